@@ -1,0 +1,113 @@
+#include "platform/core/Tekst.h"
+
+namespace qv {
+
+namespace {
+bool bialy(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+}  // namespace
+
+std::u32string NaZnaki(std::string_view t) {
+  std::u32string w;
+  w.reserve(t.size());
+  for (std::size_t i = 0; i < t.size();) {
+    auto b = static_cast<unsigned char>(t[i++]);
+    if (b < 0x80) {
+      w += b;
+      continue;
+    }
+    int dalszych = b >= 0xF0 && b < 0xF8 ? 3 : b >= 0xE0 ? 2 : b >= 0xC0 ? 1 : -1;
+    char32_t c = dalszych < 0 ? 0 : b & (0x3F >> dalszych);
+    bool dobry = dalszych >= 0;
+    for (int k = 0; dobry && k < dalszych; ++k) {
+      if (i >= t.size() || (static_cast<unsigned char>(t[i]) & 0xC0) != 0x80)
+        dobry = false;
+      else
+        c = (c << 6) | (static_cast<unsigned char>(t[i++]) & 0x3F);
+    }
+    w += dobry ? c : U'\uFFFD';
+  }
+  return w;
+}
+
+std::string ZZnakow(std::u32string_view znaki) {
+  std::string w;
+  w.reserve(znaki.size());
+  for (char32_t c : znaki) {
+    if (c < 0x80) {
+      w += static_cast<char>(c);
+    } else if (c < 0x800) {
+      w += static_cast<char>(0xC0 | (c >> 6));
+      w += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+      w += static_cast<char>(0xE0 | (c >> 12));
+      w += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      w += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+      w += static_cast<char>(0xF0 | (c >> 18));
+      w += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+      w += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      w += static_cast<char>(0x80 | (c & 0x3F));
+    }
+  }
+  return w;
+}
+
+std::size_t LiczbaZnakow(std::string_view t) {
+  std::size_t n = 0;
+  for (char c : t)
+    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
+  return n;
+}
+
+bool Pusty(std::string_view t) { return ObetnijLewo(t).empty(); }
+
+std::string_view ObetnijLewo(std::string_view t) {
+  while (!t.empty() && bialy(t.front())) t.remove_prefix(1);
+  return t;
+}
+
+std::string_view ObetnijPrawo(std::string_view t) {
+  while (!t.empty() && bialy(t.back())) t.remove_suffix(1);
+  return t;
+}
+
+std::string_view Obetnij(std::string_view t) { return ObetnijPrawo(ObetnijLewo(t)); }
+
+std::string UsunZnak(std::string_view t, char znak) {
+  std::string w;
+  w.reserve(t.size());
+  for (char c : t)
+    if (c != znak) w += c;
+  return w;
+}
+
+std::string Zamien(std::string_view t, std::string_view co, std::string_view czym) {
+  if (co.empty()) return std::string(t);
+  std::string w;
+  std::size_t i = 0;
+  for (std::size_t j; (j = t.find(co, i)) != std::string_view::npos; i = j + co.size()) {
+    w.append(t.substr(i, j - i));
+    w.append(czym);
+  }
+  w.append(t.substr(i));
+  return w;
+}
+
+bool STARTSWITH(std::string_view t, std::string_view poczatek) { return t.starts_with(poczatek); }
+bool ENDSWITH(std::string_view t, std::string_view koniec) { return t.ends_with(koniec); }
+
+std::string FILL(std::string_view t, int szerokosc) {
+  // Widths count characters, not bytes: a Polish letter is one character of the field.
+  int znakow = 0;
+  std::size_t i = 0;
+  while (i < t.size() && znakow < szerokosc) {
+    ++i;
+    while (i < t.size() && (static_cast<unsigned char>(t[i]) & 0xC0) == 0x80) ++i;
+    ++znakow;
+  }
+  std::string w(t.substr(0, i));
+  if (znakow < szerokosc) w.append(static_cast<std::size_t>(szerokosc - znakow), ' ');
+  return w;
+}
+
+}  // namespace qv

@@ -1,0 +1,34 @@
+#pragma once
+// Text helpers of the utility library that the business code shares.
+
+#include <string>
+#include <string_view>
+
+namespace qv {
+
+// UTF-8 text as characters (code points) and back; a malformed byte reads as U+FFFD.
+std::u32string NaZnaki(std::string_view utf8);
+std::string ZZnakow(std::u32string_view znaki);
+std::size_t LiczbaZnakow(std::string_view utf8);
+
+// True for the empty text and for a text of blanks only (spaces, tabs, line ends).
+bool Pusty(std::string_view t);
+
+std::string_view ObetnijLewo(std::string_view t);
+std::string_view ObetnijPrawo(std::string_view t);
+std::string_view Obetnij(std::string_view t);
+
+// The text without any occurrence of `znak`.
+std::string UsunZnak(std::string_view t, char znak);
+
+// Every occurrence of `co` replaced by `czym`.
+std::string Zamien(std::string_view t, std::string_view co, std::string_view czym);
+
+bool STARTSWITH(std::string_view t, std::string_view poczatek);
+bool ENDSWITH(std::string_view t, std::string_view koniec);
+
+// The text brought to exactly `szerokosc` characters (UTF-8 characters, not bytes): padded
+// with blanks on the right, or cut to its first `szerokosc` characters.
+std::string FILL(std::string_view t, int szerokosc);
+
+}  // namespace qv

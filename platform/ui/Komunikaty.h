@@ -1,0 +1,75 @@
+#pragma once
+// The suite's three message boxes behind one interface. The program installs the window
+// implementation at start-up; tests install the recording one; batch runs (the unattended
+// PDF print) use the non-interactive one, which never waits for anybody.
+
+#include <deque>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qv {
+
+class Komunikaty {
+ public:
+  virtual ~Komunikaty() = default;
+  // A failure notice; returns when it has been acknowledged.
+  virtual void niepowodzenie(std::string_view tekst) = 0;
+  // A notice; lines are separated by "\r\n".
+  virtual void powiadomienie(std::string_view tekst) = 0;
+  // A yes/no question; true for yes.
+  virtual bool pytanie(std::string_view tekst) = 0;
+};
+
+// The implementation in force; the non-interactive one until another is installed.
+Komunikaty& AktywneKomunikaty();
+// Installs an implementation and gives back the previous one (nullptr: back to the default).
+std::shared_ptr<Komunikaty> UstawKomunikaty(std::shared_ptr<Komunikaty> k);
+
+void NIEPOWODZENIE(std::string_view tekst);
+void POWIADOMIENIE(std::string_view tekst);
+bool PYTANIE(std::string_view tekst);
+
+// For tests: keeps every message in order and answers questions from a script.
+class KomunikatyNagrywane : public Komunikaty {
+ public:
+  enum class Rodzaj { Niepowodzenie, Powiadomienie, Pytanie };
+  struct Wpis {
+    Rodzaj rodzaj;
+    std::string tekst;
+    bool odpowiedz = false;  // questions only
+  };
+
+  void niepowodzenie(std::string_view tekst) override;
+  void powiadomienie(std::string_view tekst) override;
+  // Answers with the next scripted answer; with none left it answers no and counts the
+  // question as unanswered, so a test sees a question it did not expect.
+  bool pytanie(std::string_view tekst) override;
+
+  void odpowiadaj(bool odpowiedz) { odpowiedzi_.push_back(odpowiedz); }
+  const std::vector<Wpis>& wpisy() const { return wpisy_; }
+  int bezOdpowiedzi() const { return bezOdpowiedzi_; }
+  void wyczysc();
+
+ private:
+  std::vector<Wpis> wpisy_;
+  std::deque<bool> odpowiedzi_;
+  int bezOdpowiedzi_ = 0;
+};
+
+// For batch runs: writes every message to the diagnostic trace and to the error stream,
+// and answers every question with the fixed answer given (no by default).
+class KomunikatyWsadowe : public Komunikaty {
+ public:
+  explicit KomunikatyWsadowe(bool odpowiedzNaPytania = false) : odpowiedz_(odpowiedzNaPytania) {}
+  void niepowodzenie(std::string_view tekst) override;
+  void powiadomienie(std::string_view tekst) override;
+  bool pytanie(std::string_view tekst) override;
+
+ private:
+  void zapisz(std::string_view rodzaj, std::string_view tekst);
+  bool odpowiedz_;
+};
+
+}  // namespace qv

@@ -1,0 +1,163 @@
+#include "platform/core/Liczba.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+using qv::Liczba;
+
+namespace qv {
+void PrintTo(const Liczba& x, std::ostream* os) { *os << x.tekst(); }
+}  // namespace qv
+using namespace qv::literaly;
+
+namespace {
+
+struct Zaokraglenie {
+  const char* x;
+  int miejsc;
+  const char* wynik;
+};
+
+TEST(Liczba, ZaokraglijPolowaOdZera) {
+  // Halves that binary floating point holds just below the half and so rounds the wrong way.
+  const Zaokraglenie przypadki[] = {
+      {"2.675", 2, "2.68"},  {"1.005", 2, "1.01"},     {"-2.5", 0, "-3"},   {"617.25", 0, "617"},
+      {"1000.50", 0, "1001"}, {"0.285", 2, "0.29"},    {"1.115", 2, "1.12"}, {"-1.005", 2, "-1.01"},
+      {"2.5", 0, "3"},       {"0.49999", 0, "0"},      {"-0.4", 0, "0"},    {"123.456", 5, "123.456"},
+      {"1234.5", -1, "1230"}, {"1235", -1, "1240"},    {"-1250", -2, "-1300"}, {"0.000000000000000005", 17, "0.00000000000000001"},
+  };
+  for (const auto& p : przypadki)
+    EXPECT_EQ(qv::ZAOKRAGLIJ(Liczba::z(p.x), p.miejsc), Liczba::z(p.wynik)) << p.x << " do " << p.miejsc;
+}
+
+TEST(Liczba, ZaokraglijWDol) {
+  const Zaokraglenie przypadki[] = {
+      {"52.99", 1, "52.9"}, {"52.9", 1, "52.9"}, {"0.05", 1, "0"}, {"-1.01", 1, "-1.1"}, {"7", 1, "7"},
+      {"1.999", 0, "1"},
+  };
+  for (const auto& p : przypadki)
+    EXPECT_EQ(qv::ZAOKRAGLIJWDOL(Liczba::z(p.x), p.miejsc), Liczba::z(p.wynik)) << p.x;
+}
+
+TEST(Liczba, DzialaniaSaDokladne) {
+  EXPECT_EQ(0.1_d + 0.2_d, 0.3_d);
+  EXPECT_EQ(1.15_d * 100_d, 115_d);
+  EXPECT_EQ(0.07_d * 100_d, 7_d);
+  EXPECT_EQ(120000.01_d * 0.12_d - 3600_d, 10800.0012_d);
+  EXPECT_EQ((120000.01_d - 120000_d) * 0.32_d + 10800_d, 10800.0032_d);
+  EXPECT_EQ(10_d / 4_d, 2.5_d);
+  EXPECT_EQ(-7_d / 2_d, -3.5_d);
+  EXPECT_EQ(100_d - 100.01_d, -0.01_d);
+  // A quotient is carried to 18 decimals, so a third times three rounds back to a whole.
+  Liczba trzecia = 1_d / 3_d;
+  EXPECT_EQ(trzecia.tekst(), "0.333333333333333333");
+  EXPECT_EQ(qv::ZAOKRAGLIJ(trzecia * 3_d, 2), 1_d);
+  EXPECT_EQ((2_d / 3_d).tekst(), "0.666666666666666667");
+  // A hundred thousand additions of a grosz give exactly the sum.
+  Liczba suma;
+  for (int i = 0; i < 100000; ++i) suma += 0.01_d;
+  EXPECT_EQ(suma, 1000_d);
+}
+
+TEST(Liczba, DuzeWartosciPosrednie) {
+  // Products and dividends beyond 128 bits still give the exactly rounded result.
+  Liczba a = Liczba::z("12345678901234567.123456789012345678");
+  EXPECT_EQ(a * 1_d, a);
+  EXPECT_EQ((a * 0.5_d).tekst(), "6172839450617283.561728394506172839");
+  Liczba duzyDzielnik = Liczba::z("98765432109876543210.5");  // mantissa above 2^64
+  EXPECT_EQ((duzyDzielnik / duzyDzielnik), 1_d);
+  Liczba dzielnik = Liczba::z("98.765432109876543211");  // mantissa above 2^64, 18 decimals
+  EXPECT_EQ((1_d / dzielnik).tekst(), "0.010124999998860938");
+  EXPECT_EQ((Liczba::z("-1000000.000000000000000001") / dzielnik).tekst(), "-10124.999998860937500013");
+  EXPECT_EQ((0.000000000000000001_d * 0.5_d), 0.000000000000000001_d);  // half away at the 18th place
+  EXPECT_EQ((-0.000000000000000001_d * 0.4_d), 0_d);
+}
+
+TEST(Liczba, PorownaniaIMiejsca) {
+  EXPECT_EQ(1.50_d, 1.5_d);
+  EXPECT_EQ((1.50_d).miejsca(), 1);
+  EXPECT_LT(1.49_d, 1.5_d);
+  EXPECT_LT(-2_d, -1.99_d);
+  EXPECT_GT(0.000000000000000001_d, 0_d);
+  EXPECT_LT(Liczba::z("-99999999999999999999.5"), Liczba::z("-99999999999999999999.49"));
+  EXPECT_EQ(qv::min(3_d, 2.5_d), 2.5_d);
+  EXPECT_EQ(qv::max(-3_d, -2.5_d), -2.5_d);
+  EXPECT_EQ((-0.0_d).tekst(), "0");
+}
+
+TEST(Liczba, Tekst) {
+  EXPECT_EQ((2.675_d).tekst(), "2.675");
+  EXPECT_EQ((-0.05_d).tekst(), "-0.05");
+  EXPECT_EQ((2.675_d).tekst(2), "2.68");
+  EXPECT_EQ((5_d).tekst(2), "5.00");
+  EXPECT_EQ((-0.001_d).tekst(2), "0.00");
+  EXPECT_EQ((1234567.5_d).tekst(0), "1234568");
+  EXPECT_EQ(qv::STRTRIM(617.25_d), "617");
+  EXPECT_EQ(qv::STRTRIM(12_d, 30), "12");
+  EXPECT_EQ(qv::STRTRIM(1.005_d, 20, 2), "1.01");
+  EXPECT_EQ(qv::STRTRIM(-3_d, {}, 2), "-3.00");
+  EXPECT_EQ(qv::STRTRIM(123456789012_d), "123456789012");
+}
+
+TEST(Liczba, WartoscLiczbowaTekstu) {
+  struct {
+    const char* tekst;
+    const char* wartosc;
+  } przypadki[] = {
+      {"1e3", "1"},     {" -12.5x", "-12.5"}, {".5", "0.5"},  {"1,5", "1"},    {"", "0"},
+      {"abc", "0"},     {"   ", "0"},         {"-", "0"},     {".", "0"},      {"+7", "7"},
+      {"1 234", "1"},   {"12.34.56", "12.34"}, {"-.25", "-0.25"}, {"007", "7"}, {"1.", "1"},
+      {"\t3", "3"},     {"--1", "0"},          {"0.1234567890123456789", "0.123456789012345679"},
+      {"99999999999999999999999999999999999999999", "0"},  // too large to hold: not a number
+  };
+  for (const auto& p : przypadki) EXPECT_EQ(qv::WartoscLiczbowa(p.tekst), Liczba::z(p.wartosc)) << '"' << p.tekst << '"';
+}
+
+TEST(Liczba, ParsujJestScisle) {
+  EXPECT_EQ(Liczba::parsuj(" 12.50 "), 12.5_d);
+  EXPECT_EQ(Liczba::parsuj("-0"), 0_d);
+  for (const char* zly : {"", "1e3", "1,5", "12a", ".", "-", "1.2.3", "1 2"})
+    EXPECT_FALSE(Liczba::parsuj(zly).has_value()) << zly;
+  EXPECT_THROW(Liczba::z("x"), std::invalid_argument);
+}
+
+TEST(Liczba, BledyArytmetyki) {
+  EXPECT_THROW(1_d / 0_d, std::domain_error);
+  Liczba ogromna = Liczba::z("100000000000000000000000000000000000");
+  EXPECT_THROW(ogromna * ogromna, std::overflow_error);
+  EXPECT_THROW((Liczba::z("99999999999999999999.5")).naInt64(), std::overflow_error);
+  EXPECT_EQ((-12.9_d).naInt64(), -12);
+}
+
+}  // namespace
+
+namespace {
+
+// Cases computed once with an arbitrary-precision decimal library; every line must agree to
+// the last of the 18 decimals.
+TEST(Liczba, ZgodnaZPrzypadkamiWzorcowymi) {
+  std::ifstream plik(std::string(QV_TEST_DATA) + "/liczba_przypadki.txt");
+  ASSERT_TRUE(plik) << "brak pliku z przypadkami";
+  std::string linia;
+  int sprawdzonych = 0;
+  while (std::getline(plik, linia)) {
+    if (linia.empty() || linia[0] == '#') continue;
+    std::istringstream s(linia);
+    std::string op, a, b, wynik;
+    s >> op >> a >> b >> wynik;
+    Liczba x = Liczba::z(a), oczekiwany = Liczba::z(wynik), faktyczny;
+    if (op == "+") faktyczny = x + Liczba::z(b);
+    else if (op == "-") faktyczny = x - Liczba::z(b);
+    else if (op == "*") faktyczny = x * Liczba::z(b);
+    else if (op == "/") faktyczny = x / Liczba::z(b);
+    else faktyczny = qv::ZAOKRAGLIJ(x, std::stoi(b));
+    EXPECT_EQ(faktyczny, oczekiwany) << linia;
+    ++sprawdzonych;
+  }
+  EXPECT_GT(sprawdzonych, 0);
+}
+
+}  // namespace

@@ -1,0 +1,36 @@
+#include "platform/ui/Komunikaty.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Komunikaty, NagrywaneZapisujaIOdpowiadajaWedlugScenariusza) {
+  auto nagrane = std::make_shared<qv::KomunikatyNagrywane>();
+  auto poprzednie = qv::UstawKomunikaty(nagrane);
+  nagrane->odpowiadaj(true);
+  qv::NIEPOWODZENIE("Brak pola 17");
+  qv::POWIADOMIENIE("linia 1\r\nlinia 2");
+  EXPECT_TRUE(qv::PYTANIE("Zapisać zmiany?"));
+  EXPECT_FALSE(qv::PYTANIE("Drugie pytanie?"));  // no scripted answer left
+  qv::UstawKomunikaty(poprzednie);
+
+  using R = qv::KomunikatyNagrywane::Rodzaj;
+  ASSERT_EQ(nagrane->wpisy().size(), 4u);
+  EXPECT_EQ(nagrane->wpisy()[0].rodzaj, R::Niepowodzenie);
+  EXPECT_EQ(nagrane->wpisy()[0].tekst, "Brak pola 17");
+  EXPECT_EQ(nagrane->wpisy()[1].rodzaj, R::Powiadomienie);
+  EXPECT_EQ(nagrane->wpisy()[2].rodzaj, R::Pytanie);
+  EXPECT_TRUE(nagrane->wpisy()[2].odpowiedz);
+  EXPECT_EQ(nagrane->bezOdpowiedzi(), 1);
+}
+
+TEST(Komunikaty, WsadoweNigdyNieCzekaja) {
+  // Without an installed implementation the batch one answers: no question may block.
+  qv::UstawKomunikaty(nullptr);
+  EXPECT_FALSE(qv::PYTANIE("Czy kontynuować?"));
+  qv::UstawKomunikaty(std::make_shared<qv::KomunikatyWsadowe>(true));
+  EXPECT_TRUE(qv::PYTANIE("Czy kontynuować?"));
+  qv::UstawKomunikaty(nullptr);
+}
+
+}  // namespace
