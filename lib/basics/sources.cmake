@@ -1,0 +1,7 @@
+target_sources(vivevodo PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/PESEL.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NIP.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/IBAN.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RachunekZNIP.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SamotestyPodstaw.cpp
+)
