@@ -1,0 +1,432 @@
+#include "lib/setfile/PlikZestawu.h"
+
+#include <stdexcept>
+
+#include "platform/core/Pliki.h"
+#include "platform/core/Tekst.h"
+
+namespace vivevodo {
+
+namespace {
+
+constexpr char kBase64[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+
+bool poprawnyUtf8(std::string_view t) {
+  for (std::size_t i = 0; i < t.size();) {
+    auto b = static_cast<unsigned char>(t[i]);
+    std::size_t n;
+    char32_t c;
+    if (b < 0x80) {
+      ++i;
+      continue;
+    } else if ((b & 0xE0) == 0xC0) {
+      n = 1, c = b & 0x1F;
+    } else if ((b & 0xF0) == 0xE0) {
+      n = 2, c = b & 0x0F;
+    } else if ((b & 0xF8) == 0xF0) {
+      n = 3, c = b & 0x07;
+    } else {
+      return false;
+    }
+    if (i + n >= t.size()) return false;
+    for (std::size_t k = 1; k <= n; ++k) {
+      auto d = static_cast<unsigned char>(t[i + k]);
+      if ((d & 0xC0) != 0x80) return false;
+      c = (c << 6) | (d & 0x3F);
+    }
+    // No overlong forms, no surrogates, nothing beyond Unicode.
+    if ((n == 1 && c < 0x80) || (n == 2 && c < 0x800) || (n == 3 && c < 0x10000) || c > 0x10FFFF ||
+        (c >= 0xD800 && c <= 0xDFFF))
+      return false;
+    i += n + 1;
+  }
+  return true;
+}
+
+std::string base64(std::string_view b) {
+  std::string w;
+  for (std::size_t i = 0; i < b.size(); i += 3) {
+    unsigned v = static_cast<unsigned char>(b[i]) << 16;
+    if (i + 1 < b.size()) v |= static_cast<unsigned char>(b[i + 1]) << 8;
+    if (i + 2 < b.size()) v |= static_cast<unsigned char>(b[i + 2]);
+    w += kBase64[(v >> 18) & 63];
+    w += kBase64[(v >> 12) & 63];
+    w += i + 1 < b.size() ? kBase64[(v >> 6) & 63] : '=';
+    w += i + 2 < b.size() ? kBase64[v & 63] : '=';
+  }
+  return w;
+}
+
+std::optional<std::string> zBase64(std::string_view t) {
+  if (t.size() % 4 != 0) return std::nullopt;
+  std::string w;
+  for (std::size_t i = 0; i < t.size(); i += 4) {
+    unsigned v = 0;
+    int dopelnien = 0;
+    for (int k = 0; k < 4; ++k) {
+      char c = t[i + k];
+      const char* p = c ? std::char_traits<char>::find(kBase64, 64, c) : nullptr;
+      if (c == '=' && i + 4 == t.size() && k >= 2) {
+        ++dopelnien;
+        v <<= 6;
+        continue;
+      }
+      if (!p || dopelnien) return std::nullopt;
+      v = (v << 6) | static_cast<unsigned>(p - kBase64);
+    }
+    w += static_cast<char>((v >> 16) & 0xFF);
+    if (dopelnien < 2) w += static_cast<char>((v >> 8) & 0xFF);
+    if (dopelnien < 1) w += static_cast<char>(v & 0xFF);
+  }
+  // Only the canonical form: what base64() would write for these bytes.
+  if (base64(w) != t) return std::nullopt;
+  return w;
+}
+
+void tekstJson(std::string& w, std::string_view t) {
+  w += '"';
+  for (char z : t) {
+    auto c = static_cast<unsigned char>(z);
+    if (z == '"' || z == '\\') {
+      w += '\\';
+      w += z;
+    } else if (c < 0x20) {
+      static const char hex[] = "0123456789abcdef";
+      w += "\\u00";
+      w += hex[c >> 4];
+      w += hex[c & 15];
+    } else {
+      w += z;
+    }
+  }
+  w += '"';
+}
+
+void koduj(std::string& w, const qv::Wartosc& v, int glebokosc) {
+  if (glebokosc > PlikZestawu::kMaksZagniezdzenie) throw std::logic_error("zbyt głęboko zagnieżdżona wartość");
+  using R = qv::Wartosc::Rodzaj;
+  switch (v.rodzaj()) {
+    case R::Brak:
+      w += R"({"$":"brak"})";
+      return;
+    case R::Logiczna:
+      w += v.logiczna() ? "true" : "false";
+      return;
+    case R::Liczba:
+      w += v.liczba().tekst();
+      return;
+    case R::Tekst:
+      if (poprawnyUtf8(v.tekst())) {
+        tekstJson(w, v.tekst());
+      } else {
+        w += R"({"$":"bajty","v":")" + base64(v.tekst()) + "\"}";
+      }
+      return;
+    case R::Data:
+      w += R"({"$":"data","v":")" + v.data().RRRRMMDD() + "\"}";
+      return;
+    case R::Tablica: {
+      w += '[';
+      bool pierwszy = true;
+      for (const qv::Wartosc& e : v.elementy()) {
+        if (!pierwszy) w += ',';
+        pierwszy = false;
+        koduj(w, e, glebokosc + 1);
+      }
+      w += ']';
+      return;
+    }
+    case R::Obiekt: {
+      const qv::Obiekt& o = v.obiekt();
+      if (o.klasa != QVZestawFormularzy::kKlasa || !QVZestawFormularzy::zObiektu(o))
+        throw std::logic_error("obiekt klasy, której plik zestawu nie przechowuje: " + o.klasa);
+      w += R"({"$":)";
+      tekstJson(w, o.klasa);
+      for (const auto& [nazwa, pole] : o.pola) {
+        w += ',';
+        tekstJson(w, nazwa);
+        w += ':';
+        koduj(w, pole, glebokosc + 1);
+      }
+      w += '}';
+      return;
+    }
+  }
+}
+
+// A strict reader of exactly what the writer produces (whitespace between tokens allowed).
+class Czytnik {
+ public:
+  explicit Czytnik(std::string_view t) : t_(t) {}
+
+  std::optional<qv::Wartosc> plik() {
+    if (!znak('{') || !klucz("format")) return blad("to nie jest plik zestawu formularzy");
+    auto format = tekst();
+    if (!format || *format != PlikZestawu::kFormat) return blad("to nie jest plik zestawu formularzy");
+    if (!znak(',') || !klucz("kodowanie")) return blad("brak wersji kodowania");
+    auto wersja = liczba();
+    if (!wersja) return blad("zła wersja kodowania");
+    if (*wersja > qv::Liczba(PlikZestawu::kKodowanie)) return blad("plik zapisany nowszą wersją programu");
+    if (*wersja != qv::Liczba(PlikZestawu::kKodowanie)) return blad("nieznana wersja kodowania");
+    if (!znak(',') || !klucz("wartosc")) return blad("brak wartości");
+    auto w = wartosc(0);
+    if (!w) return std::nullopt;
+    if (!znak('}')) return blad("uszkodzony koniec pliku");
+    spacje();
+    if (i_ != t_.size()) return blad("dane po końcu wartości");
+    return w;
+  }
+
+  const std::string& powod() const { return powod_; }
+
+ private:
+  std::nullopt_t blad(std::string tekst) {
+    if (powod_.empty()) powod_ = std::move(tekst) + " (bajt " + std::to_string(i_) + ")";
+    return std::nullopt;
+  }
+
+  void spacje() {
+    while (i_ < t_.size() && (t_[i_] == ' ' || t_[i_] == '\n' || t_[i_] == '\r' || t_[i_] == '\t')) ++i_;
+  }
+
+  bool patrz(char c) {
+    spacje();
+    return i_ < t_.size() && t_[i_] == c;
+  }
+
+  bool znak(char c) {
+    if (!patrz(c)) return false;
+    ++i_;
+    return true;
+  }
+
+  bool klucz(std::string_view nazwa) {
+    auto k = tekst();
+    return k && *k == nazwa && znak(':');
+  }
+
+  bool slowo(std::string_view s) {
+    spacje();
+    if (t_.substr(i_, s.size()) != s) return false;
+    i_ += s.size();
+    return true;
+  }
+
+  std::optional<std::string> tekst() {
+    if (!znak('"')) return std::nullopt;
+    std::string w;
+    while (true) {
+      if (i_ >= t_.size()) return blad("tekst bez końca");
+      char c = t_[i_++];
+      if (c == '"') break;
+      if (static_cast<unsigned char>(c) < 0x20) return blad("znak sterujący w tekście");
+      if (c != '\\') {
+        w += c;
+        continue;
+      }
+      if (i_ >= t_.size()) return blad("tekst bez końca");
+      char e = t_[i_++];
+      switch (e) {
+        case '"': w += '"'; break;
+        case '\\': w += '\\'; break;
+        case '/': w += '/'; break;
+        case 'b': w += '\b'; break;
+        case 'f': w += '\f'; break;
+        case 'n': w += '\n'; break;
+        case 'r': w += '\r'; break;
+        case 't': w += '\t'; break;
+        case 'u': {
+          auto c1 = hex4();
+          if (!c1) return blad("zły znak \\u");
+          char32_t kod = *c1;
+          if (kod >= 0xD800 && kod <= 0xDBFF) {
+            if (!slowoDokladne("\\u")) return blad("niesparowany surogat");
+            auto c2 = hex4();
+            if (!c2 || *c2 < 0xDC00 || *c2 > 0xDFFF) return blad("niesparowany surogat");
+            kod = 0x10000 + ((kod - 0xD800) << 10) + (*c2 - 0xDC00);
+          } else if (kod >= 0xDC00 && kod <= 0xDFFF) {
+            return blad("niesparowany surogat");
+          }
+          w += qv::ZZnakow(std::u32string(1, kod));
+          break;
+        }
+        default:
+          return blad("nieznana sekwencja w tekście");
+      }
+    }
+    if (!poprawnyUtf8(w)) return blad("tekst nie jest poprawnym UTF-8");
+    return w;
+  }
+
+  bool slowoDokladne(std::string_view s) {
+    if (t_.substr(i_, s.size()) != s) return false;
+    i_ += s.size();
+    return true;
+  }
+
+  std::optional<char32_t> hex4() {
+    if (i_ + 4 > t_.size()) return std::nullopt;
+    char32_t v = 0;
+    for (int k = 0; k < 4; ++k) {
+      char c = t_[i_++];
+      int d = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+      if (d < 0) return std::nullopt;
+      v = v * 16 + static_cast<char32_t>(d);
+    }
+    return v;
+  }
+
+  // -?(0|[1-9][0-9]*)(\.[0-9]+)? exactly: the writer never uses exponents.
+  std::optional<qv::Liczba> liczba() {
+    spacje();
+    std::size_t od = i_;
+    if (i_ < t_.size() && t_[i_] == '-') ++i_;
+    std::size_t cyfryOd = i_;
+    while (i_ < t_.size() && t_[i_] >= '0' && t_[i_] <= '9') ++i_;
+    std::size_t cyfr = i_ - cyfryOd;
+    if (cyfr == 0 || (cyfr > 1 && t_[cyfryOd] == '0')) return blad("zła liczba");
+    if (i_ < t_.size() && t_[i_] == '.') {
+      std::size_t ulamekOd = ++i_;
+      while (i_ < t_.size() && t_[i_] >= '0' && t_[i_] <= '9') ++i_;
+      if (i_ == ulamekOd) return blad("zła liczba");
+    }
+    if (i_ < t_.size() && (t_[i_] == 'e' || t_[i_] == 'E')) return blad("zła liczba");
+    auto w = qv::Liczba::parsuj(t_.substr(od, i_ - od));
+    if (!w) return blad("liczba poza zakresem");
+    return w;
+  }
+
+  std::optional<qv::Wartosc> wartosc(int glebokosc) {
+    if (glebokosc > PlikZestawu::kMaksZagniezdzenie) return blad("zbyt głębokie zagnieżdżenie");
+    spacje();
+    if (i_ >= t_.size()) return blad("plik urwany");
+    char c = t_[i_];
+    if (c == '"') {
+      auto t = tekst();
+      if (!t) return blad("zły tekst");
+      return qv::Wartosc(std::move(*t));
+    }
+    if (c == '-' || (c >= '0' && c <= '9')) {
+      auto n = liczba();
+      if (!n) return std::nullopt;
+      return qv::Wartosc(*n);
+    }
+    if (slowo("true")) return qv::Wartosc(true);
+    if (slowo("false")) return qv::Wartosc(false);
+    if (c == '[') {
+      ++i_;
+      qv::Tablica elementy;
+      if (znak(']')) return qv::Wartosc::tablica(std::move(elementy));
+      do {
+        auto e = wartosc(glebokosc + 1);
+        if (!e) return std::nullopt;
+        elementy.push_back(std::move(*e));
+      } while (znak(','));
+      if (!znak(']')) return blad("tablica bez końca");
+      return qv::Wartosc::tablica(std::move(elementy));
+    }
+    if (c == '{') return oznaczona(glebokosc);
+    return blad("nieznany rodzaj wartości");
+  }
+
+  // {"$":tag ...}: the kinds that JSON lacks.
+  std::optional<qv::Wartosc> oznaczona(int glebokosc) {
+    ++i_;
+    if (!klucz("$")) return blad("obiekt bez rodzaju");
+    auto rodzaj = tekst();
+    if (!rodzaj) return blad("obiekt bez rodzaju");
+    if (*rodzaj == "brak") {
+      if (!znak('}')) return blad("zła wartość brak");
+      return qv::Wartosc{};
+    }
+    if (*rodzaj == "data" || *rodzaj == "bajty") {
+      if (!znak(',') || !klucz("v")) return blad("brak treści");
+      auto v = tekst();
+      if (!v || !znak('}')) return blad("zła treść");
+      if (*rodzaj == "bajty") {
+        auto b = zBase64(*v);
+        if (!b) return blad("zły zapis bajtów");
+        if (poprawnyUtf8(*b)) return blad("tekst zapisany jako bajty");  // not canonical
+        return qv::Wartosc(std::move(*b));
+      }
+      if (v->empty()) return qv::Wartosc(qv::Data{});
+      qv::Data d = qv::Data::zRRRRMMDD(*v);
+      if (d.pusta()) return blad("zła data");
+      return qv::Wartosc(d);
+    }
+    if (*rodzaj == QVZestawFormularzy::kKlasa) {
+      qv::Obiekt o{*rodzaj, {}};
+      const QVZestawFormularzy wzor;
+      for (const auto& [nazwa, domyslna] : wzor.doObiektu().pola) {
+        (void)domyslna;
+        if (!znak(',') || !klucz(nazwa)) return blad("brak pola " + nazwa);
+        auto p = wartosc(glebokosc + 1);
+        if (!p) return std::nullopt;
+        o.pola.emplace_back(nazwa, std::move(*p));
+      }
+      if (!znak('}')) return blad("nadmiarowe pola opisu zestawu");
+      if (!QVZestawFormularzy::zObiektu(o)) return blad("pole opisu zestawu złego rodzaju");
+      return qv::Wartosc(std::move(o));
+    }
+    return blad("nieznany rodzaj wartości: " + *rodzaj);
+  }
+
+  std::string_view t_;
+  std::size_t i_ = 0;
+  std::string powod_;
+};
+
+}  // namespace
+
+std::string PlikZestawu::koduj(const qv::Wartosc& wartosc) {
+  std::string w = R"({"format":)";
+  tekstJson(w, kFormat);
+  w += R"(,"kodowanie":)" + std::to_string(kKodowanie) + R"(,"wartosc":)";
+  vivevodo::koduj(w, wartosc, 0);
+  w += "}\n";
+  return w;
+}
+
+std::optional<qv::Wartosc> PlikZestawu::dekoduj(std::string_view bajty, std::string* blad) {
+  if (bajty.size() > kMaksBajtow) {
+    if (blad) *blad = "plik jest za duży";
+    return std::nullopt;
+  }
+  Czytnik c(bajty);
+  auto w = c.plik();
+  if (!w && blad) *blad = c.powod();
+  return w;
+}
+
+std::string PlikZestawu::kodujStrukture(const QVZestawFormularzy& opis, const qv::TablicaPtr& zawartosc) {
+  return koduj(qv::Wartosc::tablica({qv::Wartosc(opis.doObiektu()), qv::Wartosc(zawartosc)}));
+}
+
+std::optional<StrukturaZestawu> PlikZestawu::dekodujStrukture(std::string_view bajty, std::string* blad) {
+  auto w = dekoduj(bajty, blad);
+  if (!w) return std::nullopt;
+  auto zly = [&]() -> std::optional<StrukturaZestawu> {
+    if (blad) *blad = "wartość nie jest parą opisu i zawartości zestawu";
+    return std::nullopt;
+  };
+  if (!w->jestTablica() || w->elementy().size() != 2) return zly();
+  const qv::Wartosc& opis = w->elementy()[0];
+  const qv::Wartosc& zawartosc = w->elementy()[1];
+  if (!opis.jestObiekt() || !zawartosc.jestTablica()) return zly();
+  auto d = QVZestawFormularzy::zObiektu(opis.obiekt());
+  if (!d) return zly();
+  return StrukturaZestawu{*d, zawartosc.tablicaPtr()};
+}
+
+bool PlikZestawu::zapisz(const std::filesystem::path& plik, const QVZestawFormularzy& opis,
+                         const qv::TablicaPtr& zawartosc, std::string* blad) {
+  return qv::ZapiszPlikAtomowo(plik, kodujStrukture(opis, zawartosc), blad);
+}
+
+std::optional<StrukturaZestawu> PlikZestawu::czytaj(const std::filesystem::path& plik, std::string* blad) {
+  auto bajty = qv::CzytajPlik(plik, kMaksBajtow, blad);
+  if (!bajty) return std::nullopt;
+  return dekodujStrukture(*bajty, blad);
+}
+
+}  // namespace vivevodo

@@ -1,0 +1,46 @@
+#pragma once
+// The bytes of a return-set file: one serialised value, the array {descriptor, content}, as
+// canonical JSON in UTF-8 (the layout is written down in docs/plik-zestawu.md). Writing is
+// deterministic: the same value always gives the same bytes. Reading is strict: anything but
+// the closed list of kinds, any damage and any file above the size limit is refused with a
+// reason, and nothing is created from names in the file beyond that list.
+
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "lib/Eksport.h"
+#include "lib/setfile/QVZestawFormularzy.h"
+#include "platform/core/Wartosc.h"
+
+namespace vivevodo {
+
+struct StrukturaZestawu {
+  QVZestawFormularzy opis;
+  qv::TablicaPtr zawartosc;
+};
+
+class VIVEVODO_API PlikZestawu {
+ public:
+  static constexpr std::string_view kFormat = "Yearender/zestaw-formularzy";
+  static constexpr int kKodowanie = 1;
+  static constexpr std::size_t kMaksBajtow = 64u << 20;
+  static constexpr int kMaksZagniezdzenie = 64;
+
+  // The whole file for any value of the closed kinds (objects: the descriptor's class only).
+  // Throws std::logic_error for a value that no file may hold.
+  static std::string koduj(const qv::Wartosc& wartosc);
+  static std::optional<qv::Wartosc> dekoduj(std::string_view bajty, std::string* blad = nullptr);
+
+  // The set file proper: the descriptor and the content's value list.
+  static std::string kodujStrukture(const QVZestawFormularzy& opis, const qv::TablicaPtr& zawartosc);
+  static std::optional<StrukturaZestawu> dekodujStrukture(std::string_view bajty, std::string* blad = nullptr);
+
+  static bool zapisz(const std::filesystem::path& plik, const QVZestawFormularzy& opis,
+                     const qv::TablicaPtr& zawartosc, std::string* blad = nullptr);
+  static std::optional<StrukturaZestawu> czytaj(const std::filesystem::path& plik, std::string* blad = nullptr);
+};
+
+}  // namespace vivevodo
