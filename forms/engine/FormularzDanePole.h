@@ -1,0 +1,40 @@
+#pragma once
+// One entry of a form's field table: the value of one official position (or one line of a
+// position that holds several), kept apart from the screen. Entries are made only by
+// FormularzDane::DodajPole while a form module declares its data model.
+
+#include <optional>
+#include <string>
+
+namespace qv {
+
+class CPole;
+
+// Bindings of an entry (`nSumator`).
+inline constexpr int kPoleStrony = 0;   // shown by field nPole of page nStrona
+inline constexpr int kTylkoDane = -1;   // held in the data only
+// k > 0: fed by summing sheet k, nPole numbering the field on that sheet.
+
+class FormularzDanePole {
+ public:
+  // Absent decimals mean 2, an absent binding 0; explicit values (0, -1) are kept.
+  FormularzDanePole(int strona, int pole, std::optional<int> ilMPPrzecinku = std::nullopt,
+                    std::optional<int> sumator = std::nullopt);
+
+  // The value to show and to use when a limit applies: the limit when it is not empty and
+  // its numeric value is strictly less than the content's, else the content.
+  const std::string& ZawartoscWidoczna() const;
+
+  // The on-screen field that shows this entry: slot nPole of page nStrona of the open form.
+  // nullptr when no page is open there, the slot is empty, or the entry is not page-bound.
+  CPole* Kontrolka() const;
+
+  int nStrona;
+  int nPole;
+  std::string cZawartosc;
+  std::string cOgraniczenie;  // empty: no limit; never negative
+  int nIlMPPrzecinku;
+  int nSumator;
+};
+
+}  // namespace qv

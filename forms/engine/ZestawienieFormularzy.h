@@ -1,0 +1,42 @@
+#pragma once
+// What the form data need of the return set that owns them. The return set
+// (FormularzZestawienie) implements this; tests use a small fake.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace qv {
+
+class FormularzDane;
+
+class ZestawienieFormularzy {
+ public:
+  virtual ~ZestawienieFormularzy() = default;
+
+  // Expert mode: compute hooks impose no limits, limits are not exchanged with pages and sheets.
+  virtual bool lTrybEksperta() const = 0;
+  // 1 one person, 2 a couple filing jointly, 3 a couple filing separately.
+  virtual int nSklada() const = 0;
+  // The person (1 or 2) for whom PIT/D and PIT-2K are filed; none when not set.
+  virtual std::optional<int> nPitDKogo() const = 0;
+  // The main return of PIT/D and PIT-2K: 1 PIT-28, 2 PIT-36, 3 PIT-37; none when not set.
+  virtual std::optional<int> nPitDGdzie() const = 0;
+  // The main return of person `osoba`'s PIT/ZG: 0 PIT-36L, 1 PIT-38, 2 PIT-39; none when not set.
+  virtual std::optional<int> nPitZGGdzie(int osoba) const = 0;
+
+  // The first form data of the set, in the set's order, meeting every criterion; a criterion
+  // is met when the argument is none, when the form's value is none, or when both are equal.
+  virtual FormularzDane* ZnajdzFormularz(std::optional<int> sklada, std::optional<std::string> kod,
+                                         std::optional<int> zalacznikNr = std::nullopt,
+                                         std::optional<std::string> zalacznikDo = std::nullopt) const = 0;
+
+  // True for the forms the couple files jointly: PIT-2K and PIT/D always; PIT-36, PIT-37 and
+  // PIT/O when the set is filed jointly.
+  virtual bool CzySkladanyWspolnie(std::string_view kod) const {
+    if (kod == "PIT2K" || kod == "PITD") return true;
+    return nSklada() == 2 && (kod == "PIT36" || kod == "PIT37" || kod == "PITO");
+  }
+};
+
+}  // namespace qv

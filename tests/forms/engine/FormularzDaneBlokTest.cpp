@@ -1,0 +1,144 @@
+// The form's block in the set file's value list: its order, its tolerant reading, clearing.
+#include <gtest/gtest.h>
+
+#include "FormularzTestowy.h"
+#include "platform/core/Wartosc.h"
+
+using namespace qv;
+using namespace qv::literaly;
+using qv::test::SrodowiskoFormularza;
+
+namespace {
+
+// The value list as the block sees it: typed reads that consume one value whatever its kind.
+class Lista {
+ public:
+  Lista() = default;
+  Lista(std::initializer_list<Wartosc> w) : v(w) {}
+  void Zapisz(Wartosc w) { v.push_back(std::move(w)); }
+  Wartosc Czytaj() { return k < v.size() ? v[k++] : (++k, Wartosc()); }
+  Liczba CzytajN() { return Czytaj().jakoLiczba(); }
+  std::string CzytajC() { return Czytaj().jakoTekst(); }
+  std::vector<Wartosc> v;
+  std::size_t k = 0;
+};
+
+// Position 1 with one entry, position 2 with `wpisow2` entries.
+FormularzDane& Dwupozycyjny(SrodowiskoFormularza& s, int wpisow2) {
+  FormularzDane& fd = s.zestawienie.Dodaj(1, "PIT37");
+  fd.UstalLiczbePol(2);
+  fd.DodajPole(1, 1, 1);
+  for (int i = 1; i <= wpisow2; ++i) fd.DodajPole(2, 1, 1 + i, 2, i == 2 ? kTylkoDane : 0);
+  return fd;
+}
+
+TEST(BlokFormularza, KolejnoscZapisu) {
+  SrodowiskoFormularza s;
+  FormularzDane& fd = Dwupozycyjny(s, 2);
+  fd.T(1, "100.00");
+  fd.TSub(2, 2, "Jan Kowalski");
+  fd.Ogr(1, 50);  // limits are not stored
+  Lista l;
+  fd.EksportujDo(l);
+  EXPECT_EQ(l.v, (std::vector<Wartosc>{1, 1, "100.00", 2, 1, "", 2, 2, "Jan Kowalski", 0}));
+
+  FormularzDane& pusty = s.zestawienie.Dodaj(1, "PIT36");
+  pusty.UstalLiczbePol(0);
+  Lista l2;
+  pusty.EksportujDo(l2);
+  EXPECT_EQ(l2.v, (std::vector<Wartosc>{0}));
+}
+
+TEST(BlokFormularza, OdczytTolerancyjny) {
+  SrodowiskoFormularza s;
+  Lista l{1, 1, "100.00", 2, 1, "", 2, 2, "Jan Kowalski", 0, "dalej"};
+  FormularzDane& mniejszy = Dwupozycyjny(s, 1);
+  mniejszy.T(2, "stare");
+  mniejszy.ImportujZ(l);
+  EXPECT_EQ(mniejszy.Pole(1), "100.00");
+  EXPECT_EQ(mniejszy.Pole(2), "");
+  EXPECT_EQ(l.k, 10u);  // the cursor stands after the block
+  EXPECT_EQ(l.CzytajC(), "dalej");
+
+  // A grown model keeps empty contents where the file says nothing.
+  Lista l3{1, 1, "100.00", 0};
+  FormularzDane& wiekszy = Dwupozycyjny(s, 3);
+  wiekszy.ImportujZ(l3);
+  EXPECT_EQ(wiekszy.Pole(1), "100.00");
+  EXPECT_EQ(wiekszy.Pole(2, 3), "");
+}
+
+TEST(BlokFormularza, WartosciNiepasujacePomijane) {
+  SrodowiskoFormularza s;
+  struct {
+    const char* opis;
+    Lista lista;
+    std::size_t zuzyte;
+    std::string poz1;
+    std::string poz2_2;
+  } przypadki[] = {
+      {"zero na poczatku", {0, 1, 1, "x"}, 1, "przed", ""},
+      {"tekst na poczatku", {"PIT37", 1, 1, "x"}, 1, "przed", ""},
+      {"pozycja 1000 pominieta", {1000, 1, "x", 2, 2, "y", 0}, 7, "przed", "y"},
+      {"podindeks 0 i za duzy", {1, 0, "x", 1, 2, "x", 2, 2, "y", 0}, 10, "przed", "y"},
+      {"pozycja ulamkowa pominieta", {Liczba::z("1.5"), 1, "x", 2, 2, "y", 0}, 7, "przed", "y"},
+      {"tresc nie tekstem", {1, 1, 5, 0}, 4, "", ""},
+      {"ujemna konczy blok", {1, 1, "a", -3, 2, 2, "y"}, 4, "a", ""},
+      {"lista urwana", {1, 1, "a", 2, 2}, 7, "a", ""},
+      {"podindeks tekstem", {2, "2", "y", 1, 1, "a", 0}, 7, "a", ""},
+  };
+  for (auto& p : przypadki) {
+    FormularzDane& fd = Dwupozycyjny(s, 2);
+    fd.T(1, "przed");
+    fd.ImportujZ(p.lista);
+    EXPECT_EQ(p.lista.k, p.zuzyte) << p.opis;
+    EXPECT_EQ(fd.Pole(1), p.poz1) << p.opis;
+    EXPECT_EQ(fd.Pole(2, 2), p.poz2_2) << p.opis;
+    EXPECT_EQ(fd.Pole(2, 1), "") << p.opis;
+  }
+}
+
+TEST(BlokFormularza, PustyImportPomijaBlok) {
+  Lista l{1, 1, "a", 2, 1, "b", 2, 2, "c", 0, "nastepny"};
+  FormularzDane::PustyImportZ(l);
+  EXPECT_EQ(l.k, 10u);
+  EXPECT_EQ(l.CzytajC(), "nastepny");
+}
+
+TEST(BlokFormularza, WyczyscIZapisPonowny) {
+  SrodowiskoFormularza s;
+  FormularzDane& fd = Dwupozycyjny(s, 2);
+  fd.T(1, "1.00");
+  fd.Ogr(1, 1);
+  fd.TSub(2, 2, "x");
+  fd.Wyczysc();
+  EXPECT_EQ(fd.Pole(1), "");
+  EXPECT_EQ(fd.Wpis(1)->cOgraniczenie, "");
+  EXPECT_EQ(fd.PoleLiczbaSub(2), 2);
+  EXPECT_EQ(fd.Wpis(2, 2)->nSumator, kTylkoDane);
+  Lista l;
+  fd.EksportujDo(l);
+  EXPECT_EQ(l.v, (std::vector<Wartosc>{1, 1, "", 2, 1, "", 2, 2, "", 0}));
+}
+
+TEST(BlokFormularza, ZapisIOdczytOddajaTeSameDane) {
+  SrodowiskoFormularza s;
+  FormularzDane& zrodlo = s.zestawienie.Dodaj(1, "PIT37");
+  zrodlo.T(1, "Zażółć gęślą jaźń");
+  zrodlo.P(2, 1234.5_d);
+  zrodlo.T(3, Data::utworz(2025, 4, 30));
+  zrodlo.TSub(4, 2, "linia danych");
+  zrodlo.TSub(5, 2, "arkusz");
+  zrodlo.TSub(7, 2, "1");
+  Lista l;
+  zrodlo.EksportujDo(l);
+  FormularzDane& cel = s.zestawienie.Dodaj(1, "PIT37");
+  cel.ImportujZ(l);
+  EXPECT_EQ(l.k, l.v.size());
+  Lista l2;
+  cel.EksportujDo(l2);
+  EXPECT_EQ(l2.v, l.v);
+  EXPECT_EQ(cel.W(2), 1234.5_d);
+}
+
+}  // namespace
