@@ -7,7 +7,7 @@ packages=(
   qt6-base-dev libgl-dev
   libxml2-dev libxmlsec1-dev libxmlsec1-openssl libssl-dev
   libcurl4-openssl-dev libsqlite3-dev libshp-dev
-  fonts-liberation2
+  fonts-liberation2 poppler-utils
   libgtest-dev libgmock-dev libbenchmark-dev
 )
 

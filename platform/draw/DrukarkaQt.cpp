@@ -1,0 +1,158 @@
+#include "platform/draw/DrukarkaQt.h"
+
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QSaveFile>
+
+namespace qv {
+
+DrukarkaQt::DrukarkaQt(QWidget* wlasciciel) : DrukarkaQt(wlasciciel, std::string{}, 0) {}
+
+DrukarkaQt::DrukarkaQt(QWidget* wlasciciel, std::string plikPdf, int dpi)
+    : wlasciciel_(wlasciciel), plikPdf_(std::move(plikPdf)), dpi_(dpi > 0 ? dpi : 600) {
+  if (plikPdf_.empty()) drukarka_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+}
+
+std::unique_ptr<DrukarkaQt> DrukarkaQt::DoPdf(const std::string& plik, int dpi) {
+  return std::unique_ptr<DrukarkaQt>(new DrukarkaQt(nullptr, plik, dpi));
+}
+
+DrukarkaQt::~DrukarkaQt() {
+  // A document left open is abandoned: the temporary PDF file is dropped, not committed.
+  plotno_.reset();
+  if (painter_.isActive()) painter_.end();
+  pisarz_.reset();
+  if (plik_) plik_->cancelWriting();
+}
+
+void DrukarkaQt::zresetujWybor() {
+  if (drukarka_) {
+    drukarka_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    if (!nazwa_.empty()) drukarka_->setDocName(QString::fromStdString(nazwa_));
+  }
+}
+
+void DrukarkaQt::ustalOrientacje(int kod) {
+  const auto o = kod == 2 ? QPageLayout::Landscape : QPageLayout::Portrait;
+  if (drukarka_) drukarka_->setPageOrientation(o);
+}
+
+void DrukarkaQt::proponowanaNazwa(const std::string& nazwa) {
+  nazwa_ = nazwa;
+  if (drukarka_) drukarka_->setDocName(QString::fromStdString(nazwa));
+}
+
+bool DrukarkaQt::wyborDrukarki() {
+  if (!drukarka_) return true;  // a named PDF file needs no choice
+  QPrintDialog dialog(drukarka_.get(), wlasciciel_);
+  dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
+  return dialog.exec() == QDialog::Accepted;
+}
+
+QPageLayout DrukarkaQt::uklad() const {
+  if (drukarka_) return drukarka_->pageLayout();
+  return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
+                     QPageLayout::Millimeter);
+}
+
+Drukarka::Pole DrukarkaQt::rozmiarPapieru() {
+  const QPageLayout l = uklad();
+  const QRectF papier = l.fullRect(QPageLayout::Millimeter);
+  const QRectF druk = l.paintRect(QPageLayout::Millimeter);
+  const double h = papier.height();
+  return Pole{papier.width() * 10, h * 10, druk.left() * 10, (h - druk.bottom()) * 10,
+              druk.right() * 10, (h - druk.top()) * 10};
+}
+
+void DrukarkaQt::przygotujPole(Pole&, double, double) {
+  // The area stays the printable area: the page's own print transform fits the drawing
+  // into it, keeping the page's proportions.
+}
+
+QPaintDevice* DrukarkaQt::urzadzenie() {
+  if (drukarka_) return drukarka_.get();
+  return pisarz_.get();
+}
+
+bool DrukarkaQt::rozpocznij() {
+  blad_.clear();
+  if (!drukarka_) {
+    plik_ = std::make_unique<QSaveFile>(QString::fromStdString(plikPdf_));
+    if (!plik_->open(QIODevice::WriteOnly)) {
+      blad_ = "Nie można utworzyć pliku " + plikPdf_ + ": " + plik_->errorString().toStdString();
+      plik_.reset();
+      return false;
+    }
+    pisarz_ = std::make_unique<QPdfWriter>(plik_.get());
+    pisarz_->setResolution(dpi_);
+    pisarz_->setPageLayout(uklad());
+    pisarz_->setTitle(QString::fromStdString(nazwa_));
+    pisarz_->setCreator(QStringLiteral("Yearender 2025"));
+  }
+  if (!painter_.begin(urzadzenie())) {
+    blad_ = drukarka_ ? "Nie można rozpocząć wydruku na drukarce " + drukarka_->printerName().toStdString()
+                      : "Nie można zapisać pliku " + plikPdf_;
+    return false;
+  }
+  const QRectF druk = uklad().paintRect(QPageLayout::Millimeter);
+  const double dpi = drukarka_ ? drukarka_->resolution() : pisarz_->resolution();
+  plotno_ = std::make_unique<PlotnoQt>(painter_, Rozmiar{druk.width() * 10, druk.height() * 10}, dpi / 254.0);
+  plotno_->oznacz(drukarka_ != nullptr, drukarka_ == nullptr);
+  return true;
+}
+
+Plotno& DrukarkaQt::przestrzen() { return *plotno_; }
+
+bool DrukarkaQt::drukowacStrone(int n) {
+  if (!drukarka_ || drukarka_->printRange() != QPrinter::PageRange) return true;
+  const int od = drukarka_->fromPage();
+  const int doStrony = drukarka_->toPage();
+  return od <= 0 || (n >= od && (doStrony <= 0 || n <= doStrony));
+}
+
+bool DrukarkaQt::nowaStrona() {
+  const bool ok = drukarka_ ? drukarka_->newPage() : pisarz_->newPage();
+  if (!ok) blad_ = "Nie można rozpocząć nowej strony wydruku";
+  return ok;
+}
+
+bool DrukarkaQt::zakoncz() {
+  plotno_.reset();
+  bool ok = painter_.isActive() ? painter_.end() : false;
+  if (drukarka_) {
+    if (drukarka_->printerState() == QPrinter::Error || drukarka_->printerState() == QPrinter::Aborted) ok = false;
+    if (!ok && blad_.empty()) blad_ = "Drukarka " + drukarka_->printerName().toStdString() + " zgłosiła błąd";
+    return ok;
+  }
+  pisarz_.reset();
+  if (plik_) {
+    if (ok && !plik_->commit()) {
+      ok = false;
+      blad_ = "Nie można zapisać pliku " + plikPdf_ + ": " + plik_->errorString().toStdString();
+    } else if (!ok) {
+      plik_->cancelWriting();
+      if (blad_.empty()) blad_ = "Nie można zapisać pliku " + plikPdf_;
+    }
+    plik_.reset();
+  }
+  return ok;
+}
+
+void DrukarkaQt::porzuc() {
+  plotno_.reset();
+  if (drukarka_ && painter_.isActive()) drukarka_->abort();
+  if (painter_.isActive()) painter_.end();
+  pisarz_.reset();
+  if (plik_) {
+    plik_->cancelWriting();
+    plik_.reset();
+  }
+}
+
+bool DrukarkaQt::mono() const {
+  return drukarka_ && drukarka_->colorMode() == QPrinter::GrayScale;
+}
+
+}  // namespace qv

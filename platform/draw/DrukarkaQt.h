@@ -1,0 +1,68 @@
+#pragma once
+// The printing layer over Qt: a printer chosen in Qt's print dialog (QPrinter), or a PDF
+// file written to a named path (QPdfWriter) for the unattended mode. A PDF file is written
+// to a temporary file and renamed into place only when the document is complete, so a
+// failed print never leaves a half-written file nor destroys an earlier one.
+
+#include <QPainter>
+#include <QPrinter>
+#include <memory>
+#include <optional>
+
+#include "platform/draw/Drukarka.h"
+#include "platform/draw/PlotnoQt.h"
+
+class QPdfWriter;
+class QSaveFile;
+class QWidget;
+
+namespace qv {
+
+class DrukarkaQt : public Drukarka {
+ public:
+  // A printer of the system; the dialog's owner may be null.
+  explicit DrukarkaQt(QWidget* wlasciciel = nullptr);
+  // A PDF file, A4 portrait, at `dpi` dots per inch.
+  static std::unique_ptr<DrukarkaQt> DoPdf(const std::string& plik, int dpi = 600);
+  ~DrukarkaQt() override;
+
+  void zresetujWybor() override;
+  void ustalOrientacje(int kod) override;
+  void proponowanaNazwa(const std::string& nazwa) override;
+  bool wyborDrukarki() override;
+  Pole rozmiarPapieru() override;
+  void przygotujPole(Pole& pole, double szerokosc, double wysokosc) override;
+  bool rozpocznij() override;
+  Plotno& przestrzen() override;
+  bool drukowacStrone(int n) override;
+  bool nowaStrona() override;
+  bool zakoncz() override;
+  void porzuc() override;
+  std::string blad() const override { return blad_; }
+
+  bool zacieniowanie() const override { return zacieniowanie_; }
+  bool mono() const override;
+  bool pdf() const override { return !plikPdf_.empty(); }
+  void ustawZacieniowanie(bool b) { zacieniowanie_ = b; }
+
+  QPrinter* drukarka() { return drukarka_.get(); }
+
+ private:
+  DrukarkaQt(QWidget* wlasciciel, std::string plikPdf, int dpi);
+  QPaintDevice* urzadzenie();
+  QPageLayout uklad() const;
+
+  QWidget* wlasciciel_;
+  std::string plikPdf_;
+  int dpi_ = 600;
+  std::string nazwa_;
+  std::unique_ptr<QPrinter> drukarka_;
+  std::unique_ptr<QSaveFile> plik_;
+  std::unique_ptr<QPdfWriter> pisarz_;
+  QPainter painter_;
+  std::unique_ptr<PlotnoQt> plotno_;
+  bool zacieniowanie_ = true;
+  std::string blad_;
+};
+
+}  // namespace qv

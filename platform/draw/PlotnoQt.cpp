@@ -1,0 +1,152 @@
+#include "platform/draw/PlotnoQt.h"
+
+#include <QPaintDevice>
+#include <QPen>
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "platform/draw/CzcionkiFormularzy.h"
+
+namespace qv {
+
+PlotnoQt::PlotnoQt(QPainter& painter, Rozmiar obszar, double pikseleNaJednostke)
+    : painter_(painter),
+      obszar_(obszar),
+      k_(pikseleNaJednostke),
+      strona_(obszar),
+      viewport_{0, 0, obszar.w, obszar.h} {
+  RodzinaCzcionkiFormularzy();  // fails loudly before anything is drawn
+  painter_.setRenderHint(QPainter::Antialiasing, false);
+  painter_.setRenderHint(QPainter::TextAntialiasing, true);
+}
+
+void PlotnoQt::ustawRozmiarStrony(Rozmiar r) { strona_ = r; }
+void PlotnoQt::ustawViewport(Prostokat v) { viewport_ = v; }
+
+double PlotnoQt::skalaX() const {
+  return strona_.w != 0 ? viewport_.szerokosc() / strona_.w : 1.0;
+}
+double PlotnoQt::skalaY() const {
+  return strona_.h != 0 ? viewport_.wysokosc() / strona_.h : 1.0;
+}
+
+QPointF PlotnoQt::naUrzadzenie(Punkt p) const {
+  const double bx = viewport_.x1 + p.x * skalaX();
+  const double by = viewport_.y1 + p.y * skalaY();
+  return QPointF(bx * k_, (obszar_.h - by) * k_);
+}
+
+QColor PlotnoQt::kolor(const Kolor& k) const {
+  const Rgb t{tlo_.red(), tlo_.green(), tlo_.blue()};
+  const Rgb c = KolorRgb(k, t);
+  return QColor(c.r, c.g, c.b);
+}
+
+void PlotnoQt::ustawKolory(Kolor pierwszy, Kolor /*tlo*/) {
+  // Texts are drawn without a background box, so only the foreground is used.
+  pierwszy_ = kolor(pierwszy);
+}
+
+void PlotnoQt::linia(Punkt od, Punkt doPunktu) {
+  QPen pioro(pierwszy_);
+  pioro.setWidth(0);  // the device's thinnest line, as the forms never set a width
+  pioro.setCosmetic(true);
+  painter_.setPen(pioro);
+  painter_.drawLine(naUrzadzenie(od), naUrzadzenie(doPunktu));
+}
+
+void PlotnoQt::prostokat(Punkt a, Punkt b, bool wypelniony) {
+  const QRectF r = QRectF(naUrzadzenie(a), naUrzadzenie(b)).normalized();
+  if (wypelniony) {
+    painter_.fillRect(r, pierwszy_);
+    return;
+  }
+  QPen pioro(pierwszy_);
+  pioro.setWidth(0);
+  pioro.setCosmetic(true);
+  painter_.setPen(pioro);
+  painter_.setBrush(Qt::NoBrush);
+  painter_.drawRect(r);
+}
+
+namespace {
+constexpr int kWzorzec = 2048;
+QFont Font(const std::string& rodzina, int piksele) {
+  QFont f(QString::fromStdString(rodzina == "Arial" ? RodzinaCzcionkiFormularzy() : rodzina));
+  f.setStyleStrategy(QFont::NoFontMerging);
+  f.setHintingPreference(QFont::PreferNoHinting);
+  f.setKerning(false);
+  f.setPixelSize(piksele);
+  return f;
+}
+// Control characters (a line break handed over with its line) are neither drawn nor measured.
+QString Napis(std::string_view tekst) {
+  QString t = QString::fromUtf8(tekst.data(), static_cast<qsizetype>(tekst.size()));
+  t.remove(QLatin1Char('\r'));
+  t.remove(QLatin1Char('\n'));
+  return t;
+}
+}  // namespace
+
+void PlotnoQt::ustawCzcionke(const Czcionka& c) {
+  czcionka_ = c;
+  em_ = std::max(c.wysokosc * skalaY() * k_, 0.0);
+  const bool taSama = wczytana_ && wczytana_->rodzina == c.rodzina && wczytana_->wysokosc == c.wysokosc;
+  if (!taSama) {
+    const int piksele = std::max(1, static_cast<int>(std::lround(em_)));
+    font_ = Font(c.rodzina, piksele);
+    skalaFontu_ = em_ / piksele;
+    if (!wczytana_ || wczytana_->rodzina != c.rodzina)
+      wzorzec_ = std::make_unique<QFontMetricsF>(Font(c.rodzina, kWzorzec));
+    wczytana_ = c;
+  }
+  const double naturalna = em_ * kSredniaSzerokoscZnaku;
+  const double chciana = c.szerokosc * skalaX() * k_;
+  rozciagniecie_ = (c.szerokosc > 0 && naturalna > 0) ? chciana / naturalna : 1.0;
+}
+
+Prostokat PlotnoQt::wymiarTekstu(std::string_view tekst) {
+  if (!wzorzec_) ustawCzcionke(czcionka_);
+  const double naEm = em_ / kWzorzec;
+  const double w = wzorzec_->horizontalAdvance(Napis(tekst)) * naEm * rozciagniecie_ / (skalaX() * k_);
+  const double sy = skalaY() * k_;
+  return Prostokat{0, -wzorzec_->descent() * naEm / sy, w, wzorzec_->ascent() * naEm / sy};
+}
+
+void PlotnoQt::tekst(Punkt p, std::string_view tekst) {
+  if (!wzorzec_) ustawCzcionke(czcionka_);
+  if (em_ <= 0) return;
+  painter_.save();
+  painter_.setPen(pierwszy_);
+  painter_.setFont(font_);
+  painter_.translate(naUrzadzenie(p));
+  painter_.scale(rozciagniecie_ * skalaFontu_, skalaFontu_);
+  painter_.drawText(QPointF(0, 0), Napis(tekst));
+  painter_.restore();
+}
+
+void PlotnoQt::kopiuj(const Bitmapa& bitmapa, Prostokat cel, Prostokat zrodlo) {
+  const auto* b = dynamic_cast<const BitmapaQt*>(&bitmapa);
+  if (b == nullptr) throw std::invalid_argument("PlotnoQt::kopiuj: bitmapa spoza Qt");
+  const double h = b->obraz().height();
+  const QRectF zr(QPointF(zrodlo.x1, h - zrodlo.y2), QPointF(zrodlo.x2, h - zrodlo.y1));
+  const QRectF c = QRectF(naUrzadzenie({cel.x1, cel.y1}), naUrzadzenie({cel.x2, cel.y2})).normalized();
+  painter_.drawImage(c, b->obraz(), zr.normalized());
+}
+
+BitmapaQt::BitmapaQt(int szerokosc, int wysokosc)
+    : obraz_(std::max(szerokosc, 1), std::max(wysokosc, 1), QImage::Format_RGB32) {
+  obraz_.fill(Qt::white);
+  painter_.begin(&obraz_);
+  plotno_ = std::make_unique<PlotnoQt>(painter_, Rozmiar{double(obraz_.width()), double(obraz_.height())});
+}
+
+BitmapaQt::~BitmapaQt() {
+  plotno_.reset();
+  painter_.end();
+}
+
+Rozmiar BitmapaQt::rozmiar() const { return Rozmiar{double(obraz_.width()), double(obraz_.height())}; }
+
+}  // namespace qv

@@ -1,0 +1,98 @@
+#include "platform/draw/DrukarkaQt.h"
+
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+namespace qv {
+namespace {
+
+namespace fs = std::filesystem;
+
+class DrukarkaQtTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    static int argc = 1;
+    static char nazwa[] = "test_draw";
+    static char* argv[] = {nazwa, nullptr};
+    static auto* app = new QGuiApplication(argc, argv);  // outlives the test program's statics
+    (void)app;
+    katalog = fs::temp_directory_path() / ("qv_druk_" + std::to_string(::getpid()));
+    fs::create_directories(katalog);
+  }
+  void TearDown() override { fs::remove_all(katalog); }
+  static std::string Zawartosc(const fs::path& p) {
+    std::ifstream we(p, std::ios::binary);
+    std::stringstream s;
+    s << we.rdbuf();
+    return s.str();
+  }
+  fs::path katalog;
+};
+
+TEST_F(DrukarkaQtTest, PlikPdfA4ZapisanyDopieroPoZakonczeniu) {
+  const fs::path pdf = katalog / "a.pdf";
+  auto d = DrukarkaQt::DoPdf(pdf.string(), 150);
+  EXPECT_TRUE(d->pdf());
+  EXPECT_FALSE(d->mono());
+  EXPECT_TRUE(d->wyborDrukarki());  // a named file needs no choice
+  const Drukarka::Pole pole = d->rozmiarPapieru();
+  EXPECT_NEAR(pole[0], 2100, 0.5);
+  EXPECT_NEAR(pole[1], 2970, 0.5);
+  EXPECT_NEAR(pole[4] - pole[2], 2100, 0.5);  // no margins: the whole sheet is printable
+  ASSERT_TRUE(d->rozpocznij());
+  EXPECT_TRUE(d->przestrzen().piszeDoPdf());
+  EXPECT_FALSE(d->przestrzen().jestDrukarka());
+  d->przestrzen().ustawKolory(Kolor::paleta(1), Kolor::paleta(-2));
+  d->przestrzen().prostokat({100, 100}, {2000, 2870}, false);
+  EXPECT_TRUE(d->nowaStrona());
+  EXPECT_FALSE(fs::exists(pdf));  // nothing in place while the document is open
+  ASSERT_TRUE(d->zakoncz());
+  EXPECT_EQ(Zawartosc(pdf).substr(0, 5), "%PDF-");
+}
+
+TEST_F(DrukarkaQtTest, PorzuconyDokumentNieNiszczyPoprzedniegoPliku) {
+  const fs::path pdf = katalog / "b.pdf";
+  std::ofstream(pdf) << "poprzedni";
+  {
+    auto d = DrukarkaQt::DoPdf(pdf.string());
+    ASSERT_TRUE(d->rozpocznij());
+    d->porzuc();
+  }
+  {
+    auto d = DrukarkaQt::DoPdf(pdf.string());
+    ASSERT_TRUE(d->rozpocznij());  // dropped open: the same
+  }
+  EXPECT_EQ(Zawartosc(pdf), "poprzedni");
+  auto zla = DrukarkaQt::DoPdf((katalog / "brak" / "c.pdf").string());
+  EXPECT_FALSE(zla->rozpocznij());
+  EXPECT_FALSE(zla->blad().empty());
+}
+
+TEST_F(DrukarkaQtTest, ZakresStronIKolorDrukarki) {
+  DrukarkaQt d;
+  QPrinter& p = *d.drukarka();
+  p.setOutputFormat(QPrinter::PdfFormat);
+  p.setOutputFileName(QString::fromStdString((katalog / "druk.pdf").string()));
+  EXPECT_TRUE(d.drukowacStrone(7));  // no range: every page
+  p.setPrintRange(QPrinter::PageRange);
+  p.setFromTo(2, 3);
+  EXPECT_FALSE(d.drukowacStrone(1));
+  EXPECT_TRUE(d.drukowacStrone(2));
+  EXPECT_TRUE(d.drukowacStrone(3));
+  EXPECT_FALSE(d.drukowacStrone(4));
+  p.setColorMode(QPrinter::GrayScale);
+  EXPECT_TRUE(d.mono());
+  EXPECT_FALSE(d.pdf());
+  ASSERT_TRUE(d.rozpocznij());
+  EXPECT_TRUE(d.przestrzen().jestDrukarka());
+  EXPECT_TRUE(d.zakoncz());
+  EXPECT_TRUE(fs::exists(katalog / "druk.pdf"));
+}
+
+}  // namespace
+}  // namespace qv

@@ -1,0 +1,112 @@
+#include "platform/draw/PlotnoQt.h"
+
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+#include <unistd.h>
+
+#include "platform/draw/CzcionkiFormularzy.h"
+
+namespace qv {
+namespace {
+
+void Aplikacja() {
+  static int argc = 1;
+  static char nazwa[] = "test_draw";
+  static char* argv[] = {nazwa, nullptr};
+  // Never destroyed: Qt's font cache must outlive every static of the test program.
+  static auto* app = new QGuiApplication(argc, argv);
+  (void)app;
+}
+
+class PlotnoQtTest : public ::testing::Test {
+ protected:
+  void SetUp() override { Aplikacja(); }
+  static bool Niebieski(const QImage& o, int x, int yOdGory) { return o.pixel(x, yOdGory) == qRgb(0, 0, 255); }
+  static bool Bialy(const QImage& o, int x, int yOdGory) { return o.pixel(x, yOdGory) == qRgb(255, 255, 255); }
+};
+
+TEST_F(PlotnoQtTest, CzcionkaFormularzyToLiberationSans) {
+  EXPECT_EQ(RodzinaCzcionkiFormularzy(), "Liberation Sans");
+}
+
+TEST_F(PlotnoQtTest, BrakCzcionkiToGlosnyBlad) {
+  EXPECT_THROW(WczytajCzcionke("/nie/ma/takiego/LiberationSans-Regular.ttf"), std::runtime_error);
+  const auto nieCzcionka = std::filesystem::temp_directory_path() / ("qv_nie_czcionka_" + std::to_string(::getpid()) + ".ttf");
+  std::ofstream(nieCzcionka) << "to nie jest czcionka";
+  EXPECT_THROW(WczytajCzcionke(nieCzcionka), std::runtime_error);
+  std::filesystem::remove(nieCzcionka);
+}
+
+TEST_F(PlotnoQtTest, OsYRosnieOdDolu) {
+  BitmapaQt b(100, 50);
+  auto& p = b.plotno();
+  p.ustawKolory(Kolor::paleta(1), Kolor::paleta(1));
+  p.prostokat({0, 0}, {10, 10}, true);
+  EXPECT_TRUE(Niebieski(b.obraz(), 5, 45));  // the lower-left corner of the picture
+  EXPECT_TRUE(Bialy(b.obraz(), 5, 5));
+  EXPECT_TRUE(Bialy(b.obraz(), 15, 45));
+}
+
+TEST_F(PlotnoQtTest, RozmiarStronyPrzeliczanyNaViewport) {
+  BitmapaQt b(100, 50);
+  auto& p = b.plotno();
+  p.ustawRozmiarStrony({200, 100});  // two logical units per pixel
+  p.ustawKolory(Kolor::paleta(2), Kolor::paleta(2));
+  p.prostokat({20, 20}, {40, 40}, true);
+  EXPECT_EQ(b.obraz().pixel(15, 35), qRgb(255, 0, 0));
+  EXPECT_EQ(b.obraz().pixel(25, 35), qRgb(255, 255, 255));
+  p.ustawViewport({50, 0, 100, 50});  // the same page squeezed into the right half
+  p.prostokat({20, 20}, {40, 40}, true);
+  EXPECT_EQ(b.obraz().pixel(57, 35), qRgb(255, 0, 0));
+}
+
+TEST_F(PlotnoQtTest, SzerokoscTekstuWMetryceArial) {
+  BitmapaQt b(10, 10);
+  auto& p = b.plotno();
+  // At an em of 2048 units the advances are Arial's design units: "Liberation" is 8995.
+  p.ustawCzcionke(Czcionka{"Arial", 2048, 2048 * kSredniaSzerokoscZnaku, 238});
+  EXPECT_NEAR(p.wymiarTekstu("Liberation").szerokosc(), 8995, 2);
+  // The average width asked for scales the text horizontally: half the width, half the text.
+  p.ustawCzcionke(Czcionka{"Arial", 2048, 1024 * kSredniaSzerokoscZnaku, 238});
+  EXPECT_NEAR(p.wymiarTekstu("Liberation").szerokosc(), 8995.0 / 2, 2);
+}
+
+TEST_F(PlotnoQtTest, TekstStoiNaLiniiBazowej) {
+  BitmapaQt b(200, 60);
+  auto& p = b.plotno();
+  p.ustawKolory(Kolor::paleta(1), Kolor::paleta(-2));
+  p.ustawCzcionke(Czcionka{"Arial", 30, 10, 238});
+  p.tekst({10, 20}, "HĄ");
+  const QImage& o = b.obraz();
+  int gora = 60, dol = -1, lewa = 200;
+  for (int y = 0; y < 60; ++y)
+    for (int x = 0; x < 200; ++x)
+      if (o.pixel(x, y) != qRgb(255, 255, 255)) {
+        gora = std::min(gora, y);
+        dol = std::max(dol, y);
+        lewa = std::min(lewa, x);
+      }
+  // Capitals rise from the baseline (picture row 40) about 0.72 em; the ogonek dips below.
+  EXPECT_GE(lewa, 10);
+  EXPECT_NEAR(gora, 40 - 22, 2);
+  EXPECT_GT(dol, 40);
+  EXPECT_LT(dol, 48);
+}
+
+TEST_F(PlotnoQtTest, KopiaProstokataBitmapyWJednostkachOdDolu) {
+  BitmapaQt zrodlo(40, 40);
+  zrodlo.plotno().ustawKolory(Kolor::paleta(1), Kolor::paleta(1));
+  zrodlo.plotno().prostokat({0, 0}, {10, 10}, true);
+  BitmapaQt cel(100, 100);
+  cel.plotno().kopiuj(zrodlo, {20, 0, 30, 10}, {0, 0, 10, 10});
+  EXPECT_TRUE(Niebieski(cel.obraz(), 25, 95));
+  EXPECT_TRUE(Bialy(cel.obraz(), 15, 95));
+  EXPECT_TRUE(Bialy(cel.obraz(), 25, 85));
+}
+
+}  // namespace
+}  // namespace qv
