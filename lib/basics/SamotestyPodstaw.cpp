@@ -4,6 +4,7 @@
 #include "lib/basics/NIP.h"
 #include "lib/basics/PESEL.h"
 #include "lib/basics/RachunekZNIP.h"
+#include "lib/basics/Telefon.h"
 
 namespace vivevodo {
 
@@ -20,6 +21,7 @@ const bool kZarejestrowane = [] {
   zarejestruj<IBANXUnit>();
   zarejestruj<MikroRachunekXUnit>();
   zarejestruj<NRSXUnit>();
+  zarejestruj<TelefonXUnit>();
   return true;
 }();
 

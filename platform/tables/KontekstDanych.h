@@ -1,0 +1,35 @@
+#pragma once
+// The host's public variables that the table layer and the library read: the company data
+// folder, the folders of the dictionaries, the booking year and month, and the switch of the
+// tax-reducing amount. One object, set by the host at start-up and by tests, read at the
+// moment of each call.
+
+#include <filesystem>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace qv {
+
+struct KontekstDanych {
+  // The company's data folder (the Parts' KatalogKorzenia): it holds one folder per booking
+  // year, named by the year in digits, and the tables that are not kept per year.
+  std::filesystem::path katalogKorzenia;
+  // Folders searched last for a bare table name: the dictionaries of the wizards.
+  std::vector<std::filesystem::path> katalogiSlownikow;
+  int rokKsiegowy = 0;      // RokKsiegowy
+  int miesiacKsiegowy = 0;  // MiesiacKsiegowy
+  // CzyOdliczacKwoteWolna; absent while the host has not declared it.
+  std::optional<bool> czyOdliczacKwoteWolna;
+
+  // The file of a table: a bare name ("KLIENT") is looked for in the year folder of the booking
+  // year, then in the company folder, then in the dictionary folders; a path (with "/" or "\",
+  // without extension) names the file itself. Letter case of the names on the disk is ignored.
+  // nullopt when there is no such file or the name is not one a table may have.
+  std::optional<std::filesystem::path> znajdzTabele(std::string_view nazwaLubSciezka) const;
+};
+
+// The one context of the process.
+KontekstDanych& DaneHosta();
+
+}  // namespace qv

@@ -1,0 +1,78 @@
+#pragma once
+// Small DBF tables built by the tests from readable rows, in a folder of their own that goes
+// away with the test, and the host context pointed at it.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/core/Wartosc.h"
+#include "platform/tables/KontekstDanych.h"
+#include "platform/tables/ObszaryRobocze.h"
+#include "platform/tables/TabelaDBF.h"
+
+namespace qv::testy {
+
+inline OpisPola C(std::string n, int szer) { return {std::move(n), TypPola::Tekst, szer, 0}; }
+inline OpisPola N(std::string n, int szer, int miejsca = 0) { return {std::move(n), TypPola::Liczba, szer, miejsca}; }
+inline OpisPola D(std::string n) { return {std::move(n), TypPola::Data, 8, 0}; }
+inline OpisPola L(std::string n) { return {std::move(n), TypPola::Logiczne, 1, 0}; }
+
+// Creates the table and appends the rows, each value in its field's order.
+inline void ZbudujTabele(const std::filesystem::path& plik, const std::vector<OpisPola>& pola,
+                         const std::vector<std::vector<Wartosc>>& wiersze) {
+  std::string blad;
+  ASSERT_TRUE(TabelaDBF::utworz(plik, pola, &blad)) << blad;
+  auto t = TabelaDBF::otworz(plik, &blad);
+  ASSERT_TRUE(t) << blad;
+  for (const auto& w : wiersze) {
+    int r = t->dopisz();
+    ASSERT_GT(r, 0);
+    for (std::size_t i = 0; i < w.size(); ++i) ASSERT_TRUE(t->zapisz(r, static_cast<int>(i), w[i], &blad)) << blad;
+    t->odblokuj(r);
+  }
+}
+
+// A fresh folder that goes away with the object.
+class KatalogTymczasowy {
+ public:
+  KatalogTymczasowy() {
+    std::string wzor = (std::filesystem::temp_directory_path() / "qv_tabele_XXXXXX").string();
+    if (::mkdtemp(wzor.data())) sciezka_ = wzor;
+  }
+  ~KatalogTymczasowy() {
+    std::error_code ec;
+    if (!sciezka_.empty()) std::filesystem::remove_all(sciezka_, ec);
+  }
+  const std::filesystem::path& sciezka() const { return sciezka_; }
+
+ private:
+  std::filesystem::path sciezka_;
+};
+
+// A company folder with a folder for the booking year 2025, set as the host's context; every
+// work area is closed and the context reset afterwards.
+class FirmaTestowa : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_FALSE(tmp_.sciezka().empty());
+    katalog_ = tmp_.sciezka();
+    std::filesystem::create_directory(katalog_ / "2025");
+    DaneHosta() = KontekstDanych{};
+    DaneHosta().katalogKorzenia = katalog_;
+    DaneHosta().rokKsiegowy = 2025;
+    DaneHosta().miesiacKsiegowy = 12;
+  }
+  void TearDown() override {
+    ZAMKNIJWSZYSTKIE();
+    DaneHosta() = KontekstDanych{};
+  }
+  std::filesystem::path rok() const { return katalog_ / "2025"; }
+  KatalogTymczasowy tmp_;
+  std::filesystem::path katalog_;
+};
+
+}  // namespace qv::testy
