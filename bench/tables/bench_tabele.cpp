@@ -31,9 +31,9 @@ class Firma {
     fs::create_directory(katalog_ / "2025");
     auto plik = katalog_ / "2025" / "KLIENT.dbf";
     using qv::OpisPola;
-    using qv::TypPola;
-    if (!qv::TabelaDBF::utworz(plik, {{"NAZWA_SKR", TypPola::Tekst, 20, 0}, {"MIASTO", TypPola::Tekst, 20, 0},
-                                      {"NIP", TypPola::Tekst, 13, 0}, {"SALDO", TypPola::Liczba, 12, 2}}))
+    using qv::TypPolaDBF;
+    if (!qv::TabelaDBF::utworz(plik, {{"NAZWA_SKR", TypPolaDBF::Tekst, 20, 0}, {"MIASTO", TypPolaDBF::Tekst, 20, 0},
+                                      {"NIP", TypPolaDBF::Tekst, 13, 0}, {"SALDO", TypPolaDBF::Liczba, 12, 2}}))
       std::abort();
     auto t = qv::TabelaDBF::otworz(plik);
     for (int i = 0; i < kWierszy; ++i) {

@@ -175,7 +175,7 @@ bool TabelaDBF::utworz(const std::filesystem::path& plik, const std::vector<Opis
   }
   bool dobrze = true;
   for (const OpisPola& p : pola) {
-    int szer = p.typ == TypPola::Data ? 8 : p.typ == TypPola::Logiczne ? 1 : p.szerokosc;
+    int szer = p.typ == TypPolaDBF::Data ? 8 : p.typ == TypPolaDBF::Logiczne ? 1 : p.szerokosc;
     if (DBFAddNativeFieldType(h, wielkie(p.nazwa).c_str(), static_cast<char>(p.typ), szer, p.miejsca) < 0) {
       dobrze = false;
       if (blad) *blad = "złe pole " + p.nazwa;
@@ -213,7 +213,7 @@ bool TabelaDBF::wczytajOpis(std::string* blad) {
     if (std::strchr("CNDLM", typ) == nullptr || szer <= 0 || !PoprawnaNazwa(nazwa)) zdrowy = false;
     if (h->panFieldOffset[i] != suma) zdrowy = false;
     suma += szer;
-    pola.push_back({wielkie(nazwa), static_cast<TypPola>(typ), szer, miejsca});
+    pola.push_back({wielkie(nazwa), static_cast<TypPolaDBF>(typ), szer, miejsca});
   }
   if (zdrowy && suma != h->nRecordLength) zdrowy = false;
   if (!zdrowy) {
@@ -272,10 +272,10 @@ Wartosc TabelaDBF::czytaj(int rekord, int pole) {
   std::string surowy = rek ? std::string(rek + h->panFieldOffset[pole], static_cast<std::size_t>(op.szerokosc))
                            : std::string(static_cast<std::size_t>(op.szerokosc), ' ');
   switch (op.typ) {
-    case TypPola::Tekst:
-    case TypPola::Memo:
+    case TypPolaDBF::Tekst:
+    case TypPolaDBF::Memo:
       return Wartosc(Cp852NaUtf8(surowy));
-    case TypPola::Liczba: {
+    case TypPolaDBF::Liczba: {
       std::string_view t = Obetnij(surowy);
       if (t.empty()) return Wartosc(Liczba());
       auto n = Liczba::parsuj(t);
@@ -285,9 +285,9 @@ Wartosc TabelaDBF::czytaj(int rekord, int pole) {
       }
       return Wartosc(*n);
     }
-    case TypPola::Data:
+    case TypPolaDBF::Data:
       return Wartosc(Data::zRRRRMMDD(surowy));
-    case TypPola::Logiczne:
+    case TypPolaDBF::Logiczne:
       return Wartosc(!surowy.empty() && std::strchr("TtYy", surowy[0]) != nullptr && surowy[0] != '\0');
   }
   return {};
@@ -383,28 +383,28 @@ bool TabelaDBF::zapisz(int rekord, int pole, const Wartosc& w, std::string* blad
   const std::size_t szer = static_cast<std::size_t>(op.szerokosc);
   std::string bajty;
   switch (op.typ) {
-    case TypPola::Tekst:
+    case TypPolaDBF::Tekst:
       if (!w.brak() && !w.jestTekst()) return odmowa("pole " + op.nazwa + " przyjmuje tekst");
       bajty = Utf8NaCp852(w.jakoTekst());
       if (bajty.find('\0') != std::string::npos) return odmowa("znak NUL w polu " + op.nazwa);
       bajty.resize(szer, ' ');
       break;
-    case TypPola::Liczba: {
+    case TypPolaDBF::Liczba: {
       if (!w.brak() && !w.jestLiczba()) return odmowa("pole " + op.nazwa + " przyjmuje liczbę");
       std::string t = w.jakoLiczba().tekst(op.miejsca);
       if (t.size() > szer) return odmowa("liczba " + t + " nie mieści się w polu " + op.nazwa);
       bajty = std::string(szer - t.size(), ' ') + t;
       break;
     }
-    case TypPola::Data:
+    case TypPolaDBF::Data:
       if (!w.brak() && !w.jestData()) return odmowa("pole " + op.nazwa + " przyjmuje datę");
       bajty = w.jakoData().pusta() ? std::string(8, ' ') : w.jakoData().RRRRMMDD();
       break;
-    case TypPola::Logiczne:
+    case TypPolaDBF::Logiczne:
       if (!w.brak() && !w.jestLogiczna()) return odmowa("pole " + op.nazwa + " przyjmuje wartość logiczną");
       bajty = w.jakoLogiczna() ? "T" : "F";
       break;
-    case TypPola::Memo:
+    case TypPolaDBF::Memo:
       return odmowa("pola memo nie są zapisywane");
   }
   if (!DBFWriteAttributeDirectly(h, rekord - 1, pole, bajty.data())) return odmowa("zapis nieudany");

@@ -21,11 +21,11 @@
 
 namespace qv {
 
-enum class TypPola : char { Tekst = 'C', Liczba = 'N', Data = 'D', Logiczne = 'L', Memo = 'M' };
+enum class TypPolaDBF : char { Tekst = 'C', Liczba = 'N', Data = 'D', Logiczne = 'L', Memo = 'M' };
 
 struct OpisPola {
   std::string nazwa;  // upper case, as the file holds it
-  TypPola typ = TypPola::Tekst;
+  TypPolaDBF typ = TypPolaDBF::Tekst;
   int szerokosc = 0;
   int miejsca = 0;
 };

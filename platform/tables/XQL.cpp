@@ -279,9 +279,9 @@ class Baza {
       // Text compares as the accounting product's SQL server compares it: trailing blanks
       // do not count, letter case does.
       switch (p.typ) {
-        case TypPola::Liczba: ddl += p.miejsca ? "REAL" : "INTEGER"; break;
-        case TypPola::Logiczne: ddl += "INTEGER"; break;
-        case TypPola::Data: ddl += "TEXT"; break;
+        case TypPolaDBF::Liczba: ddl += p.miejsca ? "REAL" : "INTEGER"; break;
+        case TypPolaDBF::Logiczne: ddl += "INTEGER"; break;
+        case TypPolaDBF::Data: ddl += "TEXT"; break;
         default: ddl += "TEXT COLLATE RTRIM"; break;
       }
       wstaw += ", ?";
@@ -299,7 +299,7 @@ class Baza {
       for (std::size_t i = 0; i < z.pola.size(); ++i) {
         int k = static_cast<int>(i) + 2;
         Wartosc w = t->czytaj(r, static_cast<int>(i));
-        if (z.pola[i].typ == TypPola::Data)
+        if (z.pola[i].typ == TypPolaDBF::Data)
           zwiaz(ins.s, k, Wartosc(w.jakoData().RRRRMMDD()));
         else
           zwiaz(ins.s, k, w);
@@ -526,7 +526,7 @@ Wartosc wartoscKolumny(sqlite3_stmt* s, int k) {
       return {};
     case SQLITE_INTEGER: {
       long long v = sqlite3_column_int64(s, k);
-      if (op && op->typ == TypPola::Logiczne) return Wartosc(v != 0);
+      if (op && op->typ == TypPolaDBF::Logiczne) return Wartosc(v != 0);
       return Wartosc(Liczba(v));
     }
     case SQLITE_FLOAT: {
@@ -543,7 +543,7 @@ Wartosc wartoscKolumny(sqlite3_stmt* s, int k) {
     }
     default: {
       std::string t(reinterpret_cast<const char*>(sqlite3_column_text(s, k)), static_cast<std::size_t>(sqlite3_column_bytes(s, k)));
-      if (op && op->typ == TypPola::Data) return Wartosc(Data::zRRRRMMDD(t));
+      if (op && op->typ == TypPolaDBF::Data) return Wartosc(Data::zRRRRMMDD(t));
       return Wartosc(std::move(t));
     }
   }

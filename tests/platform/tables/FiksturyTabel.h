@@ -16,10 +16,10 @@
 
 namespace qv::testy {
 
-inline OpisPola C(std::string n, int szer) { return {std::move(n), TypPola::Tekst, szer, 0}; }
-inline OpisPola N(std::string n, int szer, int miejsca = 0) { return {std::move(n), TypPola::Liczba, szer, miejsca}; }
-inline OpisPola D(std::string n) { return {std::move(n), TypPola::Data, 8, 0}; }
-inline OpisPola L(std::string n) { return {std::move(n), TypPola::Logiczne, 1, 0}; }
+inline OpisPola C(std::string n, int szer) { return {std::move(n), TypPolaDBF::Tekst, szer, 0}; }
+inline OpisPola N(std::string n, int szer, int miejsca = 0) { return {std::move(n), TypPolaDBF::Liczba, szer, miejsca}; }
+inline OpisPola D(std::string n) { return {std::move(n), TypPolaDBF::Data, 8, 0}; }
+inline OpisPola L(std::string n) { return {std::move(n), TypPolaDBF::Logiczne, 1, 0}; }
 
 // Creates the table and appends the rows, each value in its field's order.
 inline void ZbudujTabele(const std::filesystem::path& plik, const std::vector<OpisPola>& pola,

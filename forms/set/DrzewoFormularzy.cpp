@@ -1,0 +1,370 @@
+#include "forms/set/DrzewoFormularzy.h"
+
+#include "forms/set/FormularzZestawienie.h"
+
+namespace qv {
+
+namespace {
+
+using W = WezelDrzewa;
+
+W folder(std::string podpis) { return W{std::move(podpis), std::nullopt, kObrazFolder, {}, {}}; }
+
+W forma(std::string podpis, int obraz, std::string uruchom, std::vector<int> arg, std::string klucz) {
+  return W{std::move(podpis), WywolanieFormularza{std::move(uruchom), std::move(arg)}, obraz, std::move(klucz), {}};
+}
+
+W& dodaj(W& rodzic, W dziecko) {
+  rodzic.dzieci.push_back(std::move(dziecko));
+  return rodzic.dzieci.back();
+}
+
+std::string cyfra(int d) { return std::to_string(d); }
+
+// The returns that share one pattern: a return with at most its ORD-ZU.
+struct ZwrotZOrdZU {
+  const char* podpis;
+  NaOsobe<bool> FormularzZestawienie::*flaga;
+  NaOsobe<bool> FormularzZestawienie::*ordzu;
+  const char* uruchom;
+  const char* rdzen;  // key stem: the key is stem + person digit
+  int kodOrdZU;
+  const char* sufiksOrdZU;
+};
+
+constexpr ZwrotZOrdZU kZwrotyZOrdZU[] = {
+    {"Pit-38", &FormularzZestawienie::lPit38, &FormularzZestawienie::lPit38OrdZU, "UruchomPit38", "PIT38", 5, "_38"},
+    {"Pit-39", &FormularzZestawienie::lPit39, &FormularzZestawienie::lPit39OrdZU, "UruchomPit39", "PIT39", 6, "_39"},
+    {"Dsf-1", &FormularzZestawienie::lDsf1, &FormularzZestawienie::lDsf1OrdZU, "UruchomDsf1", "DSF1", 7, "_DSF1"},
+};
+
+// The attachments of PIT-36 that a joint return shows per spouse, in display order.
+struct ZalacznikPit36 {
+  const char* podpis;
+  const char* uruchom;
+  const char* rdzen;  // key: stem + digit + "00" (or + "0" for PIT/Z)
+  bool trzyArgumenty; // (person, return, copy) or (person, return)
+};
+
+constexpr ZalacznikPit36 kZalacznikiPit36[] = {
+    {"Pit/B", "UruchomPitB", "PITB", true},     {"Pit/BR", "UruchomPitBR", "PITBR", true},
+    {"Pit/IP", "UruchomPitIP", "PITIP", false}, {"Pit/MIT", "UruchomPitMIT", "PITMIT", true},
+    {"Pit/DS", "UruchomPitDS", "PITDS", true},  {"Pit/Z", "UruchomPitZ", "PITZ", false},
+};
+
+bool maZalacznik36(const FormularzZestawienie& z, int i, int n) {
+  switch (i) {
+    case 0: return z.nPit36PitB[n] > 0;
+    case 1: return z.nPit36PitBR[n] > 0;
+    case 2: return z.lPit36PitIP[n];
+    case 3: return z.nPit36PitMIT[n] > 0;
+    case 4: return z.nPit36PitDS[n] > 0;
+    default: return z.lPit36PitZ[n];
+  }
+}
+
+W zalacznik36(const ZalacznikPit36& a, const std::string& podpis, int obraz, int d) {
+  const std::string s = std::string(a.rdzen) == "PITZ" ? "0" : "00";
+  std::vector<int> arg = a.trzyArgumenty ? std::vector<int>{d, 0, 0} : std::vector<int>{d, 0};
+  return forma(podpis, obraz, a.uruchom, std::move(arg), a.rdzen + cyfra(d) + s);
+}
+
+// Tree A: one person's return (1) or a joint return (2).
+void drzewoA(const FormularzZestawienie& z, W& korzen) {
+  const int n = z.nSklada();
+
+  if (z.lPit36[1]) {
+    auto dowolny = [&](int o) {
+      return z.nPit36PitB[o] > 0 || z.nPit36PitBR[o] > 0 || z.nPit36PitMIT[o] > 0 || z.nPit36PitDS[o] > 0 ||
+             z.lPit36PitZ[o];
+    };
+    // The spouse counts for the business attachments only; PIT/IP, PIT/O and ORD-ZU are the
+    // taxpayer's alone here.
+    const bool f = (n == 1 && dowolny(1)) || (n == 2 && (dowolny(1) || dowolny(2))) || z.nPit36PitO[1] > 0 ||
+                   z.lPit36PitIP[1] || z.lPit36OrdZU[1];
+    if (f) {
+      W& fo = dodaj(korzen, folder("Pit-36"));
+      dodaj(fo, forma("Pit-36", kObrazFormularz, "UruchomPit36", {0}, "PIT360"));
+      for (int i = 0; i < 6; ++i) {
+        const auto& a = kZalacznikiPit36[i];
+        if (n == 1) {
+          if (maZalacznik36(z, i, 1)) dodaj(fo, zalacznik36(a, a.podpis, kObrazZalacznik, 0));
+        } else if (n == 2 && (maZalacznik36(z, i, 1) || maZalacznik36(z, i, 2))) {
+          W& rodzaj = dodaj(fo, folder(a.podpis));
+          if (maZalacznik36(z, i, 1)) dodaj(rodzaj, zalacznik36(a, "Podatnik", kObrazPodatnik, 0));
+          if (maZalacznik36(z, i, 2)) dodaj(rodzaj, zalacznik36(a, "Małżonek", kObrazMalzonek, 1));
+        }
+      }
+      if (z.nPit36PitO[1] > 0) dodaj(fo, forma("Pit/O", kObrazZalacznik, "UruchomPitO", {0, 1}, "PITO01"));
+      if (z.lPit36OrdZU[1]) dodaj(fo, forma("Ord-ZU", kObrazZalacznik, "UruchomOrdZU", {0, 2}, "ORDZU0_36"));
+    } else {
+      dodaj(korzen, forma("Pit-36", kObrazFormularz, "UruchomPit36", {0}, "PIT360"));
+    }
+  }
+
+  if (z.lPit37[1] && !z.lPit36[1]) {
+    if (z.nPit37PitO[1] > 0 || z.lPit37OrdZU[1]) {
+      W& fo = dodaj(korzen, folder("Pit-37"));
+      dodaj(fo, forma("Pit-37", kObrazFormularz, "UruchomPit37", {0}, "PIT370"));
+      if (z.nPit37PitO[1] > 0) dodaj(fo, forma("Pit/O", kObrazZalacznik, "UruchomPitO", {0, 2}, "PITO02"));
+      if (z.lPit37OrdZU[1]) dodaj(fo, forma("Ord-ZU", kObrazZalacznik, "UruchomOrdZU", {0, 4}, "ORDZU0_37"));
+    } else {
+      dodaj(korzen, forma("Pit-37", kObrazFormularz, "UruchomPit37", {0}, "PIT370"));
+    }
+  }
+
+  for (const auto& r : kZwrotyZOrdZU) {
+    const auto& flaga = z.*r.flaga;
+    const auto& ord = z.*r.ordzu;
+    auto glowny = [&](const std::string& podpis, int obraz, int d) {
+      return forma(podpis, obraz, r.uruchom, {d}, r.rdzen + cyfra(d));
+    };
+    auto ordzu = [&](int d) {
+      return forma("Ord-ZU", kObrazZalacznik, "UruchomOrdZU", {d, r.kodOrdZU}, "ORDZU" + cyfra(d) + r.sufiksOrdZU);
+    };
+    if (n == 1) {
+      if (!flaga[1]) continue;
+      if (ord[1]) {
+        W& fo = dodaj(korzen, folder(r.podpis));
+        dodaj(fo, glowny(r.podpis, kObrazFormularz, 0));
+        dodaj(fo, ordzu(0));
+      } else {
+        dodaj(korzen, glowny(r.podpis, kObrazFormularz, 0));
+      }
+    } else if (n == 2) {
+      if (!flaga[1] && !flaga[2]) continue;
+      W& fo = dodaj(korzen, folder(r.podpis));
+      if (ord[1] || ord[2]) {
+        if (flaga[1]) {
+          W& p = dodaj(fo, folder("Podatnik"));
+          dodaj(p, glowny(r.podpis, kObrazPodatnik, 0));
+          if (ord[1]) dodaj(p, ordzu(0));
+        }
+        if (flaga[2]) {
+          W& m = dodaj(fo, folder("Małżonek"));
+          dodaj(m, glowny(r.podpis, kObrazMalzonek, 1));
+          if (ord[2]) dodaj(m, ordzu(1));
+        }
+      } else {
+        if (flaga[1]) dodaj(fo, glowny("Podatnik", kObrazPodatnik, 0));
+        if (flaga[2]) dodaj(fo, glowny("Małżonek", kObrazMalzonek, 1));
+      }
+    }
+  }
+
+  // A joint return has no PIT-36L.
+  if (n == 1 && z.lPit36L[1]) {
+    const bool f = z.nPit36LPitB[1] > 0 || z.nPit36LPitBR[1] > 0 || z.nPit36LPitMIT[1] > 0 || z.nPit36LPitO[1] > 0 ||
+                   z.lPit36LPitIP[1] || z.nPit36LPitDS[1] > 0 || z.lPit36LPitZ[1] || z.lPit36LOrdZU[1];
+    if (f) {
+      W& fo = dodaj(korzen, folder("Pit-36L"));
+      dodaj(fo, forma("Pit-36L", kObrazFormularz, "UruchomPit36L", {0}, "PIT36L0"));
+      if (z.nPit36LPitB[1] > 0) dodaj(fo, forma("Pit/B", kObrazZalacznik, "UruchomPitB", {0, 1, 0}, "PITB010"));
+      if (z.nPit36LPitO[1] > 0) dodaj(fo, forma("Pit/O", kObrazZalacznik, "UruchomPitO", {0, 4, 0}, "PITO010"));
+      if (z.nPit36LPitBR[1] > 0) dodaj(fo, forma("Pit/BR", kObrazZalacznik, "UruchomPitBR", {0, 1, 0}, "PITBR010"));
+      // The launcher takes two arguments; the third the tree passed is dropped.
+      if (z.lPit36LPitIP[1]) dodaj(fo, forma("Pit/IP", kObrazZalacznik, "UruchomPitIP", {0, 4}, "PITIP010"));
+      if (z.nPit36LPitMIT[1] > 0)
+        dodaj(fo, forma("Pit/MIT", kObrazZalacznik, "UruchomPitMIT", {0, 1, 0}, "PITMIT010"));
+      if (z.nPit36LPitDS[1] > 0) dodaj(fo, forma("Pit/DS", kObrazZalacznik, "UruchomPitDS", {0, 1, 0}, "PITDS010"));
+      if (z.lPit36LPitZ[1]) dodaj(fo, forma("Pit/Z", kObrazZalacznik, "UruchomPitZ", {0, 1}, "PITZ01"));
+      if (z.lPit36LOrdZU[1]) dodaj(fo, forma("Ord-ZU", kObrazZalacznik, "UruchomOrdZU", {0, 3}, "ORDZU0_36L"));
+    } else {
+      dodaj(korzen, forma("Pit-36L", kObrazFormularz, "UruchomPit36L", {0}, "PIT36L0"));
+    }
+  }
+
+  if (z.lPit28[1]) {
+    if (z.nPit28Pit28B[1] > 0 || z.nPit28PitO[1] > 0 || z.lPit28OrdZU[1]) {
+      W& fo = dodaj(korzen, folder("Pit-28"));
+      dodaj(fo, forma("Pit-28", kObrazFormularz, "UruchomPit28", {0}, "PIT280"));
+      if (z.nPit28Pit28B[1] > 0) dodaj(fo, forma("Pit-28/B", kObrazZalacznik, "UruchomPit28B", {0, 0}, "PIT28B00"));
+      if (z.nPit28PitO[1] > 0) dodaj(fo, forma("Pit/O", kObrazZalacznik, "UruchomPitO", {0, 3}, "PITO03"));
+      if (z.lPit28OrdZU[1]) dodaj(fo, forma("Ord-ZU", kObrazFormularz, "UruchomOrdZU", {0, 1}, "ORDZU0_28"));
+    } else {
+      dodaj(korzen, forma("Pit-28", kObrazFormularz, "UruchomPit28", {0}, "PIT280"));
+    }
+  }
+
+  // The PIT/D launcher takes no argument.
+  if (z.lPitD) dodaj(korzen, forma("Pit/D", kObrazFormularz, "UruchomPitD", {}, "PITD0"));
+  if (z.lPitD && z.lPit2K) dodaj(korzen, forma("Pit-2K", kObrazFormularz, "UruchomPit2K", {}, "PIT2K0"));
+
+  const int zg1 = z.nPitZG[1], zg2 = z.nPitZG[2];
+  if (n == 1 && zg1 > 0) dodaj(korzen, forma("Pit/ZG", kObrazFormularz, "UruchomPitZG", {0, 0}, "PITZG00"));
+  if (n == 2 && (zg1 > 0 || zg2 > 0)) {
+    W& fo = dodaj(korzen, folder("Pit/ZG"));
+    if (zg1 > 0) dodaj(fo, forma("Podatnik", kObrazPodatnik, "UruchomPitZG", {0, 0}, "PITZG00"));
+    if (zg2 > 0) dodaj(fo, forma("Małżonek", kObrazMalzonek, "UruchomPitZG", {1, 0}, "PITZG10"));
+  }
+  if (n == 1 && z.lPitM[1]) dodaj(korzen, forma("Pit/M", kObrazFormularz, "UruchomPitM", {0}, "PITM0"));
+  if (n == 2 && (z.lPitM[1] || z.lPitM[2])) {
+    W& fo = dodaj(korzen, folder("Pit/M"));
+    if (z.lPitM[1]) dodaj(fo, forma("Podatnik", kObrazPodatnik, "UruchomPitM", {0}, "PITM0"));
+    if (z.lPitM[2]) dodaj(fo, forma("Małżonek", kObrazMalzonek, "UruchomPitM", {1}, "PITM1"));
+  }
+}
+
+// Tree B: the forms of person n (1 taxpayer, 2 spouse) filing separately.
+void drzewoB(const FormularzZestawienie& z, int n, W& osoba) {
+  const int d = n - 1;
+  const std::string c = cyfra(d);
+
+  if (z.lPit36[n]) {
+    const bool f = z.nPit36PitB[n] > 0 || z.nPit36PitBR[n] > 0 || z.nPit36PitMIT[n] > 0 || z.nPit36PitDS[n] > 0 ||
+                   z.lPit36PitZ[n] || z.nPit36PitO[n] > 0 || z.lPit36OrdZU[n] || z.lPit36PitIP[n];
+    if (f) {
+      W& fo = dodaj(osoba, folder("Pit-36"));
+      dodaj(fo, forma("Pit-36", kObrazFormularz, "UruchomPit36", {d}, "PIT36" + c));
+      if (z.nPit36PitB[n] > 0) dodaj(fo, forma("Pit/B", kObrazZalacznik, "UruchomPitB", {d, 0, 0}, "PITB" + c + "00"));
+      if (z.nPit36PitBR[n] > 0)
+        dodaj(fo, forma("Pit/BR", kObrazZalacznik, "UruchomPitBR", {d, 0, 0}, "PITBR" + c + "00"));
+      if (z.lPit36PitIP[n]) dodaj(fo, forma("Pit/IP", kObrazFormularz, "UruchomPitIP", {d, 1}, "PITIP" + c + "00"));
+      if (z.nPit36PitMIT[n] > 0)
+        dodaj(fo, forma("Pit/MIT", kObrazZalacznik, "UruchomPitMIT", {d, 0, 0}, "PITMIT" + c + "00"));
+      if (z.nPit36PitDS[n] > 0)
+        dodaj(fo, forma("Pit/DS", kObrazZalacznik, "UruchomPitDS", {d, 0, 0}, "PITDS" + c + "00"));
+      if (z.lPit36PitZ[n]) dodaj(fo, forma("Pit/Z", kObrazZalacznik, "UruchomPitZ", {d, 0}, "PITZ" + c + "0"));
+      if (z.nPit36PitO[n] > 0) dodaj(fo, forma("Pit/O", kObrazFormularz, "UruchomPitO", {d, 1}, "PITO" + c + "1"));
+      if (z.lPit36OrdZU[n]) dodaj(fo, forma("Ord-ZU", kObrazZalacznik, "UruchomOrdZU", {d, 2}, "ORDZU" + c + "_36"));
+    } else {
+      dodaj(osoba, forma("Pit-36", kObrazFormularz, "UruchomPit36", {d}, "PIT36" + c));
+    }
+  }
+
+  if (z.lPit37[n] && !z.lPit36[n]) {
+    if (z.nPit37PitO[n] > 0 || z.lPit37OrdZU[n]) {
+      W& fo = dodaj(osoba, folder("Pit-37"));
+      dodaj(fo, forma("Pit-37", kObrazFormularz, "UruchomPit37", {d}, "PIT37" + c));
+      if (z.nPit37PitO[n] > 0) dodaj(fo, forma("Pit/O", kObrazFormularz, "UruchomPitO", {d, 2}, "PITO" + c + "2"));
+      if (z.lPit37OrdZU[n]) dodaj(fo, forma("Ord-ZU", kObrazZalacznik, "UruchomOrdZU", {d, 4}, "ORDZU" + c + "_37"));
+    } else {
+      dodaj(osoba, forma("Pit-37", kObrazFormularz, "UruchomPit37", {d}, "PIT37" + c));
+    }
+  }
+
+  for (const auto& r : kZwrotyZOrdZU) {
+    if (!(z.*r.flaga)[n]) continue;
+    W glowny = forma(r.podpis, kObrazFormularz, r.uruchom, {d}, r.rdzen + c);
+    if ((z.*r.ordzu)[n]) {
+      W& fo = dodaj(osoba, folder(r.podpis));
+      dodaj(fo, std::move(glowny));
+      dodaj(fo, forma("Ord-ZU", kObrazZalacznik, "UruchomOrdZU", {d, r.kodOrdZU}, "ORDZU" + c + r.sufiksOrdZU));
+    } else {
+      dodaj(osoba, std::move(glowny));
+    }
+  }
+
+  // Separate returns: PIT-36L shows neither PIT/O nor PIT/IP.
+  if (z.lPit36L[n]) {
+    const bool f = z.nPit36LPitB[n] > 0 || z.nPit36LPitBR[n] > 0 || z.nPit36LPitMIT[n] > 0 || z.nPit36LPitDS[n] > 0 ||
+                   z.lPit36LPitZ[n] || z.lPit36LOrdZU[n];
+    if (f) {
+      W& fo = dodaj(osoba, folder("Pit-36L"));
+      dodaj(fo, forma("Pit-36L", kObrazFormularz, "UruchomPit36L", {d}, "PIT36L" + c));
+      if (z.nPit36LPitB[n] > 0)
+        dodaj(fo, forma("Pit/B", kObrazZalacznik, "UruchomPitB", {d, 1, 0}, "PITB" + c + "10"));
+      if (z.nPit36LPitBR[n] > 0)
+        dodaj(fo, forma("Pit/BR", kObrazZalacznik, "UruchomPitBR", {d, 1, 0}, "PITBR" + c + "10"));
+      if (z.nPit36LPitMIT[n] > 0)
+        dodaj(fo, forma("Pit/MIT", kObrazZalacznik, "UruchomPitMIT", {d, 1, 0}, "PITMIT" + c + "10"));
+      if (z.nPit36LPitDS[n] > 0)
+        dodaj(fo, forma("Pit/DS", kObrazZalacznik, "UruchomPitDS", {d, 1, 0}, "PITDS" + c + "10"));
+      if (z.lPit36LPitZ[n]) dodaj(fo, forma("Pit/Z", kObrazZalacznik, "UruchomPitZ", {d, 1}, "PITZ" + c + "1"));
+      if (z.lPit36LOrdZU[n])
+        dodaj(fo, forma("Ord-ZU", kObrazZalacznik, "UruchomOrdZU", {d, 3}, "ORDZU" + c + "_36L"));
+    } else {
+      dodaj(osoba, forma("Pit-36L", kObrazFormularz, "UruchomPit36L", {d}, "PIT36L" + c));
+    }
+  }
+
+  if (z.lPit28[n]) {
+    if (z.nPit28Pit28B[n] > 0 || z.nPit28PitO[n] > 0 || z.lPit28OrdZU[n]) {
+      W& fo = dodaj(osoba, folder("Pit-28"));
+      dodaj(fo, forma("Pit-28", kObrazFormularz, "UruchomPit28", {d}, "PIT28" + c));
+      if (z.nPit28Pit28B[n] > 0)
+        dodaj(fo, forma("Pit-28/B", kObrazZalacznik, "UruchomPit28B", {d, 0}, "PIT28B" + c + "0"));
+      if (z.nPit28PitO[n] > 0) dodaj(fo, forma("Pit/O", kObrazZalacznik, "UruchomPitO", {d, 3}, "PITO" + c + "3"));
+      if (z.lPit28OrdZU[n]) dodaj(fo, forma("Ord-ZU", kObrazZalacznik, "UruchomOrdZU", {d, 1}, "ORDZU" + c + "_28"));
+    } else {
+      dodaj(osoba, forma("Pit-28", kObrazFormularz, "UruchomPit28", {d}, "PIT28" + c));
+    }
+  }
+
+  const bool pitD = z.lPitD && z.nPitDKogo() == n;
+  if (pitD) dodaj(osoba, forma("Pit/D", kObrazFormularz, "UruchomPitD", {}, "PITD"));
+  if (pitD && z.lPit2K) dodaj(osoba, forma("Pit-2K", kObrazFormularz, "UruchomPit2K", {}, "PIT2K"));
+  if (z.nPitZG[n] > 0) dodaj(osoba, forma("Pit/ZG", kObrazFormularz, "UruchomPitZG", {d, 0}, "PITZG" + c + "0"));
+  if (z.lPitM[n]) dodaj(osoba, forma("Pit/M", kObrazFormularz, "UruchomPitM", {d}, "PITM" + c));
+}
+
+bool pasuje(const ElementDrzewa& e, const WezelDrzewa& w) {
+  return w.podpis && e.podpis() == *w.podpis && e.klucz() == w.klucz;
+}
+
+ElementDrzewa::Akcja akcjaDla(const WezelDrzewa& w, const FabrykaAkcji& fabryka) {
+  return w.wywolanie && fabryka ? fabryka(w) : ElementDrzewa::Akcja{};
+}
+
+}  // namespace
+
+WezelDrzewa ZbudujDrzewoFormularzy(const FormularzZestawienie& z) {
+  W korzen;
+  if (!z.Zainicjalizowany()) return korzen;
+  if (z.nSklada() == 1 || z.nSklada() == 2) {
+    drzewoA(z, korzen);
+  } else {
+    for (int n = 1; n <= 2; ++n) drzewoB(z, n, dodaj(korzen, folder(n == 1 ? "Podatnik" : "Małżonek")));
+  }
+  return korzen;
+}
+
+void wylaczWszystkie(ElementDrzewa& element) {
+  element.ustawAkcje({});
+  for (ElementDrzewa* d : element.dzieci()) wylaczWszystkie(*d);
+}
+
+void odlaczZbedne(const std::vector<WezelDrzewa>& wezly, ElementDrzewa& element) {
+  std::size_t i = 0;
+  while (true) {
+    const auto dzieci = element.dzieci();
+    if (i >= dzieci.size()) break;
+    ElementDrzewa* d = dzieci[i];
+    if (i < wezly.size() && pasuje(*d, wezly[i])) {
+      odlaczZbedne(wezly[i].dzieci, *d);
+      ++i;
+      continue;
+    }
+    // No click may reach an item on its way out.
+    wylaczWszystkie(*d);
+    element.usun(d);
+  }
+}
+
+void uzupelnijBrakujace(const WezelDrzewa& wezel, ElementDrzewa& element, const FabrykaAkcji& fabryka,
+                        std::size_t p) {
+  ElementDrzewa* rodzic = &element;
+  if (wezel.podpis) {
+    const auto dzieci = element.dzieci();
+    if (dzieci.size() >= p) {
+      ElementDrzewa* d = dzieci[p - 1];
+      if (pasuje(*d, wezel))
+        rodzic = d;
+      else
+        rodzic = element.wstaw(p == 1 ? nullptr : dzieci[p - 2], wezel, akcjaDla(wezel, fabryka));
+    } else {
+      rodzic = element.dodaj(wezel, akcjaDla(wezel, fabryka));
+    }
+  }
+  for (std::size_t i = 0; i < wezel.dzieci.size(); ++i) uzupelnijBrakujace(wezel.dzieci[i], *rodzic, fabryka, i + 1);
+}
+
+void UzgodnijDrzewo(WidokDrzewa& widok, const WezelDrzewa& korzen, const FabrykaAkcji& fabryka) {
+  widok.Wlacz(false);
+  odlaczZbedne(korzen.dzieci, widok.korzen());
+  uzupelnijBrakujace(korzen, widok.korzen(), fabryka);
+  widok.rozwin();
+  widok.Wlacz(true);
+}
+
+}  // namespace qv

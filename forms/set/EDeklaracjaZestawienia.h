@@ -1,0 +1,80 @@
+#pragma once
+// What the return set needs of an e-declaration and of the e-declaration model that builds,
+// writes and rebuilds them. The e-declaration classes (edecl/, the form modules) implement
+// EDeklaracjaZestawienia; the model installs a SerwisEDeklaracji in UslugiZestawienia.
+//
+// Until a model is installed the set still keeps every e-declaration it reads from a file:
+// each stored text is held as it was (EDeklaracjaZachowana) and written back unchanged, so
+// opening and saving a set never drops its signed or sent e-declarations.
+
+#include <memory>
+#include <string>
+
+namespace qv {
+
+class FormularzDane;
+
+// The sending record of an e-declaration (EDeklaracjaWysylka), as far as the set reads it.
+class WysylkaEDeklaracji {
+ public:
+  virtual ~WysylkaEDeklaracji() = default;
+  // The received UPO as XML text; empty until one was received and accepted.
+  virtual std::string cPV_UPO() const = 0;
+  // Status 2 (sent), 4 (confirmed) or 5 (sent outside the program).
+  virtual bool CzyWyslana() const = 0;
+  // Status 4 or 5.
+  virtual bool CzyWyslanaIPotwierdzona() const = 0;
+};
+
+class EDeklaracjaZestawienia {
+ public:
+  virtual ~EDeklaracjaZestawienia() = default;
+
+  // The identifier of the form it was built from (FormularzDane::PobierzNazweIDEDeklaracji).
+  virtual std::string cNazwaID() const = 0;
+  // Set by the set's update when the kept e-declaration no longer matches its form.
+  virtual bool lWykrytoZmiane() const = 0;
+  virtual void UstawWykrytoZmiane(bool zmiana) = 0;
+  // The text of the built XML document (oXMLDocument:save()).
+  virtual std::string TekstXML() const = 0;
+  // The sending record, or nullptr when it has none.
+  virtual const WysylkaEDeklaracji* oWysylka() const = 0;
+  // Clears the reference number and status written into the return's form data.
+  virtual void UsunNumerReferencyjny() = 0;
+  // Writes the gateway's reference number and status into the return's form data.
+  virtual void UzupelnijNumerReferencyjny() = 0;
+  // The text that stands for this e-declaration in the set content: without the link to
+  // its form data; the same text for an unchanged e-declaration.
+  virtual std::string Serializuj() const = 0;
+};
+
+class SerwisEDeklaracji {
+ public:
+  virtual ~SerwisEDeklaracji() = default;
+  // A new e-declaration of the form (FormularzDane::StworzEDeklaracje), or nullptr (the model
+  // tells the user why).
+  virtual std::shared_ptr<EDeklaracjaZestawienia> Stworz(FormularzDane& fd) = 0;
+  // The e-declaration rebuilt from its stored text, or nullptr when the text gives none.
+  virtual std::shared_ptr<EDeklaracjaZestawienia> Deserializuj(const std::string& tekst) = 0;
+};
+
+// A stored e-declaration held as its text while no e-declaration model is installed. It
+// answers nothing of its own (no identifier, no sending record) and is written back as read.
+class EDeklaracjaZachowana : public EDeklaracjaZestawienia {
+ public:
+  explicit EDeklaracjaZachowana(std::string tekst) : tekst_(std::move(tekst)) {}
+  std::string cNazwaID() const override { return {}; }
+  bool lWykrytoZmiane() const override { return zmiana_; }
+  void UstawWykrytoZmiane(bool zmiana) override { zmiana_ = zmiana; }
+  std::string TekstXML() const override { return {}; }
+  const WysylkaEDeklaracji* oWysylka() const override { return nullptr; }
+  void UsunNumerReferencyjny() override {}
+  void UzupelnijNumerReferencyjny() override {}
+  std::string Serializuj() const override { return tekst_; }
+
+ private:
+  std::string tekst_;
+  bool zmiana_ = false;
+};
+
+}  // namespace qv

@@ -1,0 +1,163 @@
+// The set as a whole: making and clearing it, the two switches, the whole-set recomputation,
+// joint filing, display names, the codes of the set and the copy of the address.
+#include "forms/set/FormularzZestawienie.h"
+
+#include <algorithm>
+
+#include "forms/engine/NazwyFormularzy.h"
+#include "forms/engine/StanSilnika.h"
+#include "platform/core/BladWykonania.h"
+
+namespace qv {
+
+FormularzZestawienie::FormularzZestawienie() { Wyczysc(); }
+
+FormularzZestawienie::~FormularzZestawienie() {
+  // The engine must never point at a set (or at form data) that is gone.
+  if (STAN().oAktywneZestawienie() == this) STAN().UstawAktywneZestawienie(nullptr);
+}
+
+FormularzZestawienie& FormularzZestawienie::Wyczysc() {
+  cRok = "2025";
+  cZQUID.clear();
+  cZQKodInformacji.clear();
+  cZQOpis.clear();
+  cZQInformacjaSzczegolowa.clear();
+  cZQKatalogDanych.clear();
+  cZQWspolnikImie.clear();
+  cZQWspolnikNazwisko.clear();
+  cZQWspolnikNIP.clear();
+  cZQWspolnikPESEL.clear();
+  cInfoImportowania.clear();
+  lWczytanyZStarszychLat = false;
+  trybEksperta_ = false;
+  lDodatkoweSumatory = false;
+  // Both persons are identified by NIP in a new set.
+  aDaneOsobowe = {};
+  for (int p = 1; p <= 2; ++p) aDaneOsobowe[p][13] = "0";
+  sklada_ = 1;
+  nOpcjaWspolnegoRozliczania = Liczba(1);
+  lWychowujeSamotnieDzieci = false;
+  lPitD = false;
+  pitDKogo_ = 1;
+  pitDGdzie_ = 1;
+  lPit2K = false;
+  lPit28 = lPit36 = lPit36L = lPit37 = {};
+  lPit28ZQ = lPit36ZQ = lPit36LZQ = {};
+  nPit36PitB = nPit36LPitB = nPit36PitBR = nPit36LPitBR = {};
+  nPit36PitMIT = nPit36LPitMIT = nPit36PitDS = nPit36LPitDS = {};
+  lPit36PitZ = lPit36LPitZ = {};
+  nPit36PitO = nPit36LPitO = nPit37PitO = nPit28PitO = {};
+  lPit36PitIP = lPit36LPitIP = lPitM = {};
+  nPit28Pit28B = {};
+  nPit36Opcja = {};
+  lPit38 = lPit39 = {};
+  nPitZG = {};
+  pitZGGdzie_ = {};
+  lPit28OrdZU = lPit36OrdZU = lPit36LOrdZU = lPit37OrdZU = lPit38OrdZU = lPit39OrdZU = lDsf1OrdZU = {};
+  lDsf1 = {};
+  // The form data go; the form on screen goes with them (FormularzDane's destructor).
+  aFormularzDane.clear();
+  zachowaneTriady_.clear();
+  aEDeklaracje.clear();
+  aPit11 = {};
+  aDzieci.clear();
+  aDzieciUZ = PustePodsumowanieDzieci();
+  lInicjalizacja = true;
+  przekazano_ = false;
+  return *this;
+}
+
+FormularzZestawienie& FormularzZestawienie::WyczyscFormularze() {
+  for (auto& fd : aFormularzDane) fd->Wyczysc();
+  zachowaneTriady_.clear();
+  aEDeklaracje.clear();
+  aPit11 = {};
+  aDzieci.clear();
+  aDzieciUZ = PustePodsumowanieDzieci();
+  return *this;
+}
+
+FormularzZestawienie& FormularzZestawienie::UstawTrybEksperta(bool tryb) {
+  trybEksperta_ = tryb;
+  for (auto& fd : aFormularzDane) fd->UstawTrybEksperta(tryb);
+  return *this;
+}
+
+FormularzZestawienie& FormularzZestawienie::PrzelaczDodatkoweSumatory() {
+  lDodatkoweSumatory = !lDodatkoweSumatory;
+  for (auto& fd : aFormularzDane) fd->ZmienionoDodatkoweSumatory(lDodatkoweSumatory);
+  return *this;
+}
+
+FormularzZestawienie& FormularzZestawienie::ObliczWszystko(int przebiegi) {
+  struct Obliczanie {
+    FormularzZestawienie& z;
+    explicit Obliczanie(FormularzZestawienie& z) : z(z) { ++z.obliczanie_; }
+    ~Obliczanie() {
+      if (--z.obliczanie_ == 0) z.usuniete_.clear();
+    }
+  } obliczanie(*this);
+  for (int przebieg = 0; przebieg == 0 || przebieg < przebiegi; ++przebieg) {
+    // The length is read again before each form: a form appended by a calculation is
+    // computed in the same pass. Indices, not iterators, since the list may grow.
+    for (std::size_t i = 0; i < aFormularzDane.size(); ++i) aFormularzDane[i]->Oblicz();
+  }
+  return *this;
+}
+
+bool FormularzZestawienie::CzySkladanyWspolnie(std::string_view kod) const {
+  if (kod == "PIT2K" || kod == "PITD") return true;
+  return sklada_ == 2 && (kod == "PIT36" || kod == "PIT37" || kod == "PITO");
+}
+
+std::string FormularzZestawienie::DazozerNazweNaPrzyjazna(std::string_view kod) {
+  return qv::DazozerNazweNaPrzyjazna(kod);
+}
+
+std::vector<std::string> FormularzZestawienie::PobierzTabliceIdFormularzy() const {
+  std::vector<std::string> kody;
+  for (const auto& fd : aFormularzDane)
+    if (std::find(kody.begin(), kody.end(), fd->cFormularz) == kody.end()) kody.push_back(fd->cFormularz);
+  return kody;
+}
+
+void FormularzZestawienie::KopiujDaneAdresowePodatnikaDoMalzonka() {
+  for (int i = 15; i <= 25; ++i) DaneOsobowe(2, i) = DaneOsobowe(1, i);
+}
+
+std::optional<int> FormularzZestawienie::nPitZGGdzie(int osoba) const {
+  if (osoba != 1 && osoba != 2) return std::nullopt;
+  return pitZGGdzie_[osoba];
+}
+
+void FormularzZestawienie::UstawSklada(int sklada) {
+  if (sklada < 1 || sklada > 3) RAISEERROR("Nieprawidłowy sposób rozliczenia: " + std::to_string(sklada));
+  sklada_ = sklada;
+}
+
+void FormularzZestawienie::UstawPitDKogo(int kto) {
+  if (kto != 1 && kto != 2) RAISEERROR("Nieprawidłowa osoba składająca PIT/D: " + std::to_string(kto));
+  pitDKogo_ = kto;
+}
+
+void FormularzZestawienie::UstawPitDGdzie(int gdzie) {
+  if (gdzie < 1 || gdzie > 3) RAISEERROR("Nieprawidłowe zeznanie dla PIT/D: " + std::to_string(gdzie));
+  pitDGdzie_ = gdzie;
+}
+
+void FormularzZestawienie::UstawPitZGGdzie(int osoba, int gdzie) {
+  if (gdzie < 0 || gdzie > 2) RAISEERROR("Nieprawidłowe zeznanie dla PIT/ZG: " + std::to_string(gdzie));
+  pitZGGdzie_[osoba] = gdzie;
+}
+
+std::string& FormularzZestawienie::DaneOsobowe(int osoba, int pozycja) {
+  if (pozycja < 1 || pozycja > 30) RAISEERROR("Pozycja danych osobowych spoza 1..30: " + std::to_string(pozycja));
+  return aDaneOsobowe[osoba][static_cast<std::size_t>(pozycja - 1)];
+}
+
+const std::string& FormularzZestawienie::DaneOsobowe(int osoba, int pozycja) const {
+  return const_cast<FormularzZestawienie*>(this)->DaneOsobowe(osoba, pozycja);
+}
+
+}  // namespace qv

@@ -1,0 +1,236 @@
+#pragma once
+// The return set: everything one taxpayer, or one married couple, files for the tax year:
+// personal data, filing mode, which returns and attachments are filed (presence flags and
+// copy counters per person), the data of every form, the e-declarations, the PIT-11
+// information forms, the children and the working values of the child relief.
+//
+// Form modules read and write the flags, counters and personal data directly. Per-person
+// values are NaOsobe: [1] the taxpayer, [2] the spouse. The five values the form data also
+// read through ZestawienieFormularzy (filing mode, expert mode, who files PIT/D and where, the
+// main return of PIT/ZG) are kept behind accessors so that their invariants hold.
+//
+// Headless: windows, printing, e-declarations and the accounting product are reached through
+// UslugiZestawienia.
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "forms/engine/FormularzDane.h"
+#include "forms/engine/ZestawienieFormularzy.h"
+#include "forms/set/EDeklaracjaZestawienia.h"
+#include "forms/set/NaOsobe.h"
+#include "platform/core/Liczba.h"
+#include "platform/core/Wartosc.h"
+
+namespace vivevodo {
+class QVBinEksport;
+}
+
+namespace qv {
+
+// The personal data of one person: 30 texts, item k at [k - 1] (see DaneOsobowe for items).
+using DaneOsoby = std::array<std::string, 30>;
+
+// One PIT-11 information form as the PIT-11 wizard keeps it.
+struct WpisPit11 {
+  std::string cOpis = "Formularz PIT-11";
+  Liczba nRodzaj = Liczba(1);
+  Wartosc aDane3 = Wartosc::tablica();
+  Wartosc aDane4 = Wartosc::tablica();
+  friend bool operator==(const WpisPit11&, const WpisPit11&) = default;
+};
+
+// The subfolder of a year folder of the accounting data in which the linked set is saved
+// automatically (Serializator:ZQPodkatalogYearender).
+inline constexpr std::string_view kPodkatalogYearender = "Yearender";
+
+class FormularzZestawienie : public ZestawienieFormularzy {
+ public:
+  static constexpr int kWersjaZawartosci = 26;
+
+  FormularzZestawienie();  // Init: Wyczysc
+  ~FormularzZestawienie() override;
+  FormularzZestawienie(const FormularzZestawienie&) = delete;
+  FormularzZestawienie& operator=(const FormularzZestawienie&) = delete;
+
+  // ===== The set as a whole =================================================================
+  FormularzZestawienie& Wyczysc();
+  FormularzZestawienie& WyczyscFormularze();
+  bool Zainicjalizowany() const { return !lInicjalizacja; }
+  FormularzZestawienie& UstawTrybEksperta(bool tryb);
+  FormularzZestawienie& PrzelaczDodatkoweSumatory();
+  // Recomputes every form `przebiegi` times (1 for any number up to 1).
+  FormularzZestawienie& ObliczWszystko(int przebiegi = 3);
+  bool CzySkladanyWspolnie(std::string_view kod) const override;
+  static std::string DazozerNazweNaPrzyjazna(std::string_view kod);
+  std::vector<std::string> PobierzTabliceIdFormularzy() const;
+  void KopiujDaneAdresowePodatnikaDoMalzonka();
+
+  // ===== Forms of the set ==================================================================
+  // Builds the forms of the composition once; false (and nothing done) when already built.
+  bool StworzFormularze();
+  void StworzFormularz(int sklada = 1, std::string kod = {}, int zalacznikNr = 1, std::string zalacznikDo = {});
+  FormularzDane* ZnajdzFormularz(std::optional<int> sklada, std::optional<std::string> kod,
+                                 std::optional<int> zalacznikNr = std::nullopt,
+                                 std::optional<std::string> zalacznikDo = std::nullopt) const override;
+  std::vector<FormularzDane*> WybierzWszystkie(std::optional<int> sklada = std::nullopt,
+                                               std::optional<std::string> kod = std::nullopt,
+                                               std::optional<int> zalacznikNr = std::nullopt,
+                                               std::optional<std::string> zalacznikDo = std::nullopt) const;
+  int UstalKtoSkladaDlaZalacznika(int sklada, std::string_view zalacznikDo) const;
+  void AktywizujFormularz(std::optional<int> sklada = std::nullopt, std::optional<std::string> kod = std::nullopt,
+                          std::optional<int> zalacznikNr = std::nullopt,
+                          std::optional<std::string> zalacznikDo = std::nullopt);
+
+  // ===== Attaching and detaching ===========================================================
+  // `sklada` is 1 or 2 (ignored for PIT/D and PIT-2K).
+  void DodajFormularz(int sklada, std::string_view kod, std::string_view zalacznikDo = {});
+  void OdlaczFormularz(std::optional<int> sklada, std::optional<std::string> kod,
+                       std::optional<int> zalacznikNr = std::nullopt,
+                       std::optional<std::string> zalacznikDo = std::nullopt);
+  void OdlaczFormularzWskazany(const FormularzDane& fd);
+  FormularzZestawienie& UsunNiemozliweFormularze();
+
+  // ===== Set content =======================================================================
+  // The value list of the set (format version 26).
+  TablicaPtr Eksportuj() const;
+  // Fills this set, just made, from a stored value list; `plik` is the set file's full path
+  // or "". The set must be the active set of the engine. A damaged byte text inside the list
+  // raises a run-time error (BladWykonania), which the caller turns into its own message.
+  bool Importuj(const Wartosc& lista, const std::string& plik);
+  // True after Importuj handed the set to another year's program and asked this one to end.
+  bool PrzekazanoDoInnegoRoku() const { return przekazano_; }
+  static void CzytajDaneOsobowe(vivevodo::QVBinEksport& lista, const Liczba& wersja, NaOsobe<DaneOsoby>& osoby);
+  struct OsobyIDzieci {
+    std::vector<DaneOsoby> osoby;  // one or two persons; empty for a list of a newer version
+    Tablica dzieci;                // child rows
+  };
+  static OsobyIDzieci ImportujDaneOsobowe(const Wartosc& lista);
+
+  // ===== Set linked to the accounting product ==============================================
+  bool ZainicjujZintegrowanyZZQ(const std::string& uid, const std::string& katalog, const std::string& imie,
+                                const std::string& nazwisko, const std::string& nip, const std::string& pesel);
+  bool AutomatycznieWypelnijDlaZQ(const std::string& uid, const std::string& katalog, const std::string& imie,
+                                  const std::string& nazwisko, const std::string& nip, const std::string& pesel);
+  FormularzZestawienie& UaktualnijKatalogDanychDlaZQ(const std::string& katalog);
+  FormularzZestawienie& OkreslInformacjeZQ(std::string kod = "000", std::string szczegoly = {});
+  FormularzZestawienie& NadajKolejnyZQUID();
+  bool CzyJestZQ() const;
+  std::string SugerowanaNazwa() const;
+
+  // ===== E-declarations ====================================================================
+  void StworzEDeklaracjeWszystkie(bool usunNumery = true);
+  FormularzZestawienie& StworzEDeklaracje(FormularzDane* fd);
+  std::shared_ptr<EDeklaracjaZestawienia> ZnajdzEDeklaracje(const FormularzDane& fd) const;
+  std::shared_ptr<EDeklaracjaZestawienia> ZnajdzEDeklaracje(const std::string& nazwaID) const;
+  FormularzDane* ZnajdzFormularzEDeklaracji(const std::string& nazwaID) const;
+  void UsunEDeklaracje(const FormularzDane& fd);
+  void UsunEDeklaracje(const std::string& nazwaID);
+  // 0 nothing changed, 1 changes found, 2 e-declarations added, 3 both.
+  int SprawdzZmianyWEDeklaracjachIDodajBrakujace();
+  bool CzySaUPO() const;
+  bool JestNumerReferencyjny() const;
+
+  // ===== Printing and the main return ======================================================
+  void DrukujWszystkieFormularze(bool drukujUPO = false);
+  void UruchomPodstawowy();
+
+  // ===== Children ==========================================================================
+  static Wartosc PustyWierszDzieci();
+  FormularzZestawienie& UstalLiczbeDzieci(int n);
+  // With no list: the set's children and summary. With a list and no summary: the summary
+  // steps are skipped.
+  FormularzZestawienie& ObliczOdliczeniaDzieci();
+  FormularzZestawienie& ObliczOdliczeniaDzieci(Tablica& dzieci, Wartosc* podsumowanie = nullptr);
+  static Wartosc PustePodsumowanieDzieci();
+
+  // ===== ZestawienieFormularzy =============================================================
+  bool lTrybEksperta() const override { return trybEksperta_; }
+  int nSklada() const override { return sklada_; }
+  std::optional<int> nPitDKogo() const override { return pitDKogo_; }
+  std::optional<int> nPitDGdzie() const override { return pitDGdzie_; }
+  std::optional<int> nPitZGGdzie(int osoba) const override;
+  // Setters of the five; a value outside its range raises a run-time error.
+  void UstawSklada(int sklada);          // 1, 2, 3
+  void UstawPitDKogo(int kto);           // 1, 2
+  void UstawPitDGdzie(int gdzie);        // 1 PIT-28, 2 PIT-36, 3 PIT-37
+  void UstawPitZGGdzie(int osoba, int gdzie);  // 0 PIT-36L, 1 PIT-38, 2 PIT-39
+
+  // Item `pozycja` (1..30) of person `osoba` (1..2).
+  std::string& DaneOsobowe(int osoba, int pozycja);
+  const std::string& DaneOsobowe(int osoba, int pozycja) const;
+
+  // ===== Data (Wyczysc gives every one its default) ========================================
+  std::string cRok;
+  std::string cZQUID;
+  std::string cZQKodInformacji;
+  std::string cZQOpis;
+  std::string cZQInformacjaSzczegolowa;
+  std::string cZQKatalogDanych;
+  std::string cZQWspolnikImie;
+  std::string cZQWspolnikNazwisko;
+  std::string cZQWspolnikNIP;
+  std::string cZQWspolnikPESEL;
+  std::string cInfoImportowania;
+  bool lWczytanyZStarszychLat = false;
+  bool lDodatkoweSumatory = false;
+  NaOsobe<DaneOsoby> aDaneOsobowe;
+  Liczba nOpcjaWspolnegoRozliczania;
+  bool lWychowujeSamotnieDzieci = false;
+  bool lPitD = false;
+  bool lPit2K = false;
+  NaOsobe<bool> lPit28, lPit36, lPit36L, lPit37;
+  NaOsobe<bool> lPit28ZQ, lPit36ZQ, lPit36LZQ;
+  NaOsobe<int> nPit36PitB, nPit36LPitB, nPit36PitBR, nPit36LPitBR, nPit36PitMIT, nPit36LPitMIT, nPit36PitDS,
+      nPit36LPitDS;
+  NaOsobe<bool> lPit36PitZ, lPit36LPitZ;
+  NaOsobe<int> nPit36PitO, nPit36LPitO, nPit37PitO, nPit28PitO;
+  NaOsobe<bool> lPit36PitIP, lPit36LPitIP, lPitM;
+  NaOsobe<int> nPit28Pit28B;
+  NaOsobe<Liczba> nPit36Opcja;
+  NaOsobe<bool> lPit38, lPit39;
+  NaOsobe<int> nPitZG;
+  NaOsobe<bool> lPit28OrdZU, lPit36OrdZU, lPit36LOrdZU, lPit37OrdZU, lPit38OrdZU, lPit39OrdZU, lDsf1OrdZU;
+  NaOsobe<bool> lDsf1;
+  // The set owns its form data; their addresses stay valid while they are in the list.
+  std::vector<std::unique_ptr<FormularzDane>> aFormularzDane;
+  std::vector<std::shared_ptr<EDeklaracjaZestawienia>> aEDeklaracje;
+  NaOsobe<std::vector<WpisPit11>> aPit11;
+  // Child rows (arrays of 14 items, see PustyWierszDzieci); rows from older files may differ.
+  Tablica aDzieci;
+  // The 7-element child-relief summary.
+  Wartosc aDzieciUZ;
+  bool lInicjalizacja = true;
+
+ private:
+  // The flag or counter that stands for an attached form, by code and main return.
+  bool* flagaFormularza(int sklada, std::string_view kod, std::string_view zalacznikDo);
+  int* licznikFormularza(int sklada, std::string_view kod, std::string_view zalacznikDo);
+  bool usunZListy(const FormularzDane* fd);
+  void UsunFormularz(const FormularzDane* fd, bool& flaga);
+  void UsunFormularzZ(const FormularzDane* fd, bool& flaga);
+  void UsunFormularzZ(const FormularzDane* fd, int& licznik);
+  bool czytajZawartosc(vivevodo::QVBinEksport& lista, const std::string& plik);
+  bool przekazDoInnegoRoku(const std::string& plik);
+  void obliczDzieci(Tablica& dzieci, Wartosc* uz);
+
+  bool trybEksperta_ = false;
+  int sklada_ = 1;
+  int pitDKogo_ = 1;
+  int pitDGdzie_ = 1;
+  NaOsobe<int> pitZGGdzie_;
+  bool przekazano_ = false;
+  // While the set is recomputed, forms detached by a calculation wait here until it ends.
+  int obliczanie_ = 0;
+  std::vector<std::unique_ptr<FormularzDane>> usuniete_;
+  // Positions stored for a form whose module declares none (not installed yet): kept and
+  // written back as they were, so the set loses nothing of them.
+  std::vector<std::pair<const FormularzDane*, Tablica>> zachowaneTriady_;
+  friend class ZawartoscZestawienia;
+};
+
+}  // namespace qv

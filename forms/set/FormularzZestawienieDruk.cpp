@@ -1,0 +1,150 @@
+// Printing every form of the set in one job, in one fixed order, optionally followed by the
+// stored UPOs; and opening the set's main return on screen.
+#include "forms/set/FormularzZestawienie.h"
+#include "forms/set/UslugiZestawienia.h"
+#include "platform/core/Diagnostyka.h"
+#include "platform/ui/Komunikaty.h"
+
+namespace qv {
+
+namespace {
+
+struct PrzywrocKomunikaty {
+  std::shared_ptr<Komunikaty> poprzednie;
+  bool aktywne = false;
+  ~PrzywrocKomunikaty() {
+    if (aktywne) UstawKomunikaty(std::move(poprzednie));
+  }
+};
+
+}  // namespace
+
+void FormularzZestawienie::DrukujWszystkieFormularze(bool drukujUPO) {
+  if (!Zainicjalizowany()) return;
+  UslugiZestawienia& u = USLUGI_ZESTAWIENIA();
+  if (!u.drukowanie) {
+    NIEPOWODZENIE("Drukowanie zestawienia formularzy nie jest jeszcze dostępne w tej wersji programu.");
+    return;
+  }
+  DrukowanieZestawienia& druk = *u.drukowanie;
+
+  PrzywrocKomunikaty przywroc;
+  const std::optional<std::string> pdf = druk.WymusWydrukDoPlikuPDF();
+  if (pdf) {
+    DIAGNOSTYKA().trace("DrukujWszystkieFormularze: wydruk do pliku PDF", *pdf);
+    // Nobody answers in the unattended mode: every question of the job gets its default
+    // answer (print the form all the same) and the trace keeps it.
+    przywroc.poprzednie = UstawKomunikaty(std::make_shared<KomunikatyWsadowe>(true));
+    przywroc.aktywne = true;
+  }
+
+  druk.ProponujNazweWydruku(u.nazwaZestawienia ? u.nazwaZestawienia() : SugerowanaNazwa());
+  if (!druk.WybierzDrukarke()) return;
+
+  const int ileOsob = sklada_ == 1 ? 1 : 2;
+  const int ileZeznan = sklada_ == 3 ? 2 : 1;
+  auto osobyZeznania = [&](int i) {
+    if (sklada_ == 2) return std::vector<int>{1, 2};
+    return std::vector<int>{i};
+  };
+
+  std::unique_ptr<WydrukZestawienia> wydruk = druk.NowyWydruk();
+  if (wydruk && wydruk->Rozpocznij(true)) {
+    auto drukuj = [&](std::optional<int> kto, const char* kod, std::optional<int> nr = std::nullopt,
+                      std::optional<std::string> doF = std::nullopt) {
+      // A flagged form that the set does not hold is passed over.
+      if (FormularzDane* fd = ZnajdzFormularz(kto, std::string(kod), nr, std::move(doF)))
+        fd->UruchomIDodajDoWydruku(*wydruk);
+    };
+    auto kopie = [&](int kto, int ile, const char* kod, std::optional<std::string> doF = std::nullopt) {
+      for (int n = 1; n <= ile; ++n) drukuj(kto, kod, n, doF);
+    };
+
+    for (int i = 1; i <= ileOsob; ++i)
+      if (lPit28[i]) {
+        drukuj(i, "PIT28");
+        if (lPit28OrdZU[i]) drukuj(i, "ORDZU", std::nullopt, "PIT28");
+        kopie(i, nPit28Pit28B[i], "PIT28B");
+        kopie(i, nPit28PitO[i], "PITO", "PIT28");
+      }
+    for (int i = 1; i <= ileZeznan; ++i)
+      if (lPit36[i]) {
+        drukuj(i, "PIT36");
+        if (lPit36OrdZU[i]) drukuj(i, "ORDZU", std::nullopt, "PIT36");
+        kopie(i, nPit36PitO[i], "PITO", "PIT36");
+        for (int k : osobyZeznania(i)) {
+          kopie(k, nPit36PitB[k], "PITB", "PIT36");
+          kopie(k, nPit36PitBR[k], "PITBR", "PIT36");
+          kopie(k, nPit36PitMIT[k], "PITMIT", "PIT36");
+          kopie(k, nPit36PitDS[k], "PITDS", "PIT36");
+          if (lPit36PitZ[k]) drukuj(k, "PITZ", std::nullopt, "PIT36");
+          if (lPit36PitIP[k]) drukuj(k, "PITIP", std::nullopt, "PIT36");
+        }
+      }
+    for (int i = 1; i <= ileOsob; ++i)
+      if (lPit36L[i]) {
+        drukuj(i, "PIT36L");
+        if (lPit36LOrdZU[i]) drukuj(i, "ORDZU", std::nullopt, "PIT36L");
+        kopie(i, nPit36LPitB[i], "PITB", "PIT36L");
+        kopie(i, nPit36LPitBR[i], "PITBR", "PIT36L");
+        kopie(i, nPit36LPitO[i], "PITO", "PIT36L");
+        kopie(i, nPit36LPitMIT[i], "PITMIT", "PIT36L");
+        kopie(i, nPit36LPitDS[i], "PITDS", "PIT36L");
+        if (lPit36LPitZ[i]) drukuj(i, "PITZ", std::nullopt, "PIT36L");
+        if (lPit36LPitIP[i]) drukuj(i, "PITIP", std::nullopt, "PIT36L");
+      }
+    for (int i = 1; i <= ileZeznan; ++i)
+      if (lPit37[i]) {
+        drukuj(i, "PIT37");
+        if (lPit37OrdZU[i]) drukuj(i, "ORDZU", std::nullopt, "PIT37");
+        kopie(i, nPit37PitO[i], "PITO", "PIT37");
+      }
+    for (int i = 1; i <= ileOsob; ++i)
+      if (lPit38[i]) {
+        drukuj(i, "PIT38");
+        if (lPit38OrdZU[i]) drukuj(i, "ORDZU", std::nullopt, "PIT38");
+      }
+    for (int i = 1; i <= ileOsob; ++i)
+      if (lPit39[i]) {
+        drukuj(i, "PIT39");
+        if (lPit39OrdZU[i]) drukuj(i, "ORDZU", std::nullopt, "PIT39");
+      }
+    // The couple's forms: filer 0 matches no filer, and they keep none.
+    if (lPit2K) drukuj(0, "PIT2K");
+    if (lPitD) drukuj(0, "PITD");
+    for (int i = 1; i <= ileOsob; ++i) {
+      if (lDsf1[i]) drukuj(i, "DSF1");
+      if (lDsf1OrdZU[i]) drukuj(i, "ORDZU", std::nullopt, "DSF1");
+      if (lPitM[i]) drukuj(i, "PITM");
+      kopie(i, nPitZG[i], "PITZG");
+    }
+
+    if (drukujUPO)
+      for (const auto& e : aEDeklaracje) {
+        const WysylkaEDeklaracji* w = e->oWysylka();
+        if (!w || w->cPV_UPO().empty()) continue;
+        druk.DrukujUPO(w->cPV_UPO(), [&wydruk] { return wydruk->NastepnaStrona(); });
+      }
+    wydruk->Zakoncz();
+  }
+  UruchomPodstawowy();
+}
+
+void FormularzZestawienie::UruchomPodstawowy() {
+  const char* kod = nullptr;
+  if (lPit36[1])
+    kod = "PIT36";
+  else if (lPit37[1])
+    kod = "PIT37";
+  else if ((sklada_ == 1 || sklada_ == 3) && lPit36L[1])
+    kod = "PIT36L";
+  else if (lPit28[1])
+    kod = "PIT28";
+  if (!kod) return;
+  if (auto& uruchom = USLUGI_ZESTAWIENIA().uruchomFormularz)
+    uruchom(kod, 0);
+  else
+    DIAGNOSTYKA().trace("UruchomPodstawowy: brak uruchamiania formularzy", kod);
+}
+
+}  // namespace qv

@@ -1,0 +1,283 @@
+// The children of the set and the child relief: the layout of a child row and of the
+// summary, sizing the list, and the split of each child's relief between the parents and
+// their returns' tax.
+//
+// Child rows stay value arrays: they are stored whole in the set content, rows written by
+// earlier programs have 13 items, and the PIT/O module reads them by item number. Reading
+// an item that a row lacks (or that is of another kind) gives the item's empty value;
+// writing one the row lacks extends the row.
+#include <array>
+
+#include "forms/set/FormularzZestawienie.h"
+#include "forms/set/UslugiZestawienia.h"
+
+namespace qv {
+
+namespace {
+
+using namespace literaly;
+
+Wartosc element(const Wartosc& w, int i) {
+  if (!w.jestTablica() || i < 1 || static_cast<std::size_t>(i) > w.elementy().size()) return Wartosc();
+  return w.elementy()[static_cast<std::size_t>(i - 1)];
+}
+
+void ustaw(Wartosc& w, int i, Wartosc v) {
+  if (!w.jestTablica()) return;
+  Tablica& t = w.elementy();
+  if (t.size() < static_cast<std::size_t>(i)) t.resize(static_cast<std::size_t>(i));
+  t[static_cast<std::size_t>(i - 1)] = std::move(v);
+}
+
+// Item k (1 or 2) of the pair at element i.
+Wartosc zPary(const Wartosc& w, int i, int k) { return element(element(w, i), k); }
+
+void ustawWParze(Wartosc& w, int i, int k, const Liczba& n) {
+  Wartosc para = element(w, i);
+  if (!para.jestTablica()) {
+    if (!w.jestTablica()) return;
+    para = Wartosc::tablica({Wartosc(Liczba()), Wartosc()});
+    ustaw(w, i, para);
+  }
+  ustaw(para, k, Wartosc(n));
+}
+
+bool miesiac(const Wartosc& wiersz, int i, int m) { return element(element(wiersz, i), m).jakoLogiczna(); }
+
+Liczba liczba(const Wartosc& w) { return w.jakoLiczba(); }
+
+// The limit in force: the entered one when it is a number, else the proposed one.
+Liczba limitWMocy(const Wartosc& wiersz, int i) {
+  Wartosc wpisany = zPary(wiersz, i, 2);
+  return wpisany.jestLiczba() ? wpisany.liczba() : liczba(zPary(wiersz, i, 1));
+}
+
+// A summary of the stored layout; one of another shape is rebuilt before it is written.
+void zapewnijPodsumowanie(Wartosc& uz) {
+  bool dobre = uz.jestTablica() && uz.elementy().size() >= 7;
+  for (int i = 1; dobre && i <= 6; ++i) dobre = element(uz, i).jestTablica() && element(uz, i).elementy().size() >= 2;
+  if (!dobre) uz = FormularzZestawienie::PustePodsumowanieDzieci();
+}
+
+}  // namespace
+
+Wartosc FormularzZestawienie::PustyWierszDzieci() {
+  auto miesiace = [] { return Wartosc::tablica(Tablica(12, Wartosc(true))); };
+  auto limit = [] { return Wartosc::tablica({Wartosc(Liczba()), Wartosc()}); };
+  return Wartosc::tablica({Wartosc(""), Wartosc(""), Wartosc(""), Wartosc(""), miesiace(), miesiace(), limit(),
+                           limit(), limit(), Wartosc(0), Wartosc(0), Wartosc(0), Wartosc(0), Wartosc(false)});
+}
+
+Wartosc FormularzZestawienie::PustePodsumowanieDzieci() {
+  auto zera = [] { return Wartosc::tablica({Wartosc(0), Wartosc(0)}); };
+  auto brak = [] { return Wartosc::tablica({Wartosc(), Wartosc()}); };
+  return Wartosc::tablica({zera(), brak(), zera(), zera(), brak(), zera(), Wartosc()});
+}
+
+FormularzZestawienie& FormularzZestawienie::UstalLiczbeDzieci(int n) {
+  if (n < 0) n = 0;
+  if (aDzieci.size() > static_cast<std::size_t>(n)) aDzieci.resize(static_cast<std::size_t>(n));
+  while (aDzieci.size() < static_cast<std::size_t>(n)) aDzieci.push_back(PustyWierszDzieci());
+  return *this;
+}
+
+FormularzZestawienie& FormularzZestawienie::ObliczOdliczeniaDzieci() {
+  obliczDzieci(aDzieci, &aDzieciUZ);
+  return *this;
+}
+
+FormularzZestawienie& FormularzZestawienie::ObliczOdliczeniaDzieci(Tablica& dzieci, Wartosc* podsumowanie) {
+  obliczDzieci(dzieci, podsumowanie);
+  return *this;
+}
+
+// The tax a main return leaves for the child relief after the child-relief positions of its
+// first PIT/O copy, whose limits are set on the way.
+Liczba LIMITNADZIECIPOLICZPITO(FormularzZestawienie& z, int osoba, const std::string& kod) {
+  if (auto& f = USLUGI_ZESTAWIENIA().limitNaDzieciPitO) return f(z, osoba, kod);
+  Liczba podatek;
+  FormularzDane* glowny = z.ZnajdzFormularz(z.UstalKtoSkladaDlaZalacznika(osoba, kod), kod);
+  if (glowny) {
+    if (kod == "PIT36")
+      podatek = glowny->W(301);
+    else if (kod == "PIT36L")
+      podatek = glowny->W(78);
+    else if (kod == "PIT37")
+      podatek = glowny->W(134) + glowny->W(136);
+    else if (kod == "PIT28")
+      podatek = glowny->W(228);
+  }
+  FormularzDane* pitO = z.ZnajdzFormularz(osoba, std::string("PITO"), 1, kod);
+  if (!pitO) return Liczba();
+  for (int pozycja : {44, 45, 46, 47}) {
+    pitO->Ogr(pozycja, podatek);
+    podatek -= pitO->W(pozycja);
+  }
+  return podatek;
+}
+
+// The child relief entered in the first PIT/O copy of the return.
+Liczba WPISANEODLICZENIEZTYTULUDZIECIPITO(FormularzZestawienie& z, int osoba, const std::string& kod) {
+  if (auto& f = USLUGI_ZESTAWIENIA().wpisaneOdliczenieDzieciPitO) return f(z, osoba, kod);
+  FormularzDane* pitO = z.ZnajdzFormularz(z.nSklada() == 2 ? 1 : osoba, std::string("PITO"), 1, kod);
+  if (!pitO) return Liczba();
+  return z.nSklada() == 3 ? pitO->W(50) : pitO->W(50 + osoba - 1);
+}
+
+void FormularzZestawienie::obliczDzieci(Tablica& dzieci, Wartosc* uz) {
+  const int ileOsob = sklada_ == 1 ? 1 : 2;
+  const bool osobno = sklada_ == 3;
+  if (uz) zapewnijPodsumowanie(*uz);
+  auto uzPara = [&](int wiersz) -> Wartosc& { return uz->elementy()[static_cast<std::size_t>(wiersz - 1)]; };
+  auto uzUstaw = [&](int wiersz, int p, const Liczba& n) { uzPara(wiersz).elementy()[static_cast<std::size_t>(p - 1)] = Wartosc(n); };
+  auto uzCzytaj = [&](int wiersz, int p) { return uzPara(wiersz).elementy()[static_cast<std::size_t>(p - 1)].jakoLiczba(); };
+
+  if (dzieci.empty()) {
+    if (uz)
+      for (int w = 1; w <= 6; ++w)
+        for (int p = 1; p <= 2; ++p)
+          uzPara(w).elementy()[static_cast<std::size_t>(p - 1)] = (w == 2 || w == 5) ? Wartosc() : Wartosc(0);
+    return;
+  }
+
+  // The return that carries each person's child relief.
+  NaOsobe<std::string> zeznanie;
+  for (int p = 1; p <= 2; ++p) {
+    const int kto = osobno ? p : 1;
+    zeznanie[p] = lPit36[kto] ? "PIT36" : lPit37[kto] ? "PIT37" : "";
+  }
+  NaOsobe<Liczba> limitPodatku, wpisane, zapisanyLimit;
+  for (int p = 1; p <= 2; ++p) {
+    if (zeznanie[p].empty()) continue;
+    limitPodatku[p] = LIMITNADZIECIPOLICZPITO(*this, p, zeznanie[p]);
+    wpisane[p] = WPISANEODLICZENIEZTYTULUDZIECIPITO(*this, p, zeznanie[p]);
+    zapisanyLimit[p] = limitPodatku[p];
+  }
+  // Person p draws on tax limit 1 unless the spouses file separately.
+  auto zrodlo = [&](int p) { return osobno ? p : 1; };
+
+  static const std::array<Liczba, 4> kStawki{92.67_d, 92.67_d, 166.67_d, 225_d};
+  NaOsobe<Liczba> nieokryte;
+  for (int przebieg = 1; przebieg <= 2; ++przebieg) {
+    if (uz)
+      for (int p = 1; p <= 2; ++p) {
+        uzUstaw(3, p, Liczba());
+        uzUstaw(6, p, Liczba());
+      }
+    limitPodatku = zapisanyLimit;
+    NaOsobe<Liczba> poprzednieNieokryte = nieokryte;
+    nieokryte = {};
+    int ranga = 1;
+
+    for (Wartosc& wiersz : dzieci) {
+      const Liczba stawka = kStawki[static_cast<std::size_t>(ranga - 1)];
+      int miesiaceKtokolwiek = 0;
+      for (int m = 1; m <= 12; ++m) {
+        bool ktos = false;
+        for (int p = 1; p <= ileOsob; ++p) ktos = ktos || miesiac(wiersz, 4 + p, m);
+        miesiaceKtokolwiek += ktos;
+      }
+      for (int p = 1; p <= ileOsob; ++p) {
+        int ile = 0;
+        for (int m = 1; m <= 12; ++m) ile += miesiac(wiersz, 4 + p, m);
+        ustawWParze(wiersz, 7 + p, 1, Liczba(ile) * stawka);
+      }
+      ustawWParze(wiersz, 7, 1, Liczba(miesiaceKtokolwiek) * stawka);
+
+      const Liczba limitDziecka = limitWMocy(wiersz, 7);
+      NaOsobe<Liczba> limitOsoby(limitWMocy(wiersz, 8), limitWMocy(wiersz, 9));
+      const Liczba dostepne = osobno ? max(Liczba(), min(limitPodatku[1] + limitPodatku[2], limitDziecka))
+                                     : max(Liczba(), min(limitPodatku[1], limitDziecka));
+
+      NaOsobe<Liczba> udzial(Liczba(1), Liczba(1));
+      if (ileOsob == 2) {
+        bool wspolnie = true;
+        if (osobno) {
+          const Liczba s = limitPodatku[1] + limitPodatku[2] + poprzednieNieokryte[1] + poprzednieNieokryte[2];
+          if (!s.zero()) {
+            udzial[1] = (limitPodatku[1] + poprzednieNieokryte[2]) / s;
+            udzial[2] = (limitPodatku[2] + poprzednieNieokryte[1]) / s;
+            wspolnie = false;
+          }
+        }
+        if (wspolnie) {
+          const Liczba t = limitOsoby[1] + limitOsoby[2];
+          if (!t.zero()) {
+            udzial[1] = limitOsoby[1] / t;
+            udzial[2] = limitOsoby[2] / t;
+          } else {
+            udzial[1] = udzial[2] = 0.5_d;
+          }
+        }
+      }
+      const Liczba nadwyzka = ileOsob == 1 ? Liczba() : min(Liczba(), limitDziecka - (limitOsoby[1] + limitOsoby[2]));
+
+      NaOsobe<Liczba> kandydat, przydzielone, pulap;
+      for (int p = 1; p <= ileOsob; ++p) {
+        const int inna = 3 - p;
+        kandydat[p] = max(Liczba(), limitOsoby[p] + nadwyzka * (Liczba(1) - udzial[p]));
+        przydzielone[p] = kandydat[p];
+        kandydat[p] = kandydat[p] + poprzednieNieokryte[inna] - poprzednieNieokryte[p];
+        pulap[p] = min(limitOsoby[p], min(limitPodatku[zrodlo(p)], dostepne));
+      }
+      if (osobno && !(kandydat[1] > pulap[1] && kandydat[2] > pulap[2])) {
+        if (kandydat[1] > pulap[1]) kandydat[2] += kandydat[1] - pulap[1];
+        if (kandydat[2] > pulap[2]) kandydat[1] += kandydat[2] - pulap[2];
+      }
+      for (int p = 1; p <= ileOsob; ++p) {
+        kandydat[p] = min(kandydat[p], pulap[p]);
+        przydzielone[p] = min(przydzielone[p], pulap[p]);
+      }
+      for (int p = 1; p <= ileOsob; ++p) {
+        poprzednieNieokryte[3 - p] -= kandydat[p] - przydzielone[p];
+        ustaw(wiersz, 11 + p, Wartosc(kandydat[p]));
+      }
+
+      if (ileOsob == 2) {
+        Liczba e10 = liczba(element(wiersz, 12)), e11 = liczba(element(wiersz, 13));
+        const Liczba reszta = limitDziecka - (e10 + e11);
+        const Liczba polowa = ZAOKRAGLIJ(reszta / Liczba(2), 2);
+        e10 += polowa;
+        e11 += reszta - polowa;
+        if (e10 > limitOsoby[1]) {
+          e11 += e10 - limitOsoby[1];
+          e10 = limitOsoby[1];
+          e11 = min(e11, limitOsoby[2]);
+        } else if (e11 > limitOsoby[2]) {
+          e10 += e11 - limitOsoby[2];
+          e11 = limitOsoby[2];
+          e10 = min(e10, limitOsoby[1]);
+        }
+        ustaw(wiersz, 10, Wartosc(e10));
+        ustaw(wiersz, 11, Wartosc(e11));
+      } else {
+        ustaw(wiersz, 10, Wartosc(limitOsoby[1]));
+        ustaw(wiersz, 11, Wartosc(limitOsoby[2]));
+      }
+
+      for (int p = 1; p <= ileOsob; ++p) {
+        const Liczba przydzial = liczba(element(wiersz, 9 + p));
+        const Liczba odliczone = liczba(element(wiersz, 11 + p));
+        if (uz) {
+          uzUstaw(3, p, uzCzytaj(3, p) + przydzial);
+          uzUstaw(6, p, uzCzytaj(6, p) + przydzial);
+        }
+        limitPodatku[zrodlo(p)] = max(Liczba(), limitPodatku[zrodlo(p)] - odliczone);
+        nieokryte[p] += przydzial - odliczone;
+      }
+      if (ranga < 4) ++ranga;
+    }
+
+    if (uz)
+      for (int p = 1; p <= ileOsob; ++p) uzUstaw(3, p, max(Liczba(), uzCzytaj(3, p) - wpisane[p]));
+    const bool drugi = osobno && !(limitPodatku[1] + limitPodatku[2]).zero() && !(nieokryte[1] + nieokryte[2]).zero();
+    if (!drugi) break;
+  }
+  if (uz)
+    for (int p = 1; p <= 2; ++p) {
+      uzUstaw(1, p, Liczba());
+      uzUstaw(4, p, Liczba());
+    }
+}
+
+}  // namespace qv

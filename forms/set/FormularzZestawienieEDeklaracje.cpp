@@ -1,0 +1,140 @@
+// The set's list of e-declarations: one per main return filed, built from the forms, found
+// by identifier, rebuilt one at a time, and brought up to date after the forms changed while
+// keeping what was already signed or sent.
+#include <algorithm>
+
+#include "forms/engine/EDeklaracjaFormularza.h"
+#include "forms/set/FormularzZestawienie.h"
+#include "forms/set/UslugiZestawienia.h"
+#include "platform/core/Diagnostyka.h"
+
+namespace qv {
+
+namespace {
+
+std::shared_ptr<EDeklaracjaZestawienia> zbuduj(FormularzDane& fd) {
+  if (auto& serwis = USLUGI_ZESTAWIENIA().edeklaracje) return serwis->Stworz(fd);
+  // Without a model of its own the set takes what the form data build, when that answers
+  // what the set needs of an e-declaration.
+  std::shared_ptr<EDeklaracjaFormularza> e = fd.StworzEDeklaracje();
+  auto wynik = std::dynamic_pointer_cast<EDeklaracjaZestawienia>(e);
+  if (e && !wynik) DIAGNOSTYKA().trace("e-deklaracja " + fd.PobierzNazweIDEDeklaracji() + " bez obsługi zestawienia");
+  return wynik;
+}
+
+}  // namespace
+
+void FormularzZestawienie::StworzEDeklaracjeWszystkie(bool usunNumery) {
+  if (usunNumery)
+    for (auto& e : aEDeklaracje) e->UsunNumerReferencyjny();
+  aEDeklaracje = {};
+  const std::vector<int> osoby3637 = sklada_ == 3 ? std::vector<int>{1, 2} : std::vector<int>{1};
+  const std::vector<int> osobyInne = sklada_ == 1 ? std::vector<int>{1} : std::vector<int>{1, 2};
+  auto dla = [this](int i, bool flaga, const char* kod) {
+    if (flaga) StworzEDeklaracje(ZnajdzFormularz(i, std::string(kod)));
+  };
+  for (int i : osoby3637) {
+    dla(i, lPit36[i], "PIT36");
+    dla(i, lPit37[i], "PIT37");
+  }
+  for (int i : osobyInne) {
+    dla(i, lPit28[i], "PIT28");
+    dla(i, lPit36L[i], "PIT36L");
+    dla(i, lPit38[i], "PIT38");
+    dla(i, lPit39[i], "PIT39");
+    dla(i, lDsf1[i], "DSF1");
+  }
+  std::erase(aEDeklaracje, nullptr);
+  UruchomPodstawowy();
+}
+
+FormularzZestawienie& FormularzZestawienie::StworzEDeklaracje(FormularzDane* fd) {
+  if (!fd) return *this;
+  const std::string id = fd->PobierzNazweIDEDeklaracji();
+  auto it = std::find_if(aEDeklaracje.begin(), aEDeklaracje.end(), [&](const auto& e) { return e->cNazwaID() == id; });
+  if (it != aEDeklaracje.end()) {
+    if (DIAGNOSTYKA().wlaczona()) DIAGNOSTYKA().trace("USUN NUMER REF");
+    (*it)->UsunNumerReferencyjny();
+    // The rebuilt one takes the old one's place, with a fresh sending record.
+    auto nowa = zbuduj(*fd);
+    if (nowa)
+      *it = std::move(nowa);
+    else
+      aEDeklaracje.erase(it);
+    return *this;
+  }
+  if (auto nowa = zbuduj(*fd)) aEDeklaracje.push_back(std::move(nowa));
+  return *this;
+}
+
+std::shared_ptr<EDeklaracjaZestawienia> FormularzZestawienie::ZnajdzEDeklaracje(const FormularzDane& fd) const {
+  return ZnajdzEDeklaracje(fd.PobierzNazweIDEDeklaracji());
+}
+
+std::shared_ptr<EDeklaracjaZestawienia> FormularzZestawienie::ZnajdzEDeklaracje(const std::string& id) const {
+  for (const auto& e : aEDeklaracje)
+    if (e->cNazwaID() == id) return e;
+  return nullptr;
+}
+
+FormularzDane* FormularzZestawienie::ZnajdzFormularzEDeklaracji(const std::string& id) const {
+  for (const auto& fd : aFormularzDane)
+    if (fd->PobierzNazweIDEDeklaracji() == id) return fd.get();
+  return nullptr;
+}
+
+void FormularzZestawienie::UsunEDeklaracje(const FormularzDane& fd) { UsunEDeklaracje(fd.PobierzNazweIDEDeklaracji()); }
+
+void FormularzZestawienie::UsunEDeklaracje(const std::string& id) {
+  for (std::size_t i = 0; i < aEDeklaracje.size();) {
+    if (aEDeklaracje[i]->cNazwaID() != id) {
+      ++i;
+      continue;
+    }
+    if (DIAGNOSTYKA().wlaczona()) DIAGNOSTYKA().trace("USUN NUMER REF");
+    auto e = aEDeklaracje[i];
+    e->UsunNumerReferencyjny();
+    aEDeklaracje.erase(aEDeklaracje.begin() + static_cast<std::ptrdiff_t>(i));
+  }
+}
+
+int FormularzZestawienie::SprawdzZmianyWEDeklaracjachIDodajBrakujace() {
+  auto stare = std::move(aEDeklaracje);
+  aEDeklaracje.clear();
+  StworzEDeklaracjeWszystkie(false);
+  auto nowe = std::move(aEDeklaracje);
+  for (auto& e : stare) e->UstawWykrytoZmiane(false);
+  int wynik = 0;
+  for (auto& nowa : nowe) {
+    bool jest = false;
+    for (auto& stara : stare) {
+      if (stara->cNazwaID() != nowa->cNazwaID()) continue;
+      jest = true;
+      if (stara->TekstXML() != nowa->TekstXML()) {
+        stara->UstawWykrytoZmiane(true);
+        wynik |= 1;
+      }
+    }
+    if (!jest) {
+      stare.push_back(nowa);
+      wynik |= 2;
+    }
+  }
+  // The kept ones keep their sending records; the fresh ones of returns that had one go.
+  aEDeklaracje = std::move(stare);
+  return wynik;
+}
+
+bool FormularzZestawienie::CzySaUPO() const {
+  return std::any_of(aEDeklaracje.begin(), aEDeklaracje.end(), [](const auto& e) {
+    const WysylkaEDeklaracji* w = e->oWysylka();
+    return w && !w->cPV_UPO().empty();
+  });
+}
+
+bool FormularzZestawienie::JestNumerReferencyjny() const {
+  return std::any_of(aFormularzDane.begin(), aFormularzDane.end(),
+                     [](const auto& fd) { return fd->JestNumerReferencyjny(); });
+}
+
+}  // namespace qv

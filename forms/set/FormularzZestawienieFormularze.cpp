@@ -1,0 +1,330 @@
+// The forms of the set: building them from the composition, finding them by their four
+// identifying fields, and attaching and detaching single forms with their flags and counters.
+#include <algorithm>
+
+#include "forms/engine/StanSilnika.h"
+#include "forms/set/FormularzZestawienie.h"
+
+namespace qv {
+
+namespace {
+
+template <class T>
+bool pasuje(const std::optional<T>& argument, const std::optional<T>& wlasne) {
+  return !argument || !wlasne || *argument == *wlasne;
+}
+
+bool pasuje(const FormularzDane& fd, const std::optional<int>& sklada, const std::optional<std::string>& kod,
+            const std::optional<int>& nr, const std::optional<std::string>& doFormularza) {
+  return pasuje(sklada, fd.nSklada) && (!kod || *kod == fd.cFormularz) && pasuje(nr, fd.nZalacznikNr) &&
+         pasuje(doFormularza, fd.cZalacznikDo);
+}
+
+}  // namespace
+
+bool FormularzZestawienie::StworzFormularze() {
+  if (!lInicjalizacja) return false;
+  // Before anything is built: a call made while building does nothing.
+  lInicjalizacja = false;
+
+  const std::vector<int> osobyA = sklada_ == 3 ? std::vector<int>{1, 2} : std::vector<int>{1};
+  const std::vector<int> osobyB = sklada_ == 1 ? std::vector<int>{1} : std::vector<int>{1, 2};
+
+  auto kopie = [this](int i, int licznik, const char* kod, const char* doFormularza) {
+    for (int n = 1; n <= licznik; ++n) StworzFormularz(i, kod, n, doFormularza);
+  };
+
+  if (lPit2K) StworzFormularz(1, "PIT2K");
+  if (lPitD) StworzFormularz(1, "PITD");
+
+  for (int i : osobyA) {
+    if (lPit36[i]) StworzFormularz(i, "PIT36");
+    if (lPit37[i]) StworzFormularz(i, "PIT37");
+    kopie(i, nPit28PitO[i], "PITO", "PIT28");
+    kopie(i, nPit36PitO[i], "PITO", "PIT36");
+    kopie(i, nPit36LPitO[i], "PITO", "PIT36L");
+    kopie(i, nPit37PitO[i], "PITO", "PIT37");
+    if (lPit36OrdZU[i]) StworzFormularz(i, "ORDZU", 1, "PIT36");
+    if (lPit37OrdZU[i]) StworzFormularz(i, "ORDZU", 1, "PIT37");
+  }
+  // In a joint set PIT-28 and PIT-36L stay each spouse's own return, and so do their PIT/O
+  // copies: the spouse's ones are built like the others, so that a saved set gives them
+  // back with their data.
+  if (sklada_ == 2) {
+    kopie(2, nPit28PitO[2], "PITO", "PIT28");
+    kopie(2, nPit36LPitO[2], "PITO", "PIT36L");
+  }
+
+  for (int i : osobyB) {
+    if (lPit28[i]) StworzFormularz(i, "PIT28");
+    kopie(i, nPit28Pit28B[i], "PIT28B", "");
+    if (lPit36L[i]) StworzFormularz(i, "PIT36L");
+    if (lPit38[i]) StworzFormularz(i, "PIT38");
+    if (lPit39[i]) StworzFormularz(i, "PIT39");
+    kopie(i, nPit36LPitB[i], "PITB", "PIT36L");
+    kopie(i, nPit36PitB[i], "PITB", "PIT36");
+    kopie(i, nPit36LPitBR[i], "PITBR", "PIT36L");
+    kopie(i, nPit36PitBR[i], "PITBR", "PIT36");
+    if (lPit36PitIP[i]) StworzFormularz(i, "PITIP", 1, "PIT36");
+    if (lPit36LPitIP[i]) StworzFormularz(i, "PITIP", 1, "PIT36L");
+    kopie(i, nPit36LPitMIT[i], "PITMIT", "PIT36L");
+    kopie(i, nPit36PitMIT[i], "PITMIT", "PIT36");
+    kopie(i, nPit36LPitDS[i], "PITDS", "PIT36L");
+    kopie(i, nPit36PitDS[i], "PITDS", "PIT36");
+    if (lPitM[i]) StworzFormularz(i, "PITM");
+    if (lPit36PitZ[i]) StworzFormularz(i, "PITZ", 1, "PIT36");
+    if (lPit36LPitZ[i]) StworzFormularz(i, "PITZ", 1, "PIT36L");
+    if (lPit28OrdZU[i]) StworzFormularz(i, "ORDZU", 1, "PIT28");
+    if (lPit36LOrdZU[i]) StworzFormularz(i, "ORDZU", 1, "PIT36L");
+    if (lPit38OrdZU[i]) StworzFormularz(i, "ORDZU", 1, "PIT38");
+    if (lPit39OrdZU[i]) StworzFormularz(i, "ORDZU", 1, "PIT39");
+    if (lDsf1OrdZU[i]) StworzFormularz(i, "ORDZU", 1, "DSF1");
+    kopie(i, nPitZG[i], "PITZG", "");
+    if (lDsf1[i]) StworzFormularz(i, "DSF1");
+  }
+  return true;
+}
+
+void FormularzZestawienie::StworzFormularz(int sklada, std::string kod, int zalacznikNr, std::string zalacznikDo) {
+  // FormularzDane keeps of the four only what its form code has.
+  aFormularzDane.push_back(
+      std::make_unique<FormularzDane>(this, sklada, std::move(kod), zalacznikNr, std::move(zalacznikDo)));
+}
+
+int FormularzZestawienie::UstalKtoSkladaDlaZalacznika(int sklada, std::string_view zalacznikDo) const {
+  if (sklada_ == 1) return 1;
+  if (sklada_ == 3) return sklada;
+  return zalacznikDo == "PIT28" || zalacznikDo == "PIT36" || zalacznikDo == "PIT37" ? 1 : sklada;
+}
+
+FormularzDane* FormularzZestawienie::ZnajdzFormularz(std::optional<int> sklada, std::optional<std::string> kod,
+                                                     std::optional<int> zalacznikNr,
+                                                     std::optional<std::string> zalacznikDo) const {
+  // An attachment is found only while its main return is held.
+  if (zalacznikDo) {
+    std::optional<int> kto = sklada;
+    if (sklada_ == 1)
+      kto = 1;
+    else if (sklada_ != 3 && (*zalacznikDo == "PIT28" || *zalacznikDo == "PIT36" || *zalacznikDo == "PIT37"))
+      kto = 1;
+    if (!ZnajdzFormularz(kto, *zalacznikDo)) return nullptr;
+  }
+  for (const auto& fd : aFormularzDane)
+    if (pasuje(*fd, sklada, kod, zalacznikNr, zalacznikDo)) return fd.get();
+  return nullptr;
+}
+
+std::vector<FormularzDane*> FormularzZestawienie::WybierzWszystkie(std::optional<int> sklada,
+                                                                  std::optional<std::string> kod,
+                                                                  std::optional<int> zalacznikNr,
+                                                                  std::optional<std::string> zalacznikDo) const {
+  std::vector<FormularzDane*> wynik;
+  for (const auto& fd : aFormularzDane)
+    if (pasuje(*fd, sklada, kod, zalacznikNr, zalacznikDo)) wynik.push_back(fd.get());
+  return wynik;
+}
+
+void FormularzZestawienie::AktywizujFormularz(std::optional<int> sklada, std::optional<std::string> kod,
+                                              std::optional<int> zalacznikNr,
+                                              std::optional<std::string> zalacznikDo) {
+  STAN().UstawAktywnyFormularzDane(
+      ZnajdzFormularz(std::move(sklada), std::move(kod), zalacznikNr, std::move(zalacznikDo)));
+}
+
+// ----- Flags and counters of single forms ----------------------------------------------------
+
+bool* FormularzZestawienie::flagaFormularza(int n, std::string_view kod, std::string_view doF) {
+  if (kod == "PITD") return &lPitD;
+  if (kod == "PIT2K") return &lPit2K;
+  if (n != 1 && n != 2) return nullptr;
+  if (kod == "PIT28") return &lPit28[n];
+  if (kod == "PIT36") return &lPit36[n];
+  if (kod == "PIT36L") return &lPit36L[n];
+  if (kod == "PIT37") return &lPit37[n];
+  if (kod == "PIT38") return &lPit38[n];
+  if (kod == "PIT39") return &lPit39[n];
+  if (kod == "DSF1") return &lDsf1[n];
+  if (kod == "PITM") return &lPitM[n];
+  if (kod == "PITIP") return doF == "PIT36" ? &lPit36PitIP[n] : doF == "PIT36L" ? &lPit36LPitIP[n] : nullptr;
+  if (kod == "PITZ") return doF == "PIT36" ? &lPit36PitZ[n] : doF == "PIT36L" ? &lPit36LPitZ[n] : nullptr;
+  if (kod == "ORDZU") {
+    if (doF == "PIT28") return &lPit28OrdZU[n];
+    if (doF == "PIT36") return &lPit36OrdZU[n];
+    if (doF == "PIT36L") return &lPit36LOrdZU[n];
+    if (doF == "PIT37") return &lPit37OrdZU[n];
+    if (doF == "PIT38") return &lPit38OrdZU[n];
+    if (doF == "PIT39") return &lPit39OrdZU[n];
+    if (doF == "DSF1") return &lDsf1OrdZU[n];
+  }
+  return nullptr;
+}
+
+int* FormularzZestawienie::licznikFormularza(int n, std::string_view kod, std::string_view doF) {
+  if (n != 1 && n != 2) return nullptr;
+  if (kod == "PIT28B") return &nPit28Pit28B[n];
+  if (kod == "PITZG") return &nPitZG[n];
+  const bool do36 = doF == "PIT36", do36L = doF == "PIT36L";
+  if (kod == "PITB") return do36 ? &nPit36PitB[n] : do36L ? &nPit36LPitB[n] : nullptr;
+  if (kod == "PITBR") return do36 ? &nPit36PitBR[n] : do36L ? &nPit36LPitBR[n] : nullptr;
+  if (kod == "PITMIT") return do36 ? &nPit36PitMIT[n] : do36L ? &nPit36LPitMIT[n] : nullptr;
+  if (kod == "PITDS") return do36 ? &nPit36PitDS[n] : do36L ? &nPit36LPitDS[n] : nullptr;
+  if (kod == "PITO") {
+    if (do36) return &nPit36PitO[n];
+    if (do36L) return &nPit36LPitO[n];
+    if (doF == "PIT37") return &nPit37PitO[n];
+    if (doF == "PIT28") return &nPit28PitO[n];
+  }
+  return nullptr;
+}
+
+void FormularzZestawienie::DodajFormularz(int n, std::string_view kod, std::string_view doF) {
+  const std::string k(kod), d(doF);
+  if (kod == "PIT2K") {
+    if (!lPit2K && lPitD) {
+      lPit2K = true;
+      StworzFormularz(1, "PIT2K");
+    }
+    return;
+  }
+  if (kod == "PITD") {
+    if (!lPitD) {
+      lPitD = true;
+      StworzFormularz(1, "PITD");
+    }
+    return;
+  }
+  if (n != 1 && n != 2) return;
+  if (kod == "PIT28" || kod == "PIT36" || kod == "PIT36L" || kod == "PIT37" || kod == "PIT38" || kod == "PIT39" ||
+      kod == "PITM" || kod == "DSF1") {
+    bool* f = flagaFormularza(n, kod, {});
+    if (!*f) {
+      *f = true;
+      StworzFormularz(n, k);
+    }
+    return;
+  }
+  if (kod == "PIT28B" || kod == "PITZG") {
+    int* c = licznikFormularza(n, kod, {});
+    ++*c;
+    StworzFormularz(n, k, *c);
+    return;
+  }
+  if (kod == "PITB" || kod == "PITBR" || kod == "PITMIT" || kod == "PITDS" || kod == "PITO") {
+    if (int* c = licznikFormularza(n, kod, doF)) {
+      ++*c;
+      StworzFormularz(n, k, *c, d);
+    }
+    return;
+  }
+  if (kod == "PITIP" || kod == "PITZ") {
+    bool* f = flagaFormularza(n, kod, doF);
+    if (f && !*f) {
+      *f = true;
+      StworzFormularz(n, k, 1, d);
+    }
+    return;
+  }
+  if (kod == "ORDZU") {
+    bool* f = flagaFormularza(n, kod, doF);
+    bool* glowny = f ? flagaFormularza(n, doF, {}) : nullptr;
+    if (f && glowny && *glowny && !*f) {
+      *f = true;
+      StworzFormularz(n, k, 1, d);
+    }
+  }
+}
+
+bool FormularzZestawienie::usunZListy(const FormularzDane* fd) {
+  bool byl = false;
+  std::erase_if(zachowaneTriady_, [fd](const auto& z) { return z.first == fd; });
+  for (auto it = aFormularzDane.begin(); it != aFormularzDane.end();) {
+    if (it->get() != fd) {
+      ++it;
+      continue;
+    }
+    byl = true;
+    // A form taken out while the set is being recomputed may be the one whose calculation
+    // is running: its data live on until the recomputation ends.
+    if (obliczanie_ > 0) usuniete_.push_back(std::move(*it));
+    it = aFormularzDane.erase(it);
+  }
+  return byl;
+}
+
+void FormularzZestawienie::UsunFormularz(const FormularzDane* fd, bool& flaga) {
+  if (fd && usunZListy(fd)) flaga = false;
+}
+
+void FormularzZestawienie::UsunFormularzZ(const FormularzDane* fd, bool& flaga) {
+  if (!fd) return;
+  usunZListy(fd);
+  flaga = false;
+}
+
+void FormularzZestawienie::UsunFormularzZ(const FormularzDane* fd, int& licznik) {
+  if (!fd) return;
+  // What identifies the group is read before the form goes.
+  const std::optional<int> sklada = fd->nSklada;
+  const std::string kod = fd->cFormularz;
+  const std::optional<std::string> doF = fd->cZalacznikDo;
+  usunZListy(fd);
+  licznik = 0;
+  for (auto& inny : aFormularzDane)
+    if (inny->nSklada == sklada && inny->cFormularz == kod && inny->cZalacznikDo.value_or("") == doF.value_or(""))
+      inny->nZalacznikNr = ++licznik;
+}
+
+void FormularzZestawienie::OdlaczFormularz(std::optional<int> sklada, std::optional<std::string> kod,
+                                           std::optional<int> zalacznikNr, std::optional<std::string> zalacznikDo) {
+  FormularzDane* fd = ZnajdzFormularz(sklada, kod, zalacznikNr, zalacznikDo);
+  if (!fd || !kod) return;
+  const std::string& k = *kod;
+  const std::string d = zalacznikDo.value_or("");
+  if (k == "PITD") {
+    UsunFormularz(fd, lPitD);
+    // PIT-2K goes with the PIT/D it depends on.
+    if (lPit2K)
+      if (FormularzDane* k2 = ZnajdzFormularz(std::nullopt, std::string("PIT2K"))) UsunFormularz(k2, lPit2K);
+    return;
+  }
+  if (k == "PIT2K") {
+    UsunFormularz(fd, lPit2K);
+    return;
+  }
+  // Every other code has a flag or counter per person.
+  if (!sklada || (*sklada != 1 && *sklada != 2)) return;
+  const int n = *sklada;
+  if (k == "PIT28" || k == "PIT36" || k == "PIT36L" || k == "PIT37" || k == "PIT38" || k == "PIT39" || k == "PITM") {
+    UsunFormularz(fd, *flagaFormularza(n, k, {}));
+  } else if (k == "ORDZU" || k == "PITZ") {
+    if (bool* f = flagaFormularza(n, k, d)) UsunFormularz(fd, *f);
+  } else if (k == "PIT28B" || k == "PITZG") {
+    UsunFormularzZ(fd, *licznikFormularza(n, k, {}));
+  } else if (k == "PITBR" || k == "PITMIT" || k == "PITDS" || k == "PITO") {
+    if (int* c = licznikFormularza(n, k, d)) UsunFormularzZ(fd, *c);
+  } else if (k == "PITB") {
+    if (int* c = licznikFormularza(n, k, d)) {
+      UsunFormularzZ(fd, *c);
+      // The PIT/BR copies stay in the list; only their counter goes.
+      if (*c == 0) *licznikFormularza(n, "PITBR", d) = 0;
+    }
+  } else if (k == "PITIP") {
+    if (bool* f = flagaFormularza(n, k, d)) UsunFormularzZ(fd, *f);
+  } else if (k == "DSF1") {
+    UsunFormularzZ(fd, lDsf1[n]);
+  }
+}
+
+void FormularzZestawienie::OdlaczFormularzWskazany(const FormularzDane& fd) {
+  OdlaczFormularz(fd.nSklada, fd.cFormularz, fd.nZalacznikNr, fd.cZalacznikDo);
+}
+
+FormularzZestawienie& FormularzZestawienie::UsunNiemozliweFormularze() {
+  if (sklada_ == 2) {
+    OdlaczFormularz(1, std::string("PIT36L"));
+    OdlaczFormularz(2, std::string("PIT36L"));
+  }
+  return *this;
+}
+
+}  // namespace qv

@@ -1,0 +1,501 @@
+// The set's content: the value list of format version 26 that the set file carries, its
+// export, its import with the version ladder and the hand-over of another year's set, and the
+// reader of persons and children used by the import from another set.
+//
+// Reading walks the list by its structure (head, composition, form records, sections), so a
+// text inside a form or a PIT-11 entry that happens to equal a marker is never taken for one.
+#include <algorithm>
+#include <unordered_map>
+
+#include "forms/set/FormularzZestawienie.h"
+#include "forms/set/UslugiZestawienia.h"
+#include "lib/setfile/PlikZestawu.h"
+#include "lib/setfile/QVBinEksport.h"
+#include "platform/core/BladWykonania.h"
+#include "platform/core/Diagnostyka.h"
+#include "platform/core/Tekst.h"
+#include "platform/ui/Komunikaty.h"
+
+namespace qv {
+
+using vivevodo::QVBinEksport;
+
+namespace {
+
+constexpr const char* kWersja = "Wersja";
+constexpr const char* kKoniecFD = "Koniec FD";
+constexpr const char* kEDeklaracje = "E-Deklaracje";
+constexpr const char* kKoniecEDeklaracji = "Koniec E-Deklaracji";
+constexpr const char* kPit11Podatnika = "@ Pity-11 Podatnika";
+constexpr const char* kPit11Malzonka = "@ Pity-11 Małżonka";
+constexpr const char* kKoniecPit11 = "@ Koniec Pitów-11";
+constexpr const char* kDzieci = "@ Dzieci";
+constexpr const char* kDzieciUZ = "@ DzieciUZ";
+constexpr const char* kOpisPit11 = "Formularz PIT-11";
+
+// A stored counter never asks for more copies than any set can hold: a damaged or hostile
+// list cannot make the set build millions of forms.
+constexpr int kMaksKopii = 200;
+
+// The platform's value serialisation: the set file's own encoding of one value.
+std::string bajty(const Wartosc& w) { return vivevodo::PlikZestawu::koduj(w); }
+
+Wartosc odtworz(const std::string& tekst) {
+  std::string blad;
+  auto w = vivevodo::PlikZestawu::dekoduj(tekst, &blad);
+  if (!w) RAISEERROR("Uszkodzona wartość w zawartości zestawienia: " + blad);
+  return *w;
+}
+
+int jakoInt(const Liczba& n, int od, int doWartosci, int inaczej) {
+  if (n < Liczba(od) || n > Liczba(doWartosci)) return inaczej;
+  return static_cast<int>(n.naInt64());
+}
+
+int licznik(const Liczba& n) {
+  if (n < Liczba(0)) return 0;
+  if (n > Liczba(kMaksKopii)) return kMaksKopii;
+  return static_cast<int>(n.naInt64());
+}
+
+Wartosc opcjonalna(const std::optional<int>& n) { return n ? Wartosc(*n) : Wartosc(); }
+Wartosc opcjonalna(const std::optional<std::string>& t) { return t ? Wartosc(*t) : Wartosc(); }
+
+// A PIT-11 description that would end or switch the section when read back is written as
+// the wizard's default description: the entry and everything after it stay readable.
+std::string opisDoZapisu(const std::string& opis) {
+  if (opis.empty() || opis == kPit11Malzonka || opis == kKoniecPit11) return kOpisPit11;
+  return opis;
+}
+
+// Normalised folder: "/" as separator, no doubled separators, no trailing one.
+std::string normalizujKatalog(std::string_view sciezka) {
+  std::string w;
+  for (char c : sciezka) {
+    if (c == '\\') c = '/';
+    if (c == '/' && !w.empty() && w.back() == '/') continue;
+    w += c;
+  }
+  while (w.size() > 1 && w.back() == '/') w.pop_back();
+  return w;
+}
+
+// The walk over the sections after the composition, shared by both readers.
+struct Sekcje {
+  // Form records up to "Koniec FD" (or the end of the list). For each record the callback
+  // gets the five head values and reads the form's triples itself.
+  template <class F>
+  static void rekordy(QVBinEksport& lista, F&& naRekord) {
+    for (;;) {
+      Wartosc osoba = lista.Czytaj();
+      if (osoba.jestTekst() && osoba.tekst() == kKoniecFD) return;
+      if (!osoba.jestLiczba()) osoba = Wartosc();
+      Wartosc kod = lista.Czytaj();
+      if (osoba.brak() && kod.brak()) return;  // the end of the list
+      Wartosc nr = lista.Czytaj();
+      Wartosc doF = lista.Czytaj();
+      Wartosc info = lista.Czytaj();
+      naRekord(osoba, kod, nr, doF, info);
+    }
+  }
+  template <class F>
+  static void edeklaracje(QVBinEksport& lista, F&& naTekst) {
+    if (lista.CzytajC() != kEDeklaracje) return;
+    for (;;) {
+      std::string t = lista.CzytajC();
+      if (t.empty() || t == kKoniecEDeklaracji) return;
+      naTekst(t);
+    }
+  }
+  // With `odtwarzaj` false the entries are passed over without restoring their byte texts.
+  template <class F>
+  static void pit11(QVBinEksport& lista, F&& naWpis, bool odtwarzaj = true) {
+    if (lista.CzytajC() != kPit11Podatnika) return;
+    int osoba = 1;
+    for (;;) {
+      std::string t = lista.CzytajC();
+      if (t == kPit11Malzonka) {
+        osoba = 2;
+        continue;
+      }
+      if (t.empty() || t == kKoniecPit11) return;
+      if (!odtwarzaj) {
+        for (int i = 0; i < 3; ++i) lista.Czytaj();
+        continue;
+      }
+      WpisPit11 w;
+      w.cOpis = t;
+      w.nRodzaj = lista.CzytajN();
+      w.aDane3 = odtworz(lista.CzytajC());
+      w.aDane4 = odtworz(lista.CzytajC());
+      naWpis(osoba, std::move(w));
+    }
+  }
+  // The rows after the "@ Dzieci" marker (already read): the count and the rows.
+  static Tablica dzieci(QVBinEksport& lista) {
+    Tablica wiersze;
+    const Liczba ile = lista.CzytajN();
+    for (Liczba i(0); i < ile; i += Liczba(1)) {
+      // A count beyond the list's values cannot be honest; reading stops at the end.
+      if (!lista.CzyCosDoCzytania()) break;
+      Wartosc wiersz = odtworz(lista.CzytajC());
+      if (wiersz.jestTablica() && wiersz.elementy().size() == 13) wiersz.elementy().push_back(Wartosc(false));
+      if (DIAGNOSTYKA().wlaczona() && !(wiersz.jestTablica() && wiersz.elementy().size() == 14))
+        DIAGNOSTYKA().trace("assert: wiersz dzieci nie ma 14 elementów");
+      wiersze.push_back(std::move(wiersz));
+    }
+    return wiersze;
+  }
+};
+
+}  // namespace
+
+// The composition block of one person, in the order of the list.
+class ZawartoscZestawienia {
+ public:
+  using Z = FormularzZestawienie;
+  struct Pozycja {
+    NaOsobe<bool> Z::*flaga = nullptr;
+    NaOsobe<int> Z::*licznik = nullptr;
+    NaOsobe<Liczba> Z::*liczba = nullptr;
+  };
+  static const std::array<Pozycja, 35>& sklad() {
+    static const std::array<Pozycja, 35> k{{
+        {&Z::lPit28},       {&Z::lPit36},        {&Z::lPit36L},       {&Z::lPit37},
+        {nullptr, &Z::nPit36PitB},   {nullptr, &Z::nPit36LPitB},  {nullptr, &Z::nPit36PitBR},
+        {nullptr, &Z::nPit36LPitBR}, {nullptr, &Z::nPit36PitDS},  {nullptr, &Z::nPit36LPitDS},
+        {nullptr, &Z::nPit36PitMIT}, {nullptr, &Z::nPit36LPitMIT}, {&Z::lPit36PitZ},
+        {&Z::lPit36LPitZ},  {nullptr, &Z::nPit36PitO},  {nullptr, &Z::nPit36LPitO}, {nullptr, &Z::nPit37PitO},
+        {nullptr, &Z::nPit28PitO},   {&Z::lPit36PitIP},  {&Z::lPit36LPitIP}, {&Z::lPitM},
+        {nullptr, &Z::nPit28Pit28B}, {nullptr, nullptr, &Z::nPit36Opcja}, {&Z::lPit38},
+        {&Z::lPit39},       {&Z::lDsf1},         {nullptr, &Z::nPitZG}, {nullptr, &Z::pitZGGdzie_},
+        {&Z::lPit28OrdZU},  {&Z::lPit36OrdZU},   {&Z::lPit36LOrdZU},  {&Z::lPit37OrdZU},
+        {&Z::lPit38OrdZU},  {&Z::lPit39OrdZU},   {&Z::lDsf1OrdZU},
+    }};
+    return k;
+  }
+  static void zapisz(const Z& z, QVBinEksport& lista, int p) {
+    for (const auto& poz : sklad()) {
+      if (poz.flaga)
+        lista.Zapisz(Wartosc((z.*poz.flaga)[p]));
+      else if (poz.licznik)
+        lista.Zapisz(Wartosc((z.*poz.licznik)[p]));
+      else
+        lista.Zapisz(Wartosc((z.*poz.liczba)[p]));
+    }
+  }
+  static void czytaj(Z& z, QVBinEksport& lista, int p) {
+    for (const auto& poz : sklad()) {
+      if (poz.flaga)
+        (z.*poz.flaga)[p] = lista.CzytajL();
+      else if (poz.licznik == &Z::pitZGGdzie_)
+        z.pitZGGdzie_[p] = jakoInt(lista.CzytajN(), 0, 2, 0);
+      else if (poz.licznik)
+        (z.*poz.licznik)[p] = licznik(lista.CzytajN());
+      else
+        (z.*poz.liczba)[p] = lista.CzytajN();
+    }
+  }
+  static const Tablica* zachowane(const Z& z, const FormularzDane* fd) {
+    for (const auto& [f, t] : z.zachowaneTriady_)
+      if (f == fd) return &t;
+    return nullptr;
+  }
+  static void zachowaj(Z& z, const FormularzDane* fd, Tablica triady) {
+    std::erase_if(z.zachowaneTriady_, [fd](const auto& e) { return e.first == fd; });
+    z.zachowaneTriady_.emplace_back(fd, std::move(triady));
+  }
+};
+
+TablicaPtr FormularzZestawienie::Eksportuj() const {
+  QVBinEksport lista;
+  lista.Zapisz(kWersja);
+  lista.Zapisz(Wartosc(kWersjaZawartosci));
+  for (const std::string* t : {&cRok, &cZQUID, &cZQKodInformacji, &cZQOpis, &cZQInformacjaSzczegolowa,
+                               &cZQKatalogDanych, &cZQWspolnikImie, &cZQWspolnikNazwisko, &cZQWspolnikNIP,
+                               &cZQWspolnikPESEL})
+    lista.Zapisz(*t);
+  lista.Zapisz(trybEksperta_);
+  lista.Zapisz(lDodatkoweSumatory);
+  lista.Zapisz(false);
+  for (int p = 1; p <= 2; ++p)
+    for (const std::string& item : aDaneOsobowe[p]) lista.Zapisz(item);
+  lista.Zapisz(Wartosc(sklada_));
+  lista.Zapisz(nOpcjaWspolnegoRozliczania);
+  lista.Zapisz(lWychowujeSamotnieDzieci);
+  lista.Zapisz(lPitD);
+  lista.Zapisz(Wartosc(pitDKogo_));
+  lista.Zapisz(Wartosc(pitDGdzie_));
+  lista.Zapisz(lPit2K);
+  ZawartoscZestawienia::zapisz(*this, lista, 1);
+  ZawartoscZestawienia::zapisz(*this, lista, 2);
+
+  for (const auto& fd : aFormularzDane) {
+    lista.Zapisz(opcjonalna(fd->nSklada));
+    lista.Zapisz(fd->cFormularz);
+    lista.Zapisz(opcjonalna(fd->nZalacznikNr));
+    lista.Zapisz(opcjonalna(fd->cZalacznikDo));
+    lista.Zapisz(fd->cInfo);
+    const Tablica* zachowane = fd->LiczbaPozycji() == 0 ? ZawartoscZestawienia::zachowane(*this, fd.get()) : nullptr;
+    if (zachowane) {
+      for (const Wartosc& w : *zachowane) lista.Zapisz(w);
+      lista.Zapisz(Wartosc(0));
+    } else {
+      fd->EksportujDo(lista);
+    }
+  }
+  lista.Zapisz(kKoniecFD);
+
+  lista.Zapisz(kEDeklaracje);
+  for (const auto& e : aEDeklaracje) lista.Zapisz(e->Serializuj());
+  lista.Zapisz(kKoniecEDeklaracji);
+
+  for (int p = 1; p <= 2; ++p) {
+    lista.Zapisz(p == 1 ? kPit11Podatnika : kPit11Malzonka);
+    for (const WpisPit11& w : aPit11[p]) {
+      lista.Zapisz(opisDoZapisu(w.cOpis));
+      lista.Zapisz(w.nRodzaj);
+      lista.Zapisz(bajty(w.aDane3));
+      lista.Zapisz(bajty(w.aDane4));
+    }
+  }
+  lista.Zapisz(kKoniecPit11);
+
+  lista.Zapisz(kDzieci);
+  lista.Zapisz(Wartosc(static_cast<long long>(aDzieci.size())));
+  for (const Wartosc& wiersz : aDzieci) lista.Zapisz(bajty(wiersz));
+  lista.Zapisz(kDzieciUZ);
+  lista.Zapisz(bajty(aDzieciUZ));
+  return lista.Dane();
+}
+
+void FormularzZestawienie::CzytajDaneOsobowe(QVBinEksport& lista, const Liczba& /*wersja*/,
+                                             NaOsobe<DaneOsoby>& osoby) {
+  for (int p = 1; p <= 2; ++p)
+    for (std::string& item : osoby[p]) item = lista.CzytajC();
+}
+
+bool FormularzZestawienie::Importuj(const Wartosc& wartosc, const std::string& plik) {
+  QVBinEksport lista(wartosc);
+  cInfoImportowania = "Nieznany błąd w trakcie importowania.";
+  if (!wartosc.jestTablica() || lista.CzytajC() != kWersja) {
+    cInfoImportowania = "Nieobsługiwany format.";
+    return false;
+  }
+  return czytajZawartosc(lista, plik);
+}
+
+bool FormularzZestawienie::przekazDoInnegoRoku(const std::string& plik) {
+  // Only a four-digit year names a program; anything else in the file is no program name.
+  if (cRok.size() != 4 || !std::all_of(cRok.begin(), cRok.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    return false;
+  UslugiZestawienia& u = USLUGI_ZESTAWIENIA();
+  if (u.katalogProgramu.empty()) return false;
+  const std::filesystem::path program = u.katalogProgramu / ("qv" + cRok);
+  std::error_code blad;
+  if (!std::filesystem::is_regular_file(program, blad)) return false;
+
+  POWIADOMIENIE("Zestawienie pochodzi z roku " + cRok + " i zostanie otwarte w programie za rok " + cRok +
+                ". Ten program zostanie teraz zamknięty.");
+  const bool uruchomiony = u.uruchomProgram && u.uruchomProgram(program, {u.katalogProgramu.string(), plik});
+  if (!uruchomiony) {
+    NIEPOWODZENIE("Nie udało się uruchomić programu za rok " + cRok + ". Zestawienie zostanie wczytane w tym programie.");
+    return false;
+  }
+  DIAGNOSTYKA().trace("przekazano zestawienie programowi", program.string());
+  przekazano_ = true;
+  if (u.zakonczProgram)
+    u.zakonczProgram();
+  else
+    DIAGNOSTYKA().trace("APPQUIT: brak obsługi zakończenia programu");
+  return true;
+}
+
+bool FormularzZestawienie::czytajZawartosc(QVBinEksport& lista, const std::string& plik) {
+  const Liczba wersja = lista.CzytajN();
+  cRok = lista.CzytajC();
+  const int generacja = vivevodo::QVWERSJANADUZA(wersja);
+  const int generacjaBiezaca = vivevodo::QVWERSJANADUZA(Liczba(kWersjaZawartosci));
+  lWczytanyZStarszychLat = generacja < generacjaBiezaca || WartoscLiczbowa(cRok) < Liczba(2025);
+
+  if (!plik.empty() && cRok != "2025" && przekazDoInnegoRoku(plik)) return false;
+
+  if (wersja > Liczba(kWersjaZawartosci)) {
+    cInfoImportowania = "Próba wczytania zestawienia z nowszej wersji programu.";
+    return false;
+  }
+  if (wersja >= Liczba(25))
+    for (std::string* t : {&cZQUID, &cZQKodInformacji, &cZQOpis, &cZQInformacjaSzczegolowa, &cZQKatalogDanych,
+                           &cZQWspolnikImie, &cZQWspolnikNazwisko, &cZQWspolnikNIP, &cZQWspolnikPESEL})
+      *t = lista.CzytajC();
+
+  // A linked set lying in its standard place (data folder, year, subfolder) follows the
+  // accounting data when they move.
+  if (!cZQKatalogDanych.empty()) {
+    if (DIAGNOSTYKA().wlaczona()) DIAGNOSTYKA().trace("przeczytany katalog danych " + cZQKatalogDanych);
+    const std::string sciezka = normalizujKatalog(plik) + "/";
+    const std::string szukany = "/" + cRok + "/" + std::string(kPodkatalogYearender) + "/";
+    if (auto p = sciezka.find(szukany); !plik.empty() && p != std::string::npos) {
+      cZQKatalogDanych = normalizujKatalog(p == 0 ? std::string_view("/") : std::string_view(sciezka).substr(0, p));
+      if (DIAGNOSTYKA().wlaczona()) DIAGNOSTYKA().trace("ustalony katalog danych na " + cZQKatalogDanych);
+    }
+  }
+
+  trybEksperta_ = lista.CzytajL();
+  lDodatkoweSumatory = lista.CzytajL();
+  lista.CzytajL();
+  CzytajDaneOsobowe(lista, wersja, aDaneOsobowe);
+  sklada_ = jakoInt(lista.CzytajN(), 1, 3, 1);
+  nOpcjaWspolnegoRozliczania = lista.CzytajN();
+  lWychowujeSamotnieDzieci = lista.CzytajL();
+  lPitD = lista.CzytajL();
+  pitDKogo_ = jakoInt(lista.CzytajN(), 1, 2, 1);
+  pitDGdzie_ = jakoInt(lista.CzytajN(), 1, 3, 1);
+  lPit2K = lista.CzytajL();
+  ZawartoscZestawienia::czytaj(*this, lista, 1);
+  ZawartoscZestawienia::czytaj(*this, lista, 2);
+  cRok = "2025";
+
+  // The composition alone decides which forms the set holds; the records only fill them.
+  StworzFormularze();
+  std::unordered_map<const FormularzDane*, std::size_t> kolejnosc;
+  Sekcje::rekordy(lista, [&](const Wartosc& osoba, const Wartosc& kod, const Wartosc& nr, const Wartosc& doF,
+                             const Wartosc& info) {
+    FormularzDane* fd = nullptr;
+    // A record without a code names no form.
+    const bool typyZgodne = kod.jestTekst() && (nr.brak() || nr.jestLiczba()) &&
+                            (doF.brak() || doF.jestTekst());
+    // A filer or copy number that is no whole number names no form.
+    auto calkowita = [](const Wartosc& w, std::optional<int>& wynik) {
+      if (w.brak()) return true;
+      if (!w.jestLiczba()) return false;
+      const Liczba& n = w.liczba();
+      if (!n.calkowita() || n < Liczba(-1000000) || n > Liczba(1000000)) return false;
+      wynik = static_cast<int>(n.naInt64());
+      return true;
+    };
+    std::optional<int> o, n;
+    // The record goes to its form whether or not the form's main return is filed now: an
+    // attachment kept while its return is detached keeps its data through a save.
+    if (typyZgodne && calkowita(osoba, o) && calkowita(nr, n)) {
+      auto pasujace =
+          WybierzWszystkie(o, kod.tekst(), n, doF.brak() ? std::nullopt : std::optional<std::string>(doF.tekst()));
+      if (!pasujace.empty()) fd = pasujace.front();
+    }
+    if (!fd) {
+      FormularzDane::PustyImportZ(lista);
+      return;
+    }
+    fd->cInfo = info.jakoTekst();
+    if (fd->LiczbaPozycji() == 0) {
+      // No module declares this form's positions yet: keep what was stored, as it was.
+      Tablica triady;
+      for (;;) {
+        Wartosc s = lista.Czytaj();
+        if (!s.jestLiczba() || s.liczba() < Liczba(1)) break;
+        triady.push_back(s);
+        triady.push_back(lista.Czytaj());
+        triady.push_back(lista.Czytaj());
+      }
+      if (generacja == generacjaBiezaca) ZawartoscZestawienia::zachowaj(*this, fd, std::move(triady));
+    } else {
+      fd->ImportujZ(lista);
+      if (generacja != generacjaBiezaca) fd->Wyczysc();
+    }
+    kolejnosc.try_emplace(fd, kolejnosc.size());
+  });
+  // The list keeps the order in which the set was saved (building order, then the forms
+  // attached later), so that the set exports again exactly as stored; forms without a record
+  // follow in building order.
+  auto miejsce = [&](const std::unique_ptr<FormularzDane>& fd) {
+    auto it = kolejnosc.find(fd.get());
+    return it == kolejnosc.end() ? kolejnosc.size() : it->second;
+  };
+  std::stable_sort(aFormularzDane.begin(), aFormularzDane.end(),
+                   [&](const auto& a, const auto& b) { return miejsce(a) < miejsce(b); });
+
+  aEDeklaracje.clear();
+  Sekcje::edeklaracje(lista, [&](const std::string& tekst) {
+    auto& serwis = USLUGI_ZESTAWIENIA().edeklaracje;
+    std::shared_ptr<EDeklaracjaZestawienia> e =
+        serwis ? serwis->Deserializuj(tekst) : std::make_shared<EDeklaracjaZachowana>(tekst);
+    if (e) aEDeklaracje.push_back(std::move(e));
+  });
+  Sekcje::pit11(lista, [&](int osoba, WpisPit11 w) { aPit11[osoba].push_back(std::move(w)); });
+  if (lista.CzytajC() == kDzieci) aDzieci = Sekcje::dzieci(lista);
+  if (lista.CzytajC() == kDzieciUZ) aDzieciUZ = odtworz(lista.CzytajC());
+
+  if (!lWczytanyZStarszychLat)
+    for (auto& e : aEDeklaracje) e->UzupelnijNumerReferencyjny();
+  cInfoImportowania = lWczytanyZStarszychLat
+                          ? "Wczytano zestawienie z wcześniejszych lat, zostały wczytanie jedynie dane osobowe."
+                          : "Wczytano zestawienie.";
+  UsunNiemozliweFormularze();
+  return true;
+}
+
+FormularzZestawienie::OsobyIDzieci FormularzZestawienie::ImportujDaneOsobowe(const Wartosc& wartosc) {
+  OsobyIDzieci wynik;
+  QVBinEksport lista(wartosc);
+  const Tablica pusta;
+  const Tablica& t = wartosc.jestTablica() ? wartosc.elementy() : pusta;
+  if (t.empty() || !t[0].jestTekst() || t[0].tekst() != kWersja) {
+    // The unmarked layout of the first program generations, read by position.
+    auto na = [&](std::size_t pozycja) -> std::string {
+      if (pozycja > t.size()) RAISEERROR("Zestawienie w nieznanym układzie: brak pozycji " + std::to_string(pozycja));
+      return t[pozycja - 1].jakoTekst();
+    };
+    const int ile = std::string(Obetnij(na(2))) == "1" ? 1 : 2;
+    for (int p = 1; p <= ile; ++p) {
+      DaneOsoby o{};
+      const std::size_t b = 50 + 20 * static_cast<std::size_t>(p - 1);
+      o[0] = na(b);
+      o[1] = na(99);
+      o[2] = na(b + 1);
+      o[3] = na(b + 2);
+      o[7] = na(b + 3);
+      for (int k = 15; k <= 24; ++k) o[static_cast<std::size_t>(k - 1)] = na(b + static_cast<std::size_t>(k - 11));
+      wynik.osoby.push_back(o);
+    }
+    return wynik;
+  }
+  lista.Czytaj();
+  const Liczba wersja = lista.CzytajN();
+  if (wersja > Liczba(kWersjaZawartosci)) return wynik;
+  lista.Czytaj();  // the year
+  if (wersja >= Liczba(25))
+    for (int i = 0; i < 9; ++i) lista.Czytaj();
+  for (int i = 0; i < 3; ++i) lista.Czytaj();
+  NaOsobe<DaneOsoby> osoby;
+  CzytajDaneOsobowe(lista, wersja, osoby);
+  const Liczba sklada = lista.CzytajN();
+  wynik.osoby.push_back(osoby[1]);
+  if (sklada != Liczba(1)) wynik.osoby.push_back(osoby[2]);
+
+  // Walk the structure to the children's section: positions 77 to 82, the composition of
+  // both persons, the form records, the e-declarations and the PIT-11 entries.
+  auto poczatek = lista;  // for the fallback below
+  for (int i = 0; i < 6 + 70; ++i) lista.Czytaj();
+  Sekcje::rekordy(lista, [&](const Wartosc&, const Wartosc&, const Wartosc&, const Wartosc&, const Wartosc&) {
+    FormularzDane::PustyImportZ(lista);
+  });
+  Sekcje::edeklaracje(lista, [](const std::string&) {});
+  Sekcje::pit11(lista, [](int, WpisPit11) {}, false);
+  if (lista.CzytajC() == kDzieci) {
+    wynik.dzieci = Sekcje::dzieci(lista);
+    return wynik;
+  }
+  // A list whose sections do not follow this layout (another program generation): the
+  // first value after the filing mode that is exactly the marker opens the children.
+  lista = poczatek;
+  while (lista.CzyCosDoCzytania()) {
+    Wartosc w = lista.Czytaj();
+    if (w.jestTekst() && w.tekst() == kDzieci) {
+      wynik.dzieci = Sekcje::dzieci(lista);
+      break;
+    }
+  }
+  return wynik;
+}
+
+}  // namespace qv

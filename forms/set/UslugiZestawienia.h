@@ -1,0 +1,120 @@
+#pragma once
+// The services that the return set calls in other parts of the program, in one object the
+// program fills at start-up and tests replace (USLUGI_ZESTAWIENIA(), Resetuj()). Each is a
+// narrow seam: the set stays headless, and the window, printing, e-declaration and import
+// sides plug in here when they exist. A service that is not installed does nothing (and says
+// so in the trace or to the user, as noted at each one).
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "forms/engine/StanSilnika.h"
+#include "forms/set/EDeklaracjaZestawienia.h"
+#include "forms/set/TabeleZQ.h"
+#include "platform/core/Liczba.h"
+
+namespace qv {
+
+class FormularzZestawienie;
+
+// One print job over form pages (FormularzWydruk): the set starts it, hands it to each form
+// (FormularzDane::UruchomIDodajDoWydruku, which calls DrukujFormularz), lets the UPO printout
+// start its pages in it and ends it.
+class WydrukZestawienia : public ZadanieWydruku {
+ public:
+  // With true the printer chosen before is used and nothing is asked; false when not started.
+  virtual bool Rozpocznij(bool pomijajDrukarke) = 0;
+  // Starts the next sheet of the job; false when the printing library skips the page.
+  virtual bool NastepnaStrona() = 0;
+  virtual bool Zakoncz() = 0;
+};
+
+// The printing library (Drukarka) as far as printing the whole set uses it.
+class DrukowanieZestawienia {
+ public:
+  virtual ~DrukowanieZestawienia() = default;
+  // PROPONOWANANAZWAWYDRUKU.
+  virtual void ProponujNazweWydruku(const std::string& nazwa) = 0;
+  // WYBORDRUKARKI(false, true, nil, nil, true): false when the user cancelled. While a PDF
+  // file is forced (below) it asks nothing: it sets the job up for that file.
+  virtual bool WybierzDrukarke() = 0;
+  // The PDF file the job is forced into (the public WymusWydrukDoPlikuPDF of the unattended
+  // mode), or none for a normal print.
+  virtual std::optional<std::string> WymusWydrukDoPlikuPDF() const = 0;
+  // A new print object (FormularzWydruk), not started.
+  virtual std::unique_ptr<WydrukZestawienia> NowyWydruk() = 0;
+  // WYDRUKUPOEDEKLARACJI: lays the UPO out on pages of the started job, calling
+  // `nastepnaStrona` at the start of every page.
+  virtual void DrukujUPO(const std::string& upo, const std::function<bool()>& nastepnaStrona) = 0;
+};
+
+// The import from the accounting product (Importowanie, subsystem 33).
+class ImportZQ {
+ public:
+  virtual ~ImportZQ() = default;
+  virtual int znajdzWspolnika(const std::string& katalog, const std::string& imie, const std::string& nazwisko,
+                              const std::string& nip, const std::string& pesel) = 0;
+  virtual void przygotujDlaKatalogu(const std::string& katalog) = 0;
+  virtual bool wczytajDaneFirmy() = 0;
+  virtual std::string importujRyczaltWg(int kto, const std::string& katalog, int rekord, bool bezSkladek) = 0;
+  // rodzaj 0: PIT-36, otherwise PIT-36L.
+  virtual std::string importujKPIRWg(int kto, const std::string& katalog, int rekord, int rodzaj) = 0;
+};
+
+struct UslugiZestawienia {
+  // KatalogProgramu: the folder of this program's executable, where the programs of other
+  // years are looked for.
+  std::filesystem::path katalogProgramu;
+  // Starts a program with an argument list (never through a shell); false when it did not
+  // start. Default: the platform's starter.
+  std::function<bool(const std::filesystem::path& program, const std::vector<std::string>& argumenty)> uruchomProgram;
+  // APPQUIT: asks the program to end as soon as control returns to its loop. Not installed:
+  // nothing ends (a trace line says so).
+  std::function<void()> zakonczProgram;
+
+  // Serializator:WezNazwe, the name of the open set. Not installed: the set's suggested name.
+  std::function<std::string()> nazwaZestawienia;
+  // The form launchers UruchomPit36, UruchomPit37, UruchomPit36L, UruchomPit28 by form code,
+  // with the filer counted from 0. Not installed: nothing is opened.
+  std::function<bool(std::string_view kod, int ktoSklada)> uruchomFormularz;
+
+  // The printing library. Not installed: printing the whole set tells the user it is not
+  // available yet.
+  std::shared_ptr<DrukowanieZestawienia> drukowanie;
+  // The e-declaration model. Not installed: e-declarations are built through
+  // FormularzDane::StworzEDeklaracje when its result implements EDeklaracjaZestawienia, and
+  // stored ones are kept as their texts.
+  std::shared_ptr<SerwisEDeklaracji> edeklaracje;
+
+  // The import from the accounting product and its tables. Not installed: a linked set keeps
+  // its link and switches nothing on.
+  std::shared_ptr<ImportZQ> importZQ;
+  std::shared_ptr<TabeleZQ> tabeleZQ;
+  // The PIT/O module's LIMITNADZIECIPOLICZPITO and WPISANEODLICZENIEZTYTULUDZIECIPITO, when
+  // it installs its own. Not installed: the set's versions below.
+  std::function<Liczba(FormularzZestawienie&, int osoba, const std::string& kod)> limitNaDzieciPitO;
+  std::function<Liczba(FormularzZestawienie&, int osoba, const std::string& kod)> wpisaneOdliczenieDzieciPitO;
+
+  // OknoOczekiwania: shows the text while the returned object lives.
+  std::function<std::shared_ptr<void>(const std::string& tekst)> oknoOczekiwania;
+
+  // Back to the defaults above.
+  void Resetuj();
+};
+
+UslugiZestawienia& USLUGI_ZESTAWIENIA();
+
+// The tax that the person's main return ("PIT36", "PIT36L", "PIT37", "PIT28") leaves for the
+// child relief after the child-relief positions 44 to 47 of its first PIT/O copy, whose
+// limits are set on the way; 0 without such a copy.
+Liczba LIMITNADZIECIPOLICZPITO(FormularzZestawienie& z, int osoba, const std::string& kod);
+// The child relief entered in the first PIT/O copy of the return (position 50, or 50 + person
+// - 1 unless the spouses file separately); 0 without one.
+Liczba WPISANEODLICZENIEZTYTULUDZIECIPITO(FormularzZestawienie& z, int osoba, const std::string& kod);
+
+}  // namespace qv

@@ -1,0 +1,222 @@
+// Printing the whole set and opening the main return.
+#include <unistd.h>
+
+#include <fstream>
+
+#include "platform/core/Diagnostyka.h"
+#include "tests/forms/set/ModulyTestowe.h"
+
+namespace qv::test {
+namespace {
+
+struct Dziennik {
+  std::vector<std::string> wpisy;
+};
+
+class WydrukTestowy : public WydrukZestawienia {
+ public:
+  explicit WydrukTestowy(Dziennik& d, bool start) : d_(d), start_(start) {}
+  bool Rozpocznij(bool pomijaj) override {
+    d_.wpisy.push_back(std::string("Rozpocznij ") + (pomijaj ? "1" : "0"));
+    return start_;
+  }
+  void DrukujFormularz() override {
+    FormularzDane* fd = STAN().oAktywnyFormularzDane();
+    std::string t = fd ? fd->PobierzNazweIDEDeklaracji() : "?";
+    // The print object asks about empty required positions; the answer decides.
+    if (fd && fd->cFormularz == "PIT38" && !PYTANIE("Żadne pole 1 formularza Pit-38 nie zostało wypełnione.")) return;
+    d_.wpisy.push_back(t);
+  }
+  bool NastepnaStrona() override {
+    d_.wpisy.push_back("strona");
+    return true;
+  }
+  bool Zakoncz() override {
+    d_.wpisy.push_back("Zakoncz");
+    return true;
+  }
+
+ private:
+  Dziennik& d_;
+  bool start_;
+};
+
+class DrukTestowy : public DrukowanieZestawienia {
+ public:
+  explicit DrukTestowy(Dziennik& d) : d_(d) {}
+  void ProponujNazweWydruku(const std::string& n) override { d_.wpisy.push_back("nazwa " + n); }
+  bool WybierzDrukarke() override { return drukarka; }
+  std::optional<std::string> WymusWydrukDoPlikuPDF() const override { return pdf; }
+  std::unique_ptr<WydrukZestawienia> NowyWydruk() override { return std::make_unique<WydrukTestowy>(d_, start); }
+  void DrukujUPO(const std::string& upo, const std::function<bool()>& nastepna) override {
+    nastepna();
+    d_.wpisy.push_back("UPO " + upo);
+  }
+  bool drukarka = true, start = true;
+  std::optional<std::string> pdf;
+
+ private:
+  Dziennik& d_;
+};
+
+class ZestawDruk : public ZestawienieTest {
+ protected:
+  void SetUp() override {
+    ZestawienieTest::SetUp();
+    USLUGI_ZESTAWIENIA().drukowanie = druk;
+    USLUGI_ZESTAWIENIA().nazwaZestawienia = [] { return std::string("Zestaw"); };
+    USLUGI_ZESTAWIENIA().uruchomFormularz = [this](std::string_view kod, int kto) {
+      d.wpisy.push_back("otwórz " + std::string(kod) + " " + std::to_string(kto));
+      return true;
+    };
+  }
+  // The forms printed, in order (the job's other entries left out).
+  std::vector<std::string> Formularze() const {
+    std::vector<std::string> w;
+    for (const auto& t : d.wpisy)
+      if (t.rfind("nazwa ", 0) != 0 && t != "Rozpocznij 1" && t != "Zakoncz" && t != "strona") w.push_back(t);
+    return w;
+  }
+  Dziennik d;
+  std::shared_ptr<DrukTestowy> druk = std::make_shared<DrukTestowy>(d);
+};
+
+// The form launchers of the stand-ins open the form data they are given.
+void Uruchamiane(FormularzZestawienie& z) {
+  for (auto& fd : z.aFormularzDane) fd->bUruchom = [](FormularzDane& f) { STAN().UstawAktywnyFormularzDane(&f); };
+}
+
+TEST_F(ZestawDruk, JednaOsobaZPit37) {
+  FormularzZestawienie z;
+  z.lPit37[1] = true;
+  z.StworzFormularze();
+  z.DodajFormularz(1, "PITO", "PIT37");
+  z.DodajFormularz(1, "ORDZU", "PIT37");
+  Uruchamiane(z);
+  z.DrukujWszystkieFormularze();
+  EXPECT_EQ(d.wpisy, (std::vector<std::string>{"nazwa Zestaw", "Rozpocznij 1", "PIT37 1", "ORDZU 1 do PIT37",
+                                               "PITO 1 zal.1 do PIT37", "Zakoncz", "otwórz PIT37 0"}));
+}
+
+TEST_F(ZestawDruk, KolejnoscZestawuWspolnegoIOsobnego) {
+  FormularzZestawienie z;
+  z.UstawSklada(2);
+  z.lPit36[1] = z.lPit36[2] = true;
+  z.lPit36OrdZU[1] = true;
+  z.nPit36PitO[1] = 1;
+  z.nPit36PitB[1] = z.nPit36PitB[2] = 1;
+  z.lPit2K = z.lPitD = true;
+  z.lPit39[2] = true;
+  // An ORD-ZU for a DSF-1 the set does not file: built, but not found (its main return is
+  // missing), so it is not printed.
+  z.lDsf1OrdZU[1] = true;
+  z.StworzFormularze();
+  Uruchamiane(z);
+  z.DrukujWszystkieFormularze();
+  EXPECT_EQ(Formularze(), (std::vector<std::string>{"PIT36 1", "ORDZU 1 do PIT36", "PITO 1 zal.1 do PIT36",
+                                                   "PITB 1 zal.1 do PIT36", "PITB 2 zal.1 do PIT36", "PIT39 2",
+                                                   "PIT2K", "PITD", "otwórz PIT36 0"}));
+
+  d.wpisy.clear();
+  FormularzZestawienie s;
+  s.UstawSklada(3);
+  s.lPit37[1] = s.lPit37[2] = true;
+  s.nPit37PitO[1] = s.nPit37PitO[2] = 1;
+  s.StworzFormularze();
+  Uruchamiane(s);
+  s.DrukujWszystkieFormularze();
+  EXPECT_EQ(Formularze(), (std::vector<std::string>{"PIT37 1", "PITO 1 zal.1 do PIT37", "PIT37 2",
+                                                   "PITO 2 zal.1 do PIT37", "otwórz PIT37 0"}));
+}
+
+TEST_F(ZestawDruk, UPOPoFormularzach) {
+  FormularzZestawienie z;
+  z.lPit37[1] = true;
+  z.StworzFormularze();
+  Uruchamiane(z);
+  auto e1 = std::make_shared<EDeklaracjaTestowa>();
+  auto e2 = std::make_shared<EDeklaracjaTestowa>();
+  e2->wysylka = std::make_shared<EDeklaracjaTestowa::Wysylka>();
+  auto e3 = std::make_shared<EDeklaracjaTestowa>();
+  e3->wysylka = std::make_shared<EDeklaracjaTestowa::Wysylka>();
+  e3->wysylka->upo = "U3";
+  z.aEDeklaracje = {e1, e2, e3};
+  z.DrukujWszystkieFormularze(true);
+  EXPECT_EQ(d.wpisy, (std::vector<std::string>{"nazwa Zestaw", "Rozpocznij 1", "PIT37 1", "strona", "UPO U3",
+                                               "Zakoncz", "otwórz PIT37 0"}));
+}
+
+TEST_F(ZestawDruk, AnulowanieIZestawNiezainicjalizowany) {
+  FormularzZestawienie pusty;
+  pusty.DrukujWszystkieFormularze();
+  EXPECT_TRUE(d.wpisy.empty());
+
+  FormularzZestawienie z;
+  z.lPit37[1] = true;
+  z.StworzFormularze();
+  druk->drukarka = false;
+  z.DrukujWszystkieFormularze();
+  EXPECT_EQ(d.wpisy, std::vector<std::string>{"nazwa Zestaw"});
+
+  d.wpisy.clear();
+  druk->drukarka = true;
+  druk->start = false;
+  z.DrukujWszystkieFormularze();
+  EXPECT_EQ(d.wpisy, (std::vector<std::string>{"nazwa Zestaw", "Rozpocznij 1", "otwórz PIT37 0"}));
+
+  USLUGI_ZESTAWIENIA().drukowanie.reset();
+  z.DrukujWszystkieFormularze();
+  EXPECT_EQ(komunikaty->wpisy().back().rodzaj, KomunikatyNagrywane::Rodzaj::Niepowodzenie);
+}
+
+TEST_F(ZestawDruk, TrybPDFNieZadajePytan) {
+  FormularzZestawienie z;
+  z.lPit38[1] = true;
+  z.StworzFormularze();
+  Uruchamiane(z);
+  // Interactively the user declines the question and PIT-38 is not printed.
+  z.DrukujWszystkieFormularze();
+  EXPECT_TRUE(Formularze().empty());
+  EXPECT_EQ(komunikaty->bezOdpowiedzi(), 1);
+
+  d.wpisy.clear();
+  druk->pdf = "/tmp/wynik.pdf";
+  const auto pytaniaPrzed = komunikaty->wpisy().size();
+  const auto slad = std::filesystem::temp_directory_path() / ("qv_set_slad_" + std::to_string(::getpid()));
+  std::filesystem::remove(slad);
+  DIAGNOSTYKA().ustawPlik(slad);
+  DIAGNOSTYKA().wlacz(true);
+  z.DrukujWszystkieFormularze(true);
+  DIAGNOSTYKA().wlacz(false);
+  EXPECT_EQ(Formularze(), std::vector<std::string>{"PIT38 1"});
+  EXPECT_EQ(komunikaty->wpisy().size(), pytaniaPrzed);
+  std::ifstream plik(slad);
+  const std::string tresc((std::istreambuf_iterator<char>(plik)), std::istreambuf_iterator<char>());
+  EXPECT_NE(tresc.find("PYTANIE (tak): Żadne pole 1 formularza Pit-38"), std::string::npos) << tresc;
+  std::filesystem::remove(slad);
+  // The previous message boxes are back.
+  EXPECT_EQ(&AktywneKomunikaty(), komunikaty.get());
+}
+
+TEST_F(ZestawDruk, UruchomPodstawowy) {
+  struct P {
+    int sklada;
+    bool pit36L, pit28;
+    const char* otwarty;
+  };
+  for (auto [sklada, pit36L, pit28, otwarty] : std::vector<P>{
+           {2, true, true, "otwórz PIT28 0"}, {3, true, true, "otwórz PIT36L 0"}, {1, true, false, "otwórz PIT36L 0"},
+           {2, false, false, ""}}) {
+    d.wpisy.clear();
+    FormularzZestawienie z;
+    z.UstawSklada(sklada);
+    z.lPit36L[1] = pit36L;
+    z.lPit28[1] = pit28;
+    z.lPit38[1] = true;
+    z.UruchomPodstawowy();
+    EXPECT_EQ(d.wpisy, otwarty[0] ? std::vector<std::string>{otwarty} : std::vector<std::string>{}) << sklada;
+  }
+}
+
+}  // namespace
+}  // namespace qv::test

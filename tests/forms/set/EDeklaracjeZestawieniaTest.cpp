@@ -1,0 +1,156 @@
+// The set's list of e-declarations.
+#include "tests/forms/set/ModulyTestowe.h"
+
+namespace qv::test {
+namespace {
+
+class ZestawEDeklaracje : public ZestawienieTest {
+ protected:
+  void SetUp() override {
+    ZestawienieTest::SetUp();
+    USLUGI_ZESTAWIENIA().edeklaracje = serwis;
+    USLUGI_ZESTAWIENIA().uruchomFormularz = [this](std::string_view kod, int kto) {
+      otwarte.push_back(std::string(kod) + " " + std::to_string(kto));
+      return true;
+    };
+  }
+  static std::vector<std::string> Id(const FormularzZestawienie& z) {
+    std::vector<std::string> w;
+    for (const auto& e : z.aEDeklaracje) w.push_back(e->cNazwaID());
+    return w;
+  }
+  static EDeklaracjaTestowa& T(const std::shared_ptr<EDeklaracjaZestawienia>& e) {
+    return static_cast<EDeklaracjaTestowa&>(*e);
+  }
+  std::shared_ptr<SerwisTestowy> serwis = std::make_shared<SerwisTestowy>();
+  std::vector<std::string> otwarte;
+};
+
+TEST_F(ZestawEDeklaracje, JednaNaZeznanieWKolejnosciBudowania) {
+  for (int sklada : {2, 3}) {
+    FormularzZestawienie z;
+    z.UstawSklada(sklada);
+    z.lPit37[1] = z.lPit37[2] = true;
+    z.StworzFormularze();
+    z.StworzEDeklaracjeWszystkie();
+    EXPECT_EQ(z.aEDeklaracje.size(), sklada == 2 ? 1u : 2u);
+  }
+  FormularzZestawienie z;
+  z.UstawSklada(2);
+  z.lPit36[1] = true;
+  z.lPit38[1] = z.lPit38[2] = true;
+  z.StworzFormularze();
+  otwarte.clear();
+  z.StworzEDeklaracjeWszystkie();
+  EXPECT_EQ(Id(z), (std::vector<std::string>{"PIT36 1", "PIT38 1", "PIT38 2"}));
+  EXPECT_EQ(otwarte, std::vector<std::string>{"PIT36 0"});
+  // A flagged return whose data are missing adds nothing.
+  z.lDsf1[2] = true;
+  z.StworzEDeklaracjeWszystkie();
+  EXPECT_EQ(z.aEDeklaracje.size(), 3u);
+}
+
+TEST_F(ZestawEDeklaracje, PrzebudowanieJednejZachowujeMiejsce) {
+  FormularzZestawienie z;
+  z.UstawSklada(3);
+  z.lPit37[1] = z.lPit37[2] = true;
+  z.StworzFormularze();
+  z.StworzEDeklaracjeWszystkie();
+  auto stara = z.aEDeklaracje[0];
+  z.StworzEDeklaracje(z.ZnajdzFormularz(1, std::string("PIT37")));
+  EXPECT_EQ(Id(z), (std::vector<std::string>{"PIT37 1", "PIT37 2"}));
+  EXPECT_NE(z.aEDeklaracje[0], stara);
+  EXPECT_EQ(T(stara).usunieteNumery, 1);
+  z.DodajFormularz(1, "PIT38");
+  z.StworzEDeklaracje(z.ZnajdzFormularz(1, std::string("PIT38")));
+  EXPECT_EQ(Id(z).back(), "PIT38 1");
+  z.StworzEDeklaracje(nullptr);
+  EXPECT_EQ(z.aEDeklaracje.size(), 3u);
+
+  EXPECT_EQ(z.ZnajdzEDeklaracje(std::string("PIT37 2")), z.aEDeklaracje[1]);
+  EXPECT_EQ(z.ZnajdzEDeklaracje(*z.ZnajdzFormularz(1, std::string("PIT38"))), z.aEDeklaracje[2]);
+  EXPECT_EQ(z.ZnajdzEDeklaracje(std::string("PIT37")), nullptr);
+  EXPECT_EQ(z.ZnajdzFormularzEDeklaracji("PIT37 2"), z.ZnajdzFormularz(2, std::string("PIT37")));
+  EXPECT_EQ(z.ZnajdzFormularzEDeklaracji("PIT39 1"), nullptr);
+}
+
+TEST_F(ZestawEDeklaracje, UsuwanieWszystkichOTymSamymId) {
+  FormularzZestawienie z;
+  auto e = [](const char* id) {
+    auto d = std::make_shared<EDeklaracjaTestowa>();
+    d->id = id;
+    return d;
+  };
+  auto a = e("PIT37 1"), b = e("PIT37 1");
+  z.aEDeklaracje = {e("PIT36 1"), a, b, e("PIT38 1")};
+  z.UsunEDeklaracje(std::string("PIT37 1"));
+  EXPECT_EQ(Id(z), (std::vector<std::string>{"PIT36 1", "PIT38 1"}));
+  EXPECT_EQ(a->usunieteNumery + b->usunieteNumery, 2);
+}
+
+TEST_F(ZestawEDeklaracje, UaktualnienieListy) {
+  FormularzZestawienie z;
+  z.lPit37[1] = true;
+  z.StworzFormularze();
+  z.StworzEDeklaracjeWszystkie();
+  auto pierwsza = z.aEDeklaracje[0];
+  T(pierwsza).wysylka->status = 2;
+  EXPECT_EQ(z.SprawdzZmianyWEDeklaracjachIDodajBrakujace(), 0);
+  ASSERT_EQ(z.aEDeklaracje.size(), 1u);
+  EXPECT_EQ(z.aEDeklaracje[0], pierwsza);
+  EXPECT_FALSE(pierwsza->lWykrytoZmiane());
+
+  z.DodajFormularz(1, "PIT38");
+  EXPECT_EQ(z.SprawdzZmianyWEDeklaracjachIDodajBrakujace(), 2);
+  EXPECT_EQ(Id(z), (std::vector<std::string>{"PIT37 1", "PIT38 1"}));
+
+  z.ZnajdzFormularz(1, std::string("PIT37"))->T(1, "zmiana");
+  z.DodajFormularz(1, "PIT39");
+  EXPECT_EQ(z.SprawdzZmianyWEDeklaracjachIDodajBrakujace(), 3);
+  EXPECT_TRUE(pierwsza->lWykrytoZmiane());
+  EXPECT_EQ(z.aEDeklaracje[0], pierwsza);
+  EXPECT_EQ(T(pierwsza).wysylka->status, 2);
+
+  // A detached return keeps its e-declaration, unmarked.
+  z.OdlaczFormularz(1, std::string("PIT39"));
+  EXPECT_EQ(z.SprawdzZmianyWEDeklaracjachIDodajBrakujace(), 1);
+  EXPECT_EQ(z.aEDeklaracje.size(), 3u);
+  EXPECT_FALSE(z.aEDeklaracje[2]->lWykrytoZmiane());
+}
+
+TEST_F(ZestawEDeklaracje, UPOiNumerReferencyjny) {
+  FormularzZestawienie z;
+  EXPECT_FALSE(z.CzySaUPO());
+  EXPECT_FALSE(z.JestNumerReferencyjny());
+  auto bez = std::make_shared<EDeklaracjaTestowa>();
+  auto pusta = std::make_shared<EDeklaracjaTestowa>();
+  pusta->wysylka = std::make_shared<EDeklaracjaTestowa::Wysylka>();
+  z.aEDeklaracje = {bez, pusta};
+  EXPECT_FALSE(z.CzySaUPO());
+  auto z_upo = std::make_shared<EDeklaracjaTestowa>();
+  z_upo->wysylka = std::make_shared<EDeklaracjaTestowa::Wysylka>();
+  z_upo->wysylka->upo = "<Potwierdzenie/>";
+  z.aEDeklaracje.push_back(z_upo);
+  EXPECT_TRUE(z.CzySaUPO());
+
+  z.lPit37[1] = true;
+  z.nPit37PitO[1] = 1;
+  z.StworzFormularze();
+  EXPECT_FALSE(z.JestNumerReferencyjny());
+  z.ZnajdzFormularz(1, std::string("PIT37"))->T(3, "REF123");
+  EXPECT_TRUE(z.JestNumerReferencyjny());
+}
+
+TEST_F(ZestawEDeklaracje, BezModeluNicNiePowstaje) {
+  USLUGI_ZESTAWIENIA().edeklaracje.reset();
+  FormularzZestawienie z;
+  z.lPit37[1] = true;
+  z.StworzFormularze();
+  z.StworzEDeklaracjeWszystkie();
+  EXPECT_TRUE(z.aEDeklaracje.empty());
+  // The form data told the user why.
+  EXPECT_FALSE(komunikaty->wpisy().empty());
+}
+
+}  // namespace
+}  // namespace qv::test

@@ -1,0 +1,184 @@
+// The set as a whole: defaults, clearing, switches, whole-set recomputation, joint filing,
+// display names and the copy of the address.
+#include "tests/forms/set/ModulyTestowe.h"
+
+namespace qv::test {
+namespace {
+
+using ZestawOgolne = ZestawienieTest;
+
+TEST_F(ZestawOgolne, NowyZestawMaWartosciDomyslne) {
+  FormularzZestawienie z;
+  EXPECT_FALSE(z.Zainicjalizowany());
+  EXPECT_EQ(z.nSklada(), 1);
+  EXPECT_EQ(z.cRok, "2025");
+  for (int p = 1; p <= 2; ++p)
+    for (int i = 1; i <= 30; ++i) EXPECT_EQ(z.DaneOsobowe(p, i), i == 14 ? "0" : "") << p << "/" << i;
+  EXPECT_TRUE(z.aPit11[1].empty());
+  EXPECT_TRUE(z.aPit11[2].empty());
+  EXPECT_EQ(z.nOpcjaWspolnegoRozliczania, Liczba(1));
+  EXPECT_EQ(z.nPitDKogo(), 1);
+  EXPECT_EQ(z.nPitDGdzie(), 1);
+  EXPECT_EQ(z.aDzieciUZ, FormularzZestawienie::PustePodsumowanieDzieci());
+  // Element 2 and 5 of the summary hold no value, element 7 is a single no value.
+  EXPECT_TRUE(z.aDzieciUZ.elementy()[1].elementy()[0].brak());
+  EXPECT_TRUE(z.aDzieciUZ.elementy()[6].brak());
+  EXPECT_EQ(z.aDzieciUZ.elementy()[0].elementy()[1], Wartosc(0));
+}
+
+TEST_F(ZestawOgolne, WyczyscPorzucaFormularzeIWracaDoStanuPoczatkowego) {
+  FormularzZestawienie z;
+  z.UstawSklada(3);
+  z.lPit37[1] = z.lPit37[2] = true;
+  z.DaneOsobowe(1, 3) = "Kowalski";
+  z.StworzFormularze();
+  STAN().UstawAktywnyFormularzDane(z.aFormularzDane.front().get());
+  z.Wyczysc();
+  EXPECT_TRUE(z.aFormularzDane.empty());
+  EXPECT_FALSE(z.Zainicjalizowany());
+  EXPECT_FALSE(z.lPit37[1]);
+  EXPECT_EQ(z.nSklada(), 1);
+  EXPECT_EQ(z.DaneOsobowe(1, 3), "");
+  // The form on screen went with its data.
+  EXPECT_EQ(STAN().oAktywnyFormularzDane(), nullptr);
+}
+
+TEST_F(ZestawOgolne, WyczyscFormularzeZachowujeSkladIOpróżniaDane) {
+  FormularzZestawienie z;
+  z.lPit37[1] = true;
+  z.nPit37PitO[1] = 1;
+  z.StworzFormularze();
+  z.UstawTrybEksperta(true);
+  z.DaneOsobowe(1, 4) = "Jan";
+  FormularzDane* pit37 = z.ZnajdzFormularz(1, std::string("PIT37"));
+  pit37->T(5, "12.00");
+  pit37->Wpis(5)->cOgraniczenie = "3.00";
+  z.aPit11[1].push_back({});
+  z.aDzieci.push_back(FormularzZestawienie::PustyWierszDzieci());
+  z.aEDeklaracje.push_back(std::make_shared<EDeklaracjaZachowana>("x"));
+  const auto przed = Lista(z);
+  z.WyczyscFormularze();
+  EXPECT_EQ(Lista(z), przed);
+  EXPECT_EQ(z.ZnajdzFormularz(1, std::string("PIT37")), pit37);
+  EXPECT_EQ(pit37->Pole(5), "");
+  EXPECT_EQ(pit37->Wpis(5)->cOgraniczenie, "");
+  EXPECT_TRUE(z.lPit37[1]);
+  EXPECT_TRUE(z.lTrybEksperta());
+  EXPECT_TRUE(z.Zainicjalizowany());
+  EXPECT_EQ(z.DaneOsobowe(1, 4), "Jan");
+  EXPECT_TRUE(z.aPit11[1].empty());
+  EXPECT_TRUE(z.aDzieci.empty());
+  EXPECT_TRUE(z.aEDeklaracje.empty());
+}
+
+TEST_F(ZestawOgolne, ObliczWszystkoRobiZadanaLiczbePrzebiegow) {
+  for (int przebiegi : {3, 1, 0, -2}) {
+    ZAPIS().wyczysc();
+    FormularzZestawienie z;
+    z.lPit37[1] = true;
+    z.nPit37PitO[1] = 1;
+    z.StworzFormularze();
+    z.ObliczWszystko(przebiegi);
+    const int oczekiwane = przebiegi > 1 ? przebiegi : 1;
+    for (const auto& fd : z.aFormularzDane) EXPECT_EQ(ZAPIS().obliczenia[fd.get()], oczekiwane) << przebiegi;
+  }
+  FormularzZestawienie pusty;
+  EXPECT_EQ(&pusty.ObliczWszystko(), &pusty);
+}
+
+TEST_F(ZestawOgolne, ObliczWszystkoLiczyFormularzDolaczonyWTrakcie) {
+  FormularzZestawienie z;
+  z.lPit36[1] = true;
+  z.StworzFormularze();
+  // A calculation that attaches a PIT/Z in its first run: the PIT/Z is computed in the same pass.
+  FormularzDane* pit36 = z.aFormularzDane[0].get();
+  pit36->bOblicz = [&z](FormularzDane&, int, int, bool) { z.DodajFormularz(1, "PITZ", "PIT36"); };
+  z.ObliczWszystko(1);
+  ASSERT_EQ(z.aFormularzDane.size(), 2u);
+  EXPECT_EQ(ZAPIS().obliczenia[z.aFormularzDane[1].get()], 1);
+}
+
+TEST_F(ZestawOgolne, FormularzOdlaczajacySiebieWTrakcieObliczen) {
+  FormularzZestawienie z;
+  z.lPit36[1] = z.lPit36PitZ[1] = true;
+  z.StworzFormularze();
+  // PIT/Z goes with the data of its return; here its own calculation takes it out.
+  FormularzDane* pitZ = z.aFormularzDane[1].get();
+  pitZ->bOblicz = [&z](FormularzDane& f, int, int, bool) {
+    z.OdlaczFormularz(1, std::string("PITZ"), std::nullopt, std::string("PIT36"));
+    f.cInfo = "policzony";  // still its own data
+  };
+  z.ObliczWszystko();
+  EXPECT_EQ(Lista(z), std::vector<std::string>{"PIT36 1"});
+  EXPECT_FALSE(z.lPit36PitZ[1]);
+}
+
+TEST_F(ZestawOgolne, Przelaczniki) {
+  FormularzZestawienie z;
+  z.lPit37[1] = true;
+  z.StworzFormularze();
+  FormularzDane* fd = z.aFormularzDane[0].get();
+  fd->T(3, "100.00");
+  fd->Wpis(3)->cOgraniczenie = "40.00";
+  z.UstawTrybEksperta(true);
+  EXPECT_EQ(fd->Pole(3), "40.00");
+  EXPECT_EQ(fd->Wpis(3)->cOgraniczenie, "");
+  fd->Wpis(3)->cOgraniczenie = "";
+  z.UstawTrybEksperta(false);
+  EXPECT_FALSE(z.lTrybEksperta());
+  EXPECT_EQ(fd->Wpis(3)->cOgraniczenie, "");
+
+  z.PrzelaczDodatkoweSumatory();
+  z.PrzelaczDodatkoweSumatory();
+  EXPECT_FALSE(z.lDodatkoweSumatory);
+  ASSERT_EQ(ZAPIS().dodatkoweSumatory.size(), 2u);
+  EXPECT_TRUE(ZAPIS().dodatkoweSumatory[0].second);
+  EXPECT_FALSE(ZAPIS().dodatkoweSumatory[1].second);
+}
+
+TEST_F(ZestawOgolne, CzySkladanyWspolnieINazwy) {
+  FormularzZestawienie z;
+  EXPECT_TRUE(z.CzySkladanyWspolnie("PITD"));
+  EXPECT_FALSE(z.CzySkladanyWspolnie("PITO"));
+  z.UstawSklada(2);
+  EXPECT_FALSE(z.CzySkladanyWspolnie("PIT28"));
+  EXPECT_TRUE(z.CzySkladanyWspolnie("PITO"));
+  z.UstawSklada(3);
+  EXPECT_FALSE(z.CzySkladanyWspolnie("PITO"));
+  EXPECT_EQ(FormularzZestawienie::DazozerNazweNaPrzyjazna("PIT36L"), "Pit-36L");
+  EXPECT_EQ(FormularzZestawienie::DazozerNazweNaPrzyjazna("pit36"), "pit36");
+  EXPECT_EQ(FormularzZestawienie::DazozerNazweNaPrzyjazna("PIT40"), "PIT40");
+}
+
+TEST_F(ZestawOgolne, PobierzTabliceIdFormularzyWKolejnosciBudowania) {
+  FormularzZestawienie z;
+  z.lPitD = true;
+  z.lPit37[1] = true;
+  z.nPit37PitO[1] = 2;
+  z.StworzFormularze();
+  EXPECT_EQ(z.PobierzTabliceIdFormularzy(), (std::vector<std::string>{"PITD", "PIT37", "PITO"}));
+}
+
+TEST_F(ZestawOgolne, KopiaAdresuZmieniaJedenascieElementowMalzonka) {
+  FormularzZestawienie z;
+  for (int i = 1; i <= 30; ++i) {
+    z.DaneOsobowe(1, i) = "p" + std::to_string(i);
+    z.DaneOsobowe(2, i) = "m" + std::to_string(i);
+  }
+  z.KopiujDaneAdresowePodatnikaDoMalzonka();
+  for (int i = 1; i <= 30; ++i)
+    EXPECT_EQ(z.DaneOsobowe(2, i), (i >= 15 && i <= 25 ? "p" : "m") + std::to_string(i)) << i;
+}
+
+TEST_F(ZestawOgolne, NiezmiennikiSaPilnowane) {
+  FormularzZestawienie z;
+  EXPECT_THROW(z.UstawSklada(4), BladWykonania);
+  EXPECT_THROW(z.UstawPitDGdzie(0), BladWykonania);
+  EXPECT_THROW(z.UstawPitZGGdzie(1, 3), BladWykonania);
+  EXPECT_THROW(z.lPit36[0], BladWykonania);
+  EXPECT_THROW(z.DaneOsobowe(1, 31), BladWykonania);
+  EXPECT_EQ(z.nSklada(), 1);
+}
+
+}  // namespace
+}  // namespace qv::test

@@ -1,0 +1,104 @@
+#include "tests/forms/set/ModulyTestowe.h"
+
+#include "forms/engine/FormularzDane.h"
+#include "forms/engine/ModulyFormularzy.h"
+
+namespace qv::test {
+
+int LiczbaPozycjiTestowych(const std::string& kod) {
+  if (kod == "PIT36") return 420;
+  if (kod == "PIT37") return 150;
+  if (kod == "PIT28") return 230;
+  if (kod == "PIT36L") return 80;
+  if (kod == "PITO") return 52;
+  return 12;
+}
+
+Zapis& ZAPIS() {
+  static Zapis z;
+  return z;
+}
+
+void ZarejestrujModulTestowy(const std::string& kod) {
+      const int n = LiczbaPozycjiTestowych(kod);
+      RejestrModulow::Instancja().Zarejestruj({kod, [n](FormularzDane& fd) {
+                                                 fd.UstalLiczbePol(n);
+                                                 for (int p = 1; p <= n; ++p) fd.DodajPole(p, (p - 1) / 50 + 1, p);
+                                                 fd.KorzystajZ(
+                                                     [](FormularzDane& f, int, int, bool) { ++ZAPIS().obliczenia[&f]; },
+                                                     {},
+                                                     [](FormularzDane& f, bool w) {
+                                                       ZAPIS().dodatkoweSumatory.emplace_back(&f, w);
+                                                     });
+                                               }});
+}
+
+void ZarejestrujModulyTestowe() {
+  static const bool raz = [] {
+    for (const char* kod : {"PIT28", "PIT28B", "PIT2K", "PIT36", "PIT36L", "PIT37", "PIT38", "PIT39", "PITB",
+                            "PITBR", "PITMIT", "PITDS", "PITD", "PITM", "PITO", "PITIP", "PITZG", "PITZ", "ORDZU",
+                            "DSF1"})
+      ZarejestrujModulTestowy(kod);
+    return true;
+  }();
+  (void)raz;
+}
+
+std::shared_ptr<EDeklaracjaZestawienia> SerwisTestowy::Stworz(FormularzDane& fd) {
+  ++zbudowane;
+  auto e = std::make_shared<EDeklaracjaTestowa>();
+  e->id = fd.PobierzNazweIDEDeklaracji();
+  e->xml = fd.cFormularz + ":" + fd.Pole(1);
+  e->wysylka = std::make_shared<EDeklaracjaTestowa::Wysylka>();
+  return e;
+}
+
+std::shared_ptr<EDeklaracjaZestawienia> SerwisTestowy::Deserializuj(const std::string& t) {
+  // <e id="..." status="n" upo="...">xml</e>
+  auto atrybut = [&](const std::string& nazwa) -> std::optional<std::string> {
+    auto p = t.find(nazwa + "=\"");
+    if (p == std::string::npos) return std::nullopt;
+    p += nazwa.size() + 2;
+    return t.substr(p, t.find('"', p) - p);
+  };
+  if (t.rfind("<e ", 0) != 0) return nullptr;
+  auto e = std::make_shared<EDeklaracjaTestowa>();
+  e->id = atrybut("id").value_or("");
+  const int status = std::stoi(atrybut("status").value_or("-1"));
+  if (status >= 0) {
+    e->wysylka = std::make_shared<EDeklaracjaTestowa::Wysylka>();
+    e->wysylka->status = status;
+    e->wysylka->upo = atrybut("upo").value_or("");
+  }
+  auto a = t.find('>');
+  e->xml = t.substr(a + 1, t.size() - a - 1 - 4);
+  return e;
+}
+
+void ZestawienieTest::SetUp() {
+  ZarejestrujModulyTestowe();
+  ZAPIS().wyczysc();
+  STAN().Resetuj();
+  USLUGI_ZESTAWIENIA().Resetuj();
+  UstawKomunikaty(komunikaty);
+}
+
+void ZestawienieTest::TearDown() {
+  UstawKomunikaty(nullptr);
+  STAN().Resetuj();
+  USLUGI_ZESTAWIENIA().Resetuj();
+}
+
+std::vector<std::string> Lista(const FormularzZestawienie& z) {
+  std::vector<std::string> w;
+  for (const auto& fd : z.aFormularzDane) {
+    std::string t = fd->cFormularz;
+    if (fd->nSklada) t += " " + std::to_string(*fd->nSklada);
+    if (fd->nZalacznikNr) t += " zal." + std::to_string(*fd->nZalacznikNr);
+    if (fd->cZalacznikDo) t += " do " + *fd->cZalacznikDo;
+    w.push_back(t);
+  }
+  return w;
+}
+
+}  // namespace qv::test
