@@ -93,6 +93,15 @@ std::string Zamien(std::string_view t, std::string_view co, std::string_view czy
   return w;
 }
 
+std::string BEZPOLSKICHZNAKOW(std::string_view t) {
+  static constexpr std::u32string_view polskie = U"ąćęłńóśźżĄĆĘŁŃÓŚŹŻ";
+  static constexpr std::u32string_view zwykle = U"acelnoszzACELNOSZZ";
+  std::u32string z = NaZnaki(t);
+  for (char32_t& c : z)
+    if (auto i = polskie.find(c); i != std::u32string_view::npos) c = zwykle[i];
+  return ZZnakow(z);
+}
+
 bool STARTSWITH(std::string_view t, std::string_view poczatek) { return t.starts_with(poczatek); }
 bool ENDSWITH(std::string_view t, std::string_view koniec) { return t.ends_with(koniec); }
 

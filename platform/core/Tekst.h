@@ -27,6 +27,9 @@ std::string Zamien(std::string_view t, std::string_view co, std::string_view czy
 bool STARTSWITH(std::string_view t, std::string_view poczatek);
 bool ENDSWITH(std::string_view t, std::string_view koniec);
 
+// The text with the Polish letters made plain ("Łódź" -> "Lodz").
+std::string BEZPOLSKICHZNAKOW(std::string_view t);
+
 // The text brought to exactly `szerokosc` characters (UTF-8 characters, not bytes): padded
 // with blanks on the right, or cut to its first `szerokosc` characters.
 std::string FILL(std::string_view t, int szerokosc);

@@ -34,3 +34,10 @@ TEST(Tekst, ZnakiUtf8) {
 }
 
 }  // namespace
+
+namespace {
+TEST(Tekst, BezPolskichZnakow) {
+  EXPECT_EQ(qv::BEZPOLSKICHZNAKOW("Zażółć gęślą jaźń ŁÓDŹ"), "Zazolc gesla jazn LODZ");
+  EXPECT_EQ(qv::BEZPOLSKICHZNAKOW("ABC 123"), "ABC 123");
+}
+}  // namespace

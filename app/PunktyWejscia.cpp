@@ -1,0 +1,34 @@
+#include "app/PunktyWejscia.h"
+
+#include "app/KontrolerDokumentu.h"
+
+namespace qv {
+
+namespace {
+std::function<void()> niedostepne(std::string nazwa) {
+  return [nazwa = std::move(nazwa)] { NiedostepneJeszcze(nazwa); };
+}
+}  // namespace
+
+PunktyWejscia PunktyWejscia::domyslne() {
+  PunktyWejscia p;
+  p.DolaczFormularz = niedostepne("Dołącz formularz");
+  p.OdlaczFormularz = niedostepne("Odłącz formularz");
+  p.KreatorDodajUsunMalzonka = niedostepne("Zmiana typu rozliczenia (dodaj/usuń małżonka)");
+  p.KreatorDO = niedostepne("Dane osobowe");
+  p.KreatorUS = niedostepne("Urzędy skarbowe");
+  p.KreatorPit11 = niedostepne("PIT-11, PIT-40A/11A");
+  p.ImportowanieWybor = niedostepne("Importuj");
+  p.KreatorDzieci = niedostepne("Dzieci");
+  p.KreatorOPP = niedostepne("Wybierz organizację pożytku publicznego");
+  p.PlanEDeklaracji = niedostepne("E-Deklaracje");
+  p.FORMULARZEINIT = [] {};
+  p.STWORZBITMAPYFORMULARZY = [] {};
+  p.ZakonczenieFormularza = [] {};
+  p.UruchomFormularzAktualny = [] {};
+  p.DRUKARKAINIT = [] {};
+  p.WCZYTAJOPCJEDRUKARKIOGOLNE = [](const PlikINI&) {};
+  return p;
+}
+
+}  // namespace qv

@@ -1,0 +1,83 @@
+#pragma once
+// The program's public state in one object: what the suite's code keeps as public variables
+// (the program's name, the options, the folders, the accounting year, the open set, the open
+// form...). One instance lives for the run; tests build it afresh with ResetujStan().
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/KontrolerDokumentu.h"
+#include "app/OpcjeQV.h"
+#include "app/PunktyWejscia.h"
+#include "app/SilnikFormularzy.h"
+#include "app/Zestawienie.h"
+
+namespace qv {
+
+class Okno;
+class OstatniePliki;
+
+struct StanProgramu {
+  StanProgramu();
+
+  // The application.
+  std::string NazwaProgramu = "Yearender 2025";
+  std::string WersjaAplikacji = "2026.7.3.5286";
+  std::vector<std::string> aParametry;
+  std::string cKatalogZDanymiFirmy;
+  std::string WymusWydrukDoPlikuPDF;
+  std::unique_ptr<OpcjeQV> Opcje;
+  // The program-wide date picture, "dd" + s + "mm" + s + "yyyy" (s: Opcje->separatorDaty).
+  std::string ObrazDaty = "dd.mm.yyyy";
+  Okno* GOkno = nullptr;
+  std::shared_ptr<KontrolerDokumentu> Serializator;
+  std::shared_ptr<Zestawienie> oAktywneZestawienie;
+  std::shared_ptr<OstatniePliki> ostatniePliki;
+  PunktyWejscia punkty = PunktyWejscia::domyslne();
+  StanFormularza formularz;
+
+  // Names.
+  std::vector<std::string> Miesiace;
+  std::vector<std::string> KWARTALY;
+  std::vector<std::string> POLOWY_ROKU;
+  std::vector<std::string> LICZBY_RZYMSKIE;
+
+  // Folders; an unset one has no value until it is derived.
+  std::string KatalogProgramu;
+  std::optional<std::string> KatalogBiura;
+  std::optional<std::string> KatalogKorzenia;
+  std::optional<std::string> KatalogRdzenia;
+  std::optional<std::string> KatalogDanych;
+  // The base of the derived folders: the user's data folder of the program (the program
+  // folder itself is usually not writable on Linux).
+  std::string KatalogDanychUzytkownika;
+  bool BiuroNaLokalnejKopiiDanych = false;
+
+  // Settings of the run.
+  bool POKAZUJ_INFORMACJE = true;
+  int MiesiacKsiegowy = 1;
+  int RokKsiegowy = 2025;
+  bool Ryczalt = false;
+  bool WVat = true;
+  std::vector<bool> aWVat;
+  bool RejestryNVat = false;
+  std::array<bool, 4> Vat_Kw{};
+  std::array<bool, 4> Vat_UE_Kw{};
+  std::array<bool, 4> Ryczalt_KW{};
+  std::string cDomyslnyMagazyn;
+  std::string cDomyslnyMagazynNazwa;
+  int nDomyslnyMagazynTyp = 0;
+  bool IgnorujOgraniczeniaDrukarki = false;
+
+  // True when a set is open and initialised (a set still being set up counts as none).
+  bool zestawOtwarty() const;
+};
+
+StanProgramu& Stan();
+// A fresh state (options made anew); for tests and for the start of the program.
+void ResetujStan();
+
+}  // namespace qv

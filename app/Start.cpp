@@ -1,0 +1,143 @@
+#include "app/Start.h"
+
+#include <QCursor>
+#include <QTimer>
+#include <cstdlib>
+#include <iostream>
+
+#include "app/Inicjalizacja.h"
+#include "app/Okno.h"
+#include "app/PetlaZdarzen.h"
+#include "app/StanProgramu.h"
+#include "app/WierszPolecen.h"
+#include "platform/core/Diagnostyka.h"
+#include "platform/settings/Katalogi.h"
+#include "platform/ui/KomunikatyQt.h"
+
+namespace qv {
+
+namespace {
+
+std::string logiczna(bool b) { return b ? ".T." : ".F."; }
+
+void podsumowanie(const StanProgramu& s, const ParametryStartu& p) {
+  auto& d = DIAGNOSTYKA();
+  d.trace("KatalogProgramu: " + s.KatalogProgramu);
+  d.trace("cFile: " + p.cFile);
+  d.trace("cKatalogZDanymiFirmy: " + p.cKatalogZDanymiFirmy);
+  d.trace("cZQUID: " + p.cZQUID);
+  d.trace("cZQWspolnikImie: " + p.cZQWspolnikImie);
+  d.trace("cZQWspolnikNazwisko: " + p.cZQWspolnikNazwisko);
+  d.trace("cZQWspolnikNIP: " + p.cZQWspolnikNIP);
+  d.trace("cZQWspolnikPESEL: " + p.cZQWspolnikPESEL);
+  d.trace("cWydrukDoPDF: " + p.cWydrukDoPDF);
+  d.trace("Empty(cWydrukDoPDF): " + logiczna(p.cWydrukDoPDF.empty()));
+}
+
+}  // namespace
+
+bool TrybPDF(const std::vector<std::string>& argumenty) {
+  return !CzytajWierszPolecen(argumenty).cWydrukDoPDF.empty();
+}
+
+void WybierzZestaw(StanProgramu& s, const ParametryStartu& p) {
+  if (!p.cZQUID.empty() && !IstniejePlik(p.cFile)) {
+    if (s.Serializator->stworzZQ(p.cZQUID, p.cKatalogZDanymiFirmy, p.cZQWspolnikImie, p.cZQWspolnikNazwisko,
+                                 p.cZQWspolnikNIP, p.cZQWspolnikPESEL))
+      s.Serializator->zapiszZQ();
+  } else if (!p.cFile.empty()) {
+    s.Serializator->otworz(p.cFile);
+    if (!p.cKatalogZDanymiFirmy.empty()) s.Serializator->uaktualnijKatalogZQ(p.cKatalogZDanymiFirmy);
+  }
+}
+
+int DrukujDoPDF(StanProgramu& s, const ParametryStartu& p) {
+  // With no set to print there is nothing to do; say so and fail rather than print nothing.
+  if (!s.zestawOtwarty()) {
+    std::cerr << s.NazwaProgramu << ": wydruk do PDF przerwany: brak otwartego zestawu deklaracji"
+              << (p.cFile.empty() ? std::string(" (nie podano pliku zestawu).")
+                                  : " (nie udało się wczytać pliku " + p.cFile + ").")
+              << '\n';
+    return 2;
+  }
+  s.WymusWydrukDoPlikuPDF = p.cWydrukDoPDF;
+  s.oAktywneZestawienie->DrukujWszystkieFormularze(true);
+  s.WymusWydrukDoPlikuPDF.clear();
+  return 0;
+}
+
+int MAIN(int argc, char** argv) {
+  ResetujStan();
+  StanProgramu& s = Stan();
+  // The options exist before anything else; dates are "dd" + s + "mm" + s + "yyyy".
+  s.ObrazDaty = "dd" + s.Opcje->separatorDaty + "mm" + s.Opcje->separatorDaty + "yyyy";
+
+  s.aParametry.assign(argv + (argc > 0 ? 1 : 0), argv + argc);
+  const ParametryStartu p = CzytajWierszPolecen(s.aParametry);
+  const bool pdf = !p.cWydrukDoPDF.empty();
+  if (p.katalogProgramu) ZmienKatalogRoboczy(*p.katalogProgramu);
+  s.cKatalogZDanymiFirmy = p.cKatalogZDanymiFirmy;
+
+  // The unattended print needs no display and never asks anybody anything.
+  if (pdf) ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  auto ustawiona = [](const char* n) {
+    const char* w = std::getenv(n);
+    return w && *w;
+  };
+  if (!pdf && !ustawiona("QT_QPA_PLATFORM") && !ustawiona("DISPLAY") && !ustawiona("WAYLAND_DISPLAY")) {
+    // Qt would abort without a word a user could act on.
+    std::cerr << s.NazwaProgramu
+              << ": brak ekranu (nie ustawiono DISPLAY ani WAYLAND_DISPLAY); okno programu nie może zostać pokazane.\n";
+    return 1;
+  }
+  AplikacjaQt app(argc, argv);
+  app.setApplicationName(QString::fromStdString(s.NazwaProgramu));
+  app.setApplicationVersion(QString::fromStdString(s.WersjaAplikacji));
+  // Without a screen anybody sees (the PDF print, or Qt's offscreen platform) no box may wait
+  // for an answer: messages go to the error stream and the trace, questions are answered no.
+  const bool bezEkranu = pdf || QGuiApplication::platformName() == QStringLiteral("offscreen");
+  if (bezEkranu) {
+    UstawKomunikaty(std::make_shared<KomunikatyWsadowe>(false));
+  } else {
+    UstawKomunikaty(std::make_shared<KomunikatyQt>(s.NazwaProgramu, [] { return static_cast<QWidget*>(Stan().GOkno); }));
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);  // the loading indicator
+  }
+  FiltrZdarzen filtr;
+  app.installEventFilter(&filtr);
+
+  INICJALIZACJA(s, p.diagnostyka);
+  if (p.katalogProgramu) s.KatalogProgramu = *p.katalogProgramu;
+  // The document controller is already in place (its stand-in until the set files land).
+  s.punkty.FORMULARZEINIT();
+  s.Opcje->wczytaj();
+  s.ObrazDaty = "dd" + s.Opcje->separatorDaty + "mm" + s.Opcje->separatorDaty + "yyyy";
+  WCZYTAJOPCJEDRUKARKI(s);
+  s.Opcje->UzywajSystemowegoKataloguPlikowTymczasowychDlaIndeksow = false;
+  podsumowanie(s, p);
+
+  Okno okno;
+  okno.create(!pdf);
+  s.punkty.STWORZBITMAPYFORMULARZY();
+  if (!pdf) QGuiApplication::restoreOverrideCursor();
+  s.GOkno = &okno;
+
+  WybierzZestaw(s, p);
+  if (pdf) {
+    const int kod = DrukujDoPDF(s, p);
+    s.GOkno = nullptr;
+    return kod;  // ends at once: no event loop
+  }
+
+  if (bezEkranu) {
+    // No screen anybody could see: nobody can ever close the window, so it closes itself
+    // (through the same close handling) as soon as the loop runs.
+    std::cerr << s.NazwaProgramu << ": brak ekranu (platforma offscreen); okno główne zostanie zamknięte.\n";
+    QTimer::singleShot(0, &okno, [&okno] { okno.close(); });
+  }
+  int kod = UruchomPetle(app);
+  s.GOkno = nullptr;
+  s.formularz.ZFormularz.reset();
+  return kod;
+}
+
+}  // namespace qv

@@ -1,0 +1,29 @@
+#pragma once
+// The program's command line: options are whole, case-sensitive strings; a valued option
+// takes the next argument whatever it is; anything else is a bare argument (the set file,
+// or a program folder followed by the set file).
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace qv {
+
+struct ParametryStartu {
+  std::string cFile;
+  std::optional<std::string> katalogProgramu;  // the folder of a "folder, set file" pair
+  std::string cKatalogZDanymiFirmy;
+  std::string cZQUID;
+  std::string cZQWspolnikImie;
+  std::string cZQWspolnikNazwisko;
+  std::string cZQWspolnikNIP;
+  std::string cZQWspolnikPESEL;
+  std::string cWydrukDoPDF;
+  bool diagnostyka = false;  // "-d" present
+};
+
+// Reads the arguments (without the program's own name). Traces each valued option while the
+// trace is on. Changes nothing else: the caller changes the working directory for a folder.
+ParametryStartu CzytajWierszPolecen(const std::vector<std::string>& argumenty);
+
+}  // namespace qv

@@ -1,0 +1,26 @@
+#pragma once
+// The seam to the open return set (oAktywneZestawienie): what the ribbon, the menus, the
+// correction and the start-up ask of it. The return set implements this when it lands.
+
+namespace qv {
+
+class Zestawienie {
+ public:
+  virtual ~Zestawienie() = default;
+  virtual bool Zainicjalizowany() const = 0;
+  virtual bool JestNumerReferencyjny() const = 0;
+  virtual bool CzySaUPO() const = 0;
+  virtual bool lTrybEksperta() const = 0;
+  virtual bool lDodatkoweSumatory() const = 0;
+  // Prints every form of the set in one job; with `zUPO` the stored UPOs too.
+  virtual void DrukujWszystkieFormularze(bool zUPO) = 0;
+  virtual void WyczyscFormularze() = 0;
+  // Every e-declaration of the list, in list order, removes its reference number from the
+  // form it was made from.
+  virtual void UsunNumeryReferencyjneEDeklaracji() = 0;
+  // The e-declaration list becomes empty.
+  virtual void WyczyscEDeklaracje() = 0;
+  virtual void NadajKolejnyZQUID() = 0;
+};
+
+}  // namespace qv

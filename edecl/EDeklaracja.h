@@ -1,0 +1,216 @@
+#pragma once
+// One e-declaration: the model of one XML document of the tax authority's schema, for a
+// main return (PIT-37, PIT-36 ...) or for an attachment written inside its main return's
+// document (PIT/O, PIT/D ...). It holds a header, up to two subjects, the detailed positions,
+// the statement and instruction texts, the attached e-declarations, the remarks gathered
+// while it was built, the XML document made from all that, and its sending record.
+//
+// The model holds texts only: the document is made from it by StworzXML at any time, so
+// two builds of the same model give the same text. Problems found while building never stop
+// the build: they are failure notices, remarks (aUwagi) or trace lines.
+//
+// Every form has its own class derived (through the form-bound base) from this one.
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "edecl/EDeklaracjaNaglowek.h"
+#include "edecl/EDeklaracjaPodmiot.h"
+#include "edecl/EDeklaracjaPozycja.h"
+#include "edecl/EDeklaracjaWysylka.h"
+#include "platform/core/Data.h"
+#include "platform/core/Liczba.h"
+#include "platform/xml/XmlDokument.h"
+
+namespace qv {
+
+class EDeklaracjaInterfejs;
+class EDeklaracjaSlownik;
+
+// The outcome of SprawdzSchemat. NieSprawdzona: checking is switched off in the options;
+// signing and sending must warn about it, it is not a valid document.
+enum class WynikSchematu { Prawidlowa, Nieprawidlowa, NieSprawdzona };
+
+class EDeklaracja {
+ public:
+  EDeklaracja();
+  virtual ~EDeklaracja();
+  EDeklaracja(const EDeklaracja&) = delete;
+  EDeklaracja& operator=(const EDeklaracja&) = delete;
+
+  // The class name as the program knows it ("EDeklaracjaPit37"); kept in the set file.
+  virtual std::string NazwaKlasy() const { return "EDeklaracja"; }
+
+  // How an attachment was last written (StworzXMLZalacznika): its element name and flags.
+  struct UkladZalacznika {
+    std::string element;
+    bool zPodmiotami = false;
+    bool zOsobami = false;
+  };
+  const std::optional<UkladZalacznika>& Uklad() const { return uklad_; }
+
+  // --- Names and build --------------------------------------------------------------------
+  // Default header and subject when missing. A form's class fills its parts first and calls
+  // this at its end.
+  virtual EDeklaracja& Stworz();
+  // Stworz, StworzXML, a fresh sending record, then the names (the list name counts the
+  // attachments by name: "Pit-36 + Pit/B (3)").
+  EDeklaracja& StworzWszystko(const std::string& nazwa = {}, const std::string& nazwaID = {});
+  EDeklaracja& UstalNazwe(const std::string& nazwa, std::optional<std::string> nazwaPelna = std::nullopt);
+  EDeklaracja& UstalNazweID(const std::string& nazwaID);
+  std::string PobierzTyp() const;
+  std::string PobierzWariant() const;
+  std::string PobierzKodNazwe() const;
+  std::string PobierzNazweDoListy(bool zUwagami = true) const;
+  std::string PobierzNazweDoZapisu() const { return cNazwa; }
+  std::string PobierzNazweDoWyswietlenia() const { return cNazwa; }
+  // A main return writes the gateway's reference back into its form data; nothing here.
+  virtual EDeklaracja& UzupelnijNumerReferencyjny() { return *this; }
+  virtual EDeklaracja& UsunNumerReferencyjny() { return *this; }
+  // Refreshes the form on screen after such a write. It never fails: without a form on
+  // screen, or on any error, nothing happens.
+  EDeklaracja& OdrysujBiezacyFormularz();
+  // How the form on screen is refreshed (its first page's changed fields and field 2, then
+  // the main window and the pending window events); the window layer installs it.
+  static void UstawOdrysowanieFormularza(std::function<void()> odrysuj);
+
+  // --- Value preparation and checks (class operations) -----------------------------------
+  static std::string PrzygotujNIP(const std::string& nip);
+  static std::string PrzygotujNIP(const Liczba& nip);
+  static bool SprawdzNIP(const std::string& t);
+  static bool SprawdzPESEL(const std::string& t);
+  static bool SprawdzREGON(const std::string& t);
+  // Day-month-year to "YYYY-MM-DD" and "YYYY-MM-DD" to "DD-MM-YYYY"; parts padded to full
+  // width. A text that gives no valid date gives "".
+  static std::string PrzygotujDate(const std::string& data);
+  static bool SprawdzDate(const std::string& t);
+  static std::string PrzygotujKodUrzedu(const std::string& nazwa);
+  static std::string ZdekodujKodUrzedu(const std::string& kod);
+  static bool SprawdzKodUrzedu(const std::string& kod);
+  static std::string PrzygotujKodKraju(const std::string& nazwa);
+  static std::optional<std::string> ZdekodujKodKraju(const std::string& kod);
+  static bool SprawdzKodKraju(const std::string& kod);
+  static std::string ZdekodujCelZlozenia(const std::string& cel);
+  static bool SprawdzCelZlozenia(const std::string& cel);
+  static void UpewnijSieZeSaSlowniki();
+
+  // The folder of the schema and dictionary files ("EDeklaracje" in the data folder).
+  static std::filesystem::path KatalogSchematow();
+  static void UstawKatalogSchematow(std::filesystem::path folder);
+  // The dictionaries shared by all e-declarations (null until made); for tests, reset.
+  static std::shared_ptr<EDeklaracjaSlownik> oSlownikUrzedow;
+  static std::shared_ptr<EDeklaracjaSlownik> oSlownikKrajow;
+  static void ZapomnijSlowniki();
+
+  // --- Positions and containers -----------------------------------------------------------
+  EDeklaracja& PushPozycje(ListaPozycji& lista);
+  EDeklaracja& PopPozycje();
+  EDeklaracjaPozycjaZbiornik& DodajZbiornik(const std::string& nazwa, bool obowiazkowe = false);
+  EDeklaracja& ZamknijZbiornik();
+  // Links the attachment to the main e-declaration, builds it, makes its own XML and keeps it.
+  EDeklaracja& DodajZalacznik(std::shared_ptr<EDeklaracja> zalacznik);
+  EDeklaracja& DodajPozycje(const std::string& nazwa = {}, const std::string& wartosc = {}, bool obowiazkowe = false);
+  EDeklaracja& DodajPozycjeNaturalna(const std::string& nazwa = {}, const Liczba& wartosc = {}, bool obowiazkowe = false);
+  EDeklaracja& DodajPozycjeRok(const std::string& nazwa = {}, const Liczba& wartosc = {}, bool obowiazkowe = false);
+  EDeklaracja& DodajPozycjeKwoteC(const std::string& nazwa = {}, const Liczba& wartosc = {}, bool obowiazkowe = false);
+  EDeklaracja& DodajPozycjeKwoteCNieujemna(const std::string& nazwa = {}, const Liczba& wartosc = {}, bool obowiazkowe = false);
+  EDeklaracja& DodajPozycjeKwote2(const std::string& nazwa = {}, const Liczba& wartosc = {}, bool obowiazkowe = false);
+  EDeklaracja& DodajPozycjeKwote2Nieujemna(const std::string& nazwa = {}, const Liczba& wartosc = {}, bool obowiazkowe = false);
+  EDeklaracja& DodajPozycjeProcent(const std::string& nazwa = {}, const Liczba& wartosc = {}, bool obowiazkowe = false);
+  EDeklaracja& DodajPozycjeUdzial(const std::string& nazwa = {}, const Liczba& wartosc = {}, bool obowiazkowe = false);
+  EDeklaracja& DodajPozycjeWybor(const std::string& nazwa = {}, const Liczba& wartosc = {});
+  EDeklaracja& DodajPozycjeWybor2(const std::string& nazwa = {}, const Liczba& wartosc = {});
+  EDeklaracja& DodajPozycjeWybor3(const std::string& nazwa = {}, const Liczba& wartosc = {});
+  EDeklaracja& DodajPozycjeWybor4(const std::string& nazwa = {}, const Liczba& wartosc = {});
+  EDeklaracja& DodajPozycjeWyborTakNie(const std::string& nazwa = {}, const Liczba& wartosc = {}, bool obowiazkowe = false);
+  // The list adders append to now: the own list, or that of the open container.
+  ListaPozycji& BiezacePozycje() { return *biezace_; }
+
+  // --- The XML document -------------------------------------------------------------------
+  // A main return: a new document with "Deklaracja" and everything below it; returns
+  // "Deklaracja". A main return's class sets its namespace attributes on the result; an
+  // attachment's class writes itself with StworzXMLZalacznika instead. An override repeats
+  // the default argument, so that a main return is written with StworzXML().
+  virtual XmlElement StworzXML(const XmlElement& rodzic = XmlElement());
+  virtual void StworzPoPodmiocieXML(const XmlElement& element);
+  XmlElement DodajPozycjeXML(const XmlElement& element);
+  XmlElement DodajZalacznikiXML(const XmlElement& element);
+  void DodajOswiadczeniaIPouczeniaXML();
+  void DodajOswiadczenie();
+  void DodajPouczenie();
+  // An attachment's element: under the parent (in its document), or as the top element of a
+  // document of its own when there is no parent.
+  XmlElement StworzXMLZalacznika(const XmlElement& rodzic, const std::string& nazwa, bool zPodmiotami = false,
+                                 bool zOsobami = false);
+  // The document as text (empty before the first StworzXML).
+  std::string TekstXML() const;
+  // A namespace name: the schema repository's address followed by the path.
+  static std::string PrzestrzenNazw(const std::string& sciezka);
+
+  // --- Saving, schema check, set file -----------------------------------------------------
+  // Lets the user save the document as an XML file.
+  EDeklaracja& ZapiszDoPliku();
+  // The schema file for a document type ("PIT/O (30)" -> PIT_O(30)*.xsd), the last one in
+  // name order when several match; "" when none.
+  static std::filesystem::path ZnajdzSchemat(const std::string& typ, const std::filesystem::path& folder);
+  // Checks the document against its schema and tells the user the outcome.
+  WynikSchematu SprawdzSchemat();
+  // After the model was restored from the set file: the document is made anew and the back
+  // references are set again.
+  EDeklaracja& PoDeserializacji();
+
+  // --- Preview ----------------------------------------------------------------------------
+  EDeklaracja& Podglad();
+  EDeklaracja& Uwagi();
+  virtual EDeklaracja& WypelnijWierszeIntefejsu(EDeklaracjaInterfejs& okno);
+
+  // --- State ------------------------------------------------------------------------------
+  EDeklaracja* oGlownaEDeklaracja;  // itself for a main return; not owning
+  std::string cNazwaID;
+  std::string cNazwa;
+  std::string cNazwaPelna;
+  std::string cZalacznik;
+  std::string cPrzedrostek;
+  std::optional<int> xParametryTworzenia;
+  bool lWykrytoZmiane = false;
+  Data dDataUtworzenia;
+  std::string cCzasUtworzenia;
+  std::unique_ptr<EDeklaracjaNaglowek> oNaglowek;
+  std::unique_ptr<EDeklaracjaPodmiot> oPodmiot;
+  std::unique_ptr<EDeklaracjaPodmiot> oPodmiot2;
+  ListaPozycji aPozycje;
+  std::string cPouczenia;
+  std::string cPouczenie;
+  std::string cOswiadczenie;
+  bool lNajpierwOswiadczeniePotemPouczenie = false;
+  bool lNajpierwZalacznikiPotemPouczenie = false;
+  std::vector<std::shared_ptr<EDeklaracja>> aZalaczniki;
+  bool lMoznaPodpisacDanymi = false;
+  bool lMoznaPodpisacEPUAP = false;
+  std::vector<ListaPozycji*> aStosPozycji;
+  std::vector<std::string> aUwagi;
+  bool lPoczta = true;
+  std::shared_ptr<XmlDokument> oXMLDocument;
+  XmlElement oXMLDeklaracja;
+  std::unique_ptr<EDeklaracjaWysylka> oWysylka;
+
+ private:
+  EDeklaracja& DodajLiczbe(const std::string& nazwa, const Liczba& wartosc, bool obowiazkowe, int miejsc);
+  ListaPozycji* biezace_;
+  // For an attachment: the main return's document, which holds oXMLDeklaracja.
+  std::shared_ptr<XmlDokument> dokumentElementu_;
+  std::optional<UkladZalacznika> uklad_;
+  friend class EDeklaracjaOdtworzona;
+  friend class ZapisEDeklaracji;
+};
+
+// Where the tax authority's schema repository is: the host part of every namespace of the
+// documents ("http://crd.gov.pl" unless set otherwise).
+std::string AdresRepozytoriumSchematow();
+void UstawAdresRepozytoriumSchematow(std::string adres);
+
+}  // namespace qv

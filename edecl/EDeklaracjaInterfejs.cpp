@@ -1,0 +1,153 @@
+#include "edecl/EDeklaracjaInterfejs.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "edecl/EDeklaracja.h"
+#include "platform/ui/Komunikaty.h"
+
+namespace qv {
+
+namespace {
+EDeklaracjaInterfejs::Okno& Zainstalowane() {
+  static EDeklaracjaInterfejs::Okno okno;
+  return okno;
+}
+}  // namespace
+
+void EDeklaracjaInterfejsWiersz::DodajPole(double x, double szer, std::string wartosc, bool ok) {
+  aPola.emplace_back(EDeklaracjaInterfejsPole{x, szer, std::move(wartosc), ok});
+}
+
+void EDeklaracjaInterfejsWiersz::DodajOpis(double x, std::string wartosc) {
+  aPola.emplace_back(EDeklaracjaInterfejsOpis{x, std::move(wartosc)});
+}
+
+EDeklaracjaInterfejs::Okno EDeklaracjaInterfejs::UstawOkno(Okno okno) { return std::exchange(Zainstalowane(), std::move(okno)); }
+
+EDeklaracjaInterfejs::EDeklaracjaInterfejs(EDeklaracja& edeklaracja, bool uwagi) : oEDeklaracja(&edeklaracja), lUwagi(uwagi) {}
+
+EDeklaracjaInterfejs& EDeklaracjaInterfejs::NowyWiersz(double wysokosc) {
+  aWiersze.push_back(EDeklaracjaInterfejsWiersz{wysokosc, {}});
+  return *this;
+}
+
+EDeklaracjaInterfejs& EDeklaracjaInterfejs::NowyWierszPola(bool odstep) { return NowyWiersz(20 + (odstep ? 10 : 0)); }
+EDeklaracjaInterfejs& EDeklaracjaInterfejs::NowyWierszOpisu(bool odstep) { return NowyWiersz(15 + (odstep ? 10 : 0)); }
+
+EDeklaracjaInterfejs& EDeklaracjaInterfejs::DodajPole(double x, double szer, std::string wartosc, bool ok) {
+  if (aWiersze.empty()) NowyWierszPola();
+  aWiersze.back().DodajPole(x, szer, std::move(wartosc), ok);
+  return *this;
+}
+
+EDeklaracjaInterfejs& EDeklaracjaInterfejs::DodajOpis(double x, std::string wartosc) {
+  if (aWiersze.empty()) NowyWierszOpisu();
+  aWiersze.back().DodajOpis(x, std::move(wartosc));
+  return *this;
+}
+
+EDeklaracjaInterfejs& EDeklaracjaInterfejs::Wypelnij() {
+  oEDeklaracja->WypelnijWierszeIntefejsu(*this);
+  return *this;
+}
+
+EDeklaracjaInterfejs& EDeklaracjaInterfejs::Uruchom() {
+  if (Zainstalowane())
+    Zainstalowane()(*this);
+  else
+    NIEPOWODZENIE("Podgląd e-deklaracji wymaga okna programu, niedostępnego w tym trybie pracy.");
+  return *this;
+}
+
+EDeklaracjaInterfejs& EDeklaracjaInterfejs::WypelnijIUruchom() { return Wypelnij().Uruchom(); }
+
+const std::vector<std::string>& EDeklaracjaInterfejs::LinieWstepu() const {
+  static const std::vector<std::string> uwagi = {
+      "Do przygotowanego formularza zostały sporządzone uwagi.",
+      "Proszę sprawdzić treść uwag i nanieść niezbędne poprawki do formularzy,",
+      "a następnie ponownie stworzyć e-deklarację."};
+  static const std::vector<std::string> podglad = {
+      "Na podstawie danych wprowadzonych do formularza zgromadzono następujące informacje.",
+      "Proszę sprawdzić ich poprawność i w razie konieczności nanieść w formularzach niezbędne poprawki,",
+      "a następnie ponownie stworzyć e-deklarację."};
+  return lUwagi ? uwagi : podglad;
+}
+
+UkladInterfejsu EDeklaracjaInterfejs::Uklad(double W, double H) const {
+  UkladInterfejsu u;
+  u.szerokosc = W;
+  u.wysokosc = H;
+  double T = 0;
+  for (const auto& w : aWiersze) T += w.nWysokosc;
+
+  u.zewnetrze = {10, 45, W - 20, H - 110};
+  const double w = u.zewnetrze.w, h = u.zewnetrze.h;
+  if (T > h) {
+    u.pasek = UkladInterfejsu::Prostokat{w - 16, 0, 16, h};
+    u.zakresOd = 1;
+    u.zakresDo = T - h;
+    u.wnetrze = {0, 0, w - 16, T};
+    u.wnetrze.y = u.yWnetrza(u.zakresOd);
+  } else {
+    u.wnetrze = {0, 0, w, h};
+  }
+
+  const auto& linie = LinieWstepu();
+  for (std::size_t i = 0; i < linie.size(); ++i)
+    u.wstep.push_back({{10, H - 25 - 15 * static_cast<double>(i), W - 20, 15}, linie[i]});
+
+  const double gora = std::max(T, u.wnetrze.h);
+  double przesuniecie = 0;
+  for (const auto& wiersz : aWiersze) {
+    const double y0 = gora - przesuniecie, hw = wiersz.nWysokosc;
+    for (const auto& komorka : wiersz.aPola) {
+      UkladInterfejsu::Komorka k;
+      if (const auto* p = std::get_if<EDeklaracjaInterfejsPole>(&komorka)) {
+        k.miejsce = {p->nX, y0 - 20 - (hw - 20) / 2, p->nSzer, 20};
+        k.pole = true;
+        k.tekst = p->cWartosc;
+        k.oznaczone = !p->lOK;
+      } else {
+        const auto& o = std::get<EDeklaracjaInterfejsOpis>(komorka);
+        // A caption is as wide as its text makes it; the row's remaining width is its room.
+        k.miejsce = {o.nX, y0 - 15 - (hw - 15) / 2, std::max(0.0, u.wnetrze.w - o.nX), 15};
+        k.tekst = o.cWartosc;
+      }
+      u.komorki.push_back(std::move(k));
+    }
+    przesuniecie += hw;
+  }
+
+  // "Zamknij", the only button, centred at the bottom.
+  const double szerPrzycisku = 100;
+  u.przyciskZamknij = {W / 2 - szerPrzycisku / 2, 10, szerPrzycisku, 25};
+  return u;
+}
+
+// --- EDeklaracja's preview and remarks ----------------------------------------------------
+
+EDeklaracja& EDeklaracja::Podglad() {
+  EDeklaracjaInterfejs okno(*this);
+  okno.WypelnijIUruchom();
+  return *this;
+}
+
+EDeklaracja& EDeklaracja::Uwagi() {
+  if (aUwagi.empty()) {
+    POWIADOMIENIE("Do tej e-deklaracji nie ma żadnych uwag");
+    return *this;
+  }
+  EDeklaracjaInterfejs okno(*this, true);
+  for (const auto& u : aUwagi) okno.NowyWierszOpisu().DodajOpis(20, u);
+  okno.Uruchom();
+  return *this;
+}
+
+EDeklaracja& EDeklaracja::WypelnijWierszeIntefejsu(EDeklaracjaInterfejs& okno) {
+  if (oPodmiot) oPodmiot->WypelnijWierszeIntefejsu(okno);
+  if (oPodmiot2) oPodmiot2->WypelnijWierszeIntefejsu(okno);
+  return *this;
+}
+
+}  // namespace qv

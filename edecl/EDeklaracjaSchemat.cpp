@@ -1,0 +1,136 @@
+// Saving an e-declaration to a file chosen by the user, checking it against the schema of
+// its form and variant, and rebuilding it after it was restored from the set file.
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "edecl/EDeklaracja.h"
+#include "edecl/NarzedziaEDeklaracji.h"
+#include "edecl/WyborPlikuZapisu.h"
+#include "platform/core/Diagnostyka.h"
+#include "platform/core/Tekst.h"
+#include "platform/ui/Komunikaty.h"
+
+namespace qv {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The first problems libxml2 found, for the user to see below the message.
+std::string Szczegoly(const std::vector<std::string>& bledy) {
+  std::string t;
+  std::size_t ile = 0;
+  for (const auto& b : bledy) {
+    if (++ile > 5) {
+      t += "\r\n...";
+      break;
+    }
+    t += "\r\n" + b;
+  }
+  return t.empty() ? t : "\r\n" + t;
+}
+
+}  // namespace
+
+EDeklaracja& EDeklaracja::ZapiszDoPliku() {
+  const WyborPlikuZapisu& wybor = AktywnyWyborPlikuZapisu();
+  if (!wybor) {
+    NIEPOWODZENIE("Zapis e-deklaracji do pliku wymaga okna wyboru pliku, niedostępnego w tym trybie pracy.");
+    return *this;
+  }
+  if (!oXMLDocument) StworzXML();
+  DialogZapisuPliku dialog{"Zapis e-deklaracji", "Plik XML (*.xml)", "*.xml", "xml",
+                           NORMALIZUJNAZWEPLIKU(PobierzKodNazwe())};
+  for (;;) {
+    std::optional<fs::path> wybrany = wybor(dialog);
+    if (!wybrany) return *this;
+    fs::path plik = *wybrany;
+    std::string nazwa = plik.filename().string();
+    if (ENDSWITH(nazwa, ".pit")) {
+      // Never over the set file: only the file's own name is changed, not its folder.
+      plik.replace_filename(Zamien(nazwa, ".pit", ".xml"));
+      NIEPOWODZENIE(
+          "Próbujesz nadpisać plik z zestawieniem rocznym. Jeśli chcesz zapisać zestawienie, zamknij okno "
+          "e-deklaracji i skorzystaj z przycisku Zapisz z górnego paska.\r\n\r\nE-deklaracja zostanie zapisana do pliku " +
+          plik.string());
+    }
+    std::error_code ec;
+    if (fs::exists(plik, ec) && !PYTANIE("Taki plik już istnieje, nadpisać?")) continue;
+    bool zapisany = false;
+    try {
+      zapisany = oXMLDocument->save(plik);
+    } catch (const std::exception& e) {
+      DIAGNOSTYKA().trace("ZapiszDoPliku", e.what());
+    }
+    if (!zapisany)
+      NIEPOWODZENIE("Nie udało się zapisać e-deklaracji do pliku " + plik.string() + "\r\n" + oXMLDocument->ostatniBlad());
+    return *this;
+  }
+}
+
+fs::path EDeklaracja::ZnajdzSchemat(const std::string& typ, const fs::path& folder) {
+  const std::string poczatek = Zamien(UsunZnak(typ, ' '), "/", "_");
+  std::vector<fs::path> pasujace;
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), koniec; !ec && it != koniec; it.increment(ec)) {
+    std::string n = it->path().filename().string();
+    if (STARTSWITH(n, poczatek) && ENDSWITH(n, ".xsd")) pasujace.push_back(it->path());
+  }
+  if (pasujace.empty()) return {};
+  // Listed in name order, so of an older and a newer version the newer one wins.
+  std::sort(pasujace.begin(), pasujace.end());
+  return folder / pasujace.back().filename();
+}
+
+WynikSchematu EDeklaracja::SprawdzSchemat() {
+  const std::string typ = PobierzTyp() + " (" + PobierzWariant() + ")";
+  const fs::path schemat = ZnajdzSchemat(typ, KatalogSchematow());
+  if (schemat.empty()) {
+    NIEPOWODZENIE("Brak zdefiniowanej struktury dokumentu XML dla typu dokumentu o kodzie " + typ);
+    return WynikSchematu::Nieprawidlowa;
+  }
+  std::error_code ec;
+  if (!fs::is_regular_file(schemat, ec)) {
+    NIEPOWODZENIE("Brak pliku \"" + schemat.filename().string() +
+                  "\" struktury dokumentu XML dla typu dokumentu o kodzie " + typ);
+    return WynikSchematu::Nieprawidlowa;
+  }
+  WynikWalidacji wynik;
+  try {
+    if (!oXMLDocument) StworzXML();
+    wynik = oXMLDocument->schemaValidate(schemat);
+  } catch (const std::exception& e) {
+    wynik.stan = WynikWalidacji::Stan::NieMoznaSprawdzic;
+    wynik.bledy.push_back(e.what());
+  }
+  for (const auto& b : wynik.bledy)
+    if (DIAGNOSTYKA().wlaczona()) DIAGNOSTYKA().trace("SprawdzSchemat " + cNazwaID, b);
+  switch (wynik.stan) {
+    case WynikWalidacji::Stan::Zgodny:
+      POWIADOMIENIEZMOZLIWOSCIAUKRYCIA("Struktura pliku XML jest prawidłowa");
+      return WynikSchematu::Prawidlowa;
+    case WynikWalidacji::Stan::Wylaczone:
+      POWIADOMIENIEZMOZLIWOSCIAUKRYCIA(
+          "Wyłączono sprawdzanie poprawności schematu w Administracja\\Ustawienia\\Opcje -> "
+          "Administracja\\Ogólne\\Sprawdzaj poprawność dokumentów XML");
+      return WynikSchematu::NieSprawdzona;
+    case WynikWalidacji::Stan::Niezgodny:
+      NIEPOWODZENIE("Struktura pliku XML nie jest prawidłowa" + Szczegoly(wynik.bledy));
+      return WynikSchematu::Nieprawidlowa;
+    case WynikWalidacji::Stan::NieMoznaSprawdzic:
+      break;
+  }
+  NIEPOWODZENIE("Struktura nie może być sprawdzona" + Szczegoly(wynik.bledy));
+  return WynikSchematu::Nieprawidlowa;
+}
+
+EDeklaracja& EDeklaracja::PoDeserializacji() {
+  StworzXML();
+  oWysylka->UstawDlaEDeklaracji(this);
+  for (auto& z : aZalaczniki) z->oGlownaEDeklaracja = oGlownaEDeklaracja;
+  return *this;
+}
+
+}  // namespace qv

@@ -1,0 +1,199 @@
+// Value preparation and formal checks of EDeklaracja (class operations): what people type
+// into forms brought to the form the schema expects.
+
+#include <algorithm>
+#include <vector>
+
+#include "edecl/EDeklaracja.h"
+#include "edecl/EDeklaracjaSlownik.h"
+#include "platform/core/Tekst.h"
+
+#ifndef QV_KATALOG_EDEKLARACJI
+#define QV_KATALOG_EDEKLARACJI "EDeklaracje"
+#endif
+
+namespace qv {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path& Katalog() {
+  static fs::path katalog = QV_KATALOG_EDEKLARACJI;
+  return katalog;
+}
+
+bool SameCyfry(std::string_view t) {
+  return std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+bool CyfryDlugosci(const std::string& t, std::initializer_list<std::size_t> dlugosci) {
+  std::string_view s = Obetnij(t);
+  if (std::find(dlugosci.begin(), dlugosci.end(), s.size()) == dlugosci.end()) return false;
+  return SameCyfry(s);
+}
+
+// The last dictionary file of the folder whose name begins with the given text.
+fs::path PlikSlownika(const std::string& poczatek) {
+  std::vector<fs::path> pliki;
+  std::error_code ec;
+  for (fs::directory_iterator it(Katalog(), ec), koniec; !ec && it != koniec; it.increment(ec)) {
+    std::string n = it->path().filename().string();
+    if (STARTSWITH(n, poczatek) && ENDSWITH(n, ".xsd")) pliki.push_back(it->path());
+  }
+  if (pliki.empty()) return {};
+  std::sort(pliki.begin(), pliki.end());
+  return pliki.back();
+}
+
+std::shared_ptr<EDeklaracjaSlownik> Slownik(std::initializer_list<const char*> poczatki,
+                                            std::optional<std::vector<std::string>> pomijaj) {
+  for (const char* p : poczatki) {
+    fs::path plik = PlikSlownika(p);
+    if (plik.empty()) continue;
+    auto s = std::make_shared<EDeklaracjaSlownik>(plik, pomijaj);
+    if (!s->Krotki().empty()) return s;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+std::shared_ptr<EDeklaracjaSlownik> EDeklaracja::oSlownikUrzedow;
+std::shared_ptr<EDeklaracjaSlownik> EDeklaracja::oSlownikKrajow;
+
+fs::path EDeklaracja::KatalogSchematow() { return Katalog(); }
+
+void EDeklaracja::UstawKatalogSchematow(fs::path folder) {
+  Katalog() = std::move(folder);
+  ZapomnijSlowniki();
+}
+
+void EDeklaracja::ZapomnijSlowniki() {
+  oSlownikUrzedow.reset();
+  oSlownikKrajow.reset();
+}
+
+void EDeklaracja::UpewnijSieZeSaSlowniki() {
+  // The full list of offices first: a name of a specialised office must find its own code
+  // (which the schema then rejects), not the nearest ordinary office.
+  if (!oSlownikUrzedow)
+    oSlownikUrzedow = Slownik({"KodyUrzedowSkarbowych_v", "KodyUrzedowSkarbowychExWUS_v"},
+                              std::vector<std::string>{" w ", " we ", "Urząd", "Skarbowy", "-"});
+  if (!oSlownikKrajow) oSlownikKrajow = Slownik({"KodyKrajow_v"}, std::nullopt);
+}
+
+std::string EDeklaracja::PrzygotujNIP(const std::string& nip) {
+  if (Pusty(nip)) return {};
+  return std::string(Obetnij(UsunZnak(UsunZnak(nip, '-'), ' ')));
+}
+
+std::string EDeklaracja::PrzygotujNIP(const Liczba& nip) {
+  if (nip.zero()) return {};
+  return PrzygotujNIP(STRTRIM(nip));
+}
+
+bool EDeklaracja::SprawdzNIP(const std::string& t) { return CyfryDlugosci(t, {10}); }
+bool EDeklaracja::SprawdzPESEL(const std::string& t) { return CyfryDlugosci(t, {11}); }
+bool EDeklaracja::SprawdzREGON(const std::string& t) { return CyfryDlugosci(t, {9, 14}); }
+
+std::string EDeklaracja::PrzygotujDate(const std::string& data) {
+  // Any of "/", "." and blank separates like "-". The schema wants full YYYY-MM-DD, so the
+  // parts are read as numbers, checked as a real date and written at full width; a text that
+  // gives no real date gives "" (the callers report it), never a malformed value.
+  std::string t = Zamien(Zamien(Zamien(Obetnij(data), "/", "-"), ".", "-"), " ", "-");
+  std::vector<std::string> czesci;
+  std::size_t poczatek = 0;
+  for (;;) {
+    std::size_t p = t.find('-', poczatek);
+    std::string czesc(Obetnij(std::string_view(t).substr(poczatek, p == std::string::npos ? std::string::npos : p - poczatek)));
+    if (!czesc.empty()) czesci.push_back(czesc);
+    if (p == std::string::npos) break;
+    poczatek = p + 1;
+  }
+  if (czesci.size() == 1 && czesci[0].size() == 8 && SameCyfry(czesci[0])) {
+    const std::string& c = czesci[0];  // DDMMYYYY
+    czesci = {c.substr(0, 2), c.substr(2, 2), c.substr(4, 4)};
+  }
+  if (czesci.size() != 3) return {};
+  for (const auto& c : czesci)
+    if (c.empty() || c.size() > 4 || !SameCyfry(c)) return {};
+  auto liczba = [](const std::string& c) { return std::stoi(c); };
+  if (czesci[0].size() == 4 && czesci[2].size() <= 2) {  // YYYY-MM-DD -> DD-MM-YYYY
+    Data d = Data::utworz(liczba(czesci[0]), liczba(czesci[1]), liczba(czesci[2]));
+    return d.pusta() ? std::string() : d.formatuj("DD-MM-RRRR");
+  }
+  if (czesci[2].size() == 4 && czesci[0].size() <= 2) {  // DD-MM-YYYY -> YYYY-MM-DD
+    Data d = Data::utworz(liczba(czesci[2]), liczba(czesci[1]), liczba(czesci[0]));
+    return d.pusta() ? std::string() : d.formatuj("RRRR-MM-DD");
+  }
+  return {};
+}
+
+bool EDeklaracja::SprawdzDate(const std::string& t) {
+  std::string_view s = Obetnij(t);
+  if (s.size() != 10) return false;
+  if (s[0] != '1' && s[0] != '2') return false;
+  for (int i : {1, 2, 3, 5, 6, 8, 9})
+    if (s[i] < '0' || s[i] > '9') return false;
+  return s[4] == '-' && s[7] == '-';
+}
+
+std::string EDeklaracja::PrzygotujKodUrzedu(const std::string& nazwa) {
+  UpewnijSieZeSaSlowniki();
+  if (oSlownikUrzedow) {
+    std::string kod = oSlownikUrzedow->ZnajdzKlucz(nazwa);
+    if (!kod.empty()) return kod;
+  }
+  return "0";
+}
+
+std::string EDeklaracja::ZdekodujKodUrzedu(const std::string& kod) {
+  UpewnijSieZeSaSlowniki();
+  if (oSlownikUrzedow) {
+    std::string nazwa = oSlownikUrzedow->ZnajdzWartosc(kod);
+    if (!nazwa.empty()) return nazwa;
+  }
+  return "Nie udało się rozpoznać urzędu skarbowego";
+}
+
+bool EDeklaracja::SprawdzKodUrzedu(const std::string& kod) {
+  return oSlownikUrzedow && !oSlownikUrzedow->ZnajdzWartosc(kod).empty();
+}
+
+std::string EDeklaracja::PrzygotujKodKraju(const std::string& nazwa) {
+  UpewnijSieZeSaSlowniki();
+  std::string n = WielkieLitery(Obetnij(nazwa));
+  if (n.empty() || n == "POLSKA") return "PL";
+  if (oSlownikKrajow) {
+    std::string kod = oSlownikKrajow->ZnajdzKlucz(nazwa);
+    if (!kod.empty()) return kod;
+  }
+  return "??";
+}
+
+std::optional<std::string> EDeklaracja::ZdekodujKodKraju(const std::string& kod) {
+  UpewnijSieZeSaSlowniki();
+  if (kod == "??") return "Nie udało się rozpoznać kraju";
+  if (oSlownikKrajow) {
+    std::string nazwa = oSlownikKrajow->ZnajdzWartosc(kod);
+    if (!nazwa.empty()) return nazwa;
+  }
+  return std::nullopt;
+}
+
+bool EDeklaracja::SprawdzKodKraju(const std::string& kod) { return kod != "??"; }
+
+std::string EDeklaracja::ZdekodujCelZlozenia(const std::string& cel) {
+  Liczba n = WartoscLiczbowa(cel);
+  if (n == Liczba(1)) return "Złożenie deklaracji";
+  if (n == Liczba(2)) return "Korekta deklaracji";
+  return "Nie podano";
+}
+
+bool EDeklaracja::SprawdzCelZlozenia(const std::string& cel) {
+  Liczba n = WartoscLiczbowa(cel);
+  return n == Liczba(1) || n == Liczba(2);
+}
+
+}  // namespace qv

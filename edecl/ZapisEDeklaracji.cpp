@@ -1,0 +1,575 @@
+#include "edecl/ZapisEDeklaracji.h"
+
+#include <charconv>
+#include <cstring>
+#include <map>
+#include <stdexcept>
+
+#include "platform/core/Tekst.h"
+#include "platform/xml/XmlDokument.h"
+
+namespace qv {
+
+namespace {
+
+constexpr const char* kWersja = "1";
+
+struct BladZapisu : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// --- Texts that XML cannot carry as they are go as Base64 --------------------------------------
+
+constexpr char kB64[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+
+std::string DoBase64(std::string_view t) {
+  std::string w;
+  std::size_t i = 0;
+  for (; i + 2 < t.size(); i += 3) {
+    unsigned v = (static_cast<unsigned char>(t[i]) << 16) | (static_cast<unsigned char>(t[i + 1]) << 8) |
+                 static_cast<unsigned char>(t[i + 2]);
+    for (int k = 18; k >= 0; k -= 6) w += kB64[(v >> k) & 63];
+  }
+  if (i < t.size()) {
+    unsigned v = static_cast<unsigned char>(t[i]) << 16;
+    if (i + 1 < t.size()) v |= static_cast<unsigned char>(t[i + 1]) << 8;
+    w += kB64[(v >> 18) & 63];
+    w += kB64[(v >> 12) & 63];
+    w += i + 1 < t.size() ? kB64[(v >> 6) & 63] : '=';
+    w += '=';
+  }
+  return w;
+}
+
+std::string ZBase64(std::string_view t) {
+  if (t.size() % 4 != 0) throw BladZapisu("uszkodzony tekst Base64");
+  std::string w;
+  for (std::size_t i = 0; i < t.size(); i += 4) {
+    unsigned v = 0;
+    int pelne = 0;
+    for (int k = 0; k < 4; ++k) {
+      char c = t[i + k];
+      const char* p = c == '=' ? nullptr : std::strchr(kB64, c);
+      if (c == '=' && i + 4 == t.size() && k >= 2) {
+        v <<= 6;
+        continue;
+      }
+      if (p == nullptr || c == '\0') throw BladZapisu("uszkodzony tekst Base64");
+      v = (v << 6) | static_cast<unsigned>(p - kB64);
+      ++pelne;
+    }
+    w += static_cast<char>((v >> 16) & 0xff);
+    if (pelne > 2) w += static_cast<char>((v >> 8) & 0xff);
+    if (pelne > 3) w += static_cast<char>(v & 0xff);
+  }
+  return w;
+}
+
+bool PrzenosnyWXml(std::string_view t) {
+  for (unsigned char c : t)
+    if (c < 0x20 && c != '\t' && c != '\n') return false;  // "\r" too: XML readers turn it into "\n"
+  return ZZnakow(NaZnaki(t)) == t;  // valid UTF-8
+}
+
+// --- Field lists: one visit per class, for writing and for reading ---------------------------
+
+template <class V>
+void Pola(EDeklaracjaNaglowekKodFormularza& k, V& v) {
+  v("cKodFormularza", k.cKodFormularza);
+  v("cKodSystemowy", k.cKodSystemowy);
+  v("cKodPodatku", k.cKodPodatku);
+  v("cRodzajZobowiazania", k.cRodzajZobowiazania);
+  v("cWersjaSchemy", k.cWersjaSchemy);
+}
+
+template <class V>
+void Pola(EDeklaracjaNaglowek& n, V& v) {
+  v("cWariantFormularza", n.cWariantFormularza);
+  v("lCelZlozeniaWymagany", n.lCelZlozeniaWymagany);
+  v("lCelZlozeniaPoRokOkres", n.lCelZlozeniaPoRokOkres);
+  v("cCelZlozenia", n.cCelZlozenia);
+  v("cCelZlozeniaPoz", n.cCelZlozeniaPoz);
+  v("cRok", n.cRok);
+  v("cRokPoz", n.cRokPoz);
+  v("cOkres", n.cOkres);
+  v("cOkresPoz", n.cOkresPoz);
+  v("lOkresKwartal", n.lOkresKwartal);
+  v("cOkresOd", n.cOkresOd);
+  v("cOkresDo", n.cOkresDo);
+  v("cOkresOdPoz", n.cOkresOdPoz);
+  v("cOkresDoPoz", n.cOkresDoPoz);
+  v("cKodUrzedu", n.cKodUrzedu);
+}
+
+template <class V>
+void Pola(EDeklaracjaIdentyfikator& o, V& v) {
+  v("lDziedziczPrzedrostek", o.lDziedziczPrzedrostek);
+  v("cPrzedrostek", o.cPrzedrostek);
+  v("cPrzedrostekDlaDzieci", o.cPrzedrostekDlaDzieci);
+  v("cNIP", o.cNIP);
+  if (auto* f = dynamic_cast<EDeklaracjaIdentyfikatorOsobyFizycznej*>(&o)) {
+    v("cImiePierwsze", f->cImiePierwsze);
+    v("cNazwisko", f->cNazwisko);
+    v("cDataUrodzenia", f->cDataUrodzenia);
+    v("cDataUrodzeniaPoz", f->cDataUrodzeniaPoz);
+    v("cPESEL", f->cPESEL);
+    v("nWyborNIPPESEL", f->nWyborNIPPESEL);
+  } else if (auto* n = dynamic_cast<EDeklaracjaIdentyfikatorOsobyNiefizycznej*>(&o)) {
+    v("cPelnaNazwa", n->cPelnaNazwa);
+    v("cREGON", n->cREGON);
+  }
+}
+
+template <class V>
+void Pola(EDeklaracjaAdresKonkretny& a, V& v) {
+  v("lDziedziczPrzedrostek", a.lDziedziczPrzedrostek);
+  v("cPrzedrostek", a.cPrzedrostek);
+  v("cPrzedrostekDlaDzieci", a.cPrzedrostekDlaDzieci);
+  v("cKodKraju", a.cKodKraju);
+  v("cUlica", a.cUlica);
+  v("cNrDomu", a.cNrDomu);
+  v("cNrLokalu", a.cNrLokalu);
+  v("cMiejscowosc", a.cMiejscowosc);
+  v("cKodPocztowy", a.cKodPocztowy);
+  if (auto* p = dynamic_cast<EDeklaracjaAdresPolski*>(&a)) {
+    v("cWojewodztwo", p->cWojewodztwo);
+    v("cPowiat", p->cPowiat);
+    v("cGmina", p->cGmina);
+    v("cPoczta", p->cPoczta);
+  }
+}
+
+template <class V>
+void Pola(EDeklaracjaAdres& a, V& v) {
+  v("lDziedziczPrzedrostek", a.lDziedziczPrzedrostek);
+  v("cPrzedrostek", a.cPrzedrostek);
+  v("cPrzedrostekDlaDzieci", a.cPrzedrostekDlaDzieci);
+  v("cRodzajAdresu", a.cRodzajAdresu);
+}
+
+template <class V>
+void Pola(EDeklaracjaPodmiot& p, V& v) {
+  v("cPrzedrostek", p.cPrzedrostek);
+  v("cPrzedrostekDlaDzieci", p.cPrzedrostekDlaDzieci);
+  v("cPodmiotXML", p.cPodmiotXML);
+  v("cRola", p.cRola);
+  if (auto* f = dynamic_cast<EDeklaracjaOsobaFizyczna*>(&p)) v("cPoz", f->cPoz);
+}
+
+template <class V>
+void Pola(EDeklaracjaWysylka& w, V& v) {
+  v("cDokument", w.cDokument);
+  v("cDokumentPodpisany", w.cDokumentPodpisany);
+  v("nStatus", w.nStatus);
+  v("nRodzajPodpisu", w.nRodzajPodpisu);
+  v("dDataPodpisu", w.dDataPodpisu);
+  v("cCzasPodpisu", w.cCzasPodpisu);
+  v("dDataWyslania", w.dDataWyslania);
+  v("cCzasWyslania", w.cCzasWyslania);
+  v("cAdresBramki", w.cAdresBramki);
+  v("cPV_RefID", w.cPV_RefID);
+  v("cPV_Opis", w.cPV_Opis);
+  v("cUPO", w.cUPO);
+  v("nPV_Status", w.nPV_Status);
+}
+
+template <class V>
+void Pola(EDeklaracja& e, V& v) {
+  v("cNazwaID", e.cNazwaID);
+  v("cNazwa", e.cNazwa);
+  v("cNazwaPelna", e.cNazwaPelna);
+  v("cZalacznik", e.cZalacznik);
+  v("cPrzedrostek", e.cPrzedrostek);
+  v("xParametryTworzenia", e.xParametryTworzenia);
+  v("lWykrytoZmiane", e.lWykrytoZmiane);
+  v("dDataUtworzenia", e.dDataUtworzenia);
+  v("cCzasUtworzenia", e.cCzasUtworzenia);
+  v("cPouczenia", e.cPouczenia);
+  v("cPouczenie", e.cPouczenie);
+  v("cOswiadczenie", e.cOswiadczenie);
+  v("lNajpierwOswiadczeniePotemPouczenie", e.lNajpierwOswiadczeniePotemPouczenie);
+  v("lNajpierwZalacznikiPotemPouczenie", e.lNajpierwZalacznikiPotemPouczenie);
+  v("lMoznaPodpisacDanymi", e.lMoznaPodpisacDanymi);
+  v("lMoznaPodpisacEPUAP", e.lMoznaPodpisacEPUAP);
+  v("lPoczta", e.lPoczta);
+}
+
+// --- Writing ------------------------------------------------------------------------------------
+
+XmlElement Dodaj(const XmlElement& r, const std::string& nazwa, std::optional<std::string_view> tekst = std::nullopt) {
+  return r.addChild(XmlElement::nowy(r, nazwa, tekst));
+}
+
+struct Pisz {
+  XmlElement e;
+  void tekst(const char* rodzaj, const char* nazwa, const std::string& t) {
+    const bool b64 = !PrzenosnyWXml(t);
+    XmlElement p = Dodaj(e, rodzaj, b64 ? DoBase64(t) : t);
+    p.setAtribute("n", nazwa);
+    if (b64) p.setAtribute("b64", "1");
+  }
+  void operator()(const char* n, std::string& t) { tekst("T", n, t); }
+  void operator()(const char* n, bool& l) { tekst("L", n, l ? "1" : "0"); }
+  void operator()(const char* n, int& i) { tekst("N", n, std::to_string(i)); }
+  void operator()(const char* n, std::optional<int>& i) {
+    if (i) tekst("N", n, std::to_string(*i));
+  }
+  void operator()(const char* n, Data& d) { tekst("D", n, d.RRRRMMDD()); }
+};
+
+template <class T>
+void PiszPola(const XmlElement& e, T& obiekt) {
+  Pisz p{e};
+  Pola(obiekt, p);
+}
+
+void PiszWpisy(const XmlElement& r, const ListaPozycji& lista) {
+  for (const auto& w : lista) {
+    if (const auto* p = dynamic_cast<const EDeklaracjaPozycja*>(w.get())) {
+      XmlElement e = Dodaj(r, "P");
+      Pisz pisz{e};
+      std::string nazwa = p->cNazwa, wartosc = p->cWartosc;
+      bool obow = p->lObowiazkowe;
+      pisz("cNazwa", nazwa);
+      pisz("cWartosc", wartosc);
+      pisz("lObowiazkowe", obow);
+    } else if (const auto* z = dynamic_cast<const EDeklaracjaPozycjaZbiornik*>(w.get())) {
+      XmlElement e = Dodaj(r, "Z");
+      Pisz pisz{e};
+      std::string nazwa = z->cNazwa;
+      bool obow = z->lObowiazkowe;
+      pisz("cNazwa", nazwa);
+      pisz("lObowiazkowe", obow);
+      for (const auto& [n, v] : z->aAtrybuty) {
+        XmlElement a = Dodaj(e, "Atrybut");
+        Pisz pa{a};
+        std::string nn = n, vv = v;
+        pa("nazwa", nn);
+        pa("wartosc", vv);
+      }
+      PiszWpisy(Dodaj(e, "Wpisy"), z->aPozycje);
+    }
+  }
+}
+
+void PiszAdres(const XmlElement& r, EDeklaracjaAdres& a) {
+  XmlElement e = Dodaj(r, "Adres");
+  PiszPola(e, a);
+  if (a.oAdres) {
+    XmlElement k = Dodaj(e, "AdresKonkretny");
+    k.setAtribute("klasa", std::string(a.oAdres->NazwaKlasy()));
+    PiszPola(k, *a.oAdres);
+  }
+}
+
+void PiszPodmiot(const XmlElement& r, EDeklaracjaPodmiot& p, const char* miejsce) {
+  XmlElement e = Dodaj(r, "Podmiot");
+  e.setAtribute("miejsce", miejsce);
+  e.setAtribute("klasa", std::string(p.NazwaKlasy()));
+  PiszPola(e, p);
+  if (p.oOsoba) {
+    XmlElement o = Dodaj(e, "Osoba");
+    o.setAtribute("klasa", std::string(p.oOsoba->NazwaKlasy()));
+    PiszPola(o, *p.oOsoba);
+  }
+  EDeklaracjaAdres* adres = nullptr;
+  if (auto* f = dynamic_cast<EDeklaracjaOsobaFizyczna*>(&p)) adres = f->oAdres.get();
+  if (auto* d = dynamic_cast<EDeklaracjaPodmiotDowolny*>(&p)) adres = d->oAdres.get();
+  if (adres) PiszAdres(e, *adres);
+}
+
+void PiszEDeklaracje(const XmlElement& r, EDeklaracja& e) {
+  XmlElement w = Dodaj(r, "EDeklaracja");
+  w.setAtribute("klasa", e.NazwaKlasy());
+  PiszPola(w, e);
+  if (e.Uklad()) {
+    XmlElement u = Dodaj(w, "Uklad");
+    u.setAtribute("element", e.Uklad()->element);
+    u.setAtribute("podmioty", e.Uklad()->zPodmiotami ? "1" : "0");
+    u.setAtribute("osoby", e.Uklad()->zOsobami ? "1" : "0");
+  } else if (e.oXMLDeklaracja) {
+    for (const auto& [przedrostek, uri] : e.oXMLDeklaracja.deklaracjePrzestrzeniNazw()) {
+      XmlElement p = Dodaj(w, "Przestrzen");
+      p.setAtribute("przedrostek", przedrostek);
+      p.setAtribute("uri", uri);
+    }
+  }
+  if (e.oNaglowek) {
+    XmlElement n = Dodaj(w, "Naglowek");
+    PiszPola(n, *e.oNaglowek);
+    if (e.oNaglowek->oKodFormularza) PiszPola(Dodaj(n, "KodFormularza"), *e.oNaglowek->oKodFormularza);
+  }
+  if (e.oPodmiot) PiszPodmiot(w, *e.oPodmiot, "1");
+  if (e.oPodmiot2) PiszPodmiot(w, *e.oPodmiot2, "2");
+  PiszWpisy(Dodaj(w, "Wpisy"), e.aPozycje);
+  if (!e.aUwagi.empty()) {
+    Pisz p{Dodaj(w, "Uwagi")};
+    for (std::string t : e.aUwagi) p("Uwaga", t);
+  }
+  if (e.oWysylka) PiszPola(Dodaj(w, "Wysylka"), *e.oWysylka);
+  if (!e.aZalaczniki.empty()) {
+    XmlElement z = Dodaj(w, "Zalaczniki");
+    for (const auto& zal : e.aZalaczniki) PiszEDeklaracje(z, *zal);
+  }
+}
+
+// --- Reading ------------------------------------------------------------------------------------
+
+int Calkowita(const std::string& t) {
+  int w = 0;
+  auto [p, ec] = std::from_chars(t.data(), t.data() + t.size(), w);
+  if (ec != std::errc() || p != t.data() + t.size() || t.empty()) throw BladZapisu("nieprawidłowa liczba \"" + t + "\"");
+  return w;
+}
+
+// The fields of one element: "T"/"L"/"N"/"D" children by name; anything else is handed to
+// the caller. Each field may come once; a field the class does not have is an error.
+class Czytaj {
+ public:
+  explicit Czytaj(const XmlElement& e) {
+    for (const XmlElement& d : e.GetChildList()) {
+      std::string r = d.GetName();
+      if (r == "T" || r == "L" || r == "N" || r == "D") {
+        std::string n = d.GetAtribute("n");
+        std::string v = d.GetValue();
+        if (d.GetAtribute("b64") == "1") v = ZBase64(v);
+        if (!pola_.emplace(n, std::make_pair(r, v)).second) throw BladZapisu("pole " + n + " podane dwa razy");
+      } else {
+        inne_.push_back(d);
+      }
+    }
+  }
+  const std::vector<XmlElement>& Inne() const { return inne_; }
+  void operator()(const char* n, std::string& t) { t = wez(n, "T").value_or(t); }
+  void operator()(const char* n, bool& l) {
+    if (auto v = wez(n, "L")) {
+      if (*v != "0" && *v != "1") throw BladZapisu("nieprawidłowa wartość logiczna " + std::string(n));
+      l = *v == "1";
+    }
+  }
+  void operator()(const char* n, int& i) {
+    if (auto v = wez(n, "N")) i = Calkowita(*v);
+  }
+  void operator()(const char* n, std::optional<int>& i) {
+    auto v = wez(n, "N");
+    i = v ? std::optional<int>(Calkowita(*v)) : std::nullopt;
+  }
+  void operator()(const char* n, Data& d) {
+    if (auto v = wez(n, "D")) {
+      d = Data::zRRRRMMDD(*v);
+      if (d.pusta() && !v->empty()) throw BladZapisu("nieprawidłowa data " + std::string(n));
+    }
+  }
+  // After the visit: nothing may be left.
+  void Koniec() const {
+    if (!pola_.empty()) throw BladZapisu("nieznane pole " + pola_.begin()->first);
+  }
+
+ private:
+  std::optional<std::string> wez(const char* n, const char* rodzaj) {
+    auto it = pola_.find(n);
+    if (it == pola_.end()) return std::nullopt;
+    if (it->second.first != rodzaj) throw BladZapisu("pole " + std::string(n) + " innego rodzaju");
+    std::string v = std::move(it->second.second);
+    pola_.erase(it);
+    return v;
+  }
+  std::map<std::string, std::pair<std::string, std::string>> pola_;
+  std::vector<XmlElement> inne_;
+};
+
+template <class T>
+std::vector<XmlElement> CzytajPola(const XmlElement& e, T& obiekt) {
+  Czytaj c(e);
+  Pola(obiekt, c);
+  c.Koniec();
+  return c.Inne();
+}
+
+void BezInnych(const std::vector<XmlElement>& inne) {
+  if (!inne.empty()) throw BladZapisu("nieoczekiwany element " + inne.front().GetName());
+}
+
+void CzytajWpisy(const XmlElement& r, ListaPozycji& lista) {
+  for (const XmlElement& d : r.GetChildList()) {
+    if (d.GetName() == "P") {
+      // Made directly: reading never shows the notices of building.
+      auto p = std::shared_ptr<EDeklaracjaPozycja>(new EDeklaracjaPozycja());
+      Czytaj c(d);
+      c("cNazwa", p->cNazwa);
+      c("cWartosc", p->cWartosc);
+      c("lObowiazkowe", p->lObowiazkowe);
+      c.Koniec();
+      BezInnych(c.Inne());
+      lista.push_back(p);
+    } else if (d.GetName() == "Z") {
+      auto z = std::make_shared<EDeklaracjaPozycjaZbiornik>();
+      Czytaj c(d);
+      c("cNazwa", z->cNazwa);
+      c("lObowiazkowe", z->lObowiazkowe);
+      c.Koniec();
+      bool wpisy = false;
+      for (const XmlElement& x : c.Inne()) {
+        if (x.GetName() == "Atrybut") {
+          Czytaj a(x);
+          std::string n, v;
+          a("nazwa", n);
+          a("wartosc", v);
+          a.Koniec();
+          BezInnych(a.Inne());
+          z->aAtrybuty.emplace_back(n, v);
+        } else if (x.GetName() == "Wpisy" && !wpisy) {
+          CzytajWpisy(x, z->aPozycje);
+          wpisy = true;
+        } else {
+          throw BladZapisu("nieoczekiwany element " + x.GetName());
+        }
+      }
+      lista.push_back(z);
+    } else {
+      throw BladZapisu("nieoczekiwany element " + d.GetName());
+    }
+  }
+}
+
+std::unique_ptr<EDeklaracjaAdres> CzytajAdres(const XmlElement& e) {
+  auto a = std::make_unique<EDeklaracjaAdres>();
+  for (const XmlElement& k : CzytajPola(e, *a)) {
+    if (k.GetName() != "AdresKonkretny" || a->oAdres) throw BladZapisu("nieoczekiwany element " + k.GetName());
+    std::string klasa = k.GetAtribute("klasa");
+    if (klasa == "EDeklaracjaAdresPolski")
+      a->oAdres = std::make_unique<EDeklaracjaAdresPolski>();
+    else if (klasa == "EDeklaracjaAdresZagraniczny")
+      a->oAdres = std::make_unique<EDeklaracjaAdresZagraniczny>();
+    else
+      throw BladZapisu("nieznana klasa adresu " + klasa);
+    BezInnych(CzytajPola(k, *a->oAdres));
+  }
+  return a;
+}
+
+std::unique_ptr<EDeklaracjaPodmiot> CzytajPodmiot(const XmlElement& e) {
+  const std::string klasa = e.GetAtribute("klasa");
+  std::unique_ptr<EDeklaracjaPodmiot> p;
+  if (klasa == "EDeklaracjaOsobaFizyczna")
+    p = std::make_unique<EDeklaracjaOsobaFizyczna>();
+  else if (klasa == "EDeklaracjaPodmiotDowolny")
+    p = std::make_unique<EDeklaracjaPodmiotDowolny>();
+  else if (klasa == "EDeklaracjaPodmiotDowolnyBezAdresu")
+    p = std::make_unique<EDeklaracjaPodmiotDowolnyBezAdresu>();
+  else
+    throw BladZapisu("nieznana klasa podmiotu " + klasa);
+  for (const XmlElement& d : CzytajPola(e, *p)) {
+    if (d.GetName() == "Osoba" && !p->oOsoba) {
+      std::string k = d.GetAtribute("klasa");
+      if (k == "EDeklaracjaIdentyfikatorOsobyFizycznej")
+        p->oOsoba = std::make_unique<EDeklaracjaIdentyfikatorOsobyFizycznej>();
+      else if (k == "EDeklaracjaIdentyfikatorOsobyNiefizycznej")
+        p->oOsoba = std::make_unique<EDeklaracjaIdentyfikatorOsobyNiefizycznej>();
+      else
+        throw BladZapisu("nieznana klasa osoby " + k);
+      BezInnych(CzytajPola(d, *p->oOsoba));
+    } else if (d.GetName() == "Adres") {
+      auto* f = dynamic_cast<EDeklaracjaOsobaFizyczna*>(p.get());
+      auto* g = dynamic_cast<EDeklaracjaPodmiotDowolny*>(p.get());
+      if (f && !f->oAdres)
+        f->oAdres = CzytajAdres(d);
+      else if (g && !g->oAdres)
+        g->oAdres = CzytajAdres(d);
+      else
+        throw BladZapisu("nieoczekiwany adres podmiotu");
+    } else {
+      throw BladZapisu("nieoczekiwany element " + d.GetName());
+    }
+  }
+  return p;
+}
+
+}  // namespace
+
+XmlElement EDeklaracjaOdtworzona::StworzXML(const XmlElement& rodzic) {
+  if (uklad_) return StworzXMLZalacznika(rodzic, uklad_->element, uklad_->zPodmiotami, uklad_->zOsobami);
+  XmlElement d = EDeklaracja::StworzXML(rodzic);
+  for (const auto& [przedrostek, uri] : przestrzenie_) d.setAtribute(przedrostek.empty() ? "xmlns" : "xmlns:" + przedrostek, uri);
+  return d;
+}
+
+std::shared_ptr<EDeklaracjaOdtworzona> ZapisEDeklaracji::CzytajEDeklaracje(const XmlElement& w, int glebokosc) {
+  if (glebokosc > 4) throw BladZapisu("zbyt głęboko zagnieżdżone załączniki");
+  auto e = std::make_shared<EDeklaracjaOdtworzona>();
+  e->klasa_ = w.GetAtribute("klasa").empty() ? "EDeklaracja" : w.GetAtribute("klasa");
+  bool naglowek = false, wpisy = false, wysylka = false, zalaczniki = false, uklad = false;
+  for (const XmlElement& d : CzytajPola(w, static_cast<EDeklaracja&>(*e))) {
+    const std::string n = d.GetName();
+    if (n == "Uklad" && !uklad) {
+      e->uklad_ = EDeklaracja::UkladZalacznika{d.GetAtribute("element"), d.GetAtribute("podmioty") == "1", d.GetAtribute("osoby") == "1"};
+      uklad = true;
+    } else if (n == "Przestrzen") {
+      e->przestrzenie_.emplace_back(d.GetAtribute("przedrostek"), d.GetAtribute("uri"));
+    } else if (n == "Naglowek" && !naglowek) {
+      e->oNaglowek = std::make_unique<EDeklaracjaNaglowek>();
+      for (const XmlElement& k : CzytajPola(d, *e->oNaglowek)) {
+        if (k.GetName() != "KodFormularza" || e->oNaglowek->oKodFormularza) throw BladZapisu("nieoczekiwany element " + k.GetName());
+        BezInnych(CzytajPola(k, e->oNaglowek->oKodFormularza.emplace()));
+      }
+      naglowek = true;
+    } else if (n == "Podmiot") {
+      std::string miejsce = d.GetAtribute("miejsce");
+      auto& cel = miejsce == "1" ? e->oPodmiot : e->oPodmiot2;
+      if ((miejsce != "1" && miejsce != "2") || cel) throw BladZapisu("nieprawidłowy podmiot");
+      cel = CzytajPodmiot(d);
+    } else if (n == "Wpisy" && !wpisy) {
+      CzytajWpisy(d, e->aPozycje);
+      wpisy = true;
+    } else if (n == "Uwagi" && e->aUwagi.empty()) {
+      for (const XmlElement& u : d.GetChildList()) {
+        if (u.GetName() != "T" || u.GetAtribute("n") != "Uwaga") throw BladZapisu("nieoczekiwany element uwag");
+        e->aUwagi.push_back(u.GetAtribute("b64") == "1" ? ZBase64(u.GetValue()) : u.GetValue());
+      }
+    } else if (n == "Wysylka" && !wysylka) {
+      BezInnych(CzytajPola(d, *e->oWysylka));
+      wysylka = true;
+    } else if (n == "Zalaczniki" && !zalaczniki) {
+      for (const XmlElement& z : d.GetChildList()) {
+        if (z.GetName() != "EDeklaracja") throw BladZapisu("nieoczekiwany element " + z.GetName());
+        e->aZalaczniki.push_back(CzytajEDeklaracje(z, glebokosc + 1));
+      }
+      zalaczniki = true;
+    } else {
+      throw BladZapisu("nieoczekiwany element " + n);
+    }
+  }
+  return e;
+}
+
+std::string ZapisEDeklaracji::Zapisz(const EDeklaracja& edeklaracja) {
+  XmlDokument doc;
+  XmlElement korzen = doc.GetRootElement();
+  XmlElement z = korzen.addChild(XmlElement::nowy(korzen, "EDeklaracjaZapis"));
+  z.setAtribute("wersja", kWersja);
+  // Writing reads the model only; the visitors take references, hence the cast.
+  PiszEDeklaracje(z, const_cast<EDeklaracja&>(edeklaracja));
+  return doc.save();
+}
+
+std::shared_ptr<EDeklaracjaOdtworzona> ZapisEDeklaracji::Odtworz(const std::string& tekst, std::string* blad) {
+  try {
+    XmlDokument doc;
+    if (!doc.wczytajTekst(tekst)) throw BladZapisu(doc.ostatniBlad());
+    XmlElement z = doc.elementGlowny();
+    if (z.GetName() != "EDeklaracjaZapis") throw BladZapisu("to nie jest zapis e-deklaracji");
+    if (z.GetAtribute("wersja") != kWersja) throw BladZapisu("nieznana wersja zapisu e-deklaracji " + z.GetAtribute("wersja"));
+    auto dzieci = z.GetChildList();
+    if (dzieci.size() != 1 || dzieci[0].GetName() != "EDeklaracja") throw BladZapisu("zapis bez e-deklaracji");
+    auto e = CzytajEDeklaracje(dzieci[0], 0);
+    e->PoDeserializacji();
+    // A main return must give a document that can be written (its prefixes declared).
+    if (!e->uklad_) e->TekstXML();
+    return e;
+  } catch (const std::exception& ex) {
+    if (blad) *blad = ex.what();
+    return nullptr;
+  }
+}
+
+}  // namespace qv

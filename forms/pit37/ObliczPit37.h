@@ -1,0 +1,19 @@
+#pragma once
+// The calculation of one PIT-37 return after every change and at every recalculation of the
+// set: identification kept in step with the set, purpose of filing, method of taxation,
+// income, deductions, tax by the scale, liability, child relief, the 1.5 % amount and the
+// attachment information. Headless; the form engine copies the data to the pages afterwards.
+
+namespace qv {
+
+class FormularzDane;
+
+// nPoz, nSub: the position and sub-field just changed (0 for a whole recalculation).
+// lNieEkspert: false in expert mode, where only the identification and the purpose of filing
+// are maintained and no amount is computed or limited.
+//
+// The form data must belong to a return set (FormularzZestawienie); other data are refused
+// with a run-time error.
+void ObliczFormularzDanePIT37(FormularzDane& oFD, int nPoz, int nSub, bool lNieEkspert);
+
+}  // namespace qv

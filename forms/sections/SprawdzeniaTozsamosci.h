@@ -1,0 +1,37 @@
+#pragma once
+// Checks and calculations that nearly every tax form's calculation shares: tax by the 2025
+// scale, and the PESEL and NIP held in form data. The checks only warn (one notice at most);
+// they change nothing and the calculation goes on.
+
+#include <string>
+
+#include "platform/core/Liczba.h"
+
+namespace qv {
+
+class FormularzDane;
+
+// Tax on a tax base by the 2025 scale: 12% up to 120 000 zł, 32% above, less 3 600 zł,
+// never below 0, not rounded (the callers round the base before and the tax after).
+Liczba OBLICZPODATEKWGSKALI(const Liczba& nPodstawa);
+
+// Tells the user when the PESEL in (nPolePESEL, nSubPESEL) is not 11 digits, does not match
+// the birth date in (nPoleDaty, nSubDaty) in day, month and two-digit year (in whichever
+// century its month encodes), or has a wrong check digit.
+void FORMULARZDANESPRAWDZPESEL(const FormularzDane& oFD, int nPoleDaty, int nPolePESEL, int nSubDaty = 1,
+                               int nSubPESEL = 1);
+
+// Tells the user when the NIP in (nPoleNIP, nSubNIP) is not 10 digits or has a wrong check digit.
+void FORMULARZDANESPRAWDZNIP(const FormularzDane& oFD, int nPoleNIP, int nSubNIP = 1);
+
+// Writes the birth date encoded in the PESEL into the birth-date field (DDMMYYYY); an empty
+// PESEL, or one whose first six characters give no date, leaves the field as it is.
+void PRZEPISZDATEZPESELU(FormularzDane& oFD, int nPolePESEL, int nSubPESEL, int nPoleDaty, int nSubDaty = 1);
+
+// The identifier of person nOsoba (1 taxpayer, 2 spouse) from the personal data of the form's
+// return set: the NIP when the person's choice of identifier is numerically 0 (empty too),
+// else the PESEL. "" when the form belongs to no return set; a person other than 1 or 2 is the
+// caller's fault (run-time error).
+std::string NIPLUBPESEL(const FormularzDane& oFD, int nOsoba);
+
+}  // namespace qv

@@ -1,0 +1,54 @@
+#pragma once
+// Buttons made of pictures on a scalable static. Disabling swaps the picture and blocks the
+// action; the control itself stays enabled and keeps receiving clicks, which it then ignores.
+
+#include <QPixmap>
+#include <functional>
+#include <utility>
+
+#include "platform/gui/StatycznySkalowalny.h"
+
+namespace qv {
+
+class PrzyciskGrafika : public StatycznySkalowalny {
+ public:
+  // `obrazy`: the enabled and disabled pictures; position and size in logical units.
+  PrzyciskGrafika(QWidget* rodzic, QPoint pozycja, QSize rozmiar, std::pair<QPixmap, QPixmap> obrazy);
+
+  PrzyciskGrafika& enable();
+  PrzyciskGrafika& disable();
+  bool isEnabled() const { return lIsEnabled_; }
+  // What a left click does: runs `activate` while enabled.
+  PrzyciskGrafika& klik();
+
+  std::function<void()> activate;
+
+ private:
+  std::pair<QPixmap, QPixmap> obrazy_;
+  bool lIsEnabled_ = true;
+};
+
+
+class PrzyciskPrzezroczystyZIkona : public StatycznySkalowalny {
+ public:
+  // One picture (no disabled look) or two (enabled, disabled), placed at `pozycjaIkony`
+  // (logical units from the bottom-left corner; {5, 5} by default).
+  PrzyciskPrzezroczystyZIkona(QWidget* rodzic, QPoint pozycja, QSize rozmiar, QPixmap ikona,
+                              QPixmap ikonaWylaczona = {}, QPoint pozycjaIkony = {5, 5});
+
+  PrzyciskPrzezroczystyZIkona& disable();
+  PrzyciskPrzezroczystyZIkona& enable();
+  PrzyciskPrzezroczystyZIkona& clicked();
+  bool lEnabled() const { return lEnabled_; }
+  StatycznySkalowalny* Ikona() const { return ikona_; }
+  StatycznySkalowalny* IkonaDisable() const { return ikonaWylaczona_; }
+
+  std::function<void(PrzyciskPrzezroczystyZIkona&)> activate;
+
+ private:
+  StatycznySkalowalny* ikona_ = nullptr;
+  StatycznySkalowalny* ikonaWylaczona_ = nullptr;
+  bool lEnabled_ = true;
+};
+
+}  // namespace qv

@@ -1,0 +1,180 @@
+#include "platform/gui/Wstazka.h"
+
+#include <QFontMetrics>
+#include <QIcon>
+#include <QPainter>
+#include <QTimer>
+#include <QToolButton>
+
+#include "platform/gui/Bitmapa.h"
+#include "platform/gui/DpiScale.h"
+
+namespace qv {
+
+namespace {
+constexpr int kOdswiezanieMs = 200;
+}
+
+void RibbonButton::klik() {
+  bool teraz = mozna();
+  if (widget_ && teraz != wlaczony_) {
+    wlaczony_ = teraz;
+    widget_->setEnabled(teraz);
+  }
+  if (teraz && activate) {
+    auto akcja = activate;
+    akcja(*this);
+  }
+}
+
+RibbonButton& RibbonSection::addButton(QString nazwa, int image, std::optional<int> imageDisabled,
+                                       std::function<void(RibbonButton&)> activate,
+                                       std::function<bool()> canActivate) {
+  auto b = std::make_unique<RibbonButton>();
+  b->name = std::move(nazwa);
+  b->image = image;
+  b->imageDisabled = imageDisabled;
+  b->activate = std::move(activate);
+  b->canActivate = std::move(canActivate);
+  buttons.push_back(std::move(b));
+  return *buttons.back();
+}
+
+RibbonSection& RibbonTab::addSection(QString nazwa, bool compactable) {
+  sections.push_back(std::make_unique<RibbonSection>(std::move(nazwa), compactable));
+  return *sections.back();
+}
+
+Ribbon::Ribbon(QWidget* rodzic) : QWidget(rodzic) {
+  setAutoFillBackground(true);
+  QPalette p = palette();
+  p.setColor(QPalette::Window, QColor(245, 246, 248));
+  setPalette(p);
+  zegar_ = new QTimer(this);
+  zegar_->setInterval(kOdswiezanieMs);
+  connect(zegar_, &QTimer::timeout, this, [this] { odswiez(); });
+}
+
+Ribbon::~Ribbon() = default;
+
+RibbonTab& Ribbon::addTab(QString caption) {
+  tabs_.push_back(std::make_unique<RibbonTab>(std::move(caption)));
+  return *tabs_.back();
+}
+
+void Ribbon::create() {
+  for (auto* b : przyciski()) {
+    if (b->widget_) continue;
+    auto* w = new QToolButton(this);
+    QIcon ikona;
+    ikona.addPixmap(BITMAPA(b->image, DpiScale::nScale()), QIcon::Normal);
+    if (b->imageDisabled) ikona.addPixmap(BITMAPA(*b->imageDisabled, DpiScale::nScale()), QIcon::Disabled);
+    w->setIcon(ikona);
+    w->setIconSize(DpiScale::Scale(QSize(32, 32)));
+    w->setText(b->name);
+    w->setToolTip(b->name);
+    w->setAutoRaise(true);
+    w->setFocusPolicy(Qt::NoFocus);
+    w->setToolButtonStyle(b->name.isEmpty() ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextUnderIcon);
+    connect(w, &QToolButton::clicked, this, [b] { b->klik(); });
+    b->widget_ = w;
+    w->show();
+  }
+  odswiez();
+  layOut();
+}
+
+std::vector<RibbonButton*> Ribbon::przyciski() const {
+  std::vector<RibbonButton*> w;
+  for (const auto& t : tabs_)
+    for (const auto& s : t->sections)
+      for (const auto& b : s->buttons) w.push_back(b.get());
+  return w;
+}
+
+RibbonButton* Ribbon::przycisk(const QString& nazwa) const {
+  for (auto* b : przyciski())
+    if (b->name == nazwa) return b;
+  return nullptr;
+}
+
+void Ribbon::pokazStan(RibbonButton& b) {
+  bool teraz = b.mozna();
+  b.wlaczony_ = teraz;
+  if (b.widget_ && b.widget_->isEnabled() != teraz) b.widget_->setEnabled(teraz);
+}
+
+void Ribbon::odswiez() {
+  for (auto* b : przyciski()) pokazStan(*b);
+}
+
+void Ribbon::layOut() {
+  const int podpis = DpiScale::Scale(18);
+  const int margines = DpiScale::Scale(4);
+  const int wysPrzycisku = height() - podpis - 2 * margines;
+  QFontMetrics fm(font());
+  auto szerokosc = [&](const RibbonButton& b, bool zwiniety) {
+    int ikona = DpiScale::Scale(40);
+    if (zwiniety || b.name.isEmpty()) return ikona;
+    return std::max(ikona, fm.horizontalAdvance(b.name) + DpiScale::Scale(14));
+  };
+  auto szerokoscSekcji = [&](const RibbonSection& s, bool zwiniety) {
+    int w = 0;
+    for (const auto& b : s.buttons) w += szerokosc(*b, zwiniety);
+    w = std::max(w, fm.horizontalAdvance(s.name) + DpiScale::Scale(12));
+    return w + 2 * margines;
+  };
+  for (const auto& t : tabs_) {
+    int pelna = 0;
+    for (const auto& s : t->sections) pelna += szerokoscSekcji(*s, false);
+    int dostepna = widoczna_ > 0 ? widoczna_ : width();
+    bool zwin = pelna > dostepna;
+    int x = 0;
+    for (const auto& s : t->sections) {
+      s->zwiniety = zwin && s->compactable;
+      int ws = szerokoscSekcji(*s, s->zwiniety);
+      s->obszar = QRect(x, 0, ws, height());
+      int bx = x + margines;
+      for (const auto& b : s->buttons) {
+        int wb = szerokosc(*b, s->zwiniety);
+        if (b->widget_) {
+          b->widget_->setToolButtonStyle(s->zwiniety || b->name.isEmpty() ? Qt::ToolButtonIconOnly
+                                                                           : Qt::ToolButtonTextUnderIcon);
+          b->widget_->setGeometry(bx, margines, wb, std::max(0, wysPrzycisku));
+        }
+        bx += wb;
+      }
+      x += ws;
+    }
+  }
+  update();
+}
+
+void Ribbon::paintEvent(QPaintEvent*) {
+  QPainter g(this);
+  g.fillRect(rect(), palette().window());
+  g.setPen(QColor(200, 200, 205));
+  g.drawLine(0, height() - 1, width(), height() - 1);
+  const int podpis = DpiScale::Scale(18);
+  for (const auto& t : tabs_)
+    for (const auto& s : t->sections) {
+      QRect r = s->obszar;
+      g.setPen(QColor(90, 90, 95));
+      g.drawText(QRect(r.left(), r.bottom() - podpis, r.width(), podpis), Qt::AlignCenter, s->name);
+      g.setPen(QColor(210, 210, 215));
+      g.drawLine(r.right(), DpiScale::Scale(6), r.right(), r.bottom() - DpiScale::Scale(6));
+    }
+}
+
+void Ribbon::showEvent(QShowEvent* e) {
+  odswiez();
+  zegar_->start();
+  QWidget::showEvent(e);
+}
+
+void Ribbon::hideEvent(QHideEvent* e) {
+  zegar_->stop();
+  QWidget::hideEvent(e);
+}
+
+}  // namespace qv

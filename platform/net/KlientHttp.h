@@ -1,0 +1,45 @@
+#pragma once
+// One HTTP POST over libcurl with the safe defaults every outside service gets here: the
+// server's certificate and host name are checked (TLS 1.2 at least), connecting and the whole
+// exchange have time-outs, redirects are not followed, and an answer larger than the limit is
+// cut off as an error. The caller checks the address first (SprawdzAdresUslugi); plain HTTP
+// is accepted here only for a literal loopback address.
+
+#include <chrono>
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qv {
+
+struct ZapytanieHttp {
+  std::string url;
+  std::vector<std::string> naglowki;  // "Name: value"
+  std::string_view tresc;
+  std::chrono::milliseconds czasNawiazania{std::chrono::seconds(20)};
+  std::chrono::milliseconds czasCalkowity{std::chrono::seconds(180)};
+  std::size_t maksOdpowiedzi = 32u << 20;
+};
+
+struct OdpowiedzHttp {
+  enum class Wynik {
+    Odebrana,    // an HTTP answer came (any status code)
+    ZlyAdres,    // the address cannot be used
+    Polaczenie,  // no connection: the host is unknown or does not answer
+    CzasMinal,   // a time-out, while connecting or later
+    Certyfikat,  // the TLS connection failed, the certificate not confirmed among others
+    ZaDuza,      // the answer was larger than the limit
+    Przerwana,   // the connection broke off during the exchange
+  };
+  Wynik wynik = Wynik::Polaczenie;
+  long kodHttp = 0;
+  std::string tresc;
+  std::string blad;  // libcurl's description when no answer came
+
+  bool odebrana() const { return wynik == Wynik::Odebrana; }
+};
+
+OdpowiedzHttp WyslijPost(const ZapytanieHttp& zapytanie);
+
+}  // namespace qv

@@ -1,0 +1,169 @@
+#include "platform/net/Portalis.h"
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include "platform/core/Diagnostyka.h"
+#include "platform/core/Tekst.h"
+#include "platform/net/AdresSieciowy.h"
+#include "platform/net/KlientHttp.h"
+
+namespace qv {
+
+namespace {
+
+constexpr int kMaksOczekiwanieMs = 10000;
+
+bool TekstBase64(std::string_view t) {
+  bool cokolwiek = false;
+  for (char z : t) {
+    const bool znak =
+        (z >= 'A' && z <= 'Z') || (z >= 'a' && z <= 'z') || (z >= '0' && z <= '9') || z == '+' || z == '/';
+    if (znak)
+      cokolwiek = true;
+    else if (z != '=' && z != '\r' && z != '\n')
+      return false;
+  }
+  return cokolwiek;
+}
+
+// The gateway's statuses fall into the groups 100-199 (a message it could not process),
+// 200-299 (processed), 300-399 (being processed) and 400-499 (rejected).
+bool StatusBramki(int status) { return status >= 100 && status <= 499; }
+
+std::string OpisStatusu(int status, const std::string& opis) {
+  return "status " + std::to_string(status) + (opis.empty() ? std::string() : " – " + opis);
+}
+
+}  // namespace
+
+Portalis::Portalis(UstawieniaBramki ustawienia) : ustawienia_(std::move(ustawienia)) {}
+
+void Portalis::wyczysc() {
+  wynikUrl_.clear();
+  refId_.clear();
+  status_ = 0;
+  opis_.clear();
+  upo_.clear();
+  blad_.clear();
+  rodzaj_ = RodzajBledu::Brak;
+}
+
+bool Portalis::porazka(RodzajBledu rodzaj, std::string opis) {
+  const std::string zachowanyBlad = std::move(opis);
+  wyczysc();
+  rodzaj_ = rodzaj;
+  blad_ = zachowanyBlad;
+  DIAGNOSTYKA().trace("Portalis błąd", blad_);
+  return false;
+}
+
+std::optional<OdpowiedzBramki> Portalis::wymien(OperacjaBramki operacja, const std::string& koperta) {
+  const std::string url(Obetnij(url_));
+  if (std::string powod = SprawdzAdresUslugi(url, ustawienia_.dopuscHttpNaPetliZwrotnej); !powod.empty()) {
+    porazka(RodzajBledu::ZlyAdres, powod);
+    return std::nullopt;
+  }
+  DIAGNOSTYKA().trace("Portalis", std::string(NazwaOperacji(operacja)) + " " + url);
+
+  ZapytanieHttp z;
+  z.url = url;
+  z.naglowki = {"Content-Type: text/xml; charset=utf-8",
+                std::string("SOAPAction: \"urn:") + NazwaOperacji(operacja) + "\"",
+                // The whole body goes at once; no round trip for "100 Continue".
+                "Expect:"};
+  z.tresc = koperta;
+  z.czasNawiazania = ustawienia_.czasNawiazania;
+  z.czasCalkowity = ustawienia_.czasCalkowity;
+  const OdpowiedzHttp http = WyslijPost(z);
+
+  using W = OdpowiedzHttp::Wynik;
+  switch (http.wynik) {
+    case W::Odebrana:
+      break;
+    case W::ZlyAdres:
+      porazka(RodzajBledu::ZlyAdres, "Adres bramki e-Deklaracji nie może zostać użyty: " + url);
+      return std::nullopt;
+    case W::CzasMinal:
+      porazka(RodzajBledu::CzasMinal,
+              "Bramka e-Deklaracji nie odpowiedziała w wyznaczonym czasie. Spróbuj ponownie później.");
+      return std::nullopt;
+    case W::Certyfikat:
+      porazka(RodzajBledu::Certyfikat, std::string("Nie udało się nawiązać bezpiecznego połączenia z bramką "
+                                                   "e-Deklaracji; certyfikat serwera nie został potwierdzony (") +
+                                           http.blad + ").");
+      return std::nullopt;
+    case W::Polaczenie:
+      porazka(RodzajBledu::Polaczenie, "Nie udało się połączyć z bramką e-Deklaracji (" + http.blad +
+                                           "). Sprawdź połączenie z internetem i spróbuj ponownie.");
+      return std::nullopt;
+    case W::ZaDuza:
+      porazka(RodzajBledu::Odpowiedz, "Odpowiedź bramki e-Deklaracji przekracza dopuszczalną wielkość.");
+      return std::nullopt;
+    case W::Przerwana:
+      porazka(RodzajBledu::Polaczenie,
+              "Połączenie z bramką e-Deklaracji zostało przerwane (" + http.blad + "). Spróbuj ponownie.");
+      return std::nullopt;
+  }
+
+  OdczytOdpowiedzi odczyt = OdczytajOdpowiedz(operacja, http.tresc);
+  if (http.kodHttp != 200) {
+    std::string opis = "Bramka e-Deklaracji odpowiedziała błędem HTTP " + std::to_string(http.kodHttp);
+    if (odczyt.usterkaSoap) opis += " (" + odczyt.blad + ")";
+    porazka(RodzajBledu::Http, opis + ".");
+    return std::nullopt;
+  }
+  if (!odczyt.odpowiedz) {
+    porazka(odczyt.usterkaSoap ? RodzajBledu::Http : RodzajBledu::Odpowiedz,
+            "Nie można odczytać odpowiedzi bramki e-Deklaracji: " + odczyt.blad + ".");
+    return std::nullopt;
+  }
+  if (!StatusBramki(odczyt.odpowiedz->status)) {
+    porazka(RodzajBledu::NieznanyStatus, "Bramka e-Deklaracji zwróciła nieznany " +
+                                             OpisStatusu(odczyt.odpowiedz->status, odczyt.odpowiedz->statusOpis) + ".");
+    return std::nullopt;
+  }
+  DIAGNOSTYKA().trace("Portalis status", std::to_string(odczyt.odpowiedz->status));
+  return std::move(odczyt.odpowiedz);
+}
+
+// The arguments are taken before the results of the call before are cleared: the caller may
+// pass this client's own RefID().
+bool Portalis::SendDocument(std::string_view dokumentB64, bool daneAutoryzujace) {
+  if (!TekstBase64(dokumentB64))
+    return porazka(RodzajBledu::BrakDanych, "Brak podpisanego dokumentu do wysłania (oczekiwano tekstu Base64).");
+  const OperacjaBramki op = daneAutoryzujace ? OperacjaBramki::sendUnsignDocument : OperacjaBramki::sendDocument;
+  const std::string koperta = KopertaWyslania(op, dokumentB64);
+  wyczysc();
+  auto odp = wymien(op, koperta);
+  if (!odp) return false;
+  const bool przyjety = odp->status >= 200 && odp->status <= 399 && !odp->refId.empty();
+  if (!przyjety)
+    return porazka(RodzajBledu::Nieprzyjety,
+                   "Bramka e-Deklaracji nie przyjęła dokumentu: " + OpisStatusu(odp->status, odp->statusOpis) + ".");
+  wynikUrl_ = std::string(Obetnij(url_));
+  refId_ = odp->refId;
+  status_ = odp->status;
+  opis_ = odp->statusOpis;
+  DIAGNOSTYKA().trace("Portalis RefID", refId_);
+  return true;
+}
+
+bool Portalis::RequestUpo(std::string_view refId, int oczekiwanieMs) {
+  const std::string numer(Obetnij(refId));
+  wyczysc();
+  if (numer.empty()) return porazka(RodzajBledu::BrakDanych, "Brak numeru referencyjnego e-deklaracji.");
+  if (oczekiwanieMs > 0)
+    std::this_thread::sleep_for(std::chrono::milliseconds(std::min(oczekiwanieMs, kMaksOczekiwanieMs)));
+  auto odp = wymien(OperacjaBramki::requestUPO, KopertaZadaniaUpo(numer));
+  if (!odp) return false;
+  wynikUrl_ = std::string(Obetnij(url_));
+  refId_ = numer;
+  status_ = odp->status;
+  opis_ = odp->statusOpis;
+  upo_ = std::move(odp->upo);
+  return true;
+}
+
+}  // namespace qv

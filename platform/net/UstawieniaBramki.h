@@ -1,0 +1,36 @@
+#pragma once
+// The settings of the e-declaration gateway client: the production and the test address,
+// the time-outs, and the one switch that lets tests talk plain HTTP to a gateway stand-in on
+// this machine. They are kept in section [Bramka] of an INI file (the options file).
+
+#include <chrono>
+#include <string>
+
+#include "platform/settings/PlikINI.h"
+
+namespace qv {
+
+struct UstawieniaBramki {
+  // The gateway's published address; the test environment is another host with the same path.
+  static constexpr const char* kAdresProdukcyjny = "https://bramka.e-deklaracje.mf.gov.pl/uslugi/dokumenty";
+  static constexpr const char* kAdresTestowy = "https://test-bramka.edeklaracje.gov.pl/uslugi/dokumenty";
+
+  std::string adresProdukcyjny = kAdresProdukcyjny;
+  std::string adresTestowy = kAdresTestowy;
+
+  // Establishing the connection (TCP and TLS) and the whole exchange, upload included.
+  std::chrono::milliseconds czasNawiazania{std::chrono::seconds(20)};
+  std::chrono::milliseconds czasCalkowity{std::chrono::seconds(180)};
+
+  // Plain http:// is accepted only with this switch on and only for a literal loopback
+  // address (127.0.0.0/8, ::1). The real gateways are always reached over HTTPS with the
+  // server's certificate and host name checked.
+  bool dopuscHttpNaPetliZwrotnej = false;
+
+  // Reads the section [Bramka] (keys AdresProdukcyjny, AdresTestowy, CzasNawiazaniaMs,
+  // CzasCalkowityMs, HttpNaPetliZwrotnej); what is missing or not a sensible number keeps
+  // the default.
+  static UstawieniaBramki zINI(const PlikINI& ini);
+};
+
+}  // namespace qv

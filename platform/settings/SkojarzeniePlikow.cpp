@@ -1,0 +1,105 @@
+#include "platform/settings/SkojarzeniePlikow.h"
+
+#include <system_error>
+
+#include "platform/core/Pliki.h"
+#include "platform/settings/PlikINI.h"
+#include "platform/settings/UruchomProgram.h"
+
+namespace qv {
+
+namespace {
+
+std::string xml(std::string_view t) {
+  std::string w;
+  for (char c : t) {
+    switch (c) {
+      case '&': w += "&amp;"; break;
+      case '<': w += "&lt;"; break;
+      case '>': w += "&gt;"; break;
+      case '"': w += "&quot;"; break;
+      default: w += c;
+    }
+  }
+  return w;
+}
+
+// A desktop entry's string value: no line ends, backslash escaped.
+std::string wartoscPulpitu(std::string_view t) {
+  std::string w;
+  for (char c : t) {
+    if (c == '\\') w += "\\\\";
+    else if (c == '\n') w += "\\n";
+    else if (c == '\r') w += "\\r";
+    else if (c == '\t') w += "\\t";
+    else w += c;
+  }
+  return w;
+}
+
+}  // namespace
+
+std::string ArgumentExec(std::string_view a) {
+  // Inside double quotes '"', '`', '$' and '\' are escaped by a backslash; a literal '%' is
+  // "%%". The whole key is then a string value, whose backslashes are escaped once more.
+  std::string w = "\"";
+  for (char c : a) {
+    if (c == '"' || c == '`' || c == '$' || c == '\\') w += '\\';
+    if (c == '%') {
+      w += "%%";
+      continue;
+    }
+    w += c;
+  }
+  w += '"';
+  return w;
+}
+
+std::string SkojarzeniePlikow::pakietMime() const {
+  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+         "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
+         "  <mime-type type=\"" + xml(typMime) + "\">\n"
+         "    <comment>" + xml(opis) + "</comment>\n"
+         "    <glob pattern=\"*." + xml(rozszerzenie) + "\"/>\n"
+         "  </mime-type>\n"
+         "</mime-info>\n";
+}
+
+std::string SkojarzeniePlikow::wpisPulpitu() const {
+  std::string exec = ArgumentExec(plikWykonywalny) + " " + ArgumentExec(katalogProgramu) + " %f";
+  return "[Desktop Entry]\n"
+         "Type=Application\n"
+         "Name=" + wartoscPulpitu(nazwaProgramu) + "\n"
+         "Comment=" + wartoscPulpitu(opis) + "\n"
+         "Exec=" + wartoscPulpitu(exec) + "\n"
+         "MimeType=" + typMime + ";\n"
+         "Terminal=false\n"
+         "Categories=Office;Finance;\n";
+}
+
+bool SkojarzeniePlikow::zapisz(const std::filesystem::path& xdgDane, const std::filesystem::path& xdgKonfiguracja,
+                               std::string* blad) const {
+  std::error_code ec;
+  auto mime = xdgDane / "mime";
+  auto pakiety = mime / "packages";
+  auto aplikacje = xdgDane / "applications";
+  std::filesystem::create_directories(pakiety, ec);
+  std::filesystem::create_directories(aplikacje, ec);
+  std::string nazwaPakietu = typMime.substr(typMime.find('/') + 1) + ".xml";
+  if (!ZapiszPlikAtomowo(pakiety / nazwaPakietu, pakietMime(), blad)) return false;
+  if (!ZapiszPlikAtomowo(aplikacje / nazwaWpisu, wpisPulpitu(), blad)) return false;
+
+  // The user's default application for the type; the file's other lines stay as they are.
+  PlikINI domyslne(xdgKonfiguracja / "mimeapps.list");
+  if (!domyslne.wczytaj()) {
+    if (blad) *blad = "Nie można odczytać " + domyslne.plik().string();
+    return false;
+  }
+  domyslne.ustaw("Default Applications", typMime, nazwaWpisu);
+  if (!domyslne.zapisz(blad)) return false;
+
+  if (JestProgram("update-mime-database")) UruchomProgram("update-mime-database", {mime.string()}, true);
+  return true;
+}
+
+}  // namespace qv

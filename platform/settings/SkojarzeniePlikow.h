@@ -1,0 +1,35 @@
+#pragma once
+// The association of the set files (*.pit) with the program, the XDG way: a shared-MIME-info
+// package that names the type and its pattern, a desktop entry that opens such a file with
+// the program, its folder and the file as its arguments, and the user's default application
+// for the type. Everything goes to the user's own XDG data and configuration folders.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace qv {
+
+struct SkojarzeniePlikow {
+  std::string typMime = "application/x-yearender2025-pit";
+  std::string opis;           // the type's description
+  std::string rozszerzenie;   // without the dot: "pit"
+  std::string nazwaProgramu;  // the entry's Name
+  std::string plikWykonywalny;
+  std::string katalogProgramu;
+  std::string nazwaWpisu = "yearender2025.desktop";
+
+  // The MIME package (mime/packages/<typ>.xml) and the desktop entry, as text.
+  std::string pakietMime() const;
+  std::string wpisPulpitu() const;
+
+  // Writes both files and the default-application line; refreshes the MIME cache when the
+  // system's update-mime-database is there. False when a file could not be written.
+  bool zapisz(const std::filesystem::path& xdgDane, const std::filesystem::path& xdgKonfiguracja,
+              std::string* blad = nullptr) const;
+};
+
+// One argument of a desktop entry's Exec key, quoted as the Desktop Entry rules ask.
+std::string ArgumentExec(std::string_view argument);
+
+}  // namespace qv

@@ -1,0 +1,38 @@
+#include "platform/ui/KomunikatyQt.h"
+
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <QString>
+
+namespace qv {
+
+namespace {
+QString tekstQt(std::string_view t) {
+  // The suite separates lines by CR LF; a message box wants plain line feeds.
+  QString s = QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size()));
+  s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  return s;
+}
+}  // namespace
+
+KomunikatyQt::KomunikatyQt(std::string tytul, std::function<QWidget*()> wlasciciel)
+    : tytul_(std::move(tytul)), wlasciciel_(std::move(wlasciciel)) {}
+
+void KomunikatyQt::niepowodzenie(std::string_view tekst) {
+  QMessageBox::critical(wlasciciel_ ? wlasciciel_() : nullptr, QString::fromStdString(tytul_), tekstQt(tekst));
+}
+
+void KomunikatyQt::powiadomienie(std::string_view tekst) {
+  QMessageBox::information(wlasciciel_ ? wlasciciel_() : nullptr, QString::fromStdString(tytul_), tekstQt(tekst));
+}
+
+bool KomunikatyQt::pytanie(std::string_view tekst) {
+  QMessageBox box(QMessageBox::Question, QString::fromStdString(tytul_), tekstQt(tekst),
+                  QMessageBox::Yes | QMessageBox::No, wlasciciel_ ? wlasciciel_() : nullptr);
+  box.button(QMessageBox::Yes)->setText(QStringLiteral("Tak"));
+  box.button(QMessageBox::No)->setText(QStringLiteral("Nie"));
+  box.setDefaultButton(QMessageBox::No);
+  return box.exec() == QMessageBox::Yes;
+}
+
+}  // namespace qv

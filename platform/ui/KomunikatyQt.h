@@ -1,0 +1,29 @@
+#pragma once
+// The window implementation of the message boxes: modal Qt message boxes over the
+// application's main window, titled with the program's name.
+
+#include <functional>
+#include <string>
+
+#include "platform/ui/Komunikaty.h"
+
+class QWidget;
+
+namespace qv {
+
+class KomunikatyQt : public Komunikaty {
+ public:
+  // `tytul`: the boxes' title (the program's name); `wlasciciel` gives the window the boxes
+  // open over (the main window once it exists), nullptr for none.
+  explicit KomunikatyQt(std::string tytul, std::function<QWidget*()> wlasciciel = {});
+
+  void niepowodzenie(std::string_view tekst) override;
+  void powiadomienie(std::string_view tekst) override;
+  bool pytanie(std::string_view tekst) override;
+
+ private:
+  std::string tytul_;
+  std::function<QWidget*()> wlasciciel_;
+};
+
+}  // namespace qv

@@ -1,0 +1,144 @@
+#include "app/Inicjalizacja.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "TymczasowyKatalog.h"
+#include "platform/settings/Katalogi.h"
+#include "platform/settings/Rejestr.h"
+
+using namespace qv;
+
+namespace {
+struct Inicjalizacja : ::testing::Test {
+  TymczasowyKatalog t;
+  std::filesystem::path przed = std::filesystem::current_path();
+  void SetUp() override {
+    UstawPlikRejestru({});
+    ResetujStan();
+  }
+  void TearDown() override {
+    std::filesystem::current_path(przed);
+    ResetujStan();
+  }
+};
+}  // namespace
+
+TEST_F(Inicjalizacja, KatalogRdzeniaZaleznyOdIstnieniaZazorQV) {
+  StanProgramu& s = Stan();
+  s.KatalogDanychUzytkownika = t / "P/";
+  ODSWIEZSCIEZKI(s);
+  EXPECT_EQ(s.KatalogRdzenia, t / "P/Zazor/QV2025/");
+  EXPECT_EQ(s.KatalogKorzenia, t / "P/Dane/");
+  EXPECT_EQ(s.KatalogBiura, t / "P/Biuro");
+  EXPECT_EQ(s.KatalogDanych, s.KatalogKorzenia);
+  std::filesystem::create_directories(t.sciezka / "P/Zazor/QV");
+  ODSWIEZSCIEZKI(s);
+  EXPECT_EQ(s.KatalogRdzenia, t / "P/Zazor/QV/");
+}
+
+TEST_F(Inicjalizacja, PodkatalogFirmyPrzechodziNaNowyKorzen) {
+  StanProgramu& s = Stan();
+  s.KatalogDanychUzytkownika = "/C/P";
+  ODSWIEZSCIEZKI(s);
+  s.KatalogDanych = *s.KatalogKorzenia + "Firma1/";
+  s.KatalogDanychUzytkownika = "/D/Q";
+  ODSWIEZSCIEZKI(s);
+  EXPECT_EQ(s.KatalogKorzenia, "/D/Q/Dane/");
+  EXPECT_EQ(s.KatalogDanych, "/D/Q/Dane/Firma1/");
+  // Equal to the root: nothing is carried over.
+  s.KatalogDanych = s.KatalogKorzenia;
+  s.KatalogDanychUzytkownika = "/E";
+  ODSWIEZSCIEZKI(s);
+  EXPECT_EQ(s.KatalogDanych, "/E/Dane/");
+}
+
+TEST_F(Inicjalizacja, DefinicjeUstawiajaStanPubliczny) {
+  StanProgramu& s = Stan();
+  s.POKAZUJ_INFORMACJE = false;
+  s.RokKsiegowy = 1999;
+  OpcjeQV* opcje = s.Opcje.get();
+  DEFINICJE(s);
+  EXPECT_TRUE(s.POKAZUJ_INFORMACJE);
+  EXPECT_EQ(s.RokKsiegowy, 2025);
+  EXPECT_EQ(s.MiesiacKsiegowy, 1);
+  EXPECT_EQ(s.Opcje.get(), opcje);  // declared again: the options object stays
+  ASSERT_EQ(s.Miesiace.size(), 12u);
+  EXPECT_EQ(s.Miesiace[9], "Październik");
+  EXPECT_EQ(s.KWARTALY.back(), "Kwartał IV");
+  EXPECT_EQ(s.POLOWY_ROKU[1], "II połowa roku");
+  EXPECT_EQ(s.LICZBY_RZYMSKIE[11], "XII");
+  EXPECT_EQ(s.KatalogProgramu, KatalogPlikuWykonywalnego());
+  EXPECT_EQ(s.KatalogDanychUzytkownika, KatalogDanychProgramu().string() + "/");
+  EXPECT_EQ(s.NazwaProgramu, "Yearender 2025");
+}
+
+TEST_F(Inicjalizacja, RejestracjaZWlasnegoKatalogu) {
+  StanProgramu& s = Stan();
+  std::filesystem::create_directories(t.sciezka / "prog");
+  { std::ofstream(t.sciezka / "prog/qv2025") << ""; }
+  s.KatalogProgramu = t / "prog/";
+  REJESTRUJ(s, "qv2025");
+  const std::string E = t / "prog/qv2025";
+  EXPECT_EQ(QUERYREGISTRY(HKEY_CURRENT_USER, "SOFTWARE\\Classes\\.pit", ""), "PITFile");
+  EXPECT_EQ(QUERYREGISTRY(HKEY_CURRENT_USER, "SOFTWARE\\Classes\\PITFile", ""),
+            "Zestaw Deklaracji Podatkowych Programu Yearender 2025");
+  EXPECT_EQ(QUERYREGISTRY(HKEY_CURRENT_USER, "SOFTWARE\\Classes\\PITFile\\CurVer", ""), "2025");
+  EXPECT_EQ(QUERYREGISTRY(HKEY_CURRENT_USER, "SOFTWARE\\Classes\\PITFile\\DefaultIcon", ""), "\"" + E + "\",1");
+  EXPECT_EQ(QUERYREGISTRY(HKEY_CURRENT_USER, "SOFTWARE\\Classes\\PITFile\\shell\\Otwórz\\command", ""),
+            "\"" + E + "\" \"" + (t / "prog/") + "\" \"%1\"");
+  EXPECT_TRUE(std::filesystem::exists(t.sciezka / "data/applications/yearender2025.desktop"));
+  EXPECT_TRUE(std::filesystem::exists(t.sciezka / "data/mime/packages/x-yearender2025-pit.xml"));
+  EXPECT_EQ(s.KatalogProgramu, t / "prog/");
+}
+
+TEST_F(Inicjalizacja, RejestracjaZInnegoKataloguZInstPath) {
+  StanProgramu& s = Stan();
+  std::filesystem::create_directories(t.sciezka / "inst");
+  std::filesystem::create_directories(t.sciezka / "inny");
+  { std::ofstream(t.sciezka / "inst/qv2025") << ""; }
+  SETREGISTRY(HKEY_CURRENT_USER, "Software\\Abacor\\", "InstPath", t / "inst");
+  s.KatalogProgramu = t / "inny/";
+  REJESTRUJ(s, "qv2025");
+  EXPECT_EQ(SciezkaRzeczywista(s.KatalogProgramu), t / "inst/");
+  EXPECT_EQ(CURDIREX(), std::filesystem::canonical(t.sciezka / "inst").string() + "/");
+  EXPECT_EQ(QUERYREGISTRY(HKEY_CURRENT_USER, "SOFTWARE\\Classes\\PITFile\\DefaultIcon", ""),
+            "\"" + (t / "inst/qv2025") + "\",1");
+}
+
+TEST_F(Inicjalizacja, BezProgramuIBezInstPathNicNieJestRejestrowane) {
+  StanProgramu& s = Stan();
+  std::filesystem::create_directories(t.sciezka / "inny");
+  std::filesystem::current_path(t.sciezka / "inny");
+  s.KatalogProgramu = t / "gdzies/";
+  REJESTRUJ(s, "qv2025");
+  EXPECT_EQ(s.KatalogProgramu, CURDIREX());
+  EXPECT_EQ(QUERYREGISTRY(HKEY_CURRENT_USER, "SOFTWARE\\Classes\\.pit", ""), "");
+  EXPECT_FALSE(std::filesystem::exists(t.sciezka / "data/applications/yearender2025.desktop"));
+}
+
+TEST_F(Inicjalizacja, ZapisRejestruNieudanyNieZatrzymujeStartu) {
+  StanProgramu& s = Stan();
+  std::filesystem::create_directories(t.sciezka / "prog");
+  { std::ofstream(t.sciezka / "prog/qv2025") << ""; }
+  { std::ofstream(t.sciezka / "blok") << ""; }
+  UstawPlikRejestru(t.sciezka / "blok" / "rejestr.ini");
+  s.KatalogProgramu = t / "prog/";
+  EXPECT_NO_THROW(REJESTRUJ(s, "qv2025"));
+  // The first failure ends the writing: the desktop files come after the registry keys.
+  EXPECT_FALSE(std::filesystem::exists(t.sciezka / "data/applications/yearender2025.desktop"));
+  UstawPlikRejestru({});
+}
+
+TEST_F(Inicjalizacja, TworzyFolderyZapisuIUstawienTylkoGdyIchUkladIstnieje) {
+  StanProgramu& s = Stan();
+  const auto P = KatalogDanychProgramu();
+  std::filesystem::create_directories(P / "Zazor/QV");
+  INICJALIZACJA(s, false);
+  EXPECT_TRUE(std::filesystem::is_directory(P / "Raporty"));
+  EXPECT_TRUE(std::filesystem::is_directory(P / "Zazor/QV/Ustawienia"));
+  EXPECT_FALSE(std::filesystem::exists(P / "Zazor/2025"));
+  EXPECT_TRUE(s.IgnorujOgraniczeniaDrukarki);
+  EXPECT_EQ(s.KatalogRdzenia, (P / "Zazor/QV/").string());
+}

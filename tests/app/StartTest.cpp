@@ -1,0 +1,85 @@
+#include "app/Start.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "Atrapy.h"
+#include "TymczasowyKatalog.h"
+#include "app/StanProgramu.h"
+#include "app/WierszPolecen.h"
+
+using namespace qv;
+
+namespace {
+struct Start : ::testing::Test {
+  TymczasowyKatalog t;
+  std::shared_ptr<AtrapaSerializatora> ser = std::make_shared<AtrapaSerializatora>();
+  void SetUp() override {
+    ResetujStan();
+    Stan().Serializator = ser;
+  }
+  void TearDown() override { ResetujStan(); }
+  std::vector<std::string> wybierz(const std::vector<std::string>& argumenty) {
+    ser->wywolania.clear();
+    WybierzZestaw(Stan(), CzytajWierszPolecen(argumenty));
+    return ser->wywolania;
+  }
+};
+
+struct ZestawDrukujacy : AtrapaZestawienia {
+  std::string celPodczasDruku;
+  void DrukujWszystkieFormularze(bool zUPO) override {
+    celPodczasDruku = Stan().WymusWydrukDoPlikuPDF;
+    AtrapaZestawienia::DrukujWszystkieFormularze(zUPO);
+  }
+};
+}  // namespace
+
+TEST_F(Start, WyborZestawuWedlugArgumentow) {
+  const std::string istniejacy = t / "jest.pit";
+  { std::ofstream(istniejacy) << "x"; }
+  using W = std::vector<std::string>;
+  EXPECT_EQ(wybierz({}), W{});
+  EXPECT_EQ(wybierz({"a.pit"}), W{"otworz(a.pit)"});
+  // "-f" and a set file: the file is opened, then its accounting data folder updated.
+  EXPECT_EQ(wybierz({"-f", "/dane/Firma", "a.pit"}), (W{"otworz(a.pit)", "uaktualnijKatalogZQ(/dane/Firma)"}));
+  // "-zquid" without a set file: a linked set is created and saved.
+  EXPECT_EQ(wybierz({"-f", "/dane", "-zquid", "Q7", "-zqwimie", "Jan", "-zqwnazwisko", "Nowak", "-zqwnip",
+                     "1234563218", "-zqwpesel", "44051401359"}),
+            (W{"stworzZQ(Q7,/dane,Jan,Nowak,1234563218,44051401359)", "zapiszZQ"}));
+  // ...with a set file that does not exist: still created; with one that exists: opened.
+  EXPECT_EQ(wybierz({"-zquid", "Q7", t / "nie-ma.pit"}), (W{"stworzZQ(Q7,,,,,)", "zapiszZQ"}));
+  EXPECT_EQ(wybierz({"-zquid", "Q7", istniejacy}), (W{"otworz(" + istniejacy + ")"}));
+}
+
+TEST_F(Start, WydrukDoPdfZZestawemIBez) {
+  const auto p = CzytajWierszPolecen({"-pdf", t / "wynik.pdf", "a.pit"});
+  EXPECT_NE(DrukujDoPDF(Stan(), p), 0);  // no set open
+  auto z = std::make_shared<ZestawDrukujacy>();
+  z->zainicjalizowany = false;
+  Stan().oAktywneZestawienie = z;
+  EXPECT_NE(DrukujDoPDF(Stan(), p), 0);  // a set that is not initialised is none
+  EXPECT_TRUE(z->wywolania.empty());
+  z->zainicjalizowany = true;
+  EXPECT_EQ(DrukujDoPDF(Stan(), p), 0);
+  EXPECT_EQ(z->wywolania, (std::vector<std::string>{"DrukujWszystkieFormularze(T)"}));
+  EXPECT_EQ(z->celPodczasDruku, t / "wynik.pdf");
+  EXPECT_EQ(Stan().WymusWydrukDoPlikuPDF, "");
+}
+
+TEST(StanProgramu, ResetDajeStanPoczatkowy) {
+  Stan().POKAZUJ_INFORMACJE = false;
+  Stan().formularz.JestFormularz = true;
+  ResetujStan();
+  EXPECT_TRUE(Stan().POKAZUJ_INFORMACJE);
+  EXPECT_FALSE(Stan().formularz.JestFormularz);
+  EXPECT_EQ(Stan().RokKsiegowy, 2025);
+  EXPECT_EQ(Stan().NazwaProgramu, "Yearender 2025");
+  EXPECT_EQ(Stan().WersjaAplikacji, "2026.7.3.5286");
+  ASSERT_NE(Stan().Opcje, nullptr);
+  EXPECT_FALSE(Stan().zestawOtwarty());
+  // The stand-in controller closes nothing and says so for what it cannot do.
+  EXPECT_TRUE(Stan().Serializator->zamknij());
+  EXPECT_EQ(Stan().Serializator->plik(), "Zestawienie roczne 2025");
+}

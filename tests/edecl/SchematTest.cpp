@@ -1,0 +1,297 @@
+#include <unistd.h>
+
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+#include "edecl/WyborPlikuZapisu.h"
+#include "edecl/ZapisEDeklaracji.h"
+#include "platform/core/Tekst.h"
+#include "tests/edecl/ModulPit38.h"
+#include "tests/edecl/Pomocnicze.h"
+
+namespace qv::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The tests' own form: both subjects with addresses, rows of a repeating group, statement,
+// instructions, and an attachment in the persons form.
+class ZalacznikT : public EDeklaracja {
+ public:
+  EDeklaracja& Stworz() override {
+    oNaglowek = std::make_unique<EDeklaracjaNaglowek>();
+    oNaglowek->oKodFormularza.emplace().Stworz("TEST/Z", "TEST/Z (1)", "", "", "1-0E");
+    oNaglowek->cWariantFormularza = "1";
+    oPodmiot = Osoba("Podmiot1", "Podatnik", "1234567890", "Jan");
+    oPodmiot->cPrzedrostekDlaDzieci = "etd:";
+    oPodmiot2 = Osoba("Podmiot2", "Małżonek", "2234567890", "Anna");
+    DodajPozycjeKwote2("P_1", Liczba::z("-3.5"), true);
+    return EDeklaracja::Stworz();
+  }
+  XmlElement StworzXML(const XmlElement& rodzic = XmlElement()) override { return StworzXMLZalacznika(rodzic, "Zalacznik_T", true, true); }
+};
+
+class Test2 : public EDeklaracja {
+ public:
+  EDeklaracja& Stworz() override {
+    oNaglowek = std::make_unique<EDeklaracjaNaglowek>();
+    oNaglowek->oKodFormularza.emplace().Stworz("TEST-2", "TEST-2 (1)", "PIT", "Z", "1-0E");
+    oNaglowek->cWariantFormularza = "1";
+    oNaglowek->cCelZlozenia = "2";
+    oNaglowek->cCelZlozeniaPoz = "P_7";
+    oNaglowek->cRok = "2025";
+    oNaglowek->cKodUrzedu = "1435";
+    oPodmiot = Osoba("Podmiot1", "Podatnik", "1234567890", "Jan");
+    oPodmiot2 = Osoba("Podmiot2", "Małżonek", "2234567890", "Anna");
+    DodajPozycjeKwoteC("P_1", 250);
+    for (int wiersz = 1; wiersz <= 2; ++wiersz) {
+      DodajZbiornik("P_E").DodajAtrybut("typ", "G");
+      DodajPozycjeKwote2("P_E1", Liczba(wiersz * 100), true);
+      DodajPozycjeProcent("P_E2", Liczba::z("12.5"));
+      ZamknijZbiornik();
+    }
+    DodajPozycje("P_9", "Uzasadnienie \"korekty\" <z> & bez\r\nzłamań");
+    lNajpierwOswiadczeniePotemPouczenie = true;
+    cOswiadczenie = "1";
+    cPouczenia = "1";
+    auto z = std::make_shared<ZalacznikT>();
+    z->cPrzedrostek = "zt";
+    DodajZalacznik(z);
+    return EDeklaracja::Stworz();
+  }
+  XmlElement StworzXML(const XmlElement& rodzic = XmlElement()) override {
+    XmlElement d = EDeklaracja::StworzXML(rodzic);
+    d.setAtribute("xmlns", "http://example.test/wzor/test2/");
+    d.setAtribute("xmlns:etd", PrzestrzenNazw("/xml/schematy/dziedzinowe/mf/2022/09/13/eD/DefinicjeTypy/"));
+    d.setAtribute("xmlns:zt", "http://example.test/zal/");
+    return d;
+  }
+};
+
+class Schematy : public EDeklaracjaTestBaza {
+ protected:
+  void SetUp() override {
+    EDeklaracjaTestBaza::SetUp();
+    folder_ = fs::temp_directory_path() /
+              ("qv_edecl_" + std::to_string(::getpid()) + "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+  }
+  void TearDown() override {
+    UstawWyborPlikuZapisu(nullptr);
+    EDeklaracja::UstawKatalogSchematow(QV_KATALOG_EDEKLARACJI);
+    fs::remove_all(folder_);
+    EDeklaracjaTestBaza::TearDown();
+  }
+  // A schema folder of the tests' form next to the authority's shared definitions.
+  void FolderTestowy() {
+    fs::copy_file(fs::path(QV_SHARED_XSD) / "StrukturyDanych_v12-0E.xsd", folder_ / "StrukturyDanych_v12-0E.xsd");
+    for (const char* plik : {"TEST-2(1)_v1-0E.xsd", "TEST_ZAL(1)_Z_v1-0E.xsd"})
+      fs::copy_file(fs::path(QV_TEST_DATA) / "edecl" / plik, folder_ / plik);
+    EDeklaracja::UstawKatalogSchematow(folder_);
+  }
+  std::string ostatni() const { return komunikaty().empty() ? std::string() : komunikaty().back().tekst; }
+  fs::path folder_;
+};
+
+TEST_F(Schematy, Pit38ZZalacznikiemZgodnyZeSchematemUrzedowym) {
+  Pit38 e;
+  e.StworzWszystko("Pit-38", "PIT38 1");
+  EXPECT_EQ(e.SprawdzSchemat(), WynikSchematu::Prawidlowa) << ostatni() << "\n" << e.TekstXML();
+  EXPECT_EQ(ostatni(), "Struktura pliku XML jest prawidłowa");
+  EXPECT_EQ(e.cNazwaPelna, "Pit-38 + Pit/ZG");
+}
+
+TEST_F(Schematy, ZlaKolejnoscLubPrzestrzenNazwNieSaPrawidlowe) {
+  Pit38 kolejnosc;
+  kolejnosc.zlaKolejnosc = true;
+  kolejnosc.StworzWszystko("Pit-38", "PIT38 1");
+  EXPECT_EQ(kolejnosc.SprawdzSchemat(), WynikSchematu::Nieprawidlowa);
+  EXPECT_EQ(ostatni().rfind("Struktura pliku XML nie jest prawidłowa", 0), 0u) << ostatni();
+  EXPECT_NE(ostatni().find("P_7"), std::string::npos);
+
+  Pit38 przestrzen;
+  przestrzen.wzor = "/wzor/2025/10/09/99999/";
+  przestrzen.StworzWszystko("Pit-38", "PIT38 1");
+  EXPECT_EQ(przestrzen.SprawdzSchemat(), WynikSchematu::Nieprawidlowa);
+  EXPECT_EQ(ostatni().rfind("Struktura pliku XML nie jest prawidłowa", 0), 0u) << ostatni();
+}
+
+TEST_F(Schematy, DwaPodmiotyZbiornikiOswiadczenieIZalacznik) {
+  FolderTestowy();
+  Test2 e;
+  e.StworzWszystko("Test-2", "TEST2 1");
+  EXPECT_EQ(e.SprawdzSchemat(), WynikSchematu::Prawidlowa) << ostatni() << "\n" << e.TekstXML();
+  std::string t = e.TekstXML();
+  EXPECT_NE(t.find("<P_E typ=\"G\">"), std::string::npos);
+  EXPECT_NE(t.find("<zt:Podmiot2 rola=\"Małżonek\">"), std::string::npos);
+  EXPECT_NE(t.find("<P_9>Uzasadnienie \"korekty\" &lt;z&gt; &amp; bezzłamań</P_9>"), std::string::npos);
+  // Spouses' identical identifiers are not the writer's business: the check still passes
+  // or fails by the schema alone, so a broken group does fail.
+  Test2 zla;
+  zla.Stworz();
+  zla.DodajZbiornik("P_E");  // a group without its required attribute, after P_9
+  zla.DodajPozycjeKwote2("P_E1", 1);
+  zla.ZamknijZbiornik();
+  zla.StworzXML();
+  EXPECT_EQ(zla.SprawdzSchemat(), WynikSchematu::Nieprawidlowa);
+}
+
+TEST_F(Schematy, ZapisDoPlikuIPonowneOtwarcieDajaTenSamTekst) {
+  Pit38 e;
+  e.StworzWszystko("", "PIT38 1");
+  std::deque<std::optional<fs::path>> wybory = {folder_ / "zestaw.pit", folder_ / "zestaw.pit", std::nullopt};
+  std::vector<DialogZapisuPliku> dialogi;
+  UstawWyborPlikuZapisu([&](const DialogZapisuPliku& d) {
+    dialogi.push_back(d);
+    auto w = wybory.front();
+    wybory.pop_front();
+    return w;
+  });
+  std::ofstream(folder_ / "zestaw.pit") << "zestaw roczny";
+  e.ZapiszDoPliku();
+  ASSERT_FALSE(dialogi.empty());
+  EXPECT_EQ(dialogi[0].tytul, "Zapis e-deklaracji");
+  EXPECT_EQ(dialogi[0].opisFiltra, "Plik XML (*.xml)");
+  EXPECT_EQ(dialogi[0].domyslneRozszerzenie, "xml");
+  EXPECT_EQ(dialogi[0].proponowanaNazwa, "PIT-38 2025");
+  // The set file is never overwritten: saved as .xml after the notice.
+  std::ifstream pit(folder_ / "zestaw.pit");
+  std::string trescPit;
+  std::getline(pit, trescPit);
+  EXPECT_EQ(trescPit, "zestaw roczny");
+  ASSERT_TRUE(fs::exists(folder_ / "zestaw.xml"));
+  EXPECT_EQ(komunikaty()[0].tekst.rfind("Próbujesz nadpisać plik z zestawieniem rocznym.", 0), 0u);
+  XmlDokument wczytany;
+  ASSERT_TRUE(wczytany.load(folder_ / "zestaw.xml"));
+  EXPECT_EQ(wczytany.save(), e.TekstXML());
+
+  // Choosing it again: the overwrite question; "no" opens the dialog again, which is cancelled.
+  e.ZapiszDoPliku();
+  bool zapytano = false;
+  for (const auto& k : komunikaty()) zapytano |= k.tekst == "Taki plik już istnieje, nadpisać?";
+  EXPECT_TRUE(zapytano);
+  EXPECT_TRUE(wybory.empty());
+}
+
+TEST_F(Schematy, WyszukiwanieSchematu) {
+  for (const char* plik : {"PIT_O(30)_Z28_v1-0E.xsd", "PIT_O(30)_Z3X_v1-0E.xsd", "PIT_OX(30)_v1-0E.xsd", "PIT_O(30).txt"})
+    std::ofstream(folder_ / plik) << "<x/>";
+  EXPECT_EQ(EDeklaracja::ZnajdzSchemat("PIT/O (30)", folder_).filename(), "PIT_O(30)_Z3X_v1-0E.xsd");
+  EXPECT_EQ(EDeklaracja::ZnajdzSchemat("PIT-37 (31)", folder_), fs::path());
+}
+
+TEST_F(Schematy, BrakiINiesprawdzalneSchematy) {
+  EDeklaracja::UstawKatalogSchematow(folder_);
+  EDeklaracja e;
+  e.oNaglowek = std::make_unique<EDeklaracjaNaglowek>();
+  e.oNaglowek->oKodFormularza.emplace().Stworz("TEST-9");
+  e.oNaglowek->cWariantFormularza = "1";
+  e.StworzXML();
+  EXPECT_EQ(e.SprawdzSchemat(), WynikSchematu::Nieprawidlowa);
+  EXPECT_EQ(ostatni(), "Brak zdefiniowanej struktury dokumentu XML dla typu dokumentu o kodzie TEST-9 (1)");
+
+  fs::create_symlink(folder_ / "nie-ma.xsd", folder_ / "TEST-9(1)_v1-0E.xsd");
+  EXPECT_EQ(e.SprawdzSchemat(), WynikSchematu::Nieprawidlowa);
+  EXPECT_EQ(ostatni(), "Brak pliku \"TEST-9(1)_v1-0E.xsd\" struktury dokumentu XML dla typu dokumentu o kodzie TEST-9 (1)");
+
+  fs::remove(folder_ / "TEST-9(1)_v1-0E.xsd");
+  std::ofstream(folder_ / "TEST-9(1)_v1-0E.xsd") << "<xsd:schema xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\"><zepsuty";
+  EXPECT_EQ(e.SprawdzSchemat(), WynikSchematu::Nieprawidlowa);
+  EXPECT_EQ(ostatni().rfind("Struktura nie może być sprawdzona", 0), 0u) << ostatni();
+
+  UstawSprawdzajPoprawnoscDokumentowXml(false);
+  EXPECT_EQ(e.SprawdzSchemat(), WynikSchematu::NieSprawdzona);
+  EXPECT_EQ(ostatni(),
+            "Wyłączono sprawdzanie poprawności schematu w Administracja\\Ustawienia\\Opcje -> "
+            "Administracja\\Ogólne\\Sprawdzaj poprawność dokumentów XML");
+}
+
+TEST_F(Schematy, ZapisWZestawieniuIOdtworzenieDajaTenSamDokument) {
+  Pit38 pit38;
+  pit38.StworzWszystko("Pit-38", "PIT38 1");
+  pit38.aUwagi.push_back("Brak NIP");
+  pit38.oWysylka->nStatus = 4;
+  pit38.oWysylka->cPV_RefID = "a1b2c3";
+  pit38.oWysylka->cDokumentPodpisany = "<?xml?>\r\n<Podpis>ĄĘ \x01 &amp;</Podpis>\r\n";
+  pit38.oWysylka->cUPO = "<Potwierdzenie/>";
+  pit38.oWysylka->nPV_Status = 200;
+  Test2 test2;
+  test2.StworzWszystko("Test-2", "TEST2 1");
+  for (EDeklaracja* e : {static_cast<EDeklaracja*>(&pit38), static_cast<EDeklaracja*>(&test2)}) {
+    const std::string zapis = ZapisEDeklaracji::Zapisz(*e);
+    std::string blad;
+    auto odtworzona = ZapisEDeklaracji::Odtworz(zapis, &blad);
+    ASSERT_NE(odtworzona, nullptr) << blad;
+    EXPECT_EQ(odtworzona->TekstXML(), e->TekstXML());
+    EXPECT_EQ(odtworzona->cNazwaPelna, e->cNazwaPelna);
+    EXPECT_EQ(odtworzona->aUwagi, e->aUwagi);
+    EXPECT_EQ(odtworzona->oWysylka->cDokumentPodpisany, e->oWysylka->cDokumentPodpisany);
+    EXPECT_EQ(odtworzona->oWysylka->nStatus, e->oWysylka->nStatus);
+    EXPECT_EQ(odtworzona->oWysylka->oEDek, odtworzona.get());
+    // The same e-declaration always gives the same text.
+    EXPECT_EQ(ZapisEDeklaracji::Zapisz(*odtworzona), zapis);
+  }
+}
+
+TEST_F(Schematy, UszkodzonyZapisNieDajeEDeklaracji) {
+  Pit38 e;
+  e.StworzWszystko("Pit-38", "PIT38 1");
+  const std::string zapis = ZapisEDeklaracji::Zapisz(e);
+  auto zmien = [&](const std::string& co, const std::string& czym) { return Zamien(zapis, co, czym); };
+  struct {
+    const char* opis;
+    std::string tekst;
+  } zle[] = {
+      {"pusty", ""},
+      {"obcy dokument", "<Deklaracja/>"},
+      {"ucięty", zapis.substr(0, zapis.size() / 2)},
+      {"inna wersja", zmien("wersja=\"1\"", "wersja=\"9\"")},
+      {"nieznane pole", zmien("n=\"cNazwa\"", "n=\"cNieMa\"")},
+      {"nieznana klasa podmiotu", zmien("klasa=\"EDeklaracjaOsobaFizyczna\"", "klasa=\"std::system\"")},
+      {"zła liczba", zmien("<N n=\"nStatus\">0</N>", "<N n=\"nStatus\">zero</N>")},
+      {"pole innego rodzaju", zmien("<L n=\"lPoczta\">", "<T n=\"lPoczta\">")},
+      {"encja", "<!DOCTYPE a [<!ENTITY x SYSTEM \"file:///etc/passwd\">]>" + zapis.substr(zapis.find('<', 1))},
+  };
+  for (const auto& z : zle) {
+    std::string blad;
+    EXPECT_EQ(ZapisEDeklaracji::Odtworz(z.tekst, &blad), nullptr) << z.opis;
+    EXPECT_FALSE(blad.empty()) << z.opis;
+  }
+}
+
+TEST_F(Schematy, ZmienionyZapisNigdyNieDajePolowicznejEDeklaracji) {
+  // Damaged copies of a real text: each is either refused or read whole (then it writes a
+  // text of its own again); nothing crashes (run under the sanitizers).
+  Test2 e;
+  e.StworzWszystko("Test-2", "TEST2 1");
+  const std::string zapis = ZapisEDeklaracji::Zapisz(e);
+  std::mt19937 los(20251);
+  int odrzucone = 0;
+  for (int i = 0; i < 400; ++i) {
+    std::string t = zapis;
+    const int zmian = 1 + static_cast<int>(los() % 4);
+    for (int k = 0; k < zmian; ++k) {
+      std::size_t gdzie = los() % t.size();
+      switch (los() % 3) {
+        case 0: t[gdzie] = static_cast<char>(los() % 256); break;
+        case 1: t.erase(gdzie, 1 + los() % 20); break;
+        default: t.insert(gdzie, t.substr(los() % t.size(), 1 + los() % 40)); break;
+      }
+    }
+    std::string blad;
+    auto odtworzona = ZapisEDeklaracji::Odtworz(t, &blad);
+    if (!odtworzona) {
+      ++odrzucone;
+      EXPECT_FALSE(blad.empty());
+    } else {
+      EXPECT_FALSE(ZapisEDeklaracji::Zapisz(*odtworzona).empty());
+    }
+  }
+  EXPECT_GT(odrzucone, 0);
+}
+
+}  // namespace
+}  // namespace qv::test

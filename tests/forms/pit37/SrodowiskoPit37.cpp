@@ -1,0 +1,84 @@
+#include "SrodowiskoPit37.h"
+
+#include "forms/engine/CPole.h"
+#include "forms/engine/FormularzSrodowisko.h"
+#include "forms/engine/ModulyFormularzy.h"
+#include "forms/engine/StanSilnika.h"
+#include "forms/engine/StronaPol.h"
+#include "forms/pit37/PozycjePit37.h"
+#include "forms/pit37/UslugiPit37.h"
+
+namespace qv::test {
+
+void ZarejestrujPitOTestowy() {
+  if (RejestrModulow::Instancja().Znajdz("PITO")) return;
+  RejestrModulow::Instancja().Zarejestruj({"PITO", [](FormularzDane& fd) {
+                                             fd.UstalLiczbePol(60);
+                                             for (int p = 1; p <= 60; ++p) fd.DodajPole(p, 1, p);
+                                             fd.KorzystajZ({}, {});
+                                           }});
+}
+
+void Pit37Test::SetUp() {
+  STAN().Resetuj();
+  USLUGI_PIT37().Resetuj();
+  SRODOWISKOFORMULARZY().Resetuj();
+  poprzednie_ = UstawKomunikaty(komunikaty);
+  ZarejestrujModulPit37();
+  ZarejestrujPitOTestowy();
+  z = std::make_unique<FormularzZestawienie>();
+  STAN().UstawAktywneZestawienie(z.get());
+}
+
+void Pit37Test::TearDown() {
+  z.reset();
+  STAN().Resetuj();
+  USLUGI_PIT37().Resetuj();
+  SRODOWISKOFORMULARZY().Resetuj();
+  UstawKomunikaty(poprzednie_);
+}
+
+void Pit37Test::NoweZestawienie() {
+  z.reset();
+  STAN().Resetuj();
+  z = std::make_unique<FormularzZestawienie>();
+  STAN().UstawAktywneZestawienie(z.get());
+}
+
+void Pit37Test::Zestaw(int sklada, int pitO) {
+  z->UstawSklada(sklada);
+  z->lPit37[1] = true;
+  if (sklada == 3) z->lPit37[2] = true;
+  z->nPit37PitO[1] = pitO;
+  ASSERT_TRUE(z->StworzFormularze());
+}
+
+FormularzDane& Pit37Test::Pit37(int kto) {
+  FormularzDane* fd = z->ZnajdzFormularz(kto, std::string("PIT37"));
+  if (!fd) throw std::logic_error("brak PIT-37 w zestawieniu testu");
+  return *fd;
+}
+
+void Pit37Test::Wpisz(int pozycja, std::string_view kwota, int sub, int kto) {
+  FormularzDane& fd = Pit37(kto);
+  fd.TSub(pozycja, sub, std::string(kwota));
+  fd.Oblicz(pozycja, sub);
+}
+
+void Pit37Test::ZbudujStrony(int kto) {
+  static constexpr int kPol[] = {44, 55, 52, 27, 5};
+  STAN().UstawFilosc(5);
+  for (int s = 1; s <= 5; ++s) {
+    auto strona = std::make_shared<StronaPol>(kPol[s - 1]);
+    for (int n = 1; n <= kPol[s - 1]; ++n)
+      strona->UstawPole(n, std::make_unique<CPole>(ParaFormy{100, 2900.0 - 50 * n}, ParaFormy{200, 40},
+                                                   ParaFormy{95, 2895.0 - 50 * n}, ParaFormy{210, 50}, "",
+                                                   TypPola::Kwota, Liczba(-1)));
+    strona->nr = s;
+    STAN().UstawStrone(s, strona);
+  }
+  STAN().UstawAktywnyFormularzDane(&Pit37(kto));
+  STAN().UstawJestFormularz(true);
+}
+
+}  // namespace qv::test

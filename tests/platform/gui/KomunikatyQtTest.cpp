@@ -1,0 +1,41 @@
+#include "platform/ui/KomunikatyQt.h"
+
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "AplikacjaTestowa.h"
+
+using namespace qv;
+
+namespace {
+// Answers the box that is about to open with the button of that caption, and notes its text.
+void odpowiedz(const QString& przycisk, QString* tekst, QString* tytul) {
+  QTimer::singleShot(0, [=] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    *tekst = box->text();
+    *tytul = box->windowTitle();
+    for (QAbstractButton* b : box->buttons())
+      if (b->text() == przycisk) b->click();
+  });
+}
+}  // namespace
+
+TEST(KomunikatyQt, PytanieTakNieIPowiadomienieZLiniami) {
+  AplikacjaTestowa();
+  KomunikatyQt k("Yearender 2025");
+  QString tekst, tytul;
+  odpowiedz("Tak", &tekst, &tytul);
+  EXPECT_TRUE(k.pytanie("Czy chcesz?"));
+  EXPECT_EQ(tytul, "Yearender 2025");
+  odpowiedz("Nie", &tekst, &tytul);
+  EXPECT_FALSE(k.pytanie("Czy chcesz?"));
+  odpowiedz("OK", &tekst, &tytul);
+  k.powiadomienie("linia 1\r\nlinia 2");
+  EXPECT_EQ(tekst, "linia 1\nlinia 2");
+  odpowiedz("OK", &tekst, &tytul);
+  k.niepowodzenie("Wartość nieprawidłowa");
+  EXPECT_EQ(tekst, "Wartość nieprawidłowa");
+}

@@ -1,0 +1,80 @@
+#include "platform/gui/PrzyciskGrafika.h"
+
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "AplikacjaTestowa.h"
+#include "platform/gui/DpiScale.h"
+
+using namespace qv;
+
+namespace {
+QPixmap kolor(Qt::GlobalColor c) {
+  QPixmap p(20, 20);
+  p.fill(c);
+  return p;
+}
+}  // namespace
+
+TEST(PrzyciskGrafika, WylaczonyZmieniaObrazIBlokujeAkcjeAleDostajeKlikniecia) {
+  AplikacjaTestowa();
+  DpiScale::resetuj();
+  DpiScale::ustawNScale(1.0);
+  QWidget rodzic;
+  rodzic.resize(200, 100);
+  PrzyciskGrafika b(&rodzic, {10, 5}, {20, 20}, {kolor(Qt::green), kolor(Qt::gray)});
+  // Bottom-left origin: (10, 5) logical is 5 pixels above the parent's bottom edge.
+  EXPECT_EQ(b.geometry(), QRect(10, 100 - 5 - 20, 20, 20));
+  int ile = 0;
+  b.activate = [&] { ++ile; };
+  rodzic.show();
+  QTest::mouseClick(&b, Qt::LeftButton);
+  EXPECT_EQ(ile, 1);
+
+  b.disable();
+  EXPECT_FALSE(b.isEnabled());
+  EXPECT_TRUE(b.QWidget::isEnabled());  // the control itself stays enabled
+  EXPECT_EQ(b.caption().toImage().pixel(0, 0), kolor(Qt::gray).toImage().pixel(0, 0));
+  QTest::mouseClick(&b, Qt::LeftButton);
+  EXPECT_EQ(ile, 1);
+  b.disable();  // twice: the disabled picture stays
+  EXPECT_EQ(b.caption().toImage().pixel(0, 0), kolor(Qt::gray).toImage().pixel(0, 0));
+
+  b.enable();
+  b.enable();
+  EXPECT_EQ(b.caption().toImage().pixel(0, 0), kolor(Qt::green).toImage().pixel(0, 0));
+  b.activate = nullptr;  // no action: a click does nothing
+  QTest::mouseClick(&b, Qt::LeftButton);
+  EXPECT_EQ(ile, 1);
+}
+
+TEST(PrzyciskGrafika, PrzezroczystyZIkona) {
+  AplikacjaTestowa();
+  QWidget rodzic;
+  rodzic.resize(200, 100);
+  PrzyciskPrzezroczystyZIkona dwa(&rodzic, {0, 0}, {40, 40}, kolor(Qt::green), kolor(Qt::gray));
+  PrzyciskPrzezroczystyZIkona jeden(&rodzic, {50, 0}, {40, 40}, kolor(Qt::green));
+  rodzic.show();
+  PrzyciskPrzezroczystyZIkona* kto = nullptr;
+  dwa.activate = [&](PrzyciskPrzezroczystyZIkona& b) { kto = &b; };
+  QTest::mouseClick(dwa.Ikona(), Qt::LeftButton);  // the icon's click runs the button's
+  EXPECT_EQ(kto, &dwa);
+
+  dwa.disable();
+  EXPECT_TRUE(dwa.IkonaDisable()->isVisible());
+  EXPECT_FALSE(dwa.Ikona()->isVisible());
+  kto = nullptr;
+  QTest::mouseClick(&dwa, Qt::LeftButton);
+  EXPECT_EQ(kto, nullptr);
+
+  // A single picture: disable blocks the action but the icon stays.
+  int ile = 0;
+  jeden.activate = [&](PrzyciskPrzezroczystyZIkona&) { ++ile; };
+  jeden.disable();
+  EXPECT_TRUE(jeden.Ikona()->isVisible());
+  EXPECT_EQ(jeden.IkonaDisable(), nullptr);
+  jeden.clicked();
+  EXPECT_EQ(ile, 0);
+  jeden.enable().clicked();
+  EXPECT_EQ(ile, 1);
+}
