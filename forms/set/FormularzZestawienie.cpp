@@ -156,6 +156,11 @@ std::string& FormularzZestawienie::DaneOsobowe(int osoba, int pozycja) {
   return aDaneOsobowe[osoba][static_cast<std::size_t>(pozycja - 1)];
 }
 
+std::string FormularzZestawienie::DanaOsobowa(int osoba, int pozycja) const {
+  if (osoba < 1 || osoba > 2 || pozycja < 1 || pozycja > 30) return "";
+  return DaneOsobowe(osoba, pozycja);
+}
+
 const std::string& FormularzZestawienie::DaneOsobowe(int osoba, int pozycja) const {
   return const_cast<FormularzZestawienie*>(this)->DaneOsobowe(osoba, pozycja);
 }

@@ -19,6 +19,7 @@
 #include <string_view>
 #include <vector>
 
+#include "edecl/DaneOsoboweZestawienia.h"
 #include "forms/engine/FormularzDane.h"
 #include "forms/engine/ZestawienieFormularzy.h"
 #include "forms/set/EDeklaracjaZestawienia.h"
@@ -48,9 +49,12 @@ struct WpisPit11 {
 // automatically (Serializator:ZQPodkatalogYearender).
 inline constexpr std::string_view kPodkatalogYearender = "Yearender";
 
-class FormularzZestawienie : public ZestawienieFormularzy {
+class FormularzZestawienie : public ZestawienieFormularzy, public DaneOsoboweZestawienia {
  public:
   static constexpr int kWersjaZawartosci = 26;
+
+  // The personal data as the e-declarations read them: "" outside the persons and items.
+  std::string DanaOsobowa(int osoba, int pozycja) const override;
 
   FormularzZestawienie();  // Init: Wyczysc
   ~FormularzZestawienie() override;

@@ -1,5 +1,7 @@
 #include "platform/core/Tekst.h"
 
+#include "platform/core/Liczba.h"
+
 namespace qv {
 
 namespace {
@@ -119,4 +121,8 @@ std::string FILL(std::string_view t, int szerokosc) {
   return w;
 }
 
+}  // namespace qv
+
+namespace qv {
+std::string FILL(const Liczba& n, int szerokosc) { return FILL(n.tekst(), szerokosc); }
 }  // namespace qv

@@ -6,6 +6,8 @@
 
 namespace qv {
 
+class Liczba;
+
 // UTF-8 text as characters (code points) and back; a malformed byte reads as U+FFFD.
 std::u32string NaZnaki(std::string_view utf8);
 std::string ZZnakow(std::u32string_view znaki);
@@ -33,5 +35,7 @@ std::string BEZPOLSKICHZNAKOW(std::string_view t);
 // The text brought to exactly `szerokosc` characters (UTF-8 characters, not bytes): padded
 // with blanks on the right, or cut to its first `szerokosc` characters.
 std::string FILL(std::string_view t, int szerokosc);
+// A number as its exact text ("12.5"), brought to the width the same way.
+std::string FILL(const Liczba& n, int szerokosc);
 
 }  // namespace qv

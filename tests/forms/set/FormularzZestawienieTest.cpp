@@ -182,3 +182,21 @@ TEST_F(ZestawOgolne, NiezmiennikiSaPilnowane) {
 
 }  // namespace
 }  // namespace qv::test
+
+namespace {
+
+// The e-declarations find the personal data on the form data's set by a cross-cast.
+TEST(DaneOsoboweDlaEDeklaracji, ZbiorJeUdostepnia) {
+  qv::FormularzZestawienie z;
+  z.DaneOsobowe(1, 3) = "Kowalski";
+  z.DaneOsobowe(2, 4) = "Anna";
+  const qv::ZestawienieFormularzy* seam = &z;
+  const auto* dane = dynamic_cast<const qv::DaneOsoboweZestawienia*>(seam);
+  ASSERT_NE(dane, nullptr);
+  EXPECT_EQ(dane->DanaOsobowa(1, 3), "Kowalski");
+  EXPECT_EQ(dane->DanaOsobowa(2, 4), "Anna");
+  EXPECT_EQ(dane->DanaOsobowa(3, 1), "");
+  EXPECT_EQ(dane->DanaOsobowa(1, 31), "");
+}
+
+}  // namespace

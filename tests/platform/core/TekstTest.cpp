@@ -1,5 +1,7 @@
 #include "platform/core/Tekst.h"
 
+#include "platform/core/Liczba.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -11,6 +13,7 @@ TEST(Tekst, FillLiczyZnakiNieBajty) {
   EXPECT_EQ(qv::FILL("Łódź", 6), "Łódź  ");
   EXPECT_EQ(qv::FILL("Łódź", 2), "Łó");
   EXPECT_EQ(qv::FILL("abc", -1), "");
+  EXPECT_EQ(qv::FILL(qv::Liczba::z("12.50"), 6), "12.5  ");
 }
 
 TEST(Tekst, PustyIObcinanie) {
