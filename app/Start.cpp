@@ -66,7 +66,7 @@ int DrukujDoPDF(StanProgramu& s, const ParametryStartu& p) {
   return 0;
 }
 
-int MAIN(int argc, char** argv) {
+int MAIN(int argc, char** argv, const PolaczenieCzesci& polacz) {
   ResetujStan();
   StanProgramu& s = Stan();
   // The options exist before anything else; dates are "dd" + s + "mm" + s + "yyyy".
@@ -120,6 +120,7 @@ int MAIN(int argc, char** argv) {
   s.punkty.STWORZBITMAPYFORMULARZY();
   if (!pdf) QGuiApplication::restoreOverrideCursor();
   s.GOkno = &okno;
+  if (polacz) polacz(s, okno);
 
   WybierzZestaw(s, p);
   if (pdf) {

@@ -2,6 +2,7 @@
 // The program's entry: the start-up order, the four ways of starting (a set linked to the
 // accounting product, a set file, the unattended PDF print, or empty) and the event loop.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -9,9 +10,15 @@ namespace qv {
 
 struct StanProgramu;
 struct ParametryStartu;
+class Okno;
+
+// Puts the program's parts (document controller, form modules, e-declarations, printing)
+// into the seams of the main window once it exists, before any set is opened. The program
+// passes its own; tests of the start-up pass none.
+using PolaczenieCzesci = std::function<void(StanProgramu&, Okno&)>;
 
 // The whole run; gives the process's exit status.
-int MAIN(int argc, char** argv);
+int MAIN(int argc, char** argv, const PolaczenieCzesci& polacz = {});
 
 // True when the arguments ask for the unattended PDF print ("-pdf" with a value).
 bool TrybPDF(const std::vector<std::string>& argumenty);

@@ -3,12 +3,13 @@
 #include <exception>
 #include <iostream>
 
+#include "app/Polaczenia.h"
 #include "app/Start.h"
 #include "platform/core/Diagnostyka.h"
 
 int main(int argc, char** argv) {
   try {
-    return qv::MAIN(argc, argv);
+    return qv::MAIN(argc, argv, qv::PolaczCzesciProgramu);
   } catch (const std::exception& e) {
     // A fault before or after the event loop: said plainly, never as a crash.
     qv::DIAGNOSTYKA().trace("Błąd wewnętrzny", e.what());

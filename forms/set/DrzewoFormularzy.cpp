@@ -42,8 +42,8 @@ constexpr ZwrotZOrdZU kZwrotyZOrdZU[] = {
 struct ZalacznikPit36 {
   const char* podpis;
   const char* uruchom;
-  const char* rdzen;  // key: stem + digit + "00" (or + "0" for PIT/Z)
-  bool trzyArgumenty; // (person, return, copy) or (person, return)
+  const char* rdzen;   // key: stem + digit + "00" (or + "0" for PIT/Z)
+  bool trzyArgumenty;  // (person, return, copy) or (person, return)
 };
 
 constexpr ZalacznikPit36 kZalacznikiPit36[] = {
@@ -54,12 +54,18 @@ constexpr ZalacznikPit36 kZalacznikiPit36[] = {
 
 bool maZalacznik36(const FormularzZestawienie& z, int i, int n) {
   switch (i) {
-    case 0: return z.nPit36PitB[n] > 0;
-    case 1: return z.nPit36PitBR[n] > 0;
-    case 2: return z.lPit36PitIP[n];
-    case 3: return z.nPit36PitMIT[n] > 0;
-    case 4: return z.nPit36PitDS[n] > 0;
-    default: return z.lPit36PitZ[n];
+    case 0:
+      return z.nPit36PitB[n] > 0;
+    case 1:
+      return z.nPit36PitBR[n] > 0;
+    case 2:
+      return z.lPit36PitIP[n];
+    case 3:
+      return z.nPit36PitMIT[n] > 0;
+    case 4:
+      return z.nPit36PitDS[n] > 0;
+    default:
+      return z.lPit36PitZ[n];
   }
 }
 
@@ -164,8 +170,7 @@ void drzewoA(const FormularzZestawienie& z, W& korzen) {
       if (z.nPit36LPitBR[1] > 0) dodaj(fo, forma("Pit/BR", kObrazZalacznik, "UruchomPitBR", {0, 1, 0}, "PITBR010"));
       // The launcher takes two arguments; the third the tree passed is dropped.
       if (z.lPit36LPitIP[1]) dodaj(fo, forma("Pit/IP", kObrazZalacznik, "UruchomPitIP", {0, 4}, "PITIP010"));
-      if (z.nPit36LPitMIT[1] > 0)
-        dodaj(fo, forma("Pit/MIT", kObrazZalacznik, "UruchomPitMIT", {0, 1, 0}, "PITMIT010"));
+      if (z.nPit36LPitMIT[1] > 0) dodaj(fo, forma("Pit/MIT", kObrazZalacznik, "UruchomPitMIT", {0, 1, 0}, "PITMIT010"));
       if (z.nPit36LPitDS[1] > 0) dodaj(fo, forma("Pit/DS", kObrazZalacznik, "UruchomPitDS", {0, 1, 0}, "PITDS010"));
       if (z.lPit36LPitZ[1]) dodaj(fo, forma("Pit/Z", kObrazZalacznik, "UruchomPitZ", {0, 1}, "PITZ01"));
       if (z.lPit36LOrdZU[1]) dodaj(fo, forma("Ord-ZU", kObrazZalacznik, "UruchomOrdZU", {0, 3}, "ORDZU0_36L"));
@@ -262,8 +267,7 @@ void drzewoB(const FormularzZestawienie& z, int n, W& osoba) {
     if (f) {
       W& fo = dodaj(osoba, folder("Pit-36L"));
       dodaj(fo, forma("Pit-36L", kObrazFormularz, "UruchomPit36L", {d}, "PIT36L" + c));
-      if (z.nPit36LPitB[n] > 0)
-        dodaj(fo, forma("Pit/B", kObrazZalacznik, "UruchomPitB", {d, 1, 0}, "PITB" + c + "10"));
+      if (z.nPit36LPitB[n] > 0) dodaj(fo, forma("Pit/B", kObrazZalacznik, "UruchomPitB", {d, 1, 0}, "PITB" + c + "10"));
       if (z.nPit36LPitBR[n] > 0)
         dodaj(fo, forma("Pit/BR", kObrazZalacznik, "UruchomPitBR", {d, 1, 0}, "PITBR" + c + "10"));
       if (z.nPit36LPitMIT[n] > 0)
@@ -271,8 +275,7 @@ void drzewoB(const FormularzZestawienie& z, int n, W& osoba) {
       if (z.nPit36LPitDS[n] > 0)
         dodaj(fo, forma("Pit/DS", kObrazZalacznik, "UruchomPitDS", {d, 1, 0}, "PITDS" + c + "10"));
       if (z.lPit36LPitZ[n]) dodaj(fo, forma("Pit/Z", kObrazZalacznik, "UruchomPitZ", {d, 1}, "PITZ" + c + "1"));
-      if (z.lPit36LOrdZU[n])
-        dodaj(fo, forma("Ord-ZU", kObrazZalacznik, "UruchomOrdZU", {d, 3}, "ORDZU" + c + "_36L"));
+      if (z.lPit36LOrdZU[n]) dodaj(fo, forma("Ord-ZU", kObrazZalacznik, "UruchomOrdZU", {d, 3}, "ORDZU" + c + "_36L"));
     } else {
       dodaj(osoba, forma("Pit-36L", kObrazFormularz, "UruchomPit36L", {d}, "PIT36L" + c));
     }
@@ -341,8 +344,7 @@ void odlaczZbedne(const std::vector<WezelDrzewa>& wezly, ElementDrzewa& element)
   }
 }
 
-void uzupelnijBrakujace(const WezelDrzewa& wezel, ElementDrzewa& element, const FabrykaAkcji& fabryka,
-                        std::size_t p) {
+void uzupelnijBrakujace(const WezelDrzewa& wezel, ElementDrzewa& element, const FabrykaAkcji& fabryka, std::size_t p) {
   ElementDrzewa* rodzic = &element;
   if (wezel.podpis) {
     const auto dzieci = element.dzieci();

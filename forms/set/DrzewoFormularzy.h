@@ -26,11 +26,11 @@ struct WywolanieFormularza {
 
 // The pictures of the items.
 enum ObrazWezla : int {
-  kObrazFolder = 3,       // a return with its attachments, a person, a kind held by both spouses
-  kObrazFormularz = 4,    // a form sheet
-  kObrazZalacznik = 5,    // a sheet with a paper clip
-  kObrazPodatnik = 6,     // the taxpayer's copy under a folder
-  kObrazMalzonek = 7,     // the spouse's copy under a folder
+  kObrazFolder = 3,     // a return with its attachments, a person, a kind held by both spouses
+  kObrazFormularz = 4,  // a form sheet
+  kObrazZalacznik = 5,  // a sheet with a paper clip
+  kObrazPodatnik = 6,   // the taxpayer's copy under a folder
+  kObrazMalzonek = 7,   // the spouse's copy under a folder
 };
 
 struct WezelDrzewa {

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <fstream>
 
-#include "TymczasowyKatalog.h"
+#include "tests/pomocnicze/TymczasowyKatalog.h"
 
 namespace {
 
@@ -52,7 +52,9 @@ TEST(Program, PlikKtoregoNieMaDajeKomunikatIPustyProgram) {
   TymczasowyKatalog t;
   auto w = uruchom({t / "nie-ma.pit"});
   EXPECT_EQ(w.kod, 0) << w.wyjscie;
-  EXPECT_NE(w.wyjscie.find("Wystąpił problem w trakcie wczytywania zestawienia " + (t / "nie-ma.pit")),
+  // The document controller's own failure notice for a file it cannot read.
+  EXPECT_NE(w.wyjscie.find("Wystąpił problem w trakcie otwierania zestawienia deklaracji podatkowych z pliku " +
+                           (t / "nie-ma.pit")),
             std::string::npos)
       << w.wyjscie;
 }

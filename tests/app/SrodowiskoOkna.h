@@ -8,7 +8,7 @@
 
 #include "AplikacjaTestowa.h"
 #include "Atrapy.h"
-#include "TymczasowyKatalog.h"
+#include "tests/pomocnicze/TymczasowyKatalog.h"
 #include "app/Okno.h"
 #include "app/QVGrupaZakladek.h"
 #include "app/StanProgramu.h"

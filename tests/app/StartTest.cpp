@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "Atrapy.h"
-#include "TymczasowyKatalog.h"
+#include "tests/pomocnicze/TymczasowyKatalog.h"
 #include "app/StanProgramu.h"
 #include "app/WierszPolecen.h"
 

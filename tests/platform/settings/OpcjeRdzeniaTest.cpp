@@ -4,7 +4,7 @@
 
 #include <fstream>
 
-#include "TymczasowyKatalog.h"
+#include "tests/pomocnicze/TymczasowyKatalog.h"
 #include "platform/settings/Katalogi.h"
 
 using namespace qv;

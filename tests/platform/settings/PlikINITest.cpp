@@ -4,7 +4,7 @@
 
 #include <fstream>
 
-#include "TymczasowyKatalog.h"
+#include "tests/pomocnicze/TymczasowyKatalog.h"
 
 using qv::PlikINI;
 

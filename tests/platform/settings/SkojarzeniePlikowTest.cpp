@@ -5,7 +5,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "TymczasowyKatalog.h"
+#include "tests/pomocnicze/TymczasowyKatalog.h"
 
 using namespace qv;
 

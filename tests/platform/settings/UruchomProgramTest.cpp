@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "TymczasowyKatalog.h"
+#include "tests/pomocnicze/TymczasowyKatalog.h"
 
 using namespace qv;
 

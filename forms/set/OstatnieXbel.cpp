@@ -1,0 +1,229 @@
+#include "forms/set/OstatnieXbel.h"
+
+#include <libxml/parser.h>
+#include <libxml/tree.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <memory>
+#include <string_view>
+#include <system_error>
+
+#include "platform/core/Pliki.h"
+
+namespace qv {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kNsBookmark = "http://www.freedesktop.org/standards/desktop-bookmarks";
+constexpr const char* kNsMime = "http://www.freedesktop.org/standards/shared-mime-info";
+constexpr const char* kMime = "application/x-yearender-pit";
+constexpr std::size_t kMaksBajtow = 16u << 20;
+
+const xmlChar* X(const char* s) { return reinterpret_cast<const xmlChar*>(s); }
+
+struct ZwolnijDoc {
+  void operator()(xmlDoc* d) const { xmlFreeDoc(d); }
+};
+using Doc = std::unique_ptr<xmlDoc, ZwolnijDoc>;
+
+std::string atrybut(xmlNode* n, const char* nazwa) {
+  xmlChar* v = xmlGetProp(n, X(nazwa));
+  if (!v) return {};
+  std::string s(reinterpret_cast<const char*>(v));
+  xmlFree(v);
+  return s;
+}
+
+bool jest(const xmlNode* n, const char* nazwa) {
+  return n->type == XML_ELEMENT_NODE && xmlStrcmp(n->name, X(nazwa)) == 0;
+}
+
+xmlNode* dziecko(xmlNode* n, const char* nazwa) {
+  for (xmlNode* c = n->children; c; c = c->next)
+    if (jest(c, nazwa)) return c;
+  return nullptr;
+}
+
+std::string uri(const std::string& sciezka) {
+  static const char* hex = "0123456789ABCDEF";
+  std::string w = "file://";
+  for (unsigned char c : sciezka) {
+    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '/' || c == '-' ||
+        c == '_' || c == '.' || c == '~')
+      w += static_cast<char>(c);
+    else {
+      w += '%';
+      w += hex[c >> 4];
+      w += hex[c & 15];
+    }
+  }
+  return w;
+}
+
+std::string sciezkaZUri(std::string_view u) {
+  if (u.substr(0, 7) != "file://") return {};
+  u.remove_prefix(7);
+  std::string w;
+  auto cyfra = [](char c) -> int {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+  };
+  for (std::size_t i = 0; i < u.size(); ++i) {
+    if (u[i] != '%') {
+      w += u[i];
+      continue;
+    }
+    const int a = i + 1 < u.size() ? cyfra(u[i + 1]) : -1;
+    const int b = i + 2 < u.size() ? cyfra(u[i + 2]) : -1;
+    if (a < 0 || b < 0) return {};
+    w += static_cast<char>(a * 16 + b);
+    i += 2;
+  }
+  return w;
+}
+
+std::string stempel() {
+  std::time_t t = std::time(nullptr);
+  std::tm tm{};
+  ::gmtime_r(&t, &tm);
+  char b[32];
+  std::strftime(b, sizeof b, "%Y-%m-%dT%H:%M:%SZ", &tm);
+  return b;
+}
+
+// The document of the list, or none when it is not a list this code may change.
+Doc czytaj(const fs::path& plik, std::string* blad) {
+  auto bajty = CzytajPlik(plik, kMaksBajtow, blad);
+  if (!bajty) return nullptr;
+  Doc d(xmlReadMemory(bajty->data(), static_cast<int>(bajty->size()), nullptr, "UTF-8",
+                      XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING));
+  if (!d || d->intSubset || !xmlDocGetRootElement(d.get()) || !jest(xmlDocGetRootElement(d.get()), "xbel")) {
+    if (blad) *blad = "Lista ostatnio używanych plików ma nieznany format: " + plik.string();
+    return nullptr;
+  }
+  return d;
+}
+
+xmlNs* przestrzen(xmlNode* korzen, const char* href, const char* prefiks) {
+  if (xmlNs* ns = xmlSearchNsByHref(korzen->doc, korzen, X(href))) return ns;
+  return xmlNewNs(korzen, X(href), X(prefiks));
+}
+
+bool naszaAplikacja(xmlNode* zakladka) {
+  xmlNode* info = dziecko(zakladka, "info");
+  for (xmlNode* m = info ? info->children : nullptr; m; m = m->next) {
+    if (!jest(m, "metadata")) continue;
+    if (xmlNode* apps = dziecko(m, "applications"))
+      for (xmlNode* a = apps->children; a; a = a->next)
+        if (jest(a, "application") && atrybut(a, "name") == kAplikacjaOstatnich) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+fs::path PlikOstatnichXbel() {
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  if (xdg && *xdg && fs::path(xdg).is_absolute()) return fs::path(xdg) / "recently-used.xbel";
+  const char* home = std::getenv("HOME");
+  return fs::path(home && *home ? home : "/") / ".local" / "share" / "recently-used.xbel";
+}
+
+bool DodajDoOstatnichXbel(const std::string& plik, std::string* blad) {
+  std::error_code e;
+  const fs::path pelna = fs::absolute(plik, e).lexically_normal();
+  if (e) {
+    if (blad) *blad = e.message();
+    return false;
+  }
+  const fs::path lista = PlikOstatnichXbel();
+  Doc d;
+  if (fs::exists(lista, e)) {
+    d = czytaj(lista, blad);
+    if (!d) return false;
+  } else {
+    fs::create_directories(lista.parent_path(), e);
+    d.reset(xmlNewDoc(X("1.0")));
+    xmlNode* k = xmlNewNode(nullptr, X("xbel"));
+    xmlNewProp(k, X("version"), X("1.0"));
+    xmlDocSetRootElement(d.get(), k);
+  }
+  xmlNode* korzen = xmlDocGetRootElement(d.get());
+  xmlNs* nsB = przestrzen(korzen, kNsBookmark, "bookmark");
+  xmlNs* nsM = przestrzen(korzen, kNsMime, "mime");
+  const std::string href = uri(pelna.string());
+  const std::string teraz = stempel();
+
+  xmlNode* zakladka = nullptr;
+  for (xmlNode* c = korzen->children; c; c = c->next)
+    if (jest(c, "bookmark") && atrybut(c, "href") == href) zakladka = c;
+  if (!zakladka) {
+    zakladka = xmlNewChild(korzen, nullptr, X("bookmark"), nullptr);
+    xmlSetProp(zakladka, X("href"), X(href.c_str()));
+    xmlSetProp(zakladka, X("added"), X(teraz.c_str()));
+  }
+  xmlSetProp(zakladka, X("modified"), X(teraz.c_str()));
+  xmlSetProp(zakladka, X("visited"), X(teraz.c_str()));
+
+  xmlNode* info = dziecko(zakladka, "info");
+  if (!info) info = xmlNewChild(zakladka, nullptr, X("info"), nullptr);
+  xmlNode* meta = nullptr;
+  for (xmlNode* m = info->children; m; m = m->next)
+    if (jest(m, "metadata") && atrybut(m, "owner") == "http://freedesktop.org") meta = m;
+  if (!meta) {
+    meta = xmlNewChild(info, nullptr, X("metadata"), nullptr);
+    xmlSetProp(meta, X("owner"), X("http://freedesktop.org"));
+  }
+  if (!dziecko(meta, "mime-type")) {
+    xmlNode* mt = xmlNewChild(meta, nsM, X("mime-type"), nullptr);
+    xmlSetProp(mt, X("type"), X(kMime));
+  }
+  xmlNode* apps = dziecko(meta, "applications");
+  if (!apps) apps = xmlNewChild(meta, nsB, X("applications"), nullptr);
+  xmlNode* app = nullptr;
+  for (xmlNode* a = apps->children; a; a = a->next)
+    if (jest(a, "application") && atrybut(a, "name") == kAplikacjaOstatnich) app = a;
+  int ile = 0;
+  if (!app) {
+    app = xmlNewChild(apps, nsB, X("application"), nullptr);
+    xmlSetProp(app, X("name"), X(kAplikacjaOstatnich));
+    xmlSetProp(app, X("exec"), X("'qv2025 %f'"));
+  } else {
+    ile = std::atoi(atrybut(app, "count").c_str());
+  }
+  xmlSetProp(app, X("modified"), X(teraz.c_str()));
+  xmlSetProp(app, X("count"), X(std::to_string(ile + 1).c_str()));
+
+  xmlChar* bufor = nullptr;
+  int dl = 0;
+  xmlDocDumpFormatMemoryEnc(d.get(), &bufor, &dl, "UTF-8", 1);
+  if (!bufor) {
+    if (blad) *blad = "Nie można zapisać listy ostatnio używanych plików.";
+    return false;
+  }
+  const std::string tekst(reinterpret_cast<const char*>(bufor), static_cast<std::size_t>(dl));
+  xmlFree(bufor);
+  return ZapiszPlikAtomowo(lista, tekst, blad);
+}
+
+std::vector<std::string> OstatnieXbel() {
+  std::vector<std::string> w;
+  const fs::path lista = PlikOstatnichXbel();
+  std::error_code e;
+  if (!fs::exists(lista, e)) return w;
+  Doc d = czytaj(lista, nullptr);
+  if (!d) return w;
+  for (xmlNode* c = xmlDocGetRootElement(d.get())->children; c; c = c->next) {
+    if (!jest(c, "bookmark") || !naszaAplikacja(c)) continue;
+    std::string s = sciezkaZUri(atrybut(c, "href"));
+    if (!s.empty()) w.push_back(std::move(s));
+  }
+  return w;
+}
+
+}  // namespace qv

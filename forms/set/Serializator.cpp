@@ -1,0 +1,519 @@
+#include "forms/set/Serializator.h"
+
+#include <cctype>
+#include <ctime>
+#include <exception>
+#include <system_error>
+
+#include "forms/engine/StanSilnika.h"
+#include "forms/set/DrzewoFormularzy.h"
+#include "forms/set/FormularzZestawienie.h"
+#include "forms/set/SciezkiZQ.h"
+#include "forms/set/UruchomieniaFormularzy.h"
+#include "platform/core/Diagnostyka.h"
+#include "platform/ui/Komunikaty.h"
+
+namespace qv {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* CRLF = "\r\n";
+
+std::string przytnij(const std::string& s) {
+  const auto a = s.find_first_not_of(" \t");
+  if (a == std::string::npos) return {};
+  const auto b = s.find_last_not_of(" \t");
+  return s.substr(a, b - a + 1);
+}
+
+void sladBledu(std::string_view gdzie, const std::exception* e) {
+  DIAGNOSTYKA().trace(gdzie, e ? e->what() : "nieznany błąd");
+}
+
+}  // namespace
+
+Serializator::Serializator(OtoczenieSerializatora otoczenie) : otoczenie_(std::move(otoczenie)) {}
+
+Serializator::~Serializator() {
+  // The tree items may outlive the controller; none of their actions may reach it then.
+  if (otoczenie_.widokDrzewa) wylaczWszystkie(otoczenie_.widokDrzewa->korzen());
+  // Nor may the engine keep the address of a set that goes with the controller.
+  if (zestaw_ && STAN().oAktywneZestawienie() == zestaw_.get()) STAN().UstawAktywneZestawienie(nullptr);
+}
+
+void Serializator::UstawZestawienie(std::shared_ptr<FormularzZestawienie> z) {
+  zestaw_ = std::move(z);
+  STAN().UstawAktywneZestawienie(zestaw_.get());
+  if (otoczenie_.opublikujZestawienie) otoczenie_.opublikujZestawienie(zestaw_);
+}
+
+// ----- Names ---------------------------------------------------------------------------------
+
+Serializator& Serializator::zmienNazwe(const std::string& nazwa) {
+  opis_.Nazwa = nazwa;
+  return ustawNazwe();
+}
+
+Serializator& Serializator::ustawNazwe() {
+  std::string t = opis_.Nazwa;
+  if (!opis_.Plik.empty()) t += " (" + przytnij(opis_.Plik) + ")";
+  if (otoczenie_.ustawTytul) otoczenie_.ustawTytul(przytnij(t));
+  return *this;
+}
+
+std::string Serializator::wezNazwe() const {
+  std::string n = opis_.Nazwa;
+  if (n.empty() && zestaw_) n = zestaw_->SugerowanaNazwa();
+  return n.empty() ? kNazwaDomyslna : n;
+}
+
+std::string Serializator::plik(const std::optional<std::string>& cPlik) const {
+  std::string w = cPlik ? *cPlik : plik_ ? *plik_ : opis_.Nazwa;
+  // A file's own name is proposed without its extension, so that a suffix such as
+  // " - korekta" lands before it.
+  if (w.size() > 4) {
+    std::string koniec = w.substr(w.size() - 4);
+    for (auto& c : koniec) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (koniec == ".pit") w.resize(w.size() - 4);
+  }
+  if (!w.empty()) return w;
+  if (zestaw_) {
+    std::string s = zestaw_->SugerowanaNazwa();
+    if (!s.empty()) return s;
+  }
+  return kNazwaDomyslna;
+}
+
+std::string Serializator::teraz() const {
+  if (otoczenie_.teraz) return otoczenie_.teraz();
+  std::time_t t = std::time(nullptr);
+  std::tm tm{};
+  ::localtime_r(&t, &tm);
+  char b[32];
+  std::strftime(b, sizeof b, "%Y.%m.%d %H:%M:%S", &tm);
+  return b;
+}
+
+bool Serializator::jestFormularz() const { return otoczenie_.jestFormularz && otoczenie_.jestFormularz(); }
+
+void Serializator::uruchomFormularzAktualny() {
+  if (otoczenie_.uruchomFormularzAktualny) otoczenie_.uruchomFormularzAktualny();
+}
+
+// ----- Writing and reading ------------------------------------------------------------------
+
+vivevodo::StrukturaZestawu Serializator::struktura() const {
+  if (!zestaw_) throw std::logic_error("brak otwartego zestawienia");
+  return {opis_, zestaw_->Eksportuj()};
+}
+
+bool Serializator::serializuj(const std::string& plik, bool cicho, bool automatyczny) {
+  bool wynik = false;
+  const std::string poprzedniaData = opis_.dataModyfikacji;
+  try {
+    opis_.dataModyfikacji = teraz();
+    opis_.lAutomatycznyZapisZQ = automatyczny;
+    const auto s = struktura();
+    std::string blad;
+    const bool zapisano = vivevodo::PlikZestawu::zapisz(plik, s.opis, s.zawartosc, &blad);
+    opis_.lAutomatycznyZapisZQ = false;
+    if (!zapisano) {
+      DIAGNOSTYKA().trace("zapis zestawienia", blad);
+    } else {
+      if (!cicho) POWIADOMIENIE("Pomyślnie zapisano zestaw deklaracji podatkowych.");
+      if (automatyczny) {
+        plikAutoZQ_ = plik;
+        // The automatic file carries the new moment; the set in memory keeps its own.
+        dataModyfikacjiZQ_ = opis_.dataModyfikacji;
+        opis_.dataModyfikacji = poprzedniaData;
+      } else {
+        plik_ = plik;
+        opis_.Plik = plik;
+        plikStarszegoZestawu_.reset();
+        ustawNazwe();
+      }
+      wynik = true;
+    }
+  } catch (const std::exception& e) {
+    sladBledu("zapis zestawienia", &e);
+  } catch (...) {
+    sladBledu("zapis zestawienia", nullptr);
+  }
+  if (!wynik) {
+    // A failed save changes nothing of the descriptor in memory.
+    opis_.dataModyfikacji = poprzedniaData;
+    opis_.lAutomatycznyZapisZQ = false;
+    if (!cicho) NIEPOWODZENIE("Wystąpił problem w trakcie zapisywania formularzy do pliku " + plik);
+  }
+  // Only a file that was written goes to the recently-used list.
+  if (wynik && !automatyczny && otoczenie_.dodajDoOstatnich) otoczenie_.dodajDoOstatnich(plik);
+  return wynik;
+}
+
+bool Serializator::deserializuj(const std::string& plik) {
+  bool wynik = false;
+  std::shared_ptr<FormularzZestawienie> nowy;
+  try {
+    std::string blad;
+    auto s = vivevodo::PlikZestawu::czytaj(plik, &blad);
+    if (!s) throw std::runtime_error(blad);
+    nowy = std::make_shared<FormularzZestawienie>();
+    // The set reads itself as the engine's active set; it is published only once it is whole.
+    STAN().UstawAktywneZestawienie(nowy.get());
+    const bool zaimportowano = nowy->Importuj(qv::Wartosc(s->zawartosc), plik);
+    if (nowy->PrzekazanoDoInnegoRoku()) {
+      // The program of the set's year has it; this one ends.
+      STAN().UstawAktywneZestawienie(zestaw_.get());
+      return false;
+    }
+    if (zaimportowano) {
+      UstawZestawienie(nowy);
+      const bool starszy = nowy->lWczytanyZStarszychLat;
+      opis_ = s->opis;
+      // An older set has no file of its own: its title names none.
+      opis_.Plik = starszy ? std::string() : plik;
+      ustawNazwe();
+      if (!starszy) {
+        if (opis_.lAutomatycznyZapisZQ) {
+          plikAutoZQ_ = plik;
+          dataModyfikacjiZQ_ = opis_.dataModyfikacji;
+        } else {
+          plik_ = plik;
+        }
+      } else {
+        plikStarszegoZestawu_ = plik;
+      }
+      opis_.lAutomatycznyZapisZQ = false;
+      if (starszy) POWIADOMIENIE(nowy->cInfoImportowania);
+      wynik = true;
+    } else {
+      STAN().UstawAktywneZestawienie(zestaw_.get());
+      NIEPOWODZENIE(nowy->cInfoImportowania);
+    }
+  } catch (const std::exception& e) {
+    STAN().UstawAktywneZestawienie(zestaw_.get());
+    sladBledu("odczyt zestawienia " + plik, &e);
+    NIEPOWODZENIE("Wystąpił problem w trakcie otwierania zestawienia deklaracji podatkowych z pliku " + plik);
+  }
+  if (otoczenie_.uaktualnijTlo) otoczenie_.uaktualnijTlo();
+  return wynik;
+}
+
+// ----- Commands ------------------------------------------------------------------------------
+
+Serializator& Serializator::Nowy() {
+  if (!Zamknij()) return *this;
+  if (!otoczenie_.oknoNowegoZestawu) {
+    POWIADOMIENIE("Funkcja \u201eNowy zestaw deklaracji\u201d nie jest jeszcze dostępna w tej wersji programu.");
+    return *this;
+  }
+  otoczenie_.oknoNowegoZestawu(false, true);
+  if (zestaw_ && zestaw_->Zainicjalizowany()) wlacz(true);
+  return *this;
+}
+
+bool Serializator::Otworz(const std::string& plik) {
+  if (!Zamknij()) return false;
+  std::string p = plik;
+  if (p.empty()) {
+    auto wybrany = otoczenie_.wybierzPlikDoOtwarcia ? otoczenie_.wybierzPlikDoOtwarcia() : std::nullopt;
+    if (!wybrany || wybrany->empty()) return false;
+    p = *wybrany;
+  }
+  bool wynik = false;
+  try {
+    wynik = deserializuj(p);
+  } catch (...) {
+    std::string t = "Wystąpił problem w trakcie wczytywania zestawienia " + p;
+    std::string koniec = p.size() >= 4 ? p.substr(p.size() - 4) : p;
+    for (auto& c : koniec) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (koniec != ".pit")
+      t += "\r\r"
+           "Czy jesteś pewien, że jest to plik zestawienia z formularzami?"
+           "\r\r"
+           "Plik zestawienia powinien mieć rozszerzenie .pit";
+    NIEPOWODZENIE(t);
+    wynik = false;
+  }
+  if (wynik) {
+    stworzMenu();
+    otworzFormularze();
+    ustawNazwe();
+    wlacz(true);
+    if (plik_ && otoczenie_.dodajDoOstatnich) otoczenie_.dodajDoOstatnich(*plik_);
+  }
+  return wynik;
+}
+
+bool Serializator::Zapisz(const std::optional<std::string>& plik, bool cicho) {
+  if (!zestaw_) return false;
+  const std::optional<std::string> cel = plik ? plik : plik_;
+  if (!cel) {
+    if (ZapiszZQ()) return true;
+    return ZapiszJako(opis_.Nazwa, cicho);
+  }
+  ZapiszZQ();
+  return serializuj(*cel, cicho, false);
+}
+
+bool Serializator::ZapiszJako(const std::optional<std::string>& plik, bool cicho) {
+  if (!zestaw_) return false;
+  const std::string proponowana = plik ? *plik : this->plik();
+  auto wybrany = otoczenie_.wybierzPlikDoZapisu ? otoczenie_.wybierzPlikDoZapisu(proponowana) : std::nullopt;
+  if (!wybrany || wybrany->empty()) return false;
+  std::error_code blad;
+  if (fs::exists(*wybrany, blad)) {
+    std::string t = "Plik " + *wybrany + " już istnieje." + CRLF + CRLF + "Czy chcesz go zastąpić?";
+    if (plikStarszegoZestawu_ && fs::equivalent(*wybrany, *plikStarszegoZestawu_, blad))
+      t = "Plik " + *wybrany + " już istnieje." + CRLF + CRLF +
+          "Z tego pliku wczytano jedynie dane osobowe; zastąpienie go usunie zapisane w nim formularze." + CRLF + CRLF +
+          "Czy chcesz go zastąpić?";
+    if (!PYTANIE(t)) return false;
+  }
+  return Zapisz(*wybrany, cicho);
+}
+
+bool Serializator::Zamknij() {
+  if (zestaw_ && zestaw_->Zainicjalizowany()) {
+    bool zapisanoZQ = true;
+    if (czyJestZQ() && saZmianyZQ()) zapisanoZQ = ZapiszZQ();
+    // A set kept only in its automatic file is asked about only when that save failed.
+    if ((!czyTylkoZQ() || !zapisanoZQ) && saZmiany()) {
+      const OdpowiedzTNA odp =
+          otoczenie_.pytanieTakNieAnuluj
+              ? otoczenie_.pytanieTakNieAnuluj("Czy przed zamknięciem zestawienia chcesz zapisać zmiany?", "Pytanie")
+              : OdpowiedzTNA::Anuluj;
+      if (odp == OdpowiedzTNA::Anuluj) return false;
+      // The set is forgotten only once it is safely on the disk.
+      if (odp == OdpowiedzTNA::Tak && !Zapisz()) return false;
+    }
+  }
+  zamknijFormularze();
+  plik_.reset();
+  plikAutoZQ_.reset();
+  dataModyfikacjiZQ_.reset();
+  plikStarszegoZestawu_.reset();
+  wlacz(false);
+  UstawZestawienie(nullptr);
+  usunMenu();
+  zmienNazwe("");
+  if (otoczenie_.uaktualnijTlo) otoczenie_.uaktualnijTlo();
+  return true;
+}
+
+void Serializator::zamknijFormularze() {
+  if (otoczenie_.zakonczenieFormularza) otoczenie_.zakonczenieFormularza();
+  if (otoczenie_.usunZakladki) otoczenie_.usunZakladki();
+}
+
+Serializator& Serializator::Drukuj() {
+  if (!jestFormularz()) return *this;
+  if (otoczenie_.drukujFormularz) otoczenie_.drukujFormularz();
+  uruchomFormularzAktualny();
+  return *this;
+}
+
+Serializator& Serializator::otworzFormularze() {
+  if (otoczenie_.ustawPierwszeKopieZalacznikow) otoczenie_.ustawPierwszeKopieZalacznikow();
+  if (!zestaw_ || !zestaw_->Zainicjalizowany()) return *this;
+  const FormularzZestawienie& z = *zestaw_;
+  const char* uruchom = z.lPit36[1]   ? "UruchomPit36"
+                        : z.lPit37[1] ? "UruchomPit37"
+                        : z.lPit28[1] ? "UruchomPit28"
+                        : z.lPit38[1] ? "UruchomPit38"
+                        : z.lPit39[1] ? "UruchomPit39"
+                        : z.lDsf1[1]  ? "UruchomDsf1"
+                                      : "UruchomPit36L";
+  UruchomieniaFormularzy::Instancja().Uruchom_({uruchom, {0}});
+  return *this;
+}
+
+// ----- Change test ---------------------------------------------------------------------------
+
+bool Serializator::saZmianyWzgledem(const std::string& plik, const vivevodo::QVZestawFormularzy& opis) {
+  // Anything that cannot be read or compared counts as a change: the user is asked rather
+  // than losing data.
+  try {
+    if (!zestaw_) return true;
+    auto s = vivevodo::PlikZestawu::czytaj(plik);
+    if (!s) return true;
+    if (s->opis.Ciag() != opis.Ciag()) return true;
+    return !(qv::Wartosc(s->zawartosc) == qv::Wartosc(zestaw_->Eksportuj()));
+  } catch (const std::exception& e) {
+    sladBledu("porównanie z plikiem " + plik, &e);
+    return true;
+  } catch (...) {
+    return true;
+  }
+}
+
+bool Serializator::saZmianyDlaPliku(const std::string& plik) { return saZmianyWzgledem(plik, opis_); }
+
+bool Serializator::saZmiany() { return plik_ ? saZmianyDlaPliku(*plik_) : true; }
+
+// ----- Linked set ----------------------------------------------------------------------------
+
+std::string Serializator::ZQPodkatalogYearender() { return std::string(kPodkatalogYearender); }
+
+bool Serializator::czyJestZQ() const { return plikAutoZQ_ && !plikAutoZQ_->empty(); }
+
+bool Serializator::czyTylkoZQ() const { return czyJestZQ() && (!plik_ || plik_->empty()); }
+
+bool Serializator::saZmianyZQ() {
+  if (!zestaw_ || !zestaw_->CzyJestZQ()) return false;
+  if (!plikAutoZQ_) return true;
+  vivevodo::QVZestawFormularzy opis = opis_;
+  if (dataModyfikacjiZQ_) opis.dataModyfikacji = *dataModyfikacjiZQ_;
+  return saZmianyWzgledem(*plikAutoZQ_, opis);
+}
+
+Serializator& Serializator::uaktualnijKatalogZQ(const std::string& katalog) {
+  if (zestaw_) zestaw_->UaktualnijKatalogDanychDlaZQ(katalog);
+  return *this;
+}
+
+bool Serializator::StworzZQ(const std::string& uid, const std::string& katalog, const std::string& imie,
+                            const std::string& nazwisko, const std::string& nip, const std::string& pesel) {
+  if (!Zamknij()) return false;
+  opis_ = vivevodo::QVZestawFormularzy{};
+  UstawZestawienie(std::make_shared<FormularzZestawienie>());
+  if (!zestaw_->ZainicjujZintegrowanyZZQ(uid, katalog, imie, nazwisko, nip, pesel)) return false;
+  if (!otoczenie_.oknoNowegoZestawu || !otoczenie_.oknoNowegoZestawu(true, true)) return false;
+  const bool wynik = zestaw_->AutomatycznieWypelnijDlaZQ(uid, katalog, imie, nazwisko, nip, pesel);
+  otworzFormularze();
+  ustawNazwe();
+  wlacz(true);
+  return wynik;
+}
+
+bool Serializator::ZapiszZQ(const std::string& kod, const std::string& informacja) {
+  if (!zestaw_ || zestaw_->cZQKatalogDanych.empty() || zestaw_->cZQUID.empty()) return false;
+  FormularzZestawienie& z = *zestaw_;
+  // Only the personal data of an older set were read: its automatic file still holds forms
+  // that this set no longer has, so it is not written over; the user is asked for a name.
+  if (z.lWczytanyZStarszychLat) return false;
+
+  std::string powod;
+  auto pliki = PlikiZQ::Ustal(z.cZQKatalogDanych, z.cRok, z.cZQUID, kod, &powod);
+  if (!pliki) {
+    NIEPOWODZENIE("Nie można zapisać automatycznie zestawienia: " + powod);
+    return false;
+  }
+  const bool slad = DIAGNOSTYKA().wlaczona();
+  if (slad) DIAGNOSTYKA().trace("sciezka do zapisu:" + pliki->katalog.string());
+
+  std::optional<fs::path> alternatywny;
+  if (plikAutoZQ_ && !plikAutoZQ_->empty()) {
+    if (slad) {
+      DIAGNOSTYKA().trace("pobierz sciezke z ::cPlikAutoZQ=" + *plikAutoZQ_);
+      DIAGNOSTYKA().trace("MEMVAR->oAktywneZestawienie:cZQUID=" + z.cZQUID);
+    }
+    const fs::path folder = NormalizujKatalog(fs::path(*plikAutoZQ_).parent_path());
+    if (!folder.empty()) {
+      if (folder == NormalizujKatalog(pliki->katalog)) {
+        if (slad) DIAGNOSTYKA().trace("alternatywna sciezka identyczna");
+      } else {
+        alternatywny = folder / pliki->glowny.filename();
+        if (slad) DIAGNOSTYKA().trace("alternatywna sciezka do zapisu:" + folder.string());
+      }
+    }
+  }
+
+  bool wynik = PlikiZQ::PrzygotujKatalog(*pliki, &powod);
+  if (!wynik) DIAGNOSTYKA().trace("katalog zapisu automatycznego", powod);
+  if (wynik) {
+    z.OkreslInformacjeZQ(kod, informacja);
+    wynik = serializuj(pliki->glowny.string(), true, true);
+    // With an empty code both names are one file: written once.
+    if (pliki->kodowy != pliki->glowny) wynik = serializuj(pliki->kodowy.string(), true, true) && wynik;
+    if (alternatywny) wynik = serializuj(alternatywny->string(), true, true) && wynik;
+    std::error_code blad;
+    if (wynik) wynik = fs::exists(pliki->glowny, blad) && (!alternatywny || fs::exists(*alternatywny, blad));
+  }
+  if (!wynik) NIEPOWODZENIE("Nie udało się zapisać automatycznie pliku do lokalizacji " + pliki->glowny.string());
+  return wynik;
+}
+
+// ----- Forms tree and switches ---------------------------------------------------------------
+
+Serializator& Serializator::stworzMenu() {
+  const bool poprzednio = aktywneMenu_;
+  aktywneMenu_ = false;
+  const WezelDrzewa korzen = zestaw_ ? ZbudujDrzewoFormularzy(*zestaw_) : WezelDrzewa{};
+  if (otoczenie_.widokDrzewa) {
+    UzgodnijDrzewo(*otoczenie_.widokDrzewa, korzen, [this](const WezelDrzewa& w) -> ElementDrzewa::Akcja {
+      return [this, wywolanie = *w.wywolanie] {
+        if (!AktywneMenu()) return;
+        UruchomieniaFormularzy::Instancja().Uruchom_(wywolanie);
+      };
+    });
+  }
+  aktywneMenu_ = poprzednio;
+  return *this;
+}
+
+Serializator& Serializator::usunMenu() {
+  if (auto& w = otoczenie_.widokDrzewa) {
+    w->Wlacz(false);
+    w->usun();
+    w->Wlacz(true);
+  }
+  return *this;
+}
+
+void Serializator::wlacz(bool l) {
+  if (otoczenie_.przyciskiPanelu) otoczenie_.przyciskiPanelu(l);
+  aktywneMenu_ = l;
+}
+
+void Serializator::przelaczPokazujInformacje() { STAN().UstawPOKAZUJ_INFORMACJE(!STAN().POKAZUJ_INFORMACJE()); }
+
+void Serializator::przelaczTrybEksperta() {
+  if (!zestaw_) return;
+  std::string t;
+  if (zestaw_->lTrybEksperta())
+    t = std::string("Uwaga! Zamierzasz właśnie wyłączyć tryb eksperta.") + CRLF +
+        "Powrót z trybu eksperta do trybu normalnego nie spowoduje automatycznego przeliczenia wszystkich "
+        "wartości." +
+        CRLF + CRLF + "Czy jesteś pewien, że chcesz kontynuować?";
+  else
+    t = std::string("Uwaga! Zamierzasz właśnie włączyć tryb eksperta!") + CRLF +
+        "Włącznie trybu eksperta jest opcją przeznaczoną dla zaawansowanych użytkowników." + CRLF +
+        "Włączenie tej opcji umożliwi wprowadzanie wartości do pól automatycznie wyliczanych przez program." + CRLF +
+        "Należy przy tym pamiętać, że po wejściu w tryb eksperta żadne pole nie zostanie wypełnione "
+        "automatycznie. Wszystkich obliczeń należy dokonywać ręcznie. Powrót z trybu eksperta do trybu "
+        "normalnego nie spowoduje automatycznego przeliczenia wszystkich wartości." +
+        CRLF + CRLF + "Czy jesteś pewien, że chcesz kontynuować?";
+  if (!PYTANIE(t)) return;
+  zestaw_->UstawTrybEksperta(!zestaw_->lTrybEksperta());
+  uruchomFormularzAktualny();
+}
+
+void Serializator::przelaczDodatkoweSumatory() {
+  if (!zestaw_) return;
+  std::string t;
+  if (zestaw_->lDodatkoweSumatory)
+    t = std::string("Uwaga! Zamierzasz właśnie wyłączyć dodatkowe sumatory.") + CRLF +
+        "Dane w polach pozostaną, jednakże po ponownym włączeniu sumatorów, konieczne będzie wypełnienie ich od "
+        "nowa." +
+        CRLF + CRLF + "Czy jesteś pewien, że chcesz kontynuować?";
+  else
+    t = std::string("Uwaga! Zamierzasz właśnie włączyć dodatkowe sumatory.") + CRLF +
+        "Włącznie dodatkowych sumatorów spowodować może zmianę wartości obecnie wpisanych." + CRLF +
+        "Czy jesteś pewien, że chcesz kontynuować?";
+  if (!PYTANIE(t)) return;
+  zestaw_->PrzelaczDodatkoweSumatory();
+  uruchomFormularzAktualny();
+}
+
+void Serializator::kopiujDaneAdresowe() {
+  if (!zestaw_ || !zestaw_->Zainicjalizowany()) return;
+  if (zestaw_->nSklada() != 2 && zestaw_->nSklada() != 3) return;
+  if (!PYTANIE("Czy jesteś pewien, że chcesz skopiować dane adresowe podatnika do danych małżonka?")) return;
+  zestaw_->KopiujDaneAdresowePodatnikaDoMalzonka();
+  uruchomFormularzAktualny();
+}
+
+}  // namespace qv

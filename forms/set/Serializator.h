@@ -1,0 +1,113 @@
+#pragma once
+// The document controller: the one owner of the open return set's file. It creates, opens,
+// saves, closes and prints; decides whether the set differs from its file by reading the file
+// back (there is no change flag); keeps the automatic files of a set linked to the accounting
+// product; keeps the main window's title; rebuilds the forms tree; and switches the set's
+// working modes.
+//
+// Headless: windows, dialogs and the form window are reached through OtoczenieSerializatora.
+// Files are written whole and atomically (PlikZestawu), so a failed save never destroys the
+// previous file and is never reported as a success.
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "forms/set/SerializatorOtoczenie.h"
+#include "lib/setfile/PlikZestawu.h"
+#include "lib/setfile/QVZestawFormularzy.h"
+
+namespace qv {
+
+class FormularzZestawienie;
+class WidokDrzewa;
+
+class Serializator {
+ public:
+  static constexpr const char* kNazwaDomyslna = "Zestawienie roczne 2025";
+
+  explicit Serializator(OtoczenieSerializatora otoczenie = {});
+  ~Serializator();
+  Serializator(const Serializator&) = delete;
+  Serializator& operator=(const Serializator&) = delete;
+
+  OtoczenieSerializatora& otoczenie() { return otoczenie_; }
+
+  // ----- The open set -----------------------------------------------------------------------
+  // oAktywneZestawienie: the open set, or nullptr.
+  FormularzZestawienie* zestawienie() const { return zestaw_.get(); }
+  const std::shared_ptr<FormularzZestawienie>& zestawieniePtr() const { return zestaw_; }
+  // Publishes a set as the open one (the new-set wizard does this); nullptr: none is open.
+  void UstawZestawienie(std::shared_ptr<FormularzZestawienie> z);
+
+  // ----- The descriptor and the names --------------------------------------------------------
+  vivevodo::QVZestawFormularzy& Dane() { return opis_; }
+  const std::optional<std::string>& cPlik() const { return plik_; }
+  const std::optional<std::string>& cPlikAutoZQ() const { return plikAutoZQ_; }
+  Serializator& zmienNazwe(const std::string& nazwa);
+  Serializator& ustawNazwe();
+  std::string wezNazwe() const;
+  // The name proposed by "Zapisz jako".
+  std::string plik(const std::optional<std::string>& cPlik = std::nullopt) const;
+
+  // ----- Document commands -------------------------------------------------------------------
+  Serializator& Nowy();
+  bool Otworz(const std::string& plik = {});
+  bool Zapisz(const std::optional<std::string>& plik = std::nullopt, bool cicho = false);
+  bool ZapiszJako(const std::optional<std::string>& plik = std::nullopt, bool cicho = false);
+  // False only when the user cancelled, or when the save the user asked for failed: the set
+  // then stays open as it was.
+  bool Zamknij();
+  Serializator& Drukuj();
+  Serializator& otworzFormularze();
+
+  // ----- Change test -------------------------------------------------------------------------
+  bool saZmiany();
+  bool saZmianyDlaPliku(const std::string& plik);
+
+  // ----- Set linked to the accounting product -----------------------------------------------
+  bool StworzZQ(const std::string& uid = {}, const std::string& katalog = {}, const std::string& imie = {},
+                const std::string& nazwisko = {}, const std::string& nip = {}, const std::string& pesel = {});
+  bool ZapiszZQ(const std::string& kod = "000", const std::string& informacja = "Wersja robocza");
+  Serializator& uaktualnijKatalogZQ(const std::string& katalog);
+  static std::string ZQPodkatalogYearender();
+  bool czyJestZQ() const;
+  bool czyTylkoZQ() const;
+  bool saZmianyZQ();
+
+  // ----- Forms tree and switches -------------------------------------------------------------
+  Serializator& stworzMenu();
+  Serializator& usunMenu();
+  bool AktywneMenu() const { return aktywneMenu_; }
+  void wlacz(bool l = true);
+  void przelaczPokazujInformacje();
+  void przelaczTrybEksperta();
+  void przelaczDodatkoweSumatory();
+  void kopiujDaneAdresowe();
+
+ private:
+  bool serializuj(const std::string& plik, bool cicho, bool automatyczny);
+  bool deserializuj(const std::string& plik);
+  vivevodo::StrukturaZestawu struktura() const;
+  void zamknijFormularze();
+  bool saZmianyWzgledem(const std::string& plik, const vivevodo::QVZestawFormularzy& opis);
+  std::string teraz() const;
+  bool jestFormularz() const;
+  void uruchomFormularzAktualny();
+
+  OtoczenieSerializatora otoczenie_;
+  std::shared_ptr<FormularzZestawienie> zestaw_;
+  vivevodo::QVZestawFormularzy opis_;
+  std::optional<std::string> plik_;
+  std::optional<std::string> plikAutoZQ_;
+  // The moment stored in the automatic files by their last write: the set in memory keeps its
+  // own, so the change test against the automatic file compares with this one.
+  std::optional<std::string> dataModyfikacjiZQ_;
+  // The file an older set (only its personal data taken) was read from: saving over it asks
+  // with a warning of its own.
+  std::optional<std::string> plikStarszegoZestawu_;
+  bool aktywneMenu_ = false;
+};
+
+}  // namespace qv

@@ -1,0 +1,56 @@
+// The desktop's recently-used list: set files are added and refreshed inside the shared
+// document, other programs' entries stay, and a list this code cannot read is left alone.
+#include "forms/set/OstatnieXbel.h"
+#include "tests/forms/serializator/SerializatorFixture.h"
+
+namespace qv::test {
+namespace {
+
+using OstatnieTest = SerializatorTest;
+
+TEST_F(OstatnieTest, DodajeIOdswiezaWpisyNieruszajacCudzych) {
+  ASSERT_EQ(PlikOstatnichXbel(), katalog / "xdg" / "recently-used.xbel");
+  const std::string cudzy =
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<xbel version=\"1.0\" "
+      "xmlns:bookmark=\"http://www.freedesktop.org/standards/desktop-bookmarks\" "
+      "xmlns:mime=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
+      "  <bookmark href=\"file:///home/x/list.odt\" added=\"2024-01-01T00:00:00Z\" modified=\"2024-01-01T00:00:00Z\" "
+      "visited=\"2024-01-01T00:00:00Z\"><info><metadata owner=\"http://freedesktop.org\"><mime:mime-type "
+      "type=\"application/vnd.oasis.opendocument.text\"/><bookmark:applications><bookmark:application "
+      "name=\"Pisarz\" exec=\"&apos;pisarz %u&apos;\" modified=\"2024-01-01T00:00:00Z\" "
+      "count=\"3\"/></bookmark:applications></metadata></info></bookmark>\n</xbel>\n";
+  Zapisz(PlikOstatnichXbel(), cudzy);
+
+  const std::string a = (katalog / "Zestaw & <rodzina> ł.pit").string();
+  const std::string b = (katalog / "b.pit").string();
+  ASSERT_TRUE(DodajDoOstatnichXbel(a));
+  ASSERT_TRUE(DodajDoOstatnichXbel(b));
+  ASSERT_TRUE(DodajDoOstatnichXbel(a));
+  EXPECT_EQ(OstatnieXbel(), (std::vector<std::string>{a, b}));
+  const std::string tekst = Czytaj(PlikOstatnichXbel());
+  EXPECT_NE(tekst.find("file:///home/x/list.odt"), std::string::npos);
+  EXPECT_NE(tekst.find("name=\"Pisarz\""), std::string::npos);
+  EXPECT_NE(tekst.find("%20%26%20%3Crodzina%3E%20%C5%82.pit"), std::string::npos);
+  EXPECT_NE(tekst.find("count=\"2\""), std::string::npos);
+}
+
+TEST_F(OstatnieTest, NowaListaINieczytelnaLista) {
+  fs::remove_all(katalog / "xdg");
+  ::setenv("XDG_DATA_HOME", (katalog / "xdg" / "glebiej").c_str(), 1);
+  EXPECT_TRUE(OstatnieXbel().empty());
+  ASSERT_TRUE(DodajDoOstatnichXbel((katalog / "c.pit").string()));
+  EXPECT_EQ(OstatnieXbel(), (std::vector<std::string>{(katalog / "c.pit").string()}));
+
+  for (const std::string& zly : {std::string("<xbel><bookmark"), std::string("<inny/>"),
+                                 std::string("<!DOCTYPE xbel [<!ENTITY e \"x\">]><xbel/>")}) {
+    Zapisz(PlikOstatnichXbel(), zly);
+    std::string blad;
+    EXPECT_FALSE(DodajDoOstatnichXbel((katalog / "d.pit").string(), &blad));
+    EXPECT_FALSE(blad.empty());
+    EXPECT_EQ(Czytaj(PlikOstatnichXbel()), zly);
+    EXPECT_TRUE(OstatnieXbel().empty());
+  }
+}
+
+}  // namespace
+}  // namespace qv::test

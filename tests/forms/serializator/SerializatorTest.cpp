@@ -1,0 +1,405 @@
+// The file commands of the document controller: save and open, the change test, the close
+// question and its answers, failed saves, bad files, older sets, names and the switches.
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "lib/setfile/PlikZestawu.h"
+#include "lib/setfile/QVBinEksport.h"
+#include "tests/forms/serializator/SerializatorFixture.h"
+
+namespace qv::test {
+namespace {
+
+using R = KomunikatyNagrywane::Rodzaj;
+const std::string kBladZapisu = "Wystąpił problem w trakcie zapisywania formularzy do pliku ";
+
+TEST_F(SerializatorTest, ZapisanyIOtwartyZestawZamykaSieBezPytania) {
+  const fs::path plik = katalog / "a.pit";
+  zapisanyIOtwarty(plik);
+  EXPECT_EQ(ser->cPlik(), plik.string());
+  EXPECT_FALSE(ser->saZmiany());
+  EXPECT_EQ(ser->zestawienie()->DaneOsobowe(1, 3), "Jan");
+  EXPECT_TRUE(ser->AktywneMenu());
+  EXPECT_EQ(n_.przyciski, true);
+  // Opening a set shows its first main return.
+  EXPECT_EQ(n_.uruchomione, (std::vector<std::string>{"UruchomPit37(0)"}));
+
+  // An amount typed into a form is a change; typing it back is none.
+  FormularzDane* pit37 = ser->zestawienie()->ZnajdzFormularz(1, "PIT37");
+  ASSERT_NE(pit37, nullptr);
+  const std::string bylo = pit37->Pole(2, 1);
+  pit37->T(2, "1234.56");
+  EXPECT_TRUE(ser->saZmiany());
+  pit37->T(2, bylo);
+  EXPECT_FALSE(ser->saZmiany());
+  // A damaged file counts as changed, so closing would ask.
+  const std::string bajty = Czytaj(plik);
+  Zapisz(plik, bajty.substr(0, bajty.size() / 2));
+  EXPECT_TRUE(ser->saZmiany());
+  Zapisz(plik, bajty);
+
+  EXPECT_TRUE(ser->Zamknij());
+  EXPECT_EQ(n_.pytaniaTNA, 0);
+  EXPECT_EQ(ser->zestawienie(), nullptr);
+  EXPECT_EQ(STAN().oAktywneZestawienie(), nullptr);
+  EXPECT_FALSE(ser->cPlik());
+  EXPECT_FALSE(ser->AktywneMenu());
+  EXPECT_EQ(n_.przyciski, false);
+  EXPECT_TRUE(komunikaty->wpisy().empty());
+}
+
+// Each answer to the close question after an edit, with or without a form window open.
+TEST_F(SerializatorTest, OdpowiedziNaPytaniePrzyZamykaniu) {
+  struct Przypadek {
+    OdpowiedzTNA odp;
+    bool formularz;
+    bool zamkniety;
+    const char* wPliku;  // the name the file holds afterwards
+  };
+  const Przypadek przypadki[] = {
+      {OdpowiedzTNA::Tak, true, true, "Adam"},    {OdpowiedzTNA::Tak, false, true, "Adam"},
+      {OdpowiedzTNA::Nie, true, true, "Jan"},     {OdpowiedzTNA::Nie, false, true, "Jan"},
+      {OdpowiedzTNA::Anuluj, true, false, "Jan"}, {OdpowiedzTNA::Anuluj, false, false, "Jan"},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(static_cast<int>(p.odp) * 10 + p.formularz);
+    const fs::path plik = katalog / "b.pit";
+    zapisanyIOtwarty(plik);
+    ser->zestawienie()->DaneOsobowe(1, 3) = "Adam";
+    n_.jestFormularz = p.formularz;
+    EXPECT_TRUE(ser->saZmiany());
+    n_.odpowiedzi.push_back(p.odp);
+    const int pytania = n_.pytaniaTNA;
+    EXPECT_EQ(ser->Zamknij(), p.zamkniety);
+    EXPECT_EQ(n_.pytaniaTNA, pytania + 1);
+    EXPECT_EQ(ser->zestawienie() == nullptr, p.zamkniety);
+    auto s = vivevodo::PlikZestawu::czytaj(plik);
+    ASSERT_TRUE(s);
+    auto z = FormularzZestawienie::ImportujDaneOsobowe(Wartosc(s->zawartosc));
+    ASSERT_FALSE(z.osoby.empty());
+    EXPECT_EQ(z.osoby[0][2], p.wPliku);
+    if (!p.zamkniety) {
+      // Cancel leaves the set, its file and its state as they were.
+      EXPECT_EQ(ser->cPlik(), plik.string());
+      EXPECT_EQ(ser->zestawienie()->DaneOsobowe(1, 3), "Adam");
+      EXPECT_TRUE(ser->AktywneMenu());
+      n_.odpowiedzi.push_back(OdpowiedzTNA::Nie);
+      EXPECT_TRUE(ser->Zamknij());
+    }
+    fs::remove(plik);
+  }
+}
+
+// A new set: Yes saves through "Zapisz jako"; leaving that dialog, or a save that fails,
+// keeps the set open instead of dropping it.
+TEST_F(SerializatorTest, TakZNieudanymZapisemNieZamykaZestawu) {
+  nowyZestaw();
+  n_.odpowiedzi = {OdpowiedzTNA::Tak};
+  n_.doZapisu = {std::nullopt};
+  EXPECT_FALSE(ser->Zamknij());
+  ASSERT_NE(ser->zestawienie(), nullptr);
+  EXPECT_EQ(n_.proponowane, (std::vector<std::string>{"Zestaw formularzy podatkowych"}));
+
+  // A folder that does not exist cannot be written to.
+  n_.odpowiedzi = {OdpowiedzTNA::Tak};
+  n_.doZapisu = {(katalog / "brak" / "x.pit").string()};
+  EXPECT_FALSE(ser->Zamknij());
+  ASSERT_NE(ser->zestawienie(), nullptr);
+  EXPECT_EQ(bledy(), (std::vector<std::string>{kBladZapisu + (katalog / "brak" / "x.pit").string()}));
+
+  n_.odpowiedzi = {OdpowiedzTNA::Tak};
+  n_.doZapisu = {(katalog / "x.pit").string()};
+  EXPECT_TRUE(ser->Zamknij());
+  EXPECT_TRUE(fs::exists(katalog / "x.pit"));
+  EXPECT_EQ(ser->zestawienie(), nullptr);
+}
+
+// The write breaks off while the temporary file is being written (the file-size limit stops
+// it): the previous file stays byte for byte, no temporary file is left, the failure is
+// reported and the set keeps its file.
+TEST_F(SerializatorTest, PrzerwanyZapisZostawiaPoprzedniPlik) {
+  const fs::path plik = katalog / "c.pit";
+  zapisanyIOtwarty(plik);
+  const std::string przed = Czytaj(plik);
+  ser->zestawienie()->DaneOsobowe(1, 3) = std::string(200000, 'x');
+
+  auto poprzedniSygnal = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit stary{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &stary), 0);
+  rlimit nowy = stary;
+  nowy.rlim_cur = przed.size() + 1000;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &nowy), 0);
+  const bool wynik = ser->Zapisz();
+  ::setrlimit(RLIMIT_FSIZE, &stary);
+  std::signal(SIGXFSZ, poprzedniSygnal);
+
+  EXPECT_FALSE(wynik);
+  EXPECT_EQ(Czytaj(plik), przed);
+  EXPECT_EQ(pliki(katalog), (std::vector<std::string>{"c.pit", "xdg"}));
+  EXPECT_EQ(bledy(), (std::vector<std::string>{kBladZapisu + plik.string()}));
+  EXPECT_TRUE(powiadomienia().empty());
+  EXPECT_EQ(ser->cPlik(), plik.string());
+  // The set still differs from its file, so closing asks.
+  EXPECT_TRUE(ser->saZmiany());
+  n_.odpowiedzi = {OdpowiedzTNA::Anuluj};
+  EXPECT_FALSE(ser->Zamknij());
+}
+
+TEST_F(SerializatorTest, UdanyZapisPowiadamiaUstawiaTytulIDodajeDoOstatnich) {
+  nowyZestaw();
+  ser->zmienNazwe("Rodzina");
+  EXPECT_EQ(n_.tytul, "Rodzina");
+  const fs::path plik = katalog / "d.pit";
+  ASSERT_TRUE(ser->Zapisz(plik.string()));
+  EXPECT_EQ(powiadomienia(), (std::vector<std::string>{"Pomyślnie zapisano zestaw deklaracji podatkowych."}));
+  EXPECT_EQ(n_.tytul, "Rodzina (" + plik.string() + ")");
+  EXPECT_EQ(ser->Dane().Plik, plik.string());
+  EXPECT_EQ(ser->Dane().dataModyfikacji, "2025.03.01 10:00:00");
+  EXPECT_EQ(ostatnie, (std::vector<std::string>{plik.string()}));
+  // A quiet save shows nothing; a failed one adds no recent entry.
+  komunikaty->wyczysc();
+  EXPECT_TRUE(ser->Zapisz(std::nullopt, true));
+  EXPECT_TRUE(komunikaty->wpisy().empty());
+  EXPECT_FALSE(ser->Zapisz((katalog / "nie" / "ma.pit").string(), true));
+  EXPECT_TRUE(komunikaty->wpisy().empty());
+  EXPECT_EQ(ostatnie.size(), 2u);
+  EXPECT_EQ(ser->cPlik(), plik.string());
+}
+
+TEST_F(SerializatorTest, ZapiszJakoPytaONadpisanie) {
+  const fs::path plik = katalog / "e.pit";
+  Zapisz(plik, "cudzy plik");
+  nowyZestaw();
+  n_.doZapisu = {plik.string()};
+  komunikaty->odpowiadaj(false);
+  EXPECT_FALSE(ser->Zapisz());
+  EXPECT_EQ(teksty(R::Pytanie),
+            (std::vector<std::string>{"Plik " + plik.string() + " już istnieje.\r\n\r\nCzy chcesz go zastąpić?"}));
+  EXPECT_EQ(Czytaj(plik), "cudzy plik");
+  EXPECT_FALSE(ser->cPlik());
+
+  n_.doZapisu = {plik.string()};
+  komunikaty->odpowiadaj(true);
+  EXPECT_TRUE(ser->ZapiszJako());
+  EXPECT_EQ(n_.proponowane.back(), "Zestaw formularzy podatkowych");
+  EXPECT_EQ(ser->cPlik(), plik.string());
+  EXPECT_TRUE(vivevodo::PlikZestawu::czytaj(plik));
+}
+
+// Files that are not sets, or sets this program cannot read, are refused with their message;
+// no set is left open, no tree, the panel stays disabled.
+TEST_F(SerializatorTest, ZlyPlikNieZostawiaOtwartegoZestawu) {
+  auto zestawZ = [](Tablica zawartosc) {
+    return vivevodo::PlikZestawu::kodujStrukture(vivevodo::QVZestawFormularzy{},
+                                                 std::make_shared<Tablica>(std::move(zawartosc)));
+  };
+  const std::string ogolny = "Wystąpił problem w trakcie otwierania zestawienia deklaracji podatkowych z pliku ";
+  struct Przypadek {
+    const char* nazwa;
+    std::string bajty;
+    std::string komunikat;  // "" : the general message with the path
+  };
+  std::string nowszeKodowanie = zestawZ({"Wersja", 26, "2025"});
+  nowszeKodowanie.replace(nowszeKodowanie.find("\"kodowanie\":1"), 13, "\"kodowanie\":2");
+  const Przypadek przypadki[] = {
+      {"tekst.pit", "to nie jest zestaw", ""},
+      {"pusty.pit", "", ""},
+      {"obciety.pit", zestawZ({"Wersja", 26, "2025"}).substr(0, 40), ""},
+      {"kodowanie.pit", nowszeKodowanie, ""},
+      {"format.pit", zestawZ({"Inny", 26, "2025"}), "Nieobsługiwany format."},
+      {"nowszy.pit", zestawZ({"Wersja", 27, "2025"}), "Próba wczytania zestawienia z nowszej wersji programu."},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.nazwa);
+    komunikaty->wyczysc();
+    const fs::path plik = katalog / p.nazwa;
+    Zapisz(plik, p.bajty);
+    EXPECT_FALSE(ser->Otworz(plik.string()));
+    EXPECT_EQ(bledy(), (std::vector<std::string>{p.komunikat.empty() ? ogolny + plik.string() : p.komunikat}));
+    EXPECT_EQ(ser->zestawienie(), nullptr);
+    EXPECT_EQ(STAN().oAktywneZestawienie(), nullptr);
+    EXPECT_FALSE(ser->cPlik());
+    EXPECT_FALSE(ser->AktywneMenu());
+    EXPECT_NE(n_.przyciski, true);
+    EXPECT_EQ(Czytaj(plik), p.bajty);
+  }
+  komunikaty->wyczysc();
+  EXPECT_FALSE(ser->Otworz((katalog / "nie-ma.pit").string()));
+  EXPECT_EQ(bledy(), (std::vector<std::string>{ogolny + (katalog / "nie-ma.pit").string()}));
+  EXPECT_TRUE(ostatnie.empty());
+}
+
+TEST_F(SerializatorTest, OtworzBezNazwyPytaOPlik) {
+  const fs::path plik = katalog / "f.pit";
+  zapisanyIOtwarty(plik);
+  // The open set closes before the dialog; leaving the dialog leaves the program closed.
+  EXPECT_FALSE(ser->Otworz());
+  EXPECT_EQ(n_.dialogiOtwarcia, 1);
+  EXPECT_EQ(ser->zestawienie(), nullptr);
+  n_.doOtwarcia = {plik.string()};
+  EXPECT_TRUE(ser->Otworz(""));
+  EXPECT_EQ(n_.dialogiOtwarcia, 2);
+  EXPECT_EQ(ser->cPlik(), plik.string());
+  EXPECT_EQ(ostatnie.back(), plik.string());
+  // A cancelled close stops the open.
+  ser->zestawienie()->DaneOsobowe(1, 3) = "Ewa";
+  n_.odpowiedzi = {OdpowiedzTNA::Anuluj};
+  EXPECT_FALSE(ser->Otworz(plik.string()));
+  EXPECT_EQ(ser->zestawienie()->DaneOsobowe(1, 3), "Ewa");
+}
+
+// A set of an older year: only the personal data are taken; it has no file, so the next save
+// asks for a name, and saving over the file it came from warns of what would be lost.
+TEST_F(SerializatorTest, StarszyZestawNieZapisujeSieNaSwojPlik) {
+  nowyZestaw("Ola");
+  Tablica lista = *ser->zestawienie()->Eksportuj();
+  ASSERT_TRUE(ser->Zapisz((katalog / "tmp.pit").string(), true));
+  lista[2] = "2024";
+  const fs::path plik = katalog / "2024.pit";
+  auto opis = ser->Dane();
+  opis.Nazwa = "Stary";
+  ASSERT_TRUE(vivevodo::PlikZestawu::zapisz(plik, opis, std::make_shared<Tablica>(lista)));
+  const std::string przed = Czytaj(plik);
+  n_.odpowiedzi = {OdpowiedzTNA::Nie};
+  komunikaty->wyczysc();
+
+  ASSERT_TRUE(ser->Otworz(plik.string()));
+  EXPECT_TRUE(ser->zestawienie()->lWczytanyZStarszychLat);
+  EXPECT_EQ(powiadomienia(), (std::vector<std::string>{ser->zestawienie()->cInfoImportowania}));
+  EXPECT_FALSE(ser->cPlik());
+  EXPECT_EQ(n_.tytul, "Stary");
+  EXPECT_EQ(ser->zestawienie()->DaneOsobowe(1, 3), "Ola");
+
+  n_.doZapisu = {plik.string()};
+  komunikaty->odpowiadaj(false);
+  EXPECT_FALSE(ser->Zapisz());
+  ASSERT_EQ(teksty(R::Pytanie).size(), 1u);
+  EXPECT_NE(teksty(R::Pytanie)[0].find("wczytano jedynie dane osobowe"), std::string::npos);
+  EXPECT_EQ(Czytaj(plik), przed);
+}
+
+TEST_F(SerializatorTest, BezZestawuPoleceniaNicNieRobia) {
+  EXPECT_FALSE(ser->Zapisz());
+  EXPECT_FALSE(ser->ZapiszJako());
+  EXPECT_TRUE(ser->Zamknij());
+  ser->Drukuj();
+  ser->przelaczTrybEksperta();
+  ser->przelaczDodatkoweSumatory();
+  ser->kopiujDaneAdresowe();
+  EXPECT_TRUE(komunikaty->wpisy().empty());
+  EXPECT_EQ(n_.pytaniaTNA, 0);
+  EXPECT_TRUE(n_.proponowane.empty());
+  EXPECT_EQ(n_.wydruki, 0);
+}
+
+TEST_F(SerializatorTest, DrukujTylkoOtwartyFormularz) {
+  nowyZestaw();
+  ser->Drukuj();
+  EXPECT_EQ(n_.wydruki, 0);
+  n_.jestFormularz = true;
+  ser->Drukuj();
+  EXPECT_EQ(n_.wydruki, 1);
+  EXPECT_EQ(n_.ponowneOtwarcia, 1);
+}
+
+TEST_F(SerializatorTest, NowyZamykaIUruchamiaKreator) {
+  const fs::path plik = katalog / "g.pit";
+  zapisanyIOtwarty(plik);
+  ser->zestawienie()->DaneOsobowe(1, 3) = "Zmiana";
+  n_.odpowiedzi = {OdpowiedzTNA::Anuluj};
+  ser->Nowy();
+  EXPECT_EQ(n_.kreator, 0);
+  n_.odpowiedzi = {OdpowiedzTNA::Nie};
+  ser->Nowy();
+  EXPECT_EQ(n_.kreator, 1);
+  ASSERT_NE(ser->zestawienie(), nullptr);
+  EXPECT_TRUE(ser->zestawienie()->Zainicjalizowany());
+  EXPECT_TRUE(ser->AktywneMenu());
+  EXPECT_FALSE(ser->cPlik());
+  // A new set has no file: it always counts as changed.
+  EXPECT_TRUE(ser->saZmiany());
+}
+
+TEST_F(SerializatorTest, NazwyProponowane) {
+  EXPECT_EQ(ser->plik(), "Zestaw formularzy podatkowych");
+  ser->zmienNazwe("");
+  EXPECT_EQ(ser->plik(), "Zestawienie roczne 2025");
+  EXPECT_EQ(ser->wezNazwe(), "Zestawienie roczne 2025");
+  EXPECT_EQ(n_.tytul, "");
+  nowyZestaw("Anna");
+  EXPECT_EQ(ser->plik(), "Anna Kowalski 2025");
+  EXPECT_EQ(ser->wezNazwe(), "Anna Kowalski 2025");
+  EXPECT_EQ(ser->plik("/a/x.PIT"), "/a/x");
+  ASSERT_TRUE(ser->Zapisz((katalog / "y.pit").string(), true));
+  EXPECT_EQ(ser->plik() + " - korekta", (katalog / "y").string() + " - korekta");
+  ser->zmienNazwe("Mój");
+  EXPECT_EQ(ser->wezNazwe(), "Mój");
+}
+
+// The form opened after loading a set: the taxpayer's first main return in the fixed order,
+// PIT-36L when none is flagged; a launcher that is not there says the form is not available.
+TEST_F(SerializatorTest, OtworzFormularzePierwszyZwrot) {
+  auto& z = nowyZestaw();
+  z.lPit37[1] = false;
+  z.lPit38[1] = z.lPit28[1] = true;
+  z.lPit36[2] = true;
+  ser->otworzFormularze();
+  z.lPit28[1] = z.lPit38[1] = false;
+  ser->otworzFormularze();
+  EXPECT_EQ(n_.uruchomione, (std::vector<std::string>{"UruchomPit28(0)", "UruchomPit36L(0)"}));
+  UruchomieniaFormularzy::Instancja().Wyrejestruj("UruchomPit36L");
+  ser->otworzFormularze();
+  EXPECT_EQ(powiadomienia(),
+            (std::vector<std::string>{"Formularz PIT-36L nie jest jeszcze dostępny w tej wersji programu."}));
+}
+
+TEST_F(SerializatorTest, PrzelacznikiPytajaPrzedZmiana) {
+  auto& z = nowyZestaw();
+  komunikaty->odpowiadaj(false);
+  ser->przelaczTrybEksperta();
+  EXPECT_FALSE(z.lTrybEksperta());
+  EXPECT_EQ(n_.ponowneOtwarcia, 0);
+  komunikaty->odpowiadaj(true);
+  ser->przelaczTrybEksperta();
+  EXPECT_TRUE(z.lTrybEksperta());
+  EXPECT_EQ(n_.ponowneOtwarcia, 1);
+  komunikaty->odpowiadaj(true);
+  ser->przelaczTrybEksperta();
+  EXPECT_FALSE(z.lTrybEksperta());
+  auto q = teksty(R::Pytanie);
+  ASSERT_EQ(q.size(), 3u);
+  EXPECT_EQ(q[0].rfind("Uwaga! Zamierzasz właśnie włączyć tryb eksperta!\r\n", 0), 0u);
+  EXPECT_EQ(q[2].rfind("Uwaga! Zamierzasz właśnie wyłączyć tryb eksperta.\r\n", 0), 0u);
+
+  komunikaty->wyczysc();
+  komunikaty->odpowiadaj(false);
+  ser->przelaczDodatkoweSumatory();
+  EXPECT_FALSE(z.lDodatkoweSumatory);
+  komunikaty->odpowiadaj(true);
+  ser->przelaczDodatkoweSumatory();
+  EXPECT_TRUE(z.lDodatkoweSumatory);
+  EXPECT_EQ(teksty(R::Pytanie)[0],
+            "Uwaga! Zamierzasz właśnie włączyć dodatkowe sumatory.\r\nWłącznie dodatkowych sumatorów spowodować może "
+            "zmianę wartości obecnie wpisanych.\r\nCzy jesteś pewien, że chcesz kontynuować?");
+
+  // The address copy: nothing for one filer; for a couple, only after Yes.
+  komunikaty->wyczysc();
+  z.DaneOsobowe(1, 15) = "Polska";
+  ser->kopiujDaneAdresowe();
+  EXPECT_TRUE(komunikaty->wpisy().empty());
+  z.UstawSklada(3);
+  komunikaty->odpowiadaj(false);
+  ser->kopiujDaneAdresowe();
+  EXPECT_EQ(z.DaneOsobowe(2, 15), "");
+  komunikaty->odpowiadaj(true);
+  ser->kopiujDaneAdresowe();
+  EXPECT_EQ(z.DaneOsobowe(2, 15), "Polska");
+
+  const bool byl = STAN().POKAZUJ_INFORMACJE();
+  ser->przelaczPokazujInformacje();
+  EXPECT_EQ(STAN().POKAZUJ_INFORMACJE(), !byl);
+}
+
+}  // namespace
+}  // namespace qv::test

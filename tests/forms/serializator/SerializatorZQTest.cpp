@@ -1,0 +1,227 @@
+// The automatic files of a set linked to the accounting product: where they go, which names
+// are refused, that a failed write is reported, and that an unchanged set is not rewritten.
+#include <sys/stat.h>
+
+#include "lib/setfile/PlikZestawu.h"
+#include "tests/forms/serializator/SerializatorFixture.h"
+
+namespace qv::test {
+namespace {
+
+const std::string kBladZQ = "Nie udało się zapisać automatycznie pliku do lokalizacji ";
+
+class SerializatorZQ : public SerializatorTest {
+ protected:
+  FormularzZestawienie& zestawZQ(const std::string& uid = "A1B2") {
+    auto& z = nowyZestaw();
+    z.cZQUID = uid;
+    z.cZQKatalogDanych = (katalog / "firma").string();
+    return z;
+  }
+  fs::path folderZQ() const { return katalog / "firma" / "2025" / "Yearender"; }
+  static long long mtimeNs(const fs::path& p) {
+    struct stat st {};
+    if (::stat(p.c_str(), &st) != 0) return -1;
+    return st.st_mtim.tv_sec * 1000000000LL + st.st_mtim.tv_nsec;
+  }
+  static ino_t inode(const fs::path& p) {
+    struct stat st {};
+    return ::stat(p.c_str(), &st) == 0 ? st.st_ino : 0;
+  }
+};
+
+TEST_F(SerializatorZQ, ZapisAutomatycznyTworzyDwaPliki) {
+  auto& z = zestawZQ();
+  ser->zmienNazwe("Firma");
+  const std::string tytul = n_.tytul;
+  ASSERT_TRUE(ser->ZapiszZQ());
+  EXPECT_EQ(pliki(folderZQ()), (std::vector<std::string>{"A1B2 000.pit", "A1B2.pit"}));
+  EXPECT_EQ(ser->cPlikAutoZQ(), (folderZQ() / "A1B2 000.pit").string());
+  EXPECT_EQ(z.cZQKodInformacji, "000");
+  EXPECT_EQ(z.cZQInformacjaSzczegolowa, "Wersja robocza");
+  // Quiet: no message, no title, no recent entry, no file of its own.
+  EXPECT_TRUE(komunikaty->wpisy().empty());
+  EXPECT_EQ(n_.tytul, tytul);
+  EXPECT_TRUE(ostatnie.empty());
+  EXPECT_FALSE(ser->cPlik());
+  EXPECT_TRUE(ser->czyTylkoZQ());
+  auto s = vivevodo::PlikZestawu::czytaj(folderZQ() / "A1B2.pit");
+  ASSERT_TRUE(s);
+  EXPECT_TRUE(s->opis.lAutomatycznyZapisZQ);
+  EXPECT_FALSE(ser->Dane().lAutomatycznyZapisZQ);
+
+  // With an empty code the code's file is the main one: one file, written once.
+  fs::remove_all(folderZQ());
+  ASSERT_TRUE(ser->ZapiszZQ("", "x"));
+  EXPECT_EQ(pliki(folderZQ()), (std::vector<std::string>{"A1B2.pit"}));
+}
+
+TEST_F(SerializatorZQ, ZestawNiepowiazanyNieZapisujeSieAutomatycznie) {
+  auto& z = nowyZestaw();
+  EXPECT_FALSE(ser->ZapiszZQ());
+  z.cZQUID = "A1";
+  EXPECT_FALSE(ser->ZapiszZQ());
+  z.cZQUID.clear();
+  z.cZQKatalogDanych = katalog.string();
+  EXPECT_FALSE(ser->ZapiszZQ());
+  EXPECT_TRUE(komunikaty->wpisy().empty());
+  EXPECT_EQ(pliki(katalog), (std::vector<std::string>{"xdg"}));
+}
+
+// Names built from outside values: only safe ones, and only inside the data folder.
+TEST_F(SerializatorZQ, NiebezpieczneNazwySaOdrzucane) {
+  fs::create_directories(katalog / "gdzieindziej");
+  fs::create_directories(katalog / "firma" / "2025");
+  fs::create_directory_symlink(katalog / "gdzieindziej", katalog / "firma" / "2025" / "Yearender");
+  struct Przypadek {
+    const char* opis;
+    std::string uid, folder, kod;
+  };
+  const std::string f = (katalog / "firma").string();
+  const Przypadek przypadki[] = {
+      {"ukośnik", "../../x", f, "000"},
+      {"kropki", "..", f, "000"},
+      {"ukryty", ".x", f, "000"},
+      {"spacja", "a b", f, "000"},
+      {"zły kod", "A1", f, "0/0"},
+      {"względny", "A1", "firma", "000"},
+      {"w górę", "A1", f + "/../firma", "000"},
+      {"dowiązanie", "A1", f, "000"},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    komunikaty->wyczysc();
+    auto& z = nowyZestaw();
+    z.cZQUID = p.uid;
+    z.cZQKatalogDanych = p.folder;
+    EXPECT_FALSE(ser->ZapiszZQ(p.kod, "opis"));
+    ASSERT_EQ(bledy().size(), 1u);
+    EXPECT_TRUE(fs::is_empty(katalog / "gdzieindziej"));
+  }
+  EXPECT_EQ(pliki(katalog), (std::vector<std::string>{"firma", "gdzieindziej", "xdg"}));
+}
+
+TEST_F(SerializatorZQ, NieudanyZapisKtoregokolwiekPlikuJestPorazka) {
+  zestawZQ();
+  // The code's file cannot be replaced: a folder stands at its name.
+  fs::create_directories(folderZQ() / "A1B2 000.pit");
+  EXPECT_FALSE(ser->ZapiszZQ());
+  EXPECT_EQ(bledy(), (std::vector<std::string>{kBladZQ + (folderZQ() / "A1B2.pit").string()}));
+  // Saving falls back to "Zapisz jako", which the user leaves.
+  komunikaty->wyczysc();
+  EXPECT_FALSE(ser->Zapisz());
+  EXPECT_EQ(n_.proponowane.size(), 1u);
+}
+
+// An unchanged linked set is not written again at every close; a changed one is, silently,
+// and the user is never asked about it.
+TEST_F(SerializatorZQ, ZamkniecieBezZmianNiePrzepisujePlikow) {
+  zestawZQ();
+  ASSERT_TRUE(ser->ZapiszZQ());
+  const fs::path glowny = folderZQ() / "A1B2.pit", kodowy = folderZQ() / "A1B2 000.pit";
+  ASSERT_TRUE(ser->Zamknij());
+  ASSERT_TRUE(ser->Otworz(kodowy.string()));
+  EXPECT_TRUE(ser->czyTylkoZQ());
+  EXPECT_EQ(ser->cPlikAutoZQ(), kodowy.string());
+  EXPECT_FALSE(ser->saZmianyZQ());
+  const auto i1 = inode(glowny), i2 = inode(kodowy);
+  n_.teraz = "2025.03.02 11:00:00";
+  ASSERT_TRUE(ser->Zamknij());
+  EXPECT_EQ(inode(glowny), i1);
+  EXPECT_EQ(inode(kodowy), i2);
+  EXPECT_EQ(n_.pytaniaTNA, 0);
+
+  ASSERT_TRUE(ser->Otworz(kodowy.string()));
+  // Saving a set with only its automatic file writes those files and shows no dialog.
+  ser->zestawienie()->DaneOsobowe(1, 3) = "Piotr";
+  EXPECT_TRUE(ser->Zapisz());
+  EXPECT_TRUE(n_.proponowane.empty());
+  EXPECT_FALSE(ser->saZmianyZQ());
+  ser->zestawienie()->DaneOsobowe(1, 3) = "Paweł";
+  EXPECT_TRUE(ser->saZmianyZQ());
+  ASSERT_TRUE(ser->Zamknij());
+  EXPECT_EQ(n_.pytaniaTNA, 0);
+  auto s = vivevodo::PlikZestawu::czytaj(glowny);
+  ASSERT_TRUE(s);
+  EXPECT_EQ(FormularzZestawienie::ImportujDaneOsobowe(Wartosc(s->zawartosc)).osoby[0][2], "Paweł");
+}
+
+// When the automatic file lay elsewhere (the data folder moved), the set goes to both places.
+TEST_F(SerializatorZQ, StaryFolderDostajeKopie) {
+  auto& z = zestawZQ();
+  z.cZQKatalogDanych = (katalog / "stara").string();
+  ASSERT_TRUE(ser->ZapiszZQ());
+  const fs::path stary = katalog / "stara" / "2025" / "Yearender";
+  ser->uaktualnijKatalogZQ((katalog / "firma").string());
+  EXPECT_EQ(z.cZQKatalogDanych, (katalog / "firma").string());
+  ASSERT_TRUE(ser->ZapiszZQ("100", "Wysłana e-deklaracja"));
+  EXPECT_EQ(pliki(folderZQ()), (std::vector<std::string>{"A1B2 100.pit", "A1B2.pit"}));
+  EXPECT_EQ(ser->cPlikAutoZQ(), (stary / "A1B2.pit").string());
+  EXPECT_EQ(z.cZQKodInformacji, "100");
+}
+
+// A user file of a linked set: every save also refreshes the automatic files; the close
+// question is asked for the user's file.
+TEST_F(SerializatorZQ, PlikUzytkownikaIPlikiAutomatyczne) {
+  zestawZQ();
+  ASSERT_TRUE(ser->ZapiszZQ());
+  const fs::path wlasny = katalog / "moj.pit";
+  ASSERT_TRUE(ser->Zapisz(wlasny.string()));
+  EXPECT_TRUE(ser->czyJestZQ());
+  EXPECT_FALSE(ser->czyTylkoZQ());
+  EXPECT_FALSE(ser->saZmiany());
+  EXPECT_FALSE(ser->saZmianyZQ());
+  ser->zestawienie()->DaneOsobowe(1, 3) = "Nowe";
+  n_.odpowiedzi = {OdpowiedzTNA::Nie};
+  ASSERT_TRUE(ser->Zamknij());
+  EXPECT_EQ(n_.pytaniaTNA, 1);
+  auto s = vivevodo::PlikZestawu::czytaj(folderZQ() / "A1B2.pit");
+  EXPECT_EQ(FormularzZestawienie::ImportujDaneOsobowe(Wartosc(s->zawartosc)).osoby[0][2], "Nowe");
+}
+
+// A linked set whose automatic save fails at close is not dropped: the user is asked.
+TEST_F(SerializatorZQ, NieudanyZapisPrzyZamknieciuPyta) {
+  zestawZQ();
+  ASSERT_TRUE(ser->ZapiszZQ());
+  ser->zestawienie()->DaneOsobowe(1, 3) = "Zmiana";
+  fs::remove(folderZQ() / "A1B2 000.pit");
+  fs::create_directories(folderZQ() / "A1B2 000.pit");
+  n_.odpowiedzi = {OdpowiedzTNA::Anuluj};
+  EXPECT_FALSE(ser->Zamknij());
+  EXPECT_EQ(n_.pytaniaTNA, 1);
+  EXPECT_NE(ser->zestawienie(), nullptr);
+}
+
+// A set read from an older year keeps only its personal data: its automatic file, which
+// still holds the forms, is not written over.
+TEST_F(SerializatorZQ, StarszyZestawNieNadpisujePlikuAutomatycznego) {
+  auto& z = zestawZQ();
+  z.lWczytanyZStarszychLat = true;
+  EXPECT_FALSE(ser->ZapiszZQ());
+  EXPECT_FALSE(fs::exists(folderZQ()));
+}
+
+TEST_F(SerializatorZQ, StworzZQ) {
+  EXPECT_EQ(Serializator::ZQPodkatalogYearender(), "Yearender");
+  // Without the accounting product's tables the set links itself and the wizard runs on it;
+  // the start-up then gives it its automatic files.
+  EXPECT_TRUE(ser->StworzZQ("U9", (katalog / "firma").string(), "Jan", "Nowak", "", ""));
+  ASSERT_NE(ser->zestawienie(), nullptr);
+  EXPECT_EQ(ser->zestawienie()->cZQUID, "U9");
+  EXPECT_EQ(n_.kreator, 1);
+  EXPECT_TRUE(ser->AktywneMenu());
+  ASSERT_TRUE(ser->ZapiszZQ());
+  EXPECT_TRUE(fs::exists(folderZQ() / "U9.pit"));
+  EXPECT_TRUE(ser->czyTylkoZQ());
+
+  // A cancelled wizard: a new set without forms stays, and nothing is written.
+  ser->otoczenie().oknoNowegoZestawu = [](bool, bool) { return false; };
+  EXPECT_FALSE(ser->StworzZQ("U10", (katalog / "firma").string()));
+  ASSERT_NE(ser->zestawienie(), nullptr);
+  EXPECT_FALSE(ser->zestawienie()->Zainicjalizowany());
+  EXPECT_FALSE(ser->AktywneMenu());
+  EXPECT_FALSE(fs::exists(folderZQ() / "U10.pit"));
+}
+
+}  // namespace
+}  // namespace qv::test

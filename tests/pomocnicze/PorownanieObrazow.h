@@ -1,0 +1,40 @@
+#pragma once
+// Two renders agree when, over blocks of 4 x 4 pixels, the grey levels differ little: the same
+// drawing rasterised by different engines differs only in the anti-aliasing of edges, while a
+// box or a text moved by a few units changes whole blocks along its edges.
+
+#include <QImage>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace qv::test {
+
+struct Roznica {
+  double srednia = 0;
+  int najwieksza = 0;
+};
+
+inline Roznica Porownaj(const QImage& a0, const QImage& b0) {
+  const QImage a = a0.convertToFormat(QImage::Format_Grayscale8);
+  const QImage b = b0.convertToFormat(QImage::Format_Grayscale8);
+  const int w = std::min(a.width(), b.width()) / 4, h = std::min(a.height(), b.height()) / 4;
+  Roznica r;
+  long long suma = 0;
+  for (int by = 0; by < h; ++by)
+    for (int bx = 0; bx < w; ++bx) {
+      int sa = 0, sb = 0;
+      for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x) {
+          sa += a.constScanLine(by * 4 + y)[bx * 4 + x];
+          sb += b.constScanLine(by * 4 + y)[bx * 4 + x];
+        }
+      const int d = std::abs(sa - sb) / 16;
+      suma += d;
+      r.najwieksza = std::max(r.najwieksza, d);
+    }
+  r.srednia = w * h > 0 ? double(suma) / (w * h) : 255;
+  return r;
+}
+
+}  // namespace qv::test
