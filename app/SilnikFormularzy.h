@@ -24,9 +24,9 @@ class StronaWGrupie {
 };
 
 // A scroll bar of the form canvas.
-class SuwakFormularza {
+class SuwakObszaruFormularza {
  public:
-  virtual ~SuwakFormularza() = default;
+  virtual ~SuwakObszaruFormularza() = default;
   virtual int pozycja() const = 0;
   // Asks the bar to take a position; false when it refuses (the bar clamps to its range and
   // reports whether it took the request).
@@ -47,8 +47,8 @@ struct StanFormularza {
   // The active page's keyboard action: gets every key code (see KodKlawisza.h).
   std::function<void(int)> ObslugaKlawiatury;
   std::shared_ptr<QVGrupaZakladek> ZFormularz;
-  std::shared_ptr<SuwakFormularza> oScrH;
-  std::shared_ptr<SuwakFormularza> oScrV;
+  std::shared_ptr<SuwakObszaruFormularza> oScrH;
+  std::shared_ptr<SuwakObszaruFormularza> oScrV;
   // The pages of the open form (slot n-1 is page n) and their count.
   std::vector<std::shared_ptr<StronaWGrupie>> F;
   int Filosc = 0;

@@ -11,7 +11,7 @@ using namespace qv;
 
 namespace {
 
-struct Suwak : SuwakFormularza {
+struct Suwak : SuwakObszaruFormularza {
   int p = 500, min = 0, max = 1000;
   std::vector<int> polecenia;
   int pozycja() const override { return p; }

@@ -46,7 +46,7 @@ struct Strona : StronaWGrupie {
   int wY() const override { return 2950; }
 };
 
-struct Suwak : SuwakFormularza {
+struct Suwak : SuwakObszaruFormularza {
   int p = -1;
   int pozycja() const override { return p; }
   bool ustawPozycje(int n) override {
