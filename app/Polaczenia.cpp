@@ -7,6 +7,9 @@
 #include "edecl/SerwisEDeklaracjiModelu.h"
 #include "forms/engine/FormularzSrodowisko.h"
 #include "forms/engine/FormularzWydruk.h"
+#include "forms/attachments/pitd/PitD.h"
+#include "forms/other/ordzu/ModulOrdZu.h"
+#include "forms/pit37/EDeklaracjaPit37.h"
 #include "forms/pit37/PozycjePit37.h"
 #include "forms/set/SerializatorAplikacji.h"
 #include "forms/set/UslugiZestawienia.h"
@@ -15,8 +18,13 @@
 namespace qv {
 
 void PolaczCzesciProgramu(StanProgramu& s, Okno& okno) {
-  // The form modules of the program.
+  // The form modules of the program, their e-declarations and what they hand each other.
+  // Their windows are not connected yet: the forms tree says so when one is opened.
   ZarejestrujModulPit37();
+  ZarejestrujEDeklaracjePit37();
+  ZarejestrujModulPitD();
+  ZainstalujPitDWPit37();
+  ZarejestrujModulOrdZu();
 
   // The document controller: file commands, the forms tree, recent files.
   static std::shared_ptr<Serializator> serializator;

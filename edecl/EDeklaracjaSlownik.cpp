@@ -17,21 +17,7 @@ bool JestXsd(const XmlElement& e, std::string_view lokalna) {
   return e.nazwaLokalna() == lokalna && e.przestrzenNazw() == kXsd;
 }
 
-char32_t Wielka(char32_t c) {
-  if (c >= U'a' && c <= U'z') return c - 32;
-  if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return c - 32;
-  if ((c >= 0x100 && c <= 0x137) || (c >= 0x14A && c <= 0x177)) return (c % 2 == 1) ? c - 1 : c;
-  if ((c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E)) return (c % 2 == 0) ? c - 1 : c;
-  return c;
-}
-
 }  // namespace
-
-std::string WielkieLitery(std::string_view tekst) {
-  std::u32string z = NaZnaki(tekst);
-  for (char32_t& c : z) c = Wielka(c);
-  return ZZnakow(z);
-}
 
 EDeklaracjaSlownik::EDeklaracjaSlownik(const std::filesystem::path& plik, std::optional<std::vector<std::string>> pomijaj)
     : aPomijaj(std::move(pomijaj)) {

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <vector>
+#include "platform/core/Tekst.h"
 
 namespace qv {
 
@@ -45,8 +46,5 @@ class EDeklaracjaSlownik {
   std::vector<EDeklaracjaSlownikKrotka> aKrotki;
   std::optional<std::vector<std::string>> aPomijaj;
 };
-
-// Upper case of the Polish letters and of ASCII; other characters unchanged.
-std::string WielkieLitery(std::string_view tekst);
 
 }  // namespace qv

@@ -95,6 +95,22 @@ std::string Zamien(std::string_view t, std::string_view co, std::string_view czy
   return w;
 }
 
+namespace {
+char32_t wielka(char32_t c) {
+  if (c >= U'a' && c <= U'z') return c - 32;
+  if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return c - 32;
+  if ((c >= 0x100 && c <= 0x137) || (c >= 0x14A && c <= 0x177)) return (c % 2 == 1) ? c - 1 : c;
+  if ((c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E)) return (c % 2 == 0) ? c - 1 : c;
+  return c;
+}
+}  // namespace
+
+std::string WielkieLitery(std::string_view t) {
+  std::u32string z = NaZnaki(t);
+  for (char32_t& c : z) c = wielka(c);
+  return ZZnakow(z);
+}
+
 std::string BEZPOLSKICHZNAKOW(std::string_view t) {
   static constexpr std::u32string_view polskie = U"ąćęłńóśźżĄĆĘŁŃÓŚŹŻ";
   static constexpr std::u32string_view zwykle = U"acelnoszzACELNOSZZ";

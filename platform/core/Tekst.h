@@ -29,6 +29,10 @@ std::string Zamien(std::string_view t, std::string_view co, std::string_view czy
 bool STARTSWITH(std::string_view t, std::string_view poczatek);
 bool ENDSWITH(std::string_view t, std::string_view koniec);
 
+// Upper case of ASCII and of the Latin letters of Unicode's first blocks (the Polish ones
+// among them); other characters unchanged.
+std::string WielkieLitery(std::string_view t);
+
 // The text with the Polish letters made plain ("Łódź" -> "Lodz").
 std::string BEZPOLSKICHZNAKOW(std::string_view t);
 

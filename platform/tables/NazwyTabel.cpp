@@ -1,5 +1,7 @@
 #include "platform/tables/NazwyTabel.h"
 
+#include "platform/core/Tekst.h"
+
 #include <algorithm>
 #include <array>
 
@@ -16,13 +18,6 @@ constexpr std::array<std::string_view, 43> kTabele = {
     "ZAMOWD", "ZAMOWT", "ZAPLATK",
 };
 }  // namespace
-
-std::string WielkieLitery(std::string_view t) {
-  std::string w(t);
-  for (char& c : w)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return w;
-}
 
 bool PoprawnaNazwa(std::string_view n) {
   if (n.empty() || n.size() > 32) return false;

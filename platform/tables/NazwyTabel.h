@@ -6,12 +6,13 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/Tekst.h"
+
 namespace qv {
 
 // Letters, digits and "_", starting with a letter, at most 32 characters.
 bool PoprawnaNazwa(std::string_view nazwa);
 // A table the program or the library reads or writes (letter case ignored).
 bool ZnanaTabela(std::string_view nazwa);
-std::string WielkieLitery(std::string_view t);
 
 }  // namespace qv

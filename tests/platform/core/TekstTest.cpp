@@ -44,3 +44,11 @@ TEST(Tekst, BezPolskichZnakow) {
   EXPECT_EQ(qv::BEZPOLSKICHZNAKOW("ABC 123"), "ABC 123");
 }
 }  // namespace
+
+namespace {
+TEST(Tekst, WielkieLitery) {
+  EXPECT_EQ(qv::WielkieLitery("Pierwszy Urząd Skarbowy Warszawa-Śródmieście"), "PIERWSZY URZĄD SKARBOWY WARSZAWA-ŚRÓDMIEŚCIE");
+  EXPECT_EQ(qv::WielkieLitery("zażółć gęślą jaźń"), "ZAŻÓŁĆ GĘŚLĄ JAŹŃ");
+  EXPECT_EQ(qv::WielkieLitery("abc123_x"), "ABC123_X");
+}
+}  // namespace

@@ -1,0 +1,170 @@
+#include "forms/attachments/pitd/OknoPitD.h"
+
+#include "forms/attachments/pitd/OdliczeniaPitD.h"
+#include "forms/attachments/pitd/Pit2K.h"
+#include "forms/attachments/pitd/PitD.h"
+#include "forms/attachments/pitd/StronyPitD.h"
+#include "forms/attachments/pitd/SumatorPitD.h"
+#include "forms/attachments/pitd/UmieszczeniePitD.h"
+#include "forms/engine/CPole.h"
+#include "forms/engine/Formularz.h"
+#include "forms/engine/FormularzDane.h"
+#include "forms/engine/OknoFormularza.h"
+#include "forms/engine/StanSilnika.h"
+#include "forms/engine/SterownikSumatora.h"
+#include "forms/engine/Sumator.h"
+#include "forms/sections/SekcjaNipPesel.h"
+#include "forms/set/FormularzZestawienie.h"
+#include "platform/core/Tekst.h"
+
+namespace qv {
+
+namespace {
+
+FormularzZestawienie* Zestawienie() { return dynamic_cast<FormularzZestawienie*>(STAN().oAktywneZestawienie()); }
+
+void Edytowalne(int strona, std::initializer_list<int> pola, bool edytowalne) {
+  Formularz* f = OknoFormularza::Strona(strona);
+  if (!f) return;
+  for (int n : pola)
+    if (CPole* p = f->Pole(n)) p->editable = edytowalne;
+}
+
+using Sprawdzenie = std::function<void(std::string&, std::vector<PozycjaSprawdzenia>&)>;
+
+bool Otworz(const char* kod, int typ, const char* tytul, int stron,
+            std::function<std::shared_ptr<Formularz>(int, bool)> zrob, std::function<void()> uzupelnij,
+            Sprawdzenie sprawdz) {
+  const FormularzZestawienie* z = Zestawienie();
+  const bool malzonek = z && z->nSklada() != 1;
+  OpisOtwarcia o;
+  o.kto = 0;
+  o.kod = kod;
+  o.typ = typ;
+  o.tytul = tytul;
+  o.stron = stron;
+  o.zrobStrone = [zrob, malzonek](int n) { return zrob(n, malzonek); };
+  o.uzupelnij = std::move(uzupelnij);
+  o.sprawdz = std::move(sprawdz);
+  return OKNO().OtworzFormularz(o);
+}
+
+}  // namespace
+
+bool UruchomPitD() {
+  return Otworz(kKodPitD, kTypPitD, "PIT/D", 2,
+                [](int n, bool malzonek) { return n == 1 ? ZrobPitD(malzonek) : ZrobPitD_2(malzonek); },
+                UZUPELNIJPITD, SprawdzFormularzPitD);
+}
+
+void UZUPELNIJPITD() {
+  FormularzZestawienie* z = Zestawienie();
+  FormularzDane* fd = STAN().oAktywnyFormularzDane();
+  if (!z || !fd) return;
+  const bool aktywny28 = AKTYWNYPITDDLAPIT28(*z);
+  const bool osobno28 = OSOBNOPITDDLAPIT28(*z);
+  const bool aktywny3637 = AKTYWNYPITDDLAPIT3637(*z);
+  const bool osobno3637 = OSOBNOPITDDLAPIT3637(*z);
+  Edytowalne(1, {15, 26}, aktywny28);
+  Edytowalne(2, {8}, aktywny28);
+  Edytowalne(1, {16, 27}, aktywny3637);
+  Edytowalne(2, {9}, aktywny3637);
+  Edytowalne(1, {17, 18}, aktywny28 && osobno28);
+  Edytowalne(2, {1, 2, 10, 11}, aktywny28 && osobno28);
+  Edytowalne(1, {19, 20}, aktywny3637 && osobno3637);
+  Edytowalne(2, {3, 4, 12, 13}, aktywny3637 && osobno3637);
+  if (!z->lTrybEksperta()) PODLICZDLAPITD(*z);
+  fd->UaktualnijFormularz();
+  if (Formularz* f = OknoFormularza::Strona(1)) UZUPELNIJFORMULARZNIPPESEL_2(*f);
+}
+
+void SprawdzFormularzPitD(std::string&, std::vector<PozycjaSprawdzenia>&) {
+  // PIT/D names no required position: it prints without a question.
+}
+
+bool UruchomPit2K() {
+  return Otworz(kKodPit2K, kTypPit2K, "PIT-2K", 1, [](int, bool malzonek) { return ZrobPit2K(malzonek); },
+                UZUPELNIJPIT2K, SprawdzFormularzPit2K);
+}
+
+void UZUPELNIJPIT2K() {
+  FormularzDane* fd = STAN().oAktywnyFormularzDane();
+  if (!fd) return;
+  fd->UaktualnijFormularz();
+  ZmianaPit2K(1, 1, true);
+}
+
+void SprawdzFormularzPit2K(std::string&, std::vector<PozycjaSprawdzenia>&) {
+  // PIT-2K names no required position either.
+}
+
+// ===== The interest summing sheet ==============================================================
+
+std::shared_ptr<Sumator> ZrobSumatorPitD(int nTypSum, int nStrona, int nPole) {
+  FormularzDane* fd = STAN().oAktywnyFormularzDane();
+  Formularz* glowna = OknoFormularza::Strona(nStrona);
+  const CPole* wejscie = glowna ? glowna->Pole(nPole) : nullptr;
+  if (nTypSum != 1 || !fd || !wejscie) return nullptr;
+  auto s = std::make_shared<Sumator>(1, 2100, 2950, 800, 1123, 680, wejscie->pos.y - 125, 3);
+  Sumator* raw = s.get();
+  s->TypSum = nTypSum;
+  s->Tlo = [](Formularz& a) { RysujSumator(a); };
+  s->wejsciowe = nPole;
+  UkladSumatora& u = UKLADSUMATORA();
+  u.Wyczysc();
+  u.sumatornazwy[0] = "Kwota";
+  u.sumatornazwywierszy[0] = "Kwota zaciągniętego kredytu";
+  u.sumatornazwywierszy[1] = "Kwota zapłaconych odsetek";
+  u.sumatornazwywierszy[2] = "Przysługujące odliczenie";
+  u.sumatortypy[0] = TypPola::Kwota7;
+  const ArkuszOdsetekPitD a = OtworzArkuszOdsetekPitD(*fd);
+  const std::string tresci[] = {a.kredyt, a.odsetki, a.odliczenie};
+  for (int r = 1; r <= 3; ++r) {
+    const double y = 60.0 * (3 - r) + 5;
+    s->UstawPole(PoleSumatora(*s, r, 1),
+                 std::make_unique<CPole>(ParaFormy{970, y}, ParaFormy{310, 50}, ParaFormy{960, y}, ParaFormy{330, 50},
+                                         tresci[r - 1], TypPola::Kwota7, Liczba(-1), false, r != 3));
+  }
+  s->nrglowny = nStrona;
+  s->Zmiana = [raw](int, int pole, bool) { ZmianaSumator(*raw, pole); };
+  s->nr = -1;
+  s->aktPole = 1;
+  s->PoleKursor = static_cast<int>(LiczbaZnakow(s->Pole(1)->tresc)) + 1;
+  return s;
+}
+
+void ZMIANASUMATORPITD(Sumator& oSum, int nPole) {
+  if (nPole <= 0) return;
+  oSum.przerysuj = false;
+  CPole* p = oSum.Pole(nPole);
+  FormularzDane* fd = STAN().oAktywnyFormularzDane();
+  if (!p || !fd) return;
+  if (p->trescwidoczna() == p->poptresc) return;
+  p->poptresc = p->trescwidoczna();
+  ArkuszOdsetekPitD a{oSum.Pole(1)->trescwidoczna(), oSum.Pole(2)->trescwidoczna(), {}};
+  ZmianaArkuszaOdsetekPitD(*fd, a);
+  oSum.Pole(3)->tresc = a.odliczenie;
+  oSum.PrzerysujPola(true);
+}
+
+int ZAKONCZSUMATORPITD(Sumator& oSum, int zz) {
+  if (Formularz* glowna = OknoFormularza::Strona(oSum.nrglowny)) glowna->AktSum = false;
+  if (FormularzDane* fd = STAN().oAktywnyFormularzDane()) {
+    ArkuszOdsetekPitD a{oSum.Pole(1)->trescwidoczna(), oSum.Pole(2)->trescwidoczna(), {}};
+    PrzeniesArkuszOdsetekPitD(*fd, a);
+    fd->DoFormularza();
+    ZmianaPitD(oSum.nrglowny, 1, true);
+  }
+  return DokonczZamykanieSumatora(oSum, zz);
+}
+
+void ZarejestrujOknaPitD() {
+  USLUGI_PITD().uruchomPitD = UruchomPitD;
+  USLUGI_PITD().uruchomPit2K = UruchomPit2K;
+  OKNO().Uruchamiacze[kTypPitD] = [](int, std::optional<int>, std::optional<int>) { return UruchomPitD(); };
+  OKNO().Uruchamiacze[kTypPit2K] = [](int, std::optional<int>, std::optional<int>) { return UruchomPit2K(); };
+  RejestrSumatorow::Instancja().Zarejestruj(KluczSumatora::Typ(kTypPitD),
+                                            {ZrobSumatorPitD, ZMIANASUMATORPITD, ZAKONCZSUMATORPITD, {}});
+}
+
+}  // namespace qv

@@ -1,0 +1,152 @@
+#include "SrodowiskoEDeklaracjiPit37.h"
+
+#include <stdexcept>
+
+#include "edecl/EDeklaracjaWspolne.h"
+#include "forms/engine/EDeklaracjaFormularza.h"
+#include "forms/engine/ModulyFormularzy.h"
+#include "forms/engine/StanSilnika.h"
+#include "forms/pit37/PozycjePit37.h"
+#include "forms/pit37/UslugiPit37.h"
+
+namespace qv::test {
+namespace {
+
+// An attachment as its own module would write it: the header its official schema fixes and,
+// for ORD-ZU, the justification of position 13.
+class ZalacznikTestowy : public EDeklaracjaWspolne {
+ public:
+  struct Opis {
+    const char* element;
+    const char* kod;
+    const char* kodSystemowy;
+    const char* kodPodatku;
+    const char* wersja;
+    const char* wariant;
+    const char* nazwa;
+  };
+  ZalacznikTestowy(FormularzDane& fd, Opis opis) : EDeklaracjaWspolne(fd), opis_(opis) {}
+  EDeklaracja& Stworz() override {
+    oNaglowek = std::make_unique<EDeklaracjaNaglowek>();
+    oNaglowek->oKodFormularza.emplace().Stworz(opis_.kod, opis_.kodSystemowy, opis_.kodPodatku, "", opis_.wersja);
+    oNaglowek->cWariantFormularza = opis_.wariant;
+    if (oFD->cFormularz == "ORDZU") DodajPozycje("P_13", oFD->PoleWszystkie(13), true);
+    return EDeklaracja::Stworz();
+  }
+  XmlElement StworzXML(const XmlElement& rodzic = XmlElement()) override { return StworzXMLZalacznika(rodzic, opis_.element); }
+
+ private:
+  Opis opis_;
+};
+
+struct Zalacznik {
+  const char* kod;
+  const char* klasa;
+  ZalacznikTestowy::Opis opis;
+};
+constexpr Zalacznik kZalaczniki[] = {
+    {"PITO", "EDeklaracjaPitO3x", {"Zalacznik_PIT_O", "PIT/O", "PIT/OD (30)", "", "1-0E", "30", "Pit/O"}},
+    {"PITD", "EDeklaracjaPitD", {"Zalacznik_PIT_D", "PIT/D", "PIT/D (31)", "", "1-0E", "31", "Pit/D"}},
+    {"PIT2K", "EDeklaracjaPit2K", {"Zalacznik_PIT-2K", "PIT-2K", "PIT-2K (9)", "PIT", "2-0E", "9", "Pit-2K"}},
+    {"ORDZU", "EDeklaracjaOrdZU", {"Zalacznik_ORD-ZU", "ORD-ZU", "ORD-ZU (3)", "", "10-0E", "3", "Ord-ZU"}},
+};
+
+// The attachment forms' positions as far as these tests use them: one field each, and the
+// nine justification lines of ORD-ZU position 13.
+void PozycjeZalacznika(FormularzDane& fd) {
+  fd.UstalLiczbePol(60);
+  for (int p = 1; p <= 60; ++p) fd.DodajPole(p, 1, p);
+  if (fd.cFormularz == "ORDZU")
+    for (int k = 2; k <= 9; ++k) fd.DodajPole(13, 1, 60 + k);
+  fd.KorzystajZ({}, {});
+}
+
+}  // namespace
+
+void EDeklaracjaPit37Test::SetUp() {
+  EDeklaracjaTestBaza::SetUp();
+  STAN().Resetuj();
+  USLUGI_PIT37().Resetuj();
+  EDeklaracja::ZapomnijSlowniki();
+  ZarejestrujModulPit37();
+  ZarejestrujEDeklaracjePit37();
+  for (const Zalacznik& zal : kZalaczniki) {
+    if (!RejestrModulow::Instancja().Znajdz(zal.kod)) {
+      RejestrModulow::Instancja().Zarejestruj({zal.kod, &PozycjeZalacznika});
+      moduly_.push_back(zal.kod);
+    }
+    if (!RejestrEDeklaracji::Instancja().Znajdz(zal.klasa)) {
+      const ZalacznikTestowy::Opis opis = zal.opis;
+      RejestrEDeklaracji::Instancja().Zarejestruj(zal.klasa, [opis](FormularzDane& fd) {
+        return std::make_shared<ZalacznikTestowy>(fd, opis);
+      });
+      klasy_.push_back(zal.klasa);
+    }
+  }
+  z = std::make_unique<FormularzZestawienie>();
+  STAN().UstawAktywneZestawienie(z.get());
+}
+
+void EDeklaracjaPit37Test::TearDown() {
+  z.reset();
+  STAN().Resetuj();
+  USLUGI_PIT37().Resetuj();
+  for (const auto& k : moduly_) RejestrModulow::Instancja().Wyrejestruj(k);
+  for (const auto& k : klasy_) RejestrEDeklaracji::Instancja().Wyrejestruj(k);
+  EDeklaracjaTestBaza::TearDown();
+}
+
+void EDeklaracjaPit37Test::Zestaw(int sklada) {
+  z->UstawSklada(sklada);
+  z->lPit37[1] = true;
+  z->cRok = "2025";
+  const char* dane[2][10] = {
+      {"5260250274", "Kowalski", "Jan", "15031980", "MAZOWIECKIE", "Warszawa", "Warszawa", "Marszałkowska", "10", "00-590"},
+      {"", "Kowalska", "Anna", "02071982", "MAZOWIECKIE", "Warszawa", "Warszawa", "Marszałkowska", "10", "00-590"},
+  };
+  for (int o : {1, 2}) {
+    const auto& d = dane[o - 1];
+    z->DaneOsobowe(o, 1) = d[0];
+    z->DaneOsobowe(o, 2) = kUrzad;
+    z->DaneOsobowe(o, 3) = d[1];
+    z->DaneOsobowe(o, 4) = d[2];
+    z->DaneOsobowe(o, 8) = d[3];
+    z->DaneOsobowe(o, 13) = o == 1 ? "" : "82070212345";
+    z->DaneOsobowe(o, 14) = o == 1 ? "0" : "1";
+    z->DaneOsobowe(o, 15) = d[4];
+    z->DaneOsobowe(o, 16) = d[5];
+    z->DaneOsobowe(o, 17) = d[6];
+    z->DaneOsobowe(o, 18) = d[7];
+    z->DaneOsobowe(o, 19) = d[8];
+    z->DaneOsobowe(o, 20) = o == 1 ? "4" : "";
+    z->DaneOsobowe(o, 21) = "Warszawa";
+    z->DaneOsobowe(o, 22) = d[9];
+    z->DaneOsobowe(o, 23) = "Warszawa";
+  }
+}
+
+FormularzDane& EDeklaracjaPit37Test::Formularz(int kto, const char* kod, std::optional<std::string> zalacznikDo) {
+  FormularzDane* fd = z->ZnajdzFormularz(kto, std::string(kod), std::nullopt, std::move(zalacznikDo));
+  if (!fd) throw std::logic_error(std::string("brak formularza w zestawieniu testu: ") + kod);
+  return *fd;
+}
+
+FormularzDane& EDeklaracjaPit37Test::Pit37(int kto) { return Formularz(kto, "PIT37"); }
+
+std::shared_ptr<EDeklaracjaPit37> EDeklaracjaPit37Test::Zbuduj(int kto) {
+  auto e = std::dynamic_pointer_cast<EDeklaracjaPit37>(Pit37(kto).StworzEDeklaracje());
+  if (!e) throw std::logic_error("PIT-37 nie dał e-deklaracji");
+  return e;
+}
+
+std::vector<std::string> EDeklaracjaPit37Test::Zalaczniki(EDeklaracja& e) {
+  std::vector<std::string> nazwy;
+  XmlDokument d;
+  if (!d.wczytajTekst(e.TekstXML())) return nazwy;
+  for (const XmlElement& el : d.elementGlowny().GetChildList())
+    if (el.nazwaLokalna() == "Zalaczniki")
+      for (const XmlElement& zal : el.GetChildList()) nazwy.push_back(zal.GetName());
+  return nazwy;
+}
+
+}  // namespace qv::test

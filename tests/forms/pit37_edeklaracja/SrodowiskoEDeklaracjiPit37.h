@@ -1,0 +1,48 @@
+#pragma once
+// The fixture of the PIT-37 e-declaration tests: a return set of the program with its
+// PIT-37, the persons' data, recorded message boxes, the build's schema folder, and stand-ins
+// for the attachment modules (PIT/O, PIT/D, PIT-2K, ORD-ZU) whose e-declarations write the
+// header their official schemas fix and the positions they are given. The stand-ins are
+// registered only where no real module is, and removed again.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "edecl/EDeklaracja.h"
+#include "forms/engine/FormularzDane.h"
+#include "forms/pit37/EDeklaracjaPit37.h"
+#include "forms/set/FormularzZestawienie.h"
+#include "tests/edecl/Pomocnicze.h"
+
+namespace qv::test {
+
+// The office of the persons' data, written as the office dictionary writes it.
+inline constexpr const char* kUrzad = "PIERWSZY URZĄD SKARBOWY WARSZAWA-ŚRÓDMIEŚCIE";
+
+class EDeklaracjaPit37Test : public EDeklaracjaTestBaza {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // The set: 1 one person, 2 jointly; the persons' data of a taxpayer (NIP) and a spouse
+  // (PESEL) living in Warsaw; the office of the taxpayer's data.
+  void Zestaw(int sklada);
+  FormularzDane& Pit37(int kto = 1);
+  FormularzDane& Formularz(int kto, const char* kod, std::optional<std::string> zalacznikDo = std::nullopt);
+
+  // A new e-declaration of the PIT-37 as the set makes it (StworzEDeklaracje).
+  std::shared_ptr<EDeklaracjaPit37> Zbuduj(int kto = 1);
+  // The document's detailed positions, one element after another without blanks.
+  static std::string Pozycje(EDeklaracja& e) { return Szczegoly(e); }
+  // The names of the attachment elements under "Zalaczniki", in document order.
+  static std::vector<std::string> Zalaczniki(EDeklaracja& e);
+
+  std::unique_ptr<FormularzZestawienie> z;
+
+ private:
+  std::vector<std::string> moduly_;
+  std::vector<std::string> klasy_;
+};
+
+}  // namespace qv::test

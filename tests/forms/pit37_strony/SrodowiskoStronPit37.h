@@ -1,0 +1,52 @@
+#pragma once
+// The fixture of the PIT-37 page tests: a return set with its PIT-37, the pages as the window
+// side builds them (USLUGI_PIT37().okno without a form window), recording message boxes, and
+// the position boxes of a drawn page read back from the recorder.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "forms/engine/Formularz.h"
+#include "forms/engine/FormularzDane.h"
+#include "forms/set/FormularzZestawienie.h"
+#include "platform/draw/Geometria.h"
+#include "platform/draw/PlotnoNagrywane.h"
+#include "platform/ui/Komunikaty.h"
+
+namespace qv::test {
+
+// A filled and outlined rectangle of a drawing (a position box, or a band) and the position
+// number of its label: the first text drawn after it, inside it, that begins with a number
+// followed by ".".
+struct RamkaRysunku {
+  Prostokat r;
+  std::optional<int> nr;
+};
+std::vector<RamkaRysunku> RamkiRysunku(const PlotnoNagrywane& plotno);
+
+// Page n's drawing into `plotno`, one form unit to one logged unit.
+void RysujWJednostkachFormy(Formularz& strona, PlotnoNagrywane& plotno);
+
+class StronyPit37Test : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // The set (1 one person, 2 jointly) with its PIT-37, opened on screen through UruchomPit37.
+  void Otworz(int sklada);
+  FormularzDane& Pit37();
+  Formularz& F(int n);
+  // Types `tekst` into field `pole` of page `strona` and leaves it as the page does.
+  void Wpisz(int strona, int pole, const std::string& tekst);
+
+  std::shared_ptr<KomunikatyNagrywane> komunikaty = std::make_shared<KomunikatyNagrywane>();
+  std::unique_ptr<FormularzZestawienie> z;
+
+ private:
+  std::shared_ptr<Komunikaty> poprzednie_;
+};
+
+}  // namespace qv::test

@@ -1,0 +1,154 @@
+// Each of the five pages of a joint return with some values, rendered to an 800 x 1123 picture
+// and compared with its golden render.
+//
+// QV_ODSWIEZ_WZORCE=1 writes the golden renders anew (check them by eye before committing).
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+#include "SrodowiskoStronPit37.h"
+#include "forms/engine/FormularzSrodowisko.h"
+#include "forms/engine/FormularzWydruk.h"
+#include "forms/engine/StanSilnika.h"
+#include "platform/draw/DrukarkaQt.h"
+#include "platform/draw/PlotnoQt.h"
+
+namespace qv::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+void Aplikacja() {
+  static int argc = 1;
+  static char nazwa[] = "test_pit37_strony";
+  static char* argv[] = {nazwa, nullptr};
+  // Never destroyed: Qt's font cache must outlive every static of the test program.
+  static auto* app = new QGuiApplication(argc, argv);
+  (void)app;
+}
+
+// Two renders agree when, over blocks of 4 x 4 pixels, the grey levels differ little: only
+// the anti-aliasing of edges may differ, while a box or text moved by a few units changes
+// whole blocks along its edges.
+struct Roznica {
+  double srednia = 0;
+  int najwieksza = 0;
+};
+Roznica Porownaj(const QImage& a0, const QImage& b0) {
+  const QImage a = a0.convertToFormat(QImage::Format_Grayscale8);
+  const QImage b = b0.convertToFormat(QImage::Format_Grayscale8);
+  const int w = std::min(a.width(), b.width()) / 4, h = std::min(a.height(), b.height()) / 4;
+  Roznica r;
+  long long suma = 0;
+  for (int by = 0; by < h; ++by)
+    for (int bx = 0; bx < w; ++bx) {
+      int sa = 0, sb = 0;
+      for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x) {
+          sa += a.constScanLine(by * 4 + y)[bx * 4 + x];
+          sb += b.constScanLine(by * 4 + y)[bx * 4 + x];
+        }
+      const int d = std::abs(sa - sb) / 16;
+      suma += d;
+      r.najwieksza = std::max(r.najwieksza, d);
+    }
+  r.srednia = w * h > 0 ? double(suma) / (w * h) : 255;
+  return r;
+}
+
+class ObrazyStron : public StronyPit37Test {
+ protected:
+  void SetUp() override {
+    Aplikacja();
+    StronyPit37Test::SetUp();
+  }
+};
+
+TEST_F(ObrazyStron, PiecStronJakWzorce) {
+  Otworz(2);
+  SRODOWISKOFORMULARZY().FormKolor = Kolor::rgb(220, 199, 182);
+  Wpisz(1, 10, "Urząd Skarbowy Warszawa-Mokotów");
+  Wpisz(1, 21, "Kowalski");
+  Wpisz(1, 22, "Jan");
+  Wpisz(1, 33, "Kowalska");
+  Wpisz(2, 1, "1");
+  Wpisz(2, 9, "90000");
+  Wpisz(2, 19, "90000");
+  Wpisz(2, 20, "3000");
+  Wpisz(2, 23, "9800");
+  Wpisz(3, 1, "40000.50");
+  Wpisz(3, 5, "2100");
+  Wpisz(3, 47, "Zwrot ulgi");
+  Wpisz(4, 11, "0000012345");
+  Wpisz(4, 22, "1");
+  Wpisz(4, 26, "PL61109010140000071219812874");
+  Wpisz(5, 3, "600100200");
+  Wpisz(5, 4, "jan@example.pl");
+  ASSERT_TRUE(komunikaty->wpisy().empty()) << komunikaty->wpisy()[0].tekst;
+
+  const char* odswiez = std::getenv("QV_ODSWIEZ_WZORCE");
+  const bool nowe = odswiez != nullptr && std::string(odswiez) == "1";
+  for (int n = 1; n <= 5; ++n) {
+    SCOPED_TRACE("page " + std::to_string(n));
+    BitmapaQt bitmapa(800, 1123);
+    PlotnoNagrywane okno("okno", {1000, 1200});
+    SRODOWISKOFORMULARZY().oBitmap = &bitmapa;
+    F(n).Rysuj(bitmapa.plotno(), okno, false, true, {0, 0}, {822, 1145}, true);
+    SRODOWISKOFORMULARZY().oBitmap = nullptr;
+
+    // Kept in grey levels, which is all the comparison looks at.
+    const QImage obraz = bitmapa.obraz().convertToFormat(QImage::Format_Grayscale8);
+    const std::string plik = "strona" + std::to_string(n) + ".png";
+    const fs::path wzorzec = fs::path(QV_TEST_DATA) / "forms" / "pit37" / plik;
+    if (nowe) {
+      fs::create_directories(wzorzec.parent_path());
+      ASSERT_TRUE(obraz.save(QString::fromStdString(wzorzec.string())));
+    }
+    const QImage wzor(QString::fromStdString(wzorzec.string()));
+    ASSERT_FALSE(wzor.isNull()) << "no golden render " << wzorzec << " (QV_ODSWIEZ_WZORCE=1 writes it)";
+    ASSERT_EQ(wzor.size(), obraz.size());
+    const Roznica r = Porownaj(obraz, wzor);
+    if (r.srednia >= 0.5 || r.najwieksza >= 24) {
+      const fs::path inny = fs::temp_directory_path() / ("pit37_" + plik);
+      obraz.save(QString::fromStdString(inny.string()));
+      ADD_FAILURE() << "the render differs from " << wzorzec << " (mean " << r.srednia << ", largest "
+                    << r.najwieksza << "); this run's render is in " << inny;
+    }
+  }
+  EXPECT_TRUE(komunikaty->wpisy().empty()) << komunikaty->wpisy()[0].tekst;
+}
+
+TEST_F(ObrazyStron, WydrukFormularzaToPiecStronPdf) {
+  Otworz(1);
+  Wpisz(1, 2, "1234563218");
+  Wpisz(2, 19, "50000");
+  const fs::path katalog = fs::temp_directory_path() / ("qv_pit37_pdf_" + std::to_string(::getpid()));
+  fs::create_directories(katalog);
+  const fs::path pdf = katalog / "pit37.pdf";
+  {
+    auto drukarka = DrukarkaQt::DoPdf(pdf.string(), 150);
+    FormularzWydruk job(*drukarka);
+    ASSERT_TRUE(job.Drukuj(true));
+  }
+  EXPECT_FALSE(STAN().WTrakcieDrukowania());
+  const fs::path info = katalog / "info.txt";
+  const std::string polecenie = "pdfinfo '" + pdf.string() + "' > '" + info.string() + "'";
+  ASSERT_EQ(std::system(polecenie.c_str()), 0) << "pdfinfo (poppler-utils) is needed: " << polecenie;
+  std::ifstream we(info);
+  std::stringstream tresc;
+  tresc << we.rdbuf();
+  EXPECT_NE(tresc.str().find("Pages:           5\n"), std::string::npos) << tresc.str();
+  // Printing passed every page's field into the data and recomputed: nothing was lost.
+  EXPECT_EQ(WartoscLiczbowa(Pit37().Pole(141)), Liczba(2400));
+  EXPECT_TRUE(komunikaty->wpisy().empty()) << komunikaty->wpisy()[0].tekst;
+  if (!::testing::Test::HasFailure()) fs::remove_all(katalog);
+}
+
+}  // namespace
+}  // namespace qv::test

@@ -1,0 +1,114 @@
+#include "SrodowiskoPitD.h"
+
+#include <stdexcept>
+
+#include "forms/attachments/pitd/PitD.h"
+#include "forms/attachments/pitd/UmieszczeniePitD.h"
+#include "forms/engine/FormularzSrodowisko.h"
+#include "forms/engine/ModulyFormularzy.h"
+#include "forms/engine/StanSilnika.h"
+#include "forms/pit37/PozycjePit37.h"
+#include "forms/pit37/UslugiPit37.h"
+
+namespace qv::test {
+
+namespace {
+
+// A main return with only its PIT/D attachment positions, handled as its calculation does.
+void ZarejestrujZeznanieTestowe(const char* kod, int kto, int kodPoz, int malzPoz, int subMalz) {
+  if (RejestrModulow::Instancja().Znajdz(kod)) return;
+  RejestrModulow::Instancja().Zarejestruj(
+      {kod, [=](FormularzDane& fd) {
+         fd.UstalLiczbePol(malzPoz);
+         fd.DodajPole(kto, 1, 1);
+         fd.DodajPole(kodPoz, 1, 2);
+         for (int s = 1; s <= subMalz; ++s) fd.DodajPole(malzPoz, 1, 2 + s);
+         fd.KorzystajZ(
+             [=](FormularzDane& d, int nPoz, int, bool) {
+               if (!d.lUaktualniany) OBSLUZZMIANEPOLDOLACZENIAPITD(d, d.KtoSklada(), nPoz, kto, kodPoz);
+               OBSLUZZMIANEPOLDOLACZENIAFORMULARZA(d, d.KtoSklada(), kto, kodPoz, malzPoz,
+                                                     STAN().oAktywnyFormularzDane() == &d);
+             },
+             {});
+       }});
+}
+
+}  // namespace
+
+void PitDTest::SetUp() {
+  STAN().Resetuj();
+  USLUGI_PIT37().Resetuj();
+  USLUGI_PITD().Resetuj();
+  SRODOWISKOFORMULARZY().Resetuj();
+  poprzednie_ = UstawKomunikaty(komunikaty);
+  ZarejestrujModulPit37();
+  ZarejestrujModulPitD();
+  ZainstalujPitDWPit37();
+  ZarejestrujZeznanieTestowe("PIT28", 263, 264, 265, 2);
+  ZarejestrujZeznanieTestowe("PIT36", 533, 534, 535, 2);
+  z = std::make_unique<FormularzZestawienie>();
+  STAN().UstawAktywneZestawienie(z.get());
+}
+
+void PitDTest::TearDown() {
+  z.reset();
+  STAN().Resetuj();
+  USLUGI_PIT37().Resetuj();
+  USLUGI_PITD().Resetuj();
+  SRODOWISKOFORMULARZY().Resetuj();
+  UstawKomunikaty(poprzednie_);
+}
+
+void PitDTest::Zestaw(const Sklad& s) {
+  z.reset();
+  STAN().Resetuj();
+  z = std::make_unique<FormularzZestawienie>();
+  STAN().UstawAktywneZestawienie(z.get());
+  z->UstawSklada(s.sklada);
+  z->lPit28[1] = s.pit28_1;
+  z->lPit36[1] = s.pit36_1;
+  z->lPit37[1] = s.pit37_1;
+  z->lPit28[2] = s.pit28_2;
+  z->lPit36[2] = s.pit36_2;
+  z->lPit37[2] = s.pit37_2;
+  z->lPitD = s.pitD;
+  z->lPit2K = s.pit2K;
+  z->UstawPitDKogo(s.kogo);
+  z->UstawPitDGdzie(s.gdzie);
+  ASSERT_TRUE(z->StworzFormularze());
+}
+
+FormularzDane& PitDTest::PitD() {
+  FormularzDane* fd = z->ZnajdzFormularz(std::nullopt, std::string("PITD"));
+  if (!fd) throw std::logic_error("brak PIT/D w zestawieniu testu");
+  return *fd;
+}
+
+FormularzDane& PitDTest::Pit2K() {
+  FormularzDane* fd = z->ZnajdzFormularz(std::nullopt, std::string("PIT2K"));
+  if (!fd) throw std::logic_error("brak PIT-2K w zestawieniu testu");
+  return *fd;
+}
+
+FormularzDane& PitDTest::Zeznanie(int kto, const char* kod) {
+  FormularzDane* fd = z->ZnajdzFormularz(kto, std::string(kod));
+  if (!fd) throw std::logic_error(std::string("brak ") + kod + " w zestawieniu testu");
+  return *fd;
+}
+
+void PitDTest::Wpisz(FormularzDane& fd, int pozycja, std::string_view tekst, int sub) {
+  fd.TSub(pozycja, sub, std::string(tekst));
+  fd.Oblicz(pozycja, sub);
+}
+
+void PitDTest::Osoba(int osoba, const char* nazwisko, const char* imie, const char* nip, const char* pesel) {
+  z->DaneOsobowe(osoba, 1) = nip;
+  z->DaneOsobowe(osoba, 2) = osoba == 1 ? "1435" : "0202";
+  z->DaneOsobowe(osoba, 3) = nazwisko;
+  z->DaneOsobowe(osoba, 4) = imie;
+  z->DaneOsobowe(osoba, 8) = "01021990";
+  z->DaneOsobowe(osoba, 13) = pesel;
+  z->DaneOsobowe(osoba, 14) = *pesel ? "1" : "0";
+}
+
+}  // namespace qv::test
