@@ -8,6 +8,9 @@
 #include "forms/engine/FormularzSrodowisko.h"
 #include "forms/engine/FormularzWydruk.h"
 #include "forms/attachments/pitd/PitD.h"
+#include "forms/attachments/pito/EDeklaracjaPitO.h"
+#include "forms/attachments/pito/PozycjePitO.h"
+#include "forms/attachments/pito/UslugiPitO.h"
 #include "forms/other/ordzu/ModulOrdZu.h"
 #include "forms/pit37/EDeklaracjaPit37.h"
 #include "forms/pit37/PozycjePit37.h"
@@ -25,6 +28,9 @@ void PolaczCzesciProgramu(StanProgramu& s, Okno& okno) {
   ZarejestrujModulPitD();
   ZainstalujPitDWPit37();
   ZarejestrujModulOrdZu();
+  ZarejestrujModulPitO();
+  ZainstalujPitO();
+  ZarejestrujEDeklaracjePitO();
 
   // The document controller: file commands, the forms tree, recent files.
   static std::shared_ptr<Serializator> serializator;

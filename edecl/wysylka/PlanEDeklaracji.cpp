@@ -1,0 +1,689 @@
+#include "edecl/wysylka/PlanEDeklaracji.h"
+
+#include <exception>
+
+#include "edecl/EDeklaracja.h"
+#include "edecl/EDeklaracjaPodmiot.h"
+#include "edecl/wysylka/Base64.h"
+#include "edecl/wysylka/DokumentXml.h"
+#include "edecl/wysylka/DziennikWysylek.h"
+#include "edecl/wysylka/PotwierdzenieUPO.h"
+#include "edecl/wysylka/StanWysylki.h"
+#include "platform/core/Data.h"
+#include "platform/core/Diagnostyka.h"
+#include "platform/core/Pliki.h"
+#include "platform/core/Tekst.h"
+#include "platform/ui/Komunikaty.h"
+
+namespace qv {
+
+namespace {
+
+const std::string CR2 = "\r\r";
+const std::string CRLF = "\r\n";
+const std::string CRLF2 = "\r\n\r\n";
+
+std::string Trim(std::string_view t) { return std::string(Obetnij(t)); }
+
+std::string BezMyslnikow(std::string t) {
+  std::erase(t, '-');
+  return Trim(t);
+}
+
+std::string DataProgramu(const Data& d) { return d.tekst('.'); }
+
+const EDeklaracjaIdentyfikatorOsobyFizycznej* OsobaFizyczna(const EDeklaracja& e) {
+  auto* p = dynamic_cast<const EDeklaracjaOsobaFizyczna*>(e.oPodmiot.get());
+  if (!p) return nullptr;
+  return dynamic_cast<const EDeklaracjaIdentyfikatorOsobyFizycznej*>(p->oOsoba.get());
+}
+
+// The parts of a document that tell which e-declaration it is.
+struct Tozsamosc {
+  std::string kod, rok, identyfikator;
+};
+
+Tozsamosc TozsamoscDokumentu(const DokumentXml& d) {
+  Tozsamosc t;
+  t.kod = Trim(d.Wartosc("/*[local-name()='Deklaracja']/*[local-name()='Naglowek']/*[local-name()='KodFormularza']"));
+  t.rok = Trim(d.Wartosc("/*[local-name()='Deklaracja']/*[local-name()='Naglowek']/*[local-name()='Rok']"));
+  t.identyfikator = Trim(d.Wartosc(
+      "/*[local-name()='Deklaracja']/*[local-name()='Podmiot1']//*[local-name()='NIP' or local-name()='PESEL']"));
+  return t;
+}
+
+}  // namespace
+
+PlanEDeklaracji::PlanEDeklaracji(std::shared_ptr<ZestawienieEDeklaracji> zestawienie, UstawieniaPlanu ustawienia)
+    : z_(std::move(zestawienie)), u_(std::move(ustawienia)) {}
+
+bool PlanEDeklaracji::WybierzBiezacaEDeklaracje() {
+  wybrana_.reset();
+  if (!z_ || !wiersz_) return false;
+  auto lista = z_->aEDeklaracje();
+  if (*wiersz_ >= lista.size()) return false;
+  wybrana_ = lista[*wiersz_];
+  return wybrana_ != nullptr && wybrana_->oWysylka != nullptr;
+}
+
+std::string PlanEDeklaracji::Nazwa() const { return wybrana_ ? Trim(wybrana_->PobierzNazweDoWyswietlenia()) : ""; }
+EDeklaracjaWysylka& PlanEDeklaracji::Rekord() { return *wybrana_->oWysylka; }
+
+void PlanEDeklaracji::Odswiez() {
+  // The list is rebuilt by the window from the set when it gets the focus back; here only
+  // the current e-declaration is taken anew, as the rebuild may have replaced it.
+  WybierzBiezacaEDeklaracje();
+}
+
+std::unique_ptr<Portalis> PlanEDeklaracji::Klient() {
+  if (u_.nowyKlient) return u_.nowyKlient(u_.bramka);
+  return std::make_unique<Portalis>(u_.bramka);
+}
+
+// ---- the window's operations ----------------------------------------------------------------
+
+void PlanEDeklaracji::stworzEDeklaracje() {
+  if (!WybierzBiezacaEDeklaracje() || !z_) return;
+  const std::string id = wybrana_->cNazwaID;
+  z_->ObliczWszystko();
+  if (!z_->MaFormularzEDeklaracji(id)) {
+    if (PYTANIE("Nie znaleziono formularza w zestawieniu, którego dotyczy ta e-deklaracja " + id +
+                ". Czy chcesz usunąć e-deklarację?"))
+      z_->UsunEDeklaracje(id);
+    Odswiez();
+    return;
+  }
+  if (!PYTANIE("Chcesz stworzyć wybraną e-deklarację ponownie. Może to spowodować utratę zawartych w niej danych oraz "
+               "informacji o tym czy została wysłana. Czy chcesz kontynuować?")) {
+    Odswiez();
+    return;
+  }
+  z_->StworzEDeklaracje(id);
+  Odswiez();
+  if (wybrana_) wybrana_->SprawdzSchemat();
+  z_->zapiszZQ("050", "Stworzono wszystkie e-deklarację");
+}
+
+bool PlanEDeklaracji::PrzygotujOtwarcie(int* zmiana) {
+  if (zmiana) *zmiana = 0;
+  if (!z_) return false;
+  if (z_->aEDeklaracje().empty()) {
+    z_->StworzEDeklaracjeWszystkie();
+    POWIADOMIENIE("Stworzono e-deklaracje na podstawie bieżących formularzy. Jeśli będziesz chciał stworzyć je ponownie, "
+                  "wybierz opcję \"Stwórz\".");
+    return true;
+  }
+  z_->ObliczWszystko();
+  const int kod = z_->SprawdzZmianyWEDeklaracjachIDodajBrakujace();
+  if (zmiana) *zmiana = kod;
+  if (kod != 0) {
+    std::string t = kod == 2   ? "Wykryto nowy formularz/e, którego nie ma w zestawieniu e-deklaracji (został dodany)."
+                    : kod == 3 ? "Wykryto nowy formularz/e, którego nie ma w zestawieniu e-deklaracji (został dodany) oraz "
+                                 "wykryto zmianę w formularzach, której nie ma w istniejących e-deklaracjach."
+                               : "Wykryto zmianę w formularzu/ach, której nie ma w istniejących e-deklaracjach.";
+    t += CRLF2;
+    if (z_->aEDeklaracje().size() == 1)
+      t += "Jeśli chcesz przegenerować e-deklaracje, wybierz opcję \"Stwórz\".";
+    else
+      t += "Jeśli chcesz przegenerować wszystkie e-deklaracje, wybierz opcję \"Stwórz\\Wszystkie\"." + CRLF +
+           "Jeśli chcesz przegenerować tylko zmienioną e-deklaracje, wybierz ją, a następnie opcję \"Stwórz\\Wybraną\".";
+    POWIADOMIENIE(t);
+  }
+  return false;
+}
+
+void PlanEDeklaracji::pokazUwagiJezeliSa() {
+  if (!z_) return;
+  for (const auto& e : z_->aEDeklaracje())
+    if (e && !e->aUwagi.empty()) {
+      e->Uwagi();
+      return;
+    }
+}
+
+void PlanEDeklaracji::StworzEDeklaracjeWszystkie() {
+  if (!z_) return;
+  z_->ObliczWszystko();
+  if (!z_->aEDeklaracje().empty() &&
+      !PYTANIE("Chcesz stworzyć wszystkie e-deklaracje ponownie. Może to spowodować utratę zawartych w nich danych oraz "
+               "informacji o tym czy został wysłane. Czy chcesz kontynuować?")) {
+    Odswiez();
+    return;
+  }
+  z_->StworzEDeklaracjeWszystkie();
+  Odswiez();
+  if (wybrana_) wybrana_->SprawdzSchemat();
+  z_->zapiszZQ("050", "Stworzono wszystkie e-deklaracje");
+}
+
+bool PlanEDeklaracji::CzyMoznaWyslac() {
+  if (!WybierzBiezacaEDeklaracje()) {
+    if (DIAGNOSTYKA().wlaczona()) DIAGNOSTYKA().trace("CzyMoznaWyslac bez bieżącej e-deklaracji");
+    return false;
+  }
+  z_->ObliczWszystko();
+  z_->SprawdzZmianyWEDeklaracjachIDodajBrakujace();
+  if (!wybrana_->lWykrytoZmiane) return true;
+  if (!PYTANIE("Wykryto zmianę w bieżącej e-deklaracji." + CRLF2 + "Przed wysłaniem należy zaktualizować e-deklarację." +
+               CRLF2 + "Czy chcesz to zrobić teraz?"))
+    return false;
+  stworzEDeklaracje();
+  return true;
+}
+
+std::string PlanEDeklaracji::PodpisPrzyciskuWielofunkcyjnego() {
+  if (!WybierzBiezacaEDeklaracje()) return "Podpisz i wyślij";
+  const int s = Rekord().nStatus;
+  if (s <= 0) return "Podpisz i wyślij";
+  if (s == 1) return "Wyślij";
+  if (s == 2) return "Potwierdź";
+  return "Stan wysyłki";
+}
+
+// ---- signing --------------------------------------------------------------------------------
+
+void PlanEDeklaracji::podpiszPodpisem(const std::string& cTryb) {
+  if (!WybierzBiezacaEDeklaracje()) return;
+  const std::string nazwa = Nazwa();
+  auto& r = Rekord();
+  if (r.nStatus != 0 && r.nStatus != 1) {
+    NIEPOWODZENIE("Nie można podpisać wysłanej e-deklaracji " + nazwa + ".");
+    Odswiez();
+    return;
+  }
+  if (r.nStatus == 1 && !PYTANIE("Czy na pewno chcesz ponownie podpisać e-deklarację " + nazwa + "?")) return;
+  try {
+    std::string podpisany;
+    if (cTryb == "qualified") {
+      std::optional<KluczPodpisu> klucz = u_.wybierzKlucz ? u_.wybierzKlucz() : std::nullopt;
+      if (!klucz) {
+        Odswiez();
+        return;
+      }
+      std::string blad;
+      if (auto s = PodpiszXades(wybrana_->TekstXML(), *klucz, &blad)) podpisany = *s;
+      else DIAGNOSTYKA().trace("Podpis kwalifikowany", blad);
+    }
+    // The trusted profile is not reachable from this program: the "external" mode signs
+    // nothing and says so.
+    if (podpisany.empty()) {
+      NIEPOWODZENIE("Nie udało się podpisać e-deklaracji " + nazwa + "." + CR2 + "Błąd w czasie podpisywania.");
+    } else {
+      EDeklaracjaWysylka nowy = r;
+      nowy.cDokumentPodpisany = KodujBase64(podpisany);
+      nowy.nRodzajPodpisu = cTryb == "qualified" ? kPodpisKwalifikowany : kImportPodpisu;
+      nowy.nStatus = kPodpisana;
+      nowy.dDataPodpisu = Data::dzisiaj();
+      nowy.cCzasPodpisu = CzasTeraz();
+      r = nowy;
+      POWIADOMIENIE("Podpisano e-deklarację " + nazwa + ".");
+    }
+  } catch (const std::exception& e) {
+    DIAGNOSTYKA().trace("Podpis kwalifikowany", e.what());
+    NIEPOWODZENIE("Nie udało się podpisać e-deklaracji " + nazwa + "." + CR2 +
+                  "Spróbuj ponownie uruchomić program i ponownie podpisać e-deklarację." + CR2 +
+                  "Sprawdź czy masz zainstalowane biblioteki xmlsec1 i OpenSSL i/lub skontaktuj się z nami.");
+  }
+  Odswiez();
+}
+
+void PlanEDeklaracji::PorazkaPodpisywania() {
+  if (!WybierzBiezacaEDeklaracje()) return;
+  NIEPOWODZENIE("Nie udało się podpisać E-Deklaracji " + Nazwa() + "." + CR2 + "Błąd w czasie podpisywania.");
+}
+
+bool PlanEDeklaracji::MoznaOtworzycPodpisDanymi() {
+  if (!WybierzBiezacaEDeklaracje()) return false;
+  const int s = Rekord().nStatus;
+  if (s != 0 && s != 1) {
+    NIEPOWODZENIE("Nie można podpisać wysłanej e-deklaracji " + Nazwa() + ".");
+    return false;
+  }
+  if (s == 1 && !PYTANIE("Czy na pewno chcesz ponownie podpisać e-deklarację " + Nazwa() + "?")) return false;
+  return true;
+}
+
+DaneAutoryzujace PlanEDeklaracji::DanePoczatkowe() {
+  DaneAutoryzujace d;
+  if (!WybierzBiezacaEDeklaracje()) return d;
+  if (const auto* o = OsobaFizyczna(*wybrana_)) {
+    d.cNIP = o->cNIP;
+    if (d.cNIP.size() == 10)
+      d.cNIP = d.cNIP.substr(0, 3) + "-" + d.cNIP.substr(3, 3) + "-" + d.cNIP.substr(6, 2) + "-" + d.cNIP.substr(8);
+    d.cPESEL = o->cPESEL;
+    d.cDataUrodzenia = o->cDataUrodzenia;
+    d.cImiePierwsze = o->cImiePierwsze;
+    d.cNazwisko = o->cNazwisko;
+  }
+  return d;
+}
+
+bool PlanEDeklaracji::PodpiszDanymi(const DaneAutoryzujace& dane, const std::function<void()>& bZrob) {
+  if (!WybierzBiezacaEDeklaracje()) return false;
+  const std::string nazwa = Nazwa();
+  const std::string tekst = wybrana_->TekstXML();
+  const auto* o = OsobaFizyczna(*wybrana_);
+  const std::string ogon = CR2 + "Poproszę poprawić dane w danych do podpisu lub w formularzu i ponownie utworzyć E-Deklarację." +
+                           CR2 + "E-Deklaracja może nie być prawidłowo przetworzona." + CR2 +
+                           "Czy chcesz mimo tego ostrzeżenia kontynuować?";
+  const std::string nip = BezMyslnikow(dane.cNIP);
+  if (!o) {
+    if (!PYTANIE("Nie jest możliwe porównanie danych do osoby wprowadzonej do formularza." + CR2 +
+                 "E-Deklaracja może nie być prawidłowo przetworzona." + CR2 +
+                 "Czy chcesz mimo tego ostrzeżenia kontynuować?"))
+      return false;
+  } else {
+    if (!Trim(o->cNIP).empty() && !nip.empty() && BezMyslnikow(o->cNIP) != nip &&
+        !PYTANIE("NIP użyty do podpisu nie jest taki sam, jak wprowadzony do formularza." + ogon))
+      return false;
+    if (!Trim(o->cPESEL).empty() && !Trim(dane.cPESEL).empty() && Trim(o->cPESEL) != Trim(dane.cPESEL) &&
+        !PYTANIE("PESEL użyty do podpisu nie jest taki sam, jak wprowadzony do formularza." + ogon))
+      return false;
+    const std::string dataFormularza = EDeklaracja::PrzygotujDate(EDeklaracja::PrzygotujDate(o->cDataUrodzenia));
+    if (Trim(dane.cDataUrodzenia) != dataFormularza &&
+        !PYTANIE("Data urodzenia użyta do podpisu nie jest taka sama, jak wprowadzona do formularza." + ogon))
+      return false;
+    if (Trim(dane.cImiePierwsze) != Trim(o->cImiePierwsze) &&
+        !PYTANIE("Imię użyte do podpisu nie jest takie samo, jak wprowadzone do formularza." + ogon))
+      return false;
+    if (Trim(dane.cNazwisko) != Trim(o->cNazwisko) &&
+        !PYTANIE("Nazwisko użyte do podpisu nie jest takie samo, jak wprowadzone do formularza." + ogon))
+      return false;
+  }
+  DaneAutoryzujace d = dane;
+  d.cNIP = nip;
+  d.lNIP = !nip.empty();
+  if (o && o->nWyborNIPPESEL) d.lNIP = *o->nWyborNIPPESEL == 0;
+  auto podpisany = DodajDaneAutoryzujace(tekst, d);
+  if (!podpisany) {
+    PorazkaPodpisywania();
+    return false;
+  }
+  auto& r = Rekord();
+  EDeklaracjaWysylka nowy = r;
+  nowy.cDokumentPodpisany = KodujBase64(*podpisany);
+  nowy.nRodzajPodpisu = kPodpisDanymi;
+  nowy.nStatus = kPodpisana;
+  nowy.dDataPodpisu = Data::dzisiaj();
+  nowy.cCzasPodpisu = CzasTeraz();
+  r = nowy;
+  POWIADOMIENIE("Podpisano e-deklarację " + nazwa + ".");
+  if (bZrob) bZrob();
+  return true;
+}
+
+bool PlanEDeklaracji::ZaproponujWysylke() {
+  if (!WybierzBiezacaEDeklaracje()) return false;
+  return Rekord().nStatus == kPodpisana && PYTANIE("Czy chcesz przejść do okna wysyłania?");
+}
+
+WynikZapisuPliku PlanEDeklaracji::zapiszPodpisana(std::filesystem::path plik) {
+  if (!WybierzBiezacaEDeklaracje()) return WynikZapisuPliku::Odmowa;
+  const std::string nazwa = Nazwa();
+  auto& r = Rekord();
+  if (r.nStatus < 1) {
+    NIEPOWODZENIE("E-deklaracja " + nazwa + " nie jest jeszcze podpisana.");
+    return WynikZapisuPliku::Odmowa;
+  }
+  std::string nazwaPliku = plik.string();
+  if (nazwaPliku.ends_with(".pit")) {
+    plik.replace_extension(".xml");
+    NIEPOWODZENIE(
+        "Próbujesz nadpisać plik z zestawieniem rocznym. Jeśli chcesz zapisać zestawienie, zamknij okno e-deklaracji i "
+        "skorzystaj z przycisku Zapisz z górnego paska." + CR2 + "E-deklaracja zostanie zapisana do pliku " + plik.string());
+  }
+  std::error_code blad;
+  if (std::filesystem::exists(plik, blad) && !PYTANIE("Taki plik już istnieje, nadpisać?"))
+    return WynikZapisuPliku::WybierzPonownie;
+  std::string tresc;
+  if (plik.string().ends_with(".b64")) {
+    tresc = r.cDokumentPodpisany;
+  } else if (auto d = DekodujBase64(r.cDokumentPodpisany)) {
+    tresc = *d;
+  } else {
+    NIEPOWODZENIE("Wystąpił problem w trakcie zapisu dokumentu do pliku.");
+    return WynikZapisuPliku::Blad;
+  }
+  if (!ZapiszPlikAtomowo(plik, tresc)) {
+    NIEPOWODZENIE("Wystąpił problem w trakcie zapisu dokumentu do pliku.");
+    return WynikZapisuPliku::Blad;
+  }
+  return WynikZapisuPliku::Zapisano;
+}
+
+bool PlanEDeklaracji::importujPodpisana(const std::filesystem::path& plik) {
+  if (!WybierzBiezacaEDeklaracje()) return false;
+  const std::string nazwa = Nazwa();
+  auto& r = Rekord();
+  if (r.nStatus > 1) {
+    NIEPOWODZENIE("E-deklaracja " + nazwa + " została już wysłana.");
+    return false;
+  }
+  auto zawartosc = CzytajPlik(plik, 64u << 20);
+  if (!zawartosc) {
+    NIEPOWODZENIE("Wystąpił problem w trakcie importowania dokumentu z pliku.");
+    return false;
+  }
+  const bool b64 = plik.string().ends_with(".b64");
+  std::string dokument = *zawartosc;
+  if (b64) {
+    auto d = DekodujBase64(*zawartosc);
+    if (!d) {
+      NIEPOWODZENIE("Wystąpił problem w trakcie importowania dokumentu z pliku." + CR2 + "Plik nie zawiera tekstu Base64.");
+      return false;
+    }
+    dokument = *d;
+  }
+  // The file must be this e-declaration, signed, and its signature must hold.
+  auto wczytany = DokumentXml::Czytaj(dokument);
+  auto wlasny = DokumentXml::Czytaj(wybrana_->TekstXML());
+  if (!wczytany || !wlasny) {
+    NIEPOWODZENIE("Wystąpił problem w trakcie importowania dokumentu z pliku." + CR2 + "Plik nie jest dokumentem XML e-deklaracji.");
+    return false;
+  }
+  const Tozsamosc a = TozsamoscDokumentu(*wczytany), b = TozsamoscDokumentu(*wlasny);
+  if (a.kod != b.kod || a.rok != b.rok || a.identyfikator != b.identyfikator) {
+    NIEPOWODZENIE("Plik nie zawiera e-deklaracji " + nazwa + "." + CR2 + "Formularz, rok lub identyfikator podatnika w pliku (" +
+                  a.kod + ", " + a.rok + ", " + a.identyfikator + ") różni się od e-deklaracji.");
+    return false;
+  }
+  const bool dane = !wczytany->Wybierz("/*/*[last()][self::podp:DaneAutoryzujace]", {{"podp", AdresDefinicjiPodpisu()}}).empty();
+  const bool podpis = MaPodpisXml(dokument);
+  if (!dane && !podpis) {
+    NIEPOWODZENIE("Plik nie zawiera podpisanej e-deklaracji " + nazwa + ".");
+    return false;
+  }
+  if (podpis) {
+    auto w = WeryfikujXades(dokument, u_.zaufaneCA);
+    if (!w.poprawny) {
+      NIEPOWODZENIE("Podpis e-deklaracji " + nazwa + " w pliku nie jest prawidłowy." + CR2 + w.blad);
+      return false;
+    }
+  }
+  EDeklaracjaWysylka nowy = r;
+  nowy.cDokumentPodpisany = b64 ? Trim(*zawartosc) : KodujBase64(*zawartosc);
+  nowy.nRodzajPodpisu = dane && !podpis ? kImportDanych : kImportPodpisu;
+  nowy.nStatus = kPodpisana;
+  nowy.dDataPodpisu = Data::dzisiaj();
+  nowy.cCzasPodpisu = CzasTeraz();
+  r = nowy;
+  POWIADOMIENIE("Zaimportowano podpisaną e-deklarację " + nazwa + ".");
+  return true;
+}
+
+// ---- sending --------------------------------------------------------------------------------
+
+std::string PlanEDeklaracji::UstalAdresWysylki() {
+  int wybor = 0;
+  if (DIAGNOSTYKA().wlaczona() && u_.wybierzSrodowisko) wybor = u_.wybierzSrodowisko();
+  if (wybor < 0) return {};
+  return wybor == 1 ? u_.bramka.adresTestowy : u_.bramka.adresProdukcyjny;
+}
+
+void PlanEDeklaracji::wyslij() {
+  if (!WybierzBiezacaEDeklaracje() || !CzyMoznaWyslac()) return;
+  const std::string nazwa = Nazwa();
+  auto& r = Rekord();
+  if (r.nStatus >= 2) {
+    NIEPOWODZENIE("E-deklaracja " + nazwa + " została już wysłana.");
+    return;
+  }
+  if (r.nStatus < 1) {
+    NIEPOWODZENIE("E-deklaracja " + nazwa + " nie została jeszcze podpisana.");
+    return;
+  }
+  auto klient = Klient();
+  const std::string adres = UstalAdresWysylki();
+  if (adres.empty()) return;
+  klient->URL(adres);
+  const bool test = adres.find("test") != std::string::npos;
+  const std::string pytanie =
+      test ? "Chcesz wysłać E-Deklarację " + nazwa + " do środowiska testowego systemu E-Deklaracji." + CR2 +
+                 "Wysyłka ta nie ma żadnych konsekwencji prawnych." + CR2 +
+                 "Jeśli zdecydujesz się na wysłanie do systemu E-Deklaracji po wysłaniu do środowiska testowego, zmień stan "
+                 "wysyłki i wybierz odpowiedni adres."
+           : "Chcesz wysłać E-Deklarację " + nazwa + " na adres systemu E-Deklaracji." + CR2 +
+                 "W przypadku potwierdzenia, ponowna wysyłka może nie być możliwa." + CR2 +
+                 "Czy jesteś pewien, że chcesz wysłać teraz?";
+  if (!PYTANIE(pytanie)) return;
+
+  // The log never stops a sending.
+  try {
+    std::string linie = "wysylam " + DataProgramu(Data::dzisiaj()) + " " + CzasTeraz() + " :: " + wybrana_->cNazwaPelna + "\n";
+    linie += "  na adres " + adres + "\n";
+    auto* p = dynamic_cast<const EDeklaracjaOsobaFizyczna*>(wybrana_->oPodmiot.get());
+    if (const auto* o = OsobaFizyczna(*wybrana_); p && o)
+      linie += "  dla " + Trim(o->cNIP + " " + o->cPESEL + " " + o->cImiePierwsze + " " + o->cNazwisko) + "\n";
+    DziennikWysylek(u_.katalogProgramu).Dopisz(linie);
+  } catch (const std::exception& e) {
+    DIAGNOSTYKA().trace("Dziennik wysyłek", e.what());
+  }
+
+  try {
+    if (!klient->SendDocument(r.cDokumentPodpisany, CzyPodpisanaDanymi(r))) {
+      NIEPOWODZENIE("Nie udało się wysłać e-deklaracji " + nazwa + "." + CR2 + klient->Error());
+      return;
+    }
+    EDeklaracjaWysylka nowy = r;
+    nowy.nStatus = kWyslana;
+    nowy.dDataWyslania = Data::dzisiaj();
+    nowy.cCzasWyslania = CzasTeraz();
+    nowy.cAdresBramki = klient->Url();
+    nowy.cPV_RefID = klient->RefID();
+    nowy.nPV_Status = klient->Status();
+    nowy.cPV_Opis = klient->Opis();
+    nowy.cUPO = klient->UPO();
+    r = nowy;
+  } catch (const std::exception& e) {
+    DIAGNOSTYKA().trace("Wysyłka", e.what());
+    NIEPOWODZENIE("Nie udało się wysłać e-deklaracji " + nazwa + "." + CR2 +
+                  "Spróbuj ponownie uruchomić program i ponownie wysłać e-deklarację." + CR2 +
+                  "Sprawdź czy masz połączenie z internetem i zainstalowaną bibliotekę libcurl z obsługą HTTPS i/lub "
+                  "skontaktuj się z nami.");
+    return;
+  }
+  wybrana_->UzupelnijNumerReferencyjny();
+  z_->zapiszZQ("100", "Wysłana e-deklaracja");
+  if (!z_->czyTylkoZQ() && PYTANIE("Wysłano e-deklarację " + nazwa + "." + CR2 + "Czy chcesz zapisać zestawienie teraz?" +
+                                   CR2 + "Zapisanie zestawienia jest zalecane dla zachowania numeru referencyjnego."))
+    z_->Zapisz();
+  sprawdz(500);
+}
+
+void PlanEDeklaracji::sprawdz(int oczekiwanie) {
+  if (!WybierzBiezacaEDeklaracje()) return;
+  const std::string nazwa = Nazwa();
+  auto& r = Rekord();
+  if (r.nStatus > 2 && !Trim(r.cUPO).empty()) {
+    NIEPOWODZENIE("E-deklaracja " + nazwa + " została już przetworzona.");
+    return;
+  }
+  if (r.nStatus < 2) {
+    NIEPOWODZENIE("E-deklaracja " + nazwa + " nie została jeszcze wysłana.");
+    return;
+  }
+  auto klient = Klient();
+  klient->URL(r.cAdresBramki.empty() ? UstalAdresWysylki() : r.cAdresBramki);
+  try {
+    if (!klient->RequestUpo(r.cPV_RefID, oczekiwanie)) {
+      DIAGNOSTYKA().trace("Żądanie UPO", klient->Error());
+      NIEPOWODZENIE("Niepowodzenie podczas żądania potwierdzenia dla e-deklaracji " + nazwa + "." + CR2 +
+                    "Błąd w czasie komunikacji.");
+      return;
+    }
+    EDeklaracjaWysylka nowy = r;
+    int stan = StanZeStatusuBramki(klient->Status());
+    nowy.nPV_Status = klient->Status();
+    nowy.cPV_Opis = klient->Opis();
+    bool niepotwierdzone = false;
+    if (stan == kPotwierdzona) {
+      // A receipt confirms only the document that was sent under this number.
+      const auto upo = PotwierdzenieUPO::Czytaj(klient->UPO());
+      const auto wyslane = DekodujBase64(r.cDokumentPodpisany).value_or(std::string());
+      ZgodnoscUPO zg = SprawdzUPO(upo, r.cPV_RefID, wyslane);
+      if (zg == ZgodnoscUPO::InnyNumer) {
+        if (PYTANIE("Numer referencyjny z UPO różni się od wprowadzonego, najprawdopodobniej przesłany został duplikat." + CR2 +
+                    "Czy chcesz zmienić numer referencyjny na oryginalnej e-deklaracji?")) {
+          nowy.cPV_RefID = upo.NumerReferencyjny();
+          zg = ZgodnoscUPO::Zgodne;
+        }
+      }
+      if (zg == ZgodnoscUPO::Zgodne) {
+        nowy.cUPO = klient->UPO();
+      } else {
+        stan = kWyslana;
+        niepotwierdzone = true;
+        nowy.cPV_Opis = zg == ZgodnoscUPO::InnyNumer
+                            ? "UPO dotyczy innego numeru referencyjnego (" + upo.NumerReferencyjny() + ")."
+                            : "UPO nie potwierdza wysłanego dokumentu: skrót dokumentu w UPO różni się od skrótu wysłanego dokumentu.";
+      }
+    } else {
+      nowy.cUPO = klient->UPO();
+    }
+    nowy.nStatus = stan;
+    r = nowy;
+    wybrana_->UzupelnijNumerReferencyjny();
+    if (niepotwierdzone) {
+      NIEPOWODZENIE("Otrzymane UPO nie potwierdza e-deklaracji " + nazwa + "." + CR2 + r.cPV_Opis + CR2 +
+                    "E-deklaracja pozostaje wysłana, bez potwierdzenia.");
+      return;
+    }
+    switch (stan) {
+      case kPotwierdzona:
+        z_->zapiszZQ("200", "E-deklaracja potwierdzona");
+        POWIADOMIENIE("E-deklaracja " + nazwa + " została przetworzona poprawnie.");
+        break;
+      case kBladPrzetwarzania:
+        NIEPOWODZENIE("Błąd w czasie przetwarzania e-deklaracji " + nazwa + "." + CR2 + klient->Opis());
+        break;
+      case kWyslana:
+        if (klient->Status() == 102)
+          POWIADOMIENIE("Spróbuj ponownie wysłać żądanie potwierdzenia dla e-deklaracji " + nazwa + "." + CR2 + klient->Opis());
+        else
+          POWIADOMIENIE("E-deklaracja " + nazwa + " jest w trakcie przetwarzania." + CR2 + klient->Opis());
+        break;
+      case kPodpisana:
+        POWIADOMIENIE("Spróbuj ponownie wysłać e-deklaracje " + nazwa + "." + CR2 + klient->Opis());
+        break;
+      default:
+        break;
+    }
+  } catch (const std::exception& e) {
+    DIAGNOSTYKA().trace("Żądanie UPO", e.what());
+    NIEPOWODZENIE("Nie udało się zażądać potwierdzenia dla e-deklaracji " + nazwa + "." + CR2 +
+                  "Spróbuj ponownie uruchomić program i ponownie zażądać potwierdzenia dla e-deklarację." + CR2 +
+                  "Sprawdź czy masz połączenie z internetem i zainstalowaną bibliotekę libcurl z obsługą HTTPS i/lub "
+                  "skontaktuj się z nami.");
+  }
+}
+
+std::string PlanEDeklaracji::pobierzUpoHash() {
+  if (!wybrana_ || !wybrana_->oWysylka) return {};
+  const auto upo = PotwierdzenieUPO::Czytaj(wybrana_->oWysylka->cUPO);
+  return upo.czytelne() ? upo.SkrotZlozonejStruktury() : std::string();
+}
+
+std::string PlanEDeklaracji::obliczHash(std::string_view dokument) { return SkrotMD5(dokument); }
+
+StanOknaWysylki PlanEDeklaracji::OknoWysylkiUstawWynik() {
+  StanOknaWysylki o;
+  if (!WybierzBiezacaEDeklaracje()) return o;
+  const auto& r = Rekord();
+  if (!r.cDokumentPodpisany.empty())
+    if (auto d = DekodujBase64(r.cDokumentPodpisany)) o.skrot = obliczHash(*d);
+  const std::string upo = pobierzUpoHash();
+  o.ostrzezenie = !o.skrot.empty() && !upo.empty() && Trim(upo).find(Trim(o.skrot)) == std::string::npos;
+  o.opis = r.cPV_Opis;
+  bool kod = false, ref = false;
+  const int s = r.nStatus;
+  if (s < 1) {
+    o.stan = "Nie wysłana";
+    o.opis = "E-deklaracja nie została jeszcze podpisana." + CRLF2 +
+             "Jeśli chcesz podpisać i wysłać e-deklarację przy pomocy innej aplikacji, możesz zapisać ją i wybrać opcję zmiany stanu wysyłki.";
+  } else if (s == 1) {
+    o.stan = "Nie wysłana";
+    kod = r.nPV_Status == 101;
+    o.opis = kod ? "Należy ponownie przesłać e-deklaracje."
+                 : "E-deklaracja została podpisana i jest gotowa do wysyłki." + CRLF2 +
+                       "Jeśli chcesz wysłać e-deklarację przy pomocy innej aplikacji, możesz zapisać ją podpisaną i wybrać opcję zmiany stanu wysyłki.";
+  } else if (s == 2) {
+    o.stan = "Wysłana";
+    o.opis = r.nPV_Status == 102
+                 ? "E-deklaracja została wysłana." + CRLF2 + "Należy jednak ponownie przesłać żądanie potwierdzenia."
+                 : "E-deklaracja została wysłana." + CRLF2 + "Nie otrzymano jeszcze informacji potwierdzającej jej przetworzenie";
+    kod = r.nPV_Status == 102 || (r.nPV_Status >= 300 && r.nPV_Status <= 399);
+    ref = true;
+  } else if (s == 3) {
+    o.stan = "Błąd w przetwarzaniu";
+    o.opis = "Pojawiły się błędy w czasie przetwarzania e-deklaracji." + CRLF2 + r.cPV_Opis;
+    if (r.nPV_Status == 403)
+      o.opis = "Pojawiły się błędy w czasie przetwarzania e-deklaracji związane z podpisem e-deklaracji." + CRLF2 +
+               "Spróbuj zapisać e-deklarację na dysku i wysłać przy pomocy innej aplikacji, np. korzystając z formularzy w "
+               "formacie PDF opublikowanych na stronach dot. E-Deklaracji:" + CRLF + "    " + u_.adresInformacji + CRLF2 + o.opis;
+    kod = ref = true;
+  } else if (s == 4) {
+    o.stan = "Potwierdzona";
+    kod = ref = true;
+  } else if (s == 5) {
+    o.stan = "Wysłana zewnętrznie";
+    o.opis = "E-deklaracja została oznaczona jako wysłana przy pomocy innej aplikacji.";
+  }
+  o.kod = kod ? std::to_string(r.nPV_Status) : "";
+  o.refId = ref ? Trim(r.cPV_RefID) : "";
+  o.url = ref ? Trim(r.cAdresBramki) : "";
+  return o;
+}
+
+// ---- manual state ---------------------------------------------------------------------------
+
+void PlanEDeklaracji::zmienStanWyslania() {
+  if (!WybierzBiezacaEDeklaracje()) return;
+  const std::string nazwa = Nazwa();
+  auto& r = Rekord();
+  EDeklaracjaWysylka nowy = r;
+  if (r.nStatus < 2) {
+    if (!PYTANIE("E-deklaracja " + nazwa + " nie jest oznaczona jako wysłana." + CR2 +
+                 "Czy chcesz ją oznaczyć jako wysłaną zewnętrznie?"))
+      return;
+    nowy.nStatus = kWyslanaZewnetrznie;
+    nowy.cAdresBramki = u_.bramka.adresProdukcyjny;
+  } else {
+    if (!PYTANIE("Czy na pewno chcesz zmienić stan wysłania dla e-deklaracji " + nazwa + "?")) return;
+    nowy.nStatus = Trim(r.cDokumentPodpisany).empty() ? kNiePodpisana : kPodpisana;
+    nowy.cAdresBramki.clear();
+  }
+  nowy.dDataPodpisu = Data::dzisiaj();
+  nowy.cCzasPodpisu = CzasTeraz();
+  nowy.cPV_RefID.clear();
+  nowy.nPV_Status = 0;
+  nowy.cPV_Opis.clear();
+  nowy.cUPO.clear();
+  r = nowy;
+  wybrana_->UzupelnijNumerReferencyjny();
+  POWIADOMIENIE("Zmieniono stan wysłania e-deklaracji " + nazwa + ".");
+}
+
+bool PlanEDeklaracji::zmienNumerReferencyjny() {
+  if (!WybierzBiezacaEDeklaracje()) return false;
+  if (!PYTANIE("Czy jesteś pewien, że chcesz wpisać numer referencyjny dla e-deklaracji " + Nazwa() + "?" + CR2 +
+               "Bez wykonania kopii zestawienia, zmiana ta jest nieodwracalna."))
+    return false;
+  return WybierzBiezacaEDeklaracje();
+}
+
+bool PlanEDeklaracji::zmienNumerReferencyjnyNa(const std::string& cNumer) {
+  if (!WybierzBiezacaEDeklaracje()) return false;
+  const std::string numer = Trim(cNumer);
+  if (!PYTANIE("Czy jesteś pewien, że chcesz wpisać numer referencyjny dla e-deklaracji " + Nazwa() + " na " + numer + "?" +
+               CR2 + "Bez wykonania kopii zestawienia, zmiana ta jest nieodwracalna."))
+    return false;
+  auto& r = Rekord();
+  EDeklaracjaWysylka nowy = r;
+  nowy.nStatus = kWyslana;
+  nowy.cPV_RefID = numer;
+  r = nowy;
+  wybrana_->UzupelnijNumerReferencyjny();
+  return true;
+}
+
+}  // namespace qv

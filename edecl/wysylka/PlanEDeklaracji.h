@@ -1,0 +1,132 @@
+#pragma once
+// The operations of the e-declaration window on the current e-declaration, headless: signing
+// (qualified signature, authorisation data, import and saving of signed files), sending,
+// the receipt (UPO) request and check, and the manual changes of the sending state. The
+// windows (PlanEDeklaracjiOkno and its dialogs) only collect the user's choices and call
+// these; every message goes through the message-box interface.
+//
+// Calls into components that may fail at run time (signing, the gateway client, the log)
+// run inside a trap: an exception becomes a failure notice and the record keeps what it
+// held before, since every result is committed to the record in one step.
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "edecl/wysylka/DaneAutoryzujace.h"
+#include "edecl/wysylka/PodpisXades.h"
+#include "edecl/wysylka/ZestawienieEDeklaracji.h"
+#include "platform/net/Portalis.h"
+#include "platform/net/UstawieniaBramki.h"
+
+namespace qv {
+
+class EDeklaracja;
+class EDeklaracjaWysylka;
+
+struct UstawieniaPlanu {
+  UstawieniaBramki bramka;
+  // KatalogProgramu: the sending log is kept in its folder "Raporty".
+  std::filesystem::path katalogProgramu;
+  // The key of the qualified signature: the window asks for the PKCS#12 file and its
+  // password. Nothing (or not installed): the user cancelled, nothing is signed.
+  std::function<std::optional<KluczPodpisu>()> wybierzKlucz;
+  // With the diagnostics switch on: the gateway to send to, 0 production, 1 test, -1
+  // cancelled. Not installed: production.
+  std::function<int()> wybierzSrodowisko;
+  // The gateway client of one action (tests count or replace it).
+  std::function<std::unique_ptr<Portalis>(const UstawieniaBramki&)> nowyKlient;
+  // The CA that the certificates of imported signed files must chain to; empty: the
+  // signature is checked with the certificate the file carries.
+  std::filesystem::path zaufaneCA;
+  // PobierzKwote for the NIP in the dialog (KwotaAutoryzacji); not installed: 0.
+  std::function<Liczba(const std::string& nip)> pobierzKwote;
+  // The web site named in the description of a rejected signature.
+  std::string adresInformacji = "https://www.podatki.gov.pl/e-deklaracje/";
+};
+
+// What the sending window shows (OknoWysylkiUstawWynik).
+struct StanOknaWysylki {
+  std::string stan;
+  std::string kod;
+  std::string refId;
+  std::string url;
+  std::string opis;
+  std::string skrot;
+  bool ostrzezenie = false;
+};
+
+enum class WynikZapisuPliku { Zapisano, WybierzPonownie, Blad, Odmowa };
+
+class PlanEDeklaracji {
+ public:
+  PlanEDeklaracji(std::shared_ptr<ZestawienieEDeklaracji> zestawienie, UstawieniaPlanu ustawienia);
+
+  // The marked row of the list, counted from 0 (nothing: no row marked).
+  void Zaznacz(std::optional<std::size_t> wiersz) { wiersz_ = wiersz; }
+  std::optional<std::size_t> Zaznaczony() const { return wiersz_; }
+  bool WybierzBiezacaEDeklaracje();
+  EDeklaracja* oWybranaEDeklaracja() const { return wybrana_.get(); }
+
+  // --- the window's own operations -------------------------------------------------------
+  void stworzEDeklaracje();
+  void StworzEDeklaracjeWszystkie();
+  // Opening the window: builds all e-declarations of a set that has none (with its notice),
+  // or finds the changed and new forms (with their notice). Returns whether they were just
+  // built; `zmiana` gets the change code (0 nothing found).
+  bool PrzygotujOtwarcie(int* zmiana = nullptr);
+  // pokazUwagiJezeliSa: the remarks of the first e-declaration that has any.
+  void pokazUwagiJezeliSa();
+  bool CzyMoznaWyslac();
+  // Caption of the multi-function button for the current state.
+  std::string PodpisPrzyciskuWielofunkcyjnego();
+
+  // --- signing ---------------------------------------------------------------------------
+  // "qualified" or "external".
+  void podpiszPodpisem(const std::string& cTryb = "qualified");
+  void PorazkaPodpisywania();
+  // Before the authorisation-data dialog opens: false when it must not (state, refused
+  // re-signing).
+  bool MoznaOtworzycPodpisDanymi();
+  // The fields the dialog starts with (the amount from PobierzKwote, looked up by the caller).
+  DaneAutoryzujace DanePoczatkowe();
+  bool PodpiszDanymi(const DaneAutoryzujace& dane, const std::function<void()>& bZrob = {});
+  // After signing: whether to go on to the sending window (asks when the state is 1).
+  bool ZaproponujWysylke();
+  WynikZapisuPliku zapiszPodpisana(std::filesystem::path plik);
+  // A signed document from a file, accepted only when it is this e-declaration and its
+  // signature (when it has one) verifies.
+  bool importujPodpisana(const std::filesystem::path& plik);
+
+  // --- sending and the receipt -----------------------------------------------------------
+  std::string UstalAdresWysylki();
+  void wyslij();
+  void sprawdz(int oczekiwanie = 0);
+  std::string pobierzUpoHash();
+  static std::string obliczHash(std::string_view dokument);
+  StanOknaWysylki OknoWysylkiUstawWynik();
+
+  // --- manual state ----------------------------------------------------------------------
+  void zmienStanWyslania();
+  // The question before the reference-number dialog; true: open it.
+  bool zmienNumerReferencyjny();
+  // True when stored (the dialog closes); false leaves the dialog open.
+  bool zmienNumerReferencyjnyNa(const std::string& cNumer);
+
+  const UstawieniaPlanu& ustawienia() const { return u_; }
+
+ private:
+  std::string Nazwa() const;
+  EDeklaracjaWysylka& Rekord();
+  void Odswiez();
+  std::unique_ptr<Portalis> Klient();
+
+  std::shared_ptr<ZestawienieEDeklaracji> z_;
+  UstawieniaPlanu u_;
+  std::optional<std::size_t> wiersz_;
+  std::shared_ptr<EDeklaracja> wybrana_;
+};
+
+}  // namespace qv

@@ -1,0 +1,96 @@
+#include "edecl/wysylka/PotwierdzenieUPO.h"
+
+#include <libxml/tree.h>
+#include <openssl/evp.h>
+
+#include <algorithm>
+#include <cctype>
+
+#include "edecl/wysylka/Base64.h"
+#include "edecl/wysylka/DokumentXml.h"
+#include "platform/core/Tekst.h"
+
+namespace qv {
+
+PotwierdzenieUPO PotwierdzenieUPO::Czytaj(std::string_view upo) {
+  PotwierdzenieUPO p;
+  if (Obetnij(upo).empty()) return p;
+  auto d = DokumentXml::Czytaj(upo);
+  if (!d) return p;
+  auto wezly = d->Wybierz("//*[local-name()='Potwierdzenie']");
+  if (wezly.empty()) return p;
+  xmlNodePtr potw = wezly.front();
+  p.czytelne_ = true;
+  for (xmlNodePtr c = potw->children; c; c = c->next) {
+    if (c->type != XML_ELEMENT_NODE) continue;
+    const std::string nazwa = reinterpret_cast<const char*>(c->name);
+    if (!p.pola_.contains(nazwa)) p.pola_[nazwa] = TekstWezla(c);
+  }
+  if (xmlChar* w = xmlGetProp(potw, reinterpret_cast<const xmlChar*>("wersjaSchemy"))) {
+    const std::string wersja = reinterpret_cast<const char*>(w);
+    xmlFree(w);
+    if (!wersja.empty()) p.wersja_ = wersja.substr(0, 1);
+  }
+  p.czasPodpisu_ = d->Wartosc("//*[local-name()='SigningTime']");
+  return p;
+}
+
+std::string PotwierdzenieUPO::Pole(const std::string& nazwa) const {
+  auto it = pola_.find(nazwa);
+  return it == pola_.end() ? std::string() : it->second;
+}
+
+std::string PotwierdzenieUPO::NumerReferencyjny() const { return std::string(Obetnij(Pole("NumerReferencyjny"))); }
+
+std::string PotwierdzenieUPO::SkrotZlozonejStruktury() const {
+  return BezNawiasow(std::string(Obetnij(Pole("SkrotZlozonejStruktury"))));
+}
+
+std::string BezNawiasow(std::string s) {
+  if (!s.empty() && s.front() == '[') s.erase(0, 1);
+  if (!s.empty() && s.back() == ']') s.pop_back();
+  return s;
+}
+
+std::string SkrotMD5(std::string_view bajty) {
+  unsigned char wynik[EVP_MAX_MD_SIZE];
+  unsigned n = 0;
+  EVP_Digest(bajty.data(), bajty.size(), wynik, &n, EVP_md5(), nullptr);
+  static const char* cyfry = "0123456789ABCDEF";
+  std::string w;
+  for (unsigned i = 0; i < n; ++i) {
+    w += cyfry[wynik[i] >> 4];
+    w += cyfry[wynik[i] & 15];
+  }
+  return w;
+}
+
+namespace {
+
+std::string Wielkie(std::string s) {
+  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  return s;
+}
+
+// The gateway quotes the MD5 as hex; a receipt quoting it in Base64 is accepted as well.
+bool TenSamSkrot(const std::string& zUpo, std::string_view wyslane) {
+  const std::string s(Obetnij(zUpo));
+  if (s.empty()) return false;
+  const std::string hex = SkrotMD5(wyslane);
+  if (Wielkie(s) == hex) return true;
+  unsigned char surowy[EVP_MAX_MD_SIZE];
+  unsigned n = 0;
+  EVP_Digest(wyslane.data(), wyslane.size(), surowy, &n, EVP_md5(), nullptr);
+  return s == KodujBase64(std::string_view(reinterpret_cast<const char*>(surowy), n));
+}
+
+}  // namespace
+
+ZgodnoscUPO SprawdzUPO(const PotwierdzenieUPO& upo, std::string_view numerReferencyjny, std::string_view wyslane) {
+  if (!upo.czytelne()) return ZgodnoscUPO::Nieczytelne;
+  if (!TenSamSkrot(upo.SkrotZlozonejStruktury(), wyslane)) return ZgodnoscUPO::InnySkrot;
+  if (upo.NumerReferencyjny() != Obetnij(numerReferencyjny)) return ZgodnoscUPO::InnyNumer;
+  return ZgodnoscUPO::Zgodne;
+}
+
+}  // namespace qv

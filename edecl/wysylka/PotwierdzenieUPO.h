@@ -1,0 +1,58 @@
+#pragma once
+// The official receipt (UPO) as the gateway returns it: UTF-8 XML whose element
+// "Potwierdzenie" carries the reference number and the digests of the document received.
+// It is parsed as the document it is and read by XPath; nothing is cut out of the text at
+// fixed places.
+//
+// A receipt confirms a sending only when it names the reference number of that sending and
+// its digest of the document received (SkrotZlozonejStruktury, the MD5 of the bytes as
+// received) is the digest of the document the program sent.
+
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace qv {
+
+class PotwierdzenieUPO {
+ public:
+  static PotwierdzenieUPO Czytaj(std::string_view upo);
+
+  // The element "Potwierdzenie" was found.
+  bool czytelne() const { return czytelne_; }
+  // The text of the element's child of that name, "" when there is none.
+  std::string Pole(const std::string& nazwa) const;
+  std::string NumerReferencyjny() const;
+  // SkrotZlozonejStruktury without one surrounding pair of square brackets.
+  std::string SkrotZlozonejStruktury() const;
+  // The first character of the attribute wersjaSchemy ("6" for version "6-0"); "6" for an
+  // empty text.
+  std::string WersjaSchemy() const { return wersja_; }
+  // The receipt's own signing time (xades:SigningTime), "" when it carries none.
+  std::string CzasPodpisu() const { return czasPodpisu_; }
+
+ private:
+  bool czytelne_ = false;
+  std::map<std::string, std::string> pola_;
+  std::string wersja_ = "6";
+  std::string czasPodpisu_;
+};
+
+// The digest of a document as the receipt quotes it: MD5 of the bytes, upper-case hex.
+std::string SkrotMD5(std::string_view bajty);
+
+// Removes one leading "[" and one trailing "]", each when present.
+std::string BezNawiasow(std::string s);
+
+enum class ZgodnoscUPO {
+  Zgodne,       // reference number and digest are those of the sending
+  InnyNumer,    // the digest matches, the reference number is another one (a duplicate sent)
+  InnySkrot,    // the digest is not that of the document sent (or is missing)
+  Nieczytelne,  // no "Potwierdzenie" element
+};
+
+// Compares the receipt with the sending: the stored reference number and the document bytes
+// as sent (the decoded signed document).
+ZgodnoscUPO SprawdzUPO(const PotwierdzenieUPO& upo, std::string_view numerReferencyjny, std::string_view wyslane);
+
+}  // namespace qv

@@ -1,0 +1,72 @@
+#include "edecl/wysylka/StanWysylki.h"
+
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+
+namespace qv {
+
+void Czysc(EDeklaracjaWysylka& w) { w.StworzWOparciuOEDeklaracje(); }
+
+bool CzyWyslana(const EDeklaracjaWysylka& w) {
+  return w.nStatus == kWyslana || w.nStatus == kPotwierdzona || w.nStatus == kWyslanaZewnetrznie;
+}
+
+bool CzyWyslanaIPotwierdzona(const EDeklaracjaWysylka& w) {
+  return w.nStatus == kPotwierdzona || w.nStatus == kWyslanaZewnetrznie;
+}
+
+bool CzyPodpisanaDanymi(const EDeklaracjaWysylka& w) {
+  return w.nRodzajPodpisu == kPodpisDanymi || w.nRodzajPodpisu == kImportDanych;
+}
+
+int StanZeStatusuBramki(int status) {
+  if (status >= 200 && status <= 299) return kPotwierdzona;
+  if (status >= 300 && status <= 399) return kWyslana;
+  if (status == 102) return kWyslana;
+  if (status == 101) return kPodpisana;
+  return kBladPrzetwarzania;
+}
+
+std::string StatusNaTekst(int nStatus, int nTypPodpisu) {
+  switch (nStatus) {
+    case 1: {
+      std::string t = "Podpisana";
+      switch (nTypPodpisu) {
+        case 1: return t + " (e-podpis)";
+        case 2: return t + " (dane)";
+        case 3: return t + " (import, e-podpis)";
+        case 4: return t + " (import, dane)";
+        default: return t;
+      }
+    }
+    case 2: return "Wysłana";
+    case 3: return "Błąd w przetwarzaniu";
+    case 4: return "Potwierdzona";
+    case 5: return "Potwierdzona (wysłana zew.)";
+    default: return "";
+  }
+}
+
+std::string StatusPodpisuNaTekst(int nStatus, int nTypPodpisu) {
+  switch (nTypPodpisu) {
+    case 1: return "E-deklaracja została podpisana e-podpisem i jest gotowa do wysyłki.";
+    case 2: return "E-deklaracja została podpisana przy pomocy danych i jest gotowa do wysyłki.";
+    case 3: return "Podpisana (e-podpisem) e-deklaracja została zaimportowana i jest gotowa do wysyłki.";
+    case 4: return "Podpisana (przy pomocy danych) e-deklaracja została zaimportowana i jest gotowa do wysyłki.";
+    default:
+      return nStatus < 1 ? "E-deklaracja nie została jeszcze podpisana."
+                         : "E-deklaracja wysłana zewnętrznie. Nie ma konieczności podpisu.";
+  }
+}
+
+std::string CzasTeraz() {
+  const std::time_t t = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+  std::tm lok{};
+  localtime_r(&t, &lok);
+  char bufor[16];
+  std::snprintf(bufor, sizeof bufor, "%02d:%02d:%02d", lok.tm_hour, lok.tm_min, lok.tm_sec);
+  return bufor;
+}
+
+}  // namespace qv

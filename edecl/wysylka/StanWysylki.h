@@ -1,0 +1,56 @@
+#pragma once
+// What the sending record (EDeklaracjaWysylka) answers and how its state moves. The record
+// only keeps data; every change made by signing, sending and the receipt request is worked
+// out on a copy and then committed to the record in one assignment, so a failure half way
+// never leaves part of a result behind (state "sent" without its reference number, say).
+//
+// The record's fields as the model names them: cDokumentPodpisany holds the signed document
+// as Base64, nRodzajPodpisu the kind of signature, dDataWyslania/cCzasWyslania the sending,
+// cAdresBramki the gateway address and cUPO the receipt.
+
+#include <string>
+
+#include "edecl/EDeklaracjaWysylka.h"
+
+namespace qv {
+
+// States of the record.
+enum StanWysylki : int {
+  kNiePodpisana = 0,
+  kPodpisana = 1,
+  kWyslana = 2,
+  kBladPrzetwarzania = 3,
+  kPotwierdzona = 4,
+  kWyslanaZewnetrznie = 5,
+};
+
+// Kinds of signature.
+enum RodzajPodpisu : int {
+  kBezPodpisu = 0,
+  kPodpisKwalifikowany = 1,
+  kPodpisDanymi = 2,
+  kImportPodpisu = 3,
+  kImportDanych = 4,
+};
+
+// Both dates today, every text empty, state and kind 0.
+void Czysc(EDeklaracjaWysylka& w);
+// State 2, 4 or 5.
+bool CzyWyslana(const EDeklaracjaWysylka& w);
+// State 4 or 5.
+bool CzyWyslanaIPotwierdzona(const EDeklaracjaWysylka& w);
+// The documents signed with authorisation data go to the gateway by the unsigned operation.
+bool CzyPodpisanaDanymi(const EDeklaracjaWysylka& w);
+
+// The state a gateway status leads to: 200-299 confirmed, 300-399 and 102 sent, 101 signed
+// (to be sent again), anything else a processing error.
+int StanZeStatusuBramki(int status);
+
+// The texts of the confirmation printout and of the signing state.
+std::string StatusNaTekst(int nStatus, int nTypPodpisu);
+std::string StatusPodpisuNaTekst(int nStatus, int nTypPodpisu);
+
+// The time of day now as "hh:mm:ss".
+std::string CzasTeraz();
+
+}  // namespace qv

@@ -1,0 +1,252 @@
+#include "edecl/wysylka/WydrukWysylki.h"
+
+#include <cmath>
+#include <cstdio>
+#include <exception>
+#include <vector>
+
+#include "edecl/EDeklaracja.h"
+#include "edecl/wysylka/FunkcjeDrukarki.h"
+#include "edecl/wysylka/PotwierdzenieUPO.h"
+#include "edecl/wysylka/StanWysylki.h"
+#include "platform/core/Diagnostyka.h"
+#include "platform/core/Tekst.h"
+#include "platform/ui/Komunikaty.h"
+
+namespace qv {
+
+namespace {
+
+const std::string kBladWydruku =
+    "Wystąpił błąd w czasie wydruku potwierdzenia.\r\n\r\n"
+    "Proszę zapisać zestawienie i spróbować ponownie wykonać wydruk i/lub uruchomić program.";
+
+const Kolor kSzary = Kolor::rgb(217, 217, 217);
+
+std::string Trim(std::string_view t) { return std::string(Obetnij(t)); }
+
+// A section of the receipt: a heading (one or two texts) or a row of one or two cells.
+struct Sekcja {
+  bool naglowek = false;
+  std::vector<std::string> teksty;                          // heading
+  std::vector<std::pair<std::string, std::string>> komorki;  // row: label, value
+};
+
+Sekcja Naglowek(std::string a, std::string b = {}) {
+  Sekcja s;
+  s.naglowek = true;
+  s.teksty.push_back(std::move(a));
+  if (!b.empty()) s.teksty.push_back(std::move(b));
+  return s;
+}
+Sekcja Wiersz(std::vector<std::pair<std::string, std::string>> k) {
+  Sekcja s;
+  s.komorki = std::move(k);
+  return s;
+}
+
+// The first n characters (code points) of a UTF-8 text.
+std::string Poczatek(const std::string& t, std::size_t n) {
+  std::size_t i = 0, znaki = 0;
+  while (i < t.size() && znaki < n) {
+    ++i;
+    while (i < t.size() && (static_cast<unsigned char>(t[i]) & 0xC0) == 0x80) ++i;
+    ++znaki;
+  }
+  return t.substr(0, i);
+}
+
+double DRUKUJUPOPOLE(Plotno& ps, double nX, double nY, double nSzer, double hEtykiety, double hWartosci,
+                     const std::string& etykieta, const std::string& wartosc) {
+  if (!etykieta.empty())
+    nY -= DRUKUJTEKSTACALE(ps, {nX + 10, nY - hEtykiety}, nSzer - 20, hEtykiety, etykieta + ":", 0, hEtykiety);
+  nY -= 15;
+  nY -= DRUKUJTEKSTACALE(ps, {nX + 10, nY - hWartosci}, nSzer - 20, hWartosci, wartosc, 2, hWartosci);
+  nY -= 15;
+  return nY;
+}
+
+std::string DataICzas(const Data& d, const std::string& czas) { return d.tekst('.') + " " + czas; }
+
+}  // namespace
+
+void WYDRUKUPOEDEKLARACJI(Plotno& ps, const std::string& cUPO, const std::function<double()>& nowaStrona) {
+  const PotwierdzenieUPO upo = PotwierdzenieUPO::Czytaj(cUPO);
+  std::vector<Sekcja> sekcje;
+  if (upo.czytelne()) {
+    auto nipPesel = [&](const char* nip, const char* pesel) { return Trim(upo.Pole(nip) + " " + upo.Pole(pesel)); };
+    sekcje.push_back(Naglowek("A. NAZWA PEŁNA PODMIOTU, KTÓREMU DORĘCZONO DOKUMENT ELEKTRONICZNY"));
+    sekcje.push_back(Wiersz({{"", upo.Pole("NazwaPodmiotuPrzyjmujacego")}}));
+    sekcje.push_back(Naglowek("B. INFORMACJA O DOKUMENCIE",
+                              "Dokument został zarejestrowany w systemie teleinformatycznym Ministerstwa Finansów"));
+    sekcje.push_back(Wiersz({{"Identyfikator dokumentu", upo.Pole("NumerReferencyjny")},
+                             {"Dnia (data, czas)", upo.Pole("DataWplyniecia")}}));
+    sekcje.push_back(Wiersz({{"Skrót złożonego dokumentu - identyczny z wartością użytą do podpisu dokumentu",
+                              upo.Pole("SkrotDokumentu")}}));
+    sekcje.push_back(Wiersz({{"Skrót dokumentu w postaci otrzymanej przez system (łącznie z podpisem elektronicznym)",
+                              upo.Pole("SkrotZlozonejStruktury")}}));
+    sekcje.push_back(Wiersz({{"Dokument zweryfikowano pod względem zgodności ze strukturą logiczną",
+                              upo.Pole("NazwaStrukturyLogicznej")}}));
+    sekcje.push_back(Wiersz({{"Identyfikator podatkowy podmiotu występującego jako pierwszy na dokumencie",
+                              nipPesel("NIP1", "PESEL1")},
+                             {"Identyfikator podatkowy podmiotu występującego jako drugi na dokumencie",
+                              nipPesel("NIP2", "PESEL2")}}));
+    sekcje.push_back(Wiersz({{"Urząd skarbowy, do którego został złożony dokument",
+                              EDeklaracja::ZdekodujKodUrzedu(upo.Pole("KodUrzedu"))}}));
+    sekcje.push_back(Wiersz({{"Stempel czasu", upo.Pole("StempelCzasu")}}));
+    sekcje.push_back(Wiersz({{"Data i czas wystawienia dokumentu", upo.CzasPodpisu()}}));
+  } else {
+    sekcje.push_back(Naglowek("Nieprawidłowa struktura UPO"));
+    sekcje.push_back(Wiersz({{"XML", Poczatek(Trim(cUPO), 340)}}));
+  }
+  const std::string wersja = upo.WersjaSchemy();
+
+  std::size_t i = 0;
+  while (i < sekcje.size()) {
+    const double PY = nowaStrona();
+    DRUKUJTEKST(ps, {0, PY - 181.25}, 2100, 81.25, "Urzędowe Poświadczenie Odbioru Dokumentu Elektronicznego", 2);
+    double y = PY - 281.25;
+    bool naglowekNaStronie = false;
+    bool cokolwiek = false;
+    while ((y > 400 || !cokolwiek) && i < sekcje.size()) {
+      const Sekcja& s = sekcje[i];
+      if (s.naglowek) {
+        if (naglowekNaStronie) {
+          DRUKUJPROSTG(ps, {0, y}, {2100, y});
+          y -= 10;
+        }
+        for (std::size_t t = 0; t < s.teksty.size(); ++t) {
+          const double h = t == 0 ? 65 : 52;
+          const double x = t == 0 ? 54 : 108;
+          DRUKUJPROSTW(ps, {0, y}, {2100, y - 2 * h}, kSzary);
+          DRUKUJPROSTG(ps, {0, y}, {0, y - 2 * h});
+          DRUKUJPROSTG(ps, {2100, y}, {2100, y - 2 * h});
+          DRUKUJPROSTG(ps, {0, y}, {2100, y});
+          DRUKUJTEKST(ps, {x, y - 1.5 * h}, 2100 - x - 10, h, s.teksty[t]);
+          y -= 2 * h;
+        }
+        naglowekNaStronie = true;
+      } else {
+        const double n = static_cast<double>(s.komorki.size());
+        const double w = 2010 / n;
+        double dol = y;
+        for (std::size_t j = 0; j < s.komorki.size(); ++j)
+          dol = std::min(dol, DRUKUJUPOPOLE(ps, 90 + static_cast<double>(j) * w, y, w, 48.75, 65, s.komorki[j].first,
+                                            s.komorki[j].second));
+        DRUKUJPROSTW(ps, {0, y}, {90, dol}, kSzary);
+        DRUKUJPROSTG(ps, {0, y}, {0, dol});
+        for (std::size_t j = 0; j < s.komorki.size(); ++j)
+          DRUKUJPROSTG(ps, {90 + static_cast<double>(j) * w, y}, {90 + static_cast<double>(j + 1) * w, dol});
+        y = dol;
+      }
+      cokolwiek = true;
+      ++i;
+    }
+    DRUKUJPROSTG(ps, {0, y}, {2100, y});
+    DRUKUJPROSTG(ps, {1580, 50}, {1930, 90});
+    DRUKUJTEKST(ps, {1650, 45}, 90, 50, "UPO", 1);
+    DRUKUJTEKST(ps, {1750, 50}, 0, 30, "(" + wersja + ")");
+    DRUKUJLINIA(ps, {1820, 50}, {1820, 90});
+    DRUKUJTEKST(ps, {1850, 45}, 0, 50, "1/1");
+  }
+}
+
+bool DrukujUPOEDeklaracji(Drukarka& drukarka, const EDeklaracja& e) {
+  if (!e.oWysylka) return false;
+  ZadanieDrukarki zadanie(drukarka, {2110, 2960});
+  try {
+    if (!zadanie.Rozpocznij()) {
+      NIEPOWODZENIE(kBladWydruku + "\r\n\r\n" + zadanie.blad());
+      return false;
+    }
+    WYDRUKUPOEDEKLARACJI(zadanie.PrzestrzenDruku(), e.oWysylka->cUPO, [&] {
+      if (!zadanie.NastepnaStrona()) throw std::runtime_error(zadanie.blad());
+      return zadanie.DrukarkaPY();
+    });
+    if (!zadanie.Koniec()) throw std::runtime_error(zadanie.blad());
+    return true;
+  } catch (const std::exception& ex) {
+    zadanie.Porzuc();
+    DIAGNOSTYKA().trace("Wydruk UPO", ex.what());
+    NIEPOWODZENIE(kBladWydruku);
+    return false;
+  }
+}
+
+bool DrukujPotwierdzenieWyslaniaEDeklaracji(Drukarka& drukarka, const EDeklaracja& e) {
+  if (!e.oWysylka) return false;
+  const auto& r = *e.oWysylka;
+  struct Wiersz_ {
+    int rodzaj;
+    std::string etykieta, wartosc;
+  };
+  char kod[16];
+  std::snprintf(kod, sizeof kod, "%3d", r.nPV_Status);
+  const std::vector<Wiersz_> wiersze = {
+      {0, "Nazwa", Trim(e.cNazwa)},
+      {0, "Data i czas utworzenia", DataICzas(e.dDataUtworzenia, e.cCzasUtworzenia)},
+      {0, "Data i czas podpisania", DataICzas(r.dDataPodpisu, r.cCzasPodpisu)},
+      {0, "Data i czas wysyłki", DataICzas(r.dDataWyslania, r.cCzasWyslania)},
+      {0, "Wysłano na adres", Trim(r.cAdresBramki)},
+      {0, "Status", StatusNaTekst(r.nStatus, r.nRodzajPodpisu)},
+      {0, "Kod rezultatu", kod},
+      {0, "Numer ref.", Trim(r.cPV_RefID)},
+      {1, "Opis", Trim(r.cPV_Opis)},
+  };
+  ZadanieDrukarki zadanie(drukarka);
+  try {
+    if (!zadanie.Rozpocznij()) {
+      NIEPOWODZENIE(kBladWydruku + "\r\n\r\n" + zadanie.blad());
+      return false;
+    }
+    Plotno& ps = zadanie.PrzestrzenDruku();
+    std::size_t i = 0;
+    int odLinii = 0;
+    while (i < wiersze.size()) {
+      if (!zadanie.NastepnaStrona()) throw std::runtime_error(zadanie.blad());
+      const double PX = zadanie.DrukarkaPX(), PY = zadanie.DrukarkaPY();
+      // The page header: the title in a box of 93.75 under the top edge.
+      DRUKUJTEKST(ps, {0, PY - 93.75}, PX, 93.75, "Potwierdzenie wysłania E-Deklaracji", 2);
+      double y = PY - 93.75 - 100;
+      bool naStronie = false;
+      while ((y > 80 || !naStronie) && i < wiersze.size()) {
+        const auto& w = wiersze[i];
+        DRUKUJTEKST(ps, {0, y - 77}, 620, 80, w.etykieta + ":", 0);
+        if (w.rodzaj == 0) {
+          DRUKUJTEKST(ps, {650, y - 75}, PX - 650, 75, w.wartosc);
+          y -= 75;
+          ++i;
+        } else {
+          y -= 75;
+          const int od = odLinii;
+          const int r2 = DRUKUJTEKSTCALYODLINII(ps, {10, y - 75}, PX - 20, 75, w.wartosc, od, 80);
+          y -= (std::abs(r2) - od) * 75;
+          if (r2 >= 0) {
+            ++i;
+            odLinii = 0;
+          } else {
+            odLinii = -r2;
+            naStronie = true;
+            break;
+          }
+        }
+        naStronie = true;
+      }
+    }
+    if (!zadanie.Koniec()) throw std::runtime_error(zadanie.blad());
+    return true;
+  } catch (const std::exception& ex) {
+    zadanie.Porzuc();
+    DIAGNOSTYKA().trace("Wydruk potwierdzenia", ex.what());
+    NIEPOWODZENIE(kBladWydruku);
+    return false;
+  }
+}
+
+bool WydrukujPotwierdzenie(Drukarka& drukarka, const EDeklaracja& e) {
+  if (!e.oWysylka) return false;
+  return Trim(e.oWysylka->cUPO).empty() ? DrukujPotwierdzenieWyslaniaEDeklaracji(drukarka, e)
+                                        : DrukujUPOEDeklaracji(drukarka, e);
+}
+
+}  // namespace qv

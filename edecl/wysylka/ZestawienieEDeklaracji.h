@@ -1,0 +1,39 @@
+#pragma once
+// What the signing and sending operations need of the open return set and of the document
+// controller: the set's e-declarations, recomputing and rebuilding them, and the saves. The
+// program implements it over FormularzZestawienie and Serializator; tests over a list.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace qv {
+
+class EDeklaracja;
+
+class ZestawienieEDeklaracji {
+ public:
+  virtual ~ZestawienieEDeklaracji() = default;
+  // oAktywneZestawienie:aEDeklaracje, in list order.
+  virtual std::vector<std::shared_ptr<EDeklaracja>> aEDeklaracje() = 0;
+  // ObliczWszystko.
+  virtual void ObliczWszystko() = 0;
+  // SprawdzZmianyWEDeklaracjachIDodajBrakujace: flags the kept e-declarations that differ
+  // from a fresh build (lWykrytoZmiane), appends the missing ones; 0 nothing, 1 a change,
+  // 2 new forms, 3 both.
+  virtual int SprawdzZmianyWEDeklaracjachIDodajBrakujace() = 0;
+  // ZnajdzFormularzEDeklaracji: the set still holds the form of this e-declaration.
+  virtual bool MaFormularzEDeklaracji(const std::string& cNazwaID) = 0;
+  // StworzEDeklaracje(form): the e-declaration built again in its list position, its record
+  // in state 0 and its reference number removed from the form.
+  virtual void StworzEDeklaracje(const std::string& cNazwaID) = 0;
+  virtual void UsunEDeklaracje(const std::string& cNazwaID) = 0;
+  // StworzEDeklaracjeWszystkie: every e-declaration built anew, every record in state 0.
+  virtual void StworzEDeklaracjeWszystkie() = 0;
+  // Serializator:zapiszZQ, czyTylkoZQ, Zapisz.
+  virtual void zapiszZQ(const std::string& kod, const std::string& opis) = 0;
+  virtual bool czyTylkoZQ() = 0;
+  virtual bool Zapisz() = 0;
+};
+
+}  // namespace qv

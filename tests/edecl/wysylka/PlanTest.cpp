@@ -1,0 +1,430 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <fstream>
+
+#include "edecl/ZapisEDeklaracji.h"
+#include "edecl/wysylka/Base64.h"
+#include "edecl/wysylka/PlanEDeklaracji.h"
+#include "edecl/wysylka/PotwierdzenieUPO.h"
+#include "edecl/wysylka/StanWysylki.h"
+#include "platform/core/Pliki.h"
+#include "tests/edecl/wysylka/Pomocnicze.h"
+#include "tests/platform/net/ProcesTestowy.h"
+
+namespace qv {
+namespace {
+
+namespace fs = std::filesystem;
+using Rodzaj = KomunikatyNagrywane::Rodzaj;
+
+class Plan : public test::WysylkaTestBaza {
+ protected:
+  void SetUp() override {
+    WysylkaTestBaza::SetUp();
+    zestawienie_ = std::make_shared<test::ZestawienieTestowe>();
+    zestawienie_->lista.push_back(test::ZestawienieTestowe::NowyPit38());
+  }
+
+  std::unique_ptr<PlanEDeklaracji> NowyPlan(const std::string& adres) {
+    UstawieniaPlanu u;
+    u.bramka.adresProdukcyjny = adres;
+    u.bramka.adresTestowy = adres + "/test";
+    u.bramka.dopuscHttpNaPetliZwrotnej = true;
+    u.bramka.czasNawiazania = std::chrono::seconds(3);
+    u.bramka.czasCalkowity = std::chrono::seconds(3);
+    u.katalogProgramu = folder_;
+    auto p = std::make_unique<PlanEDeklaracji>(zestawienie_, u);
+    p->Zaznacz(0);
+    return p;
+  }
+  EDeklaracja& E() { return *zestawienie_->lista.front(); }
+  EDeklaracjaWysylka& R() { return *E().oWysylka; }
+
+  // Signs the current e-declaration with the form's own data and an income amount.
+  void PodpiszDanymi(PlanEDeklaracji& p) {
+    auto d = p.DanePoczatkowe();
+    d.nKwota = Liczba::z("12345.67");
+    ASSERT_TRUE(p.PodpiszDanymi(d)) << wszystkie();
+    ASSERT_EQ(R().nStatus, 1);
+  }
+  // Sends with yes to the sending question and no to saving the set.
+  void Wyslij(PlanEDeklaracji& p) {
+    komunikaty_->odpowiadaj(true);
+    komunikaty_->odpowiadaj(false);
+    p.wyslij();
+  }
+
+  std::shared_ptr<test::ZestawienieTestowe> zestawienie_;
+};
+
+TEST_F(Plan, OdPodpisuDanymiPrzezUpoDoZapisanegoZestawienia) {
+  test::FalszywaBramka bramka({"--upo", "300,200"});
+  ASSERT_TRUE(bramka.uruchomiona());
+  auto p = NowyPlan(bramka.adres());
+  PodpiszDanymi(*p);
+  EXPECT_EQ(R().nRodzajPodpisu, 2);
+  const std::string podpisany = *DekodujBase64(R().cDokumentPodpisany);
+  EXPECT_NE(podpisany.find("<podp:Kwota>12345.67</podp:Kwota>"), std::string::npos);
+  EXPECT_EQ(E().TekstXML().find("DaneAutoryzujace"), std::string::npos);  // own document unchanged
+
+  Wyslij(*p);
+  // Sent, then the automatic request answered "still processing".
+  EXPECT_EQ(R().nStatus, 2) << wszystkie();
+  EXPECT_FALSE(R().cPV_RefID.empty());
+  EXPECT_EQ(R().cAdresBramki, bramka.adres());
+  EXPECT_EQ(R().nPV_Status, 300);
+  EXPECT_EQ(ostatni().rfind("E-deklaracja Pit-38 jest w trakcie przetwarzania.\r\r", 0), 0u) << ostatni();
+
+  p->sprawdz();
+  EXPECT_EQ(R().nStatus, 4) << wszystkie();
+  EXPECT_EQ(ostatni(), "E-deklaracja Pit-38 została przetworzona poprawnie.");
+  const auto upo = PotwierdzenieUPO::Czytaj(R().cUPO);
+  ASSERT_TRUE(upo.czytelne());
+  EXPECT_EQ(upo.NumerReferencyjny(), R().cPV_RefID);
+  EXPECT_EQ(upo.SkrotZlozonejStruktury(), SkrotMD5(podpisany));
+  EXPECT_EQ(p->pobierzUpoHash(), PlanEDeklaracji::obliczHash(podpisany));
+  EXPECT_FALSE(p->OknoWysylkiUstawWynik().ostrzezenie);
+  EXPECT_EQ(zestawienie_->kamienie, (std::vector<std::string>{"100", "200"}));
+  EXPECT_EQ(komunikaty_->bezOdpowiedzi(), 0);
+
+  // The gateway got the document by the unsigned operation, as it was signed.
+  bool bezPodpisu = false;
+  for (const auto& l : bramka.dziennik())
+    if (l.find("sendUnsignDocument") != std::string::npos && l.find(SkrotMD5(podpisany)) != std::string::npos) bezPodpisu = true;
+  EXPECT_TRUE(bezPodpisu);
+
+  // The sending log: three lines, owner only, never the amount.
+  const fs::path log = folder_ / "Raporty" / "PortalisRef.log";
+  const auto tekst = CzytajPlik(log, 1 << 20);
+  ASSERT_TRUE(tekst);
+  EXPECT_EQ(std::count(tekst->begin(), tekst->end(), '\n'), 3);
+  EXPECT_EQ(tekst->rfind("wysylam ", 0), 0u);
+  EXPECT_NE(tekst->find("\n  na adres " + bramka.adres() + "\n  dla 1234567890  Jan Żółć-Kowalska\n"), std::string::npos) << *tekst;
+  EXPECT_EQ(tekst->find("12345.67"), std::string::npos) << *tekst;
+  struct stat st{};
+  ASSERT_EQ(::stat(log.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+
+  // Saved with the set and read back: the record keeps its UPO and state.
+  auto odtworzona = ZapisEDeklaracji::Odtworz(ZapisEDeklaracji::Zapisz(E()));
+  ASSERT_TRUE(odtworzona);
+  const auto& w = *odtworzona->oWysylka;
+  EXPECT_EQ(w.nStatus, 4);
+  EXPECT_EQ(w.cUPO, R().cUPO);
+  EXPECT_EQ(w.cPV_RefID, R().cPV_RefID);
+  EXPECT_EQ(w.cDokumentPodpisany, R().cDokumentPodpisany);
+  EXPECT_EQ(w.dDataWyslania, R().dDataWyslania);
+}
+
+TEST_F(Plan, StatusBramkiPoWysylceWyznaczaStan) {
+  struct Przypadek {
+    const char* upo;
+    int stan;
+    const char* poczatek;
+  };
+  const Przypadek przypadki[] = {
+      {"200", 4, "E-deklaracja Pit-38 została przetworzona poprawnie."},
+      {"299", 4, "E-deklaracja Pit-38 została przetworzona poprawnie."},
+      {"399", 2, "E-deklaracja Pit-38 jest w trakcie przetwarzania."},
+      {"102", 2, "Spróbuj ponownie wysłać żądanie potwierdzenia dla e-deklaracji Pit-38."},
+      {"101", 1, "Spróbuj ponownie wysłać e-deklaracje Pit-38."},
+      {"403", 3, "Błąd w czasie przetwarzania e-deklaracji Pit-38."},
+      {"400", 3, "Błąd w czasie przetwarzania e-deklaracji Pit-38."},
+  };
+  for (const auto& c : przypadki) {
+    SCOPED_TRACE(c.upo);
+    zestawienie_->lista.front() = test::ZestawienieTestowe::NowyPit38();
+    komunikaty_->wyczysc();
+    test::FalszywaBramka bramka({"--upo", c.upo});
+    auto p = NowyPlan(bramka.adres());
+    PodpiszDanymi(*p);
+    Wyslij(*p);
+    EXPECT_EQ(R().nStatus, c.stan) << wszystkie();
+    EXPECT_EQ(ostatni().rfind(c.poczatek, 0), 0u) << ostatni();
+    EXPECT_EQ(R().cUPO.empty(), c.stan != 4);
+  }
+}
+
+TEST_F(Plan, BramkaBezOdpowiedziLubZSmieciemNicNieOznacza) {
+  for (const char* krok : {"czas", "smiec", "usterka", "100", "999"}) {
+    SCOPED_TRACE(krok);
+    zestawienie_->lista.front() = test::ZestawienieTestowe::NowyPit38();
+    komunikaty_->wyczysc();
+    test::FalszywaBramka bramka({"--wysylka", krok});
+    auto p = NowyPlan(bramka.adres());
+    PodpiszDanymi(*p);
+    Wyslij(*p);
+    EXPECT_EQ(R().nStatus, 1);
+    EXPECT_TRUE(R().cPV_RefID.empty());
+    EXPECT_TRUE(R().cAdresBramki.empty());
+    EXPECT_EQ(ostatni().rfind("Nie udało się wysłać e-deklaracji Pit-38.\r\r", 0), 0u) << ostatni();
+  }
+  // No gateway at all, then the retry to a working one succeeds.
+  auto p = NowyPlan("http://127.0.0.1:" + std::to_string(test::WolnyPort()) + "/uslugi/dokumenty");
+  Wyslij(*p);
+  EXPECT_EQ(R().nStatus, 1);
+  test::FalszywaBramka bramka;
+  p = NowyPlan(bramka.adres());
+  Wyslij(*p);
+  EXPECT_EQ(R().nStatus, 4) << wszystkie();
+}
+
+TEST_F(Plan, ZadanieUpoBezOdpowiedziZostawiaWyslana) {
+  for (const char* krok : {"smiec", "czas", "999"}) {
+    SCOPED_TRACE(krok);
+    zestawienie_->lista.front() = test::ZestawienieTestowe::NowyPit38();
+    komunikaty_->wyczysc();
+    test::FalszywaBramka bramka({"--upo", krok});
+    auto p = NowyPlan(bramka.adres());
+    PodpiszDanymi(*p);
+    Wyslij(*p);
+    EXPECT_EQ(R().nStatus, 2);
+    EXPECT_FALSE(R().cPV_RefID.empty());
+    EXPECT_EQ(ostatni(), "Niepowodzenie podczas żądania potwierdzenia dla e-deklaracji Pit-38.\r\rBłąd w czasie komunikacji.");
+  }
+}
+
+TEST_F(Plan, UpoInnegoDokumentuNiePotwierdza) {
+  test::FalszywaBramka bramka({"--upo", "300,200"});
+  auto p = NowyPlan(bramka.adres());
+  PodpiszDanymi(*p);
+  Wyslij(*p);
+  ASSERT_EQ(R().nStatus, 2);
+  // The record holds another document than the one the gateway received.
+  R().cDokumentPodpisany = KodujBase64(*DekodujBase64(R().cDokumentPodpisany) + " ");
+  p->sprawdz();
+  EXPECT_EQ(R().nStatus, 2);
+  EXPECT_TRUE(R().cUPO.empty());
+  EXPECT_EQ(ostatni().rfind("Otrzymane UPO nie potwierdza e-deklaracji Pit-38.", 0), 0u) << ostatni();
+  EXPECT_EQ(zestawienie_->kamienie, (std::vector<std::string>{"100"}));
+}
+
+TEST_F(Plan, OdmowyWedlugStanu) {
+  auto p = NowyPlan("http://127.0.0.1:1/uslugi/dokumenty");
+  p->wyslij();
+  EXPECT_EQ(ostatni(), "E-deklaracja Pit-38 nie została jeszcze podpisana.");
+  p->sprawdz();
+  EXPECT_EQ(ostatni(), "E-deklaracja Pit-38 nie została jeszcze wysłana.");
+  R().nStatus = 2;
+  p->wyslij();
+  EXPECT_EQ(ostatni(), "E-deklaracja Pit-38 została już wysłana.");
+  p->podpiszPodpisem();
+  EXPECT_EQ(ostatni(), "Nie można podpisać wysłanej e-deklaracji Pit-38.");
+  R().nStatus = 4;
+  R().cUPO = "<Potwierdzenie/>";
+  p->sprawdz();
+  EXPECT_EQ(ostatni(), "E-deklaracja Pit-38 została już przetworzona.");
+  EXPECT_EQ(p->PodpisPrzyciskuWielofunkcyjnego(), "Stan wysyłki");
+  p->Zaznacz(std::nullopt);
+  komunikaty_->wyczysc();
+  p->wyslij();
+  p->zmienStanWyslania();
+  EXPECT_TRUE(komunikaty().empty());
+}
+
+TEST_F(Plan, RecznaZmianaStanuINumeru) {
+  auto p = NowyPlan("https://bramka.example/uslugi/dokumenty");
+  // Never signed: marked as sent elsewhere.
+  komunikaty_->odpowiadaj(true);
+  p->zmienStanWyslania();
+  EXPECT_EQ(R().nStatus, 5);
+  EXPECT_EQ(R().cAdresBramki, "https://bramka.example/uslugi/dokumenty");
+  EXPECT_TRUE(R().cPV_RefID.empty());
+  // A number typed by hand, blanks removed; the receipt of a confirmed record stays.
+  R().nStatus = 4;
+  R().cUPO = "<Potwierdzenie/>";
+  R().nPV_Status = 200;
+  komunikaty_->odpowiadaj(true);
+  EXPECT_TRUE(p->zmienNumerReferencyjnyNa("  ab-12  "));
+  EXPECT_EQ(ostatni(), "Czy jesteś pewien, że chcesz wpisać numer referencyjny dla e-deklaracji Pit-38 na ab-12?\r\r"
+                       "Bez wykonania kopii zestawienia, zmiana ta jest nieodwracalna.");
+  EXPECT_EQ(R().nStatus, 2);
+  EXPECT_EQ(R().cPV_RefID, "ab-12");
+  EXPECT_EQ(R().cUPO, "<Potwierdzenie/>");
+  EXPECT_EQ(R().nPV_Status, 200);
+  // Taken back: signed when a signed document remains, else not signed.
+  for (auto [dokument, stan] : {std::pair<std::string, int>{"PD94", 1}, {"  ", 0}}) {
+    R().nStatus = 4;
+    R().cDokumentPodpisany = dokument;
+    R().dDataWyslania = Data::utworz(2025, 3, 1);
+    komunikaty_->odpowiadaj(true);
+    p->zmienStanWyslania();
+    EXPECT_EQ(R().nStatus, stan);
+    EXPECT_TRUE(R().cUPO.empty() && R().cPV_RefID.empty() && R().cPV_Opis.empty() && R().cAdresBramki.empty());
+    EXPECT_EQ(R().nPV_Status, 0);
+    EXPECT_EQ(R().dDataWyslania, Data::utworz(2025, 3, 1));
+    EXPECT_EQ(R().dDataPodpisu, Data::dzisiaj());
+  }
+  // "No" changes nothing.
+  R().nStatus = 2;
+  komunikaty_->odpowiadaj(false);
+  EXPECT_FALSE(p->zmienNumerReferencyjnyNa("x"));
+  EXPECT_EQ(R().cPV_RefID, "");
+}
+
+TEST_F(Plan, OstrzezeniaPodpisuDanymi) {
+  auto p = NowyPlan("http://127.0.0.1:1/uslugi/dokumenty");
+  auto d = p->DanePoczatkowe();
+  EXPECT_EQ(d.cNIP, "123-456-78-90");
+  d.cNazwisko = "Inna";
+  komunikaty_->odpowiadaj(false);
+  EXPECT_FALSE(p->PodpiszDanymi(d));
+  EXPECT_EQ(R().nStatus, 0);
+  EXPECT_EQ(ostatni().rfind("Nazwisko użyte do podpisu nie jest takie samo, jak wprowadzone do formularza.\r\r", 0), 0u);
+  komunikaty_->odpowiadaj(true);
+  EXPECT_TRUE(p->PodpiszDanymi(d));
+  EXPECT_EQ(R().nStatus, 1);
+  EXPECT_NE(DekodujBase64(R().cDokumentPodpisany)->find("<podp:NIP>1234567890</podp:NIP>"), std::string::npos);
+}
+
+TEST_F(Plan, ZapisIImportPodpisanychPlikow) {
+  test::CertyfikatTestowy cert(folder_ / "cert");
+  ASSERT_TRUE(cert.gotowy);
+  auto p = NowyPlan("http://127.0.0.1:1/uslugi/dokumenty");
+  UstawieniaPlanu u = p->ustawienia();
+  u.wybierzKlucz = [&] { return std::optional<KluczPodpisu>(KluczPodpisu{cert.p12, cert.haslo}); };
+  u.zaufaneCA = cert.ca;
+  p = std::make_unique<PlanEDeklaracji>(zestawienie_, u);
+  p->Zaznacz(0);
+  p->podpiszPodpisem("qualified");
+  ASSERT_EQ(R().nStatus, 1) << wszystkie();
+  EXPECT_EQ(R().nRodzajPodpisu, 1);
+  const std::string b64 = R().cDokumentPodpisany;
+
+  // ".pit" is never overwritten; ".b64" keeps the Base64 text, others the document.
+  EXPECT_EQ(p->zapiszPodpisana(folder_ / "zestaw.pit"), WynikZapisuPliku::Zapisano);
+  EXPECT_FALSE(fs::exists(folder_ / "zestaw.pit"));
+  EXPECT_EQ(*CzytajPlik(folder_ / "zestaw.xml", 1 << 22), *DekodujBase64(b64));
+  EXPECT_EQ(p->zapiszPodpisana(folder_ / "p.b64"), WynikZapisuPliku::Zapisano);
+  komunikaty_->odpowiadaj(false);
+  EXPECT_EQ(p->zapiszPodpisana(folder_ / "p.b64"), WynikZapisuPliku::WybierzPonownie);
+
+  Czysc(R());
+  ASSERT_TRUE(p->importujPodpisana(folder_ / "p.b64")) << wszystkie();
+  EXPECT_EQ(R().cDokumentPodpisany, b64);
+  EXPECT_EQ(R().nRodzajPodpisu, 3);
+
+  // Changed after signing, another taxpayer's, or not signed at all: refused, record kept.
+  std::string zmieniony = *DekodujBase64(b64);
+  zmieniony.replace(zmieniony.find("<P_26>1000.00"), 13, "<P_26>1.00");
+  ZapiszPlikAtomowo(folder_ / "zmieniony.xades", zmieniony);
+  std::string obcy = *DekodujBase64(b64);
+  obcy.replace(obcy.find("1234567890"), 10, "1111111111");
+  ZapiszPlikAtomowo(folder_ / "obcy.xml", obcy);
+  ZapiszPlikAtomowo(folder_ / "goly.xml", E().TekstXML());
+  Czysc(R());
+  for (const char* plik : {"zmieniony.xades", "obcy.xml", "goly.xml", "brak.xml"}) {
+    EXPECT_FALSE(p->importujPodpisana(folder_ / plik)) << plik;
+    EXPECT_EQ(R().nStatus, 0) << plik;
+  }
+  // Signed with authorisation data elsewhere: kind 4.
+  auto dane = p->DanePoczatkowe();
+  ASSERT_TRUE(p->PodpiszDanymi(dane));
+  ZapiszPlikAtomowo(folder_ / "dane.xml", *DekodujBase64(R().cDokumentPodpisany));
+  Czysc(R());
+  ASSERT_TRUE(p->importujPodpisana(folder_ / "dane.xml")) << wszystkie();
+  EXPECT_EQ(R().nRodzajPodpisu, 4);
+  R().nStatus = 2;
+  EXPECT_FALSE(p->importujPodpisana(folder_ / "dane.xml"));
+  EXPECT_EQ(ostatni(), "E-deklaracja Pit-38 została już wysłana.");
+}
+
+TEST_F(Plan, OknoWysylkiOpisujeStan) {
+  auto p = NowyPlan("http://127.0.0.1:1/uslugi/dokumenty");
+  R().nStatus = 1;
+  R().nPV_Status = 101;
+  auto o = p->OknoWysylkiUstawWynik();
+  EXPECT_EQ(o.stan, "Nie wysłana");
+  EXPECT_EQ(o.kod, "101");
+  EXPECT_EQ(o.refId, "");
+  EXPECT_EQ(o.opis, "Należy ponownie przesłać e-deklaracje.");
+  R().nStatus = 3;
+  R().nPV_Status = 403;
+  R().cPV_Opis = "Podpis dokumentu jest niepoprawny";
+  R().cPV_RefID = " r1 ";
+  o = p->OknoWysylkiUstawWynik();
+  EXPECT_EQ(o.refId, "r1");
+  EXPECT_EQ(o.opis.rfind("Pojawiły się błędy w czasie przetwarzania e-deklaracji związane z podpisem e-deklaracji.\r\n\r\n", 0), 0u);
+  EXPECT_TRUE(o.opis.ends_with("\r\n\r\nPojawiły się błędy w czasie przetwarzania e-deklaracji.\r\n\r\nPodpis dokumentu jest niepoprawny"));
+  // The digest mark: shown only when both digests exist and differ.
+  R().cDokumentPodpisany = KodujBase64("<Deklaracja/>");
+  EXPECT_FALSE(p->OknoWysylkiUstawWynik().ostrzezenie);
+  R().cUPO = "<Potwierdzenie><SkrotZlozonejStruktury>[x" + SkrotMD5("<Deklaracja/>") + "y]</SkrotZlozonejStruktury></Potwierdzenie>";
+  EXPECT_FALSE(p->OknoWysylkiUstawWynik().ostrzezenie);
+  R().cUPO = "<Potwierdzenie><SkrotZlozonejStruktury>ABC</SkrotZlozonejStruktury></Potwierdzenie>";
+  EXPECT_TRUE(p->OknoWysylkiUstawWynik().ostrzezenie);
+}
+
+}  // namespace
+}  // namespace qv
+
+namespace qv {
+namespace {
+
+TEST_F(Plan, ZmianaFormularzaPrzedWysylka) {
+  auto p = NowyPlan("http://127.0.0.1:1/uslugi/dokumenty");
+  PodpiszDanymi(*p);
+  zestawienie_->zmiana = true;
+  // No to the update: nothing is sent, nothing else is asked.
+  komunikaty_->wyczysc();
+  komunikaty_->odpowiadaj(false);
+  p->wyslij();
+  ASSERT_EQ(komunikaty().size(), 1u);
+  EXPECT_EQ(komunikaty()[0].tekst.rfind("Wykryto zmianę w bieżącej e-deklaracji.\r\n\r\n", 0), 0u);
+  EXPECT_EQ(R().nStatus, 1);
+  // Yes and the rebuild confirmed: a fresh, unsigned e-declaration is refused.
+  komunikaty_->odpowiadaj(true);
+  komunikaty_->odpowiadaj(true);
+  p->wyslij();
+  EXPECT_EQ(R().nStatus, 0);
+  EXPECT_EQ(ostatni(), "E-deklaracja Pit-38 nie została jeszcze podpisana.");
+}
+
+TEST_F(Plan, OtwarcieTworzyBrakujaceEDeklaracje) {
+  zestawienie_->lista.clear();
+  auto p = NowyPlan("http://127.0.0.1:1/uslugi/dokumenty");
+  EXPECT_TRUE(p->PrzygotujOtwarcie());  // built (the test set has no forms, so it stays empty)
+  EXPECT_EQ(ostatni(), "Stworzono e-deklaracje na podstawie bieżących formularzy. Jeśli będziesz chciał stworzyć je "
+                       "ponownie, wybierz opcję \"Stwórz\".");
+  zestawienie_->lista.push_back(test::ZestawienieTestowe::NowyPit38());
+  zestawienie_->zmiana = true;
+  int kod = -1;
+  EXPECT_FALSE(p->PrzygotujOtwarcie(&kod));
+  EXPECT_EQ(kod, 1);
+  EXPECT_EQ(ostatni(), "Wykryto zmianę w formularzu/ach, której nie ma w istniejących e-deklaracjach.\r\n\r\n"
+                       "Jeśli chcesz przegenerować e-deklaracje, wybierz opcję \"Stwórz\".");
+}
+
+}  // namespace
+}  // namespace qv
+
+namespace qv {
+namespace {
+
+TEST_F(Plan, PodpisKwalifikowanyIdzieOperacjaPodpisanych) {
+  test::CertyfikatTestowy cert(folder_ / "cert");
+  ASSERT_TRUE(cert.gotowy);
+  test::FalszywaBramka bramka({"--upo", "200"});
+  auto p = NowyPlan(bramka.adres());
+  UstawieniaPlanu u = p->ustawienia();
+  u.wybierzKlucz = [&] { return std::optional<KluczPodpisu>(KluczPodpisu{cert.p12, cert.haslo}); };
+  p = std::make_unique<PlanEDeklaracji>(zestawienie_, u);
+  p->Zaznacz(0);
+  p->podpiszPodpisem();
+  ASSERT_EQ(R().nRodzajPodpisu, 1);
+  // Signing again asks first; no keeps the signed document.
+  const std::string podpisany = R().cDokumentPodpisany;
+  komunikaty_->odpowiadaj(false);
+  p->podpiszPodpisem();
+  EXPECT_EQ(ostatni(), "Czy na pewno chcesz ponownie podpisać e-deklarację Pit-38?");
+  EXPECT_EQ(R().cDokumentPodpisany, podpisany);
+  Wyslij(*p);
+  EXPECT_EQ(R().nStatus, 4) << wszystkie();
+  bool podpisana = false;
+  for (const auto& l : bramka.dziennik()) podpisana = podpisana || l.rfind("sendDocument", 0) == 0;
+  EXPECT_TRUE(podpisana);
+}
+
+}  // namespace
+}  // namespace qv

@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+
+#include "edecl/wysylka/DaneAutoryzujace.h"
+#include "edecl/wysylka/DokumentXml.h"
+#include "edecl/wysylka/PodpisXades.h"
+#include "platform/xml/XmlDokument.h"
+#include "tests/edecl/wysylka/Pomocnicze.h"
+
+namespace qv {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::vector<std::pair<std::string, std::string>> kNs = {
+    {"ds", "http://www.w3.org/2000/09/xmldsig#"}, {"xades", "http://uri.etsi.org/01903/v1.3.2#"}};
+
+class Podpis : public test::WysylkaTestBaza {
+ protected:
+  void SetUp() override {
+    WysylkaTestBaza::SetUp();
+    cert_ = std::make_unique<test::CertyfikatTestowy>(folder_ / "cert");
+    ASSERT_TRUE(cert_->gotowy) << "openssl nie utworzył certyfikatów testowych";
+    dokument_ = test::ZestawienieTestowe::NowyPit38()->TekstXML();
+  }
+  KluczPodpisu Klucz() const { return {cert_->p12, cert_->haslo}; }
+  std::unique_ptr<test::CertyfikatTestowy> cert_;
+  std::string dokument_;
+};
+
+TEST_F(Podpis, XadesOtaczanyWedlugProfiluBramki) {
+  std::string blad;
+  auto podpisany = PodpiszXades(dokument_, Klucz(), &blad);
+  ASSERT_TRUE(podpisany) << blad;
+  auto d = DokumentXml::Czytaj(*podpisany);
+  ASSERT_TRUE(d);
+  // The signature is the last child of the declaration; the document itself is unchanged.
+  EXPECT_EQ(d->Wybierz("/*[local-name()='Deklaracja']/*[last()][self::ds:Signature]", kNs).size(), 1u);
+  EXPECT_EQ(d->Wartosc("//ds:SignedInfo/ds:CanonicalizationMethod/@Algorithm", kNs),
+            "http://www.w3.org/TR/2001/REC-xml-c14n-20010315");
+  EXPECT_EQ(d->Wartosc("//ds:SignedInfo/ds:SignatureMethod/@Algorithm", kNs), "http://www.w3.org/2001/04/xmldsig-more#rsa-sha256");
+  EXPECT_EQ(d->Wybierz("//ds:Reference[@URI='']/ds:Transforms/ds:Transform[@Algorithm='http://www.w3.org/2000/09/"
+                       "xmldsig#enveloped-signature']", kNs).size(), 1u);
+  EXPECT_EQ(d->Wybierz("//ds:Reference/ds:DigestMethod[@Algorithm='http://www.w3.org/2001/04/xmlenc#sha256']", kNs).size(), 2u);
+  const std::string uri = d->Wartosc("//ds:Reference[@Type='http://uri.etsi.org/01903#SignedProperties']/@URI", kNs);
+  ASSERT_FALSE(uri.empty());
+  EXPECT_EQ("#" + d->Wartosc("//xades:SignedProperties/@Id", kNs), uri);
+  EXPECT_FALSE(d->Wartosc("//ds:KeyInfo/ds:X509Data/ds:X509Certificate", kNs).empty());
+  EXPECT_FALSE(d->Wartosc("//xades:SigningTime", kNs).empty());
+  EXPECT_FALSE(d->Wartosc("//xades:SigningCertificate/xades:Cert/xades:CertDigest/ds:DigestValue", kNs).empty());
+  EXPECT_EQ(d->Wartosc("//xades:IssuerSerial/ds:X509IssuerName", kNs), "CN=Testowe CA");
+
+  EXPECT_TRUE(WeryfikujXades(*podpisany, cert_->ca).poprawny) << WeryfikujXades(*podpisany, cert_->ca).blad;
+  EXPECT_TRUE(WeryfikujXades(*podpisany).poprawny);
+  EXPECT_FALSE(WeryfikujXades(*podpisany, cert_->obcyCa).poprawny);
+}
+
+TEST_F(Podpis, ZmianaPoPodpisaniuNieWeryfikujeSie) {
+  auto podpisany = PodpiszXades(dokument_, Klucz());
+  ASSERT_TRUE(podpisany);
+  const struct {
+    std::string z, na;
+  } zmiany[] = {
+      {"<P_26>1000.00</P_26>", "<P_26>1001.00</P_26>"},  // an amount of the return
+      {"<etd:ImiePierwsze>Jan</etd:ImiePierwsze>", "<etd:ImiePierwsze>Jas</etd:ImiePierwsze>"},
+  };
+  for (const auto& z : zmiany) {
+    std::string t = *podpisany;
+    const auto p = t.find(z.z);
+    ASSERT_NE(p, std::string::npos) << z.z;
+    t.replace(p, z.z.size(), z.na);
+    EXPECT_FALSE(WeryfikujXades(t, cert_->ca).poprawny) << z.na;
+  }
+  // The signing time is a signed property as well.
+  std::string t = *podpisany;
+  const auto p = t.find("<xades:SigningTime>");
+  t.replace(p + 19, 4, "1999");
+  EXPECT_FALSE(WeryfikujXades(t, cert_->ca).poprawny);
+}
+
+TEST_F(Podpis, ZleHasloIBrakPliku) {
+  std::string blad;
+  EXPECT_FALSE(PodpiszXades(dokument_, {cert_->p12, "zle"}, &blad));
+  EXPECT_FALSE(blad.empty());
+  EXPECT_EQ(blad.find("zle"), std::string::npos);
+  EXPECT_FALSE(PodpiszXades(dokument_, {folder_ / "brak.p12", "x"}, &blad));
+  EXPECT_FALSE(PodpiszXades("nie xml", Klucz(), &blad));
+}
+
+TEST_F(Podpis, NarzedzieXmlsec1) {
+  if (std::system("command -v xmlsec1 >/dev/null 2>&1") != 0) GTEST_SKIP() << "xmlsec1 (scripts/setup.sh) nie jest zainstalowany";
+  auto podpisany = PodpiszXades(dokument_, Klucz());
+  ASSERT_TRUE(podpisany);
+  const fs::path plik = folder_ / "podpisany.xml", zmieniony = folder_ / "zmieniony.xml";
+  std::ofstream(plik, std::ios::binary) << *podpisany;
+  std::string t = *podpisany;
+  t.replace(t.find("<P_26>1000.00"), 13, "<P_26>1000.01");
+  std::ofstream(zmieniony, std::ios::binary) << t;
+  const std::string polecenie = "xmlsec1 --verify --trusted-pem '" + cert_->ca.string() +
+                                "' --id-attr:Id 'http://uri.etsi.org/01903/v1.3.2#:SignedProperties' '";
+  EXPECT_EQ(std::system((polecenie + plik.string() + "' >/dev/null 2>&1").c_str()), 0);
+  EXPECT_NE(std::system((polecenie + zmieniony.string() + "' >/dev/null 2>&1").c_str()), 0);
+}
+
+TEST_F(Podpis, DaneAutoryzujaceZgodneZeSchematemPodpisu) {
+  DaneAutoryzujace dane;
+  dane.lNIP = false;
+  dane.cNIP = "1234567890";
+  dane.cPESEL = " 85020112345 ";
+  dane.cImiePierwsze = " Jan ";
+  dane.cNazwisko = "Żółć-Kowalska";
+  dane.cDataUrodzenia = "1985-02-01";
+  dane.nKwota = Liczba::z("1234.5");
+  auto t = DodajDaneAutoryzujace(dokument_, dane);
+  ASSERT_TRUE(t);
+  auto d = DokumentXml::Czytaj(*t);
+  const std::vector<std::pair<std::string, std::string>> ns = {{"podp", AdresDefinicjiPodpisu()}};
+  ASSERT_EQ(d->Wybierz("/*[local-name()='Deklaracja']/*[last()][self::podp:DaneAutoryzujace]", ns).size(), 1u);
+  EXPECT_EQ(d->Wartosc("//podp:PESEL", ns), "85020112345");
+  EXPECT_TRUE(d->Wybierz("//podp:NIP", ns).empty());
+  EXPECT_EQ(d->Wartosc("//podp:Kwota", ns), "1234.50");
+
+  // The element alone, against the tax authority's schema of signature definitions.
+  const std::string element = t->substr(t->find("<podp:DaneAutoryzujace"));
+  XmlDokument x;
+  ASSERT_TRUE(x.wczytajTekst(element.substr(0, element.find("</podp:DaneAutoryzujace>") + 24)));
+  auto w = x.sprawdzSchemat(fs::path(QV_SHARED_XSD) / "SIG-2008_v2-0.xsd");
+  EXPECT_TRUE(w.zgodny()) << (w.bledy.empty() ? "" : w.bledy.front());
+
+  dane.nKwota = Liczba::z("100");
+  EXPECT_NE(DodajDaneAutoryzujace(dokument_, dane)->find("<podp:Kwota>100.00</podp:Kwota>"), std::string::npos);
+  EXPECT_FALSE(DodajDaneAutoryzujace("<Inny/>", dane));
+  EXPECT_FALSE(DodajDaneAutoryzujace("nie xml", dane));
+}
+
+}  // namespace
+}  // namespace qv

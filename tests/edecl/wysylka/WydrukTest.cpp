@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <sstream>
+
+#include "edecl/wysylka/StanWysylki.h"
+#include "edecl/wysylka/WydrukWysylki.h"
+#include "platform/draw/PlotnoNagrywane.h"
+#include "tests/edecl/wysylka/Pomocnicze.h"
+
+namespace qv {
+namespace {
+
+// A printer that records: the surface logs every call, and the first log line of every
+// sheet is remembered.
+class DrukarkaNagrywana : public Drukarka {
+ public:
+  PlotnoNagrywane plotno{"druk", {2100, 2970}};
+  std::vector<std::size_t> strony;  // index of each page's first log line
+  bool zakonczono = false;
+
+  DrukarkaNagrywana() {
+    // Every character half as wide as the font is high, so long texts wrap.
+    plotno.ustawMiare([](std::string_view t, const Czcionka& c) {
+      double n = 0;
+      for (unsigned char z : t) n += (z & 0xC0) != 0x80;
+      return n * c.wysokosc * 0.5;
+    });
+  }
+
+  void zresetujWybor() override {}
+  void ustalOrientacje(int) override {}
+  void proponowanaNazwa(const std::string&) override {}
+  bool wyborDrukarki() override { return true; }
+  Pole rozmiarPapieru() override { return {2100, 2970, 0, 0, 2100, 2970}; }
+  void przygotujPole(Pole&, double, double) override {}
+  bool rozpocznij() override {
+    strony.push_back(0);
+    return true;
+  }
+  Plotno& przestrzen() override { return plotno; }
+  bool drukowacStrone(int) override { return true; }
+  bool nowaStrona() override {
+    strony.push_back(plotno.log().size());
+    return true;
+  }
+  bool zakoncz() override { return zakonczono = true; }
+  void porzuc() override {}
+  std::string blad() const override { return {}; }
+  bool zacieniowanie() const override { return true; }
+  bool mono() const override { return false; }
+  bool pdf() const override { return false; }
+
+  // The texts of page n (from 0), in drawing order.
+  std::vector<std::string> teksty(std::size_t n) const {
+    std::vector<std::string> t;
+    const auto& log = plotno.log();
+    const std::size_t od = strony.at(n), ko = n + 1 < strony.size() ? strony[n + 1] : log.size();
+    for (std::size_t i = od; i < ko; ++i) {
+      const auto& l = log[i];
+      if (l.rfind("tekst ", 0) != 0) continue;
+      const auto q = l.find('"');
+      t.push_back(l.substr(q + 1, l.size() - q - 2));
+    }
+    return t;
+  }
+  std::string wszystko() const {
+    std::string s;
+    for (std::size_t n = 0; n < strony.size(); ++n)
+      for (const auto& t : teksty(n)) s += t + "\n";
+    return s;
+  }
+};
+
+std::string Upo(const std::string& stempel = "MjAyNQ==") {
+  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Potwierdzenie wersjaSchemy=\"6-0\">"
+         "<NazwaPodmiotuPrzyjmujacego>Ministerstwo Finansów</NazwaPodmiotuPrzyjmujacego>"
+         "<NumerReferencyjny>abc123</NumerReferencyjny><DataWplyniecia>2026-04-30T10:00:00</DataWplyniecia>"
+         "<SkrotDokumentu>S1 [S2]</SkrotDokumentu><SkrotZlozonejStruktury>ABCDEF</SkrotZlozonejStruktury>"
+         "<NazwaStrukturyLogicznej>schemat.xsd</NazwaStrukturyLogicznej><NIP1>1234567890</NIP1>"
+         "<KodUrzedu>9999</KodUrzedu><StempelCzasu>" + stempel + "</StempelCzasu>"
+         "<x:SigningTime xmlns:x=\"http://uri.etsi.org/01903/v1.3.2#\">2026-04-30T10:00:01Z</x:SigningTime>"
+         "</Potwierdzenie>";
+}
+
+class Wydruk : public test::WysylkaTestBaza {
+ protected:
+  std::shared_ptr<EDeklaracja> e_ = test::ZestawienieTestowe::NowyPit38();
+};
+
+TEST_F(Wydruk, UpoWUkladziePoswiadczenia) {
+  DrukarkaNagrywana d;
+  e_->oWysylka->cUPO = Upo();
+  ASSERT_TRUE(WydrukujPotwierdzenie(d, *e_));
+  ASSERT_EQ(d.strony.size(), 1u);
+  const auto t = d.teksty(0);
+  ASSERT_FALSE(t.empty());
+  EXPECT_EQ(t.front(), "Urzędowe Poświadczenie Odbioru Dokumentu Elektronicznego");
+  const std::string s = d.wszystko();
+  for (const char* w : {"abc123", "1234567890\n", "Ministerstwo Finansów", "S1 [S2]", "2026-04-30T10:00:01Z", "(6)", "1/1",
+                        "Identyfikator dokumentu:", "B. INFORMACJA O DOKUMENCIE"})
+    EXPECT_NE(s.find(w), std::string::npos) << w;
+  // Section A has no label: its value follows the heading directly.
+  EXPECT_EQ(s.find(":\nMinisterstwo Finansów"), std::string::npos);
+  // The two cells of a row end on the same line: both frames share their bottom.
+  std::map<std::string, std::vector<std::string>> ramki;
+  for (const auto& l : d.plotno.log())
+    if (l.rfind("ramka 90,", 0) == 0 || l.rfind("ramka 1095,", 0) == 0) {
+      std::istringstream in(l.substr(6));
+      std::string x1, y1, x2, y2;
+      std::getline(in, x1, ',');
+      std::getline(in, y1, ' ');
+      std::getline(in, x2, ',');
+      std::getline(in, y2);
+      ramki[y1].push_back(x1 + ":" + y2);
+    }
+  bool dwie = false;
+  for (const auto& [gora, r] : ramki)
+    if (r.size() == 2 && r[0].substr(0, 3) == "90:" && r[1].substr(0, 5) == "1095:") {
+      dwie = true;
+      EXPECT_EQ(r[0].substr(3), r[1].substr(5)) << gora;
+    }
+  EXPECT_TRUE(dwie);
+}
+
+TEST_F(Wydruk, NieczytelneUpoIPodzialStron) {
+  DrukarkaNagrywana d;
+  e_->oWysylka->cUPO = "<Inne>" + std::string(500, 'x') + "</Inne>";
+  ASSERT_TRUE(DrukujUPOEDeklaracji(d, *e_));
+  const std::string s = d.wszystko();
+  EXPECT_NE(s.find("Nieprawidłowa struktura UPO"), std::string::npos);
+  std::string xml;
+  for (const auto& t : d.teksty(0))
+    if (t.find("xxx") != std::string::npos) xml += t;
+  EXPECT_EQ(xml.size(), 340u);
+
+  // A very long value: sections are never split, every page repeats title and footer.
+  DrukarkaNagrywana dluga;
+  std::string stempel;
+  for (int i = 0; i < 400; ++i) stempel += "ABCDEFGH ";
+  e_->oWysylka->cUPO = Upo(stempel);
+  ASSERT_TRUE(DrukujUPOEDeklaracji(dluga, *e_));
+  ASSERT_GE(dluga.strony.size(), 2u);
+  for (std::size_t n = 0; n < dluga.strony.size(); ++n) {
+    const auto t = dluga.teksty(n);
+    EXPECT_EQ(t.front(), "Urzędowe Poświadczenie Odbioru Dokumentu Elektronicznego") << n;
+    EXPECT_EQ(t.back(), "1/1") << n;
+  }
+}
+
+TEST_F(Wydruk, PotwierdzenieWyslaniaBezUpo) {
+  DrukarkaNagrywana d;
+  auto& r = *e_->oWysylka;
+  r.cUPO = "   ";
+  r.nStatus = 2;
+  std::string opis;
+  for (int i = 1; i <= 60; ++i) opis += "linia" + std::to_string(i) + "\r\n";
+  r.cPV_Opis = opis;
+  ASSERT_TRUE(WydrukujPotwierdzenie(d, *e_));
+  ASSERT_GE(d.strony.size(), 2u);
+  const std::string s = d.wszystko();
+  EXPECT_NE(s.find("Kod rezultatu:\n  0\n"), std::string::npos) << s;
+  EXPECT_NE(s.find("Status:\nWysłana\n"), std::string::npos);
+  // Every description line once, in order; the second page repeats the header and label.
+  std::size_t poz = 0;
+  for (int i = 1; i <= 60; ++i) {
+    const std::string l = "\nlinia" + std::to_string(i) + "\n";
+    const auto p = s.find(l, poz);
+    ASSERT_NE(p, std::string::npos) << i;
+    EXPECT_EQ(s.find(l, p + 1), std::string::npos) << i;
+    poz = p;
+  }
+  const auto druga = d.teksty(1);
+  ASSERT_GE(druga.size(), 2u);
+  EXPECT_EQ(druga[0], "Potwierdzenie wysłania E-Deklaracji");
+  EXPECT_EQ(druga[1], "Opis:");
+}
+
+}  // namespace
+}  // namespace qv

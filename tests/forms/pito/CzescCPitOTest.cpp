@@ -1,0 +1,192 @@
+// Part C and the child rows: children spread over the copies, the child relief shared by the
+// columns, every deduction from tax limited by the main return's tax, and the totals the main
+// return reads.
+#include <gtest/gtest.h>
+
+#include "SrodowiskoPitO.h"
+#include "forms/attachments/pito/UslugiPitO.h"
+#include "forms/engine/StanSilnika.h"
+
+namespace qv::test {
+namespace {
+
+using CzescCPitOTest = PitOTest;
+
+TEST_F(CzescCPitOTest, DzieciRozlozoneNaKopie) {
+  Zloz("PIT37", 1, 2);
+  Zbuduj(2);
+  DochodPit37("100000.00");
+  Dzieci(11);
+  FormularzDane& k2 = PitO(2);
+  for (int w = 70; w <= 77; ++w) k2.TSub(w, 2, "stare");
+  PitO().Oblicz();
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(PitO().Pole(70 + i, 2), "Dziecko" + std::to_string(i + 1));
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(k2.Pole(70 + i, 2), "Dziecko" + std::to_string(i + 9));
+  for (int w = 73; w <= 77; ++w) EXPECT_EQ(k2.Pole(w, 2), "") << w;
+  EXPECT_EQ(PitO().Pole(48), "11");
+  EXPECT_EQ(PitO().Pole(70, 5), "12");
+}
+
+// No child is left out: a copy is added for the children that do not fit.
+TEST_F(CzescCPitOTest, DzieciPonadWierszeDostajaNowaKopie) {
+  Zloz("PIT37", 1, 1);
+  Zbuduj(1);
+  DochodPit37("100000.00");
+  Dzieci(9);
+  PitO().Oblicz();
+  ASSERT_EQ(z->nPit37PitO[1], 2);
+  EXPECT_EQ(PitO(2).Pole(70, 2), "Dziecko9");
+  EXPECT_EQ(PitO(2).Pole(71, 2), "");
+}
+
+TEST_F(CzescCPitOTest, MiesiaceINiepelnosprawnosc) {
+  Zloz("PIT37");
+  Zbuduj(1);
+  DochodPit37("100000.00");
+  Dzieci(1);
+  Tablica& flagi = z->aDzieci[0].elementy()[4].elementy();
+  flagi[0] = flagi[1] = Wartosc(false);  // March to December
+  z->aDzieci[0].elementy()[13] = Wartosc(true);
+  FormularzDane& k = PitO();
+  k.Oblicz();
+  EXPECT_EQ(k.Pole(70, 5), "10");
+  EXPECT_EQ(k.Pole(48), " 1");
+  EXPECT_EQ(k.Pole(49), "1");
+  Dzieci(2);
+  z->aDzieci[0].elementy()[13] = Wartosc(true);
+  k.Oblicz();
+  EXPECT_EQ(k.Pole(48), " 2");
+  EXPECT_EQ(k.Pole(49), "");
+}
+
+// The set's relief of each child adds up into positions 50 and 51 whatever was typed there.
+TEST_F(CzescCPitOTest, UlgaNaDzieciZZestawienia) {
+  Zloz("PIT37");
+  Zbuduj(2);
+  DochodPit37("100000.00", 1);
+  DochodPit37("100000.00", 2);
+  Dzieci(2);
+  FormularzDane& k = PitO();
+  k.T(50, "5.00");
+  k.Oblicz();
+  Liczba u1, u2;
+  for (const Wartosc& d : z->aDzieci) {
+    u1 += d.elementy()[11].jakoLiczba();
+    u2 += d.elementy()[12].jakoLiczba();
+  }
+  ASSERT_FALSE((u1 + u2).zero());
+  EXPECT_EQ(k.WNOgr(50), u1);
+  EXPECT_EQ(k.WNOgr(51), u2);
+  EXPECT_EQ(k.WSub(50, 2), u1);
+  EXPECT_EQ(k.W(57), k.W(50));
+  EXPECT_EQ(k.W(58), k.W(51));
+  // An amount held in sub-value 3 takes the place of the proposal; the column just edited
+  // may take the couple's whole relief and the other keeps what is left.
+  k.TSub(51, 3, "999999.00");
+  k.Oblicz(51, 1);
+  EXPECT_EQ(k.Pole(51), "999999.00");
+  EXPECT_EQ(k.W(51), u1 + u2);
+  EXPECT_TRUE(k.W(50).zero());
+}
+
+// Tax left after rows 1 and 2: 1000.00. The abolition relief takes it all; the rows after it,
+// and the child relief last of all, get nothing.
+TEST_F(CzescCPitOTest, PodatekZuzywanyWKolejnosci) {
+  Zloz("PIT37");
+  Zbuduj(1);
+  DochodPit37("100000.00");
+  Dzieci(1);
+  FormularzDane& k = PitO();
+  k.Oblicz();
+  const Liczba podatek = pito::LIMITZPODATKUPITO(z.get(), 1, "PIT37");
+  ASSERT_GT(podatek, L("2000"));
+  Wpisz(k, 44, (podatek - L("1000")).tekst(2));
+  Wpisz(k, 52, "1360.00");
+  Wpisz(k, 55, "50.00");
+  EXPECT_EQ(k.W(52), L("1000"));
+  EXPECT_TRUE(k.W(55).zero());
+  EXPECT_TRUE(k.W(50).zero());
+  EXPECT_EQ(k.W(57), podatek);
+  Wpisz(k, 52, "2000.00");
+  EXPECT_EQ(k.Wpis(52)->cOgraniczenie, "1000.00");
+  Wpisz(k, 44, (podatek - L("5000")).tekst(2));
+  EXPECT_EQ(k.W(52), L("1360"));  // the abolition cap
+  EXPECT_EQ(k.W(55), L("50"));
+}
+
+TEST_F(CzescCPitOTest, Pit28BezKwotNaDzieci) {
+  Zloz("PIT28");
+  Zbuduj(1);
+  Glowny("PIT28").P(228, L("5000"));
+  Dzieci(1);
+  FormularzDane& k = PitO(1, "PIT28");
+  k.T(50, "300.00");
+  k.Oblicz();
+  EXPECT_EQ(k.Pole(70, 5), "");
+  EXPECT_EQ(k.Pole(70, 7), "0.00");
+  EXPECT_EQ(k.Pole(70, 9), "1");
+  EXPECT_EQ(k.Pole(48), "");
+  EXPECT_EQ(k.Pole(49), "");
+  EXPECT_TRUE(k.W(50).zero());
+  k.TSub(50, 3, "300.00");
+  k.Oblicz();
+  EXPECT_EQ(k.Pole(50), "300.00");
+}
+
+TEST_F(CzescCPitOTest, KomunikatOJednymDzieckuTylkoDlaPary) {
+  const std::string tekst =
+      "Jeśli Wasz łączny dochód wynosi ponad 112 000 zł, nie przysługuje Wam odliczenie z tytułu wychowywania "
+      "jednego dziecka i kwota ta powinna wynosić 0 zł." + std::string(kWylacz);
+  for (int sklada : {2, 1}) {
+    NoweZestawienie();
+    Zloz("PIT37");
+    Zbuduj(sklada);
+    DochodPit37("50000.00");
+    Dzieci(1);
+    FormularzDane& k = PitO();
+    Wpisz(k, 50, "100.00");
+    EXPECT_EQ(OstatniKomunikat(), sklada == 2 ? tekst : "") << sklada;
+    Wpisz(k, 50, "200.00");
+    EXPECT_EQ(LiczbaKomunikatow(), sklada == 2 ? 2 : 0) << sklada;
+  }
+}
+
+// PIT-37 takes the PIT/O totals; a second whole recompute changes nothing, and neither does
+// which of the two forms is on screen.
+TEST_F(CzescCPitOTest, WzajemneObliczanieZPit37) {
+  auto przebieg = [&](bool pitONaEkranie) {
+    NoweZestawienie();
+    Zloz("PIT37");
+    Zbuduj(2);
+    Glowny().T(52, "120000.00");
+    Glowny().T(89, "30000.00");
+    Dzieci(2);
+    FormularzDane& k = PitO();
+    k.T(11, "9000.00");
+    k.T(12, "500.00");
+    k.T(44, "300.00");
+    k.T(52, "1360.00");
+    if (pitONaEkranie) STAN().UstawAktywnyFormularzDane(&k);
+    z->ObliczWszystko();
+    std::vector<std::string> wynik;
+    for (int p : {128, 129, 137, 138, 134, 136}) wynik.push_back(Glowny().Pole(p));
+    for (int p : {42, 43, 50, 51, 57, 58}) wynik.push_back(k.Pole(p));
+    EXPECT_EQ(Glowny().W(128), k.W(42));
+    EXPECT_EQ(Glowny().W(129), k.W(43));
+    EXPECT_EQ(Glowny().W(137), k.W(57));
+    EXPECT_EQ(Glowny().W(138), k.W(58));
+    z->ObliczWszystko();
+    std::vector<std::string> drugi;
+    for (int p : {128, 129, 137, 138, 134, 136}) drugi.push_back(Glowny().Pole(p));
+    for (int p : {42, 43, 50, 51, 57, 58}) drugi.push_back(k.Pole(p));
+    EXPECT_EQ(wynik, drugi);
+    EXPECT_EQ(LiczbaKomunikatow(), 0);
+    return wynik;
+  };
+  const auto bezEkranu = przebieg(false);
+  EXPECT_EQ(bezEkranu[0], "7200.00");  // 6 % of 120 000
+  EXPECT_EQ(przebieg(true), bezEkranu);
+}
+
+}  // namespace
+}  // namespace qv::test

@@ -1,0 +1,137 @@
+#include "SrodowiskoPitO.h"
+
+#include "forms/attachments/pito/PozycjePitO.h"
+#include "forms/attachments/pito/UslugiPitO.h"
+#include "forms/engine/FormularzSrodowisko.h"
+#include "forms/engine/ModulyFormularzy.h"
+#include "forms/engine/StanSilnika.h"
+#include "forms/engine/StronaPol.h"
+#include "forms/pit37/PozycjePit37.h"
+#include "forms/pit37/UslugiPit37.h"
+#include "forms/set/UslugiZestawienia.h"
+
+namespace qv::test {
+
+namespace {
+// A main return whose module is not built yet: its positions, no calculation.
+void ZarejestrujZastepczy(const char* kod, int pozycji) {
+  if (RejestrModulow::Instancja().Znajdz(kod)) return;
+  RejestrModulow::Instancja().Zarejestruj({kod, [pozycji](FormularzDane& fd) {
+                                             fd.UstalLiczbePol(pozycji);
+                                             for (int p = 1; p <= pozycji; ++p) fd.DodajPole(p, 1, p);
+                                             fd.KorzystajZ({}, {});
+                                           }});
+}
+}  // namespace
+
+void PitOTest::SetUp() {
+  STAN().Resetuj();
+  USLUGI_PIT37().Resetuj();
+  USLUGI_ZESTAWIENIA().Resetuj();
+  USLUGI_PITO().Resetuj();
+  SRODOWISKOFORMULARZY().Resetuj();
+  ZainstalujPitO();
+  poprzednie_ = UstawKomunikaty(komunikaty);
+  ZarejestrujModulPit37();
+  ZarejestrujModulPitO();
+  ZarejestrujZastepczy("PIT28", 230);
+  ZarejestrujZastepczy("PIT36", 310);
+  ZarejestrujZastepczy("PIT36L", 90);
+  ZarejestrujZastepczy("PIT38", 60);
+  z = std::make_unique<FormularzZestawienie>();
+  STAN().UstawAktywneZestawienie(z.get());
+}
+
+void PitOTest::TearDown() {
+  z.reset();
+  STAN().Resetuj();
+  USLUGI_PIT37().Resetuj();
+  USLUGI_ZESTAWIENIA().Resetuj();
+  USLUGI_PITO().Resetuj();
+  SRODOWISKOFORMULARZY().Resetuj();
+  ZainstalujPitO();
+  UstawKomunikaty(poprzednie_);
+}
+
+void PitOTest::NoweZestawienie() {
+  z.reset();
+  STAN().Resetuj();
+  komunikaty->wyczysc();
+  z = std::make_unique<FormularzZestawienie>();
+  STAN().UstawAktywneZestawienie(z.get());
+}
+
+void PitOTest::Zloz(const std::string& kod, int kto, int kopie) {
+  if (kod == "PIT37") {
+    z->lPit37[kto] = true;
+    z->nPit37PitO[kto] = kopie;
+  } else if (kod == "PIT28") {
+    z->lPit28[kto] = true;
+    z->nPit28PitO[kto] = kopie;
+  } else if (kod == "PIT36") {
+    z->lPit36[kto] = true;
+    z->nPit36PitO[kto] = kopie;
+  } else if (kod == "PIT36L") {
+    z->lPit36L[kto] = true;
+    z->nPit36LPitO[kto] = kopie;
+  }
+}
+
+void PitOTest::Zbuduj(int sklada) {
+  z->UstawSklada(sklada);
+  ASSERT_TRUE(z->StworzFormularze());
+}
+
+FormularzDane& PitOTest::Glowny(const std::string& kod, int kto) {
+  FormularzDane* fd = z->ZnajdzFormularz(kto, kod);
+  if (!fd) throw std::logic_error("brak " + kod + " w zestawieniu testu");
+  return *fd;
+}
+
+FormularzDane& PitOTest::PitO(int nr, const std::string& kod, int kto) {
+  FormularzDane* fd = z->ZnajdzFormularz(kto, std::string("PITO"), nr, kod);
+  if (!fd) throw std::logic_error("brak PIT/O w zestawieniu testu");
+  return *fd;
+}
+
+void PitOTest::Wpisz(FormularzDane& fd, int pozycja, std::string_view tekst, int sub) {
+  fd.TSub(pozycja, sub, std::string(tekst));
+  fd.Oblicz(pozycja, sub);
+}
+
+void PitOTest::DochodPit37(std::string_view kwota, int kolumna, int kto) {
+  Wpisz(Glowny("PIT37", kto), kolumna == 1 ? 52 : 89, kwota);
+}
+
+void PitOTest::ZbudujStrony(FormularzDane& fd) {
+  STAN().UstawFilosc(kStronPitO);
+  for (int s = 1; s <= kStronPitO; ++s) {
+    const int ile = kPolNaStroniePitO[static_cast<std::size_t>(s - 1)];
+    auto strona = std::make_shared<StronaPol>(ile);
+    for (int n = 1; n <= ile; ++n)
+      strona->UstawPole(n, std::make_unique<CPole>(ParaFormy{100, 2900.0 - 50 * n}, ParaFormy{200, 40},
+                                                   ParaFormy{95, 2895.0 - 50 * n}, ParaFormy{210, 50}, "",
+                                                   TypPola::Kwota, Liczba(-1)));
+    strona->nr = s;
+    STAN().UstawStrone(s, strona);
+  }
+  STAN().UstawAktywnyFormularzDane(&fd);
+  STAN().UstawJestFormularz(true);
+}
+
+CPole* PitOTest::PoleStrony(const FormularzDane& fd, int pozycja, int sub) {
+  const FormularzDanePole* w = fd.Wpis(pozycja, sub);
+  if (!w || w->nSumator != 0 || !STAN().F(w->nStrona)) return nullptr;
+  return STAN().F(w->nStrona)->Pole(w->nPole);
+}
+
+void PitOTest::Dzieci(int ile) {
+  z->UstalLiczbeDzieci(ile);
+  for (int i = 0; i < ile; ++i) z->aDzieci[static_cast<std::size_t>(i)].elementy()[0] = Wartosc("Dziecko" + std::to_string(i + 1));
+}
+
+std::string PitOTest::OstatniKomunikat() const {
+  return komunikaty->wpisy().empty() ? std::string() : komunikaty->wpisy().back().tekst;
+}
+
+}  // namespace qv::test

@@ -1,0 +1,130 @@
+// The PIT/O launcher with a recording window: which copy opens, when one is added, the
+// navigator's numbers and actions, the pages filled from the data.
+#include <gtest/gtest.h>
+
+#include "SrodowiskoPitO.h"
+#include "forms/attachments/pito/UruchomPitO.h"
+#include "forms/attachments/pito/UslugiPitO.h"
+#include "forms/engine/StanSilnika.h"
+#include "forms/engine/Formularz.h"
+#include "forms/engine/FormularzSrodowisko.h"
+#include "forms/engine/StronaPol.h"
+#include "platform/draw/PlotnoNagrywane.h"
+
+namespace qv::test {
+namespace {
+
+class OknoTestowe : public OknoPitO {
+ public:
+  void ZakonczPoprzedni() override {
+    ++zakonczen;
+    STAN().UstawJestFormularz(false);
+  }
+  bool Inicjalizuj() override {
+    STAN().UstawJestFormularz(true);
+    return true;
+  }
+  void UtworzZakladki(const std::string& p, int stron) override {
+    podpis = p;
+    ileStron = stron;
+  }
+  std::optional<double> SzerokoscZakladek() const override { return std::nullopt; }
+  void Utworzono() override {}
+  void Deklaracja(int n, int ile, std::function<void()> p, std::function<void()> d, std::function<void()> nw) override {
+    nr = n;
+    ilosc = ile;
+    poprzedni = std::move(p);
+    nastepny = std::move(d);
+    nowy = std::move(nw);
+  }
+  void UstawSprawdzenie(std::function<void()> s) override { sprawdz = std::move(s); }
+  void Pokaz() override { ++pokazan; }
+
+  int zakonczen = 0, pokazan = 0, ileStron = 0, nr = -1, ilosc = -1;
+  std::string podpis;
+  std::function<void()> poprzedni, nastepny, nowy, sprawdz;
+};
+
+class UruchomPitOTest : public PitOTest {
+ protected:
+  void SetUp() override {
+    PitOTest::SetUp();
+    ZainstalujUruchomPitO();
+    USLUGI_PITO().okno = okno;
+    STAN_PITO() = {};
+  }
+  std::shared_ptr<OknoTestowe> okno = std::make_shared<OknoTestowe>();
+};
+
+TEST_F(UruchomPitOTest, PierwszaKopiaDodanaIOtwarta) {
+  Zloz("PIT37", 1, 0);
+  Zbuduj(1);
+  z->lInicjalizacja = false;
+  DochodPit37("100000.00");
+  ASSERT_TRUE(pito::UruchomPitO(0, 2));
+  EXPECT_EQ(z->nPit37PitO[1], 1);
+  EXPECT_EQ(STAN().oAktywnyFormularzDane(), &PitO());
+  EXPECT_EQ(STAN_PITO().DoKtoregoSkladaO, 2);
+  EXPECT_EQ(STAN_PITO().KtorySkladaO[0], 0);
+  EXPECT_EQ(okno->podpis, "PIT/O (PIT37)");
+  EXPECT_EQ(okno->ileStron, 5);
+  EXPECT_EQ((std::pair{okno->nr, okno->ilosc}), (std::pair{0, 1}));
+  EXPECT_EQ(STAN().TypFormularza(), 4);
+  EXPECT_EQ(okno->pokazan, 1);
+  // The pages hold the data: the copy number and the spouse's amounts closed for one person.
+  EXPECT_EQ(STAN().F(1)->Pole(8)->tresc, " 1");
+  EXPECT_FALSE(STAN().F(1)->Pole(16)->editable);
+  // Every page draws itself (on screen and in print alike) with its number of 5.
+  for (int n = 1; n <= 5; ++n) {
+    auto* f = dynamic_cast<Formularz*>(STAN().F(n));
+    ASSERT_TRUE(f && f->Tlo) << n;
+    PlotnoNagrywane p("strona", {2100, 2950});
+    f->oPSForm = &p;
+    f->Tlo(*f);
+    EXPECT_NE(p.tekstLogu().find("\"/5\""), std::string::npos) << n;
+    f->oPSForm = nullptr;
+  }
+  ASSERT_TRUE(static_cast<bool>(okno->sprawdz));
+  okno->sprawdz();  // adds nothing to the list of unfilled positions
+  EXPECT_EQ(LiczbaKomunikatow(), 0);
+}
+
+TEST_F(UruchomPitOTest, WyborZeznaniaIKopii) {
+  Zloz("PIT36", 1, 0);
+  Zloz("PIT28", 1, 1);
+  Zloz("PIT36", 2, 2);
+  Zbuduj(3);
+  z->lInicjalizacja = false;
+  // Existing copies win over returns filed.
+  ASSERT_TRUE(pito::UruchomPitO(0));
+  EXPECT_EQ(STAN_PITO().DoKtoregoSkladaO, 3);
+  // Beyond the last copy without adding: the last one.
+  ASSERT_TRUE(pito::UruchomPitO(1, 1, 7, false));
+  EXPECT_EQ(STAN().oAktywnyFormularzDane(), &PitO(2, "PIT36", 2));
+  EXPECT_EQ(z->nPit36PitO[2], 2);
+  EXPECT_EQ(okno->zakonczen, 1);
+  // The navigator: previous opens copy 1, new adds copy 3.
+  okno->poprzedni();
+  EXPECT_EQ(STAN().oAktywnyFormularzDane(), &PitO(1, "PIT36", 2));
+  okno->nowy();
+  EXPECT_EQ(z->nPit36PitO[2], 3);
+  EXPECT_EQ(STAN().oAktywnyFormularzDane(), &PitO(3, "PIT36", 2));
+  EXPECT_EQ((std::pair{okno->nr, okno->ilosc}), (std::pair{2, 3}));
+  // A negative index opens copy 1.
+  ASSERT_TRUE(pito::UruchomPitO(0, 3, -2));
+  EXPECT_EQ(STAN_PITO().KtorySkladaO[0], 0);
+}
+
+TEST_F(UruchomPitOTest, NicDoOtwarcia) {
+  Zloz("PIT37", 1, 0);
+  Zbuduj(1);
+  z->lInicjalizacja = false;
+  EXPECT_FALSE(pito::UruchomPitO(0, 2, 0, false));
+  EXPECT_EQ(z->nPit37PitO[1], 0);
+  EXPECT_FALSE(pito::UruchomPitO(1));  // the spouse files nothing
+  z->lInicjalizacja = true;
+  EXPECT_FALSE(pito::UruchomPitO(0, 2));
+}
+
+}  // namespace
+}  // namespace qv::test
