@@ -18,6 +18,7 @@
 #include "forms/engine/StanSilnika.h"
 #include "platform/draw/DrukarkaQt.h"
 #include "platform/draw/PlotnoQt.h"
+#include "tests/pomocnicze/PorownanieObrazow.h"
 
 namespace qv::test {
 namespace {
@@ -33,34 +34,8 @@ void Aplikacja() {
   (void)app;
 }
 
-// Two renders agree when, over blocks of 4 x 4 pixels, the grey levels differ little: only
-// the anti-aliasing of edges may differ, while a box or text moved by a few units changes
-// whole blocks along its edges.
-struct Roznica {
-  double srednia = 0;
-  int najwieksza = 0;
-};
-Roznica Porownaj(const QImage& a0, const QImage& b0) {
-  const QImage a = a0.convertToFormat(QImage::Format_Grayscale8);
-  const QImage b = b0.convertToFormat(QImage::Format_Grayscale8);
-  const int w = std::min(a.width(), b.width()) / 4, h = std::min(a.height(), b.height()) / 4;
-  Roznica r;
-  long long suma = 0;
-  for (int by = 0; by < h; ++by)
-    for (int bx = 0; bx < w; ++bx) {
-      int sa = 0, sb = 0;
-      for (int y = 0; y < 4; ++y)
-        for (int x = 0; x < 4; ++x) {
-          sa += a.constScanLine(by * 4 + y)[bx * 4 + x];
-          sb += b.constScanLine(by * 4 + y)[bx * 4 + x];
-        }
-      const int d = std::abs(sa - sb) / 16;
-      suma += d;
-      r.najwieksza = std::max(r.najwieksza, d);
-    }
-  r.srednia = w * h > 0 ? double(suma) / (w * h) : 255;
-  return r;
-}
+using qv::test::Porownaj;
+using qv::test::Roznica;
 
 class ObrazyStron : public StronyPit37Test {
  protected:
