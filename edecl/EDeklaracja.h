@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "edecl/EDeklaracjaNaglowek.h"
@@ -44,6 +45,11 @@ class EDeklaracja {
 
   // The class name as the program knows it ("EDeklaracjaPit37"); kept in the set file.
   virtual std::string NazwaKlasy() const { return "EDeklaracja"; }
+  // What a form's class sets in its own build beyond the model (texts its preview shows, say),
+  // by name, so that the set file keeps them with the model: engaged values are kept, in this
+  // order, empty ones are not.
+  using PoleKlasy = std::pair<std::string, std::optional<std::string>*>;
+  virtual std::vector<PoleKlasy> PolaKlasy() { return {}; }
 
   // How an attachment was last written (StworzXMLZalacznika): its element name and flags.
   struct UkladZalacznika {

@@ -1,5 +1,9 @@
 #include "edecl/EDeklaracjaWysylka.h"
 
+#include <openssl/evp.h>
+
+#include <optional>
+
 namespace qv {
 
 EDeklaracjaWysylka& EDeklaracjaWysylka::StworzWOparciuOEDeklaracje() {
@@ -16,6 +20,7 @@ EDeklaracjaWysylka& EDeklaracjaWysylka::StworzWOparciuOEDeklaracje() {
   cPV_Opis.clear();
   cUPO.clear();
   nPV_Status = 0;
+  cSkrotDokumentu.clear();
   return *this;
 }
 
@@ -28,6 +33,62 @@ std::string EDeklaracjaWysylka::PobierzStatusDoListy() const {
     case 5: return "wysłana zewnętrznie";
     default: return "";
   }
+}
+
+namespace {
+
+// Blanks and line breaks between the groups are allowed, as in files of other programs.
+std::optional<std::string> ZBase64(std::string_view tekst) {
+  std::string czysty;
+  for (char c : tekst) {
+    if (c == '\r' || c == '\n' || c == ' ' || c == '\t') continue;
+    const bool dozwolony = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' ||
+                           c == '/' || c == '=';
+    if (!dozwolony) return std::nullopt;
+    czysty += c;
+  }
+  if (czysty.empty() || czysty.size() % 4 != 0) return std::nullopt;
+  std::string wynik(czysty.size() / 4 * 3, '\0');
+  const int dl = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(wynik.data()),
+                                 reinterpret_cast<const unsigned char*>(czysty.data()), static_cast<int>(czysty.size()));
+  if (dl < 0) return std::nullopt;
+  std::size_t n = static_cast<std::size_t>(dl);
+  if (czysty.ends_with("==")) n -= 2;
+  else if (czysty.ends_with("=")) n -= 1;
+  wynik.resize(n);
+  return wynik;
+}
+
+constexpr std::string_view kDaneAutoryzujace = "DaneAutoryzujace";
+
+}  // namespace
+
+bool ZawieraDaneAutoryzujace(const std::string& dokumentPodpisany) {
+  // Looked for by the element's local name, whatever its prefix, in the text as stored and
+  // in its decoded bytes: a false alarm only costs a new signature, a miss would leak the
+  // taxpayer's income.
+  if (dokumentPodpisany.find(kDaneAutoryzujace) != std::string::npos) return true;
+  const auto bajty = ZBase64(dokumentPodpisany);
+  return bajty && bajty->find(kDaneAutoryzujace) != std::string::npos;
+}
+
+std::string SkrotDokumentuMD5(std::string_view bajty) {
+  unsigned char wynik[EVP_MAX_MD_SIZE];
+  unsigned n = 0;
+  EVP_Digest(bajty.data(), bajty.size(), wynik, &n, EVP_md5(), nullptr);
+  static constexpr char cyfry[] = "0123456789ABCDEF";
+  std::string w;
+  for (unsigned i = 0; i < n; ++i) {
+    w += cyfry[wynik[i] >> 4];
+    w += cyfry[wynik[i] & 15];
+  }
+  return w;
+}
+
+std::string SkrotDokumentuPodpisanego(const std::string& dokumentPodpisany) {
+  if (dokumentPodpisany.empty()) return {};
+  const auto bajty = ZBase64(dokumentPodpisany);
+  return bajty ? SkrotDokumentuMD5(*bajty) : std::string();
 }
 
 }  // namespace qv

@@ -4,6 +4,7 @@
 // themselves are not built here.
 
 #include <string>
+#include <string_view>
 
 #include "platform/core/Data.h"
 
@@ -37,6 +38,19 @@ class EDeklaracjaWysylka {
   std::string cPV_Opis;
   std::string cUPO;
   int nPV_Status = 0;
+  // The MD5 of the document as signed and sent, upper-case hex: what the receipt check
+  // compares when the set no longer holds the document (a document signed with
+  // authorisation data is never stored, see ZapisEDeklaracji).
+  std::string cSkrotDokumentu;
 };
+
+// True when the signed document (Base64, or the text itself) carries authorisation data,
+// whose income amount must never be stored.
+bool ZawieraDaneAutoryzujace(const std::string& dokumentPodpisany);
+// The MD5 of the bytes, upper-case hex.
+std::string SkrotDokumentuMD5(std::string_view bajty);
+// The MD5 of the signed document the record holds (decoded from Base64); "" when it holds
+// none or the text is not Base64.
+std::string SkrotDokumentuPodpisanego(const std::string& dokumentPodpisany);
 
 }  // namespace qv

@@ -4,7 +4,6 @@
 
 #include <cstdlib>
 
-#include "platform/ui/Komunikaty.h"
 
 namespace qv {
 
@@ -34,7 +33,5 @@ std::string CALLSTACK() {
   std::free(nazwy);
   return wynik;
 }
-
-void POWIADOMIENIEZMOZLIWOSCIAUKRYCIA(std::string_view tekst) { POWIADOMIENIE(tekst); }
 
 }  // namespace qv

@@ -13,8 +13,4 @@ std::string NORMALIZUJNAZWEPLIKU(std::string_view nazwa);
 // The current chain of calls as text (for the diagnostic trace only).
 std::string CALLSTACK();
 
-// A notice the user may choose not to see again. The window layer has no such box yet, so
-// it is shown as a plain notice.
-void POWIADOMIENIEZMOZLIWOSCIAUKRYCIA(std::string_view tekst);
-
 }  // namespace qv

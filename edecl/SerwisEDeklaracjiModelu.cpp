@@ -34,8 +34,22 @@ std::shared_ptr<EDeklaracjaZestawienia> SerwisEDeklaracjiModelu::Stworz(Formular
 }
 
 std::shared_ptr<EDeklaracjaZestawienia> SerwisEDeklaracjiModelu::Deserializuj(const std::string& tekst) {
+  return DeserializujDlaFormularzy(tekst, FormularzEDeklaracji());
+}
+
+std::shared_ptr<EDeklaracjaZestawienia> SerwisEDeklaracjiModelu::DeserializujDlaFormularzy(const std::string& tekst,
+                                                                                          const FormularzEDeklaracji& formularz) {
+  ZapisEDeklaracji::FabrykaKlasy fabryka;
+  if (formularz)
+    fabryka = [&formularz](const std::string& klasa, const std::string& nazwaID) -> std::shared_ptr<EDeklaracja> {
+      const RejestrEDeklaracji::Fabryka* f = RejestrEDeklaracji::Instancja().Znajdz(klasa);
+      FormularzDane* fd = f && !nazwaID.empty() ? formularz(nazwaID) : nullptr;
+      if (!fd) return nullptr;
+      // Only made, never built: the stored model fills it.
+      return std::dynamic_pointer_cast<EDeklaracja>((*f)(*fd));
+    };
   std::string blad;
-  auto e = ZapisEDeklaracji::Odtworz(tekst, &blad);
+  auto e = ZapisEDeklaracji::Odtworz(tekst, &blad, fabryka);
   if (!e) {
     // Kept as it was read, so that saving the set again never drops it (a signed or sent
     // e-declaration above all).

@@ -1,10 +1,12 @@
 #include "edecl/ZapisEDeklaracji.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 #include <map>
 #include <stdexcept>
 
+#include "platform/core/Diagnostyka.h"
 #include "platform/core/Tekst.h"
 #include "platform/xml/XmlDokument.h"
 
@@ -15,6 +17,11 @@ namespace {
 constexpr const char* kWersja = "1";
 
 struct BladZapisu : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+// The form's class does not know a field its stored text holds: the text is of another
+// layout of the class, and the generic e-declaration keeps it.
+struct InnaKlasa : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
@@ -171,6 +178,36 @@ void Pola(EDeklaracjaWysylka& w, V& v) {
   v("cPV_Opis", w.cPV_Opis);
   v("cUPO", w.cUPO);
   v("nPV_Status", w.nPV_Status);
+  v("cSkrotDokumentu", w.cSkrotDokumentu);
+}
+
+// The record as the set file keeps it: a signed document that carries authorisation data
+// holds the taxpayer's income amount, so it is never written; its digest and reference
+// number stay, which is all the receipt check needs once the document has been sent.
+EDeklaracjaWysylka RekordDoZapisu(const EDeklaracjaWysylka& w) {
+  EDeklaracjaWysylka z = w;
+  if (!z.cDokumentPodpisany.empty() && ZawieraDaneAutoryzujace(z.cDokumentPodpisany)) {
+    if (z.cSkrotDokumentu.empty()) z.cSkrotDokumentu = SkrotDokumentuPodpisanego(z.cDokumentPodpisany);
+    z.cDokumentPodpisany.clear();
+  }
+  return z;
+}
+
+// A record read back: one stored by an earlier version may still hold a document with
+// authorisation data, which is dropped here (its digest kept). A record signed but not sent
+// that holds no document cannot be sent: it goes back to "not signed", for a new signature.
+bool PoprawRekordPoOdczycie(EDeklaracjaWysylka& w) {
+  if (!w.cDokumentPodpisany.empty() && ZawieraDaneAutoryzujace(w.cDokumentPodpisany)) {
+    if (w.cSkrotDokumentu.empty()) w.cSkrotDokumentu = SkrotDokumentuPodpisanego(w.cDokumentPodpisany);
+    w.cDokumentPodpisany.clear();
+  }
+  if (w.nStatus == 1 && w.cDokumentPodpisany.empty()) {
+    w.nStatus = 0;
+    w.nRodzajPodpisu = 0;
+    w.cSkrotDokumentu.clear();
+    return true;
+  }
+  return false;
 }
 
 template <class V>
@@ -282,6 +319,13 @@ void PiszEDeklaracje(const XmlElement& r, EDeklaracja& e) {
   XmlElement w = Dodaj(r, "EDeklaracja");
   w.setAtribute("klasa", e.NazwaKlasy());
   PiszPola(w, e);
+  std::vector<std::pair<std::string, std::string>> wlasne;
+  for (const auto& [nazwa, wartosc] : e.PolaKlasy())
+    if (*wartosc) wlasne.emplace_back(nazwa, **wartosc);
+  if (!wlasne.empty()) {
+    Pisz p{Dodaj(w, "Klasa")};
+    for (auto& [nazwa, wartosc] : wlasne) p(nazwa.c_str(), wartosc);
+  }
   if (e.Uklad()) {
     XmlElement u = Dodaj(w, "Uklad");
     u.setAtribute("element", e.Uklad()->element);
@@ -306,7 +350,10 @@ void PiszEDeklaracje(const XmlElement& r, EDeklaracja& e) {
     Pisz p{Dodaj(w, "Uwagi")};
     for (std::string t : e.aUwagi) p("Uwaga", t);
   }
-  if (e.oWysylka) PiszPola(Dodaj(w, "Wysylka"), *e.oWysylka);
+  if (e.oWysylka) {
+    EDeklaracjaWysylka rekord = RekordDoZapisu(*e.oWysylka);
+    PiszPola(Dodaj(w, "Wysylka"), rekord);
+  }
   if (!e.aZalaczniki.empty()) {
     XmlElement z = Dodaj(w, "Zalaczniki");
     for (const auto& zal : e.aZalaczniki) PiszEDeklaracje(z, *zal);
@@ -487,6 +534,12 @@ std::unique_ptr<EDeklaracjaPodmiot> CzytajPodmiot(const XmlElement& e) {
 
 }  // namespace
 
+std::vector<EDeklaracja::PoleKlasy> EDeklaracjaOdtworzona::PolaKlasy() {
+  std::vector<PoleKlasy> pola;
+  for (auto& [nazwa, wartosc] : polaKlasy_) pola.emplace_back(nazwa, &wartosc);
+  return pola;
+}
+
 XmlElement EDeklaracjaOdtworzona::StworzXML(const XmlElement& rodzic) {
   if (uklad_) return StworzXMLZalacznika(rodzic, uklad_->element, uklad_->zPodmiotami, uklad_->zOsobami);
   XmlElement d = EDeklaracja::StworzXML(rodzic);
@@ -494,18 +547,63 @@ XmlElement EDeklaracjaOdtworzona::StworzXML(const XmlElement& rodzic) {
   return d;
 }
 
-std::shared_ptr<EDeklaracjaOdtworzona> ZapisEDeklaracji::CzytajEDeklaracje(const XmlElement& w, int glebokosc) {
+namespace {
+
+// The stored identifier of an e-declaration, read before its object is made: the class's
+// object is made for the form data of that identifier.
+std::string NazwaIDZapisu(const XmlElement& w) {
+  for (const XmlElement& d : w.GetChildList())
+    if (d.GetName() == "T" && d.GetAtribute("n") == "cNazwaID")
+      return d.GetAtribute("b64") == "1" ? ZBase64(d.GetValue()) : d.GetValue();
+  return {};
+}
+
+}  // namespace
+
+std::shared_ptr<EDeklaracja> ZapisEDeklaracji::CzytajEDeklaracje(const XmlElement& w, int glebokosc,
+                                                                 const FabrykaKlasy* fabryka,
+                                                                 std::vector<std::string>* doPodpisu) {
   if (glebokosc > 4) throw BladZapisu("zbyt głęboko zagnieżdżone załączniki");
-  auto e = std::make_shared<EDeklaracjaOdtworzona>();
-  e->klasa_ = w.GetAtribute("klasa").empty() ? "EDeklaracja" : w.GetAtribute("klasa");
-  bool naglowek = false, wpisy = false, wysylka = false, zalaczniki = false, uklad = false;
-  for (const XmlElement& d : CzytajPola(w, static_cast<EDeklaracja&>(*e))) {
+  const std::string nazwaKlasy = w.GetAtribute("klasa").empty() ? "EDeklaracja" : w.GetAtribute("klasa");
+  // Only a main return is made of its own class: an attachment keeps no identifier of its
+  // form data, and its document is the same either way.
+  std::shared_ptr<EDeklaracja> e;
+  if (fabryka && *fabryka && glebokosc == 0) {
+    e = (*fabryka)(nazwaKlasy, NazwaIDZapisu(w));
+    if (e && e->NazwaKlasy() != nazwaKlasy) e.reset();
+  }
+  std::shared_ptr<EDeklaracjaOdtworzona> ogolna;
+  if (!e) {
+    ogolna = std::make_shared<EDeklaracjaOdtworzona>();
+    ogolna->klasa_ = nazwaKlasy;
+    e = ogolna;
+  }
+  bool naglowek = false, wpisy = false, wysylka = false, zalaczniki = false, uklad = false, klasa = false;
+  for (const XmlElement& d : CzytajPola(w, *e)) {
     const std::string n = d.GetName();
     if (n == "Uklad" && !uklad) {
       e->uklad_ = EDeklaracja::UkladZalacznika{d.GetAtribute("element"), d.GetAtribute("podmioty") == "1", d.GetAtribute("osoby") == "1"};
       uklad = true;
     } else if (n == "Przestrzen") {
-      e->przestrzenie_.emplace_back(d.GetAtribute("przedrostek"), d.GetAtribute("uri"));
+      // A form's class declares its own namespaces; the generic one repeats the stored ones.
+      if (ogolna) ogolna->przestrzenie_.emplace_back(d.GetAtribute("przedrostek"), d.GetAtribute("uri"));
+    } else if (n == "Klasa" && !klasa) {
+      auto pola = e->PolaKlasy();
+      for (const XmlElement& p : d.GetChildList()) {
+        if (p.GetName() != "T" || p.GetAtribute("n").empty()) throw BladZapisu("nieoczekiwany element pól klasy");
+        const std::string nazwa = p.GetAtribute("n");
+        const std::string wartosc = p.GetAtribute("b64") == "1" ? ZBase64(p.GetValue()) : p.GetValue();
+        if (ogolna) {
+          for (const auto& [m, _] : ogolna->polaKlasy_)
+            if (m == nazwa) throw BladZapisu("pole " + nazwa + " podane dwa razy");
+          ogolna->polaKlasy_.emplace_back(nazwa, wartosc);
+          continue;
+        }
+        auto it = std::find_if(pola.begin(), pola.end(), [&](const EDeklaracja::PoleKlasy& k) { return k.first == nazwa; });
+        if (it == pola.end() || *it->second) throw InnaKlasa("pole klasy " + nazwa);
+        *it->second = wartosc;
+      }
+      klasa = true;
     } else if (n == "Naglowek" && !naglowek) {
       e->oNaglowek = std::make_unique<EDeklaracjaNaglowek>();
       for (const XmlElement& k : CzytajPola(d, *e->oNaglowek)) {
@@ -528,11 +626,12 @@ std::shared_ptr<EDeklaracjaOdtworzona> ZapisEDeklaracji::CzytajEDeklaracje(const
       }
     } else if (n == "Wysylka" && !wysylka) {
       BezInnych(CzytajPola(d, *e->oWysylka));
+      if (PoprawRekordPoOdczycie(*e->oWysylka) && doPodpisu) doPodpisu->push_back(e->cNazwaPelna);
       wysylka = true;
     } else if (n == "Zalaczniki" && !zalaczniki) {
       for (const XmlElement& z : d.GetChildList()) {
         if (z.GetName() != "EDeklaracja") throw BladZapisu("nieoczekiwany element " + z.GetName());
-        e->aZalaczniki.push_back(CzytajEDeklaracje(z, glebokosc + 1));
+        e->aZalaczniki.push_back(CzytajEDeklaracje(z, glebokosc + 1, fabryka, doPodpisu));
       }
       zalaczniki = true;
     } else {
@@ -552,7 +651,16 @@ std::string ZapisEDeklaracji::Zapisz(const EDeklaracja& edeklaracja) {
   return doc.save();
 }
 
-std::shared_ptr<EDeklaracjaOdtworzona> ZapisEDeklaracji::Odtworz(const std::string& tekst, std::string* blad) {
+std::shared_ptr<EDeklaracja> ZapisEDeklaracji::OdtworzZElementu(const XmlElement& element, const FabrykaKlasy* fabryka,
+                                                                 std::vector<std::string>* doPodpisu) {
+  auto e = CzytajEDeklaracje(element, 0, fabryka, doPodpisu);
+  e->PoDeserializacji();
+  // A main return must give a document that can be written (its prefixes declared).
+  if (!e->uklad_) e->TekstXML();
+  return e;
+}
+
+std::shared_ptr<EDeklaracja> ZapisEDeklaracji::Odtworz(const std::string& tekst, std::string* blad, const FabrykaKlasy& fabryka) {
   try {
     XmlDokument doc;
     if (!doc.wczytajTekst(tekst)) throw BladZapisu(doc.ostatniBlad());
@@ -561,10 +669,28 @@ std::shared_ptr<EDeklaracjaOdtworzona> ZapisEDeklaracji::Odtworz(const std::stri
     if (z.GetAtribute("wersja") != kWersja) throw BladZapisu("nieznana wersja zapisu e-deklaracji " + z.GetAtribute("wersja"));
     auto dzieci = z.GetChildList();
     if (dzieci.size() != 1 || dzieci[0].GetName() != "EDeklaracja") throw BladZapisu("zapis bez e-deklaracji");
-    auto e = CzytajEDeklaracje(dzieci[0], 0);
-    e->PoDeserializacji();
-    // A main return must give a document that can be written (its prefixes declared).
-    if (!e->uklad_) e->TekstXML();
+    std::vector<std::string> doPodpisu;
+    std::shared_ptr<EDeklaracja> e = OdtworzZElementu(dzieci[0], nullptr, &doPodpisu);
+    if (fabryka) {
+      // The generic one gives the stored document as it was; the form's class must give the
+      // very same text, or the user would sign and send another document than the one kept.
+      std::shared_ptr<EDeklaracja> wlasna;
+      try {
+        wlasna = OdtworzZElementu(dzieci[0], &fabryka, nullptr);
+      } catch (const InnaKlasa& ex) {
+        DIAGNOSTYKA().trace("E-deklaracja zapisana innym układem klasy, odtworzono zapisaną", ex.what());
+      }
+      if (wlasna && dynamic_cast<EDeklaracjaOdtworzona*>(wlasna.get()) == nullptr) {
+        if (wlasna->TekstXML() == e->TekstXML())
+          e = std::move(wlasna);
+        else
+          DIAGNOSTYKA().trace("E-deklaracja " + wlasna->NazwaKlasy() + " " + wlasna->cNazwaID,
+                              "klasa formularza daje inny dokument niż zapisany, odtworzono zapisany");
+      }
+    }
+    for (const auto& nazwa : doPodpisu)
+      DIAGNOSTYKA().trace("E-deklaracja " + nazwa,
+                          "podpis danymi autoryzującymi nie jest przechowywany w zestawieniu, e-deklarację należy podpisać ponownie");
     return e;
   } catch (const std::exception& ex) {
     if (blad) *blad = ex.what();

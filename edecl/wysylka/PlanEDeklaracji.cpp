@@ -211,6 +211,7 @@ void PlanEDeklaracji::podpiszPodpisem(const std::string& cTryb) {
     } else {
       EDeklaracjaWysylka nowy = r;
       nowy.cDokumentPodpisany = KodujBase64(podpisany);
+      nowy.cSkrotDokumentu = SkrotMD5(podpisany);
       nowy.nRodzajPodpisu = cTryb == "qualified" ? kPodpisKwalifikowany : kImportPodpisu;
       nowy.nStatus = kPodpisana;
       nowy.dDataPodpisu = Data::dzisiaj();
@@ -302,6 +303,7 @@ bool PlanEDeklaracji::PodpiszDanymi(const DaneAutoryzujace& dane, const std::fun
   auto& r = Rekord();
   EDeklaracjaWysylka nowy = r;
   nowy.cDokumentPodpisany = KodujBase64(*podpisany);
+  nowy.cSkrotDokumentu = SkrotMD5(*podpisany);
   nowy.nRodzajPodpisu = kPodpisDanymi;
   nowy.nStatus = kPodpisana;
   nowy.dDataPodpisu = Data::dzisiaj();
@@ -336,6 +338,11 @@ WynikZapisuPliku PlanEDeklaracji::zapiszPodpisana(std::filesystem::path plik) {
   if (std::filesystem::exists(plik, blad) && !PYTANIE("Taki plik już istnieje, nadpisać?"))
     return WynikZapisuPliku::WybierzPonownie;
   std::string tresc;
+  if (Trim(r.cDokumentPodpisany).empty()) {
+    // A set reopened after a signature with authorisation data no longer holds the document.
+    NIEPOWODZENIE("Wystąpił problem w trakcie zapisu dokumentu do pliku.");
+    return WynikZapisuPliku::Blad;
+  }
   if (plik.string().ends_with(".b64")) {
     tresc = r.cDokumentPodpisany;
   } else if (auto d = DekodujBase64(r.cDokumentPodpisany)) {
@@ -402,6 +409,7 @@ bool PlanEDeklaracji::importujPodpisana(const std::filesystem::path& plik) {
   }
   EDeklaracjaWysylka nowy = r;
   nowy.cDokumentPodpisany = b64 ? Trim(*zawartosc) : KodujBase64(*zawartosc);
+  nowy.cSkrotDokumentu = SkrotMD5(dokument);
   nowy.nRodzajPodpisu = dane && !podpis ? kImportDanych : kImportPodpisu;
   nowy.nStatus = kPodpisana;
   nowy.dDataPodpisu = Data::dzisiaj();
@@ -466,6 +474,9 @@ void PlanEDeklaracji::wyslij() {
     }
     EDeklaracjaWysylka nowy = r;
     nowy.nStatus = kWyslana;
+    // The digest of exactly what went out: the receipt is checked against it, also after the
+    // set was reopened without the document.
+    nowy.cSkrotDokumentu = SkrotDokumentuPodpisanego(r.cDokumentPodpisany);
     nowy.dDataWyslania = Data::dzisiaj();
     nowy.cCzasWyslania = CzasTeraz();
     nowy.cAdresBramki = klient->Url();
@@ -519,8 +530,10 @@ void PlanEDeklaracji::sprawdz(int oczekiwanie) {
     if (stan == kPotwierdzona) {
       // A receipt confirms only the document that was sent under this number.
       const auto upo = PotwierdzenieUPO::Czytaj(klient->UPO());
-      const auto wyslane = DekodujBase64(r.cDokumentPodpisany).value_or(std::string());
-      ZgodnoscUPO zg = SprawdzUPO(upo, r.cPV_RefID, wyslane);
+      // The set keeps no document signed with authorisation data, only its digest.
+      const std::string skrot =
+          r.cDokumentPodpisany.empty() ? r.cSkrotDokumentu : SkrotDokumentuPodpisanego(r.cDokumentPodpisany);
+      ZgodnoscUPO zg = SprawdzUPOSkrotem(upo, r.cPV_RefID, skrot);
       if (zg == ZgodnoscUPO::InnyNumer) {
         if (PYTANIE("Numer referencyjny z UPO różni się od wprowadzonego, najprawdopodobniej przesłany został duplikat." + CR2 +
                     "Czy chcesz zmienić numer referencyjny na oryginalnej e-deklaracji?")) {
@@ -589,8 +602,11 @@ StanOknaWysylki PlanEDeklaracji::OknoWysylkiUstawWynik() {
   StanOknaWysylki o;
   if (!WybierzBiezacaEDeklaracje()) return o;
   const auto& r = Rekord();
-  if (!r.cDokumentPodpisany.empty())
+  if (!r.cDokumentPodpisany.empty()) {
     if (auto d = DekodujBase64(r.cDokumentPodpisany)) o.skrot = obliczHash(*d);
+  } else {
+    o.skrot = r.cSkrotDokumentu;
+  }
   const std::string upo = pobierzUpoHash();
   o.ostrzezenie = !o.skrot.empty() && !upo.empty() && Trim(upo).find(Trim(o.skrot)) == std::string::npos;
   o.opis = r.cPV_Opis;

@@ -73,22 +73,29 @@ std::string Wielkie(std::string s) {
 }
 
 // The gateway quotes the MD5 as hex; a receipt quoting it in Base64 is accepted as well.
-bool TenSamSkrot(const std::string& zUpo, std::string_view wyslane) {
+bool TenSamSkrot(const std::string& zUpo, std::string_view skrotHex) {
   const std::string s(Obetnij(zUpo));
-  if (s.empty()) return false;
-  const std::string hex = SkrotMD5(wyslane);
+  const std::string hex = Wielkie(std::string(Obetnij(skrotHex)));
+  if (s.empty() || hex.size() != 32) return false;
   if (Wielkie(s) == hex) return true;
-  unsigned char surowy[EVP_MAX_MD_SIZE];
-  unsigned n = 0;
-  EVP_Digest(wyslane.data(), wyslane.size(), surowy, &n, EVP_md5(), nullptr);
-  return s == KodujBase64(std::string_view(reinterpret_cast<const char*>(surowy), n));
+  std::string surowy;
+  for (std::size_t i = 0; i < hex.size(); i += 2) {
+    auto cyfra = [](char c) { return c <= '9' ? c - '0' : c - 'A' + 10; };
+    if (!std::isxdigit(static_cast<unsigned char>(hex[i])) || !std::isxdigit(static_cast<unsigned char>(hex[i + 1]))) return false;
+    surowy += static_cast<char>(cyfra(hex[i]) * 16 + cyfra(hex[i + 1]));
+  }
+  return s == KodujBase64(surowy);
 }
 
 }  // namespace
 
 ZgodnoscUPO SprawdzUPO(const PotwierdzenieUPO& upo, std::string_view numerReferencyjny, std::string_view wyslane) {
+  return SprawdzUPOSkrotem(upo, numerReferencyjny, SkrotMD5(wyslane));
+}
+
+ZgodnoscUPO SprawdzUPOSkrotem(const PotwierdzenieUPO& upo, std::string_view numerReferencyjny, std::string_view skrotMD5) {
   if (!upo.czytelne()) return ZgodnoscUPO::Nieczytelne;
-  if (!TenSamSkrot(upo.SkrotZlozonejStruktury(), wyslane)) return ZgodnoscUPO::InnySkrot;
+  if (!TenSamSkrot(upo.SkrotZlozonejStruktury(), skrotMD5)) return ZgodnoscUPO::InnySkrot;
   if (upo.NumerReferencyjny() != Obetnij(numerReferencyjny)) return ZgodnoscUPO::InnyNumer;
   return ZgodnoscUPO::Zgodne;
 }

@@ -54,5 +54,8 @@ enum class ZgodnoscUPO {
 // Compares the receipt with the sending: the stored reference number and the document bytes
 // as sent (the decoded signed document).
 ZgodnoscUPO SprawdzUPO(const PotwierdzenieUPO& upo, std::string_view numerReferencyjny, std::string_view wyslane);
+// The same against the stored digest of the document sent (MD5, hex), for a record that no
+// longer holds the document itself; an empty digest confirms nothing.
+ZgodnoscUPO SprawdzUPOSkrotem(const PotwierdzenieUPO& upo, std::string_view numerReferencyjny, std::string_view skrotMD5);
 
 }  // namespace qv

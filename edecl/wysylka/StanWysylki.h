@@ -6,7 +6,8 @@
 //
 // The record's fields as the model names them: cDokumentPodpisany holds the signed document
 // as Base64, nRodzajPodpisu the kind of signature, dDataWyslania/cCzasWyslania the sending,
-// cAdresBramki the gateway address and cUPO the receipt.
+// cAdresBramki the gateway address, cUPO the receipt and cSkrotDokumentu the MD5 of the
+// document as signed and sent (kept when the document itself is not, see ZapisEDeklaracji).
 
 #include <string>
 

@@ -13,6 +13,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "edecl/EDeklaracjaNaglowek.h"
 #include "edecl/EDeklaracjaPozycja.h"
@@ -42,6 +43,10 @@ class EDeklaracjaPit37 : public EDeklaracjaWspolne {
   explicit EDeklaracjaPit37(FormularzDane& fd);
 
   std::string NazwaKlasy() const override { return "EDeklaracjaPit37"; }
+  // The summary texts below, kept with the set so that the preview of a reopened set shows them.
+  std::vector<PoleKlasy> PolaKlasy() override {
+    return {{"cWyliczonyPodatek", &cWyliczonyPodatek}, {"cKwotaPodatku", &cKwotaPodatku}, {"cNadwyzkaPodatku", &cNadwyzkaPodatku}};
+  }
   EDeklaracja& Stworz() override;
   // The document with the namespace declarations of the PIT-37 root.
   XmlElement StworzXML(const XmlElement& rodzic = XmlElement()) override;

@@ -7,6 +7,7 @@
 // each stored text is held as it was (EDeklaracjaZachowana) and written back unchanged, so
 // opening and saving a set never drops its signed or sent e-declarations.
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -56,6 +57,14 @@ class SerwisEDeklaracji {
   virtual std::shared_ptr<EDeklaracjaZestawienia> Stworz(FormularzDane& fd) = 0;
   // The e-declaration rebuilt from its stored text, or nullptr when the text gives none.
   virtual std::shared_ptr<EDeklaracjaZestawienia> Deserializuj(const std::string& tekst) = 0;
+  // The same, for a set whose form data are read already: `formularz` finds the form data of
+  // an e-declaration identifier (nullptr when the set has none), so that the e-declaration
+  // can come back as its form's own class. By default the form data are not used.
+  using FormularzEDeklaracji = std::function<FormularzDane*(const std::string& nazwaID)>;
+  virtual std::shared_ptr<EDeklaracjaZestawienia> DeserializujDlaFormularzy(const std::string& tekst, const FormularzEDeklaracji& formularz) {
+    (void)formularz;
+    return Deserializuj(tekst);
+  }
 };
 
 // A stored e-declaration held as its text while no e-declaration model is installed. It

@@ -418,7 +418,8 @@ bool FormularzZestawienie::czytajZawartosc(QVBinEksport& lista, const std::strin
   Sekcje::edeklaracje(lista, [&](const std::string& tekst) {
     auto& serwis = USLUGI_ZESTAWIENIA().edeklaracje;
     std::shared_ptr<EDeklaracjaZestawienia> e =
-        serwis ? serwis->Deserializuj(tekst) : std::make_shared<EDeklaracjaZachowana>(tekst);
+        serwis ? serwis->DeserializujDlaFormularzy(tekst, [this](const std::string& id) { return ZnajdzFormularzEDeklaracji(id); })
+               : std::make_shared<EDeklaracjaZachowana>(tekst);
     if (e) aEDeklaracje.push_back(std::move(e));
   });
   Sekcje::pit11(lista, [&](int osoba, WpisPit11 w) { aPit11[osoba].push_back(std::move(w)); });

@@ -2,6 +2,8 @@
 
 #include <iostream>
 #include <mutex>
+#include <set>
+#include <string>
 
 #include "platform/core/Diagnostyka.h"
 
@@ -15,6 +17,11 @@ std::mutex& blokada() {
 std::shared_ptr<Komunikaty>& aktywne() {
   static std::shared_ptr<Komunikaty> k;
   return k;
+}
+// The texts the user asked not to see again.
+std::set<std::string, std::less<>>& ukryte() {
+  static std::set<std::string, std::less<>> u;
+  return u;
 }
 std::shared_ptr<Komunikaty> biezace() {
   std::lock_guard lock(blokada());
@@ -37,6 +44,22 @@ void NIEPOWODZENIE(std::string_view tekst) { biezace()->niepowodzenie(tekst); }
 void POWIADOMIENIE(std::string_view tekst) { biezace()->powiadomienie(tekst); }
 bool PYTANIE(std::string_view tekst) { return biezace()->pytanie(tekst); }
 
+void POWIADOMIENIEZMOZLIWOSCIAUKRYCIA(std::string_view tekst) {
+  {
+    std::lock_guard lock(blokada());
+    if (ukryte().contains(tekst)) return;
+  }
+  // The box runs outside the lock: it may install another implementation or show a box.
+  if (!biezace()->powiadomienieZMozliwosciaUkrycia(tekst)) return;
+  std::lock_guard lock(blokada());
+  ukryte().emplace(tekst);
+}
+
+void PokazujUkrytePowiadomienia() {
+  std::lock_guard lock(blokada());
+  ukryte().clear();
+}
+
 void KomunikatyNagrywane::niepowodzenie(std::string_view tekst) {
   wpisy_.push_back({Rodzaj::Niepowodzenie, std::string(tekst)});
 }
@@ -57,9 +80,20 @@ bool KomunikatyNagrywane::pytanie(std::string_view tekst) {
   return odpowiedz;
 }
 
+bool KomunikatyNagrywane::powiadomienieZMozliwosciaUkrycia(std::string_view tekst) {
+  bool ukryj = false;
+  if (!ukrycia_.empty()) {
+    ukryj = ukrycia_.front();
+    ukrycia_.pop_front();
+  }
+  wpisy_.push_back({Rodzaj::PowiadomienieZUkryciem, std::string(tekst), ukryj});
+  return ukryj;
+}
+
 void KomunikatyNagrywane::wyczysc() {
   wpisy_.clear();
   odpowiedzi_.clear();
+  ukrycia_.clear();
   bezOdpowiedzi_ = 0;
 }
 
@@ -73,6 +107,11 @@ void KomunikatyWsadowe::zapisz(std::string_view rodzaj, std::string_view tekst) 
 
 void KomunikatyWsadowe::niepowodzenie(std::string_view tekst) { zapisz("NIEPOWODZENIE", tekst); }
 void KomunikatyWsadowe::powiadomienie(std::string_view tekst) { zapisz("POWIADOMIENIE", tekst); }
+
+bool KomunikatyWsadowe::powiadomienieZMozliwosciaUkrycia(std::string_view tekst) {
+  zapisz("POWIADOMIENIE", tekst);
+  return false;
+}
 
 bool KomunikatyWsadowe::pytanie(std::string_view tekst) {
   zapisz(odpowiedz_ ? "PYTANIE (tak)" : "PYTANIE (nie)", tekst);

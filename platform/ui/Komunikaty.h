@@ -1,5 +1,5 @@
 #pragma once
-// The suite's three message boxes behind one interface. The program installs the window
+// The suite's message boxes behind one interface. The program installs the window
 // implementation at start-up; tests install the recording one; batch runs (the unattended
 // PDF print) use the non-interactive one, which never waits for anybody.
 
@@ -20,6 +20,9 @@ class Komunikaty {
   virtual void powiadomienie(std::string_view tekst) = 0;
   // A yes/no question; true for yes.
   virtual bool pytanie(std::string_view tekst) = 0;
+  // A notice with the choice not to show it again; true when the user made that choice.
+  // Remembering the choice is POWIADOMIENIEZMOZLIWOSCIAUKRYCIA's, not the box's.
+  virtual bool powiadomienieZMozliwosciaUkrycia(std::string_view tekst) = 0;
 };
 
 // The implementation in force; the non-interactive one until another is installed.
@@ -30,15 +33,20 @@ std::shared_ptr<Komunikaty> UstawKomunikaty(std::shared_ptr<Komunikaty> k);
 void NIEPOWODZENIE(std::string_view tekst);
 void POWIADOMIENIE(std::string_view tekst);
 bool PYTANIE(std::string_view tekst);
+// A notice the user may ask not to see again: once asked, the same text is not shown again
+// for as long as the program runs, whichever implementation is installed.
+void POWIADOMIENIEZMOZLIWOSCIAUKRYCIA(std::string_view tekst);
+// Every notice shown again (a new run, or a test).
+void PokazujUkrytePowiadomienia();
 
 // For tests: keeps every message in order and answers questions from a script.
 class KomunikatyNagrywane : public Komunikaty {
  public:
-  enum class Rodzaj { Niepowodzenie, Powiadomienie, Pytanie };
+  enum class Rodzaj { Niepowodzenie, Powiadomienie, Pytanie, PowiadomienieZUkryciem };
   struct Wpis {
     Rodzaj rodzaj;
     std::string tekst;
-    bool odpowiedz = false;  // questions only
+    bool odpowiedz = false;  // questions, and for a notice that may be hidden: hide it
   };
 
   void niepowodzenie(std::string_view tekst) override;
@@ -46,8 +54,11 @@ class KomunikatyNagrywane : public Komunikaty {
   // Answers with the next scripted answer; with none left it answers no and counts the
   // question as unanswered, so a test sees a question it did not expect.
   bool pytanie(std::string_view tekst) override;
+  // Answers with the next scripted choice; with none left the notice is not hidden.
+  bool powiadomienieZMozliwosciaUkrycia(std::string_view tekst) override;
 
   void odpowiadaj(bool odpowiedz) { odpowiedzi_.push_back(odpowiedz); }
+  void ukrywaj(bool ukryj) { ukrycia_.push_back(ukryj); }
   const std::vector<Wpis>& wpisy() const { return wpisy_; }
   int bezOdpowiedzi() const { return bezOdpowiedzi_; }
   void wyczysc();
@@ -55,6 +66,7 @@ class KomunikatyNagrywane : public Komunikaty {
  private:
   std::vector<Wpis> wpisy_;
   std::deque<bool> odpowiedzi_;
+  std::deque<bool> ukrycia_;
   int bezOdpowiedzi_ = 0;
 };
 
@@ -66,6 +78,8 @@ class KomunikatyWsadowe : public Komunikaty {
   void niepowodzenie(std::string_view tekst) override;
   void powiadomienie(std::string_view tekst) override;
   bool pytanie(std::string_view tekst) override;
+  // Written as a notice; nobody is there to choose, so it is never hidden.
+  bool powiadomienieZMozliwosciaUkrycia(std::string_view tekst) override;
 
  private:
   void zapisz(std::string_view rodzaj, std::string_view tekst);

@@ -1,6 +1,7 @@
 #include "platform/ui/KomunikatyQt.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QMessageBox>
 #include <QString>
 
@@ -33,6 +34,15 @@ bool KomunikatyQt::pytanie(std::string_view tekst) {
   box.button(QMessageBox::No)->setText(QStringLiteral("Nie"));
   box.setDefaultButton(QMessageBox::No);
   return box.exec() == QMessageBox::Yes;
+}
+
+bool KomunikatyQt::powiadomienieZMozliwosciaUkrycia(std::string_view tekst) {
+  QMessageBox box(QMessageBox::Information, QString::fromStdString(tytul_), tekstQt(tekst), QMessageBox::Ok,
+                  wlasciciel_ ? wlasciciel_() : nullptr);
+  // The box owns the check box.
+  box.setCheckBox(new QCheckBox(QStringLiteral("Nie pokazuj ponownie tego komunikatu")));
+  box.exec();
+  return box.checkBox()->isChecked();
 }
 
 }  // namespace qv

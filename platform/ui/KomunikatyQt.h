@@ -20,6 +20,8 @@ class KomunikatyQt : public Komunikaty {
   void niepowodzenie(std::string_view tekst) override;
   void powiadomienie(std::string_view tekst) override;
   bool pytanie(std::string_view tekst) override;
+  // An information box with the check box "Nie pokazuj ponownie tego komunikatu".
+  bool powiadomienieZMozliwosciaUkrycia(std::string_view tekst) override;
 
  private:
   std::string tytul_;

@@ -104,6 +104,27 @@ TEST_F(Schematy, Pit38ZZalacznikiemZgodnyZeSchematemUrzedowym) {
   EXPECT_EQ(e.cNazwaPelna, "Pit-38 + Pit/ZG");
 }
 
+TEST_F(Schematy, ZgodnoscMoznaUkrycBledowNie) {
+  PokazujUkrytePowiadomienia();
+  Pit38 e;
+  e.StworzWszystko("Pit-38", "PIT38 1");
+  komunikaty_->ukrywaj(true);
+  ASSERT_EQ(e.SprawdzSchemat(), WynikSchematu::Prawidlowa) << ostatni();
+  ASSERT_EQ(komunikaty().size(), 1u);
+  EXPECT_EQ(komunikaty().back().rodzaj, KomunikatyNagrywane::Rodzaj::PowiadomienieZUkryciem);
+  // Hidden from now on: the check still answers, silently.
+  EXPECT_EQ(e.SprawdzSchemat(), WynikSchematu::Prawidlowa);
+  EXPECT_EQ(komunikaty().size(), 1u);
+  // A failed check is never hidden.
+  Pit38 zly;
+  zly.zlaKolejnosc = true;
+  zly.StworzWszystko("Pit-38", "PIT38 1");
+  EXPECT_EQ(zly.SprawdzSchemat(), WynikSchematu::Nieprawidlowa);
+  ASSERT_EQ(komunikaty().size(), 2u);
+  EXPECT_EQ(komunikaty().back().rodzaj, KomunikatyNagrywane::Rodzaj::Niepowodzenie);
+  PokazujUkrytePowiadomienia();
+}
+
 TEST_F(Schematy, ZlaKolejnoscLubPrzestrzenNazwNieSaPrawidlowe) {
   Pit38 kolejnosc;
   kolejnosc.zlaKolejnosc = true;

@@ -106,15 +106,92 @@ TEST_F(Plan, OdPodpisuDanymiPrzezUpoDoZapisanegoZestawienia) {
   ASSERT_EQ(::stat(log.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0600u);
 
-  // Saved with the set and read back: the record keeps its UPO and state.
-  auto odtworzona = ZapisEDeklaracji::Odtworz(ZapisEDeklaracji::Zapisz(E()));
+  // Saved with the set and read back: the record keeps its UPO, state and the digest of what
+  // was sent, never the document with the income amount.
+  const std::string zapis = ZapisEDeklaracji::Zapisz(E());
+  EXPECT_EQ(zapis.find("12345.67"), std::string::npos);
+  EXPECT_EQ(zapis.find(R().cDokumentPodpisany.substr(0, 40)), std::string::npos);
+  auto odtworzona = ZapisEDeklaracji::Odtworz(zapis);
   ASSERT_TRUE(odtworzona);
   const auto& w = *odtworzona->oWysylka;
   EXPECT_EQ(w.nStatus, 4);
   EXPECT_EQ(w.cUPO, R().cUPO);
   EXPECT_EQ(w.cPV_RefID, R().cPV_RefID);
-  EXPECT_EQ(w.cDokumentPodpisany, R().cDokumentPodpisany);
+  EXPECT_TRUE(w.cDokumentPodpisany.empty());
+  EXPECT_EQ(w.cSkrotDokumentu, SkrotMD5(podpisany));
   EXPECT_EQ(w.dDataWyslania, R().dDataWyslania);
+}
+
+TEST_F(Plan, PoPonownymOtwarciuUpoPotwierdzaSieZapisanymSkrotem) {
+  test::FalszywaBramka bramka({"--upo", "300,200"});
+  ASSERT_TRUE(bramka.uruchomiona());
+  auto p = NowyPlan(bramka.adres());
+  PodpiszDanymi(*p);
+  Wyslij(*p);
+  ASSERT_EQ(R().nStatus, 2) << wszystkie();
+  const std::string skrot = SkrotMD5(*DekodujBase64(R().cDokumentPodpisany));
+
+  // The set reopened: the e-declaration holds no signed document, only its digest.
+  std::string blad;
+  std::shared_ptr<EDeklaracja> odtworzona = ZapisEDeklaracji::Odtworz(ZapisEDeklaracji::Zapisz(E()), &blad);
+  ASSERT_TRUE(odtworzona) << blad;
+  ASSERT_TRUE(odtworzona->oWysylka->cDokumentPodpisany.empty());
+  zestawienie_->lista.front() = odtworzona;
+  EXPECT_EQ(p->OknoWysylkiUstawWynik().skrot, skrot);
+
+  p->sprawdz();
+  EXPECT_EQ(R().nStatus, 4) << wszystkie();
+  EXPECT_EQ(ostatni(), "E-deklaracja Pit-38 została przetworzona poprawnie.");
+  EXPECT_FALSE(p->OknoWysylkiUstawWynik().ostrzezenie);
+  // Saving it signed to a file is refused: the document is gone with the amount.
+  EXPECT_EQ(p->zapiszPodpisana(folder_ / "podpisana.xml"), WynikZapisuPliku::Blad);
+  EXPECT_FALSE(fs::exists(folder_ / "podpisana.xml"));
+}
+
+TEST_F(Plan, PoPonownymOtwarciuInnySkrotNiePotwierdza) {
+  test::FalszywaBramka bramka({"--upo", "300,200"});
+  ASSERT_TRUE(bramka.uruchomiona());
+  auto p = NowyPlan(bramka.adres());
+  PodpiszDanymi(*p);
+  Wyslij(*p);
+  ASSERT_EQ(R().nStatus, 2) << wszystkie();
+  std::shared_ptr<EDeklaracja> odtworzona = ZapisEDeklaracji::Odtworz(ZapisEDeklaracji::Zapisz(E()));
+  ASSERT_TRUE(odtworzona);
+  odtworzona->oWysylka->cSkrotDokumentu = SkrotMD5("inny dokument");
+  zestawienie_->lista.front() = odtworzona;
+  p->sprawdz();
+  EXPECT_EQ(R().nStatus, 2);
+  EXPECT_TRUE(R().cUPO.empty());
+  EXPECT_EQ(ostatni().rfind("Otrzymane UPO nie potwierdza e-deklaracji Pit-38.", 0), 0u) << ostatni();
+}
+
+TEST_F(Plan, StaryZapisZDokumentemDanychTraciDokumentZachowujeSkrot) {
+  auto p = NowyPlan("http://127.0.0.1:9");
+  PodpiszDanymi(*p);
+  const std::string podpisany = *DekodujBase64(R().cDokumentPodpisany);
+  // A record as an earlier version stored it after sending: the signed document in it, no
+  // digest.
+  const std::string stary = R().cDokumentPodpisany;
+  std::string zapis = ZapisEDeklaracji::Zapisz(E());
+  const std::string pusty = "<T n=\"cDokumentPodpisany\"/>";
+  const std::size_t gdzie = zapis.find(pusty);
+  ASSERT_NE(gdzie, std::string::npos) << zapis;
+  zapis.replace(gdzie, pusty.size(), "<T n=\"cDokumentPodpisany\">" + stary + "</T>");
+  const std::size_t skrot = zapis.find("<T n=\"cSkrotDokumentu\">");
+  ASSERT_NE(skrot, std::string::npos);
+  zapis.erase(skrot, zapis.find("</T>", skrot) + 4 - skrot);
+  const std::string podpisana = "<N n=\"nStatus\">1</N>";
+  const std::size_t stan = zapis.find(podpisana);
+  ASSERT_NE(stan, std::string::npos) << zapis;
+  zapis.replace(stan, podpisana.size(), "<N n=\"nStatus\">2</N>");
+  ASSERT_NE(zapis.find(stary), std::string::npos);
+
+  auto odtworzona = ZapisEDeklaracji::Odtworz(zapis);
+  ASSERT_TRUE(odtworzona);
+  EXPECT_EQ(odtworzona->oWysylka->nStatus, 2);
+  EXPECT_TRUE(odtworzona->oWysylka->cDokumentPodpisany.empty());
+  EXPECT_EQ(odtworzona->oWysylka->cSkrotDokumentu, SkrotMD5(podpisany));
+  EXPECT_EQ(ZapisEDeklaracji::Zapisz(*odtworzona).find("12345.67"), std::string::npos);
 }
 
 TEST_F(Plan, StatusBramkiPoWysylceWyznaczaStan) {

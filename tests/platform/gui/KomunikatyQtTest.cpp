@@ -1,6 +1,7 @@
 #include "platform/ui/KomunikatyQt.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QMessageBox>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -38,4 +39,25 @@ TEST(KomunikatyQt, PytanieTakNieIPowiadomienieZLiniami) {
   odpowiedz("OK", &tekst, &tytul);
   k.niepowodzenie("Wartość nieprawidłowa");
   EXPECT_EQ(tekst, "Wartość nieprawidłowa");
+}
+
+TEST(KomunikatyQt, PowiadomienieZPolemNiePokazujPonownie) {
+  AplikacjaTestowa();
+  KomunikatyQt k("Yearender 2025");
+  for (bool zaznacz : {false, true}) {
+    QString tekst;
+    bool bylPole = false;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      ASSERT_NE(box, nullptr);
+      tekst = box->text();
+      bylPole = box->checkBox() != nullptr && box->checkBox()->text() == "Nie pokazuj ponownie tego komunikatu";
+      if (box->checkBox()) box->checkBox()->setChecked(zaznacz);
+      for (QAbstractButton* b : box->buttons())
+        if (b->text() == "OK") b->click();
+    });
+    EXPECT_EQ(k.powiadomienieZMozliwosciaUkrycia("Struktura pliku XML\r\njest prawidłowa"), zaznacz);
+    EXPECT_TRUE(bylPole);
+    EXPECT_EQ(tekst, "Struktura pliku XML\njest prawidłowa");
+  }
 }

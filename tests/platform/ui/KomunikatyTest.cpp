@@ -34,3 +34,39 @@ TEST(Komunikaty, WsadoweNigdyNieCzekaja) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Komunikaty, PowiadomienieUkryteNaZyczenieNiePokazujeSiePonownie) {
+  auto nagrane = std::make_shared<qv::KomunikatyNagrywane>();
+  auto poprzednie = qv::UstawKomunikaty(nagrane);
+  qv::PokazujUkrytePowiadomienia();
+  using R = qv::KomunikatyNagrywane::Rodzaj;
+
+  qv::POWIADOMIENIEZMOZLIWOSCIAUKRYCIA("Struktura jest prawidłowa");  // shown, not hidden
+  nagrane->ukrywaj(true);
+  qv::POWIADOMIENIEZMOZLIWOSCIAUKRYCIA("Struktura jest prawidłowa");  // shown, now hidden
+  qv::POWIADOMIENIEZMOZLIWOSCIAUKRYCIA("Struktura jest prawidłowa");  // not shown
+  qv::POWIADOMIENIEZMOZLIWOSCIAUKRYCIA("Inny komunikat");             // another text still shows
+  ASSERT_EQ(nagrane->wpisy().size(), 3u);
+  EXPECT_EQ(nagrane->wpisy()[0].rodzaj, R::PowiadomienieZUkryciem);
+  EXPECT_FALSE(nagrane->wpisy()[0].odpowiedz);
+  EXPECT_TRUE(nagrane->wpisy()[1].odpowiedz);
+  EXPECT_EQ(nagrane->wpisy()[2].tekst, "Inny komunikat");
+
+  // The choice holds whichever implementation is installed; the batch one never hides.
+  qv::UstawKomunikaty(std::make_shared<qv::KomunikatyWsadowe>());
+  qv::POWIADOMIENIEZMOZLIWOSCIAUKRYCIA("Inny komunikat");
+  qv::UstawKomunikaty(nagrane);
+  qv::POWIADOMIENIEZMOZLIWOSCIAUKRYCIA("Inny komunikat");
+  qv::POWIADOMIENIEZMOZLIWOSCIAUKRYCIA("Struktura jest prawidłowa");
+  EXPECT_EQ(nagrane->wpisy().size(), 4u);
+  EXPECT_EQ(nagrane->wpisy().back().tekst, "Inny komunikat");
+
+  qv::PokazujUkrytePowiadomienia();
+  qv::POWIADOMIENIEZMOZLIWOSCIAUKRYCIA("Struktura jest prawidłowa");
+  EXPECT_EQ(nagrane->wpisy().size(), 5u);
+  qv::UstawKomunikaty(poprzednie);
+}
+
+}  // namespace

@@ -1,0 +1,211 @@
+// The PIT-37 e-declaration kept in a .pit file and read back by the program's own model: it
+// comes back as the PIT-37 class with the same document, the file is the same after a second
+// save, and a document signed with authorisation data never reaches the file.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "SrodowiskoEDeklaracjiPit37.h"
+#include "edecl/SerwisEDeklaracjiModelu.h"
+#include "edecl/wysylka/Base64.h"
+#include "edecl/wysylka/DaneAutoryzujace.h"
+#include "edecl/wysylka/PotwierdzenieUPO.h"
+#include "forms/engine/StanSilnika.h"
+#include "forms/set/UslugiZestawienia.h"
+#include "lib/setfile/PlikZestawu.h"
+#include "platform/core/Diagnostyka.h"
+
+namespace qv::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string CzytajBajty(const fs::path& p) {
+  std::ifstream f(p, std::ios::binary);
+  std::ostringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+class Pit37WZestawieniu : public EDeklaracjaPit37Test {
+ protected:
+  void SetUp() override {
+    EDeklaracjaPit37Test::SetUp();
+    USLUGI_ZESTAWIENIA().edeklaracje = std::make_shared<SerwisEDeklaracjiModelu>();
+    katalog_ = fs::temp_directory_path() / ("qv_pit37_zapis_" + std::to_string(::getpid()) + "_" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(katalog_);
+    fs::create_directories(katalog_);
+    Zestaw(1);
+    ASSERT_TRUE(z->StworzFormularze());
+    Pit37().TSub(7, 1, "1");
+    Pit37().T(5, "2025");
+    Pit37().T(6, kUrzad);
+    z->StworzEDeklaracjeWszystkie();
+    ASSERT_EQ(z->aEDeklaracje.size(), 1u);
+  }
+  void TearDown() override {
+    wczytany_.reset();
+    DIAGNOSTYKA().wlacz(false);
+    DIAGNOSTYKA().ustawPlik({});
+    USLUGI_ZESTAWIENIA().edeklaracje.reset();
+    fs::remove_all(katalog_);
+    EDeklaracjaPit37Test::TearDown();
+  }
+  static EDeklaracja& EDek(FormularzZestawienie& zest) {
+    auto w = std::dynamic_pointer_cast<EDeklaracjaWZestawieniu>(zest.aEDeklaracje.at(0));
+    if (!w) throw std::logic_error("e-deklaracja zestawienia nie jest modelu programu");
+    return *w->EDek();
+  }
+  // Saves the set to a file and gives its bytes.
+  std::string Zapisz(const FormularzZestawienie& zest, const std::string& nazwa) {
+    const fs::path plik = katalog_ / nazwa;
+    if (!vivevodo::PlikZestawu::zapisz(plik, vivevodo::QVZestawFormularzy{}, zest.Eksportuj()))
+      throw std::runtime_error("zapis zestawienia nie powiódł się");
+    return CzytajBajty(plik);
+  }
+  // Reads the file into a new set, made the open one.
+  FormularzZestawienie& Wczytaj(const std::string& nazwa) {
+    const fs::path plik = katalog_ / nazwa;
+    auto odczyt = vivevodo::PlikZestawu::czytaj(plik);
+    if (!odczyt) throw std::runtime_error("odczyt zestawienia nie powiódł się");
+    wczytany_ = std::make_unique<FormularzZestawienie>();
+    STAN().UstawAktywneZestawienie(wczytany_.get());
+    if (!wczytany_->Importuj(Wartosc::tablica(*odczyt->zawartosc), plik.string()))
+      throw std::runtime_error("import zestawienia nie powiódł się: " + wczytany_->cInfoImportowania);
+    return *wczytany_;
+  }
+  // The document signed with authorisation data, as signing makes it, in Base64.
+  std::string PodpisanyDanymi(EDeklaracja& e) {
+    DaneAutoryzujace d;
+    d.cNIP = "5260250274";
+    d.cImiePierwsze = "Jan";
+    d.cNazwisko = "Kowalski";
+    d.cDataUrodzenia = "1980-03-15";
+    d.nKwota = Liczba::z("98765.43");
+    auto podpisany = DodajDaneAutoryzujace(e.TekstXML(), d);
+    if (!podpisany || podpisany->find("<podp:Kwota>98765.43</podp:Kwota>") == std::string::npos)
+      throw std::logic_error("brak danych autoryzujących w dokumencie");
+    podpisany_ = *podpisany;
+    return KodujBase64(*podpisany);
+  }
+
+  fs::path katalog_;
+  std::unique_ptr<FormularzZestawienie> wczytany_;
+  std::string podpisany_;
+};
+
+TEST_F(Pit37WZestawieniu, WracaJakoPit37ZTymSamymDokumentemIBajtami) {
+  EDeklaracja& e = EDek(*z);
+  e.oWysylka->nStatus = 2;
+  e.oWysylka->cPV_RefID = "A1B2C3D4E5F6";
+  e.oWysylka->nPV_Status = 300;
+  e.UzupelnijNumerReferencyjny();  // as every change of the number does
+  const std::string dokument = e.TekstXML();
+  const std::string pierwszy = Zapisz(*z, "pierwszy.pit");
+
+  FormularzZestawienie& w = Wczytaj("pierwszy.pit");
+  EDeklaracja& o = EDek(w);
+  ASSERT_NE(dynamic_cast<EDeklaracjaPit37*>(&o), nullptr) << o.NazwaKlasy();
+  EXPECT_EQ(o.TekstXML(), dokument);
+  EXPECT_EQ(o.oWysylka->oEDek, &o);
+  // What the class set in its own build comes back with it.
+  const auto& pit37 = dynamic_cast<EDeklaracjaPit37&>(e);
+  ASSERT_TRUE(pit37.cWyliczonyPodatek);
+  EXPECT_EQ(static_cast<EDeklaracjaPit37&>(o).cWyliczonyPodatek, pit37.cWyliczonyPodatek);
+  EXPECT_EQ(static_cast<EDeklaracjaPit37&>(o).cKwotaPodatku, pit37.cKwotaPodatku);
+  // Only the class knows where its reference number goes in the reopened set's form.
+  FormularzDane* fd = w.ZnajdzFormularzEDeklaracji("PIT37 1");
+  ASSERT_NE(fd, nullptr);
+  fd->T(3, "");
+  fd->T(4, "");
+  o.UzupelnijNumerReferencyjny();
+  EXPECT_EQ(fd->Pole(3), "A1B2C3D4E5F6");
+  EXPECT_EQ(fd->Pole(4), "300");
+
+  const std::string drugi = Zapisz(w, "drugi.pit");
+  EXPECT_TRUE(drugi == pierwszy) << "drugi zapis różni się od pierwszego";
+}
+
+TEST_F(Pit37WZestawieniu, BezFormularzaLubKlasyWracaOgolnaZTymSamymTekstem) {
+  const std::string dokument = EDek(*z).TekstXML();
+  const std::string pierwszy = Zapisz(*z, "pierwszy.pit");
+  RejestrEDeklaracji::Instancja().Wyrejestruj("EDeklaracjaPit37");
+  FormularzZestawienie& w = Wczytaj("pierwszy.pit");
+  ZarejestrujEDeklaracjePit37();
+  EDeklaracja& o = EDek(w);
+  EXPECT_EQ(dynamic_cast<EDeklaracjaPit37*>(&o), nullptr);
+  EXPECT_EQ(o.NazwaKlasy(), "EDeklaracjaPit37");
+  EXPECT_EQ(o.TekstXML(), dokument);
+  const std::string drugi = Zapisz(w, "drugi.pit");
+  EXPECT_TRUE(drugi == pierwszy) << "drugi zapis różni się od pierwszego";
+}
+
+TEST_F(Pit37WZestawieniu, PoleNieznaneKlasieZostajeWOgolnejBezZmian) {
+  SerwisEDeklaracjiModelu serwis;
+  auto znajdz = [this](const std::string& id) { return z->ZnajdzFormularzEDeklaracji(id); };
+  const std::string zapis = z->aEDeklaracje.at(0)->Serializuj();
+  const std::string pole = "n=\"cWyliczonyPodatek\"";
+  const std::size_t gdzie = zapis.find(pole);
+  ASSERT_NE(gdzie, std::string::npos);
+  // As a later version of the class might have written it.
+  const std::string inny = zapis.substr(0, gdzie) + "n=\"cPodatekPoZmianie\"" + zapis.substr(gdzie + pole.size());
+  auto wlasna = std::dynamic_pointer_cast<EDeklaracjaWZestawieniu>(serwis.DeserializujDlaFormularzy(zapis, znajdz));
+  ASSERT_TRUE(wlasna);
+  EXPECT_NE(dynamic_cast<EDeklaracjaPit37*>(wlasna->EDek().get()), nullptr);
+  auto ogolna = std::dynamic_pointer_cast<EDeklaracjaWZestawieniu>(serwis.DeserializujDlaFormularzy(inny, znajdz));
+  ASSERT_TRUE(ogolna);
+  EXPECT_EQ(dynamic_cast<EDeklaracjaPit37*>(ogolna->EDek().get()), nullptr);
+  EXPECT_EQ(ogolna->TekstXML(), wlasna->TekstXML());
+  EXPECT_TRUE(ogolna->Serializuj() == inny);
+}
+
+TEST_F(Pit37WZestawieniu, WyslanaPodpisanaDanymiBezKwotyWPlikuPotwierdzaSieSkrotem) {
+  EDeklaracja& e = EDek(*z);
+  e.oWysylka->cDokumentPodpisany = PodpisanyDanymi(e);
+  e.oWysylka->nRodzajPodpisu = 2;
+  e.oWysylka->nStatus = 2;
+  e.oWysylka->cPV_RefID = "REF-42";
+  const std::string bajty = Zapisz(*z, "wyslana.pit");
+  for (const std::string& zakazany : {std::string("98765"), std::string("DaneAutoryzujace"),
+                                     e.oWysylka->cDokumentPodpisany.substr(0, 40)})
+    EXPECT_EQ(bajty.find(zakazany), std::string::npos) << zakazany;
+
+  EDeklaracja& o = EDek(Wczytaj("wyslana.pit"));
+  EXPECT_EQ(o.oWysylka->nStatus, 2);
+  EXPECT_TRUE(o.oWysylka->cDokumentPodpisany.empty());
+  EXPECT_EQ(o.oWysylka->cSkrotDokumentu, SkrotMD5(podpisany_));
+  // A receipt of the document as it was sent still confirms it; one of another does not.
+  const auto upo = PotwierdzenieUPO::Czytaj("<Potwierdzenie><NumerReferencyjny>REF-42</NumerReferencyjny>"
+                                            "<SkrotZlozonejStruktury>[" + SkrotMD5(podpisany_) +
+                                            "]</SkrotZlozonejStruktury></Potwierdzenie>");
+  EXPECT_EQ(SprawdzUPOSkrotem(upo, o.oWysylka->cPV_RefID, o.oWysylka->cSkrotDokumentu), ZgodnoscUPO::Zgodne);
+  EXPECT_EQ(SprawdzUPOSkrotem(upo, o.oWysylka->cPV_RefID, SkrotMD5(e.TekstXML())), ZgodnoscUPO::InnySkrot);
+}
+
+TEST_F(Pit37WZestawieniu, PodpisanaDanymiNiewyslanaWracaNiepodpisana) {
+  const fs::path slad = katalog_ / "slad.txt";
+  DIAGNOSTYKA().ustawPlik(slad);
+  DIAGNOSTYKA().wlacz();
+  EDeklaracja& e = EDek(*z);
+  e.oWysylka->cDokumentPodpisany = PodpisanyDanymi(e);
+  e.oWysylka->nRodzajPodpisu = 2;
+  e.oWysylka->nStatus = 1;
+  const std::string bajty = Zapisz(*z, "podpisana.pit");
+  EXPECT_EQ(bajty.find("98765"), std::string::npos);
+
+  EDeklaracja& o = EDek(Wczytaj("podpisana.pit"));
+  EXPECT_EQ(o.oWysylka->nStatus, 0);
+  EXPECT_EQ(o.oWysylka->nRodzajPodpisu, 0);
+  EXPECT_TRUE(o.oWysylka->cDokumentPodpisany.empty());
+  EXPECT_EQ(o.oWysylka->PobierzStatusDoListy(), "");
+  DIAGNOSTYKA().wlacz(false);
+  const std::string sladTekst = CzytajBajty(slad);
+  EXPECT_NE(sladTekst.find("należy podpisać ponownie"), std::string::npos) << sladTekst;
+  EXPECT_EQ(sladTekst.find("98765"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace qv::test
