@@ -263,25 +263,34 @@ QVGrupaZakladek& QVGrupaZakladek::ustawAktywna(KontenerStrony* zakladka) {
   return *this;
 }
 
+void QVGrupaZakladek::pokazStrone(int n) {
+  if (przejdz) {
+    auto p = przejdz;  // the engine may replace the bar while it switches
+    p(n);
+  } else {
+    ustawAktywna(zakladki_[static_cast<std::size_t>(n - 1)]);
+  }
+}
+
 QVGrupaZakladek& QVGrupaZakladek::pierwsza() {
-  if (!zakladki_.empty() && NumerWybranejZakladki() != 1) ustawAktywna(zakladki_.front());
+  if (!zakladki_.empty() && NumerWybranejZakladki() != 1) pokazStrone(1);
   return *this;
 }
 
 QVGrupaZakladek& QVGrupaZakladek::poprzednia() {
   int n = NumerWybranejZakladki();
-  if (n > 1 && n <= static_cast<int>(zakladki_.size())) ustawAktywna(zakladki_[static_cast<std::size_t>(n - 2)]);
+  if (n > 1 && n <= static_cast<int>(zakladki_.size())) pokazStrone(n - 1);
   return *this;
 }
 
 QVGrupaZakladek& QVGrupaZakladek::nastepna() {
   int n = NumerWybranejZakladki();
-  if (n < static_cast<int>(zakladki_.size())) ustawAktywna(zakladki_[static_cast<std::size_t>(n)]);
+  if (n < static_cast<int>(zakladki_.size())) pokazStrone(n + 1);
   return *this;
 }
 
 QVGrupaZakladek& QVGrupaZakladek::ostatnia() {
-  if (NumerWybranejZakladki() < static_cast<int>(zakladki_.size())) ustawAktywna(zakladki_.back());
+  if (NumerWybranejZakladki() < static_cast<int>(zakladki_.size())) pokazStrone(static_cast<int>(zakladki_.size()));
   return *this;
 }
 

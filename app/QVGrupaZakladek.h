@@ -47,6 +47,10 @@ class QVGrupaZakladek {
   QVGrupaZakladek& usunWszystkie();
   QVGrupaZakladek& dostosuj();
   QVGrupaZakladek& ustawAktywna(KontenerStrony* zakladka);
+  // When set, paging (the strip's buttons, Page Up and Page Down) asks it to show page n
+  // instead of switching by itself, so that the form engine passes the page left into the data
+  // and activates the one shown whether or not the window system moves the focus.
+  std::function<void(int n)> przejdz;
   QVGrupaZakladek& pierwsza();
   QVGrupaZakladek& poprzednia();
   QVGrupaZakladek& nastepna();
@@ -81,6 +85,7 @@ class QVGrupaZakladek {
 
  private:
   void pokazNumer();
+  void pokazStrone(int n);
   void ulozPanele(bool zDeklaracja);
 
   QPoint odstepPaneli_;

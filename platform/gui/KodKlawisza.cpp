@@ -18,10 +18,10 @@ int KodKlawisza(const QKeyEvent& e) {
     case Qt::Key_Up: return K_UP;
     case Qt::Key_Right: return K_RIGHT;
     case Qt::Key_Down: return K_DOWN;
-    case Qt::Key_Insert: return K_INS;
+    case Qt::Key_Insert: return mod.testFlag(Qt::ShiftModifier) ? K_SH_INS : K_INS;
     case Qt::Key_Delete: return K_DEL;
     case Qt::Key_Return:
-    case Qt::Key_Enter: return K_ENTER;
+    case Qt::Key_Enter: return ctrl ? K_CTRL_ENTER : K_ENTER;
     case Qt::Key_Escape: return K_ESC;
     case Qt::Key_Backspace: return K_BS;
     case Qt::Key_Backtab: return K_SH_TAB;

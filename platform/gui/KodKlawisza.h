@@ -3,8 +3,10 @@
 // control code (Ctrl+A 1 ... Ctrl+Z 26), a character is its Unicode code point, and the
 // other keys are 65536 + the key's virtual-key number (Page Up 65569, Page Down 65570,
 // End 65571, Home 65572, Left 65573, Up 65574, Right 65575, Down 65576, Insert 65581,
-// Delete 65582, F1 65648 ... F12 65659). Enter 13, Esc 27, Backspace 8, Tab 9; Shift+Tab is
-// 65536 + 9 + 0x100 (65801). 0: a key with no code (a bare modifier).
+// Delete 65582, F1 65648 ... F12 65659). Enter 13, Esc 27, Backspace 8, Tab 9. Shift adds
+// 0x20000 and Ctrl 0x40000 where the form pages tell the combination apart: Shift+Tab 131081,
+// Shift+Insert 196653, Ctrl+Enter 327693 (the form engine's own table, KodyKlawiszy.h, gives the
+// same). 0: a key with no code (a bare modifier).
 
 class QKeyEvent;
 
@@ -28,7 +30,9 @@ inline constexpr int K_ENTER = 13;
 inline constexpr int K_ESC = 27;
 inline constexpr int K_BS = 8;
 inline constexpr int K_TAB = 9;
-inline constexpr int K_SH_TAB = 65801;
+inline constexpr int K_SH_TAB = 131081;
+inline constexpr int K_SH_INS = 196653;
+inline constexpr int K_CTRL_ENTER = 327693;
 
 int KodKlawisza(const QKeyEvent& e);
 

@@ -1,0 +1,514 @@
+#include "app/SilnikFormularzyOkna.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTime>
+#include <cmath>
+
+#include "app/Okno.h"
+#include "app/QVGrupaZakladek.h"
+#include "app/StanProgramu.h"
+#include "forms/engine/Formularz.h"
+#include "forms/engine/FormularzSrodowisko.h"
+#include "forms/engine/Klawiatura.h"
+#include "forms/engine/OknoFormularza.h"
+#include "forms/engine/StanSilnika.h"
+#include "platform/draw/PlotnoQt.h"
+#include "platform/gui/DpiScale.h"
+
+namespace qv {
+
+namespace {
+
+class ZakladkiOkna;
+
+// What the form area's page widgets paint and where they are: the tab bar of the open form,
+// the off-screen bitmaps of the pages (made once per run) and the main window.
+struct StanOkna {
+  QPointer<Okno> okno;
+  std::weak_ptr<ZakladkiOkna> zakladki;
+  std::unique_ptr<BitmapaQt> bitmapa, bitmapaSum;
+};
+StanOkna& Okna() {
+  static StanOkna s;
+  return s;
+}
+
+// The drawing surface of one page container: it paints the window surface the engine copies
+// the page into, and hands the mouse to the engine. It takes no focus itself: a click gives the
+// focus to its container, whose focus callback is the page's.
+class PowierzchniaStrony : public QWidget {
+ public:
+  PowierzchniaStrony(ZakladkiOkna& zakladki, int zz, QWidget* rodzic);
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+  void mouseDoubleClickEvent(QMouseEvent* e) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
+  void resizeEvent(QResizeEvent*) override;
+
+ private:
+  // The engine counts window positions from the lower left corner.
+  Punkt pozycja(const QPointF& p) const { return Punkt{p.x(), height() - 1 - p.y()}; }
+  // A page of a form closed already waits for its deletion: it forwards nothing.
+  bool biezaca() const;
+  QPointer<ZakladkiOkna> zakladki_;
+  int zz_;
+  QPointF wcisniecie_;
+  bool moznaKlik_ = false;
+};
+
+// The engine's tab bar over the main window's: the pages live in QVGrupaZakladek's containers
+// under its strip, the scroll bars of the canvas in the form area over the shown container.
+class ZakladkiOkna : public QObject, public ZakladkiFormularza {
+ public:
+  explicit ZakladkiOkna(Okno& okno);
+  ~ZakladkiOkna() override;
+
+  int wybrana() const override {
+    return grupa_->Zakladka().empty() ? 0 : grupa_->NumerWybranejZakladki();
+  }
+  int liczba() const override { return static_cast<int>(grupa_->Zakladka().size()); }
+  Rozmiar realSize() const override {
+    const QSize r = grupa_->RealSize();
+    return Rozmiar{double(std::max(0, r.width())), double(std::max(0, r.height()))};
+  }
+  void formularz(const std::string& tytul, int stron) override;
+  void dostosuj() override;
+  void usunWszystkie() override;
+  void UstawAktywna(int n) override;
+  bool maFocus(int n) const override { return fokus_ == n; }
+  void dajFocus(int n) override;
+  void odswiez(int n) override;
+  void ustawWskaznik(int n, int wskaznik) override;
+
+  BitmapaQt* powierzchnia() const { return powierzchnia_.get(); }
+  Plotno* utworzPowierzchnie();
+  void zniszczPowierzchnie() { powierzchnia_.reset(); }
+  // A container changed its size (the main window laid the form area out again).
+  void poZmianieRozmiaru(int zz);
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override;
+
+ private:
+  KontenerStrony* kontener(int n) const {
+    const auto& z = grupa_->Zakladka();
+    return n >= 1 && n <= static_cast<int>(z.size()) ? z[static_cast<std::size_t>(n - 1)] : nullptr;
+  }
+  void naFocus(int zz, bool zyskany);
+  void ulozSuwaki();
+
+  std::shared_ptr<QVGrupaZakladek> grupa_;
+  QPointer<Okno> okno_;
+  std::vector<QPointer<PowierzchniaStrony>> powierzchnie_;
+  std::unique_ptr<BitmapaQt> powierzchnia_;
+  QPointer<QScrollBar> suwakH_, suwakV_;
+  int fokus_ = 0;
+  bool przelaczanie_ = false;
+  bool synchronizacja_ = false;
+};
+
+// ---- page surface ------------------------------------------------------------------------------
+
+PowierzchniaStrony::PowierzchniaStrony(ZakladkiOkna& zakladki, int zz, QWidget* rodzic)
+    : QWidget(rodzic), zakladki_(&zakladki), zz_(zz) {
+  setFocusPolicy(Qt::NoFocus);
+  setMouseTracking(true);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setObjectName(QStringLiteral("PowierzchniaStrony"));
+}
+
+bool PowierzchniaStrony::biezaca() const {
+  return zakladki_ && OKNO().ZFormularz.get() == static_cast<ZakladkiFormularza*>(zakladki_.data());
+}
+
+void PowierzchniaStrony::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  if (BitmapaQt* b = biezaca() ? zakladki_->powierzchnia() : nullptr)
+    p.drawImage(0, 0, b->obraz());
+  else
+    p.fillRect(rect(), Qt::white);
+}
+
+void PowierzchniaStrony::mousePressEvent(QMouseEvent* e) {
+  if (!biezaca()) return;
+  if (e->button() == Qt::LeftButton) {
+    wcisniecie_ = e->position();
+    moznaKlik_ = true;
+    OKNO().LewyWcisniety(zz_, pozycja(e->position()));
+  } else if (e->button() == Qt::RightButton) {
+    OKNO().PrawyWcisniety(zz_);
+  }
+}
+
+void PowierzchniaStrony::mouseReleaseEvent(QMouseEvent* e) {
+  if (e->button() != Qt::LeftButton || !biezaca()) return;
+  OKNO().LewyPuszczony(zz_, pozycja(e->position()));
+  // A press and release on the same spot is a click; dragging the page is not.
+  const QPointF d = e->position() - wcisniecie_;
+  if (moznaKlik_ && std::abs(d.x()) + std::abs(d.y()) <= 4) OKNO().LewyKlik(zz_, pozycja(e->position()));
+  moznaKlik_ = false;
+}
+
+void PowierzchniaStrony::mouseDoubleClickEvent(QMouseEvent* e) {
+  if (e->button() != Qt::LeftButton || !biezaca()) return;
+  OKNO().LewyPuszczony(zz_, pozycja(e->position()));
+  moznaKlik_ = false;
+}
+
+void PowierzchniaStrony::mouseMoveEvent(QMouseEvent* e) {
+  if (biezaca()) OKNO().Ruch(zz_, pozycja(e->position()));
+}
+
+void PowierzchniaStrony::resizeEvent(QResizeEvent*) {
+  if (biezaca()) zakladki_->poZmianieRozmiaru(zz_);
+}
+
+// ---- tab bar -----------------------------------------------------------------------------------
+
+ZakladkiOkna::ZakladkiOkna(Okno& okno)
+    : grupa_(std::make_shared<QVGrupaZakladek>(&okno, okno.drawingArea())), okno_(&okno) {
+  QWidget* obszar = okno.drawingArea();
+  suwakH_ = new QScrollBar(Qt::Horizontal, obszar);
+  suwakV_ = new QScrollBar(Qt::Vertical, obszar);
+  suwakH_->hide();
+  suwakV_->hide();
+  auto podlacz = [this](QScrollBar* b, bool poziomy) {
+    connect(b, &QScrollBar::valueChanged, this, [this, poziomy](int v) {
+      if (synchronizacja_) return;
+      auto& s = poziomy ? OKNO().oScrH : OKNO().oScrV;
+      if (!s) return;
+      s->ustawPozycje(v);
+      s->przewin(7);
+    });
+  };
+  podlacz(suwakH_, true);
+  podlacz(suwakV_, false);
+  // Paging through the strip or the keys goes through the engine's switch of pages.
+  grupa_->przejdz = [this](int n) { UstawAktywna(n); };
+  // The main window lays the form area out through the program state's bar.
+  Stan().formularz.ZFormularz = grupa_;
+}
+
+ZakladkiOkna::~ZakladkiOkna() {
+  if (Stan().formularz.ZFormularz == grupa_) Stan().formularz.ZFormularz.reset();
+  grupa_->przejdz = nullptr;
+  delete suwakH_.data();
+  delete suwakV_.data();
+}
+
+void ZakladkiOkna::formularz(const std::string& tytul, int stron) {
+  grupa_->formularz(tytul, stron);
+  powierzchnie_.clear();
+  for (int n = 1; n <= liczba(); ++n) {
+    KontenerStrony* k = kontener(n);
+    auto* p = new PowierzchniaStrony(*this, n, k);
+    p->setGeometry(k->rect());
+    p->show();  // made after its container: not shown with it by itself
+    powierzchnie_.emplace_back(p);
+    k->naFocus = [this, n] { naFocus(n, true); };
+    k->installEventFilter(this);
+  }
+  fokus_ = 0;
+  Stan().formularz.JestFormularz = STAN().JestFormularz();
+  if (okno_ && okno_->pustyObszar) okno_->pustyObszar->hide();
+  if (suwakH_) suwakH_->raise();
+  if (suwakV_) suwakV_->raise();
+}
+
+void ZakladkiOkna::dostosuj() {
+  grupa_->dostosuj();
+  poZmianieRozmiaru(wybrana());
+}
+
+void ZakladkiOkna::poZmianieRozmiaru(int zz) {
+  if (zz == 0 || zz != wybrana()) return;
+  if (powierzchnia_ && powierzchnia_->rozmiar() != realSize() && OKNO().ZFormularz.get() == this) {
+    SRODOWISKOFORMULARZY().oPSForm = utworzPowierzchnie();
+    // The new surface is empty: the shown page is copied into it again from its bitmap.
+    if (Formularz* f = OknoFormularza::Strona(zz)) {
+      scrolle(*f, zz);
+      pokaz(*f, zz, false);
+    }
+  } else {
+    OKNO().Zmieniono(zz);
+  }
+  ulozSuwaki();
+}
+
+void ZakladkiOkna::usunWszystkie() {
+  fokus_ = 0;
+  powierzchnie_.clear();
+  // The containers go later (one may be handling an event now); until then they are inert.
+  for (int i = 1; i <= liczba(); ++i) {
+    kontener(i)->naFocus = nullptr;
+    kontener(i)->removeEventFilter(this);
+  }
+  grupa_->usunWszystkie();
+  if (suwakH_) suwakH_->hide();
+  if (suwakV_) suwakV_->hide();
+  if (okno_ && okno_->pustyObszar) okno_->pustyObszar->show();
+}
+
+void ZakladkiOkna::UstawAktywna(int n) {
+  KontenerStrony* nowa = kontener(n);
+  const int stara = wybrana();
+  if (nowa == nullptr || n == stara) return;
+  przelaczanie_ = true;
+  grupa_->ustawAktywna(nowa);
+  przelaczanie_ = false;
+  // The focus callbacks of both pages, whether or not the window system moved the focus.
+  if (fokus_ == stara && stara != 0) {
+    fokus_ = 0;
+    OKNO().UtrataFocusu(stara);
+  }
+  fokus_ = n;
+  OKNO().ZyskanieFocusu(n);
+  ulozSuwaki();
+}
+
+void ZakladkiOkna::dajFocus(int n) {
+  KontenerStrony* k = kontener(n);
+  if (!k) return;
+  przelaczanie_ = true;
+  k->setFocus(Qt::MouseFocusReason);
+  przelaczanie_ = false;
+  if (fokus_ != n) {
+    const int stara = fokus_;
+    fokus_ = n;
+    if (stara != 0) OKNO().UtrataFocusu(stara);
+    OKNO().ZyskanieFocusu(n);
+  }
+}
+
+void ZakladkiOkna::naFocus(int zz, bool zyskany) {
+  // The event loop gives the page the focus back when the main window gets it: the page is
+  // shown already and only takes the keys again.
+  StanFormularza& f = Stan().formularz;
+  if (zyskany && f.TylkoUstawFocus) {
+    f.TylkoUstawFocus = false;
+    if (zz == wybrana() && STAN().JestFormularz()) {
+      fokus_ = zz;
+      OKNO().TylkoUstawFocus = true;
+      OKNO().ZyskanieFocusu(zz);
+    }
+    return;
+  }
+  if (przelaczanie_) return;
+  if (zyskany && fokus_ != zz && zz == wybrana()) {
+    fokus_ = zz;
+    OKNO().ZyskanieFocusu(zz);
+  } else if (!zyskany && fokus_ == zz) {
+    fokus_ = 0;
+    OKNO().UtrataFocusu(zz);
+  }
+}
+
+bool ZakladkiOkna::eventFilter(QObject* o, QEvent* e) {
+  if (e->type() == QEvent::FocusOut) {
+    for (int n = 1; n <= liczba(); ++n)
+      if (o == kontener(n)) naFocus(n, false);
+  } else if (e->type() == QEvent::Resize) {
+    // The surface fills its container at once (not on a later layout pass), so the page is
+    // copied at the size the engine takes from the bar.
+    for (int n = 1; n <= static_cast<int>(powierzchnie_.size()); ++n)
+      if (o == kontener(n))
+        if (auto& p = powierzchnie_[static_cast<std::size_t>(n - 1)]) p->setGeometry(kontener(n)->rect());
+  } else if (e->type() == QEvent::KeyPress) {
+    // Tab and Shift+Tab move between the page's fields (the event loop has handed the key to
+    // the page already); Qt's focus chain must not take the focus off the page as well.
+    const auto* k = static_cast<QKeyEvent*>(e);
+    if ((k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) &&
+        !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+      return true;
+  }
+  return false;
+}
+
+void ZakladkiOkna::odswiez(int n) {
+  ulozSuwaki();
+  if (n >= 1 && n <= static_cast<int>(powierzchnie_.size()))
+    if (auto& p = powierzchnie_[static_cast<std::size_t>(n - 1)]) p->update();
+}
+
+void ZakladkiOkna::ustawWskaznik(int n, int wskaznik) {
+  if (n >= 1 && n <= static_cast<int>(powierzchnie_.size()))
+    if (auto& p = powierzchnie_[static_cast<std::size_t>(n - 1)])
+      p->setCursor(wskaznik == 4 ? Qt::ClosedHandCursor : Qt::ArrowCursor);
+}
+
+void ZakladkiOkna::ulozSuwaki() {
+  KontenerStrony* k = kontener(wybrana());
+  synchronizacja_ = true;
+  auto uloz = [k](QScrollBar* b, const std::shared_ptr<SuwakModel>& m) {
+    if (!b) return;
+    if (!k || !m || !m->widoczny) {
+      b->hide();
+      return;
+    }
+    const Prostokat g = m->geometria;
+    // The model's geometry counts from the container's lower left corner.
+    const QPoint o = k->geometry().topLeft();
+    b->setGeometry(o.x() + int(g.x1), o.y() + int(k->height() - g.y2), int(g.szerokosc()), int(g.wysokosc()));
+    b->setRange(m->zakresOd(), std::max(m->zakresOd(), m->zakresDo()));
+    b->setPageStep(std::max(1, m->rozmiarSuwaka));
+    b->setValue(m->pozycja());
+    b->show();
+    b->raise();
+  };
+  uloz(suwakH_, OKNO().oScrH);
+  uloz(suwakV_, OKNO().oScrV);
+  synchronizacja_ = false;
+}
+
+Plotno* ZakladkiOkna::utworzPowierzchnie() {
+  const Rozmiar r = realSize();
+  powierzchnia_ = std::make_unique<BitmapaQt>(std::max(1, int(r.w)), std::max(1, int(r.h)));
+  return &powierzchnia_->plotno();
+}
+
+// A scroll bar of the canvas as the program state offers it (the event loop turns the vertical
+// one with the mouse wheel): the engine's model of the open form.
+class SuwakSilnika : public SuwakObszaruFormularza {
+ public:
+  explicit SuwakSilnika(bool poziomy) : poziomy_(poziomy) {}
+  int pozycja() const override { return model() ? model()->pozycja() : 0; }
+  bool ustawPozycje(int p) override {
+    if (!model()) return false;
+    model()->ustawPozycje(p);
+    return true;  // the model holds the position inside its range itself
+  }
+  int rozmiarSuwaka() const override { return model() ? model()->rozmiarSuwaka : 0; }
+  void przewin(int polecenie) override {
+    if (model()) model()->przewin(polecenie);
+    // The bar on screen follows the position the wheel gave the model.
+    if (auto z = Okna().zakladki.lock(); z && z->wybrana() > 0) z->odswiez(z->wybrana());
+  }
+
+ private:
+  SuwakModel* model() const { return (poziomy_ ? OKNO().oScrH : OKNO().oScrV).get(); }
+  bool poziomy_;
+};
+
+}  // namespace
+
+void PodlaczSilnikFormularzy(StanProgramu& s, Okno& okno) {
+  auto& q = Okna();
+  q.okno = &okno;
+  auto& o = OKNO();
+  o.TworzZakladki = [] {
+    // The bar of the previous form has lost its tabs already; it goes when the engine lets
+    // go of it, after the new one has taken the program state's place.
+    Okno* w = Okna().okno;
+    if (!w) return std::shared_ptr<ZakladkiFormularza>{};
+    auto z = std::make_shared<ZakladkiOkna>(*w);
+    Okna().zakladki = z;
+    z->dostosuj();
+    SRODOWISKOFORMULARZY().oPSForm = z->utworzPowierzchnie();
+    return std::static_pointer_cast<ZakladkiFormularza>(z);
+  };
+  // The window surface belongs to the tab bar made for the form (its size is the bar's), so
+  // it is made with the bar.
+  o.UtworzPSForm = [] { return static_cast<Plotno*>(nullptr); };
+  o.ZniszczPSForm = [] {
+    if (auto z = Okna().zakladki.lock()) z->zniszczPowierzchnie();
+    Stan().formularz.JestFormularz = false;
+  };
+  o.UtworzBitmapy = [](double w, double h, double ws, double hs) {
+    auto& b = Okna();
+    b.bitmapa = std::make_unique<BitmapaQt>(int(std::ceil(w)), int(std::ceil(h)));
+    b.bitmapaSum = std::make_unique<BitmapaQt>(int(std::ceil(ws)), int(std::ceil(hs)));
+    SRODOWISKOFORMULARZY().oBitmap = b.bitmapa.get();
+    SRODOWISKOFORMULARZY().oBitmapSum = b.bitmapaSum.get();
+  };
+  o.ZniszczBitmapy = [] {
+    SRODOWISKOFORMULARZY().oBitmap = nullptr;
+    SRODOWISKOFORMULARZY().oBitmapSum = nullptr;
+    Okna().bitmapa.reset();
+    Okna().bitmapaSum.reset();
+  };
+  o.UaktualnijTlo = [] {
+    if (Okno* w = Okna().okno) w->UaktualnijTlo();
+  };
+  o.SchowekCzytaj = [] { return QGuiApplication::clipboard()->text().toStdString(); };
+  o.SchowekPisz = [](const std::string& t) { QGuiApplication::clipboard()->setText(QString::fromStdString(t)); };
+  o.Zegar = [] { return QTime::currentTime().msecsSinceStartOfDay() / 1000.0; };
+  o.ZestawZainicjalizowany = [] { return Stan().zestawOtwarty(); };
+  if (QScreen* ekran = QGuiApplication::primaryScreen()) o.SzerokoscPulpitu = ekran->size().width();
+  o.nScale = DpiScale::nScale();
+  SRODOWISKOFORMULARZY().SCROLLGRUBOSC = DpiScale::Scale(20);
+
+  // The main window's side of the open form: the keys of the event loop go to the page that
+  // has them, the wheel turns the canvas's vertical bar.
+  StanFormularza& f = s.formularz;
+  f.ObslugaKlawiatury = [](int kod) { OKNO().Klawisz(kod); };
+  f.oScrH = std::make_shared<SuwakSilnika>(true);
+  f.oScrV = std::make_shared<SuwakSilnika>(false);
+
+  PunktyWejscia& p = s.punkty;
+  p.FORMULARZEINIT = [] {
+    OKNO().FORMULARZEINIT();
+    Stan().formularz.JestFormularz = false;
+  };
+  p.STWORZBITMAPYFORMULARZY = [] { OKNO().STWORZBITMAPYFORMULARZY(); };
+  p.ZakonczenieFormularza = [] { OKNO().ZakonczenieFormularza(); };
+  p.UruchomFormularzAktualny = [] { OKNO().UruchomFormularzAktualny(); };
+  // The start-up has passed both points before the parts are put together; the engine starts
+  // from them now, before any set is opened.
+  p.FORMULARZEINIT();
+  p.STWORZBITMAPYFORMULARZY();
+
+  // The window goes before the engine's statics: nothing may be left pointing into it.
+  QObject::connect(&okno, &QObject::destroyed, [] {
+    auto& w = OKNO();
+    w.ZFormularz.reset();
+    Stan().formularz.ZFormularz.reset();
+    Okna().zakladki.reset();
+  });
+}
+
+void OtworzZakladkiFormularza(const std::string& tytul, int stron) {
+  OKNO().TWORZGRUPEZAKLADEK();
+  OKNO().formularz(tytul, stron);
+}
+
+std::optional<double> SzerokoscZakladekFormularza() {
+  if (!OKNO().ZFormularz) return std::nullopt;
+  return OKNO().RealSize().w;
+}
+
+void PodlaczZbudowaneStrony() {
+  auto& o = OKNO();
+  for (int n = 1; n <= STAN().Filosc(); ++n)
+    if (Formularz* f = OknoFormularza::Strona(n)) o.PodlaczStrone(*f, n);
+  o.utworzono();
+  if (o.ZFormularz) o.ZFormularz->dostosuj();
+}
+
+void PokazPierwszaStrone() {
+  Formularz* f = OknoFormularza::Strona(1);
+  if (!f) return;
+  Aktywuj(*f, 1);
+  // The keys go to page 1 until another page takes the focus.
+  OKNO().ObslugaKlawiatury = [](int kod) {
+    if (Formularz* s = OknoFormularza::Strona(1)) Klawiatura(*s, kod, 1);
+    return 1;
+  };
+}
+
+void PokazKopieFormularza(int nr, int ile, std::function<void()> poprzedni, std::function<void()> nastepny,
+                          std::function<void()> nowy) {
+  if (auto& g = Stan().formularz.ZFormularz) g->deklaracja(nr, ile, std::move(poprzedni), std::move(nastepny), std::move(nowy));
+}
+
+}  // namespace qv

@@ -1,0 +1,289 @@
+// The form window in the program's own main window, connected as the program connects it: a
+// saved set with PIT-37 is opened, PIT-37 is chosen in the forms tree, an amount is typed on
+// page 2 with the keyboard through the event loop, the tax on page 4 follows in the form
+// data and on the page, and the amount survives closing the form, saving and reopening the
+// set. The page must really be drawn in the form area, not only exist in the data.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QLabel>
+#include <QKeyEvent>
+#include <QTest>
+#include <QTreeWidget>
+#include <cstdlib>
+#include <string>
+
+#include "AplikacjaTestowa.h"
+#include "app/Okno.h"
+#include "app/PetlaZdarzen.h"
+#include "app/Polaczenia.h"
+#include "app/QVGrupaZakladek.h"
+#include "app/StanProgramu.h"
+#include "forms/engine/CPole.h"
+#include "forms/engine/Formularz.h"
+#include "forms/engine/FormularzDane.h"
+#include "forms/engine/KodyKlawiszy.h"
+#include "forms/engine/OknoFormularza.h"
+#include "forms/engine/StanSilnika.h"
+#include "forms/set/FormularzZestawienie.h"
+#include "forms/set/SerializatorAplikacji.h"
+#include "platform/core/Liczba.h"
+#include "platform/gui/DpiScale.h"
+#include "platform/gui/KodKlawisza.h"
+#include "platform/ui/Komunikaty.h"
+#include "tests/pomocnicze/TymczasowyKatalog.h"
+
+namespace qv {
+namespace {
+
+// Where a key goes as the user presses it: the widget with the focus, else the window.
+QWidget* celKlawisza(QWidget& okno) {
+  QWidget* w = QApplication::focusWidget();
+  return w ? w : &okno;
+}
+
+void nacisnij(QWidget& okno, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+  QTest::keyClick(celKlawisza(okno), k, m);
+  QApplication::processEvents();
+}
+
+Formularz& strona(int n) {
+  Formularz* f = OknoFormularza::Strona(n);
+  if (!f) throw std::logic_error("page " + std::to_string(n) + " is not built");
+  return *f;
+}
+
+Liczba naStronie(int n, int pole) { return WartoscLiczbowa(strona(n).Pole(pole)->trescwidoczna()); }
+
+QTreeWidgetItem* pozycjaDrzewa(QTreeWidget& t, const QString& tekst) {
+  const auto znalezione = t.findItems(tekst, Qt::MatchExactly | Qt::MatchRecursive);
+  return znalezione.isEmpty() ? nullptr : znalezione.front();
+}
+
+// Pixels of the page's light grey (its position labels) inside the shown page container, as
+// the window shows it; the picture is kept for a look at it.
+int pikseleKoloruFormularza(Okno& okno, const std::string& png) {
+  auto& g = *Stan().formularz.ZFormularz;
+  QWidget* kontener = g.Wybrana();
+  if (!kontener || !kontener->isVisible()) return 0;
+  const QImage obraz = okno.grab().toImage();
+  obraz.save(QString::fromStdString(png));
+  const QRect r(kontener->mapTo(&okno, QPoint(0, 0)), kontener->size());
+  int ile = 0;
+  for (int y = r.top(); y <= r.bottom(); ++y)
+    for (int x = r.left(); x <= r.right(); ++x)
+      if (obraz.pixelColor(x, y) == QColor(217, 217, 217)) ++ile;
+  return ile;
+}
+
+TEST(OknoFormularzaProgramu, Pit37WpisanyKlawiaturaPrzeliczonyIZapisany) {
+  TymczasowyKatalog katalog;
+  AplikacjaTestowa();
+  DpiScale::resetuj();
+  DpiScale::ustawUseSystemSettings(false);
+  DpiScale::ustawNScale(1.0);
+  ResetujStan();
+  STAN().Resetuj();
+  auto komunikaty = std::make_shared<KomunikatyNagrywane>();
+  UstawKomunikaty(komunikaty);
+  FiltrZdarzen filtr;  // the program's event loop: keys, wheel and focus for the page
+  qApp->installEventFilter(&filtr);
+  const std::string plik = katalog / "nowak.pit";
+  {
+    Okno okno(QSize(1000, 700));
+    okno.create(false);
+    Stan().GOkno = &okno;
+    PolaczCzesciProgramu(Stan(), okno);
+    okno.showNormal();
+    okno.resize(1000, 700);
+    okno.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&okno));
+
+    // A set saved earlier: one person filing PIT-37.
+    Serializator& ser = static_cast<SerializatorAplikacji&>(*Stan().Serializator).serializator();
+    auto z = std::make_shared<FormularzZestawienie>();
+    ser.UstawZestawienie(z);
+    z->lPit37[1] = true;
+    ASSERT_TRUE(z->StworzFormularze());
+    ser.zmienNazwe("Nowak");
+    ASSERT_TRUE(ser.Zapisz(plik, true));
+    ASSERT_TRUE(ser.Zamknij());
+    komunikaty->wyczysc();
+
+    // Opening shows the set's main return at once; choosing it in the tree opens it anew.
+    ASSERT_TRUE(Stan().Serializator->otworz(plik));
+    EXPECT_GT(pikseleKoloruFormularza(okno, "/tmp/qv_pit37_otwarcie.png"), 5000);
+    QTreeWidget& drzewo = *okno.menuFormularzy();
+    QTreeWidgetItem* pit37 = pozycjaDrzewa(drzewo, "Pit-37");
+    ASSERT_NE(pit37, nullptr);
+    drzewo.setCurrentItem(nullptr);
+    drzewo.setCurrentItem(pit37);
+    QApplication::processEvents();
+    for (const auto& w : komunikaty->wpisy()) ADD_FAILURE() << w.tekst;
+
+    auto& o = OKNO();
+    ASSERT_TRUE(STAN().JestFormularz());
+    ASSERT_TRUE(Stan().formularz.JestFormularz);
+    ASSERT_TRUE(o.ZFormularz);
+    EXPECT_EQ(o.ZFormularz->liczba(), 5);
+    EXPECT_EQ(o.ZFormularz->wybrana(), 1);
+    EXPECT_EQ(QVGrupaZakladek::kontrolki().oFormularz->text(), "PIT-37");
+    EXPECT_FALSE(okno.pustyObszar->isVisible());
+    FormularzDane* dane = STAN().oAktywnyFormularzDane();
+    ASSERT_NE(dane, nullptr);
+
+    // Page Down to page 2, Tab to the employment revenue (position 52), 50 000 zł typed.
+    nacisnij(okno, Qt::Key_PageDown);
+    ASSERT_EQ(o.ZFormularz->wybrana(), 2);
+    EXPECT_EQ(QVGrupaZakladek::kontrolki().oStrona->text(), "2/5");
+    for (int i = 0; i < 60 && strona(2).aktPole != 19 && o.ZFormularz->wybrana() == 2; ++i)
+      nacisnij(okno, Qt::Key_Tab);
+    ASSERT_EQ(o.ZFormularz->wybrana(), 2);
+    ASSERT_EQ(strona(2).aktPole, 19);
+    QTest::keyClicks(celKlawisza(okno), "50000");
+    nacisnij(okno, Qt::Key_Tab);  // leaving the field hands it to the data
+
+    // 12 % of 50 000 less 3 600 = 2 400 zł, in the data and on page 4.
+    EXPECT_EQ(dane->W(52), Liczba(50000));
+    EXPECT_EQ(dane->W(141), Liczba(2400));
+    nacisnij(okno, Qt::Key_PageDown);
+    nacisnij(okno, Qt::Key_PageDown);
+    ASSERT_EQ(o.ZFormularz->wybrana(), 4);
+    EXPECT_EQ(naStronie(4, 1), Liczba(2400));
+    // The window shows the page: its grey label boxes fill much of the form area.
+    EXPECT_GT(pikseleKoloruFormularza(okno, "/tmp/qv_pit37_strona4.png"), 5000);
+
+    // Closed, saved, reopened: the amount and its tax are the set's.
+    Stan().punkty.ZakonczenieFormularza();
+    EXPECT_FALSE(STAN().JestFormularz());
+    EXPECT_FALSE(Stan().formularz.JestFormularz);
+    ASSERT_TRUE(Stan().Serializator->zapisz());
+    ASSERT_TRUE(Stan().Serializator->zamknij());
+    EXPECT_FALSE(STAN().JestFormularz());
+    ASSERT_TRUE(Stan().Serializator->otworz(plik));
+    ASSERT_TRUE(STAN().JestFormularz());
+    dane = STAN().oAktywnyFormularzDane();
+    ASSERT_NE(dane, nullptr);
+    EXPECT_EQ(dane->W(52), Liczba(50000));
+    EXPECT_EQ(dane->W(141), Liczba(2400));
+    EXPECT_EQ(naStronie(2, 19), Liczba(50000));
+    EXPECT_GT(pikseleKoloruFormularza(okno, "/tmp/qv_pit37_strona1.png"), 5000);
+    for (const auto& w : komunikaty->wpisy())
+      if (w.rodzaj != KomunikatyNagrywane::Rodzaj::Powiadomienie) ADD_FAILURE() << w.tekst;
+
+    ASSERT_TRUE(Stan().Serializator->zamknij());
+    Stan().GOkno = nullptr;
+  }
+  qApp->removeEventFilter(&filtr);
+  EXPECT_FALSE(OKNO().ZFormularz);
+  ResetujStan();
+  STAN().Resetuj();
+  UstawKomunikaty(nullptr);
+}
+
+// The attachments open on the same window from the tree: each with its own title and pages
+// drawn, PIT/O with its copy navigator; the form window reopens the current one by its type.
+TEST(OknoFormularzaProgramu, ZalacznikiOtwieraneZDrzewa) {
+  TymczasowyKatalog katalog;
+  AplikacjaTestowa();
+  DpiScale::resetuj();
+  DpiScale::ustawUseSystemSettings(false);
+  DpiScale::ustawNScale(1.0);
+  ResetujStan();
+  STAN().Resetuj();
+  auto komunikaty = std::make_shared<KomunikatyNagrywane>();
+  UstawKomunikaty(komunikaty);
+  const std::string plik = katalog / "zalaczniki.pit";
+  {
+    Okno okno(QSize(1000, 700));
+    okno.create(false);
+    Stan().GOkno = &okno;
+    PolaczCzesciProgramu(Stan(), okno);
+    okno.showNormal();
+    okno.resize(1000, 700);
+
+    Serializator& ser = static_cast<SerializatorAplikacji&>(*Stan().Serializator).serializator();
+    auto z = std::make_shared<FormularzZestawienie>();
+    ser.UstawZestawienie(z);
+    z->lPit37[1] = true;
+    z->nPit37PitO[1] = 1;
+    z->lPit37OrdZU[1] = true;
+    z->lPitD = true;
+    ASSERT_TRUE(z->StworzFormularze());
+    ASSERT_TRUE(ser.Zapisz(plik, true));
+    ASSERT_TRUE(ser.Zamknij());
+    komunikaty->wyczysc();
+    ASSERT_TRUE(Stan().Serializator->otworz(plik));
+
+    QTreeWidget& drzewo = *okno.menuFormularzy();
+    struct Oczekiwany {
+      const char* wDrzewie;
+      const char* tytul;
+      bool kopie;
+    };
+    for (const Oczekiwany& f : {Oczekiwany{"Pit/O", "PIT/O", true}, Oczekiwany{"Ord-ZU", "ORD-ZU", false},
+                                Oczekiwany{"Pit/D", "PIT/D", false}}) {
+      SCOPED_TRACE(f.wDrzewie);
+      QTreeWidgetItem* pozycja = pozycjaDrzewa(drzewo, f.wDrzewie);
+      ASSERT_NE(pozycja, nullptr);
+      drzewo.setCurrentItem(pozycja);
+      for (const auto& w : komunikaty->wpisy()) ADD_FAILURE() << w.tekst;
+      ASSERT_TRUE(STAN().JestFormularz());
+      EXPECT_EQ(QVGrupaZakladek::kontrolki().oFormularz->text().toStdString().rfind(f.tytul, 0), 0u)
+          << QVGrupaZakladek::kontrolki().oFormularz->text().toStdString();
+      EXPECT_EQ(QVGrupaZakladek::kontrolki().oPanelDeklaracja->isVisible(), f.kopie);
+      EXPECT_EQ(OKNO().ZFormularz->wybrana(), 1);
+      EXPECT_GT(pikseleKoloruFormularza(okno, "/tmp/qv_zalacznik.png"), 2000);
+
+      // Closed and opened again as the form window does after a save: the same form.
+      const FormularzDane* dane = STAN().oAktywnyFormularzDane();
+      Stan().punkty.ZakonczenieFormularza();
+      Stan().punkty.UruchomFormularzAktualny();
+      ASSERT_TRUE(STAN().JestFormularz());
+      EXPECT_EQ(STAN().oAktywnyFormularzDane(), dane);
+      EXPECT_EQ(OKNO().ZFormularz->liczba(), STAN().Filosc());
+    }
+    ASSERT_TRUE(Stan().Serializator->zamknij());
+    Stan().GOkno = nullptr;
+  }
+  ResetujStan();
+  STAN().Resetuj();
+  UstawKomunikaty(nullptr);
+}
+
+// The keys the pages tell apart reach them from the event loop with the codes of the engine's
+// own table (Shift+Tab also in the loop's older form, which the pages take as Shift+Tab).
+TEST(OknoFormularzaProgramu, KodyPetliZgodneZKodamiStron) {
+  AplikacjaTestowa();
+  struct P {
+    int klawisz;
+    Qt::KeyboardModifiers mod;
+    QString tekst;
+  };
+  const P przypadki[] = {
+      {Qt::Key_Return, Qt::ControlModifier, "\r"}, {Qt::Key_Enter, Qt::ControlModifier, "\r"},
+      {Qt::Key_Insert, Qt::ShiftModifier, ""},     {Qt::Key_Tab, Qt::ShiftModifier, ""},
+      {Qt::Key_Backtab, Qt::ShiftModifier, ""},    {Qt::Key_Tab, Qt::NoModifier, "\t"},
+      {Qt::Key_Return, Qt::NoModifier, "\r"},      {Qt::Key_Escape, Qt::NoModifier, ""},
+      {Qt::Key_Backspace, Qt::NoModifier, ""},     {Qt::Key_Delete, Qt::NoModifier, ""},
+      {Qt::Key_Insert, Qt::NoModifier, ""},        {Qt::Key_Up, Qt::NoModifier, ""},
+      {Qt::Key_Down, Qt::NoModifier, ""},          {Qt::Key_Home, Qt::NoModifier, ""},
+      {Qt::Key_End, Qt::NoModifier, ""},           {Qt::Key_PageDown, Qt::NoModifier, ""},
+      {Qt::Key_C, Qt::ControlModifier, "\x03"},    {Qt::Key_V, Qt::ControlModifier, "\x16"},
+      {Qt::Key_5, Qt::NoModifier, "5"},            {Qt::Key_unknown, Qt::NoModifier, "ż"},
+  };
+  for (const auto& p : przypadki) {
+    QKeyEvent e(QEvent::KeyPress, p.klawisz, p.mod, p.tekst);
+    const int strony = klawisz::KodZKlawisza(
+        p.klawisz, {p.mod.testFlag(Qt::ShiftModifier), p.mod.testFlag(Qt::ControlModifier), false},
+        p.tekst.toStdString());
+    EXPECT_EQ(KodKlawisza(e), strony) << p.klawisz << " " << p.mod.toInt();
+  }
+  EXPECT_EQ(klawisz::CtrlEnter, K_CTRL_ENTER);
+  EXPECT_EQ(klawisz::ShiftInsert, K_SH_INS);
+  EXPECT_EQ(klawisz::ShiftTab, K_SH_TAB);
+}
+
+}  // namespace
+}  // namespace qv

@@ -1,0 +1,93 @@
+#include "wizards/KreatorDodajUsunMalzonka.h"
+
+#include <gtest/gtest.h>
+
+#include "forms/set/FormularzZestawienie.h"
+
+namespace qv {
+namespace {
+
+struct Program {
+  std::shared_ptr<FormularzZestawienie> zestaw = std::make_shared<FormularzZestawienie>();
+  std::vector<std::string> wywolania;
+  OtoczenieKreatorow otoczenie() {
+    OtoczenieKreatorow o;
+    o.aktywneZestawienie = [this] { return zestaw.get(); };
+    o.jestFormularz = [] { return true; };
+    o.zakonczenieFormularza = [this] { wywolania.push_back("zakonczenieFormularza"); };
+    o.stworzMenu = [this] { wywolania.push_back("stworzMenu"); };
+    o.uruchomPodstawowy = [this] { wywolania.push_back("UruchomPodstawowy"); };
+    return o;
+  }
+};
+
+void wybierz(Kreator& k, int tryb) {
+  auto* lista = dynamic_cast<PoleWyboru*>(k.oKrok().pola().at(0).get());
+  ASSERT_NE(lista, nullptr);
+  lista->ustawDana(KreatorDodajUsunMalzonka::typSposobuRozliczania(tryb));
+  ASSERT_TRUE(k.Dalej());
+}
+
+TEST(KreatorDodajUsunMalzonka, WspolnieArt6NaWdowy) {
+  Program p;
+  p.zestaw->UstawSklada(2);
+  p.zestaw->lPit37[1] = true;
+  p.zestaw->lPit38[2] = true;
+  KreatorDodajUsunMalzonka k(p.otoczenie());
+  ASSERT_TRUE(k.otwarty());
+  auto* lista = dynamic_cast<PoleWyboru*>(k.oKrok().pola().at(0).get());
+  EXPECT_EQ(lista->pozycje().size(), 4u);
+  EXPECT_EQ(lista->wybrana(), 1u);
+  wybierz(k, 3);
+  EXPECT_EQ(k.oKrok().id(), "Ostrzezenie");
+  EXPECT_EQ(k.oKrok().linie().at(1), "    Małżeństwo wspólnie (zgodnie z art. 6. ust. 2 ustawy)");
+  EXPECT_EQ(k.oKrok().linie().at(3), "    Małżeństwo wspólnie (zgodnie z art. 6a. ust. 1 ustawy)");
+  EXPECT_EQ(p.zestaw->nOpcjaWspolnegoRozliczania, Liczba(1));
+  ASSERT_TRUE(k.Dalej());
+  EXPECT_EQ(p.zestaw->nSklada(), 2);
+  EXPECT_EQ(p.zestaw->nOpcjaWspolnegoRozliczania, Liczba(2));
+  EXPECT_TRUE(p.zestaw->lPit38[2]);
+  EXPECT_EQ(p.wywolania, (std::vector<std::string>{"zakonczenieFormularza", "stworzMenu", "UruchomPodstawowy"}));
+  EXPECT_FALSE(k.moznaWstecz());
+  ASSERT_TRUE(k.Dalej());
+  EXPECT_TRUE(k.zamkniety());
+}
+
+TEST(KreatorDodajUsunMalzonka, OsobnoIZPowrotemNieRuszaDanychMalzonka) {
+  Program p;
+  p.zestaw->nOpcjaWspolnegoRozliczania = Liczba(2);
+  p.zestaw->lPit37[1] = true;
+  {
+    KreatorDodajUsunMalzonka k(p.otoczenie());
+    wybierz(k, 4);
+    ASSERT_TRUE(k.Dalej());
+  }
+  EXPECT_EQ(p.zestaw->nSklada(), 3);
+  EXPECT_EQ(p.zestaw->nOpcjaWspolnegoRozliczania, Liczba(2));
+  p.zestaw->lPit36[2] = true;
+  {
+    KreatorDodajUsunMalzonka k(p.otoczenie());
+    wybierz(k, 1);
+    ASSERT_TRUE(k.Dalej());
+  }
+  EXPECT_EQ(p.zestaw->nSklada(), 1);
+  EXPECT_TRUE(p.zestaw->lPit36[2]);
+
+  // The mode already in force: no warning, no change.
+  p.wywolania.clear();
+  KreatorDodajUsunMalzonka k(p.otoczenie());
+  wybierz(k, 1);
+  EXPECT_EQ(k.oKrok().id(), "Koniec");
+  EXPECT_EQ(k.oKrok().linie(), (std::vector<std::string>{"Nie dokonano zmian."}));
+  EXPECT_TRUE(p.wywolania.empty());
+}
+
+TEST(KreatorDodajUsunMalzonka, BezZestawuNieOtwieraSie) {
+  OtoczenieKreatorow o;
+  o.aktywneZestawienie = [] { return static_cast<FormularzZestawienie*>(nullptr); };
+  EXPECT_FALSE(KreatorDodajUsunMalzonka(o).otwarty());
+  EXPECT_EQ(KreatorDodajUsunMalzonka::typSposobuRozliczania(7), "Małżeństwo osobno");
+}
+
+}  // namespace
+}  // namespace qv

@@ -1,0 +1,78 @@
+// The new-set wizard through the document controller's seam, as the "Nowy" command runs it:
+// modally, over Qt, offscreen.
+#include "wizards/KreatoryProgramu.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include "forms/set/FormularzZestawienie.h"
+#include "tests/wizards/AplikacjaTestowa.h"
+#include "forms/set/Serializator.h"
+#include "wizards/OknoKreatora.h"
+
+namespace qv {
+namespace {
+
+void kliknijRadio(QWidget* okno, const char* nazwa) {
+  auto* r = okno->findChild<QRadioButton*>(nazwa);
+  ASSERT_NE(r, nullptr);
+  QTest::mouseClick(r, Qt::LeftButton, {}, QPoint(8, r->height() / 2));
+  QTest::mouseClick(okno->findChild<QPushButton*>("Dalej"), Qt::LeftButton);
+}
+
+TEST(KreatoryProgramu, NowyZestawPrzezSerializator) {
+  test::AplikacjaTestowa();
+  OtoczenieSerializatora os;
+  os.teraz = [] { return std::string("2026.01.02 03:04:05"); };
+  auto ser = std::make_shared<Serializator>(os);
+  PodlaczKreatoryZestawu(ser, {});
+  ASSERT_TRUE(ser->otoczenie().oknoNowegoZestawu);
+
+  bool przeszedl = false;
+  QTimer::singleShot(0, [&] {
+    QWidget* okno = QApplication::activeModalWidget();
+    ASSERT_NE(dynamic_cast<OknoKreatora*>(okno), nullptr);
+    kliknijRadio(okno, "Tak");
+    kliknijRadio(okno, "Nie");
+    auto* t = okno->findChild<QTreeWidget*>("PomocnikKreatoraZestawienia");
+    ASSERT_NE(t, nullptr);
+    const auto l = t->findItems("PIT-38 [dodaj]", Qt::MatchExactly | Qt::MatchRecursive);
+    ASSERT_EQ(l.size(), 1);
+    const QRect r = t->visualItemRect(l.front());
+    QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, QPoint(r.left() + 20, r.center().y()));
+    QTest::mouseClick(okno->findChild<QPushButton*>("Dalej"), Qt::LeftButton);
+    przeszedl = true;
+  });
+  ser->Nowy();
+  ASSERT_TRUE(przeszedl);
+  ASSERT_NE(ser->zestawienie(), nullptr);
+  EXPECT_TRUE(ser->zestawienie()->Zainicjalizowany());
+  EXPECT_TRUE(ser->zestawienie()->lPit38[1]);
+  EXPECT_EQ(ser->Dane().dataUtworzenia, "2026.01.02 03:04:05");
+}
+
+TEST(KreatoryProgramu, ZamkniecieKreatoraNieTworzyFormularzy) {
+  test::AplikacjaTestowa();
+  auto ser = std::make_shared<Serializator>(OtoczenieSerializatora{});
+  PodlaczKreatoryZestawu(ser, {});
+  bool pokazany = false;
+  QTimer::singleShot(0, [&pokazany] {
+    if (auto* okno = dynamic_cast<OknoKreatora*>(QApplication::activeModalWidget())) {
+      pokazany = true;
+      okno->close();
+    }
+  });
+  ser->Nowy();
+  EXPECT_TRUE(pokazany);
+  ASSERT_NE(ser->zestawienie(), nullptr);
+  EXPECT_FALSE(ser->zestawienie()->Zainicjalizowany());
+}
+
+}  // namespace
+}  // namespace qv

@@ -1,0 +1,136 @@
+// The new-set wizard driven through its window, offscreen, as the user clicks it.
+#include "wizards/OknoKreatora.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTreeWidget>
+
+#include "forms/set/FormularzZestawienie.h"
+#include "tests/wizards/AplikacjaTestowa.h"
+#include "wizards/DolaczFormularz.h"
+#include "wizards/OknoNowegoZestawu.h"
+#include "wizards/WidokPomocnikaQt.h"
+
+namespace qv {
+namespace {
+
+struct Program {
+  std::shared_ptr<FormularzZestawienie> zestaw;
+  std::vector<std::string> wywolania;
+  OtoczenieKreatorow otoczenie() {
+    OtoczenieKreatorow o;
+    o.aktywneZestawienie = [this] { return zestaw.get(); };
+    o.opublikujZestawienie = [this](std::shared_ptr<FormularzZestawienie> z) { zestaw = std::move(z); };
+    o.stworzMenu = [this] { wywolania.push_back("stworzMenu"); };
+    o.otworzFormularze = [this] { wywolania.push_back("otworzFormularze"); };
+    o.widokPomocnika = [](Kreator&) { return std::make_shared<WidokPomocnikaQt>(); };
+    o.uruchom = [this](const WywolanieFormularza& w) {
+      wywolania.push_back(w.uruchom);
+      return true;
+    };
+    return o;
+  }
+};
+
+void wybierzOdpowiedz(OknoKreatora& okno, const char* ktora) {
+  auto* r = okno.findChild<QRadioButton*>(ktora);
+  ASSERT_NE(r, nullptr);
+  QTest::mouseClick(r, Qt::LeftButton, {}, QPoint(8, r->height() / 2));  // on the indicator
+  ASSERT_TRUE(r->isChecked()) << ktora << " visible " << r->isVisible() << " " << r->width();
+  QTest::mouseClick(okno.przyciskDalej(), Qt::LeftButton);
+}
+
+QTreeWidgetItem* znajdz(QTreeWidget* t, const QString& podpis) {
+  const auto l = t->findItems(podpis, Qt::MatchExactly | Qt::MatchRecursive);
+  return l.isEmpty() ? nullptr : l.front();
+}
+
+// A click on the item's text, as the user makes it.
+void kliknij(QTreeWidget* t, const QString& podpis) {
+  QTreeWidgetItem* i = znajdz(t, podpis);
+  ASSERT_NE(i, nullptr) << podpis.toStdString();
+  const QRect r = t->visualItemRect(i);
+  QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, QPoint(r.left() + 20, r.center().y()));
+}
+
+TEST(OknoKreatora, NowyZestawJednejOsobyZPit37IPitO) {
+  test::AplikacjaTestowa();
+  Program p;
+  OknoNowegoZestawu k(p.otoczenie());
+  OknoKreatora okno(k);
+  okno.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));
+  EXPECT_FALSE(okno.przyciskWstecz()->isEnabled());
+  wybierzOdpowiedz(okno, "Tak");   // one person
+  wybierzOdpowiedz(okno, "Nie");   // not bringing up children alone
+  EXPECT_EQ(k.oKrok().id(), "zaawansowanyWyborFormularzy");
+  auto* drzewo = okno.findChild<QTreeWidget*>("PomocnikKreatoraZestawienia");
+  ASSERT_NE(drzewo, nullptr);
+  kliknij(drzewo, "PIT-37 [dodaj]");
+  ASSERT_TRUE(p.zestaw->lPit37[1]);
+  kliknij(drzewo, "PIT/O [dodaj]");
+  EXPECT_EQ(p.zestaw->nPit37PitO[1], 1);
+  EXPECT_NE(znajdz(drzewo, "PIT/O [usuń]"), nullptr);
+  QTest::mouseClick(okno.przyciskDalej(), Qt::LeftButton);
+  EXPECT_TRUE(k.lStworzonoFormularze());
+  EXPECT_FALSE(okno.isVisible());
+  EXPECT_NE(p.zestaw->ZnajdzFormularz(1, "PITO", 1, "PIT37"), nullptr);
+  EXPECT_EQ(p.wywolania, (std::vector<std::string>{"stworzMenu", "otworzFormularze"}));
+}
+
+TEST(OknoKreatora, NowyZestawMalzenstwaWspolnie) {
+  test::AplikacjaTestowa();
+  Program p;
+  OknoNowegoZestawu k(p.otoczenie());
+  OknoKreatora okno(k);
+  okno.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));
+  wybierzOdpowiedz(okno, "Nie");  // a couple
+  wybierzOdpowiedz(okno, "Tak");  // jointly
+  wybierzOdpowiedz(okno, "Tak");  // art. 6 ust. 2
+  auto* drzewo = okno.findChild<QTreeWidget*>("PomocnikKreatoraZestawienia");
+  ASSERT_NE(drzewo, nullptr);
+  kliknij(drzewo, "PIT-36 [dodaj]");
+  QTreeWidgetItem* podatnik = znajdz(drzewo, "Podatnik");
+  ASSERT_NE(podatnik, nullptr);
+  // Collapsed by the user, it stays collapsed after the next action.
+  podatnik->setExpanded(false);
+  kliknij(drzewo, "PIT/O [dodaj]");
+  EXPECT_EQ(znajdz(drzewo, "Podatnik"), podatnik);
+  EXPECT_FALSE(podatnik->isExpanded());
+  QTest::mouseClick(okno.przyciskDalej(), Qt::LeftButton);
+  ASSERT_TRUE(k.lStworzonoFormularze());
+  EXPECT_EQ(p.zestaw->nSklada(), 2);
+  EXPECT_NE(p.zestaw->ZnajdzFormularz(1, "PIT36"), nullptr);
+  EXPECT_NE(p.zestaw->ZnajdzFormularz(1, "PITO", 1, "PIT36"), nullptr);
+}
+
+TEST(OknoKreatora, DolaczanieZListy) {
+  test::AplikacjaTestowa();
+  Program p;
+  p.zestaw = std::make_shared<FormularzZestawienie>();
+  p.zestaw->lPit37[1] = true;
+  p.zestaw->StworzFormularze();
+  DolaczFormularz k(p.otoczenie());
+  OknoKreatora okno(k);
+  okno.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));
+  auto* lista = okno.findChild<QComboBox*>("PoleZwijane");
+  ASSERT_NE(lista, nullptr);
+  ASSERT_EQ(lista->count(), 7);
+  lista->setCurrentIndex(2);
+  QTest::mouseClick(okno.przyciskDalej(), Qt::LeftButton);
+  EXPECT_TRUE(p.zestaw->lPit38[1]);
+  EXPECT_FALSE(okno.przyciskWstecz()->isEnabled());
+  EXPECT_EQ(okno.przyciskDalej()->text(), "Zakończ");
+  QTest::mouseClick(okno.przyciskDalej(), Qt::LeftButton);
+  EXPECT_EQ(p.wywolania.back(), "UruchomPit38");
+}
+
+}  // namespace
+}  // namespace qv

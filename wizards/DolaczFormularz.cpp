@@ -1,0 +1,87 @@
+#include "wizards/DolaczFormularz.h"
+
+#include <memory>
+
+#include "forms/set/FormularzZestawienie.h"
+
+namespace qv {
+
+DolaczFormularz::DolaczFormularz(const OtoczenieKreatorow& otoczenie) : o_(otoczenie) {
+  init("Nowe zestawienie deklaracji", {545, 450}, "Dołączanie formularza do deklaracji");
+  WyborFormularza();
+}
+
+void DolaczFormularz::uruchom() {
+  if (o_.petlaModalna) o_.petlaModalna(*this);
+}
+
+void DolaczFormularz::formularzeDoDodania() {
+  const FormularzZestawienie* z = o_.zestaw();
+  aFormularze_ = z ? FormularzeDoDodania(*z) : std::vector<FormularzDoDolaczenia>{{kBrakFormularzy, ""}};
+}
+
+void DolaczFormularz::WyborFormularza() {
+  formularzeDoDodania();
+  auto& k = oKrok();
+  k.ustawID("WyborFormularza");
+  k.ustawObecny([this] { WyborFormularza(); });
+  k.dodajLinie("Wybierz formularz podatkowy, który chcesz dołączyć do zeznania deklaracji podatkowych:");
+  auto lista = std::make_shared<PoleWyboru>();
+  for (const auto& f : aFormularze_) lista->addItem(f.podpis);
+  lista->ustawNumer(1);
+  k.dodajElement(lista);
+  k.dodajPole(lista);
+  k.utworz();
+  k.ustawDalej([this](const OdpowiedzKroku&) { Koniec(); });
+}
+
+void DolaczFormularz::Koniec() {
+  auto& k = oKrok();
+  const OdpowiedzKroku wybor = k.dozor("WyborFormularza");
+  const std::string podpis = std::holds_alternative<std::string>(wybor) ? std::get<std::string>(wybor) : std::string{};
+  k.ustawID("Koniec");
+  k.ustawObecny([this] { Koniec(); });
+  k.ustawKoniec();
+  std::string id;
+  for (const auto& f : aFormularze_)
+    if (f.podpis == podpis) id = f.id;
+  std::string wynik = "Brak formularza podatkowego do dodania.";
+  if (!id.empty()) wynik = dolacz(id);
+  if (wynik.empty()) {
+    k.dodajLinie(podpis + " została pomyślnie dodana.");
+  } else {
+    k.dodajLinie("Kreator zakończył swoje działanie nie wnosząc żadnych zmian.");
+    k.dodajLinie(wynik);
+  }
+  k.utworz();
+  wylaczPierwszyPrzycisk();
+  k.ustawDalej([this, id](const OdpowiedzKroku&) {
+    destroy();
+    uruchomFormularz(id);
+  });
+}
+
+std::string DolaczFormularz::dolacz(const std::string& cIdentyfikator) {
+  o_.zakonczFormularzJesliOtwarty();
+  std::string wynik;
+  FormularzZestawienie* z = o_.zestaw();
+  if (const auto r = ZnajdzIdentyfikator(cIdentyfikator); r && z) {
+    z->DodajFormularz(r->osoba.value_or(1), r->kod, r->zalacznikDo);
+    if (r->pitDKogo) z->UstawPitDKogo(*r->pitDKogo);
+    if (r->pitDGdzie) z->UstawPitDGdzie(*r->pitDGdzie);
+  } else {
+    wynik = TekstBlednegoIdentyfikatora(cIdentyfikator);
+  }
+  if (o_.stworzMenu) o_.stworzMenu();
+  return wynik;
+}
+
+std::string DolaczFormularz::uruchomFormularz(const std::string& cIdentyfikator) {
+  o_.zakonczFormularzJesliOtwarty();
+  const auto r = ZnajdzIdentyfikator(cIdentyfikator);
+  if (!r) return TekstBlednegoIdentyfikatora(cIdentyfikator);
+  o_.uruchomFormularz(r->uruchom);
+  return {};
+}
+
+}  // namespace qv

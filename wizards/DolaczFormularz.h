@@ -1,0 +1,35 @@
+#pragma once
+// The attach-form wizard: lists exactly the forms the open set may still take, attaches the
+// chosen one as soon as the user moves on from the first page, reports the outcome on the
+// final page and, on Finish, closes itself and opens the new form through its launcher.
+
+#include <string>
+#include <vector>
+
+#include "wizards/FormularzeDoDolaczenia.h"
+#include "wizards/Kreator.h"
+#include "wizards/OtoczenieKreatorow.h"
+
+namespace qv {
+
+class DolaczFormularz : public Kreator {
+ public:
+  explicit DolaczFormularz(const OtoczenieKreatorow& otoczenie);
+  void uruchom();
+
+  // Adds the form to the open set and rebuilds the forms tree; "" or the error text.
+  std::string dolacz(const std::string& cIdentyfikator);
+  // Opens the form through its launcher; "" or the error text.
+  std::string uruchomFormularz(const std::string& cIdentyfikator);
+  void formularzeDoDodania();
+  void WyborFormularza();
+  void Koniec();
+
+  const std::vector<FormularzDoDolaczenia>& aFormularze() const { return aFormularze_; }
+
+ private:
+  OtoczenieKreatorow o_;
+  std::vector<FormularzDoDolaczenia> aFormularze_;
+};
+
+}  // namespace qv

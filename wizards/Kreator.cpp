@@ -1,0 +1,100 @@
+#include "wizards/Kreator.h"
+
+#include <algorithm>
+
+namespace qv {
+
+void PoleWyboru::ustawDana(const std::string& tekst) {
+  auto it = std::find(pozycje_.begin(), pozycje_.end(), tekst);
+  if (it == pozycje_.end())
+    wybrana_.reset();
+  else
+    wybrana_ = static_cast<std::size_t>(it - pozycje_.begin());
+}
+
+void PoleWyboru::ustawNumer(int n) {
+  if (n >= 1 && static_cast<std::size_t>(n) <= pozycje_.size())
+    wybrana_ = static_cast<std::size_t>(n - 1);
+  else
+    wybrana_.reset();
+}
+
+OdpowiedzKroku PoleWyboru::getData() const {
+  if (!wybrana_) return std::string{};
+  return pozycje_[*wybrana_];
+}
+
+void PoleWyboru::setData(const OdpowiedzKroku& v) {
+  if (const auto* t = std::get_if<std::string>(&v)) ustawDana(*t);
+}
+
+void KrokKreatora::utworz() {
+  if (auto it = kreator_.zachowane_.find(id_); it != kreator_.zachowane_.end()) {
+    if (const auto* b = std::get_if<bool>(&it->second); b && takNie_) odpowiedzTakNie_ = *b;
+    if (!pola_.empty() && !std::holds_alternative<bool>(it->second)) pola_.front()->setData(it->second);
+  }
+  utworzony_ = true;
+  kreator_.pokazanoKrok(*this);
+}
+
+OdpowiedzKroku KrokKreatora::dozor(const std::string& id) const {
+  for (auto it = kreator_.historia_.rbegin(); it != kreator_.historia_.rend(); ++it)
+    if (it->id == id) return it->odpowiedz;
+  return std::monostate{};
+}
+
+std::optional<OdpowiedzKroku> KrokKreatora::odpowiedz() const {
+  if (takNie_) {
+    if (!odpowiedzTakNie_) return std::nullopt;
+    return OdpowiedzKroku{*odpowiedzTakNie_};
+  }
+  if (!pola_.empty()) return pola_.front()->getData();
+  return OdpowiedzKroku{};
+}
+
+Kreator::Kreator() : krok_(std::make_unique<KrokKreatora>(*this)) {}
+Kreator::~Kreator() = default;
+
+void Kreator::init(std::string tytul, Rozmiar rozmiar, std::string naglowek) {
+  tytul_ = std::move(tytul);
+  rozmiar_ = rozmiar;
+  naglowek_ = std::move(naglowek);
+  krok_ = std::make_unique<KrokKreatora>(*this);
+}
+
+bool Kreator::Dalej() {
+  if (zamkniety_) return false;
+  const auto odp = krok_->odpowiedz();
+  if (!odp) return false;
+  historia_.push_back(Przebyty{krok_->id_, krok_->obecny_, *odp});
+  if (!krok_->id_.empty()) zachowane_[krok_->id_] = *odp;
+  // The page just left stays alive while its forward block runs, which builds the next one.
+  std::unique_ptr<KrokKreatora> opuszczony = std::move(krok_);
+  krok_ = std::make_unique<KrokKreatora>(*this);
+  if (opuszczony->dalej_) opuszczony->dalej_(*odp);
+  return true;
+}
+
+bool Kreator::Wstecz() {
+  if (!moznaWstecz()) return false;
+  if (!krok_->id_.empty()) {
+    if (const auto odp = krok_->odpowiedz()) zachowane_[krok_->id_] = *odp;
+  }
+  Przebyty poprzedni = std::move(historia_.back());
+  historia_.pop_back();
+  krok_ = std::make_unique<KrokKreatora>(*this);
+  if (poprzedni.obecny) poprzedni.obecny();
+  return true;
+}
+
+void Kreator::destroy() {
+  if (zamkniety_) return;
+  zamkniety_ = true;
+  if (zamknieto) zamknieto();
+}
+
+void Kreator::pokazanoKrok(KrokKreatora& k) {
+  if (&k == krok_.get() && pokazano) pokazano();
+}
+
+}  // namespace qv

@@ -1,0 +1,173 @@
+#pragma once
+// The wizard frame: a window with a page area and the Back and Next buttons, and the page
+// object (oKrok) that a wizard fills: identifier, re-entry block, text lines, a yes/no answer
+// or fields, the forward block. Pressing Next files the page and its answer under the page's
+// identifier, puts a fresh page object in place and runs the forward block of the page just
+// left; Back rebuilds the previous page from its re-entry block and gives it back the answer
+// it had (the kept values). A page's answer is visible to later pages (dozor) only while the
+// page lies on the way from the first page to the current one.
+//
+// Headless: the window side watches the frame (pokazano, zamknieto) and turns the user's
+// clicks into Odpowiedz, Dalej and Wstecz; tests do the same directly.
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <variant>
+#include <vector>
+
+namespace qv {
+
+// A page's answer: none, yes/no, or the text of a field (the chosen item of a drop-down).
+using OdpowiedzKroku = std::variant<std::monostate, bool, std::string>;
+
+// A control placed on a page that also gives the page its answer.
+class PoleKroku {
+ public:
+  virtual ~PoleKroku() = default;
+  virtual OdpowiedzKroku getData() const = 0;
+  virtual void setData(const OdpowiedzKroku& v) = 0;
+};
+
+// The drop-down list (PoleZwijane): items in the order added, one selected.
+class PoleWyboru : public PoleKroku {
+ public:
+  void addItem(std::string tekst) { pozycje_.push_back(std::move(tekst)); }
+  // Selects the item with that text; an unknown text selects nothing.
+  void ustawDana(const std::string& tekst);
+  // Selects item n (from 1); outside the items selects nothing.
+  void ustawNumer(int n);
+  const std::vector<std::string>& pozycje() const { return pozycje_; }
+  std::optional<std::size_t> wybrana() const { return wybrana_; }
+  OdpowiedzKroku getData() const override;
+  void setData(const OdpowiedzKroku& v) override;
+
+ private:
+  std::vector<std::string> pozycje_;
+  std::optional<std::size_t> wybrana_;
+};
+
+class Kreator;
+
+class KrokKreatora {
+ public:
+  struct TakNie {
+    std::string tak = "&Tak";
+    std::string nie = "&Nie";
+    int klawiszTak = 'T';
+    int klawiszNie = 'N';
+  };
+
+  explicit KrokKreatora(Kreator& k) : kreator_(k) {}
+
+  void ustawID(std::string id) { id_ = std::move(id); }
+  void ustawObecny(std::function<void()> blok) { obecny_ = std::move(blok); }
+  void dodajLinie(std::string tekst) { linie_.push_back(std::move(tekst)); }
+  // No arguments: the frame's own labels.
+  void dodajTakNie() { takNie_ = TakNie{}; }
+  void dodajTakNie(std::string tak, std::string nie, int klawiszTak, int klawiszNie) {
+    takNie_ = TakNie{std::move(tak), std::move(nie), klawiszTak, klawiszNie};
+  }
+  void ustawNie() { odpowiedzTakNie_ = false; }
+  void ustawDomyslnaOdpowiedz(bool tak) { odpowiedzTakNie_ = tak; }
+  void dodajElement(std::shared_ptr<void> element) { elementy_.push_back(std::move(element)); }
+  void dodajPole(std::shared_ptr<PoleKroku> pole) { pola_.push_back(std::move(pole)); }
+  void ustawKoniec() { koniec_ = true; }
+  void ustawDalej(std::function<void(const OdpowiedzKroku&)> blok) { dalej_ = std::move(blok); }
+  // Shows the page (gives it back its kept answer first, when it had one).
+  void utworz();
+  // The answer of an earlier page on the way here; none when it was not passed.
+  OdpowiedzKroku dozor(const std::string& id) const;
+
+  // ----- what the frame and the window side read and set -----------------------------------
+  const std::string& id() const { return id_; }
+  const std::vector<std::string>& linie() const { return linie_; }
+  const std::optional<TakNie>& takNie() const { return takNie_; }
+  std::optional<bool> odpowiedzTakNie() const { return odpowiedzTakNie_; }
+  // The user's choice on a yes/no page.
+  void Odpowiedz(bool tak) { odpowiedzTakNie_ = tak; }
+  const std::vector<std::shared_ptr<PoleKroku>>& pola() const { return pola_; }
+  const std::vector<std::shared_ptr<void>>& elementy() const { return elementy_; }
+  bool koniec() const { return koniec_; }
+  bool utworzony() const { return utworzony_; }
+  // The page's answer as Next takes it; none on a yes/no page not answered yet.
+  std::optional<OdpowiedzKroku> odpowiedz() const;
+
+ private:
+  friend class Kreator;
+  Kreator& kreator_;
+  std::string id_;
+  std::function<void()> obecny_;
+  std::vector<std::string> linie_;
+  std::optional<TakNie> takNie_;
+  std::optional<bool> odpowiedzTakNie_;
+  std::vector<std::shared_ptr<void>> elementy_;
+  std::vector<std::shared_ptr<PoleKroku>> pola_;
+  bool koniec_ = false;
+  bool utworzony_ = false;
+  std::function<void(const OdpowiedzKroku&)> dalej_;
+};
+
+class Kreator {
+ public:
+  struct Rozmiar {
+    int szerokosc = 0;
+    int wysokosc = 0;
+  };
+
+  Kreator();
+  virtual ~Kreator();
+  Kreator(const Kreator&) = delete;
+  Kreator& operator=(const Kreator&) = delete;
+
+  void init(std::string tytul, Rozmiar rozmiar, std::string naglowek);
+
+  KrokKreatora& oKrok() { return *krok_; }
+  const std::string& tytul() const { return tytul_; }
+  const std::string& naglowek() const { return naglowek_; }
+  Rozmiar currentSize() const { return rozmiar_; }
+  void ustawRozmiar(Rozmiar r) { rozmiar_ = r; }
+
+  // Next: false when the page cannot be left yet (a yes/no page without an answer) or the
+  // wizard is closed.
+  bool Dalej();
+  // Back: false when there is no earlier page or the first button is disabled.
+  bool Wstecz();
+  bool moznaWstecz() const { return !zamkniety_ && wsteczWlaczony_ && !historia_.empty(); }
+  // aPrzycisk[1]:disable.
+  void wylaczPierwszyPrzycisk() {
+    wsteczWlaczony_ = false;
+    if (zmienionoPrzyciski) zmienionoPrzyciski();
+  }
+  void destroy();
+  bool zamkniety() const { return zamkniety_; }
+
+  // The window side: a page was shown; the wizard was closed.
+  std::function<void()> pokazano;
+  std::function<void()> zamknieto;
+  std::function<void()> zmienionoPrzyciski;
+
+ private:
+  friend class KrokKreatora;
+  struct Przebyty {
+    std::string id;
+    std::function<void()> obecny;
+    OdpowiedzKroku odpowiedz;
+  };
+  void pokazanoKrok(KrokKreatora& k);
+
+  std::string tytul_, naglowek_;
+  Rozmiar rozmiar_;
+  std::unique_ptr<KrokKreatora> krok_;
+  // Pages left with Next, first to last; the way to the current page.
+  std::vector<Przebyty> historia_;
+  // The last answer given on each page, by identifier, restored when the page is built again.
+  std::map<std::string, OdpowiedzKroku> zachowane_;
+  bool wsteczWlaczony_ = true;
+  bool zamkniety_ = false;
+};
+
+}  // namespace qv

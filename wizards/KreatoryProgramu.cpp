@@ -1,0 +1,87 @@
+#include "wizards/KreatoryProgramu.h"
+
+#include "forms/engine/OknoFormularza.h"
+#include "forms/engine/StanSilnika.h"
+#include "forms/set/FormularzZestawienie.h"
+#include "forms/set/Serializator.h"
+#include "wizards/DolaczFormularz.h"
+#include "wizards/KreatorDodajUsunMalzonka.h"
+#include "wizards/OdlaczFormularz.h"
+#include "wizards/OknoKreatora.h"
+#include "wizards/OknoNowegoZestawu.h"
+#include "wizards/WidokPomocnikaQt.h"
+
+namespace qv {
+
+OtoczenieKreatorow OtoczenieKreatorowProgramu(const std::shared_ptr<Serializator>& ser,
+                                              std::function<void(const std::string&)> uzupelnij,
+                                              std::function<QWidget*()> rodzic) {
+  std::weak_ptr<Serializator> s = ser;
+  OtoczenieKreatorow o;
+  o.aktywneZestawienie = [s]() -> FormularzZestawienie* {
+    auto p = s.lock();
+    return p ? p->zestawienie() : nullptr;
+  };
+  o.opublikujZestawienie = [s](std::shared_ptr<FormularzZestawienie> z) {
+    if (auto p = s.lock()) p->UstawZestawienie(std::move(z));
+  };
+  // The form window as the controller reaches it.
+  o.jestFormularz = ser->otoczenie().jestFormularz;
+  o.zakonczenieFormularza = ser->otoczenie().zakonczenieFormularza;
+  o.usunZakladki = ser->otoczenie().usunZakladki;
+  o.stworzMenu = [s] {
+    if (auto p = s.lock()) p->stworzMenu();
+  };
+  o.zmienNazwe = [s](const std::string& n) {
+    if (auto p = s.lock()) p->zmienNazwe(n);
+  };
+  o.otworzFormularze = [s] {
+    if (auto p = s.lock()) p->otworzFormularze();
+  };
+  o.ustawDateUtworzenia = [s](const std::string& d) {
+    if (auto p = s.lock()) p->Dane().dataUtworzenia = d;
+  };
+  o.teraz = ser->otoczenie().teraz;
+  o.uzupelnij = std::move(uzupelnij);
+  o.formularzNaEkranie = [] { return STAN().oAktywnyFormularzDane(); };
+  o.typFormularza = [] { return STAN().TypFormularza(); };
+  o.ktoSklada = [] { return STAN().KtoSklada(); };
+  o.ustawKtoSklada = [](int k) { STAN().UstawKtoSklada(k); };
+  o.doKtoregoSklada = [](const std::string& kod) {
+    const OknoFormularza& w = OKNO();
+    const std::optional<int>& v = kod == "PITZ"     ? w.DoKtoregoSkladaZ
+                                  : kod == "PITBR"  ? w.DoKtoregoSkladaBR
+                                  : kod == "PITDS"  ? w.DoKtoregoSkladaDS
+                                  : kod == "PITMIT" ? w.DoKtoregoSkladaMIT
+                                                    : w.DoKtoregoSkladaB;
+    return v.value_or(0);
+  };
+  o.ktorySkladaB = [](int kto) { return OKNO().KtorySkladaB[kto == 1 ? 1 : 0]; };
+  o.widokPomocnika = [](Kreator&) { return std::make_shared<WidokPomocnikaQt>(); };
+  o.petlaModalna = [rodzic](Kreator& k) { PetlaModalnaKreatora(k, rodzic ? rodzic() : nullptr); };
+  return o;
+}
+
+OtoczenieKreatorow PodlaczKreatoryZestawu(const std::shared_ptr<Serializator>& ser,
+                                          std::function<void(const std::string&)> uzupelnij,
+                                          std::function<QWidget*()> rodzic) {
+  OtoczenieKreatorow o = OtoczenieKreatorowProgramu(ser, std::move(uzupelnij), std::move(rodzic));
+  ser->otoczenie().oknoNowegoZestawu = [o](bool konfigurujIstniejacy, bool otworzFormularze) {
+    return UruchomOknoNowegoZestawu(o, konfigurujIstniejacy, otworzFormularze);
+  };
+  return o;
+}
+
+void UruchomDolaczFormularz(const OtoczenieKreatorow& o) {
+  DolaczFormularz k(o);
+  k.uruchom();
+}
+
+void UruchomOdlaczFormularz(const OtoczenieKreatorow& o) { OdlaczFormularz(o); }
+
+void UruchomKreatorDodajUsunMalzonka(const OtoczenieKreatorow& o) {
+  KreatorDodajUsunMalzonka k(o);
+  k.uruchom();
+}
+
+}  // namespace qv

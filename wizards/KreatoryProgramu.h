@@ -1,0 +1,37 @@
+#pragma once
+// The composing wizards put on the program's parts: the document controller (the open set,
+// forms tree, name, first forms, descriptor), the form engine's state and the form window
+// (shown form, filer, attachment selectors), the Qt frame as the modal loop and the Qt tree
+// view for the proposal page. The program calls PodlaczKreatoryZestawu once, after the
+// document controller exists, and starts the attach, detach and filing-mode commands with
+// the environment it returns.
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "wizards/OtoczenieKreatorow.h"
+
+class QWidget;
+
+namespace qv {
+
+class Serializator;
+
+// `uzupelnij` runs a completion function by name ("UZUPELNIJPIT37") on the return shown.
+OtoczenieKreatorow OtoczenieKreatorowProgramu(const std::shared_ptr<Serializator>& ser,
+                                              std::function<void(const std::string&)> uzupelnij,
+                                              std::function<QWidget*()> rodzic = {});
+
+// Installs the new-set wizard into the controller's seam and returns the environment for the
+// other wizards.
+OtoczenieKreatorow PodlaczKreatoryZestawu(const std::shared_ptr<Serializator>& ser,
+                                          std::function<void(const std::string&)> uzupelnij,
+                                          std::function<QWidget*()> rodzic = {});
+
+// The three commands of the main window and the tab bar.
+void UruchomDolaczFormularz(const OtoczenieKreatorow& o);
+void UruchomOdlaczFormularz(const OtoczenieKreatorow& o);
+void UruchomKreatorDodajUsunMalzonka(const OtoczenieKreatorow& o);
+
+}  // namespace qv

@@ -1,0 +1,214 @@
+#include "wizards/OdlaczFormularz.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "forms/set/FormularzZestawienie.h"
+#include "platform/ui/Komunikaty.h"
+
+namespace qv {
+
+namespace {
+
+// The main returns, as the set flags them, with their launchers and completion functions.
+struct Glowny {
+  int typ;
+  const char* nazwa;
+  NaOsobe<bool> FormularzZestawienie::*flaga;
+  const char* uruchom;
+  const char* uzupelnij;
+};
+
+const Glowny kGlowne[] = {
+    {1, "PIT-36", &FormularzZestawienie::lPit36, "UruchomPit36", "UZUPELNIJPIT36"},
+    {2, "PIT-37", &FormularzZestawienie::lPit37, "UruchomPit37", "UZUPELNIJPIT37"},
+    {8, "PIT-28", &FormularzZestawienie::lPit28, "UruchomPit28", "UZUPELNIJPIT28"},
+    {12, "PIT-36L", &FormularzZestawienie::lPit36L, "UruchomPit36L", "UZUPELNIJPIT36L"},
+    {13, "PIT-38", &FormularzZestawienie::lPit38, "UruchomPit38", "UZUPELNIJPIT38"},
+    {18, "PIT-39", &FormularzZestawienie::lPit39, "UruchomPit39", "UZUPELNIJPIT39"},
+};
+
+const Glowny& glowny(int typ) {
+  for (const auto& g : kGlowne)
+    if (g.typ == typ) return g;
+  return kGlowne[0];
+}
+
+// The replacement order when a main return is detached.
+std::vector<int> kolejnoscZastepstwa(int typ) {
+  switch (typ) {
+    case 1: return {12, 2, 8, 13, 18};
+    case 2: return {12, 1, 8, 13, 18};
+    case 8: return {12, 2, 1, 13, 18};
+    case 12: return {1, 2, 8, 13, 18};
+    case 13: return {1, 12, 2, 8, 18};
+    default: return {1, 12, 2, 8, 13};  // 18
+  }
+}
+
+std::string nazwaAttachmentu(int typ) {
+  switch (typ) {
+    case 3: return "PIT/D";
+    case 4: return "PIT/O";
+    case 5: return "PIT/M";
+    case 6: return "PIT/B";
+    case 7: return "PIT-2K";
+    case 10: return "PIT-28/B";
+    case 11: return "PIT/Z";
+    case 16: return "PIT/ZG";
+    case 20: return "PIT/BR";
+    case 21: return "PIT/DS";
+    case 22: return "PIT/MIT";
+    case 23: return "DSF-1";
+    case 24: return "PIT/IP";
+    default: return {};
+  }
+}
+
+}  // namespace
+
+std::optional<bool> OdlaczFormularz(const OtoczenieKreatorow& o) {
+  FormularzDane* D = o.formularzNaEkranie ? o.formularzNaEkranie() : nullptr;
+  FormularzZestawienie* z = o.zestaw();
+  if (!D || !D->Zestawienie() || !z) return std::nullopt;
+  const std::optional<int> typ = o.typFormularza ? o.typFormularza() : std::nullopt;
+  if (!typ) return std::nullopt;
+  const int kto = o.ktoSklada ? o.ktoSklada() : 0;
+  const int n = kto + 1;
+  const int sklada = z->nSklada();
+  auto uruchom = [&o](const std::string& nazwa, std::vector<int> arg) { o.uruchomFormularz({nazwa, std::move(arg)}); };
+  auto uzupelnij = [&o](const std::string& nazwa) { if (o.uzupelnij) o.uzupelnij(nazwa); };
+  auto ustawKto = [&o](int k) { if (o.ustawKtoSklada) o.ustawKtoSklada(k); };
+  auto biezacyKto = [&o] { return o.ktoSklada ? o.ktoSklada() : 0; };
+  const std::string zalacznikDo = D->cZalacznikDo.value_or("");
+
+  const bool jestGlowny = *typ == 1 || *typ == 2 || *typ == 8 || *typ == 12 || *typ == 13 || *typ == 18;
+  if (*typ == 19) {
+    NIEPOWODZENIE("Nie można odłączyć formularza ORD-ZU. Określ cel złożenia zeznania na pierwszej stronie formularza.");
+    return false;
+  }
+  if (jestGlowny) {
+    const Glowny& g = glowny(*typ);
+    const int osoba = sklada == 2 ? 1 : n;
+    bool inny = false;
+    for (int t : kolejnoscZastepstwa(*typ)) inny = inny || (z->*glowny(t).flaga)[osoba];
+    if (!inny) {
+      NIEPOWODZENIE(std::string("Nie można odłączyć formularza ") + g.nazwa);
+      return false;
+    }
+    if (!PYTANIE(std::string("Czy jesteś pewien, że chcesz odłączyć ") + g.nazwa + "?")) {
+      if (o.stworzMenu) o.stworzMenu();
+      return true;
+    }
+    if (sklada == 2) ustawKto(0);
+    const int k = biezacyKto();
+    for (int t : kolejnoscZastepstwa(*typ))
+      if ((z->*glowny(t).flaga)[k + 1]) {
+        uruchom(glowny(t).uruchom, {k});
+        break;
+      }
+    z->OdlaczFormularzWskazany(*D);
+    if (o.stworzMenu) o.stworzMenu();
+    return true;
+  }
+
+  const std::string nazwa = nazwaAttachmentu(*typ);
+  if (nazwa.empty()) return std::nullopt;
+  if (!PYTANIE("Czy jesteś pewien, że chcesz odłączyć " + nazwa + "?")) {
+    if (o.stworzMenu) o.stworzMenu();
+    return true;
+  }
+
+  // The first return of a list that the taxpayer holds (the joint one in a joint set).
+  auto pierwszyPodatnika = [&](std::vector<int> typy) -> const Glowny* {
+    for (int t : typy) {
+      if (t == 12 && sklada == 2) continue;
+      if ((z->*glowny(t).flaga)[1]) return &glowny(t);
+    }
+    return nullptr;
+  };
+  auto doKtorego = [&o](const char* kod) { return o.doKtoregoSklada ? o.doKtoregoSklada(kod) : 0; };
+  // The return an attachment feeds, by its main-return code.
+  auto wedlugKodu = [&](const std::string& kod) -> const Glowny* {
+    if (kod == "PIT36L") return &glowny(12);
+    if (kod == "PIT36") return &glowny(1);
+    if (kod == "PIT37") return &glowny(2);
+    return &glowny(8);
+  };
+
+  const Glowny* otwarty = nullptr;
+  switch (*typ) {
+    case 23:  // DSF-1 feeds nothing; the form area stays empty
+      break;
+    case 3:
+      otwarty = pierwszyPodatnika({1, 2, 8, 13, 18});
+      break;
+    case 7:
+      otwarty = pierwszyPodatnika({1, 2, 8});
+      break;
+    case 16:
+      otwarty = pierwszyPodatnika({1, 2, 12, 8});
+      break;
+    case 4:
+      otwarty = wedlugKodu(zalacznikDo);
+      break;
+    case 24:
+      otwarty = zalacznikDo == "PIT36L" ? &glowny(12) : zalacznikDo == "PIT36" ? &glowny(1) : nullptr;
+      break;
+    case 5:
+      if (sklada == 2) ustawKto(0);
+      otwarty = &glowny(1);
+      break;
+    case 10:
+      otwarty = &glowny(8);
+      break;
+    case 6:
+      otwarty = doKtorego("PITB") == 0 ? &glowny(1) : &glowny(12);
+      break;
+    case 11:
+      otwarty = doKtorego("PITZ") == 0 ? &glowny(1) : &glowny(12);
+      break;
+    case 20:
+      otwarty = doKtorego("PITBR") == 0 ? &glowny(1) : &glowny(12);
+      break;
+    case 21:
+      otwarty = doKtorego("PITDS") == 0 ? &glowny(1) : &glowny(12);
+      break;
+    case 22:
+      otwarty = doKtorego("PITMIT") == 0 ? &glowny(1) : &glowny(12);
+      break;
+    default:
+      break;
+  }
+  const bool zestawuPodatnika = *typ == 3 || *typ == 7 || *typ == 16;
+  // The PIT/B copy on screen, kept before another form replaces the selectors.
+  const int ktoB = biezacyKto();
+  const int dokadB = doKtorego("PITB");
+  const int nrB = o.ktorySkladaB ? o.ktorySkladaB(ktoB) : 0;
+
+  if (otwarty)
+    uruchom(otwarty->uruchom, {zestawuPodatnika ? 0 : biezacyKto()});
+  else
+    // Nothing replaces the form: it is ended (its edits stored) before its data go, so the
+    // form area never shows data that no longer belong to the set.
+    o.zakonczFormularzJesliOtwarty();
+
+  if (*typ == 3)
+    z->OdlaczFormularz(std::nullopt, std::string("PITD"));
+  else
+    z->OdlaczFormularzWskazany(*D);
+
+  // Every attachment's return is recomputed without it.
+  if (otwarty) uzupelnij(otwarty->uzupelnij);
+  if (*typ == 6) {
+    const int zostalo = dokadB == 0 ? z->nPit36PitB[ktoB + 1] : z->nPit36LPitB[ktoB + 1];
+    // The copy that took the detached one's number, or the last one when the detached copy
+    // was the last: a number past the end would attach a new empty copy.
+    if (zostalo > 0) uruchom("UruchomPitB", {ktoB, dokadB, std::min(nrB, zostalo - 1)});
+  }
+  if (o.stworzMenu) o.stworzMenu();
+  return true;
+}
+
+}  // namespace qv

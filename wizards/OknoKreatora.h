@@ -1,0 +1,49 @@
+#pragma once
+// The wizard frame's window: the heading, the page area with the page's lines, its yes/no
+// answer or its fields, and the Back, Next (Finish on a last page) and Cancel buttons. It
+// shows whatever page the headless frame holds and hands the user's choices back to it.
+
+#include <QDialog>
+
+#include "wizards/Kreator.h"
+
+class QButtonGroup;
+class QLabel;
+class QPushButton;
+class QVBoxLayout;
+class QComboBox;
+
+namespace qv {
+
+class OknoKreatora : public QDialog {
+ public:
+  explicit OknoKreatora(Kreator& k, QWidget* rodzic = nullptr);
+  ~OknoKreatora() override;
+
+  QPushButton* przyciskWstecz() const { return wstecz_; }
+  QPushButton* przyciskDalej() const { return dalej_; }
+
+ protected:
+  void reject() override;
+
+ private:
+  void pokazKrok();
+  void przepiszOdpowiedz();
+  void naDalej();
+  void naWstecz();
+
+  Kreator& k_;
+  QLabel* naglowek_ = nullptr;
+  QWidget* obszar_ = nullptr;
+  QVBoxLayout* uklad_ = nullptr;
+  QPushButton* wstecz_ = nullptr;
+  QPushButton* dalej_ = nullptr;
+  QButtonGroup* takNie_ = nullptr;
+  QComboBox* lista_ = nullptr;
+};
+
+// The modal loop of the wizards (EVENTLOOPEX): shows the frame over the main window and
+// returns when the wizard is closed.
+void PetlaModalnaKreatora(Kreator& k, QWidget* rodzic = nullptr);
+
+}  // namespace qv

@@ -1,0 +1,72 @@
+#pragma once
+// The new-set wizard "Nowe zestawienie deklaracji": at most three yes/no questions (one
+// person or a married couple; bringing up children alone; filing jointly and in which
+// variant), then the proposal tree, in which the user adds or removes each return and
+// attachment. On finishing it has the set create the data of every chosen form, rebuilds the
+// forms tree, opens the first main return and stamps the set's creation date.
+//
+// Headless: the pages are built on the frame's page object; the window side shows them.
+
+#include <memory>
+
+#include "wizards/Kreator.h"
+#include "wizards/OtoczenieKreatorow.h"
+#include "wizards/PomocnikKreatoraZestawienia.h"
+
+namespace qv {
+
+class FormularzZestawienie;
+
+// The proposal tree as a wizard field: it holds no value; setting one refreshes it.
+class PolePomocnika : public PoleKroku {
+ public:
+  explicit PolePomocnika(std::shared_ptr<PomocnikKreatoraZestawienia> p) : p_(std::move(p)) {}
+  OdpowiedzKroku getData() const override { return std::monostate{}; }
+  void setData(const OdpowiedzKroku&) override { p_->setData(); }
+  PomocnikKreatoraZestawienia& pomocnik() { return *p_; }
+
+ private:
+  std::shared_ptr<PomocnikKreatoraZestawienia> p_;
+};
+
+class OknoNowegoZestawu : public Kreator {
+ public:
+  static constexpr const char* kTytul = "Nowe zestawienie deklaracji";
+
+  // Sets the wizard up and builds its first page; uruchom() then runs it modally.
+  OknoNowegoZestawu(const OtoczenieKreatorow& otoczenie, bool lSkonfigurujIstniejaceZestawienie = false,
+                    bool lOtworzFormularze = true);
+  // Runs the modal loop of the environment; returns lStworzonoFormularze.
+  bool uruchom();
+
+  bool lStworzonoFormularze() const { return stworzono_; }
+
+  void zaawansowanyWyborFormularzyZPytaniami() { malzenstwo(); }
+  void malzenstwo();
+  void wspolnie();
+  void wspolnieJak();
+  void samotnieDziecko();
+  void zaawansowanyWyborFormularzy();
+  void koniec();
+  void stworzFormularze();
+
+  // The proposal tree of the page now shown, or null.
+  PomocnikKreatoraZestawienia* pomocnik() { return pomocnik_.get(); }
+  // "Nothing usable was chosen" for the set's filing mode.
+  static bool PustyWybor(const FormularzZestawienie& z);
+
+ private:
+  FormularzZestawienie* zestaw() const { return o_.zestaw(); }
+
+  OtoczenieKreatorow o_;
+  bool konfiguruj_;
+  bool otworz_;
+  bool stworzono_ = false;
+  std::shared_ptr<PomocnikKreatoraZestawienia> pomocnik_;
+};
+
+// The entry the document controller calls (its seam oknoNowegoZestawu): runs the wizard and
+// tells whether the forms were created.
+bool UruchomOknoNowegoZestawu(const OtoczenieKreatorow& otoczenie, bool konfigurujIstniejacy, bool otworzFormularze);
+
+}  // namespace qv

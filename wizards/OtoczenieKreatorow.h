@@ -1,0 +1,75 @@
+#pragma once
+// What the composing wizards need of the rest of the program: the open set and its
+// publication, the form window (open flag, ending it, emptying the tab bar), the document
+// controller (forms tree, set name, opening the forms, the descriptor's creation stamp), the
+// launchers and completion functions of the form modules, the tree view of the proposal page
+// and the modal loop. The program fills it from the document controller and the form window;
+// tests fill it with recording stand-ins. An entry left empty does nothing.
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "forms/set/DrzewoFormularzy.h"
+
+namespace qv {
+
+class FormularzDane;
+class FormularzZestawienie;
+class Kreator;
+class WidokPomocnika;
+
+struct OtoczenieKreatorow {
+  // oAktywneZestawienie, or null.
+  std::function<FormularzZestawienie*()> aktywneZestawienie;
+  // Publishes a new set as the open one (Serializator::UstawZestawienie).
+  std::function<void(std::shared_ptr<FormularzZestawienie>)> opublikujZestawienie;
+
+  // JestFormularz, ZakonczenieFormularza, ZFormularz:usunWszystkie.
+  std::function<bool()> jestFormularz;
+  std::function<void()> zakonczenieFormularza;
+  std::function<void()> usunZakladki;
+
+  // Serializator: stworzMenu, zmienNazwe, otworzFormularze, Dane:dataUtworzenia := text.
+  std::function<void()> stworzMenu;
+  std::function<void(const std::string&)> zmienNazwe;
+  std::function<void()> otworzFormularze;
+  std::function<void(const std::string&)> ustawDateUtworzenia;
+  // The current moment as "yyyy.mm.dd hh:mm:ss"; empty: the local clock.
+  std::function<std::string()> teraz;
+
+  // Runs a form module's launcher ("UruchomPit37", {0}); empty: the program's launcher table.
+  std::function<bool(const WywolanieFormularza&)> uruchom;
+  // Runs a completion function ("UZUPELNIJPIT37") on the return now shown.
+  std::function<void(const std::string&)> uzupelnij;
+  // Opens the taxpayer's main return (FormularzZestawienie:UruchomPodstawowy); empty: the
+  // set's own method.
+  std::function<void()> uruchomPodstawowy;
+
+  // The form on screen and the engine's selectors: oAktywnyFormularzDane, TypFormularza,
+  // KtoSklada, DoKtoregoSkladaB/Z/BR/DS/MIT by the attachment's code ("PITB", "PITZ", ...;
+  // 0 PIT-36, any other value PIT-36L) and KtorySkladaB of a filer (0 taxpayer, 1 spouse;
+  // the copy on screen counted from 0).
+  std::function<FormularzDane*()> formularzNaEkranie;
+  std::function<std::optional<int>()> typFormularza;
+  std::function<int()> ktoSklada;
+  std::function<void(int)> ustawKtoSklada;
+  std::function<int(const std::string& kod)> doKtoregoSklada;
+  std::function<int(int kto)> ktorySkladaB;
+
+  // The tree view for the proposal page of this wizard; empty: the tree has no view.
+  std::function<std::shared_ptr<WidokPomocnika>(Kreator&)> widokPomocnika;
+  // Shows the wizard modally and returns when it is closed (EVENTLOOPEX); empty: returns at
+  // once (tests then drive the wizard themselves).
+  std::function<void(Kreator&)> petlaModalna;
+
+  // Helpers that fall back to the defaults above.
+  FormularzZestawienie* zestaw() const { return aktywneZestawienie ? aktywneZestawienie() : nullptr; }
+  void zakonczFormularzJesliOtwarty() const;
+  bool uruchomFormularz(const WywolanieFormularza& w) const;
+  std::string chwila() const;
+};
+
+}  // namespace qv
