@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/DrukowanieZestawienia.h"
 #include "app/Okno.h"
 #include "app/SilnikFormularzyOkna.h"
 #include "app/StanProgramu.h"
@@ -156,6 +157,8 @@ void PolaczCzesciProgramu(StanProgramu& s, Okno& okno) {
   drukarka = std::make_unique<DrukarkaQt>();
   SRODOWISKOFORMULARZY().drukarka = drukarka.get();
   ZainstalujDrukowanieFormularzy();
+  // The whole set in one job, also to the PDF file of the unattended mode.
+  uslugi.drukowanie = NoweDrukowanieZestawienia(s, *drukarka);
 }
 
 }  // namespace qv

@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QTest>
 #include <QTreeWidget>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -59,6 +60,18 @@ Liczba naStronie(int n, int pole) { return WartoscLiczbowa(strona(n).Pole(pole)-
 QTreeWidgetItem* pozycjaDrzewa(QTreeWidget& t, const QString& tekst) {
   const auto znalezione = t.findItems(tekst, Qt::MatchExactly | Qt::MatchRecursive);
   return znalezione.isEmpty() ? nullptr : znalezione.front();
+}
+
+// The page count pdfinfo reads from the file; 0 when there is no readable PDF.
+int stronyPdf(const std::string& plik) {
+  FILE* p = ::popen(("pdfinfo '" + plik + "' 2>/dev/null").c_str(), "r");
+  if (!p) return 0;
+  char linia[512];
+  int strony = 0;
+  while (std::fgets(linia, sizeof linia, p))
+    if (std::string(linia).rfind("Pages:", 0) == 0) strony = std::atoi(linia + 6);
+  ::pclose(p);
+  return strony;
 }
 
 // Pixels of the page's light grey (its position labels) inside the shown page container, as
@@ -171,6 +184,15 @@ TEST(OknoFormularzaProgramu, Pit37WpisanyKlawiaturaPrzeliczonyIZapisany) {
     EXPECT_GT(pikseleKoloruFormularza(okno, "/tmp/qv_pit37_strona1.png"), 5000);
     for (const auto& w : komunikaty->wpisy())
       if (w.rodzaj != KomunikatyNagrywane::Rodzaj::Powiadomienie) ADD_FAILURE() << w.tekst;
+
+    // The whole set printed unattended into a PDF file: the five pages of PIT-37.
+    const std::string pdf = katalog / "zestaw.pdf";
+    Stan().WymusWydrukDoPlikuPDF = pdf;
+    auto* zestaw = dynamic_cast<FormularzZestawienie*>(STAN().oAktywneZestawienie());
+    ASSERT_NE(zestaw, nullptr);
+    zestaw->DrukujWszystkieFormularze(false);
+    Stan().WymusWydrukDoPlikuPDF.clear();
+    EXPECT_EQ(stronyPdf(pdf), 5);
 
     ASSERT_TRUE(Stan().Serializator->zamknij());
     Stan().GOkno = nullptr;
