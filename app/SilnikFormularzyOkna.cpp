@@ -267,13 +267,7 @@ void ZakladkiOkna::UstawAktywna(int n) {
   przelaczanie_ = true;
   grupa_->ustawAktywna(nowa);
   przelaczanie_ = false;
-  // The focus callbacks of both pages, whether or not the window system moved the focus.
-  if (fokus_ == stara && stara != 0) {
-    fokus_ = 0;
-    OKNO().UtrataFocusu(stara);
-  }
-  fokus_ = n;
-  OKNO().ZyskanieFocusu(n);
+  ZmianaStronyZakladek(fokus_, stara, n);
   ulozSuwaki();
 }
 

@@ -328,4 +328,13 @@ void OknoFormularza::Klawisz(int kod) {
   akcja(kod);
 }
 
+void ZmianaStronyZakladek(int& fokus, int stara, int nowa) {
+  if (fokus == stara && stara != 0) {
+    fokus = 0;
+    OKNO().UtrataFocusu(stara);
+  }
+  fokus = nowa;
+  OKNO().ZyskanieFocusu(nowa);
+}
+
 }  // namespace qv

@@ -209,4 +209,9 @@ void WidokZSuwakow(Formularz& strona);
 // Activates a page shown on tab zz (Aktywuj).
 void Aktywuj(Formularz& strona, int zz);
 
+// A tab bar switched from tab `stara` to `nowa`: the focus callbacks of both pages run whether
+// or not the window system moved the focus. `fokus` is the tab bar's own note of the page
+// that holds the focus.
+void ZmianaStronyZakladek(int& fokus, int stara, int nowa);
+
 }  // namespace qv

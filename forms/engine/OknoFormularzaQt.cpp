@@ -178,13 +178,7 @@ void ZakladkiFormularzaQt::UstawAktywna(int n) {
   wybrana_ = n;
   nowa->setFocus(Qt::OtherFocusReason);
   przelaczanie_ = false;
-  // The focus callbacks of both pages, whether or not the window system has the focus here.
-  if (fokus_ == stara && stara != 0) {
-    fokus_ = 0;
-    OKNO().UtrataFocusu(stara);
-  }
-  fokus_ = n;
-  OKNO().ZyskanieFocusu(n);
+  ZmianaStronyZakladek(fokus_, stara, n);
   ulozSuwaki();
 }
 
