@@ -277,12 +277,7 @@ void ZakladkiOkna::dajFocus(int n) {
   przelaczanie_ = true;
   k->setFocus(Qt::MouseFocusReason);
   przelaczanie_ = false;
-  if (fokus_ != n) {
-    const int stara = fokus_;
-    fokus_ = n;
-    if (stara != 0) OKNO().UtrataFocusu(stara);
-    OKNO().ZyskanieFocusu(n);
-  }
+  if (fokus_ != n) ZmianaStronyZakladek(fokus_, fokus_, n);
 }
 
 void ZakladkiOkna::naFocus(int zz, bool zyskany) {

@@ -187,12 +187,7 @@ void ZakladkiFormularzaQt::dajFocus(int n) {
     przelaczanie_ = true;
     s->setFocus(Qt::MouseFocusReason);
     przelaczanie_ = false;
-    if (fokus_ != n) {
-      const int stara = fokus_;
-      fokus_ = n;
-      if (stara != 0) OKNO().UtrataFocusu(stara);
-      OKNO().ZyskanieFocusu(n);
-    }
+    if (fokus_ != n) ZmianaStronyZakladek(fokus_, fokus_, n);
   }
 }
 

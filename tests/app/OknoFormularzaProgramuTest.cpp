@@ -90,8 +90,8 @@ int pikseleKoloruFormularza(Okno& okno, const std::string& png) {
   return ile;
 }
 
-TEST(OknoFormularzaProgramu, Pit37WpisanyKlawiaturaPrzeliczonyIZapisany) {
-  TymczasowyKatalog katalog;
+// A fresh program state at scale 1 with recording message boxes, as each test starts it.
+std::shared_ptr<KomunikatyNagrywane> PrzygotujProgram() {
   AplikacjaTestowa();
   DpiScale::resetuj();
   DpiScale::ustawUseSystemSettings(false);
@@ -100,6 +100,12 @@ TEST(OknoFormularzaProgramu, Pit37WpisanyKlawiaturaPrzeliczonyIZapisany) {
   STAN().Resetuj();
   auto komunikaty = std::make_shared<KomunikatyNagrywane>();
   UstawKomunikaty(komunikaty);
+  return komunikaty;
+}
+
+TEST(OknoFormularzaProgramu, Pit37WpisanyKlawiaturaPrzeliczonyIZapisany) {
+  TymczasowyKatalog katalog;
+  auto komunikaty = PrzygotujProgram();
   FiltrZdarzen filtr;  // the program's event loop: keys, wheel and focus for the page
   qApp->installEventFilter(&filtr);
   const std::string plik = katalog / "nowak.pit";
@@ -208,14 +214,7 @@ TEST(OknoFormularzaProgramu, Pit37WpisanyKlawiaturaPrzeliczonyIZapisany) {
 // drawn, PIT/O with its copy navigator; the form window reopens the current one by its type.
 TEST(OknoFormularzaProgramu, ZalacznikiOtwieraneZDrzewa) {
   TymczasowyKatalog katalog;
-  AplikacjaTestowa();
-  DpiScale::resetuj();
-  DpiScale::ustawUseSystemSettings(false);
-  DpiScale::ustawNScale(1.0);
-  ResetujStan();
-  STAN().Resetuj();
-  auto komunikaty = std::make_shared<KomunikatyNagrywane>();
-  UstawKomunikaty(komunikaty);
+  auto komunikaty = PrzygotujProgram();
   const std::string plik = katalog / "zalaczniki.pit";
   {
     Okno okno(QSize(1000, 700));
