@@ -15,7 +15,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "AplikacjaTestowa.h"
+#include "SrodowiskoProgramu.h"
 #include "app/Okno.h"
 #include "app/PetlaZdarzen.h"
 #include "app/Polaczenia.h"
@@ -62,18 +62,6 @@ QTreeWidgetItem* pozycjaDrzewa(QTreeWidget& t, const QString& tekst) {
   return znalezione.isEmpty() ? nullptr : znalezione.front();
 }
 
-// The page count pdfinfo reads from the file; 0 when there is no readable PDF.
-int stronyPdf(const std::string& plik) {
-  FILE* p = ::popen(("pdfinfo '" + plik + "' 2>/dev/null").c_str(), "r");
-  if (!p) return 0;
-  char linia[512];
-  int strony = 0;
-  while (std::fgets(linia, sizeof linia, p))
-    if (std::string(linia).rfind("Pages:", 0) == 0) strony = std::atoi(linia + 6);
-  ::pclose(p);
-  return strony;
-}
-
 // Pixels of the page's light grey (its position labels) inside the shown page container, as
 // the window shows it; the picture is kept for a look at it.
 int pikseleKoloruFormularza(Okno& okno, const std::string& png) {
@@ -88,19 +76,6 @@ int pikseleKoloruFormularza(Okno& okno, const std::string& png) {
     for (int x = r.left(); x <= r.right(); ++x)
       if (obraz.pixelColor(x, y) == QColor(217, 217, 217)) ++ile;
   return ile;
-}
-
-// A fresh program state at scale 1 with recording message boxes, as each test starts it.
-std::shared_ptr<KomunikatyNagrywane> PrzygotujProgram() {
-  AplikacjaTestowa();
-  DpiScale::resetuj();
-  DpiScale::ustawUseSystemSettings(false);
-  DpiScale::ustawNScale(1.0);
-  ResetujStan();
-  STAN().Resetuj();
-  auto komunikaty = std::make_shared<KomunikatyNagrywane>();
-  UstawKomunikaty(komunikaty);
-  return komunikaty;
 }
 
 TEST(OknoFormularzaProgramu, Pit37WpisanyKlawiaturaPrzeliczonyIZapisany) {
@@ -198,16 +173,14 @@ TEST(OknoFormularzaProgramu, Pit37WpisanyKlawiaturaPrzeliczonyIZapisany) {
     ASSERT_NE(zestaw, nullptr);
     zestaw->DrukujWszystkieFormularze(false);
     Stan().WymusWydrukDoPlikuPDF.clear();
-    EXPECT_EQ(stronyPdf(pdf), 5);
+    EXPECT_EQ(StronyPdf(pdf), 5);
 
     ASSERT_TRUE(Stan().Serializator->zamknij());
     Stan().GOkno = nullptr;
   }
   qApp->removeEventFilter(&filtr);
   EXPECT_FALSE(OKNO().ZFormularz);
-  ResetujStan();
-  STAN().Resetuj();
-  UstawKomunikaty(nullptr);
+  KoniecProgramu();
 }
 
 // The attachments open on the same window from the tree: each with its own title and pages
@@ -268,9 +241,7 @@ TEST(OknoFormularzaProgramu, ZalacznikiOtwieraneZDrzewa) {
     ASSERT_TRUE(Stan().Serializator->zamknij());
     Stan().GOkno = nullptr;
   }
-  ResetujStan();
-  STAN().Resetuj();
-  UstawKomunikaty(nullptr);
+  KoniecProgramu();
 }
 
 // The keys the pages tell apart reach them from the event loop with the codes of the engine's

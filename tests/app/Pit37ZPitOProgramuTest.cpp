@@ -1,0 +1,154 @@
+// PIT-37 with its PIT/O in the program, connected as the program connects it: the
+// deductions typed on the PIT/O are cut to their limits and lower the return's income, the
+// whole set prints as the five pages of each form into one PDF file, and the e-declaration
+// carries the PIT/O attachment, which conforms to the tax authority's PIT/O schema.
+//
+// The figures, worked out by hand: revenue 85 000.00 less costs 3 000.00 is an income of
+// 82 000.00; the donation cap is 6 % of it, 4 920.00, so the 5 000.00 given counts 4 920.00;
+// the internet relief is capped at 760.00. The income after social contributions
+// (11 653.50) and the PIT/O deductions (5 680.00) is 64 666.50, whose base rounds half up to
+// 64 667; tax 64 667 x 12 % - 3 600 = 4 160.04, due 4 160; advances of 7 000 give 2 840
+// overpaid; 1.5 % of 4 160 is 62.40.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "SrodowiskoProgramu.h"
+#include "app/Okno.h"
+#include "app/Polaczenia.h"
+#include "app/StanProgramu.h"
+#include "edecl/EDeklaracja.h"
+#include "forms/engine/EDeklaracjaFormularza.h"
+#include "forms/engine/FormularzDane.h"
+#include "forms/engine/StanSilnika.h"
+#include "forms/set/EDeklaracjaZestawienia.h"
+#include "forms/set/FormularzZestawienie.h"
+#include "forms/set/SerializatorAplikacji.h"
+#include "platform/core/Liczba.h"
+#include "platform/xml/XmlDokument.h"
+#include "platform/xml/XmlElement.h"
+
+namespace qv {
+namespace {
+
+// One person with a NIP, the office as the office dictionary writes it, an address in Warsaw.
+void DaneOsoby(FormularzZestawienie& z) {
+  const std::pair<int, const char*> dane[] = {
+      {1, "5260250274"}, {2, "PIERWSZY URZĄD SKARBOWY WARSZAWA-ŚRÓDMIEŚCIE"}, {3, "Kowalski"}, {4, "Jan"},
+      {8, "15031980"},   {14, "0"},  {15, "MAZOWIECKIE"}, {16, "Warszawa"}, {17, "Warszawa"}, {18, "Marszałkowska"},
+      {19, "10"},        {20, "4"},  {21, "Warszawa"},    {22, "00-590"},   {23, "Warszawa"}};
+  for (const auto& [pozycja, tekst] : dane) z.DaneOsobowe(1, pozycja) = tekst;
+}
+
+// Types a value into the form's data and recomputes the form as an edit of that field does.
+void Wpisz(FormularzDane& fd, int pozycja, const char* wartosc, int sub = 1) {
+  fd.TSub(pozycja, sub, wartosc);
+  fd.Oblicz(pozycja, sub);
+}
+
+std::string Bledy(const WynikWalidacji& w) {
+  std::string t;
+  for (const auto& b : w.bledy) t += b + "\n";
+  return t;
+}
+
+TEST(Pit37ZPitOProgramu, OdliczeniaWydrukIEDeklaracjaZZalacznikiem) {
+  TymczasowyKatalog katalog;
+  auto komunikaty = PrzygotujProgram();
+  EDeklaracja::UstawKatalogSchematow(QV_KATALOG_EDEKLARACJI);
+  {
+    Okno okno(QSize(1000, 700));
+    okno.create(false);
+    Stan().GOkno = &okno;
+    PolaczCzesciProgramu(Stan(), okno);
+
+    Serializator& ser = static_cast<SerializatorAplikacji&>(*Stan().Serializator).serializator();
+    auto z = std::make_shared<FormularzZestawienie>();
+    ser.UstawZestawienie(z);
+    z->cRok = "2025";
+    z->lPit37[1] = true;
+    z->nPit37PitO[1] = 1;
+    DaneOsoby(*z);
+    ASSERT_TRUE(z->StworzFormularze());
+    FormularzDane* pit37 = z->ZnajdzFormularz(1, std::string("PIT37"));
+    FormularzDane* pitO = z->ZnajdzFormularz(1, std::string("PITO"), 1, std::string("PIT37"));
+    ASSERT_NE(pit37, nullptr);
+    ASSERT_NE(pitO, nullptr);
+
+    Wpisz(*pit37, 52, "85000.00");
+    Wpisz(*pit37, 53, "3000.00");
+    Wpisz(*pit37, 56, "7000.00");
+    Wpisz(*pit37, 126, "11653.50", 2);
+    Wpisz(*pit37, 151, "0000012345");
+    komunikaty->wyczysc();
+
+    // The donation over its cap and the internet relief over its limit, each with its notice.
+    Wpisz(*pitO, 11, "5000.00");
+    Wpisz(*pitO, 27, "900.00");
+    ASSERT_EQ(komunikaty->wpisy().size(), 2u);
+    EXPECT_EQ(komunikaty->wpisy()[0].tekst,
+              "Łączna kwota z tytułu darowizn nie może przekroczyć w roku podatkowym 6% dochodu czyli 4920.00 zł."
+              "\r\n\r\nInformację tę możesz wyłączyć w menu Opcje.");
+    EXPECT_EQ(komunikaty->wpisy()[1].tekst.rfind(
+                  "Łączna kwota z tytułu użytkowania sieci Internet nie może przekroczyć w roku podatkowym 760", 0),
+              0u)
+        << komunikaty->wpisy()[1].tekst;
+    EXPECT_EQ(pitO->W(11), Liczba::z("4920"));
+    EXPECT_EQ(pitO->Pole(11), "5000.00");  // what was typed stays
+    EXPECT_EQ(pitO->W(27), Liczba::z("760"));
+    EXPECT_EQ(pitO->W(42), Liczba::z("5680"));
+    // The donee of the donation, in part D.
+    pitO->TSub(59, 1, "Fundacja Pomocy");
+    pitO->TSub(59, 2, "Polska");
+    pitO->TSub(59, 4, "5000.00");
+
+    // A whole recompute gives the same figures and tells nothing.
+    komunikaty->wyczysc();
+    z->ObliczWszystko();
+    EXPECT_TRUE(komunikaty->wpisy().empty()) << komunikaty->wpisy().front().tekst;
+    const std::pair<int, const char*> oczekiwane[] = {
+        {87, "82000"},  {126, "11653.50"}, {128, "5680"}, {131, "64666.50"}, {133, "64667"}, {134, "4160.04"},
+        {137, "0"},     {141, "4160"},     {143, "2840"}, {149, "2840"},     {152, "62.40"}};
+    for (const auto& [pozycja, kwota] : oczekiwane) EXPECT_EQ(pit37->W(pozycja), Liczba::z(kwota)) << "poz. " << pozycja;
+
+    // The whole set in one job into a PDF file: five pages of PIT-37, five of PIT/O.
+    const std::string pdf = katalog / "pit37_pito.pdf";
+    Stan().WymusWydrukDoPlikuPDF = pdf;
+    z->DrukujWszystkieFormularze(false);
+    Stan().WymusWydrukDoPlikuPDF.clear();
+    EXPECT_EQ(StronyPdf(pdf), 10);
+
+    // The set's e-declaration of the PIT-37 holds the attachment.
+    z->StworzEDeklaracjeWszystkie();
+    ASSERT_EQ(z->aEDeklaracje.size(), 1u);
+    EXPECT_NE(z->aEDeklaracje.front()->TekstXML().find(":Zalacznik_PIT_O>"), std::string::npos);
+
+    // The PIT/O part conforms to the official schema of the PIT/O of PIT-36 and PIT-37, in a
+    // document of its own that binds the prefixes as the return's document does.
+    auto e = std::dynamic_pointer_cast<EDeklaracja>(pit37->StworzEDeklaracje());
+    ASSERT_NE(e, nullptr);
+    ASSERT_EQ(e->aZalaczniki.size(), 1u);
+    for (const std::string& uwaga : e->aUwagi) ADD_FAILURE() << uwaga;
+    XmlDokument calosc;
+    ASSERT_TRUE(calosc.wczytajTekst(e->TekstXML()));
+    EDeklaracja& zalacznik = *e->aZalaczniki.front();
+    XmlElement wlasny = zalacznik.StworzXML();
+    for (const auto& [przedrostek, adres] : calosc.elementGlowny().deklaracjePrzestrzeniNazw())
+      if (!przedrostek.empty()) wlasny.setAtribute("xmlns:" + przedrostek, adres);
+    XmlDokument osobny;
+    ASSERT_TRUE(osobny.wczytajTekst(zalacznik.TekstXML()));
+    EXPECT_EQ(osobny.elementGlowny().nazwaLokalna(), "Zalacznik_PIT_O");
+    const WynikWalidacji w = osobny.sprawdzSchemat(EDeklaracja::KatalogSchematow() / "PIT_O(30)_Z3X_v1-0E.xsd");
+    EXPECT_TRUE(w.zgodny()) << Bledy(w) << zalacznik.TekstXML();
+    const std::string tekst = zalacznik.TekstXML();
+    EXPECT_NE(tekst.find(">4920.00</"), std::string::npos) << tekst;
+    EXPECT_NE(tekst.find(">760.00</"), std::string::npos) << tekst;
+
+    ASSERT_TRUE(ser.Zamknij());
+    Stan().GOkno = nullptr;
+  }
+  KoniecProgramu();
+}
+
+}  // namespace
+}  // namespace qv

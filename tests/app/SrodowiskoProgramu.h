@@ -1,0 +1,51 @@
+#pragma once
+// The fixture of the tests that connect the program's parts as the program does: a fresh
+// program state at scale 1 with recording message boxes, and the page count of a printed PDF.
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "AplikacjaTestowa.h"
+#include "app/StanProgramu.h"
+#include "forms/engine/StanSilnika.h"
+#include "platform/gui/DpiScale.h"
+#include "platform/ui/Komunikaty.h"
+#include "tests/pomocnicze/TymczasowyKatalog.h"
+
+namespace qv {
+
+// A fresh program state at scale 1 with recording message boxes, as each test starts it.
+inline std::shared_ptr<KomunikatyNagrywane> PrzygotujProgram() {
+  AplikacjaTestowa();
+  DpiScale::resetuj();
+  DpiScale::ustawUseSystemSettings(false);
+  DpiScale::ustawNScale(1.0);
+  ResetujStan();
+  STAN().Resetuj();
+  auto komunikaty = std::make_shared<KomunikatyNagrywane>();
+  UstawKomunikaty(komunikaty);
+  return komunikaty;
+}
+
+// What each test leaves behind: nothing of the program's state.
+inline void KoniecProgramu() {
+  ResetujStan();
+  STAN().Resetuj();
+  UstawKomunikaty(nullptr);
+}
+
+// The page count pdfinfo reads from the file; 0 when there is no readable PDF.
+inline int StronyPdf(const std::string& plik) {
+  FILE* p = ::popen(("pdfinfo '" + plik + "' 2>/dev/null").c_str(), "r");
+  if (!p) return 0;
+  char linia[512];
+  int strony = 0;
+  while (std::fgets(linia, sizeof linia, p))
+    if (std::string(linia).rfind("Pages:", 0) == 0) strony = std::atoi(linia + 6);
+  ::pclose(p);
+  return strony;
+}
+
+}  // namespace qv
