@@ -29,6 +29,7 @@
 #include "forms/set/UruchomieniaFormularzy.h"
 #include "forms/set/UslugiZestawienia.h"
 #include "platform/draw/DrukarkaQt.h"
+#include "platform/settings/UkrytePowiadomienia.h"
 #include "wizards/KreatoryProgramu.h"
 
 namespace qv {
@@ -96,6 +97,7 @@ void ZarejestrujUruchomienia() {
 }  // namespace
 
 void PolaczCzesciProgramu(StanProgramu& s, Okno& okno) {
+  ZainstalujUkrytePowiadomienia(s.NazwaProgramu);  // notices the user hid stay hidden in later runs
   // The form window in the main window's form area, before any set is opened.
   PodlaczSilnikFormularzy(s, okno);
 

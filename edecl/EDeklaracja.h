@@ -168,6 +168,11 @@ class EDeklaracja {
   // After the model was restored from the set file: the document is made anew and the back
   // references are set again.
   EDeklaracja& PoDeserializacji();
+  // An empty header for one read back from the set file: of the class named when it is one
+  // this class's own build makes; with no name (a text kept before header classes were
+  // named), of the class its build makes. nullptr for any other name. Made from the class's
+  // own short list, never by the name.
+  virtual std::unique_ptr<EDeklaracjaNaglowek> NowyNaglowek(const std::optional<std::string>& klasa);
 
   // --- Preview ----------------------------------------------------------------------------
   EDeklaracja& Podglad();

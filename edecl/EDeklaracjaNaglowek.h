@@ -31,6 +31,10 @@ class EDeklaracjaNaglowek {
  public:
   virtual ~EDeklaracjaNaglowek() = default;
 
+  // The class name as the program knows it ("EDeklaracjaNaglowekPit37"); kept in the set file,
+  // so that the header comes back as the class that wrote it. A form's header class names
+  // itself.
+  virtual std::string NazwaKlasy() const { return "EDeklaracjaNaglowek"; }
   // Gives the header an empty form code when it has none; returns the header.
   virtual EDeklaracjaNaglowek& Stworz();
   // Writes "Naglowek" under the parent and returns it.

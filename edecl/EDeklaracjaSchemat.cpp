@@ -126,6 +126,11 @@ WynikSchematu EDeklaracja::SprawdzSchemat() {
   return WynikSchematu::Nieprawidlowa;
 }
 
+std::unique_ptr<EDeklaracjaNaglowek> EDeklaracja::NowyNaglowek(const std::optional<std::string>& klasa) {
+  if (!klasa || *klasa == "EDeklaracjaNaglowek") return std::make_unique<EDeklaracjaNaglowek>();
+  return nullptr;
+}
+
 EDeklaracja& EDeklaracja::PoDeserializacji() {
   StworzXML();
   oWysylka->UstawDlaEDeklaracji(this);

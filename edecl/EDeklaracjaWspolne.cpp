@@ -122,6 +122,8 @@ bool EDeklaracjaWspolne::DodajJakoZalacznik(const std::string& przedrostek, cons
   if (!zalacznik) return false;
   zalacznik->cZalacznik = element;
   zalacznik->cPrzedrostek = przedrostek;
+  // The identity of its form data, by which the set file binds it to them again.
+  if (zalacznik->cNazwaID.empty()) zalacznik->UstalNazweID(formularz->PobierzNazweIDEDeklaracji());
   zalacznik->xParametryTworzenia = parametry;
   DodajZalacznik(zalacznik);
   return true;

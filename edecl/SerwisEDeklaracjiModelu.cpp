@@ -45,6 +45,9 @@ std::shared_ptr<EDeklaracjaZestawienia> SerwisEDeklaracjiModelu::DeserializujDla
       const RejestrEDeklaracji::Fabryka* f = RejestrEDeklaracji::Instancja().Znajdz(klasa);
       FormularzDane* fd = f && !nazwaID.empty() ? formularz(nazwaID) : nullptr;
       if (!fd) return nullptr;
+      // Only the class the form itself has: a text never binds form data to another class.
+      const auto wlasna = KlasaEDeklaracjiDla(fd->cFormularz, fd->cZalacznikDo.value_or(std::string()));
+      if (!wlasna || wlasna->klasa != klasa) return nullptr;
       // Only made, never built: the stored model fills it.
       return std::dynamic_pointer_cast<EDeklaracja>((*f)(*fd));
     };

@@ -42,8 +42,9 @@ class SerwisEDeklaracjiModelu : public SerwisEDeklaracji {
   // A stored text that gives no e-declaration is reported to the trace and kept unchanged
   // (EDeklaracjaZachowana), so that it is written back as it was.
   std::shared_ptr<EDeklaracjaZestawienia> Deserializuj(const std::string& tekst) override;
-  // A main return whose class is registered (RejestrEDeklaracji) and whose form data the set
-  // holds comes back as an object of that class; any other as the generic one.
+  // An e-declaration, main return or attachment, whose class is registered
+  // (RejestrEDeklaracji), whose form data the set holds (by cNazwaID) and whose class is the
+  // one of that form comes back as an object of that class; any other as the generic one.
   std::shared_ptr<EDeklaracjaZestawienia> DeserializujDlaFormularzy(const std::string& tekst, const FormularzEDeklaracji& formularz) override;
 };
 

@@ -340,6 +340,8 @@ void PiszEDeklaracje(const XmlElement& r, EDeklaracja& e) {
   }
   if (e.oNaglowek) {
     XmlElement n = Dodaj(w, "Naglowek");
+    // A text that named no header class is written back naming none.
+    if (const std::string klasa = e.oNaglowek->NazwaKlasy(); !klasa.empty()) n.setAtribute("klasa", klasa);
     PiszPola(n, *e.oNaglowek);
     if (e.oNaglowek->oKodFormularza) PiszPola(Dodaj(n, "KodFormularza"), *e.oNaglowek->oKodFormularza);
   }
@@ -540,6 +542,10 @@ std::vector<EDeklaracja::PoleKlasy> EDeklaracjaOdtworzona::PolaKlasy() {
   return pola;
 }
 
+std::unique_ptr<EDeklaracjaNaglowek> EDeklaracjaOdtworzona::NowyNaglowek(const std::optional<std::string>& klasa) {
+  return std::make_unique<EDeklaracjaNaglowekOdtworzony>(klasa.value_or(""));
+}
+
 XmlElement EDeklaracjaOdtworzona::StworzXML(const XmlElement& rodzic) {
   if (uklad_) return StworzXMLZalacznika(rodzic, uklad_->element, uklad_->zPodmiotami, uklad_->zOsobami);
   XmlElement d = EDeklaracja::StworzXML(rodzic);
@@ -558,19 +564,56 @@ std::string NazwaIDZapisu(const XmlElement& w) {
   return {};
 }
 
+// The serializer's hook, sent to every rebuilt e-declaration, the attachments before their
+// main return: each attachment makes its own document as its build did, and the main return
+// then writes them into its document, where their element stays.
+void PoDeserializacjiDrzewa(EDeklaracja& e) {
+  for (auto& z : e.aZalaczniki) PoDeserializacjiDrzewa(*z);
+  e.PoDeserializacji();
+}
+
+// An attachment of an attachment belongs to the main return as well, as in a build.
+void UstawGlowna(EDeklaracja& e, EDeklaracja* glowna) {
+  for (auto& z : e.aZalaczniki) {
+    z->oGlownaEDeklaracja = glowna;
+    UstawGlowna(*z, glowna);
+  }
+}
+
+// The paths of all attachments of the tree, depth first.
+void SciezkiZalacznikow(const EDeklaracja& e, std::vector<std::size_t>& sciezka, std::vector<std::vector<std::size_t>>& wynik) {
+  for (std::size_t i = 0; i < e.aZalaczniki.size(); ++i) {
+    sciezka.push_back(i);
+    wynik.push_back(sciezka);
+    SciezkiZalacznikow(*e.aZalaczniki[i], sciezka, wynik);
+    sciezka.pop_back();
+  }
+}
+
+const EDeklaracja* WSciezce(const EDeklaracja& e, const std::vector<std::size_t>& sciezka) {
+  const EDeklaracja* w = &e;
+  for (std::size_t i : sciezka) {
+    if (i >= w->aZalaczniki.size()) return nullptr;
+    w = w->aZalaczniki[i].get();
+  }
+  return w;
+}
+
+bool ZKlasy(const EDeklaracja* e) { return e && dynamic_cast<const EDeklaracjaOdtworzona*>(e) == nullptr; }
+
 }  // namespace
 
-std::shared_ptr<EDeklaracja> ZapisEDeklaracji::CzytajEDeklaracje(const XmlElement& w, int glebokosc,
-                                                                 const FabrykaKlasy* fabryka,
+std::shared_ptr<EDeklaracja> ZapisEDeklaracji::CzytajEDeklaracje(const XmlElement& w, Sciezka& sciezka,
+                                                                 const FabrykaKlasy* fabryka, const KlasaDla* klasaDla,
                                                                  std::vector<std::string>* doPodpisu) {
-  if (glebokosc > 4) throw BladZapisu("zbyt głęboko zagnieżdżone załączniki");
+  if (sciezka.size() > 4) throw BladZapisu("zbyt głęboko zagnieżdżone załączniki");
   const std::string nazwaKlasy = w.GetAtribute("klasa").empty() ? "EDeklaracja" : w.GetAtribute("klasa");
-  // Only a main return is made of its own class: an attachment keeps no identifier of its
-  // form data, and its document is the same either way.
+  // An attachment stored before attachments kept the identifier of their form data has none,
+  // and stays the generic one.
   std::shared_ptr<EDeklaracja> e;
-  if (fabryka && *fabryka && glebokosc == 0) {
-    e = (*fabryka)(nazwaKlasy, NazwaIDZapisu(w));
-    if (e && e->NazwaKlasy() != nazwaKlasy) e.reset();
+  if (fabryka && *fabryka && (!klasaDla || (*klasaDla)(sciezka))) {
+    if (const std::string id = NazwaIDZapisu(w); !id.empty()) e = (*fabryka)(nazwaKlasy, id);
+    if (e && (e->NazwaKlasy() != nazwaKlasy || !ZKlasy(e.get()))) e.reset();
   }
   std::shared_ptr<EDeklaracjaOdtworzona> ogolna;
   if (!e) {
@@ -605,7 +648,10 @@ std::shared_ptr<EDeklaracja> ZapisEDeklaracji::CzytajEDeklaracje(const XmlElemen
       }
       klasa = true;
     } else if (n == "Naglowek" && !naglowek) {
-      e->oNaglowek = std::make_unique<EDeklaracjaNaglowek>();
+      std::optional<std::string> klasaNaglowka;
+      if (d.maAtrybut("klasa")) klasaNaglowka = d.GetAtribute("klasa");
+      e->oNaglowek = e->NowyNaglowek(klasaNaglowka);
+      if (!e->oNaglowek) throw InnaKlasa("klasa nagłówka " + klasaNaglowka.value_or(""));
       for (const XmlElement& k : CzytajPola(d, *e->oNaglowek)) {
         if (k.GetName() != "KodFormularza" || e->oNaglowek->oKodFormularza) throw BladZapisu("nieoczekiwany element " + k.GetName());
         BezInnych(CzytajPola(k, e->oNaglowek->oKodFormularza.emplace()));
@@ -629,9 +675,12 @@ std::shared_ptr<EDeklaracja> ZapisEDeklaracji::CzytajEDeklaracje(const XmlElemen
       if (PoprawRekordPoOdczycie(*e->oWysylka) && doPodpisu) doPodpisu->push_back(e->cNazwaPelna);
       wysylka = true;
     } else if (n == "Zalaczniki" && !zalaczniki) {
+      std::size_t i = 0;
       for (const XmlElement& z : d.GetChildList()) {
         if (z.GetName() != "EDeklaracja") throw BladZapisu("nieoczekiwany element " + z.GetName());
-        e->aZalaczniki.push_back(CzytajEDeklaracje(z, glebokosc + 1, fabryka, doPodpisu));
+        sciezka.push_back(i++);
+        e->aZalaczniki.push_back(CzytajEDeklaracje(z, sciezka, fabryka, klasaDla, doPodpisu));
+        sciezka.pop_back();
       }
       zalaczniki = true;
     } else {
@@ -652,12 +701,55 @@ std::string ZapisEDeklaracji::Zapisz(const EDeklaracja& edeklaracja) {
 }
 
 std::shared_ptr<EDeklaracja> ZapisEDeklaracji::OdtworzZElementu(const XmlElement& element, const FabrykaKlasy* fabryka,
-                                                                 std::vector<std::string>* doPodpisu) {
-  auto e = CzytajEDeklaracje(element, 0, fabryka, doPodpisu);
-  e->PoDeserializacji();
+                                                                 const KlasaDla* klasaDla, std::vector<std::string>* doPodpisu) {
+  Sciezka sciezka;
+  auto e = CzytajEDeklaracje(element, sciezka, fabryka, klasaDla, doPodpisu);
+  PoDeserializacjiDrzewa(*e);
+  UstawGlowna(*e, e.get());
   // A main return must give a document that can be written (its prefixes declared).
   if (!e->uklad_) e->TekstXML();
   return e;
+}
+
+std::shared_ptr<EDeklaracja> ZapisEDeklaracji::OdtworzZKlasami(const XmlElement& element, std::shared_ptr<EDeklaracja> ogolna,
+                                                                const FabrykaKlasy& fabryka) {
+  // The generic tree gives the stored document as it was; with the forms' classes the very
+  // same text must come out, or the user would sign and send another document than the one
+  // kept.
+  const std::string wzor = ogolna->TekstXML();
+  auto sprobuj = [&](const KlasaDla& klasaDla) -> std::shared_ptr<EDeklaracja> {
+    try {
+      auto e = OdtworzZElementu(element, &fabryka, &klasaDla, nullptr);
+      if (e->TekstXML() == wzor) return e;
+    } catch (const std::exception& ex) {
+      // A text of another layout of a class (a field or header it does not know): that class
+      // is not used.
+      DIAGNOSTYKA().trace("E-deklaracja zapisana innym układem klasy, odtworzono zapisaną", ex.what());
+    }
+    return nullptr;
+  };
+  if (auto wszystkie = sprobuj([](const Sciezka&) { return true; })) return wszystkie;
+
+  // Some class writes another document than the stored one: each e-declaration of the tree is
+  // tried alone with its class, and only those that keep the document keep their class.
+  std::vector<Sciezka> sciezki{Sciezka{}};
+  Sciezka biezaca;
+  SciezkiZalacznikow(*ogolna, biezaca, sciezki);
+  std::vector<Sciezka> dobre;
+  for (const Sciezka& s : sciezki) {
+    auto sama = sprobuj([&s](const Sciezka& t) { return t == s; });
+    if (sama && ZKlasy(WSciezce(*sama, s))) {
+      dobre.push_back(s);
+    } else if (!sama) {
+      const EDeklaracja* o = WSciezce(*ogolna, s);
+      DIAGNOSTYKA().trace("E-deklaracja " + (o ? o->NazwaKlasy() + " " + o->cNazwaID : std::string()),
+                          "klasa formularza daje inny dokument niż zapisany, odtworzono zapisany");
+    }
+  }
+  if (dobre.empty()) return ogolna;
+  if (auto wybrane = sprobuj([&dobre](const Sciezka& t) { return std::find(dobre.begin(), dobre.end(), t) != dobre.end(); }))
+    return wybrane;
+  return ogolna;
 }
 
 std::shared_ptr<EDeklaracja> ZapisEDeklaracji::Odtworz(const std::string& tekst, std::string* blad, const FabrykaKlasy& fabryka) {
@@ -670,24 +762,8 @@ std::shared_ptr<EDeklaracja> ZapisEDeklaracji::Odtworz(const std::string& tekst,
     auto dzieci = z.GetChildList();
     if (dzieci.size() != 1 || dzieci[0].GetName() != "EDeklaracja") throw BladZapisu("zapis bez e-deklaracji");
     std::vector<std::string> doPodpisu;
-    std::shared_ptr<EDeklaracja> e = OdtworzZElementu(dzieci[0], nullptr, &doPodpisu);
-    if (fabryka) {
-      // The generic one gives the stored document as it was; the form's class must give the
-      // very same text, or the user would sign and send another document than the one kept.
-      std::shared_ptr<EDeklaracja> wlasna;
-      try {
-        wlasna = OdtworzZElementu(dzieci[0], &fabryka, nullptr);
-      } catch (const InnaKlasa& ex) {
-        DIAGNOSTYKA().trace("E-deklaracja zapisana innym układem klasy, odtworzono zapisaną", ex.what());
-      }
-      if (wlasna && dynamic_cast<EDeklaracjaOdtworzona*>(wlasna.get()) == nullptr) {
-        if (wlasna->TekstXML() == e->TekstXML())
-          e = std::move(wlasna);
-        else
-          DIAGNOSTYKA().trace("E-deklaracja " + wlasna->NazwaKlasy() + " " + wlasna->cNazwaID,
-                              "klasa formularza daje inny dokument niż zapisany, odtworzono zapisany");
-      }
-    }
+    std::shared_ptr<EDeklaracja> e = OdtworzZElementu(dzieci[0], nullptr, nullptr, &doPodpisu);
+    if (fabryka) e = OdtworzZKlasami(dzieci[0], std::move(e), fabryka);
     for (const auto& nazwa : doPodpisu)
       DIAGNOSTYKA().trace("E-deklaracja " + nazwa,
                           "podpis danymi autoryzującymi nie jest przechowywany w zestawieniu, e-deklarację należy podpisać ponownie");

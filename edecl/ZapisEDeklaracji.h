@@ -6,13 +6,17 @@
 // a reason, never a partial one; only the model's own classes are made, by a closed list of
 // names, never a class named by the text.
 //
-// A main return whose class is known to the caller (the form's class, made for its form data)
-// comes back as an object of that class, so that what the class does after the build (the
-// reference number written into its form, its own document) works again; it is taken only
-// when it writes the very document that was stored. Otherwise, and for attachments, the
-// restored object is an EDeklaracjaOdtworzona: it keeps the name of the form's class and the
-// way the form's class wrote its document (the namespaces of the main return, the element and
-// flags of an attachment), so that PoDeserializacji makes the same document again.
+// Every e-declaration of the stored tree, main return and attachments, whose class the caller
+// knows (the form's class, made for the form data its identifier names) comes back as an
+// object of that class, its header as the header class that wrote it (one of the few the
+// class itself makes), so that what the class does after the build (the reference number
+// written into its form, its preview, its own document) works again. Such an object is taken
+// only when the whole document comes out as the stored one; one that would write it
+// otherwise is replaced by the generic one alone, the others keep their classes. The generic
+// object (EDeklaracjaOdtworzona) keeps the name of the form's class and the way the form's
+// class wrote its document (the namespaces of the main return, the element and flags of an
+// attachment, the header's class name), so that PoDeserializacji makes the same document again
+// and a later save writes the same text.
 //
 // A signed document that carries authorisation data (the taxpayer's income) is never written:
 // the record keeps the document's digest and reference number instead. Such a record that was
@@ -28,12 +32,25 @@
 
 namespace qv {
 
+// The header of the generic e-declaration: the stored class name kept as text, to be written
+// back ("" for a text that named none).
+class EDeklaracjaNaglowekOdtworzony : public EDeklaracjaNaglowek {
+ public:
+  explicit EDeklaracjaNaglowekOdtworzony(std::string klasa) : klasa_(std::move(klasa)) {}
+  std::string NazwaKlasy() const override { return klasa_; }
+
+ private:
+  std::string klasa_;
+};
+
 class EDeklaracjaOdtworzona : public EDeklaracja {
  public:
   std::string NazwaKlasy() const override { return klasa_; }
   XmlElement StworzXML(const XmlElement& rodzic = XmlElement()) override;
   // The stored fields of the form's class, kept as read and written back unchanged.
   std::vector<PoleKlasy> PolaKlasy() override;
+  // Any stored header: a plain one that keeps the stored class name.
+  std::unique_ptr<EDeklaracjaNaglowek> NowyNaglowek(const std::optional<std::string>& klasa) override;
 
  private:
   friend class ZapisEDeklaracji;
@@ -44,8 +61,9 @@ class EDeklaracjaOdtworzona : public EDeklaracja {
 
 class ZapisEDeklaracji {
  public:
-  // An empty object of the class of that name for the e-declaration of that identifier, or
-  // nullptr when the class or its form data are not there.
+  // An empty object of the class of that name for the e-declaration of that identifier (a
+  // main return's or an attachment's), or nullptr when the class or its form data are not
+  // there.
   using FabrykaKlasy = std::function<std::shared_ptr<EDeklaracja>(const std::string& klasa, const std::string& nazwaID)>;
 
   // The text of the e-declaration (written after StworzXML, which fixes its layout).
@@ -56,10 +74,18 @@ class ZapisEDeklaracji {
                                               const FabrykaKlasy& fabryka = {});
 
  private:
-  static std::shared_ptr<EDeklaracja> CzytajEDeklaracje(const XmlElement& element, int glebokosc, const FabrykaKlasy* fabryka,
-                                                        std::vector<std::string>* doPodpisu);
+  // An e-declaration of the stored tree by its attachment indexes from the main return (empty:
+  // the main return), and the choice of those that are made of their class.
+  using Sciezka = std::vector<std::size_t>;
+  using KlasaDla = std::function<bool(const Sciezka&)>;
+
+  static std::shared_ptr<EDeklaracja> CzytajEDeklaracje(const XmlElement& element, Sciezka& sciezka, const FabrykaKlasy* fabryka,
+                                                        const KlasaDla* klasaDla, std::vector<std::string>* doPodpisu);
   static std::shared_ptr<EDeklaracja> OdtworzZElementu(const XmlElement& element, const FabrykaKlasy* fabryka,
-                                                       std::vector<std::string>* doPodpisu);
+                                                       const KlasaDla* klasaDla, std::vector<std::string>* doPodpisu);
+  // The tree again with the classes of the caller where they give the generic tree's document.
+  static std::shared_ptr<EDeklaracja> OdtworzZKlasami(const XmlElement& element, std::shared_ptr<EDeklaracja> ogolna,
+                                                      const FabrykaKlasy& fabryka);
 };
 
 }  // namespace qv

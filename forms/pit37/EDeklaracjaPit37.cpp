@@ -77,9 +77,8 @@ EDeklaracja& EDeklaracjaPit37::Stworz() {
   const bool wspolne = oFD->Zestawienie() != nullptr && oFD->Zestawienie()->nSklada() == 2;
 
   if (!oNaglowek) {
-    auto naglowek = std::make_unique<EDeklaracjaNaglowekPit37>(*oFD);
-    naglowek->Stworz();
-    oNaglowek = std::move(naglowek);
+    oNaglowek = NowyNaglowek(std::nullopt);
+    oNaglowek->Stworz();
   }
   WymaganaWartoscNiezerowa(oNaglowek->cKodUrzedu, "Nie rozpoznano kodu Urzędu Skarbowego.");
 
@@ -130,6 +129,11 @@ EDeklaracja& EDeklaracjaPit37::Stworz() {
   if (oFD->W(143) > Liczba(0)) cNadwyzkaPodatku = MAGICZNALICZBAWYSWIETLANIA(oFD->W(143), 2);
 
   return EDeklaracja::Stworz();
+}
+
+std::unique_ptr<EDeklaracjaNaglowek> EDeklaracjaPit37::NowyNaglowek(const std::optional<std::string>& klasa) {
+  if (!klasa || *klasa == "EDeklaracjaNaglowekPit37") return std::make_unique<EDeklaracjaNaglowekPit37>(*oFD);
+  return EDeklaracjaWspolne::NowyNaglowek(klasa);
 }
 
 void EDeklaracjaPit37::DodajPozycjePit37() {

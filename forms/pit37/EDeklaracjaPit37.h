@@ -31,6 +31,7 @@ inline constexpr int kWariantPit37 = 31;
 class EDeklaracjaNaglowekPit37 : public EDeklaracjaNaglowek {
  public:
   explicit EDeklaracjaNaglowekPit37(const FormularzDane& fd) : oFD(&fd) {}
+  std::string NazwaKlasy() const override { return "EDeklaracjaNaglowekPit37"; }
   // Form code, variant, purpose of filing (position 7), year (5) and office code (6).
   EDeklaracjaNaglowek& Stworz() override;
 
@@ -48,6 +49,8 @@ class EDeklaracjaPit37 : public EDeklaracjaWspolne {
     return {{"cWyliczonyPodatek", &cWyliczonyPodatek}, {"cKwotaPodatku", &cKwotaPodatku}, {"cNadwyzkaPodatku", &cNadwyzkaPodatku}};
   }
   EDeklaracja& Stworz() override;
+  // The PIT-37 header, for the form data of this e-declaration.
+  std::unique_ptr<EDeklaracjaNaglowek> NowyNaglowek(const std::optional<std::string>& klasa) override;
   // The document with the namespace declarations of the PIT-37 root.
   XmlElement StworzXML(const XmlElement& rodzic = XmlElement()) override;
   // Year and office, the subjects, then the computed tax and what is to pay or overpaid.

@@ -23,6 +23,14 @@ std::set<std::string, std::less<>>& ukryte() {
   static std::set<std::string, std::less<>> u;
   return u;
 }
+std::shared_ptr<PamiecUkrytychPowiadomien>& pamiec() {
+  static std::shared_ptr<PamiecUkrytychPowiadomien> p;
+  return p;
+}
+std::shared_ptr<PamiecUkrytychPowiadomien> biezacaPamiec() {
+  std::lock_guard lock(blokada());
+  return pamiec();
+}
 std::shared_ptr<Komunikaty> biezace() {
   std::lock_guard lock(blokada());
   if (!aktywne()) aktywne() = std::make_shared<KomunikatyWsadowe>();
@@ -31,6 +39,13 @@ std::shared_ptr<Komunikaty> biezace() {
 }  // namespace
 
 Komunikaty& AktywneKomunikaty() { return *biezace(); }
+
+std::shared_ptr<PamiecUkrytychPowiadomien> UstawPamiecUkrytychPowiadomien(std::shared_ptr<PamiecUkrytychPowiadomien> p) {
+  std::lock_guard lock(blokada());
+  auto poprzednia = pamiec();
+  pamiec() = std::move(p);
+  return poprzednia;
+}
 
 std::shared_ptr<Komunikaty> UstawKomunikaty(std::shared_ptr<Komunikaty> k) {
   std::lock_guard lock(blokada());
@@ -49,8 +64,32 @@ void POWIADOMIENIEZMOZLIWOSCIAUKRYCIA(std::string_view tekst) {
     std::lock_guard lock(blokada());
     if (ukryte().contains(tekst)) return;
   }
-  // The box runs outside the lock: it may install another implementation or show a box.
-  if (!biezace()->powiadomienieZMozliwosciaUkrycia(tekst)) return;
+  // The store is asked outside the lock (it reads a file). One that fails never keeps the
+  // notice from the user.
+  const auto p = biezacaPamiec();
+  bool zapamietane = false;
+  if (p) {
+    try {
+      zapamietane = p->czyUkryte(tekst);
+    } catch (const std::exception& e) {
+      DIAGNOSTYKA().trace("Nie odczytano ukrytych powiadomień", e.what());
+    } catch (...) {
+      DIAGNOSTYKA().trace("Nie odczytano ukrytych powiadomień");
+    }
+  }
+  if (!zapamietane) {
+    // The box runs outside the lock: it may install another implementation or show a box.
+    if (!biezace()->powiadomienieZMozliwosciaUkrycia(tekst)) return;
+    if (p) {
+      try {
+        p->ukryj(tekst);
+      } catch (const std::exception& e) {
+        DIAGNOSTYKA().trace("Nie zapamiętano ukrytego powiadomienia", e.what());
+      } catch (...) {
+        DIAGNOSTYKA().trace("Nie zapamiętano ukrytego powiadomienia");
+      }
+    }
+  }
   std::lock_guard lock(blokada());
   ukryte().emplace(tekst);
 }

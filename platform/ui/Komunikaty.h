@@ -30,13 +30,31 @@ Komunikaty& AktywneKomunikaty();
 // Installs an implementation and gives back the previous one (nullptr: back to the default).
 std::shared_ptr<Komunikaty> UstawKomunikaty(std::shared_ptr<Komunikaty> k);
 
+// Where the texts the user asked not to see again are kept from one run to the next. The
+// program installs its own (in its settings) at start-up; without one the choice lasts for
+// the run only. A store that cannot be read or written may say so by throwing: the notice is
+// then shown, and the choice kept for the run.
+class PamiecUkrytychPowiadomien {
+ public:
+  virtual ~PamiecUkrytychPowiadomien() = default;
+  // True when the user asked, in this run or an earlier one, not to see the text again.
+  virtual bool czyUkryte(std::string_view tekst) = 0;
+  // Keeps the user's choice for the runs to come.
+  virtual void ukryj(std::string_view tekst) = 0;
+};
+
+// Installs the store and gives back the previous one (nullptr: none).
+std::shared_ptr<PamiecUkrytychPowiadomien> UstawPamiecUkrytychPowiadomien(std::shared_ptr<PamiecUkrytychPowiadomien> p);
+
 void NIEPOWODZENIE(std::string_view tekst);
 void POWIADOMIENIE(std::string_view tekst);
 bool PYTANIE(std::string_view tekst);
-// A notice the user may ask not to see again: once asked, the same text is not shown again
-// for as long as the program runs, whichever implementation is installed.
+// A notice the user may ask not to see again: once asked, the same text is not shown again,
+// whichever implementation is installed: for as long as the program runs, and in later runs
+// through the installed store.
 void POWIADOMIENIEZMOZLIWOSCIAUKRYCIA(std::string_view tekst);
-// Every notice shown again (a new run, or a test).
+// Every notice hidden in this run shown again (a test, or a new run in one process); what the
+// installed store keeps stays hidden.
 void PokazujUkrytePowiadomienia();
 
 // For tests: keeps every message in order and answers questions from a script.

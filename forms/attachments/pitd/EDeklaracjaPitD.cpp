@@ -31,9 +31,14 @@ EDeklaracjaNaglowek& EDeklaracjaNaglowekPitD::Stworz() {
   return EDeklaracjaNaglowek::Stworz();
 }
 
+std::unique_ptr<EDeklaracjaNaglowek> EDeklaracjaPitD::NowyNaglowek(const std::optional<std::string>& klasa) {
+  if (!klasa || *klasa == "EDeklaracjaNaglowekPitD") return std::make_unique<EDeklaracjaNaglowekPitD>();
+  return EDeklaracjaWspolne::NowyNaglowek(klasa);
+}
+
 EDeklaracja& EDeklaracjaPitD::Stworz() {
   if (!oNaglowek) {
-    oNaglowek = std::make_unique<EDeklaracjaNaglowekPitD>();
+    oNaglowek = NowyNaglowek(std::nullopt);
     oNaglowek->Stworz();
   }
   const bool malzonek = !Samotny(oFD);
@@ -111,9 +116,14 @@ EDeklaracjaNaglowek& EDeklaracjaNaglowekPit2K::Stworz() {
   return EDeklaracjaNaglowek::Stworz();
 }
 
+std::unique_ptr<EDeklaracjaNaglowek> EDeklaracjaPit2K::NowyNaglowek(const std::optional<std::string>& klasa) {
+  if (!klasa || *klasa == "EDeklaracjaNaglowekPit2K") return std::make_unique<EDeklaracjaNaglowekPit2K>();
+  return EDeklaracjaWspolne::NowyNaglowek(klasa);
+}
+
 EDeklaracja& EDeklaracjaPit2K::Stworz() {
   if (!oNaglowek) {
-    oNaglowek = std::make_unique<EDeklaracjaNaglowekPit2K>();
+    oNaglowek = NowyNaglowek(std::nullopt);
     oNaglowek->Stworz();
   }
   cPouczenie = "1";

@@ -14,6 +14,7 @@ class FormularzZestawienie;
 
 class EDeklaracjaNaglowekPitD : public EDeklaracjaNaglowek {
  public:
+  std::string NazwaKlasy() const override { return "EDeklaracjaNaglowekPitD"; }
   EDeklaracjaNaglowek& Stworz() override;
 };
 
@@ -22,6 +23,7 @@ class EDeklaracjaPitD : public EDeklaracjaWspolne {
   explicit EDeklaracjaPitD(FormularzDane& fd) : EDeklaracjaWspolne(fd) {}
   std::string NazwaKlasy() const override { return "EDeklaracjaPitD"; }
   EDeklaracja& Stworz() override;
+  std::unique_ptr<EDeklaracjaNaglowek> NowyNaglowek(const std::optional<std::string>& klasa) override;
   XmlElement StworzXML(const XmlElement& rodzic = XmlElement()) override;
   EDeklaracja& WypelnijWierszeIntefejsu(EDeklaracjaInterfejs& okno) override;
   // A set of one person: the spouse typed into the PIT/D itself becomes the second subject.
@@ -34,6 +36,7 @@ class EDeklaracjaPitD : public EDeklaracjaWspolne {
 
 class EDeklaracjaNaglowekPit2K : public EDeklaracjaNaglowek {
  public:
+  std::string NazwaKlasy() const override { return "EDeklaracjaNaglowekPit2K"; }
   EDeklaracjaNaglowek& Stworz() override;
 };
 
@@ -42,6 +45,7 @@ class EDeklaracjaPit2K : public EDeklaracjaWspolne {
   explicit EDeklaracjaPit2K(FormularzDane& fd) : EDeklaracjaWspolne(fd) {}
   std::string NazwaKlasy() const override { return "EDeklaracjaPit2K"; }
   EDeklaracja& Stworz() override;
+  std::unique_ptr<EDeklaracjaNaglowek> NowyNaglowek(const std::optional<std::string>& klasa) override;
   XmlElement StworzXML(const XmlElement& rodzic = XmlElement()) override;
   EDeklaracja& WypelnijWierszeIntefejsu(EDeklaracjaInterfejs& okno) override;
 };

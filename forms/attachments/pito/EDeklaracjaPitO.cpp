@@ -54,15 +54,24 @@ std::vector<FormularzDane*> EDeklaracjaPitO::kopie() const {
   return z->WybierzWszystkie(oFD->nSklada, kPitO, std::nullopt, oFD->cZalacznikDo.value_or(""));
 }
 
+std::unique_ptr<EDeklaracjaNaglowek> EDeklaracjaPitO::NowyNaglowek(const std::optional<std::string>& klasa) {
+  std::string k;
+  if (klasa) {
+    k = *klasa;
+  } else {
+    const std::string kod = oFD->cZalacznikDo.value_or("");
+    k = kod == "PIT28" ? "EDeklaracjaNaglowekPitO28" : kod == "PIT36L" ? "EDeklaracjaNaglowekPitO36Lx" : "EDeklaracjaNaglowekPitO3x";
+  }
+  if (k == "EDeklaracjaNaglowekPitO28") return std::make_unique<EDeklaracjaNaglowekPitO28>();
+  if (k == "EDeklaracjaNaglowekPitO36Lx") return std::make_unique<EDeklaracjaNaglowekPitO36Lx>();
+  if (k == "EDeklaracjaNaglowekPitO3x") return std::make_unique<EDeklaracjaNaglowekPitO3x>();
+  return EDeklaracjaWspolne::NowyNaglowek(klasa);
+}
+
 EDeklaracja& EDeklaracjaPitO::Stworz() {
   const std::string kod = oFD->cZalacznikDo.value_or("");
   if (!oNaglowek) {
-    if (kod == "PIT28")
-      oNaglowek = std::make_unique<EDeklaracjaNaglowekPitO28>();
-    else if (kod == "PIT36L")
-      oNaglowek = std::make_unique<EDeklaracjaNaglowekPitO36Lx>();
-    else
-      oNaglowek = std::make_unique<EDeklaracjaNaglowekPitO3x>();
+    oNaglowek = NowyNaglowek(std::nullopt);
     oNaglowek->Stworz();
   }
 

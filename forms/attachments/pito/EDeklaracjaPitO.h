@@ -22,6 +22,8 @@ class EDeklaracjaPitO : public EDeklaracjaWspolne {
   using EDeklaracjaWspolne::EDeklaracjaWspolne;
 
   EDeklaracja& Stworz() override;
+  // The header of the main return the copy belongs to; of the three PIT/O headers only.
+  std::unique_ptr<EDeklaracjaNaglowek> NowyNaglowek(const std::optional<std::string>& klasa) override;
   XmlElement StworzXML(const XmlElement& rodzic = XmlElement()) override;
   // The subjects' rows are not shown for a PIT/O attachment.
   EDeklaracja& WypelnijWierszeIntefejsu(EDeklaracjaInterfejs& okno) override;
@@ -53,14 +55,17 @@ class EDeklaracjaPitO28 : public EDeklaracjaPitO {
 // no purpose of filing; the system code differs.
 class EDeklaracjaNaglowekPitO3x : public EDeklaracjaNaglowek {
  public:
+  std::string NazwaKlasy() const override { return "EDeklaracjaNaglowekPitO3x"; }
   EDeklaracjaNaglowek& Stworz() override;
 };
 class EDeklaracjaNaglowekPitO36Lx : public EDeklaracjaNaglowek {
  public:
+  std::string NazwaKlasy() const override { return "EDeklaracjaNaglowekPitO36Lx"; }
   EDeklaracjaNaglowek& Stworz() override;
 };
 class EDeklaracjaNaglowekPitO28 : public EDeklaracjaNaglowek {
  public:
+  std::string NazwaKlasy() const override { return "EDeklaracjaNaglowekPitO28"; }
   EDeklaracjaNaglowek& Stworz() override;
 };
 

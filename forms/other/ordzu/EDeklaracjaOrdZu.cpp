@@ -30,6 +30,11 @@ std::string TrescUzasadnieniaOrdZu(const FormularzDane& oFD) {
   return tekst;
 }
 
+std::unique_ptr<EDeklaracjaNaglowek> EDeklaracjaOrdZU::NowyNaglowek(const std::optional<std::string>& klasa) {
+  if (!klasa || *klasa == "EDeklaracjaNaglowekOrdZU") return std::make_unique<EDeklaracjaNaglowekOrdZU>();
+  return EDeklaracjaWspolne::NowyNaglowek(klasa);
+}
+
 EDeklaracja& EDeklaracjaOrdZU::Stworz() {
   if (!oNaglowek) {
     auto naglowek = std::make_unique<EDeklaracjaNaglowekOrdZU>();

@@ -23,6 +23,7 @@ inline constexpr const char* kElementOrdZu = "Zalacznik_ORD-ZU";
 class EDeklaracjaNaglowekOrdZU : public EDeklaracjaNaglowek {
  public:
   using EDeklaracjaNaglowek::Stworz;
+  std::string NazwaKlasy() const override { return "EDeklaracjaNaglowekOrdZU"; }
   // The header is the same for every main return, and also without form data: no purpose of
   // filing, year, period or office.
   EDeklaracjaNaglowekOrdZU& Stworz(const FormularzDane* oFD);
@@ -34,6 +35,7 @@ class EDeklaracjaOrdZU : public EDeklaracjaWspolne {
 
   std::string NazwaKlasy() const override { return "EDeklaracjaOrdZU"; }
   EDeklaracja& Stworz() override;
+  std::unique_ptr<EDeklaracjaNaglowek> NowyNaglowek(const std::optional<std::string>& klasa) override;
   // Under the main return's attachments. Without a parent the attachment makes a document of
   // its own, which then declares the ORD-ZU namespace itself.
   XmlElement StworzXML(const XmlElement& rodzic = XmlElement()) override;

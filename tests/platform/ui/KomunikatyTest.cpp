@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <stdexcept>
+#include <string>
+
 namespace {
 
 TEST(Komunikaty, NagrywaneZapisujaIOdpowiadajaWedlugScenariusza) {
@@ -66,6 +70,73 @@ TEST(Komunikaty, PowiadomienieUkryteNaZyczenieNiePokazujeSiePonownie) {
   qv::PokazujUkrytePowiadomienia();
   qv::POWIADOMIENIEZMOZLIWOSCIAUKRYCIA("Struktura jest prawidłowa");
   EXPECT_EQ(nagrane->wpisy().size(), 5u);
+  qv::UstawKomunikaty(poprzednie);
+}
+
+}  // namespace
+
+namespace {
+
+// A store of hidden notices as the program's settings would be: a set of texts, or one whose
+// file cannot be read or written.
+class PamiecTestowa : public qv::PamiecUkrytychPowiadomien {
+ public:
+  bool czyUkryte(std::string_view tekst) override {
+    if (nieczytelna) throw std::runtime_error("uszkodzony magazyn");
+    return teksty.contains(std::string(tekst));
+  }
+  void ukryj(std::string_view tekst) override {
+    if (niezapisywalna) throw std::runtime_error("brak miejsca");
+    teksty.emplace(tekst);
+  }
+  std::set<std::string> teksty;
+  bool nieczytelna = false;
+  bool niezapisywalna = false;
+};
+
+TEST(Komunikaty, UkrycieTrafiaDoPamieciIObowiazujeWNastepnymUruchomieniu) {
+  auto nagrane = std::make_shared<qv::KomunikatyNagrywane>();
+  auto poprzednie = qv::UstawKomunikaty(nagrane);
+  auto pamiec = std::make_shared<PamiecTestowa>();
+  qv::UstawPamiecUkrytychPowiadomien(pamiec);
+  qv::PokazujUkrytePowiadomienia();
+
+  nagrane->ukrywaj(true);
+  qv::POWIADOMIENIEZMOZLIWOSCIAUKRYCIA("Struktura jest prawidłowa");
+  EXPECT_EQ(pamiec->teksty, std::set<std::string>{"Struktura jest prawidłowa"});
+  // A new run: nothing remembered in memory, the store still holds the choice.
+  qv::PokazujUkrytePowiadomienia();
+  qv::POWIADOMIENIEZMOZLIWOSCIAUKRYCIA("Struktura jest prawidłowa");
+  qv::POWIADOMIENIEZMOZLIWOSCIAUKRYCIA("Inny komunikat");
+  ASSERT_EQ(nagrane->wpisy().size(), 2u);
+  EXPECT_EQ(nagrane->wpisy()[1].tekst, "Inny komunikat");
+
+  qv::UstawPamiecUkrytychPowiadomien(nullptr);
+  qv::PokazujUkrytePowiadomienia();
+  qv::UstawKomunikaty(poprzednie);
+}
+
+TEST(Komunikaty, UszkodzonaPamiecNigdyNieZatrzymujePowiadomienia) {
+  auto nagrane = std::make_shared<qv::KomunikatyNagrywane>();
+  auto poprzednie = qv::UstawKomunikaty(nagrane);
+  auto pamiec = std::make_shared<PamiecTestowa>();
+  pamiec->teksty = {"Struktura jest prawidłowa"};
+  pamiec->nieczytelna = true;
+  pamiec->niezapisywalna = true;
+  qv::UstawPamiecUkrytychPowiadomien(pamiec);
+  qv::PokazujUkrytePowiadomienia();
+
+  // Unreadable: shown, though the store once held it; unwritable: the choice holds for the run.
+  nagrane->ukrywaj(true);
+  qv::POWIADOMIENIEZMOZLIWOSCIAUKRYCIA("Struktura jest prawidłowa");
+  qv::POWIADOMIENIEZMOZLIWOSCIAUKRYCIA("Struktura jest prawidłowa");
+  ASSERT_EQ(nagrane->wpisy().size(), 1u);
+  EXPECT_TRUE(nagrane->wpisy()[0].odpowiedz);
+  qv::POWIADOMIENIEZMOZLIWOSCIAUKRYCIA("Inny komunikat");
+  EXPECT_EQ(nagrane->wpisy().size(), 2u);
+
+  qv::UstawPamiecUkrytychPowiadomien(nullptr);
+  qv::PokazujUkrytePowiadomienia();
   qv::UstawKomunikaty(poprzednie);
 }
 
