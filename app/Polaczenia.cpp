@@ -4,6 +4,7 @@
 
 #include "app/DrukowanieZestawienia.h"
 #include "app/Okno.h"
+#include "app/OknoEDeklaracji.h"
 #include "app/SilnikFormularzyOkna.h"
 #include "app/StanProgramu.h"
 #include "edecl/EDeklaracjaOkno.h"
@@ -126,6 +127,8 @@ void PolaczCzesciProgramu(StanProgramu& s, Okno& okno) {
   s.punkty.DolaczFormularz = [] { UruchomDolaczFormularz(kreatory); };
   s.punkty.OdlaczFormularz = [] { UruchomOdlaczFormularz(kreatory); };
   s.punkty.KreatorDodajUsunMalzonka = [] { UruchomKreatorDodajUsunMalzonka(kreatory); };
+  // The ribbon's "E-Deklaracje": signing, sending and the UPO of the open set.
+  s.punkty.PlanEDeklaracji = [&s, w = &okno] { OtworzPlanEDeklaracji(s, serializator, w); };
 
   // The modules' windows on the form window, and their launchers.
   ZainstalujStronyPit37({
