@@ -128,7 +128,7 @@ void PolaczCzesciProgramu(StanProgramu& s, Okno& okno) {
   s.punkty.OdlaczFormularz = [] { UruchomOdlaczFormularz(kreatory); };
   s.punkty.KreatorDodajUsunMalzonka = [] { UruchomKreatorDodajUsunMalzonka(kreatory); };
   // The ribbon's "E-Deklaracje": signing, sending and the UPO of the open set.
-  s.punkty.PlanEDeklaracji = [&s, w = &okno] { OtworzPlanEDeklaracji(s, serializator, w); };
+  PodlaczPlanEDeklaracji(s, serializator, &okno);
 
   // The modules' windows on the form window, and their launchers.
   ZainstalujStronyPit37({

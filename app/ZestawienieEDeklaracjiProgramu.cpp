@@ -11,7 +11,10 @@
 
 namespace qv {
 
-FormularzZestawienie* ZestawienieEDeklaracjiProgramu::zestaw() const { return ser_ ? ser_->zestawienie() : nullptr; }
+FormularzZestawienie* ZestawienieEDeklaracjiProgramu::zestaw() const {
+  const auto z = zestaw_.lock();
+  return z && ser_ && ser_->zestawienie() == z.get() ? z.get() : nullptr;
+}
 
 std::vector<std::shared_ptr<EDeklaracja>> ZestawienieEDeklaracjiProgramu::aEDeklaracje() {
   std::vector<std::shared_ptr<EDeklaracja>> lista;

@@ -3,9 +3,9 @@
 // controller behind ZestawienieEDeklaracji, and the window's settings taken from the program's
 // options and folders. Headless.
 //
-// The set is asked of the controller at every call, as the window is served by the event loop
-// while the user may close or open a set in the main window: with no set open the list is
-// empty and every operation does nothing.
+// The window is served by the event loop while the user may close or open a set in the main
+// window: the view answers for the set it was made for only while that set is the open one;
+// otherwise its list is empty and every operation does nothing.
 
 #include <memory>
 #include <string>
@@ -22,8 +22,8 @@ struct StanProgramu;
 
 class ZestawienieEDeklaracjiProgramu : public ZestawienieEDeklaracji {
  public:
-  explicit ZestawienieEDeklaracjiProgramu(std::shared_ptr<Serializator> serializator)
-      : ser_(std::move(serializator)) {}
+  ZestawienieEDeklaracjiProgramu(std::shared_ptr<Serializator> serializator, std::weak_ptr<FormularzZestawienie> zestaw)
+      : ser_(std::move(serializator)), zestaw_(std::move(zestaw)) {}
 
   // The set's e-declarations made by the program's model, in list order. A stored text that
   // gave no e-declaration (kept only to be written back) has nothing the window can work on
@@ -43,6 +43,7 @@ class ZestawienieEDeklaracjiProgramu : public ZestawienieEDeklaracji {
   FormularzZestawienie* zestaw() const;
 
   std::shared_ptr<Serializator> ser_;
+  std::weak_ptr<FormularzZestawienie> zestaw_;
 };
 
 // The window's settings from the program's state: the gateway's addresses and time-outs from

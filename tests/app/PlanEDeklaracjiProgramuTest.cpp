@@ -20,6 +20,7 @@
 #include "edecl/SerwisEDeklaracjiModelu.h"
 #include "edecl/wysylka/PlanEDeklaracjiOkno.h"
 #include "edecl/wysylka/PotwierdzenieUPO.h"
+#include "forms/pit37/EDeklaracjaPit37.h"
 #include "forms/set/SerializatorAplikacji.h"
 #include "tests/platform/net/ProcesTestowy.h"
 
@@ -111,19 +112,19 @@ TEST_F(PlanEDeklaracjiProgramu, PrzyciskWstazkiOtwieraZestawienieOtwartegoZestaw
   EXPECT_EQ(plan->przyciskWielofunkcyjny()->text(), "Podpisz i wyślij");
   ASSERT_EQ(eDeklaracje().size(), 1u);
   EXPECT_EQ(eDeklaracje()[0]->cNazwaID, Pit37().PobierzNazweIDEDeklaracji());
+  ASSERT_EQ(eDeklaracje()[0]->aZalaczniki.size(), 1u);
+  EXPECT_NE(eDeklaracje()[0]->TekstXML().find("Zalacznik_PIT_O"), std::string::npos);
 
   // The button again brings the same window forward.
   przycisk.widget()->click();
   EXPECT_EQ(OtwartyPlanEDeklaracji(), plan);
   EXPECT_EQ(plan->lista()->count(), 1);
 
-  // Closed, it goes; with the set closed the button is off.
-  plan->close();
-  QApplication::processEvents();
-  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_EQ(OtwartyPlanEDeklaracji(), nullptr);
+  // The set closed: its window goes with it, and the button is off.
   ASSERT_TRUE(Stan().Serializator->zapisz());
   ASSERT_TRUE(Stan().Serializator->zamknij());
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(OtwartyPlanEDeklaracji(), nullptr);
   EXPECT_FALSE(przyciskEDeklaracji().widget()->isEnabled());
   EXPECT_EQ(komunikaty->bezOdpowiedzi(), 0) << wszystkie();
   EXPECT_TRUE(modalne.nieoczekiwane.isEmpty()) << modalne.nieoczekiwane.join(", ").toStdString();
@@ -223,12 +224,12 @@ TEST_F(PlanEDeklaracjiProgramu, Pit37PodpisanyWyslanyPotwierdzonyZapisanyIWydruk
 
   // Saved, closed and reopened: the record is confirmed with its receipt, the form keeps the
   // number, and the window shows it so.
-  plan->close();
-  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   ASSERT_TRUE(Stan().Serializator->zapisz());
   ASSERT_TRUE(Stan().Serializator->zamknij());
   ASSERT_TRUE(Stan().Serializator->otworz(plik));
   ASSERT_EQ(eDeklaracje().size(), 1u);
+  // Back as the PIT-37's own class, which knows where its number goes in the form.
+  EXPECT_NE(dynamic_cast<EDeklaracjaPit37*>(eDeklaracje()[0].get()), nullptr) << eDeklaracje()[0]->NazwaKlasy();
   const EDeklaracjaWysylka& r = *eDeklaracje()[0]->oWysylka;
   EXPECT_EQ(r.nStatus, 4);
   EXPECT_EQ(r.cUPO, e->oWysylka->cUPO);

@@ -33,7 +33,8 @@
 namespace qv::test {
 
 // The modal dialogs expected while the program works, by title, in order; each gets its
-// handler. One that is not expected is rejected and named in `nieoczekiwane`.
+// handler. One that is not expected is rejected and named in `nieoczekiwane`; an expected one
+// that runs its loop without being modal is handled all the same and named there too.
 class OknaModalne {
  public:
   OknaModalne() {
@@ -49,8 +50,15 @@ class OknaModalne {
 
  private:
   void obsluz() {
+    if (w_obsludze_) return;
     auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-    if (!d || !d->isVisible() || w_obsludze_) return;
+    if (!d && !kolejka_.empty())
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* o = qobject_cast<QDialog*>(w); o && o->isVisible() && o->windowTitle() == kolejka_.front().first) {
+          nieoczekiwane << "not modal: " + o->windowTitle();
+          d = o;
+        }
+    if (!d || !d->isVisible()) return;
     w_obsludze_ = true;
     if (!kolejka_.empty() && d->windowTitle() == kolejka_.front().first) {
       auto obsluga = std::move(kolejka_.front().second);

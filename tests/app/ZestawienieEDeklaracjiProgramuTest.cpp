@@ -34,7 +34,7 @@ class ZestawienieEDeklaracjiProgramuTest : public test::SrodowiskoEDeklaracji {
     ser = std::make_shared<Serializator>();
     ZapiszZestawPit37(*ser, katalog / "kowalski.pit");
     ASSERT_TRUE(ser->Otworz(katalog / "kowalski.pit"));
-    zestawienie = std::make_shared<ZestawienieEDeklaracjiProgramu>(ser);
+    zestawienie = std::make_shared<ZestawienieEDeklaracjiProgramu>(ser, ser->zestawieniePtr());
   }
   void TearDown() override {
     ser->UstawZestawienie(nullptr);
@@ -104,6 +104,11 @@ TEST_F(ZestawienieEDeklaracjiProgramuTest, ListaZbiorZestawieniaIOdbudowa) {
   EXPECT_FALSE(zestawienie->Zapisz());
   zestawienie->StworzEDeklaracjeWszystkie();
   zestawienie->ObliczWszystko();
+  // The set opened again is another one: the view made for the closed one stays empty.
+  ASSERT_TRUE(ser->Otworz(katalog / "kowalski.pit"));
+  ASSERT_EQ(Z().aEDeklaracje.size(), 1u);
+  EXPECT_TRUE(zestawienie->aEDeklaracje().empty());
+  EXPECT_TRUE(ZestawienieEDeklaracjiProgramu(ser, ser->zestawieniePtr()).MaFormularzEDeklaracji(id));
 }
 
 TEST_F(ZestawienieEDeklaracjiProgramuTest, UstawieniaZOpcjiIKatalogowProgramu) {
