@@ -4,6 +4,7 @@
 
 #include "app/DrukowanieZestawienia.h"
 #include "app/Okno.h"
+#include "app/OknoEDeklaracji.h"
 #include "app/SilnikFormularzyOkna.h"
 #include "app/StanProgramu.h"
 #include "edecl/EDeklaracjaOkno.h"
@@ -128,6 +129,8 @@ void PolaczCzesciProgramu(StanProgramu& s, Okno& okno) {
   s.punkty.DolaczFormularz = [] { UruchomDolaczFormularz(kreatory); };
   s.punkty.OdlaczFormularz = [] { UruchomOdlaczFormularz(kreatory); };
   s.punkty.KreatorDodajUsunMalzonka = [] { UruchomKreatorDodajUsunMalzonka(kreatory); };
+  // The ribbon's "E-Deklaracje": signing, sending and the UPO of the open set.
+  PodlaczPlanEDeklaracji(s, serializator, &okno);
 
   // The modules' windows on the form window, and their launchers.
   ZainstalujStronyPit37({

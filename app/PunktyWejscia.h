@@ -12,7 +12,8 @@
 namespace qv {
 
 struct PunktyWejscia {
-  // Commands (each runs modally and returns when closed).
+  // Commands (each runs modally and returns when closed; the e-declarations window is shown
+  // and returns, served by the program's event loop).
   std::function<void()> DolaczFormularz;
   std::function<void()> OdlaczFormularz;
   std::function<void()> KreatorDodajUsunMalzonka;

@@ -261,6 +261,9 @@ void PlanEDeklaracjiOkno::OknoPodpisywaniaDanymi(const std::function<void()>& bZ
     if (plan_->PodpiszDanymi(dane, bZrob)) d.accept();
   });
   Przycisk(&d, h, QStringLiteral("Anuluj"), {}, [&] { d.reject(); });
+  // Modal before it is first shown: exec() on a dialog already visible would run its loop
+  // without blocking the other windows (the set could be closed under the signing).
+  d.setModal(true);
   d.show();
   nip->setFocus();
   if (plan_->ustawienia().pobierzKwote)

@@ -1,0 +1,76 @@
+#include "app/ZestawienieEDeklaracjiProgramu.h"
+
+#include "app/StanProgramu.h"
+#include "edecl/EDeklaracja.h"
+#include "edecl/SerwisEDeklaracjiModelu.h"
+#include "edecl/wysylka/KwotaAutoryzacji.h"
+#include "forms/set/FormularzZestawienie.h"
+#include "forms/set/Serializator.h"
+#include "platform/net/UstawieniaBramki.h"
+#include "platform/settings/Katalogi.h"
+
+namespace qv {
+
+FormularzZestawienie* ZestawienieEDeklaracjiProgramu::zestaw() const {
+  const auto z = zestaw_.lock();
+  return z && ser_ && ser_->zestawienie() == z.get() ? z.get() : nullptr;
+}
+
+std::vector<std::shared_ptr<EDeklaracja>> ZestawienieEDeklaracjiProgramu::aEDeklaracje() {
+  std::vector<std::shared_ptr<EDeklaracja>> lista;
+  if (FormularzZestawienie* z = zestaw())
+    for (const auto& e : z->aEDeklaracje)
+      if (auto w = std::dynamic_pointer_cast<EDeklaracjaWZestawieniu>(e); w && w->EDek()) lista.push_back(w->EDek());
+  return lista;
+}
+
+void ZestawienieEDeklaracjiProgramu::ObliczWszystko() {
+  if (FormularzZestawienie* z = zestaw()) z->ObliczWszystko();
+}
+
+int ZestawienieEDeklaracjiProgramu::SprawdzZmianyWEDeklaracjachIDodajBrakujace() {
+  FormularzZestawienie* z = zestaw();
+  return z ? z->SprawdzZmianyWEDeklaracjachIDodajBrakujace() : 0;
+}
+
+bool ZestawienieEDeklaracjiProgramu::MaFormularzEDeklaracji(const std::string& cNazwaID) {
+  FormularzZestawienie* z = zestaw();
+  return z && z->ZnajdzFormularzEDeklaracji(cNazwaID) != nullptr;
+}
+
+void ZestawienieEDeklaracjiProgramu::StworzEDeklaracje(const std::string& cNazwaID) {
+  if (FormularzZestawienie* z = zestaw()) z->StworzEDeklaracje(z->ZnajdzFormularzEDeklaracji(cNazwaID));
+}
+
+void ZestawienieEDeklaracjiProgramu::UsunEDeklaracje(const std::string& cNazwaID) {
+  if (FormularzZestawienie* z = zestaw()) z->UsunEDeklaracje(cNazwaID);
+}
+
+void ZestawienieEDeklaracjiProgramu::StworzEDeklaracjeWszystkie() {
+  if (FormularzZestawienie* z = zestaw()) z->StworzEDeklaracjeWszystkie(true);
+}
+
+void ZestawienieEDeklaracjiProgramu::zapiszZQ(const std::string& kod, const std::string& opis) {
+  if (zestaw()) ser_->ZapiszZQ(kod, opis);
+}
+
+bool ZestawienieEDeklaracjiProgramu::czyTylkoZQ() { return zestaw() && ser_->czyTylkoZQ(); }
+
+bool ZestawienieEDeklaracjiProgramu::Zapisz() { return zestaw() && ser_->Zapisz(); }
+
+UstawieniaPlanu UstawieniaPlanuProgramu(const StanProgramu& s) {
+  UstawieniaPlanu u;
+  if (s.Opcje) u.bramka = UstawieniaBramki::zINI(s.Opcje->otworzINI());
+  // The program folder itself is not writable here: the start-up makes "Raporty" (and the
+  // accounting product's "Dane" and "Biuro") under the user's data folder of the program.
+  const std::filesystem::path katalog = Sciezka(s.KatalogDanychUzytkownika);
+  u.katalogProgramu = katalog;
+  KatalogiKwoty k;
+  k.katalogProgramu = katalog;
+  k.katalogKorzenia = s.KatalogKorzenia ? Sciezka(*s.KatalogKorzenia) : katalog / "Dane";
+  k.rokPodatkowy = s.RokKsiegowy;
+  u.pobierzKwote = [k](const std::string& nip) { return PobierzKwote(nip, k); };
+  return u;
+}
+
+}  // namespace qv

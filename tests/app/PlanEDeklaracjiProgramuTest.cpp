@@ -1,0 +1,264 @@
+// The e-declaration window in the program's own main window, connected as the program
+// connects it: the ribbon's "E-Deklaracje" button opens "Zestawienie e-deklaracji" over an
+// open set and is off without one; and a PIT-37 filed end to end through the windows against
+// the gateway stand-in on 127.0.0.1: signed with authorisation data, sent, "still processing",
+// confirmed with its UPO, the sending confirmation and the UPO printed to PDF, the set saved
+// and reopened with its receipt.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+#include <QToolButton>
+
+#include "SrodowiskoEDeklaracji.h"
+#include "app/Okno.h"
+#include "app/OknoEDeklaracji.h"
+#include "app/Polaczenia.h"
+#include "edecl/EDeklaracja.h"
+#include "edecl/SerwisEDeklaracjiModelu.h"
+#include "edecl/wysylka/PlanEDeklaracjiOkno.h"
+#include "edecl/wysylka/PotwierdzenieUPO.h"
+#include "forms/pit37/EDeklaracjaPit37.h"
+#include "forms/set/SerializatorAplikacji.h"
+#include "tests/platform/net/ProcesTestowy.h"
+
+namespace qv {
+namespace {
+
+class PlanEDeklaracjiProgramu : public test::SrodowiskoEDeklaracji {
+ protected:
+  void SetUp() override {
+    SrodowiskoEDeklaracji::SetUp();
+    okno = std::make_unique<Okno>(QSize(1000, 700));
+    okno->create(false);
+    Stan().GOkno = okno.get();
+    PolaczCzesciProgramu(Stan(), *okno);
+    okno->showNormal();
+    okno->resize(1000, 700);
+    QApplication::processEvents();
+    plik = katalog / "kowalski.pit";
+    ZapiszZestawPit37(serializator(), plik);
+    komunikaty->wyczysc();
+  }
+  void TearDown() override {
+    if (PlanEDeklaracjiOkno* p = OtwartyPlanEDeklaracji()) delete p;
+    if (serializator().zestawienie()) {
+      serializator().Zapisz(std::nullopt, true);
+      serializator().Zamknij();
+    }
+    Stan().GOkno = nullptr;
+    okno.reset();
+    SrodowiskoEDeklaracji::TearDown();
+  }
+  static Serializator& serializator() {
+    return static_cast<SerializatorAplikacji&>(*Stan().Serializator).serializator();
+  }
+  // The ribbon's "E-Deklaracje" button (a picture without a caption, the group's only one).
+  RibbonButton& przyciskEDeklaracji() {
+    okno->oRibbon->odswiez();
+    return *okno->oRibbon->przyciski().back();
+  }
+  // The e-declarations of the open set as the program's model keeps them.
+  static std::vector<std::shared_ptr<EDeklaracja>> eDeklaracje() {
+    std::vector<std::shared_ptr<EDeklaracja>> lista;
+    for (const auto& e : serializator().zestawienie()->aEDeklaracje)
+      if (auto w = std::dynamic_pointer_cast<EDeklaracjaWZestawieniu>(e)) lista.push_back(w->EDek());
+    return lista;
+  }
+
+  // The user goes back to a window: it gets the input focus again.
+  static bool aktywuj(QWidget& w) {
+    w.activateWindow();
+    QApplication::setActiveWindow(&w);
+    return QTest::qWaitForWindowActive(&w, 2000) && QApplication::activeWindow() == &w;
+  }
+  // A button clicked in its window, which the click makes the active one.
+  static void kliknij(QWidget& w, const QString& przycisk) {
+    ASSERT_TRUE(aktywuj(w));
+    QPushButton* p = test::przyciskOkna(w, przycisk);
+    ASSERT_NE(p, nullptr) << przycisk.toStdString();
+    p->click();
+  }
+
+  std::unique_ptr<Okno> okno;
+  std::string plik;
+};
+
+TEST_F(PlanEDeklaracjiProgramu, PrzyciskWstazkiOtwieraZestawienieOtwartegoZestawu) {
+  test::OknaModalne modalne;
+  EXPECT_FALSE(przyciskEDeklaracji().widget()->isEnabled());
+
+  ASSERT_TRUE(Stan().Serializator->otworz(plik));
+  RibbonButton& przycisk = przyciskEDeklaracji();
+  ASSERT_TRUE(przycisk.widget()->isEnabled());
+  przycisk.widget()->click();
+  QApplication::processEvents();
+
+  // The window is shown and the command has returned: the program's loop serves it.
+  PlanEDeklaracjiOkno* plan = OtwartyPlanEDeklaracji();
+  ASSERT_NE(plan, nullptr);
+  EXPECT_TRUE(plan->isVisible());
+  EXPECT_FALSE(plan->isModal());
+  EXPECT_EQ(plan->windowTitle(), "Zestawienie e-deklaracji");
+  EXPECT_EQ(test::oknoOTytule("Zestawienie e-deklaracji"), plan);
+  // Built from the forms on opening: the PIT-37 with its PIT/O inside it.
+  EXPECT_TRUE(byl("Stworzono e-deklaracje na podstawie bieżących formularzy.")) << wszystkie();
+  ASSERT_EQ(plan->lista()->count(), 1);
+  EXPECT_EQ(plan->lista()->item(0)->text().toStdString().rfind("Pit-37 + Pit/O", 0), 0u)
+      << plan->lista()->item(0)->text().toStdString();
+  EXPECT_EQ(plan->lista()->currentRow(), 0);
+  EXPECT_EQ(plan->przyciskWielofunkcyjny()->text(), "Podpisz i wyślij");
+  ASSERT_EQ(eDeklaracje().size(), 1u);
+  EXPECT_EQ(eDeklaracje()[0]->cNazwaID, Pit37().PobierzNazweIDEDeklaracji());
+  ASSERT_EQ(eDeklaracje()[0]->aZalaczniki.size(), 1u);
+  EXPECT_NE(eDeklaracje()[0]->TekstXML().find("Zalacznik_PIT_O"), std::string::npos);
+
+  // The button again brings the same window forward.
+  przycisk.widget()->click();
+  EXPECT_EQ(OtwartyPlanEDeklaracji(), plan);
+  EXPECT_EQ(plan->lista()->count(), 1);
+
+  // The set closed: its window goes with it, and the button is off.
+  ASSERT_TRUE(Stan().Serializator->zapisz());
+  ASSERT_TRUE(Stan().Serializator->zamknij());
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(OtwartyPlanEDeklaracji(), nullptr);
+  EXPECT_FALSE(przyciskEDeklaracji().widget()->isEnabled());
+  EXPECT_EQ(komunikaty->bezOdpowiedzi(), 0) << wszystkie();
+  EXPECT_TRUE(modalne.nieoczekiwane.isEmpty()) << modalne.nieoczekiwane.join(", ").toStdString();
+}
+
+TEST_F(PlanEDeklaracjiProgramu, Pit37PodpisanyWyslanyPotwierdzonyZapisanyIWydrukowany) {
+  test::FalszywaBramka bramka({"--upo", "300,200"});
+  ASSERT_TRUE(bramka.uruchomiona());
+  UstawBramke(bramka.adres());
+  test::OknaModalne modalne;
+  ASSERT_TRUE(Stan().Serializator->otworz(plik));
+  przyciskEDeklaracji().widget()->click();
+  PlanEDeklaracjiOkno* plan = OtwartyPlanEDeklaracji();
+  ASSERT_NE(plan, nullptr);
+  ASSERT_EQ(eDeklaracje().size(), 1u);
+  std::shared_ptr<EDeklaracja> e = eDeklaracje()[0];
+
+  // "Podpisz i wyślij": the signing window, signing with authorisation data, the income amount
+  // typed in the dialog; then on to the sending window.
+  plan->przyciskWielofunkcyjny()->click();
+  QWidget* podpis = test::oknoOTytule("Podpisywanie E-Deklaracji");
+  ASSERT_NE(podpis, nullptr) << wszystkie();
+  modalne.oczekuj("Dane uwierzytelniające", [](QDialog& d) {
+    for (auto* pole : d.findChildren<QLineEdit*>())
+      if (pole->echoMode() == QLineEdit::Password) pole->setText("48000.00");
+    test::przyciskOkna(d, "Podpisz")->click();
+  });
+  komunikaty->odpowiadaj(true);  // go on to the sending window
+  test::przyciskOkna(*podpis, "Podpis danymi")->click();
+  ASSERT_TRUE(modalne.wszystkieObsluzone());
+  ASSERT_EQ(e->oWysylka->nStatus, 1) << wszystkie();
+  EXPECT_EQ(e->oWysylka->nRodzajPodpisu, 2);
+  QWidget* wysylka = test::oknoOTytule("Wysyłka e-deklaracji");
+  ASSERT_NE(wysylka, nullptr) << wszystkie();
+
+  // "Wyślij": yes to sending, yes to saving the set; the UPO asked for at once answers
+  // "still processing".
+  komunikaty->odpowiadaj(true);
+  komunikaty->odpowiadaj(true);
+  kliknij(*wysylka, "Wyślij");
+  ASSERT_EQ(e->oWysylka->nStatus, 2) << wszystkie();
+  const std::string numer = e->oWysylka->cPV_RefID;
+  ASSERT_FALSE(numer.empty());
+  EXPECT_EQ(e->oWysylka->cAdresBramki, bramka.adres());
+  EXPECT_EQ(e->oWysylka->nPV_Status, 300);
+  EXPECT_TRUE(byl("E-deklaracja Pit-37 jest w trakcie przetwarzania.")) << wszystkie();
+  EXPECT_EQ(Pit37().Pole(3), numer);
+  EXPECT_EQ(Pit37().Pole(4), "300");
+  // Back in the e-declaration window, its list and button follow the record.
+  ASSERT_TRUE(aktywuj(*plan));
+  EXPECT_EQ(plan->przyciskWielofunkcyjny()->text(), "Potwierdź");
+  // The set was saved with the number, without the income amount.
+  const auto zapisany = CzytajPlik(plik, 1 << 24);
+  ASSERT_TRUE(zapisany);
+  EXPECT_NE(zapisany->find(numer), std::string::npos);
+  EXPECT_EQ(zapisany->find("48000"), std::string::npos);
+  // The sending log: three lines, in the folder the start-up made for it.
+  const auto log = CzytajPlik(katalog.sciezka / "Raporty" / "PortalisRef.log", 1 << 20);
+  ASSERT_TRUE(log);
+  EXPECT_EQ(std::count(log->begin(), log->end(), '\n'), 3);
+  EXPECT_NE(log->find("  na adres " + bramka.adres()), std::string::npos) << *log;
+
+  // Not confirmed yet: "Drukuj UPO" prints the sending confirmation.
+  const std::string potwierdzenie = katalog / "potwierdzenie.pdf";
+  Stan().WymusWydrukDoPlikuPDF = potwierdzenie;
+  kliknij(*wysylka, "Drukuj UPO");
+  EXPECT_EQ(test::stronyPdf(potwierdzenie), 1);
+  const std::string t1 = test::tekstPdf(potwierdzenie);
+  EXPECT_NE(t1.find("Potwierdzenie wysłania E-Deklaracji"), std::string::npos) << t1;
+  EXPECT_NE(t1.find(numer), std::string::npos) << t1;
+
+  // "Potwierdź": the UPO of the document sent under that number, kept in the record.
+  kliknij(*wysylka, "Potwierdź");
+  ASSERT_EQ(e->oWysylka->nStatus, 4) << wszystkie();
+  EXPECT_EQ(komunikaty->wpisy().back().tekst, "E-deklaracja Pit-37 została przetworzona poprawnie.");
+  const auto upo = PotwierdzenieUPO::Czytaj(e->oWysylka->cUPO);
+  ASSERT_TRUE(upo.czytelne());
+  EXPECT_EQ(upo.NumerReferencyjny(), numer);
+  EXPECT_EQ(upo.SkrotZlozonejStruktury(), e->oWysylka->cSkrotDokumentu);
+  EXPECT_EQ(Pit37().Pole(3), numer);
+  EXPECT_EQ(Pit37().Pole(4), "200");
+  ASSERT_TRUE(aktywuj(*plan));
+  EXPECT_EQ(plan->przyciskWielofunkcyjny()->text(), "Stan wysyłki");
+  EXPECT_EQ(plan->lista()->item(0)->text().toStdString().rfind("(zatwierdzona) Pit-37 + Pit/O", 0), 0u)
+      << plan->lista()->item(0)->text().toStdString();
+
+  // Confirmed: "Drukuj UPO" prints the receipt.
+  const std::string upoPdf = katalog / "upo.pdf";
+  Stan().WymusWydrukDoPlikuPDF = upoPdf;
+  kliknij(*wysylka, "Drukuj UPO");
+  EXPECT_EQ(test::stronyPdf(upoPdf), 1);
+  const std::string t2 = test::tekstPdf(upoPdf);
+  EXPECT_NE(t2.find("Urzędowe Poświadczenie Odbioru Dokumentu Elektronicznego"), std::string::npos) << t2;
+  EXPECT_NE(t2.find(numer), std::string::npos) << t2;
+  Stan().WymusWydrukDoPlikuPDF.clear();
+  EXPECT_EQ(komunikaty->bezOdpowiedzi(), 0) << wszystkie();
+
+  // Saved, closed and reopened: the record is confirmed with its receipt, the form keeps the
+  // number, and the window shows it so.
+  ASSERT_TRUE(Stan().Serializator->zapisz());
+  ASSERT_TRUE(Stan().Serializator->zamknij());
+  ASSERT_TRUE(Stan().Serializator->otworz(plik));
+  ASSERT_EQ(eDeklaracje().size(), 1u);
+  // Back as the PIT-37's own class, which knows where its number goes in the form.
+  EXPECT_NE(dynamic_cast<EDeklaracjaPit37*>(eDeklaracje()[0].get()), nullptr) << eDeklaracje()[0]->NazwaKlasy();
+  const EDeklaracjaWysylka& r = *eDeklaracje()[0]->oWysylka;
+  EXPECT_EQ(r.nStatus, 4);
+  EXPECT_EQ(r.cUPO, e->oWysylka->cUPO);
+  EXPECT_EQ(r.cPV_RefID, numer);
+  EXPECT_EQ(r.cSkrotDokumentu, e->oWysylka->cSkrotDokumentu);
+  EXPECT_TRUE(r.cDokumentPodpisany.empty());  // authorisation data are never stored
+  EXPECT_EQ(Pit37().Pole(3), numer);
+  EXPECT_TRUE(serializator().zestawienie()->JestNumerReferencyjny());
+  przyciskEDeklaracji().widget()->click();
+  plan = OtwartyPlanEDeklaracji();
+  ASSERT_NE(plan, nullptr);
+  ASSERT_EQ(plan->lista()->count(), 1);
+  EXPECT_EQ(plan->lista()->item(0)->text().toStdString().rfind("(zatwierdzona) Pit-37 + Pit/O", 0), 0u)
+      << plan->lista()->item(0)->text().toStdString() << "\n" << wszystkie();
+  EXPECT_EQ(plan->przyciskWielofunkcyjny()->text(), "Stan wysyłki");
+
+  // The whole set printed with its UPOs: the forms' pages and one page of the receipt.
+  auto* zestaw = serializator().zestawienie();
+  const std::string bez = katalog / "zestaw.pdf", z = katalog / "zestaw_upo.pdf";
+  Stan().WymusWydrukDoPlikuPDF = bez;
+  zestaw->DrukujWszystkieFormularze(false);
+  Stan().WymusWydrukDoPlikuPDF = z;
+  zestaw->DrukujWszystkieFormularze(true);
+  Stan().WymusWydrukDoPlikuPDF.clear();
+  ASSERT_GT(test::stronyPdf(bez), 0);
+  EXPECT_EQ(test::stronyPdf(z), test::stronyPdf(bez) + 1);
+  EXPECT_NE(test::tekstPdf(z).find(numer), std::string::npos);
+  EXPECT_TRUE(modalne.nieoczekiwane.isEmpty()) << modalne.nieoczekiwane.join(", ").toStdString();
+}
+
+}  // namespace
+}  // namespace qv

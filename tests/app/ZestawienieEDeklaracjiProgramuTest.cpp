@@ -1,0 +1,173 @@
+// The e-declaration operations over the program's own return set, document controller and
+// settings, without a window: a real PIT-37 answered by the gateway stand-in on 127.0.0.1
+// (its address and time-outs taken from the options file). What the PIT-37 adds to the
+// gateway's status table: the reference number and status that reach its form, and never a
+// number in the form of a document the gateway did not take.
+#include <gtest/gtest.h>
+
+#include "SrodowiskoEDeklaracji.h"
+#include "app/ZestawienieEDeklaracjiProgramu.h"
+#include "edecl/EDeklaracja.h"
+#include "edecl/SerwisEDeklaracjiModelu.h"
+#include "edecl/wysylka/PlanEDeklaracji.h"
+#include "forms/attachments/pito/EDeklaracjaPitO.h"
+#include "forms/attachments/pito/PozycjePitO.h"
+#include "forms/attachments/pito/UslugiPitO.h"
+#include "forms/pit37/EDeklaracjaPit37.h"
+#include "forms/pit37/PozycjePit37.h"
+#include "forms/set/UslugiZestawienia.h"
+#include "tests/platform/net/ProcesTestowy.h"
+
+namespace qv {
+namespace {
+
+class ZestawienieEDeklaracjiProgramuTest : public test::SrodowiskoEDeklaracji {
+ protected:
+  void SetUp() override {
+    SrodowiskoEDeklaracji::SetUp();
+    ZarejestrujModulPit37();
+    ZarejestrujEDeklaracjePit37();
+    ZarejestrujModulPitO();
+    ZarejestrujEDeklaracjePitO();
+    ZainstalujPitO();
+    USLUGI_ZESTAWIENIA().edeklaracje = std::make_shared<SerwisEDeklaracjiModelu>();
+    ser = std::make_shared<Serializator>();
+    ZapiszZestawPit37(*ser, katalog / "kowalski.pit");
+    ASSERT_TRUE(ser->Otworz(katalog / "kowalski.pit"));
+    zestawienie = std::make_shared<ZestawienieEDeklaracjiProgramu>(ser, ser->zestawieniePtr());
+  }
+  void TearDown() override {
+    ser->UstawZestawienie(nullptr);
+    USLUGI_ZESTAWIENIA().Resetuj();
+    SrodowiskoEDeklaracji::TearDown();
+  }
+  FormularzZestawienie& Z() { return *ser->zestawienie(); }
+
+  // The e-declarations built as the window's opening builds them, the first one marked.
+  std::unique_ptr<PlanEDeklaracji> Plan() {
+    auto p = std::make_unique<PlanEDeklaracji>(zestawienie, UstawieniaPlanuProgramu(Stan()));
+    p->PrzygotujOtwarcie();
+    p->Zaznacz(0);
+    return p;
+  }
+  // Signed with the form's own data and sent: yes to sending, no to saving the set.
+  void PodpiszIWyslij(PlanEDeklaracji& p) {
+    auto d = p.DanePoczatkowe();
+    d.nKwota = Liczba::z("48000.00");
+    ASSERT_TRUE(p.PodpiszDanymi(d)) << wszystkie();
+    komunikaty->odpowiadaj(true);
+    komunikaty->odpowiadaj(false);
+    p.wyslij();
+  }
+
+  std::shared_ptr<Serializator> ser;
+  std::shared_ptr<ZestawienieEDeklaracjiProgramu> zestawienie;
+};
+
+TEST_F(ZestawienieEDeklaracjiProgramuTest, ListaZbiorZestawieniaIOdbudowa) {
+  EXPECT_TRUE(zestawienie->aEDeklaracje().empty());
+  auto p = Plan();
+  auto lista = zestawienie->aEDeklaracje();
+  ASSERT_EQ(lista.size(), 1u);
+  EXPECT_NE(dynamic_cast<EDeklaracjaPit37*>(lista[0].get()), nullptr);
+  EXPECT_EQ(lista[0]->cNazwaPelna, "Pit-37 + Pit/O");
+  const std::string id = lista[0]->cNazwaID;
+  EXPECT_TRUE(zestawienie->MaFormularzEDeklaracji(id));
+  EXPECT_FALSE(zestawienie->MaFormularzEDeklaracji("PIT36 1"));
+
+  // Rebuilt in its place with a fresh record; removed; all built again.
+  lista[0]->oWysylka->nStatus = 4;
+  zestawienie->StworzEDeklaracje(id);
+  ASSERT_EQ(zestawienie->aEDeklaracje().size(), 1u);
+  EXPECT_NE(zestawienie->aEDeklaracje()[0], lista[0]);
+  EXPECT_EQ(zestawienie->aEDeklaracje()[0]->oWysylka->nStatus, 0);
+  zestawienie->UsunEDeklaracje(id);
+  EXPECT_TRUE(zestawienie->aEDeklaracje().empty());
+  zestawienie->StworzEDeklaracjeWszystkie();
+  EXPECT_EQ(zestawienie->aEDeklaracje().size(), 1u);
+  // A changed form is found by the change check, and the kept e-declaration stays.
+  const auto kept = zestawienie->aEDeklaracje()[0];
+  Pit37().T(52, "51000.00");
+  zestawienie->ObliczWszystko();
+  EXPECT_EQ(zestawienie->SprawdzZmianyWEDeklaracjachIDodajBrakujace(), 1);
+  EXPECT_EQ(zestawienie->aEDeklaracje()[0], kept);
+  EXPECT_TRUE(kept->lWykrytoZmiane);
+  // A set that exists as its own file only.
+  EXPECT_FALSE(zestawienie->czyTylkoZQ());
+
+  // With the set closed there is nothing to work on, and nothing fails.
+  ASSERT_TRUE(ser->Zapisz(std::nullopt, true));
+  ASSERT_TRUE(ser->Zamknij());
+  EXPECT_TRUE(zestawienie->aEDeklaracje().empty());
+  EXPECT_EQ(zestawienie->SprawdzZmianyWEDeklaracjachIDodajBrakujace(), 0);
+  EXPECT_FALSE(zestawienie->MaFormularzEDeklaracji(id));
+  EXPECT_FALSE(zestawienie->Zapisz());
+  zestawienie->StworzEDeklaracjeWszystkie();
+  zestawienie->ObliczWszystko();
+  // The set opened again is another one: the view made for the closed one stays empty.
+  ASSERT_TRUE(ser->Otworz(katalog / "kowalski.pit"));
+  ASSERT_EQ(Z().aEDeklaracje.size(), 1u);
+  EXPECT_TRUE(zestawienie->aEDeklaracje().empty());
+  EXPECT_TRUE(ZestawienieEDeklaracjiProgramu(ser, ser->zestawieniePtr()).MaFormularzEDeklaracji(id));
+}
+
+TEST_F(ZestawienieEDeklaracjiProgramuTest, UstawieniaZOpcjiIKatalogowProgramu) {
+  const UstawieniaPlanu domyslne = UstawieniaPlanuProgramu(Stan());
+  EXPECT_EQ(domyslne.bramka.adresProdukcyjny, UstawieniaBramki::kAdresProdukcyjny);
+  EXPECT_FALSE(domyslne.bramka.dopuscHttpNaPetliZwrotnej);
+  EXPECT_EQ(domyslne.katalogProgramu / "Raporty", katalog.sciezka / "Raporty");
+  ASSERT_TRUE(domyslne.pobierzKwote);
+  EXPECT_EQ(domyslne.pobierzKwote("526-025-02-74"), Liczba());  // no accounting data
+
+  UstawBramke("http://127.0.0.1:1/uslugi/dokumenty");
+  const UstawieniaPlanu u = UstawieniaPlanuProgramu(Stan());
+  EXPECT_EQ(u.bramka.adresProdukcyjny, "http://127.0.0.1:1/uslugi/dokumenty");
+  EXPECT_EQ(u.bramka.adresTestowy, "http://127.0.0.1:1/uslugi/dokumenty/test");
+  EXPECT_TRUE(u.bramka.dopuscHttpNaPetliZwrotnej);
+  EXPECT_EQ(u.bramka.czasCalkowity, std::chrono::milliseconds(2000));
+}
+
+TEST_F(ZestawienieEDeklaracjiProgramuTest, OdpowiedziBramkiWFormularzuPit37) {
+  struct Przypadek {
+    const char* wysylka;
+    const char* upo;
+    int stan;
+    bool numer;          // the gateway's reference number reached the form
+    const char* status;  // field 4 of the form
+    const char* komunikat;
+  };
+  const Przypadek przypadki[] = {
+      {"301", "300", 2, true, "300", "E-deklaracja Pit-37 jest w trakcie przetwarzania."},
+      {"301", "102", 2, true, "102", "Spróbuj ponownie wysłać żądanie potwierdzenia dla e-deklaracji Pit-37."},
+      {"301", "101", 1, true, "101", "Spróbuj ponownie wysłać e-deklaracje Pit-37."},
+      {"301", "403", 3, true, "403", "Błąd w czasie przetwarzania e-deklaracji Pit-37."},
+      {"301", "czas", 2, true, "301", "Niepowodzenie podczas żądania potwierdzenia dla e-deklaracji Pit-37."},
+      {"301", "smiec", 2, true, "301", "Niepowodzenie podczas żądania potwierdzenia dla e-deklaracji Pit-37."},
+      {"301", "999", 2, true, "301", "Niepowodzenie podczas żądania potwierdzenia dla e-deklaracji Pit-37."},
+      {"czas", "200", 1, false, "", "Nie udało się wysłać e-deklaracji Pit-37."},
+      {"smiec", "200", 1, false, "", "Nie udało się wysłać e-deklaracji Pit-37."},
+      {"999", "200", 1, false, "", "Nie udało się wysłać e-deklaracji Pit-37."},
+  };
+  for (const auto& c : przypadki) {
+    SCOPED_TRACE(std::string(c.wysylka) + " / " + c.upo);
+    test::FalszywaBramka bramka({"--wysylka", c.wysylka, "--upo", c.upo});
+    ASSERT_TRUE(bramka.uruchomiona());
+    UstawBramke(bramka.adres());
+    zestawienie->StworzEDeklaracjeWszystkie();  // a fresh e-declaration, the form's number removed
+    komunikaty->wyczysc();
+    auto p = Plan();
+    PodpiszIWyslij(*p);
+    const EDeklaracjaWysylka& r = *zestawienie->aEDeklaracje().at(0)->oWysylka;
+    EXPECT_EQ(r.nStatus, c.stan) << wszystkie();
+    EXPECT_TRUE(byl(c.komunikat)) << wszystkie();
+    EXPECT_EQ(komunikaty->bezOdpowiedzi(), 0) << wszystkie();
+    EXPECT_TRUE(r.cUPO.empty());
+    EXPECT_EQ(r.cPV_RefID.empty(), !c.numer);
+    EXPECT_EQ(Pit37().Pole(3), r.cPV_RefID);
+    EXPECT_EQ(Pit37().Pole(4), c.status);
+    EXPECT_EQ(Z().JestNumerReferencyjny(), c.numer);
+  }
+}
+
+}  // namespace
+}  // namespace qv
