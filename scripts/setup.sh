@@ -9,6 +9,7 @@ packages=(
   libcurl4-openssl-dev libsqlite3-dev libshp-dev
   fonts-liberation2 poppler-utils
   libgtest-dev libgmock-dev libbenchmark-dev
+  libp11-dev softhsm2 opensc
 )
 
 missing=()

@@ -193,21 +193,22 @@ void PlanEDeklaracji::podpiszPodpisem(const std::string& cTryb) {
   }
   if (r.nStatus == 1 && !PYTANIE("Czy na pewno chcesz ponownie podpisać e-deklarację " + nazwa + "?")) return;
   try {
-    std::string podpisany;
+    std::string podpisany, blad;
     if (cTryb == "qualified") {
       std::optional<KluczPodpisu> klucz = u_.wybierzKlucz ? u_.wybierzKlucz() : std::nullopt;
       if (!klucz) {
         Odswiez();
         return;
       }
-      std::string blad;
       if (auto s = PodpiszXades(wybrana_->TekstXML(), *klucz, &blad)) podpisany = *s;
       else DIAGNOSTYKA().trace("Podpis kwalifikowany", blad);
     }
     // The trusted profile is not reachable from this program: the "external" mode signs
-    // nothing and says so.
+    // nothing and says so. The cause (a wrong PIN or password, a key not found) is told as
+    // well: a card locks its PIN after a few wrong tries, so the user must know which it was.
     if (podpisany.empty()) {
-      NIEPOWODZENIE("Nie udało się podpisać e-deklaracji " + nazwa + "." + CR2 + "Błąd w czasie podpisywania.");
+      NIEPOWODZENIE("Nie udało się podpisać e-deklaracji " + nazwa + "." + CR2 + "Błąd w czasie podpisywania." +
+                    (blad.empty() ? std::string() : CR2 + blad));
     } else {
       EDeklaracjaWysylka nowy = r;
       nowy.cDokumentPodpisany = KodujBase64(podpisany);

@@ -30,8 +30,9 @@ struct UstawieniaPlanu {
   UstawieniaBramki bramka;
   // KatalogProgramu: the sending log is kept in its folder "Raporty".
   std::filesystem::path katalogProgramu;
-  // The key of the qualified signature: the window asks for the PKCS#12 file and its
-  // password. Nothing (or not installed): the user cancelled, nothing is signed.
+  // The key of the qualified signature: the window asks for a PKCS#12 file and its password,
+  // or a card or token and its PIN. Nothing (or not installed): the user cancelled, nothing
+  // is signed.
   std::function<std::optional<KluczPodpisu>()> wybierzKlucz;
   // With the diagnostics switch on: the gateway to send to, 0 production, 1 test, -1
   // cancelled. Not installed: production.

@@ -6,7 +6,6 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -19,7 +18,9 @@
 
 #include "edecl/EDeklaracja.h"
 #include "edecl/wysylka/FunkcjeDrukarki.h"
+#include "edecl/wysylka/OknoKluczaPodpisu.h"
 #include "edecl/wysylka/WydrukWysylki.h"
+#include "edecl/wysylka/WyborKlucza.h"
 #include "platform/core/Tekst.h"
 
 namespace qv {
@@ -41,16 +42,9 @@ QPushButton* Przycisk(QWidget* rodzic, QLayout* uklad, const QString& tekst, QKe
   return p;
 }
 
-// The key of the qualified signature: the PKCS#12 file and its password.
+// The key of the qualified signature: a PKCS#12 file or a card or token, as last chosen.
 std::optional<KluczPodpisu> WybierzKlucz(QWidget* rodzic) {
-  const QString plik = QFileDialog::getOpenFileName(rodzic, QStringLiteral("Certyfikat do podpisu kwalifikowanego"), {},
-                                                    QStringLiteral("Certyfikat z kluczem (*.p12 *.pfx)"));
-  if (plik.isEmpty()) return std::nullopt;
-  bool ok = false;
-  const QString haslo = QInputDialog::getText(rodzic, QStringLiteral("Podpis kwalifikowany"),
-                                              QStringLiteral("Hasło do klucza prywatnego"), QLineEdit::Password, {}, &ok);
-  if (!ok) return std::nullopt;
-  return KluczPodpisu{plik.toStdString(), haslo.toStdString()};
+  return WybierzKluczPodpisu(rodzic, WyborKlucza::DomyslnyPlik());
 }
 
 // The gateway choice of the diagnostics mode: 0 production, 1 test, -1 cancelled.

@@ -3,7 +3,6 @@
 #include <libxml/tree.h>
 #include <openssl/bn.h>
 #include <openssl/evp.h>
-#include <openssl/pkcs12.h>
 #include <openssl/rand.h>
 #include <openssl/x509.h>
 #include <xmlsec/crypto.h>
@@ -11,6 +10,7 @@
 #include <xmlsec/templates.h>
 #include <xmlsec/xmldsig.h>
 #include <xmlsec/xmlsec.h>
+#include <xmlsec/openssl/evp.h>
 #include <xmlsec/xmltree.h>
 
 #include <chrono>
@@ -20,6 +20,7 @@
 
 #include "edecl/wysylka/Base64.h"
 #include "edecl/wysylka/DokumentXml.h"
+#include "edecl/wysylka/OtwartyKlucz.h"
 #include "platform/core/Diagnostyka.h"
 
 namespace qv {
@@ -85,30 +86,7 @@ struct Certyfikat {
   std::string numer;
 };
 
-std::optional<Certyfikat> OpiszCertyfikat(const KluczPodpisu& klucz, std::string* blad) {
-  FILE* f = std::fopen(klucz.plikPkcs12.c_str(), "rb");
-  if (!f) {
-    if (blad) *blad = "Nie można otworzyć pliku certyfikatu.";
-    return std::nullopt;
-  }
-  PKCS12* p12 = d2i_PKCS12_fp(f, nullptr);
-  std::fclose(f);
-  if (!p12) {
-    if (blad) *blad = "Plik nie jest plikiem PKCS#12.";
-    return std::nullopt;
-  }
-  EVP_PKEY* klucz_ = nullptr;
-  X509* cert = nullptr;
-  STACK_OF(X509)* ca = nullptr;
-  const int ok = PKCS12_parse(p12, klucz.haslo.c_str(), &klucz_, &cert, &ca);
-  PKCS12_free(p12);
-  EVP_PKEY_free(klucz_);
-  sk_X509_pop_free(ca, X509_free);
-  if (!ok || !cert) {
-    X509_free(cert);
-    if (blad) *blad = "Nie udało się odczytać certyfikatu (błędne hasło albo brak certyfikatu w pliku).";
-    return std::nullopt;
-  }
+Certyfikat OpiszCertyfikat(X509* cert) {
   Certyfikat c;
   unsigned char* der = nullptr;
   const int dl = i2d_X509(cert, &der);
@@ -128,8 +106,25 @@ std::optional<Certyfikat> OpiszCertyfikat(const KluczPodpisu& klucz, std::string
   c.numer = dec;
   OPENSSL_free(dec);
   BN_free(bn);
-  X509_free(cert);
   return c;
+}
+
+// The private key as xmlsec's key; xmlsec takes the EVP key over and frees it with the key.
+xmlSecKeyPtr KluczXmlsec(OtwartyKlucz& o) {
+  xmlSecKeyPtr k = xmlSecKeyCreate();
+  if (!k) return nullptr;
+  xmlSecKeyDataPtr dane = xmlSecOpenSSLEvpKeyAdopt(o.klucz.get());
+  if (!dane) {
+    xmlSecKeyDestroy(k);
+    return nullptr;
+  }
+  o.klucz.release();
+  if (xmlSecKeySetValue(k, dane) < 0) {
+    xmlSecKeyDataDestroy(dane);
+    xmlSecKeyDestroy(k);
+    return nullptr;
+  }
+  return k;
 }
 
 xmlNodePtr Dodaj(xmlNodePtr rodzic, xmlNsPtr ns, const char* nazwa, const std::string& tekst = {}) {
@@ -148,11 +143,13 @@ std::optional<std::string> PodpiszXades(std::string_view dokument, const KluczPo
     if (blad) *blad = "Dokument nie jest poprawnym dokumentem XML.";
     return std::nullopt;
   }
-  auto cert = OpiszCertyfikat(klucz, blad);
-  if (!cert) return std::nullopt;
-  xmlSecKeyPtr k = xmlSecCryptoAppPkcs12Load(klucz.plikPkcs12.c_str(), klucz.haslo.c_str(), nullptr, nullptr);
+  // Held to the end: a key on a token is usable only while its engine is loaded.
+  auto otwarty = OtworzKlucz(klucz, blad);
+  if (!otwarty) return std::nullopt;
+  const Certyfikat cert = OpiszCertyfikat(otwarty->certyfikat.get());
+  xmlSecKeyPtr k = KluczXmlsec(*otwarty);
   if (!k) {
-    if (blad) *blad = "Nie udało się odczytać klucza prywatnego z pliku PKCS#12.";
+    if (blad) *blad = "Nie udało się przygotować klucza prywatnego do podpisu.";
     return std::nullopt;
   }
 
@@ -169,8 +166,7 @@ std::optional<std::string> PodpiszXades(std::string_view dokument, const KluczPo
   xmlNodePtr refW = xmlSecTmplSignatureAddReference(podpis, xmlSecTransformSha256Id, nullptr,
                                                     X("#" + idWlasciwosci), X(kTypWlasciwosci));
   xmlSecTmplReferenceAddTransform(refW, xmlSecTransformInclC14NId);
-  // KeyInfo gets the signer's certificate only, after signing (it is not a signed part):
-  // xmlsec would write every certificate of the PKCS#12 file, its CA among them.
+  // KeyInfo gets the signer's certificate only, after signing (it is not a signed part).
   xmlNodePtr keyInfo = xmlSecTmplSignatureEnsureKeyInfo(podpis, nullptr);
   xmlNodePtr obiekt = xmlSecTmplSignatureAddObject(podpis, nullptr, nullptr, nullptr);
 
@@ -188,10 +184,10 @@ std::optional<std::string> PodpiszXades(std::string_view dokument, const KluczPo
   xmlNodePtr cd = Dodaj(c, xa, "CertDigest");
   xmlNodePtr dm = Dodaj(cd, ds, "DigestMethod");
   xmlNewProp(dm, X("Algorithm"), X(kSha256));
-  Dodaj(cd, ds, "DigestValue", cert->skrot);
+  Dodaj(cd, ds, "DigestValue", cert.skrot);
   xmlNodePtr is = Dodaj(c, xa, "IssuerSerial");
-  Dodaj(is, ds, "X509IssuerName", cert->wystawca);
-  Dodaj(is, ds, "X509SerialNumber", cert->numer);
+  Dodaj(is, ds, "X509IssuerName", cert.wystawca);
+  Dodaj(is, ds, "X509SerialNumber", cert.numer);
   // The reference to the signed properties goes by their Id, which no DTD declares.
   xmlAddID(nullptr, doc, X(idWlasciwosci), atrybutId);
 
@@ -204,8 +200,15 @@ std::optional<std::string> PodpiszXades(std::string_view dokument, const KluczPo
     if (blad) *blad = "Podpisanie dokumentu nie powiodło się.";
     return std::nullopt;
   }
-  Dodaj(Dodaj(keyInfo, ds, "X509Data"), ds, "X509Certificate", cert->der);
-  return d->Tekst();
+  Dodaj(Dodaj(keyInfo, ds, "X509Data"), ds, "X509Certificate", cert.der);
+  // A card signs by itself, out of sight: what it gave must verify with the certificate
+  // before it is handed on as signed.
+  std::string tekst = d->Tekst();
+  if (!WeryfikujXades(tekst).poprawny) {
+    if (blad) *blad = "Złożony podpis nie daje się zweryfikować certyfikatem podpisu.";
+    return std::nullopt;
+  }
+  return tekst;
 }
 
 bool MaPodpisXml(std::string_view dokument) {

@@ -3,7 +3,7 @@
 // (xmlsec1 on OpenSSL) as the gateway's profile asks: canonical XML 1.0, RSA-SHA256 and
 // SHA-256 digests, the signer's certificate in KeyInfo and the qualifying properties
 // (signing time, signing certificate) referenced from the signed info. The key and the
-// certificate come from a PKCS#12 file.
+// certificate come from a PKCS#12 file or from a smart card or token (PKCS#11).
 //
 // Verification checks the signature value and both references, that the document
 // reference covers the whole document (so nothing may be changed after signing), and that
@@ -16,9 +16,25 @@
 
 namespace qv {
 
+// A key and its certificate on a smart card or token, reached through the card's own
+// PKCS#11 module (with libp11, which gives OpenSSL a key whose private operations are the
+// card's). The key never leaves the card: the card signs.
+struct KluczTokena {
+  std::filesystem::path modul;  // the PKCS#11 module of the card or token (a setting)
+  std::string token;            // the token's label; empty: the only token there is
+  std::string etykieta;         // the key's label; empty: any label
+  std::string id;               // the key's id as hex digits ("01", "4a:3f"); empty: any id
+  // (with neither a label nor an id the token must hold one key only).
+  // Never written anywhere. Empty: only a reader with its own PIN pad can sign; the card
+  // is never tried with an empty PIN.
+  std::string pin;
+};
+
 struct KluczPodpisu {
   std::filesystem::path plikPkcs12;
   std::string haslo;  // never written anywhere
+  // Set: the key and certificate are on a card or token; the file and password are unused.
+  std::optional<KluczTokena> token = std::nullopt;
 };
 
 // The signed document (UTF-8 XML), or nullopt with the reason in `blad`.

@@ -5,7 +5,11 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <fstream>
+#include <sstream>
 
+#include "edecl/wysylka/OknoKluczaPodpisu.h"
 #include "edecl/wysylka/PlanEDeklaracjiOkno.h"
 #include "edecl/wysylka/StanWysylki.h"
 #include "tests/edecl/wysylka/Pomocnicze.h"
@@ -63,6 +67,55 @@ TEST_F(Okno, ListaIPrzyciskIdaZaStanemRekordu) {
   EXPECT_EQ(w->poleStatusu()->text().toStdString(), "Potwierdzona");
   EXPECT_EQ(w->poleOpisu()->toPlainText().toStdString(), "Przyjęto");
   w->close();
+}
+
+// The key choice: a card or token with its module and labels, remembered without the PIN
+// beside the other options; the password and the PIN are masked.
+TEST_F(Okno, WyborKluczaKartyZapamietanyBezPinu) {
+  const std::filesystem::path opcje = folder_ / "Opcje.ini";
+  std::ofstream(opcje) << "[Opcje]\ndarkMode=1\n";
+  {
+    OknoKluczaPodpisu o(opcje);
+    EXPECT_TRUE(o.rodzajPlik()->isChecked());
+    EXPECT_EQ(o.poleHasla()->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(o.polePinu()->echoMode(), QLineEdit::Password);
+    EXPECT_FALSE(o.poleModulu()->isEnabled());
+    o.rodzajToken()->setChecked(true);
+    EXPECT_TRUE(o.poleModulu()->isEnabled());
+    EXPECT_FALSE(o.polePliku()->isEnabled());
+    o.poleModulu()->setText("/usr/lib/softhsm/libsofthsm2.so");
+    o.poleTokenu()->setText(" Karta testowa ");
+    o.poleEtykietyKlucza()->setText("podpis");
+    o.polePinu()->setText("4321");
+    o.przyciskPodpisz()->click();
+    auto k = o.klucz();
+    ASSERT_TRUE(k && k->token);
+    EXPECT_EQ(k->token->modul, "/usr/lib/softhsm/libsofthsm2.so");
+    EXPECT_EQ(k->token->token, "Karta testowa");
+    EXPECT_EQ(k->token->etykieta, "podpis");
+    EXPECT_EQ(k->token->pin, "4321");
+    EXPECT_TRUE(o.polePinu()->text().isEmpty());
+    EXPECT_FALSE(o.klucz());
+  }
+  std::stringstream plik;
+  plik << std::ifstream(opcje).rdbuf();
+  EXPECT_EQ(plik.str().find("4321"), std::string::npos) << plik.str();
+  EXPECT_NE(plik.str().find("darkMode=1"), std::string::npos) << plik.str();
+
+  OknoKluczaPodpisu o(opcje);
+  EXPECT_TRUE(o.rodzajToken()->isChecked());
+  EXPECT_EQ(o.poleModulu()->text(), "/usr/lib/softhsm/libsofthsm2.so");
+  EXPECT_EQ(o.poleTokenu()->text(), "Karta testowa");
+  EXPECT_TRUE(o.polePinu()->text().isEmpty());
+  o.rodzajPlik()->setChecked(true);
+  o.polePliku()->setText("/dom/podpis.p12");
+  o.poleHasla()->setText("haslo");
+  o.przyciskPodpisz()->click();
+  auto k = o.klucz();
+  ASSERT_TRUE(k);
+  EXPECT_FALSE(k->token);
+  EXPECT_EQ(k->plikPkcs12, "/dom/podpis.p12");
+  EXPECT_EQ(k->haslo, "haslo");
 }
 
 }  // namespace

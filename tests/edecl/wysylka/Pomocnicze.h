@@ -1,7 +1,7 @@
 #pragma once
 // What the sending tests share: recorded message boxes, a return set over a plain list of
-// e-declarations, a test form on the official PIT-38 schema, and a CA with a signing
-// certificate made with OpenSSL for the run.
+// e-declarations, a test form on the official PIT-38 schema, a CA with a signing
+// certificate made with OpenSSL for the run, and a SoftHSM2 token holding that certificate.
 
 #include <gtest/gtest.h>
 
@@ -9,10 +9,12 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "edecl/EDeklaracja.h"
+#include "edecl/wysylka/PodpisXades.h"
 #include "edecl/wysylka/ZestawienieEDeklaracji.h"
 #include "platform/ui/Komunikaty.h"
 #include "tests/edecl/ModulPit38.h"
@@ -109,6 +111,60 @@ struct CertyfikatTestowy {
         std::system(("openssl pkcs12 -export -inkey " + d + "p.key' -in " + d + "p.pem' -certfile " + d + "ca.pem' -out " + d +
                      "podpis.p12' -passout pass:" + haslo + cisza).c_str()) == 0;
   }
+};
+
+// A SoftHSM2 token of the test's own: its configuration and token folder in `folder`
+// (SOFTHSM2_CONF points there while the object lives), the signing key and certificate of
+// `cert` imported with pkcs11-tool under the label "podpis" and the id 01. `brakujace` names
+// the packages that are not installed (then nothing is made).
+struct TokenTestowy {
+  std::filesystem::path folder, modul;
+  std::string etykieta = "Karta testowa", pin = "1234";
+  std::string brakujace;
+  bool gotowy = false;
+
+  TokenTestowy(std::filesystem::path f, const CertyfikatTestowy& cert) : folder(std::move(f)) {
+    namespace fs = std::filesystem;
+    for (const char* m : {"/usr/lib/softhsm/libsofthsm2.so", "/usr/lib/x86_64-linux-gnu/softhsm/libsofthsm2.so"})
+      if (fs::exists(m)) modul = m;
+    if (modul.empty() || std::system("command -v softhsm2-util >/dev/null 2>&1") != 0) brakujace += " softhsm2";
+    if (std::system("command -v pkcs11-tool >/dev/null 2>&1") != 0) brakujace += " opensc";
+    if (!brakujace.empty()) return;
+    fs::create_directories(folder / "tokeny");
+    const fs::path konfiguracja = folder / "softhsm2.conf";
+    std::ofstream(konfiguracja) << "directories.tokendir = " << (folder / "tokeny").string()
+                                << "\nobjectstore.backend = file\nlog.level = ERROR\nslots.removable = false\n";
+    const char* poprzednia = std::getenv("SOFTHSM2_CONF");
+    if (poprzednia) poprzedniaKonfiguracja = poprzednia;
+    ::setenv("SOFTHSM2_CONF", konfiguracja.c_str(), 1);
+    const std::string cisza = " >/dev/null 2>&1";
+    const std::string d = "'" + cert.folder.string() + "/";
+    const std::string narzedzie = "pkcs11-tool --module '" + modul.string() + "' --token-label '" + etykieta +
+                                  "' --login --pin " + pin + " --id 01 --label podpis --write-object ";
+    gotowy = DodajToken(etykieta) &&
+             std::system(("openssl pkcs8 -topk8 -nocrypt -in " + d + "p.key' -outform DER -out " + d + "p.key.der'" + cisza)
+                             .c_str()) == 0 &&
+             std::system(("openssl x509 -in " + d + "p.pem' -outform DER -out " + d + "p.der'" + cisza).c_str()) == 0 &&
+             std::system((narzedzie + d + "p.key.der' --type privkey" + cisza).c_str()) == 0 &&
+             std::system((narzedzie + d + "p.der' --type cert" + cisza).c_str()) == 0;
+  }
+  ~TokenTestowy() {
+    if (!brakujace.empty()) return;
+    if (poprzedniaKonfiguracja) ::setenv("SOFTHSM2_CONF", poprzedniaKonfiguracja->c_str(), 1);
+    else ::unsetenv("SOFTHSM2_CONF");
+  }
+  TokenTestowy(const TokenTestowy&) = delete;
+  TokenTestowy& operator=(const TokenTestowy&) = delete;
+
+  KluczTokena Klucz() const { return {modul, etykieta, "podpis", "", pin}; }
+  // Another, empty token beside the first.
+  bool DodajToken(const std::string& e) const {
+    return std::system(("softhsm2-util --init-token --free --label '" + e + "' --pin " + pin +
+                        " --so-pin 87654321 >/dev/null 2>&1").c_str()) == 0;
+  }
+
+ private:
+  std::optional<std::string> poprzedniaKonfiguracja;
 };
 
 }  // namespace qv::test
