@@ -31,15 +31,6 @@
 namespace qv {
 namespace {
 
-// One person with a NIP, the office as the office dictionary writes it, an address in Warsaw.
-void DaneOsoby(FormularzZestawienie& z) {
-  const std::pair<int, const char*> dane[] = {
-      {1, "5260250274"}, {2, "PIERWSZY URZĄD SKARBOWY WARSZAWA-ŚRÓDMIEŚCIE"}, {3, "Kowalski"}, {4, "Jan"},
-      {8, "15031980"},   {14, "0"},  {15, "MAZOWIECKIE"}, {16, "Warszawa"}, {17, "Warszawa"}, {18, "Marszałkowska"},
-      {19, "10"},        {20, "4"},  {21, "Warszawa"},    {22, "00-590"},   {23, "Warszawa"}};
-  for (const auto& [pozycja, tekst] : dane) z.DaneOsobowe(1, pozycja) = tekst;
-}
-
 // Types a value into the form's data and recomputes the form as an edit of that field does.
 void Wpisz(FormularzDane& fd, int pozycja, const char* wartosc, int sub = 1) {
   fd.TSub(pozycja, sub, wartosc);
@@ -68,7 +59,7 @@ TEST(Pit37ZPitOProgramu, OdliczeniaWydrukIEDeklaracjaZZalacznikiem) {
     z->cRok = "2025";
     z->lPit37[1] = true;
     z->nPit37PitO[1] = 1;
-    DaneOsoby(*z);
+    DaneOsobyZNIP(*z);
     ASSERT_TRUE(z->StworzFormularze());
     FormularzDane* pit37 = z->ZnajdzFormularz(1, std::string("PIT37"));
     FormularzDane* pitO = z->ZnajdzFormularz(1, std::string("PITO"), 1, std::string("PIT37"));

@@ -191,7 +191,7 @@ TEST_F(PlanEDeklaracjiProgramu, Pit37PodpisanyWyslanyPotwierdzonyZapisanyIWydruk
   const std::string potwierdzenie = katalog / "potwierdzenie.pdf";
   Stan().WymusWydrukDoPlikuPDF = potwierdzenie;
   kliknij(*wysylka, "Drukuj UPO");
-  EXPECT_EQ(test::stronyPdf(potwierdzenie), 1);
+  EXPECT_EQ(StronyPdf(potwierdzenie), 1);
   const std::string t1 = test::tekstPdf(potwierdzenie);
   EXPECT_NE(t1.find("Potwierdzenie wysłania E-Deklaracji"), std::string::npos) << t1;
   EXPECT_NE(t1.find(numer), std::string::npos) << t1;
@@ -215,7 +215,7 @@ TEST_F(PlanEDeklaracjiProgramu, Pit37PodpisanyWyslanyPotwierdzonyZapisanyIWydruk
   const std::string upoPdf = katalog / "upo.pdf";
   Stan().WymusWydrukDoPlikuPDF = upoPdf;
   kliknij(*wysylka, "Drukuj UPO");
-  EXPECT_EQ(test::stronyPdf(upoPdf), 1);
+  EXPECT_EQ(StronyPdf(upoPdf), 1);
   const std::string t2 = test::tekstPdf(upoPdf);
   EXPECT_NE(t2.find("Urzędowe Poświadczenie Odbioru Dokumentu Elektronicznego"), std::string::npos) << t2;
   EXPECT_NE(t2.find(numer), std::string::npos) << t2;
@@ -254,8 +254,8 @@ TEST_F(PlanEDeklaracjiProgramu, Pit37PodpisanyWyslanyPotwierdzonyZapisanyIWydruk
   Stan().WymusWydrukDoPlikuPDF = z;
   zestaw->DrukujWszystkieFormularze(true);
   Stan().WymusWydrukDoPlikuPDF.clear();
-  ASSERT_GT(test::stronyPdf(bez), 0);
-  EXPECT_EQ(test::stronyPdf(z), test::stronyPdf(bez) + 1);
+  ASSERT_GT(StronyPdf(bez), 0);
+  EXPECT_EQ(StronyPdf(z), StronyPdf(bez) + 1);
   EXPECT_NE(test::tekstPdf(z).find(numer), std::string::npos);
   EXPECT_TRUE(modalne.nieoczekiwane.isEmpty()) << modalne.nieoczekiwane.join(", ").toStdString();
 }

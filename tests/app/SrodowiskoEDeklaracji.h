@@ -11,21 +11,19 @@
 #include <QDialog>
 #include <QPushButton>
 #include <QTimer>
-#include <cstdio>
 #include <cstdlib>
 #include <deque>
 #include <functional>
 #include <memory>
 #include <string>
 
-#include "AplikacjaTestowa.h"
+#include "SrodowiskoProgramu.h"
 #include "app/StanProgramu.h"
 #include "forms/engine/FormularzDane.h"
 #include "forms/engine/StanSilnika.h"
 #include "forms/set/FormularzZestawienie.h"
 #include "forms/set/Serializator.h"
 #include "platform/core/Pliki.h"
-#include "platform/gui/DpiScale.h"
 #include "platform/settings/PlikINI.h"
 #include "platform/ui/Komunikaty.h"
 #include "tests/pomocnicze/TymczasowyKatalog.h"
@@ -89,18 +87,6 @@ inline QWidget* oknoOTytule(const QString& tytul) {
   return nullptr;
 }
 
-// The page count pdfinfo reads from the file; 0 when there is no readable PDF.
-inline int stronyPdf(const std::string& plik) {
-  FILE* p = ::popen(("pdfinfo '" + plik + "' 2>/dev/null").c_str(), "r");
-  if (!p) return 0;
-  char linia[512];
-  int strony = 0;
-  while (std::fgets(linia, sizeof linia, p))
-    if (std::string(linia).rfind("Pages:", 0) == 0) strony = std::atoi(linia + 6);
-  ::pclose(p);
-  return strony;
-}
-
 // The PDF's text through pdftotext; empty when it cannot be read.
 inline std::string tekstPdf(const std::string& plik) {
   const std::string txt = plik + ".txt";
@@ -111,23 +97,13 @@ inline std::string tekstPdf(const std::string& plik) {
 class SrodowiskoEDeklaracji : public ::testing::Test {
  protected:
   void SetUp() override {
-    AplikacjaTestowa();
-    DpiScale::resetuj();
-    DpiScale::ustawUseSystemSettings(false);
-    DpiScale::ustawNScale(1.0);
-    ResetujStan();
-    STAN().Resetuj();
-    UstawKomunikaty(komunikaty);
+    komunikaty = PrzygotujProgram();
     // The program's folders and options file, as the start-up sets them, inside the test's.
     Stan().KatalogDanychUzytkownika = katalog.sciezka.string() + "/";
     Stan().KatalogKorzenia = katalog.sciezka.string() + "/Dane/";
     Stan().Opcje->ustawPlik(katalog.sciezka / "Opcje.ini");
   }
-  void TearDown() override {
-    ResetujStan();
-    STAN().Resetuj();
-    UstawKomunikaty(nullptr);
-  }
+  void TearDown() override { KoniecProgramu(); }
 
   // The gateway at `adres` in the options file, plain HTTP on this machine allowed, with
   // time-outs short enough for a test of a gateway that does not answer.
@@ -150,12 +126,7 @@ class SrodowiskoEDeklaracji : public ::testing::Test {
     z->lPit37[1] = true;
     if (zPitO) z->nPit37PitO[1] = 1;
     z->cRok = "2025";
-    const std::pair<int, const char*> dane[] = {
-        {1, "5260250274"}, {2, "PIERWSZY URZĄD SKARBOWY WARSZAWA-ŚRÓDMIEŚCIE"}, {3, "Kowalski"}, {4, "Jan"},
-        {8, "15031980"}, {14, "0"}, {15, "MAZOWIECKIE"}, {16, "Warszawa"}, {17, "Warszawa"}, {18, "Marszałkowska"},
-        {19, "10"}, {20, "4"}, {21, "Warszawa"}, {22, "00-590"}, {23, "Warszawa"},
-    };
-    for (auto [pozycja, wartosc] : dane) z->DaneOsobowe(1, pozycja) = wartosc;
+    DaneOsobyZNIP(*z);
     ASSERT_TRUE(z->StworzFormularze());
     FormularzDane& f = *z->ZnajdzFormularz(1, std::string("PIT37"));
     f.TSub(7, 1, "1");
@@ -187,7 +158,7 @@ class SrodowiskoEDeklaracji : public ::testing::Test {
   }
 
   TymczasowyKatalog katalog;
-  std::shared_ptr<KomunikatyNagrywane> komunikaty = std::make_shared<KomunikatyNagrywane>();
+  std::shared_ptr<KomunikatyNagrywane> komunikaty;
 };
 
 }  // namespace qv::test

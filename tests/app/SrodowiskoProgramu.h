@@ -1,6 +1,7 @@
 #pragma once
 // The fixture of the tests that connect the program's parts as the program does: a fresh
-// program state at scale 1 with recording message boxes, and the page count of a printed PDF.
+// program state at scale 1 with recording message boxes, one person's data in a set, and the
+// page count of a printed PDF.
 
 #include <cstdio>
 #include <cstdlib>
@@ -9,6 +10,7 @@
 
 #include "AplikacjaTestowa.h"
 #include "app/StanProgramu.h"
+#include "forms/set/FormularzZestawienie.h"
 #include "forms/engine/StanSilnika.h"
 #include "platform/gui/DpiScale.h"
 #include "platform/ui/Komunikaty.h"
@@ -34,6 +36,15 @@ inline void KoniecProgramu() {
   ResetujStan();
   STAN().Resetuj();
   UstawKomunikaty(nullptr);
+}
+
+// One person with a NIP, the office as the office dictionary writes it, an address in Warsaw.
+inline void DaneOsobyZNIP(FormularzZestawienie& z) {
+  const std::pair<int, const char*> dane[] = {
+      {1, "5260250274"}, {2, "PIERWSZY URZĄD SKARBOWY WARSZAWA-ŚRÓDMIEŚCIE"}, {3, "Kowalski"}, {4, "Jan"},
+      {8, "15031980"},   {14, "0"},  {15, "MAZOWIECKIE"}, {16, "Warszawa"}, {17, "Warszawa"}, {18, "Marszałkowska"},
+      {19, "10"},        {20, "4"},  {21, "Warszawa"},    {22, "00-590"},   {23, "Warszawa"}};
+  for (const auto& [pozycja, tekst] : dane) z.DaneOsobowe(1, pozycja) = tekst;
 }
 
 // The page count pdfinfo reads from the file; 0 when there is no readable PDF.
