@@ -58,20 +58,6 @@ FormularzDane& FormularzDane::KorzystajZ(HookOblicz oblicz, HookUruchom uruchom,
   return *this;
 }
 
-int FormularzDane::PoleLiczbaSub(int pozycja) const {
-  if (pozycja < 1 || pozycja > LiczbaPozycji()) return 0;
-  return static_cast<int>(aPole_[static_cast<std::size_t>(pozycja - 1)].size());
-}
-
-FormularzDanePole* FormularzDane::Wpis(int pozycja, int sub) {
-  if (sub < 1 || sub > PoleLiczbaSub(pozycja)) return nullptr;
-  return &aPole_[static_cast<std::size_t>(pozycja - 1)][static_cast<std::size_t>(sub - 1)];
-}
-
-const FormularzDanePole* FormularzDane::Wpis(int pozycja, int sub) const {
-  return const_cast<FormularzDane*>(this)->Wpis(pozycja, sub);
-}
-
 std::string FormularzDane::Pole(int pozycja, int sub) const {
   const FormularzDanePole* w = Wpis(pozycja, sub);
   return w ? w->cZawartosc : std::string();

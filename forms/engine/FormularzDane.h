@@ -58,10 +58,18 @@ class FormularzDane {
   // --- Field table and look-ups ---------------------------------------------------------
   int LiczbaPozycji() const { return static_cast<int>(aPole_.size()); }
   // Number of entries of the position; 0 outside 1..n.
-  int PoleLiczbaSub(int pozycja) const;
-  // The entry, or nullptr outside the table.
-  FormularzDanePole* Wpis(int pozycja, int sub = 1);
-  const FormularzDanePole* Wpis(int pozycja, int sub = 1) const;
+  int PoleLiczbaSub(int pozycja) const {
+    if (pozycja < 1 || pozycja > LiczbaPozycji()) return 0;
+    return static_cast<int>(aPole_[static_cast<std::size_t>(pozycja - 1)].size());
+  }
+  // The entry, or nullptr outside the table. Inline: every value accessor starts here.
+  FormularzDanePole* Wpis(int pozycja, int sub = 1) {
+    if (sub < 1 || sub > PoleLiczbaSub(pozycja)) return nullptr;
+    return &aPole_[static_cast<std::size_t>(pozycja - 1)][static_cast<std::size_t>(sub - 1)];
+  }
+  const FormularzDanePole* Wpis(int pozycja, int sub = 1) const {
+    return const_cast<FormularzDane*>(this)->Wpis(pozycja, sub);
+  }
   // The stored content (no limit); "" outside the table.
   std::string Pole(int pozycja, int sub = 1) const;
   // Every entry's trimmed content joined by single blanks; empty entries add nothing.

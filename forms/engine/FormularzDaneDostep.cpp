@@ -11,14 +11,15 @@ namespace qv {
 Liczba FormularzDane::WSub(int pozycja, int sub) const {
   const FormularzDanePole* w = Wpis(pozycja, sub);
   if (!w) return Liczba();
-  const Liczba wartosc = Pusty(w->cZawartosc) ? Liczba() : WartoscLiczbowa(w->cZawartosc);
+  // A blank content reads as 0 like any other text without a number.
+  const Liczba wartosc = w->WartoscZawartosci();
   if (w->cOgraniczenie.empty()) return wartosc;
-  return min(wartosc, WartoscLiczbowa(w->cOgraniczenie));
+  return min(wartosc, w->WartoscOgraniczenia());
 }
 
 Liczba FormularzDane::WNOgrSub(int pozycja, int sub) const {
   const FormularzDanePole* w = Wpis(pozycja, sub);
-  return w ? WartoscLiczbowa(w->cZawartosc) : Liczba();
+  return w ? w->WartoscZawartosci() : Liczba();
 }
 
 FormularzDanePole& FormularzDane::wpisDoZapisu(int pozycja, int sub, const char* co) {

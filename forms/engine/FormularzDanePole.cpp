@@ -11,7 +11,7 @@ FormularzDanePole::FormularzDanePole(int strona, int pole, std::optional<int> il
     : nStrona(strona), nPole(pole), nIlMPPrzecinku(ilMPPrzecinku.value_or(2)), nSumator(sumator.value_or(0)) {}
 
 const std::string& FormularzDanePole::ZawartoscWidoczna() const {
-  if (!cOgraniczenie.empty() && WartoscLiczbowa(cOgraniczenie) < WartoscLiczbowa(cZawartosc)) return cOgraniczenie;
+  if (!cOgraniczenie.empty() && WartoscOgraniczenia() < WartoscZawartosci()) return cOgraniczenie;
   return cZawartosc;
 }
 

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/core/Liczba.h"
+
 namespace qv {
 
 class CPole;
@@ -25,6 +27,13 @@ class FormularzDanePole {
   // its numeric value is strictly less than the content's, else the content.
   const std::string& ZawartoscWidoczna() const;
 
+  // The numeric values of the content and of the limit (WartoscLiczbowa of the text). A
+  // calculation reads the same texts many times over, so each value is kept with the text it
+  // was read from and read again only when that text has changed: the texts stay the one
+  // truth, whoever writes them.
+  Liczba WartoscZawartosci() const { return zawartosc_.wartosc(cZawartosc); }
+  Liczba WartoscOgraniczenia() const { return ograniczenie_.wartosc(cOgraniczenie); }
+
   // The on-screen field that shows this entry: slot nPole of page nStrona of the open form.
   // nullptr when no page is open there, the slot is empty, or the entry is not page-bound.
   CPole* Kontrolka() const;
@@ -35,6 +44,24 @@ class FormularzDanePole {
   std::string cOgraniczenie;  // empty: no limit; never negative
   int nIlMPPrzecinku;
   int nSumator;
+
+ private:
+  class Odczyt {
+   public:
+    const Liczba& wartosc(const std::string& tekst) const {
+      if (tekst != tekst_) {
+        wartosc_ = WartoscLiczbowa(tekst);
+        tekst_ = tekst;
+      }
+      return wartosc_;
+    }
+
+   private:
+    mutable std::string tekst_;  // "" reads as 0, so the empty start is already right
+    mutable Liczba wartosc_;
+  };
+  Odczyt zawartosc_;
+  Odczyt ograniczenie_;
 };
 
 }  // namespace qv

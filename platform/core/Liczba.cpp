@@ -24,6 +24,10 @@ constexpr std::array<u128, 39> kPot10 = zrobPotegi();
 
 u128 modul(i128 v) { return v < 0 ? u128{0} - static_cast<u128>(v) : static_cast<u128>(v); }
 
+bool miesciSieW64(i128 v) {
+  return v >= std::numeric_limits<std::int64_t>::min() && v <= std::numeric_limits<std::int64_t>::max();
+}
+
 [[noreturn]] void przepelnienie() { throw std::overflow_error("liczba poza zakresem"); }
 
 // An unsigned 256-bit intermediate: just enough for products and scaled dividends.
@@ -183,9 +187,19 @@ Liczba Liczba::zMantysy(Mantysa mantysa, int miejsca) {
     mantysa = zeZnakiem(v, mantysa < 0);
     miejsca = kMaksMiejsc;
   }
-  while (miejsca > 0 && mantysa % 10 == 0) {
+  // The trailing zeros come off in 128-bit arithmetic only while the mantissa needs it (a
+  // quotient's 18 decimals), then in 64-bit arithmetic.
+  while (miejsca > 0 && !miesciSieW64(mantysa) && mantysa % 10 == 0) {
     mantysa /= 10;
     --miejsca;
+  }
+  if (miesciSieW64(mantysa)) {
+    std::int64_t m = static_cast<std::int64_t>(mantysa);
+    while (miejsca > 0 && m % 10 == 0) {
+      m /= 10;
+      --miejsca;
+    }
+    mantysa = m;
   }
   w.m_ = mantysa;
   w.s_ = mantysa == 0 ? 0 : miejsca;
@@ -225,29 +239,46 @@ std::int64_t Liczba::naInt64() const {
   return static_cast<std::int64_t>(c);
 }
 
-std::string Liczba::tekst() const {
-  std::string cyfry;
+std::string Liczba::tekst() const { return tekstZZerami(0); }
+
+std::string Liczba::tekstZZerami(int zera) const {
+  // Written from the end: the zeros, 39 digits at most, a point, a leading zero and a sign.
+  std::array<char, 48 + kMaksMiejsc> bufor;
+  char* const koniec = bufor.data() + bufor.size();
+  char* p = koniec;
+  const int miejsc = s_ + zera;
+  int cyfr = 0;
+  auto cyfra = [&](int c) {
+    *--p = static_cast<char>('0' + c);
+    if (++cyfr == miejsc) *--p = '.';
+  };
+  for (int i = 0; i < zera; ++i) cyfra(0);
   u128 v = modul(m_);
-  do {
-    cyfry.insert(cyfry.begin(), static_cast<char>('0' + static_cast<int>(v % 10)));
-    v /= 10;
-  } while (v != 0);
-  if (s_ > 0) {
-    if (cyfry.size() <= static_cast<std::size_t>(s_)) cyfry.insert(0, static_cast<std::size_t>(s_) + 1 - cyfry.size(), '0');
-    cyfry.insert(cyfry.size() - static_cast<std::size_t>(s_), 1, '.');
+  if (miesciSieW64(m_)) {
+    std::uint64_t v64 = static_cast<std::uint64_t>(v);
+    do {
+      cyfra(static_cast<int>(v64 % 10));
+      v64 /= 10;
+    } while (v64 != 0);
+  } else {
+    do {
+      cyfra(static_cast<int>(v % 10));
+      v /= 10;
+    } while (v != 0);
   }
-  if (m_ < 0) cyfry.insert(cyfry.begin(), '-');
-  return cyfry;
+  while (cyfr < miejsc) cyfra(0);  // the zeros between the point and the first digit
+  if (miejsc > 0 && *p == '.') *--p = '0';
+  if (m_ < 0) *--p = '-';
+  return std::string(p, koniec);
 }
 
 std::string Liczba::tekst(int miejsc) const {
   if (miejsc < 0) miejsc = 0;
   Liczba r = zaokraglij(miejsc);
+  if (miejsc - r.s_ <= kMaksMiejsc) return r.tekstZZerami(miejsc - r.s_);
   std::string t = r.tekst();
-  if (miejsc > 0) {
-    if (r.s_ == 0) t += '.';
-    t.append(static_cast<std::size_t>(miejsc - r.s_), '0');
-  }
+  if (r.s_ == 0) t += '.';
+  t.append(static_cast<std::size_t>(miejsc - r.s_), '0');
   return t;
 }
 
@@ -289,6 +320,13 @@ Liczba Liczba::operator-() const {
 }
 
 Liczba operator+(const Liczba& a, const Liczba& b) {
+  if (miesciSieW64(a.m_) && miesciSieW64(b.m_)) {
+    // The usual amounts: below 2^63 each, so aligned to at most kMaksMiejsc decimals they
+    // cannot overflow 128 bits, nor can their sum.
+    if (a.s_ == b.s_) return Liczba::zMantysy(a.m_ + b.m_, a.s_);
+    const int s = a.s_ > b.s_ ? a.s_ : b.s_;
+    return Liczba::zMantysy(a.m_ * static_cast<i128>(kPot10[s - a.s_]) + b.m_ * static_cast<i128>(kPot10[s - b.s_]), s);
+  }
   // Exact whenever the aligned sum fits 38 digits; beyond that (whole parts above 10^20 with
   // many decimals) the operands give up decimals until it does.
   for (int s = a.s_ > b.s_ ? a.s_ : b.s_; s >= 0; --s) {
@@ -331,6 +369,12 @@ Liczba operator/(const Liczba& a, const Liczba& b) {
 }
 
 std::strong_ordering operator<=>(const Liczba& a, const Liczba& b) {
+  if (a.s_ == b.s_) return a.m_ <=> b.m_;
+  if (miesciSieW64(a.m_) && miesciSieW64(b.m_)) {
+    // Aligned as in the sum: no overflow below 2^63.
+    const int s = a.s_ > b.s_ ? a.s_ : b.s_;
+    return a.m_ * static_cast<i128>(kPot10[s - a.s_]) <=> b.m_ * static_cast<i128>(kPot10[s - b.s_]);
+  }
   if (a.znak() != b.znak()) return a.znak() <=> b.znak();
   int s = a.s_ > b.s_ ? a.s_ : b.s_;
   U256 va = U256::iloczyn(modul(a.m_), kPot10[s - a.s_]);

@@ -82,6 +82,9 @@ class Liczba {
   friend std::strong_ordering operator<=>(const Liczba& a, const Liczba& b);
 
  private:
+  // tekst() with `zera` zeros more after the last digit (the point placed to match).
+  std::string tekstZZerami(int zera) const;
+
   Mantysa m_ = 0;
   int s_ = 0;
 };

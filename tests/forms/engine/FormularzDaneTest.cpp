@@ -234,6 +234,30 @@ TEST(FormularzDane, OdczytLiczb) {
   EXPECT_EQ(fd.WNOgrSub(4, 3), Liczba());
 }
 
+TEST(FormularzDane, OdczytNadazaZaKazdaZmianaTekstu) {
+  // The value read last is remembered with its text; whoever changes the text, the next
+  // reading sees the new one.
+  SrodowiskoFormularza s;
+  FormularzDane fd(&s.zestawienie, 1, "PIT37");
+  fd.P(2, 150);
+  fd.P(5, 20);
+  EXPECT_EQ(fd.W(2), 150);
+  fd.Wpis(2)->cZawartosc = "175.25";
+  EXPECT_EQ(fd.W(2), 175.25_d);
+  fd.Wpis(2)->cOgraniczenie = "100.00";
+  EXPECT_EQ(fd.W(2), 100);
+  fd.Wpis(2)->cOgraniczenie.clear();
+  fd.ZamienZawartosc(2, 5);
+  EXPECT_EQ(fd.W(2), 20);
+  EXPECT_EQ(fd.W(5), 175.25_d);
+  const FormularzDanePole kopia = *fd.Wpis(5);
+  fd.Wyczysc();
+  EXPECT_EQ(fd.W(5), 0);
+  EXPECT_EQ(kopia.WartoscZawartosci(), 175.25_d);
+  fd.Wpis(5)->cZawartosc = "-0.5";
+  EXPECT_EQ(fd.WNOgr(5), -0.5_d);
+}
+
 TEST(FormularzDane, ZapisLiczbTekstowIOgraniczen) {
   SrodowiskoFormularza s;
   FormularzDane fd(&s.zestawienie, 1, "PIT37");

@@ -102,6 +102,71 @@ TEST(Liczba, Tekst) {
   EXPECT_EQ(qv::STRTRIM(123456789012_d), "123456789012");
 }
 
+TEST(Liczba, NaGranicyLiczb64Bitowych) {
+  // Amounts whose mantissa fits 64 bits take a shorter road than larger ones: sums,
+  // comparisons and texts must not tell the two apart.
+  struct {
+    const char* a;
+    const char* b;
+    const char* suma;
+  } sumy[] = {
+      {"9223372036854775807", "1", "9223372036854775808"},
+      {"9223372036854775807", "9223372036854775807", "18446744073709551614"},
+      {"9223372036854775807", "0.5", "9223372036854775807.5"},
+      {"-9223372036854775808", "-1", "-9223372036854775809"},
+      {"92233720368547758.07", "0.93", "92233720368547759"},
+      {"92233720368547758.07", "-92233720368547758.07", "0"},
+      {"12345678901234567890.5", "-0.5", "12345678901234567890"},
+      {"0.000000000000000001", "99999999999999999.999999999999999999", "100000000000000000"},
+  };
+  for (const auto& p : sumy) {
+    const Liczba a = Liczba::z(p.a), b = Liczba::z(p.b), suma = a + b;
+    EXPECT_EQ(suma, Liczba::z(p.suma)) << p.a << " + " << p.b;
+    EXPECT_EQ(suma.tekst(), p.suma) << p.a << " + " << p.b;
+    EXPECT_EQ(b + a, suma);
+    EXPECT_EQ(suma - b, a);
+  }
+
+  struct {
+    const char* mniejsza;
+    const char* wieksza;
+  } porownania[] = {
+      {"9223372036854775807", "9223372036854775807.1"},
+      {"922337203685477580", "922337203685477580.7"},
+      {"-0.000000000000000001", "0"},
+      {"-92233720368547758.08", "-92233720368547758.07"},
+      {"0.099999999999999999", "0.1"},
+      {"-9223372036854775809", "-9223372036854775808"},
+      {"1.5", "18446744073709551616"},
+  };
+  for (const auto& p : porownania) {
+    const Liczba a = Liczba::z(p.mniejsza), b = Liczba::z(p.wieksza);
+    EXPECT_LT(a, b) << p.mniejsza << " < " << p.wieksza;
+    EXPECT_GT(b, a) << p.wieksza << " > " << p.mniejsza;
+    EXPECT_EQ(qv::min(a, b), a);
+    EXPECT_EQ(qv::max(b, a), b);
+  }
+
+  struct {
+    const char* x;
+    int miejsc;
+    const char* tekst;
+  } teksty[] = {
+      {"-92233720368547758.08", 2, "-92233720368547758.08"},
+      {"123456789012345678901234.5", 1, "123456789012345678901234.5"},
+      {"0.000000000000000001", 18, "0.000000000000000001"},
+      {"0.5", 3, "0.500"},
+      {"12.345", 20, "12.34500000000000000000"},
+      {"5", 20, "5.00000000000000000000"},
+      {"-0.05", 18, "-0.050000000000000000"},
+      {"0", 2, "0.00"},
+  };
+  for (const auto& p : teksty) {
+    EXPECT_EQ(Liczba::z(p.x).tekst(p.miejsc), p.tekst) << p.x;
+    EXPECT_EQ(Liczba::z(p.tekst).tekst(), Liczba::z(p.x).tekst()) << p.x;
+  }
+}
+
 TEST(Liczba, WartoscLiczbowaTekstu) {
   struct {
     const char* tekst;

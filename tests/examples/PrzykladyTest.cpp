@@ -1,0 +1,185 @@
+// The sample sets of examples/ as a new user meets them: each file is what the program writes
+// today, opens with the program's reader, recomputes to the amounts worked out by hand below,
+// and prints unattended into a PDF file with the pages of its forms.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "ZestawyPrzykladowe.h"
+#include "forms/engine/FormularzDane.h"
+#include "forms/engine/StanSilnika.h"
+#include "forms/set/FormularzZestawienie.h"
+#include "forms/set/Serializator.h"
+#include "forms/set/UruchomieniaFormularzy.h"
+#include "lib/basics/NIP.h"
+#include "lib/basics/PESEL.h"
+#include "platform/core/Liczba.h"
+#include "platform/ui/Komunikaty.h"
+#include "tests/pomocnicze/TymczasowyKatalog.h"
+
+namespace qv {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Czytaj(const fs::path& p) {
+  std::ifstream f(p, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(f), {});
+}
+
+std::string Przyklad(const std::string& plik) { return (fs::path(QV_KATALOG_PRZYKLADOW) / plik).string(); }
+
+std::string cytuj(const std::string& a) {
+  std::string w = "'";
+  for (char c : a) w += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return w + "'";
+}
+
+// Runs a command and gives its exit code and what it wrote (both streams).
+int uruchom(const std::string& polecenie, std::string& wyjscie) {
+  FILE* p = ::popen((polecenie + " 2>&1").c_str(), "r");
+  if (!p) return -1;
+  std::array<char, 4096> bufor{};
+  std::size_t n;
+  while ((n = std::fread(bufor.data(), 1, bufor.size(), p)) > 0) wyjscie.append(bufor.data(), n);
+  const int status = ::pclose(p);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// The page count pdfinfo reads from the file; 0 when there is no readable PDF.
+int stronyPdf(const std::string& plik) {
+  std::string info;
+  if (uruchom("pdfinfo " + cytuj(plik), info) != 0) return 0;
+  const std::size_t i = info.find("Pages:");
+  return i == std::string::npos ? 0 : std::atoi(info.c_str() + i + 6);
+}
+
+struct Kwota {
+  int pozycja;
+  const char* wartosc;
+};
+
+struct Oczekiwany {
+  const char* plik;
+  int sklada;
+  int stronWydruku;  // PIT-37's five, and five of a PIT/O
+  std::vector<Kwota> kwoty;
+};
+
+// Worked out by hand from the entered amounts (the scale: 12 % of the base less 3 600 zł).
+const std::vector<Oczekiwany>& Oczekiwane() {
+  static const std::vector<Oczekiwany> oczekiwane{
+      // 96 000 revenue - 3 000 costs = 93 000 income; less 13 161.60 contributions 79 838.40;
+      // base 79 838; tax 9 580.56 - 3 600 = 5 980.56, due 5 981; advances 6 105: 124 back.
+      {"pit37-jedna-osoba.pit",
+       1,
+       5,
+       {{54, "93000"}, {87, "93000"}, {88, "6105"}, {126, "13161.60"}, {131, "79838.40"}, {133, "79838"},
+        {134, "5980.56"}, {139, "5980.56"}, {141, "5981"}, {142, "0"}, {143, "124"}, {149, "124"}, {152, "0"}}},
+      // Income 61 800 + 43 200 = 105 000, less 8 884.08 + 6 334.02 contributions 89 781.90;
+      // half of it 44 890.95, base 44 891; tax (5 386.92 - 3 600) x 2 = 3 573.84; the child
+      // relief of a whole year, 12 x 92.67 = 1 112.04, half on each spouse's column of PIT/O;
+      // 2 461.80, due 2 462; advances 2 750 + 824 = 3 574: 1 112 back. 1.5 % of 2 462 is
+      // 36.93, cut to full tens of grosze 36.90.
+      {"pit37-malzonkowie.pit",
+       2,
+       10,
+       {{87, "61800"},    {124, "43200"},   {88, "2750"},     {125, "824"},  {126, "8884.08"},
+        {127, "6334.02"}, {131, "89781.90"}, {133, "44891"},  {134, "3573.84"}, {137, "556.02"},
+        {138, "556.02"},  {139, "2461.80"}, {141, "2462"},    {142, "0"},    {143, "1112"},
+        {146, "0"},       {149, "1112"},    {152, "36.90"},   {155, "1"}}},
+  };
+  return oczekiwane;
+}
+
+class Przyklady : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    STAN().Resetuj();
+    przyklady::ZarejestrujModuly();
+    UstawKomunikaty(komunikaty);
+    // The form window is the program's: here opening a set only says which form it shows.
+    UruchomieniaFormularzy::Instancja().Zarejestruj("UruchomPit37", [this](const std::vector<int>& a) {
+      otwarte.push_back(a.empty() ? -1 : a[0]);
+      return true;
+    });
+  }
+  void TearDown() override {
+    UruchomieniaFormularzy::Instancja().Wyczysc();
+    UstawKomunikaty(nullptr);
+    STAN().Resetuj();
+  }
+  std::shared_ptr<KomunikatyNagrywane> komunikaty = std::make_shared<KomunikatyNagrywane>();
+  std::vector<int> otwarte;  // the filers PIT-37 was opened for
+};
+
+TEST_F(Przyklady, PlikiSaTymCoProgramZapisuje) {
+  // Written again from their recipes, byte for byte the files of examples/: a change of the
+  // set file or of a calculation shows here, and the samples are then written anew.
+  TymczasowyKatalog t;
+  for (const auto& p : przyklady::Przyklady()) {
+    const std::string nowy = t / p.plik;
+    ASSERT_TRUE(przyklady::ZapiszPrzyklad(p, nowy)) << p.plik;
+    EXPECT_TRUE(Czytaj(nowy) == Czytaj(Przyklad(p.plik)))
+        << "examples/" << p.plik
+        << " is not what the program writes now: write the samples again (bash scripts/examples.sh)";
+  }
+}
+
+TEST_F(Przyklady, OtwartePrzeliczoneDajaKwotyLiczoneRecznie) {
+  for (const auto& o : Oczekiwane()) {
+    SCOPED_TRACE(o.plik);
+    Serializator ser;
+    otwarte.clear();
+    ASSERT_TRUE(ser.Otworz(Przyklad(o.plik)));
+    EXPECT_EQ(otwarte, std::vector<int>{0});  // the taxpayer's PIT-37 comes up first
+    FormularzZestawienie* z = ser.zestawienie();
+    ASSERT_NE(z, nullptr);
+    EXPECT_EQ(z->nSklada(), o.sklada);
+    z->ObliczWszystko();
+    FormularzDane* pit37 = z->ZnajdzFormularz(1, std::string("PIT37"));
+    ASSERT_NE(pit37, nullptr);
+    for (const auto& k : o.kwoty) EXPECT_EQ(pit37->W(k.pozycja), Liczba::z(k.wartosc)) << "poz. " << k.pozycja;
+
+    // Made-up persons whose identifiers pass the checks the program makes.
+    for (int osoba = 1; osoba <= (o.sklada == 2 ? 2 : 1); ++osoba) {
+      const bool pesel = pit37->Pole(osoba, 1) == "1";
+      if (pesel) {
+        EXPECT_TRUE(vivevodo::PESEL::crc(pit37->Pole(osoba, 3))) << pit37->Pole(osoba, 3);
+        EXPECT_EQ(pit37->Pole(10 + 12 * (osoba - 1) + 2), vivevodo::PESEL::data(pit37->Pole(osoba, 3)).DDMMRRRR());
+      } else {
+        EXPECT_TRUE(vivevodo::NIP::crc(pit37->Pole(osoba, 2))) << pit37->Pole(osoba, 2);
+        EXPECT_EQ(pit37->Pole(osoba, 2).size(), 10u);
+      }
+    }
+    EXPECT_FALSE(pit37->Pole(6).empty());
+    for (const auto& w : komunikaty->wpisy()) ADD_FAILURE() << w.tekst;
+    komunikaty->wyczysc();
+    ASSERT_TRUE(ser.Zamknij());
+  }
+}
+
+TEST_F(Przyklady, DrukBezObslugiDoPdf) {
+  // The command the README shows, run as the user runs it: no display, no questions.
+  for (const auto& o : Oczekiwane()) {
+    SCOPED_TRACE(o.plik);
+    TymczasowyKatalog t;
+    const std::string pdf = t / "wydruk.pdf";
+    std::string wyjscie;
+    const int kod = uruchom("env -u QT_QPA_PLATFORM " + cytuj(QV2025_PLIK) + " -pdf " + cytuj(pdf) + " " +
+                                cytuj(Przyklad(o.plik)),
+                            wyjscie);
+    EXPECT_EQ(kod, 0) << wyjscie;
+    EXPECT_EQ(stronyPdf(pdf), o.stronWydruku) << wyjscie;
+  }
+}
+
+}  // namespace
+}  // namespace qv

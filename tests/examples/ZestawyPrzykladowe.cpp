@@ -1,0 +1,177 @@
+#include "ZestawyPrzykladowe.h"
+
+#include <iostream>
+#include <memory>
+
+#include "forms/attachments/pitd/PitD.h"
+#include "forms/attachments/pito/PozycjePitO.h"
+#include "forms/attachments/pito/UslugiPitO.h"
+#include "forms/engine/FormularzDane.h"
+#include "forms/engine/StanSilnika.h"
+#include "forms/pit37/PozycjePit37.h"
+#include "forms/set/FormularzZestawienie.h"
+#include "forms/set/Serializator.h"
+#include "platform/ui/Komunikaty.h"
+
+namespace qv::przyklady {
+
+namespace {
+
+// The moment of saving written into the descriptor (and the set's creation): early in the
+// filing season of the tax year.
+constexpr const char* kChwila = "2026.02.16 09:30:00";
+
+struct Osoba {
+  const char* nazwisko;
+  const char* imie;
+  const char* dataUrodzenia;  // DDMMYYYY
+  const char* pesel;
+  const char* nip;             // "" when the person files with the PESEL
+  const char* urzad;           // as the tax office dictionary writes it
+  const char* wojewodztwo;
+  const char* powiat;
+  const char* gmina;
+  const char* ulica;
+  const char* dom;
+  const char* lokal;
+  const char* miejscowosc;
+  const char* kodPocztowy;
+};
+
+void DaneOsoby(FormularzZestawienie& z, int o, const Osoba& d) {
+  z.DaneOsobowe(o, 1) = d.nip;
+  z.DaneOsobowe(o, 2) = d.urzad;
+  z.DaneOsobowe(o, 3) = d.nazwisko;
+  z.DaneOsobowe(o, 4) = d.imie;
+  z.DaneOsobowe(o, 8) = d.dataUrodzenia;
+  z.DaneOsobowe(o, 13) = d.pesel;
+  z.DaneOsobowe(o, 14) = *d.nip ? "0" : "1";
+  z.DaneOsobowe(o, 15) = d.wojewodztwo;
+  z.DaneOsobowe(o, 16) = d.powiat;
+  z.DaneOsobowe(o, 17) = d.gmina;
+  z.DaneOsobowe(o, 18) = d.ulica;
+  z.DaneOsobowe(o, 19) = d.dom;
+  z.DaneOsobowe(o, 20) = d.lokal;
+  z.DaneOsobowe(o, 21) = d.miejscowosc;
+  z.DaneOsobowe(o, 22) = d.kodPocztowy;
+  z.DaneOsobowe(o, 23) = d.miejscowosc;
+  z.DaneOsobowe(o, 24) = "POLSKA";
+}
+
+// Employment income of one person as a PIT-11 gives it: revenue, costs, the advances the
+// employer withheld (positions of the taxpayer; the spouse's are 37 higher), and the social
+// insurance contributions on the "PIT-11" line of the contributions sheet (line 2).
+void Zatrudnienie(FormularzDane& pit37, int przesuniecie, const char* przychod, const char* koszty,
+                  const char* zaliczki, int pozycjaSkladek, const char* skladki) {
+  pit37.T(52 + przesuniecie, przychod);
+  pit37.T(53 + przesuniecie, koszty);
+  pit37.T(56 + przesuniecie, zaliczki);
+  pit37.TSub(pozycjaSkladek, 3, skladki);
+}
+
+FormularzDane& Pit37(FormularzZestawienie& z) {
+  FormularzDane* fd = z.ZnajdzFormularz(1, std::string(kKodPit37));
+  if (!fd) throw std::logic_error("the sample set holds no PIT-37");
+  return *fd;
+}
+
+void Kontakt(FormularzDane& pit37, const char* telefon, const char* email) {
+  pit37.T(167, telefon);
+  pit37.T(168, email);
+}
+
+// A single taxpayer living in Kraków, employed the whole year by one employer.
+void JednaOsoba(FormularzZestawienie& z) {
+  z.UstawSklada(1);
+  z.lPit37[1] = true;
+  z.cRok = "2025";
+  DaneOsoby(z, 1,
+            {"Zielińska", "Katarzyna", "14051988", "88051402460", "", "URZĄD SKARBOWY KRAKÓW-PODGÓRZE", "MAŁOPOLSKIE",
+             "Kraków", "Kraków", "Limanowskiego", "20", "5", "Kraków", "30-551"});
+  if (!z.StworzFormularze()) throw std::logic_error("the sample set was composed already");
+  FormularzDane& pit37 = Pit37(z);
+  pit37.TSub(7, 1, "1");  // a return, not a correction
+  Zatrudnienie(pit37, 0, "96000.00", "3000.00", "6105.00", 126, "13161.60");
+  Kontakt(pit37, "600 100 200", "k.zielinska@example.com");
+}
+
+// A married couple in Wrocław filing jointly, both employed, with a daughter for whom the
+// child relief is claimed on the taxpayer's PIT/O, and 1.5 % of the tax for an organisation.
+void Malzonkowie(FormularzZestawienie& z) {
+  z.UstawSklada(2);
+  z.nOpcjaWspolnegoRozliczania = Liczba(1);  // jointly with the spouse
+  z.lPit37[1] = true;
+  z.nPit37PitO[1] = 1;
+  z.cRok = "2025";
+  const char* urzad = "URZĄD SKARBOWY WROCŁAW-FABRYCZNA";
+  DaneOsoby(z, 1,
+            {"Wójcik", "Piotr", "23111983", "83112307317", "8982031146", urzad, "DOLNOŚLĄSKIE", "Wrocław", "Wrocław",
+             "Legnicka", "48", "12", "Wrocław", "54-202"});
+  DaneOsoby(z, 2,
+            {"Wójcik", "Magdalena", "17021986", "86021704688", "", urzad, "DOLNOŚLĄSKIE", "Wrocław", "Wrocław",
+             "Legnicka", "48", "12", "Wrocław", "54-202"});
+  // The daughter, both parents claiming every month of the year.
+  z.UstalLiczbeDzieci(1);
+  Tablica& corka = z.aDzieci[0].elementy();
+  corka[0] = Wartosc("Zofia");
+  corka[1] = Wartosc("Wójcik");
+  corka[2] = Wartosc("17280913629");
+  corka[3] = Wartosc("09082017");
+  if (!z.StworzFormularze()) throw std::logic_error("the sample set was composed already");
+  FormularzDane& pit37 = Pit37(z);
+  pit37.TSub(7, 1, "1");
+  Zatrudnienie(pit37, 0, "64800.00", "3000.00", "2750.00", 126, "8884.08");
+  Zatrudnienie(pit37, kPrzesuniecieMalzonka, "46200.00", "3000.00", "824.00", 127, "6334.02");
+  pit37.T(151, "0000654321");  // the organisation's KRS number
+  pit37.T(154, "1");           // its consent to receive the couple's names
+  Kontakt(pit37, "712 345 678", "wojcikowie@example.com");
+}
+
+}  // namespace
+
+const std::vector<Przyklad>& Przyklady() {
+  static const std::vector<Przyklad> przyklady{
+      {"pit37-jedna-osoba.pit", "Katarzyna Zielińska - PIT-37 za 2025", &JednaOsoba},
+      {"pit37-malzonkowie.pit", "Piotr i Magdalena Wójcik - PIT-37 wspólny za 2025", &Malzonkowie},
+  };
+  return przyklady;
+}
+
+void ZarejestrujModuly() {
+  ZarejestrujModulPit37();
+  ZarejestrujModulPitD();
+  ZainstalujPitDWPit37();
+  ZarejestrujModulPitO();
+  ZainstalujPitO();
+}
+
+bool ZapiszPrzyklad(const Przyklad& p, const std::string& plik) {
+  ZarejestrujModuly();
+  // Every message raised while the sample is built is a fault of the sample: kept and told.
+  auto komunikaty = std::make_shared<KomunikatyNagrywane>();
+  auto poprzednie = UstawKomunikaty(komunikaty);
+  bool zapisano = false;
+  {
+    OtoczenieSerializatora otoczenie;
+    otoczenie.teraz = [] { return std::string(kChwila); };
+    Serializator ser(std::move(otoczenie));
+    auto z = std::make_shared<FormularzZestawienie>();
+    ser.UstawZestawienie(z);
+    try {
+      p.wypelnij(*z);
+      z->ObliczWszystko();
+      ser.zmienNazwe(p.nazwa);
+      ser.Dane().dataUtworzenia = kChwila;
+      zapisano = ser.Zapisz(plik, true);
+    } catch (const std::exception& e) {
+      std::cerr << p.plik << ": " << e.what() << "\n";
+    }
+    ser.UstawZestawienie(nullptr);
+  }
+  UstawKomunikaty(poprzednie);
+  for (const auto& w : komunikaty->wpisy()) std::cerr << p.plik << ": " << w.tekst << "\n";
+  if (!zapisano) std::cerr << p.plik << ": not written\n";
+  return zapisano && komunikaty->wpisy().empty();
+}
+
+}  // namespace qv::przyklady
