@@ -90,18 +90,12 @@ TEST_F(Podpis, ZleHasloIBrakPliku) {
 }
 
 TEST_F(Podpis, NarzedzieXmlsec1) {
-  if (std::system("command -v xmlsec1 >/dev/null 2>&1") != 0) GTEST_SKIP() << "xmlsec1 (scripts/setup.sh) nie jest zainstalowany";
+  if (!test::JestXmlsec1()) GTEST_SKIP() << "xmlsec1 (scripts/setup.sh) nie jest zainstalowany";
   auto podpisany = PodpiszXades(dokument_, Klucz());
   ASSERT_TRUE(podpisany);
-  const fs::path plik = folder_ / "podpisany.xml", zmieniony = folder_ / "zmieniony.xml";
-  std::ofstream(plik, std::ios::binary) << *podpisany;
-  std::string t = *podpisany;
-  t.replace(t.find("<P_26>1000.00"), 13, "<P_26>1000.01");
-  std::ofstream(zmieniony, std::ios::binary) << t;
-  const std::string polecenie = "xmlsec1 --verify --trusted-pem '" + cert_->ca.string() +
-                                "' --id-attr:Id 'http://uri.etsi.org/01903/v1.3.2#:SignedProperties' '";
-  EXPECT_EQ(std::system((polecenie + plik.string() + "' >/dev/null 2>&1").c_str()), 0);
-  EXPECT_NE(std::system((polecenie + zmieniony.string() + "' >/dev/null 2>&1").c_str()), 0);
+  const std::string zmieniony = test::ZmienionyPoPodpisie(*podpisany);
+  EXPECT_TRUE(test::WeryfikujeXmlsec1(*podpisany, cert_->ca, folder_, "podpisany.xml"));
+  EXPECT_FALSE(test::WeryfikujeXmlsec1(zmieniony, cert_->ca, folder_, "zmieniony.xml"));
 }
 
 TEST_F(Podpis, DaneAutoryzujaceZgodneZeSchematemPodpisu) {

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,25 @@ class ZestawienieTestowe : public ZestawienieEDeklaracji {
     return e;
   }
 };
+
+// Whether the xmlsec1 command verifies the signed document against the CA (written into
+// `folder` as `nazwa`), as the gateway's profile needs: the signed properties found by Id.
+inline bool WeryfikujeXmlsec1(const std::string& dokument, const std::filesystem::path& ca,
+                              const std::filesystem::path& folder, const std::string& nazwa) {
+  const std::filesystem::path plik = folder / nazwa;
+  std::ofstream(plik, std::ios::binary) << dokument;
+  const std::string polecenie = "xmlsec1 --verify --trusted-pem '" + ca.string() +
+                                "' --id-attr:Id 'http://uri.etsi.org/01903/v1.3.2#:SignedProperties' '" +
+                                plik.string() + "' >/dev/null 2>&1";
+  return std::system(polecenie.c_str()) == 0;
+}
+inline bool JestXmlsec1() { return std::system("command -v xmlsec1 >/dev/null 2>&1") == 0; }
+// The signed document with one amount of the test form changed after signing.
+inline std::string ZmienionyPoPodpisie(std::string t) {
+  const std::size_t gdzie = t.find("<P_26>1000.00");
+  if (gdzie == std::string::npos) throw std::logic_error("no amount to change in the signed document");
+  return t.replace(gdzie, 13, "<P_26>1000.01");
+}
 
 class WysylkaTestBaza : public ::testing::Test {
  protected:

@@ -1,13 +1,20 @@
 #include "SrodowiskoEDeklaracjiPit37.h"
 
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
 
+#include <unistd.h>
+
 #include "edecl/EDeklaracjaWspolne.h"
+#include "edecl/SerwisEDeklaracjiModelu.h"
 #include "forms/engine/EDeklaracjaFormularza.h"
 #include "forms/engine/ModulyFormularzy.h"
 #include "forms/engine/StanSilnika.h"
 #include "forms/pit37/PozycjePit37.h"
 #include "forms/pit37/UslugiPit37.h"
+#include "forms/set/UslugiZestawienia.h"
+#include "lib/setfile/PlikZestawu.h"
 
 namespace qv::test {
 namespace {
@@ -147,6 +154,54 @@ std::vector<std::string> EDeklaracjaPit37Test::Zalaczniki(EDeklaracja& e) {
     if (el.nazwaLokalna() == "Zalaczniki")
       for (const XmlElement& zal : el.GetChildList()) nazwy.push_back(zal.GetName());
   return nazwy;
+}
+
+void EDeklaracjaPit37WPliku::SetUp() {
+  EDeklaracjaPit37Test::SetUp();
+  USLUGI_ZESTAWIENIA().edeklaracje = std::make_shared<SerwisEDeklaracjiModelu>();
+  katalog_ = std::filesystem::temp_directory_path() /
+             ("qv_pit37_plik_" + std::to_string(::getpid()) + "_" +
+              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  std::filesystem::remove_all(katalog_);
+  std::filesystem::create_directories(katalog_);
+}
+
+void EDeklaracjaPit37WPliku::TearDown() {
+  wczytany_.reset();
+  USLUGI_ZESTAWIENIA().edeklaracje.reset();
+  std::filesystem::remove_all(katalog_);
+  EDeklaracjaPit37Test::TearDown();
+}
+
+EDeklaracja& EDeklaracjaPit37WPliku::EDek(FormularzZestawienie& zest) {
+  auto* w = dynamic_cast<EDeklaracjaWZestawieniu*>(zest.aEDeklaracje.at(0).get());
+  if (!w) throw std::logic_error("e-deklaracja zestawienia nie jest modelu programu");
+  return *w->EDek();
+}
+
+std::string EDeklaracjaPit37WPliku::Zapisz(const FormularzZestawienie& zest, const std::string& nazwa) {
+  const std::filesystem::path plik = katalog_ / nazwa;
+  if (!vivevodo::PlikZestawu::zapisz(plik, vivevodo::QVZestawFormularzy{}, zest.Eksportuj()))
+    throw std::runtime_error("zapis zestawienia nie powiódł się");
+  return CzytajBajty(plik);
+}
+
+FormularzZestawienie& EDeklaracjaPit37WPliku::Wczytaj(const std::string& nazwa) {
+  const std::filesystem::path plik = katalog_ / nazwa;
+  auto odczyt = vivevodo::PlikZestawu::czytaj(plik);
+  if (!odczyt) throw std::runtime_error("odczyt zestawienia nie powiódł się");
+  wczytany_ = std::make_unique<FormularzZestawienie>();
+  STAN().UstawAktywneZestawienie(wczytany_.get());
+  if (!wczytany_->Importuj(Wartosc::tablica(*odczyt->zawartosc), plik.string()))
+    throw std::runtime_error("import zestawienia nie powiódł się: " + wczytany_->cInfoImportowania);
+  return *wczytany_;
+}
+
+std::string EDeklaracjaPit37WPliku::CzytajBajty(const std::filesystem::path& p) {
+  std::ifstream f(p, std::ios::binary);
+  std::ostringstream s;
+  s << f.rdbuf();
+  return s.str();
 }
 
 }  // namespace qv::test

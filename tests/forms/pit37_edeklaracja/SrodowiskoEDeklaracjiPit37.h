@@ -5,6 +5,7 @@
 // header their official schemas fix and the positions they are given. The stand-ins are
 // registered only where no real module is, and removed again.
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -43,6 +44,25 @@ class EDeklaracjaPit37Test : public EDeklaracjaTestBaza {
  private:
   std::vector<std::string> moduly_;
   std::vector<std::string> klasy_;
+};
+
+// The same set kept in a .pit file in a folder of the test's own and read back by the
+// program's e-declaration model.
+class EDeklaracjaPit37WPliku : public EDeklaracjaPit37Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // The model's e-declaration of the set's first entry.
+  static EDeklaracja& EDek(FormularzZestawienie& zest);
+  // Saves the set to a file of the folder and gives its bytes.
+  std::string Zapisz(const FormularzZestawienie& zest, const std::string& nazwa);
+  // Reads the file into a new set, made the open one.
+  FormularzZestawienie& Wczytaj(const std::string& nazwa);
+  static std::string CzytajBajty(const std::filesystem::path& p);
+
+  std::filesystem::path katalog_;
+  std::unique_ptr<FormularzZestawienie> wczytany_;
 };
 
 }  // namespace qv::test

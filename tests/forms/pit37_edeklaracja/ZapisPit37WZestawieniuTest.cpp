@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "SrodowiskoEDeklaracjiPit37.h"
 #include "edecl/SerwisEDeklaracjiModelu.h"
@@ -13,8 +11,6 @@
 #include "edecl/wysylka/DaneAutoryzujace.h"
 #include "edecl/wysylka/PotwierdzenieUPO.h"
 #include "forms/engine/StanSilnika.h"
-#include "forms/set/UslugiZestawienia.h"
-#include "lib/setfile/PlikZestawu.h"
 #include "platform/core/Diagnostyka.h"
 
 namespace qv::test {
@@ -22,22 +18,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string CzytajBajty(const fs::path& p) {
-  std::ifstream f(p, std::ios::binary);
-  std::ostringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
-
-class Pit37WZestawieniu : public EDeklaracjaPit37Test {
+class Pit37WZestawieniu : public EDeklaracjaPit37WPliku {
  protected:
   void SetUp() override {
-    EDeklaracjaPit37Test::SetUp();
-    USLUGI_ZESTAWIENIA().edeklaracje = std::make_shared<SerwisEDeklaracjiModelu>();
-    katalog_ = fs::temp_directory_path() / ("qv_pit37_zapis_" + std::to_string(::getpid()) + "_" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(katalog_);
-    fs::create_directories(katalog_);
+    EDeklaracjaPit37WPliku::SetUp();
     Zestaw(1);
     ASSERT_TRUE(z->StworzFormularze());
     Pit37().TSub(7, 1, "1");
@@ -47,35 +31,9 @@ class Pit37WZestawieniu : public EDeklaracjaPit37Test {
     ASSERT_EQ(z->aEDeklaracje.size(), 1u);
   }
   void TearDown() override {
-    wczytany_.reset();
     DIAGNOSTYKA().wlacz(false);
     DIAGNOSTYKA().ustawPlik({});
-    USLUGI_ZESTAWIENIA().edeklaracje.reset();
-    fs::remove_all(katalog_);
-    EDeklaracjaPit37Test::TearDown();
-  }
-  static EDeklaracja& EDek(FormularzZestawienie& zest) {
-    auto w = std::dynamic_pointer_cast<EDeklaracjaWZestawieniu>(zest.aEDeklaracje.at(0));
-    if (!w) throw std::logic_error("e-deklaracja zestawienia nie jest modelu programu");
-    return *w->EDek();
-  }
-  // Saves the set to a file and gives its bytes.
-  std::string Zapisz(const FormularzZestawienie& zest, const std::string& nazwa) {
-    const fs::path plik = katalog_ / nazwa;
-    if (!vivevodo::PlikZestawu::zapisz(plik, vivevodo::QVZestawFormularzy{}, zest.Eksportuj()))
-      throw std::runtime_error("zapis zestawienia nie powiódł się");
-    return CzytajBajty(plik);
-  }
-  // Reads the file into a new set, made the open one.
-  FormularzZestawienie& Wczytaj(const std::string& nazwa) {
-    const fs::path plik = katalog_ / nazwa;
-    auto odczyt = vivevodo::PlikZestawu::czytaj(plik);
-    if (!odczyt) throw std::runtime_error("odczyt zestawienia nie powiódł się");
-    wczytany_ = std::make_unique<FormularzZestawienie>();
-    STAN().UstawAktywneZestawienie(wczytany_.get());
-    if (!wczytany_->Importuj(Wartosc::tablica(*odczyt->zawartosc), plik.string()))
-      throw std::runtime_error("import zestawienia nie powiódł się: " + wczytany_->cInfoImportowania);
-    return *wczytany_;
+    EDeklaracjaPit37WPliku::TearDown();
   }
   // The document signed with authorisation data, as signing makes it, in Base64.
   std::string PodpisanyDanymi(EDeklaracja& e) {
@@ -92,8 +50,6 @@ class Pit37WZestawieniu : public EDeklaracjaPit37Test {
     return KodujBase64(*podpisany);
   }
 
-  fs::path katalog_;
-  std::unique_ptr<FormularzZestawienie> wczytany_;
   std::string podpisany_;
 };
 

@@ -7,11 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <variant>
-
-#include <unistd.h>
 
 #include "SrodowiskoEDeklaracjiPit37.h"
 #include "edecl/EDeklaracjaInterfejs.h"
@@ -25,8 +21,6 @@
 #include "forms/engine/StanSilnika.h"
 #include "forms/other/ordzu/EDeklaracjaOrdZu.h"
 #include "forms/other/ordzu/ModulOrdZu.h"
-#include "forms/set/UslugiZestawienia.h"
-#include "lib/setfile/PlikZestawu.h"
 
 namespace qv::test {
 namespace {
@@ -34,13 +28,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kUzasadnienie = "Pominięto przychód z umowy zlecenia.";
-
-std::string CzytajBajty(const fs::path& p) {
-  std::ifstream f(p, std::ios::binary);
-  std::ostringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
 
 // Every cell of the preview, row by row, as "caption" or "[value]".
 std::vector<std::string> Podglad(EDeklaracja& e) {
@@ -61,7 +48,7 @@ std::string Zamien(std::string t, const std::string& co, const std::string& na) 
   return t.replace(gdzie, co.size(), na);
 }
 
-class ZapisZalacznikow : public EDeklaracjaPit37Test {
+class ZapisZalacznikow : public EDeklaracjaPit37WPliku {
  protected:
   void SetUp() override {
     // The attachments' own modules, so that the fixture puts in no stand-ins.
@@ -69,14 +56,10 @@ class ZapisZalacznikow : public EDeklaracjaPit37Test {
     ZarejestrujModulOrdZu();
     ZarejestrujModulPitO();
     ZarejestrujEDeklaracjePitO();
-    EDeklaracjaPit37Test::SetUp();
+    EDeklaracjaPit37WPliku::SetUp();
     ZainstalujPitDWPit37();
     ZainstalujPitO();
     ZarejestrujModulOrdZu();
-    USLUGI_ZESTAWIENIA().edeklaracje = std::make_shared<SerwisEDeklaracjiModelu>();
-    katalog_ = fs::temp_directory_path() / ("qv_zapis_zal_" + std::to_string(::getpid()) + "_" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(katalog_);
 
     Zestaw(1);
     z->nPit37PitO[1] = 1;
@@ -97,34 +80,6 @@ class ZapisZalacznikow : public EDeklaracjaPit37Test {
     ASSERT_EQ(z->aEDeklaracje.size(), 1u);
     ASSERT_EQ(EDek(*z).aZalaczniki.size(), 4u) << EDek(*z).cNazwaPelna;
   }
-  void TearDown() override {
-    wczytany_.reset();
-    USLUGI_ZESTAWIENIA().edeklaracje.reset();
-    fs::remove_all(katalog_);
-    EDeklaracjaPit37Test::TearDown();
-  }
-  static EDeklaracjaWZestawieniu& WZestawieniu(FormularzZestawienie& zest) {
-    auto* w = dynamic_cast<EDeklaracjaWZestawieniu*>(zest.aEDeklaracje.at(0).get());
-    if (!w) throw std::logic_error("e-deklaracja zestawienia nie jest modelu programu");
-    return *w;
-  }
-  static EDeklaracja& EDek(FormularzZestawienie& zest) { return *WZestawieniu(zest).EDek(); }
-  std::string Zapisz(const FormularzZestawienie& zest, const std::string& nazwa) {
-    const fs::path plik = katalog_ / nazwa;
-    if (!vivevodo::PlikZestawu::zapisz(plik, vivevodo::QVZestawFormularzy{}, zest.Eksportuj()))
-      throw std::runtime_error("zapis zestawienia nie powiódł się");
-    return CzytajBajty(plik);
-  }
-  FormularzZestawienie& Wczytaj(const std::string& nazwa) {
-    const fs::path plik = katalog_ / nazwa;
-    auto odczyt = vivevodo::PlikZestawu::czytaj(plik);
-    if (!odczyt) throw std::runtime_error("odczyt zestawienia nie powiódł się");
-    wczytany_ = std::make_unique<FormularzZestawienie>();
-    STAN().UstawAktywneZestawienie(wczytany_.get());
-    if (!wczytany_->Importuj(Wartosc::tablica(*odczyt->zawartosc), plik.string()))
-      throw std::runtime_error("import zestawienia nie powiódł się: " + wczytany_->cInfoImportowania);
-    return *wczytany_;
-  }
   // The stored text read back for the set `zest` by the program's model.
   std::shared_ptr<EDeklaracja> Odtworz(const std::string& tekst, FormularzZestawienie& zest) {
     SerwisEDeklaracjiModelu serwis;
@@ -133,9 +88,6 @@ class ZapisZalacznikow : public EDeklaracjaPit37Test {
     if (!w) throw std::logic_error("zapis nie dał e-deklaracji");
     return w->EDek();
   }
-
-  fs::path katalog_;
-  std::unique_ptr<FormularzZestawienie> wczytany_;
 };
 
 TEST_F(ZapisZalacznikow, KazdaWracaJakoSwojaKlasaZTymSamymDokumentem) {
