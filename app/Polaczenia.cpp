@@ -30,6 +30,7 @@
 #include "forms/set/UruchomieniaFormularzy.h"
 #include "forms/set/UslugiZestawienia.h"
 #include "platform/draw/DrukarkaQt.h"
+#include "platform/gui/OknoOczekiwania.h"
 #include "platform/settings/UkrytePowiadomienia.h"
 #include "wizards/KreatoryProgramu.h"
 
@@ -153,6 +154,7 @@ void PolaczCzesciProgramu(StanProgramu& s, Okno& okno) {
   auto& uslugi = USLUGI_ZESTAWIENIA();
   uslugi.katalogProgramu = s.KatalogProgramu;
   uslugi.edeklaracje = std::make_shared<SerwisEDeklaracjiModelu>();
+  uslugi.oknoOczekiwania = [w = &okno](const std::string& tekst) { return PokazOknoOczekiwania(tekst, w); };
 
   // E-declarations: the preview window and the file dialogs.
   ZainstalujOknaEDeklaracji();

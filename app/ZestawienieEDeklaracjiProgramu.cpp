@@ -6,6 +6,7 @@
 #include "edecl/wysylka/KwotaAutoryzacji.h"
 #include "forms/set/FormularzZestawienie.h"
 #include "forms/set/Serializator.h"
+#include "forms/set/UslugiZestawienia.h"
 #include "platform/net/UstawieniaBramki.h"
 #include "platform/settings/Katalogi.h"
 
@@ -69,6 +70,11 @@ UstawieniaPlanu UstawieniaPlanuProgramu(const StanProgramu& s) {
   k.katalogProgramu = katalog;
   k.katalogKorzenia = s.KatalogKorzenia ? Sciezka(*s.KatalogKorzenia) : katalog / "Dane";
   k.rokPodatkowy = s.RokKsiegowy;
+  // A search through many company folders shows the program's waiting window.
+  k.oknoOczekiwania = []() -> std::shared_ptr<void> {
+    const auto& pokaz = USLUGI_ZESTAWIENIA().oknoOczekiwania;
+    return pokaz ? pokaz("Trwa wyszukiwanie kwoty przychodu") : nullptr;
+  };
   u.pobierzKwote = [k](const std::string& nip) { return PobierzKwote(nip, k); };
   return u;
 }

@@ -49,5 +49,28 @@ TEST_F(Kwota, PierwszaFirmaTegoNipuZKwotaSprzedDwochLat) {
   EXPECT_EQ(STRTRIM(PobierzKwote("1234567890", k), std::nullopt, 2), "50.00");
 }
 
+// A long search shows the waiting window once, from the 11th folder on, and closes it
+// before the amount comes back; a short one never shows it.
+TEST_F(Kwota, OknoOczekiwaniaOdJedenastegoKatalogu) {
+  const fs::path program = folder_ / "program";
+  int pokazane = 0, otwarte = 0;
+  KatalogiKwoty k{program, program / "Dane", 2025, 2026, [&]() -> std::shared_ptr<void> {
+                    ++pokazane;
+                    ++otwarte;
+                    return std::shared_ptr<void>(nullptr, [&](void*) { --otwarte; });
+                  }};
+  for (int i = 1; i <= 9; ++i) fs::create_directories(program / "Biuro" / ("F" + std::to_string(i)));
+  for (int i = 1; i <= 9; ++i) fs::create_directories(program / "Dane" / ("F" + std::to_string(i)));
+  EXPECT_EQ(PobierzKwote("1234567890", k), Liczba());  // ten folders: no window
+  EXPECT_EQ(pokazane, 0);
+  fs::create_directories(program / "Biuro" / "G");
+  fs::create_directories(program / "Biuro" / "H");
+  Firma(program / "Dane" / "H", "1234567890", 2024, "300.00");
+  Firma(program / "Dane" / "G", "5555555555", 2024, "1.00");
+  EXPECT_EQ(STRTRIM(PobierzKwote("1234567890", k), std::nullopt, 2), "300.00");
+  EXPECT_EQ(pokazane, 1);
+  EXPECT_EQ(otwarte, 0);
+}
+
 }  // namespace
 }  // namespace qv
