@@ -187,14 +187,18 @@ TEST_F(PlanEDeklaracjiProgramu, Pit37PodpisanyWyslanyPotwierdzonyZapisanyIWydruk
   EXPECT_EQ(std::count(log->begin(), log->end(), '\n'), 3);
   EXPECT_NE(log->find("  na adres " + bramka.adres()), std::string::npos) << *log;
 
+  // "Drukuj UPO" into a PDF file: one page with the title and the reference number.
+  auto drukujUpo = [&](const std::string& nazwa, const std::string& tytul) {
+    const std::string pdf = katalog / nazwa;
+    Stan().WymusWydrukDoPlikuPDF = pdf;
+    kliknij(*wysylka, "Drukuj UPO");
+    EXPECT_EQ(StronyPdf(pdf), 1);
+    const std::string t = test::tekstPdf(pdf);
+    EXPECT_NE(t.find(tytul), std::string::npos) << t;
+    EXPECT_NE(t.find(numer), std::string::npos) << t;
+  };
   // Not confirmed yet: "Drukuj UPO" prints the sending confirmation.
-  const std::string potwierdzenie = katalog / "potwierdzenie.pdf";
-  Stan().WymusWydrukDoPlikuPDF = potwierdzenie;
-  kliknij(*wysylka, "Drukuj UPO");
-  EXPECT_EQ(StronyPdf(potwierdzenie), 1);
-  const std::string t1 = test::tekstPdf(potwierdzenie);
-  EXPECT_NE(t1.find("Potwierdzenie wysłania E-Deklaracji"), std::string::npos) << t1;
-  EXPECT_NE(t1.find(numer), std::string::npos) << t1;
+  drukujUpo("potwierdzenie.pdf", "Potwierdzenie wysłania E-Deklaracji");
 
   // "Potwierdź": the UPO of the document sent under that number, kept in the record.
   kliknij(*wysylka, "Potwierdź");
@@ -212,13 +216,7 @@ TEST_F(PlanEDeklaracjiProgramu, Pit37PodpisanyWyslanyPotwierdzonyZapisanyIWydruk
       << plan->lista()->item(0)->text().toStdString();
 
   // Confirmed: "Drukuj UPO" prints the receipt.
-  const std::string upoPdf = katalog / "upo.pdf";
-  Stan().WymusWydrukDoPlikuPDF = upoPdf;
-  kliknij(*wysylka, "Drukuj UPO");
-  EXPECT_EQ(StronyPdf(upoPdf), 1);
-  const std::string t2 = test::tekstPdf(upoPdf);
-  EXPECT_NE(t2.find("Urzędowe Poświadczenie Odbioru Dokumentu Elektronicznego"), std::string::npos) << t2;
-  EXPECT_NE(t2.find(numer), std::string::npos) << t2;
+  drukujUpo("upo.pdf", "Urzędowe Poświadczenie Odbioru Dokumentu Elektronicznego");
   Stan().WymusWydrukDoPlikuPDF.clear();
   EXPECT_EQ(komunikaty->bezOdpowiedzi(), 0) << wszystkie();
 

@@ -14,6 +14,7 @@
 #include "forms/engine/StanSilnika.h"
 #include "platform/gui/DpiScale.h"
 #include "platform/ui/Komunikaty.h"
+#include "tests/pomocnicze/DaneOsobyTestowe.h"
 #include "tests/pomocnicze/TymczasowyKatalog.h"
 
 namespace qv {
@@ -40,11 +41,9 @@ inline void KoniecProgramu() {
 
 // One person with a NIP, the office as the office dictionary writes it, an address in Warsaw.
 inline void DaneOsobyZNIP(FormularzZestawienie& z) {
-  const std::pair<int, const char*> dane[] = {
-      {1, "5260250274"}, {2, "PIERWSZY URZĄD SKARBOWY WARSZAWA-ŚRÓDMIEŚCIE"}, {3, "Kowalski"}, {4, "Jan"},
-      {8, "15031980"},   {14, "0"},  {15, "MAZOWIECKIE"}, {16, "Warszawa"}, {17, "Warszawa"}, {18, "Marszałkowska"},
-      {19, "10"},        {20, "4"},  {21, "Warszawa"},    {22, "00-590"},   {23, "Warszawa"}};
-  for (const auto& [pozycja, tekst] : dane) z.DaneOsobowe(1, pozycja) = tekst;
+  test::WpiszDaneOsoby(z, 1,
+                       {"Kowalski", "Jan", "15031980", "", "5260250274", "PIERWSZY URZĄD SKARBOWY WARSZAWA-ŚRÓDMIEŚCIE",
+                        "MAZOWIECKIE", "Warszawa", "Warszawa", "Marszałkowska", "10", "4", "Warszawa", "00-590"});
 }
 
 // The page count pdfinfo reads from the file; 0 when there is no readable PDF.

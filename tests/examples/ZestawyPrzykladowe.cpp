@@ -12,6 +12,7 @@
 #include "forms/set/FormularzZestawienie.h"
 #include "forms/set/Serializator.h"
 #include "platform/ui/Komunikaty.h"
+#include "tests/pomocnicze/DaneOsobyTestowe.h"
 
 namespace qv::przyklady {
 
@@ -21,41 +22,9 @@ namespace {
 // filing season of the tax year.
 constexpr const char* kChwila = "2026.02.16 09:30:00";
 
-struct Osoba {
-  const char* nazwisko;
-  const char* imie;
-  const char* dataUrodzenia;  // DDMMYYYY
-  const char* pesel;
-  const char* nip;             // "" when the person files with the PESEL
-  const char* urzad;           // as the tax office dictionary writes it
-  const char* wojewodztwo;
-  const char* powiat;
-  const char* gmina;
-  const char* ulica;
-  const char* dom;
-  const char* lokal;
-  const char* miejscowosc;
-  const char* kodPocztowy;
-};
-
-void DaneOsoby(FormularzZestawienie& z, int o, const Osoba& d) {
-  z.DaneOsobowe(o, 1) = d.nip;
-  z.DaneOsobowe(o, 2) = d.urzad;
-  z.DaneOsobowe(o, 3) = d.nazwisko;
-  z.DaneOsobowe(o, 4) = d.imie;
-  z.DaneOsobowe(o, 8) = d.dataUrodzenia;
-  z.DaneOsobowe(o, 13) = d.pesel;
-  z.DaneOsobowe(o, 14) = *d.nip ? "0" : "1";
-  z.DaneOsobowe(o, 15) = d.wojewodztwo;
-  z.DaneOsobowe(o, 16) = d.powiat;
-  z.DaneOsobowe(o, 17) = d.gmina;
-  z.DaneOsobowe(o, 18) = d.ulica;
-  z.DaneOsobowe(o, 19) = d.dom;
-  z.DaneOsobowe(o, 20) = d.lokal;
-  z.DaneOsobowe(o, 21) = d.miejscowosc;
-  z.DaneOsobowe(o, 22) = d.kodPocztowy;
-  z.DaneOsobowe(o, 23) = d.miejscowosc;
-  z.DaneOsobowe(o, 24) = "POLSKA";
+void DaneOsoby(FormularzZestawienie& z, int o, test::OsobaTestowa d) {
+  d.kraj = "POLSKA";
+  test::WpiszDaneOsoby(z, o, d);
 }
 
 // Employment income of one person as a PIT-11 gives it: revenue, costs, the advances the

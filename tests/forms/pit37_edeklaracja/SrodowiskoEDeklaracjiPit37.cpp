@@ -132,6 +132,16 @@ void EDeklaracjaPit37Test::Zestaw(int sklada) {
   }
 }
 
+void EDeklaracjaPit37Test::ZeWszystkimiZalacznikami() {
+  z->nPit37PitO[1] = 1;
+  z->lPitD = true;
+  z->lPit2K = true;
+  z->lPit37OrdZU[1] = true;
+  z->UstawPitDKogo(1);
+  z->UstawPitDGdzie(3);
+  if (!z->StworzFormularze()) throw std::logic_error("formularze zestawu testu były już utworzone");
+}
+
 FormularzDane& EDeklaracjaPit37Test::Formularz(int kto, const char* kod, std::optional<std::string> zalacznikDo) {
   FormularzDane* fd = z->ZnajdzFormularz(kto, std::string(kod), std::nullopt, std::move(zalacznikDo));
   if (!fd) throw std::logic_error(std::string("brak formularza w zestawieniu testu: ") + kod);

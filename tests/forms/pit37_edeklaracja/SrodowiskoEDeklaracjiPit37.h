@@ -29,6 +29,9 @@ class EDeklaracjaPit37Test : public EDeklaracjaTestBaza {
   // The set: 1 one person, 2 jointly; the persons' data of a taxpayer (NIP) and a spouse
   // (PESEL) living in Warsaw; the office of the taxpayer's data.
   void Zestaw(int sklada);
+  // The taxpayer's PIT-37 with a PIT/O, the PIT/D with the PIT-2K and an ORD-ZU, the forms
+  // made.
+  void ZeWszystkimiZalacznikami();
   FormularzDane& Pit37(int kto = 1);
   FormularzDane& Formularz(int kto, const char* kod, std::optional<std::string> zalacznikDo = std::nullopt);
 

@@ -102,13 +102,7 @@ class Pit37Calosc : public EDeklaracjaPit37Test {
 
 TEST_F(Pit37Calosc, ZalacznikiWKolejnosciIPrzestrzeniach) {
   Nowe(1);
-  z->nPit37PitO[1] = 1;
-  z->lPitD = true;
-  z->lPit2K = true;
-  z->lPit37OrdZU[1] = true;
-  z->UstawPitDKogo(1);
-  z->UstawPitDGdzie(3);
-  ASSERT_TRUE(z->StworzFormularze());
+  ZeWszystkimiZalacznikami();
   Formularz(1, "ORDZU", "PIT37").TSub(13, 2, "Błąd w kwocie przychodu.");
   Pit37().T(155, "1");
   auto e = Zbuduj();

@@ -62,13 +62,7 @@ class ZapisZalacznikow : public EDeklaracjaPit37WPliku {
     ZarejestrujModulOrdZu();
 
     Zestaw(1);
-    z->nPit37PitO[1] = 1;
-    z->lPitD = true;
-    z->lPit2K = true;
-    z->lPit37OrdZU[1] = true;
-    z->UstawPitDKogo(1);
-    z->UstawPitDGdzie(3);
-    ASSERT_TRUE(z->StworzFormularze());
+    ZeWszystkimiZalacznikami();
     Pit37().TSub(7, 2, "1");  // a correction, justified on its ORD-ZU
     Pit37().TSub(7, 3, kUzasadnienie);
     Formularz(1, "ORDZU", "PIT37").TSub(13, 1, kUzasadnienie);
