@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -113,21 +114,21 @@ TEST_F(SchematTest, PlikKataloguWFolderzeMaPierwszenstwo) {
 }
 
 TEST(SchematyUrzedowe, KompilujaSieBezSieciPozaZnanymiBrakami) {
+  // Every schema of the folder compiles offline, the returns that import the most
+  // dictionaries (PIT-36 and PIT-36L) included; a file the folder gains is checked too.
   fs::path xsd = QV_SHARED_XSD;
-  std::vector<std::string> bledy;
-  for (const char* plik : {"PIT-38(18)_v1-0E.xsd", "PIT-28(27)_v1-1E.xsd", "ORD-ZU(3)_v10-0E.xsd", "PIT_O(30)_Z3X_v1-0E.xsd"}) {
-    bledy.clear();
-    EXPECT_NE(KatalogSchematow::skompiluj(xsd / plik, bledy), nullptr) << plik << ": " << (bledy.empty() ? "" : bledy.back());
+  std::vector<fs::path> pliki;
+  for (const auto& wpis : fs::directory_iterator(xsd))
+    if (wpis.path().extension() == ".xsd") pliki.push_back(wpis.path());
+  std::sort(pliki.begin(), pliki.end());
+  for (const char* wymagany : {"PIT-36(32)_v1-0E.xsd", "PIT-36L(21)_v1-0E.xsd", "PIT-38(18)_v1-0E.xsd",
+                               "PIT-28(27)_v1-1E.xsd", "ORD-ZU(3)_v10-0E.xsd", "PIT_O(30)_Z3X_v1-0E.xsd"})
+    EXPECT_NE(std::find(pliki.begin(), pliki.end(), xsd / wymagany), pliki.end()) << wymagany;
+  for (const auto& plik : pliki) {
+    std::vector<std::string> bledy;
+    EXPECT_NE(KatalogSchematow::skompiluj(plik, bledy), nullptr)
+        << plik.filename() << ": " << (bledy.empty() ? "" : bledy.back());
   }
-  // PIT-36 imports two dictionaries that are not in the folder: reported, not compiled.
-  bledy.clear();
-  EXPECT_EQ(KatalogSchematow::skompiluj(xsd / "PIT-36(32)_v1-0E.xsd", bledy), nullptr);
-  bool nazwany = false;
-  for (const auto& b : bledy)
-    nazwany |= b.find("Brak lokalnej kopii schematu") != std::string::npos &&
-               (b.find("KodyKrajowUE_v3-0E.xsd") != std::string::npos ||
-                b.find("KodyDzialowSpecjalnychProdukcjiRolnej_v2-0E.xsd") != std::string::npos);
-  EXPECT_TRUE(nazwany);
 }
 
 }  // namespace
