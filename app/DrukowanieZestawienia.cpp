@@ -2,8 +2,8 @@
 
 #include "app/StanProgramu.h"
 #include "edecl/wysylka/WydrukWysylki.h"
-#include "forms/engine/FormularzSrodowisko.h"
-#include "forms/engine/FormularzWydruk.h"
+#include "forms/engine/strona/FormularzSrodowisko.h"
+#include "forms/engine/strona/FormularzWydruk.h"
 #include "platform/draw/DrukarkaQt.h"
 
 namespace qv {

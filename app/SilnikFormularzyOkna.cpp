@@ -15,11 +15,15 @@
 #include "app/Okno.h"
 #include "app/QVGrupaZakladek.h"
 #include "app/StanProgramu.h"
-#include "forms/engine/Formularz.h"
-#include "forms/engine/FormularzSrodowisko.h"
-#include "forms/engine/Klawiatura.h"
-#include "forms/engine/OknoFormularza.h"
-#include "forms/engine/StanSilnika.h"
+#include "app/SuwakFormularza.h"
+#include "forms/engine/dane/FormularzDane.h"
+#include "forms/engine/strona/Formularz.h"
+#include "forms/engine/strona/FormularzSrodowisko.h"
+#include "forms/engine/okno/Klawiatura.h"
+#include "forms/engine/okno/OknoFormularza.h"
+#include "forms/engine/dane/StanSilnika.h"
+#include "forms/engine/strona/StronyFormularza.h"
+#include "forms/engine/strona/WymianaStron.h"
 #include "platform/draw/PlotnoQt.h"
 #include "platform/gui/DpiScale.h"
 
@@ -179,8 +183,8 @@ void PowierzchniaStrony::resizeEvent(QResizeEvent*) {
 ZakladkiOkna::ZakladkiOkna(Okno& okno)
     : grupa_(std::make_shared<QVGrupaZakladek>(&okno, okno.drawingArea())), okno_(&okno) {
   QWidget* obszar = okno.drawingArea();
-  suwakH_ = new QScrollBar(Qt::Horizontal, obszar);
-  suwakV_ = new QScrollBar(Qt::Vertical, obszar);
+  suwakH_ = new SuwakFormularza(Qt::Horizontal, obszar);
+  suwakV_ = new SuwakFormularza(Qt::Vertical, obszar);
   suwakH_->hide();
   suwakV_->hide();
   auto podlacz = [this](QScrollBar* b, bool poziomy) {
@@ -395,6 +399,10 @@ void PodlaczSilnikFormularzy(StanProgramu& s, Okno& okno) {
   auto& q = Okna();
   q.okno = &okno;
   auto& o = OKNO();
+  // Data changed behind the user's back (the gateway's reference number) reach the pages.
+  STAN().UaktualnijFormularzNaEkranie = [] {
+    if (FormularzDane* fd = STAN().oAktywnyFormularzDane(); fd && STAN().JestFormularz()) UaktualnijFormularz(*fd);
+  };
   o.TworzZakladki = [] {
     // The bar of the previous form has lost its tabs already; it goes when the engine lets
     // go of it, after the new one has taken the program state's place.
@@ -478,7 +486,7 @@ std::optional<double> SzerokoscZakladekFormularza() {
 
 void PodlaczZbudowaneStrony() {
   auto& o = OKNO();
-  for (int n = 1; n <= STAN().Filosc(); ++n)
+  for (int n = 1; n <= STRONY().Filosc(); ++n)
     if (Formularz* f = OknoFormularza::Strona(n)) o.PodlaczStrone(*f, n);
   o.utworzono();
   if (o.ZFormularz) o.ZFormularz->dostosuj();

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "edecl/WypelnianiePodmiotow.h"
-#include "forms/engine/FormularzDane.h"
-#include "forms/engine/ZestawienieFormularzy.h"
+#include "forms/engine/dane/FormularzDane.h"
+#include "forms/engine/dane/ZestawienieFormularzy.h"
 #include "platform/core/Diagnostyka.h"
 #include "platform/core/Tekst.h"
 

@@ -13,7 +13,7 @@
 #include <string>
 
 #include "edecl/EDeklaracja.h"
-#include "forms/engine/EDeklaracjaFormularza.h"
+#include "forms/engine/dane/EDeklaracjaFormularza.h"
 
 namespace qv {
 

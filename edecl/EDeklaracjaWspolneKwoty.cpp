@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "forms/engine/FormularzDane.h"
+#include "forms/engine/dane/FormularzDane.h"
 
 namespace qv {
 

@@ -2,8 +2,8 @@
 
 #include "edecl/EDeklaracja.h"
 #include "edecl/ZapisEDeklaracji.h"
-#include "forms/engine/EDeklaracjaFormularza.h"
-#include "forms/engine/FormularzDane.h"
+#include "forms/engine/dane/EDeklaracjaFormularza.h"
+#include "forms/engine/dane/FormularzDane.h"
 #include "platform/core/Diagnostyka.h"
 
 namespace qv {

@@ -5,8 +5,8 @@
 
 #include "edecl/DaneOsoboweZestawienia.h"
 #include "edecl/EDeklaracjaWspolne.h"
-#include "forms/engine/FormularzDane.h"
-#include "forms/engine/ZestawienieFormularzy.h"
+#include "forms/engine/dane/FormularzDane.h"
+#include "forms/engine/dane/ZestawienieFormularzy.h"
 #include "platform/core/Tekst.h"
 
 namespace qv {

@@ -1,7 +1,7 @@
 #include "wizards/KreatoryProgramu.h"
 
-#include "forms/engine/OknoFormularza.h"
-#include "forms/engine/StanSilnika.h"
+#include "forms/engine/okno/OknoFormularza.h"
+#include "forms/engine/dane/StanSilnika.h"
 #include "forms/set/FormularzZestawienie.h"
 #include "forms/set/Serializator.h"
 #include "wizards/DolaczFormularz.h"

@@ -3,7 +3,7 @@
 #include <QGuiApplication>
 
 #include "StronaWzorcowa.h"
-#include "forms/engine/FormularzSrodowisko.h"
+#include "forms/engine/strona/FormularzSrodowisko.h"
 #include "platform/draw/PlotnoNagrywane.h"
 #include "platform/draw/PlotnoQt.h"
 

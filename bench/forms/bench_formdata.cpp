@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "forms/engine/FormularzDane.h"
-#include "forms/engine/ModulyFormularzy.h"
+#include "forms/engine/dane/FormularzDane.h"
+#include "forms/engine/dane/ModulyFormularzy.h"
 #include "platform/core/Wartosc.h"
 #include "platform/ui/Komunikaty.h"
 

@@ -3,15 +3,16 @@
 #include <QGuiApplication>
 #include <memory>
 
-#include "forms/engine/EdycjaPola.h"
-#include "forms/engine/Formularz.h"
-#include "forms/engine/FormularzDane.h"
-#include "forms/engine/FormularzSrodowisko.h"
-#include "forms/engine/KodyKlawiszy.h"
-#include "forms/engine/ModulyFormularzy.h"
-#include "forms/engine/OknoFormularza.h"
-#include "forms/engine/StanSilnika.h"
-#include "forms/engine/ZestawienieFormularzy.h"
+#include "forms/engine/okno/EdycjaPola.h"
+#include "forms/engine/strona/Formularz.h"
+#include "forms/engine/dane/FormularzDane.h"
+#include "forms/engine/strona/FormularzSrodowisko.h"
+#include "forms/engine/okno/KodyKlawiszy.h"
+#include "forms/engine/dane/ModulyFormularzy.h"
+#include "forms/engine/okno/OknoFormularza.h"
+#include "forms/engine/dane/StanSilnika.h"
+#include "forms/engine/dane/ZestawienieFormularzy.h"
+#include "forms/engine/strona/WymianaStron.h"
 #include "platform/draw/PlotnoQt.h"
 
 namespace {
@@ -97,7 +98,7 @@ void BM_KlawiszWPoluKwoty(benchmark::State& stan) {
       for (int i = 0; i < 60; ++i) p.Linia({100, 100.0 + 45 * i}, {2000, 100.0 + 45 * i});
     };
     f->Zmiana = [raw](int s, int pole, bool w) {
-      if (STAN().oAktywnyFormularzDane()->ZmianaWFormularzu(s, pole, w)) raw->PrzerysujPola();
+      if (ZmianaWFormularzu(*STAN().oAktywnyFormularzDane(), s, pole, w)) raw->PrzerysujPola();
     };
     for (int i = 1; i <= kPol; ++i) {
       const double x = 150 + 450 * ((i - 1) % 4), y = 2700 - 50 * ((i - 1) / 4);
@@ -106,7 +107,7 @@ void BM_KlawiszWPoluKwoty(benchmark::State& stan) {
     }
     return f;
   };
-  opis.uzupelnij = [] { STAN().oAktywnyFormularzDane()->DoFormularza(); };
+  opis.uzupelnij = [] { DoFormularza(*STAN().oAktywnyFormularzDane()); };
   if (!o.OtworzFormularz(opis)) {
     stan.SkipWithError("the form did not open");
     return;

@@ -3,9 +3,9 @@
 // stood in by tables of the real forms' sizes, every position filled.
 #include <benchmark/benchmark.h>
 
-#include "forms/engine/FormularzDane.h"
-#include "forms/engine/ModulyFormularzy.h"
-#include "forms/engine/StanSilnika.h"
+#include "forms/engine/dane/FormularzDane.h"
+#include "forms/engine/dane/ModulyFormularzy.h"
+#include "forms/engine/dane/StanSilnika.h"
 #include "forms/set/FormularzZestawienie.h"
 #include "lib/setfile/PlikZestawu.h"
 #include "platform/ui/Komunikaty.h"

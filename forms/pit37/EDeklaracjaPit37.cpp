@@ -8,10 +8,10 @@
 #include "edecl/EDeklaracjaInterfejs.h"
 #include "edecl/EDeklaracjaPodmiot.h"
 #include "edecl/EDeklaracjaSlownik.h"
-#include "forms/engine/EDeklaracjaFormularza.h"
-#include "forms/engine/FormularzDane.h"
-#include "forms/engine/StanSilnika.h"
-#include "forms/engine/WyswietlanieLiczb.h"
+#include "forms/engine/dane/EDeklaracjaFormularza.h"
+#include "forms/engine/dane/FormularzDane.h"
+#include "forms/engine/dane/StanSilnika.h"
+#include "forms/engine/strona/WyswietlanieLiczb.h"
 #include "forms/set/FormularzZestawienie.h"
 #include "platform/core/Tekst.h"
 
@@ -273,8 +273,8 @@ void EDeklaracjaPit37::WpiszNumerReferencyjny(const std::string& numer, const st
   if (fd == nullptr) return;
   fd->T(3, numer);
   fd->T(4, status);
-  if (FormularzDane* naEkranie = STAN().oAktywnyFormularzDane()) {
-    naEkranie->UaktualnijFormularz();
+  if (STAN().oAktywnyFormularzDane()) {
+    STAN().UaktualnijFormularzNaEkranie();
     OdrysujBiezacyFormularz();
   }
 }

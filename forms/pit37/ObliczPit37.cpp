@@ -5,9 +5,9 @@
 #include <array>
 #include <string>
 
-#include "forms/engine/CPole.h"
-#include "forms/engine/FormularzDane.h"
-#include "forms/engine/StanSilnika.h"
+#include "forms/engine/strona/CPole.h"
+#include "forms/engine/dane/FormularzDane.h"
+#include "forms/engine/dane/StanSilnika.h"
 #include "forms/pit37/ObliczPit37Kroki.h"
 #include "forms/pit37/UslugiPit37.h"
 #include "forms/sections/SprawdzeniaTozsamosci.h"
@@ -73,8 +73,7 @@ void ZestawienieDoZwrotu(KontekstPit37& k) {
 // visible text is already held to the previous limit.
 void ZapamietajWnioskowanaKwote(KontekstPit37& k) {
   if (!k.naEkranie || k.nPoz != 152) return;
-  const FormularzDanePole* w = k.fd.Wpis(152, 1);
-  const CPole* pole = w ? w->Kontrolka() : nullptr;
+  const FormularzDane::PoleNaEkranie* pole = k.fd.EdytowanePole(152, 1);
   if (!pole) return;
   if (pole->tresc != pole->poptresc) k.fd.TSub(152, 2, std::string(Obetnij(pole->tresc)));
 }

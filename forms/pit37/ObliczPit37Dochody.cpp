@@ -2,8 +2,8 @@
 // income tables and the deductions from income (sections D to F).
 #include <string>
 
-#include "forms/engine/CPole.h"
-#include "forms/engine/FormularzDane.h"
+#include "forms/engine/strona/CPole.h"
+#include "forms/engine/dane/FormularzDane.h"
 #include "forms/pit37/ObliczPit37Kroki.h"
 #include "forms/pit37/PozycjePit37.h"
 #include "forms/pit37/SumatoryPit37.h"
@@ -30,18 +30,15 @@ void Skladki(KontekstPit37& k) {
   // An amount typed straight into the field becomes line 1 of its sheet, while the sheet
   // allows it (the whole total in line 1, extra sheets off).
   if (k.naEkranie && (k.nPoz == 126 || k.nPoz == 127)) {
-    const FormularzDanePole* w = fd.Wpis(k.nPoz, k.nSub);
-    const CPole* pole = w ? w->Kontrolka() : nullptr;
-    if (pole && pole->trescwpisana() != pole->poptrescwpisana && pole->blokujSumator)
-      fd.PSub(k.nPoz, 2, WartoscLiczbowa(pole->trescwpisana()));
+    const FormularzDane::PoleNaEkranie* pole = fd.EdytowanePole(k.nPoz, k.nSub);
+    if (pole && pole->tresc != pole->poptrescWpisana && pole->blokujSumator)
+      fd.PSub(k.nPoz, 2, WartoscLiczbowa(pole->tresc));
   }
   for (int n : {126, 127}) {
     Liczba suma;
     for (int s = 2; s <= fd.PoleLiczbaSub(n); ++s) suma += fd.WSub(n, s);
     fd.P(n, suma);
-    if (k.naEkranie)
-      if (const FormularzDanePole* w = fd.Wpis(n, 1))
-        if (CPole* pole = w->Kontrolka()) pole->blokujSumator = suma == fd.WSub(n, 2) && !k.z.lDodatkoweSumatory;
+    if (k.naEkranie) fd.UstawBlokadeSumatora(n, 1, suma == fd.WSub(n, 2) && !k.z.lDodatkoweSumatory);
   }
 }
 

@@ -2,9 +2,9 @@
 // child-relief refund, the 1.5 % amount and the attachment information (sections G to M).
 #include <string>
 
-#include "forms/engine/CPole.h"
-#include "forms/engine/FormularzDane.h"
-#include "forms/engine/StanSilnika.h"
+#include "forms/engine/strona/CPole.h"
+#include "forms/engine/dane/FormularzDane.h"
+#include "forms/engine/dane/StanSilnika.h"
 #include "forms/pit37/ObliczPit37Kroki.h"
 #include "forms/pit37/PozycjePit37.h"
 #include "forms/pit37/UslugiPit37.h"
@@ -109,9 +109,7 @@ void DolaczeniePitD(KontekstPit37& k) {
   if (k.naEkranie && !Pusty(fd.Pole(159)) && Pusty(fd.Pole(160)))
     POWIADOMIENIE("PIT/D jest dołączony do obecnego zeznania,\r\npole nie zostanie zaznaczone.");
   for (int p : {159, 160, 161}) fd.T(p, std::string());
-  if (k.naEkranie)
-    if (const FormularzDanePole* w = fd.Wpis(161))
-      if (CPole* pole = w->Kontrolka()) pole->editable = false;
+  if (k.naEkranie) fd.ZablokujEdycje(161);
 }
 
 void Zalaczniki(KontekstPit37& k) {

@@ -1,10 +1,10 @@
 // The PIT-37 positions, in the order the stored format and the pages rely on.
 #include "forms/pit37/PozycjePit37.h"
 
-#include "forms/engine/FormularzDane.h"
-#include "forms/engine/FormularzDanePole.h"
-#include "forms/engine/ModulyFormularzy.h"
-#include "forms/engine/ZestawienieFormularzy.h"
+#include "forms/engine/dane/FormularzDane.h"
+#include "forms/engine/dane/FormularzDanePole.h"
+#include "forms/engine/dane/ModulyFormularzy.h"
+#include "forms/engine/dane/ZestawienieFormularzy.h"
 #include "forms/pit37/ObliczPit37.h"
 #include "forms/pit37/SumatoryPit37.h"
 #include "forms/pit37/UruchomPit37.h"

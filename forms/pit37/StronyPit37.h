@@ -12,13 +12,14 @@
 // drawing raises a running position number box by box, the maker a running field index.
 //
 // The change handlers work on the form on screen (STAN().oAktywnyFormularzDane() and the
-// pages STAN().F(n)); `wymus` (from direct callers only; the pages' own blocks never pass it)
+// pages STRONY().F(n)); `wymus` (from direct callers only; the pages' own blocks never pass it)
 // takes the field into the data without the change test and only marks the page for redrawing.
 
 #include <memory>
 #include <optional>
 
-#include "forms/engine/Formularz.h"
+#include "forms/engine/strona/Formularz.h"
+#include "forms/engine/strona/StronyFormularza.h"
 
 namespace qv {
 

@@ -1,7 +1,8 @@
 #include "forms/pit37/StronyPit37Okno.h"
 
-#include "forms/engine/FormularzSrodowisko.h"
-#include "forms/engine/StanSilnika.h"
+#include "forms/engine/strona/FormularzSrodowisko.h"
+#include "forms/engine/dane/StanSilnika.h"
+#include "forms/engine/strona/StronyFormularza.h"
 #include "forms/pit37/PozycjePit37.h"
 #include "forms/sections/SekcjaNipPesel.h"
 #include "platform/draw/Kolor.h"
@@ -24,7 +25,7 @@ void OknoPit37Strony::ZakonczPoprzedni() {
     haki_.zakonczPoprzedni();
     return;
   }
-  STAN().UsunStrony();
+  STRONY().UsunStrony();
   STAN().UstawJestFormularz(false);
 }
 
@@ -39,7 +40,7 @@ void OknoPit37Strony::UtworzZakladki() {
     haki_.utworzZakladki(kStronPit37);
     return;
   }
-  STAN().UstawFilosc(kStronPit37);
+  STRONY().UstawFilosc(kStronPit37);
   auto& s = SRODOWISKOFORMULARZY();
   if (!s.FormSzary) s.FormSzary = Kolor::rgb(217, 217, 217);
   if (!s.FormCiemny) s.FormCiemny = Kolor::rgb(191, 191, 191);
@@ -51,13 +52,13 @@ void OknoPit37Strony::ZbudujStrony(bool wspolne) {
   for (int n = 1; n <= kStronPit37; ++n) {
     std::shared_ptr<Formularz> strona = ZrobStronePit37(n, wspolne, zakladki);
     strona->nr = n;
-    STAN().UstawStrone(n, strona);
+    STRONY().UstawStrone(n, strona);
   }
   if (haki_.poZbudowaniu) haki_.poZbudowaniu();
 }
 
 void OknoPit37Strony::UzupelnijStrony() {
-  if (auto* f1 = dynamic_cast<Formularz*>(STAN().F(1))) UZUPELNIJFORMULARZNIPPESEL_2(*f1);
+  if (auto* f1 = dynamic_cast<Formularz*>(STRONY().F(1))) UZUPELNIJFORMULARZNIPPESEL_2(*f1);
   USTAWPOLADZIECIPIT37();
   ZMIANAPIT37KOREKTA();
 }

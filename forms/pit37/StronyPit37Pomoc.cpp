@@ -1,7 +1,9 @@
 #include "forms/pit37/StronyPit37Pomoc.h"
 
-#include "forms/engine/FormularzDane.h"
-#include "forms/engine/StanSilnika.h"
+#include "forms/engine/dane/FormularzDane.h"
+#include "forms/engine/dane/StanSilnika.h"
+#include "forms/engine/strona/StronyFormularza.h"
+#include "forms/engine/strona/WymianaStron.h"
 #include "platform/core/Liczba.h"
 
 namespace qv::pit37 {
@@ -45,11 +47,11 @@ void NaglowkiKolumn(Formularz& strona, double gora, double wysokosc) {
   strona.Tekst({1680, dol}, 230, 36, "zł,  gr", true);
 }
 
-Formularz* Strona(int n) { return dynamic_cast<Formularz*>(STAN().F(n)); }
+Formularz* Strona(int n) { return dynamic_cast<Formularz*>(STRONY().F(n)); }
 
 bool ZmianaWDanych(int nrStrony, int nrPola, bool wymus) {
   FormularzDane* fd = STAN().oAktywnyFormularzDane();
-  return fd != nullptr && fd->ZmianaWFormularzu(nrStrony, nrPola, wymus);
+  return fd != nullptr && ZmianaWFormularzu(*fd, nrStrony, nrPola, wymus);
 }
 
 void PrzerysujStrone(int n, bool wymus, int nrPola) {

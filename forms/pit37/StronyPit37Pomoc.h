@@ -10,8 +10,8 @@
 #include <string>
 #include <string_view>
 
-#include "forms/engine/CPole.h"
-#include "forms/engine/Formularz.h"
+#include "forms/engine/strona/CPole.h"
+#include "forms/engine/strona/Formularz.h"
 #include "forms/pit37/StronyPit37.h"
 
 namespace qv::pit37 {

@@ -4,11 +4,12 @@
 #include <array>
 #include <string>
 
-#include "forms/engine/FormularzDane.h"
-#include "forms/engine/FormularzDanePole.h"
-#include "forms/engine/FormularzNaglowek.h"
-#include "forms/engine/FormularzSrodowisko.h"
-#include "forms/engine/StanSilnika.h"
+#include "forms/engine/dane/FormularzDane.h"
+#include "forms/engine/dane/FormularzDanePole.h"
+#include "forms/engine/strona/FormularzNaglowek.h"
+#include "forms/engine/strona/FormularzSrodowisko.h"
+#include "forms/engine/dane/StanSilnika.h"
+#include "forms/engine/strona/WymianaStron.h"
 #include "forms/pit37/StronyPit37.h"
 #include "forms/pit37/StronyPit37Pomoc.h"
 #include "forms/sections/SekcjaDaneIdentyfikacyjne.h"
@@ -37,7 +38,7 @@ KolorPola Ciemny() {
 CPole* PoleNaEkranie(int pozycja, int sub) {
   FormularzDane* fd = STAN().oAktywnyFormularzDane();
   const FormularzDanePole* w = fd ? fd->Wpis(pozycja, sub) : nullptr;
-  return w ? w->Kontrolka() : nullptr;
+  return w ? Kontrolka(*w) : nullptr;
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // Page 2 of PIT-37: section D (the reliefs for the young, for returning, for families 4+ and for
 // working seniors, and the revenues they cover) and the taxpayer's income table E.1.
-#include "forms/engine/FormularzNaglowek.h"
-#include "forms/engine/FormularzSrodowisko.h"
+#include "forms/engine/strona/FormularzNaglowek.h"
+#include "forms/engine/strona/FormularzSrodowisko.h"
 #include "forms/pit37/StronyPit37.h"
 #include "forms/pit37/StronyPit37Pomoc.h"
 #include "forms/pit37/UruchomPit37.h"

@@ -1,7 +1,7 @@
 // Page 3 of PIT-37: the spouse's income table E.2, section F (deductions from income), G (the
 // tax) and H (deductions from the tax).
-#include "forms/engine/FormularzNaglowek.h"
-#include "forms/engine/FormularzSrodowisko.h"
+#include "forms/engine/strona/FormularzNaglowek.h"
+#include "forms/engine/strona/FormularzSrodowisko.h"
 #include "forms/pit37/StronyPit37.h"
 #include "forms/pit37/StronyPit37Pomoc.h"
 #include "forms/pit37/UruchomPit37.h"

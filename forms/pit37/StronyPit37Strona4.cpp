@@ -1,8 +1,8 @@
 // Page 4 of PIT-37: sections I (the liability), J (the additional refund of the child relief),
 // K (income under art. 45 ust. 3c), L (1.5 % for a public-benefit organisation), M (the
 // attachments) and N (the account for refunds).
-#include "forms/engine/FormularzNaglowek.h"
-#include "forms/engine/FormularzSrodowisko.h"
+#include "forms/engine/strona/FormularzNaglowek.h"
+#include "forms/engine/strona/FormularzSrodowisko.h"
 #include "forms/pit37/StronyPit37.h"
 #include "forms/pit37/StronyPit37Pomoc.h"
 #include "forms/sections/SekcjaWniosekOJednymProcencie.h"

@@ -1,7 +1,7 @@
 // Page 5 of PIT-37: sections O (the large-family card), P (contact data) and Q (the statement
 // and the signatures), the explanations and the instructions.
-#include "forms/engine/FormularzNaglowek.h"
-#include "forms/engine/FormularzSrodowisko.h"
+#include "forms/engine/strona/FormularzNaglowek.h"
+#include "forms/engine/strona/FormularzSrodowisko.h"
 #include "forms/pit37/StronyPit37.h"
 #include "forms/pit37/StronyPit37Pomoc.h"
 #include "forms/sections/SekcjaInformacjeUzupelniajace.h"

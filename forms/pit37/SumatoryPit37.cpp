@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
-#include "forms/engine/CPole.h"
-#include "forms/engine/FormularzDane.h"
-#include "forms/engine/StanSilnika.h"
-#include "forms/engine/StronaPol.h"
-#include "forms/engine/ZestawienieFormularzy.h"
+#include "forms/engine/strona/CPole.h"
+#include "forms/engine/dane/FormularzDane.h"
+#include "forms/engine/dane/StanSilnika.h"
+#include "forms/engine/strona/StronaPol.h"
+#include "forms/engine/dane/ZestawienieFormularzy.h"
+#include "forms/engine/strona/StronyFormularza.h"
+#include "forms/engine/strona/WymianaStron.h"
 #include "forms/pit37/ObliczPit37.h"
 #include "forms/pit37/PozycjePit37.h"
 #include "forms/set/FormularzZestawienie.h"
@@ -129,12 +131,12 @@ void ZmianaSumatorPit37(StronaPol& arkusz, const SumatorPit37& s, int linii, int
 }
 
 int ZakonczSumatorPit37(FormularzDane& fd, int typ, int wejsciowe) {
-  fd.ZSumatora(typ);
+  ZSumatora(fd, typ);
   PodsumujSumatorPit37(fd, typ);
-  fd.DoFormularza();
+  DoFormularza(fd);
   // The whole form recomputed as after a change of page 2's first field, and page 2 marked.
-  if (fd.ZmianaWFormularzu(2, 1, true))
-    if (StronaPol* s = STAN().F(2)) s->przerysuj = true;
+  if (ZmianaWFormularzu(fd, 2, 1, true))
+    if (StronaPol* s = STRONY().F(2)) s->przerysuj = true;
   return wejsciowe;
 }
 

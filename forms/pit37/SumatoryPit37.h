@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <vector>
+#include "forms/engine/strona/StronyFormularza.h"
 
 namespace qv {
 
@@ -62,7 +63,7 @@ void WypelnijSumatorPit37(StronaPol& arkusz, const UkladSumatoraPit37& u, const 
 // income sheet from its revenue and costs.
 void ZmianaSumatorPit37(StronaPol& arkusz, const SumatorPit37& s, int linii, int komorka);
 
-// Closing the sheet open in STAN().FSum(): its cells into the lines, the positions to their
+// Closing the sheet open in STRONY().FSum(): its cells into the lines, the positions to their
 // sums, the data into the pages and the form recomputed. Returns `wejsciowe`, the page field
 // to select again. The window side clears the main page's open-sheet mark before, and
 // destroys the sheet and redraws the main page after.

@@ -1,9 +1,11 @@
 #include "forms/pit37/UruchomPit37.h"
 
-#include "forms/engine/CPole.h"
-#include "forms/engine/FormularzDane.h"
-#include "forms/engine/StanSilnika.h"
-#include "forms/engine/StronaPol.h"
+#include "forms/engine/strona/CPole.h"
+#include "forms/engine/dane/FormularzDane.h"
+#include "forms/engine/dane/StanSilnika.h"
+#include "forms/engine/strona/StronaPol.h"
+#include "forms/engine/strona/StronyFormularza.h"
+#include "forms/engine/strona/WymianaStron.h"
 #include "forms/pit37/PozycjePit37.h"
 #include "forms/pit37/SumatoryPit37.h"
 #include "forms/pit37/UslugiPit37.h"
@@ -24,12 +26,12 @@ FormularzZestawienie* AktywneZestawienie() {
 
 // Page 2 recomputed as after a change of its first field, and marked for redrawing.
 void ZmianaStrony2(FormularzDane& fd) {
-  if (fd.ZmianaWFormularzu(2, 1, true))
-    if (StronaPol* s = STAN().F(2)) s->przerysuj = true;
+  if (ZmianaWFormularzu(fd, 2, 1, true))
+    if (StronaPol* s = STRONY().F(2)) s->przerysuj = true;
 }
 
 bool PustePole(int strona, int pole) {
-  const StronaPol* s = STAN().F(strona);
+  const StronaPol* s = STRONY().F(strona);
   const CPole* p = s ? s->Pole(pole) : nullptr;
   return !p || Obetnij(p->trescwidoczna()).empty();
 }
@@ -65,7 +67,7 @@ bool UruchomPit37(int kto) {
 void UzupelnijPit37() {
   FormularzDane* fd = STAN().oAktywnyFormularzDane();
   if (!fd) return;
-  fd->UaktualnijFormularz();
+  UaktualnijFormularz(*fd);
   const FormularzZestawienie* z = AktywneZestawienie();
   if (z && z->lDodatkoweSumatory)
     for (int typ : kTypySumatorowDochodow) PodsumujWypelnioneLiniePit37(*fd, typ);

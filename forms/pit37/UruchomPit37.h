@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "forms/engine/FormularzSrodowisko.h"
+#include "forms/engine/strona/FormularzSrodowisko.h"
+#include "forms/engine/strona/StronyFormularza.h"
 
 namespace qv {
 
@@ -24,7 +25,7 @@ void UzupelnijPit37();
 
 // The printing check (the engine's SprawdzFormularz): names the form "PIT-37" and lists each
 // required identifier left blank. It reads the identifier fields on page 1 as they are about
-// to be printed (STAN().F(1)), not the data.
+// to be printed (STRONY().F(1)), not the data.
 void SprawdzFormularzPit37(std::string& nazwaFormularza, std::vector<PozycjaSprawdzenia>& lista);
 
 // The extra summing sheets were switched on or off: the detail-sheet lines of these form

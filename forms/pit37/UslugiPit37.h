@@ -11,6 +11,7 @@
 #include <memory>
 #include <string_view>
 
+#include "forms/engine/strona/StronyFormularza.h"
 #include "platform/core/Liczba.h"
 
 namespace qv {
@@ -28,7 +29,7 @@ class OknoPit37 {
   virtual bool Inicjalizuj() = 0;
   // A new tab bar named "PIT-37" with five page tabs (F sized to five pages).
   virtual void UtworzZakladki() = 0;
-  // The five pages (STAN().F(1..5)) in the page colour already set, their numbering and
+  // The five pages (STRONY().F(1..5)) in the page colour already set, their numbering and
   // layout. `wspolne`: the joint-return flag of the page builders.
   virtual void ZbudujStrony(bool wspolne) = 0;
   // The pages' own completion after the data were copied in: the identifier fields of page 1,

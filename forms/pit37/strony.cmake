@@ -10,4 +10,4 @@ add_library(qv_pit37_strony SHARED
   ${CMAKE_CURRENT_LIST_DIR}/StronyPit37Strona5.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StronyPit37Okno.cpp
 )
-target_link_libraries(qv_pit37_strony PUBLIC qv_pit37 qv_sections qv_formpage qv_formdata qv_core)
+target_link_libraries(qv_pit37_strony PUBLIC qv_pit37 qv_sections qv_formstrona qv_formdane qv_core)

@@ -7,7 +7,7 @@
 
 #include <functional>
 
-#include "forms/engine/CPole.h"
+#include "forms/engine/strona/CPole.h"
 
 namespace qv {
 

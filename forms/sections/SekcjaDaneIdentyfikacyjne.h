@@ -13,7 +13,7 @@
 
 #include <string_view>
 
-#include "forms/engine/Formularz.h"
+#include "forms/engine/strona/Formularz.h"
 
 namespace qv {
 

@@ -10,7 +10,7 @@
 
 #include <string_view>
 
-#include "forms/engine/Formularz.h"
+#include "forms/engine/strona/Formularz.h"
 
 namespace qv {
 

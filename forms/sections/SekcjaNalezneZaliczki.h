@@ -6,7 +6,7 @@
 // block's head row goes with its first row (1 or 5). Note the argument order: the position
 // number (or the field slot) comes before nY.
 
-#include "forms/engine/Formularz.h"
+#include "forms/engine/strona/Formularz.h"
 
 namespace qv {
 

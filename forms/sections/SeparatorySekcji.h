@@ -1,7 +1,7 @@
 #pragma once
 // The lines that part the sections of a page, across the printable width (x 165 to 1930).
 
-#include "forms/engine/Formularz.h"
+#include "forms/engine/strona/Formularz.h"
 
 namespace qv {
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "forms/engine/FormularzDane.h"
+#include "forms/engine/dane/FormularzDane.h"
 #include "forms/set/FormularzZestawienie.h"
 #include "lib/basics/PESEL.h"
 #include "platform/core/Tekst.h"

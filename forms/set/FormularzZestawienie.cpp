@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "forms/engine/NazwyFormularzy.h"
-#include "forms/engine/StanSilnika.h"
+#include "forms/engine/dane/NazwyFormularzy.h"
+#include "forms/engine/dane/StanSilnika.h"
 #include "platform/core/BladWykonania.h"
 
 namespace qv {

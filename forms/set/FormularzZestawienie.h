@@ -20,8 +20,8 @@
 #include <vector>
 
 #include "edecl/DaneOsoboweZestawienia.h"
-#include "forms/engine/FormularzDane.h"
-#include "forms/engine/ZestawienieFormularzy.h"
+#include "forms/engine/dane/FormularzDane.h"
+#include "forms/engine/dane/ZestawienieFormularzy.h"
 #include "forms/set/EDeklaracjaZestawienia.h"
 #include "forms/set/NaOsobe.h"
 #include "platform/core/Liczba.h"

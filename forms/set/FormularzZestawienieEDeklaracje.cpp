@@ -3,7 +3,7 @@
 // keeping what was already signed or sent.
 #include <algorithm>
 
-#include "forms/engine/EDeklaracjaFormularza.h"
+#include "forms/engine/dane/EDeklaracjaFormularza.h"
 #include "forms/set/FormularzZestawienie.h"
 #include "forms/set/UslugiZestawienia.h"
 #include "platform/core/Diagnostyka.h"

@@ -2,7 +2,7 @@
 // identifying fields, and attaching and detaching single forms with their flags and counters.
 #include <algorithm>
 
-#include "forms/engine/StanSilnika.h"
+#include "forms/engine/dane/StanSilnika.h"
 #include "forms/set/FormularzZestawienie.h"
 
 namespace qv {

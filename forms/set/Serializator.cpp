@@ -5,7 +5,7 @@
 #include <exception>
 #include <system_error>
 
-#include "forms/engine/StanSilnika.h"
+#include "forms/engine/dane/StanSilnika.h"
 #include "forms/set/DrzewoFormularzy.h"
 #include "forms/set/FormularzZestawienie.h"
 #include "forms/set/SciezkiZQ.h"

@@ -3,7 +3,7 @@
 #include "app/Okno.h"
 #include "app/QVGrupaZakladek.h"
 #include "app/StanProgramu.h"
-#include "forms/engine/StanSilnika.h"
+#include "forms/engine/dane/StanSilnika.h"
 #include "forms/set/DrzewoFormularzyWidok.h"
 #include "forms/set/FormularzZestawienie.h"
 #include "forms/set/OstatnieXbel.h"
@@ -56,7 +56,7 @@ std::shared_ptr<Serializator> PodlaczSerializator(StanProgramu& s, Okno& okno) {
     if (Stan().formularz.ZFormularz) Stan().formularz.ZFormularz->usunWszystkie();
   };
   o.drukujFormularz = [] {
-    if (STAN().DRUKUJFORMULARZ()) STAN().DRUKUJFORMULARZ()(false);
+    STAN().DRUKUJFORMULARZ(false);
   };
   o.uruchomFormularzAktualny = [] {
     if (Stan().punkty.UruchomFormularzAktualny) Stan().punkty.UruchomFormularzAktualny();

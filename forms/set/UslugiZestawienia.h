@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "forms/engine/StanSilnika.h"
+#include "forms/engine/dane/StanSilnika.h"
 #include "forms/set/EDeklaracjaZestawienia.h"
 #include "forms/set/TabeleZQ.h"
 #include "platform/core/Liczba.h"

@@ -10,7 +10,7 @@ add_library(qv_serializator SHARED
   ${CMAKE_CURRENT_LIST_DIR}/OstatnieXbel.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Serializator.cpp
 )
-target_link_libraries(qv_serializator PUBLIC qv_set vivevodo qv_formdata qv_core qv_ui PRIVATE LibXml2::LibXml2)
+target_link_libraries(qv_serializator PUBLIC qv_set vivevodo qv_formdane qv_core qv_ui PRIVATE LibXml2::LibXml2)
 
 find_package(Qt6 REQUIRED COMPONENTS Widgets)
 add_library(qv_serializator_qt STATIC

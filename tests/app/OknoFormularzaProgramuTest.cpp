@@ -21,12 +21,13 @@
 #include "app/Polaczenia.h"
 #include "app/QVGrupaZakladek.h"
 #include "app/StanProgramu.h"
-#include "forms/engine/CPole.h"
-#include "forms/engine/Formularz.h"
-#include "forms/engine/FormularzDane.h"
-#include "forms/engine/KodyKlawiszy.h"
-#include "forms/engine/OknoFormularza.h"
-#include "forms/engine/StanSilnika.h"
+#include "forms/engine/strona/CPole.h"
+#include "forms/engine/strona/Formularz.h"
+#include "forms/engine/dane/FormularzDane.h"
+#include "forms/engine/okno/KodyKlawiszy.h"
+#include "forms/engine/okno/OknoFormularza.h"
+#include "forms/engine/dane/StanSilnika.h"
+#include "forms/engine/strona/StronyFormularza.h"
 #include "forms/set/FormularzZestawienie.h"
 #include "forms/set/SerializatorAplikacji.h"
 #include "platform/core/Liczba.h"
@@ -236,7 +237,7 @@ TEST(OknoFormularzaProgramu, ZalacznikiOtwieraneZDrzewa) {
       Stan().punkty.UruchomFormularzAktualny();
       ASSERT_TRUE(STAN().JestFormularz());
       EXPECT_EQ(STAN().oAktywnyFormularzDane(), dane);
-      EXPECT_EQ(OKNO().ZFormularz->liczba(), STAN().Filosc());
+      EXPECT_EQ(OKNO().ZFormularz->liczba(), STRONY().Filosc());
     }
     ASSERT_TRUE(Stan().Serializator->zamknij());
     Stan().GOkno = nullptr;

@@ -19,8 +19,8 @@
 
 #include "SrodowiskoProgramu.h"
 #include "app/StanProgramu.h"
-#include "forms/engine/FormularzDane.h"
-#include "forms/engine/StanSilnika.h"
+#include "forms/engine/dane/FormularzDane.h"
+#include "forms/engine/dane/StanSilnika.h"
 #include "forms/set/FormularzZestawienie.h"
 #include "forms/set/Serializator.h"
 #include "platform/core/Pliki.h"

@@ -11,7 +11,7 @@
 #include "AplikacjaTestowa.h"
 #include "app/StanProgramu.h"
 #include "forms/set/FormularzZestawienie.h"
-#include "forms/engine/StanSilnika.h"
+#include "forms/engine/dane/StanSilnika.h"
 #include "platform/gui/DpiScale.h"
 #include "platform/ui/Komunikaty.h"
 #include "tests/pomocnicze/DaneOsobyTestowe.h"

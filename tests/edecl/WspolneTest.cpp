@@ -4,9 +4,9 @@
 #include "edecl/EDeklaracjaWspolne.h"
 #include "edecl/SerwisEDeklaracjiModelu.h"
 #include "edecl/ZapisEDeklaracji.h"
-#include "forms/engine/FormularzDane.h"
-#include "forms/engine/ModulyFormularzy.h"
-#include "forms/engine/ZestawienieFormularzy.h"
+#include "forms/engine/dane/FormularzDane.h"
+#include "forms/engine/dane/ModulyFormularzy.h"
+#include "forms/engine/dane/ZestawienieFormularzy.h"
 #include "tests/edecl/Pomocnicze.h"
 
 namespace qv::test {

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "ZestawyPrzykladowe.h"
-#include "forms/engine/FormularzDane.h"
-#include "forms/engine/StanSilnika.h"
+#include "forms/engine/dane/FormularzDane.h"
+#include "forms/engine/dane/StanSilnika.h"
 #include "forms/set/FormularzZestawienie.h"
 #include "forms/set/Serializator.h"
 #include "forms/set/UruchomieniaFormularzy.h"

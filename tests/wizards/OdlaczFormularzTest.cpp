@@ -4,8 +4,8 @@
 
 #include <map>
 
-#include "forms/engine/FormularzDane.h"
-#include "forms/engine/ModulyFormularzy.h"
+#include "forms/engine/dane/FormularzDane.h"
+#include "forms/engine/dane/ModulyFormularzy.h"
 #include "forms/set/FormularzZestawienie.h"
 #include "platform/ui/Komunikaty.h"
 

@@ -5,7 +5,7 @@
 #include "forms/attachments/pitd/Pit2K.h"
 #include "forms/attachments/pitd/PitD.h"
 #include "forms/attachments/pitd/UmieszczeniePitD.h"
-#include "forms/engine/FormularzDane.h"
+#include "forms/engine/dane/FormularzDane.h"
 #include "forms/set/FormularzZestawienie.h"
 #include "platform/core/Tekst.h"
 

@@ -4,7 +4,7 @@
 
 #include "forms/attachments/pitd/PitD.h"
 #include "forms/attachments/pitd/UmieszczeniePitD.h"
-#include "forms/engine/FormularzDane.h"
+#include "forms/engine/dane/FormularzDane.h"
 #include "forms/set/FormularzZestawienie.h"
 #include "platform/core/Diagnostyka.h"
 

@@ -6,13 +6,14 @@
 #include "forms/attachments/pitd/StronyPitD.h"
 #include "forms/attachments/pitd/SumatorPitD.h"
 #include "forms/attachments/pitd/UmieszczeniePitD.h"
-#include "forms/engine/CPole.h"
-#include "forms/engine/Formularz.h"
-#include "forms/engine/FormularzDane.h"
-#include "forms/engine/OknoFormularza.h"
-#include "forms/engine/StanSilnika.h"
-#include "forms/engine/SterownikSumatora.h"
-#include "forms/engine/Sumator.h"
+#include "forms/engine/strona/CPole.h"
+#include "forms/engine/strona/Formularz.h"
+#include "forms/engine/dane/FormularzDane.h"
+#include "forms/engine/okno/OknoFormularza.h"
+#include "forms/engine/dane/StanSilnika.h"
+#include "forms/engine/okno/SterownikSumatora.h"
+#include "forms/engine/okno/Sumator.h"
+#include "forms/engine/strona/WymianaStron.h"
 #include "forms/sections/SekcjaNipPesel.h"
 #include "forms/set/FormularzZestawienie.h"
 #include "platform/core/Tekst.h"
@@ -74,7 +75,7 @@ void UZUPELNIJPITD() {
   Edytowalne(1, {19, 20}, aktywny3637 && osobno3637);
   Edytowalne(2, {3, 4, 12, 13}, aktywny3637 && osobno3637);
   if (!z->lTrybEksperta()) PODLICZDLAPITD(*z);
-  fd->UaktualnijFormularz();
+  UaktualnijFormularz(*fd);
   if (Formularz* f = OknoFormularza::Strona(1)) UZUPELNIJFORMULARZNIPPESEL_2(*f);
 }
 
@@ -90,7 +91,7 @@ bool UruchomPit2K() {
 void UZUPELNIJPIT2K() {
   FormularzDane* fd = STAN().oAktywnyFormularzDane();
   if (!fd) return;
-  fd->UaktualnijFormularz();
+  UaktualnijFormularz(*fd);
   ZmianaPit2K(1, 1, true);
 }
 
@@ -152,7 +153,7 @@ int ZAKONCZSUMATORPITD(Sumator& oSum, int zz) {
   if (FormularzDane* fd = STAN().oAktywnyFormularzDane()) {
     ArkuszOdsetekPitD a{oSum.Pole(1)->trescwidoczna(), oSum.Pole(2)->trescwidoczna(), {}};
     PrzeniesArkuszOdsetekPitD(*fd, a);
-    fd->DoFormularza();
+    DoFormularza(*fd);
     ZmianaPitD(oSum.nrglowny, 1, true);
   }
   return DokonczZamykanieSumatora(oSum, zz);

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "forms/engine/FormularzSrodowisko.h"
+#include "forms/engine/strona/FormularzSrodowisko.h"
 
 namespace qv {
 

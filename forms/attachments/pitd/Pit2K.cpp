@@ -3,7 +3,7 @@
 #include <string>
 
 #include "forms/attachments/pitd/PitD.h"
-#include "forms/engine/FormularzDane.h"
+#include "forms/engine/dane/FormularzDane.h"
 #include "forms/sections/SprawdzeniaTozsamosci.h"
 #include "forms/set/FormularzZestawienie.h"
 #include "lib/basics/PESEL.h"

@@ -4,7 +4,7 @@
 #include "forms/attachments/pitd/Pit2K.h"
 #include "forms/attachments/pitd/PitD.h"
 #include "forms/attachments/pitd/UmieszczeniePitD.h"
-#include "forms/engine/ModulyFormularzy.h"
+#include "forms/engine/dane/ModulyFormularzy.h"
 #include "forms/pit37/UslugiPit37.h"
 
 #include <utility>

@@ -4,12 +4,14 @@
 #include <string_view>
 
 #include "forms/attachments/pitd/StronyPitD.h"
-#include "forms/engine/CPole.h"
-#include "forms/engine/Formularz.h"
-#include "forms/engine/FormularzDane.h"
-#include "forms/engine/FormularzNaglowek.h"
-#include "forms/engine/FormularzSrodowisko.h"
-#include "forms/engine/StanSilnika.h"
+#include "forms/engine/strona/CPole.h"
+#include "forms/engine/strona/Formularz.h"
+#include "forms/engine/dane/FormularzDane.h"
+#include "forms/engine/strona/FormularzNaglowek.h"
+#include "forms/engine/strona/FormularzSrodowisko.h"
+#include "forms/engine/dane/StanSilnika.h"
+#include "forms/engine/strona/StronyFormularza.h"
+#include "forms/engine/strona/WymianaStron.h"
 #include "forms/sections/SekcjaDaneIdentyfikacyjne.h"
 #include "forms/sections/SekcjaNipPesel.h"
 #include "forms/sections/SeparatorySekcji.h"
@@ -205,7 +207,7 @@ void RysujPit2K(Formularz& f) {
 }
 
 void ZmianaPit2K(int nStrona, int nPole, bool lWymus) {
-  Formularz* f = dynamic_cast<Formularz*>(STAN().F(1));
+  Formularz* f = dynamic_cast<Formularz*>(STRONY().F(1));
   if (!f) return;
   ZMIANAFORMULARZNIPPESEL_2(*f, nPole);
   if (nPole >= kPierwszyPtaszek && nPole <= kOstatniPtaszek) {
@@ -218,7 +220,7 @@ void ZmianaPit2K(int nStrona, int nPole, bool lWymus) {
     }
   }
   FormularzDane* fd = STAN().oAktywnyFormularzDane();
-  if (!fd || !fd->ZmianaWFormularzu(nStrona, nPole, lWymus)) return;
+  if (!fd || !ZmianaWFormularzu(*fd, nStrona, nPole, lWymus)) return;
   f->PrzerysujPola(lWymus, nPole);
 }
 

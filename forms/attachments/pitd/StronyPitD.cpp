@@ -4,12 +4,14 @@
 #include <string>
 #include <string_view>
 
-#include "forms/engine/CPole.h"
-#include "forms/engine/Formularz.h"
-#include "forms/engine/FormularzDane.h"
-#include "forms/engine/FormularzNaglowek.h"
-#include "forms/engine/FormularzSrodowisko.h"
-#include "forms/engine/StanSilnika.h"
+#include "forms/engine/strona/CPole.h"
+#include "forms/engine/strona/Formularz.h"
+#include "forms/engine/dane/FormularzDane.h"
+#include "forms/engine/strona/FormularzNaglowek.h"
+#include "forms/engine/strona/FormularzSrodowisko.h"
+#include "forms/engine/dane/StanSilnika.h"
+#include "forms/engine/strona/StronyFormularza.h"
+#include "forms/engine/strona/WymianaStron.h"
 #include "forms/sections/SekcjaDaneIdentyfikacyjne.h"
 #include "forms/sections/SekcjaNipPesel.h"
 #include "forms/sections/SeparatorySekcji.h"
@@ -37,7 +39,7 @@ CPole& Kwota(Formularz& f, int& nPole, double x, double y, double w, bool editab
   return Dodaj(f, nPole, {x, y}, {w, 50}, TypPola::Kwota, Liczba(-1), editable, std::nullopt, false, sumator);
 }
 
-Formularz* Strona(int n) { return dynamic_cast<Formularz*>(STAN().F(n)); }
+Formularz* Strona(int n) { return dynamic_cast<Formularz*>(STRONY().F(n)); }
 
 // Lines of a row at x, standing on nY - 30, - 55, - 80 ... (36 high).
 void Linie(Formularz& f, double x, double nY, double w, std::initializer_list<std::string_view> linie) {
@@ -82,7 +84,7 @@ void WierszPary(Formularz& f, double& nY, int& nPoz, std::initializer_list<std::
 
 void PrzejmijZmiane(int nStrona, int nPole, bool lWymus, int strona) {
   FormularzDane* fd = STAN().oAktywnyFormularzDane();
-  if (!fd || !fd->ZmianaWFormularzu(nStrona, nPole, lWymus)) return;
+  if (!fd || !ZmianaWFormularzu(*fd, nStrona, nPole, lWymus)) return;
   if (Formularz* f = Strona(strona)) f->PrzerysujPola(lWymus, nPole);
 }
 

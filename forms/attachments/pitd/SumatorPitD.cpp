@@ -1,6 +1,6 @@
 #include "forms/attachments/pitd/SumatorPitD.h"
 
-#include "forms/engine/FormularzDane.h"
+#include "forms/engine/dane/FormularzDane.h"
 
 namespace qv {
 

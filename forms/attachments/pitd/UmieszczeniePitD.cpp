@@ -3,8 +3,8 @@
 #include <string>
 #include <utility>
 
-#include "forms/engine/CPole.h"
-#include "forms/engine/FormularzDane.h"
+#include "forms/engine/strona/CPole.h"
+#include "forms/engine/dane/FormularzDane.h"
 #include "forms/sections/SprawdzeniaTozsamosci.h"
 #include "forms/set/FormularzZestawienie.h"
 #include "platform/core/BladWykonania.h"
@@ -180,8 +180,7 @@ void OBSLUZZMIANEPOLDOLACZENIAFORMULARZA(FormularzDane& fd, int kto, int poleKto
 
   if (naEkranie)
     for (int s = 1; s <= subMalzonka; ++s)
-      if (const FormularzDanePole* w = fd.Wpis(poleMalzonek, s))
-        if (CPole* pole = w->Kontrolka()) pole->editable = false;
+      fd.ZablokujEdycje(poleMalzonek, s);
 }
 
 }  // namespace qv

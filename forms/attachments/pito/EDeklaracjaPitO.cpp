@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "forms/attachments/pito/PozycjePitO.h"
-#include "forms/engine/FormularzDane.h"
+#include "forms/engine/dane/FormularzDane.h"
 #include "forms/set/FormularzZestawienie.h"
 #include "platform/core/Tekst.h"
 

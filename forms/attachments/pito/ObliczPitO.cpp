@@ -8,10 +8,11 @@
 #include "forms/attachments/pito/ObliczPitOKroki.h"
 #include "forms/attachments/pito/PozycjePitO.h"
 #include "forms/attachments/pito/UslugiPitO.h"
-#include "forms/engine/CPole.h"
-#include "forms/engine/FormularzDane.h"
-#include "forms/engine/StanSilnika.h"
-#include "forms/engine/StronaPol.h"
+#include "forms/engine/strona/CPole.h"
+#include "forms/engine/dane/FormularzDane.h"
+#include "forms/engine/dane/StanSilnika.h"
+#include "forms/engine/strona/StronaPol.h"
+#include "forms/engine/strona/StronyFormularza.h"
 #include "forms/sections/SprawdzeniaTozsamosci.h"
 #include "forms/set/FormularzZestawienie.h"
 #include "lib/basics/PESEL.h"
@@ -71,7 +72,7 @@ void UstalEdytowalnosc(KontekstPitO& k) {
     for (int s = 1; s <= fd.PoleLiczbaSub(p); ++s) {
       const FormularzDanePole* w = fd.Wpis(p, s);
       if (!w || w->nSumator == kTylkoDane) continue;
-      StronaPol* strona = STAN().F(w->nStrona);
+      StronaPol* strona = STRONY().F(w->nStrona);
       if (CPole* pole = strona ? strona->Pole(w->nPole) : nullptr) pole->editable = edytowalne;
     }
   }

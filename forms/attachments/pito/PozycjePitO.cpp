@@ -2,9 +2,9 @@
 
 #include "forms/attachments/pito/ObliczPitO.h"
 #include "forms/attachments/pito/UslugiPitO.h"
-#include "forms/engine/FormularzDane.h"
-#include "forms/engine/FormularzDanePole.h"
-#include "forms/engine/ModulyFormularzy.h"
+#include "forms/engine/dane/FormularzDane.h"
+#include "forms/engine/dane/FormularzDanePole.h"
+#include "forms/engine/dane/ModulyFormularzy.h"
 
 namespace qv {
 

@@ -4,12 +4,14 @@
 #include <string_view>
 #include <vector>
 
-#include "forms/engine/CPole.h"
-#include "forms/engine/Formularz.h"
-#include "forms/engine/FormularzDane.h"
-#include "forms/engine/FormularzNaglowek.h"
-#include "forms/engine/FormularzSrodowisko.h"
-#include "forms/engine/StanSilnika.h"
+#include "forms/engine/strona/CPole.h"
+#include "forms/engine/strona/Formularz.h"
+#include "forms/engine/dane/FormularzDane.h"
+#include "forms/engine/strona/FormularzNaglowek.h"
+#include "forms/engine/strona/FormularzSrodowisko.h"
+#include "forms/engine/dane/StanSilnika.h"
+#include "forms/engine/strona/StronyFormularza.h"
+#include "forms/engine/strona/WymianaStron.h"
 #include "forms/sections/SekcjaDaneIdentyfikacyjne.h"
 #include "forms/sections/SekcjaNipPesel.h"
 
@@ -237,7 +239,7 @@ std::shared_ptr<Formularz> ZrobPitO(std::optional<double> szerokoscZakladek, boo
 }
 
 void ZmianaPitO(int nrStrony, int nrPola, bool wymus) {
-  auto* strona = dynamic_cast<Formularz*>(STAN().F(1));
+  auto* strona = dynamic_cast<Formularz*>(STRONY().F(1));
   FormularzDane* fd = STAN().oAktywnyFormularzDane();
   if (!strona || !fd) return;
   ZMIANAFORMULARZNIPPESEL_2(*strona, nrPola);
@@ -247,7 +249,7 @@ void ZmianaPitO(int nrStrony, int nrPola, bool wymus) {
     if (const CPole* pole = strona->Pole(nrPola); pole && pole->trescwidoczna() != pole->poptresc)
       fd->TSub(27, 2, "");
   }
-  if (!fd->ZmianaWFormularzu(nrStrony, nrPola, wymus)) return;
+  if (!ZmianaWFormularzu(*fd, nrStrony, nrPola, wymus)) return;
   strona->PrzerysujPola(wymus, nrPola);
 }
 

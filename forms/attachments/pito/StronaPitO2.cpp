@@ -8,12 +8,14 @@
 #include "forms/attachments/pito/StronaPitO1.h"
 #include "forms/attachments/pito/UslugiPitO.h"
 #include "forms/attachments/pito/WierszePitO.h"
-#include "forms/engine/CPole.h"
-#include "forms/engine/Formularz.h"
-#include "forms/engine/FormularzDane.h"
-#include "forms/engine/FormularzNaglowek.h"
-#include "forms/engine/FormularzSrodowisko.h"
-#include "forms/engine/StanSilnika.h"
+#include "forms/engine/strona/CPole.h"
+#include "forms/engine/strona/Formularz.h"
+#include "forms/engine/dane/FormularzDane.h"
+#include "forms/engine/strona/FormularzNaglowek.h"
+#include "forms/engine/strona/FormularzSrodowisko.h"
+#include "forms/engine/dane/StanSilnika.h"
+#include "forms/engine/strona/StronyFormularza.h"
+#include "forms/engine/strona/WymianaStron.h"
 
 namespace qv {
 
@@ -178,8 +180,8 @@ std::shared_ptr<Formularz> ZrobPitO_2(std::optional<double> szerokoscZakladek, b
 
 void ZmianaPitO_2(int nrStrony, int nrPola, bool wymus) {
   FormularzDane* fd = STAN().oAktywnyFormularzDane();
-  if (!fd || !fd->ZmianaWFormularzu(nrStrony, nrPola, wymus)) return;
-  if (auto* strona = dynamic_cast<Formularz*>(STAN().F(2))) strona->PrzerysujPola(wymus, nrPola);
+  if (!fd || !ZmianaWFormularzu(*fd, nrStrony, nrPola, wymus)) return;
+  if (auto* strona = dynamic_cast<Formularz*>(STRONY().F(2))) strona->PrzerysujPola(wymus, nrPola);
 }
 
 }  // namespace qv

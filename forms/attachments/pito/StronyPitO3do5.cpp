@@ -6,12 +6,14 @@
 #include "forms/attachments/pito/StronaPitO1.h"
 #include "forms/attachments/pito/UslugiPitO.h"
 #include "forms/attachments/pito/WierszePitO.h"
-#include "forms/engine/CPole.h"
-#include "forms/engine/Formularz.h"
-#include "forms/engine/FormularzDane.h"
-#include "forms/engine/FormularzNaglowek.h"
-#include "forms/engine/FormularzSrodowisko.h"
-#include "forms/engine/StanSilnika.h"
+#include "forms/engine/strona/CPole.h"
+#include "forms/engine/strona/Formularz.h"
+#include "forms/engine/dane/FormularzDane.h"
+#include "forms/engine/strona/FormularzNaglowek.h"
+#include "forms/engine/strona/FormularzSrodowisko.h"
+#include "forms/engine/dane/StanSilnika.h"
+#include "forms/engine/strona/StronyFormularza.h"
+#include "forms/engine/strona/WymianaStron.h"
 
 namespace qv {
 
@@ -37,8 +39,8 @@ std::shared_ptr<Formularz> NowaStrona(int ilPole, std::optional<double> szerokos
 
 void Zmiana(int nrStrony, int nrPola, bool wymus, int wlasna) {
   FormularzDane* fd = STAN().oAktywnyFormularzDane();
-  if (!fd || !fd->ZmianaWFormularzu(nrStrony, nrPola, wymus)) return;
-  if (auto* strona = dynamic_cast<Formularz*>(STAN().F(wlasna))) strona->PrzerysujPola(wymus, nrPola);
+  if (!fd || !ZmianaWFormularzu(*fd, nrStrony, nrPola, wymus)) return;
+  if (auto* strona = dynamic_cast<Formularz*>(STRONY().F(wlasna))) strona->PrzerysujPola(wymus, nrPola);
 }
 
 void Bloki(Formularz& s, void (*zmiana)(int, int, bool)) {

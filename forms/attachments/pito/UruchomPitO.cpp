@@ -5,9 +5,11 @@
 #include "forms/attachments/pito/StronaPitO2.h"
 #include "forms/attachments/pito/StronyPitO3do5.h"
 #include "forms/attachments/pito/UslugiPitO.h"
-#include "forms/engine/Formularz.h"
-#include "forms/engine/FormularzDane.h"
-#include "forms/engine/StanSilnika.h"
+#include "forms/engine/strona/Formularz.h"
+#include "forms/engine/dane/FormularzDane.h"
+#include "forms/engine/dane/StanSilnika.h"
+#include "forms/engine/strona/StronyFormularza.h"
+#include "forms/engine/strona/WymianaStron.h"
 #include "forms/sections/SekcjaNipPesel.h"
 #include "forms/set/FormularzZestawienie.h"
 #include "platform/core/Liczba.h"
@@ -76,15 +78,15 @@ bool UruchomPitO(int nKto, int nGlowny, int nNr, bool lNowy) {
 
   STAN().UstawTypFormularza(kTypPitO);
   okno->UtworzZakladki("PIT/O (" + kod + ")", kStronPitO);
-  STAN().UstawFilosc(kStronPitO);
+  STRONY().UstawFilosc(kStronPitO);
   const bool obieOsoby = z->nSklada() != 1;
   const std::optional<double> szerokosc = okno->SzerokoscZakladek();
-  STAN().UstawStrone(1, ZrobPitO(szerokosc, obieOsoby));
-  STAN().UstawStrone(2, ZrobPitO_2(szerokosc, obieOsoby));
-  STAN().UstawStrone(3, ZrobPitO_3(szerokosc, obieOsoby));
-  STAN().UstawStrone(4, ZrobPitO_4(szerokosc));
-  STAN().UstawStrone(5, ZrobPitO_5(szerokosc));
-  for (int s = 1; s <= kStronPitO; ++s) STAN().F(s)->nr = s;
+  STRONY().UstawStrone(1, ZrobPitO(szerokosc, obieOsoby));
+  STRONY().UstawStrone(2, ZrobPitO_2(szerokosc, obieOsoby));
+  STRONY().UstawStrone(3, ZrobPitO_3(szerokosc, obieOsoby));
+  STRONY().UstawStrone(4, ZrobPitO_4(szerokosc));
+  STRONY().UstawStrone(5, ZrobPitO_5(szerokosc));
+  for (int s = 1; s <= kStronPitO; ++s) STRONY().F(s)->nr = s;
   okno->Utworzono();
   stan.KtorySkladaO[static_cast<std::size_t>(nKto)] = nNr;
   UZUPELNIJPITO();
@@ -106,8 +108,8 @@ bool UruchomPitO(int nKto, int nGlowny, int nNr, bool lNowy) {
 void UZUPELNIJPITO() {
   FormularzDane* fd = STAN().oAktywnyFormularzDane();
   if (!fd) return;
-  fd->UaktualnijFormularz();
-  if (auto* s1 = dynamic_cast<Formularz*>(STAN().F(1))) UZUPELNIJFORMULARZNIPPESEL_2(*s1);
+  UaktualnijFormularz(*fd);
+  if (auto* s1 = dynamic_cast<Formularz*>(STRONY().F(1))) UZUPELNIJFORMULARZNIPPESEL_2(*s1);
   ZmianaPitO(1, 1, true);
   ZmianaPitO_2(2, 1, true);
   ZmianaPitO_3(3, 1, true);

@@ -1,8 +1,8 @@
 #include "forms/attachments/pito/UslugiPitO.h"
 
 #include "forms/attachments/pito/PozycjePitO.h"
-#include "forms/engine/FormularzDane.h"
-#include "forms/engine/StanSilnika.h"
+#include "forms/engine/dane/FormularzDane.h"
+#include "forms/engine/dane/StanSilnika.h"
 #include "forms/pit37/UslugiPit37.h"
 #include "forms/set/FormularzZestawienie.h"
 #include "forms/set/UslugiZestawienia.h"

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "forms/engine/CPole.h"
-#include "forms/engine/Formularz.h"
+#include "forms/engine/strona/CPole.h"
+#include "forms/engine/strona/Formularz.h"
 
 namespace qv {
 

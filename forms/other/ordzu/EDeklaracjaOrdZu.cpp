@@ -1,6 +1,6 @@
 #include "forms/other/ordzu/EDeklaracjaOrdZu.h"
 
-#include "forms/engine/FormularzDane.h"
+#include "forms/engine/dane/FormularzDane.h"
 #include "forms/other/ordzu/SkladanieOrdZu.h"
 #include "platform/core/Tekst.h"
 

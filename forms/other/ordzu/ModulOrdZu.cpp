@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "forms/engine/EDeklaracjaFormularza.h"
-#include "forms/engine/FormularzDane.h"
-#include "forms/engine/ModulyFormularzy.h"
+#include "forms/engine/dane/EDeklaracjaFormularza.h"
+#include "forms/engine/dane/FormularzDane.h"
+#include "forms/engine/dane/ModulyFormularzy.h"
 #include "forms/other/ordzu/EDeklaracjaOrdZu.h"
 #include "forms/other/ordzu/PozycjeOrdZu.h"
 #include "forms/other/ordzu/SkladanieOrdZu.h"

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "forms/engine/FormularzDane.h"
+#include "forms/engine/dane/FormularzDane.h"
 #include "forms/other/ordzu/SkladanieOrdZu.h"
 #include "forms/other/ordzu/UruchomOrdZu.h"
 #include "forms/sections/SprawdzeniaTozsamosci.h"

@@ -3,8 +3,8 @@
 #include <array>
 #include <string>
 
-#include "forms/engine/FormularzDane.h"
-#include "forms/engine/FormularzDanePole.h"
+#include "forms/engine/dane/FormularzDane.h"
+#include "forms/engine/dane/FormularzDanePole.h"
 #include "forms/other/ordzu/UslugiOrdZu.h"
 #include "forms/set/FormularzZestawienie.h"
 #include "platform/core/Tekst.h"

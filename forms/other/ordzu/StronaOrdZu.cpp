@@ -3,12 +3,14 @@
 #include <string>
 #include <string_view>
 
-#include "forms/engine/CPole.h"
-#include "forms/engine/Formularz.h"
-#include "forms/engine/FormularzDane.h"
-#include "forms/engine/FormularzNaglowek.h"
-#include "forms/engine/FormularzSrodowisko.h"
-#include "forms/engine/StanSilnika.h"
+#include "forms/engine/strona/CPole.h"
+#include "forms/engine/strona/Formularz.h"
+#include "forms/engine/dane/FormularzDane.h"
+#include "forms/engine/strona/FormularzNaglowek.h"
+#include "forms/engine/strona/FormularzSrodowisko.h"
+#include "forms/engine/dane/StanSilnika.h"
+#include "forms/engine/strona/StronyFormularza.h"
+#include "forms/engine/strona/WymianaStron.h"
 #include "forms/other/ordzu/SkladanieOrdZu.h"
 #include "forms/sections/SekcjaNipPesel.h"
 #include "forms/sections/SeparatorySekcji.h"
@@ -48,7 +50,7 @@ void Pole(Formularz& oF, int& nPole, double x, double y, double w, int typ, bool
   oF.UstawPole(nPole++, std::move(pole));
 }
 
-Formularz* Strona1() { return dynamic_cast<Formularz*>(STAN().F(1)); }
+Formularz* Strona1() { return dynamic_cast<Formularz*>(STRONY().F(1)); }
 
 }  // namespace
 
@@ -141,7 +143,7 @@ void ZmianaOrdZU(int nrStrony, int nrPola, bool wszystkie) {
   if (!strona) return;
   ZMIANAFORMULARZNIPPESEL_2PODMIOTY(*strona, nrPola);
   FormularzDane* fd = STAN().oAktywnyFormularzDane();
-  if (!fd || !fd->ZmianaWFormularzu(nrStrony, nrPola, wszystkie)) return;
+  if (!fd || !ZmianaWFormularzu(*fd, nrStrony, nrPola, wszystkie)) return;
   strona->PrzerysujPola(wszystkie, nrPola);
 }
 

@@ -2,9 +2,11 @@
 
 #include <memory>
 
-#include "forms/engine/Formularz.h"
-#include "forms/engine/FormularzDane.h"
-#include "forms/engine/StanSilnika.h"
+#include "forms/engine/strona/Formularz.h"
+#include "forms/engine/dane/FormularzDane.h"
+#include "forms/engine/dane/StanSilnika.h"
+#include "forms/engine/strona/StronyFormularza.h"
+#include "forms/engine/strona/WymianaStron.h"
 #include "forms/other/ordzu/SkladanieOrdZu.h"
 #include "forms/other/ordzu/StronaOrdZu.h"
 #include "forms/other/ordzu/UslugiOrdZu.h"
@@ -57,9 +59,9 @@ bool UruchomOrdZU(int nKto, std::optional<int> nGdzie) {
   SrodowiskoFormularzy& s = SRODOWISKOFORMULARZY();
   s.FormSzary = s.FormKolor = Kolor::rgb(217, 217, 217);
   s.FormCiemny = Kolor::rgb(191, 191, 191);
-  if (STAN().Filosc() != 1) STAN().UstawFilosc(1);
+  if (STRONY().Filosc() != 1) STRONY().UstawFilosc(1);
   const bool lDwa = z->nSklada() != 1;
-  STAN().UstawStrone(1, ZrobOrdZU(lDwa, okno->SzerokoscZakladek()));
+  STRONY().UstawStrone(1, ZrobOrdZU(lDwa, okno->SzerokoscZakladek()));
   okno->Utworzono();
   UZUPELNIJORDZU();
   s.SprawdzFormularz = SprawdzFormularzOrdZU;
@@ -77,7 +79,7 @@ bool UruchomOrdZUZFD(const FormularzDane& oFD) {
 void UZUPELNIJORDZU() {
   FormularzDane* fd = STAN().oAktywnyFormularzDane();
   if (!fd) return;
-  fd->UaktualnijFormularz();
+  UaktualnijFormularz(*fd);
   ZmianaOrdZU(1, 1, true);
 }
 

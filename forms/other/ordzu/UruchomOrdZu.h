@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "forms/engine/FormularzSrodowisko.h"
+#include "forms/engine/strona/FormularzSrodowisko.h"
 
 namespace qv {
 

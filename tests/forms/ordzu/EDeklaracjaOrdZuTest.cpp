@@ -3,7 +3,7 @@
 #include "SrodowiskoOrdZu.h"
 
 #include "edecl/EDeklaracjaPodmiot.h"
-#include "forms/engine/FormularzDane.h"
+#include "forms/engine/dane/FormularzDane.h"
 #include "forms/other/ordzu/EDeklaracjaOrdZu.h"
 #include "platform/xml/XmlDokument.h"
 #include "tests/edecl/ModulPit38.h"

@@ -9,11 +9,12 @@
 
 #include "SrodowiskoOrdZu.h"
 #include "edecl/EDeklaracja.h"
-#include "forms/engine/CPole.h"
-#include "forms/engine/Formularz.h"
-#include "forms/engine/FormularzSrodowisko.h"
-#include "forms/engine/FormularzWydruk.h"
-#include "forms/engine/StanSilnika.h"
+#include "forms/engine/strona/CPole.h"
+#include "forms/engine/strona/Formularz.h"
+#include "forms/engine/strona/FormularzSrodowisko.h"
+#include "forms/engine/strona/FormularzWydruk.h"
+#include "forms/engine/dane/StanSilnika.h"
+#include "forms/engine/strona/StronyFormularza.h"
 #include "forms/other/ordzu/EDeklaracjaOrdZu.h"
 #include "forms/other/ordzu/UruchomOrdZu.h"
 #include "lib/setfile/PlikZestawu.h"
@@ -63,7 +64,7 @@ class KorektaPit37Test : public OrdZuTest {
     fs::remove_all(katalog_);
     OrdZuTest::TearDown();
   }
-  Formularz& Strona() { return dynamic_cast<Formularz&>(*STAN().F(1)); }
+  Formularz& Strona() { return dynamic_cast<Formularz&>(*STRONY().F(1)); }
   fs::path katalog_;
 };
 

@@ -2,7 +2,7 @@
 // the justification lines kept in step with the main return.
 #include "SrodowiskoOrdZu.h"
 
-#include "forms/engine/FormularzDanePole.h"
+#include "forms/engine/dane/FormularzDanePole.h"
 #include "forms/other/ordzu/PozycjeOrdZu.h"
 
 namespace qv::test {

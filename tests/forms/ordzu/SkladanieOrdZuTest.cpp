@@ -1,10 +1,12 @@
 // The coupling of ORD-ZU with the purpose of filing of its main return.
 #include "SrodowiskoOrdZu.h"
 
-#include "forms/engine/CPole.h"
-#include "forms/engine/FormularzDanePole.h"
-#include "forms/engine/StanSilnika.h"
-#include "forms/engine/StronaPol.h"
+#include "forms/engine/strona/CPole.h"
+#include "forms/engine/dane/FormularzDanePole.h"
+#include "forms/engine/dane/StanSilnika.h"
+#include "forms/engine/strona/StronaPol.h"
+#include "forms/engine/strona/StronyFormularza.h"
+#include "forms/engine/strona/WymianaStron.h"
 #include "forms/other/ordzu/SkladanieOrdZu.h"
 
 namespace qv::test {
@@ -133,14 +135,14 @@ TEST_F(OrdZuTest, LinieWZeznaniuSaTylkoDanymi) {
   FormularzDane& pit37 = Zeznanie("PIT37");
   for (int s = 3; s <= 11; ++s) pit37.TSub(7, s, "uzasadnienie");
   pit37.TSub(1, 1, "1");
-  STAN().UstawFilosc(1);
+  STRONY().UstawFilosc(1);
   auto strona = std::make_shared<StronaPol>(1);
   strona->UstawPole(1, std::make_unique<CPole>(ParaFormy{}, ParaFormy{}, ParaFormy{}, ParaFormy{}, "", 0, Liczba(200)));
-  STAN().UstawStrone(1, strona);
-  pit37.DoFormularza(1);
+  STRONY().UstawStrone(1, strona);
+  DoFormularza(pit37, 1);
   EXPECT_EQ(strona->Pole(1)->tresc, "1");
   strona->Pole(1)->tresc = "0";
-  pit37.ZFormularza(7);
+  ZFormularza(pit37, 7);
   for (int s = 3; s <= 11; ++s) EXPECT_EQ(pit37.Pole(7, s), "uzasadnienie");
 }
 

@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
-#include "forms/engine/FormularzSrodowisko.h"
-#include "forms/engine/ModulyFormularzy.h"
-#include "forms/engine/StanSilnika.h"
+#include "forms/engine/strona/FormularzSrodowisko.h"
+#include "forms/engine/dane/ModulyFormularzy.h"
+#include "forms/engine/dane/StanSilnika.h"
 #include "forms/other/ordzu/ModulOrdZu.h"
 #include "forms/other/ordzu/SkladanieOrdZu.h"
 #include "forms/pit37/PozycjePit37.h"

@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "forms/engine/FormularzDane.h"
+#include "forms/engine/dane/FormularzDane.h"
 #include "forms/other/ordzu/UslugiOrdZu.h"
 #include "forms/set/FormularzZestawienie.h"
 #include "platform/ui/Komunikaty.h"

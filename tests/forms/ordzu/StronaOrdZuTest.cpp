@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "forms/engine/CPole.h"
-#include "forms/engine/Formularz.h"
-#include "forms/engine/FormularzSrodowisko.h"
-#include "forms/engine/StanSilnika.h"
+#include "forms/engine/strona/CPole.h"
+#include "forms/engine/strona/Formularz.h"
+#include "forms/engine/strona/FormularzSrodowisko.h"
+#include "forms/engine/dane/StanSilnika.h"
 #include "forms/other/ordzu/StronaOrdZu.h"
 #include "platform/draw/Kolor.h"
 #include "platform/draw/PlotnoNagrywane.h"

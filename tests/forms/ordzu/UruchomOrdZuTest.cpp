@@ -2,10 +2,11 @@
 // filled from the data, and edits on the page reaching the data at once.
 #include "SrodowiskoOrdZu.h"
 
-#include "forms/engine/CPole.h"
-#include "forms/engine/Formularz.h"
-#include "forms/engine/FormularzSrodowisko.h"
-#include "forms/engine/StanSilnika.h"
+#include "forms/engine/strona/CPole.h"
+#include "forms/engine/strona/Formularz.h"
+#include "forms/engine/strona/FormularzSrodowisko.h"
+#include "forms/engine/dane/StanSilnika.h"
+#include "forms/engine/strona/StronyFormularza.h"
 #include "forms/other/ordzu/UruchomOrdZu.h"
 
 namespace qv::test {
@@ -24,7 +25,7 @@ class UruchomOrdZuTest : public OrdZuTest {
     Cel("PIT38", 2, 2);
     Cel("PIT39", 2, 1);
   }
-  Formularz* Strona() const { return dynamic_cast<Formularz*>(STAN().F(1)); }
+  Formularz* Strona() const { return dynamic_cast<Formularz*>(STRONY().F(1)); }
 };
 
 TEST_F(UruchomOrdZuTest, KtoryOrdZuOtwieraUruchamiacz) {
@@ -71,7 +72,7 @@ TEST_F(UruchomOrdZuTest, OtwarcieBudujeStroneIWypelniaJa) {
   EXPECT_EQ(okno->log, (Teksty{"zakoncz", "inicjalizuj", "zakladki ORD-ZU 1", "utworzono", "pokaz"}));
   Formularz* s = Strona();
   ASSERT_NE(s, nullptr);
-  ASSERT_EQ(STAN().Filosc(), 1);
+  ASSERT_EQ(STRONY().Filosc(), 1);
   EXPECT_EQ(s->Pole(7)->tresc, "Kowalski");
   EXPECT_EQ(s->Pole(11)->tresc, "Kowalska");
   EXPECT_EQ(s->Pole(15)->tresc, "wiersz 1");
@@ -120,12 +121,12 @@ TEST_F(UruchomOrdZuTest, BezOrdZuBezOknaLubZestawuNicNieJestOtwierane) {
   // No ORD-ZU of PIT-39 in the set: no page is built.
   EXPECT_FALSE(UruchomOrdZU(0, 6));
   EXPECT_TRUE(okno->log.empty());
-  EXPECT_EQ(STAN().Filosc(), 0);
+  EXPECT_EQ(STRONY().Filosc(), 0);
   // The form window refuses.
   okno->inicjalizuj = false;
   EXPECT_FALSE(UruchomOrdZU(0, 5));
   EXPECT_EQ(okno->log, (Teksty{"inicjalizuj"}));
-  EXPECT_EQ(STAN().Filosc(), 0);
+  EXPECT_EQ(STRONY().Filosc(), 0);
   // No window side at all.
   USLUGI_ORDZU().okno.reset();
   EXPECT_FALSE(UruchomOrdZU(0, 5));

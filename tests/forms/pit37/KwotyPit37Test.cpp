@@ -6,9 +6,11 @@
 #include <map>
 
 #include "SrodowiskoPit37.h"
-#include "forms/engine/CPole.h"
-#include "forms/engine/StanSilnika.h"
-#include "forms/engine/StronaPol.h"
+#include "forms/engine/strona/CPole.h"
+#include "forms/engine/dane/StanSilnika.h"
+#include "forms/engine/strona/StronaPol.h"
+#include "forms/engine/strona/StronyFormularza.h"
+#include "forms/engine/strona/WymianaStron.h"
 #include "forms/pit37/UslugiPit37.h"
 
 namespace qv::test {
@@ -314,7 +316,8 @@ TEST_F(KwotyPit37Test, ZalacznikiIPitD) {
   EXPECT_EQ(Pole(159), "");
   ASSERT_EQ(komunikaty->wpisy().size(), 1u);
   EXPECT_EQ(komunikaty->wpisy()[0].tekst, "PIT/D jest dołączony do obecnego zeznania,\r\npole nie zostanie zaznaczone.");
-  EXPECT_FALSE(STAN().F(4)->Pole(21)->editable);
+  DoFormularza(Pit37());  // the pages apply what the calculation decided
+  EXPECT_FALSE(STRONY().F(4)->Pole(21)->editable);
 }
 
 }  // namespace

@@ -5,9 +5,11 @@
 #include <vector>
 
 #include "SrodowiskoPit37.h"
-#include "forms/engine/CPole.h"
-#include "forms/engine/StanSilnika.h"
-#include "forms/engine/StronaPol.h"
+#include "forms/engine/strona/CPole.h"
+#include "forms/engine/dane/StanSilnika.h"
+#include "forms/engine/strona/StronaPol.h"
+#include "forms/engine/strona/StronyFormularza.h"
+#include "forms/engine/strona/WymianaStron.h"
 #include "forms/pit37/UslugiPit37.h"
 
 namespace qv::test {
@@ -24,7 +26,7 @@ class ObliczPit37Test : public Pit37Test {
     z->DaneOsobowe(osoba, 22) = "00-950";
     z->DaneOsobowe(osoba, 26) = "pełnomocnik";
   }
-  CPole& PoleStrony(int strona, int pole) { return *STAN().F(strona)->Pole(pole); }
+  CPole& PoleStrony(int strona, int pole) { return *STRONY().F(strona)->Pole(pole); }
 };
 
 TEST_F(ObliczPit37Test, IdentyfikacjaZZestawienia) {
@@ -173,12 +175,12 @@ TEST_F(ObliczPit37Test, WnioskowanaKwotaZEkranu) {
   ZbudujStrony();
   Pit37().T(136, "1234.00");
   Pit37().T(151, "12345");
-  Pit37().UaktualnijFormularz();
+  UaktualnijFormularz(Pit37());
   CPole& pole = PoleStrony(4, 12);
   EXPECT_EQ(pole.tresc, "18.50");
   pole.poptresc = pole.trescwidoczna();
   pole.tresc = "50.00";
-  ASSERT_TRUE(Pit37().ZmianaWFormularzu(4, 12));
+  ASSERT_TRUE(ZmianaWFormularzu(Pit37(), 4, 12));
   EXPECT_EQ(Pole(152, 2), "50.00");
   EXPECT_EQ(W(152), L("18.50"));
   EXPECT_EQ(pole.trescwidoczna(), "18.50");
@@ -187,7 +189,7 @@ TEST_F(ObliczPit37Test, WnioskowanaKwotaZEkranu) {
   Pit37().Oblicz(152);
   EXPECT_EQ(Pole(152, 2), "50.00");
   pole.tresc = "";
-  ASSERT_TRUE(Pit37().ZmianaWFormularzu(4, 12));
+  ASSERT_TRUE(ZmianaWFormularzu(Pit37(), 4, 12));
   EXPECT_EQ(Pole(152, 2), "");
   EXPECT_EQ(Pole(152), "18.50");
 }
@@ -198,30 +200,30 @@ TEST_F(ObliczPit37Test, SkladkiWpisaneWprost) {
   Zestaw(1);
   ZbudujStrony();
   Pit37().T(52, "10000.00");
-  Pit37().UaktualnijFormularz();
+  UaktualnijFormularz(Pit37());
   CPole& pole = PoleStrony(3, 38);
   EXPECT_TRUE(pole.blokujSumator);
   pole.tresc = "500.00";
-  ASSERT_TRUE(Pit37().ZmianaWFormularzu(3, 38));
+  ASSERT_TRUE(ZmianaWFormularzu(Pit37(), 3, 38));
   EXPECT_EQ(Pole(126, 2), "500.00");
   EXPECT_EQ(W(126), L("500"));
   Pit37().PSub(126, 3, L("100"));
-  Pit37().UaktualnijFormularz();
+  UaktualnijFormularz(Pit37());
   EXPECT_EQ(W(126), L("600"));
   EXPECT_FALSE(pole.blokujSumator);
   pole.tresc = "700.00";
-  ASSERT_TRUE(Pit37().ZmianaWFormularzu(3, 38));
+  ASSERT_TRUE(ZmianaWFormularzu(Pit37(), 3, 38));
   EXPECT_EQ(W(126), L("600"));
   EXPECT_EQ(Pole(126, 2), "500.00");
   // The total is held to the income; the lines stay.
   Pit37().PSub(126, 12, L("9500"));
-  Pit37().UaktualnijFormularz();
+  UaktualnijFormularz(Pit37());
   EXPECT_EQ(Pole(126), "10100.00");
   EXPECT_EQ(W(126), L("10000"));
   EXPECT_EQ(W(131), L("0"));
   // With the extra summing sheets on the field never takes a typed total.
   z->lDodatkoweSumatory = true;
-  Pit37().UaktualnijFormularz();
+  UaktualnijFormularz(Pit37());
   EXPECT_FALSE(pole.blokujSumator);
 }
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "SrodowiskoPit37.h"
-#include "forms/engine/FormularzDanePole.h"
+#include "forms/engine/dane/FormularzDanePole.h"
 
 namespace qv::test {
 namespace {

@@ -1,10 +1,11 @@
 #include "SrodowiskoPit37.h"
 
-#include "forms/engine/CPole.h"
-#include "forms/engine/FormularzSrodowisko.h"
-#include "forms/engine/ModulyFormularzy.h"
-#include "forms/engine/StanSilnika.h"
-#include "forms/engine/StronaPol.h"
+#include "forms/engine/strona/CPole.h"
+#include "forms/engine/strona/FormularzSrodowisko.h"
+#include "forms/engine/dane/ModulyFormularzy.h"
+#include "forms/engine/dane/StanSilnika.h"
+#include "forms/engine/strona/StronaPol.h"
+#include "forms/engine/strona/StronyFormularza.h"
 #include "forms/pit37/PozycjePit37.h"
 #include "forms/pit37/UslugiPit37.h"
 
@@ -67,7 +68,7 @@ void Pit37Test::Wpisz(int pozycja, std::string_view kwota, int sub, int kto) {
 
 void Pit37Test::ZbudujStrony(int kto) {
   static constexpr int kPol[] = {44, 55, 52, 27, 5};
-  STAN().UstawFilosc(5);
+  STRONY().UstawFilosc(5);
   for (int s = 1; s <= 5; ++s) {
     auto strona = std::make_shared<StronaPol>(kPol[s - 1]);
     for (int n = 1; n <= kPol[s - 1]; ++n)
@@ -75,7 +76,7 @@ void Pit37Test::ZbudujStrony(int kto) {
                                                    ParaFormy{95, 2895.0 - 50 * n}, ParaFormy{210, 50}, "",
                                                    TypPola::Kwota, Liczba(-1)));
     strona->nr = s;
-    STAN().UstawStrone(s, strona);
+    STRONY().UstawStrone(s, strona);
   }
   STAN().UstawAktywnyFormularzDane(&Pit37(kto));
   STAN().UstawJestFormularz(true);

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "forms/engine/FormularzDane.h"
+#include "forms/engine/dane/FormularzDane.h"
 #include "forms/set/FormularzZestawienie.h"
 #include "platform/core/Liczba.h"
 #include "platform/ui/Komunikaty.h"

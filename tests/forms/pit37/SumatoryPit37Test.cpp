@@ -3,9 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "SrodowiskoPit37.h"
-#include "forms/engine/CPole.h"
-#include "forms/engine/StanSilnika.h"
-#include "forms/engine/StronaPol.h"
+#include "forms/engine/strona/CPole.h"
+#include "forms/engine/dane/StanSilnika.h"
+#include "forms/engine/strona/StronaPol.h"
+#include "forms/engine/strona/StronyFormularza.h"
 #include "forms/pit37/SumatoryPit37.h"
 #include "forms/pit37/UruchomPit37.h"
 
@@ -14,13 +15,13 @@ namespace {
 
 class SumatoryPit37Test : public Pit37Test {
  protected:
-  // The sheet of `typ` opened over the form, its cells filled from the data, in STAN().FSum().
+  // The sheet of `typ` opened over the form, its cells filled from the data, in STRONY().FSum().
   StronaPol& Otworz(int typ, int nrPola) {
     auto u = ZrobUkladSumatoraPit37(Pit37(), typ, nrPola, 1500);
     EXPECT_TRUE(u.has_value());
     auto arkusz = std::make_shared<StronaPol>(u->linii * u->sumator.kolumn);
     WypelnijSumatorPit37(*arkusz, *u, Pit37());
-    STAN().UstawFSum(arkusz);
+    STRONY().UstawFSum(arkusz);
     return *arkusz;
   }
 };
@@ -117,8 +118,8 @@ TEST_F(SumatoryPit37Test, ZamkniecieBierzeLinie) {
   EXPECT_EQ(W(56), L("40"));
   EXPECT_EQ(W(54), L("3200"));  // recomputed from the positions
   EXPECT_EQ(W(87), L("3200"));
-  EXPECT_EQ(STAN().F(2)->Pole(19)->tresc, "3500.00");
-  EXPECT_TRUE(STAN().F(2)->przerysuj);
+  EXPECT_EQ(STRONY().F(2)->Pole(19)->tresc, "3500.00");
+  EXPECT_TRUE(STRONY().F(2)->przerysuj);
 }
 
 // Row 6 shows 76 to 80; its lines go back to the same positions and lines on closing, and

@@ -6,10 +6,11 @@
 #include <vector>
 
 #include "SrodowiskoPit37.h"
-#include "forms/engine/CPole.h"
-#include "forms/engine/FormularzSrodowisko.h"
-#include "forms/engine/StanSilnika.h"
-#include "forms/engine/StronaPol.h"
+#include "forms/engine/strona/CPole.h"
+#include "forms/engine/strona/FormularzSrodowisko.h"
+#include "forms/engine/dane/StanSilnika.h"
+#include "forms/engine/strona/StronaPol.h"
+#include "forms/engine/strona/StronyFormularza.h"
 #include "forms/pit37/UruchomPit37.h"
 #include "forms/pit37/UslugiPit37.h"
 
@@ -19,7 +20,7 @@ namespace {
 struct OknoTestowe : OknoPit37 {
   void ZakonczPoprzedni() override {
     wywolania.push_back("zakoncz");
-    STAN().UsunStrony();
+    STRONY().UsunStrony();
     STAN().UstawJestFormularz(false);
   }
   bool Inicjalizuj() override {
@@ -67,8 +68,8 @@ TEST_F(UruchomPit37Test, WspolneZeznanieJestPodatnika) {
   EXPECT_EQ(okno->wywolania, (std::vector<std::string>{"inicjalizuj", "zakladki", "strony", "uzupelnij", "pokaz"}));
   EXPECT_EQ(SRODOWISKOFORMULARZY().FormKolor, Kolor::rgb(220, 199, 182));
   // The data were computed and copied into the pages.
-  EXPECT_EQ(STAN().F(1)->Pole(21)->tresc, "Kowalski");
-  EXPECT_EQ(STAN().F(1)->Pole(11)->tresc, "1");
+  EXPECT_EQ(STRONY().F(1)->Pole(21)->tresc, "Kowalski");
+  EXPECT_EQ(STRONY().F(1)->Pole(11)->tresc, "1");
   EXPECT_TRUE(static_cast<bool>(SRODOWISKOFORMULARZY().SprawdzFormularz));
   // Every value of the data model found its field on the five pages.
   EXPECT_TRUE(komunikaty->wpisy().empty());
@@ -92,7 +93,7 @@ TEST_F(UruchomPit37Test, BezPit37NicNieJestOtwarte) {
   EXPECT_FALSE(UruchomPit37(1));
   EXPECT_EQ(STAN().oAktywnyFormularzDane(), nullptr);
   EXPECT_FALSE(STAN().JestFormularz());
-  EXPECT_EQ(STAN().Filosc(), 0);
+  EXPECT_EQ(STRONY().Filosc(), 0);
 
   // A set still being set up, or a program without the pages, opens nothing either.
   NoweZestawienie();
@@ -119,10 +120,10 @@ TEST_F(UruchomPit37Test, SprawdzenieIdentyfikatorowPrzedWydrukiem) {
     return puste;
   };
   EXPECT_EQ(sprawdz(), (std::vector<std::string>{"w poz.1", "w poz.2"}));
-  STAN().F(1)->Pole(2)->tresc = "   ";  // blanks only count as empty
-  STAN().F(1)->Pole(6)->tresc = "85010112345";
+  STRONY().F(1)->Pole(2)->tresc = "   ";  // blanks only count as empty
+  STRONY().F(1)->Pole(6)->tresc = "85010112345";
   EXPECT_EQ(sprawdz(), std::vector<std::string>{"w poz.1"});
-  STAN().F(1)->Pole(3)->tresc = "02270803624";
+  STRONY().F(1)->Pole(3)->tresc = "02270803624";
   EXPECT_TRUE(sprawdz().empty());
 
   NoweZestawienie();

@@ -9,7 +9,7 @@
 
 #include "SrodowiskoEDeklaracjiPit37.h"
 #include "edecl/EDeklaracjaInterfejs.h"
-#include "forms/engine/StanSilnika.h"
+#include "forms/engine/dane/StanSilnika.h"
 
 namespace qv::test {
 namespace {
@@ -261,8 +261,9 @@ TEST_F(Pit37EDek, PodsumowanieIPodglad) {
 TEST_F(Pit37EDek, NumerReferencyjny) {
   auto e = Zbuduj();
   EXPECT_EQ(e->cNazwaID, "PIT37 1");
-  int odrysowania = 0;
+  int odrysowania = 0, uaktualnienia = 0;
   EDeklaracja::UstawOdrysowanieFormularza([&] { ++odrysowania; });
+  STAN().UaktualnijFormularzNaEkranie = [&] { ++uaktualnienia; };
   e->oWysylka->cPV_RefID = "a1b2c3d4e5f6";
   for (auto [status, tekst] : {std::pair{200, "200"}, {7, "  7"}, {0, ""}}) {
     e->oWysylka->nPV_Status = status;
@@ -277,6 +278,7 @@ TEST_F(Pit37EDek, NumerReferencyjny) {
   EXPECT_EQ(Pit37().Pole(3), "");
   EXPECT_EQ(Pit37().Pole(4), "");
   EXPECT_EQ(odrysowania, 1);
+  EXPECT_EQ(uaktualnienia, 1);  // the pages of the form on screen show the change
 
   // A document whose form is not in the open set writes nothing.
   e->cNazwaID = "PIT37 2";

@@ -8,9 +8,9 @@
 
 #include "edecl/EDeklaracjaWspolne.h"
 #include "edecl/SerwisEDeklaracjiModelu.h"
-#include "forms/engine/EDeklaracjaFormularza.h"
-#include "forms/engine/ModulyFormularzy.h"
-#include "forms/engine/StanSilnika.h"
+#include "forms/engine/dane/EDeklaracjaFormularza.h"
+#include "forms/engine/dane/ModulyFormularzy.h"
+#include "forms/engine/dane/StanSilnika.h"
 #include "forms/pit37/PozycjePit37.h"
 #include "forms/pit37/UslugiPit37.h"
 #include "forms/set/UslugiZestawienia.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "edecl/EDeklaracja.h"
-#include "forms/engine/FormularzDane.h"
+#include "forms/engine/dane/FormularzDane.h"
 #include "forms/pit37/EDeklaracjaPit37.h"
 #include "forms/set/FormularzZestawienie.h"
 #include "tests/edecl/Pomocnicze.h"

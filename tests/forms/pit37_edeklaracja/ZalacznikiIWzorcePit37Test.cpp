@@ -16,7 +16,7 @@
 
 #include "SrodowiskoEDeklaracjiPit37.h"
 #include "edecl/EDeklaracjaWspolne.h"
-#include "forms/engine/StanSilnika.h"
+#include "forms/engine/dane/StanSilnika.h"
 #include "platform/xml/XmlDokument.h"
 
 namespace qv::test {

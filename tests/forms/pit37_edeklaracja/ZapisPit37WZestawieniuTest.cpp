@@ -10,7 +10,7 @@
 #include "edecl/wysylka/Base64.h"
 #include "edecl/wysylka/DaneAutoryzujace.h"
 #include "edecl/wysylka/PotwierdzenieUPO.h"
-#include "forms/engine/StanSilnika.h"
+#include "forms/engine/dane/StanSilnika.h"
 #include "platform/core/Diagnostyka.h"
 
 namespace qv::test {

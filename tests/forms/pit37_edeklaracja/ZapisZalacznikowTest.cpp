@@ -18,7 +18,7 @@
 #include "forms/attachments/pito/EDeklaracjaPitO.h"
 #include "forms/attachments/pito/PozycjePitO.h"
 #include "forms/attachments/pito/UslugiPitO.h"
-#include "forms/engine/StanSilnika.h"
+#include "forms/engine/dane/StanSilnika.h"
 #include "forms/other/ordzu/EDeklaracjaOrdZu.h"
 #include "forms/other/ordzu/ModulOrdZu.h"
 

@@ -4,8 +4,9 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "forms/engine/FormularzSrodowisko.h"
-#include "forms/engine/StanSilnika.h"
+#include "forms/engine/strona/FormularzSrodowisko.h"
+#include "forms/engine/dane/StanSilnika.h"
+#include "forms/engine/strona/StronyFormularza.h"
 #include "forms/pit37/PozycjePit37.h"
 #include "forms/pit37/StronyPit37Okno.h"
 #include "forms/pit37/UruchomPit37.h"
@@ -108,7 +109,7 @@ FormularzDane& StronyPit37Test::Pit37() {
 }
 
 Formularz& StronyPit37Test::F(int n) {
-  auto* f = dynamic_cast<Formularz*>(STAN().F(n));
+  auto* f = dynamic_cast<Formularz*>(STRONY().F(n));
   if (!f) throw std::logic_error("page " + std::to_string(n) + " is not built");
   return *f;
 }

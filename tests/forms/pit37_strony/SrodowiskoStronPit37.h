@@ -9,8 +9,8 @@
 #include <optional>
 #include <vector>
 
-#include "forms/engine/Formularz.h"
-#include "forms/engine/FormularzDane.h"
+#include "forms/engine/strona/Formularz.h"
+#include "forms/engine/dane/FormularzDane.h"
 #include "forms/set/FormularzZestawienie.h"
 #include "platform/draw/Geometria.h"
 #include "platform/draw/PlotnoNagrywane.h"

@@ -13,9 +13,9 @@
 #include <unistd.h>
 
 #include "SrodowiskoStronPit37.h"
-#include "forms/engine/FormularzSrodowisko.h"
-#include "forms/engine/FormularzWydruk.h"
-#include "forms/engine/StanSilnika.h"
+#include "forms/engine/strona/FormularzSrodowisko.h"
+#include "forms/engine/strona/FormularzWydruk.h"
+#include "forms/engine/dane/StanSilnika.h"
 #include "platform/draw/DrukarkaQt.h"
 #include "platform/draw/PlotnoQt.h"
 #include "tests/pomocnicze/PorownanieObrazow.h"

@@ -9,8 +9,9 @@
 #include <string>
 
 #include "SrodowiskoStronPit37.h"
-#include "forms/engine/FormularzDanePole.h"
-#include "forms/engine/StanSilnika.h"
+#include "forms/engine/dane/FormularzDanePole.h"
+#include "forms/engine/dane/StanSilnika.h"
+#include "forms/engine/strona/StronyFormularza.h"
 #include "forms/pit37/PozycjePit37.h"
 #include "forms/pit37/StronyPit37.h"
 
@@ -114,7 +115,7 @@ TEST_F(Rownowaga, OtwarteZeznanieWypelniaKazdePoleStron) {
   Otworz(2);
   EXPECT_TRUE(komunikaty->wpisy().empty()) << komunikaty->wpisy()[0].tekst;
   for (int n = 1; n <= 5; ++n) EXPECT_EQ(F(n).nr, n);
-  EXPECT_EQ(STAN().Filosc(), 5);
+  EXPECT_EQ(STRONY().Filosc(), 5);
 }
 
 }  // namespace

@@ -5,8 +5,8 @@
 #include <tuple>
 
 #include "SrodowiskoStronPit37.h"
-#include "forms/engine/FormularzSrodowisko.h"
-#include "forms/engine/StanSilnika.h"
+#include "forms/engine/strona/FormularzSrodowisko.h"
+#include "forms/engine/dane/StanSilnika.h"
 #include "forms/pit37/StronyPit37.h"
 #include "platform/core/Liczba.h"
 

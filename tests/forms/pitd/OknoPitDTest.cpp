@@ -5,11 +5,12 @@
 
 #include "SrodowiskoPitD.h"
 #include "forms/attachments/pitd/OknoPitD.h"
-#include "forms/engine/CPole.h"
-#include "forms/engine/Formularz.h"
-#include "forms/engine/OknoFormularza.h"
-#include "forms/engine/StanSilnika.h"
-#include "forms/engine/Sumator.h"
+#include "forms/engine/strona/CPole.h"
+#include "forms/engine/strona/Formularz.h"
+#include "forms/engine/okno/OknoFormularza.h"
+#include "forms/engine/dane/StanSilnika.h"
+#include "forms/engine/okno/Sumator.h"
+#include "forms/engine/strona/StronyFormularza.h"
 
 namespace qv::test {
 namespace {
@@ -35,7 +36,7 @@ TEST_F(OknoPitD, PolaPodzialuWedlugZeznanZestawu) {
   Zestaw({.sklada = 3, .pit28_1 = true, .pit37_2 = true, .gdzie = 1});
   ASSERT_TRUE(UruchomPitD());
   EXPECT_EQ(STAN().TypFormularza(), 3);
-  EXPECT_EQ(STAN().Filosc(), 2);
+  EXPECT_EQ(STRONY().Filosc(), 2);
   for (auto [s, p] : {std::pair{1, 15}, {1, 26}, {2, 8}, {1, 16}, {1, 27}, {2, 9}}) EXPECT_TRUE(Edytowalne(s, p)) << s << "/" << p;
   for (auto [s, p] : {std::pair{1, 17}, {1, 18}, {1, 19}, {1, 20}, {2, 1}, {2, 2}, {2, 3}, {2, 4}, {2, 10}, {2, 11},
                       {2, 12}, {2, 13}})

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "SrodowiskoPitD.h"
-#include "forms/engine/StanSilnika.h"
+#include "forms/engine/dane/StanSilnika.h"
 
 namespace qv::test {
 namespace {

@@ -4,9 +4,9 @@
 
 #include "forms/attachments/pitd/PitD.h"
 #include "forms/attachments/pitd/UmieszczeniePitD.h"
-#include "forms/engine/FormularzSrodowisko.h"
-#include "forms/engine/ModulyFormularzy.h"
-#include "forms/engine/StanSilnika.h"
+#include "forms/engine/strona/FormularzSrodowisko.h"
+#include "forms/engine/dane/ModulyFormularzy.h"
+#include "forms/engine/dane/StanSilnika.h"
 #include "forms/pit37/PozycjePit37.h"
 #include "forms/pit37/UslugiPit37.h"
 

@@ -6,10 +6,12 @@
 
 #include "SrodowiskoPitD.h"
 #include "forms/attachments/pitd/StronyPitD.h"
-#include "forms/engine/CPole.h"
-#include "forms/engine/Formularz.h"
-#include "forms/engine/FormularzSrodowisko.h"
-#include "forms/engine/StanSilnika.h"
+#include "forms/engine/strona/CPole.h"
+#include "forms/engine/strona/Formularz.h"
+#include "forms/engine/strona/FormularzSrodowisko.h"
+#include "forms/engine/dane/StanSilnika.h"
+#include "forms/engine/strona/StronyFormularza.h"
+#include "forms/engine/strona/WymianaStron.h"
 #include "platform/draw/PlotnoNagrywane.h"
 
 namespace qv::test {
@@ -133,12 +135,12 @@ TEST_F(StronyPitD, StronaPit2K) {
 
 TEST_F(StronyPitD, Pit2KPolaWyboruJakJedenWybor) {
   Zestaw({.sklada = 1, .pit37_1 = true, .pit2K = true});
-  STAN().UstawFilosc(1);
+  STRONY().UstawFilosc(1);
   auto f = ZrobPit2K(false);
   f->nr = 1;
-  STAN().UstawStrone(1, f);
+  STRONY().UstawStrone(1, f);
   STAN().UstawAktywnyFormularzDane(&Pit2K());
-  Pit2K().UaktualnijFormularz();
+  UaktualnijFormularz(Pit2K());
   ASSERT_EQ(f->Pole(13)->tresc, "1");
   for (int n = 1; n <= 23; ++n) f->Pole(n)->poptresc = f->Pole(n)->trescwidoczna();
   f->Pole(14)->tresc = "1";
@@ -157,15 +159,15 @@ TEST_F(StronyPitD, Pit2KPolaWyboruJakJedenWybor) {
 
 TEST_F(StronyPitD, ZmianaPitDPrzejmujeIPrzelicza) {
   Zestaw({.sklada = 1, .pit37_1 = true});
-  STAN().UstawFilosc(2);
+  STRONY().UstawFilosc(2);
   auto s1 = ZrobPitD();
   auto s2 = ZrobPitD_2();
   s1->nr = 1;
   s2->nr = 2;
-  STAN().UstawStrone(1, s1);
-  STAN().UstawStrone(2, s2);
+  STRONY().UstawStrone(1, s1);
+  STRONY().UstawStrone(2, s2);
   STAN().UstawAktywnyFormularzDane(&PitD());
-  PitD().UaktualnijFormularz();
+  UaktualnijFormularz(PitD());
   for (auto* f : {s1.get(), s2.get()})
     for (int n = 1; n <= f->ilPole(); ++n) f->Pole(n)->poptresc = f->Pole(n)->trescwidoczna();
   s2->Pole(5)->tresc = "12000";  // position 27

@@ -5,7 +5,7 @@
 
 #include "SrodowiskoPitD.h"
 #include "forms/attachments/pitd/UmieszczeniePitD.h"
-#include "forms/engine/StanSilnika.h"
+#include "forms/engine/dane/StanSilnika.h"
 #include "forms/pit37/UslugiPit37.h"
 
 namespace qv::test {

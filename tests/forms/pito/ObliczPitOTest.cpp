@@ -4,7 +4,7 @@
 
 #include "SrodowiskoPitO.h"
 #include "forms/attachments/pito/UslugiPitO.h"
-#include "forms/engine/StanSilnika.h"
+#include "forms/engine/dane/StanSilnika.h"
 
 namespace qv::test {
 namespace {

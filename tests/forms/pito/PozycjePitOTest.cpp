@@ -7,9 +7,11 @@
 #include "SrodowiskoPitO.h"
 #include "forms/attachments/pito/PozycjePitO.h"
 #include "forms/attachments/pito/UslugiPitO.h"
-#include "forms/engine/CPole.h"
-#include "forms/engine/StanSilnika.h"
-#include "forms/engine/StronaPol.h"
+#include "forms/engine/strona/CPole.h"
+#include "forms/engine/dane/StanSilnika.h"
+#include "forms/engine/strona/StronaPol.h"
+#include "forms/engine/strona/StronyFormularza.h"
+#include "forms/engine/strona/WymianaStron.h"
 
 namespace qv::test {
 namespace {
@@ -75,11 +77,11 @@ TEST_F(PozycjePitOTest, StronyNieRuszajaWartosciTylkoWDanych) {
   fd.TSub(51, 2, "40.00");
   fd.TSub(51, 3, "50.00");
   fd.T(50, "7.00");
-  fd.DoFormularza();
-  EXPECT_EQ(STAN().F(2)->Pole(7)->tresc, "7.00");
+  DoFormularza(fd);
+  EXPECT_EQ(STRONY().F(2)->Pole(7)->tresc, "7.00");
   for (int s = 1; s <= 5; ++s)
-    for (int n = 1; n <= STAN().F(s)->ilPole(); ++n) STAN().F(s)->Pole(n)->tresc = "9.00";
-  fd.ZFormularza();
+    for (int n = 1; n <= STRONY().F(s)->ilPole(); ++n) STRONY().F(s)->Pole(n)->tresc = "9.00";
+  ZFormularza(fd);
   EXPECT_EQ(fd.Pole(50), "9.00");
   EXPECT_EQ(fd.Pole(27, 2), "1000.00");
   EXPECT_EQ(fd.Pole(50, 2), "20.00");

@@ -2,10 +2,11 @@
 
 #include "forms/attachments/pito/PozycjePitO.h"
 #include "forms/attachments/pito/UslugiPitO.h"
-#include "forms/engine/FormularzSrodowisko.h"
-#include "forms/engine/ModulyFormularzy.h"
-#include "forms/engine/StanSilnika.h"
-#include "forms/engine/StronaPol.h"
+#include "forms/engine/strona/FormularzSrodowisko.h"
+#include "forms/engine/dane/ModulyFormularzy.h"
+#include "forms/engine/dane/StanSilnika.h"
+#include "forms/engine/strona/StronaPol.h"
+#include "forms/engine/strona/StronyFormularza.h"
 #include "forms/pit37/PozycjePit37.h"
 #include "forms/pit37/UslugiPit37.h"
 #include "forms/set/UslugiZestawienia.h"
@@ -104,7 +105,7 @@ void PitOTest::DochodPit37(std::string_view kwota, int kolumna, int kto) {
 }
 
 void PitOTest::ZbudujStrony(FormularzDane& fd) {
-  STAN().UstawFilosc(kStronPitO);
+  STRONY().UstawFilosc(kStronPitO);
   for (int s = 1; s <= kStronPitO; ++s) {
     const int ile = kPolNaStroniePitO[static_cast<std::size_t>(s - 1)];
     auto strona = std::make_shared<StronaPol>(ile);
@@ -113,7 +114,7 @@ void PitOTest::ZbudujStrony(FormularzDane& fd) {
                                                    ParaFormy{95, 2895.0 - 50 * n}, ParaFormy{210, 50}, "",
                                                    TypPola::Kwota, Liczba(-1)));
     strona->nr = s;
-    STAN().UstawStrone(s, strona);
+    STRONY().UstawStrone(s, strona);
   }
   STAN().UstawAktywnyFormularzDane(&fd);
   STAN().UstawJestFormularz(true);
@@ -121,8 +122,8 @@ void PitOTest::ZbudujStrony(FormularzDane& fd) {
 
 CPole* PitOTest::PoleStrony(const FormularzDane& fd, int pozycja, int sub) {
   const FormularzDanePole* w = fd.Wpis(pozycja, sub);
-  if (!w || w->nSumator != 0 || !STAN().F(w->nStrona)) return nullptr;
-  return STAN().F(w->nStrona)->Pole(w->nPole);
+  if (!w || w->nSumator != 0 || !STRONY().F(w->nStrona)) return nullptr;
+  return STRONY().F(w->nStrona)->Pole(w->nPole);
 }
 
 void PitOTest::Dzieci(int ile) {

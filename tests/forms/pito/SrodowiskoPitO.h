@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
-#include "forms/engine/CPole.h"
-#include "forms/engine/FormularzDane.h"
+#include "forms/engine/strona/CPole.h"
+#include "forms/engine/dane/FormularzDane.h"
 #include "forms/set/FormularzZestawienie.h"
 #include "platform/core/Liczba.h"
 #include "platform/ui/Komunikaty.h"

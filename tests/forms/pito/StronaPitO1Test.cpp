@@ -5,10 +5,12 @@
 
 #include "SrodowiskoPitO.h"
 #include "forms/attachments/pito/StronaPitO1.h"
-#include "forms/engine/CPole.h"
-#include "forms/engine/Formularz.h"
-#include "forms/engine/FormularzSrodowisko.h"
-#include "forms/engine/StanSilnika.h"
+#include "forms/engine/strona/CPole.h"
+#include "forms/engine/strona/Formularz.h"
+#include "forms/engine/strona/FormularzSrodowisko.h"
+#include "forms/engine/dane/StanSilnika.h"
+#include "forms/engine/strona/StronyFormularza.h"
+#include "forms/engine/strona/WymianaStron.h"
 #include "platform/draw/PlotnoNagrywane.h"
 
 namespace qv::test {
@@ -84,13 +86,13 @@ TEST_F(StronaPitO1Test, DaneTrafiajaWPola) {
   Zloz("PIT37");
   Zbuduj(1);
   FormularzDane& k = PitO();
-  STAN().UstawFilosc(5);
-  STAN().UstawStrone(1, ZrobPitO(std::nullopt, false));
+  STRONY().UstawFilosc(5);
+  STRONY().UstawStrone(1, ZrobPitO(std::nullopt, false));
   k.T(27, "123.00");
   k.T(39, "Ulga X");
-  k.DoFormularza();
-  EXPECT_EQ(STAN().F(1)->Pole(31)->tresc, "123.00");
-  EXPECT_EQ(STAN().F(1)->Pole(43)->tresc, "Ulga X");
+  DoFormularza(k);
+  EXPECT_EQ(STRONY().F(1)->Pole(31)->tresc, "123.00");
+  EXPECT_EQ(STRONY().F(1)->Pole(43)->tresc, "Ulga X");
 }
 
 // Leaving the internet field with a new amount empties the couple's amount, stores and
@@ -102,20 +104,20 @@ TEST_F(StronaPitO1Test, ZmianaUlgiInternetowej) {
   DochodPit37("50000.00", 2);
   FormularzDane& k = PitO();
   k.TSub(27, 2, "1000.00");
-  STAN().UstawFilosc(5);
-  STAN().UstawStrone(1, ZrobPitO(std::nullopt, true));
+  STRONY().UstawFilosc(5);
+  STRONY().UstawStrone(1, ZrobPitO(std::nullopt, true));
   STAN().UstawAktywnyFormularzDane(&k);
   k.Oblicz();
-  k.DoFormularza();
-  for (int n = 1; n <= 48; ++n) STAN().F(1)->Pole(n)->poptresc = STAN().F(1)->Pole(n)->trescwidoczna();
+  DoFormularza(k);
+  for (int n = 1; n <= 48; ++n) STRONY().F(1)->Pole(n)->poptresc = STRONY().F(1)->Pole(n)->trescwidoczna();
   ZmianaPitO(1, 31);
   EXPECT_EQ(k.Pole(27, 2), "1000.00");
-  STAN().F(1)->Pole(32)->tresc = "100.00";
+  STRONY().F(1)->Pole(32)->tresc = "100.00";
   ZmianaPitO(1, 32);
   EXPECT_EQ(k.Pole(27, 2), "");
   EXPECT_EQ(k.Pole(28), "100.00");
   EXPECT_EQ(k.W(43), L("100"));
-  EXPECT_EQ(STAN().F(1)->Pole(48)->tresc, "100.00");
+  EXPECT_EQ(STRONY().F(1)->Pole(48)->tresc, "100.00");
 }
 
 }  // namespace

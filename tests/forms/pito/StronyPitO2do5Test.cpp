@@ -6,10 +6,11 @@
 #include "forms/attachments/pito/StronyPitO3do5.h"
 #include "forms/attachments/pito/UslugiPitO.h"
 #include "forms/attachments/pito/WierszePitO.h"
-#include "forms/engine/CPole.h"
-#include "forms/engine/Formularz.h"
-#include "forms/engine/FormularzSrodowisko.h"
-#include "forms/engine/StanSilnika.h"
+#include "forms/engine/strona/CPole.h"
+#include "forms/engine/strona/Formularz.h"
+#include "forms/engine/strona/FormularzSrodowisko.h"
+#include "forms/engine/dane/StanSilnika.h"
+#include "forms/engine/strona/StronyFormularza.h"
 #include "platform/draw/PlotnoNagrywane.h"
 
 namespace qv::test {
@@ -131,16 +132,16 @@ TEST_F(StronyPitOTest, ZmianaNaStronach2do5) {
   Zbuduj(1);
   DochodPit37("100000.00");
   FormularzDane& k = PitO();
-  STAN().UstawFilosc(5);
-  STAN().UstawStrone(2, ZrobPitO_2(std::nullopt, false));
-  STAN().UstawStrone(3, ZrobPitO_3(std::nullopt, false));
+  STRONY().UstawFilosc(5);
+  STRONY().UstawStrone(2, ZrobPitO_2(std::nullopt, false));
+  STRONY().UstawStrone(3, ZrobPitO_3(std::nullopt, false));
   STAN().UstawAktywnyFormularzDane(&k);
-  STAN().F(2)->Pole(9)->tresc = "2000.00";
+  STRONY().F(2)->Pole(9)->tresc = "2000.00";
   ZmianaPitO_2(2, 9);
   EXPECT_EQ(k.Pole(52), "2000.00");
   EXPECT_EQ(k.W(52), L("1360"));
-  EXPECT_EQ(STAN().F(2)->Pole(15)->tresc, k.Pole(57));
-  STAN().F(3)->Pole(1)->tresc = "Fundacja";
+  EXPECT_EQ(STRONY().F(2)->Pole(15)->tresc, k.Pole(57));
+  STRONY().F(3)->Pole(1)->tresc = "Fundacja";
   ZmianaPitO_3(3, 1);
   EXPECT_EQ(k.Pole(63), "Fundacja");
 }

@@ -5,10 +5,11 @@
 #include "SrodowiskoPitO.h"
 #include "forms/attachments/pito/UruchomPitO.h"
 #include "forms/attachments/pito/UslugiPitO.h"
-#include "forms/engine/StanSilnika.h"
-#include "forms/engine/Formularz.h"
-#include "forms/engine/FormularzSrodowisko.h"
-#include "forms/engine/StronaPol.h"
+#include "forms/engine/dane/StanSilnika.h"
+#include "forms/engine/strona/Formularz.h"
+#include "forms/engine/strona/FormularzSrodowisko.h"
+#include "forms/engine/strona/StronaPol.h"
+#include "forms/engine/strona/StronyFormularza.h"
 #include "platform/draw/PlotnoNagrywane.h"
 
 namespace qv::test {
@@ -72,11 +73,11 @@ TEST_F(UruchomPitOTest, PierwszaKopiaDodanaIOtwarta) {
   EXPECT_EQ(STAN().TypFormularza(), 4);
   EXPECT_EQ(okno->pokazan, 1);
   // The pages hold the data: the copy number and the spouse's amounts closed for one person.
-  EXPECT_EQ(STAN().F(1)->Pole(8)->tresc, " 1");
-  EXPECT_FALSE(STAN().F(1)->Pole(16)->editable);
+  EXPECT_EQ(STRONY().F(1)->Pole(8)->tresc, " 1");
+  EXPECT_FALSE(STRONY().F(1)->Pole(16)->editable);
   // Every page draws itself (on screen and in print alike) with its number of 5.
   for (int n = 1; n <= 5; ++n) {
-    auto* f = dynamic_cast<Formularz*>(STAN().F(n));
+    auto* f = dynamic_cast<Formularz*>(STRONY().F(n));
     ASSERT_TRUE(f && f->Tlo) << n;
     PlotnoNagrywane p("strona", {2100, 2950});
     f->oPSForm = &p;

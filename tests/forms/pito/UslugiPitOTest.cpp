@@ -3,7 +3,7 @@
 
 #include "SrodowiskoPitO.h"
 #include "forms/attachments/pito/UslugiPitO.h"
-#include "forms/engine/StanSilnika.h"
+#include "forms/engine/dane/StanSilnika.h"
 #include "forms/pit37/UslugiPit37.h"
 
 namespace qv::test {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "forms/engine/Formularz.h"
+#include "forms/engine/strona/Formularz.h"
 #include "platform/draw/Geometria.h"
 #include "platform/draw/PlotnoNagrywane.h"
 #include "platform/ui/Komunikaty.h"

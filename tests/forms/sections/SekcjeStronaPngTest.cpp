@@ -11,7 +11,7 @@
 #include <filesystem>
 
 #include "PomocTestowSekcji.h"
-#include "forms/engine/FormularzSrodowisko.h"
+#include "forms/engine/strona/FormularzSrodowisko.h"
 #include "forms/sections/SekcjaDaneIdentyfikacyjne.h"
 #include "forms/sections/SekcjaDochodyArt45.h"
 #include "forms/sections/SekcjaInformacjeUzupelniajace.h"

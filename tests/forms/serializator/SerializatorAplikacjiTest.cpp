@@ -12,9 +12,9 @@
 
 #include "app/Okno.h"
 #include "app/StanProgramu.h"
-#include "forms/engine/FormularzDane.h"
-#include "forms/engine/ModulyFormularzy.h"
-#include "forms/engine/StanSilnika.h"
+#include "forms/engine/dane/FormularzDane.h"
+#include "forms/engine/dane/ModulyFormularzy.h"
+#include "forms/engine/dane/StanSilnika.h"
 #include "forms/set/FormularzZestawienie.h"
 #include "forms/set/SerializatorAplikacji.h"
 #include "forms/set/UruchomieniaFormularzy.h"

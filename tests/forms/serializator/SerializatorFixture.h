@@ -16,9 +16,9 @@
 #include <string>
 #include <vector>
 
-#include "forms/engine/FormularzDane.h"
-#include "forms/engine/ModulyFormularzy.h"
-#include "forms/engine/StanSilnika.h"
+#include "forms/engine/dane/FormularzDane.h"
+#include "forms/engine/dane/ModulyFormularzy.h"
+#include "forms/engine/dane/StanSilnika.h"
 #include "forms/set/FormularzZestawienie.h"
 #include "forms/set/Serializator.h"
 #include "forms/set/UruchomieniaFormularzy.h"

@@ -1,7 +1,7 @@
 #include "tests/forms/set/ModulyTestowe.h"
 
-#include "forms/engine/FormularzDane.h"
-#include "forms/engine/ModulyFormularzy.h"
+#include "forms/engine/dane/FormularzDane.h"
+#include "forms/engine/dane/ModulyFormularzy.h"
 
 namespace qv::test {
 

@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "forms/engine/StanSilnika.h"
+#include "forms/engine/dane/StanSilnika.h"
 #include "forms/set/FormularzZestawienie.h"
 #include "forms/set/UslugiZestawienia.h"
 #include "platform/ui/Komunikaty.h"

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <unistd.h>
 
-#include "forms/engine/ModulyFormularzy.h"
+#include "forms/engine/dane/ModulyFormularzy.h"
 
 #include "lib/setfile/PlikZestawu.h"
 #include "lib/setfile/QVBinEksport.h"

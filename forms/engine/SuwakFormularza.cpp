@@ -1,1 +1,0 @@
-#include "forms/engine/SuwakFormularza.h"

@@ -1,0 +1,249 @@
+#pragma once
+// One form of the return set held as data, independent of the screen: which form it is and
+// for whom, its field table of FormularzDanePole entries addressed by (position, sub-index),
+// and the hooks its form module installs (compute, open, detail-sheet option).
+//
+// The contract between form modules, wizards, import and e-declaration writers:
+//  - positions are the form's official numbers 1..n (UstalLiczbePol), each a list of entries
+//    whose place is the sub-index (1 for a single-line position);
+//  - contents are text: numbers with "." and the entry's decimals, dates DDMMYYYY, months
+//    MMYYYY, free text as typed; W reads a number with the entry's limit applied;
+//  - an entry's binding says whether it is shown on a page (0), fed by summing sheet k (k > 0)
+//    or held in the data only (-1).
+// The form module is found by its form code in the module table (ModulyFormularzy.h).
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "forms/engine/dane/FormularzDanePole.h"
+#include "platform/core/Data.h"
+#include "platform/core/Liczba.h"
+#include "platform/core/Wartosc.h"
+
+namespace qv {
+
+class ZestawienieFormularzy;
+class ZadanieWydruku;
+class EDeklaracjaFormularza;
+
+class FormularzDane {
+ public:
+  // Compute hook: (form data, position or 0 for the whole form, sub-index, impose limits:
+  // false in expert mode).
+  using HookOblicz = std::function<void(FormularzDane&, int pozycja, int sub, bool zOgraniczeniami)>;
+  using HookUruchom = std::function<void(FormularzDane&)>;
+  using HookDodatkoweSumatory = std::function<void(FormularzDane&, bool nowaWartosc)>;
+
+  // Runs the module of the form code: it declares the positions and installs the hooks. An
+  // unknown code (or one whose module is not in the table) shows "Nieobsługiwany formularz
+  // <code> dla danych formularza" and leaves an empty table with no hooks.
+  FormularzDane(ZestawienieFormularzy* zestawienie, std::optional<int> sklada, std::string formularz,
+                std::optional<int> zalacznikNr = std::nullopt,
+                std::optional<std::string> zalacznikDo = std::nullopt);
+  ~FormularzDane();
+  FormularzDane(const FormularzDane&) = delete;
+  FormularzDane& operator=(const FormularzDane&) = delete;
+
+  // --- Declaration (form modules) --------------------------------------------------------
+  FormularzDane& UstalLiczbePol(int n);
+  // Appends an entry to position `pozycja` (1..n; a run-time error outside).
+  FormularzDane& DodajPole(int pozycja, int strona, int pole, std::optional<int> ilMPPrzecinku = std::nullopt,
+                           std::optional<int> sumator = std::nullopt);
+  FormularzDane& KorzystajZ(HookOblicz oblicz, HookUruchom uruchom, HookDodatkoweSumatory dodatkowe = {});
+
+  // --- Field table and look-ups ---------------------------------------------------------
+  int LiczbaPozycji() const { return static_cast<int>(aPole_.size()); }
+  // Number of entries of the position; 0 outside 1..n.
+  int PoleLiczbaSub(int pozycja) const {
+    if (pozycja < 1 || pozycja > LiczbaPozycji()) return 0;
+    return static_cast<int>(aPole_[static_cast<std::size_t>(pozycja - 1)].size());
+  }
+  // The entry, or nullptr outside the table. Inline: every value accessor starts here.
+  FormularzDanePole* Wpis(int pozycja, int sub = 1) {
+    if (sub < 1 || sub > PoleLiczbaSub(pozycja)) return nullptr;
+    return &aPole_[static_cast<std::size_t>(pozycja - 1)][static_cast<std::size_t>(sub - 1)];
+  }
+  const FormularzDanePole* Wpis(int pozycja, int sub = 1) const {
+    return const_cast<FormularzDane*>(this)->Wpis(pozycja, sub);
+  }
+  // The stored content (no limit); "" outside the table.
+  std::string Pole(int pozycja, int sub = 1) const;
+  // Every entry's trimmed content joined by single blanks; empty entries add nothing.
+  std::string PoleWszystkie(int pozycja) const;
+  // The first entry (positions ascending, entries in order, any binding) shown by (page, field).
+  FormularzDanePole* ZnajdzPole(int strona, int pole);
+  int ZnajdzNrPola(int strona, int pole) const;     // its position, 0 when none
+  int ZnajdzNrSubPola(int strona, int pole) const;  // its sub-index, 0 when none
+  // Swaps the contents of entries 1..min(count A, count B) of two positions (both 1..n; a
+  // run-time error otherwise). Limits, decimals, bindings stay.
+  void ZamienZawartosc(int pozycjaA, int pozycjaB);
+  // Calls f(position, sub-index, entry) for every entry in table order.
+  void DlaKazdegoPola(const std::function<void(int, int, FormularzDanePole&)>& f);
+  void DlaKazdegoPola(const std::function<void(int, int, const FormularzDanePole&)>& f) const;
+
+  // --- Value accessors (return exact decimals) -------------------------------------------
+  // Reading never fails: outside the table it is 0. Writing outside the table is refused with
+  // a run-time error and touches nothing.
+  Liczba W(int pozycja) const { return WSub(pozycja, 1); }
+  Liczba WSub(int pozycja, int sub) const;  // limit applied
+  Liczba WNOgr(int pozycja) const { return WNOgrSub(pozycja, 1); }
+  Liczba WNOgrSub(int pozycja, int sub) const;  // limit ignored
+  void T(int pozycja, std::string wartosc) { TSub(pozycja, 1, std::move(wartosc)); }
+  void T(int pozycja, const Data& data) { TSub(pozycja, 1, data); }
+  void TSub(int pozycja, int sub, std::string wartosc);
+  void TSub(int pozycja, int sub, const Data& data);  // DDMMYYYY
+  void P(int pozycja, const Liczba& liczba) { PSub(pozycja, 1, liczba); }
+  void PSub(int pozycja, int sub, const Liczba& liczba);  // with the entry's decimals
+  FormularzDane& NZero(int pozycja, const Liczba& liczba) { return NZeroSub(pozycja, 1, liczba); }
+  FormularzDane& NZeroSub(int pozycja, int sub, const Liczba& liczba);  // negative as 0
+  FormularzDane& Ogr(int pozycja, const Liczba& limit) { return OgrSub(pozycja, 1, limit); }
+  FormularzDane& OgrSub(int pozycja, int sub, const Liczba& limit);  // negative as 0
+  FormularzDane& OgrInfo(int pozycja, const Liczba& limit, std::string_view komunikat) {
+    return OgrInfoSub(pozycja, 1, limit, komunikat);
+  }
+  // Tells the user (when hints are on) that the entered value exceeds the limit; writes nothing.
+  FormularzDane& OgrInfoSub(int pozycja, int sub, const Liczba& limit, std::string_view komunikat);
+
+  // --- Compute, open, print --------------------------------------------------------------
+  // Position 0: the whole form (lUaktualniany held true meanwhile, then put back).
+  FormularzDane& Oblicz(int pozycja = 0, int sub = 1);
+  FormularzDane& Uruchom();
+  FormularzDane& UruchomIDrukuj();
+  FormularzDane& UruchomIDodajDoWydruku(ZadanieWydruku& zadanie);
+  FormularzDane& ZmienionoDodatkoweSumatory(bool nowaWartosc);
+
+  // --- The screen, as the data see it -----------------------------------------------------
+  // The data never touch the pages: the page layer (WymianaStron.h) copies values between
+  // them. What a calculation decides for the screen it leaves here, and the page layer
+  // applies it to the fields the next time it copies the data into the open pages.
+  struct DecyzjaEkranu {
+    enum class Rodzaj { TylkoDoOdczytu, BlokujSumator, OdblokujSumator, ZablokujWszystkie };
+    Rodzaj rodzaj;
+    int pozycja = 0;
+    int sub = 0;
+    friend bool operator==(const DecyzjaEkranu&, const DecyzjaEkranu&) = default;
+  };
+  // The field of (position, sub-index) is made not editable (for as long as the page lives).
+  void ZablokujEdycje(int pozycja, int sub = 1);
+  // The field of (position, sub-index) takes typed input instead of opening its sheet (true).
+  void UstawBlokadeSumatora(int pozycja, int sub, bool blokuj);
+  // Every field of the form locked for good (a return that has been sent).
+  void ZablokujWszystkiePola();
+  // What the calculations decided since the last call (the page layer takes it).
+  std::vector<DecyzjaEkranu> OdbierzDecyzjeEkranu();
+
+  // The field the user has just left, as the page layer hands it to the calculation it
+  // starts: its texts before the data took them over. Only while that calculation runs.
+  struct PoleNaEkranie {
+    int pozycja = 0;
+    int sub = 0;
+    std::string tresc;            // the text as held
+    std::string trescWidoczna;    // the text shown (its limit when smaller)
+    std::string poptresc;         // the text last drawn
+    std::string poptrescWpisana;  // the text typed before
+    bool blokujSumator = false;   // typed straight into a field that has a summing sheet
+  };
+  // The field just left, when it shows (position, sub-index); nullptr otherwise.
+  const PoleNaEkranie* EdytowanePole(int pozycja, int sub = 1) const;
+  void UstawEdytowanePole(std::optional<PoleNaEkranie> pole) { edytowane_ = std::move(pole); }
+
+  // Whether this form data is the form shown on screen.
+  bool NaEkranie() const;
+  void UstawTrybEksperta(bool tryb);
+  int KtoSklada() const;
+  ZestawienieFormularzy* Zestawienie() const { return oFormularzZestawienie; }
+  bool CzySkladanyWspolnie() const;
+  bool TrybEksperta() const;
+
+  // --- Names and e-declaration ------------------------------------------------------------
+  std::string PobierzNazweDeklaracjiPrzyjazna() const;
+  std::string PobierzNazweDeklaracjiPrzyjaznaKrotka() const;
+  std::string PobierzNazweIDEDeklaracji() const;
+  // The e-declaration of this form, or nullptr (a message says why).
+  std::shared_ptr<EDeklaracjaFormularza> StworzEDeklaracje();
+
+  // --- The form's block of the set file's value list --------------------------------------
+  // Lista: any value list with Zapisz(Wartosc), CzytajN() -> Liczba, CzytajC() -> string
+  // (the set file's QVBinEksport). The block: (position, sub-index, content) for every entry
+  // in table order, then 0.
+  template <class Lista>
+  void EksportujDo(Lista& lista) const;
+  // Reads one block: stores what fits the table, drops the rest; ends at the first position
+  // value below 1 (the 0, a value of another kind, the end of the list).
+  template <class Lista>
+  void ImportujZ(Lista& lista);
+  // Reads one block and discards it.
+  template <class Lista>
+  static void PustyImportZ(Lista& lista);
+  // Empties every limit and content; the table's shape, decimals and bindings stay.
+  void Wyczysc();
+
+  // --- Reference numbers and radio groups -------------------------------------------------
+  bool JestNumerReferencyjny() const;
+  void UwzglednijNumerReferencyjny();
+  void RadioButton(int grupa, int pozycja = 0, int sub = 0, std::optional<int> ile = std::nullopt);
+
+  // --- State ------------------------------------------------------------------------------
+  std::optional<int> nSklada;  // 1 taxpayer, 2 spouse; none for PIT-2K and PIT/D
+  std::string cFormularz;
+  std::optional<int> nZalacznikNr;
+  std::optional<std::string> cZalacznikDo;
+  std::string cInfo;
+  HookOblicz bOblicz;
+  HookDodatkoweSumatory bZmienionoDodatkoweSumatory;
+  HookUruchom bUruchom;
+  ZestawienieFormularzy* oFormularzZestawienie = nullptr;  // not owning
+  bool lUaktualniany = false;
+
+ private:
+  FormularzDanePole& wpisDoZapisu(int pozycja, int sub, const char* co);
+  std::string sformatuj(const FormularzDanePole& w, const Liczba& liczba) const;
+  void zapiszWczytane(int pozycja, int sub, std::string tresc);
+
+  std::vector<std::vector<FormularzDanePole>> aPole_;
+  std::vector<DecyzjaEkranu> decyzje_;
+  std::optional<PoleNaEkranie> edytowane_;
+};
+
+template <class Lista>
+void FormularzDane::EksportujDo(Lista& lista) const {
+  for (std::size_t p = 0; p < aPole_.size(); ++p)
+    for (std::size_t s = 0; s < aPole_[p].size(); ++s) {
+      lista.Zapisz(Wartosc(static_cast<long long>(p + 1)));
+      lista.Zapisz(Wartosc(static_cast<long long>(s + 1)));
+      lista.Zapisz(Wartosc(aPole_[p][s].cZawartosc));
+    }
+  lista.Zapisz(Wartosc(0));
+}
+
+namespace detail {
+// A position or sub-index read from the list: 0 for a value below 1 (it ends a block), its
+// whole value when it is a whole number that fits, else INT_MAX: a fraction or a huge number
+// names no entry, so its triple is dropped and reading goes on.
+int NumerZListy(const Liczba& n);
+}  // namespace detail
+
+template <class Lista>
+void FormularzDane::ImportujZ(Lista& lista) {
+  for (;;) {
+    const int pozycja = detail::NumerZListy(lista.CzytajN());
+    if (pozycja < 1) return;
+    const int sub = detail::NumerZListy(lista.CzytajN());
+    zapiszWczytane(pozycja, sub, lista.CzytajC());
+  }
+}
+
+template <class Lista>
+void FormularzDane::PustyImportZ(Lista& lista) {
+  for (;;) {
+    if (detail::NumerZListy(lista.CzytajN()) < 1) return;
+    lista.CzytajN();
+    lista.CzytajC();
+  }
+}
+
+}  // namespace qv

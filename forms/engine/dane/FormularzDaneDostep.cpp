@@ -1,0 +1,68 @@
+// The value accessors: numbers read with or without the entry's limit, numbers written with
+// the entry's decimals, texts and dates, limits, and the hint on an exceeded limit.
+#include "forms/engine/dane/FormularzDane.h"
+#include "forms/engine/dane/StanSilnika.h"
+#include "platform/core/BladWykonania.h"
+#include "platform/core/Tekst.h"
+#include "platform/ui/Komunikaty.h"
+
+namespace qv {
+
+Liczba FormularzDane::WSub(int pozycja, int sub) const {
+  const FormularzDanePole* w = Wpis(pozycja, sub);
+  if (!w) return Liczba();
+  // A blank content reads as 0 like any other text without a number.
+  const Liczba wartosc = w->WartoscZawartosci();
+  if (w->cOgraniczenie.empty()) return wartosc;
+  return min(wartosc, w->WartoscOgraniczenia());
+}
+
+Liczba FormularzDane::WNOgrSub(int pozycja, int sub) const {
+  const FormularzDanePole* w = Wpis(pozycja, sub);
+  return w ? w->WartoscZawartosci() : Liczba();
+}
+
+FormularzDanePole& FormularzDane::wpisDoZapisu(int pozycja, int sub, const char* co) {
+  FormularzDanePole* w = Wpis(pozycja, sub);
+  if (!w)
+    RAISEERROR(cFormularz + ": " + co + " poza tabelą (" + std::to_string(pozycja) + "." + std::to_string(sub) + ")");
+  return *w;
+}
+
+std::string FormularzDane::sformatuj(const FormularzDanePole& w, const Liczba& liczba) const {
+  return STRTRIM(liczba, std::nullopt, w.nIlMPPrzecinku);
+}
+
+void FormularzDane::TSub(int pozycja, int sub, std::string wartosc) {
+  wpisDoZapisu(pozycja, sub, "TSub").cZawartosc = std::move(wartosc);
+}
+
+void FormularzDane::TSub(int pozycja, int sub, const Data& data) {
+  wpisDoZapisu(pozycja, sub, "TSub").cZawartosc = data.DDMMRRRR();
+}
+
+void FormularzDane::PSub(int pozycja, int sub, const Liczba& liczba) {
+  FormularzDanePole& w = wpisDoZapisu(pozycja, sub, "PSub");
+  w.cZawartosc = sformatuj(w, liczba);
+}
+
+FormularzDane& FormularzDane::NZeroSub(int pozycja, int sub, const Liczba& liczba) {
+  FormularzDanePole& w = wpisDoZapisu(pozycja, sub, "NZeroSub");
+  w.cZawartosc = sformatuj(w, liczba.ujemna() ? Liczba() : liczba);
+  return *this;
+}
+
+FormularzDane& FormularzDane::OgrSub(int pozycja, int sub, const Liczba& limit) {
+  FormularzDanePole& w = wpisDoZapisu(pozycja, sub, "OgrSub");
+  w.cOgraniczenie = sformatuj(w, limit.ujemna() ? Liczba() : limit);
+  return *this;
+}
+
+FormularzDane& FormularzDane::OgrInfoSub(int pozycja, int sub, const Liczba& limit, std::string_view komunikat) {
+  if (!STAN().POKAZUJ_INFORMACJE()) return *this;
+  if (WNOgrSub(pozycja, sub) > ZAOKRAGLIJ(limit, 2))
+    POWIADOMIENIE(std::string(komunikat) + "\r\n\r\nInformację tę możesz wyłączyć w menu Opcje.");
+  return *this;
+}
+
+}  // namespace qv

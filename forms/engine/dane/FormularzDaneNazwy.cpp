@@ -1,0 +1,63 @@
+// The three names of a form and the creation of its e-declaration.
+#include "forms/engine/dane/EDeklaracjaFormularza.h"
+#include "forms/engine/dane/FormularzDane.h"
+#include "forms/engine/dane/NazwyFormularzy.h"
+#include "forms/engine/dane/ZestawienieFormularzy.h"
+#include "platform/core/Diagnostyka.h"
+#include "platform/core/Tekst.h"
+#include "platform/ui/Komunikaty.h"
+
+namespace qv {
+
+namespace {
+std::string N(int n) { return STRTRIM(Liczba(n)); }
+}  // namespace
+
+std::string FormularzDane::PobierzNazweDeklaracjiPrzyjazna() const {
+  std::string nazwa = DazozerNazweNaPrzyjazna(cFormularz);
+  if (oFormularzZestawienie && oFormularzZestawienie->nSklada() != 1 && !CzySkladanyWspolnie())
+    nazwa += nSklada == 1 ? " podatnika" : " małżonka";
+  if (nZalacznikNr) nazwa += " załącznik nr " + N(*nZalacznikNr);
+  if (cZalacznikDo) nazwa += " do " + std::string(ObetnijPrawo(*cZalacznikDo));
+  return nazwa;
+}
+
+std::string FormularzDane::PobierzNazweDeklaracjiPrzyjaznaKrotka() const { return DazozerNazweNaPrzyjazna(cFormularz); }
+
+std::string FormularzDane::PobierzNazweIDEDeklaracji() const {
+  // The key that pairs the form with its e-declaration in the set: it must not change while
+  // the filer, copy number and main return stay.
+  std::string id = cFormularz;
+  if (nSklada) id += " " + N(*nSklada);
+  if (nZalacznikNr) id += " zal." + N(*nZalacznikNr);
+  if (cZalacznikDo) id += " do " + std::string(ObetnijPrawo(*cZalacznikDo));
+  return id;
+}
+
+std::shared_ptr<EDeklaracjaFormularza> FormularzDane::StworzEDeklaracje() {
+  if (DIAGNOSTYKA().wlaczona()) DIAGNOSTYKA().trace("FormularzDane:StworzEDeklaracje");
+  const std::string przyjazna = PobierzNazweDeklaracjiPrzyjazna();
+  const std::string krotka = PobierzNazweDeklaracjiPrzyjaznaKrotka();
+  const std::string id = PobierzNazweIDEDeklaracji();
+
+  const auto klasa = KlasaEDeklaracjiDla(cFormularz, cZalacznikDo.value_or(std::string()));
+  if (!klasa) {
+    NIEPOWODZENIE("Brak e-deklaracji dla " + cFormularz);
+    return nullptr;
+  }
+  const RejestrEDeklaracji::Fabryka* fabryka = RejestrEDeklaracji::Instancja().Znajdz(klasa->klasa);
+  if (!fabryka) {
+    // The e-declaration layer registers its classes; until a class is there the user is told.
+    NIEPOWODZENIE("E-deklaracja " + przyjazna + " nie jest jeszcze dostępna w tej wersji programu.");
+    return nullptr;
+  }
+  std::shared_ptr<EDeklaracjaFormularza> e = (*fabryka)(*this);
+  if (!e) return nullptr;
+  if (klasa->calyDokument)
+    e->StworzWszystko(przyjazna, id);
+  else
+    e->UstalNazwe(krotka);
+  return e;
+}
+
+}  // namespace qv

@@ -1,0 +1,61 @@
+#pragma once
+// One entry of a form's field table: the value of one official position (or one line of a
+// position that holds several), kept apart from the screen. Entries are made only by
+// FormularzDane::DodajPole while a form module declares its data model.
+
+#include <optional>
+#include <string>
+
+#include "platform/core/Liczba.h"
+
+namespace qv {
+
+// Bindings of an entry (`nSumator`).
+inline constexpr int kPoleStrony = 0;   // shown by field nPole of page nStrona
+inline constexpr int kTylkoDane = -1;   // held in the data only
+// k > 0: fed by summing sheet k, nPole numbering the field on that sheet.
+
+class FormularzDanePole {
+ public:
+  // Absent decimals mean 2, an absent binding 0; explicit values (0, -1) are kept.
+  FormularzDanePole(int strona, int pole, std::optional<int> ilMPPrzecinku = std::nullopt,
+                    std::optional<int> sumator = std::nullopt);
+
+  // The value to show and to use when a limit applies: the limit when it is not empty and
+  // its numeric value is strictly less than the content's, else the content.
+  const std::string& ZawartoscWidoczna() const;
+
+  // The numeric values of the content and of the limit (WartoscLiczbowa of the text). A
+  // calculation reads the same texts many times over, so each value is kept with the text it
+  // was read from and read again only when that text has changed: the texts stay the one
+  // truth, whoever writes them.
+  Liczba WartoscZawartosci() const { return zawartosc_.wartosc(cZawartosc); }
+  Liczba WartoscOgraniczenia() const { return ograniczenie_.wartosc(cOgraniczenie); }
+
+  int nStrona;
+  int nPole;
+  std::string cZawartosc;
+  std::string cOgraniczenie;  // empty: no limit; never negative
+  int nIlMPPrzecinku;
+  int nSumator;
+
+ private:
+  class Odczyt {
+   public:
+    const Liczba& wartosc(const std::string& tekst) const {
+      if (tekst != tekst_) {
+        wartosc_ = WartoscLiczbowa(tekst);
+        tekst_ = tekst;
+      }
+      return wartosc_;
+    }
+
+   private:
+    mutable std::string tekst_;  // "" reads as 0, so the empty start is already right
+    mutable Liczba wartosc_;
+  };
+  Odczyt zawartosc_;
+  Odczyt ograniczenie_;
+};
+
+}  // namespace qv

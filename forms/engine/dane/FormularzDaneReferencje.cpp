@@ -1,0 +1,69 @@
+// The lock of a sent return (its reference number) and radio-button groups.
+#include <algorithm>
+
+#include "forms/engine/dane/FormularzDane.h"
+#include "forms/engine/dane/StanSilnika.h"
+#include "forms/engine/dane/ZestawienieFormularzy.h"
+
+namespace qv {
+
+namespace {
+
+// Where a main return holds the gateway's reference number (first entry of the position).
+int PozycjaNumeruReferencyjnego(const std::string& kod) { return kod == "PIT36" || kod == "PIT37" ? 3 : 2; }
+
+}  // namespace
+
+bool FormularzDane::JestNumerReferencyjny() const {
+  // The main return is looked for in the set this form belongs to: a form of another set
+  // (one being compared or imported from) is never judged by the open set's returns.
+  const ZestawienieFormularzy* zestawienie =
+      oFormularzZestawienie ? oFormularzZestawienie : STAN().oAktywneZestawienie();
+  const int k = KtoSklada();
+  const int osoba = zestawienie && zestawienie->nSklada() == 2 ? 1 : k;
+
+  std::string glowny = cZalacznikDo.value_or(std::string());
+  if (cFormularz == "PITM") {
+    glowny = "PIT36";
+  } else if (cFormularz == "PITD" || cFormularz == "PIT2K") {
+    const auto gdzie = zestawienie ? zestawienie->nPitDGdzie() : std::nullopt;
+    if (gdzie == 1) glowny = "PIT28";
+    if (gdzie == 2) glowny = "PIT36";
+    if (gdzie == 3) glowny = "PIT37";
+  } else if (cFormularz == "PIT28B") {
+    glowny = "PIT28";
+  } else if (cFormularz == "PITZG") {
+    const auto gdzie = zestawienie ? zestawienie->nPitZGGdzie(osoba) : std::nullopt;
+    if (gdzie == 0) glowny = "PIT36L";
+    if (gdzie == 1) glowny = "PIT38";
+    if (gdzie == 2) glowny = "PIT39";
+  }
+
+  const FormularzDane* zwrot = this;
+  if (!glowny.empty()) zwrot = zestawienie ? zestawienie->ZnajdzFormularz(osoba, glowny) : nullptr;
+  if (!zwrot) return false;
+  return !zwrot->Pole(PozycjaNumeruReferencyjnego(zwrot->cFormularz)).empty();
+}
+
+void FormularzDane::UwzglednijNumerReferencyjny() {
+  // The open pages are those of the form on screen; a locked form recomputed in the
+  // background must not lock the fields of another form that happens to be open.
+  if (!NaEkranie()) return;
+  if (!JestNumerReferencyjny()) return;
+  ZablokujWszystkiePola();
+}
+
+void FormularzDane::RadioButton(int grupa, int pozycja, int sub, std::optional<int> ile) {
+  // A count beyond the group's boxes is cut to them, so no box outside the group is written.
+  const int n = std::min(ile.value_or(PoleLiczbaSub(grupa)), PoleLiczbaSub(grupa));
+  if (pozycja == grupa && pozycja >= 1) {
+    if (sub >= 1 && sub <= PoleLiczbaSub(grupa) && WSub(grupa, sub).zero()) TSub(grupa, sub, "1");
+    for (int i = 1; i <= n; ++i)
+      if (i != sub) TSub(grupa, i, "0");
+  }
+  for (int i = 1; i <= n; ++i)
+    if (!WSub(grupa, i).zero()) return;
+  if (n >= 1) TSub(grupa, 1, "1");
+}
+
+}  // namespace qv

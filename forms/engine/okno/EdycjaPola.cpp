@@ -1,0 +1,382 @@
+// Selecting and leaving fields, the field's action, copy and paste, and the editing rules of
+// the keys on the selected field's content. The caret counts characters, not bytes: texts are
+// worked on as code points.
+#include "forms/engine/okno/EdycjaPola.h"
+
+#include <algorithm>
+
+#include "forms/engine/strona/CPole.h"
+#include "forms/engine/strona/Formularz.h"
+#include "forms/engine/strona/FormularzSrodowisko.h"
+#include "forms/engine/okno/KodyKlawiszy.h"
+#include "forms/engine/okno/Mysz.h"
+#include "forms/engine/okno/OknoFormularza.h"
+#include "forms/engine/dane/StanSilnika.h"
+#include "platform/core/Liczba.h"
+#include "platform/core/Tekst.h"
+#include "platform/ui/Komunikaty.h"
+
+namespace qv {
+
+namespace {
+
+bool Ekspert() { return STAN().TrybEksperta(); }
+
+bool RodzajLiczbowyZera(int typ) { return typ == 1 || typ == 3 || typ == 6 || typ == 7 || typ == 9 || typ == 15; }
+bool Nadpisywany(int typ) { return typ == 2 || typ == 4 || typ == 5; }
+bool Liczbowy(int typ) { return (typ >= 1 && typ <= 7) || typ == 9 || (typ >= 10 && typ <= 19); }
+bool Wybierany(int typ) { return typ == 20 || typ == 22 || typ == 23; }
+
+std::u32string ObetnijSpacje(std::u32string t) {
+  const auto a = t.find_first_not_of(U' ');
+  if (a == std::u32string::npos) return {};
+  const auto b = t.find_last_not_of(U' ');
+  return t.substr(a, b - a + 1);
+}
+
+int Dlugosc(const CPole& p) { return static_cast<int>(LiczbaZnakow(p.tresc)); }
+
+// The next line of a group after field n, or 0 when n is the last line of its walk.
+int NastepnaLinia(const Formularz& f, int n) {
+  const CPole* p = f.Pole(n);
+  if (p == nullptr || p->nDzielDlaPolaGlownego <= 0 || n + 1 > f.ilPole()) return 0;
+  const CPole* q = f.Pole(n + 1);
+  return q != nullptr && q->nrPolaGlownego == p->nrPolaGlownego ? n + 1 : 0;
+}
+
+int PoleStartowe(const Formularz& f) {
+  const CPole* p = f.Pole(f.aktPole);
+  if (p == nullptr) return 0;
+  return p->nrPolaGlownego != 0 ? p->nrPolaGlownego : f.aktPole;
+}
+
+void PrzewinDoPola(Formularz& f, const CPole& p, int n, int zz, bool rysuj) {
+  auto& o = OKNO();
+  if (!o.oScrH || !o.oScrV) return;
+  const double s = SRODOWISKOFORMULARZY().SCROLLGRUBOSC;
+  const double m = 2.0 + s;
+  const double k = f.wX / f.pX;
+  const Rozmiar R = o.RealSize();
+  const double W = R.w, H = R.h;
+  double lewy = p._pos.x * f.wX / f.pX;
+  double dolny = p._pos.y * f.wY / f.pY;
+  double prawy = (p._pos.x + p._size.x) * f.wX / f.pX;
+  double gorny = (p._pos.y + p._size.y) * f.wY / f.pY;
+  if (f.JestSum) {
+    lewy += f.XX;
+    prawy += f.XX;
+    dolny += f.YY;
+    gorny += f.YY;
+  }
+  const double x0 = o.oScrH->pozycja();
+  const double y0 = std::max(0.0, f.wY - o.oScrV->pozycja() - o.oScrV->rozmiarSuwaka);
+  if (!(dolny < y0 || gorny > y0 + H - m || lewy < x0 || prawy > x0 + W - m)) return;
+  double X = x0, Y = y0;
+  if (dolny < y0 + m * k) {
+    Y = std::max(0.0, dolny - m * k - 3);
+  } else if (gorny > y0 + H - m - m * k) {
+    Y = gorny - H + m + m * k + 3;
+  }
+  if (lewy < x0) {
+    X = lewy - 3;
+  } else if (prawy > x0 + W - m) {
+    X = prawy - lewy < W - m ? prawy - W + m + 3 : lewy - 3;
+  }
+  // A sheet keeps its own offsets at 0: the view belongs to its main page.
+  if (!f.JestSum) {
+    f.X = X;
+    f.Y = Y;
+  }
+  o.oScrH->ustawPozycje(X);
+  o.oScrV->ustawPozycje(std::max(0.0, f.wY - Y - o.oScrV->rozmiarSuwaka));
+  if (rysuj) {
+    pokaz(f, zz, false);
+    pokazpole(f, zz, n, true);
+  }
+}
+
+}  // namespace
+
+bool ZnakowyKlawisz(int kod) {
+  // The printable characters. Letters beyond one byte (ą, ę, ł...) are characters as well.
+  if (kod < 32 || kod == 127 || (kod >= 128 && kod < 160)) return false;
+  if (kod >= 0xD800 && kod <= 0xDFFF) return false;
+  return kod < klawisz::kNieZnak;
+}
+
+Formularz& Zaznacz(Formularz& f, int n, int zz, bool klik, std::optional<Punkt> punkt, bool rysuj) {
+  if (n < 1 || n > f.ilPole()) return f;
+  CPole* p = f.Pole(n);
+  if (p == nullptr || p->typ < 0) {
+    if (rysuj) pokazpole(f, zz, n, false);
+    f.aktPole = 0;
+    return f;
+  }
+  if (f.NaZmianePola) f.NaZmianePola(f.nr, n, f.aktPoleP);
+  p = f.Pole(n);  // the hook may have replaced the field
+  if (p == nullptr) return f;
+  f.PoleKursor = Dlugosc(*p) + 1;
+  f.aktPole = n;
+  if (klik && punkt) {
+    MyszkaKlik(f, *punkt, p->typ != 0, zz);
+    p = f.Pole(n);
+    if (p == nullptr || (p->sumator > 0 && !p->blokujSumator)) return f;
+  }
+  if (RodzajLiczbowyZera(p->typ) && !p->zachowajPuste && WartoscLiczbowa(p->tresc).zero() &&
+      p->MoznaEdytowac(Ekspert()))
+    p->tresc.clear();
+  p->poptresc = p->tresc;
+  p->poptrescwpisana = p->tresc;
+  if (rysuj) pokazpole(f, zz, n, true);
+  PrzewinDoPola(f, *p, n, zz, rysuj);
+  return f;
+}
+
+bool Odznacz(Formularz& f, int n, int zz) {
+  if (n < 1 || n > f.ilPole()) return true;
+  CPole* p = f.Pole(n);
+  if (p == nullptr) return true;
+  if (!p->Sprawdz(false)) {
+    f.aktPoleP = f.aktPole;
+    NIEPOWODZENIE("Wartość nieprawidłowa");
+    return false;
+  }
+  f.aktPole = 0;
+  p->Sprawdz(true);
+  f.przerysuj = false;
+  if (f.Zmiana) f.Zmiana(f.nr, n, false);
+  if (f.przerysuj)
+    pokaz(f, zz, false);
+  else
+    pokazpole(f, zz, n, false);
+  return true;
+}
+
+Formularz& NaZmianePolaPrzyUtracieFocusu(Formularz& f, int) {
+  if (f.NaZmianePola) f.NaZmianePola(f.nr, 0, f.aktPole);
+  return f;
+}
+
+void WykonajAktPole(Formularz& f, int zz) {
+  const int n = f.aktPole;
+  if (CPole* p = f.Pole(n); p != nullptr && p->bWykonaj) {
+    auto akcja = p->bWykonaj;  // the action may rebuild the page's fields
+    akcja(f.nr, 0, f.aktPoleP);
+  }
+  f.aktPole = n;
+  f.aktPoleP = n;
+  auto& o = OKNO();
+  pokazpole(f, o.ZFormularz ? o.ZFormularz->wybrana() : zz, n, true);
+  // The action may have opened the form again: select on the page that now stands here.
+  Formularz* g = f.JestSum ? &f : OknoFormularza::Strona(f.nr);
+  if (g != nullptr) Zaznacz(*g, n, zz, false, std::nullopt, true);
+}
+
+std::string Kopiuj(const Formularz& f) {
+  int n = PoleStartowe(f);
+  std::string wynik;
+  while (n > 0) {
+    if (const CPole* p = f.Pole(n)) wynik += p->tresc;
+    const int dalej = NastepnaLinia(f, n);
+    if (dalej == 0) break;
+    wynik += "\r ";
+    n = dalej;
+  }
+  return wynik;
+}
+
+bool PoleNaWklejanie(const CPole& pole, bool trybEksperta) {
+  if (pole.typ < 0 || pole.typ >= 20) return false;
+  if (pole.sumator > 0 && !pole.blokujSumator) return false;  // typing opens its sheet
+  return pole.MoznaEdytowac(trybEksperta);
+}
+
+int Wklej(Formularz& f, const std::string& tekst) {
+  const int start = PoleStartowe(f);
+  if (start == 0) return 0;
+  const bool ekspert = Ekspert();
+  for (int n = start; n > 0; n = NastepnaLinia(f, n))
+    if (const CPole* p = f.Pole(n); p == nullptr || !PoleNaWklejanie(*p, ekspert)) return 0;
+
+  std::u32string t = NaZnaki(tekst);
+  int n = start;
+  int linii = 0;
+  while (n > 0) {
+    ++linii;
+    CPole& p = *f.Pole(n);
+    t = ObetnijSpacje(t);
+    const int dalej = NastepnaLinia(f, n);
+    if (dalej == 0) {
+      std::u32string r;
+      for (char32_t c : t) {
+        if (c == U'\n') continue;
+        r += (c == U'\r' && p.size.y <= 250) ? U' ' : c;
+      }
+      p.tresc = ZZnakow(ObetnijSpacje(r));
+      break;
+    }
+    const auto d = static_cast<std::size_t>(p.nDzielDlaPolaGlownego);
+    std::u32string l = t;
+    if (t.size() > d) {
+      l = t.substr(0, d);
+      if (const auto sp = l.rfind(U' '); sp != std::u32string::npos) l = l.substr(0, sp + 1);
+    }
+    if (const auto cr = l.find(U'\r'); cr != std::u32string::npos) l = l.substr(0, cr + 1);
+    t = l.size() < t.size() ? t.substr(l.size()) : std::u32string{};
+    for (char32_t& c : l)
+      if (c == U'\r' || c == U'\n') c = U' ';
+    p.tresc = ZZnakow(ObetnijSpacje(l));
+    n = dalej;
+  }
+  return linii;
+}
+
+bool poleMultilini(const Formularz& f) {
+  const CPole* p = f.Pole(f.aktPole);
+  return p != nullptr && p->size.y > 250 && p->typ == 0;
+}
+
+SkutekKlawisza EdytujKlawiszem(CPole& pole, int& kursor, int kod) {
+  SkutekKlawisza s;
+  const int typ = pole.typ;
+  std::u32string t = NaZnaki(pole.tresc);
+  const int dl = pole.dl;
+  auto len = [&] { return static_cast<int>(t.size()); };
+  kursor = std::clamp(kursor, 1, len() + 1);
+  auto zapisz = [&] { pole.tresc = ZZnakow(t); };
+  auto przelacz = [&] { pole.tresc = WartoscLiczbowa(pole.tresc).zero() ? "1" : "0"; };
+  auto krok = [&](int o) {
+    Liczba v = WartoscLiczbowa(pole.tresc) + Liczba(o);
+    if (o < 0 && v < Liczba(1)) v = Liczba(dl);
+    if (o > 0 && v > Liczba(dl)) v = Liczba(1);
+    pole.tresc = STRTRIM(v);
+  };
+
+  const bool znak = ZnakowyKlawisz(kod);
+  if (kod == klawisz::Spacja && (typ == 22 || typ == 23)) {
+    przelacz();
+    s.zmiana = s.przerysujPole = true;
+  } else if (kod == klawisz::Spacja && typ == 20) {
+    pole.tresc = "-1";
+    s.zmiana = s.przerysujPole = true;
+  } else if (znak && typ == 21) {
+    pole.poptresc = "a";
+    pole.poptrescwpisana = "a";
+    s.zmiana = s.przerysujPole = true;
+  } else if (znak && typ < 20) {
+    if (!(len() < dl || dl < 1 || Nadpisywany(typ))) return s;
+    char32_t c = static_cast<char32_t>(kod);
+    bool przyjety = true;
+    if (Liczbowy(typ)) {
+      if (c < U'0' || c > U'9') przyjety = false;
+      if (c == U'-') {
+        if (typ == 2) {
+          przyjety = true;
+        } else if (typ == 6 || typ == 7) {
+          t.assign(1, U'-');
+          kursor = 2;
+          zapisz();
+        }
+      }
+      if ((typ == 3 || typ == 7 || typ == 9 || typ == 15) && (c == U'.' || c == U',')) {
+        c = U'.';
+        przyjety = t.find(U'.') == std::u32string::npos;
+      }
+      if (RodzajLiczbowyZera(typ) && c >= U'0' && c <= U'9' && len() >= 50) przyjety = false;
+    }
+    if (przyjety) {
+      if (Nadpisywany(typ)) {
+        if (kursor > len())
+          t.push_back(c);
+        else
+          t[static_cast<std::size_t>(kursor - 1)] = c;
+        ++kursor;
+        if (dl >= 1 && len() > dl) t.resize(static_cast<std::size_t>(dl));
+        if (kursor > len() + 1) kursor = len() + 1;
+      } else {
+        t.insert(static_cast<std::size_t>(kursor - 1), 1, c);
+        ++kursor;
+      }
+      zapisz();
+    }
+    s.przerysujPole = true;
+  } else if (kod == klawisz::Lewo || kod == klawisz::Prawo) {
+    const bool wPrawo = kod == klawisz::Prawo;
+    if (!Wybierany(typ)) {
+      kursor = wPrawo ? std::min(kursor + 1, len() + 1) : std::max(kursor - 1, 1);
+    } else {
+      if (typ == 20)
+        krok(wPrawo ? 1 : -1);
+      else
+        przelacz();
+      s.zmiana = true;
+    }
+    s.przerysujPole = true;
+  } else if ((kod == klawisz::Home || kod == klawisz::End) && !Wybierany(typ)) {
+    kursor = kod == klawisz::Home ? 1 : len() + 1;
+    s.przerysujPole = true;
+  } else if (kod == klawisz::Backspace && !Wybierany(typ)) {
+    if (kursor > 1) {
+      if (Nadpisywany(typ) && kursor <= len())
+        t[static_cast<std::size_t>(kursor - 2)] = U' ';
+      else if (Nadpisywany(typ))
+        t.pop_back();
+      else
+        t.erase(static_cast<std::size_t>(kursor - 2), 1);
+      --kursor;
+      zapisz();
+      s.przerysujPole = true;
+    }
+  } else if (kod == klawisz::Delete && !Wybierany(typ)) {
+    if (Nadpisywany(typ)) {
+      if (kursor > 1) {
+        if (kursor >= len())
+          t.resize(static_cast<std::size_t>(kursor - 1));
+        else
+          t[static_cast<std::size_t>(kursor - 1)] = U' ';
+        zapisz();
+        s.przerysujPole = true;
+      }
+    } else if (kursor <= len()) {
+      t.erase(static_cast<std::size_t>(kursor - 1), 1);
+      zapisz();
+      s.przerysujPole = true;
+    }
+  }
+  return s;
+}
+
+bool LamanieLinii(CPole& pole, int& kursor) {
+  std::u32string t = NaZnaki(pole.tresc);
+  const int len = static_cast<int>(t.size());
+  if (!(len + 2 < pole.dl)) return false;
+  kursor = std::clamp(kursor, 1, len + 1);
+  t.insert(static_cast<std::size_t>(kursor - 1), 1, U'\r');
+  ++kursor;
+  if (static_cast<int>(t.size()) > pole.dl) t.resize(static_cast<std::size_t>(pole.dl));
+  if (kursor > static_cast<int>(t.size()) + 1) kursor = static_cast<int>(t.size()) + 1;
+  pole.tresc = ZZnakow(t);
+  return true;
+}
+
+void EdycjaKlawiszem(Formularz& f, int kod, int zz) {
+  CPole* p = f.Pole(f.aktPole);
+  if (p == nullptr) return;
+  const SkutekKlawisza s = EdytujKlawiszem(*p, f.PoleKursor, kod);
+  if (s.zmiana) {
+    f.przerysuj = false;
+    if (f.Zmiana) f.Zmiana(f.nr, f.aktPole, false);
+    if (f.przerysuj) pokaz(f, zz, false);
+  }
+  if (s.przerysujPole) pokazpole(f, zz, f.aktPole, true);
+}
+
+void EdycjaLamanieLinii(Formularz& f, int zz) {
+  if (!poleMultilini(f)) return;
+  CPole* p = f.Pole(f.aktPole);
+  // A line break is typing: it goes only where characters may be typed.
+  if (p->MoznaEdytowac(Ekspert())) LamanieLinii(*p, f.PoleKursor);
+  pokazpole(f, zz, f.aktPole, true);
+}
+
+}  // namespace qv

@@ -1,0 +1,219 @@
+// The keyboard of a form page, in two stages: stage 1 moves the selection (and may end the
+// call), stage 2 works on the content of whichever field is selected after stage 1.
+#include "forms/engine/okno/Klawiatura.h"
+
+#include "forms/engine/strona/CPole.h"
+#include "forms/engine/okno/EdycjaPola.h"
+#include "forms/engine/strona/Formularz.h"
+#include "forms/engine/okno/KodyKlawiszy.h"
+#include "forms/engine/okno/OknoFormularza.h"
+#include "forms/engine/dane/StanSilnika.h"
+#include "forms/engine/okno/Sumator.h"
+#include "forms/engine/okno/SterownikSumatora.h"
+#include "platform/core/Tekst.h"
+
+namespace qv {
+
+namespace {
+
+using namespace klawisz;
+
+bool Wybrane(const Formularz& f) { return f.aktPole >= 1 && f.aktPole <= f.ilPole() && f.Pole(f.aktPole) != nullptr; }
+bool Wybieralne(const Formularz& f, int n) {
+  const CPole* p = f.Pole(n);
+  return p != nullptr && p->typ >= 0;
+}
+bool Znak(int kod) { return ZnakowyKlawisz(kod); }
+
+void NaZmianePolaStrony(Formularz& f) {
+  if (f.NaZmianePola) f.NaZmianePola(f.nr, 0, f.aktPoleP);
+}
+
+void NaPoprzedniaStrone(Formularz& f) {
+  Formularz* P = OknoFormularza::Strona(f.nr - 1);
+  if (P == nullptr) return;
+  P->aktPole = P->aktPoleP = P->ilPole();
+  for (int i = 1; i <= P->ilPole(); ++i)
+    if (Wybieralne(*P, i)) P->aktPole = P->aktPoleP = i;
+  NaZmianePolaStrony(f);
+  if (auto& z = OKNO().ZFormularz) z->UstawAktywna(f.nr - 1);
+}
+
+void NaNastepnaStrone(Formularz& f) {
+  Formularz* P = OknoFormularza::Strona(f.nr + 1);
+  if (P == nullptr) return;
+  P->aktPole = P->aktPoleP = 1;
+  for (int i = 1; i <= P->ilPole(); ++i)
+    if (Wybieralne(*P, i)) {
+      P->aktPole = P->aktPoleP = i;
+      break;
+    }
+  NaZmianePolaStrony(f);
+  if (auto& z = OKNO().ZFormularz) z->UstawAktywna(f.nr + 1);
+}
+
+// Returns true when the call ends (a page change, a sheet closed).
+bool Wstecz(Formularz& f, int kod, int zz) {
+  bool flaga = true;
+  if (Wybrane(f)) {
+    CPole& p = *f.Pole(f.aktPole);
+    if (kod == Gora && poleMultilini(f)) {
+      const std::u32string t = NaZnaki(p.tresc);
+      const auto cr = t.find(U'\r');
+      if (cr != std::u32string::npos && static_cast<int>(cr) + 1 < f.PoleKursor) {
+        --f.PoleKursor;
+        while (f.PoleKursor > 0 && t[static_cast<std::size_t>(f.PoleKursor - 1)] != U'\r') --f.PoleKursor;
+        pokazpole(f, zz, f.aktPole, true);
+        flaga = false;
+      }
+    }
+    if (flaga) {
+      f.aktPoleP = f.aktPole;
+      flaga = Odznacz(f, f.aktPole, zz);
+    }
+  }
+  if (flaga && f.ilPole() > 0) {
+    f.aktPole = f.aktPoleP;
+    int kroki = 0;
+    while (flaga) {
+      if (f.aktPole >= 1 && f.aktPole <= f.ilPole()) {
+        if (f.aktPole > 1) {
+          --f.aktPole;
+        } else if (f.nr > f.nrmin && f.nr > 0) {
+          NaPoprzedniaStrone(f);
+          return true;
+        } else {
+          f.aktPole = f.aktPoleP;
+        }
+      } else {
+        f.aktPole = f.ilPole();
+      }
+      if (Wybieralne(f, f.aktPole)) flaga = false;
+      // A page with no selectable field would never end the walk.
+      if (++kroki > 2 * f.ilPole() + 2) break;
+    }
+    Zaznacz(f, f.aktPole, zz, false, std::nullopt, true);
+  }
+  return false;
+}
+
+bool Naprzod(Formularz& f, int kod, int zz) {
+  bool flaga = true;
+  if (Wybrane(f)) {
+    CPole& p = *f.Pole(f.aktPole);
+    if (poleMultilini(f)) {
+      if (kod == Enter) {
+        flaga = false;
+      } else if (kod == Dol) {
+        const std::u32string t = NaZnaki(p.tresc);
+        const auto od = static_cast<std::size_t>(std::max(0, f.PoleKursor - 1));
+        const auto cr = od < t.size() ? t.find(U'\r', od) : std::u32string::npos;
+        if (cr != std::u32string::npos) {
+          f.PoleKursor = static_cast<int>(cr) + 2;
+          flaga = false;
+          pokazpole(f, zz, f.aktPole, true);
+        }
+      }
+    }
+    if (flaga) {
+      f.aktPoleP = f.aktPole;
+      if (p.sumator < 1 || p.blokujSumator || kod != Enter)
+        flaga = Odznacz(f, f.aktPole, zz);
+      else
+        flaga = false;  // Enter on a field whose sheet opens: stage 2 opens it
+    }
+  }
+  if (flaga && f.ilPole() > 0) {
+    f.aktPole = f.aktPoleP;
+    int kroki = 0;
+    while (flaga) {
+      if (f.aktPole > 0) {
+        if (f.aktPole < f.ilPole()) {
+          ++f.aktPole;
+        } else if (f.JestSum) {
+          ZamknijSumatorZWnetrza(static_cast<Sumator&>(f), zz);
+          return true;
+        } else if (f.nr < f.nrmax && f.nr > 0) {
+          NaNastepnaStrone(f);
+          return true;
+        } else {
+          f.aktPole = f.aktPoleP;
+        }
+      } else {
+        f.aktPole = 1;
+      }
+      if (Wybieralne(f, f.aktPole)) flaga = false;
+      if (++kroki > 2 * f.ilPole() + 2) break;
+    }
+    Zaznacz(f, f.aktPole, zz, false, std::nullopt, true);
+  }
+  return false;
+}
+
+void Wklejanie(Formularz& f, int zz) {
+  auto& o = OKNO();
+  const std::string tekst = o.SchowekCzytaj ? o.SchowekCzytaj() : std::string();
+  if (tekst.empty()) return;
+  // Only where typing is allowed: a refused paste changes nothing and passes nothing on.
+  const int linii = Wklej(f, tekst);
+  if (linii == 0) return;
+  // A paste over several lines of a group hands the whole page to the data: passing the
+  // active field alone would let the copy back from the data wipe the other lines.
+  if (f.Zmiana) f.Zmiana(f.nr, linii > 1 ? 0 : f.aktPole, false);
+  pokaz(f, zz, true);
+  pokazpole(f, zz, f.aktPole, true);
+}
+
+}  // namespace
+
+bool Klawiatura(Formularz& f, int kod, int zz) {
+  if (f.ilPole() < 1 || !OKNO().CzyWybrana(zz)) return false;
+  if (f.AktSum && f.FormSum != nullptr) {
+    Klawiatura(*f.FormSum, kod, zz);
+    return false;
+  }
+  if (kod == ShiftTabPetli) kod = ShiftTab;
+  const bool ekspert = STAN().TrybEksperta();
+
+  // Stage 1.
+  const int bezpieczne = f.aktPole < 1 ? 1 : f.aktPole;
+  const CPole* wzor = f.Pole(bezpieczne);
+  if (kod == Esc) {
+    if (f.JestSum) ZamknijSumatorZWnetrza(static_cast<Sumator&>(f), zz);
+    if (f.JestSum) return true;  // the sheet is closed: nothing of it is left to edit
+  } else if (kod == CtrlEnter) {
+    if (Wybrane(f)) {
+      const int n = f.aktPole;
+      Odznacz(f, n, zz);
+      Zaznacz(f, n, zz, false, std::nullopt, true);
+    }
+  } else if (kod == Gora || kod == ShiftTab) {
+    if (Wstecz(f, kod, zz)) return true;
+  } else if (Wybrane(f) && f.Pole(f.aktPole)->bWykonaj &&
+             (kod == Enter || (!f.Pole(f.aktPole)->editable && (Znak(kod) || kod == Backspace || kod == Delete)))) {
+    WykonajAktPole(f, zz);
+    return true;
+  } else if (kod == Dol || kod == Tab || kod == Enter ||
+             ((kod == '.' || kod == ',') && Wybrane(f) && wzor != nullptr && wzor->typ == 1 && wzor->pola)) {
+    if (Naprzod(f, kod, zz)) return true;
+  }
+
+  // Stage 2.
+  if (!Wybrane(f)) return true;
+  CPole& p = *f.Pole(f.aktPole);
+  if (kod == ShiftInsert || kod == CtrlV) {
+    Wklejanie(f, zz);
+  } else if (kod == NowaLinia || (kod == Enter && poleMultilini(f))) {
+    EdycjaLamanieLinii(f, zz);
+  } else if (kod == CtrlC) {
+    if (auto& zapis = OKNO().SchowekPisz) zapis(Kopiuj(f));
+  } else if (p.sumator > 0 && !p.blokujSumator) {
+    if ((Znak(kod) || kod == Backspace || kod == Delete || kod == Enter) && p.MoznaEdytowac(ekspert))
+      OtworzSumator(f, zz);
+  } else if (p.MoznaEdytowac(ekspert)) {
+    EdycjaKlawiszem(f, kod, zz);
+  }
+  return true;
+}
+
+}  // namespace qv

@@ -1,0 +1,267 @@
+// Drawing a form page: the bitmap set-up, the whole page on screen and on paper, the redraw
+// of changed fields, and the fields themselves by kind.
+#include <stdexcept>
+
+#include "forms/engine/strona/Formularz.h"
+#include "forms/engine/strona/FormularzSrodowisko.h"
+#include "forms/engine/dane/StanSilnika.h"
+#include "platform/ui/Komunikaty.h"
+
+namespace qv {
+
+namespace {
+Kolor KolorZPola(const KolorPola& k) {
+  if (k.rgb) return Kolor::rgb((*k.rgb)[0], (*k.rgb)[1], (*k.rgb)[2]);
+  return Kolor::paleta(k.indeks);
+}
+Punkt Pkt(const ParaFormy& p) { return Punkt{p.x, p.y}; }
+Punkt Koniec(const ParaFormy& p, const ParaFormy& r) { return Punkt{p.x + r.x - 1, p.y + r.y - 1}; }
+
+Bitmapa& Wymagana(Bitmapa* b, const char* co) {
+  if (b == nullptr) throw std::logic_error(std::string("Formularz: brak bitmapy ") + co);
+  return *b;
+}
+}  // namespace
+
+Formularz& Formularz::FormBegin(bool sumator) {
+  const auto& s = SRODOWISKOFORMULARZY();
+  oPSForm = sumator ? s.oFormSum() : s.oForm();
+  if (oPSForm == nullptr) throw std::logic_error("Formularz: brak bitmapy strony");
+  oX = X;
+  oY = Y;
+  oPSForm->ustawRozmiarStrony({wX, wY});
+  oPSForm->ustawViewport({0, 0, wX, wY});
+  X = 0;
+  Y = 0;
+  return *this;
+}
+
+Formularz& Formularz::FormEnd() {
+  X = oX;
+  Y = oY;
+  return *this;
+}
+
+bool Formularz::Rysuj(Plotno& bitmapaPS, Plotno& cel, bool drukowanie, bool wyczysc, Punkt poczatek, Rozmiar rozmiar,
+                      bool pelne, bool jakoSumator) {
+  const auto& s = SRODOWISKOFORMULARZY();
+  const auto kopiujStrone = [&] {
+    double W = rozmiar.w;
+    double H = rozmiar.h;
+    const double S = s.SCROLLGRUBOSC;
+    // A window larger than the page shows the page once, not stretched.
+    if (W - 2 - S >= wX) W = wX + 2 + S - 1;
+    if (H - 2 - S >= wY) H = wY + 2 + S - 1;
+    cel.kopiuj(Wymagana(s.oBitmap, "strony"), {poczatek.x + 1, poczatek.y + 1 + S, poczatek.x + W - 1 - S, poczatek.y + H - 1},
+               {X, Y, X + W - 2 - S, Y + H - 2 - S});
+  };
+
+  // While a print job runs a screen request only shows what the bitmap holds.
+  if (STAN().WTrakcieDrukowania() && !drukowanie) {
+    kopiujStrone();
+    return false;
+  }
+  if (jakoSumator) pelne = true;
+
+  const bool sumatorNadStrona = AktSum && FormSum != nullptr && !jakoSumator && !drukowanie;
+  const auto rysujSumator = [&] {
+    FormSum->X = 0;
+    FormSum->Y = 0;
+    Plotno* ps = s.oFormSum();
+    if (ps == nullptr) throw std::logic_error("Formularz: brak bitmapy sumatora");
+    FormSum->Rysuj(*ps, bitmapaPS, false, false, {FormSum->XX, FormSum->YY}, {FormSum->wXX, FormSum->wYY}, pelne, true);
+  };
+
+  if (pelne || sumatorNadStrona) {
+    PSPageSize = cel.rozmiarStrony();
+    PSViewport = cel.viewport();
+    if (pelne && JestSum) {
+      X = 0;
+      Y = 0;
+    }
+    oX = X;
+    oY = Y;
+    const double zX = wX;
+    const double zY = wY;
+    if (pelne && drukowanie) {
+      oPSForm = &cel;
+      wX = rozmiar.w;
+      wY = rozmiar.h;
+      // Keep the page's proportions unless the area is close to them.
+      if (wX / wY > pX / pY * 1.2)
+        wX = wY * pX / pY;
+      else if (wX / wY < pX / pY * 0.833)
+        wY = wX * pY / pX;
+      // The page's margins fall outside the area: its printed content fills it.
+      X = 165 * wX / pX + poczatek.x;
+      wX = wX + 335 * wX / pX;
+      Y = 200 * wY / pY + poczatek.y;
+      wY = wY + 350 * wY / pY;
+      aktPole = 0;
+    } else {
+      oPSForm = &bitmapaPS;
+      bitmapaPS.ustawRozmiarStrony({wX, wY});
+      bitmapaPS.ustawViewport({0, 0, wX, wY});
+      X = 0;
+      Y = 0;
+      if (pelne && wyczysc) {
+        bitmapaPS.ustawKolory(Kolor::paleta(Kolor::kTlo), Kolor::paleta(Kolor::kTlo));
+        bitmapaPS.prostokat({0, 0}, {wX, wY}, true);
+      }
+    }
+    if (pelne) {
+      if (Tlo) Tlo(*this);
+      for (int i = 1; i <= ilPole(); ++i) {
+        const CPole* pole = Pole(i);
+        if (drukowanie && pole != nullptr && !pole->lDrukuj) continue;
+        RysujPoleEx(i, i == aktPole, false);
+      }
+    }
+    if (sumatorNadStrona) rysujSumator();
+    X = oX;
+    Y = oY;
+    wX = zX;
+    wY = zY;
+    cel.ustawRozmiarStrony(PSPageSize);
+    cel.ustawViewport(PSViewport);
+  }
+
+  if (drukowanie) return true;
+  if (jakoSumator) {
+    const Bitmapa& b = Wymagana(s.oBitmapSum, "sumatora");
+    cel.kopiuj(b, {poczatek.x, poczatek.y, poczatek.x + rozmiar.w, poczatek.y + rozmiar.h}, {0, 0, rozmiar.w, rozmiar.h});
+  } else {
+    kopiujStrone();
+  }
+  return true;
+}
+
+bool Formularz::PrzerysujPola(bool tylkoOznacz, int pole, bool nawetUkryta) {
+  if (STAN().WTrakcieDrukowania()) return false;
+  const auto& s = SRODOWISKOFORMULARZY();
+  if (nr >= 1 && s.czyWybrana && !s.czyWybrana(*this) && !nawetUkryta) return true;
+  przerysuj = true;
+  if (tylkoOznacz) return true;
+  // Without the bitmaps of a form window (a page built for printing only) the redraw is left
+  // to the next full drawing, as with the mark-only flag.
+  if ((JestSum ? s.oFormSum() : s.oForm()) == nullptr) return true;
+  FormBegin();
+  for (int i = 1; i <= ilPole(); ++i) {
+    CPole* p = Pole(i);
+    if (p == nullptr) continue;
+    const std::string widoczna = p->trescwidoczna();
+    if (widoczna != p->poptresc || i == pole) RysujPoleEx(i, false, true);
+    p->poptresc = widoczna;
+    p->poptrescwpisana = p->trescwpisana();
+  }
+  FormEnd();
+  return true;
+}
+
+Formularz& Formularz::PrzerysujPole(int n) {
+  if (bPrzerysujPole) bPrzerysujPole(n);
+  return *this;
+}
+
+Formularz& Formularz::RysujPoleEx(int n, bool aktywne, bool przerysowanie, bool tylkoTyp23) {
+  CPole* pole = Pole(n);
+  if (tylkoTyp23 && pole != nullptr && pole->typ != 23) return *this;
+  if (przerysowanie && pole != nullptr) {
+    // Clear the old image: the content area of plain fields, the frame of kind 23, and the
+    // frame line (which removes an active field's frame). Tick boxes repaint themselves.
+    const Kolor tlo = KolorZPola(pole->kolorTla);
+    if (pole->typ >= -1 && pole->typ < 20) ProstW(Pkt(pole->pos), Koniec(pole->pos, pole->size), tlo);
+    if (pole->typ == 23) ProstW(Pkt(pole->_pos), Koniec(pole->_pos, pole->_size), tlo);
+    ProstK(Pkt(pole->_pos), Koniec(pole->_pos, pole->_size), tlo);
+  }
+  if (n < 1 || n > ilPole()) return *this;
+  if (pole == nullptr) {
+    NIEPOWODZENIE("Brak pola " + STRTRIM(Liczba(n)));
+    return *this;
+  }
+  if (pole->typ < -1) return *this;
+
+  const bool zKursorem = aktywne && pole->MoznaEdytowac(TrybEksperta());
+  const int kursor = zKursorem ? PoleKursor : 0;
+  const Punkt pos = Pkt(pole->pos);
+  const std::string widoczna = pole->trescwidoczna();
+  switch (pole->typ) {
+    case 20: return Wybor(pos, {pole->size.x, pole->size.y}, widoczna, pole->dl);
+    case 23: return WyborNP(pos, pole->size.x, pole->size.y, widoczna, pole->aNiepotrzebneSkreslic, pole->editable);
+    case 22: return WyborO(pos, {pole->size.x, pole->size.y}, widoczna);
+    case 21: return WyborS(pos, pole->size.x, pole->size.y, widoczna, pole->dl);
+    case 5: return TekstDataM(pos, pole->size.x, pole->size.y, widoczna, kursor, false);
+    case 4: return TekstData(pos, pole->size.x, pole->size.y, widoczna, kursor, false);
+    default: break;
+  }
+  if (pole->pola) return TekstPola(pos, pole->size.x, pole->size.y, widoczna, pole->dl, kursor, false);
+  // Text being typed stands at the left; every kind above 0 stands at the right edge.
+  const bool doPrawej = !zKursorem && pole->typ > 0;
+  return Tekst(pos, pole->size.x, pole->size.y, pole->Pisz(kursor), doPrawej);
+}
+
+Formularz& Formularz::RysujPole(Plotno& bitmapaPS, Plotno& cel, Punkt poczatek, Rozmiar rozmiar, int n, bool aktywne,
+                                bool sumator) {
+  const auto& s = SRODOWISKOFORMULARZY();
+  CPole* pole = Pole(n);
+  if (pole == nullptr) return *this;  // callers pass only fields that exist
+  PSPageSize = cel.rozmiarStrony();
+  PSViewport = cel.viewport();
+  oX = X;
+  oY = Y;
+  oPSForm = &bitmapaPS;
+  bitmapaPS.ustawRozmiarStrony({wX, wY});
+  bitmapaPS.ustawViewport({0, 0, wX, wY});
+  X = 0;
+  Y = 0;
+
+  const Kolor tlo = KolorZPola(pole->kolorTla);
+  if (pole->typ != 20 && pole->typ != 22 && pole->typ != 23) ProstW(Pkt(pole->pos), Koniec(pole->pos, pole->size), tlo);
+  if (pole->typ == 23) ProstW(Pkt(pole->_pos), Koniec(pole->_pos, pole->_size), tlo);
+
+  // The frame tells what the active field takes: pink read-only, cyan editable, red fed by a
+  // summing sheet, green running an action.
+  Kolor ramka = tlo;
+  if (aktywne) {
+    ramka = Kolor::paleta(Kolor::kRozowy);
+    if (pole->editable) ramka = Kolor::paleta(Kolor::kTurkusowy);
+    if (pole->editable && pole->sumator > 0 && !pole->blokujSumator) ramka = Kolor::paleta(Kolor::kCzerwony);
+    if (pole->bWykonaj) ramka = Kolor::paleta(Kolor::kZielony);
+  }
+  ProstK(Pkt(pole->_pos), Koniec(pole->_pos, pole->_size), ramka);
+  RysujPoleEx(n, aktywne, false);
+
+  if (!sumator) {
+    X = oX;
+    Y = oY;
+    Punkt a = NaUrzadzenie(Pkt(pole->_pos));
+    Punkt b = NaUrzadzenie({pole->_pos.x + pole->_size.x, pole->_pos.y + pole->_size.y});
+    const double S = s.SCROLLGRUBOSC;
+    const double L = rozmiar.w - 2 - S;
+    const double M = rozmiar.h - 2 - S;
+    if (a.x <= L && a.y <= M && b.x > 0 && b.y > 0) {
+      if (b.x >= L) b.x = L - 1;
+      if (b.y >= M) b.y = M - 1;
+      if (a.x < 0) a.x = 0;
+      if (a.y < 0) a.y = 0;
+      b.x += 1;
+      b.y += 1;
+      cel.kopiuj(Wymagana(s.oBitmap, "strony"),
+                 {poczatek.x + a.x + 1, poczatek.y + a.y + 1 + S, poczatek.x + b.x + 1, poczatek.y + b.y + 1 + S},
+                 {a.x + X, a.y + Y, b.x + X, b.y + Y});
+    }
+  } else {
+    cel.kopiuj(Wymagana(s.oBitmapSum, "sumatora"),
+               {poczatek.x, poczatek.y, poczatek.x + rozmiar.w, poczatek.y + rozmiar.h}, {0, 0, rozmiar.w, rozmiar.h});
+  }
+  cel.ustawRozmiarStrony(PSPageSize);
+  cel.ustawViewport(PSViewport);
+  return *this;
+}
+
+Formularz& Formularz::FPole(Punkt pos, Rozmiar rozmiar, std::string_view podpis) {
+  ProstR(pos, {pos.x + rozmiar.w, pos.y + rozmiar.h}, Kolor::paleta(Kolor::kTlo));
+  return Tekst({pos.x + 10, pos.y + rozmiar.h - 30}, rozmiar.w - 10, 36, podpis);
+}
+
+}  // namespace qv

@@ -1,0 +1,196 @@
+#include "forms/engine/strona/FormularzWydruk.h"
+
+#include <optional>
+
+#include "forms/engine/strona/Formularz.h"
+#include "forms/engine/dane/FormularzDane.h"
+#include "forms/engine/strona/FormularzSrodowisko.h"
+#include "forms/engine/strona/StronyFormularza.h"
+#include "platform/core/Diagnostyka.h"
+#include "platform/core/Tekst.h"
+#include "platform/ui/Komunikaty.h"
+
+namespace qv {
+
+namespace {
+void OdswiezEkran() {
+  if (const auto& f = SRODOWISKOFORMULARZY().odswiezWybrana) f();
+}
+void Niepowodzenie(const std::string& szczegoly) {
+  DIAGNOSTYKA().trace("Wydruk", szczegoly);
+  NIEPOWODZENIE(szczegoly.empty() ? std::string(kBladWydruku) : std::string(kBladWydruku) + "\r\n" + szczegoly);
+}
+
+// The page colours while one form is printed; the screen colours come back on every way out.
+class KoloryWydruku {
+ public:
+  explicit KoloryWydruku(const Drukarka& d) : s_(SRODOWISKOFORMULARZY()) {
+    szary_ = s_.FormSzary;
+    ciemny_ = s_.FormCiemny;
+    kolor_ = s_.FormKolor;
+    if (!d.zacieniowanie() && !d.pdf()) {
+      s_.FormSzary = s_.FormCiemny = s_.FormKolor = Kolor::rgb(255, 255, 255);
+    } else if (d.mono() && !d.pdf()) {
+      s_.FormSzary = Kolor::rgb(217, 217, 217);
+      s_.FormCiemny = Kolor::rgb(191, 191, 191);
+      s_.FormKolor = Kolor::rgb(180, 180, 180);
+    }
+  }
+  ~KoloryWydruku() {
+    s_.FormSzary = szary_;
+    s_.FormCiemny = ciemny_;
+    s_.FormKolor = kolor_;
+  }
+
+ private:
+  SrodowiskoFormularzy& s_;
+  std::optional<Kolor> szary_, ciemny_, kolor_;
+};
+}  // namespace
+
+FormularzWydruk::FormularzWydruk(Drukarka& drukarka) : drukarka_(drukarka) {}
+
+FormularzWydruk::~FormularzWydruk() {
+  if (otwarte_) Porzuc();
+}
+
+void FormularzWydruk::Porzuc() {
+  drukarka_.porzuc();
+  otwarte_ = false;
+  SRODOWISKOFORMULARZY().oDruk = nullptr;
+  STAN().UstawWTrakcieDrukowania(false);
+}
+
+bool FormularzWydruk::Rozpocznij(bool pomijajDrukarke) {
+  lPomijajDrukarke_ = pomijajDrukarke;
+  STAN().UstawWTrakcieDrukowania(true);
+  if (!lPomijajDrukarke_) {
+    drukarka_.zresetujWybor();
+    drukarka_.ustalOrientacje(1);
+  }
+  const auto& s = SRODOWISKOFORMULARZY();
+  nazwa_ = s.nazwaZestawu ? s.nazwaZestawu() : std::string{};
+  if (const FormularzDane* fd = STAN().oAktywnyFormularzDane()) nazwa_ += " " + fd->PobierzNazweDeklaracjiPrzyjazna();
+  drukarka_.proponowanaNazwa(nazwa_);
+  if (!lPomijajDrukarke_) {
+    if (!drukarka_.wyborDrukarki()) {
+      STAN().UstawWTrakcieDrukowania(false);
+      return false;
+    }
+    OdswiezEkran();
+  }
+  pole_ = drukarka_.rozmiarPapieru();
+  // The printable area as a drawing area with its origin at 0.
+  pole_[5] -= pole_[3];
+  pole_[3] = 0;
+  pole_[4] -= pole_[2];
+  pole_[2] = 0;
+  if (pole_[4] > 2050) {
+    pole_[4] -= 60;
+    pole_[5] -= 60;
+  }
+  drukarka_.przygotujPole(pole_, 2110, 2960);
+  if (!drukarka_.rozpocznij()) {
+    STAN().UstawWTrakcieDrukowania(false);
+    Niepowodzenie(drukarka_.blad());
+    return false;
+  }
+  SRODOWISKOFORMULARZY().oDruk = nullptr;  // our printer surface is drawn into directly
+  otwarte_ = true;
+  bladUrzadzenia_ = false;
+  lPierwszaWydrukowana_ = false;
+  return true;
+}
+
+bool FormularzWydruk::DrukujStronyFormularza() {
+  if (!otwarte_) return false;
+  KoloryWydruku kolory(drukarka_);
+  const StronyFormularza& strony = STRONY();
+  const int ile = strony.Filosc();
+  // Every page hands its fields to the form data, as when it loses the focus.
+  for (int i = 1; i <= ile; ++i) {
+    StronaPol* strona = strony.F(i);
+    if (strona == nullptr || !strona->Zmiana) continue;
+    const auto* f = dynamic_cast<Formularz*>(strona);
+    strona->Zmiana(strona->nr, f != nullptr ? f->aktPole : 0, false);
+  }
+  std::string nazwaFormularza;
+  std::vector<PozycjaSprawdzenia> lista;
+  if (const auto& sprawdz = SRODOWISKOFORMULARZY().SprawdzFormularz) sprawdz(nazwaFormularza, lista);
+  for (const auto& poz : lista) {
+    if (poz.poprawna) continue;
+    const std::string pytanie = "Żadne pole " + std::string(Obetnij(poz.tekst)) + " formularza " +
+                                std::string(Obetnij(nazwaFormularza)) +
+                                " nie zostało wypełnione. Czy na pewno chcesz wydrukować wybrany formularz?";
+    if (!PYTANIE(pytanie)) return false;
+    OdswiezEkran();
+  }
+  Plotno& ps = drukarka_.przestrzen();
+  for (int i = 1; i <= ile; ++i) {
+    if (!NastepnaStrona()) continue;
+    auto* f = dynamic_cast<Formularz*>(strony.F(i));
+    if (f == nullptr) continue;
+    f->Rysuj(ps, ps, true, false, {pole_[2], pole_[3]}, {pole_[4], pole_[5]}, true);
+  }
+  return true;
+}
+
+bool FormularzWydruk::NastepnaStrona() {
+  ++nStrona_;
+  if (!otwarte_ || bladUrzadzenia_ || !drukarka_.drukowacStrone(nStrona_)) return false;
+  if (lPierwszaWydrukowana_ && !drukarka_.nowaStrona()) {
+    bladUrzadzenia_ = true;
+    return false;
+  }
+  lPierwszaWydrukowana_ = true;
+  return true;
+}
+
+bool FormularzWydruk::Zakoncz() {
+  if (!otwarte_) {
+    STAN().UstawWTrakcieDrukowania(false);
+    return false;
+  }
+  bool ok = false;
+  if (!lPierwszaWydrukowana_ || bladUrzadzenia_) {
+    // Nothing to hand over (or a sheet was refused): no blank sheet, no partial file.
+    const std::string blad = drukarka_.blad();
+    drukarka_.porzuc();
+    if (bladUrzadzenia_) Niepowodzenie(blad);
+  } else {
+    ok = drukarka_.zakoncz();
+    if (!ok) Niepowodzenie(drukarka_.blad());
+  }
+  otwarte_ = false;
+  SRODOWISKOFORMULARZY().oDruk = nullptr;
+  STAN().UstawWTrakcieDrukowania(false);
+  OdswiezEkran();
+  return ok;
+}
+
+bool FormularzWydruk::Drukuj(bool pomijajDrukarke) {
+  if (!Rozpocznij(pomijajDrukarke)) return false;
+  const bool strony = DrukujStronyFormularza();
+  const bool koniec = Zakoncz();
+  return strony && koniec;
+}
+
+void ZainstalujDrukowanieFormularzy() {
+  STAN().DRUKUJFORMULARZ = [](bool bezWyboruDrukarki) {
+    Drukarka* d = SRODOWISKOFORMULARZY().drukarka;
+    if (d == nullptr) {
+      Niepowodzenie("Brak drukarki.");
+      return;
+    }
+    FormularzWydruk zadanie(*d);
+    zadanie.Drukuj(bezWyboruDrukarki);
+  };
+}
+
+void ZmianaDrukarkaKorzystajZPrinter() {
+  auto& s = SRODOWISKOFORMULARZY();
+  if (s.drukarka != nullptr) s.drukarka->zresetujWybor();
+  s.oDruk = nullptr;
+}
+
+}  // namespace qv

@@ -1,0 +1,188 @@
+#include "forms/engine/strona/WymianaStron.h"
+
+#include <string>
+
+#include "forms/engine/dane/StanSilnika.h"
+#include "forms/engine/strona/CPole.h"
+#include "forms/engine/strona/StronyFormularza.h"
+#include "platform/core/Diagnostyka.h"
+#include "platform/core/Liczba.h"
+#include "platform/ui/Komunikaty.h"
+
+namespace qv {
+
+namespace {
+
+void ZPola(FormularzDanePole& w, const CPole& pole, bool ekspert) {
+  if (!ekspert) w.cOgraniczenie = pole.ograniczenie;
+  w.cZawartosc = pole.tresc;
+}
+
+void DoPola(const FormularzDanePole& w, CPole& pole, bool ekspert) {
+  if (!ekspert) pole.ograniczenie = w.cOgraniczenie;
+  pole.tresc = w.cZawartosc;
+}
+
+std::string N(long long n) { return STRTRIM(Liczba(n)); }
+
+void Slad(const char* tekst) {
+  if (DIAGNOSTYKA().wlaczona()) DIAGNOSTYKA().trace(tekst);
+}
+
+// What the calculations decided for the screen, applied to the fields of the open pages.
+void ZastosujDecyzje(FormularzDane& fd) {
+  using Rodzaj = FormularzDane::DecyzjaEkranu::Rodzaj;
+  for (const auto& d : fd.OdbierzDecyzjeEkranu()) {
+    if (d.rodzaj == Rodzaj::ZablokujWszystkie) {
+      fd.DlaKazdegoPola([](int, int, FormularzDanePole& w) {
+        StronaPol* strona = STRONY().F(w.nStrona);
+        if (CPole* pole = strona ? strona->Pole(w.nPole) : nullptr) pole->Zablokuj();
+      });
+      continue;
+    }
+    const FormularzDanePole* w = fd.Wpis(d.pozycja, d.sub);
+    CPole* pole = w ? Kontrolka(*w) : nullptr;
+    if (!pole) continue;
+    if (d.rodzaj == Rodzaj::TylkoDoOdczytu) pole->editable = false;
+    if (d.rodzaj == Rodzaj::BlokujSumator) pole->blokujSumator = true;
+    if (d.rodzaj == Rodzaj::OdblokujSumator) pole->blokujSumator = false;
+  }
+}
+
+// The field just left, handed to the recomputation that the change cycle starts.
+class EdycjaDlaObliczen {
+ public:
+  EdycjaDlaObliczen(FormularzDane& fd, int pozycja, int sub, const CPole* pole) : fd_(fd) {
+    if (!pole || pozycja < 1 || sub < 1) return;
+    fd_.UstawEdytowanePole(FormularzDane::PoleNaEkranie{pozycja, sub, pole->tresc, pole->trescwidoczna(),
+                                                        pole->poptresc, pole->poptrescwpisana, pole->blokujSumator});
+  }
+  ~EdycjaDlaObliczen() { fd_.UstawEdytowanePole(std::nullopt); }
+  EdycjaDlaObliczen(const EdycjaDlaObliczen&) = delete;
+  EdycjaDlaObliczen& operator=(const EdycjaDlaObliczen&) = delete;
+
+ private:
+  FormularzDane& fd_;
+};
+
+}  // namespace
+
+CPole* Kontrolka(const FormularzDanePole& w) {
+  if (w.nSumator != kPoleStrony) return nullptr;
+  StronaPol* strona = STRONY().F(w.nStrona);
+  return strona ? strona->Pole(w.nPole) : nullptr;
+}
+
+FormularzDane& ZFormularza(FormularzDane& fd, int pozycja) {
+  if (!fd.NaEkranie()) return fd;
+  const bool ekspert = fd.TrybEksperta();
+  const StronyFormularza& strony = STRONY();
+  if (pozycja >= 1 && pozycja <= fd.LiczbaPozycji()) {
+    for (int s = 1; s <= fd.PoleLiczbaSub(pozycja); ++s) {
+      FormularzDanePole& w = *fd.Wpis(pozycja, s);
+      if (w.nSumator != kPoleStrony) continue;
+      // The edited position's page and field exist; an entry that names none keeps its value.
+      const StronaPol* strona = strony.F(w.nStrona);
+      const CPole* pole = strona ? strona->Pole(w.nPole) : nullptr;
+      if (pole) ZPola(w, *pole, ekspert);
+    }
+    return fd;
+  }
+  fd.DlaKazdegoPola([&](int, int, FormularzDanePole& w) {
+    if (w.nSumator != kPoleStrony) return;
+    const StronaPol* strona = strony.F(w.nStrona);
+    if (strona && w.nPole >= 1 && w.nPole <= strona->ilPole()) {
+      if (const CPole* pole = strona->Pole(w.nPole))
+        ZPola(w, *pole, ekspert);
+      else
+        Slad("Pole nie mapowane?");
+    } else {
+      Slad("***!!!!! ERROR");
+    }
+  });
+  return fd;
+}
+
+FormularzDane& DoFormularza(FormularzDane& fd, int nrStrony) {
+  const bool ekspert = fd.TrybEksperta();
+  const StronyFormularza& strony = STRONY();
+  if (nrStrony >= 1) {
+    StronaPol* strona = strony.F(nrStrony);
+    if (!strona) return fd;
+    fd.DlaKazdegoPola([&](int, int, FormularzDanePole& w) {
+      if (w.nSumator != kPoleStrony || w.nStrona != nrStrony) return;
+      if (CPole* pole = strona->Pole(w.nPole)) DoPola(w, *pole, ekspert);
+    });
+    ZastosujDecyzje(fd);
+    return fd;
+  }
+  // Every entry, checked: a failed check is a form module whose data model does not match its
+  // page builders. The entry cannot be written and is skipped; the others still are.
+  fd.DlaKazdegoPola([&](int i, int j, FormularzDanePole& w) {
+    if (w.nSumator != kPoleStrony) return;
+    const std::string adres = N(i) + "." + N(j) + ": ";
+    if (w.nStrona > strony.Filosc()) {
+      NIEPOWODZENIE(adres + N(w.nStrona) + " przekroczyło zakres F (" + N(strony.Filosc()) + ")");
+      return;
+    }
+    StronaPol* strona = strony.F(w.nStrona);
+    if (w.nPole < 1) {
+      NIEPOWODZENIE(adres + N(w.nPole) + " jest mniejsze od 1?");
+      return;
+    }
+    if (strona && w.nPole > strona->ilPole()) {
+      NIEPOWODZENIE(adres + N(w.nPole) + " przekroczyło zakres " + N(strona->ilPole()) + " dla pola " + N(w.nPole) +
+                    " w F[" + N(w.nStrona) + "]");
+      return;
+    }
+    CPole* pole = strona ? strona->Pole(w.nPole) : nullptr;
+    if (!pole) {
+      NIEPOWODZENIE(adres + "na stronie " + N(w.nStrona) + " pole " + N(w.nPole) + " nie istnieje?");
+      return;
+    }
+    DoPola(w, *pole, ekspert);
+  });
+  ZastosujDecyzje(fd);
+  return fd;
+}
+
+FormularzDane& UaktualnijFormularz(FormularzDane& fd) {
+  fd.lUaktualniany = true;
+  try {
+    fd.Oblicz();
+    DoFormularza(fd);
+  } catch (...) {
+    fd.lUaktualniany = false;
+    throw;
+  }
+  fd.lUaktualniany = false;
+  return fd;
+}
+
+bool ZmianaWFormularzu(FormularzDane& fd, int s, int f, bool wymus) {
+  StronaPol* strona = STRONY().F(s);
+  if (s >= 1 && f >= 1 && strona && f <= strona->ilPole()) {
+    const int p = fd.ZnajdzNrPola(s, f);
+    const int q = fd.ZnajdzNrSubPola(s, f);
+    CPole* pole = strona->Pole(f);
+    if (!wymus) {
+      strona->przerysuj = false;
+      if (!pole) return false;  // an empty slot cannot have been edited
+      if (pole->tresc == pole->poptresc && p > 0 && q > 0 && pole->tresc == fd.Wpis(p, q)->cZawartosc) return false;
+      // A field of a sent return never passes an edit into the data, whatever let it change.
+      if (pole->zablokowany) return false;
+      // An invalid value is not taken into the data and nothing is recomputed.
+      if (!pole->Sprawdz(false)) return false;
+    }
+    const EdycjaDlaObliczen edycja(fd, p, q, pole);
+    ZFormularza(fd, p);
+    fd.Oblicz(p, q);
+  } else {
+    ZFormularza(fd);
+    fd.Oblicz();
+  }
+  DoFormularza(fd);
+  return true;
+}
+
+}  // namespace qv

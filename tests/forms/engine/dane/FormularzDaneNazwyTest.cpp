@@ -1,0 +1,109 @@
+// The names of a form and the creation of its e-declaration.
+#include <gtest/gtest.h>
+
+#include "FormularzTestowy.h"
+#include "forms/engine/dane/EDeklaracjaFormularza.h"
+#include "forms/engine/dane/NazwyFormularzy.h"
+
+using namespace qv;
+using qv::test::SrodowiskoFormularza;
+
+namespace {
+
+TEST(NazwyFormularza, NazwyPrzyjazneIIdentyfikatory) {
+  SrodowiskoFormularza s;
+  struct {
+    int skladaZestaw;
+    std::optional<int> sklada;
+    const char* kod;
+    std::optional<int> nr;
+    std::optional<std::string> zalDo;
+    const char* przyjazna;
+    const char* id;
+  } przypadki[] = {
+      {1, 1, "PIT37", {}, {}, "Pit-37", "PIT37 1"},
+      {3, 2, "PIT37", {}, {}, "Pit-37 małżonka", "PIT37 2"},
+      {2, 1, "PIT37", {}, {}, "Pit-37", "PIT37 1"},
+      {3, 1, "PITO", 1, "PIT37", "Pit/O podatnika załącznik nr 1 do PIT37", "PITO 1 zal.1 do PIT37"},
+      {2, 1, "PITD", {}, {}, "Pit/D", "PITD"},
+      {3, 2, "PIT38", {}, {}, "Pit-38 małżonka", "PIT38 2"},
+      {1, 1, "PITZ", {}, "PIT36L  ", "Pit/Z do PIT36L", "PITZ 1 do PIT36L"},
+      {1, 1, "PIT28B", 12, {}, "Pit-28/B załącznik nr 12", "PIT28B 1 zal.12"},
+  };
+  for (const auto& p : przypadki) {
+    s.zestawienie.sklada = p.skladaZestaw;
+    FormularzDane& fd = s.zestawienie.Dodaj(p.sklada, p.kod, p.nr, p.zalDo);
+    EXPECT_EQ(fd.PobierzNazweDeklaracjiPrzyjazna(), p.przyjazna);
+    EXPECT_EQ(fd.PobierzNazweIDEDeklaracji(), p.id);
+    EXPECT_EQ(fd.PobierzNazweDeklaracjiPrzyjaznaKrotka(), DazozerNazweNaPrzyjazna(p.kod));
+  }
+  EXPECT_EQ(DazozerNazweNaPrzyjazna("PITO"), "Pit/O");
+  EXPECT_EQ(DazozerNazweNaPrzyjazna("ORDZU"), "Ord-ZU");
+  EXPECT_EQ(DazozerNazweNaPrzyjazna("DSF1"), "DSF-1");
+  EXPECT_EQ(DazozerNazweNaPrzyjazna("PIT40"), "PIT40");
+}
+
+struct Utworzona : EDeklaracjaFormularza {
+  explicit Utworzona(std::string k) : klasa(std::move(k)) {}
+  void StworzWszystko(const std::string& p, const std::string& id) override { wywolanie = "StworzWszystko " + p + "|" + id; }
+  void UstalNazwe(const std::string& n) override { wywolanie = "UstalNazwe " + n; }
+  std::string klasa;
+  std::string wywolanie;
+};
+
+class EDeklaracje : public ::testing::Test {
+ protected:
+  EDeklaracje() {
+    for (const char* k : {"EDeklaracjaPit37", "EDeklaracjaPitO28", "EDeklaracjaPitO3x", "EDeklaracjaDsf1"})
+      RejestrEDeklaracji::Instancja().Zarejestruj(k, [k](FormularzDane&) { return std::make_shared<Utworzona>(k); });
+  }
+  ~EDeklaracje() override {
+    for (const char* k : {"EDeklaracjaPit37", "EDeklaracjaPitO28", "EDeklaracjaPitO3x", "EDeklaracjaDsf1"})
+      RejestrEDeklaracji::Instancja().Wyrejestruj(k);
+  }
+  SrodowiskoFormularza s;
+};
+
+TEST_F(EDeklaracje, KlasaIKrokWedlugKodu) {
+  struct {
+    const char* kod;
+    std::optional<std::string> zalDo;
+    const char* klasa;
+    const char* wywolanie;
+  } przypadki[] = {
+      {"PIT37", {}, "EDeklaracjaPit37", "StworzWszystko Pit-37|PIT37 1"},
+      {"DSF1", {}, "EDeklaracjaDsf1", "StworzWszystko DSF-1|DSF1 1"},
+      {"PITO", "PIT28", "EDeklaracjaPitO28", "UstalNazwe Pit/O"},
+      {"PITO", "PIT36L", "EDeklaracjaPitO3x", "UstalNazwe Pit/O"},
+      {"PITO", "PIT37", "EDeklaracjaPitO3x", "UstalNazwe Pit/O"},
+  };
+  for (const auto& p : przypadki) {
+    FormularzDane& fd = s.zestawienie.Dodaj(1, p.kod, 1, p.zalDo);
+    auto e = std::dynamic_pointer_cast<Utworzona>(fd.StworzEDeklaracje());
+    ASSERT_TRUE(e) << p.kod;
+    EXPECT_EQ(e->klasa, p.klasa);
+    EXPECT_EQ(e->wywolanie, p.wywolanie);
+  }
+  EXPECT_TRUE(s.komunikaty->wpisy().empty());
+  EXPECT_EQ(KlasaEDeklaracjiDla("PIT36L", "")->klasa, "EDeklaracjaPit36L");
+  EXPECT_TRUE(KlasaEDeklaracjiDla("PIT39", "")->calyDokument);
+  EXPECT_FALSE(KlasaEDeklaracjiDla("PITZG", "")->calyDokument);
+  EXPECT_EQ(KlasaEDeklaracjiDla("PITIP", "")->klasa, "EDeklaracjaPitIp");
+}
+
+TEST_F(EDeklaracje, BrakKlasyAlboNiezbudowanaWarstwa) {
+  FormularzDane pit40(&s.zestawienie, 1, "PIT40");
+  s.komunikaty->wyczysc();
+  EXPECT_EQ(pit40.StworzEDeklaracje(), nullptr);
+  ASSERT_EQ(s.komunikaty->wpisy().size(), 1u);
+  EXPECT_EQ(s.komunikaty->wpisy()[0].tekst, "Brak e-deklaracji dla PIT40");
+
+  // A class the e-declaration layer has not registered yet: the user is told plainly.
+  s.komunikaty->wyczysc();
+  FormularzDane& pit38 = s.zestawienie.Dodaj(1, "PIT38");
+  EXPECT_EQ(pit38.StworzEDeklaracje(), nullptr);
+  ASSERT_EQ(s.komunikaty->wpisy().size(), 1u);
+  EXPECT_EQ(s.komunikaty->wpisy()[0].tekst, "E-deklaracja Pit-38 nie jest jeszcze dostępna w tej wersji programu.");
+}
+
+}  // namespace

@@ -1,0 +1,150 @@
+// The keyboard of a page: moving between fields and pages, the two stages, refusals.
+#include <gtest/gtest.h>
+
+#include "Srodowisko.h"
+#include "forms/engine/okno/EdycjaPola.h"
+#include "forms/engine/okno/Klawiatura.h"
+#include "forms/engine/okno/KodyKlawiszy.h"
+#include "forms/engine/dane/StanSilnika.h"
+
+namespace qv {
+namespace {
+
+using namespace klawisz;
+
+class KlawiaturaTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(test::UruchomTestowy(0)); }
+  void K(int kod) { OKNO().Klawisz(kod); }
+  test::Srodowisko s;
+};
+
+TEST_F(KlawiaturaTest, WypelnienieFormularzaSamaKlawiatura) {
+  EXPECT_EQ(s.F(1).aktPole, 0);
+  K(Dol);  // no field: the move starts from the first
+  EXPECT_EQ(s.F(1).aktPole, 1);
+  s.Pisz("Józef Ćma");
+  K(Tab);
+  EXPECT_EQ(s.dane().Pole(1), "Józef Ćma");
+  s.Pisz("100,5");
+  K(Tab);
+  EXPECT_EQ(s.P(1, 2).tresc, "100.50");
+  EXPECT_EQ(s.dane().Pole(2), "100.50");
+  EXPECT_EQ(s.F(1).aktPole, 3);
+  K(Tab);  // past the field with a sheet
+  K(Spacja);
+  EXPECT_EQ(s.P(1, 4).tresc, "1");
+  EXPECT_EQ(s.dane().Pole(4), "1");  // a tick passes on at once
+  K(Tab);  // the last selectable field of page 1: on to page 2
+  ASSERT_EQ(s.zakladki->wybrana(), 2);
+  EXPECT_EQ(s.F(2).aktPole, 1);
+  s.Pisz("49.5");
+  K(Enter);
+  EXPECT_EQ(s.dane().Pole(5), "49.50");
+  EXPECT_EQ(s.dane().Pole(6), "150.00");  // recomputed: 100.50 + 0 + 49.50
+  EXPECT_EQ(s.P(2, 2).tresc, "150.00");
+  EXPECT_EQ(s.F(2).aktPole, 2);
+  // Not editable: characters go nowhere.
+  s.Pisz("7");
+  EXPECT_EQ(s.P(2, 2).tresc, "150.00");
+  EXPECT_GT(test::LICZNIK().oblicz, 0);
+}
+
+TEST_F(KlawiaturaTest, WsteczNaPoprzedniaStroneIKrawedzie) {
+  K(Gora);  // no field: Up takes the last selectable one (5 is a label)
+  EXPECT_EQ(s.F(1).aktPole, 4);
+  Zaznacz(s.F(1), 1, 1);
+  K(ShiftTab);  // the first field of the first page: the same field again
+  EXPECT_EQ(s.F(1).aktPole, 1);
+  s.zakladki->UstawAktywna(2);
+  Zaznacz(s.F(2), 1, 2);
+  int wywolania = 0;
+  s.F(2).NaZmianePola = [&](int, int zero, int lewe) {
+    if (zero == 0) {
+      ++wywolania;
+      EXPECT_EQ(lewe, 1);
+    }
+  };
+  K(ShiftTabPetli);  // the event loop's older Shift+Tab code
+  EXPECT_EQ(s.zakladki->wybrana(), 1);
+  EXPECT_EQ(s.F(1).aktPole, 4);
+  EXPECT_EQ(wywolania, 2);  // leaving the page, then its focus loss
+  // The last selectable field of the last page keeps the selection.
+  s.zakladki->UstawAktywna(2);
+  Zaznacz(s.F(2), 6, 2);
+  K(Tab);
+  EXPECT_EQ(s.F(2).aktPole, 6);
+}
+
+TEST_F(KlawiaturaTest, OdrzuconaWartoscZatrzymujeRuch) {
+  s.zakladki->UstawAktywna(2);
+  Zaznacz(s.F(2), 1, 2);
+  s.Pisz("5000");  // above the field's bound of 1000
+  K(Tab);
+  EXPECT_EQ(s.F(2).aktPole, 1);
+  EXPECT_EQ(s.F(2).aktPoleP, 1);
+  ASSERT_EQ(s.komunikaty->wpisy().size(), 1u);
+  EXPECT_EQ(s.komunikaty->wpisy()[0].tekst, "Wartość nieprawidłowa");
+  EXPECT_EQ(s.dane().Pole(5), "");  // the data keep their value
+  EXPECT_EQ(s.P(2, 1).tresc, "5000");
+}
+
+TEST_F(KlawiaturaTest, PoleWielowierszowe) {
+  s.zakladki->UstawAktywna(2);
+  Zaznacz(s.F(2), 6, 2);
+  s.Pisz("raz");
+  K(Enter);  // a line break, no move
+  s.Pisz("dwa");
+  K(NowaLinia);
+  s.Pisz("trzy");
+  EXPECT_EQ(s.P(2, 6).tresc, "raz\rdwa\rtrzy");
+  EXPECT_EQ(s.F(2).aktPole, 6);
+  K(Gora);  // onto the CR that ends the second line
+  EXPECT_EQ(s.F(2).PoleKursor, 8);
+  K(Gora);
+  EXPECT_EQ(s.F(2).PoleKursor, 4);
+  K(Gora);  // the first line: on to the previous field
+  EXPECT_EQ(s.F(2).aktPole, 5);
+  Zaznacz(s.F(2), 6, 2);
+  s.F(2).PoleKursor = 1;
+  K(Dol);
+  EXPECT_EQ(s.F(2).PoleKursor, 5);  // the start of the next line
+  EXPECT_EQ(s.F(2).aktPole, 6);
+}
+
+TEST_F(KlawiaturaTest, AkcjaPolaICtrlEnter) {
+  int akcje = 0;
+  s.P(1, 1).bWykonaj = [&](int, int, int) { ++akcje; };
+  Zaznacz(s.F(1), 1, 1);
+  K(Enter);  // runs the action, editable or not, and does not move
+  EXPECT_EQ(akcje, 1);
+  EXPECT_EQ(s.F(1).aktPole, 1);
+  s.Pisz("x");  // editable: typed
+  EXPECT_EQ(s.P(1, 1).tresc, "x");
+  s.P(1, 1).editable = false;
+  s.Pisz("y");  // not editable: a character runs the action
+  EXPECT_EQ(akcje, 2);
+  const auto zmiany = test::LICZNIK().zmiany.size();
+  K(CtrlEnter);  // passes the field into the data and selects it again
+  EXPECT_EQ(test::LICZNIK().zmiany.size(), zmiany + 1);
+  EXPECT_EQ(s.F(1).aktPole, 1);
+  K(Esc);  // nothing on an ordinary page
+  EXPECT_EQ(s.F(1).aktPole, 1);
+}
+
+TEST_F(KlawiaturaTest, KlawiszBezFormularzaIZakladki) {
+  Zaznacz(s.F(1), 1, 1);
+  // A page whose tab is not the selected one takes no keys.
+  EXPECT_FALSE(Klawiatura(s.F(2), 'a', 2));
+  OKNO().ZamknijOkno();
+  EXPECT_FALSE(STAN().JestFormularz());
+  K('a');  // no form open: nothing, and nothing breaks
+  K(CtrlV);
+  EXPECT_EQ(s.P(1, 1).tresc, "");
+  // Reopening shows what was passed into the data.
+  OKNO().UruchomFormularzAktualny();
+  EXPECT_TRUE(STAN().JestFormularz());
+}
+
+}  // namespace
+}  // namespace qv
