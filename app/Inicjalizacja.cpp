@@ -1,5 +1,6 @@
 #include "app/Inicjalizacja.h"
 
+#include "forms/engine/dane/StanSilnika.h"
 #include "platform/core/Diagnostyka.h"
 #include "platform/settings/Katalogi.h"
 #include "platform/settings/Rejestr.h"
@@ -39,7 +40,7 @@ void DEFINICJE(StanProgramu& s) {
   s.KatalogProgramu = KatalogPlikuWykonywalnego();
   if (s.KatalogDanychUzytkownika.empty()) s.KatalogDanychUzytkownika = KatalogDanychProgramu().string() + "/";
   s.BiuroNaLokalnejKopiiDanych = false;
-  s.POKAZUJ_INFORMACJE = true;
+  STAN().UstawPOKAZUJ_INFORMACJE(true);
   ODSWIEZSCIEZKI(s);
   if (!s.Opcje) s.Opcje = std::make_unique<OpcjeQV>();
   s.MiesiacKsiegowy = 1;

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "app/StanProgramu.h"
+#include "forms/engine/dane/StanSilnika.h"
 #include "platform/settings/Katalogi.h"
 #include "platform/ui/Komunikaty.h"
 
@@ -49,7 +50,7 @@ bool SerializatorNiedostepny::stworzZQ(const std::string&, const std::string&, c
 void SerializatorNiedostepny::drukuj() { NiedostepneJeszcze("Drukuj"); }
 
 void SerializatorNiedostepny::przelaczPokazujInformacje() {
-  Stan().POKAZUJ_INFORMACJE = !Stan().POKAZUJ_INFORMACJE;
+  STAN().UstawPOKAZUJ_INFORMACJE(!STAN().POKAZUJ_INFORMACJE());
 }
 
 }  // namespace qv

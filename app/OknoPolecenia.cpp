@@ -9,6 +9,7 @@
 #include "app/OstatniePliki.h"
 #include "app/QVGrupaZakladek.h"
 #include "app/StanProgramu.h"
+#include "forms/engine/dane/StanSilnika.h"
 #include "platform/ui/Komunikaty.h"
 
 namespace qv {
@@ -79,7 +80,7 @@ std::unique_ptr<QMenu> Okno::menuOpcje() {
   QAction* info = menu->addAction(podpis("Pokazuj informacje o ograniczeniach"), this,
                                   [] { serializator().przelaczPokazujInformacje(); });
   info->setCheckable(true);
-  info->setChecked(Stan().POKAZUJ_INFORMACJE);
+  info->setChecked(STAN().POKAZUJ_INFORMACJE());
   menu->addSeparator();
   QAction* ekspert = menu->addAction(podpis("Tryb eksperta"), this, [] { serializator().przelaczTrybEksperta(); });
   ekspert->setCheckable(true);

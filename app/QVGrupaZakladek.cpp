@@ -3,6 +3,7 @@
 #include <QLabel>
 
 #include "app/StanProgramu.h"
+#include "platform/core/StanPubliczny.h"
 #include "platform/gui/Bitmapa.h"
 #include "platform/gui/DpiScale.h"
 #include "platform/gui/UkladDolnyLewy.h"
@@ -59,10 +60,7 @@ void KontenerStrony::focusInEvent(QFocusEvent* e) {
   uruchomNaFocus();
 }
 
-QVGrupaZakladek::Kontrolki& QVGrupaZakladek::kontrolki() {
-  static Kontrolki k;
-  return k;
-}
+QVGrupaZakladek::Kontrolki& QVGrupaZakladek::kontrolki() { return StanPubliczny::Instancja().Czesc<Kontrolki>(); }
 
 void QVGrupaZakladek::initClass() {
   Kontrolki& k = kontrolki();

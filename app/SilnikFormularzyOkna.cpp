@@ -24,6 +24,7 @@
 #include "forms/engine/dane/StanSilnika.h"
 #include "forms/engine/strona/StronyFormularza.h"
 #include "forms/engine/strona/WymianaStron.h"
+#include "platform/core/StanPubliczny.h"
 #include "platform/draw/PlotnoQt.h"
 #include "platform/gui/DpiScale.h"
 
@@ -40,10 +41,7 @@ struct StanOkna {
   std::weak_ptr<ZakladkiOkna> zakladki;
   std::unique_ptr<BitmapaQt> bitmapa, bitmapaSum;
 };
-StanOkna& Okna() {
-  static StanOkna s;
-  return s;
-}
+StanOkna& Okna() { return StanPubliczny::Instancja().Czesc<StanOkna>(); }
 
 // The drawing surface of one page container: it paints the window surface the engine copies
 // the page into, and hands the mouse to the engine. It takes no focus itself: a click gives the
@@ -94,6 +92,10 @@ class ZakladkiOkna : public QObject, public ZakladkiFormularza {
   void dajFocus(int n) override;
   void odswiez(int n) override;
   void ustawWskaznik(int n, int wskaznik) override;
+  void deklaracja(int nr, int ile, std::function<void()> poprzedni, std::function<void()> nastepny,
+                  std::function<void()> nowy) override {
+    grupa_->deklaracja(nr, ile, std::move(poprzedni), std::move(nastepny), std::move(nowy));
+  }
 
   BitmapaQt* powierzchnia() const { return powierzchnia_.get(); }
   Plotno* utworzPowierzchnie();
@@ -440,7 +442,6 @@ void PodlaczSilnikFormularzy(StanProgramu& s, Okno& okno) {
   o.SchowekCzytaj = [] { return QGuiApplication::clipboard()->text().toStdString(); };
   o.SchowekPisz = [](const std::string& t) { QGuiApplication::clipboard()->setText(QString::fromStdString(t)); };
   o.Zegar = [] { return QTime::currentTime().msecsSinceStartOfDay() / 1000.0; };
-  o.ZestawZainicjalizowany = [] { return Stan().zestawOtwarty(); };
   if (QScreen* ekran = QGuiApplication::primaryScreen()) o.SzerokoscPulpitu = ekran->size().width();
   o.nScale = DpiScale::nScale();
   SRODOWISKOFORMULARZY().SCROLLGRUBOSC = DpiScale::Scale(20);
@@ -472,40 +473,6 @@ void PodlaczSilnikFormularzy(StanProgramu& s, Okno& okno) {
     Stan().formularz.ZFormularz.reset();
     Okna().zakladki.reset();
   });
-}
-
-void OtworzZakladkiFormularza(const std::string& tytul, int stron) {
-  OKNO().TWORZGRUPEZAKLADEK();
-  OKNO().formularz(tytul, stron);
-}
-
-std::optional<double> SzerokoscZakladekFormularza() {
-  if (!OKNO().ZFormularz) return std::nullopt;
-  return OKNO().RealSize().w;
-}
-
-void PodlaczZbudowaneStrony() {
-  auto& o = OKNO();
-  for (int n = 1; n <= STRONY().Filosc(); ++n)
-    if (Formularz* f = OknoFormularza::Strona(n)) o.PodlaczStrone(*f, n);
-  o.utworzono();
-  if (o.ZFormularz) o.ZFormularz->dostosuj();
-}
-
-void PokazPierwszaStrone() {
-  Formularz* f = OknoFormularza::Strona(1);
-  if (!f) return;
-  Aktywuj(*f, 1);
-  // The keys go to page 1 until another page takes the focus.
-  OKNO().ObslugaKlawiatury = [](int kod) {
-    if (Formularz* s = OknoFormularza::Strona(1)) Klawiatura(*s, kod, 1);
-    return 1;
-  };
-}
-
-void PokazKopieFormularza(int nr, int ile, std::function<void()> poprzedni, std::function<void()> nastepny,
-                          std::function<void()> nowy) {
-  if (auto& g = Stan().formularz.ZFormularz) g->deklaracja(nr, ile, std::move(poprzedni), std::move(nastepny), std::move(nowy));
 }
 
 }  // namespace qv

@@ -1,6 +1,8 @@
 #include "app/StanProgramu.h"
 
 #include "app/OstatniePliki.h"
+#include "forms/engine/dane/StanSilnika.h"
+#include "platform/core/StanPubliczny.h"
 
 namespace qv {
 
@@ -12,10 +14,11 @@ StanProgramu::StanProgramu()
 bool StanProgramu::zestawOtwarty() const { return oAktywneZestawienie && oAktywneZestawienie->Zainicjalizowany(); }
 
 namespace {
-std::unique_ptr<StanProgramu>& instancja() {
-  static std::unique_ptr<StanProgramu> s;
-  return s;
-}
+// The program's part of the public state.
+struct CzescStanuProgramu {
+  std::unique_ptr<StanProgramu> s;
+};
+std::unique_ptr<StanProgramu>& instancja() { return StanPubliczny::Instancja().Czesc<CzescStanuProgramu>().s; }
 }  // namespace
 
 StanProgramu& Stan() {
@@ -23,6 +26,9 @@ StanProgramu& Stan() {
   return *instancja();
 }
 
-void ResetujStan() { instancja() = std::make_unique<StanProgramu>(); }
+void ResetujStan() {
+  instancja() = std::make_unique<StanProgramu>();
+  STAN().UstawPOKAZUJ_INFORMACJE(true);
+}
 
 }  // namespace qv

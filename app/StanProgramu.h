@@ -57,7 +57,6 @@ struct StanProgramu {
   bool BiuroNaLokalnejKopiiDanych = false;
 
   // Settings of the run.
-  bool POKAZUJ_INFORMACJE = true;
   int MiesiacKsiegowy = 1;
   int RokKsiegowy = 2025;
   bool Ryczalt = false;

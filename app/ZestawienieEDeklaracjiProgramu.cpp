@@ -2,7 +2,7 @@
 
 #include "app/StanProgramu.h"
 #include "edecl/EDeklaracja.h"
-#include "edecl/SerwisEDeklaracjiModelu.h"
+#include "forms/edeklaracja/SerwisEDeklaracjiModelu.h"
 #include "edecl/wysylka/KwotaAutoryzacji.h"
 #include "forms/set/FormularzZestawienie.h"
 #include "forms/set/Serializator.h"

@@ -4,15 +4,13 @@
 #include <utility>
 
 #include "edecl/EDeklaracja.h"
+#include "platform/core/StanPubliczny.h"
 #include "platform/ui/Komunikaty.h"
 
 namespace qv {
 
 namespace {
-EDeklaracjaInterfejs::Okno& Zainstalowane() {
-  static EDeklaracjaInterfejs::Okno okno;
-  return okno;
-}
+EDeklaracjaInterfejs::Okno& Zainstalowane() { return StanPubliczny::Instancja().Czesc<EDeklaracjaInterfejs::Okno>(); }
 }  // namespace
 
 void EDeklaracjaInterfejsWiersz::DodajPole(double x, double szer, std::string wartosc, bool ok) {

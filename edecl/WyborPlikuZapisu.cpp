@@ -1,14 +1,12 @@
 #include "edecl/WyborPlikuZapisu.h"
+#include "platform/core/StanPubliczny.h"
 
 #include <utility>
 
 namespace qv {
 
 namespace {
-WyborPlikuZapisu& Wybor() {
-  static WyborPlikuZapisu wybor;
-  return wybor;
-}
+WyborPlikuZapisu& Wybor() { return StanPubliczny::Instancja().Czesc<WyborPlikuZapisu>(); }
 }  // namespace
 
 WyborPlikuZapisu UstawWyborPlikuZapisu(WyborPlikuZapisu wybor) { return std::exchange(Wybor(), std::move(wybor)); }

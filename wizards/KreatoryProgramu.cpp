@@ -14,7 +14,6 @@
 namespace qv {
 
 OtoczenieKreatorow OtoczenieKreatorowProgramu(const std::shared_ptr<Serializator>& ser,
-                                              std::function<void(const std::string&)> uzupelnij,
                                               std::function<QWidget*()> rodzic) {
   std::weak_ptr<Serializator> s = ser;
   OtoczenieKreatorow o;
@@ -42,7 +41,6 @@ OtoczenieKreatorow OtoczenieKreatorowProgramu(const std::shared_ptr<Serializator
     if (auto p = s.lock()) p->Dane().dataUtworzenia = d;
   };
   o.teraz = ser->otoczenie().teraz;
-  o.uzupelnij = std::move(uzupelnij);
   o.formularzNaEkranie = [] { return STAN().oAktywnyFormularzDane(); };
   o.typFormularza = [] { return STAN().TypFormularza(); };
   o.ktoSklada = [] { return STAN().KtoSklada(); };
@@ -63,9 +61,8 @@ OtoczenieKreatorow OtoczenieKreatorowProgramu(const std::shared_ptr<Serializator
 }
 
 OtoczenieKreatorow PodlaczKreatoryZestawu(const std::shared_ptr<Serializator>& ser,
-                                          std::function<void(const std::string&)> uzupelnij,
                                           std::function<QWidget*()> rodzic) {
-  OtoczenieKreatorow o = OtoczenieKreatorowProgramu(ser, std::move(uzupelnij), std::move(rodzic));
+  OtoczenieKreatorow o = OtoczenieKreatorowProgramu(ser, std::move(rodzic));
   ser->otoczenie().oknoNowegoZestawu = [o](bool konfigurujIstniejacy, bool otworzFormularze) {
     return UruchomOknoNowegoZestawu(o, konfigurujIstniejacy, otworzFormularze);
   };

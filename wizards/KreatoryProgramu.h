@@ -18,15 +18,12 @@ namespace qv {
 
 class Serializator;
 
-// `uzupelnij` runs a completion function by name ("UZUPELNIJPIT37") on the return shown.
 OtoczenieKreatorow OtoczenieKreatorowProgramu(const std::shared_ptr<Serializator>& ser,
-                                              std::function<void(const std::string&)> uzupelnij,
                                               std::function<QWidget*()> rodzic = {});
 
 // Installs the new-set wizard into the controller's seam and returns the environment for the
 // other wizards.
 OtoczenieKreatorow PodlaczKreatoryZestawu(const std::shared_ptr<Serializator>& ser,
-                                          std::function<void(const std::string&)> uzupelnij,
                                           std::function<QWidget*()> rodzic = {});
 
 // The three commands of the main window and the tab bar.

@@ -16,17 +16,16 @@ struct Glowny {
   int typ;
   const char* nazwa;
   NaOsobe<bool> FormularzZestawienie::*flaga;
-  const char* uruchom;
-  const char* uzupelnij;
+  const char* kod;
 };
 
 const Glowny kGlowne[] = {
-    {1, "PIT-36", &FormularzZestawienie::lPit36, "UruchomPit36", "UZUPELNIJPIT36"},
-    {2, "PIT-37", &FormularzZestawienie::lPit37, "UruchomPit37", "UZUPELNIJPIT37"},
-    {8, "PIT-28", &FormularzZestawienie::lPit28, "UruchomPit28", "UZUPELNIJPIT28"},
-    {12, "PIT-36L", &FormularzZestawienie::lPit36L, "UruchomPit36L", "UZUPELNIJPIT36L"},
-    {13, "PIT-38", &FormularzZestawienie::lPit38, "UruchomPit38", "UZUPELNIJPIT38"},
-    {18, "PIT-39", &FormularzZestawienie::lPit39, "UruchomPit39", "UZUPELNIJPIT39"},
+    {1, "PIT-36", &FormularzZestawienie::lPit36, "PIT36"},
+    {2, "PIT-37", &FormularzZestawienie::lPit37, "PIT37"},
+    {8, "PIT-28", &FormularzZestawienie::lPit28, "PIT28"},
+    {12, "PIT-36L", &FormularzZestawienie::lPit36L, "PIT36L"},
+    {13, "PIT-38", &FormularzZestawienie::lPit38, "PIT38"},
+    {18, "PIT-39", &FormularzZestawienie::lPit39, "PIT39"},
 };
 
 const Glowny& glowny(int typ) {
@@ -78,7 +77,7 @@ std::optional<bool> OdlaczFormularz(const OtoczenieKreatorow& o) {
   const int n = kto + 1;
   const int sklada = z->nSklada();
   auto uruchom = [&o](const std::string& nazwa, std::vector<int> arg) { o.uruchomFormularz({nazwa, std::move(arg)}); };
-  auto uzupelnij = [&o](const std::string& nazwa) { if (o.uzupelnij) o.uzupelnij(nazwa); };
+  auto uzupelnij = [&o](const std::string& kod) { o.uzupelnijFormularz(kod); };
   auto ustawKto = [&o](int k) { if (o.ustawKtoSklada) o.ustawKtoSklada(k); };
   auto biezacyKto = [&o] { return o.ktoSklada ? o.ktoSklada() : 0; };
   const std::string zalacznikDo = D->cZalacznikDo.value_or("");
@@ -105,7 +104,7 @@ std::optional<bool> OdlaczFormularz(const OtoczenieKreatorow& o) {
     const int k = biezacyKto();
     for (int t : kolejnoscZastepstwa(*typ))
       if ((z->*glowny(t).flaga)[k + 1]) {
-        uruchom(glowny(t).uruchom, {k});
+        uruchom(glowny(t).kod, {k});
         break;
       }
     z->OdlaczFormularzWskazany(*D);
@@ -188,7 +187,7 @@ std::optional<bool> OdlaczFormularz(const OtoczenieKreatorow& o) {
   const int nrB = o.ktorySkladaB ? o.ktorySkladaB(ktoB) : 0;
 
   if (otwarty)
-    uruchom(otwarty->uruchom, {zestawuPodatnika ? 0 : biezacyKto()});
+    uruchom(otwarty->kod, {zestawuPodatnika ? 0 : biezacyKto()});
   else
     // Nothing replaces the form: it is ended (its edits stored) before its data go, so the
     // form area never shows data that no longer belong to the set.
@@ -200,12 +199,12 @@ std::optional<bool> OdlaczFormularz(const OtoczenieKreatorow& o) {
     z->OdlaczFormularzWskazany(*D);
 
   // Every attachment's return is recomputed without it.
-  if (otwarty) uzupelnij(otwarty->uzupelnij);
+  if (otwarty) uzupelnij(otwarty->kod);
   if (*typ == 6) {
     const int zostalo = dokadB == 0 ? z->nPit36PitB[ktoB + 1] : z->nPit36LPitB[ktoB + 1];
     // The copy that took the detached one's number, or the last one when the detached copy
     // was the last: a number past the end would attach a new empty copy.
-    if (zostalo > 0) uruchom("UruchomPitB", {ktoB, dokadB, std::min(nrB, zostalo - 1)});
+    if (zostalo > 0) uruchom("PITB", {ktoB, dokadB, std::min(nrB, zostalo - 1)});
   }
   if (o.stworzMenu) o.stworzMenu();
   return true;

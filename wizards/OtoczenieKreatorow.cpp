@@ -3,6 +3,7 @@
 #include <chrono>
 #include <ctime>
 
+#include "forms/engine/dane/ModulyFormularzy.h"
 #include "forms/set/UruchomieniaFormularzy.h"
 
 namespace qv {
@@ -15,7 +16,16 @@ void OtoczenieKreatorow::zakonczFormularzJesliOtwarty() const {
 
 bool OtoczenieKreatorow::uruchomFormularz(const WywolanieFormularza& w) const {
   if (uruchom) return uruchom(w);
-  return UruchomieniaFormularzy::Instancja().Uruchom_(w);
+  return UruchomFormularz(w);
+}
+
+void OtoczenieKreatorow::uzupelnijFormularz(const std::string& kod) const {
+  if (uzupelnij) {
+    uzupelnij(kod);
+    return;
+  }
+  // A form whose module is not built was never opened, so there is nothing to complete.
+  if (const ModulFormularza* m = RejestrModulow::Instancja().Znajdz(kod); m && m->Uzupelnij) m->Uzupelnij();
 }
 
 std::string OtoczenieKreatorow::chwila() const {

@@ -40,10 +40,11 @@ struct OtoczenieKreatorow {
   // The current moment as "yyyy.mm.dd hh:mm:ss"; empty: the local clock.
   std::function<std::string()> teraz;
 
-  // Runs a form module's launcher ("UruchomPit37", {0}); empty: the program's launcher table.
+  // Runs a form module's launcher ({"PIT37", {0}}); empty: the module table's.
   std::function<bool(const WywolanieFormularza&)> uruchom;
-  // Runs a completion function ("UZUPELNIJPIT37") on the return now shown.
-  std::function<void(const std::string&)> uzupelnij;
+  // Runs the completion of the form of that code ("PIT37") on the return now shown; empty:
+  // the module table's.
+  std::function<void(const std::string& kod)> uzupelnij;
   // Opens the taxpayer's main return (FormularzZestawienie:UruchomPodstawowy); empty: the
   // set's own method.
   std::function<void()> uruchomPodstawowy;
@@ -68,6 +69,7 @@ struct OtoczenieKreatorow {
   // Helpers that fall back to the defaults above.
   FormularzZestawienie* zestaw() const { return aktywneZestawienie ? aktywneZestawienie() : nullptr; }
   void zakonczFormularzJesliOtwarty() const;
+  void uzupelnijFormularz(const std::string& kod) const;
   bool uruchomFormularz(const WywolanieFormularza& w) const;
   std::string chwila() const;
 };

@@ -44,6 +44,7 @@ class Zakladki : public ZakladkiFormularza {
   void dajFocus(int) override {}
   void odswiez(int) override {}
   void ustawWskaznik(int, int) override {}
+  void deklaracja(int, int, std::function<void()>, std::function<void()>, std::function<void()>) override {}
 };
 
 class Zestaw : public ZestawienieFormularzy {

@@ -5,12 +5,9 @@
 
 #include <memory>
 
-#include "forms/attachments/pitd/PitD.h"
-#include "forms/attachments/pito/PozycjePitO.h"
-#include "forms/attachments/pito/UslugiPitO.h"
+#include "forms/ModulyProgramu.h"
 #include "forms/engine/dane/FormularzDane.h"
 #include "forms/engine/dane/StanSilnika.h"
-#include "forms/pit37/PozycjePit37.h"
 #include "forms/set/FormularzZestawienie.h"
 #include "platform/ui/Komunikaty.h"
 
@@ -18,11 +15,7 @@ namespace {
 
 void PrzeliczeniePit37(benchmark::State& stan) {
   qv::UstawKomunikaty(std::make_shared<qv::KomunikatyWsadowe>());
-  qv::ZarejestrujModulPit37();
-  qv::ZarejestrujModulPitO();
-  qv::ZainstalujPitO();
-  qv::ZarejestrujModulPitD();
-  qv::ZainstalujPitDWPit37();
+  qv::ZarejestrujModulyProgramu();
   auto z = std::make_unique<qv::FormularzZestawienie>();
   qv::STAN().UstawAktywneZestawienie(z.get());
   z->UstawSklada(2);

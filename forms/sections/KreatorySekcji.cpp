@@ -1,22 +1,21 @@
 #include "forms/sections/KreatorySekcji.h"
 
+#include "platform/core/StanPubliczny.h"
+
 namespace qv {
 
-KreatorySekcji& KREATORYSEKCJI() {
-  static KreatorySekcji k;
-  return k;
-}
+KreatorySekcji& KREATORYSEKCJI() { return StanPubliczny::Instancja().Czesc<KreatorySekcji>(); }
 
 CPole::Akcja AkcjaKreatorUS() {
-  return [](int, int, int) {
-    if (const auto& k = KREATORYSEKCJI().KreatorUS) k();
-  };
+  return [](int, int, int) { KREATORYSEKCJI().KreatorUS(); };
 }
 
 CPole::Akcja AkcjaKreatorOPP() {
-  return [](int, int, int) {
-    if (const auto& k = KREATORYSEKCJI().KreatorOPP) k();
-  };
+  return [](int, int, int) { KREATORYSEKCJI().KreatorOPP(); };
+}
+
+CPole::Akcja AkcjaKreatorDzieci() {
+  return [](int, int, int) { KREATORYSEKCJI().KreatorDzieci(); };
 }
 
 }  // namespace qv

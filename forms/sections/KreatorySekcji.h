@@ -1,19 +1,20 @@
 #pragma once
-// The two wizards that fields of the shared sections open: the tax-office wizard (the office
-// field of the place-and-purpose section) and the public-benefit organisation wizard (the KRS
-// field of the 1.5% request). The wizards live in a later part of the program, which installs
-// them here at start-up; the sections only know these entry points. With none installed the
-// field's action does nothing.
-
-#include <functional>
+// The wizards that fields of the forms open: the tax-office wizard (the office field of the
+// place-and-purpose section), the public-benefit organisation wizard (the KRS field of the
+// 1.5% request) and the children wizard (the children's rows of PIT/O and PIT-37). The
+// wizards live in a later part of the program, which installs them here at start-up (or,
+// while a wizard is not built, an action that says so); the pages only know these entry
+// points. A field action whose wizard nobody installed is an internal fault.
 
 #include "forms/engine/strona/CPole.h"
+#include "platform/core/Hak.h"
 
 namespace qv {
 
 struct KreatorySekcji {
-  std::function<void()> KreatorUS;   // KreatorUS():new(): runs to its end before it returns
-  std::function<void()> KreatorOPP;  // KreatorOPP():new() without arguments
+  Hak<void()> KreatorUS{"KREATORYSEKCJI.KreatorUS"};          // KreatorUS():new(): runs to its end
+  Hak<void()> KreatorOPP{"KREATORYSEKCJI.KreatorOPP"};        // KreatorOPP():new() without arguments
+  Hak<void()> KreatorDzieci{"KREATORYSEKCJI.KreatorDzieci"};  // KreatorDzieci():new()
 };
 
 KreatorySekcji& KREATORYSEKCJI();
@@ -22,5 +23,6 @@ KreatorySekcji& KREATORYSEKCJI();
 // wizard installed after the page was built is still the one that opens.
 CPole::Akcja AkcjaKreatorUS();
 CPole::Akcja AkcjaKreatorOPP();
+CPole::Akcja AkcjaKreatorDzieci();
 
 }  // namespace qv

@@ -10,8 +10,8 @@ using W = WezelDrzewa;
 
 W folder(std::string podpis) { return W{std::move(podpis), std::nullopt, kObrazFolder, {}, {}}; }
 
-W forma(std::string podpis, int obraz, std::string uruchom, std::vector<int> arg, std::string klucz) {
-  return W{std::move(podpis), WywolanieFormularza{std::move(uruchom), std::move(arg)}, obraz, std::move(klucz), {}};
+W forma(std::string podpis, int obraz, std::string kod, std::vector<int> arg, std::string klucz) {
+  return W{std::move(podpis), WywolanieFormularza{std::move(kod), std::move(arg)}, obraz, std::move(klucz), {}};
 }
 
 W& dodaj(W& rodzic, W dziecko) {
@@ -26,30 +26,30 @@ struct ZwrotZOrdZU {
   const char* podpis;
   NaOsobe<bool> FormularzZestawienie::*flaga;
   NaOsobe<bool> FormularzZestawienie::*ordzu;
-  const char* uruchom;
+  const char* kod;
   const char* rdzen;  // key stem: the key is stem + person digit
   int kodOrdZU;
   const char* sufiksOrdZU;
 };
 
 constexpr ZwrotZOrdZU kZwrotyZOrdZU[] = {
-    {"Pit-38", &FormularzZestawienie::lPit38, &FormularzZestawienie::lPit38OrdZU, "UruchomPit38", "PIT38", 5, "_38"},
-    {"Pit-39", &FormularzZestawienie::lPit39, &FormularzZestawienie::lPit39OrdZU, "UruchomPit39", "PIT39", 6, "_39"},
-    {"Dsf-1", &FormularzZestawienie::lDsf1, &FormularzZestawienie::lDsf1OrdZU, "UruchomDsf1", "DSF1", 7, "_DSF1"},
+    {"Pit-38", &FormularzZestawienie::lPit38, &FormularzZestawienie::lPit38OrdZU, "PIT38", "PIT38", 5, "_38"},
+    {"Pit-39", &FormularzZestawienie::lPit39, &FormularzZestawienie::lPit39OrdZU, "PIT39", "PIT39", 6, "_39"},
+    {"Dsf-1", &FormularzZestawienie::lDsf1, &FormularzZestawienie::lDsf1OrdZU, "DSF1", "DSF1", 7, "_DSF1"},
 };
 
 // The attachments of PIT-36 that a joint return shows per spouse, in display order.
 struct ZalacznikPit36 {
   const char* podpis;
-  const char* uruchom;
+  const char* kod;
   const char* rdzen;   // key: stem + digit + "00" (or + "0" for PIT/Z)
   bool trzyArgumenty;  // (person, return, copy) or (person, return)
 };
 
 constexpr ZalacznikPit36 kZalacznikiPit36[] = {
-    {"Pit/B", "UruchomPitB", "PITB", true},     {"Pit/BR", "UruchomPitBR", "PITBR", true},
-    {"Pit/IP", "UruchomPitIP", "PITIP", false}, {"Pit/MIT", "UruchomPitMIT", "PITMIT", true},
-    {"Pit/DS", "UruchomPitDS", "PITDS", true},  {"Pit/Z", "UruchomPitZ", "PITZ", false},
+    {"Pit/B", "PITB", "PITB", true},     {"Pit/BR", "PITBR", "PITBR", true},
+    {"Pit/IP", "PITIP", "PITIP", false}, {"Pit/MIT", "PITMIT", "PITMIT", true},
+    {"Pit/DS", "PITDS", "PITDS", true},  {"Pit/Z", "PITZ", "PITZ", false},
 };
 
 bool maZalacznik36(const FormularzZestawienie& z, int i, int n) {
@@ -72,7 +72,7 @@ bool maZalacznik36(const FormularzZestawienie& z, int i, int n) {
 W zalacznik36(const ZalacznikPit36& a, const std::string& podpis, int obraz, int d) {
   const std::string s = std::string(a.rdzen) == "PITZ" ? "0" : "00";
   std::vector<int> arg = a.trzyArgumenty ? std::vector<int>{d, 0, 0} : std::vector<int>{d, 0};
-  return forma(podpis, obraz, a.uruchom, std::move(arg), a.rdzen + cyfra(d) + s);
+  return forma(podpis, obraz, a.kod, std::move(arg), a.rdzen + cyfra(d) + s);
 }
 
 // Tree A: one person's return (1) or a joint return (2).
@@ -90,7 +90,7 @@ void drzewoA(const FormularzZestawienie& z, W& korzen) {
                    z.lPit36PitIP[1] || z.lPit36OrdZU[1];
     if (f) {
       W& fo = dodaj(korzen, folder("Pit-36"));
-      dodaj(fo, forma("Pit-36", kObrazFormularz, "UruchomPit36", {0}, "PIT360"));
+      dodaj(fo, forma("Pit-36", kObrazFormularz, "PIT36", {0}, "PIT360"));
       for (int i = 0; i < 6; ++i) {
         const auto& a = kZalacznikiPit36[i];
         if (n == 1) {
@@ -101,21 +101,21 @@ void drzewoA(const FormularzZestawienie& z, W& korzen) {
           if (maZalacznik36(z, i, 2)) dodaj(rodzaj, zalacznik36(a, "Małżonek", kObrazMalzonek, 1));
         }
       }
-      if (z.nPit36PitO[1] > 0) dodaj(fo, forma("Pit/O", kObrazZalacznik, "UruchomPitO", {0, 1}, "PITO01"));
-      if (z.lPit36OrdZU[1]) dodaj(fo, forma("Ord-ZU", kObrazZalacznik, "UruchomOrdZU", {0, 2}, "ORDZU0_36"));
+      if (z.nPit36PitO[1] > 0) dodaj(fo, forma("Pit/O", kObrazZalacznik, "PITO", {0, 1}, "PITO01"));
+      if (z.lPit36OrdZU[1]) dodaj(fo, forma("Ord-ZU", kObrazZalacznik, "ORDZU", {0, 2}, "ORDZU0_36"));
     } else {
-      dodaj(korzen, forma("Pit-36", kObrazFormularz, "UruchomPit36", {0}, "PIT360"));
+      dodaj(korzen, forma("Pit-36", kObrazFormularz, "PIT36", {0}, "PIT360"));
     }
   }
 
   if (z.lPit37[1] && !z.lPit36[1]) {
     if (z.nPit37PitO[1] > 0 || z.lPit37OrdZU[1]) {
       W& fo = dodaj(korzen, folder("Pit-37"));
-      dodaj(fo, forma("Pit-37", kObrazFormularz, "UruchomPit37", {0}, "PIT370"));
-      if (z.nPit37PitO[1] > 0) dodaj(fo, forma("Pit/O", kObrazZalacznik, "UruchomPitO", {0, 2}, "PITO02"));
-      if (z.lPit37OrdZU[1]) dodaj(fo, forma("Ord-ZU", kObrazZalacznik, "UruchomOrdZU", {0, 4}, "ORDZU0_37"));
+      dodaj(fo, forma("Pit-37", kObrazFormularz, "PIT37", {0}, "PIT370"));
+      if (z.nPit37PitO[1] > 0) dodaj(fo, forma("Pit/O", kObrazZalacznik, "PITO", {0, 2}, "PITO02"));
+      if (z.lPit37OrdZU[1]) dodaj(fo, forma("Ord-ZU", kObrazZalacznik, "ORDZU", {0, 4}, "ORDZU0_37"));
     } else {
-      dodaj(korzen, forma("Pit-37", kObrazFormularz, "UruchomPit37", {0}, "PIT370"));
+      dodaj(korzen, forma("Pit-37", kObrazFormularz, "PIT37", {0}, "PIT370"));
     }
   }
 
@@ -123,10 +123,10 @@ void drzewoA(const FormularzZestawienie& z, W& korzen) {
     const auto& flaga = z.*r.flaga;
     const auto& ord = z.*r.ordzu;
     auto glowny = [&](const std::string& podpis, int obraz, int d) {
-      return forma(podpis, obraz, r.uruchom, {d}, r.rdzen + cyfra(d));
+      return forma(podpis, obraz, r.kod, {d}, r.rdzen + cyfra(d));
     };
     auto ordzu = [&](int d) {
-      return forma("Ord-ZU", kObrazZalacznik, "UruchomOrdZU", {d, r.kodOrdZU}, "ORDZU" + cyfra(d) + r.sufiksOrdZU);
+      return forma("Ord-ZU", kObrazZalacznik, "ORDZU", {d, r.kodOrdZU}, "ORDZU" + cyfra(d) + r.sufiksOrdZU);
     };
     if (n == 1) {
       if (!flaga[1]) continue;
@@ -164,49 +164,49 @@ void drzewoA(const FormularzZestawienie& z, W& korzen) {
                    z.lPit36LPitIP[1] || z.nPit36LPitDS[1] > 0 || z.lPit36LPitZ[1] || z.lPit36LOrdZU[1];
     if (f) {
       W& fo = dodaj(korzen, folder("Pit-36L"));
-      dodaj(fo, forma("Pit-36L", kObrazFormularz, "UruchomPit36L", {0}, "PIT36L0"));
-      if (z.nPit36LPitB[1] > 0) dodaj(fo, forma("Pit/B", kObrazZalacznik, "UruchomPitB", {0, 1, 0}, "PITB010"));
-      if (z.nPit36LPitO[1] > 0) dodaj(fo, forma("Pit/O", kObrazZalacznik, "UruchomPitO", {0, 4, 0}, "PITO010"));
-      if (z.nPit36LPitBR[1] > 0) dodaj(fo, forma("Pit/BR", kObrazZalacznik, "UruchomPitBR", {0, 1, 0}, "PITBR010"));
+      dodaj(fo, forma("Pit-36L", kObrazFormularz, "PIT36L", {0}, "PIT36L0"));
+      if (z.nPit36LPitB[1] > 0) dodaj(fo, forma("Pit/B", kObrazZalacznik, "PITB", {0, 1, 0}, "PITB010"));
+      if (z.nPit36LPitO[1] > 0) dodaj(fo, forma("Pit/O", kObrazZalacznik, "PITO", {0, 4, 0}, "PITO010"));
+      if (z.nPit36LPitBR[1] > 0) dodaj(fo, forma("Pit/BR", kObrazZalacznik, "PITBR", {0, 1, 0}, "PITBR010"));
       // The launcher takes two arguments; the third the tree passed is dropped.
-      if (z.lPit36LPitIP[1]) dodaj(fo, forma("Pit/IP", kObrazZalacznik, "UruchomPitIP", {0, 4}, "PITIP010"));
-      if (z.nPit36LPitMIT[1] > 0) dodaj(fo, forma("Pit/MIT", kObrazZalacznik, "UruchomPitMIT", {0, 1, 0}, "PITMIT010"));
-      if (z.nPit36LPitDS[1] > 0) dodaj(fo, forma("Pit/DS", kObrazZalacznik, "UruchomPitDS", {0, 1, 0}, "PITDS010"));
-      if (z.lPit36LPitZ[1]) dodaj(fo, forma("Pit/Z", kObrazZalacznik, "UruchomPitZ", {0, 1}, "PITZ01"));
-      if (z.lPit36LOrdZU[1]) dodaj(fo, forma("Ord-ZU", kObrazZalacznik, "UruchomOrdZU", {0, 3}, "ORDZU0_36L"));
+      if (z.lPit36LPitIP[1]) dodaj(fo, forma("Pit/IP", kObrazZalacznik, "PITIP", {0, 4}, "PITIP010"));
+      if (z.nPit36LPitMIT[1] > 0) dodaj(fo, forma("Pit/MIT", kObrazZalacznik, "PITMIT", {0, 1, 0}, "PITMIT010"));
+      if (z.nPit36LPitDS[1] > 0) dodaj(fo, forma("Pit/DS", kObrazZalacznik, "PITDS", {0, 1, 0}, "PITDS010"));
+      if (z.lPit36LPitZ[1]) dodaj(fo, forma("Pit/Z", kObrazZalacznik, "PITZ", {0, 1}, "PITZ01"));
+      if (z.lPit36LOrdZU[1]) dodaj(fo, forma("Ord-ZU", kObrazZalacznik, "ORDZU", {0, 3}, "ORDZU0_36L"));
     } else {
-      dodaj(korzen, forma("Pit-36L", kObrazFormularz, "UruchomPit36L", {0}, "PIT36L0"));
+      dodaj(korzen, forma("Pit-36L", kObrazFormularz, "PIT36L", {0}, "PIT36L0"));
     }
   }
 
   if (z.lPit28[1]) {
     if (z.nPit28Pit28B[1] > 0 || z.nPit28PitO[1] > 0 || z.lPit28OrdZU[1]) {
       W& fo = dodaj(korzen, folder("Pit-28"));
-      dodaj(fo, forma("Pit-28", kObrazFormularz, "UruchomPit28", {0}, "PIT280"));
-      if (z.nPit28Pit28B[1] > 0) dodaj(fo, forma("Pit-28/B", kObrazZalacznik, "UruchomPit28B", {0, 0}, "PIT28B00"));
-      if (z.nPit28PitO[1] > 0) dodaj(fo, forma("Pit/O", kObrazZalacznik, "UruchomPitO", {0, 3}, "PITO03"));
-      if (z.lPit28OrdZU[1]) dodaj(fo, forma("Ord-ZU", kObrazFormularz, "UruchomOrdZU", {0, 1}, "ORDZU0_28"));
+      dodaj(fo, forma("Pit-28", kObrazFormularz, "PIT28", {0}, "PIT280"));
+      if (z.nPit28Pit28B[1] > 0) dodaj(fo, forma("Pit-28/B", kObrazZalacznik, "PIT28B", {0, 0}, "PIT28B00"));
+      if (z.nPit28PitO[1] > 0) dodaj(fo, forma("Pit/O", kObrazZalacznik, "PITO", {0, 3}, "PITO03"));
+      if (z.lPit28OrdZU[1]) dodaj(fo, forma("Ord-ZU", kObrazFormularz, "ORDZU", {0, 1}, "ORDZU0_28"));
     } else {
-      dodaj(korzen, forma("Pit-28", kObrazFormularz, "UruchomPit28", {0}, "PIT280"));
+      dodaj(korzen, forma("Pit-28", kObrazFormularz, "PIT28", {0}, "PIT280"));
     }
   }
 
   // The PIT/D launcher takes no argument.
-  if (z.lPitD) dodaj(korzen, forma("Pit/D", kObrazFormularz, "UruchomPitD", {}, "PITD0"));
-  if (z.lPitD && z.lPit2K) dodaj(korzen, forma("Pit-2K", kObrazFormularz, "UruchomPit2K", {}, "PIT2K0"));
+  if (z.lPitD) dodaj(korzen, forma("Pit/D", kObrazFormularz, "PITD", {}, "PITD0"));
+  if (z.lPitD && z.lPit2K) dodaj(korzen, forma("Pit-2K", kObrazFormularz, "PIT2K", {}, "PIT2K0"));
 
   const int zg1 = z.nPitZG[1], zg2 = z.nPitZG[2];
-  if (n == 1 && zg1 > 0) dodaj(korzen, forma("Pit/ZG", kObrazFormularz, "UruchomPitZG", {0, 0}, "PITZG00"));
+  if (n == 1 && zg1 > 0) dodaj(korzen, forma("Pit/ZG", kObrazFormularz, "PITZG", {0, 0}, "PITZG00"));
   if (n == 2 && (zg1 > 0 || zg2 > 0)) {
     W& fo = dodaj(korzen, folder("Pit/ZG"));
-    if (zg1 > 0) dodaj(fo, forma("Podatnik", kObrazPodatnik, "UruchomPitZG", {0, 0}, "PITZG00"));
-    if (zg2 > 0) dodaj(fo, forma("Małżonek", kObrazMalzonek, "UruchomPitZG", {1, 0}, "PITZG10"));
+    if (zg1 > 0) dodaj(fo, forma("Podatnik", kObrazPodatnik, "PITZG", {0, 0}, "PITZG00"));
+    if (zg2 > 0) dodaj(fo, forma("Małżonek", kObrazMalzonek, "PITZG", {1, 0}, "PITZG10"));
   }
-  if (n == 1 && z.lPitM[1]) dodaj(korzen, forma("Pit/M", kObrazFormularz, "UruchomPitM", {0}, "PITM0"));
+  if (n == 1 && z.lPitM[1]) dodaj(korzen, forma("Pit/M", kObrazFormularz, "PITM", {0}, "PITM0"));
   if (n == 2 && (z.lPitM[1] || z.lPitM[2])) {
     W& fo = dodaj(korzen, folder("Pit/M"));
-    if (z.lPitM[1]) dodaj(fo, forma("Podatnik", kObrazPodatnik, "UruchomPitM", {0}, "PITM0"));
-    if (z.lPitM[2]) dodaj(fo, forma("Małżonek", kObrazMalzonek, "UruchomPitM", {1}, "PITM1"));
+    if (z.lPitM[1]) dodaj(fo, forma("Podatnik", kObrazPodatnik, "PITM", {0}, "PITM0"));
+    if (z.lPitM[2]) dodaj(fo, forma("Małżonek", kObrazMalzonek, "PITM", {1}, "PITM1"));
   }
 }
 
@@ -220,41 +220,41 @@ void drzewoB(const FormularzZestawienie& z, int n, W& osoba) {
                    z.lPit36PitZ[n] || z.nPit36PitO[n] > 0 || z.lPit36OrdZU[n] || z.lPit36PitIP[n];
     if (f) {
       W& fo = dodaj(osoba, folder("Pit-36"));
-      dodaj(fo, forma("Pit-36", kObrazFormularz, "UruchomPit36", {d}, "PIT36" + c));
-      if (z.nPit36PitB[n] > 0) dodaj(fo, forma("Pit/B", kObrazZalacznik, "UruchomPitB", {d, 0, 0}, "PITB" + c + "00"));
+      dodaj(fo, forma("Pit-36", kObrazFormularz, "PIT36", {d}, "PIT36" + c));
+      if (z.nPit36PitB[n] > 0) dodaj(fo, forma("Pit/B", kObrazZalacznik, "PITB", {d, 0, 0}, "PITB" + c + "00"));
       if (z.nPit36PitBR[n] > 0)
-        dodaj(fo, forma("Pit/BR", kObrazZalacznik, "UruchomPitBR", {d, 0, 0}, "PITBR" + c + "00"));
-      if (z.lPit36PitIP[n]) dodaj(fo, forma("Pit/IP", kObrazFormularz, "UruchomPitIP", {d, 1}, "PITIP" + c + "00"));
+        dodaj(fo, forma("Pit/BR", kObrazZalacznik, "PITBR", {d, 0, 0}, "PITBR" + c + "00"));
+      if (z.lPit36PitIP[n]) dodaj(fo, forma("Pit/IP", kObrazFormularz, "PITIP", {d, 1}, "PITIP" + c + "00"));
       if (z.nPit36PitMIT[n] > 0)
-        dodaj(fo, forma("Pit/MIT", kObrazZalacznik, "UruchomPitMIT", {d, 0, 0}, "PITMIT" + c + "00"));
+        dodaj(fo, forma("Pit/MIT", kObrazZalacznik, "PITMIT", {d, 0, 0}, "PITMIT" + c + "00"));
       if (z.nPit36PitDS[n] > 0)
-        dodaj(fo, forma("Pit/DS", kObrazZalacznik, "UruchomPitDS", {d, 0, 0}, "PITDS" + c + "00"));
-      if (z.lPit36PitZ[n]) dodaj(fo, forma("Pit/Z", kObrazZalacznik, "UruchomPitZ", {d, 0}, "PITZ" + c + "0"));
-      if (z.nPit36PitO[n] > 0) dodaj(fo, forma("Pit/O", kObrazFormularz, "UruchomPitO", {d, 1}, "PITO" + c + "1"));
-      if (z.lPit36OrdZU[n]) dodaj(fo, forma("Ord-ZU", kObrazZalacznik, "UruchomOrdZU", {d, 2}, "ORDZU" + c + "_36"));
+        dodaj(fo, forma("Pit/DS", kObrazZalacznik, "PITDS", {d, 0, 0}, "PITDS" + c + "00"));
+      if (z.lPit36PitZ[n]) dodaj(fo, forma("Pit/Z", kObrazZalacznik, "PITZ", {d, 0}, "PITZ" + c + "0"));
+      if (z.nPit36PitO[n] > 0) dodaj(fo, forma("Pit/O", kObrazFormularz, "PITO", {d, 1}, "PITO" + c + "1"));
+      if (z.lPit36OrdZU[n]) dodaj(fo, forma("Ord-ZU", kObrazZalacznik, "ORDZU", {d, 2}, "ORDZU" + c + "_36"));
     } else {
-      dodaj(osoba, forma("Pit-36", kObrazFormularz, "UruchomPit36", {d}, "PIT36" + c));
+      dodaj(osoba, forma("Pit-36", kObrazFormularz, "PIT36", {d}, "PIT36" + c));
     }
   }
 
   if (z.lPit37[n] && !z.lPit36[n]) {
     if (z.nPit37PitO[n] > 0 || z.lPit37OrdZU[n]) {
       W& fo = dodaj(osoba, folder("Pit-37"));
-      dodaj(fo, forma("Pit-37", kObrazFormularz, "UruchomPit37", {d}, "PIT37" + c));
-      if (z.nPit37PitO[n] > 0) dodaj(fo, forma("Pit/O", kObrazFormularz, "UruchomPitO", {d, 2}, "PITO" + c + "2"));
-      if (z.lPit37OrdZU[n]) dodaj(fo, forma("Ord-ZU", kObrazZalacznik, "UruchomOrdZU", {d, 4}, "ORDZU" + c + "_37"));
+      dodaj(fo, forma("Pit-37", kObrazFormularz, "PIT37", {d}, "PIT37" + c));
+      if (z.nPit37PitO[n] > 0) dodaj(fo, forma("Pit/O", kObrazFormularz, "PITO", {d, 2}, "PITO" + c + "2"));
+      if (z.lPit37OrdZU[n]) dodaj(fo, forma("Ord-ZU", kObrazZalacznik, "ORDZU", {d, 4}, "ORDZU" + c + "_37"));
     } else {
-      dodaj(osoba, forma("Pit-37", kObrazFormularz, "UruchomPit37", {d}, "PIT37" + c));
+      dodaj(osoba, forma("Pit-37", kObrazFormularz, "PIT37", {d}, "PIT37" + c));
     }
   }
 
   for (const auto& r : kZwrotyZOrdZU) {
     if (!(z.*r.flaga)[n]) continue;
-    W glowny = forma(r.podpis, kObrazFormularz, r.uruchom, {d}, r.rdzen + c);
+    W glowny = forma(r.podpis, kObrazFormularz, r.kod, {d}, r.rdzen + c);
     if ((z.*r.ordzu)[n]) {
       W& fo = dodaj(osoba, folder(r.podpis));
       dodaj(fo, std::move(glowny));
-      dodaj(fo, forma("Ord-ZU", kObrazZalacznik, "UruchomOrdZU", {d, r.kodOrdZU}, "ORDZU" + c + r.sufiksOrdZU));
+      dodaj(fo, forma("Ord-ZU", kObrazZalacznik, "ORDZU", {d, r.kodOrdZU}, "ORDZU" + c + r.sufiksOrdZU));
     } else {
       dodaj(osoba, std::move(glowny));
     }
@@ -266,39 +266,39 @@ void drzewoB(const FormularzZestawienie& z, int n, W& osoba) {
                    z.lPit36LPitZ[n] || z.lPit36LOrdZU[n];
     if (f) {
       W& fo = dodaj(osoba, folder("Pit-36L"));
-      dodaj(fo, forma("Pit-36L", kObrazFormularz, "UruchomPit36L", {d}, "PIT36L" + c));
-      if (z.nPit36LPitB[n] > 0) dodaj(fo, forma("Pit/B", kObrazZalacznik, "UruchomPitB", {d, 1, 0}, "PITB" + c + "10"));
+      dodaj(fo, forma("Pit-36L", kObrazFormularz, "PIT36L", {d}, "PIT36L" + c));
+      if (z.nPit36LPitB[n] > 0) dodaj(fo, forma("Pit/B", kObrazZalacznik, "PITB", {d, 1, 0}, "PITB" + c + "10"));
       if (z.nPit36LPitBR[n] > 0)
-        dodaj(fo, forma("Pit/BR", kObrazZalacznik, "UruchomPitBR", {d, 1, 0}, "PITBR" + c + "10"));
+        dodaj(fo, forma("Pit/BR", kObrazZalacznik, "PITBR", {d, 1, 0}, "PITBR" + c + "10"));
       if (z.nPit36LPitMIT[n] > 0)
-        dodaj(fo, forma("Pit/MIT", kObrazZalacznik, "UruchomPitMIT", {d, 1, 0}, "PITMIT" + c + "10"));
+        dodaj(fo, forma("Pit/MIT", kObrazZalacznik, "PITMIT", {d, 1, 0}, "PITMIT" + c + "10"));
       if (z.nPit36LPitDS[n] > 0)
-        dodaj(fo, forma("Pit/DS", kObrazZalacznik, "UruchomPitDS", {d, 1, 0}, "PITDS" + c + "10"));
-      if (z.lPit36LPitZ[n]) dodaj(fo, forma("Pit/Z", kObrazZalacznik, "UruchomPitZ", {d, 1}, "PITZ" + c + "1"));
-      if (z.lPit36LOrdZU[n]) dodaj(fo, forma("Ord-ZU", kObrazZalacznik, "UruchomOrdZU", {d, 3}, "ORDZU" + c + "_36L"));
+        dodaj(fo, forma("Pit/DS", kObrazZalacznik, "PITDS", {d, 1, 0}, "PITDS" + c + "10"));
+      if (z.lPit36LPitZ[n]) dodaj(fo, forma("Pit/Z", kObrazZalacznik, "PITZ", {d, 1}, "PITZ" + c + "1"));
+      if (z.lPit36LOrdZU[n]) dodaj(fo, forma("Ord-ZU", kObrazZalacznik, "ORDZU", {d, 3}, "ORDZU" + c + "_36L"));
     } else {
-      dodaj(osoba, forma("Pit-36L", kObrazFormularz, "UruchomPit36L", {d}, "PIT36L" + c));
+      dodaj(osoba, forma("Pit-36L", kObrazFormularz, "PIT36L", {d}, "PIT36L" + c));
     }
   }
 
   if (z.lPit28[n]) {
     if (z.nPit28Pit28B[n] > 0 || z.nPit28PitO[n] > 0 || z.lPit28OrdZU[n]) {
       W& fo = dodaj(osoba, folder("Pit-28"));
-      dodaj(fo, forma("Pit-28", kObrazFormularz, "UruchomPit28", {d}, "PIT28" + c));
+      dodaj(fo, forma("Pit-28", kObrazFormularz, "PIT28", {d}, "PIT28" + c));
       if (z.nPit28Pit28B[n] > 0)
-        dodaj(fo, forma("Pit-28/B", kObrazZalacznik, "UruchomPit28B", {d, 0}, "PIT28B" + c + "0"));
-      if (z.nPit28PitO[n] > 0) dodaj(fo, forma("Pit/O", kObrazZalacznik, "UruchomPitO", {d, 3}, "PITO" + c + "3"));
-      if (z.lPit28OrdZU[n]) dodaj(fo, forma("Ord-ZU", kObrazZalacznik, "UruchomOrdZU", {d, 1}, "ORDZU" + c + "_28"));
+        dodaj(fo, forma("Pit-28/B", kObrazZalacznik, "PIT28B", {d, 0}, "PIT28B" + c + "0"));
+      if (z.nPit28PitO[n] > 0) dodaj(fo, forma("Pit/O", kObrazZalacznik, "PITO", {d, 3}, "PITO" + c + "3"));
+      if (z.lPit28OrdZU[n]) dodaj(fo, forma("Ord-ZU", kObrazZalacznik, "ORDZU", {d, 1}, "ORDZU" + c + "_28"));
     } else {
-      dodaj(osoba, forma("Pit-28", kObrazFormularz, "UruchomPit28", {d}, "PIT28" + c));
+      dodaj(osoba, forma("Pit-28", kObrazFormularz, "PIT28", {d}, "PIT28" + c));
     }
   }
 
   const bool pitD = z.lPitD && z.nPitDKogo() == n;
-  if (pitD) dodaj(osoba, forma("Pit/D", kObrazFormularz, "UruchomPitD", {}, "PITD"));
-  if (pitD && z.lPit2K) dodaj(osoba, forma("Pit-2K", kObrazFormularz, "UruchomPit2K", {}, "PIT2K"));
-  if (z.nPitZG[n] > 0) dodaj(osoba, forma("Pit/ZG", kObrazFormularz, "UruchomPitZG", {d, 0}, "PITZG" + c + "0"));
-  if (z.lPitM[n]) dodaj(osoba, forma("Pit/M", kObrazFormularz, "UruchomPitM", {d}, "PITM" + c));
+  if (pitD) dodaj(osoba, forma("Pit/D", kObrazFormularz, "PITD", {}, "PITD"));
+  if (pitD && z.lPit2K) dodaj(osoba, forma("Pit-2K", kObrazFormularz, "PIT2K", {}, "PIT2K"));
+  if (z.nPitZG[n] > 0) dodaj(osoba, forma("Pit/ZG", kObrazFormularz, "PITZG", {d, 0}, "PITZG" + c + "0"));
+  if (z.lPitM[n]) dodaj(osoba, forma("Pit/M", kObrazFormularz, "PITM", {d}, "PITM" + c));
 }
 
 bool pasuje(const ElementDrzewa& e, const WezelDrzewa& w) {

@@ -3,8 +3,8 @@
 // laid onto the items already shown so that an unchanged rebuild touches nothing.
 //
 // The description is a tree of plain nodes built from the set's flags and counters (pure, so
-// it is tested as a table). Each node that opens a form names its launcher and arguments; the
-// controller turns that into the item's action. The view is reached through ElementDrzewa and
+// it is tested as a table). Each node that opens a form names the form's code and the
+// launcher's arguments; the controller turns that into the item's action. The view is reached through ElementDrzewa and
 // WidokDrzewa, which the window side implements over its tree widget.
 
 #include <cstddef>
@@ -17,9 +17,9 @@ namespace qv {
 
 class FormularzZestawienie;
 
-// A launcher of the form-module protocol and the arguments the tree passes to it.
+// A form, by its code, and the arguments the tree passes to its module's launcher.
 struct WywolanieFormularza {
-  std::string uruchom;  // "UruchomPit36"
+  std::string kod;  // "PIT36"
   std::vector<int> argumenty;
   friend bool operator==(const WywolanieFormularza&, const WywolanieFormularza&) = default;
 };

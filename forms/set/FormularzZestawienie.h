@@ -64,7 +64,7 @@ class FormularzZestawienie : public ZestawienieFormularzy, public DaneOsoboweZes
   // ===== The set as a whole =================================================================
   FormularzZestawienie& Wyczysc();
   FormularzZestawienie& WyczyscFormularze();
-  bool Zainicjalizowany() const { return !lInicjalizacja; }
+  bool Zainicjalizowany() const override { return !lInicjalizacja; }
   FormularzZestawienie& UstawTrybEksperta(bool tryb);
   FormularzZestawienie& PrzelaczDodatkoweSumatory();
   // Recomputes every form `przebiegi` times (1 for any number up to 1).

@@ -1,6 +1,7 @@
 // Printing every form of the set in one job, in one fixed order, optionally followed by the
 // stored UPOs; and opening the set's main return on screen.
 #include "forms/set/FormularzZestawienie.h"
+#include "forms/set/UruchomieniaFormularzy.h"
 #include "forms/set/UslugiZestawienia.h"
 #include "platform/core/Diagnostyka.h"
 #include "platform/ui/Komunikaty.h"
@@ -38,7 +39,7 @@ void FormularzZestawienie::DrukujWszystkieFormularze(bool drukujUPO) {
     przywroc.aktywne = true;
   }
 
-  druk.ProponujNazweWydruku(u.nazwaZestawienia ? u.nazwaZestawienia() : SugerowanaNazwa());
+  druk.ProponujNazweWydruku(u.nazwaZestawienia());
   if (!druk.WybierzDrukarke()) return;
 
   const int ileOsob = sklada_ == 1 ? 1 : 2;
@@ -141,10 +142,7 @@ void FormularzZestawienie::UruchomPodstawowy() {
   else if (lPit28[1])
     kod = "PIT28";
   if (!kod) return;
-  if (auto& uruchom = USLUGI_ZESTAWIENIA().uruchomFormularz)
-    uruchom(kod, 0);
-  else
-    DIAGNOSTYKA().trace("UruchomPodstawowy: brak uruchamiania formularzy", kod);
+  UruchomFormularz({kod, {0}});
 }
 
 }  // namespace qv

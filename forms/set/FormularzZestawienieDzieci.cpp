@@ -9,6 +9,8 @@
 #include <array>
 
 #include "forms/set/FormularzZestawienie.h"
+#include "forms/engine/dane/ModulyFormularzy.h"
+#include "forms/set/OfertyModulow.h"
 #include "forms/set/UslugiZestawienia.h"
 
 namespace qv {
@@ -91,38 +93,21 @@ FormularzZestawienie& FormularzZestawienie::ObliczOdliczeniaDzieci(Tablica& dzie
   return *this;
 }
 
-// The tax a main return leaves for the child relief after the child-relief positions of its
-// first PIT/O copy, whose limits are set on the way.
-Liczba LIMITNADZIECIPOLICZPITO(FormularzZestawienie& z, int osoba, const std::string& kod) {
-  if (auto& f = USLUGI_ZESTAWIENIA().limitNaDzieciPitO) return f(z, osoba, kod);
-  Liczba podatek;
-  FormularzDane* glowny = z.ZnajdzFormularz(z.UstalKtoSkladaDlaZalacznika(osoba, kod), kod);
-  if (glowny) {
-    if (kod == "PIT36")
-      podatek = glowny->W(301);
-    else if (kod == "PIT36L")
-      podatek = glowny->W(78);
-    else if (kod == "PIT37")
-      podatek = glowny->W(134) + glowny->W(136);
-    else if (kod == "PIT28")
-      podatek = glowny->W(228);
-  }
-  FormularzDane* pitO = z.ZnajdzFormularz(osoba, std::string("PITO"), 1, kod);
-  if (!pitO) return Liczba();
-  for (int pozycja : {44, 45, 46, 47}) {
-    pitO->Ogr(pozycja, podatek);
-    podatek -= pitO->W(pozycja);
-  }
-  return podatek;
+// The PIT/O readers of the child relief, through the PIT/O module's row. A return without a
+// PIT/O copy leaves nothing to read: 0, and no module is asked.
+namespace {
+
+Liczba LimitNaDzieci(FormularzZestawienie& z, int osoba, const std::string& kod) {
+  if (!z.ZnajdzFormularz(std::nullopt, std::string("PITO"), 1, kod)) return Liczba();
+  return OFERTA<OfertaPitO>("PITO").LimitNaDzieci(z, osoba, kod);
 }
 
-// The child relief entered in the first PIT/O copy of the return.
-Liczba WPISANEODLICZENIEZTYTULUDZIECIPITO(FormularzZestawienie& z, int osoba, const std::string& kod) {
-  if (auto& f = USLUGI_ZESTAWIENIA().wpisaneOdliczenieDzieciPitO) return f(z, osoba, kod);
-  FormularzDane* pitO = z.ZnajdzFormularz(z.nSklada() == 2 ? 1 : osoba, std::string("PITO"), 1, kod);
-  if (!pitO) return Liczba();
-  return z.nSklada() == 3 ? pitO->W(50) : pitO->W(50 + osoba - 1);
+Liczba WpisaneOdliczenieDzieci(FormularzZestawienie& z, int osoba, const std::string& kod) {
+  if (!z.ZnajdzFormularz(std::nullopt, std::string("PITO"), 1, kod)) return Liczba();
+  return OFERTA<OfertaPitO>("PITO").WpisaneOdliczenieDzieci(z, osoba, kod);
 }
+
+}  // namespace
 
 void FormularzZestawienie::obliczDzieci(Tablica& dzieci, Wartosc* uz) {
   const int ileOsob = sklada_ == 1 ? 1 : 2;
@@ -149,8 +134,8 @@ void FormularzZestawienie::obliczDzieci(Tablica& dzieci, Wartosc* uz) {
   NaOsobe<Liczba> limitPodatku, wpisane, zapisanyLimit;
   for (int p = 1; p <= 2; ++p) {
     if (zeznanie[p].empty()) continue;
-    limitPodatku[p] = LIMITNADZIECIPOLICZPITO(*this, p, zeznanie[p]);
-    wpisane[p] = WPISANEODLICZENIEZTYTULUDZIECIPITO(*this, p, zeznanie[p]);
+    limitPodatku[p] = LimitNaDzieci(*this, p, zeznanie[p]);
+    wpisane[p] = WpisaneOdliczenieDzieci(*this, p, zeznanie[p]);
     zapisanyLimit[p] = limitPodatku[p];
   }
   // Person p draws on tax limit 1 unless the spouses file separately.

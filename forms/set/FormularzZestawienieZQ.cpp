@@ -5,6 +5,8 @@
 #include "forms/set/FormularzZestawienie.h"
 #include "forms/set/UslugiZestawienia.h"
 #include "platform/core/Diagnostyka.h"
+#include "platform/core/Hak.h"
+#include "platform/ui/Komunikaty.h"
 #include "platform/core/Tekst.h"
 
 namespace qv {
@@ -52,10 +54,9 @@ bool FormularzZestawienie::ZainicjujZintegrowanyZZQ(const std::string& uid, cons
   cZQWspolnikNIP = nip;
   cZQWspolnikPESEL = pesel;
   auto& import = USLUGI_ZESTAWIENIA().importZQ;
-  if (!import) {
-    DIAGNOSTYKA().trace("ZainicjujZintegrowanyZZQ: import z programu księgowego niedostępny");
-    return true;
-  }
+  if (!import) throw BladWewnetrzny("Nie zainstalowano: USLUGI_ZESTAWIENIA.importZQ");
+  // Without the import the set stays linked but empty; the user is told when it would import.
+  if (!import->dostepny()) return true;
   const int rekord = import->znajdzWspolnika(katalog, imie, nazwisko, nip, pesel);
   if (rekord == 0) return true;
   const RodzajFirmy r = czytajRodzaj(katalog, rekord, true);
@@ -82,15 +83,16 @@ bool FormularzZestawienie::AutomatycznieWypelnijDlaZQ(const std::string& uid, co
   cZQWspolnikPESEL = pesel;
   UsunNiemozliweFormularze();
   auto& import = USLUGI_ZESTAWIENIA().importZQ;
-  if (!import) {
-    DIAGNOSTYKA().trace("AutomatycznieWypelnijDlaZQ: import z programu księgowego niedostępny");
+  if (!import) throw BladWewnetrzny("Nie zainstalowano: USLUGI_ZESTAWIENIA.importZQ");
+  if (!import->dostepny()) {
+    POWIADOMIENIE("Import danych z programu księgowego nie jest jeszcze dostępny w tej wersji programu. "
+                  "Zestawienie pozostaje powiązane z programem księgowym, a dane trzeba wprowadzić samodzielnie.");
     return true;
   }
   const int rekord = import->znajdzWspolnika(katalog, imie, nazwisko, nip, pesel);
   if (rekord == 0) return true;
   const bool bezSkladek = czytajRodzaj(katalog, rekord, false).ryczaltN;
-  std::shared_ptr<void> okno;
-  if (auto& pokaz = USLUGI_ZESTAWIENIA().oknoOczekiwania) okno = pokaz("Trwa importowanie danych z programu");
+  std::shared_ptr<void> okno = USLUGI_ZESTAWIENIA().oknoOczekiwania("Trwa importowanie danych z programu");
   import->przygotujDlaKatalogu(cZQKatalogDanych);
   import->wczytajDaneFirmy();
   if (lPit28[1] && lPit28ZQ[1]) import->importujRyczaltWg(0, cZQKatalogDanych, rekord, bezSkladek);

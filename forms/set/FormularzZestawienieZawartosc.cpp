@@ -304,10 +304,7 @@ bool FormularzZestawienie::przekazDoInnegoRoku(const std::string& plik) {
   }
   DIAGNOSTYKA().trace("przekazano zestawienie programowi", program.string());
   przekazano_ = true;
-  if (u.zakonczProgram)
-    u.zakonczProgram();
-  else
-    DIAGNOSTYKA().trace("APPQUIT: brak obsługi zakończenia programu");
+  u.zakonczProgram();
   return true;
 }
 

@@ -319,14 +319,14 @@ Serializator& Serializator::otworzFormularze() {
   if (otoczenie_.ustawPierwszeKopieZalacznikow) otoczenie_.ustawPierwszeKopieZalacznikow();
   if (!zestaw_ || !zestaw_->Zainicjalizowany()) return *this;
   const FormularzZestawienie& z = *zestaw_;
-  const char* uruchom = z.lPit36[1]   ? "UruchomPit36"
-                        : z.lPit37[1] ? "UruchomPit37"
-                        : z.lPit28[1] ? "UruchomPit28"
-                        : z.lPit38[1] ? "UruchomPit38"
-                        : z.lPit39[1] ? "UruchomPit39"
-                        : z.lDsf1[1]  ? "UruchomDsf1"
-                                      : "UruchomPit36L";
-  UruchomieniaFormularzy::Instancja().Uruchom_({uruchom, {0}});
+  const char* kod = z.lPit36[1]   ? "PIT36"
+                        : z.lPit37[1] ? "PIT37"
+                        : z.lPit28[1] ? "PIT28"
+                        : z.lPit38[1] ? "PIT38"
+                        : z.lPit39[1] ? "PIT39"
+                        : z.lDsf1[1]  ? "DSF1"
+                                      : "PIT36L";
+  UruchomFormularz({kod, {0}});
   return *this;
 }
 
@@ -446,7 +446,7 @@ Serializator& Serializator::stworzMenu() {
     UzgodnijDrzewo(*otoczenie_.widokDrzewa, korzen, [this](const WezelDrzewa& w) -> ElementDrzewa::Akcja {
       return [this, wywolanie = *w.wywolanie] {
         if (!AktywneMenu()) return;
-        UruchomieniaFormularzy::Instancja().Uruchom_(wywolanie);
+        UruchomFormularz(wywolanie);
       };
     });
   }

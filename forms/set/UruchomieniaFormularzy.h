@@ -1,11 +1,9 @@
 #pragma once
-// The launchers of the form modules (UruchomPit36, UruchomPitB, ...) by name, as the forms
-// tree and the document controller call them. Each form module registers its launcher when
-// it is linked in; a form whose module is not there yet is not opened, and the user is told
-// plainly that the form is not available yet.
+// Opening a form through its module's row: the forms tree, the document controller, the
+// wizards and the set name the form by its code and pass the launcher's arguments. A form of
+// the program whose module is not built yet is not opened, and the user is told plainly that
+// the form is not available yet.
 
-#include <functional>
-#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,29 +12,13 @@
 
 namespace qv {
 
-class UruchomieniaFormularzy {
- public:
-  // The launcher gets the arguments as the tree passes them; its result is whether the form
-  // is on screen.
-  using Uruchom = std::function<bool(const std::vector<int>& argumenty)>;
+// Runs the launcher of the row of `w.kod` with the arguments; without a row, the notice that
+// the form is not available yet, and false.
+bool UruchomFormularz(const WywolanieFormularza& w);
 
-  static UruchomieniaFormularzy& Instancja();
-
-  // Installs (or replaces) the launcher of that name.
-  void Zarejestruj(std::string nazwa, Uruchom uruchom);
-  void Wyrejestruj(std::string_view nazwa);
-  bool Zarejestrowane(std::string_view nazwa) const;
-  // Runs the launcher; without one, the notice that the form is not available yet, and false.
-  bool Uruchom_(const WywolanieFormularza& w) const;
-  void Wyczysc() { uruchomienia_.clear(); }
-
- private:
-  std::map<std::string, Uruchom, std::less<>> uruchomienia_;
-};
-
-// The form a launcher opens, as the user knows it ("UruchomPitB": "PIT/B").
-std::string NazwaFormularzaUruchomienia(std::string_view uruchom);
+// The form of a code as the user knows it ("PITB": "PIT/B").
+std::string NazwaFormularza(std::string_view kod);
 // The notice shown for a form whose module is not available yet.
-std::string TekstFormularzNiedostepny(std::string_view uruchom);
+std::string TekstFormularzNiedostepny(std::string_view kod);
 
 }  // namespace qv

@@ -1,6 +1,7 @@
 #include "forms/set/UslugiZestawienia.h"
 
 #include "forms/set/TabeleZQDBF.h"
+#include "platform/core/StanPubliczny.h"
 #include "platform/settings/UruchomProgram.h"
 
 namespace qv {
@@ -13,13 +14,14 @@ void UslugiZestawienia::Resetuj() {
   tabeleZQ = std::make_shared<TabeleZQDBF>();
 }
 
-UslugiZestawienia& USLUGI_ZESTAWIENIA() {
-  static UslugiZestawienia uslugi = [] {
-    UslugiZestawienia u;
-    u.Resetuj();
-    return u;
-  }();
-  return uslugi;
-}
+namespace {
+// The part of the public state: made with the defaults above.
+struct UslugiZestawieniaStanu {
+  UslugiZestawieniaStanu() { u.Resetuj(); }
+  UslugiZestawienia u;
+};
+}  // namespace
+
+UslugiZestawienia& USLUGI_ZESTAWIENIA() { return StanPubliczny::Instancja().Czesc<UslugiZestawieniaStanu>().u; }
 
 }  // namespace qv

@@ -2,8 +2,8 @@
 // The services that the return set calls in other parts of the program, in one object the
 // program fills at start-up and tests replace (USLUGI_ZESTAWIENIA(), Resetuj()). Each is a
 // narrow seam: the set stays headless, and the window, printing, e-declaration and import
-// sides plug in here when they exist. A service that is not installed does nothing (and says
-// so in the trace or to the user, as noted at each one).
+// sides plug in here. A hook (Hak) that is called while not installed is an internal fault;
+// the program installs every one of them in its wiring.
 
 #include <filesystem>
 #include <functional>
@@ -16,6 +16,7 @@
 #include "forms/engine/dane/StanSilnika.h"
 #include "forms/set/EDeklaracjaZestawienia.h"
 #include "forms/set/TabeleZQ.h"
+#include "platform/core/Hak.h"
 #include "platform/core/Liczba.h"
 
 namespace qv {
@@ -57,6 +58,9 @@ class DrukowanieZestawienia {
 class ImportZQ {
  public:
   virtual ~ImportZQ() = default;
+  // False while the import is not built: the set keeps its link, imports nothing and the user
+  // is told so.
+  virtual bool dostepny() const { return true; }
   virtual int znajdzWspolnika(const std::string& katalog, const std::string& imie, const std::string& nazwisko,
                               const std::string& nip, const std::string& pesel) = 0;
   virtual void przygotujDlaKatalogu(const std::string& katalog) = 0;
@@ -66,6 +70,21 @@ class ImportZQ {
   virtual std::string importujKPIRWg(int kto, const std::string& katalog, int rekord, int rodzaj) = 0;
 };
 
+// The import while it is not built: a linked set keeps its link, nothing is imported, and the
+// set tells the user so when it would import.
+class ImportZQNiedostepny : public ImportZQ {
+ public:
+  bool dostepny() const override { return false; }
+  int znajdzWspolnika(const std::string&, const std::string&, const std::string&, const std::string&,
+                      const std::string&) override {
+    return 0;
+  }
+  void przygotujDlaKatalogu(const std::string&) override {}
+  bool wczytajDaneFirmy() override { return false; }
+  std::string importujRyczaltWg(int, const std::string&, int, bool) override { return {}; }
+  std::string importujKPIRWg(int, const std::string&, int, int) override { return {}; }
+};
+
 struct UslugiZestawienia {
   // KatalogProgramu: the folder of this program's executable, where the programs of other
   // years are looked for.
@@ -73,15 +92,14 @@ struct UslugiZestawienia {
   // Starts a program with an argument list (never through a shell); false when it did not
   // start. Default: the platform's starter.
   std::function<bool(const std::filesystem::path& program, const std::vector<std::string>& argumenty)> uruchomProgram;
-  // APPQUIT: asks the program to end as soon as control returns to its loop. Not installed:
-  // nothing ends (a trace line says so).
-  std::function<void()> zakonczProgram;
+  // APPQUIT: asks the program to end as soon as control returns to its loop.
+  Hak<void()> zakonczProgram{"USLUGI_ZESTAWIENIA.zakonczProgram"};
 
-  // Serializator:WezNazwe, the name of the open set. Not installed: the set's suggested name.
-  std::function<std::string()> nazwaZestawienia;
-  // The form launchers UruchomPit36, UruchomPit37, UruchomPit36L, UruchomPit28 by form code,
-  // with the filer counted from 0. Not installed: nothing is opened.
-  std::function<bool(std::string_view kod, int ktoSklada)> uruchomFormularz;
+  // Serializator:WezNazwe, the name of the open set.
+  Hak<std::string()> nazwaZestawienia{"USLUGI_ZESTAWIENIA.nazwaZestawienia"};
+  // Serializator:stworzMenu: the forms tree rebuilt from the set's composition (after a PIT/D
+  // moved to another return, a PIT/O copy was added, a correction justification attached).
+  Hak<void()> odswiezDrzewo{"USLUGI_ZESTAWIENIA.odswiezDrzewo"};
 
   // The printing library. Not installed: printing the whole set tells the user it is not
   // available yet.
@@ -91,17 +109,13 @@ struct UslugiZestawienia {
   // stored ones are kept as their texts.
   std::shared_ptr<SerwisEDeklaracji> edeklaracje;
 
-  // The import from the accounting product and its tables. Not installed: a linked set keeps
-  // its link and switches nothing on.
+  // The import from the accounting product and its tables. Not installed: an internal fault
+  // (the program installs the import, or one that tells the user it is not available yet).
   std::shared_ptr<ImportZQ> importZQ;
   std::shared_ptr<TabeleZQ> tabeleZQ;
-  // The PIT/O module's LIMITNADZIECIPOLICZPITO and WPISANEODLICZENIEZTYTULUDZIECIPITO, when
-  // it installs its own. Not installed: the set's versions below.
-  std::function<Liczba(FormularzZestawienie&, int osoba, const std::string& kod)> limitNaDzieciPitO;
-  std::function<Liczba(FormularzZestawienie&, int osoba, const std::string& kod)> wpisaneOdliczenieDzieciPitO;
 
   // OknoOczekiwania: shows the text while the returned object lives.
-  std::function<std::shared_ptr<void>(const std::string& tekst)> oknoOczekiwania;
+  Hak<std::shared_ptr<void>(const std::string& tekst)> oknoOczekiwania{"USLUGI_ZESTAWIENIA.oknoOczekiwania"};
 
   // Back to the defaults above.
   void Resetuj();
@@ -109,12 +123,5 @@ struct UslugiZestawienia {
 
 UslugiZestawienia& USLUGI_ZESTAWIENIA();
 
-// The tax that the person's main return ("PIT36", "PIT36L", "PIT37", "PIT28") leaves for the
-// child relief after the child-relief positions 44 to 47 of its first PIT/O copy, whose
-// limits are set on the way; 0 without such a copy.
-Liczba LIMITNADZIECIPOLICZPITO(FormularzZestawienie& z, int osoba, const std::string& kod);
-// The child relief entered in the first PIT/O copy of the return (position 50, or 50 + person
-// - 1 unless the spouses file separately); 0 without one.
-Liczba WPISANEODLICZENIEZTYTULUDZIECIPITO(FormularzZestawienie& z, int osoba, const std::string& kod);
 
 }  // namespace qv

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "forms/engine/dane/StanSilnika.h"
+
 #include <fstream>
 
 #include "tests/pomocnicze/TymczasowyKatalog.h"
@@ -56,11 +58,11 @@ TEST_F(Inicjalizacja, PodkatalogFirmyPrzechodziNaNowyKorzen) {
 
 TEST_F(Inicjalizacja, DefinicjeUstawiajaStanPubliczny) {
   StanProgramu& s = Stan();
-  s.POKAZUJ_INFORMACJE = false;
+  STAN().UstawPOKAZUJ_INFORMACJE(false);
   s.RokKsiegowy = 1999;
   OpcjeQV* opcje = s.Opcje.get();
   DEFINICJE(s);
-  EXPECT_TRUE(s.POKAZUJ_INFORMACJE);
+  EXPECT_TRUE(STAN().POKAZUJ_INFORMACJE());
   EXPECT_EQ(s.RokKsiegowy, 2025);
   EXPECT_EQ(s.MiesiacKsiegowy, 1);
   EXPECT_EQ(s.Opcje.get(), opcje);  // declared again: the options object stays

@@ -29,7 +29,7 @@
 #include "forms/engine/dane/StanSilnika.h"
 #include "forms/engine/strona/StronyFormularza.h"
 #include "forms/set/FormularzZestawienie.h"
-#include "forms/set/SerializatorAplikacji.h"
+#include "app/SerializatorAplikacji.h"
 #include "platform/core/Liczba.h"
 #include "platform/gui/DpiScale.h"
 #include "platform/gui/KodKlawisza.h"

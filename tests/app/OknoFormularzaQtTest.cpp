@@ -36,7 +36,6 @@ class OknoQtTest : public ::testing::Test {
     // The engine starts afresh when the window is connected: the test set comes back.
     STAN().UstawAktywneZestawienie(&s->zestawienie);
     Stan().oAktywneZestawienie = std::make_shared<AtrapaZestawienia>();
-    OKNO().Uruchamiacze[2] = [](int kto, std::optional<int>, std::optional<int>) { return test::UruchomTestowy(kto); };
     okno->showNormal();
     okno->resize(1000, 900);
     okno->activateWindow();

@@ -23,7 +23,7 @@
 #include "forms/engine/dane/StanSilnika.h"
 #include "forms/set/EDeklaracjaZestawienia.h"
 #include "forms/set/FormularzZestawienie.h"
-#include "forms/set/SerializatorAplikacji.h"
+#include "app/SerializatorAplikacji.h"
 #include "platform/core/Liczba.h"
 #include "platform/xml/XmlDokument.h"
 #include "platform/xml/XmlElement.h"

@@ -17,11 +17,11 @@
 #include "app/OknoEDeklaracji.h"
 #include "app/Polaczenia.h"
 #include "edecl/EDeklaracja.h"
-#include "edecl/SerwisEDeklaracjiModelu.h"
+#include "forms/edeklaracja/SerwisEDeklaracjiModelu.h"
 #include "edecl/wysylka/PlanEDeklaracjiOkno.h"
 #include "edecl/wysylka/PotwierdzenieUPO.h"
-#include "forms/pit37/EDeklaracjaPit37.h"
-#include "forms/set/SerializatorAplikacji.h"
+#include "forms/pit37/edeklaracja/EDeklaracjaPit37.h"
+#include "app/SerializatorAplikacji.h"
 #include "tests/platform/net/ProcesTestowy.h"
 
 namespace qv {

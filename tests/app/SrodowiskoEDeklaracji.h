@@ -102,6 +102,8 @@ class SrodowiskoEDeklaracji : public ::testing::Test {
     Stan().KatalogDanychUzytkownika = katalog.sciezka.string() + "/";
     Stan().KatalogKorzenia = katalog.sciezka.string() + "/Dane/";
     Stan().Opcje->ustawPlik(katalog.sciezka / "Opcje.ini");
+    // No form window in these tests: the gateway's numbers reach the data alone.
+    STAN().UaktualnijFormularzNaEkranie = [] {};
   }
   void TearDown() override { KoniecProgramu(); }
 

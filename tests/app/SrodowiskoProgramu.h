@@ -12,6 +12,7 @@
 #include "app/StanProgramu.h"
 #include "forms/set/FormularzZestawienie.h"
 #include "forms/engine/dane/StanSilnika.h"
+#include "platform/core/StanPubliczny.h"
 #include "platform/gui/DpiScale.h"
 #include "platform/ui/Komunikaty.h"
 #include "tests/pomocnicze/DaneOsobyTestowe.h"
@@ -25,8 +26,8 @@ inline std::shared_ptr<KomunikatyNagrywane> PrzygotujProgram() {
   DpiScale::resetuj();
   DpiScale::ustawUseSystemSettings(false);
   DpiScale::ustawNScale(1.0);
+  ResetujStanPubliczny();
   ResetujStan();
-  STAN().Resetuj();
   auto komunikaty = std::make_shared<KomunikatyNagrywane>();
   UstawKomunikaty(komunikaty);
   return komunikaty;
@@ -34,8 +35,7 @@ inline std::shared_ptr<KomunikatyNagrywane> PrzygotujProgram() {
 
 // What each test leaves behind: nothing of the program's state.
 inline void KoniecProgramu() {
-  ResetujStan();
-  STAN().Resetuj();
+  ResetujStanPubliczny();
   UstawKomunikaty(nullptr);
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "forms/engine/dane/StanSilnika.h"
+
 #include <fstream>
 
 #include "Atrapy.h"
@@ -69,10 +71,10 @@ TEST_F(Start, WydrukDoPdfZZestawemIBez) {
 }
 
 TEST(StanProgramu, ResetDajeStanPoczatkowy) {
-  Stan().POKAZUJ_INFORMACJE = false;
+  STAN().UstawPOKAZUJ_INFORMACJE(false);
   Stan().formularz.JestFormularz = true;
   ResetujStan();
-  EXPECT_TRUE(Stan().POKAZUJ_INFORMACJE);
+  EXPECT_TRUE(STAN().POKAZUJ_INFORMACJE());
   EXPECT_FALSE(Stan().formularz.JestFormularz);
   EXPECT_EQ(Stan().RokKsiegowy, 2025);
   EXPECT_EQ(Stan().NazwaProgramu, "Yearender 2025");

@@ -6,15 +6,16 @@
 #include <gtest/gtest.h>
 
 #include "SrodowiskoEDeklaracji.h"
+#include "forms/ModulyProgramu.h"
 #include "app/ZestawienieEDeklaracjiProgramu.h"
 #include "edecl/EDeklaracja.h"
-#include "edecl/SerwisEDeklaracjiModelu.h"
+#include "forms/edeklaracja/SerwisEDeklaracjiModelu.h"
 #include "edecl/wysylka/PlanEDeklaracji.h"
-#include "forms/attachments/pito/EDeklaracjaPitO.h"
-#include "forms/attachments/pito/PozycjePitO.h"
-#include "forms/attachments/pito/UslugiPitO.h"
-#include "forms/pit37/EDeklaracjaPit37.h"
-#include "forms/pit37/PozycjePit37.h"
+#include "forms/attachments/pito/edeklaracja/EDeklaracjaPitO.h"
+#include "forms/attachments/pito/oblicz/PozycjePitO.h"
+#include "forms/attachments/pito/oblicz/OdliczeniaPitO.h"
+#include "forms/pit37/edeklaracja/EDeklaracjaPit37.h"
+#include "forms/pit37/oblicz/PozycjePit37.h"
 #include "forms/set/UslugiZestawienia.h"
 #include "tests/platform/net/ProcesTestowy.h"
 
@@ -25,11 +26,7 @@ class ZestawienieEDeklaracjiProgramuTest : public test::SrodowiskoEDeklaracji {
  protected:
   void SetUp() override {
     SrodowiskoEDeklaracji::SetUp();
-    ZarejestrujModulPit37();
-    ZarejestrujEDeklaracjePit37();
-    ZarejestrujModulPitO();
-    ZarejestrujEDeklaracjePitO();
-    ZainstalujPitO();
+    ZarejestrujModulyProgramu();
     USLUGI_ZESTAWIENIA().edeklaracje = std::make_shared<SerwisEDeklaracjiModelu>();
     ser = std::make_shared<Serializator>();
     ZapiszZestawPit37(*ser, katalog / "kowalski.pit");

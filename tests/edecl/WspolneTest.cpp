@@ -1,8 +1,8 @@
 #include <array>
 
 #include "edecl/DaneOsoboweZestawienia.h"
-#include "edecl/EDeklaracjaWspolne.h"
-#include "edecl/SerwisEDeklaracjiModelu.h"
+#include "forms/edeklaracja/EDeklaracjaWspolne.h"
+#include "forms/edeklaracja/SerwisEDeklaracjiModelu.h"
 #include "edecl/ZapisEDeklaracji.h"
 #include "forms/engine/dane/FormularzDane.h"
 #include "forms/engine/dane/ModulyFormularzy.h"
@@ -85,10 +85,11 @@ class Wspolne : public EDeklaracjaTestBaza {
  protected:
   void SetUp() override {
     EDeklaracjaTestBaza::SetUp();
-    for (const char* kod : {"PIT37", "PITD", "PIT36L"}) RejestrModulow::Instancja().Zarejestruj({kod, &Pozycje200});
-    RejestrEDeklaracji::Instancja().Zarejestruj("EDeklaracjaPitD", [](FormularzDane& fd) {
-      return std::make_shared<ZalacznikD>(fd);
-    });
+    for (const char* kod : {"PIT37", "PIT36L"}) RejestrModulow::Instancja().Zarejestruj({kod, &Pozycje200});
+    ModulFormularza pitD{"PITD", &Pozycje200};
+    pitD.eDeklaracje = {
+        {"EDeklaracjaPitD", false, "", [](FormularzDane& fd) { return std::make_shared<ZalacznikD>(fd); }}};
+    RejestrModulow::Instancja().Zarejestruj(std::move(pitD));
     zestaw_.Wypelnij(1, "123-456-78-90", "Kowalski", "Jan");
     zestaw_.Wypelnij(2, "2234567890", "Kowalska", "Anna");
     fd_ = std::make_unique<FormularzDane>(&zestaw_, 1, "PIT37");
@@ -96,7 +97,6 @@ class Wspolne : public EDeklaracjaTestBaza {
   void TearDown() override {
     fd_.reset();
     for (const char* kod : {"PIT37", "PITD", "PIT36L"}) RejestrModulow::Instancja().Wyrejestruj(kod);
-    RejestrEDeklaracji::Instancja().Wyrejestruj("EDeklaracjaPitD");
     EDeklaracjaTestBaza::TearDown();
   }
   std::string Dokument(EDeklaracja& e) {
@@ -289,7 +289,10 @@ TEST_F(Wspolne, ZalacznikZDanychInnegoFormularza) {
 }
 
 TEST_F(Wspolne, SerwisZestawienia) {
-  RejestrEDeklaracji::Instancja().Zarejestruj("EDeklaracjaPit37", [](FormularzDane& fd) { return std::make_shared<Testowa>(fd); });
+  RejestrModulow::Instancja().Wyrejestruj("PIT37");
+  ModulFormularza pit37{"PIT37", &Pozycje200};
+  pit37.eDeklaracje = {{"EDeklaracjaPit37", true, "", [](FormularzDane& fd) { return std::make_shared<Testowa>(fd); }}};
+  RejestrModulow::Instancja().Zarejestruj(std::move(pit37));
   SerwisEDeklaracjiModelu serwis;
   auto e = serwis.Stworz(*fd_);
   ASSERT_NE(e, nullptr);
@@ -303,7 +306,6 @@ TEST_F(Wspolne, SerwisZestawienia) {
   auto obca = serwis.Deserializuj("zapis innej wersji programu");
   ASSERT_NE(obca, nullptr);
   EXPECT_EQ(obca->Serializuj(), "zapis innej wersji programu");
-  RejestrEDeklaracji::Instancja().Wyrejestruj("EDeklaracjaPit37");
 }
 
 // PIT-38 built the way the form classes build theirs: everything from the form data and the

@@ -17,7 +17,9 @@
 #include "forms/engine/dane/StanSilnika.h"
 #include "forms/set/FormularzZestawienie.h"
 #include "forms/set/Serializator.h"
-#include "forms/set/UruchomieniaFormularzy.h"
+#include "forms/engine/dane/ModulyFormularzy.h"
+#include "forms/pit37/ModulPit37.h"
+#include "platform/core/StanPubliczny.h"
 #include "lib/basics/NIP.h"
 #include "lib/basics/PESEL.h"
 #include "platform/core/Liczba.h"
@@ -102,19 +104,21 @@ const std::vector<Oczekiwany>& Oczekiwane() {
 class Przyklady : public ::testing::Test {
  protected:
   void SetUp() override {
-    STAN().Resetuj();
+    ResetujStanPubliczny();
     przyklady::ZarejestrujModuly();
     UstawKomunikaty(komunikaty);
     // The form window is the program's: here opening a set only says which form it shows.
-    UruchomieniaFormularzy::Instancja().Zarejestruj("UruchomPit37", [this](const std::vector<int>& a) {
+    ModulFormularza pit37 = ModulPit37();
+    pit37.Uruchom = [this](const std::vector<int>& a) {
       otwarte.push_back(a.empty() ? -1 : a[0]);
       return true;
-    });
+    };
+    RejestrModulow::Instancja().Wyrejestruj("PIT37");
+    RejestrModulow::Instancja().Zarejestruj(std::move(pit37));
   }
   void TearDown() override {
-    UruchomieniaFormularzy::Instancja().Wyczysc();
     UstawKomunikaty(nullptr);
-    STAN().Resetuj();
+    ResetujStanPubliczny();
   }
   std::shared_ptr<KomunikatyNagrywane> komunikaty = std::make_shared<KomunikatyNagrywane>();
   std::vector<int> otwarte;  // the filers PIT-37 was opened for

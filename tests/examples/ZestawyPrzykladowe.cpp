@@ -3,12 +3,13 @@
 #include <iostream>
 #include <memory>
 
-#include "forms/attachments/pitd/PitD.h"
-#include "forms/attachments/pito/PozycjePitO.h"
-#include "forms/attachments/pito/UslugiPitO.h"
+#include "forms/ModulyProgramu.h"
+#include "forms/attachments/pitd/oblicz/PitD.h"
+#include "forms/attachments/pito/oblicz/PozycjePitO.h"
+#include "forms/attachments/pito/oblicz/OdliczeniaPitO.h"
 #include "forms/engine/dane/FormularzDane.h"
 #include "forms/engine/dane/StanSilnika.h"
-#include "forms/pit37/PozycjePit37.h"
+#include "forms/pit37/oblicz/PozycjePit37.h"
 #include "forms/set/FormularzZestawienie.h"
 #include "forms/set/Serializator.h"
 #include "platform/ui/Komunikaty.h"
@@ -106,13 +107,7 @@ const std::vector<Przyklad>& Przyklady() {
   return przyklady;
 }
 
-void ZarejestrujModuly() {
-  ZarejestrujModulPit37();
-  ZarejestrujModulPitD();
-  ZainstalujPitDWPit37();
-  ZarejestrujModulPitO();
-  ZainstalujPitO();
-}
+void ZarejestrujModuly() { ZarejestrujModulyProgramu(); }
 
 bool ZapiszPrzyklad(const Przyklad& p, const std::string& plik) {
   ZarejestrujModuly();

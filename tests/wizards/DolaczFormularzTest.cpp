@@ -120,7 +120,7 @@ TEST(DolaczFormularz, PierwszaPozycjaJestDolaczanaIOtwierana) {
   EXPECT_TRUE(p.uruchomione.empty());
   ASSERT_TRUE(k.Dalej());
   EXPECT_TRUE(k.zamkniety());
-  EXPECT_EQ(p.uruchomione, (std::vector<WywolanieFormularza>{{"UruchomPit28", {0}}}));
+  EXPECT_EQ(p.uruchomione, (std::vector<WywolanieFormularza>{{"PIT28", {0}}}));
 }
 
 TEST(DolaczFormularz, IdentyfikatoryIBledy) {
@@ -139,7 +139,7 @@ TEST(DolaczFormularz, IdentyfikatoryIBledy) {
   EXPECT_EQ(k.dolacz("PITO236L"), "");
   EXPECT_EQ(p.zestaw->nPit36LPitO[2], 1);
   EXPECT_EQ(k.uruchomFormularz("PITO236L"), "");
-  EXPECT_EQ(p.uruchomione.back(), (WywolanieFormularza{"UruchomPitO", {1, 4}}));
+  EXPECT_EQ(p.uruchomione.back(), (WywolanieFormularza{"PITO", {1, 4}}));
 
   p.formularzOtwarty = true;
   EXPECT_EQ(k.uruchomFormularz(""), "Nieprawidłowy identyfikator formularza podatkowego ().");

@@ -31,7 +31,7 @@ TEST(KreatoryProgramu, NowyZestawPrzezSerializator) {
   OtoczenieSerializatora os;
   os.teraz = [] { return std::string("2026.01.02 03:04:05"); };
   auto ser = std::make_shared<Serializator>(os);
-  PodlaczKreatoryZestawu(ser, {});
+  PodlaczKreatoryZestawu(ser);
   ASSERT_TRUE(ser->otoczenie().oknoNowegoZestawu);
 
   bool przeszedl = false;
@@ -60,7 +60,7 @@ TEST(KreatoryProgramu, NowyZestawPrzezSerializator) {
 TEST(KreatoryProgramu, ZamkniecieKreatoraNieTworzyFormularzy) {
   test::AplikacjaTestowa();
   auto ser = std::make_shared<Serializator>(OtoczenieSerializatora{});
-  PodlaczKreatoryZestawu(ser, {});
+  PodlaczKreatoryZestawu(ser);
   bool pokazany = false;
   QTimer::singleShot(0, [&pokazany] {
     if (auto* okno = dynamic_cast<OknoKreatora*>(QApplication::activeModalWidget())) {

@@ -64,15 +64,15 @@ struct Program {
       ekran = nullptr;
     };
     o.stworzMenu = [this] { wywolania.push_back("stworzMenu"); };
-    o.uzupelnij = [this](const std::string& f) { wywolania.push_back(f); };
+    o.uzupelnij = [this](const std::string& kod) { wywolania.push_back("uzupelnij " + kod); };
     o.uruchom = [this](const WywolanieFormularza& w) {
-      std::string t = w.uruchom + "(";
+      std::string t = w.kod + "(";
       for (std::size_t i = 0; i < w.argumenty.size(); ++i) t += (i ? "," : "") + std::to_string(w.argumenty[i]);
       wywolania.push_back(t + ")");
       static const std::map<std::string, std::pair<std::string, int>> kody{
-          {"UruchomPit36", {"PIT36", 1}}, {"UruchomPit37", {"PIT37", 2}}, {"UruchomPit28", {"PIT28", 8}},
-          {"UruchomPit36L", {"PIT36L", 12}}, {"UruchomPit38", {"PIT38", 13}}, {"UruchomPit39", {"PIT39", 18}}};
-      if (auto it = kody.find(w.uruchom); it != kody.end()) {
+          {"PIT36", {"PIT36", 1}}, {"PIT37", {"PIT37", 2}}, {"PIT28", {"PIT28", 8}},
+          {"PIT36L", {"PIT36L", 12}}, {"PIT38", {"PIT38", 13}}, {"PIT39", {"PIT39", 18}}};
+      if (auto it = kody.find(w.kod); it != kody.end()) {
         const int k = w.argumenty.empty() ? 0 : w.argumenty[0];
         const int osoba = zestaw->nSklada() == 2 && it->second.second <= 8 ? 1 : k + 1;
         ekran = zestaw->ZnajdzFormularz(osoba, it->second.first);
@@ -129,7 +129,7 @@ TEST(OdlaczFormularz, ZeznanieZastepujeInneAOdmowaPytaniaNicNieZmienia) {
   p.komunikaty->odpowiadaj(true);
   EXPECT_EQ(OdlaczFormularz(p.otoczenie()), true);
   EXPECT_FALSE(p.zestaw->lPit37[1]);
-  EXPECT_EQ(p.wywolania, (std::vector<std::string>{"UruchomPit38(0)", "stworzMenu"}));
+  EXPECT_EQ(p.wywolania, (std::vector<std::string>{"PIT38(0)", "stworzMenu"}));
   EXPECT_EQ(p.typ, 13);
 
   // ORD-ZU: always refused, nothing asked.
@@ -154,7 +154,7 @@ TEST(OdlaczFormularz, WspolnieMalzonekPit38) {
   EXPECT_EQ(OdlaczFormularz(p.otoczenie()), true);
   EXPECT_FALSE(p.zestaw->lPit38[2]);
   EXPECT_EQ(p.kto, 0);
-  EXPECT_EQ(p.wywolania.front(), "UruchomPit37(0)");
+  EXPECT_EQ(p.wywolania.front(), "PIT37(0)");
 }
 
 TEST(OdlaczFormularz, KopiePitBINumeracja) {
@@ -163,10 +163,10 @@ TEST(OdlaczFormularz, KopiePitBINumeracja) {
     std::vector<std::string> wywolania;
   };
   const std::vector<Przypadek> przypadki{
-      {3, 1, {"UruchomPit36(0)", "UZUPELNIJPIT36", "UruchomPitB(0,0,1)", "stworzMenu"}},
+      {3, 1, {"PIT36(0)", "uzupelnij PIT36", "PITB(0,0,1)", "stworzMenu"}},
       // The last copy goes: the new last one is shown, never a number past the end.
-      {3, 2, {"UruchomPit36(0)", "UZUPELNIJPIT36", "UruchomPitB(0,0,1)", "stworzMenu"}},
-      {1, 0, {"UruchomPit36(0)", "UZUPELNIJPIT36", "stworzMenu"}},
+      {3, 2, {"PIT36(0)", "uzupelnij PIT36", "PITB(0,0,1)", "stworzMenu"}},
+      {1, 0, {"PIT36(0)", "uzupelnij PIT36", "stworzMenu"}},
   };
   for (const auto& c : przypadki) {
     SCOPED_TRACE(c.naEkranie);
@@ -203,7 +203,7 @@ TEST(OdlaczFormularz, PitDZPit2KIPitOMalzonka) {
   EXPECT_FALSE(p.zestaw->lPitD);
   EXPECT_FALSE(p.zestaw->lPit2K);
   EXPECT_EQ(p.zestaw->ZnajdzFormularz(std::nullopt, std::string("PIT2K")), nullptr);
-  EXPECT_EQ(p.wywolania, (std::vector<std::string>{"UruchomPit37(0)", "UZUPELNIJPIT37", "stworzMenu"}));
+  EXPECT_EQ(p.wywolania, (std::vector<std::string>{"PIT37(0)", "uzupelnij PIT37", "stworzMenu"}));
 
   Program o;
   o.zestaw->UstawSklada(2);
@@ -219,7 +219,7 @@ TEST(OdlaczFormularz, PitDZPit2KIPitOMalzonka) {
   const auto kopie = o.zestaw->WybierzWszystkie(2, "PITO", std::nullopt, "PIT37");
   ASSERT_EQ(kopie.size(), 1u);
   EXPECT_EQ(kopie[0]->nZalacznikNr, 1);
-  EXPECT_EQ(o.wywolania, (std::vector<std::string>{"UruchomPit37(1)", "UZUPELNIJPIT37", "stworzMenu"}));
+  EXPECT_EQ(o.wywolania, (std::vector<std::string>{"PIT37(1)", "uzupelnij PIT37", "stworzMenu"}));
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ struct Program {
     o.otworzFormularze = [this] { wywolania.push_back("otworzFormularze"); };
     o.widokPomocnika = [](Kreator&) { return std::make_shared<WidokPomocnikaQt>(); };
     o.uruchom = [this](const WywolanieFormularza& w) {
-      wywolania.push_back(w.uruchom);
+      wywolania.push_back(w.kod);
       return true;
     };
     return o;
@@ -129,7 +129,7 @@ TEST(OknoKreatora, DolaczanieZListy) {
   EXPECT_FALSE(okno.przyciskWstecz()->isEnabled());
   EXPECT_EQ(okno.przyciskDalej()->text(), "Zakończ");
   QTest::mouseClick(okno.przyciskDalej(), Qt::LeftButton);
-  EXPECT_EQ(p.wywolania.back(), "UruchomPit38");
+  EXPECT_EQ(p.wywolania.back(), "PIT38");
 }
 
 }  // namespace

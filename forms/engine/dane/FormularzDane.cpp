@@ -22,6 +22,10 @@ FormularzDane::FormularzDane(ZestawienieFormularzy* zestawienie, std::optional<i
   if (kod && kod->zalacznikDoPrzedInicjalizacja) cZalacznikDo = zalacznikDo;
   if (modul) {
     modul->Inicjalizuj(*this);
+    // The blocks of the protocol come from the row; a module that installs its own keeps them.
+    if (modul->Oblicz) bOblicz = modul->Oblicz;
+    if (modul->UruchomDane) bUruchom = [u = modul->UruchomDane](FormularzDane& fd) { u(fd); };
+    if (modul->ZmienionoDodatkoweSumatory) bZmienionoDodatkoweSumatory = modul->ZmienionoDodatkoweSumatory;
   } else {
     if (kod) DIAGNOSTYKA().trace("Brak modułu formularza " + cFormularz);
     NIEPOWODZENIE("Nieobsługiwany formularz " + cFormularz + " dla danych formularza");

@@ -121,14 +121,16 @@ class FormularzDane {
   // them. What a calculation decides for the screen it leaves here, and the page layer
   // applies it to the fields the next time it copies the data into the open pages.
   struct DecyzjaEkranu {
-    enum class Rodzaj { TylkoDoOdczytu, BlokujSumator, OdblokujSumator, ZablokujWszystkie };
+    enum class Rodzaj { Edytowalne, TylkoDoOdczytu, BlokujSumator, OdblokujSumator, ZablokujWszystkie };
     Rodzaj rodzaj;
     int pozycja = 0;
     int sub = 0;
     friend bool operator==(const DecyzjaEkranu&, const DecyzjaEkranu&) = default;
   };
-  // The field of (position, sub-index) is made not editable (for as long as the page lives).
-  void ZablokujEdycje(int pozycja, int sub = 1);
+  // Whether the user may change the field of (position, sub-index); it stays so for as long as
+  // the page lives or until the calculation decides again.
+  void UstawEdycje(int pozycja, int sub, bool edytowalne);
+  void ZablokujEdycje(int pozycja, int sub = 1) { UstawEdycje(pozycja, sub, false); }
   // The field of (position, sub-index) takes typed input instead of opening its sheet (true).
   void UstawBlokadeSumatora(int pozycja, int sub, bool blokuj);
   // Every field of the form locked for good (a return that has been sent).

@@ -10,8 +10,9 @@
 
 namespace qv {
 
-void FormularzDane::ZablokujEdycje(int pozycja, int sub) {
-  decyzje_.push_back({DecyzjaEkranu::Rodzaj::TylkoDoOdczytu, pozycja, sub});
+void FormularzDane::UstawEdycje(int pozycja, int sub, bool edytowalne) {
+  decyzje_.push_back(
+      {edytowalne ? DecyzjaEkranu::Rodzaj::Edytowalne : DecyzjaEkranu::Rodzaj::TylkoDoOdczytu, pozycja, sub});
 }
 
 void FormularzDane::UstawBlokadeSumatora(int pozycja, int sub, bool blokuj) {

@@ -1,6 +1,7 @@
 // The three names of a form and the creation of its e-declaration.
 #include "forms/engine/dane/EDeklaracjaFormularza.h"
 #include "forms/engine/dane/FormularzDane.h"
+#include "forms/engine/dane/ModulyFormularzy.h"
 #include "forms/engine/dane/NazwyFormularzy.h"
 #include "forms/engine/dane/ZestawienieFormularzy.h"
 #include "platform/core/Diagnostyka.h"
@@ -40,18 +41,19 @@ std::shared_ptr<EDeklaracjaFormularza> FormularzDane::StworzEDeklaracje() {
   const std::string krotka = PobierzNazweDeklaracjiPrzyjaznaKrotka();
   const std::string id = PobierzNazweIDEDeklaracji();
 
-  const auto klasa = KlasaEDeklaracjiDla(cFormularz, cZalacznikDo.value_or(std::string()));
+  const ModulFormularza* modul = RejestrModulow::Instancja().Znajdz(cFormularz);
+  if ((!modul && ZnajdzKodFormularza(cFormularz)) || (modul && modul->eDeklaracje.empty())) {
+    // A form of the program whose module (or its e-declaration) is not built yet: the user is
+    // told so plainly.
+    NIEPOWODZENIE("E-deklaracja " + przyjazna + " nie jest jeszcze dostępna w tej wersji programu.");
+    return nullptr;
+  }
+  const KlasaEDeklaracjiFormularza* klasa = modul ? modul->KlasaDla(cZalacznikDo.value_or(std::string())) : nullptr;
   if (!klasa) {
     NIEPOWODZENIE("Brak e-deklaracji dla " + cFormularz);
     return nullptr;
   }
-  const RejestrEDeklaracji::Fabryka* fabryka = RejestrEDeklaracji::Instancja().Znajdz(klasa->klasa);
-  if (!fabryka) {
-    // The e-declaration layer registers its classes; until a class is there the user is told.
-    NIEPOWODZENIE("E-deklaracja " + przyjazna + " nie jest jeszcze dostępna w tej wersji programu.");
-    return nullptr;
-  }
-  std::shared_ptr<EDeklaracjaFormularza> e = (*fabryka)(*this);
+  std::shared_ptr<EDeklaracjaFormularza> e = klasa->stworz(*this);
   if (!e) return nullptr;
   if (klasa->calyDokument)
     e->StworzWszystko(przyjazna, id);

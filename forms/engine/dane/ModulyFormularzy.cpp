@@ -3,6 +3,8 @@
 #include <array>
 
 #include "platform/core/BladWykonania.h"
+#include "platform/core/Diagnostyka.h"
+#include "platform/core/StanPubliczny.h"
 
 namespace qv {
 
@@ -46,15 +48,48 @@ const KodFormularza* ZnajdzTypFormularza(int typ) {
   return nullptr;
 }
 
-RejestrModulow& RejestrModulow::Instancja() {
-  static RejestrModulow rejestr;
-  return rejestr;
+std::vector<std::string_view> WszystkieKodyFormularzy() {
+  std::vector<std::string_view> kody;
+  for (const auto& k : kKody) kody.push_back(k.kod);
+  return kody;
 }
+
+const KlasaEDeklaracjiFormularza* ModulFormularza::KlasaDla(std::string_view zalacznikDo) const {
+  // A class named for this main return first, then the class for any other.
+  for (const auto& k : eDeklaracje)
+    if (!k.dlaZalacznikaDo.empty() && k.dlaZalacznikaDo == zalacznikDo) return &k;
+  for (const auto& k : eDeklaracje)
+    if (k.dlaZalacznikaDo.empty()) return &k;
+  return nullptr;
+}
+
+std::vector<std::string> ModulFormularza::Braki() const {
+  std::vector<std::string> braki;
+  auto wymagaj = [&](bool jest, const char* co) {
+    if (!jest) braki.push_back(kod + ": " + co);
+  };
+  wymagaj(static_cast<bool>(Inicjalizuj), "Inicjalizuj");
+  wymagaj(static_cast<bool>(Oblicz), "Oblicz");
+  wymagaj(static_cast<bool>(Uruchom), "Uruchom");
+  wymagaj(static_cast<bool>(UruchomDane), "UruchomDane");
+  wymagaj(static_cast<bool>(UruchomAktualny), "UruchomAktualny");
+  wymagaj(static_cast<bool>(Uzupelnij), "Uzupelnij");
+  wymagaj(static_cast<bool>(Sprawdz), "Sprawdz");
+  wymagaj(nStron > 0 && static_cast<bool>(Zrob), "strony");
+  wymagaj(!eDeklaracje.empty(), "e-deklaracja");
+  for (const auto& k : eDeklaracje) wymagaj(!k.nazwa.empty() && static_cast<bool>(k.stworz), "klasa e-deklaracji");
+  return braki;
+}
+
+RejestrModulow& RejestrModulow::Instancja() { return StanPubliczny::Instancja().Czesc<RejestrModulow>(); }
 
 void RejestrModulow::Zarejestruj(ModulFormularza modul) {
   if (!ZnajdzKodFormularza(modul.kod)) RAISEERROR("Nieznany kod formularza modułu: " + modul.kod);
   if (!modul.Inicjalizuj) RAISEERROR("Moduł formularza " + modul.kod + " bez inicjalizacji");
   if (moduly_.contains(modul.kod)) RAISEERROR("Moduł formularza " + modul.kod + " zarejestrowany dwukrotnie");
+  for (const auto& k : modul.eDeklaracje)
+    if (ZnajdzKlaseEDeklaracji(k.nazwa).first)
+      RAISEERROR("Klasa e-deklaracji " + k.nazwa + " zarejestrowana dwukrotnie");
   std::string kod = modul.kod;
   moduly_.emplace(std::move(kod), std::move(modul));
 }
@@ -69,9 +104,30 @@ const ModulFormularza* RejestrModulow::ZnajdzTyp(int typ) const {
   return k ? Znajdz(k->kod) : nullptr;
 }
 
+std::pair<const ModulFormularza*, const KlasaEDeklaracjiFormularza*> RejestrModulow::ZnajdzKlaseEDeklaracji(
+    std::string_view nazwa) const {
+  for (const auto& [kod, m] : moduly_)
+    for (const auto& k : m.eDeklaracje)
+      if (k.nazwa == nazwa) return {&m, &k};
+  return {nullptr, nullptr};
+}
+
+std::vector<const ModulFormularza*> RejestrModulow::Wszystkie() const {
+  std::vector<const ModulFormularza*> w;
+  for (const auto& [kod, m] : moduly_) w.push_back(&m);
+  return w;
+}
+
 void RejestrModulow::Wyrejestruj(std::string_view kod) {
   auto it = moduly_.find(kod);
   if (it != moduly_.end()) moduly_.erase(it);
+}
+
+const ModulFormularza& MODUL(std::string_view kod) {
+  if (const ModulFormularza* m = RejestrModulow::Instancja().Znajdz(kod)) return *m;
+  const std::string opis = "Brak modułu formularza " + std::string(kod);
+  DIAGNOSTYKA().trace("Błąd wewnętrzny", opis);
+  throw BladWewnetrzny(opis);
 }
 
 }  // namespace qv

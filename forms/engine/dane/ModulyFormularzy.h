@@ -1,21 +1,32 @@
 #pragma once
-// The table of form modules. Every form of the program has a fixed code and type number
-// (KodFormularza below); its module registers here the initialiser that declares the form's
-// positions and installs its hooks. FormularzDane finds the module by the form code (exact,
-// whole-text comparison), so no chain of comparisons on codes is spread over the code.
+// The table of form modules: one row per form of the program, through which the engine, the
+// forms tree, the wizards, the document controller and the set's e-declarations find
+// everything of a form. Every form has a fixed code and type number (KodFormularza below);
+// its module defines its row once, in its own file (forms/<form>/Modul<Form>.cpp), and the
+// program installs every row at start-up in one place. No form is looked up by a function or
+// class name held as text: a class name the set file stores is mapped through the rows.
 //
-// A form module registers once, at start-up or from a static registrar:
-//   qv::RejestrModulow::Instancja().Zarejestruj({"PIT37", &InicjalizujFormularzDanePIT37});
+// A row holds plain functions of the form-module protocol. Its members belong to different
+// layers (the data, the pages, the window, the e-declaration) and are only called through the
+// row, so the data layer that holds the table depends on none of them.
 
+#include <any>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "platform/core/Hak.h"
 
 namespace qv {
 
+class EDeklaracjaFormularza;
+class Formularz;
 class FormularzDane;
+struct PozycjaSprawdzenia;
 
 // A form code and what the form data set from the constructor's arguments for it.
 struct KodFormularza {
@@ -31,12 +42,66 @@ struct KodFormularza {
 const KodFormularza* ZnajdzKodFormularza(std::string_view kod);
 // The row of a type number, or nullptr.
 const KodFormularza* ZnajdzTypFormularza(int typ);
+// Every code of the program, in the table's order.
+std::vector<std::string_view> WszystkieKodyFormularzy();
+
+// One e-declaration class of a form.
+struct KlasaEDeklaracjiFormularza {
+  std::string nazwa;     // "EDeklaracjaPitO28": the name the set file stores
+  bool calyDokument;     // a main return's whole document; an attachment is only named
+  // The main return the class is for (PIT/O on PIT-28); empty: any other.
+  std::string dlaZalacznikaDo;
+  std::function<std::shared_ptr<EDeklaracjaFormularza>(FormularzDane&)> stworz;
+};
+
+// What the page builders of a form are told.
+struct UstawieniaStron {
+  int nSklada = 1;                          // the set: 1 one person, 2 joint, 3 separately
+  std::optional<double> szerokoscZakladek;  // the width of the tab bar the pages open in
+};
 
 struct ModulFormularza {
   std::string kod;
-  // Declares the positions (UstalLiczbePol first, DodajPole per entry) and installs the hooks
-  // (KorzystajZ, last).
+
+  // --- The data -----------------------------------------------------------------------------
+  // Declares the positions (UstalLiczbePol first, DodajPole per entry).
   std::function<void(FormularzDane&)> Inicjalizuj;
+  // The compute function (ObliczFormularzDane…): every derived field, no screen work.
+  std::function<void(FormularzDane&, int pozycja, int sub, bool zOgraniczeniami)> Oblicz;
+  // The extra summing sheets were switched on or off (PIT-36 and PIT-37 only).
+  std::function<void(FormularzDane&, bool nowaWartosc)> ZmienionoDodatkoweSumatory;
+
+  // --- The window ---------------------------------------------------------------------------
+  // The launcher (Uruchom…) with the arguments the forms tree passes; true when on screen.
+  std::function<bool(const std::vector<int>& argumenty)> Uruchom;
+  // The launcher for these form data (their open block).
+  std::function<bool(FormularzDane&)> UruchomDane;
+  // The form opened again by its type (after a save, a switch of filer...): the filer, the
+  // main return of an attachment and its copy number, as the window keeps them.
+  std::function<bool(int kto, std::optional<int> doKtorego, std::optional<int> ktory)> UruchomAktualny;
+  // The completion of freshly built pages (Uzupelnij…), also run after a wizard wrote data.
+  std::function<void()> Uzupelnij;
+  // The check before printing (SprawdzFormularz…).
+  std::function<void(std::string& nazwaFormularza, std::vector<PozycjaSprawdzenia>& lista)> Sprawdz;
+  // The summing sheets: registered with the summing-sheet driver when the rows are installed.
+  std::function<void()> ZarejestrujSumatory;
+
+  // --- The pages ----------------------------------------------------------------------------
+  int nStron = 0;
+  // Page n (1..nStron) as its builder (Zrob…) makes it.
+  std::function<std::shared_ptr<Formularz>(int nrStrony, const UstawieniaStron& ustawienia)> Zrob;
+
+  // --- The e-declaration --------------------------------------------------------------------
+  std::vector<KlasaEDeklaracjiFormularza> eDeklaracje;
+
+  // --- What the form offers the other forms (deductions, amounts), of the module's own type.
+  std::any oferta;
+
+  // The class of these form data's e-declaration (by its main return); nullptr for none.
+  const KlasaEDeklaracjiFormularza* KlasaDla(std::string_view zalacznikDo) const;
+  // What a row of the program lacks (empty: complete). A row of a main return, an attachment
+  // and a form without pages need different members; see the table's Brakujace.
+  std::vector<std::string> Braki() const;
 };
 
 class RejestrModulow {
@@ -50,11 +115,31 @@ class RejestrModulow {
   const ModulFormularza* Znajdz(std::string_view kod) const;
   // The module of the form with that type number (TypFormularza), or nullptr.
   const ModulFormularza* ZnajdzTyp(int typ) const;
+  // The module whose e-declaration class has that name (as the set file stores it), and the
+  // class; {nullptr, nullptr} for a name no row knows.
+  std::pair<const ModulFormularza*, const KlasaEDeklaracjiFormularza*> ZnajdzKlaseEDeklaracji(
+      std::string_view nazwa) const;
+  // The registered modules, by code.
+  std::vector<const ModulFormularza*> Wszystkie() const;
   // For tests: removes the module of the code (nothing when none).
   void Wyrejestruj(std::string_view kod);
 
  private:
   std::map<std::string, ModulFormularza, std::less<>> moduly_;
 };
+
+// The module of the code; a code without a registered module is an internal fault (the
+// program's wiring left the form out), never an empty answer.
+const ModulFormularza& MODUL(std::string_view kod);
+
+// What the module of `kod` offers, of type T; an internal fault when the module is not there
+// or offers something else.
+template <class T>
+const T& OFERTA(std::string_view kod) {
+  const ModulFormularza& m = MODUL(kod);
+  const T* o = std::any_cast<T>(&m.oferta);
+  if (!o) throw BladWewnetrzny("Moduł formularza " + m.kod + " nie udostępnia wymaganych wartości");
+  return *o;
+}
 
 }  // namespace qv

@@ -14,6 +14,9 @@ class ZestawienieFormularzy {
  public:
   virtual ~ZestawienieFormularzy() = default;
 
+  // Whether the set is composed and ready for its forms to be opened (a set still being set
+  // up counts as none).
+  virtual bool Zainicjalizowany() const { return true; }
   // Expert mode: compute hooks impose no limits, limits are not exchanged with pages and sheets.
   virtual bool lTrybEksperta() const = 0;
   // 1 one person, 2 a couple filing jointly, 3 a couple filing separately.

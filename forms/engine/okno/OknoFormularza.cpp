@@ -8,6 +8,7 @@
 #include "forms/engine/okno/EdycjaPola.h"
 #include "forms/engine/strona/Formularz.h"
 #include "forms/engine/dane/FormularzDane.h"
+#include "forms/engine/dane/ModulyFormularzy.h"
 #include "forms/engine/strona/FormularzSrodowisko.h"
 #include "forms/engine/okno/Klawiatura.h"
 #include "forms/engine/okno/KodyKlawiszy.h"
@@ -15,6 +16,8 @@
 #include "forms/engine/dane/StanSilnika.h"
 #include "forms/engine/okno/SterownikSumatora.h"
 #include "forms/engine/dane/ZestawienieFormularzy.h"
+#include "platform/core/Hak.h"
+#include "platform/core/StanPubliczny.h"
 #include "forms/engine/strona/StronyFormularza.h"
 
 namespace qv {
@@ -35,10 +38,7 @@ void SuwakModel::ustawPozycje(double p) {
   pozycja_ = std::clamp(v, od_, do_);
 }
 
-OknoFormularza& OKNO() {
-  static OknoFormularza okno;
-  return okno;
-}
+OknoFormularza& OKNO() { return StanPubliczny::Instancja().Czesc<OknoFormularza>(); }
 
 Formularz* OknoFormularza::Strona(int n) { return dynamic_cast<Formularz*>(STRONY().F(n)); }
 
@@ -93,6 +93,8 @@ bool OknoFormularza::InicjalizacjaFormularza() {
   oScrV = std::make_shared<SuwakModel>(2);
   // The drawing side asks the window which page is shown and how to repaint it.
   s.czyWybrana = [](const Formularz& f) {
+    // Without a tab bar (no screen: printing, the unattended mode) every page counts as shown.
+    if (!OKNO().ZFormularz) return true;
     const Formularz* g = &f;
     if (f.JestSum && f.nrglowny > 0) g = OknoFormularza::Strona(f.nrglowny);
     return g != nullptr && OKNO().CzyWybrana(g->nr);
@@ -142,8 +144,8 @@ void OknoFormularza::ZamknijOkno() {
 void OknoFormularza::UruchomFormularzAktualny() {
   const auto typ = STAN().TypFormularza();
   if (!typ) return;
-  const auto it = Uruchamiacze.find(*typ);
-  if (it == Uruchamiacze.end() || !it->second) return;
+  const KodFormularza* kod = ZnajdzTypFormularza(*typ);
+  if (!kod) return;  // 9, 14, 15, 17 and the rest have no form
   const int kto = STAN().KtoSklada();
   const auto el = [&](const std::array<int, 2>& a) -> std::optional<int> {
     return a[static_cast<std::size_t>(kto == 1 ? 1 : 0)];
@@ -163,7 +165,9 @@ void OknoFormularza::UruchomFormularzAktualny() {
     case 1: case 2: case 3: case 5: case 7: case 8: case 12: case 13: case 18: case 23: break;
     default: return;  // 9, 14, 15, 17 and the rest have no form
   }
-  it->second(kto, doKtorego, ktory);
+  const ModulFormularza& modul = MODUL(kod->kod);
+  if (!modul.UruchomAktualny) throw BladWewnetrzny("Moduł formularza " + modul.kod + " bez UruchomAktualny");
+  modul.UruchomAktualny(kto, doKtorego, ktory);
 }
 
 void OknoFormularza::DRUKUJFORMULARZ(bool bezWyboruDrukarki) {
@@ -206,8 +210,7 @@ bool OknoFormularza::OtworzFormularz(const OpisOtwarcia& o) {
   StanSilnika& stan = STAN();
   if (stan.JestFormularz()) ZamknijOkno();
   ZestawienieFormularzy* z = stan.oAktywneZestawienie();
-  const bool zainicjalizowany = ZestawZainicjalizowany ? ZestawZainicjalizowany() : z != nullptr;
-  if (!zainicjalizowany) return false;
+  if (!z || !z->Zainicjalizowany()) return false;
   stan.UstawKtoSklada(o.kto == 1 ? 1 : 0);
   std::optional<int> kopia;
   if (o.nrKopii) kopia = *o.nrKopii + 1;
@@ -227,12 +230,34 @@ bool OknoFormularza::OtworzFormularz(const OpisOtwarcia& o) {
   if (ZFormularz) ZFormularz->dostosuj();
   if (o.uzupelnij) o.uzupelnij();
   if (o.poUzupelnieniu) o.poUzupelnieniu();
+  if (o.ileKopii && ZFormularz) {
+    const int nr = o.nrKopii.value_or(0);
+    ZFormularz->deklaracja(nr, *o.ileKopii, o.poprzedniaKopia, o.nastepnaKopia, o.nowaKopia);
+  }
   SRODOWISKOFORMULARZY().SprawdzFormularz = o.sprawdz;
   if (Formularz* f = Strona(1)) {
     Aktywuj(*f, 1);
     klawiaturaStrony(1);
   }
   return true;
+}
+
+OpisOtwarcia OpisOtwarciaModulu(const ModulFormularza& m) {
+  OpisOtwarcia o;
+  o.kod = m.kod;
+  const KodFormularza* kod = ZnajdzKodFormularza(m.kod);
+  o.typ = kod ? kod->nTyp : 0;
+  o.stron = m.nStron;
+  if (m.Zrob)
+    o.zrobStrone = [zrob = m.Zrob](int n) {
+      UstawieniaStron u;
+      if (const ZestawienieFormularzy* z = STAN().oAktywneZestawienie()) u.nSklada = z->nSklada();
+      if (OKNO().ZFormularz) u.szerokoscZakladek = OKNO().RealSize().w;
+      return zrob(n, u);
+    };
+  o.uzupelnij = m.Uzupelnij;
+  o.sprawdz = m.Sprawdz;
+  return o;
 }
 
 void OknoFormularza::PodlaczStrone(Formularz& strona, int zz) {

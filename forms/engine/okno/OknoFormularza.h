@@ -82,11 +82,11 @@ class ZakladkiFormularza {
   virtual void odswiez(int n) = 0;
   // The pointer over tab n: 0 the arrow, 4 the hand that drags the page.
   virtual void ustawWskaznik(int n, int wskaznik) = 0;
+  // The copy navigator of an attachment on the strip: copy `nr` (from 0) of `ile`, with the
+  // previous, next and new actions.
+  virtual void deklaracja(int nr, int ile, std::function<void()> poprzedni, std::function<void()> nastepny,
+                          std::function<void()> nowy) = 0;
 };
-
-// A launcher of a form module, as UruchomFormularzAktualny calls it: the filer, the main
-// return of an attachment and its copy number (both absent where the form has none).
-using Uruchamiacz = std::function<bool(int ktoSklada, std::optional<int> doKtorego, std::optional<int> ktory)>;
 
 // What a form module gives the launcher contract (OtworzFormularz).
 struct OpisOtwarcia {
@@ -104,6 +104,9 @@ struct OpisOtwarcia {
   std::function<void()> uzupelnij;
   // Run after the fill-in: an attachment's copy navigation.
   std::function<void()> poUzupelnieniu;
+  // The navigator of an attachment's copies: shown when `ileKopii` is set.
+  std::optional<int> ileKopii;
+  std::function<void()> poprzedniaKopia, nastepnaKopia, nowaKopia;
   // The form's check before printing (SprawdzFormularz); absent: the check that adds nothing.
   std::function<void(std::string& nazwaFormularza, std::vector<PozycjaSprawdzenia>& lista)> sprawdz;
 };
@@ -131,10 +134,6 @@ class OknoFormularza {
   // The desktop's width in pixels and the DPI factor.
   double SzerokoscPulpitu = 1280;
   double nScale = 1.0;
-  // Whether the open set is initialised (absent: whenever a set is open).
-  std::function<bool()> ZestawZainicjalizowany;
-  // The launchers by form type (UruchomFormularzAktualny).
-  std::map<int, Uruchamiacz> Uruchamiacze;
 
   // ---- the engine's public state ----------------------------------------------------------
   bool TylkoUstawFocus = false;
@@ -157,6 +156,7 @@ class OknoFormularza {
   void ZAKONCZENIEFORMULARZAALL();
   // Closes the form window as every caller does it: ZakonczenieFormularza, then the tabs go.
   void ZamknijOkno();
+  // The form on screen opened again through its module's row (by TypFormularza).
   void UruchomFormularzAktualny();
   void DRUKUJFORMULARZ(bool bezWyboruDrukarki = false);
   void ODRYSUJBIEAZACYFORMULARZ();
@@ -195,6 +195,12 @@ class OknoFormularza {
 };
 
 OknoFormularza& OKNO();
+
+struct ModulFormularza;
+// What a module's row gives the launcher contract: the code, type, pages (built with the
+// open set's filing mode and the tab bar's width), completion and check. The launcher adds
+// the filer, the title, the colour and an attachment's copy.
+OpisOtwarcia OpisOtwarciaModulu(const ModulFormularza& modul);
 
 // ---- showing and scrolling (the selected tab only) ------------------------------------------
 void pokaz(Formularz& strona, int zz, bool pelne);

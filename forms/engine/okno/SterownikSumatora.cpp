@@ -10,6 +10,7 @@
 #include "forms/engine/okno/Sumator.h"
 #include "forms/engine/strona/StronyFormularza.h"
 #include "platform/core/BladWykonania.h"
+#include "platform/core/StanPubliczny.h"
 
 namespace qv {
 
@@ -22,10 +23,7 @@ constexpr KluczSumatora kKolejnosc[] = {
 bool Rowne(KluczSumatora a, KluczSumatora b) { return a.poRodzaju == b.poRodzaju && a.wartosc == b.wartosc; }
 }  // namespace
 
-RejestrSumatorow& RejestrSumatorow::Instancja() {
-  static RejestrSumatorow r;
-  return r;
-}
+RejestrSumatorow& RejestrSumatorow::Instancja() { return StanPubliczny::Instancja().Czesc<RejestrSumatorow>(); }
 
 void RejestrSumatorow::Zarejestruj(KluczSumatora klucz, FunkcjeSumatora f) {
   if (std::none_of(std::begin(kKolejnosc), std::end(kKolejnosc), [&](KluczSumatora k) { return Rowne(k, klucz); }))

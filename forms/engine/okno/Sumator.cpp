@@ -4,6 +4,7 @@
 #include "forms/engine/strona/FormularzSrodowisko.h"
 #include "forms/engine/dane/StanSilnika.h"
 #include "forms/engine/okno/SterownikSumatora.h"
+#include "platform/core/StanPubliczny.h"
 #include "platform/draw/Plotno.h"
 
 namespace qv {
@@ -74,14 +75,7 @@ void UkladSumatora::Wyczysc() {
   sumatortypy.assign(8, std::nullopt);
 }
 
-UkladSumatora& UKLADSUMATORA() {
-  static UkladSumatora u = [] {
-    UkladSumatora x;
-    x.Wyczysc();
-    return x;
-  }();
-  return u;
-}
+UkladSumatora& UKLADSUMATORA() { return StanPubliczny::Instancja().Czesc<UkladSumatora>(); }
 
 namespace {
 

@@ -37,6 +37,7 @@ class Sumator : public Formularz {
 // them: the column titles (8), the line titles (14, the first for the top line) and the
 // columns' field kinds (8).
 struct UkladSumatora {
+  UkladSumatora() { Wyczysc(); }
   std::vector<std::optional<std::string>> sumatornazwy;
   std::vector<std::optional<std::string>> sumatornazwywierszy;
   std::vector<std::optional<int>> sumatortypy;

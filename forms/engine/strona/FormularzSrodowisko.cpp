@@ -1,10 +1,8 @@
 #include "forms/engine/strona/FormularzSrodowisko.h"
+#include "platform/core/StanPubliczny.h"
 
 namespace qv {
 
-SrodowiskoFormularzy& SRODOWISKOFORMULARZY() {
-  static SrodowiskoFormularzy s;
-  return s;
-}
+SrodowiskoFormularzy& SRODOWISKOFORMULARZY() { return StanPubliczny::Instancja().Czesc<SrodowiskoFormularzy>(); }
 
 }  // namespace qv

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/Hak.h"
 #include "platform/draw/Drukarka.h"
 #include "platform/draw/Plotno.h"
 
@@ -61,8 +62,8 @@ class SrodowiskoFormularzy {
   std::function<bool(const Formularz&)> czyWybrana;
   // Repaints the shown page from its bitmap (the selected tab's paint handler).
   std::function<void()> odswiezWybrana;
-  // The name of the open set (the document controller's WezNazwe).
-  std::function<std::string()> nazwaZestawu;
+  // The name of the open set (the document controller's WezNazwe), which names the print job.
+  Hak<std::string()> nazwaZestawu{"SRODOWISKOFORMULARZY.nazwaZestawu"};
   // The check block of the open form (SprawdzFormularz): sets the form's name and appends a
   // line per required position. Absent: the default check, which adds nothing.
   std::function<void(std::string& nazwaFormularza, std::vector<PozycjaSprawdzenia>& lista)> SprawdzFormularz;

@@ -69,7 +69,7 @@ bool FormularzWydruk::Rozpocznij(bool pomijajDrukarke) {
     drukarka_.ustalOrientacje(1);
   }
   const auto& s = SRODOWISKOFORMULARZY();
-  nazwa_ = s.nazwaZestawu ? s.nazwaZestawu() : std::string{};
+  nazwa_ = s.nazwaZestawu();
   if (const FormularzDane* fd = STAN().oAktywnyFormularzDane()) nazwa_ += " " + fd->PobierzNazweDeklaracjiPrzyjazna();
   drukarka_.proponowanaNazwa(nazwa_);
   if (!lPomijajDrukarke_) {

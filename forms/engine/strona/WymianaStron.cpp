@@ -43,6 +43,7 @@ void ZastosujDecyzje(FormularzDane& fd) {
     const FormularzDanePole* w = fd.Wpis(d.pozycja, d.sub);
     CPole* pole = w ? Kontrolka(*w) : nullptr;
     if (!pole) continue;
+    if (d.rodzaj == Rodzaj::Edytowalne) pole->editable = true;
     if (d.rodzaj == Rodzaj::TylkoDoOdczytu) pole->editable = false;
     if (d.rodzaj == Rodzaj::BlokujSumator) pole->blokujSumator = true;
     if (d.rodzaj == Rodzaj::OdblokujSumator) pole->blokujSumator = false;

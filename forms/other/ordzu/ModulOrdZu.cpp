@@ -1,32 +1,38 @@
 #include "forms/other/ordzu/ModulOrdZu.h"
 
 #include <memory>
-#include <string>
 
-#include "forms/engine/dane/EDeklaracjaFormularza.h"
 #include "forms/engine/dane/FormularzDane.h"
-#include "forms/engine/dane/ModulyFormularzy.h"
-#include "forms/other/ordzu/EDeklaracjaOrdZu.h"
-#include "forms/other/ordzu/PozycjeOrdZu.h"
-#include "forms/other/ordzu/SkladanieOrdZu.h"
-#include "forms/pit37/UslugiPit37.h"
+#include "forms/engine/strona/Formularz.h"
+#include "forms/other/ordzu/edeklaracja/EDeklaracjaOrdZu.h"
+#include "forms/other/ordzu/oblicz/PozycjeOrdZu.h"
+#include "forms/other/ordzu/oblicz/SkladanieOrdZu.h"
+#include "forms/other/ordzu/strony/StronaOrdZu.h"
+#include "forms/other/ordzu/strony/UruchomOrdZu.h"
+#include "forms/set/OfertyModulow.h"
 
 namespace qv {
 
-void ZarejestrujModulOrdZu() {
-  if (!RejestrModulow::Instancja().Znajdz(kKodOrdZu))
-    RejestrModulow::Instancja().Zarejestruj({std::string(kKodOrdZu), &InicjalizujFormularzDaneOrdZU});
-  if (!RejestrEDeklaracji::Instancja().Znajdz("EDeklaracjaOrdZU"))
-    RejestrEDeklaracji::Instancja().Zarejestruj(
-        "EDeklaracjaOrdZU", [](FormularzDane& fd) { return std::make_shared<EDeklaracjaOrdZU>(fd); });
-  if (!USLUGI_PIT37().skladanieOrdZu)
-    USLUGI_PIT37().skladanieOrdZu = [](FormularzDane& fd, int, bool korekta) {
-      OBSLUZSKLADANIEORDZU(fd, std::nullopt, korekta);
-    };
+ModulFormularza ModulOrdZu() {
+  ModulFormularza m;
+  m.kod = std::string(kKodOrdZu);
+  m.Inicjalizuj = InicjalizujFormularzDaneOrdZU;
+  m.Oblicz = [](FormularzDane& fd, int nPoz, int nSub, bool) { ObliczFormularzDaneOrdZU(fd, nPoz, nSub); };
+  m.Uruchom = [](const std::vector<int>& a) {
+    return a.size() > 1 ? UruchomOrdZU(a[0], a[1]) : UruchomOrdZU(a.empty() ? 0 : a[0]);
+  };
+  m.UruchomDane = [](FormularzDane& fd) { return UruchomOrdZUZFD(fd); };
+  // The window keeps the main return of the ORD-ZU shown last.
+  m.UruchomAktualny = [](int kto, std::optional<int>, std::optional<int>) { return UruchomOrdZU(kto); };
+  m.Uzupelnij = UZUPELNIJORDZU;
+  m.Sprawdz = SprawdzFormularzOrdZU;
+  m.nStron = 1;
+  m.Zrob = [](int, const UstawieniaStron& u) { return ZrobOrdZU(u.nSklada != 1, u.szerokoscZakladek); };
+  m.eDeklaracje = {{"EDeklaracjaOrdZU", false, "", [](FormularzDane& fd) { return std::make_shared<EDeklaracjaOrdZU>(fd); }}};
+  OfertaOrdZu oferta;
+  oferta.Skladanie = OBSLUZSKLADANIEORDZU;
+  m.oferta = oferta;
+  return m;
 }
-
-namespace {
-[[maybe_unused]] const bool kZarejestrowany = (ZarejestrujModulOrdZu(), true);
-}  // namespace
 
 }  // namespace qv

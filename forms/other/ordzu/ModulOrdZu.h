@@ -1,11 +1,11 @@
 #pragma once
-// The ORD-ZU module in the program's tables: the form module "ORDZU", the e-declaration
-// class "EDeklaracjaOrdZU", and the coupling installed into the main returns that reach it
-// through a seam (PIT-37: USLUGI_PIT37().skladanieOrdZu). Done once when the library is
-// loaded; a second call only puts back a seam that was reset.
+// ORD-ZU's row of the module table (ModulyFormularzy.h): everything the program finds of the
+// correction justification, the attaching and detaching the main returns ask for among them.
+
+#include "forms/engine/dane/ModulyFormularzy.h"
 
 namespace qv {
 
-void ZarejestrujModulOrdZu();
+ModulFormularza ModulOrdZu();
 
 }  // namespace qv

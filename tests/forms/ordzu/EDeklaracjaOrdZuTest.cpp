@@ -4,7 +4,7 @@
 
 #include "edecl/EDeklaracjaPodmiot.h"
 #include "forms/engine/dane/FormularzDane.h"
-#include "forms/other/ordzu/EDeklaracjaOrdZu.h"
+#include "forms/other/ordzu/edeklaracja/EDeklaracjaOrdZu.h"
 #include "platform/xml/XmlDokument.h"
 #include "tests/edecl/ModulPit38.h"
 

@@ -3,7 +3,7 @@
 #include "SrodowiskoOrdZu.h"
 
 #include "forms/engine/dane/FormularzDanePole.h"
-#include "forms/other/ordzu/PozycjeOrdZu.h"
+#include "forms/other/ordzu/oblicz/PozycjeOrdZu.h"
 
 namespace qv::test {
 namespace {

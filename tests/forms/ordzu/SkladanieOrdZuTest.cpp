@@ -7,7 +7,7 @@
 #include "forms/engine/strona/StronaPol.h"
 #include "forms/engine/strona/StronyFormularza.h"
 #include "forms/engine/strona/WymianaStron.h"
-#include "forms/other/ordzu/SkladanieOrdZu.h"
+#include "forms/other/ordzu/oblicz/SkladanieOrdZu.h"
 
 namespace qv::test {
 namespace {

@@ -6,9 +6,12 @@
 #include "forms/engine/dane/ModulyFormularzy.h"
 #include "forms/engine/dane/StanSilnika.h"
 #include "forms/other/ordzu/ModulOrdZu.h"
-#include "forms/other/ordzu/SkladanieOrdZu.h"
-#include "forms/pit37/PozycjePit37.h"
-#include "forms/pit37/UslugiPit37.h"
+#include "forms/other/ordzu/oblicz/SkladanieOrdZu.h"
+#include "forms/pit37/oblicz/PozycjePit37.h"
+#include "forms/pit37/ModulPit37.h"
+#include "forms/set/UslugiZestawienia.h"
+#include "platform/core/StanPubliczny.h"
+#include "tests/pomocnicze/ModulyZastepcze.h"
 
 namespace qv::test {
 
@@ -48,25 +51,21 @@ int PozycjaCelu(const std::string& kod) { return kod == "PIT36" ? 10 : kod == "P
 int PierwszaLinia(const std::string& kod) { return kod == "PIT37" ? 3 : 2; }
 
 void OrdZuTest::SetUp() {
-  STAN().Resetuj();
-  USLUGI_PIT37().Resetuj();
-  USLUGI_ORDZU().Resetuj();
-  SRODOWISKOFORMULARZY().Resetuj();
+  ResetujStanPubliczny();
   poprzednie_ = UstawKomunikaty(komunikaty);
-  ZarejestrujModulPit37();
-  ZarejestrujModulOrdZu();
+  RejestrModulow::Instancja().Zarejestruj(ModulPit37());
+  RejestrModulow::Instancja().Zarejestruj(ModulOrdZu());
+  ZarejestrujModulyZastepcze();
   for (const char* kod : {"PIT28", "PIT36", "PIT36L", "PIT38", "PIT39", "DSF1"}) ZarejestrujZeznanieTestowe(kod);
-  USLUGI_ORDZU().odswiezDrzewo = [this] { ++odswiezenia; };
+  USLUGI_ZESTAWIENIA().odswiezDrzewo = [this] { ++odswiezenia; };
+  SRODOWISKOFORMULARZY().nazwaZestawu = [] { return std::string(); };
   z = std::make_unique<FormularzZestawienie>();
   STAN().UstawAktywneZestawienie(z.get());
 }
 
 void OrdZuTest::TearDown() {
   z.reset();
-  STAN().Resetuj();
-  USLUGI_PIT37().Resetuj();
-  USLUGI_ORDZU().Resetuj();
-  SRODOWISKOFORMULARZY().Resetuj();
+  ResetujStanPubliczny();
   UstawKomunikaty(poprzednie_);
 }
 
@@ -117,7 +116,7 @@ std::vector<std::string> OrdZuTest::Linie(const std::string& kod, int kto) {
 
 std::shared_ptr<OknoOrdZuTestowe> OrdZuTest::Okno() {
   auto okno = std::make_shared<OknoOrdZuTestowe>();
-  USLUGI_ORDZU().okno = okno;
+  OKNO().TworzZakladki = [okno] { return okno; };
   return okno;
 }
 

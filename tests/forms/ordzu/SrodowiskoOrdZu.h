@@ -13,27 +13,38 @@
 #include <vector>
 
 #include "forms/engine/dane/FormularzDane.h"
-#include "forms/other/ordzu/UslugiOrdZu.h"
+#include "forms/engine/okno/OknoFormularza.h"
 #include "forms/set/FormularzZestawienie.h"
 #include "platform/ui/Komunikaty.h"
 
 namespace qv::test {
 
 // The window side as a log of calls; Inicjalizuj answers `inicjalizuj`.
-class OknoOrdZuTestowe : public OknoOrdZu {
+// The form window's tab bar as the engine drives it when an ORD-ZU opens.
+class OknoOrdZuTestowe : public ZakladkiFormularza {
  public:
-  void ZakonczPoprzedni() override { log.push_back("zakoncz"); }
-  bool Inicjalizuj() override {
-    log.push_back("inicjalizuj");
-    return inicjalizuj;
-  }
-  void UtworzZakladki(const std::string& tytul, int stron) override {
+  int wybrana() const override { return liczba_ > 0 ? 1 : 0; }
+  int liczba() const override { return liczba_; }
+  Rozmiar realSize() const override { return {1000, 900}; }
+  void formularz(const std::string& tytul, int stron) override {
     log.push_back("zakladki " + tytul + " " + std::to_string(stron));
+    liczba_ = stron;
   }
-  void Utworzono() override { log.push_back("utworzono"); }
-  void Pokaz() override { log.push_back("pokaz"); }
-  bool inicjalizuj = true;
+  void dostosuj() override {}
+  void usunWszystkie() override {
+    log.push_back("usun");
+    liczba_ = 0;
+  }
+  void UstawAktywna(int) override {}
+  bool maFocus(int) const override { return false; }
+  void dajFocus(int) override {}
+  void odswiez(int) override {}
+  void ustawWskaznik(int, int) override {}
+  void deklaracja(int, int, std::function<void()>, std::function<void()>, std::function<void()>) override {}
   std::vector<std::string> log;
+
+ private:
+  int liczba_ = 0;
 };
 
 class OrdZuTest : public ::testing::Test {

@@ -10,7 +10,7 @@
 #include "forms/engine/strona/Formularz.h"
 #include "forms/engine/strona/FormularzSrodowisko.h"
 #include "forms/engine/dane/StanSilnika.h"
-#include "forms/other/ordzu/StronaOrdZu.h"
+#include "forms/other/ordzu/strony/StronaOrdZu.h"
 #include "platform/draw/Kolor.h"
 #include "platform/draw/PlotnoNagrywane.h"
 

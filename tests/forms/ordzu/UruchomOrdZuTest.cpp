@@ -7,7 +7,8 @@
 #include "forms/engine/strona/FormularzSrodowisko.h"
 #include "forms/engine/dane/StanSilnika.h"
 #include "forms/engine/strona/StronyFormularza.h"
-#include "forms/other/ordzu/UruchomOrdZu.h"
+#include "forms/engine/okno/OknoFormularza.h"
+#include "forms/other/ordzu/strony/UruchomOrdZu.h"
 
 namespace qv::test {
 namespace {
@@ -51,7 +52,7 @@ TEST_F(UruchomOrdZuTest, KtoryOrdZuOtwieraUruchamiacz) {
     EXPECT_EQ(STAN().KtoSklada(), p.sklada - 1) << p.kod;
     EXPECT_EQ(STAN().TypFormularza(), 19);
   }
-  EXPECT_EQ(USLUGI_ORDZU().doKtoregoSklada, 5);
+  EXPECT_EQ(OKNO().DoKtoregoSkladaOrdZU, 5);
   // From its own data (printing the whole set): the spouse's PIT-38 ORD-ZU.
   ASSERT_TRUE(UruchomOrdZUZFD(*OrdZu("PIT38", 2)));
   EXPECT_EQ(STAN().oAktywnyFormularzDane(), OrdZu("PIT38", 2));
@@ -67,9 +68,10 @@ TEST_F(UruchomOrdZuTest, OtwarcieBudujeStroneIWypelniaJa) {
   z->DaneOsobowe(1, 3) = "Kowalski";
   z->DaneOsobowe(2, 3) = "Kowalska";
   auto okno = Okno();
-  STAN().UstawJestFormularz(true);  // another form on screen
+  ASSERT_TRUE(UruchomOrdZU(0, 5));  // another form on screen
+  okno->log.clear();
   ASSERT_TRUE(UruchomOrdZU(0, 4));
-  EXPECT_EQ(okno->log, (Teksty{"zakoncz", "inicjalizuj", "zakladki ORD-ZU 1", "utworzono", "pokaz"}));
+  EXPECT_EQ(okno->log, (Teksty{"usun", "zakladki ORD-ZU 1"}));
   Formularz* s = Strona();
   ASSERT_NE(s, nullptr);
   ASSERT_EQ(STRONY().Filosc(), 1);
@@ -110,7 +112,7 @@ TEST_F(UruchomOrdZuTest, JednaOsobaDrugiPodmiotZablokowany) {
   EXPECT_TRUE(Strona()->Pole(7)->editable);
 }
 
-TEST_F(UruchomOrdZuTest, BezOrdZuBezOknaLubZestawuNicNieJestOtwierane) {
+TEST_F(UruchomOrdZuTest, BezOrdZuLubZestawuNicNieJestOtwierane) {
   // The set not yet initialised.
   auto okno = Okno();
   EXPECT_FALSE(UruchomOrdZU(0, 5));
@@ -122,14 +124,6 @@ TEST_F(UruchomOrdZuTest, BezOrdZuBezOknaLubZestawuNicNieJestOtwierane) {
   EXPECT_FALSE(UruchomOrdZU(0, 6));
   EXPECT_TRUE(okno->log.empty());
   EXPECT_EQ(STRONY().Filosc(), 0);
-  // The form window refuses.
-  okno->inicjalizuj = false;
-  EXPECT_FALSE(UruchomOrdZU(0, 5));
-  EXPECT_EQ(okno->log, (Teksty{"inicjalizuj"}));
-  EXPECT_EQ(STRONY().Filosc(), 0);
-  // No window side at all.
-  USLUGI_ORDZU().okno.reset();
-  EXPECT_FALSE(UruchomOrdZU(0, 5));
   EXPECT_EQ(STAN().oAktywnyFormularzDane(), nullptr);
 }
 

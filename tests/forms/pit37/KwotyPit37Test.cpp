@@ -11,7 +11,7 @@
 #include "forms/engine/strona/StronaPol.h"
 #include "forms/engine/strona/StronyFormularza.h"
 #include "forms/engine/strona/WymianaStron.h"
-#include "forms/pit37/UslugiPit37.h"
+#include "tests/pomocnicze/ModulyZastepcze.h"
 
 namespace qv::test {
 namespace {
@@ -213,12 +213,12 @@ TEST_F(KwotyPit37Test, OdliczeniaZZalacznikow) {
   Zestaw(2);
   std::map<std::pair<int, int>, Liczba> pitO{{{1, 0}, L("5000")}, {{2, 0}, L("700")},
                                              {{1, 1}, L("5000")}, {{2, 1}, L("5000")}};
-  USLUGI_PIT37().odliczeniaPitO = [&](FormularzZestawienie&, int osoba, int rodzaj, std::string_view kod) {
+  ZASTEPCZE().odliczeniaPitO = [&](int osoba, int rodzaj, std::string_view kod) {
     EXPECT_EQ(kod, "PIT37");
     return pitO[{osoba, rodzaj}];
   };
   std::map<int, Liczba> pitD{{0, L("900")}, {1, L("400")}, {2, L("50")}};
-  USLUGI_PIT37().odliczeniaPitD = [&](FormularzZestawienie&, int osoba, int rodzaj, int zeznanie) {
+  ZASTEPCZE().odliczeniaPitD = [&](int osoba, int rodzaj, int zeznanie) {
     EXPECT_EQ(osoba, 1);
     EXPECT_EQ(zeznanie, 1);
     return pitD[rodzaj];

@@ -10,7 +10,7 @@
 #include "forms/engine/strona/StronaPol.h"
 #include "forms/engine/strona/StronyFormularza.h"
 #include "forms/engine/strona/WymianaStron.h"
-#include "forms/pit37/UslugiPit37.h"
+#include "tests/pomocnicze/ModulyZastepcze.h"
 
 namespace qv::test {
 namespace {
@@ -125,9 +125,9 @@ TEST_F(ObliczPit37Test, UwagiOIdentyfikatorach) {
 TEST_F(ObliczPit37Test, CelZlozeniaIKorekta) {
   Zestaw(1);
   std::vector<bool> ordZu;
-  USLUGI_PIT37().skladanieOrdZu = [&](FormularzDane&, int pozycja, bool korekta) {
+  ZASTEPCZE().skladanieOrdZu = [&](FormularzDane&, std::optional<int> pozycja, std::optional<bool> korekta) {
     EXPECT_EQ(pozycja, 7);
-    ordZu.push_back(korekta);
+    ordZu.push_back(korekta.value_or(false));
   };
   Pit37().Oblicz();
   EXPECT_EQ(Pole(7, 1), "1");

@@ -6,36 +6,30 @@
 #include "forms/engine/dane/StanSilnika.h"
 #include "forms/engine/strona/StronaPol.h"
 #include "forms/engine/strona/StronyFormularza.h"
-#include "forms/pit37/PozycjePit37.h"
-#include "forms/pit37/UslugiPit37.h"
+#include "forms/pit37/oblicz/PozycjePit37.h"
+#include "forms/pit37/ModulPit37.h"
+#include "forms/set/UslugiZestawienia.h"
+#include "platform/core/StanPubliczny.h"
+#include "tests/pomocnicze/ModulyZastepcze.h"
 
 namespace qv::test {
 
-void ZarejestrujPitOTestowy() {
-  if (RejestrModulow::Instancja().Znajdz("PITO")) return;
-  RejestrModulow::Instancja().Zarejestruj({"PITO", [](FormularzDane& fd) {
-                                             fd.UstalLiczbePol(60);
-                                             for (int p = 1; p <= 60; ++p) fd.DodajPole(p, 1, p);
-                                             fd.KorzystajZ({}, {});
-                                           }});
-}
+void ZarejestrujPitOTestowy() { ZarejestrujModulyZastepcze(); }
 
 void Pit37Test::SetUp() {
-  STAN().Resetuj();
-  USLUGI_PIT37().Resetuj();
-  SRODOWISKOFORMULARZY().Resetuj();
+  ResetujStanPubliczny();
   poprzednie_ = UstawKomunikaty(komunikaty);
-  ZarejestrujModulPit37();
+  RejestrModulow::Instancja().Zarejestruj(ModulPit37());
   ZarejestrujPitOTestowy();
+  // What PIT-37 asks of the rest of the program when the set's composition changes.
+  USLUGI_ZESTAWIENIA().odswiezDrzewo = [this] { ++odswiezeniaDrzewa; };
   z = std::make_unique<FormularzZestawienie>();
   STAN().UstawAktywneZestawienie(z.get());
 }
 
 void Pit37Test::TearDown() {
   z.reset();
-  STAN().Resetuj();
-  USLUGI_PIT37().Resetuj();
-  SRODOWISKOFORMULARZY().Resetuj();
+  ResetujStanPubliczny();
   UstawKomunikaty(poprzednie_);
 }
 

@@ -15,8 +15,9 @@
 
 namespace qv::test {
 
-// A stand-in for the PIT/O module: 60 positions of one page field each, no calculation. The
-// set's child relief reads positions 44 to 50 of it.
+// Stand-ins for the PIT/O, PIT/D and ORD-ZU modules (tests/pomocnicze/ModulyZastepcze.h): PIT/O
+// has 60 positions of one page field each and no calculation; their offers answer through
+// ZASTEPCZE().
 void ZarejestrujPitOTestowy();
 
 class Pit37Test : public ::testing::Test {
@@ -43,6 +44,7 @@ class Pit37Test : public ::testing::Test {
 
   std::shared_ptr<KomunikatyNagrywane> komunikaty = std::make_shared<KomunikatyNagrywane>();
   std::unique_ptr<FormularzZestawienie> z;
+  int odswiezeniaDrzewa = 0;  // the forms tree rebuilt
 
  private:
   std::shared_ptr<Komunikaty> poprzednie_;

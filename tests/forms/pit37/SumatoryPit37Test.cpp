@@ -7,8 +7,8 @@
 #include "forms/engine/dane/StanSilnika.h"
 #include "forms/engine/strona/StronaPol.h"
 #include "forms/engine/strona/StronyFormularza.h"
-#include "forms/pit37/SumatoryPit37.h"
-#include "forms/pit37/UruchomPit37.h"
+#include "forms/pit37/strony/SumatoryPit37.h"
+#include "forms/pit37/strony/UruchomPit37.h"
 
 namespace qv::test {
 namespace {

@@ -1,4 +1,4 @@
-// Opening PIT-37 (with a stand-in for the window side), its printing check and its hooks.
+// Opening PIT-37 on the form window (with a stand-in tab bar), and its printing check.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -11,50 +11,45 @@
 #include "forms/engine/dane/StanSilnika.h"
 #include "forms/engine/strona/StronaPol.h"
 #include "forms/engine/strona/StronyFormularza.h"
-#include "forms/pit37/UruchomPit37.h"
-#include "forms/pit37/UslugiPit37.h"
+#include "forms/pit37/strony/UruchomPit37.h"
+#include "forms/engine/okno/OknoFormularza.h"
+#include "platform/draw/Kolor.h"
 
 namespace qv::test {
 namespace {
 
-struct OknoTestowe : OknoPit37 {
-  void ZakonczPoprzedni() override {
-    wywolania.push_back("zakoncz");
-    STRONY().UsunStrony();
-    STAN().UstawJestFormularz(false);
+// The form window's tab bar, as the engine drives it when PIT-37 opens.
+struct ZakladkiTestowe : ZakladkiFormularza {
+  int wybrana() const override { return liczba_ > 0 ? 1 : 0; }
+  int liczba() const override { return liczba_; }
+  Rozmiar realSize() const override { return {1000, 900}; }
+  void formularz(const std::string& tytul, int stron) override {
+    wywolania.push_back(tytul + " " + std::to_string(stron));
+    liczba_ = stron;
   }
-  bool Inicjalizuj() override {
-    wywolania.push_back("inicjalizuj");
-    STAN().UstawJestFormularz(true);
-    return true;
+  void dostosuj() override {}
+  void usunWszystkie() override {
+    wywolania.push_back("usun");
+    liczba_ = 0;
   }
-  void UtworzZakladki() override { wywolania.push_back("zakladki"); }
-  void ZbudujStrony(bool w) override {
-    wywolania.push_back("strony");
-    wspolne = w;
-    zbuduj();
-  }
-  void UzupelnijStrony() override { wywolania.push_back("uzupelnij"); }
-  void Pokaz() override { wywolania.push_back("pokaz"); }
+  void UstawAktywna(int) override {}
+  bool maFocus(int) const override { return false; }
+  void dajFocus(int) override {}
+  void odswiez(int) override {}
+  void ustawWskaznik(int, int) override {}
+  void deklaracja(int, int, std::function<void()>, std::function<void()>, std::function<void()>) override {}
   std::vector<std::string> wywolania;
-  bool wspolne = false;
-  std::function<void()> zbuduj;
+  int liczba_ = 0;
 };
 
 class UruchomPit37Test : public Pit37Test {
  protected:
   void SetUp() override {
     Pit37Test::SetUp();
-    okno = std::make_shared<OknoTestowe>();
-    // The pages of the form being opened, which the launcher has just made active.
-    okno->zbuduj = [this] {
-      FormularzDane* fd = STAN().oAktywnyFormularzDane();
-      ZbudujStrony(fd->nSklada.value_or(1));
-      STAN().UstawAktywnyFormularzDane(fd);
-    };
-    USLUGI_PIT37().okno = okno;
+    zakladki = std::make_shared<ZakladkiTestowe>();
+    OKNO().TworzZakladki = [this] { return zakladki; };
   }
-  std::shared_ptr<OknoTestowe> okno;
+  std::shared_ptr<ZakladkiTestowe> zakladki;
 };
 
 TEST_F(UruchomPit37Test, WspolneZeznanieJestPodatnika) {
@@ -64,10 +59,10 @@ TEST_F(UruchomPit37Test, WspolneZeznanieJestPodatnika) {
   EXPECT_EQ(STAN().KtoSklada(), 0);
   EXPECT_EQ(STAN().TypFormularza(), 2);
   EXPECT_EQ(STAN().oAktywnyFormularzDane(), &Pit37(1));
-  EXPECT_TRUE(okno->wspolne);
-  EXPECT_EQ(okno->wywolania, (std::vector<std::string>{"inicjalizuj", "zakladki", "strony", "uzupelnij", "pokaz"}));
+  EXPECT_EQ(zakladki->wywolania, std::vector<std::string>{"PIT-37 5"});
   EXPECT_EQ(SRODOWISKOFORMULARZY().FormKolor, Kolor::rgb(220, 199, 182));
-  // The data were computed and copied into the pages.
+  ASSERT_EQ(STRONY().Filosc(), 5);
+  // The data were computed and copied into the real pages.
   EXPECT_EQ(STRONY().F(1)->Pole(21)->tresc, "Kowalski");
   EXPECT_EQ(STRONY().F(1)->Pole(11)->tresc, "1");
   EXPECT_TRUE(static_cast<bool>(SRODOWISKOFORMULARZY().SprawdzFormularz));
@@ -82,9 +77,8 @@ TEST_F(UruchomPit37Test, MalzonkowieOsobno) {
   Pit37(2).Uruchom();
   EXPECT_EQ(STAN().KtoSklada(), 1);
   EXPECT_EQ(STAN().oAktywnyFormularzDane(), &Pit37(2));
-  EXPECT_FALSE(okno->wspolne);
-  EXPECT_EQ(okno->wywolania.front(), "inicjalizuj");
-  EXPECT_EQ(okno->wywolania[5], "zakoncz");  // the taxpayer's form was ended first
+  // The taxpayer's form was ended first, its tabs gone, before the spouse's opened.
+  EXPECT_EQ(zakladki->wywolania, (std::vector<std::string>{"PIT-37 5", "usun", "PIT-37 5"}));
 }
 
 TEST_F(UruchomPit37Test, BezPit37NicNieJestOtwarte) {
@@ -93,13 +87,9 @@ TEST_F(UruchomPit37Test, BezPit37NicNieJestOtwarte) {
   EXPECT_FALSE(UruchomPit37(1));
   EXPECT_EQ(STAN().oAktywnyFormularzDane(), nullptr);
   EXPECT_FALSE(STAN().JestFormularz());
-  EXPECT_EQ(STRONY().Filosc(), 0);
 
-  // A set still being set up, or a program without the pages, opens nothing either.
+  // A set still being set up opens nothing either.
   NoweZestawienie();
-  EXPECT_FALSE(UruchomPit37(0));
-  Zestaw(1);
-  USLUGI_PIT37().okno.reset();
   EXPECT_FALSE(UruchomPit37(0));
   EXPECT_EQ(STAN().oAktywnyFormularzDane(), nullptr);
 }

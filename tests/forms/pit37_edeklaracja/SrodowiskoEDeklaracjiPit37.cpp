@@ -6,13 +6,15 @@
 
 #include <unistd.h>
 
-#include "edecl/EDeklaracjaWspolne.h"
-#include "edecl/SerwisEDeklaracjiModelu.h"
+#include "forms/edeklaracja/EDeklaracjaWspolne.h"
+#include "forms/edeklaracja/SerwisEDeklaracjiModelu.h"
 #include "forms/engine/dane/EDeklaracjaFormularza.h"
 #include "forms/engine/dane/ModulyFormularzy.h"
 #include "forms/engine/dane/StanSilnika.h"
-#include "forms/pit37/PozycjePit37.h"
-#include "forms/pit37/UslugiPit37.h"
+#include "forms/pit37/oblicz/PozycjePit37.h"
+#include "forms/pit37/ModulPit37.h"
+#include "platform/core/StanPubliczny.h"
+#include "tests/pomocnicze/ModulyZastepcze.h"
 #include "forms/set/UslugiZestawienia.h"
 #include "lib/setfile/PlikZestawu.h"
 
@@ -65,7 +67,6 @@ void PozycjeZalacznika(FormularzDane& fd) {
   for (int p = 1; p <= 60; ++p) fd.DodajPole(p, 1, p);
   if (fd.cFormularz == "ORDZU")
     for (int k = 2; k <= 9; ++k) fd.DodajPole(13, 1, 60 + k);
-  fd.KorzystajZ({}, {});
 }
 
 }  // namespace
@@ -73,33 +74,28 @@ void PozycjeZalacznika(FormularzDane& fd) {
 void EDeklaracjaPit37Test::SetUp() {
   EDeklaracjaTestBaza::SetUp();
   STAN().Resetuj();
-  USLUGI_PIT37().Resetuj();
   EDeklaracja::ZapomnijSlowniki();
-  ZarejestrujModulPit37();
-  ZarejestrujEDeklaracjePit37();
+  if (!RejestrModulow::Instancja().Znajdz("PIT37")) RejestrModulow::Instancja().Zarejestruj(ModulPit37());
+  // The attachments a test has not put in with their own modules: stand-ins that write the
+  // header their official schema fixes and answer PIT-37's questions with nothing.
   for (const Zalacznik& zal : kZalaczniki) {
-    if (!RejestrModulow::Instancja().Znajdz(zal.kod)) {
-      RejestrModulow::Instancja().Zarejestruj({zal.kod, &PozycjeZalacznika});
-      moduly_.push_back(zal.kod);
-    }
-    if (!RejestrEDeklaracji::Instancja().Znajdz(zal.klasa)) {
-      const ZalacznikTestowy::Opis opis = zal.opis;
-      RejestrEDeklaracji::Instancja().Zarejestruj(zal.klasa, [opis](FormularzDane& fd) {
-        return std::make_shared<ZalacznikTestowy>(fd, opis);
-      });
-      klasy_.push_back(zal.klasa);
-    }
+    if (RejestrModulow::Instancja().Znajdz(zal.kod)) continue;
+    ModulFormularza m{zal.kod, &PozycjeZalacznika};
+    const ZalacznikTestowy::Opis opis = zal.opis;
+    m.eDeklaracje = {{zal.klasa, false, "",
+                      [opis](FormularzDane& fd) { return std::make_shared<ZalacznikTestowy>(fd, opis); }}};
+    m.oferta = OfertaZastepcza(zal.kod);
+    RejestrModulow::Instancja().Zarejestruj(std::move(m));
   }
+  ZASTEPCZE() = {};
+  STAN().UaktualnijFormularzNaEkranie = [] {};  // no pages in these tests
   z = std::make_unique<FormularzZestawienie>();
   STAN().UstawAktywneZestawienie(z.get());
 }
 
 void EDeklaracjaPit37Test::TearDown() {
   z.reset();
-  STAN().Resetuj();
-  USLUGI_PIT37().Resetuj();
-  for (const auto& k : moduly_) RejestrModulow::Instancja().Wyrejestruj(k);
-  for (const auto& k : klasy_) RejestrEDeklaracji::Instancja().Wyrejestruj(k);
+  ResetujStanPubliczny();
   EDeklaracjaTestBaza::TearDown();
 }
 

@@ -12,7 +12,7 @@
 
 #include "edecl/EDeklaracja.h"
 #include "forms/engine/dane/FormularzDane.h"
-#include "forms/pit37/EDeklaracjaPit37.h"
+#include "forms/pit37/edeklaracja/EDeklaracjaPit37.h"
 #include "forms/set/FormularzZestawienie.h"
 #include "tests/edecl/Pomocnicze.h"
 
@@ -45,8 +45,6 @@ class EDeklaracjaPit37Test : public EDeklaracjaTestBaza {
   std::unique_ptr<FormularzZestawienie> z;
 
  private:
-  std::vector<std::string> moduly_;
-  std::vector<std::string> klasy_;
 };
 
 // The same set kept in a .pit file in a folder of the test's own and read back by the

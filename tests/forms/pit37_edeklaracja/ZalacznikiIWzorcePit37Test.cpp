@@ -15,7 +15,7 @@
 #include <unistd.h>
 
 #include "SrodowiskoEDeklaracjiPit37.h"
-#include "edecl/EDeklaracjaWspolne.h"
+#include "forms/edeklaracja/EDeklaracjaWspolne.h"
 #include "forms/engine/dane/StanSilnika.h"
 #include "platform/xml/XmlDokument.h"
 

@@ -6,7 +6,9 @@
 #include <filesystem>
 
 #include "SrodowiskoEDeklaracjiPit37.h"
-#include "edecl/SerwisEDeklaracjiModelu.h"
+#include "forms/engine/dane/ModulyFormularzy.h"
+#include "forms/pit37/ModulPit37.h"
+#include "forms/edeklaracja/SerwisEDeklaracjiModelu.h"
 #include "edecl/wysylka/Base64.h"
 #include "edecl/wysylka/DaneAutoryzujace.h"
 #include "edecl/wysylka/PotwierdzenieUPO.h"
@@ -88,9 +90,14 @@ TEST_F(Pit37WZestawieniu, WracaJakoPit37ZTymSamymDokumentemIBajtami) {
 TEST_F(Pit37WZestawieniu, BezFormularzaLubKlasyWracaOgolnaZTymSamymTekstem) {
   const std::string dokument = EDek(*z).TekstXML();
   const std::string pierwszy = Zapisz(*z, "pierwszy.pit");
-  RejestrEDeklaracji::Instancja().Wyrejestruj("EDeklaracjaPit37");
+  // A program whose PIT-37 row names no e-declaration class reads the stored one as it is.
+  ModulFormularza bezKlasy = ModulPit37();
+  bezKlasy.eDeklaracje.clear();
+  RejestrModulow::Instancja().Wyrejestruj("PIT37");
+  RejestrModulow::Instancja().Zarejestruj(std::move(bezKlasy));
   FormularzZestawienie& w = Wczytaj("pierwszy.pit");
-  ZarejestrujEDeklaracjePit37();
+  RejestrModulow::Instancja().Wyrejestruj("PIT37");
+  RejestrModulow::Instancja().Zarejestruj(ModulPit37());
   EDeklaracja& o = EDek(w);
   EXPECT_EQ(dynamic_cast<EDeklaracjaPit37*>(&o), nullptr);
   EXPECT_EQ(o.NazwaKlasy(), "EDeklaracjaPit37");

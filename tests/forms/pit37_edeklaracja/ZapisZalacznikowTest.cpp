@@ -10,16 +10,18 @@
 #include <variant>
 
 #include "SrodowiskoEDeklaracjiPit37.h"
+#include "forms/ModulyProgramu.h"
+#include "platform/core/StanPubliczny.h"
 #include "edecl/EDeklaracjaInterfejs.h"
-#include "edecl/SerwisEDeklaracjiModelu.h"
+#include "forms/edeklaracja/SerwisEDeklaracjiModelu.h"
 #include "edecl/ZapisEDeklaracji.h"
-#include "forms/attachments/pitd/EDeklaracjaPitD.h"
-#include "forms/attachments/pitd/PitD.h"
-#include "forms/attachments/pito/EDeklaracjaPitO.h"
-#include "forms/attachments/pito/PozycjePitO.h"
-#include "forms/attachments/pito/UslugiPitO.h"
+#include "forms/attachments/pitd/edeklaracja/EDeklaracjaPitD.h"
+#include "forms/attachments/pitd/oblicz/PitD.h"
+#include "forms/attachments/pito/edeklaracja/EDeklaracjaPitO.h"
+#include "forms/attachments/pito/oblicz/PozycjePitO.h"
+#include "forms/attachments/pito/oblicz/OdliczeniaPitO.h"
 #include "forms/engine/dane/StanSilnika.h"
-#include "forms/other/ordzu/EDeklaracjaOrdZu.h"
+#include "forms/other/ordzu/edeklaracja/EDeklaracjaOrdZu.h"
 #include "forms/other/ordzu/ModulOrdZu.h"
 
 namespace qv::test {
@@ -52,14 +54,9 @@ class ZapisZalacznikow : public EDeklaracjaPit37WPliku {
  protected:
   void SetUp() override {
     // The attachments' own modules, so that the fixture puts in no stand-ins.
-    ZarejestrujModulPitD();
-    ZarejestrujModulOrdZu();
-    ZarejestrujModulPitO();
-    ZarejestrujEDeklaracjePitO();
+    ResetujStanPubliczny();
+    ZarejestrujModulyProgramu();
     EDeklaracjaPit37WPliku::SetUp();
-    ZainstalujPitDWPit37();
-    ZainstalujPitO();
-    ZarejestrujModulOrdZu();
 
     Zestaw(1);
     ZeWszystkimiZalacznikami();

@@ -4,13 +4,16 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "forms/engine/okno/OknoFormularza.h"
 #include "forms/engine/strona/FormularzSrodowisko.h"
 #include "forms/engine/dane/StanSilnika.h"
 #include "forms/engine/strona/StronyFormularza.h"
-#include "forms/pit37/PozycjePit37.h"
-#include "forms/pit37/StronyPit37Okno.h"
-#include "forms/pit37/UruchomPit37.h"
-#include "forms/pit37/UslugiPit37.h"
+#include "forms/pit37/oblicz/PozycjePit37.h"
+#include "forms/engine/dane/ModulyFormularzy.h"
+#include "forms/pit37/ModulPit37.h"
+#include "platform/core/StanPubliczny.h"
+#include "tests/pomocnicze/ModulyZastepcze.h"
+#include "forms/pit37/strony/UruchomPit37.h"
 #include "forms/sections/KreatorySekcji.h"
 
 namespace qv::test {
@@ -72,26 +75,25 @@ void RysujWJednostkachFormy(Formularz& strona, PlotnoNagrywane& plotno) {
 }
 
 void StronyPit37Test::SetUp() {
-  STAN().Resetuj();
-  USLUGI_PIT37().Resetuj();
-  SRODOWISKOFORMULARZY().Resetuj();
-  KREATORYSEKCJI() = {};
+  ResetujStanPubliczny();
   poprzednie_ = UstawKomunikaty(komunikaty);
-  ZarejestrujModulPit37();
+  RejestrModulow::Instancja().Zarejestruj(ModulPit37());
+  ZarejestrujModulyZastepcze();
+  SRODOWISKOFORMULARZY().nazwaZestawu = [] { return std::string(); };
+  // The pages at the form scale 1 (a desktop no wider than 1024 pixels), as the golden
+  // renders are.
+  OKNO().SzerokoscPulpitu = 1024;
   auto& s = SRODOWISKOFORMULARZY();
   s.FormSzary = Kolor::rgb(217, 217, 217);
   s.FormCiemny = Kolor::rgb(191, 191, 191);
   s.FormKolor = Kolor::rgb(217, 217, 217);
   z = std::make_unique<FormularzZestawienie>();
   STAN().UstawAktywneZestawienie(z.get());
-  ZainstalujStronyPit37();
 }
 
 void StronyPit37Test::TearDown() {
-  STAN().Resetuj();
+  ResetujStanPubliczny();
   z.reset();
-  USLUGI_PIT37().Resetuj();
-  SRODOWISKOFORMULARZY().Resetuj();
   UstawKomunikaty(poprzednie_);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// The fixture of the PIT-37 page tests: a return set with its PIT-37, the pages as the window
-// side builds them (USLUGI_PIT37().okno without a form window), recording message boxes, and
+// The fixture of the PIT-37 page tests: a return set with its PIT-37, the pages as its launcher
+// builds them on the form window without a screen, recording message boxes, and
 // the position boxes of a drawn page read back from the recorder.
 
 #include <gtest/gtest.h>

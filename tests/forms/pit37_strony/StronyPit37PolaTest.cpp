@@ -6,7 +6,7 @@
 #include <string>
 
 #include "SrodowiskoStronPit37.h"
-#include "forms/pit37/StronyPit37.h"
+#include "forms/pit37/strony/StronyPit37.h"
 
 namespace qv::test {
 namespace {

@@ -12,8 +12,8 @@
 #include "forms/engine/dane/FormularzDanePole.h"
 #include "forms/engine/dane/StanSilnika.h"
 #include "forms/engine/strona/StronyFormularza.h"
-#include "forms/pit37/PozycjePit37.h"
-#include "forms/pit37/StronyPit37.h"
+#include "forms/pit37/oblicz/PozycjePit37.h"
+#include "forms/pit37/strony/StronyPit37.h"
 
 namespace qv::test {
 namespace {

@@ -7,7 +7,7 @@
 #include "SrodowiskoStronPit37.h"
 #include "forms/engine/strona/FormularzSrodowisko.h"
 #include "forms/engine/dane/StanSilnika.h"
-#include "forms/pit37/StronyPit37.h"
+#include "forms/pit37/strony/StronyPit37.h"
 #include "platform/core/Liczba.h"
 
 namespace qv::test {

@@ -5,8 +5,8 @@
 #include <filesystem>
 
 #include "SrodowiskoPitD.h"
-#include "edecl/EDeklaracjaWspolne.h"
-#include "forms/attachments/pitd/EDeklaracjaPitD.h"
+#include "forms/edeklaracja/EDeklaracjaWspolne.h"
+#include "forms/attachments/pitd/edeklaracja/EDeklaracjaPitD.h"
 #include "platform/xml/XmlDokument.h"
 
 namespace qv::test {

@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "SrodowiskoPitD.h"
-#include "forms/attachments/pitd/OdliczeniaPitD.h"
-#include "forms/attachments/pitd/PitD.h"
+#include "forms/attachments/pitd/oblicz/OdliczeniaPitD.h"
+#include "forms/attachments/pitd/oblicz/PitD.h"
 
 namespace qv::test {
 namespace {
@@ -80,7 +80,7 @@ TEST_F(Odliczenia, Pit37BierzeOdliczeniaPitD) {
 
 TEST_F(Odliczenia, PodliczenieTylkoOsobPrzeliczanych) {
   int pit28 = 0;
-  USLUGI_PITD().uzupelnijPit28ZZalacznikow = [&](FormularzZestawienie&, int osoba) { pit28 += osoba; };
+  UzupelnieniePit28() = [&](int osoba) { pit28 += osoba; };
   // Joint: person 1 only (the spouse's PIT-28 is not reached).
   Zestaw({.sklada = 2, .pit28_1 = true, .pit37_1 = true, .pit28_2 = true, .gdzie = 1});
   Numeruj(PitD());

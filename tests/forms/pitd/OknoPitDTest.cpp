@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "SrodowiskoPitD.h"
-#include "forms/attachments/pitd/OknoPitD.h"
+#include "forms/attachments/pitd/strony/OknoPitD.h"
 #include "forms/engine/strona/CPole.h"
 #include "forms/engine/strona/Formularz.h"
 #include "forms/engine/okno/OknoFormularza.h"
@@ -21,7 +21,7 @@ class OknoPitD : public PitDTest {
     PitDTest::SetUp();
     OKNO() = OknoFormularza{};
     OKNO().FORMULARZEINIT();
-    ZarejestrujOknaPitD();
+    ZarejestrujSumatoryPitD();
   }
   void TearDown() override {
     OKNO() = OknoFormularza{};

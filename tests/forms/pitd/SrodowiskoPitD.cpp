@@ -2,13 +2,17 @@
 
 #include <stdexcept>
 
-#include "forms/attachments/pitd/PitD.h"
-#include "forms/attachments/pitd/UmieszczeniePitD.h"
+#include "forms/attachments/pitd/oblicz/PitD.h"
+#include "forms/attachments/pitd/oblicz/UmieszczeniePitD.h"
 #include "forms/engine/strona/FormularzSrodowisko.h"
 #include "forms/engine/dane/ModulyFormularzy.h"
 #include "forms/engine/dane/StanSilnika.h"
-#include "forms/pit37/PozycjePit37.h"
-#include "forms/pit37/UslugiPit37.h"
+#include "forms/pit37/oblicz/PozycjePit37.h"
+#include "forms/attachments/pitd/ModulPitD.h"
+#include "forms/pit37/ModulPit37.h"
+#include "forms/set/UslugiZestawienia.h"
+#include "platform/core/StanPubliczny.h"
+#include "tests/pomocnicze/ModulyZastepcze.h"
 
 namespace qv::test {
 
@@ -17,8 +21,7 @@ namespace {
 // A main return with only its PIT/D attachment positions, handled as its calculation does.
 void ZarejestrujZeznanieTestowe(const char* kod, int kto, int kodPoz, int malzPoz, int subMalz) {
   if (RejestrModulow::Instancja().Znajdz(kod)) return;
-  RejestrModulow::Instancja().Zarejestruj(
-      {kod, [=](FormularzDane& fd) {
+  ModulFormularza m{kod, [=](FormularzDane& fd) {
          fd.UstalLiczbePol(malzPoz);
          fd.DodajPole(kto, 1, 1);
          fd.DodajPole(kodPoz, 1, 2);
@@ -30,20 +33,33 @@ void ZarejestrujZeznanieTestowe(const char* kod, int kto, int kodPoz, int malzPo
                                                      STAN().oAktywnyFormularzDane() == &d);
              },
              {});
-       }});
+       }};
+  if (std::string_view(kod) == "PIT28") {
+    OfertaPit28 o;
+    o.UzupelnijZZalacznikow = [](FormularzZestawienie&, int osoba) {
+      if (UzupelnieniePit28()) UzupelnieniePit28()(osoba);
+    };
+    m.oferta = o;
+  }
+  RejestrModulow::Instancja().Zarejestruj(std::move(m));
 }
 
 }  // namespace
 
+std::function<void(int osoba)>& UzupelnieniePit28() {
+  static std::function<void(int)> f;
+  return f;
+}
+
 void PitDTest::SetUp() {
-  STAN().Resetuj();
-  USLUGI_PIT37().Resetuj();
-  USLUGI_PITD().Resetuj();
-  SRODOWISKOFORMULARZY().Resetuj();
+  UzupelnieniePit28() = nullptr;
+  ResetujStanPubliczny();
   poprzednie_ = UstawKomunikaty(komunikaty);
-  ZarejestrujModulPit37();
-  ZarejestrujModulPitD();
-  ZainstalujPitDWPit37();
+  RejestrModulow::Instancja().Zarejestruj(ModulPit37());
+  RejestrModulow::Instancja().Zarejestruj(ModulPitD());
+  RejestrModulow::Instancja().Zarejestruj(ModulPit2K());
+  ZarejestrujModulyZastepcze();
+  USLUGI_ZESTAWIENIA().odswiezDrzewo = [this] { ++odswiezeniaDrzewa; };
   ZarejestrujZeznanieTestowe("PIT28", 263, 264, 265, 2);
   ZarejestrujZeznanieTestowe("PIT36", 533, 534, 535, 2);
   z = std::make_unique<FormularzZestawienie>();
@@ -52,10 +68,7 @@ void PitDTest::SetUp() {
 
 void PitDTest::TearDown() {
   z.reset();
-  STAN().Resetuj();
-  USLUGI_PIT37().Resetuj();
-  USLUGI_PITD().Resetuj();
-  SRODOWISKOFORMULARZY().Resetuj();
+  ResetujStanPubliczny();
   UstawKomunikaty(poprzednie_);
 }
 

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -15,6 +16,9 @@
 #include "platform/ui/Komunikaty.h"
 
 namespace qv::test {
+
+// What the test PIT-28's module does when PIT/D asks it to take its PIT-28/B totals (person).
+std::function<void(int osoba)>& UzupelnieniePit28();
 
 // Which returns each person files.
 struct Sklad {
@@ -42,6 +46,7 @@ class PitDTest : public ::testing::Test {
 
   std::shared_ptr<KomunikatyNagrywane> komunikaty = std::make_shared<KomunikatyNagrywane>();
   std::unique_ptr<FormularzZestawienie> z;
+  int odswiezeniaDrzewa = 0;  // the forms tree rebuilt
 
  private:
   std::shared_ptr<Komunikaty> poprzednie_;

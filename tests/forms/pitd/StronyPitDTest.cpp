@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "SrodowiskoPitD.h"
-#include "forms/attachments/pitd/StronyPitD.h"
+#include "forms/attachments/pitd/strony/StronyPitD.h"
 #include "forms/engine/strona/CPole.h"
 #include "forms/engine/strona/Formularz.h"
 #include "forms/engine/strona/FormularzSrodowisko.h"

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "SrodowiskoPitD.h"
-#include "forms/attachments/pitd/SumatorPitD.h"
+#include "forms/attachments/pitd/oblicz/SumatorPitD.h"
 
 namespace qv::test {
 namespace {

@@ -4,9 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "SrodowiskoPitD.h"
-#include "forms/attachments/pitd/UmieszczeniePitD.h"
+#include "forms/attachments/pitd/oblicz/UmieszczeniePitD.h"
 #include "forms/engine/dane/StanSilnika.h"
-#include "forms/pit37/UslugiPit37.h"
 
 namespace qv::test {
 namespace {
@@ -174,11 +173,10 @@ TEST_F(Umieszczenie, PoleKoduPrzenosiDoInnegoZeznania) {
   Zestaw({.sklada = 1, .pit28_1 = true, .pit37_1 = true, .gdzie = 3});
   FormularzDane& pit37 = Zeznanie(1, "PIT37");
   STAN().UstawAktywnyFormularzDane(&pit37);
-  bool odswiezono = false;
-  USLUGI_PIT37().odswiezDrzewo = [&] { odswiezono = true; };
+  odswiezeniaDrzewa = 0;
   Wpisz(pit37, 160, "1");
   EXPECT_EQ(z->nPitDGdzie(), 1);
-  EXPECT_TRUE(odswiezono);
+  EXPECT_EQ(odswiezeniaDrzewa, 1);  // the tree shows the PIT/D under its new return
   EXPECT_EQ(pit37.Pole(159), "1");
   EXPECT_EQ(pit37.Pole(160), "1");
   EXPECT_EQ(pit37.Pole(161), "");

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "SrodowiskoPitO.h"
-#include "forms/attachments/pito/UslugiPitO.h"
+#include "forms/attachments/pito/oblicz/OdliczeniaPitO.h"
 #include "forms/engine/dane/StanSilnika.h"
 
 namespace qv::test {

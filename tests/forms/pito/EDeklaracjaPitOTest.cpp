@@ -8,8 +8,8 @@
 
 #include "SrodowiskoPitO.h"
 #include "edecl/EDeklaracja.h"
-#include "edecl/EDeklaracjaWspolne.h"
-#include "forms/attachments/pito/EDeklaracjaPitO.h"
+#include "forms/edeklaracja/EDeklaracjaWspolne.h"
+#include "forms/attachments/pito/edeklaracja/EDeklaracjaPitO.h"
 #include "platform/xml/XmlDokument.h"
 
 namespace qv::test {
@@ -50,7 +50,6 @@ class EDeklaracjaPitOTest : public PitOTest {
  protected:
   void SetUp() override {
     PitOTest::SetUp();
-    ZarejestrujEDeklaracjePitO();
   }
   void Osoby() {
     for (int o : {1, 2}) {

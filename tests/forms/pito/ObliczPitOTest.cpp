@@ -3,7 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "SrodowiskoPitO.h"
-#include "forms/attachments/pito/UslugiPitO.h"
+#include "forms/engine/strona/WymianaStron.h"
+#include "forms/attachments/pito/oblicz/OdliczeniaPitO.h"
 #include "forms/engine/dane/StanSilnika.h"
 
 namespace qv::test {
@@ -187,6 +188,7 @@ TEST_F(ObliczPitOTest, DalszaKopiaBezKwotIBezEdycji) {
   k2.T(58, "100.00");
   ZbudujStrony(k2);
   k2.Oblicz();
+  DoFormularza(k2);  // the pages apply what the calculation decided
   for (int p = 11; p <= 58; ++p)
     for (int s = 1; s <= k2.PoleLiczbaSub(p); ++s) EXPECT_EQ(k2.Pole(p, s), "") << p << "/" << s;
   for (int p = 11; p <= 56; ++p)
@@ -202,6 +204,7 @@ TEST_F(ObliczPitOTest, EdycjaKolumnIPozycjiZamknietychDlaPit36L) {
   FormularzDane& k = PitO(1, "PIT36L");
   ZbudujStrony(k);
   k.Oblicz();
+  DoFormularza(k);
   for (int p : {11, 13, 15, 19, 23, 25, 27, 33, 44, 46}) EXPECT_FALSE(PoleStrony(k, p)->editable) << p;
   for (int p : {17, 21, 29, 31, 35, 37, 40, 39, 52, 55}) EXPECT_TRUE(PoleStrony(k, p)->editable) << p;
   // One person: the spouse column is closed and his identification empty.

@@ -5,8 +5,9 @@
 #include <map>
 
 #include "SrodowiskoPitO.h"
-#include "forms/attachments/pito/PozycjePitO.h"
-#include "forms/attachments/pito/UslugiPitO.h"
+#include "forms/engine/okno/OknoFormularza.h"
+#include "forms/attachments/pito/oblicz/PozycjePitO.h"
+#include "forms/attachments/pito/oblicz/OdliczeniaPitO.h"
 #include "forms/engine/strona/CPole.h"
 #include "forms/engine/dane/StanSilnika.h"
 #include "forms/engine/strona/StronaPol.h"
@@ -90,25 +91,28 @@ TEST_F(PozycjePitOTest, StronyNieRuszajaWartosciTylkoWDanych) {
   EXPECT_EQ(fd.Pole(51, 3), "50.00");
 }
 
+// The open block of a copy's data opens that copy: its filer, main return and copy number
+// become the form window's selectors.
 TEST_F(PozycjePitOTest, BlokOtwarciaPodajeOsobeZeznanieIKopie) {
-  std::array<int, 4> wywolanie{};
-  USLUGI_PITO().uruchom = [&](int kto, int glowny, int nr, bool nowy) {
-    wywolanie = {kto, glowny, nr, nowy};
-    return true;
-  };
   struct Przypadek {
     int sklada, nr;
     const char* zalacznikDo;
-    std::array<int, 4> oczekiwane;
+    std::array<int, 3> oczekiwane;  // filer index, main return, copy index
   };
-  for (const Przypadek& c : std::initializer_list<Przypadek>{{1, 1, "PIT36", {0, 1, 0, 1}},
-                                                             {1, 3, "PIT37", {0, 2, 2, 1}},
-                                                             {2, 1, "PIT28", {1, 3, 0, 1}},
-                                                             {1, 1, "PIT36L", {0, 4, 0, 1}},
-                                                             {1, 1, "PIT38", {0, 4, 0, 1}}}) {
+  for (const Przypadek& c : std::initializer_list<Przypadek>{{1, 1, "PIT36", {0, 1, 0}},
+                                                             {1, 3, "PIT37", {0, 2, 2}},
+                                                             {2, 1, "PIT28", {1, 3, 0}},
+                                                             {1, 1, "PIT36L", {0, 4, 0}},
+                                                             {1, 1, "PIT38", {0, 4, 0}}}) {
+    NoweZestawienie();
+    ASSERT_TRUE(z->StworzFormularze());
     FormularzDane fd(z.get(), c.sklada, "PITO", c.nr, std::string(c.zalacznikDo));
     fd.Uruchom();
-    EXPECT_EQ(wywolanie, c.oczekiwane) << c.zalacznikDo;
+    const int kto = STAN().KtoSklada();
+    EXPECT_EQ((std::array<int, 3>{kto, OKNO().DoKtoregoSkladaO.value_or(0),
+                                  OKNO().KtorySkladaO[static_cast<std::size_t>(kto)]}),
+              c.oczekiwane)
+        << c.zalacznikDo;
   }
 }
 

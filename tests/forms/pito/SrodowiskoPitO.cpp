@@ -1,14 +1,18 @@
 #include "SrodowiskoPitO.h"
 
-#include "forms/attachments/pito/PozycjePitO.h"
-#include "forms/attachments/pito/UslugiPitO.h"
+#include "forms/attachments/pito/oblicz/PozycjePitO.h"
+#include "forms/attachments/pito/oblicz/OdliczeniaPitO.h"
 #include "forms/engine/strona/FormularzSrodowisko.h"
 #include "forms/engine/dane/ModulyFormularzy.h"
 #include "forms/engine/dane/StanSilnika.h"
 #include "forms/engine/strona/StronaPol.h"
 #include "forms/engine/strona/StronyFormularza.h"
-#include "forms/pit37/PozycjePit37.h"
-#include "forms/pit37/UslugiPit37.h"
+#include "forms/pit37/oblicz/PozycjePit37.h"
+#include "forms/attachments/pito/ModulPitO.h"
+#include "forms/pit37/ModulPit37.h"
+#include "forms/set/OfertyModulow.h"
+#include "platform/core/StanPubliczny.h"
+#include "tests/pomocnicze/ModulyZastepcze.h"
 #include "forms/set/UslugiZestawienia.h"
 
 namespace qv::test {
@@ -17,24 +21,34 @@ namespace {
 // A main return whose module is not built yet: its positions, no calculation.
 void ZarejestrujZastepczy(const char* kod, int pozycji) {
   if (RejestrModulow::Instancja().Znajdz(kod)) return;
-  RejestrModulow::Instancja().Zarejestruj({kod, [pozycji](FormularzDane& fd) {
-                                             fd.UstalLiczbePol(pozycji);
-                                             for (int p = 1; p <= pozycji; ++p) fd.DodajPole(p, 1, p);
-                                             fd.KorzystajZ({}, {});
-                                           }});
+  ModulFormularza m{kod, [pozycji](FormularzDane& fd) {
+                      fd.UstalLiczbePol(pozycji);
+                      for (int p = 1; p <= pozycji; ++p) fd.DodajPole(p, 1, p);
+                    }};
+  if (std::string_view(kod) == "PIT28") {
+    OfertaPit28 o;
+    o.UzupelnijZZalacznikow = [](FormularzZestawienie& z, int osoba) {
+      if (UzupelnieniePit28()) UzupelnieniePit28()(z, osoba);
+    };
+    m.oferta = o;
+  }
+  RejestrModulow::Instancja().Zarejestruj(std::move(m));
 }
 }  // namespace
 
+std::function<void(FormularzZestawienie&, int)>& UzupelnieniePit28() {
+  static std::function<void(FormularzZestawienie&, int)> f;
+  return f;
+}
+
 void PitOTest::SetUp() {
-  STAN().Resetuj();
-  USLUGI_PIT37().Resetuj();
-  USLUGI_ZESTAWIENIA().Resetuj();
-  USLUGI_PITO().Resetuj();
-  SRODOWISKOFORMULARZY().Resetuj();
-  ZainstalujPitO();
+  ResetujStanPubliczny();
+  UzupelnieniePit28() = nullptr;
   poprzednie_ = UstawKomunikaty(komunikaty);
-  ZarejestrujModulPit37();
-  ZarejestrujModulPitO();
+  RejestrModulow::Instancja().Zarejestruj(ModulPit37());
+  RejestrModulow::Instancja().Zarejestruj(ModulPitO());
+  ZarejestrujModulyZastepcze();
+  USLUGI_ZESTAWIENIA().odswiezDrzewo = [this] { ++odswiezeniaDrzewa; };
   ZarejestrujZastepczy("PIT28", 230);
   ZarejestrujZastepczy("PIT36", 310);
   ZarejestrujZastepczy("PIT36L", 90);
@@ -45,12 +59,7 @@ void PitOTest::SetUp() {
 
 void PitOTest::TearDown() {
   z.reset();
-  STAN().Resetuj();
-  USLUGI_PIT37().Resetuj();
-  USLUGI_ZESTAWIENIA().Resetuj();
-  USLUGI_PITO().Resetuj();
-  SRODOWISKOFORMULARZY().Resetuj();
-  ZainstalujPitO();
+  ResetujStanPubliczny();
   UstawKomunikaty(poprzednie_);
 }
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -15,6 +16,9 @@
 #include "platform/ui/Komunikaty.h"
 
 namespace qv::test {
+
+// What the stand-in PIT-28 module does when PIT/O asks it to take its PIT-28/B totals.
+std::function<void(FormularzZestawienie&, int osoba)>& UzupelnieniePit28();
 
 class PitOTest : public ::testing::Test {
  protected:
@@ -48,6 +52,7 @@ class PitOTest : public ::testing::Test {
 
   std::shared_ptr<KomunikatyNagrywane> komunikaty = std::make_shared<KomunikatyNagrywane>();
   std::unique_ptr<FormularzZestawienie> z;
+  int odswiezeniaDrzewa = 0;  // the forms tree rebuilt
 
  private:
   std::shared_ptr<Komunikaty> poprzednie_;

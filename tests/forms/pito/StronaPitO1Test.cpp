@@ -4,7 +4,7 @@
 
 
 #include "SrodowiskoPitO.h"
-#include "forms/attachments/pito/StronaPitO1.h"
+#include "forms/attachments/pito/strony/StronaPitO1.h"
 #include "forms/engine/strona/CPole.h"
 #include "forms/engine/strona/Formularz.h"
 #include "forms/engine/strona/FormularzSrodowisko.h"

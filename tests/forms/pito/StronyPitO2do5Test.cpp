@@ -2,10 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "SrodowiskoPitO.h"
-#include "forms/attachments/pito/StronaPitO2.h"
-#include "forms/attachments/pito/StronyPitO3do5.h"
-#include "forms/attachments/pito/UslugiPitO.h"
-#include "forms/attachments/pito/WierszePitO.h"
+#include "forms/sections/KreatorySekcji.h"
+#include "forms/attachments/pito/strony/StronaPitO2.h"
+#include "forms/attachments/pito/strony/StronyPitO3do5.h"
+#include "forms/attachments/pito/oblicz/OdliczeniaPitO.h"
+#include "forms/attachments/pito/strony/WierszePitO.h"
 #include "forms/engine/strona/CPole.h"
 #include "forms/engine/strona/Formularz.h"
 #include "forms/engine/strona/FormularzSrodowisko.h"
@@ -64,7 +65,7 @@ TEST_F(StronyPitOTest, WierszeObdarowanychIDzieci) {
 
 TEST_F(StronyPitOTest, Strona2) {
   int kreatorow = 0;
-  USLUGI_PITO().kreatorDzieci = [&] { ++kreatorow; };
+  KREATORYSEKCJI().KreatorDzieci = [&] { ++kreatorow; };
   for (bool obie : {false, true}) {
     auto s = ZrobPitO_2(std::nullopt, obie);
     ASSERT_EQ(s->ilPole(), 36);
@@ -96,7 +97,7 @@ TEST_F(StronyPitOTest, Strona2) {
 
 TEST_F(StronyPitOTest, Strony3do5) {
   int kreatorow = 0;
-  USLUGI_PITO().kreatorDzieci = [&] { ++kreatorow; };
+  KREATORYSEKCJI().KreatorDzieci = [&] { ++kreatorow; };
   auto s3 = ZrobPitO_3(std::nullopt, true);
   auto s4 = ZrobPitO_4(std::nullopt);
   auto s5 = ZrobPitO_5(std::nullopt);

@@ -1,11 +1,12 @@
-// The PIT/O launcher with a recording window: which copy opens, when one is added, the
+// The PIT/O launcher on the form window with a recording tab bar: which copy opens, when one is added, the
 // navigator's numbers and actions, the pages filled from the data.
 #include <gtest/gtest.h>
 
 #include "SrodowiskoPitO.h"
-#include "forms/attachments/pito/UruchomPitO.h"
-#include "forms/attachments/pito/UslugiPitO.h"
+#include "forms/attachments/pito/strony/UruchomPitO.h"
+#include "forms/attachments/pito/oblicz/OdliczeniaPitO.h"
 #include "forms/engine/dane/StanSilnika.h"
+#include "forms/engine/okno/OknoFormularza.h"
 #include "forms/engine/strona/Formularz.h"
 #include "forms/engine/strona/FormularzSrodowisko.h"
 #include "forms/engine/strona/StronaPol.h"
@@ -15,44 +16,45 @@
 namespace qv::test {
 namespace {
 
-class OknoTestowe : public OknoPitO {
+// The form window's tab bar as the engine drives it when a copy opens: its title, its pages
+// and the copy navigator.
+class OknoTestowe : public ZakladkiFormularza {
  public:
-  void ZakonczPoprzedni() override {
-    ++zakonczen;
-    STAN().UstawJestFormularz(false);
-  }
-  bool Inicjalizuj() override {
-    STAN().UstawJestFormularz(true);
-    return true;
-  }
-  void UtworzZakladki(const std::string& p, int stron) override {
+  int wybrana() const override { return ileStron > 0 ? 1 : 0; }
+  int liczba() const override { return ileStron; }
+  Rozmiar realSize() const override { return {1000, 900}; }
+  void formularz(const std::string& p, int stron) override {
     podpis = p;
     ileStron = stron;
   }
-  std::optional<double> SzerokoscZakladek() const override { return std::nullopt; }
-  void Utworzono() override {}
-  void Deklaracja(int n, int ile, std::function<void()> p, std::function<void()> d, std::function<void()> nw) override {
+  void dostosuj() override {}
+  void usunWszystkie() override {
+    ++zakonczen;
+    ileStron = 0;
+  }
+  void UstawAktywna(int) override {}
+  bool maFocus(int) const override { return false; }
+  void dajFocus(int) override {}
+  void odswiez(int) override {}
+  void ustawWskaznik(int, int) override {}
+  void deklaracja(int n, int ile, std::function<void()> p, std::function<void()> d, std::function<void()> nw) override {
     nr = n;
     ilosc = ile;
     poprzedni = std::move(p);
     nastepny = std::move(d);
     nowy = std::move(nw);
   }
-  void UstawSprawdzenie(std::function<void()> s) override { sprawdz = std::move(s); }
-  void Pokaz() override { ++pokazan; }
 
-  int zakonczen = 0, pokazan = 0, ileStron = 0, nr = -1, ilosc = -1;
+  int zakonczen = 0, ileStron = 0, nr = -1, ilosc = -1;
   std::string podpis;
-  std::function<void()> poprzedni, nastepny, nowy, sprawdz;
+  std::function<void()> poprzedni, nastepny, nowy;
 };
 
 class UruchomPitOTest : public PitOTest {
  protected:
   void SetUp() override {
     PitOTest::SetUp();
-    ZainstalujUruchomPitO();
-    USLUGI_PITO().okno = okno;
-    STAN_PITO() = {};
+    OKNO().TworzZakladki = [this] { return okno; };
   }
   std::shared_ptr<OknoTestowe> okno = std::make_shared<OknoTestowe>();
 };
@@ -62,16 +64,16 @@ TEST_F(UruchomPitOTest, PierwszaKopiaDodanaIOtwarta) {
   Zbuduj(1);
   z->lInicjalizacja = false;
   DochodPit37("100000.00");
-  ASSERT_TRUE(pito::UruchomPitO(0, 2));
+  ASSERT_TRUE(UruchomPitO(0, 2));
   EXPECT_EQ(z->nPit37PitO[1], 1);
   EXPECT_EQ(STAN().oAktywnyFormularzDane(), &PitO());
-  EXPECT_EQ(STAN_PITO().DoKtoregoSkladaO, 2);
-  EXPECT_EQ(STAN_PITO().KtorySkladaO[0], 0);
+  EXPECT_EQ(OKNO().DoKtoregoSkladaO, 2);
+  EXPECT_EQ(OKNO().KtorySkladaO[0], 0);
   EXPECT_EQ(okno->podpis, "PIT/O (PIT37)");
   EXPECT_EQ(okno->ileStron, 5);
   EXPECT_EQ((std::pair{okno->nr, okno->ilosc}), (std::pair{0, 1}));
   EXPECT_EQ(STAN().TypFormularza(), 4);
-  EXPECT_EQ(okno->pokazan, 1);
+  EXPECT_EQ(okno->zakonczen, 0);
   // The pages hold the data: the copy number and the spouse's amounts closed for one person.
   EXPECT_EQ(STRONY().F(1)->Pole(8)->tresc, " 1");
   EXPECT_FALSE(STRONY().F(1)->Pole(16)->editable);
@@ -85,8 +87,11 @@ TEST_F(UruchomPitOTest, PierwszaKopiaDodanaIOtwarta) {
     EXPECT_NE(p.tekstLogu().find("\"/5\""), std::string::npos) << n;
     f->oPSForm = nullptr;
   }
-  ASSERT_TRUE(static_cast<bool>(okno->sprawdz));
-  okno->sprawdz();  // adds nothing to the list of unfilled positions
+  ASSERT_TRUE(static_cast<bool>(SRODOWISKOFORMULARZY().SprawdzFormularz));
+  std::string nazwa;
+  std::vector<PozycjaSprawdzenia> lista;
+  SRODOWISKOFORMULARZY().SprawdzFormularz(nazwa, lista);
+  EXPECT_TRUE(lista.empty());  // a PIT/O names no unfilled position
   EXPECT_EQ(LiczbaKomunikatow(), 0);
 }
 
@@ -97,13 +102,13 @@ TEST_F(UruchomPitOTest, WyborZeznaniaIKopii) {
   Zbuduj(3);
   z->lInicjalizacja = false;
   // Existing copies win over returns filed.
-  ASSERT_TRUE(pito::UruchomPitO(0));
-  EXPECT_EQ(STAN_PITO().DoKtoregoSkladaO, 3);
+  ASSERT_TRUE(UruchomPitO(0));
+  EXPECT_EQ(OKNO().DoKtoregoSkladaO, 3);
   // Beyond the last copy without adding: the last one.
-  ASSERT_TRUE(pito::UruchomPitO(1, 1, 7, false));
+  ASSERT_TRUE(UruchomPitO(1, 1, 7, false));
   EXPECT_EQ(STAN().oAktywnyFormularzDane(), &PitO(2, "PIT36", 2));
   EXPECT_EQ(z->nPit36PitO[2], 2);
-  EXPECT_EQ(okno->zakonczen, 1);
+  EXPECT_EQ(okno->zakonczen, 1);  // the copy shown first was ended
   // The navigator: previous opens copy 1, new adds copy 3.
   okno->poprzedni();
   EXPECT_EQ(STAN().oAktywnyFormularzDane(), &PitO(1, "PIT36", 2));
@@ -112,19 +117,19 @@ TEST_F(UruchomPitOTest, WyborZeznaniaIKopii) {
   EXPECT_EQ(STAN().oAktywnyFormularzDane(), &PitO(3, "PIT36", 2));
   EXPECT_EQ((std::pair{okno->nr, okno->ilosc}), (std::pair{2, 3}));
   // A negative index opens copy 1.
-  ASSERT_TRUE(pito::UruchomPitO(0, 3, -2));
-  EXPECT_EQ(STAN_PITO().KtorySkladaO[0], 0);
+  ASSERT_TRUE(UruchomPitO(0, 3, -2));
+  EXPECT_EQ(OKNO().KtorySkladaO[0], 0);
 }
 
 TEST_F(UruchomPitOTest, NicDoOtwarcia) {
   Zloz("PIT37", 1, 0);
   Zbuduj(1);
   z->lInicjalizacja = false;
-  EXPECT_FALSE(pito::UruchomPitO(0, 2, 0, false));
+  EXPECT_FALSE(UruchomPitO(0, 2, 0, false));
   EXPECT_EQ(z->nPit37PitO[1], 0);
-  EXPECT_FALSE(pito::UruchomPitO(1));  // the spouse files nothing
+  EXPECT_FALSE(UruchomPitO(1));  // the spouse files nothing
   z->lInicjalizacja = true;
-  EXPECT_FALSE(pito::UruchomPitO(0, 2));
+  EXPECT_FALSE(UruchomPitO(0, 2));
 }
 
 }  // namespace

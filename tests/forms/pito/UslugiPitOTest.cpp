@@ -2,9 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "SrodowiskoPitO.h"
-#include "forms/attachments/pito/UslugiPitO.h"
+#include "forms/attachments/pito/oblicz/OdliczeniaPitO.h"
 #include "forms/engine/dane/StanSilnika.h"
-#include "forms/pit37/UslugiPit37.h"
 
 namespace qv::test {
 namespace {
@@ -97,7 +96,7 @@ TEST_F(UslugiPitOTest, PodliczenieGlownegoPit28) {
   Zloz("PIT28", 1, 1);
   Zbuduj(1);
   int uzupelnien = 0, obliczen = 0;
-  USLUGI_PITO().uzupelnijPit28ZZalacznikow = [&](FormularzZestawienie&, int kto) {
+  UzupelnieniePit28() = [&](FormularzZestawienie&, int kto) {
     EXPECT_EQ(kto, 1);
     ++uzupelnien;
   };
@@ -112,11 +111,10 @@ TEST_F(UslugiPitOTest, PodliczenieGlownegoPit28) {
   EXPECT_EQ(obliczen, 1);
 }
 
-// The deductions reach PIT-37 through its seam once the module is loaded.
-TEST_F(UslugiPitOTest, Pit37CzytaPrzezSwojeZlacze) {
+// The deductions reach PIT-37 through PIT/O's module row.
+TEST_F(UslugiPitOTest, Pit37CzytaPrzezWierszModulu) {
   Zloz("PIT37", 1, 1);
   Zbuduj(1);
-  ASSERT_TRUE(static_cast<bool>(USLUGI_PIT37().odliczeniaPitO));
   DochodPit37("50000.00");
   Wpisz(PitO(), 21, "1234.56");
   Glowny().Oblicz();

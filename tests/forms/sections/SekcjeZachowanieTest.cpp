@@ -2,6 +2,8 @@
 // the wizards behind the office and KRS fields, and the exact comparison of form codes.
 #include <gtest/gtest.h>
 
+#include "platform/core/Hak.h"
+
 #include <cctype>
 
 #include "PomocTestowSekcji.h"
@@ -125,9 +127,9 @@ TEST_F(Kreatory, PoleUrzeduIPoleKRSOtwierajaSwojeKreatory) {
   EXPECT_EQ(us, 1);
   EXPECT_EQ(opp, 1);
 
-  // Without a wizard installed the action does nothing.
+  // A wizard nobody installed is an internal fault, never a silent nothing.
   KREATORYSEKCJI() = {};
-  strona->Pole(1)->bWykonaj(1, 0, 1);
+  EXPECT_THROW(strona->Pole(1)->bWykonaj(1, 0, 1), BladWewnetrzny);
 }
 
 // A code is compared exactly: the same code in lower case or with a blank behind takes the

@@ -1,4 +1,4 @@
-#include "forms/sections/SprawdzeniaTozsamosci.h"
+#include "forms/sections/dane/SprawdzeniaTozsamosci.h"
 
 #include <gtest/gtest.h>
 

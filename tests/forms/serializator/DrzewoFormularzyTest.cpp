@@ -90,7 +90,7 @@ void Opisz(const WezelDrzewa& w, int poziom, std::vector<std::string>& linie) {
         std::string(static_cast<std::size_t>(poziom) * 2, ' ') + *w.podpis + " [" + std::to_string(w.obraz) + "]";
     if (!w.klucz.empty()) l += " " + w.klucz;
     if (w.wywolanie) {
-      l += " -> " + w.wywolanie->uruchom + "(";
+      l += " -> " + w.wywolanie->kod + "(";
       for (std::size_t i = 0; i < w.wywolanie->argumenty.size(); ++i)
         l += (i ? "," : "") + std::to_string(w.wywolanie->argumenty[i]);
       l += ")";
@@ -127,68 +127,68 @@ TEST_F(DrzewoTest, TrescDrzewaDlaSkladow) {
     Linie oczekiwane;
   };
   const std::vector<Przypadek> przypadki = {
-      {"jedna osoba, PIT-36", 1, [](auto& z) { z.lPit36[1] = true; }, {"Pit-36 [4] PIT360 -> UruchomPit36(0)"}},
+      {"jedna osoba, PIT-36", 1, [](auto& z) { z.lPit36[1] = true; }, {"Pit-36 [4] PIT360 -> PIT36(0)"}},
       {"jedna osoba, PIT-36 z dwiema kopiami PIT/B",
        1,
        [](auto& z) {
          z.lPit36[1] = true;
          z.nPit36PitB[1] = 2;
        },
-       {"Pit-36 [3]", "  Pit-36 [4] PIT360 -> UruchomPit36(0)", "  Pit/B [5] PITB000 -> UruchomPitB(0,0,0)"}},
+       {"Pit-36 [3]", "  Pit-36 [4] PIT360 -> PIT36(0)", "  Pit/B [5] PITB000 -> PITB(0,0,0)"}},
       {"wspólnie, PIT/B tylko małżonka",
        2,
        [](auto& z) {
          z.lPit36[1] = true;
          z.nPit36PitB[2] = 1;
        },
-       {"Pit-36 [3]", "  Pit-36 [4] PIT360 -> UruchomPit36(0)", "  Pit/B [3]",
-        "    Małżonek [7] PITB100 -> UruchomPitB(1,0,0)"}},
+       {"Pit-36 [3]", "  Pit-36 [4] PIT360 -> PIT36(0)", "  Pit/B [3]",
+        "    Małżonek [7] PITB100 -> PITB(1,0,0)"}},
       {"wspólnie, PIT/IP tylko małżonka",
        2,
        [](auto& z) {
          z.lPit36[1] = true;
          z.lPit36PitIP[2] = true;
        },
-       {"Pit-36 [4] PIT360 -> UruchomPit36(0)"}},
+       {"Pit-36 [4] PIT360 -> PIT36(0)"}},
       {"PIT-36 i PIT-37 naraz",
        1,
        [](auto& z) {
          z.lPit36[1] = true;
          z.lPit37[1] = true;
        },
-       {"Pit-36 [4] PIT360 -> UruchomPit36(0)"}},
+       {"Pit-36 [4] PIT360 -> PIT36(0)"}},
       {"wspólnie, PIT-36L podatnika", 2, [](auto& z) { z.lPit36L[1] = true; }, {}},
       {"osobno, małżonek bez formularzy",
        3,
        [](auto& z) { z.lPit37[1] = true; },
-       {"Podatnik [3]", "  Pit-37 [4] PIT370 -> UruchomPit37(0)", "Małżonek [3]"}},
+       {"Podatnik [3]", "  Pit-37 [4] PIT370 -> PIT37(0)", "Małżonek [3]"}},
       {"osobno, PIT-38 małżonka z ORD-ZU",
        3,
        [](auto& z) {
          z.lPit38[2] = true;
          z.lPit38OrdZU[2] = true;
        },
-       {"Podatnik [3]", "Małżonek [3]", "  Pit-38 [3]", "    Pit-38 [4] PIT381 -> UruchomPit38(1)",
-        "    Ord-ZU [5] ORDZU1_38 -> UruchomOrdZU(1,5)"}},
+       {"Podatnik [3]", "Małżonek [3]", "  Pit-38 [3]", "    Pit-38 [4] PIT381 -> PIT38(1)",
+        "    Ord-ZU [5] ORDZU1_38 -> ORDZU(1,5)"}},
       {"DSF-1 z ORD-ZU, jedna osoba",
        1,
        [](auto& z) {
          z.lDsf1[1] = true;
          z.lDsf1OrdZU[1] = true;
        },
-       {"Dsf-1 [3]", "  Dsf-1 [4] DSF10 -> UruchomDsf1(0)", "  Ord-ZU [5] ORDZU0_DSF1 -> UruchomOrdZU(0,7)"}},
+       {"Dsf-1 [3]", "  Dsf-1 [4] DSF10 -> DSF1(0)", "  Ord-ZU [5] ORDZU0_DSF1 -> ORDZU(0,7)"}},
       {"wspólnie, PIT-39 obojga, ORD-ZU małżonka",
        2,
        [](auto& z) {
          z.lPit39[1] = z.lPit39[2] = true;
          z.lPit39OrdZU[2] = true;
        },
-       {"Pit-39 [3]", "  Podatnik [3]", "    Pit-39 [6] PIT390 -> UruchomPit39(0)", "  Małżonek [3]",
-        "    Pit-39 [7] PIT391 -> UruchomPit39(1)", "    Ord-ZU [5] ORDZU1_39 -> UruchomOrdZU(1,6)"}},
+       {"Pit-39 [3]", "  Podatnik [3]", "    Pit-39 [6] PIT390 -> PIT39(0)", "  Małżonek [3]",
+        "    Pit-39 [7] PIT391 -> PIT39(1)", "    Ord-ZU [5] ORDZU1_39 -> ORDZU(1,6)"}},
       {"wspólnie, PIT-38 obojga bez ORD-ZU",
        2,
        [](auto& z) { z.lPit38[1] = z.lPit38[2] = true; },
-       {"Pit-38 [3]", "  Podatnik [6] PIT380 -> UruchomPit38(0)", "  Małżonek [7] PIT381 -> UruchomPit38(1)"}},
+       {"Pit-38 [3]", "  Podatnik [6] PIT380 -> PIT38(0)", "  Małżonek [7] PIT381 -> PIT38(1)"}},
       {"PIT-2K bez PIT/D", 1, [](auto& z) { z.lPit2K = true; }, {}},
       {"PIT/D i PIT-2K, PIT/ZG i PIT/M",
        1,
@@ -197,16 +197,16 @@ TEST_F(DrzewoTest, TrescDrzewaDlaSkladow) {
          z.nPitZG[1] = 2;
          z.lPitM[1] = true;
        },
-       {"Pit/D [4] PITD0 -> UruchomPitD()", "Pit-2K [4] PIT2K0 -> UruchomPit2K()",
-        "Pit/ZG [4] PITZG00 -> UruchomPitZG(0,0)", "Pit/M [4] PITM0 -> UruchomPitM(0)"}},
+       {"Pit/D [4] PITD0 -> PITD()", "Pit-2K [4] PIT2K0 -> PIT2K()",
+        "Pit/ZG [4] PITZG00 -> PITZG(0,0)", "Pit/M [4] PITM0 -> PITM(0)"}},
       {"wspólnie, PIT/ZG i PIT/M małżonka",
        2,
        [](auto& z) {
          z.nPitZG[2] = 1;
          z.lPitM[2] = true;
        },
-       {"Pit/ZG [3]", "  Małżonek [7] PITZG10 -> UruchomPitZG(1,0)", "Pit/M [3]",
-        "  Małżonek [7] PITM1 -> UruchomPitM(1)"}},
+       {"Pit/ZG [3]", "  Małżonek [7] PITZG10 -> PITZG(1,0)", "Pit/M [3]",
+        "  Małżonek [7] PITM1 -> PITM(1)"}},
       {"PIT-36L z załącznikami w swoim porządku",
        1,
        [](auto& z) {
@@ -216,9 +216,9 @@ TEST_F(DrzewoTest, TrescDrzewaDlaSkladow) {
          z.lPit36LPitIP[1] = true;
          z.lPit36LOrdZU[1] = true;
        },
-       {"Pit-36L [3]", "  Pit-36L [4] PIT36L0 -> UruchomPit36L(0)", "  Pit/B [5] PITB010 -> UruchomPitB(0,1,0)",
-        "  Pit/O [5] PITO010 -> UruchomPitO(0,4,0)", "  Pit/IP [5] PITIP010 -> UruchomPitIP(0,4)",
-        "  Ord-ZU [5] ORDZU0_36L -> UruchomOrdZU(0,3)"}},
+       {"Pit-36L [3]", "  Pit-36L [4] PIT36L0 -> PIT36L(0)", "  Pit/B [5] PITB010 -> PITB(0,1,0)",
+        "  Pit/O [5] PITO010 -> PITO(0,4,0)", "  Pit/IP [5] PITIP010 -> PITIP(0,4)",
+        "  Ord-ZU [5] ORDZU0_36L -> ORDZU(0,3)"}},
       {"PIT-28 z PIT-28/B, PIT/O i ORD-ZU",
        1,
        [](auto& z) {
@@ -227,8 +227,8 @@ TEST_F(DrzewoTest, TrescDrzewaDlaSkladow) {
          z.nPit28PitO[1] = 1;
          z.lPit28OrdZU[1] = true;
        },
-       {"Pit-28 [3]", "  Pit-28 [4] PIT280 -> UruchomPit28(0)", "  Pit-28/B [5] PIT28B00 -> UruchomPit28B(0,0)",
-        "  Pit/O [5] PITO03 -> UruchomPitO(0,3)", "  Ord-ZU [4] ORDZU0_28 -> UruchomOrdZU(0,1)"}},
+       {"Pit-28 [3]", "  Pit-28 [4] PIT280 -> PIT28(0)", "  Pit-28/B [5] PIT28B00 -> PIT28B(0,0)",
+        "  Pit/O [5] PITO03 -> PITO(0,3)", "  Ord-ZU [4] ORDZU0_28 -> ORDZU(0,1)"}},
       {"osobno, PIT-36 małżonka z PIT/IP, PIT/O i ORD-ZU; PIT/D małżonka",
        3,
        [](auto& z) {
@@ -241,11 +241,11 @@ TEST_F(DrzewoTest, TrescDrzewaDlaSkladow) {
          z.lPit37[1] = true;
          z.nPit37PitO[1] = 1;
        },
-       {"Podatnik [3]", "  Pit-37 [3]", "    Pit-37 [4] PIT370 -> UruchomPit37(0)",
-        "    Pit/O [4] PITO02 -> UruchomPitO(0,2)", "Małżonek [3]", "  Pit-36 [3]",
-        "    Pit-36 [4] PIT361 -> UruchomPit36(1)", "    Pit/IP [4] PITIP100 -> UruchomPitIP(1,1)",
-        "    Pit/O [4] PITO11 -> UruchomPitO(1,1)", "    Ord-ZU [5] ORDZU1_36 -> UruchomOrdZU(1,2)",
-        "  Pit/D [4] PITD -> UruchomPitD()"}},
+       {"Podatnik [3]", "  Pit-37 [3]", "    Pit-37 [4] PIT370 -> PIT37(0)",
+        "    Pit/O [4] PITO02 -> PITO(0,2)", "Małżonek [3]", "  Pit-36 [3]",
+        "    Pit-36 [4] PIT361 -> PIT36(1)", "    Pit/IP [4] PITIP100 -> PITIP(1,1)",
+        "    Pit/O [4] PITO11 -> PITO(1,1)", "    Ord-ZU [5] ORDZU1_36 -> ORDZU(1,2)",
+        "  Pit/D [4] PITD -> PITD()"}},
       {"osobno, PIT-36L bez PIT/O i PIT/IP",
        3,
        [](auto& z) {
@@ -253,7 +253,7 @@ TEST_F(DrzewoTest, TrescDrzewaDlaSkladow) {
          z.nPit36LPitO[1] = 1;
          z.lPit36LPitIP[1] = true;
        },
-       {"Podatnik [3]", "  Pit-36L [4] PIT36L0 -> UruchomPit36L(0)", "Małżonek [3]"}},
+       {"Podatnik [3]", "  Pit-36L [4] PIT36L0 -> PIT36L(0)", "Małżonek [3]"}},
   };
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.opis);
@@ -276,8 +276,8 @@ class DrzewoWidokTest : public DrzewoTest {
     auto o = otoczenie();
     o.widokDrzewa = widok;
     ser = std::make_unique<Serializator>(o);
-    for (const char* n : {"UruchomPitB", "UruchomPitO"})
-      UruchomieniaFormularzy::Instancja().Zarejestruj(n, [this, n](const std::vector<int>& a) {
+    for (const char* n : {"PITB", "PITO"})
+      ZUruchomieniem(n, [this, n](const std::vector<int>& a) {
         n_.uruchomione.push_back(std::string(n) + "(" + std::to_string(a.at(0)) + ")");
         return true;
       });
@@ -352,14 +352,14 @@ TEST_F(DrzewoWidokTest, AkcjeTylkoGdyDrzewoAktywne) {
   ser->wlacz(true);
   widok->kliknij(r[0][1]);
   widok->kliknij(r[0][0]);
-  EXPECT_EQ(n_.uruchomione, (std::vector<std::string>{"UruchomPitB(0)", "UruchomPit36(0)"}));
+  EXPECT_EQ(n_.uruchomione, (std::vector<std::string>{"PITB(0)", "PIT36(0)"}));
   // The view switched off runs nothing.
   widok->wlaczone = false;
   widok->kliknij(r[0][0]);
   EXPECT_EQ(n_.uruchomione.size(), 2u);
   widok->wlaczone = true;
   // A form whose module is missing says so.
-  UruchomieniaFormularzy::Instancja().Wyrejestruj("UruchomPitB");
+  BezUruchomienia("PITB");
   widok->kliknij(r[0][1]);
   EXPECT_EQ(powiadomienia(),
             (std::vector<std::string>{"Formularz PIT/B nie jest jeszcze dostępny w tej wersji programu."}));
@@ -397,7 +397,7 @@ TEST_F(DrzewoWidokTest, PrzebudowaNieUruchamiaFormularzy) {
   EXPECT_TRUE(n_.uruchomione.empty());
   EXPECT_TRUE(ser->AktywneMenu());
   pit36->kliknij();
-  EXPECT_EQ(n_.uruchomione, (std::vector<std::string>{"UruchomPit36(0)"}));
+  EXPECT_EQ(n_.uruchomione, (std::vector<std::string>{"PIT36(0)"}));
   ser->otoczenie().widokDrzewa = widok;
 }
 

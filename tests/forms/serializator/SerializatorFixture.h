@@ -22,6 +22,7 @@
 #include "forms/set/FormularzZestawienie.h"
 #include "forms/set/Serializator.h"
 #include "forms/set/UruchomieniaFormularzy.h"
+#include "platform/core/StanPubliczny.h"
 #include "forms/set/UslugiZestawienia.h"
 #include "platform/ui/Komunikaty.h"
 
@@ -62,29 +63,43 @@ class SerializatorTest : public ::testing::Test {
     poprzednieXdg =
         std::getenv("XDG_DATA_HOME") ? std::optional<std::string>(std::getenv("XDG_DATA_HOME")) : std::nullopt;
     ::setenv("XDG_DATA_HOME", (katalog / "xdg").c_str(), 1);
-    STAN().Resetuj();
-    USLUGI_ZESTAWIENIA().Resetuj();
     UstawKomunikaty(komunikaty);
-    // Stand-ins of the form modules: three positions on page 1.
-    for (const char* kod : {"PIT36", "PIT37", "PIT28", "PIT38", "PIT39", "DSF1", "PIT36L", "PITO", "ORDZU"})
-      if (!RejestrModulow::Instancja().Znajdz(kod))
-        RejestrModulow::Instancja().Zarejestruj({kod, [](FormularzDane& fd) {
-                                                   fd.UstalLiczbePol(3);
-                                                   for (int i = 1; i <= 3; ++i) fd.DodajPole(i, 1, i);
-                                                 }});
-    UruchomieniaFormularzy::Instancja().Wyczysc();
-    for (const char* n : {"UruchomPit36", "UruchomPit37", "UruchomPit28", "UruchomPit38", "UruchomPit39", "UruchomDsf1",
-                          "UruchomPit36L"})
-      UruchomieniaFormularzy::Instancja().Zarejestruj(n, [this, n](const std::vector<int>& a) {
-        n_.uruchomione.push_back(std::string(n) + "(" + (a.empty() ? "" : std::to_string(a[0])) + ")");
-        return true;
-      });
+    // Stand-ins of the form modules: three positions on page 1; the main returns' launchers
+    // are recorded.
+    ResetujStanPubliczny();
+    for (const char* kod : {"PIT36", "PIT37", "PIT28", "PIT38", "PIT39", "DSF1", "PIT36L", "PITO", "ORDZU", "PITB"}) {
+      ModulFormularza m{kod, [](FormularzDane& fd) {
+                          fd.UstalLiczbePol(3);
+                          for (int i = 1; i <= 3; ++i) fd.DodajPole(i, 1, i);
+                        }};
+      if (std::string_view(kod) != "PITO" && std::string_view(kod) != "ORDZU" && std::string_view(kod) != "PITB")
+        m.Uruchom = [this, kod](const std::vector<int>& a) {
+          n_.uruchomione.push_back(std::string(kod) + "(" + (a.empty() ? "" : std::to_string(a[0])) + ")");
+          return true;
+        };
+      RejestrModulow::Instancja().Zarejestruj(std::move(m));
+    }
+    USLUGI_ZESTAWIENIA().Resetuj();
+    USLUGI_ZESTAWIENIA().importZQ = std::make_shared<ImportZQNiedostepny>();
     ser = std::make_unique<Serializator>(otoczenie());
+  }
+  // The form of `kod` without its launcher, as a form whose window is not built yet.
+  static void BezUruchomienia(const char* kod) {
+    ModulFormularza m = *RejestrModulow::Instancja().Znajdz(kod);
+    m.Uruchom = nullptr;
+    RejestrModulow::Instancja().Wyrejestruj(kod);
+    RejestrModulow::Instancja().Zarejestruj(std::move(m));
+  }
+  // The form of `kod` opened by `uruchom`.
+  static void ZUruchomieniem(const char* kod, std::function<bool(const std::vector<int>&)> uruchom) {
+    ModulFormularza m = *RejestrModulow::Instancja().Znajdz(kod);
+    m.Uruchom = std::move(uruchom);
+    RejestrModulow::Instancja().Wyrejestruj(kod);
+    RejestrModulow::Instancja().Zarejestruj(std::move(m));
   }
   void TearDown() override {
     ser.reset();
-    STAN().Resetuj();
-    UruchomieniaFormularzy::Instancja().Wyczysc();
+    ResetujStanPubliczny();
     UstawKomunikaty(nullptr);
     if (poprzednieXdg)
       ::setenv("XDG_DATA_HOME", poprzednieXdg->c_str(), 1);

@@ -23,7 +23,7 @@ TEST_F(SerializatorTest, ZapisanyIOtwartyZestawZamykaSieBezPytania) {
   EXPECT_TRUE(ser->AktywneMenu());
   EXPECT_EQ(n_.przyciski, true);
   // Opening a set shows its first main return.
-  EXPECT_EQ(n_.uruchomione, (std::vector<std::string>{"UruchomPit37(0)"}));
+  EXPECT_EQ(n_.uruchomione, (std::vector<std::string>{"PIT37(0)"}));
 
   // An amount typed into a form is a change; typing it back is none.
   FormularzDane* pit37 = ser->zestawienie()->ZnajdzFormularz(1, "PIT37");
@@ -347,8 +347,8 @@ TEST_F(SerializatorTest, OtworzFormularzePierwszyZwrot) {
   ser->otworzFormularze();
   z.lPit28[1] = z.lPit38[1] = false;
   ser->otworzFormularze();
-  EXPECT_EQ(n_.uruchomione, (std::vector<std::string>{"UruchomPit28(0)", "UruchomPit36L(0)"}));
-  UruchomieniaFormularzy::Instancja().Wyrejestruj("UruchomPit36L");
+  EXPECT_EQ(n_.uruchomione, (std::vector<std::string>{"PIT28(0)", "PIT36L(0)"}));
+  BezUruchomienia("PIT36L");
   ser->otworzFormularze();
   EXPECT_EQ(powiadomienia(),
             (std::vector<std::string>{"Formularz PIT-36L nie jest jeszcze dostępny w tej wersji programu."}));

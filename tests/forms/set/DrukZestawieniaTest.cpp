@@ -65,10 +65,10 @@ class ZestawDruk : public ZestawienieTest {
     ZestawienieTest::SetUp();
     USLUGI_ZESTAWIENIA().drukowanie = druk;
     USLUGI_ZESTAWIENIA().nazwaZestawienia = [] { return std::string("Zestaw"); };
-    USLUGI_ZESTAWIENIA().uruchomFormularz = [this](std::string_view kod, int kto) {
+    UstawUruchamianieTestowe([this](std::string_view kod, int kto) {
       d.wpisy.push_back("otwórz " + std::string(kod) + " " + std::to_string(kto));
       return true;
-    };
+    });
   }
   // The forms printed, in order (the job's other entries left out).
   std::vector<std::string> Formularze() const {

@@ -9,10 +9,10 @@ class ZestawEDeklaracje : public ZestawienieTest {
   void SetUp() override {
     ZestawienieTest::SetUp();
     USLUGI_ZESTAWIENIA().edeklaracje = serwis;
-    USLUGI_ZESTAWIENIA().uruchomFormularz = [this](std::string_view kod, int kto) {
+    UstawUruchamianieTestowe([this](std::string_view kod, int kto) {
       otwarte.push_back(std::string(kod) + " " + std::to_string(kto));
       return true;
-    };
+    });
   }
   static std::vector<std::string> Id(const FormularzZestawienie& z) {
     std::vector<std::string> w;

@@ -2,6 +2,7 @@
 
 #include "forms/engine/dane/FormularzDane.h"
 #include "forms/engine/dane/ModulyFormularzy.h"
+#include "tests/pomocnicze/ModulyZastepcze.h"
 
 namespace qv::test {
 
@@ -21,7 +22,7 @@ Zapis& ZAPIS() {
 
 void ZarejestrujModulTestowy(const std::string& kod) {
       const int n = LiczbaPozycjiTestowych(kod);
-      RejestrModulow::Instancja().Zarejestruj({kod, [n](FormularzDane& fd) {
+      ModulFormularza m{kod, [n](FormularzDane& fd) {
                                                  fd.UstalLiczbePol(n);
                                                  for (int p = 1; p <= n; ++p) fd.DodajPole(p, (p - 1) / 50 + 1, p);
                                                  fd.KorzystajZ(
@@ -30,7 +31,10 @@ void ZarejestrujModulTestowy(const std::string& kod) {
                                                      [](FormularzDane& f, bool w) {
                                                        ZAPIS().dodatkoweSumatory.emplace_back(&f, w);
                                                      });
-                                               }});
+                                               }};
+      // PIT/O's child relief as its copy holds it, the way the set reads it.
+      if (kod == "PITO") m.oferta = OfertaPitOZastepcza();
+      RejestrModulow::Instancja().Zarejestruj(std::move(m));
 }
 
 void ZarejestrujModulyTestowe() {
@@ -42,6 +46,17 @@ void ZarejestrujModulyTestowe() {
     return true;
   }();
   (void)raz;
+}
+
+void UstawUruchamianieTestowe(std::function<bool(std::string_view kod, int kto)> uruchom) {
+  for (const char* kod : {"PIT36", "PIT37", "PIT36L", "PIT28"}) {
+    ModulFormularza m = *RejestrModulow::Instancja().Znajdz(kod);
+    m.Uruchom = nullptr;
+    if (uruchom)
+      m.Uruchom = [uruchom, kod](const std::vector<int>& a) { return uruchom(kod, a.empty() ? 0 : a[0]); };
+    RejestrModulow::Instancja().Wyrejestruj(kod);
+    RejestrModulow::Instancja().Zarejestruj(std::move(m));
+  }
 }
 
 std::shared_ptr<EDeklaracjaZestawienia> SerwisTestowy::Stworz(FormularzDane& fd) {
@@ -84,6 +99,7 @@ void ZestawienieTest::SetUp() {
 }
 
 void ZestawienieTest::TearDown() {
+  UstawUruchamianieTestowe(nullptr);
   UstawKomunikaty(nullptr);
   STAN().Resetuj();
   USLUGI_ZESTAWIENIA().Resetuj();

@@ -2,6 +2,7 @@
 // Small stand-ins for the form modules, the e-declaration model and the printing library, so
 // that the set's behaviour is tested without the real forms.
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -21,6 +22,9 @@ namespace qv::test {
 // the extra-summing-sheets hook records its argument.
 void ZarejestrujModulyTestowe();
 void ZarejestrujModulTestowy(const std::string& kod);
+// The main returns (PIT-36, PIT-37, PIT-36L, PIT-28) open through `uruchom` (code, filer) in
+// place of a window; an empty function takes their launchers away again.
+void UstawUruchamianieTestowe(std::function<bool(std::string_view kod, int kto)> uruchom);
 // How many positions the stand-in of a code declares.
 int LiczbaPozycjiTestowych(const std::string& kod);
 

@@ -3,6 +3,7 @@
 
 #include "FormularzTestowy.h"
 #include "forms/engine/dane/EDeklaracjaFormularza.h"
+#include "forms/engine/dane/ModulyFormularzy.h"
 #include "forms/engine/dane/NazwyFormularzy.h"
 
 using namespace qv;
@@ -54,12 +55,22 @@ struct Utworzona : EDeklaracjaFormularza {
 class EDeklaracje : public ::testing::Test {
  protected:
   EDeklaracje() {
-    for (const char* k : {"EDeklaracjaPit37", "EDeklaracjaPitO28", "EDeklaracjaPitO3x", "EDeklaracjaDsf1"})
-      RejestrEDeklaracji::Instancja().Zarejestruj(k, [k](FormularzDane&) { return std::make_shared<Utworzona>(k); });
-  }
-  ~EDeklaracje() override {
-    for (const char* k : {"EDeklaracjaPit37", "EDeklaracjaPitO28", "EDeklaracjaPitO3x", "EDeklaracjaDsf1"})
-      RejestrEDeklaracji::Instancja().Wyrejestruj(k);
+    // The rows of the forms under test name their classes, as the program's modules do.
+    auto klasa = [](const char* nazwa, bool caly, const char* dla) {
+      return KlasaEDeklaracjiFormularza{nazwa, caly, dla,
+                                        [nazwa](FormularzDane&) { return std::make_shared<Utworzona>(nazwa); }};
+    };
+    const std::vector<std::pair<const char*, std::vector<KlasaEDeklaracjiFormularza>>> moduly{
+        {"PIT37", {klasa("EDeklaracjaPit37", true, "")}},
+        {"DSF1", {klasa("EDeklaracjaDsf1", true, "")}},
+        {"PITO", {klasa("EDeklaracjaPitO28", false, "PIT28"), klasa("EDeklaracjaPitO3x", false, "")}},
+    };
+    for (const auto& [kod, klasy] : moduly) {
+      ModulFormularza m = *RejestrModulow::Instancja().Znajdz(kod);
+      m.eDeklaracje = klasy;
+      RejestrModulow::Instancja().Wyrejestruj(kod);
+      RejestrModulow::Instancja().Zarejestruj(std::move(m));
+    }
   }
   SrodowiskoFormularza s;
 };
@@ -85,10 +96,9 @@ TEST_F(EDeklaracje, KlasaIKrokWedlugKodu) {
     EXPECT_EQ(e->wywolanie, p.wywolanie);
   }
   EXPECT_TRUE(s.komunikaty->wpisy().empty());
-  EXPECT_EQ(KlasaEDeklaracjiDla("PIT36L", "")->klasa, "EDeklaracjaPit36L");
-  EXPECT_TRUE(KlasaEDeklaracjiDla("PIT39", "")->calyDokument);
-  EXPECT_FALSE(KlasaEDeklaracjiDla("PITZG", "")->calyDokument);
-  EXPECT_EQ(KlasaEDeklaracjiDla("PITIP", "")->klasa, "EDeklaracjaPitIp");
+  // The stored class names map back to their rows; a name no row has maps to none.
+  EXPECT_EQ(RejestrModulow::Instancja().ZnajdzKlaseEDeklaracji("EDeklaracjaPitO28").first->kod, "PITO");
+  EXPECT_EQ(RejestrModulow::Instancja().ZnajdzKlaseEDeklaracji("EDeklaracjaPit40").first, nullptr);
 }
 
 TEST_F(EDeklaracje, BrakKlasyAlboNiezbudowanaWarstwa) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "Srodowisko.h"
+#include "forms/engine/dane/ModulyFormularzy.h"
 #include "forms/engine/okno/EdycjaPola.h"
 #include "forms/engine/strona/FormularzSrodowisko.h"
 #include "forms/engine/dane/StanSilnika.h"
@@ -32,7 +33,8 @@ TEST(OknoFormularza, BezDanychNicSieNieZmienia) {
   EXPECT_FALSE(OKNO().oScrH);
   EXPECT_FALSE(STAN().TypFormularza());
   // A set that is not initialised stops before anything is activated.
-  OKNO().ZestawZainicjalizowany = [] { return false; };
+  s.zestawienie.formularze.push_back(std::make_unique<FormularzDane>(&s.zestawienie, 1, "PIT37"));
+  s.zestawienie.zainicjalizowany = false;
   EXPECT_FALSE(test::UruchomTestowy(0));
 }
 
@@ -77,12 +79,16 @@ TEST(OknoFormularza, UruchomFormularzAktualnyWedlugTypu) {
     return true;
   };
   auto& o = OKNO();
-  o.Uruchamiacze.clear();
-  for (int t : {6, 9, 13, 14}) o.Uruchamiacze[t] = zapisz;
+  // The form types with a module row of their own: PIT/B (6) and PIT-38 (13).
+  for (const char* kod : {"PITB", "PIT38"}) {
+    ModulFormularza m{kod, [](FormularzDane&) {}};
+    m.UruchomAktualny = zapisz;
+    RejestrModulow::Instancja().Zarejestruj(std::move(m));
+  }
   o.UruchomFormularzAktualny();  // no type yet
   EXPECT_TRUE(wywolania.empty());
   STAN().UstawTypFormularza(9);
-  o.UruchomFormularzAktualny();  // not in the table
+  o.UruchomFormularzAktualny();  // no form has this type
   EXPECT_TRUE(wywolania.empty());
   STAN().UstawTypFormularza(6);
   STAN().UstawKtoSklada(1);

@@ -1,5 +1,7 @@
 #include "Srodowisko.h"
 
+#include "platform/core/StanPubliczny.h"
+
 #include "forms/engine/strona/FormularzSrodowisko.h"
 #include "forms/engine/okno/KodyKlawiszy.h"
 #include "forms/engine/dane/ModulyFormularzy.h"
@@ -161,11 +163,14 @@ FormularzDane* ZestawienieOkna::ZnajdzFormularz(std::optional<int> sklada, std::
 }
 
 Srodowisko::Srodowisko(bool zBitmapami, bool zZakladkami) {
-  STAN().Resetuj();
-  SRODOWISKOFORMULARZY().Resetuj();
+  ResetujStanPubliczny();
   LICZNIK() = {};
   poprzednie_ = UstawKomunikaty(komunikaty);
-  if (!RejestrModulow::Instancja().Znajdz("PIT37")) RejestrModulow::Instancja().Zarejestruj({"PIT37", Inicjalizuj});
+  if (!RejestrModulow::Instancja().Znajdz("PIT37")) {
+    ModulFormularza m{"PIT37", Inicjalizuj};
+    m.UruchomAktualny = [](int kto, std::optional<int>, std::optional<int>) { return UruchomTestowy(kto); };
+    RejestrModulow::Instancja().Zarejestruj(std::move(m));
+  }
   RejestrSumatorow::Instancja().Zarejestruj(KluczSumatora::Typ(2), {ZrobSumator,
                                                                    [](Sumator& s, int) {
                                                                      s.przerysuj = false;
@@ -195,17 +200,15 @@ Srodowisko::Srodowisko(bool zBitmapami, bool zZakladkami) {
   o.SchowekCzytaj = [this] { return schowek; };
   o.SchowekPisz = [this](const std::string& t) { schowek = t; };
   o.Zegar = [this] { return czas; };
-  o.Uruchamiacze[2] = [](int kto, std::optional<int>, std::optional<int>) { return UruchomTestowy(kto); };
 }
 
 Srodowisko::~Srodowisko() {
   auto& o = OKNO();
   o.ZamknijOkno();
   o = OknoFormularza{};
-  RejestrSumatorow::Instancja().Wyrejestruj(KluczSumatora::Typ(2));
   STAN().Resetuj();
   zestawienie.formularze.clear();
-  SRODOWISKOFORMULARZY().Resetuj();
+  ResetujStanPubliczny();
   UstawKomunikaty(poprzednie_);
 }
 

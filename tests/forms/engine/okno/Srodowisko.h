@@ -45,6 +45,10 @@ class ZakladkiTestowe : public ZakladkiFormularza {
   void dajFocus(int n) override;
   void odswiez(int) override { ++odswiezenia; }
   void ustawWskaznik(int, int w) override { wskaznik = w; }
+  void deklaracja(int nr, int ile, std::function<void()>, std::function<void()>, std::function<void()>) override {
+    kopia = {nr, ile};
+  }
+  std::pair<int, int> kopia{-1, -1};  // the navigator: copy shown, copies
 
   Rozmiar rozmiar{1000, 900};
   std::string tytul;
@@ -59,6 +63,7 @@ class ZakladkiTestowe : public ZakladkiFormularza {
 
 class ZestawienieOkna : public ZestawienieFormularzy {
  public:
+  bool Zainicjalizowany() const override { return zainicjalizowany; }
   bool lTrybEksperta() const override { return ekspert; }
   int nSklada() const override { return 1; }
   std::optional<int> nPitDKogo() const override { return std::nullopt; }
@@ -67,6 +72,7 @@ class ZestawienieOkna : public ZestawienieFormularzy {
   FormularzDane* ZnajdzFormularz(std::optional<int> sklada, std::optional<std::string> kod, std::optional<int>,
                                  std::optional<std::string>) const override;
   bool ekspert = false;
+  bool zainicjalizowany = true;
   std::vector<std::unique_ptr<FormularzDane>> formularze;
 };
 

@@ -54,6 +54,7 @@ class StronaWzorcowaTest : public StronaTest {
     s.FormSzary = Kolor::rgb(217, 217, 217);
     s.FormCiemny = Kolor::rgb(191, 191, 191);
     s.FormKolor = Kolor::rgb(217, 217, 217);
+    s.nazwaZestawu = [] { return std::string(); };
   }
   static void PorownajZWzorcem(const QImage& obraz, const std::string& plik) {
     const fs::path p = kWzorce / plik;

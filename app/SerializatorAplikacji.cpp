@@ -1,0 +1,84 @@
+#include "app/SerializatorAplikacji.h"
+
+#include "app/Okno.h"
+#include "app/QVGrupaZakladek.h"
+#include "app/StanProgramu.h"
+#include "forms/engine/dane/StanSilnika.h"
+#include "app/DrzewoFormularzyWidok.h"
+#include "forms/set/FormularzZestawienie.h"
+#include "forms/set/OstatnieXbel.h"
+#include "app/SerializatorOkna.h"
+#include "forms/set/UruchomieniaFormularzy.h"
+#include "forms/set/UslugiZestawienia.h"
+#include "platform/core/Diagnostyka.h"
+
+namespace qv {
+
+bool ZestawienieAplikacji::Zainicjalizowany() const { return z_->Zainicjalizowany(); }
+bool ZestawienieAplikacji::JestNumerReferencyjny() const { return z_->JestNumerReferencyjny(); }
+bool ZestawienieAplikacji::CzySaUPO() const { return z_->CzySaUPO(); }
+bool ZestawienieAplikacji::lTrybEksperta() const { return z_->lTrybEksperta(); }
+bool ZestawienieAplikacji::lDodatkoweSumatory() const { return z_->lDodatkoweSumatory; }
+void ZestawienieAplikacji::DrukujWszystkieFormularze(bool zUPO) { z_->DrukujWszystkieFormularze(zUPO); }
+void ZestawienieAplikacji::WyczyscFormularze() { z_->WyczyscFormularze(); }
+void ZestawienieAplikacji::UsunNumeryReferencyjneEDeklaracji() {
+  for (const auto& e : z_->aEDeklaracje)
+    if (e) e->UsunNumerReferencyjny();
+}
+void ZestawienieAplikacji::WyczyscEDeklaracje() { z_->aEDeklaracje.clear(); }
+void ZestawienieAplikacji::NadajKolejnyZQUID() { z_->NadajKolejnyZQUID(); }
+
+void SerializatorAplikacji::przelaczPokazujInformacje() {
+  s_->przelaczPokazujInformacje();
+}
+
+std::vector<std::string> OstatniePlikiXbel::sciezki() const { return OstatnieXbel(); }
+
+std::shared_ptr<Serializator> PodlaczSerializator(StanProgramu& s, Okno& okno) {
+  OtoczenieSerializatora o;
+  UstawOknaSerializatora(o, &okno);
+  Okno* w = &okno;
+  o.ustawTytul = [w](const std::string& t) { w->ustawNazwe(t); };
+  o.uaktualnijTlo = [w] { w->UaktualnijTlo(); };
+  o.przyciskiPanelu = [w](bool l) {
+    for (auto* b : w->aPrzycisk)
+      if (b) l ? b->enable() : b->disable();
+  };
+  auto menu = std::make_shared<MenuFormularzy>(okno.menuFormularzy());
+  menu->odswiezObszar = [w] { w->update(); };
+  o.widokDrzewa = menu;
+  o.jestFormularz = [] { return Stan().formularz.JestFormularz || STAN().JestFormularz(); };
+  o.zakonczenieFormularza = [] {
+    if (Stan().punkty.ZakonczenieFormularza) Stan().punkty.ZakonczenieFormularza();
+  };
+  o.usunZakladki = [] {
+    if (Stan().formularz.ZFormularz) Stan().formularz.ZFormularz->usunWszystkie();
+  };
+  o.drukujFormularz = [] {
+    STAN().DRUKUJFORMULARZ(false);
+  };
+  o.uruchomFormularzAktualny = [] {
+    if (Stan().punkty.UruchomFormularzAktualny) Stan().punkty.UruchomFormularzAktualny();
+  };
+  o.opublikujZestawienie = [](const std::shared_ptr<FormularzZestawienie>& z) {
+    Stan().oAktywneZestawienie = z ? std::make_shared<ZestawienieAplikacji>(z) : nullptr;
+  };
+  o.dodajDoOstatnich = [](const std::string& plik) {
+    std::string blad;
+    if (!DodajDoOstatnichXbel(plik, &blad)) DIAGNOSTYKA().trace("lista ostatnich plików", blad);
+  };
+
+  auto ser = std::make_shared<Serializator>(std::move(o));
+  s.Serializator = std::make_shared<SerializatorAplikacji>(ser);
+  s.ostatniePliki = std::make_shared<OstatniePlikiXbel>();
+
+  UslugiZestawienia& u = USLUGI_ZESTAWIENIA();
+  std::weak_ptr<Serializator> slaby = ser;
+  u.nazwaZestawienia = [slaby] {
+    auto p = slaby.lock();
+    return p ? p->wezNazwe() : std::string(Serializator::kNazwaDomyslna);
+  };
+  return ser;
+}
+
+}  // namespace qv

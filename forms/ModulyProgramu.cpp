@@ -1,0 +1,30 @@
+#include "forms/ModulyProgramu.h"
+
+#include "forms/attachments/pitd/ModulPitD.h"
+#include "forms/attachments/pito/ModulPitO.h"
+#include "forms/other/ordzu/ModulOrdZu.h"
+#include "forms/pit37/ModulPit37.h"
+
+namespace qv {
+
+std::vector<ModulFormularza> ModulyProgramu() {
+  std::vector<ModulFormularza> m;
+  m.push_back(ModulPit37());
+  m.push_back(ModulPitO());
+  m.push_back(ModulPitD());
+  m.push_back(ModulPit2K());
+  m.push_back(ModulOrdZu());
+  return m;
+}
+
+void ZarejestrujModulyProgramu() {
+  RejestrModulow& r = RejestrModulow::Instancja();
+  for (ModulFormularza& m : ModulyProgramu()) {
+    if (r.Znajdz(m.kod)) continue;
+    auto sumatory = m.ZarejestrujSumatory;
+    r.Zarejestruj(std::move(m));
+    if (sumatory) sumatory();
+  }
+}
+
+}  // namespace qv

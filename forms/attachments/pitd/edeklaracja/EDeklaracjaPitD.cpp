@@ -1,0 +1,163 @@
+#include "forms/attachments/pitd/edeklaracja/EDeklaracjaPitD.h"
+
+#include <array>
+
+#include "forms/attachments/pitd/oblicz/Pit2K.h"
+#include "forms/attachments/pitd/oblicz/PitD.h"
+#include "forms/attachments/pitd/oblicz/UmieszczeniePitD.h"
+#include "forms/engine/dane/FormularzDane.h"
+#include "forms/set/FormularzZestawienie.h"
+#include "platform/core/Tekst.h"
+
+namespace qv {
+
+namespace {
+
+FormularzZestawienie* ZestawienieZ(const FormularzDane* fd) {
+  return fd ? dynamic_cast<FormularzZestawienie*>(fd->Zestawienie()) : nullptr;
+}
+
+bool Samotny(const FormularzDane* fd) {
+  const auto* z = fd ? fd->Zestawienie() : nullptr;
+  return z && z->nSklada() == 1;
+}
+
+}  // namespace
+
+EDeklaracjaNaglowek& EDeklaracjaNaglowekPitD::Stworz() {
+  oKodFormularza.emplace().Stworz("PIT/D", "PIT/D (31)", "PIT", {}, "1-0E");
+  cWariantFormularza = "31";
+  lCelZlozeniaWymagany = false;
+  return EDeklaracjaNaglowek::Stworz();
+}
+
+std::unique_ptr<EDeklaracjaNaglowek> EDeklaracjaPitD::NowyNaglowek(const std::optional<std::string>& klasa) {
+  if (!klasa || *klasa == "EDeklaracjaNaglowekPitD") return std::make_unique<EDeklaracjaNaglowekPitD>();
+  return EDeklaracjaWspolne::NowyNaglowek(klasa);
+}
+
+EDeklaracja& EDeklaracjaPitD::Stworz() {
+  if (!oNaglowek) {
+    oNaglowek = NowyNaglowek(std::nullopt);
+    oNaglowek->Stworz();
+  }
+  const bool malzonek = !Samotny(oFD);
+  StworzPodmioty({}, {}, true, {}, {}, malzonek);
+  if (Samotny(oFD)) StworzDrugiPodmiot();
+  DodajOdliczenia(10);
+  DodajOdliczeniaMieszkaniowe(17);
+  DodajKwoty2(27, 28);
+  DodajOdliczenia(29, true);
+  return EDeklaracja::Stworz();
+}
+
+XmlElement EDeklaracjaPitD::StworzXML(const XmlElement& rodzic) {
+  return StworzXMLZalacznika(rodzic, "Zalacznik_PIT_D", true, true);
+}
+
+EDeklaracja& EDeklaracjaPitD::WypelnijWierszeIntefejsu(EDeklaracjaInterfejs&) { return *this; }
+
+EDeklaracjaPitD& EDeklaracjaPitD::DodajOdliczenia(int nPoz, bool lWymus) {
+  if (lWymus || CzyJestJakasKwota(nPoz, nPoz + 6)) {
+    DodajKwoty2(nPoz, nPoz + 2, true);
+    DodajKwoty2(nPoz + 3, nPoz + 6);
+  }
+  return *this;
+}
+
+EDeklaracjaPitD& EDeklaracjaPitD::DodajOdliczeniaMieszkaniowe(int nPoz) {
+  if (CzyJestJakasKwota(nPoz + 1, nPoz + 9) || !Pusty(oFD->Pole(nPoz))) {
+    DodajTekst(nPoz, true);
+    DodajKwoty2(nPoz + 1, nPoz + 5, true);
+    DodajKwoty2(nPoz + 6, nPoz + 9);
+  }
+  return *this;
+}
+
+EDeklaracjaPitD& EDeklaracjaPitD::StworzDrugiPodmiot() {
+  FormularzZestawienie* z = ZestawienieZ(oFD);
+  if (!z) return *this;
+  const std::vector<FormularzDane*> pitD =
+      z->WybierzWszystkie(oFD->nSklada, std::string(kKodPitD), std::nullopt, oFD->cZalacznikDo);
+  if (z->nSklada() != 1) return *this;
+  for (FormularzDane* fd : pitD) {
+    const bool dane = (fd->Pole(2, 1) == "0" && !fd->Pole(2, 2).empty()) ||
+                      (fd->Pole(2, 1) == "1" && !fd->Pole(2, 3).empty()) || !fd->Pole(7).empty() ||
+                      !fd->Pole(8).empty() || !fd->Pole(9).empty();
+    if (!dane) continue;
+    // The spouse typed into the PIT/D stands in person 2's data only while the subject is
+    // made; the set's own person 2 is put back whatever happens.
+    static constexpr std::array<int, 6> kPozycje{14, 1, 13, 3, 4, 8};
+    std::array<std::string, 6> kopia;
+    for (std::size_t i = 0; i < kPozycje.size(); ++i) kopia[i] = z->DaneOsobowe(2, kPozycje[i]);
+    struct Przywroc {
+      FormularzZestawienie& z;
+      std::array<std::string, 6>& kopia;
+      ~Przywroc() {
+        for (std::size_t i = 0; i < kPozycje.size(); ++i) z.DaneOsobowe(2, kPozycje[i]) = kopia[i];
+      }
+    } przywroc{*z, kopia};
+    z->DaneOsobowe(2, 14) = fd->Pole(2, 1);
+    z->DaneOsobowe(2, 1) = fd->Pole(2, 2);
+    z->DaneOsobowe(2, 13) = fd->Pole(2, 3);
+    z->DaneOsobowe(2, 3) = fd->Pole(7);
+    z->DaneOsobowe(2, 4) = fd->Pole(8);
+    z->DaneOsobowe(2, 8) = fd->Pole(9);
+    StworzPodmiotMalzonek();
+    break;
+  }
+  return *this;
+}
+
+EDeklaracjaNaglowek& EDeklaracjaNaglowekPit2K::Stworz() {
+  oKodFormularza.emplace().Stworz("PIT-2K", "PIT-2K (9)", "PIT", {}, "2-0E");
+  cWariantFormularza = "9";
+  lCelZlozeniaWymagany = false;
+  return EDeklaracjaNaglowek::Stworz();
+}
+
+std::unique_ptr<EDeklaracjaNaglowek> EDeklaracjaPit2K::NowyNaglowek(const std::optional<std::string>& klasa) {
+  if (!klasa || *klasa == "EDeklaracjaNaglowekPit2K") return std::make_unique<EDeklaracjaNaglowekPit2K>();
+  return EDeklaracjaWspolne::NowyNaglowek(klasa);
+}
+
+EDeklaracja& EDeklaracjaPit2K::Stworz() {
+  if (!oNaglowek) {
+    oNaglowek = NowyNaglowek(std::nullopt);
+    oNaglowek->Stworz();
+  }
+  cPouczenie = "1";
+  StworzPodmioty();
+  for (int k = 1; k <= 4; ++k)
+    if (oFD->WSub(9, k) == Liczba(1)) DodajPozycje("P_9", std::to_string(k));
+  DodajKwoty2(10, 11, true);
+  DodajPozycjeRok("P_12", oFD->W(12));
+  DodajPozycjeRok("P_13", oFD->W(13));
+  DodajPozycjeRok("P_14", oFD->W(14), true);
+  DodajKwoty2(15, 15, true);
+  return EDeklaracja::Stworz();
+}
+
+XmlElement EDeklaracjaPit2K::StworzXML(const XmlElement& rodzic) {
+  return StworzXMLZalacznika(rodzic, "Zalacznik_PIT-2K", true, true);
+}
+
+EDeklaracja& EDeklaracjaPit2K::WypelnijWierszeIntefejsu(EDeklaracjaInterfejs&) { return *this; }
+
+bool NiesiePitD(const FormularzZestawienie& z, const FormularzDane& glowny) {
+  return z.lPitD && z.nPitDKogo().value_or(1) == glowny.KtoSklada() &&
+         z.nPitDGdzie().value_or(1) == KodZeznaniaPitD(glowny);
+}
+
+bool DolaczPitDIPit2K(EDeklaracjaWspolne& glowna, const FormularzZestawienie& z) {
+  if (!glowna.DodajJakoZalacznik("zd", {}, z.ZnajdzFormularz(1, std::string(kKodPitD)))) return false;
+  glowna.DodajJakoZalacznik("z2k", {}, z.ZnajdzFormularz(1, std::string(kKodPit2K)));
+  return true;
+}
+
+void ZadeklarujPrzestrzeniePitD(XmlElement& korzen) {
+  korzen.setAtribute("xmlns:zd", EDeklaracja::PrzestrzenNazw(kSciezkaPitD));
+  korzen.setAtribute("xmlns:z2k", EDeklaracja::PrzestrzenNazw(kSciezkaPit2K));
+}
+
+}  // namespace qv

@@ -1,0 +1,314 @@
+// The PIT/O calculation up to part B: the order of one run, the identification kept in step
+// with the set, the identifier and duplicate checks, and the part B limits and totals.
+#include "forms/attachments/pito/oblicz/ObliczPitO.h"
+
+#include <algorithm>
+#include <array>
+
+#include "forms/attachments/pito/oblicz/ObliczPitOKroki.h"
+#include "forms/attachments/pito/oblicz/PozycjePitO.h"
+#include "forms/attachments/pito/oblicz/OdliczeniaPitO.h"
+#include "forms/engine/dane/FormularzDane.h"
+#include "forms/engine/dane/StanSilnika.h"
+#include "forms/sections/dane/SprawdzeniaTozsamosci.h"
+#include "forms/set/FormularzZestawienie.h"
+#include "lib/basics/PESEL.h"
+#include "platform/core/Tekst.h"
+#include "platform/ui/Komunikaty.h"
+
+namespace qv {
+
+std::string NaSzerokosc(int n, int szerokosc) {
+  std::string t = std::to_string(n);
+  if (static_cast<int>(t.size()) < szerokosc) t.insert(0, static_cast<std::size_t>(szerokosc) - t.size(), ' ');
+  return t;
+}
+
+std::string ZLOTY(const Liczba& kwota) {
+  const std::string t = kwota.zaokraglij(2).abs().tekst(2);
+  const std::size_t kropka = t.find('.');
+  const std::string calosc = t.substr(0, kropka);
+  std::string grupy;
+  for (std::size_t i = 0; i < calosc.size(); ++i) {
+    if (i > 0 && (calosc.size() - i) % 3 == 0) grupy += ' ';
+    grupy += calosc[i];
+  }
+  return (kwota.ujemna() ? "-" : "") + grupy + "," + t.substr(kropka + 1) + " ";
+}
+
+Liczba Odliczenie(const FormularzDane& fd, int pozycja) { return max(Liczba(), fd.W(pozycja)); }
+
+namespace {
+
+const std::string kPitO(kKodPitO);
+constexpr std::string_view kWylaczInformacje = "\r\n\r\nInformację tę możesz wyłączyć w menu Opcje.";
+
+// The positions of the spouse column and those closed for a PIT/O attached to PIT-36L. Part C
+// row 5 is 55 taxpayer / 56 spouse, as the part C totals count them.
+constexpr std::array<int, 22> kKolumnaMalzonka{12, 14, 16, 18, 20, 22, 24, 26, 28, 30, 32,
+                                               34, 36, 38, 41, 43, 45, 47, 51, 53, 56, 58};
+constexpr std::array<int, 10> kZamknietePit36L{11, 13, 15, 19, 23, 25, 27, 33, 44, 46};
+
+template <std::size_t N>
+bool jest(const std::array<int, N>& lista, int p) {
+  return std::find(lista.begin(), lista.end(), p) != lista.end();
+}
+
+bool pusty(const std::string& t) { return Pusty(t); }
+bool rowne(const Liczba& a, int b) { return (a <=> Liczba(b)) == 0; }
+
+// Step 4: which amount fields of the copy on screen may be edited.
+void UstalEdytowalnosc(KontekstPitO& k) {
+  FormularzDane& fd = k.fd;
+  if (!fd.NaEkranie()) return;
+  const bool kopia1 = fd.nZalacznikNr.value_or(1) == 1;
+  for (int p = 11; p <= 56; ++p) {
+    if (p == 42 || p == 43) continue;
+    const bool edytowalne = kopia1 && (!jest(kKolumnaMalzonka, p) || k.kolumnaMalzonka) &&
+                            (!jest(kZamknietePit36L, p) || k.kod != "PIT36L");
+    for (int s = 1; s <= fd.PoleLiczbaSub(p); ++s) {
+      const FormularzDanePole* w = fd.Wpis(p, s);
+      if (!w || w->nSumator == kTylkoDane) continue;
+      fd.UstawEdycje(p, s, edytowalne);
+    }
+  }
+}
+
+bool RodzajPesel(const FormularzDane& fd, int p) { return rowne(WartoscLiczbowa(fd.Pole(p, 1)), 1); }
+
+// Step 5: the identification of the copy and the set's personal data, each way.
+void Identyfikacja(KontekstPitO& k) {
+  FormularzDane& fd = k.fd;
+  FormularzZestawienie& z = k.z;
+  const int p = k.nPoz;
+  if (p == 2 && k.nSub == 3) PRZEPISZDATEZPESELU(fd, 2, 3, 10);
+
+  if (p == 1 || p == 2 || p == 3 || (p >= 5 && p <= 10)) {
+    if (p == 1 && RodzajPesel(fd, 1) && !pusty(fd.Pole(1, 3)))
+      fd.T(7, vivevodo::PESEL::data(std::string(Obetnij(fd.Pole(1, 3)))));
+    if (p == 2 && RodzajPesel(fd, 2) && !pusty(fd.Pole(2, 3)))
+      fd.T(10, vivevodo::PESEL::data(std::string(Obetnij(fd.Pole(2, 3)))));
+    z.DaneOsobowe(k.kto, 14) = fd.Pole(1, 1);
+    z.DaneOsobowe(k.kto, 1) = fd.Pole(1, 2);
+    z.DaneOsobowe(k.kto, 13) = fd.Pole(1, 3);
+    if (k.obieOsoby && p == 2) {
+      z.DaneOsobowe(k.inny, 14) = fd.Pole(2, 1);
+      z.DaneOsobowe(k.inny, 1) = fd.Pole(2, 2);
+      z.DaneOsobowe(k.inny, 13) = fd.Pole(2, 3);
+    }
+    z.cRok = fd.Pole(3);
+    z.DaneOsobowe(k.kto, 3) = fd.Pole(5);
+    z.DaneOsobowe(k.kto, 4) = fd.Pole(6);
+    z.DaneOsobowe(k.kto, 8) = fd.Pole(7);
+    // A spouse's PESEL just entered brings its birth date; it is kept in the set, or the
+    // step below would put the old date back over it.
+    if (k.obieOsoby && p == 2 && RodzajPesel(fd, 2) && !pusty(fd.Pole(2, 3))) z.DaneOsobowe(k.inny, 8) = fd.Pole(10);
+    if (k.obieOsoby && p >= 8 && p <= 10) {
+      z.DaneOsobowe(k.inny, 3) = fd.Pole(8);
+      z.DaneOsobowe(k.inny, 4) = fd.Pole(9);
+      z.DaneOsobowe(k.inny, 8) = fd.Pole(10);
+    }
+  }
+
+  fd.TSub(1, 1, z.DaneOsobowe(k.kto, 14));
+  fd.TSub(1, 2, z.DaneOsobowe(k.kto, 1));
+  fd.TSub(1, 3, z.DaneOsobowe(k.kto, 13));
+  fd.TSub(2, 1, k.obieOsoby ? z.DaneOsobowe(k.inny, 14) : std::string());
+  fd.TSub(2, 2, k.obieOsoby ? z.DaneOsobowe(k.inny, 1) : std::string());
+  fd.TSub(2, 3, k.obieOsoby ? z.DaneOsobowe(k.inny, 13) : std::string());
+  fd.T(3, z.cRok);
+  fd.T(5, z.DaneOsobowe(k.kto, 3));
+  fd.T(6, z.DaneOsobowe(k.kto, 4));
+  fd.T(7, z.DaneOsobowe(k.kto, 8));
+  fd.T(8, k.obieOsoby ? z.DaneOsobowe(k.inny, 3) : std::string());
+  fd.T(9, k.obieOsoby ? z.DaneOsobowe(k.inny, 4) : std::string());
+  fd.T(10, k.obieOsoby ? z.DaneOsobowe(k.inny, 8) : std::string());
+}
+
+// Step 8: the identifier just entered; the checks only tell.
+void SprawdzIdentyfikatory(KontekstPitO& k) {
+  const FormularzDane& fd = k.fd;
+  if (k.nPoz == 1) {
+    if (RodzajPesel(fd, 1))
+      FORMULARZDANESPRAWDZPESEL(fd, 7, 1, 1, 3);
+    else if (WartoscLiczbowa(fd.Pole(1, 1)).zero())
+      FORMULARZDANESPRAWDZNIP(fd, 1, 2);
+  } else if (k.nPoz == 2 && k.obieOsoby) {
+    if (RodzajPesel(fd, 2))
+      FORMULARZDANESPRAWDZPESEL(fd, 10, 2, 1, 3);
+    else if (WartoscLiczbowa(fd.Pole(2, 1)).zero())
+      FORMULARZDANESPRAWDZNIP(fd, 2, 2);
+  }
+}
+
+// Step 9: the same deduction in the filer's PIT/O of another main return.
+void SprawdzPodwojne(KontekstPitO& k) {
+  if (k.nPoz < 11 || k.nPoz > 58 || k.fd.W(k.nPoz).zero()) return;
+  const auto ile = std::count_if(k.inne.begin(), k.inne.end(), [&](const FormularzDane* o) { return !o->W(k.nPoz).zero(); });
+  if (ile == 0) return;
+  POWIADOMIENIE(
+      "Odliczenie w tej pozycji zostało już wprowadzone w innym PIT/O.\r\n\r\n"
+      "Te same wydatki nie powinny być odliczane podwójnie, aczkolwiek mogą być rozbite i wprowadzone w osobnych PIT/O.");
+}
+
+struct Podstawy {
+  Liczba dochod;
+  Liczba pozostaly;
+};
+
+// The income of the column (base of the 6 % cap) and the remaining income the running limit
+// starts from, read from the main return.
+Podstawy PodstawyKolumny(const KontekstPitO& k, int kolumna) {
+  const FormularzDane& g = *k.glowny;
+  auto W = [&](int p) { return g.W(p); };
+  if (k.kod == "PIT36")
+    return kolumna == 1 ? Podstawy{W(137) + W(201), W(210)} : Podstawy{W(199) + W(202), W(211)};
+  if (k.kod == "PIT37") return kolumna == 1 ? Podstawy{W(87), W(87) - W(126)} : Podstawy{W(124), W(124) - W(127)};
+  if (k.kod == "PIT36L") {
+    const Liczba d = W(30) + W(35);
+    return {d, d - W(39) - W(40)};
+  }
+  if (k.kod == "PIT28") {
+    const Liczba d = W(63) + W(74);
+    return {d, d - W(97) - W(98)};
+  }
+  return {};
+}
+
+void InformacjaOLimicie(const KontekstPitO& k, int p, const Liczba& limit, std::string_view opis) {
+  if (k.nPoz != p || !STAN().POKAZUJ_INFORMACJE() || !(k.fd.WNOgr(p) > limit)) return;
+  POWIADOMIENIE("Kwota z poz." + std::to_string(p) + std::string(opis) + "\r\n" + ZLOTY(limit) + "zł." +
+                std::string(kWylaczInformacje));
+}
+
+bool SkladaPit36Pit28LubPit36L(const KontekstPitO& k) {
+  if (k.kod == "PIT36" || k.kod == "PIT36L" || k.kod == "PIT28") return true;
+  for (const char* kod : {"PIT28", "PIT36", "PIT36L"})
+    if (k.z.ZnajdzFormularz(k.kto, std::string(kod))) return true;
+  return false;
+}
+
+// Part B of one column: every row limited in the order of the form, then the total.
+void CzescB(KontekstPitO& k, int kolumna) {
+  FormularzDane& fd = k.fd;
+  const int d = kolumna - 1;
+  const Podstawy podstawy = PodstawyKolumny(k, kolumna);
+  Liczba pozostaly = podstawy.pozostaly;
+  auto wgBiezacegoLimitu = [&](int p) {
+    fd.Ogr(p, pozostaly);
+    pozostaly -= Odliczenie(fd, p);
+  };
+
+  // Row 1: the five kinds of donations share one 6 % cap, the earlier kinds first.
+  const Liczba szescProcent = ZAOKRAGLIJ(podstawy.dochod * Liczba::z("0.06"), 2);
+  Liczba darowizny;
+  for (int p : {11, 13, 15, 17, 19}) {
+    p += d;
+    const Liczba limitDarowizn = szescProcent - darowizny;
+    if (p == k.nPoz)
+      fd.OgrInfo(p, limitDarowizn,
+                 "Łączna kwota z tytułu darowizn nie może przekroczyć w roku podatkowym 6% dochodu czyli " +
+                     szescProcent.tekst(2) + " zł.");
+    fd.Ogr(p, min(limitDarowizn, pozostaly));
+    darowizny += Odliczenie(fd, p);
+    pozostaly -= Odliczenie(fd, p);
+  }
+  for (int p : {21, 23, 25}) wgBiezacegoLimitu(p + d);
+
+  // Row 5: the internet relief, one cap per person across all of his PIT/O.
+  {
+    const int p = 27 + d;
+    const std::string para(Obetnij(fd.Pole(27, kSubInternetPary)));
+    if (!para.empty()) {
+      const Liczba kwota = WartoscLiczbowa(para);
+      fd.P(p, kolumna == 1 ? kwota : kwota - fd.W(27));
+    }
+    Liczba gdzieIndziej;
+    for (const FormularzDane* o : k.inne) gdzieIndziej += Odliczenie(*o, p);
+    const Liczba limitInternetu = Liczba::z(kLimitInternetu) - gdzieIndziej;
+    if (p == k.nPoz) {
+      std::string tekst = "Łączna kwota z tytułu użytkowania sieci Internet nie może przekroczyć w roku podatkowym " +
+                          std::string(kLimitInternetu) + " zł.";
+      if (!gdzieIndziej.zero())
+        tekst += "\r\n\r\nW pozostałych dołączonych PIT/O wykorzystano już " + gdzieIndziej.tekst(2);
+      fd.OgrInfo(p, limitInternetu, tekst);
+    }
+    fd.Ogr(p, min(pozostaly, limitInternetu));
+    pozostaly -= Odliczenie(fd, p);
+  }
+
+  // Row 6: thermo-modernisation.
+  {
+    const int p = 29 + d;
+    const Liczba limit = Liczba::z(kLimitTermomodernizacji);
+    InformacjaOLimicie(k, p, limit,
+                       " stanowiąca odliczenie z wydatków na realizację przedsięwzięcia termomodernizacyjnego "
+                       "przekracza limit ");
+    fd.Ogr(p, min(limit, pozostaly));
+    pozostaly -= Odliczenie(fd, p);
+  }
+
+  // Row 7: IKZE payments, capped by the higher limit when the filer has business income.
+  {
+    const int p = 31 + d;
+    const Liczba limit = Liczba::z(SkladaPit36Pit28LubPit36L(k) ? kLimitIKZEDzialalnosc : kLimitIKZE);
+    InformacjaOLimicie(k, p, limit, " stanowiąca odliczenie z tytułu wysokości wpłat na IKZE przekracza limit ");
+    fd.Ogr(p, limit);
+    pozostaly -= Odliczenie(fd, p);
+  }
+
+  for (int p : {33, 35, 37, 40}) wgBiezacegoLimitu(p + d);
+
+  Liczba razem;
+  for (int p : {11, 13, 15, 17, 19, 21, 23, 25, 27, 29, 31, 33, 35, 37, 40}) razem += Odliczenie(fd, p + d);
+  fd.P(42 + d, razem);
+}
+
+}  // namespace
+
+void ObliczFormularzDanePITO(FormularzDane& fd, int nPoz, int nSub, bool lNieEkspert) {
+  auto* z = dynamic_cast<FormularzZestawienie*>(fd.Zestawienie());
+  if (!z) return;
+  const std::string kod = fd.cZalacznikDo.value_or("");
+
+  // Steps 1 and 2.
+  const int kto = fd.KtoSklada();
+  std::vector<FormularzDane*> inne;
+  for (const char* c : {"PIT28", "PIT36", "PIT36L", "PIT37"}) {
+    if (kod == c) continue;
+    if (FormularzDane* o = z->ZnajdzFormularz(kto, kPitO, 1, std::string(c))) inne.push_back(o);
+  }
+  std::vector<FormularzDane*> kopie;
+  pito::ZBIERZZALICZNIKIPITO(fd, kopie);
+
+  // Step 3: the main return first when the copy is computed as a whole.
+  if (!z->lTrybEksperta() && fd.lUaktualniany) pito::PODLICZGLOWNYDLAPITO(fd.nSklada.value_or(1), kod);
+
+  KontekstPitO k{fd, *z, nullptr, nPoz, nSub, kto, 3 - kto, z->nSklada() != 1, z->nSklada() == 2, kod,
+                 std::move(inne), std::move(kopie)};
+
+  UstalEdytowalnosc(k);   // 4
+  Identyfikacja(k);       // 5
+  fd.UwzglednijNumerReferencyjny();  // 6
+  if (!lNieEkspert) return;          // 7
+  if (nPoz != 0) {
+    SprawdzIdentyfikatory(k);  // 8
+    SprawdzPodwojne(k);        // 9
+  }
+  fd.T(4, NaSzerokosc(fd.nZalacznikNr.value_or(1), 2));  // 10
+
+  k.glowny = z->ZnajdzFormularz(kto, kod);  // 11
+  if (!k.glowny) return;
+
+  if (fd.nZalacznikNr.value_or(1) != 1) {  // 12
+    for (int p = 11; p <= 58; ++p)
+      for (int s = 1; s <= fd.PoleLiczbaSub(p); ++s) fd.TSub(p, s, "");
+    return;
+  }
+
+  CzescB(k, 1);  // 13
+  if (k.kolumnaMalzonka && kod != "PIT36L" && kod != "PIT28") CzescB(k, 2);
+  ObliczCzescCPitO(k);  // 14 to 25
+}
+
+}  // namespace qv

@@ -1,0 +1,168 @@
+// The PIT/O calculation of part C and the child rows (copy 1, outside expert mode): the child
+// rows of every copy filled from the set's children, the child relief of both columns, and
+// every deduction from tax limited by the main return's tax.
+#include <string>
+
+#include "forms/attachments/pito/oblicz/ObliczPitO.h"
+#include "forms/attachments/pito/oblicz/ObliczPitOKroki.h"
+#include "forms/attachments/pito/oblicz/PozycjePitO.h"
+#include "forms/attachments/pito/oblicz/OdliczeniaPitO.h"
+#include "forms/engine/dane/FormularzDane.h"
+#include "forms/engine/dane/StanSilnika.h"
+#include "forms/set/UslugiZestawienia.h"
+#include "forms/set/FormularzZestawienie.h"
+#include "platform/core/Tekst.h"
+#include "platform/ui/Komunikaty.h"
+
+namespace qv {
+
+namespace {
+
+const std::string kPitO(kKodPitO);
+
+Wartosc element(const Wartosc& w, int i) {
+  if (!w.jestTablica() || i < 1 || static_cast<std::size_t>(i) > w.elementy().size()) return Wartosc();
+  return w.elementy()[static_cast<std::size_t>(i - 1)];
+}
+
+std::string jakoTekst(const Wartosc& w) {
+  if (w.jestData()) return w.data().DDMMRRRR();
+  return w.jakoTekst();
+}
+
+int miesiace(const Wartosc& dziecko, int osoba) {
+  const Wartosc flagi = element(dziecko, 4 + osoba);
+  int n = 0;
+  for (int m = 1; m <= 12; ++m) n += element(flagi, m).jakoLogiczna();
+  return n;
+}
+
+bool bezKwot(const std::string& kod) { return kod == "PIT28" || kod == "PIT36L"; }
+
+// Children beyond the rows of the existing copies get copies of their own, as the children
+// wizard adds them, so that no child is left out of part E.
+void ZapewnijWierszeDzieci(KontekstPitO& k) {
+  const std::size_t dzieci = k.z.aDzieci.size();
+  bool dodano = false;
+  while (!k.kopie.empty() && dzieci > kDzieciNaKopie * k.kopie.size()) {
+    const std::size_t przed = k.kopie.size();
+    k.z.DodajFormularz(k.fd.KtoSklada(), kPitO, k.kod);
+    k.kopie.clear();
+    pito::ZBIERZZALICZNIKIPITO(k.fd, k.kopie);
+    if (k.kopie.size() <= przed) break;  // the set would not add one: nothing more to do
+    dodano = true;
+  }
+  // The forms tree shows the copies that were added.
+  if (dodano) USLUGI_ZESTAWIENIA().odswiezDrzewo();
+}
+
+}  // namespace
+
+void ObliczCzescCPitO(KontekstPitO& k) {
+  FormularzDane& fd = k.fd;
+  FormularzZestawienie& z = k.z;
+
+  Liczba podatek = pito::LIMITNADZIECIPOLICZPITO(z, k.kto, k.kod);  // 14
+  z.ObliczOdliczeniaDzieci();                                  // 15
+
+  // 16: children 1 to 8 into copy 1, 9 to 16 into copy 2, and so on.
+  ZapewnijWierszeDzieci(k);
+  int liczbaDzieci = static_cast<int>(z.aDzieci.size());
+  Liczba kwota[3];
+  int niepelnosprawne = 0;
+  int nastepne = 1;
+  const int kolumn = k.kolumnaMalzonka ? 2 : 1;
+  for (FormularzDane* kopia : k.kopie) {
+    for (int w = kPierwszeDziecko; w < kPierwszeDziecko + kDzieciNaKopie; ++w, ++nastepne) {
+      for (int s = 1; s <= 8; ++s) kopia->TSub(w, s, "");
+      if (nastepne > liczbaDzieci) continue;
+      const Wartosc& dziecko = z.aDzieci[static_cast<std::size_t>(nastepne - 1)];
+      kopia->TSub(w, 1, jakoTekst(element(dziecko, 3)));
+      kopia->TSub(w, 2, jakoTekst(element(dziecko, 1)));
+      kopia->TSub(w, 3, jakoTekst(element(dziecko, 2)));
+      kopia->TSub(w, 4, jakoTekst(element(dziecko, 4)));
+      if (dziecko.jestTablica() && dziecko.elementy().size() >= 14 && element(dziecko, 14).jakoLogiczna())
+        ++niepelnosprawne;
+      for (int m = 1; m <= kolumn; ++m) {
+        const int osoba = m == 1 ? k.kto : k.inny;
+        if (bezKwot(k.kod)) {
+          kopia->TSub(w, 4 + m, "");
+          kopia->PSub(w, 6 + m, Liczba());
+          kopia->TSub(w, 8 + m, "1");
+        } else {
+          kopia->TSub(w, 4 + m, NaSzerokosc(miesiace(dziecko, osoba), 2));
+          kopia->PSub(w, 6 + m, element(dziecko, 9 + osoba).jakoLiczba());
+        }
+        kwota[m] += element(dziecko, 11 + osoba).jakoLiczba();
+      }
+    }
+  }
+
+  if (bezKwot(k.kod)) {  // 17
+    kwota[1] = kwota[2] = Liczba();
+    liczbaDzieci = niepelnosprawne = 0;
+  }
+
+  if (liczbaDzieci != 0) {  // 18
+    fd.T(48, NaSzerokosc(liczbaDzieci, 2));
+    fd.T(49, liczbaDzieci == 1 && niepelnosprawne == 1 ? "1" : "");
+  } else {
+    fd.T(48, "");
+    fd.T(49, "");
+  }
+
+  for (int m = 1; m <= 2; ++m) {  // 19
+    const int p = 49 + m;
+    const std::string zamiast(Obetnij(fd.Pole(p, kSubUlgaZamiast)));
+    fd.P(p, zamiast.empty() ? kwota[m] : WartoscLiczbowa(zamiast));
+    fd.PSub(p, kSubUlgaProponowana, kwota[m]);
+  }
+
+  if ((k.nPoz == 50 || k.nPoz == 51) && liczbaDzieci == 1 && z.nSklada() != 1 && STAN().POKAZUJ_INFORMACJE())  // 20
+    POWIADOMIENIE(
+        "Jeśli Wasz łączny dochód wynosi ponad 112 000 zł, nie przysługuje Wam odliczenie z tytułu wychowywania "
+        "jednego dziecka i kwota ta powinna wynosić 0 zł.\r\n\r\nInformację tę możesz wyłączyć w menu Opcje.");
+
+  // 21: the column just edited may take the couple's whole relief, the other keeps the rest.
+  const Liczba razem = kwota[1] + kwota[2];
+  Liczba dzielony[3];
+  if (k.nPoz == 51) {
+    fd.Ogr(51, razem);
+    dzielony[2] = max(Liczba(), razem);
+    dzielony[1] = max(Liczba(), razem - Odliczenie(fd, 51));
+    fd.Ogr(50, dzielony[1]);
+  } else {
+    fd.Ogr(50, razem);
+    dzielony[1] = max(Liczba(), razem);
+    dzielony[2] = max(Liczba(), razem - Odliczenie(fd, 50));
+    fd.Ogr(51, dzielony[2]);
+  }
+
+  if (k.kod != "PIT28") z.ObliczOdliczeniaDzieci();  // 22
+
+  const Liczba abolicja = Liczba::z(kLimitAbolicji);  // 23
+  fd.Ogr(52, abolicja);
+  fd.Ogr(53, abolicja);
+
+  // 24: one remaining tax for both columns; the child relief comes last.
+  auto zuzyj = [&](int p, const Liczba* pulap) {
+    fd.Ogr(p, pulap ? min(*pulap, podatek) : podatek);
+    podatek -= Odliczenie(fd, p);
+  };
+  zuzyj(52, &abolicja);
+  zuzyj(53, &abolicja);
+  zuzyj(55, nullptr);
+  zuzyj(56, nullptr);
+  zuzyj(50, &dzielony[1]);
+  zuzyj(51, &dzielony[2]);
+
+  auto suma = [&](std::initializer_list<int> pozycje) {
+    Liczba s;
+    for (int p : pozycje) s += Odliczenie(fd, p);
+    return s;
+  };
+  fd.P(57, suma({44, 46, 50, 52, 55}));  // 25
+  fd.P(58, suma({45, 47, 51, 53, 56}));
+}
+
+}  // namespace qv

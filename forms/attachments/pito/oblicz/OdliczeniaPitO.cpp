@@ -1,0 +1,131 @@
+#include "forms/attachments/pito/oblicz/OdliczeniaPitO.h"
+
+#include "forms/attachments/pito/oblicz/PozycjePitO.h"
+#include "forms/engine/dane/FormularzDane.h"
+#include "forms/engine/dane/StanSilnika.h"
+#include "forms/set/FormularzZestawienie.h"
+
+namespace qv {
+
+FormularzZestawienie* ZestawieniePitO() {
+  return dynamic_cast<FormularzZestawienie*>(STAN().oAktywneZestawienie());
+}
+
+namespace {
+
+const std::string kPitO(kKodPitO);
+
+// The set's counter of copies of filer `kto` attached to `kod`; nullptr for another code.
+const NaOsobe<int>* licznik(const FormularzZestawienie& z, std::string_view kod) {
+  if (kod == "PIT28") return &z.nPit28PitO;
+  if (kod == "PIT36") return &z.nPit36PitO;
+  if (kod == "PIT37") return &z.nPit37PitO;
+  if (kod == "PIT36L") return &z.nPit36LPitO;
+  return nullptr;
+}
+
+FormularzDane* kopia1(const FormularzZestawienie& z, int kto, std::string_view kod) {
+  return z.ZnajdzFormularz(kto, kPitO, 1, std::string(kod));
+}
+
+// Copy 1 brought up to date before a main return reads it; re-entry ends at a form on screen
+// and at a copy already recomputed as a whole.
+void odswiez(FormularzDane& kopia) {
+  if (&kopia != STAN().oAktywnyFormularzDane() && !kopia.lUaktualniany) kopia.Oblicz();
+}
+
+}  // namespace
+
+namespace pito {
+
+void ZBIERZZALICZNIKIPITO(const FormularzDane& oFD, std::vector<FormularzDane*>& aZalaczniki) {
+  const auto* z = dynamic_cast<const FormularzZestawienie*>(oFD.Zestawienie());
+  if (!z || !oFD.cZalacznikDo) return;
+  const std::string& kod = *oFD.cZalacznikDo;
+  const NaOsobe<int>* n = licznik(*z, kod);
+  if (!n) return;
+  const int kto = oFD.KtoSklada();
+  // The counter is read again on every pass: it is the set's, not a copy taken here.
+  for (int k = 1; k <= (*n)[kto]; ++k)
+    if (FormularzDane* fd = z->ZnajdzFormularz(kto, kPitO, k, kod)) aZalaczniki.push_back(fd);
+}
+
+void PODLICZGLOWNYDLAPITO(int nKto, std::string_view cGlowny) {
+  FormularzZestawienie* z = ZestawieniePitO();
+  if (!z) return;
+  if (z->nSklada() == 2) nKto = 1;
+  if (nKto != 1 && nKto != 2) return;
+  FormularzDane* glowny = nullptr;
+  const std::string kod(cGlowny);
+  if (cGlowny == "PIT36") {
+    if (z->lPit36[nKto]) glowny = z->ZnajdzFormularz(nKto, kod);
+  } else if (cGlowny == "PIT36L") {
+    if (z->lPit36L[nKto]) glowny = z->ZnajdzFormularz(nKto, kod);
+  } else if (cGlowny == "PIT37") {
+    if (z->lPit37[nKto]) glowny = z->ZnajdzFormularz(nKto, kod);
+  } else if (cGlowny == "PIT28") {
+    if (z->lPit28[nKto]) {
+      UzupelnijPit28ZZalacznikow(*z, nKto);
+      glowny = z->ZnajdzFormularz(nKto, kod);
+    }
+  }
+  if (glowny && glowny != STAN().oAktywnyFormularzDane()) glowny->Oblicz();
+}
+
+Liczba ODLICZENIAPITO(FormularzZestawienie& z, int nKto, int nRodzaj, std::string_view cFormularz) {
+  if (nKto != 1 && nKto != 2) return Liczba();
+  const NaOsobe<int>* n = licznik(z, cFormularz);
+  if (!n) return Liczba();
+  const bool wspolnie = z.nSklada() == 2;
+  const int kto = wspolnie ? 1 : nKto;
+  if ((*n)[kto] < 1) return Liczba();
+  FormularzDane* kopia = kopia1(z, kto, cFormularz);
+  if (!kopia) return Liczba();
+  const int kolumna = wspolnie ? nKto - 1 : 0;
+  const int pozycja = (nRodzaj == 0 ? 42 : 57) + kolumna;
+  odswiez(*kopia);
+  return kopia->W(pozycja);
+}
+
+Liczba LIMITZPODATKUPITO(const FormularzZestawienie* z, int nKto, std::string_view cFormularz) {
+  if (!z || (nKto != 1 && nKto != 2)) return Liczba();
+  const FormularzDane* glowny = z->ZnajdzFormularz(nKto, std::string(cFormularz));
+  if (!glowny) return Liczba();
+  if (cFormularz == "PIT36") return glowny->W(301);
+  if (cFormularz == "PIT36L") return glowny->W(78);
+  if (cFormularz == "PIT37") return glowny->W(134) + glowny->W(136);
+  if (cFormularz == "PIT28") return glowny->W(228);
+  return Liczba();
+}
+
+Liczba LIMITNADZIECIPOLICZPITO(FormularzZestawienie& z, int nKto, std::string_view cFormularz) {
+  Liczba limit = LIMITZPODATKUPITO(ZestawieniePitO() ? ZestawieniePitO() : &z, nKto, cFormularz);
+  if (nKto != 1 && nKto != 2) return Liczba();
+  FormularzDane* kopia = kopia1(z, nKto, cFormularz);
+  if (!kopia) return Liczba();
+  for (int pozycja : {44, 45, 46, 47}) {
+    kopia->Ogr(pozycja, limit);
+    // A negative entry takes nothing, and gives nothing back to the rows after it.
+    limit -= max(Liczba(), kopia->W(pozycja));
+  }
+  return limit;
+}
+
+Liczba WPISANEODLICZENIEZTYTULUDZIECIPITO(FormularzZestawienie& z, int nKto, std::string_view cFormularz) {
+  if (nKto != 1 && nKto != 2) return Liczba();
+  const FormularzDane* kopia = kopia1(z, z.nSklada() == 2 ? 1 : nKto, cFormularz);
+  if (!kopia) return Liczba();
+  return z.nSklada() == 3 ? kopia->W(50) : kopia->W(50 + nKto - 1);
+}
+
+}  // namespace pito
+
+OfertaPitO OfertaModuluPitO() {
+  OfertaPitO o;
+  o.Odliczenia = pito::ODLICZENIAPITO;
+  o.LimitNaDzieci = pito::LIMITNADZIECIPOLICZPITO;
+  o.WpisaneOdliczenieDzieci = pito::WPISANEODLICZENIEZTYTULUDZIECIPITO;
+  return o;
+}
+
+}  // namespace qv

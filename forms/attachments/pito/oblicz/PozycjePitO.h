@@ -1,0 +1,51 @@
+#pragma once
+// The data model of one PIT/O copy: its 77 positions with the page and field of every value,
+// the values held in the data only, and the hooks of the form module.
+//
+// Positions 1 to 58 are the official "poz." numbers of the form (and the numbers of the
+// e-declaration's P_n elements); 59 to 66 are the eight donee rows of part D, 70 to 77 the
+// eight child rows of part E, 67 to 69 hold nothing. Sub-values are numbered from 1 in the
+// order declared here; positions, sub-values and their order are part of the set file.
+
+#include <array>
+#include <string_view>
+
+namespace qv {
+
+class FormularzDane;
+
+inline constexpr std::string_view kKodPitO = "PITO";
+inline constexpr int kTypPitO = 4;
+inline constexpr int kStronPitO = 5;
+inline constexpr int kPozycjiPitO = 77;
+// Fields of pages 1 to 5.
+inline constexpr std::array<int, kStronPitO> kPolNaStroniePitO{48, 36, 30, 40, 30};
+
+// The repeated rows: donee rows of part D and child rows of part E.
+inline constexpr int kPierwszyObdarowany = 59;
+inline constexpr int kObdarowanychNaKopie = 8;
+inline constexpr int kWartosciObdarowanego = 5;
+inline constexpr int kPierwszeDziecko = 70;
+inline constexpr int kDzieciNaKopie = 8;
+inline constexpr int kWartosciDziecka = 10;
+
+// The sub-values held in the data only: position 27 sub-value 2 (the couple's internet
+// amount), positions 50 and 51 sub-values 2 (the child relief last proposed) and 3 (an amount
+// that takes the place of the proposal).
+inline constexpr int kSubInternetPary = 2;
+inline constexpr int kSubUlgaProponowana = 2;
+inline constexpr int kSubUlgaZamiast = 3;
+
+// Declares the model on new form data and installs the hooks; FormularzDane's constructor
+// calls it through the module table for the code "PITO".
+void InicjalizujFormularzDanePITO(FormularzDane& oFD);
+
+// The main-return number of the launcher for a main-return code: "PIT36" 1, "PIT37" 2,
+// "PIT28" 3, every other code 4 (PIT-36L).
+int NumerGlownegoPitO(std::string_view zalacznikDo);
+// The code of a main-return number 1..4; "" for any other number.
+std::string_view KodGlownegoPitO(int glowny);
+
+// Puts PIT/O into the module table; a second call does nothing.
+
+}  // namespace qv

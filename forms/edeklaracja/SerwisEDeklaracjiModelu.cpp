@@ -1,0 +1,67 @@
+#include "forms/edeklaracja/SerwisEDeklaracjiModelu.h"
+
+#include "edecl/EDeklaracja.h"
+#include "edecl/ZapisEDeklaracji.h"
+#include "forms/engine/dane/EDeklaracjaFormularza.h"
+#include "forms/engine/dane/FormularzDane.h"
+#include "forms/engine/dane/ModulyFormularzy.h"
+#include "platform/core/Diagnostyka.h"
+
+namespace qv {
+
+std::string EDeklaracjaWZestawieniu::cNazwaID() const { return e_->cNazwaID; }
+bool EDeklaracjaWZestawieniu::lWykrytoZmiane() const { return e_->lWykrytoZmiane; }
+void EDeklaracjaWZestawieniu::UstawWykrytoZmiane(bool zmiana) { e_->lWykrytoZmiane = zmiana; }
+std::string EDeklaracjaWZestawieniu::TekstXML() const { return e_->TekstXML(); }
+void EDeklaracjaWZestawieniu::UsunNumerReferencyjny() { e_->UsunNumerReferencyjny(); }
+void EDeklaracjaWZestawieniu::UzupelnijNumerReferencyjny() { e_->UzupelnijNumerReferencyjny(); }
+std::string EDeklaracjaWZestawieniu::Serializuj() const { return ZapisEDeklaracji::Zapisz(*e_); }
+
+std::string EDeklaracjaWZestawieniu::cPV_UPO() const { return e_->oWysylka ? e_->oWysylka->cUPO : std::string(); }
+
+bool EDeklaracjaWZestawieniu::CzyWyslana() const {
+  const int s = e_->oWysylka ? e_->oWysylka->nStatus : 0;
+  return s == 2 || s == 4 || s == 5;
+}
+
+bool EDeklaracjaWZestawieniu::CzyWyslanaIPotwierdzona() const {
+  const int s = e_->oWysylka ? e_->oWysylka->nStatus : 0;
+  return s == 4 || s == 5;
+}
+
+std::shared_ptr<EDeklaracjaZestawienia> SerwisEDeklaracjiModelu::Stworz(FormularzDane& fd) {
+  auto e = std::dynamic_pointer_cast<EDeklaracja>(fd.StworzEDeklaracje());
+  return e ? std::make_shared<EDeklaracjaWZestawieniu>(std::move(e)) : nullptr;
+}
+
+std::shared_ptr<EDeklaracjaZestawienia> SerwisEDeklaracjiModelu::Deserializuj(const std::string& tekst) {
+  return DeserializujDlaFormularzy(tekst, FormularzEDeklaracji());
+}
+
+std::shared_ptr<EDeklaracjaZestawienia> SerwisEDeklaracjiModelu::DeserializujDlaFormularzy(const std::string& tekst,
+                                                                                          const FormularzEDeklaracji& formularz) {
+  ZapisEDeklaracji::FabrykaKlasy fabryka;
+  if (formularz)
+    fabryka = [&formularz](const std::string& klasa, const std::string& nazwaID) -> std::shared_ptr<EDeklaracja> {
+      // The stored class name is mapped through the module table: a name no form has is refused.
+      const auto [modul, zapisana] = RejestrModulow::Instancja().ZnajdzKlaseEDeklaracji(klasa);
+      FormularzDane* fd = zapisana && !nazwaID.empty() ? formularz(nazwaID) : nullptr;
+      if (!fd) return nullptr;
+      // Only the class the form itself has: a text never binds form data to another class.
+      const ModulFormularza* wlasny = RejestrModulow::Instancja().Znajdz(fd->cFormularz);
+      if (wlasny != modul || wlasny->KlasaDla(fd->cZalacznikDo.value_or(std::string())) != zapisana) return nullptr;
+      // Only made, never built: the stored model fills it.
+      return std::dynamic_pointer_cast<EDeklaracja>(zapisana->stworz(*fd));
+    };
+  std::string blad;
+  auto e = ZapisEDeklaracji::Odtworz(tekst, &blad, fabryka);
+  if (!e) {
+    // Kept as it was read, so that saving the set again never drops it (a signed or sent
+    // e-declaration above all).
+    DIAGNOSTYKA().trace("Nie odtworzono e-deklaracji z zestawienia", blad);
+    return std::make_shared<EDeklaracjaZachowana>(tekst);
+  }
+  return std::make_shared<EDeklaracjaWZestawieniu>(std::move(e));
+}
+
+}  // namespace qv

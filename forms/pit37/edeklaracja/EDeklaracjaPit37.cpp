@@ -1,0 +1,300 @@
+#include "forms/pit37/edeklaracja/EDeklaracjaPit37.h"
+
+#include <array>
+#include <cctype>
+#include <cstdio>
+#include <memory>
+
+#include "edecl/EDeklaracjaInterfejs.h"
+#include "edecl/EDeklaracjaPodmiot.h"
+#include "edecl/EDeklaracjaSlownik.h"
+#include "forms/engine/dane/EDeklaracjaFormularza.h"
+#include "forms/engine/dane/FormularzDane.h"
+#include "forms/engine/dane/StanSilnika.h"
+#include "forms/engine/strona/WyswietlanieLiczb.h"
+#include "forms/set/FormularzZestawienie.h"
+#include "platform/core/Tekst.h"
+
+namespace qv {
+
+namespace {
+
+constexpr std::array<PrzestrzenPit37, 10> kPrzestrzenie{{
+    {"xmlns", "/wzor/2025/10/03/13898/"},
+    {"xmlns:etd", "/xml/schematy/dziedzinowe/mf/2022/09/13/eD/DefinicjeTypy/"},
+    {"xmlns:kusex", "/xml/schematy/dziedzinowe/mf/2021/12/23/eD/KodyUrzedowSkarbowychExWUS/"},
+    {"xmlns:kk", "/xml/schematy/dziedzinowe/mf/2023/09/06/eD/KodyKrajow/"},
+    {"xmlns:kw", "/xml/schematy/dziedzinowe/mf/2025/01/04/eD/KodyWalut/"},
+    {"xmlns:tns", "/wzor/2025/10/03/13898/"},
+    {"xmlns:z2k", "/xml/schematy/dziedzinowe/mf/2023/10/23/eD/PIT2K/"},
+    {"xmlns:zd", "/xml/schematy/dziedzinowe/mf/2023/10/23/eD/PITD/"},
+    {"xmlns:zo3x", "/xml/schematy/dziedzinowe/mf/2025/08/27/eD/PITO3X/"},
+    {"xmlns:zzu", "/xml/schematy/dziedzinowe/mf/2022/09/13/eD/ORDZU/"},
+}};
+
+std::string Wariant() { return std::to_string(kWariantPit37); }
+
+// The set the form data belong to, as the program keeps it; null for form data outside one.
+FormularzZestawienie* ZestawienieProgramu(const FormularzDane& fd) {
+  return dynamic_cast<FormularzZestawienie*>(fd.Zestawienie());
+}
+
+// Whether the ORD-ZU holds a justification: any of the nine lines of its position 13 with
+// more than blanks. The ORD-ZU module reads the same lines; this is its rule for attaching
+// the form.
+bool OrdZuMaUzasadnienie(const FormularzDane* ordzu) {
+  if (ordzu == nullptr) return false;
+  for (int k = 1; k <= 9; ++k)
+    if (!Pusty(ordzu->Pole(13, k))) return true;
+  return false;
+}
+
+bool Cyfra(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
+
+}  // namespace
+
+std::span<const PrzestrzenPit37> PrzestrzeniePit37() { return kPrzestrzenie; }
+
+// --- Header ---------------------------------------------------------------------------------
+
+EDeklaracjaNaglowek& EDeklaracjaNaglowekPit37::Stworz() {
+  oKodFormularza.emplace().Stworz("PIT-37", "PIT-37 (" + Wariant() + ")", "PIT", "Z", "1-1E");
+  cWariantFormularza = Wariant();
+  lCelZlozeniaWymagany = true;
+  cCelZlozenia = STRTRIM(oFD->WSub(7, 1) * Liczba(1) + oFD->WSub(7, 2) * Liczba(2));
+  cCelZlozeniaPoz = "P_7";
+  cRok = oFD->Pole(5);
+  cKodUrzedu = EDeklaracja::PrzygotujKodUrzedu(oFD->Pole(6));
+  return EDeklaracjaNaglowek::Stworz();
+}
+
+// --- Document -------------------------------------------------------------------------------
+
+EDeklaracjaPit37::EDeklaracjaPit37(FormularzDane& fd) : EDeklaracjaWspolne(fd) { lPoczta = false; }
+
+EDeklaracja& EDeklaracjaPit37::Stworz() {
+  const int kto = oFD->nSklada.value_or(1);
+  const bool wspolne = oFD->Zestawienie() != nullptr && oFD->Zestawienie()->nSklada() == 2;
+
+  if (!oNaglowek) {
+    oNaglowek = NowyNaglowek(std::nullopt);
+    oNaglowek->Stworz();
+  }
+  WymaganaWartoscNiezerowa(oNaglowek->cKodUrzedu, "Nie rozpoznano kodu Urzędu Skarbowego.");
+
+  lNajpierwOswiadczeniePotemPouczenie = true;
+  lNajpierwZalacznikiPotemPouczenie = false;
+  cPouczenia = "1";
+  cOswiadczenie = "1";
+
+  StworzPodmioty();
+  // PIT-37 writes the filer's identity in the form's own namespace, and the spouse's subject
+  // and identity without any prefix; only the address inside the spouse's residence element
+  // keeps its own.
+  if (oPodmiot && oPodmiot->oOsoba) {
+    oPodmiot->oOsoba->cPrzedrostekDlaDzieci = "";
+    if (auto* o = dynamic_cast<EDeklaracjaIdentyfikatorOsobyFizycznej*>(oPodmiot->oOsoba.get()))
+      o->cDataUrodzeniaPoz = "P_12";
+  }
+  if (oPodmiot2) {
+    oPodmiot2->cPrzedrostek = "";
+    oPodmiot2->cPrzedrostekDlaDzieci = "";
+    if (oPodmiot2->oOsoba) {
+      oPodmiot2->oOsoba->cPrzedrostek = "";
+      oPodmiot2->oOsoba->lDziedziczPrzedrostek = false;
+      oPodmiot2->oOsoba->cPrzedrostekDlaDzieci = "";
+      if (auto* o = dynamic_cast<EDeklaracjaIdentyfikatorOsobyFizycznej*>(oPodmiot2->oOsoba.get()))
+        o->cDataUrodzeniaPoz = "P_24";
+    }
+    if (auto* p = dynamic_cast<EDeklaracjaOsobaFizyczna*>(oPodmiot2.get()); p && p->oAdres) {
+      p->oAdres->lDziedziczPrzedrostek = true;
+      if (p->oAdres->oAdres) p->oAdres->oAdres->lDziedziczPrzedrostek = false;
+    }
+  }
+
+  DodajPozycjePit37();
+  // Position 155 tells the office that a PIT/O comes with the return. It is settled once the
+  // attachments are known, so that it never announces a PIT/O this document does not carry
+  // (the spouse's copy on a joint return, a copy whose form gives no e-declaration).
+  if (DodajZalaczniki(kto, wspolne) && poz155_) {
+    poz155_->cWartosc = "1";
+    poz155_->lObowiazkowe = true;
+  }
+  poz155_.reset();
+
+  cWyliczonyPodatek = MAGICZNALICZBAWYSWIETLANIA(oFD->W(141), 2);
+  cKwotaPodatku.reset();
+  cNadwyzkaPodatku.reset();
+  if (oFD->W(142) > Liczba(0)) cKwotaPodatku = MAGICZNALICZBAWYSWIETLANIA(oFD->W(142), 2);
+  if (oFD->W(143) > Liczba(0)) cNadwyzkaPodatku = MAGICZNALICZBAWYSWIETLANIA(oFD->W(143), 2);
+
+  return EDeklaracja::Stworz();
+}
+
+std::unique_ptr<EDeklaracjaNaglowek> EDeklaracjaPit37::NowyNaglowek(const std::optional<std::string>& klasa) {
+  if (!klasa || *klasa == "EDeklaracjaNaglowekPit37") return std::make_unique<EDeklaracjaNaglowekPit37>(*oFD);
+  return EDeklaracjaWspolne::NowyNaglowek(klasa);
+}
+
+void EDeklaracjaPit37::DodajPozycjePit37() {
+  const FormularzDane& fd = *oFD;
+
+  // Kind of correction and method of taxation: the number of the first marked box.
+  Liczba korekta = !fd.WSub(8, 1).zero() ? Liczba(1) : (!fd.WSub(8, 2).zero() ? Liczba(2) : Liczba(0));
+  DodajPozycjeNaturalna("P_8", korekta);
+  Liczba sposob;
+  for (int k = 1; k <= 4 && sposob.zero(); ++k)
+    if (!fd.WSub(9, k).zero()) sposob = Liczba(k);
+  DodajPozycjeNaturalna("P_9", sposob);
+  DodajPozycjeNaturalna("P_9_5", fd.WSub(9, 5).zero() ? Liczba(0) : Liczba(1));
+  DodajPozycjeNaturalna("P_9_6", fd.WSub(9, 6).zero() ? Liczba(0) : Liczba(1));
+
+  // Section D, each person's column in the schema's order: the marks of the reliefs, their
+  // amounts, and the total, which a marked relief makes mandatory.
+  for (int d : {0, 1}) {
+    const bool ulga = !fd.W(34 + d).zero() || !fd.W(40 + d).zero() || !fd.W(36 + d).zero() || !fd.W(38 + d).zero();
+    DodajPozycjeWybor(Nazwa(34 + d), fd.W(34 + d));
+    DodajKwoty2(46 + d);
+    DodajPozycjeWybor(Nazwa(40 + d), fd.W(40 + d));
+    DodajPozycjeWybor(Nazwa(36 + d), fd.W(36 + d));
+    DodajPozycjeWybor(Nazwa(38 + d), fd.W(38 + d));
+    DodajKwoty2(42 + d);
+    DodajKwoty2(44 + d);
+    DodajKwoty2(48 + d);
+    DodajKwoty2(50 + d, 50 + d, ulga);
+  }
+
+  // Section E, the taxpayer's column and then the spouse's; the taxpayer's totals always.
+  for (int d : {0, 37}) {
+    DodajKwoty2222C22(52 + d);
+    DodajKwoty22C(59 + d);
+    DodajKwoty2222C22(62 + d);
+    DodajKwoty2222C22(69 + d);
+    DodajKwoty2222C2222(76 + d);
+    DodajKwoty222C(85 + d, d == 0);
+  }
+
+  DodajKwoty2(126, 127);
+  DodajKwoty2(128, 130);
+  DodajKwoty2(131, 131, true);
+  DodajKwoty2(132);
+  DodajKwotyC(133, 133, true);
+  DodajKwoty2(134, 134, true);
+  DodajTekst(135);
+  DodajKwoty2(136);
+  DodajKwoty2(137, 140);
+  DodajKwotyC(141, 141, true);
+  DodajJednaKwoteCZ(142, 143);
+  for (int n : {144, 146, 145, 147}) DodajKwoty2(n);
+  DodajKwoty2(148, 149, true);
+  DodajKwoty2(150);
+  DodajOPP(151);
+  // Settled by Stworz once the attachments are known; not written until then.
+  DodajPozycje("P_155");
+  poz155_ = std::dynamic_pointer_cast<EDeklaracjaPozycja>(aPozycje.back());
+  DodajPozycjeNaturalna("P_156", fd.W(156));
+  DodajPozycjeWybor("P_157", fd.W(157));
+  DodajPozycjeWybor("P_158", fd.W(158));
+  DodajPozycjeWybor2("P_159", fd.W(159));
+  DodajPozycjeWybor3("P_160", fd.W(160));
+  DodajTekst(161);
+  if (!fd.Pole(165, 1).empty()) DodajRachunek();
+  DodajPozycjeWybor("P_166_1", fd.WSub(166, 1));
+  DodajPozycjeWybor("P_166_2", fd.WSub(166, 2));
+  DodajPozycje("P_167", fd.Pole(167));
+  DodajPozycje("P_168", fd.Pole(168));
+}
+
+void EDeklaracjaPit37::DodajRachunek() {
+  const FormularzDane& fd = *oFD;
+  DodajPozycjeWybor("P_162_1", fd.WSub(162, 1));
+  DodajPozycjeWybor("P_162_2", fd.WSub(162, 2));
+  if (!fd.Pole(163).empty()) {
+    const std::string kraj = PrzygotujKodKraju(fd.Pole(163));
+    if (kraj != "PL") {
+      DodajPozycje("P_163A", kraj, true);
+      DodajPozycje("P_165_2", fd.Pole(165, 2), true);
+    }
+  }
+  if (!fd.Pole(164).empty()) DodajPozycje("P_164", WielkieLitery(fd.Pole(164)));
+  std::string rachunek = UsunZnak(fd.Pole(165, 1), ' ');
+  if (rachunek.size() >= 10 && Cyfra(rachunek[0]) && Cyfra(rachunek[1])) rachunek = "PL" + rachunek;
+  DodajPozycje("P_165_1", rachunek, true);
+}
+
+bool EDeklaracjaPit37::DodajZalaczniki(int kto, bool wspolne) {
+  FormularzZestawienie* z = ZestawienieProgramu(*oFD);
+  if (z == nullptr) return false;
+  bool zPitO = false;
+  if (kto == 1 || kto == 2) {
+    if (z->nPit37PitO[kto] > 0)
+      zPitO = DodajJakoZalacznik("zo3x", "", z->ZnajdzFormularz(kto, std::string("PITO"), 1, std::string("PIT37")));
+    if (z->lPitD && (wspolne || (z->nPitDKogo() == kto && z->nPitDGdzie() == 3))) {
+      if (DodajJakoZalacznik("zd", "", z->ZnajdzFormularz(1, std::string("PITD"))))
+        DodajJakoZalacznik("z2k", "", z->ZnajdzFormularz(1, std::string("PIT2K")));
+    }
+  }
+  FormularzDane* ordzu = z->ZnajdzFormularz(kto, std::string("ORDZU"), std::nullopt, std::string("PIT37"));
+  if (OrdZuMaUzasadnienie(ordzu)) DodajJakoZalacznik("zzu", "", ordzu);
+  return zPitO;
+}
+
+XmlElement EDeklaracjaPit37::StworzXML(const XmlElement& rodzic) {
+  XmlElement d = EDeklaracja::StworzXML(rodzic);
+  for (const PrzestrzenPit37& p : kPrzestrzenie) d.setAtribute(p.atrybut, PrzestrzenNazw(p.sciezka));
+  return d;
+}
+
+// --- Preview ----------------------------------------------------------------------------------
+
+EDeklaracja& EDeklaracjaPit37::WypelnijWierszeIntefejsu(EDeklaracjaInterfejs& okno) {
+  if (dynamic_cast<const EDeklaracjaNaglowekPit37*>(oNaglowek.get()) != nullptr) {
+    okno.NowyWierszOpisu().DodajOpis(20, "Rok").DodajOpis(180, "Urząd Skarbowy");
+    okno.NowyWierszPola()
+        .DodajPole(20, 50, oNaglowek->cRok)
+        .DodajPole(180, 300, ZdekodujKodUrzedu(oNaglowek->cKodUrzedu), SprawdzKodUrzedu(oNaglowek->cKodUrzedu));
+  }
+  EDeklaracja::WypelnijWierszeIntefejsu(okno);
+  const std::pair<const std::optional<std::string>*, const char*> podsumowanie[] = {
+      {&cWyliczonyPodatek, "Wyliczony podatek"},
+      {&cKwotaPodatku, "Kwota podatku podlegająca wpłacie do urzędu skarbowego"},
+      {&cNadwyzkaPodatku, "Nadwyżka podatku naliczonego nad należnym"},
+  };
+  for (const auto& [tekst, opis] : podsumowanie)
+    if (*tekst) okno.NowyWierszPola().DodajOpis(20, opis).DodajPole(420, 120, **tekst);
+  return *this;
+}
+
+// --- Reference number -------------------------------------------------------------------------
+
+void EDeklaracjaPit37::WpiszNumerReferencyjny(const std::string& numer, const std::string& status) {
+  auto* z = dynamic_cast<FormularzZestawienie*>(STAN().oAktywneZestawienie());
+  FormularzDane* fd = z ? z->ZnajdzFormularzEDeklaracji(cNazwaID) : nullptr;
+  if (fd == nullptr) return;
+  fd->T(3, numer);
+  fd->T(4, status);
+  if (STAN().oAktywnyFormularzDane()) {
+    STAN().UaktualnijFormularzNaEkranie();
+    OdrysujBiezacyFormularz();
+  }
+}
+
+EDeklaracja& EDeklaracjaPit37::UzupelnijNumerReferencyjny() {
+  // The record keeps 0 until the gateway has answered; no gateway status is 0.
+  std::string status;
+  if (oWysylka && oWysylka->nPV_Status != 0) {
+    char bufor[16];
+    std::snprintf(bufor, sizeof bufor, "%3d", oWysylka->nPV_Status);
+    status = bufor;
+  }
+  WpiszNumerReferencyjny(oWysylka ? oWysylka->cPV_RefID : std::string(), status);
+  return *this;
+}
+
+EDeklaracja& EDeklaracjaPit37::UsunNumerReferencyjny() {
+  WpiszNumerReferencyjny({}, {});
+  return *this;
+}
+
+
+}  // namespace qv

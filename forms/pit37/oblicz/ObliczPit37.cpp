@@ -1,0 +1,161 @@
+// The order of the PIT-37 calculation, the purpose of filing, and the identification that the
+// return shares with the set's personal data.
+#include "forms/pit37/oblicz/ObliczPit37.h"
+
+#include <array>
+#include <string>
+
+#include "forms/engine/dane/FormularzDane.h"
+#include "forms/engine/dane/StanSilnika.h"
+#include "forms/pit37/oblicz/ObliczPit37Kroki.h"
+#include "forms/pit37/oblicz/PozycjePit37.h"
+#include "forms/engine/dane/ModulyFormularzy.h"
+#include "forms/set/OfertyModulow.h"
+#include "forms/set/UslugiZestawienia.h"
+#include "forms/sections/dane/SprawdzeniaTozsamosci.h"
+#include "forms/set/FormularzZestawienie.h"
+#include "platform/core/BladWykonania.h"
+#include "platform/core/Diagnostyka.h"
+#include "platform/core/Tekst.h"
+
+namespace qv {
+
+namespace {
+
+// Items of the personal data shown by positions 10 to 21 (the spouse's 22 to 33), in order:
+// surname, first name, birth date, country, voivodeship, county, municipality, street, house,
+// flat, locality, postal code.
+constexpr std::array<int, 12> kDaneOsoby{3, 4, 8, 24, 15, 16, 17, 18, 19, 20, 21, 22};
+// Identifier: kind, NIP, PESEL as sub-fields 1..3 of position 1 (2 for the spouse).
+constexpr std::array<int, 3> kIdentyfikator{14, 1, 13};
+
+// The positions whose change is copied from the return into the set. The tax office (6) is
+// among them: otherwise an office typed into the return would be overwritten by the set's
+// one in the same calculation and never reach the set.
+bool ZmianaDanychOsobowych(int nPoz) {
+  return nPoz == 1 || nPoz == 2 || nPoz == 5 || nPoz == 6 || nPoz == 9 || (nPoz >= 10 && nPoz <= 33) || nPoz == 171;
+}
+
+bool Zaznaczone(const FormularzDane& fd, int pozycja, int sub) { return !fd.WSub(pozycja, sub).zero(); }
+
+void ZwrotDoZestawienia(KontekstPit37& k) {
+  FormularzDane& fd = k.fd;
+  FormularzZestawienie& z = k.z;
+  if (k.nPoz == 1 && Zaznaczone(fd, 1, 1) && !Pusty(fd.Pole(1, 3))) PRZEPISZDATEZPESELU(fd, 1, 3, 12);
+  if (k.nMalz != 0 && k.nPoz == 2 && Zaznaczone(fd, 2, 1) && !Pusty(fd.Pole(2, 3))) PRZEPISZDATEZPESELU(fd, 2, 3, 24);
+  for (int i = 0; i < 3; ++i) z.DaneOsobowe(k.nKto, kIdentyfikator[i]) = fd.Pole(1, i + 1);
+  if (k.nMalz != 0 && k.nPoz == 2)
+    for (int i = 0; i < 3; ++i) z.DaneOsobowe(k.nMalz, kIdentyfikator[i]) = fd.Pole(2, i + 1);
+  z.cRok = fd.Pole(5);
+  z.DaneOsobowe(k.nPodatnik, 2) = fd.Pole(6);
+  for (int i = 0; i < 12; ++i) z.DaneOsobowe(k.nKto, kDaneOsoby[i]) = fd.Pole(10 + i);
+  if (k.nMalz != 0 && k.nPoz >= 22 && k.nPoz <= 33)
+    for (int i = 0; i < 12; ++i) z.DaneOsobowe(k.nMalz, kDaneOsoby[i]) = fd.Pole(22 + i);
+  z.DaneOsobowe(k.nKto, 26) = fd.Pole(171);
+}
+
+void ZestawienieDoZwrotu(KontekstPit37& k) {
+  FormularzDane& fd = k.fd;
+  const FormularzZestawienie& z = k.z;
+  for (int i = 0; i < 3; ++i) {
+    fd.TSub(1, i + 1, z.DaneOsobowe(k.nKto, kIdentyfikator[i]));
+    fd.TSub(2, i + 1, k.nMalz != 0 ? z.DaneOsobowe(k.nMalz, kIdentyfikator[i]) : std::string());
+  }
+  fd.T(5, z.cRok);
+  fd.T(6, z.DaneOsobowe(k.nPodatnik, 2));
+  for (int i = 0; i < 12; ++i) {
+    fd.T(10 + i, z.DaneOsobowe(k.nKto, kDaneOsoby[i]));
+    fd.T(22 + i, k.nMalz != 0 ? z.DaneOsobowe(k.nMalz, kDaneOsoby[i]) : std::string());
+  }
+  fd.T(171, z.DaneOsobowe(k.nKto, 26));
+}
+
+// The amount the user typed into 152 is kept apart in 152.2, so that the limit of the
+// 1.5 % amount never replaces it. The typed text is taken, not the field's visible one: the
+// visible text is already held to the previous limit.
+void ZapamietajWnioskowanaKwote(KontekstPit37& k) {
+  if (!k.naEkranie || k.nPoz != 152) return;
+  const FormularzDane::PoleNaEkranie* pole = k.fd.EdytowanePole(152, 1);
+  if (!pole) return;
+  if (pole->tresc != pole->poptresc) k.fd.TSub(152, 2, std::string(Obetnij(pole->tresc)));
+}
+
+void SposobOpodatkowania(KontekstPit37& k) {
+  const FormularzZestawienie& z = k.z;
+  std::array<const char*, 4> sposob{"1", "0", "0", "0"};  // individually
+  if (z.lWychowujeSamotnieDzieci)
+    sposob = {"0", "0", "0", "1"};
+  else if (z.nSklada() == 2 && z.nOpcjaWspolnegoRozliczania == Liczba(1))
+    sposob = {"0", "1", "0", "0"};
+  else if (z.nSklada() == 2)
+    sposob = {"0", "0", "1", "0"};
+  for (int i = 0; i < 4; ++i) k.fd.TSub(9, i + 1, sposob[static_cast<std::size_t>(i)]);
+}
+
+void SprawdzIdentyfikatory(KontekstPit37& k) {
+  FormularzDane& fd = k.fd;
+  const int p = k.nPoz;
+  if (p == 1 && !Zaznaczone(fd, 1, 1)) FORMULARZDANESPRAWDZNIP(fd, 1, 2);
+  if (p == 2 && !Zaznaczone(fd, 2, 1) && k.nMalz != 0) FORMULARZDANESPRAWDZNIP(fd, 2, 2);
+  if ((p == 1 || p == 12) && Zaznaczone(fd, 1, 1)) FORMULARZDANESPRAWDZPESEL(fd, 12, 1, 1, 3);
+  if ((p == 2 || p == 24) && Zaznaczone(fd, 2, 1) && k.nMalz != 0) FORMULARZDANESPRAWDZPESEL(fd, 24, 2, 1, 3);
+}
+
+}  // namespace
+
+void ObliczFormularzDanePIT37(FormularzDane& oFD, int nPoz, int nSub, bool lNieEkspert) {
+  auto* z = dynamic_cast<FormularzZestawienie*>(oFD.Zestawienie());
+  if (!z) RAISEERROR("PIT-37 poza zestawieniem formularzy");
+
+  KontekstPit37 k{oFD, *z, nPoz, nSub, 0, 0, 0, STAN().oAktywnyFormularzDane() == &oFD};
+  k.nKto = oFD.KtoSklada();
+  const int nDrugi = 3 - k.nKto;
+  k.nMalz = z->nSklada() == 2 ? nDrugi : 0;
+  k.nPodatnik = z->nSklada() == 2 ? 1 : k.nKto;
+
+  // Purpose of filing and kind of correction.
+  oFD.RadioButton(7, nPoz, nSub, 2);
+  const bool korekta = Zaznaczone(oFD, 7, 2);
+  if (!korekta) {
+    oFD.TSub(8, 1, "0");
+    oFD.TSub(8, 2, "0");
+  } else {
+    oFD.RadioButton(8, nPoz, nSub, 2);
+  }
+  oFD.UwzglednijNumerReferencyjny();
+  if (nPoz == 7) OFERTA<OfertaOrdZu>("ORDZU").Skladanie(oFD, 7, korekta);
+
+  // Birth dates from the PESEL.
+  if (nPoz == 1 && nSub == 3 && !Pusty(oFD.Pole(1, 3))) PRZEPISZDATEZPESELU(oFD, 1, 3, 12);
+  if (k.nMalz != 0 && nPoz == 2 && nSub == 3 && !Pusty(oFD.Pole(2, 3))) PRZEPISZDATEZPESELU(oFD, 2, 3, 24);
+
+  if (ZmianaDanychOsobowych(nPoz))
+    ZwrotDoZestawienia(k);
+  else
+    ZestawienieDoZwrotu(k);
+
+  ZapamietajWnioskowanaKwote(k);
+
+  bool odswiezDrzewo = false;
+  if (lNieEkspert) {
+    SprawdzIdentyfikatory(k);
+    SposobOpodatkowania(k);
+    if (!oFD.lUaktualniany)
+      odswiezDrzewo = OFERTA<OfertaPitD>("PITD").ZmianaPolDolaczenia(oFD, k.nKto, nPoz, 159, 160);
+    ObliczDochodyPit37(k);
+    ObliczPodatekPit37(k);
+  }
+  // The PIT/D moved to another return: the forms tree shows it under its new return.
+  if (odswiezDrzewo) USLUGI_ZESTAWIENIA().odswiezDrzewo();
+}
+
+Liczba OdliczeniaPitOPit37(KontekstPit37& k, int osoba, int rodzaj) {
+  if (osoba == 0) return Liczba();
+  return OFERTA<OfertaPitO>("PITO").Odliczenia(k.z, osoba, rodzaj, kKodPit37);
+}
+
+Liczba OdliczeniaPitDPit37(KontekstPit37& k, int osoba, int rodzaj) {
+  return OFERTA<OfertaPitD>("PITD").Odliczenia(k.z, osoba, rodzaj, 1);
+}
+
+}  // namespace qv

@@ -1,0 +1,136 @@
+// PIT-37: tax base and tax by the scale, deductions from tax, the liability, the additional
+// child-relief refund, the 1.5 % amount and the attachment information (sections G to M).
+#include <string>
+
+#include "forms/engine/dane/FormularzDane.h"
+#include "forms/engine/dane/StanSilnika.h"
+#include "forms/pit37/oblicz/ObliczPit37Kroki.h"
+#include "forms/pit37/oblicz/PozycjePit37.h"
+#include "forms/engine/dane/ModulyFormularzy.h"
+#include "forms/set/OfertyModulow.h"
+#include "forms/sections/dane/SprawdzeniaTozsamosci.h"
+#include "forms/set/FormularzZestawienie.h"
+#include "platform/core/Tekst.h"
+#include "platform/ui/Komunikaty.h"
+
+namespace qv {
+
+namespace {
+
+using namespace literaly;
+
+void Podatek(KontekstPit37& k) {
+  FormularzDane& fd = k.fd;
+  // Every method but the individual one halves the base and doubles the tax.
+  const bool indywidualnie = !fd.WSub(9, 1).zero();
+  const Liczba dochod = fd.W(131) - fd.W(132);
+  fd.P(133, ZAOKRAGLIJ(indywidualnie ? dochod : dochod / Liczba(2), 0));
+  const Liczba t = ZAOKRAGLIJ(OBLICZPODATEKWGSKALI(fd.W(133)), 2);
+  fd.P(134, ZAOKRAGLIJ(indywidualnie ? t : t * Liczba(2), 2));
+
+  fd.P(137, OdliczeniaPitOPit37(k, k.nKto, 1));
+  fd.P(138, OdliczeniaPitOPit37(k, k.nMalz, 1));
+  // The deduction just edited keeps its full amount; the other takes what is left.
+  const Liczba s = fd.W(134) + fd.W(136);
+  if (k.nPoz == 137) {
+    fd.Ogr(137, s);
+    fd.Ogr(138, s - fd.W(137));
+  } else {
+    fd.Ogr(138, s);
+    fd.Ogr(137, s - fd.W(138));
+  }
+  fd.P(139, s - (fd.W(137) + fd.W(138)));
+  fd.P(140, OdliczeniaPitDPit37(k, k.nKto, 2));
+  fd.Ogr(140, fd.W(139));
+}
+
+void Zobowiazanie(KontekstPit37& k) {
+  FormularzDane& fd = k.fd;
+  fd.P(141, ZAOKRAGLIJ(fd.W(139) - fd.W(140), 0));
+  const Liczba x = fd.W(141) - (fd.W(88) + fd.W(125));
+  fd.NZero(142, x);
+  fd.NZero(143, -x);
+}
+
+// Row 3 of the set's child-relief summary: the relief due to the person that the person's
+// PIT/O did not deduct from tax.
+Liczba UlgaNieodliczona(const FormularzZestawienie& z, int osoba) {
+  const Wartosc& uz = z.aDzieciUZ;
+  if (!uz.jestTablica() || uz.elementy().size() < 3) return Liczba();
+  const Wartosc& wiersz = uz.elementy()[2];
+  if (!wiersz.jestTablica() || wiersz.elementy().size() < static_cast<std::size_t>(osoba)) return Liczba();
+  return wiersz.elementy()[static_cast<std::size_t>(osoba - 1)].jakoLiczba();
+}
+
+void UlgaNaDzieci(KontekstPit37& k) {
+  FormularzDane& fd = k.fd;
+  FormularzZestawienie& z = k.z;
+  z.ObliczOdliczeniaDzieci();
+  const bool jestPitO = z.ZnajdzFormularz(k.nKto, std::string("PITO"), 1, std::string(kKodPit37)) != nullptr;
+  fd.P(146, jestPitO ? UlgaNieodliczona(z, k.nKto) : Liczba());
+  fd.P(147, jestPitO && z.nSklada() == 2 && k.nMalz != 0 ? UlgaNieodliczona(z, k.nMalz) : Liczba());
+  fd.P(148, fd.W(146) + fd.W(147));
+  fd.Ogr(148, fd.W(144) + fd.W(145));
+  fd.P(149, fd.W(143) + fd.W(148));
+}
+
+// The KRS without blanks and leading zeros, then padded with zeros to ten digits.
+std::string NumerKRS(const std::string& tekst) {
+  std::string krs(Obetnij(UsunZnak(tekst, ' ')));
+  std::size_t zera = 0;
+  while (zera < krs.size() && krs[zera] == '0') ++zera;
+  krs.erase(0, zera);
+  if (krs.size() < 10) krs.insert(0, 10 - krs.size(), '0');
+  return krs;
+}
+
+void WniosekOPrzekazanie(KontekstPit37& k) {
+  FormularzDane& fd = k.fd;
+  // The limit follows the tax of this calculation in every case, so no limit of an earlier
+  // tax is left on the amount.
+  const Liczba maks = ZAOKRAGLIJWDOL(fd.W(141) * 1.5_d / Liczba(100), 1);
+  fd.Ogr(152, maks);
+  if (Pusty(fd.Pole(151))) {
+    fd.P(152, Liczba());
+    return;
+  }
+  fd.T(151, NumerKRS(fd.Pole(151)));
+  const std::string wpisana = fd.Pole(152, 2);
+  fd.P(152, Pusty(wpisana) || WartoscLiczbowa(wpisana).zero() ? maks : WartoscLiczbowa(wpisana));
+}
+
+void DolaczeniePitD(KontekstPit37& k) {
+  FormularzDane& fd = k.fd;
+  if (k.z.lPitD) {
+    OFERTA<OfertaPitD>("PITD").PolaDolaczeniaFormularza(fd, k.nKto, 159, 160, 161, k.naEkranie);
+    return;
+  }
+  // No PIT/D in the set: it belongs to no other person or return, so the boxes are emptied.
+  if (k.naEkranie && !Pusty(fd.Pole(159)) && Pusty(fd.Pole(160)))
+    POWIADOMIENIE("PIT/D jest dołączony do obecnego zeznania,\r\npole nie zostanie zaznaczone.");
+  for (int p : {159, 160, 161}) fd.T(p, std::string());
+  if (k.naEkranie) fd.ZablokujEdycje(161);
+}
+
+void Zalaczniki(KontekstPit37& k) {
+  FormularzDane& fd = k.fd;
+  const FormularzZestawienie& z = k.z;
+  int pitO = z.nPit37PitO[k.nKto];
+  if (k.nMalz > 0) pitO += z.nPit37PitO[k.nMalz];
+  fd.T(155, STRTRIM(Liczba(pitO)));
+  fd.T(157, z.lPit2K ? "1" : "0");
+  fd.T(158, z.lPitD ? "1" : "0");
+  DolaczeniePitD(k);
+}
+
+}  // namespace
+
+void ObliczPodatekPit37(KontekstPit37& k) {
+  Podatek(k);
+  Zobowiazanie(k);
+  UlgaNaDzieci(k);
+  WniosekOPrzekazanie(k);
+  Zalaczniki(k);
+}
+
+}  // namespace qv

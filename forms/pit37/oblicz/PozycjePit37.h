@@ -1,0 +1,42 @@
+#pragma once
+// The data model of one PIT-37 return: its 171 official positions with their sub-fields
+// (page fields, summing-sheet lines, hidden values) and the hooks of the form module.
+//
+// Positions are the official "poz." numbers; within a position the sub-fields are numbered
+// from 1 in the order declared here. Both are part of the set file's stored format.
+
+#include <array>
+#include <string_view>
+
+namespace qv {
+
+class FormularzDane;
+
+inline constexpr std::string_view kKodPit37 = "PIT37";
+inline constexpr int kTypPit37 = 2;
+inline constexpr int kStronPit37 = 5;
+inline constexpr int kPozycjiPit37 = 171;
+// The spouse's income table lies this many positions after the taxpayer's.
+inline constexpr int kPrzesuniecieMalzonka = 37;
+// Lines declared for every detail sheet, whatever the sheets show.
+inline constexpr int kLiniiSumatora = 10;
+
+// One income row of section E that has a detail sheet: its first position (taxpayer) and its
+// sheet columns. Row r is sheet type 10 + r (taxpayer) and 20 + r (spouse).
+struct WierszSumatoraPit37 {
+  int pierwsza;
+  int kolumn;
+};
+inline constexpr std::array<WierszSumatoraPit37, 7> kWierszeSumatorowPit37{{
+    {52, 5}, {57, 2}, {59, 3}, {62, 5}, {69, 5}, {74, 2}, {76, 5}}};
+// Row 6 holds, after its five sheet columns, the four positions 81 to 84 whose lines no
+// sheet shows.
+inline constexpr int kOstatniaWiersza6 = 84;
+
+// Declares the model on new form data and installs the hooks; FormularzDane's constructor
+// calls it through the module table for the code "PIT37".
+void InicjalizujFormularzDanePIT37(FormularzDane& oFD);
+
+// Puts PIT-37 into the module table; a second call does nothing.
+
+}  // namespace qv

@@ -1,0 +1,109 @@
+#include "forms/sections/dane/SprawdzeniaTozsamosci.h"
+
+#include <array>
+#include <string>
+
+#include "forms/engine/dane/FormularzDane.h"
+#include "forms/set/FormularzZestawienie.h"
+#include "lib/basics/PESEL.h"
+#include "platform/core/Tekst.h"
+#include "platform/ui/Komunikaty.h"
+
+namespace qv {
+
+namespace {
+
+bool cyfra(char32_t c) { return c >= U'0' && c <= U'9'; }
+int wartosc(char32_t c) { return static_cast<int>(c - U'0'); }
+
+// True when the first n characters are all digits (a shorter text fails).
+bool cyfryNaPoczatku(const std::u32string& z, std::size_t n) {
+  if (z.size() < n) return false;
+  for (std::size_t i = 0; i < n; ++i)
+    if (!cyfra(z[i])) return false;
+  return true;
+}
+
+void uwagaPESEL(std::string_view powod) {
+  POWIADOMIENIE(std::string("Wprowadzony numer PESEL jest nieprawidłowy.\r\n\r\n") + std::string(powod));
+}
+
+}  // namespace
+
+Liczba OBLICZPODATEKWGSKALI(const Liczba& nPodstawa) {
+  const Liczba prog(120000), kwotaZmniejszajaca(3600);
+  Liczba podatek = nPodstawa <= prog ? nPodstawa * Liczba(12) / Liczba(100) - kwotaZmniejszajaca
+                                     : (nPodstawa - prog) * Liczba(32) / Liczba(100) + Liczba(14400) - kwotaZmniejszajaca;
+  return podatek < Liczba(0) ? Liczba(0) : podatek;
+}
+
+void FORMULARZDANESPRAWDZPESEL(const FormularzDane& oFD, int nPoleDaty, int nPolePESEL, int nSubDaty, int nSubPESEL) {
+  const std::u32string data = NaZnaki(Obetnij(oFD.Pole(nPoleDaty, nSubDaty)));
+  const std::u32string pesel = NaZnaki(Obetnij(oFD.Pole(nPolePESEL, nSubPESEL)));
+  if (!pesel.empty() && !cyfryNaPoczatku(pesel, 11)) {
+    uwagaPESEL("Wymagane 11 cyfr.");
+    return;
+  }
+  if (data.size() == 8 && pesel.size() >= 6) {
+    // Only YYMMDD is compared, not the century. The month carries the century as an offset
+    // (80: 1800s, 20: 2000s, 40: 2100s, 60: 2200s); every offset is taken off, as the PESEL
+    // class decodes it, so a birth in any of those centuries matches its date.
+    std::u32string zDaty = data.substr(6, 2) + data.substr(2, 2) + data.substr(0, 2);
+    std::u32string miesiac = pesel.substr(2, 2);
+    int m = wartosc(miesiac[0]) * 10 + wartosc(miesiac[1]);
+    for (int przesuniecie : {80, 60, 40, 20})
+      if (m >= przesuniecie) {
+        m -= przesuniecie;
+        break;
+      }
+    miesiac = {static_cast<char32_t>(U'0' + m / 10), static_cast<char32_t>(U'0' + m % 10)};
+    std::u32string zPESEL = pesel.substr(0, 2) + miesiac + pesel.substr(4, 2);
+    if (zDaty != zPESEL) {
+      uwagaPESEL("Wprowadzona data urodzenia różni się od daty wynikającej z numeru PESEL.");
+      return;
+    }
+  }
+  if (!pesel.empty()) {
+    constexpr std::array<int, 10> wagi = {1, 3, 7, 9, 1, 3, 7, 9, 1, 3};
+    int suma = 0;
+    for (std::size_t i = 0; i < wagi.size(); ++i) suma += wartosc(pesel[i]) * wagi[i];
+    int kontrolna = (10 - suma % 10) % 10;
+    if (kontrolna != wartosc(pesel[10])) uwagaPESEL("Nieprawidłowa suma kontrolna.");
+  }
+}
+
+void FORMULARZDANESPRAWDZNIP(const FormularzDane& oFD, int nPoleNIP, int nSubNIP) {
+  const std::u32string nip = NaZnaki(UsunZnak(Obetnij(oFD.Pole(nPoleNIP, nSubNIP)), '-'));
+  if (nip.empty()) return;
+  if (!cyfryNaPoczatku(nip, 10)) {
+    POWIADOMIENIE("Wprowadzony NIP jest nieprawidłowy.\r\n\r\nWymagane 10 cyfr.");
+    return;
+  }
+  constexpr std::array<int, 9> wagi = {6, 5, 7, 2, 3, 4, 5, 6, 7};
+  int suma = 0;
+  for (std::size_t i = 0; i < wagi.size(); ++i) suma += wartosc(nip[i]) * wagi[i];
+  // A remainder of 10 matches no digit.
+  if (suma % 11 != wartosc(nip[9]))
+    POWIADOMIENIE("Wprowadzony numer NIP jest nieprawidłowy.\r\n\r\nNieprawidłowa suma kontrolna.");
+}
+
+void PRZEPISZDATEZPESELU(FormularzDane& oFD, int nPolePESEL, int nSubPESEL, int nPoleDaty, int nSubDaty) {
+  const std::string pesel(Obetnij(oFD.Pole(nPolePESEL, nSubPESEL)));
+  if (pesel.empty()) return;
+  // A PESEL whose first six characters are not the digits of a date (mistyped, incomplete)
+  // must not replace a birth date the user typed: the date stays, and the PESEL check tells
+  // the user what is wrong.
+  if (!cyfryNaPoczatku(NaZnaki(pesel), 6)) return;
+  const Data urodzenie = vivevodo::PESEL::data(pesel);
+  if (urodzenie.pusta()) return;
+  oFD.TSub(nPoleDaty, nSubDaty, urodzenie);
+}
+
+std::string NIPLUBPESEL(const FormularzDane& oFD, int nOsoba) {
+  const auto* zestawienie = dynamic_cast<const FormularzZestawienie*>(oFD.Zestawienie());
+  if (zestawienie == nullptr) return {};
+  if (WartoscLiczbowa(zestawienie->DaneOsobowe(nOsoba, 14)).zero()) return zestawienie->DaneOsobowe(nOsoba, 1);
+  return zestawienie->DaneOsobowe(nOsoba, 13);
+}
+
+}  // namespace qv

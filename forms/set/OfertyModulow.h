@@ -1,0 +1,57 @@
+#pragma once
+// What one form module offers the others, as its row in the module table carries it
+// (ModulFormularza::oferta): the deductions PIT/O and PIT/D hand to the main returns, the
+// correction justification ORD-ZU attaches. A form asks for them through OFERTA<T>(code); a
+// module left out of the program's wiring is an internal fault there, never a zero.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/core/Liczba.h"
+
+namespace qv {
+
+class FormularzDane;
+class FormularzZestawienie;
+
+// PIT/O (the attachment of PIT-36, PIT-37, PIT-28 and PIT-36L).
+struct OfertaPitO {
+  // ODLICZENIAPITO (person 1 or 2, kind 0 from income / 1 from tax, return code).
+  Liczba (*Odliczenia)(FormularzZestawienie& z, int osoba, int rodzaj, std::string_view kod) = nullptr;
+  // LIMITNADZIECIPOLICZPITO: the tax the return leaves for the child relief after positions
+  // 44 to 47 of its first copy, whose limits are set on the way.
+  Liczba (*LimitNaDzieci)(FormularzZestawienie& z, int osoba, std::string_view kod) = nullptr;
+  // WPISANEODLICZENIEZTYTULUDZIECIPITO: the child relief entered in the first copy.
+  Liczba (*WpisaneOdliczenieDzieci)(FormularzZestawienie& z, int osoba, std::string_view kod) = nullptr;
+};
+
+// PIT/D (the housing deductions carried by PIT-28, PIT-36 or PIT-37).
+struct OfertaPitD {
+  // ODLICZENIAPITD (person, kind 0 interest / 1 housing from income / 2 housing from tax,
+  // return form 1 for PIT-36 and PIT-37).
+  Liczba (*Odliczenia)(const FormularzZestawienie& z, int osoba, int rodzaj, int zeznanie) = nullptr;
+  // OBSLUZZMIANEPOLDOLACZENIAPITD: true when the PIT/D moved to another return.
+  bool (*ZmianaPolDolaczenia)(FormularzDane& fd, int osoba, int zmieniona, int pozOsoby, int pozZeznania) = nullptr;
+  // OBSLUZZMIANEPOLDOLACZENIAFORMULARZA for a set that holds a PIT/D.
+  void (*PolaDolaczeniaFormularza)(FormularzDane& fd, int osoba, int pozOsoby, int pozZeznania, int pozDanych,
+                                   bool naEkranie) = nullptr;
+};
+
+// ORD-ZU (the correction justification of every main return).
+struct OfertaOrdZu {
+  // OBSLUZSKLADANIEORDZU: attaches or detaches the filer's correction justification.
+  void (*Skladanie)(FormularzDane& fd, std::optional<int> pozycja, std::optional<bool> korekta) = nullptr;
+};
+
+// PIT-28 (the lump-sum return and its PIT-28/B partnership attachments).
+struct OfertaPit28 {
+  // UZUPELNIJPIT28ZZALACZNIKOW (person): the PIT-28/B rate totals into the person's PIT-28.
+  void (*UzupelnijZZalacznikow)(FormularzZestawienie& z, int osoba) = nullptr;
+};
+
+// The PIT-28/B rate totals brought into person `osoba`'s PIT-28 before it is recomputed. While
+// the PIT-28 module is not in the program there is no PIT-28 calculation to feed: nothing.
+void UzupelnijPit28ZZalacznikow(FormularzZestawienie& z, int osoba);
+
+}  // namespace qv

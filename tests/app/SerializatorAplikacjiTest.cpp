@@ -1,0 +1,107 @@
+// The controller in the program's main window: opening a saved set fills the forms tree,
+// the title, the panel buttons and the open menu's recent files; selecting an item whose
+// form module is missing says so; closing empties everything again.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QTreeWidget>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "app/Okno.h"
+#include "app/StanProgramu.h"
+#include "forms/engine/dane/FormularzDane.h"
+#include "forms/engine/dane/ModulyFormularzy.h"
+#include "forms/engine/dane/StanSilnika.h"
+#include "forms/set/FormularzZestawienie.h"
+#include "app/SerializatorAplikacji.h"
+#include "forms/set/UruchomieniaFormularzy.h"
+#include "platform/ui/Komunikaty.h"
+
+namespace qv::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(SerializatorAplikacji, OtwarcieIZamkniecieWOknieGlownym) {
+  ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  const fs::path katalog = fs::temp_directory_path() / ("qv_ser_app_" + std::to_string(::getpid()));
+  fs::remove_all(katalog);
+  fs::create_directories(katalog);
+  ::setenv("XDG_DATA_HOME", katalog.c_str(), 1);
+  static int argc = 1;
+  static char nazwa[] = "test";
+  static char* argv[] = {nazwa, nullptr};
+  QApplication app(argc, argv);
+  ResetujStan();
+  STAN().Resetuj();
+  auto komunikaty = std::make_shared<KomunikatyNagrywane>();
+  UstawKomunikaty(komunikaty);
+  for (const char* kod : {"PIT36", "PITB"})
+    if (!RejestrModulow::Instancja().Znajdz(kod))
+      RejestrModulow::Instancja().Zarejestruj({kod, [](FormularzDane& fd) {
+                                                 fd.UstalLiczbePol(1);
+                                                 fd.DodajPole(1, 1, 1);
+                                               }});
+  {
+    Okno okno(QSize(1000, 700));
+    okno.create(false);
+    Stan().GOkno = &okno;
+    auto ser = PodlaczSerializator(Stan(), okno);
+
+    // A set saved earlier: one person with PIT-36 and a PIT/B.
+    auto z = std::make_shared<FormularzZestawienie>();
+    ser->UstawZestawienie(z);
+    z->lPit36[1] = true;
+    z->nPit36PitB[1] = 1;
+    z->StworzFormularze();
+    const fs::path plik = katalog / "zestaw.pit";
+    ser->zmienNazwe("Kowalscy");
+    ASSERT_TRUE(ser->Zapisz(plik.string(), true));
+    ASSERT_TRUE(ser->Zamknij());
+    komunikaty->wyczysc();
+
+    ASSERT_TRUE(Stan().Serializator->otworz(plik.string()));
+    QTreeWidget* t = okno.menuFormularzy();
+    ASSERT_EQ(t->topLevelItemCount(), 1);
+    QTreeWidgetItem* folder = t->topLevelItem(0);
+    ASSERT_EQ(folder->childCount(), 2);
+    EXPECT_EQ(folder->child(1)->text(0), "Pit/B");
+    EXPECT_TRUE(folder->isExpanded());
+    EXPECT_TRUE(okno.aPrzycisk[0]->isEnabled());
+    EXPECT_EQ(okno.windowTitle().toStdString(), "Kowalscy (" + plik.string() + ") - Yearender 2025");
+    ASSERT_TRUE(Stan().oAktywneZestawienie);
+    EXPECT_TRUE(Stan().zestawOtwarty());
+    EXPECT_EQ(Stan().ostatniePliki->sciezki(), (std::vector<std::string>{plik.string()}));
+    // Opening showed PIT-36, whose module is not there yet.
+    EXPECT_EQ(komunikaty->wpisy().back().tekst, "Formularz PIT-36 nie jest jeszcze dostępny w tej wersji programu.");
+
+    t->setCurrentItem(folder->child(1));
+    EXPECT_EQ(komunikaty->wpisy().back().tekst, "Formularz PIT/B nie jest jeszcze dostępny w tej wersji programu.");
+
+    // An unattended run (no screen) answers the close question no, so it can end.
+    const std::string bajty = [&] {
+      std::ifstream f(plik, std::ios::binary);
+      return std::string(std::istreambuf_iterator<char>(f), {});
+    }();
+    static_cast<ZestawienieAplikacji&>(*Stan().oAktywneZestawienie).zestaw().DaneOsobowe(1, 3) = "Zmiana";
+    ASSERT_TRUE(Stan().Serializator->zamknij());
+    std::ifstream f(plik, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(f), {}), bajty);
+    EXPECT_EQ(t->topLevelItemCount(), 0);
+    EXPECT_FALSE(okno.aPrzycisk[0]->isEnabled());
+    EXPECT_FALSE(Stan().oAktywneZestawienie);
+    // The descriptor keeps the file it was last saved to or read from.
+    EXPECT_EQ(okno.windowTitle().toStdString(), "(" + plik.string() + ") - Yearender 2025");
+    Stan().GOkno = nullptr;
+  }
+  ResetujStan();
+  STAN().Resetuj();
+  UstawKomunikaty(nullptr);
+  fs::remove_all(katalog);
+}
+
+}  // namespace
+}  // namespace qv::test
