@@ -8,7 +8,7 @@
 #include "forms/pit37/ObliczPit37Kroki.h"
 #include "forms/pit37/PozycjePit37.h"
 #include "forms/pit37/UslugiPit37.h"
-#include "forms/sections/SprawdzeniaTozsamosci.h"
+#include "forms/sections/SkalaPodatkowa.h"
 #include "forms/set/FormularzZestawienie.h"
 #include "platform/core/Tekst.h"
 #include "platform/ui/Komunikaty.h"

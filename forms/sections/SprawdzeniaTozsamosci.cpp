@@ -30,13 +30,6 @@ void uwagaPESEL(std::string_view powod) {
 
 }  // namespace
 
-Liczba OBLICZPODATEKWGSKALI(const Liczba& nPodstawa) {
-  const Liczba prog(120000), kwotaZmniejszajaca(3600);
-  Liczba podatek = nPodstawa <= prog ? nPodstawa * Liczba(12) / Liczba(100) - kwotaZmniejszajaca
-                                     : (nPodstawa - prog) * Liczba(32) / Liczba(100) + Liczba(14400) - kwotaZmniejszajaca;
-  return podatek < Liczba(0) ? Liczba(0) : podatek;
-}
-
 void FORMULARZDANESPRAWDZPESEL(const FormularzDane& oFD, int nPoleDaty, int nPolePESEL, int nSubDaty, int nSubPESEL) {
   const std::u32string data = NaZnaki(Obetnij(oFD.Pole(nPoleDaty, nSubDaty)));
   const std::u32string pesel = NaZnaki(Obetnij(oFD.Pole(nPolePESEL, nSubPESEL)));
