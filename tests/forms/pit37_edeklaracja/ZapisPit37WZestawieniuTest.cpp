@@ -7,10 +7,10 @@
 
 #include "SrodowiskoEDeklaracjiPit37.h"
 #include "edecl/SerwisEDeklaracjiModelu.h"
-#include "edecl/wysylka/Base64.h"
 #include "edecl/wysylka/DaneAutoryzujace.h"
 #include "edecl/wysylka/PotwierdzenieUPO.h"
 #include "forms/engine/StanSilnika.h"
+#include "platform/core/Base64.h"
 #include "platform/core/Diagnostyka.h"
 
 namespace qv::test {
