@@ -39,7 +39,7 @@ class Sumator : public Formularz {
 struct UkladSumatora {
   std::vector<std::optional<std::string>> sumatornazwy;
   std::vector<std::optional<std::string>> sumatornazwywierszy;
-  std::vector<std::optional<int>> sumatortypy;
+  std::vector<std::optional<TypPola>> sumatortypy;
   void Wyczysc();
 };
 UkladSumatora& UKLADSUMATORA();

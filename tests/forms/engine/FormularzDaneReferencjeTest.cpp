@@ -90,7 +90,8 @@ TEST(NumerReferencyjny, BlokujePolaOtwartychStronNawetWTrybieEksperta) {
   EXPECT_TRUE(PoleStrony(1, 2).editable);
 
   // A field named by no entry keeps its setting.
-  STAN().F(1)->UstawPole(4, std::make_unique<CPole>(ParaFormy{}, ParaFormy{}, ParaFormy{}, ParaFormy{}, "", 0));
+  STAN().F(1)->UstawPole(
+      4, std::make_unique<CPole>(ParaFormy{}, ParaFormy{}, ParaFormy{}, ParaFormy{}, "", TypPola::Tekst));
   fd.UwzglednijNumerReferencyjny();
   for (int st = 1; st <= 2; ++st)
     for (int p = 1; p <= 3; ++p) {

@@ -135,7 +135,8 @@ TEST_F(StronyFormularza, WartoscNieprawidlowaNieWchodziDoDanych) {
 TEST_F(StronyFormularza, PoleBezPozycjiLubPozaStronaLiczyCalosc) {
   PoleStrony(1, 1).tresc = "czytane";
   // Slot 4 of page 1 shows no entry: everything is read and the whole form recomputed.
-  STAN().F(1)->UstawPole(4, std::make_unique<CPole>(ParaFormy{}, ParaFormy{}, ParaFormy{}, ParaFormy{}, "x", 0));
+  STAN().F(1)->UstawPole(
+      4, std::make_unique<CPole>(ParaFormy{}, ParaFormy{}, ParaFormy{}, ParaFormy{}, "x", TypPola::Tekst));
   EXPECT_TRUE(fd.ZmianaWFormularzu(1, 4));
   EXPECT_EQ(fd.Pole(1), "czytane");
   ASSERT_EQ(Wywolania().size(), 1u);
@@ -213,7 +214,8 @@ TEST_F(StronyFormularza, UaktualnijFormularz) {
 
 TEST_F(StronyFormularza, ArkuszSumujacy) {
   auto arkusz = std::make_shared<StronaPol>(1);  // one line only: line 2 names no sheet field
-  arkusz->UstawPole(1, std::make_unique<CPole>(ParaFormy{}, ParaFormy{}, ParaFormy{}, ParaFormy{}, "", 3, -1));
+  arkusz->UstawPole(
+      1, std::make_unique<CPole>(ParaFormy{}, ParaFormy{}, ParaFormy{}, ParaFormy{}, "", TypPola::Kwota, -1));
   STAN().UstawFSum(arkusz);
   fd.TSub(5, 1, "12.00");
   fd.TSub(5, 2, "13.00");

@@ -361,7 +361,8 @@ TEST(StanSilnika, ResetujIStrony) {
   EXPECT_EQ(stan.F(0), nullptr);
   EXPECT_EQ(stan.F(3), nullptr);
   EXPECT_THROW(stan.UstawStrone(3, std::make_shared<StronaPol>(1)), BladWykonania);
-  EXPECT_THROW(stan.F(2)->UstawPole(4, std::make_unique<CPole>(ParaFormy{}, ParaFormy{}, ParaFormy{}, ParaFormy{}, "", 0)),
+  EXPECT_THROW(stan.F(2)->UstawPole(
+                   4, std::make_unique<CPole>(ParaFormy{}, ParaFormy{}, ParaFormy{}, ParaFormy{}, "", TypPola::Tekst)),
                BladWykonania);
   auto fd = std::make_unique<FormularzDane>(&s.zestawienie, 1, "PIT37");
   stan.UstawAktywnyFormularzDane(fd.get());

@@ -135,7 +135,8 @@ TEST_F(OrdZuTest, LinieWZeznaniuSaTylkoDanymi) {
   pit37.TSub(1, 1, "1");
   STAN().UstawFilosc(1);
   auto strona = std::make_shared<StronaPol>(1);
-  strona->UstawPole(1, std::make_unique<CPole>(ParaFormy{}, ParaFormy{}, ParaFormy{}, ParaFormy{}, "", 0, Liczba(200)));
+  strona->UstawPole(
+      1, std::make_unique<CPole>(ParaFormy{}, ParaFormy{}, ParaFormy{}, ParaFormy{}, "", TypPola::Tekst, Liczba(200)));
   STAN().UstawStrone(1, strona);
   pit37.DoFormularza(1);
   EXPECT_EQ(strona->Pole(1)->tresc, "1");

@@ -97,7 +97,7 @@ TEST_F(UruchomOrdZuTest, OtwarcieBudujeStroneIWypelniaJa) {
   s->Zmiana(1, 3, false);
   EXPECT_EQ(s->Pole(9)->tresc, "05031985");
   EXPECT_EQ(z->DaneOsobowe(1, 8), "05031985");
-  EXPECT_EQ(s->Pole(2)->typ, -2) << "the NIP field hidden";
+  EXPECT_EQ(s->Pole(2)->typ, TypPola::Ukryty) << "the NIP field hidden";
 }
 
 TEST_F(UruchomOrdZuTest, JednaOsobaDrugiPodmiotZablokowany) {
