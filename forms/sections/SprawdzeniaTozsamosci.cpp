@@ -95,8 +95,9 @@ void PRZEPISZDATEZPESELU(FormularzDane& oFD, int nPolePESEL, int nSubPESEL, int 
 std::string NIPLUBPESEL(const FormularzDane& oFD, int nOsoba) {
   const auto* zestawienie = dynamic_cast<const FormularzZestawienie*>(oFD.Zestawienie());
   if (zestawienie == nullptr) return {};
-  if (WartoscLiczbowa(zestawienie->DaneOsobowe(nOsoba, 14)).zero()) return zestawienie->DaneOsobowe(nOsoba, 1);
-  return zestawienie->DaneOsobowe(nOsoba, 13);
+  if (WartoscLiczbowa(zestawienie->DaneOsobowe(nOsoba, DanaOsoby::Identyfikator)).zero())
+    return zestawienie->DaneOsobowe(nOsoba, DanaOsoby::NIP);
+  return zestawienie->DaneOsobowe(nOsoba, DanaOsoby::PESEL);
 }
 
 }  // namespace qv

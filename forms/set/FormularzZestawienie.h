@@ -33,8 +33,10 @@ class QVBinEksport;
 
 namespace qv {
 
-// The personal data of one person: 30 texts, item k at [k - 1] (see DaneOsobowe for items).
-using DaneOsoby = std::array<std::string, 30>;
+// The personal data of one person: 30 texts, item k at [k - 1] (the items: DanaOsoby).
+using DaneOsoby = std::array<std::string, kDanychOsoby>;
+inline std::string& Dana(DaneOsoby& o, DanaOsoby d) { return o[static_cast<std::size_t>(d) - 1]; }
+inline const std::string& Dana(const DaneOsoby& o, DanaOsoby d) { return o[static_cast<std::size_t>(d) - 1]; }
 
 // One PIT-11 information form as the PIT-11 wizard keeps it.
 struct WpisPit11 {
@@ -54,7 +56,7 @@ class FormularzZestawienie : public ZestawienieFormularzy, public DaneOsoboweZes
   static constexpr int kWersjaZawartosci = 26;
 
   // The personal data as the e-declarations read them: "" outside the persons and items.
-  std::string DanaOsobowa(int osoba, int pozycja) const override;
+  std::string DanaOsobowa(int osoba, DanaOsoby dana) const override;
 
   FormularzZestawienie();  // Init: Wyczysc
   ~FormularzZestawienie() override;
@@ -164,9 +166,9 @@ class FormularzZestawienie : public ZestawienieFormularzy, public DaneOsoboweZes
   void UstawPitDGdzie(int gdzie);        // 1 PIT-28, 2 PIT-36, 3 PIT-37
   void UstawPitZGGdzie(int osoba, int gdzie);  // 0 PIT-36L, 1 PIT-38, 2 PIT-39
 
-  // Item `pozycja` (1..30) of person `osoba` (1..2).
-  std::string& DaneOsobowe(int osoba, int pozycja);
-  const std::string& DaneOsobowe(int osoba, int pozycja) const;
+  // Item `dana` of person `osoba` (1..2).
+  std::string& DaneOsobowe(int osoba, DanaOsoby dana);
+  const std::string& DaneOsobowe(int osoba, DanaOsoby dana) const;
 
   // ===== Data (Wyczysc gives every one its default) ========================================
   std::string cRok;

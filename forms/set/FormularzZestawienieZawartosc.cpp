@@ -5,6 +5,7 @@
 // Reading walks the list by its structure (head, composition, form records, sections), so a
 // text inside a form or a PIT-11 entry that happens to equal a marker is never taken for one.
 #include <algorithm>
+#include <span>
 #include <unordered_map>
 
 #include "forms/set/FormularzZestawienie.h"
@@ -450,12 +451,14 @@ FormularzZestawienie::OsobyIDzieci FormularzZestawienie::ImportujDaneOsobowe(con
     for (int p = 1; p <= ile; ++p) {
       DaneOsoby o{};
       const std::size_t b = 50 + 20 * static_cast<std::size_t>(p - 1);
-      o[0] = na(b);
-      o[1] = na(99);
-      o[2] = na(b + 1);
-      o[3] = na(b + 2);
-      o[7] = na(b + 3);
-      for (int k = 15; k <= 24; ++k) o[static_cast<std::size_t>(k - 1)] = na(b + static_cast<std::size_t>(k - 11));
+      Dana(o, DanaOsoby::NIP) = na(b);
+      Dana(o, DanaOsoby::UrzadSkarbowy) = na(99);
+      Dana(o, DanaOsoby::Nazwisko) = na(b + 1);
+      Dana(o, DanaOsoby::Imie) = na(b + 2);
+      Dana(o, DanaOsoby::DataUrodzenia) = na(b + 3);
+      // Then the address from the voivodeship to the country.
+      std::size_t i = b + 4;
+      for (DanaOsoby d : std::span(kAdresOsoby).first(10)) Dana(o, d) = na(i++);
       wynik.osoby.push_back(o);
     }
     return wynik;

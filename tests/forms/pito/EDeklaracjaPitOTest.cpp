@@ -54,11 +54,11 @@ class EDeklaracjaPitOTest : public PitOTest {
   }
   void Osoby() {
     for (int o : {1, 2}) {
-      z->DaneOsobowe(o, 14) = "1";
-      z->DaneOsobowe(o, 13) = o == 1 ? "80010112344" : "02270803624";
-      z->DaneOsobowe(o, 3) = o == 1 ? "Kowalski" : "Kowalska";
-      z->DaneOsobowe(o, 4) = o == 1 ? "Jan" : "Anna";
-      z->DaneOsobowe(o, 8) = o == 1 ? "01011980" : "08072002";
+      z->DaneOsobowe(o, DanaOsoby::Identyfikator) = "1";
+      z->DaneOsobowe(o, DanaOsoby::PESEL) = o == 1 ? "80010112344" : "02270803624";
+      z->DaneOsobowe(o, DanaOsoby::Nazwisko) = o == 1 ? "Kowalski" : "Kowalska";
+      z->DaneOsobowe(o, DanaOsoby::Imie) = o == 1 ? "Jan" : "Anna";
+      z->DaneOsobowe(o, DanaOsoby::DataUrodzenia) = o == 1 ? "01011980" : "08072002";
     }
   }
   // Builds the main return's e-declaration with copy 1 of `kod`; the attachment and its
@@ -223,7 +223,7 @@ TEST_F(EDeklaracjaPitOTest, DrugiPodmiotZKopiiJednejOsoby) {
   Zloz("PIT37", 1, 2);
   PitOTest::Zbuduj(1);
   Osoby();
-  z->DaneOsobowe(2, 3) = "Poprzednia";
+  z->DaneOsobowe(2, DanaOsoby::Nazwisko) = "Poprzednia";
   const DaneOsoby przed = z->aDaneOsobowe[2];
   FormularzDane& k2 = PitO(2);
   k2.TSub(2, 1, "1");
