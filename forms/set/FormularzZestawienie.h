@@ -24,6 +24,7 @@
 #include "forms/engine/ZestawienieFormularzy.h"
 #include "forms/set/EDeklaracjaZestawienia.h"
 #include "forms/set/NaOsobe.h"
+#include "forms/set/WierszDziecka.h"
 #include "platform/core/Liczba.h"
 #include "platform/core/Wartosc.h"
 
@@ -113,7 +114,7 @@ class FormularzZestawienie : public ZestawienieFormularzy, public DaneOsoboweZes
   static void CzytajDaneOsobowe(vivevodo::QVBinEksport& lista, const Liczba& wersja, NaOsobe<DaneOsoby>& osoby);
   struct OsobyIDzieci {
     std::vector<DaneOsoby> osoby;  // one or two persons; empty for a list of a newer version
-    Tablica dzieci;                // child rows
+    WierszeDzieci dzieci;
   };
   static OsobyIDzieci ImportujDaneOsobowe(const Wartosc& lista);
 
@@ -146,12 +147,12 @@ class FormularzZestawienie : public ZestawienieFormularzy, public DaneOsoboweZes
   void UruchomPodstawowy();
 
   // ===== Children ==========================================================================
-  static Wartosc PustyWierszDzieci();
+  static WierszDziecka PustyWierszDzieci();
   FormularzZestawienie& UstalLiczbeDzieci(int n);
   // With no list: the set's children and summary. With a list and no summary: the summary
   // steps are skipped.
   FormularzZestawienie& ObliczOdliczeniaDzieci();
-  FormularzZestawienie& ObliczOdliczeniaDzieci(Tablica& dzieci, Wartosc* podsumowanie = nullptr);
+  FormularzZestawienie& ObliczOdliczeniaDzieci(WierszeDzieci& dzieci, Wartosc* podsumowanie = nullptr);
   static Wartosc PustePodsumowanieDzieci();
 
   // ===== ZestawienieFormularzy =============================================================
@@ -206,8 +207,7 @@ class FormularzZestawienie : public ZestawienieFormularzy, public DaneOsoboweZes
   std::vector<std::unique_ptr<FormularzDane>> aFormularzDane;
   std::vector<std::shared_ptr<EDeklaracjaZestawienia>> aEDeklaracje;
   NaOsobe<std::vector<WpisPit11>> aPit11;
-  // Child rows (arrays of 14 items, see PustyWierszDzieci); rows from older files may differ.
-  Tablica aDzieci;
+  WierszeDzieci aDzieci;
   // The 7-element child-relief summary.
   Wartosc aDzieciUZ;
   bool lInicjalizacja = true;
@@ -222,7 +222,7 @@ class FormularzZestawienie : public ZestawienieFormularzy, public DaneOsoboweZes
   void UsunFormularzZ(const FormularzDane* fd, int& licznik);
   bool czytajZawartosc(vivevodo::QVBinEksport& lista, const std::string& plik);
   bool przekazDoInnegoRoku(const std::string& plik);
-  void obliczDzieci(Tablica& dzieci, Wartosc* uz);
+  void obliczDzieci(WierszeDzieci& dzieci, Wartosc* uz);
 
   bool trybEksperta_ = false;
   int sklada_ = 1;

@@ -133,15 +133,14 @@ struct Sekcje {
     }
   }
   // The rows after the "@ Dzieci" marker (already read): the count and the rows.
-  static Tablica dzieci(QVBinEksport& lista) {
-    Tablica wiersze;
+  static WierszeDzieci dzieci(QVBinEksport& lista) {
+    WierszeDzieci wiersze;
     const Liczba ile = lista.CzytajN();
     for (Liczba i(0); i < ile; i += Liczba(1)) {
       // A count beyond the list's values cannot be honest; reading stops at the end.
       if (!lista.CzyCosDoCzytania()) break;
-      Wartosc wiersz = odtworz(lista.CzytajC());
-      if (wiersz.jestTablica() && wiersz.elementy().size() == 13) wiersz.elementy().push_back(Wartosc(false));
-      if (DIAGNOSTYKA().wlaczona() && !(wiersz.jestTablica() && wiersz.elementy().size() == 14))
+      WierszDziecka wiersz = WierszDziecka::Odczytaj(odtworz(lista.CzytajC()));
+      if (DIAGNOSTYKA().wlaczona() && wiersz.Elementow() != WierszDziecka::kElementow)
         DIAGNOSTYKA().trace("assert: wiersz dzieci nie ma 14 elementów");
       wiersze.push_back(std::move(wiersz));
     }
@@ -264,7 +263,7 @@ TablicaPtr FormularzZestawienie::Eksportuj() const {
 
   lista.Zapisz(kDzieci);
   lista.Zapisz(Wartosc(static_cast<long long>(aDzieci.size())));
-  for (const Wartosc& wiersz : aDzieci) lista.Zapisz(bajty(wiersz));
+  for (const WierszDziecka& wiersz : aDzieci) lista.Zapisz(bajty(wiersz.Zapisz()));
   lista.Zapisz(kDzieciUZ);
   lista.Zapisz(bajty(aDzieciUZ));
   return lista.Dane();

@@ -111,9 +111,9 @@ TEST_F(EDeklaracjaPitOTest, Pit37WspolnieZgodnyZeSchematem) {
   DochodPit37("100000.00", 1);
   DochodPit37("80000.00", 2);
   Dzieci(2);
-  z->aDzieci[0].elementy()[2] = Wartosc("15210112345");
-  z->aDzieci[1].elementy()[1] = Wartosc("Kowalska");
-  z->aDzieci[1].elementy()[3] = Wartosc("01.02.2016");
+  z->aDzieci[0].pesel = "15210112345";
+  z->aDzieci[1].nazwisko = "Kowalska";
+  z->aDzieci[1].dataUrodzenia = "01.02.2016";
   FormularzDane& k1 = PitO();
   k1.T(11, "1000.00");
   k1.T(12, "50.00");
@@ -154,7 +154,7 @@ TEST_F(EDeklaracjaPitOTest, InneZeznaniaInnyNaglowekIDzieci) {
     PitOTest::Zbuduj(1);
     Osoby();
     Dzieci(1);
-    z->aDzieci[0].elementy()[2] = Wartosc("15210112345");
+    z->aDzieci[0].pesel = "15210112345";
     FormularzDane& k = PitO(1, c.kod);
     k.T(23, "100.00");
     z->ObliczWszystko();

@@ -79,7 +79,7 @@ std::unique_ptr<FormularzZestawienie> PelnyZestaw() {
                           Wartosc::tablica({Wartosc(Data::utworz(2025, 3, 1))})});
   z->aPit11[2].push_back({});
   z->UstalLiczbeDzieci(2);
-  z->aDzieci[0].elementy()[0] = Wartosc("Ala");
+  z->aDzieci[0].imie = "Ala";
   z->ObliczOdliczeniaDzieci();
   return z;
 }
@@ -337,12 +337,12 @@ TEST_F(ZestawZawartosc, RekordyFormularzyIWierszeDzieci) {
   t.insert(pit37, poza.begin(), poza.end());
   // Child rows of 13, 14 and 12 items.
   auto dzieci = std::find(t.begin(), t.end(), Wartosc("@ Dzieci"));
-  Tablica w13(*FormularzZestawienie::PustyWierszDzieci().tablicaPtr());
+  Tablica w13 = FormularzZestawienie::PustyWierszDzieci().Zapisz().elementy();
   w13.pop_back();
   Tablica w12 = w13;
   w12.pop_back();
   Tablica wiersze{3, PlikZestawu::koduj(Wartosc::tablica(w13)),
-                  PlikZestawu::koduj(FormularzZestawienie::PustyWierszDzieci()),
+                  PlikZestawu::koduj(FormularzZestawienie::PustyWierszDzieci().Zapisz()),
                   PlikZestawu::koduj(Wartosc::tablica(w12))};
   *(dzieci + 1) = wiersze[0];
   t.insert(dzieci + 2, wiersze.begin() + 1, wiersze.end());
@@ -353,7 +353,7 @@ TEST_F(ZestawZawartosc, RekordyFormularzyIWierszeDzieci) {
   ASSERT_EQ(w->aDzieci.size(), 3u);
   EXPECT_EQ(w->aDzieci[0], FormularzZestawienie::PustyWierszDzieci());
   EXPECT_EQ(w->aDzieci[1], FormularzZestawienie::PustyWierszDzieci());
-  EXPECT_EQ(w->aDzieci[2].elementy().size(), 12u);
+  EXPECT_EQ(w->aDzieci[2].Elementow(), 12u);
 }
 
 TEST_F(ZestawZawartosc, EDeklaracjaBezObiektuJestPomijana) {
@@ -396,7 +396,7 @@ TEST_F(ZestawZawartosc, ImportujDaneOsobowe) {
   EXPECT_EQ(Dana(wynik.osoby[0], DanaOsoby::Nazwisko), "p\"ó3");
   EXPECT_EQ(Dana(wynik.osoby[1], DanaOsoby::Nazwisko), "Nowak");
   EXPECT_EQ(wynik.dzieci.size(), 2u);
-  EXPECT_EQ(wynik.dzieci[0].elementy()[0], Wartosc("Ala"));
+  EXPECT_EQ(wynik.dzieci[0].imie, "Ala");
 
   FormularzZestawienie jeden;
   jeden.UstalLiczbeDzieci(1);
