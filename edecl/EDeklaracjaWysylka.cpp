@@ -4,6 +4,8 @@
 
 #include <optional>
 
+#include "platform/core/Base64.h"
+
 namespace qv {
 
 EDeklaracjaWysylka& EDeklaracjaWysylka::StworzWOparciuOEDeklaracje() {
@@ -37,26 +39,12 @@ std::string EDeklaracjaWysylka::PobierzStatusDoListy() const {
 
 namespace {
 
-// Blanks and line breaks between the groups are allowed, as in files of other programs.
+// The decoded bytes of a signed document; nothing for a text that is not Base64 or holds no
+// byte (blanks only).
 std::optional<std::string> ZBase64(std::string_view tekst) {
-  std::string czysty;
-  for (char c : tekst) {
-    if (c == '\r' || c == '\n' || c == ' ' || c == '\t') continue;
-    const bool dozwolony = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' ||
-                           c == '/' || c == '=';
-    if (!dozwolony) return std::nullopt;
-    czysty += c;
-  }
-  if (czysty.empty() || czysty.size() % 4 != 0) return std::nullopt;
-  std::string wynik(czysty.size() / 4 * 3, '\0');
-  const int dl = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(wynik.data()),
-                                 reinterpret_cast<const unsigned char*>(czysty.data()), static_cast<int>(czysty.size()));
-  if (dl < 0) return std::nullopt;
-  std::size_t n = static_cast<std::size_t>(dl);
-  if (czysty.ends_with("==")) n -= 2;
-  else if (czysty.ends_with("=")) n -= 1;
-  wynik.resize(n);
-  return wynik;
+  auto bajty = DekodujBase64(tekst);
+  if (bajty && bajty->empty()) return std::nullopt;
+  return bajty;
 }
 
 constexpr std::string_view kDaneAutoryzujace = "DaneAutoryzujace";

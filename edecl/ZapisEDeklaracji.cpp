@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstring>
 #include <map>
 #include <stdexcept>
 
+#include "platform/core/Base64.h"
 #include "platform/core/Diagnostyka.h"
 #include "platform/core/Tekst.h"
 #include "platform/xml/XmlDokument.h"
@@ -27,49 +27,12 @@ struct InnaKlasa : std::runtime_error {
 
 // --- Texts that XML cannot carry as they are go as Base64 --------------------------------------
 
-constexpr char kB64[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-
-std::string DoBase64(std::string_view t) {
-  std::string w;
-  std::size_t i = 0;
-  for (; i + 2 < t.size(); i += 3) {
-    unsigned v = (static_cast<unsigned char>(t[i]) << 16) | (static_cast<unsigned char>(t[i + 1]) << 8) |
-                 static_cast<unsigned char>(t[i + 2]);
-    for (int k = 18; k >= 0; k -= 6) w += kB64[(v >> k) & 63];
-  }
-  if (i < t.size()) {
-    unsigned v = static_cast<unsigned char>(t[i]) << 16;
-    if (i + 1 < t.size()) v |= static_cast<unsigned char>(t[i + 1]) << 8;
-    w += kB64[(v >> 18) & 63];
-    w += kB64[(v >> 12) & 63];
-    w += i + 1 < t.size() ? kB64[(v >> 6) & 63] : '=';
-    w += '=';
-  }
-  return w;
-}
-
+// The record is written by this program in one line per text: a blank or line break inside
+// the Base64 means the file was damaged.
 std::string ZBase64(std::string_view t) {
-  if (t.size() % 4 != 0) throw BladZapisu("uszkodzony tekst Base64");
-  std::string w;
-  for (std::size_t i = 0; i < t.size(); i += 4) {
-    unsigned v = 0;
-    int pelne = 0;
-    for (int k = 0; k < 4; ++k) {
-      char c = t[i + k];
-      const char* p = c == '=' ? nullptr : std::strchr(kB64, c);
-      if (c == '=' && i + 4 == t.size() && k >= 2) {
-        v <<= 6;
-        continue;
-      }
-      if (p == nullptr || c == '\0') throw BladZapisu("uszkodzony tekst Base64");
-      v = (v << 6) | static_cast<unsigned>(p - kB64);
-      ++pelne;
-    }
-    w += static_cast<char>((v >> 16) & 0xff);
-    if (pelne > 2) w += static_cast<char>((v >> 8) & 0xff);
-    if (pelne > 3) w += static_cast<char>(v & 0xff);
-  }
-  return w;
+  const auto bajty = t.find_first_of(" \t\r\n") == std::string_view::npos ? DekodujBase64(t) : std::nullopt;
+  if (!bajty) throw BladZapisu("uszkodzony tekst Base64");
+  return *bajty;
 }
 
 bool PrzenosnyWXml(std::string_view t) {
@@ -241,7 +204,7 @@ struct Pisz {
   XmlElement e;
   void tekst(const char* rodzaj, const char* nazwa, const std::string& t) {
     const bool b64 = !PrzenosnyWXml(t);
-    XmlElement p = Dodaj(e, rodzaj, b64 ? DoBase64(t) : t);
+    XmlElement p = Dodaj(e, rodzaj, b64 ? KodujBase64(t) : t);
     p.setAtribute("n", nazwa);
     if (b64) p.setAtribute("b64", "1");
   }

@@ -49,7 +49,8 @@ std::unique_ptr<FormularzZestawienie> Zestaw() {
     z->nPit36PitB[i] = 2;
     z->nPit36PitBR[i] = z->nPit36PitMIT[i] = z->nPit36PitDS[i] = z->nPit36PitO[i] = 1;
     z->nPit28Pit28B[i] = z->nPit28PitO[i] = z->nPitZG[i] = 1;
-    for (int k = 1; k <= 30; ++k) z->DaneOsobowe(i, k) = "Dane osobowe " + std::to_string(k);
+    for (int k = 1; k <= kDanychOsoby; ++k)
+      z->aDaneOsobowe[i][static_cast<std::size_t>(k - 1)] = "Dane osobowe " + std::to_string(k);
   }
   z->StworzFormularze();
   for (auto& fd : z->aFormularzDane)

@@ -4,11 +4,11 @@
 
 #include "edecl/EDeklaracja.h"
 #include "edecl/EDeklaracjaPodmiot.h"
-#include "edecl/wysylka/Base64.h"
 #include "edecl/wysylka/DokumentXml.h"
 #include "edecl/wysylka/DziennikWysylek.h"
 #include "edecl/wysylka/PotwierdzenieUPO.h"
 #include "edecl/wysylka/StanWysylki.h"
+#include "platform/core/Base64.h"
 #include "platform/core/Data.h"
 #include "platform/core/Diagnostyka.h"
 #include "platform/core/Pliki.h"

@@ -18,9 +18,9 @@
 #include <ctime>
 #include <mutex>
 
-#include "edecl/wysylka/Base64.h"
 #include "edecl/wysylka/DokumentXml.h"
 #include "edecl/wysylka/OtwartyKlucz.h"
+#include "platform/core/Base64.h"
 #include "platform/core/Diagnostyka.h"
 
 namespace qv {

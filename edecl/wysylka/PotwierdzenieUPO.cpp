@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <cctype>
 
-#include "edecl/wysylka/Base64.h"
 #include "edecl/wysylka/DokumentXml.h"
+#include "platform/core/Base64.h"
 #include "platform/core/Tekst.h"
 
 namespace qv {

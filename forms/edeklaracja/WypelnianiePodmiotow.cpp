@@ -19,12 +19,14 @@ int Osoba(const FormularzDane& fd, bool malzonek) {
 }
 
 // An item of the person's data; "" when the set keeps no personal data.
-std::string Dana(const FormularzDane& fd, int osoba, int pozycja) {
+std::string Dana(const FormularzDane& fd, int osoba, DanaOsoby dana) {
   const auto* dane = dynamic_cast<const DaneOsoboweZestawienia*>(fd.Zestawienie());
-  return dane ? dane->DanaOsobowa(osoba, pozycja) : std::string();
+  return dane ? dane->DanaOsobowa(osoba, dana) : std::string();
 }
 
-std::string Przycieta(const FormularzDane& fd, int osoba, int pozycja) { return std::string(Obetnij(Dana(fd, osoba, pozycja))); }
+std::string Przycieta(const FormularzDane& fd, int osoba, DanaOsoby dana) {
+  return std::string(Obetnij(Dana(fd, osoba, dana)));
+}
 
 }  // namespace
 
@@ -37,15 +39,15 @@ void EDEKUTILS_WYPELNIJPODMIOTOSOBA(EDeklaracjaWspolne& e, EDeklaracjaIdentyfika
     o.nWyborNIPPESEL = 1;
   else {
     // Any number other than 0 means the PESEL; one too large for a choice is such a number.
-    Liczba wybor = WartoscLiczbowa(Dana(fd, n, 14));
+    Liczba wybor = WartoscLiczbowa(Dana(fd, n, DanaOsoby::Identyfikator));
     o.nWyborNIPPESEL = wybor.abs() > Liczba(1000) ? 1 : static_cast<int>(wybor.naInt64());
   }
-  o.cNIP = EDeklaracja::PrzygotujNIP(Dana(fd, n, 1));
-  o.cNazwisko = Przycieta(fd, n, 3);
-  o.cImiePierwsze = Przycieta(fd, n, 4);
+  o.cNIP = EDeklaracja::PrzygotujNIP(Dana(fd, n, DanaOsoby::NIP));
+  o.cNazwisko = Przycieta(fd, n, DanaOsoby::Nazwisko);
+  o.cImiePierwsze = Przycieta(fd, n, DanaOsoby::Imie);
   // A birth date that cannot be brought to the schema's form is left empty, and so reported.
-  o.cDataUrodzenia = EDeklaracja::PrzygotujDate(Przycieta(fd, n, 8));
-  o.cPESEL = Przycieta(fd, n, 13);
+  o.cDataUrodzenia = EDeklaracja::PrzygotujDate(Przycieta(fd, n, DanaOsoby::DataUrodzenia));
+  o.cPESEL = Przycieta(fd, n, DanaOsoby::PESEL);
   if (o.nWyborNIPPESEL == 0 && Pusty(o.cNIP)) e.DodajUwage("Brak NIP");
   if (o.nWyborNIPPESEL == 1 && Pusty(o.cPESEL)) e.DodajUwage("Brak PESEL");
   if (Pusty(o.cNazwisko)) e.DodajUwage("Brak nazwiska");
@@ -56,31 +58,33 @@ void EDEKUTILS_WYPELNIJPODMIOTOSOBA(EDeklaracjaWspolne& e, EDeklaracjaIdentyfika
 bool EDEKUTILS_WYPELNIJPODMIOTADRES(EDeklaracjaWspolne& e, EDeklaracjaAdres& adres, const FormularzDane& fd, bool malzonek) {
   const int n = Osoba(fd, malzonek);
   const std::string kto = n == 1 ? "podatnika" : "małżonka";
-  const std::string kraj = EDeklaracja::PrzygotujKodKraju(Dana(fd, n, 24));
+  const std::string kraj = EDeklaracja::PrzygotujKodKraju(Dana(fd, n, DanaOsoby::Kraj));
   if (kraj != "PL") {
     auto a = std::make_unique<EDeklaracjaAdresZagraniczny>();
     a->cKodKraju = kraj;
-    a->cKodPocztowy = Przycieta(fd, n, 22);
-    a->cMiejscowosc = Przycieta(fd, n, 21);
-    a->cUlica = Przycieta(fd, n, 18);
-    a->cNrDomu = Przycieta(fd, n, 19);
-    a->cNrLokalu = Przycieta(fd, n, 20);
+    a->cKodPocztowy = Przycieta(fd, n, DanaOsoby::KodPocztowy);
+    a->cMiejscowosc = Przycieta(fd, n, DanaOsoby::Miejscowosc);
+    a->cUlica = Przycieta(fd, n, DanaOsoby::Ulica);
+    a->cNrDomu = Przycieta(fd, n, DanaOsoby::NrDomu);
+    a->cNrLokalu = Przycieta(fd, n, DanaOsoby::NrLokalu);
     adres.oAdres = std::move(a);
     return true;
   }
   auto a = std::make_unique<EDeklaracjaAdresPolski>();
   a->cKodKraju = kraj;
-  a->cWojewodztwo = Przycieta(fd, n, 15);
-  a->cPowiat = Przycieta(fd, n, 16);
-  a->cGmina = Przycieta(fd, n, 17);
-  a->cUlica = Przycieta(fd, n, 18);
-  a->cNrDomu = Przycieta(fd, n, 19);
-  a->cNrLokalu = Przycieta(fd, n, 20);
-  a->cMiejscowosc = Przycieta(fd, n, 21);
-  a->cKodPocztowy = Przycieta(fd, n, 22);
-  if (e.lPoczta) a->cPoczta = Przycieta(fd, n, 23);
+  a->cWojewodztwo = Przycieta(fd, n, DanaOsoby::Wojewodztwo);
+  a->cPowiat = Przycieta(fd, n, DanaOsoby::Powiat);
+  a->cGmina = Przycieta(fd, n, DanaOsoby::Gmina);
+  a->cUlica = Przycieta(fd, n, DanaOsoby::Ulica);
+  a->cNrDomu = Przycieta(fd, n, DanaOsoby::NrDomu);
+  a->cNrLokalu = Przycieta(fd, n, DanaOsoby::NrLokalu);
+  a->cMiejscowosc = Przycieta(fd, n, DanaOsoby::Miejscowosc);
+  a->cKodPocztowy = Przycieta(fd, n, DanaOsoby::KodPocztowy);
+  if (e.lPoczta) a->cPoczta = Przycieta(fd, n, DanaOsoby::Poczta);
   bool pusty = true;
-  for (int i = 15; i <= 22; ++i) pusty = pusty && Pusty(Dana(fd, n, i));
+  for (DanaOsoby d : {DanaOsoby::Wojewodztwo, DanaOsoby::Powiat, DanaOsoby::Gmina, DanaOsoby::Ulica, DanaOsoby::NrDomu,
+                      DanaOsoby::NrLokalu, DanaOsoby::Miejscowosc, DanaOsoby::KodPocztowy})
+    pusty = pusty && Pusty(Dana(fd, n, d));
   static const std::array<std::string_view, 5> kGlowne = {"PIT28", "PIT36", "PIT37", "PIT38", "PIT39"};
   const bool glowny = std::find(kGlowne.begin(), kGlowne.end(), fd.cFormularz) != kGlowne.end();
   if (glowny && !(pusty && n != 1)) {

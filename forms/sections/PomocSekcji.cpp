@@ -23,7 +23,7 @@ CPole& Dodaj(Formularz& oF, int& nPole, const NowePole& p) {
   return pole;
 }
 
-NowePole WRamce(double x, double dol, double szerokosc, int typ, Liczba dl, bool editable) {
+NowePole WRamce(double x, double dol, double szerokosc, TypPola typ, Liczba dl, bool editable) {
   NowePole p;
   p.pos = {x + 20, dol + 5};
   p.size = {szerokosc - 40, 50};

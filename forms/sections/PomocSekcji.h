@@ -38,7 +38,7 @@ inline void Ramka(Formularz& oF, double x, double y, double szerokosc, double wy
 struct NowePole {
   ParaFormy pos, size;    // value area
   ParaFormy _pos, _size;  // outer rectangle
-  int typ = TypPola::Tekst;
+  TypPola typ = TypPola::Tekst;
   Liczba dl = 1;
   bool pola = false;
   bool editable = true;
@@ -50,7 +50,7 @@ CPole& Dodaj(Formularz& oF, int& nPole, const NowePole& p);
 
 // A boxed value in a box at x, `szerokosc` wide, on a row whose lower edge is `dol`: value
 // area {x + 20, dol + 5} {w - 40, 50}, outer rectangle {x + 10, dol + 5} {w - 20, 50}.
-NowePole WRamce(double x, double dol, double szerokosc, int typ, Liczba dl, bool editable = true);
+NowePole WRamce(double x, double dol, double szerokosc, TypPola typ, Liczba dl, bool editable = true);
 
 // The field in slot n of the page; an empty slot is the caller's fault (run-time error).
 CPole& PoleStrony(Formularz& oF, int n);

@@ -16,7 +16,7 @@ struct Komorka {
   const char* podpis;
   double x;
   double szerokosc;
-  int typ;
+  TypPola typ;
   int dl;
 };
 

@@ -66,10 +66,10 @@ void UZUPELNIJFORMULARZNIPPESEL(Formularz& oF, int nPole) {
   if (WybranyNIP(wybor)) {
     wybor.tresc = "0";
     nip.typ = TypPola::Nip;
-    pesel.typ = -2;
+    pesel.typ = TypPola::Ukryty;
   } else {
     wybor.tresc = "1";
-    nip.typ = -2;
+    nip.typ = TypPola::Ukryty;
     pesel.typ = TypPola::Pesel;
   }
 }

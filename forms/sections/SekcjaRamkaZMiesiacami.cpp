@@ -51,7 +51,7 @@ void RysujKwoty(Formularz& oF, double& nY, int& nPoz, std::string_view cOpis, do
   nY -= nWysokosc;
 }
 
-void PolaKwot(Formularz& oF, double& nY, int& nPole, bool lEdytowalne, double nWysokosc, int typ) {
+void PolaKwot(Formularz& oF, double& nY, int& nPole, bool lEdytowalne, double nWysokosc, TypPola typ) {
   nY -= 30;
   for (int k = 0; k < 6; ++k) {
     NowePole p;
@@ -87,7 +87,7 @@ void FORMULARZWYSWIETLRAMKEZMIESIACAMI(Formularz& oF, double& nY, int& nPoz, std
 
 void FORMULARZDODAJPOLARAMKIZMIESIACAMI(Formularz& oF, double& nY, int& nPole, bool lEdytowalne, double nWysokosc,
                                         bool lZGroszami, int nOd, int nDo) {
-  const int typ = lZGroszami ? TypPola::Kwota : TypPola::Calkowita;
+  const TypPola typ = lZGroszami ? TypPola::Kwota : TypPola::Calkowita;
   if (WZakresie(2, nOd, nDo)) PolaKwot(oF, nY, nPole, lEdytowalne, nWysokosc, typ);
   if (WZakresie(4, nOd, nDo)) PolaKwot(oF, nY, nPole, lEdytowalne, nWysokosc, typ);
 }

@@ -115,7 +115,7 @@ void RysujBC(Formularz& oF, double& nY, int& nPoz, const std::string& litera, co
   nY = gora - 340;
 }
 
-NowePole Pole(ParaFormy pos, ParaFormy size, ParaFormy _pos, ParaFormy _size, int typ, Liczba dl) {
+NowePole Pole(ParaFormy pos, ParaFormy size, ParaFormy _pos, ParaFormy _size, TypPola typ, Liczba dl) {
   NowePole p;
   p.pos = pos;
   p.size = size;

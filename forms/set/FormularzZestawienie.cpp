@@ -34,7 +34,7 @@ FormularzZestawienie& FormularzZestawienie::Wyczysc() {
   lDodatkoweSumatory = false;
   // Both persons are identified by NIP in a new set.
   aDaneOsobowe = {};
-  for (int p = 1; p <= 2; ++p) aDaneOsobowe[p][13] = "0";
+  for (int p = 1; p <= 2; ++p) DaneOsobowe(p, DanaOsoby::Identyfikator) = "0";
   sklada_ = 1;
   nOpcjaWspolnegoRozliczania = Liczba(1);
   lWychowujeSamotnieDzieci = false;
@@ -123,7 +123,7 @@ std::vector<std::string> FormularzZestawienie::PobierzTabliceIdFormularzy() cons
 }
 
 void FormularzZestawienie::KopiujDaneAdresowePodatnikaDoMalzonka() {
-  for (int i = 15; i <= 25; ++i) DaneOsobowe(2, i) = DaneOsobowe(1, i);
+  for (DanaOsoby d : kAdresOsoby) DaneOsobowe(2, d) = DaneOsobowe(1, d);
 }
 
 std::optional<int> FormularzZestawienie::nPitZGGdzie(int osoba) const {
@@ -151,18 +151,21 @@ void FormularzZestawienie::UstawPitZGGdzie(int osoba, int gdzie) {
   pitZGGdzie_[osoba] = gdzie;
 }
 
-std::string& FormularzZestawienie::DaneOsobowe(int osoba, int pozycja) {
-  if (pozycja < 1 || pozycja > 30) RAISEERROR("Pozycja danych osobowych spoza 1..30: " + std::to_string(pozycja));
-  return aDaneOsobowe[osoba][static_cast<std::size_t>(pozycja - 1)];
+std::string& FormularzZestawienie::DaneOsobowe(int osoba, DanaOsoby dana) {
+  const int pozycja = static_cast<int>(dana);
+  if (pozycja < 1 || pozycja > kDanychOsoby)
+    RAISEERROR("Pozycja danych osobowych spoza 1..30: " + std::to_string(pozycja));
+  return Dana(aDaneOsobowe[osoba], dana);
 }
 
-std::string FormularzZestawienie::DanaOsobowa(int osoba, int pozycja) const {
-  if (osoba < 1 || osoba > 2 || pozycja < 1 || pozycja > 30) return "";
-  return DaneOsobowe(osoba, pozycja);
+std::string FormularzZestawienie::DanaOsobowa(int osoba, DanaOsoby dana) const {
+  const int pozycja = static_cast<int>(dana);
+  if (osoba < 1 || osoba > 2 || pozycja < 1 || pozycja > kDanychOsoby) return "";
+  return DaneOsobowe(osoba, dana);
 }
 
-const std::string& FormularzZestawienie::DaneOsobowe(int osoba, int pozycja) const {
-  return const_cast<FormularzZestawienie*>(this)->DaneOsobowe(osoba, pozycja);
+const std::string& FormularzZestawienie::DaneOsobowe(int osoba, DanaOsoby dana) const {
+  return const_cast<FormularzZestawienie*>(this)->DaneOsobowe(osoba, dana);
 }
 
 }  // namespace qv

@@ -24,6 +24,7 @@
 #include "forms/engine/dane/ZestawienieFormularzy.h"
 #include "forms/set/EDeklaracjaZestawienia.h"
 #include "forms/set/NaOsobe.h"
+#include "forms/set/WierszDziecka.h"
 #include "platform/core/Liczba.h"
 #include "platform/core/Wartosc.h"
 
@@ -33,8 +34,10 @@ class QVBinEksport;
 
 namespace qv {
 
-// The personal data of one person: 30 texts, item k at [k - 1] (see DaneOsobowe for items).
-using DaneOsoby = std::array<std::string, 30>;
+// The personal data of one person: 30 texts, item k at [k - 1] (the items: DanaOsoby).
+using DaneOsoby = std::array<std::string, kDanychOsoby>;
+inline std::string& Dana(DaneOsoby& o, DanaOsoby d) { return o[static_cast<std::size_t>(d) - 1]; }
+inline const std::string& Dana(const DaneOsoby& o, DanaOsoby d) { return o[static_cast<std::size_t>(d) - 1]; }
 
 // One PIT-11 information form as the PIT-11 wizard keeps it.
 struct WpisPit11 {
@@ -54,7 +57,7 @@ class FormularzZestawienie : public ZestawienieFormularzy, public DaneOsoboweZes
   static constexpr int kWersjaZawartosci = 26;
 
   // The personal data as the e-declarations read them: "" outside the persons and items.
-  std::string DanaOsobowa(int osoba, int pozycja) const override;
+  std::string DanaOsobowa(int osoba, DanaOsoby dana) const override;
 
   FormularzZestawienie();  // Init: Wyczysc
   ~FormularzZestawienie() override;
@@ -111,7 +114,7 @@ class FormularzZestawienie : public ZestawienieFormularzy, public DaneOsoboweZes
   static void CzytajDaneOsobowe(vivevodo::QVBinEksport& lista, const Liczba& wersja, NaOsobe<DaneOsoby>& osoby);
   struct OsobyIDzieci {
     std::vector<DaneOsoby> osoby;  // one or two persons; empty for a list of a newer version
-    Tablica dzieci;                // child rows
+    WierszeDzieci dzieci;
   };
   static OsobyIDzieci ImportujDaneOsobowe(const Wartosc& lista);
 
@@ -144,12 +147,12 @@ class FormularzZestawienie : public ZestawienieFormularzy, public DaneOsoboweZes
   void UruchomPodstawowy();
 
   // ===== Children ==========================================================================
-  static Wartosc PustyWierszDzieci();
+  static WierszDziecka PustyWierszDzieci();
   FormularzZestawienie& UstalLiczbeDzieci(int n);
   // With no list: the set's children and summary. With a list and no summary: the summary
   // steps are skipped.
   FormularzZestawienie& ObliczOdliczeniaDzieci();
-  FormularzZestawienie& ObliczOdliczeniaDzieci(Tablica& dzieci, Wartosc* podsumowanie = nullptr);
+  FormularzZestawienie& ObliczOdliczeniaDzieci(WierszeDzieci& dzieci, Wartosc* podsumowanie = nullptr);
   static Wartosc PustePodsumowanieDzieci();
 
   // ===== ZestawienieFormularzy =============================================================
@@ -164,9 +167,9 @@ class FormularzZestawienie : public ZestawienieFormularzy, public DaneOsoboweZes
   void UstawPitDGdzie(int gdzie);        // 1 PIT-28, 2 PIT-36, 3 PIT-37
   void UstawPitZGGdzie(int osoba, int gdzie);  // 0 PIT-36L, 1 PIT-38, 2 PIT-39
 
-  // Item `pozycja` (1..30) of person `osoba` (1..2).
-  std::string& DaneOsobowe(int osoba, int pozycja);
-  const std::string& DaneOsobowe(int osoba, int pozycja) const;
+  // Item `dana` of person `osoba` (1..2).
+  std::string& DaneOsobowe(int osoba, DanaOsoby dana);
+  const std::string& DaneOsobowe(int osoba, DanaOsoby dana) const;
 
   // ===== Data (Wyczysc gives every one its default) ========================================
   std::string cRok;
@@ -204,8 +207,7 @@ class FormularzZestawienie : public ZestawienieFormularzy, public DaneOsoboweZes
   std::vector<std::unique_ptr<FormularzDane>> aFormularzDane;
   std::vector<std::shared_ptr<EDeklaracjaZestawienia>> aEDeklaracje;
   NaOsobe<std::vector<WpisPit11>> aPit11;
-  // Child rows (arrays of 14 items, see PustyWierszDzieci); rows from older files may differ.
-  Tablica aDzieci;
+  WierszeDzieci aDzieci;
   // The 7-element child-relief summary.
   Wartosc aDzieciUZ;
   bool lInicjalizacja = true;
@@ -220,7 +222,7 @@ class FormularzZestawienie : public ZestawienieFormularzy, public DaneOsoboweZes
   void UsunFormularzZ(const FormularzDane* fd, int& licznik);
   bool czytajZawartosc(vivevodo::QVBinEksport& lista, const std::string& plik);
   bool przekazDoInnegoRoku(const std::string& plik);
-  void obliczDzieci(Tablica& dzieci, Wartosc* uz);
+  void obliczDzieci(WierszeDzieci& dzieci, Wartosc* uz);
 
   bool trybEksperta_ = false;
   int sklada_ = 1;

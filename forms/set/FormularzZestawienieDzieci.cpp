@@ -1,11 +1,6 @@
-// The children of the set and the child relief: the layout of a child row and of the
-// summary, sizing the list, and the split of each child's relief between the parents and
-// their returns' tax.
-//
-// Child rows stay value arrays: they are stored whole in the set content, rows written by
-// earlier programs have 13 items, and the PIT/O module reads them by item number. Reading
-// an item that a row lacks (or that is of another kind) gives the item's empty value;
-// writing one the row lacks extends the row.
+// The children of the set and the child relief: the layout of the summary, sizing the list,
+// and the split of each child's relief between the parents and their returns' tax. The child
+// rows and their stored layout: WierszDziecka.
 #include <array>
 
 #include "forms/set/FormularzZestawienie.h"
@@ -24,36 +19,6 @@ Wartosc element(const Wartosc& w, int i) {
   return w.elementy()[static_cast<std::size_t>(i - 1)];
 }
 
-void ustaw(Wartosc& w, int i, Wartosc v) {
-  if (!w.jestTablica()) return;
-  Tablica& t = w.elementy();
-  if (t.size() < static_cast<std::size_t>(i)) t.resize(static_cast<std::size_t>(i));
-  t[static_cast<std::size_t>(i - 1)] = std::move(v);
-}
-
-// Item k (1 or 2) of the pair at element i.
-Wartosc zPary(const Wartosc& w, int i, int k) { return element(element(w, i), k); }
-
-void ustawWParze(Wartosc& w, int i, int k, const Liczba& n) {
-  Wartosc para = element(w, i);
-  if (!para.jestTablica()) {
-    if (!w.jestTablica()) return;
-    para = Wartosc::tablica({Wartosc(Liczba()), Wartosc()});
-    ustaw(w, i, para);
-  }
-  ustaw(para, k, Wartosc(n));
-}
-
-bool miesiac(const Wartosc& wiersz, int i, int m) { return element(element(wiersz, i), m).jakoLogiczna(); }
-
-Liczba liczba(const Wartosc& w) { return w.jakoLiczba(); }
-
-// The limit in force: the entered one when it is a number, else the proposed one.
-Liczba limitWMocy(const Wartosc& wiersz, int i) {
-  Wartosc wpisany = zPary(wiersz, i, 2);
-  return wpisany.jestLiczba() ? wpisany.liczba() : liczba(zPary(wiersz, i, 1));
-}
-
 // A summary of the stored layout; one of another shape is rebuilt before it is written.
 void zapewnijPodsumowanie(Wartosc& uz) {
   bool dobre = uz.jestTablica() && uz.elementy().size() >= 7;
@@ -63,12 +28,7 @@ void zapewnijPodsumowanie(Wartosc& uz) {
 
 }  // namespace
 
-Wartosc FormularzZestawienie::PustyWierszDzieci() {
-  auto miesiace = [] { return Wartosc::tablica(Tablica(12, Wartosc(true))); };
-  auto limit = [] { return Wartosc::tablica({Wartosc(Liczba()), Wartosc()}); };
-  return Wartosc::tablica({Wartosc(""), Wartosc(""), Wartosc(""), Wartosc(""), miesiace(), miesiace(), limit(),
-                           limit(), limit(), Wartosc(0), Wartosc(0), Wartosc(0), Wartosc(0), Wartosc(false)});
-}
+WierszDziecka FormularzZestawienie::PustyWierszDzieci() { return WierszDziecka(); }
 
 Wartosc FormularzZestawienie::PustePodsumowanieDzieci() {
   auto zera = [] { return Wartosc::tablica({Wartosc(0), Wartosc(0)}); };
@@ -88,7 +48,7 @@ FormularzZestawienie& FormularzZestawienie::ObliczOdliczeniaDzieci() {
   return *this;
 }
 
-FormularzZestawienie& FormularzZestawienie::ObliczOdliczeniaDzieci(Tablica& dzieci, Wartosc* podsumowanie) {
+FormularzZestawienie& FormularzZestawienie::ObliczOdliczeniaDzieci(WierszeDzieci& dzieci, Wartosc* podsumowanie) {
   obliczDzieci(dzieci, podsumowanie);
   return *this;
 }
@@ -109,7 +69,7 @@ Liczba WpisaneOdliczenieDzieci(FormularzZestawienie& z, int osoba, const std::st
 
 }  // namespace
 
-void FormularzZestawienie::obliczDzieci(Tablica& dzieci, Wartosc* uz) {
+void FormularzZestawienie::obliczDzieci(WierszeDzieci& dzieci, Wartosc* uz) {
   const int ileOsob = sklada_ == 1 ? 1 : 2;
   const bool osobno = sklada_ == 3;
   if (uz) zapewnijPodsumowanie(*uz);
@@ -154,23 +114,20 @@ void FormularzZestawienie::obliczDzieci(Tablica& dzieci, Wartosc* uz) {
     nieokryte = {};
     int ranga = 1;
 
-    for (Wartosc& wiersz : dzieci) {
+    for (WierszDziecka& wiersz : dzieci) {
       const Liczba stawka = kStawki[static_cast<std::size_t>(ranga - 1)];
       int miesiaceKtokolwiek = 0;
-      for (int m = 1; m <= 12; ++m) {
+      for (std::size_t m = 0; m < 12; ++m) {
         bool ktos = false;
-        for (int p = 1; p <= ileOsob; ++p) ktos = ktos || miesiac(wiersz, 4 + p, m);
+        for (int p = 1; p <= ileOsob; ++p) ktos = ktos || wiersz.miesiace[p][m];
         miesiaceKtokolwiek += ktos;
       }
-      for (int p = 1; p <= ileOsob; ++p) {
-        int ile = 0;
-        for (int m = 1; m <= 12; ++m) ile += miesiac(wiersz, 4 + p, m);
-        ustawWParze(wiersz, 7 + p, 1, Liczba(ile) * stawka);
-      }
-      ustawWParze(wiersz, 7, 1, Liczba(miesiaceKtokolwiek) * stawka);
+      for (int p = 1; p <= ileOsob; ++p) wiersz.limitOsoby[p].proponowany = Liczba(wiersz.IleMiesiecy(p)) * stawka;
+      wiersz.limit.proponowany = Liczba(miesiaceKtokolwiek) * stawka;
+      wiersz.ZapisanoObliczenie(ileOsob);
 
-      const Liczba limitDziecka = limitWMocy(wiersz, 7);
-      NaOsobe<Liczba> limitOsoby(limitWMocy(wiersz, 8), limitWMocy(wiersz, 9));
+      const Liczba limitDziecka = wiersz.limit.wMocy();
+      NaOsobe<Liczba> limitOsoby(wiersz.limitOsoby[1].wMocy(), wiersz.limitOsoby[2].wMocy());
       const Liczba dostepne = osobno ? max(Liczba(), min(limitPodatku[1] + limitPodatku[2], limitDziecka))
                                      : max(Liczba(), min(limitPodatku[1], limitDziecka));
 
@@ -215,11 +172,11 @@ void FormularzZestawienie::obliczDzieci(Tablica& dzieci, Wartosc* uz) {
       }
       for (int p = 1; p <= ileOsob; ++p) {
         poprzednieNieokryte[3 - p] -= kandydat[p] - przydzielone[p];
-        ustaw(wiersz, 11 + p, Wartosc(kandydat[p]));
+        wiersz.odliczone[p] = kandydat[p];
       }
 
       if (ileOsob == 2) {
-        Liczba e10 = liczba(element(wiersz, 12)), e11 = liczba(element(wiersz, 13));
+        Liczba e10 = wiersz.odliczone[1], e11 = wiersz.odliczone[2];
         const Liczba reszta = limitDziecka - (e10 + e11);
         const Liczba polowa = ZAOKRAGLIJ(reszta / Liczba(2), 2);
         e10 += polowa;
@@ -233,16 +190,16 @@ void FormularzZestawienie::obliczDzieci(Tablica& dzieci, Wartosc* uz) {
           e11 = limitOsoby[2];
           e10 = min(e10, limitOsoby[1]);
         }
-        ustaw(wiersz, 10, Wartosc(e10));
-        ustaw(wiersz, 11, Wartosc(e11));
+        wiersz.przydzielone[1] = e10;
+        wiersz.przydzielone[2] = e11;
       } else {
-        ustaw(wiersz, 10, Wartosc(limitOsoby[1]));
-        ustaw(wiersz, 11, Wartosc(limitOsoby[2]));
+        wiersz.przydzielone[1] = limitOsoby[1];
+        wiersz.przydzielone[2] = limitOsoby[2];
       }
 
       for (int p = 1; p <= ileOsob; ++p) {
-        const Liczba przydzial = liczba(element(wiersz, 9 + p));
-        const Liczba odliczone = liczba(element(wiersz, 11 + p));
+        const Liczba przydzial = wiersz.przydzielone[p];
+        const Liczba odliczone = wiersz.odliczone[p];
         if (uz) {
           uzUstaw(3, p, uzCzytaj(3, p) + przydzial);
           uzUstaw(6, p, uzCzytaj(6, p) + przydzial);

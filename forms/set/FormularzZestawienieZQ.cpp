@@ -190,8 +190,8 @@ FormularzZestawienie& FormularzZestawienie::OkreslInformacjeZQ(std::string kod, 
 }
 
 std::string FormularzZestawienie::SugerowanaNazwa() const {
-  std::string nazwa = DaneOsobowe(1, 3) + " " + DaneOsobowe(1, 4);
-  if (sklada_ != 1) nazwa += " " + DaneOsobowe(2, 3) + " " + DaneOsobowe(2, 4);
+  std::string nazwa = DaneOsobowe(1, DanaOsoby::Nazwisko) + " " + DaneOsobowe(1, DanaOsoby::Imie);
+  if (sklada_ != 1) nazwa += " " + DaneOsobowe(2, DanaOsoby::Nazwisko) + " " + DaneOsobowe(2, DanaOsoby::Imie);
   if (Pusty(nazwa)) return "Zestawienie roczne 2025";
   return nazwa + " 2025";
 }

@@ -5,6 +5,7 @@
 // Reading walks the list by its structure (head, composition, form records, sections), so a
 // text inside a form or a PIT-11 entry that happens to equal a marker is never taken for one.
 #include <algorithm>
+#include <span>
 #include <unordered_map>
 
 #include "forms/set/FormularzZestawienie.h"
@@ -132,15 +133,14 @@ struct Sekcje {
     }
   }
   // The rows after the "@ Dzieci" marker (already read): the count and the rows.
-  static Tablica dzieci(QVBinEksport& lista) {
-    Tablica wiersze;
+  static WierszeDzieci dzieci(QVBinEksport& lista) {
+    WierszeDzieci wiersze;
     const Liczba ile = lista.CzytajN();
     for (Liczba i(0); i < ile; i += Liczba(1)) {
       // A count beyond the list's values cannot be honest; reading stops at the end.
       if (!lista.CzyCosDoCzytania()) break;
-      Wartosc wiersz = odtworz(lista.CzytajC());
-      if (wiersz.jestTablica() && wiersz.elementy().size() == 13) wiersz.elementy().push_back(Wartosc(false));
-      if (DIAGNOSTYKA().wlaczona() && !(wiersz.jestTablica() && wiersz.elementy().size() == 14))
+      WierszDziecka wiersz = WierszDziecka::Odczytaj(odtworz(lista.CzytajC()));
+      if (DIAGNOSTYKA().wlaczona() && wiersz.Elementow() != WierszDziecka::kElementow)
         DIAGNOSTYKA().trace("assert: wiersz dzieci nie ma 14 elementów");
       wiersze.push_back(std::move(wiersz));
     }
@@ -263,7 +263,7 @@ TablicaPtr FormularzZestawienie::Eksportuj() const {
 
   lista.Zapisz(kDzieci);
   lista.Zapisz(Wartosc(static_cast<long long>(aDzieci.size())));
-  for (const Wartosc& wiersz : aDzieci) lista.Zapisz(bajty(wiersz));
+  for (const WierszDziecka& wiersz : aDzieci) lista.Zapisz(bajty(wiersz.Zapisz()));
   lista.Zapisz(kDzieciUZ);
   lista.Zapisz(bajty(aDzieciUZ));
   return lista.Dane();
@@ -447,12 +447,14 @@ FormularzZestawienie::OsobyIDzieci FormularzZestawienie::ImportujDaneOsobowe(con
     for (int p = 1; p <= ile; ++p) {
       DaneOsoby o{};
       const std::size_t b = 50 + 20 * static_cast<std::size_t>(p - 1);
-      o[0] = na(b);
-      o[1] = na(99);
-      o[2] = na(b + 1);
-      o[3] = na(b + 2);
-      o[7] = na(b + 3);
-      for (int k = 15; k <= 24; ++k) o[static_cast<std::size_t>(k - 1)] = na(b + static_cast<std::size_t>(k - 11));
+      Dana(o, DanaOsoby::NIP) = na(b);
+      Dana(o, DanaOsoby::UrzadSkarbowy) = na(99);
+      Dana(o, DanaOsoby::Nazwisko) = na(b + 1);
+      Dana(o, DanaOsoby::Imie) = na(b + 2);
+      Dana(o, DanaOsoby::DataUrodzenia) = na(b + 3);
+      // Then the address from the voivodeship to the country.
+      std::size_t i = b + 4;
+      for (DanaOsoby d : std::span(kAdresOsoby).first(10)) Dana(o, d) = na(i++);
       wynik.osoby.push_back(o);
     }
     return wynik;

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <thread>
 
+#include "platform/core/Base64.h"
 #include "platform/core/Diagnostyka.h"
 #include "platform/core/Tekst.h"
 #include "platform/net/AdresSieciowy.h"
@@ -14,19 +15,6 @@ namespace qv {
 namespace {
 
 constexpr int kMaksOczekiwanieMs = 10000;
-
-bool TekstBase64(std::string_view t) {
-  bool cokolwiek = false;
-  for (char z : t) {
-    const bool znak =
-        (z >= 'A' && z <= 'Z') || (z >= 'a' && z <= 'z') || (z >= '0' && z <= '9') || z == '+' || z == '/';
-    if (znak)
-      cokolwiek = true;
-    else if (z != '=' && z != '\r' && z != '\n')
-      return false;
-  }
-  return cokolwiek;
-}
 
 // The gateway's statuses fall into the groups 100-199 (a message it could not process),
 // 200-299 (processed), 300-399 (being processed) and 400-499 (rejected).
@@ -131,7 +119,7 @@ std::optional<OdpowiedzBramki> Portalis::wymien(OperacjaBramki operacja, const s
 // The arguments are taken before the results of the call before are cleared: the caller may
 // pass this client's own RefID().
 bool Portalis::SendDocument(std::string_view dokumentB64, bool daneAutoryzujace) {
-  if (!TekstBase64(dokumentB64))
+  if (const auto bajty = DekodujBase64(dokumentB64); !bajty || bajty->empty())
     return porazka(RodzajBledu::BrakDanych, "Brak podpisanego dokumentu do wysłania (oczekiwano tekstu Base64).");
   const OperacjaBramki op = daneAutoryzujace ? OperacjaBramki::sendUnsignDocument : OperacjaBramki::sendDocument;
   const std::string koperta = KopertaWyslania(op, dokumentB64);

@@ -86,7 +86,8 @@ TEST(SerializatorAplikacji, OtwarcieIZamkniecieWOknieGlownym) {
       std::ifstream f(plik, std::ios::binary);
       return std::string(std::istreambuf_iterator<char>(f), {});
     }();
-    static_cast<ZestawienieAplikacji&>(*Stan().oAktywneZestawienie).zestaw().DaneOsobowe(1, 3) = "Zmiana";
+    static_cast<ZestawienieAplikacji&>(*Stan().oAktywneZestawienie).zestaw().DaneOsobowe(1, DanaOsoby::Nazwisko) =
+        "Zmiana";
     ASSERT_TRUE(Stan().Serializator->zamknij());
     std::ifstream f(plik, std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(f), {}), bajty);

@@ -1,4 +1,5 @@
 #include <array>
+#include <span>
 
 #include "edecl/DaneOsoboweZestawienia.h"
 #include "forms/edeklaracja/EDeklaracjaWspolne.h"
@@ -20,7 +21,7 @@ class Zestaw : public ZestawienieFormularzy, public DaneOsoboweZestawienia {
   int sklada = 1;
   std::array<std::array<std::string, 31>, 3> dane{};
   Zestaw() {
-    for (int o : {1, 2}) dane[o][14] = "0";
+    for (int o : {1, 2}) Dana(o, DanaOsoby::Identyfikator) = "0";
   }
   bool lTrybEksperta() const override { return false; }
   int nSklada() const override { return sklada; }
@@ -31,19 +32,22 @@ class Zestaw : public ZestawienieFormularzy, public DaneOsoboweZestawienia {
                                  std::optional<std::string>) const override {
     return nullptr;
   }
-  std::string DanaOsobowa(int osoba, int pozycja) const override { return dane.at(osoba).at(pozycja); }
+  std::string DanaOsobowa(int osoba, DanaOsoby d) const override {
+    return dane.at(osoba).at(static_cast<std::size_t>(d));
+  }
+  std::string& Dana(int osoba, DanaOsoby d) { return dane.at(osoba).at(static_cast<std::size_t>(d)); }
   void Wypelnij(int o, const std::string& nip, const std::string& nazwisko, const std::string& imie) {
-    dane[o][1] = nip;
-    dane[o][3] = nazwisko;
-    dane[o][4] = imie;
-    dane[o][8] = "01021985";
-    dane[o][15] = "MAZOWIECKIE";
-    dane[o][16] = "wołomiński";
-    dane[o][17] = "Ząbki";
-    dane[o][19] = "12";
-    dane[o][21] = "Ząbki";
-    dane[o][22] = "05-091";
-    dane[o][23] = "Ząbki";
+    Dana(o, DanaOsoby::NIP) = nip;
+    Dana(o, DanaOsoby::Nazwisko) = nazwisko;
+    Dana(o, DanaOsoby::Imie) = imie;
+    Dana(o, DanaOsoby::DataUrodzenia) = "01021985";
+    Dana(o, DanaOsoby::Wojewodztwo) = "MAZOWIECKIE";
+    Dana(o, DanaOsoby::Powiat) = "wołomiński";
+    Dana(o, DanaOsoby::Gmina) = "Ząbki";
+    Dana(o, DanaOsoby::NrDomu) = "12";
+    Dana(o, DanaOsoby::Miejscowosc) = "Ząbki";
+    Dana(o, DanaOsoby::KodPocztowy) = "05-091";
+    Dana(o, DanaOsoby::Poczta) = "Ząbki";
   }
 };
 
@@ -137,7 +141,7 @@ TEST_F(Wspolne, PodmiotyZeWspolnegoZeznania) {
 
 TEST_F(Wspolne, FormularzMalzonkaIPustyAdres) {
   zestaw_.sklada = 2;
-  for (int i = 15; i <= 23; ++i) zestaw_.dane[2][i].clear();
+  for (DanaOsoby d : std::span(kAdresOsoby).first(9)) zestaw_.Dana(2, d).clear();  // up to the post office
   FormularzDane malzonka(&zestaw_, 2, "PIT37");
   Testowa e(malzonka);
   e.StworzPodmioty();
@@ -156,7 +160,7 @@ TEST_F(Wspolne, FormularzMalzonkaIPustyAdres) {
   EXPECT_TRUE(podatnika.aUwagi.empty());
 
   // The taxpayer in the same state: the address element stays and all five remarks appear.
-  for (int i = 15; i <= 23; ++i) zestaw_.dane[1][i] = i == 15 ? "   " : "";
+  for (DanaOsoby d : std::span(kAdresOsoby).first(9)) zestaw_.Dana(1, d) = d == DanaOsoby::Wojewodztwo ? "   " : "";
   Testowa pusty(*fd_);
   pusty.StworzPodmiot();
   auto& adres = *static_cast<EDeklaracjaOsobaFizyczna&>(*pusty.oPodmiot).oAdres;
@@ -169,9 +173,9 @@ TEST_F(Wspolne, FormularzMalzonkaIPustyAdres) {
 }
 
 TEST_F(Wspolne, WyborIdentyfikatoraIAdresZagraniczny) {
-  zestaw_.dane[1][14] = "1";
-  zestaw_.dane[1][13] = "";
-  zestaw_.dane[1][24] = "Niemcy";
+  zestaw_.Dana(1, DanaOsoby::Identyfikator) = "1";
+  zestaw_.Dana(1, DanaOsoby::PESEL) = "";
+  zestaw_.Dana(1, DanaOsoby::Kraj) = "Niemcy";
   Testowa e(*fd_);
   e.StworzPodmiot("", "NIP");
   auto& o = static_cast<EDeklaracjaIdentyfikatorOsobyFizycznej&>(*e.oPodmiot->oOsoba);
@@ -183,14 +187,14 @@ TEST_F(Wspolne, WyborIdentyfikatoraIAdresZagraniczny) {
   Testowa pesel(*fd_);
   pesel.StworzPodmiot();
   EXPECT_EQ(pesel.aUwagi, (std::vector<std::string>{"Brak PESEL"}));
-  zestaw_.dane[1][14] = "2";
+  zestaw_.Dana(1, DanaOsoby::Identyfikator) = "2";
   Testowa dwa(*fd_);
   dwa.StworzPodmiot();
   EXPECT_TRUE(dwa.aUwagi.empty());
   EXPECT_NE(Dokument(dwa).find("<etd:PESEL/>"), std::string::npos);
 
   // A form that is not a main return gets no address remarks.
-  for (int i = 15; i <= 24; ++i) zestaw_.dane[1][i].clear();
+  for (DanaOsoby d : std::span(kAdresOsoby).first(10)) zestaw_.Dana(1, d).clear();  // up to the country
   FormularzDane pit36l(&zestaw_, 1, "PIT36L");
   Testowa niepelny(pit36l);
   niepelny.StworzPodmiot();
@@ -269,7 +273,7 @@ TEST_F(Wspolne, OPPTekstyIUwagi) {
 TEST_F(Wspolne, ZalacznikZDanychInnegoFormularza) {
   Testowa e(*fd_);
   EXPECT_FALSE(e.DodajJakoZalacznik("zd", "", nullptr));
-  zestaw_.dane[1][1].clear();
+  zestaw_.Dana(1, DanaOsoby::NIP).clear();
   FormularzDane pitd(&zestaw_, std::nullopt, "PITD");
   pitd.P(10, 5);
   ASSERT_TRUE(e.DodajJakoZalacznik("zd", "", &pitd, 1));

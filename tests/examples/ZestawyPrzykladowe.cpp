@@ -82,11 +82,11 @@ void Malzonkowie(FormularzZestawienie& z) {
              "Legnicka", "48", "12", "Wrocław", "54-202"});
   // The daughter, both parents claiming every month of the year.
   z.UstalLiczbeDzieci(1);
-  Tablica& corka = z.aDzieci[0].elementy();
-  corka[0] = Wartosc("Zofia");
-  corka[1] = Wartosc("Wójcik");
-  corka[2] = Wartosc("17280913629");
-  corka[3] = Wartosc("09082017");
+  WierszDziecka& corka = z.aDzieci[0];
+  corka.imie = "Zofia";
+  corka.nazwisko = "Wójcik";
+  corka.pesel = "17280913629";
+  corka.dataUrodzenia = "09082017";
   if (!z.StworzFormularze()) throw std::logic_error("the sample set was composed already");
   FormularzDane& pit37 = Pit37(z);
   pit37.TSub(7, 1, "1");

@@ -25,23 +25,23 @@ struct OsobaTestowa {
 };
 
 inline void WpiszDaneOsoby(FormularzZestawienie& z, int o, const OsobaTestowa& d) {
-  z.DaneOsobowe(o, 1) = d.nip;
-  z.DaneOsobowe(o, 2) = d.urzad;
-  z.DaneOsobowe(o, 3) = d.nazwisko;
-  z.DaneOsobowe(o, 4) = d.imie;
-  z.DaneOsobowe(o, 8) = d.dataUrodzenia;
-  z.DaneOsobowe(o, 13) = d.pesel;
-  z.DaneOsobowe(o, 14) = *d.nip ? "0" : "1";
-  z.DaneOsobowe(o, 15) = d.wojewodztwo;
-  z.DaneOsobowe(o, 16) = d.powiat;
-  z.DaneOsobowe(o, 17) = d.gmina;
-  z.DaneOsobowe(o, 18) = d.ulica;
-  z.DaneOsobowe(o, 19) = d.dom;
-  z.DaneOsobowe(o, 20) = d.lokal;
-  z.DaneOsobowe(o, 21) = d.miejscowosc;
-  z.DaneOsobowe(o, 22) = d.kodPocztowy;
-  z.DaneOsobowe(o, 23) = d.miejscowosc;
-  if (*d.kraj) z.DaneOsobowe(o, 24) = d.kraj;
+  z.DaneOsobowe(o, DanaOsoby::NIP) = d.nip;
+  z.DaneOsobowe(o, DanaOsoby::UrzadSkarbowy) = d.urzad;
+  z.DaneOsobowe(o, DanaOsoby::Nazwisko) = d.nazwisko;
+  z.DaneOsobowe(o, DanaOsoby::Imie) = d.imie;
+  z.DaneOsobowe(o, DanaOsoby::DataUrodzenia) = d.dataUrodzenia;
+  z.DaneOsobowe(o, DanaOsoby::PESEL) = d.pesel;
+  z.DaneOsobowe(o, DanaOsoby::Identyfikator) = *d.nip ? "0" : "1";
+  z.DaneOsobowe(o, DanaOsoby::Wojewodztwo) = d.wojewodztwo;
+  z.DaneOsobowe(o, DanaOsoby::Powiat) = d.powiat;
+  z.DaneOsobowe(o, DanaOsoby::Gmina) = d.gmina;
+  z.DaneOsobowe(o, DanaOsoby::Ulica) = d.ulica;
+  z.DaneOsobowe(o, DanaOsoby::NrDomu) = d.dom;
+  z.DaneOsobowe(o, DanaOsoby::NrLokalu) = d.lokal;
+  z.DaneOsobowe(o, DanaOsoby::Miejscowosc) = d.miejscowosc;
+  z.DaneOsobowe(o, DanaOsoby::KodPocztowy) = d.kodPocztowy;
+  z.DaneOsobowe(o, DanaOsoby::Poczta) = d.miejscowosc;
+  if (*d.kraj) z.DaneOsobowe(o, DanaOsoby::Kraj) = d.kraj;
 }
 
 }  // namespace qv::test

@@ -22,10 +22,16 @@ namespace {
 
 bool Ekspert() { return STAN().TrybEksperta(); }
 
-bool RodzajLiczbowyZera(int typ) { return typ == 1 || typ == 3 || typ == 6 || typ == 7 || typ == 9 || typ == 15; }
-bool Nadpisywany(int typ) { return typ == 2 || typ == 4 || typ == 5; }
-bool Liczbowy(int typ) { return (typ >= 1 && typ <= 7) || typ == 9 || (typ >= 10 && typ <= 19); }
-bool Wybierany(int typ) { return typ == 20 || typ == 22 || typ == 23; }
+bool Nadpisywany(TypPola typ) {
+  return typ == TypPola::Nip || typ == TypPola::DataDzienna || typ == TypPola::MiesiacRok;
+}
+// The kinds that take digits.
+bool PrzyjmujeCyfry(TypPola typ) {
+  return (typ >= TypPola::Calkowita && typ <= TypPola::Kwota7) || typ == TypPola::Udzial || Ograniczony(typ);
+}
+bool Wybierany(TypPola typ) {
+  return typ == TypPola::Wybor || typ == TypPola::Ptaszek || typ == TypPola::NiepotrzebneSkreslic;
+}
 
 std::u32string ObetnijSpacje(std::u32string t) {
   const auto a = t.find_first_not_of(U' ');
@@ -107,7 +113,7 @@ bool ZnakowyKlawisz(int kod) {
 Formularz& Zaznacz(Formularz& f, int n, int zz, bool klik, std::optional<Punkt> punkt, bool rysuj) {
   if (n < 1 || n > f.ilPole()) return f;
   CPole* p = f.Pole(n);
-  if (p == nullptr || p->typ < 0) {
+  if (p == nullptr || p->typ < TypPola::Tekst) {
     if (rysuj) pokazpole(f, zz, n, false);
     f.aktPole = 0;
     return f;
@@ -118,12 +124,11 @@ Formularz& Zaznacz(Formularz& f, int n, int zz, bool klik, std::optional<Punkt> 
   f.PoleKursor = Dlugosc(*p) + 1;
   f.aktPole = n;
   if (klik && punkt) {
-    MyszkaKlik(f, *punkt, p->typ != 0, zz);
+    MyszkaKlik(f, *punkt, p->typ != TypPola::Tekst, zz);
     p = f.Pole(n);
     if (p == nullptr || (p->sumator > 0 && !p->blokujSumator)) return f;
   }
-  if (RodzajLiczbowyZera(p->typ) && !p->zachowajPuste && WartoscLiczbowa(p->tresc).zero() &&
-      p->MoznaEdytowac(Ekspert()))
+  if (RodzajLiczbowy(p->typ) && !p->zachowajPuste && WartoscLiczbowa(p->tresc).zero() && p->MoznaEdytowac(Ekspert()))
     p->tresc.clear();
   p->poptresc = p->tresc;
   p->poptrescwpisana = p->tresc;
@@ -186,7 +191,7 @@ std::string Kopiuj(const Formularz& f) {
 }
 
 bool PoleNaWklejanie(const CPole& pole, bool trybEksperta) {
-  if (pole.typ < 0 || pole.typ >= 20) return false;
+  if (pole.typ < TypPola::Tekst || pole.typ >= TypPola::Wybor) return false;
   if (pole.sumator > 0 && !pole.blokujSumator) return false;  // typing opens its sheet
   return pole.MoznaEdytowac(trybEksperta);
 }
@@ -233,12 +238,12 @@ int Wklej(Formularz& f, const std::string& tekst) {
 
 bool poleMultilini(const Formularz& f) {
   const CPole* p = f.Pole(f.aktPole);
-  return p != nullptr && p->size.y > 250 && p->typ == 0;
+  return p != nullptr && p->size.y > 250 && p->typ == TypPola::Tekst;
 }
 
 SkutekKlawisza EdytujKlawiszem(CPole& pole, int& kursor, int kod) {
   SkutekKlawisza s;
-  const int typ = pole.typ;
+  const TypPola typ = pole.typ;
   std::u32string t = NaZnaki(pole.tresc);
   const int dl = pole.dl;
   auto len = [&] { return static_cast<int>(t.size()); };
@@ -253,36 +258,38 @@ SkutekKlawisza EdytujKlawiszem(CPole& pole, int& kursor, int kod) {
   };
 
   const bool znak = ZnakowyKlawisz(kod);
-  if (kod == klawisz::Spacja && (typ == 22 || typ == 23)) {
+  if (kod == klawisz::Spacja && (typ == TypPola::Ptaszek || typ == TypPola::NiepotrzebneSkreslic)) {
     przelacz();
     s.zmiana = s.przerysujPole = true;
-  } else if (kod == klawisz::Spacja && typ == 20) {
+  } else if (kod == klawisz::Spacja && typ == TypPola::Wybor) {
     pole.tresc = "-1";
     s.zmiana = s.przerysujPole = true;
-  } else if (znak && typ == 21) {
+  } else if (znak && typ == TypPola::WyborTekst) {
     pole.poptresc = "a";
     pole.poptrescwpisana = "a";
     s.zmiana = s.przerysujPole = true;
-  } else if (znak && typ < 20) {
+  } else if (znak && typ < TypPola::Wybor) {
     if (!(len() < dl || dl < 1 || Nadpisywany(typ))) return s;
     char32_t c = static_cast<char32_t>(kod);
     bool przyjety = true;
-    if (Liczbowy(typ)) {
+    if (PrzyjmujeCyfry(typ)) {
       if (c < U'0' || c > U'9') przyjety = false;
       if (c == U'-') {
-        if (typ == 2) {
+        if (typ == TypPola::Nip) {
           przyjety = true;
-        } else if (typ == 6 || typ == 7) {
+        } else if (typ == TypPola::Calkowita6 || typ == TypPola::Kwota7) {
           t.assign(1, U'-');
           kursor = 2;
           zapisz();
         }
       }
-      if ((typ == 3 || typ == 7 || typ == 9 || typ == 15) && (c == U'.' || c == U',')) {
+      if ((typ == TypPola::Kwota || typ == TypPola::Kwota7 || typ == TypPola::Udzial ||
+           typ == TypPola::UdzialOgraniczony) &&
+          (c == U'.' || c == U',')) {
         c = U'.';
         przyjety = t.find(U'.') == std::u32string::npos;
       }
-      if (RodzajLiczbowyZera(typ) && c >= U'0' && c <= U'9' && len() >= 50) przyjety = false;
+      if (RodzajLiczbowy(typ) && c >= U'0' && c <= U'9' && len() >= 50) przyjety = false;
     }
     if (przyjety) {
       if (Nadpisywany(typ)) {
@@ -305,7 +312,7 @@ SkutekKlawisza EdytujKlawiszem(CPole& pole, int& kursor, int kod) {
     if (!Wybierany(typ)) {
       kursor = wPrawo ? std::min(kursor + 1, len() + 1) : std::max(kursor - 1, 1);
     } else {
-      if (typ == 20)
+      if (typ == TypPola::Wybor)
         krok(wPrawo ? 1 : -1);
       else
         przelacz();

@@ -21,7 +21,7 @@ using namespace klawisz;
 bool Wybrane(const Formularz& f) { return f.aktPole >= 1 && f.aktPole <= f.ilPole() && f.Pole(f.aktPole) != nullptr; }
 bool Wybieralne(const Formularz& f, int n) {
   const CPole* p = f.Pole(n);
-  return p != nullptr && p->typ >= 0;
+  return p != nullptr && p->typ >= TypPola::Tekst;
 }
 bool Znak(int kod) { return ZnakowyKlawisz(kod); }
 
@@ -194,7 +194,8 @@ bool Klawiatura(Formularz& f, int kod, int zz) {
     WykonajAktPole(f, zz);
     return true;
   } else if (kod == Dol || kod == Tab || kod == Enter ||
-             ((kod == '.' || kod == ',') && Wybrane(f) && wzor != nullptr && wzor->typ == 1 && wzor->pola)) {
+             ((kod == '.' || kod == ',') && Wybrane(f) && wzor != nullptr && wzor->typ == TypPola::Calkowita &&
+              wzor->pola)) {
     if (Naprzod(f, kod, zz)) return true;
   }
 

@@ -108,7 +108,7 @@ int PoleWPunkcie(const Formularz& f, Punkt poz) {
   int znalezione = 0;
   for (int i = 1; i <= f.ilPole(); ++i) {
     const CPole* p = f.Pole(i);
-    if (p == nullptr || p->typ < 0) continue;
+    if (p == nullptr || p->typ < TypPola::Tekst) continue;
     if (p->_pos.x <= fx && fx <= p->_pos.x + p->_size.x && p->_pos.y <= fy && fy <= p->_pos.y + p->_size.y)
       znalezione = i;
   }
@@ -199,7 +199,7 @@ Formularz& MyszkaKlik(Formularz& f, Punkt poz, bool doPrawej, int zz) {
   const double cx = poz.x, cy = poz.y;
   const bool wPionie = pp.y - 2 * h <= cy && cy <= pp.y + 3 * h;
   switch (p->typ) {
-    case 20:
+    case TypPola::Wybor:
       for (int i = 1; i <= p->dl; ++i) {
         const double c = pp.x + w * (i - 1) / (p->dl - 1);
         if (c - 2.5 * h <= cx && cx <= c + 2.5 * h && wPionie) {
@@ -211,27 +211,26 @@ Formularz& MyszkaKlik(Formularz& f, Punkt poz, bool doPrawej, int zz) {
         }
       }
       return f;
-    case 22:
+    case TypPola::Ptaszek:
       if (pp.x - 2.5 * h <= cx && cx <= pp.x + 2.5 * h && wPionie) {
         p->tresc = WartoscLiczbowa(p->tresc).zero() ? "1" : "0";
         KrokZmiany(f, zz);
       }
       return f;
-    case 23:
+    case TypPola::NiepotrzebneSkreslic:
       p->tresc = WartoscLiczbowa(p->tresc).zero() ? "1" : "0";
       KrokZmiany(f, zz);
       return f;
-    case 21:
+    case TypPola::WyborTekst:
       p->poptresc = "a";
       p->poptrescwpisana = "a";
       KrokZmiany(f, zz);
       return f;
-    case 4:
-    case 5:
-      return f;
+    case TypPola::DataDzienna:
+    case TypPola::MiesiacRok: return f;
     default: break;
   }
-  if (p->typ < 0) return f;
+  if (p->typ < TypPola::Tekst) return f;
   if (p->pola) {
     const double dx = cx - pp.x;
     const int dlugosc = static_cast<int>(LiczbaZnakow(p->tresc));

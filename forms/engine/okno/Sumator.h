@@ -40,7 +40,7 @@ struct UkladSumatora {
   UkladSumatora() { Wyczysc(); }
   std::vector<std::optional<std::string>> sumatornazwy;
   std::vector<std::optional<std::string>> sumatornazwywierszy;
-  std::vector<std::optional<int>> sumatortypy;
+  std::vector<std::optional<TypPola>> sumatortypy;
   void Wyczysc();
 };
 UkladSumatora& UKLADSUMATORA();

@@ -12,12 +12,10 @@ int NaInt(const Liczba& n) {
   return static_cast<int>(n.naInt64());
 }
 
-bool Ograniczony(int typ) { return (typ >= TypPola::OgraniczonaOd && typ <= TypPola::OgraniczonaDo); }
-
 }  // namespace
 
 CPole::CPole(ParaFormy pos_arg, ParaFormy size_arg, ParaFormy pos_ramki, ParaFormy size_ramki, std::string tresc_arg,
-             int typ_arg, Liczba dl_arg, bool pola_arg, bool editable_arg, int sumator_arg, bool zerowpis_arg,
+             TypPola typ_arg, Liczba dl_arg, bool pola_arg, bool editable_arg, int sumator_arg, bool zerowpis_arg,
              std::optional<int> ilMP, bool zachowajPuste_arg, bool pozwalajWpisacPustePole_arg)
     : pos(pos_arg),
       size(size_arg),

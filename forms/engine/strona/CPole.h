@@ -32,27 +32,46 @@ struct KolorPola {
   friend bool operator==(const KolorPola&, const KolorPola&) = default;
 };
 
-// Field kinds (`typ`). Kinds below -1 are hidden (-2 in use).
-namespace TypPola {
-inline constexpr int Przygotowany = -1;   // text prepared by the program
-inline constexpr int Tekst = 0;           // free text, `dl` its maximum length
-inline constexpr int Calkowita = 1;       // whole number
-inline constexpr int Nip = 2;
-inline constexpr int Kwota = 3;           // amount, `zakres` its bound (negative: none)
-inline constexpr int DataDzienna = 4;     // DDMMYYYY
-inline constexpr int MiesiacRok = 5;      // MMYYYY
-inline constexpr int Calkowita6 = 6;
-inline constexpr int Kwota7 = 7;
-inline constexpr int Pesel = 8;
-inline constexpr int Udzial = 9;          // share or percentage
-inline constexpr int OgraniczonaOd = 10;  // 10..19: bounded whole numbers
-inline constexpr int OgraniczonaDo = 19;
-inline constexpr int UdzialOgraniczony = 15;
-inline constexpr int Wybor = 20;          // one of `dl` numbered options
-inline constexpr int WyborTekst = 21;     // value as text, struck through when `dl` is 1
-inline constexpr int Ptaszek = 22;        // single tick box
-inline constexpr int NiepotrzebneSkreslic = 23;
-}  // namespace TypPola
+// Field kinds (`typ`): how a field's text is checked, shown, edited and drawn. The values are
+// the kinds' own numbers (the ranges below are part of their meaning): kinds below
+// Przygotowany are hidden, 10 to 19 are bounded whole numbers, from Wybor on the choice marks.
+enum class TypPola : int {
+  Ukryty = -2,        // holds its content, which is not drawn (form code switches to it)
+  Przygotowany = -1,  // text prepared by the program
+  Tekst = 0,          // free text, `dl` its maximum length
+  Calkowita = 1,      // whole number
+  Nip = 2,
+  Kwota = 3,        // amount, `zakres` its bound (negative: none)
+  DataDzienna = 4,  // DDMMYYYY
+  MiesiacRok = 5,   // MMYYYY
+  Calkowita6 = 6,
+  Kwota7 = 7,
+  Pesel = 8,
+  Udzial = 9,          // share or percentage
+  OgraniczonaOd = 10,  // 10..19: bounded whole numbers
+  Ograniczona = 10,
+  OgraniczonaCoNajmniej1 = 11,
+  OgraniczonaCoNajmniej1DwieCyfry = 12,
+  OgraniczonaDwieCyfry = 13,
+  OgraniczonaCzteryCyfry = 14,
+  UdzialOgraniczony = 15,
+  OgraniczonaDo = 19,
+  Wybor = 20,       // one of `dl` numbered options
+  WyborTekst = 21,  // value as text, struck through when `dl` is 1
+  Ptaszek = 22,     // single tick box
+  NiepotrzebneSkreslic = 23,
+};
+
+// Kinds 10 to 19 (15 included).
+inline bool Ograniczony(TypPola typ) { return typ >= TypPola::OgraniczonaOd && typ <= TypPola::OgraniczonaDo; }
+// Hidden kinds, below Przygotowany.
+inline bool Ukryty(TypPola typ) { return typ < TypPola::Przygotowany; }
+// The numeric kinds: whole numbers, amounts and shares (1, 3, 6, 7, 9, 15); a 0 in them is
+// shown, and typed over, as empty.
+inline bool RodzajLiczbowy(TypPola typ) {
+  return typ == TypPola::Calkowita || typ == TypPola::Kwota || typ == TypPola::Calkowita6 || typ == TypPola::Kwota7 ||
+         typ == TypPola::Udzial || typ == TypPola::UdzialOgraniczony;
+}
 
 class CPole {
  public:
@@ -63,8 +82,8 @@ class CPole {
 
   // The page builders' argument order. `dl` is the length, or the bound of the bounded kinds
   // (3, 7, 9, 10..19); absent `ilMPprzecinku` means 2.
-  CPole(ParaFormy pos, ParaFormy size, ParaFormy pos_, ParaFormy size_, std::string tresc, int typ,
-        Liczba dl = 1, bool pola = false, bool editable = true, int sumator = 0, bool zerowpis = false,
+  CPole(ParaFormy pos, ParaFormy size, ParaFormy pos_, ParaFormy size_, std::string tresc, TypPola typ, Liczba dl = 1,
+        bool pola = false, bool editable = true, int sumator = 0, bool zerowpis = false,
         std::optional<int> ilMPprzecinku = std::nullopt, bool zachowajPuste = false,
         bool pozwalajWpisacPustePole = false);
 
@@ -105,7 +124,7 @@ class CPole {
   std::string poptresc;
   std::string poptrescwpisana;
   int ilMPprzecinku = 2;
-  int typ = 0;
+  TypPola typ = TypPola::Tekst;
   bool zerowpis = false;
   bool zachowajPuste = false;
   bool pozwalajWpisacPustePole = false;

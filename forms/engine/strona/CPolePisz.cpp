@@ -7,15 +7,6 @@
 
 namespace qv {
 
-namespace {
-
-bool Liczbowy(int typ) {
-  return typ == TypPola::Calkowita || typ == TypPola::Calkowita6 || typ == TypPola::Kwota ||
-         typ == TypPola::Kwota7 || typ == TypPola::Udzial || typ == TypPola::UdzialOgraniczony;
-}
-
-}  // namespace
-
 std::string CPole::Pisz(int kursor) const {
   if (kursor > 0) {
     std::string c = tresc;
@@ -39,7 +30,7 @@ std::string CPole::Pisz(int kursor) const {
       case TypPola::UdzialOgraniczony: c = MAGICZNALICZBAWYSWIETLANIA(wartosc, 6); break;
       default: break;
     }
-    if (Liczbowy(typ) && !zerowpis && WartoscLiczbowa(UsunZnak(Zamien(c, ",", "."), ' ')).zero()) c.clear();
+    if (RodzajLiczbowy(typ) && !zerowpis && WartoscLiczbowa(UsunZnak(Zamien(c, ",", "."), ' ')).zero()) c.clear();
   }
   return c;
 }

@@ -56,17 +56,20 @@ bool CPole::Sprawdz(bool poprawiaj) {
 
   const Liczba wartosc = WartoscLiczbowa(tresc);
 
-  if (typ >= TypPola::OgraniczonaOd && typ <= TypPola::OgraniczonaDo) {
+  if (Ograniczony(typ)) {
     if (zakres && wartosc > *zakres && editable) {
       if (poprawiaj) tresc = STRTRIM(*zakres);
       return false;
     }
-    if (wartosc < Liczba(1) && (typ == 11 || typ == 12) && static_cast<int>(LiczbaZnakow(tresc)) >= dl) {
+    if (wartosc < Liczba(1) &&
+        (typ == TypPola::OgraniczonaCoNajmniej1 || typ == TypPola::OgraniczonaCoNajmniej1DwieCyfry) &&
+        static_cast<int>(LiczbaZnakow(tresc)) >= dl) {
       if (poprawiaj) tresc = "1";
       return false;
     }
-    if (typ == 12 || typ == 13) tresc = Dopelnij(Calkowita(wartosc), 2);
-    if (typ == 14) tresc = Dopelnij(Calkowita(wartosc), 4);
+    if (typ == TypPola::OgraniczonaCoNajmniej1DwieCyfry || typ == TypPola::OgraniczonaDwieCyfry)
+      tresc = Dopelnij(Calkowita(wartosc), 2);
+    if (typ == TypPola::OgraniczonaCzteryCyfry) tresc = Dopelnij(Calkowita(wartosc), 4);
   }
 
   if (tresc.empty()) return true;

@@ -165,13 +165,14 @@ Formularz& Formularz::PrzerysujPole(int n) {
 
 Formularz& Formularz::RysujPoleEx(int n, bool aktywne, bool przerysowanie, bool tylkoTyp23) {
   CPole* pole = Pole(n);
-  if (tylkoTyp23 && pole != nullptr && pole->typ != 23) return *this;
+  if (tylkoTyp23 && pole != nullptr && pole->typ != TypPola::NiepotrzebneSkreslic) return *this;
   if (przerysowanie && pole != nullptr) {
     // Clear the old image: the content area of plain fields, the frame of kind 23, and the
     // frame line (which removes an active field's frame). Tick boxes repaint themselves.
     const Kolor tlo = KolorZPola(pole->kolorTla);
-    if (pole->typ >= -1 && pole->typ < 20) ProstW(Pkt(pole->pos), Koniec(pole->pos, pole->size), tlo);
-    if (pole->typ == 23) ProstW(Pkt(pole->_pos), Koniec(pole->_pos, pole->_size), tlo);
+    if (pole->typ >= TypPola::Przygotowany && pole->typ < TypPola::Wybor)
+      ProstW(Pkt(pole->pos), Koniec(pole->pos, pole->size), tlo);
+    if (pole->typ == TypPola::NiepotrzebneSkreslic) ProstW(Pkt(pole->_pos), Koniec(pole->_pos, pole->_size), tlo);
     ProstK(Pkt(pole->_pos), Koniec(pole->_pos, pole->_size), tlo);
   }
   if (n < 1 || n > ilPole()) return *this;
@@ -179,24 +180,25 @@ Formularz& Formularz::RysujPoleEx(int n, bool aktywne, bool przerysowanie, bool 
     NIEPOWODZENIE("Brak pola " + STRTRIM(Liczba(n)));
     return *this;
   }
-  if (pole->typ < -1) return *this;
+  if (Ukryty(pole->typ)) return *this;
 
   const bool zKursorem = aktywne && pole->MoznaEdytowac(TrybEksperta());
   const int kursor = zKursorem ? PoleKursor : 0;
   const Punkt pos = Pkt(pole->pos);
   const std::string widoczna = pole->trescwidoczna();
   switch (pole->typ) {
-    case 20: return Wybor(pos, {pole->size.x, pole->size.y}, widoczna, pole->dl);
-    case 23: return WyborNP(pos, pole->size.x, pole->size.y, widoczna, pole->aNiepotrzebneSkreslic, pole->editable);
-    case 22: return WyborO(pos, {pole->size.x, pole->size.y}, widoczna);
-    case 21: return WyborS(pos, pole->size.x, pole->size.y, widoczna, pole->dl);
-    case 5: return TekstDataM(pos, pole->size.x, pole->size.y, widoczna, kursor, false);
-    case 4: return TekstData(pos, pole->size.x, pole->size.y, widoczna, kursor, false);
+    case TypPola::Wybor: return Wybor(pos, {pole->size.x, pole->size.y}, widoczna, pole->dl);
+    case TypPola::NiepotrzebneSkreslic:
+      return WyborNP(pos, pole->size.x, pole->size.y, widoczna, pole->aNiepotrzebneSkreslic, pole->editable);
+    case TypPola::Ptaszek: return WyborO(pos, {pole->size.x, pole->size.y}, widoczna);
+    case TypPola::WyborTekst: return WyborS(pos, pole->size.x, pole->size.y, widoczna, pole->dl);
+    case TypPola::MiesiacRok: return TekstDataM(pos, pole->size.x, pole->size.y, widoczna, kursor, false);
+    case TypPola::DataDzienna: return TekstData(pos, pole->size.x, pole->size.y, widoczna, kursor, false);
     default: break;
   }
   if (pole->pola) return TekstPola(pos, pole->size.x, pole->size.y, widoczna, pole->dl, kursor, false);
   // Text being typed stands at the left; every kind above 0 stands at the right edge.
-  const bool doPrawej = !zKursorem && pole->typ > 0;
+  const bool doPrawej = !zKursorem && pole->typ > TypPola::Tekst;
   return Tekst(pos, pole->size.x, pole->size.y, pole->Pisz(kursor), doPrawej);
 }
 
@@ -216,8 +218,9 @@ Formularz& Formularz::RysujPole(Plotno& bitmapaPS, Plotno& cel, Punkt poczatek, 
   Y = 0;
 
   const Kolor tlo = KolorZPola(pole->kolorTla);
-  if (pole->typ != 20 && pole->typ != 22 && pole->typ != 23) ProstW(Pkt(pole->pos), Koniec(pole->pos, pole->size), tlo);
-  if (pole->typ == 23) ProstW(Pkt(pole->_pos), Koniec(pole->_pos, pole->_size), tlo);
+  if (pole->typ != TypPola::Wybor && pole->typ != TypPola::Ptaszek && pole->typ != TypPola::NiepotrzebneSkreslic)
+    ProstW(Pkt(pole->pos), Koniec(pole->pos, pole->size), tlo);
+  if (pole->typ == TypPola::NiepotrzebneSkreslic) ProstW(Pkt(pole->_pos), Koniec(pole->_pos, pole->_size), tlo);
 
   // The frame tells what the active field takes: pink read-only, cyan editable, red fed by a
   // summing sheet, green running an action.

@@ -22,12 +22,11 @@ namespace qv {
 
 namespace {
 
-// Items of the personal data shown by positions 10 to 21 (the spouse's 22 to 33), in order:
-// surname, first name, birth date, country, voivodeship, county, municipality, street, house,
-// flat, locality, postal code.
-constexpr std::array<int, 12> kDaneOsoby{3, 4, 8, 24, 15, 16, 17, 18, 19, 20, 21, 22};
-// Identifier: kind, NIP, PESEL as sub-fields 1..3 of position 1 (2 for the spouse).
-constexpr std::array<int, 3> kIdentyfikator{14, 1, 13};
+// Items of the personal data shown by positions 10 to 21 (the spouse's 22 to 33), in order.
+constexpr std::array<DanaOsoby, 12> kDaneOsoby{DanaOsoby::Nazwisko, DanaOsoby::Imie,        DanaOsoby::DataUrodzenia,
+                                               DanaOsoby::Kraj,     DanaOsoby::Wojewodztwo, DanaOsoby::Powiat,
+                                               DanaOsoby::Gmina,    DanaOsoby::Ulica,       DanaOsoby::NrDomu,
+                                               DanaOsoby::NrLokalu, DanaOsoby::Miejscowosc, DanaOsoby::KodPocztowy};
 
 // The positions whose change is copied from the return into the set. The tax office (6) is
 // among them: otherwise an office typed into the return would be overwritten by the set's
@@ -43,31 +42,31 @@ void ZwrotDoZestawienia(KontekstPit37& k) {
   FormularzZestawienie& z = k.z;
   if (k.nPoz == 1 && Zaznaczone(fd, 1, 1) && !Pusty(fd.Pole(1, 3))) PRZEPISZDATEZPESELU(fd, 1, 3, 12);
   if (k.nMalz != 0 && k.nPoz == 2 && Zaznaczone(fd, 2, 1) && !Pusty(fd.Pole(2, 3))) PRZEPISZDATEZPESELU(fd, 2, 3, 24);
-  for (int i = 0; i < 3; ++i) z.DaneOsobowe(k.nKto, kIdentyfikator[i]) = fd.Pole(1, i + 1);
+  for (int i = 0; i < 3; ++i) z.DaneOsobowe(k.nKto, kIdentyfikatorOsoby[i]) = fd.Pole(1, i + 1);
   if (k.nMalz != 0 && k.nPoz == 2)
-    for (int i = 0; i < 3; ++i) z.DaneOsobowe(k.nMalz, kIdentyfikator[i]) = fd.Pole(2, i + 1);
+    for (int i = 0; i < 3; ++i) z.DaneOsobowe(k.nMalz, kIdentyfikatorOsoby[i]) = fd.Pole(2, i + 1);
   z.cRok = fd.Pole(5);
-  z.DaneOsobowe(k.nPodatnik, 2) = fd.Pole(6);
+  z.DaneOsobowe(k.nPodatnik, DanaOsoby::UrzadSkarbowy) = fd.Pole(6);
   for (int i = 0; i < 12; ++i) z.DaneOsobowe(k.nKto, kDaneOsoby[i]) = fd.Pole(10 + i);
   if (k.nMalz != 0 && k.nPoz >= 22 && k.nPoz <= 33)
     for (int i = 0; i < 12; ++i) z.DaneOsobowe(k.nMalz, kDaneOsoby[i]) = fd.Pole(22 + i);
-  z.DaneOsobowe(k.nKto, 26) = fd.Pole(171);
+  z.DaneOsobowe(k.nKto, DanaOsoby::OsobaPodpisujaca) = fd.Pole(171);
 }
 
 void ZestawienieDoZwrotu(KontekstPit37& k) {
   FormularzDane& fd = k.fd;
   const FormularzZestawienie& z = k.z;
   for (int i = 0; i < 3; ++i) {
-    fd.TSub(1, i + 1, z.DaneOsobowe(k.nKto, kIdentyfikator[i]));
-    fd.TSub(2, i + 1, k.nMalz != 0 ? z.DaneOsobowe(k.nMalz, kIdentyfikator[i]) : std::string());
+    fd.TSub(1, i + 1, z.DaneOsobowe(k.nKto, kIdentyfikatorOsoby[i]));
+    fd.TSub(2, i + 1, k.nMalz != 0 ? z.DaneOsobowe(k.nMalz, kIdentyfikatorOsoby[i]) : std::string());
   }
   fd.T(5, z.cRok);
-  fd.T(6, z.DaneOsobowe(k.nPodatnik, 2));
+  fd.T(6, z.DaneOsobowe(k.nPodatnik, DanaOsoby::UrzadSkarbowy));
   for (int i = 0; i < 12; ++i) {
     fd.T(10 + i, z.DaneOsobowe(k.nKto, kDaneOsoby[i]));
     fd.T(22 + i, k.nMalz != 0 ? z.DaneOsobowe(k.nMalz, kDaneOsoby[i]) : std::string());
   }
-  fd.T(171, z.DaneOsobowe(k.nKto, 26));
+  fd.T(171, z.DaneOsobowe(k.nKto, DanaOsoby::OsobaPodpisujaca));
 }
 
 // The amount the user typed into 152 is kept apart in 152.2, so that the limit of the

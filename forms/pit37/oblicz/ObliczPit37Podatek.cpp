@@ -8,6 +8,7 @@
 #include "forms/pit37/oblicz/PozycjePit37.h"
 #include "forms/engine/dane/ModulyFormularzy.h"
 #include "forms/set/OfertyModulow.h"
+#include "forms/sections/dane/SkalaPodatkowa.h"
 #include "forms/sections/dane/SprawdzeniaTozsamosci.h"
 #include "forms/set/FormularzZestawienie.h"
 #include "platform/core/Tekst.h"

@@ -196,7 +196,7 @@ void ZROBPIT37_SEKCJAD(Formularz& s, int /*nKto*/, bool lEdycja, int& nNrPola, d
   nY -= kGlowa;
   for (const PoleTabeli& p : kPola) {
     // Column f holds the payer's advance in whole złoty; the others amounts with grosze.
-    const int typ = p.kol == f ? TypPola::Calkowita : TypPola::Kwota;
+    const TypPola typ = p.kol == f ? TypPola::Calkowita : TypPola::Kwota;
     DodajPole(s, nNrPola, {Od(p.kol) + 20, y0 - p.pos}, {210, 50}, {Od(p.kol) + 10, y0 - p.akt}, {230, p.wysAkt},
               typ, -1, p.wejscie && lEdycja);
   }

@@ -14,7 +14,7 @@ std::shared_ptr<Formularz> NowaStrona(int ilPole, SzerokoscZakladek zakladki) {
 }
 
 CPole& DodajPole(Formularz& strona, int& nPole, ParaFormy pos, ParaFormy size, ParaFormy pos_, ParaFormy size_,
-                 int typ, int dl, bool editable, int sumator, std::string tresc) {
+                 TypPola typ, int dl, bool editable, int sumator, std::string tresc) {
   CPole& p = strona.UstawPole(nPole, std::make_unique<CPole>(pos, size, pos_, size_, std::move(tresc), typ, Liczba(dl), false,
                                                              editable, sumator));
   ++nPole;

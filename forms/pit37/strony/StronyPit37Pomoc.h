@@ -27,7 +27,7 @@ std::shared_ptr<Formularz> NowaStrona(int ilPole, SzerokoscZakladek zakladki);
 // One field stored at slot nPole, which then advances. The later CPole settings keep their
 // defaults unless the caller sets them on the field given back.
 CPole& DodajPole(Formularz& strona, int& nPole, ParaFormy pos, ParaFormy size, ParaFormy pos_, ParaFormy size_,
-                 int typ, int dl, bool editable, int sumator = 0, std::string tresc = {});
+                 TypPola typ, int dl, bool editable, int sumator = 0, std::string tresc = {});
 
 // A position number as the labels write it: plain digits followed by "." and the caption.
 std::string Etykieta(int nPoz, std::string_view podpis = {});

@@ -19,7 +19,7 @@ std::shared_ptr<Formularz> ZrobPit37_4(bool wspolne, SzerokoscZakladek zakladki)
   double y = kGora;
   int k = 1;
   // A field whose text area and frame both start 75 below the row's top.
-  auto pole = [&](double x, double szerokosc, int typ, bool editable) -> CPole& {
+  auto pole = [&](double x, double szerokosc, TypPola typ, bool editable) -> CPole& {
     return DodajPole(f, k, {x, y - 75}, {szerokosc, 50}, {x - 10, y - 75}, {szerokosc + 20, 50}, typ, -1, editable);
   };
 

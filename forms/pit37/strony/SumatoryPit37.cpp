@@ -129,7 +129,7 @@ std::shared_ptr<Sumator> ZrobSumatorPit37(int rodzaj, int strona, int pole) {
   opis.Wyczysc();
   for (std::size_t j = 0; j < u->nazwyKolumn.size() && j < opis.sumatornazwy.size(); ++j) {
     opis.sumatornazwy[j] = u->nazwyKolumn[j];
-    opis.sumatortypy[j] = 0;
+    opis.sumatortypy[j] = TypPola::Tekst;
   }
   for (std::size_t i = 0; i < u->nazwyWierszy.size() && i < opis.sumatornazwywierszy.size(); ++i)
     if (!u->nazwyWierszy[i].empty()) opis.sumatornazwywierszy[i] = u->nazwyWierszy[i];

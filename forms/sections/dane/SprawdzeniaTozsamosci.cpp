@@ -30,13 +30,6 @@ void uwagaPESEL(std::string_view powod) {
 
 }  // namespace
 
-Liczba OBLICZPODATEKWGSKALI(const Liczba& nPodstawa) {
-  const Liczba prog(120000), kwotaZmniejszajaca(3600);
-  Liczba podatek = nPodstawa <= prog ? nPodstawa * Liczba(12) / Liczba(100) - kwotaZmniejszajaca
-                                     : (nPodstawa - prog) * Liczba(32) / Liczba(100) + Liczba(14400) - kwotaZmniejszajaca;
-  return podatek < Liczba(0) ? Liczba(0) : podatek;
-}
-
 void FORMULARZDANESPRAWDZPESEL(const FormularzDane& oFD, int nPoleDaty, int nPolePESEL, int nSubDaty, int nSubPESEL) {
   const std::u32string data = NaZnaki(Obetnij(oFD.Pole(nPoleDaty, nSubDaty)));
   const std::u32string pesel = NaZnaki(Obetnij(oFD.Pole(nPolePESEL, nSubPESEL)));
@@ -102,8 +95,9 @@ void PRZEPISZDATEZPESELU(FormularzDane& oFD, int nPolePESEL, int nSubPESEL, int 
 std::string NIPLUBPESEL(const FormularzDane& oFD, int nOsoba) {
   const auto* zestawienie = dynamic_cast<const FormularzZestawienie*>(oFD.Zestawienie());
   if (zestawienie == nullptr) return {};
-  if (WartoscLiczbowa(zestawienie->DaneOsobowe(nOsoba, 14)).zero()) return zestawienie->DaneOsobowe(nOsoba, 1);
-  return zestawienie->DaneOsobowe(nOsoba, 13);
+  if (WartoscLiczbowa(zestawienie->DaneOsobowe(nOsoba, DanaOsoby::Identyfikator)).zero())
+    return zestawienie->DaneOsobowe(nOsoba, DanaOsoby::NIP);
+  return zestawienie->DaneOsobowe(nOsoba, DanaOsoby::PESEL);
 }
 
 }  // namespace qv

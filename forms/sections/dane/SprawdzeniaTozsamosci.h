@@ -1,19 +1,13 @@
 #pragma once
-// Checks and calculations that nearly every tax form's calculation shares: tax by the 2025
-// scale, and the PESEL and NIP held in form data. The checks only warn (one notice at most);
-// they change nothing and the calculation goes on.
+// Checks that nearly every tax form's calculation shares: the PESEL and NIP held in form
+// data. The checks only warn (one notice at most); they change nothing and the calculation
+// goes on.
 
 #include <string>
-
-#include "platform/core/Liczba.h"
 
 namespace qv {
 
 class FormularzDane;
-
-// Tax on a tax base by the 2025 scale: 12% up to 120 000 zł, 32% above, less 3 600 zł,
-// never below 0, not rounded (the callers round the base before and the tax after).
-Liczba OBLICZPODATEKWGSKALI(const Liczba& nPodstawa);
 
 // Tells the user when the PESEL in (nPolePESEL, nSubPESEL) is not 11 digits, does not match
 // the birth date in (nPoleDaty, nSubDaty) in day, month and two-digit year (in whichever

@@ -3,9 +3,9 @@
 #include <QGuiApplication>
 #include <cstdlib>
 
-#include "edecl/wysylka/Base64.h"
 #include "edecl/wysylka/PlanEDeklaracji.h"
 #include "edecl/wysylka/WydrukWysylki.h"
+#include "platform/core/Base64.h"
 #include "platform/core/Pliki.h"
 #include "platform/draw/DrukarkaQt.h"
 #include "tests/edecl/wysylka/Pomocnicze.h"

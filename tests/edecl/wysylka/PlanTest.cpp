@@ -4,10 +4,10 @@
 #include <fstream>
 
 #include "edecl/ZapisEDeklaracji.h"
-#include "edecl/wysylka/Base64.h"
 #include "edecl/wysylka/PlanEDeklaracji.h"
 #include "edecl/wysylka/PotwierdzenieUPO.h"
 #include "edecl/wysylka/StanWysylki.h"
+#include "platform/core/Base64.h"
 #include "platform/core/Pliki.h"
 #include "tests/edecl/wysylka/Pomocnicze.h"
 #include "tests/platform/net/ProcesTestowy.h"

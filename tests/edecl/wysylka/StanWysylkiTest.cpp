@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "edecl/wysylka/Base64.h"
 #include "edecl/wysylka/StanWysylki.h"
 #include "tests/edecl/wysylka/Pomocnicze.h"
 
@@ -68,15 +67,6 @@ TEST(StanWysylki, PonownaBudowaCzysciPotwierdzonyRekord) {
   EXPECT_EQ(w.dDataPodpisu, Data::dzisiaj());
 }
 
-TEST(Base64, TamIZPowrotemIOdrzucenieSmieci) {
-  for (std::string t : {std::string(), std::string("a"), std::string("ab"), std::string("abc"), std::string("\0\xff\x10", 3)})
-    EXPECT_EQ(DekodujBase64(KodujBase64(t)), t);
-  EXPECT_EQ(DekodujBase64("YWJj\r\nZA=="), "abcd");  // wrapped lines
-  EXPECT_FALSE(DekodujBase64("YWJ"));                // length
-  EXPECT_FALSE(DekodujBase64("YW=j"));               // padding inside
-  EXPECT_FALSE(DekodujBase64("<?xml"));              // not Base64 at all
-  EXPECT_FALSE(DekodujBase64("Y==="));
-}
 
 }  // namespace
 }  // namespace qv

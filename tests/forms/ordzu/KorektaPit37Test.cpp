@@ -70,8 +70,8 @@ class KorektaPit37Test : public OrdZuTest {
 
 TEST_F(KorektaPit37Test, ZapisOtwarcieWydrukIEDeklaracja) {
   Zestaw(1, {{1, "PIT37"}});
-  z->DaneOsobowe(1, 3) = "Kowalska";
-  z->DaneOsobowe(1, 4) = "Anna";
+  z->DaneOsobowe(1, DanaOsoby::Nazwisko) = "Kowalska";
+  z->DaneOsobowe(1, DanaOsoby::Imie) = "Anna";
   Cel("PIT37", 2);
   Okno();
   ASSERT_TRUE(UruchomOrdZU(0, 4));

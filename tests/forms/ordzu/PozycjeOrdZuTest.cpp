@@ -73,8 +73,8 @@ TEST_F(OrdZuTest, PodmiotDrugiTylkoWZeznaniuWspolnym) {
   for (int sklada : {1, 3}) {
     NoweZestawienie();
     Zestaw(sklada, {{1, "PIT38"}});
-    z->DaneOsobowe(1, 3) = "Kowalska";
-    z->DaneOsobowe(2, 3) = "Kowalski";
+    z->DaneOsobowe(1, DanaOsoby::Nazwisko) = "Kowalska";
+    z->DaneOsobowe(2, DanaOsoby::Nazwisko) = "Kowalski";
     Cel("PIT38", 2);
     FormularzDane& o = *OrdZu("PIT38");
     o.TSub(2, 1, "1");
@@ -89,18 +89,18 @@ TEST_F(OrdZuTest, PodmiotDrugiTylkoWZeznaniuWspolnym) {
     // An edit of subject 2 in a set without one reaches nobody's personal data.
     o.T(9, "Nowak");
     o.Oblicz(9, 1);
-    EXPECT_EQ(z->DaneOsobowe(2, 3), "Kowalski");
+    EXPECT_EQ(z->DaneOsobowe(2, DanaOsoby::Nazwisko), "Kowalski");
   }
 }
 
 TEST_F(OrdZuTest, WspolneZeznanieMalzonekJestPodmiotemDrugim) {
   Zestaw(2, {{1, "PIT37"}, {2, "PIT38"}});
-  z->DaneOsobowe(1, 3) = "Kowalski";
-  z->DaneOsobowe(1, 4) = "Jan";
-  z->DaneOsobowe(2, 3) = "Kowalska";
-  z->DaneOsobowe(2, 4) = "Anna";
-  z->DaneOsobowe(2, 14) = "1";
-  z->DaneOsobowe(2, 13) = kPesel1985;
+  z->DaneOsobowe(1, DanaOsoby::Nazwisko) = "Kowalski";
+  z->DaneOsobowe(1, DanaOsoby::Imie) = "Jan";
+  z->DaneOsobowe(2, DanaOsoby::Nazwisko) = "Kowalska";
+  z->DaneOsobowe(2, DanaOsoby::Imie) = "Anna";
+  z->DaneOsobowe(2, DanaOsoby::Identyfikator) = "1";
+  z->DaneOsobowe(2, DanaOsoby::PESEL) = kPesel1985;
   Cel("PIT38", 2, 2);
   FormularzDane& o = *OrdZu("PIT38", 2);
   o.Oblicz();
@@ -116,14 +116,14 @@ TEST_F(OrdZuTest, WspolneZeznanieMalzonekJestPodmiotemDrugim) {
   o.TSub(2, 3, kPesel2001);
   o.Oblicz(2, 3);
   EXPECT_EQ(o.Pole(11), "12122001");
-  EXPECT_EQ(z->DaneOsobowe(1, 13), kPesel2001);
-  EXPECT_EQ(z->DaneOsobowe(1, 8), "12122001");
+  EXPECT_EQ(z->DaneOsobowe(1, DanaOsoby::PESEL), kPesel2001);
+  EXPECT_EQ(z->DaneOsobowe(1, DanaOsoby::DataUrodzenia), "12122001");
   // Every edit of the identification writes both subjects back.
   o.T(5, "Nowak");
   o.T(10, "Janusz");
   o.Oblicz(5, 1);
-  EXPECT_EQ(z->DaneOsobowe(2, 3), "Nowak");
-  EXPECT_EQ(z->DaneOsobowe(1, 4), "Janusz");
+  EXPECT_EQ(z->DaneOsobowe(2, DanaOsoby::Nazwisko), "Nowak");
+  EXPECT_EQ(z->DaneOsobowe(1, DanaOsoby::Imie), "Janusz");
 }
 
 TEST_F(OrdZuTest, DataUrodzeniaZPeselu) {
@@ -135,7 +135,7 @@ TEST_F(OrdZuTest, DataUrodzeniaZPeselu) {
   o.TSub(1, 3, kPesel1985);
   o.Oblicz(1, 3);
   EXPECT_EQ(o.Pole(7), "05031985");
-  EXPECT_EQ(z->DaneOsobowe(1, 8), "05031985");
+  EXPECT_EQ(z->DaneOsobowe(1, DanaOsoby::DataUrodzenia), "05031985");
   // PESEL chosen: an edit of the kind refills the date typed over.
   o.T(7, "01012000");
   o.TSub(1, 1, "1");
@@ -152,7 +152,7 @@ TEST_F(OrdZuTest, DataUrodzeniaZPeselu) {
   o.TSub(1, 1, "0");
   o.Oblicz(1, 1);
   EXPECT_EQ(o.Pole(7), "01012000");
-  EXPECT_EQ(z->DaneOsobowe(1, 14), "0");
+  EXPECT_EQ(z->DaneOsobowe(1, DanaOsoby::Identyfikator), "0");
   // The REGON lives only in the ORD-ZU.
   o.T(8, "123456785");
   o.Oblicz();

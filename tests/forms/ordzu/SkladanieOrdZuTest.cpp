@@ -137,7 +137,7 @@ TEST_F(OrdZuTest, LinieWZeznaniuSaTylkoDanymi) {
   pit37.TSub(1, 1, "1");
   STRONY().UstawFilosc(1);
   auto strona = std::make_shared<StronaPol>(1);
-  strona->UstawPole(1, std::make_unique<CPole>(ParaFormy{}, ParaFormy{}, ParaFormy{}, ParaFormy{}, "", 0, Liczba(200)));
+  strona->UstawPole(1, std::make_unique<CPole>(ParaFormy{}, ParaFormy{}, ParaFormy{}, ParaFormy{}, "", TypPola::Tekst, Liczba(200)));
   STRONY().UstawStrone(1, strona);
   DoFormularza(pit37, 1);
   EXPECT_EQ(strona->Pole(1)->tresc, "1");

@@ -59,7 +59,7 @@ TEST_F(StronaOrdZuTest, PolaStronyTamGdzieNaFormularzu) {
   struct Wiersz {
     int pole;
     ParaFormy pos, size, ramka, ramkaRozmiar;
-    int typ;
+    TypPola typ;
   };
   const std::vector<Wiersz> tabela{
       {1, {175, 2700}, {1060, 36}, {170, 2710}, {1080, 19}, TypPola::NiepotrzebneSkreslic},

@@ -65,8 +65,8 @@ TEST_F(UruchomOrdZuTest, KtoryOrdZuOtwieraUruchamiacz) {
 TEST_F(UruchomOrdZuTest, OtwarcieBudujeStroneIWypelniaJa) {
   ZestawWspolny();
   for (int i = 0; i < 9; ++i) Zeznanie("PIT37").TSub(7, 3 + i, "wiersz " + std::to_string(i + 1));
-  z->DaneOsobowe(1, 3) = "Kowalski";
-  z->DaneOsobowe(2, 3) = "Kowalska";
+  z->DaneOsobowe(1, DanaOsoby::Nazwisko) = "Kowalski";
+  z->DaneOsobowe(2, DanaOsoby::Nazwisko) = "Kowalska";
   auto okno = Okno();
   ASSERT_TRUE(UruchomOrdZU(0, 5));  // another form on screen
   okno->log.clear();
@@ -99,8 +99,8 @@ TEST_F(UruchomOrdZuTest, OtwarcieBudujeStroneIWypelniaJa) {
   s->Pole(3)->tresc = "85030512345";
   s->Zmiana(1, 3, false);
   EXPECT_EQ(s->Pole(9)->tresc, "05031985");
-  EXPECT_EQ(z->DaneOsobowe(1, 8), "05031985");
-  EXPECT_EQ(s->Pole(2)->typ, -2) << "the NIP field hidden";
+  EXPECT_EQ(z->DaneOsobowe(1, DanaOsoby::DataUrodzenia), "05031985");
+  EXPECT_EQ(s->Pole(2)->typ, TypPola::Ukryty) << "the NIP field hidden";
 }
 
 TEST_F(UruchomOrdZuTest, JednaOsobaDrugiPodmiotZablokowany) {

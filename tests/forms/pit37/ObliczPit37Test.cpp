@@ -18,13 +18,13 @@ namespace {
 class ObliczPit37Test : public Pit37Test {
  protected:
   void Osoba(int osoba, const char* nazwisko, const char* nip) {
-    z->DaneOsobowe(osoba, 1) = nip;
-    z->DaneOsobowe(osoba, 2) = osoba == 1 ? "1471" : "0202";
-    z->DaneOsobowe(osoba, 3) = nazwisko;
-    z->DaneOsobowe(osoba, 4) = "Anna";
-    z->DaneOsobowe(osoba, 8) = "01021990";
-    z->DaneOsobowe(osoba, 22) = "00-950";
-    z->DaneOsobowe(osoba, 26) = "pełnomocnik";
+    z->DaneOsobowe(osoba, DanaOsoby::NIP) = nip;
+    z->DaneOsobowe(osoba, DanaOsoby::UrzadSkarbowy) = osoba == 1 ? "1471" : "0202";
+    z->DaneOsobowe(osoba, DanaOsoby::Nazwisko) = nazwisko;
+    z->DaneOsobowe(osoba, DanaOsoby::Imie) = "Anna";
+    z->DaneOsobowe(osoba, DanaOsoby::DataUrodzenia) = "01021990";
+    z->DaneOsobowe(osoba, DanaOsoby::KodPocztowy) = "00-950";
+    z->DaneOsobowe(osoba, DanaOsoby::OsobaPodpisujaca) = "pełnomocnik";
   }
   CPole& PoleStrony(int strona, int pole) { return *STRONY().F(strona)->Pole(pole); }
 };
@@ -65,14 +65,14 @@ TEST_F(ObliczPit37Test, IdentyfikacjaDoZestawienia) {
   Wpisz(22, "Nowakowa");
   Wpisz(2, "5260250274", 2);
   Wpisz(171, "Jan Nowak");
-  EXPECT_EQ(z->DaneOsobowe(1, 3), "Nowak");
-  EXPECT_EQ(z->DaneOsobowe(1, 22), "00-001");
-  EXPECT_EQ(z->DaneOsobowe(2, 3), "Nowakowa");
-  EXPECT_EQ(z->DaneOsobowe(2, 1), "5260250274");
-  EXPECT_EQ(z->DaneOsobowe(1, 26), "Jan Nowak");
+  EXPECT_EQ(z->DaneOsobowe(1, DanaOsoby::Nazwisko), "Nowak");
+  EXPECT_EQ(z->DaneOsobowe(1, DanaOsoby::KodPocztowy), "00-001");
+  EXPECT_EQ(z->DaneOsobowe(2, DanaOsoby::Nazwisko), "Nowakowa");
+  EXPECT_EQ(z->DaneOsobowe(2, DanaOsoby::NIP), "5260250274");
+  EXPECT_EQ(z->DaneOsobowe(1, DanaOsoby::OsobaPodpisujaca), "Jan Nowak");
   // A tax office typed into the return reaches the set and stays in the return.
   Wpisz(6, "1435");
-  EXPECT_EQ(z->DaneOsobowe(1, 2), "1435");
+  EXPECT_EQ(z->DaneOsobowe(1, DanaOsoby::UrzadSkarbowy), "1435");
   Wpisz(52, "100.00");
   EXPECT_EQ(Pole(6), "1435");
 }
@@ -81,9 +81,9 @@ TEST_F(ObliczPit37Test, MalzonkowieOsobnoDzielaDane) {
   Zestaw(3);
   Wpisz(10, "Wiśniewska", 1, 2);
   Wpisz(6, "0202", 1, 2);
-  EXPECT_EQ(z->DaneOsobowe(2, 3), "Wiśniewska");
-  EXPECT_EQ(z->DaneOsobowe(2, 2), "0202");
-  EXPECT_EQ(z->DaneOsobowe(1, 3), "");
+  EXPECT_EQ(z->DaneOsobowe(2, DanaOsoby::Nazwisko), "Wiśniewska");
+  EXPECT_EQ(z->DaneOsobowe(2, DanaOsoby::UrzadSkarbowy), "0202");
+  EXPECT_EQ(z->DaneOsobowe(1, DanaOsoby::Nazwisko), "");
   Wpisz(10, "Wiśniewski", 1, 1);
   Pit37(2).Oblicz();
   EXPECT_EQ(Pole(10, 1, 2), "Wiśniewska");
@@ -96,7 +96,7 @@ TEST_F(ObliczPit37Test, DataUrodzeniaZPESEL) {
   // Filled also while the identifier kind still says NIP.
   Wpisz(1, "02270803624", 3);
   EXPECT_EQ(Pole(12), "08072002");
-  EXPECT_EQ(z->DaneOsobowe(1, 8), "08072002");
+  EXPECT_EQ(z->DaneOsobowe(1, DanaOsoby::DataUrodzenia), "08072002");
   EXPECT_TRUE(komunikaty->wpisy().empty());
   Wpisz(2, "1", 1);
   Wpisz(2, "85010112345", 3);
@@ -111,7 +111,7 @@ TEST_F(ObliczPit37Test, UwagiOIdentyfikatorach) {
   EXPECT_EQ(komunikaty->wpisy()[0].tekst, "Wprowadzony NIP jest nieprawidłowy.\r\n\r\nWymagane 10 cyfr.");
   Pit37().Oblicz();
   EXPECT_EQ(komunikaty->wpisy().size(), 1u);  // a whole recalculation never tells
-  EXPECT_EQ(z->DaneOsobowe(1, 1), "123");    // and the value stays as entered
+  EXPECT_EQ(z->DaneOsobowe(1, DanaOsoby::NIP), "123");  // and the value stays as entered
   Wpisz(1, "1", 1);
   Wpisz(1, "02270803628", 3);
   ASSERT_EQ(komunikaty->wpisy().size(), 2u);
@@ -152,7 +152,7 @@ TEST_F(ObliczPit37Test, CelZlozeniaIKorekta) {
 
 TEST_F(ObliczPit37Test, TrybEksperta) {
   Zestaw(1);
-  z->DaneOsobowe(1, 3) = "Kowalski";
+  z->DaneOsobowe(1, DanaOsoby::Nazwisko) = "Kowalski";
   z->UstawTrybEksperta(true);
   Wpisz(52, "1000.00");
   Wpisz(136, "1234.00");

@@ -54,7 +54,7 @@ class UruchomPit37Test : public Pit37Test {
 
 TEST_F(UruchomPit37Test, WspolneZeznanieJestPodatnika) {
   Zestaw(2);
-  z->DaneOsobowe(1, 3) = "Kowalski";
+  z->DaneOsobowe(1, DanaOsoby::Nazwisko) = "Kowalski";
   ASSERT_TRUE(UruchomPit37(1));
   EXPECT_EQ(STAN().KtoSklada(), 0);
   EXPECT_EQ(STAN().TypFormularza(), 2);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <span>
 #include <variant>
 
 #include "SrodowiskoEDeklaracjiPit37.h"
@@ -86,7 +87,7 @@ TEST_F(Pit37EDek, PodmiotyBezPrzedrostkow) {
   EXPECT_EQ(t.find("<Poczta>"), std::string::npos);
 
   // A spouse with no address: the subject and its identity only.
-  for (int i = 15; i <= 23; ++i) z->DaneOsobowe(2, i).clear();
+  for (DanaOsoby d : std::span(kAdresOsoby).first(9)) z->DaneOsobowe(2, d).clear();  // up to the post office
   const std::string bez = Tekst(*Zbuduj());
   const std::string podmiot2 = bez.substr(bez.find("<Podmiot2"), bez.find("</Podmiot2>") - bez.find("<Podmiot2"));
   EXPECT_EQ(podmiot2.find("AdresZamieszkania"), std::string::npos);

@@ -109,22 +109,22 @@ void EDeklaracjaPit37Test::Zestaw(int sklada) {
   };
   for (int o : {1, 2}) {
     const auto& d = dane[o - 1];
-    z->DaneOsobowe(o, 1) = d[0];
-    z->DaneOsobowe(o, 2) = kUrzad;
-    z->DaneOsobowe(o, 3) = d[1];
-    z->DaneOsobowe(o, 4) = d[2];
-    z->DaneOsobowe(o, 8) = d[3];
-    z->DaneOsobowe(o, 13) = o == 1 ? "" : "82070212345";
-    z->DaneOsobowe(o, 14) = o == 1 ? "0" : "1";
-    z->DaneOsobowe(o, 15) = d[4];
-    z->DaneOsobowe(o, 16) = d[5];
-    z->DaneOsobowe(o, 17) = d[6];
-    z->DaneOsobowe(o, 18) = d[7];
-    z->DaneOsobowe(o, 19) = d[8];
-    z->DaneOsobowe(o, 20) = o == 1 ? "4" : "";
-    z->DaneOsobowe(o, 21) = "Warszawa";
-    z->DaneOsobowe(o, 22) = d[9];
-    z->DaneOsobowe(o, 23) = "Warszawa";
+    z->DaneOsobowe(o, DanaOsoby::NIP) = d[0];
+    z->DaneOsobowe(o, DanaOsoby::UrzadSkarbowy) = kUrzad;
+    z->DaneOsobowe(o, DanaOsoby::Nazwisko) = d[1];
+    z->DaneOsobowe(o, DanaOsoby::Imie) = d[2];
+    z->DaneOsobowe(o, DanaOsoby::DataUrodzenia) = d[3];
+    z->DaneOsobowe(o, DanaOsoby::PESEL) = o == 1 ? "" : "82070212345";
+    z->DaneOsobowe(o, DanaOsoby::Identyfikator) = o == 1 ? "0" : "1";
+    z->DaneOsobowe(o, DanaOsoby::Wojewodztwo) = d[4];
+    z->DaneOsobowe(o, DanaOsoby::Powiat) = d[5];
+    z->DaneOsobowe(o, DanaOsoby::Gmina) = d[6];
+    z->DaneOsobowe(o, DanaOsoby::Ulica) = d[7];
+    z->DaneOsobowe(o, DanaOsoby::NrDomu) = d[8];
+    z->DaneOsobowe(o, DanaOsoby::NrLokalu) = o == 1 ? "4" : "";
+    z->DaneOsobowe(o, DanaOsoby::Miejscowosc) = "Warszawa";
+    z->DaneOsobowe(o, DanaOsoby::KodPocztowy) = d[9];
+    z->DaneOsobowe(o, DanaOsoby::Poczta) = "Warszawa";
   }
 }
 

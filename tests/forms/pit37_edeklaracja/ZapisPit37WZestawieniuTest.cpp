@@ -9,7 +9,7 @@
 #include "forms/engine/dane/ModulyFormularzy.h"
 #include "forms/pit37/ModulPit37.h"
 #include "forms/edeklaracja/SerwisEDeklaracjiModelu.h"
-#include "edecl/wysylka/Base64.h"
+#include "platform/core/Base64.h"
 #include "edecl/wysylka/DaneAutoryzujace.h"
 #include "edecl/wysylka/PotwierdzenieUPO.h"
 #include "forms/engine/dane/StanSilnika.h"

@@ -96,9 +96,9 @@ TEST_F(ZmianyStron, WyborPeselPokazujePolePesel) {
   Otworz(1);
   Formularz& f = F(1);
   EXPECT_EQ(f.Pole(2)->typ, TypPola::Nip);
-  EXPECT_EQ(f.Pole(3)->typ, -2);
+  EXPECT_EQ(f.Pole(3)->typ, TypPola::Ukryty);
   Wpisz(1, 1, "1");
-  EXPECT_EQ(f.Pole(2)->typ, -2);
+  EXPECT_EQ(f.Pole(2)->typ, TypPola::Ukryty);
   EXPECT_EQ(f.Pole(3)->typ, TypPola::Pesel);
 }
 

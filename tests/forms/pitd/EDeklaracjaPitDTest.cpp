@@ -261,9 +261,9 @@ TEST_F(EDeklaracjePitD, JednaOsobaMalzonekZPitD) {
             std::string::npos)
       << pitD;
   EXPECT_TRUE(Sprawdz(pitD, kXsdPitD).zgodny()) << pitD;
-  EXPECT_EQ(z->DaneOsobowe(2, 3), "Stara");
-  EXPECT_EQ(z->DaneOsobowe(2, 13), "");
-  EXPECT_EQ(z->DaneOsobowe(2, 14), "0");
+  EXPECT_EQ(z->DaneOsobowe(2, DanaOsoby::Nazwisko), "Stara");
+  EXPECT_EQ(z->DaneOsobowe(2, DanaOsoby::PESEL), "");
+  EXPECT_EQ(z->DaneOsobowe(2, DanaOsoby::Identyfikator), "0");
 
   // NIP chosen but empty, nothing else: no second subject.
   PitD().TSub(2, 1, "0");

@@ -13,7 +13,7 @@ TEST_F(ObliczPit2K, NowyPit2KZDanychOsobowych) {
   Zestaw({.sklada = 1, .pit37_1 = true, .pit2K = true});
   Osoba(1, "Kowalski", "Jan", "1234563218");
   Osoba(2, "Kowalska", "Anna", "5260250274");
-  z->DaneOsobowe(1, 26) = "pełnomocnik";
+  z->DaneOsobowe(1, DanaOsoby::OsobaPodpisujaca) = "pełnomocnik";
   Pit2K().T(6, "stare");
   Pit2K().Oblicz();
   EXPECT_EQ(Pit2K().Pole(1, 2), "1234563218");
@@ -67,17 +67,17 @@ TEST_F(ObliczPit2K, EdycjaDoZestawienia) {
   Pit2K().TSub(1, 1, "1");
   Wpisz(Pit2K(), 1, "02270803624", 3);
   EXPECT_EQ(Pit2K().Pole(5), "08072002");
-  EXPECT_EQ(z->DaneOsobowe(1, 8), "08072002");
+  EXPECT_EQ(z->DaneOsobowe(1, DanaOsoby::DataUrodzenia), "08072002");
   Pit2K().T(6, "Nowakowa");
   Wpisz(Pit2K(), 12, "2003");
-  EXPECT_EQ(z->DaneOsobowe(2, 3), "Kowalska");  // person 2 only from its own positions
+  EXPECT_EQ(z->DaneOsobowe(2, DanaOsoby::Nazwisko), "Kowalska");  // person 2 only from its own positions
   Wpisz(Pit2K(), 7, "Ewa");
-  EXPECT_EQ(z->DaneOsobowe(2, 3), "Nowakowa");
-  EXPECT_EQ(z->DaneOsobowe(2, 4), "Ewa");
+  EXPECT_EQ(z->DaneOsobowe(2, DanaOsoby::Nazwisko), "Nowakowa");
+  EXPECT_EQ(z->DaneOsobowe(2, DanaOsoby::Imie), "Ewa");
   Wpisz(Pit2K(), 16, "Jan Pełnomocny");
-  EXPECT_EQ(z->DaneOsobowe(1, 26), "Jan Pełnomocny");
+  EXPECT_EQ(z->DaneOsobowe(1, DanaOsoby::OsobaPodpisujaca), "Jan Pełnomocny");
   // A whole recomputation validates nothing and the taxpayer stays person 1.
-  z->DaneOsobowe(1, 1) = "123";
+  z->DaneOsobowe(1, DanaOsoby::NIP) = "123";
   Pit2K().Oblicz();
   EXPECT_TRUE(komunikaty->wpisy().empty());
   EXPECT_EQ(Pit2K().Pole(1, 2), "123");

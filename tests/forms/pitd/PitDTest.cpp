@@ -118,7 +118,7 @@ TEST_F(ObliczPitD, IdentyfikacjaZawszeOsoba1IOsoba2) {
   EXPECT_EQ(PitD().Pole(7), "");
   EXPECT_EQ(PitD().Pole(2, 2), "");
   Wpisz(PitD(), 7, "Nowa");
-  EXPECT_EQ(z->DaneOsobowe(2, 3), "Kowalska");
+  EXPECT_EQ(z->DaneOsobowe(2, DanaOsoby::Nazwisko), "Kowalska");
   Wpisz(PitD(), 2, "abc", 2);  // no spouse checks either
   EXPECT_TRUE(komunikaty->wpisy().empty());
 }
@@ -128,14 +128,14 @@ TEST_F(ObliczPitD, EdycjaPeselIKwotDoZestawienia) {
   PitD().TSub(1, 1, "1");
   Wpisz(PitD(), 1, "02270803624", 3);
   EXPECT_EQ(PitD().Pole(6), "08072002");
-  EXPECT_EQ(z->DaneOsobowe(1, 13), "02270803624");
-  EXPECT_EQ(z->DaneOsobowe(1, 14), "1");
+  EXPECT_EQ(z->DaneOsobowe(1, DanaOsoby::PESEL), "02270803624");
+  EXPECT_EQ(z->DaneOsobowe(1, DanaOsoby::Identyfikator), "1");
   EXPECT_TRUE(komunikaty->wpisy().empty());
   // An amount edit stores positions 1 and 3 to 6 as well; an edit of 30 to 35 reloads them.
   PitD().T(4, "Nowak");
   Wpisz(PitD(), 10, "100");
-  EXPECT_EQ(z->DaneOsobowe(1, 3), "Nowak");
-  z->DaneOsobowe(1, 3) = "Zmieniony";
+  EXPECT_EQ(z->DaneOsobowe(1, DanaOsoby::Nazwisko), "Nowak");
+  z->DaneOsobowe(1, DanaOsoby::Nazwisko) = "Zmieniony";
   Wpisz(PitD(), 31, "0");
   EXPECT_EQ(PitD().Pole(4), "Zmieniony");
 }
@@ -148,7 +148,7 @@ TEST_F(ObliczPitD, TrybEksperta) {
   PitD().T(4, "Ekspert");
   Wpisz(PitD(), 10, "900");
   EXPECT_EQ(PitD().Pole(12), "100.00");
-  EXPECT_EQ(z->DaneOsobowe(1, 3), "Ekspert");
+  EXPECT_EQ(z->DaneOsobowe(1, DanaOsoby::Nazwisko), "Ekspert");
   PitD().T(27, "200.00");
   PitD().Oblicz();
   EXPECT_EQ(PitD().Pole(29), "0.00");

@@ -115,13 +115,13 @@ void PitDTest::Wpisz(FormularzDane& fd, int pozycja, std::string_view tekst, int
 }
 
 void PitDTest::Osoba(int osoba, const char* nazwisko, const char* imie, const char* nip, const char* pesel) {
-  z->DaneOsobowe(osoba, 1) = nip;
-  z->DaneOsobowe(osoba, 2) = osoba == 1 ? "1435" : "0202";
-  z->DaneOsobowe(osoba, 3) = nazwisko;
-  z->DaneOsobowe(osoba, 4) = imie;
-  z->DaneOsobowe(osoba, 8) = "01021990";
-  z->DaneOsobowe(osoba, 13) = pesel;
-  z->DaneOsobowe(osoba, 14) = *pesel ? "1" : "0";
+  z->DaneOsobowe(osoba, DanaOsoby::NIP) = nip;
+  z->DaneOsobowe(osoba, DanaOsoby::UrzadSkarbowy) = osoba == 1 ? "1435" : "0202";
+  z->DaneOsobowe(osoba, DanaOsoby::Nazwisko) = nazwisko;
+  z->DaneOsobowe(osoba, DanaOsoby::Imie) = imie;
+  z->DaneOsobowe(osoba, DanaOsoby::DataUrodzenia) = "01021990";
+  z->DaneOsobowe(osoba, DanaOsoby::PESEL) = pesel;
+  z->DaneOsobowe(osoba, DanaOsoby::Identyfikator) = *pesel ? "1" : "0";
 }
 
 }  // namespace qv::test

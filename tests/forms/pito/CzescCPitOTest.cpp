@@ -44,16 +44,16 @@ TEST_F(CzescCPitOTest, MiesiaceINiepelnosprawnosc) {
   Zbuduj(1);
   DochodPit37("100000.00");
   Dzieci(1);
-  Tablica& flagi = z->aDzieci[0].elementy()[4].elementy();
-  flagi[0] = flagi[1] = Wartosc(false);  // March to December
-  z->aDzieci[0].elementy()[13] = Wartosc(true);
+  auto& miesiace = z->aDzieci[0].miesiace[1];
+  miesiace[0] = miesiace[1] = false;  // March to December
+  z->aDzieci[0].orzeczenie = true;
   FormularzDane& k = PitO();
   k.Oblicz();
   EXPECT_EQ(k.Pole(70, 5), "10");
   EXPECT_EQ(k.Pole(48), " 1");
   EXPECT_EQ(k.Pole(49), "1");
   Dzieci(2);
-  z->aDzieci[0].elementy()[13] = Wartosc(true);
+  z->aDzieci[0].orzeczenie = true;
   k.Oblicz();
   EXPECT_EQ(k.Pole(48), " 2");
   EXPECT_EQ(k.Pole(49), "");
@@ -70,9 +70,9 @@ TEST_F(CzescCPitOTest, UlgaNaDzieciZZestawienia) {
   k.T(50, "5.00");
   k.Oblicz();
   Liczba u1, u2;
-  for (const Wartosc& d : z->aDzieci) {
-    u1 += d.elementy()[11].jakoLiczba();
-    u2 += d.elementy()[12].jakoLiczba();
+  for (const WierszDziecka& d : z->aDzieci) {
+    u1 += d.odliczone[1];
+    u2 += d.odliczone[2];
   }
   ASSERT_FALSE((u1 + u2).zero());
   EXPECT_EQ(k.WNOgr(50), u1);

@@ -53,11 +53,11 @@ class EDeklaracjaPitOTest : public PitOTest {
   }
   void Osoby() {
     for (int o : {1, 2}) {
-      z->DaneOsobowe(o, 14) = "1";
-      z->DaneOsobowe(o, 13) = o == 1 ? "80010112344" : "02270803624";
-      z->DaneOsobowe(o, 3) = o == 1 ? "Kowalski" : "Kowalska";
-      z->DaneOsobowe(o, 4) = o == 1 ? "Jan" : "Anna";
-      z->DaneOsobowe(o, 8) = o == 1 ? "01011980" : "08072002";
+      z->DaneOsobowe(o, DanaOsoby::Identyfikator) = "1";
+      z->DaneOsobowe(o, DanaOsoby::PESEL) = o == 1 ? "80010112344" : "02270803624";
+      z->DaneOsobowe(o, DanaOsoby::Nazwisko) = o == 1 ? "Kowalski" : "Kowalska";
+      z->DaneOsobowe(o, DanaOsoby::Imie) = o == 1 ? "Jan" : "Anna";
+      z->DaneOsobowe(o, DanaOsoby::DataUrodzenia) = o == 1 ? "01011980" : "08072002";
     }
   }
   // Builds the main return's e-declaration with copy 1 of `kod`; the attachment and its
@@ -110,9 +110,9 @@ TEST_F(EDeklaracjaPitOTest, Pit37WspolnieZgodnyZeSchematem) {
   DochodPit37("100000.00", 1);
   DochodPit37("80000.00", 2);
   Dzieci(2);
-  z->aDzieci[0].elementy()[2] = Wartosc("15210112345");
-  z->aDzieci[1].elementy()[1] = Wartosc("Kowalska");
-  z->aDzieci[1].elementy()[3] = Wartosc("01.02.2016");
+  z->aDzieci[0].pesel = "15210112345";
+  z->aDzieci[1].nazwisko = "Kowalska";
+  z->aDzieci[1].dataUrodzenia = "01.02.2016";
   FormularzDane& k1 = PitO();
   k1.T(11, "1000.00");
   k1.T(12, "50.00");
@@ -153,7 +153,7 @@ TEST_F(EDeklaracjaPitOTest, InneZeznaniaInnyNaglowekIDzieci) {
     PitOTest::Zbuduj(1);
     Osoby();
     Dzieci(1);
-    z->aDzieci[0].elementy()[2] = Wartosc("15210112345");
+    z->aDzieci[0].pesel = "15210112345";
     FormularzDane& k = PitO(1, c.kod);
     k.T(23, "100.00");
     z->ObliczWszystko();
@@ -222,7 +222,7 @@ TEST_F(EDeklaracjaPitOTest, DrugiPodmiotZKopiiJednejOsoby) {
   Zloz("PIT37", 1, 2);
   PitOTest::Zbuduj(1);
   Osoby();
-  z->DaneOsobowe(2, 3) = "Poprzednia";
+  z->DaneOsobowe(2, DanaOsoby::Nazwisko) = "Poprzednia";
   const DaneOsoby przed = z->aDaneOsobowe[2];
   FormularzDane& k2 = PitO(2);
   k2.TSub(2, 1, "1");

@@ -215,7 +215,7 @@ TEST_F(ObliczPitOTest, EdycjaKolumnIPozycjiZamknietychDlaPit36L) {
 TEST_F(ObliczPitOTest, JednaOsobaBezKolumnyMalzonka) {
   Zloz("PIT37");
   Zbuduj(1);
-  z->DaneOsobowe(2, 3) = "Nowak";
+  z->DaneOsobowe(2, DanaOsoby::Nazwisko) = "Nowak";
   DochodPit37("100000.00");
   FormularzDane& k = PitO();
   k.T(12, "500.00");
@@ -234,7 +234,7 @@ TEST_F(ObliczPitOTest, TrybEksperta) {
   Wpisz(k, 11, "7000.00");
   ASSERT_EQ(k.W(11), L("6000"));
   z->UstawTrybEksperta(true);
-  z->DaneOsobowe(1, 3) = "Kowalska";
+  z->DaneOsobowe(1, DanaOsoby::Nazwisko) = "Kowalska";
   komunikaty->wyczysc();
   Wpisz(k, 21, "200000.00");
   EXPECT_EQ(k.Pole(5), "Kowalska");     // identification still in step
@@ -252,10 +252,10 @@ TEST_F(ObliczPitOTest, IdentyfikacjaWZgodzieZZestawieniem) {
   k.TSub(2, 1, "1");
   Wpisz(k, 2, "02270803624", 3);
   EXPECT_EQ(k.Pole(10), "08072002");
-  EXPECT_EQ(z->DaneOsobowe(2, 13), "02270803624");
-  EXPECT_EQ(z->DaneOsobowe(2, 8), "08072002");
+  EXPECT_EQ(z->DaneOsobowe(2, DanaOsoby::PESEL), "02270803624");
+  EXPECT_EQ(z->DaneOsobowe(2, DanaOsoby::DataUrodzenia), "08072002");
   Wpisz(k, 5, "Kowalski");
-  EXPECT_EQ(z->DaneOsobowe(1, 3), "Kowalski");
+  EXPECT_EQ(z->DaneOsobowe(1, DanaOsoby::Nazwisko), "Kowalski");
   Wpisz(k, 3, "2025");
   EXPECT_EQ(z->cRok, "2025");
   FormularzDane& k2 = PitO(2);
@@ -273,7 +273,7 @@ TEST_F(ObliczPitOTest, ZlyNIPDajeKomunikatINiczegoNieZmienia) {
   Wpisz(k, 1, "1234567890", 2);
   EXPECT_EQ(LiczbaKomunikatow(), 1);
   EXPECT_EQ(k.Pole(1, 2), "1234567890");
-  EXPECT_EQ(z->DaneOsobowe(1, 1), "1234567890");
+  EXPECT_EQ(z->DaneOsobowe(1, DanaOsoby::NIP), "1234567890");
 }
 
 }  // namespace

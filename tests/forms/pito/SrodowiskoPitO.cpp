@@ -137,7 +137,7 @@ CPole* PitOTest::PoleStrony(const FormularzDane& fd, int pozycja, int sub) {
 
 void PitOTest::Dzieci(int ile) {
   z->UstalLiczbeDzieci(ile);
-  for (int i = 0; i < ile; ++i) z->aDzieci[static_cast<std::size_t>(i)].elementy()[0] = Wartosc("Dziecko" + std::to_string(i + 1));
+  for (int i = 0; i < ile; ++i) z->aDzieci[static_cast<std::size_t>(i)].imie = "Dziecko" + std::to_string(i + 1);
 }
 
 std::string PitOTest::OstatniKomunikat() const {

@@ -59,9 +59,9 @@ TEST_F(StronaPitO1Test, PolaStrony) {
     auto s = ZrobPitO(std::nullopt, obie);
     ASSERT_EQ(s->ilPole(), 48);
     for (int n = 1; n <= 48; ++n) ASSERT_NE(s->Pole(n), nullptr) << n;
-    EXPECT_EQ(s->Pole(1)->typ, 23);
-    EXPECT_EQ(s->Pole(2)->typ, 2);
-    EXPECT_EQ(s->Pole(3)->typ, 8);
+    EXPECT_EQ(s->Pole(1)->typ, TypPola::NiepotrzebneSkreslic);
+    EXPECT_EQ(s->Pole(2)->typ, TypPola::Nip);
+    EXPECT_EQ(s->Pole(3)->typ, TypPola::Pesel);
     EXPECT_EQ((s->Pole(4)->pos), (ParaFormy{1058, 2700}));
     EXPECT_EQ((s->Pole(7)->pos), (ParaFormy{1040, 2460}));
     EXPECT_EQ((s->Pole(8)->_pos), (ParaFormy{1690, 2460}));
@@ -71,7 +71,7 @@ TEST_F(StronaPitO1Test, PolaStrony) {
     EXPECT_EQ((s->Pole(44)->pos), (ParaFormy{600, 460}));
     EXPECT_EQ((s->Pole(46)->_pos), (ParaFormy{1690, 460}));
     EXPECT_EQ((s->Pole(47)->pos), (ParaFormy{1450, 380}));
-    EXPECT_EQ(s->Pole(15)->typ, 3);
+    EXPECT_EQ(s->Pole(15)->typ, TypPola::Kwota);
     for (int n : {7, 8, 47, 48}) EXPECT_FALSE(s->Pole(n)->editable) << n;
     for (int n : {4, 5, 6, 12, 13, 14, 15, 43, 45}) EXPECT_TRUE(s->Pole(n)->editable) << n;
     for (int n : {16, 32, 42, 46}) EXPECT_EQ(s->Pole(n)->editable, obie) << n;

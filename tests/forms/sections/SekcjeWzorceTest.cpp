@@ -54,8 +54,8 @@ std::string Pola(const Formularz& strona, int od, int doPola) {
       o << "pole " << i << " brak\n";
       continue;
     }
-    o << "pole " << i << " typ " << p->typ << " dl " << p->dl << " pos " << Para(p->pos) << " size " << Para(p->size)
-      << " _pos " << Para(p->_pos) << " _size " << Para(p->_size) << " tresc \"" << p->tresc << "\""
+    o << "pole " << i << " typ " << static_cast<int>(p->typ) << " dl " << p->dl << " pos " << Para(p->pos) << " size "
+      << Para(p->size) << " _pos " << Para(p->_pos) << " _size " << Para(p->_size) << " tresc \"" << p->tresc << "\""
       << (p->pola ? " pola" : "") << (p->editable ? "" : " nieedytowalne") << (p->bWykonaj ? " akcja" : "");
     if (p->aNiepotrzebneSkreslic) {
       o << " skreslic";

@@ -42,9 +42,10 @@ TEST_F(Identyfikator, WyborPokazujeJednoZPolINieTraciWpisanych) {
   struct {
     const char* wybor;
     const char* poUzupelnieniu;
-    int typNIP, typPESEL;
-  } przypadki[] = {{"", "0", TypPola::Nip, -2},  {"0", "0", TypPola::Nip, -2},   {"1", "1", -2, TypPola::Pesel},
-                   {"0.0", "0", TypPola::Nip, -2}, {"2", "1", -2, TypPola::Pesel}, {"x", "0", TypPola::Nip, -2}};
+    TypPola typNIP, typPESEL;
+  } przypadki[] = {{"", "0", TypPola::Nip, TypPola::Ukryty},    {"0", "0", TypPola::Nip, TypPola::Ukryty},
+                   {"1", "1", TypPola::Ukryty, TypPola::Pesel}, {"0.0", "0", TypPola::Nip, TypPola::Ukryty},
+                   {"2", "1", TypPola::Ukryty, TypPola::Pesel}, {"x", "0", TypPola::Nip, TypPola::Ukryty}};
   for (const auto& p : przypadki) {
     pole(1).tresc = p.wybor;
     UZUPELNIJFORMULARZNIPPESEL_2(*strona);
@@ -59,7 +60,7 @@ TEST_F(Identyfikator, WyborPokazujeJednoZPolINieTraciWpisanych) {
   EXPECT_EQ(pole(3).tresc, "44051401359");
   // The spouse's identifier is untouched by the taxpayer's choice and filled on its own.
   EXPECT_EQ(pole(4).tresc, "0");
-  EXPECT_EQ(pole(6).typ, -2);
+  EXPECT_EQ(pole(6).typ, TypPola::Ukryty);
   EXPECT_TRUE(przerysowane.empty());
 }
 
@@ -67,7 +68,7 @@ TEST_F(Identyfikator, ZmianaWyboruPrzerysowujePokazanePole) {
   pole(4).tresc = "1";
   ZMIANAFORMULARZNIPPESEL_2(*strona, 4);  // the spouse switched to PESEL
   EXPECT_EQ(przerysowane, std::vector<int>{6});
-  EXPECT_EQ(pole(5).typ, -2);
+  EXPECT_EQ(pole(5).typ, TypPola::Ukryty);
   EXPECT_EQ(pole(6).typ, TypPola::Pesel);
   EXPECT_EQ(pole(1).tresc, "0");  // the taxpayer's empty choice became NIP
 
@@ -155,7 +156,7 @@ class KodFormularza : public SekcjeTest {
     for (int i = 1; i < n; ++i) {
       const CPole& p = *strona->Pole(i);
       wynik += std::to_string(p.pos.x) + "," + std::to_string(p.pos.y) + " " + std::to_string(p._pos.x) + " " +
-               std::to_string(p._size.x) + " " + std::to_string(p.typ) + "\n";
+               std::to_string(p._size.x) + " " + std::to_string(static_cast<int>(p.typ)) + "\n";
     }
     return wynik;
   }

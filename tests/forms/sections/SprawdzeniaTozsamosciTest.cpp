@@ -13,17 +13,6 @@ using qv::Liczba;
 
 namespace {
 
-TEST(PodatekWgSkali, Rok2025) {
-  struct {
-    const char* podstawa;
-    const char* podatek;
-  } przypadki[] = {{"30000", "0"},         {"0", "0"},         {"-5000", "0"},       {"30000.01", "0.0012"},
-                   {"50000", "2400"},      {"100000", "8400"}, {"120000", "10800"},  {"120000.01", "10800.0032"},
-                   {"200000", "36400"},    {"1000000", "292400"}};
-  for (const auto& p : przypadki)
-    EXPECT_EQ(qv::OBLICZPODATEKWGSKALI(Liczba::z(p.podstawa)), Liczba::z(p.podatek)) << p.podstawa;
-}
-
 // A form of three positions: 1 identifier (choice, NIP, PESEL), 2 birth date, 3 spare.
 class Tozsamosc : public ::testing::Test {
  protected:
@@ -144,8 +133,8 @@ TEST_F(Tozsamosc, NIPLubPESELZDanychOsobowychZestawienia) {
   qv::FormularzZestawienie zestawienie;
   qv::FormularzDane dane(&zestawienie, 1, "DSF1");
   for (int osoba : {1, 2}) {
-    zestawienie.DaneOsobowe(osoba, 1) = osoba == 1 ? "1234563218" : "5260001246";
-    zestawienie.DaneOsobowe(osoba, 13) = osoba == 1 ? "44051401359" : "02270300008";
+    zestawienie.DaneOsobowe(osoba, qv::DanaOsoby::NIP) = osoba == 1 ? "1234563218" : "5260001246";
+    zestawienie.DaneOsobowe(osoba, qv::DanaOsoby::PESEL) = osoba == 1 ? "44051401359" : "02270300008";
   }
   struct {
     int osoba;
@@ -154,7 +143,7 @@ TEST_F(Tozsamosc, NIPLubPESELZDanychOsobowychZestawienia) {
   } przypadki[] = {{1, "0", "1234563218"}, {1, "", "1234563218"}, {1, "1", "44051401359"},
                    {2, "0", "5260001246"}, {2, "1", "02270300008"}, {2, " 1", "02270300008"}};
   for (const auto& p : przypadki) {
-    zestawienie.DaneOsobowe(p.osoba, 14) = p.wybor;
+    zestawienie.DaneOsobowe(p.osoba, qv::DanaOsoby::Identyfikator) = p.wybor;
     EXPECT_EQ(qv::NIPLUBPESEL(dane, p.osoba), p.wynik) << p.osoba << " / [" << p.wybor << "]";
   }
   // A form that belongs to no return set has no identifier to give.

@@ -164,8 +164,8 @@ class SerializatorTest : public ::testing::Test {
     auto z = std::make_shared<FormularzZestawienie>();
     ser->UstawZestawienie(z);
     z->lPit37[1] = true;
-    z->DaneOsobowe(1, 3) = imie;
-    z->DaneOsobowe(1, 4) = "Kowalski";
+    z->DaneOsobowe(1, DanaOsoby::Nazwisko) = imie;
+    z->DaneOsobowe(1, DanaOsoby::Imie) = "Kowalski";
     z->StworzFormularze();
     ser->wlacz(true);
     return *z;

@@ -19,7 +19,7 @@ TEST_F(SerializatorTest, ZapisanyIOtwartyZestawZamykaSieBezPytania) {
   zapisanyIOtwarty(plik);
   EXPECT_EQ(ser->cPlik(), plik.string());
   EXPECT_FALSE(ser->saZmiany());
-  EXPECT_EQ(ser->zestawienie()->DaneOsobowe(1, 3), "Jan");
+  EXPECT_EQ(ser->zestawienie()->DaneOsobowe(1, DanaOsoby::Nazwisko), "Jan");
   EXPECT_TRUE(ser->AktywneMenu());
   EXPECT_EQ(n_.przyciski, true);
   // Opening a set shows its first main return.
@@ -66,7 +66,7 @@ TEST_F(SerializatorTest, OdpowiedziNaPytaniePrzyZamykaniu) {
     SCOPED_TRACE(static_cast<int>(p.odp) * 10 + p.formularz);
     const fs::path plik = katalog / "b.pit";
     zapisanyIOtwarty(plik);
-    ser->zestawienie()->DaneOsobowe(1, 3) = "Adam";
+    ser->zestawienie()->DaneOsobowe(1, DanaOsoby::Nazwisko) = "Adam";
     n_.jestFormularz = p.formularz;
     EXPECT_TRUE(ser->saZmiany());
     n_.odpowiedzi.push_back(p.odp);
@@ -78,11 +78,11 @@ TEST_F(SerializatorTest, OdpowiedziNaPytaniePrzyZamykaniu) {
     ASSERT_TRUE(s);
     auto z = FormularzZestawienie::ImportujDaneOsobowe(Wartosc(s->zawartosc));
     ASSERT_FALSE(z.osoby.empty());
-    EXPECT_EQ(z.osoby[0][2], p.wPliku);
+    EXPECT_EQ(Dana(z.osoby[0], DanaOsoby::Nazwisko), p.wPliku);
     if (!p.zamkniety) {
       // Cancel leaves the set, its file and its state as they were.
       EXPECT_EQ(ser->cPlik(), plik.string());
-      EXPECT_EQ(ser->zestawienie()->DaneOsobowe(1, 3), "Adam");
+      EXPECT_EQ(ser->zestawienie()->DaneOsobowe(1, DanaOsoby::Nazwisko), "Adam");
       EXPECT_TRUE(ser->AktywneMenu());
       n_.odpowiedzi.push_back(OdpowiedzTNA::Nie);
       EXPECT_TRUE(ser->Zamknij());
@@ -122,7 +122,7 @@ TEST_F(SerializatorTest, PrzerwanyZapisZostawiaPoprzedniPlik) {
   const fs::path plik = katalog / "c.pit";
   zapisanyIOtwarty(plik);
   const std::string przed = Czytaj(plik);
-  ser->zestawienie()->DaneOsobowe(1, 3) = std::string(200000, 'x');
+  ser->zestawienie()->DaneOsobowe(1, DanaOsoby::Nazwisko) = std::string(200000, 'x');
 
   auto poprzedniSygnal = std::signal(SIGXFSZ, SIG_IGN);
   rlimit stary{};
@@ -243,10 +243,10 @@ TEST_F(SerializatorTest, OtworzBezNazwyPytaOPlik) {
   EXPECT_EQ(ser->cPlik(), plik.string());
   EXPECT_EQ(ostatnie.back(), plik.string());
   // A cancelled close stops the open.
-  ser->zestawienie()->DaneOsobowe(1, 3) = "Ewa";
+  ser->zestawienie()->DaneOsobowe(1, DanaOsoby::Nazwisko) = "Ewa";
   n_.odpowiedzi = {OdpowiedzTNA::Anuluj};
   EXPECT_FALSE(ser->Otworz(plik.string()));
-  EXPECT_EQ(ser->zestawienie()->DaneOsobowe(1, 3), "Ewa");
+  EXPECT_EQ(ser->zestawienie()->DaneOsobowe(1, DanaOsoby::Nazwisko), "Ewa");
 }
 
 // A set of an older year: only the personal data are taken; it has no file, so the next save
@@ -269,7 +269,7 @@ TEST_F(SerializatorTest, StarszyZestawNieZapisujeSieNaSwojPlik) {
   EXPECT_EQ(powiadomienia(), (std::vector<std::string>{ser->zestawienie()->cInfoImportowania}));
   EXPECT_FALSE(ser->cPlik());
   EXPECT_EQ(n_.tytul, "Stary");
-  EXPECT_EQ(ser->zestawienie()->DaneOsobowe(1, 3), "Ola");
+  EXPECT_EQ(ser->zestawienie()->DaneOsobowe(1, DanaOsoby::Nazwisko), "Ola");
 
   n_.doZapisu = {plik.string()};
   komunikaty->odpowiadaj(false);
@@ -306,7 +306,7 @@ TEST_F(SerializatorTest, DrukujTylkoOtwartyFormularz) {
 TEST_F(SerializatorTest, NowyZamykaIUruchamiaKreator) {
   const fs::path plik = katalog / "g.pit";
   zapisanyIOtwarty(plik);
-  ser->zestawienie()->DaneOsobowe(1, 3) = "Zmiana";
+  ser->zestawienie()->DaneOsobowe(1, DanaOsoby::Nazwisko) = "Zmiana";
   n_.odpowiedzi = {OdpowiedzTNA::Anuluj};
   ser->Nowy();
   EXPECT_EQ(n_.kreator, 0);
@@ -385,16 +385,16 @@ TEST_F(SerializatorTest, PrzelacznikiPytajaPrzedZmiana) {
 
   // The address copy: nothing for one filer; for a couple, only after Yes.
   komunikaty->wyczysc();
-  z.DaneOsobowe(1, 15) = "Polska";
+  z.DaneOsobowe(1, DanaOsoby::Wojewodztwo) = "Polska";
   ser->kopiujDaneAdresowe();
   EXPECT_TRUE(komunikaty->wpisy().empty());
   z.UstawSklada(3);
   komunikaty->odpowiadaj(false);
   ser->kopiujDaneAdresowe();
-  EXPECT_EQ(z.DaneOsobowe(2, 15), "");
+  EXPECT_EQ(z.DaneOsobowe(2, DanaOsoby::Wojewodztwo), "");
   komunikaty->odpowiadaj(true);
   ser->kopiujDaneAdresowe();
-  EXPECT_EQ(z.DaneOsobowe(2, 15), "Polska");
+  EXPECT_EQ(z.DaneOsobowe(2, DanaOsoby::Wojewodztwo), "Polska");
 
   const bool byl = STAN().POKAZUJ_INFORMACJE();
   ser->przelaczPokazujInformacje();

@@ -133,17 +133,18 @@ TEST_F(SerializatorZQ, ZamkniecieBezZmianNiePrzepisujePlikow) {
 
   ASSERT_TRUE(ser->Otworz(kodowy.string()));
   // Saving a set with only its automatic file writes those files and shows no dialog.
-  ser->zestawienie()->DaneOsobowe(1, 3) = "Piotr";
+  ser->zestawienie()->DaneOsobowe(1, DanaOsoby::Nazwisko) = "Piotr";
   EXPECT_TRUE(ser->Zapisz());
   EXPECT_TRUE(n_.proponowane.empty());
   EXPECT_FALSE(ser->saZmianyZQ());
-  ser->zestawienie()->DaneOsobowe(1, 3) = "Paweł";
+  ser->zestawienie()->DaneOsobowe(1, DanaOsoby::Nazwisko) = "Paweł";
   EXPECT_TRUE(ser->saZmianyZQ());
   ASSERT_TRUE(ser->Zamknij());
   EXPECT_EQ(n_.pytaniaTNA, 0);
   auto s = vivevodo::PlikZestawu::czytaj(glowny);
   ASSERT_TRUE(s);
-  EXPECT_EQ(FormularzZestawienie::ImportujDaneOsobowe(Wartosc(s->zawartosc)).osoby[0][2], "Paweł");
+  EXPECT_EQ(Dana(FormularzZestawienie::ImportujDaneOsobowe(Wartosc(s->zawartosc)).osoby[0], DanaOsoby::Nazwisko),
+            "Paweł");
 }
 
 // When the automatic file lay elsewhere (the data folder moved), the set goes to both places.
@@ -171,19 +172,20 @@ TEST_F(SerializatorZQ, PlikUzytkownikaIPlikiAutomatyczne) {
   EXPECT_FALSE(ser->czyTylkoZQ());
   EXPECT_FALSE(ser->saZmiany());
   EXPECT_FALSE(ser->saZmianyZQ());
-  ser->zestawienie()->DaneOsobowe(1, 3) = "Nowe";
+  ser->zestawienie()->DaneOsobowe(1, DanaOsoby::Nazwisko) = "Nowe";
   n_.odpowiedzi = {OdpowiedzTNA::Nie};
   ASSERT_TRUE(ser->Zamknij());
   EXPECT_EQ(n_.pytaniaTNA, 1);
   auto s = vivevodo::PlikZestawu::czytaj(folderZQ() / "A1B2.pit");
-  EXPECT_EQ(FormularzZestawienie::ImportujDaneOsobowe(Wartosc(s->zawartosc)).osoby[0][2], "Nowe");
+  EXPECT_EQ(Dana(FormularzZestawienie::ImportujDaneOsobowe(Wartosc(s->zawartosc)).osoby[0], DanaOsoby::Nazwisko),
+            "Nowe");
 }
 
 // A linked set whose automatic save fails at close is not dropped: the user is asked.
 TEST_F(SerializatorZQ, NieudanyZapisPrzyZamknieciuPyta) {
   zestawZQ();
   ASSERT_TRUE(ser->ZapiszZQ());
-  ser->zestawienie()->DaneOsobowe(1, 3) = "Zmiana";
+  ser->zestawienie()->DaneOsobowe(1, DanaOsoby::Nazwisko) = "Zmiana";
   fs::remove(folderZQ() / "A1B2 000.pit");
   fs::create_directories(folderZQ() / "A1B2 000.pit");
   n_.odpowiedzi = {OdpowiedzTNA::Anuluj};

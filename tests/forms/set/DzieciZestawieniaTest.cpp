@@ -6,18 +6,14 @@ namespace {
 
 using namespace qv::literaly;
 
-Liczba E(const Wartosc& wiersz, int i) { return wiersz.elementy()[static_cast<std::size_t>(i - 1)].jakoLiczba(); }
 Liczba E(const Wartosc& wiersz, int i, int k) {
   return wiersz.elementy()[static_cast<std::size_t>(i - 1)].elementy()[static_cast<std::size_t>(k - 1)].jakoLiczba();
 }
 Liczba UZ(const FormularzZestawienie& z, int wiersz, int p) { return E(z.aDzieciUZ, wiersz, p); }
 // Shares are carried unrounded, so amounts derived from them are compared in grosze.
 Liczba R(const Liczba& x) { return ZAOKRAGLIJ(x, 2); }
-void Miesiace(Wartosc& wiersz, int osoba, int ile) {
-  for (int m = 0; m < 12; ++m) wiersz.elementy()[static_cast<std::size_t>(3 + osoba)].elementy()[m] = Wartosc(m < ile);
-}
-void Wpisz(Wartosc& wiersz, int i, const Liczba& limit) {
-  wiersz.elementy()[static_cast<std::size_t>(i - 1)].elementy()[1] = Wartosc(limit);
+void Miesiace(WierszDziecka& wiersz, int osoba, int ile) {
+  for (std::size_t m = 0; m < 12; ++m) wiersz.miesiace[osoba][m] = static_cast<int>(m) < ile;
 }
 
 class ZestawDzieci : public ZestawienieTest {
@@ -39,20 +35,20 @@ class ZestawDzieci : public ZestawienieTest {
 };
 
 TEST_F(ZestawDzieci, PustyWierszIRozmiarListy) {
-  const Wartosc w = FormularzZestawienie::PustyWierszDzieci();
-  ASSERT_EQ(w.elementy().size(), 14u);
-  EXPECT_EQ(w.elementy()[4].elementy(), Tablica(12, Wartosc(true)));
-  EXPECT_TRUE(w.elementy()[6].elementy()[1].brak());
-  EXPECT_EQ(w.elementy()[13], Wartosc(false));
-  // Each call a new row.
-  EXPECT_NE(FormularzZestawienie::PustyWierszDzieci().tablicaPtr(), w.tablicaPtr());
+  const WierszDziecka w = FormularzZestawienie::PustyWierszDzieci();
+  const Wartosc zapis = w.Zapisz();
+  ASSERT_EQ(zapis.elementy().size(), 14u);
+  EXPECT_EQ(zapis.elementy()[4].elementy(), Tablica(12, Wartosc(true)));
+  EXPECT_EQ(zapis.elementy()[6], Wartosc::tablica({Wartosc(0), Wartosc()}));
+  EXPECT_EQ(zapis.elementy()[9], Wartosc(0));
+  EXPECT_EQ(zapis.elementy()[13], Wartosc(false));
 
   FormularzZestawienie z;
   z.UstalLiczbeDzieci(3);
-  z.aDzieci[0].elementy()[0] = Wartosc("Ala");
+  z.aDzieci[0].imie = "Ala";
   z.UstalLiczbeDzieci(1);
   ASSERT_EQ(z.aDzieci.size(), 1u);
-  EXPECT_EQ(z.aDzieci[0].elementy()[0], Wartosc("Ala"));
+  EXPECT_EQ(z.aDzieci[0].imie, "Ala");
   z.UstalLiczbeDzieci(0);
   EXPECT_TRUE(z.aDzieci.empty());
 }
@@ -62,17 +58,17 @@ TEST_F(ZestawDzieci, JednaOsobaJednoDzieckoCalyRok) {
   Zestaw(z, 1, 5000_d);
   z.UstalLiczbeDzieci(1);
   z.ObliczOdliczeniaDzieci();
-  const Wartosc& w = z.aDzieci[0];
-  EXPECT_EQ(E(w, 7, 1), 1112.04_d);
-  EXPECT_EQ(E(w, 8, 1), 1112.04_d);
-  EXPECT_EQ(E(w, 10), 1112.04_d);
-  EXPECT_EQ(E(w, 12), 1112.04_d);
+  const WierszDziecka& w = z.aDzieci[0];
+  EXPECT_EQ(w.limit.proponowany, 1112.04_d);
+  EXPECT_EQ(w.limitOsoby[1].proponowany, 1112.04_d);
+  EXPECT_EQ(w.przydzielone[1], 1112.04_d);
+  EXPECT_EQ(w.odliczone[1], 1112.04_d);
   EXPECT_EQ(UZ(z, 6, 1), 1112.04_d);
   EXPECT_EQ(UZ(z, 3, 1), 1112.04_d);
 
   Miesiace(z.aDzieci[0], 1, 6);
   z.ObliczOdliczeniaDzieci();
-  EXPECT_EQ(E(z.aDzieci[0], 10), 556.02_d);
+  EXPECT_EQ(z.aDzieci[0].przydzielone[1], 556.02_d);
 }
 
 TEST_F(ZestawDzieci, StawkiWedlugKolejnosci) {
@@ -81,17 +77,17 @@ TEST_F(ZestawDzieci, StawkiWedlugKolejnosci) {
   z.UstalLiczbeDzieci(5);
   z.ObliczOdliczeniaDzieci();
   const std::vector<Liczba> oczekiwane{1112.04_d, 1112.04_d, 2000.04_d, 2700_d, 2700_d};
-  for (std::size_t i = 0; i < 5; ++i) EXPECT_EQ(E(z.aDzieci[i], 8, 1), oczekiwane[i]) << i;
+  for (std::size_t i = 0; i < 5; ++i) EXPECT_EQ(z.aDzieci[i].limitOsoby[1].proponowany, oczekiwane[i]) << i;
   EXPECT_EQ(UZ(z, 6, 1), 9624.12_d);
 
   // A child with no months still takes its rank; an entered limit replaces the proposed one.
   Miesiace(z.aDzieci[0], 1, 0);
-  Wpisz(z.aDzieci[1], 8, 500_d);
+  z.aDzieci[1].limitOsoby[1].faktyczny = 500_d;
   z.ObliczOdliczeniaDzieci();
-  EXPECT_EQ(E(z.aDzieci[0], 10), 0_d);
-  EXPECT_EQ(E(z.aDzieci[1], 8, 1), 1112.04_d);
-  EXPECT_EQ(E(z.aDzieci[1], 10), 500_d);
-  EXPECT_EQ(E(z.aDzieci[2], 8, 1), 2000.04_d);
+  EXPECT_EQ(z.aDzieci[0].przydzielone[1], 0_d);
+  EXPECT_EQ(z.aDzieci[1].limitOsoby[1].proponowany, 1112.04_d);
+  EXPECT_EQ(z.aDzieci[1].przydzielone[1], 500_d);
+  EXPECT_EQ(z.aDzieci[2].limitOsoby[1].proponowany, 2000.04_d);
 }
 
 TEST_F(ZestawDzieci, PodatekNiewystarczajacy) {
@@ -100,9 +96,9 @@ TEST_F(ZestawDzieci, PodatekNiewystarczajacy) {
   z.UstalLiczbeDzieci(2);
   z.ObliczOdliczeniaDzieci();
   // The relief assigned stays whole; the part the tax takes is what is left of it.
-  EXPECT_EQ(E(z.aDzieci[0], 10), 1112.04_d);
-  EXPECT_EQ(E(z.aDzieci[0], 12), 700_d);
-  EXPECT_EQ(E(z.aDzieci[1], 12), 0_d);
+  EXPECT_EQ(z.aDzieci[0].przydzielone[1], 1112.04_d);
+  EXPECT_EQ(z.aDzieci[0].odliczone[1], 700_d);
+  EXPECT_EQ(z.aDzieci[1].odliczone[1], 0_d);
   EXPECT_EQ(UZ(z, 6, 1), 2224.08_d);
   // The child relief entered in PIT/O comes off row 3.
   z.ZnajdzFormularz(1, std::string("PITO"), 1, std::string("PIT37"))->T(50, "224.08");
@@ -116,19 +112,19 @@ TEST_F(ZestawDzieci, MalzonkowieWspolnie) {
   FormularzZestawienie z;
   Zestaw(z, 2, 10000_d);
   z.UstalLiczbeDzieci(1);
-  Wartosc& w = z.aDzieci[0];
+  WierszDziecka& w = z.aDzieci[0];
   Miesiace(w, 1, 6);   // January to June
   Miesiace(w, 2, 12);  // the whole year
   z.ObliczOdliczeniaDzieci();
   // A month counts once for the child, whichever parent ticked it.
-  EXPECT_EQ(E(w, 7, 1), 1112.04_d);
-  EXPECT_EQ(E(w, 8, 1), 556.02_d);
-  EXPECT_EQ(E(w, 9, 1), 1112.04_d);
+  EXPECT_EQ(w.limit.proponowany, 1112.04_d);
+  EXPECT_EQ(w.limitOsoby[1].proponowany, 556.02_d);
+  EXPECT_EQ(w.limitOsoby[2].proponowany, 1112.04_d);
   // Limits 556.02 + 1112.04 exceed the child's 1112.04 by 556.02; each candidate is cut by
   // that excess times the other parent's share (1/3 and 2/3).
-  EXPECT_EQ(R(E(w, 12)), 185.34_d);
-  EXPECT_EQ(R(E(w, 13)), 926.70_d);
-  EXPECT_EQ(R(E(w, 10) + E(w, 11)), 1112.04_d);
+  EXPECT_EQ(R(w.odliczone[1]), 185.34_d);
+  EXPECT_EQ(R(w.odliczone[2]), 926.70_d);
+  EXPECT_EQ(R(w.przydzielone[1] + w.przydzielone[2]), 1112.04_d);
   EXPECT_EQ(R(UZ(z, 6, 1) + UZ(z, 6, 2)), 1112.04_d);
 }
 
@@ -136,13 +132,13 @@ TEST_F(ZestawDzieci, ResztaNiepokrytaDzielonaPoPolowie) {
   FormularzZestawienie z;
   Zestaw(z, 2, 0_d);
   z.UstalLiczbeDzieci(1);
-  Wpisz(z.aDzieci[0], 7, 1000.01_d);
+  z.aDzieci[0].limit.faktyczny = 1000.01_d;
   z.ObliczOdliczeniaDzieci();
-  const Wartosc& w = z.aDzieci[0];
-  EXPECT_EQ(E(w, 12), 0_d);
-  EXPECT_EQ(E(w, 13), 0_d);
-  EXPECT_EQ(E(w, 10), 500.01_d);
-  EXPECT_EQ(E(w, 11), 500_d);
+  const WierszDziecka& w = z.aDzieci[0];
+  EXPECT_EQ(w.odliczone[1], 0_d);
+  EXPECT_EQ(w.odliczone[2], 0_d);
+  EXPECT_EQ(w.przydzielone[1], 500.01_d);
+  EXPECT_EQ(w.przydzielone[2], 500_d);
   EXPECT_EQ(UZ(z, 3, 1), 500.01_d);
   EXPECT_EQ(UZ(z, 6, 2), 500_d);
 }
@@ -153,29 +149,29 @@ TEST_F(ZestawDzieci, MalzonkowieOsobno) {
   Zestaw(z, 3, 300_d, 5000_d);
   z.UstalLiczbeDzieci(1);
   z.ObliczOdliczeniaDzieci();
-  const Wartosc& w = z.aDzieci[0];
-  EXPECT_EQ(R(E(w, 12) + E(w, 13)), 1112.04_d);
-  EXPECT_LE(E(w, 12), 300_d);
-  EXPECT_EQ(R(E(w, 12)), 62.95_d);
-  EXPECT_EQ(R(E(w, 10) + E(w, 11)), 1112.04_d);
+  const WierszDziecka& w = z.aDzieci[0];
+  EXPECT_EQ(R(w.odliczone[1] + w.odliczone[2]), 1112.04_d);
+  EXPECT_LE(w.odliczone[1], 300_d);
+  EXPECT_EQ(R(w.odliczone[1]), 62.95_d);
+  EXPECT_EQ(R(w.przydzielone[1] + w.przydzielone[2]), 1112.04_d);
 
   // Both taxes too small: each deducts its tax, the rest is split half and half.
   FormularzZestawienie male;
   Zestaw(male, 3, 300_d, 300_d);
   male.UstalLiczbeDzieci(1);
   male.ObliczOdliczeniaDzieci();
-  EXPECT_EQ(E(male.aDzieci[0], 12), 300_d);
-  EXPECT_EQ(E(male.aDzieci[0], 13), 300_d);
-  EXPECT_EQ(E(male.aDzieci[0], 10), 556.02_d);
-  EXPECT_EQ(E(male.aDzieci[0], 11), 556.02_d);
+  EXPECT_EQ(male.aDzieci[0].odliczone[1], 300_d);
+  EXPECT_EQ(male.aDzieci[0].odliczone[2], 300_d);
+  EXPECT_EQ(male.aDzieci[0].przydzielone[1], 556.02_d);
+  EXPECT_EQ(male.aDzieci[0].przydzielone[2], 556.02_d);
 
   // No tax at all: nothing deducted, and no second pass.
   FormularzZestawienie bez;
   Zestaw(bez, 3, 0_d, 0_d);
   bez.UstalLiczbeDzieci(1);
   bez.ObliczOdliczeniaDzieci();
-  EXPECT_EQ(E(bez.aDzieci[0], 12), 0_d);
-  EXPECT_EQ(E(bez.aDzieci[0], 13), 0_d);
+  EXPECT_EQ(bez.aDzieci[0].odliczone[1], 0_d);
+  EXPECT_EQ(bez.aDzieci[0].odliczone[2], 0_d);
 }
 
 TEST_F(ZestawDzieci, PustaListaIKopiaListy) {
@@ -188,9 +184,9 @@ TEST_F(ZestawDzieci, PustaListaIKopiaListy) {
   EXPECT_EQ(pitO->Wpis(44)->cOgraniczenie, "");
 
   // A copy of the list computed without a summary leaves the set's summary alone.
-  Tablica kopia{FormularzZestawienie::PustyWierszDzieci()};
+  WierszeDzieci kopia{FormularzZestawienie::PustyWierszDzieci()};
   z.ObliczOdliczeniaDzieci(kopia);
-  EXPECT_EQ(E(kopia[0], 10), 1112.04_d);
+  EXPECT_EQ(kopia[0].przydzielone[1], 1112.04_d);
   EXPECT_EQ(z.aDzieciUZ, FormularzZestawienie::PustePodsumowanieDzieci());
   EXPECT_TRUE(z.aDzieci.empty());
   // The PIT/O's child-relief positions got their limits from the tax.

@@ -13,7 +13,8 @@ TEST_F(ZestawOgolne, NowyZestawMaWartosciDomyslne) {
   EXPECT_EQ(z.nSklada(), 1);
   EXPECT_EQ(z.cRok, "2025");
   for (int p = 1; p <= 2; ++p)
-    for (int i = 1; i <= 30; ++i) EXPECT_EQ(z.DaneOsobowe(p, i), i == 14 ? "0" : "") << p << "/" << i;
+    for (int i = 1; i <= kDanychOsoby; ++i)
+      EXPECT_EQ(z.aDaneOsobowe[p][static_cast<std::size_t>(i - 1)], i == 14 ? "0" : "") << p << "/" << i;
   EXPECT_TRUE(z.aPit11[1].empty());
   EXPECT_TRUE(z.aPit11[2].empty());
   EXPECT_EQ(z.nOpcjaWspolnegoRozliczania, Liczba(1));
@@ -30,7 +31,7 @@ TEST_F(ZestawOgolne, WyczyscPorzucaFormularzeIWracaDoStanuPoczatkowego) {
   FormularzZestawienie z;
   z.UstawSklada(3);
   z.lPit37[1] = z.lPit37[2] = true;
-  z.DaneOsobowe(1, 3) = "Kowalski";
+  z.DaneOsobowe(1, qv::DanaOsoby::Nazwisko) = "Kowalski";
   z.StworzFormularze();
   STAN().UstawAktywnyFormularzDane(z.aFormularzDane.front().get());
   z.Wyczysc();
@@ -38,7 +39,7 @@ TEST_F(ZestawOgolne, WyczyscPorzucaFormularzeIWracaDoStanuPoczatkowego) {
   EXPECT_FALSE(z.Zainicjalizowany());
   EXPECT_FALSE(z.lPit37[1]);
   EXPECT_EQ(z.nSklada(), 1);
-  EXPECT_EQ(z.DaneOsobowe(1, 3), "");
+  EXPECT_EQ(z.DaneOsobowe(1, qv::DanaOsoby::Nazwisko), "");
   // The form on screen went with its data.
   EXPECT_EQ(STAN().oAktywnyFormularzDane(), nullptr);
 }
@@ -49,7 +50,7 @@ TEST_F(ZestawOgolne, WyczyscFormularzeZachowujeSkladIOpróżniaDane) {
   z.nPit37PitO[1] = 1;
   z.StworzFormularze();
   z.UstawTrybEksperta(true);
-  z.DaneOsobowe(1, 4) = "Jan";
+  z.DaneOsobowe(1, qv::DanaOsoby::Imie) = "Jan";
   FormularzDane* pit37 = z.ZnajdzFormularz(1, std::string("PIT37"));
   pit37->T(5, "12.00");
   pit37->Wpis(5)->cOgraniczenie = "3.00";
@@ -65,7 +66,7 @@ TEST_F(ZestawOgolne, WyczyscFormularzeZachowujeSkladIOpróżniaDane) {
   EXPECT_TRUE(z.lPit37[1]);
   EXPECT_TRUE(z.lTrybEksperta());
   EXPECT_TRUE(z.Zainicjalizowany());
-  EXPECT_EQ(z.DaneOsobowe(1, 4), "Jan");
+  EXPECT_EQ(z.DaneOsobowe(1, qv::DanaOsoby::Imie), "Jan");
   EXPECT_TRUE(z.aPit11[1].empty());
   EXPECT_TRUE(z.aDzieci.empty());
   EXPECT_TRUE(z.aEDeklaracje.empty());
@@ -161,13 +162,13 @@ TEST_F(ZestawOgolne, PobierzTabliceIdFormularzyWKolejnosciBudowania) {
 
 TEST_F(ZestawOgolne, KopiaAdresuZmieniaJedenascieElementowMalzonka) {
   FormularzZestawienie z;
-  for (int i = 1; i <= 30; ++i) {
-    z.DaneOsobowe(1, i) = "p" + std::to_string(i);
-    z.DaneOsobowe(2, i) = "m" + std::to_string(i);
+  for (std::size_t i = 0; i < z.aDaneOsobowe[1].size(); ++i) {
+    z.aDaneOsobowe[1][i] = "p" + std::to_string(i + 1);
+    z.aDaneOsobowe[2][i] = "m" + std::to_string(i + 1);
   }
   z.KopiujDaneAdresowePodatnikaDoMalzonka();
-  for (int i = 1; i <= 30; ++i)
-    EXPECT_EQ(z.DaneOsobowe(2, i), (i >= 15 && i <= 25 ? "p" : "m") + std::to_string(i)) << i;
+  for (std::size_t i = 0; i < z.aDaneOsobowe[2].size(); ++i)
+    EXPECT_EQ(z.aDaneOsobowe[2][i], (i + 1 >= 15 && i + 1 <= 25 ? "p" : "m") + std::to_string(i + 1)) << i + 1;
 }
 
 TEST_F(ZestawOgolne, NiezmiennikiSaPilnowane) {
@@ -176,7 +177,7 @@ TEST_F(ZestawOgolne, NiezmiennikiSaPilnowane) {
   EXPECT_THROW(z.UstawPitDGdzie(0), BladWykonania);
   EXPECT_THROW(z.UstawPitZGGdzie(1, 3), BladWykonania);
   EXPECT_THROW(z.lPit36[0], BladWykonania);
-  EXPECT_THROW(z.DaneOsobowe(1, 31), BladWykonania);
+  EXPECT_THROW(z.DaneOsobowe(1, static_cast<DanaOsoby>(31)), BladWykonania);
   EXPECT_EQ(z.nSklada(), 1);
 }
 
@@ -188,15 +189,15 @@ namespace {
 // The e-declarations find the personal data on the form data's set by a cross-cast.
 TEST(DaneOsoboweDlaEDeklaracji, ZbiorJeUdostepnia) {
   qv::FormularzZestawienie z;
-  z.DaneOsobowe(1, 3) = "Kowalski";
-  z.DaneOsobowe(2, 4) = "Anna";
+  z.DaneOsobowe(1, qv::DanaOsoby::Nazwisko) = "Kowalski";
+  z.DaneOsobowe(2, qv::DanaOsoby::Imie) = "Anna";
   const qv::ZestawienieFormularzy* seam = &z;
   const auto* dane = dynamic_cast<const qv::DaneOsoboweZestawienia*>(seam);
   ASSERT_NE(dane, nullptr);
-  EXPECT_EQ(dane->DanaOsobowa(1, 3), "Kowalski");
-  EXPECT_EQ(dane->DanaOsobowa(2, 4), "Anna");
-  EXPECT_EQ(dane->DanaOsobowa(3, 1), "");
-  EXPECT_EQ(dane->DanaOsobowa(1, 31), "");
+  EXPECT_EQ(dane->DanaOsobowa(1, qv::DanaOsoby::Nazwisko), "Kowalski");
+  EXPECT_EQ(dane->DanaOsobowa(2, qv::DanaOsoby::Imie), "Anna");
+  EXPECT_EQ(dane->DanaOsobowa(3, qv::DanaOsoby::NIP), "");
+  EXPECT_EQ(dane->DanaOsobowa(1, static_cast<qv::DanaOsoby>(31)), "");
 }
 
 }  // namespace

@@ -125,11 +125,11 @@ TEST_F(ZestawZQ, IdentyfikatorKatalogINazwa) {
 
   EXPECT_EQ(z.SugerowanaNazwa(), "Zestawienie roczne 2025");
   z.UstawSklada(2);
-  z.DaneOsobowe(2, 3) = "Nowak";
-  z.DaneOsobowe(2, 4) = "Anna";
+  z.DaneOsobowe(2, DanaOsoby::Nazwisko) = "Nowak";
+  z.DaneOsobowe(2, DanaOsoby::Imie) = "Anna";
   EXPECT_EQ(z.SugerowanaNazwa(), "  Nowak Anna 2025");
-  z.DaneOsobowe(1, 3) = "Kowalski";
-  z.DaneOsobowe(1, 4) = "Jan";
+  z.DaneOsobowe(1, DanaOsoby::Nazwisko) = "Kowalski";
+  z.DaneOsobowe(1, DanaOsoby::Imie) = "Jan";
   z.UstawSklada(1);
   EXPECT_EQ(z.SugerowanaNazwa(), "Kowalski Jan 2025");
 }

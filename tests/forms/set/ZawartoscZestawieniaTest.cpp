@@ -64,8 +64,8 @@ std::unique_ptr<FormularzZestawienie> PelnyZestaw() {
   z->nOpcjaWspolnegoRozliczania = Liczba(2);
   z->cZQUID = "ABC";
   z->cZQOpis = "Opis";
-  for (int i = 1; i <= 30; ++i) z->DaneOsobowe(1, i) = "p\"ó" + std::to_string(i);
-  z->DaneOsobowe(2, 3) = "Nowak";
+  for (std::size_t i = 0; i < z->aDaneOsobowe[1].size(); ++i) z->aDaneOsobowe[1][i] = "p\"ó" + std::to_string(i + 1);
+  z->DaneOsobowe(2, DanaOsoby::Nazwisko) = "Nowak";
   z->StworzFormularze();
   // Copies attached after building stand last in the list.
   z->DodajFormularz(1, "PITO", "PIT37");
@@ -79,7 +79,7 @@ std::unique_ptr<FormularzZestawienie> PelnyZestaw() {
                           Wartosc::tablica({Wartosc(Data::utworz(2025, 3, 1))})});
   z->aPit11[2].push_back({});
   z->UstalLiczbeDzieci(2);
-  z->aDzieci[0].elementy()[0] = Wartosc("Ala");
+  z->aDzieci[0].imie = "Ala";
   z->ObliczOdliczeniaDzieci();
   return z;
 }
@@ -201,7 +201,7 @@ TEST_F(ZestawZawartosc, Wersja25ZRoku2024BezProgramu) {
             "Wczytano zestawienie z wcześniejszych lat, zostały wczytanie jedynie dane osobowe.");
   EXPECT_EQ(w->cRok, "2025");
   EXPECT_EQ(w->cZQUID, "ABC");
-  EXPECT_EQ(w->DaneOsobowe(2, 3), "Nowak");
+  EXPECT_EQ(w->DaneOsobowe(2, DanaOsoby::Nazwisko), "Nowak");
   EXPECT_EQ(Lista(*w).size(), Lista(*z).size());
   EXPECT_EQ(w->ZnajdzFormularz(1, std::string("PIT37"))->Pole(7), "");
   EXPECT_EQ(w->aEDeklaracje.size(), 4u);
@@ -293,7 +293,7 @@ TEST_F(ZestawZawartosc, WersjeNowszaStarszaINieznanyFormat) {
   EXPECT_TRUE(w->lTrybEksperta());
   EXPECT_EQ(w->cZQUID, "");
   EXPECT_TRUE(w->lWczytanyZStarszychLat);
-  EXPECT_EQ(w->DaneOsobowe(1, 14), "0");
+  EXPECT_EQ(w->DaneOsobowe(1, DanaOsoby::Identyfikator), "0");
 
   for (const Tablica& zla : {Tablica{"wersja", 26, "2025"}, Tablica{}, Tablica{26}}) {
     w = wczytaj(zla, "", &ok);
@@ -337,12 +337,12 @@ TEST_F(ZestawZawartosc, RekordyFormularzyIWierszeDzieci) {
   t.insert(pit37, poza.begin(), poza.end());
   // Child rows of 13, 14 and 12 items.
   auto dzieci = std::find(t.begin(), t.end(), Wartosc("@ Dzieci"));
-  Tablica w13(*FormularzZestawienie::PustyWierszDzieci().tablicaPtr());
+  Tablica w13 = FormularzZestawienie::PustyWierszDzieci().Zapisz().elementy();
   w13.pop_back();
   Tablica w12 = w13;
   w12.pop_back();
   Tablica wiersze{3, PlikZestawu::koduj(Wartosc::tablica(w13)),
-                  PlikZestawu::koduj(FormularzZestawienie::PustyWierszDzieci()),
+                  PlikZestawu::koduj(FormularzZestawienie::PustyWierszDzieci().Zapisz()),
                   PlikZestawu::koduj(Wartosc::tablica(w12))};
   *(dzieci + 1) = wiersze[0];
   t.insert(dzieci + 2, wiersze.begin() + 1, wiersze.end());
@@ -353,7 +353,7 @@ TEST_F(ZestawZawartosc, RekordyFormularzyIWierszeDzieci) {
   ASSERT_EQ(w->aDzieci.size(), 3u);
   EXPECT_EQ(w->aDzieci[0], FormularzZestawienie::PustyWierszDzieci());
   EXPECT_EQ(w->aDzieci[1], FormularzZestawienie::PustyWierszDzieci());
-  EXPECT_EQ(w->aDzieci[2].elementy().size(), 12u);
+  EXPECT_EQ(w->aDzieci[2].Elementow(), 12u);
 }
 
 TEST_F(ZestawZawartosc, EDeklaracjaBezObiektuJestPomijana) {
@@ -393,10 +393,10 @@ TEST_F(ZestawZawartosc, ImportujDaneOsobowe) {
   auto z = PelnyZestaw();
   auto wynik = FormularzZestawienie::ImportujDaneOsobowe(Wartosc::tablica(*z->Eksportuj()));
   ASSERT_EQ(wynik.osoby.size(), 2u);
-  EXPECT_EQ(wynik.osoby[0][2], "p\"ó3");
-  EXPECT_EQ(wynik.osoby[1][2], "Nowak");
+  EXPECT_EQ(Dana(wynik.osoby[0], DanaOsoby::Nazwisko), "p\"ó3");
+  EXPECT_EQ(Dana(wynik.osoby[1], DanaOsoby::Nazwisko), "Nowak");
   EXPECT_EQ(wynik.dzieci.size(), 2u);
-  EXPECT_EQ(wynik.dzieci[0].elementy()[0], Wartosc("Ala"));
+  EXPECT_EQ(wynik.dzieci[0].imie, "Ala");
 
   FormularzZestawienie jeden;
   jeden.UstalLiczbeDzieci(1);
@@ -418,13 +418,13 @@ TEST_F(ZestawZawartosc, ImportujDaneOsobowe) {
   auto s = FormularzZestawienie::ImportujDaneOsobowe(Wartosc::tablica(stary));
   ASSERT_EQ(s.osoby.size(), 1u);
   const DaneOsoby& o = s.osoby[0];
-  EXPECT_EQ(o[0], "v50");
-  EXPECT_EQ(o[1], "urzad");
-  EXPECT_EQ(o[2], "v51");
-  EXPECT_EQ(o[3], "v52");
-  EXPECT_EQ(o[7], "v53");
-  EXPECT_EQ(o[14], "v54");
-  EXPECT_EQ(o[23], "v63");
+  EXPECT_EQ(Dana(o, DanaOsoby::NIP), "v50");
+  EXPECT_EQ(Dana(o, DanaOsoby::UrzadSkarbowy), "urzad");
+  EXPECT_EQ(Dana(o, DanaOsoby::Nazwisko), "v51");
+  EXPECT_EQ(Dana(o, DanaOsoby::Imie), "v52");
+  EXPECT_EQ(Dana(o, DanaOsoby::DataUrodzenia), "v53");
+  EXPECT_EQ(Dana(o, DanaOsoby::Wojewodztwo), "v54");
+  EXPECT_EQ(Dana(o, DanaOsoby::Kraj), "v63");
   for (int item : {5, 6, 7, 9, 10, 11, 12, 13, 14, 25, 26, 30}) EXPECT_EQ(o[item - 1], "") << item;
   EXPECT_TRUE(s.dzieci.empty());
   EXPECT_THROW(FormularzZestawienie::ImportujDaneOsobowe(Wartosc::tablica({Wartosc("a")})), BladWykonania);

@@ -87,22 +87,22 @@ EDeklaracjaPitD& EDeklaracjaPitD::StworzDrugiPodmiot() {
     if (!dane) continue;
     // The spouse typed into the PIT/D stands in person 2's data only while the subject is
     // made; the set's own person 2 is put back whatever happens.
-    static constexpr std::array<int, 6> kPozycje{14, 1, 13, 3, 4, 8};
     std::array<std::string, 6> kopia;
-    for (std::size_t i = 0; i < kPozycje.size(); ++i) kopia[i] = z->DaneOsobowe(2, kPozycje[i]);
+    for (std::size_t i = 0; i < kIdentyfikacjaOsoby.size(); ++i) kopia[i] = z->DaneOsobowe(2, kIdentyfikacjaOsoby[i]);
     struct Przywroc {
       FormularzZestawienie& z;
       std::array<std::string, 6>& kopia;
       ~Przywroc() {
-        for (std::size_t i = 0; i < kPozycje.size(); ++i) z.DaneOsobowe(2, kPozycje[i]) = kopia[i];
+        for (std::size_t i = 0; i < kIdentyfikacjaOsoby.size(); ++i)
+          z.DaneOsobowe(2, kIdentyfikacjaOsoby[i]) = kopia[i];
       }
     } przywroc{*z, kopia};
-    z->DaneOsobowe(2, 14) = fd->Pole(2, 1);
-    z->DaneOsobowe(2, 1) = fd->Pole(2, 2);
-    z->DaneOsobowe(2, 13) = fd->Pole(2, 3);
-    z->DaneOsobowe(2, 3) = fd->Pole(7);
-    z->DaneOsobowe(2, 4) = fd->Pole(8);
-    z->DaneOsobowe(2, 8) = fd->Pole(9);
+    z->DaneOsobowe(2, DanaOsoby::Identyfikator) = fd->Pole(2, 1);
+    z->DaneOsobowe(2, DanaOsoby::NIP) = fd->Pole(2, 2);
+    z->DaneOsobowe(2, DanaOsoby::PESEL) = fd->Pole(2, 3);
+    z->DaneOsobowe(2, DanaOsoby::Nazwisko) = fd->Pole(7);
+    z->DaneOsobowe(2, DanaOsoby::Imie) = fd->Pole(8);
+    z->DaneOsobowe(2, DanaOsoby::DataUrodzenia) = fd->Pole(9);
     StworzPodmiotMalzonek();
     break;
   }

@@ -36,37 +36,37 @@ void ObliczFormularzDanePIT2K(FormularzDane& fd, int nNr, int nSub, bool lLicz) 
       fd.T(5, vivevodo::PESEL::data(Obetnij(fd.Pole(1, 3))));
     if (malzonek && nNr == 2 && fd.WSub(2, 1) == Liczba(1) && !Pusty(fd.Pole(2, 3)))
       fd.T(8, vivevodo::PESEL::data(Obetnij(fd.Pole(2, 3))));
-    z->DaneOsobowe(1, 14) = fd.Pole(1, 1);
-    z->DaneOsobowe(1, 1) = fd.Pole(1, 2);
-    z->DaneOsobowe(1, 13) = fd.Pole(1, 3);
+    z->DaneOsobowe(1, DanaOsoby::Identyfikator) = fd.Pole(1, 1);
+    z->DaneOsobowe(1, DanaOsoby::NIP) = fd.Pole(1, 2);
+    z->DaneOsobowe(1, DanaOsoby::PESEL) = fd.Pole(1, 3);
     if (malzonek && nNr == 2) {
-      z->DaneOsobowe(2, 14) = fd.Pole(2, 1);
-      z->DaneOsobowe(2, 1) = fd.Pole(2, 2);
-      z->DaneOsobowe(2, 13) = fd.Pole(2, 3);
+      z->DaneOsobowe(2, DanaOsoby::Identyfikator) = fd.Pole(2, 1);
+      z->DaneOsobowe(2, DanaOsoby::NIP) = fd.Pole(2, 2);
+      z->DaneOsobowe(2, DanaOsoby::PESEL) = fd.Pole(2, 3);
     }
-    z->DaneOsobowe(1, 3) = fd.Pole(3);
-    z->DaneOsobowe(1, 4) = fd.Pole(4);
-    z->DaneOsobowe(1, 8) = fd.Pole(5);
+    z->DaneOsobowe(1, DanaOsoby::Nazwisko) = fd.Pole(3);
+    z->DaneOsobowe(1, DanaOsoby::Imie) = fd.Pole(4);
+    z->DaneOsobowe(1, DanaOsoby::DataUrodzenia) = fd.Pole(5);
     if (malzonek && nNr >= 6 && nNr <= 8) {
-      z->DaneOsobowe(2, 3) = fd.Pole(6);
-      z->DaneOsobowe(2, 4) = fd.Pole(7);
-      z->DaneOsobowe(2, 8) = fd.Pole(8);
+      z->DaneOsobowe(2, DanaOsoby::Nazwisko) = fd.Pole(6);
+      z->DaneOsobowe(2, DanaOsoby::Imie) = fd.Pole(7);
+      z->DaneOsobowe(2, DanaOsoby::DataUrodzenia) = fd.Pole(8);
     }
-    z->DaneOsobowe(1, 26) = fd.Pole(16);
+    z->DaneOsobowe(1, DanaOsoby::OsobaPodpisujaca) = fd.Pole(16);
   } else {
-    fd.TSub(1, 1, z->DaneOsobowe(1, 14));
-    fd.TSub(1, 2, z->DaneOsobowe(1, 1));
-    fd.TSub(1, 3, z->DaneOsobowe(1, 13));
-    fd.TSub(2, 1, malzonek ? z->DaneOsobowe(2, 14) : "");
-    fd.TSub(2, 2, malzonek ? z->DaneOsobowe(2, 1) : "");
-    fd.TSub(2, 3, malzonek ? z->DaneOsobowe(2, 13) : "");
-    fd.T(3, z->DaneOsobowe(1, 3));
-    fd.T(4, z->DaneOsobowe(1, 4));
-    fd.T(5, z->DaneOsobowe(1, 8));
-    fd.T(6, malzonek ? z->DaneOsobowe(2, 3) : "");
-    fd.T(7, malzonek ? z->DaneOsobowe(2, 4) : "");
-    fd.T(8, malzonek ? z->DaneOsobowe(2, 8) : "");
-    fd.T(16, z->DaneOsobowe(1, 26));
+    fd.TSub(1, 1, z->DaneOsobowe(1, DanaOsoby::Identyfikator));
+    fd.TSub(1, 2, z->DaneOsobowe(1, DanaOsoby::NIP));
+    fd.TSub(1, 3, z->DaneOsobowe(1, DanaOsoby::PESEL));
+    fd.TSub(2, 1, malzonek ? z->DaneOsobowe(2, DanaOsoby::Identyfikator) : "");
+    fd.TSub(2, 2, malzonek ? z->DaneOsobowe(2, DanaOsoby::NIP) : "");
+    fd.TSub(2, 3, malzonek ? z->DaneOsobowe(2, DanaOsoby::PESEL) : "");
+    fd.T(3, z->DaneOsobowe(1, DanaOsoby::Nazwisko));
+    fd.T(4, z->DaneOsobowe(1, DanaOsoby::Imie));
+    fd.T(5, z->DaneOsobowe(1, DanaOsoby::DataUrodzenia));
+    fd.T(6, malzonek ? z->DaneOsobowe(2, DanaOsoby::Nazwisko) : "");
+    fd.T(7, malzonek ? z->DaneOsobowe(2, DanaOsoby::Imie) : "");
+    fd.T(8, malzonek ? z->DaneOsobowe(2, DanaOsoby::DataUrodzenia) : "");
+    fd.T(16, z->DaneOsobowe(1, DanaOsoby::OsobaPodpisujaca));
   }
 
   fd.UwzglednijNumerReferencyjny();

@@ -108,35 +108,36 @@ void ObliczFormularzDanePITD(FormularzDane& fd, int nNr, int nSub, bool lLicz) {
       fd.T(6, vivevodo::PESEL::data(Obetnij(fd.Pole(1, 3))));
     if (malzonek && nNr == 2 && fd.WSub(2, 1) == Liczba(1) && NiePusty(fd.Pole(2, 3)))
       fd.T(9, vivevodo::PESEL::data(Obetnij(fd.Pole(2, 3))));
-    z.DaneOsobowe(1, 14) = fd.Pole(1, 1);
-    z.DaneOsobowe(1, 1) = fd.Pole(1, 2);
-    z.DaneOsobowe(1, 13) = fd.Pole(1, 3);
+    z.DaneOsobowe(1, DanaOsoby::Identyfikator) = fd.Pole(1, 1);
+    z.DaneOsobowe(1, DanaOsoby::NIP) = fd.Pole(1, 2);
+    z.DaneOsobowe(1, DanaOsoby::PESEL) = fd.Pole(1, 3);
     if (malzonek && nNr == 2) {
-      z.DaneOsobowe(2, 14) = fd.Pole(2, 1);
-      z.DaneOsobowe(2, 1) = fd.Pole(2, 2);
-      z.DaneOsobowe(2, 13) = fd.Pole(2, 3);
+      z.DaneOsobowe(2, DanaOsoby::Identyfikator) = fd.Pole(2, 1);
+      z.DaneOsobowe(2, DanaOsoby::NIP) = fd.Pole(2, 2);
+      z.DaneOsobowe(2, DanaOsoby::PESEL) = fd.Pole(2, 3);
     }
     z.cRok = fd.Pole(3);
-    z.DaneOsobowe(1, 3) = fd.Pole(4);
-    z.DaneOsobowe(1, 4) = fd.Pole(5);
-    z.DaneOsobowe(1, 8) = fd.Pole(6);
+    z.DaneOsobowe(1, DanaOsoby::Nazwisko) = fd.Pole(4);
+    z.DaneOsobowe(1, DanaOsoby::Imie) = fd.Pole(5);
+    z.DaneOsobowe(1, DanaOsoby::DataUrodzenia) = fd.Pole(6);
     if (malzonek && nNr >= 7 && nNr <= 9) {
-      z.DaneOsobowe(2, 3) = fd.Pole(7);
-      z.DaneOsobowe(2, 4) = fd.Pole(8);
-      z.DaneOsobowe(2, 8) = fd.Pole(9);
+      z.DaneOsobowe(2, DanaOsoby::Nazwisko) = fd.Pole(7);
+      z.DaneOsobowe(2, DanaOsoby::Imie) = fd.Pole(8);
+      z.DaneOsobowe(2, DanaOsoby::DataUrodzenia) = fd.Pole(9);
     }
   } else {
-    fd.TSub(1, 1, z.DaneOsobowe(1, 14));
-    fd.TSub(1, 2, z.DaneOsobowe(1, 1));
-    fd.TSub(1, 3, z.DaneOsobowe(1, 13));
-    for (int s = 1; s <= 3; ++s) fd.TSub(2, s, malzonek ? z.DaneOsobowe(2, s == 1 ? 14 : s == 2 ? 1 : 13) : "");
+    fd.TSub(1, 1, z.DaneOsobowe(1, DanaOsoby::Identyfikator));
+    fd.TSub(1, 2, z.DaneOsobowe(1, DanaOsoby::NIP));
+    fd.TSub(1, 3, z.DaneOsobowe(1, DanaOsoby::PESEL));
+    for (int s = 1; s <= 3; ++s)
+      fd.TSub(2, s, malzonek ? z.DaneOsobowe(2, kIdentyfikatorOsoby[static_cast<std::size_t>(s - 1)]) : "");
     fd.T(3, z.cRok);
-    fd.T(4, z.DaneOsobowe(1, 3));
-    fd.T(5, z.DaneOsobowe(1, 4));
-    fd.T(6, z.DaneOsobowe(1, 8));
-    fd.T(7, malzonek ? z.DaneOsobowe(2, 3) : "");
-    fd.T(8, malzonek ? z.DaneOsobowe(2, 4) : "");
-    fd.T(9, malzonek ? z.DaneOsobowe(2, 8) : "");
+    fd.T(4, z.DaneOsobowe(1, DanaOsoby::Nazwisko));
+    fd.T(5, z.DaneOsobowe(1, DanaOsoby::Imie));
+    fd.T(6, z.DaneOsobowe(1, DanaOsoby::DataUrodzenia));
+    fd.T(7, malzonek ? z.DaneOsobowe(2, DanaOsoby::Nazwisko) : "");
+    fd.T(8, malzonek ? z.DaneOsobowe(2, DanaOsoby::Imie) : "");
+    fd.T(9, malzonek ? z.DaneOsobowe(2, DanaOsoby::DataUrodzenia) : "");
   }
 
   if (!lLicz) return;

@@ -152,9 +152,9 @@ void OBSLUZZMIANEPOLDOLACZENIAFORMULARZA(FormularzDane& fd, int kto, int poleKto
     fd.T(poleKod, std::to_string(gdzie));
     if (kogo != kto) {
       const std::string id = NIPLUBPESEL(fd, malz);
-      const std::string nazwisko = z.DaneOsobowe(malz, 3);
-      const std::string imie = z.DaneOsobowe(malz, 4);
-      const std::string urzad = z.DaneOsobowe(malz, 2);
+      const std::string nazwisko = z.DaneOsobowe(malz, DanaOsoby::Nazwisko);
+      const std::string imie = z.DaneOsobowe(malz, DanaOsoby::Imie);
+      const std::string urzad = z.DaneOsobowe(malz, DanaOsoby::UrzadSkarbowy);
       if (subMalzonka == 1) {
         fd.TSub(poleMalzonek, 1, Polacz({id, nazwisko, imie, urzad}));
       } else if (subMalzonka == 2) {

@@ -22,7 +22,7 @@ namespace {
 
 struct PolePit2K {
   ParaFormy pos, size, pos_, size_;
-  int typ;
+  TypPola typ;
   int dl;
   bool pola;
 };

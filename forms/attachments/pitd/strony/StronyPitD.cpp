@@ -28,7 +28,7 @@ std::shared_ptr<Formularz> NowaStrona(int pol) {
 }
 
 // One field in the next slot; the click area given, or the text area widened by 10 each side.
-CPole& Dodaj(Formularz& f, int& nPole, ParaFormy pos, ParaFormy size, int typ, Liczba dl, bool editable,
+CPole& Dodaj(Formularz& f, int& nPole, ParaFormy pos, ParaFormy size, TypPola typ, Liczba dl, bool editable,
              std::optional<std::pair<ParaFormy, ParaFormy>> klik = std::nullopt, bool pola = false, int sumator = 0) {
   const ParaFormy kpos = klik ? klik->first : ParaFormy{pos.x - 10, pos.y};
   const ParaFormy ksize = klik ? klik->second : ParaFormy{size.x + 20, size.y};

@@ -201,18 +201,18 @@ void EDeklaracjaPitO::stworzDrugiPodmiot() {
 
   // Person 2 holds the copy's spouse data only while the subject is built; they are put back
   // however the build ends.
-  static constexpr std::array<int, 6> kPozycje{14, 1, 13, 3, 4, 8};
   struct Przywroc {
     FormularzZestawienie& z;
     std::array<std::string, 6> dane;
     ~Przywroc() {
-      for (std::size_t i = 0; i < kPozycje.size(); ++i) z.DaneOsobowe(2, kPozycje[i]) = dane[i];
+      for (std::size_t i = 0; i < kIdentyfikacjaOsoby.size(); ++i) z.DaneOsobowe(2, kIdentyfikacjaOsoby[i]) = dane[i];
     }
   } przywroc{*z, {}};
-  for (std::size_t i = 0; i < kPozycje.size(); ++i) przywroc.dane[i] = z->DaneOsobowe(2, kPozycje[i]);
+  for (std::size_t i = 0; i < kIdentyfikacjaOsoby.size(); ++i)
+    przywroc.dane[i] = z->DaneOsobowe(2, kIdentyfikacjaOsoby[i]);
   const std::array<std::string, 6> zKopii{zMalzonkiem->Pole(2, 1), zMalzonkiem->Pole(2, 2), zMalzonkiem->Pole(2, 3),
                                           zMalzonkiem->Pole(8),    zMalzonkiem->Pole(9),    zMalzonkiem->Pole(10)};
-  for (std::size_t i = 0; i < kPozycje.size(); ++i) z->DaneOsobowe(2, kPozycje[i]) = zKopii[i];
+  for (std::size_t i = 0; i < kIdentyfikacjaOsoby.size(); ++i) z->DaneOsobowe(2, kIdentyfikacjaOsoby[i]) = zKopii[i];
   StworzPodmiotMalzonek();
 }
 

@@ -88,41 +88,42 @@ void Identyfikacja(KontekstPitO& k) {
       fd.T(7, vivevodo::PESEL::data(std::string(Obetnij(fd.Pole(1, 3)))));
     if (p == 2 && RodzajPesel(fd, 2) && !pusty(fd.Pole(2, 3)))
       fd.T(10, vivevodo::PESEL::data(std::string(Obetnij(fd.Pole(2, 3)))));
-    z.DaneOsobowe(k.kto, 14) = fd.Pole(1, 1);
-    z.DaneOsobowe(k.kto, 1) = fd.Pole(1, 2);
-    z.DaneOsobowe(k.kto, 13) = fd.Pole(1, 3);
+    z.DaneOsobowe(k.kto, DanaOsoby::Identyfikator) = fd.Pole(1, 1);
+    z.DaneOsobowe(k.kto, DanaOsoby::NIP) = fd.Pole(1, 2);
+    z.DaneOsobowe(k.kto, DanaOsoby::PESEL) = fd.Pole(1, 3);
     if (k.obieOsoby && p == 2) {
-      z.DaneOsobowe(k.inny, 14) = fd.Pole(2, 1);
-      z.DaneOsobowe(k.inny, 1) = fd.Pole(2, 2);
-      z.DaneOsobowe(k.inny, 13) = fd.Pole(2, 3);
+      z.DaneOsobowe(k.inny, DanaOsoby::Identyfikator) = fd.Pole(2, 1);
+      z.DaneOsobowe(k.inny, DanaOsoby::NIP) = fd.Pole(2, 2);
+      z.DaneOsobowe(k.inny, DanaOsoby::PESEL) = fd.Pole(2, 3);
     }
     z.cRok = fd.Pole(3);
-    z.DaneOsobowe(k.kto, 3) = fd.Pole(5);
-    z.DaneOsobowe(k.kto, 4) = fd.Pole(6);
-    z.DaneOsobowe(k.kto, 8) = fd.Pole(7);
+    z.DaneOsobowe(k.kto, DanaOsoby::Nazwisko) = fd.Pole(5);
+    z.DaneOsobowe(k.kto, DanaOsoby::Imie) = fd.Pole(6);
+    z.DaneOsobowe(k.kto, DanaOsoby::DataUrodzenia) = fd.Pole(7);
     // A spouse's PESEL just entered brings its birth date; it is kept in the set, or the
     // step below would put the old date back over it.
-    if (k.obieOsoby && p == 2 && RodzajPesel(fd, 2) && !pusty(fd.Pole(2, 3))) z.DaneOsobowe(k.inny, 8) = fd.Pole(10);
+    if (k.obieOsoby && p == 2 && RodzajPesel(fd, 2) && !pusty(fd.Pole(2, 3)))
+      z.DaneOsobowe(k.inny, DanaOsoby::DataUrodzenia) = fd.Pole(10);
     if (k.obieOsoby && p >= 8 && p <= 10) {
-      z.DaneOsobowe(k.inny, 3) = fd.Pole(8);
-      z.DaneOsobowe(k.inny, 4) = fd.Pole(9);
-      z.DaneOsobowe(k.inny, 8) = fd.Pole(10);
+      z.DaneOsobowe(k.inny, DanaOsoby::Nazwisko) = fd.Pole(8);
+      z.DaneOsobowe(k.inny, DanaOsoby::Imie) = fd.Pole(9);
+      z.DaneOsobowe(k.inny, DanaOsoby::DataUrodzenia) = fd.Pole(10);
     }
   }
 
-  fd.TSub(1, 1, z.DaneOsobowe(k.kto, 14));
-  fd.TSub(1, 2, z.DaneOsobowe(k.kto, 1));
-  fd.TSub(1, 3, z.DaneOsobowe(k.kto, 13));
-  fd.TSub(2, 1, k.obieOsoby ? z.DaneOsobowe(k.inny, 14) : std::string());
-  fd.TSub(2, 2, k.obieOsoby ? z.DaneOsobowe(k.inny, 1) : std::string());
-  fd.TSub(2, 3, k.obieOsoby ? z.DaneOsobowe(k.inny, 13) : std::string());
+  fd.TSub(1, 1, z.DaneOsobowe(k.kto, DanaOsoby::Identyfikator));
+  fd.TSub(1, 2, z.DaneOsobowe(k.kto, DanaOsoby::NIP));
+  fd.TSub(1, 3, z.DaneOsobowe(k.kto, DanaOsoby::PESEL));
+  fd.TSub(2, 1, k.obieOsoby ? z.DaneOsobowe(k.inny, DanaOsoby::Identyfikator) : std::string());
+  fd.TSub(2, 2, k.obieOsoby ? z.DaneOsobowe(k.inny, DanaOsoby::NIP) : std::string());
+  fd.TSub(2, 3, k.obieOsoby ? z.DaneOsobowe(k.inny, DanaOsoby::PESEL) : std::string());
   fd.T(3, z.cRok);
-  fd.T(5, z.DaneOsobowe(k.kto, 3));
-  fd.T(6, z.DaneOsobowe(k.kto, 4));
-  fd.T(7, z.DaneOsobowe(k.kto, 8));
-  fd.T(8, k.obieOsoby ? z.DaneOsobowe(k.inny, 3) : std::string());
-  fd.T(9, k.obieOsoby ? z.DaneOsobowe(k.inny, 4) : std::string());
-  fd.T(10, k.obieOsoby ? z.DaneOsobowe(k.inny, 8) : std::string());
+  fd.T(5, z.DaneOsobowe(k.kto, DanaOsoby::Nazwisko));
+  fd.T(6, z.DaneOsobowe(k.kto, DanaOsoby::Imie));
+  fd.T(7, z.DaneOsobowe(k.kto, DanaOsoby::DataUrodzenia));
+  fd.T(8, k.obieOsoby ? z.DaneOsobowe(k.inny, DanaOsoby::Nazwisko) : std::string());
+  fd.T(9, k.obieOsoby ? z.DaneOsobowe(k.inny, DanaOsoby::Imie) : std::string());
+  fd.T(10, k.obieOsoby ? z.DaneOsobowe(k.inny, DanaOsoby::DataUrodzenia) : std::string());
 }
 
 // Step 8: the identifier just entered; the checks only tell.

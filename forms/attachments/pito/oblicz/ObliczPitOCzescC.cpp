@@ -20,23 +20,6 @@ namespace {
 
 const std::string kPitO(kKodPitO);
 
-Wartosc element(const Wartosc& w, int i) {
-  if (!w.jestTablica() || i < 1 || static_cast<std::size_t>(i) > w.elementy().size()) return Wartosc();
-  return w.elementy()[static_cast<std::size_t>(i - 1)];
-}
-
-std::string jakoTekst(const Wartosc& w) {
-  if (w.jestData()) return w.data().DDMMRRRR();
-  return w.jakoTekst();
-}
-
-int miesiace(const Wartosc& dziecko, int osoba) {
-  const Wartosc flagi = element(dziecko, 4 + osoba);
-  int n = 0;
-  for (int m = 1; m <= 12; ++m) n += element(flagi, m).jakoLogiczna();
-  return n;
-}
-
 bool bezKwot(const std::string& kod) { return kod == "PIT28" || kod == "PIT36L"; }
 
 // Children beyond the rows of the existing copies get copies of their own, as the children
@@ -76,13 +59,12 @@ void ObliczCzescCPitO(KontekstPitO& k) {
     for (int w = kPierwszeDziecko; w < kPierwszeDziecko + kDzieciNaKopie; ++w, ++nastepne) {
       for (int s = 1; s <= 8; ++s) kopia->TSub(w, s, "");
       if (nastepne > liczbaDzieci) continue;
-      const Wartosc& dziecko = z.aDzieci[static_cast<std::size_t>(nastepne - 1)];
-      kopia->TSub(w, 1, jakoTekst(element(dziecko, 3)));
-      kopia->TSub(w, 2, jakoTekst(element(dziecko, 1)));
-      kopia->TSub(w, 3, jakoTekst(element(dziecko, 2)));
-      kopia->TSub(w, 4, jakoTekst(element(dziecko, 4)));
-      if (dziecko.jestTablica() && dziecko.elementy().size() >= 14 && element(dziecko, 14).jakoLogiczna())
-        ++niepelnosprawne;
+      const WierszDziecka& dziecko = z.aDzieci[static_cast<std::size_t>(nastepne - 1)];
+      kopia->TSub(w, 1, dziecko.pesel);
+      kopia->TSub(w, 2, dziecko.imie);
+      kopia->TSub(w, 3, dziecko.nazwisko);
+      kopia->TSub(w, 4, dziecko.dataUrodzenia);
+      if (dziecko.orzeczenie) ++niepelnosprawne;
       for (int m = 1; m <= kolumn; ++m) {
         const int osoba = m == 1 ? k.kto : k.inny;
         if (bezKwot(k.kod)) {
@@ -90,10 +72,10 @@ void ObliczCzescCPitO(KontekstPitO& k) {
           kopia->PSub(w, 6 + m, Liczba());
           kopia->TSub(w, 8 + m, "1");
         } else {
-          kopia->TSub(w, 4 + m, NaSzerokosc(miesiace(dziecko, osoba), 2));
-          kopia->PSub(w, 6 + m, element(dziecko, 9 + osoba).jakoLiczba());
+          kopia->TSub(w, 4 + m, NaSzerokosc(dziecko.IleMiesiecy(osoba), 2));
+          kopia->PSub(w, 6 + m, dziecko.przydzielone[osoba]);
         }
-        kwota[m] += element(dziecko, 11 + osoba).jakoLiczba();
+        kwota[m] += dziecko.odliczone[osoba];
       }
     }
   }

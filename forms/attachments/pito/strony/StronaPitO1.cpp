@@ -210,9 +210,9 @@ std::shared_ptr<Formularz> ZrobPitO(std::optional<double> szerokoscZakladek, boo
   nY = 2575;
   nY -= 40;
   s.UstawPole(nPole++, std::make_unique<CPole>(ParaFormy{1040, nY - 75}, ParaFormy{260, 50}, ParaFormy{930, nY - 75},
-                                               ParaFormy{380, 50}, "", 1, Liczba(4), true, false, 0));
+                                               ParaFormy{380, 50}, "", TypPola::Calkowita, Liczba(4), true, false, 0));
   s.UstawPole(nPole++, std::make_unique<CPole>(ParaFormy{1700, nY - 75}, ParaFormy{210, 50}, ParaFormy{1690, nY - 75},
-                                               ParaFormy{230, 50}, "", 1, Liczba(2), true, false, 0));
+                                               ParaFormy{230, 50}, "", TypPola::Calkowita, Liczba(2), true, false, 0));
   nY -= 80 + 20 + 180 + 80 + 60;
   FORMULARZDODAJPOLADANYCHIDENTYFIKACYJNYCHKROTKO(s, nY, nPole, "PIT/O");
   nY -= 60;
@@ -226,7 +226,7 @@ std::shared_ptr<Formularz> ZrobPitO(std::optional<double> szerokoscZakladek, boo
   }
   for (double yy : {nY - 75, nY - 125})
     s.UstawPole(nPole++, std::make_unique<CPole>(ParaFormy{600, yy}, ParaFormy{810, 50}, ParaFormy{590, yy},
-                                                 ParaFormy{830, 50}, "", 0, Liczba(100), false, true, 0));
+                                                 ParaFormy{830, 50}, "", TypPola::Tekst, Liczba(100), false, true, 0));
   Kwota(s, nPole, 1450, nY - 75, nY - 125, 100, true);
   Kwota(s, nPole, 1700, nY - 75, nY - 125, 100, obieOsoby);
   nY -= 130;

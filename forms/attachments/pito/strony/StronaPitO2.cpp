@@ -122,8 +122,8 @@ void RysujPitO_2(Formularz& oF) {
 
 namespace {
 
-CPole& Pole(Formularz& s, int& nPole, ParaFormy pos, ParaFormy size, ParaFormy pos_, ParaFormy size_, int typ, int dl,
-            bool pola, bool editable) {
+CPole& Pole(Formularz& s, int& nPole, ParaFormy pos, ParaFormy size, ParaFormy pos_, ParaFormy size_, TypPola typ,
+            int dl, bool pola, bool editable) {
   return s.UstawPole(nPole++, std::make_unique<CPole>(pos, size, pos_, size_, "", typ, Liczba(dl), pola, editable, 0));
 }
 

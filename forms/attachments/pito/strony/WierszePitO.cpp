@@ -10,7 +10,7 @@ namespace qv {
 
 namespace {
 
-void Pole(Formularz& oF, int& nPole, ParaFormy pos, ParaFormy size, ParaFormy pos_, ParaFormy size_, int typ,
+void Pole(Formularz& oF, int& nPole, ParaFormy pos, ParaFormy size, ParaFormy pos_, ParaFormy size_, TypPola typ,
           int dl, bool pola, bool editable) {
   oF.UstawPole(nPole++, std::make_unique<CPole>(pos, size, pos_, size_, "", typ, Liczba(dl), pola, editable, 0));
 }
@@ -47,7 +47,7 @@ void POLAPITO_OBDAROWANY(Formularz& oF, double& nY, int& nPole, bool obieOsoby) 
   Pole(oF, nPole, {185, y0 - 135}, {1725, 50}, {175, y0 - 135}, {1745, 50}, TypPola::Tekst, 400, false, true);
   Pole(oF, nPole, {185, y0 - 215}, {1475, 50}, {175, y0 - 215}, {1495, 50}, TypPola::Tekst, 50, false, true);
   // Nobody writes the country code: the e-declaration derives it from the country.
-  Pole(oF, nPole, {1755, y0 - 215}, {100, 50}, {1690, y0 - 215}, {230, 50}, -1, 2, true, false);
+  Pole(oF, nPole, {1755, y0 - 215}, {100, 50}, {1690, y0 - 215}, {230, 50}, TypPola::Przygotowany, 2, true, false);
   Pole(oF, nPole, {1450, y0 - 355}, {210, 50}, {1440, y0 - 355}, {230, 50}, TypPola::Kwota, -1, false, true);
   Pole(oF, nPole, {1700, y0 - 355}, {210, 50}, {1690, y0 - 355}, {230, 50}, TypPola::Kwota, -1, false, obieOsoby);
   nY = y0 - kWysokoscObdarowanego;
@@ -90,12 +90,12 @@ void POLAPITO_DZIECKO(Formularz& oF, double& nY, int& nPole) {
   Pole(oF, nPole, {1055, y0 - 135}, {855, 50}, {1045, y0 - 135}, {875, 50}, TypPola::Tekst, 80, false, false);
   Pole(oF, nPole, {185, y0 - 215}, {830, 50}, {175, y0 - 215}, {850, 50}, TypPola::Tekst, 80, false, false);
   Pole(oF, nPole, {1450, y0 - 215}, {460, 50}, {1340, y0 - 215}, {580, 50}, TypPola::DataDzienna, 100, false, false);
-  Pole(oF, nPole, {1208, y0 - 355}, {100, 50}, {1045, y0 - 355}, {427, 50}, 1, 2, true, false);
-  Pole(oF, nPole, {1655, y0 - 355}, {100, 50}, {1492, y0 - 355}, {428, 50}, 1, 2, true, false);
+  Pole(oF, nPole, {1208, y0 - 355}, {100, 50}, {1045, y0 - 355}, {427, 50}, TypPola::Calkowita, 2, true, false);
+  Pole(oF, nPole, {1655, y0 - 355}, {100, 50}, {1492, y0 - 355}, {428, 50}, TypPola::Calkowita, 2, true, false);
   Pole(oF, nPole, {1055, y0 - 435}, {407, 50}, {1045, y0 - 435}, {427, 50}, TypPola::Kwota, -1, false, false);
   Pole(oF, nPole, {1502, y0 - 435}, {408, 50}, {1492, y0 - 435}, {428, 50}, TypPola::Kwota, -1, false, false);
-  Pole(oF, nPole, {1235, y0 - 505}, {20, 20}, {1045, y0 - 515}, {427, 50}, 22, -1, false, true);
-  Pole(oF, nPole, {1682, y0 - 505}, {20, 20}, {1492, y0 - 515}, {428, 50}, 22, -1, false, true);
+  Pole(oF, nPole, {1235, y0 - 505}, {20, 20}, {1045, y0 - 515}, {427, 50}, TypPola::Ptaszek, -1, false, true);
+  Pole(oF, nPole, {1682, y0 - 505}, {20, 20}, {1492, y0 - 515}, {428, 50}, TypPola::Ptaszek, -1, false, true);
   nY = y0 - kWysokoscDziecka;
 }
 

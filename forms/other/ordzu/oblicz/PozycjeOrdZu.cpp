@@ -12,10 +12,9 @@ namespace qv {
 
 namespace {
 
-// Items of the personal data: identifier kind, NIP, PESEL (sub-fields 1..3 of positions 1
-// and 2), then surname, first name, birth date (positions 5..7 and 9..11).
-constexpr std::array<int, 3> kIdentyfikator{14, 1, 13};
-constexpr std::array<int, 3> kOsoba{3, 4, 8};
+// Items of the personal data besides the identifier (sub-fields 1..3 of positions 1 and 2):
+// surname, first name, birth date (positions 5..7 and 9..11).
+constexpr std::array<DanaOsoby, 3> kOsoba{DanaOsoby::Nazwisko, DanaOsoby::Imie, DanaOsoby::DataUrodzenia};
 
 bool PeselWybrany(const FormularzDane& fd, int pozycja) { return fd.WSub(pozycja, 1) == Liczba(1); }
 
@@ -24,24 +23,24 @@ void ZwrotDoDanychOsobowych(FormularzDane& fd, FormularzZestawienie& z, int nPoz
   if (nPoz == 1 && PeselWybrany(fd, 1) && !Pusty(fd.Pole(1, 3))) PRZEPISZDATEZPESELU(fd, 1, 3, 7);
   if (k2 != 0 && nPoz == 2 && PeselWybrany(fd, 2) && !Pusty(fd.Pole(2, 3))) PRZEPISZDATEZPESELU(fd, 2, 3, 11);
   for (int i = 0; i < 3; ++i) {
-    z.DaneOsobowe(k1, kIdentyfikator[i]) = fd.Pole(1, i + 1);
+    z.DaneOsobowe(k1, kIdentyfikatorOsoby[i]) = fd.Pole(1, i + 1);
     z.DaneOsobowe(k1, kOsoba[i]) = fd.Pole(5 + i);
   }
   if (k2 == 0) return;
   for (int i = 0; i < 3; ++i) {
-    z.DaneOsobowe(k2, kIdentyfikator[i]) = fd.Pole(2, i + 1);
+    z.DaneOsobowe(k2, kIdentyfikatorOsoby[i]) = fd.Pole(2, i + 1);
     z.DaneOsobowe(k2, kOsoba[i]) = fd.Pole(9 + i);
   }
 }
 
 void DaneOsoboweDoFormularza(FormularzDane& fd, const FormularzZestawienie& z, int k1, int k2) {
   for (int i = 0; i < 3; ++i) {
-    fd.TSub(1, i + 1, z.DaneOsobowe(k1, kIdentyfikator[i]));
+    fd.TSub(1, i + 1, z.DaneOsobowe(k1, kIdentyfikatorOsoby[i]));
     fd.T(5 + i, z.DaneOsobowe(k1, kOsoba[i]));
   }
   if (k2 != 0) {
     for (int i = 0; i < 3; ++i) {
-      fd.TSub(2, i + 1, z.DaneOsobowe(k2, kIdentyfikator[i]));
+      fd.TSub(2, i + 1, z.DaneOsobowe(k2, kIdentyfikatorOsoby[i]));
       fd.T(9 + i, z.DaneOsobowe(k2, kOsoba[i]));
     }
   } else {

@@ -44,7 +44,7 @@ constexpr PodmiotStrony kPodmioty[] = {
       "12. REGON *"}},
 };
 
-void Pole(Formularz& oF, int& nPole, double x, double y, double w, int typ, bool editable) {
+void Pole(Formularz& oF, int& nPole, double x, double y, double w, TypPola typ, bool editable) {
   auto pole = std::make_unique<CPole>(ParaFormy{x, y}, ParaFormy{w, 50}, ParaFormy{x - 10, y}, ParaFormy{w + 20, 50},
                                       "", typ, Liczba(typ == TypPola::Tekst ? 200 : 1), false, editable);
   oF.UstawPole(nPole++, std::move(pole));
@@ -69,7 +69,7 @@ std::shared_ptr<Formularz> ZrobOrdZU(bool lDwa, std::optional<double> szerokoscZ
     const bool editable = podmiot == 0 || lDwa;
     for (int wiersz = 0; wiersz < 2; ++wiersz) {
       for (int kolumna = 0; kolumna < 2; ++kolumna) {
-        const int typ = wiersz == 1 && kolumna == 0 ? TypPola::DataDzienna : TypPola::Tekst;
+        const TypPola typ = wiersz == 1 && kolumna == 0 ? TypPola::DataDzienna : TypPola::Tekst;
         Pole(*oF, nPole, kPoleX[kolumna], y - 75, kPoleW[kolumna], typ, editable);
       }
       y -= 80;

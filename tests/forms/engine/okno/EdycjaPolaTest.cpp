@@ -12,14 +12,14 @@ namespace {
 
 using namespace klawisz;
 
-CPole Pole(int typ, std::string tresc, int dl = 1) {
+CPole Pole(TypPola typ, std::string tresc, int dl = 1) {
   CPole p({0, 0}, {400, 50}, {0, 0}, {400, 50}, std::move(tresc), typ, dl);
   return p;
 }
 
 struct Przypadek {
   const char* opis;
-  int typ;
+  TypPola typ;
   int dl;
   const char* przed;
   int kursorPrzed;
@@ -30,32 +30,32 @@ struct Przypadek {
 
 TEST(EdycjaPola, RegulyKlawiszyWedlugRodzaju) {
   const Przypadek przypadki[] = {
-      {"kwota 12.5, druga kropka odrzucona", 3, 20, "", 1, {'1', '2', '.', '5', '.', ','}, "12.5", 5},
-      {"przecinek jako pierwszy daje kropke", 3, 20, "", 1, {','}, ".", 2},
-      {"liczba odrzuca litery i spacje", 1, 20, "12", 3, {'a', ' '}, "12", 3},
-      {"minus w rodzaju 7 zastepuje tekst", 7, 20, "123", 4, {'-'}, "-", 2},
-      {"minus w rodzaju 2 pisany jak cyfra", 2, 10, "12", 3, {'-'}, "12-", 4},
-      {"minus w rodzaju 1 odrzucony", 1, 10, "12", 3, {'-'}, "12", 3},
-      {"tekst z pelnym dl nie bierze znakow", 0, 3, "abc", 4, {'d'}, "abc", 4},
-      {"nadpisywanie pelnego pola na koncu", 2, 4, "1234", 5, {'9'}, "1234", 5},
-      {"nadpisywanie w srodku", 4, 8, "12345678", 2, {'9'}, "19345678", 3},
-      {"wstawianie przed kursorem", 0, 10, "ac", 2, {'b'}, "abc", 3},
-      {"polska litera w tekscie", 0, 10, "", 1, {0x105, 0x142}, "ął", 3},
-      {"backspace w nadpisywanym daje spacje", 2, 10, "1234", 3, {Backspace}, "1 34", 2},
-      {"delete w nadpisywanym daje spacje", 2, 10, "1234", 2, {Delete}, "1 34", 2},
-      {"delete na poczatku nadpisywanego nic", 2, 10, "1234", 1, {Delete}, "1234", 1},
-      {"delete na ostatnim znaku skraca", 2, 10, "1234", 4, {Delete}, "123", 4},
-      {"backspace usuwa znak przed kursorem", 0, 10, "abc", 3, {Backspace}, "ac", 2},
-      {"delete za koncem nic", 0, 10, "abc", 4, {Delete}, "abc", 4},
-      {"kursor nie wychodzi poza granice", 0, 10, "ab", 1, {Lewo, Home, End, Prawo}, "ab", 3},
-      {"spacja na ptaszku 2 daje 0", 22, 1, "2", 1, {Spacja}, "0", 1},
-      {"spacja na ptaszku 0 daje 1", 22, 1, "0", 1, {Spacja}, "1", 1},
-      {"wybor: prawo z ostatniej daje 1", 20, 3, "3", 1, {Prawo}, "1", 1},
-      {"wybor: lewo z 1 daje dl", 20, 3, "1", 1, {Lewo}, "3", 1},
-      {"wybor: spacja czysci", 20, 3, "2", 1, {Spacja}, "-1", 1},
-      {"wybor: prawo z -1 daje 0", 20, 3, "-1", 1, {Prawo}, "0", 1},
-      {"wybor: lewo z -1 daje dl", 20, 3, "-1", 1, {Lewo}, "3", 1},
-      {"wybor: inne klawisze nic", 20, 3, "2", 1, {Backspace, Delete, Home, End, 'x'}, "2", 1},
+      {"kwota 12.5, druga kropka odrzucona", TypPola::Kwota, 20, "", 1, {'1', '2', '.', '5', '.', ','}, "12.5", 5},
+      {"przecinek jako pierwszy daje kropke", TypPola::Kwota, 20, "", 1, {','}, ".", 2},
+      {"liczba odrzuca litery i spacje", TypPola::Calkowita, 20, "12", 3, {'a', ' '}, "12", 3},
+      {"minus w rodzaju 7 zastepuje tekst", TypPola::Kwota7, 20, "123", 4, {'-'}, "-", 2},
+      {"minus w rodzaju 2 pisany jak cyfra", TypPola::Nip, 10, "12", 3, {'-'}, "12-", 4},
+      {"minus w rodzaju 1 odrzucony", TypPola::Calkowita, 10, "12", 3, {'-'}, "12", 3},
+      {"tekst z pelnym dl nie bierze znakow", TypPola::Tekst, 3, "abc", 4, {'d'}, "abc", 4},
+      {"nadpisywanie pelnego pola na koncu", TypPola::Nip, 4, "1234", 5, {'9'}, "1234", 5},
+      {"nadpisywanie w srodku", TypPola::DataDzienna, 8, "12345678", 2, {'9'}, "19345678", 3},
+      {"wstawianie przed kursorem", TypPola::Tekst, 10, "ac", 2, {'b'}, "abc", 3},
+      {"polska litera w tekscie", TypPola::Tekst, 10, "", 1, {0x105, 0x142}, "ął", 3},
+      {"backspace w nadpisywanym daje spacje", TypPola::Nip, 10, "1234", 3, {Backspace}, "1 34", 2},
+      {"delete w nadpisywanym daje spacje", TypPola::Nip, 10, "1234", 2, {Delete}, "1 34", 2},
+      {"delete na poczatku nadpisywanego nic", TypPola::Nip, 10, "1234", 1, {Delete}, "1234", 1},
+      {"delete na ostatnim znaku skraca", TypPola::Nip, 10, "1234", 4, {Delete}, "123", 4},
+      {"backspace usuwa znak przed kursorem", TypPola::Tekst, 10, "abc", 3, {Backspace}, "ac", 2},
+      {"delete za koncem nic", TypPola::Tekst, 10, "abc", 4, {Delete}, "abc", 4},
+      {"kursor nie wychodzi poza granice", TypPola::Tekst, 10, "ab", 1, {Lewo, Home, End, Prawo}, "ab", 3},
+      {"spacja na ptaszku 2 daje 0", TypPola::Ptaszek, 1, "2", 1, {Spacja}, "0", 1},
+      {"spacja na ptaszku 0 daje 1", TypPola::Ptaszek, 1, "0", 1, {Spacja}, "1", 1},
+      {"wybor: prawo z ostatniej daje 1", TypPola::Wybor, 3, "3", 1, {Prawo}, "1", 1},
+      {"wybor: lewo z 1 daje dl", TypPola::Wybor, 3, "1", 1, {Lewo}, "3", 1},
+      {"wybor: spacja czysci", TypPola::Wybor, 3, "2", 1, {Spacja}, "-1", 1},
+      {"wybor: prawo z -1 daje 0", TypPola::Wybor, 3, "-1", 1, {Prawo}, "0", 1},
+      {"wybor: lewo z -1 daje dl", TypPola::Wybor, 3, "-1", 1, {Lewo}, "3", 1},
+      {"wybor: inne klawisze nic", TypPola::Wybor, 3, "2", 1, {Backspace, Delete, Home, End, 'x'}, "2", 1},
   };
   for (const auto& p : przypadki) {
     CPole pole = Pole(p.typ, p.przed, p.dl);
@@ -68,16 +68,16 @@ TEST(EdycjaPola, RegulyKlawiszyWedlugRodzaju) {
 }
 
 TEST(EdycjaPola, OdrzuconyZnakRysujePoleAPelneNie) {
-  CPole liczba = Pole(1, "12", 20);
+  CPole liczba = Pole(TypPola::Calkowita, "12", 20);
   int k = 3;
   EXPECT_TRUE(EdytujKlawiszem(liczba, k, 'a').przerysujPole);
-  CPole tekst = Pole(0, "abc", 3);
+  CPole tekst = Pole(TypPola::Tekst, "abc", 3);
   k = 4;
   EXPECT_FALSE(EdytujKlawiszem(tekst, k, 'd').przerysujPole);
 }
 
 TEST(EdycjaPola, PiecdziesiatCyfrTakzeBezDl) {
-  CPole pole = Pole(1, std::string(50, '1'), 0);
+  CPole pole = Pole(TypPola::Calkowita, std::string(50, '1'), 0);
   pole.dl = 0;
   int k = 51;
   EdytujKlawiszem(pole, k, '2');
@@ -85,7 +85,7 @@ TEST(EdycjaPola, PiecdziesiatCyfrTakzeBezDl) {
 }
 
 TEST(EdycjaPola, ZnacznikOznaczaBezZmianyTresci) {
-  CPole pole = Pole(21, "x");
+  CPole pole = Pole(TypPola::WyborTekst, "x");
   int k = 1;
   const auto s = EdytujKlawiszem(pole, k, 'q');
   EXPECT_TRUE(s.zmiana);
@@ -95,7 +95,7 @@ TEST(EdycjaPola, ZnacznikOznaczaBezZmianyTresci) {
 }
 
 TEST(EdycjaPola, LamanieLiniiZaleznieOdDl) {
-  CPole pole = Pole(0, std::string(98, 'a'), 100);
+  CPole pole = Pole(TypPola::Tekst, std::string(98, 'a'), 100);
   pole.size.y = 300;
   int k = 99;
   EXPECT_FALSE(LamanieLinii(pole, k));
@@ -195,9 +195,9 @@ TEST_F(SchowekTest, PoleMultilini) {
   Formularz& f = s.F(2);
   f.aktPole = 6;
   EXPECT_TRUE(poleMultilini(f));
-  s.P(2, 6).typ = 3;
+  s.P(2, 6).typ = TypPola::Kwota;
   EXPECT_FALSE(poleMultilini(f));
-  s.P(2, 6).typ = 0;
+  s.P(2, 6).typ = TypPola::Tekst;
   s.P(2, 6).size.y = 250;
   EXPECT_FALSE(poleMultilini(f));
 }

@@ -16,16 +16,16 @@ struct StronaJednostkowa {
     f = std::make_unique<Formularz>(8, 2100, 2950, 2100, 2950);
     f->X = 0;
     f->Y = 0;
-    auto pole = [&](int n, double x, double y, double w, double h, int typ) {
+    auto pole = [&](int n, double x, double y, double w, double h, TypPola typ) {
       f->UstawPole(n, std::make_unique<CPole>(ParaFormy{x, y}, ParaFormy{w, h}, ParaFormy{x, y}, ParaFormy{w, h}, "",
                                               typ));
     };
-    pole(1, 100, 100, 200, 50, 0);
-    pole(3, 500, 500, 100, 100, 0);
-    pole(7, 550, 550, 100, 100, 0);
-    pole(4, 900, 900, 100, 100, 0);
-    pole(5, 880, 880, 50, 50, -1);  // a label partly over field 4
-    pole(6, 1500, 1500, 50, 50, -1);
+    pole(1, 100, 100, 200, 50, TypPola::Tekst);
+    pole(3, 500, 500, 100, 100, TypPola::Tekst);
+    pole(7, 550, 550, 100, 100, TypPola::Tekst);
+    pole(4, 900, 900, 100, 100, TypPola::Tekst);
+    pole(5, 880, 880, 50, 50, TypPola::Przygotowany);  // a label partly over field 4
+    pole(6, 1500, 1500, 50, 50, TypPola::Przygotowany);
   }
   // The window position of a form point.
   Punkt Okno(double fx, double fy) const { return {fx + 1, fy + 1 + SRODOWISKOFORMULARZY().SCROLLGRUBOSC}; }
@@ -103,7 +103,7 @@ TEST_F(MyszTest, PodwojnyKlikUruchamiaAkcje) {
 
 TEST_F(MyszTest, WyborOpcji) {
   CPole& p = s.P(1, 4);
-  p.typ = 20;
+  p.typ = TypPola::Wybor;
   p.dl = 3;
   p.size = {1000, 40};
   p._size = {1010, 50};
@@ -118,7 +118,7 @@ TEST_F(MyszTest, WyborOpcji) {
   MyszkaKlik(f, opcja2, false, 1);
   EXPECT_EQ(p.tresc, "2");
   // A tick box: a click 3 h left of its edge changes nothing.
-  p.typ = 22;
+  p.typ = TypPola::Ptaszek;
   p.size = {40, 40};
   p.tresc = "";
   const double h = 40 * f.wY / f.pY;

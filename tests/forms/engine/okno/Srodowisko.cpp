@@ -44,7 +44,7 @@ void Inicjalizuj(FormularzDane& fd) {
       {});
 }
 
-std::unique_ptr<CPole> Pole(double x, double y, double w, double h, int typ, int dl = 1, bool edytowalne = true,
+std::unique_ptr<CPole> Pole(double x, double y, double w, double h, TypPola typ, int dl = 1, bool edytowalne = true,
                             int sumator = 0) {
   return std::make_unique<CPole>(ParaFormy{x, y}, ParaFormy{w, h}, ParaFormy{x - 5, y - 5}, ParaFormy{w + 10, h + 10},
                                  "", typ, dl, false, edytowalne, sumator);

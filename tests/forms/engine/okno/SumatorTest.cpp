@@ -34,7 +34,7 @@ TEST(Sumator, PolozenieIRozmiar) {
   EXPECT_EQ(c.ilPole(), 2);
   EXPECT_TRUE(c.JestSum);
   EXPECT_EQ(c.nr, -1);
-  c.UstawPole(1, std::make_unique<CPole>(ParaFormy{}, ParaFormy{}, ParaFormy{}, ParaFormy{}, "5", 3));
+  c.UstawPole(1, std::make_unique<CPole>(ParaFormy{}, ParaFormy{}, ParaFormy{}, ParaFormy{}, "5", TypPola::Kwota));
   c.destroy();
   EXPECT_EQ(c.Pole(1), nullptr);
   Sumator pusty(0, 2100, 2950, 800, 1123, 0, 0, 3);

@@ -9,21 +9,21 @@ using namespace qv::literaly;
 
 namespace {
 
-CPole Pole(int typ, Liczba dl = 1, std::string tresc = "", bool editable = true, std::optional<int> ilMP = 2) {
+CPole Pole(TypPola typ, Liczba dl = 1, std::string tresc = "", bool editable = true, std::optional<int> ilMP = 2) {
   return CPole({0, 0}, {100, 40}, {0, 0}, {100, 40}, std::move(tresc), typ, dl, false, editable, 0, false, ilMP);
 }
 
 TEST(CPole, BudowaUstalaDlugoscIZakresWedlugRodzaju) {
   struct Przypadek {
-    int typ;
+    TypPola typ;
     Liczba dl;
     int oczekiwaneDl;
     std::optional<Liczba> zakres;
   } przypadki[] = {
       {TypPola::Kwota, -1, 100, Liczba(-1)},
       {TypPola::Kwota7, 99999, 5, Liczba(99999)},
-      {12, 100, 18, Liczba(100)},
-      {12, 12, 2, Liczba(12)},
+      {TypPola::OgraniczonaCoNajmniej1DwieCyfry, 100, 18, Liczba(100)},
+      {TypPola::OgraniczonaCoNajmniej1DwieCyfry, 12, 2, Liczba(12)},
       {TypPola::UdzialOgraniczony, 100, 100, Liczba(100)},
       {TypPola::Udzial, 100, 100, Liczba(100)},
       {TypPola::Wybor, 1, 2, std::nullopt},
@@ -36,8 +36,8 @@ TEST(CPole, BudowaUstalaDlugoscIZakresWedlugRodzaju) {
   };
   for (const auto& p : przypadki) {
     CPole c = Pole(p.typ, p.dl);
-    EXPECT_EQ(c.dl, p.oczekiwaneDl) << "typ " << p.typ;
-    EXPECT_EQ(c.zakres, p.zakres) << "typ " << p.typ;
+    EXPECT_EQ(c.dl, p.oczekiwaneDl) << "typ " << static_cast<int>(p.typ);
+    EXPECT_EQ(c.zakres, p.zakres) << "typ " << static_cast<int>(p.typ);
   }
   // Absent dl: 1, so a choice field still gets two options.
   CPole wybor({0, 0}, {1, 1}, {0, 0}, {1, 1}, "", TypPola::Wybor);
@@ -88,7 +88,7 @@ TEST(CPole, ZablokowanegoNieOtwieraTrybEksperta) {
 
 struct PrzypadekSprawdz {
   const char* opis;
-  int typ;
+  TypPola typ;
   Liczba dl;
   std::string tresc;
   bool poprawiaj;
@@ -109,15 +109,15 @@ TEST(CPoleSprawdz, TabelaPrzypadkow) {
       {"kwota 100.01 poprawiona nadal zla", TypPola::Kwota7, 100, "100.01", true, false, "100.00"},
       {"kwota ponad zakres nieedytowalna", TypPola::Kwota, 100, "150", false, true, "150", false},
       {"kwota ujemna bez zakresu", TypPola::Kwota, -1, "-5.555", true, true, "-5.56"},
-      {"12: 13 ponad zakres", 12, 12, "13", true, false, "12"},
-      {"12: 00 za malo", 12, 12, "00", true, false, "1"},
-      {"12: 0 jednym znakiem", 12, 12, "0", false, true, "00"},
-      {"12: puste", 12, 12, "", false, true, "00"},
-      {"12: puste dozwolone", 12, 12, "", false, true, "", true, true},
-      {"12: ponad zakres nieedytowalne", 12, 12, "13", false, true, "13", false},
-      {"14: 25", 14, 9999, "25", false, true, "0025"},
-      {"11: 0 pelnej dlugosci", 11, 99, "00", false, false, "00"},
-      {"10: bez dopelnienia", 10, 99, "5", true, true, "5"},
+      {"12: 13 ponad zakres", TypPola::OgraniczonaCoNajmniej1DwieCyfry, 12, "13", true, false, "12"},
+      {"12: 00 za malo", TypPola::OgraniczonaCoNajmniej1DwieCyfry, 12, "00", true, false, "1"},
+      {"12: 0 jednym znakiem", TypPola::OgraniczonaCoNajmniej1DwieCyfry, 12, "0", false, true, "00"},
+      {"12: puste", TypPola::OgraniczonaCoNajmniej1DwieCyfry, 12, "", false, true, "00"},
+      {"12: puste dozwolone", TypPola::OgraniczonaCoNajmniej1DwieCyfry, 12, "", false, true, "", true, true},
+      {"12: ponad zakres nieedytowalne", TypPola::OgraniczonaCoNajmniej1DwieCyfry, 12, "13", false, true, "13", false},
+      {"14: 25", TypPola::OgraniczonaCzteryCyfry, 9999, "25", false, true, "0025"},
+      {"11: 0 pelnej dlugosci", TypPola::OgraniczonaCoNajmniej1, 99, "00", false, false, "00"},
+      {"10: bez dopelnienia", TypPola::Ograniczona, 99, "5", true, true, "5"},
       {"data 31.04 testowana", TypPola::DataDzienna, 1, "31042025", false, false, "31042025"},
       {"data 31.04 poprawiona", TypPola::DataDzienna, 1, "31042025", true, true, "30042025"},
       {"data 29.02.2024", TypPola::DataDzienna, 1, "29022024", false, true, "29022024"},
@@ -179,7 +179,7 @@ TEST(CPolePisz, KursorWTresci) {
 
 TEST(CPolePisz, TekstWyswietlanyWedlugRodzaju) {
   struct Przypadek {
-    int typ;
+    TypPola typ;
     int ilMP;
     std::string tresc;
     std::string ograniczenie;
@@ -209,7 +209,7 @@ TEST(CPolePisz, TekstWyswietlanyWedlugRodzaju) {
     c.ograniczenie = p.ograniczenie;
     c.zerowpis = p.zerowpis;
     c.zachowajPuste = p.zachowajPuste;
-    EXPECT_EQ(c.Pisz(), p.wynik) << p.typ << " " << p.tresc;
+    EXPECT_EQ(c.Pisz(), p.wynik) << static_cast<int>(p.typ) << " " << p.tresc;
     EXPECT_EQ(c.Pisz(0), p.wynik);
   }
 }

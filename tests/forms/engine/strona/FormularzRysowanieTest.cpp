@@ -21,7 +21,7 @@ class FormularzRysowanieTest : public StronaTest {
 
 TEST_F(FormularzRysowanieTest, TransformacjaWydrukuZProporcjamiStrony) {
   auto f = StronaEkranowa(1);
-  f->UstawPole(1, Pole({200, 200}, {300, 40}, "tylko na ekranie", 0));
+  f->UstawPole(1, Pole({200, 200}, {300, 40}, "tylko na ekranie", TypPola::Tekst));
   f->Pole(1)->lDrukuj = false;
   f->aktPole = 1;
   f->X = 7;
@@ -79,7 +79,7 @@ TEST_F(FormularzRysowanieTest, EkranRysujeDoBitmapyIKopiujeWidocznaCzesc) {
 
 TEST_F(FormularzRysowanieTest, PodczasWydrukuEkranTylkoKopiuje) {
   auto f = StronaEkranowa(1);
-  f->UstawPole(1, Pole({200, 200}, {300, 40}, "1", 3, -1));
+  f->UstawPole(1, Pole({200, 200}, {300, 40}, "1", TypPola::Kwota, -1));
   bool tlo = false;
   f->Tlo = [&](Formularz&) { tlo = true; };
   STAN().UstawWTrakcieDrukowania(true);
@@ -111,8 +111,8 @@ TEST_F(FormularzRysowanieTest, ArkuszSumatoraRysowanyBezPrzesuniec) {
 
 TEST_F(FormularzRysowanieTest, PrzerysujPolaTylkoZmienione) {
   auto f = StronaEkranowa(2);
-  f->UstawPole(1, Pole({200, 200}, {300, 40}, "", 0));
-  f->UstawPole(2, Pole({200, 300}, {300, 40}, "", 0));
+  f->UstawPole(1, Pole({200, 200}, {300, 40}, "", TypPola::Tekst));
+  f->UstawPole(2, Pole({200, 300}, {300, 40}, "", TypPola::Tekst));
   f->nr = 1;
   bool wybrana = false;
   SRODOWISKOFORMULARZY().czyWybrana = [&](const Formularz&) { return wybrana; };
@@ -149,7 +149,7 @@ TEST_F(FormularzRysowanieTest, PrzerysujPolaTylkoZmienione) {
 
 TEST_F(FormularzRysowanieTest, RamkaAktywnegoPolaWedlugRodzajuWejscia) {
   auto f = StronaWJednostkachFormy(1);
-  f->UstawPole(1, Pole({100, 100}, {200, 50}, "5", 3, -1));
+  f->UstawPole(1, Pole({100, 100}, {200, 50}, "5", TypPola::Kwota, -1));
   CPole& p = *f->Pole(1);
   struct Przypadek {
     bool editable;
@@ -178,9 +178,10 @@ TEST_F(FormularzRysowanieTest, TrescPolaWedlugRodzaju) {
   auto f = StronaWJednostkachFormy(1);
   f->oPSForm = &bitmapa();
   f->PoleKursor = 2;
-  const auto rysuj = [&](int typ, std::string tresc, bool editable, bool aktywne) {
+  const auto rysuj = [&](TypPola typ, std::string tresc, bool editable, bool aktywne) {
     f->UsunPole(1);
-    f->UstawPole(1, Pole({100, 100}, {600, 30}, std::move(tresc), typ, typ == 3 ? -1 : 40, false, editable));
+    f->UstawPole(1,
+                 Pole({100, 100}, {600, 30}, std::move(tresc), typ, typ == TypPola::Kwota ? -1 : 40, false, editable));
     bitmapa().wyczysc();
     f->RysujPoleEx(1, aktywne, false);
     for (const auto& l : bitmapa().log())
@@ -188,37 +189,37 @@ TEST_F(FormularzRysowanieTest, TrescPolaWedlugRodzaju) {
     return std::string("-");
   };
   // Kinds above 0 at the right edge; texts at the left; the cursor only when it may be typed.
-  EXPECT_EQ(rysuj(3, "1234.5", true, false), "tekst 620,106 \"1 234.50\"");
-  EXPECT_EQ(rysuj(0, "abc", true, false), "tekst 100,106 \"abc\"");
-  EXPECT_EQ(rysuj(-1, "abc", false, false), "tekst 100,106 \"abc\"");
-  EXPECT_EQ(rysuj(3, "1234.5", true, true), "tekst 100,106 \"1|234,5\"");
-  EXPECT_EQ(rysuj(3, "1234.5", false, true), "tekst 620,106 \"1 234.50\"");
+  EXPECT_EQ(rysuj(TypPola::Kwota, "1234.5", true, false), "tekst 620,106 \"1 234.50\"");
+  EXPECT_EQ(rysuj(TypPola::Tekst, "abc", true, false), "tekst 100,106 \"abc\"");
+  EXPECT_EQ(rysuj(TypPola::Przygotowany, "abc", false, false), "tekst 100,106 \"abc\"");
+  EXPECT_EQ(rysuj(TypPola::Kwota, "1234.5", true, true), "tekst 100,106 \"1|234,5\"");
+  EXPECT_EQ(rysuj(TypPola::Kwota, "1234.5", false, true), "tekst 620,106 \"1 234.50\"");
   zestaw.ekspert = true;  // expert mode shows the cursor in a computed field too
-  EXPECT_EQ(rysuj(3, "1234.5", false, true), "tekst 100,106 \"1|234,5\"");
-  EXPECT_EQ(rysuj(-2, "ukryte", true, false), "-");
+  EXPECT_EQ(rysuj(TypPola::Kwota, "1234.5", false, true), "tekst 100,106 \"1|234,5\"");
+  EXPECT_EQ(rysuj(TypPola::Ukryty, "ukryte", true, false), "-");
   STAN().UstawAktywneZestawienie(nullptr);
 }
 
 TEST_F(FormularzRysowanieTest, TrybPrzerysowaniaCzysciTloZwyklychPol) {
   auto f = StronaWJednostkachFormy(1);
   f->oPSForm = &bitmapa();
-  f->UstawPole(1, Pole({100, 100}, {200, 20}, "2", 20, 3));
+  f->UstawPole(1, Pole({100, 100}, {200, 20}, "2", TypPola::Wybor, 3));
   f->RysujPoleEx(1, false, true);
   EXPECT_EQ(Ile(bitmapa(), "wypelnij 100,100"), 0);  // tick boxes are not cleared first...
   EXPECT_TRUE(Zawiera(bitmapa(), "kolory 1,1"));     // ...but repaint their boxes
   EXPECT_TRUE(Zawiera(bitmapa(), "wypelnij 190,100 210,120"));
-  f->Pole(1)->typ = 21;
+  f->Pole(1)->typ = TypPola::WyborTekst;
   bitmapa().wyczysc();
   f->RysujPoleEx(1, false, true);
   EXPECT_EQ(Ile(bitmapa(), "wypelnij "), 0);
   bitmapa().wyczysc();
   f->RysujPole(bitmapa(), okno_, {0, 0}, {3000, 4000}, 1, false);
   EXPECT_TRUE(Zawiera(bitmapa(), "wypelnij 100,100 299,119"));  // RysujPole fills it
-  f->Pole(1)->typ = 3;
+  f->Pole(1)->typ = TypPola::Kwota;
   bitmapa().wyczysc();
   f->RysujPoleEx(1, false, true);
   EXPECT_EQ(bitmapa().log()[1], "wypelnij 100,100 299,119");
-  f->Pole(1)->typ = -2;  // hidden: background and frame from RysujPole, no content
+  f->Pole(1)->typ = TypPola::Ukryty;  // hidden: background and frame from RysujPole, no content
   bitmapa().wyczysc();
   f->RysujPole(bitmapa(), okno_, {0, 0}, {3000, 4000}, 1, false);
   EXPECT_TRUE(Zawiera(bitmapa(), "wypelnij 100,100 299,119"));
@@ -227,7 +228,7 @@ TEST_F(FormularzRysowanieTest, TrybPrzerysowaniaCzysciTloZwyklychPol) {
 
 TEST_F(FormularzRysowanieTest, BrakujacePoleZglaszaneIPomijane) {
   auto f = StronaEkranowa(17);
-  for (int i = 1; i <= 16; ++i) f->UstawPole(i, Pole({100, 100.0 + i * 50}, {300, 40}, "x", 0));
+  for (int i = 1; i <= 16; ++i) f->UstawPole(i, Pole({100, 100.0 + i * 50}, {300, 40}, "x", TypPola::Tekst));
   f->Rysuj(bitmapa(), okno_, false, true, {0, 0}, {1000, 1300}, true);
   ASSERT_EQ(komunikaty_->wpisy().size(), 1u);
   EXPECT_EQ(komunikaty_->wpisy()[0].tekst, "Brak pola 17");
@@ -239,8 +240,8 @@ TEST_F(FormularzRysowanieTest, BrakujacePoleZglaszaneIPomijane) {
 TEST_F(FormularzRysowanieTest, PoleKopiowaneDoOknaTylkoWWidocznejCzesci) {
   auto f = StronaEkranowa(2);
   // Field 1 straddles the window's lower edge; field 2 lies wholly below the visible part.
-  f->UstawPole(1, Pole({2100.0 / 8, 2950.0 * 500 / 1123}, {2100.0 / 4, 2950.0 * 100 / 1123}, "a", 0));
-  f->UstawPole(2, Pole({2100.0 / 8, 2950.0 * 100 / 1123}, {2100.0 / 4, 2950.0 * 100 / 1123}, "b", 0));
+  f->UstawPole(1, Pole({2100.0 / 8, 2950.0 * 500 / 1123}, {2100.0 / 4, 2950.0 * 100 / 1123}, "a", TypPola::Tekst));
+  f->UstawPole(2, Pole({2100.0 / 8, 2950.0 * 100 / 1123}, {2100.0 / 4, 2950.0 * 100 / 1123}, "b", TypPola::Tekst));
   f->X = 0;
   f->Y = 550;  // 550 page pixels below the visible part
   const Rozmiar okno{622, 622};  // visible 600 x 600 inside the frame and the scroll bars
@@ -257,7 +258,7 @@ TEST_F(FormularzRysowanieTest, PoleKopiowaneDoOknaTylkoWWidocznejCzesci) {
 TEST_F(FormularzRysowanieTest, ArkuszOtwartyNadStronaRysowanyDoJejBitmapy) {
   auto f = StronaEkranowa();
   Formularz arkusz(1, 2100, 2950, 400, 300);
-  arkusz.UstawPole(1, Pole({100, 100}, {500, 200}, "12.50", 3, -1));
+  arkusz.UstawPole(1, Pole({100, 100}, {500, 200}, "12.50", TypPola::Kwota, -1));
   arkusz.JestSum = true;
   arkusz.XX = 50;
   arkusz.YY = 60;
@@ -295,8 +296,8 @@ TEST_F(FormularzRysowanieTest, ArkuszOtwartyNadStronaRysowanyDoJejBitmapy) {
 TEST_F(FormularzRysowanieTest, RysowanieTylkoPolRodzaju23) {
   auto f = StronaWJednostkachFormy(2);
   f->oPSForm = &bitmapa();
-  f->UstawPole(1, Pole({100, 100}, {200, 30}, "abc", 0));
-  f->UstawPole(2, Pole({100, 200}, {200, 30}, "0", 23));
+  f->UstawPole(1, Pole({100, 100}, {200, 30}, "abc", TypPola::Tekst));
+  f->UstawPole(2, Pole({100, 200}, {200, 30}, "0", TypPola::NiepotrzebneSkreslic));
   f->Pole(2)->aNiepotrzebneSkreslic = std::vector<std::string>{"", "NIP", " / ", "PESEL"};
   f->RysujPoleEx(1, false, false, true);
   EXPECT_TRUE(bitmapa().log().empty());

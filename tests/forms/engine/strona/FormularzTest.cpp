@@ -29,8 +29,8 @@ TEST_F(FormularzTest, BudowaUstalaRozmiaryIPrzesuniecie) {
 
 TEST_F(FormularzTest, AkcesoryWartosciIOgraniczen) {
   auto f = StronaEkranowa(2);
-  f->UstawPole(1, Pole({0, 0}, {100, 40}, "1500.00", 3, -1));
-  f->UstawPole(2, Pole({0, 0}, {100, 40}, "", 3, -1));
+  f->UstawPole(1, Pole({0, 0}, {100, 40}, "1500.00", TypPola::Kwota, -1));
+  f->UstawPole(2, Pole({0, 0}, {100, 40}, "", TypPola::Kwota, -1));
   f->Pole(1)->ograniczenie = "1000.00";
   EXPECT_EQ(f->w(1), 1000_d);
   EXPECT_EQ(f->WNOgr(1), 1500_d);
@@ -47,7 +47,7 @@ TEST_F(FormularzTest, AkcesoryWartosciIOgraniczen) {
 
 TEST_F(FormularzTest, OgrinfoPorownujeZGranicaZaokraglonaDoGroszy) {
   auto f = StronaEkranowa(1);
-  f->UstawPole(1, Pole({0, 0}, {100, 40}, "100.003", 3, -1));
+  f->UstawPole(1, Pole({0, 0}, {100, 40}, "100.003", TypPola::Kwota, -1));
   f->ogrinfo(1, 100.004_d, "Limit przekroczony");
   ASSERT_EQ(komunikaty_->wpisy().size(), 1u);
   EXPECT_EQ(komunikaty_->wpisy()[0].tekst,
@@ -63,8 +63,8 @@ TEST_F(FormularzTest, OgrinfoPorownujeZGranicaZaokraglonaDoGroszy) {
 
 TEST_F(FormularzTest, SprawdzPoprawiaPolaChybaZeCzekaPoleDoPonownegoWyboru) {
   auto f = StronaEkranowa(3);
-  f->UstawPole(1, Pole({0, 0}, {100, 40}, "12.5", 3, -1));
-  f->UstawPole(3, Pole({0, 0}, {100, 40}, "31042025", 4));
+  f->UstawPole(1, Pole({0, 0}, {100, 40}, "12.5", TypPola::Kwota, -1));
+  f->UstawPole(3, Pole({0, 0}, {100, 40}, "31042025", TypPola::DataDzienna));
   f->Pole(1)->editable = false;
   f->aktPoleP = 3;
   f->Sprawdz();

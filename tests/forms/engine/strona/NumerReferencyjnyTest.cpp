@@ -93,7 +93,7 @@ TEST(NumerReferencyjny, BlokujePolaOtwartychStronNawetWTrybieEksperta) {
   EXPECT_TRUE(PoleStrony(1, 2).editable);
 
   // A field named by no entry keeps its setting.
-  STRONY().F(1)->UstawPole(4, std::make_unique<CPole>(ParaFormy{}, ParaFormy{}, ParaFormy{}, ParaFormy{}, "", 0));
+  STRONY().F(1)->UstawPole(4, std::make_unique<CPole>(ParaFormy{}, ParaFormy{}, ParaFormy{}, ParaFormy{}, "", TypPola::Tekst));
   fd.UwzglednijNumerReferencyjny();
   EXPECT_TRUE(PoleStrony(1, 2).editable);  // the data decide; the pages follow when the data are copied in
   DoFormularza(fd, 1);

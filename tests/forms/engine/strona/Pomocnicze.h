@@ -107,7 +107,7 @@ class StronaTest : public ::testing::Test {
     f->Y = 0;
     return f;
   }
-  static std::unique_ptr<CPole> Pole(ParaFormy pos, ParaFormy size, std::string tresc, int typ, int dl = 1,
+  static std::unique_ptr<CPole> Pole(ParaFormy pos, ParaFormy size, std::string tresc, TypPola typ, int dl = 1,
                                      bool pola = false, bool editable = true) {
     return std::make_unique<CPole>(pos, size, pos, size, std::move(tresc), typ, Liczba(dl), pola, editable);
   }

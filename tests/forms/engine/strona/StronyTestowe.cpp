@@ -8,7 +8,7 @@
 namespace qv::test {
 
 void ZbudujStrony() {
-  auto pole = [](std::string tresc, int typ, int dl = 1, int ilMP = 2) {
+  auto pole = [](std::string tresc, TypPola typ, int dl = 1, int ilMP = 2) {
     return std::make_unique<CPole>(ParaFormy{100, 100}, ParaFormy{400, 40}, ParaFormy{95, 95}, ParaFormy{410, 50},
                                    std::move(tresc), typ, dl, false, true, 0, false, ilMP);
   };

@@ -139,7 +139,7 @@ TEST_F(WymianaStronTest, WartoscNieprawidlowaNieWchodziDoDanych) {
 TEST_F(WymianaStronTest, PoleBezPozycjiLubPozaStronaLiczyCalosc) {
   PoleStrony(1, 1).tresc = "czytane";
   // Slot 4 of page 1 shows no entry: everything is read and the whole form recomputed.
-  STRONY().F(1)->UstawPole(4, std::make_unique<CPole>(ParaFormy{}, ParaFormy{}, ParaFormy{}, ParaFormy{}, "x", 0));
+  STRONY().F(1)->UstawPole(4, std::make_unique<CPole>(ParaFormy{}, ParaFormy{}, ParaFormy{}, ParaFormy{}, "x", TypPola::Tekst));
   EXPECT_TRUE(ZmianaWFormularzu(fd, 1, 4));
   EXPECT_EQ(fd.Pole(1), "czytane");
   ASSERT_EQ(Wywolania().size(), 1u);
@@ -217,7 +217,7 @@ TEST_F(WymianaStronTest, UaktualnijFormularz) {
 
 TEST_F(WymianaStronTest, ArkuszSumujacy) {
   auto arkusz = std::make_shared<StronaPol>(1);  // one line only: line 2 names no sheet field
-  arkusz->UstawPole(1, std::make_unique<CPole>(ParaFormy{}, ParaFormy{}, ParaFormy{}, ParaFormy{}, "", 3, -1));
+  arkusz->UstawPole(1, std::make_unique<CPole>(ParaFormy{}, ParaFormy{}, ParaFormy{}, ParaFormy{}, "", TypPola::Kwota, -1));
   STRONY().UstawFSum(arkusz);
   fd.TSub(5, 1, "12.00");
   fd.TSub(5, 2, "13.00");
@@ -339,7 +339,7 @@ TEST(StronyFormularzaStan, MiejscaStron) {
   EXPECT_EQ(strony.F(0), nullptr);
   EXPECT_EQ(strony.F(3), nullptr);
   EXPECT_THROW(strony.UstawStrone(3, std::make_shared<StronaPol>(1)), BladWykonania);
-  EXPECT_THROW(strony.F(2)->UstawPole(4, std::make_unique<CPole>(ParaFormy{}, ParaFormy{}, ParaFormy{}, ParaFormy{}, "", 0)),
+  EXPECT_THROW(strony.F(2)->UstawPole(4, std::make_unique<CPole>(ParaFormy{}, ParaFormy{}, ParaFormy{}, ParaFormy{}, "", TypPola::Tekst)),
                BladWykonania);
   ResetujStanPubliczny();
   EXPECT_EQ(STRONY().Filosc(), 0);

@@ -1,0 +1,78 @@
+#pragma once
+// One child of the return set: who the child is, the months in which each parent claims the
+// child relief, the limits, and what the relief computation assigned to each parent.
+//
+// In the set's value list a row is an array of 14 items in the order of the members below:
+// four texts, each parent's months as 12 logicals, the three limits as pairs (the proposed
+// number, the entered number or no value), the four amounts and the certificate. Rows written
+// by earlier programs have 13 items (no certificate) and read with false for it. A stored row
+// of any other shape reads every item it lacks, or holds in another kind, as the item's empty
+// value (a month not ticked, 0, no entered limit, ""), and is written back as it was read but
+// for the items changed since, and those the relief computation wrote.
+
+#include <array>
+#include <bitset>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "forms/set/NaOsobe.h"
+#include "platform/core/Liczba.h"
+#include "platform/core/Wartosc.h"
+
+namespace qv {
+
+// A limit of the child relief: the one the program proposes and the one the user entered.
+struct LimitDziecka {
+  Liczba proponowany;               // "Limit proponowany", computed
+  std::optional<Liczba> faktyczny;  // "Faktyczny limit": only a number replaces the proposal
+  Liczba wMocy() const { return faktyczny ? *faktyczny : proponowany; }
+  friend bool operator==(const LimitDziecka&, const LimitDziecka&) = default;
+};
+
+class WierszDziecka {
+ public:
+  static constexpr std::size_t kElementow = 14;
+  using Miesiace = std::array<bool, 12>;  // January to December
+
+  std::string imie;                  // trimmed
+  std::string nazwisko;              // trimmed
+  std::string pesel;                 // trimmed
+  std::string dataUrodzenia;         // eight digits: day, month, year; or ""
+  NaOsobe<Miesiace> miesiace;        // the months each parent claims the relief for
+  LimitDziecka limit;                // for the child as a whole
+  NaOsobe<LimitDziecka> limitOsoby;  // each parent's limit for the child
+  NaOsobe<Liczba> przydzielone;      // the relief for the child assigned to each parent
+  NaOsobe<Liczba> odliczone;         // the part of it each parent's tax can take
+  bool orzeczenie = false;           // disability certificate ("Orz. o niepełnosprawn.")
+
+  // A new row: empty texts, every month ticked, limits 0 with nothing entered, amounts 0.
+  WierszDziecka();
+
+  // The number of months parent `osoba` claims the relief for.
+  int IleMiesiecy(int osoba) const;
+
+  static WierszDziecka Odczytaj(const Wartosc& zapisany);
+  Wartosc Zapisz() const;
+  // How many items the stored row has: 14 for a row made here or read in the layout, another
+  // number for a row of another shape, 0 for a stored value that is no array at all.
+  std::size_t Elementow() const;
+  // The relief computation writes the proposed limits and the four amounts (for one person
+  // neither the spouse's proposed limit nor the spouse's deducted part): they are stored in
+  // the layout's kinds even where a row of another shape held the same value otherwise.
+  void ZapisanoObliczenie(int osob);
+
+  // Equal when stored alike.
+  friend bool operator==(const WierszDziecka& a, const WierszDziecka& b) { return a.Zapisz() == b.Zapisz(); }
+
+ private:
+  Wartosc element(std::size_t i) const;  // item i (1..14) in the layout's kinds
+
+  std::optional<Wartosc> zapisany_;            // the row as read; none for a row made here
+  std::array<Wartosc, kElementow> odczytane_;  // its items as read, in the layout's kinds
+  std::bitset<kElementow> obliczone_;
+};
+
+using WierszeDzieci = std::vector<WierszDziecka>;
+
+}  // namespace qv
