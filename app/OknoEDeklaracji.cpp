@@ -4,7 +4,7 @@
 
 #include "app/StanProgramu.h"
 #include "app/ZestawienieEDeklaracjiProgramu.h"
-#include "edecl/wysylka/PlanEDeklaracjiOkno.h"
+#include "edecl/wysylka/okno/PlanEDeklaracjiOkno.h"
 #include "forms/set/FormularzZestawienie.h"
 #include "forms/set/Serializator.h"
 #include "platform/draw/DrukarkaQt.h"

@@ -10,7 +10,7 @@
 #include "app/SerializatorAplikacji.h"
 #include "app/SilnikFormularzyOkna.h"
 #include "app/StanProgramu.h"
-#include "edecl/EDeklaracjaOkno.h"
+#include "edecl/okno/EDeklaracjaOkno.h"
 #include "forms/ModulyProgramu.h"
 #include "forms/edeklaracja/SerwisEDeklaracjiModelu.h"
 #include "forms/engine/dane/ModulyFormularzy.h"
@@ -26,7 +26,7 @@
 #include "platform/settings/UkrytePowiadomienia.h"
 #include "platform/ui/Komunikaty.h"
 #include "platform/xml/XmlDokument.h"
-#include "wizards/KreatoryProgramu.h"
+#include "wizards/okno/KreatoryProgramu.h"
 
 namespace qv {
 

@@ -18,7 +18,7 @@
 #include "app/Polaczenia.h"
 #include "edecl/EDeklaracja.h"
 #include "forms/edeklaracja/SerwisEDeklaracjiModelu.h"
-#include "edecl/wysylka/PlanEDeklaracjiOkno.h"
+#include "edecl/wysylka/okno/PlanEDeklaracjiOkno.h"
 #include "edecl/wysylka/PotwierdzenieUPO.h"
 #include "forms/pit37/edeklaracja/EDeklaracjaPit37.h"
 #include "app/SerializatorAplikacji.h"

@@ -7,7 +7,7 @@
 #include <QTimer>
 
 #include "edecl/EDeklaracjaInterfejs.h"
-#include "edecl/EDeklaracjaOkno.h"
+#include "edecl/okno/EDeklaracjaOkno.h"
 #include "tests/edecl/Pomocnicze.h"
 
 namespace qv::test {

@@ -1,6 +1,6 @@
 // The new-set wizard through the document controller's seam, as the "Nowy" command runs it:
 // modally, over Qt, offscreen.
-#include "wizards/KreatoryProgramu.h"
+#include "wizards/okno/KreatoryProgramu.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@
 #include "forms/set/FormularzZestawienie.h"
 #include "tests/wizards/AplikacjaTestowa.h"
 #include "forms/set/Serializator.h"
-#include "wizards/OknoKreatora.h"
+#include "wizards/okno/OknoKreatora.h"
 
 namespace qv {
 namespace {

@@ -1,5 +1,5 @@
 // The new-set wizard driven through its window, offscreen, as the user clicks it.
-#include "wizards/OknoKreatora.h"
+#include "wizards/okno/OknoKreatora.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@
 #include "tests/wizards/AplikacjaTestowa.h"
 #include "wizards/DolaczFormularz.h"
 #include "wizards/OknoNowegoZestawu.h"
-#include "wizards/WidokPomocnikaQt.h"
+#include "wizards/okno/WidokPomocnikaQt.h"
 
 namespace qv {
 namespace {

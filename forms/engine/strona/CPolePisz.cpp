@@ -2,7 +2,7 @@
 #include <string>
 
 #include "forms/engine/strona/CPole.h"
-#include "forms/engine/strona/WyswietlanieLiczb.h"
+#include "forms/engine/dane/WyswietlanieLiczb.h"
 #include "platform/core/Tekst.h"
 
 namespace qv {

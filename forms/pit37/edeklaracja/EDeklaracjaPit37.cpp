@@ -11,7 +11,7 @@
 #include "forms/engine/dane/EDeklaracjaFormularza.h"
 #include "forms/engine/dane/FormularzDane.h"
 #include "forms/engine/dane/StanSilnika.h"
-#include "forms/engine/strona/WyswietlanieLiczb.h"
+#include "forms/engine/dane/WyswietlanieLiczb.h"
 #include "forms/set/FormularzZestawienie.h"
 #include "platform/core/Tekst.h"
 

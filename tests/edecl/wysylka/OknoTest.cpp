@@ -9,8 +9,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "edecl/wysylka/OknoKluczaPodpisu.h"
-#include "edecl/wysylka/PlanEDeklaracjiOkno.h"
+#include "edecl/wysylka/okno/OknoKluczaPodpisu.h"
+#include "edecl/wysylka/okno/PlanEDeklaracjiOkno.h"
 #include "edecl/wysylka/StanWysylki.h"
 #include "tests/edecl/wysylka/Pomocnicze.h"
 

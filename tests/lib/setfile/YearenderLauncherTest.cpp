@@ -1,4 +1,4 @@
-#include "lib/setfile/YearenderLauncher.h"
+#include "lib/okno/YearenderLauncher.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "forms/engine/strona/CPole.h"
-#include "forms/engine/strona/WyswietlanieLiczb.h"
+#include "forms/engine/dane/WyswietlanieLiczb.h"
 
 using namespace qv;
 using namespace qv::literaly;

@@ -1,4 +1,4 @@
-#include "lib/setfile/YearenderLauncher.h"
+#include "lib/okno/YearenderLauncher.h"
 
 #include <QDialog>
 #include <QHBoxLayout>

@@ -1,4 +1,4 @@
-#include "edecl/wysylka/PlanEDeklaracjiOkno.h"
+#include "edecl/wysylka/okno/PlanEDeklaracjiOkno.h"
 
 #include <QDateEdit>
 #include <QEvent>
@@ -18,7 +18,7 @@
 
 #include "edecl/EDeklaracja.h"
 #include "edecl/wysylka/FunkcjeDrukarki.h"
-#include "edecl/wysylka/OknoKluczaPodpisu.h"
+#include "edecl/wysylka/okno/OknoKluczaPodpisu.h"
 #include "edecl/wysylka/WydrukWysylki.h"
 #include "edecl/wysylka/WyborKlucza.h"
 #include "platform/core/Tekst.h"

@@ -1,4 +1,4 @@
-#include "wizards/WidokPomocnikaQt.h"
+#include "wizards/okno/WidokPomocnikaQt.h"
 
 #include <QApplication>
 #include <QKeyEvent>

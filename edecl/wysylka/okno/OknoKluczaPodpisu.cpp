@@ -1,4 +1,4 @@
-#include "edecl/wysylka/OknoKluczaPodpisu.h"
+#include "edecl/wysylka/okno/OknoKluczaPodpisu.h"
 
 #include <QFileDialog>
 #include <QFileInfo>

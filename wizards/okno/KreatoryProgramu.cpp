@@ -1,4 +1,4 @@
-#include "wizards/KreatoryProgramu.h"
+#include "wizards/okno/KreatoryProgramu.h"
 
 #include "forms/engine/okno/OknoFormularza.h"
 #include "forms/engine/dane/StanSilnika.h"
@@ -7,9 +7,9 @@
 #include "wizards/DolaczFormularz.h"
 #include "wizards/KreatorDodajUsunMalzonka.h"
 #include "wizards/OdlaczFormularz.h"
-#include "wizards/OknoKreatora.h"
+#include "wizards/okno/OknoKreatora.h"
 #include "wizards/OknoNowegoZestawu.h"
-#include "wizards/WidokPomocnikaQt.h"
+#include "wizards/okno/WidokPomocnikaQt.h"
 
 namespace qv {
 

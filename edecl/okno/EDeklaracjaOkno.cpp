@@ -1,4 +1,4 @@
-#include "edecl/EDeklaracjaOkno.h"
+#include "edecl/okno/EDeklaracjaOkno.h"
 
 #include <QDialog>
 #include <QFileDialog>

@@ -1,4 +1,4 @@
-#include "wizards/OknoKreatora.h"
+#include "wizards/okno/OknoKreatora.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 
 #include "wizards/OknoNowegoZestawu.h"
-#include "wizards/WidokPomocnikaQt.h"
+#include "wizards/okno/WidokPomocnikaQt.h"
 
 namespace qv {
 

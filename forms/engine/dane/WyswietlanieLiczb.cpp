@@ -1,4 +1,4 @@
-#include "forms/engine/strona/WyswietlanieLiczb.h"
+#include "forms/engine/dane/WyswietlanieLiczb.h"
 
 #include <string>
 

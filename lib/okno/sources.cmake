@@ -1,0 +1,12 @@
+# The accounting product's set-list window: the library's one window, in its own folder and
+# target, whose objects go into libvivevodo.so with the rest.
+find_package(Qt6 REQUIRED COMPONENTS Widgets)
+add_library(vivevodo_okno OBJECT ${CMAKE_CURRENT_LIST_DIR}/YearenderLauncher.cpp)
+set_target_properties(vivevodo_okno PROPERTIES
+  POSITION_INDEPENDENT_CODE ON
+  CXX_VISIBILITY_PRESET hidden
+  VISIBILITY_INLINES_HIDDEN ON)
+target_compile_definitions(vivevodo_okno PRIVATE VIVEVODO_BUILD)
+target_link_libraries(vivevodo_okno PRIVATE qv_core qv_settings qv_tables qv_ui Qt6::Widgets)
+target_sources(vivevodo PRIVATE $<TARGET_OBJECTS:vivevodo_okno>)
+target_link_libraries(vivevodo PRIVATE Qt6::Widgets)

@@ -1,0 +1,105 @@
+// The rules of how the program's folders depend on each other (docs/warstwy.md), checked on
+// every source file: a file that breaks one fails the suite, with its line named.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Naruszenie {
+  std::string plik;
+  int linia;
+  std::string tekst;
+};
+
+struct Regula {
+  const char* opis;
+  // Folders (from the repository root) whose files the rule covers, and the subfolders it
+  // leaves out.
+  std::vector<std::string> katalogi;
+  std::vector<std::string> pominiete;
+  // An include line the rule refuses.
+  std::regex zabronione;
+};
+
+bool WKatalogu(const std::string& sciezka, const std::string& katalog) {
+  return sciezka == katalog || sciezka.rfind(katalog + "/", 0) == 0;
+}
+
+// Every include line of the covered files that the rule refuses.
+std::vector<Naruszenie> Sprawdz(const fs::path& korzen, const Regula& r) {
+  std::vector<Naruszenie> wynik;
+  for (const auto& katalog : r.katalogi) {
+    if (!fs::exists(korzen / katalog)) continue;
+    for (const auto& wpis : fs::recursive_directory_iterator(korzen / katalog)) {
+      if (!wpis.is_regular_file()) continue;
+      const std::string ext = wpis.path().extension().string();
+      if (ext != ".cpp" && ext != ".h") continue;
+      const std::string wzgledna = fs::relative(wpis.path(), korzen).generic_string();
+      bool pominiety = false;
+      for (const auto& p : r.pominiete) pominiety |= WKatalogu(wzgledna, p);
+      if (pominiety) continue;
+      std::ifstream f(wpis.path());
+      std::string linia;
+      for (int n = 1; std::getline(f, linia); ++n)
+        if (linia.rfind("#include", 0) == 0 && std::regex_search(linia, r.zabronione))
+          wynik.push_back({wzgledna, n, linia});
+    }
+  }
+  return wynik;
+}
+
+std::vector<Regula> Reguly() {
+  // Qt's class headers (<QWidget>, <QImage>...) and its Gui and Widgets modules; the Core
+  // module's own headers (<QtCore/...>) stay allowed.
+  const std::regex qtOkienny(R"(#include\s*<(Q[A-Z]|QtGui/|QtWidgets/|QtPrintSupport/))");
+  return {
+      {"the e-declaration model knows no form", {"edecl"}, {}, std::regex(R"(#include\s*"forms/)")},
+      {"the return set knows no program window", {"forms/set"}, {}, std::regex(R"(#include\s*"app/)")},
+      {"headless folders include no Qt GUI or Widgets header",
+       {"platform/core", "platform/xml", "platform/net", "platform/tables", "platform/settings", "lib", "forms",
+        "edecl", "wizards", "import"},
+       {"lib/okno", "edecl/okno", "edecl/wysylka/okno", "wizards/okno"},
+       qtOkienny},
+      {"the form data and the calculations see no page",
+       {"forms/engine/dane", "forms/sections/dane", "forms/edeklaracja", "forms/set", "forms/pit37/oblicz",
+        "forms/pit37/edeklaracja", "forms/attachments/pito/oblicz", "forms/attachments/pito/edeklaracja",
+        "forms/attachments/pitd/oblicz", "forms/attachments/pitd/edeklaracja", "forms/other/ordzu/oblicz",
+        "forms/other/ordzu/edeklaracja"},
+       {},
+       std::regex(R"(#include\s*"forms/(engine/(strona|okno)/|sections/[A-Z]|[a-z0-9/]*strony/))")},
+  };
+}
+
+TEST(Struktura, FolderyTrzymajaSieSwoichWarstw) {
+  const fs::path korzen = QV_KATALOG_ZRODEL;
+  ASSERT_TRUE(fs::exists(korzen / "forms/engine/dane")) << korzen;
+  for (const Regula& r : Reguly())
+    for (const Naruszenie& n : Sprawdz(korzen, r))
+      ADD_FAILURE() << r.opis << ": " << n.plik << ":" << n.linia << ": " << n.tekst;
+}
+
+// The check itself: a file that breaks a rule in a folder of the test's own is found.
+TEST(Struktura, NaruszenieJestZnajdowane) {
+  const fs::path korzen = fs::temp_directory_path() / "qv_struktura_test";
+  fs::remove_all(korzen);
+  fs::create_directories(korzen / "edecl/okno");
+  fs::create_directories(korzen / "forms/pit37/oblicz");
+  std::ofstream(korzen / "edecl/Zly.cpp") << "#include <QWidget>\n#include \"forms/engine/dane/FormularzDane.h\"\n";
+  std::ofstream(korzen / "edecl/okno/Okno.cpp") << "#include <QWidget>\n";
+  std::ofstream(korzen / "forms/pit37/oblicz/Zly.cpp") << "#include \"forms/engine/strona/CPole.h\"\n"
+                                                          "#include <QtCore/qnamespace.h>\n";
+  std::vector<std::string> znalezione;
+  for (const Regula& r : Reguly())
+    for (const Naruszenie& n : Sprawdz(korzen, r)) znalezione.push_back(n.plik + ":" + std::to_string(n.linia));
+  fs::remove_all(korzen);
+  EXPECT_EQ(znalezione, (std::vector<std::string>{"edecl/Zly.cpp:2", "edecl/Zly.cpp:1", "forms/pit37/oblicz/Zly.cpp:1"}));
+}
+
+}  // namespace
