@@ -1,0 +1,174 @@
+// The program's wiring as the program builds it: complete (every hook installed, every form's
+// row whole), and each hook that joins the parts doing what the user sees: the set's name
+// on the print job, the forms tree rebuilt when a form joins the set, the program ending after
+// it hands a set to another year's program, the XML check switched off by the option, and the
+// fields whose wizard is not built saying so.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTimer>
+#include <QTreeWidget>
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+#include "SrodowiskoProgramu.h"
+#include "app/Okno.h"
+#include "app/Polaczenia.h"
+#include "app/SerializatorAplikacji.h"
+#include "app/StanProgramu.h"
+#include "forms/engine/dane/FormularzDane.h"
+#include "forms/engine/dane/ModulyFormularzy.h"
+#include "forms/engine/dane/StanSilnika.h"
+#include "forms/engine/strona/FormularzSrodowisko.h"
+#include "forms/sections/KreatorySekcji.h"
+#include "forms/set/FormularzZestawienie.h"
+#include "forms/set/Serializator.h"
+#include "forms/set/UslugiZestawienia.h"
+#include "lib/setfile/PlikZestawu.h"
+#include "lib/setfile/QVZestawFormularzy.h"
+#include "platform/core/Hak.h"
+#include "platform/xml/XmlDokument.h"
+#include "tests/forms/engine/strona/Pomocnicze.h"
+#include "tests/pomocnicze/TymczasowyKatalog.h"
+
+namespace qv {
+namespace {
+
+namespace fs = std::filesystem;
+
+class PolaczeniaProgramu : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    komunikaty = PrzygotujProgram();
+    Stan().KatalogDanychUzytkownika = katalog.sciezka.string() + "/";
+    okno = std::make_unique<Okno>(QSize(1000, 700));
+    okno->create(false);
+    Stan().GOkno = okno.get();
+  }
+  void TearDown() override {
+    UstawSprawdzajPoprawnoscDokumentowXml(true);
+    Stan().GOkno = nullptr;
+    okno.reset();
+    KoniecProgramu();
+  }
+  void Polacz() { PolaczCzesciProgramu(Stan(), *okno); }
+  Serializator& Ser() { return static_cast<SerializatorAplikacji&>(*Stan().Serializator).serializator(); }
+  // A saved set of one person filing PIT-37, under the name `nazwa`, opened again.
+  void OtworzPit37(const std::string& nazwa) {
+    auto z = std::make_shared<FormularzZestawienie>();
+    Ser().UstawZestawienie(z);
+    z->lPit37[1] = true;
+    ASSERT_TRUE(z->StworzFormularze());
+    Ser().zmienNazwe(nazwa);
+    const std::string plik = katalog / "zestaw.pit";
+    ASSERT_TRUE(Ser().Zapisz(plik, true));
+    ASSERT_TRUE(Ser().Zamknij());
+    ASSERT_TRUE(Stan().Serializator->otworz(plik));
+  }
+
+  TymczasowyKatalog katalog;
+  std::shared_ptr<KomunikatyNagrywane> komunikaty;
+  std::unique_ptr<Okno> okno;
+};
+
+TEST_F(PolaczeniaProgramu, KazdyHakIWierszModuluSaNaMiejscu) {
+  Polacz();
+  EXPECT_EQ(BrakiPolaczen(), std::vector<std::string>{});
+  // The program's forms are all in the table, each found by its code and its type.
+  for (const char* kod : {"PIT37", "PITO", "PITD", "PIT2K", "ORDZU"}) {
+    ASSERT_NE(RejestrModulow::Instancja().Znajdz(kod), nullptr) << kod;
+    EXPECT_EQ(RejestrModulow::Instancja().ZnajdzTyp(ZnajdzKodFormularza(kod)->nTyp)->kod, kod);
+  }
+}
+
+// The check finds what the wiring leaves out: a hook not installed and a form whose row is
+// missing or incomplete.
+TEST_F(PolaczeniaProgramu, PominietyHakLubWierszSaZnajdowane) {
+  Polacz();
+  USLUGI_ZESTAWIENIA().odswiezDrzewo = nullptr;
+  RejestrModulow::Instancja().Wyrejestruj("PITD");
+  ModulFormularza pit2k = *RejestrModulow::Instancja().Znajdz("PIT2K");
+  pit2k.Sprawdz = nullptr;
+  RejestrModulow::Instancja().Wyrejestruj("PIT2K");
+  RejestrModulow::Instancja().Zarejestruj(std::move(pit2k));
+  const std::vector<std::string> braki = BrakiPolaczen();
+  for (const char* brak : {"USLUGI_ZESTAWIENIA.odswiezDrzewo", "moduł PITD", "moduł PIT2K: Sprawdz"})
+    EXPECT_NE(std::find(braki.begin(), braki.end(), brak), braki.end()) << brak;
+  EXPECT_EQ(braki.size(), 3u);
+  // Called while missing, a hook is an internal fault, never a silent nothing.
+  EXPECT_THROW(USLUGI_ZESTAWIENIA().odswiezDrzewo(), BladWewnetrzny);
+}
+
+TEST_F(PolaczeniaProgramu, NazwaZadaniaWydrukuNiesieNazweZestawu) {
+  Polacz();
+  test::DrukarkaTestowa drukarka;
+  SRODOWISKOFORMULARZY().drukarka = &drukarka;
+  OtworzPit37("Kowalscy");
+  ASSERT_TRUE(STAN().JestFormularz());
+  STAN().DRUKUJFORMULARZ(true);
+  ASSERT_FALSE(drukarka.log.empty());
+  EXPECT_EQ(drukarka.log[0], "nazwa [Kowalscy Pit-37]");
+}
+
+TEST_F(PolaczeniaProgramu, DrzewoPokazujeFormularzKtoryDolaczyl) {
+  Polacz();
+  OtworzPit37("Nowak");
+  QTreeWidget& drzewo = *okno->menuFormularzy();
+  auto jest = [&](const char* podpis) { return !drzewo.findItems(podpis, Qt::MatchExactly | Qt::MatchRecursive).isEmpty(); };
+  ASSERT_TRUE(jest("Pit-37"));
+  EXPECT_FALSE(jest("Pit/D"));
+  // A PIT/D joins the set (as when a return's PIT/D box moves it there): the tree follows.
+  FormularzZestawienie& z = *Ser().zestawienie();
+  z.lPitD = true;
+  USLUGI_ZESTAWIENIA().odswiezDrzewo();
+  EXPECT_TRUE(jest("Pit/D"));
+}
+
+TEST_F(PolaczeniaProgramu, ProgramKonczySiePoPrzekazaniuZestawuInnemuRokowi) {
+  Polacz();
+  std::vector<std::string> uruchomione;
+  auto& u = USLUGI_ZESTAWIENIA();
+  u.katalogProgramu = katalog.sciezka;
+  u.uruchomProgram = [&](const fs::path& p, const std::vector<std::string>&) {
+    uruchomione.push_back(p.filename().string());
+    return true;
+  };
+  std::ofstream(katalog / "qv2024") << "#!/bin/sh\n";
+  FormularzZestawienie z;
+  Tablica t = *z.Eksportuj();
+  t[2] = Wartosc("2024");
+  vivevodo::QVZestawFormularzy opis;
+  const std::string plik = katalog / "z2024.pit";
+  ASSERT_TRUE(vivevodo::PlikZestawu::zapisz(plik, opis, std::make_shared<Tablica>(t)));
+
+  Stan().Serializator->otworz(plik);
+  ASSERT_EQ(uruchomione, std::vector<std::string>{"qv2024"});
+  // The loop the program runs ends by itself; a loop still running after five seconds is a
+  // program that stayed open.
+  QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(1); });
+  EXPECT_EQ(QCoreApplication::exec(), 0);
+}
+
+TEST_F(PolaczeniaProgramu, OpcjaWylaczaSprawdzanieXml) {
+  Stan().Opcje->spradzajPoprawnoscDokumentowXml = false;
+  Polacz();
+  EXPECT_FALSE(SprawdzajPoprawnoscDokumentowXml());
+  Stan().Opcje->spradzajPoprawnoscDokumentowXml = true;
+  Polacz();
+  EXPECT_TRUE(SprawdzajPoprawnoscDokumentowXml());
+}
+
+TEST_F(PolaczeniaProgramu, PolaKreatorowNiezbudowanychMowiaZeNiedostepne) {
+  Polacz();
+  komunikaty->wyczysc();
+  KREATORYSEKCJI().KreatorUS();
+  KREATORYSEKCJI().KreatorOPP();
+  KREATORYSEKCJI().KreatorDzieci();
+  ASSERT_EQ(komunikaty->wpisy().size(), 3u);
+  for (const auto& w : komunikaty->wpisy())
+    EXPECT_NE(w.tekst.find("nie jest jeszcze dostępny w tej wersji programu"), std::string::npos) << w.tekst;
+}
+
+}  // namespace
+}  // namespace qv
