@@ -7,6 +7,7 @@
 #include "edecl/wysylka/okno/PlanEDeklaracjiOkno.h"
 #include "forms/set/FormularzZestawienie.h"
 #include "forms/set/Serializator.h"
+#include "platform/core/StanPubliczny.h"
 #include "platform/draw/DrukarkaQt.h"
 
 namespace qv {
@@ -18,10 +19,7 @@ struct Otwarte {
   std::weak_ptr<FormularzZestawienie> zestaw;  // the set it shows
 };
 
-Otwarte& otwarte() {
-  static Otwarte o;
-  return o;
-}
+Otwarte& otwarte() { return StanPubliczny::Instancja().Czesc<Otwarte>(); }
 
 }  // namespace
 

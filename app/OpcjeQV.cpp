@@ -1,14 +1,15 @@
 #include "app/OpcjeQV.h"
 
 #include "platform/core/Diagnostyka.h"
+#include "platform/core/StanPubliczny.h"
 
 namespace qv {
 
 namespace {
-FabrykaZasadPlacy& fabryka() {
-  static FabrykaZasadPlacy f;
-  return f;
-}
+struct ZasadyPlacyProgramu {
+  FabrykaZasadPlacy f;
+};
+FabrykaZasadPlacy& fabryka() { return StanPubliczny::Instancja().Czesc<ZasadyPlacyProgramu>().f; }
 }  // namespace
 
 void ZarejestrujZasadyPlacy(FabrykaZasadPlacy f) { fabryka() = std::move(f); }

@@ -7,6 +7,7 @@
 
 #include "edecl/EDeklaracjaSlownik.h"
 #include "platform/core/Diagnostyka.h"
+#include "platform/core/StanPubliczny.h"
 #include "platform/core/Tekst.h"
 #include "platform/ui/Komunikaty.h"
 
@@ -25,10 +26,10 @@ std::string Teraz() {
 
 std::string gAdresRepozytorium = "http://crd.gov.pl";
 
-std::function<void()>& Odrysowanie() {
-  static std::function<void()> odrysuj;
-  return odrysuj;
-}
+struct OdrysowanieFormularza {
+  std::function<void()> odrysuj;
+};
+std::function<void()>& Odrysowanie() { return StanPubliczny::Instancja().Czesc<OdrysowanieFormularza>().odrysuj; }
 
 }  // namespace
 

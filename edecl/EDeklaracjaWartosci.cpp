@@ -6,6 +6,7 @@
 
 #include "edecl/EDeklaracja.h"
 #include "edecl/EDeklaracjaSlownik.h"
+#include "platform/core/StanPubliczny.h"
 #include "platform/core/Tekst.h"
 
 #ifndef QV_KATALOG_EDEKLARACJI
@@ -18,10 +19,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-fs::path& Katalog() {
-  static fs::path katalog = QV_KATALOG_EDEKLARACJI;
-  return katalog;
-}
+// The folder of the tax authority's schemas: the build's data folder until the program or a
+// test sets another.
+struct KatalogSchematow {
+  fs::path katalog = QV_KATALOG_EDEKLARACJI;
+};
+fs::path& Katalog() { return StanPubliczny::Instancja().Czesc<KatalogSchematow>().katalog; }
 
 bool SameCyfry(std::string_view t) {
   return std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
