@@ -125,6 +125,14 @@ std::vector<std::string> BrakiPolaczen() {
   if (!u.tabeleZQ) braki.push_back("USLUGI_ZESTAWIENIA.tabeleZQ");
   if (!u.uruchomProgram) braki.push_back("USLUGI_ZESTAWIENIA.uruchomProgram");
   if (!SRODOWISKOFORMULARZY().drukarka) braki.push_back("SRODOWISKOFORMULARZY.drukarka");
+  // The document controller's and the wizards' environments.
+  const CzesciProgramu& c = Czesci();
+  if (!c.serializator) {
+    braki.push_back("Serializator");
+  } else {
+    for (auto& b : c.serializator->otoczenie().Braki()) braki.push_back(b);
+  }
+  for (auto& b : c.kreatory.Braki()) braki.push_back(b);
   return braki;
 }
 

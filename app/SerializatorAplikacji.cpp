@@ -4,6 +4,7 @@
 #include "app/QVGrupaZakladek.h"
 #include "app/StanProgramu.h"
 #include "forms/engine/dane/StanSilnika.h"
+#include "forms/engine/okno/OknoFormularza.h"
 #include "app/DrzewoFormularzyWidok.h"
 #include "forms/set/FormularzZestawienie.h"
 #include "forms/set/OstatnieXbel.h"
@@ -56,6 +57,12 @@ std::shared_ptr<Serializator> PodlaczSerializator(StanProgramu& s, Okno& okno) {
   };
   o.drukujFormularz = [] {
     STAN().DRUKUJFORMULARZ(false);
+  };
+  // Opening a set always starts on the first copy of PIT/B and PIT-28/B, whatever copy
+  // the previous set was left on.
+  o.ustawPierwszeKopieZalacznikow = [] {
+    OKNO().KtorySkladaB = {1, 1};
+    OKNO().KtorySklada28B = {1, 1};
   };
   o.uruchomFormularzAktualny = [] {
     if (Stan().punkty.UruchomFormularzAktualny) Stan().punkty.UruchomFormularzAktualny();

@@ -28,6 +28,31 @@ void OtoczenieKreatorow::uzupelnijFormularz(const std::string& kod) const {
   if (const ModulFormularza* m = RejestrModulow::Instancja().Znajdz(kod); m && m->Uzupelnij) m->Uzupelnij();
 }
 
+std::vector<std::string> OtoczenieKreatorow::Braki() const {
+  std::vector<std::string> braki;
+  const auto wymagaj = [&](bool jest, const char* nazwa) {
+    if (!jest) braki.push_back(std::string("OtoczenieKreatorow.") + nazwa);
+  };
+  wymagaj(static_cast<bool>(aktywneZestawienie), "aktywneZestawienie");
+  wymagaj(static_cast<bool>(opublikujZestawienie), "opublikujZestawienie");
+  wymagaj(static_cast<bool>(jestFormularz), "jestFormularz");
+  wymagaj(static_cast<bool>(zakonczenieFormularza), "zakonczenieFormularza");
+  wymagaj(static_cast<bool>(usunZakladki), "usunZakladki");
+  wymagaj(static_cast<bool>(stworzMenu), "stworzMenu");
+  wymagaj(static_cast<bool>(zmienNazwe), "zmienNazwe");
+  wymagaj(static_cast<bool>(otworzFormularze), "otworzFormularze");
+  wymagaj(static_cast<bool>(ustawDateUtworzenia), "ustawDateUtworzenia");
+  wymagaj(static_cast<bool>(formularzNaEkranie), "formularzNaEkranie");
+  wymagaj(static_cast<bool>(typFormularza), "typFormularza");
+  wymagaj(static_cast<bool>(ktoSklada), "ktoSklada");
+  wymagaj(static_cast<bool>(ustawKtoSklada), "ustawKtoSklada");
+  wymagaj(static_cast<bool>(doKtoregoSklada), "doKtoregoSklada");
+  wymagaj(static_cast<bool>(ktorySkladaB), "ktorySkladaB");
+  wymagaj(static_cast<bool>(widokPomocnika), "widokPomocnika");
+  wymagaj(static_cast<bool>(petlaModalna), "petlaModalna");
+  return braki;
+}
+
 std::string OtoczenieKreatorow::chwila() const {
   if (teraz) return teraz();
   const std::time_t t = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());

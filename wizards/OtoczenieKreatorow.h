@@ -70,6 +70,9 @@ struct OtoczenieKreatorow {
   FormularzZestawienie* zestaw() const { return aktywneZestawienie ? aktywneZestawienie() : nullptr; }
   void zakonczFormularzJesliOtwarty() const;
   void uzupelnijFormularz(const std::string& kod) const;
+  // The entries the program must fill (all but the clock, the launchers and the completion,
+  // which fall back to the module table), for the wiring's check.
+  std::vector<std::string> Braki() const;
   bool uruchomFormularz(const WywolanieFormularza& w) const;
   std::string chwila() const;
 };

@@ -15,6 +15,30 @@
 
 namespace qv {
 
+std::vector<std::string> OtoczenieSerializatora::Braki() const {
+  std::vector<std::string> braki;
+  const auto wymagaj = [&](bool jest, const char* nazwa) {
+    if (!jest) braki.push_back(std::string("OtoczenieSerializatora.") + nazwa);
+  };
+  wymagaj(static_cast<bool>(wybierzPlikDoOtwarcia), "wybierzPlikDoOtwarcia");
+  wymagaj(static_cast<bool>(wybierzPlikDoZapisu), "wybierzPlikDoZapisu");
+  wymagaj(static_cast<bool>(pytanieTakNieAnuluj), "pytanieTakNieAnuluj");
+  wymagaj(static_cast<bool>(ustawTytul), "ustawTytul");
+  wymagaj(static_cast<bool>(uaktualnijTlo), "uaktualnijTlo");
+  wymagaj(static_cast<bool>(przyciskiPanelu), "przyciskiPanelu");
+  wymagaj(static_cast<bool>(widokDrzewa), "widokDrzewa");
+  wymagaj(static_cast<bool>(jestFormularz), "jestFormularz");
+  wymagaj(static_cast<bool>(zakonczenieFormularza), "zakonczenieFormularza");
+  wymagaj(static_cast<bool>(usunZakladki), "usunZakladki");
+  wymagaj(static_cast<bool>(drukujFormularz), "drukujFormularz");
+  wymagaj(static_cast<bool>(uruchomFormularzAktualny), "uruchomFormularzAktualny");
+  wymagaj(static_cast<bool>(ustawPierwszeKopieZalacznikow), "ustawPierwszeKopieZalacznikow");
+  wymagaj(static_cast<bool>(oknoNowegoZestawu), "oknoNowegoZestawu");
+  wymagaj(static_cast<bool>(opublikujZestawienie), "opublikujZestawienie");
+  wymagaj(static_cast<bool>(dodajDoOstatnich), "dodajDoOstatnich");
+  return braki;
+}
+
 namespace fs = std::filesystem;
 
 namespace {

@@ -4,12 +4,14 @@
 // and panel buttons, the forms tree view, the form window (open flag, close, print, re-open),
 // the new-set wizard, the recent-files list and the clock. The window side fills this in;
 // tests fill it with recording stand-ins. An entry left empty does nothing (dialogs: the user
-// chose nothing; the wizard: it did not run), so the controller stays headless.
+// chose nothing; the wizard: it did not run), so the controller stays headless; the program
+// fills every one of them (Braki, checked by the program's wiring test).
 
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace qv {
 
@@ -59,6 +61,9 @@ struct OtoczenieSerializatora {
 
   // The current moment as "yyyy.mm.dd hh:mm:ss". Empty: the local clock.
   std::function<std::string()> teraz;
+
+  // The entries the program must fill (all but the clock), for the wiring's check.
+  std::vector<std::string> Braki() const;
 };
 
 }  // namespace qv

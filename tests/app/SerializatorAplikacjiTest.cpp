@@ -15,6 +15,7 @@
 #include "forms/engine/dane/FormularzDane.h"
 #include "forms/engine/dane/ModulyFormularzy.h"
 #include "forms/engine/dane/StanSilnika.h"
+#include "forms/engine/okno/OknoFormularza.h"
 #include "forms/set/FormularzZestawienie.h"
 #include "app/SerializatorAplikacji.h"
 #include "forms/set/UruchomieniaFormularzy.h"
@@ -63,7 +64,12 @@ TEST(SerializatorAplikacji, OtwarcieIZamkniecieWOknieGlownym) {
     ASSERT_TRUE(ser->Zamknij());
     komunikaty->wyczysc();
 
+    // The previous set was left on the second copy of the spouse's PIT/B.
+    OKNO().KtorySkladaB = {2, 2};
+    OKNO().KtorySklada28B = {1, 3};
     ASSERT_TRUE(Stan().Serializator->otworz(plik.string()));
+    EXPECT_EQ(OKNO().KtorySkladaB, (std::array<int, 2>{1, 1}));
+    EXPECT_EQ(OKNO().KtorySklada28B, (std::array<int, 2>{1, 1}));
     QTreeWidget* t = okno.menuFormularzy();
     ASSERT_EQ(t->topLevelItemCount(), 1);
     QTreeWidgetItem* folder = t->topLevelItem(0);
