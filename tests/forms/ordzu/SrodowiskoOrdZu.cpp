@@ -114,8 +114,8 @@ std::vector<std::string> OrdZuTest::Linie(const std::string& kod, int kto) {
   return linie;
 }
 
-std::shared_ptr<OknoOrdZuTestowe> OrdZuTest::Okno() {
-  auto okno = std::make_shared<OknoOrdZuTestowe>();
+std::shared_ptr<ZakladkiNagrywane> OrdZuTest::Okno() {
+  auto okno = std::make_shared<ZakladkiNagrywane>();
   OKNO().TworzZakladki = [okno] { return okno; };
   return okno;
 }

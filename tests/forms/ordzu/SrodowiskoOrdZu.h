@@ -16,36 +16,10 @@
 #include "forms/engine/okno/OknoFormularza.h"
 #include "forms/set/FormularzZestawienie.h"
 #include "platform/ui/Komunikaty.h"
+#include "tests/pomocnicze/ZakladkiNagrywane.h"
 
 namespace qv::test {
 
-// The window side as a log of calls; Inicjalizuj answers `inicjalizuj`.
-// The form window's tab bar as the engine drives it when an ORD-ZU opens.
-class OknoOrdZuTestowe : public ZakladkiFormularza {
- public:
-  int wybrana() const override { return liczba_ > 0 ? 1 : 0; }
-  int liczba() const override { return liczba_; }
-  Rozmiar realSize() const override { return {1000, 900}; }
-  void formularz(const std::string& tytul, int stron) override {
-    log.push_back("zakladki " + tytul + " " + std::to_string(stron));
-    liczba_ = stron;
-  }
-  void dostosuj() override {}
-  void usunWszystkie() override {
-    log.push_back("usun");
-    liczba_ = 0;
-  }
-  void UstawAktywna(int) override {}
-  bool maFocus(int) const override { return false; }
-  void dajFocus(int) override {}
-  void odswiez(int) override {}
-  void ustawWskaznik(int, int) override {}
-  void deklaracja(int, int, std::function<void()>, std::function<void()>, std::function<void()>) override {}
-  std::vector<std::string> log;
-
- private:
-  int liczba_ = 0;
-};
 
 class OrdZuTest : public ::testing::Test {
  protected:
@@ -65,7 +39,7 @@ class OrdZuTest : public ::testing::Test {
   // The nine lines of the main return, as they stand in its data.
   std::vector<std::string> Linie(const std::string& kod, int kto = 1);
   // Puts the engine in the state of an open form: the window installed, the form shown.
-  std::shared_ptr<OknoOrdZuTestowe> Okno();
+  std::shared_ptr<ZakladkiNagrywane> Okno();
 
   std::shared_ptr<KomunikatyNagrywane> komunikaty = std::make_shared<KomunikatyNagrywane>();
   std::unique_ptr<FormularzZestawienie> z;

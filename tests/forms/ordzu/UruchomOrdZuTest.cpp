@@ -69,9 +69,9 @@ TEST_F(UruchomOrdZuTest, OtwarcieBudujeStroneIWypelniaJa) {
   z->DaneOsobowe(2, DanaOsoby::Nazwisko) = "Kowalska";
   auto okno = Okno();
   ASSERT_TRUE(UruchomOrdZU(0, 5));  // another form on screen
-  okno->log.clear();
+  okno->wywolania.clear();
   ASSERT_TRUE(UruchomOrdZU(0, 4));
-  EXPECT_EQ(okno->log, (Teksty{"usun", "zakladki ORD-ZU 1"}));
+  EXPECT_EQ(okno->wywolania, (Teksty{"usun", "ORD-ZU 1"}));
   Formularz* s = Strona();
   ASSERT_NE(s, nullptr);
   ASSERT_EQ(STRONY().Filosc(), 1);
@@ -116,13 +116,13 @@ TEST_F(UruchomOrdZuTest, BezOrdZuLubZestawuNicNieJestOtwierane) {
   // The set not yet initialised.
   auto okno = Okno();
   EXPECT_FALSE(UruchomOrdZU(0, 5));
-  EXPECT_TRUE(okno->log.empty());
+  EXPECT_TRUE(okno->wywolania.empty());
 
   Zestaw(1, {{1, "PIT38"}, {1, "PIT39"}});
   Cel("PIT38", 2);
   // No ORD-ZU of PIT-39 in the set: no page is built.
   EXPECT_FALSE(UruchomOrdZU(0, 6));
-  EXPECT_TRUE(okno->log.empty());
+  EXPECT_TRUE(okno->wywolania.empty());
   EXPECT_EQ(STRONY().Filosc(), 0);
   EXPECT_EQ(STAN().oAktywnyFormularzDane(), nullptr);
 }

@@ -14,42 +14,20 @@
 #include "forms/pit37/strony/UruchomPit37.h"
 #include "forms/engine/okno/OknoFormularza.h"
 #include "platform/draw/Kolor.h"
+#include "tests/pomocnicze/ZakladkiNagrywane.h"
 
 namespace qv::test {
 namespace {
 
-// The form window's tab bar, as the engine drives it when PIT-37 opens.
-struct ZakladkiTestowe : ZakladkiFormularza {
-  int wybrana() const override { return liczba_ > 0 ? 1 : 0; }
-  int liczba() const override { return liczba_; }
-  Rozmiar realSize() const override { return {1000, 900}; }
-  void formularz(const std::string& tytul, int stron) override {
-    wywolania.push_back(tytul + " " + std::to_string(stron));
-    liczba_ = stron;
-  }
-  void dostosuj() override {}
-  void usunWszystkie() override {
-    wywolania.push_back("usun");
-    liczba_ = 0;
-  }
-  void UstawAktywna(int) override {}
-  bool maFocus(int) const override { return false; }
-  void dajFocus(int) override {}
-  void odswiez(int) override {}
-  void ustawWskaznik(int, int) override {}
-  void deklaracja(int, int, std::function<void()>, std::function<void()>, std::function<void()>) override {}
-  std::vector<std::string> wywolania;
-  int liczba_ = 0;
-};
 
 class UruchomPit37Test : public Pit37Test {
  protected:
   void SetUp() override {
     Pit37Test::SetUp();
-    zakladki = std::make_shared<ZakladkiTestowe>();
+    zakladki = std::make_shared<ZakladkiNagrywane>();
     OKNO().TworzZakladki = [this] { return zakladki; };
   }
-  std::shared_ptr<ZakladkiTestowe> zakladki;
+  std::shared_ptr<ZakladkiNagrywane> zakladki;
 };
 
 TEST_F(UruchomPit37Test, WspolneZeznanieJestPodatnika) {

@@ -12,43 +12,11 @@
 #include "forms/engine/strona/StronaPol.h"
 #include "forms/engine/strona/StronyFormularza.h"
 #include "platform/draw/PlotnoNagrywane.h"
+#include "tests/pomocnicze/ZakladkiNagrywane.h"
 
 namespace qv::test {
 namespace {
 
-// The form window's tab bar as the engine drives it when a copy opens: its title, its pages
-// and the copy navigator.
-class OknoTestowe : public ZakladkiFormularza {
- public:
-  int wybrana() const override { return ileStron > 0 ? 1 : 0; }
-  int liczba() const override { return ileStron; }
-  Rozmiar realSize() const override { return {1000, 900}; }
-  void formularz(const std::string& p, int stron) override {
-    podpis = p;
-    ileStron = stron;
-  }
-  void dostosuj() override {}
-  void usunWszystkie() override {
-    ++zakonczen;
-    ileStron = 0;
-  }
-  void UstawAktywna(int) override {}
-  bool maFocus(int) const override { return false; }
-  void dajFocus(int) override {}
-  void odswiez(int) override {}
-  void ustawWskaznik(int, int) override {}
-  void deklaracja(int n, int ile, std::function<void()> p, std::function<void()> d, std::function<void()> nw) override {
-    nr = n;
-    ilosc = ile;
-    poprzedni = std::move(p);
-    nastepny = std::move(d);
-    nowy = std::move(nw);
-  }
-
-  int zakonczen = 0, ileStron = 0, nr = -1, ilosc = -1;
-  std::string podpis;
-  std::function<void()> poprzedni, nastepny, nowy;
-};
 
 class UruchomPitOTest : public PitOTest {
  protected:
@@ -56,7 +24,7 @@ class UruchomPitOTest : public PitOTest {
     PitOTest::SetUp();
     OKNO().TworzZakladki = [this] { return okno; };
   }
-  std::shared_ptr<OknoTestowe> okno = std::make_shared<OknoTestowe>();
+  std::shared_ptr<ZakladkiNagrywane> okno = std::make_shared<ZakladkiNagrywane>();
 };
 
 TEST_F(UruchomPitOTest, PierwszaKopiaDodanaIOtwarta) {
@@ -69,9 +37,9 @@ TEST_F(UruchomPitOTest, PierwszaKopiaDodanaIOtwarta) {
   EXPECT_EQ(STAN().oAktywnyFormularzDane(), &PitO());
   EXPECT_EQ(OKNO().DoKtoregoSkladaO, 2);
   EXPECT_EQ(OKNO().KtorySkladaO[0], 0);
-  EXPECT_EQ(okno->podpis, "PIT/O (PIT37)");
-  EXPECT_EQ(okno->ileStron, 5);
-  EXPECT_EQ((std::pair{okno->nr, okno->ilosc}), (std::pair{0, 1}));
+  EXPECT_EQ(okno->tytul, "PIT/O (PIT37)");
+  EXPECT_EQ(okno->liczba(), 5);
+  EXPECT_EQ(okno->kopia, (std::pair{0, 1}));
   EXPECT_EQ(STAN().TypFormularza(), 4);
   EXPECT_EQ(okno->zakonczen, 0);
   // The pages hold the data: the copy number and the spouse's amounts closed for one person.
@@ -115,7 +83,7 @@ TEST_F(UruchomPitOTest, WyborZeznaniaIKopii) {
   okno->nowy();
   EXPECT_EQ(z->nPit36PitO[2], 3);
   EXPECT_EQ(STAN().oAktywnyFormularzDane(), &PitO(3, "PIT36", 2));
-  EXPECT_EQ((std::pair{okno->nr, okno->ilosc}), (std::pair{2, 3}));
+  EXPECT_EQ(okno->kopia, (std::pair{2, 3}));
   // A negative index opens copy 1.
   ASSERT_TRUE(UruchomPitO(0, 3, -2));
   EXPECT_EQ(OKNO().KtorySkladaO[0], 0);

@@ -139,22 +139,6 @@ bool UruchomTestowy(int kto) {
   return OKNO().OtworzFormularz(o);
 }
 
-void ZakladkiTestowe::UstawAktywna(int n) {
-  if (n == wybrana_ || n < 1 || n > liczba_) return;
-  const int stara = wybrana_;
-  wybrana_ = n;
-  if (fokus_ == stara && stara != 0) OKNO().UtrataFocusu(stara);
-  fokus_ = n;
-  OKNO().ZyskanieFocusu(n);
-}
-
-void ZakladkiTestowe::dajFocus(int n) {
-  const int stara = fokus_;
-  fokus_ = n;
-  if (stara != 0 && stara != n) OKNO().UtrataFocusu(stara);
-  OKNO().ZyskanieFocusu(n);
-}
-
 FormularzDane* ZestawienieOkna::ZnajdzFormularz(std::optional<int> sklada, std::optional<std::string> kod,
                                                 std::optional<int>, std::optional<std::string>) const {
   for (const auto& f : formularze)
@@ -191,7 +175,7 @@ Srodowisko::Srodowisko(bool zBitmapami, bool zZakladkami) {
     o.UtworzPSForm = [this] { return okno.get(); };
   }
   if (zZakladkami) {
-    zakladki = std::make_shared<ZakladkiTestowe>();
+    zakladki = std::make_shared<ZakladkiNagrywane>();
     o.TworzZakladki = [this] {
       zakladki->usunWszystkie();
       return zakladki;

@@ -21,45 +21,10 @@
 #include "forms/engine/dane/ZestawienieFormularzy.h"
 #include "platform/draw/PlotnoNagrywane.h"
 #include "platform/ui/Komunikaty.h"
+#include "tests/pomocnicze/ZakladkiNagrywane.h"
 
 namespace qv::test {
 
-class ZakladkiTestowe : public ZakladkiFormularza {
- public:
-  int wybrana() const override { return wybrana_; }
-  int liczba() const override { return liczba_; }
-  Rozmiar realSize() const override { return rozmiar; }
-  void formularz(const std::string& t, int stron) override {
-    tytul = t;
-    liczba_ += stron;
-    if (wybrana_ == 0 && liczba_ > 0) wybrana_ = fokus_ = 1;
-  }
-  void dostosuj() override {}
-  void usunWszystkie() override {
-    liczba_ = 0;
-    wybrana_ = 0;
-    fokus_ = 0;
-  }
-  void UstawAktywna(int n) override;
-  bool maFocus(int n) const override { return fokus_ == n; }
-  void dajFocus(int n) override;
-  void odswiez(int) override { ++odswiezenia; }
-  void ustawWskaznik(int, int w) override { wskaznik = w; }
-  void deklaracja(int nr, int ile, std::function<void()>, std::function<void()>, std::function<void()>) override {
-    kopia = {nr, ile};
-  }
-  std::pair<int, int> kopia{-1, -1};  // the navigator: copy shown, copies
-
-  Rozmiar rozmiar{1000, 900};
-  std::string tytul;
-  int odswiezenia = 0;
-  int wskaznik = 0;
-
- private:
-  int wybrana_ = 0;
-  int liczba_ = 0;
-  int fokus_ = 0;
-};
 
 class ZestawienieOkna : public ZestawienieFormularzy {
  public:
@@ -103,7 +68,7 @@ class Srodowisko {
 
   std::shared_ptr<KomunikatyNagrywane> komunikaty = std::make_shared<KomunikatyNagrywane>();
   ZestawienieOkna zestawienie;
-  std::shared_ptr<ZakladkiTestowe> zakladki;
+  std::shared_ptr<ZakladkiNagrywane> zakladki;
   std::string schowek;
   double czas = 1000;
   std::unique_ptr<BitmapaNagrywana> bitmapa, bitmapaSum;
