@@ -12,6 +12,7 @@
 
 #include "forms/engine/strona/CPole.h"
 #include "forms/engine/strona/Formularz.h"
+#include "forms/engine/strona/TekstyStrony.h"
 #include "forms/pit37/strony/StronyPit37.h"
 
 namespace qv::pit37 {
