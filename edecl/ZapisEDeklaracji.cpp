@@ -73,9 +73,8 @@ std::string ZBase64(std::string_view t) {
 }
 
 bool PrzenosnyWXml(std::string_view t) {
-  for (unsigned char c : t)
-    if (c < 0x20 && c != '\t' && c != '\n') return false;  // "\r" too: XML readers turn it into "\n"
-  return ZZnakow(NaZnaki(t)) == t;  // valid UTF-8
+  // "\r" too: XML readers turn it into "\n".
+  return t.find('\r') == std::string_view::npos && TekstXml(t) == t;
 }
 
 // --- Field lists: one visit per class, for writing and for reading ---------------------------

@@ -30,7 +30,9 @@ std::optional<std::string> DodajDaneAutoryzujace(std::string_view dokument, cons
   xmlNsPtr ns = xmlNewNs(element, X(AdresPodpisu()), X("podp"));
   xmlSetNs(element, ns);
   xmlAddChild(korzen, element);
-  auto dziecko = [&](const char* nazwa, std::string_view wartosc) {
+  auto dziecko = [&](const char* nazwa, std::string_view tekst) {
+    // Typed by the user: what XML cannot hold would make the signed document unreadable.
+    const std::string wartosc = TekstXml(tekst);
     xmlNodePtr c = xmlNewDocNode(d->doc(), ns, X(nazwa), nullptr);
     xmlNodeAddContentLen(c, reinterpret_cast<const xmlChar*>(wartosc.data()), static_cast<int>(wartosc.size()));
     xmlAddChild(element, c);
