@@ -266,6 +266,8 @@ class Czytnik {
 
   std::optional<qv::Wartosc> wartosc(int glebokosc) {
     if (glebokosc > PlikZestawu::kMaksZagniezdzenie) return blad("zbyt głębokie zagnieżdżenie");
+    if (++wartosci_ > PlikZestawu::kMaksWartosci)
+      return blad("zbyt wiele wartości (najwyżej " + std::to_string(PlikZestawu::kMaksWartosci) + ")");
     spacje();
     if (i_ >= t_.size()) return blad("plik urwany");
     char c = t_[i_];
@@ -341,6 +343,7 @@ class Czytnik {
 
   std::string_view t_;
   std::size_t i_ = 0;
+  std::size_t wartosci_ = 0;
   std::string powod_;
 };
 
@@ -357,7 +360,7 @@ std::string PlikZestawu::koduj(const qv::Wartosc& wartosc) {
 
 std::optional<qv::Wartosc> PlikZestawu::dekoduj(std::string_view bajty, std::string* blad) {
   if (bajty.size() > kMaksBajtow) {
-    if (blad) *blad = "plik jest za duży";
+    if (blad) *blad = "plik jest za duży (najwyżej " + std::to_string(kMaksBajtow) + " bajtów)";
     return std::nullopt;
   }
   Czytnik c(bajty);
@@ -392,6 +395,9 @@ bool PlikZestawu::zapisz(const std::filesystem::path& plik, const QVZestawFormul
 }
 
 std::optional<StrukturaZestawu> PlikZestawu::czytaj(const std::filesystem::path& plik, std::string* blad) {
+  // A hidden copy that a save killed half way left beside the set holds the same personal
+  // data: opening the set removes it.
+  qv::UsunPozostalosciZapisu(plik);
   auto bajty = qv::CzytajPlik(plik, kMaksBajtow, blad);
   if (!bajty) return std::nullopt;
   return dekodujStrukture(*bajty, blad);
