@@ -21,6 +21,7 @@ std::string AdresDefinicjiPodpisu() { return AdresPodpisu(); }
 void UstawAdresDefinicjiPodpisu(std::string adres) { AdresPodpisu() = std::move(adres); }
 
 std::optional<std::string> DodajDaneAutoryzujace(std::string_view dokument, const DaneAutoryzujace& dane) {
+  if (!dane.nKwota) return std::nullopt;
   auto d = DokumentXml::Czytaj(dokument);
   if (!d) return std::nullopt;
   xmlNodePtr korzen = d->korzen();
@@ -44,7 +45,7 @@ std::optional<std::string> DodajDaneAutoryzujace(std::string_view dokument, cons
   dziecko("ImiePierwsze", Obetnij(dane.cImiePierwsze));
   dziecko("Nazwisko", Obetnij(dane.cNazwisko));
   dziecko("DataUrodzenia", Obetnij(dane.cDataUrodzenia));
-  dziecko("Kwota", STRTRIM(dane.nKwota, std::nullopt, 2));
+  dziecko("Kwota", STRTRIM(*dane.nKwota, std::nullopt, 2));
   return d->Tekst();
 }
 

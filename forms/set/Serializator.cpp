@@ -142,7 +142,18 @@ bool Serializator::serializuj(const std::string& plik, bool cicho, bool automaty
       DIAGNOSTYKA().trace("zapis zestawienia " + plik, blad);
       przyczyna = blad;
     } else {
-      if (!cicho) POWIADOMIENIE("Pomyślnie zapisano zestaw deklaracji podatkowych.");
+      if (!cicho) {
+        // The set just written will come back with such an e-declaration unsigned: better the
+        // user hears it now than finds it after reopening.
+        bool bezPodpisu = false;
+        for (const auto& e : zestaw_->aEDeklaracje)
+          if (const WysylkaEDeklaracji* w = e ? e->oWysylka() : nullptr; w && w->PodpisNieZostanieZapisany()) bezPodpisu = true;
+        POWIADOMIENIE(bezPodpisu ? std::string("Pomyślnie zapisano zestaw deklaracji podatkowych.") + "\r\r" +
+                                       "Podpis e-deklaracji danymi autoryzującymi nie jest zapisywany w zestawieniu, "
+                                       "bo zawiera kwotę przychodu. Jeśli e-deklaracja nie zostanie wysłana teraz, po "
+                                       "ponownym otwarciu zestawienia trzeba ją podpisać jeszcze raz."
+                                 : std::string("Pomyślnie zapisano zestaw deklaracji podatkowych."));
+      }
       if (automatyczny) {
         plikAutoZQ_ = plik;
         // The automatic file carries the new moment; the set in memory keeps its own.

@@ -172,6 +172,42 @@ TEST_F(SerializatorTest, UdanyZapisPowiadamiaUstawiaTytulIDodajeDoOstatnich) {
   EXPECT_EQ(ser->cPlik(), plik.string());
 }
 
+// An e-declaration signed with authorisation data and not sent: the set file will keep it
+// unsigned, and the save says so at once.
+TEST_F(SerializatorTest, ZapisUprzedzaOPodpisieDanymiKtoryNiePrzetrwa) {
+  struct Podpisana : EDeklaracjaZestawienia, WysylkaEDeklaracji {
+    bool bezPodpisu = true;
+    std::string cNazwaID() const override { return "PIT37 1"; }
+    bool lWykrytoZmiane() const override { return false; }
+    void UstawWykrytoZmiane(bool) override {}
+    std::string TekstXML() const override { return "<Deklaracja/>"; }
+    const WysylkaEDeklaracji* oWysylka() const override { return this; }
+    void UsunNumerReferencyjny() override {}
+    void UzupelnijNumerReferencyjny() override {}
+    std::string Serializuj() const override { return "<e/>"; }
+    std::string cPV_UPO() const override { return {}; }
+    bool CzyWyslana() const override { return false; }
+    bool CzyWyslanaIPotwierdzona() const override { return false; }
+    bool PodpisNieZostanieZapisany() const override { return bezPodpisu; }
+  };
+  nowyZestaw();
+  auto e = std::make_shared<Podpisana>();
+  ser->zestawienie()->aEDeklaracje.push_back(e);
+  const fs::path plik = katalog / "podpisana.pit";
+  ASSERT_TRUE(ser->Zapisz(plik.string()));
+  ASSERT_EQ(powiadomienia().size(), 1u);
+  EXPECT_EQ(powiadomienia()[0].rfind("Pomyślnie zapisano zestaw deklaracji podatkowych.\r\rPodpis e-deklaracji danymi "
+                                     "autoryzującymi nie jest zapisywany w zestawieniu",
+                                     0),
+            0u)
+      << powiadomienia()[0];
+  EXPECT_NE(powiadomienia()[0].find("trzeba ją podpisać jeszcze raz"), std::string::npos);
+  komunikaty->wyczysc();
+  e->bezPodpisu = false;
+  ASSERT_TRUE(ser->Zapisz(plik.string()));
+  EXPECT_EQ(powiadomienia(), (std::vector<std::string>{"Pomyślnie zapisano zestaw deklaracji podatkowych."}));
+}
+
 TEST_F(SerializatorTest, ZapiszJakoPytaONadpisanie) {
   const fs::path plik = katalog / "e.pit";
   Zapisz(plik, "cudzy plik");
