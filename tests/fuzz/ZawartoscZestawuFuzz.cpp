@@ -67,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozm
   qv::STAN().UstawAktywneZestawienie(z.get());
   try {
     if (z->Importuj(qv::Wartosc(s->zawartosc), "")) {
-      z->ObliczWszystko();
+      z->ObliczWszystko(1);  // one pass: the computation on hostile data, not its convergence
       vivevodo::PlikZestawu::kodujStrukture(s->opis, z->Eksportuj());
       for (const auto& e : z->aEDeklaracje) {
         const std::string xml = e->TekstXML();

@@ -169,26 +169,8 @@ TEST(XmlDokument, ElementyObceIZleNazwyOdrzucane) {
 // an attribute, the document written is well-formed and says back exactly the characters XML
 // 1.0 can hold, a malformed byte as U+FFFD.
 TEST(XmlDokument, ZapisanyDokumentJestZawszePoprawnyDlaKazdegoZnaku) {
-  auto utf8 = [](char32_t c) {
-    // Written byte by byte, so that surrogates come out as the bytes a broken text carries.
-    std::string w;
-    if (c < 0x80) {
-      w += static_cast<char>(c);
-    } else if (c < 0x800) {
-      w += static_cast<char>(0xC0 | (c >> 6));
-      w += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-      w += static_cast<char>(0xE0 | (c >> 12));
-      w += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      w += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-      w += static_cast<char>(0xF0 | (c >> 18));
-      w += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-      w += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      w += static_cast<char>(0x80 | (c & 0x3F));
-    }
-    return w;
-  };
+  // ZZnakow writes a surrogate as its three bytes too, as a broken text carries it.
+  auto utf8 = [](char32_t c) { return ZZnakow(std::u32string(1, c)); };
   const std::string zly = "\xEF\xBF\xBD";
   struct Przypadek {
     std::string opis, tekst, oczekiwany;
