@@ -13,8 +13,10 @@ export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "$builddir" --output-on-failure -j "$(nproc)"
 
 sandir="$builddir-sanitizery"
-cmake -S . -B "$sandir" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DQV_SANITIZE=ON -DQV_BUILD_TESTS=ON -DQV_BUILD_BENCHMARKS=OFF >/dev/null
+# -O1 with line tables only: a third less to compile than a full debug build, and the
+# sanitizers' reports still name the file and line.
+cmake -S . -B "$sandir" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=None \
+  "-DCMAKE_CXX_FLAGS=-O1 -gline-tables-only" -DQV_SANITIZE=ON -DQV_BUILD_TESTS=ON -DQV_BUILD_BENCHMARKS=OFF >/dev/null
 cmake --build "$sandir" --target qv_sanityzacja
 # Every report ends the run; leaks are reported too.
 export ASAN_OPTIONS=abort_on_error=1:detect_leaks=1
