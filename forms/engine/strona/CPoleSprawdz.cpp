@@ -61,6 +61,9 @@ bool PoprawMiesiac(Liczba& miesiac, bool poprawiaj) {
 }  // namespace
 
 bool CPole::Sprawdz(bool poprawiaj) {
+  // Whatever reached the field (typed, pasted, read from a set) goes into the e-declaration:
+  // what XML cannot hold is dropped here, in every mode, as the normal written form.
+  tresc = TekstXml(tresc);
   if (pozwalajWpisacPustePole && Pusty(tresc)) return true;
 
   const Liczba wartosc = WartoscLiczbowa(tresc);

@@ -170,6 +170,17 @@ TEST(CPoleSprawdz, CalkowitaWKomorkachDopelnianaDoTrzech) {
   EXPECT_EQ(c.tresc, "1234");
 }
 
+// A text that reached the field (a set written by another program, a paste) without passing
+// the keyboard: what XML cannot hold is gone after the check, the rest stays as it was.
+TEST(CPoleSprawdz, ZnakiSpozaXmlUsuwane) {
+  CPole c = Pole(TypPola::Tekst, 40, "Jan\vKowalski\x01 z \xC5");
+  EXPECT_TRUE(c.Sprawdz(false));
+  EXPECT_EQ(c.tresc, "JanKowalski z \uFFFD");
+  CPole kwota = Pole(TypPola::Kwota, -1, "12\f.50");
+  EXPECT_TRUE(kwota.Sprawdz(true));
+  EXPECT_EQ(kwota.tresc, "12.50");
+}
+
 TEST(CPolePisz, KursorWTresci) {
   CPole c = Pole(TypPola::Tekst, 40, "123");
   EXPECT_EQ(c.Pisz(1), "|123");
