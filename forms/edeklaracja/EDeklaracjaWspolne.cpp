@@ -1,9 +1,11 @@
 #include "forms/edeklaracja/EDeklaracjaWspolne.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "forms/edeklaracja/WypelnianiePodmiotow.h"
 #include "forms/engine/dane/FormularzDane.h"
+#include "forms/engine/dane/StanSilnika.h"
 #include "forms/engine/dane/ZestawienieFormularzy.h"
 #include "platform/core/Diagnostyka.h"
 #include "platform/core/Tekst.h"
@@ -129,6 +131,18 @@ bool EDeklaracjaWspolne::DodajJakoZalacznik(const std::string& przedrostek, cons
   return true;
 }
 
+void EDeklaracjaWspolne::UwagiOUrzedzie(const std::string& wpisanaNazwa) {
+  const std::string kod = oNaglowek ? oNaglowek->cKodUrzedu : std::string();
+  WymaganaWartoscNiezerowa(kod, "Nie rozpoznano kodu Urzędu Skarbowego.");
+  if (!SprawdzKodUrzedu(kod)) return;
+  const std::string nazwa = ZdekodujKodUrzedu(kod);
+  // Letter case and outer spaces name no other office.
+  if (WielkieLitery(Obetnij(wpisanaNazwa)) == WielkieLitery(Obetnij(nazwa))) return;
+  DodajUwage("Wpisana nazwa urzędu skarbowego „" + std::string(Obetnij(wpisanaNazwa)) +
+             "” nie jest nazwą ze słownika urzędów: e-deklaracja zostanie złożona do urzędu " + nazwa + " (kod " + kod +
+             ").");
+}
+
 void EDeklaracjaWspolne::DodajUwage(const std::string& uwaga) {
   auto& uwagi = oGlownaEDeklaracja->aUwagi;
   if (std::find(uwagi.begin(), uwagi.end(), uwaga) != uwagi.end()) return;
@@ -148,6 +162,30 @@ void EDeklaracjaWspolne::WymaganaWartoscNiezerowa(int pozycja, const std::string
 
 void EDeklaracjaWspolne::WymaganaWartoscNiezerowa(const std::string& tekst, const std::string& uwaga) {
   if (WartoscLiczbowa(tekst).zero()) oGlownaEDeklaracja->aUwagi.push_back(uwaga);
+}
+
+// --- Reference number ---------------------------------------------------------------------------
+
+void EDeklaracjaWspolne::WpiszNumerReferencyjnyDoFormularza(int pozNumeru, int pozStatusu, bool usun) {
+  std::string numer, status;
+  // The record keeps 0 until the gateway has answered; no gateway status is 0.
+  if (!usun && oWysylka) {
+    numer = oWysylka->cPV_RefID;
+    if (oWysylka->nPV_Status != 0) {
+      char bufor[16];
+      std::snprintf(bufor, sizeof bufor, "%3d", oWysylka->nPV_Status);
+      status = bufor;
+    }
+  }
+  const ZestawienieFormularzy* z = STAN().oAktywneZestawienie();
+  FormularzDane* fd = z ? z->ZnajdzFormularzEDeklaracji(cNazwaID) : nullptr;
+  if (fd == nullptr) return;
+  fd->T(pozNumeru, numer);
+  fd->T(pozStatusu, status);
+  if (STAN().oAktywnyFormularzDane()) {
+    STAN().UaktualnijFormularzNaEkranie();
+    OdrysujBiezacyFormularz();
+  }
 }
 
 }  // namespace qv
