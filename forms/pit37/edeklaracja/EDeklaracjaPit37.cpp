@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cctype>
-#include <cstdio>
 #include <memory>
 
 #include "edecl/EDeklaracjaInterfejs.h"
@@ -10,7 +9,6 @@
 #include "edecl/EDeklaracjaSlownik.h"
 #include "forms/engine/dane/EDeklaracjaFormularza.h"
 #include "forms/engine/dane/FormularzDane.h"
-#include "forms/engine/dane/StanSilnika.h"
 #include "forms/engine/dane/WyswietlanieLiczb.h"
 #include "forms/set/FormularzZestawienie.h"
 #include "platform/core/Tekst.h"
@@ -267,34 +265,14 @@ EDeklaracja& EDeklaracjaPit37::WypelnijWierszeIntefejsu(EDeklaracjaInterfejs& ok
 
 // --- Reference number -------------------------------------------------------------------------
 
-void EDeklaracjaPit37::WpiszNumerReferencyjny(const std::string& numer, const std::string& status) {
-  auto* z = dynamic_cast<FormularzZestawienie*>(STAN().oAktywneZestawienie());
-  FormularzDane* fd = z ? z->ZnajdzFormularzEDeklaracji(cNazwaID) : nullptr;
-  if (fd == nullptr) return;
-  fd->T(3, numer);
-  fd->T(4, status);
-  if (STAN().oAktywnyFormularzDane()) {
-    STAN().UaktualnijFormularzNaEkranie();
-    OdrysujBiezacyFormularz();
-  }
-}
-
 EDeklaracja& EDeklaracjaPit37::UzupelnijNumerReferencyjny() {
-  // The record keeps 0 until the gateway has answered; no gateway status is 0.
-  std::string status;
-  if (oWysylka && oWysylka->nPV_Status != 0) {
-    char bufor[16];
-    std::snprintf(bufor, sizeof bufor, "%3d", oWysylka->nPV_Status);
-    status = bufor;
-  }
-  WpiszNumerReferencyjny(oWysylka ? oWysylka->cPV_RefID : std::string(), status);
+  WpiszNumerReferencyjnyDoFormularza(3, 4);
   return *this;
 }
 
 EDeklaracja& EDeklaracjaPit37::UsunNumerReferencyjny() {
-  WpiszNumerReferencyjny({}, {});
+  WpiszNumerReferencyjnyDoFormularza(3, 4, true);
   return *this;
 }
-
 
 }  // namespace qv
