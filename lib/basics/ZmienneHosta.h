@@ -6,6 +6,7 @@
 // library; a member the host has not declared stays absent. One part of the public state.
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,6 +29,9 @@ struct VIVEVODO_API UstawieniaFirmy {
   std::string PZNWNAZ;     // by name
   bool PKPIR_UKW = false;  // no rate remark in the book's remarks
   std::string KAUCJA;      // returnable deposits are charged
+  std::string TNLLPP;      // the payment calendars reach back 5 years plus this many
+  std::string T_ROZL_TYP;  // a calendar takes a book record by its own settlement type only
+  bool TNKPUT = false;     // the invoice receivables calendar leaves out what is not yet due
 };
 
 struct VIVEVODO_API WspolnikFirmy {
@@ -41,6 +45,12 @@ struct VIVEVODO_API FirmaHosta {
   std::string nip;
   bool gospodarkaMagazynowa = false;
   std::vector<WspolnikFirmy> aWspolnik;
+  // The VAT that the buyer accounts for stays part of a settlement, for documents dated up to
+  // the day given.
+  bool vatPodlegaRozrachunkowi = false;
+  qv::Data vatPodlegaRozrachunkowiDoDnia;
+  // The number of sales representatives; absent: the firm has none.
+  std::optional<int> iloscPrzedstawicieli;
 };
 
 struct VIVEVODO_API ZmienneHosta {
@@ -50,6 +60,11 @@ struct VIVEVODO_API ZmienneHosta {
   std::shared_ptr<const qv::OpcjeRdzenia> Opcje;
   bool Ryczalt = false;
   int MagazynIMPP = 2;
+  // The option of the payment calendars; "nie" keeps unbooked warehouse documents out.
+  std::string RozrachunkiTerminarzUwzgledniajNiezaksiegowaneDokumentyMagazynowe;
+  // The host's VAT register class (EwidencjaVat), its method `metoda` for a document date;
+  // absent while the host has not registered the class.
+  std::function<int(const qv::Data&)> EwidencjaVatMetoda;
   // The suite's settings file Ustawienia.ini; empty: the one in the program's settings folder.
   std::filesystem::path plikUstawien;
 

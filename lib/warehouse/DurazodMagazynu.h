@@ -3,6 +3,8 @@
 // document's transaction type (TYP_FAKT) and VAT register (REJESTR) bring with them. An
 // argument that is not a number is read from the current record (see Pole).
 
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "lib/Eksport.h"
@@ -46,6 +48,26 @@ class VIVEVODO_API DurazodMagazynu {
   static bool wartosciDokumentuZapisaneWWalucieObcej(const W& nTyp = {});
   // Throws qv::BladWykonania "Nieobsługiwany typ transakcji N" for a type of neither list.
   static bool wymaganyKodPL(const W& nTyp = {});
+
+  // ---- what a settlement adds to or takes from a warehouse document's value. A missing key
+  // argument is the current record's ROK, SYMBOL, MIESIAC, NUMER.
+  // The promotion-fund deduction: 0 unless the description (the current record's OPIS when
+  // none is given) holds "%funduszPromocji%"; then the document's net value times the rate
+  // (0.001 when none is given), rounded to 2 decimals.
+  static qv::Liczba funduszPromocji(const W& nRok = {}, const W& cSymbol = {}, const W& nMiesiac = {},
+                                    const W& nNumer = {}, const W& cOpis = {}, const W& nStawka = {});
+  // Charges less deductions of the settlement section of the document's e-invoice data
+  // (KSEF_EX): 0 when the document is not found or its data are empty.
+  static qv::Liczba wartoscZWezlaRozliczen(const W& nRok = {}, const W& cSymbol = {}, const W& nMiesiac = {},
+                                           const W& nNumer = {});
+  // The returnable deposits of the document's lines, when the company charges them.
+  static qv::Liczba kaucja(const W& nRok = {}, const W& cSymbol = {}, const W& nMiesiac = {}, const W& nNumer = {});
 };
+
+// The host's e-invoice extension (its class KSeFEX): the amounts of the entries of one node
+// ("RozliczenieObciazenia", "RozliczenieOdliczenia") of a document's stored extension data.
+using CzytnikWezlaKSeF = std::function<std::vector<qv::Liczba>(const std::string& wezel, const qv::Wartosc& ksefEx)>;
+// Installs the reader, giving back the one before it.
+VIVEVODO_API CzytnikWezlaKSeF UstawCzytnikWezlaKSeF(CzytnikWezlaKSeF czytnik);
 
 }  // namespace vivevodo
