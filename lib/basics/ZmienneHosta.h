@@ -51,6 +51,11 @@ struct VIVEVODO_API FirmaHosta {
   qv::Data vatPodlegaRozrachunkowiDoDnia;
   // The number of sales representatives; absent: the firm has none.
   std::optional<int> iloscPrzedstawicieli;
+  // How the firm keeps its books, and its number of partners.
+  bool kartaPodatkowa = false;
+  bool ryczalt = false;
+  bool pkpir = false;
+  int IloscWspolnikow = 0;
 };
 
 struct VIVEVODO_API ZmienneHosta {

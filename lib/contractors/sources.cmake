@@ -1,4 +1,6 @@
 # Contractors, partners, accounting years and print templates.
 target_sources(vivevodo PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/DaneRoczne.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Wspolnik.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Szablony.cpp
 )
