@@ -32,6 +32,7 @@ struct VIVEVODO_API UstawieniaFirmy {
   std::string TNLLPP;      // the payment calendars reach back 5 years plus this many
   std::string T_ROZL_TYP;  // a calendar takes a book record by its own settlement type only
   bool TNKPUT = false;     // the invoice receivables calendar leaves out what is not yet due
+  std::string PNIDAKJN;    // a document's own contractor fields answer only when not all empty
 };
 
 struct VIVEVODO_API WspolnikFirmy {
@@ -65,6 +66,10 @@ struct VIVEVODO_API ZmienneHosta {
   std::shared_ptr<const qv::OpcjeRdzenia> Opcje;
   bool Ryczalt = false;
   int MagazynIMPP = 2;
+  // The short names of the special contractors; empty: the host has none.
+  std::string cKontrahentIncydentalny;
+  std::string cKontrahentAnonimowy;
+  std::string cKontrahentBrak;
   // The option of the payment calendars; "nie" keeps unbooked warehouse documents out.
   std::string RozrachunkiTerminarzUwzgledniajNiezaksiegowaneDokumentyMagazynowe;
   // The host's VAT register class (EwidencjaVat), its method `metoda` for a document date;
