@@ -5,6 +5,7 @@
 
 #include "platform/core/BiezacyRekord.h"
 #include "platform/core/Diagnostyka.h"
+#include "platform/core/StanPubliczny.h"
 #include "platform/core/Tekst.h"
 #include "platform/tables/ObszaryRobocze.h"
 #include "platform/tables/XQL.h"
@@ -21,16 +22,16 @@ constexpr std::string_view kPrzelicznik100 =
     "HUF|JPY|ISK|CLP|INR|KRW|AFN|MGA|VES|CRC|MKD|DZD|IQD|GYD|BIF|XOF|XAF|XPF|DJF|GNF|KMF|CDF|RWF|LBP|SSP|PYG|LAK|MWK|MMK|"
     "ALL|SLL|NGN|COP|IRR|YER|KHR|LKR|NPR|UZS|KES|SOS|TZS|UGX|BDT|KZT|MNT|VUV";
 
-// The two process-wide caches; absent until first needed.
+// The class's two caches, a part of the public state; absent until first needed.
 struct Pamiec {
-  std::mutex mutex;
   std::optional<std::map<std::string, Liczba>> przeliczniki;
   std::optional<std::map<std::string, std::string>> istniejace;
 };
-Pamiec& pamiec() {
-  static Pamiec p;
-  return p;
+std::mutex& mutexPamieci() {
+  static std::mutex m;
+  return m;
 }
+Pamiec& pamiec() { return qv::StanPubliczny::Instancja().Czesc<Pamiec>(); }
 
 // Upper case of the ASCII letters only: "zł" becomes "Zł", which the list of national forms
 // holds, so the złoty is known in every letter case.
@@ -61,7 +62,7 @@ Liczba Waluta::przelicznik(std::string_view kod) {
   if (krajowa(kod)) return Liczba(1);
   std::string klucz(kod);
   {
-    std::lock_guard l(pamiec().mutex);
+    std::lock_guard l(mutexPamieci());
     auto& c = pamiec().przeliczniki;
     if (!c) c.emplace();
     auto it = c->find(klucz);
@@ -72,7 +73,7 @@ Liczba Waluta::przelicznik(std::string_view kod) {
     p = qv::max(qv::POLE("PRZELICZ").value_or(qv::Wartosc()).jakoLiczba(), Liczba(1));
     qv::XQLCLOSE();
   }
-  std::lock_guard l(pamiec().mutex);
+  std::lock_guard l(mutexPamieci());
   auto& c = pamiec().przeliczniki;
   if (!c) c.emplace();
   (*c)[klucz] = p;
@@ -85,18 +86,18 @@ bool Waluta::taSama(std::string_view kod1, std::string_view kod2) {
 }
 
 void Waluta::resetCache() {
-  std::lock_guard l(pamiec().mutex);
+  std::lock_guard l(mutexPamieci());
   pamiec().przeliczniki.reset();
   pamiec().istniejace.reset();
 }
 
 bool Waluta::jestCache() {
-  std::lock_guard l(pamiec().mutex);
+  std::lock_guard l(mutexPamieci());
   return pamiec().przeliczniki.has_value();
 }
 
 bool Waluta::jestMasterCache() {
-  std::lock_guard l(pamiec().mutex);
+  std::lock_guard l(mutexPamieci());
   return pamiec().istniejace.has_value();
 }
 
@@ -110,7 +111,7 @@ void Waluta::musiIstniec(std::string_view kod) {
   if (krajowa(kod)) return;
   std::string klucz(kod);
   {
-    std::lock_guard l(pamiec().mutex);
+    std::lock_guard l(mutexPamieci());
     auto& c = pamiec().istniejace;
     if (!c) c.emplace();
     auto it = c->find(klucz);
@@ -133,7 +134,7 @@ void Waluta::musiIstniec(std::string_view kod) {
     qv::DIAGNOSTYKA().trace("Waluta: nie dopisano waluty", klucz);
     return;
   }
-  std::lock_guard l(pamiec().mutex);
+  std::lock_guard l(mutexPamieci());
   auto& c = pamiec().istniejace;
   if (!c) c.emplace();
   (*c)[klucz] = klucz;

@@ -10,6 +10,7 @@ target_sources(vivevodo PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/Pojazd.cpp
   ${CMAKE_CURRENT_LIST_DIR}/OsobaWspolpracujaca.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SamotestyPodstaw.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ZmienneHosta.cpp
 )
 # The tax scale, the currencies and the record fields read the accounting product's tables.
 target_link_libraries(vivevodo PUBLIC qv_tables)

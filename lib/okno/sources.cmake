@@ -1,7 +1,9 @@
-# The accounting product's set-list window: the library's one window, in its own folder and
-# target, whose objects go into libvivevodo.so with the rest.
+# The library's windows (the accounting product's set-list window, the waiting window of a rate
+# download), in their own folder and target, whose objects go into libvivevodo.so with the rest.
 find_package(Qt6 REQUIRED COMPONENTS Widgets)
-add_library(vivevodo_okno OBJECT ${CMAKE_CURRENT_LIST_DIR}/YearenderLauncher.cpp)
+add_library(vivevodo_okno OBJECT
+  ${CMAKE_CURRENT_LIST_DIR}/YearenderLauncher.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/OknoPobieraniaQt.cpp)
 set_target_properties(vivevodo_okno PROPERTIES
   POSITION_INDEPENDENT_CODE ON
   CXX_VISIBILITY_PRESET hidden

@@ -66,7 +66,10 @@ OdpowiedzHttp::Wynik Rodzaj(CURLcode kod) {
 
 }  // namespace
 
-OdpowiedzHttp WyslijPost(const ZapytanieHttp& z) {
+namespace {
+
+// One exchange: a POST of the request's body, or a GET of the address.
+OdpowiedzHttp Wykonaj(const ZapytanieHttp& z, bool post) {
   OdpowiedzHttp odp;
   auto adres = RozbierzAdres(z.url);
   if (!adres || (adres->schemat != "https" && !adres->petlaZwrotna)) {
@@ -110,9 +113,13 @@ OdpowiedzHttp WyslijPost(const ZapytanieHttp& z) {
   curl_easy_setopt(h, CURLOPT_ERRORBUFFER, opisBledu);
   // This machine is never reached through a proxy.
   if (adres->petlaZwrotna) curl_easy_setopt(h, CURLOPT_PROXY, "");
-  curl_easy_setopt(h, CURLOPT_POST, 1L);
-  curl_easy_setopt(h, CURLOPT_POSTFIELDS, z.tresc.data());
-  curl_easy_setopt(h, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(z.tresc.size()));
+  if (post) {
+    curl_easy_setopt(h, CURLOPT_POST, 1L);
+    curl_easy_setopt(h, CURLOPT_POSTFIELDS, z.tresc.data());
+    curl_easy_setopt(h, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(z.tresc.size()));
+  } else {
+    curl_easy_setopt(h, CURLOPT_HTTPGET, 1L);
+  }
   curl_easy_setopt(h, CURLOPT_HTTPHEADER, naglowki.get());
   curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, Zapisz);
   curl_easy_setopt(h, CURLOPT_WRITEDATA, &odbior);
@@ -128,5 +135,10 @@ OdpowiedzHttp WyslijPost(const ZapytanieHttp& z) {
   odp.wynik = OdpowiedzHttp::Wynik::Odebrana;
   return odp;
 }
+
+}  // namespace
+
+OdpowiedzHttp WyslijPost(const ZapytanieHttp& z) { return Wykonaj(z, true); }
+OdpowiedzHttp WyslijGet(const ZapytanieHttp& z) { return Wykonaj(z, false); }
 
 }  // namespace qv

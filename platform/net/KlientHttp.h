@@ -1,5 +1,5 @@
 #pragma once
-// One HTTP POST over libcurl with the safe defaults every outside service gets here: the
+// One HTTP POST or GET over libcurl with the safe defaults every outside service gets here: the
 // server's certificate and host name are checked (TLS 1.2 at least), connecting and the whole
 // exchange have time-outs, redirects are not followed, and an answer larger than the limit is
 // cut off as an error. The caller checks the address first (SprawdzAdresUslugi); plain HTTP
@@ -42,5 +42,7 @@ struct OdpowiedzHttp {
 };
 
 OdpowiedzHttp WyslijPost(const ZapytanieHttp& zapytanie);
+// The same rules for a GET of the address; the request's body is not sent.
+OdpowiedzHttp WyslijGet(const ZapytanieHttp& zapytanie);
 
 }  // namespace qv

@@ -1,0 +1,72 @@
+#include "lib/contractors/DaneRoczne.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include "platform/core/Data.h"
+#include "platform/core/Tekst.h"
+#include "platform/tables/KontekstDanych.h"
+
+namespace vivevodo {
+
+namespace {
+
+constexpr int kNajwczesniejszy = 2000;
+
+int rokDzis() { return qv::Data::dzisiaj().rok(); }
+
+}  // namespace
+
+bool DaneRoczne::istnieje(int rok) {
+  std::error_code ec;
+  return std::filesystem::is_directory(qv::DaneHosta().katalogKorzenia / std::to_string(rok), ec);
+}
+
+int DaneRoczne::pobierzOstatniRok(std::optional<int> rok) {
+  for (int r = rok.value_or(rokDzis()); r >= kNajwczesniejszy; --r)
+    if (istnieje(r)) return r;
+  return 0;
+}
+
+int DaneRoczne::pobierzPierwszyRok(std::optional<int> rok) {
+  int doRoku = rok.value_or(rokDzis());
+  for (int r = kNajwczesniejszy; r <= doRoku; ++r)
+    if (istnieje(r)) return r;
+  return 0;
+}
+
+bool DaneRoczne::istniejaJakiekolwiekDane(std::optional<int> rok) { return pobierzOstatniRok(rok) != 0; }
+
+std::vector<int> DaneRoczne::dostepneLata() {
+  std::vector<int> lata;
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(qv::DaneHosta().katalogKorzenia, ec), koniec; !ec && it != koniec;
+       it.increment(ec)) {
+    std::string nazwa(qv::Obetnij(it->path().filename().string()));
+    // The plain decimal text of a number other than 0: read back, it gives the same text.
+    if (nazwa.empty() || nazwa.size() > 9 || !std::all_of(nazwa.begin(), nazwa.end(), [](char c) {
+          return c >= '0' && c <= '9';
+        }))
+      continue;
+    int rok = std::stoi(nazwa);
+    if (rok != 0 && std::to_string(rok) == nazwa) lata.push_back(rok);
+  }
+  std::sort(lata.begin(), lata.end());
+  return lata;
+}
+
+std::vector<int> DaneRoczne::dostepneLataOdRoku(std::optional<int> rok) {
+  int od = rok.value_or(qv::DaneHosta().rokKsiegowy);
+  std::vector<int> lata = dostepneLata();
+  std::erase_if(lata, [od](int r) { return r < od; });
+  return lata;
+}
+
+bool DaneRoczne::ostatniRok(std::optional<int> rok) {
+  std::vector<int> lata = dostepneLata();
+  return lata.empty() || lata.back() == rok.value_or(qv::DaneHosta().rokKsiegowy);
+}
+
+}  // namespace vivevodo
