@@ -70,6 +70,8 @@ void PolaczCzesciProgramu(StanProgramu& s, Okno& okno) {
   s.punkty.DolaczFormularz = [] { UruchomDolaczFormularz(Czesci().kreatory); };
   s.punkty.OdlaczFormularz = [] { UruchomOdlaczFormularz(Czesci().kreatory); };
   s.punkty.KreatorDodajUsunMalzonka = [] { UruchomKreatorDodajUsunMalzonka(Czesci().kreatory); };
+  s.punkty.KreatorUS = [] { UruchomKreatorUS(Czesci().kreatory); };
+  s.punkty.KreatorOPP = [] { UruchomKreatorOPP(Czesci().kreatory); };
   // The ribbon's "E-Deklaracje": signing, sending and the UPO of the open set.
   PodlaczPlanEDeklaracji(s, c.serializator, &okno);
 
@@ -86,10 +88,10 @@ void PolaczCzesciProgramu(StanProgramu& s, Okno& okno) {
   uslugi.zakonczProgram = [] { QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection); };
   uslugi.importZQ = std::make_shared<ImportZQNiedostepny>();
 
-  // The fields that open a wizard not built yet.
+  // The fields that open a wizard, or say that theirs is not built yet.
   KreatorySekcji& k = KREATORYSEKCJI();
-  k.KreatorUS = [] { KreatorNiedostepny("Urząd skarbowy"); };
-  k.KreatorOPP = [] { KreatorNiedostepny("Organizacja pożytku publicznego"); };
+  k.KreatorUS = [] { UruchomKreatorUS(Czesci().kreatory); };
+  k.KreatorOPP = [] { UruchomKreatorOPP(Czesci().kreatory); };
   k.KreatorDzieci = [] { KreatorNiedostepny("Dzieci"); };
 
   // E-declarations: the preview window and the file dialogs.

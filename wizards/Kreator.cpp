@@ -62,8 +62,10 @@ void Kreator::init(std::string tytul, Rozmiar rozmiar, std::string naglowek) {
   krok_ = std::make_unique<KrokKreatora>(*this);
 }
 
+bool KrokKreatora::dalej() { return &kreator_.oKrok() == this && kreator_.Dalej(); }
+
 bool Kreator::Dalej() {
-  if (zamkniety_) return false;
+  if (zamkniety_ || !krok_->dalejDozwolone()) return false;
   const auto odp = krok_->odpowiedz();
   if (!odp) return false;
   historia_.push_back(Przebyty{krok_->id_, krok_->obecny_, *odp});

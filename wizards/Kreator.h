@@ -52,6 +52,16 @@ class PoleWyboru : public PoleKroku {
 
 class Kreator;
 
+// A control shown on a page whose window side the frame's window builds from its kind (the
+// switch, the description field, the text field, the dictionary browser). Its state lives
+// here; the window only mirrors it and reports the user's changes.
+class ElementKroku {
+ public:
+  virtual ~ElementKroku() = default;
+  bool widoczny = true;
+  bool aktywny = true;
+};
+
 class KrokKreatora {
  public:
   struct TakNie {
@@ -75,6 +85,15 @@ class KrokKreatora {
   void ustawDomyslnaOdpowiedz(bool tak) { odpowiedzTakNie_ = tak; }
   void dodajElement(std::shared_ptr<void> element) { elementy_.push_back(std::move(element)); }
   void dodajPole(std::shared_ptr<PoleKroku> pole) { pola_.push_back(std::move(pole)); }
+  // An element the window shows, in the order added.
+  void dodajWidok(std::shared_ptr<ElementKroku> e) { widoki_.push_back(std::move(e)); }
+  // Next is refused while this says no (nothing to write from: no row marked); the window
+  // greys the button out. The page tells the window to look again through the frame's
+  // odswiezPrzyciski.
+  void ustawDalejDozwolone(std::function<bool()> warunek) { dalejDozwolone_ = std::move(warunek); }
+  bool dalejDozwolone() const { return !dalejDozwolone_ || dalejDozwolone_(); }
+  // Runs the page's Next as the button does (oKrok:dalej): a double click on a list row.
+  bool dalej();
   void ustawKoniec() { koniec_ = true; }
   void ustawDalej(std::function<void(const OdpowiedzKroku&)> blok) { dalej_ = std::move(blok); }
   // Shows the page (gives it back its kept answer first, when it had one).
@@ -91,6 +110,7 @@ class KrokKreatora {
   void Odpowiedz(bool tak) { odpowiedzTakNie_ = tak; }
   const std::vector<std::shared_ptr<PoleKroku>>& pola() const { return pola_; }
   const std::vector<std::shared_ptr<void>>& elementy() const { return elementy_; }
+  const std::vector<std::shared_ptr<ElementKroku>>& widoki() const { return widoki_; }
   bool koniec() const { return koniec_; }
   bool utworzony() const { return utworzony_; }
   // The page's answer as Next takes it; none on a yes/no page not answered yet.
@@ -106,6 +126,8 @@ class KrokKreatora {
   std::optional<bool> odpowiedzTakNie_;
   std::vector<std::shared_ptr<void>> elementy_;
   std::vector<std::shared_ptr<PoleKroku>> pola_;
+  std::vector<std::shared_ptr<ElementKroku>> widoki_;
+  std::function<bool()> dalejDozwolone_;
   bool koniec_ = false;
   bool utworzony_ = false;
   std::function<void(const OdpowiedzKroku&)> dalej_;
@@ -137,12 +159,17 @@ class Kreator {
   // Back: false when there is no earlier page or the first button is disabled.
   bool Wstecz();
   bool moznaWstecz() const { return !zamkniety_ && wsteczWlaczony_ && !historia_.empty(); }
+  bool moznaDalej() const { return !zamkniety_ && krok_->dalejDozwolone(); }
+  // A page's state changed what the buttons may do.
+  void odswiezPrzyciski() {
+    if (zmienionoPrzyciski) zmienionoPrzyciski();
+  }
   // aPrzycisk[1]:disable.
   void wylaczPierwszyPrzycisk() {
     wsteczWlaczony_ = false;
     if (zmienionoPrzyciski) zmienionoPrzyciski();
   }
-  void destroy();
+  virtual void destroy();
   bool zamkniety() const { return zamkniety_; }
 
   // The window side: a page was shown; the wizard was closed.

@@ -60,6 +60,12 @@ struct OtoczenieKreatorow {
   std::function<int(const std::string& kod)> doKtoregoSklada;
   std::function<int(int kto)> ktorySkladaB;
 
+  // The form on screen recomputed from its data and its pages redrawn, after a wizard wrote
+  // into the set (the form-filling wizards' OdswiezFormularz).
+  std::function<void()> odswiezFormularz;
+  // The input focus back to the main window, when a form-filling wizard's window goes.
+  std::function<void()> oddajFocus;
+
   // The tree view for the proposal page of this wizard; empty: the tree has no view.
   std::function<std::shared_ptr<WidokPomocnika>(Kreator&)> widokPomocnika;
   // Shows the wizard modally and returns when it is closed (EVENTLOOPEX); empty: returns at

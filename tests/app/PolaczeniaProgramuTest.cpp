@@ -215,10 +215,14 @@ TEST_F(PolaczeniaProgramu, OpcjaWylaczaSprawdzanieXml) {
 TEST_F(PolaczeniaProgramu, PolaKreatorowNiezbudowanychMowiaZeNiedostepne) {
   Polacz();
   komunikaty->wyczysc();
+  // The office and organisation wizards are built: with no set open they open nothing, silently.
   KREATORYSEKCJI().KreatorUS();
   KREATORYSEKCJI().KreatorOPP();
+  Stan().punkty.KreatorUS();
+  Stan().punkty.KreatorOPP();
+  EXPECT_TRUE(komunikaty->wpisy().empty());
   KREATORYSEKCJI().KreatorDzieci();
-  ASSERT_EQ(komunikaty->wpisy().size(), 3u);
+  ASSERT_EQ(komunikaty->wpisy().size(), 1u);
   for (const auto& w : komunikaty->wpisy())
     EXPECT_NE(w.tekst.find("nie jest jeszcze dostępny w tej wersji programu"), std::string::npos) << w.tekst;
 }

@@ -1,11 +1,18 @@
 #include "wizards/okno/KreatoryProgramu.h"
 
+#include <QWidget>
+
 #include "forms/engine/okno/OknoFormularza.h"
+#include "forms/engine/strona/Formularz.h"
+#include "forms/engine/strona/StronyFormularza.h"
+#include "forms/engine/strona/WymianaStron.h"
 #include "forms/engine/dane/StanSilnika.h"
 #include "forms/set/FormularzZestawienie.h"
 #include "forms/set/Serializator.h"
 #include "wizards/DolaczFormularz.h"
 #include "wizards/KreatorDodajUsunMalzonka.h"
+#include "wizards/KreatorOPP.h"
+#include "wizards/KreatorUS.h"
 #include "wizards/OdlaczFormularz.h"
 #include "wizards/okno/OknoKreatora.h"
 #include "wizards/OknoNowegoZestawu.h"
@@ -55,6 +62,20 @@ OtoczenieKreatorow OtoczenieKreatorowProgramu(const std::shared_ptr<Serializator
     return v.value_or(0);
   };
   o.ktorySkladaB = [](int kto) { return OKNO().KtorySkladaB[kto == 1 ? 1 : 0]; };
+  // Every page of the form on screen takes the recomputed data and redraws what changed.
+  o.odswiezFormularz = [] {
+    FormularzDane* fd = STAN().oAktywnyFormularzDane();
+    if (!fd || !STAN().JestFormularz()) return;
+    UaktualnijFormularz(*fd);
+    for (int n = 1; n <= STRONY().Filosc(); ++n)
+      if (auto* f = dynamic_cast<Formularz*>(STRONY().F(n))) f->PrzerysujPola();
+  };
+  o.oddajFocus = [rodzic] {
+    if (QWidget* w = rodzic ? rodzic() : nullptr) {
+      w->activateWindow();
+      w->setFocus();
+    }
+  };
   o.widokPomocnika = [](Kreator&) { return std::make_shared<WidokPomocnikaQt>(); };
   o.petlaModalna = [rodzic](Kreator& k) { PetlaModalnaKreatora(k, rodzic ? rodzic() : nullptr); };
   return o;
@@ -75,6 +96,16 @@ void UruchomDolaczFormularz(const OtoczenieKreatorow& o) {
 }
 
 void UruchomOdlaczFormularz(const OtoczenieKreatorow& o) { OdlaczFormularz(o); }
+
+void UruchomKreatorUS(const OtoczenieKreatorow& o) {
+  KreatorUS k(o);
+  k.uruchom();
+}
+
+void UruchomKreatorOPP(const OtoczenieKreatorow& o) {
+  KreatorOPP k(o);
+  k.uruchom();
+}
 
 void UruchomKreatorDodajUsunMalzonka(const OtoczenieKreatorow& o) {
   KreatorDodajUsunMalzonka k(o);

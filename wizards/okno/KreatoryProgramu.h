@@ -30,5 +30,8 @@ OtoczenieKreatorow PodlaczKreatoryZestawu(const std::shared_ptr<Serializator>& s
 void UruchomDolaczFormularz(const OtoczenieKreatorow& o);
 void UruchomOdlaczFormularz(const OtoczenieKreatorow& o);
 void UruchomKreatorDodajUsunMalzonka(const OtoczenieKreatorow& o);
+// The tax-office and public-benefit organisation wizards (ribbon buttons and field actions).
+void UruchomKreatorUS(const OtoczenieKreatorow& o);
+void UruchomKreatorOPP(const OtoczenieKreatorow& o);
 
 }  // namespace qv

@@ -1,6 +1,8 @@
 #include "wizards/okno/OknoKreatora.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
+#include <QLineEdit>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -10,6 +12,9 @@
 #include <QVBoxLayout>
 
 #include "wizards/OknoNowegoZestawu.h"
+#include "wizards/PolaKreatora.h"
+#include "wizards/QVProstaPrzegladarka.h"
+#include "wizards/okno/PrzegladarkaQt.h"
 #include "wizards/okno/WidokPomocnikaQt.h"
 
 namespace qv {
@@ -44,7 +49,7 @@ OknoKreatora::OknoKreatora(Kreator& k, QWidget* rodzic) : QDialog(rodzic), k_(k)
 
   k_.pokazano = [this] { pokazKrok(); };
   k_.zamknieto = [this] { accept(); };
-  k_.zmienionoPrzyciski = [this] { wstecz_->setEnabled(k_.moznaWstecz()); };
+  k_.zmienionoPrzyciski = [this] { uzgodnij(); };
   pokazKrok();
 }
 
@@ -69,6 +74,7 @@ void OknoKreatora::pokazKrok() {
   uklad_ = new QVBoxLayout(obszar_);
   takNie_ = nullptr;
   lista_ = nullptr;
+  uzgodnienia_.clear();
 
   KrokKreatora& krok = k_.oKrok();
   for (const auto& l : krok.linie()) uklad_->addWidget(new QLabel(QString::fromStdString(l), obszar_));
@@ -108,12 +114,66 @@ void OknoKreatora::pokazKrok() {
       }
     }
   }
+  dodajWidoki(krok);
   uklad_->addStretch();
   // Widgets added to a window already shown stay hidden until shown themselves.
   for (QObject* c : obszar_->children())
     if (auto* w = qobject_cast<QWidget*>(c); w && !w->testAttribute(Qt::WA_WState_ExplicitShowHide)) w->show();
-  wstecz_->setEnabled(k_.moznaWstecz());
+  uzgodnij();
   dalej_->setText(krok.koniec() ? "Zakończ" : "Dalej >");
+}
+
+void OknoKreatora::dodajWidoki(KrokKreatora& krok) {
+  QWidget* fokus = nullptr;
+  for (const auto& e : krok.widoki()) {
+    QWidget* w = nullptr;
+    if (auto p = std::dynamic_pointer_cast<QVProstaPrzegladarka>(e)) {
+      auto* v = new PrzegladarkaQt(p, obszar_);
+      w = v;
+      fokus = v;
+      uklad_->addWidget(v, 1);
+    } else if (auto o = std::dynamic_pointer_cast<PoleOpisu>(e)) {
+      auto* l = new QLabel(obszar_);
+      l->setObjectName("PoleOpisu");
+      l->setWordWrap(true);
+      w = l;
+      uklad_->addWidget(l);
+      uzgodnienia_.push_back([o, l] { l->setText(QString::fromStdString(o->tekst)); });
+    } else if (auto z = std::dynamic_pointer_cast<PoleZaznaczenia>(e)) {
+      auto* c = new QCheckBox(QString::fromStdString(z->podpis), obszar_);
+      c->setObjectName(QString::fromStdString(z->podpis).trimmed());
+      w = c;
+      uklad_->addWidget(c);
+      connect(c, &QCheckBox::clicked, this, [this, z] {
+        z->kliknieto();
+        uzgodnij();
+      });
+      uzgodnienia_.push_back([z, c] { c->setChecked(z->wlaczone); });
+    } else if (auto t = std::dynamic_pointer_cast<PoleTekstowe>(e)) {
+      if (!t->podpis.empty()) uklad_->addWidget(new QLabel(QString::fromStdString(t->podpis), obszar_));
+      auto* l = new QLineEdit(obszar_);
+      l->setObjectName("PoleTekstowe");
+      if (t->dlugosc > 0) l->setMaxLength(t->dlugosc);
+      w = l;
+      uklad_->addWidget(l);
+      connect(l, &QLineEdit::editingFinished, this, [t, l] { t->wpisano(l->text().toStdString()); });
+      // The page empties the field (another row marked): the text on screen follows.
+      uzgodnienia_.push_back([t, l] {
+        if (l->text().toStdString() != t->tekst) l->setText(QString::fromStdString(t->tekst));
+      });
+    }
+    if (w) {
+      w->setVisible(e->widoczny);
+      w->setEnabled(e->aktywny);
+    }
+  }
+  if (fokus) fokus->setFocus();
+}
+
+void OknoKreatora::uzgodnij() {
+  for (const auto& u : uzgodnienia_) u();
+  wstecz_->setEnabled(k_.moznaWstecz());
+  dalej_->setEnabled(k_.moznaDalej());
 }
 
 void OknoKreatora::przepiszOdpowiedz() {

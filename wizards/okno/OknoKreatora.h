@@ -4,6 +4,8 @@
 // shows whatever page the headless frame holds and hands the user's choices back to it.
 
 #include <QDialog>
+#include <functional>
+#include <vector>
 
 #include "wizards/Kreator.h"
 
@@ -31,6 +33,8 @@ class OknoKreatora : public QDialog {
   void przepiszOdpowiedz();
   void naDalej();
   void naWstecz();
+  void dodajWidoki(KrokKreatora& krok);
+  void uzgodnij();
 
   Kreator& k_;
   QLabel* naglowek_ = nullptr;
@@ -40,6 +44,8 @@ class OknoKreatora : public QDialog {
   QPushButton* dalej_ = nullptr;
   QButtonGroup* takNie_ = nullptr;
   QComboBox* lista_ = nullptr;
+  // Brings the page's widgets in line with their headless elements after the page changed them.
+  std::vector<std::function<void()>> uzgodnienia_;
 };
 
 // The modal loop of the wizards (EVENTLOOPEX): shows the frame over the main window and

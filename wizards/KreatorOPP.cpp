@@ -1,0 +1,243 @@
+#include "wizards/KreatorOPP.h"
+
+#include "forms/engine/dane/FormularzDane.h"
+#include "forms/set/FormularzZestawienie.h"
+#include "platform/core/Liczba.h"
+#include "platform/core/Tekst.h"
+#include "platform/ui/Komunikaty.h"
+
+namespace qv {
+
+KreatorOPP::PolaOPP KreatorOPP::PolaFormularza(const std::string& kod) {
+  if (kod == "PIT28") return {253, 254, 255};
+  if (kod == "PIT36") return {510, 511, 512};
+  if (kod == "PIT36L") return {172, 173, 174};
+  if (kod == "PIT37") return {151, 152, 153};
+  if (kod == "PIT38") return {66, 67, 68};
+  if (kod == "PIT39") return {48, 49, 50};
+  return {};
+}
+
+KreatorOPP::KreatorOPP(const OtoczenieKreatorow& o, bool doAktywnegoFormularza) : KreatorF(o) {
+  if (!moznaOtworzyc()) return;
+  otwarty_ = true;
+  bDoAktywnegoFormularza_ = doAktywnegoFormularza;
+  UzupelnijTabliceFormularzy();
+  init("Kreator OPP", {545, 450}, "Wskaż Organizację Pożytku Publicznego");
+  if (!(o_.formularzNaEkranie && o_.formularzNaEkranie())) bDoAktywnegoFormularza_ = false;
+  if (bDoAktywnegoFormularza_) {
+    OkreslPolaWFormularzu();
+    if (!oFD_) bDoAktywnegoFormularza_ = false;
+  }
+  if (!bDoAktywnegoFormularza_ && aFormularze_.empty())
+    BrakFormularzy();
+  else
+    Start();
+}
+
+void KreatorOPP::UzupelnijTabliceFormularzy() {
+  aFormularze_.clear();
+  const FormularzZestawienie& z = *o_.zestaw();
+  const int s = z.nSklada();
+  const auto dodaj = [&](bool warunek, std::string etykieta, int kto, std::string kod) {
+    if (warunek) aFormularze_.push_back({std::move(etykieta), kto, std::move(kod)});
+  };
+  dodaj(s != 3 && z.lPit28[1], "Formularz PIT-28", 1, "PIT28");
+  dodaj(s != 3 && z.lPit36[1], "Formularz PIT-36", 1, "PIT36");
+  dodaj(s == 3 && z.lPit28[1], "Formularz PIT-28 podatnika", 1, "PIT28");
+  dodaj(s == 3 && z.lPit36[1], "Formularz PIT-36 podatnika", 1, "PIT36");
+  dodaj(s == 3 && z.lPit28[2], "Formularz PIT-28 małżonka", 2, "PIT28");
+  dodaj(s == 3 && z.lPit36[2], "Formularz PIT-36 małżonka", 2, "PIT36");
+  dodaj(s == 1 && z.lPit36L[1], "Formularz PIT-36L", 1, "PIT36L");
+  dodaj(s != 1 && z.lPit36L[1], "Formularz PIT-36L podatnika", 1, "PIT36L");
+  dodaj(s != 1 && z.lPit36L[2], "Formularz PIT-36L małżonka", 2, "PIT36L");
+  dodaj(s != 3 && z.lPit37[1], "Formularz PIT-37", 1, "PIT37");
+  dodaj(s == 3 && z.lPit37[1], "Formularz PIT-37 podatnika", 1, "PIT37");
+  dodaj(s == 3 && z.lPit37[2], "Formularz PIT-37 małżonka", 2, "PIT37");
+  dodaj(s == 1 && z.lPit38[1], "Formularz PIT-38", 1, "PIT38");
+  dodaj(s != 1 && z.lPit38[1], "Formularz PIT-38 podatnika", 1, "PIT38");
+  dodaj(s != 1 && z.lPit38[2], "Formularz PIT-38 małżonka", 2, "PIT38");
+  dodaj(s == 1 && z.lPit39[1], "Formularz PIT-39", 1, "PIT39");
+  dodaj(s != 1 && z.lPit39[1], "Formularz PIT-39 podatnika", 1, "PIT39");
+  dodaj(s != 1 && z.lPit39[2], "Formularz PIT-39 małżonka", 2, "PIT39");
+  if (aFormularze_.size() > 1) {
+    Wpis wszystkie = aFormularze_.front();
+    wszystkie.etykieta = "Do wszystkich formularzy";
+    aFormularze_.insert(aFormularze_.begin(), std::move(wszystkie));
+  }
+}
+
+void KreatorOPP::DodajPowitanie() {
+  oKrok().dodajLinie("Witamy w kreatorze dodawania informacji o Organizacji Pożytku Publicznego.");
+}
+
+void KreatorOPP::Start() {
+  if (bDoAktywnegoFormularza_)
+    WyborOPP();
+  else
+    WyborFormularza();
+}
+
+void KreatorOPP::WyborFormularza() {
+  if (aFormularze_.size() == 1) {
+    WyborOPP();
+    return;
+  }
+  auto& k = oKrok();
+  k.ustawID("WyborFormularza");
+  k.ustawObecny([this] { WyborFormularza(); });
+  DodajPowitanie();
+  k.dodajLinie("Proszę wskazać formularz w którym dane mają być wypełnione.");
+  lista_ = std::make_shared<PoleWyboru>();
+  for (const auto& w : aFormularze_) lista_->addItem(w.etykieta);
+  lista_->ustawNumer(1);
+  k.dodajElement(lista_);
+  k.dodajPole(lista_);
+  k.utworz();
+  k.ustawDalej([this](const OdpowiedzKroku&) { WyborOPP(); });
+}
+
+void KreatorOPP::WyborOPP() {
+  auto& k = oKrok();
+  // The dictionary first: one that cannot be read (or holds nobody) ends the wizard on a page
+  // that says so, with nothing written.
+  przegladarka_ = std::make_shared<QVProstaPrzegladarka>();
+  const bool otwarta = przegladarka_->otworz(kTabela, {"NAZWA", "NR_KRS"});
+  if (!otwarta) POWIADOMIENIE(przegladarka_->blad());
+  if (!otwarta || przegladarka_->ileWierszy() == 0) {
+    przegladarka_.reset();
+    k.ustawID("BrakOPP");
+    k.ustawObecny([this] { WyborOPP(); });
+    k.ustawKoniec();
+    k.dodajLinie("Niestety, ale nie odnaleziono informacji o Organizacjach Pożytku Publicznego.");
+    k.utworz();
+    k.ustawDalej([this](const OdpowiedzKroku&) { destroy(); });
+    return;
+  }
+  k.ustawID("WyborOPP");
+  k.ustawObecny([this] { WyborOPP(); });
+  cKRS_.clear();
+  cCelSzczegolowy_.clear();
+  opis_ = std::make_shared<PoleOpisu>();
+  OkreslPolaWFormularzu();
+  celSzczegolowy_ = std::make_shared<PoleTekstowe>("Cel szczegółowy", 200);
+  celSzczegolowy_->killInputFocus = [this] { cCelSzczegolowy_ = celSzczegolowy_->pobierzDana(); };
+  przegladarka_->ustawPolaSzukane({"NR_KRS", "NAZWA"});
+  przegladarka_->InformacjaNaFocusie();
+  przegladarka_->itemMarked = [this] {
+    // A purpose typed for one organisation never goes with another: marking a row empties it.
+    cKRS_ = przegladarka_->pole("NR_KRS");
+    celSzczegolowy_->ustawDana({});
+    cCelSzczegolowy_.clear();
+    opis_->tekst = przegladarka_->pole("NAZWA");
+    odswiezPrzyciski();
+  };
+  przegladarka_->itemSelected = [this] { oKrok().dalej(); };
+  przegladarka_->itemMarked();
+  k.dodajWidok(opis_);
+  k.dodajWidok(przegladarka_);
+  k.dodajWidok(celSzczegolowy_);
+  k.ustawDalejDozwolone([this] {
+    return przegladarka_ && przegladarka_->biezacy() && !std::string(Obetnij(cKRS_)).empty();
+  });
+  k.utworz();
+  k.ustawDalej([this](const OdpowiedzKroku&) { Koniec(cKRS_, cCelSzczegolowy_); });
+}
+
+void KreatorOPP::Koniec(const std::string& krs, const std::string& cel) {
+  auto& k = oKrok();
+  k.ustawID("Koniec");
+  k.ustawObecny([] {});
+  k.ustawKoniec();
+  const FormularzZestawienie* z = o_.zestaw();
+  poprosOKwote_ = z && z->lTrybEksperta();
+  OkreslPolaWFormularzu();
+  bool sukces = true;
+  if (bWszystkieFormularze_) {
+    for (std::size_t i = 2; i <= aFormularze_.size(); ++i) {
+      OkreslPolaWFormularzu(static_cast<int>(i));
+      if (!WpiszDaneDoFormularza(krs, cel)) sukces = false;
+    }
+    OkreslPolaWFormularzu();
+  } else {
+    sukces = WpiszDaneDoFormularza(krs, cel);
+  }
+  if (sukces) {
+    k.dodajLinie("Pomyślnie wpisano dane o Organizacji Pożytku Publicznego do formularza podatkowego.");
+    // Expert mode computes nothing, so the amount is the user's to enter.
+    if (poprosOKwote_) k.dodajLinie("W trybie eksperta proszę wpisać kwotę przekazywaną na rzecz organizacji.");
+  } else {
+    k.dodajLinie("Nie udało się wprowadzić danych o Organizacji Pożytku Publicznego do formularza podatkowego.");
+  }
+  k.dodajLinie("");
+  k.utworz();
+  if (sukces) wylaczPierwszyPrzycisk();
+  k.ustawDalej([this](const OdpowiedzKroku&) { destroy(); });
+}
+
+void KreatorOPP::BrakFormularzy() {
+  auto& k = oKrok();
+  k.ustawID("BrakFormularzy");
+  k.ustawObecny([this] { BrakFormularzy(); });
+  k.ustawKoniec();
+  k.dodajLinie("Niestety, ale nie ma w obecnym zestawieniu formularzy, do których można by dodać informację");
+  k.dodajLinie("o Organizacjach Pożytku Publicznego.");
+  k.utworz();
+  k.ustawDalej([this](const OdpowiedzKroku&) { destroy(); });
+}
+
+FormularzDane* KreatorOPP::formularzWpisu(const Wpis& w) const {
+  const FormularzZestawienie* z = o_.zestaw();
+  return z ? z->ZnajdzFormularz(w.sklada, w.kod) : nullptr;
+}
+
+void KreatorOPP::OkreslPolaWFormularzu(int wpis) {
+  oFD_ = o_.formularzNaEkranie ? o_.formularzNaEkranie() : nullptr;
+  bWszystkieFormularze_ = false;
+  if (!bDoAktywnegoFormularza_) {
+    oFD_ = nullptr;
+    if (o_.zestaw() && !aFormularze_.empty()) {
+      const OdpowiedzKroku wybor = oKrok().dozor("WyborFormularza");
+      if (const auto* etykieta = std::get_if<std::string>(&wybor)) {
+        for (std::size_t i = 0; i < aFormularze_.size(); ++i)
+          if (aFormularze_[i].etykieta == *etykieta) {
+            oFD_ = formularzWpisu(aFormularze_[i]);
+            bWszystkieFormularze_ = aFormularze_.size() > 1 && i == 0;
+            break;
+          }
+      } else {
+        oFD_ = formularzWpisu(aFormularze_.front());
+      }
+    }
+  }
+  if (wpis != 0) {
+    oFD_ = nullptr;
+    if (o_.zestaw() && wpis >= 1 && static_cast<std::size_t>(wpis) <= aFormularze_.size())
+      oFD_ = formularzWpisu(aFormularze_[static_cast<std::size_t>(wpis - 1)]);
+  }
+  if (oFD_) {
+    const PolaOPP p = PolaFormularza(oFD_->cFormularz);
+    if (p.krs == 0)
+      oFD_ = nullptr;
+    else
+      pola_ = p;
+  }
+}
+
+bool KreatorOPP::WpiszDaneDoFormularza(const std::string& krs, const std::string& cel) {
+  // No organisation, no target: nothing is written and no success is claimed.
+  if (!oFD_ || pola_.krs == 0 || std::string(Obetnij(krs)).empty()) return false;
+  FormularzDane& fd = *oFD_;
+  fd.T(pola_.krs, krs);
+  fd.T(pola_.cel, std::string(Obetnij(cel)));
+  // The request for the largest amount allowed: no amount of the user's own (sub-field 2), so
+  // the calculation puts the limit there. Expert mode computes nothing; no stand-in amount is
+  // written then (it would be printed and filed), the user enters the amount.
+  fd.TSub(pola_.kwota, 2, std::string{});
+  if (!poprosOKwote_) fd.P(pola_.kwota, Liczba());
+  fd.Oblicz();
+  if (o_.formularzNaEkranie && o_.formularzNaEkranie() == oFD_ && o_.odswiezFormularz) o_.odswiezFormularz();
+  return true;
+}
+
+}  // namespace qv
