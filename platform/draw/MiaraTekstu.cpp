@@ -7,6 +7,10 @@
 
 namespace qv {
 
+namespace {
+constexpr std::size_t kNajwiecejZapamietanych = 20000;
+}
+
 QFont FontFormularzy(const std::string& rodzina, int piksele) {
   QFont f(QString::fromStdString(rodzina == "Arial" ? RodzinaCzcionkiFormularzy() : rodzina));
   f.setStyleStrategy(QFont::NoFontMerging);
@@ -34,7 +38,13 @@ const MiaraTekstu& MiaraTekstu::Dla(const std::string& rodzina) {
 }
 
 double MiaraTekstu::Szerokosc(std::string_view tekst) const {
-  return wzorzec_->horizontalAdvance(NapisDoRysowania(tekst));
+  if (auto it = szerokosci_.find(tekst); it != szerokosci_.end()) return it->second;
+  const double w = wzorzec_->horizontalAdvance(NapisDoRysowania(tekst));
+  // The texts of a session are the pages' captions and what the user typed: a bound keeps a
+  // long session's typing from growing the cache without end.
+  if (szerokosci_.size() >= kNajwiecejZapamietanych) szerokosci_.clear();
+  szerokosci_.emplace(tekst, w);
+  return w;
 }
 
 Prostokat MiaraTekstu::Obrys(std::string_view tekst) const {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "platform/draw/Czcionka.h"
 #include "platform/draw/Geometria.h"
@@ -24,7 +25,9 @@ class MiaraTekstu {
   static const MiaraTekstu& Dla(const std::string& rodzina);
 
   // The advance of the text at the reference size; control characters (a line break handed
-  // over with its line) are neither drawn nor measured.
+  // over with its line) are neither drawn nor measured. Each text is measured once: the
+  // advance at the reference size serves every size and every device, and a page draws the
+  // same captions on every redraw, measuring each again while it is condensed.
   double Szerokosc(std::string_view tekst) const;
   double Wznios() const { return wzorzec_->ascent(); }
   double Zejscie() const { return wzorzec_->descent(); }
@@ -35,6 +38,12 @@ class MiaraTekstu {
  private:
   explicit MiaraTekstu(const std::string& rodzina);
   std::unique_ptr<QFontMetricsF> wzorzec_;
+  struct Skrot {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view t) const { return std::hash<std::string_view>{}(t); }
+  };
+  // The advances measured so far, by text (the drawing is single-threaded, as Qt's is).
+  mutable std::unordered_map<std::string, double, Skrot, std::equal_to<>> szerokosci_;
 };
 
 // The QFont our surfaces draw the family with, at a whole pixel size.

@@ -15,7 +15,6 @@ void OpisWiersza(Formularz& strona, double gora, double wysokosc, std::initializ
   LinieOpisu(strona, 175, gora - 30, 1245, linie);
 }
 
-
 void NaglowkiKolumn(Formularz& strona, double gora, double wysokosc) {
   const double dol = gora - wysokosc;
   strona.Prost({1430, dol}, {1680, gora});

@@ -27,8 +27,9 @@ namespace {
 
 constexpr double kLewa = 165, kPrawa = 1930, kKolumnaP = 1430, kKolumnaM = 1680, kSzerKolumny = 250;
 constexpr double kWys = 36;
-// Where the rows' titles start: clear of a two-digit row number at x 175.
-constexpr double kTytul = 215;
+// Where the rows' titles start: a space's width clear of a two-digit row number at x 175
+// ("10." ends at about 220), as the paper form has it.
+constexpr double kTytul = 230;
 
 // One row of part B: its height, its number, its title lines (an empty text leaves a line
 // free) and where the title starts.
