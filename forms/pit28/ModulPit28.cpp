@@ -28,8 +28,7 @@ ModulFormularza ModulPit28() {
   m.UruchomAktualny = [](int kto, std::optional<int>, std::optional<int>) { return UruchomPit28(kto); };
   m.Uzupelnij = UzupelnijPit28;
   m.Sprawdz = SprawdzFormularzPit28;
-  m.nStron = kStronPit28;
-  m.Zrob = ZrobStronePit28;
+  m.stronyNiezbudowane = kStronyPit28Niezbudowane;
   m.eDeklaracje = {{"EDeklaracjaPit28", true, "",
                     [](FormularzDane& fd) { return std::make_shared<EDeklaracjaPit28>(fd); }}};
   m.oferta = OfertaPit28{&UzupelnijPit28ZZalacznikowPit28B};

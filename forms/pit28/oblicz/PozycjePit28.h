@@ -17,7 +17,6 @@ inline constexpr std::string_view kKodPit28 = "PIT28";
 inline constexpr std::string_view kKodPit28B = "PIT28B";
 inline constexpr int kTypPit28 = 8;
 inline constexpr int kTypPit28B = 10;
-inline constexpr int kStronPit28 = 10;
 inline constexpr int kStronPit28B = 2;
 inline constexpr int kPozycjiPit28 = 273;
 inline constexpr int kPozycjiPit28B = 66;

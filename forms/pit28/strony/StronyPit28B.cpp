@@ -147,7 +147,8 @@ void RysujPit28B_2(Formularz& f) {
       Ramka(f, n, Kolumna(k), dol, k == 8 ? kSzerOstatniej : kSzerKolumny, 130);
       const int zrodlo = (w == 1 ? 30 : 39) + k;
       const char* kropka = k == 0 ? "" : ".";
-      f.Tekst({Kolumna(k) + 5, gora - 110}, 178.3333, 36, std::string("Suma kwot") + kropka, false, true);
+      // The upper note 5 units higher than the printed form has it: there it touches the lower one.
+      f.Tekst({Kolumna(k) + 5, gora - 105}, 178.3333, 36, std::string("Suma kwot") + kropka, false, true);
       f.Tekst({Kolumna(k) + 5, dol}, 178.3333, 36, "z poz. " + std::to_string(zrodlo) + kropka, false, true);
     }
   }
@@ -173,23 +174,24 @@ void RysujPit28B_2(Formularz& f) {
        "zryczałtowanym podatku dochodowym",
        "od niektórych przychodów osiąganych przez osoby fizyczne (Dz. U. z 2022 r. poz. 2540, z późn. zm.) należy "
        "wpisać w odpowiedniej pozycji wiersza 2."},
-      {"2)", 455,
+      {"2)", 446,
        "Podatnik nie wykazuje przypadających na niego przychodów zwolnionych na podstawie art. 21 ust. 1 pkt 152-154 "
        "ustawy z dnia 26 lipca 1991 r. o podatku",
        "dochodowym od osób fizycznych (Dz. U. z 2022 r. poz. 2647, z późn. zm.)."},
-      {"3)", 400,
+      {"3)", 382,
        "Jeżeli podatnik składa więcej niż jeden załącznik PIT-28/B, część D wypełnia na jednym załączniku z tym że w "
        "części D sumuje odpowiednie kwoty",
        "ze wszystkich załączników."},
-      {"4)", 345,
+      {"4)", 318,
        "Jeżeli podatnik jest wspólnikiem kilku spółek, informacje dotyczące wszystkich spółek może wykazać w jednym "
        "załączniku lub w kolejnych składanych",
        "załącznikach PIT-28/B."},
   };
+  // The lines 32 apart, not the printed form's 25, at which a line of this size overlaps the next.
   for (const Nota& nota : kNoty) {
     f.Tekst({kLewa, nota.y}, 1175, 36, nota.znak);
     f.Tekst({200, nota.y}, 1730, 36, nota.linia1);
-    f.Tekst({200, nota.y - 25}, 1730, 36, nota.linia2);
+    f.Tekst({200, nota.y - 32}, 1730, 36, nota.linia2);
   }
   NUMERSTRONY(f, "PIT-28/B", 20, 2, 2);
 }

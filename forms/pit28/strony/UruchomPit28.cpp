@@ -3,15 +3,13 @@
 #include "forms/engine/dane/FormularzDane.h"
 #include "forms/engine/dane/StanSilnika.h"
 #include "forms/engine/strona/FormularzSrodowisko.h"
-#include "platform/core/Hak.h"
 #include "platform/core/Tekst.h"
 #include "platform/ui/Komunikaty.h"
 
 namespace qv {
 
 bool UruchomPit28(int) {
-  POWIADOMIENIE("Strony formularza PIT-28 nie są jeszcze dostępne w tej wersji programu.\r\n"
-                "Zeznanie jest wyliczane w zestawieniu i można utworzyć jego e-deklarację.");
+  POWIADOMIENIE(kStronyPit28Niezbudowane);
   return false;
 }
 
@@ -23,10 +21,6 @@ void SprawdzFormularzPit28(std::string& nazwaFormularza, std::vector<PozycjaSpra
   nazwaFormularza = "PIT-28";
   const FormularzDane* fd = STAN().oAktywnyFormularzDane();
   if (!fd || (Pusty(fd->Pole(1, 2)) && Pusty(fd->Pole(1, 3)))) lista.push_back({"w poz.1", false});
-}
-
-std::shared_ptr<Formularz> ZrobStronePit28(int, const UstawieniaStron&) {
-  throw BladWewnetrzny("Strony formularza PIT-28 nie są jeszcze zbudowane");
 }
 
 }  // namespace qv

@@ -2,12 +2,8 @@
 // PIT-28 in the form window: its launcher, completion and check before printing. The ten pages
 // of PIT-28 are not built yet: the launcher tells the user so and opens nothing.
 
-#include <memory>
-#include <optional>
 #include <string>
 #include <vector>
-
-#include "forms/engine/dane/ModulyFormularzy.h"
 
 namespace qv {
 
@@ -19,8 +15,9 @@ bool UruchomPit28(int kto);
 void UzupelnijPit28();
 // SprawdzFormularzPit28: "w poz.1" when the identifier holds neither a NIP nor a PESEL.
 void SprawdzFormularzPit28(std::string& nazwaFormularza, std::vector<PozycjaSprawdzenia>& lista);
-// The builder of page n: never reached while the launcher opens nothing; an internal fault
-// if anything asks for a page of PIT-28 before the pages are built.
-std::shared_ptr<Formularz> ZrobStronePit28(int n, const UstawieniaStron& ustawienia);
+// What PIT-28's row and launcher say of its pages while they are not built.
+inline constexpr const char* kStronyPit28Niezbudowane =
+    "Strony formularza PIT-28 nie są jeszcze dostępne w tej wersji programu.\r\n"
+    "Zeznanie jest wyliczane w zestawieniu i można utworzyć jego e-deklarację.";
 
 }  // namespace qv

@@ -4,6 +4,7 @@
 
 #include "SrodowiskoPit28.h"
 #include "forms/engine/dane/FormularzDanePole.h"
+#include "forms/pit28/ModulPit28.h"
 #include "forms/pit28/oblicz/PozycjePit28.h"
 
 namespace qv::test {
@@ -51,6 +52,21 @@ TEST_F(Pit28Test, PozycjeLezaNaStronachIPolachFormularza) {
     EXPECT_EQ(p->nStrona, w.strona) << w.poz << "." << w.sub;
     EXPECT_EQ(p->nPole, w.pole) << w.poz << "." << w.sub;
   }
+}
+
+// PIT-28's row says that its pages are not built, instead of holding pages that are not there;
+// a row with neither is incomplete.
+TEST_F(Pit28Test, WierszBezStronMowiZeNieSaZbudowane) {
+  EXPECT_EQ(ModulPit28().Braki(), std::vector<std::string>{});
+  EXPECT_EQ(ModulPit28().nStron, 0);
+  EXPECT_EQ(ModulPit28B().Braki(), std::vector<std::string>{});
+  ModulFormularza bez = ModulPit28();
+  bez.stronyNiezbudowane.clear();
+  EXPECT_EQ(bez.Braki(), std::vector<std::string>{"PIT28: strony"});
+  // Opening PIT-28 tells the user, and opens nothing.
+  EXPECT_FALSE(ModulPit28().Uruchom({0}));
+  ASSERT_EQ(komunikaty->wpisy().size(), 1u);
+  EXPECT_NE(komunikaty->wpisy()[0].tekst.find("nie są jeszcze dostępne"), std::string::npos);
 }
 
 }  // namespace

@@ -220,6 +220,11 @@ TEST_F(EDeklaracjaPit28Test, Pit28BZLukaWKopiach) {
   EXPECT_TRUE(Ma(t, "Spółka 3"));
   EXPECT_TRUE(Ma(t, "<z28b:P_66>informacja 2; informacja 3</z28b:P_66>")) << t;
   EXPECT_EQ(e->SprawdzSchemat(TrybSprawdzenia::Cicho), WynikSchematu::Prawidlowa) << t;
+  // A whole share is no share in a partnership the schema takes: the user is told before signing.
+  Pit28B(3).TSub(9, 1, "100");
+  auto calosc = Zbuduj();
+  EXPECT_TRUE(Ma(Uwagi(*calosc), "Spółka 3")) << Uwagi(*calosc);
+  EXPECT_TRUE(Ma(Uwagi(*calosc), "mniejszy od 100%"));
 }
 
 TEST_F(EDeklaracjaPit28Test, NumerReferencyjnyWPoz2I3) {
