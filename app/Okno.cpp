@@ -85,8 +85,7 @@ Okno& Okno::create(bool lShow) {
   pustyObszar->setAlignment(Qt::AlignCenter);
   pustyObszar->setWordWrap(true);
   pustyObszar->setStyleSheet(QStringLiteral("color: rgb(235, 235, 235); font-size: 15px;"));
-  pustyObszar->setText(QStringLiteral("Brak otwartego formularza.\n"
-                                      "Wyświetlanie formularzy nie jest jeszcze dostępne w tej wersji programu."));
+  pustyObszar->setText(QStringLiteral("Brak otwartego formularza."));
 
   oSplitBar->moved = [this] { splitterMoved(); };
 

@@ -2,6 +2,7 @@
 
 #include <QPointer>
 
+#include "app/DrukarkaProgramu.h"
 #include "app/StanProgramu.h"
 #include "app/ZestawienieEDeklaracjiProgramu.h"
 #include "edecl/wysylka/okno/PlanEDeklaracjiOkno.h"
@@ -37,7 +38,7 @@ void OtworzPlanEDeklaracji(StanProgramu& s, const std::shared_ptr<Serializator>&
   if (o.okno) o.okno->close();
   auto drukarka = [&s, rodzic]() -> std::unique_ptr<Drukarka> {
     if (!s.WymusWydrukDoPlikuPDF.empty()) return DrukarkaQt::DoPdf(s.WymusWydrukDoPlikuPDF);
-    auto d = std::make_unique<DrukarkaQt>(rodzic);
+    auto d = std::make_unique<DrukarkaProgramu>(rodzic);
     if (!d->wyborDrukarki()) return nullptr;
     return d;
   };

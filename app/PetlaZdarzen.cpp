@@ -4,6 +4,7 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QWheelEvent>
 
 #include "app/Okno.h"
@@ -102,15 +103,33 @@ bool FiltrZdarzen::eventFilter(QObject* cel, QEvent* e) {
       break;
     }
     case QEvent::KeyPress: {
+      // The key handed on below, on its way from its target up through the parents.
+      if (e == przekazywany_) break;
       // A key travels from the focused widget up through its parents; handle it once, where
       // it starts.
       auto* w = qobject_cast<QWidget*>(cel);
       QWidget* fokus = QApplication::focusWidget();
       bool poczatek = w && (w == fokus || (!fokus && w->isWindow()));
       if (!poczatek || !wOknieGlownym(w)) break;
-      klawisz(KodKlawisza(*static_cast<QKeyEvent*>(e)));
+      const int kod = KodKlawisza(*static_cast<QKeyEvent*>(e));
+      QPointer<QObject> docelowy(cel);
+      klawisz(kod);
       if (statyczny(cel)) return true;
-      break;
+      // The open form's pages take Page Down and Page Up wherever the focus is; the forms tree
+      // or a control must not also move on them.
+      if ((kod == K_PGDN || kod == K_PGUP) && s.formularz.JestFormularz && s.formularz.ZFormularz) return true;
+      // The key goes on to its target and up through its parents here and now, and nowhere
+      // else: a shortcut may have moved the focus (a dialog shown and closed, a set opened),
+      // and Qt's own way up would otherwise meet the window with no focus in it and take the
+      // key for one starting there, acting on it a second time.
+      if (docelowy) {
+        QEvent* poprzedni = przekazywany_;
+        przekazywany_ = e;
+        QCoreApplication::instance()->notify(docelowy, e);
+        przekazywany_ = poprzedni;
+      }
+      e->accept();
+      return true;
     }
     default:
       if (e->type() == ZdarzenieUzytkownika::typ()) static_cast<ZdarzenieUzytkownika*>(e)->uruchom();

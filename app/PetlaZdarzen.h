@@ -3,9 +3,10 @@
 // shortcuts (Ctrl+N, Ctrl+O, Ctrl+S, Ctrl+P, Page Down, Page Up), turns the wheel over the
 // form area into vertical scrolling of the form, hands the input focus to the open page when
 // the main window gets it, runs the user event's code block and gives every key to the open
-// page's keyboard action. Each event then still goes to its target, except a key aimed at a
-// static element (label, picture, frame), which is dropped. The loop ends when the main
-// window is hidden.
+// page's keyboard action. Each event then still goes to its target, once, except a key aimed
+// at a static element (label, picture, frame), which is dropped, and Page Down or Page Up while
+// a form is open, which turn its pages and nothing else. The loop ends when the main window is
+// hidden.
 
 #include <QApplication>
 #include <QEvent>
@@ -34,6 +35,10 @@ class FiltrZdarzen : public QObject {
  public:
   using QObject::QObject;
   bool eventFilter(QObject* cel, QEvent* e) override;
+
+ private:
+  // The key being handed on to its target after the shortcuts.
+  QEvent* przekazywany_ = nullptr;
 };
 
 // The application: catches what an event handler throws, writes it to the trace and tells

@@ -4,6 +4,7 @@
 #include <QMetaObject>
 #include <memory>
 
+#include "app/DrukarkaProgramu.h"
 #include "app/DrukowanieZestawienia.h"
 #include "app/Okno.h"
 #include "app/OknoEDeklaracji.h"
@@ -96,7 +97,7 @@ void PolaczCzesciProgramu(StanProgramu& s, Okno& okno) {
 
   // Printing of the form on screen through the chosen printer; the job is named after the
   // open set.
-  c.drukarka = std::make_unique<DrukarkaQt>();
+  c.drukarka = std::make_unique<DrukarkaProgramu>();
   SRODOWISKOFORMULARZY().drukarka = c.drukarka.get();
   SRODOWISKOFORMULARZY().nazwaZestawu = [ser] {
     auto p = ser.lock();

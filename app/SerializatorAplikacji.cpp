@@ -37,7 +37,12 @@ std::vector<std::string> OstatniePlikiXbel::sciezki() const { return OstatnieXbe
 
 std::shared_ptr<Serializator> PodlaczSerializator(StanProgramu& s, Okno& okno) {
   OtoczenieSerializatora o;
-  UstawOknaSerializatora(o, &okno);
+  // The dialogs start in the open set's folder; the controller is made below.
+  auto wlasciciel = std::make_shared<std::weak_ptr<Serializator>>();
+  UstawOknaSerializatora(o, &okno, [wlasciciel]() -> std::optional<std::string> {
+    auto p = wlasciciel->lock();
+    return p ? p->cPlik() : std::nullopt;
+  });
   Okno* w = &okno;
   o.ustawTytul = [w](const std::string& t) { w->ustawNazwe(t); };
   o.uaktualnijTlo = [w] { w->UaktualnijTlo(); };
@@ -71,11 +76,13 @@ std::shared_ptr<Serializator> PodlaczSerializator(StanProgramu& s, Okno& okno) {
     Stan().oAktywneZestawienie = z ? std::make_shared<ZestawienieAplikacji>(z) : nullptr;
   };
   o.dodajDoOstatnich = [](const std::string& plik) {
+    ZapamietajKatalogDialogu(plik);
     std::string blad;
     if (!DodajDoOstatnichXbel(plik, &blad)) DIAGNOSTYKA().trace("lista ostatnich plików", blad);
   };
 
   auto ser = std::make_shared<Serializator>(std::move(o));
+  *wlasciciel = ser;
   s.Serializator = std::make_shared<SerializatorAplikacji>(ser);
   s.ostatniePliki = std::make_shared<OstatniePlikiXbel>();
 

@@ -1,6 +1,7 @@
 #include "app/SerializatorOkna.h"
 
 #include <QAbstractButton>
+#include <QDir>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -9,6 +10,7 @@
 #include <system_error>
 
 #include "platform/core/Diagnostyka.h"
+#include "platform/core/StanPubliczny.h"
 
 namespace qv {
 
@@ -16,18 +18,17 @@ namespace {
 
 const QString kFiltry = QStringLiteral("Zestaw Deklaracji Podatkowych (*.pit);;Wszystkie pliki (*.*)");
 
-// The process's current folder as it was before the dialog.
-struct ZachowajKatalog {
-  std::filesystem::path katalog;
-  ZachowajKatalog() {
-    std::error_code e;
-    katalog = std::filesystem::current_path(e);
-  }
-  ~ZachowajKatalog() {
-    std::error_code e;
-    if (!katalog.empty()) std::filesystem::current_path(katalog, e);
-  }
+// Where the dialogs start, for the run.
+struct KatalogiDialogow {
+  std::function<std::optional<std::string>()> plikZestawu;
+  std::string ostatni;
 };
+KatalogiDialogow& Katalogi() { return StanPubliczny::Instancja().Czesc<KatalogiDialogow>(); }
+
+bool jestKatalogiem(const std::filesystem::path& k) {
+  std::error_code e;
+  return !k.empty() && k.is_absolute() && std::filesystem::is_directory(k, e);
+}
 
 // Without a screen anybody sees (the offscreen platform of the unattended runs) no dialog may
 // wait for an answer.
@@ -39,8 +40,9 @@ std::optional<std::string> wybierz(QWidget* wlasciciel, bool zapis, const std::s
                               : "okno \"Otwórz\" pominięte (brak ekranu)");
     return std::nullopt;
   }
-  ZachowajKatalog zachowaj;
+  KatalogRoboczyDialogu zachowaj;
   QFileDialog d(wlasciciel, zapis ? QStringLiteral("Zapisz jako") : QStringLiteral("Otwórz"));
+  d.setDirectory(QString::fromStdString(KatalogDialogu()));
   d.setNameFilter(kFiltry);
   d.setDefaultSuffix(QStringLiteral("pit"));
   d.setAcceptMode(zapis ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
@@ -49,12 +51,46 @@ std::optional<std::string> wybierz(QWidget* wlasciciel, bool zapis, const std::s
   d.setOption(QFileDialog::DontConfirmOverwrite, true);
   if (zapis && !proponowana.empty()) d.selectFile(QString::fromStdString(proponowana));
   if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return std::nullopt;
-  return d.selectedFiles().front().toStdString();
+  const std::string wybrany = d.selectedFiles().front().toStdString();
+  ZapamietajKatalogDialogu(wybrany);
+  return wybrany;
 }
 
 }  // namespace
 
-void UstawOknaSerializatora(OtoczenieSerializatora& o, QWidget* okno) {
+std::string KatalogDialogu() {
+  const KatalogiDialogow& k = Katalogi();
+  if (k.plikZestawu)
+    if (const auto plik = k.plikZestawu(); plik && !plik->empty()) {
+      std::error_code e;
+      const std::filesystem::path katalog = std::filesystem::absolute(*plik, e).parent_path();
+      if (!e && jestKatalogiem(katalog)) return katalog.string();
+    }
+  if (jestKatalogiem(k.ostatni)) return k.ostatni;
+  return QDir::homePath().toStdString();
+}
+
+void ZapamietajKatalogDialogu(const std::string& plik) {
+  if (plik.empty()) return;
+  std::error_code e;
+  const std::filesystem::path katalog = std::filesystem::absolute(plik, e).parent_path();
+  if (!e && jestKatalogiem(katalog)) Katalogi().ostatni = katalog.string();
+}
+
+KatalogRoboczyDialogu::KatalogRoboczyDialogu(const std::string& katalog) {
+  std::error_code e;
+  poprzedni_ = std::filesystem::current_path(e);
+  if (!katalog.empty()) std::filesystem::current_path(katalog, e);
+}
+
+KatalogRoboczyDialogu::~KatalogRoboczyDialogu() {
+  std::error_code e;
+  if (!poprzedni_.empty()) std::filesystem::current_path(poprzedni_, e);
+}
+
+void UstawOknaSerializatora(OtoczenieSerializatora& o, QWidget* okno,
+                            std::function<std::optional<std::string>()> plikZestawu) {
+  Katalogi().plikZestawu = std::move(plikZestawu);
   QPointer<QWidget> w(okno);
   o.wybierzPlikDoOtwarcia = [w] { return wybierz(w.data(), false, {}); };
   o.wybierzPlikDoZapisu = [](const std::string& proponowana) { return wybierz(nullptr, true, proponowana); };

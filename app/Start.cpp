@@ -1,6 +1,5 @@
 #include "app/Start.h"
 
-#include <QCursor>
 #include <QTimer>
 #include <unistd.h>
 
@@ -8,12 +7,15 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 
 #include "app/Inicjalizacja.h"
 #include "app/Okno.h"
 #include "app/PetlaZdarzen.h"
 #include "app/StanProgramu.h"
+#include "app/TlumaczeniaQt.h"
 #include "app/WierszPolecen.h"
+#include "app/WskaznikLadowania.h"
 #include "platform/core/Diagnostyka.h"
 #include "platform/core/Pliki.h"
 #include "platform/core/ZapisyUzytkownika.h"
@@ -132,7 +134,10 @@ int MAIN(int argc, char** argv, const PolaczenieCzesci& polacz) {
               << ": brak ekranu (nie ustawiono DISPLAY ani WAYLAND_DISPLAY); okno programu nie może zostać pokazane.\n";
     return 1;
   }
-  AplikacjaQt app(argc, argv);
+  // One application per process: a caller that made one already (the tests) keeps it.
+  std::optional<AplikacjaQt> wlasna;
+  if (!QCoreApplication::instance()) wlasna.emplace(argc, argv);
+  QApplication& app = *qApp;
   app.setApplicationName(QString::fromStdString(s.NazwaProgramu));
   app.setApplicationVersion(QString::fromStdString(s.WersjaAplikacji));
   // Without a screen anybody sees (the PDF print, or Qt's offscreen platform) no box may wait
@@ -142,8 +147,12 @@ int MAIN(int argc, char** argv, const PolaczenieCzesci& polacz) {
     UstawKomunikaty(std::make_shared<KomunikatyWsadowe>(false));
   } else {
     UstawKomunikaty(std::make_shared<KomunikatyQt>(s.NazwaProgramu, [] { return static_cast<QWidget*>(Stan().GOkno); }));
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);  // the loading indicator
   }
+  // Qt's own dialogs and buttons speak Polish, as the rest of the program.
+  const std::unique_ptr<QTranslator> tlumaczenia = TlumaczeniaQt();
+  if (tlumaczenia) QCoreApplication::installTranslator(tlumaczenia.get());
+  WskaznikLadowania ladowanie;
+  if (!pdf) ladowanie.RozpocznijLadowanie(s.NazwaProgramu, s.WersjaAplikacji);
   FiltrZdarzen filtr;
   app.installEventFilter(&filtr);
 
@@ -160,7 +169,7 @@ int MAIN(int argc, char** argv, const PolaczenieCzesci& polacz) {
   Okno okno;
   okno.create(!pdf);
   s.punkty.STWORZBITMAPYFORMULARZY();
-  if (!pdf) QGuiApplication::restoreOverrideCursor();
+  ladowanie.ZakonczLadowanie();
   s.GOkno = &okno;
   if (polacz) polacz(s, okno);
 

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the program and starts it.
+# Installs what is missing, builds the program and starts it. It may be called from any
+# folder: the program runs in the caller's folder, so the set files and PDF targets given to
+# it are found where the caller means them.
 set -euo pipefail
-cd "$(dirname "$0")/.."
-bash scripts/setup.sh
-cmake -S . -B build -G Ninja -DQV_BUILD_TESTS=OFF -DQV_BUILD_BENCHMARKS=OFF >/dev/null
-cmake --build build --target qv2025
-exec build/app/qv2025 "$@"
+repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+bash "$repo/scripts/setup.sh"
+cmake -S "$repo" -B "$repo/build" -G Ninja -DQV_BUILD_TESTS=OFF -DQV_BUILD_BENCHMARKS=OFF >/dev/null
+cmake --build "$repo/build" --target qv2025
+exec "$repo/build/app/qv2025" "$@"

@@ -13,6 +13,8 @@
 #include <QTreeWidget>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "SrodowiskoProgramu.h"
@@ -48,6 +50,17 @@ QWidget* celKlawisza(QWidget& okno) {
 void nacisnij(QWidget& okno, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
   QTest::keyClick(celKlawisza(okno), k, m);
   QApplication::processEvents();
+}
+
+// The main window made, connected as the program connects it, shown and active.
+bool PokazOknoProgramu(Okno& okno) {
+  okno.create(false);
+  Stan().GOkno = &okno;
+  PolaczCzesciProgramu(Stan(), okno);
+  okno.showNormal();
+  okno.resize(1000, 700);
+  okno.activateWindow();
+  return QTest::qWaitForWindowActive(&okno);
 }
 
 Formularz& strona(int n) {
@@ -87,13 +100,7 @@ TEST(OknoFormularzaProgramu, Pit37WpisanyKlawiaturaPrzeliczonyIZapisany) {
   const std::string plik = katalog / "nowak.pit";
   {
     Okno okno(QSize(1000, 700));
-    okno.create(false);
-    Stan().GOkno = &okno;
-    PolaczCzesciProgramu(Stan(), okno);
-    okno.showNormal();
-    okno.resize(1000, 700);
-    okno.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&okno));
+    ASSERT_TRUE(PokazOknoProgramu(okno));
 
     // A set saved earlier: one person filing PIT-37.
     Serializator& ser = static_cast<SerializatorAplikacji&>(*Stan().Serializator).serializator();
@@ -243,6 +250,59 @@ TEST(OknoFormularzaProgramu, ZalacznikiOtwieraneZDrzewa) {
     Stan().GOkno = nullptr;
   }
   KoniecProgramu();
+}
+
+// A sample set opened, every page of its PIT-37 turned with the keyboard there and back, and
+// the set closed: nothing was changed, so nothing is asked and the file stays as it was (an
+// amount stored as "6105.00" is not taken back from its page of whole zlotys as "6105").
+TEST(OknoFormularzaProgramu, PrzegladanieStronNieJestZmiana) {
+  auto tresc = [](const std::string& p) {
+    std::ifstream we(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(we), {});
+  };
+  for (const auto& [przyklad, zaliczka] : {std::pair{"pit37-jedna-osoba.pit", "6105.00"},
+                                           std::pair{"pit37-malzonkowie.pit", "2750.00"}}) {
+    SCOPED_TRACE(przyklad);
+    TymczasowyKatalog katalog;
+    auto komunikaty = PrzygotujProgram();
+    FiltrZdarzen filtr;
+    qApp->installEventFilter(&filtr);
+    const std::string plik = katalog / przyklad;
+    std::filesystem::copy_file(std::string(QV_PRZYKLADY) + "/" + przyklad, plik);
+    const std::string przed = tresc(plik);
+    {
+      Okno okno(QSize(1000, 700));
+      ASSERT_TRUE(PokazOknoProgramu(okno));
+      Serializator& ser = static_cast<SerializatorAplikacji&>(*Stan().Serializator).serializator();
+      std::vector<std::string> pytania;
+      ser.otoczenie().pytanieTakNieAnuluj = [&](const std::string& tekst, const std::string&) {
+        pytania.push_back(tekst);
+        return OdpowiedzTNA::Tak;
+      };
+
+      ASSERT_TRUE(Stan().Serializator->otworz(plik));
+      ASSERT_TRUE(STAN().JestFormularz());
+      auto& o = OKNO();
+      const int stron = o.ZFormularz->liczba();
+      ASSERT_GT(stron, 2);
+      for (int i = 1; i < stron; ++i) nacisnij(okno, Qt::Key_PageDown);
+      EXPECT_EQ(o.ZFormularz->wybrana(), stron);
+      for (int i = 1; i < stron; ++i) nacisnij(okno, Qt::Key_PageUp);
+      EXPECT_EQ(o.ZFormularz->wybrana(), 1);
+      FormularzDane* dane = STAN().oAktywnyFormularzDane();
+      ASSERT_NE(dane, nullptr);
+      EXPECT_EQ(dane->Wpis(56, 1)->cZawartosc, zaliczka);
+
+      EXPECT_FALSE(ser.saZmiany());
+      ASSERT_TRUE(Stan().Serializator->zamknij());
+      EXPECT_EQ(pytania, std::vector<std::string>{});
+      for (const auto& w : komunikaty->wpisy()) ADD_FAILURE() << w.tekst;
+      Stan().GOkno = nullptr;
+    }
+    qApp->removeEventFilter(&filtr);
+    EXPECT_TRUE(tresc(plik) == przed);
+    KoniecProgramu();
+  }
 }
 
 // The keys the pages tell apart reach them from the event loop with the codes of the engine's

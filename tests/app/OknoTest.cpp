@@ -47,7 +47,8 @@ TEST_F(OknoTest, UkladWstazkaPanelPasekIObszarFormularza) {
   // The empty form area says so plainly.
   ASSERT_NE(o->pustyObszar, nullptr);
   EXPECT_TRUE(o->pustyObszar->isVisible());
-  EXPECT_TRUE(o->pustyObszar->text().contains("nie jest jeszcze dostępne"));
+  // Forms are shown: the empty area says only that none is open.
+  EXPECT_EQ(o->pustyObszar->text(), QStringLiteral("Brak otwartego formularza."));
   EXPECT_EQ(o->pustyObszar->geometry(), QRect(QPoint(0, 0), o->drawingArea()->size()));
 
   if (const char* zrzut = std::getenv("QV_ZRZUT_OKNA")) o->grab().save(zrzut);

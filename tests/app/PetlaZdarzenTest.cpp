@@ -1,6 +1,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <QTreeWidget>
 #include <QWheelEvent>
 
 #include "SrodowiskoOkna.h"
@@ -102,6 +103,72 @@ TEST_F(Petla, ZOtwartymFormularzemKazdyKlawiszIdzieDoStronyRaz) {
   // A bare modifier press has no key code and reaches no page.
   EXPECT_EQ(klawisze, (std::vector<int>{19, 'a', 65576}));
   EXPECT_EQ(klawiszeWPolu, 4);
+}
+
+// A shortcut whose action takes the main window's activation away (a dialog shown and
+// closed before the window system gives the focus back; a set opened in place of the form)
+// still acts once: the key is not taken up again on its way up to the window.
+TEST_F(Petla, SkrotDzialaRazChocbyOknoStracilo) {
+  struct Zabiera : AtrapaSerializatora {
+    static void zabierz() { QApplication::setActiveWindow(nullptr); }
+    void nowy() override {
+      AtrapaSerializatora::nowy();
+      zabierz();
+    }
+    bool otworz(const std::string& p = {}) override {
+      AtrapaSerializatora::otworz(p);
+      zabierz();
+      return true;
+    }
+    bool zapisz() override {
+      zabierz();
+      return AtrapaSerializatora::zapisz();
+    }
+    void drukuj() override {
+      AtrapaSerializatora::drukuj();
+      zabierz();
+    }
+  };
+  auto zabiera = std::make_shared<Zabiera>();
+  Stan().Serializator = zabiera;
+  formularzOtwarty();
+  for (Qt::Key k : {Qt::Key_N, Qt::Key_O, Qt::Key_S, Qt::Key_P}) {
+    QApplication::setActiveWindow(o.get());
+    pole->setFocus();
+    QTest::keyPress(pole, k, Qt::ControlModifier);
+  }
+  EXPECT_EQ(zabiera->wywolania, (std::vector<std::string>{"nowy", "otworz()", "zapisz", "drukuj"}));
+  // The page's action and the focused control had each key once, and the text took none.
+  EXPECT_EQ(klawisze, (std::vector<int>{14, 15, 19, 16}));
+  EXPECT_EQ(klawiszeWPolu, 8);  // each with its Ctrl press
+  EXPECT_EQ(pole->text(), "");
+}
+
+// After a click in the forms tree Page Down and Page Up turn the form's pages; the tree keeps
+// its choice (moving it would open another form).
+TEST_F(Petla, PageDownZDrzewaPrzewijaStronyANieDrzewo) {
+  formularzOtwarty();
+  auto bar = std::make_shared<QVGrupaZakladek>(o.get(), o->drawingArea());
+  Stan().formularz.ZFormularz = bar;
+  bar->formularz("PIT-37", 3);
+  QTreeWidget* drzewo = o->menuFormularzy();
+  for (const char* n : {"Pit-37", "Pit/O", "Pit/D"}) drzewo->addTopLevelItem(new QTreeWidgetItem({n}));
+  drzewo->setCurrentItem(drzewo->topLevelItem(0));
+  drzewo->setFocus();
+  QApplication::processEvents();
+  ASSERT_EQ(QApplication::focusWidget(), drzewo);
+  QTest::keyClick(drzewo, Qt::Key_PageDown);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown);
+  EXPECT_EQ(bar->NumerWybranejZakladki(), 3);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageUp);
+  EXPECT_EQ(bar->NumerWybranejZakladki(), 2);
+  EXPECT_EQ(drzewo->currentItem(), drzewo->topLevelItem(0));
+  EXPECT_EQ(klawisze, (std::vector<int>{65570, 65570, 65569}));
+  // With no form open the tree has its keys as before.
+  Stan().formularz.JestFormularz = false;
+  Stan().formularz.ZFormularz.reset();
+  QTest::keyClick(drzewo, Qt::Key_PageDown);
+  EXPECT_NE(drzewo->currentItem(), drzewo->topLevelItem(0));
 }
 
 TEST_F(Petla, PageDownIPageUpPrzewijajaStronyFormularza) {

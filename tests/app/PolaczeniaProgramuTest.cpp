@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QLineEdit>
 #include <QTimer>
 #include <QTreeWidget>
 #include <algorithm>
@@ -15,6 +17,7 @@
 #include "SrodowiskoProgramu.h"
 #include "app/Okno.h"
 #include "app/Polaczenia.h"
+#include "app/SerializatorOkna.h"
 #include "app/SerializatorAplikacji.h"
 #include "app/StanProgramu.h"
 #include "forms/engine/dane/FormularzDane.h"
@@ -109,6 +112,56 @@ TEST_F(PolaczeniaProgramu, NazwaZadaniaWydrukuNiesieNazweZestawu) {
   STAN().DRUKUJFORMULARZ(true);
   ASSERT_FALSE(drukarka.log.empty());
   EXPECT_EQ(drukarka.log[0], "nazwa [Kowalscy Pit-37]");
+}
+
+// The file and print dialogs start in the open set's folder, else in the one used last, else
+// in the home folder.
+TEST_F(PolaczeniaProgramu, OknaPlikowZaczynajaWKatalogu) {
+  Polacz();
+  EXPECT_EQ(KatalogDialogu(), QDir::homePath().toStdString());
+  OtworzPit37("Kowalscy");
+  EXPECT_EQ(KatalogDialogu(), katalog.sciezka.string());
+  const fs::path inny = katalog.sciezka / "inny";
+  fs::create_directories(inny);
+  ZapamietajKatalogDialogu((inny / "a.pit").string());
+  EXPECT_EQ(KatalogDialogu(), katalog.sciezka.string());  // the open set's folder first
+  ASSERT_TRUE(Stan().Serializator->zamknij());
+  EXPECT_EQ(KatalogDialogu(), inny.string());
+  // A folder that went away is not offered.
+  fs::remove_all(inny);
+  EXPECT_EQ(KatalogDialogu(), QDir::homePath().toStdString());
+}
+
+// The print dialog proposes its PDF file in the open set's folder (Qt names it after the job,
+// "<set name> Pit-37"), and the process's folder is as it was afterwards.
+TEST_F(PolaczeniaProgramu, WydrukProponujePlikWKataloguZestawu) {
+  Polacz();
+  const char* dom = std::getenv("HOME");
+  const std::string staryDom = dom ? dom : "";
+  ::setenv("HOME", katalog.sciezka.c_str(), 1);  // Qt proposes files only inside the home folder
+  const fs::path przed = fs::current_path();
+  OtworzPit37("Kowalscy");
+  Drukarka* d = SRODOWISKOFORMULARZY().drukarka;
+  ASSERT_NE(d, nullptr);
+  d->proponowanaNazwa("Kowalscy Pit-37");
+  fs::path wDialogu;
+  QString plik;
+  bool byl = false;
+  QTimer::singleShot(0, [&] {
+    QWidget* dialog = QApplication::activeModalWidget();
+    if (!dialog) return;
+    byl = true;
+    wDialogu = fs::current_path();
+    if (auto* p = dialog->findChild<QLineEdit*>(QStringLiteral("filename"))) plik = p->text();
+    dialog->close();
+  });
+  const bool wybrano = d->wyborDrukarki();
+  ::setenv("HOME", staryDom.c_str(), 1);
+  EXPECT_FALSE(wybrano);
+  ASSERT_TRUE(byl);
+  EXPECT_EQ(wDialogu, katalog.sciezka);
+  EXPECT_TRUE(plik.startsWith(QString::fromStdString(katalog.sciezka.string() + "/"))) << plik.toStdString();
+  EXPECT_EQ(fs::current_path(), przed);
 }
 
 TEST_F(PolaczeniaProgramu, DrzewoPokazujeFormularzKtoryDolaczyl) {

@@ -7,6 +7,7 @@
 #include "forms/engine/strona/StronyFormularza.h"
 #include "platform/core/Diagnostyka.h"
 #include "platform/core/Liczba.h"
+#include "platform/core/Tekst.h"
 #include "platform/ui/Komunikaty.h"
 
 namespace qv {
@@ -15,7 +16,7 @@ namespace {
 
 void ZPola(FormularzDanePole& w, const CPole& pole, bool ekspert) {
   if (!ekspert) w.cOgraniczenie = pole.ograniczenie;
-  w.cZawartosc = pole.tresc;
+  if (!TaSamaLiczba(pole, w.cZawartosc)) w.cZawartosc = pole.tresc;
 }
 
 void DoPola(const FormularzDanePole& w, CPole& pole, bool ekspert) {
@@ -67,6 +68,13 @@ class EdycjaDlaObliczen {
 };
 
 }  // namespace
+
+bool TaSamaLiczba(const CPole& pole, const std::string& dane) {
+  if (!RodzajLiczbowy(pole.typ) || Pusty(pole.tresc) || Pusty(dane)) return false;
+  const auto naStronie = Liczba::parsuj(pole.tresc);
+  const auto wDanych = Liczba::parsuj(dane);
+  return naStronie && wDanych && *naStronie == *wDanych;
+}
 
 CPole* Kontrolka(const FormularzDanePole& w) {
   if (w.nSumator != kPoleStrony) return nullptr;
@@ -169,7 +177,9 @@ bool ZmianaWFormularzu(FormularzDane& fd, int s, int f, bool wymus) {
     if (!wymus) {
       strona->przerysuj = false;
       if (!pole) return false;  // an empty slot cannot have been edited
-      if (pole->tresc == pole->poptresc && p > 0 && q > 0 && pole->tresc == fd.Wpis(p, q)->cZawartosc) return false;
+      if (pole->tresc == pole->poptresc && p > 0 && q > 0 &&
+          (pole->tresc == fd.Wpis(p, q)->cZawartosc || TaSamaLiczba(*pole, fd.Wpis(p, q)->cZawartosc)))
+        return false;
       // A field of a sent return never passes an edit into the data, whatever let it change.
       if (pole->zablokowany) return false;
       // An invalid value is not taken into the data and nothing is recomputed.

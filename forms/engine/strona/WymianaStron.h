@@ -10,6 +10,8 @@
 // never call into this layer: the page side (the form modules' pages, the summing sheets,
 // the form window) does.
 
+#include <string>
+
 #include "forms/engine/dane/FormularzDane.h"
 
 namespace qv {
@@ -36,6 +38,11 @@ FormularzDane& DoSumatora(FormularzDane& fd, int sumator);
 // Recomputes the position fed by sheet `sumator` and copies it into the sheet; true when an
 // entry bound to the sheet was found.
 bool UaktualnijSumator(FormularzDane& fd, int sumator);
+
+// A number the field writes another way than the data ("6105" in a box of whole zlotys for the
+// "6105.00" the data hold) is the same value, not a change: taking it from the page, the data
+// keep their own writing, so that merely looking at a page or sheet rewrites nothing.
+bool TaSamaLiczba(const CPole& pole, const std::string& dane);
 
 // The on-screen field that shows the entry: slot nPole of page nStrona of the open form;
 // nullptr when no page is open there, the slot is empty, or the entry is not page-bound.

@@ -15,7 +15,10 @@ FormularzDane& ZSumatora(FormularzDane& fd, int sumator, int pozycja) {
     if (jednaPozycja && p != pozycja) return;
     if (w.nSumator != sumator) return;
     const CPole* pole = w.nPole <= arkusz->ilPole() ? arkusz->Pole(w.nPole) : nullptr;
-    w.cZawartosc = pole ? pole->tresc : std::string();
+    if (!pole)
+      w.cZawartosc.clear();
+    else if (!TaSamaLiczba(*pole, w.cZawartosc))
+      w.cZawartosc = pole->tresc;
   });
   return fd;
 }

@@ -127,6 +127,33 @@ TEST_F(WymianaStronTest, PoleBezZmianyNieLiczyPonownie) {
   EXPECT_EQ(PoleStrony(2, 2).tresc, "10");
 }
 
+// A number the page writes another way than the data is the same value: the data keep their
+// writing and nothing is recomputed; another number, an emptied box or a text is taken.
+TEST_F(WymianaStronTest, LiczbaZapisanaInaczejNieJestZmiana) {
+  struct Przypadek {
+    int pozycja;
+    const char* wDanych;
+    const char* naStronie;
+    const char* potem;
+  };
+  for (const Przypadek& p : {Przypadek{2, "6105.00", "6105", "6105.00"}, Przypadek{2, "6105.00", "6105.0", "6105.00"},
+                             Przypadek{2, "-5.50", "-5.5", "-5.50"}, Przypadek{2, "6105.00", "6106", "6106"},
+                             Przypadek{2, "0.00", "", ""}, Przypadek{2, "", "0", "0"},
+                             Przypadek{1, "007", "7", "7"}}) {
+    SCOPED_TRACE(std::string(p.wDanych) + " / " + p.naStronie);
+    fd.T(p.pozycja, p.wDanych);
+    PoleStrony(1, p.pozycja).tresc = p.naStronie;
+    ZFormularza(fd);
+    EXPECT_EQ(fd.Pole(p.pozycja), p.potem);
+  }
+  // Left as it was shown, such a field starts no recomputation.
+  fd.T(2, "10.00");
+  PoleStrony(1, 2).tresc = PoleStrony(1, 2).poptresc = "10";
+  EXPECT_FALSE(ZmianaWFormularzu(fd, 1, 2));
+  EXPECT_TRUE(Wywolania().empty());
+  EXPECT_EQ(fd.Pole(2), "10.00");
+}
+
 TEST_F(WymianaStronTest, WartoscNieprawidlowaNieWchodziDoDanych) {
   fd.T(4, "20.00");
   PoleStrony(2, 1).tresc = "100.01";  // bound 100
@@ -238,6 +265,9 @@ TEST_F(WymianaStronTest, ArkuszSumujacy) {
   ZSumatora(fd, 6);  // another sheet: nothing taken
   EXPECT_EQ(fd.Pole(5, 1), "1.00");
   ZSumatora(fd, 7, 99);  // a position beyond the table: all positions
+  EXPECT_EQ(fd.Pole(5, 1), "99.00");
+  arkusz->Pole(1)->tresc = "99";  // the same number written another way
+  ZSumatora(fd, 7);
   EXPECT_EQ(fd.Pole(5, 1), "99.00");
 
   s.zestawienie.ekspert = true;
