@@ -3,6 +3,7 @@
 #include "forms/attachments/pitd/ModulPitD.h"
 #include "forms/attachments/pito/ModulPitO.h"
 #include "forms/other/ordzu/ModulOrdZu.h"
+#include "forms/pit28/ModulPit28.h"
 #include "forms/pit37/ModulPit37.h"
 
 namespace qv {
@@ -14,6 +15,8 @@ std::vector<ModulFormularza> ModulyProgramu() {
   m.push_back(ModulPitD());
   m.push_back(ModulPit2K());
   m.push_back(ModulOrdZu());
+  m.push_back(ModulPit28());
+  m.push_back(ModulPit28B());
   return m;
 }
 

@@ -236,5 +236,38 @@ TEST_F(Przyklady, DrukBezObslugiDoPdf) {
   }
 }
 
+// The lump-sum sample, worked out by hand: revenue 24 000 + 20 000 (PIT-28/B) at 8.5 % and
+// 180 000 at 12 %, 224 000 in all (shares 19.64 % and 80.36 %); 16 000 social insurance over
+// both (F.1: 3 142.40 and 12 857.60), 9 000 health insurance (F.2: 1 767.60 and 7 232.40);
+// bases 39 090 and 159 910, lump sums 3 322.65 and 19 189.20, 22 511.85 due as 22 512;
+// advances 21 000: 1 512 to pay; 1.5 % of 22 512 is 337.68, 337.60. PIT-28's pages are not
+// built: the set prints PIT-28/B's two, and says that PIT-28 is not available yet.
+TEST_F(Przyklady, RyczaltZPit28BLiczonyRecznie) {
+  Serializator ser;
+  ASSERT_TRUE(ser.Otworz(Przyklad("pit28-ryczalt.pit")));
+  FormularzZestawienie* z = ser.zestawienie();
+  ASSERT_NE(z, nullptr);
+  z->ObliczWszystko();
+  FormularzDane* pit28 = z->ZnajdzFormularz(1, std::string("PIT28"));
+  ASSERT_NE(pit28, nullptr);
+  for (auto [pozycja, wartosc] :
+       {std::pair{38, "20000"}, {63, "224000"}, {79, "19.64"}, {81, "80.36"}, {112, "3142.40"}, {114, "12857.60"},
+        {123, "1767.60"}, {125, "7232.40"}, {135, "39090"}, {137, "159910"}, {200, "39090"}, {202, "159910"},
+        {215, "3322.65"}, {217, "19189.20"}, {224, "22511.85"}, {232, "22512"}, {237, "1512"}, {238, "0"},
+        {254, "337.60"}, {262, "1"}})
+    EXPECT_EQ(pit28->W(pozycja), Liczba::z(wartosc)) << "poz. " << pozycja;
+  komunikaty->wyczysc();
+  ASSERT_TRUE(ser.Zamknij());
+
+  TymczasowyKatalog t;
+  const std::string pdf = t / "wydruk.pdf";
+  std::string wyjscie;
+  const int kod = uruchom("env -u QT_QPA_PLATFORM " + cytuj(QV2025_PLIK) + " -pdf " + cytuj(pdf) + " " +
+                              cytuj(Przyklad("pit28-ryczalt.pit")),
+                          wyjscie);
+  EXPECT_EQ(kod, 0) << wyjscie;
+  EXPECT_EQ(stronyPdf(pdf), 2) << wyjscie;
+}
+
 }  // namespace
 }  // namespace qv

@@ -156,6 +156,37 @@ void Korekta(FormularzZestawienie& z) {
   }
 }
 
+// A programmer in Gdańsk on the lump sum: IT services at 12 %, a small trade at 8.5 % and a
+// half share in a civil partnership's 8.5 % revenue (PIT-28/B), social and health insurance
+// deducted from revenue, advances paid, and the 1.5 % request.
+void Ryczalt(FormularzZestawienie& z) {
+  z.UstawSklada(1);
+  z.lPit28[1] = true;
+  z.nPit28Pit28B[1] = 1;
+  z.cRok = "2025";
+  DaneOsoby(z, 1,
+            {"Nowicki", "Marek", "11081988", "88081112342", "1234563218", "URZĄD SKARBOWY GDAŃSK-WRZESZCZ",
+             "POMORSKIE", "Gdańsk", "Gdańsk", "Grunwaldzka", "120", "5", "Gdańsk", "80-244"});
+  if (!z.StworzFormularze()) throw std::logic_error("the sample set was composed already");
+  FormularzDane* pit28 = z.ZnajdzFormularz(1, std::string("PIT28"));
+  FormularzDane* pit28B = z.ZnajdzFormularz(1, std::string("PIT28B"), 1);
+  if (!pit28 || !pit28B) throw std::logic_error("the sample set holds no PIT-28 with its PIT-28/B");
+  pit28B->TSub(7, 1, "Nowicki i Wspólnik spółka cywilna");
+  pit28B->TSub(8, 1, "5260250274");
+  pit28B->TSub(9, 1, "50");
+  pit28B->TSub(13, 1, "40000.00");  // the partnership's revenue at 8.5 %
+  pit28B->TSub(32, 1, "20000.00");  // the taxpayer's half of it
+  pit28B->Oblicz();
+  pit28->T(28, "24000.00");   // trade at 8.5 %
+  pit28->T(30, "180000.00");  // IT services at 12 %
+  pit28->T(98, "16000.00");   // social insurance
+  pit28->T(105, "9000.00");   // health insurance
+  pit28->T(236, "21000.00");  // the advances paid
+  pit28->T(253, "0000012345");
+  pit28->T(257, "583 100 200");
+  pit28->T(258, "m.nowicki@example.com");
+}
+
 }  // namespace
 
 const std::vector<Przyklad>& Przyklady() {
@@ -164,6 +195,7 @@ const std::vector<Przyklad>& Przyklady() {
       {"pit37-malzonkowie.pit", "Piotr i Magdalena Wójcik - PIT-37 wspólny za 2025", &Malzonkowie},
       {"pit37-ulga-odsetkowa.pit", "Tomasz Lewandowski - PIT-37 z PIT/D i PIT-2K za 2025", &UlgaOdsetkowa},
       {"pit37-korekta.pit", "Katarzyna Zielińska - korekta PIT-37 z ORD-ZU za 2025", &Korekta},
+      {"pit28-ryczalt.pit", "Marek Nowicki - PIT-28 z PIT-28/B za 2025", &Ryczalt},
   };
   return przyklady;
 }

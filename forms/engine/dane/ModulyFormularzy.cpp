@@ -75,7 +75,7 @@ std::vector<std::string> ModulFormularza::Braki() const {
   wymagaj(static_cast<bool>(UruchomAktualny), "UruchomAktualny");
   wymagaj(static_cast<bool>(Uzupelnij), "Uzupelnij");
   wymagaj(static_cast<bool>(Sprawdz), "Sprawdz");
-  wymagaj(nStron > 0 && static_cast<bool>(Zrob), "strony");
+  wymagaj((nStron > 0 && static_cast<bool>(Zrob)) || !stronyNiezbudowane.empty(), "strony");
   wymagaj(!eDeklaracje.empty(), "e-deklaracja");
   for (const auto& k : eDeklaracje) wymagaj(!k.nazwa.empty() && static_cast<bool>(k.stworz), "klasa e-deklaracji");
   return braki;

@@ -90,6 +90,9 @@ struct ModulFormularza {
   int nStron = 0;
   // Page n (1..nStron) as its builder (Zrob…) makes it.
   std::function<std::shared_ptr<Formularz>(int nrStrony, const UstawieniaStron& ustawienia)> Zrob;
+  // A form whose pages are not built yet has none (nStron 0, no Zrob): this says so, and its
+  // launcher tells the user the same instead of opening anything.
+  std::string stronyNiezbudowane;
 
   // --- The e-declaration --------------------------------------------------------------------
   std::vector<KlasaEDeklaracjiFormularza> eDeklaracje;

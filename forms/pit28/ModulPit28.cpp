@@ -1,0 +1,59 @@
+#include "forms/pit28/ModulPit28.h"
+
+#include <memory>
+
+#include "forms/engine/dane/FormularzDane.h"
+#include "forms/pit28/edeklaracja/EDeklaracjaPit28.h"
+#include "forms/pit28/oblicz/ObliczPit28.h"
+#include "forms/pit28/oblicz/PozycjePit28.h"
+#include "forms/pit28/strony/UruchomPit28.h"
+#include "forms/pit28/strony/UruchomPit28B.h"
+#include "forms/set/OfertyModulow.h"
+
+namespace qv {
+
+namespace {
+
+int Argument(const std::vector<int>& a, std::size_t i) { return i < a.size() ? a[i] : 0; }
+
+}  // namespace
+
+ModulFormularza ModulPit28() {
+  ModulFormularza m;
+  m.kod = std::string(kKodPit28);
+  m.Inicjalizuj = InicjalizujFormularzDanePIT28;
+  m.Oblicz = ObliczFormularzDanePIT28;
+  m.Uruchom = [](const std::vector<int>& a) { return UruchomPit28(Argument(a, 0)); };
+  m.UruchomDane = [](FormularzDane& fd) { return UruchomPit28(fd.nSklada.value_or(1) - 1); };
+  m.UruchomAktualny = [](int kto, std::optional<int>, std::optional<int>) { return UruchomPit28(kto); };
+  m.Uzupelnij = UzupelnijPit28;
+  m.Sprawdz = SprawdzFormularzPit28;
+  m.stronyNiezbudowane = kStronyPit28Niezbudowane;
+  m.eDeklaracje = {{"EDeklaracjaPit28", true, "",
+                    [](FormularzDane& fd) { return std::make_shared<EDeklaracjaPit28>(fd); }}};
+  m.oferta = OfertaPit28{&UzupelnijPit28ZZalacznikowPit28B};
+  return m;
+}
+
+ModulFormularza ModulPit28B() {
+  ModulFormularza m;
+  m.kod = std::string(kKodPit28B);
+  m.Inicjalizuj = InicjalizujFormularzDanePIT28B;
+  m.Oblicz = ObliczFormularzDanePIT28B;
+  m.Uruchom = [](const std::vector<int>& a) { return UruchomPit28B(Argument(a, 0), Argument(a, 1)); };
+  m.UruchomDane = [](FormularzDane& fd) {
+    return UruchomPit28B(fd.nSklada.value_or(1) - 1, fd.nZalacznikNr.value_or(1) - 1);
+  };
+  m.UruchomAktualny = [](int kto, std::optional<int>, std::optional<int> ktory) {
+    return UruchomPit28B(kto, ktory.value_or(0));
+  };
+  m.Uzupelnij = UzupelnijPit28B;
+  m.Sprawdz = SprawdzFormularzPit28B;
+  m.nStron = kStronPit28B;
+  m.Zrob = ZrobStronePit28B;
+  m.eDeklaracje = {{"EDeklaracjaPit28B", false, "",
+                    [](FormularzDane& fd) { return std::make_shared<EDeklaracjaPit28B>(fd); }}};
+  return m;
+}
+
+}  // namespace qv

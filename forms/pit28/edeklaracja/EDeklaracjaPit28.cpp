@@ -1,0 +1,393 @@
+#include "forms/pit28/edeklaracja/EDeklaracjaPit28.h"
+
+#include <array>
+#include <cctype>
+#include <memory>
+
+#include "edecl/EDeklaracjaInterfejs.h"
+#include "edecl/EDeklaracjaPodmiot.h"
+#include "edecl/EDeklaracjaSlownik.h"
+#include "forms/engine/dane/FormularzDane.h"
+#include "forms/engine/dane/WyswietlanieLiczb.h"
+#include "forms/pit28/oblicz/ObliczPit28.h"
+#include "forms/pit28/oblicz/PozycjePit28.h"
+#include "forms/set/FormularzZestawienie.h"
+#include "platform/core/Tekst.h"
+
+namespace qv {
+
+namespace {
+
+constexpr std::array<PrzestrzenPit28, 11> kPrzestrzenie{{
+    {"xmlns", "/wzor/2025/10/10/13916/"},
+    {"xmlns:etd", "/xml/schematy/dziedzinowe/mf/2022/09/13/eD/DefinicjeTypy/"},
+    {"xmlns:kk", "/xml/schematy/dziedzinowe/mf/2023/09/06/eD/KodyKrajow/"},
+    {"xmlns:kusex", "/xml/schematy/dziedzinowe/mf/2021/12/23/eD/KodyUrzedowSkarbowychExWUS/"},
+    {"xmlns:kw", "/xml/schematy/dziedzinowe/mf/2025/01/04/eD/KodyWalut/"},
+    {"xmlns:tns", "/wzor/2025/10/10/13916/"},
+    {"xmlns:zd", "/xml/schematy/dziedzinowe/mf/2023/10/23/eD/PITD/"},
+    {"xmlns:zo28", "/xml/schematy/dziedzinowe/mf/2025/08/27/eD/PITO28/"},
+    {"xmlns:zzu", "/xml/schematy/dziedzinowe/mf/2022/09/13/eD/ORDZU/"},
+    {"xmlns:z2k", "/xml/schematy/dziedzinowe/mf/2023/10/23/eD/PIT2K/"},
+    {"xmlns:z28b", "/xml/schematy/dziedzinowe/mf/2023/10/27/eD/PIT28B/"},
+}};
+
+std::string Wariant() { return std::to_string(kWariantPit28); }
+
+FormularzZestawienie* ZestawienieProgramu(const FormularzDane& fd) {
+  return dynamic_cast<FormularzZestawienie*>(fd.Zestawienie());
+}
+
+// Whether the ORD-ZU holds a justification: any of the nine lines of its position 13 with
+// more than blanks (the ORD-ZU module's rule for attaching the form).
+bool OrdZuMaUzasadnienie(const FormularzDane* ordzu) {
+  if (ordzu == nullptr) return false;
+  for (int k = 1; k <= 9; ++k)
+    if (!Pusty(ordzu->Pole(13, k))) return true;
+  return false;
+}
+
+bool Cyfra(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
+
+// The filer's PIT-28/B copies in the set's order, whatever their numbers.
+std::vector<FormularzDane*> KopiePit28B(const FormularzZestawienie& z, int kto) {
+  return z.WybierzWszystkie(kto, std::string(kKodPit28B));
+}
+
+}  // namespace
+
+std::span<const PrzestrzenPit28> PrzestrzeniePit28() { return kPrzestrzenie; }
+
+// --- Header ---------------------------------------------------------------------------------
+
+EDeklaracjaNaglowek& EDeklaracjaNaglowekPit28::Stworz() {
+  oKodFormularza.emplace().Stworz("PIT-28", "PIT-28 (" + Wariant() + ")", "PPE", "Z", "1-1E");
+  cWariantFormularza = Wariant();
+  lCelZlozeniaWymagany = true;
+  cCelZlozenia = oFD->Pole(6, 1);
+  cCelZlozeniaPoz = "P_6";
+  cRok = oFD->Pole(4);
+  cKodUrzedu = EDeklaracja::PrzygotujKodUrzedu(oFD->Pole(5));
+  return EDeklaracjaNaglowek::Stworz();
+}
+
+// --- Document -------------------------------------------------------------------------------
+
+EDeklaracjaPit28::EDeklaracjaPit28(FormularzDane& fd) : EDeklaracjaWspolne(fd) { lPoczta = false; }
+
+EDeklaracja& EDeklaracjaPit28::Stworz() {
+  const int kto = oFD->nSklada.value_or(1);
+  const bool wspolne = oFD->Zestawienie() != nullptr && oFD->Zestawienie()->nSklada() == 2;
+
+  if (!oNaglowek) {
+    oNaglowek = NowyNaglowek(std::nullopt);
+    oNaglowek->Stworz();
+  }
+  UwagiOUrzedzie(oFD->Pole(5));
+  cPouczenia = "1";
+
+  StworzPodmiot();
+  if (oPodmiot && oPodmiot->oOsoba) {
+    oPodmiot->oOsoba->cPrzedrostekDlaDzieci = "";
+    if (auto* o = dynamic_cast<EDeklaracjaIdentyfikatorOsobyFizycznej*>(oPodmiot->oOsoba.get()))
+      o->cDataUrodzeniaPoz = "P_10";
+  }
+  EDeklaracja::Stworz();
+
+  DodajPozycjePit28();
+  DodajZalaczniki(kto, wspolne);
+  poz259_.reset();
+  poz262_.reset();
+
+  cWyliczonyPodatek = MAGICZNALICZBAWYSWIETLANIA(oFD->W(232), 2);
+  cKwotaPodatku.reset();
+  cNadwyzkaPodatku.reset();
+  if (oFD->W(237) > Liczba(0)) cKwotaPodatku = MAGICZNALICZBAWYSWIETLANIA(oFD->W(237), 2);
+  if (oFD->W(238) > Liczba(0)) cNadwyzkaPodatku = MAGICZNALICZBAWYSWIETLANIA(oFD->W(238), 2);
+
+  return EDeklaracja::Stworz();
+}
+
+std::unique_ptr<EDeklaracjaNaglowek> EDeklaracjaPit28::NowyNaglowek(const std::optional<std::string>& klasa) {
+  if (!klasa || *klasa == "EDeklaracjaNaglowekPit28") return std::make_unique<EDeklaracjaNaglowekPit28>(*oFD);
+  return EDeklaracjaWspolne::NowyNaglowek(klasa);
+}
+
+void EDeklaracjaPit28::DodajWierszKwot(int n, int ile, bool warunkowy) {
+  if (warunkowy) {
+    bool jest = false;
+    for (int k = 0; k < ile && !jest; ++k) jest = !oFD->W(n + k).zero();
+    if (!jest) return;
+  }
+  for (int k = 0; k < ile; ++k) DodajPozycjeKwote2Nieujemna(Nazwa(n + k), oFD->W(n + k), k == ile - 1);
+}
+
+void EDeklaracjaPit28::DodajProcenty(int n, int ile) {
+  for (int k = 0; k < ile; ++k) DodajPozycjeProcent(Nazwa(n + k), oFD->W(n + k));
+}
+
+void EDeklaracjaPit28::DodajKwotyRoku(int n) {
+  bool jest = false;
+  for (int k = 0; k < 12 && !jest; ++k) jest = !oFD->W(n + k).zero();
+  if (!jest) return;
+  for (int k = 0; k < 12; ++k) DodajPozycjeKwoteCNieujemna(Nazwa(n + k), oFD->W(n + k), k == 11);
+}
+
+// Section C: each ticked relief with its exempt revenue. The schema takes a ticked relief only
+// with an amount above 0, so a relief ticked without one is left out, with a remark.
+void EDeklaracjaPit28::DodajUlgi() {
+  const FormularzDane& fd = *oFD;
+  for (int p : {20, 22, 24}) {
+    if (fd.W(p).zero()) continue;
+    if (fd.W(p + 1) <= Liczba(0)) {
+      DodajUwage("Zaznaczono zwolnienie w poz. " + std::to_string(p) + ", ale nie podano kwoty przychodu zwolnionego w poz. " +
+                 std::to_string(p + 1) + ": zwolnienie nie zostanie wykazane w e-deklaracji.");
+      continue;
+    }
+    DodajPozycjeWybor(Nazwa(p), fd.W(p));
+    DodajKwoty2(p + 1, p + 1, true);
+  }
+}
+
+void EDeklaracjaPit28::DodajPozycjePit28() {
+  const FormularzDane& fd = *oFD;
+  const FormularzZestawienie* z = ZestawienieProgramu(fd);
+
+  // The kind of correction: the number of the ticked box. Both ticked say nothing certain.
+  if (Obetnij(fd.Pole(6, 1)) == "2") {
+    const bool k1 = !fd.WSub(7, 1).zero(), k2 = !fd.WSub(7, 2).zero();
+    if (k1 && k2)
+      DodajUwage("W poz. 7 zaznaczono oba rodzaje korekty: rodzaj korekty nie zostanie wykazany w e-deklaracji.");
+    else if (k1 || k2)
+      DodajPozycje("P_7", k1 ? "1" : "2");
+  }
+  DodajUlgi();
+
+  DodajWierszKwot(26, 10, false);
+  DodajWierszKwot(36, 10, false);
+  DodajWierszKwot(46, 3, true);
+  DodajWierszKwot(49, 2, true);
+  DodajWierszKwot(51, 13, false);
+  DodajWierszKwot(64, 11, false);
+  DodajProcenty(75, 12);
+  DodajProcenty(87, 10);
+
+  DodajKwoty2(97, 99);
+  DodajKwoty2(100, 100, true);
+  DodajKwoty2(101, 107);
+  DodajKwoty2(108, 120);
+  DodajKwoty2(121, 130);
+  DodajKwoty2(131, 143);
+  DodajKwoty2(144, 144, true);
+  if (!fd.W(145).zero()) {
+    DodajKwoty2(145, 145, true);
+    DodajKwoty2(146, 156);
+    DodajKwoty2(157, 157, true);
+  }
+  if (!fd.W(158).zero()) {
+    DodajKwoty2(158, 158, true);
+    DodajKwoty2(159, 169);
+    DodajKwoty2(170, 170, true);
+  }
+  DodajKwoty2(171);
+  DodajKwoty2(172, 182);
+  if (!fd.W(183).zero()) {
+    DodajKwoty2(183, 183, true);
+    DodajKwoty2(184);
+  }
+  DodajKwoty2(185, 195);
+  DodajKwotyC(196, 208);
+  DodajKwoty2(209, 210);
+  DodajKwoty2(211, 222);
+  DodajKwoty2(223);
+  DodajKwoty2(224, 224, true);
+  if (!fd.W(225).zero()) {
+    DodajKwoty2(225, 225, true);
+    DodajKwoty2(226);
+  }
+  DodajKwoty2(227);
+  DodajKwoty2(228, 228, true);
+  DodajKwoty2(229);
+  DodajKwoty2(230, 230, true);
+  DodajKwoty2(231);
+  DodajKwotyC(232, 232, true);
+  // The year of the exemption and 20 % of that year's lump sum go together; the schema takes
+  // only a year from 2020 on.
+  if (!fd.W(233).zero() || !fd.W(234).zero()) {
+    if (fd.W(233) >= Liczba(2020)) {
+      DodajPozycjeRok("P_233", fd.W(233), true);
+      DodajPozycjeKwoteCNieujemna("P_234", fd.W(234), true);
+    } else {
+      DodajUwage("W poz. 233 nie podano roku (2020 lub późniejszego), w którym korzystano ze zwolnienia: poz. 233 i 234 "
+                 "nie zostaną wykazane w e-deklaracji.");
+    }
+  }
+  DodajPozycjeWybor3("P_235", fd.W(235));
+  if (fd.W(236) > Liczba(0)) DodajPozycjeKwoteCNieujemna("P_236", fd.W(236));
+  DodajJednaKwoteCZ(237, 238);
+  DodajKwotyRoku(239);
+  DodajKwoty2(251, 252);
+  DodajOPP(253);
+  DodajPozycje("P_257", fd.PoleWszystkie(257));
+  DodajPozycje("P_258", fd.PoleWszystkie(258));
+
+  DodajPozycje("P_259");
+  poz259_ = std::dynamic_pointer_cast<EDeklaracjaPozycja>(aPozycje.back());
+  // The PIT/D either comes with this return (260, 261) or went elsewhere (263 to 265): the
+  // schema takes one of the two groups.
+  const int kto = fd.nSklada.value_or(1);
+  if (z && PitDZPit28(*z, kto) && z->ZnajdzFormularz(1, std::string("PITD"))) {
+    DodajPozycjeWybor("P_260", Liczba(1));
+    DodajPozycjeWybor("P_261", z->lPit2K && z->ZnajdzFormularz(1, std::string("PIT2K")) ? Liczba(1) : Liczba(0));
+  } else if (!fd.W(263).zero() && !fd.W(264).zero()) {
+    DodajPozycjeWybor2("P_263", fd.W(263));
+    DodajPozycjeWybor3("P_264", fd.W(264));
+    DodajTekst(265);
+  }
+  DodajPozycje("P_262");
+  poz262_ = std::dynamic_pointer_cast<EDeklaracjaPozycja>(aPozycje.back());
+  DodajPozycjeWybor("P_266", fd.W(266));
+  DodajPozycjeWybor("P_267", fd.W(267));
+  DodajPozycjeWybor("P_268", fd.W(268));
+  if (!fd.Pole(271, 1).empty()) DodajRachunek();
+}
+
+void EDeklaracjaPit28::DodajRachunek() {
+  const FormularzDane& fd = *oFD;
+  if (!fd.Pole(269).empty()) {
+    const std::string kraj = PrzygotujKodKraju(fd.Pole(269));
+    if (kraj != "PL") {
+      DodajPozycje("P_269A", kraj, true);
+      DodajPozycje("P_271_2", fd.Pole(271, 2), true);
+    }
+  }
+  DodajPozycje("P_270", fd.Pole(270));
+  std::string rachunek = UsunZnak(fd.Pole(271, 1), ' ');
+  if (rachunek.size() >= 10 && Cyfra(rachunek[0]) && Cyfra(rachunek[1])) rachunek = "PL" + rachunek;
+  DodajPozycje("P_271_1", rachunek, true);
+}
+
+void EDeklaracjaPit28::DodajZalaczniki(int kto, bool wspolne) {
+  FormularzZestawienie* z = ZestawienieProgramu(*oFD);
+  if (z == nullptr || (kto != 1 && kto != 2)) return;
+  (void)wspolne;
+  // 259 and 262 tell the office that the attachment comes with the return: only when it does.
+  auto zaznacz = [](const std::shared_ptr<EDeklaracjaPozycja>& poz) {
+    if (!poz) return;
+    poz->cWartosc = "1";
+    poz->lObowiazkowe = true;
+  };
+  if (z->nPit28PitO[kto] > 0 &&
+      DodajJakoZalacznik("zo28", "", z->ZnajdzFormularz(kto, std::string("PITO"), 1, std::string(kKodPit28))))
+    zaznacz(poz259_);
+  if (PitDZPit28(*z, kto) && DodajJakoZalacznik("zd", "", z->ZnajdzFormularz(1, std::string("PITD"))))
+    DodajJakoZalacznik("z2k", "", z->ZnajdzFormularz(1, std::string("PIT2K")));
+  // One PIT-28/B part carries every copy: it is built from the first copy the set holds.
+  const std::vector<FormularzDane*> kopie = KopiePit28B(*z, kto);
+  if (!kopie.empty() && DodajJakoZalacznik("z28b", "", kopie.front())) zaznacz(poz262_);
+  FormularzDane* ordzu = z->ZnajdzFormularz(kto, std::string("ORDZU"), std::nullopt, std::string(kKodPit28));
+  if (OrdZuMaUzasadnienie(ordzu)) DodajJakoZalacznik("zzu", "", ordzu);
+}
+
+XmlElement EDeklaracjaPit28::StworzXML(const XmlElement& rodzic) {
+  XmlElement d = EDeklaracja::StworzXML(rodzic);
+  for (const PrzestrzenPit28& p : kPrzestrzenie) d.setAtribute(p.atrybut, PrzestrzenNazw(p.sciezka));
+  return d;
+}
+
+// --- Preview ----------------------------------------------------------------------------------
+
+EDeklaracja& EDeklaracjaPit28::WypelnijWierszeIntefejsu(EDeklaracjaInterfejs& okno) {
+  if (dynamic_cast<const EDeklaracjaNaglowekPit28*>(oNaglowek.get()) != nullptr) {
+    okno.NowyWierszOpisu().DodajOpis(20, "Rok").DodajOpis(180, "Urząd Skarbowy");
+    okno.NowyWierszPola()
+        .DodajPole(20, 50, oNaglowek->cRok)
+        .DodajPole(180, 300, ZdekodujKodUrzedu(oNaglowek->cKodUrzedu), SprawdzKodUrzedu(oNaglowek->cKodUrzedu));
+  }
+  EDeklaracja::WypelnijWierszeIntefejsu(okno);
+  const std::pair<const std::optional<std::string>*, const char*> podsumowanie[] = {
+      {&cWyliczonyPodatek, "Wyliczony podatek"},
+      {&cKwotaPodatku, "Kwota podatku podlegająca wpłacie do urzędu skarbowego"},
+      {&cNadwyzkaPodatku, "Nadwyżka podatku naliczonego nad należnym"},
+  };
+  for (const auto& [tekst, opis] : podsumowanie)
+    if (*tekst) okno.NowyWierszPola().DodajOpis(20, opis).DodajPole(420, 120, **tekst);
+  return *this;
+}
+
+// --- Reference number -------------------------------------------------------------------------
+
+EDeklaracja& EDeklaracjaPit28::UzupelnijNumerReferencyjny() {
+  WpiszNumerReferencyjnyDoFormularza(2, 3);
+  return *this;
+}
+
+EDeklaracja& EDeklaracjaPit28::UsunNumerReferencyjny() {
+  WpiszNumerReferencyjnyDoFormularza(2, 3, true);
+  return *this;
+}
+
+// --- PIT-28/B ---------------------------------------------------------------------------------
+
+EDeklaracjaNaglowek& EDeklaracjaNaglowekPit28B::Stworz() {
+  oKodFormularza.emplace().Stworz("PIT-28/B", "PIT28B (20)", {}, {}, "1-0E");
+  cWariantFormularza = "20";
+  lCelZlozeniaWymagany = false;
+  return EDeklaracjaNaglowek::Stworz();
+}
+
+std::unique_ptr<EDeklaracjaNaglowek> EDeklaracjaPit28B::NowyNaglowek(const std::optional<std::string>& klasa) {
+  if (!klasa || *klasa == "EDeklaracjaNaglowekPit28B") return std::make_unique<EDeklaracjaNaglowekPit28B>();
+  return EDeklaracjaWspolne::NowyNaglowek(klasa);
+}
+
+EDeklaracja& EDeklaracjaPit28B::Stworz() {
+  if (!oNaglowek) {
+    oNaglowek = NowyNaglowek(std::nullopt);
+    oNaglowek->Stworz();
+  }
+  DodajPozycjeWybor("P_6", oFD->W(6));
+  std::vector<FormularzDane*> kopie;
+  if (const auto* z = ZestawienieProgramu(*oFD))
+    kopie = z->WybierzWszystkie(oFD->nSklada, std::string(kKodPit28B), std::nullopt, oFD->cZalacznikDo);
+  std::string informacje;
+  for (FormularzDane* kopia : kopie) {
+    const FormularzDane& k = *kopia;
+    for (int s = 1; s <= 2; ++s) {
+      const std::string nip = PrzygotujNIP(k.Pole(8, s));
+      if (Pusty(k.Pole(7, s)) && nip.empty()) continue;
+      DodajZbiornik("P_C").DodajAtrybut("typ", "G");
+      DodajPozycje("P_C7", k.Pole(7, s), true);
+      DodajPozycje("P_C8", nip, true);
+      // The schema's share: above 0, below 100, two decimals.
+      const Liczba udzial = k.WSub(9, s);
+      if (udzial <= Liczba(0) || udzial >= Liczba(100))
+        DodajUwage("Udział w przychodach spółki „" + std::string(Obetnij(k.Pole(7, s))) +
+                   "” (poz. 9 PIT-28/B) musi być większy od 0% i mniejszy od 100%.");
+      DodajPozycjeProcent("P_C9", udzial, true);
+      DodajPozycjeKwote2Nieujemna("P_C10", k.WSub(10, s), true);
+      for (int p = 11; p <= 28; ++p)
+        DodajPozycjeKwote2Nieujemna("P_C" + std::to_string(p), k.WSub(p, s), !k.WSub(p + 19, s).zero());
+      DodajPozycjeKwote2Nieujemna("P_C29", k.WSub(29, s), true);
+      for (int p = 30; p <= 47; ++p)
+        DodajPozycjeKwote2Nieujemna("P_C" + std::to_string(p), k.WSub(p, s), !k.WSub(p - 19, s).zero());
+      ZamknijZbiornik();
+    }
+    // Part E of every copy: each copy holds its own.
+    const std::string e = k.PoleWszystkie(66);
+    if (!Pusty(e)) informacje += (informacje.empty() ? "" : "; ") + std::string(Obetnij(e));
+  }
+  if (!kopie.empty())
+    for (int p = 48; p <= 65; ++p) DodajPozycjeKwote2Nieujemna(Nazwa(p), kopie.back()->W(p));
+  if (kopie.empty()) informacje = std::string(Obetnij(oFD->PoleWszystkie(66)));
+  DodajPozycje("P_66", informacje);
+  return EDeklaracja::Stworz();
+}
+
+XmlElement EDeklaracjaPit28B::StworzXML(const XmlElement& rodzic) {
+  return StworzXMLZalacznika(rodzic, "Zalacznik_PIT-28_B");
+}
+
+EDeklaracja& EDeklaracjaPit28B::WypelnijWierszeIntefejsu(EDeklaracjaInterfejs&) { return *this; }
+
+}  // namespace qv

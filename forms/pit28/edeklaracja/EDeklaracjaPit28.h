@@ -1,0 +1,101 @@
+#pragma once
+// The PIT-28 e-declaration: the document of the tax authority's PIT-28 schema (variant 27)
+// built from the PIT-28 form data of one filer, with its attachments PIT/O, PIT/D with PIT-2K,
+// PIT-28/B and ORD-ZU, each built by its own form module; and the PIT-28/B attachment part,
+// which carries the partnerships of all the filer's PIT-28/B copies.
+//
+// FormularzDane::StworzEDeklaracje makes them through the module table under the class names
+// "EDeklaracjaPit28" (the whole document) and "EDeklaracjaPit28B" (only named).
+
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "edecl/EDeklaracjaNaglowek.h"
+#include "edecl/EDeklaracjaPozycja.h"
+#include "forms/edeklaracja/EDeklaracjaWspolne.h"
+
+namespace qv {
+
+class FormularzDane;
+
+inline constexpr int kWariantPit28 = 27;
+
+class EDeklaracjaNaglowekPit28 : public EDeklaracjaNaglowek {
+ public:
+  explicit EDeklaracjaNaglowekPit28(const FormularzDane& fd) : oFD(&fd) {}
+  std::string NazwaKlasy() const override { return "EDeklaracjaNaglowekPit28"; }
+  // Form code, variant, purpose of filing (position 6), year (4) and office code (5).
+  EDeklaracjaNaglowek& Stworz() override;
+
+  const FormularzDane* oFD;  // not owning
+};
+
+class EDeklaracjaPit28 : public EDeklaracjaWspolne {
+ public:
+  // The taxpayer's Polish address is written without the post office.
+  explicit EDeklaracjaPit28(FormularzDane& fd);
+
+  std::string NazwaKlasy() const override { return "EDeklaracjaPit28"; }
+  std::vector<PoleKlasy> PolaKlasy() override {
+    return {{"cWyliczonyPodatek", &cWyliczonyPodatek}, {"cKwotaPodatku", &cKwotaPodatku}, {"cNadwyzkaPodatku", &cNadwyzkaPodatku}};
+  }
+  EDeklaracja& Stworz() override;
+  std::unique_ptr<EDeklaracjaNaglowek> NowyNaglowek(const std::optional<std::string>& klasa) override;
+  // The document with the eleven namespace declarations of the PIT-28 root.
+  XmlElement StworzXML(const XmlElement& rodzic = XmlElement()) override;
+  // Year and office, the taxpayer, then the lump sum due and what is to pay or overpaid.
+  EDeklaracja& WypelnijWierszeIntefejsu(EDeklaracjaInterfejs& okno) override;
+  // The gateway's reference number and status into positions 2 and 3 of the PIT-28.
+  EDeklaracja& UzupelnijNumerReferencyjny() override;
+  EDeklaracja& UsunNumerReferencyjny() override;
+
+  // Display texts of positions 232, 237 and 238 (the last two only when above 0).
+  std::optional<std::string> cWyliczonyPodatek;
+  std::optional<std::string> cKwotaPodatku;
+  std::optional<std::string> cNadwyzkaPodatku;
+
+ private:
+  void DodajPozycjePit28();
+  void DodajUlgi();
+  void DodajRachunek();
+  void DodajZalaczniki(int kto, bool wspolne);
+  // A row of the rate table: `ile` amounts from n, the last always; `warunkowy`: nothing at
+  // all when every one is 0.
+  void DodajWierszKwot(int n, int ile, bool warunkowy);
+  void DodajProcenty(int n, int ile);
+  void DodajKwotyRoku(int n);
+
+  // Positions 259 and 262, settled once the attachments are known (see Stworz).
+  std::shared_ptr<EDeklaracjaPozycja> poz259_, poz262_;
+};
+
+class EDeklaracjaNaglowekPit28B : public EDeklaracjaNaglowek {
+ public:
+  std::string NazwaKlasy() const override { return "EDeklaracjaNaglowekPit28B"; }
+  EDeklaracjaNaglowek& Stworz() override;
+};
+
+class EDeklaracjaPit28B : public EDeklaracjaWspolne {
+ public:
+  explicit EDeklaracjaPit28B(FormularzDane& fd) : EDeklaracjaWspolne(fd) {}
+  std::string NazwaKlasy() const override { return "EDeklaracjaPit28B"; }
+  // Every copy of the filer's attached to the same return: one "P_C" per partnership, the
+  // totals of part D from the last copy, part E from every copy.
+  EDeklaracja& Stworz() override;
+  std::unique_ptr<EDeklaracjaNaglowek> NowyNaglowek(const std::optional<std::string>& klasa) override;
+  XmlElement StworzXML(const XmlElement& rodzic = XmlElement()) override;
+  EDeklaracja& WypelnijWierszeIntefejsu(EDeklaracjaInterfejs& okno) override;
+};
+
+// The namespace paths of the PIT-28 root, in the order they are declared; each is preceded by
+// the schema repository's address.
+struct PrzestrzenPit28 {
+  const char* atrybut;
+  const char* sciezka;
+};
+std::span<const PrzestrzenPit28> PrzestrzeniePit28();
+
+}  // namespace qv

@@ -1,0 +1,259 @@
+// The order of the PIT-28 calculation, the identification that the return shares with the
+// set's personal data, and sections C to G: the revenue by rate, its shares and the
+// deductions from revenue apportioned over the rates.
+#include "forms/pit28/oblicz/ObliczPit28.h"
+
+#include <array>
+#include <string>
+#include <utility>
+
+#include "forms/engine/dane/FormularzDane.h"
+#include "forms/engine/dane/ModulyFormularzy.h"
+#include "forms/pit28/oblicz/KontekstPit28.h"
+#include "forms/pit28/oblicz/PozycjePit28.h"
+#include "forms/sections/dane/SprawdzeniaTozsamosci.h"
+#include "forms/set/FormularzZestawienie.h"
+#include "forms/set/OfertyModulow.h"
+#include "forms/set/UslugiZestawienia.h"
+#include "platform/core/BladWykonania.h"
+#include "platform/core/Tekst.h"
+
+namespace qv {
+
+namespace {
+
+// Positions 8 to 19 and the items of the person's data they show, in order.
+constexpr std::array<std::pair<int, DanaOsoby>, 12> kDaneOsoby{{{8, DanaOsoby::Nazwisko},
+                                                                {9, DanaOsoby::Imie},
+                                                                {10, DanaOsoby::DataUrodzenia},
+                                                                {11, DanaOsoby::Kraj},
+                                                                {12, DanaOsoby::Wojewodztwo},
+                                                                {13, DanaOsoby::Powiat},
+                                                                {14, DanaOsoby::Gmina},
+                                                                {15, DanaOsoby::Ulica},
+                                                                {16, DanaOsoby::NrDomu},
+                                                                {17, DanaOsoby::NrLokalu},
+                                                                {18, DanaOsoby::Miejscowosc},
+                                                                {19, DanaOsoby::KodPocztowy}}};
+
+// The positions whose change is copied from the return into the set.
+bool ZmianaDanychOsobowych(int nPoz) {
+  return nPoz == 1 || nPoz == 4 || nPoz == 5 || (nPoz >= 8 && nPoz <= 19) || nPoz == 273;
+}
+
+void ZwrotDoZestawienia(KontekstPit28& k) {
+  FormularzDane& fd = k.fd;
+  FormularzZestawienie& z = k.z;
+  if (k.nPoz == 1 && !fd.WSub(1, 1).zero() && !Pusty(fd.Pole(1, 3))) PRZEPISZDATEZPESELU(fd, 1, 3, 10);
+  for (int i = 0; i < 3; ++i) z.DaneOsobowe(k.nKto, kIdentyfikatorOsoby[static_cast<std::size_t>(i)]) = fd.Pole(1, i + 1);
+  z.cRok = fd.Pole(4);
+  z.DaneOsobowe(k.nKtoUrzad, DanaOsoby::UrzadSkarbowy) = fd.Pole(5);
+  for (const auto& [poz, dana] : kDaneOsoby) z.DaneOsobowe(k.nKto, dana) = fd.Pole(poz);
+  z.DaneOsobowe(k.nKto, DanaOsoby::OsobaPodpisujaca) = fd.Pole(273);
+}
+
+void ZestawienieDoZwrotu(KontekstPit28& k) {
+  FormularzDane& fd = k.fd;
+  const FormularzZestawienie& z = k.z;
+  for (int i = 0; i < 3; ++i) fd.TSub(1, i + 1, z.DaneOsobowe(k.nKto, kIdentyfikatorOsoby[static_cast<std::size_t>(i)]));
+  fd.T(4, z.cRok);
+  fd.T(5, z.DaneOsobowe(k.nKtoUrzad, DanaOsoby::UrzadSkarbowy));
+  for (const auto& [poz, dana] : kDaneOsoby) fd.T(poz, z.DaneOsobowe(k.nKto, dana));
+  fd.T(273, z.DaneOsobowe(k.nKto, DanaOsoby::OsobaPodpisujaca));
+}
+
+// The amount the user typed into 254 is kept apart in 254.2, so that the limit of the 1.5 %
+// amount never replaces it. The typed text is taken, not the field's visible one: the visible
+// text is already held to the previous limit.
+void ZapamietajWnioskowanaKwote(KontekstPit28& k) {
+  if (!k.naEkranie || k.nPoz != 254) return;
+  const FormularzDane::PoleNaEkranie* pole = k.fd.EdytowanePole(254, 1);
+  if (!pole) return;
+  if (pole->tresc != pole->poptresc) k.fd.TSub(254, 2, std::string(Obetnij(pole->tresc)));
+}
+
+void SprawdzIdentyfikatory(KontekstPit28& k) {
+  const bool pesel = !k.fd.WSub(1, 1).zero();
+  if (k.nPoz == 1 && !pesel) FORMULARZDANESPRAWDZNIP(k.fd, 1, 2);
+  if ((k.nPoz == 1 || k.nPoz == 10) && pesel) FORMULARZDANESPRAWDZPESEL(k.fd, 10, 1, 1, 3);
+}
+
+// Section C. The limit is one for the sum of the three reliefs, so each amount is held to what
+// the amounts before it leave.
+void PrzychodyZwolnione(KontekstPit28& k) {
+  FormularzDane& fd = k.fd;
+  static constexpr std::string_view kKomunikat =
+      "Suma przychodów zwolnionych z poz. 21, 23 i 25 nie może przekroczyć kwoty 85 528 zł. Do tego limitu "
+      "wlicza się także przychody zwolnione wykazane w innych zeznaniach za ten rok podatkowy.";
+  Liczba pozostalo(kLimitZwolnienPit28);
+  for (int p : {21, 23, 25}) {
+    fd.Ogr(p, pozostalo);
+    if (k.nPoz == p && k.naEkranie) fd.OgrInfo(p, max(pozostalo, Liczba()), kKomunikat);
+    pozostalo = max(Liczba(), pozostalo - fd.W(p));
+  }
+}
+
+Liczba Suma(const FormularzDane& fd, int od, int doPozycji) {
+  Liczba s;
+  for (int p = od; p <= doPozycji; ++p) s += fd.W(p);
+  return s;
+}
+
+void SumyCzesciD(FormularzDane& fd) {
+  fd.P(35, Suma(fd, 26, 34));
+  fd.P(45, Suma(fd, 36, 44));
+  fd.P(48, fd.W(46) + fd.W(47));
+  fd.P(50, fd.W(49));
+  // Row 5: each column's total over rows 1 to 4.
+  fd.P(51, fd.W(49));
+  fd.P(52, fd.W(26) + fd.W(36));
+  fd.P(53, fd.W(27) + fd.W(37));
+  fd.P(54, fd.W(46));
+  fd.P(55, fd.W(28) + fd.W(38));
+  fd.P(56, fd.W(29) + fd.W(39));
+  fd.P(57, fd.W(30) + fd.W(40));
+  fd.P(58, fd.W(47));
+  fd.P(59, fd.W(31) + fd.W(41));
+  fd.P(60, fd.W(32) + fd.W(42));
+  fd.P(61, fd.W(33) + fd.W(43));
+  fd.P(62, fd.W(34) + fd.W(44));
+  fd.P(63, Suma(fd, 51, 62));
+  fd.P(74, Suma(fd, 64, 73));
+}
+
+Liczba R2(const Liczba& x) { return ZAOKRAGLIJ(x, 2); }
+
+std::string TekstUdzialu(const Liczba& u) { return STRTRIM(u, std::nullopt, 2) + "%"; }
+
+// Rows 7 and 8: the share of every cell of rows 5 and 6 in the total revenue. Both rows are
+// parts of one 100 %, so they are balanced together as one list of 22 cells.
+void UdzialyWPrzychodzie(FormularzDane& fd) {
+  const Liczba suma = fd.W(63) + fd.W(74);
+  std::vector<Liczba> u(22);
+  if (!suma.zero()) {
+    for (int i = 1; i <= 12; ++i) u[static_cast<std::size_t>(i - 1)] = R2(fd.W(50 + i) * Liczba(100) / suma);
+    for (int i = 1; i <= 10; ++i) u[static_cast<std::size_t>(11 + i)] = R2(fd.W(63 + i) * Liczba(100) / suma);
+  }
+  OBLICZBALONPROPORCJI(u);
+  for (int i = 1; i <= 12; ++i) fd.T(74 + i, TekstUdzialu(u[static_cast<std::size_t>(i - 1)]));
+  for (int i = 1; i <= 10; ++i) fd.T(86 + i, TekstUdzialu(u[static_cast<std::size_t>(11 + i)]));
+}
+
+// The shares of the columns `w` (those not listed stay 0) and of the art. 17 revenue `art17`
+// in `podstawa`, balanced to 100.
+std::vector<Liczba> Udzialy(const FormularzDane& fd, const Liczba& podstawa, bool (*w)(int), const Liczba& art17) {
+  std::vector<Liczba> u(13);
+  if (podstawa.zero()) return u;
+  for (int i = 1; i <= 12; ++i)
+    if (w(i)) u[static_cast<std::size_t>(i - 1)] = R2(fd.W(50 + i) / podstawa * Liczba(100));
+  u[12] = R2(art17 / podstawa * Liczba(100));
+  OBLICZBALONPROPORCJI(u);
+  return u;
+}
+
+bool Dzialalnosc(int i) { return KolumnaDzialalnosci(i); }
+bool Rozdzielana(int i) { return !NajemPrywatny(i); }
+
+void Odliczenia(KontekstPit28& k) {
+  FormularzDane& fd = k.fd;
+  const Liczba r = fd.W(63) + fd.W(74);
+  fd.Ogr(97, r);
+  fd.Ogr(98, r - fd.W(97));
+  fd.P(99, OFERTA<OfertaPitO>("PITO").Odliczenia(k.z, k.nKto, 0, kKodPit28));
+  fd.Ogr(99, r - (fd.W(97) + fd.W(98)));
+  fd.P(100, r - (fd.W(97) + fd.W(98) + fd.W(99)));
+  const auto& pitD = OFERTA<OfertaPitD>("PITD");
+  fd.P(101, pitD.Odliczenia(k.z, k.nKto, 0, 2));
+  fd.Ogr(101, fd.W(100));
+  fd.P(102, fd.W(100) - fd.W(101));
+  fd.P(103, pitD.Odliczenia(k.z, k.nKto, 1, 2));
+  fd.Ogr(103, fd.W(102));
+  fd.P(104, fd.W(97) + fd.W(98) + fd.W(99) + fd.W(101) + fd.W(103));
+  fd.Ogr(105, fd.W(102) - fd.W(103));
+  fd.Ogr(106, fd.W(102) - fd.W(103) - fd.W(105));
+  fd.P(107, fd.W(105) + fd.W(106));
+}
+
+}  // namespace
+
+void ObliczPrzychodyPit28(KontekstPit28& k) {
+  FormularzDane& fd = k.fd;
+  PrzychodyZwolnione(k);
+  SumyCzesciD(fd);
+  UdzialyWPrzychodzie(fd);
+
+  // The divisors as the form's notes give them: F.2 the business revenue with the art. 17
+  // revenue of the business columns; H.1, H.2 and J.2 every apportioned revenue.
+  const Liczba art17 = fd.W(74);
+  const std::vector<Liczba> udzialyF2 =
+      Udzialy(fd, fd.W(35) + fd.W(45) + art17 - fd.W(64), &Dzialalnosc, art17 - fd.W(64));
+  k.aUdzialy = Udzialy(fd, fd.W(35) + fd.W(45) + fd.W(50) + art17, &Rozdzielana, art17);
+
+  Odliczenia(k);
+
+  // F.1: the deductions of E.1 and E.2 by the shares of row 7, each at most its column.
+  for (int i = 1; i <= 12; ++i) {
+    fd.P(107 + i, R2(fd.W(104) * fd.W(74 + i) / Liczba(100)));
+    fd.Ogr(107 + i, fd.W(50 + i));
+  }
+  // F.2: the deductions of E.4 over the business columns, each at most what F.1 left of it.
+  int kk = 0;
+  for (int i = 1; i <= 12; ++i) {
+    if (!KolumnaDzialalnosci(i)) continue;
+    ++kk;
+    fd.P(120 + kk, R2(fd.W(107) * udzialyF2[static_cast<std::size_t>(i - 1)] / Liczba(100)));
+    fd.Ogr(120 + kk, fd.W(50 + i) - fd.W(107 + i));
+  }
+  // G: revenue after deductions.
+  k.nSuma = Liczba();
+  kk = 0;
+  for (int i = 1; i <= 12; ++i) {
+    Liczba g = fd.W(50 + i) - fd.W(107 + i);
+    if (KolumnaDzialalnosci(i)) g -= fd.W(120 + ++kk);
+    fd.P(130 + i, R2(g));
+    k.nSuma += fd.W(130 + i);
+  }
+}
+
+void ObliczFormularzDanePIT28(FormularzDane& oFD, int nPoz, int nSub, bool lLicz) {
+  auto* z = dynamic_cast<FormularzZestawienie*>(oFD.Zestawienie());
+  if (!z) RAISEERROR("PIT-28 poza zestawieniem formularzy");
+
+  KontekstPit28 k(oFD, *z);
+  k.nPoz = nPoz;
+  k.nSub = nSub;
+  k.nKto = oFD.KtoSklada();
+  k.nInny = 3 - k.nKto;
+  k.nKtoUrzad = z->nSklada() == 2 ? 1 : k.nKto;
+  k.naEkranie = oFD.NaEkranie();
+
+  if (!z->lTrybEksperta() && oFD.lUaktualniany) UzupelnijPit28ZZalacznikowPit28B(*z, oFD.nSklada.value_or(1));
+  if (nPoz == 6) OFERTA<OfertaOrdZu>("ORDZU").Skladanie(oFD, 6, std::nullopt);
+  if (nPoz == 1 && nSub == 3 && !Pusty(oFD.Pole(1, 3))) PRZEPISZDATEZPESELU(oFD, 1, 3, 10);
+
+  if (ZmianaDanychOsobowych(nPoz))
+    ZwrotDoZestawienia(k);
+  else
+    ZestawienieDoZwrotu(k);
+
+  if (oFD.Pole(6, 1) != "2") oFD.TSub(6, 1, "1");
+  ZapamietajWnioskowanaKwote(k);
+  oFD.UwzglednijNumerReferencyjny();
+
+  if (lLicz) {
+    SprawdzIdentyfikatory(k);
+    if (!oFD.lUaktualniany)
+      k.odswiezDrzewo = OFERTA<OfertaPitD>("PITD").ZmianaPolDolaczenia(oFD, k.nKto, nPoz, 263, 264);
+    ObliczPrzychodyPit28(k);
+    ObliczRyczaltPit28(k);
+  }
+  // The PIT/D moved to another return: the forms tree shows it under its new return.
+  if (k.odswiezDrzewo) USLUGI_ZESTAWIENIA().odswiezDrzewo();
+}
+
+bool PitDZPit28(const FormularzZestawienie& z, int osoba) {
+  if (!z.lPitD || z.nPitDGdzie().value_or(1) != 1) return false;
+  return z.nSklada() == 2 || z.nPitDKogo().value_or(1) == osoba;
+}
+
+}  // namespace qv

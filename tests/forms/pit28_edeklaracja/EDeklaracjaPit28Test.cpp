@@ -1,0 +1,247 @@
+// The PIT-28 e-declaration with its attachments, checked against the official PIT-28 (27)
+// schema with the PIT-28/B, PIT/O (Z28), PIT/D, PIT-2K and ORD-ZU schemas it imports.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "edecl/EDeklaracja.h"
+#include "edecl/EDeklaracjaWysylka.h"
+#include "forms/engine/dane/StanSilnika.h"
+#include "forms/pit28/edeklaracja/EDeklaracjaPit28.h"
+#include "platform/xml/XmlDokument.h"
+#include "tests/forms/pit28/SrodowiskoPit28.h"
+
+namespace qv::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+class EDeklaracjaPit28Test : public Pit28Test {
+ protected:
+  std::shared_ptr<EDeklaracjaPit28> Zbuduj(int kto = 1) {
+    auto e = std::dynamic_pointer_cast<EDeklaracjaPit28>(Pit28(kto).StworzEDeklaracje());
+    if (!e) throw std::logic_error("PIT-28 nie dał e-deklaracji");
+    return e;
+  }
+  static std::string Tekst(EDeklaracja& e) { return e.TekstXML(); }
+  static bool Ma(const std::string& t, const std::string& co) { return t.find(co) != std::string::npos; }
+  static std::vector<std::string> Zalaczniki(EDeklaracja& e) {
+    std::vector<std::string> nazwy;
+    for (const auto& z : e.aZalaczniki) nazwy.push_back(z->cPrzedrostek);
+    return nazwy;
+  }
+  static std::string Uwagi(const EDeklaracja& e) {
+    std::string t;
+    for (const auto& u : e.aUwagi) t += u + "\n";
+    return t;
+  }
+  // The whole case of the form's rules, with two PIT-28/B copies, a PIT/O and the PIT/D with
+  // its PIT-2K going with PIT-28.
+  void ZeWszystkimiZalacznikami() {
+    Zestaw(1, 2, 1);
+    z->lPitD = true;
+    z->lPit2K = true;
+    z->UstawPitDKogo(1);
+    z->UstawPitDGdzie(1);
+    Utworz();
+    Wpisz(34, "100000");
+    Wpisz(98, "10000");
+    Wpisz(105, "5000");
+    Wpisz(236, "14000");
+    Wpisz(253, "123");
+    Wpisz(271, "12 1020 1026 0000 0502 0123 4567", 1);
+    for (int nr : {1, 2}) {
+      FormularzDane& b = Pit28B(nr);
+      b.TSub(7, 1, nr == 1 ? "Alfa spółka cywilna" : "Beta spółka jawna");
+      b.TSub(8, 1, nr == 1 ? "526-025-02-74" : "1234563218");
+      b.TSub(9, 1, "50");
+      b.TSub(19, 1, "20000");
+      b.TSub(38, 1, "10000");
+      b.TSub(66, 1, nr == 1 ? " działalność zawieszona od 1 lipca " : "");
+      b.Oblicz();
+    }
+    // The loan interest of PIT/D part B.1 in PIT-28's column, and the loan on PIT-2K.
+    FormularzDane& pitD = *z->ZnajdzFormularz(std::nullopt, std::string("PITD"));
+    pitD.T(10, "2000.00");
+    FormularzDane& pit2K = *z->ZnajdzFormularz(std::nullopt, std::string("PIT2K"));
+    pit2K.Oblicz();
+    for (auto [p, w] : {std::pair{10, "210000.00"}, std::pair{11, "160000.00"}, std::pair{12, "2005"},
+                        std::pair{13, "2006"}, std::pair{14, "2005"}, std::pair{15, "160000.00"}})
+      pit2K.T(p, w);
+    z->ObliczWszystko();
+  }
+  void PorownajZWzorcem(const std::string& tekst, const char* nazwa) {
+    const fs::path wzorzec = fs::path(QV_TEST_DATA) / "forms" / "pit28" / nazwa;
+    if (std::getenv("QV_AKTUALIZUJ_WZORCE")) std::ofstream(wzorzec, std::ios::binary) << tekst;
+    ASSERT_TRUE(fs::exists(wzorzec)) << wzorzec;
+    std::ifstream f(wzorzec, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    EXPECT_EQ(tekst, s.str()) << nazwa;
+  }
+};
+
+TEST_F(EDeklaracjaPit28Test, CaleZeznanieZZalacznikamiZgodneZeSchematem) {
+  ZeWszystkimiZalacznikami();
+  // The PIT-28/B totals (2 x 10 000 at 17 %) are in row 2; the PIT/D's 2 000 zł of interest is
+  // 101: 104 = 10 000 + 2 000, 142 = 120 000 - 12 000 - 5 000 = 103 000, 222 = 17 510.00,
+  // 237 = 17 510 - 14 000, 254 = 262.65 down to 262.60.
+  EXPECT_EQ(W(44), L("20000"));
+  EXPECT_EQ(W(101), L("2000"));
+  auto e = Zbuduj();
+  const std::string t = Tekst(*e);
+  EXPECT_EQ(Zalaczniki(*e), (std::vector<std::string>{"zo28", "zd", "z2k", "z28b"}));
+  EXPECT_EQ(e->SprawdzSchemat(TrybSprawdzenia::Cicho), WynikSchematu::Prawidlowa) << Uwagi(*e) << t;
+  for (const char* co : {"<KodFormularza kodPodatku=\"PPE\" kodSystemowy=\"PIT-28 (27)\" rodzajZobowiazania=\"Z\" wersjaSchemy=\"1-1E\">PIT-28</KodFormularza>",
+                         "<CelZlozenia poz=\"P_6\">1</CelZlozenia>", "<P_222>17510.00</P_222>", "<P_232>17510</P_232>", "<P_237>3510</P_237>", "<P_254>262.60</P_254>", "<P_253>0000000123</P_253>",
+                         "<P_259>1</P_259>", "<P_260>1</P_260>", "<P_261>1</P_261>", "<P_262>1</P_262>",
+                         "<P_271_1>PL12102010260000050201234567</P_271_1>", "<z28b:P_C8>5260250274</z28b:P_C8>",
+                         "<z28b:P_C9>50.00</z28b:P_C9>", "<z28b:P_56>20000.00</z28b:P_56>",
+                         "<z28b:P_66>działalność zawieszona od 1 lipca</z28b:P_66>"})
+    EXPECT_TRUE(Ma(t, co)) << co << "\n" << t;
+  // The two copies' partnerships are in the one PIT-28/B part; the totals come once.
+  std::size_t kontenery = 0;
+  for (std::size_t i = t.find("<z28b:P_C typ="); i != std::string::npos; i = t.find("<z28b:P_C typ=", i + 1)) ++kontenery;
+  EXPECT_EQ(kontenery, 2u);
+  EXPECT_NE(t.find("Beta spółka jawna"), std::string::npos);
+  EXPECT_EQ(t.find("<z28b:P_48>"), t.rfind("<z28b:P_48>"));
+  // The eleven namespaces, the form's own one twice.
+  for (const PrzestrzenPit28& p : PrzestrzeniePit28())
+    EXPECT_TRUE(Ma(t, std::string(p.atrybut) + "=\"" + EDeklaracja::PrzestrzenNazw(p.sciezka) + "\"")) << p.atrybut;
+  EXPECT_EQ(PrzestrzeniePit28().size(), 11u);
+  EXPECT_EQ(*e->cWyliczonyPodatek, "17 510.00");
+  PorownajZWzorcem(t, "pit28_pelny.xml");
+}
+
+// A PIT/D that goes elsewhere is said with 263 to 265 only; the schema takes one of the groups.
+TEST_F(EDeklaracjaPit28Test, PitDGdzieIndziejTylkoPoz263Do265) {
+  struct Przypadek {
+    int sklada, kogo, gdzie;
+    bool dolaczony;
+  };
+  for (const Przypadek& p : std::initializer_list<Przypadek>{{1, 1, 1, true}, {1, 1, 3, false}, {2, 2, 1, true},
+                                                             {2, 1, 2, false}, {3, 2, 1, false}}) {
+    NoweZestawienie();
+    Zestaw(p.sklada, 0, 0, p.sklada == 3);
+    z->lPitD = true;
+    z->UstawPitDKogo(p.kogo);
+    z->UstawPitDGdzie(p.gdzie);
+    if (p.gdzie == 2) z->lPit36[1] = true;
+    if (p.gdzie == 3) z->lPit37[1] = true;
+    Utworz();
+    Wpisz(26, "1000");
+    z->ObliczWszystko();
+    auto e = Zbuduj();
+    const std::string t = Tekst(*e);
+    const std::string opis = std::to_string(p.sklada) + "/" + std::to_string(p.kogo) + "/" + std::to_string(p.gdzie);
+    EXPECT_EQ(Ma(t, "<P_260>1</P_260>"), p.dolaczony) << opis;
+    EXPECT_EQ(Ma(t, "Zalacznik_PIT_D"), p.dolaczony) << opis;
+    EXPECT_EQ(Ma(t, "<P_263>"), !p.dolaczony) << opis;
+    EXPECT_EQ(e->SprawdzSchemat(TrybSprawdzenia::Cicho), WynikSchematu::Prawidlowa) << opis << "\n" << t;
+  }
+}
+
+TEST_F(EDeklaracjaPit28Test, RodzajKorektyZPolZaznaczonych) {
+  struct Przypadek {
+    const char *k1, *k2, *p7;
+    bool uwaga;
+  };
+  for (const Przypadek& p : std::initializer_list<Przypadek>{
+           {"1", "", "<P_7>1</P_7>", false}, {"", "1", "<P_7>2</P_7>", false}, {"", "", "", false}, {"1", "1", "", true}}) {
+    NoweZestawienie();
+    Zestaw(1);
+    Utworz();
+    Wpisz(6, "2");
+    Pit28().TSub(7, 1, p.k1);
+    Pit28().TSub(7, 2, p.k2);
+    auto e = Zbuduj();
+    const std::string t = Tekst(*e);
+    EXPECT_EQ(Ma(t, "<CelZlozenia poz=\"P_6\">2</CelZlozenia>"), true);
+    if (*p.p7)
+      EXPECT_TRUE(Ma(t, p.p7)) << p.k1 << p.k2;
+    else
+      EXPECT_FALSE(Ma(t, "<P_7>")) << p.k1 << p.k2;
+    EXPECT_EQ(Ma(Uwagi(*e), "oba rodzaje korekty"), p.uwaga);
+    EXPECT_EQ(e->SprawdzSchemat(TrybSprawdzenia::Cicho), WynikSchematu::Prawidlowa) << t;
+  }
+}
+
+// What the schema rejects is left out with a remark: a relief ticked without its amount, a
+// year of exemption that is no year.
+TEST_F(EDeklaracjaPit28Test, WartosciOdrzucanePrzezSchematZUwaga) {
+  Zestaw(1);
+  Utworz();
+  Wpisz(26, "1000");
+  Wpisz(20, "1");
+  Wpisz(22, "1");
+  Wpisz(23, "5000");
+  Wpisz(234, "100");
+  auto e = Zbuduj();
+  const std::string t = Tekst(*e);
+  EXPECT_FALSE(Ma(t, "<P_20>"));
+  EXPECT_TRUE(Ma(t, "<P_23>5000.00</P_23>"));
+  EXPECT_FALSE(Ma(t, "<P_233>"));
+  EXPECT_TRUE(Ma(Uwagi(*e), "poz. 21"));
+  EXPECT_TRUE(Ma(Uwagi(*e), "poz. 233"));
+  EXPECT_EQ(e->SprawdzSchemat(TrybSprawdzenia::Cicho), WynikSchematu::Prawidlowa) << t;
+  // Both amounts zero: P_237 is "0"; an overpayment: only P_238.
+  EXPECT_TRUE(Ma(t, "<P_237>")) << t;
+  Wpisz(236, "500");
+  auto n = Zbuduj();
+  EXPECT_TRUE(Ma(Tekst(*n), "<P_238>")) << Tekst(*n);
+  EXPECT_FALSE(Ma(Tekst(*n), "<P_237>"));
+  EXPECT_EQ(*n->cNadwyzkaPodatku, "370.00");
+}
+
+// A set with a gap in its copies (a damaged file) attaches every copy it holds.
+TEST_F(EDeklaracjaPit28Test, Pit28BZLukaWKopiach) {
+  Zestaw(1);
+  Utworz();
+  z->StworzFormularz(1, "PIT28B", 2, "");
+  z->StworzFormularz(1, "PIT28B", 3, "");
+  z->nPit28Pit28B[1] = 2;
+  for (int nr : {2, 3}) {
+    FormularzDane& b = Pit28B(nr);
+    b.TSub(7, 1, "Spółka " + std::to_string(nr));
+    b.TSub(8, 1, "5260250274");
+    b.TSub(9, 1, "50");
+    b.TSub(11, 1, "2000");
+    b.TSub(30, 1, "1000");
+    b.TSub(66, 1, "informacja " + std::to_string(nr));
+  }
+  z->ObliczWszystko();
+  EXPECT_EQ(W(36), L("2000"));
+  auto e = Zbuduj();
+  const std::string t = Tekst(*e);
+  EXPECT_TRUE(Ma(t, "Spółka 2")) << t;
+  EXPECT_TRUE(Ma(t, "Spółka 3"));
+  EXPECT_TRUE(Ma(t, "<z28b:P_66>informacja 2; informacja 3</z28b:P_66>")) << t;
+  EXPECT_EQ(e->SprawdzSchemat(TrybSprawdzenia::Cicho), WynikSchematu::Prawidlowa) << t;
+  // A whole share is no share in a partnership the schema takes: the user is told before signing.
+  Pit28B(3).TSub(9, 1, "100");
+  auto calosc = Zbuduj();
+  EXPECT_TRUE(Ma(Uwagi(*calosc), "Spółka 3")) << Uwagi(*calosc);
+  EXPECT_TRUE(Ma(Uwagi(*calosc), "mniejszy od 100%"));
+}
+
+TEST_F(EDeklaracjaPit28Test, NumerReferencyjnyWPoz2I3) {
+  Zestaw(1);
+  Utworz();
+  auto e = Zbuduj();
+  e->UstalNazweID(Pit28().PobierzNazweIDEDeklaracji());
+  ASSERT_TRUE(e->oWysylka);
+  e->oWysylka->cPV_RefID = "abc123";
+  e->oWysylka->nPV_Status = 5;
+  e->UzupelnijNumerReferencyjny();
+  EXPECT_EQ(Pole(2), "abc123");
+  EXPECT_EQ(Pole(3), "  5");
+  e->UsunNumerReferencyjny();
+  EXPECT_EQ(Pole(2), "");
+  EXPECT_EQ(Pole(3), "");
+}
+
+}  // namespace
+}  // namespace qv::test
