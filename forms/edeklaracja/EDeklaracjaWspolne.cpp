@@ -226,26 +226,16 @@ void EDeklaracjaWspolne::PrzedrostkiPodmiotowZeznania(const std::string& pozDaty
   }
 }
 
-void EDeklaracjaWspolne::WpiszNumerReferencyjny(int pozNumeru, bool usun) {
-  std::string numer, status;
-  // The record keeps 0 until the gateway has answered; no gateway status is 0.
-  if (!usun && oWysylka) {
-    numer = oWysylka->cPV_RefID;
-    if (oWysylka->nPV_Status != 0) {
-      char bufor[16];
-      std::snprintf(bufor, sizeof bufor, "%3d", oWysylka->nPV_Status);
-      status = bufor;
-    }
-  }
-  auto* z = dynamic_cast<FormularzZestawienie*>(STAN().oAktywneZestawienie());
-  FormularzDane* fd = z ? z->ZnajdzFormularzEDeklaracji(cNazwaID) : nullptr;
-  if (fd == nullptr) return;
-  fd->T(pozNumeru, numer);
-  fd->T(pozNumeru + 1, status);
-  if (STAN().oAktywnyFormularzDane()) {
-    STAN().UaktualnijFormularzNaEkranie();
-    OdrysujBiezacyFormularz();
-  }
+void EDeklaracjaWspolne::UwagiOUrzedzie(const std::string& wpisanaNazwa) {
+  const std::string kod = oNaglowek ? oNaglowek->cKodUrzedu : std::string();
+  WymaganaWartoscNiezerowa(kod, "Nie rozpoznano kodu Urzędu Skarbowego.");
+  if (!SprawdzKodUrzedu(kod)) return;
+  const std::string nazwa = ZdekodujKodUrzedu(kod);
+  // Letter case and outer spaces name no other office.
+  if (WielkieLitery(Obetnij(wpisanaNazwa)) == WielkieLitery(Obetnij(nazwa))) return;
+  DodajUwage("Wpisana nazwa urzędu skarbowego „" + std::string(Obetnij(wpisanaNazwa)) +
+             "” nie jest nazwą ze słownika urzędów: e-deklaracja zostanie złożona do urzędu " + nazwa + " (kod " + kod +
+             ").");
 }
 
 void EDeklaracjaWspolne::DodajUwage(const std::string& uwaga) {
@@ -267,6 +257,30 @@ void EDeklaracjaWspolne::WymaganaWartoscNiezerowa(int pozycja, const std::string
 
 void EDeklaracjaWspolne::WymaganaWartoscNiezerowa(const std::string& tekst, const std::string& uwaga) {
   if (WartoscLiczbowa(tekst).zero()) oGlownaEDeklaracja->aUwagi.push_back(uwaga);
+}
+
+// --- Reference number ---------------------------------------------------------------------------
+
+void EDeklaracjaWspolne::WpiszNumerReferencyjnyDoFormularza(int pozNumeru, int pozStatusu, bool usun) {
+  std::string numer, status;
+  // The record keeps 0 until the gateway has answered; no gateway status is 0.
+  if (!usun && oWysylka) {
+    numer = oWysylka->cPV_RefID;
+    if (oWysylka->nPV_Status != 0) {
+      char bufor[16];
+      std::snprintf(bufor, sizeof bufor, "%3d", oWysylka->nPV_Status);
+      status = bufor;
+    }
+  }
+  const ZestawienieFormularzy* z = STAN().oAktywneZestawienie();
+  FormularzDane* fd = z ? z->ZnajdzFormularzEDeklaracji(cNazwaID) : nullptr;
+  if (fd == nullptr) return;
+  fd->T(pozNumeru, numer);
+  fd->T(pozStatusu, status);
+  if (STAN().oAktywnyFormularzDane()) {
+    STAN().UaktualnijFormularzNaEkranie();
+    OdrysujBiezacyFormularz();
+  }
 }
 
 }  // namespace qv

@@ -101,11 +101,10 @@ class EDeklaracjaWspolne : public EDeklaracja, public EDeklaracjaFormularza {
   // the spouse's subject and identity without any prefix (birth date at `pozDatyMalzonka`),
   // only the address inside the spouse's residence element keeping its own.
   void PrzedrostkiPodmiotowZeznania(const std::string& pozDatyPodatnika, const std::string& pozDatyMalzonka);
-  // The gateway's reference number and status (3 characters, none before an answer) into
-  // positions `pozNumeru` and `pozNumeru + 1` of the form data of this e-declaration in the open
-  // set, or empty texts when `usun`; the form on screen is brought up to date and redrawn.
-  void WpiszNumerReferencyjny(int pozNumeru, bool usun);
-
+  // The tax office of the header's code: none recognised is a remark; a name typed that is not
+  // the dictionary's own (the dictionary found the nearest office) names in the remarks the
+  // office the document goes to, so the user sees it before signing.
+  void UwagiOUrzedzie(const std::string& wpisanaNazwa);
   // Once per text, into the main e-declaration's list (and the trace).
   void DodajUwage(const std::string& uwaga);
   void WymaganaTresc(int pozycja, const std::string& uwaga);
@@ -113,6 +112,13 @@ class EDeklaracjaWspolne : public EDeklaracja, public EDeklaracjaFormularza {
   // Appended every time the value is 0 (no look for an equal remark, no trace).
   void WymaganaWartoscNiezerowa(int pozycja, const std::string& uwaga);
   void WymaganaWartoscNiezerowa(const std::string& tekst, const std::string& uwaga);
+
+  // --- The gateway's reference number in the form --------------------------------------------
+  // The sending record's reference number and status (a whole number right-aligned in three
+  // characters, empty while the gateway has not answered), or two empty texts with `usun`,
+  // written into positions `pozNumeru` and `pozStatusu` of the form data of the open set whose
+  // e-declaration this is; then the form on screen is refreshed. Nothing when the set holds none.
+  void WpiszNumerReferencyjnyDoFormularza(int pozNumeru, int pozStatusu, bool usun = false);
 
   FormularzDane* oFD;  // not owning; never changed
 

@@ -10,6 +10,7 @@
 #include "forms/pit36/oblicz/PozycjePit36.h"
 #include "forms/pit36/oblicz/ZalacznikiPit36.h"
 #include "forms/set/FormularzZestawienie.h"
+#include "forms/set/OfertyModulow.h"
 #include "lib/basics/NIP.h"
 #include "lib/basics/PESEL.h"
 #include "platform/core/Tekst.h"
@@ -101,7 +102,7 @@ EDeklaracja& EDeklaracjaPit36::Stworz() {
     oNaglowek = NowyNaglowek(std::nullopt);
     oNaglowek->Stworz();
   }
-  WymaganaWartoscNiezerowa(oNaglowek->cKodUrzedu, "Nie rozpoznano kodu Urzędu Skarbowego.");
+  UwagiOUrzedzie(fd.Pole(9));
   lNajpierwOswiadczeniePotemPouczenie = true;
   lNajpierwZalacznikiPotemPouczenie = false;
   cPouczenia = "1";
@@ -353,8 +354,10 @@ void EDeklaracjaPit36::Zalaczniki(const std::vector<int>& osoby) {
     if (JestPitMPit36(*z, o)) DodajJakoZalacznik("zm", "Zalacznik_PIT_M", z->ZnajdzFormularz(o, std::string("PITM")));
   const int kto = osoby.front();
   if (IlePitOPit36(*z, kto) > 0) DodajJakoZalacznik("zo3x", "", z->ZnajdzFormularz(kto, std::string("PITO"), 1, do36));
-  for (int o : osoby)
-    for (FormularzDane* zg : PitZGPit36(*z, o)) DodajJakoZalacznik("zg36", "", zg, 1);
+  for (int o : osoby) {
+    for (const std::string& brak : BrakiEDeklaracjiPitZG(*z, o, 1)) DodajUwage(brak);
+    DodajPitZGDoEDeklaracji(*this, o, 1, "zg36");
+  }
   DodajZalacznikOrdZu();
 }
 
@@ -373,12 +376,12 @@ EDeklaracja& EDeklaracjaPit36::WypelnijWierszeIntefejsu(EDeklaracjaInterfejs& ok
 }
 
 EDeklaracja& EDeklaracjaPit36::UzupelnijNumerReferencyjny() {
-  WpiszNumerReferencyjny(3, false);
+  WpiszNumerReferencyjnyDoFormularza(3, 4);
   return *this;
 }
 
 EDeklaracja& EDeklaracjaPit36::UsunNumerReferencyjny() {
-  WpiszNumerReferencyjny(3, true);
+  WpiszNumerReferencyjnyDoFormularza(3, 4, true);
   return *this;
 }
 

@@ -45,17 +45,7 @@ bool JestPitMPit36(const FormularzZestawienie& z, int osoba) {
   return Osoba(osoba) && JestModulZalacznika("PITM") && z.lPitM[osoba];
 }
 
-std::vector<FormularzDane*> PitZGPit36(const FormularzZestawienie& z, int osoba) {
-  std::vector<FormularzDane*> kopie;
-  if (!Osoba(osoba) || !JestModulZalacznika("PITZG")) return kopie;
-  for (int n = 1; n <= z.nPitZG[osoba]; ++n) {
-    FormularzDane* fd = z.ZnajdzFormularz(osoba, std::string("PITZG"), n);
-    if (fd && fd->cInfo != "PIT36L" && fd->cInfo != "PIT38" && fd->cInfo != "PIT39") kopie.push_back(fd);
-  }
-  return kopie;
-}
-
-int IlePitZGPit36(const FormularzZestawienie& z, int osoba) { return static_cast<int>(PitZGPit36(z, osoba).size()); }
+int IlePitZGPit36(const FormularzZestawienie& z, int osoba) { return Osoba(osoba) ? IlePitZG(z, osoba, 1) : 0; }
 
 std::array<Liczba, 4> SumyPitBPit36(FormularzZestawienie& z, int osoba) {
   if (IlePitBPit36(z, osoba) == 0) return {};
@@ -89,7 +79,7 @@ Liczba PodatekPitIPPit36(FormularzZestawienie& z, int osoba) {
 
 Liczba DochodPitZGPit36(FormularzZestawienie& z, int osoba) {
   if (IlePitZGPit36(z, osoba) == 0) return {};
-  return OFERTA<OfertaPitZG>("PITZG").DochodArt27Ust8(z, osoba);
+  return OFERTA<OfertaPitZG>("PITZG").KwotaDochodZArt27Ust8UstawyPitZG(z, osoba);
 }
 
 Liczba OdliczeniaPitOPit36(FormularzZestawienie& z, int osoba, int rodzaj) {

@@ -30,9 +30,8 @@ bool JestPitZPit36(const FormularzZestawienie& z, int osoba);
 bool JestPitIPPit36(const FormularzZestawienie& z, int osoba);
 bool JestPitMPit36(const FormularzZestawienie& z, int osoba);
 
-// WSZYSTKIEPITZG with kind 1: the person's PIT/ZG copies that belong to PIT-36 (their cInfo
-// names none of PIT-36L, PIT-38 and PIT-39), in copy order; ILEPITZG their number.
-std::vector<FormularzDane*> PitZGPit36(const FormularzZestawienie& z, int osoba);
+// ILEPITZG with selector 1: the number of the person's PIT/ZG copies that belong to PIT-36,
+// through PIT/ZG's row (none while it is not in the program).
 int IlePitZGPit36(const FormularzZestawienie& z, int osoba);
 
 // The amounts, each attachment recomputed by its own module first as its row says.

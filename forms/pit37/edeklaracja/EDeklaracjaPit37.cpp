@@ -1,7 +1,6 @@
 #include "forms/pit37/edeklaracja/EDeklaracjaPit37.h"
 
 #include <array>
-#include <cstdio>
 #include <memory>
 
 #include "edecl/EDeklaracjaInterfejs.h"
@@ -9,7 +8,6 @@
 #include "edecl/EDeklaracjaSlownik.h"
 #include "forms/engine/dane/EDeklaracjaFormularza.h"
 #include "forms/engine/dane/FormularzDane.h"
-#include "forms/engine/dane/StanSilnika.h"
 #include "forms/engine/dane/WyswietlanieLiczb.h"
 #include "forms/set/FormularzZestawienie.h"
 #include "platform/core/Tekst.h"
@@ -66,7 +64,7 @@ EDeklaracja& EDeklaracjaPit37::Stworz() {
     oNaglowek = NowyNaglowek(std::nullopt);
     oNaglowek->Stworz();
   }
-  WymaganaWartoscNiezerowa(oNaglowek->cKodUrzedu, "Nie rozpoznano kodu Urzędu Skarbowego.");
+  UwagiOUrzedzie(oFD->Pole(6));
 
   lNajpierwOswiadczeniePotemPouczenie = true;
   lNajpierwZalacznikiPotemPouczenie = false;
@@ -204,12 +202,12 @@ EDeklaracja& EDeklaracjaPit37::WypelnijWierszeIntefejsu(EDeklaracjaInterfejs& ok
 // --- Reference number -------------------------------------------------------------------------
 
 EDeklaracja& EDeklaracjaPit37::UzupelnijNumerReferencyjny() {
-  WpiszNumerReferencyjny(3, false);
+  WpiszNumerReferencyjnyDoFormularza(3, 4);
   return *this;
 }
 
 EDeklaracja& EDeklaracjaPit37::UsunNumerReferencyjny() {
-  WpiszNumerReferencyjny(3, true);
+  WpiszNumerReferencyjnyDoFormularza(3, 4, true);
   return *this;
 }
 

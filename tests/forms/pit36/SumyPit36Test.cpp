@@ -65,7 +65,7 @@ TEST_F(Pit36Test, PrzelaczenieDodatkowychSumatorowPrzenosiKwoteDoLinii1) {
 struct PitZGTestowy {
   static inline int wywolania = 0;
   static inline int wejscia = 0;
-  static Liczba Dochod(FormularzZestawienie& z, int osoba) {
+  static Liczba Dochod(const FormularzZestawienie& z, int osoba) {
     FormularzDane* zg = z.ZnajdzFormularz(osoba, std::string("PITZG"), 1);
     if (zg) zg->Oblicz();
     return 4000_d;
@@ -87,7 +87,8 @@ class PowrotPit36Test : public Pit36Test {
       if (FormularzDane* pit36 = z->ZnajdzFormularz(1, std::string("PIT36"))) pit36->ObliczZ(79, 1, true);
     };
     OfertaPitZG o;
-    o.DochodArt27Ust8 = &PitZGTestowy::Dochod;
+    o.KwotaDochodZArt27Ust8UstawyPitZG = &PitZGTestowy::Dochod;
+    o.IlePitZG = [](const FormularzZestawienie& z, int osoba, int wybor) { return wybor == 1 ? z.nPitZG[osoba] : 0; };
     m.oferta = o;
     RejestrModulow::Instancja().Zarejestruj(std::move(m));
     z->nPitZG[1] = 1;
