@@ -3,10 +3,15 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "edecl/EDeklaracjaPodmiot.h"
 #include "forms/edeklaracja/WypelnianiePodmiotow.h"
 #include "forms/engine/dane/FormularzDane.h"
 #include "forms/engine/dane/StanSilnika.h"
 #include "forms/engine/dane/ZestawienieFormularzy.h"
+#include "forms/sections/dane/RachunekZwrotu.h"
+#include "forms/sections/dane/SprawdzeniaTozsamosci.h"
+#include "forms/set/FormularzZestawienie.h"
+#include "forms/set/PitDNaZeznaniu.h"
 #include "platform/core/Diagnostyka.h"
 #include "platform/core/Tekst.h"
 
@@ -89,10 +94,42 @@ bool EDeklaracjaWspolne::CzyJestJakasKwota(int od, std::optional<int> doPozycji)
 
 void EDeklaracjaWspolne::DodajOPP(int n) {
   if (Pusty(oFD->Pole(n)) || oFD->W(n + 1).zero()) return;
-  DodajPozycje(Nazwa(n), oFD->Pole(n), true);
+  const std::string krs = NORMALIZUJKRS(oFD->Pole(n));
+  if (!KRSPOPRAWNY(krs)) {
+    DodajUwage("Nieprawidłowy numer KRS organizacji pożytku publicznego (" + std::string(Obetnij(oFD->Pole(n))) +
+               "): wniosku o przekazanie 1,5% podatku nie wpisano do deklaracji.");
+    return;
+  }
+  DodajPozycje(Nazwa(n), krs, true);
   DodajPozycjeKwote2(Nazwa(n + 1), oFD->W(n + 1), true);
   DodajPozycje(Nazwa(n + 2), oFD->Pole(n + 2));
   DodajPozycjeWybor(Nazwa(n + 3), oFD->W(n + 3));
+}
+
+void EDeklaracjaWspolne::DodajRachunekZwrotu(int pozOsoby, int pozKraju, int pozWaluty, int pozRachunku) {
+  const FormularzDane& fd = *oFD;
+  if (Pusty(fd.Pole(pozRachunku, 1))) return;
+  const std::string kraj = Pusty(fd.Pole(pozKraju)) ? std::string("PL") : PrzygotujKodKraju(fd.Pole(pozKraju));
+  const RachunekZwrotu r = SprawdzRachunekZwrotu(fd.Pole(pozRachunku, 1), kraj != "PL");
+  if (!r.numer) {
+    DodajUwage("Nieprawidłowy numer rachunku do zwrotu nadpłaty (" + std::string(Obetnij(fd.Pole(pozRachunku, 1))) +
+               "): rachunku nie wpisano do deklaracji. " + r.blad);
+    return;
+  }
+  // A foreign account is paid only with the bank's BIC code.
+  if (kraj != "PL" && Pusty(fd.Pole(pozRachunku, 2))) {
+    DodajUwage("Brak wartości w polu " + Nazwa(pozRachunku) + "_2: rachunku zagranicznego nie wpisano do deklaracji.");
+    return;
+  }
+  const std::string p = std::to_string(pozOsoby);
+  DodajPozycjeWybor("P_" + p + "_1", fd.WSub(pozOsoby, 1));
+  DodajPozycjeWybor("P_" + p + "_2", fd.WSub(pozOsoby, 2));
+  if (kraj != "PL") {
+    DodajPozycje(Nazwa(pozKraju) + "A", kraj, true);
+    DodajPozycje(Nazwa(pozRachunku) + "_2", fd.Pole(pozRachunku, 2), true);
+  }
+  if (!Pusty(fd.Pole(pozWaluty))) DodajPozycje(Nazwa(pozWaluty), WielkieLitery(fd.Pole(pozWaluty)));
+  DodajPozycje(Nazwa(pozRachunku) + "_1", *r.numer, true);
 }
 
 void EDeklaracjaWspolne::DodajNIP(int pozycja, bool obowiazkowe) {
@@ -129,6 +166,64 @@ bool EDeklaracjaWspolne::DodajJakoZalacznik(const std::string& przedrostek, cons
   zalacznik->xParametryTworzenia = parametry;
   DodajZalacznik(zalacznik);
   return true;
+}
+
+bool EDeklaracjaWspolne::DodajZalacznikiPitD() {
+  const auto* z = dynamic_cast<const FormularzZestawienie*>(oFD->Zestawienie());
+  if (!z || !PitDNaZeznaniu(*z, *oFD)) return false;
+  if (!DodajJakoZalacznik("zd", "", z->ZnajdzFormularz(1, std::string("PITD")))) return false;
+  DodajJakoZalacznik("z2k", "", z->ZnajdzFormularz(1, std::string("PIT2K")));
+  return true;
+}
+
+void EDeklaracjaWspolne::DodajZalacznikOrdZu() {
+  const auto* z = dynamic_cast<const FormularzZestawienie*>(oFD->Zestawienie());
+  if (!z) return;
+  // The justification is the nine lines of the ORD-ZU's position 13; an ORD-ZU without any
+  // text in them says nothing and is not filed.
+  FormularzDane* ordzu = z->ZnajdzFormularz(oFD->nSklada.value_or(1), std::string("ORDZU"), std::nullopt, oFD->cFormularz);
+  if (ordzu == nullptr) return;
+  for (int k = 1; k <= 9; ++k)
+    if (!Pusty(ordzu->Pole(13, k))) {
+      DodajJakoZalacznik("zzu", "", ordzu);
+      return;
+    }
+}
+
+void EDeklaracjaWspolne::WypelnijWierszeZeznania(EDeklaracjaInterfejs& okno, bool naglowekZeznania,
+                                                 std::initializer_list<WierszPodsumowania> podsumowanie) {
+  if (naglowekZeznania && oNaglowek) {
+    okno.NowyWierszOpisu().DodajOpis(20, "Rok").DodajOpis(180, "Urząd Skarbowy");
+    okno.NowyWierszPola()
+        .DodajPole(20, 50, oNaglowek->cRok)
+        .DodajPole(180, 300, ZdekodujKodUrzedu(oNaglowek->cKodUrzedu), SprawdzKodUrzedu(oNaglowek->cKodUrzedu));
+  }
+  EDeklaracja::WypelnijWierszeIntefejsu(okno);
+  for (const WierszPodsumowania& w : podsumowanie)
+    if (*w.tekst) okno.NowyWierszPola().DodajOpis(20, w.opis).DodajPole(420, 120, **w.tekst);
+}
+
+void EDeklaracjaWspolne::PrzedrostkiPodmiotowZeznania(const std::string& pozDatyPodatnika,
+                                                       const std::string& pozDatyMalzonka) {
+  if (oPodmiot && oPodmiot->oOsoba) {
+    oPodmiot->oOsoba->cPrzedrostekDlaDzieci = "";
+    if (auto* o = dynamic_cast<EDeklaracjaIdentyfikatorOsobyFizycznej*>(oPodmiot->oOsoba.get()))
+      o->cDataUrodzeniaPoz = pozDatyPodatnika;
+  }
+  if (!oPodmiot2) return;
+  oPodmiot2->cPrzedrostek = "";
+  oPodmiot2->cPrzedrostekDlaDzieci = "";
+  if (oPodmiot2->oOsoba) {
+    oPodmiot2->oOsoba->cPrzedrostek = "";
+    oPodmiot2->oOsoba->lDziedziczPrzedrostek = false;
+    oPodmiot2->oOsoba->cPrzedrostekDlaDzieci = "";
+    if (auto* o = dynamic_cast<EDeklaracjaIdentyfikatorOsobyFizycznej*>(oPodmiot2->oOsoba.get()))
+      o->cDataUrodzeniaPoz = pozDatyMalzonka;
+  }
+  if (auto* p = dynamic_cast<EDeklaracjaOsobaFizyczna*>(oPodmiot2.get()); p && p->oAdres) {
+    p->oAdres->lDziedziczPrzedrostek = true;
+    if (p->oAdres->oAdres) p->oAdres->oAdres->lDziedziczPrzedrostek = false;
+  }
 }
 
 void EDeklaracjaWspolne::UwagiOUrzedzie(const std::string& wpisanaNazwa) {

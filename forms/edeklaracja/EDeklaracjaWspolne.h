@@ -13,6 +13,7 @@
 #include <string>
 
 #include "edecl/EDeklaracja.h"
+#include "edecl/EDeklaracjaInterfejs.h"
 #include "forms/engine/dane/EDeklaracjaFormularza.h"
 
 namespace qv {
@@ -61,8 +62,15 @@ class EDeklaracjaWspolne : public EDeklaracja, public EDeklaracjaFormularza {
   // One of two alternatives, always written: q when it holds an amount, else p.
   void DodajJednaKwote2Z(int p, std::optional<int> q = std::nullopt);
   void DodajJednaKwoteCZ(int p, std::optional<int> q = std::nullopt);
-  // The 1.5% request from position n: organisation number, amount, purpose, consent.
+  // The 1.5% request from position n: organisation number, amount, purpose, consent. A KRS
+  // number that is not ten digits once normalised leaves the request out, with a remark.
   void DodajOPP(int n);
+  // The refund account: the persons' boxes (pozOsoby, sub-fields 1 and 2); for a bank abroad
+  // (the country text in pozKraju) its country code and the BIC (pozRachunku sub-field 2); the
+  // currency (pozWaluty); the number (pozRachunku sub-field 1) as SprawdzRachunekZwrotu writes
+  // it. Nothing without a number; a number that fails the check leaves the whole account out,
+  // with a remark.
+  void DodajRachunekZwrotu(int pozOsoby, int pozKraju, int pozWaluty, int pozRachunku);
   void DodajNIP(int pozycja, bool obowiazkowe = false);
   void DodajProcent(int pozycja, bool obowiazkowe = false);
   void DodajUdzial(int pozycja, bool obowiazkowe = false);
@@ -74,6 +82,25 @@ class EDeklaracjaWspolne : public EDeklaracja, public EDeklaracjaFormularza {
   // data or the form has no e-declaration.
   bool DodajJakoZalacznik(const std::string& przedrostek, const std::string& element, FormularzDane* formularz,
                           std::optional<int> parametry = std::nullopt);
+  // The set's PIT/D and, after it, the PIT-2K, when this return carries the PIT/D
+  // (PitDNaZeznaniu); true when the PIT/D was attached.
+  bool DodajZalacznikiPitD();
+  // The filer's ORD-ZU of this return, when its justification holds any text.
+  void DodajZalacznikOrdZu();
+  // --- What the main returns of the scale share ------------------------------------------------
+  // The preview of a main return: year and office (when `naglowekZeznania`, the header is the
+  // return's own), the subjects, then the summary rows that hold a text.
+  struct WierszPodsumowania {
+    const std::optional<std::string>* tekst;
+    const char* opis;
+  };
+  void WypelnijWierszeZeznania(EDeklaracjaInterfejs& okno, bool naglowekZeznania,
+                               std::initializer_list<WierszPodsumowania> podsumowanie);
+  // The subjects of a main return of the scale as its schema writes them: the filer's
+  // identity in the form's own namespace with its birth date at position `pozDatyPodatnika`,
+  // the spouse's subject and identity without any prefix (birth date at `pozDatyMalzonka`),
+  // only the address inside the spouse's residence element keeping its own.
+  void PrzedrostkiPodmiotowZeznania(const std::string& pozDatyPodatnika, const std::string& pozDatyMalzonka);
   // The tax office of the header's code: none recognised is a remark; a name typed that is not
   // the dictionary's own (the dictionary found the nearest office) names in the remarks the
   // office the document goes to, so the user sees it before signing.

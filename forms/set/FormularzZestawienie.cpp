@@ -133,7 +133,12 @@ std::optional<int> FormularzZestawienie::nPitZGGdzie(int osoba) const {
 
 void FormularzZestawienie::UstawSklada(int sklada) {
   if (sklada < 1 || sklada > 3) RAISEERROR("Nieprawidłowy sposób rozliczenia: " + std::to_string(sklada));
+  const bool zmiana = sklada != sklada_;
   sklada_ = sklada;
+  // Forms whose table depends on the mode (the spouse's sheet lines of a joint return) take
+  // the new shape, keeping what they hold.
+  if (zmiana)
+    for (auto& fd : aFormularzDane) fd->PrzebudujWgSposobuRozliczenia();
 }
 
 void FormularzZestawienie::UstawPitDKogo(int kto) {

@@ -154,6 +154,9 @@ class FormularzZestawienie : public ZestawienieFormularzy, public DaneOsoboweZes
   FormularzZestawienie& ObliczOdliczeniaDzieci();
   FormularzZestawienie& ObliczOdliczeniaDzieci(WierszeDzieci& dzieci, Wartosc* podsumowanie = nullptr);
   static Wartosc PustePodsumowanieDzieci();
+  // Row 3 of the summary: the child relief due to person `osoba` (1, 2; 0 for none) that the
+  // person's PIT/O does not deduct, as ObliczOdliczeniaDzieci left it.
+  Liczba UlgaNaDzieciNieodliczona(int osoba) const;
 
   // ===== ZestawienieFormularzy =============================================================
   bool lTrybEksperta() const override { return trybEksperta_; }

@@ -222,4 +222,12 @@ void FormularzZestawienie::obliczDzieci(WierszeDzieci& dzieci, Wartosc* uz) {
     }
 }
 
+Liczba FormularzZestawienie::UlgaNaDzieciNieodliczona(int osoba) const {
+  const Wartosc& uz = aDzieciUZ;
+  if (osoba < 1 || !uz.jestTablica() || uz.elementy().size() < 3) return Liczba();
+  const Wartosc& wiersz = uz.elementy()[2];
+  if (!wiersz.jestTablica() || wiersz.elementy().size() < static_cast<std::size_t>(osoba)) return Liczba();
+  return wiersz.elementy()[static_cast<std::size_t>(osoba - 1)].jakoLiczba();
+}
+
 }  // namespace qv

@@ -4,6 +4,7 @@
 // correction justification ORD-ZU attaches. A form asks for them through OFERTA<T>(code); a
 // module left out of the program's wiring is an internal fault there, never a zero.
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -44,6 +45,36 @@ struct OfertaPitD {
 struct OfertaOrdZu {
   // OBSLUZSKLADANIEORDZU: attaches or detaches the filer's correction justification.
   void (*Skladanie)(FormularzDane& fd, std::optional<int> pozycja, std::optional<bool> korekta) = nullptr;
+};
+
+// The business attachments of PIT-36 and PIT-36L (kod: the carrying return, "PIT36" or
+// "PIT36L"). A return asks for them only while the attachment's row is in the program; until
+// then it takes nothing from them.
+// PIT/B: OBLICZSUMYPITB, the revenue, costs, income and loss over the person's copies, each
+// computed first.
+struct OfertaPitB {
+  std::array<Liczba, 4> (*Sumy)(FormularzZestawienie& z, int osoba, std::string_view kod) = nullptr;
+};
+// PIT/Z: OBLICZSUMYPITZ, the revenue, costs, income, loss and the income of the second cell
+// of the business row, from the person's PIT/Z (computed first, its PIT/B totals taken in).
+struct OfertaPitZ {
+  std::array<Liczba, 5> (*Sumy)(FormularzZestawienie& z, int osoba, std::string_view kod) = nullptr;
+};
+// PIT/BR: ODLICZENIAPITBR, the research and development relief of the person's first copy.
+struct OfertaPitBR {
+  Liczba (*Odliczenia)(FormularzZestawienie& z, int osoba, std::string_view kod) = nullptr;
+};
+// PIT/DS: OBLICZSUMYPITDS, the revenue, costs, income and loss over the person's copies.
+struct OfertaPitDS {
+  std::array<Liczba, 4> (*Sumy)(FormularzZestawienie& z, int osoba, std::string_view kod) = nullptr;
+};
+// PIT/M: WARTOSCIPITM, the children's income (0) or their advance (1) of the person's PIT/M.
+struct OfertaPitM {
+  Liczba (*Wartosci)(FormularzZestawienie& z, int osoba, int ktora) = nullptr;
+};
+// PIT/IP: PODATEKPITIP, the 5 % tax of the person's copy for the return (computed first).
+struct OfertaPitIP {
+  Liczba (*Podatek)(FormularzZestawienie& z, int osoba, std::string_view kod) = nullptr;
 };
 
 // PIT-28 (the lump-sum return and its PIT-28/B partnership attachments).

@@ -117,6 +117,7 @@ void FormularzDane::DlaKazdegoPola(const std::function<void(int, int, const Form
 }
 
 FormularzDane& FormularzDane::Oblicz(int pozycja, int sub) {
+  if (obliczany_) return ObliczZ(pozycja, sub, !TrybEksperta());
   // Whole-form recomputations nest: the outermost one leaves the flag as it found it.
   const bool bylUaktualniany = lUaktualniany;
   if (pozycja == 0) lUaktualniany = true;
@@ -128,7 +129,22 @@ FormularzDane& FormularzDane::Oblicz(int pozycja, int sub) {
       if (aktywne) fd.lUaktualniany = wartosc;
     }
   } przywroc{*this, bylUaktualniany, pozycja == 0};
-  if (bOblicz) bOblicz(*this, pozycja, sub, !TrybEksperta());
+  return ObliczZ(pozycja, sub, !TrybEksperta());
+}
+
+FormularzDane& FormularzDane::ObliczZ(int pozycja, int sub, bool zOgraniczeniami) {
+  if (!bOblicz) return *this;
+  if (obliczany_) {
+    DIAGNOSTYKA().trace("Pominięto ponowne wejście w obliczenie formularza " + cFormularz,
+                        "pozycja " + std::to_string(pozycja));
+    return *this;
+  }
+  obliczany_ = true;
+  struct Zwolnij {
+    bool& flaga;
+    ~Zwolnij() { flaga = false; }
+  } zwolnij{obliczany_};
+  bOblicz(*this, pozycja, sub, zOgraniczeniami);
   return *this;
 }
 
@@ -161,6 +177,103 @@ void FormularzDane::Wyczysc() {
       w.cOgraniczenie.clear();
       w.cZawartosc.clear();
     }
+}
+
+void FormularzDane::PrzebudujWgSposobuRozliczenia() {
+  const ModulFormularza* modul = RejestrModulow::Instancja().Znajdz(cFormularz);
+  if (!modul || !modul->Inicjalizuj) return;
+  std::vector<std::vector<FormularzDanePole>> stare = std::move(aPole_);
+  aPole_.clear();
+  // The module's own blocks stay: only the table is declared again.
+  HookOblicz oblicz = bOblicz;
+  HookUruchom uruchom = bUruchom;
+  HookDodatkoweSumatory dodatkowe = bZmienionoDodatkoweSumatory;
+  modul->Inicjalizuj(*this);
+  bOblicz = std::move(oblicz);
+  bUruchom = std::move(uruchom);
+  bZmienionoDodatkoweSumatory = std::move(dodatkowe);
+
+  // The n-th entry of a binding within a position, in the order of the entries.
+  auto ktory = [](const std::vector<FormularzDanePole>& wpisy, std::size_t i) {
+    int n = 0;
+    for (std::size_t j = 0; j < i; ++j)
+      if (wpisy[j].nSumator == wpisy[i].nSumator) ++n;
+    return n;
+  };
+  auto znajdz = [](std::vector<FormularzDanePole>& wpisy, int sumator, int n) -> FormularzDanePole* {
+    for (auto& w : wpisy)
+      if (w.nSumator == sumator && n-- == 0) return &w;
+    return nullptr;
+  };
+  std::vector<Odlozone> odlozone;
+  for (std::size_t p = 0; p < stare.size(); ++p) {
+    const int pozycja = static_cast<int>(p + 1);
+    for (std::size_t i = 0; i < stare[p].size(); ++i) {
+      const FormularzDanePole& w = stare[p][i];
+      const int n = ktory(stare[p], i);
+      FormularzDanePole* nowy = p < aPole_.size() ? znajdz(aPole_[p], w.nSumator, n) : nullptr;
+      if (nowy) {
+        nowy->cZawartosc = w.cZawartosc;
+        nowy->cOgraniczenie = w.cOgraniczenie;
+      } else if (!w.cZawartosc.empty() || !w.cOgraniczenie.empty()) {
+        odlozone.push_back({pozycja, w.nSumator, n, w.cZawartosc, w.cOgraniczenie});
+      }
+    }
+  }
+  // Entries kept aside before come back where the new table has a place for them; a
+  // position that gains the lines of a sheet for the first time takes its amount as line 1.
+  for (std::size_t p = 0; p < aPole_.size(); ++p) {
+    const int pozycja = static_cast<int>(p + 1);
+    const std::vector<FormularzDanePole> puste;
+    const std::vector<FormularzDanePole>& poprzednie = p < stare.size() ? stare[p] : puste;
+    for (std::size_t i = 0; i < aPole_[p].size(); ++i) {
+      FormularzDanePole& w = aPole_[p][i];
+      if (w.nSumator <= 0) continue;
+      const int n = ktory(aPole_[p], i);
+      bool bylTakiWpis = false;
+      for (std::size_t j = 0; j < poprzednie.size() && !bylTakiWpis; ++j)
+        bylTakiWpis = poprzednie[j].nSumator == w.nSumator && ktory(poprzednie, j) == n;
+      if (bylTakiWpis) continue;
+      auto it = std::find_if(odlozone_.begin(), odlozone_.end(), [&](const Odlozone& o) {
+        return o.pozycja == pozycja && o.sumator == w.nSumator && o.ktory == n;
+      });
+      if (it != odlozone_.end()) {
+        w.cZawartosc = it->zawartosc;
+        w.cOgraniczenie = it->ograniczenie;
+        odlozone_.erase(it);
+      }
+    }
+  }
+  for (Odlozone& o : odlozone) odlozone_.push_back(std::move(o));
+  for (std::size_t p = 0; p < aPole_.size(); ++p) {
+    auto& wpisy = aPole_[p];
+    if (wpisy.empty() || wpisy[0].nSumator != kPoleStrony) continue;
+    // The sheets whose lines this position did not have before.
+    std::vector<int> typy;
+    for (const auto& w : wpisy) {
+      if (w.nSumator <= 0 || std::find(typy.begin(), typy.end(), w.nSumator) != typy.end()) continue;
+      bool byl = false;
+      if (p < stare.size())
+        for (const auto& s : stare[p]) byl = byl || s.nSumator == w.nSumator;
+      if (!byl) typy.push_back(w.nSumator);
+    }
+    for (int typ : typy) {
+      // What the value holds beyond all its other entries goes into the first new line, so
+      // that the lines and the stored values still add up to it.
+      Liczba reszta = wpisy[0].WartoscZawartosci();
+      bool cos = false;
+      for (std::size_t i = 1; i < wpisy.size(); ++i) {
+        reszta -= wpisy[i].WartoscZawartosci();
+        cos = cos || (wpisy[i].nSumator == typ && !wpisy[i].cZawartosc.empty());
+      }
+      if (cos || reszta.zero()) continue;
+      for (auto& w : wpisy)
+        if (w.nSumator == typ) {
+          w.cZawartosc = sformatuj(w, reszta);
+          break;
+        }
+    }
+  }
 }
 
 void FormularzDane::zapiszWczytane(int pozycja, int sub, std::string tresc) {

@@ -109,8 +109,19 @@ class FormularzDane {
   FormularzDane& OgrInfoSub(int pozycja, int sub, const Liczba& limit, std::string_view komunikat);
 
   // --- Compute, open, print --------------------------------------------------------------
-  // Position 0: the whole form (lUaktualniany held true meanwhile, then put back).
+  // Position 0: the whole form (lUaktualniany held true meanwhile, then put back). The
+  // compute flag is false in the set's expert mode.
   FormularzDane& Oblicz(int pozycja = 0, int sub = 1);
+  // The calculation entered straight from another form's calculation or from a summing
+  // sheet, with the compute flag the caller gives (true also in expert mode); lUaktualniany
+  // is left as it is.
+  FormularzDane& ObliczZ(int pozycja, int sub, bool zOgraniczeniami);
+  // Both are guarded against re-entry: while a calculation of these form data runs, a nested
+  // one (a summing sheet or an attachment's calculation calling back into the return being
+  // computed) is not run, and the diagnostic trace says so. The running calculation computes
+  // every derived position anyway; entering it again would compute on half-written values
+  // and could recurse without end.
+  bool Obliczany() const { return obliczany_; }
   FormularzDane& Uruchom();
   FormularzDane& UruchomIDrukuj();
   // Opens the form and adds it to the job; false, adding nothing, when the form did not open
@@ -185,6 +196,14 @@ class FormularzDane {
   static void PustyImportZ(Lista& lista);
   // Empties every limit and content; the table's shape, decimals and bindings stay.
   void Wyczysc();
+  // The set's filing mode changed: the module declares the table again for the new mode (a
+  // joint return has the spouse's sheet lines that a single one lacks) and every content and
+  // limit moves to the entry of the same kind in the new table: page fields, the lines of each
+  // summing sheet and the values held in the data only, each kind in its order. What the new
+  // table has no entry for is kept aside and comes back when a later change of mode gives it
+  // an entry again; a position that gains sheet lines it never had gets its amount as line 1,
+  // so that its lines add up to it.
+  void PrzebudujWgSposobuRozliczenia();
 
   // --- Reference numbers and radio groups -------------------------------------------------
   bool JestNumerReferencyjny() const;
@@ -211,6 +230,14 @@ class FormularzDane {
   std::vector<std::vector<FormularzDanePole>> aPole_;
   std::vector<DecyzjaEkranu> decyzje_;
   std::optional<PoleNaEkranie> edytowane_;
+  bool obliczany_ = false;
+  // Entries the table of the current filing mode has no place for (PrzebudujWgSposobuRozliczenia):
+  // (position, binding, n-th entry of that binding) -> content and limit.
+  struct Odlozone {
+    int pozycja, sumator, ktory;
+    std::string zawartosc, ograniczenie;
+  };
+  std::vector<Odlozone> odlozone_;
 };
 
 template <class Lista>

@@ -1,7 +1,6 @@
 #include "forms/pit37/edeklaracja/EDeklaracjaPit37.h"
 
 #include <array>
-#include <cctype>
 #include <memory>
 
 #include "edecl/EDeklaracjaInterfejs.h"
@@ -37,18 +36,6 @@ FormularzZestawienie* ZestawienieProgramu(const FormularzDane& fd) {
   return dynamic_cast<FormularzZestawienie*>(fd.Zestawienie());
 }
 
-// Whether the ORD-ZU holds a justification: any of the nine lines of its position 13 with
-// more than blanks. The ORD-ZU module reads the same lines; this is its rule for attaching
-// the form.
-bool OrdZuMaUzasadnienie(const FormularzDane* ordzu) {
-  if (ordzu == nullptr) return false;
-  for (int k = 1; k <= 9; ++k)
-    if (!Pusty(ordzu->Pole(13, k))) return true;
-  return false;
-}
-
-bool Cyfra(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
-
 }  // namespace
 
 std::span<const PrzestrzenPit37> PrzestrzeniePit37() { return kPrzestrzenie; }
@@ -72,7 +59,6 @@ EDeklaracjaPit37::EDeklaracjaPit37(FormularzDane& fd) : EDeklaracjaWspolne(fd) {
 
 EDeklaracja& EDeklaracjaPit37::Stworz() {
   const int kto = oFD->nSklada.value_or(1);
-  const bool wspolne = oFD->Zestawienie() != nullptr && oFD->Zestawienie()->nSklada() == 2;
 
   if (!oNaglowek) {
     oNaglowek = NowyNaglowek(std::nullopt);
@@ -89,32 +75,13 @@ EDeklaracja& EDeklaracjaPit37::Stworz() {
   // PIT-37 writes the filer's identity in the form's own namespace, and the spouse's subject
   // and identity without any prefix; only the address inside the spouse's residence element
   // keeps its own.
-  if (oPodmiot && oPodmiot->oOsoba) {
-    oPodmiot->oOsoba->cPrzedrostekDlaDzieci = "";
-    if (auto* o = dynamic_cast<EDeklaracjaIdentyfikatorOsobyFizycznej*>(oPodmiot->oOsoba.get()))
-      o->cDataUrodzeniaPoz = "P_12";
-  }
-  if (oPodmiot2) {
-    oPodmiot2->cPrzedrostek = "";
-    oPodmiot2->cPrzedrostekDlaDzieci = "";
-    if (oPodmiot2->oOsoba) {
-      oPodmiot2->oOsoba->cPrzedrostek = "";
-      oPodmiot2->oOsoba->lDziedziczPrzedrostek = false;
-      oPodmiot2->oOsoba->cPrzedrostekDlaDzieci = "";
-      if (auto* o = dynamic_cast<EDeklaracjaIdentyfikatorOsobyFizycznej*>(oPodmiot2->oOsoba.get()))
-        o->cDataUrodzeniaPoz = "P_24";
-    }
-    if (auto* p = dynamic_cast<EDeklaracjaOsobaFizyczna*>(oPodmiot2.get()); p && p->oAdres) {
-      p->oAdres->lDziedziczPrzedrostek = true;
-      if (p->oAdres->oAdres) p->oAdres->oAdres->lDziedziczPrzedrostek = false;
-    }
-  }
+  PrzedrostkiPodmiotowZeznania("P_12", "P_24");
 
   DodajPozycjePit37();
   // Position 155 tells the office that a PIT/O comes with the return. It is settled once the
   // attachments are known, so that it never announces a PIT/O this document does not carry
   // (the spouse's copy on a joint return, a copy whose form gives no e-declaration).
-  if (DodajZalaczniki(kto, wspolne) && poz155_) {
+  if (DodajZalaczniki(kto) && poz155_) {
     poz155_->cWartosc = "1";
     poz155_->lObowiazkowe = true;
   }
@@ -196,44 +163,23 @@ void EDeklaracjaPit37::DodajPozycjePit37() {
   DodajPozycjeWybor2("P_159", fd.W(159));
   DodajPozycjeWybor3("P_160", fd.W(160));
   DodajTekst(161);
-  if (!fd.Pole(165, 1).empty()) DodajRachunek();
+  DodajRachunekZwrotu(162, 163, 164, 165);
   DodajPozycjeWybor("P_166_1", fd.WSub(166, 1));
   DodajPozycjeWybor("P_166_2", fd.WSub(166, 2));
   DodajPozycje("P_167", fd.Pole(167));
   DodajPozycje("P_168", fd.Pole(168));
 }
 
-void EDeklaracjaPit37::DodajRachunek() {
-  const FormularzDane& fd = *oFD;
-  DodajPozycjeWybor("P_162_1", fd.WSub(162, 1));
-  DodajPozycjeWybor("P_162_2", fd.WSub(162, 2));
-  if (!fd.Pole(163).empty()) {
-    const std::string kraj = PrzygotujKodKraju(fd.Pole(163));
-    if (kraj != "PL") {
-      DodajPozycje("P_163A", kraj, true);
-      DodajPozycje("P_165_2", fd.Pole(165, 2), true);
-    }
-  }
-  if (!fd.Pole(164).empty()) DodajPozycje("P_164", WielkieLitery(fd.Pole(164)));
-  std::string rachunek = UsunZnak(fd.Pole(165, 1), ' ');
-  if (rachunek.size() >= 10 && Cyfra(rachunek[0]) && Cyfra(rachunek[1])) rachunek = "PL" + rachunek;
-  DodajPozycje("P_165_1", rachunek, true);
-}
-
-bool EDeklaracjaPit37::DodajZalaczniki(int kto, bool wspolne) {
+bool EDeklaracjaPit37::DodajZalaczniki(int kto) {
   FormularzZestawienie* z = ZestawienieProgramu(*oFD);
   if (z == nullptr) return false;
   bool zPitO = false;
   if (kto == 1 || kto == 2) {
     if (z->nPit37PitO[kto] > 0)
       zPitO = DodajJakoZalacznik("zo3x", "", z->ZnajdzFormularz(kto, std::string("PITO"), 1, std::string("PIT37")));
-    if (z->lPitD && (wspolne || (z->nPitDKogo() == kto && z->nPitDGdzie() == 3))) {
-      if (DodajJakoZalacznik("zd", "", z->ZnajdzFormularz(1, std::string("PITD"))))
-        DodajJakoZalacznik("z2k", "", z->ZnajdzFormularz(1, std::string("PIT2K")));
-    }
+    DodajZalacznikiPitD();
   }
-  FormularzDane* ordzu = z->ZnajdzFormularz(kto, std::string("ORDZU"), std::nullopt, std::string("PIT37"));
-  if (OrdZuMaUzasadnienie(ordzu)) DodajJakoZalacznik("zzu", "", ordzu);
+  DodajZalacznikOrdZu();
   return zPitO;
 }
 
@@ -246,20 +192,10 @@ XmlElement EDeklaracjaPit37::StworzXML(const XmlElement& rodzic) {
 // --- Preview ----------------------------------------------------------------------------------
 
 EDeklaracja& EDeklaracjaPit37::WypelnijWierszeIntefejsu(EDeklaracjaInterfejs& okno) {
-  if (dynamic_cast<const EDeklaracjaNaglowekPit37*>(oNaglowek.get()) != nullptr) {
-    okno.NowyWierszOpisu().DodajOpis(20, "Rok").DodajOpis(180, "Urząd Skarbowy");
-    okno.NowyWierszPola()
-        .DodajPole(20, 50, oNaglowek->cRok)
-        .DodajPole(180, 300, ZdekodujKodUrzedu(oNaglowek->cKodUrzedu), SprawdzKodUrzedu(oNaglowek->cKodUrzedu));
-  }
-  EDeklaracja::WypelnijWierszeIntefejsu(okno);
-  const std::pair<const std::optional<std::string>*, const char*> podsumowanie[] = {
-      {&cWyliczonyPodatek, "Wyliczony podatek"},
-      {&cKwotaPodatku, "Kwota podatku podlegająca wpłacie do urzędu skarbowego"},
-      {&cNadwyzkaPodatku, "Nadwyżka podatku naliczonego nad należnym"},
-  };
-  for (const auto& [tekst, opis] : podsumowanie)
-    if (*tekst) okno.NowyWierszPola().DodajOpis(20, opis).DodajPole(420, 120, **tekst);
+  WypelnijWierszeZeznania(okno, dynamic_cast<const EDeklaracjaNaglowekPit37*>(oNaglowek.get()) != nullptr,
+                          {{&cWyliczonyPodatek, "Wyliczony podatek"},
+                           {&cKwotaPodatku, "Kwota podatku podlegająca wpłacie do urzędu skarbowego"},
+                           {&cNadwyzkaPodatku, "Nadwyżka podatku naliczonego nad należnym"}});
   return *this;
 }
 

@@ -68,9 +68,8 @@ class EDeklaracjaPit37 : public EDeklaracjaWspolne {
 
  private:
   void DodajPozycjePit37();
-  void DodajRachunek();
   // True when the PIT/O was attached.
-  bool DodajZalaczniki(int kto, bool wspolne);
+  bool DodajZalaczniki(int kto);
 
   // Position 155 while the document is built (see Stworz).
   std::shared_ptr<EDeklaracjaPozycja> poz155_;

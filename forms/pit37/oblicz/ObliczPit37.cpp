@@ -12,6 +12,8 @@
 #include "forms/engine/dane/ModulyFormularzy.h"
 #include "forms/set/OfertyModulow.h"
 #include "forms/set/UslugiZestawienia.h"
+#include "forms/sections/dane/DaneOsoboweZeznania.h"
+#include "forms/sections/dane/RachunekZwrotu.h"
 #include "forms/sections/dane/SprawdzeniaTozsamosci.h"
 #include "forms/set/FormularzZestawienie.h"
 #include "platform/core/BladWykonania.h"
@@ -22,11 +24,7 @@ namespace qv {
 
 namespace {
 
-// Items of the personal data shown by positions 10 to 21 (the spouse's 22 to 33), in order.
-constexpr std::array<DanaOsoby, 12> kDaneOsoby{DanaOsoby::Nazwisko, DanaOsoby::Imie,        DanaOsoby::DataUrodzenia,
-                                               DanaOsoby::Kraj,     DanaOsoby::Wojewodztwo, DanaOsoby::Powiat,
-                                               DanaOsoby::Gmina,    DanaOsoby::Ulica,       DanaOsoby::NrDomu,
-                                               DanaOsoby::NrLokalu, DanaOsoby::Miejscowosc, DanaOsoby::KodPocztowy};
+constexpr UkladDanychOsobowych kUklad{1, 2, 5, 6, 10, 22, 171, false};
 
 // The positions whose change is copied from the return into the set. The tax office (6) is
 // among them: otherwise an office typed into the return would be overwritten by the set's
@@ -39,34 +37,9 @@ bool Zaznaczone(const FormularzDane& fd, int pozycja, int sub) { return !fd.WSub
 
 void ZwrotDoZestawienia(KontekstPit37& k) {
   FormularzDane& fd = k.fd;
-  FormularzZestawienie& z = k.z;
   if (k.nPoz == 1 && Zaznaczone(fd, 1, 1) && !Pusty(fd.Pole(1, 3))) PRZEPISZDATEZPESELU(fd, 1, 3, 12);
   if (k.nMalz != 0 && k.nPoz == 2 && Zaznaczone(fd, 2, 1) && !Pusty(fd.Pole(2, 3))) PRZEPISZDATEZPESELU(fd, 2, 3, 24);
-  for (int i = 0; i < 3; ++i) z.DaneOsobowe(k.nKto, kIdentyfikatorOsoby[i]) = fd.Pole(1, i + 1);
-  if (k.nMalz != 0 && k.nPoz == 2)
-    for (int i = 0; i < 3; ++i) z.DaneOsobowe(k.nMalz, kIdentyfikatorOsoby[i]) = fd.Pole(2, i + 1);
-  z.cRok = fd.Pole(5);
-  z.DaneOsobowe(k.nPodatnik, DanaOsoby::UrzadSkarbowy) = fd.Pole(6);
-  for (int i = 0; i < 12; ++i) z.DaneOsobowe(k.nKto, kDaneOsoby[i]) = fd.Pole(10 + i);
-  if (k.nMalz != 0 && k.nPoz >= 22 && k.nPoz <= 33)
-    for (int i = 0; i < 12; ++i) z.DaneOsobowe(k.nMalz, kDaneOsoby[i]) = fd.Pole(22 + i);
-  z.DaneOsobowe(k.nKto, DanaOsoby::OsobaPodpisujaca) = fd.Pole(171);
-}
-
-void ZestawienieDoZwrotu(KontekstPit37& k) {
-  FormularzDane& fd = k.fd;
-  const FormularzZestawienie& z = k.z;
-  for (int i = 0; i < 3; ++i) {
-    fd.TSub(1, i + 1, z.DaneOsobowe(k.nKto, kIdentyfikatorOsoby[i]));
-    fd.TSub(2, i + 1, k.nMalz != 0 ? z.DaneOsobowe(k.nMalz, kIdentyfikatorOsoby[i]) : std::string());
-  }
-  fd.T(5, z.cRok);
-  fd.T(6, z.DaneOsobowe(k.nPodatnik, DanaOsoby::UrzadSkarbowy));
-  for (int i = 0; i < 12; ++i) {
-    fd.T(10 + i, z.DaneOsobowe(k.nKto, kDaneOsoby[i]));
-    fd.T(22 + i, k.nMalz != 0 ? z.DaneOsobowe(k.nMalz, kDaneOsoby[i]) : std::string());
-  }
-  fd.T(171, z.DaneOsobowe(k.nKto, DanaOsoby::OsobaPodpisujaca));
+  DaneOsoboweDoZestawienia(fd, k.z, kUklad, k.nKto, k.nMalz, k.nPodatnik, k.nPoz);
 }
 
 // The amount the user typed into 152 is kept apart in 152.2, so that the limit of the
@@ -98,6 +71,8 @@ void SprawdzIdentyfikatory(KontekstPit37& k) {
   if (p == 2 && !Zaznaczone(fd, 2, 1) && k.nMalz != 0) FORMULARZDANESPRAWDZNIP(fd, 2, 2);
   if ((p == 1 || p == 12) && Zaznaczone(fd, 1, 1)) FORMULARZDANESPRAWDZPESEL(fd, 12, 1, 1, 3);
   if ((p == 2 || p == 24) && Zaznaczone(fd, 2, 1) && k.nMalz != 0) FORMULARZDANESPRAWDZPESEL(fd, 24, 2, 1, 3);
+  if (p == 151) FORMULARZDANESPRAWDZKRS(fd, 151);
+  if (p == 163 || (p == 165 && k.nSub == 1)) FORMULARZDANESPRAWDZRACHUNEK(fd, 165, 1, 163);
 }
 
 }  // namespace
@@ -131,7 +106,7 @@ void ObliczFormularzDanePIT37(FormularzDane& oFD, int nPoz, int nSub, bool lNieE
   if (ZmianaDanychOsobowych(nPoz))
     ZwrotDoZestawienia(k);
   else
-    ZestawienieDoZwrotu(k);
+    DaneOsoboweZZestawienia(oFD, *z, kUklad, k.nKto, k.nMalz, k.nPodatnik);
 
   ZapamietajWnioskowanaKwote(k);
 

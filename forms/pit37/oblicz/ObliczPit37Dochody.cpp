@@ -6,6 +6,7 @@
 #include "forms/pit37/oblicz/ObliczPit37Kroki.h"
 #include "forms/pit37/oblicz/PozycjePit37.h"
 #include "forms/pit37/oblicz/SumyPit37.h"
+#include "forms/sections/dane/UwagiOKosztach.h"
 #include "forms/set/FormularzZestawienie.h"
 #include "platform/core/Tekst.h"
 #include "platform/ui/Komunikaty.h"
@@ -16,12 +17,7 @@ namespace {
 
 using namespace literaly;
 
-const Liczba kLimitKosztowPracy = 5400_d;
-const Liczba kKosztyJednegoZrodla = 3000_d;
-const Liczba kLimitKosztow50 = 120000_d;
 const Liczba kLimitUlg = 85528_d;
-
-std::string Liczbowo(const Liczba& n) { return Zamien(STRTRIM(n), ".", ","); }
 
 void Skladki(KontekstPit37& k) {
   FormularzDane& fd = k.fd;
@@ -41,25 +37,10 @@ void Skladki(KontekstPit37& k) {
 }
 
 void UwagiOKosztach(const KontekstPit37& k) {
-  const FormularzDane& fd = k.fd;
   for (int p : {53, 53 + kPrzesuniecieMalzonka})
-    if (k.nPoz == p && fd.W(p) > kLimitKosztowPracy)
-      POWIADOMIENIE("Czy rzeczywiście kwota kosztów uzyskania przychodów w poz. " + STRTRIM(Liczba(p)) +
-                    " powinna wynosić " + Zamien(fd.Pole(p), ".", ",") + "?\r\n\r\nKwota zostanie ograniczona do " +
-                    Liczbowo(kLimitKosztowPracy) +
-                    ". Jest to limit kosztów z wielu źródeł w przypadku, gdy miejsce zamieszkania jest poza "
-                    "miejscowością, w której znajduje się zakład pracy.\r\n\r\nW sytuacji uzyskiwania przychodu z "
-                    "jednego źródła w tej samej miejscowości, co miejsce zamieszkania, limit wynosi " +
-                    Liczbowo(kKosztyJednegoZrodla) +
-                    ".\r\n\r\nDla pozostałych przypadków proszę zapoznać się z art. 22 ust. 2 ustawy z dnia 26 lipca "
-                    "1991 r. o podatku dochodowym od osób fizycznych");
+    if (k.nPoz == p) UwagaOKosztachPracy(k.fd, p, false);
   for (int p : {58, 68, 75, 95, 105, 112})
-    if (k.nPoz == p && fd.W(p) > kLimitKosztow50)
-      POWIADOMIENIE("Wpisana w poz." + STRTRIM(Liczba(p)) + " kwota jest wyższa niż limit " +
-                    Liczbowo(kLimitKosztow50) +
-                    " zł przewidziany dla 50% kosztów uzyskania przychodów, o których mowa w art. 22 ust. 9 ust. 1-3 "
-                    "ustawy.\r\n\r\nProsimy o zweryfikowanie czy wpisana kwota odpowiada faktycznie poniesionym "
-                    "kosztom uzyskania przychodów, o których mowa w art. 22 ust. 10 ww. ustawy");
+    if (k.nPoz == p) UwagaOKosztach50(k.fd, p);
 }
 
 // The exempt revenues of the four reliefs share one limit per person, as the form's own rule

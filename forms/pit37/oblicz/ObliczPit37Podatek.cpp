@@ -11,6 +11,7 @@
 #include "forms/sections/dane/SkalaPodatkowa.h"
 #include "forms/sections/dane/SprawdzeniaTozsamosci.h"
 #include "forms/set/FormularzZestawienie.h"
+#include "forms/set/PitDNaZeznaniu.h"
 #include "platform/core/Tekst.h"
 #include "platform/ui/Komunikaty.h"
 
@@ -53,36 +54,17 @@ void Zobowiazanie(KontekstPit37& k) {
   fd.NZero(143, -x);
 }
 
-// Row 3 of the set's child-relief summary: the relief due to the person that the person's
-// PIT/O did not deduct from tax.
-Liczba UlgaNieodliczona(const FormularzZestawienie& z, int osoba) {
-  const Wartosc& uz = z.aDzieciUZ;
-  if (!uz.jestTablica() || uz.elementy().size() < 3) return Liczba();
-  const Wartosc& wiersz = uz.elementy()[2];
-  if (!wiersz.jestTablica() || wiersz.elementy().size() < static_cast<std::size_t>(osoba)) return Liczba();
-  return wiersz.elementy()[static_cast<std::size_t>(osoba - 1)].jakoLiczba();
-}
 
 void UlgaNaDzieci(KontekstPit37& k) {
   FormularzDane& fd = k.fd;
   FormularzZestawienie& z = k.z;
   z.ObliczOdliczeniaDzieci();
   const bool jestPitO = z.ZnajdzFormularz(k.nKto, std::string("PITO"), 1, std::string(kKodPit37)) != nullptr;
-  fd.P(146, jestPitO ? UlgaNieodliczona(z, k.nKto) : Liczba());
-  fd.P(147, jestPitO && z.nSklada() == 2 && k.nMalz != 0 ? UlgaNieodliczona(z, k.nMalz) : Liczba());
+  fd.P(146, jestPitO ? z.UlgaNaDzieciNieodliczona(k.nKto) : Liczba());
+  fd.P(147, jestPitO && z.nSklada() == 2 && k.nMalz != 0 ? z.UlgaNaDzieciNieodliczona(k.nMalz) : Liczba());
   fd.P(148, fd.W(146) + fd.W(147));
   fd.Ogr(148, fd.W(144) + fd.W(145));
   fd.P(149, fd.W(143) + fd.W(148));
-}
-
-// The KRS without blanks and leading zeros, then padded with zeros to ten digits.
-std::string NumerKRS(const std::string& tekst) {
-  std::string krs(Obetnij(UsunZnak(tekst, ' ')));
-  std::size_t zera = 0;
-  while (zera < krs.size() && krs[zera] == '0') ++zera;
-  krs.erase(0, zera);
-  if (krs.size() < 10) krs.insert(0, 10 - krs.size(), '0');
-  return krs;
 }
 
 void WniosekOPrzekazanie(KontekstPit37& k) {
@@ -95,7 +77,7 @@ void WniosekOPrzekazanie(KontekstPit37& k) {
     fd.P(152, Liczba());
     return;
   }
-  fd.T(151, NumerKRS(fd.Pole(151)));
+  fd.T(151, NORMALIZUJKRS(fd.Pole(151)));
   const std::string wpisana = fd.Pole(152, 2);
   fd.P(152, Pusty(wpisana) || WartoscLiczbowa(wpisana).zero() ? maks : WartoscLiczbowa(wpisana));
 }
@@ -120,7 +102,8 @@ void Zalaczniki(KontekstPit37& k) {
   if (k.nMalz > 0) pitO += z.nPit37PitO[k.nMalz];
   fd.T(155, STRTRIM(Liczba(pitO)));
   fd.T(157, z.lPit2K ? "1" : "0");
-  fd.T(158, z.lPitD ? "1" : "0");
+  // Marked only on the return that carries the PIT/D; another names where it is (159, 160).
+  fd.T(158, PitDNaZeznaniu(z, fd) ? "1" : "0");
   DolaczeniePitD(k);
 }
 

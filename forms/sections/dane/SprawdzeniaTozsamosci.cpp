@@ -92,6 +92,27 @@ void PRZEPISZDATEZPESELU(FormularzDane& oFD, int nPolePESEL, int nSubPESEL, int 
   oFD.TSub(nPoleDaty, nSubDaty, urodzenie);
 }
 
+std::string NORMALIZUJKRS(std::string_view tekst) {
+  std::string krs(Obetnij(UsunZnak(tekst, ' ')));
+  if (krs.empty()) return krs;
+  std::size_t zera = 0;
+  while (zera < krs.size() && krs[zera] == '0') ++zera;
+  krs.erase(0, zera);
+  if (krs.size() < 10) krs.insert(0, 10 - krs.size(), '0');
+  return krs;
+}
+
+bool KRSPOPRAWNY(std::string_view krs) {
+  const std::u32string z = NaZnaki(krs);
+  return z.size() == 10 && cyfryNaPoczatku(z, 10);
+}
+
+void FORMULARZDANESPRAWDZKRS(const FormularzDane& oFD, int nPoleKRS) {
+  const std::string krs = NORMALIZUJKRS(oFD.Pole(nPoleKRS));
+  if (!krs.empty() && !KRSPOPRAWNY(krs))
+    POWIADOMIENIE("Wprowadzony numer KRS jest nieprawidłowy.\r\n\r\nWymagane 10 cyfr.");
+}
+
 std::string NIPLUBPESEL(const FormularzDane& oFD, int nOsoba) {
   const auto* zestawienie = dynamic_cast<const FormularzZestawienie*>(oFD.Zestawienie());
   if (zestawienie == nullptr) return {};

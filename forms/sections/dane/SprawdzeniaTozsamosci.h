@@ -4,6 +4,7 @@
 // goes on.
 
 #include <string>
+#include <string_view>
 
 namespace qv {
 
@@ -21,6 +22,15 @@ void FORMULARZDANESPRAWDZNIP(const FormularzDane& oFD, int nPoleNIP, int nSubNIP
 // Writes the birth date encoded in the PESEL into the birth-date field (DDMMYYYY); an empty
 // PESEL, or one whose first six characters give no date, leaves the field as it is.
 void PRZEPISZDATEZPESELU(FormularzDane& oFD, int nPolePESEL, int nSubPESEL, int nPoleDaty, int nSubDaty = 1);
+
+// The KRS number of a public-benefit organisation as the 1.5 % request keeps it: blanks
+// removed, leading zeros dropped, then zeros put in front up to ten characters ("12 345" ->
+// "0000012345"; an empty text stays empty).
+std::string NORMALIZUJKRS(std::string_view krs);
+// Whether a normalised KRS is a number the request may carry: exactly ten digits.
+bool KRSPOPRAWNY(std::string_view krs);
+// Tells the user when the KRS in position nPoleKRS, once normalised, is not ten digits.
+void FORMULARZDANESPRAWDZKRS(const FormularzDane& oFD, int nPoleKRS);
 
 // The identifier of person nOsoba (1 taxpayer, 2 spouse) from the personal data of the form's
 // return set: the NIP when the person's choice of identifier is numerically 0 (empty too),

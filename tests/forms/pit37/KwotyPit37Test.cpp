@@ -303,6 +303,7 @@ TEST_F(KwotyPit37Test, ZalacznikiIPitD) {
   Zestaw(2, 2);
   z->lPitD = true;
   z->lPit2K = true;
+  z->UstawPitDGdzie(3);
   Pit37().Oblicz();
   EXPECT_EQ(Pole(155), "2");
   EXPECT_EQ(Pole(157), "1");

@@ -185,26 +185,31 @@ TEST_F(Pit37EDek, KsztaltyPozycji) {
   }
 }
 
+// The refund account: "PL" only before a 26-digit domestic number, a foreign one keeps its
+// own country code, and a number that fails the IBAN check is never written.
 TEST_F(Pit37EDek, RachunekDoZwrotu) {
   const Przypadek przypadki[] = {
-      {"polski w grupach", [](FormularzDane& f) { f.TSub(165, 1, "12 3456 7890 1234 5678 9012 3456"); f.TSub(162, 1, "1"); },
-       {"<P_162_1>1</P_162_1><P_165_1>PL12345678901234567890123456</P_165_1>"},
+      {"polski w grupach", [](FormularzDane& f) { f.TSub(165, 1, "61 1090 1014 0000 0712 1981 2874"); f.TSub(162, 1, "1"); },
+       {"<P_162_1>1</P_162_1><P_165_1>PL61109010140000071219812874</P_165_1>"},
        {"<P_162_2>", "<P_163A>", "<P_165_2>", "<P_164>"}},
-      {"krótki", [](FormularzDane& f) { f.TSub(165, 1, "123 456"); }, {"<P_165_1>123456</P_165_1>"}, {}},
-      {"dziewięć cyfr", [](FormularzDane& f) { f.TSub(165, 1, "123456789"); }, {"<P_165_1>123456789</P_165_1>"}, {}},
-      {"dziesięć cyfr", [](FormularzDane& f) { f.TSub(165, 1, "1234567890"); }, {"<P_165_1>PL1234567890</P_165_1>"}, {}},
-      {"zaczyna się literą", [](FormularzDane& f) { f.TSub(165, 1, "DE89 3704 0044 0532 0130 00"); },
-       {"<P_165_1>DE89370400440532013000</P_165_1>"}, {}},
-      {"Polska", [](FormularzDane& f) { f.TSub(165, 1, "1234567890"); f.T(163, "pOLSKA"); f.T(164, "pln"); },
-       {"<P_164>PLN</P_164><P_165_1>"}, {"<P_163A>", "<P_165_2>"}},
+      {"z PL i małymi literami", [](FormularzDane& f) { f.TSub(165, 1, "pl61-1090-1014-0000-0712-1981-2874"); },
+       {"<P_165_1>PL61109010140000071219812874</P_165_1>"}, {}},
+      {"krótki", [](FormularzDane& f) { f.TSub(165, 1, "123 456"); f.TSub(162, 1, "1"); }, {}, {"<P_165_1>", "<P_162_1>"}},
+      {"dziesięć cyfr", [](FormularzDane& f) { f.TSub(165, 1, "1234567890"); }, {}, {"<P_165_1>", "PL1234567890"}},
+      {"zła suma kontrolna", [](FormularzDane& f) { f.TSub(165, 1, "62 1090 1014 0000 0712 1981 2874"); }, {},
+       {"<P_165_1>"}},
+      {"zagraniczny bez kraju banku", [](FormularzDane& f) { f.TSub(165, 1, "DE89 3704 0044 0532 0130 00"); }, {},
+       {"<P_165_1>"}},
+      {"Polska", [](FormularzDane& f) { f.TSub(165, 1, "61109010140000071219812874"); f.T(163, "pOLSKA"); f.T(164, "pln"); },
+       {"<P_164>PLN</P_164><P_165_1>PL61109010140000071219812874</P_165_1>"}, {"<P_163A>", "<P_165_2>"}},
       {"bank zagraniczny",
        [](FormularzDane& f) { f.TSub(162, 2, "1"); f.T(163, "Niemcy"); f.T(164, "eur"); f.TSub(165, 1, "DE89370400440532013000");
                               f.TSub(165, 2, "COBADEFFXXX"); },
        {"<P_162_2>1</P_162_2><P_163A>DE</P_163A><P_165_2>COBADEFFXXX</P_165_2><P_164>EUR</P_164>"
         "<P_165_1>DE89370400440532013000</P_165_1>"},
        {}},
-      {"kraj nieznany", [](FormularzDane& f) { f.T(163, "Atlantyda"); f.TSub(165, 1, "XX12"); },
-       {"<P_163A>?" "?</P_163A><P_165_2/>"}, {}},
+      {"kraj nieznany", [](FormularzDane& f) { f.T(163, "Atlantyda"); f.TSub(165, 1, "XX12"); }, {},
+       {"<P_163A>", "<P_165_1>", "<P_165_2"}},
       {"bez numeru rachunku",
        [](FormularzDane& f) { f.TSub(162, 1, "1"); f.T(163, "Niemcy"); f.T(164, "EUR"); f.TSub(165, 2, "COBADEFFXXX"); }, {},
        {"<P_162_1>", "<P_163A>", "<P_164>", "<P_165_1>", "<P_165_2>"}},
@@ -217,13 +222,20 @@ TEST_F(Pit37EDek, RachunekDoZwrotu) {
     EXPECT_TRUE(WKolejnosci(t, p.sa));
     for (const auto& n : p.nieMa) EXPECT_EQ(t.find(n), std::string::npos) << n << " w " << t;
   }
-  // A foreign bank without its code: the element stays, empty, and the user is told.
+  // A rejected number is a remark that names it.
+  NoweZestawienieJedno();
+  Pit37().TSub(165, 1, "1234567890");
+  auto e = Zbuduj();
+  ASSERT_EQ(e->aUwagi.size(), 1u);
+  EXPECT_NE(e->aUwagi[0].find("1234567890"), std::string::npos);
+  // A foreign bank without its code: the account is not written, and the user is told.
   NoweZestawienieJedno();
   Pit37().T(163, "Niemcy");
   Pit37().TSub(165, 1, "DE89370400440532013000");
-  auto e = Zbuduj();
-  EXPECT_NE(Pozycje(*e).find("<P_163A>DE</P_163A><P_165_2/><P_165_1>"), std::string::npos);
-  EXPECT_EQ(e->aUwagi, std::vector<std::string>{"Brak wartości w polu P_165_2"});
+  e = Zbuduj();
+  EXPECT_EQ(Pozycje(*e).find("<P_165_1>"), std::string::npos);
+  EXPECT_EQ(e->aUwagi,
+            std::vector<std::string>{"Brak wartości w polu P_165_2: rachunku zagranicznego nie wpisano do deklaracji."});
 }
 
 TEST_F(Pit37EDek, PodsumowanieIPodglad) {

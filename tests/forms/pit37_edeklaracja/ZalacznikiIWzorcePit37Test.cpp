@@ -156,7 +156,10 @@ TEST_F(Pit37Calosc, KtoreZalaczniki) {
       {"PIT/D na PIT-28", 1, 1, 1, true, false, {}},
       {"PIT/D małżonka", 1, 2, 3, true, false, {}},
       {"PIT/D bez PIT-2K", 1, 1, 3, false, false, {"zd:Zalacznik_PIT_D"}},
-      {"wspólne: PIT/D bez względu na miejsce", 2, 2, 1, true, false, {"zd:Zalacznik_PIT_D", "z2k:Zalacznik_PIT-2K"}},
+      // A joint return attaches the PIT/D only where it is carried: never a second time beside
+      // the PIT-28 that files it.
+      {"wspólne: PIT/D na PIT-28", 2, 2, 1, true, false, {}},
+      {"wspólne: PIT/D na PIT-37", 2, 1, 3, true, false, {"zd:Zalacznik_PIT_D", "z2k:Zalacznik_PIT-2K"}},
       {"ORD-ZU bez uzasadnienia", 1, 1, 3, false, false, {"zd:Zalacznik_PIT_D"}},
   };
   for (const Przypadek& p : przypadki) {
@@ -240,7 +243,7 @@ TEST_F(Pit37Calosc, WzorzecJednejOsoby) {
   Wpisz(53, "3000.00");
   Wpisz(56, "6500");
   Wpisz(151, "0000012345");
-  Wpisz(165, "12 1020 1026 0000 0502 0123 4567", 1);
+  Wpisz(165, "95 1020 1026 0000 0502 0123 4567", 1);
   Wpisz(162, "1", 1);
   z->ObliczWszystko();
   auto e = Zbuduj();

@@ -6,6 +6,7 @@
 #include "forms/engine/dane/FormularzDane.h"
 #include "forms/sections/dane/SprawdzeniaTozsamosci.h"
 #include "forms/set/FormularzZestawienie.h"
+#include "forms/set/PitDNaZeznaniu.h"
 #include "platform/core/BladWykonania.h"
 #include "platform/core/Liczba.h"
 #include "platform/core/Tekst.h"
@@ -138,7 +139,6 @@ void OBSLUZZMIANEPOLDOLACZENIAFORMULARZA(FormularzDane& fd, int kto, int poleKto
                                           bool naEkranie) {
   FormularzZestawienie& z = Zestawienie(fd);
   const int malz = 3 - kto;
-  const int wlasny = KodZeznaniaPitD(fd);
   const int kogo = Kogo(z);
   const int gdzie = z.nPitDGdzie().value_or(1);
   const int subMalzonka = fd.PoleLiczbaSub(poleMalzonek);
@@ -147,7 +147,7 @@ void OBSLUZZMIANEPOLDOLACZENIAFORMULARZA(FormularzDane& fd, int kto, int poleKto
     for (int s = 1; s <= subMalzonka; ++s) fd.TSub(poleMalzonek, s, std::string());
   };
 
-  if (z.lPitD && (kogo == malz || gdzie != wlasny)) {
+  if (z.lPitD && !PitDNaZeznaniu(z, fd)) {
     fd.T(poleKto, kogo == kto ? "1" : "2");
     fd.T(poleKod, std::to_string(gdzie));
     if (kogo != kto) {

@@ -206,6 +206,49 @@ TEST(FormularzDane, ObliczPilnujeFlagiUaktualniania) {
   EXPECT_FALSE(fd.lUaktualniany);
 }
 
+// A calculation that calls back into the form it is computing (an attachment's calculation
+// or a summing sheet entering the return directly) is not entered again; the outer run ends
+// normally and the next calculation runs as usual.
+TEST(FormularzDane, ObliczenieNieWchodziPonownieWSiebie) {
+  SrodowiskoFormularza s;
+  FormularzDane fd(&s.zestawienie, 1, "PIT37");
+  FormularzDane inny(&s.zestawienie, 1, "PIT36");
+  std::vector<std::string> przebieg;
+  inny.bOblicz = [&](FormularzDane& f, int pozycja, int, bool z) {
+    przebieg.push_back("inny " + std::to_string(pozycja) + (z ? "" : " ekspert"));
+    // The attachment's calculation calls the return back, as PIT/ZG does with position 79.
+    fd.ObliczZ(79, 1, true);
+    fd.Oblicz();
+    EXPECT_TRUE(f.Obliczany());
+  };
+  fd.bOblicz = [&](FormularzDane& f, int pozycja, int, bool z) {
+    przebieg.push_back("glowny " + std::to_string(pozycja) + (z ? "" : " ekspert") +
+                       (f.lUaktualniany ? " calosc" : ""));
+    EXPECT_TRUE(f.Obliczany());
+    inny.Oblicz();
+  };
+  fd.Oblicz();
+  EXPECT_EQ(przebieg, (std::vector<std::string>{"glowny 0 calosc", "inny 0"}));
+  EXPECT_FALSE(fd.Obliczany());
+  EXPECT_FALSE(fd.lUaktualniany);
+
+  // Entered directly from outside any calculation (a summing sheet being closed) it runs, with
+  // the caller's compute flag even in expert mode and without the whole-form flag.
+  przebieg.clear();
+  s.zestawienie.ekspert = true;
+  fd.ObliczZ(79, 1, true);
+  EXPECT_EQ(przebieg, (std::vector<std::string>{"glowny 79", "inny 0 ekspert"}));
+
+  // A calculation that fails releases the guard.
+  fd.bOblicz = [](FormularzDane&, int, int, bool) { throw std::runtime_error("blad"); };
+  EXPECT_THROW(fd.ObliczZ(79, 1, true), std::runtime_error);
+  EXPECT_FALSE(fd.Obliczany());
+  int ile = 0;
+  fd.bOblicz = [&](FormularzDane&, int, int, bool) { ++ile; };
+  fd.Oblicz(2, 1);
+  EXPECT_EQ(ile, 1);
+}
+
 TEST(FormularzDane, OdczytLiczb) {
   SrodowiskoFormularza s;
   FormularzDane fd(&s.zestawienie, 1, "PIT37");

@@ -1,0 +1,161 @@
+// PIT-36: the minor children's income, losses and contributions, the deductions from income,
+// the adjustments of the tax base, the tax by the scale for one person or for spouses, the
+// deductions from the tax and the tax due against the advances (sections E.3 to K).
+#include <string>
+
+#include "forms/engine/dane/FormularzDane.h"
+#include "forms/pit36/oblicz/ObliczPit36.h"
+#include "forms/pit36/oblicz/ObliczPit36Kroki.h"
+#include "forms/pit36/oblicz/ZalacznikiPit36.h"
+#include "forms/sections/dane/SkalaPodatkowa.h"
+#include "forms/set/FormularzZestawienie.h"
+#include "platform/core/Tekst.h"
+
+namespace qv {
+
+namespace {
+
+// A running remainder per person, limiting each listed position in turn.
+void Kolejno(FormularzDane& fd, Liczba reszta, std::initializer_list<int> pozycje) {
+  for (int n : pozycje) {
+    fd.Ogr(n, reszta);
+    reszta -= fd.W(n);
+  }
+}
+
+// Every filing method but the individual one halves the base and doubles the tax.
+bool Indywidualnie(const FormularzDane& fd) { return fd.Pole(6) == "1"; }
+
+void StratySkladki(KontekstPit36& k) {
+  FormularzDane& fd = k.fd;
+  FormularzZestawienie& z = k.z;
+  fd.P(201, WartosciPitMPit36(z, k.nKto, 0));
+  fd.P(202, WartosciPitMPit36(z, k.nMalz, 0));
+  fd.P(203, WartosciPitMPit36(z, k.nKto, 1));
+  fd.P(204, WartosciPitMPit36(z, k.nMalz, 1));
+  for (int c : {0, 1}) {
+    const Liczba dochod = fd.W(137 + 62 * c) + fd.W(201 + c);
+    fd.Ogr(206 + c, dochod);
+    fd.Ogr(208 + c, dochod - fd.W(206 + c));
+    fd.P(210 + c, dochod - (fd.W(206 + c) + fd.W(208 + c)));
+  }
+  std::string tekst;
+  if (k.nOsob != 2) {
+    tekst = std::string(Obetnij(fd.Pole(205, 2)));
+  } else {
+    const std::string a = fd.Pole(205, 2), b = fd.Pole(205, 3);
+    tekst = std::string(Obetnij(a + (!a.empty() && !b.empty() ? ", " : " ") + b));
+  }
+  fd.TSub(205, 4, tekst);
+}
+
+void OdliczeniaOdDochodu(KontekstPit36& k) {
+  FormularzDane& fd = k.fd;
+  FormularzZestawienie& z = k.z;
+  fd.P(212, OdliczeniaPitOPit36(z, k.nKto, 0));
+  fd.P(213, OdliczeniaPitOPit36(z, k.nMalz, 0));
+  fd.P(214, OdliczeniaPitBRPit36(z, k.nKto));
+  fd.P(215, OdliczeniaPitBRPit36(z, k.nMalz));
+  fd.P(228, OdliczeniaPitDPit36(z, k.nKto, 0));
+  fd.P(229, Liczba());
+  Kolejno(fd, fd.W(210), {212, 214, 216, 218, 220, 222, 224, 226, 228});
+  Kolejno(fd, fd.W(211), {213, 215, 217, 219, 221, 223, 225, 227, 229});
+  // The business reliefs are held to the business income of the row 3 (their limits replace
+  // those of the pass above).
+  Kolejno(fd, fd.W(89), {214, 216, 218, 220, 222, 224, 226});
+  Kolejno(fd, fd.W(151), {215, 217, 219, 221, 223, 225, 227});
+  for (int c : {0, 1}) {
+    Liczba odliczenia;
+    for (int n = 212 + c; n <= 230 + c; n += 2) odliczenia += fd.W(n);
+    fd.NZero(232 + c, fd.W(210 + c) - odliczenia);
+  }
+  fd.P(234, OdliczeniaPitDPit36(z, k.nKto, 1));
+  fd.Ogr(234, fd.W(232));
+  fd.P(235, Liczba());
+  fd.Ogr(235, fd.W(233));
+}
+
+// Blocks H.2 and H.3: a loss with its increases and reductions, for each person.
+void StrataPoZmianach(FormularzDane& fd, int start, int zwiekszenie, int poZwiekszeniach, int zmniejszenie,
+                      int poZmniejszeniach, int doliczenie) {
+  if (!fd.W(start).zero()) {
+    fd.P(poZwiekszeniach, fd.W(start) + fd.W(zwiekszenie));
+    fd.NZero(poZmniejszeniach, fd.W(poZwiekszeniach) - fd.W(zmniejszenie));
+    fd.NZero(doliczenie, fd.W(zmniejszenie) - fd.W(poZwiekszeniach));
+  } else {
+    for (int p : {poZwiekszeniach, poZmniejszeniach, doliczenie}) fd.P(p, Liczba());
+  }
+}
+
+void PodstawaOpodatkowania(KontekstPit36& k) {
+  FormularzDane& fd = k.fd;
+  for (int c : {0, 1}) {
+    StrataPoZmianach(fd, 246 + c, 250 + c, 252 + c, 254 + c, 256 + c, 258 + c);
+    StrataPoZmianach(fd, 248 + c, 260 + c, 262 + c, 264 + c, 266 + c, 268 + c);
+  }
+  // Block H.4 always starts from the loss of row 9 of the income table.
+  fd.P(272, fd.W(123) + fd.W(270));
+  fd.P(273, fd.W(185) + fd.W(271));
+  for (int c : {0, 1}) {
+    fd.NZero(276 + c, fd.W(272 + c) - fd.W(274 + c));
+    fd.NZero(278 + c, fd.W(274 + c) - fd.W(272 + c));
+  }
+  for (int c : {0, 1}) {
+    fd.NZero(280 + c, fd.W(232 + c) - (fd.W(234 + c) + fd.W(236 + c)) + fd.W(240 + c) + fd.W(258 + c) +
+                          fd.W(268 + c) + fd.W(278 + c));
+    fd.NZero(286 + c, fd.W(280 + c) + fd.W(282 + c) - fd.W(284 + c));
+    fd.Ogr(288 + c, fd.W(286 + c));
+    fd.NZero(290 + c, fd.W(286 + c) - fd.W(288 + c));
+  }
+  fd.NZero(292, fd.W(290) + fd.W(291));
+  fd.P(295, ZAOKRAGLIJ(Indywidualnie(fd) ? fd.W(292) : fd.W(292) / Liczba(2), 0));
+}
+
+void Podatek(KontekstPit36& k) {
+  FormularzDane& fd = k.fd;
+  FormularzZestawienie& z = k.z;
+  fd.P(296, ZAOKRAGLIJ(POLICZPIT36PODATEK(fd), 2));
+  fd.NZero(301, fd.W(296) + fd.W(298) - (fd.W(299) + fd.W(300)));
+  fd.P(302, OdliczeniaPitOPit36(z, k.nKto, 1));
+  fd.P(303, OdliczeniaPitOPit36(z, k.nMalz, 1));
+  Kolejno(fd, fd.W(301), {302, 303});
+  fd.P(304, fd.W(301) - (fd.W(302) + fd.W(303)));
+  fd.P(305, OdliczeniaPitDPit36(z, k.nKto, 2));
+  fd.Ogr(305, fd.W(304));
+  fd.P(306, ZAOKRAGLIJ(fd.W(304) - fd.W(305), 0));
+  fd.P(307, fd.W(138) + fd.W(200) + fd.W(203) + fd.W(204));
+  fd.NZero(308, fd.W(306) - fd.W(307));
+  fd.NZero(309, fd.W(307) - fd.W(306));
+}
+
+}  // namespace
+
+Liczba POLICZPIT36PODATEK(const FormularzDane& fd) {
+  const bool indywidualnie = Indywidualnie(fd);
+  Liczba zagranica = fd.W(293) + fd.W(294);
+  const bool metodaStopy = zagranica > Liczba(0);
+  Liczba podstawaStopy = fd.W(295);
+  if (metodaStopy) {
+    zagranica = fd.W(292) + zagranica;
+    if (!indywidualnie) zagranica = zagranica / Liczba(2);
+    podstawaStopy = ZAOKRAGLIJ(zagranica, 0);
+  }
+  Liczba podatek = OBLICZPODATEKWGSKALI(podstawaStopy);
+  if (metodaStopy) {
+    const Liczba stopa = ZAOKRAGLIJ(podatek / zagranica * Liczba(100), 2);
+    podatek = fd.W(295) * stopa / Liczba(100);
+  }
+  if (podatek.ujemna()) podatek = Liczba();
+  podatek = ZAOKRAGLIJ(podatek, 2);
+  if (!indywidualnie) podatek = podatek * Liczba(2);
+  return podatek;
+}
+
+void ObliczPodatekPit36(KontekstPit36& k) {
+  StratySkladki(k);
+  OdliczeniaOdDochodu(k);
+  PodstawaOpodatkowania(k);
+  Podatek(k);
+}
+
+}  // namespace qv

@@ -1,0 +1,52 @@
+#pragma once
+// The PIT-36 detail sheets as the data hold them: the sixteen income rows of each person
+// (types 10 to 25 for the taxpayer, 50 to 65 for the spouse), the contributions (type 3), and
+// the single-position sheets 1 (foreign-tax credit), 2 (foreign income raising the rate), 7
+// (loss sources) and 8 (additions to the advances). A position with a sheet holds its lines as
+// sub-fields 2 onwards; line k of column j of an income row is sub-field k + 1 of position
+// (first + j - 1).
+//
+// The sheets on screen (layout, cells, window object) are the pages' (strony/).
+
+#include <optional>
+
+namespace qv {
+
+class FormularzDane;
+
+// The positions an income-row or contributions sheet covers.
+struct SumatorPit36 {
+  int typ = 0;
+  int pierwsza = 0;  // the first position (the person's)
+  int kolumn = 0;    // consecutive positions
+  int wiersz = -1;   // the row k (0..15) of an income sheet, -1 for the contributions
+  int osoba = 1;     // whose row: 1 the taxpayer's column, 2 the spouse's
+};
+
+// The sheet of an income-row type (10..25, 50..65) or of the contributions (3, two columns in
+// a joint return); none for another type.
+std::optional<SumatorPit36> RozpoznajSumatorPit36(int typ, bool wspolne);
+
+// Lines the contributions sheet shows: 10 with the extra summing sheets, else 3.
+int LiniiSkladekPit36(bool dodatkoweSumatory);
+
+// PODSUMUJSUMATORPIT36: each position of the sheet becomes the sum of its lines (every
+// sub-field after the value). With `tryb` (the extra sheets switched): when `flaga` and the
+// value differs from the sum, the whole value becomes line 1 and the other lines 0. Without
+// `tryb`: when `flaga` and the value is 0, the lines are cleared. Unless `flaga`, the form is
+// then recomputed as a sheet recomputes it (position 79).
+void PodsumujSumatorPit36(FormularzDane& fd, int typ, std::optional<bool> tryb = std::nullopt, bool flaga = false);
+
+// The extra summing sheets were switched on or off: the lines of these form data follow (the
+// form data the set tells, whatever form is on screen).
+void ZmienionoDodatkoweSumatoryPit36(FormularzDane& fd, bool nowyStan);
+
+// The income-row types of both persons, in the order the completion of the pages sums them.
+inline constexpr int kTypySumatorowDochodowPit36[] = {10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21,
+                                                      22, 23, 24, 25, 50, 51, 52, 53, 54, 55, 56, 57,
+                                                      58, 59, 60, 61, 62, 63, 64, 65};
+
+bool WspolnePit36(const FormularzDane& fd);
+bool DodatkoweSumatoryPit36(const FormularzDane& fd);
+
+}  // namespace qv

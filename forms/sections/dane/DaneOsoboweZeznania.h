@@ -1,0 +1,44 @@
+#pragma once
+// The identification a main return shares with the set's personal data: the two persons'
+// identifiers, the tax year, the tax office, each person's twelve identification and address
+// items and the person who signs. The set's data are the master copy: a return takes them
+// over on every calculation, except when the user has just changed one of these positions,
+// which then flows into the set.
+
+#include <array>
+
+#include "edecl/DaneOsoboweZestawienia.h"
+
+namespace qv {
+
+class FormularzDane;
+class FormularzZestawienie;
+
+// Where a return holds them.
+struct UkladDanychOsobowych {
+  int identyfikator;         // the filer's kind, NIP, PESEL in sub-fields 1 to 3
+  int identyfikatorMalzonka; // the joint spouse's, likewise
+  int rok;
+  int urzad;
+  int osoba;                 // the filer's first of the twelve items
+  int malzonek;              // the joint spouse's first
+  int podpisujacy;
+  bool bezPoczty;            // taking the address over empties the person's post office
+};
+
+// Items of the personal data shown by the twelve positions from `osoba`, in order.
+inline constexpr std::array<DanaOsoby, 12> kDaneOsobyZeznania{
+    DanaOsoby::Nazwisko, DanaOsoby::Imie,  DanaOsoby::DataUrodzenia, DanaOsoby::Kraj,
+    DanaOsoby::Wojewodztwo, DanaOsoby::Powiat, DanaOsoby::Gmina,     DanaOsoby::Ulica,
+    DanaOsoby::NrDomu,   DanaOsoby::NrLokalu, DanaOsoby::Miejscowosc, DanaOsoby::KodPocztowy};
+
+// The return's positions into the set after the user changed position `zmieniona`: the filer's
+// always, the joint spouse's (`malz`, 0 for none) only when one of theirs changed; the office
+// into the row `podatnik`.
+void DaneOsoboweDoZestawienia(const FormularzDane& fd, FormularzZestawienie& z, const UkladDanychOsobowych& u,
+                              int kto, int malz, int podatnik, int zmieniona);
+// The set's data into the return; the spouse's positions emptied without a joint spouse.
+void DaneOsoboweZZestawienia(FormularzDane& fd, const FormularzZestawienie& z, const UkladDanychOsobowych& u, int kto,
+                             int malz, int podatnik);
+
+}  // namespace qv

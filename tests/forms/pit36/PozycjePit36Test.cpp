@@ -1,0 +1,71 @@
+// The PIT-36 data model: the shape of its positions and sub-fields, which the pages, the
+// summing sheets and the set file rely on.
+#include <gtest/gtest.h>
+
+#include "SrodowiskoPit36.h"
+#include "forms/pit36/oblicz/PozycjePit36.h"
+
+using namespace qv;
+using qv::test::Pit36Test;
+
+namespace {
+
+// Fields per page, counted over the page sub-fields of every position.
+std::vector<int> PolaStron(const FormularzDane& fd) {
+  std::vector<int> najwiecej(kStronPit36, 0);
+  fd.DlaKazdegoPola([&](int, int, const FormularzDanePole& w) {
+    if (w.nSumator == kPoleStrony && w.nStrona >= 1 && w.nStrona <= kStronPit36)
+      najwiecej[static_cast<std::size_t>(w.nStrona - 1)] = std::max(najwiecej[static_cast<std::size_t>(w.nStrona - 1)], w.nPole);
+  });
+  return najwiecej;
+}
+
+TEST_F(Pit36Test, KsztaltPojedynczegoZeznania) {
+  Zestaw(1);
+  const FormularzDane& fd = Pit36();
+  EXPECT_EQ(fd.LiczbaPozycji(), 558);
+  EXPECT_EQ(PolaStron(fd), std::vector<int>(kPolNaStroniePit36.begin(), kPolNaStroniePit36.end()));
+  // Page 4: the four sub-fields of 205 share field 51; 206 is field 52.
+  EXPECT_EQ(fd.PoleLiczbaSub(205), 4);
+  for (int s = 1; s <= 4; ++s) EXPECT_EQ(fd.Wpis(205, s)->nPole, 51);
+  EXPECT_EQ(fd.Wpis(205, 2)->nSumator, 7);
+  EXPECT_EQ(fd.Wpis(206)->nPole, 52);
+  EXPECT_EQ(fd.Wpis(14)->nPole, 19);
+  // Position 10: the purpose and the nine ORD-ZU lines, none on a page.
+  EXPECT_EQ(fd.PoleLiczbaSub(10), 10);
+  for (int s = 2; s <= 10; ++s) EXPECT_EQ(fd.Wpis(10, s)->nSumator, kTylkoDane);
+  // 208 with ten sheet lines and three stored values; 209 only its page field and three.
+  EXPECT_EQ(fd.PoleLiczbaSub(208), 14);
+  EXPECT_EQ(fd.PoleLiczbaSub(209), 4);
+  EXPECT_EQ(fd.Wpis(209, 2)->nSumator, kTylkoDane);
+  EXPECT_EQ(fd.PoleLiczbaSub(294), 1);
+  EXPECT_EQ(fd.PoleLiczbaSub(299), 4);
+  EXPECT_EQ(fd.Wpis(299, 3)->nPole, 3);
+  // The spouse's income rows carry their sheet lines also here.
+  EXPECT_EQ(fd.PoleLiczbaSub(139), 11);
+  EXPECT_EQ(fd.Wpis(139, 2)->nSumator, 50);
+  EXPECT_EQ(fd.Wpis(143, 11)->nPole, 50);
+  // The 15th and 16th rows have sheets of their own; the income cells none.
+  EXPECT_EQ(fd.Wpis(131, 2)->nSumator, 24);
+  EXPECT_EQ(fd.Wpis(133, 2)->nSumator, 25);
+  for (int p : {130, 132, 134, 192, 194, 196}) EXPECT_EQ(fd.PoleLiczbaSub(p), 1) << p;
+  for (int p : {541, 542, 544, 558}) EXPECT_EQ(fd.PoleLiczbaSub(p), 0) << p;
+  EXPECT_EQ(fd.Pole(77, 12), "");
+  EXPECT_TRUE(fd.W(541).zero());
+}
+
+TEST_F(Pit36Test, KsztaltWspolnegoZeznania) {
+  Zestaw(2);
+  const FormularzDane& fd = Pit36();
+  EXPECT_EQ(fd.PoleLiczbaSub(208), 14);
+  EXPECT_EQ(fd.PoleLiczbaSub(209), 14);
+  EXPECT_EQ(fd.Wpis(208, 3)->nPole, 3);
+  EXPECT_EQ(fd.Wpis(209, 3)->nPole, 4);
+  EXPECT_EQ(fd.Wpis(209, 12)->nSumator, kTylkoDane);
+  EXPECT_EQ(fd.Wpis(211, 11)->nPole, 20);
+  EXPECT_EQ(fd.Wpis(294, 2)->nPole, 2);
+  EXPECT_EQ(fd.Wpis(300, 4)->nPole, 10);
+  EXPECT_EQ(fd.PoleLiczbaSub(424), 13);
+}
+
+}  // namespace
