@@ -2,6 +2,7 @@
 
 #include "forms/attachments/pitd/ModulPitD.h"
 #include "forms/attachments/pito/ModulPitO.h"
+#include "forms/other/dsf1/ModulDsf1.h"
 #include "forms/other/ordzu/ModulOrdZu.h"
 #include "forms/pit37/ModulPit37.h"
 
@@ -14,6 +15,7 @@ std::vector<ModulFormularza> ModulyProgramu() {
   m.push_back(ModulPitD());
   m.push_back(ModulPit2K());
   m.push_back(ModulOrdZu());
+  m.push_back(ModulDsf1());
   return m;
 }
 

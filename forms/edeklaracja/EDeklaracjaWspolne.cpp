@@ -1,9 +1,11 @@
 #include "forms/edeklaracja/EDeklaracjaWspolne.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "forms/edeklaracja/WypelnianiePodmiotow.h"
 #include "forms/engine/dane/FormularzDane.h"
+#include "forms/engine/dane/StanSilnika.h"
 #include "forms/engine/dane/ZestawienieFormularzy.h"
 #include "platform/core/Diagnostyka.h"
 #include "platform/core/Tekst.h"
@@ -148,6 +150,29 @@ void EDeklaracjaWspolne::WymaganaWartoscNiezerowa(int pozycja, const std::string
 
 void EDeklaracjaWspolne::WymaganaWartoscNiezerowa(const std::string& tekst, const std::string& uwaga) {
   if (WartoscLiczbowa(tekst).zero()) oGlownaEDeklaracja->aUwagi.push_back(uwaga);
+}
+
+// --- Reference number -------------------------------------------------------------------------
+
+void EDeklaracjaWspolne::ZapiszNumerReferencyjnyWFormularzu(FormularzDane* fd, int pozNumeru, int pozStatusu,
+                                                            bool usun) {
+  if (fd == nullptr) return;
+  std::string numer, status;
+  if (!usun && oWysylka) {
+    numer = oWysylka->cPV_RefID;
+    // The record keeps 0 until the gateway has answered; no gateway status is 0.
+    if (oWysylka->nPV_Status != 0) {
+      char bufor[16];
+      std::snprintf(bufor, sizeof bufor, "%3d", oWysylka->nPV_Status);
+      status = bufor;
+    }
+  }
+  fd->T(pozNumeru, numer);
+  fd->T(pozStatusu, status);
+  if (STAN().oAktywnyFormularzDane()) {
+    STAN().UaktualnijFormularzNaEkranie();
+    OdrysujBiezacyFormularz();
+  }
 }
 
 }  // namespace qv

@@ -97,12 +97,30 @@ void Malzonkowie(FormularzZestawienie& z) {
   Kontakt(pit37, "712 345 678", "wojcikowie@example.com");
 }
 
+// A taxpayer in Poznań whose income of the year passed 1 000 000 zł: the solidarity levy on
+// DSF-1 alone, with contributions and tax paid abroad.
+void Danina(FormularzZestawienie& z) {
+  z.UstawSklada(1);
+  z.lDsf1[1] = true;
+  z.cRok = "2025";
+  DaneOsoby(z, 1,
+            {"Wiśniewski", "Tomasz", "12041975", "75041203572", "7251801126", "PIERWSZY URZĄD SKARBOWY W POZNANIU",
+             "WIELKOPOLSKIE", "Poznań", "Poznań", "Półwiejska", "32", "7", "Poznań", "61-888"});
+  if (!z.StworzFormularze()) throw std::logic_error("the sample set was composed already");
+  FormularzDane* dsf1 = z.ZnajdzFormularz(1, std::string("DSF1"));
+  if (!dsf1) throw std::logic_error("the sample set holds no DSF-1");
+  dsf1->T(20, "1620000.00");  // income of the year under the scale, art. 30b, 30c and 30f
+  dsf1->T(21, "15000.00");    // the social and health contributions deducted from it
+  dsf1->T(26, "2500.00");     // tax paid abroad
+}
+
 }  // namespace
 
 const std::vector<Przyklad>& Przyklady() {
   static const std::vector<Przyklad> przyklady{
       {"pit37-jedna-osoba.pit", "Katarzyna Zielińska - PIT-37 za 2025", &JednaOsoba},
       {"pit37-malzonkowie.pit", "Piotr i Magdalena Wójcik - PIT-37 wspólny za 2025", &Malzonkowie},
+      {"dsf1-danina.pit", "Tomasz Wiśniewski - DSF-1 za 2025", &Danina},
   };
   return przyklady;
 }

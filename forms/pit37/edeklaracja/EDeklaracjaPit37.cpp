@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cctype>
-#include <cstdio>
 #include <memory>
 
 #include "edecl/EDeklaracjaInterfejs.h"
@@ -267,32 +266,18 @@ EDeklaracja& EDeklaracjaPit37::WypelnijWierszeIntefejsu(EDeklaracjaInterfejs& ok
 
 // --- Reference number -------------------------------------------------------------------------
 
-void EDeklaracjaPit37::WpiszNumerReferencyjny(const std::string& numer, const std::string& status) {
+FormularzDane* EDeklaracjaPit37::FormularzZestawienia() const {
   auto* z = dynamic_cast<FormularzZestawienie*>(STAN().oAktywneZestawienie());
-  FormularzDane* fd = z ? z->ZnajdzFormularzEDeklaracji(cNazwaID) : nullptr;
-  if (fd == nullptr) return;
-  fd->T(3, numer);
-  fd->T(4, status);
-  if (STAN().oAktywnyFormularzDane()) {
-    STAN().UaktualnijFormularzNaEkranie();
-    OdrysujBiezacyFormularz();
-  }
+  return z ? z->ZnajdzFormularzEDeklaracji(cNazwaID) : nullptr;
 }
 
 EDeklaracja& EDeklaracjaPit37::UzupelnijNumerReferencyjny() {
-  // The record keeps 0 until the gateway has answered; no gateway status is 0.
-  std::string status;
-  if (oWysylka && oWysylka->nPV_Status != 0) {
-    char bufor[16];
-    std::snprintf(bufor, sizeof bufor, "%3d", oWysylka->nPV_Status);
-    status = bufor;
-  }
-  WpiszNumerReferencyjny(oWysylka ? oWysylka->cPV_RefID : std::string(), status);
+  ZapiszNumerReferencyjnyWFormularzu(FormularzZestawienia(), 3, 4, false);
   return *this;
 }
 
 EDeklaracja& EDeklaracjaPit37::UsunNumerReferencyjny() {
-  WpiszNumerReferencyjny({}, {});
+  ZapiszNumerReferencyjnyWFormularzu(FormularzZestawienia(), 3, 4, true);
   return *this;
 }
 
