@@ -10,16 +10,35 @@ namespace qv {
 
 namespace {
 
+// With `wynik` (the unattended print into a PDF file) the job records what it did, so that the
+// start-up can tell its caller by the exit status.
 class WydrukFormularzy : public WydrukZestawienia {
  public:
-  explicit WydrukFormularzy(Drukarka& d) : wydruk_(d) {}
-  bool Rozpocznij(bool pomijajDrukarke) override { return wydruk_.Rozpocznij(pomijajDrukarke); }
+  WydrukFormularzy(Drukarka& d, WydrukDoPDF* wynik) : drukarka_(d), wydruk_(d), wynik_(wynik) {}
+  bool Rozpocznij(bool pomijajDrukarke) override {
+    const bool ok = wydruk_.Rozpocznij(pomijajDrukarke);
+    if (wynik_) {
+      wynik_->rozpoczety = ok;
+      if (!ok) wynik_->blad = drukarka_.blad();
+    }
+    return ok;
+  }
   bool NastepnaStrona() override { return wydruk_.NastepnaStrona(); }
-  bool Zakoncz() override { return wydruk_.Zakoncz(); }
+  bool Zakoncz() override {
+    if (wynik_) wynik_->stron = wydruk_.nStrona();
+    const bool ok = wydruk_.Zakoncz();
+    if (wynik_) {
+      wynik_->zapisany = ok;
+      if (!ok) wynik_->blad = drukarka_.blad();
+    }
+    return ok;
+  }
   void DrukujFormularz() override { wydruk_.DrukujFormularz(); }
 
  private:
+  Drukarka& drukarka_;
   FormularzWydruk wydruk_;
+  WydrukDoPDF* wynik_;
 };
 
 class DrukowanieProgramu : public DrukowanieZestawienia {
@@ -46,7 +65,7 @@ class DrukowanieProgramu : public DrukowanieZestawienia {
   }
 
   std::unique_ptr<WydrukZestawienia> NowyWydruk() override {
-    return std::make_unique<WydrukFormularzy>(drukarka());
+    return std::make_unique<WydrukFormularzy>(drukarka(), pdf_ ? &s_.wydrukPDF : nullptr);
   }
 
   void DrukujUPO(const std::string& upo, const std::function<bool()>& nastepnaStrona) override {

@@ -2,6 +2,7 @@
 
 #include "forms/engine/dane/StanSilnika.h"
 #include "platform/core/Diagnostyka.h"
+#include "platform/core/ZapisyUzytkownika.h"
 #include "platform/settings/Katalogi.h"
 #include "platform/settings/Rejestr.h"
 #include "platform/settings/SkojarzeniePlikow.h"
@@ -66,7 +67,9 @@ void REJESTRUJ(StanProgramu& s, const std::string& nazwaPliku) {
       ZmienKatalogRoboczy(s.KatalogProgramu);
     }
   }
-  if (IstniejePlik(plik())) {
+  if (IstniejePlik(plik()) && BezZapisowWFolderachUzytkownika()) {
+    // The unattended print registers nothing: it leaves the user's folders as they were.
+  } else if (IstniejePlik(plik())) {
     const std::string E = plik();
     const std::string P = SciezkaRzeczywista(s.KatalogProgramu);
     try {
@@ -104,6 +107,7 @@ void INICJALIZACJA(StanProgramu& s, bool diagnostyka) {
   if (s.punkty.DRUKARKAINIT) s.punkty.DRUKARKAINIT();
   s.IgnorujOgraniczeniaDrukarki = true;
 
+  if (BezZapisowWFolderachUzytkownika()) return;
   const std::string P = s.KatalogDanychUzytkownika;
   const std::string rok = std::to_string(s.RokKsiegowy);
   UtworzKatalogPoCichu(P + "/Raporty");

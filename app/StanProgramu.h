@@ -20,6 +20,16 @@ namespace qv {
 class Okno;
 class OstatniePliki;
 
+// What the unattended print into the PDF file did, as the printing records it while
+// WymusWydrukDoPlikuPDF is set: whether the job started, how many pages went into it, whether
+// the file was written, and the reason when it was not.
+struct WydrukDoPDF {
+  bool rozpoczety = false;
+  int stron = 0;
+  bool zapisany = false;
+  std::string blad;
+};
+
 struct StanProgramu {
   StanProgramu();
 
@@ -29,6 +39,7 @@ struct StanProgramu {
   std::vector<std::string> aParametry;
   std::string cKatalogZDanymiFirmy;
   std::string WymusWydrukDoPlikuPDF;
+  WydrukDoPDF wydrukPDF;
   std::unique_ptr<OpcjeQV> Opcje;
   // The program-wide date picture, "dd" + s + "mm" + s + "yyyy" (s: Opcje->separatorDaty).
   std::string ObrazDaty = "dd.mm.yyyy";

@@ -2,7 +2,11 @@
 
 #include <QCursor>
 #include <QTimer>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 
 #include "app/Inicjalizacja.h"
@@ -11,6 +15,8 @@
 #include "app/StanProgramu.h"
 #include "app/WierszPolecen.h"
 #include "platform/core/Diagnostyka.h"
+#include "platform/core/Pliki.h"
+#include "platform/core/ZapisyUzytkownika.h"
 #include "platform/settings/Katalogi.h"
 #include "platform/ui/KomunikatyQt.h"
 
@@ -51,19 +57,53 @@ void WybierzZestaw(StanProgramu& s, const ParametryStartu& p) {
   }
 }
 
+namespace {
+
+int PrzerwijPDF(const StanProgramu& s, int kod, const std::string& przyczyna) {
+  std::cerr << s.NazwaProgramu << ": wydruk do PDF przerwany: " << przyczyna << '\n';
+  return kod;
+}
+
+// Why the destination cannot take the PDF, or "" when it can. The set itself (under any name,
+// through a link) is never overwritten with its printout.
+std::string ZlyCelPDF(const std::string& cel, const std::string& zestaw) {
+  namespace fs = std::filesystem;
+  std::error_code e;
+  const fs::path p(cel);
+  if (!zestaw.empty() && fs::exists(p, e) && fs::equivalent(p, zestaw, e))
+    return "plik PDF " + cel + " jest plikiem zestawu; podaj inną nazwę pliku PDF.";
+  if (fs::is_directory(p, e)) return "w miejscu pliku PDF " + cel + " jest folder.";
+  const fs::path folder = p.parent_path().empty() ? fs::path(".") : p.parent_path();
+  if (!fs::is_directory(folder, e)) return "folder " + folder.string() + " pliku PDF nie istnieje.";
+  if (::access(folder.c_str(), W_OK) != 0)
+    return "nie można zapisać pliku w folderze " + folder.string() + ": " + OpisBleduSystemu(errno) + ".";
+  return {};
+}
+
+}  // namespace
+
 int DrukujDoPDF(StanProgramu& s, const ParametryStartu& p) {
   // With no set to print there is nothing to do; say so and fail rather than print nothing.
-  if (!s.zestawOtwarty()) {
-    std::cerr << s.NazwaProgramu << ": wydruk do PDF przerwany: brak otwartego zestawu deklaracji"
-              << (p.cFile.empty() ? std::string(" (nie podano pliku zestawu).")
-                                  : " (nie udało się wczytać pliku " + p.cFile + ").")
-              << '\n';
-    return 2;
-  }
+  if (!s.zestawOtwarty())
+    return PrzerwijPDF(s, kPdfBrakZestawu,
+                       "brak otwartego zestawu deklaracji" +
+                           (p.cFile.empty() ? std::string(" (nie podano pliku zestawu).")
+                                            : " (nie udało się wczytać pliku " + p.cFile + ")."));
+  if (const std::string powod = ZlyCelPDF(p.cWydrukDoPDF, p.cFile); !powod.empty())
+    return PrzerwijPDF(s, kPdfZlyCel, powod);
+  s.wydrukPDF = {};
   s.WymusWydrukDoPlikuPDF = p.cWydrukDoPDF;
   s.oAktywneZestawienie->DrukujWszystkieFormularze(true);
   s.WymusWydrukDoPlikuPDF.clear();
-  return 0;
+  const WydrukDoPDF w = s.wydrukPDF;
+  if (w.zapisany) return kPdfWydrukowany;
+  if (w.rozpoczety && w.stron == 0)
+    return PrzerwijPDF(s, kPdfNicDoWydruku,
+                       "zestaw " + p.cFile +
+                           " nie zawiera żadnego formularza, który ta wersja programu potrafi wydrukować; nie utworzono "
+                           "pliku PDF.");
+  return PrzerwijPDF(s, kPdfNieZapisany,
+                     "nie udało się zapisać pliku PDF " + p.cWydrukDoPDF + (w.blad.empty() ? "." : ": " + w.blad + "."));
 }
 
 int MAIN(int argc, char** argv, const PolaczenieCzesci& polacz) {
@@ -78,8 +118,10 @@ int MAIN(int argc, char** argv, const PolaczenieCzesci& polacz) {
   if (p.katalogProgramu) ZmienKatalogRoboczy(*p.katalogProgramu);
   s.cKatalogZDanymiFirmy = p.cKatalogZDanymiFirmy;
 
-  // The unattended print needs no display and never asks anybody anything.
+  // The unattended print needs no display, never asks anybody anything and writes nothing in
+  // the user's folders but its PDF.
   if (pdf) ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  UstawBezZapisowWFolderachUzytkownika(pdf);
   auto ustawiona = [](const char* n) {
     const char* w = std::getenv(n);
     return w && *w;

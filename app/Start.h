@@ -27,7 +27,19 @@ bool TrybPDF(const std::vector<std::string>& argumenty);
 // identifier is given and the set file does not exist, else the set file (and then the
 // accounting product's data folder handed to it), else nothing.
 void WybierzZestaw(StanProgramu& s, const ParametryStartu& p);
-// The unattended print of the whole set; gives the exit status (non-zero with no set).
+// The exit statuses of the unattended print ("-pdf"), the only thing its callers (the
+// accounting product, the users' scripts) can read; the reason of a failure goes to the
+// standard error stream.
+enum KodWydrukuPDF : int {
+  kPdfWydrukowany = 0,        // the PDF file was written
+  kPdfBladProgramu = 1,       // an internal fault of the program
+  kPdfBrakZestawu = 2,        // no set file named, or it could not be read
+  kPdfZlyCel = 3,             // the destination cannot be used (the set itself, a folder, no such folder)
+  kPdfNicDoWydruku = 4,       // the set holds no form this version can print
+  kPdfNieZapisany = 5,        // the PDF file could not be written
+};
+
+// The unattended print of the whole set; gives the exit status above.
 int DrukujDoPDF(StanProgramu& s, const ParametryStartu& p);
 
 }  // namespace qv

@@ -82,6 +82,11 @@ EDeklaracja& EDeklaracja::StworzWszystko(const std::string& nazwa, const std::st
   }
   UstalNazwe(nazwa, pelna);
   UstalNazweID(nazwaID);
+  // A program built without the official schemas checks no document: its remarks say so,
+  // before the user signs something nothing looked at.
+  if (oGlownaEDeklaracja == this && !SaSchematy())
+    aUwagi.push_back("Program nie ma schematów urzędowych e-deklaracji (brak plików .xsd w folderze " +
+                     KatalogSchematow().string() + "): dokumenty XML nie są sprawdzane.");
   return *this;
 }
 

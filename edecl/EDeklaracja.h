@@ -32,9 +32,17 @@ namespace qv {
 class EDeklaracjaInterfejs;
 class EDeklaracjaSlownik;
 
-// The outcome of SprawdzSchemat. NieSprawdzona: checking is switched off in the options;
-// signing and sending must warn about it, it is not a valid document.
+// The outcome of SprawdzSchemat. NieSprawdzona: checking is switched off in the options, or
+// the form's schema is not installed; signing must warn about it, it is not a valid document.
 enum class WynikSchematu { Prawidlowa, Nieprawidlowa, NieSprawdzona };
+
+// Who asks for the schema check, which decides what the user is told of its outcome.
+enum class TrybSprawdzenia {
+  NaZadanie,      // the user's "Sprawdź": every outcome
+  PoUtworzeniu,   // right after the documents were made: every outcome but a schema not installed
+  PrzedPodpisem,  // before signing: only a document that is not valid or was not checked
+  Cicho,          // nothing
+};
 
 class EDeklaracja {
  public:
@@ -163,8 +171,17 @@ class EDeklaracja {
   // The schema file for a document type ("PIT/O (30)" -> PIT_O(30)*.xsd), the last one in
   // name order when several match; "" when none.
   static std::filesystem::path ZnajdzSchemat(const std::string& typ, const std::filesystem::path& folder);
-  // Checks the document against its schema and tells the user the outcome.
-  WynikSchematu SprawdzSchemat();
+  // Checks the document against its schema and tells the user the outcome (nothing when
+  // lCicho).
+  WynikSchematu SprawdzSchemat(bool lCicho = false) {
+    return SprawdzSchemat(lCicho ? TrybSprawdzenia::Cicho : TrybSprawdzenia::NaZadanie);
+  }
+  WynikSchematu SprawdzSchemat(TrybSprawdzenia tryb);
+  // Whether the schema folder holds any official schema at all (a build made without them
+  // checks nothing, which every document's remarks say).
+  static bool SaSchematy();
+  // Whether this document's form has its schema installed.
+  bool MaSchemat() const;
   // After the model was restored from the set file: the document is made anew and the back
   // references are set again.
   EDeklaracja& PoDeserializacji();

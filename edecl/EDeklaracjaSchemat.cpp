@@ -84,16 +84,34 @@ fs::path EDeklaracja::ZnajdzSchemat(const std::string& typ, const fs::path& fold
   return folder / pasujace.back().filename();
 }
 
-WynikSchematu EDeklaracja::SprawdzSchemat() {
+bool EDeklaracja::SaSchematy() {
+  std::error_code ec;
+  for (fs::directory_iterator it(KatalogSchematow(), ec), koniec; !ec && it != koniec; it.increment(ec))
+    if (it->path().extension() == ".xsd") return true;
+  return false;
+}
+
+bool EDeklaracja::MaSchemat() const {
+  return !ZnajdzSchemat(PobierzTyp() + " (" + PobierzWariant() + ")", KatalogSchematow()).empty();
+}
+
+WynikSchematu EDeklaracja::SprawdzSchemat(TrybSprawdzenia tryb) {
+  const bool cicho = tryb == TrybSprawdzenia::Cicho;
+  const auto niepowodzenie = [&](const std::string& t) {
+    if (!cicho) NIEPOWODZENIE(t);
+  };
   const std::string typ = PobierzTyp() + " (" + PobierzWariant() + ")";
   const fs::path schemat = ZnajdzSchemat(typ, KatalogSchematow());
   if (schemat.empty()) {
-    NIEPOWODZENIE("Brak zdefiniowanej struktury dokumentu XML dla typu dokumentu o kodzie " + typ);
-    return WynikSchematu::Nieprawidlowa;
+    // A form whose schema is not installed is a document nobody checked, not a faulty one:
+    // said as a notice, and only when the user checks or signs.
+    if (tryb == TrybSprawdzenia::NaZadanie || tryb == TrybSprawdzenia::PrzedPodpisem)
+      POWIADOMIENIE("Brak zdefiniowanej struktury dokumentu XML dla typu dokumentu o kodzie " + typ);
+    return WynikSchematu::NieSprawdzona;
   }
   std::error_code ec;
   if (!fs::is_regular_file(schemat, ec)) {
-    NIEPOWODZENIE("Brak pliku \"" + schemat.filename().string() +
+    niepowodzenie("Brak pliku \"" + schemat.filename().string() +
                   "\" struktury dokumentu XML dla typu dokumentu o kodzie " + typ);
     return WynikSchematu::Nieprawidlowa;
   }
@@ -109,20 +127,22 @@ WynikSchematu EDeklaracja::SprawdzSchemat() {
     if (DIAGNOSTYKA().wlaczona()) DIAGNOSTYKA().trace("SprawdzSchemat " + cNazwaID, b);
   switch (wynik.stan) {
     case WynikWalidacji::Stan::Zgodny:
-      POWIADOMIENIEZMOZLIWOSCIAUKRYCIA("Struktura pliku XML jest prawidłowa");
+      if (!cicho && tryb != TrybSprawdzenia::PrzedPodpisem)
+        POWIADOMIENIEZMOZLIWOSCIAUKRYCIA("Struktura pliku XML jest prawidłowa");
       return WynikSchematu::Prawidlowa;
     case WynikWalidacji::Stan::Wylaczone:
-      POWIADOMIENIEZMOZLIWOSCIAUKRYCIA(
-          "Wyłączono sprawdzanie poprawności schematu w Administracja\\Ustawienia\\Opcje -> "
-          "Administracja\\Ogólne\\Sprawdzaj poprawność dokumentów XML");
+      if (!cicho)
+        POWIADOMIENIEZMOZLIWOSCIAUKRYCIA(
+            "Wyłączono sprawdzanie poprawności schematu w Administracja\\Ustawienia\\Opcje -> "
+            "Administracja\\Ogólne\\Sprawdzaj poprawność dokumentów XML");
       return WynikSchematu::NieSprawdzona;
     case WynikWalidacji::Stan::Niezgodny:
-      NIEPOWODZENIE("Struktura pliku XML nie jest prawidłowa" + Szczegoly(wynik.bledy));
+      niepowodzenie("Struktura pliku XML nie jest prawidłowa" + Szczegoly(wynik.bledy));
       return WynikSchematu::Nieprawidlowa;
     case WynikWalidacji::Stan::NieMoznaSprawdzic:
       break;
   }
-  NIEPOWODZENIE("Struktura nie może być sprawdzona" + Szczegoly(wynik.bledy));
+  niepowodzenie("Struktura nie może być sprawdzona" + Szczegoly(wynik.bledy));
   return WynikSchematu::Nieprawidlowa;
 }
 

@@ -15,7 +15,7 @@ EDeklaracjaWysylka& EDeklaracjaWysylka::StworzWOparciuOEDeklaracje() {
   nRodzajPodpisu = 0;
   dDataPodpisu = Data::dzisiaj();
   cCzasPodpisu.clear();
-  dDataWyslania = Data::dzisiaj();
+  dDataWyslania = Data{};
   cCzasWyslania.clear();
   cAdresBramki.clear();
   cPV_RefID.clear();

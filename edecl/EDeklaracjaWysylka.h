@@ -31,7 +31,8 @@ class EDeklaracjaWysylka {
   int nRodzajPodpisu = 0;
   Data dDataPodpisu = Data::dzisiaj();
   std::string cCzasPodpisu;
-  Data dDataWyslania = Data::dzisiaj();
+  // Only a sending the gateway took sets it (with cCzasWyslania); empty until then.
+  Data dDataWyslania;
   std::string cCzasWyslania;
   std::string cAdresBramki;
   std::string cPV_RefID;

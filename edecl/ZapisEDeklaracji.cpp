@@ -36,9 +36,8 @@ std::string ZBase64(std::string_view t) {
 }
 
 bool PrzenosnyWXml(std::string_view t) {
-  for (unsigned char c : t)
-    if (c < 0x20 && c != '\t' && c != '\n') return false;  // "\r" too: XML readers turn it into "\n"
-  return ZZnakow(NaZnaki(t)) == t;  // valid UTF-8
+  // "\r" too: XML readers turn it into "\n".
+  return t.find('\r') == std::string_view::npos && TekstXml(t) == t;
 }
 
 // --- Field lists: one visit per class, for writing and for reading ---------------------------
@@ -144,33 +143,33 @@ void Pola(EDeklaracjaWysylka& w, V& v) {
   v("cSkrotDokumentu", w.cSkrotDokumentu);
 }
 
-// The record as the set file keeps it: a signed document that carries authorisation data
-// holds the taxpayer's income amount, so it is never written; its digest and reference
-// number stay, which is all the receipt check needs once the document has been sent.
-EDeklaracjaWysylka RekordDoZapisu(const EDeklaracjaWysylka& w) {
-  EDeklaracjaWysylka z = w;
-  if (!z.cDokumentPodpisany.empty() && ZawieraDaneAutoryzujace(z.cDokumentPodpisany)) {
-    if (z.cSkrotDokumentu.empty()) z.cSkrotDokumentu = SkrotDokumentuPodpisanego(z.cDokumentPodpisany);
-    z.cDokumentPodpisany.clear();
-  }
-  return z;
-}
-
-// A record read back: one stored by an earlier version may still hold a document with
-// authorisation data, which is dropped here (its digest kept). A record signed but not sent
-// that holds no document cannot be sent: it goes back to "not signed", for a new signature.
-bool PoprawRekordPoOdczycie(EDeklaracjaWysylka& w) {
+// A signed document that carries authorisation data holds the taxpayer's income amount, so
+// the set file never keeps it; its digest and reference number stay, which is all the receipt
+// check needs once the document has been sent. A record signed but not sent cannot be sent
+// without it: the file says "not signed", with no signing time, as the reopened set will show.
+// A sending date belongs only to a sending the gateway took (the time of day is set with it).
+// Returns true when a signature was dropped so.
+bool RekordJakWPliku(EDeklaracjaWysylka& w) {
   if (!w.cDokumentPodpisany.empty() && ZawieraDaneAutoryzujace(w.cDokumentPodpisany)) {
     if (w.cSkrotDokumentu.empty()) w.cSkrotDokumentu = SkrotDokumentuPodpisanego(w.cDokumentPodpisany);
     w.cDokumentPodpisany.clear();
   }
+  if (w.cCzasWyslania.empty()) w.dDataWyslania = Data{};
   if (w.nStatus == 1 && w.cDokumentPodpisany.empty()) {
     w.nStatus = 0;
     w.nRodzajPodpisu = 0;
+    w.dDataPodpisu = Data{};
+    w.cCzasPodpisu.clear();
     w.cSkrotDokumentu.clear();
     return true;
   }
   return false;
+}
+
+EDeklaracjaWysylka RekordDoZapisu(const EDeklaracjaWysylka& w) {
+  EDeklaracjaWysylka z = w;
+  RekordJakWPliku(z);
+  return z;
 }
 
 template <class V>
@@ -635,7 +634,9 @@ std::shared_ptr<EDeklaracja> ZapisEDeklaracji::CzytajEDeklaracje(const XmlElemen
       }
     } else if (n == "Wysylka" && !wysylka) {
       BezInnych(CzytajPola(d, *e->oWysylka));
-      if (PoprawRekordPoOdczycie(*e->oWysylka) && doPodpisu) doPodpisu->push_back(e->cNazwaPelna);
+      // A record stored by an earlier version may still hold a document with authorisation
+      // data, a signed state without its document or the date of a sending that never was.
+      if (RekordJakWPliku(*e->oWysylka) && doPodpisu) doPodpisu->push_back(e->cNazwaPelna);
       wysylka = true;
     } else if (n == "Zalaczniki" && !zalaczniki) {
       std::size_t i = 0;
@@ -651,6 +652,11 @@ std::shared_ptr<EDeklaracja> ZapisEDeklaracji::CzytajEDeklaracje(const XmlElemen
     }
   }
   return e;
+}
+
+bool ZapisEDeklaracji::PodpisNieZostanieZapisany(const EDeklaracjaWysylka& w) {
+  EDeklaracjaWysylka z = w;
+  return RekordJakWPliku(z);
 }
 
 std::string ZapisEDeklaracji::Zapisz(const EDeklaracja& edeklaracja) {

@@ -20,7 +20,8 @@
 //
 // A signed document that carries authorisation data (the taxpayer's income) is never written:
 // the record keeps the document's digest and reference number instead. Such a record that was
-// signed but not yet sent comes back as not signed, to be signed again.
+// signed but not yet sent is written, and comes back, as not signed (no signing time), to be
+// signed again. A sending date is written only for a sending the gateway took.
 
 #include <functional>
 #include <memory>
@@ -68,6 +69,9 @@ class ZapisEDeklaracji {
 
   // The text of the e-declaration (written after StworzXML, which fixes its layout).
   static std::string Zapisz(const EDeklaracja& edeklaracja);
+  // True when the record is signed, but the set file will keep it unsigned (its document
+  // carries authorisation data): the user must sign again after reopening the set.
+  static bool PodpisNieZostanieZapisany(const EDeklaracjaWysylka& wysylka);
   // The e-declaration of a text, its document made anew (PoDeserializacji); nullptr and the
   // reason in `blad` when the text is not one.
   static std::shared_ptr<EDeklaracja> Odtworz(const std::string& tekst, std::string* blad = nullptr,

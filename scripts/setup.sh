@@ -10,6 +10,7 @@ packages=(
   fonts-liberation2 poppler-utils
   libgtest-dev libgmock-dev libbenchmark-dev
   libp11-dev softhsm2 opensc
+  clang libclang-rt-14-dev
 )
 
 missing=()

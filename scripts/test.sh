@@ -1,5 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything (tests and benchmarks) and runs every test.
+# Installs what is missing, builds everything (tests and benchmarks) and runs every test; then
+# builds what reads hostile input (the set file and its content, the tables, the fuzz
+# harnesses) again with clang under AddressSanitizer and UndefinedBehaviorSanitizer and runs
+# it there, the fuzz harnesses for a fixed number of inputs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -8,3 +11,14 @@ cmake -S . -B "$builddir" -G Ninja -DQV_BUILD_TESTS=ON -DQV_BUILD_BENCHMARKS=ON 
 cmake --build "$builddir"
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "$builddir" --output-on-failure -j "$(nproc)"
+
+sandir="$builddir-sanitizery"
+# -O1 with line tables only: a third less to compile than a full debug build, and the
+# sanitizers' reports still name the file and line.
+cmake -S . -B "$sandir" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=None \
+  "-DCMAKE_CXX_FLAGS=-O1 -gline-tables-only" -DQV_SANITIZE=ON -DQV_BUILD_TESTS=ON -DQV_BUILD_BENCHMARKS=OFF >/dev/null
+cmake --build "$sandir" --target qv_sanityzacja
+# Every report ends the run; leaks are reported too.
+export ASAN_OPTIONS=abort_on_error=1:detect_leaks=1
+export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+ctest --test-dir "$sandir" --output-on-failure -j "$(nproc)"

@@ -21,6 +21,7 @@ std::string AdresDefinicjiPodpisu() { return AdresPodpisu(); }
 void UstawAdresDefinicjiPodpisu(std::string adres) { AdresPodpisu() = std::move(adres); }
 
 std::optional<std::string> DodajDaneAutoryzujace(std::string_view dokument, const DaneAutoryzujace& dane) {
+  if (!dane.nKwota) return std::nullopt;
   auto d = DokumentXml::Czytaj(dokument);
   if (!d) return std::nullopt;
   xmlNodePtr korzen = d->korzen();
@@ -30,7 +31,9 @@ std::optional<std::string> DodajDaneAutoryzujace(std::string_view dokument, cons
   xmlNsPtr ns = xmlNewNs(element, X(AdresPodpisu()), X("podp"));
   xmlSetNs(element, ns);
   xmlAddChild(korzen, element);
-  auto dziecko = [&](const char* nazwa, std::string_view wartosc) {
+  auto dziecko = [&](const char* nazwa, std::string_view tekst) {
+    // Typed by the user: what XML cannot hold would make the signed document unreadable.
+    const std::string wartosc = TekstXml(tekst);
     xmlNodePtr c = xmlNewDocNode(d->doc(), ns, X(nazwa), nullptr);
     xmlNodeAddContentLen(c, reinterpret_cast<const xmlChar*>(wartosc.data()), static_cast<int>(wartosc.size()));
     xmlAddChild(element, c);
@@ -42,7 +45,7 @@ std::optional<std::string> DodajDaneAutoryzujace(std::string_view dokument, cons
   dziecko("ImiePierwsze", Obetnij(dane.cImiePierwsze));
   dziecko("Nazwisko", Obetnij(dane.cNazwisko));
   dziecko("DataUrodzenia", Obetnij(dane.cDataUrodzenia));
-  dziecko("Kwota", STRTRIM(dane.nKwota, std::nullopt, 2));
+  dziecko("Kwota", STRTRIM(*dane.nKwota, std::nullopt, 2));
   return d->Tekst();
 }
 

@@ -21,7 +21,8 @@ struct DaneAutoryzujace {
   std::string cImiePierwsze;
   std::string cNazwisko;
   std::string cDataUrodzenia;  // YYYY-MM-DD
-  Liczba nKwota;
+  // The income amount; none until the user enters it (a signature without it is refused).
+  std::optional<Liczba> nKwota;
 };
 
 // The namespace of the tax authority's signature definitions (a setting; its path is
@@ -29,8 +30,8 @@ struct DaneAutoryzujace {
 std::string AdresDefinicjiPodpisu();
 void UstawAdresDefinicjiPodpisu(std::string adres);
 
-// The document with the element appended, as UTF-8 text; nullopt when the text is not XML
-// or its root element is not "Deklaracja".
+// The document with the element appended, as UTF-8 text; nullopt when the text is not XML,
+// its root element is not "Deklaracja", or no amount was given.
 std::optional<std::string> DodajDaneAutoryzujace(std::string_view dokument, const DaneAutoryzujace& dane);
 
 }  // namespace qv

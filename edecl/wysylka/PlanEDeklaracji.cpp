@@ -80,6 +80,13 @@ std::unique_ptr<Portalis> PlanEDeklaracji::Klient() {
   return std::make_unique<Portalis>(u_.bramka);
 }
 
+void PlanEDeklaracji::Czekaj(const std::string& tekst, const std::function<void()>& praca) {
+  if (u_.czekaj)
+    u_.czekaj(tekst, praca);
+  else
+    praca();
+}
+
 // ---- the window's operations ----------------------------------------------------------------
 
 void PlanEDeklaracji::stworzEDeklaracje() {
@@ -100,7 +107,7 @@ void PlanEDeklaracji::stworzEDeklaracje() {
   }
   z_->StworzEDeklaracje(id);
   Odswiez();
-  if (wybrana_) wybrana_->SprawdzSchemat();
+  if (wybrana_) wybrana_->SprawdzSchemat(TrybSprawdzenia::PoUtworzeniu);
   z_->zapiszZQ("050", "Stworzono wszystkie e-deklarację");
 }
 
@@ -152,7 +159,7 @@ void PlanEDeklaracji::StworzEDeklaracjeWszystkie() {
   }
   z_->StworzEDeklaracjeWszystkie();
   Odswiez();
-  if (wybrana_) wybrana_->SprawdzSchemat();
+  if (wybrana_) wybrana_->SprawdzSchemat(TrybSprawdzenia::PoUtworzeniu);
   z_->zapiszZQ("050", "Stworzono wszystkie e-deklaracje");
 }
 
@@ -163,11 +170,17 @@ bool PlanEDeklaracji::CzyMoznaWyslac() {
   }
   z_->ObliczWszystko();
   z_->SprawdzZmianyWEDeklaracjachIDodajBrakujace();
-  if (!wybrana_->lWykrytoZmiane) return true;
-  if (!PYTANIE("Wykryto zmianę w bieżącej e-deklaracji." + CRLF2 + "Przed wysłaniem należy zaktualizować e-deklarację." +
-               CRLF2 + "Czy chcesz to zrobić teraz?"))
-    return false;
-  stworzEDeklaracje();
+  bool odnowiona = false;
+  if (wybrana_->lWykrytoZmiane) {
+    if (!PYTANIE("Wykryto zmianę w bieżącej e-deklaracji." + CRLF2 + "Przed wysłaniem należy zaktualizować e-deklarację." +
+                 CRLF2 + "Czy chcesz to zrobić teraz?"))
+      return false;
+    stworzEDeklaracje();  // which checks the renewed document and says what is wrong
+    odnowiona = true;
+  }
+  // The user hears before signing of a document that is not valid or that nothing checked
+  // (checking switched off, the form's schema not installed); signing stays the user's choice.
+  if (wybrana_ && (!odnowiona || !wybrana_->MaSchemat())) wybrana_->SprawdzSchemat(TrybSprawdzenia::PrzedPodpisem);
   return true;
 }
 
@@ -249,10 +262,16 @@ DaneAutoryzujace PlanEDeklaracji::DanePoczatkowe() {
   DaneAutoryzujace d;
   if (!WybierzBiezacaEDeklaracje()) return d;
   if (const auto* o = OsobaFizyczna(*wybrana_)) {
-    d.cNIP = o->cNIP;
-    if (d.cNIP.size() == 10)
-      d.cNIP = d.cNIP.substr(0, 3) + "-" + d.cNIP.substr(3, 3) + "-" + d.cNIP.substr(6, 2) + "-" + d.cNIP.substr(8);
-    d.cPESEL = o->cPESEL;
+    // A person identified by the PESEL has it in the identifier position of the form, which
+    // the model keeps as cNIP: it belongs in the PESEL field, and the NIP field stays empty.
+    if (o->nWyborNIPPESEL && *o->nWyborNIPPESEL != 0) {
+      d.cPESEL = Trim(o->cPESEL).empty() ? Trim(o->cNIP) : o->cPESEL;
+    } else {
+      d.cNIP = o->cNIP;
+      if (d.cNIP.size() == 10)
+        d.cNIP = d.cNIP.substr(0, 3) + "-" + d.cNIP.substr(3, 3) + "-" + d.cNIP.substr(6, 2) + "-" + d.cNIP.substr(8);
+      d.cPESEL = o->cPESEL;
+    }
     d.cDataUrodzenia = o->cDataUrodzenia;
     d.cImiePierwsze = o->cImiePierwsze;
     d.cNazwisko = o->cNazwisko;
@@ -263,6 +282,13 @@ DaneAutoryzujace PlanEDeklaracji::DanePoczatkowe() {
 bool PlanEDeklaracji::PodpiszDanymi(const DaneAutoryzujace& dane, const std::function<void()>& bZrob) {
   if (!WybierzBiezacaEDeklaracje()) return false;
   const std::string nazwa = Nazwa();
+  // The gateway checks the amount against the return of two years before: a guessed 0 would
+  // only have the document refused.
+  if (!dane.nKwota) {
+    NIEPOWODZENIE("Wpisz kwotę przychodu wykazaną w zeznaniu za rok " + std::to_string(Data::dzisiaj().rok() - 2) +
+                  "." + CR2 + "Bez niej nie można podpisać e-deklaracji " + nazwa + " danymi autoryzującymi.");
+    return false;
+  }
   const std::string tekst = wybrana_->TekstXML();
   const auto* o = OsobaFizyczna(*wybrana_);
   const std::string ogon = CR2 + "Poproszę poprawić dane w danych do podpisu lub w formularzu i ponownie utworzyć E-Deklarację." +
@@ -469,7 +495,10 @@ void PlanEDeklaracji::wyslij() {
   }
 
   try {
-    if (!klient->SendDocument(r.cDokumentPodpisany, CzyPodpisanaDanymi(r))) {
+    bool wyslano = false;
+    Czekaj("Trwa wysyłanie e-deklaracji " + nazwa + " do systemu e-Deklaracji...",
+           [&] { wyslano = klient->SendDocument(r.cDokumentPodpisany, CzyPodpisanaDanymi(r)); });
+    if (!wyslano) {
       NIEPOWODZENIE("Nie udało się wysłać e-deklaracji " + nazwa + "." + CR2 + klient->Error());
       return;
     }
@@ -517,10 +546,14 @@ void PlanEDeklaracji::sprawdz(int oczekiwanie) {
   auto klient = Klient();
   klient->URL(r.cAdresBramki.empty() ? UstalAdresWysylki() : r.cAdresBramki);
   try {
-    if (!klient->RequestUpo(r.cPV_RefID, oczekiwanie)) {
+    bool odebrano = false;
+    Czekaj("Trwa pobieranie potwierdzenia (UPO) e-deklaracji " + nazwa + "...",
+           [&] { odebrano = klient->RequestUpo(r.cPV_RefID, oczekiwanie); });
+    if (!odebrano) {
+      // What went wrong: the gateway's status and description, or the kind of transport failure.
       DIAGNOSTYKA().trace("Żądanie UPO", klient->Error());
       NIEPOWODZENIE("Niepowodzenie podczas żądania potwierdzenia dla e-deklaracji " + nazwa + "." + CR2 +
-                    "Błąd w czasie komunikacji.");
+                    "Błąd w czasie komunikacji." + CR2 + klient->Error());
       return;
     }
     EDeklaracjaWysylka nowy = r;
@@ -536,19 +569,20 @@ void PlanEDeklaracji::sprawdz(int oczekiwanie) {
           r.cDokumentPodpisany.empty() ? r.cSkrotDokumentu : SkrotDokumentuPodpisanego(r.cDokumentPodpisany);
       ZgodnoscUPO zg = SprawdzUPOSkrotem(upo, r.cPV_RefID, skrot);
       if (zg == ZgodnoscUPO::InnyNumer) {
+        // The same document under another number: a duplicate was sent, and this receipt
+        // confirms it. The user chooses which number the record keeps; confirmed either way.
         if (PYTANIE("Numer referencyjny z UPO różni się od wprowadzonego, najprawdopodobniej przesłany został duplikat." + CR2 +
-                    "Czy chcesz zmienić numer referencyjny na oryginalnej e-deklaracji?")) {
+                    "Czy chcesz zmienić numer referencyjny na oryginalnej e-deklaracji?"))
           nowy.cPV_RefID = upo.NumerReferencyjny();
-          zg = ZgodnoscUPO::Zgodne;
-        }
+        zg = ZgodnoscUPO::Zgodne;
       }
       if (zg == ZgodnoscUPO::Zgodne) {
         nowy.cUPO = klient->UPO();
       } else {
         stan = kWyslana;
         niepotwierdzone = true;
-        nowy.cPV_Opis = zg == ZgodnoscUPO::InnyNumer
-                            ? "UPO dotyczy innego numeru referencyjnego (" + upo.NumerReferencyjny() + ")."
+        nowy.cPV_Opis = zg == ZgodnoscUPO::BezNumeru
+                            ? "UPO nie podaje numeru referencyjnego wysłanego dokumentu."
                             : "UPO nie potwierdza wysłanego dokumentu: skrót dokumentu w UPO różni się od skrótu wysłanego dokumentu.";
       }
     } else {
@@ -664,10 +698,16 @@ void PlanEDeklaracji::zmienStanWyslania() {
       return;
     nowy.nStatus = kWyslanaZewnetrznie;
     nowy.cAdresBramki = u_.bramka.adresProdukcyjny;
+    // The program did not send it: it has no date of sending to show.
+    nowy.dDataWyslania = Data{};
+    nowy.cCzasWyslania.clear();
   } else {
     if (!PYTANIE("Czy na pewno chcesz zmienić stan wysłania dla e-deklaracji " + nazwa + "?")) return;
     nowy.nStatus = Trim(r.cDokumentPodpisany).empty() ? kNiePodpisana : kPodpisana;
     nowy.cAdresBramki.clear();
+    // The sending is withdrawn, and its date with it.
+    nowy.dDataWyslania = Data{};
+    nowy.cCzasWyslania.clear();
   }
   nowy.dDataPodpisu = Data::dzisiaj();
   nowy.cCzasPodpisu = CzasTeraz();

@@ -44,6 +44,11 @@ struct UstawieniaPlanu {
   std::filesystem::path zaufaneCA;
   // PobierzKwote for the NIP in the dialog (KwotaAutoryzacji); not installed: 0.
   std::function<Liczba(const std::string& nip)> pobierzKwote;
+  // Runs one gateway call (the sending, the UPO request) under the waiting window, so that
+  // the user sees the program at work while the gateway takes its time (up to the time-out of
+  // the settings); an exception of the call reaches the caller. Not installed: the call runs
+  // as it is.
+  std::function<void(const std::string& tekst, const std::function<void()>& praca)> czekaj;
   // The web site named in the description of a rejected signature.
   std::string adresInformacji = "https://www.podatki.gov.pl/e-deklaracje/";
 };
@@ -91,7 +96,9 @@ class PlanEDeklaracji {
   // Before the authorisation-data dialog opens: false when it must not (state, refused
   // re-signing).
   bool MoznaOtworzycPodpisDanymi();
-  // The fields the dialog starts with (the amount from PobierzKwote, looked up by the caller).
+  // The fields the dialog starts with: the identifier in the field of its kind (the PESEL
+  // never in the NIP field), no amount (the caller looks it up with PobierzKwote; none found,
+  // the user must enter it).
   DaneAutoryzujace DanePoczatkowe();
   bool PodpiszDanymi(const DaneAutoryzujace& dane, const std::function<void()>& bZrob = {});
   // After signing: whether to go on to the sending window (asks when the state is 1).
@@ -123,6 +130,7 @@ class PlanEDeklaracji {
   EDeklaracjaWysylka& Rekord();
   void Odswiez();
   std::unique_ptr<Portalis> Klient();
+  void Czekaj(const std::string& tekst, const std::function<void()>& praca);
 
   std::shared_ptr<ZestawienieEDeklaracji> z_;
   UstawieniaPlanu u_;

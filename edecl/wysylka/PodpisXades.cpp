@@ -22,6 +22,7 @@
 #include "edecl/wysylka/OtwartyKlucz.h"
 #include "platform/core/Base64.h"
 #include "platform/core/Diagnostyka.h"
+#include "platform/core/Tekst.h"
 
 namespace qv {
 
@@ -129,7 +130,8 @@ xmlSecKeyPtr KluczXmlsec(OtwartyKlucz& o) {
 
 xmlNodePtr Dodaj(xmlNodePtr rodzic, xmlNsPtr ns, const char* nazwa, const std::string& tekst = {}) {
   xmlNodePtr c = xmlNewDocNode(rodzic->doc, ns, X(nazwa), nullptr);
-  if (!tekst.empty()) xmlNodeAddContent(c, X(tekst));
+  // The certificate's names come from outside: only what XML can hold goes in.
+  if (!tekst.empty()) xmlNodeAddContent(c, X(TekstXml(tekst)));
   xmlAddChild(rodzic, c);
   return c;
 }

@@ -9,6 +9,7 @@
 #include "edecl/wysylka/DokumentXml.h"
 #include "platform/core/Base64.h"
 #include "platform/core/Tekst.h"
+#include "platform/net/KopertaSoap.h"
 
 namespace qv {
 
@@ -96,7 +97,9 @@ ZgodnoscUPO SprawdzUPO(const PotwierdzenieUPO& upo, std::string_view numerRefere
 ZgodnoscUPO SprawdzUPOSkrotem(const PotwierdzenieUPO& upo, std::string_view numerReferencyjny, std::string_view skrotMD5) {
   if (!upo.czytelne()) return ZgodnoscUPO::Nieczytelne;
   if (!TenSamSkrot(upo.SkrotZlozonejStruktury(), skrotMD5)) return ZgodnoscUPO::InnySkrot;
-  if (upo.NumerReferencyjny() != Obetnij(numerReferencyjny)) return ZgodnoscUPO::InnyNumer;
+  const std::string numer = upo.NumerReferencyjny();
+  if (numer.empty() || LiczbaZnakow(numer) > kMaksZnakowNumeruReferencyjnego) return ZgodnoscUPO::BezNumeru;
+  if (numer != Obetnij(numerReferencyjny)) return ZgodnoscUPO::InnyNumer;
   return ZgodnoscUPO::Zgodne;
 }
 

@@ -47,6 +47,8 @@ std::string BezNawiasow(std::string s);
 enum class ZgodnoscUPO {
   Zgodne,       // reference number and digest are those of the sending
   InnyNumer,    // the digest matches, the reference number is another one (a duplicate sent)
+  BezNumeru,    // the digest matches, but the receipt names no reference number (or one longer
+                // than the gateway gives): it is no receipt of this sending
   InnySkrot,    // the digest is not that of the document sent (or is missing)
   Nieczytelne,  // no "Potwierdzenie" element
 };

@@ -34,7 +34,7 @@ enum RodzajPodpisu : int {
   kImportDanych = 4,
 };
 
-// Both dates today, every text empty, state and kind 0.
+// The signing date today, no sending date, every text empty, state and kind 0.
 void Czysc(EDeklaracjaWysylka& w);
 // State 2, 4 or 5.
 bool CzyWyslana(const EDeklaracjaWysylka& w);

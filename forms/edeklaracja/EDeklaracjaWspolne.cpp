@@ -152,21 +152,22 @@ void EDeklaracjaWspolne::WymaganaWartoscNiezerowa(const std::string& tekst, cons
   if (WartoscLiczbowa(tekst).zero()) oGlownaEDeklaracja->aUwagi.push_back(uwaga);
 }
 
-// --- Reference number -------------------------------------------------------------------------
+// --- Reference number ---------------------------------------------------------------------------
 
-void EDeklaracjaWspolne::ZapiszNumerReferencyjnyWFormularzu(FormularzDane* fd, int pozNumeru, int pozStatusu,
-                                                            bool usun) {
-  if (fd == nullptr) return;
+void EDeklaracjaWspolne::WpiszNumerReferencyjnyDoFormularza(int pozNumeru, int pozStatusu, bool usun) {
   std::string numer, status;
+  // The record keeps 0 until the gateway has answered; no gateway status is 0.
   if (!usun && oWysylka) {
     numer = oWysylka->cPV_RefID;
-    // The record keeps 0 until the gateway has answered; no gateway status is 0.
     if (oWysylka->nPV_Status != 0) {
       char bufor[16];
       std::snprintf(bufor, sizeof bufor, "%3d", oWysylka->nPV_Status);
       status = bufor;
     }
   }
+  const ZestawienieFormularzy* z = STAN().oAktywneZestawienie();
+  FormularzDane* fd = z ? z->ZnajdzFormularzEDeklaracji(cNazwaID) : nullptr;
+  if (fd == nullptr) return;
   fd->T(pozNumeru, numer);
   fd->T(pozStatusu, status);
   if (STAN().oAktywnyFormularzDane()) {

@@ -82,13 +82,12 @@ class EDeklaracjaWspolne : public EDeklaracja, public EDeklaracjaFormularza {
   void WymaganaWartoscNiezerowa(int pozycja, const std::string& uwaga);
   void WymaganaWartoscNiezerowa(const std::string& tekst, const std::string& uwaga);
 
-  // --- The gateway's reference number in the form ------------------------------------------------
-  // A main return's UzupelnijNumerReferencyjny and UsunNumerReferencyjny: the reference number
-  // and the gateway status of the sending record (status as three characters, none while the
-  // gateway has not answered; both empty with `usun`) written into positions `pozNumeru` and
-  // `pozStatusu` of `fd`, the form data of the open set this e-declaration was made from, and
-  // the form on screen refreshed. Nothing without form data.
-  void ZapiszNumerReferencyjnyWFormularzu(FormularzDane* fd, int pozNumeru, int pozStatusu, bool usun);
+  // --- The gateway's reference number in the form --------------------------------------------
+  // The sending record's reference number and status (a whole number right-aligned in three
+  // characters, empty while the gateway has not answered), or two empty texts with `usun`,
+  // written into positions `pozNumeru` and `pozStatusu` of the form data of the open set whose
+  // e-declaration this is; then the form on screen is refreshed. Nothing when the set holds none.
+  void WpiszNumerReferencyjnyDoFormularza(int pozNumeru, int pozStatusu, bool usun = false);
 
   FormularzDane* oFD;  // not owning; never changed
 

@@ -29,6 +29,10 @@ bool EDeklaracjaWZestawieniu::CzyWyslanaIPotwierdzona() const {
   return s == 4 || s == 5;
 }
 
+bool EDeklaracjaWZestawieniu::PodpisNieZostanieZapisany() const {
+  return e_->oWysylka && ZapisEDeklaracji::PodpisNieZostanieZapisany(*e_->oWysylka);
+}
+
 std::shared_ptr<EDeklaracjaZestawienia> SerwisEDeklaracjiModelu::Stworz(FormularzDane& fd) {
   auto e = std::dynamic_pointer_cast<EDeklaracja>(fd.StworzEDeklaracje());
   return e ? std::make_shared<EDeklaracjaWZestawieniu>(std::move(e)) : nullptr;

@@ -32,6 +32,7 @@ class EDeklaracjaWZestawieniu : public EDeklaracjaZestawienia, private WysylkaED
   std::string cPV_UPO() const override;
   bool CzyWyslana() const override;
   bool CzyWyslanaIPotwierdzona() const override;
+  bool PodpisNieZostanieZapisany() const override;
 
   std::shared_ptr<EDeklaracja> e_;
 };

@@ -25,6 +25,9 @@ class WysylkaEDeklaracji {
   virtual bool CzyWyslana() const = 0;
   // Status 4 or 5.
   virtual bool CzyWyslanaIPotwierdzona() const = 0;
+  // Signed, but the set file keeps it unsigned (its document carries authorisation data,
+  // whose income amount is never stored): after reopening it must be signed again.
+  virtual bool PodpisNieZostanieZapisany() const = 0;
 };
 
 class EDeklaracjaZestawienia {

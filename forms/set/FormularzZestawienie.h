@@ -134,7 +134,7 @@ class FormularzZestawienie : public ZestawienieFormularzy, public DaneOsoboweZes
   FormularzZestawienie& StworzEDeklaracje(FormularzDane* fd);
   std::shared_ptr<EDeklaracjaZestawienia> ZnajdzEDeklaracje(const FormularzDane& fd) const;
   std::shared_ptr<EDeklaracjaZestawienia> ZnajdzEDeklaracje(const std::string& nazwaID) const;
-  FormularzDane* ZnajdzFormularzEDeklaracji(const std::string& nazwaID) const;
+  FormularzDane* ZnajdzFormularzEDeklaracji(const std::string& nazwaID) const override;
   void UsunEDeklaracje(const FormularzDane& fd);
   void UsunEDeklaracje(const std::string& nazwaID);
   // 0 nothing changed, 1 changes found, 2 e-declarations added, 3 both.

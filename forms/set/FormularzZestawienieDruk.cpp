@@ -1,5 +1,7 @@
 // Printing every form of the set in one job, in one fixed order, optionally followed by the
 // stored UPOs; and opening the set's main return on screen.
+#include <algorithm>
+
 #include "forms/set/FormularzZestawienie.h"
 #include "forms/set/UruchomieniaFormularzy.h"
 #include "forms/set/UslugiZestawienia.h"
@@ -51,11 +53,15 @@ void FormularzZestawienie::DrukujWszystkieFormularze(bool drukujUPO) {
 
   std::unique_ptr<WydrukZestawienia> wydruk = druk.NowyWydruk();
   if (wydruk && wydruk->Rozpocznij(true)) {
+    std::vector<std::string> niewydrukowane;
     auto drukuj = [&](std::optional<int> kto, const char* kod, std::optional<int> nr = std::nullopt,
                       std::optional<std::string> doF = std::nullopt) {
-      // A flagged form that the set does not hold is passed over.
+      // A flagged form that the set does not hold is passed over; one that cannot be opened
+      // yet is said once after the job.
       if (FormularzDane* fd = ZnajdzFormularz(kto, std::string(kod), nr, std::move(doF)))
-        fd->UruchomIDodajDoWydruku(*wydruk);
+        if (!fd->UruchomIDodajDoWydruku(*wydruk) &&
+            std::find(niewydrukowane.begin(), niewydrukowane.end(), kod) == niewydrukowane.end())
+          niewydrukowane.emplace_back(kod);
     };
     auto kopie = [&](int kto, int ile, const char* kod, std::optional<std::string> doF = std::nullopt) {
       for (int n = 1; n <= ile; ++n) drukuj(kto, kod, n, doF);
@@ -127,6 +133,7 @@ void FormularzZestawienie::DrukujWszystkieFormularze(bool drukujUPO) {
         druk.DrukujUPO(w->cPV_UPO(), [&wydruk] { return wydruk->NastepnaStrona(); });
       }
     wydruk->Zakoncz();
+    for (const std::string& kod : niewydrukowane) POWIADOMIENIE(TekstFormularzNiedostepny(kod));
   }
   UruchomPodstawowy();
 }

@@ -81,6 +81,28 @@ std::string normalizujKatalog(std::string_view sciezka) {
   return w;
 }
 
+// Texts read from a set reach the forms' fields and the e-declarations: what XML cannot hold
+// (a control character, a malformed byte) is dropped on the way in, as a field drops it when
+// it is typed or pasted.
+struct TekstyXml {
+  QVBinEksport& lista;
+  Liczba CzytajN() { return lista.CzytajN(); }
+  std::string CzytajC() { return TekstXml(lista.CzytajC()); }
+};
+
+void TekstyXmlWartosci(Wartosc& w) {
+  if (w.jestTekst())
+    w = Wartosc(TekstXml(w.tekst()));
+  else if (w.jestTablica())
+    for (Wartosc& e : w.elementy()) TekstyXmlWartosci(e);
+}
+
+Wartosc odtworzTeksty(const std::string& tekst) {
+  Wartosc w = odtworz(tekst);
+  TekstyXmlWartosci(w);
+  return w;
+}
+
 // The walk over the sections after the composition, shared by both readers.
 struct Sekcje {
   // Form records up to "Koniec FD" (or the end of the list). For each record the callback
@@ -125,10 +147,10 @@ struct Sekcje {
         continue;
       }
       WpisPit11 w;
-      w.cOpis = t;
+      w.cOpis = TekstXml(t);
       w.nRodzaj = lista.CzytajN();
-      w.aDane3 = odtworz(lista.CzytajC());
-      w.aDane4 = odtworz(lista.CzytajC());
+      w.aDane3 = odtworzTeksty(lista.CzytajC());
+      w.aDane4 = odtworzTeksty(lista.CzytajC());
       naWpis(osoba, std::move(w));
     }
   }
@@ -139,7 +161,7 @@ struct Sekcje {
     for (Liczba i(0); i < ile; i += Liczba(1)) {
       // A count beyond the list's values cannot be honest; reading stops at the end.
       if (!lista.CzyCosDoCzytania()) break;
-      WierszDziecka wiersz = WierszDziecka::Odczytaj(odtworz(lista.CzytajC()));
+      WierszDziecka wiersz = WierszDziecka::Odczytaj(odtworzTeksty(lista.CzytajC()));
       if (DIAGNOSTYKA().wlaczona() && wiersz.Elementow() != WierszDziecka::kElementow)
         DIAGNOSTYKA().trace("assert: wiersz dzieci nie ma 14 elementów");
       wiersze.push_back(std::move(wiersz));
@@ -272,7 +294,7 @@ TablicaPtr FormularzZestawienie::Eksportuj() const {
 void FormularzZestawienie::CzytajDaneOsobowe(QVBinEksport& lista, const Liczba& /*wersja*/,
                                              NaOsobe<DaneOsoby>& osoby) {
   for (int p = 1; p <= 2; ++p)
-    for (std::string& item : osoby[p]) item = lista.CzytajC();
+    for (std::string& item : osoby[p]) item = TekstXml(lista.CzytajC());
 }
 
 bool FormularzZestawienie::Importuj(const Wartosc& wartosc, const std::string& plik) {
@@ -396,7 +418,8 @@ bool FormularzZestawienie::czytajZawartosc(QVBinEksport& lista, const std::strin
       }
       if (generacja == generacjaBiezaca) ZawartoscZestawienia::zachowaj(*this, fd, std::move(triady));
     } else {
-      fd->ImportujZ(lista);
+      TekstyXml teksty{lista};
+      fd->ImportujZ(teksty);
       if (generacja != generacjaBiezaca) fd->Wyczysc();
     }
     kolejnosc.try_emplace(fd, kolejnosc.size());

@@ -26,7 +26,9 @@ class NaOsobe {
     if (osoba != 1 && osoba != 2) RAISEERROR("Osoba spoza zestawienia: " + std::to_string(osoba));
     return static_cast<std::size_t>(osoba - 1);
   }
-  std::array<T, 2> v_{};
+  // Both values value-initialised (false, 0, empty) one by one: clang 14, which builds the
+  // sanitizer tests, crashes on "{}" here for an array of texts.
+  std::array<T, 2> v_{T(), T()};
 };
 
 }  // namespace qv

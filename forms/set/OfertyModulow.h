@@ -7,11 +7,13 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/Liczba.h"
 
 namespace qv {
 
+class EDeklaracjaWspolne;
 class FormularzDane;
 class FormularzZestawienie;
 
@@ -49,6 +51,39 @@ struct OfertaPit28 {
   // UZUPELNIJPIT28ZZALACZNIKOW (person): the PIT-28/B rate totals into the person's PIT-28.
   void (*UzupelnijZZalacznikow)(FormularzZestawienie& z, int osoba) = nullptr;
 };
+
+// PIT/ZG (the foreign-income attachment: any number of copies per filer, each belonging to the
+// return whose section holds its amounts, as its cInfo names it). The selectors of the
+// returns: 0 every copy, 1 PIT-36, 2 PIT-36L, 3 PIT-38, 4 PIT-39.
+struct KwotyPitZG {
+  Liczba przychod, koszty, podatek;
+  friend bool operator==(const KwotyPitZG&, const KwotyPitZG&) = default;
+};
+struct OfertaPitZG {
+  // WSZYSTKIEPITZG: the filer's copies of the selector's return, in copy order. A copy
+  // without amounts belongs to no return: only selector 0 (the forms tree) lists it.
+  std::vector<FormularzDane*> (*WszystkiePitZG)(const FormularzZestawienie& z, int osoba, int wybor) = nullptr;
+  int (*IlePitZG)(const FormularzZestawienie& z, int osoba, int wybor) = nullptr;
+  // The income under art. 27 ust. 8 (position 24) of the filer's PIT-36 copies.
+  Liczba (*KwotaDochodZArt27Ust8UstawyPitZG)(const FormularzZestawienie& z, int osoba) = nullptr;
+  // The revenue and costs of the income-abroad sheets and the tax paid abroad of the filer's
+  // copies of the return "PIT36L", "PIT38" or "PIT39".
+  KwotyPitZG (*PobierzPrzychodIKosztyIPodatekZPitZG)(const FormularzZestawienie& z, int osoba,
+                                                     std::string_view kod) = nullptr;
+  // The copies of the selector's return attached to the main return's e-declaration under the
+  // return's prefix ("zg36", "zg36l", "zg38", "zg39"); a copy without amounts is left out, with
+  // a remark.
+  void (*DodajDoEDeklaracji)(EDeklaracjaWspolne& glowna, int osoba, int wybor, const std::string& przedrostek) = nullptr;
+  // Why the main return's document cannot be made from those copies (empty: it can).
+  std::vector<std::string> (*BrakiEDeklaracji)(const FormularzZestawienie& z, int osoba, int wybor) = nullptr;
+};
+
+// What a return takes from its PIT/ZG copies through PIT/ZG's row; while the PIT/ZG module is
+// not in the program there are no copies to read: nothing.
+KwotyPitZG PrzychodIKosztyIPodatekZPitZG(const FormularzZestawienie& z, int osoba, std::string_view kod);
+int IlePitZG(const FormularzZestawienie& z, int osoba, int wybor);
+void DodajPitZGDoEDeklaracji(EDeklaracjaWspolne& glowna, int osoba, int wybor, const std::string& przedrostek);
+std::vector<std::string> BrakiEDeklaracjiPitZG(const FormularzZestawienie& z, int osoba, int wybor);
 
 // The PIT-28/B rate totals brought into person `osoba`'s PIT-28 before it is recomputed. While
 // the PIT-28 module is not in the program there is no PIT-28 calculation to feed: nothing.

@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "platform/core/Pliki.h"
+#include "platform/core/ZapisyUzytkownika.h"
 
 namespace qv {
 
@@ -135,6 +136,10 @@ fs::path PlikOstatnichXbel() {
 }
 
 bool DodajDoOstatnichXbel(const std::string& plik, std::string* blad) {
+  if (BezZapisowWFolderachUzytkownika()) {
+    if (blad) *blad = "wydruk bez okna nie zmienia listy ostatnich plików";
+    return false;
+  }
   std::error_code e;
   const fs::path pelna = fs::absolute(plik, e).lexically_normal();
   if (e) {

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <ctime>
 #include <exception>
+#include <stdexcept>
 #include <system_error>
 
 #include "forms/engine/dane/StanSilnika.h"
@@ -10,6 +11,7 @@
 #include "forms/set/FormularzZestawienie.h"
 #include "forms/set/SciezkiZQ.h"
 #include "forms/set/UruchomieniaFormularzy.h"
+#include "platform/core/BladWykonania.h"
 #include "platform/core/Diagnostyka.h"
 #include "platform/ui/Komunikaty.h"
 
@@ -54,6 +56,22 @@ std::string przytnij(const std::string& s) {
 
 void sladBledu(std::string_view gdzie, const std::exception* e) {
   DIAGNOSTYKA().trace(gdzie, e ? e->what() : "nieznany błąd");
+}
+
+// A file that cannot be read or written: the reason goes to the user with the Part's message.
+struct BladPliku : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// The reason of a failure as the user reads it: the file's own reason, the program's run-time
+// errors (their texts are the program's Polish ones), else an internal fault, told plainly.
+std::string Przyczyna(const std::exception* e) {
+  if (e && (dynamic_cast<const BladPliku*>(e) || dynamic_cast<const BladWykonania*>(e))) return e->what();
+  return "błąd wewnętrzny programu";
+}
+
+std::string ZPrzyczyna(const std::string& komunikat, const std::string& przyczyna) {
+  return przyczyna.empty() ? komunikat : komunikat + "\r\rPrzyczyna: " + przyczyna + ".";
 }
 
 }  // namespace
@@ -135,6 +153,7 @@ vivevodo::StrukturaZestawu Serializator::struktura() const {
 
 bool Serializator::serializuj(const std::string& plik, bool cicho, bool automatyczny) {
   bool wynik = false;
+  std::string przyczyna;
   const std::string poprzedniaData = opis_.dataModyfikacji;
   try {
     opis_.dataModyfikacji = teraz();
@@ -144,9 +163,21 @@ bool Serializator::serializuj(const std::string& plik, bool cicho, bool automaty
     const bool zapisano = vivevodo::PlikZestawu::zapisz(plik, s.opis, s.zawartosc, &blad);
     opis_.lAutomatycznyZapisZQ = false;
     if (!zapisano) {
-      DIAGNOSTYKA().trace("zapis zestawienia", blad);
+      DIAGNOSTYKA().trace("zapis zestawienia " + plik, blad);
+      przyczyna = blad;
     } else {
-      if (!cicho) POWIADOMIENIE("Pomyślnie zapisano zestaw deklaracji podatkowych.");
+      if (!cicho) {
+        // The set just written will come back with such an e-declaration unsigned: better the
+        // user hears it now than finds it after reopening.
+        bool bezPodpisu = false;
+        for (const auto& e : zestaw_->aEDeklaracje)
+          if (const WysylkaEDeklaracji* w = e ? e->oWysylka() : nullptr; w && w->PodpisNieZostanieZapisany()) bezPodpisu = true;
+        POWIADOMIENIE(bezPodpisu ? std::string("Pomyślnie zapisano zestaw deklaracji podatkowych.") + "\r\r" +
+                                       "Podpis e-deklaracji danymi autoryzującymi nie jest zapisywany w zestawieniu, "
+                                       "bo zawiera kwotę przychodu. Jeśli e-deklaracja nie zostanie wysłana teraz, po "
+                                       "ponownym otwarciu zestawienia trzeba ją podpisać jeszcze raz."
+                                 : std::string("Pomyślnie zapisano zestaw deklaracji podatkowych."));
+      }
       if (automatyczny) {
         plikAutoZQ_ = plik;
         // The automatic file carries the new moment; the set in memory keeps its own.
@@ -162,14 +193,16 @@ bool Serializator::serializuj(const std::string& plik, bool cicho, bool automaty
     }
   } catch (const std::exception& e) {
     sladBledu("zapis zestawienia", &e);
+    przyczyna = Przyczyna(&e);
   } catch (...) {
     sladBledu("zapis zestawienia", nullptr);
+    przyczyna = Przyczyna(nullptr);
   }
   if (!wynik) {
     // A failed save changes nothing of the descriptor in memory.
     opis_.dataModyfikacji = poprzedniaData;
     opis_.lAutomatycznyZapisZQ = false;
-    if (!cicho) NIEPOWODZENIE("Wystąpił problem w trakcie zapisywania formularzy do pliku " + plik);
+    if (!cicho) NIEPOWODZENIE(ZPrzyczyna("Wystąpił problem w trakcie zapisywania formularzy do pliku " + plik, przyczyna));
   }
   // Only a file that was written goes to the recently-used list.
   if (wynik && !automatyczny && otoczenie_.dodajDoOstatnich) otoczenie_.dodajDoOstatnich(plik);
@@ -182,7 +215,7 @@ bool Serializator::deserializuj(const std::string& plik) {
   try {
     std::string blad;
     auto s = vivevodo::PlikZestawu::czytaj(plik, &blad);
-    if (!s) throw std::runtime_error(blad);
+    if (!s) throw BladPliku(blad);
     nowy = std::make_shared<FormularzZestawienie>();
     // The set reads itself as the engine's active set; it is published only once it is whole.
     STAN().UstawAktywneZestawienie(nowy.get());
@@ -219,7 +252,8 @@ bool Serializator::deserializuj(const std::string& plik) {
   } catch (const std::exception& e) {
     STAN().UstawAktywneZestawienie(zestaw_.get());
     sladBledu("odczyt zestawienia " + plik, &e);
-    NIEPOWODZENIE("Wystąpił problem w trakcie otwierania zestawienia deklaracji podatkowych z pliku " + plik);
+    NIEPOWODZENIE(
+        ZPrzyczyna("Wystąpił problem w trakcie otwierania zestawienia deklaracji podatkowych z pliku " + plik, Przyczyna(&e)));
   }
   if (otoczenie_.uaktualnijTlo) otoczenie_.uaktualnijTlo();
   return wynik;

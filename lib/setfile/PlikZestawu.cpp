@@ -11,38 +11,6 @@ namespace {
 
 constexpr char kBase64[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
-bool poprawnyUtf8(std::string_view t) {
-  for (std::size_t i = 0; i < t.size();) {
-    auto b = static_cast<unsigned char>(t[i]);
-    std::size_t n;
-    char32_t c;
-    if (b < 0x80) {
-      ++i;
-      continue;
-    } else if ((b & 0xE0) == 0xC0) {
-      n = 1, c = b & 0x1F;
-    } else if ((b & 0xF0) == 0xE0) {
-      n = 2, c = b & 0x0F;
-    } else if ((b & 0xF8) == 0xF0) {
-      n = 3, c = b & 0x07;
-    } else {
-      return false;
-    }
-    if (i + n >= t.size()) return false;
-    for (std::size_t k = 1; k <= n; ++k) {
-      auto d = static_cast<unsigned char>(t[i + k]);
-      if ((d & 0xC0) != 0x80) return false;
-      c = (c << 6) | (d & 0x3F);
-    }
-    // No overlong forms, no surrogates, nothing beyond Unicode.
-    if ((n == 1 && c < 0x80) || (n == 2 && c < 0x800) || (n == 3 && c < 0x10000) || c > 0x10FFFF ||
-        (c >= 0xD800 && c <= 0xDFFF))
-      return false;
-    i += n + 1;
-  }
-  return true;
-}
-
 std::string base64(std::string_view b) {
   std::string w;
   for (std::size_t i = 0; i < b.size(); i += 3) {
@@ -116,7 +84,7 @@ void koduj(std::string& w, const qv::Wartosc& v, int glebokosc) {
       w += v.liczba().tekst();
       return;
     case R::Tekst:
-      if (poprawnyUtf8(v.tekst())) {
+      if (qv::PoprawnyUtf8(v.tekst())) {
         tekstJson(w, v.tekst());
       } else {
         w += R"({"$":"bajty","v":")" + base64(v.tekst()) + "\"}";
@@ -254,7 +222,7 @@ class Czytnik {
           return blad("nieznana sekwencja w tekście");
       }
     }
-    if (!poprawnyUtf8(w)) return blad("tekst nie jest poprawnym UTF-8");
+    if (!qv::PoprawnyUtf8(w)) return blad("tekst nie jest poprawnym UTF-8");
     return w;
   }
 
@@ -298,6 +266,8 @@ class Czytnik {
 
   std::optional<qv::Wartosc> wartosc(int glebokosc) {
     if (glebokosc > PlikZestawu::kMaksZagniezdzenie) return blad("zbyt głębokie zagnieżdżenie");
+    if (++wartosci_ > PlikZestawu::kMaksWartosci)
+      return blad("zbyt wiele wartości (najwyżej " + std::to_string(PlikZestawu::kMaksWartosci) + ")");
     spacje();
     if (i_ >= t_.size()) return blad("plik urwany");
     char c = t_[i_];
@@ -346,7 +316,7 @@ class Czytnik {
       if (*rodzaj == "bajty") {
         auto b = zBase64(*v);
         if (!b) return blad("zły zapis bajtów");
-        if (poprawnyUtf8(*b)) return blad("tekst zapisany jako bajty");  // not canonical
+        if (qv::PoprawnyUtf8(*b)) return blad("tekst zapisany jako bajty");  // not canonical
         return qv::Wartosc(std::move(*b));
       }
       if (v->empty()) return qv::Wartosc(qv::Data{});
@@ -373,6 +343,7 @@ class Czytnik {
 
   std::string_view t_;
   std::size_t i_ = 0;
+  std::size_t wartosci_ = 0;
   std::string powod_;
 };
 
@@ -389,7 +360,7 @@ std::string PlikZestawu::koduj(const qv::Wartosc& wartosc) {
 
 std::optional<qv::Wartosc> PlikZestawu::dekoduj(std::string_view bajty, std::string* blad) {
   if (bajty.size() > kMaksBajtow) {
-    if (blad) *blad = "plik jest za duży";
+    if (blad) *blad = "plik jest za duży (najwyżej " + std::to_string(kMaksBajtow) + " bajtów)";
     return std::nullopt;
   }
   Czytnik c(bajty);
@@ -424,6 +395,9 @@ bool PlikZestawu::zapisz(const std::filesystem::path& plik, const QVZestawFormul
 }
 
 std::optional<StrukturaZestawu> PlikZestawu::czytaj(const std::filesystem::path& plik, std::string* blad) {
+  // A hidden copy that a save killed half way left beside the set holds the same personal
+  // data: opening the set removes it.
+  qv::UsunPozostalosciZapisu(plik);
   auto bajty = qv::CzytajPlik(plik, kMaksBajtow, blad);
   if (!bajty) return std::nullopt;
   return dekodujStrukture(*bajty, blad);

@@ -26,7 +26,12 @@ class VIVEVODO_API PlikZestawu {
  public:
   static constexpr std::string_view kFormat = "Yearender/zestaw-formularzy";
   static constexpr int kKodowanie = 1;
-  static constexpr std::size_t kMaksBajtow = 64u << 20;
+  // What a real set can hold, with a wide margin: a set of twenty forms with their
+  // e-declarations and receipts is well under a megabyte and some 30 000 values. A file beyond
+  // either bound is refused before it can take memory: every value read costs some 100 bytes,
+  // so the count bounds the memory a hostile file of tiny values could ask for.
+  static constexpr std::size_t kMaksBajtow = 16u << 20;
+  static constexpr std::size_t kMaksWartosci = 250000;
   static constexpr int kMaksZagniezdzenie = 64;
 
   // The whole file for any value of the closed kinds (objects: the descriptor's class only).

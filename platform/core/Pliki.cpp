@@ -1,10 +1,12 @@
 #include "platform/core/Pliki.h"
 
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <random>
 
 namespace qv {
 
@@ -14,8 +16,9 @@ void ustaw(std::string* blad, std::string tekst) {
   if (blad) *blad = std::move(tekst);
 }
 
-std::string opisBledu(const char* co, const std::filesystem::path& p) {
-  return std::string(co) + " " + p.string() + ": " + std::strerror(errno);
+std::function<int(int)>& synchronizacjaFolderu() {
+  static std::function<int(int)> f;
+  return f;
 }
 
 bool zapiszWszystko(int fd, std::string_view z) {
@@ -30,74 +33,178 @@ bool zapiszWszystko(int fd, std::string_view z) {
   return true;
 }
 
+// The hidden temporary copy of a save: "." + the file's name + "." + six letters or digits
+// (the form mkstemp gave them, so the copies of earlier versions are found as well).
+constexpr std::size_t kZnakowLosowych = 6;
+
+bool kopiaZapisu(const std::string& nazwa, const std::string& nazwaPliku) {
+  const std::string poczatek = "." + nazwaPliku + ".";
+  if (nazwa.size() != poczatek.size() + kZnakowLosowych || nazwa.compare(0, poczatek.size(), poczatek) != 0) return false;
+  for (std::size_t i = poczatek.size(); i < nazwa.size(); ++i) {
+    const char c = nazwa[i];
+    if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return false;
+  }
+  return true;
+}
+
+std::string losoweZnaki() {
+  static constexpr char znaki[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  static thread_local std::mt19937_64 los{std::random_device{}()};
+  std::string w;
+  for (std::size_t i = 0; i < kZnakowLosowych; ++i) w += znaki[los() % (sizeof znaki - 1)];
+  return w;
+}
+
+std::filesystem::path folderPliku(const std::filesystem::path& plik) {
+  return plik.parent_path().empty() ? std::filesystem::path(".") : plik.parent_path();
+}
+
 }  // namespace
 
+std::string OpisBleduSystemu(int numer) {
+  switch (numer) {
+    case ENOENT: return "plik lub folder nie istnieje";
+    case EACCES:
+    case EPERM: return "brak uprawnień";
+    case EROFS: return "dysk lub folder jest tylko do odczytu";
+    case ENOSPC: return "brak miejsca na dysku";
+    case EDQUOT: return "przekroczony przydział miejsca na dysku";
+    case EISDIR: return "w tym miejscu jest folder";
+    case ENOTDIR: return "część ścieżki nie jest folderem";
+    case ENAMETOOLONG: return "zbyt długa nazwa pliku";
+    case ELOOP: return "zbyt wiele dowiązań symbolicznych w ścieżce";
+    case EIO: return "błąd urządzenia przy odczycie lub zapisie";
+    case EMFILE:
+    case ENFILE: return "zbyt wiele otwartych plików";
+    case EBUSY:
+    case ETXTBSY: return "plik jest zajęty";
+    case EXDEV: return "plik i folder leżą na różnych dyskach";
+    case EEXIST: return "plik już istnieje";
+    case EFBIG: return "plik przekracza dopuszczalną wielkość";
+    case ENXIO:
+    case ENODEV: return "to nie jest zwykły plik";
+    default: return "błąd systemu nr " + std::to_string(numer);
+  }
+}
+
+void UstawSynchronizacjeFolderuDlaTestow(std::function<int(int)> fsyncFolderu) {
+  synchronizacjaFolderu() = std::move(fsyncFolderu);
+}
+
+int UsunPozostalosciZapisu(const std::filesystem::path& plik) {
+  const std::filesystem::path folder = folderPliku(plik);
+  const std::string nazwa = plik.filename().string();
+  if (nazwa.empty()) return 0;
+  int usunietych = 0;
+  std::error_code blad;
+  for (std::filesystem::directory_iterator it(folder, blad), koniec; !blad && it != koniec; it.increment(blad)) {
+    const std::filesystem::path kopia = it->path();
+    if (!kopiaZapisu(kopia.filename().string(), nazwa)) continue;
+    // Only a regular file of this user, and only when no save holds it now (a save keeps its
+    // copy locked from creation to rename).
+    const int fd = ::open(kopia.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) continue;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+        ::unlink(kopia.c_str()) == 0)
+      ++usunietych;
+    ::close(fd);
+  }
+  return usunietych;
+}
+
 bool ZapiszPlikAtomowo(const std::filesystem::path& plik, std::string_view zawartosc, std::string* blad) {
-  std::filesystem::path folder = plik.parent_path().empty() ? std::filesystem::path(".") : plik.parent_path();
-  std::string wzor = (folder / ("." + plik.filename().string() + ".XXXXXX")).string();
-  int fd = ::mkstemp(wzor.data());
-  if (fd < 0) {
-    ustaw(blad, opisBledu("Nie można utworzyć pliku tymczasowego w", folder));
+  const std::filesystem::path folder = folderPliku(plik);
+  UsunPozostalosciZapisu(plik);
+
+  // A file replaced keeps its permissions; a new one gets what the umask leaves of 0666 (the
+  // kernel applies it at creation).
+  struct stat st {};
+  const bool istnieje = ::stat(plik.c_str(), &st) == 0;
+  if (istnieje && S_ISDIR(st.st_mode)) {
+    ustaw(blad, OpisBleduSystemu(EISDIR));
     return false;
   }
-  // Keep the permissions of the file being replaced; a new file gets the usual ones.
-  struct stat st {};
-  mode_t tryb = ::stat(plik.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0644;
-  bool dobrze = ::fchmod(fd, tryb) == 0 && zapiszWszystko(fd, zawartosc) && ::fsync(fd) == 0;
-  std::string powod = dobrze ? "" : opisBledu("Nie można zapisać pliku", plik);
-  if (::close(fd) != 0 && dobrze) {
-    dobrze = false;
-    powod = opisBledu("Nie można zapisać pliku", plik);
+  std::filesystem::path tymczasowy;
+  int fd = -1;
+  for (int proba = 0; proba < 100 && fd < 0; ++proba) {
+    tymczasowy = folder / ("." + plik.filename().string() + "." + losoweZnaki());
+    fd = ::open(tymczasowy.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, istnieje ? 0600 : 0666);
+    if (fd < 0 && errno != EEXIST) break;
   }
-  if (dobrze && ::rename(wzor.c_str(), plik.c_str()) != 0) {
+  if (fd < 0) {
+    ustaw(blad, "nie można utworzyć pliku w folderze " + folder.string() + ": " + OpisBleduSystemu(errno));
+    return false;
+  }
+  // Held until the rename, so that no other save's clean-up takes this copy for a leftover.
+  ::flock(fd, LOCK_EX);
+  bool dobrze = (!istnieje || ::fchmod(fd, st.st_mode & 07777) == 0) && zapiszWszystko(fd, zawartosc) && ::fsync(fd) == 0;
+  std::string powod = dobrze ? "" : "nie można zapisać pliku: " + OpisBleduSystemu(errno);
+  if (dobrze && ::rename(tymczasowy.c_str(), plik.c_str()) != 0) {
     dobrze = false;
-    powod = opisBledu("Nie można zastąpić pliku", plik);
+    powod = "nie można zastąpić pliku: " + OpisBleduSystemu(errno);
+  }
+  if (::close(fd) != 0 && dobrze) {
+    // Only a close that reports a lost write: the content was flushed before the rename.
+    powod = "nie można zapisać pliku: " + OpisBleduSystemu(errno);
+    dobrze = false;
   }
   if (!dobrze) {
-    ::unlink(wzor.c_str());
+    ::unlink(tymczasowy.c_str());
     ustaw(blad, powod);
     return false;
   }
   // The rename itself is durable only once the folder is flushed.
-  int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-  if (dir >= 0) {
-    ::fsync(dir);
-    ::close(dir);
+  const int katalog = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  int wynik = -1;
+  if (katalog >= 0) {
+    wynik = synchronizacjaFolderu() ? synchronizacjaFolderu()(katalog) : ::fsync(katalog);
+    const int numer = errno;
+    ::close(katalog);
+    errno = numer;
+  }
+  if (wynik != 0) {
+    ustaw(blad, "plik zapisano, ale nie udało się utrwalić zmiany w folderze " + folder.string() + " (" +
+                    OpisBleduSystemu(errno) + "); po awarii systemu plik może mieć poprzednią treść");
+    return false;
   }
   return true;
 }
 
 std::optional<std::string> CzytajPlik(const std::filesystem::path& plik, std::size_t maksBajtow, std::string* blad) {
-  int fd = ::open(plik.c_str(), O_RDONLY | O_CLOEXEC);
+  // Opened without waiting: a named pipe or a device given as a file would otherwise block
+  // here for as long as nobody writes into it.
+  int fd = ::open(plik.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
-    ustaw(blad, opisBledu("Nie można otworzyć pliku", plik));
+    ustaw(blad, OpisBleduSystemu(errno));
     return std::nullopt;
   }
   struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     ::close(fd);
-    ustaw(blad, "To nie jest zwykły plik: " + plik.string());
+    ustaw(blad, S_ISDIR(st.st_mode) ? OpisBleduSystemu(EISDIR) : "to nie jest zwykły plik");
     return std::nullopt;
   }
   if (static_cast<std::size_t>(st.st_size) > maksBajtow) {
     ::close(fd);
-    ustaw(blad, "Plik jest za duży: " + plik.string());
+    ustaw(blad, "plik jest za duży (" + std::to_string(st.st_size) + " bajtów, najwyżej " + std::to_string(maksBajtow) + ")");
     return std::nullopt;
   }
   std::string w;
+  w.reserve(static_cast<std::size_t>(st.st_size));
   char bufor[65536];
   while (true) {
     ssize_t n = ::read(fd, bufor, sizeof bufor);
     if (n < 0) {
       if (errno == EINTR) continue;
-      ustaw(blad, opisBledu("Nie można odczytać pliku", plik));
+      ustaw(blad, "nie można odczytać pliku: " + OpisBleduSystemu(errno));
       ::close(fd);
       return std::nullopt;
     }
     if (n == 0) break;
     if (w.size() + static_cast<std::size_t>(n) > maksBajtow) {
       // The file grew while it was read.
-      ustaw(blad, "Plik jest za duży: " + plik.string());
+      ustaw(blad, "plik jest za duży (najwyżej " + std::to_string(maksBajtow) + " bajtów)");
       ::close(fd);
       return std::nullopt;
     }

@@ -41,23 +41,57 @@ std::string Cp852NaUtf8(std::string_view cp852) {
   return ZZnakow(znaki);
 }
 
+namespace {
+
+// The byte of the character in the code page, or 0 when it has none.
+char Bajt852(char32_t c) {
+  if (c < 0x80) return static_cast<char>(c);
+  for (std::size_t k = 0; k < kGorna.size(); ++k)
+    if (kGorna[k] == c) return static_cast<char>(0x80 + k);
+  return 0;
+}
+
+std::string_view Typograficzny(char32_t c) {
+  switch (c) {
+    case 0x2018: case 0x2019: case 0x201A: case 0x201B: return "'";
+    case 0x201C: case 0x201D: case 0x201E: case 0x201F: return "\"";
+    case 0x2010: case 0x2011: case 0x2012: case 0x2013: case 0x2014: return "-";
+    case 0x2026: return "...";
+    default: return {};
+  }
+}
+
+}  // namespace
+
 std::string Utf8NaCp852(std::string_view utf8) {
   std::string w;
   w.reserve(utf8.size());
   for (char32_t c : NaZnaki(utf8)) {
-    if (c < 0x80) {
-      w += static_cast<char>(c);
-      continue;
-    }
-    char znak = '?';
-    for (std::size_t k = 0; k < kGorna.size(); ++k)
-      if (kGorna[k] == c) {
-        znak = static_cast<char>(0x80 + k);
-        break;
-      }
-    w += znak;
+    const char b = c == 0 ? '\0' : Bajt852(c);
+    w += b != 0 || c == 0 ? b : '?';
   }
   return w;
+}
+
+std::optional<std::string> Utf8NaCp852Dokladnie(std::string_view utf8, std::string* brakujace) {
+  std::string w;
+  std::u32string zle;
+  w.reserve(utf8.size());
+  // A malformed byte reads as U+FFFD, which the code page lacks as well.
+  for (char32_t c : NaZnaki(utf8)) {
+    if (c == 0) {
+      w += '\0';
+    } else if (const char b = Bajt852(c); b != 0) {
+      w += b;
+    } else if (const std::string_view t = Typograficzny(c); !t.empty()) {
+      w += t;
+    } else if (zle.find(c) == std::u32string::npos) {
+      zle += c;
+    }
+  }
+  if (zle.empty()) return w;
+  if (brakujace) *brakujace = ZZnakow(zle);
+  return std::nullopt;
 }
 
 }  // namespace qv

@@ -8,26 +8,80 @@ namespace {
 bool bialy(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 }  // namespace
 
+namespace {
+
+constexpr char32_t kZly = 0xFFFFFFFF;
+
+// The character at byte i, or kZly for a malformed sequence (i then moved by one byte).
+char32_t dekoduj(std::string_view t, std::size_t& i) {
+  const auto b = static_cast<unsigned char>(t[i]);
+  if (b < 0x80) {
+    ++i;
+    return b;
+  }
+  const int dalszych = b >= 0xC2 && b < 0xE0 ? 1 : b >= 0xE0 && b < 0xF0 ? 2 : b >= 0xF0 && b < 0xF5 ? 3 : -1;
+  char32_t c = dalszych < 0 ? 0 : b & (0x3F >> dalszych);
+  bool dobry = dalszych >= 0;
+  for (int k = 1; dobry && k <= dalszych; ++k) {
+    const std::size_t j = i + static_cast<std::size_t>(k);
+    if (j >= t.size() || (static_cast<unsigned char>(t[j]) & 0xC0) != 0x80)
+      dobry = false;
+    else
+      c = (c << 6) | (static_cast<unsigned char>(t[j]) & 0x3F);
+  }
+  // No overlong forms, no surrogates, nothing beyond Unicode.
+  if (dobry && ((dalszych == 2 && c < 0x800) || (dalszych == 3 && c < 0x10000) || c > 0x10FFFF ||
+                (c >= 0xD800 && c <= 0xDFFF)))
+    dobry = false;
+  if (!dobry) {
+    ++i;
+    return kZly;
+  }
+  i += static_cast<std::size_t>(dalszych) + 1;
+  return c;
+}
+
+}  // namespace
+
+char32_t ZnakUtf8(std::string_view t, std::size_t& i) {
+  const char32_t c = dekoduj(t, i);
+  return c == kZly ? U'\uFFFD' : c;
+}
+
+bool PoprawnyUtf8(std::string_view t) {
+  for (std::size_t i = 0; i < t.size();)
+    if (dekoduj(t, i) == kZly) return false;
+  return true;
+}
+
+bool ZnakXml(char32_t c) {
+  return c == U'\t' || c == U'\n' || c == U'\r' || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD) ||
+         (c >= 0x10000 && c <= 0x10FFFF);
+}
+
+std::string TekstXml(std::string_view t) {
+  std::string w;
+  bool zmiana = false;
+  for (std::size_t i = 0; i < t.size();) {
+    const std::size_t od = i;
+    const char32_t c = dekoduj(t, i);
+    if (c != kZly && ZnakXml(c)) {
+      if (zmiana) w.append(t.substr(od, i - od));
+      continue;
+    }
+    if (!zmiana) {
+      w.assign(t.substr(0, od));
+      zmiana = true;
+    }
+    if (c == kZly) w += "\xEF\xBF\xBD";
+  }
+  return zmiana ? w : std::string(t);
+}
+
 std::u32string NaZnaki(std::string_view t) {
   std::u32string w;
   w.reserve(t.size());
-  for (std::size_t i = 0; i < t.size();) {
-    auto b = static_cast<unsigned char>(t[i++]);
-    if (b < 0x80) {
-      w += b;
-      continue;
-    }
-    int dalszych = b >= 0xF0 && b < 0xF8 ? 3 : b >= 0xE0 ? 2 : b >= 0xC0 ? 1 : -1;
-    char32_t c = dalszych < 0 ? 0 : b & (0x3F >> dalszych);
-    bool dobry = dalszych >= 0;
-    for (int k = 0; dobry && k < dalszych; ++k) {
-      if (i >= t.size() || (static_cast<unsigned char>(t[i]) & 0xC0) != 0x80)
-        dobry = false;
-      else
-        c = (c << 6) | (static_cast<unsigned char>(t[i++]) & 0x3F);
-    }
-    w += dobry ? c : U'\uFFFD';
-  }
+  for (std::size_t i = 0; i < t.size();) w += ZnakUtf8(t, i);
   return w;
 }
 

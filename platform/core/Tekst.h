@@ -12,6 +12,20 @@ class Liczba;
 std::u32string NaZnaki(std::string_view utf8);
 std::string ZZnakow(std::u32string_view znaki);
 std::size_t LiczbaZnakow(std::string_view utf8);
+// The character that starts at byte `i` of UTF-8 text, `i` moved past it. A malformed
+// sequence (a stray or cut-short byte, an overlong form, a surrogate, a value beyond U+10FFFF)
+// reads as U+FFFD and moves `i` by one byte.
+char32_t ZnakUtf8(std::string_view utf8, std::size_t& i);
+// True when the whole text is well-formed UTF-8 by the rules above.
+bool PoprawnyUtf8(std::string_view t);
+
+// Whether XML 1.0 can hold the character: tab, line feed, carriage return and U+0020 to
+// U+10FFFF without the surrogates, U+FFFE and U+FFFF.
+bool ZnakXml(char32_t c);
+// The text as XML 1.0 can hold it: every malformed UTF-8 sequence becomes U+FFFD and every
+// character XML cannot hold (the other control characters above all, as a vertical tab or a
+// form feed pasted from a word processor) is dropped. A text that XML holds comes back as it is.
+std::string TekstXml(std::string_view t);
 
 // True for the empty text and for a text of blanks only (spaces, tabs, line ends).
 bool Pusty(std::string_view t);

@@ -5,8 +5,20 @@
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QSaveFile>
+#include <cerrno>
+
+#include "platform/core/Pliki.h"
 
 namespace qv {
+
+namespace {
+
+// The reason in Polish: the system's error of the failed call when it left one, else Qt's text.
+std::string Przyczyna(const QSaveFile& plik, int numer) {
+  return numer != 0 ? OpisBleduSystemu(numer) : plik.errorString().toStdString();
+}
+
+}  // namespace
 
 DrukarkaQt::DrukarkaQt(QWidget* wlasciciel) : DrukarkaQt(wlasciciel, std::string{}, 0) {}
 
@@ -80,8 +92,9 @@ bool DrukarkaQt::rozpocznij() {
   blad_.clear();
   if (!drukarka_) {
     plik_ = std::make_unique<QSaveFile>(QString::fromStdString(plikPdf_));
+    errno = 0;
     if (!plik_->open(QIODevice::WriteOnly)) {
-      blad_ = "Nie można utworzyć pliku " + plikPdf_ + ": " + plik_->errorString().toStdString();
+      blad_ = "Nie można utworzyć pliku " + plikPdf_ + ": " + Przyczyna(*plik_, errno);
       plik_.reset();
       return false;
     }
@@ -128,9 +141,10 @@ bool DrukarkaQt::zakoncz() {
   }
   pisarz_.reset();
   if (plik_) {
+    errno = 0;
     if (ok && !plik_->commit()) {
       ok = false;
-      blad_ = "Nie można zapisać pliku " + plikPdf_ + ": " + plik_->errorString().toStdString();
+      blad_ = "Nie można zapisać pliku " + plikPdf_ + ": " + Przyczyna(*plik_, errno);
     } else if (!ok) {
       plik_->cancelWriting();
       if (blad_.empty()) blad_ = "Nie można zapisać pliku " + plikPdf_;

@@ -2,9 +2,12 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QEventLoop>
 #include <QLabel>
 #include <QPointer>
 #include <QVBoxLayout>
+#include <exception>
+#include <thread>
 
 namespace qv {
 
@@ -24,6 +27,24 @@ std::shared_ptr<void> PokazOknoOczekiwania(const std::string& tekst, QWidget* ro
   return std::shared_ptr<void>(nullptr, [straz](void*) {
     if (straz) straz->close();
   });
+}
+
+void WykonajZOknemOczekiwania(const std::string& tekst, const std::function<void()>& praca, QWidget* rodzic) {
+  auto okno = PokazOknoOczekiwania(tekst, rodzic);
+  QEventLoop petla;
+  std::exception_ptr blad;
+  std::thread watek([&] {
+    try {
+      praca();
+    } catch (...) {
+      blad = std::current_exception();
+    }
+    // Queued: reaches the loop even when the work ends before the loop starts.
+    QMetaObject::invokeMethod(&petla, &QEventLoop::quit, Qt::QueuedConnection);
+  });
+  petla.exec(QEventLoop::ExcludeUserInputEvents);
+  watek.join();
+  if (blad) std::rethrow_exception(blad);
 }
 
 }  // namespace qv

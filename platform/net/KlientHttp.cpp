@@ -56,6 +56,7 @@ OdpowiedzHttp::Wynik Rodzaj(CURLcode kod) {
       return W::Certyfikat;
     case CURLE_COULDNT_RESOLVE_HOST:
     case CURLE_COULDNT_RESOLVE_PROXY:
+      return W::NieznanyHost;
     case CURLE_COULDNT_CONNECT:
       return W::Polaczenie;
     default:

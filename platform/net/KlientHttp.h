@@ -26,7 +26,8 @@ struct OdpowiedzHttp {
   enum class Wynik {
     Odebrana,    // an HTTP answer came (any status code)
     ZlyAdres,    // the address cannot be used
-    Polaczenie,  // no connection: the host is unknown or does not answer
+    Polaczenie,  // no connection: the host does not answer or refuses it
+    NieznanyHost,  // the host's name (or the proxy's) could not be resolved
     CzasMinal,   // a time-out, while connecting or later
     Certyfikat,  // the TLS connection failed, the certificate not confirmed among others
     ZaDuza,      // the answer was larger than the limit
@@ -35,7 +36,7 @@ struct OdpowiedzHttp {
   Wynik wynik = Wynik::Polaczenie;
   long kodHttp = 0;
   std::string tresc;
-  std::string blad;  // libcurl's description when no answer came
+  std::string blad;  // libcurl's description when no answer came (English: for the trace only)
 
   bool odebrana() const { return wynik == Wynik::Odebrana; }
 };

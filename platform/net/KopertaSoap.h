@@ -3,6 +3,7 @@
 // namespace kPrzestrzenBramki): the requests are built as XML documents and the answers are
 // read by parsing, element by element; nothing is cut out of the text.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,6 +21,10 @@ const char* NazwaOperacji(OperacjaBramki operacja);
 // The request envelopes. The document goes as the Base64 text it is given in.
 std::string KopertaWyslania(OperacjaBramki operacja, std::string_view dokumentB64);
 std::string KopertaZadaniaUpo(std::string_view refId);
+
+// The longest reference number the gateway's specification allows (its receipt's
+// NumerReferencyjny: a token of 1 to 240 characters); an answer with a longer one is refused.
+inline constexpr std::size_t kMaksZnakowNumeruReferencyjnego = 240;
 
 // What an answer carries: refId for the sending operations, upo for requestUPO.
 struct OdpowiedzBramki {

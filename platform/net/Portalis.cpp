@@ -67,6 +67,9 @@ std::optional<OdpowiedzBramki> Portalis::wymien(OperacjaBramki operacja, const s
   const OdpowiedzHttp http = WyslijPost(z);
 
   using W = OdpowiedzHttp::Wynik;
+  // The HTTP library's own description is English and technical: the trace keeps it, the
+  // user reads what happened in Polish.
+  if (http.wynik != W::Odebrana) DIAGNOSTYKA().trace("Portalis połączenie", http.blad);
   switch (http.wynik) {
     case W::Odebrana:
       break;
@@ -78,20 +81,25 @@ std::optional<OdpowiedzBramki> Portalis::wymien(OperacjaBramki operacja, const s
               "Bramka e-Deklaracji nie odpowiedziała w wyznaczonym czasie. Spróbuj ponownie później.");
       return std::nullopt;
     case W::Certyfikat:
-      porazka(RodzajBledu::Certyfikat, std::string("Nie udało się nawiązać bezpiecznego połączenia z bramką "
-                                                   "e-Deklaracji; certyfikat serwera nie został potwierdzony (") +
-                                           http.blad + ").");
+      porazka(RodzajBledu::Certyfikat,
+              "Nie udało się nawiązać bezpiecznego połączenia z bramką e-Deklaracji: certyfikat serwera nie został "
+              "potwierdzony. Sprawdź datę i godzinę komputera; jeśli są dobre, połączenie może być przechwytywane.");
+      return std::nullopt;
+    case W::NieznanyHost:
+      porazka(RodzajBledu::Polaczenie,
+              "Nie udało się odnaleźć serwera bramki e-Deklaracji (nazwa serwera nie została rozpoznana). Sprawdź "
+              "połączenie z internetem i spróbuj ponownie.");
       return std::nullopt;
     case W::Polaczenie:
-      porazka(RodzajBledu::Polaczenie, "Nie udało się połączyć z bramką e-Deklaracji (" + http.blad +
-                                           "). Sprawdź połączenie z internetem i spróbuj ponownie.");
+      porazka(RodzajBledu::Polaczenie,
+              "Nie udało się połączyć z bramką e-Deklaracji (serwer nie przyjmuje połączenia). Sprawdź połączenie z "
+              "internetem i spróbuj ponownie.");
       return std::nullopt;
     case W::ZaDuza:
       porazka(RodzajBledu::Odpowiedz, "Odpowiedź bramki e-Deklaracji przekracza dopuszczalną wielkość.");
       return std::nullopt;
     case W::Przerwana:
-      porazka(RodzajBledu::Polaczenie,
-              "Połączenie z bramką e-Deklaracji zostało przerwane (" + http.blad + "). Spróbuj ponownie.");
+      porazka(RodzajBledu::Polaczenie, "Połączenie z bramką e-Deklaracji zostało przerwane. Spróbuj ponownie.");
       return std::nullopt;
   }
 

@@ -383,12 +383,19 @@ bool TabelaDBF::zapisz(int rekord, int pole, const Wartosc& w, std::string* blad
   const std::size_t szer = static_cast<std::size_t>(op.szerokosc);
   std::string bajty;
   switch (op.typ) {
-    case TypPolaDBF::Tekst:
+    case TypPolaDBF::Tekst: {
       if (!w.brak() && !w.jestTekst()) return odmowa("pole " + op.nazwa + " przyjmuje tekst");
-      bajty = Utf8NaCp852(w.jakoTekst());
+      // A text the code page cannot hold is refused, never written with "?" in its place:
+      // the accounting product would keep the damaged text as the user's own.
+      std::string brakujace;
+      auto cp852 = Utf8NaCp852Dokladnie(w.jakoTekst(), &brakujace);
+      if (!cp852)
+        return odmowa("tekst pola " + op.nazwa + " zawiera znaki, których nie ma w stronie kodowej 852: " + brakujace);
+      bajty = std::move(*cp852);
       if (bajty.find('\0') != std::string::npos) return odmowa("znak NUL w polu " + op.nazwa);
       bajty.resize(szer, ' ');
       break;
+    }
     case TypPolaDBF::Liczba: {
       if (!w.brak() && !w.jestLiczba()) return odmowa("pole " + op.nazwa + " przyjmuje liczbę");
       std::string t = w.jakoLiczba().tekst(op.miejsca);

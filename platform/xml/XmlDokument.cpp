@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "platform/core/BladWykonania.h"
+#include "platform/core/Pliki.h"
 #include "platform/xml/KatalogSchematow.h"
 #include "platform/xml/Libxml2Wewnetrzne.h"
 
@@ -155,39 +156,10 @@ std::string XmlDokument::save() {
 
 bool XmlDokument::save(const std::filesystem::path& plik) {
   ostatniBlad_.clear();
-  std::string tekst = save();
-  std::filesystem::path tymczasowy = plik;
-  tymczasowy += ".tmp-" + std::to_string(::getpid());
-  int fd = ::open(tymczasowy.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) {
-    ostatniBlad_ = "Nie można utworzyć pliku " + plik.string() + ": " + std::strerror(errno);
-    return false;
-  }
-  const char* p = tekst.data();
-  std::size_t zostalo = tekst.size();
-  bool dobrze = true;
-  while (zostalo > 0) {
-    ssize_t n = ::write(fd, p, zostalo);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      dobrze = false;
-      break;
-    }
-    p += n;
-    zostalo -= static_cast<std::size_t>(n);
-  }
-  if (dobrze && ::fsync(fd) != 0) dobrze = false;
-  int bladZapisu = errno;
-  if (::close(fd) != 0) dobrze = false;
-  if (dobrze && ::rename(tymczasowy.c_str(), plik.c_str()) != 0) {
-    dobrze = false;
-    bladZapisu = errno;
-  }
-  if (!dobrze) {
-    ::unlink(tymczasowy.c_str());
-    ostatniBlad_ = "Nie można zapisać pliku " + plik.string() + ": " + std::strerror(bladZapisu);
-  }
-  return dobrze;
+  std::string powod;
+  if (ZapiszPlikAtomowo(plik, save(), &powod)) return true;
+  ostatniBlad_ = "Nie można zapisać pliku " + plik.string() + ": " + powod;
+  return false;
 }
 
 WynikWalidacji XmlDokument::schemaValidate(const std::filesystem::path& schemat) {

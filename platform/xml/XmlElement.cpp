@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/core/BladWykonania.h"
+#include "platform/core/Tekst.h"
 #include "platform/xml/XmlDokument.h"
 
 namespace qv {
@@ -39,9 +40,11 @@ XmlElement XmlElement::nowy(const XmlElement& kontekst, std::string_view nazwa, 
   if (n.empty() || xmlValidateQName(X(n), 0) != 0) RAISEERROR("XMLOBJECT: nieprawidłowa nazwa elementu \"" + n + "\"");
   xmlNodePtr w = xmlNewDocNode(kontekst.dokument_->doc(), nullptr, X(n), nullptr);
   if (w == nullptr) RAISEERROR("XMLOBJECT: brak pamięci");
-  if (tekst && !tekst->empty()) {
-    std::string t(*tekst);
-    // A text node holds the text as it is; libxml2 escapes it when writing.
+  // A text node holds the text as it is and libxml2 escapes it when writing; what XML 1.0
+  // cannot hold at all (a control character, a malformed byte) is not stored, since no
+  // escape could write it and the document would not be well-formed.
+  const std::string t = tekst ? TekstXml(*tekst) : std::string();
+  if (!t.empty()) {
     xmlAddChild(w, xmlNewDocTextLen(kontekst.dokument_->doc(), X(t), static_cast<int>(t.size())));
   }
   kontekst.dokument_->zapamietajLuzny(w);
@@ -60,7 +63,7 @@ XmlElement XmlElement::addChild(const XmlElement& dziecko) const {
 
 void XmlElement::setAtribute(std::string_view nazwa, std::string_view wartosc) const {
   if (wezel_ == nullptr || wezel_->type != XML_ELEMENT_NODE) RAISEERROR("XMLOBJECT:setAtribute bez elementu");
-  std::string n(nazwa), v(wartosc);
+  std::string n(nazwa), v(TekstXml(wartosc));
   if (n == "xmlns" || n.rfind("xmlns:", 0) == 0) {
     std::string przedrostek = n == "xmlns" ? std::string() : n.substr(6);
     for (xmlNsPtr ns = wezel_->nsDef; ns != nullptr; ns = ns->next) {

@@ -7,7 +7,10 @@
 // its prefix (or, without one, the default namespace) is declared for where it stands.
 // Namespace declarations are made like attributes ("xmlns", "xmlns:etd") and become real
 // namespace nodes. Texts and attribute values are stored as they are and escaped by libxml2
-// when written, so "&", "<", quotes and Polish letters round-trip unchanged.
+// when written, so "&", "<", quotes and Polish letters round-trip unchanged. What XML 1.0
+// cannot hold (control characters other than tab and line ends, malformed UTF-8) never
+// enters the tree: such a character is dropped and a malformed byte becomes U+FFFD, so the
+// document written is always well-formed.
 
 #include <optional>
 #include <string>

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <cstdio>
 #include <fstream>
 
+#include "lib/setfile/PlikZestawu.h"
+#include "platform/core/Pliki.h"
 #include "tests/pomocnicze/TymczasowyKatalog.h"
 
 namespace {
@@ -69,6 +73,89 @@ TEST(Program, WydrukPdfBezZestawuKonczySieBledem) {
     EXPECT_NE(w.wyjscie.find("wydruk do PDF przerwany"), std::string::npos) << w.wyjscie;
     EXPECT_FALSE(std::filesystem::exists(t.sciezka / "x.pdf"));
   }
+}
+
+// The unattended print as its callers see it: the exit status and the reason on the standard
+// error stream, the set never overwritten, nothing written into the user's folders.
+class WydrukPdf : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    namespace fs = std::filesystem;
+    zestaw = t / "zestaw.pit";
+    fs::copy_file(QV_PRZYKLAD, zestaw);
+    bajty = *qv::CzytajPlik(zestaw, 1 << 20);
+  }
+  TymczasowyKatalog t;
+  std::string zestaw, bajty;
+};
+
+TEST_F(WydrukPdf, CelemNieJestSamZestaw) {
+  namespace fs = std::filesystem;
+  fs::create_directories(t.sciezka / "inny");
+  fs::create_symlink(zestaw, t.sciezka / "dowiazanie.pdf");
+  fs::create_hard_link(zestaw, t.sciezka / "twarde.pdf");
+  for (const std::string& cel : {zestaw, t / "inny/../zestaw.pit", t / "dowiazanie.pdf", t / "twarde.pdf"}) {
+    SCOPED_TRACE(cel);
+    auto w = uruchom({"-pdf", cel, zestaw}, nullptr);
+    EXPECT_EQ(w.kod, 3) << w.wyjscie;
+    EXPECT_NE(w.wyjscie.find("jest plikiem zestawu"), std::string::npos) << w.wyjscie;
+    EXPECT_EQ(*qv::CzytajPlik(zestaw, 1 << 20), bajty);
+  }
+}
+
+TEST_F(WydrukPdf, PlikKtoregoNieMoznaZapisacToNiepowodzenie) {
+  struct Przypadek {
+    std::string cel;
+    int kod;
+    const char* przyczyna;
+  };
+  const Przypadek przypadki[] = {
+      {t / "brak/x.pdf", 3, "nie istnieje"},
+      {t.sciezka.string(), 3, "jest folder"},
+      // A place nobody may write into, not even the administrator.
+      {"/proc/yearender-test.pdf", 5, "Nie można utworzyć pliku /proc/yearender-test.pdf"},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.cel);
+    auto w = uruchom({"-pdf", p.cel, zestaw}, nullptr);
+    EXPECT_EQ(w.kod, p.kod) << w.wyjscie;
+    EXPECT_NE(w.wyjscie.find("wydruk do PDF przerwany"), std::string::npos) << w.wyjscie;
+    EXPECT_NE(w.wyjscie.find(p.przyczyna), std::string::npos) << w.wyjscie;
+  }
+}
+
+TEST_F(WydrukPdf, ZestawBezFormularzyDoWydruku) {
+  // The sample without its PIT-37: a set that files nothing.
+  auto s = vivevodo::PlikZestawu::dekodujStrukture(bajty);
+  ASSERT_TRUE(s);
+  ASSERT_EQ((*s->zawartosc)[85], qv::Wartosc(true));
+  (*s->zawartosc)[85] = qv::Wartosc(false);
+  const std::string pusty = t / "pusty.pit";
+  ASSERT_TRUE(vivevodo::PlikZestawu::zapisz(pusty, s->opis, s->zawartosc));
+  auto w = uruchom({"-pdf", t / "x.pdf", pusty}, nullptr);
+  EXPECT_EQ(w.kod, 4) << w.wyjscie;
+  EXPECT_NE(w.wyjscie.find("nie zawiera żadnego formularza"), std::string::npos) << w.wyjscie;
+  EXPECT_FALSE(std::filesystem::exists(t / "x.pdf"));
+}
+
+TEST_F(WydrukPdf, PiszeTylkoSwojPlik) {
+  namespace fs = std::filesystem;
+  const std::string dom = t / "dom";
+  fs::create_directories(dom);
+  ::setenv("HOME", dom.c_str(), 1);
+  auto w = uruchom({"-pdf", t / "x.pdf", zestaw}, nullptr);
+  EXPECT_EQ(w.kod, 0) << w.wyjscie;
+  EXPECT_GT(fs::file_size(t / "x.pdf"), 1000u);
+  // No file type, registry stand-in, program folders or recent files: the user's folders
+  // stay as they were.
+  EXPECT_FALSE(fs::exists(t / "cfg")) << w.wyjscie;
+  EXPECT_FALSE(fs::exists(t / "data")) << w.wyjscie;
+  EXPECT_TRUE(fs::is_empty(dom));
+  std::vector<std::string> pliki;
+  for (const auto& e : fs::directory_iterator(t.sciezka)) pliki.push_back(e.path().filename().string());
+  std::sort(pliki.begin(), pliki.end());
+  EXPECT_EQ(pliki, (std::vector<std::string>{"dom", "x.pdf", "zestaw.pit"}));
+  EXPECT_EQ(*qv::CzytajPlik(zestaw, 1 << 20), bajty);
 }
 
 TEST(Program, SledzenieZMinusD) {

@@ -29,10 +29,13 @@ struct Start : ::testing::Test {
   }
 };
 
+// Prints as the program's printing would report it: `wynik` is what the job did.
 struct ZestawDrukujacy : AtrapaZestawienia {
   std::string celPodczasDruku;
+  WydrukDoPDF wynik{true, 3, true, ""};
   void DrukujWszystkieFormularze(bool zUPO) override {
     celPodczasDruku = Stan().WymusWydrukDoPlikuPDF;
+    Stan().wydrukPDF = wynik;
     AtrapaZestawienia::DrukujWszystkieFormularze(zUPO);
   }
 };
@@ -68,6 +71,17 @@ TEST_F(Start, WydrukDoPdfZZestawemIBez) {
   EXPECT_EQ(z->wywolania, (std::vector<std::string>{"DrukujWszystkieFormularze(T)"}));
   EXPECT_EQ(z->celPodczasDruku, t / "wynik.pdf");
   EXPECT_EQ(Stan().WymusWydrukDoPlikuPDF, "");
+  // What the job did decides the status: nothing to print, a file that was not written.
+  z->wynik = {true, 0, false, ""};
+  EXPECT_EQ(DrukujDoPDF(Stan(), p), kPdfNicDoWydruku);
+  z->wynik = {true, 2, false, "brak miejsca na dysku"};
+  EXPECT_EQ(DrukujDoPDF(Stan(), p), kPdfNieZapisany);
+  z->wynik = {false, 0, false, "nie można utworzyć pliku"};
+  EXPECT_EQ(DrukujDoPDF(Stan(), p), kPdfNieZapisany);
+  // A destination that cannot be used is refused before anything is printed.
+  z->wywolania.clear();
+  EXPECT_EQ(DrukujDoPDF(Stan(), CzytajWierszPolecen({"-pdf", t / "brak/x.pdf", "a.pit"})), kPdfZlyCel);
+  EXPECT_TRUE(z->wywolania.empty());
 }
 
 TEST(StanProgramu, ResetDajeStanPoczatkowy) {

@@ -1,5 +1,6 @@
 #include <unistd.h>
 
+#include <algorithm>
 #include <deque>
 #include <filesystem>
 #include <fstream>
@@ -211,8 +212,25 @@ TEST_F(Schematy, BrakiINiesprawdzalneSchematy) {
   e.oNaglowek->oKodFormularza.emplace().Stworz("TEST-9");
   e.oNaglowek->cWariantFormularza = "1";
   e.StworzXML();
-  EXPECT_EQ(e.SprawdzSchemat(), WynikSchematu::Nieprawidlowa);
-  EXPECT_EQ(ostatni(), "Brak zdefiniowanej struktury dokumentu XML dla typu dokumentu o kodzie TEST-9 (1)");
+  // A form whose schema is not installed: nobody checked the document, which is not the same
+  // as a faulty one. The user hears it on "Sprawdź" and before signing, as a notice; right
+  // after the documents were made and in a quiet check, nothing.
+  const std::string brak = "Brak zdefiniowanej struktury dokumentu XML dla typu dokumentu o kodzie TEST-9 (1)";
+  struct Przypadek {
+    TrybSprawdzenia tryb;
+    bool slychac;
+  };
+  for (const Przypadek& p : {Przypadek{TrybSprawdzenia::NaZadanie, true}, Przypadek{TrybSprawdzenia::PrzedPodpisem, true},
+                             Przypadek{TrybSprawdzenia::PoUtworzeniu, false}, Przypadek{TrybSprawdzenia::Cicho, false}}) {
+    const size_t przed = komunikaty().size();
+    EXPECT_EQ(e.SprawdzSchemat(p.tryb), WynikSchematu::NieSprawdzona) << static_cast<int>(p.tryb);
+    ASSERT_EQ(komunikaty().size(), przed + (p.slychac ? 1 : 0)) << static_cast<int>(p.tryb);
+    if (p.slychac) {
+      EXPECT_EQ(komunikaty().back().tekst, brak);
+      EXPECT_EQ(komunikaty().back().rodzaj, KomunikatyNagrywane::Rodzaj::Powiadomienie);
+    }
+  }
+  EXPECT_FALSE(e.MaSchemat());
 
   fs::create_symlink(folder_ / "nie-ma.xsd", folder_ / "TEST-9(1)_v1-0E.xsd");
   EXPECT_EQ(e.SprawdzSchemat(), WynikSchematu::Nieprawidlowa);
@@ -228,6 +246,28 @@ TEST_F(Schematy, BrakiINiesprawdzalneSchematy) {
   EXPECT_EQ(ostatni(),
             "Wyłączono sprawdzanie poprawności schematu w Administracja\\Ustawienia\\Opcje -> "
             "Administracja\\Ogólne\\Sprawdzaj poprawność dokumentów XML");
+}
+
+TEST_F(Schematy, BezSchematowUwagiMowiaZeNicNieSprawdzono) {
+  const auto uwagaOBraku = [](const EDeklaracja& e) {
+    return std::count_if(e.aUwagi.begin(), e.aUwagi.end(), [](const std::string& u) {
+      return u.find("Program nie ma schematów urzędowych e-deklaracji") == 0 && u.find("nie są sprawdzane") != std::string::npos;
+    });
+  };
+  // An empty schema folder: a build made without the official files.
+  EDeklaracja::UstawKatalogSchematow(folder_);
+  EXPECT_FALSE(EDeklaracja::SaSchematy());
+  Test2 bez;
+  bez.StworzWszystko("Test-2", "TEST2 1");
+  EXPECT_EQ(uwagaOBraku(bez), 1);
+  // Its attachment does not repeat what the main document says.
+  for (const auto& z : bez.aZalaczniki) EXPECT_EQ(uwagaOBraku(*z), 0);
+
+  FolderTestowy();
+  EXPECT_TRUE(EDeklaracja::SaSchematy());
+  Test2 z;
+  z.StworzWszystko("Test-2", "TEST2 1");
+  EXPECT_EQ(uwagaOBraku(z), 0);
 }
 
 TEST_F(Schematy, ZapisWZestawieniuIOdtworzenieDajaTenSamDokument) {

@@ -22,6 +22,7 @@
 #include "edecl/wysylka/WydrukWysylki.h"
 #include "edecl/wysylka/WyborKlucza.h"
 #include "platform/core/Tekst.h"
+#include "platform/gui/OknoOczekiwania.h"
 
 namespace qv {
 
@@ -72,6 +73,10 @@ PlanEDeklaracjiOkno::PlanEDeklaracjiOkno(std::shared_ptr<ZestawienieEDeklaracji>
     : QDialog(rodzic), z_(std::move(zestawienie)), drukarka_(std::move(drukarka)) {
   if (!ustawienia.wybierzKlucz) ustawienia.wybierzKlucz = [this] { return WybierzKlucz(this); };
   if (!ustawienia.wybierzSrodowisko) ustawienia.wybierzSrodowisko = [this] { return WybierzSrodowisko(this); };
+  if (!ustawienia.czekaj)
+    ustawienia.czekaj = [this](const std::string& tekst, const std::function<void()>& praca) {
+      WykonajZOknemOczekiwania(tekst, praca, this);
+    };
   plan_ = std::make_unique<PlanEDeklaracji>(z_, std::move(ustawienia));
   setWindowTitle(QStringLiteral("Zestawienie e-deklaracji"));
   setAttribute(Qt::WA_DeleteOnClose, false);
@@ -106,7 +111,7 @@ void PlanEDeklaracjiOkno::Otworz() {
   uaktualnijListe();
   show();
   if (zmiana == 0) plan_->pokazUwagiJezeliSa();
-  if (stworzone && Wybierz()) plan_->oWybranaEDeklaracja()->SprawdzSchemat();
+  if (stworzone && Wybierz()) plan_->oWybranaEDeklaracja()->SprawdzSchemat(TrybSprawdzenia::PoUtworzeniu);
 }
 
 bool PlanEDeklaracjiOkno::Wybierz() {
@@ -230,7 +235,11 @@ void PlanEDeklaracjiOkno::OknoPodpisywaniaDanymi(const std::function<void()>& bZ
   auto* nazwisko = new QLineEdit(Q(start.cNazwisko), &d);
   nazwisko->setMaxLength(100);
   // The income amount is a secret: masked while typed, never kept outside the signed copy.
-  auto* kwota = new QLineEdit(QStringLiteral("0.00"), &d);
+  // It starts empty and must be entered: a 0 nobody typed would be sent as the amount.
+  auto* kwota = new QLineEdit(&d);
+  kwota->setObjectName(QStringLiteral("kwota"));
+  nip->setObjectName(QStringLiteral("nip"));
+  pesel->setObjectName(QStringLiteral("pesel"));
   kwota->setEchoMode(QLineEdit::Password);
   kwota->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,12}([.,][0-9]{0,2})?")), kwota));
   f->addRow(QStringLiteral("NIP"), nip);
@@ -249,9 +258,10 @@ void PlanEDeklaracjiOkno::OknoPodpisywaniaDanymi(const std::function<void()>& bZ
     dane.cDataUrodzenia = Data::utworz(q.year(), q.month(), q.day()).formatuj("RRRR-MM-DD");
     dane.cImiePierwsze = S(imie->text());
     dane.cNazwisko = S(nazwisko->text());
-    QString k = kwota->text();
+    QString k = kwota->text().trimmed();
     k.replace(',', '.');
-    dane.nKwota = Liczba::z(k.isEmpty() ? "0" : S(k));
+    if (k.endsWith('.')) k.chop(1);
+    if (auto n = Liczba::parsuj(S(k)); n && !k.isEmpty()) dane.nKwota = *n;
     if (plan_->PodpiszDanymi(dane, bZrob)) d.accept();
   });
   Przycisk(&d, h, QStringLiteral("Anuluj"), {}, [&] { d.reject(); });
@@ -260,8 +270,11 @@ void PlanEDeklaracjiOkno::OknoPodpisywaniaDanymi(const std::function<void()>& bZ
   d.setModal(true);
   d.show();
   nip->setFocus();
-  if (plan_->ustawienia().pobierzKwote)
-    kwota->setText(Q(STRTRIM(plan_->ustawienia().pobierzKwote(EDeklaracja::PrzygotujNIP(S(nip->text()))), std::nullopt, 2)));
+  // PobierzKwote answers 0 when the accounting data hold no amount for the year: nothing found.
+  if (plan_->ustawienia().pobierzKwote) {
+    const Liczba znaleziona = plan_->ustawienia().pobierzKwote(EDeklaracja::PrzygotujNIP(S(nip->text())));
+    if (!znaleziona.zero()) kwota->setText(Q(STRTRIM(znaleziona, std::nullopt, 2)));
+  }
   d.exec();
   uaktualnijListe();
 }

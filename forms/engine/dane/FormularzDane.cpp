@@ -143,10 +143,11 @@ FormularzDane& FormularzDane::UruchomIDrukuj() {
   return *this;
 }
 
-FormularzDane& FormularzDane::UruchomIDodajDoWydruku(ZadanieWydruku& zadanie) {
+bool FormularzDane::UruchomIDodajDoWydruku(ZadanieWydruku& zadanie) {
   Uruchom();
+  if (STAN().oAktywnyFormularzDane() != this) return false;
   zadanie.DrukujFormularz();
-  return *this;
+  return true;
 }
 
 FormularzDane& FormularzDane::ZmienionoDodatkoweSumatory(bool nowaWartosc) {

@@ -113,7 +113,9 @@ class FormularzDane {
   FormularzDane& Oblicz(int pozycja = 0, int sub = 1);
   FormularzDane& Uruchom();
   FormularzDane& UruchomIDrukuj();
-  FormularzDane& UruchomIDodajDoWydruku(ZadanieWydruku& zadanie);
+  // Opens the form and adds it to the job; false, adding nothing, when the form did not open
+  // (its module has no launcher yet): the job must never take the page that was on screen.
+  bool UruchomIDodajDoWydruku(ZadanieWydruku& zadanie);
   FormularzDane& ZmienionoDodatkoweSumatory(bool nowaWartosc);
 
   // --- The screen, as the data see it -----------------------------------------------------

@@ -34,6 +34,12 @@ class ZestawienieFormularzy {
                                          std::optional<int> zalacznikNr = std::nullopt,
                                          std::optional<std::string> zalacznikDo = std::nullopt) const = 0;
 
+  // The form data whose e-declaration has that name identifier; nullptr when none.
+  virtual FormularzDane* ZnajdzFormularzEDeklaracji(const std::string& nazwaID) const {
+    (void)nazwaID;
+    return nullptr;
+  }
+
   // True for the forms the couple files jointly: PIT-2K and PIT/D always; PIT-36, PIT-37 and
   // PIT/O when the set is filed jointly.
   virtual bool CzySkladanyWspolnie(std::string_view kod) const {

@@ -107,7 +107,7 @@ bool ZnakowyKlawisz(int kod) {
   // The printable characters. Letters beyond one byte (ą, ę, ł...) are characters as well.
   if (kod < 32 || kod == 127 || (kod >= 128 && kod < 160)) return false;
   if (kod >= 0xD800 && kod <= 0xDFFF) return false;
-  return kod < klawisz::kNieZnak;
+  return kod < klawisz::kNieZnak && ZnakXml(static_cast<char32_t>(kod));
 }
 
 Formularz& Zaznacz(Formularz& f, int n, int zz, bool klik, std::optional<Punkt> punkt, bool rysuj) {
@@ -203,7 +203,9 @@ int Wklej(Formularz& f, const std::string& tekst) {
   for (int n = start; n > 0; n = NastepnaLinia(f, n))
     if (const CPole* p = f.Pole(n); p == nullptr || !PoleNaWklejanie(*p, ekspert)) return 0;
 
-  std::u32string t = NaZnaki(tekst);
+  // A text copied from a word processor may carry control characters that no e-declaration
+  // can hold: they never enter a field.
+  std::u32string t = NaZnaki(TekstXml(tekst));
   int n = start;
   int linii = 0;
   while (n > 0) {

@@ -30,6 +30,15 @@ long long Calkowita(const Liczba& n) {
   return z.naInt64();
 }
 
+// The official amount types carry at most 14 whole digits (16 digits with 2 decimals).
+constexpr int kCyfrCalosciKwoty = 14;
+
+Liczba NajwiekszaKwota(int miejsc) {
+  Liczba::Mantysa m = 1;
+  for (int i = 0; i < kCyfrCalosciKwoty + miejsc; ++i) m *= 10;
+  return Liczba::zMantysy(m - 1, miejsc);
+}
+
 bool Przestepny(long long rok) { return rok % 4 == 0 && (rok % 100 != 0 || rok % 400 == 0); }
 
 int DniMiesiaca(long long miesiac, long long rok) {
@@ -52,6 +61,9 @@ bool PoprawMiesiac(Liczba& miesiac, bool poprawiaj) {
 }  // namespace
 
 bool CPole::Sprawdz(bool poprawiaj) {
+  // Whatever reached the field (typed, pasted, read from a set) goes into the e-declaration:
+  // what XML cannot hold is dropped here, in every mode, as the normal written form.
+  tresc = TekstXml(tresc);
   if (pozwalajWpisacPustePole && Pusty(tresc)) return true;
 
   const Liczba wartosc = WartoscLiczbowa(tresc);
@@ -110,6 +122,17 @@ bool CPole::Sprawdz(bool poprawiaj) {
     if (zakres && !zakres->ujemna() && editable &&
         ZAOKRAGLIJ(wartosc, ilMPprzecinku) > ZAOKRAGLIJ(*zakres, ilMPprzecinku)) {
       if (poprawiaj) tresc = STRTRIM(*zakres, std::nullopt, ilMPprzecinku);
+      return false;
+    }
+    // An amount the e-declaration could not carry (more whole digits than the official amount
+    // types allow) is refused even without a bound of its own; corrected, it is the largest
+    // amount with the same sign.
+    const Liczba zaokraglona = ZAOKRAGLIJ(wartosc, ilMPprzecinku);
+    if (editable && zaokraglona.abs() > NajwiekszaKwota(ilMPprzecinku)) {
+      if (poprawiaj) {
+        const Liczba granica = NajwiekszaKwota(ilMPprzecinku);
+        tresc = STRTRIM(zaokraglona.ujemna() ? -granica : granica, std::nullopt, ilMPprzecinku);
+      }
       return false;
     }
     if (poprawiaj) tresc = STRTRIM(wartosc, std::nullopt, ilMPprzecinku);

@@ -9,7 +9,6 @@
 #include "edecl/EDeklaracjaSlownik.h"
 #include "forms/engine/dane/EDeklaracjaFormularza.h"
 #include "forms/engine/dane/FormularzDane.h"
-#include "forms/engine/dane/StanSilnika.h"
 #include "forms/engine/dane/WyswietlanieLiczb.h"
 #include "forms/set/FormularzZestawienie.h"
 #include "platform/core/Tekst.h"
@@ -266,20 +265,14 @@ EDeklaracja& EDeklaracjaPit37::WypelnijWierszeIntefejsu(EDeklaracjaInterfejs& ok
 
 // --- Reference number -------------------------------------------------------------------------
 
-FormularzDane* EDeklaracjaPit37::FormularzZestawienia() const {
-  auto* z = dynamic_cast<FormularzZestawienie*>(STAN().oAktywneZestawienie());
-  return z ? z->ZnajdzFormularzEDeklaracji(cNazwaID) : nullptr;
-}
-
 EDeklaracja& EDeklaracjaPit37::UzupelnijNumerReferencyjny() {
-  ZapiszNumerReferencyjnyWFormularzu(FormularzZestawienia(), 3, 4, false);
+  WpiszNumerReferencyjnyDoFormularza(3, 4);
   return *this;
 }
 
 EDeklaracja& EDeklaracjaPit37::UsunNumerReferencyjny() {
-  ZapiszNumerReferencyjnyWFormularzu(FormularzZestawienia(), 3, 4, true);
+  WpiszNumerReferencyjnyDoFormularza(3, 4, true);
   return *this;
 }
-
 
 }  // namespace qv

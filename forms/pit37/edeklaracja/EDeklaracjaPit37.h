@@ -71,8 +71,6 @@ class EDeklaracjaPit37 : public EDeklaracjaWspolne {
   void DodajRachunek();
   // True when the PIT/O was attached.
   bool DodajZalaczniki(int kto, bool wspolne);
-  // The PIT-37 of the open set whose e-declaration this is, or nullptr.
-  FormularzDane* FormularzZestawienia() const;
 
   // Position 155 while the document is built (see Stworz).
   std::shared_ptr<EDeklaracjaPozycja> poz155_;

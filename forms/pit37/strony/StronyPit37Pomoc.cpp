@@ -9,26 +9,6 @@
 
 namespace qv::pit37 {
 
-std::shared_ptr<Formularz> NowaStrona(int ilPole, SzerokoscZakladek zakladki) {
-  return std::make_shared<Formularz>(ilPole, 2100, 2950, 800, 1123, zakladki, "rys");
-}
-
-CPole& DodajPole(Formularz& strona, int& nPole, ParaFormy pos, ParaFormy size, ParaFormy pos_, ParaFormy size_,
-                 TypPola typ, int dl, bool editable, int sumator, std::string tresc) {
-  CPole& p = strona.UstawPole(nPole, std::make_unique<CPole>(pos, size, pos_, size_, std::move(tresc), typ, Liczba(dl), false,
-                                                             editable, sumator));
-  ++nPole;
-  return p;
-}
-
-std::string Etykieta(int nPoz, std::string_view podpis) { return std::to_string(nPoz) + "." + std::string(podpis); }
-
-void Ramka(Formularz& strona, int& nPoz, double x, double dol, double szerokosc, double wysokosc,
-           std::string_view podpis) {
-  strona.FPole({x, dol}, {szerokosc, wysokosc}, Etykieta(nPoz, podpis));
-  ++nPoz;
-}
-
 void OpisWiersza(Formularz& strona, double gora, double wysokosc, std::initializer_list<std::string_view> linie) {
   strona.Prost({kLewa, gora - wysokosc}, {1430, gora});
   double y = gora - 30;
@@ -46,17 +26,6 @@ void NaglowkiKolumn(Formularz& strona, double gora, double wysokosc) {
   strona.Tekst({1680, gora - 55}, 250, 36, "małżonek", false, true);
   strona.Tekst({1430, dol}, 230, 36, "zł,  gr", true);
   strona.Tekst({1680, dol}, 230, 36, "zł,  gr", true);
-}
-
-Formularz* Strona(int n) { return dynamic_cast<Formularz*>(STRONY().F(n)); }
-
-bool ZmianaWDanych(int nrStrony, int nrPola, bool wymus) {
-  FormularzDane* fd = STAN().oAktywnyFormularzDane();
-  return fd != nullptr && ZmianaWFormularzu(*fd, nrStrony, nrPola, wymus);
-}
-
-void PrzerysujStrone(int n, bool wymus, int nrPola) {
-  if (Formularz* f = Strona(n)) f->PrzerysujPola(wymus, nrPola);
 }
 
 }  // namespace qv::pit37

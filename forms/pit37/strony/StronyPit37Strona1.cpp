@@ -28,12 +28,6 @@ constexpr std::string_view kPodatnika = "podatnika (skreśl ten, którego nie ws
 constexpr std::string_view kMalzonka = "małżonka (skreśl ten, którego nie wskazujesz)";
 constexpr std::string_view kStronaUrzedu = "podatki.gov.pl";
 
-KolorPola Ciemny() {
-  KolorPola k;
-  if (const auto& c = SRODOWISKOFORMULARZY().FormCiemny) k.rgb = std::array<int, 3>{c->r(), c->g(), c->b()};
-  return k;
-}
-
 // The screen field that shows sub-field `sub` of position `pozycja` of the form on screen.
 CPole* PoleNaEkranie(int pozycja, int sub) {
   FormularzDane* fd = STAN().oAktywnyFormularzDane();
@@ -54,8 +48,8 @@ std::shared_ptr<Formularz> ZrobPit37(bool wspolne, SzerokoscZakladek zakladki) {
   FORMULARZDODAJPOLADANYCHNIPPESEL(f, nY, n, wspolne, 2, kMalzonka, {}, "");
 
   nY = kGora;
-  DodajPole(f, n, {1275, nY - 75}, {415, 50}, {0, 0}, {0, 0}, TypPola::Przygotowany, 100, false).kolorTla = Ciemny();
-  DodajPole(f, n, {1710, nY - 75}, {200, 50}, {0, 0}, {0, 0}, TypPola::Przygotowany, 100, false).kolorTla = Ciemny();
+  DodajPole(f, n, {1275, nY - 75}, {415, 50}, {0, 0}, {0, 0}, TypPola::Przygotowany, 100, false).kolorTla = strony::KolorCiemny();
+  DodajPole(f, n, {1710, nY - 75}, {200, 50}, {0, 0}, {0, 0}, TypPola::Przygotowany, 100, false).kolorTla = strony::KolorCiemny();
 
   nY = 2500;
   nY += 10;

@@ -1,18 +1,23 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
+#include <chrono>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "edecl/wysylka/okno/OknoKluczaPodpisu.h"
 #include "edecl/wysylka/okno/PlanEDeklaracjiOkno.h"
 #include "edecl/wysylka/StanWysylki.h"
 #include "tests/edecl/wysylka/Pomocnicze.h"
+#include "tests/platform/net/ProcesTestowy.h"
 
 namespace qv {
 namespace {
@@ -67,6 +72,94 @@ TEST_F(Okno, ListaIPrzyciskIdaZaStanemRekordu) {
   EXPECT_EQ(w->poleStatusu()->text().toStdString(), "Potwierdzona");
   EXPECT_EQ(w->poleOpisu()->toPlainText().toStdString(), "Przyjęto");
   w->close();
+}
+
+// The authorisation-data dialog: the amount starts empty even when the accounting data hold
+// none (no "0.00" a careless signature would send), and signing without it is refused with
+// the dialog left open.
+TEST_F(Okno, DaneUwierzytelniajaceBezKwotyNiePodpisuja) {
+  auto z = std::make_shared<test::ZestawienieTestowe>();
+  z->lista.push_back(test::ZestawienieTestowe::NowyPit38());
+  UstawieniaPlanu u;
+  u.pobierzKwote = [](const std::string&) { return Liczba(); };
+  PlanEDeklaracjiOkno okno(z, u, nullptr);
+  okno.show();
+  std::string nip, kwota;
+  bool otwarte = false;
+  QTimer::singleShot(0, [&] {
+    QWidget* d = QApplication::activeModalWidget();
+    ASSERT_NE(d, nullptr);
+    nip = d->findChild<QLineEdit*>("nip")->text().toStdString();
+    kwota = d->findChild<QLineEdit*>("kwota")->text().toStdString();
+    for (auto* b : d->findChildren<QPushButton*>())
+      if (b->text() == "Podpisz") b->click();
+    otwarte = d->isVisible();
+    for (auto* b : d->findChildren<QPushButton*>())
+      if (b->text() == "Anuluj") b->click();
+  });
+  okno.OknoPodpisywaniaDanymi({});
+  EXPECT_EQ(nip, "123-456-78-90");
+  EXPECT_EQ(kwota, "");
+  EXPECT_TRUE(otwarte);
+  EXPECT_EQ(z->lista[0]->oWysylka->nStatus, 0);
+  EXPECT_EQ(ostatni().rfind("Wpisz kwotę przychodu wykazaną w zeznaniu za rok ", 0), 0u) << ostatni();
+}
+
+// Every gateway call runs under the waiting window and the window lives meanwhile: against a
+// gateway that never answers, the sending and then the receipt request each show it, the
+// interface keeps running, and the call waits the whole time-out the settings give.
+TEST_F(Okno, OknoOczekiwaniaNadKazdymWywolaniemBramki) {
+  test::FalszywaBramka cicha({"--wysylka", "czas"});
+  test::FalszywaBramka bezUpo({"--upo", "czas"});
+  ASSERT_TRUE(cicha.uruchomiona() && bezUpo.uruchomiona());
+  for (auto* bramka : {&cicha, &bezUpo}) {
+    SCOPED_TRACE(bramka->adres());
+    auto z = std::make_shared<test::ZestawienieTestowe>();
+    z->lista.push_back(test::ZestawienieTestowe::NowyPit38());
+    UstawieniaPlanu u;
+    u.bramka.adresProdukcyjny = bramka->adres();
+    u.bramka.dopuscHttpNaPetliZwrotnej = true;
+    u.bramka.czasNawiazania = std::chrono::seconds(2);
+    u.bramka.czasCalkowity = std::chrono::milliseconds(1500);
+    u.katalogProgramu = folder_;
+    PlanEDeklaracjiOkno okno(z, u, nullptr);
+    okno.show();
+    okno.lista()->setCurrentRow(0);
+    auto d = okno.plan().DanePoczatkowe();
+    d.nKwota = Liczba::z("100");
+    ASSERT_TRUE(okno.plan().PodpiszDanymi(d));
+    komunikaty_->wyczysc();
+    komunikaty_->odpowiadaj(true);   // send
+    komunikaty_->odpowiadaj(false);  // do not save the set now
+
+    // Every waiting window shown, however short the call.
+    struct Pokazane : QObject {
+      std::set<std::string> teksty;
+      bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Show)
+          if (auto* l = o->findChild<QLabel*>("tekstOczekiwania"); l && o->isWidgetType()) teksty.insert(l->text().toStdString());
+        return false;
+      }
+    } pokazane;
+    qApp->installEventFilter(&pokazane);
+    const std::set<std::string>& teksty = pokazane.teksty;
+    int tykniec = 0;
+    QTimer zegar;
+    QObject::connect(&zegar, &QTimer::timeout, [&] { ++tykniec; });
+    zegar.start(50);
+    const auto start = std::chrono::steady_clock::now();
+    okno.plan().wyslij();
+    const auto trwalo = std::chrono::steady_clock::now() - start;
+    zegar.stop();
+    qApp->removeEventFilter(&pokazane);
+    EXPECT_GE(trwalo, std::chrono::milliseconds(1400));
+    EXPECT_GE(tykniec, 20);
+    const bool wyslano = bramka == &bezUpo;
+    EXPECT_EQ(teksty.count("Trwa wysyłanie e-deklaracji Pit-38 do systemu e-Deklaracji..."), 1u);
+    EXPECT_EQ(teksty.count("Trwa pobieranie potwierdzenia (UPO) e-deklaracji Pit-38..."), wyslano ? 1u : 0u);
+    EXPECT_EQ(z->lista[0]->oWysylka->nStatus, wyslano ? 2 : 1);
+    EXPECT_NE(ostatni().find("nie odpowiedziała w wyznaczonym czasie"), std::string::npos) << ostatni();
+  }
 }
 
 // The key choice: a card or token with its module and labels, remembered without the PIN

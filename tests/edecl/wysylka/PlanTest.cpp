@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <fstream>
 
+#include "edecl/EDeklaracjaPodmiot.h"
 #include "edecl/ZapisEDeklaracji.h"
 #include "edecl/wysylka/PlanEDeklaracji.h"
 #include "edecl/wysylka/PotwierdzenieUPO.h"
@@ -172,6 +174,7 @@ TEST_F(Plan, StaryZapisZDokumentemDanychTraciDokumentZachowujeSkrot) {
   // A record as an earlier version stored it after sending: the signed document in it, no
   // digest.
   const std::string stary = R().cDokumentPodpisany;
+  R().nStatus = 2;
   std::string zapis = ZapisEDeklaracji::Zapisz(E());
   const std::string pusty = "<T n=\"cDokumentPodpisany\"/>";
   const std::size_t gdzie = zapis.find(pusty);
@@ -180,10 +183,7 @@ TEST_F(Plan, StaryZapisZDokumentemDanychTraciDokumentZachowujeSkrot) {
   const std::size_t skrot = zapis.find("<T n=\"cSkrotDokumentu\">");
   ASSERT_NE(skrot, std::string::npos);
   zapis.erase(skrot, zapis.find("</T>", skrot) + 4 - skrot);
-  const std::string podpisana = "<N n=\"nStatus\">1</N>";
-  const std::size_t stan = zapis.find(podpisana);
-  ASSERT_NE(stan, std::string::npos) << zapis;
-  zapis.replace(stan, podpisana.size(), "<N n=\"nStatus\">2</N>");
+  ASSERT_NE(zapis.find("<N n=\"nStatus\">2</N>"), std::string::npos) << zapis;
   ASSERT_NE(zapis.find(stary), std::string::npos);
 
   auto odtworzona = ZapisEDeklaracji::Odtworz(zapis);
@@ -235,20 +235,112 @@ TEST_F(Plan, BramkaBezOdpowiedziLubZSmieciemNicNieOznacza) {
     EXPECT_EQ(R().nStatus, 1);
     EXPECT_TRUE(R().cPV_RefID.empty());
     EXPECT_TRUE(R().cAdresBramki.empty());
+    // Nothing was taken: no date of sending, neither here nor in the saved set.
+    EXPECT_EQ(R().dDataWyslania, Data{});
+    EXPECT_TRUE(R().cCzasWyslania.empty());
+    EXPECT_EQ(ZapisEDeklaracji::Odtworz(ZapisEDeklaracji::Zapisz(E()))->oWysylka->dDataWyslania, Data{});
     EXPECT_EQ(ostatni().rfind("Nie udało się wysłać e-deklaracji Pit-38.\r\r", 0), 0u) << ostatni();
   }
   // No gateway at all, then the retry to a working one succeeds.
+  komunikaty_->wyczysc();
   auto p = NowyPlan("http://127.0.0.1:" + std::to_string(test::WolnyPort()) + "/uslugi/dokumenty");
   Wyslij(*p);
   EXPECT_EQ(R().nStatus, 1);
+  EXPECT_EQ(ostatni(), "Nie udało się wysłać e-deklaracji Pit-38.\r\rNie udało się połączyć z bramką e-Deklaracji (serwer "
+                       "nie przyjmuje połączenia). Sprawdź połączenie z internetem i spróbuj ponownie.");
   test::FalszywaBramka bramka;
+  komunikaty_->wyczysc();
   p = NowyPlan(bramka.adres());
   Wyslij(*p);
   EXPECT_EQ(R().nStatus, 4) << wszystkie();
+  EXPECT_EQ(R().dDataWyslania, Data::dzisiaj());
+  EXPECT_FALSE(R().cCzasWyslania.empty());
+}
+
+// The reference number the gateway gives is kept only within the length its specification
+// allows (240 characters): a longer one is no answer of the gateway, and nothing is stored.
+TEST_F(Plan, NumerReferencyjnyPonadSpecyfikacjeOdrzucany) {
+  for (const auto& [dlugosc, przyjety] : {std::pair<int, bool>{240, true}, {241, false}, {1 << 20, false}}) {
+    SCOPED_TRACE(dlugosc);
+    zestawienie_->lista.front() = test::ZestawienieTestowe::NowyPit38();
+    komunikaty_->wyczysc();
+    test::FalszywaBramka bramka({"--numer", "x" + std::to_string(dlugosc), "--upo", "300"});
+    ASSERT_TRUE(bramka.uruchomiona());
+    auto p = NowyPlan(bramka.adres());
+    PodpiszDanymi(*p);
+    Wyslij(*p);
+    if (przyjety) {
+      EXPECT_EQ(R().nStatus, 2) << wszystkie();
+      EXPECT_EQ(R().cPV_RefID, std::string(240, 'a'));
+    } else {
+      EXPECT_EQ(R().nStatus, 1);
+      EXPECT_TRUE(R().cPV_RefID.empty());
+      EXPECT_NE(ostatni().find("specyfikacja bramki pozwala na 240"), std::string::npos) << ostatni().substr(0, 300);
+    }
+  }
+}
+
+// A receipt whose digest is the document's but whose reference number is another one: a
+// duplicate was sent. "Tak" takes the receipt's number, "Nie" keeps the stored one; confirmed
+// either way. A receipt with an empty or no number is no receipt of this document: no
+// question, not confirmed.
+TEST_F(Plan, UpoZInnymPustymLubBezNumeru) {
+  struct Przypadek {
+    const char* numerUpo;
+    std::optional<bool> odpowiedz;  // none: no question may be asked
+    int stan;
+  };
+  const Przypadek przypadki[] = {
+      {"inny-numer-duplikatu", true, 4},
+      {"inny-numer-duplikatu", false, 4},
+      {"", std::nullopt, 2},
+      {"brak", std::nullopt, 2},
+  };
+  for (const auto& c : przypadki) {
+    SCOPED_TRACE(std::string(c.numerUpo) + (c.odpowiedz ? (*c.odpowiedz ? " tak" : " nie") : ""));
+    zestawienie_->lista.front() = test::ZestawienieTestowe::NowyPit38();
+    zestawienie_->kamienie.clear();
+    komunikaty_->wyczysc();
+    test::FalszywaBramka bramka({"--upo", "300,200", "--numer-upo", c.numerUpo});
+    ASSERT_TRUE(bramka.uruchomiona());
+    auto p = NowyPlan(bramka.adres());
+    PodpiszDanymi(*p);
+    Wyslij(*p);
+    ASSERT_EQ(R().nStatus, 2) << wszystkie();
+    const std::string wyslany = R().cPV_RefID;
+    komunikaty_->wyczysc();
+    if (c.odpowiedz) komunikaty_->odpowiadaj(*c.odpowiedz);
+    p->sprawdz();
+    EXPECT_EQ(R().nStatus, c.stan) << wszystkie();
+    EXPECT_EQ(komunikaty_->bezOdpowiedzi(), 0);
+    int pytan = 0;
+    for (const auto& w : komunikaty())
+      if (w.rodzaj == Rodzaj::Pytanie) ++pytan;
+    EXPECT_EQ(pytan, c.odpowiedz ? 1 : 0) << wszystkie();
+    if (c.stan == 4) {
+      EXPECT_EQ(R().cPV_RefID, *c.odpowiedz ? std::string(c.numerUpo) : wyslany);
+      EXPECT_FALSE(R().cUPO.empty());
+      EXPECT_EQ(ostatni(), "E-deklaracja Pit-38 została przetworzona poprawnie.");
+      EXPECT_EQ(zestawienie_->kamienie, (std::vector<std::string>{"100", "200"}));
+    } else {
+      EXPECT_EQ(R().cPV_RefID, wyslany);
+      EXPECT_TRUE(R().cUPO.empty());
+      EXPECT_EQ(ostatni(), "Otrzymane UPO nie potwierdza e-deklaracji Pit-38.\r\rUPO nie podaje numeru referencyjnego "
+                           "wysłanego dokumentu.\r\rE-deklaracja pozostaje wysłana, bez potwierdzenia.");
+      EXPECT_EQ(zestawienie_->kamienie, (std::vector<std::string>{"100"}));
+    }
+  }
 }
 
 TEST_F(Plan, ZadanieUpoBezOdpowiedziZostawiaWyslana) {
-  for (const char* krok : {"smiec", "czas", "999"}) {
+  // The message says what went wrong: the kind of transport failure, or the gateway's status
+  // and its description.
+  const std::pair<const char*, const char*> przypadki[] = {
+      {"smiec", "Nie można odczytać odpowiedzi bramki e-Deklaracji: odpowiedź nie jest poprawnym dokumentem XML."},
+      {"czas", "Bramka e-Deklaracji nie odpowiedziała w wyznaczonym czasie. Spróbuj ponownie później."},
+      {"999", "Bramka e-Deklaracji zwróciła nieznany status 999 – Status fałszywej bramki 999."},
+  };
+  for (const auto& [krok, przyczyna] : przypadki) {
     SCOPED_TRACE(krok);
     zestawienie_->lista.front() = test::ZestawienieTestowe::NowyPit38();
     komunikaty_->wyczysc();
@@ -258,7 +350,8 @@ TEST_F(Plan, ZadanieUpoBezOdpowiedziZostawiaWyslana) {
     Wyslij(*p);
     EXPECT_EQ(R().nStatus, 2);
     EXPECT_FALSE(R().cPV_RefID.empty());
-    EXPECT_EQ(ostatni(), "Niepowodzenie podczas żądania potwierdzenia dla e-deklaracji Pit-38.\r\rBłąd w czasie komunikacji.");
+    EXPECT_EQ(ostatni(), "Niepowodzenie podczas żądania potwierdzenia dla e-deklaracji Pit-38.\r\rBłąd w czasie komunikacji.\r\r" +
+                             std::string(przyczyna));
   }
 }
 
@@ -330,7 +423,8 @@ TEST_F(Plan, RecznaZmianaStanuINumeru) {
     EXPECT_EQ(R().nStatus, stan);
     EXPECT_TRUE(R().cUPO.empty() && R().cPV_RefID.empty() && R().cPV_Opis.empty() && R().cAdresBramki.empty());
     EXPECT_EQ(R().nPV_Status, 0);
-    EXPECT_EQ(R().dDataWyslania, Data::utworz(2025, 3, 1));
+    // The sending is withdrawn with its date.
+    EXPECT_EQ(R().dDataWyslania, Data{});
     EXPECT_EQ(R().dDataPodpisu, Data::dzisiaj());
   }
   // "No" changes nothing.
@@ -340,10 +434,51 @@ TEST_F(Plan, RecznaZmianaStanuINumeru) {
   EXPECT_EQ(R().cPV_RefID, "");
 }
 
+TEST_F(Plan, PrzedPodpisemMowiONiesprawdzonymLubBlednymDokumencie) {
+  auto p = NowyPlan("http://127.0.0.1:1");
+  const auto ilePowiadomien = [&](const std::string& poczatek) {
+    return std::count_if(komunikaty().begin(), komunikaty().end(),
+                         [&](const auto& w) { return w.tekst.rfind(poczatek, 0) == 0; });
+  };
+  // A valid document: signing goes on without a word.
+  ASSERT_TRUE(p->CzyMoznaWyslac());
+  EXPECT_TRUE(komunikaty().empty()) << wszystkie();
+
+  // Checking switched off: said before signing.
+  UstawSprawdzajPoprawnoscDokumentowXml(false);
+  ASSERT_TRUE(p->CzyMoznaWyslac());
+  EXPECT_EQ(ilePowiadomien("Wyłączono sprawdzanie poprawności schematu"), 1) << wszystkie();
+  UstawSprawdzajPoprawnoscDokumentowXml(true);
+
+  // The form's schema not installed: said as well.
+  EDeklaracja::UstawKatalogSchematow(folder_);
+  ASSERT_TRUE(p->CzyMoznaWyslac());
+  EXPECT_EQ(ilePowiadomien("Brak zdefiniowanej struktury dokumentu XML dla typu dokumentu o kodzie PIT-38"), 1)
+      << wszystkie();
+  EDeklaracja::UstawKatalogSchematow(QV_KATALOG_EDEKLARACJI);
+
+  // A document the schema refuses: the failure with the schema's reasons.
+  auto zly = std::make_shared<test::Pit38>();
+  zly->zlaKolejnosc = true;
+  zly->StworzWszystko("Pit-38", "PIT38 1");
+  zestawienie_->lista.front() = zly;
+  p->Zaznacz(0);
+  ASSERT_TRUE(p->CzyMoznaWyslac());
+  ASSERT_FALSE(komunikaty().empty());
+  EXPECT_EQ(komunikaty().back().rodzaj, Rodzaj::Niepowodzenie);
+  EXPECT_EQ(komunikaty().back().tekst.rfind("Struktura pliku XML nie jest prawidłowa", 0), 0u) << wszystkie();
+}
+
 TEST_F(Plan, OstrzezeniaPodpisuDanymi) {
   auto p = NowyPlan("http://127.0.0.1:1/uslugi/dokumenty");
   auto d = p->DanePoczatkowe();
   EXPECT_EQ(d.cNIP, "123-456-78-90");
+  // The amount starts empty and is required: nothing is signed without it.
+  ASSERT_FALSE(d.nKwota);
+  EXPECT_FALSE(p->PodpiszDanymi(d));
+  EXPECT_EQ(R().nStatus, 0);
+  EXPECT_EQ(ostatni().rfind("Wpisz kwotę przychodu wykazaną w zeznaniu za rok ", 0), 0u) << ostatni();
+  d.nKwota = Liczba(0);  // typed as 0 by the user: taken
   d.cNazwisko = "Inna";
   komunikaty_->odpowiadaj(false);
   EXPECT_FALSE(p->PodpiszDanymi(d));
@@ -353,6 +488,30 @@ TEST_F(Plan, OstrzezeniaPodpisuDanymi) {
   EXPECT_TRUE(p->PodpiszDanymi(d));
   EXPECT_EQ(R().nStatus, 1);
   EXPECT_NE(DekodujBase64(R().cDokumentPodpisany)->find("<podp:NIP>1234567890</podp:NIP>"), std::string::npos);
+}
+
+// A person identified by the PESEL: the form's identifier (which the model keeps as cNIP) goes
+// into the PESEL field, the NIP field stays empty, and the document carries podp:PESEL.
+TEST_F(Plan, IdentyfikatorWPoluSwojegoRodzaju) {
+  auto p = NowyPlan("http://127.0.0.1:1/uslugi/dokumenty");
+  auto* podmiot = dynamic_cast<EDeklaracjaOsobaFizyczna*>(E().oPodmiot.get());
+  ASSERT_NE(podmiot, nullptr);
+  auto* o = dynamic_cast<EDeklaracjaIdentyfikatorOsobyFizycznej*>(podmiot->oOsoba.get());
+  ASSERT_NE(o, nullptr);
+  o->nWyborNIPPESEL = 1;
+  o->cNIP = "44051401359";
+  for (const std::string pesel : {"44051401359", ""}) {
+    SCOPED_TRACE(pesel);
+    o->cPESEL = pesel;
+    auto d = p->DanePoczatkowe();
+    EXPECT_EQ(d.cNIP, "");
+    EXPECT_EQ(d.cPESEL, "44051401359");
+    EXPECT_FALSE(d.nKwota);
+  }
+  auto d = p->DanePoczatkowe();
+  d.nKwota = Liczba::z("1");
+  ASSERT_TRUE(p->PodpiszDanymi(d)) << wszystkie();
+  EXPECT_NE(DekodujBase64(R().cDokumentPodpisany)->find("<podp:PESEL>44051401359</podp:PESEL>"), std::string::npos);
 }
 
 TEST_F(Plan, ZapisIImportPodpisanychPlikow) {
@@ -397,6 +556,7 @@ TEST_F(Plan, ZapisIImportPodpisanychPlikow) {
   }
   // Signed with authorisation data elsewhere: kind 4.
   auto dane = p->DanePoczatkowe();
+  dane.nKwota = Liczba::z("100");
   ASSERT_TRUE(p->PodpiszDanymi(dane));
   ZapiszPlikAtomowo(folder_ / "dane.xml", *DekodujBase64(R().cDokumentPodpisany));
   Czysc(R());

@@ -141,7 +141,7 @@ TEST_F(EDeklaracjaDsf1Test, DeklaracjaPozycjeINaglowek) {
   EXPECT_EQ(e->cKwotaPodatku, "18 200.00");
   EXPECT_TRUE(e->aUwagi.empty());
   // The program has no DSF-1 schema: the document is built but cannot be checked.
-  EXPECT_EQ(e->SprawdzSchemat(), WynikSchematu::Nieprawidlowa);
+  EXPECT_EQ(e->SprawdzSchemat(), WynikSchematu::NieSprawdzona);
   EXPECT_NE(Komunikaty().find("DSF-1 (2)"), std::string::npos) << Komunikaty();
 }
 

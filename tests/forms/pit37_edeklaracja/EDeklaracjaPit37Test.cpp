@@ -293,7 +293,7 @@ TEST_F(Pit37EDek, BrakSchematuPit37) {
   // The PIT-37 schema is not among the tax authority's files of the data folder.
   ASSERT_TRUE(EDeklaracja::ZnajdzSchemat("PIT-37 (31)", EDeklaracja::KatalogSchematow()).empty());
   auto e = Zbuduj();
-  EXPECT_EQ(e->SprawdzSchemat(), WynikSchematu::Nieprawidlowa);
+  EXPECT_EQ(e->SprawdzSchemat(), WynikSchematu::NieSprawdzona);
   ASSERT_EQ(komunikaty().size(), 1u);
   EXPECT_EQ(komunikaty()[0].tekst, "Brak zdefiniowanej struktury dokumentu XML dla typu dokumentu o kodzie PIT-37 (31)");
 }

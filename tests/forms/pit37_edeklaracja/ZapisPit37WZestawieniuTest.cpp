@@ -10,6 +10,7 @@
 #include "forms/pit37/ModulPit37.h"
 #include "forms/edeklaracja/SerwisEDeklaracjiModelu.h"
 #include "platform/core/Base64.h"
+#include "edecl/ZapisEDeklaracji.h"
 #include "edecl/wysylka/DaneAutoryzujace.h"
 #include "edecl/wysylka/PotwierdzenieUPO.h"
 #include "forms/engine/dane/StanSilnika.h"
@@ -148,26 +149,33 @@ TEST_F(Pit37WZestawieniu, WyslanaPodpisanaDanymiBezKwotyWPlikuPotwierdzaSieSkrot
   EXPECT_EQ(SprawdzUPOSkrotem(upo, o.oWysylka->cPV_RefID, SkrotMD5(e.TekstXML())), ZgodnoscUPO::InnySkrot);
 }
 
+// The signed document with the income amount is never kept: the file itself says "not signed"
+// (no signing time, no sending date), as the reopened set shows it, so the record says the
+// same everywhere.
 TEST_F(Pit37WZestawieniu, PodpisanaDanymiNiewyslanaWracaNiepodpisana) {
-  const fs::path slad = katalog_ / "slad.txt";
-  DIAGNOSTYKA().ustawPlik(slad);
-  DIAGNOSTYKA().wlacz();
   EDeklaracja& e = EDek(*z);
   e.oWysylka->cDokumentPodpisany = PodpisanyDanymi(e);
   e.oWysylka->nRodzajPodpisu = 2;
   e.oWysylka->nStatus = 1;
+  e.oWysylka->dDataPodpisu = Data::utworz(2026, 4, 20);
+  e.oWysylka->cCzasPodpisu = "10:11:12";
+  EXPECT_TRUE(ZapisEDeklaracji::PodpisNieZostanieZapisany(*e.oWysylka));
   const std::string bajty = Zapisz(*z, "podpisana.pit");
   EXPECT_EQ(bajty.find("98765"), std::string::npos);
+  EXPECT_EQ(bajty.find("10:11:12"), std::string::npos);
+  EXPECT_EQ(bajty.find("20260420"), std::string::npos);
+  EXPECT_EQ(bajty.find(R"(<N n=\"nStatus\">1</N>)"), std::string::npos);
+  EXPECT_NE(bajty.find(R"(<N n=\"nStatus\">0</N>)"), std::string::npos);
 
   EDeklaracja& o = EDek(Wczytaj("podpisana.pit"));
   EXPECT_EQ(o.oWysylka->nStatus, 0);
   EXPECT_EQ(o.oWysylka->nRodzajPodpisu, 0);
   EXPECT_TRUE(o.oWysylka->cDokumentPodpisany.empty());
+  EXPECT_TRUE(o.oWysylka->cCzasPodpisu.empty());
+  EXPECT_EQ(o.oWysylka->dDataPodpisu, Data{});
+  EXPECT_EQ(o.oWysylka->dDataWyslania, Data{});
   EXPECT_EQ(o.oWysylka->PobierzStatusDoListy(), "");
-  DIAGNOSTYKA().wlacz(false);
-  const std::string sladTekst = CzytajBajty(slad);
-  EXPECT_NE(sladTekst.find("należy podpisać ponownie"), std::string::npos) << sladTekst;
-  EXPECT_EQ(sladTekst.find("98765"), std::string::npos);
+  EXPECT_FALSE(ZapisEDeklaracji::PodpisNieZostanieZapisany(*o.oWysylka));
 }
 
 }  // namespace

@@ -68,6 +68,12 @@ TEST_F(ObliczPit2K, EdycjaDoZestawienia) {
   Wpisz(Pit2K(), 1, "02270803624", 3);
   EXPECT_EQ(Pit2K().Pole(5), "08072002");
   EXPECT_EQ(z->DaneOsobowe(1, DanaOsoby::DataUrodzenia), "08072002");
+  // A PESEL that holds no date keeps the birth date, here and in the set.
+  Wpisz(Pit2K(), 1, "99999999999", 3);
+  EXPECT_EQ(Pit2K().Pole(5), "08072002");
+  EXPECT_EQ(z->DaneOsobowe(1, DanaOsoby::DataUrodzenia), "08072002");
+  Wpisz(Pit2K(), 1, "02270803624", 3);
+  komunikaty->wyczysc();
   Pit2K().T(6, "Nowakowa");
   Wpisz(Pit2K(), 12, "2003");
   EXPECT_EQ(z->DaneOsobowe(2, DanaOsoby::Nazwisko), "Kowalska");  // person 2 only from its own positions

@@ -128,6 +128,12 @@ TEST_F(ObliczPitD, EdycjaPeselIKwotDoZestawienia) {
   PitD().TSub(1, 1, "1");
   Wpisz(PitD(), 1, "02270803624", 3);
   EXPECT_EQ(PitD().Pole(6), "08072002");
+  // A PESEL that holds no date keeps the birth date, here and in the set.
+  Wpisz(PitD(), 1, "99999999999", 3);
+  EXPECT_EQ(PitD().Pole(6), "08072002");
+  EXPECT_EQ(z->DaneOsobowe(1, DanaOsoby::DataUrodzenia), "08072002");
+  Wpisz(PitD(), 1, "02270803624", 3);
+  komunikaty->wyczysc();
   EXPECT_EQ(z->DaneOsobowe(1, DanaOsoby::PESEL), "02270803624");
   EXPECT_EQ(z->DaneOsobowe(1, DanaOsoby::Identyfikator), "1");
   EXPECT_TRUE(komunikaty->wpisy().empty());

@@ -255,6 +255,12 @@ TEST_F(ObliczPitOTest, IdentyfikacjaWZgodzieZZestawieniem) {
   EXPECT_EQ(z->DaneOsobowe(2, DanaOsoby::PESEL), "02270803624");
   EXPECT_EQ(z->DaneOsobowe(2, DanaOsoby::DataUrodzenia), "08072002");
   Wpisz(k, 5, "Kowalski");
+  // A PESEL that holds no date keeps the birth date, here and in the set.
+  Wpisz(k, 2, "99999999999", 3);
+  EXPECT_EQ(k.Pole(10), "08072002");
+  EXPECT_EQ(z->DaneOsobowe(2, DanaOsoby::DataUrodzenia), "08072002");
+  Wpisz(k, 2, "02270803624", 3);
+  komunikaty->wyczysc();
   EXPECT_EQ(z->DaneOsobowe(1, DanaOsoby::Nazwisko), "Kowalski");
   Wpisz(k, 3, "2025");
   EXPECT_EQ(z->cRok, "2025");

@@ -1,5 +1,6 @@
 // The file commands of the document controller: save and open, the change test, the close
 // question and its answers, failed saves, bad files, older sets, names and the switches.
+#include <sys/stat.h>
 #include <sys/resource.h>
 
 #include <csignal>
@@ -106,7 +107,10 @@ TEST_F(SerializatorTest, TakZNieudanymZapisemNieZamykaZestawu) {
   n_.doZapisu = {(katalog / "brak" / "x.pit").string()};
   EXPECT_FALSE(ser->Zamknij());
   ASSERT_NE(ser->zestawienie(), nullptr);
-  EXPECT_EQ(bledy(), (std::vector<std::string>{kBladZapisu + (katalog / "brak" / "x.pit").string()}));
+  // The reason is said with the message, not kept in the trace only.
+  EXPECT_EQ(bledy(), (std::vector<std::string>{kBladZapisu + (katalog / "brak" / "x.pit").string() +
+                                               "\r\rPrzyczyna: nie można utworzyć pliku w folderze " +
+                                               (katalog / "brak").string() + ": plik lub folder nie istnieje."}));
 
   n_.odpowiedzi = {OdpowiedzTNA::Tak};
   n_.doZapisu = {(katalog / "x.pit").string()};
@@ -137,7 +141,8 @@ TEST_F(SerializatorTest, PrzerwanyZapisZostawiaPoprzedniPlik) {
   EXPECT_FALSE(wynik);
   EXPECT_EQ(Czytaj(plik), przed);
   EXPECT_EQ(pliki(katalog), (std::vector<std::string>{"c.pit", "xdg"}));
-  EXPECT_EQ(bledy(), (std::vector<std::string>{kBladZapisu + plik.string()}));
+  EXPECT_EQ(bledy(), (std::vector<std::string>{kBladZapisu + plik.string() +
+                                               "\r\rPrzyczyna: nie można zapisać pliku: plik przekracza dopuszczalną wielkość."}));
   EXPECT_TRUE(powiadomienia().empty());
   EXPECT_EQ(ser->cPlik(), plik.string());
   // The set still differs from its file, so closing asks.
@@ -165,6 +170,42 @@ TEST_F(SerializatorTest, UdanyZapisPowiadamiaUstawiaTytulIDodajeDoOstatnich) {
   EXPECT_TRUE(komunikaty->wpisy().empty());
   EXPECT_EQ(ostatnie.size(), 2u);
   EXPECT_EQ(ser->cPlik(), plik.string());
+}
+
+// An e-declaration signed with authorisation data and not sent: the set file will keep it
+// unsigned, and the save says so at once.
+TEST_F(SerializatorTest, ZapisUprzedzaOPodpisieDanymiKtoryNiePrzetrwa) {
+  struct Podpisana : EDeklaracjaZestawienia, WysylkaEDeklaracji {
+    bool bezPodpisu = true;
+    std::string cNazwaID() const override { return "PIT37 1"; }
+    bool lWykrytoZmiane() const override { return false; }
+    void UstawWykrytoZmiane(bool) override {}
+    std::string TekstXML() const override { return "<Deklaracja/>"; }
+    const WysylkaEDeklaracji* oWysylka() const override { return this; }
+    void UsunNumerReferencyjny() override {}
+    void UzupelnijNumerReferencyjny() override {}
+    std::string Serializuj() const override { return "<e/>"; }
+    std::string cPV_UPO() const override { return {}; }
+    bool CzyWyslana() const override { return false; }
+    bool CzyWyslanaIPotwierdzona() const override { return false; }
+    bool PodpisNieZostanieZapisany() const override { return bezPodpisu; }
+  };
+  nowyZestaw();
+  auto e = std::make_shared<Podpisana>();
+  ser->zestawienie()->aEDeklaracje.push_back(e);
+  const fs::path plik = katalog / "podpisana.pit";
+  ASSERT_TRUE(ser->Zapisz(plik.string()));
+  ASSERT_EQ(powiadomienia().size(), 1u);
+  EXPECT_EQ(powiadomienia()[0].rfind("Pomyślnie zapisano zestaw deklaracji podatkowych.\r\rPodpis e-deklaracji danymi "
+                                     "autoryzującymi nie jest zapisywany w zestawieniu",
+                                     0),
+            0u)
+      << powiadomienia()[0];
+  EXPECT_NE(powiadomienia()[0].find("trzeba ją podpisać jeszcze raz"), std::string::npos);
+  komunikaty->wyczysc();
+  e->bezPodpisu = false;
+  ASSERT_TRUE(ser->Zapisz(plik.string()));
+  EXPECT_EQ(powiadomienia(), (std::vector<std::string>{"Pomyślnie zapisano zestaw deklaracji podatkowych."}));
 }
 
 TEST_F(SerializatorTest, ZapiszJakoPytaONadpisanie) {
@@ -198,15 +239,15 @@ TEST_F(SerializatorTest, ZlyPlikNieZostawiaOtwartegoZestawu) {
   struct Przypadek {
     const char* nazwa;
     std::string bajty;
-    std::string komunikat;  // "" : the general message with the path
+    std::string komunikat;  // "Przyczyna: ...": the general message with the path and this reason
   };
   std::string nowszeKodowanie = zestawZ({"Wersja", 26, "2025"});
   nowszeKodowanie.replace(nowszeKodowanie.find("\"kodowanie\":1"), 13, "\"kodowanie\":2");
   const Przypadek przypadki[] = {
-      {"tekst.pit", "to nie jest zestaw", ""},
-      {"pusty.pit", "", ""},
-      {"obciety.pit", zestawZ({"Wersja", 26, "2025"}).substr(0, 40), ""},
-      {"kodowanie.pit", nowszeKodowanie, ""},
+      {"tekst.pit", "to nie jest zestaw", "Przyczyna: to nie jest plik zestawu formularzy (bajt 0)."},
+      {"pusty.pit", "", "Przyczyna: to nie jest plik zestawu formularzy (bajt 0)."},
+      {"obciety.pit", zestawZ({"Wersja", 26, "2025"}).substr(0, 40), "Przyczyna: brak wersji kodowania (bajt 40)."},
+      {"kodowanie.pit", nowszeKodowanie, "Przyczyna: plik zapisany nowszą wersją programu (bajt 53)."},
       {"format.pit", zestawZ({"Inny", 26, "2025"}), "Nieobsługiwany format."},
       {"nowszy.pit", zestawZ({"Wersja", 27, "2025"}), "Próba wczytania zestawienia z nowszej wersji programu."},
   };
@@ -216,7 +257,9 @@ TEST_F(SerializatorTest, ZlyPlikNieZostawiaOtwartegoZestawu) {
     const fs::path plik = katalog / p.nazwa;
     Zapisz(plik, p.bajty);
     EXPECT_FALSE(ser->Otworz(plik.string()));
-    EXPECT_EQ(bledy(), (std::vector<std::string>{p.komunikat.empty() ? ogolny + plik.string() : p.komunikat}));
+    EXPECT_EQ(bledy(), (std::vector<std::string>{p.komunikat.starts_with("Przyczyna: ")
+                                                     ? ogolny + plik.string() + "\r\r" + p.komunikat
+                                                     : p.komunikat}));
     EXPECT_EQ(ser->zestawienie(), nullptr);
     EXPECT_EQ(STAN().oAktywneZestawienie(), nullptr);
     EXPECT_FALSE(ser->cPlik());
@@ -226,7 +269,14 @@ TEST_F(SerializatorTest, ZlyPlikNieZostawiaOtwartegoZestawu) {
   }
   komunikaty->wyczysc();
   EXPECT_FALSE(ser->Otworz((katalog / "nie-ma.pit").string()));
-  EXPECT_EQ(bledy(), (std::vector<std::string>{ogolny + (katalog / "nie-ma.pit").string()}));
+  EXPECT_EQ(bledy(), (std::vector<std::string>{ogolny + (katalog / "nie-ma.pit").string() +
+                                               "\r\rPrzyczyna: plik lub folder nie istnieje."}));
+  // A named pipe given as the set is refused at once, not waited on.
+  komunikaty->wyczysc();
+  const fs::path potok = katalog / "potok.pit";
+  ASSERT_EQ(::mkfifo(potok.c_str(), 0600), 0);
+  EXPECT_FALSE(ser->Otworz(potok.string()));
+  EXPECT_EQ(bledy(), (std::vector<std::string>{ogolny + potok.string() + "\r\rPrzyczyna: to nie jest zwykły plik."}));
   EXPECT_TRUE(ostatnie.empty());
 }
 

@@ -98,6 +98,23 @@ TEST_F(ZestawDruk, JednaOsobaZPit37) {
                                                "PITO 1 zal.1 do PIT37", "Zakoncz", "otwórz PIT37 0"}));
 }
 
+// A form that cannot be opened yet takes no page of the job (never the form left on screen)
+// and is said once.
+TEST_F(ZestawDruk, FormularzBezModuluNieBierzeStronyZEkranu) {
+  FormularzZestawienie z;
+  z.lPit37[1] = true;
+  z.lPit38[1] = true;
+  z.StworzFormularze();
+  Uruchamiane(z);
+  FormularzDane* pit38 = z.ZnajdzFormularz(1, std::string("PIT38"));
+  ASSERT_NE(pit38, nullptr);
+  pit38->bUruchom = nullptr;
+  z.DrukujWszystkieFormularze();
+  EXPECT_EQ(Formularze(), (std::vector<std::string>{"PIT37 1", "otwórz PIT37 0"}));
+  ASSERT_EQ(komunikaty->wpisy().size(), 1u);
+  EXPECT_EQ(komunikaty->wpisy()[0].tekst, "Formularz PIT-38 nie jest jeszcze dostępny w tej wersji programu.");
+}
+
 TEST_F(ZestawDruk, KolejnoscZestawuWspolnegoIOsobnego) {
   FormularzZestawienie z;
   z.UstawSklada(2);

@@ -45,6 +45,8 @@ class EDeklaracjaTestowa : public EDeklaracjaZestawienia {
     std::string cPV_UPO() const override { return upo; }
     bool CzyWyslana() const override { return status == 2 || status == 4 || status == 5; }
     bool CzyWyslanaIPotwierdzona() const override { return status == 4 || status == 5; }
+    bool PodpisNieZostanieZapisany() const override { return podpisDanymi && status == 1; }
+    bool podpisDanymi = false;
   };
   std::string id, xml;
   bool zmiana = false;

@@ -356,6 +356,27 @@ TEST_F(ZestawZawartosc, RekordyFormularzyIWierszeDzieci) {
   EXPECT_EQ(w->aDzieci[2].Elementow(), 12u);
 }
 
+// A set written elsewhere with a vertical tab and a malformed byte in a name, a form field, a
+// child and a PIT-11 entry: the set as read holds none of them, so no e-declaration built from
+// it can be ill-formed.
+TEST_F(ZestawZawartosc, ZnakiSpozaXmlNieWchodzaPrzyOdczycie) {
+  auto z = PelnyZestaw();
+  z->DaneOsobowe(1, DanaOsoby::Nazwisko) = "Kowal\vska\xC5";
+  z->ZnajdzFormularz(1, std::string("PIT37"))->T(150, "ul.\x0c Długa");
+  z->aDzieci[0].imie = "A\x01la";
+  z->aPit11[1][0].cOpis = "Zakład\x1f";
+  z->aPit11[1][0].aDane3.elementy()[0] = Wartosc("Firma\vX");
+  auto w = wczytaj(*z->Eksportuj());
+  EXPECT_EQ(w->DaneOsobowe(1, DanaOsoby::Nazwisko), "Kowalska\uFFFD");
+  EXPECT_EQ(w->ZnajdzFormularz(1, std::string("PIT37"))->Pole(150), "ul. Długa");
+  EXPECT_EQ(w->aDzieci[0].imie, "Ala");
+  EXPECT_EQ(w->aPit11[1][0].cOpis, "Zakład");
+  EXPECT_EQ(w->aPit11[1][0].aDane3.elementy()[0], Wartosc("FirmaX"));
+  // The rest of the set is read as it was.
+  EXPECT_EQ(w->ZnajdzFormularz(1, std::string("PIT37"))->Pole(7), "1234.56");
+  EXPECT_EQ(w->DaneOsobowe(1, DanaOsoby::Imie), "p\"ó4");
+}
+
 TEST_F(ZestawZawartosc, EDeklaracjaBezObiektuJestPomijana) {
   USLUGI_ZESTAWIENIA().edeklaracje = std::make_shared<SerwisTestowy>();
   FormularzZestawienie wzor;

@@ -99,6 +99,20 @@ TEST(PlikZestawu, ZagniezdzenieIRozmiarMajaGranice) {
   EXPECT_FALSE(PlikZestawu::dekoduj(gleboka));
   std::string duza(PlikZestawu::kMaksBajtow + 1, ' ');
   EXPECT_FALSE(PlikZestawu::dekoduj(duza));
+  // A few megabytes of tiny values would take a hundred times their size: refused by their
+  // count, with the reason.
+  std::string drobne = glowa + "[";
+  for (std::size_t i = 0; i < PlikZestawu::kMaksWartosci; ++i) drobne += "[],";
+  drobne += "[]]}";
+  ASSERT_LT(drobne.size(), PlikZestawu::kMaksBajtow);
+  std::string blad;
+  EXPECT_FALSE(PlikZestawu::dekoduj(drobne, &blad));
+  EXPECT_EQ(blad.rfind("zbyt wiele wartości", 0), 0u) << blad;
+  // Just within the bounds it is read.
+  std::string mniej = glowa + "[";
+  for (std::size_t i = 0; i + 2 < PlikZestawu::kMaksWartosci; ++i) mniej += "0,";
+  mniej += "0]}";
+  EXPECT_TRUE(PlikZestawu::dekoduj(mniej));
 }
 
 TEST(PlikZestawu, UszkodzonePlikiNigdyNieKoncza) {
@@ -131,8 +145,15 @@ TEST(PlikZestawu, PlikNaDysku) {
   EXPECT_EQ(*qv::CzytajPlik(plik, 1 << 20), przed);
 
   EXPECT_FALSE(PlikZestawu::czytaj(folder / "nie ma takiego.pit", &blad));
+  EXPECT_EQ(blad, "plik lub folder nie istnieje");
   std::ofstream(folder / "zly.pit") << "to nie jest zestaw";
   EXPECT_FALSE(PlikZestawu::czytaj(folder / "zly.pit", &blad));
+  EXPECT_EQ(blad, "to nie jest plik zestawu formularzy (bajt 0)");
+
+  // The hidden copy an interrupted save left beside the set goes when the set is opened.
+  std::ofstream(folder / ".zestaw.pit.k9Wq2z") << "kopia z danymi osobowymi";
+  EXPECT_TRUE(PlikZestawu::czytaj(plik));
+  EXPECT_FALSE(std::filesystem::exists(folder / ".zestaw.pit.k9Wq2z"));
   std::filesystem::remove_all(folder);
 }
 

@@ -2,11 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <future>
 
 namespace fs = std::filesystem;
 
@@ -57,6 +62,96 @@ TEST_F(Pliki, OdczytZGranicaRozmiaru) {
   EXPECT_FALSE(blad.empty());
   EXPECT_FALSE(qv::CzytajPlik(folder / "brak", 10));
   EXPECT_FALSE(qv::CzytajPlik(folder, 10));  // a folder is not a file
+}
+
+mode_t Tryb(const fs::path& p) {
+  struct stat st {};
+  ::stat(p.c_str(), &st);
+  return st.st_mode & 0777;
+}
+
+// A set holds personal data: a new file is readable by others only when the user's umask says
+// so, and a file replaced keeps the mode the user gave it.
+TEST_F(Pliki, NowyPlikWedlugUmaskiZastepowanyZachowujeTryb) {
+  for (const auto& [umaska, oczekiwany] : {std::pair<mode_t, mode_t>{0077, 0600}, {0027, 0640}, {0002, 0664}}) {
+    SCOPED_TRACE(umaska);
+    const mode_t poprzednia = ::umask(umaska);
+    const fs::path p = folder / ("nowy" + std::to_string(umaska) + ".pit");
+    const bool zapisano = qv::ZapiszPlikAtomowo(p, "treść");
+    ::umask(0);  // the mode kept is the file's own, not the umask's
+    const bool zastapiono = zapisano && qv::ZapiszPlikAtomowo(p, "inna treść");
+    ::umask(poprzednia);
+    ASSERT_TRUE(zapisano && zastapiono);
+    EXPECT_EQ(Tryb(p), oczekiwany);
+  }
+}
+
+// A save killed between creating its hidden copy and the rename left the copy beside the
+// file; the next save removes it. A copy that a save running now holds is left alone, and so
+// are files that only look alike.
+TEST_F(Pliki, PozostalosciPrzerwanegoZapisuUsuwane) {
+  const fs::path p = folder / "a.pit";
+  ASSERT_TRUE(qv::ZapiszPlikAtomowo(p, "pierwszy"));
+  for (const char* n : {".a.pit.Xy12zQ", ".a.pit.000000"}) std::ofstream(folder / n) << "dane osobowe";
+  std::ofstream(folder / ".a.pit.zbyt-dlugie") << "obcy";
+  std::ofstream(folder / ".b.pit.Xy12zQ") << "innego pliku";
+  const int trzymany = ::open((folder / ".a.pit.TRZYMA").c_str(), O_CREAT | O_WRONLY, 0600);
+  ASSERT_GE(trzymany, 0);
+  ASSERT_EQ(::flock(trzymany, LOCK_EX), 0);
+  ASSERT_TRUE(qv::ZapiszPlikAtomowo(p, "drugi"));
+  EXPECT_FALSE(fs::exists(folder / ".a.pit.Xy12zQ"));
+  EXPECT_FALSE(fs::exists(folder / ".a.pit.000000"));
+  EXPECT_TRUE(fs::exists(folder / ".a.pit.TRZYMA"));
+  EXPECT_TRUE(fs::exists(folder / ".a.pit.zbyt-dlugie"));
+  EXPECT_TRUE(fs::exists(folder / ".b.pit.Xy12zQ"));
+  ::close(trzymany);
+  EXPECT_EQ(qv::UsunPozostalosciZapisu(p), 1);
+  EXPECT_EQ(*qv::CzytajPlik(p, 100), "drugi");
+}
+
+// The rename is in place but the folder could not be flushed: not reported as saved.
+TEST_F(Pliki, NieutrwalonyFolderToNiepowodzenie) {
+  const fs::path p = folder / "a.pit";
+  qv::UstawSynchronizacjeFolderuDlaTestow([](int) {
+    errno = EIO;
+    return -1;
+  });
+  std::string blad;
+  const bool zapisano = qv::ZapiszPlikAtomowo(p, "treść", &blad);
+  qv::UstawSynchronizacjeFolderuDlaTestow({});
+  EXPECT_FALSE(zapisano);
+  EXPECT_NE(blad.find("nie udało się utrwalić"), std::string::npos) << blad;
+  EXPECT_TRUE(qv::ZapiszPlikAtomowo(p, "treść"));
+}
+
+// A named pipe given as a file: refused at once, not waited on until someone writes into it.
+TEST_F(Pliki, PotokNieJestCzytany) {
+  const fs::path potok = folder / "potok.pit";
+  ASSERT_EQ(::mkfifo(potok.c_str(), 0600), 0);
+  auto odczyt = std::async(std::launch::async, [&] {
+    std::string blad;
+    auto w = qv::CzytajPlik(potok, 100, &blad);
+    return std::pair(w.has_value(), blad);
+  });
+  if (odczyt.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+    // Let the blocked reader go, then fail.
+    const int fd = ::open(potok.c_str(), O_WRONLY);
+    if (fd >= 0) ::close(fd);
+    FAIL() << "odczyt potoku czeka na dane";
+  }
+  const auto [przeczytany, blad] = odczyt.get();
+  EXPECT_FALSE(przeczytany);
+  EXPECT_EQ(blad, "to nie jest zwykły plik");
+}
+
+TEST_F(Pliki, PrzyczynyPoPolsku) {
+  std::string blad;
+  EXPECT_FALSE(qv::CzytajPlik(folder / "brak.pit", 10, &blad));
+  EXPECT_EQ(blad, "plik lub folder nie istnieje");
+  EXPECT_FALSE(qv::CzytajPlik(folder, 10, &blad));
+  EXPECT_EQ(blad, "w tym miejscu jest folder");
+  EXPECT_FALSE(qv::ZapiszPlikAtomowo(folder / "brak" / "a.pit", "x", &blad));
+  EXPECT_NE(blad.find("plik lub folder nie istnieje"), std::string::npos) << blad;
 }
 
 }  // namespace

@@ -23,4 +23,12 @@ TEST(StronaKodowa852, ZnakiSpozaStronyToZnakZapytania) {
   EXPECT_EQ(qv::Utf8NaCp852("€ 😀 \xC5"), "? ? ?");
 }
 
+TEST(StronaKodowa852, DokladnieAlboWcale) {
+  EXPECT_EQ(qv::Utf8NaCp852Dokladnie("Łódź"), qv::Utf8NaCp852("Łódź"));
+  EXPECT_EQ(qv::Utf8NaCp852Dokladnie("‘a’ ‚b‛ “c” „d‟ ‐‑‒–— …"), "'a' 'b' \"c\" \"d\" ----- ...");
+  std::string brakujace;
+  EXPECT_FALSE(qv::Utf8NaCp852Dokladnie("€ 😀 € ok", &brakujace));
+  EXPECT_EQ(brakujace, "€😀");
+}
+
 }  // namespace

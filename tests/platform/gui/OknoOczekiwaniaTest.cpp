@@ -3,6 +3,10 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
+#include <QTimer>
+#include <chrono>
+#include <stdexcept>
+#include <thread>
 
 #include "AplikacjaTestowa.h"
 #include "platform/gui/OknoOczekiwania.h"
@@ -28,6 +32,27 @@ TEST(OknoOczekiwania, WidoczneDopokiPracaTrwa) {
   }
   QApplication::processEvents();
   EXPECT_EQ(widoczneOkno(), nullptr);
+}
+
+// The work waits elsewhere: the window is shown the whole time and the interface goes on
+// (its timers fire, it draws), the work's error comes back to the caller.
+TEST(OknoOczekiwania, PracaWTleZywyInterfejs) {
+  AplikacjaTestowa();
+  int tykniec = 0;
+  bool widoczne = true;
+  QTimer zegar;
+  QObject::connect(&zegar, &QTimer::timeout, [&] {
+    ++tykniec;
+    widoczne = widoczne && widoczneOkno() != nullptr;
+  });
+  zegar.start(20);
+  WykonajZOknemOczekiwania("Trwa wysyłanie e-deklaracji", [] { std::this_thread::sleep_for(std::chrono::milliseconds(400)); });
+  zegar.stop();
+  EXPECT_GE(tykniec, 5);
+  EXPECT_TRUE(widoczne);
+  QApplication::processEvents();
+  EXPECT_EQ(widoczneOkno(), nullptr);
+  EXPECT_THROW(WykonajZOknemOczekiwania("x", [] { throw std::runtime_error("awaria"); }), std::runtime_error);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // is built here for the document received, with its MD5 digest.
 //
 //   falszywa_bramka [--port N] [--wysylka KROKI] [--upo KROKI] [--dziennik PLIK]
+//                   [--numer NUMER] [--numer-upo NUMER]
 //
 // --port 0 (the default) takes a free port. The first line written to the standard output is
 // "PORT <n>". KROKI is a comma-separated script, one step per request of that kind, the last
@@ -15,6 +16,10 @@
 // sendUnsignDocument: 409) or is not XML (408). An unknown reference number gets 300.
 // --dziennik appends one line per request: the operation, its SOAPAction, the reference
 // number, the MD5 of a received document and the step answered.
+// --numer gives every document taken this reference number instead of a random one ("xN":
+// N times the letter a, for numbers longer than a command line holds). --numer-upo writes
+// another reference number into the receipts than the one asked for: a duplicate sent
+// ("brak": the element is left out, "" an empty one).
 
 #include <arpa/inet.h>
 #include <libxml/c14n.h>
@@ -29,6 +34,8 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cctype>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <fstream>
@@ -323,7 +330,8 @@ Odpowiedz Wynik(const std::string& operacja, const std::string& refId, int statu
 
 // The receipt for a document taken: the schema's elements in their order, the identifier,
 // office and form code taken from the document itself.
-std::string ZbudujUpo(const std::string& refId, const std::string& bajty, xmlDocPtr dokument) {
+std::string ZbudujUpo(const std::string& refId, const std::optional<std::string>& numerUpo, const std::string& bajty,
+                      xmlDocPtr dokument) {
   xmlNodePtr korzen = xmlDocGetRootElement(dokument);
   std::string pierwotny;
   if (xmlNodePtr skrot = Znajdz(korzen, "DigestValue", kPodpis)) pierwotny = Obetnij(Tresc(skrot));
@@ -348,7 +356,10 @@ std::string ZbudujUpo(const std::string& refId, const std::string& bajty, xmlDoc
   xmlDocSetRootElement(d, p);
   xmlNewProp(p, reinterpret_cast<const xmlChar*>("wersjaSchemy"), reinterpret_cast<const xmlChar*>("6-0"));
   Dodaj(p, nullptr, "NazwaPodmiotuPrzyjmujacego", "Ministerstwo Finansów");
-  Dodaj(p, nullptr, "NumerReferencyjny", refId);
+  if (!numerUpo)
+    Dodaj(p, nullptr, "NumerReferencyjny", refId);
+  else if (*numerUpo != "brak")
+    Dodaj(p, nullptr, "NumerReferencyjny", *numerUpo);
   Dodaj(p, nullptr, "SkrotDokumentu", pierwotny + " [" + Skrot(EVP_md5(), normalny, true) + "]");
   Dodaj(p, nullptr, "SkrotZlozonejStruktury", Skrot(EVP_md5(), bajty, true));
   Dodaj(p, nullptr, "NazwaStrukturyLogicznej", struktura);
@@ -370,8 +381,13 @@ std::string ZbudujUpo(const std::string& refId, const std::string& bajty, xmlDoc
 
 class Bramka {
  public:
-  Bramka(Skrypt wysylka, Skrypt upo, std::string dziennik)
-      : wysylka_(std::move(wysylka)), upo_(std::move(upo)), dziennik_(std::move(dziennik)) {}
+  Bramka(Skrypt wysylka, Skrypt upo, std::string dziennik, std::optional<std::string> numer,
+         std::optional<std::string> numerUpo)
+      : wysylka_(std::move(wysylka)),
+        upo_(std::move(upo)),
+        dziennik_(std::move(dziennik)),
+        numer_(std::move(numer)),
+        numerUpo_(std::move(numerUpo)) {}
 
   Odpowiedz obsluz(const std::string& soapAction, const std::string& tresc) {
     Dok koperta(tresc);
@@ -401,7 +417,7 @@ class Bramka {
         return zapisane(operacja, soapAction, "", md5 + " " + k.tekst(), poKroku(k, operacja));
       std::string refId;
       if (k.status >= 200 && k.status <= 399) {
-        refId = NowyNumer();
+        refId = numer_ ? *numer_ : NowyNumer();
         dokumenty_[refId] = Przyjety{operacja == "sendDocument", std::move(*bajty)};
       }
       return zapisane(operacja, soapAction, refId, md5 + " " + k.tekst(), Wynik(operacja, refId, k.status, ""));
@@ -428,7 +444,7 @@ class Bramka {
                  (Dzieci(korzen).empty() || !Jest(Dzieci(korzen).back(), "DaneAutoryzujace", kDaneAutoryzujace)))
           status = 409;
         else
-          upo = ZbudujUpo(refId, it->second.bajty, dokument.d);
+          upo = ZbudujUpo(refId, numerUpo_, it->second.bajty, dokument.d);
       }
       return zapisane(operacja, soapAction, refId, std::to_string(status), Wynik(operacja, "", status, upo));
     }
@@ -455,6 +471,8 @@ class Bramka {
   Skrypt wysylka_;
   Skrypt upo_;
   std::string dziennik_;
+  std::optional<std::string> numer_;
+  std::optional<std::string> numerUpo_;
   std::map<std::string, Przyjety> dokumenty_;
 };
 
@@ -550,6 +568,7 @@ int main(int argc, char** argv) {
   signal(SIGPIPE, SIG_IGN);
   int port = 0;
   std::string wysylka = "301", upo = "200", dziennik;
+  std::optional<std::string> numer, numerUpo;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     if (i + 1 >= argc) {
@@ -565,6 +584,12 @@ int main(int argc, char** argv) {
       upo = w;
     else if (a == "--dziennik")
       dziennik = w;
+    else if (a == "--numer")
+      numer = w.size() > 1 && w[0] == 'x' && std::isdigit(static_cast<unsigned char>(w[1]))
+                  ? std::string(std::strtoul(w.c_str() + 1, nullptr, 10), 'a')
+                  : w;
+    else if (a == "--numer-upo")
+      numerUpo = w;
     else {
       std::cerr << "falszywa_bramka: nieznana opcja " << a << "\n";
       return 2;
@@ -592,7 +617,7 @@ int main(int argc, char** argv) {
   getsockname(s, reinterpret_cast<sockaddr*>(&adres), &dl);
   std::cout << "PORT " << ntohs(adres.sin_port) << std::endl;
 
-  Bramka bramka(std::move(*skryptWysylki), std::move(*skryptUpo), dziennik);
+  Bramka bramka(std::move(*skryptWysylki), std::move(*skryptUpo), dziennik, std::move(numer), std::move(numerUpo));
   for (;;) {
     // A test that dies without stopping this process must not leave it behind.
     if (getppid() != kRodzic) return 0;

@@ -260,6 +260,9 @@ TEST(Portalis, NothingListeningAndWrongPathAreErrors) {
   p.URL("http://127.0.0.1:" + std::to_string(test::WolnyPort()) + "/uslugi/dokumenty");
   EXPECT_FALSE(p.RequestUpo("40cf32ef75d875aed13300041abe21e2"));
   OczekujNieudane(p, Portalis::RodzajBledu::Polaczenie);
+  // Said in Polish; the HTTP library's own words go to the trace only.
+  EXPECT_EQ(p.Error(), "Nie udało się połączyć z bramką e-Deklaracji (serwer nie przyjmuje połączenia). Sprawdź "
+                       "połączenie z internetem i spróbuj ponownie.");
 
   FalszywaBramka bramka;
   ASSERT_TRUE(bramka.uruchomiona());
@@ -267,6 +270,16 @@ TEST(Portalis, NothingListeningAndWrongPathAreErrors) {
   EXPECT_FALSE(p.SendDocument(Base64(kZDanymiAutoryzujacymi), true));
   OczekujNieudane(p, Portalis::RodzajBledu::Http);
   EXPECT_NE(p.Error().find("404"), std::string::npos) << p.Error();
+}
+
+// A host name that does not resolve (".invalid" never does) is told as such, in Polish.
+TEST(Portalis, UnknownHostIsSaidInPolish) {
+  Portalis p(Testowe());
+  p.URL("https://bramka.invalid/uslugi/dokumenty");
+  EXPECT_FALSE(p.RequestUpo("40cf32ef75d875aed13300041abe21e2"));
+  OczekujNieudane(p, Portalis::RodzajBledu::Polaczenie);
+  EXPECT_EQ(p.Error(), "Nie udało się odnaleźć serwera bramki e-Deklaracji (nazwa serwera nie została rozpoznana). "
+                       "Sprawdź połączenie z internetem i spróbuj ponownie.");
 }
 
 TEST(Portalis, FailureClearsTheResultsOfTheCallBefore) {
@@ -332,6 +345,12 @@ TEST(Portalis, UnconfirmedServerCertificateIsRefused) {
   p.URL("https://127.0.0.1:" + std::to_string(port) + "/uslugi/dokumenty");
   EXPECT_FALSE(p.SendDocument(Base64(kPodpisana), false));
   OczekujNieudane(p, Portalis::RodzajBledu::Certyfikat);
+  EXPECT_EQ(p.Error().rfind("Nie udało się nawiązać bezpiecznego połączenia z bramką e-Deklaracji: certyfikat serwera "
+                            "nie został potwierdzony.",
+                            0),
+            0u)
+      << p.Error();
+  EXPECT_EQ(p.Error().find("SSL"), std::string::npos) << p.Error();
   serwer.zatrzymaj();
   std::filesystem::remove_all(katalog);
 }

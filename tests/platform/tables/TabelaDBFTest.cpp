@@ -7,6 +7,7 @@
 #include <iterator>
 #include <random>
 
+#include "platform/core/Tekst.h"
 #include "tests/platform/tables/FiksturyTabel.h"
 
 namespace qv::testy {
@@ -59,8 +60,24 @@ TEST_F(TabelaDBFTest, OdmowaZapisuZostawiaPlikBezZmian) {
   EXPECT_FALSE(t->zapisz(1, 1, Wartosc("12")));        // text for a number
   EXPECT_FALSE(t->zapisz(1, 0, Wartosc(5)));           // number for a text
   EXPECT_FALSE(t->zapisz(2, 0, Wartosc("X")));         // no such record
+  // A text the code page lacks is not written as "?" and reported saved.
+  std::string blad;
+  EXPECT_FALSE(t->zapisz(1, 0, Wartosc("5 €"), &blad));
+  EXPECT_NE(blad.find("nie ma w stronie kodowej 852: €"), std::string::npos) << blad;
+  EXPECT_FALSE(t->zapisz(1, 0, Wartosc("A\xC5"), &blad));
   t.reset();
   EXPECT_EQ(przed, zawartosc(plik));
+}
+
+// The typographic quotes and dashes a word processor puts into a name are written as the plain
+// characters of the code page, so such a name can still be stored.
+TEST_F(TabelaDBFTest, TypograficzneZnakiJakoZwykle) {
+  auto plik = rok() / "KLIENT.dbf";
+  ZbudujTabele(plik, {C("NAZWA", 30)}, {{Wartosc("")}});
+  auto t = TabelaDBF::otworz(plik);
+  ASSERT_TRUE(t && t->otworzDoZapisu());
+  ASSERT_TRUE(t->zapisz(1, 0, Wartosc("O’Neil „Łąka” – sp… ")));
+  EXPECT_EQ(t->czytaj(1, 0), Wartosc(FILL("O'Neil \"Łąka\" - sp...", 30)));
 }
 
 TEST_F(TabelaDBFTest, LiczbaZaokraglanaDoMiejscPola) {

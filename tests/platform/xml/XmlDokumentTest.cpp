@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "platform/core/BladWykonania.h"
+#include "platform/core/Tekst.h"
 
 namespace qv {
 namespace {
@@ -159,6 +160,61 @@ TEST(XmlDokument, ElementyObceIZleNazwyOdrzucane) {
   XmlElement obcy = XmlElement::nowy(inny.GetRootElement(), "Obcy");
   EXPECT_THROW(luzny.addChild(obcy), BladWykonania);
   EXPECT_THROW(XmlElement::nowy(doc.GetRootElement(), "zła nazwa"), BladWykonania);
+}
+
+
+// Every character class a text can bring: every code point (surrogates and the two
+// non-characters written as their raw bytes), every single byte, and the malformed sequences
+// (overlong, cut short, stray continuation, beyond Unicode). Whatever goes into an element or
+// an attribute, the document written is well-formed and says back exactly the characters XML
+// 1.0 can hold, a malformed byte as U+FFFD.
+TEST(XmlDokument, ZapisanyDokumentJestZawszePoprawnyDlaKazdegoZnaku) {
+  // ZZnakow writes a surrogate as its three bytes too, as a broken text carries it.
+  auto utf8 = [](char32_t c) { return ZZnakow(std::u32string(1, c)); };
+  const std::string zly = "\xEF\xBF\xBD";
+  struct Przypadek {
+    std::string opis, tekst, oczekiwany;
+  };
+  std::vector<Przypadek> przypadki;
+  // Every code point, in blocks of 4096, each block one text.
+  for (char32_t od = 0; od <= 0x10FFFF; od += 0x1000) {
+    Przypadek p{"od U+" + std::to_string(od), "", ""};
+    for (char32_t c = od; c < od + 0x1000; ++c) {
+      const std::string b = utf8(c);
+      p.tekst += b;
+      if (c >= 0xD800 && c <= 0xDFFF)
+        p.oczekiwany += zly + zly + zly;  // three bytes, none of them a character
+      else if (ZnakXml(c))
+        p.oczekiwany += b;
+    }
+    przypadki.push_back(std::move(p));
+  }
+  // Every single byte between two letters.
+  for (int b = 0; b < 256; ++b) {
+    const std::string bajt(1, static_cast<char>(b));
+    std::string oczekiwany = b >= 0x80 ? zly : ZnakXml(static_cast<char32_t>(b)) ? bajt : "";
+    przypadki.push_back({"bajt " + std::to_string(b), "a" + bajt + "b", "a" + oczekiwany + "b"});
+  }
+  przypadki.push_back({"nadmiarowy zapis", "x\xC0\x80y\xE0\x80\x80z\xF0\x80\x80\x80", "x" + zly + zly + "y" + zly + zly + zly + "z" + zly + zly + zly + zly});
+  przypadki.push_back({"urwany znak", "ab\xC5", "ab" + zly});
+  przypadki.push_back({"poza Unicode", "\xF4\x90\x80\x80!", zly + zly + zly + zly + "!"});
+  przypadki.push_back({"tabulator pionowy z edytora", "Jan\vKowalski\f", "JanKowalski"});
+  przypadki.push_back({"znaki składni", "<&>\"' ]]> &amp;", "<&>\"' ]]> &amp;"});
+
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    XmlDokument doc;
+    XmlElement d = doc.GetRootElement().addChild(XmlElement::nowy(doc.GetRootElement(), "Deklaracja"));
+    d.setAtribute("uwagi", p.tekst);
+    d.addChild(XmlElement::nowy(d, "Nazwisko", p.tekst));
+    const std::string zapis = doc.save();
+    XmlDokument odczyt;
+    ASSERT_TRUE(odczyt.wczytajTekst(zapis)) << odczyt.ostatniBlad();
+    XmlElement korzen = odczyt.elementGlowny();
+    // Tabs and line ends are written as character references, so they come back exactly.
+    EXPECT_EQ(korzen.GetChildList().at(0).GetValue(), p.oczekiwany);
+    EXPECT_EQ(korzen.GetAtribute("uwagi"), p.oczekiwany);
+  }
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include "forms/engine/dane/FormularzDane.h"
 #include "forms/sections/dane/SprawdzeniaTozsamosci.h"
 #include "forms/set/FormularzZestawienie.h"
-#include "lib/basics/PESEL.h"
 #include "platform/core/BladWykonania.h"
 #include "platform/core/Liczba.h"
 #include "platform/core/Tekst.h"
@@ -105,9 +104,9 @@ void ObliczFormularzDanePITD(FormularzDane& fd, int nNr, int nSub, bool lLicz) {
 
   if (nNr >= 1 && nNr <= 29) {
     if (nNr == 1 && fd.WSub(1, 1) == Liczba(1) && NiePusty(fd.Pole(1, 3)))
-      fd.T(6, vivevodo::PESEL::data(Obetnij(fd.Pole(1, 3))));
+      PRZEPISZDATEZPESELU(fd, 1, 3, 6);
     if (malzonek && nNr == 2 && fd.WSub(2, 1) == Liczba(1) && NiePusty(fd.Pole(2, 3)))
-      fd.T(9, vivevodo::PESEL::data(Obetnij(fd.Pole(2, 3))));
+      PRZEPISZDATEZPESELU(fd, 2, 3, 9);
     z.DaneOsobowe(1, DanaOsoby::Identyfikator) = fd.Pole(1, 1);
     z.DaneOsobowe(1, DanaOsoby::NIP) = fd.Pole(1, 2);
     z.DaneOsobowe(1, DanaOsoby::PESEL) = fd.Pole(1, 3);

@@ -12,7 +12,6 @@
 #include "forms/engine/dane/StanSilnika.h"
 #include "forms/sections/dane/SprawdzeniaTozsamosci.h"
 #include "forms/set/FormularzZestawienie.h"
-#include "lib/basics/PESEL.h"
 #include "platform/core/Tekst.h"
 #include "platform/ui/Komunikaty.h"
 
@@ -85,9 +84,9 @@ void Identyfikacja(KontekstPitO& k) {
 
   if (p == 1 || p == 2 || p == 3 || (p >= 5 && p <= 10)) {
     if (p == 1 && RodzajPesel(fd, 1) && !pusty(fd.Pole(1, 3)))
-      fd.T(7, vivevodo::PESEL::data(std::string(Obetnij(fd.Pole(1, 3)))));
+      PRZEPISZDATEZPESELU(fd, 1, 3, 7);
     if (p == 2 && RodzajPesel(fd, 2) && !pusty(fd.Pole(2, 3)))
-      fd.T(10, vivevodo::PESEL::data(std::string(Obetnij(fd.Pole(2, 3)))));
+      PRZEPISZDATEZPESELU(fd, 2, 3, 10);
     z.DaneOsobowe(k.kto, DanaOsoby::Identyfikator) = fd.Pole(1, 1);
     z.DaneOsobowe(k.kto, DanaOsoby::NIP) = fd.Pole(1, 2);
     z.DaneOsobowe(k.kto, DanaOsoby::PESEL) = fd.Pole(1, 3);

@@ -4,11 +4,9 @@
 
 #include "edecl/EDeklaracjaInterfejs.h"
 #include "forms/engine/dane/FormularzDane.h"
-#include "forms/engine/dane/StanSilnika.h"
 #include "forms/engine/dane/WyswietlanieLiczb.h"
 #include "forms/other/dsf1/oblicz/PozycjeDsf1.h"
 #include "forms/other/ordzu/edeklaracja/EDeklaracjaOrdZu.h"
-#include "forms/set/FormularzZestawienie.h"
 
 namespace qv {
 
@@ -111,18 +109,13 @@ EDeklaracja& EDeklaracjaDsf1::WypelnijWierszeIntefejsu(EDeklaracjaInterfejs& okn
 
 // --- Reference number -------------------------------------------------------------------------
 
-FormularzDane* EDeklaracjaDsf1::FormularzZestawienia() const {
-  auto* z = dynamic_cast<FormularzZestawienie*>(STAN().oAktywneZestawienie());
-  return z ? z->ZnajdzFormularzEDeklaracji(cNazwaID) : nullptr;
-}
-
 EDeklaracja& EDeklaracjaDsf1::UzupelnijNumerReferencyjny() {
-  ZapiszNumerReferencyjnyWFormularzu(FormularzZestawienia(), 2, 3, false);
+  WpiszNumerReferencyjnyDoFormularza(2, 3);
   return *this;
 }
 
 EDeklaracja& EDeklaracjaDsf1::UsunNumerReferencyjny() {
-  ZapiszNumerReferencyjnyWFormularzu(FormularzZestawienia(), 2, 3, true);
+  WpiszNumerReferencyjnyDoFormularza(2, 3, true);
   return *this;
 }
 

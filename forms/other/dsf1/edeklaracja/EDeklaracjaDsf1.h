@@ -58,10 +58,6 @@ class EDeklaracjaDsf1 : public EDeklaracjaWspolne {
   // Display texts of the levy (25) and of the levy due (27, only when above 0), set by Stworz.
   std::optional<std::string> cWyliczonyPodatek;
   std::optional<std::string> cKwotaPodatku;
-
- private:
-  // The DSF-1 of the open set whose e-declaration this is, or nullptr.
-  FormularzDane* FormularzZestawienia() const;
 };
 
 // The namespace paths of the DSF-1 root, in the order they are declared; each is preceded by

@@ -13,6 +13,7 @@
 #include "forms/engine/strona/FormularzSrodowisko.h"
 #include "forms/engine/strona/StronyFormularza.h"
 #include "forms/engine/strona/WymianaStron.h"
+#include "forms/sections/PomocStron.h"
 #include "forms/sections/SekcjaDaneIdentyfikacyjne.h"
 #include "forms/sections/SekcjaMiejsceICelZlozenia.h"
 #include "forms/sections/SekcjaNipPesel.h"
@@ -22,32 +23,12 @@ namespace qv {
 
 namespace {
 
+using strony::kGora;
+using strony::kLewa;
+using strony::kPrawa;
+
 constexpr std::string_view kSymbol = "DSF-1";
 constexpr int kWariant = 2;
-constexpr double kGora = 2735;
-constexpr double kLewa = 165, kPrawa = 1930;
-
-std::shared_ptr<Formularz> NowaStrona(int pol, std::optional<double> zakladki) {
-  return std::make_shared<Formularz>(pol, 2100, 2950, 800, 1123, zakladki, "rys");
-}
-
-CPole& Pole(Formularz& f, int& n, ParaFormy pos, ParaFormy size, ParaFormy pos_, ParaFormy size_, TypPola typ, int dl,
-            bool editable, bool pola = false) {
-  CPole& p = f.UstawPole(n++, std::make_unique<CPole>(pos, size, pos_, size_, std::string(), typ, Liczba(dl), pola,
-                                                       editable));
-  return p;
-}
-
-// The office's boxes lie on the dark area of the identifier row: their fields paint nothing
-// of their own under the text.
-KolorPola Ciemny() {
-  KolorPola k;
-  if (const auto& c = SRODOWISKOFORMULARZY().FormCiemny) k.rgb = std::array<int, 3>{c->r(), c->g(), c->b()};
-  return k;
-}
-
-std::string Nr(int n) { return std::to_string(n) + "."; }
-
 // The amounts of section C: the input rows and the rows the calculation fills.
 struct WierszC {
   int pozycja;
@@ -79,15 +60,9 @@ constexpr std::array<WierszC, 8> kWierszeC{{
       "Od kwoty z poz. 25 należy odjąć kwotę z poz. 26. Jeżeli różnica jest liczbą ujemną, należy wpisać 0."}},
 }};
 
-Formularz* Strona(int n) { return dynamic_cast<Formularz*>(STRONY().F(n)); }
-
-// The change cycle of a page after field nrPola was left: into the data, recomputed, back
-// into the pages, the changed fields of page n redrawn.
+// The change cycle of page n after field nrPola was left.
 void Zmiana(int n, int nrStrony, int nrPola, bool wymus) {
-  if (nrPola <= 0) return;
-  FormularzDane* fd = STAN().oAktywnyFormularzDane();
-  if (!fd || !ZmianaWFormularzu(*fd, nrStrony, nrPola, wymus)) return;
-  if (Formularz* f = Strona(n)) f->PrzerysujPola(wymus, nrPola);
+  if (nrPola > 0 && strony::ZmianaWDanych(nrStrony, nrPola, wymus)) strony::PrzerysujStrone(n, wymus, nrPola);
 }
 
 }  // namespace
@@ -95,7 +70,7 @@ void Zmiana(int n, int nrStrony, int nrPola, bool wymus) {
 // ===== Page 1 ================================================================================
 
 std::shared_ptr<Formularz> ZrobDsf1(std::optional<double> zakladki) {
-  auto strona = NowaStrona(31, zakladki);
+  auto strona = strony::NowaStrona(31, zakladki);
   Formularz& f = *strona;
   f.Tlo = [](Formularz& s) { RysujDsf1(s); };
   double y = kGora;
@@ -103,9 +78,11 @@ std::shared_ptr<Formularz> ZrobDsf1(std::optional<double> zakladki) {
   FORMULARZDODAJPOLADANYCHNIPPESEL(f, y, n, true, 1, "składającego 1)", {}, "");
 
   y = kGora;
-  Pole(f, n, {1275, y - 75}, {415, 50}, {0, 0}, {0, 0}, TypPola::Przygotowany, 100, false).kolorTla = Ciemny();
-  Pole(f, n, {1710, y - 75}, {200, 50}, {0, 0}, {0, 0}, TypPola::Przygotowany, 100, false).kolorTla = Ciemny();
-  Pole(f, n, {1070, 2395}, {260, 50}, {960, 2395}, {380, 50}, TypPola::Calkowita, 4, false, true);
+  strony::DodajPole(f, n, {1275, y - 75}, {415, 50}, {0, 0}, {0, 0}, TypPola::Przygotowany, 100, false).kolorTla =
+      strony::KolorCiemny();
+  strony::DodajPole(f, n, {1710, y - 75}, {200, 50}, {0, 0}, {0, 0}, TypPola::Przygotowany, 100, false).kolorTla =
+      strony::KolorCiemny();
+  strony::DodajPole(f, n, {1070, 2395}, {260, 50}, {960, 2395}, {380, 50}, TypPola::Calkowita, 4, false).pola = true;
 
   // Down the header lines and the first separator, as the drawing goes.
   y = 2380;
@@ -117,12 +94,12 @@ std::shared_ptr<Formularz> ZrobDsf1(std::optional<double> zakladki) {
 
   y -= 10 + 60;
   for (const WierszC& w : kWierszeC) {
-    Pole(f, n, {1450, y - 75}, {460, 50}, {1440, y - 75}, {480, 50}, TypPola::Kwota, -1, w.edytowalny);
+    strony::DodajPole(f, n, {1450, y - 75}, {460, 50}, {1440, y - 75}, {480, 50}, TypPola::Kwota, -1, w.edytowalny);
     y -= 80;
   }
 
   y -= 10 + 60;
-  Pole(f, n, {1060, y - 75}, {850, 50}, {1050, y - 145}, {870, 120}, TypPola::Tekst, 400, true);
+  strony::DodajPole(f, n, {1060, y - 75}, {850, 50}, {1050, y - 145}, {870, 120}, TypPola::Tekst, 400, true);
 
   f.Zmiana = [](int a, int b, bool) { ZmianaDsf1(a, b); };
   return strona;
@@ -138,15 +115,15 @@ void RysujDsf1(Formularz& f) {
   FORMULARZWYSWIETLNIPPESEL_1(f, y, nPoz);
   y = kGora;
   f.ProstR({1265, 2655}, {kPrawa, 2735}, sr.FormCiemny);
-  f.Tekst({1275, 2705}, 0, 36, Nr(nPoz++) + " Nr dokumentu");
-  f.Tekst({1711, 2705}, 0, 36, Nr(nPoz++) + " Status");
+  f.Tekst({1275, 2705}, 0, 36, strony::Etykieta(nPoz++) + " Nr dokumentu");
+  f.Tekst({1711, 2705}, 0, 36, strony::Etykieta(nPoz++) + " Status");
   f.Linia({1701, 2655}, {1701, 2735});
 
   // Title and the year of payment.
   f.Tekst({175, 2590}, 0, 70, kSymbol);
   f.Tekst({1050, 2520}, 0, 50, "DEKLARACJA O WYSOKOŚCI DANINY SOLIDARNOŚCIOWEJ", false, true);
   f.Tekst({0, 2430}, 940, 50, "do zapłaty w roku kalendarzowym", true);
-  f.FPole({950, 2390}, {400, 80}, Nr(nPoz++) + " Rok 2)");
+  strony::Ramka(f, nPoz, 950, 2390, 400, 80, " Rok 2)");
 
   // The light body of the page and the legal header.
   f.ProstR({kLewa, 540}, {kPrawa, 2350}, sr.FormSzary);
@@ -184,28 +161,28 @@ void RysujDsf1(Formularz& f) {
     f.Prost({235, y - 80}, {1430, y});
     for (std::size_t i = 0; i < w.linie.size(); ++i)
       f.Tekst({245, y - 30 - 25 * static_cast<double>(i)}, 1175, 36, w.linie[i]);
-    f.FPole({1430, y - 80}, {500, 80}, Nr(nPoz++));
+    strony::Ramka(f, nPoz, 1430, y - 80, 500, 80);
     y -= 80;
   }
 
   FORMULARZWYSWIETLSEPARATORSEKCJI(f, y);
   y -= 55;
   f.Tekst({175, y}, 1745, 56, "D. PODPIS SKŁADAJĄCEGO / OSOBY REPREZENTUJĄCEJ SKŁADAJĄCEGO");
-  f.FPole({235, 540}, {800, 160}, Nr(nPoz++) + " Podpis składającego");
-  f.FPole({1035, 540}, {895, 160}, Nr(nPoz++) + " Imię i nazwisko oraz podpis osoby reprezentującej składającego");
+  strony::Ramka(f, nPoz, 235, 540, 800, 160, " Podpis składającego");
+  strony::Ramka(f, nPoz, 1035, 540, 895, 160, " Imię i nazwisko oraz podpis osoby reprezentującej składającego");
 
   NUMERSTRONY(f, kSymbol, kWariant, 1, 2);
 }
 
 void ZmianaDsf1(int nrStrony, int nrPola, bool wymus) {
-  if (Formularz* f1 = Strona(1)) ZMIANAFORMULARZNIPPESEL_1(*f1, nrPola);
+  if (Formularz* f1 = strony::Strona(1)) ZMIANAFORMULARZNIPPESEL_1(*f1, nrPola);
   Zmiana(1, nrStrony, nrPola, wymus);
 }
 
 // ===== Page 2 ================================================================================
 
 std::shared_ptr<Formularz> ZrobDsf1_2(std::optional<double> zakladki) {
-  auto strona = NowaStrona(0, zakladki);
+  auto strona = strony::NowaStrona(0, zakladki);
   strona->Tlo = [](Formularz& s) { RysujDsf1_2(s); };
   strona->Zmiana = [](int a, int b, bool) { ZmianaDsf1_2(a, b); };
   return strona;

@@ -325,7 +325,10 @@ TEST(FormularzDane, UruchomIDrukowanie) {
   SrodowiskoFormularza s;
   FormularzDane& fd = s.zestawienie.Dodaj(1, "PIT37");
   std::vector<std::string> kolejnosc;
-  fd.bUruchom = [&](FormularzDane&) { kolejnosc.push_back("uruchom"); };
+  fd.bUruchom = [&](FormularzDane& f) {
+    kolejnosc.push_back("uruchom");
+    STAN().UstawAktywnyFormularzDane(&f);
+  };
 
   // No printing installed: an internal fault, never a print reported as done.
   EXPECT_THROW(fd.UruchomIDrukuj(), BladWewnetrzny);
@@ -339,9 +342,16 @@ TEST(FormularzDane, UruchomIDrukowanie) {
     void DrukujFormularz() override { k.push_back("do zadania"); }
     std::vector<std::string>& k;
   } zadanie(kolejnosc);
-  fd.UruchomIDodajDoWydruku(zadanie);
+  EXPECT_TRUE(fd.UruchomIDodajDoWydruku(zadanie));
   EXPECT_EQ(kolejnosc, (std::vector<std::string>{"uruchom", "uruchom", "drukuj bez wyboru", "uruchom", "do zadania"}));
   EXPECT_TRUE(s.komunikaty->wpisy().empty());
+
+  // A form that does not open (no launcher yet) adds nothing: the job never takes the form
+  // that happened to be on screen.
+  FormularzDane& bez = s.zestawienie.Dodaj(1, "PIT38");
+  kolejnosc.clear();
+  EXPECT_FALSE(bez.UruchomIDodajDoWydruku(zadanie));
+  EXPECT_TRUE(kolejnosc.empty());
 }
 
 }  // namespace

@@ -67,6 +67,15 @@ TEST(EdycjaPola, RegulyKlawiszyWedlugRodzaju) {
   }
 }
 
+TEST(EdycjaPola, ZnakSpozaXmlNieJestWpisywany) {
+  for (int kod : {0x0B, 0x0C, 0x1B, 0x7F, 0x85, 0xFFFE, 0xFFFF}) {
+    CPole pole = Pole(TypPola::Tekst, "ab", 10);
+    int k = 3;
+    EdytujKlawiszem(pole, k, kod);
+    EXPECT_EQ(pole.tresc, "ab") << kod;
+  }
+}
+
 TEST(EdycjaPola, OdrzuconyZnakRysujePoleAPelneNie) {
   CPole liczba = Pole(TypPola::Calkowita, "12", 20);
   int k = 3;
@@ -189,6 +198,14 @@ TEST_F(SchowekTest, WklejWPojedynczePole) {
   s.F(1).aktPole = 1;  // one line
   ASSERT_EQ(Wklej(s.F(1), " a\r\nb "), 1);
   EXPECT_EQ(s.P(1, 1).tresc, "a b");
+}
+
+// A name copied from a word processor: its vertical tab and form feed never reach the field.
+TEST_F(SchowekTest, WklejPomijaZnakiSpozaXml) {
+  s.zakladki->UstawAktywna(1);
+  s.F(1).aktPole = 1;
+  ASSERT_EQ(Wklej(s.F(1), "Anna\vMaria\x0c Nowak\x1b"), 1);
+  EXPECT_EQ(s.P(1, 1).tresc, "AnnaMaria Nowak");
 }
 
 TEST_F(SchowekTest, PoleMultilini) {

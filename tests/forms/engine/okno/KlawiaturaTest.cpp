@@ -89,6 +89,16 @@ TEST_F(KlawiaturaTest, OdrzuconaWartoscZatrzymujeRuch) {
   EXPECT_EQ(s.P(2, 1).tresc, "5000");
 }
 
+TEST_F(KlawiaturaTest, KwotaPonadCyfryEDeklaracjiOdrzucona) {
+  Zaznacz(s.F(1), 2, 1);  // an amount without a bound of its own
+  s.Pisz("123456789012345678000.00");
+  K(Tab);
+  EXPECT_EQ(s.F(1).aktPoleP, 2);
+  ASSERT_EQ(s.komunikaty->wpisy().size(), 1u);
+  EXPECT_EQ(s.komunikaty->wpisy()[0].tekst, "Wartość nieprawidłowa");
+  EXPECT_EQ(s.dane().Pole(2), "");
+}
+
 TEST_F(KlawiaturaTest, PoleWielowierszowe) {
   s.zakladki->UstawAktywna(2);
   Zaznacz(s.F(2), 6, 2);

@@ -109,6 +109,13 @@ TEST(CPoleSprawdz, TabelaPrzypadkow) {
       {"kwota 100.01 poprawiona nadal zla", TypPola::Kwota7, 100, "100.01", true, false, "100.00"},
       {"kwota ponad zakres nieedytowalna", TypPola::Kwota, 100, "150", false, true, "150", false},
       {"kwota ujemna bez zakresu", TypPola::Kwota, -1, "-5.555", true, true, "-5.56"},
+      // No more whole digits than the official amount types carry (14), bound or not.
+      {"kwota 14 cyfr", TypPola::Kwota, -1, "99999999999999.99", false, true, "99999999999999.99"},
+      {"kwota 15 cyfr", TypPola::Kwota, -1, "123456789012345.00", false, false, "123456789012345.00"},
+      {"kwota 21 cyfr poprawiona", TypPola::Kwota, -1, "123456789012345678000.00", true, false, "99999999999999.99"},
+      {"kwota ujemna 15 cyfr poprawiona", TypPola::Kwota7, -1, "-100000000000000", true, false, "-99999999999999.99"},
+      {"kwota zaokraglona ponad granice", TypPola::Kwota, -1, "99999999999999.995", false, false, "99999999999999.995"},
+      {"kwota 15 cyfr nieedytowalna", TypPola::Kwota, -1, "123456789012345", false, true, "123456789012345", false},
       {"12: 13 ponad zakres", TypPola::OgraniczonaCoNajmniej1DwieCyfry, 12, "13", true, false, "12"},
       {"12: 00 za malo", TypPola::OgraniczonaCoNajmniej1DwieCyfry, 12, "00", true, false, "1"},
       {"12: 0 jednym znakiem", TypPola::OgraniczonaCoNajmniej1DwieCyfry, 12, "0", false, true, "00"},
@@ -161,6 +168,17 @@ TEST(CPoleSprawdz, CalkowitaWKomorkachDopelnianaDoTrzech) {
   c.tresc = "1234";
   EXPECT_TRUE(c.Sprawdz(true));
   EXPECT_EQ(c.tresc, "1234");
+}
+
+// A text that reached the field (a set written by another program, a paste) without passing
+// the keyboard: what XML cannot hold is gone after the check, the rest stays as it was.
+TEST(CPoleSprawdz, ZnakiSpozaXmlUsuwane) {
+  CPole c = Pole(TypPola::Tekst, 40, "Jan\vKowalski\x01 z \xC5");
+  EXPECT_TRUE(c.Sprawdz(false));
+  EXPECT_EQ(c.tresc, "JanKowalski z \uFFFD");
+  CPole kwota = Pole(TypPola::Kwota, -1, "12\f.50");
+  EXPECT_TRUE(kwota.Sprawdz(true));
+  EXPECT_EQ(kwota.tresc, "12.50");
 }
 
 TEST(CPolePisz, KursorWTresci) {

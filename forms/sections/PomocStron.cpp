@@ -1,0 +1,51 @@
+#include "forms/sections/PomocStron.h"
+
+#include <array>
+
+#include "forms/engine/dane/FormularzDane.h"
+#include "forms/engine/dane/StanSilnika.h"
+#include "forms/engine/strona/FormularzSrodowisko.h"
+#include "forms/engine/strona/StronyFormularza.h"
+#include "forms/engine/strona/WymianaStron.h"
+#include "platform/core/Liczba.h"
+
+namespace qv::strony {
+
+std::shared_ptr<Formularz> NowaStrona(int ilPole, std::optional<double> zakladki) {
+  return std::make_shared<Formularz>(ilPole, 2100, 2950, 800, 1123, zakladki, "rys");
+}
+
+CPole& DodajPole(Formularz& strona, int& nPole, ParaFormy pos, ParaFormy size, ParaFormy pos_, ParaFormy size_,
+                 TypPola typ, int dl, bool editable, int sumator, std::string tresc) {
+  CPole& p = strona.UstawPole(
+      nPole, std::make_unique<CPole>(pos, size, pos_, size_, std::move(tresc), typ, Liczba(dl), false, editable, sumator));
+  ++nPole;
+  return p;
+}
+
+KolorPola KolorCiemny() {
+  KolorPola k;
+  if (const auto& c = SRODOWISKOFORMULARZY().FormCiemny) k.rgb = std::array<int, 3>{c->r(), c->g(), c->b()};
+  return k;
+}
+
+std::string Etykieta(int nPoz, std::string_view podpis) { return std::to_string(nPoz) + "." + std::string(podpis); }
+
+void Ramka(Formularz& strona, int& nPoz, double x, double dol, double szerokosc, double wysokosc,
+           std::string_view podpis) {
+  strona.FPole({x, dol}, {szerokosc, wysokosc}, Etykieta(nPoz, podpis));
+  ++nPoz;
+}
+
+Formularz* Strona(int n) { return dynamic_cast<Formularz*>(STRONY().F(n)); }
+
+bool ZmianaWDanych(int nrStrony, int nrPola, bool wymus) {
+  FormularzDane* fd = STAN().oAktywnyFormularzDane();
+  return fd != nullptr && ZmianaWFormularzu(*fd, nrStrony, nrPola, wymus);
+}
+
+void PrzerysujStrone(int n, bool wymus, int nrPola) {
+  if (Formularz* f = Strona(n)) f->PrzerysujPola(wymus, nrPola);
+}
+
+}  // namespace qv::strony
