@@ -131,6 +131,18 @@ bool EDeklaracjaWspolne::DodajJakoZalacznik(const std::string& przedrostek, cons
   return true;
 }
 
+void EDeklaracjaWspolne::UwagiOUrzedzie(const std::string& wpisanaNazwa) {
+  const std::string kod = oNaglowek ? oNaglowek->cKodUrzedu : std::string();
+  WymaganaWartoscNiezerowa(kod, "Nie rozpoznano kodu Urzędu Skarbowego.");
+  if (!SprawdzKodUrzedu(kod)) return;
+  const std::string nazwa = ZdekodujKodUrzedu(kod);
+  // Letter case and outer spaces name no other office.
+  if (WielkieLitery(Obetnij(wpisanaNazwa)) == WielkieLitery(Obetnij(nazwa))) return;
+  DodajUwage("Wpisana nazwa urzędu skarbowego „" + std::string(Obetnij(wpisanaNazwa)) +
+             "” nie jest nazwą ze słownika urzędów: e-deklaracja zostanie złożona do urzędu " + nazwa + " (kod " + kod +
+             ").");
+}
+
 void EDeklaracjaWspolne::DodajUwage(const std::string& uwaga) {
   auto& uwagi = oGlownaEDeklaracja->aUwagi;
   if (std::find(uwagi.begin(), uwagi.end(), uwaga) != uwagi.end()) return;

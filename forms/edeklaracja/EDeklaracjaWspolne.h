@@ -74,6 +74,10 @@ class EDeklaracjaWspolne : public EDeklaracja, public EDeklaracjaFormularza {
   // data or the form has no e-declaration.
   bool DodajJakoZalacznik(const std::string& przedrostek, const std::string& element, FormularzDane* formularz,
                           std::optional<int> parametry = std::nullopt);
+  // The tax office of the header's code: none recognised is a remark; a name typed that is not
+  // the dictionary's own (the dictionary found the nearest office) names in the remarks the
+  // office the document goes to, so the user sees it before signing.
+  void UwagiOUrzedzie(const std::string& wpisanaNazwa);
   // Once per text, into the main e-declaration's list (and the trace).
   void DodajUwage(const std::string& uwaga);
   void WymaganaTresc(int pozycja, const std::string& uwaga);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "forms/engine/strona/TekstyStrony.h"
 #include "forms/sections/PomocSekcji.h"
 
 namespace qv {
@@ -30,7 +31,8 @@ void FORMULARZWYSWIETLKDR(Formularz& oF, double& nY, int& nPoz, std::string_view
   const bool zwykle = ZeznanieGlowne(cFormularz);
   oF.Tekst({175, nY - 55}, 1745, 56,
            Litera(cSekcja) + (zwykle ? ". Karta Dużej Rodziny (KDR)" : ". KARTA DUŻEJ RODZINY (KDR)"));
-  oF.Tekst({235, nY - 80}, 1745, 36, Nieobowiazkowe(nPoz));
+  // The note in small print, clear of the heading above it.
+  oF.Tekst({235, nY - 80}, 1685, kTekstDrobny, Nieobowiazkowe(nPoz));
   nY -= 80;
   const double x = zwykle ? 165 : 235;
   Ramka(oF, x, nY - 80, 1930 - x, 80, Nr(nPoz) + ". Podatnik posiada ważną KDR");
@@ -53,7 +55,8 @@ void FORMULARZWYSWIETLKDRMALZENSTWO(Formularz& oF, double& nY, int& nPoz, std::s
                          : cFormularz == "PIT-36" ? ". Karta dużej rodziny (kdr)"
                                                   : ". KARTA DUŻEJ RODZINY (KDR)";
   oF.Tekst({175, nY - 55}, 1745, 56, Litera(cSekcja) + naglowek);
-  oF.Tekst({235, nY - 80}, 1745, 36, pit37 ? std::string("Możesz nie podawać tej informacji.") : Nieobowiazkowe(nPoz));
+  oF.Tekst({235, nY - 80}, 1685, kTekstDrobny,
+           pit37 ? std::string("Możesz nie podawać tej informacji.") : Nieobowiazkowe(nPoz));
   nY -= 80;
   const double x = pit37 ? 165 : 235;
   // "poz. 6" names the filing-mode position of the printed form: fixed text.

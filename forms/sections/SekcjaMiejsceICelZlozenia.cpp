@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "forms/engine/strona/TekstyStrony.h"
 #include "forms/sections/KreatorySekcji.h"
 #include "forms/sections/PomocSekcji.h"
 
@@ -119,7 +120,8 @@ void FORMULARZWYSWIETLMIEJSCEICELZLOZENIA(Formularz& oF, double& nY, int& nPoz, 
   const double xOpcji = pit37 ? 950 : 1000;
   oF.Tekst({xOpcji, R - 75}, 0, 36, s.rodzaj1);
   oF.Tekst({xOpcji, R - 125}, 0, 36, s.rodzaj2);
-  if (pit37) oF.Tekst({xOpcji, R - 150}, 0, 36, "   opodatkowania 3)");
+  // The option's second line a caption's pitch below its first.
+  if (pit37) oF.Tekst({xOpcji, R - 125 - kOdstepPodpisu}, 0, 36, "   opodatkowania 3)");
 
   nY -= 170;
 }

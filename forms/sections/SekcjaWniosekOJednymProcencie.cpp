@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "forms/engine/strona/TekstyStrony.h"
 #include "forms/sections/KreatorySekcji.h"
 #include "forms/sections/PomocSekcji.h"
 
@@ -22,8 +23,9 @@ Uklad UkladDla(std::string_view kod) {
 // "zł,  gr" right-aligned, ending 20 units inside the amount box's right edge (x 1930).
 void ZlGr(Formularz& oF, double y) { oF.Tekst({1680, y}, 230, 36, "zł,  gr", true); }
 
-void Notatka(Formularz& oF, double x, double y, double szerokosc, const std::string& tekst) {
-  oF.Tekst({x, y}, szerokosc, 36, tekst);
+void Notatka(Formularz& oF, double x, double y, double szerokosc, const std::string& tekst,
+             double rozmiar = kTekstPodpisu) {
+  oF.Tekst({x, y}, szerokosc, rozmiar, tekst);
 }
 
 void RysujA(Formularz& oF, double& nY, int& nPoz, const std::string& litera, const std::string& odwolanie) {
@@ -52,10 +54,12 @@ void RysujA(Formularz& oF, double& nY, int& nPoz, const std::string& litera, con
   ++nPoz;
   oF.Prost({635, gora - 300}, {1430, gora - 195});
   Notatka(oF, 645, gora - 225, 775, "Kwota dla OPP");
-  Notatka(oF, 645, gora - 250, 775, "Kwota, jaką chcesz przekazać, nie może być większa niż 1,5% podatku,");
+  // The caption's note in small print, its lines 25 apart.
+  Notatka(oF, 645, gora - 250, 775, "Kwota, jaką chcesz przekazać, nie może być większa niż 1,5% podatku,",
+          kTekstDrobny);
   Notatka(oF, 645, gora - 275, 775,
-          "należnego (1,5% kwoty z poz. " + odwolanie + "). Zaokrąglij ją do pełnych dziesiątek");
-  Notatka(oF, 645, gora - 300, 775, "groszy w dół.");
+          "należnego (1,5% kwoty z poz. " + odwolanie + "). Zaokrąglij ją do pełnych dziesiątek", kTekstDrobny);
+  Notatka(oF, 645, gora - 300, 775, "groszy w dół.", kTekstDrobny);
   Ramka(oF, 1430, gora - 300, 500, 105, Nr(nPoz) + ".");
   ++nPoz;
   ZlGr(oF, gora - 225);
@@ -101,8 +105,8 @@ void RysujBC(Formularz& oF, double& nY, int& nPoz, const std::string& litera, co
   oF.Prost({835, gora - 260}, {1630, gora - 180});
   Notatka(oF, 845, gora - 210, 775, "Wnioskowana kwota");
   Notatka(oF, 845, gora - 235, 775,
-          "Kwota z poz. " + Nr(n + 1) + " nie może przekroczyć 1,5% kwoty z poz. " + odwolanie + ",");
-  Notatka(oF, 845, gora - 260, 775, "po zaokrągleniu do pełnych dziesiątek groszy w dół");
+          "Kwota z poz. " + Nr(n + 1) + " nie może przekroczyć 1,5% kwoty z poz. " + odwolanie + ",", kTekstDrobny);
+  Notatka(oF, 845, gora - 260, 775, "po zaokrągleniu do pełnych dziesiątek groszy w dół", kTekstDrobny);
   Ramka(oF, 1630, gora - 260, 300, 80, Nr(nPoz) + ".");
   ++nPoz;
   ZlGr(oF, gora - 210);

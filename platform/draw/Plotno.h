@@ -42,6 +42,13 @@ class Plotno {
   virtual Prostokat wymiarTekstu(std::string_view tekst) = 0;
   // The text with its baseline starting at the point.
   virtual void tekst(Punkt p, std::string_view tekst) = 0;
+  // The same, for a text that the drawing places in a box of its own (logical units): the box
+  // changes nothing in the drawing, but a recorder keeps it, so that a test can tell a text
+  // that leaves its box.
+  virtual void tekstWRamce(Punkt p, std::string_view napis, const Prostokat& ramka) {
+    (void)ramka;
+    tekst(p, napis);
+  }
 
   // Copies the rectangle `zrodlo` of a bitmap (its device units, y upward) into the
   // rectangle `cel` of this surface (logical units).

@@ -1,5 +1,6 @@
 #include "platform/draw/PlotnoNagrywane.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -55,6 +56,7 @@ void PlotnoNagrywane::linia(Punkt od, Punkt doPunktu) { dopisz("linia " + pkt(od
 
 void PlotnoNagrywane::prostokat(Punkt a, Punkt b, bool wypelniony) {
   dopisz(std::string(wypelniony ? "wypelnij " : "ramka ") + pkt(a) + " " + pkt(b));
+  prostokaty_.push_back({std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)});
 }
 
 void PlotnoNagrywane::ustawCzcionke(const Czcionka& c) {
@@ -63,15 +65,45 @@ void PlotnoNagrywane::ustawCzcionke(const Czcionka& c) {
          std::to_string(c.zestawZnakow));
 }
 
-Prostokat PlotnoNagrywane::wymiarTekstu(std::string_view tekst) {
-  double w = miara_ ? miara_(tekst, czcionka_)
-                    : static_cast<double>(LiczbaZnakow(tekst)) * czcionka_.szerokosc;
-  if (logujPomiary_) dopisz("miara \"" + std::string(tekst) + "\" " + liczba(w));
+Prostokat PlotnoNagrywane::zmierz(std::string_view tekst) const {
+  if (metryka_) return metryka_(tekst, czcionka_);
+  const double w = miara_ ? miara_(tekst, czcionka_)
+                          : static_cast<double>(LiczbaZnakow(tekst)) * czcionka_.szerokosc;
   return Prostokat{0, -czcionka_.wysokosc / 5, w, czcionka_.wysokosc};
+}
+
+Prostokat PlotnoNagrywane::wymiarTekstu(std::string_view tekst) {
+  const Prostokat r = zmierz(tekst);
+  if (logujPomiary_) dopisz("miara \"" + std::string(tekst) + "\" " + liczba(r.szerokosc()));
+  return r;
+}
+
+namespace {
+bool Odstep(char c) { return c == ' ' || c == '\r' || c == '\n' || c == '\t'; }
+}  // namespace
+
+void PlotnoNagrywane::zapiszNapis(Punkt p, std::string_view tekst, std::optional<Prostokat> ramka) {
+  std::size_t a = 0;
+  std::size_t b = tekst.size();
+  while (a < b && Odstep(tekst[a])) ++a;
+  while (b > a && Odstep(tekst[b - 1])) --b;
+  Prostokat zasieg{p.x, p.y, p.x, p.y};
+  if (a < b) {
+    const double przed = a > 0 ? zmierz(tekst.substr(0, a)).szerokosc() : 0;
+    const Prostokat r = zmierz(tekst.substr(a, b - a));
+    zasieg = Prostokat{p.x + przed + r.x1, p.y + r.y1, p.x + przed + r.x2, p.y + r.y2};
+  }
+  napisy_.push_back(Napis{std::string(tekst), p, czcionka_, zasieg, ramka});
 }
 
 void PlotnoNagrywane::tekst(Punkt p, std::string_view tekst) {
   dopisz("tekst " + pkt(p) + " \"" + std::string(tekst) + "\"");
+  zapiszNapis(p, tekst, std::nullopt);
+}
+
+void PlotnoNagrywane::tekstWRamce(Punkt p, std::string_view napis, const Prostokat& ramka) {
+  dopisz("tekst " + pkt(p) + " \"" + std::string(napis) + "\"");
+  zapiszNapis(p, napis, ramka);
 }
 
 void PlotnoNagrywane::kopiuj(const Bitmapa& bitmapa, Prostokat cel, Prostokat zrodlo) {

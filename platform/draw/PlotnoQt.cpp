@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "platform/draw/CzcionkiFormularzy.h"
+#include "platform/draw/MiaraTekstu.h"
 
 namespace qv {
 
@@ -70,24 +71,6 @@ void PlotnoQt::prostokat(Punkt a, Punkt b, bool wypelniony) {
   painter_.drawRect(r);
 }
 
-namespace {
-constexpr int kWzorzec = 2048;
-QFont Font(const std::string& rodzina, int piksele) {
-  QFont f(QString::fromStdString(rodzina == "Arial" ? RodzinaCzcionkiFormularzy() : rodzina));
-  f.setStyleStrategy(QFont::NoFontMerging);
-  f.setHintingPreference(QFont::PreferNoHinting);
-  f.setKerning(false);
-  f.setPixelSize(piksele);
-  return f;
-}
-// Control characters (a line break handed over with its line) are neither drawn nor measured.
-QString Napis(std::string_view tekst) {
-  QString t = QString::fromUtf8(tekst.data(), static_cast<qsizetype>(tekst.size()));
-  t.remove(QLatin1Char('\r'));
-  t.remove(QLatin1Char('\n'));
-  return t;
-}
-}  // namespace
 
 void PlotnoQt::ustawCzcionke(const Czcionka& c) {
   czcionka_ = c;
@@ -95,10 +78,9 @@ void PlotnoQt::ustawCzcionke(const Czcionka& c) {
   const bool taSama = wczytana_ && wczytana_->rodzina == c.rodzina && wczytana_->wysokosc == c.wysokosc;
   if (!taSama) {
     const int piksele = std::max(1, static_cast<int>(std::lround(em_)));
-    font_ = Font(c.rodzina, piksele);
+    font_ = FontFormularzy(c.rodzina, piksele);
     skalaFontu_ = em_ / piksele;
-    if (!wczytana_ || wczytana_->rodzina != c.rodzina)
-      wzorzec_ = std::make_unique<QFontMetricsF>(Font(c.rodzina, kWzorzec));
+    if (!wczytana_ || wczytana_->rodzina != c.rodzina) miara_ = &MiaraTekstu::Dla(c.rodzina);
     wczytana_ = c;
   }
   const double naturalna = em_ * kSredniaSzerokoscZnaku;
@@ -107,22 +89,22 @@ void PlotnoQt::ustawCzcionke(const Czcionka& c) {
 }
 
 Prostokat PlotnoQt::wymiarTekstu(std::string_view tekst) {
-  if (!wzorzec_) ustawCzcionke(czcionka_);
-  const double naEm = em_ / kWzorzec;
-  const double w = wzorzec_->horizontalAdvance(Napis(tekst)) * naEm * rozciagniecie_ / (skalaX() * k_);
+  if (!miara_) ustawCzcionke(czcionka_);
+  const double naEm = em_ / MiaraTekstu::kWzorzec;
+  const double w = miara_->Szerokosc(tekst) * naEm * rozciagniecie_ / (skalaX() * k_);
   const double sy = skalaY() * k_;
-  return Prostokat{0, -wzorzec_->descent() * naEm / sy, w, wzorzec_->ascent() * naEm / sy};
+  return Prostokat{0, -miara_->Zejscie() * naEm / sy, w, miara_->Wznios() * naEm / sy};
 }
 
 void PlotnoQt::tekst(Punkt p, std::string_view tekst) {
-  if (!wzorzec_) ustawCzcionke(czcionka_);
+  if (!miara_) ustawCzcionke(czcionka_);
   if (em_ <= 0) return;
   painter_.save();
   painter_.setPen(pierwszy_);
   painter_.setFont(font_);
   painter_.translate(naUrzadzenie(p));
   painter_.scale(rozciagniecie_ * skalaFontu_, skalaFontu_);
-  painter_.drawText(QPointF(0, 0), Napis(tekst));
+  painter_.drawText(QPointF(0, 0), NapisDoRysowania(tekst));
   painter_.restore();
 }
 

@@ -20,6 +20,8 @@
 
 namespace qv {
 
+class MiaraTekstu;
+
 class PlotnoQt : public Plotno {
  public:
   // The painter must be active and outlive the surface. Loads the forms' font (throws when
@@ -70,7 +72,7 @@ class PlotnoQt : public Plotno {
   Czcionka czcionka_;
   std::optional<Czcionka> wczytana_;  // family and height of font_
   QFont font_;
-  std::unique_ptr<QFontMetricsF> wzorzec_;  // the family at 2048 pixels
+  const MiaraTekstu* miara_ = nullptr;  // the family's design metrics
   double em_ = 0;                           // the height asked for, in device pixels
   double skalaFontu_ = 1.0;
   double rozciagniecie_ = 1.0;

@@ -72,7 +72,7 @@ struct Kwota {
 struct Oczekiwany {
   const char* plik;
   int sklada;
-  int stronWydruku;  // PIT-37's five, and five of a PIT/O; DSF-1's two
+  int stronWydruku;  // the pages of every form of the set
   std::vector<Kwota> kwoty;
   const char* kod = "PIT37";  // the return that comes up first and whose amounts are listed
 };
@@ -99,6 +99,24 @@ const std::vector<Oczekiwany>& Oczekiwane() {
         {127, "6334.02"}, {131, "89781.90"}, {133, "44891"},  {134, "3573.84"}, {137, "556.02"},
         {138, "556.02"},  {139, "2461.80"}, {141, "2462"},    {142, "0"},    {143, "1112"},
         {146, "0"},       {149, "1112"},    {152, "36.90"},   {155, "1"}}},
+      // 84 000 - 3 000 = 81 000 income, less 11 516.40 contributions and the PIT/D's 4 800
+      // loan interest: 64 683.60, base 64 684; tax 7 762.08 - 3 600 = 4 162.08, less the
+      // PIT/D's 900 housing savings 3 262.08, due 3 262; advances 5 100: 1 838 back. Pages:
+      // PIT-37's five, PIT/D's two and PIT-2K's one.
+      {"pit37-ulga-odsetkowa.pit",
+       1,
+       8,
+       {{87, "81000"}, {88, "5100"}, {126, "11516.40"}, {130, "4800"}, {131, "64683.60"}, {132, "0"},
+        {133, "64684"}, {134, "4162.08"}, {139, "4162.08"}, {140, "900"}, {141, "3262"}, {142, "0"},
+        {143, "1838"}, {149, "1838"}}},
+      // The correction: 108 000 - 3 750 (two employers' costs) = 104 250, less 14 806.80
+      // contributions 89 443.20, base 89 443; tax 10 733.16 - 3 600 = 7 133.16, due 7 133;
+      // advances 7 305: 172 back. Pages: PIT-37's five and the ORD-ZU.
+      {"pit37-korekta.pit",
+       1,
+       6,
+       {{87, "104250"}, {88, "7305"}, {126, "14806.80"}, {131, "89443.20"}, {133, "89443"}, {134, "7133.16"},
+        {139, "7133.16"}, {141, "7133"}, {142, "0"}, {143, "172"}, {149, "172"}}},
       // 1 620 000 - 15 000 = 1 605 000; 605 000 above 1 000 000; 4 % is 24 200; less the
       // 2 500 paid abroad, 21 700 due.
       {"dsf1-danina.pit",
@@ -179,6 +197,39 @@ TEST_F(Przyklady, OtwartePrzeliczoneDajaKwotyLiczoneRecznie) {
       }
     }
     EXPECT_FALSE(zeznanie->Pole(dsf1 ? 5 : 6).empty());
+    for (const auto& w : komunikaty->wpisy()) ADD_FAILURE() << w.tekst;
+    komunikaty->wyczysc();
+    ASSERT_TRUE(ser.Zamknij());
+  }
+}
+
+TEST_F(Przyklady, ZalacznikiPrzetrwalyZapis) {
+  struct Wpis {
+    const char* kod;
+    int pozycja, sub;
+    const char* tresc;
+  };
+  const std::pair<const char*, std::vector<Wpis>> przypadki[] = {
+      {"pit37-ulga-odsetkowa.pit",
+       {{"PITD", 12, 1, "4800.00"}, {"PITD", 31, 1, "900.00"}, {"PIT2K", 14, 1, "2005"}, {"PIT2K", 11, 1, "160000.00"}}},
+      {"pit37-korekta.pit",
+       {{"PIT37", 7, 2, "1"},
+        {"ORDZU", 13, 1, "Korekta zeznania w związku z otrzymaniem po złożeniu zeznania informacji PIT-11"},
+        {"PIT37", 7, 4, "od drugiego płatnika (umowa o pracę od 1 października 2025 r.)."}}},
+  };
+  for (const auto& [plik, wpisy] : przypadki) {
+    SCOPED_TRACE(plik);
+    Serializator ser;
+    ASSERT_TRUE(ser.Otworz(Przyklad(plik)));
+    FormularzZestawienie* z = ser.zestawienie();
+    ASSERT_NE(z, nullptr);
+    for (const auto& w : wpisy) {
+      const FormularzDane* fd = std::string_view(w.kod) == "PIT37" || std::string_view(w.kod) == "ORDZU"
+                                    ? z->ZnajdzFormularz(1, std::string(w.kod))
+                                    : z->ZnajdzFormularz(std::nullopt, std::string(w.kod));
+      ASSERT_NE(fd, nullptr) << w.kod;
+      EXPECT_EQ(fd->Pole(w.pozycja, w.sub), w.tresc) << w.kod << " poz. " << w.pozycja << "/" << w.sub;
+    }
     for (const auto& w : komunikaty->wpisy()) ADD_FAILURE() << w.tekst;
     komunikaty->wyczysc();
     ASSERT_TRUE(ser.Zamknij());

@@ -50,10 +50,12 @@ void Kontakt(FormularzDane& pit37, const char* telefon, const char* email) {
   pit37.T(168, email);
 }
 
-// A single taxpayer living in Kraków, employed the whole year by one employer.
-void JednaOsoba(FormularzZestawienie& z) {
+// A single taxpayer living in Kraków, employed the whole year by one employer; with
+// `ordZu` the set holds the justification of a correction as well.
+void JednaOsoba(FormularzZestawienie& z, bool ordZu) {
   z.UstawSklada(1);
   z.lPit37[1] = true;
+  z.lPit37OrdZU[1] = ordZu;
   z.cRok = "2025";
   DaneOsoby(z, 1,
             {"Zielińska", "Katarzyna", "14051988", "88051402460", "", "URZĄD SKARBOWY KRAKÓW-PODGÓRZE", "MAŁOPOLSKIE",
@@ -64,6 +66,8 @@ void JednaOsoba(FormularzZestawienie& z) {
   Zatrudnienie(pit37, 0, "96000.00", "3000.00", "6105.00", 126, "13161.60");
   Kontakt(pit37, "600 100 200", "k.zielinska@example.com");
 }
+
+void JednaOsoba(FormularzZestawienie& z) { JednaOsoba(z, false); }
 
 // A married couple in Wrocław filing jointly, both employed, with a daughter for whom the
 // child relief is claimed on the taxpayer's PIT/O, and 1.5 % of the tax for an organisation.
@@ -97,6 +101,61 @@ void Malzonkowie(FormularzZestawienie& z) {
   Kontakt(pit37, "712 345 678", "wojcikowie@example.com");
 }
 
+FormularzDane& Zalacznik(FormularzZestawienie& z, const char* kod) {
+  FormularzDane* fd = z.ZnajdzFormularz(std::nullopt, std::string(kod));
+  if (!fd) throw std::logic_error(std::string("the sample set holds no ") + kod);
+  return *fd;
+}
+
+// A single taxpayer in Poznań repaying a housing loan taken in 2005, who deducts its interest
+// (PIT/D, with the loan described on PIT-2K) and saves in a housing savings fund.
+void UlgaOdsetkowa(FormularzZestawienie& z) {
+  z.UstawSklada(1);
+  z.lPit37[1] = true;
+  z.lPitD = true;
+  z.lPit2K = true;
+  z.UstawPitDKogo(1);
+  z.UstawPitDGdzie(3);
+  z.cRok = "2025";
+  DaneOsoby(z, 1,
+            {"Lewandowski", "Tomasz", "02031975", "75030201235", "", "URZĄD SKARBOWY POZNAŃ-WINOGRADY",
+             "WIELKOPOLSKIE", "Poznań", "Poznań", "Słowiańska", "41", "7", "Poznań", "61-664"});
+  if (!z.StworzFormularze()) throw std::logic_error("the sample set was composed already");
+  FormularzDane& pit37 = Pit37(z);
+  pit37.TSub(7, 1, "1");
+  Zatrudnienie(pit37, 0, "84000.00", "3000.00", "5100.00", 126, "11516.40");
+  Kontakt(pit37, "618 200 300", "t.lewandowski@example.com");
+  FormularzDane& pitD = Zalacznik(z, "PITD");
+  pitD.T(10, "4800.00");  // the loan's interest paid in the year
+  pitD.T(27, "900.00");   // the housing savings deduction
+  FormularzDane& pit2K = Zalacznik(z, "PIT2K");
+  pit2K.Oblicz();
+  pit2K.T(10, "210000.00");  // the investment's cost
+  pit2K.T(11, "160000.00");  // the loan
+  pit2K.T(12, "2005");       // building began
+  pit2K.T(13, "2006");       // and ended
+  pit2K.T(14, "2005");       // the loan taken
+  pit2K.T(15, "160000.00");  // the loan's part for the investment
+}
+
+// The single taxpayer of the first sample correcting her return: a second employer's PIT-11
+// came late; the correction states why on its ORD-ZU.
+void Korekta(FormularzZestawienie& z) {
+  JednaOsoba(z, true);
+  FormularzDane& pit37 = Pit37(z);
+  pit37.TSub(7, 1, "0");
+  pit37.TSub(7, 2, "1");  // a correction
+  Zatrudnienie(pit37, 0, "108000.00", "3750.00", "7305.00", 126, "14806.80");
+  FormularzDane* ordZu = z.ZnajdzFormularz(1, std::string("ORDZU"), std::nullopt, std::string(kKodPit37));
+  if (!ordZu) throw std::logic_error("the correction holds no ORD-ZU");
+  const char* linie[] = {"Korekta zeznania w związku z otrzymaniem po złożeniu zeznania informacji PIT-11",
+                         "od drugiego płatnika (umowa o pracę od 1 października 2025 r.)."};
+  for (int i = 0; i < 2; ++i) {
+    ordZu->TSub(13, i + 1, linie[i]);
+    ordZu->Oblicz(13, i + 1);
+  }
+}
+
 // A taxpayer in Poznań whose income of the year passed 1 000 000 zł: the solidarity levy on
 // DSF-1 alone, with contributions and tax paid abroad.
 void Danina(FormularzZestawienie& z) {
@@ -120,6 +179,8 @@ const std::vector<Przyklad>& Przyklady() {
   static const std::vector<Przyklad> przyklady{
       {"pit37-jedna-osoba.pit", "Katarzyna Zielińska - PIT-37 za 2025", &JednaOsoba},
       {"pit37-malzonkowie.pit", "Piotr i Magdalena Wójcik - PIT-37 wspólny za 2025", &Malzonkowie},
+      {"pit37-ulga-odsetkowa.pit", "Tomasz Lewandowski - PIT-37 z PIT/D i PIT-2K za 2025", &UlgaOdsetkowa},
+      {"pit37-korekta.pit", "Katarzyna Zielińska - korekta PIT-37 z ORD-ZU za 2025", &Korekta},
       {"dsf1-danina.pit", "Tomasz Wiśniewski - DSF-1 za 2025", &Danina},
   };
   return przyklady;

@@ -79,6 +79,9 @@ class Formularz : public StronaPol {
   Formularz& ProstR(Punkt a, Punkt b, std::optional<Kolor> kolor);
   Formularz& ProstG(Punkt a, Punkt b);
   Prostokat PoliczProst(Prostokat r) const;
+  // The part of the page (form units) that printing puts on the paper's printable area: the
+  // page's margins fall outside it.
+  Prostokat ObszarWydruku() const;
   Punkt NaUrzadzenie(Punkt p) const;
 
   // ---- texts (form units; the position is the lower-left corner of the text's box)
@@ -99,8 +102,9 @@ class Formularz : public StronaPol {
   Formularz& Wybor(Punkt pos, Rozmiar rozmiar, std::string_view wartosc, int opcji);
   Formularz& WyborO(Punkt pos, Rozmiar rozmiar, std::string_view wartosc);
   Formularz& WyborS(Punkt pos, double szerokosc, double wysokosc, std::string_view tekst, int skreslenie);
-  // The option texts written one after another; with `skreslaj`, every alternative but the
-  // chosen one (numbered from 0) struck through. Nothing at all without a list.
+  // The option texts written one after another, the row condensed as one text to the width
+  // (as Tekst does); with `skreslaj`, every alternative but the chosen one (numbered from 0)
+  // struck through. Nothing at all without a list.
   Formularz& WyborNP(Punkt pos, double szerokosc, double wysokosc, std::string_view wartosc,
                      const std::optional<std::vector<std::string>>& opcje, bool skreslaj);
   Formularz& WyborNP(Punkt pos, double szerokosc, double wysokosc, const Liczba& wybrana,
@@ -142,11 +146,14 @@ class Formularz : public StronaPol {
   Plotno& Cel();
   void UstawKolory(Kolor a, Kolor b);
   struct Ustawienie {
-    Punkt p;        // converted, baseline lifted
-    double w = 0;   // converted width
-    double s = 0;   // converted size
-    Czcionka font;  // the font selected
+    Punkt p;          // converted, baseline lifted
+    double w = 0;     // converted width
+    double s = 0;     // converted size
+    Czcionka font;    // the font selected
+    Prostokat ramka;  // the text's box, converted (its width 0 or less when it has none)
   };
+  // Draws a text of the box `u` (drawn plain when the box has no width).
+  void Napisz(const Ustawienie& u, Punkt p, std::string_view tekst, const Prostokat& ramka);
   Ustawienie UstawTekst(Punkt pos, double szerokosc, double rozmiar);
   void Zwez(Ustawienie& u, std::string_view tekst);
   Formularz& Komorki(const Ustawienie& u, std::string_view tekst, const std::vector<std::pair<double, double>>& granice,

@@ -11,7 +11,8 @@ namespace qv {
 void ZAZAZO(Formularz& strona) {
   strona.Linia({165, 2740}, {1930, 2740});
   strona.Tekst({165, 2740}, 0, 65, "ZAZAZO");
-  strona.Tekst({365, 2770}, 1830, 30,
+  // Condensed to end at the page's border, inside what is printed.
+  strona.Tekst({365, 2770}, 1930 - 365, 30,
                "POLA JASNE WYPEŁNIA PODATNIK, POLA CIEMNE WYPEŁNIA URZĄD. WYPEŁNIĆ, DUŻYMI DRUKOWANYMI LITERAMI, "
                "CZARNYM LUB NIEBIESKIM KOLOREM.");
 }

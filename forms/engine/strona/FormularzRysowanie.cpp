@@ -17,11 +17,21 @@ Kolor KolorZPola(const KolorPola& k) {
 Punkt Pkt(const ParaFormy& p) { return Punkt{p.x, p.y}; }
 Punkt Koniec(const ParaFormy& p, const ParaFormy& r) { return Punkt{p.x + r.x - 1, p.y + r.y - 1}; }
 
+// What printing leaves outside the printable area, in form units of a page 2100 x 2950.
+constexpr double kMarginesLewy = 165, kMarginesyX = 335, kMarginesDolny = 200, kMarginesyY = 350;
+
 Bitmapa& Wymagana(Bitmapa* b, const char* co) {
   if (b == nullptr) throw std::logic_error(std::string("Formularz: brak bitmapy ") + co);
   return *b;
 }
 }  // namespace
+
+Prostokat Formularz::ObszarWydruku() const {
+  // Printed, a form unit x lands at (x * (pX + 335) / pX - 165) / pX of the area's width.
+  const double kX = pX / (pX + kMarginesyX);
+  const double kY = pY / (pY + kMarginesyY);
+  return Prostokat{kMarginesLewy * kX, kMarginesDolny * kY, (pX + kMarginesLewy) * kX, (pY + kMarginesDolny) * kY};
+}
 
 Formularz& Formularz::FormBegin(bool sumator) {
   const auto& s = SRODOWISKOFORMULARZY();
@@ -93,10 +103,10 @@ bool Formularz::Rysuj(Plotno& bitmapaPS, Plotno& cel, bool drukowanie, bool wycz
       else if (wX / wY < pX / pY * 0.833)
         wY = wX * pY / pX;
       // The page's margins fall outside the area: its printed content fills it.
-      X = 165 * wX / pX + poczatek.x;
-      wX = wX + 335 * wX / pX;
-      Y = 200 * wY / pY + poczatek.y;
-      wY = wY + 350 * wY / pY;
+      X = kMarginesLewy * wX / pX + poczatek.x;
+      wX = wX + kMarginesyX * wX / pX;
+      Y = kMarginesDolny * wY / pY + poczatek.y;
+      wY = wY + kMarginesyY * wY / pY;
       aktPole = 0;
     } else {
       oPSForm = &bitmapaPS;
@@ -262,9 +272,12 @@ Formularz& Formularz::RysujPole(Plotno& bitmapaPS, Plotno& cel, Punkt poczatek, 
   return *this;
 }
 
+// The caption's box ends 6 units above the box, as it always did, but starts 3 units higher
+// and is 33 high instead of 36: a value written in the box's usual field (50 high, 5 above
+// the box's bottom) no longer reaches the descenders of the caption.
 Formularz& Formularz::FPole(Punkt pos, Rozmiar rozmiar, std::string_view podpis) {
   ProstR(pos, {pos.x + rozmiar.w, pos.y + rozmiar.h}, Kolor::paleta(Kolor::kTlo));
-  return Tekst({pos.x + 10, pos.y + rozmiar.h - 30}, rozmiar.w - 10, 36, podpis);
+  return Tekst({pos.x + 10, pos.y + rozmiar.h - 27}, rozmiar.w - 10, 33, podpis);
 }
 
 }  // namespace qv

@@ -19,10 +19,20 @@ Formularz::Ustawienie Formularz::UstawTekst(Punkt pos, double szerokosc, double 
   u.p = NaUrzadzenie(pos);
   u.w = szerokosc * wX / pX;
   u.s = rozmiar * wY / pY;
+  u.ramka = Prostokat{u.p.x, u.p.y, u.p.x + u.w, u.p.y + u.s};
   u.p.y += u.s / 5;  // strings stand on their baseline, a fifth of the size above the box
   u.font = Czcionka{"Arial", 0.9 * u.s, u.s / 3, 238};
   Cel().ustawCzcionke(u.font);
   return u;
+}
+
+// The box goes with the text to the surface, where only a recorder keeps it (for the layout
+// check); a text placed by its x alone (no width) has none.
+void Formularz::Napisz(const Ustawienie& u, Punkt p, std::string_view tekst, const Prostokat& ramka) {
+  if (u.w > 0)
+    Cel().tekstWRamce(p, tekst, ramka);
+  else
+    Cel().tekst(p, tekst);
 }
 
 // Narrows the font one device unit at a time until the text fits the width; when even a
@@ -52,18 +62,21 @@ Formularz& Formularz::Tekst(Punkt pos, double szerokosc, double rozmiar, std::st
   if (tekst.empty()) return *this;
   const bool wielowierszowy = rozmiar > 250;
   if (wielowierszowy) {
+    const double wysokosc = rozmiar * wY / pY;
     pos.y += rozmiar - 40;  // the first line's box ends at the box's top
     rozmiar = 40;
+    Ustawienie u = UstawTekst(pos, szerokosc, rozmiar);
+    u.ramka.y1 = u.ramka.y2 - wysokosc;  // every line belongs to the whole box
+    return TekstWielowierszowy(u, tekst, doPrawej, wysrodkuj);
   }
   Ustawienie u = UstawTekst(pos, szerokosc, rozmiar);
-  if (wielowierszowy) return TekstWielowierszowy(u, tekst, doPrawej, wysrodkuj);
   if (u.w > 0) Zwez(u, tekst);
   const double szer = Cel().wymiarTekstu(tekst).szerokosc();
   if (doPrawej)
     u.p.x += u.w - szer;
   else if (wysrodkuj)
     u.p.x += (u.w - szer) / 2;
-  Cel().tekst(u.p, tekst);
+  Napisz(u, u.p, tekst, u.ramka);
   if (koniecX != nullptr) *koniecX = ((doPrawej ? u.p.x : u.p.x + szer) + X) * pX / wX;
   return *this;
 }
@@ -88,7 +101,7 @@ Formularz& Formularz::TekstWielowierszowy(Ustawienie& u, std::string_view tekst,
         kopia.x += u.w - szer;
       else if (wysrodkuj)
         kopia.x += (u.w - szer) / 2;
-      Cel().tekst(kopia, linia);
+      Napisz(u, kopia, linia, u.ramka);
       start += ile;
       ile = ileMozeSieZmiescicWLinii(znaki, start, u.w, u.font.szerokosc);
       u.p.y -= u.s + 5;
@@ -128,7 +141,7 @@ Formularz& Formularz::Komorki(const Ustawienie& u, std::string_view tekst,
       napis = "|" + ch;
     else if (kursor > n && i == n)
       napis = ch + "|";
-    if (!napis.empty()) Cel().tekst({(a + b) / 2 - szer / 2, y}, napis);
+    if (!napis.empty()) Napisz(u, {(a + b) / 2 - szer / 2, y}, napis, {a, u.ramka.y1, b, u.ramka.y2});
   }
   return *this;
 }
@@ -214,7 +227,7 @@ Formularz& Formularz::WyborS(Punkt pos, double szerokosc, double wysokosc, std::
   if (tekst.empty()) tekst = " ";
   Ustawienie u = UstawTekst(pos, szerokosc, wysokosc);
   if (u.w > 0) Zwez(u, tekst);
-  Cel().tekst(u.p, tekst);
+  Napisz(u, u.p, tekst, u.ramka);
   if (skreslenie == 1) {
     // The line spans the written text (measured again when no narrowing step ran).
     const double r = Cel().wymiarTekstu(tekst).x2;
@@ -232,15 +245,21 @@ Formularz& Formularz::WyborNP(Punkt pos, double szerokosc, double wysokosc, cons
                               const std::optional<std::vector<std::string>>& opcje, bool skreslaj) {
   if (!opcje) return *this;
   const std::vector<std::string>& el = *opcje;
-  const Ustawienie u = UstawTekst(pos, szerokosc, wysokosc);
+  Ustawienie u = UstawTekst(pos, szerokosc, wysokosc);
+  if (el.empty()) return *this;
+  // The row is condensed as one text, so that it ends inside its box as every caption does.
+  if (u.w > 0) {
+    std::string wiersz;
+    for (const std::string& t : el) wiersz += t;
+    Zwez(u, wiersz);
+  }
   double x = u.p.x;
   const double y = u.p.y;
   const auto napisz = [&](const std::string& t) {
     const double szer = Cel().wymiarTekstu(t).szerokosc();
-    Cel().tekst({x, y}, t);
+    Napisz(u, {x, y}, t, u.ramka);
     return szer;
   };
-  if (el.empty()) return *this;
   x += napisz(el[0]);
   std::size_t i = 1;
   int k = 0;

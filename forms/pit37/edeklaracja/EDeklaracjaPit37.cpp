@@ -78,7 +78,7 @@ EDeklaracja& EDeklaracjaPit37::Stworz() {
     oNaglowek = NowyNaglowek(std::nullopt);
     oNaglowek->Stworz();
   }
-  WymaganaWartoscNiezerowa(oNaglowek->cKodUrzedu, "Nie rozpoznano kodu Urzędu Skarbowego.");
+  UwagiOUrzedzie(oFD->Pole(6));
 
   lNajpierwOswiadczeniePotemPouczenie = true;
   lNajpierwZalacznikiPotemPouczenie = false;

@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "forms/engine/strona/TekstyStrony.h"
 #include "forms/pit37/strony/StronyPit37.h"
 #include "forms/pit37/strony/StronyPit37Pomoc.h"
 
@@ -35,19 +36,20 @@ void Pudla(Formularz& s, int& nPoz, double r, std::initializer_list<Pudelko> pud
 void Pusta(Formularz& s, Kolumna k, double s0) { s.Prost({Od(k), s0 - 80}, {Do(k), s0}); }
 
 // Row number and caption lines; row 3's source cell has no frame of its own (the rows around
-// it and the band's outline close it).
+// it and the band's outline close it). A caption of two lines fills the row's upper 80.
 void Zrodlo(Formularz& s, double r, double wysokosc, bool ramka, const char* nr,
             std::initializer_list<const char*> linie) {
   if (ramka) s.Prost({Od(a), r - wysokosc}, {Do(a), r});
-  s.Tekst({180, r - 30}, 415, 36, nr);
-  double y = r - 30;
+  double y = linie.size() > 1 ? r - 35 : r - 30;
+  s.Tekst({180, y}, 415, kTekstPodpisu, nr);
   for (const char* l : linie) {
-    s.Tekst({205, y}, 465, 36, l);
-    y -= 25;
+    s.Tekst({205, y}, 465, kTekstPodpisu, l);
+    y -= kOdstepPodpisu;
   }
 }
 
-void Linia(Formularz& s, double y, const std::string& t) { s.Tekst({205, y}, 465, 36, t); }
+// A line of a sub-row's note, in small print.
+void Linia(Formularz& s, double y, const std::string& t) { s.Tekst({205, y}, 465, kTekstDrobny, t); }
 
 std::string N(int n) { return std::to_string(n); }
 
@@ -60,10 +62,12 @@ void RYSUJPIT37_SEKCJAD(Formularz& s, int nKto, int& nPoz, double& nY) {
   nY = y0 - 70;
 
   // Column heads.
+  // The heads of two lines and the units under them, three lines in the row's 70, in small
+  // print; a head of one line keeps the caption size above the units.
   double t = nY;
   for (Kolumna k : {a, b, c, d, e, f}) s.Prost({Od(k), t - 70}, {Do(k), t});
-  s.Tekst({165, t - 45}, 445, 36, "Źródła przychodów", false, true);
-  s.Tekst({680, t - 45}, 250, 36, "Przychód", false, true);
+  s.Tekst({165, t - 40}, 445, kTekstPodpisu, "Źródła przychodów", false, true);
+  s.Tekst({680, t - 40}, 250, kTekstPodpisu, "Przychód", false, true);
   struct Glowa {
     Kolumna k;
     const char* l1;
@@ -71,19 +75,20 @@ void RYSUJPIT37_SEKCJAD(Formularz& s, int nKto, int& nPoz, double& nY) {
   };
   for (const Glowa& g : {Glowa{c, "Koszty uzyskania", "przychodów"}, Glowa{d, "Dochód", "(b-c)"},
                          Glowa{e, "Strata", "(c-b)"}, Glowa{f, "Zaliczka pobrana", "przez płatnika"}}) {
-    s.Tekst({Od(g.k), t - 30}, 250, 36, g.l1, false, true);
-    s.Tekst({Od(g.k), t - 52}, 250, 36, g.l2, false, true);
+    s.Tekst({Od(g.k), t - 27}, 250, kTekstDrobny, g.l1, false, true);
+    s.Tekst({Od(g.k), t - 27 - kOdstepDrobny}, 250, kTekstDrobny, g.l2, false, true);
   }
-  for (Kolumna k : {b, c, d, e}) s.Tekst({Od(k), t - 70}, 230, 36, "zł,  gr", true);
-  s.Tekst({Od(f), t - 70}, 230, 36, "     zł", true);
+  for (Kolumna k : {b, c, d, e}) s.Tekst({Od(k), t - 70}, 230, kTekstDrobny, "zł,  gr", true);
+  s.Tekst({Od(f), t - 70}, 230, kTekstDrobny, "     zł", true);
   nY -= 70;
 
   // Column letters.
   t = nY;
   for (Kolumna k : {a, b, c, d, e, f}) s.Prost({Od(k), t - 25}, {Do(k), t});
-  s.Tekst({165, t - 27}, 515, 36, "a", false, true);
+  // In small print, so that the letters stay inside the row's 25.
+  s.Tekst({165, t - 25}, 515, kTekstDrobny, "a", false, true);
   const char* litery[] = {"b", "c", "d", "e", "f"};
-  for (Kolumna k : {b, c, d, e, f}) s.Tekst({Od(k), t - 27}, 250, 36, litery[k - 1], false, true);
+  for (Kolumna k : {b, c, d, e, f}) s.Tekst({Od(k), t - 25}, 250, kTekstDrobny, litery[k - 1], false, true);
   nY -= 25;
 
   // Row 1: employment, with its line of revenues taking 50 % costs.

@@ -3,6 +3,7 @@
 #include "forms/engine/dane/FormularzDane.h"
 #include "forms/engine/dane/StanSilnika.h"
 #include "forms/engine/strona/StronyFormularza.h"
+#include "forms/engine/strona/TekstyStrony.h"
 #include "forms/engine/strona/WymianaStron.h"
 #include "forms/pit37/strony/StronyPit37.h"
 #include "platform/core/Liczba.h"
@@ -11,12 +12,9 @@ namespace qv::pit37 {
 
 void OpisWiersza(Formularz& strona, double gora, double wysokosc, std::initializer_list<std::string_view> linie) {
   strona.Prost({kLewa, gora - wysokosc}, {1430, gora});
-  double y = gora - 30;
-  for (std::string_view linia : linie) {
-    strona.Tekst({175, y}, 1245, 36, linia);
-    y -= 25;
-  }
+  LinieOpisu(strona, 175, gora - 30, 1245, linie);
 }
+
 
 void NaglowkiKolumn(Formularz& strona, double gora, double wysokosc) {
   const double dol = gora - wysokosc;
@@ -24,8 +22,8 @@ void NaglowkiKolumn(Formularz& strona, double gora, double wysokosc) {
   strona.Prost({1680, dol}, {kPrawa, gora});
   strona.Tekst({1430, gora - 55}, 250, 36, "podatnik", false, true);
   strona.Tekst({1680, gora - 55}, 250, 36, "małżonek", false, true);
-  strona.Tekst({1430, dol}, 230, 36, "zł,  gr", true);
-  strona.Tekst({1680, dol}, 230, 36, "zł,  gr", true);
+  strona.Tekst({1430, dol}, 230, kTekstDrobny, "zł,  gr", true);
+  strona.Tekst({1680, dol}, 230, kTekstDrobny, "zł,  gr", true);
 }
 
 }  // namespace qv::pit37

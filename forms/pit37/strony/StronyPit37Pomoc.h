@@ -11,6 +11,7 @@
 
 #include "forms/engine/strona/CPole.h"
 #include "forms/engine/strona/Formularz.h"
+#include "forms/engine/strona/TekstyStrony.h"
 #include "forms/pit37/strony/StronyPit37.h"
 #include "forms/sections/PomocStron.h"
 

@@ -8,6 +8,7 @@
 #include "forms/engine/dane/FormularzDanePole.h"
 #include "forms/engine/strona/FormularzNaglowek.h"
 #include "forms/engine/strona/FormularzSrodowisko.h"
+#include "forms/engine/strona/TekstyStrony.h"
 #include "forms/engine/dane/StanSilnika.h"
 #include "forms/engine/strona/WymianaStron.h"
 #include "forms/pit37/strony/StronyPit37.h"
@@ -102,52 +103,49 @@ void RysujPit37(Formularz& f) {
   f.Tekst({400, 2370}, 580, 42, "za rok podatkowy", true);
   Ramka(f, nPoz, 1000, 2340, 300, 80, " Rok");
 
-  // Filing notes.
-  f.Tekst({175, 2285}, 1745, 36, "Zeznanie PIT-37 wypełniasz, jeśli:");
-  struct Warunek {
-    double y;
-    const char* nr;
-    const char* tekst;
-  };
-  for (const Warunek& p :
-       {Warunek{2255, "1)",
-               "podatek dochodowy od osób fizycznych obliczasz według skali podatkowej wyłącznie od przychodów "
-               "uzyskanych w Polsce oraz wykazywanych w PIT-11,"},
-        Warunek{2230, nullptr, "PIT-11A, PIT-40A, PIT-R lub IFT-1R,"},
-        Warunek{2200, "2)", "nie doliczasz dochodów małoletnich dzieci do swoich dochodów,"},
-        Warunek{2170, "3)", "nie odliczasz straty z lat ubiegłych,"},
-        Warunek{2140, "4)", "nie odliczasz podatku dochodowego od przychodów z budynków."}}) {
-    if (p.nr) f.Tekst({175, p.y}, 1745, 36, p.nr);
-    f.Tekst({215, p.y}, 1705, 36, p.tekst);
-  }
-  f.Tekst({175, 2105}, 1745, 36,
-          "Informacje jak wypełnić i złożyć zeznanie znajdziesz na stronie: " + std::string(kStronaUrzedu) + ".");
-  f.Tekst({175, 2080}, 1745, 36,
-          "W formularzu wypełnij pola jasne. Wypełnij je czytelnie, czarnym lub niebieskim kolorem. Pola ciemne "
-          "wypełni urząd skarbowy.");
-
-  // Legal notes: label, then its text and the text's continuation.
-  struct Nota {
-    double y;
-    const char* etykieta;
+  // Filing notes and legal notes: thirteen lines from 2288 down to 1940, 29 apart in size 31
+  // (at size 36 the lines of an item, 25 apart, ran into each other). An item number or a
+  // label stands at x 175 before its line; a line without one continues the one above.
+  struct Wiersz {
+    const char* nr;  // "1)" or "Podstawa prawna:"
+    double x;        // where the line's text starts
     std::string tekst;
   };
-  for (const Nota& p :
-       {Nota{2050, "Podstawa prawna:",
-             "Art. 45 ust. 1 ustawy z dnia 26 lipca 1991 r. o podatku dochodowym od osób fizycznych, zwanej dalej "
-             "„ustawą”."},
-        Nota{2020, "Termin składania:",
-             "Od 15 lutego do 30 kwietnia roku następującego po roku podatkowym. Jeśli jesteś nierezydentem, który "
-             "zamierza wyjechać z Polski przed"},
-        Nota{1995, nullptr, "30 kwietnia, złóż zeznanie zanim wyjedziesz."},
-        Nota{1965, "Sposób składania:",
-             "Ten formularz możesz złożyć elektronicznie na stronie: " + std::string(kStronaUrzedu) +
-                 ". Możesz go złożyć również papierowo w dowolnym urzędzie"},
-        Nota{1940, nullptr,
-             "skarbowym, a także np. w konsulacie lub nadać na poczcie. Niezależnie od miejsca złożenia zeznania w "
-             "poz. 6 wpisz swój urząd skarbowy."}}) {
-    if (p.etykieta) f.Tekst({175, p.y}, 225, 36, p.etykieta);
-    f.Tekst({400, p.y}, 1530, 36, p.tekst);
+  constexpr double kEtykieta = 225;  // the legal notes' labels: x 175 to 400
+  const std::string strona(kStronaUrzedu);
+  const Wiersz wiersze[] = {
+      {nullptr, 175, "Zeznanie PIT-37 wypełniasz, jeśli:"},
+      {"1)", 215,
+       "podatek dochodowy od osób fizycznych obliczasz według skali podatkowej wyłącznie od przychodów "
+       "uzyskanych w Polsce oraz wykazywanych w PIT-11,"},
+      {nullptr, 215, "PIT-11A, PIT-40A, PIT-R lub IFT-1R,"},
+      {"2)", 215, "nie doliczasz dochodów małoletnich dzieci do swoich dochodów,"},
+      {"3)", 215, "nie odliczasz straty z lat ubiegłych,"},
+      {"4)", 215, "nie odliczasz podatku dochodowego od przychodów z budynków."},
+      {nullptr, 175, "Informacje jak wypełnić i złożyć zeznanie znajdziesz na stronie: " + strona + "."},
+      {nullptr, 175,
+       "W formularzu wypełnij pola jasne. Wypełnij je czytelnie, czarnym lub niebieskim kolorem. Pola ciemne "
+       "wypełni urząd skarbowy."},
+      {"Podstawa prawna:", 400,
+       "Art. 45 ust. 1 ustawy z dnia 26 lipca 1991 r. o podatku dochodowym od osób fizycznych, zwanej dalej "
+       "„ustawą”."},
+      {"Termin składania:", 400,
+       "Od 15 lutego do 30 kwietnia roku następującego po roku podatkowym. Jeśli jesteś nierezydentem, który "
+       "zamierza wyjechać z Polski przed"},
+      {nullptr, 400, "30 kwietnia, złóż zeznanie zanim wyjedziesz."},
+      {"Sposób składania:", 400,
+       "Ten formularz możesz złożyć elektronicznie na stronie: " + strona +
+           ". Możesz go złożyć również papierowo w dowolnym urzędzie"},
+      {nullptr, 400,
+       "skarbowym, a także np. w konsulacie lub nadać na poczcie. Niezależnie od miejsca złożenia zeznania w "
+       "poz. 6 wpisz swój urząd skarbowy."},
+  };
+  constexpr double kRozmiarNot = 31, kOdstepNot = 29;
+  double y = 2288;
+  for (const Wiersz& w : wiersze) {
+    if (w.nr) f.Tekst({175, y}, w.x == 400 ? kEtykieta : 1745, kRozmiarNot, w.nr);
+    f.Tekst({w.x, y}, kPrawa - 10 - w.x, kRozmiarNot, w.tekst);
+    y -= kOdstepNot;
   }
   nY = 1940;
 
@@ -174,10 +172,11 @@ void RysujPit37(Formularz& f) {
   // Section C.
   f.Tekst({175, nY - 70}, 1745, 56, "C. Dane identyfikacyjne i aktualny adres zamieszkania");
   nY -= 70;
-  f.Tekst({225, 1185}, 1705, 36,
+  // The note in small print.
+  f.Tekst({225, 1185}, 1705, kTekstDrobny,
           "Możesz nie podawać adresu małżonka, jeśli wspólnie rozliczacie podatek i macie ten sam adres. Nie "
           "podajesz adresu małżonka, jeśli rozliczasz podatek jako");
-  f.Tekst({225, 1160}, 1705, 36, "wdowa/wdowiec.");
+  f.Tekst({225, 1160}, 1705, kTekstDrobny, "wdowa/wdowiec.");
   nY = 1155;
   for (const char* naglowek : {"C.1. Dane podatnika", "C.2. Dane małżonka"}) {
     f.Linia({kLewa, nY}, {kPrawa, nY});

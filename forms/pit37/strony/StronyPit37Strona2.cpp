@@ -2,6 +2,7 @@
 // working seniors, and the revenues they cover) and the taxpayer's income table E.1.
 #include "forms/engine/strona/FormularzNaglowek.h"
 #include "forms/engine/strona/FormularzSrodowisko.h"
+#include "forms/engine/strona/TekstyStrony.h"
 #include "forms/pit37/strony/StronyPit37.h"
 #include "forms/pit37/strony/StronyPit37Pomoc.h"
 #include "forms/pit37/strony/UruchomPit37.h"
@@ -51,11 +52,7 @@ namespace {
 void WierszD(Formularz& f, int& n, double dol, std::initializer_list<std::string_view> linie,
              double wysokosc = 80, double pierwsza = 50) {
   f.Prost({kLewa, dol}, {1430, dol + wysokosc});
-  double y = dol + pierwsza;
-  for (std::string_view l : linie) {
-    f.Tekst({175, y}, 1175, 36, l);
-    y -= 25;
-  }
+  LinieOpisu(f, 175, dol + pierwsza, 1175, linie);
   Ramka(f, n, 1430, dol, 250, wysokosc);
   Ramka(f, n, 1680, dol, 250, wysokosc);
 }
@@ -68,8 +65,8 @@ void NaglowekD(Formularz& f, double dol, std::string_view tytul, bool zGroszami)
   f.Tekst({1430, dol + 25}, 250, 36, "podatnik", false, true);
   f.Tekst({1680, dol + 25}, 250, 36, "małżonek", false, true);
   if (zGroszami) {
-    f.Tekst({1430, dol}, 230, 36, "zł,  gr", true);
-    f.Tekst({1680, dol}, 230, 36, "zł,  gr", true);
+    f.Tekst({1430, dol}, 230, kTekstDrobny, "zł,  gr", true);
+    f.Tekst({1680, dol}, 230, kTekstDrobny, "zł,  gr", true);
   }
 }
 

@@ -3,6 +3,7 @@
 // attachments) and N (the account for refunds).
 #include "forms/engine/strona/FormularzNaglowek.h"
 #include "forms/engine/strona/FormularzSrodowisko.h"
+#include "forms/engine/strona/TekstyStrony.h"
 #include "forms/pit37/strony/StronyPit37.h"
 #include "forms/pit37/strony/StronyPit37Pomoc.h"
 #include "forms/sections/SekcjaWniosekOJednymProcencie.h"
@@ -86,6 +87,8 @@ std::shared_ptr<Formularz> ZrobPit37_4(bool wspolne, SzerokoscZakladek zakladki)
   DodajPole(f, k, {770, y - 60}, {20, 20}, {740, y - 75}, {400, 50}, TypPola::Ptaszek, 1, true);
   DodajPole(f, k, {1170, y - 60}, {20, 20}, {1140, y - 75}, {400, 50}, TypPola::Ptaszek, 1, true);
   y -= 80;
+  // The text fields stand 5 above their boxes' bottom, as everywhere, below the captions.
+  y -= 2;
   DodajPole(f, k, {185, y - 75}, {1725, 50}, {175, y - 75}, {1745, 50}, TypPola::Tekst, 160, true);
   y -= 80;
   DodajPole(f, k, {185, y - 75}, {1725, 50}, {175, y - 75}, {1745, 50}, TypPola::Tekst, 3, true);
@@ -102,23 +105,19 @@ namespace {
 
 void Naglowek(Formularz& f, double gora, std::string_view tytul) { f.Tekst({175, gora - 70}, 1745, 56, tytul); }
 
-// A note band: lines 30 below its top and 25 lower each.
+// A note band: lines 30 below its top and 25 lower each, in small print.
 void Uwagi(Formularz& f, double gora, double x, double szerokosc, std::initializer_list<std::string_view> linie) {
   double y = gora - 30;
   for (std::string_view l : linie) {
-    f.Tekst({x, y}, szerokosc, 36, l);
-    y -= 25;
+    f.Tekst({x, y}, szerokosc, kTekstDrobny, l);
+    y -= kOdstepDrobny;
   }
 }
 
 // A row whose description cell is dark (the results the filer must read).
 void CiemnyWiersz(Formularz& f, double gora, std::initializer_list<std::string_view> linie) {
   f.ProstR({kLewa, gora - 80}, {1430, gora}, SRODOWISKOFORMULARZY().FormCiemny);
-  double y = gora - 30;
-  for (std::string_view l : linie) {
-    f.Tekst({175, y}, 1245, 36, l);
-    y -= 25;
-  }
+  LinieOpisu(f, 175, gora - 30, 1245, linie);
 }
 
 }  // namespace
@@ -149,9 +148,9 @@ void RysujPit37_4(Formularz& f) {
   Ramka(f, n, 1430, y - 80, 500, 80);
   y -= 80;
 
-  // J.
-  f.Tekst({175, y - 55}, 1745, 56, "J. Dodatkowy zwrot z tytułu ulgi na dzieci, jeśli ulga jest większa");
-  f.Tekst({175, y - 85}, 1745, 56, "    od podatku");
+  // J: a heading of two lines beside the column heads, both inside the band's 80.
+  f.Tekst({175, y - 39}, 1245, 40, "J. Dodatkowy zwrot z tytułu ulgi na dzieci, jeśli ulga jest większa");
+  f.Tekst({175, y - 77}, 1245, 40, "    od podatku");
   NaglowkiKolumn(f, y, 80);
   y -= 80;
   OpisWiersza(f, y, 80, {"Składki na ubezpieczenia społeczne i zdrowotne 6)"});
@@ -218,14 +217,15 @@ void RysujPit37_4(Formularz& f) {
   f.ProstR({kLewa, y - 105}, {1047, y}, tlo);
   f.Tekst({175, y - 32}, 0, 36, Etykieta(n++));
   // Narrowed to its part of the row: at full width it would run under the right part's fill.
-  f.Tekst({225, y - 32}, 1047 - 225 - 10, 36,
+  // It starts clear of the three-digit number before it.
+  f.Tekst({235, y - 32}, 1047 - 235 - 10, 36,
           "Załącznik PIT/D dołącza do swojego zeznania (zaznacz właściwy kwadrat):");
   f.Tekst({355, y - 95}, 0, 36, "1. podatnik");
   f.Tekst({685, y - 95}, 0, 36, "2. małżonek");
   f.ProstR({1047, y - 105}, {kPrawa, y}, tlo);
   f.Tekst({1057, y - 32}, 0, 36, Etykieta(n++));
-  f.Tekst({1107, y - 32}, 0, 36, "Kod formularza, do którego został dołączony załącznik PIT/D");
-  f.Tekst({1107, y - 55}, 0, 36, "(zaznacz właściwy kwadrat):");
+  f.Tekst({1117, y - 32}, kPrawa - 1117 - 10, 36, "Kod formularza, do którego został dołączony załącznik PIT/D");
+  f.Tekst({1117, y - 57}, kPrawa - 1117 - 10, kTekstDrobny, "(zaznacz właściwy kwadrat):");
   f.Tekst({1137, y - 95}, 0, 36, "1. PIT-28");
   f.Tekst({1437, y - 95}, 0, 36, "2. PIT-36");
   f.Tekst({1737, y - 95}, 0, 36, "3. PIT-37");

@@ -2,6 +2,7 @@
 // and the signatures), the explanations and the instructions.
 #include "forms/engine/strona/FormularzNaglowek.h"
 #include "forms/engine/strona/FormularzSrodowisko.h"
+#include "forms/engine/strona/TekstyStrony.h"
 #include "forms/pit37/strony/StronyPit37.h"
 #include "forms/pit37/strony/StronyPit37Pomoc.h"
 #include "forms/sections/SekcjaInformacjeUzupelniajace.h"
@@ -37,7 +38,8 @@ class Noty {
     for (const char* l : linie) {
       y_ -= 30;
       if (pierwsza && nr) f_.Tekst({165, y_}, 1765, 36, nr);
-      f_.Tekst({x, y_}, 1765, 36, l);
+      // The lines end at the page's border, wherever they start.
+      f_.Tekst({x, y_}, kPrawa - x, 36, l);
       pierwsza = false;
     }
     y_ -= 5;
@@ -61,10 +63,11 @@ void RysujPit37_5(Formularz& f) {
   f.Tekst({175, y - 70}, 1745, 56,
           "Q. Oświadczenie i podpis podatnika/małżonka/osoby reprezentującej podatnika lub małżonka");
   y -= 80;
-  f.Tekst({235, y - 25}, 1745, 36,
+  // The statement in small print, inside the band's border.
+  f.Tekst({235, y - 25}, 1685, kTekstDrobny,
           "Jeśli rozliczasz podatek wspólnie z małżonkiem i sam podpisujesz zeznanie, to jednocześnie oświadczasz, "
           "że małżonek upoważnił Cię do złożenia");
-  f.Tekst({235, y - 50}, 1745, 36,
+  f.Tekst({235, y - 50}, 1685, kTekstDrobny,
           "wniosku o łączne opodatkowanie waszych dochodów. Oświadczenie to składasz pod rygorem odpowiedzialności "
           "karnej za fałszywe zeznania.");
   y -= 60;

@@ -71,6 +71,24 @@ TEST_F(Pit37EDek, NaglowekICelZlozenia) {
   EXPECT_EQ(nieznany->aUwagi, std::vector<std::string>{"Nie rozpoznano kodu Urzędu Skarbowego."});
   EXPECT_NE(Tekst(*nieznany).find("<KodUrzedu>0</KodUrzedu>"), std::string::npos);
   EXPECT_NE(Tekst(*nieznany).find("<Pouczenia>1</Pouczenia>"), std::string::npos);
+
+  // A name that is not the dictionary's: the nearest office, and the remarks (which the
+  // preview shows) name it; letter case and outer spaces are no other name.
+  struct Przypadek {
+    const char* wpisana;
+    std::vector<std::string> uwagi;
+  };
+  for (const Przypadek& p :
+       {Przypadek{"Urząd Skarbowy Warszawa-Śródmieście",
+                  {"Wpisana nazwa urzędu skarbowego „Urząd Skarbowy Warszawa-Śródmieście” nie jest nazwą ze słownika "
+                   "urzędów: e-deklaracja zostanie złożona do urzędu PIERWSZY URZĄD SKARBOWY WARSZAWA-ŚRÓDMIEŚCIE "
+                   "(kod 1435)."}},
+        Przypadek{"  pierwszy urząd skarbowy warszawa-śródmieście ", {}}}) {
+    Pit37().T(6, p.wpisana);
+    auto e = Zbuduj();
+    EXPECT_EQ(e->oNaglowek->cKodUrzedu, "1435") << p.wpisana;
+    EXPECT_EQ(e->aUwagi, p.uwagi) << p.wpisana;
+  }
 }
 
 TEST_F(Pit37EDek, PodmiotyBezPrzedrostkow) {

@@ -61,15 +61,18 @@ class Launcher : public ::testing::Test {
   // A program that writes each of its arguments on a line of its own.
   fs::path falszywyProgram(const std::string& nazwa) {
     fs::path p = folder / "program" / nazwa;
-    std::ofstream(p) << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"" << (folder / "argumenty").string()
-                     << "\"\n";
+    const std::string cel = (folder / "argumenty").string();
+    std::ofstream(p) << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"" << cel << ".tmp\" && mv \""
+                     << cel << ".tmp\" \"" << cel << "\"\n";
     ::chmod(p.c_str(), 0755);
     return p;
   }
 
+  // The started program runs on its own and renames its record into place once written whole;
+  // on a loaded machine that takes a while.
   std::vector<std::string> argumentyProgramu() {
-    for (int i = 0; i < 200 && !fs::exists(folder / "argumenty"); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    for (int i = 0; i < 1000 && !fs::exists(folder / "argumenty"); ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
     std::ifstream f(folder / "argumenty");
     std::vector<std::string> w;
     for (std::string l; std::getline(f, l);) w.push_back(l);
@@ -145,7 +148,9 @@ TEST_F(Launcher, StarszyRokZRejestru) {
   fs::create_directories(folder / "rok2017");
   qv::SETREGISTRY(qv::HKEY_CURRENT_USER, "Software\\Yearender 2017", "InstPath", (folder / "rok2017").string());
   EXPECT_FALSE(Yearender::jestZainstalowane(2017));
-  std::ofstream(folder / "rok2017" / "Rok") << "#!/bin/sh\necho \"$#\" > \"" << (folder / "argumenty").string() << "\"\n";
+  const std::string cel = (folder / "argumenty").string();
+  std::ofstream(folder / "rok2017" / "Rok") << "#!/bin/sh\necho \"$#\" > \"" << cel << ".tmp\" && mv \"" << cel << ".tmp\" \""
+                                            << cel << "\"\n";
   ::chmod((folder / "rok2017" / "Rok").c_str(), 0755);
   EXPECT_TRUE(Yearender::jestZainstalowane(2017));
   Yearender::uruchom(2017, {std::string("plik.pit")});

@@ -43,5 +43,24 @@ TEST(PlotnoNagrywane, MierzyZnakiRazySredniaSzerokosc) {
   EXPECT_EQ(p.log().back(), "miara \"ab\" 1");
 }
 
+// Every text is kept with where its characters lie (the blanks at its ends leave no mark) and
+// with the box the drawing gave it; the log reads as before.
+TEST(PlotnoNagrywane, ZapisujeNapisyZZasiegiemIRamka) {
+  PlotnoNagrywane p;
+  p.ustawCzcionke(Czcionka{"Arial", 10, 2, 238});
+  p.tekst({100, 50}, "  ab ");
+  p.tekstWRamce({10, 20}, "abc", {10, 18, 40, 30});
+  p.tekst({0, 0}, "   ");
+  EXPECT_EQ(p.tekstLogu(), "czcionka Arial 10/2 238\ntekst 100,50 \"  ab \"\ntekst 10,20 \"abc\"\ntekst 0,0 \"   \"\n");
+  ASSERT_EQ(p.napisy().size(), 3u);
+  EXPECT_EQ(p.napisy()[0].zasieg, (Prostokat{104, 48, 108, 60}));
+  EXPECT_FALSE(p.napisy()[0].ramka);
+  EXPECT_EQ(p.napisy()[1].zasieg, (Prostokat{10, 18, 16, 30}));
+  EXPECT_EQ(p.napisy()[1].ramka, (Prostokat{10, 18, 40, 30}));
+  EXPECT_EQ(p.napisy()[2].zasieg.szerokosc(), 0);
+  p.wyczysc();
+  EXPECT_TRUE(p.napisy().empty());
+}
+
 }  // namespace
 }  // namespace qv

@@ -11,6 +11,7 @@
 #include "forms/engine/strona/FormularzSrodowisko.h"
 #include "forms/engine/dane/StanSilnika.h"
 #include "forms/engine/strona/StronyFormularza.h"
+#include "forms/engine/strona/TekstyStrony.h"
 #include "forms/engine/strona/WymianaStron.h"
 #include "forms/sections/SekcjaDaneIdentyfikacyjne.h"
 #include "forms/sections/SekcjaNipPesel.h"
@@ -92,11 +93,8 @@ void RysujPit2K(Formularz& f) {
       "2006 r. o zmianie ustawy o podatku dochodowym od osób fizycznych oraz o zmianie niektórych innych ustaw (Dz. U.",
       "poz. 1588, z późn. zm.).",
   };
-  double y = 2405;
-  for (std::string_view linia : podstawa) {
-    f.Tekst({400, y}, 1530, 36, linia);
-    y -= 25;
-  }
+  // The legal basis in small print: four lines 25 apart.
+  LinieTekstu(f, 400, 2405, 1520, podstawa, UkladLinii::Drobny);
   nY = 2330;
   FORMULARZWYSWIETLSEPARATORSEKCJI(f, nY);
   f.Tekst({175, 2260}, 1745, 56, "A. DANE IDENTYFIKACYJNE");
@@ -158,12 +156,15 @@ void RysujPit2K(Formularz& f) {
   Ramka(f, 1085, 1280, 845, 80, nPoz, "Kwota udzielonego kredytu mieszkaniowego 6)");
   nY = 1280;
   FORMULARZWYSWIETLSEPARATORSEKCJI(f, nY);
-  f.Tekst({175, 1210}, 1745, 56, "C. PODPIS PODATNIKA / MAŁŻONKA / OSOBY REPREZENTUJĄCEJ PODATNIKA");
-  f.Tekst({235, 1160}, 1745, 56, "LUB MAŁŻONKA");
+  // The heading's two lines 50 apart: a little smaller than the other headings, so that they
+  // do not run into each other.
+  f.Tekst({175, 1210}, 1745, 52, "C. PODPIS PODATNIKA / MAŁŻONKA / OSOBY REPREZENTUJĄCEJ PODATNIKA");
+  f.Tekst({235, 1160}, 1685, 52, "LUB MAŁŻONKA");
   Ramka(f, 235, 1030, 500, 130, nPoz, "Podpis podatnika");
   Ramka(f, 735, 1030, 500, 130, nPoz, "Podpis małżonka");
   Ramka(f, 1235, 1030, 695, 130, nPoz, "Imię i nazwisko oraz podpis osoby uprawnionej do");
-  f.Tekst({1285, 1105}, 695, 36, "podpisania oświadczenia w imieniu podatnika lub małżonka");
+  // The caption's second line, as large as the caption and inside the box.
+  f.Tekst({1285, 1100}, 1930 - 1285 - 10, 33, "podpisania oświadczenia w imieniu podatnika lub małżonka");
 
   f.Tekst({165, 950}, 1765, 46, "Objaśnienia", false, true);
   struct Uwaga {

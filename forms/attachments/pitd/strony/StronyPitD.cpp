@@ -1,6 +1,7 @@
 #include "forms/attachments/pitd/strony/StronyPitD.h"
 
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,7 @@
 #include "forms/engine/strona/FormularzSrodowisko.h"
 #include "forms/engine/dane/StanSilnika.h"
 #include "forms/engine/strona/StronyFormularza.h"
+#include "forms/engine/strona/TekstyStrony.h"
 #include "forms/engine/strona/WymianaStron.h"
 #include "forms/sections/SekcjaDaneIdentyfikacyjne.h"
 #include "forms/sections/SekcjaNipPesel.h"
@@ -41,13 +43,11 @@ CPole& Kwota(Formularz& f, int& nPole, double x, double y, double w, bool editab
 
 Formularz* Strona(int n) { return dynamic_cast<Formularz*>(STRONY().F(n)); }
 
-// Lines of a row at x, standing on nY - 30, - 55, - 80 ... (36 high).
-void Linie(Formularz& f, double x, double nY, double w, std::initializer_list<std::string_view> linie) {
-  double y = nY - 30;
-  for (std::string_view t : linie) {
-    f.Tekst({x, y}, w, 36, t);
-    y -= 25;
-  }
+// Lines of a row at x, standing on nY - 30, - 55, - 80 ...: a caption and the small print that
+// explains it, unless said otherwise.
+void Linie(Formularz& f, double x, double nY, double w, std::initializer_list<std::string_view> linie,
+           UkladLinii uklad = UkladLinii::Opis) {
+  LinieTekstu(f, x, nY - 30, w, std::span(linie.begin(), linie.size()), uklad);
 }
 
 // A position box captioned with the running number and "." (or the given ending).
@@ -66,9 +66,10 @@ void Naglowki2(Formularz& f, double nY) {
 
 // A row of one amount: description cell from x, the box 1630 to 1930.
 void WierszKwoty(Formularz& f, double& nY, double h, int& nPoz, double xOpisu,
-                 std::initializer_list<std::string_view> linie, double wLinii = 1375) {
+                 std::initializer_list<std::string_view> linie, double wLinii = 1375,
+                 UkladLinii uklad = UkladLinii::Opis) {
   f.Prost({xOpisu, nY - h}, {1630, nY});
-  Linie(f, xOpisu + 10, nY, wLinii, linie);
+  Linie(f, xOpisu + 10, nY, wLinii, linie, uklad);
   Ramka(f, 1630, nY - h, 300, h, nPoz);
   nY -= h;
 }
@@ -154,7 +155,8 @@ void RysujPitD(Formularz& f) {
         {"Załącznik do zeznań: PIT-28, PIT-36 i PIT-37.",
          "Małżonkowie, bez względu na sposób opodatkowania, składają jeden wspólny załącznik PIT/D,",
          "podając w nim dane identyfikacyjne obojga małżonków.",
-         "Zasada ta nie dotyczy małżonków, w stosunku do których orzeczono separację."});
+         "Zasada ta nie dotyczy małżonków, w stosunku do których orzeczono separację."},
+        UkladLinii::Drobny);
   nY -= 130;
   FORMULARZWYSWIETLSEPARATORSEKCJI(f, nY);
   f.Tekst({175, nY - 65}, 1745, 56, "A. DANE IDENTYFIKACYJNE");
@@ -198,8 +200,9 @@ void RysujPitD(Formularz& f) {
   f.Tekst({235, nY - 90}, 1685, 43,
           "(Dotyczy tylko małżonków składających odrębne zeznania PIT-37 lub składających zeznania PIT-36, PIT-28)");
   nY -= 95;
-  f.Tekst({245, nY - 30}, 1175, 36, "Informujemy, że kwotę z poz. 11 lub 12 odliczamy od naszego dochodu (przychodu)");
-  f.Tekst({245, nY - 55}, 1175, 36, "w następujący sposób:");
+  Linie(f, 245, nY, 1175, {"Informujemy, że kwotę z poz. 11 lub 12 odliczamy od naszego dochodu (przychodu)",
+                           "w następujący sposób:"},
+        UkladLinii::Drobny);
   Naglowki2(f, nY);
   nY -= 60;
   WierszPary(f, nY, nPoz,
@@ -217,7 +220,8 @@ void RysujPitD(Formularz& f) {
   nY -= 50;
   f.Prost({235, nY - 130}, {580, nY});
   Linie(f, 245, nY, 325,
-        {"Wydatki mieszkaniowe", "poniesione w roku", "podatkowym", "Do wysokości", "przysługującego limitu."});
+        {"Wydatki mieszkaniowe", "poniesione w roku", "podatkowym", "Do wysokości", "przysługującego limitu."},
+        UkladLinii::Drobny);
   Ramka(f, 580, nY - 130, 1050, 130, nPoz, ". Podać rodzaj :");
   Ramka(f, 1630, nY - 130, 300, 130, nPoz);
   nY -= 130;
@@ -292,14 +296,15 @@ void RysujPitD_2(Formularz& f) {
   int nPoz = 23;
   Regula(f, nY);
   f.Tekst({175, nY - 50}, 1745, 46, "B.3.1. WNIOSEK MAŁŻONKÓW");
-  f.Tekst({235, nY - 80}, 1685, 36,
+  f.Tekst({235, nY - 80}, 1685, kTekstDrobny,
           "(Dotyczy tylko małżonków składających odrębne zeznania PIT-37 lub składających zeznania PIT-36, PIT-28, z "
           "wyjątkiem małżonków w stosunku");
-  f.Tekst({235, nY - 105}, 1685, 36, "do których orzeczono separację)");
+  f.Tekst({235, nY - 105}, 1685, kTekstDrobny, "do których orzeczono separację)");
   nY -= 105;
   Naglowki2(f, nY);
-  f.Tekst({245, nY - 30}, 1175, 36, "Informujemy, że kwotę z poz. 21 lub 22 odliczamy od naszego dochodu (przychodu)");
-  f.Tekst({245, nY - 55}, 1175, 36, "w następujący sposób:");
+  Linie(f, 245, nY, 1175, {"Informujemy, że kwotę z poz. 21 lub 22 odliczamy od naszego dochodu (przychodu)",
+                           "w następujący sposób:"},
+        UkladLinii::Drobny);
   nY -= 60;
   WierszPary(f, nY, nPoz,
              {"Kwota wydatków mieszkaniowych - do odliczenia od przychodu w PIT-28",
@@ -316,7 +321,8 @@ void RysujPitD_2(Formularz& f) {
               {"Kwota przysługującego odliczenia z tytułu systematycznego gromadzenia w roku podatkowym oszczędności",
                "na jednym rachunku oszczędnościowo-kredytowym i w jednym banku prowadzącym kasę mieszkaniową",
                "30% wydatków poniesionych w roku podatkowym, nie więcej niż 11 340 zł w ramach przysługującego",
-               "limitu odliczeń na dany rok."});
+               "limitu odliczeń na dany rok."},
+              1375, UkladLinii::Drobny);
   Regula(f, nY);
   f.Tekst({175, nY - 50}, 1745, 46, "C.1. ODLICZENIA, KTÓRE NIE ZNALAZŁY POKRYCIA W PODATKU ZA LATA UBIEGŁE");
   nY -= 55;

@@ -11,6 +11,7 @@
 #include "forms/engine/strona/FormularzSrodowisko.h"
 #include "forms/engine/dane/StanSilnika.h"
 #include "forms/engine/strona/StronyFormularza.h"
+#include "forms/engine/strona/TekstyStrony.h"
 #include "forms/engine/strona/WymianaStron.h"
 #include "forms/sections/SekcjaDaneIdentyfikacyjne.h"
 #include "forms/sections/SekcjaNipPesel.h"
@@ -26,6 +27,8 @@ namespace {
 
 constexpr double kLewa = 165, kPrawa = 1930, kKolumnaP = 1430, kKolumnaM = 1680, kSzerKolumny = 250;
 constexpr double kWys = 36;
+// Where the rows' titles start: clear of a two-digit row number at x 175.
+constexpr double kTytul = 215;
 
 // One row of part B: its height, its number, its title lines (an empty text leaves a line
 // free) and where the title starts.
@@ -33,14 +36,16 @@ struct WierszB {
   double wysokosc;
   std::string_view numer;
   std::vector<std::string_view> linie;
+  UkladLinii uklad = UkladLinii::Podpis;
 };
 
-void Linie(Formularz& oF, double gora, double x, double szerokosc, const std::vector<std::string_view>& linie) {
-  double y = gora - 30;
-  for (std::string_view t : linie) {
-    oF.Tekst({x, y}, szerokosc, kWys, t);
-    y -= 25;
-  }
+// A title's lines from 30 below the row's top.
+struct Tytul {
+  std::vector<std::string_view> linie;
+  UkladLinii uklad = UkladLinii::Podpis;
+};
+void Linie(Formularz& oF, double gora, double x, double szerokosc, const Tytul& t) {
+  LinieTekstu(oF, x, gora - 30, szerokosc, t.linie, t.uklad);
 }
 
 // The two amount boxes of a row, captioned from the position counter.
@@ -86,8 +91,8 @@ void RysujPitO(Formularz& oF) {
            std::string_view(informacje),
            std::string_view("W formularzu wypełnij pola jasne. Wypełnij je czytelnie, czarnym lub niebieskim kolorem. "
                             "Pola ciemne wypełni urząd skarbowy.")}) {
-    oF.Tekst({175, y}, 1745, kWys, t);
-    y -= 25;
+    oF.Tekst({175, y}, 1745, kTekstDrobny, t);
+    y -= kOdstepDrobny;
   }
   nY -= 180;
   oF.Linia({kLewa, nY}, {kPrawa, nY});
@@ -107,16 +112,16 @@ void RysujPitO(Formularz& oF) {
   // Part B head.
   oF.Tekst({175, nY - 70}, 1745, 56, "B. Odliczenia od dochodu (przychodu)");
   nY -= 80;
-  oF.Tekst({235, nY - 30}, 1685, kWys,
+  oF.Tekst({235, nY - 30}, 1685, kTekstDrobny,
            "Suma kwot z wierszy od 1 do 11 w kolumnie \"podatnik\" oraz w kolumnie \"małżonek\" nie może przekroczyć "
            "wysokości dochodu (przychodu), od którego");
-  oF.Tekst({235, nY - 55}, 1685, kWys, "jest odliczana.");
+  oF.Tekst({235, nY - 55}, 1685, kTekstDrobny, "jest odliczana.");
   nY -= 50;
   nY -= 30;
   for (auto [x, naglowek] : {std::pair<double, std::string_view>{kKolumnaP, "podatnik"}, {kKolumnaM, "małżonek"}}) {
     oF.Prost({x, nY - 30}, {x + kSzerKolumny, nY + 30});
     oF.Tekst({x, nY}, kSzerKolumny, kWys, naglowek, false, true);
-    oF.Tekst({x, nY - 30}, 230, kWys, "zł,  gr", true);
+    oF.Tekst({x, nY - 30}, 230, kTekstDrobny, "zł,  gr", true);
   }
   nY -= 30;
 
@@ -124,18 +129,20 @@ void RysujPitO(Formularz& oF) {
   const double gora1 = nY;
   oF.Prost({kLewa, gora1 - 560}, {kKolumnaP, gora1});
   oF.Tekst({175, gora1 - 30}, 165, kWys, "1.");
-  oF.Tekst({205, gora1 - 30}, 245, kWys, "Darowizny");
-  oF.Tekst({205, gora1 - 55}, 245, kWys, "przekazane 2):");
-  for (const std::vector<std::string_view>& linie : std::initializer_list<std::vector<std::string_view>>{
-           {"- organizacjom na prowadzoną przez nie działalność pożytku publicznego",
-            "  w sferze zadań publicznych, o których mowa w art. 26", "  ust. 1 pkt 9 lit. a ustawy 3)"},
-           {"- na cele kultu religijnego (art. 26 ust. 1 pkt 9 lit. b ustawy)"},
-           {"- na cele krwiodawstwa (w art. 26 ust. 1 pkt 9 lit. c ustawy)"},
-           {"- na cele kształcenia zawodowego (art. 26 ust. 1 pkt 9 lit. d ustawy)"},
-           {"- na cele odbudowy Pałacu Saskiego, Pałacu Bruhla oraz kamienic przy ulicy Królewskiej",
-            "  w Warszawie (art. 26 ust. 1 pkt 9 lit. e  ustawy)"}}) {
+  oF.Tekst({kTytul, gora1 - 30}, 235, kWys, "Darowizny");
+  oF.Tekst({kTytul, gora1 - 30 - kOdstepPodpisu}, 235, kWys, "przekazane 2):");
+  // A title of three lines takes the sub-row's 80 in small print; one of two, caption size.
+  for (const Tytul& tytul : std::initializer_list<Tytul>{
+           {{"- organizacjom na prowadzoną przez nie działalność pożytku publicznego",
+             "  w sferze zadań publicznych, o których mowa w art. 26", "  ust. 1 pkt 9 lit. a ustawy 3)"},
+            UkladLinii::Drobny},
+           {{"- na cele kultu religijnego (art. 26 ust. 1 pkt 9 lit. b ustawy)"}},
+           {{"- na cele krwiodawstwa (w art. 26 ust. 1 pkt 9 lit. c ustawy)"}},
+           {{"- na cele kształcenia zawodowego (art. 26 ust. 1 pkt 9 lit. d ustawy)"}},
+           {{"- na cele odbudowy Pałacu Saskiego, Pałacu Bruhla oraz kamienic przy ulicy Królewskiej",
+             "  w Warszawie (art. 26 ust. 1 pkt 9 lit. e  ustawy)"}}}) {
     oF.Prost({440, nY - 80}, {kKolumnaP, nY});
-    Linie(oF, nY, 450, 970, linie);
+    Linie(oF, nY, 450, 970, tytul);
     Kwoty(oF, nY - 80, 80, nPoz);
     nY -= 80;
   }
@@ -148,11 +155,13 @@ void RysujPitO(Formularz& oF) {
             "4.",
             {"Zwrot nienależnie pobranych świadczeń, które uprzednio zwiększały dochód podlegający opodatkowaniu",
              "(w kwotach uwzględniających podatek), jeżeli nie zostały one potrącone przez płatnika (art. 26 ust. 1",
-             "pkt 5 ustawy)"}},
+             "pkt 5 ustawy)"},
+            UkladLinii::Drobny},
            {80,
             "5.",
             {"Ulga internetowa (art. 26 ust. 1 pkt 6a ustawy)", "",
-             "Odliczenie przysługuje wyłącznie w kolejno po sobie następujących dwóch latach podatkowych."}},
+             "Odliczenie przysługuje wyłącznie w kolejno po sobie następujących dwóch latach podatkowych."},
+            UkladLinii::Opis},
            {80, "6.", {"Ulga termomodernizacyjna (art. 26h ustawy)"}},
            {80, "7.", {"Wpłaty na IKZE (art. 26 ust. 1 pkt 2b ustawy)"}},
            {80, "8.", {"Składki członkowskie na rzecz związków zawodowych (art. 26 ust. 1 pkt 2c ustawy)"}},
@@ -160,7 +169,7 @@ void RysujPitO(Formularz& oF) {
            {80, "10.", {"Wydatki poniesione na nabycie lub objęcie udziałów/akcji (art. 26hc ustawy)"}}}) {
     oF.Prost({kLewa, nY - w.wysokosc}, {kKolumnaP, nY});
     oF.Tekst({175, nY - 30}, 1245, kWys, w.numer);
-    Linie(oF, nY, 205, 1215, w.linie);
+    Linie(oF, nY, kTytul, kKolumnaP - 10 - kTytul, {w.linie, w.uklad});
     Kwoty(oF, nY - w.wysokosc, w.wysokosc, nPoz);
     nY -= w.wysokosc;
   }
@@ -168,7 +177,7 @@ void RysujPitO(Formularz& oF) {
   // Row 11: the other reliefs, with the kind across both persons' rows.
   oF.Prost({kLewa, nY - 130}, {580, nY});
   oF.Tekst({175, nY - 30}, 395, kWys, "11.");
-  Linie(oF, nY, 205, 365, {"Inne ulgi, niewymienione", "w wierszach od 1 do 10 4)"});
+  Linie(oF, nY, kTytul, 570 - kTytul, {{"Inne ulgi, niewymienione", "w wierszach od 1 do 10 4)"}});
   oF.FPole({580, nY - 130}, {850, 130}, std::to_string(nPoz) + ". Podaj rodzaj:");
   ++nPoz;
   Kwoty(oF, nY - 130, 130, nPoz);
@@ -176,7 +185,7 @@ void RysujPitO(Formularz& oF) {
 
   // The total row.
   oF.Prost({kLewa, nY - 155}, {kKolumnaP, nY});
-  Linie(oF, nY, 175, 1245,
+  LinieOpisu(oF, 175, nY - 30, 1245,
         {"Razem odliczenia od dochodu (przychodu)", "Wpisz sumę kwot z wierszy 1 do 11.",
          "Kwotę z kolumny \"podatnik\" wpisz do poz. \"podatnik\" w wierszu \"Odliczenia - wykazane w części B załącznika",
          "PIT/O\" zeznania PIT-28, PIT-28S, PIT-36, PIT-36S, PIT-36L, PIT-36LS lub PIT-37",

@@ -15,6 +15,7 @@
 #include "forms/engine/strona/FormularzSrodowisko.h"
 #include "forms/engine/dane/StanSilnika.h"
 #include "forms/engine/strona/StronyFormularza.h"
+#include "forms/engine/strona/TekstyStrony.h"
 #include "forms/engine/strona/WymianaStron.h"
 #include "forms/sections/KreatorySekcji.h"
 
@@ -34,6 +35,7 @@ struct WierszC {
   double szerokoscNumeru, xLinii, szerokoscLinii;
   std::vector<std::string_view> linie;
   std::vector<Pudelko> pudelka;
+  UkladLinii uklad = UkladLinii::Podpis;
 };
 
 const Pudelko kP{1430, 250, ""}, kM{1680, 250, ""};
@@ -46,7 +48,7 @@ void RysujPitO_2(Formularz& oF) {
   int n = 44;
   oF.Tekst({175, y - 70}, 1745, 56, "C. Odliczenia od podatku");
   y -= 80;
-  oF.Tekst({235, y - 30}, 1685, 36,
+  oF.Tekst({235, y - 30}, 1685, kTekstDrobny,
            "Suma kwot z wierszy od 1 do 5 w kolumnie \"podatnik\" oraz w kolumnie \"małżonek\" nie może przekroczyć "
            "wysokości podatku, od którego jest odliczana.");
   y -= 30;
@@ -75,7 +77,8 @@ void RysujPitO_2(Formularz& oF) {
        860,
        {"Ulga na dzieci (art. 27f ustawy) 5)", "W poz. 48 wpisz liczbę dzieci. Jeśli wpisałeś jedno dziecko,",
         "a dziecko to ma orzeczoną niepełnosprawność, zaznacz kwadrat", "w poz. 49."},
-       {{1070, 180, ". Liczba dzieci"}, {1250, 180, ""}, kP, kM}},
+       {{1070, 180, ". Liczba dzieci"}, {1250, 180, ""}, kP, kM},
+       UkladLinii::Opis},
       {80, "4.", 1430, 1245, 205, 1215, {"Ulga abolicyjna (art. 27g ustawy)"}, {kP, kM}},
       {130,
        "5.",
@@ -96,15 +99,12 @@ void RysujPitO_2(Formularz& oF) {
         "PIT/O\" zeznania PIT-28, PIT-28S, PIT-36, PIT-36S, PIT-36L, PIT-36LS lub PIT-37.",
         "Kwotę z kolumny \"małżonek\" wpisz do poz. \"małżonek\" w wierszu \"Odliczenia - wykazane w części C załącznika",
         "PIT/O\" zeznania PIT-36 lub PIT-37."},
-       {kP, kM}}};
+       {kP, kM},
+       UkladLinii::Opis}};
   for (const WierszC& w : wiersze) {
     oF.Prost({165, y - w.wysokosc}, {w.prawaKomorki, y});
     if (!w.numer.empty()) oF.Tekst({175, y - 30}, w.szerokoscNumeru, 36, w.numer);
-    double yl = y - 30;
-    for (std::string_view t : w.linie) {
-      oF.Tekst({w.xLinii, yl}, w.szerokoscLinii, 36, t);
-      yl -= 25;
-    }
+    LinieTekstu(oF, w.xLinii, y - 30, w.szerokoscLinii, w.linie, w.uklad);
     for (const Pudelko& p : w.pudelka) {
       oF.FPole({p.x, y - w.wysokosc}, {p.szerokosc, w.wysokosc},
                std::to_string(n) + (p.przyrostek.empty() ? std::string(".") : std::string(p.przyrostek)));
@@ -161,7 +161,8 @@ std::shared_ptr<Formularz> ZrobPitO_2(std::optional<double> szerokoscZakladek, b
   y -= 105;
   Kwoty(s, nPole, y - 75, 50, y - 75, obieOsoby);  // row 4
   y -= 80;
-  for (double yy : {y - 75, y - 125})  // row 5
+  // Row 5: two lines for the kind, the upper one clear of the box's caption.
+  for (double yy : {y - 77, y - 127})
     Pole(s, nPole, {600, yy}, {810, 50}, {590, yy}, {830, 50}, TypPola::Tekst, 100, false, true);
   Kwoty(s, nPole, y - 75, 100, y - 125, obieOsoby);
   y -= 130;

@@ -13,6 +13,7 @@
 #include "forms/engine/strona/FormularzSrodowisko.h"
 #include "forms/engine/dane/StanSilnika.h"
 #include "forms/engine/strona/StronyFormularza.h"
+#include "forms/engine/strona/TekstyStrony.h"
 #include "forms/engine/strona/WymianaStron.h"
 #include "forms/sections/KreatorySekcji.h"
 
@@ -122,12 +123,9 @@ void RysujPitO_5(Formularz& oF) {
              "wspólnego limitu określonego łącznie dla obojga rodziców, opiekunów prawnych dziecka albo rodziców "
              "zastępczych pozostających w związku małżeńskim."},
             65}}) {
-    oF.Tekst({165, y - 30}, 1720, 36, o.nr);
-    double yl = y - 30;
-    for (std::string_view t : o.linie) {
-      oF.Tekst({200, yl}, 1720, 36, t);
-      yl -= 25;
-    }
+    // The explanations in small print: the lines of a note stand 25 apart.
+    oF.Tekst({165, y - 30}, 1720, kTekstDrobny, o.nr);
+    LinieTekstu(oF, 200, y - 30, 1720, o.linie, UkladLinii::Drobny);
     y -= o.krok;
   }
   NUMERSTRONY(oF, "PIT/O", 30, 5, 5);

@@ -6,13 +6,10 @@
 #include <string>
 #include <string_view>
 
-#include "forms/engine/dane/FormularzDane.h"
-#include "forms/engine/dane/StanSilnika.h"
 #include "forms/engine/strona/CPole.h"
 #include "forms/engine/strona/FormularzNaglowek.h"
 #include "forms/engine/strona/FormularzSrodowisko.h"
-#include "forms/engine/strona/StronyFormularza.h"
-#include "forms/engine/strona/WymianaStron.h"
+#include "forms/engine/strona/TekstyStrony.h"
 #include "forms/sections/PomocStron.h"
 #include "forms/sections/SekcjaDaneIdentyfikacyjne.h"
 #include "forms/sections/SekcjaMiejsceICelZlozenia.h"
@@ -159,8 +156,8 @@ void RysujDsf1(Formularz& f) {
   f.Tekst({175, y}, 1745, 56, "C. OBLICZENIE WYSOKOŚCI DANINY SOLIDARNOŚCIOWEJ");
   for (const WierszC& w : kWierszeC) {
     f.Prost({235, y - 80}, {1430, y});
-    for (std::size_t i = 0; i < w.linie.size(); ++i)
-      f.Tekst({245, y - 30 - 25 * static_cast<double>(i)}, 1175, 36, w.linie[i]);
+    // The caption, then the small print that explains it.
+    LinieTekstu(f, 245, y - 30, 1175, w.linie, UkladLinii::Opis);
     strony::Ramka(f, nPoz, 1430, y - 80, 500, 80);
     y -= 80;
   }

@@ -58,15 +58,19 @@ TEST_F(FormularzWyborTest, NiepotrzebneSkreslic) {
   };
   for (const auto& p : przypadki) {
     ps.wyczysc();
-    f->WyborNP({0, 50}, 100, 30, p.wartosc, id, p.skreslaj);
+    f->WyborNP({0, 50}, 1000, 30, p.wartosc, id, p.skreslaj);
     EXPECT_EQ(Linie(), p.linie) << p.wartosc;
   }
   ps.wyczysc();
-  f->WyborNP({0, 50}, 100, 30, Liczba(1), id, true);
+  f->WyborNP({0, 50}, 1000, 30, Liczba(1), id, true);
   EXPECT_EQ(Linie(), std::vector<std::string>{przezNip});
-  ps.wyczysc();  // the texts follow one another and are never condensed
-  f->WyborNP({0, 50}, 100, 30, "1", id, true);
+  ps.wyczysc();  // the texts follow one another, as they are while the row fits its width
+  f->WyborNP({0, 50}, 1000, 30, "1", id, true);
   EXPECT_NE(ps.tekstLogu().find("tekst 440,56 \" (niepotrzebne skreślić) podatnika\""), std::string::npos);
+  ps.wyczysc();  // a row of 78 characters in a width of 100 is condensed as one text and ends inside it
+  f->WyborNP({0, 50}, 100, 30, "1", id, true);
+  EXPECT_NE(ps.tekstLogu().find("tekst 44,56 \" (niepotrzebne skreślić) podatnika\""), std::string::npos);
+  EXPECT_EQ(Linie(), std::vector<std::string>{"linia 3,63.5 30,63.5"});
   ps.wyczysc();  // no list: nothing at all, not even the colours
   f->WyborNP({0, 50}, 100, 30, "1", std::nullopt, true);
   EXPECT_TRUE(ps.log().empty());

@@ -1,0 +1,55 @@
+#include "platform/draw/MiaraTekstu.h"
+
+#include <algorithm>
+#include <map>
+
+#include "platform/draw/CzcionkiFormularzy.h"
+
+namespace qv {
+
+QFont FontFormularzy(const std::string& rodzina, int piksele) {
+  QFont f(QString::fromStdString(rodzina == "Arial" ? RodzinaCzcionkiFormularzy() : rodzina));
+  f.setStyleStrategy(QFont::NoFontMerging);
+  f.setHintingPreference(QFont::PreferNoHinting);
+  f.setKerning(false);
+  f.setPixelSize(piksele);
+  return f;
+}
+
+QString NapisDoRysowania(std::string_view tekst) {
+  QString t = QString::fromUtf8(tekst.data(), static_cast<qsizetype>(tekst.size()));
+  t.remove(QLatin1Char('\r'));
+  t.remove(QLatin1Char('\n'));
+  return t;
+}
+
+MiaraTekstu::MiaraTekstu(const std::string& rodzina)
+    : wzorzec_(std::make_unique<QFontMetricsF>(FontFormularzy(rodzina, kWzorzec))) {}
+
+const MiaraTekstu& MiaraTekstu::Dla(const std::string& rodzina) {
+  static std::map<std::string, std::unique_ptr<MiaraTekstu>, std::less<>> miary;
+  auto it = miary.find(rodzina);
+  if (it == miary.end()) it = miary.emplace(rodzina, std::unique_ptr<MiaraTekstu>(new MiaraTekstu(rodzina))).first;
+  return *it->second;
+}
+
+double MiaraTekstu::Szerokosc(std::string_view tekst) const {
+  return wzorzec_->horizontalAdvance(NapisDoRysowania(tekst));
+}
+
+Prostokat MiaraTekstu::Obrys(std::string_view tekst) const {
+  const QRectF r = wzorzec_->tightBoundingRect(NapisDoRysowania(tekst));
+  return Prostokat{0, -r.bottom(), Szerokosc(tekst), -r.top()};
+}
+
+Prostokat ObrysTekstu(std::string_view tekst, const Czcionka& c) {
+  const MiaraTekstu& m = MiaraTekstu::Dla(c.rodzina);
+  const double em = std::max(c.wysokosc, 0.0);
+  const double naEm = em / MiaraTekstu::kWzorzec;
+  const double naturalna = em * kSredniaSzerokoscZnaku;
+  const double rozciagniecie = (c.szerokosc > 0 && naturalna > 0) ? c.szerokosc / naturalna : 1.0;
+  const Prostokat o = m.Obrys(tekst);
+  return Prostokat{0, o.y1 * naEm, o.x2 * naEm * rozciagniecie, o.y2 * naEm};
+}
+
+}  // namespace qv

@@ -1,0 +1,52 @@
+#pragma once
+// Text measured as every Qt surface of ours measures it: with a font family's design metrics
+// (a reference size, scaled linearly), so the same text measures the same on every device and
+// a page is condensed alike on screen, on paper and in a PDF file.
+
+#include <QFontMetricsF>
+#include <QString>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/draw/Czcionka.h"
+#include "platform/draw/Geometria.h"
+
+namespace qv {
+
+class MiaraTekstu {
+ public:
+  // The reference size, in pixels, that the advances below are given at.
+  static constexpr int kWzorzec = 2048;
+
+  // The measure of a family ("Arial" is the forms' font); one per family, kept for the
+  // process. Needs a QGuiApplication.
+  static const MiaraTekstu& Dla(const std::string& rodzina);
+
+  // The advance of the text at the reference size; control characters (a line break handed
+  // over with its line) are neither drawn nor measured.
+  double Szerokosc(std::string_view tekst) const;
+  double Wznios() const { return wzorzec_->ascent(); }
+  double Zejscie() const { return wzorzec_->descent(); }
+  // Where the text's ink lies at the reference size, y upward from the baseline: from the
+  // lowest descender to the highest accent; across, from 0 to the advance.
+  Prostokat Obrys(std::string_view tekst) const;
+
+ private:
+  explicit MiaraTekstu(const std::string& rodzina);
+  std::unique_ptr<QFontMetricsF> wzorzec_;
+};
+
+// The QFont our surfaces draw the family with, at a whole pixel size.
+QFont FontFormularzy(const std::string& rodzina, int piksele);
+// The text as Qt draws it: control characters left out.
+QString NapisDoRysowania(std::string_view tekst);
+
+// Where the characters of a text drawn with font `c` lie (its height and average width given
+// in some units, the same across and up), in those units, relative to the drawing point:
+// across as far as a PlotnoQt of equal scales measures the text, up and down as far as its
+// ink reaches. For a recording surface that must measure like the real ones and record where
+// the ink lies (PlotnoNagrywane::ustawMetryke, the layout check).
+Prostokat ObrysTekstu(std::string_view tekst, const Czcionka& c);
+
+}  // namespace qv

@@ -1,0 +1,283 @@
+// The layout check over every page of every form of the program: each row of the program's
+// module table builds its pages with its own builders (Zrob), every field is filled with a
+// full value of its kind, and the page is drawn as on screen into a recorder that measures
+// texts as the Qt surfaces do. No text may overlap another or leave the box it is drawn in
+// (UkladNapisow.h). A form that joins the program's list is checked here with no code of its
+// own.
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "forms/ModulyProgramu.h"
+#include "forms/engine/dane/ModulyFormularzy.h"
+#include "forms/engine/dane/StanSilnika.h"
+#include "forms/engine/okno/OknoFormularza.h"
+#include "forms/engine/strona/Formularz.h"
+#include "forms/engine/strona/FormularzSrodowisko.h"
+#include "forms/set/FormularzZestawienie.h"
+#include "platform/core/StanPubliczny.h"
+#include "platform/core/Tekst.h"
+#include "platform/draw/MiaraTekstu.h"
+#include "platform/draw/PlotnoNagrywane.h"
+#include "platform/draw/PlotnoQt.h"
+#include "platform/draw/UkladNapisow.h"
+#include "platform/ui/Komunikaty.h"
+#include "tests/pomocnicze/PorownanieObrazow.h"
+
+namespace qv::test {
+namespace {
+
+// In form units (a tenth of a millimetre): texts closer than this touch, they do not overlap.
+constexpr double kTolerancja = 1.5;
+
+void Aplikacja() {
+  static int argc = 1;
+  static char nazwa[] = "test_uklad_stron";
+  static char* argv[] = {nazwa, nullptr};
+  // Never destroyed: Qt's font cache must outlive every static of the test program.
+  static auto* app = new QGuiApplication(argc, argv);
+  (void)app;
+}
+
+// A full value of the field's kind: the largest amounts, every tick box ticked, as many
+// digits as the cells take, and a text with accented capitals and descenders, as long as
+// the field takes (a line of one at most 60 characters: a field that takes 400 in a box for
+// 60 is drawn wider than its box by the rules of the page, whatever the layout).
+std::string PelnaWartosc(const CPole& p) {
+  static const std::string kZdanie =
+      "Źródło przychodu wpisane w pełnej długości pola, aby sprawdzić, że tekst mieści się w swojej ramce. ";
+  const auto cyfry = [&](int n) { return std::string(static_cast<std::size_t>(std::max(n, 1)), '9'); };
+  if (p.pola) return cyfry(p.dl);
+  switch (p.typ) {
+    case TypPola::Przygotowany:
+    case TypPola::Tekst: {
+      const bool wielowierszowe = p.size.y > 250;
+      const auto dlugosc = static_cast<std::size_t>(std::clamp(p.dl, 1, wielowierszowe ? 400 : 60));
+      std::string t;
+      while (LiczbaZnakow(t) < dlugosc) t += kZdanie;
+      return ZZnakow(NaZnaki(t).substr(0, dlugosc));
+    }
+    case TypPola::Nip: return "1234563218";
+    case TypPola::Pesel: return "44051401359";
+    case TypPola::DataDzienna: return "28022025";
+    case TypPola::MiesiacRok: return "122025";
+    case TypPola::Kwota:
+    case TypPola::Kwota7: return "99999999.99";
+    case TypPola::Udzial:
+    case TypPola::UdzialOgraniczony: return "100.00";
+    case TypPola::Wybor:
+    case TypPola::Ptaszek:
+    case TypPola::NiepotrzebneSkreslic: return "1";
+    case TypPola::WyborTekst: return p.tresc;
+    default: break;
+  }
+  if (Ograniczony(p.typ)) return STRTRIM(p.zakres.value_or(Liczba(9)));
+  return cyfry(std::min(p.dl, 9));
+}
+
+// Every field filled. Fields that lie in the same place are alternatives of which the page
+// shows one at a time (the NIP and the PESEL of one person): the later ones are hidden, as
+// the form's completion hides the one not chosen.
+void Wypelnij(Formularz& f) {
+  for (int i = 1; i <= f.ilPole(); ++i) {
+    CPole* p = f.Pole(i);
+    if (p == nullptr || Ukryty(p->typ)) continue;
+    for (int j = 1; j < i; ++j)
+      if (const CPole* q = f.Pole(j); q != nullptr && !Ukryty(q->typ) && q->pos == p->pos && q->size == p->size)
+        p->typ = TypPola::Ukryty;
+    if (!Ukryty(p->typ)) p->tresc = PelnaWartosc(*p);
+  }
+}
+
+// The page drawn whole, in form units (one unit of the recorder is one form unit), every field
+// included: as the form window draws it, or as printing does (onto a printer's surface, the
+// page's margins outside the area, the fields that are not printed left out).
+void Rysuj(Formularz& f, PlotnoNagrywane& plotno, bool drukowanie = false) {
+  BitmapaNagrywana bitmapa("strona", {2100, 2950});
+  PlotnoNagrywane okno("okno", {2100, 2950});
+  plotno.ustawMetryke(ObrysTekstu);
+  plotno.udawaj(drukowanie, false);
+  auto& s = SRODOWISKOFORMULARZY();
+  s.oBitmap = &bitmapa;
+  f.wX = 2100;
+  f.wY = 2950;
+  // Printing draws onto the target (the printer), the screen into the page's bitmap.
+  if (drukowanie)
+    f.Rysuj(okno, plotno, true, true, {0, 0}, {2100, 2950}, true);
+  else
+    f.Rysuj(plotno, okno, false, true, {0, 0}, {2100, 2950}, true);
+  s.oBitmap = nullptr;
+}
+
+class UkladStron : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Aplikacja();
+    ResetujStanPubliczny();
+    poprzednie_ = UstawKomunikaty(komunikaty_);
+    ZarejestrujModulyProgramu();
+    auto& s = SRODOWISKOFORMULARZY();
+    s.nazwaZestawu = [] { return std::string(); };
+    s.FormSzary = Kolor::rgb(217, 217, 217);
+    s.FormCiemny = Kolor::rgb(191, 191, 191);
+    s.FormKolor = Kolor::rgb(217, 217, 217);
+    OKNO().SzerokoscPulpitu = 1024;
+    z_ = std::make_unique<FormularzZestawienie>();
+    z_->UstawSklada(2);
+    STAN().UstawAktywneZestawienie(z_.get());
+  }
+  void TearDown() override {
+    ResetujStanPubliczny();
+    z_.reset();
+    UstawKomunikaty(poprzednie_);
+  }
+
+ private:
+  std::shared_ptr<KomunikatyNagrywane> komunikaty_ = std::make_shared<KomunikatyNagrywane>();
+  std::shared_ptr<Komunikaty> poprzednie_;
+  std::unique_ptr<FormularzZestawienie> z_;
+};
+
+// On screen the whole page is drawn and what is printed is the part inside its margins; in
+// print the surface is the paper's printable area.
+TEST_F(UkladStron, ZadenNapisStronyNieNachodziNaInnyINieWychodziZRamki) {
+  int stron = 0;
+  for (const ModulFormularza& m : ModulyProgramu()) {
+    for (int n = 1; n <= m.nStron; ++n) {
+      for (const bool druk : {false, true}) {
+        SCOPED_TRACE(m.kod + " page " + std::to_string(n) + (druk ? " printed" : " on screen"));
+        std::shared_ptr<Formularz> f = m.Zrob(n, UstawieniaStron{2, std::nullopt});
+        ASSERT_NE(f, nullptr);
+        Wypelnij(*f);
+        PlotnoNagrywane plotno("strona", {2100, 2950});
+        Rysuj(*f, plotno, druk);
+        // A page that drew nothing would pass every check.
+        ASSERT_GT(plotno.napisy().size(), 10u);
+        const Prostokat obszar = druk ? Prostokat{0, 0, 2100, 2950} : f->ObszarWydruku();
+        // Printed, a form unit is larger than a unit of the surface: the margins fall outside.
+        const double tolerancja = druk ? kTolerancja * (2100.0 + 335) / 2100 : kTolerancja;
+        const auto bledy = SprawdzUklad(plotno, tolerancja, obszar);
+        EXPECT_TRUE(bledy.empty()) << bledy.size() << " faults:\n" << OpiszBledyUkladu(plotno, bledy);
+      }
+      ++stron;
+    }
+  }
+  EXPECT_GE(stron, 10);  // PIT-37's five pages, PIT/O's five and the others at least
+}
+
+// The same full pages rendered: on screen to an 800 x 1123 picture, printed to A4 at 100 dots
+// per inch, each against its golden render in tests/data/forms/uklad (named by the row's code
+// and the page). QV_ODSWIEZ_WZORCE=1 writes them anew (check them by eye before committing).
+TEST_F(UkladStron, StronyJakWzorce) {
+  namespace fs = std::filesystem;
+  const char* odswiez = std::getenv("QV_ODSWIEZ_WZORCE");
+  const bool nowe = odswiez != nullptr && std::string(odswiez) == "1";
+  const fs::path katalog = fs::path(QV_TEST_DATA) / "forms" / "uklad";
+  for (const ModulFormularza& m : ModulyProgramu()) {
+    for (int n = 1; n <= m.nStron; ++n) {
+      for (const bool druk : {false, true}) {
+        const std::string plik = m.kod + "_" + std::to_string(n) + (druk ? "_druk" : "") + ".png";
+        SCOPED_TRACE(plik);
+        std::shared_ptr<Formularz> f = m.Zrob(n, UstawieniaStron{2, std::nullopt});
+        ASSERT_NE(f, nullptr);
+        Wypelnij(*f);
+        QImage obraz;
+        if (druk) {
+          obraz = QImage(827, 1169, QImage::Format_RGB32);
+          obraz.fill(Qt::white);
+          QPainter painter(&obraz);
+          PlotnoQt ps(painter, {2100, 2970}, 100 / 254.0);
+          f->Rysuj(ps, ps, true, false, {0, 0}, {2040, 2910}, true);
+        } else {
+          BitmapaQt bitmapa(800, 1123);
+          PlotnoNagrywane okno("okno", {1000, 1200});
+          SRODOWISKOFORMULARZY().oBitmap = &bitmapa;
+          f->Rysuj(bitmapa.plotno(), okno, false, true, {0, 0}, {822, 1145}, true);
+          SRODOWISKOFORMULARZY().oBitmap = nullptr;
+          obraz = bitmapa.obraz();
+        }
+        // Kept in grey levels, which is all the comparison looks at.
+        obraz = obraz.convertToFormat(QImage::Format_Grayscale8);
+        const fs::path wzorzec = katalog / plik;
+        if (nowe) {
+          fs::create_directories(katalog);
+          ASSERT_TRUE(obraz.save(QString::fromStdString(wzorzec.string())));
+        }
+        const QImage wzor(QString::fromStdString(wzorzec.string()));
+        ASSERT_FALSE(wzor.isNull()) << "no golden render " << wzorzec << " (QV_ODSWIEZ_WZORCE=1 writes it)";
+        ASSERT_EQ(wzor.size(), obraz.size());
+        const test::Roznica r = test::Porownaj(obraz, wzor);
+        if (r.srednia >= 0.5 || r.najwieksza >= 24) {
+          const fs::path inny = fs::temp_directory_path() / ("uklad_" + plik);
+          obraz.save(QString::fromStdString(inny.string()));
+          ADD_FAILURE() << "the render differs from " << wzorzec << " (mean " << r.srednia << ", largest "
+                        << r.najwieksza << "); this run's render is in " << inny;
+        }
+      }
+    }
+  }
+}
+
+// A small page with the faults the check exists for, drawn and checked as above.
+TEST_F(UkladStron, StronaZBledamiNiePrzechodzi) {
+  Formularz f(1, 2100, 2950, 800, 1123);
+  f.Tlo = [](Formularz& s) {
+    s.ProstR({165, 2600}, {1000, 2700}, Kolor::paleta(Kolor::kTlo));
+    // A caption placed by its x alone, running out of its box into the next one.
+    s.Tekst({175, 2650}, 0, 36, "1. Identyfikator podatkowy NIP / numer PESEL podatnika (skreśl ten, którego nie wskazujesz)");
+    s.ProstR({1000, 2600}, {1930, 2700}, Kolor::paleta(Kolor::kTlo));
+    // Two lines of size 36 only 25 apart.
+    s.Tekst({175, 2400}, 1745, 36, "Zeznanie PIT-37 wypełniasz, jeśli:");
+    s.Tekst({175, 2375}, 1745, 36, "podatek dochodowy obliczasz według skali");
+    // A heading wrapped in a box too small for it: its second line falls below the box.
+    s.Tekst({175, 1900}, 200, 251, "J. Dodatkowy zwrot z tytułu ulgi na dzieci, jeśli ulga jest większa od podatku");
+    // A text past the page's right margin, cut off on paper.
+    s.Tekst({1850, 1200}, 0, 36, "Pouczenia");
+    // Well placed: neither touches anything.
+    s.Tekst({175, 1500}, 1745, 36, "Objaśnienia");
+  };
+  PlotnoNagrywane plotno("strona", {2100, 2950});
+  Rysuj(f, plotno);
+  const auto bledy = SprawdzUklad(plotno, kTolerancja, f.ObszarWydruku());
+  const std::string opis = OpiszBledyUkladu(plotno, bledy);
+  int nachodza = 0, pozaRamka = 0, pozaProstokatem = 0, pozaObszarem = 0;
+  for (const BladUkladu& b : bledy) {
+    const std::string& t = plotno.napisy()[b.napis].tekst;
+    EXPECT_NE(t, "Objaśnienia") << opis;
+    switch (b.rodzaj) {
+      case BladUkladu::Rodzaj::Nachodza:
+        ++nachodza;
+        EXPECT_EQ(t, "Zeznanie PIT-37 wypełniasz, jeśli:") << opis;
+        EXPECT_EQ(plotno.napisy()[b.drugi].tekst, "podatek dochodowy obliczasz według skali") << opis;
+        break;
+      case BladUkladu::Rodzaj::PozaRamka:
+        ++pozaRamka;
+        EXPECT_LT(plotno.napisy()[b.napis].zasieg.y1, 1900) << "only lines below the box: " << opis;
+        EXPECT_EQ(b.ramka, (Prostokat{175, 1900, 375, 2151})) << opis;
+        break;
+      case BladUkladu::Rodzaj::PozaProstokat:
+        ++pozaProstokatem;
+        EXPECT_EQ(t.rfind("1. Identyfikator", 0), 0u) << opis;
+        EXPECT_EQ(b.ramka, (Prostokat{165, 2600, 1000, 2700})) << opis;
+        break;
+      case BladUkladu::Rodzaj::PozaObszarem:
+        ++pozaObszarem;
+        EXPECT_EQ(t, "Pouczenia") << opis;
+        break;
+    }
+  }
+  EXPECT_EQ(nachodza, 1) << opis;
+  EXPECT_GE(pozaRamka, 1) << opis;
+  EXPECT_EQ(pozaProstokatem, 1) << opis;
+  EXPECT_EQ(pozaObszarem, 1) << opis;
+}
+
+}  // namespace
+}  // namespace qv::test
