@@ -2,6 +2,7 @@
 
 #include "forms/attachments/pitd/ModulPitD.h"
 #include "forms/attachments/pito/ModulPitO.h"
+#include "forms/other/dsf1/ModulDsf1.h"
 #include "forms/other/ordzu/ModulOrdZu.h"
 #include "forms/pit28/ModulPit28.h"
 #include "forms/pit37/ModulPit37.h"
@@ -17,6 +18,7 @@ std::vector<ModulFormularza> ModulyProgramu() {
   m.push_back(ModulOrdZu());
   m.push_back(ModulPit28());
   m.push_back(ModulPit28B());
+  m.push_back(ModulDsf1());
   return m;
 }
 

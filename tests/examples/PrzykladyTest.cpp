@@ -18,6 +18,7 @@
 #include "forms/set/FormularzZestawienie.h"
 #include "forms/set/Serializator.h"
 #include "forms/engine/dane/ModulyFormularzy.h"
+#include "forms/other/dsf1/ModulDsf1.h"
 #include "forms/pit37/ModulPit37.h"
 #include "platform/core/StanPubliczny.h"
 #include "lib/basics/NIP.h"
@@ -73,6 +74,7 @@ struct Oczekiwany {
   int sklada;
   int stronWydruku;  // the pages of every form of the set
   std::vector<Kwota> kwoty;
+  const char* kod = "PIT37";  // the return that comes up first and whose amounts are listed
 };
 
 // Worked out by hand from the entered amounts (the scale: 12 % of the base less 3 600 zł).
@@ -115,6 +117,13 @@ const std::vector<Oczekiwany>& Oczekiwane() {
        6,
        {{87, "104250"}, {88, "7305"}, {126, "14806.80"}, {131, "89443.20"}, {133, "89443"}, {134, "7133.16"},
         {139, "7133.16"}, {141, "7133"}, {142, "0"}, {143, "172"}, {149, "172"}}},
+      // 1 620 000 - 15 000 = 1 605 000; 605 000 above 1 000 000; 4 % is 24 200; less the
+      // 2 500 paid abroad, 21 700 due.
+      {"dsf1-danina.pit",
+       1,
+       2,
+       {{4, "2026"}, {6, "1"}, {23, "1605000"}, {24, "605000"}, {25, "24200"}, {27, "21700"}},
+       "DSF1"},
   };
   return oczekiwane;
 }
@@ -126,20 +135,21 @@ class Przyklady : public ::testing::Test {
     przyklady::ZarejestrujModuly();
     UstawKomunikaty(komunikaty);
     // The form window is the program's: here opening a set only says which form it shows.
-    ModulFormularza pit37 = ModulPit37();
-    pit37.Uruchom = [this](const std::vector<int>& a) {
-      otwarte.push_back(a.empty() ? -1 : a[0]);
-      return true;
-    };
-    RejestrModulow::Instancja().Wyrejestruj("PIT37");
-    RejestrModulow::Instancja().Zarejestruj(std::move(pit37));
+    for (ModulFormularza m : {ModulPit37(), ModulDsf1()}) {
+      m.Uruchom = [this, kod = m.kod](const std::vector<int>& a) {
+        otwarte.emplace_back(kod, a.empty() ? -1 : a[0]);
+        return true;
+      };
+      RejestrModulow::Instancja().Wyrejestruj(m.kod);
+      RejestrModulow::Instancja().Zarejestruj(std::move(m));
+    }
   }
   void TearDown() override {
     UstawKomunikaty(nullptr);
     ResetujStanPubliczny();
   }
   std::shared_ptr<KomunikatyNagrywane> komunikaty = std::make_shared<KomunikatyNagrywane>();
-  std::vector<int> otwarte;  // the filers PIT-37 was opened for
+  std::vector<std::pair<std::string, int>> otwarte;  // the returns opened, with their filers
 };
 
 TEST_F(Przyklady, PlikiSaTymCoProgramZapisuje) {
@@ -161,27 +171,32 @@ TEST_F(Przyklady, OtwartePrzeliczoneDajaKwotyLiczoneRecznie) {
     Serializator ser;
     otwarte.clear();
     ASSERT_TRUE(ser.Otworz(Przyklad(o.plik)));
-    EXPECT_EQ(otwarte, std::vector<int>{0});  // the taxpayer's PIT-37 comes up first
+    // The taxpayer's return comes up first.
+    EXPECT_EQ(otwarte, (std::vector<std::pair<std::string, int>>{{o.kod, 0}}));
     FormularzZestawienie* z = ser.zestawienie();
     ASSERT_NE(z, nullptr);
     EXPECT_EQ(z->nSklada(), o.sklada);
     z->ObliczWszystko();
-    FormularzDane* pit37 = z->ZnajdzFormularz(1, std::string("PIT37"));
-    ASSERT_NE(pit37, nullptr);
-    for (const auto& k : o.kwoty) EXPECT_EQ(pit37->W(k.pozycja), Liczba::z(k.wartosc)) << "poz. " << k.pozycja;
+    FormularzDane* zeznanie = z->ZnajdzFormularz(1, std::string(o.kod));
+    ASSERT_NE(zeznanie, nullptr);
+    for (const auto& k : o.kwoty) EXPECT_EQ(zeznanie->W(k.pozycja), Liczba::z(k.wartosc)) << "poz. " << k.pozycja;
 
-    // Made-up persons whose identifiers pass the checks the program makes.
+    // Made-up persons whose identifiers pass the checks the program makes: PIT-37 holds both
+    // persons' identifiers in positions 1 and 2 and their birth dates in 12 and 24, DSF-1 its
+    // filer's in 1 and 10.
+    const bool dsf1 = std::string(o.kod) == "DSF1";
     for (int osoba = 1; osoba <= (o.sklada == 2 ? 2 : 1); ++osoba) {
-      const bool pesel = pit37->Pole(osoba, 1) == "1";
+      const bool pesel = zeznanie->Pole(osoba, 1) == "1";
+      const int urodzenie = dsf1 ? 10 : 10 + 12 * (osoba - 1) + 2;
       if (pesel) {
-        EXPECT_TRUE(vivevodo::PESEL::crc(pit37->Pole(osoba, 3))) << pit37->Pole(osoba, 3);
-        EXPECT_EQ(pit37->Pole(10 + 12 * (osoba - 1) + 2), vivevodo::PESEL::data(pit37->Pole(osoba, 3)).DDMMRRRR());
+        EXPECT_TRUE(vivevodo::PESEL::crc(zeznanie->Pole(osoba, 3))) << zeznanie->Pole(osoba, 3);
+        EXPECT_EQ(zeznanie->Pole(urodzenie), vivevodo::PESEL::data(zeznanie->Pole(osoba, 3)).DDMMRRRR());
       } else {
-        EXPECT_TRUE(vivevodo::NIP::crc(pit37->Pole(osoba, 2))) << pit37->Pole(osoba, 2);
-        EXPECT_EQ(pit37->Pole(osoba, 2).size(), 10u);
+        EXPECT_TRUE(vivevodo::NIP::crc(zeznanie->Pole(osoba, 2))) << zeznanie->Pole(osoba, 2);
+        EXPECT_EQ(zeznanie->Pole(osoba, 2).size(), 10u);
       }
     }
-    EXPECT_FALSE(pit37->Pole(6).empty());
+    EXPECT_FALSE(zeznanie->Pole(dsf1 ? 5 : 6).empty());
     for (const auto& w : komunikaty->wpisy()) ADD_FAILURE() << w.tekst;
     komunikaty->wyczysc();
     ASSERT_TRUE(ser.Zamknij());

@@ -187,6 +187,23 @@ void Ryczalt(FormularzZestawienie& z) {
   pit28->T(258, "m.nowicki@example.com");
 }
 
+// A taxpayer in Poznań whose income of the year passed 1 000 000 zł: the solidarity levy on
+// DSF-1 alone, with contributions and tax paid abroad.
+void Danina(FormularzZestawienie& z) {
+  z.UstawSklada(1);
+  z.lDsf1[1] = true;
+  z.cRok = "2025";
+  DaneOsoby(z, 1,
+            {"Wiśniewski", "Tomasz", "12041975", "75041203572", "7251801126", "PIERWSZY URZĄD SKARBOWY W POZNANIU",
+             "WIELKOPOLSKIE", "Poznań", "Poznań", "Półwiejska", "32", "7", "Poznań", "61-888"});
+  if (!z.StworzFormularze()) throw std::logic_error("the sample set was composed already");
+  FormularzDane* dsf1 = z.ZnajdzFormularz(1, std::string("DSF1"));
+  if (!dsf1) throw std::logic_error("the sample set holds no DSF-1");
+  dsf1->T(20, "1620000.00");  // income of the year under the scale, art. 30b, 30c and 30f
+  dsf1->T(21, "15000.00");    // the social and health contributions deducted from it
+  dsf1->T(26, "2500.00");     // tax paid abroad
+}
+
 }  // namespace
 
 const std::vector<Przyklad>& Przyklady() {
@@ -196,6 +213,7 @@ const std::vector<Przyklad>& Przyklady() {
       {"pit37-ulga-odsetkowa.pit", "Tomasz Lewandowski - PIT-37 z PIT/D i PIT-2K za 2025", &UlgaOdsetkowa},
       {"pit37-korekta.pit", "Katarzyna Zielińska - korekta PIT-37 z ORD-ZU za 2025", &Korekta},
       {"pit28-ryczalt.pit", "Marek Nowicki - PIT-28 z PIT-28/B za 2025", &Ryczalt},
+      {"dsf1-danina.pit", "Tomasz Wiśniewski - DSF-1 za 2025", &Danina},
   };
   return przyklady;
 }

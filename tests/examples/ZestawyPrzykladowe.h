@@ -1,7 +1,8 @@
 #pragma once
 // The sample sets of examples/, which a new user can open: a single taxpayer with employment
 // income as the employer's PIT-11 reports it, and a married couple filing jointly, both
-// employed, with their child on a PIT/O and the 1.5 % request. They are built with the set's
+// employed, with their child on a PIT/O and the 1.5 % request, and a taxpayer owing the
+// solidarity levy on DSF-1. They are built with the set's
 // own API, recomputed, and written by the program's set file writer with a fixed moment of
 // saving, so each file is exactly what the program writes and the same build always writes
 // the same bytes. The generator writes them into examples/; the tests read them back.
@@ -24,7 +25,7 @@ struct Przyklad {
 
 const std::vector<Przyklad>& Przyklady();
 
-// The form modules the samples hold (PIT-37, PIT/O, PIT/D), registered and connected as the
+// The form modules the samples hold (PIT-37, PIT/O, PIT/D, DSF-1), registered and connected as the
 // program connects them, without their windows.
 void ZarejestrujModuly();
 

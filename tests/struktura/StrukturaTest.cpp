@@ -71,9 +71,10 @@ std::vector<Regula> Reguly() {
        {"forms/engine/dane", "forms/sections/dane", "forms/edeklaracja", "forms/set", "forms/pit37/oblicz",
         "forms/pit37/edeklaracja", "forms/attachments/pito/oblicz", "forms/attachments/pito/edeklaracja",
         "forms/attachments/pitd/oblicz", "forms/attachments/pitd/edeklaracja", "forms/other/ordzu/oblicz",
-        "forms/other/ordzu/edeklaracja"},
+        "forms/other/ordzu/edeklaracja", "forms/other/dsf1/oblicz", "forms/other/dsf1/edeklaracja",
+        "forms/sections/zagranica/dane"},
        {},
-       std::regex(R"(#include\s*"forms/(engine/(strona|okno)/|sections/[A-Z]|[a-z0-9/]*strony/))")},
+       std::regex(R"(#include\s*"forms/(engine/(strona|okno)/|sections/([A-Z]|zagranica/[A-Z])|[a-z0-9/]*strony/))")},
   };
 }
 

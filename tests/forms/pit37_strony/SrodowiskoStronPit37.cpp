@@ -1,7 +1,5 @@
 #include "SrodowiskoStronPit37.h"
 
-#include <regex>
-#include <sstream>
 #include <stdexcept>
 
 #include "forms/engine/okno/OknoFormularza.h"
@@ -17,62 +15,6 @@
 #include "forms/sections/KreatorySekcji.h"
 
 namespace qv::test {
-
-namespace {
-
-bool Wewnatrz(Punkt p, const Prostokat& r) { return p.x >= r.x1 && p.x <= r.x2 && p.y >= r.y1 && p.y <= r.y2; }
-
-Prostokat CzytajProstokat(const std::string& s) {
-  std::istringstream we(s);
-  Prostokat r;
-  char przecinek;
-  we >> r.x1 >> przecinek >> r.y1 >> r.x2 >> przecinek >> r.y2;
-  return r;
-}
-
-}  // namespace
-
-std::vector<RamkaRysunku> RamkiRysunku(const PlotnoNagrywane& plotno) {
-  static const std::regex tekst(R"(^tekst ([-0-9.]+),([-0-9.]+) "(\d+)\..*)");
-  std::vector<RamkaRysunku> ramki;
-  bool czeka = false;  // the last box may get its label from the next text
-  bool wypelniony = false;
-  Prostokat wypelnienie;
-  for (const std::string& l : plotno.log()) {
-    if (l.rfind("kolory ", 0) == 0 || l.rfind("czcionka ", 0) == 0) continue;
-    if (l.rfind("wypelnij ", 0) == 0) {
-      wypelnienie = CzytajProstokat(l.substr(9));
-      wypelniony = true;
-      czeka = false;
-      continue;
-    }
-    if (l.rfind("ramka ", 0) == 0) {
-      const Prostokat r = CzytajProstokat(l.substr(6));
-      czeka = wypelniony && wypelnienie == r;
-      if (czeka) ramki.push_back({r, std::nullopt});
-      wypelniony = false;
-      continue;
-    }
-    wypelniony = false;
-    if (czeka && l.rfind("tekst ", 0) == 0) {
-      std::smatch m;
-      RamkaRysunku& ramka = ramki.back();
-      if (std::regex_match(l, m, tekst) && Wewnatrz({std::stod(m[1]), std::stod(m[2])}, ramka.r))
-        ramka.nr = std::stoi(m[3]);
-    }
-    czeka = false;
-  }
-  return ramki;
-}
-
-void RysujWJednostkachFormy(Formularz& strona, PlotnoNagrywane& plotno) {
-  strona.wX = 2100;
-  strona.wY = 2950;
-  strona.X = 0;
-  strona.Y = 0;
-  strona.oPSForm = &plotno;
-  strona.Tlo(strona);
-}
 
 void StronyPit37Test::SetUp() {
   ResetujStanPubliczny();

@@ -1,7 +1,7 @@
 #pragma once
 // The fixture of the PIT-37 page tests: a return set with its PIT-37, the pages as its launcher
 // builds them on the form window without a screen, recording message boxes, and
-// the position boxes of a drawn page read back from the recorder.
+// the position boxes of a drawn page read back from the recorder (tests/pomocnicze).
 
 #include <gtest/gtest.h>
 
@@ -15,20 +15,9 @@
 #include "platform/draw/Geometria.h"
 #include "platform/draw/PlotnoNagrywane.h"
 #include "platform/ui/Komunikaty.h"
+#include "tests/pomocnicze/RamkiRysunku.h"
 
 namespace qv::test {
-
-// A filled and outlined rectangle of a drawing (a position box, or a band) and the position
-// number of its label: the first text drawn after it, inside it, that begins with a number
-// followed by ".".
-struct RamkaRysunku {
-  Prostokat r;
-  std::optional<int> nr;
-};
-std::vector<RamkaRysunku> RamkiRysunku(const PlotnoNagrywane& plotno);
-
-// Page n's drawing into `plotno`, one form unit to one logged unit.
-void RysujWJednostkachFormy(Formularz& strona, PlotnoNagrywane& plotno);
 
 class StronyPit37Test : public ::testing::Test {
  protected:

@@ -67,8 +67,6 @@ TEST_F(ObrazyStron, PiecStronJakWzorce) {
   Wpisz(5, 4, "jan@example.pl");
   ASSERT_TRUE(komunikaty->wpisy().empty()) << komunikaty->wpisy()[0].tekst;
 
-  const char* odswiez = std::getenv("QV_ODSWIEZ_WZORCE");
-  const bool nowe = odswiez != nullptr && std::string(odswiez) == "1";
   for (int n = 1; n <= 5; ++n) {
     SCOPED_TRACE("page " + std::to_string(n));
     BitmapaQt bitmapa(800, 1123);
@@ -76,25 +74,9 @@ TEST_F(ObrazyStron, PiecStronJakWzorce) {
     SRODOWISKOFORMULARZY().oBitmap = &bitmapa;
     F(n).Rysuj(bitmapa.plotno(), okno, false, true, {0, 0}, {822, 1145}, true);
     SRODOWISKOFORMULARZY().oBitmap = nullptr;
-
     // Kept in grey levels, which is all the comparison looks at.
-    const QImage obraz = bitmapa.obraz().convertToFormat(QImage::Format_Grayscale8);
-    const std::string plik = "strona" + std::to_string(n) + ".png";
-    const fs::path wzorzec = fs::path(QV_TEST_DATA) / "forms" / "pit37" / plik;
-    if (nowe) {
-      fs::create_directories(wzorzec.parent_path());
-      ASSERT_TRUE(obraz.save(QString::fromStdString(wzorzec.string())));
-    }
-    const QImage wzor(QString::fromStdString(wzorzec.string()));
-    ASSERT_FALSE(wzor.isNull()) << "no golden render " << wzorzec << " (QV_ODSWIEZ_WZORCE=1 writes it)";
-    ASSERT_EQ(wzor.size(), obraz.size());
-    const Roznica r = Porownaj(obraz, wzor);
-    if (r.srednia >= 0.5 || r.najwieksza >= 24) {
-      const fs::path inny = fs::temp_directory_path() / ("pit37_" + plik);
-      obraz.save(QString::fromStdString(inny.string()));
-      ADD_FAILURE() << "the render differs from " << wzorzec << " (mean " << r.srednia << ", largest "
-                    << r.najwieksza << "); this run's render is in " << inny;
-    }
+    PorownajZWzorcem(bitmapa.obraz().convertToFormat(QImage::Format_Grayscale8),
+                     fs::path(QV_TEST_DATA) / "forms" / "pit37" / ("strona" + std::to_string(n) + ".png"), "pit37_");
   }
   EXPECT_TRUE(komunikaty->wpisy().empty()) << komunikaty->wpisy()[0].tekst;
 }

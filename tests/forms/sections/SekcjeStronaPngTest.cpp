@@ -112,22 +112,7 @@ TEST_F(StronaSekcji, ObrazStronyZSekcjiJakWzorzec) {
 
   f.Rysuj(bitmapa.plotno(), plotno, false, true, {0, 0}, {822, 1145}, true);
 
-  const fs::path wzorzec = fs::path(QV_SEKCJE_WZORCE) / "strona_sekcji.png";
-  const char* odswiez = std::getenv("QV_ODSWIEZ_WZORCE");
-  if (odswiez != nullptr && std::string(odswiez) == "1") {
-    fs::create_directories(wzorzec.parent_path());
-    ASSERT_TRUE(bitmapa.obraz().save(QString::fromStdString(wzorzec.string())));
-  }
-  const QImage wzor(QString::fromStdString(wzorzec.string()));
-  ASSERT_FALSE(wzor.isNull()) << "no golden render " << wzorzec << " (QV_ODSWIEZ_WZORCE=1 writes it)";
-  ASSERT_EQ(wzor.size(), bitmapa.obraz().size());
-  const Roznica r = Porownaj(bitmapa.obraz(), wzor);
-  if (r.srednia >= 0.5 || r.najwieksza >= 24) {
-    const fs::path nowy = fs::temp_directory_path() / "strona_sekcji.png";
-    bitmapa.obraz().save(QString::fromStdString(nowy.string()));
-    ADD_FAILURE() << "the render differs from " << wzorzec << " (mean " << r.srednia << ", largest " << r.najwieksza
-                  << "); this run's render is in " << nowy;
-  }
+  PorownajZWzorcem(bitmapa.obraz(), fs::path(QV_SEKCJE_WZORCE) / "strona_sekcji.png");
   EXPECT_TRUE(komunikaty->wpisy().empty()) << (komunikaty->wpisy().empty() ? "" : komunikaty->wpisy()[0].tekst);
 }
 

@@ -57,17 +57,7 @@ class StronaWzorcowaTest : public StronaTest {
     s.nazwaZestawu = [] { return std::string(); };
   }
   static void PorownajZWzorcem(const QImage& obraz, const std::string& plik) {
-    const fs::path p = kWzorce / plik;
-    if (Odswiez()) {
-      fs::create_directories(kWzorce);
-      ASSERT_TRUE(obraz.save(QString::fromStdString(p.string())));
-    }
-    QImage wzor(QString::fromStdString(p.string()));
-    ASSERT_FALSE(wzor.isNull()) << "brak wzorca " << p;
-    ASSERT_EQ(wzor.size(), obraz.size());
-    const Roznica r = Porownaj(obraz, wzor);
-    EXPECT_LT(r.srednia, 0.5) << plik;
-    EXPECT_LT(r.najwieksza, 24) << plik;
+    test::PorownajZWzorcem(obraz, kWzorce / plik);
   }
   // The printed page as our own raster draws it: A4 at 100 dots per inch.
   static QImage DrukWRastrze() {

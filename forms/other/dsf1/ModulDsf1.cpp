@@ -1,0 +1,30 @@
+#include "forms/other/dsf1/ModulDsf1.h"
+
+#include <memory>
+
+#include "forms/engine/dane/FormularzDane.h"
+#include "forms/engine/strona/Formularz.h"
+#include "forms/other/dsf1/edeklaracja/EDeklaracjaDsf1.h"
+#include "forms/other/dsf1/oblicz/PozycjeDsf1.h"
+#include "forms/other/dsf1/strony/StronyDsf1.h"
+#include "forms/other/dsf1/strony/UruchomDsf1.h"
+
+namespace qv {
+
+ModulFormularza ModulDsf1() {
+  ModulFormularza m;
+  m.kod = std::string(kKodDsf1);
+  m.Inicjalizuj = InicjalizujFormularzDaneDsf1;
+  m.Oblicz = ObliczFormularzDaneDsf1;
+  m.Uruchom = [](const std::vector<int>& a) { return UruchomDsf1(a.empty() ? 0 : a[0]); };
+  m.UruchomDane = [](FormularzDane& fd) { return UruchomDsf1(fd.KtoSklada() - 1); };
+  m.UruchomAktualny = [](int kto, std::optional<int>, std::optional<int>) { return UruchomDsf1(kto); };
+  m.Uzupelnij = UzupelnijDsf1;
+  m.Sprawdz = SprawdzFormularzDsf1;
+  m.nStron = kStronDsf1;
+  m.Zrob = [](int n, const UstawieniaStron& u) { return ZrobStroneDsf1(n, u.szerokoscZakladek); };
+  m.eDeklaracje = {{"EDeklaracjaDsf1", true, "", [](FormularzDane& fd) { return std::make_shared<EDeklaracjaDsf1>(fd); }}};
+  return m;
+}
+
+}  // namespace qv

@@ -1,0 +1,23 @@
+// The DSF-1 positions, in the order the stored format and page 1 rely on.
+#include "forms/other/dsf1/oblicz/PozycjeDsf1.h"
+
+#include "forms/engine/dane/FormularzDane.h"
+#include "forms/other/ordzu/oblicz/SkladanieOrdZu.h"
+
+namespace qv {
+
+namespace {
+// Sub-fields per position; the filer's signature (28) has a box on the page but no field.
+constexpr int kSubPol[kPozycjiDsf1] = {3, 1, 1, 1, 1, 1, 2, 1, 1, 1, 1, 1, 1, 1, 1,
+                                       1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 1};
+}  // namespace
+
+void InicjalizujFormularzDaneDsf1(FormularzDane& oFD) {
+  oFD.UstalLiczbePol(kPozycjiDsf1);
+  int pole = 1;
+  for (int p = 1; p <= kPozycjiDsf1; ++p)
+    for (int i = 0; i < kSubPol[p - 1]; ++i) oFD.DodajPole(p, 1, pole++);
+  DODAJPOLAUZASADNIENIADLAORDZU(oFD, kPozycjaCeluDsf1);
+}
+
+}  // namespace qv

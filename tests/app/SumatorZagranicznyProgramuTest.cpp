@@ -1,0 +1,99 @@
+// A foreign-income sheet in the program's own Qt form window, offscreen: on a stand-in PIT-36L
+// (its module is built elsewhere) the field of the lump-sum tax abroad is clicked, the sheet
+// opens over the page, amounts are typed with the keyboard through the program's event loop,
+// the return takes them at once, and Esc closes the sheet and recomputes the return.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QTest>
+
+#include "Atrapy.h"
+#include "SrodowiskoProgramu.h"
+#include "app/Okno.h"
+#include "app/PetlaZdarzen.h"
+#include "app/QVGrupaZakladek.h"
+#include "app/SilnikFormularzyOkna.h"
+#include "app/StanProgramu.h"
+#include "forms/engine/dane/ModulyFormularzy.h"
+#include "forms/engine/okno/OknoFormularza.h"
+#include "forms/engine/okno/Sumator.h"
+#include "forms/engine/strona/CPole.h"
+#include "forms/engine/strona/Formularz.h"
+#include "forms/engine/strona/FormularzSrodowisko.h"
+#include "tests/forms/zagranica/SrodowiskoZagranica.h"
+
+namespace qv {
+namespace {
+
+TEST(SumatorZagranicznyProgramu, PitX2OtwieranyKlikiemIWypelnianyKlawiatura) {
+  auto komunikaty = PrzygotujProgram();
+  FiltrZdarzen filtr;
+  qApp->installEventFilter(&filtr);
+  {
+    Okno okno(QSize(1000, 900));
+    okno.create(false);
+    Stan().GOkno = &okno;
+    PodlaczSilnikFormularzy(Stan(), okno);
+    auto z = std::make_unique<FormularzZestawienie>();
+    STAN().UstawAktywneZestawienie(z.get());
+    Stan().oAktywneZestawienie = std::make_shared<AtrapaZestawienia>();
+    int zamkniec = 0;
+    test::ZarejestrujZeznanieZagraniczne("PIT36L", false, [&](int, int, int) { ++zamkniec; });
+    test::SkladajZeznanieZagraniczne(*z, "PIT36L");
+    ASSERT_TRUE(z->StworzFormularze());
+    okno.showNormal();
+    okno.resize(1000, 900);
+    okno.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&okno));
+    ASSERT_TRUE(MODUL("PIT36L").Uruchom({0}));
+    QApplication::processEvents();
+    FormularzDane& dane = *STAN().oAktywnyFormularzDane();
+
+    // A click on page 1 field 2 (position 140), at the centre of its frame.
+    Formularz& f = *OknoFormularza::Strona(1);
+    QWidget* kontener = Stan().formularz.ZFormularz->Wybrana();
+    ASSERT_NE(kontener, nullptr);
+    QWidget* powierzchnia = kontener->findChild<QWidget*>(QStringLiteral("PowierzchniaStrony"));
+    ASSERT_NE(powierzchnia, nullptr);
+    WidokZSuwakow(f);
+    const CPole& p = *f.Pole(2);
+    const double s = SRODOWISKOFORMULARZY().SCROLLGRUBOSC;
+    const double x = (p._pos.x + p._size.x / 2) * f.wX / f.pX - f.X + 1;
+    const double y = (p._pos.y + p._size.y / 2) * f.wY / f.pY - f.Y + 1 + s;
+    QTest::mouseClick(powierzchnia, Qt::LeftButton, {}, QPoint(int(x), int(powierzchnia->height() - 1 - y)));
+    QApplication::processEvents();
+    ASSERT_TRUE(f.AktSum);
+    auto* arkusz = dynamic_cast<Sumator*>(f.FormSum);
+    ASSERT_NE(arkusz, nullptr);
+    EXPECT_EQ(arkusz->TypSum, 99);
+    EXPECT_EQ(arkusz->aktPole, 1);
+
+    auto wpisz = [&](const char* t, Qt::Key k) {
+      QWidget* cel = QApplication::focusWidget() ? QApplication::focusWidget() : &okno;
+      QTest::keyClicks(cel, t);
+      QTest::keyClick(cel, k);
+      QApplication::processEvents();
+    };
+    wpisz("1000", Qt::Key_Tab);  // revenue of pkt 1-3
+    wpisz("500", Qt::Key_Tab);   // revenue of pkt 4-5
+    wpisz("700", Qt::Key_Tab);   // the limited part of pkt 1-3
+    EXPECT_EQ(arkusz->Pole(4)->trescwidoczna(), "133.00");
+    EXPECT_EQ(arkusz->Pole(9)->trescwidoczna(), "300.00");
+    EXPECT_EQ(dane.Pole(140), "285.00");
+    EXPECT_EQ(zamkniec, 0);
+    wpisz("", Qt::Key_Escape);
+    EXPECT_FALSE(f.AktSum);
+    EXPECT_EQ(zamkniec, 1);
+    EXPECT_EQ(dane.Pole(142), "285.00");
+    EXPECT_EQ(f.Pole(4)->tresc, "285.00");
+    for (const auto& w : komunikaty->wpisy()) ADD_FAILURE() << w.tekst;
+    OKNO().ZamknijOkno();
+    Stan().GOkno = nullptr;
+  }
+  qApp->removeEventFilter(&filtr);
+  KoniecProgramu();
+}
+
+}  // namespace
+}  // namespace qv
