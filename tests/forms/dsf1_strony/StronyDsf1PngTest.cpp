@@ -22,6 +22,7 @@
 #include "platform/draw/PlotnoNagrywane.h"
 #include "platform/draw/PlotnoQt.h"
 #include "tests/forms/dsf1/SrodowiskoDsf1.h"
+#include "tests/pomocnicze/ObrazStrony.h"
 #include "tests/pomocnicze/PorownanieObrazow.h"
 #include "tests/pomocnicze/ZakladkiNagrywane.h"
 
@@ -68,13 +69,8 @@ TEST_F(ObrazyStronDsf1, DwieStronyJakWzorce) {
 
   for (int n = 1; n <= 2; ++n) {
     SCOPED_TRACE("page " + std::to_string(n));
-    BitmapaQt bitmapa(800, 1123);
-    PlotnoNagrywane okno("okno", {1000, 1200});
-    SRODOWISKOFORMULARZY().oBitmap = &bitmapa;
-    F(n).Rysuj(bitmapa.plotno(), okno, false, true, {0, 0}, {822, 1145}, true);
-    SRODOWISKOFORMULARZY().oBitmap = nullptr;
-    PorownajZWzorcem(bitmapa.obraz().convertToFormat(QImage::Format_Grayscale8),
-                     fs::path(QV_TEST_DATA) / "forms" / "dsf1" / ("strona" + std::to_string(n) + ".png"), "dsf1_");
+    PorownajStroneZWzorcem(F(n), fs::path(QV_TEST_DATA) / "forms" / "dsf1" / ("strona" + std::to_string(n) + ".png"),
+                           "dsf1_");
   }
   EXPECT_TRUE(komunikaty->wpisy().empty()) << komunikaty->wpisy()[0].tekst;
 }

@@ -24,6 +24,7 @@
 #include "platform/core/StanPubliczny.h"
 #include "platform/draw/PlotnoQt.h"
 #include "tests/forms/pit37_strony/SrodowiskoStronPit37.h"
+#include "tests/pomocnicze/ObrazStrony.h"
 #include "tests/pomocnicze/PorownanieObrazow.h"
 #include "tests/pomocnicze/ZakladkiNagrywane.h"
 
@@ -182,29 +183,10 @@ TEST_F(StronyPit28B, DwieStronyJakWzorce) {
   Wpisz(1, 38, "10000");
   Wpisz(2, 37, "zawieszona od 1 lipca do 31 grudnia 2025 r.");
   ASSERT_TRUE(komunikaty->wpisy().empty()) << komunikaty->wpisy()[0].tekst;
-  const char* odswiez = std::getenv("QV_ODSWIEZ_WZORCE");
-  const bool nowe = odswiez != nullptr && std::string(odswiez) == "1";
   for (int n = 1; n <= 2; ++n) {
     SCOPED_TRACE("page " + std::to_string(n));
-    BitmapaQt bitmapa(800, 1123);
-    PlotnoNagrywane okno("okno", {1000, 1200});
-    SRODOWISKOFORMULARZY().oBitmap = &bitmapa;
-    F(n).Rysuj(bitmapa.plotno(), okno, false, true, {0, 0}, {822, 1145}, true);
-    SRODOWISKOFORMULARZY().oBitmap = nullptr;
-    const QImage obraz = bitmapa.obraz().convertToFormat(QImage::Format_Grayscale8);
-    const std::string plik = "pit28b_strona" + std::to_string(n) + ".png";
-    const fs::path wzorzec = fs::path(QV_TEST_DATA) / "forms" / "pit28" / plik;
-    if (nowe) ASSERT_TRUE(obraz.save(QString::fromStdString(wzorzec.string())));
-    const QImage wzor(QString::fromStdString(wzorzec.string()));
-    ASSERT_FALSE(wzor.isNull()) << "no golden render " << wzorzec << " (QV_ODSWIEZ_WZORCE=1 writes it)";
-    ASSERT_EQ(wzor.size(), obraz.size());
-    const Roznica r = Porownaj(obraz, wzor);
-    if (r.srednia >= 0.5 || r.najwieksza >= 24) {
-      const fs::path inny = fs::temp_directory_path() / plik;
-      obraz.save(QString::fromStdString(inny.string()));
-      ADD_FAILURE() << "the render differs from " << wzorzec << " (mean " << r.srednia << ", largest " << r.najwieksza
-                    << "); this run's render is in " << inny;
-    }
+    PorownajStroneZWzorcem(F(n), fs::path(QV_TEST_DATA) / "forms" / "pit28" / ("pit28b_strona" + std::to_string(n) + ".png"),
+                           "");
   }
 }
 

@@ -18,6 +18,7 @@
 #include "forms/engine/dane/StanSilnika.h"
 #include "platform/draw/DrukarkaQt.h"
 #include "platform/draw/PlotnoQt.h"
+#include "tests/pomocnicze/ObrazStrony.h"
 #include "tests/pomocnicze/PorownanieObrazow.h"
 
 namespace qv::test {
@@ -69,14 +70,8 @@ TEST_F(ObrazyStron, PiecStronJakWzorce) {
 
   for (int n = 1; n <= 5; ++n) {
     SCOPED_TRACE("page " + std::to_string(n));
-    BitmapaQt bitmapa(800, 1123);
-    PlotnoNagrywane okno("okno", {1000, 1200});
-    SRODOWISKOFORMULARZY().oBitmap = &bitmapa;
-    F(n).Rysuj(bitmapa.plotno(), okno, false, true, {0, 0}, {822, 1145}, true);
-    SRODOWISKOFORMULARZY().oBitmap = nullptr;
-    // Kept in grey levels, which is all the comparison looks at.
-    PorownajZWzorcem(bitmapa.obraz().convertToFormat(QImage::Format_Grayscale8),
-                     fs::path(QV_TEST_DATA) / "forms" / "pit37" / ("strona" + std::to_string(n) + ".png"), "pit37_");
+    PorownajStroneZWzorcem(F(n), fs::path(QV_TEST_DATA) / "forms" / "pit37" / ("strona" + std::to_string(n) + ".png"),
+                           "pit37_");
   }
   EXPECT_TRUE(komunikaty->wpisy().empty()) << komunikaty->wpisy()[0].tekst;
 }

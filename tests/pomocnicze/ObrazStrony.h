@@ -1,0 +1,27 @@
+#pragma once
+// A form page drawn as the form window draws it (800 x 1123, over the window's bitmap) and
+// compared in grey levels with its golden render.
+
+#include <filesystem>
+#include <string>
+
+#include "forms/engine/strona/Formularz.h"
+#include "forms/engine/strona/FormularzSrodowisko.h"
+#include "platform/draw/PlotnoNagrywane.h"
+#include "platform/draw/PlotnoQt.h"
+#include "tests/pomocnicze/PorownanieObrazow.h"
+
+namespace qv::test {
+
+inline void PorownajStroneZWzorcem(Formularz& strona, const std::filesystem::path& wzorzec,
+                                   const std::string& przedrostek) {
+  BitmapaQt bitmapa(800, 1123);
+  PlotnoNagrywane okno("okno", {1000, 1200});
+  SRODOWISKOFORMULARZY().oBitmap = &bitmapa;
+  strona.Rysuj(bitmapa.plotno(), okno, false, true, {0, 0}, {822, 1145}, true);
+  SRODOWISKOFORMULARZY().oBitmap = nullptr;
+  // Kept in grey levels, which is all the comparison looks at.
+  PorownajZWzorcem(bitmapa.obraz().convertToFormat(QImage::Format_Grayscale8), wzorzec, przedrostek);
+}
+
+}  // namespace qv::test
