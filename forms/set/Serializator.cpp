@@ -58,7 +58,7 @@ void sladBledu(std::string_view gdzie, const std::exception* e) {
   DIAGNOSTYKA().trace(gdzie, e ? e->what() : "nieznany błąd");
 }
 
-// A file that cannot be read or written: the reason goes to the user with the Part's message.
+// A file that cannot be read or written: the reason goes to the user with the failure message.
 struct BladPliku : std::runtime_error {
   using std::runtime_error::runtime_error;
 };

@@ -12,7 +12,7 @@
 namespace qv {
 
 struct KontekstDanych {
-  // The company's data folder (the Parts' KatalogKorzenia): it holds one folder per booking
+  // The company's data folder (KatalogKorzenia): it holds one folder per booking
   // year, named by the year in digits, and the tables that are not kept per year.
   std::filesystem::path katalogKorzenia;
   // Folders searched last for a bare table name: the dictionaries of the wizards.

@@ -68,7 +68,7 @@ TEST_F(Pozycje, PustaPozycjaObowiazkowa) {
   EDeklaracja e;
   e.DodajPozycje("P_9", "   ", true);
   ASSERT_EQ(komunikaty().size(), 1u);
-  // The Part's text only: the call stack goes to the trace, not to the user.
+  // The message's own text only: the call stack goes to the trace, not to the user.
   EXPECT_EQ(komunikaty()[0].tekst, "Pole P_9 jest puste. Deklaracja może być nieprawidłowa.");
   ASSERT_EQ(e.aUwagi.size(), 1u);
   EXPECT_EQ(e.aUwagi[0], "Brak wartości w polu P_9");

@@ -1,4 +1,4 @@
-// What the calculation mends of the specification's own faults: fields it overwrites are not
+// What the calculation guards against: fields it overwrites are not
 // typed, a single person's return takes nothing of the spouse's fields, the PIT/Z follows the
 // form's boxes of section C, the exempt income of 92 stays out of the total, the 1.5 % amount
 // is held to tens of groszy, the KRS and the refund account are checked, the PIT/D is marked

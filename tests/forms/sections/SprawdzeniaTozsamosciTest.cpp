@@ -79,7 +79,7 @@ TEST_F(Tozsamosc, PESEL) {
       {"05451401352", "14052105", ""},
       {"05651401358", "14052205", ""},
       {"05651401358", "14062205", naglowek + "Wprowadzona data urodzenia różni się od daty wynikającej z numeru PESEL."},
-      // Any length, any letters: the Part's message, never an exception.
+      // Any length, any letters: the check's message, never an exception.
       {"ą4051401359", "14051944", naglowek + "Wymagane 11 cyfr."},
       {"４４０５１４０１３５９", "", naglowek + "Wymagane 11 cyfr."},  // full-width digits are not digits
       {"4", "14051944", naglowek + "Wymagane 11 cyfr."},
