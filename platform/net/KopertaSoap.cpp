@@ -130,7 +130,7 @@ OdczytOdpowiedzi OdczytajOdpowiedz(OperacjaBramki operacja, std::string_view tek
   } else if (auto ref = Dziecko(wynik, "refId")) {
     odp.refId = std::string(Obetnij(ref->GetValue()));
     if (LiczbaZnakow(odp.refId) > kMaksZnakowNumeruReferencyjnego)
-      return Blad("numer referencyjny ma " + std::to_string(LiczbaZnakow(odp.refId)) + " znaków, a specyfikacja bramki pozwala na " +
+      return Blad("numer referencyjny ma " + std::to_string(LiczbaZnakow(odp.refId)) + " znaków, a bramka nadaje numery najwyżej " +
                   std::to_string(kMaksZnakowNumeruReferencyjnego));
   }
   OdczytOdpowiedzi o;

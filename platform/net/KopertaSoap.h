@@ -22,8 +22,8 @@ const char* NazwaOperacji(OperacjaBramki operacja);
 std::string KopertaWyslania(OperacjaBramki operacja, std::string_view dokumentB64);
 std::string KopertaZadaniaUpo(std::string_view refId);
 
-// The longest reference number the gateway's specification allows (its receipt's
-// NumerReferencyjny: a token of 1 to 240 characters); an answer with a longer one is refused.
+// The longest reference number the gateway gives (its receipt's NumerReferencyjny: a token
+// of 1 to 240 characters); an answer with a longer one is refused.
 inline constexpr std::size_t kMaksZnakowNumeruReferencyjnego = 240;
 
 // What an answer carries: refId for the sending operations, upo for requestUPO.

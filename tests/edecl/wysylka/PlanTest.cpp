@@ -257,9 +257,9 @@ TEST_F(Plan, BramkaBezOdpowiedziLubZSmieciemNicNieOznacza) {
   EXPECT_FALSE(R().cCzasWyslania.empty());
 }
 
-// The reference number the gateway gives is kept only within the length its specification
-// allows (240 characters): a longer one is no answer of the gateway, and nothing is stored.
-TEST_F(Plan, NumerReferencyjnyPonadSpecyfikacjeOdrzucany) {
+// The reference number the gateway gives is kept only within the length its receipts carry
+// (240 characters): a longer one is no answer of the gateway, and nothing is stored.
+TEST_F(Plan, NumerReferencyjnyPonadDlugoscOdrzucany) {
   for (const auto& [dlugosc, przyjety] : {std::pair<int, bool>{240, true}, {241, false}, {1 << 20, false}}) {
     SCOPED_TRACE(dlugosc);
     zestawienie_->lista.front() = test::ZestawienieTestowe::NowyPit38();
@@ -275,7 +275,7 @@ TEST_F(Plan, NumerReferencyjnyPonadSpecyfikacjeOdrzucany) {
     } else {
       EXPECT_EQ(R().nStatus, 1);
       EXPECT_TRUE(R().cPV_RefID.empty());
-      EXPECT_NE(ostatni().find("specyfikacja bramki pozwala na 240"), std::string::npos) << ostatni().substr(0, 300);
+      EXPECT_NE(ostatni().find("bramka nadaje numery najwyżej 240"), std::string::npos) << ostatni().substr(0, 300);
     }
   }
 }
