@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "platform/core/Json.h"
 #include "platform/core/Pliki.h"
 #include "platform/core/Tekst.h"
 
@@ -193,34 +194,20 @@ class Czytnik {
         continue;
       }
       if (i_ >= t_.size()) return blad("tekst bez końca");
-      char e = t_[i_++];
-      switch (e) {
-        case '"': w += '"'; break;
-        case '\\': w += '\\'; break;
-        case '/': w += '/'; break;
-        case 'b': w += '\b'; break;
-        case 'f': w += '\f'; break;
-        case 'n': w += '\n'; break;
-        case 'r': w += '\r'; break;
-        case 't': w += '\t'; break;
-        case 'u': {
-          auto c1 = hex4();
-          if (!c1) return blad("zły znak \\u");
-          char32_t kod = *c1;
-          if (kod >= 0xD800 && kod <= 0xDBFF) {
-            if (!slowoDokladne("\\u")) return blad("niesparowany surogat");
-            auto c2 = hex4();
-            if (!c2 || *c2 < 0xDC00 || *c2 > 0xDFFF) return blad("niesparowany surogat");
-            kod = 0x10000 + ((kod - 0xD800) << 10) + (*c2 - 0xDC00);
-          } else if (kod >= 0xDC00 && kod <= 0xDFFF) {
-            return blad("niesparowany surogat");
-          }
-          w += qv::ZZnakow(std::u32string(1, kod));
-          break;
-        }
-        default:
-          return blad("nieznana sekwencja w tekście");
+      const char e = t_[i_++];
+      if (const auto z = qv::ZnakUcieczkiJson(e)) {
+        w += *z;
+        continue;
       }
+      if (e != 'u') return blad("nieznana sekwencja w tekście");
+      const auto c1 = hex4();
+      if (!c1) return blad("zły znak \\u");
+      const auto kod = qv::KodUcieczkiJson(*c1, [this]() -> std::optional<char32_t> {
+        if (!slowoDokladne("\\u")) return std::nullopt;
+        return hex4();
+      });
+      if (!kod) return blad("niesparowany surogat");
+      w += qv::ZZnakow(std::u32string(1, *kod));
     }
     if (!qv::PoprawnyUtf8(w)) return blad("tekst nie jest poprawnym UTF-8");
     return w;

@@ -206,33 +206,23 @@ class CzytnikJson {
         continue;
       }
       if (++i_ >= t_.size()) return zly("niezamknięty napis");
-      char e = t_[i_++];
-      switch (e) {
-        case '"': w += '"'; break;
-        case '\\': w += '\\'; break;
-        case '/': w += '/'; break;
-        case 'b': w += '\b'; break;
-        case 'f': w += '\f'; break;
-        case 'n': w += '\n'; break;
-        case 'r': w += '\r'; break;
-        case 't': w += '\t'; break;
-        case 'u': {
-          char32_t k;
-          if (!hex4(k)) return false;
-          if (k >= 0xD800 && k <= 0xDBFF) {
-            char32_t d;
-            if (t_.substr(i_, 2) != "\\u") return zly("samotny surogat");
-            i_ += 2;
-            if (!hex4(d) || d < 0xDC00 || d > 0xDFFF) return zly("samotny surogat");
-            k = 0x10000 + ((k - 0xD800) << 10) + (d - 0xDC00);
-          } else if (k >= 0xDC00 && k <= 0xDFFF) {
-            return zly("samotny surogat");
-          }
-          w += ZZnakow(std::u32string(1, k));
-          break;
-        }
-        default: return zly("zła sekwencja ucieczki");
+      const char e = t_[i_++];
+      if (const auto z = ZnakUcieczkiJson(e)) {
+        w += *z;
+        continue;
       }
+      if (e != 'u') return zly("zła sekwencja ucieczki");
+      char32_t k;
+      if (!hex4(k)) return false;
+      const auto kod = KodUcieczkiJson(k, [this]() -> std::optional<char32_t> {
+        char32_t d;
+        if (t_.substr(i_, 2) != "\\u") return std::nullopt;
+        i_ += 2;
+        if (!hex4(d)) return std::nullopt;
+        return d;
+      });
+      if (!kod) return zly("samotny surogat");
+      w += ZZnakow(std::u32string(1, *kod));
     }
   }
 
@@ -240,6 +230,20 @@ class CzytnikJson {
   std::size_t i_ = 0;
   std::string blad_;
 };
+
+std::optional<char> ZnakUcieczkiJson(char litera) {
+  switch (litera) {
+    case '"': return '"';
+    case '\\': return '\\';
+    case '/': return '/';
+    case 'b': return '\b';
+    case 'f': return '\f';
+    case 'n': return '\n';
+    case 'r': return '\r';
+    case 't': return '\t';
+    default: return std::nullopt;
+  }
+}
 
 const WezelJson* WezelJson::pole(std::string_view nazwa) const {
   if (rodzaj_ != Rodzaj::Obiekt) return nullptr;

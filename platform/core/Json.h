@@ -14,6 +14,21 @@
 
 namespace qv {
 
+// What the escapes of JSON text stand for, shared by every reader of it: the character of a
+// one-letter escape ("\n" -> '\n'); none for a letter that is no escape or for 'u'.
+std::optional<char> ZnakUcieczkiJson(char litera);
+// The code point of a "\uXXXX" escape whose four digits gave `kod`: a high surrogate takes the
+// low one that `nastepna` reads (the next "\uXXXX", none when there is none); none for a lone
+// or unpaired surrogate.
+template <class Nastepna>
+std::optional<char32_t> KodUcieczkiJson(char32_t kod, Nastepna nastepna) {
+  if (kod >= 0xDC00 && kod <= 0xDFFF) return std::nullopt;
+  if (kod < 0xD800 || kod > 0xDBFF) return kod;
+  const std::optional<char32_t> niski = nastepna();
+  if (!niski || *niski < 0xDC00 || *niski > 0xDFFF) return std::nullopt;
+  return 0x10000 + ((kod - 0xD800) << 10) + (*niski - 0xDC00);
+}
+
 class WezelJson {
  public:
   enum class Rodzaj { Null, Logiczna, Liczba, Tekst, Tablica, Obiekt };
