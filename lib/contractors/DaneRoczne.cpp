@@ -17,7 +17,18 @@ constexpr int kNajwczesniejszy = 2000;
 
 int rokDzis() { return qv::Data::dzisiaj().rok(); }
 
+OknoWyboruRoku& oknoWyboru() {
+  static OknoWyboruRoku okno;
+  return okno;
+}
+
 }  // namespace
+
+OknoWyboruRoku UstawOknoWyboruRoku(OknoWyboruRoku okno) {
+  OknoWyboruRoku poprzednie = std::move(oknoWyboru());
+  oknoWyboru() = std::move(okno);
+  return poprzednie;
+}
 
 bool DaneRoczne::istnieje(int rok) {
   std::error_code ec;
@@ -67,6 +78,31 @@ std::vector<int> DaneRoczne::dostepneLataOdRoku(std::optional<int> rok) {
 bool DaneRoczne::ostatniRok(std::optional<int> rok) {
   std::vector<int> lata = dostepneLata();
   return lata.empty() || lata.back() == rok.value_or(qv::DaneHosta().rokKsiegowy);
+}
+
+WyborRoku DaneRoczne::lataDoWyboru(const OfertaLat& oferta) {
+  WyborRoku w;
+  int rokKsiegowy = qv::DaneHosta().rokKsiegowy;
+  for (int rok : dostepneLata()) {
+    if ((oferta.od && rok < *oferta.od) || (oferta.doRoku && rok > *oferta.doRoku)) continue;
+    if (rok == rokKsiegowy) w.zaznaczony = w.lata.size();
+    w.lata.push_back(rok);
+  }
+  return w;
+}
+
+void DaneRoczne::wybierzRok(const OfertaLat& oferta, const std::function<void(int)>& kontynuacja, bool modalne,
+                            const std::string& komunikat) {
+  WyborRoku w = lataDoWyboru(oferta);
+  if (w.lata.empty()) return;
+  // A single year needs no choice: it goes on as if OK had been pressed, modal or not.
+  if (w.lata.size() == 1) {
+    if (kontynuacja) kontynuacja(w.lata.front());
+    return;
+  }
+  if (!oknoWyboru()) return;
+  std::optional<int> rok = oknoWyboru()(w, komunikat, modalne, modalne ? std::function<void(int)>{} : kontynuacja);
+  if (modalne && rok && kontynuacja) kontynuacja(*rok);
 }
 
 }  // namespace vivevodo

@@ -1,9 +1,11 @@
 # The library's windows (the accounting product's set-list window, the waiting window of a rate
-# download), in their own folder and target, whose objects go into libvivevodo.so with the rest.
+# download, the year choice), in their own folder and target, whose objects go into
+# libvivevodo.so with the rest.
 find_package(Qt6 REQUIRED COMPONENTS Widgets)
 add_library(vivevodo_okno OBJECT
   ${CMAKE_CURRENT_LIST_DIR}/YearenderLauncher.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/OknoPobieraniaQt.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/OknoPobieraniaQt.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/OknoWyboruRokuQt.cpp)
 set_target_properties(vivevodo_okno PROPERTIES
   POSITION_INDEPENDENT_CODE ON
   CXX_VISIBILITY_PRESET hidden

@@ -61,5 +61,37 @@ TEST_F(DaneRoczneTest, LataZNazwFolderow) {
   EXPECT_TRUE(DaneRoczne::ostatniRok(2020));
 }
 
+TEST_F(DaneRoczneTest, LataDoWyboruIZaznaczenie) {
+  for (const char* n : {"2020", "2022", "2023", "2024"}) std::filesystem::create_directory(katalog_ / n);
+  struct Przypadek {
+    OfertaLat oferta;
+    int rokKsiegowy;
+    std::vector<int> lata;
+    std::size_t zaznaczony;
+  };
+  for (const Przypadek& p : {Przypadek{OfertaLat(2021, 2023), 2022, {2021, 2022, 2023}, 1},
+                             Przypadek{OfertaLat(2021, 2023), 2025, {2021, 2022, 2023}, 0},
+                             Przypadek{OfertaLat(2024), 2025, {2024, 2025}, 1},
+                             Przypadek{OfertaLat(std::nullopt, 2019), 2025, {1999, 2019}, 0},
+                             Przypadek{OfertaLat(), 2019, {1999, 2019, 2020, 2021, 2022, 2023, 2024, 2025}, 1}}) {
+    qv::DaneHosta().rokKsiegowy = p.rokKsiegowy;
+    WyborRoku w = DaneRoczne::lataDoWyboru(p.oferta);
+    EXPECT_EQ(p.lata, w.lata) << p.rokKsiegowy;
+    EXPECT_EQ(p.zaznaczony, w.zaznaczony) << p.rokKsiegowy;
+  }
+}
+
+// Without a window on screen a single offered year still goes on; several choose nothing.
+TEST_F(DaneRoczneTest, WyborRokuBezEkranu) {
+  for (bool modalne : {false, true}) {
+    std::vector<int> wybrane;
+    DaneRoczne::wybierzRok(OfertaLat(2025), [&](int rok) { wybrane.push_back(rok); }, modalne);
+    EXPECT_EQ(std::vector<int>{2025}, wybrane);
+    DaneRoczne::wybierzRok(OfertaLat(2030), [&](int rok) { wybrane.push_back(rok); }, modalne);
+    DaneRoczne::wybierzRok(OfertaLat(2019), [&](int rok) { wybrane.push_back(rok); }, modalne, "Który rok?");
+    EXPECT_EQ(std::vector<int>{2025}, wybrane);
+  }
+}
+
 }  // namespace
 }  // namespace vivevodo
