@@ -1,5 +1,6 @@
 #include "wizards/okno/KreatoryProgramu.h"
 
+#include <QApplication>
 #include <QWidget>
 
 #include "forms/engine/okno/OknoFormularza.h"
@@ -12,10 +13,12 @@
 #include "wizards/DolaczFormularz.h"
 #include "wizards/KreatorDodajUsunMalzonka.h"
 #include "wizards/KreatorOPP.h"
+#include "wizards/KreatorPit11.h"
 #include "wizards/KreatorUS.h"
 #include "wizards/OdlaczFormularz.h"
 #include "wizards/okno/OknoKreatora.h"
 #include "wizards/OknoNowegoZestawu.h"
+#include "wizards/okno/SiatkaQt.h"
 #include "wizards/okno/WidokPomocnikaQt.h"
 
 namespace qv {
@@ -76,6 +79,7 @@ OtoczenieKreatorow OtoczenieKreatorowProgramu(const std::shared_ptr<Serializator
       w->setFocus();
     }
   };
+  o.pokazOknoEdycji = [](OknoEdycjiKreatora& okno) { PokazOknoEdycjiQt(okno, QApplication::activeModalWidget()); };
   o.widokPomocnika = [](Kreator&) { return std::make_shared<WidokPomocnikaQt>(); };
   o.petlaModalna = [rodzic](Kreator& k) { PetlaModalnaKreatora(k, rodzic ? rodzic() : nullptr); };
   return o;
@@ -104,6 +108,11 @@ void UruchomKreatorUS(const OtoczenieKreatorow& o) {
 
 void UruchomKreatorOPP(const OtoczenieKreatorow& o) {
   KreatorOPP k(o);
+  k.uruchom();
+}
+
+void UruchomKreatorPit11(const OtoczenieKreatorow& o) {
+  KreatorPit11 k(o);
   k.uruchom();
 }
 

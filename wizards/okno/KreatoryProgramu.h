@@ -33,5 +33,7 @@ void UruchomKreatorDodajUsunMalzonka(const OtoczenieKreatorow& o);
 // The tax-office and public-benefit organisation wizards (ribbon buttons and field actions).
 void UruchomKreatorUS(const OtoczenieKreatorow& o);
 void UruchomKreatorOPP(const OtoczenieKreatorow& o);
+// The PIT-11 wizard (ribbon button).
+void UruchomKreatorPit11(const OtoczenieKreatorow& o);
 
 }  // namespace qv
