@@ -73,6 +73,7 @@ void PolaczCzesciProgramu(StanProgramu& s, Okno& okno) {
   s.punkty.KreatorUS = [] { UruchomKreatorUS(Czesci().kreatory); };
   s.punkty.KreatorOPP = [] { UruchomKreatorOPP(Czesci().kreatory); };
   s.punkty.KreatorPit11 = [] { UruchomKreatorPit11(Czesci().kreatory); };
+  s.punkty.KreatorDO = [] { UruchomKreatorDO(Czesci().kreatory); };
   // The ribbon's "E-Deklaracje": signing, sending and the UPO of the open set.
   PodlaczPlanEDeklaracji(s, c.serializator, &okno);
 

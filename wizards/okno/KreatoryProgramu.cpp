@@ -13,6 +13,7 @@
 #include "wizards/DolaczFormularz.h"
 #include "wizards/KreatorDodajUsunMalzonka.h"
 #include "wizards/KreatorOPP.h"
+#include "wizards/KreatorDO.h"
 #include "wizards/KreatorPit11.h"
 #include "wizards/KreatorUS.h"
 #include "wizards/OdlaczFormularz.h"
@@ -113,6 +114,11 @@ void UruchomKreatorOPP(const OtoczenieKreatorow& o) {
 
 void UruchomKreatorPit11(const OtoczenieKreatorow& o) {
   KreatorPit11 k(o);
+  k.uruchom();
+}
+
+void UruchomKreatorDO(const OtoczenieKreatorow& o) {
+  KreatorDO k(o);
   k.uruchom();
 }
 

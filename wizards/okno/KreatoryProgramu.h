@@ -35,5 +35,7 @@ void UruchomKreatorUS(const OtoczenieKreatorow& o);
 void UruchomKreatorOPP(const OtoczenieKreatorow& o);
 // The PIT-11 wizard (ribbon button).
 void UruchomKreatorPit11(const OtoczenieKreatorow& o);
+// The personal data wizard (ribbon button).
+void UruchomKreatorDO(const OtoczenieKreatorow& o);
 
 }  // namespace qv
