@@ -14,6 +14,7 @@
 #include "wizards/KreatorDodajUsunMalzonka.h"
 #include "wizards/KreatorOPP.h"
 #include "wizards/KreatorDO.h"
+#include "wizards/KreatorDzieci.h"
 #include "wizards/KreatorPit11.h"
 #include "wizards/KreatorUS.h"
 #include "wizards/OdlaczFormularz.h"
@@ -119,6 +120,11 @@ void UruchomKreatorPit11(const OtoczenieKreatorow& o) {
 
 void UruchomKreatorDO(const OtoczenieKreatorow& o) {
   KreatorDO k(o);
+  k.uruchom();
+}
+
+void UruchomKreatorDzieci(const OtoczenieKreatorow& o) {
+  KreatorDzieci k(o);
   k.uruchom();
 }
 

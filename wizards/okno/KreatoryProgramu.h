@@ -35,7 +35,8 @@ void UruchomKreatorUS(const OtoczenieKreatorow& o);
 void UruchomKreatorOPP(const OtoczenieKreatorow& o);
 // The PIT-11 wizard (ribbon button).
 void UruchomKreatorPit11(const OtoczenieKreatorow& o);
-// The personal data wizard (ribbon button).
+// The personal data and children wizards (ribbon buttons; the children also from PIT/O).
 void UruchomKreatorDO(const OtoczenieKreatorow& o);
+void UruchomKreatorDzieci(const OtoczenieKreatorow& o);
 
 }  // namespace qv
