@@ -91,6 +91,7 @@ void PolaczCzesciProgramu(StanProgramu& s, Okno& okno) {
   k.KreatorUS = [] { UruchomKreatorUS(Czesci().kreatory); };
   k.KreatorOPP = [] { UruchomKreatorOPP(Czesci().kreatory); };
   k.KreatorDzieci = [] { UruchomKreatorDzieci(Czesci().kreatory); };
+  k.KreatorDS = [](int strona, int pole) { UruchomKreatorDS(Czesci().kreatory, strona, pole); };
 
   // E-declarations: the preview window and the file dialogs.
   ZainstalujOknaEDeklaracji();

@@ -89,9 +89,7 @@ void KreatorDO::DaneKogos(int osoba, bool malzonka) {
     s.pesel = tekstowe("PESEL", DanaOsoby::PESEL, 11, "1234567890");
     s.dataUrodzenia = std::make_shared<PoleDaty>("Data urodzenia");
     const std::string d = dana(DanaOsoby::DataUrodzenia);
-    if (d.size() == 8)
-      s.dataUrodzenia->ustawDana(
-          Data::utworz(std::atoi(d.substr(4, 4).c_str()), std::atoi(d.substr(2, 2).c_str()), std::atoi(d.substr(0, 2).c_str())));
+    s.dataUrodzenia->ustawDana(Data::zDDMMRRRR(d));
     // The birth date follows the PESEL as it is typed (not when the page is built).
     s.pesel->bZmiana = [p = s.pesel.get(), u = s.dataUrodzenia.get()] {
       u->ustawDana(vivevodo::PESEL::data(p->pobierzDana()));

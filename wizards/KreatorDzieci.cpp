@@ -22,11 +22,7 @@ DzieckoKreatora KreatorDzieci::SkopiujDziecko(const WierszDziecka& s) {
   d.w.przydzielone = d.w.odliczone = NaOsobe<Liczba>();
   const std::string t(Obetnij(s.dataUrodzenia));
   // Shorter than eight characters: no date.
-  if (t.size() >= 8)
-    d.dataUrodzenia = Data::utworz(std::atoi(t.substr(4, 4).c_str()), std::atoi(t.substr(2, 2).c_str()),
-                                   std::atoi(t.substr(0, 2).c_str()));
-  else
-    d.dataUrodzenia = Data();
+  d.dataUrodzenia = t.size() >= 8 ? Data::zDDMMRRRR(t.substr(0, 8)) : Data();
   d.w.dataUrodzenia.clear();
   return d;
 }

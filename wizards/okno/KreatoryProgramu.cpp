@@ -14,6 +14,7 @@
 #include "wizards/KreatorDodajUsunMalzonka.h"
 #include "wizards/KreatorOPP.h"
 #include "wizards/KreatorDO.h"
+#include "wizards/KreatorDS.h"
 #include "wizards/KreatorDzieci.h"
 #include "wizards/KreatorPit11.h"
 #include "wizards/KreatorUS.h"
@@ -125,6 +126,11 @@ void UruchomKreatorDO(const OtoczenieKreatorow& o) {
 
 void UruchomKreatorDzieci(const OtoczenieKreatorow& o) {
   KreatorDzieci k(o);
+  k.uruchom();
+}
+
+void UruchomKreatorDS(const OtoczenieKreatorow& o, int strona, int pole) {
+  KreatorDS k(o, strona, pole);
   k.uruchom();
 }
 

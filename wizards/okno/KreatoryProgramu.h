@@ -38,5 +38,7 @@ void UruchomKreatorPit11(const OtoczenieKreatorow& o);
 // The personal data and children wizards (ribbon buttons; the children also from PIT/O).
 void UruchomKreatorDO(const OtoczenieKreatorow& o);
 void UruchomKreatorDzieci(const OtoczenieKreatorow& o);
+// The agricultural branch wizard (the branch fields of PIT/DS).
+void UruchomKreatorDS(const OtoczenieKreatorow& o, int strona, int pole);
 
 }  // namespace qv

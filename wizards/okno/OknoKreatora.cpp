@@ -195,12 +195,7 @@ void OknoKreatora::dodajWidoki(KrokKreatora& krok) {
       w = l;
       wFormularzu(d->podpis, l);
       connect(l, &QLineEdit::editingFinished, this, [this, d, l] {
-        QString cyfry;
-        for (QChar c : l->text())
-          if (c.isDigit()) cyfry += c;
-        d->ustawDana(cyfry.size() == 8 ? Data::utworz(cyfry.mid(4, 4).toInt(), cyfry.mid(2, 2).toInt(),
-                                                      cyfry.mid(0, 2).toInt())
-                                       : Data());
+        d->ustawDana(DataZTekstu(l->text()));
         uzgodnij();
       });
       uzgodnienia_.push_back([d, l] {

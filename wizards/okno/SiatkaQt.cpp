@@ -13,17 +13,12 @@
 
 namespace qv {
 
-namespace {
-
 Data DataZTekstu(const QString& t) {
   QString cyfry;
   for (QChar c : t)
     if (c.isDigit()) cyfry += c;
-  if (cyfry.size() != 8) return {};
-  return Data::utworz(cyfry.mid(4, 4).toInt(), cyfry.mid(2, 2).toInt(), cyfry.mid(0, 2).toInt());
+  return Data::zDDMMRRRR(cyfry.toStdString());
 }
-
-}  // namespace
 
 std::optional<Liczba> KwotaZTekstu(const QString& t) {
   QString s = t.trimmed();

@@ -46,5 +46,7 @@ void PokazOknoEdycjiQt(OknoEdycjiKreatora& o, QWidget* rodzic);
 // An amount as the user types it ("1 234,50"); none for an empty text or no amount.
 std::optional<Liczba> KwotaZTekstu(const QString& t);
 QString TekstKwoty(const std::optional<Liczba>& k);
+// A date as the user types it, day, month, year with any separators; the empty date otherwise.
+Data DataZTekstu(const QString& t);
 
 }  // namespace qv
