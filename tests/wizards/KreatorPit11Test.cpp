@@ -82,6 +82,8 @@ TEST_F(KreatorPit11Test, DwaPit11JednejOsoby) {
   EXPECT_EQ(Pole(67), "0.00");
   // Social contributions in the third line of the contributions; health ones nowhere.
   EXPECT_EQ(Pole(126, 3), "800.00");
+  // That line of the sheet is counted in the return's contributions.
+  EXPECT_TRUE((W(126) - test::L("800")).zero()) << W(126).tekst();
   EXPECT_EQ(Pole(42), "0.00");
   ASSERT_EQ(z->aPit11[1].size(), 2u);
   ASSERT_TRUE(k.Dalej());
