@@ -42,11 +42,6 @@ struct CzesciProgramu {
 };
 CzesciProgramu& Czesci() { return StanPubliczny::Instancja().Czesc<CzesciProgramu>(); }
 
-// A field whose wizard is not built yet says so, as the ribbon's buttons do.
-void KreatorNiedostepny(const std::string& kreator) {
-  POWIADOMIENIE("Kreator \u201e" + kreator + "\u201d nie jest jeszcze dostępny w tej wersji programu.");
-}
-
 }  // namespace
 
 void PolaczCzesciProgramu(StanProgramu& s, Okno& okno) {
@@ -72,6 +67,9 @@ void PolaczCzesciProgramu(StanProgramu& s, Okno& okno) {
   s.punkty.KreatorDodajUsunMalzonka = [] { UruchomKreatorDodajUsunMalzonka(Czesci().kreatory); };
   s.punkty.KreatorUS = [] { UruchomKreatorUS(Czesci().kreatory); };
   s.punkty.KreatorOPP = [] { UruchomKreatorOPP(Czesci().kreatory); };
+  s.punkty.KreatorPit11 = [] { UruchomKreatorPit11(Czesci().kreatory); };
+  s.punkty.KreatorDO = [] { UruchomKreatorDO(Czesci().kreatory); };
+  s.punkty.KreatorDzieci = [] { UruchomKreatorDzieci(Czesci().kreatory); };
   // The ribbon's "E-Deklaracje": signing, sending and the UPO of the open set.
   PodlaczPlanEDeklaracji(s, c.serializator, &okno);
 
@@ -92,7 +90,8 @@ void PolaczCzesciProgramu(StanProgramu& s, Okno& okno) {
   KreatorySekcji& k = KREATORYSEKCJI();
   k.KreatorUS = [] { UruchomKreatorUS(Czesci().kreatory); };
   k.KreatorOPP = [] { UruchomKreatorOPP(Czesci().kreatory); };
-  k.KreatorDzieci = [] { KreatorNiedostepny("Dzieci"); };
+  k.KreatorDzieci = [] { UruchomKreatorDzieci(Czesci().kreatory); };
+  k.KreatorDS = [](int strona, int pole) { UruchomKreatorDS(Czesci().kreatory, strona, pole); };
 
   // E-declarations: the preview window and the file dialogs.
   ZainstalujOknaEDeklaracji();

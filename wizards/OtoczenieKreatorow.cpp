@@ -51,6 +51,7 @@ std::vector<std::string> OtoczenieKreatorow::Braki() const {
   wymagaj(static_cast<bool>(odswiezFormularz), "odswiezFormularz");
   wymagaj(static_cast<bool>(oddajFocus), "oddajFocus");
   wymagaj(static_cast<bool>(widokPomocnika), "widokPomocnika");
+  wymagaj(static_cast<bool>(pokazOknoEdycji), "pokazOknoEdycji");
   wymagaj(static_cast<bool>(petlaModalna), "petlaModalna");
   return braki;
 }

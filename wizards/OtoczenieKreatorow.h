@@ -19,6 +19,7 @@ namespace qv {
 class FormularzDane;
 class FormularzZestawienie;
 class Kreator;
+class OknoEdycjiKreatora;
 class WidokPomocnika;
 
 struct OtoczenieKreatorow {
@@ -65,6 +66,10 @@ struct OtoczenieKreatorow {
   std::function<void()> odswiezFormularz;
   // The input focus back to the main window, when a form-filling wizard's window goes.
   std::function<void()> oddajFocus;
+
+  // Shows the edit window of a wizard's grid row modally and returns when it is closed
+  // (PrzegladarkaKreatorOkno:Activate); empty: nothing is shown (tests drive the window).
+  std::function<void(OknoEdycjiKreatora&)> pokazOknoEdycji;
 
   // The tree view for the proposal page of this wizard; empty: the tree has no view.
   std::function<std::shared_ptr<WidokPomocnika>(Kreator&)> widokPomocnika;

@@ -1,19 +1,51 @@
 #include "wizards/PolaKreatora.h"
 
+#include <algorithm>
+#include <charconv>
+
 #include "platform/core/Tekst.h"
 
 namespace qv {
 
-void PoleTekstowe::wpisano(std::string t) {
-  if (dlugosc > 0) {
-    std::u32string z = NaZnaki(t);
-    if (z.size() > static_cast<std::size_t>(dlugosc)) {
-      z.resize(static_cast<std::size_t>(dlugosc));
-      t = ZZnakow(z);
-    }
+std::string PoleTekstowe::przytnij(std::string t) const {
+  std::u32string z = NaZnaki(t);
+  if (!dozwolone.empty()) {
+    const std::u32string d = NaZnaki(dozwolone);
+    std::erase_if(z, [&](char32_t c) { return d.find(c) == std::u32string::npos; });
   }
-  tekst = std::move(t);
+  if (dlugosc > 0 && z.size() > static_cast<std::size_t>(dlugosc)) z.resize(static_cast<std::size_t>(dlugosc));
+  return ZZnakow(z);
+}
+
+void PoleTekstowe::wpisano(std::string t) {
+  tekst = przytnij(std::move(t));
   if (killInputFocus) killInputFocus();
+}
+
+void PoleTekstowe::zmieniono(std::string t) {
+  tekst = przytnij(std::move(t));
+  if (bZmiana) bZmiana();
+}
+
+void PoleObrotowe::ustaw(int najmniej, int najwiecej) {
+  od = najmniej;
+  doWartosci = std::max(najmniej, najwiecej);
+  wartosc = od;
+}
+
+void PoleObrotowe::ustawDana(int n) { wartosc = std::clamp(n, od, doWartosci); }
+
+void PoleObrotowe::setData(const OdpowiedzKroku& v) {
+  if (const auto n = LiczbaZOdpowiedzi(v)) ustawDana(*n);
+}
+
+std::optional<int> LiczbaZOdpowiedzi(const OdpowiedzKroku& v) {
+  const auto* t = std::get_if<std::string>(&v);
+  if (!t || t->empty()) return std::nullopt;
+  int n = 0;
+  const auto [p, e] = std::from_chars(t->data(), t->data() + t->size(), n);
+  if (e != std::errc{} || p != t->data() + t->size()) return std::nullopt;
+  return n;
 }
 
 }  // namespace qv

@@ -4,9 +4,12 @@
 // the user's edits back.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "platform/core/Data.h"
 #include "wizards/Kreator.h"
 
 namespace qv {
@@ -35,18 +38,70 @@ class PoleOpisu : public ElementKroku {
 };
 
 // POLETEKSTOWE: a line of text of at most `dlugosc` characters; `killInputFocus` runs when the
-// user leaves it, with the text as it then stands.
+// user leaves it, with the text as it then stands. With `dozwolone` set (POLEWYBIORCZE) only
+// those characters are taken; `bZmiana` runs after every change the user makes.
 class PoleTekstowe : public ElementKroku {
  public:
-  explicit PoleTekstowe(std::string podpis = {}, int dlugosc = 0) : podpis(std::move(podpis)), dlugosc(dlugosc) {}
+  explicit PoleTekstowe(std::string podpis = {}, int dlugosc = 0, std::string dozwolone = {})
+      : podpis(std::move(podpis)), dlugosc(dlugosc), dozwolone(std::move(dozwolone)) {}
   void ustawDana(std::string t) { tekst = std::move(t); }
   const std::string& pobierzDana() const { return tekst; }
-  // The user's edit, kept to the field's length.
+  // The user's edit, kept to the field's length and its characters; then killInputFocus.
   void wpisano(std::string t);
+  // A change while the user types: kept like an edit, then bZmiana.
+  void zmieniono(std::string t);
   std::string podpis;
   int dlugosc;
+  std::string dozwolone;
   std::string tekst;
   std::function<void()> killInputFocus;
+  std::function<void()> bZmiana;
+
+ private:
+  std::string przytnij(std::string t) const;
 };
+
+// POLEDATY: a date, or the empty date.
+class PoleDaty : public ElementKroku {
+ public:
+  explicit PoleDaty(std::string podpis = {}) : podpis(std::move(podpis)) {}
+  void ustawDana(const Data& d) { data = d; }
+  const Data& pobierzDana() const { return data; }
+  std::string podpis;
+  Data data;
+};
+
+// PoleZwijane of type 2: an entry the user types into, with a list to choose from.
+class PoleZwijaneEdytowalne : public ElementKroku {
+ public:
+  explicit PoleZwijaneEdytowalne(std::string podpis = {}, int dlugosc = 100)
+      : podpis(std::move(podpis)), dlugosc(dlugosc) {}
+  void clear() { pozycje.clear(); }
+  void addItem(std::string t) { pozycje.push_back(std::move(t)); }
+  void ustawDana(std::string t) { tekst = std::move(t); }
+  const std::string& pobierzDana() const { return tekst; }
+  std::string podpis;
+  int dlugosc;
+  std::vector<std::string> pozycje;
+  std::string tekst;
+};
+
+// POLEOBROTOWE: a whole number within its range; it shows the lowest until set. It is the
+// page's answer, as its digits.
+class PoleObrotowe : public ElementKroku, public PoleKroku {
+ public:
+  explicit PoleObrotowe(std::string podpis = {}) : podpis(std::move(podpis)) {}
+  void ustaw(int najmniej, int najwiecej);
+  void ustawDana(int n);
+  int pobierzDana() const { return wartosc; }
+  OdpowiedzKroku getData() const override { return std::to_string(wartosc); }
+  void setData(const OdpowiedzKroku& v) override;
+  std::string podpis;
+  int od = 0, doWartosci = 99;
+  int wartosc = 0;
+};
+
+// The number a spin field gave its page (dozor), or none.
+std::optional<int> LiczbaZOdpowiedzi(const OdpowiedzKroku& v);
 
 }  // namespace qv

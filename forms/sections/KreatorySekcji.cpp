@@ -18,4 +18,8 @@ CPole::Akcja AkcjaKreatorDzieci() {
   return [](int, int, int) { KREATORYSEKCJI().KreatorDzieci(); };
 }
 
+CPole::Akcja AkcjaKreatorDS(int strona, int poleDzialu) {
+  return [strona, poleDzialu](int, int, int) { KREATORYSEKCJI().KreatorDS(strona, poleDzialu); };
+}
+
 }  // namespace qv

@@ -15,6 +15,8 @@ struct KreatorySekcji {
   Hak<void()> KreatorUS{"KREATORYSEKCJI.KreatorUS"};          // KreatorUS():new(): runs to its end
   Hak<void()> KreatorOPP{"KREATORYSEKCJI.KreatorOPP"};        // KreatorOPP():new() without arguments
   Hak<void()> KreatorDzieci{"KREATORYSEKCJI.KreatorDzieci"};  // KreatorDzieci():new()
+  // KreatorDS():new(page, the field of the row's branch number on that page)
+  Hak<void(int, int)> KreatorDS{"KREATORYSEKCJI.KreatorDS"};
 };
 
 KreatorySekcji& KREATORYSEKCJI();
@@ -24,5 +26,7 @@ KreatorySekcji& KREATORYSEKCJI();
 CPole::Akcja AkcjaKreatorUS();
 CPole::Akcja AkcjaKreatorOPP();
 CPole::Akcja AkcjaKreatorDzieci();
+// The branch and size fields of a PIT/DS row: the row's branch-number field on page `strona`.
+CPole::Akcja AkcjaKreatorDS(int strona, int poleDzialu);
 
 }  // namespace qv

@@ -212,19 +212,20 @@ TEST_F(PolaczeniaProgramu, OpcjaWylaczaSprawdzanieXml) {
   EXPECT_TRUE(SprawdzajPoprawnoscDokumentowXml());
 }
 
-TEST_F(PolaczeniaProgramu, PolaKreatorowNiezbudowanychMowiaZeNiedostepne) {
+TEST_F(PolaczeniaProgramu, PolaIPrzyciskiKreatorowBezZestawu) {
   Polacz();
   komunikaty->wyczysc();
-  // The office and organisation wizards are built: with no set open they open nothing, silently.
+  // Every wizard of the fields and the ribbon is built: with no set open it opens nothing,
+  // silently.
   KREATORYSEKCJI().KreatorUS();
   KREATORYSEKCJI().KreatorOPP();
+  KREATORYSEKCJI().KreatorDzieci();
   Stan().punkty.KreatorUS();
   Stan().punkty.KreatorOPP();
+  Stan().punkty.KreatorDO();
+  Stan().punkty.KreatorPit11();
+  Stan().punkty.KreatorDzieci();
   EXPECT_TRUE(komunikaty->wpisy().empty());
-  KREATORYSEKCJI().KreatorDzieci();
-  ASSERT_EQ(komunikaty->wpisy().size(), 1u);
-  for (const auto& w : komunikaty->wpisy())
-    EXPECT_NE(w.tekst.find("nie jest jeszcze dostępny w tej wersji programu"), std::string::npos) << w.tekst;
 }
 
 }  // namespace

@@ -141,8 +141,9 @@ TEST(QVProstaPrzegladarka, UrzedySkarboweZeSlownikaUrzedowego) {
 
 TEST(QVProstaPrzegladarka, TabelaKtorejNieMaAlboBezPol) {
   QVProstaPrzegladarka p;
-  EXPECT_FALSE(p.otworz("DS", {"DZIAL"}));
-  EXPECT_EQ(p.blad(), "Nie można otworzyć słownika \u201eDS\u201d.");
+  // A dictionary the build does not make.
+  EXPECT_FALSE(p.otworz("PKD", {"KOD"}));
+  EXPECT_EQ(p.blad(), "Nie można otworzyć słownika \u201ePKD\u201d.");
   EXPECT_FALSE(p.otworz("KODUS", {"NAZWA_KTOREJ_NIE_MA"}));
   EXPECT_FALSE(p.otwarta());
 }

@@ -1,5 +1,6 @@
 #include "wizards/okno/KreatoryProgramu.h"
 
+#include <QApplication>
 #include <QWidget>
 
 #include "forms/engine/okno/OknoFormularza.h"
@@ -12,10 +13,15 @@
 #include "wizards/DolaczFormularz.h"
 #include "wizards/KreatorDodajUsunMalzonka.h"
 #include "wizards/KreatorOPP.h"
+#include "wizards/KreatorDO.h"
+#include "wizards/KreatorDS.h"
+#include "wizards/KreatorDzieci.h"
+#include "wizards/KreatorPit11.h"
 #include "wizards/KreatorUS.h"
 #include "wizards/OdlaczFormularz.h"
 #include "wizards/okno/OknoKreatora.h"
 #include "wizards/OknoNowegoZestawu.h"
+#include "wizards/okno/SiatkaQt.h"
 #include "wizards/okno/WidokPomocnikaQt.h"
 
 namespace qv {
@@ -76,6 +82,7 @@ OtoczenieKreatorow OtoczenieKreatorowProgramu(const std::shared_ptr<Serializator
       w->setFocus();
     }
   };
+  o.pokazOknoEdycji = [](OknoEdycjiKreatora& okno) { PokazOknoEdycjiQt(okno, QApplication::activeModalWidget()); };
   o.widokPomocnika = [](Kreator&) { return std::make_shared<WidokPomocnikaQt>(); };
   o.petlaModalna = [rodzic](Kreator& k) { PetlaModalnaKreatora(k, rodzic ? rodzic() : nullptr); };
   return o;
@@ -104,6 +111,26 @@ void UruchomKreatorUS(const OtoczenieKreatorow& o) {
 
 void UruchomKreatorOPP(const OtoczenieKreatorow& o) {
   KreatorOPP k(o);
+  k.uruchom();
+}
+
+void UruchomKreatorPit11(const OtoczenieKreatorow& o) {
+  KreatorPit11 k(o);
+  k.uruchom();
+}
+
+void UruchomKreatorDO(const OtoczenieKreatorow& o) {
+  KreatorDO k(o);
+  k.uruchom();
+}
+
+void UruchomKreatorDzieci(const OtoczenieKreatorow& o) {
+  KreatorDzieci k(o);
+  k.uruchom();
+}
+
+void UruchomKreatorDS(const OtoczenieKreatorow& o, int strona, int pole) {
+  KreatorDS k(o, strona, pole);
   k.uruchom();
 }
 

@@ -33,5 +33,12 @@ void UruchomKreatorDodajUsunMalzonka(const OtoczenieKreatorow& o);
 // The tax-office and public-benefit organisation wizards (ribbon buttons and field actions).
 void UruchomKreatorUS(const OtoczenieKreatorow& o);
 void UruchomKreatorOPP(const OtoczenieKreatorow& o);
+// The PIT-11 wizard (ribbon button).
+void UruchomKreatorPit11(const OtoczenieKreatorow& o);
+// The personal data and children wizards (ribbon buttons; the children also from PIT/O).
+void UruchomKreatorDO(const OtoczenieKreatorow& o);
+void UruchomKreatorDzieci(const OtoczenieKreatorow& o);
+// The agricultural branch wizard (the branch fields of PIT/DS).
+void UruchomKreatorDS(const OtoczenieKreatorow& o, int strona, int pole);
 
 }  // namespace qv

@@ -4,7 +4,9 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QComboBox>
+#include <QFormLayout>
 #include <QHBoxLayout>
+#include <QSpinBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -15,6 +17,7 @@
 #include "wizards/PolaKreatora.h"
 #include "wizards/QVProstaPrzegladarka.h"
 #include "wizards/okno/PrzegladarkaQt.h"
+#include "wizards/okno/SiatkaQt.h"
 #include "wizards/okno/WidokPomocnikaQt.h"
 
 namespace qv {
@@ -125,6 +128,15 @@ void OknoKreatora::pokazKrok() {
 
 void OknoKreatora::dodajWidoki(KrokKreatora& krok) {
   QWidget* fokus = nullptr;
+  // Labelled entries stand in a form, label beside entry.
+  QFormLayout* formularz = nullptr;
+  const auto wFormularzu = [&](const std::string& podpis, QWidget* w) {
+    if (!formularz) {
+      formularz = new QFormLayout;
+      uklad_->addLayout(formularz);
+    }
+    formularz->addRow(QString::fromStdString(podpis), w);
+  };
   for (const auto& e : krok.widoki()) {
     QWidget* w = nullptr;
     if (auto p = std::dynamic_pointer_cast<QVProstaPrzegladarka>(e)) {
@@ -132,39 +144,109 @@ void OknoKreatora::dodajWidoki(KrokKreatora& krok) {
       w = v;
       fokus = v;
       uklad_->addWidget(v, 1);
+      formularz = nullptr;
     } else if (auto o = std::dynamic_pointer_cast<PoleOpisu>(e)) {
       auto* l = new QLabel(obszar_);
       l->setObjectName("PoleOpisu");
       l->setWordWrap(true);
       w = l;
       uklad_->addWidget(l);
+      formularz = nullptr;
       uzgodnienia_.push_back([o, l] { l->setText(QString::fromStdString(o->tekst)); });
     } else if (auto z = std::dynamic_pointer_cast<PoleZaznaczenia>(e)) {
       auto* c = new QCheckBox(QString::fromStdString(z->podpis), obszar_);
       c->setObjectName(QString::fromStdString(z->podpis).trimmed());
       w = c;
       uklad_->addWidget(c);
+      formularz = nullptr;
       connect(c, &QCheckBox::clicked, this, [this, z] {
         z->kliknieto();
         uzgodnij();
       });
       uzgodnienia_.push_back([z, c] { c->setChecked(z->wlaczone); });
     } else if (auto t = std::dynamic_pointer_cast<PoleTekstowe>(e)) {
-      if (!t->podpis.empty()) uklad_->addWidget(new QLabel(QString::fromStdString(t->podpis), obszar_));
       auto* l = new QLineEdit(obszar_);
-      l->setObjectName("PoleTekstowe");
+      l->setObjectName(t->podpis.empty() ? QString("PoleTekstowe") : QString::fromStdString(t->podpis));
       if (t->dlugosc > 0) l->setMaxLength(t->dlugosc);
+      l->setText(QString::fromStdString(t->tekst));
       w = l;
-      uklad_->addWidget(l);
-      connect(l, &QLineEdit::editingFinished, this, [t, l] { t->wpisano(l->text().toStdString()); });
+      if (t->podpis.empty()) {
+        uklad_->addWidget(l);
+        formularz = nullptr;
+      } else
+        wFormularzu(t->podpis, l);
+      connect(l, &QLineEdit::editingFinished, this, [this, t, l] {
+        t->wpisano(l->text().toStdString());
+        uzgodnij();
+      });
+      connect(l, &QLineEdit::textEdited, this, [this, t, l](const QString& tekst) {
+        t->zmieniono(tekst.toStdString());
+        if (l->text().toStdString() != t->tekst) l->setText(QString::fromStdString(t->tekst));
+        uzgodnij();
+      });
       // The page empties the field (another row marked): the text on screen follows.
       uzgodnienia_.push_back([t, l] {
         if (l->text().toStdString() != t->tekst) l->setText(QString::fromStdString(t->tekst));
       });
+    } else if (auto d = std::dynamic_pointer_cast<PoleDaty>(e)) {
+      auto* l = new QLineEdit(obszar_);
+      l->setObjectName(QString::fromStdString(d->podpis));
+      l->setPlaceholderText("DD.MM.RRRR");
+      w = l;
+      wFormularzu(d->podpis, l);
+      connect(l, &QLineEdit::editingFinished, this, [this, d, l] {
+        d->ustawDana(DataZTekstu(l->text()));
+        uzgodnij();
+      });
+      uzgodnienia_.push_back([d, l] {
+        const QString t = QString::fromStdString(d->data.tekst('.'));
+        if (!l->hasFocus() && l->text() != t) l->setText(t);
+      });
+    } else if (auto zw = std::dynamic_pointer_cast<PoleZwijaneEdytowalne>(e)) {
+      auto* c = new QComboBox(obszar_);
+      c->setObjectName(QString::fromStdString(zw->podpis));
+      c->setEditable(true);
+      w = c;
+      wFormularzu(zw->podpis, c);
+      connect(c, &QComboBox::currentTextChanged, this, [zw](const QString& t) { zw->ustawDana(t.toStdString()); });
+      uzgodnienia_.push_back([zw, c] {
+        QStringList pozycje;
+        for (const auto& p : zw->pozycje) pozycje << QString::fromStdString(p);
+        QStringList obecne;
+        for (int i = 0; i < c->count(); ++i) obecne << c->itemText(i);
+        const QString tekst = QString::fromStdString(zw->tekst);
+        if (obecne != pozycje) {
+          const QSignalBlocker b(c);
+          c->clear();
+          c->addItems(pozycje);
+        }
+        if (c->currentText() != tekst) {
+          const QSignalBlocker b(c);
+          c->setEditText(tekst);
+        }
+      });
+    } else if (auto n = std::dynamic_pointer_cast<PoleObrotowe>(e)) {
+      auto* sp = new QSpinBox(obszar_);
+      sp->setObjectName("PoleObrotowe");
+      sp->setRange(n->od, n->doWartosci);
+      sp->setValue(n->wartosc);
+      sp->setMaximumWidth(150);
+      w = sp;
+      wFormularzu(n->podpis, sp);
+      connect(sp, &QSpinBox::valueChanged, this, [n](int v) { n->ustawDana(v); });
+      fokus = sp;
+    } else if (auto g = std::dynamic_pointer_cast<SiatkaKreatora>(e)) {
+      auto* v = new SiatkaQt(g, obszar_);
+      w = v;
+      fokus = v->tabela();
+      uklad_->addWidget(v, 1);
+      formularz = nullptr;
     }
     if (w) {
       w->setVisible(e->widoczny);
       w->setEnabled(e->aktywny);
+      // A page rule may switch an entry on or off (the spouse's address copied).
+      uzgodnienia_.push_back([e, w] { w->setEnabled(e->aktywny); });
     }
   }
   if (fokus) fokus->setFocus();

@@ -3,6 +3,9 @@
 //     every office of the tax authority's dictionary (the list PIT returns accept): KOD, WARTOSC
 //   qv_slowniki opp <list.csv> <opp.dbf>
 //     public-benefit organisations from a UTF-8 text file of "KRS;name" lines: NR_KRS, NAZWA
+//   qv_slowniki ds <schema of special agricultural branch codes> <ds.dbf>
+//     the branches of the tax authority's dictionary with the unit each is measured in: DZIAL,
+//     NAZWA, JM
 // The user imports the official list of organisations the same way (see the README).
 
 #include <algorithm>
@@ -20,17 +23,15 @@
 namespace {
 
 using Wiersz = std::pair<std::string, std::string>;
+using Wiersze = std::vector<std::vector<std::string>>;
 
 int dlugosc(const std::string& t) { return static_cast<int>(qv::NaZnaki(t).size()); }
 
-bool zapisz(const std::filesystem::path& plik, const std::string& pole1, const std::string& pole2,
-            const std::vector<Wiersz>& wiersze) {
-  int s1 = 1, s2 = 1;
-  for (const auto& [a, b] : wiersze) {
-    s1 = std::max(s1, dlugosc(a));
-    s2 = std::max(s2, dlugosc(b));
-  }
-  if (s1 > 254 || s2 > 254) {
+bool zapisz(const std::filesystem::path& plik, const std::vector<std::string>& pola, const Wiersze& wiersze) {
+  std::vector<int> szerokosc(pola.size(), 1);
+  for (const auto& w : wiersze)
+    for (std::size_t i = 0; i < pola.size(); ++i) szerokosc[i] = std::max(szerokosc[i], dlugosc(w.at(i)));
+  if (std::any_of(szerokosc.begin(), szerokosc.end(), [](int s) { return s > 254; })) {
     std::cerr << "Tekst dłuższy niż pole tabeli (254 znaki)\n";
     return false;
   }
@@ -38,8 +39,9 @@ bool zapisz(const std::filesystem::path& plik, const std::string& pole1, const s
   std::filesystem::create_directories(plik.parent_path(), ec);
   const std::filesystem::path tymczasowy = plik.parent_path() / (plik.stem().string() + "-nowy.dbf");
   std::string blad;
-  if (!qv::TabelaDBF::utworz(tymczasowy, {{pole1, qv::TypPolaDBF::Tekst, s1, 0}, {pole2, qv::TypPolaDBF::Tekst, s2, 0}},
-                             &blad)) {
+  std::vector<qv::OpisPola> opis;
+  for (std::size_t i = 0; i < pola.size(); ++i) opis.push_back({pola[i], qv::TypPolaDBF::Tekst, szerokosc[i], 0});
+  if (!qv::TabelaDBF::utworz(tymczasowy, opis, &blad)) {
     std::cerr << blad << "\n";
     return false;
   }
@@ -49,10 +51,13 @@ bool zapisz(const std::filesystem::path& plik, const std::string& pole1, const s
       std::cerr << "Nie można zapisać " << tymczasowy << ": " << blad << "\n";
       return false;
     }
-    for (const auto& [a, b] : wiersze) {
+    for (const auto& w : wiersze) {
       const int r = t->dopisz();
-      if (r == 0 || !t->zapisz(r, 0, qv::Wartosc(a), &blad) || !t->zapisz(r, 1, qv::Wartosc(b), &blad)) {
-        std::cerr << "Nie można zapisać rekordu " << a << ": " << blad << "\n";
+      bool dobrze = r != 0;
+      for (std::size_t i = 0; dobrze && i < pola.size(); ++i)
+        dobrze = t->zapisz(r, static_cast<int>(i), qv::Wartosc(w[i]), &blad);
+      if (!dobrze) {
+        std::cerr << "Nie można zapisać rekordu " << w.front() << ": " << blad << "\n";
         return false;
       }
     }
@@ -65,6 +70,28 @@ bool zapisz(const std::filesystem::path& plik, const std::string& pole1, const s
     return false;
   }
   return true;
+}
+
+bool zapisz(const std::filesystem::path& plik, const std::string& pole1, const std::string& pole2,
+            const std::vector<Wiersz>& wiersze) {
+  Wiersze w;
+  for (const auto& [a, b] : wiersze) w.push_back({a, b});
+  return zapisz(plik, {pole1, pole2}, w);
+}
+
+// The unit of measure of a branch, as the form's list of branches gives it.
+std::string jednostka(int dzial) {
+  if ((dzial >= 1 && dzial <= 8) || dzial == 82) return "m2";
+  if (dzial == 80 || dzial == 83) return "dm3";
+  if (dzial == 81) return "rodzina (-ny)";
+  return "szt.";
+}
+
+Wiersze dzialy(const std::filesystem::path& xsd) {
+  Wiersze w;
+  const qv::EDeklaracjaSlownik slownik(xsd);
+  for (const auto& k : slownik.Krotki()) w.push_back({k.cKlucz, k.cWartosc, jednostka(std::atoi(k.cKlucz.c_str()))});
+  return w;
 }
 
 std::vector<Wiersz> urzedy(const std::filesystem::path& xsd) {
@@ -102,9 +129,10 @@ std::vector<Wiersz> organizacje(const std::filesystem::path& csv, bool& dobry) {
 
 int main(int argc, char** argv) {
   const std::string rodzaj = argc == 4 ? argv[1] : "";
-  if (rodzaj != "kodus" && rodzaj != "opp") {
+  if (rodzaj != "kodus" && rodzaj != "opp" && rodzaj != "ds") {
     std::cerr << "użycie: " << argv[0] << " kodus <KodyUrzedowSkarbowych...xsd> <kodus.dbf>\n"
-              << "        " << argv[0] << " opp <lista.csv: KRS;nazwa> <opp.dbf>\n";
+              << "        " << argv[0] << " opp <lista.csv: KRS;nazwa> <opp.dbf>\n"
+              << "        " << argv[0] << " ds <KodyDzialowSpecjalnychProdukcjiRolnej...xsd> <ds.dbf>\n";
     return 2;
   }
   if (rodzaj == "kodus") {
@@ -114,6 +142,14 @@ int main(int argc, char** argv) {
       return 1;
     }
     return zapisz(argv[3], "KOD", "WARTOSC", w) ? 0 : 1;
+  }
+  if (rodzaj == "ds") {
+    const auto w = dzialy(argv[2]);
+    if (w.empty()) {
+      std::cerr << "Brak działów w " << argv[2] << "\n";
+      return 1;
+    }
+    return zapisz(argv[3], {"DZIAL", "NAZWA", "JM"}, w) ? 0 : 1;
   }
   bool dobry = false;
   const auto w = organizacje(argv[2], dobry);

@@ -1,0 +1,159 @@
+// The personal data wizard on a set with PIT-37: the pages filled as the user fills them, the
+// set's personal data and the return's identification read back.
+#include <gtest/gtest.h>
+
+#include "forms/engine/dane/StanSilnika.h"
+#include "tests/forms/pit37/SrodowiskoPit37.h"
+#include "wizards/KreatorDO.h"
+
+namespace qv {
+namespace {
+
+class KreatorDOTest : public test::Pit37Test {
+ protected:
+  OtoczenieKreatorow otoczenie() {
+    OtoczenieKreatorow o;
+    o.aktywneZestawienie = [this] { return z.get(); };
+    o.formularzNaEkranie = [] { return STAN().oAktywnyFormularzDane(); };
+    // The form on screen takes the set's data as the program's refresh recomputes it.
+    o.odswiezFormularz = [] { STAN().oAktywnyFormularzDane()->Oblicz(); };
+    o.oddajFocus = [] {};
+    return o;
+  }
+  std::string dana(int osoba, DanaOsoby d) { return z->DaneOsobowe(osoba, d); }
+};
+
+TEST_F(KreatorDOTest, PodatnikDoZestawuIZeznania) {
+  Zestaw(1);
+  ZbudujStrony();
+  z->DaneOsobowe(1, DanaOsoby::Identyfikator) = "0";
+  KreatorDO k(otoczenie());
+  ASSERT_TRUE(k.otwarty());
+  EXPECT_EQ(k.oKrok().id(), "DanePodatnika");
+  KreatorDO::Strona& s = *k.strona(1);
+  // A blank country is Poland, with its provinces.
+  EXPECT_EQ(s.kraj->pobierzDana(), "Polska");
+  EXPECT_EQ(s.wojewodztwo->pozycje.size(), 16u);
+  EXPECT_EQ(s.kopiujDaneAdresowe, nullptr);
+  s.nip->wpisano("12a3-4");  // only digits and hyphens
+  EXPECT_EQ(s.nip->pobierzDana(), "123-4");
+  s.nip->wpisano("");
+  // The birth date follows the PESEL as it is typed.
+  s.pesel->zmieniono("85030712345");
+  EXPECT_EQ(s.dataUrodzenia->pobierzDana(), Data::utworz(1985, 3, 7));
+  s.imie->wpisano("  Jan ");
+  s.nazwisko->wpisano("Kowalski");
+  s.wojewodztwo->ustawDana("mazowieckie");
+  s.miejscowosc->wpisano("Warszawa");
+  ASSERT_TRUE(k.Dalej());
+  EXPECT_EQ(k.oKrok().id(), "Koniec");
+  EXPECT_EQ(k.oKrok().linie().at(0), "Pomyślnie wpisano dane osobowe do zestawienia formularzy.");
+  EXPECT_FALSE(k.moznaWstecz());
+  EXPECT_EQ(dana(1, DanaOsoby::Imie), "Jan");
+  EXPECT_EQ(dana(1, DanaOsoby::PESEL), "85030712345");
+  EXPECT_EQ(dana(1, DanaOsoby::DataUrodzenia), "07031985");
+  EXPECT_EQ(dana(1, DanaOsoby::Identyfikator), "1");
+  EXPECT_EQ(dana(1, DanaOsoby::Kraj), "Polska");
+  EXPECT_EQ(dana(1, DanaOsoby::Wojewodztwo), "mazowieckie");
+  // The return on screen shows them: surname, first name, birth date, town.
+  EXPECT_EQ(Pole(10), "Kowalski");
+  EXPECT_EQ(Pole(11), "Jan");
+  EXPECT_EQ(Pole(12), "07031985");
+  EXPECT_EQ(Pole(20), "Warszawa");
+  // The spouse's data are not touched.
+  EXPECT_EQ(dana(2, DanaOsoby::Kraj), "");
+}
+
+TEST_F(KreatorDOTest, DataZPolaIIdentyfikator) {
+  Zestaw(1);
+  struct Przypadek {
+    const char* data;
+    Data pokazana;
+    const char* nip;
+    const char* pesel;
+    const char* poprzedni;
+    const char* identyfikator;
+  };
+  const Przypadek przypadki[] = {
+      {"07031985", Data::utworz(1985, 3, 7), "1234563218", "85030712345", "1", "0"},
+      {"7031985", Data(), "", "85030712345", "0", "1"},
+      {"", Data(), "", "", "1", "1"},
+  };
+  for (const auto& p : przypadki) {
+    z->DaneOsobowe(1, DanaOsoby::DataUrodzenia) = p.data;
+    z->DaneOsobowe(1, DanaOsoby::NIP) = p.nip;
+    z->DaneOsobowe(1, DanaOsoby::PESEL) = p.pesel;
+    z->DaneOsobowe(1, DanaOsoby::Identyfikator) = p.poprzedni;
+    KreatorDO k(otoczenie());
+    EXPECT_EQ(k.strona(1)->dataUrodzenia->pobierzDana(), p.pokazana) << p.data;
+    ASSERT_TRUE(k.Dalej());
+    EXPECT_EQ(dana(1, DanaOsoby::Identyfikator), p.identyfikator) << p.nip << "/" << p.pesel;
+  }
+}
+
+TEST_F(KreatorDOTest, KrajIWojewodztwa) {
+  Zestaw(1);
+  z->DaneOsobowe(1, DanaOsoby::Kraj) = "  POLska ";
+  z->DaneOsobowe(1, DanaOsoby::Wojewodztwo) = "Bawaria";
+  KreatorDO k(otoczenie());
+  KreatorDO::Strona& s = *k.strona(1);
+  EXPECT_EQ(s.wojewodztwo->pozycje, KreatorDO::Wojewodztwa());
+  EXPECT_EQ(s.wojewodztwo->pozycje.front(), "dolnośląskie");
+  s.kraj->zmieniono("Niemcy");
+  EXPECT_TRUE(s.wojewodztwo->pozycje.empty());
+  EXPECT_EQ(s.wojewodztwo->pobierzDana(), "Bawaria");
+}
+
+TEST_F(KreatorDOTest, MalzonekKopiujeAdresPodatnika) {
+  Zestaw(2);
+  for (int o : {1, 2}) z->DaneOsobowe(o, DanaOsoby::Poczta) = o == 1 ? "Poczta A" : "Poczta B";
+  KreatorDO k(otoczenie());
+  k.strona(1)->miejscowosc->wpisano("Kraków");
+  k.strona(1)->ulica->wpisano("Długa");
+  ASSERT_TRUE(k.Dalej());
+  EXPECT_EQ(k.oKrok().id(), "DaneMalzonka");
+  KreatorDO::Strona& m = *k.strona(2);
+  // The same stored address (none at all): copied, and the address entries off.
+  ASSERT_NE(m.kopiujDaneAdresowe, nullptr);
+  EXPECT_TRUE(m.kopiujDaneAdresowe->wlaczone);
+  EXPECT_FALSE(m.miejscowosc->aktywny);
+  m.miejscowosc->wpisano("Gdańsk");  // shown on the spouse's page, not written
+  m.imie->wpisano("Anna");
+  ASSERT_TRUE(k.Dalej());
+  EXPECT_EQ(dana(2, DanaOsoby::Imie), "Anna");
+  EXPECT_EQ(dana(2, DanaOsoby::Miejscowosc), "Kraków");
+  EXPECT_EQ(dana(2, DanaOsoby::Ulica), "Długa");
+  // Post offices are not the wizard's.
+  EXPECT_EQ(dana(2, DanaOsoby::Poczta), "Poczta B");
+}
+
+TEST_F(KreatorDOTest, WlasnyAdresMalzonkaIPorzucenie) {
+  Zestaw(3);
+  z->DaneOsobowe(2, DanaOsoby::Miejscowosc) = "Gdańsk";
+  {
+    KreatorDO k(otoczenie());
+    k.strona(1)->imie->wpisano("Jan");
+    ASSERT_TRUE(k.Dalej());
+    KreatorDO::Strona& m = *k.strona(2);
+    EXPECT_FALSE(m.kopiujDaneAdresowe->wlaczone);
+    EXPECT_EQ(m.miejscowosc->pobierzDana(), "Gdańsk");
+    m.imie->wpisano("Anna");
+    // Closed on the spouse's page: nothing is written for either person.
+    k.destroy();
+  }
+  EXPECT_EQ(dana(1, DanaOsoby::Imie), "");
+  EXPECT_EQ(dana(2, DanaOsoby::Imie), "");
+  KreatorDO k(otoczenie());
+  ASSERT_TRUE(k.Dalej());
+  k.strona(2)->kopiujDaneAdresowe->kliknieto();
+  EXPECT_FALSE(k.strona(2)->miejscowosc->aktywny);
+  k.strona(2)->kopiujDaneAdresowe->kliknieto();
+  EXPECT_TRUE(k.strona(2)->miejscowosc->aktywny);
+  k.strona(2)->miejscowosc->wpisano("Sopot");
+  ASSERT_TRUE(k.Dalej());
+  EXPECT_EQ(dana(2, DanaOsoby::Miejscowosc), "Sopot");
+  EXPECT_EQ(dana(1, DanaOsoby::Miejscowosc), "");
+}
+
+}  // namespace
+}  // namespace qv

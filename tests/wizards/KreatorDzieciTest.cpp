@@ -1,0 +1,247 @@
+// The children wizard on a set with PIT-37 and the real PIT/O: the choice of the return, the
+// children entered in the grid and their relief window, then the set's children list and the
+// child rows of the PIT/O copies read back.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+
+#include "forms/engine/dane/StanSilnika.h"
+#include "tests/forms/pito/SrodowiskoPitO.h"
+#include "wizards/KreatorDzieci.h"
+
+namespace qv {
+namespace {
+
+class KreatorDzieciTest : public test::PitOTest {
+ protected:
+  OtoczenieKreatorow otoczenie() {
+    OtoczenieKreatorow o;
+    o.aktywneZestawienie = [this] { return z.get(); };
+    o.formularzNaEkranie = [] { return STAN().oAktywnyFormularzDane(); };
+    o.odswiezFormularz = [this] { ++odswiezenia; };
+    o.oddajFocus = [] {};
+    o.stworzMenu = [this] { ++menu; };
+    o.pokazOknoEdycji = [this](OknoEdycjiKreatora& okno) {
+      if (wOknie) wOknie(okno);
+    };
+    return o;
+  }
+  // From the count page to the grid with `n` rows.
+  static void liczba(KreatorDzieci& k, int n) {
+    ASSERT_EQ(k.oKrok().id(), "LiczbaDzieci");
+    k.liczba()->ustawDana(n);
+    ASSERT_TRUE(k.Dalej());
+  }
+  static void dziecko(KreatorDzieci& k, int w, const char* imie, const char* nazwisko, const char* pesel) {
+    PrzegladarkaDzieci& g = *k.przegladarka();
+    g.wpisano(w, 2, imie);
+    g.wpisano(w, 3, nazwisko);
+    g.wpisano(w, 4, pesel);
+  }
+  std::vector<FormularzDane*> kopie(const std::string& kod = "PIT37", int kto = 1) {
+    return z->WybierzWszystkie(kto, std::string("PITO"), std::nullopt, kod);
+  }
+  std::function<void(OknoEdycjiKreatora&)> wOknie;
+  int odswiezenia = 0, menu = 0;
+};
+
+TEST_F(KreatorDzieciTest, DwojeDzieciNaNowymPitO) {
+  Zloz("PIT37", 1, 0);
+  Zbuduj(1);
+  KreatorDzieci k(otoczenie());
+  ASSERT_TRUE(k.otwarty());
+  EXPECT_EQ(k.oKrok().linie().at(0), "Proszę podać liczbę dzieci:");
+  EXPECT_EQ(k.liczba()->pobierzDana(), 0);
+  liczba(k, 2);
+  ASSERT_NE(k.przegladarka(), nullptr);
+  EXPECT_EQ(k.przegladarka()->tekst(1, 5), "DD.MM.RRRR");
+  dziecko(k, 1, "Ala", "Nowak", "19250512345");
+  // The birth date follows the PESEL.
+  EXPECT_EQ(k.przegladarka()->tekst(1, 5), "05.05.2019");
+  dziecko(k, 2, " Ola ", "Nowak", "");
+  k.przegladarka()->wpisanoDate(2, 5, Data::utworz(2021, 3, 5));
+  k.przegladarka()->zaznaczono(2, 6, true);
+  ASSERT_TRUE(k.Dalej());
+  EXPECT_EQ(k.oKrok().linie(), std::vector<std::string>{"Pomyślnie wpisano dane dzieci do zestawienia."});
+  EXPECT_FALSE(k.moznaWstecz());
+  // One copy attached to PIT-37, shown in the forms tree.
+  ASSERT_EQ(kopie().size(), 1u);
+  EXPECT_EQ(menu, 1);
+  ASSERT_EQ(z->aDzieci.size(), 2u);
+  EXPECT_EQ(z->aDzieci[0].dataUrodzenia, "05052019");
+  EXPECT_EQ(z->aDzieci[1].imie, "Ola");
+  EXPECT_EQ(z->aDzieci[1].dataUrodzenia, "05032021");
+  EXPECT_TRUE(z->aDzieci[1].orzeczenie);
+  FormularzDane& p = PitO();
+  EXPECT_EQ(p.Pole(70, 1), "19250512345");
+  EXPECT_EQ(p.Pole(70, 2), "Ala");
+  EXPECT_EQ(p.Pole(71, 4), "05032021");
+  EXPECT_EQ(p.Pole(71, 5), "12");
+  EXPECT_EQ(p.Pole(72, 2), "");
+  EXPECT_EQ(p.Pole(48), " 2");
+  ASSERT_TRUE(k.Dalej());
+  EXPECT_TRUE(k.zamkniety());
+}
+
+TEST_F(KreatorDzieciTest, JednoDzieckoUwagaODochodach) {
+  Zloz("PIT37", 1, 1);
+  Zbuduj(1);
+  KreatorDzieci k(otoczenie());
+  liczba(k, 1);
+  dziecko(k, 1, "Ala", "Nowak", "19250512345");
+  ASSERT_TRUE(k.Dalej());
+  const auto& l = k.oKrok().linie();
+  ASSERT_EQ(l.size(), 9u);
+  EXPECT_EQ(l[1], "");
+  EXPECT_EQ(l[5], "                         (łączne dochody podatnika i jego małżonka),");
+  EXPECT_EQ(l[6], "   112 000 zł w przypadku podatnika będącego osobą samotnie wychowującą dziecko,");
+  EXPECT_EQ(l[7], "   56 000 zł w przypadku podatnika niepozostającego w związku małżeńskim, w tym również przez część roku");
+  EXPECT_EQ(l[8], "Prosimy o weryfikację czy powyższe warunki zostały spełnione");
+  // The copy that was there is used; none is added.
+  EXPECT_EQ(kopie().size(), 1u);
+  EXPECT_EQ(menu, 0);
+}
+
+TEST_F(KreatorDzieciTest, DziewiecioroDzieciNaDwochKopiach) {
+  Zloz("PIT37", 1, 1);
+  Zbuduj(1);
+  KreatorDzieci k(otoczenie());
+  liczba(k, 9);
+  for (int i = 1; i <= 9; ++i) dziecko(k, i, ("Dziecko" + std::to_string(i)).c_str(), "Nowak", "");
+  ASSERT_TRUE(k.Dalej());
+  // Eight children a copy: the ninth goes to a second copy of the same return.
+  ASSERT_EQ(kopie().size(), 2u);
+  EXPECT_EQ(PitO(1).Pole(77, 2), "Dziecko8");
+  EXPECT_EQ(PitO(2).Pole(70, 2), "Dziecko9");
+  EXPECT_EQ(PitO(2).Pole(71, 2), "");
+  EXPECT_EQ(PitO(1).Pole(48), " 9");
+  // Without a PESEL or a birth date the children are incomplete: said, and still written.
+  const auto& l = k.oKrok().linie();
+  EXPECT_NE(std::find(l.begin(), l.end(), "Dane dotyczące dzieci są niekompletne."), l.end());
+  EXPECT_EQ(z->aDzieci.size(), 9u);
+}
+
+TEST_F(KreatorDzieciTest, BezDzieciBezPustegoPitO) {
+  Zloz("PIT37", 1, 0);
+  Zbuduj(1);
+  Dzieci(2);
+  KreatorDzieci k(otoczenie());
+  liczba(k, 0);
+  EXPECT_EQ(k.oKrok().linie().at(0), "Nie wybrano dzieci.");
+  ASSERT_TRUE(k.Dalej());
+  EXPECT_EQ(k.oKrok().linie().at(0), "Pomyślnie wpisano dane dzieci do zestawienia.");
+  EXPECT_TRUE(z->aDzieci.empty());
+  EXPECT_TRUE(kopie().empty());
+}
+
+TEST_F(KreatorDzieciTest, PorzuconyKreatorNieZmieniaDzieci) {
+  Zloz("PIT37", 1, 1);
+  Zbuduj(1);
+  Dzieci(1);
+  z->aDzieci[0].dataUrodzenia = "0503201";  // too short: no date
+  KreatorDzieci k(otoczenie());
+  EXPECT_EQ(k.liczba()->pobierzDana(), 1);
+  liczba(k, 3);
+  EXPECT_EQ(k.przegladarka()->tekst(1, 2), "Dziecko1");
+  EXPECT_EQ(k.przegladarka()->tekst(1, 5), "");
+  dziecko(k, 1, "Zmienione", "X", "");
+  k.destroy();
+  ASSERT_EQ(z->aDzieci.size(), 1u);
+  EXPECT_EQ(z->aDzieci[0].imie, "Dziecko1");
+  EXPECT_EQ(z->aDzieci[0].dataUrodzenia, "0503201");
+}
+
+TEST_F(KreatorDzieciTest, WyborZwrotuIPit28) {
+  Zloz("PIT28", 1, 0);
+  Zloz("PIT37", 1, 0);
+  Zbuduj(1);
+  KreatorDzieci k(otoczenie());
+  EXPECT_EQ(k.oKrok().id(), "PitODoKtoregoFormularzaDlaPodatnika");
+  EXPECT_EQ(k.oKrok().linie().at(0), "Wybierz formularz podatkowy, do którego ma być zastosowane odliczenie.");
+  ASSERT_NE(k.wybor(), nullptr);
+  ASSERT_EQ(k.wybor()->pozycje().size(), 2u);
+  EXPECT_NE(k.wybor()->pozycje()[0].find("28"), std::string::npos);
+  k.wybor()->ustawNumer(1);
+  ASSERT_TRUE(k.Dalej());
+  liczba(k, 1);
+  dziecko(k, 1, "Ala", "Nowak", "19250512345");
+  ASSERT_TRUE(k.Dalej());
+  const auto& l = k.oKrok().linie();
+  // PIT-28 gives no child relief: said, and no income notice.
+  EXPECT_NE(std::find(l.begin(), l.end(), "Proszę pamiętać że dla PIT-28 nie można zastosować ulgi na dzieci"), l.end());
+  EXPECT_EQ(std::find(l.begin(), l.end(), "Prosimy o weryfikację czy powyższe warunki zostały spełnione"), l.end());
+  EXPECT_EQ(kopie("PIT28").size(), 1u);
+  EXPECT_TRUE(kopie("PIT37").empty());
+}
+
+TEST_F(KreatorDzieciTest, MalzonkowieOsobnoBezMiesiecyMalzonka) {
+  Zloz("PIT37", 1, 0);
+  Zloz("PIT37", 2, 0);
+  Zbuduj(3);
+  KreatorDzieci k(otoczenie());
+  // One return each: nothing to choose.
+  liczba(k, 1);
+  dziecko(k, 1, "Ala", "Nowak", "19250512345");
+  for (auto& m : k.przegladarka()->wiersze()[0].w.miesiace[2]) m = false;
+  ASSERT_TRUE(k.Dalej());
+  EXPECT_EQ(kopie("PIT37", 1).size(), 1u);
+  EXPECT_TRUE(kopie("PIT37", 2).empty());
+}
+
+TEST_F(KreatorDzieciTest, BezZwrotuZUlga) {
+  z->lPit38[1] = true;
+  Zbuduj(1);
+  KreatorDzieci k(otoczenie());
+  EXPECT_EQ(k.oKrok().id(), "NieMaJakOdliczyc");
+  EXPECT_EQ(k.oKrok().linie().at(0),
+            "Nie jest możliwe dokonanie odliczenia tego rodzaju dla bieżącego zestawienia formularzy.");
+  EXPECT_FALSE(k.moznaWstecz());
+  ASSERT_TRUE(k.Dalej());
+  EXPECT_TRUE(k.zamkniety());
+}
+
+// The relief window: the proposed limits follow the months at once, by the child's place
+// (92.67 a month for the first and second child, 166.67 for the third, 225.00 from the
+// fourth); the row takes the months only when the window is accepted.
+TEST_F(KreatorDzieciTest, OknoOdliczenNaDziecko) {
+  Zloz("PIT37", 1, 1);
+  Zbuduj(1);
+  DochodPit37("60000.00");
+  KreatorDzieci k(otoczenie());
+  liczba(k, 4);
+  for (int i = 1; i <= 4; ++i) dziecko(k, i, "D", "N", "");
+  const struct {
+    int wiersz;
+    const char* rocznie;
+    const char* bezStycznia;
+  } przypadki[] = {{1, "1112.04", "1019.37"}, {3, "2000.04", "1833.37"}, {4, "2700.00", "2475.00"}};
+  for (const auto& p : przypadki) {
+    bool otwarte = false;
+    wOknie = [&](OknoEdycjiKreatora& o) {
+      otwarte = true;
+      EXPECT_EQ(o.tytul(), "Odliczenia na dziecko");
+      // One person: no spouse's months, no total row.
+      EXPECT_EQ(o.znajdzPole("2/1"), nullptr);
+      EXPECT_EQ(o.znajdzPole("P3.1"), nullptr);
+      OknoEdycjiKreatora::Element& proponowany = *o.znajdzPole("P1.1");
+      EXPECT_FALSE(proponowany.aktywne);
+      ASSERT_TRUE(o.znajdzPole("1/1")->zaznaczone);
+      EXPECT_EQ(proponowany.kwota, test::L(p.rocznie)) << p.wiersz;
+      o.kliknieto(*o.znajdzPole("1/1"));
+      EXPECT_EQ(proponowany.kwota, test::L(p.bezStycznia)) << p.wiersz;
+      EXPECT_FALSE(o.znajdzPole("P1.2")->kwota.has_value());
+      if (p.wiersz == 4) o.zatwierdz();
+    };
+    k.przegladarka()->itemSelected(p.wiersz, 7);
+    ASSERT_TRUE(otwarte);
+  }
+  EXPECT_TRUE(k.przegladarka()->wiersze()[0].w.miesiace[1][0]);
+  EXPECT_FALSE(k.przegladarka()->wiersze()[3].w.miesiace[1][0]);
+  ASSERT_TRUE(k.Dalej());
+  EXPECT_FALSE(z->aDzieci[3].miesiace[1][0]);
+  EXPECT_EQ(PitO().Pole(73, 5), "11");
+}
+
+}  // namespace
+}  // namespace qv

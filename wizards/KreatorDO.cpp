@@ -1,0 +1,197 @@
+#include "wizards/KreatorDO.h"
+
+#include <algorithm>
+#include <array>
+
+#include "lib/basics/PESEL.h"
+#include "platform/core/Tekst.h"
+
+namespace qv {
+
+namespace {
+
+std::string Przyciete(const std::string& t) { return std::string(Obetnij(t)); }
+
+bool JestPolska(const std::string& kraj) {
+  std::string t = Przyciete(kraj);
+  std::transform(t.begin(), t.end(), t.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return t == "polska";
+}
+
+// The address items the wizard edits, in the order the pages show them.
+constexpr std::array<DanaOsoby, 9> kAdres = {DanaOsoby::Kraj,        DanaOsoby::Wojewodztwo, DanaOsoby::Powiat,
+                                             DanaOsoby::Gmina,       DanaOsoby::Ulica,       DanaOsoby::NrDomu,
+                                             DanaOsoby::NrLokalu,    DanaOsoby::Miejscowosc, DanaOsoby::KodPocztowy};
+
+}  // namespace
+
+const std::vector<std::string>& KreatorDO::Wojewodztwa() {
+  static const std::vector<std::string> w = {
+      "dolnośląskie", "kujawsko-pomorskie", "lubelskie",   "lubuskie",       "łódzkie",
+      "małopolskie",  "mazowieckie",        "opolskie",    "podkarpackie",   "podlaskie",
+      "pomorskie",    "śląskie",            "świętokrzyskie", "warmińsko-mazurskie", "wielkopolskie",
+      "zachodniopomorskie"};
+  return w;
+}
+
+KreatorDO::KreatorDO(const OtoczenieKreatorow& o) : KreatorF(o) {
+  if (!moznaOtworzyc()) return;
+  otwarty_ = true;
+  init("Dane osobowe", {545, 450}, "Dane osobowe");
+  Start();
+}
+
+void KreatorDO::Start() {
+  if (o_.zestaw())
+    DanePodatnika();
+  else
+    Koniec();
+}
+
+void KreatorDO::DanePodatnika() {
+  auto& k = oKrok();
+  k.ustawID("DanePodatnika");
+  k.ustawObecny([this] { DanePodatnika(); });
+  k.dodajLinie("Proszę podać dane Podatnika");
+  DaneKogos(1, false);
+  k.utworz();
+  k.ustawDalej([this](const OdpowiedzKroku&) { DaneMalzonka(); });
+}
+
+void KreatorDO::DaneMalzonka() {
+  const FormularzZestawienie* z = o_.zestaw();
+  if (!z || z->nSklada() == 1) {
+    Koniec();
+    return;
+  }
+  auto& k = oKrok();
+  k.ustawID("DaneMalzonka");
+  k.ustawObecny([this] { DaneMalzonka(); });
+  k.dodajLinie("Proszę podać dane Małżonka");
+  DaneKogos(2, true);
+  k.utworz();
+  k.ustawDalej([this](const OdpowiedzKroku&) { Koniec(); });
+}
+
+void KreatorDO::DaneKogos(int osoba, bool malzonka) {
+  auto& k = oKrok();
+  Strona& s = strony_[osoba];
+  // A page shown again keeps what was typed on it; the first showing takes the stored data.
+  if (!s.nip) {
+    const FormularzZestawienie& z = *o_.zestaw();
+    const auto dana = [&](DanaOsoby d) { return z.DaneOsobowe(osoba, d); };
+    const auto tekstowe = [&](const char* podpis, DanaOsoby d, int dlugosc = 100, std::string dozwolone = {}) {
+      auto p = std::make_shared<PoleTekstowe>(podpis, dlugosc, std::move(dozwolone));
+      p->ustawDana(dana(d));
+      return p;
+    };
+    s.nip = tekstowe("NIP", DanaOsoby::NIP, 13, "1234567890-");
+    s.pesel = tekstowe("PESEL", DanaOsoby::PESEL, 11, "1234567890");
+    s.dataUrodzenia = std::make_shared<PoleDaty>("Data urodzenia");
+    const std::string d = dana(DanaOsoby::DataUrodzenia);
+    s.dataUrodzenia->ustawDana(Data::zDDMMRRRR(d));
+    // The birth date follows the PESEL as it is typed (not when the page is built).
+    s.pesel->bZmiana = [p = s.pesel.get(), u = s.dataUrodzenia.get()] {
+      u->ustawDana(vivevodo::PESEL::data(p->pobierzDana()));
+    };
+    s.imie = tekstowe("Imię", DanaOsoby::Imie);
+    s.nazwisko = tekstowe("Nazwisko", DanaOsoby::Nazwisko);
+    s.kraj = std::make_shared<PoleTekstowe>("Kraj", 100);
+    s.kraj->ustawDana(Przyciete(dana(DanaOsoby::Kraj)).empty() ? "Polska" : dana(DanaOsoby::Kraj));
+    s.wojewodztwo = std::make_shared<PoleZwijaneEdytowalne>("Województwo", 100);
+    const auto prowincje = [w = s.wojewodztwo.get(), kraj = s.kraj.get()] {
+      w->clear();
+      if (JestPolska(kraj->pobierzDana()))
+        for (const auto& p : Wojewodztwa()) w->addItem(p);
+    };
+    s.kraj->bZmiana = prowincje;
+    s.kraj->killInputFocus = prowincje;
+    prowincje();
+    s.wojewodztwo->ustawDana(dana(DanaOsoby::Wojewodztwo));
+    s.powiat = tekstowe("Powiat", DanaOsoby::Powiat);
+    s.gmina = tekstowe("Gmina", DanaOsoby::Gmina);
+    s.ulica = tekstowe("Ulica", DanaOsoby::Ulica);
+    s.nrDomu = tekstowe("Nr domu", DanaOsoby::NrDomu);
+    s.nrLokalu = tekstowe("Nr lokalu", DanaOsoby::NrLokalu);
+    s.miejscowosc = tekstowe("Miejscowość", DanaOsoby::Miejscowosc);
+    s.kodPocztowy = tekstowe("Kod pocztowy", DanaOsoby::KodPocztowy);
+    if (malzonka) {
+      s.kopiujDaneAdresowe = std::make_shared<PoleZaznaczenia>("kopiuj dane adresowe Podatnika");
+      std::vector<ElementKroku*> adres = {s.kraj.get(),   s.wojewodztwo.get(), s.powiat.get(),
+                                          s.gmina.get(),  s.ulica.get(),       s.nrDomu.get(),
+                                          s.nrLokalu.get(), s.miejscowosc.get(), s.kodPocztowy.get()};
+      s.kopiujDaneAdresowe->selected = [adres, sw = s.kopiujDaneAdresowe.get()] {
+        for (ElementKroku* e : adres) e->aktywny = !sw->wlaczone;
+      };
+      // The same stored address (also none at all): proposed as copied.
+      const bool takieSame = std::all_of(kAdres.begin(), kAdres.end(),
+                                         [&](DanaOsoby a) { return z.DaneOsobowe(1, a) == z.DaneOsobowe(2, a); });
+      if (takieSame) {
+        s.kopiujDaneAdresowe->setData(true);
+        s.kopiujDaneAdresowe->selected();
+      }
+    } else {
+      s.naglowekAdresu = std::make_shared<PoleOpisu>();
+      s.naglowekAdresu->tekst = "Dane adresowe";
+    }
+  }
+  for (const std::shared_ptr<ElementKroku>& e :
+       std::initializer_list<std::shared_ptr<ElementKroku>>{s.nip, s.pesel, s.dataUrodzenia, s.imie, s.nazwisko})
+    k.dodajWidok(e);
+  if (s.kopiujDaneAdresowe) k.dodajWidok(s.kopiujDaneAdresowe);
+  if (s.naglowekAdresu) k.dodajWidok(s.naglowekAdresu);
+  for (const std::shared_ptr<ElementKroku>& e : std::initializer_list<std::shared_ptr<ElementKroku>>{
+           s.kraj, s.wojewodztwo, s.powiat, s.gmina, s.ulica, s.nrDomu, s.nrLokalu, s.miejscowosc, s.kodPocztowy})
+    k.dodajWidok(e);
+}
+
+void KreatorDO::Koniec() {
+  auto& k = oKrok();
+  k.ustawID("Koniec");
+  k.ustawObecny([this] { Koniec(); });
+  k.ustawKoniec();
+  const bool sukces = WpiszDaneDoFormularza();
+  k.dodajLinie(sukces ? "Pomyślnie wpisano dane osobowe do zestawienia formularzy."
+                      : "Nie udało się wprowadzić danych osobowych do zestawienia formularzy.");
+  k.utworz();
+  if (sukces) wylaczPierwszyPrzycisk();
+  k.ustawDalej([this](const OdpowiedzKroku&) { destroy(); });
+}
+
+void KreatorDO::WpiszOsobe(DaneOsoby& d, const Strona& s, const Strona& adres) {
+  Dana(d, DanaOsoby::NIP) = Przyciete(s.nip->pobierzDana());
+  Dana(d, DanaOsoby::PESEL) = Przyciete(s.pesel->pobierzDana());
+  // Both identifiers: the NIP is the one used; neither: what was chosen before stays.
+  if (!Dana(d, DanaOsoby::PESEL).empty()) Dana(d, DanaOsoby::Identyfikator) = "1";
+  if (!Dana(d, DanaOsoby::NIP).empty()) Dana(d, DanaOsoby::Identyfikator) = "0";
+  Dana(d, DanaOsoby::DataUrodzenia) = s.dataUrodzenia->pobierzDana().DDMMRRRR();
+  Dana(d, DanaOsoby::Imie) = Przyciete(s.imie->pobierzDana());
+  Dana(d, DanaOsoby::Nazwisko) = Przyciete(s.nazwisko->pobierzDana());
+  Dana(d, DanaOsoby::Kraj) = Przyciete(adres.kraj->pobierzDana());
+  Dana(d, DanaOsoby::Wojewodztwo) = Przyciete(adres.wojewodztwo->pobierzDana());
+  Dana(d, DanaOsoby::Powiat) = Przyciete(adres.powiat->pobierzDana());
+  Dana(d, DanaOsoby::Gmina) = Przyciete(adres.gmina->pobierzDana());
+  Dana(d, DanaOsoby::Ulica) = Przyciete(adres.ulica->pobierzDana());
+  Dana(d, DanaOsoby::NrDomu) = Przyciete(adres.nrDomu->pobierzDana());
+  Dana(d, DanaOsoby::NrLokalu) = Przyciete(adres.nrLokalu->pobierzDana());
+  Dana(d, DanaOsoby::Miejscowosc) = Przyciete(adres.miejscowosc->pobierzDana());
+  Dana(d, DanaOsoby::KodPocztowy) = Przyciete(adres.kodPocztowy->pobierzDana());
+}
+
+bool KreatorDO::WpiszDaneDoFormularza() {
+  FormularzZestawienie* z = o_.zestaw();
+  if (!z || !strona(1)) return false;
+  // Written into copies; the set takes both persons together.
+  NaOsobe<DaneOsoby> kopia = z->aDaneOsobowe;
+  WpiszOsobe(kopia[1], strony_[1], strony_[1]);
+  if (z->nSklada() != 1 && strona(2)) {
+    const Strona& s = strony_[2];
+    const bool kopiuj = s.kopiujDaneAdresowe && s.kopiujDaneAdresowe->wlaczone;
+    WpiszOsobe(kopia[2], s, kopiuj ? strony_[1] : s);
+  }
+  z->aDaneOsobowe = kopia;
+  OdswiezFormularz();
+  return true;
+}
+
+}  // namespace qv

@@ -1,0 +1,211 @@
+#include "wizards/okno/SiatkaQt.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace qv {
+
+Data DataZTekstu(const QString& t) {
+  QString cyfry;
+  for (QChar c : t)
+    if (c.isDigit()) cyfry += c;
+  return Data::zDDMMRRRR(cyfry.toStdString());
+}
+
+std::optional<Liczba> KwotaZTekstu(const QString& t) {
+  QString s = t.trimmed();
+  s.remove(' ');
+  s.replace(',', '.');
+  if (s.isEmpty()) return std::nullopt;
+  return Liczba::parsuj(s.toStdString());
+}
+
+QString TekstKwoty(const std::optional<Liczba>& k) {
+  return k ? QString::fromStdString(k->tekst(2)) : QString();
+}
+
+SiatkaQt::SiatkaQt(std::shared_ptr<SiatkaKreatora> s, QWidget* rodzic) : QWidget(rodzic), s_(std::move(s)) {
+  setObjectName("PrzegladarkaKreator");
+  auto* uklad = new QVBoxLayout(this);
+  uklad->setContentsMargins(0, 0, 0, 0);
+  tabela_ = new QTableWidget(this);
+  tabela_->setObjectName("Siatka");
+  tabela_->setColumnCount(static_cast<int>(s_->kolumny().size()));
+  QStringList naglowki;
+  for (const auto& k : s_->kolumny()) naglowki << QString::fromStdString(k.naglowek);
+  tabela_->setHorizontalHeaderLabels(naglowki);
+  tabela_->verticalHeader()->hide();
+  for (int c = 0; c < tabela_->columnCount(); ++c)
+    tabela_->setColumnWidth(c, std::max(30, s_->kolumny()[static_cast<std::size_t>(c)].szerokosc * 9));
+  uklad->addWidget(tabela_, 1);
+  connect(tabela_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* it) {
+    if (wOdswiezaniu_) return;
+    const int w = it->row() + 1, k = it->column() + 1;
+    switch (s_->kolumny()[static_cast<std::size_t>(it->column())].rodzaj) {
+      case SiatkaKreatora::RodzajKolumny::Tekst:
+        s_->wpisano(w, k, it->text().toStdString());
+        break;
+      case SiatkaKreatora::RodzajKolumny::Data:
+        s_->wpisanoDate(w, k, DataZTekstu(it->text()));
+        break;
+      case SiatkaKreatora::RodzajKolumny::Zaznaczenie:
+        s_->zaznaczono(w, k, it->checkState() == Qt::Checked);
+        break;
+      default:
+        break;
+    }
+    odswiez();
+  });
+  if (s_->moznaUsuwac()) {
+    usun_ = new QPushButton("Usuń zaznaczony formularz", this);
+    usun_->setObjectName("UsunWiersz");
+    uklad->addWidget(usun_, 0, Qt::AlignLeft);
+    connect(usun_, &QPushButton::clicked, this, [this] {
+      if (tabela_->currentRow() >= 0) s_->usunWiersz(tabela_->currentRow() + 1);
+      odswiez();
+    });
+  }
+  s_->zmieniono = [this] {
+    if (!wOdswiezaniu_) odswiez();
+  };
+  odswiez();
+}
+
+SiatkaQt::~SiatkaQt() { s_->zmieniono = nullptr; }
+
+void SiatkaQt::odswiez() {
+  wOdswiezaniu_ = true;
+  tabela_->setRowCount(s_->ileWierszy());
+  for (int w = 1; w <= s_->ileWierszy(); ++w)
+    for (int k = 1; k <= static_cast<int>(s_->kolumny().size()); ++k) {
+      const auto& kol = s_->kolumny()[static_cast<std::size_t>(k - 1)];
+      using R = SiatkaKreatora::RodzajKolumny;
+      if (kol.rodzaj == R::Wybor) {
+        auto* c = qobject_cast<QComboBox*>(tabela_->cellWidget(w - 1, k - 1));
+        if (!c) {
+          c = new QComboBox(tabela_);
+          for (const auto& p : kol.pozycje) c->addItem(QString::fromStdString(p));
+          connect(c, &QComboBox::activated, this, [this, c](int i) {
+            for (int r = 0; r < tabela_->rowCount(); ++r)
+              for (int q = 0; q < tabela_->columnCount(); ++q)
+                if (tabela_->cellWidget(r, q) == c) s_->wybrano(r + 1, q + 1, i + 1);
+          });
+          tabela_->setCellWidget(w - 1, k - 1, c);
+        }
+        c->setCurrentIndex(s_->wybor(w, k) - 1);
+        continue;
+      }
+      if (kol.rodzaj == R::Przycisk) {
+        if (!tabela_->cellWidget(w - 1, k - 1)) {
+          auto* b = new QPushButton("…", tabela_);
+          b->setObjectName(QString::fromStdString(kol.naglowek));
+          connect(b, &QPushButton::clicked, this, [this, b] {
+            for (int r = 0; r < tabela_->rowCount(); ++r)
+              for (int q = 0; q < tabela_->columnCount(); ++q)
+                if (tabela_->cellWidget(r, q) == b) {
+                  s_->itemSelected(r + 1, q + 1);
+                  return;
+                }
+          });
+          tabela_->setCellWidget(w - 1, k - 1, b);
+        }
+        continue;
+      }
+      QTableWidgetItem* it = tabela_->item(w - 1, k - 1);
+      if (!it) {
+        it = new QTableWidgetItem;
+        tabela_->setItem(w - 1, k - 1, it);
+      }
+      if (kol.rodzaj == R::Zaznaczenie) {
+        it->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
+        it->setCheckState(s_->zaznaczone(w, k) ? Qt::Checked : Qt::Unchecked);
+        it->setText(s_->zaznaczone(w, k) ? "Tak" : "Nie");
+        continue;
+      }
+      it->setText(QString::fromStdString(s_->tekst(w, k)));
+      if (kol.rodzaj == R::Lp)
+        it->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+      else
+        it->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
+    }
+  wOdswiezaniu_ = false;
+}
+
+OknoEdycjiQt::OknoEdycjiQt(OknoEdycjiKreatora& o, QWidget* rodzic) : QDialog(rodzic), o_(o) {
+  setObjectName("PrzegladarkaKreatorOkno");
+  setWindowTitle(QString::fromStdString(o.tytul()));
+  auto* glowny = new QVBoxLayout(this);
+  auto* przewijany = new QScrollArea(this);
+  przewijany->setWidgetResizable(true);
+  auto* obszar = new QWidget(przewijany);
+  auto* siatka = new QGridLayout(obszar);
+  for (OknoEdycjiKreatora::Element& e : o_.elementy()) {
+    QWidget* w = nullptr;
+    switch (e.rodzaj) {
+      case OknoEdycjiKreatora::Rodzaj::Napis:
+        w = new QLabel(QString::fromStdString(e.tekst), obszar);
+        break;
+      case OknoEdycjiKreatora::Rodzaj::Kwota: {
+        auto* l = new QLineEdit(obszar);
+        l->setAlignment(Qt::AlignRight);
+        l->setMaximumWidth(110);
+        connect(l, &QLineEdit::editingFinished, this, [this, &e, l] {
+          o_.wpisano(e, KwotaZTekstu(l->text()));
+          odswiez();
+        });
+        uzgodnienia_.push_back([&e, l] {
+          if (!l->hasFocus() || !e.aktywne) l->setText(TekstKwoty(e.kwota));
+          l->setEnabled(e.aktywne);
+        });
+        w = l;
+        break;
+      }
+      case OknoEdycjiKreatora::Rodzaj::Zaznaczenie: {
+        auto* c = new QCheckBox(QString::fromStdString(e.tekst), obszar);
+        connect(c, &QCheckBox::clicked, this, [this, &e] {
+          o_.kliknieto(e);
+          odswiez();
+        });
+        uzgodnienia_.push_back([&e, c] {
+          c->setChecked(e.zaznaczone);
+          c->setEnabled(e.aktywne);
+        });
+        w = c;
+        break;
+      }
+    }
+    if (!e.id.empty()) w->setObjectName(QString::fromStdString(e.id));
+    siatka->addWidget(w, e.wiersz, e.kolumna, 1, e.rozpietosc);
+  }
+  przewijany->setWidget(obszar);
+  glowny->addWidget(przewijany, 1);
+  auto* przyciski = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+  glowny->addWidget(przyciski);
+  connect(przyciski, &QDialogButtonBox::accepted, this, [this] {
+    // A field still being typed into counts as left.
+    if (auto* l = qobject_cast<QLineEdit*>(focusWidget())) emit l->editingFinished();
+    o_.zatwierdz();
+    accept();
+  });
+  connect(przyciski, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  odswiez();
+}
+
+void OknoEdycjiQt::odswiez() {
+  for (const auto& u : uzgodnienia_) u();
+}
+
+void PokazOknoEdycjiQt(OknoEdycjiKreatora& o, QWidget* rodzic) {
+  OknoEdycjiQt okno(o, rodzic);
+  okno.exec();
+}
+
+}  // namespace qv
