@@ -1,5 +1,7 @@
 #include "forms/ModulyProgramu.h"
 
+#include "forms/attachments/pitb/ModulPitB.h"
+#include "forms/attachments/pitbr/ModulPitBR.h"
 #include "forms/attachments/pitd/ModulPitD.h"
 #include "forms/attachments/pito/ModulPitO.h"
 #include "forms/other/dsf1/ModulDsf1.h"
@@ -19,6 +21,8 @@ std::vector<ModulFormularza> ModulyProgramu() {
   m.push_back(ModulPit28());
   m.push_back(ModulPit28B());
   m.push_back(ModulDsf1());
+  m.push_back(ModulPitB());
+  m.push_back(ModulPitBR());
   return m;
 }
 

@@ -305,8 +305,12 @@ void FormularzZestawienie::OdlaczFormularz(std::optional<int> sklada, std::optio
   } else if (k == "PITB") {
     if (int* c = licznikFormularza(n, k, d)) {
       UsunFormularzZ(fd, *c);
-      // The PIT/BR copies stay in the list; only their counter goes.
-      if (*c == 0) *licznikFormularza(n, "PITBR", d) = 0;
+      // PIT/BR goes with the last PIT/B: a copy left behind would shadow the new copy 1 of a
+      // PIT/BR added later, since a look-up finds the first match in the list.
+      if (*c == 0) {
+        while (const FormularzDane* br = ZnajdzFormularz(n, std::string("PITBR"), std::nullopt, d)) usunZListy(br);
+        *licznikFormularza(n, "PITBR", d) = 0;
+      }
     }
   } else if (k == "PITIP") {
     if (bool* f = flagaFormularza(n, k, d)) UsunFormularzZ(fd, *f);

@@ -195,4 +195,10 @@ std::string FILL(std::string_view t, int szerokosc) {
 
 namespace qv {
 std::string FILL(const Liczba& n, int szerokosc) { return FILL(n.tekst(), szerokosc); }
+
+std::string NaSzerokosc(int n, int szerokosc) {
+  std::string t = std::to_string(n);
+  if (static_cast<int>(t.size()) < szerokosc) t.insert(0, static_cast<std::size_t>(szerokosc) - t.size(), ' ');
+  return t;
+}
 }  // namespace qv

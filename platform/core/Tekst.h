@@ -56,4 +56,7 @@ std::string FILL(std::string_view t, int szerokosc);
 // A number as its exact text ("12.5"), brought to the width the same way.
 std::string FILL(const Liczba& n, int szerokosc);
 
+// A whole number right-aligned in `szerokosc` characters (" 1", "11"); a longer one whole.
+std::string NaSzerokosc(int n, int szerokosc);
+
 }  // namespace qv

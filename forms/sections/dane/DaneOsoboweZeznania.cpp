@@ -39,3 +39,27 @@ void DaneOsoboweZZestawienia(FormularzDane& fd, const FormularzZestawienie& z, c
 }
 
 }  // namespace qv
+
+namespace qv {
+
+void WymienIdentyfikacjeKrotka(FormularzDane& fd, FormularzZestawienie& z, int kto,
+                               const UkladIdentyfikacjiKrotkiej& u, bool doZestawienia) {
+  const std::pair<int, DanaOsoby> dane[] = {{u.nip, DanaOsoby::NIP},
+                                            {u.nazwisko, DanaOsoby::Nazwisko},
+                                            {u.imie, DanaOsoby::Imie},
+                                            {u.dataUrodzenia, DanaOsoby::DataUrodzenia}};
+  for (const auto& [poz, dana] : dane) {
+    if (poz == 0) continue;
+    if (doZestawienia)
+      z.DaneOsobowe(kto, dana) = fd.Pole(poz);
+    else
+      fd.T(poz, z.DaneOsobowe(kto, dana));
+  }
+  if (u.rok == 0) return;
+  if (doZestawienia)
+    z.cRok = fd.Pole(u.rok);
+  else
+    fd.T(u.rok, z.cRok);
+}
+
+}  // namespace qv

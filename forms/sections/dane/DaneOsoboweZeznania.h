@@ -42,3 +42,17 @@ void DaneOsoboweZZestawienia(FormularzDane& fd, const FormularzZestawienie& z, c
                              int malz, int podatnik);
 
 }  // namespace qv
+
+namespace qv {
+
+// The short identification an attachment shares with the set (its heading and section A): the
+// filer's NIP, surname, first name and birth date, and the tax year. A position 0 takes no part.
+struct UkladIdentyfikacjiKrotkiej {
+  int nip, rok, nazwisko, imie, dataUrodzenia;
+};
+// The attachment's positions into the set (`doZestawienia`: the user has just changed one of
+// them), else the set's data into the positions.
+void WymienIdentyfikacjeKrotka(FormularzDane& fd, FormularzZestawienie& z, int kto,
+                               const UkladIdentyfikacjiKrotkiej& u, bool doZestawienia);
+
+}  // namespace qv

@@ -204,7 +204,13 @@ TEST_F(ZestawFormularze, OdlaczenieOstatniegoPitBZerujeLicznikPitBR) {
   z.OdlaczFormularzWskazany(*z.ZnajdzFormularz(1, K("PITB"), kBrak, K("PIT36L")));
   EXPECT_EQ(z.nPit36LPitB[1], 0);
   EXPECT_EQ(z.nPit36LPitBR[1], 0);
-  EXPECT_NE(z.ZnajdzFormularz(1, K("PITBR"), 1, K("PIT36L")), nullptr);
+  // The PIT/BR copies go with it: none is left to shadow a PIT/BR added later.
+  EXPECT_EQ(z.ZnajdzFormularz(1, K("PITBR"), kBrak, K("PIT36L")), nullptr);
+  z.DodajFormularz(1, "PITB", "PIT36L");
+  z.DodajFormularz(1, "PITBR", "PIT36L");
+  z.ZnajdzFormularz(1, K("PITBR"), 1, K("PIT36L"))->T(9, "1");
+  EXPECT_EQ(z.WybierzWszystkie(1, K("PITBR")).size(), 1u);
+  EXPECT_EQ(z.ZnajdzFormularz(1, K("PITBR"), 1, K("PIT36L"))->Pole(9), "1");
 }
 
 TEST_F(ZestawFormularze, OdlaczaniePozostalychRodzajow) {

@@ -17,12 +17,6 @@
 
 namespace qv {
 
-std::string NaSzerokosc(int n, int szerokosc) {
-  std::string t = std::to_string(n);
-  if (static_cast<int>(t.size()) < szerokosc) t.insert(0, static_cast<std::size_t>(szerokosc) - t.size(), ' ');
-  return t;
-}
-
 std::string ZLOTY(const Liczba& kwota) {
   const std::string t = kwota.zaokraglij(2).abs().tekst(2);
   const std::size_t kropka = t.find('.');

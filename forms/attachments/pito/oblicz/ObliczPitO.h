@@ -29,8 +29,6 @@ inline constexpr std::string_view kLimitIKZEDzialalnosc = "15611.40";
 inline constexpr std::string_view kLimitIKZE = "10407.60";
 inline constexpr std::string_view kLimitAbolicji = "1360.00";
 
-// A number as a whole number right-aligned in `szerokosc` characters (" 1", "11").
-std::string NaSzerokosc(int n, int szerokosc);
 // An amount as the notices write it: złoty grouped by blanks, a comma before the grosze, and
 // one blank after ("53 000,00 ").
 std::string ZLOTY(const Liczba& kwota);

@@ -1,0 +1,58 @@
+// Recomputing a whole PIT-36 set with n PIT/B copies of the taxpayer's (up to the 99 the tab bar
+// allows) and a PIT/BR: every copy, copy 1's totals over all of them, the relief capped by them
+// and PIT-36 taking both in. The cost must grow with n, not with n squared.
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include "forms/ModulyProgramu.h"
+#include "forms/engine/dane/FormularzDane.h"
+#include "forms/engine/dane/ModulyFormularzy.h"
+#include "forms/engine/dane/StanSilnika.h"
+#include "forms/pit36/ModulPit36.h"
+#include "forms/set/FormularzZestawienie.h"
+#include "platform/ui/Komunikaty.h"
+
+namespace {
+
+void PrzeliczenieZPitB(benchmark::State& stan) {
+  const int kopii = static_cast<int>(stan.range(0));
+  qv::UstawKomunikaty(std::make_shared<qv::KomunikatyWsadowe>());
+  qv::ZarejestrujModulyProgramu();
+  if (!qv::RejestrModulow::Instancja().Znajdz("PIT36")) qv::RejestrModulow::Instancja().Zarejestruj(qv::ModulPit36());
+  auto z = std::make_unique<qv::FormularzZestawienie>();
+  qv::STAN().UstawAktywneZestawienie(z.get());
+  z->UstawSklada(1);
+  z->lPit36[1] = true;
+  z->nPit36PitB[1] = kopii;
+  z->nPit36PitBR[1] = 1;
+  z->cRok = "2025";
+  if (!z->StworzFormularze()) {
+    stan.SkipWithError("nie udało się złożyć zestawu");
+    return;
+  }
+  for (int nr = 1; nr <= kopii; ++nr)
+    if (qv::FormularzDane* b = z->ZnajdzFormularz(1, std::string("PITB"), nr, std::string("PIT36"))) {
+      b->T(7, "12000.00");
+      b->T(8, "7000.00");
+      b->TSub(11, 1, "Spółka " + std::to_string(nr));
+      b->TSub(15, 1, "3000.00");
+      b->TSub(17, 1, "1000.00");
+    }
+  if (qv::FormularzDane* br = z->ZnajdzFormularz(1, std::string("PITBR"), 1, std::string("PIT36"))) {
+    br->T(13, "20000.00");
+    br->T(41, "5000.00");
+  }
+  qv::FormularzDane* pit36 = z->ZnajdzFormularz(1, std::string("PIT36"));
+  for (auto _ : stan) {
+    z->ObliczWszystko(1);
+    benchmark::DoNotOptimize(pit36->W(296));
+  }
+  stan.SetComplexityN(kopii);
+  qv::STAN().UstawAktywneZestawienie(nullptr);
+}
+BENCHMARK(PrzeliczenieZPitB)->Arg(1)->Arg(11)->Arg(33)->Arg(66)->Arg(99)->Complexity()->Unit(benchmark::kMicrosecond);
+
+}  // namespace
