@@ -13,6 +13,8 @@ namespace {
 
 // How far the ink of a text reaches below and above its baseline, in parts of its size.
 constexpr double kPodLinia = 0.19, kNadLinia = 0.78;
+// A label above the lines smaller than this moves to their left, in a column of this width.
+constexpr double kMinEtykiety = 34, kSzerEtykiety = 130;
 
 }  // namespace
 
@@ -24,8 +26,20 @@ void PodpisStawki(Formularz& f, double gora, double h, std::string_view etykieta
   const double gornaLinia = dolna + kOdstepDrobny * (n - 1);
   const double granica = linie.empty() ? gora - h + 4 : gornaLinia + kNadLinia * kTekstDrobny + 1;
   const double rozmiar = std::min(42.0, (gora - 2 - granica) / (kPodLinia + kNadLinia));
-  f.Tekst({x, granica + kPodLinia * rozmiar}, szerokosc, rozmiar, etykieta, false, true);
   double y = gornaLinia;
+  if (rozmiar < kMinEtykiety) {
+    // No room above the lines for a label that can be read: it stands at the left, in the
+    // middle of the row, and the lines, centred in the row's height, take the rest.
+    f.Tekst({x, gora - h / 2 - 14}, kSzerEtykiety, 42, etykieta, false, true);
+    const double blok = kOdstepDrobny * (n - 1) + (kPodLinia + kNadLinia) * kTekstDrobny;
+    y = gora - (h - blok) / 2 - kNadLinia * kTekstDrobny;
+    for (const std::string& linia : linie) {
+      f.Tekst({x + kSzerEtykiety, y}, szerokosc - kSzerEtykiety, kTekstDrobny, linia, false, srodek);
+      y -= kOdstepDrobny;
+    }
+    return;
+  }
+  f.Tekst({x, granica + kPodLinia * rozmiar}, szerokosc, rozmiar, etykieta, false, true);
   for (const std::string& linia : linie) {
     f.Tekst({x, y}, szerokosc, kTekstDrobny, linia, false, srodek);
     y -= kOdstepDrobny;

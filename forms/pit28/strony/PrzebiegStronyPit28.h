@@ -76,7 +76,8 @@ class PrzebiegStronyPit28 {
 };
 
 // The caption of a rate row: the label centred at the top, as large as the lines below leave
-// room for, and the description lines in small print 25 apart down to the row's bottom.
+// room for, and the description lines in small print 25 apart down to the row's bottom; where
+// that leaves the label too small to read, the label stands at the left of the lines.
 void PodpisStawki(Formularz& f, double gora, double h, std::string_view etykieta, const std::vector<std::string>& linie,
                   bool srodek, double x = 175, double szerokosc = 1345);
 

@@ -8,6 +8,7 @@
 
 #include <QGuiApplication>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -26,52 +27,20 @@
 #include "platform/ui/Komunikaty.h"
 #include "tests/pomocnicze/ObrazStrony.h"
 #include "tests/pomocnicze/RamkiRysunku.h"
-#include "tests/pomocnicze/ZakladkiNagrywane.h"
+#include "tests/forms/pit28_strony/SrodowiskoStronPit28.h"
 
 namespace qv::test {
 namespace {
 
 namespace fs = std::filesystem;
 
-void Aplikacja() {
-  static int argc = 1;
-  static char nazwa[] = "test_pit28_strony";
-  static char* argv[] = {nazwa, nullptr};
-  static auto* app = new QGuiApplication(argc, argv);
-  (void)app;
-}
-
-bool Wewnatrz(ParaFormy pos, ParaFormy size, const Prostokat& r) {
-  return pos.x >= r.x1 - 0.01 && pos.y >= r.y1 - 0.01 && pos.x + size.x <= r.x2 + 0.01 && pos.y + size.y <= r.y2 + 0.01;
-}
-
-class StronyPit28 : public ::testing::Test {
+class StronyPit28 : public SrodowiskoStronPit28 {
  protected:
-  void SetUp() override {
-    Aplikacja();
-    ResetujStanPubliczny();
-    poprzednie_ = UstawKomunikaty(komunikaty);
-    ZarejestrujModulyProgramu();
-    USLUGI_ZESTAWIENIA().odswiezDrzewo = [] {};
-    SRODOWISKOFORMULARZY().nazwaZestawu = [] { return std::string(); };
-    OKNO().SzerokoscPulpitu = 1024;
-    auto& s = SRODOWISKOFORMULARZY();
-    s.FormSzary = Kolor::rgb(217, 217, 217);
-    s.FormCiemny = Kolor::rgb(191, 191, 191);
-    s.FormKolor = Kolor::rgb(217, 217, 217);
-    zakladki = std::make_shared<ZakladkiNagrywane>();
-    OKNO().TworzZakladki = [this] { return zakladki; };
-  }
-  void TearDown() override {
-    ResetujStanPubliczny();
-    z.reset();
-    UstawKomunikaty(poprzednie_);
-  }
   // A set of one person (sklada 1) or of spouses filing separately (3), with PIT-28 for each
-  // filer and the PIT-28/B copies given.
-  void Zestaw(int sklada = 1, int kopiePodatnika = 0, int kopieMalzonka = 0) {
-    z = std::make_unique<FormularzZestawienie>();
-    STAN().UstawAktywneZestawienie(z.get());
+  // filer and the PIT-28/B copies given; `dalej` composes more before the forms are made.
+  void Zestaw(int sklada = 1, int kopiePodatnika = 0, int kopieMalzonka = 0,
+              const std::function<void(FormularzZestawienie&)>& dalej = {}) {
+    NoweZestawienie();
     z->UstawSklada(sklada);
     z->lPit28[1] = true;
     z->nPit28Pit28B[1] = kopiePodatnika;
@@ -84,16 +53,8 @@ class StronyPit28 : public ::testing::Test {
     z->DaneOsobowe(1, DanaOsoby::Nazwisko) = "Kowalski";
     z->DaneOsobowe(1, DanaOsoby::Imie) = "Jan";
     z->DaneOsobowe(1, DanaOsoby::DataUrodzenia) = "15031980";
+    if (dalej) dalej(*z);
     ASSERT_TRUE(z->StworzFormularze());
-  }
-  Formularz& F(int n) {
-    auto* f = dynamic_cast<Formularz*>(STRONY().F(n));
-    if (!f) throw std::logic_error("page " + std::to_string(n) + " is not built");
-    return *f;
-  }
-  void Wpisz(int strona, int pole, const std::string& tekst) {
-    F(strona).Pole(pole)->tresc = tekst;
-    F(strona).Zmiana(strona, pole, false);
   }
   // The field showing position `poz` (sub-field `sub`) of the form on screen.
   CPole* Pole(int poz, int sub = 1) {
@@ -105,13 +66,6 @@ class StronyPit28 : public ::testing::Test {
     const FormularzDanePole* w = STAN().oAktywnyFormularzDane()->Wpis(poz, sub);
     Wpisz(w->nStrona, w->nPole, tekst);
   }
-
-  std::shared_ptr<KomunikatyNagrywane> komunikaty = std::make_shared<KomunikatyNagrywane>();
-  std::shared_ptr<ZakladkiNagrywane> zakladki;
-  std::unique_ptr<FormularzZestawienie> z;
-
- private:
-  std::shared_ptr<Komunikaty> poprzednie_;
 };
 
 // Positions whose field is not in a box of their own number: the identifier and the office
@@ -269,6 +223,25 @@ TEST_F(StronyPit28, MiejscePitDSpozaZestawuZostaje) {
   EXPECT_EQ(Tresc(265, 1), "5260250274 Kowalska Anna");
   EXPECT_EQ(Tresc(265, 2), "Urząd Skarbowy Warszawa-Mokotów");
   EXPECT_TRUE(komunikaty->wpisy().empty());
+}
+
+// With the set's PIT/D, typing the return's code into 264 moves the PIT/D to that return of
+// the filer's: PIT-28 then names it in 263 and 264 and no longer carries it.
+TEST_F(StronyPit28, Pole264PrzenosiPitDZestawu) {
+  Zestaw(1, 0, 0, [](FormularzZestawienie& s) {
+    s.lPit37[1] = true;
+    s.lPitD = true;
+    s.UstawPitDKogo(1);
+    s.UstawPitDGdzie(1);
+  });
+  ASSERT_TRUE(UruchomPit28(0));
+  EXPECT_EQ(Tresc(260), "1");
+  EXPECT_EQ(Tresc(264), "");
+  WpiszPoz(264, "3");
+  EXPECT_EQ(z->nPitDGdzie(), 3);
+  EXPECT_EQ(Tresc(260), "0");
+  EXPECT_EQ(Tresc(263), "1");
+  EXPECT_EQ(Tresc(264), "3");
 }
 
 // Page 10 has no field; its change recomputes the whole form and redraws it.
