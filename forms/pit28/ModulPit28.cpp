@@ -28,7 +28,8 @@ ModulFormularza ModulPit28() {
   m.UruchomAktualny = [](int kto, std::optional<int>, std::optional<int>) { return UruchomPit28(kto); };
   m.Uzupelnij = UzupelnijPit28;
   m.Sprawdz = SprawdzFormularzPit28;
-  m.stronyNiezbudowane = kStronyPit28Niezbudowane;
+  m.nStron = kStronPit28;
+  m.Zrob = ZrobStronePit28Modulu;
   m.eDeklaracje = {{"EDeklaracjaPit28", true, "",
                     [](FormularzDane& fd) { return std::make_shared<EDeklaracjaPit28>(fd); }}};
   m.oferta = OfertaPit28{&UzupelnijPit28ZZalacznikowPit28B};

@@ -41,6 +41,10 @@ class Drukarka {
   virtual bool drukowacStrone(int n) = 0;
   // Starts a new sheet; false when the device refused.
   virtual bool nowaStrona() = 0;
+  // The orientation (1 portrait, 2 landscape) of the sheets nowaStrona starts from now on; the
+  // sheet in hand keeps its own. A device that cannot turn a sheet within a job keeps it as it
+  // is: rozmiarPapieru() always tells the sheet in hand.
+  virtual void orientacjaArkuszy(int kod) = 0;
   // Ends the document; true only when it was really printed or written.
   virtual bool zakoncz() = 0;
   // Abandons an open document: nothing is printed and no file is written.

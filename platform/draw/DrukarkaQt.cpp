@@ -47,9 +47,12 @@ void DrukarkaQt::zresetujWybor() {
 }
 
 void DrukarkaQt::ustalOrientacje(int kod) {
-  const auto o = kod == 2 ? QPageLayout::Landscape : QPageLayout::Portrait;
-  if (drukarka_) drukarka_->setPageOrientation(o);
+  orientacja_ = kod == 2 ? QPageLayout::Landscape : QPageLayout::Portrait;
+  nastepne_.reset();
+  if (drukarka_) drukarka_->setPageOrientation(orientacja_);
 }
+
+void DrukarkaQt::orientacjaArkuszy(int kod) { nastepne_ = kod == 2 ? QPageLayout::Landscape : QPageLayout::Portrait; }
 
 void DrukarkaQt::proponowanaNazwa(const std::string& nazwa) {
   nazwa_ = nazwa;
@@ -63,10 +66,14 @@ bool DrukarkaQt::wyborDrukarki() {
   return dialog.exec() == QDialog::Accepted;
 }
 
+QPageLayout DrukarkaQt::ukladPdf() const {
+  return QPageLayout(QPageSize(QPageSize::A4), orientacja_, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+}
+
 QPageLayout DrukarkaQt::uklad() const {
   if (drukarka_) return drukarka_->pageLayout();
-  return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
-                     QPageLayout::Millimeter);
+  if (pisarz_) return pisarz_->pageLayout();
+  return ukladPdf();
 }
 
 Drukarka::Pole DrukarkaQt::rozmiarPapieru() {
@@ -100,7 +107,7 @@ bool DrukarkaQt::rozpocznij() {
     }
     pisarz_ = std::make_unique<QPdfWriter>(plik_.get());
     pisarz_->setResolution(dpi_);
-    pisarz_->setPageLayout(uklad());
+    pisarz_->setPageLayout(ukladPdf());
     pisarz_->setTitle(QString::fromStdString(nazwa_));
     pisarz_->setCreator(QStringLiteral("Yearender 2025"));
   }
@@ -109,11 +116,15 @@ bool DrukarkaQt::rozpocznij() {
                       : "Nie można zapisać pliku " + plikPdf_;
     return false;
   }
+  NowePlotno();
+  return true;
+}
+
+void DrukarkaQt::NowePlotno() {
   const QRectF druk = uklad().paintRect(QPageLayout::Millimeter);
   const double dpi = drukarka_ ? drukarka_->resolution() : pisarz_->resolution();
   plotno_ = std::make_unique<PlotnoQt>(painter_, Rozmiar{druk.width() * 10, druk.height() * 10}, dpi / 254.0);
   plotno_->oznacz(drukarka_ != nullptr, drukarka_ == nullptr);
-  return true;
 }
 
 Plotno& DrukarkaQt::przestrzen() { return *plotno_; }
@@ -126,8 +137,14 @@ bool DrukarkaQt::drukowacStrone(int n) {
 }
 
 bool DrukarkaQt::nowaStrona() {
-  const bool ok = drukarka_ ? drukarka_->newPage() : pisarz_->newPage();
+  QPagedPaintDevice* urzadzenie = drukarka_ ? static_cast<QPagedPaintDevice*>(drukarka_.get()) : pisarz_.get();
+  // A sheet of the other orientation: the layout changed before the sheet starts. A device that
+  // refuses keeps its sheets, and the page is fitted onto it.
+  const bool obrot = nastepne_ && urzadzenie->pageLayout().orientation() != *nastepne_ &&
+                     urzadzenie->setPageOrientation(*nastepne_);
+  const bool ok = urzadzenie->newPage();
   if (!ok) blad_ = "Nie można rozpocząć nowej strony wydruku";
+  if (ok && obrot) NowePlotno();
   return ok;
 }
 

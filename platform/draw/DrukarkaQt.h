@@ -36,6 +36,7 @@ class DrukarkaQt : public Drukarka {
   Plotno& przestrzen() override;
   bool drukowacStrone(int n) override;
   bool nowaStrona() override;
+  void orientacjaArkuszy(int kod) override;
   bool zakoncz() override;
   void porzuc() override;
   std::string blad() const override { return blad_; }
@@ -50,7 +51,12 @@ class DrukarkaQt : public Drukarka {
  private:
   DrukarkaQt(QWidget* wlasciciel, std::string plikPdf, int dpi);
   QPaintDevice* urzadzenie();
+  // The sheet in hand (the printer's, the PDF file's), or the PDF file's before it is open.
   QPageLayout uklad() const;
+  // A4 without margins in the job's orientation: the PDF file's sheet.
+  QPageLayout ukladPdf() const;
+  // The surface over the printable area of the sheet in hand.
+  void NowePlotno();
 
   QWidget* wlasciciel_;
   std::string plikPdf_;
@@ -61,6 +67,8 @@ class DrukarkaQt : public Drukarka {
   std::unique_ptr<QPdfWriter> pisarz_;
   QPainter painter_;
   std::unique_ptr<PlotnoQt> plotno_;
+  QPageLayout::Orientation orientacja_ = QPageLayout::Portrait;  // of the job's first sheet
+  std::optional<QPageLayout::Orientation> nastepne_;            // of the sheets to come
   bool zacieniowanie_ = true;
   std::string blad_;
 };

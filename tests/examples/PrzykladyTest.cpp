@@ -255,8 +255,8 @@ TEST_F(Przyklady, DrukBezObslugiDoPdf) {
 // 180 000 at 12 %, 224 000 in all (shares 19.64 % and 80.36 %); 16 000 social insurance over
 // both (F.1: 3 142.40 and 12 857.60), 9 000 health insurance (F.2: 1 767.60 and 7 232.40);
 // bases 39 090 and 159 910, lump sums 3 322.65 and 19 189.20, 22 511.85 due as 22 512;
-// advances 21 000: 1 512 to pay; 1.5 % of 22 512 is 337.68, 337.60. PIT-28's pages are not
-// built: the set prints PIT-28/B's two, and says that PIT-28 is not available yet.
+// advances 21 000: 1 512 to pay; 1.5 % of 22 512 is 337.68, 337.60. The set prints PIT-28's ten
+// pages, the second on a landscape sheet, and PIT-28/B's two.
 TEST_F(Przyklady, RyczaltZPit28BLiczonyRecznie) {
   Serializator ser;
   ASSERT_TRUE(ser.Otworz(Przyklad("pit28-ryczalt.pit")));
@@ -281,7 +281,17 @@ TEST_F(Przyklady, RyczaltZPit28BLiczonyRecznie) {
                               cytuj(Przyklad("pit28-ryczalt.pit")),
                           wyjscie);
   EXPECT_EQ(kod, 0) << wyjscie;
-  EXPECT_EQ(stronyPdf(pdf), 2) << wyjscie;
+  EXPECT_EQ(stronyPdf(pdf), 12) << wyjscie;
+  std::string info;
+  ASSERT_EQ(uruchom("pdfinfo -f 1 -l 12 " + cytuj(pdf), info), 0);
+  for (int n = 1; n <= 12; ++n) {
+    const std::string znacznik = "Page " + std::string(n < 10 ? "   " : "  ") + std::to_string(n) + " size: ";
+    const std::size_t i = info.find(znacznik);
+    ASSERT_NE(i, std::string::npos) << n << "\n" << info;
+    const double w = std::atof(info.c_str() + i + znacznik.size());
+    const double h = std::atof(info.c_str() + info.find(" x ", i) + 3);
+    EXPECT_EQ(w > h, n == 2) << "page " << n << ": " << w << " x " << h;
+  }
 }
 
 }  // namespace

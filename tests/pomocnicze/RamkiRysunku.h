@@ -70,8 +70,8 @@ inline std::vector<RamkaRysunku> RamkiRysunku(const PlotnoNagrywane& plotno) {
 
 // The page's drawing into `plotno`, one form unit to one logged unit.
 inline void RysujWJednostkachFormy(Formularz& strona, PlotnoNagrywane& plotno) {
-  strona.wX = 2100;
-  strona.wY = 2950;
+  strona.wX = strona.pX;
+  strona.wY = strona.pY;
   strona.X = 0;
   strona.Y = 0;
   strona.oPSForm = &plotno;

@@ -1,5 +1,6 @@
 #include "forms/engine/strona/FormularzWydruk.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "forms/engine/strona/Formularz.h"
@@ -79,17 +80,8 @@ bool FormularzWydruk::Rozpocznij(bool pomijajDrukarke) {
     }
     OdswiezEkran();
   }
-  pole_ = drukarka_.rozmiarPapieru();
-  // The printable area as a drawing area with its origin at 0.
-  pole_[5] -= pole_[3];
-  pole_[3] = 0;
-  pole_[4] -= pole_[2];
-  pole_[2] = 0;
-  if (pole_[4] > 2050) {
-    pole_[4] -= 60;
-    pole_[5] -= 60;
-  }
-  drukarka_.przygotujPole(pole_, 2110, 2960);
+  orientacja_ = 1;
+  UstalPole(false);
   if (!drukarka_.rozpocznij()) {
     STAN().UstawWTrakcieDrukowania(false);
     Niepowodzenie(drukarka_.blad());
@@ -100,6 +92,23 @@ bool FormularzWydruk::Rozpocznij(bool pomijajDrukarke) {
   bladUrzadzenia_ = false;
   lPierwszaWydrukowana_ = false;
   return true;
+}
+
+void FormularzWydruk::UstalPole(bool poziomo) {
+  pole_ = drukarka_.rozmiarPapieru();
+  // The printable area as a drawing area with its origin at 0.
+  pole_[5] -= pole_[3];
+  pole_[3] = 0;
+  pole_[4] -= pole_[2];
+  pole_[2] = 0;
+  if (std::min(pole_[4], pole_[5]) > 2050) {
+    pole_[4] -= 60;
+    pole_[5] -= 60;
+  }
+  if (poziomo)
+    drukarka_.przygotujPole(pole_, 2960, 2110);
+  else
+    drukarka_.przygotujPole(pole_, 2110, 2960);
 }
 
 bool FormularzWydruk::DrukujStronyFormularza() {
@@ -125,11 +134,21 @@ bool FormularzWydruk::DrukujStronyFormularza() {
     if (!PYTANIE(pytanie)) return false;
     OdswiezEkran();
   }
-  Plotno& ps = drukarka_.przestrzen();
   for (int i = 1; i <= ile; ++i) {
-    if (!NastepnaStrona()) continue;
     auto* f = dynamic_cast<Formularz*>(strony.F(i));
+    // A landscape page on a landscape sheet (the job's first sheet keeps the job's orientation).
+    const bool poziomo = f != nullptr && f->pX > f->pY;
+    const int orientacja = poziomo ? 2 : 1;
+    if (orientacja != orientacja_) {
+      drukarka_.orientacjaArkuszy(orientacja);
+      orientacja_ = orientacja;
+    }
+    if (!NastepnaStrona()) continue;
     if (f == nullptr) continue;
+    // The sheet in hand, as the device started it: a sheet it could not turn takes the page
+    // fitted, its proportions kept.
+    UstalPole(poziomo);
+    Plotno& ps = drukarka_.przestrzen();
     f->Rysuj(ps, ps, true, false, {pole_[2], pole_[3]}, {pole_[4], pole_[5]}, true);
   }
   return true;

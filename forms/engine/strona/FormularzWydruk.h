@@ -50,6 +50,9 @@ class FormularzWydruk : public ZadanieWydruku {
 
  private:
   void Porzuc();
+  // The area of the sheet in hand as a drawing area with its origin at 0, fitted to a page of
+  // that orientation.
+  void UstalPole(bool poziomo);
   Drukarka& drukarka_;
   bool lPomijajDrukarke_ = false;
   Drukarka::Pole pole_{};
@@ -59,6 +62,8 @@ class FormularzWydruk : public ZadanieWydruku {
   bool otwarte_ = false;
   bool bladUrzadzenia_ = false;
   bool ostatniFormularz_ = false;
+  // The orientation asked of the sheets to come: a landscape page gets a landscape sheet.
+  int orientacja_ = 1;
 };
 
 // Prints the form open on screen through the program's printing layer (DRUKUJFORMULARZ);

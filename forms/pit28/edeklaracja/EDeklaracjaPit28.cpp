@@ -38,15 +38,6 @@ FormularzZestawienie* ZestawienieProgramu(const FormularzDane& fd) {
   return dynamic_cast<FormularzZestawienie*>(fd.Zestawienie());
 }
 
-// Whether the ORD-ZU holds a justification: any of the nine lines of its position 13 with
-// more than blanks (the ORD-ZU module's rule for attaching the form).
-bool OrdZuMaUzasadnienie(const FormularzDane* ordzu) {
-  if (ordzu == nullptr) return false;
-  for (int k = 1; k <= 9; ++k)
-    if (!Pusty(ordzu->Pole(13, k))) return true;
-  return false;
-}
-
 bool Cyfra(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
 
 // The filer's PIT-28/B copies in the set's order, whatever their numbers.
@@ -87,11 +78,7 @@ EDeklaracja& EDeklaracjaPit28::Stworz() {
   cPouczenia = "1";
 
   StworzPodmiot();
-  if (oPodmiot && oPodmiot->oOsoba) {
-    oPodmiot->oOsoba->cPrzedrostekDlaDzieci = "";
-    if (auto* o = dynamic_cast<EDeklaracjaIdentyfikatorOsobyFizycznej*>(oPodmiot->oOsoba.get()))
-      o->cDataUrodzeniaPoz = "P_10";
-  }
+  PrzedrostkiPodmiotowZeznania("P_10", "");
   EDeklaracja::Stworz();
 
   DodajPozycjePit28();
@@ -285,8 +272,7 @@ void EDeklaracjaPit28::DodajZalaczniki(int kto, bool wspolne) {
   // One PIT-28/B part carries every copy: it is built from the first copy the set holds.
   const std::vector<FormularzDane*> kopie = KopiePit28B(*z, kto);
   if (!kopie.empty() && DodajJakoZalacznik("z28b", "", kopie.front())) zaznacz(poz262_);
-  FormularzDane* ordzu = z->ZnajdzFormularz(kto, std::string("ORDZU"), std::nullopt, std::string(kKodPit28));
-  if (OrdZuMaUzasadnienie(ordzu)) DodajJakoZalacznik("zzu", "", ordzu);
+  DodajZalacznikOrdZu();
 }
 
 XmlElement EDeklaracjaPit28::StworzXML(const XmlElement& rodzic) {
@@ -298,20 +284,10 @@ XmlElement EDeklaracjaPit28::StworzXML(const XmlElement& rodzic) {
 // --- Preview ----------------------------------------------------------------------------------
 
 EDeklaracja& EDeklaracjaPit28::WypelnijWierszeIntefejsu(EDeklaracjaInterfejs& okno) {
-  if (dynamic_cast<const EDeklaracjaNaglowekPit28*>(oNaglowek.get()) != nullptr) {
-    okno.NowyWierszOpisu().DodajOpis(20, "Rok").DodajOpis(180, "Urząd Skarbowy");
-    okno.NowyWierszPola()
-        .DodajPole(20, 50, oNaglowek->cRok)
-        .DodajPole(180, 300, ZdekodujKodUrzedu(oNaglowek->cKodUrzedu), SprawdzKodUrzedu(oNaglowek->cKodUrzedu));
-  }
-  EDeklaracja::WypelnijWierszeIntefejsu(okno);
-  const std::pair<const std::optional<std::string>*, const char*> podsumowanie[] = {
-      {&cWyliczonyPodatek, "Wyliczony podatek"},
-      {&cKwotaPodatku, "Kwota podatku podlegająca wpłacie do urzędu skarbowego"},
-      {&cNadwyzkaPodatku, "Nadwyżka podatku naliczonego nad należnym"},
-  };
-  for (const auto& [tekst, opis] : podsumowanie)
-    if (*tekst) okno.NowyWierszPola().DodajOpis(20, opis).DodajPole(420, 120, **tekst);
+  WypelnijWierszeZeznania(okno, dynamic_cast<const EDeklaracjaNaglowekPit28*>(oNaglowek.get()) != nullptr,
+                          {{&cWyliczonyPodatek, "Wyliczony podatek"},
+                           {&cKwotaPodatku, "Kwota podatku podlegająca wpłacie do urzędu skarbowego"},
+                           {&cNadwyzkaPodatku, "Nadwyżka podatku naliczonego nad należnym"}});
   return *this;
 }
 

@@ -35,8 +35,4 @@ void OBLICZBALONPROPORCJI(std::vector<Liczba>& udzialy);
 // does that PIT-28 carry it; otherwise positions 263 to 265 say where it went.
 bool PitDZPit28(const FormularzZestawienie& z, int osoba);
 
-// The organisation's register number as the form holds it: no blanks, no leading zeros, then
-// zeros in front up to ten digits.
-std::string NumerKRSPit28(const std::string& tekst);
-
 }  // namespace qv

@@ -11,9 +11,9 @@
 #include "forms/pit28/oblicz/ObliczPit28.h"
 #include "forms/pit28/oblicz/PozycjePit28.h"
 #include "forms/set/FormularzZestawienie.h"
+#include "forms/sections/dane/SprawdzeniaTozsamosci.h"
 #include "forms/set/OfertyModulow.h"
 #include "platform/core/Tekst.h"
-#include "platform/ui/Komunikaty.h"
 
 namespace qv {
 
@@ -106,7 +106,7 @@ void WniosekOPrzekazanie(KontekstPit28& k) {
     fd.P(254, Liczba());
     return;
   }
-  fd.T(253, NumerKRSPit28(fd.Pole(253)));
+  fd.T(253, NORMALIZUJKRS(fd.Pole(253)));
   // The schema takes the amount in whole tens of grosze: a typed amount is rounded down to them.
   const Liczba wpisana = ZAOKRAGLIJWDOL(WartoscLiczbowa(fd.Pole(254, 2)), 1);
   fd.P(254, wpisana.zero() || wpisana.ujemna() ? maks : wpisana);
@@ -125,12 +125,17 @@ void DolaczeniePitD(KontekstPit28& k) {
     // Carried by this return: 260 and 261 say so, and nothing says it went elsewhere (the
     // schema takes one of the two groups only).
     if (PitDZPit28(k.z, k.nKto)) WyczyscMiejscePitD(fd);
-    return;
+  } else if (k.naEkranie) {
+    // No PIT/D in this set: what the user typed says where a PIT/D filed with a return of
+    // another set went, and stays as typed.
+    for (int s = 1; s <= fd.PoleLiczbaSub(265); ++s) fd.UstawEdycje(265, s, true);
   }
-  // No PIT/D in the set: it belongs to no other person or return, so the boxes are emptied.
-  if (k.naEkranie && !Pusty(fd.Pole(263)) && Pusty(fd.Pole(264)))
-    POWIADOMIENIE("PIT/D jest dołączony do obecnego zeznania,\r\npole nie zostanie zaznaczone.");
-  WyczyscMiejscePitD(fd);
+  // 263 and 264 take input: with the set's PIT/D an edit of them moves it to the return or the
+  // person chosen (which the calculation's entry handles), without one they are the user's.
+  if (k.naEkranie) {
+    fd.UstawEdycje(263, 1, true);
+    fd.UstawEdycje(264, 1, true);
+  }
 }
 
 void Zalaczniki(KontekstPit28& k) {
@@ -153,15 +158,6 @@ void ObliczRyczaltPit28(KontekstPit28& k) {
   DoZaplaty(k);
   WniosekOPrzekazanie(k);
   Zalaczniki(k);
-}
-
-std::string NumerKRSPit28(const std::string& tekst) {
-  std::string krs(Obetnij(UsunZnak(tekst, ' ')));
-  std::size_t zera = 0;
-  while (zera < krs.size() && krs[zera] == '0') ++zera;
-  krs.erase(0, zera);
-  if (krs.size() < 10) krs.insert(0, 10 - krs.size(), '0');
-  return krs;
 }
 
 }  // namespace qv

@@ -44,6 +44,7 @@ class DrukarkaNagrywana : public Drukarka {
     strony.push_back(plotno.log().size());
     return true;
   }
+  void orientacjaArkuszy(int) override {}
   bool zakoncz() override { return zakonczono = true; }
   void porzuc() override {}
   std::string blad() const override { return {}; }

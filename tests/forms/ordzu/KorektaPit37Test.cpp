@@ -44,6 +44,7 @@ class DrukarkaTestowa : public Drukarka {
     ++stron;
     return true;
   }
+  void orientacjaArkuszy(int) override {}
   bool zakoncz() override { return true; }
   void porzuc() override {}
   std::string blad() const override { return {}; }

@@ -5,6 +5,7 @@
 #include "SrodowiskoPit28.h"
 #include "forms/engine/dane/FormularzDanePole.h"
 #include "forms/pit28/ModulPit28.h"
+#include "forms/engine/strona/Formularz.h"
 #include "forms/pit28/oblicz/PozycjePit28.h"
 
 namespace qv::test {
@@ -54,19 +55,21 @@ TEST_F(Pit28Test, PozycjeLezaNaStronachIPolachFormularza) {
   }
 }
 
-// PIT-28's row says that its pages are not built, instead of holding pages that are not there;
-// a row with neither is incomplete.
-TEST_F(Pit28Test, WierszBezStronMowiZeNieSaZbudowane) {
-  EXPECT_EQ(ModulPit28().Braki(), std::vector<std::string>{});
-  EXPECT_EQ(ModulPit28().nStron, 0);
+// PIT-28's row holds its ten pages, each made with the field count of the data model's page;
+// it no longer says that they are not built.
+TEST_F(Pit28Test, WierszMaDziesiecStron) {
+  const ModulFormularza m = ModulPit28();
+  EXPECT_EQ(m.Braki(), std::vector<std::string>{});
   EXPECT_EQ(ModulPit28B().Braki(), std::vector<std::string>{});
-  ModulFormularza bez = ModulPit28();
-  bez.stronyNiezbudowane.clear();
-  EXPECT_EQ(bez.Braki(), std::vector<std::string>{"PIT28: strony"});
-  // Opening PIT-28 tells the user, and opens nothing.
-  EXPECT_FALSE(ModulPit28().Uruchom({0}));
-  ASSERT_EQ(komunikaty->wpisy().size(), 1u);
-  EXPECT_NE(komunikaty->wpisy()[0].tekst.find("nie są jeszcze dostępne"), std::string::npos);
+  EXPECT_TRUE(m.stronyNiezbudowane.empty());
+  ASSERT_EQ(m.nStron, 10);
+  for (int n = 1; n <= 10; ++n) {
+    SCOPED_TRACE(n);
+    auto f = m.Zrob(n, UstawieniaStron{});
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->ilPole(), n <= 9 ? kPolPit28[static_cast<std::size_t>(n - 1)] : 0);
+    EXPECT_TRUE(f->Tlo && f->Zmiana);
+  }
 }
 
 }  // namespace

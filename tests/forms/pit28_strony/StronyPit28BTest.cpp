@@ -23,9 +23,10 @@
 #include "forms/set/UslugiZestawienia.h"
 #include "platform/core/StanPubliczny.h"
 #include "platform/draw/PlotnoQt.h"
-#include "tests/forms/pit37_strony/SrodowiskoStronPit37.h"
+#include "tests/forms/pit28_strony/SrodowiskoStronPit28.h"
 #include "tests/pomocnicze/ObrazStrony.h"
 #include "tests/pomocnicze/PorownanieObrazow.h"
+#include "tests/pomocnicze/RamkiRysunku.h"
 #include "tests/pomocnicze/ZakladkiNagrywane.h"
 
 namespace qv::test {
@@ -33,41 +34,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void Aplikacja() {
-  static int argc = 1;
-  static char nazwa[] = "test_pit28_strony";
-  static char* argv[] = {nazwa, nullptr};
-  static auto* app = new QGuiApplication(argc, argv);
-  (void)app;
-}
-
-bool Wewnatrz(ParaFormy pos, ParaFormy size, const Prostokat& r) {
-  return pos.x >= r.x1 - 0.01 && pos.y >= r.y1 - 0.01 && pos.x + size.x <= r.x2 + 0.01 && pos.y + size.y <= r.y2 + 0.01;
-}
-
 std::vector<int> Od(int a, int b, std::vector<int> v = {}) {
   for (int i = a; i <= b; ++i) v.push_back(i);
   return v;
 }
 
-class StronyPit28B : public ::testing::Test {
+class StronyPit28B : public SrodowiskoStronPit28 {
  protected:
   void SetUp() override {
-    Aplikacja();
-    ResetujStanPubliczny();
-    poprzednie_ = UstawKomunikaty(komunikaty);
-    ZarejestrujModulyProgramu();
-    USLUGI_ZESTAWIENIA().odswiezDrzewo = [] {};
-    SRODOWISKOFORMULARZY().nazwaZestawu = [] { return std::string(); };
-    OKNO().SzerokoscPulpitu = 1024;
-    auto& s = SRODOWISKOFORMULARZY();
-    s.FormSzary = Kolor::rgb(217, 217, 217);
-    s.FormCiemny = Kolor::rgb(191, 191, 191);
-    s.FormKolor = Kolor::rgb(217, 217, 217);
-    zakladki = std::make_shared<ZakladkiNagrywane>();
-    OKNO().TworzZakladki = [this] { return zakladki; };
-    z = std::make_unique<FormularzZestawienie>();
-    STAN().UstawAktywneZestawienie(z.get());
+    SrodowiskoStronPit28::SetUp();
+    NoweZestawienie();
     z->UstawSklada(1);
     z->lPit28[1] = true;
     z->nPit28Pit28B[1] = 2;
@@ -78,27 +54,6 @@ class StronyPit28B : public ::testing::Test {
     z->DaneOsobowe(1, DanaOsoby::DataUrodzenia) = "15031980";
     ASSERT_TRUE(z->StworzFormularze());
   }
-  void TearDown() override {
-    ResetujStanPubliczny();
-    z.reset();
-    UstawKomunikaty(poprzednie_);
-  }
-  Formularz& F(int n) {
-    auto* f = dynamic_cast<Formularz*>(STRONY().F(n));
-    if (!f) throw std::logic_error("page " + std::to_string(n) + " is not built");
-    return *f;
-  }
-  void Wpisz(int strona, int pole, const std::string& tekst) {
-    F(strona).Pole(pole)->tresc = tekst;
-    F(strona).Zmiana(strona, pole, false);
-  }
-
-  std::shared_ptr<KomunikatyNagrywane> komunikaty = std::make_shared<KomunikatyNagrywane>();
-  std::shared_ptr<ZakladkiNagrywane> zakladki;
-  std::unique_ptr<FormularzZestawienie> z;
-
- private:
-  std::shared_ptr<Komunikaty> poprzednie_;
 };
 
 TEST_F(StronyPit28B, PolaLezaWRamkachSwoichPozycji) {

@@ -44,21 +44,25 @@ void Aplikacja() {
 // included: as the form window draws it, or as printing does (onto a printer's surface, the
 // page's margins outside the area, the fields that are not printed left out).
 void Rysuj(Formularz& f, PlotnoNagrywane& plotno, bool drukowanie = false) {
-  BitmapaNagrywana bitmapa("strona", {2100, 2950});
-  PlotnoNagrywane okno("okno", {2100, 2950});
+  const Rozmiar strona{f.pX, f.pY};  // 2100 x 2950, or 2950 x 2100 for a landscape page
+  BitmapaNagrywana bitmapa("strona", strona);
+  PlotnoNagrywane okno("okno", strona);
   plotno.ustawMetryke(ObrysTekstu);
   plotno.udawaj(drukowanie, false);
   auto& s = SRODOWISKOFORMULARZY();
   s.oBitmap = &bitmapa;
-  f.wX = 2100;
-  f.wY = 2950;
+  f.wX = strona.w;
+  f.wY = strona.h;
   // Printing draws onto the target (the printer), the screen into the page's bitmap.
   if (drukowanie)
-    f.Rysuj(okno, plotno, true, true, {0, 0}, {2100, 2950}, true);
+    f.Rysuj(okno, plotno, true, true, {0, 0}, strona, true);
   else
-    f.Rysuj(plotno, okno, false, true, {0, 0}, {2100, 2950}, true);
+    f.Rysuj(plotno, okno, false, true, {0, 0}, strona, true);
   s.oBitmap = nullptr;
 }
+
+// Whether the page lies on its side (2950 wide, 2100 high).
+bool Poziomo(const Formularz& f) { return f.pX > f.pY; }
 
 class UkladStron : public ::testing::Test {
  protected:
@@ -83,13 +87,13 @@ TEST_F(UkladStron, ZadenNapisStronyNieNachodziNaInnyINieWychodziZRamki) {
         std::shared_ptr<Formularz> f = m.Zrob(n, UstawieniaStron{2, std::nullopt});
         ASSERT_NE(f, nullptr);
         Wypelnij(*f);
-        PlotnoNagrywane plotno("strona", {2100, 2950});
+        PlotnoNagrywane plotno("strona", {f->pX, f->pY});
         Rysuj(*f, plotno, druk);
         // A page that drew nothing would pass every check.
         ASSERT_GT(plotno.napisy().size(), 10u);
-        const Prostokat obszar = druk ? Prostokat{0, 0, 2100, 2950} : f->ObszarWydruku();
+        const Prostokat obszar = druk ? Prostokat{0, 0, f->pX, f->pY} : f->ObszarWydruku();
         // Printed, a form unit is larger than a unit of the surface: the margins fall outside.
-        const double tolerancja = druk ? kTolerancja * (2100.0 + 335) / 2100 : kTolerancja;
+        const double tolerancja = druk ? kTolerancja * (f->pX + 335) / f->pX : kTolerancja;
         const auto bledy = SprawdzUklad(plotno, tolerancja, obszar);
         EXPECT_TRUE(bledy.empty()) << bledy.size() << " faults:\n" << OpiszBledyUkladu(plotno, bledy);
       }
@@ -116,17 +120,20 @@ TEST_F(UkladStron, StronyJakWzorce) {
         ASSERT_NE(f, nullptr);
         Wypelnij(*f);
         QImage obraz;
+        // A landscape page goes onto a landscape sheet and into a landscape window.
+        const bool poziomo = Poziomo(*f);
+        auto obok = [poziomo](double a, double b) { return poziomo ? Rozmiar{b, a} : Rozmiar{a, b}; };
         if (druk) {
-          obraz = QImage(827, 1169, QImage::Format_RGB32);
+          obraz = poziomo ? QImage(1169, 827, QImage::Format_RGB32) : QImage(827, 1169, QImage::Format_RGB32);
           obraz.fill(Qt::white);
           QPainter painter(&obraz);
-          PlotnoQt ps(painter, {2100, 2970}, 100 / 254.0);
-          f->Rysuj(ps, ps, true, false, {0, 0}, {2040, 2910}, true);
+          PlotnoQt ps(painter, obok(2100, 2970), 100 / 254.0);
+          f->Rysuj(ps, ps, true, false, {0, 0}, obok(2040, 2910), true);
         } else {
-          BitmapaQt bitmapa(800, 1123);
-          PlotnoNagrywane okno("okno", {1000, 1200});
+          BitmapaQt bitmapa(poziomo ? 1123 : 800, poziomo ? 800 : 1123);
+          PlotnoNagrywane okno("okno", obok(1000, 1200));
           SRODOWISKOFORMULARZY().oBitmap = &bitmapa;
-          f->Rysuj(bitmapa.plotno(), okno, false, true, {0, 0}, {822, 1145}, true);
+          f->Rysuj(bitmapa.plotno(), okno, false, true, {0, 0}, obok(822, 1145), true);
           SRODOWISKOFORMULARZY().oBitmap = nullptr;
           obraz = bitmapa.obraz();
         }

@@ -55,6 +55,29 @@ TEST_F(DrukarkaQtTest, PlikPdfA4ZapisanyDopieroPoZakonczeniu) {
   EXPECT_EQ(Zawartosc(pdf).substr(0, 5), "%PDF-");
 }
 
+// A landscape sheet within the job: the sheets started after the request are turned, the sheet
+// in hand keeps its own orientation, and the surface covers the turned sheet.
+TEST_F(DrukarkaQtTest, ArkuszPoziomyWTymSamymDokumencie) {
+  const fs::path pdf = katalog / "poziomo.pdf";
+  auto d = DrukarkaQt::DoPdf(pdf.string(), 100);
+  ASSERT_TRUE(d->rozpocznij());
+  d->orientacjaArkuszy(2);
+  EXPECT_NEAR(d->rozmiarPapieru()[0], 2100, 0.5);  // the first sheet stays as it was begun
+  ASSERT_TRUE(d->nowaStrona());
+  Drukarka::Pole pole = d->rozmiarPapieru();
+  EXPECT_NEAR(pole[0], 2970, 0.5);
+  EXPECT_NEAR(pole[1], 2100, 0.5);
+  EXPECT_NEAR(d->przestrzen().rozmiarStrony().w, 2970, 0.5);
+  d->przestrzen().prostokat({100, 100}, {2870, 2000}, false);
+  d->orientacjaArkuszy(1);
+  ASSERT_TRUE(d->nowaStrona());
+  pole = d->rozmiarPapieru();
+  EXPECT_NEAR(pole[0], 2100, 0.5);
+  EXPECT_NEAR(d->przestrzen().rozmiarStrony().h, 2970, 0.5);
+  ASSERT_TRUE(d->zakoncz());
+  EXPECT_EQ(Zawartosc(pdf).substr(0, 5), "%PDF-");
+}
+
 TEST_F(DrukarkaQtTest, PorzuconyDokumentNieNiszczyPoprzedniegoPliku) {
   const fs::path pdf = katalog / "b.pdf";
   std::ofstream(pdf) << "poprzedni";

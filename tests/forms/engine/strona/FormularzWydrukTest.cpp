@@ -56,6 +56,21 @@ TEST_F(FormularzWydrukTest, JedenFormularzJednoZadanie) {
   EXPECT_EQ(job.PoleWydruku(), (Drukarka::Pole{2100, 2970, 0, 0, 2040, 2910}));
 }
 
+// A landscape page (2950 x 2100) asks for a landscape sheet within the same job, and the page
+// after it for a portrait one again; the orientation is asked before the sheet is started.
+TEST_F(FormularzWydrukTest, StronaPoziomaNaArkuszuPoziomym) {
+  Otworz(3);
+  auto pozioma = std::make_shared<Formularz>(0, 2950, 2100, 1123, 800);
+  pozioma->nr = 2;
+  pozioma->Tlo = [](Formularz& s) { s.Tekst({200, 1900}, 400, 50, "strona 2"); };
+  STRONY().UstawStrone(2, pozioma);
+  FormularzWydruk job(d);
+  EXPECT_TRUE(job.Drukuj(true));
+  EXPECT_EQ(d.log, (std::vector<std::string>{"nazwa [Kowalski 2025]", "rozpocznij", "arkusze 2", "nowa strona",
+                                              "arkusze 1", "nowa strona", "zakoncz"}));
+  EXPECT_EQ(Strony(), (std::vector<std::string>{"\"strona 1\"", "\"strona 2\"", "\"strona 3\""}));
+}
+
 TEST_F(FormularzWydrukTest, MarginesTylkoPowyzej2050) {
   for (double szer : {2050.0, 2051.0}) {
     DrukarkaTestowa dr;

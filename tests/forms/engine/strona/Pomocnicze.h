@@ -66,6 +66,7 @@ class DrukarkaTestowa : public Drukarka {
     log.push_back("nowa strona");
     return nowa;
   }
+  void orientacjaArkuszy(int k) override { log.push_back("arkusze " + std::to_string(k)); }
   bool zakoncz() override {
     log.push_back("zakoncz");
     return koniec;
