@@ -21,8 +21,8 @@ void WierszKwot(Formularz& f, int& nPoz, double& y, double h, double szerokosc,
 }
 
 void ZlGr(Formularz& f, double y) {
-  f.Tekst({1430, y + 5}, 230, 36, "zł,  gr", true);
-  f.Tekst({1680, y + 5}, 230, 36, "zł,  gr", true);
+  f.Tekst({1430, y + 3}, 230, kTekstDrobny, "zł,  gr", true);
+  f.Tekst({1680, y + 3}, 230, kTekstDrobny, "zł,  gr", true);
 }
 
 void GlowyKolumn(Formularz& f, double y, double h, double yNapisu, std::string_view jednostka) {

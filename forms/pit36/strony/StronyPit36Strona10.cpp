@@ -95,18 +95,19 @@ std::shared_ptr<Formularz> ZrobPit36_10(bool wspolne, SzerokoscZakladekPit36 zak
 
   y -= 175;
   FORMULARZDODAJPOLAPODATNIKMALZONEK(f, y, k, kKod);
-  DodajPole(f, k, {255, y - 73}, {1050, 50}, {245, y - 73}, {1070, 50}, TypPola::Tekst, 400, true);
-  DodajPole(f, k, {1355, y - 73}, {555, 50}, {1345, y - 73}, {575, 50}, TypPola::Tekst, 3, true);
+  // The values stand low enough in their boxes to leave the captions free.
+  DodajPole(f, k, {255, y - 78}, {1050, 50}, {245, y - 78}, {1070, 50}, TypPola::Tekst, 400, true);
+  DodajPole(f, k, {1355, y - 78}, {555, 50}, {1345, y - 78}, {575, 50}, TypPola::Tekst, 3, true);
   y -= 80;
-  DodajPole(f, k, {435, y - 73}, {790, 50}, {425, y - 73}, {810, 50}, TypPola::Tekst, 400, true);
-  DodajPole(f, k, {1435, y - 73}, {475, 50}, {1425, y - 73}, {495, 50}, TypPola::Tekst, 400, true);
+  DodajPole(f, k, {435, y - 78}, {790, 50}, {425, y - 78}, {810, 50}, TypPola::Tekst, 400, true);
+  DodajPole(f, k, {1435, y - 78}, {475, 50}, {1425, y - 78}, {495, 50}, TypPola::Tekst, 400, true);
   y -= 80;
   FORMULARZDODAJPOLAKDRMALZENSTWO(f, y, k, kKod);
   // The spouse's account and card mean something only on a joint return.
   f.Pole(2)->editable = wspolne;
   f.Pole(8)->editable = wspolne;
   y -= 55 + 50;
-  DodajPole(f, k, {1255, y - 100}, {655, 50}, {1245, y - 175}, {675, 125}, TypPola::Tekst, 400, true);
+  DodajPole(f, k, {1255, y - 110}, {655, 50}, {1245, y - 175}, {675, 125}, TypPola::Tekst, 400, true);
 
   f.Zmiana = [](int a, int b, bool) { ZmianaPit36_10(a, b); };
   return strona;
@@ -118,7 +119,7 @@ void RysujPit36_10(Formularz& f) {
   double y = kGora;
   int nPoz = 536;
 
-  f.Tekst({175, y - 55}, 1745, 55, "V. Rachunek osobisty właściwy do zwrotu nadpłaty");
+  f.Tekst({175, y - 50}, 1745, 55, "V. Rachunek osobisty właściwy do zwrotu nadpłaty");
   const std::string ostatnia = "służący do zwrotu podatku lub nadpłaty osoby wskazanej w poz. " + std::to_string(nPoz) + ".";
   const std::string_view wstep[] = {
       "Jeżeli z zeznania wynika nadpłata w tej części można wskazać rachunek bankowy lub w spółdzielczej kasie "

@@ -71,7 +71,7 @@ void RysujPit36_4(Formularz& f) {
   f.Tekst({175, y - 48}, 1745, 46, "E.3. Dochody małoletnich dzieci");
   y -= 50;
   f.Linia({kLewa, y}, {kPrawa, y});
-  GlowyKolumn(f, y, 55, y - 27, "zł,  gr");
+  GlowyKolumn(f, y, 55, y - 31, "zł,  gr");
   y -= 55;
   WierszKwot(f, nPoz, y, 80, 1175, {"Dochód - wykazany w załączniku PIT/M"});
   WierszKwot(f, nPoz, y, 80, 1175,
@@ -86,7 +86,8 @@ void RysujPit36_4(Formularz& f) {
   y -= 85;
   // The sources of the losses are typed into the clear cell itself.
   f.ProstR({235, y - 80}, {1430, y}, Kolor::paleta(Kolor::kTlo));
-  f.Tekst({245, y - 30}, 1175, 36, Etykieta(nPoz++, " Straty z lat ubiegłych (wymienić źródła):"));
+  // In small print above the field typed into the cell.
+  f.Tekst({245, y - 24}, 1175, kTekstDrobny, Etykieta(nPoz++, " Straty z lat ubiegłych (wymienić źródła):"));
   Ramka(f, nPoz, 1430, y - 80, 250, 80);
   Ramka(f, nPoz, 1680, y - 80, 250, 80);
   y -= 80;

@@ -76,7 +76,7 @@ void RysujPit36_7(Formularz& f) {
              Kolumny::Jedna);
 
   sekcja("K. Obliczenie zobowiązania podatkowego");
-  f.Tekst({1680, y + 5}, 230, 36, "zł,  gr", true);
+  f.Tekst({1680, y + 3}, 230, kTekstDrobny, "zł,  gr", true);
   WierszKwot(f, nPoz, y, 80, 1175,
              {"Podatek należny (po zaokrągleniu do pełnych złotych)", "",
               "Od kwoty z poz. 304 należy odjąć kwotę z poz. 305."},

@@ -105,7 +105,7 @@ void RysujPit36_8(Formularz& f) {
 
   // N.
   FORMULARZWYSWIETLSEPARATORSEKCJIPLASKI(f, y);
-  f.Tekst({175, y - 55}, 1400, 56, "N. Podatek do zapłaty / nadpłata / łączny zwrot");
+  f.Tekst({175, y - 47}, 1400, 56, "N. Podatek do zapłaty / nadpłata / łączny zwrot");
   f.Tekst({1680, y - 50}, 230, 36, "zł", true);
   y -= 50;
   WierszKwot(f, nPoz, y, 80, 1175,
@@ -143,8 +143,10 @@ void RysujPit36_8(Formularz& f) {
              {"PODATEK DO ZAPŁATY", "Od sumy kwot z poz. 306, 420, 421, 422, 427, 428, 430, 431 i 432 należy odjąć kwotę",
               "z poz. 419. Jeżeli wynik jest liczbą ujemną, należy wpisać 0."},
              Kolumny::Jedna);
+  // The accents of its capitals keep the caption a little lower than the others'.
+  f.Tekst({245, y - 35}, 1175, 34, "PODATEK DO ZAPŁATY POMNIEJSZONY O PRZYSŁUGUJĄCĄ RÓŻNICĘ");
   WierszKwot(f, nPoz, y, 80, 1175,
-             {"PODATEK DO ZAPŁATY POMNIEJSZONY O PRZYSŁUGUJĄCĄ RÓŻNICĘ", "",
+             {"", "",
               "Od kwoty z poz. 433 należy odjąć kwotę z poz. 418. Jeżeli wynik jest liczbą ujemną, należy wpisać 0."},
              Kolumny::Jedna);
   WierszKwot(f, nPoz, y, 80, 1175,
