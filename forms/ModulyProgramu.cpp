@@ -7,6 +7,7 @@
 #include "forms/other/dsf1/ModulDsf1.h"
 #include "forms/other/ordzu/ModulOrdZu.h"
 #include "forms/pit28/ModulPit28.h"
+#include "forms/pit36/ModulPit36.h"
 #include "forms/pit37/ModulPit37.h"
 
 namespace qv {
@@ -21,6 +22,7 @@ std::vector<ModulFormularza> ModulyProgramu() {
   m.push_back(ModulPit28());
   m.push_back(ModulPit28B());
   m.push_back(ModulDsf1());
+  m.push_back(ModulPit36());
   m.push_back(ModulPitB());
   m.push_back(ModulPitBR());
   return m;

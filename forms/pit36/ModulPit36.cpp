@@ -7,9 +7,17 @@
 #include "forms/pit36/oblicz/ObliczPit36.h"
 #include "forms/pit36/oblicz/PozycjePit36.h"
 #include "forms/pit36/oblicz/SumyPit36.h"
+#include "forms/pit36/strony/StronyPit36.h"
 #include "forms/pit36/strony/SumatoryPit36.h"
+#include "forms/pit36/strony/UruchomPit36.h"
 
 namespace qv {
+
+namespace {
+
+int Argument(const std::vector<int>& a, std::size_t i) { return i < a.size() ? a[i] : 0; }
+
+}  // namespace
 
 ModulFormularza ModulPit36() {
   ModulFormularza m;
@@ -17,7 +25,14 @@ ModulFormularza ModulPit36() {
   m.Inicjalizuj = InicjalizujFormularzDanePIT36;
   m.Oblicz = ObliczFormularzDanePIT36;
   m.ZmienionoDodatkoweSumatory = ZmienionoDodatkoweSumatoryPit36;
+  m.Uruchom = [](const std::vector<int>& a) { return UruchomPit36(Argument(a, 0)); };
+  m.UruchomDane = [](FormularzDane& fd) { return UruchomPit36(fd.nSklada.value_or(1) - 1); };
+  m.UruchomAktualny = [](int kto, std::optional<int>, std::optional<int>) { return UruchomPit36(kto); };
+  m.Uzupelnij = UzupelnijPit36;
+  m.Sprawdz = SprawdzFormularzPit36;
   m.ZarejestrujSumatory = ZarejestrujSumatoryPit36;
+  m.nStron = kStronPit36;
+  m.Zrob = [](int n, const UstawieniaStron& u) { return ZrobStronePit36(n, u.nSklada == 2, u.szerokoscZakladek); };
   m.eDeklaracje = {{"EDeklaracjaPit36", true, "",
                     [](FormularzDane& fd) { return std::make_shared<EDeklaracjaPit36>(fd); }}};
   return m;

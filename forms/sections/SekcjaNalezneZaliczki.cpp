@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "forms/engine/strona/TekstyStrony.h"
 #include "forms/sections/PomocSekcji.h"
 
 namespace qv {
@@ -62,7 +63,9 @@ void NALEZNEZALICZKIRYSUJ(Formularz& oF, int& nPoz, double& nY, int nOd, int nDo
       if (WZakresie(wiersz, nOd, nDo)) {
         oF.Prost({kEtykiety, nY - 80}, {kKolumny, nY});
         for (std::size_t k = 0; k < etykieta.size(); ++k)
-          oF.Tekst({180, nY - 30 - 25 * static_cast<double>(k)}, 320, 36, etykieta[k]);
+          // Lines 25 apart take the small print.
+          oF.Tekst({180, nY - 30 - 25 * static_cast<double>(k)}, 320, etykieta.size() > 1 ? kTekstDrobny : 36,
+                   etykieta[k]);
         for (int i = 1; i <= kolumn; ++i) {
           Ramka(oF, X0(i), nY - 80, kSzerokosc, 80, Nr(nPoz) + ".");
           ++nPoz;

@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 
 #include "SrodowiskoProgramu.h"
@@ -63,6 +64,20 @@ bool PokazOknoProgramu(Okno& okno) {
   return QTest::qWaitForWindowActive(&okno);
 }
 
+// A set of the forms `sklad` marks, made, named and saved to `plik` through the program's
+// serializer, and closed again.
+void ZapisanyZestaw(const std::string& plik, const std::string& nazwa,
+                    const std::function<void(FormularzZestawienie&)>& sklad) {
+  Serializator& ser = static_cast<SerializatorAplikacji&>(*Stan().Serializator).serializator();
+  auto z = std::make_shared<FormularzZestawienie>();
+  ser.UstawZestawienie(z);
+  sklad(*z);
+  ASSERT_TRUE(z->StworzFormularze());
+  ser.zmienNazwe(nazwa);
+  ASSERT_TRUE(ser.Zapisz(plik, true));
+  ASSERT_TRUE(ser.Zamknij());
+}
+
 Formularz& strona(int n) {
   Formularz* f = OknoFormularza::Strona(n);
   if (!f) throw std::logic_error("page " + std::to_string(n) + " is not built");
@@ -103,14 +118,7 @@ TEST(OknoFormularzaProgramu, Pit37WpisanyKlawiaturaPrzeliczonyIZapisany) {
     ASSERT_TRUE(PokazOknoProgramu(okno));
 
     // A set saved earlier: one person filing PIT-37.
-    Serializator& ser = static_cast<SerializatorAplikacji&>(*Stan().Serializator).serializator();
-    auto z = std::make_shared<FormularzZestawienie>();
-    ser.UstawZestawienie(z);
-    z->lPit37[1] = true;
-    ASSERT_TRUE(z->StworzFormularze());
-    ser.zmienNazwe("Nowak");
-    ASSERT_TRUE(ser.Zapisz(plik, true));
-    ASSERT_TRUE(ser.Zamknij());
+    ZapisanyZestaw(plik, "Nowak", [](FormularzZestawienie& z) { z.lPit37[1] = true; });
     komunikaty->wyczysc();
 
     // Opening shows the set's main return at once; choosing it in the tree opens it anew.
@@ -188,6 +196,70 @@ TEST(OknoFormularzaProgramu, Pit37WpisanyKlawiaturaPrzeliczonyIZapisany) {
   }
   qApp->removeEventFilter(&filtr);
   EXPECT_FALSE(OKNO().ZFormularz);
+  KoniecProgramu();
+}
+
+// PIT-36 in the program's window: an amount typed with the keyboard on page 3 (the taxpayer's
+// income table) reaches the tax on page 6 and the liability on page 7, and Page Down and Page
+// Up turn all ten pages there and back.
+TEST(OknoFormularzaProgramu, Pit36KwotaZeStrony3WPodatkuIZobowiazaniu) {
+  TymczasowyKatalog katalog;
+  auto komunikaty = PrzygotujProgram();
+  FiltrZdarzen filtr;
+  qApp->installEventFilter(&filtr);
+  const std::string plik = katalog / "kaminski.pit";
+  {
+    Okno okno(QSize(1000, 700));
+    ASSERT_TRUE(PokazOknoProgramu(okno));
+    ZapisanyZestaw(plik, "Kamiński", [](FormularzZestawienie& z) { z.lPit36[1] = true; });
+    komunikaty->wyczysc();
+
+    ASSERT_TRUE(Stan().Serializator->otworz(plik));
+    auto& o = OKNO();
+    ASSERT_TRUE(STAN().JestFormularz());
+    ASSERT_TRUE(o.ZFormularz);
+    EXPECT_EQ(o.ZFormularz->liczba(), 10);
+    EXPECT_EQ(QVGrupaZakladek::kontrolki().oFormularz->text(), "PIT-36");
+    FormularzDane* dane = STAN().oAktywnyFormularzDane();
+    ASSERT_NE(dane, nullptr);
+
+    for (int i = 1; i < 10; ++i) nacisnij(okno, Qt::Key_PageDown);
+    EXPECT_EQ(o.ZFormularz->wybrana(), 10);
+    for (int i = 1; i < 10; ++i) nacisnij(okno, Qt::Key_PageUp);
+    ASSERT_EQ(o.ZFormularz->wybrana(), 1);
+
+    // Page 3, the employment revenue of E.1 (position 77, the page's first field).
+    nacisnij(okno, Qt::Key_PageDown);
+    nacisnij(okno, Qt::Key_PageDown);
+    ASSERT_EQ(o.ZFormularz->wybrana(), 3);
+    EXPECT_EQ(QVGrupaZakladek::kontrolki().oStrona->text(), "3/10");
+    for (int i = 0; i < 90 && strona(3).aktPole != 1 && o.ZFormularz->wybrana() == 3; ++i)
+      nacisnij(okno, Qt::Key_Tab);
+    ASSERT_EQ(o.ZFormularz->wybrana(), 3);
+    ASSERT_EQ(strona(3).aktPole, 1);
+    QTest::keyClicks(celKlawisza(okno), "100000");
+    nacisnij(okno, Qt::Key_Tab);
+
+    // 12 % of 100 000 less 3 600 = 8 400 zł: the tax on page 6, the liability on page 7.
+    EXPECT_EQ(dane->W(77), Liczba(100000));
+    EXPECT_EQ(dane->W(296), Liczba(8400));
+    EXPECT_EQ(dane->W(306), Liczba(8400));
+    for (int i = 0; i < 3; ++i) nacisnij(okno, Qt::Key_PageDown);
+    ASSERT_EQ(o.ZFormularz->wybrana(), 6);
+    EXPECT_EQ(naStronie(6, 27), Liczba(8400));
+    nacisnij(okno, Qt::Key_PageDown);
+    ASSERT_EQ(o.ZFormularz->wybrana(), 7);
+    EXPECT_EQ(naStronie(7, 6), Liczba(8400));
+    EXPECT_EQ(naStronie(7, 8), Liczba(8400));
+    for (const auto& w : komunikaty->wpisy())
+      if (w.rodzaj != KomunikatyNagrywane::Rodzaj::Powiadomienie) ADD_FAILURE() << w.tekst;
+
+    Stan().punkty.ZakonczenieFormularza();
+    ASSERT_TRUE(Stan().Serializator->zapisz());
+    ASSERT_TRUE(Stan().Serializator->zamknij());
+    Stan().GOkno = nullptr;
+  }
+  qApp->removeEventFilter(&filtr);
   KoniecProgramu();
 }
 

@@ -19,6 +19,7 @@
 #include "forms/set/Serializator.h"
 #include "forms/engine/dane/ModulyFormularzy.h"
 #include "forms/other/dsf1/ModulDsf1.h"
+#include "forms/pit36/ModulPit36.h"
 #include "forms/pit37/ModulPit37.h"
 #include "platform/core/StanPubliczny.h"
 #include "lib/basics/NIP.h"
@@ -124,6 +125,25 @@ const std::vector<Oczekiwany>& Oczekiwane() {
        2,
        {{4, "2026"}, {6, "1"}, {23, "1605000"}, {24, "605000"}, {25, "24200"}, {27, "21700"}},
        "DSF1"},
+      // Employment 84 000 - 3 000 = 81 000 and an unregistered activity 12 000 - 2 000 = 10 000:
+      // 91 000, less 11 516.40 contributions 79 483.60, base 79 484; tax 9 538.08 - 3 600 =
+      // 5 938.08, due 5 938; advances 5 100: 838 to pay. 1.5 % of 5 938 is 89.07, cut to 89.
+      {"pit36-jedna-osoba.pit",
+       1,
+       10,
+       {{79, "81000"}, {118, "10000"}, {137, "91000"}, {138, "5100"}, {208, "11516.40"}, {210, "79483.60"},
+        {292, "79483.60"}, {295, "79484"}, {296, "5938.08"}, {306, "5938"}, {307, "5100"}, {308, "838"},
+        {433, "838"}, {435, "0"}},
+       "PIT36"},
+      // The taxpayer's 100 000 - 3 000 = 97 000 less 13 710 contributions 83 290, the spouse's
+      // copyrights 40 000 - 20 000 = 20 000: 103 290 jointly, half of it 51 645; tax
+      // (6 197.40 - 3 600) x 2 = 5 194.80, due 5 195; advances 8 000 + 2 400 = 10 400: 5 205 back.
+      {"pit36-malzonkowie.pit",
+       2,
+       10,
+       {{79, "97000"}, {169, "20000"}, {210, "83290"}, {211, "20000"}, {292, "103290"}, {295, "51645"},
+        {296, "5194.80"}, {306, "5195"}, {307, "10400"}, {309, "5205"}, {433, "0"}, {435, "5205"}},
+       "PIT36"},
   };
   return oczekiwane;
 }
@@ -135,7 +155,7 @@ class Przyklady : public ::testing::Test {
     przyklady::ZarejestrujModuly();
     UstawKomunikaty(komunikaty);
     // The form window is the program's: here opening a set only says which form it shows.
-    for (ModulFormularza m : {ModulPit37(), ModulDsf1()}) {
+    for (ModulFormularza m : {ModulPit37(), ModulDsf1(), ModulPit36()}) {
       m.Uruchom = [this, kod = m.kod](const std::vector<int>& a) {
         otwarte.emplace_back(kod, a.empty() ? -1 : a[0]);
         return true;
@@ -182,12 +202,13 @@ TEST_F(Przyklady, OtwartePrzeliczoneDajaKwotyLiczoneRecznie) {
     for (const auto& k : o.kwoty) EXPECT_EQ(zeznanie->W(k.pozycja), Liczba::z(k.wartosc)) << "poz. " << k.pozycja;
 
     // Made-up persons whose identifiers pass the checks the program makes: PIT-37 holds both
-    // persons' identifiers in positions 1 and 2 and their birth dates in 12 and 24, DSF-1 its
-    // filer's in 1 and 10.
+    // persons' identifiers in positions 1 and 2 and their birth dates in 12 and 24, PIT-36 in
+    // 14 and 26, DSF-1 its filer's in 1 and 10.
     const bool dsf1 = std::string(o.kod) == "DSF1";
+    const bool pit36 = std::string(o.kod) == "PIT36";
     for (int osoba = 1; osoba <= (o.sklada == 2 ? 2 : 1); ++osoba) {
       const bool pesel = zeznanie->Pole(osoba, 1) == "1";
-      const int urodzenie = dsf1 ? 10 : 10 + 12 * (osoba - 1) + 2;
+      const int urodzenie = dsf1 ? 10 : (pit36 ? 14 : 12) + 12 * (osoba - 1);
       if (pesel) {
         EXPECT_TRUE(vivevodo::PESEL::crc(zeznanie->Pole(osoba, 3))) << zeznanie->Pole(osoba, 3);
         EXPECT_EQ(zeznanie->Pole(urodzenie), vivevodo::PESEL::data(zeznanie->Pole(osoba, 3)).DDMMRRRR());

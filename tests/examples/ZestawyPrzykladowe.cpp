@@ -204,6 +204,64 @@ void Danina(FormularzZestawienie& z) {
   dsf1->T(26, "2500.00");     // tax paid abroad
 }
 
+
+FormularzDane& Pit36(FormularzZestawienie& z) {
+  FormularzDane* fd = z.ZnajdzFormularz(1, std::string("PIT36"));
+  if (!fd) throw std::logic_error("the sample set holds no PIT-36");
+  return *fd;
+}
+
+// A single taxpayer in Łódź, employed the whole year, who also sold handmade goods as an
+// unregistered activity; the social insurance on the contributions sheet's first line, and
+// the 1.5 % request.
+void Pit36JednaOsoba(FormularzZestawienie& z) {
+  z.UstawSklada(1);
+  z.lPit36[1] = true;
+  z.cRok = "2025";
+  DaneOsoby(z, 1,
+            {"Kamiński", "Adam", "05031979", "79030503458", "", "URZĄD SKARBOWY ŁÓDŹ-BAŁUTY", "ŁÓDZKIE", "Łódź",
+             "Łódź", "Zgierska", "71", "14", "Łódź", "91-463"});
+  if (!z.StworzFormularze()) throw std::logic_error("the sample set was composed already");
+  FormularzDane& pit36 = Pit36(z);
+  pit36.T(10, "1");            // a return, not a correction
+  pit36.T(77, "84000.00");     // employment revenue
+  pit36.T(78, "3000.00");      // its costs
+  pit36.T(81, "5100");         // the advances the employer withheld
+  pit36.T(116, "12000.00");    // unregistered activity
+  pit36.T(117, "2000.00");     // its costs
+  pit36.TSub(208, 2, "11516.40");
+  pit36.T(510, "0000012345");
+  pit36.T(514, "600 200 300");
+  pit36.T(515, "a.kaminski@example.com");
+}
+
+// A married couple in Toruń filing jointly: the taxpayer employed, the spouse a translator
+// paid for her copyrights.
+void Pit36Malzonkowie(FormularzZestawienie& z) {
+  z.UstawSklada(2);
+  z.nOpcjaWspolnegoRozliczania = Liczba(1);
+  z.lPit36[1] = true;
+  z.cRok = "2025";
+  const char* urzad = "PIERWSZY URZĄD SKARBOWY W TORUNIU";
+  DaneOsoby(z, 1,
+            {"Dąbrowski", "Paweł", "21061980", "80062104519", "", urzad, "KUJAWSKO-POMORSKIE", "Toruń", "Toruń",
+             "Szeroka", "12", "3", "Toruń", "87-100"});
+  DaneOsoby(z, 2,
+            {"Dąbrowska", "Ewa", "14111982", "82111402689", "", urzad, "KUJAWSKO-POMORSKIE", "Toruń", "Toruń",
+             "Szeroka", "12", "3", "Toruń", "87-100"});
+  if (!z.StworzFormularze()) throw std::logic_error("the sample set was composed already");
+  FormularzDane& pit36 = Pit36(z);
+  pit36.T(10, "1");
+  pit36.T(77, "100000.00");  // the taxpayer's employment
+  pit36.T(78, "3000.00");
+  pit36.T(81, "8000");
+  pit36.T(167, "40000.00");  // the spouse's copyrights
+  pit36.T(168, "20000.00");
+  pit36.T(171, "2400");
+  pit36.TSub(208, 2, "13710.00");
+  pit36.T(514, "601 300 400");
+}
+
 }  // namespace
 
 const std::vector<Przyklad>& Przyklady() {
@@ -214,6 +272,8 @@ const std::vector<Przyklad>& Przyklady() {
       {"pit37-korekta.pit", "Katarzyna Zielińska - korekta PIT-37 z ORD-ZU za 2025", &Korekta},
       {"pit28-ryczalt.pit", "Marek Nowicki - PIT-28 z PIT-28/B za 2025", &Ryczalt},
       {"dsf1-danina.pit", "Tomasz Wiśniewski - DSF-1 za 2025", &Danina},
+      {"pit36-jedna-osoba.pit", "Adam Kamiński - PIT-36 za 2025", &Pit36JednaOsoba},
+      {"pit36-malzonkowie.pit", "Paweł i Ewa Dąbrowscy - PIT-36 wspólny za 2025", &Pit36Malzonkowie},
   };
   return przyklady;
 }
