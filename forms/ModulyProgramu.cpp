@@ -2,6 +2,7 @@
 
 #include "forms/attachments/pitd/ModulPitD.h"
 #include "forms/attachments/pito/ModulPitO.h"
+#include "forms/attachments/pitzg/ModulPitZG.h"
 #include "forms/other/dsf1/ModulDsf1.h"
 #include "forms/other/ordzu/ModulOrdZu.h"
 #include "forms/pit28/ModulPit28.h"
@@ -19,6 +20,7 @@ std::vector<ModulFormularza> ModulyProgramu() {
   m.push_back(ModulPit28());
   m.push_back(ModulPit28B());
   m.push_back(ModulDsf1());
+  m.push_back(ModulPitZG());
   return m;
 }
 
