@@ -162,7 +162,7 @@ TEST_F(EDeklaracjaPitZGTest, Pit36ZPitZGZgodnyZeSchematem) {
   Wpisz(9, "2000.00", 1, 1);
   Wpisz(10, "2500.00", 1, 1);  // above 8 + 9: written capped
   Wpisz(6, "Czechy", 1, 2);
-  Wpisz(29, "100.00", 1, 2);
+  Wpisz(30, "100.00", 1, 2);
   Wpisz(6, "Francja", 1, 3);
   z->ObliczWszystko();
   auto e = std::make_shared<EDeklaracjaPit36>(pit36);

@@ -148,12 +148,12 @@ TEST_F(ObliczPitZGTest, PeselDajeDateUrodzenia) {
 
 TEST_F(ObliczPitZGTest, TrybEksperta) {
   Zestaw(1, true, 1);
-  Wpisz(29, "100");
+  Wpisz(30, "100");
   ASSERT_EQ(Kopia().cInfo, "PIT38");
   z->UstawTrybEksperta(true);
   z->DaneOsobowe(1, DanaOsoby::Imie) = "Jan";
   FormularzDane& fd = Kopia();
-  fd.T(29, "0");
+  fd.T(30, "0");
   fd.T(8, "100");
   fd.T(9, "50");
   fd.T(10, "900");

@@ -57,7 +57,7 @@ TEST_F(ZwrotyPitZGTest, KopieWedlugZwrotuIKolejnosci) {
   Wpisz(30, "5", 1, 3);    // PIT-38
   Wpisz(34, "7", 1, 4);    // PIT-39
   Wpisz(21, "40", 1, 5);   // PIT-36
-  Wpisz(29, "1", 1, 1, 2);  // the spouse's PIT-38
+  Wpisz(32, "1", 1, 1, 2);  // the spouse's PIT-38
   EXPECT_EQ(Numery(1, 0), (std::vector<int>{1, 2, 3, 4, 5}));
   EXPECT_EQ(Numery(1, 1), (std::vector<int>{1, 5}));
   EXPECT_EQ(Numery(1, 2), (std::vector<int>{2}));
@@ -100,7 +100,7 @@ TEST_F(ZwrotyPitZGTest, UwagiDokumentuOKrajuIPodatkuBezDochodu) {
   Wpisz(6, "Polska", 1, 2);
   Wpisz(30, "5", 1, 2);
   Wpisz(6, "Atlantyda", 1, 3);
-  Wpisz(29, "50", 1, 3);
+  Arkusz(29, "50", "0", 3);
   Wpisz(6, "Niemcy", 1, 4);
   Wpisz(28, "15", 1, 4);
   EXPECT_EQ(Oferta().BrakiEDeklaracji(*z, 1, 3),
@@ -170,7 +170,7 @@ TEST_F(ZwrotyPitZGTest, KopiaPit36DajeMuKwoty) {
   EXPECT_EQ(pit36.W(293), L("1500.00"));
   // A copy that moves to PIT-38 is no longer one of the PIT-36's attachments.
   Kopia(1, 2).T(12, "");
-  Kopia(1, 2).T(29, "50");
+  Kopia(1, 2).T(30, "50");
   z->ObliczWszystko(1);
   EXPECT_EQ(pit36.Pole(526), "1");
 }

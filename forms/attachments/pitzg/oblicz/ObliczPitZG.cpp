@@ -7,6 +7,7 @@
 #include "forms/attachments/pitzg/oblicz/PozycjePitZG.h"
 #include "forms/attachments/pitzg/oblicz/ZwrotyPitZG.h"
 #include "forms/engine/dane/FormularzDane.h"
+#include "forms/sections/dane/PozycjeDanychOsoby.h"
 #include "forms/sections/dane/SprawdzeniaTozsamosci.h"
 #include "forms/set/FormularzZestawienie.h"
 #include "platform/core/BladWykonania.h"
@@ -16,11 +17,6 @@ namespace qv {
 
 namespace {
 
-struct DanaPozycji {
-  int pozycja;
-  int sub;
-  DanaOsoby dana;
-};
 // Positions 1 and 3 to 5 and the items of the personal data they show. The tax year (position
 // 2) is the set's and is only shown: a copy never changes the set's year.
 constexpr std::array<DanaPozycji, 6> kDaneOsoby{{
@@ -38,9 +34,9 @@ bool PeselWybrany(const FormularzDane& fd) { return fd.WSub(1, 1) == Liczba(1); 
 void Identyfikacja(FormularzDane& fd, FormularzZestawienie& z, int kto, int nPoz) {
   if (nPoz >= 1 && nPoz <= 5) {
     if (nPoz == 1 && PeselWybrany(fd) && !Pusty(fd.Pole(1, 3))) PRZEPISZDATEZPESELU(fd, 1, 3, kPozycjaDaty);
-    for (const DanaPozycji& d : kDaneOsoby) z.DaneOsobowe(kto, d.dana) = fd.Pole(d.pozycja, d.sub);
+    PozycjeDoDanychOsobowych(fd, z, kto, kDaneOsoby);
   } else {
-    for (const DanaPozycji& d : kDaneOsoby) fd.TSub(d.pozycja, d.sub, z.DaneOsobowe(kto, d.dana));
+    PozycjeZDanychOsobowych(fd, z, kto, kDaneOsoby);
   }
   fd.T(2, z.cRok);
 }
@@ -59,7 +55,7 @@ void LimityC1(FormularzDane& fd) {
                          Wiersz{23, 21, 22}}) {
     Liczba suma;
     for (int p = w.od; p <= w.doPoz; ++p) suma += fd.W(p);
-    fd.Ogr(w.podatek, suma);
+    fd.Ogr(w.podatek, max(suma, Liczba()));
   }
 }
 

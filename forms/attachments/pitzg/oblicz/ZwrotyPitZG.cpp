@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "edecl/EDeklaracja.h"
-
 #include "forms/attachments/pitzg/oblicz/ObliczPitZG.h"
 #include "forms/attachments/pitzg/oblicz/PozycjePitZG.h"
 #include "forms/engine/dane/FormularzDane.h"
