@@ -117,12 +117,12 @@ TEST_F(EDeklaracjaPitZGTest, CzescPit36LZgodnaZeSchematem) {
 // Income only in position 29: P_29 and P_30 (0.00), no P_31 or P_32, no subject.
 TEST_F(EDeklaracjaPitZGTest, CzescPit38ZgodnaZeSchematem) {
   Zestaw(1, false, 1);
-  Wpisz(6, "Czechy");
+  Wpisz(6, "Austria");
   Arkusz(29, "300.00", "100.00");
   ASSERT_NE(Zbuduj(3, kZ38), nullptr);
   const WynikWalidacji w = Sprawdz(kZ38);
   EXPECT_TRUE(w.zgodny()) << Bledy(w) << tekst_;
-  EXPECT_TRUE(Zawiera("<zg38:P_7>CZ</zg38:P_7><zg38:P_29>200.00</zg38:P_29><zg38:P_30>0.00</zg38:P_30>"
+  EXPECT_TRUE(Zawiera("<zg38:P_7>AT</zg38:P_7><zg38:P_29>200.00</zg38:P_29><zg38:P_30>0.00</zg38:P_30>"
                       "</zg38:PozycjeSzczegolowe>"))
       << tekst_;
   EXPECT_FALSE(Zawiera("P_31"));
@@ -158,10 +158,10 @@ TEST_F(EDeklaracjaPitZGTest, Pit36ZPitZGZgodnyZeSchematem) {
            {77, "62000.55"}, {78, "3000"}, {81, "5100"}, {36, "0"}, {44, "1"}, {50, "1"}, {59, "1"}})
     pit36.T(p, w);
   Wpisz(6, "Niemcy", 1, 1);
-  Wpisz(8, "10000.00", 1, 1);
-  Wpisz(9, "2000.00", 1, 1);
-  Wpisz(10, "2500.00", 1, 1);  // above 8 + 9: written capped
-  Wpisz(6, "Czechy", 1, 2);
+  Wpisz(8, "1000.00", 1, 1);
+  Wpisz(9, "500.00", 1, 1);
+  Wpisz(10, "2000.00", 1, 1);  // above 8 + 9: written capped
+  Wpisz(6, "Austria", 1, 2);
   Wpisz(30, "100.00", 1, 2);
   Wpisz(6, "Francja", 1, 3);
   z->ObliczWszystko();
@@ -174,11 +174,12 @@ TEST_F(EDeklaracjaPitZGTest, Pit36ZPitZGZgodnyZeSchematem) {
   EXPECT_EQ(zg, 1);
   const std::string t = std::regex_replace(e->TekstXML(), std::regex(">\\s+<"), "><");
   EXPECT_NE(t.find("<zg36:Podmiot1><etd:NIP>5260250274</etd:NIP>"), std::string::npos) << t;
-  EXPECT_NE(t.find("<zg36:P_7>DE</zg36:P_7><zg36:P_8>10000.00</zg36:P_8><zg36:P_9>2000.00</zg36:P_9>"
-                   "<zg36:P_10>2000.00</zg36:P_10><zg36:P_24>10000.00</zg36:P_24>"),
+  EXPECT_NE(t.find("<zg36:P_7>DE</zg36:P_7><zg36:P_8>1000.00</zg36:P_8><zg36:P_9>500.00</zg36:P_9>"
+                   "<zg36:P_10>1500.00</zg36:P_10><zg36:P_24>1000.00</zg36:P_24><zg36:P_25>500.00</zg36:P_25>"
+                   "<zg36:P_26>1500.00</zg36:P_26></zg36:PozycjeSzczegolowe>"),
             std::string::npos)
       << t;
-  EXPECT_EQ(pit36.W(293), L("10000.00"));
+  EXPECT_EQ(pit36.W(293), L("1000.00"));
   EXPECT_NE(std::find(e->aUwagi.begin(), e->aUwagi.end(),
                       "PIT/ZG nr 3 podatnika nie zawiera żadnej kwoty i nie został dołączony do e-deklaracji."),
             e->aUwagi.end());
