@@ -27,7 +27,6 @@ std::unique_ptr<qv::FormularzZestawienie> Zestaw(benchmark::State& stan, int kop
   auto z = std::make_unique<qv::FormularzZestawienie>();
   qv::STAN().UstawAktywneZestawienie(z.get());
   z->lPit36[1] = true;
-  z->lPit38[1] = true;
   z->nPitZG[1] = kopie;
   pit36 = z->StworzFormularze() ? z->ZnajdzFormularz(1, std::string("PIT36")) : nullptr;
   if (pit36 == nullptr) {
