@@ -4,6 +4,7 @@
 #include "forms/attachments/pitbr/ModulPitBR.h"
 #include "forms/attachments/pitd/ModulPitD.h"
 #include "forms/attachments/pito/ModulPitO.h"
+#include "forms/attachments/pitzg/ModulPitZG.h"
 #include "forms/other/dsf1/ModulDsf1.h"
 #include "forms/other/ordzu/ModulOrdZu.h"
 #include "forms/pit28/ModulPit28.h"
@@ -25,6 +26,7 @@ std::vector<ModulFormularza> ModulyProgramu() {
   m.push_back(ModulPit36());
   m.push_back(ModulPitB());
   m.push_back(ModulPitBR());
+  m.push_back(ModulPitZG());
   return m;
 }
 

@@ -72,6 +72,9 @@ class FormularzZestawienie : public ZestawienieFormularzy, public DaneOsoboweZes
   FormularzZestawienie& PrzelaczDodatkoweSumatory();
   // Recomputes every form `przebiegi` times (1 for any number up to 1).
   FormularzZestawienie& ObliczWszystko(int przebiegi = 3);
+  // True while ObliczWszystko runs (a form's calculation may leave to the set's own turn of
+  // another form what it would recompute itself).
+  bool ObliczanyCaly() const { return obliczanie_ > 0; }
   bool CzySkladanyWspolnie(std::string_view kod) const override;
   static std::string DazozerNazweNaPrzyjazna(std::string_view kod);
   std::vector<std::string> PobierzTabliceIdFormularzy() const;

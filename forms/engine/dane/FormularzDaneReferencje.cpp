@@ -20,7 +20,7 @@ bool FormularzDane::JestNumerReferencyjny() const {
   const ZestawienieFormularzy* zestawienie =
       oFormularzZestawienie ? oFormularzZestawienie : STAN().oAktywneZestawienie();
   const int k = KtoSklada();
-  const int osoba = zestawienie && zestawienie->nSklada() == 2 ? 1 : k;
+  int osoba = zestawienie && zestawienie->nSklada() == 2 ? 1 : k;
 
   std::string glowny = cZalacznikDo.value_or(std::string());
   if (cFormularz == "PITM") {
@@ -33,10 +33,12 @@ bool FormularzDane::JestNumerReferencyjny() const {
   } else if (cFormularz == "PIT28B") {
     glowny = "PIT28";
   } else if (cFormularz == "PITZG") {
-    const auto gdzie = zestawienie ? zestawienie->nPitZGGdzie(osoba) : std::nullopt;
-    if (gdzie == 0) glowny = "PIT36L";
-    if (gdzie == 1) glowny = "PIT38";
-    if (gdzie == 2) glowny = "PIT39";
+    // A copy is judged by the return it belongs to (its cInfo); only PIT-36 is the taxpayer's
+    // in a joint return, the other three are each spouse's own. A copy that belongs to no
+    // return yet is attached to none, so no sent return locks it.
+    if (cInfo.empty()) return false;
+    glowny = cInfo;
+    if (cInfo != "PIT36") osoba = k;
   }
 
   const FormularzDane* zwrot = this;

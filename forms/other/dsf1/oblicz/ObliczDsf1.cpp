@@ -6,6 +6,7 @@
 #include "forms/engine/dane/FormularzDane.h"
 #include "forms/engine/dane/ModulyFormularzy.h"
 #include "forms/other/dsf1/oblicz/PozycjeDsf1.h"
+#include "forms/sections/dane/PozycjeDanychOsoby.h"
 #include "forms/sections/dane/SprawdzeniaTozsamosci.h"
 #include "forms/set/FormularzZestawienie.h"
 #include "forms/set/OfertyModulow.h"
@@ -18,11 +19,6 @@ namespace {
 
 // The positions (with their sub-fields) that mirror an item of the personal data, in the order
 // they are copied.
-struct DanaPozycji {
-  int pozycja;
-  int sub;
-  DanaOsoby dana;
-};
 constexpr std::array<DanaPozycji, 16> kDaneOsoby{{
     {1, 1, DanaOsoby::Identyfikator},
     {1, 2, DanaOsoby::NIP},
@@ -54,12 +50,12 @@ bool ZmianaIdentyfikacji(int nPoz) { return nPoz == 1 || nPoz == 4 || nPoz == 5 
 bool PeselWybrany(const FormularzDane& fd) { return fd.WSub(1, 1) == Liczba(1); }
 
 void DoDanychOsobowych(const FormularzDane& fd, FormularzZestawienie& z, int osoba) {
-  for (const DanaPozycji& d : kDaneOsoby) z.DaneOsobowe(osoba, d.dana) = fd.Pole(d.pozycja, d.sub);
+  PozycjeDoDanychOsobowych(fd, z, osoba, kDaneOsoby);
   z.DaneOsobowe(osoba, kReprezentant.dana) = fd.Pole(kReprezentant.pozycja);
 }
 
 void ZDanychOsobowych(FormularzDane& fd, const FormularzZestawienie& z, int osoba) {
-  for (const DanaPozycji& d : kDaneOsoby) fd.TSub(d.pozycja, d.sub, z.DaneOsobowe(osoba, d.dana));
+  PozycjeZDanychOsobowych(fd, z, osoba, kDaneOsoby);
   fd.T(kReprezentant.pozycja, z.DaneOsobowe(osoba, kReprezentant.dana));
   fd.T(4, std::string(kRokZaplatyDsf1));
 }

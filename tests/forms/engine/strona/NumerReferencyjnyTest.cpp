@@ -63,14 +63,31 @@ TEST(NumerReferencyjny, PozycjaDrugaInnychZwrotowIPitZG) {
   pit28.T(2, "ref");
   EXPECT_TRUE(pit28b.JestNumerReferencyjny());
 
+  // A PIT/ZG copy is judged by the return it belongs to, each spouse's own PIT-38 even in a
+  // joint return; the set's one-per-person setting plays no part.
   FormularzDane& pit38m = z.Dodaj(2, "PIT38");
   FormularzDane& pitzgM = z.Dodaj(2, "PITZG", 1);
-  z.pitZG[1] = 1;
+  FormularzDane& pitzgM2 = z.Dodaj(2, "PITZG", 2);
+  pitzgM.cInfo = "PIT38";
+  z.pitZG[1] = 2;
   EXPECT_FALSE(pitzgM.JestNumerReferencyjny());
   pit38m.T(2, "ref");
   EXPECT_TRUE(pitzgM.JestNumerReferencyjny());
-  z.pitZG[1] = 2;  // PIT-39, which the spouse does not file
+  z.sklada = 2;
+  EXPECT_TRUE(pitzgM.JestNumerReferencyjny());
+  z.sklada = 3;
+  pitzgM.cInfo = "PIT39";  // a return the spouse does not file
   EXPECT_FALSE(pitzgM.JestNumerReferencyjny());
+  // A copy without amounts belongs to no return, so no sent return locks it.
+  EXPECT_FALSE(pitzgM2.JestNumerReferencyjny());
+  // A PIT-36 copy of the spouse in a joint return: the taxpayer's PIT-36.
+  FormularzDane& pit36 = z.Dodaj(1, "PIT36");
+  pitzgM2.cInfo = "PIT36";
+  z.sklada = 2;
+  EXPECT_FALSE(pitzgM2.JestNumerReferencyjny());
+  pit36.T(3, "ref");
+  EXPECT_TRUE(pitzgM2.JestNumerReferencyjny());
+  z.sklada = 3;
 
   // A main return the set does not hold: not locked.
   FormularzDane& pitb = z.Dodaj(1, "PITB", 1, "PIT36L");

@@ -1,0 +1,137 @@
+#include "forms/attachments/pitzg/oblicz/ObliczPitZG.h"
+
+#include <array>
+#include <string>
+
+#include "edecl/EDeklaracja.h"
+#include "forms/attachments/pitzg/oblicz/PozycjePitZG.h"
+#include "forms/attachments/pitzg/oblicz/ZwrotyPitZG.h"
+#include "forms/engine/dane/FormularzDane.h"
+#include "forms/sections/dane/PozycjeDanychOsoby.h"
+#include "forms/sections/dane/SprawdzeniaTozsamosci.h"
+#include "forms/set/FormularzZestawienie.h"
+#include "platform/core/BladWykonania.h"
+#include "platform/core/Tekst.h"
+
+namespace qv {
+
+namespace {
+
+// Positions 1 and 3 to 5 and the items of the personal data they show. The tax year (position
+// 2) is the set's and is only shown: a copy never changes the set's year.
+constexpr std::array<DanaPozycji, 6> kDaneOsoby{{
+    {1, 1, DanaOsoby::Identyfikator},
+    {1, 2, DanaOsoby::NIP},
+    {1, 3, DanaOsoby::PESEL},
+    {3, 1, DanaOsoby::Nazwisko},
+    {4, 1, DanaOsoby::Imie},
+    {5, 1, DanaOsoby::DataUrodzenia},
+}};
+constexpr int kPozycjaDaty = 5;
+
+bool PeselWybrany(const FormularzDane& fd) { return fd.WSub(1, 1) == Liczba(1); }
+
+void Identyfikacja(FormularzDane& fd, FormularzZestawienie& z, int kto, int nPoz) {
+  if (nPoz >= 1 && nPoz <= 5) {
+    if (nPoz == 1 && PeselWybrany(fd) && !Pusty(fd.Pole(1, 3))) PRZEPISZDATEZPESELU(fd, 1, 3, kPozycjaDaty);
+    PozycjeDoDanychOsobowych(fd, z, kto, kDaneOsoby);
+  } else {
+    PozycjeZDanychOsobowych(fd, z, kto, kDaneOsoby);
+  }
+  fd.T(2, z.cRok);
+}
+
+void SprawdzIdentyfikator(const FormularzDane& fd, int nPoz) {
+  if (nPoz == 1 && fd.WSub(1, 1).zero()) FORMULARZDANESPRAWDZNIP(fd, 1, 2);
+  if ((nPoz == 1 || nPoz == kPozycjaDaty) && PeselWybrany(fd)) FORMULARZDANESPRAWDZPESEL(fd, kPozycjaDaty, 1, 1, 3);
+}
+
+// The tax paid abroad in each row of C.1 is held to the row's income (never below 0).
+void LimityC1(FormularzDane& fd) {
+  struct Wiersz {
+    int podatek, od, doPoz;
+  };
+  for (const Wiersz w : {Wiersz{10, 8, 9}, Wiersz{14, 11, 13}, Wiersz{17, 15, 16}, Wiersz{20, 18, 19},
+                         Wiersz{23, 21, 22}}) {
+    Liczba suma;
+    for (int p = w.od; p <= w.doPoz; ++p) suma += fd.W(p);
+    fd.Ogr(w.podatek, max(suma, Liczba()));
+  }
+}
+
+void SumyC1(FormularzDane& fd) {
+  const auto suma = [&](std::initializer_list<int> pozycje) {
+    Liczba s;
+    for (int p : pozycje) s += fd.W(p);
+    return s;
+  };
+  // Column c takes row 2's income (position 12), not its revenue.
+  fd.P(24, suma({8, 12, 15, 18, 21}));
+  fd.P(25, suma({9, 13, 16, 19, 22}));
+  fd.P(26, suma({10, 14, 17, 20, 23}));
+}
+
+void DochodyArkuszy(FormularzDane& fd) {
+  for (int p : kPozycjeArkuszaPitZG)
+    fd.P(p, max(fd.WSub(p, kSubPrzychodPitZG) - fd.WSub(p, kSubKosztPitZG), Liczba()));
+}
+
+bool CosNiezerowe(const FormularzDane& fd, int od, int doPoz) {
+  for (int p = od; p <= doPoz; ++p)
+    if (!fd.W(p).zero()) return true;
+  return false;
+}
+
+// The later rule wins: PIT-36 over PIT-36L over PIT-38 over PIT-39. A revenue typed into a
+// PIT-38 sheet ties the copy to PIT-38 even when its costs take the whole income.
+std::string ZwrotKopii(const FormularzDane& fd) {
+  std::string info;
+  if (CosNiezerowe(fd, 33, 34)) info = "PIT39";
+  if (CosNiezerowe(fd, 29, 32) || !fd.WSub(29, kSubPrzychodPitZG).zero() || !fd.WSub(31, kSubPrzychodPitZG).zero())
+    info = "PIT38";
+  if (CosNiezerowe(fd, 27, 28)) info = "PIT36L";
+  if (CosNiezerowe(fd, 8, 26)) info = "PIT36";
+  return info;
+}
+
+void PrzeliczPit36(FormularzZestawienie& z, int kto) {
+  if (FormularzDane* pit36 = z.ZnajdzFormularz(kto, std::string("PIT36"))) pit36->ObliczZ(79, 1, true);
+}
+
+}  // namespace
+
+std::optional<std::string> KodKrajuPitZG(const std::string& kraj) {
+  if (Pusty(kraj)) return std::nullopt;
+  const std::string kod = EDeklaracja::PrzygotujKodKraju(std::string(Obetnij(kraj)));
+  if (kod == "PL" || !EDeklaracja::SprawdzKodKraju(kod)) return std::nullopt;
+  return kod;
+}
+
+void ObliczFormularzDanePITZG(FormularzDane& oFD, int nPozycja, int nPodpole, bool lPelne) {
+  auto* z = dynamic_cast<FormularzZestawienie*>(oFD.Zestawienie());
+  if (!z) RAISEERROR("PIT/ZG poza zestawieniem formularzy");
+  const int kto = oFD.KtoSklada();
+  const int ktoPit36 = z->nSklada() == 2 ? 1 : kto;
+
+  oFD.UwzglednijNumerReferencyjny();
+  // The PIT-36 is recomputed first, from the copies as they stand; in a recompute of the whole
+  // set it comes after the filer's last copy instead (below).
+  const bool calyZestaw = z->ObliczanyCaly();
+  if (!calyZestaw) PrzeliczPit36(*z, ktoPit36);
+
+  if (nPozycja == 1 && nPodpole == 3 && !Pusty(oFD.Pole(1, 3))) PRZEPISZDATEZPESELU(oFD, 1, 3, kPozycjaDaty);
+  Identyfikacja(oFD, *z, kto, nPozycja);
+
+  if (lPelne) {
+    SprawdzIdentyfikator(oFD, nPozycja);
+    oFD.T(kPozycjaKoduKrajuPitZG, KodKrajuPitZG(oFD.Pole(kPozycjaKrajuPitZG)).value_or(std::string()));
+    LimityC1(oFD);
+    SumyC1(oFD);
+    DochodyArkuszy(oFD);
+    oFD.cInfo = ZwrotKopii(oFD);
+  }
+
+  if (calyZestaw && oFD.nZalacznikNr.value_or(0) == z->nPitZG[kto]) PrzeliczPit36(*z, ktoPit36);
+}
+
+}  // namespace qv

@@ -1,0 +1,129 @@
+#include "forms/attachments/pitzg/oblicz/ZwrotyPitZG.h"
+
+#include <algorithm>
+
+#include "edecl/EDeklaracja.h"
+#include "forms/attachments/pitzg/oblicz/ObliczPitZG.h"
+#include "forms/attachments/pitzg/oblicz/PozycjePitZG.h"
+#include "forms/engine/dane/FormularzDane.h"
+#include "forms/set/FormularzZestawienie.h"
+#include "platform/core/Tekst.h"
+
+namespace qv {
+
+namespace {
+
+const std::string kKod(kKodPitZG);
+
+bool Osoba(int osoba) { return osoba == 1 || osoba == 2; }
+
+std::string Kopia(const FormularzDane& kopia) {
+  return "PIT/ZG nr " + std::to_string(kopia.nZalacznikNr.value_or(0)) +
+         (kopia.nSklada.value_or(1) == 2 ? " małżonka" : " podatnika");
+}
+
+}  // namespace
+
+std::vector<FormularzDane*> KopiePitZG(const FormularzZestawienie& z, int osoba) {
+  if (!Osoba(osoba)) return {};
+  std::vector<FormularzDane*> kopie = z.WybierzWszystkie(osoba, kKod);
+  const int ile = z.nPitZG[osoba];
+  std::erase_if(kopie, [ile](const FormularzDane* k) {
+    const int nr = k->nZalacznikNr.value_or(0);
+    return nr < 1 || nr > ile;
+  });
+  std::stable_sort(kopie.begin(), kopie.end(), [](const FormularzDane* a, const FormularzDane* b) {
+    return a->nZalacznikNr.value_or(0) < b->nZalacznikNr.value_or(0);
+  });
+  return kopie;
+}
+
+bool KopiaNalezyDoPitZG(std::string_view info, int wybor) {
+  switch (wybor) {
+    case 0: return true;
+    case 1: return !info.empty() && info != "PIT36L" && info != "PIT38" && info != "PIT39";
+    case 2: return info == "PIT36L";
+    case 3: return info == "PIT38";
+    case 4: return info == "PIT39";
+    default: return false;
+  }
+}
+
+std::vector<FormularzDane*> WszystkiePitZG(const FormularzZestawienie& z, int osoba, int wybor) {
+  std::vector<FormularzDane*> kopie = KopiePitZG(z, osoba);
+  std::erase_if(kopie, [wybor](const FormularzDane* k) { return !KopiaNalezyDoPitZG(k->cInfo, wybor); });
+  return kopie;
+}
+
+int IlePitZGKopii(const FormularzZestawienie& z, int osoba, int wybor) {
+  return static_cast<int>(WszystkiePitZG(z, osoba, wybor).size());
+}
+
+Liczba KwotaDochodZArt27Ust8UstawyPitZG(const FormularzZestawienie& z, int osoba) {
+  Liczba suma;
+  for (const FormularzDane* k : WszystkiePitZG(z, osoba, 1)) suma += k->W(24);
+  return suma;
+}
+
+KwotyPitZG PobierzPrzychodIKosztyIPodatekZPitZG(const FormularzZestawienie& z, int osoba, std::string_view kod) {
+  std::vector<std::pair<int, int>> pozycje;  // (income position, its tax)
+  if (kod == "PIT36L") pozycje = {{27, 28}};
+  if (kod == "PIT38") pozycje = {{29, 30}, {31, 32}};
+  if (kod == "PIT39") pozycje = {{33, 34}};
+  KwotyPitZG k;
+  if (pozycje.empty()) return k;
+  for (const FormularzDane* kopia : KopiePitZG(z, osoba)) {
+    if (kopia->cInfo != kod) continue;
+    for (auto [dochod, podatek] : pozycje) {
+      k.przychod += kopia->WSub(dochod, kSubPrzychodPitZG);
+      k.koszty += kopia->WSub(dochod, kSubKosztPitZG);
+      k.podatek += kopia->W(podatek);
+    }
+  }
+  return k;
+}
+
+bool SamPodatekPitZG36L(const FormularzDane& kopia) { return kopia.cInfo == "PIT36L" && !(kopia.W(27) > Liczba()); }
+
+std::vector<FormularzDane*> KopieDoEDeklaracjiPitZG(const FormularzZestawienie& z, int osoba, int wybor) {
+  std::vector<FormularzDane*> kopie = WszystkiePitZG(z, osoba, wybor);
+  if (wybor == 2) std::erase_if(kopie, [](const FormularzDane* k) { return SamPodatekPitZG36L(*k); });
+  return kopie;
+}
+
+std::vector<std::string> BrakiEDeklaracjiPitZGKopii(const FormularzZestawienie& z, int osoba, int wybor) {
+  std::vector<std::string> braki;
+  if (wybor < 1 || wybor > 4) return braki;
+  for (const FormularzDane* k : KopiePitZG(z, osoba)) {
+    if (k->cInfo.empty()) {
+      braki.push_back(Kopia(*k) + " nie zawiera żadnej kwoty i nie został dołączony do e-deklaracji.");
+      continue;
+    }
+    if (!KopiaNalezyDoPitZG(k->cInfo, wybor)) continue;
+    const std::string kraj(Obetnij(k->Pole(kPozycjaKrajuPitZG)));
+    if (kraj.empty()) {
+      braki.push_back(Kopia(*k) + ": nie podano państwa uzyskania dochodu (poz. 6). Uzupełnij je przed podpisaniem "
+                                  "e-deklaracji.");
+    } else if (!KodKrajuPitZG(kraj)) {
+      const bool polska = EDeklaracja::PrzygotujKodKraju(kraj) == "PL";
+      braki.push_back(Kopia(*k) + (polska ? ": Polska nie jest państwem uzyskania dochodu z zagranicy (poz. 6)."
+                                          : ": nie rozpoznano państwa \"" + kraj + "\" (poz. 6).") +
+                      " Popraw je przed podpisaniem e-deklaracji.");
+    }
+    if (wybor == 2 && SamPodatekPitZG36L(*k))
+      braki.push_back(Kopia(*k) + ": podano podatek zapłacony za granicą bez dochodu (poz. 27), załącznik nie został "
+                                  "dołączony do e-deklaracji.");
+  }
+  return braki;
+}
+
+std::array<bool, 4> SekcjeOtwartePitZG(const FormularzDane& kopia, const FormularzZestawienie& z) {
+  const int kto = kopia.nSklada.value_or(1) == 2 ? 2 : 1;
+  const int ktoPit36 = z.nSklada() == 2 ? 1 : kto;
+  const std::string& info = kopia.cInfo;
+  const auto wolna = [&](std::string_view kod) { return info.empty() || info == kod; };
+  return {wolna("PIT36") && z.lPit36[ktoPit36], wolna("PIT36L") && z.lPit36L[kto], wolna("PIT38") && z.lPit38[kto],
+          wolna("PIT39") && z.lPit39[kto]};
+}
+
+}  // namespace qv

@@ -1,0 +1,54 @@
+#pragma once
+// What the four returns that carry PIT/ZG (PIT-36, PIT-36L, PIT-38 and PIT-39) read of a
+// filer's copies, through PIT/ZG's row (OfertaPitZG). A copy belongs to the return its cInfo
+// names; a copy without amounts (cInfo "") belongs to none: only selector 0 (the forms tree, the
+// copy navigator) lists it, no return counts, sums or attaches it, and the returns' documents
+// say so in a remark.
+//
+// Selectors: 0 every copy, 1 PIT-36 (a cInfo that is none of "PIT36L", "PIT38", "PIT39"),
+// 2 PIT-36L, 3 PIT-38, 4 PIT-39; any other number none. Nothing is cached: every call reads the
+// copies as they are. Each call walks the set's forms once, so a return's calculation stays
+// linear in the number of copies.
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "forms/set/OfertyModulow.h"
+#include "platform/core/Liczba.h"
+
+namespace qv {
+
+class FormularzDane;
+class FormularzZestawienie;
+
+// The filer's copies in copy order (numbers 1 to nPitZG of the filer).
+std::vector<FormularzDane*> KopiePitZG(const FormularzZestawienie& z, int osoba);
+// Whether a copy of this cInfo belongs to the selector's return.
+bool KopiaNalezyDoPitZG(std::string_view info, int wybor);
+
+std::vector<FormularzDane*> WszystkiePitZG(const FormularzZestawienie& z, int osoba, int wybor);
+int IlePitZGKopii(const FormularzZestawienie& z, int osoba, int wybor);
+// The sum of position 24 (income under art. 27 ust. 8) of the filer's PIT-36 copies.
+Liczba KwotaDochodZArt27Ust8UstawyPitZG(const FormularzZestawienie& z, int osoba);
+// The revenue and costs of the income-abroad sheets and the tax paid abroad of the filer's
+// copies of "PIT36L", "PIT38" or "PIT39" (another code: zeros). Plain sums, no limit.
+KwotyPitZG PobierzPrzychodIKosztyIPodatekZPitZG(const FormularzZestawienie& z, int osoba, std::string_view kod);
+
+// A copy of PIT-36L that states a tax paid abroad but no income: the schema of its part wants
+// an income above 0, so it is not attached.
+bool SamPodatekPitZG36L(const FormularzDane& kopia);
+// The copies of the selector's return that go into its e-declaration.
+std::vector<FormularzDane*> KopieDoEDeklaracjiPitZG(const FormularzZestawienie& z, int osoba, int wybor);
+// The remarks of the return's document on the filer's copies: a copy without amounts left
+// out; a copy tied to the return whose country is missing, Poland or not recognised (the
+// document cannot be signed until it is mended); a PIT-36L copy with a tax but no income.
+std::vector<std::string> BrakiEDeklaracjiPitZGKopii(const FormularzZestawienie& z, int osoba, int wybor);
+
+// Which sections of the copy's pages are open for typing: C.1 (PIT-36), C.2 (PIT-36L), C.3
+// (PIT-38), C.4 (PIT-39). A section is open when the copy belongs to its return or to none yet,
+// and the filer files that return (PIT-36: the taxpayer's in a joint return).
+std::array<bool, 4> SekcjeOtwartePitZG(const FormularzDane& kopia, const FormularzZestawienie& z);
+
+}  // namespace qv

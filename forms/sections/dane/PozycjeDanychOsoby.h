@@ -1,0 +1,29 @@
+#pragma once
+// A form's positions that show items of a person's personal data in the set, and the two ways
+// they are kept in step: the form's values into the set after the user changed one of them,
+// the set's values into the form otherwise.
+
+#include <span>
+
+#include "forms/engine/dane/FormularzDane.h"
+#include "forms/set/FormularzZestawienie.h"
+
+namespace qv {
+
+struct DanaPozycji {
+  int pozycja;
+  int sub;
+  DanaOsoby dana;
+};
+
+inline void PozycjeDoDanychOsobowych(const FormularzDane& fd, FormularzZestawienie& z, int osoba,
+                                     std::span<const DanaPozycji> pozycje) {
+  for (const DanaPozycji& d : pozycje) z.DaneOsobowe(osoba, d.dana) = fd.Pole(d.pozycja, d.sub);
+}
+
+inline void PozycjeZDanychOsobowych(FormularzDane& fd, const FormularzZestawienie& z, int osoba,
+                                    std::span<const DanaPozycji> pozycje) {
+  for (const DanaPozycji& d : pozycje) fd.TSub(d.pozycja, d.sub, z.DaneOsobowe(osoba, d.dana));
+}
+
+}  // namespace qv
