@@ -179,7 +179,9 @@ TEST_F(EDeklaracjaPit38Test, RachunekITeksty) {
     const std::string t = Waliduj(*e);
     for (const char* co : p.sa) EXPECT_TRUE(Ma(t, co)) << co << "\n" << t;
     for (const char* co : p.nie) EXPECT_FALSE(Ma(t, co)) << co << "\n" << t;
-    if (p.uwaga) EXPECT_TRUE(Ma(Uwagi(*e), p.uwaga)) << Uwagi(*e);
+    if (p.uwaga) {
+      EXPECT_TRUE(Ma(Uwagi(*e), p.uwaga)) << Uwagi(*e);
+    }
   }
 }
 

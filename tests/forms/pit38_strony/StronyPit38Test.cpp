@@ -69,7 +69,7 @@ TEST_F(StronyPit38Test, PolaWRamkachSwoichPozycji) {
     // field's own, the document number and status are labels in the office's strip).
     std::vector<int> oczekiwane;
     for (int p = s.pierwsza; p <= s.ostatnia; ++p)
-      if (p != 1 && p != 2 && p != 3) oczekiwane.push_back(p);
+      if (p != 1 && p != 3) oczekiwane.push_back(p);
     EXPECT_EQ(numery, oczekiwane);
 
     std::map<int, int> pozycjaPola;
@@ -115,7 +115,7 @@ TEST_F(StronyPit38Test, OtwarcieZmianaStronyIArkusz) {
   Zestaw(1);
   Otworz();
   EXPECT_EQ(STAN().oAktywnyFormularzDane(), &Pit38());
-  EXPECT_EQ(STAN().TypFormularza(), kTypPit38);
+  EXPECT_EQ(STAN().TypFormularza().value_or(0), kTypPit38);
   StronaPol& f1 = *STRONY().F(1);
   EXPECT_EQ(f1.Pole(2)->typ, TypPola::Nip);
   EXPECT_EQ(f1.Pole(11)->tresc, "Nowak");
@@ -139,9 +139,10 @@ TEST_F(StronyPit38Test, OtwarcieZmianaStronyIArkusz) {
   s->Pole(2)->tresc = "200";
   ZmianaSumatoraPit38(*s, 1);
   EXPECT_EQ(Pit38().Pole(22), "0.00");
-  f1.AktSum = true;
+  Formularz& glowna = *dynamic_cast<Formularz*>(&f1);
+  glowna.AktSum = true;
   EXPECT_EQ(ZamknijSumatorPit38(*s, 0), 25);
-  EXPECT_FALSE(f1.AktSum);
+  EXPECT_FALSE(glowna.AktSum);
   EXPECT_EQ(Pit38().Pole(22), "1500.00");
   EXPECT_EQ(Pit38().Pole(23), "200.00");
   EXPECT_EQ(Pit38().Pole(28), "7300.00");
@@ -154,6 +155,7 @@ TEST_F(StronyPit38Test, OtwarcieZmianaStronyIArkusz) {
   EXPECT_EQ(nazwa, "PIT-38");
   EXPECT_TRUE(braki.empty());
   f1.Pole(2)->tresc = "";
+  f1.Pole(3)->tresc = "";
   SprawdzFormularzPit38(nazwa, braki);
   ASSERT_EQ(braki.size(), 1u);
   EXPECT_EQ(braki[0].tekst, "w poz.1");
