@@ -107,8 +107,8 @@ void RysujPit38(Formularz& f) {
                                               "z broszurą informacyjną dostępną w urzędach"},
               UkladLinii::Drobny);
   f.Tekst({175, 2560}, 0, 70, kSymbol);
-  f.Tekst({kLewa, 2520}, 1765, 56, "ZEZNANIE O WYSOKOŚCI", false, true);
-  f.Tekst({kLewa, 2475}, 1765, 56, "OSIĄGNIĘTEGO DOCHODU (PONIESIONEJ STRATY)", false, true);
+  f.Tekst({kLewa, 2530}, 1765, 56, "ZEZNANIE O WYSOKOŚCI", false, true);
+  f.Tekst({kLewa, 2470}, 1765, 56, "OSIĄGNIĘTEGO DOCHODU (PONIESIONEJ STRATY)", false, true);
   f.Tekst({0, 2410}, 1030, 46, "w roku podatkowym", true);
   strony::Ramka(f, nPoz, 1050, 2390, 400, 80, " Rok");
 
@@ -166,16 +166,16 @@ void RysujPit38(Formularz& f) {
   const std::array<std::array<std::string_view, 2>, 3> kNaglowki{
       {{"Koszty uzyskania", "przychodów"}, {"Dochód", "(b-c)"}, {"Strata", "(c-b)"}}};
   for (std::size_t i = 0; i < kNaglowki.size(); ++i) {
-    f.Tekst({kKolumnyC[i + 1], 1182}, 290, 36, kNaglowki[i][0], true);
-    f.Tekst({kKolumnyC[i + 1], 1150}, 290, kTekstDrobny, kNaglowki[i][1], true);
+    f.Tekst({kKolumnyC[i + 1], 1184}, 290, 36, kNaglowki[i][0], true);
+    f.Tekst({kKolumnyC[i + 1], 1152}, 290, kTekstDrobny, kNaglowki[i][1], true);
   }
-  for (double x : kKolumnyC) f.Tekst({x, 1124}, 290, kTekstDrobny, "zł,  gr", true);
+  for (double x : kKolumnyC) f.Tekst({x, 1126}, 290, kTekstDrobny, "zł,  gr", true);
   f.Prost({kLewa, 1090}, {730, 1120});
-  f.Tekst({kLewa, 1092}, 555, kTekstDrobny, "a", true);
+  f.Tekst({kLewa, 1096}, 555, kTekstDrobny, "a", true);
   const char* litery[] = {"b", "c", "d", "e"};
   for (std::size_t i = 0; i < kKolumnyC.size(); ++i) {
     f.Prost({kKolumnyC[i], 1090}, {kKolumnyC[i] + 300, 1120});
-    f.Tekst({kKolumnyC[i], 1092}, 290, kTekstDrobny, litery[i], true);
+    f.Tekst({kKolumnyC[i], 1096}, 290, kTekstDrobny, litery[i], true);
   }
   struct WierszC {
     double gora, wysokosc;
@@ -185,13 +185,14 @@ void RysujPit38(Formularz& f) {
   const WierszC wiersze[] = {
       {1090, 80, "1.", {"Przychody wykazane w części D", "informacji PIT-8C 3)", "", ""}},
       {1010, 80, "2.", {"Inne przychody 4)", "", "", ""}},
-      {930, 105, "3.", {"Dochody (przychody i koszty uzyskania", "przychodów) zwolnione na podstawie",
-                         "art. 21 ust 1 pkt 105a ustawy 5)", ""}},
+      {930, 105, "3.", {"Dochody (przychody i koszty", "uzyskania przychodów)", "zwolnione na podstawie",
+                         "art. 21 ust 1 pkt 105a ustawy 5)"}},
   };
   for (const WierszC& w : wiersze) {
     f.Prost({kLewa, w.gora - w.wysokosc}, {730, w.gora});
     f.Tekst({170, w.gora - 30}, 0, kTekstDrobny, w.nr);
-    LinieTekstu(f, 210, w.gora - 28, 515, std::span(w.linie.data(), w.linie[2].empty() ? 2 : 3), UkladLinii::Drobny);
+    const std::size_t linii = w.linie[3].empty() ? (w.linie[1].empty() ? 1 : 2) : 4;
+    LinieTekstu(f, 210, w.gora - (linii == 4 ? 24 : 28), 515, std::span(w.linie.data(), linii), UkladLinii::Drobny);
     for (int k = 0; k < 2; ++k) strony::Ramka(f, nPoz, kKolumnyC[static_cast<std::size_t>(k)], w.gora - w.wysokosc, 300, w.wysokosc);
   }
   f.Prost({1330, 825}, {1630, 1090});
@@ -222,7 +223,7 @@ void RysujPit38(Formularz& f) {
               std::array<std::string_view, 3>{"Stawka podatku 6)", "(należy podać", "w procentach)"}, UkladLinii::Opis);
   const int nStawki = nPoz;
   strony::Ramka(f, nPoz, 530, y - 80, 250, 80);
-  f.Tekst({530, y - 75}, 235, 50, "%", true);
+  f.Tekst({530, y - 68}, 235, 50, "%", true);
   f.Prost({780, y - 80}, {1430, y});
   const std::string podstawa = "ustawy. Kwotę z poz. " + std::to_string(nStawki - 1) + " należy pomnożyć przez";
   const std::string stawka = "stawkę podatku z poz. " + std::to_string(nStawki) + ".";

@@ -107,9 +107,9 @@ void RysujPit38_2(Formularz& f) {
       f.Tekst({x1, yl}, x2 - x1, kTekstDrobny, l, false, true);
       yl -= kOdstepDrobny;
     }
-    if (i > 0) f.Tekst({x1, y - 228}, x2 - x1 - 8, kTekstDrobny, "zł,  gr", true);
+    if (i > 0) f.Tekst({x1, y - 224}, x2 - x1 - 8, kTekstDrobny, "zł,  gr", true);
     f.Prost({x1, y - 260}, {x2, y - 230});
-    f.Tekst({x1, y - 258}, x2 - x1, kTekstDrobny, litery[i], false, true);
+    f.Tekst({x1, y - 254}, x2 - x1, kTekstDrobny, litery[i], false, true);
   }
   y -= 260;
   f.Prost({kLewa, y - 120}, {517, y});
@@ -136,7 +136,7 @@ void RysujPit38_2(Formularz& f) {
               std::array<std::string_view, 3>{"Stawka podatku 6)", "(należy podać", "w procentach)"}, UkladLinii::Opis);
   const int nStawki = nPoz;
   strony::Ramka(f, nPoz, 530, y - 80, 250, 80);
-  f.Tekst({530, y - 75}, 235, 50, "%", true);
+  f.Tekst({530, y - 68}, 235, 50, "%", true);
   f.Prost({780, y - 80}, {1430, y});
   const std::string mnoz = "ustawy. Kwotę z poz. " + N(nStawki - 1) + " należy pomnożyć przez";
   const std::string stawka = "stawkę podatku z poz. " + N(nStawki) + ".";
@@ -185,13 +185,13 @@ void RysujPit38_2(Formularz& f) {
   FORMULARZWYSWIETLSEPARATORSEKCJIPLASKI(f, y);
   f.Tekst({175, y - 60}, 1745, 56, "H. Zryczałtowany podatek dochodowy, o którym mowa w art. 44 ust. 1b ustawy");
   y -= 60;
-  f.Tekst({235, y - 28}, 1685, kTekstDrobny,
+  // The note and the unit on one line: two lines of it under the heading would run into the
+  // months' frame.
+  f.Tekst({235, y - 45}, 1445, kTekstDrobny,
           "Wypełniają osoby niemające miejsca zamieszkania na terytorium Rzeczypospolitej Polskiej uzyskujące "
-          "przychody, o których mowa w art. 29 ustawy,");
-  y -= 25;
-  f.Tekst({235, y - 28}, 1400, kTekstDrobny, "bez pośrednictwa płatników.");
-  f.Tekst({1680, y - 28}, 230, kTekstDrobny, "     zł", true);
-  y -= 30;
+          "przychody, o których mowa w art. 29 ustawy, bez pośrednictwa płatników.");
+  f.Tekst({1680, y - 45}, 230, kTekstDrobny, "     zł", true);
+  y -= 55;
   FORMULARZWYSWIETLRAMKEZMIESIACAMI(f, y, nPoz, "Podatek");
 
   FORMULARZWYSWIETLSEPARATORSEKCJIPLASKI(f, y);
