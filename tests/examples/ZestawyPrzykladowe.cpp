@@ -227,7 +227,7 @@ void Kapitalowe(FormularzZestawienie& z) {
   pit38->T(48, "225.00");       // the 15 % withheld there
   pit38->T(66, "0000012345");
   pit38->T(70, "601 202 303");
-  pit38->TSub(75, 1, "12 1020 1026 0000 0502 0123 4567");
+  pit38->TSub(75, 1, "95 1020 1026 0000 0502 0123 4567");
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "edecl/EDeklaracjaPodmiot.h"
 #include "forms/engine/dane/FormularzDane.h"
 #include "forms/engine/dane/WyswietlanieLiczb.h"
 #include "forms/pit38/oblicz/PozycjePit38.h"
@@ -78,12 +77,8 @@ EDeklaracja& EDeklaracjaPit38::Stworz() {
   UwagiOUrzedzie(oFD->Pole(5));
   cPouczenia = "1";
 
+  // The filer's identity is of the shared types' namespace, as the subject writes it.
   StworzPodmiot();
-  if (oPodmiot && oPodmiot->oOsoba) {
-    oPodmiot->oOsoba->cPrzedrostekDlaDzieci = "";
-    if (auto* o = dynamic_cast<EDeklaracjaIdentyfikatorOsobyFizycznej*>(oPodmiot->oOsoba.get()))
-      o->cDataUrodzeniaPoz = "P_10";
-  }
 
   DodajPozycjePit38();
 
