@@ -88,7 +88,8 @@ void RysujBC(Formularz& oF, double& nY, int& nPoz, const std::string& litera, co
              litera + ". Wniosek o przekazanie 1,5% podatku należnego na rzecz organizacji");
     oF.Tekst({175, gora - 105}, 1685, 56, "pożytku publicznego (OPP)");
   }
-  Notatka(oF, 850, gora - 105, 1745,
+  // Beside the title's second line, up to the page's right edge.
+  Notatka(oF, 850, gora - 105, 1920 - 850,
           "Należy podać numer wpisu do Krajowego Rejestru Sądowego (numer KRS) organizacji wybranej z");
   Notatka(oF, xNotatek, gora - 135, 1745,
           "wykazu prowadzonego na podstawie odrębnych przepisów oraz wysokość kwoty na jej rzecz. W poz. " +

@@ -42,18 +42,20 @@ std::shared_ptr<Formularz> ZrobPit38_3(std::optional<double> zakladki) {
   y -= 92;
   Tekstowe(f, n, 175, y - 73, 1745, 100, TypPola::Calkowita, false);
   y -= 83 + 70 + 50;
-  Tekstowe(f, n, 175, y - 73, 1745, 400);
+  // The fields of M and O stand 3 above their boxes' lower edge: 2 higher, a full text of the
+  // field reaches the box's caption.
+  Tekstowe(f, n, 175, y - 77, 1745, 400);
   y -= 80;
-  Tekstowe(f, n, 175, y - 73, 1745, 3);
+  Tekstowe(f, n, 175, y - 77, 1745, 3);
   y -= 80;
   // The IBAN's frame clears the printed label before it.
-  strony::DodajPole(f, n, {365, y - 73}, {860, 50}, {425, y - 73}, {810, 50}, TypPola::Tekst, 400, true);
-  Tekstowe(f, n, 1425, y - 73, 495, 400);
+  strony::DodajPole(f, n, {365, y - 77}, {860, 50}, {425, y - 77}, {810, 50}, TypPola::Tekst, 400, true);
+  Tekstowe(f, n, 1425, y - 77, 495, 400);
   y -= 80;
   FORMULARZDODAJPOLAKDR(f, y, n, kSymbol);
   y -= 55;
-  Tekstowe(f, n, 175, y - 73, 650, 100, TypPola::Calkowita);
-  Tekstowe(f, n, 845, y - 73, 1075, 400);
+  Tekstowe(f, n, 175, y - 77, 650, 100, TypPola::Calkowita);
+  Tekstowe(f, n, 845, y - 77, 1075, 400);
   f.Zmiana = [](int a, int b, bool) { ZmianaPit38_3(a, b); };
   return strona;
 }
@@ -73,8 +75,8 @@ void RysujPit38_3(Formularz& f) {
   y = 2400;
 
   FORMULARZWYSWIETLSEPARATORSEKCJIPLASKI(f, y);
-  f.Tekst({175, 2345}, 1745, 56, "M. Rachunek osobisty właściwy do zwrotu nadpłaty");
-  double yl = 2327;
+  f.Tekst({175, 2350}, 1745, 56, "M. Rachunek osobisty właściwy do zwrotu nadpłaty");
+  double yl = 2326;
   for (std::string_view l :
        {"Jeżeli z zeznania wynika nadpłata, w tej części można wskazać rachunek bankowy lub w spółdzielczej kasie "
         "oszczędnościowo-kredytowej (SKOK),",

@@ -108,7 +108,7 @@ TEST_F(StronyPit38Test, UstawieniaPol) {
   auto s3 = ZrobStronePit38(3);
   EXPECT_FALSE(s3->Pole(3)->editable);
   EXPECT_EQ(s3->Pole(5)->dl, 3);
-  EXPECT_EQ(s3->Pole(6)->_pos, (ParaFormy{425, 2042}));
+  EXPECT_EQ(s3->Pole(6)->_pos, (ParaFormy{425, 2038}));
 }
 
 TEST_F(StronyPit38Test, OtwarcieZmianaStronyIArkusz) {
