@@ -8,7 +8,9 @@
 #include "SrodowiskoPit38.h"
 #include "forms/engine/dane/FormularzDanePole.h"
 #include "forms/engine/dane/StanSilnika.h"
+#include "forms/engine/dane/ModulyFormularzy.h"
 #include "forms/pit38/oblicz/PozycjePit38.h"
+#include "forms/set/OfertyModulow.h"
 
 namespace qv::test {
 namespace {
@@ -298,6 +300,42 @@ TEST_F(Pit38Test, StawkiPodatku) {
   STAN().UstawAktywnyFormularzDane(nullptr);
   ASSERT_EQ(komunikaty->wpisy().size(), 1u);
   EXPECT_NE(komunikaty->wpisy()[0].tekst.find("Stawka podatku wynosi 19%"), std::string::npos);
+}
+
+// PIT/ZG's amounts come only through its row: the revenue and costs abroad into the sheet's
+// PIT/ZG line, the copies of PIT-38 counted; without the row, nothing.
+TEST_F(Pit38Test, KwotyPitZGPrzezWierszModulu) {
+  Zestaw();
+  RejestrModulow& r = RejestrModulow::Instancja();
+  ModulFormularza zg;
+  zg.kod = "PITZG";
+  zg.Inicjalizuj = [](FormularzDane& fd) { fd.UstalLiczbePol(0); };
+  OfertaPitZG oferta;
+  oferta.PobierzPrzychodIKosztyIPodatekZPitZG = [](const FormularzZestawienie&, int osoba, std::string_view kod) {
+    return osoba == 1 && kod == "PIT38" ? KwotyPitZG{Liczba(2000), Liczba(500), Liczba(300)} : KwotyPitZG{};
+  };
+  oferta.IlePitZG = [](const FormularzZestawienie&, int osoba, int wybor) { return osoba == 1 && wybor == 3 ? 2 : 0; };
+  zg.oferta = oferta;
+  r.Zarejestruj(std::move(zg));
+
+  FormularzDane& fd = Pit38();
+  fd.TSub(22, 2, "1000");
+  fd.T(32, "19");
+  fd.Oblicz();
+  EXPECT_EQ(fd.Pole(22, 3), "2000.00");
+  EXPECT_EQ(fd.Pole(23, 3), "500.00");
+  EXPECT_EQ(fd.Pole(22), "3000.00");
+  EXPECT_EQ(fd.Pole(23), "500.00");
+  EXPECT_EQ(fd.Pole(28), "2500.00");
+  // The tax paid abroad is the user's to type in position 34.
+  EXPECT_EQ(fd.Pole(34), "");
+  EXPECT_EQ(fd.Pole(72), "2");
+
+  r.Wyrejestruj("PITZG");
+  fd.Oblicz();
+  EXPECT_EQ(fd.Pole(22, 3), "0.00");
+  EXPECT_EQ(fd.Pole(22), "1000.00");
+  EXPECT_EQ(fd.Pole(72), "0");
 }
 
 }  // namespace
