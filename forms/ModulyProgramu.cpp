@@ -10,6 +10,7 @@
 #include "forms/pit28/ModulPit28.h"
 #include "forms/pit36/ModulPit36.h"
 #include "forms/pit37/ModulPit37.h"
+#include "forms/pit38/ModulPit38.h"
 
 namespace qv {
 
@@ -27,6 +28,7 @@ std::vector<ModulFormularza> ModulyProgramu() {
   m.push_back(ModulPitB());
   m.push_back(ModulPitBR());
   m.push_back(ModulPitZG());
+  m.push_back(ModulPit38());
   return m;
 }
 

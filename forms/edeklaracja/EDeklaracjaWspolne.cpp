@@ -132,6 +132,17 @@ void EDeklaracjaWspolne::DodajRachunekZwrotu(int pozOsoby, int pozKraju, int poz
   DodajPozycje(Nazwa(pozRachunku) + "_1", *r.numer, true);
 }
 
+void EDeklaracjaWspolne::DodajRodzajKorekty(int pozCelu, int pozRodzaju) {
+  const FormularzDane& fd = *oFD;
+  if (Obetnij(fd.Pole(pozCelu, 1)) != "2") return;
+  const bool k1 = !fd.WSub(pozRodzaju, 1).zero(), k2 = !fd.WSub(pozRodzaju, 2).zero();
+  if (k1 && k2)
+    DodajUwage("W poz. " + std::to_string(pozRodzaju) +
+               " zaznaczono oba rodzaje korekty: rodzaj korekty nie zostanie wykazany w e-deklaracji.");
+  else if (k1 || k2)
+    DodajPozycje(Nazwa(pozRodzaju), k1 ? "1" : "2");
+}
+
 void EDeklaracjaWspolne::DodajNIP(int pozycja, bool obowiazkowe) {
   DodajPozycje(Nazwa(pozycja), PrzygotujNIP(oFD->Pole(pozycja)), obowiazkowe);
 }

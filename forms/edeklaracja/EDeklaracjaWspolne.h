@@ -71,6 +71,9 @@ class EDeklaracjaWspolne : public EDeklaracja, public EDeklaracjaFormularza {
   // it. Nothing without a number; a number that fails the check leaves the whole account out,
   // with a remark.
   void DodajRachunekZwrotu(int pozOsoby, int pozKraju, int pozWaluty, int pozRachunku);
+  // The kind of correction of a correction (purpose "2" in pozCelu): the number of the box
+  // ticked in pozRodzaju (sub-fields 1 and 2); both ticked say nothing certain, a remark.
+  void DodajRodzajKorekty(int pozCelu, int pozRodzaju);
   void DodajNIP(int pozycja, bool obowiazkowe = false);
   void DodajProcent(int pozycja, bool obowiazkowe = false);
   void DodajUdzial(int pozycja, bool obowiazkowe = false);

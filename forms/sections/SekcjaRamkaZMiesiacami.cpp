@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "forms/engine/strona/TekstyStrony.h"
 #include "forms/sections/PomocSekcji.h"
 
 namespace qv {
@@ -40,8 +41,10 @@ void RysujKwoty(Formularz& oF, double& nY, int& nPoz, std::string_view cOpis, do
   oF.Prost({165, nY - nWysokosc}, {kLewaKolumn, nY});
   oF.Tekst({175, nY - 30}, 319, 36, cOpis);
   if (lZaokraglenie) {
-    oF.Tekst({175, nY - 55}, 319, 36, "(po zaokrągleniu do pełnych");
-    oF.Tekst({175, nY - 80}, 319, 36, "złotych)");
+    // The note in small print under the caption: at the caption's size its lines, 25 apart,
+    // would run into one another.
+    oF.Tekst({175, nY - 55}, 319, kTekstDrobny, "(po zaokrągleniu do pełnych");
+    oF.Tekst({175, nY - 80}, 319, kTekstDrobny, "złotych)");
   }
   for (int k = 0; k < 6; ++k) {
     oF.Prost({X0(k), nY - nWysokosc}, {X0(k) + kSzerokosc, nY});

@@ -21,6 +21,7 @@
 #include "forms/other/dsf1/ModulDsf1.h"
 #include "forms/pit36/ModulPit36.h"
 #include "forms/pit37/ModulPit37.h"
+#include "forms/pit38/ModulPit38.h"
 #include "platform/core/StanPubliczny.h"
 #include "lib/basics/NIP.h"
 #include "lib/basics/PESEL.h"
@@ -144,6 +145,15 @@ const std::vector<Oczekiwany>& Oczekiwane() {
        {{79, "97000"}, {169, "20000"}, {210, "83290"}, {211, "20000"}, {292, "103290"}, {295, "51645"},
         {296, "5194.80"}, {306, "5195"}, {307, "10400"}, {309, "5205"}, {433, "0"}, {435, "5205"}},
        "PIT36"},
+      // 48 000 + 2 000 = 50 000 revenue, 36 500 + 1 200 = 37 700 costs: 12 300 income, less
+      // 1 000 of losses: base 11 300, at 19 % 2 147; dividends abroad 285 less the 225 withheld
+      // there: 60; 2 207 to pay; 1.5 % of 2 147 is 32.205, 32.20. Pages: PIT-38's three.
+      {"pit38-akcje-dywidendy.pit",
+       1,
+       3,
+       {{22, "2000"}, {26, "50000"}, {27, "37700"}, {28, "12300"}, {31, "11300"}, {33, "2147"}, {35, "2147"},
+        {49, "60"}, {51, "2207"}, {52, "0"}, {67, "32.20"}},
+       "PIT38"},
   };
   return oczekiwane;
 }
@@ -155,7 +165,7 @@ class Przyklady : public ::testing::Test {
     przyklady::ZarejestrujModuly();
     UstawKomunikaty(komunikaty);
     // The form window is the program's: here opening a set only says which form it shows.
-    for (ModulFormularza m : {ModulPit37(), ModulDsf1(), ModulPit36()}) {
+    for (ModulFormularza m : {ModulPit37(), ModulDsf1(), ModulPit36(), ModulPit38()}) {
       m.Uruchom = [this, kod = m.kod](const std::vector<int>& a) {
         otwarte.emplace_back(kod, a.empty() ? -1 : a[0]);
         return true;
@@ -203,8 +213,8 @@ TEST_F(Przyklady, OtwartePrzeliczoneDajaKwotyLiczoneRecznie) {
 
     // Made-up persons whose identifiers pass the checks the program makes: PIT-37 holds both
     // persons' identifiers in positions 1 and 2 and their birth dates in 12 and 24, PIT-36 in
-    // 14 and 26, DSF-1 its filer's in 1 and 10.
-    const bool dsf1 = std::string(o.kod) == "DSF1";
+    // 14 and 26; DSF-1 and PIT-38 are one person's: the identifier in 1, the birth date in 10.
+    const bool dsf1 = std::string(o.kod) == "DSF1" || std::string(o.kod) == "PIT38";
     const bool pit36 = std::string(o.kod) == "PIT36";
     for (int osoba = 1; osoba <= (o.sklada == 2 ? 2 : 1); ++osoba) {
       const bool pesel = zeznanie->Pole(osoba, 1) == "1";

@@ -262,6 +262,32 @@ void Pit36Malzonkowie(FormularzZestawienie& z) {
   pit36.T(514, "601 300 400");
 }
 
+// A taxpayer in Kraków with a broker's annual statement: shares sold (the PIT-8C's part D), a
+// small sale outside it, losses of past years, dividends abroad with tax withheld there, the
+// 1.5 % request and a refund account.
+void Kapitalowe(FormularzZestawienie& z) {
+  z.UstawSklada(1);
+  z.lPit38[1] = true;
+  z.cRok = "2025";
+  DaneOsoby(z, 1,
+            {"Kowalczyk", "Anna", "14031982", "82031412469", "", "URZĄD SKARBOWY KRAKÓW-PODGÓRZE", "MAŁOPOLSKIE",
+             "Kraków", "Kraków", "Kalwaryjska", "18", "3", "Kraków", "30-504"});
+  if (!z.StworzFormularze()) throw std::logic_error("the sample set was composed already");
+  FormularzDane* pit38 = z.ZnajdzFormularz(1, std::string("PIT38"));
+  if (!pit38) throw std::logic_error("the sample set holds no PIT-38");
+  pit38->T(20, "48000.00");     // the shares sold, PIT-8C part D: revenue
+  pit38->T(21, "36500.00");     // and their costs
+  pit38->TSub(22, 4, "2000.00");  // other revenue, the sheet's line "Inne"
+  pit38->TSub(23, 4, "1200.00");  // and its costs
+  pit38->T(30, "1000.00");      // losses of past years
+  pit38->T(32, "19");
+  pit38->T(47, "285.00");       // 19 % of 1 500 of dividends abroad
+  pit38->T(48, "225.00");       // the 15 % withheld there
+  pit38->T(66, "0000012345");
+  pit38->T(70, "601 202 303");
+  pit38->TSub(75, 1, "95 1020 1026 0000 0502 0123 4567");
+}
+
 }  // namespace
 
 const std::vector<Przyklad>& Przyklady() {
@@ -274,6 +300,7 @@ const std::vector<Przyklad>& Przyklady() {
       {"dsf1-danina.pit", "Tomasz Wiśniewski - DSF-1 za 2025", &Danina},
       {"pit36-jedna-osoba.pit", "Adam Kamiński - PIT-36 za 2025", &Pit36JednaOsoba},
       {"pit36-malzonkowie.pit", "Paweł i Ewa Dąbrowscy - PIT-36 wspólny za 2025", &Pit36Malzonkowie},
+      {"pit38-akcje-dywidendy.pit", "Anna Kowalczyk - PIT-38 za 2025", &Kapitalowe},
   };
   return przyklady;
 }

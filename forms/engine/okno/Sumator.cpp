@@ -120,7 +120,7 @@ void Duzy(Sumator& s, double c, int typ) {
              {H - 60, 930, "począwszy od dnia 1 stycznia 2002 r. i zapłacone od tego dnia. Więcej informacji"},
              {H - 85, 930, "dotyczących odliczenia można znaleźć w objaśnieniach (dostępne w menu Pomoc)."}};
   }
-  if (typ == 1 && (s.TypSum == 1 || s.TypSum == 2)) {
+  if ((typ == 1 || typ == 13) && (s.TypSum == 1 || s.TypSum == 2)) {
     uwagi.push_back({H + s.addYY - 35, 1470,
                      "Jeśli nie jesteś pewien w jaki sposób powinieneś uwzględnić dochody uzyskane za granicą, "
                      "skontaktuj się z doradcą podatkowym."});

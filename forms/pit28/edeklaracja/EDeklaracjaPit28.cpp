@@ -140,14 +140,7 @@ void EDeklaracjaPit28::DodajPozycjePit28() {
   const FormularzDane& fd = *oFD;
   const FormularzZestawienie* z = ZestawienieProgramu(fd);
 
-  // The kind of correction: the number of the ticked box. Both ticked say nothing certain.
-  if (Obetnij(fd.Pole(6, 1)) == "2") {
-    const bool k1 = !fd.WSub(7, 1).zero(), k2 = !fd.WSub(7, 2).zero();
-    if (k1 && k2)
-      DodajUwage("W poz. 7 zaznaczono oba rodzaje korekty: rodzaj korekty nie zostanie wykazany w e-deklaracji.");
-    else if (k1 || k2)
-      DodajPozycje("P_7", k1 ? "1" : "2");
-  }
+  DodajRodzajKorekty(6, 7);
   DodajUlgi();
 
   DodajWierszKwot(26, 10, false);

@@ -12,7 +12,7 @@ void DaneOsoboweDoZestawienia(const FormularzDane& fd, FormularzZestawienie& z, 
   for (int i = 0; i < 3; ++i) z.DaneOsobowe(kto, kIdentyfikatorOsoby[i]) = fd.Pole(u.identyfikator, i + 1);
   if (malz != 0 && zmieniona == u.identyfikatorMalzonka)
     for (int i = 0; i < 3; ++i) z.DaneOsobowe(malz, kIdentyfikatorOsoby[i]) = fd.Pole(u.identyfikatorMalzonka, i + 1);
-  z.cRok = fd.Pole(u.rok);
+  if (!u.rokTylkoZZestawienia) z.cRok = fd.Pole(u.rok);
   z.DaneOsobowe(podatnik, DanaOsoby::UrzadSkarbowy) = fd.Pole(u.urzad);
   for (int i = 0; i < 12; ++i) z.DaneOsobowe(kto, kDaneOsobyZeznania[i]) = fd.Pole(u.osoba + i);
   if (u.bezPoczty) z.DaneOsobowe(kto, DanaOsoby::Poczta).clear();
@@ -27,13 +27,14 @@ void DaneOsoboweZZestawienia(FormularzDane& fd, const FormularzZestawienie& z, c
                              int malz, int podatnik) {
   for (int i = 0; i < 3; ++i) {
     fd.TSub(u.identyfikator, i + 1, z.DaneOsobowe(kto, kIdentyfikatorOsoby[i]));
-    fd.TSub(u.identyfikatorMalzonka, i + 1, malz != 0 ? z.DaneOsobowe(malz, kIdentyfikatorOsoby[i]) : std::string());
+    if (u.identyfikatorMalzonka != 0)
+      fd.TSub(u.identyfikatorMalzonka, i + 1, malz != 0 ? z.DaneOsobowe(malz, kIdentyfikatorOsoby[i]) : std::string());
   }
   fd.T(u.rok, z.cRok);
   fd.T(u.urzad, z.DaneOsobowe(podatnik, DanaOsoby::UrzadSkarbowy));
   for (int i = 0; i < 12; ++i) {
     fd.T(u.osoba + i, z.DaneOsobowe(kto, kDaneOsobyZeznania[i]));
-    fd.T(u.malzonek + i, malz != 0 ? z.DaneOsobowe(malz, kDaneOsobyZeznania[i]) : std::string());
+    if (u.malzonek != 0) fd.T(u.malzonek + i, malz != 0 ? z.DaneOsobowe(malz, kDaneOsobyZeznania[i]) : std::string());
   }
   fd.T(u.podpisujacy, z.DaneOsobowe(kto, DanaOsoby::OsobaPodpisujaca));
 }

@@ -17,13 +17,15 @@ class FormularzZestawienie;
 // Where a return holds them.
 struct UkladDanychOsobowych {
   int identyfikator;         // the filer's kind, NIP, PESEL in sub-fields 1 to 3
-  int identyfikatorMalzonka; // the joint spouse's, likewise
+  int identyfikatorMalzonka; // the joint spouse's, likewise; 0 on a return of one person
   int rok;
   int urzad;
   int osoba;                 // the filer's first of the twelve items
-  int malzonek;              // the joint spouse's first
+  int malzonek;              // the joint spouse's first; 0 on a return of one person
   int podpisujacy;
   bool bezPoczty;            // taking the address over empties the person's post office
+  // The year only shows the set's: typing into it (expert mode) never changes the set's year.
+  bool rokTylkoZZestawienia = false;
 };
 
 // Items of the personal data shown by the twelve positions from `osoba`, in order.

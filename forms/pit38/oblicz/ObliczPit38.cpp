@@ -1,0 +1,162 @@
+// The PIT-38 calculation: the identification kept in step with the set's personal data, the
+// purpose of filing and its ORD-ZU, the identifier checks, the PIT/ZG amounts, sections C to J
+// and the number of PIT/ZG attachments.
+#include <string>
+
+#include "forms/engine/dane/FormularzDane.h"
+#include "forms/engine/dane/ModulyFormularzy.h"
+#include "forms/pit38/oblicz/PozycjePit38.h"
+#include "forms/sections/dane/DaneOsoboweZeznania.h"
+#include "forms/sections/dane/SprawdzeniaTozsamosci.h"
+#include "forms/set/FormularzZestawienie.h"
+#include "forms/set/OfertyModulow.h"
+#include "platform/core/BladWykonania.h"
+#include "platform/ui/Komunikaty.h"
+#include "platform/core/Tekst.h"
+
+namespace qv {
+
+namespace {
+
+// PIT-38 is one person's return: no spouse's positions. Its year only shows the set's.
+constexpr UkladDanychOsobowych kUklad{1, 0, 4, 5, 8, 0, 78, false, true};
+
+constexpr int kPozycjaDaty = 10;
+constexpr std::string_view kObjasnienieStawki =
+    "Stawka podatku wynosi 19%. Jeżeli ma zastosowanie umowa o unikaniu podwójnego opodatkowania, należy podać "
+    "stawkę podatku wynikającą z tej umowy.";
+
+bool ZmianaDanychOsobowych(int nPoz) { return nPoz == 1 || nPoz == 4 || nPoz == 5 || (nPoz >= 8 && nPoz <= 19) || nPoz == 78; }
+
+bool PeselWybrany(const FormularzDane& fd) { return fd.WSub(1, 1) == Liczba(1); }
+
+// The amount the user typed into 67 is kept apart in 67.2, so that the limit of the 1.5 %
+// amount never replaces it. The typed text is taken, not the visible one, which is already
+// held to the previous limit.
+void ZapamietajWnioskowanaKwote(FormularzDane& fd, int nPoz) {
+  if (nPoz != 67 || !fd.NaEkranie()) return;
+  const FormularzDane::PoleNaEkranie* pole = fd.EdytowanePole(67, 1);
+  if (pole && pole->tresc != pole->poptresc) fd.TSub(67, 2, std::string(Obetnij(pole->tresc)));
+}
+
+void SprawdzIdentyfikator(const FormularzDane& fd, int nPoz) {
+  if (nPoz == 1 && fd.WSub(1, 1).zero()) FORMULARZDANESPRAWDZNIP(fd, 1, 2);
+  if ((nPoz == 1 || nPoz == kPozycjaDaty) && PeselWybrany(fd)) FORMULARZDANESPRAWDZPESEL(fd, kPozycjaDaty, 1, 1, 3);
+}
+
+// A rate typed above what the return allows is told at once; an empty one only stops the
+// e-declaration (a return is filled in many sittings).
+void SprawdzStawke(const FormularzDane& fd, int nPoz) {
+  if ((nPoz == 32 || nPoz == 42) && fd.NaEkranie() && fd.W(nPoz) > Liczba(kStawkaMaksPit38))
+    POWIADOMIENIE("Stawka podatku w poz. " + std::to_string(nPoz) + " jest wyższa niż 19%.\r\n\r\n" +
+                  std::string(kObjasnienieStawki));
+}
+
+Liczba Suma(const FormularzDane& fd, int pozycja, int od, int doSub) {
+  Liczba s;
+  for (int i = od; i <= doSub; ++i) s += fd.WSub(pozycja, i);
+  return s;
+}
+
+// Section C. The exempt row 3 is already among the amounts of rows 1 and 2 (the PIT-8C's part
+// D carries it), so the totals take it off them rather than add it a second time.
+void SekcjaC(FormularzDane& fd, const FormularzZestawienie& z, int kto) {
+  const KwotyPitZG zg = PrzychodIKosztyIPodatekZPitZG(z, kto, kKodPit38);
+  fd.PSub(22, 3, zg.przychod);
+  fd.PSub(23, 3, zg.koszty);
+  fd.NZero(22, Suma(fd, 22, 2, 4));
+  fd.NZero(23, Suma(fd, 23, 2, 4));
+  fd.NZero(26, fd.W(20) + fd.W(22) - fd.W(24));
+  fd.NZero(27, fd.W(21) + fd.W(23) - fd.W(25));
+  const Liczba d = fd.W(26) - fd.W(27);
+  fd.NZero(28, d);
+  fd.NZero(29, -d);
+}
+
+void SekcjeDiF(FormularzDane& fd) {
+  fd.Ogr(30, fd.W(28));
+  fd.P(31, ZAOKRAGLIJ(fd.W(28) - fd.W(30), 0));
+  fd.P(33, fd.W(31) * fd.W(32) / Liczba(100));
+  fd.NZero(35, ZAOKRAGLIJ(fd.W(33) - fd.W(34), 0));
+
+  const Liczba d = fd.W(36) - (fd.W(37) + fd.W(38));
+  fd.NZero(39, d);
+  fd.NZero(40, -d);
+  fd.P(41, ZAOKRAGLIJ(fd.W(39), 0));
+  fd.P(43, fd.W(41) * fd.W(42) / Liczba(100));
+  fd.NZero(45, ZAOKRAGLIJ(fd.W(43) - fd.W(44), 0));
+}
+
+// Section G in whole złoty, as the form's captions of 46 and 49 say; section H as numbers.
+void SekcjeGiH(FormularzDane& fd) {
+  fd.P(46, ZAOKRAGLIJ(fd.W(46), 0));
+  fd.Ogr(48, fd.W(47));
+  fd.NZero(49, ZAOKRAGLIJ(fd.W(47) - fd.W(48), 0));
+  const Liczba s = fd.W(35) + fd.W(45) + fd.W(46) + fd.W(49);
+  fd.NZero(51, s - fd.W(50));
+  fd.NZero(52, fd.W(50) - s);
+  for (int p = 53; p <= 64; ++p) fd.P(p, fd.W(p));
+}
+
+// Section J. The limit follows the taxes of this calculation in every case, so no limit of an
+// earlier tax stays on the amount. What the user asked for is held to 10 groszy, as the
+// e-declaration carries it.
+void SekcjaJ(FormularzDane& fd) {
+  const Liczba maks = ZAOKRAGLIJWDOL((fd.W(35) + fd.W(45)) * Liczba::z("1.5") / Liczba(100), 1);
+  fd.Ogr(67, maks);
+  if (Pusty(fd.Pole(66))) {
+    fd.P(67, Liczba());
+    return;
+  }
+  fd.T(66, NORMALIZUJKRS(fd.Pole(66)));
+  const std::string wpisana = fd.Pole(67, 2);
+  const Liczba wniosek = Pusty(wpisana) ? Liczba() : ZAOKRAGLIJWDOL(WartoscLiczbowa(wpisana), 1);
+  fd.P(67, wniosek.zero() ? maks : wniosek);
+}
+
+}  // namespace
+
+std::vector<std::string> BrakiStawekPit38(const FormularzDane& oFD) {
+  std::vector<std::string> braki;
+  for (auto [podstawa, stawka] : {std::pair{31, 32}, std::pair{41, 42}}) {
+    const std::string poz = "poz. " + std::to_string(stawka);
+    if (Pusty(oFD.Pole(stawka)) && !oFD.W(podstawa).zero())
+      braki.push_back("Nie podano stawki podatku w " + poz + ". " + std::string(kObjasnienieStawki));
+    else if (oFD.W(stawka) > Liczba(kStawkaMaksPit38))
+      braki.push_back("Stawka podatku w " + poz + " jest wyższa niż 19%. " + std::string(kObjasnienieStawki));
+  }
+  return braki;
+}
+
+void ObliczFormularzDanePIT38(FormularzDane& oFD, int nPoz, int nSub, bool lNieEkspert) {
+  auto* z = dynamic_cast<FormularzZestawienie*>(oFD.Zestawienie());
+  if (!z) RAISEERROR("PIT-38 poza zestawieniem formularzy");
+  const int kto = oFD.KtoSklada();
+  const int urzad = z->nSklada() == 2 ? 1 : kto;
+
+  if (nPoz == kPozycjaCeluPit38) OFERTA<OfertaOrdZu>("ORDZU").Skladanie(oFD, kPozycjaCeluPit38, std::nullopt);
+  oFD.UwzglednijNumerReferencyjny();
+
+  // The birth date from a PESEL typed in, or from the one kept when PESEL is chosen again.
+  if ((nPoz == 1 && nSub == 3) || (nPoz == 1 && PeselWybrany(oFD)))
+    if (!Pusty(oFD.Pole(1, 3))) PRZEPISZDATEZPESELU(oFD, 1, 3, kPozycjaDaty);
+
+  if (ZmianaDanychOsobowych(nPoz))
+    DaneOsoboweDoZestawienia(oFD, *z, kUklad, kto, 0, urzad, nPoz);
+  // The set's data come back into the form after every change, the year always among them.
+  DaneOsoboweZZestawienia(oFD, *z, kUklad, kto, 0, urzad);
+
+  if (oFD.Pole(kPozycjaCeluPit38) != "2") oFD.T(kPozycjaCeluPit38, "1");
+  ZapamietajWnioskowanaKwote(oFD, nPoz);
+
+  if (!lNieEkspert) return;
+  SprawdzIdentyfikator(oFD, nPoz);
+  SprawdzStawke(oFD, nPoz);
+  SekcjaC(oFD, *z, kto);
+  SekcjeDiF(oFD);
+  SekcjeGiH(oFD);
+  SekcjaJ(oFD);
+  oFD.T(72, STRTRIM(Liczba(IlePitZG(*z, kto, 3))));
+}
+
+}  // namespace qv

@@ -1,0 +1,218 @@
+// The PIT-38 e-declaration checked against the official PIT-38 (18) schema: a whole return
+// against its golden document, the alternatives the schema takes one of, the kind of
+// correction, the refund account, the texts the schema bounds, the rates that keep the
+// document from being made, the preview and the reference number.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "edecl/EDeklaracja.h"
+#include "edecl/EDeklaracjaWysylka.h"
+#include "forms/engine/dane/StanSilnika.h"
+#include "forms/pit38/edeklaracja/EDeklaracjaPit38.h"
+#include "forms/set/FormularzZestawienie.h"
+#include "tests/forms/pit38/SrodowiskoPit38.h"
+
+namespace qv::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+class EDeklaracjaPit38Test : public Pit38Test {
+ protected:
+  void SetUp() override {
+    Pit38Test::SetUp();
+    EDeklaracja::UstawKatalogSchematow(QV_KATALOG_EDEKLARACJI);
+    EDeklaracja::ZapomnijSlowniki();
+    STAN().UaktualnijFormularzNaEkranie = [] {};  // no pages in these tests
+    Zestaw();
+  }
+  void TearDown() override {
+    EDeklaracja::ZapomnijSlowniki();
+    Pit38Test::TearDown();
+  }
+  std::shared_ptr<EDeklaracjaPit38> Zbuduj() {
+    Pit38().Oblicz();
+    return std::dynamic_pointer_cast<EDeklaracjaPit38>(Pit38().StworzEDeklaracje());
+  }
+  static bool Ma(const std::string& t, const std::string& co) { return t.find(co) != std::string::npos; }
+  static std::string Uwagi(const EDeklaracja& e) {
+    std::string t;
+    for (const auto& u : e.aUwagi) t += u + "\n";
+    return t;
+  }
+  void Wpisz(std::initializer_list<std::pair<int, const char*>> pozycje) {
+    for (auto [p, w] : pozycje) Pit38().T(p, w);
+  }
+  // The document is built and valid; its text.
+  std::string Waliduj(EDeklaracjaPit38& e) {
+    const std::string t = e.TekstXML();
+    EXPECT_EQ(e.SprawdzSchemat(TrybSprawdzenia::Cicho), WynikSchematu::Prawidlowa) << Uwagi(e) << t;
+    return t;
+  }
+};
+
+TEST_F(EDeklaracjaPit38Test, CaleZeznanieZgodneZeSchematemIWzorcem) {
+  Wpisz({{20, "10000"}, {21, "4000"}, {24, "1000"}, {25, "200"}, {30, "300"}, {32, "19"}, {34, "100"},
+         {36, "5000"}, {37, "1000"}, {42, "19"}, {47, "190"}, {48, "150"}, {53, "12"}, {65, "250"},
+         {66, "12345"}, {67, ""}, {68, "na leczenie"}, {69, "1"}, {70, "+48 600 700 800"},
+         {71, "adam@example.com"}, {76, "1"}});
+  Pit38().TSub(22, 2, "2000");
+  Pit38().TSub(23, 2, "500");
+  Pit38().TSub(75, 1, "95 1020 1026 0000 0502 0123 4567");
+  auto e = Zbuduj();
+  ASSERT_NE(e, nullptr);
+  // 26 = 10 000 + 2 000 - 1 000, 27 = 4 000 + 500 - 200, 28 = 11 000 - 4 300 = 6 700; the
+  // base 6 400, its tax 1 216.00, due 1 116; 41 = 4 000 at 19 % = 760; 49 = 40; 51 = 1 116 +
+  // 760 + 40 = 1 916; 1.5 % of 1 876 is 28.14, rounded down to 28.10.
+  const std::string t = Waliduj(*e);
+  for (const char* co :
+       {"<KodFormularza kodPodatku=\"PPW\" kodSystemowy=\"PIT-38 (18)\" rodzajZobowiazania=\"Z\" "
+        "wersjaSchemy=\"1-0E\">PIT-38</KodFormularza>",
+        "<WariantFormularza>18</WariantFormularza>", "<CelZlozenia poz=\"P_6\">1</CelZlozenia>", "<Rok>2025</Rok>",
+        "<P_26>11000.00</P_26>", "<P_27>4300.00</P_27>", "<P_28>6700.00</P_28>", "<P_31>6400</P_31>",
+        "<P_33>1216.00</P_33>", "<P_35>1116</P_35>", "<P_41>4000</P_41>", "<P_45>760</P_45>", "<P_49>40.00</P_49>",
+        "<P_51>1916.00</P_51>", "<P_53>12</P_53>", "<P_66>0000012345</P_66>", "<P_67>28.10</P_67>",
+        "<P_69>1</P_69>", "<P_70>+48 600 700 800</P_70>",
+        "<P_75_1>PL95102010260000050201234567</P_75_1>", "<P_76>1</P_76>", "<Pouczenia>1</Pouczenia>"})
+    EXPECT_TRUE(Ma(t, co)) << co << "\n" << t;
+  EXPECT_FALSE(Ma(t, "<P_29>"));
+  EXPECT_FALSE(Ma(t, "<P_52>"));
+  EXPECT_FALSE(Ma(t, "<P_7>"));
+  EXPECT_FALSE(Ma(t, "<P_72>"));
+  EXPECT_FALSE(Ma(t, "<Zalaczniki>"));
+  // Every namespace, with and without attachments.
+  for (const PrzestrzenPit38& p : PrzestrzeniePit38())
+    EXPECT_TRUE(Ma(t, std::string(p.atrybut) + "=\"" + EDeklaracja::PrzestrzenNazw(p.sciezka) + "\"")) << p.atrybut;
+  EXPECT_EQ(*e->cKwotaPodatku, "1 916.00");
+  EXPECT_FALSE(e->cNadwyzkaPodatku);
+  EXPECT_FALSE(e->cWyliczonyPodatek);
+
+  const fs::path wzorzec = fs::path(QV_TEST_DATA) / "forms" / "pit38" / "pit38_pelny.xml";
+  if (std::getenv("QV_AKTUALIZUJ_WZORCE")) std::ofstream(wzorzec, std::ios::binary) << t;
+  std::ifstream f(wzorzec, std::ios::binary);
+  std::stringstream s;
+  s << f.rdbuf();
+  EXPECT_EQ(t, s.str());
+}
+
+// The schema takes one of 28 and 29 and one of 51 and 52; rows 1 to 3 go in pairs.
+TEST_F(EDeklaracjaPit38Test, AlternatywyIPary) {
+  struct Przypadek {
+    std::vector<std::pair<int, const char*>> wpisane;
+    std::vector<const char*> sa, nie;
+  };
+  const Przypadek przypadki[] = {
+      {{{21, "500"}, {32, "19"}}, {"<P_20>0.00</P_20>", "<P_21>500.00</P_21>", "<P_29>500.00</P_29>", "<P_51>0.00</P_51>"},
+       {"<P_28>", "<P_22>", "<P_52>"}},
+      {{{32, "19"}}, {"<P_26>0.00</P_26>", "<P_28>0.00</P_28>", "<P_31>0</P_31>", "<P_51>0.00</P_51>"}, {"<P_20>", "<P_29>"}},
+      {{{20, "1000"}, {32, "19"}, {50, "500"}}, {"<P_50>500</P_50>", "<P_52>310.00</P_52>"}, {"<P_51>"}},
+      // 100 of dividends with 50 withheld: 49 is 0, to pay "0.00".
+      {{{47, "19"}, {48, "50"}, {32, "19"}}, {"<P_47>19.00</P_47>", "<P_48>19.00</P_48>", "<P_51>0.00</P_51>"}, {"<P_49>"}},
+  };
+  for (const Przypadek& p : przypadki) {
+    NoweZestawienie();
+    Zestaw();
+    for (auto [poz, w] : p.wpisane) Pit38().T(poz, w);
+    auto e = Zbuduj();
+    ASSERT_NE(e, nullptr);
+    const std::string t = Waliduj(*e);
+    for (const char* co : p.sa) EXPECT_TRUE(Ma(t, co)) << co << "\n" << t;
+    for (const char* co : p.nie) EXPECT_FALSE(Ma(t, co)) << co << "\n" << t;
+  }
+}
+
+TEST_F(EDeklaracjaPit38Test, RodzajKorekty) {
+  struct Przypadek {
+    const char *k1, *k2, *p7;
+  };
+  for (const Przypadek& p : {Przypadek{"1", "", "<P_7>1</P_7>"}, Przypadek{"", "1", "<P_7>2</P_7>"},
+                             Przypadek{"", "", nullptr}, Przypadek{"1", "1", nullptr}}) {
+    NoweZestawienie();
+    Zestaw();
+    Wpisz({{32, "19"}, {6, "2"}});
+    Pit38().TSub(7, 1, p.k1);
+    Pit38().TSub(7, 2, p.k2);
+    auto e = Zbuduj();
+    ASSERT_NE(e, nullptr);
+    const std::string t = Waliduj(*e);
+    EXPECT_TRUE(Ma(t, "<CelZlozenia poz=\"P_6\">2</CelZlozenia>"));
+    if (p.p7)
+      EXPECT_TRUE(Ma(t, p.p7)) << t;
+    else
+      EXPECT_FALSE(Ma(t, "<P_7>")) << t;
+  }
+}
+
+TEST_F(EDeklaracjaPit38Test, RachunekITeksty) {
+  struct Przypadek {
+    const char *kraj, *waluta, *numer, *swift, *telefon;
+    std::vector<const char*> sa, nie;
+    const char* uwaga;
+  };
+  const Przypadek przypadki[] = {
+      {"", "pln", "95 1020 1026 0000 0502 0123 4567", "", "600700800",
+       {"<P_74>PLN</P_74>", "<P_75_1>PL95102010260000050201234567</P_75_1>", "<P_70>600700800</P_70>"},
+       {"<P_73A>", "<P_75_2>"}, nullptr},
+      {" polska ", "", "PL95102010260000050201234567", "", "", {"<P_75_1>PL95102010260000050201234567</P_75_1>"},
+       {"<P_73A>", "<P_70>"}, nullptr},
+      {"Niemcy", "EUR", "DE89 3704 0044 0532 0130 00", "COBADEFFXXX", "",
+       {"<P_73A>DE</P_73A>", "<P_75_2>COBADEFFXXX</P_75_2>", "<P_75_1>DE89370400440532013000</P_75_1>"}, {}, nullptr},
+      // No number: nothing of the account.
+      {"Niemcy", "EUR", "", "COBADEFFXXX", "", {}, {"<P_73A>", "<P_74>", "<P_75_2>"}, nullptr},
+      {"Atlantyda", "EUR", "DE89 3704 0044 0532 0130 00", "COBADEFFXXX", "", {}, {"<P_73A>", "<P_75_1>"},
+       "Nie rozpoznano kraju siedziby banku"},
+      {"", "", "", "", "+48 (22) 600 700 800 wew. 12", {}, {"<P_70>"}, "dłuższy niż 16 znaków"},
+  };
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.numer);
+    NoweZestawienie();
+    Zestaw();
+    Wpisz({{32, "19"}, {73, p.kraj}, {74, p.waluta}, {70, p.telefon}});
+    Pit38().TSub(75, 1, p.numer);
+    Pit38().TSub(75, 2, p.swift);
+    auto e = Zbuduj();
+    ASSERT_NE(e, nullptr);
+    const std::string t = Waliduj(*e);
+    for (const char* co : p.sa) EXPECT_TRUE(Ma(t, co)) << co << "\n" << t;
+    for (const char* co : p.nie) EXPECT_FALSE(Ma(t, co)) << co << "\n" << t;
+    if (p.uwaga) {
+      EXPECT_TRUE(Ma(Uwagi(*e), p.uwaga)) << Uwagi(*e);
+    }
+  }
+}
+
+TEST_F(EDeklaracjaPit38Test, StawkaZatrzymujeDokument) {
+  Wpisz({{20, "1000"}});
+  EXPECT_EQ(Zbuduj(), nullptr);
+  ASSERT_FALSE(komunikaty->wpisy().empty());
+  EXPECT_TRUE(Ma(komunikaty->wpisy().back().tekst, "poz. 32")) << komunikaty->wpisy().back().tekst;
+  Wpisz({{32, "20"}});
+  EXPECT_EQ(Zbuduj(), nullptr);
+  Wpisz({{32, "19"}});
+  auto e = Zbuduj();
+  ASSERT_NE(e, nullptr);
+  EXPECT_TRUE(Ma(Waliduj(*e), "<P_32>19.00</P_32>"));
+}
+
+TEST_F(EDeklaracjaPit38Test, NadplataWPodgladzieINumerReferencyjny) {
+  Wpisz({{32, "19"}, {50, "1234"}});
+  auto e = Zbuduj();
+  ASSERT_NE(e, nullptr);
+  EXPECT_FALSE(e->cKwotaPodatku);
+  EXPECT_EQ(*e->cNadwyzkaPodatku, "1 234.00");
+  e->oWysylka->cPV_RefID = "A1B2C3D4E5F6";
+  e->oWysylka->nPV_Status = 200;
+  e->UzupelnijNumerReferencyjny();
+  EXPECT_EQ(Pole(2), "A1B2C3D4E5F6");
+  EXPECT_EQ(Pole(3), "200");
+  e->UsunNumerReferencyjny();
+  EXPECT_EQ(Pole(2), "");
+  EXPECT_EQ(Pole(3), "");
+}
+
+}  // namespace
+}  // namespace qv::test
