@@ -6,6 +6,7 @@
 #include "forms/other/ordzu/ModulOrdZu.h"
 #include "forms/pit28/ModulPit28.h"
 #include "forms/pit37/ModulPit37.h"
+#include "forms/pit39/ModulPit39.h"
 
 namespace qv {
 
@@ -19,6 +20,7 @@ std::vector<ModulFormularza> ModulyProgramu() {
   m.push_back(ModulPit28());
   m.push_back(ModulPit28B());
   m.push_back(ModulDsf1());
+  m.push_back(ModulPit39());
   return m;
 }
 

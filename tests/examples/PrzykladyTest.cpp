@@ -20,6 +20,7 @@
 #include "forms/engine/dane/ModulyFormularzy.h"
 #include "forms/other/dsf1/ModulDsf1.h"
 #include "forms/pit37/ModulPit37.h"
+#include "forms/pit39/ModulPit39.h"
 #include "platform/core/StanPubliczny.h"
 #include "lib/basics/NIP.h"
 #include "lib/basics/PESEL.h"
@@ -124,6 +125,13 @@ const std::vector<Oczekiwany>& Oczekiwane() {
        2,
        {{4, "2026"}, {6, "1"}, {23, "1605000"}, {24, "605000"}, {25, "24200"}, {27, "21700"}},
        "DSF1"},
+      // 450 000 - 320 000 = 130 000 income, less 50 000 exempt: base 80 000; 19 % is 15 200,
+      // due and to pay; 1.5 % of it 228. Pages: PIT-39's two.
+      {"pit39-sprzedaz-mieszkania.pit",
+       1,
+       2,
+       {{4, "2025"}, {6, "1"}, {23, "130000"}, {26, "80000"}, {27, "15200"}, {29, "15200"}, {34, "15200"}, {49, "228"}},
+       "PIT39"},
   };
   return oczekiwane;
 }
@@ -135,7 +143,7 @@ class Przyklady : public ::testing::Test {
     przyklady::ZarejestrujModuly();
     UstawKomunikaty(komunikaty);
     // The form window is the program's: here opening a set only says which form it shows.
-    for (ModulFormularza m : {ModulPit37(), ModulDsf1()}) {
+    for (ModulFormularza m : {ModulPit37(), ModulDsf1(), ModulPit39()}) {
       m.Uruchom = [this, kod = m.kod](const std::vector<int>& a) {
         otwarte.emplace_back(kod, a.empty() ? -1 : a[0]);
         return true;
@@ -184,7 +192,7 @@ TEST_F(Przyklady, OtwartePrzeliczoneDajaKwotyLiczoneRecznie) {
     // Made-up persons whose identifiers pass the checks the program makes: PIT-37 holds both
     // persons' identifiers in positions 1 and 2 and their birth dates in 12 and 24, DSF-1 its
     // filer's in 1 and 10.
-    const bool dsf1 = std::string(o.kod) == "DSF1";
+    const bool dsf1 = std::string(o.kod) == "DSF1" || std::string(o.kod) == "PIT39";
     for (int osoba = 1; osoba <= (o.sklada == 2 ? 2 : 1); ++osoba) {
       const bool pesel = zeznanie->Pole(osoba, 1) == "1";
       const int urodzenie = dsf1 ? 10 : 10 + 12 * (osoba - 1) + 2;

@@ -204,6 +204,26 @@ void Danina(FormularzZestawienie& z) {
   dsf1->T(26, "2500.00");     // tax paid abroad
 }
 
+// A taxpayer in Gdańsk who sold a flat bought three years earlier: PIT-39 with the price less
+// the purchase costs, part of the income spent on her own housing (exempt), and the 1.5 %
+// request.
+void SprzedazMieszkania(FormularzZestawienie& z) {
+  z.UstawSklada(1);
+  z.lPit39[1] = true;
+  z.cRok = "2025";
+  DaneOsoby(z, 1,
+            {"Kowalczyk", "Anna", "14031982", "82031412469", "5832103345", "URZĄD SKARBOWY GDAŃSK-WRZESZCZ",
+             "POMORSKIE", "Gdańsk", "Gdańsk", "Długa", "15", "3", "Gdańsk", "80-827"});
+  z.DaneOsobowe(1, DanaOsoby::Identyfikator) = "1";
+  if (!z.StworzFormularze()) throw std::logic_error("the sample set was composed already");
+  FormularzDane* pit39 = z.ZnajdzFormularz(1, std::string("PIT39"));
+  if (!pit39) throw std::logic_error("the sample set holds no PIT-39");
+  pit39->TSub(20, 2, "450000.00");  // the price of the flat
+  pit39->TSub(21, 2, "320000.00");  // what it cost to buy, with the notary's fees
+  pit39->T(25, "50000.00");         // the part spent on her own housing
+  pit39->T(48, "0000012345");
+}
+
 }  // namespace
 
 const std::vector<Przyklad>& Przyklady() {
@@ -214,6 +234,7 @@ const std::vector<Przyklad>& Przyklady() {
       {"pit37-korekta.pit", "Katarzyna Zielińska - korekta PIT-37 z ORD-ZU za 2025", &Korekta},
       {"pit28-ryczalt.pit", "Marek Nowicki - PIT-28 z PIT-28/B za 2025", &Ryczalt},
       {"dsf1-danina.pit", "Tomasz Wiśniewski - DSF-1 za 2025", &Danina},
+      {"pit39-sprzedaz-mieszkania.pit", "Anna Kowalczyk - PIT-39 za 2025", &SprzedazMieszkania},
   };
   return przyklady;
 }

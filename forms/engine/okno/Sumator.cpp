@@ -120,7 +120,8 @@ void Duzy(Sumator& s, double c, int typ) {
              {H - 60, 930, "począwszy od dnia 1 stycznia 2002 r. i zapłacone od tego dnia. Więcej informacji"},
              {H - 85, 930, "dotyczących odliczenia można znaleźć w objaśnieniach (dostępne w menu Pomoc)."}};
   }
-  if (typ == 1 && (s.TypSum == 1 || s.TypSum == 2)) {
+  // PIT-36, PIT-38 and PIT-39 send the user to the foreign-income attachment.
+  if ((typ == 1 || typ == 13 || typ == 18) && (s.TypSum == 1 || s.TypSum == 2)) {
     uwagi.push_back({H + s.addYY - 35, 1470,
                      "Jeśli nie jesteś pewien w jaki sposób powinieneś uwzględnić dochody uzyskane za granicą, "
                      "skontaktuj się z doradcą podatkowym."});
