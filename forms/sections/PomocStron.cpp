@@ -8,6 +8,7 @@
 #include "forms/engine/strona/StronyFormularza.h"
 #include "forms/engine/strona/WymianaStron.h"
 #include "platform/core/Liczba.h"
+#include "platform/core/Tekst.h"
 
 namespace qv::strony {
 
@@ -38,6 +39,12 @@ void Ramka(Formularz& strona, int& nPoz, double x, double dol, double szerokosc,
 }
 
 Formularz* Strona(int n) { return dynamic_cast<Formularz*>(STRONY().F(n)); }
+
+bool PustePole(int strona, int pole) {
+  const StronaPol* s = STRONY().F(strona);
+  const CPole* p = s ? s->Pole(pole) : nullptr;
+  return !p || Obetnij(p->trescwidoczna()).empty();
+}
 
 bool ZmianaWDanych(int nrStrony, int nrPola, bool wymus) {
   FormularzDane* fd = STAN().oAktywnyFormularzDane();

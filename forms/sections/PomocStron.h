@@ -36,6 +36,9 @@ void Ramka(Formularz& strona, int& nPoz, double x, double dol, double szerokosc,
 
 // Page n of the open form as a page object, or nullptr.
 Formularz* Strona(int n);
+// Whether field `pole` of page `strona` of the open form shows nothing but blanks (or the
+// page has no such field), as the printing checks of the identifier ask.
+bool PustePole(int strona, int pole);
 
 // The change cycle of a page, step 1: the field into the data and the form recomputed. True
 // when the data took the change (false: unchanged, or refused by the field's check).

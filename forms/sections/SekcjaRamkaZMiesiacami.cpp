@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "forms/engine/strona/TekstyStrony.h"
 #include "forms/sections/PomocSekcji.h"
 
 namespace qv {
@@ -38,11 +39,11 @@ void RysujNaglowek(Formularz& oF, double& nY, int polrocze, bool lKwartaly) {
 
 void RysujKwoty(Formularz& oF, double& nY, int& nPoz, std::string_view cOpis, double nWysokosc, bool lZaokraglenie) {
   oF.Prost({165, nY - nWysokosc}, {kLewaKolumn, nY});
-  oF.Tekst({175, nY - 30}, 319, 36, cOpis);
-  if (lZaokraglenie) {
-    oF.Tekst({175, nY - 55}, 319, 36, "(po zaokrągleniu do pełnych");
-    oF.Tekst({175, nY - 80}, 319, 36, "złotych)");
-  }
+  // The note on whole złoty in small print under the caption, whose lines stand 25 apart.
+  if (lZaokraglenie)
+    LinieOpisu(oF, 175, nY - 30, 319, {cOpis, "(po zaokrągleniu do pełnych", "złotych)"});
+  else
+    oF.Tekst({175, nY - 30}, 319, 36, cOpis);
   for (int k = 0; k < 6; ++k) {
     oF.Prost({X0(k), nY - nWysokosc}, {X0(k) + kSzerokosc, nY});
     Ramka(oF, X0(k), nY - nWysokosc, kSzerokosc, nWysokosc, Nr(nPoz) + ".");

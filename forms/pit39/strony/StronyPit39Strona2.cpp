@@ -65,7 +65,8 @@ std::shared_ptr<Formularz> ZrobPit39_2(std::optional<double> zakladki) {
   y -= 10 + 60 + 30;
   DodajPole(f, n, {255, y - 73}, {1655, 50}, {245, y - 73}, {1675, 50}, TypPola::Calkowita, 100, false);
   y -= 80 + 10 + 55;
-  DodajPole(f, n, {855, y - 73}, {1055, 50}, {845, y - 73}, {1075, 50}, TypPola::Tekst, 400, true);
+  // 78 below the top, so that a full line of text stays under the box's caption.
+  DodajPole(f, n, {855, y - 78}, {1055, 50}, {845, y - 78}, {1075, 50}, TypPola::Tekst, 400, true);
   f.Zmiana = [](int a, int b, bool) { ZmianaPit39_2(a, b); };
   return strona;
 }
@@ -92,9 +93,10 @@ void RysujPit39_2(Formularz& f) {
       "Wypełniają osoby niemające miejsca zamieszkania na terytorium Rzeczypospolitej Polskiej uzyskujące "
       "przychody, o których mowa w art. 29",
       "ustawy, bez pośrednictwa płatników"};
+  // In small print, which keeps the two lines under the heading and above the month frame.
   y -= 55;
-  LinieTekstu(f, 235, y + 34, 1695, kOpisF, UkladLinii::Podpis);
-  f.Tekst({1680, y}, 230, 36, "     zł", true);
+  LinieTekstu(f, 235, y + 30, 1695, kOpisF, UkladLinii::Drobny);
+  f.Tekst({1680, y}, 230, kTekstDrobny, "     zł", true);
   FORMULARZWYSWIETLRAMKEZMIESIACAMI(f, y, nPoz, "Podatek");
 
   FORMULARZWYSWIETLSEPARATORSEKCJI(f, y);

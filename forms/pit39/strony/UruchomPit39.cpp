@@ -10,21 +10,12 @@
 #include "forms/engine/strona/StronyFormularza.h"
 #include "forms/engine/strona/WymianaStron.h"
 #include "forms/pit39/oblicz/PozycjePit39.h"
+#include "forms/sections/PomocStron.h"
 #include "forms/sections/SekcjaNipPesel.h"
 #include "platform/core/Tekst.h"
 #include "platform/draw/Kolor.h"
 
 namespace qv {
-
-namespace {
-
-bool PustePole(int strona, int pole) {
-  const StronaPol* s = STRONY().F(strona);
-  const CPole* p = s ? s->Pole(pole) : nullptr;
-  return !p || Obetnij(p->trescwidoczna()).empty();
-}
-
-}  // namespace
 
 bool UruchomPit39(int nKto) {
   const ZestawienieFormularzy* z = STAN().oAktywneZestawienie();
@@ -48,7 +39,7 @@ void UzupelnijPit39() {
 
 void SprawdzFormularzPit39(std::string& nazwaFormularza, std::vector<PozycjaSprawdzenia>& lista) {
   nazwaFormularza = "PIT-39";
-  if (PustePole(1, 2) && PustePole(1, 3)) lista.push_back({"w poz.1", false});
+  if (strony::PustePole(1, 2) && strony::PustePole(1, 3)) lista.push_back({"w poz.1", false});
 }
 
 }  // namespace qv

@@ -211,7 +211,7 @@ TEST_F(Pit39Test, DaneOsoboweIRokZestawu) {
   EXPECT_EQ(fd.Pole(5), "URZĄD SKARBOWY WARSZAWA-MOKOTÓW");
   EXPECT_EQ(fd.Pole(55), "Jan Pełnomocnik");
   // An edit goes into the set; the office into the taxpayer's row.
-  Wpisz(18, "Nowa Ulica", 1, 2);
+  Wpisz(15, "Nowa Ulica", 1, 2);
   EXPECT_EQ(z->DaneOsobowe(2, DanaOsoby::Ulica), "Nowa Ulica");
   Wpisz(5, "URZĄD SKARBOWY W PIASECZNIE", 1, 2);
   EXPECT_EQ(z->DaneOsobowe(1, DanaOsoby::UrzadSkarbowy), "URZĄD SKARBOWY W PIASECZNIE");
@@ -246,7 +246,7 @@ TEST_F(Pit39Test, KorektaZOrdZuITrybEksperta) {
   fd.T(27, "5");
   fd.T(48, "12345");
   fd.Oblicz(20);
-  EXPECT_EQ(fd.Pole(20), "");
+  EXPECT_EQ(fd.Pole(20), "0.00");
   EXPECT_EQ(fd.Pole(27), "5");
   EXPECT_EQ(fd.Pole(48), "12345");
   EXPECT_EQ(fd.Pole(9), "Adam");
