@@ -63,7 +63,7 @@ TEST_F(ObrazyStronPit39, DwieStronyIArkuszJakWzorce) {
   Pit39().TSub(21, 2, "180000");
   Pit39().Oblicz(20, 2);
   DoFormularza(Pit39());
-  Wpisz(1, 25, "12000");
+  Wpisz(1, 28, "12000");
   Wpisz(1, 31, "1500.40");
   Wpisz(2, 2, "300");
   Wpisz(2, 3, "45");
