@@ -45,11 +45,7 @@ std::shared_ptr<Formularz> ZrobPit39(std::optional<double> zakladki) {
   int n = 1;
   FORMULARZDODAJPOLADANYCHNIPPESEL_1(f, y, n);
 
-  y = kGora;
-  DodajPole(f, n, {1275, y - 75}, {415, 50}, {0, 0}, {0, 0}, TypPola::Przygotowany, 100, false).kolorTla =
-      strony::KolorCiemny();
-  DodajPole(f, n, {1710, y - 75}, {200, 50}, {0, 0}, {0, 0}, TypPola::Przygotowany, 100, false).kolorTla =
-      strony::KolorCiemny();
+  strony::DodajPolaUrzedu(f, n);
 
   y = 2625;
   for (double krok : {35, 80, 45, 55, 40}) y -= krok;
@@ -91,11 +87,7 @@ void RysujPit39(Formularz& f) {
   double y = kGora;
   int nPoz = 1;
   FORMULARZWYSWIETLNIPPESEL_1(f, y, nPoz);
-  y = kGora;
-  f.ProstR({1265, 2655}, {kPrawa, 2735}, sr.FormCiemny);
-  f.Tekst({1275, 2705}, 0, 36, Etykieta(nPoz++) + " Nr dokumentu");
-  f.Linia({1701, 2655}, {1701, 2735});
-  f.Tekst({1711, 2705}, 0, 36, Etykieta(nPoz++) + " Status");
+  strony::RysujPolaUrzedu(f, nPoz);
 
   // The title, the year and the legal header.
   f.ProstR({kLewa, 2150}, {kPrawa, 2655}, sr.FormSzary);

@@ -130,6 +130,24 @@ TEST_F(UruchomPit39Test, ArkuszPrzychoduIKosztow) {
   EXPECT_EQ(ZrobSumatorPit39(kSumatorPodatkuPit39, 1, 31), nullptr);
 }
 
+TEST_F(UruchomPit39Test, ArkuszPodatkuNiepobranegoPrzezPlatnika) {
+  Zestaw(1);
+  ASSERT_TRUE(UruchomPit39(0));
+  // Section E's first amount opens the sheet of the lump-sum tax no payer withheld: its tax
+  // under art. 30a ust. 1 pkt 1-3 in grosze, the other in whole złoty; closing it recomputes
+  // the return from page 2.
+  std::shared_ptr<Sumator> s = ZROBSUMATOR(97, 2, 1);
+  ASSERT_NE(s, nullptr);
+  s->Pole(1)->tresc = "100.55";
+  ZmianaSumator(*s, 1);
+  s->Pole(2)->tresc = "20.40";
+  ZmianaSumator(*s, 2);
+  ZAKONCZSUMATOR(*s, 0);
+  EXPECT_EQ(Pit39().Pole(30), "120.55");
+  EXPECT_EQ(Pit39().Pole(34), "120.55");
+  EXPECT_EQ(Pole2(5).tresc, "120.55");
+}
+
 TEST_F(UruchomPit39Test, BezZeznaniaLubZestawuNicNieJestOtwarte) {
   EXPECT_FALSE(UruchomPit39(0));
   EXPECT_TRUE(zakladki->wywolania.empty());
