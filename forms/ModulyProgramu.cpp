@@ -11,6 +11,7 @@
 #include "forms/pit36/ModulPit36.h"
 #include "forms/pit37/ModulPit37.h"
 #include "forms/pit38/ModulPit38.h"
+#include "forms/pit39/ModulPit39.h"
 
 namespace qv {
 
@@ -29,6 +30,7 @@ std::vector<ModulFormularza> ModulyProgramu() {
   m.push_back(ModulPitBR());
   m.push_back(ModulPitZG());
   m.push_back(ModulPit38());
+  m.push_back(ModulPit39());
   return m;
 }
 

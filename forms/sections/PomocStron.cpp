@@ -38,6 +38,20 @@ void Ramka(Formularz& strona, int& nPoz, double x, double dol, double szerokosc,
   ++nPoz;
 }
 
+void RysujPolaUrzedu(Formularz& f, int& nPoz) {
+  f.ProstR({1265, 2655}, {kPrawa, kGora}, SRODOWISKOFORMULARZY().FormCiemny);
+  f.Tekst({1275, 2705}, 0, 36, Etykieta(nPoz++) + " Nr dokumentu");
+  f.Tekst({1711, 2705}, 0, 36, Etykieta(nPoz++) + " Status");
+  f.Linia({1701, 2655}, {1701, kGora});
+}
+
+void DodajPolaUrzedu(Formularz& f, int& nPole) {
+  DodajPole(f, nPole, {1275, kGora - 75}, {415, 50}, {0, 0}, {0, 0}, TypPola::Przygotowany, 100, false).kolorTla =
+      KolorCiemny();
+  DodajPole(f, nPole, {1710, kGora - 75}, {200, 50}, {0, 0}, {0, 0}, TypPola::Przygotowany, 100, false).kolorTla =
+      KolorCiemny();
+}
+
 Formularz* Strona(int n) { return dynamic_cast<Formularz*>(STRONY().F(n)); }
 
 bool PustePole(int strona, int pole) {

@@ -34,6 +34,12 @@ std::string Etykieta(int nPoz, std::string_view podpis = {});
 void Ramka(Formularz& strona, int& nPoz, double x, double dol, double szerokosc, double wysokosc,
            std::string_view podpis = {});
 
+// The tax office's dark boxes at the top right of a return's first page, the document number
+// and the status that the gateway's reference number fills: drawn as positions nPoz and
+// nPoz + 1, and made as the page's fields nPole and nPole + 1 (not editable).
+void RysujPolaUrzedu(Formularz& strona, int& nPoz);
+void DodajPolaUrzedu(Formularz& strona, int& nPole);
+
 // Page n of the open form as a page object, or nullptr.
 Formularz* Strona(int n);
 // Whether field `pole` of page `strona` of the open form shows nothing (or is not there): the

@@ -54,7 +54,8 @@ void FORMULARZDODAJPOLAINFORMACJIUZUPELNIAJACYCH(Formularz& oF, double& nY, int&
     Dodaj(oF, nPole, Tekstowe(185, nY - 73, 855, 175, 865));
     Dodaj(oF, nPole, Tekstowe(1070, nY - 73, 850, 1060, 860));
   } else {
-    Dodaj(oF, nPole, Tekstowe(255, nY - 73, 1655, 245, 1675));
+    // 78 below the top, so that a full line of text stays under the box's caption.
+    Dodaj(oF, nPole, Tekstowe(255, nY - 78, 1655, 245, 1675));
   }
   nY -= 80;
 }

@@ -88,13 +88,15 @@ void RysujBC(Formularz& oF, double& nY, int& nPoz, const std::string& litera, co
              litera + ". Wniosek o przekazanie 1,5% podatku należnego na rzecz organizacji");
     oF.Tekst({175, gora - 105}, 1685, 56, "pożytku publicznego (OPP)");
   }
-  // After the heading's second line, condensed to end inside the page's border.
-  Notatka(oF, 850, gora - 105, 1920 - 850,
+  // The notes end at the section's right edge; in capitals the title's second line reaches
+  // further, so the first note starts after it.
+  const double xPierwszej = wielkie ? 900 : 850;
+  Notatka(oF, xPierwszej, gora - 105, 1920 - xPierwszej,
           "Należy podać numer wpisu do Krajowego Rejestru Sądowego (numer KRS) organizacji wybranej z");
-  Notatka(oF, xNotatek, gora - 135, 1745,
+  Notatka(oF, xNotatek, gora - 135, 1920 - xNotatek,
           "wykazu prowadzonego na podstawie odrębnych przepisów oraz wysokość kwoty na jej rzecz. W poz. " +
               Nr(n + 2) + " można podać cel szczegółowy 1,5%,");
-  Notatka(oF, xNotatek, gora - 165, 1745,
+  Notatka(oF, xNotatek, gora - 165, 1920 - xNotatek,
           "a zaznaczając kwadrat w poz. " + Nr(n + 3) +
               ", wyrazić zgodę na przekazanie OPP swojego imienia, nazwiska i adresu wraz z informacją o kwocie z "
               "poz. " +
@@ -149,8 +151,9 @@ void FormularzDodajPolaWnioskuOJednymProcencie(Formularz& oF, double& nY, int& n
   const Uklad uklad = UkladDla(cFormularz);
   const double gora = nY;
 
-  // First row: the KRS number and the amount. Its fields sit 75 below the row's top (73 in
-  // layout C); in layout A the fields' outer rectangles fill the taller row.
+  // First row: the KRS number and the amount. Its fields sit 75 below the row's top (78 in
+  // layout C, whose texts would otherwise reach the boxes' captions); in layout A the fields'
+  // outer rectangles fill the taller row.
   nY -= uklad == Uklad::A ? 80 + 115 : 180;
   if (uklad == Uklad::A) {
     const double y = gora - 270;
@@ -158,7 +161,7 @@ void FormularzDodajPolaWnioskuOJednymProcencie(Formularz& oF, double& nY, int& n
         AkcjaKreatorOPP();
     Dodaj(oF, nPole, Pole({1450, y}, {460, 50}, {1440, gora - 295}, {480, 75}, TypPola::Kwota, -1));
   } else {
-    const double y = uklad == Uklad::B ? gora - 255 : gora - 253;
+    const double y = uklad == Uklad::B ? gora - 255 : gora - 258;
     const double x = uklad == Uklad::B ? 165 : 235;
     Dodaj(oF, nPole, Pole({x + 20, y}, {835 - x - 40, 50}, {x + 10, y}, {835 - x - 20, 50}, TypPola::Tekst, 400))
         .bWykonaj = AkcjaKreatorOPP();
@@ -172,7 +175,7 @@ void FormularzDodajPolaWnioskuOJednymProcencie(Formularz& oF, double& nY, int& n
     Dodaj(oF, nPole, Pole({185, y}, {1225, 50}, {175, y}, {1245, 50}, TypPola::Tekst, 400));
     Dodaj(oF, nPole, Pole({1680, y + 7}, {20, 20}, {1440, y}, {480, 50}, TypPola::Ptaszek, -1));
   } else {
-    const double y = uklad == Uklad::B ? gora - 335 : gora - 333;
+    const double y = uklad == Uklad::B ? gora - 335 : gora - 338;
     const double x = uklad == Uklad::B ? 165 : 235;
     Dodaj(oF, nPole, Pole({x + 20, y}, {1630 - x - 40, 50}, {x + 10, y}, {1630 - x - 20, 50}, TypPola::Tekst, 400));
     Dodaj(oF, nPole, Pole({1780, y + 7}, {20, 20}, {1640, y}, {280, 50}, TypPola::Ptaszek, -1));

@@ -22,6 +22,7 @@
 #include "forms/pit36/ModulPit36.h"
 #include "forms/pit37/ModulPit37.h"
 #include "forms/pit38/ModulPit38.h"
+#include "forms/pit39/ModulPit39.h"
 #include "platform/core/StanPubliczny.h"
 #include "lib/basics/NIP.h"
 #include "lib/basics/PESEL.h"
@@ -154,6 +155,13 @@ const std::vector<Oczekiwany>& Oczekiwane() {
        {{22, "2000"}, {26, "50000"}, {27, "37700"}, {28, "12300"}, {31, "11300"}, {33, "2147"}, {35, "2147"},
         {49, "60"}, {51, "2207"}, {52, "0"}, {67, "32.20"}},
        "PIT38"},
+      // 450 000 - 320 000 = 130 000 income, less 50 000 exempt: base 80 000; 19 % is 15 200,
+      // due and to pay; 1.5 % of it 228. Pages: PIT-39's two.
+      {"pit39-sprzedaz-mieszkania.pit",
+       1,
+       2,
+       {{4, "2025"}, {6, "1"}, {23, "130000"}, {26, "80000"}, {27, "15200"}, {29, "15200"}, {34, "15200"}, {49, "228"}},
+       "PIT39"},
   };
   return oczekiwane;
 }
@@ -165,7 +173,7 @@ class Przyklady : public ::testing::Test {
     przyklady::ZarejestrujModuly();
     UstawKomunikaty(komunikaty);
     // The form window is the program's: here opening a set only says which form it shows.
-    for (ModulFormularza m : {ModulPit37(), ModulDsf1(), ModulPit36(), ModulPit38()}) {
+    for (ModulFormularza m : {ModulPit37(), ModulDsf1(), ModulPit36(), ModulPit38(), ModulPit39()}) {
       m.Uruchom = [this, kod = m.kod](const std::vector<int>& a) {
         otwarte.emplace_back(kod, a.empty() ? -1 : a[0]);
         return true;
@@ -213,8 +221,9 @@ TEST_F(Przyklady, OtwartePrzeliczoneDajaKwotyLiczoneRecznie) {
 
     // Made-up persons whose identifiers pass the checks the program makes: PIT-37 holds both
     // persons' identifiers in positions 1 and 2 and their birth dates in 12 and 24, PIT-36 in
-    // 14 and 26; DSF-1 and PIT-38 are one person's: the identifier in 1, the birth date in 10.
-    const bool dsf1 = std::string(o.kod) == "DSF1" || std::string(o.kod) == "PIT38";
+    // 14 and 26; DSF-1, PIT-38 and PIT-39 are one person's: the identifier in 1, the birth date in 10.
+    const bool dsf1 = std::string(o.kod) == "DSF1" || std::string(o.kod) == "PIT38" ||
+                      std::string(o.kod) == "PIT39";
     const bool pit36 = std::string(o.kod) == "PIT36";
     for (int osoba = 1; osoba <= (o.sklada == 2 ? 2 : 1); ++osoba) {
       const bool pesel = zeznanie->Pole(osoba, 1) == "1";

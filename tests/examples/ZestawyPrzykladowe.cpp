@@ -288,6 +288,26 @@ void Kapitalowe(FormularzZestawienie& z) {
   pit38->TSub(75, 1, "95 1020 1026 0000 0502 0123 4567");
 }
 
+// A taxpayer in Gdańsk who sold a flat bought three years earlier: PIT-39 with the price less
+// the purchase costs, part of the income spent on her own housing (exempt), and the 1.5 %
+// request.
+void SprzedazMieszkania(FormularzZestawienie& z) {
+  z.UstawSklada(1);
+  z.lPit39[1] = true;
+  z.cRok = "2025";
+  DaneOsoby(z, 1,
+            {"Kowalczyk", "Anna", "14031982", "82031412469", "5832103345", "URZĄD SKARBOWY GDAŃSK-WRZESZCZ",
+             "POMORSKIE", "Gdańsk", "Gdańsk", "Długa", "15", "3", "Gdańsk", "80-827"});
+  z.DaneOsobowe(1, DanaOsoby::Identyfikator) = "1";
+  if (!z.StworzFormularze()) throw std::logic_error("the sample set was composed already");
+  FormularzDane* pit39 = z.ZnajdzFormularz(1, std::string("PIT39"));
+  if (!pit39) throw std::logic_error("the sample set holds no PIT-39");
+  pit39->TSub(20, 2, "450000.00");  // the price of the flat
+  pit39->TSub(21, 2, "320000.00");  // what it cost to buy, with the notary's fees
+  pit39->T(25, "50000.00");         // the part spent on her own housing
+  pit39->T(48, "0000012345");
+}
+
 }  // namespace
 
 const std::vector<Przyklad>& Przyklady() {
@@ -301,6 +321,7 @@ const std::vector<Przyklad>& Przyklady() {
       {"pit36-jedna-osoba.pit", "Adam Kamiński - PIT-36 za 2025", &Pit36JednaOsoba},
       {"pit36-malzonkowie.pit", "Paweł i Ewa Dąbrowscy - PIT-36 wspólny za 2025", &Pit36Malzonkowie},
       {"pit38-akcje-dywidendy.pit", "Anna Kowalczyk - PIT-38 za 2025", &Kapitalowe},
+      {"pit39-sprzedaz-mieszkania.pit", "Anna Kowalczyk - PIT-39 za 2025", &SprzedazMieszkania},
   };
   return przyklady;
 }

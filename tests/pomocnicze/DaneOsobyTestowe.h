@@ -44,4 +44,16 @@ inline void WpiszDaneOsoby(FormularzZestawienie& z, int o, const OsobaTestowa& d
   if (*d.kraj) z.DaneOsobowe(o, DanaOsoby::Kraj) = d.kraj;
 }
 
+// The couple of the returns' tests: the taxpayer Adam Nowak files with a NIP, the spouse Ewa
+// Nowak with a PESEL and signs through a representative.
+inline void WpiszNowakow(FormularzZestawienie& z) {
+  WpiszDaneOsoby(z, 1,
+                 {"Nowak", "Adam", "15071970", "70071512344", "5260250274", "URZĄD SKARBOWY WARSZAWA-MOKOTÓW",
+                  "MAZOWIECKIE", "Warszawa", "Warszawa", "Puławska", "10", "2", "Warszawa", "02-566", "POLSKA"});
+  WpiszDaneOsoby(z, 2,
+                 {"Nowak", "Ewa", "05031985", "85030512345", "", "URZĄD SKARBOWY WARSZAWA-URSYNÓW", "MAZOWIECKIE",
+                  "Warszawa", "Warszawa", "Dereniowa", "4", "", "Warszawa", "02-776", "POLSKA"});
+  z.DaneOsobowe(2, DanaOsoby::OsobaPodpisujaca) = "Jan Pełnomocnik";
+}
+
 }  // namespace qv::test

@@ -120,11 +120,14 @@ void Duzy(Sumator& s, double c, int typ) {
              {H - 60, 930, "począwszy od dnia 1 stycznia 2002 r. i zapłacone od tego dnia. Więcej informacji"},
              {H - 85, 930, "dotyczących odliczenia można znaleźć w objaśnieniach (dostępne w menu Pomoc)."}};
   }
-  if ((typ == 1 || typ == 13) && (s.TypSum == 1 || s.TypSum == 2)) {
-    uwagi.push_back({H + s.addYY - 35, 1470,
+  // PIT-36, PIT-38 and PIT-39 send the user to the foreign-income attachment. On the sheets of
+  // PIT-38 and PIT-39 the column titles stand level with the notes, which keep to the left.
+  const double szerokoscUwag = typ == 1 ? 1470 : 930;
+  if ((typ == 1 || typ == 13 || typ == 18) && (s.TypSum == 1 || s.TypSum == 2)) {
+    uwagi.push_back({H + s.addYY - 35, szerokoscUwag,
                      "Jeśli nie jesteś pewien w jaki sposób powinieneś uwzględnić dochody uzyskane za granicą, "
                      "skontaktuj się z doradcą podatkowym."});
-    uwagi.push_back({H + s.addYY - 60, 1470,
+    uwagi.push_back({H + s.addYY - 60, szerokoscUwag,
                      "W przypadku otrzymywania dochodów z zagranicy, podatnik powinien wypełnić PIT/ZG."});
   }
   for (const auto& x : uwagi) s.Tekst({10, x.y}, x.w, 36, x.tekst);

@@ -12,6 +12,7 @@
 #include "forms/pit37/oblicz/PozycjePit37.h"
 #include "forms/pit37/oblicz/SumyPit37.h"
 #include "forms/pit37/strony/StronyPit37.h"
+#include "forms/sections/PomocStron.h"
 #include "forms/sections/SekcjaNipPesel.h"
 #include "forms/set/FormularzZestawienie.h"
 #include "platform/core/Tekst.h"
@@ -29,12 +30,6 @@ FormularzZestawienie* AktywneZestawienie() {
 void ZmianaStrony2(FormularzDane& fd) {
   if (ZmianaWFormularzu(fd, 2, 1, true))
     if (StronaPol* s = STRONY().F(2)) s->przerysuj = true;
-}
-
-bool PustePole(int strona, int pole) {
-  const StronaPol* s = STRONY().F(strona);
-  const CPole* p = s ? s->Pole(pole) : nullptr;
-  return !p || Obetnij(p->trescwidoczna()).empty();
 }
 
 }  // namespace
@@ -68,10 +63,10 @@ void UzupelnijPit37() {
 
 void SprawdzFormularzPit37(std::string& nazwaFormularza, std::vector<PozycjaSprawdzenia>& lista) {
   nazwaFormularza = "PIT-37";
-  if (PustePole(1, 2) && PustePole(1, 3)) lista.push_back({"w poz.1", false});
+  if (strony::PustePole(1, 2) && strony::PustePole(1, 3)) lista.push_back({"w poz.1", false});
   const FormularzDane* fd = STAN().oAktywnyFormularzDane();
   const bool wspolne = fd && fd->Zestawienie() && fd->Zestawienie()->nSklada() == 2;
-  if (wspolne && PustePole(1, 5) && PustePole(1, 6)) lista.push_back({"w poz.2", false});
+  if (wspolne && strony::PustePole(1, 5) && strony::PustePole(1, 6)) lista.push_back({"w poz.2", false});
 }
 
 void NaZmianePolaPit37(int, int, int) {

@@ -14,15 +14,7 @@
 
 namespace qv::test {
 
-void WpiszOsobyDsf1(FormularzZestawienie& z) {
-  WpiszDaneOsoby(z, 1,
-                 {"Nowak", "Adam", "15071970", "70071512344", "5260250274", "URZĄD SKARBOWY WARSZAWA-MOKOTÓW",
-                  "MAZOWIECKIE", "Warszawa", "Warszawa", "Puławska", "10", "2", "Warszawa", "02-566", "POLSKA"});
-  WpiszDaneOsoby(z, 2,
-                 {"Nowak", "Ewa", "05031985", "85030512345", "", "URZĄD SKARBOWY WARSZAWA-URSYNÓW", "MAZOWIECKIE",
-                  "Warszawa", "Warszawa", "Dereniowa", "4", "", "Warszawa", "02-776", "POLSKA"});
-  z.DaneOsobowe(2, DanaOsoby::OsobaPodpisujaca) = "Jan Pełnomocnik";
-}
+void WpiszOsobyDsf1(FormularzZestawienie& z) { WpiszNowakow(z); }
 
 void Dsf1Test::SetUp() {
   ResetujStanPubliczny();

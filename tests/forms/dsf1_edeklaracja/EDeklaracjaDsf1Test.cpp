@@ -31,6 +31,7 @@
 #include "tests/edecl/Pomocnicze.h"
 #include "tests/forms/dsf1/SrodowiskoDsf1.h"
 #include "tests/pomocnicze/TymczasowyKatalog.h"
+#include "tests/pomocnicze/WzorceEDeklaracji.h"
 
 namespace qv::test {
 namespace {
@@ -38,13 +39,6 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path kTuTesty = fs::path(QV_TESTY_DSF1E);
-
-std::string Plik(const fs::path& p) {
-  std::ifstream f(p, std::ios::binary);
-  std::ostringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
 
 class EDeklaracjaDsf1Test : public EDeklaracjaTestBaza {
  protected:
@@ -87,28 +81,14 @@ class EDeklaracjaDsf1Test : public EDeklaracjaTestBaza {
     if (!e) throw std::logic_error("DSF-1 nie dał e-deklaracji");
     return e;
   }
-  // The golden file: made by the code once (QV_AKTUALIZUJ_WZORCE=1), checked by eye and
-  // against the rules of the document, then compared byte for byte.
   void PorownajZWzorcem(const std::string& tekst, const char* nazwa) {
-    const fs::path wzorzec = kTuTesty / "wzorce" / nazwa;
-    if (std::getenv("QV_AKTUALIZUJ_WZORCE")) std::ofstream(wzorzec, std::ios::binary) << tekst;
-    ASSERT_TRUE(fs::exists(wzorzec)) << wzorzec;
-    EXPECT_EQ(tekst, Plik(wzorzec)) << nazwa;
+    PorownajXmlZWzorcem(tekst, kTuTesty / "wzorce" / nazwa);
   }
-  // The document against the structure schema of the tests, kept under the name the schema
-  // check looks for, beside copies of the official files it imports.
   WynikSchematu SprawdzStrukture(EDeklaracja& e) {
-    const fs::path k = katalog_ / "schematy";
-    fs::create_directories(k);
-    for (const char* f : {"StrukturyDanych_v12-0E.xsd", "KodyUrzedowSkarbowychExWUS_v8-0E.xsd", "KodyKrajow_v13-0E.xsd",
-                          "KodyUrzedowSkarbowych_v8-0E.xsd", "ORD-ZU(3)_v10-0E.xsd"})
-      fs::copy_file(fs::path(QV_KATALOG_EDEKLARACJI) / f, k / f, fs::copy_options::overwrite_existing);
-    fs::copy_file(kTuTesty / "StrukturaDsf1Testowa.xsd", k / "DSF-1(2)_struktura_testowa.xsd",
-                  fs::copy_options::overwrite_existing);
-    EDeklaracja::UstawKatalogSchematow(k);
-    const WynikSchematu w = e.SprawdzSchemat();
-    EDeklaracja::UstawKatalogSchematow(QV_KATALOG_EDEKLARACJI);
-    return w;
+    return SprawdzStruktureTestowa(e, katalog_ / "schematy", kTuTesty / "StrukturaDsf1Testowa.xsd",
+                                   "DSF-1(2)_struktura_testowa.xsd",
+                                   {"StrukturyDanych_v12-0E.xsd", "KodyUrzedowSkarbowychExWUS_v8-0E.xsd",
+                                    "KodyKrajow_v13-0E.xsd", "KodyUrzedowSkarbowych_v8-0E.xsd", "ORD-ZU(3)_v10-0E.xsd"});
   }
   std::string Komunikaty() const {
     std::string t;

@@ -74,11 +74,7 @@ std::shared_ptr<Formularz> ZrobDsf1(std::optional<double> zakladki) {
   int n = 1;
   FORMULARZDODAJPOLADANYCHNIPPESEL(f, y, n, true, 1, "składającego 1)", {}, "");
 
-  y = kGora;
-  strony::DodajPole(f, n, {1275, y - 75}, {415, 50}, {0, 0}, {0, 0}, TypPola::Przygotowany, 100, false).kolorTla =
-      strony::KolorCiemny();
-  strony::DodajPole(f, n, {1710, y - 75}, {200, 50}, {0, 0}, {0, 0}, TypPola::Przygotowany, 100, false).kolorTla =
-      strony::KolorCiemny();
+  strony::DodajPolaUrzedu(f, n);
   strony::DodajPole(f, n, {1070, 2395}, {260, 50}, {960, 2395}, {380, 50}, TypPola::Calkowita, 4, false).pola = true;
 
   // Down the header lines and the first separator, as the drawing goes.
@@ -110,11 +106,7 @@ void RysujDsf1(Formularz& f) {
   double y = kGora;
   int nPoz = 1;
   FORMULARZWYSWIETLNIPPESEL_1(f, y, nPoz);
-  y = kGora;
-  f.ProstR({1265, 2655}, {kPrawa, 2735}, sr.FormCiemny);
-  f.Tekst({1275, 2705}, 0, 36, strony::Etykieta(nPoz++) + " Nr dokumentu");
-  f.Tekst({1711, 2705}, 0, 36, strony::Etykieta(nPoz++) + " Status");
-  f.Linia({1701, 2655}, {1701, 2735});
+  strony::RysujPolaUrzedu(f, nPoz);
 
   // Title and the year of payment.
   f.Tekst({175, 2590}, 0, 70, kSymbol);

@@ -11,20 +11,11 @@
 #include "forms/engine/strona/WymianaStron.h"
 #include "forms/other/dsf1/oblicz/PozycjeDsf1.h"
 #include "forms/other/dsf1/strony/StronyDsf1.h"
+#include "forms/sections/PomocStron.h"
 #include "forms/sections/SekcjaNipPesel.h"
 #include "platform/core/Tekst.h"
 
 namespace qv {
-
-namespace {
-
-bool PustePole(int strona, int pole) {
-  const StronaPol* s = STRONY().F(strona);
-  const CPole* p = s ? s->Pole(pole) : nullptr;
-  return !p || Obetnij(p->trescwidoczna()).empty();
-}
-
-}  // namespace
 
 bool UruchomDsf1(int nKto) {
   const ZestawienieFormularzy* z = STAN().oAktywneZestawienie();
@@ -48,7 +39,7 @@ void UzupelnijDsf1() {
 
 void SprawdzFormularzDsf1(std::string& nazwaFormularza, std::vector<PozycjaSprawdzenia>& lista) {
   nazwaFormularza = "DSF-1";
-  if (PustePole(1, 2) && PustePole(1, 3)) lista.push_back({"w poz.1", false});
+  if (strony::PustePole(1, 2) && strony::PustePole(1, 3)) lista.push_back({"w poz.1", false});
 }
 
 }  // namespace qv
