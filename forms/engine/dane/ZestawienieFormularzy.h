@@ -40,6 +40,16 @@ class ZestawienieFormularzy {
     return nullptr;
   }
 
+  // While the whole set is recomputed: the number of the pass (never 0, new for every pass) and
+  // the form whose turn in it it is; {0, nullptr} at any other time. The form data read it to
+  // run a whole-form calculation asked for by another form's calculation a bounded number of
+  // times per pass (FormularzDane::Oblicz).
+  struct PrzebiegObliczen {
+    unsigned long long numer = 0;
+    const FormularzDane* kolej = nullptr;
+  };
+  virtual PrzebiegObliczen BiezacyPrzebieg() const { return {}; }
+
   // True for the forms the couple files jointly: PIT-2K and PIT/D always; PIT-36, PIT-37 and
   // PIT/O when the set is filed jointly.
   virtual bool CzySkladanyWspolnie(std::string_view kod) const {
