@@ -2,7 +2,7 @@
 // (cold: the schema is read and compiled first) beside a later one (warm: the compiled schema
 // kept, as in the program). The e-declaration is the PIT-28 of the lump-sum sample set with its
 // PIT-28/B, built by the program's own modules; the largest of the program's e-declarations
-// with an official schema today.
+// with an official schema today (PIT-36's, the largest schema, joins when it lands).
 //
 // Each iteration runs in a child process of its own made after the set was opened, so that the
 // parent never checks anything and every child starts cold: the child times the check (or, for
@@ -44,6 +44,9 @@ std::shared_ptr<EDeklaracja> EDeklaracjaPit28() {
   bench::ZarejestrujModulyBezOkna();
   ser = new Serializator;  // lives as long as the process: the e-declaration reads its set
   if (!ser->Otworz((fs::path(QV_KATALOG_PRZYKLADOW) / "pit28-ryczalt.pit").string())) return nullptr;
+  // The sample names a tax office the official list of offices does not hold, so its
+  // e-declaration does not pass the check: an office of the list stands in for it here.
+  ser->zestawienie()->DaneOsobowe(1, DanaOsoby::UrzadSkarbowy) = "PIERWSZY URZĄD SKARBOWY W GDAŃSKU";
   ser->zestawienie()->ObliczWszystko();
   FormularzDane* pit28 = ser->zestawienie()->ZnajdzFormularz(1, std::string("PIT28"));
   if (!pit28) return nullptr;
@@ -78,7 +81,8 @@ double Sprawdzenie(EDeklaracja& e) {
   const auto t0 = std::chrono::steady_clock::now();
   const WynikSchematu w = e.SprawdzSchemat(TrybSprawdzenia::Cicho);
   const auto t1 = std::chrono::steady_clock::now();
-  return w == WynikSchematu::Prawidlowa ? std::chrono::duration<double>(t1 - t0).count() : -1;
+  if (w != WynikSchematu::Prawidlowa) return w == WynikSchematu::NieSprawdzona ? -2 : -1;
+  return std::chrono::duration<double>(t1 - t0).count();
 }
 
 void SprawdzenieSchematu(benchmark::State& s, bool zimne) {
@@ -90,11 +94,13 @@ void SprawdzenieSchematu(benchmark::State& s, bool zimne) {
   for (auto _ : s) {
     const double t = WDziecku([&] {
       if (zimne) return Sprawdzenie(*e);
-      if (Sprawdzenie(*e) < 0) return -1.0;
+      if (const double t = Sprawdzenie(*e); t < 0) return t;
       return Sprawdzenie(*e);
     });
     if (t < 0) {
-      s.SkipWithError("dokument niezgodny ze schematem albo proces pomiaru zawiódł");
+      s.SkipWithError(t == -1   ? "dokument niezgodny ze schematem"
+                      : t == -2 ? "dokument niesprawdzony: brak schematu"
+                                : "proces pomiaru zawiódł");
       break;
     }
     s.SetIterationTime(t);

@@ -107,10 +107,11 @@ FormularzZestawienie& FormularzZestawienie::ObliczWszystko(int przebiegi) {
     ~Przebieg() { biezacy = zewnetrzny; }
   } przywroc{przebieg_, przebieg_};
   for (int przebieg = 0; przebieg == 0 || przebieg < przebiegi; ++przebieg) {
-    przebieg_.numer = ++przebiegi_;
+    const unsigned long long numerPrzebiegu = ++przebiegi_;
     // The length is read again before each form: a form appended by a calculation is
     // computed in the same pass. Indices, not iterators, since the list may grow.
     for (std::size_t i = 0; i < aFormularzDane.size(); ++i) {
+      przebieg_.numer = (numerPrzebiegu << 32) | (i + 1);
       przebieg_.kolej = aFormularzDane[i].get();
       aFormularzDane[i]->Oblicz();
     }

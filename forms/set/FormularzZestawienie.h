@@ -72,8 +72,8 @@ class FormularzZestawienie : public ZestawienieFormularzy, public DaneOsoboweZes
   FormularzZestawienie& UstawTrybEksperta(bool tryb);
   FormularzZestawienie& PrzelaczDodatkoweSumatory();
   // Recomputes every form `przebiegi` times (1 for any number up to 1). Each pass runs every
-  // form at its turn; a form asked for by other forms' calculations runs a bounded number of
-  // times more (FormularzDane::Oblicz).
+  // form at its turn; a form asked for by other forms' calculations runs again in a bounded
+  // number of their turns (FormularzDane::Oblicz).
   FormularzZestawienie& ObliczWszystko(int przebiegi = 3);
   PrzebiegObliczen BiezacyPrzebieg() const override { return przebieg_; }
   bool CzySkladanyWspolnie(std::string_view kod) const override;

@@ -131,17 +131,23 @@ void FormularzDane::DlaKazdegoPola(const std::function<void(int, int, const Form
 bool FormularzDane::pominietyWPrzebiegu() {
   const ZestawienieFormularzy::PrzebiegObliczen przebieg =
       oFormularzZestawienie ? oFormularzZestawienie->BiezacyPrzebieg() : ZestawienieFormularzy::PrzebiegObliczen{};
-  if (przebieg.numer == 0) return false;
-  if (przebieg_ != przebieg.numer) {
-    przebieg_ = przebieg.numer;
+  if (przebieg.numer == 0 || przebieg.kolej == this) return false;
+  // przebieg_ is the turn in which the form last ran on request, obliczenWPrzebiegu_ the turns
+  // of the pass in which it did; a new pass counts afresh.
+  if ((przebieg_ >> 32) != (przebieg.numer >> 32)) {
+    przebieg_ = 0;
     obliczenWPrzebiegu_ = 0;
   }
-  if (przebieg.kolej != this && obliczenWPrzebiegu_ >= kObliczenNaZadanieWPrzebiegu) {
+  // Within one turn every request runs: a form that reads this one several times while it
+  // computes (a return reading its PIT/O for each kind of deduction) gets it fresh each time.
+  if (przebieg_ == przebieg.numer) return false;
+  if (obliczenWPrzebiegu_ >= kObliczenNaZadanieWPrzebiegu) {
     if (DIAGNOSTYKA().wlaczona())
       DIAGNOSTYKA().trace("Obliczenie formularza " + cFormularz + " pozostawione następnemu przebiegowi zestawu");
     return true;
   }
   ++obliczenWPrzebiegu_;
+  przebieg_ = przebieg.numer;
   return false;
 }
 

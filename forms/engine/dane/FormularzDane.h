@@ -118,10 +118,10 @@ class FormularzDane {
   // is left as it is.
   FormularzDane& ObliczZ(int pozycja, int sub, bool zOgraniczeniami);
   // In a whole-set pass (ZestawienieFormularzy::BiezacyPrzebieg) a whole-form Oblicz asked for
-  // by another form's calculation runs while the form has run fewer than
-  // kObliczenNaZadanieWPrzebiegu times in the pass, its own turn included; later requests are
+  // by other forms' calculations runs in the turns of at most kObliczenNaZadanieWPrzebiegu
+  // other forms per pass (every request within such a turn runs); requests in later turns are
   // left to the next pass, so that the pass grows linearly with the copies that each ask for
-  // their main return (the diagnostic trace says so).
+  // their main return (the diagnostic trace says so). The form's own turn always runs.
   static constexpr int kObliczenNaZadanieWPrzebiegu = 2;
   // Both are guarded against re-entry: while a calculation of these form data runs, a nested
   // one (a summing sheet or an attachment's calculation calling back into the return being
@@ -244,7 +244,7 @@ class FormularzDane {
   std::vector<DecyzjaEkranu> decyzje_;
   std::optional<PoleNaEkranie> edytowane_;
   bool obliczany_ = false;
-  unsigned long long przebieg_ = 0;  // the set's pass that obliczenWPrzebiegu_ counts
+  unsigned long long przebieg_ = 0;  // the last turn of the set's pass it ran in on request
   int obliczenWPrzebiegu_ = 0;
   mutable std::unordered_map<long long, std::pair<int, int>> indeksPol_;
   mutable bool indeksPolAktualny_ = false;

@@ -40,10 +40,10 @@ class ZestawienieFormularzy {
     return nullptr;
   }
 
-  // While the whole set is recomputed: the number of the pass (never 0, new for every pass) and
-  // the form whose turn in it it is; {0, nullptr} at any other time. The form data read it to
-  // run a whole-form calculation asked for by another form's calculation a bounded number of
-  // times per pass (FormularzDane::Oblicz).
+  // While the whole set is recomputed: the number of the form's turn (never 0, new for every
+  // turn; a pass's turns share its number in the upper 32 bits) and the form whose turn it is;
+  // {0, nullptr} at any other time. The form data read it to run a whole-form calculation asked
+  // for by other forms in a bounded number of turns per pass (FormularzDane::Oblicz).
   struct PrzebiegObliczen {
     unsigned long long numer = 0;
     const FormularzDane* kolej = nullptr;
