@@ -1,6 +1,7 @@
-// Recomputing a whole PIT-37 with its attachments (a PIT/O and the PIT/D): what every edit
-// of a field costs, since each change recomputes the whole form; and the whole set's
-// recompute as the copies of PIT/O grow.
+// Recomputing a whole PIT-37 of a couple with its attachments (a PIT/O holding a deduction and
+// the child relief of their daughter, and the PIT/D holding the loan's interest that the
+// return deducts): what every edit of a field costs, since each change recomputes the whole
+// form; and the whole set's recompute as the copies of PIT/O grow.
 
 #include <benchmark/benchmark.h>
 
@@ -14,6 +15,8 @@
 
 namespace {
 
+using qv::FormularzDane;
+
 // A couple's set with PIT-37, its PIT/D and `kopiePitO` copies of PIT/O, made the active set; nullptr
 // (the benchmark skipped with the reason) when it cannot be made.
 std::unique_ptr<qv::FormularzZestawienie> Zestaw(benchmark::State& stan, int kopiePitO, qv::FormularzDane*& pit37) {
@@ -25,6 +28,14 @@ std::unique_ptr<qv::FormularzZestawienie> Zestaw(benchmark::State& stan, int kop
   z->lPit37[1] = true;
   z->nPit37PitO[1] = kopiePitO;
   z->lPitD = true;
+  z->UstawPitDKogo(1);
+  z->UstawPitDGdzie(3);
+  // The daughter, both parents claiming every month of the year.
+  z->UstalLiczbeDzieci(1);
+  z->aDzieci[0].imie = "Zofia";
+  z->aDzieci[0].nazwisko = "Wójcik";
+  z->aDzieci[0].pesel = "17280913629";
+  z->aDzieci[0].dataUrodzenia = "09082017";
   pit37 = z->StworzFormularze() ? z->ZnajdzFormularz(1, std::string("PIT37")) : nullptr;
   if (pit37 == nullptr) {
     stan.SkipWithError("nie udało się złożyć zestawu z PIT-37");
@@ -42,6 +53,23 @@ void PrzeliczeniePit37(benchmark::State& stan) {
   for (auto [pozycja, kwota] : {std::pair{52, "84000.00"}, std::pair{53, "3000.00"}, std::pair{55, "6300.00"},
                                 std::pair{62, "56000.00"}, std::pair{63, "3000.00"}, std::pair{65, "4100.00"}})
     pit37->T(pozycja, kwota);
+  FormularzDane* pitO = z->ZnajdzFormularz(1, std::string("PITO"), 1, std::string("PIT37"));
+  FormularzDane* pitD = z->ZnajdzFormularz(std::nullopt, std::string("PITD"));
+  if (!pitO || !pitD) {
+    stan.SkipWithError("w zestawie brak PIT/O albo PIT/D");
+    qv::STAN().UstawAktywneZestawienie(nullptr);
+    return;
+  }
+  pitO->T(31, "3000.00");  // IKZE payments of the taxpayer
+  pitD->T(10, "4800.00");  // the loan's interest paid in the year
+  z->ObliczWszystko();
+  // What the benchmark says it measures is there: the PIT/D's interest and the PIT/O's
+  // deductions (the IKZE payments and the child relief) reach the return.
+  if (pit37->W(128).zero() || pit37->W(130).zero() || pit37->W(137).zero()) {
+    stan.SkipWithError("PIT/O albo PIT/D nie wchodzi do zeznania");
+    qv::STAN().UstawAktywneZestawienie(nullptr);
+    return;
+  }
   for (auto _ : stan) {
     pit37->Oblicz(0);
     benchmark::DoNotOptimize(pit37->W(141));

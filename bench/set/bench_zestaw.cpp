@@ -1,6 +1,9 @@
-// Opening and saving a typical couple's set holding every kind of form: the export, the
-// encoding to the file's bytes, and back through decoding and import. Form modules are
-// stood in by tables of the real forms' sizes, every position filled.
+// Opening and saving sets. The real sample sets of examples/ through the file system, as the
+// program opens and saves them: read from the disk, decoded, imported and recomputed with the
+// program's own form modules; saved whole and flushed to the disk. Beside them, in memory only:
+// the encoding of a large set holding every kind of form (form modules stood in by tables of
+// the real forms' sizes, every position filled), the export, and back through decoding and
+// import.
 #include <benchmark/benchmark.h>
 
 #include "forms/engine/dane/FormularzDane.h"
@@ -63,6 +66,7 @@ std::unique_ptr<FormularzZestawienie> Zestaw() {
   return z;
 }
 
+// The encoding alone of the large stand-in set, in memory.
 void Zapis(benchmark::State& s) {
   UstawKomunikaty(std::make_shared<KomunikatyWsadowe>());
   auto z = Zestaw();
@@ -73,6 +77,7 @@ void Zapis(benchmark::State& s) {
 }
 BENCHMARK(Zapis)->Unit(benchmark::kMillisecond);
 
+// The decoding and import alone of the large stand-in set, in memory.
 void Odczyt(benchmark::State& s) {
   UstawKomunikaty(std::make_shared<KomunikatyWsadowe>());
   auto wzor = Zestaw();

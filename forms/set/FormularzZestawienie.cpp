@@ -58,6 +58,7 @@ FormularzZestawienie& FormularzZestawienie::Wyczysc() {
   lDsf1 = {};
   // The form data go; the form on screen goes with them (FormularzDane's destructor).
   aFormularzDane.clear();
+  zmienionoListe();
   zachowaneTriady_.clear();
   aEDeklaracje.clear();
   aPit11 = {};
@@ -98,10 +99,22 @@ FormularzZestawienie& FormularzZestawienie::ObliczWszystko(int przebiegi) {
       if (--z.obliczanie_ == 0) z.usuniete_.clear();
     }
   } obliczanie(*this);
+  // A recompute started from a calculation inside another one takes the passes of its own and
+  // gives the outer one back its pass when it ends.
+  struct Przebieg {
+    PrzebiegObliczen& biezacy;
+    PrzebiegObliczen zewnetrzny;
+    ~Przebieg() { biezacy = zewnetrzny; }
+  } przywroc{przebieg_, przebieg_};
   for (int przebieg = 0; przebieg == 0 || przebieg < przebiegi; ++przebieg) {
+    const unsigned long long numerPrzebiegu = ++przebiegi_;
     // The length is read again before each form: a form appended by a calculation is
     // computed in the same pass. Indices, not iterators, since the list may grow.
-    for (std::size_t i = 0; i < aFormularzDane.size(); ++i) aFormularzDane[i]->Oblicz();
+    for (std::size_t i = 0; i < aFormularzDane.size(); ++i) {
+      przebieg_.numer = (numerPrzebiegu << 32) | (i + 1);
+      przebieg_.kolej = aFormularzDane[i].get();
+      aFormularzDane[i]->Oblicz();
+    }
   }
   return *this;
 }

@@ -17,6 +17,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "edecl/DaneOsoboweZestawienia.h"
@@ -70,11 +71,14 @@ class FormularzZestawienie : public ZestawienieFormularzy, public DaneOsoboweZes
   bool Zainicjalizowany() const override { return !lInicjalizacja; }
   FormularzZestawienie& UstawTrybEksperta(bool tryb);
   FormularzZestawienie& PrzelaczDodatkoweSumatory();
-  // Recomputes every form `przebiegi` times (1 for any number up to 1).
+  // Recomputes every form `przebiegi` times (1 for any number up to 1). Each pass runs every
+  // form at its turn; a form asked for by other forms' calculations runs again in a bounded
+  // number of their turns (FormularzDane::Oblicz).
   FormularzZestawienie& ObliczWszystko(int przebiegi = 3);
   // True while ObliczWszystko runs (a form's calculation may leave to the set's own turn of
   // another form what it would recompute itself).
   bool ObliczanyCaly() const { return obliczanie_ > 0; }
+  PrzebiegObliczen BiezacyPrzebieg() const override { return przebieg_; }
   bool CzySkladanyWspolnie(std::string_view kod) const override;
   static std::string DazozerNazweNaPrzyjazna(std::string_view kod);
   std::vector<std::string> PobierzTabliceIdFormularzy() const;
@@ -238,6 +242,25 @@ class FormularzZestawienie : public ZestawienieFormularzy, public DaneOsoboweZes
   bool przekazano_ = false;
   // While the set is recomputed, forms detached by a calculation wait here until it ends.
   int obliczanie_ = 0;
+  PrzebiegObliczen przebieg_;
+  unsigned long long przebiegi_ = 0;  // passes run so far: each new one gets the next number
+  // The forms by code, each group in list order, with the place in the list: ZnajdzFormularz
+  // goes straight to the forms of one code and copy number. Made again on the first look-up
+  // after the list changed (zmienionoListe, or a list of another length).
+  struct Miejsce {
+    std::size_t nr;
+    FormularzDane* fd;
+  };
+  struct FormularzeKodu {
+    std::vector<Miejsce> wszystkie;
+    std::unordered_map<int, std::vector<Miejsce>> poNumerze;
+    std::vector<Miejsce> bezNumeru;
+  };
+  const std::unordered_map<std::string, FormularzeKodu>& indeks() const;
+  void zmienionoListe() { indeksAktualny_ = false; }
+  mutable std::unordered_map<std::string, FormularzeKodu> indeks_;
+  mutable std::size_t indeksDlugosc_ = 0;
+  mutable bool indeksAktualny_ = false;
   std::vector<std::unique_ptr<FormularzDane>> usuniete_;
   // Positions stored for a form whose module declares none (not installed yet): kept and
   // written back as they were, so the set loses nothing of them.

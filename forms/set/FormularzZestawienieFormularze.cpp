@@ -89,6 +89,7 @@ void FormularzZestawienie::StworzFormularz(int sklada, std::string kod, int zala
   // FormularzDane keeps of the four only what its form code has.
   aFormularzDane.push_back(
       std::make_unique<FormularzDane>(this, sklada, std::move(kod), zalacznikNr, std::move(zalacznikDo)));
+  zmienionoListe();
 }
 
 int FormularzZestawienie::UstalKtoSkladaDlaZalacznika(int sklada, std::string_view zalacznikDo) const {
@@ -109,9 +110,51 @@ FormularzDane* FormularzZestawienie::ZnajdzFormularz(std::optional<int> sklada, 
       kto = 1;
     if (!ZnajdzFormularz(kto, *zalacznikDo)) return nullptr;
   }
-  for (const auto& fd : aFormularzDane)
-    if (pasuje(*fd, sklada, kod, zalacznikNr, zalacznikDo)) return fd.get();
-  return nullptr;
+  if (!kod) {
+    for (const auto& fd : aFormularzDane)
+      if (pasuje(*fd, sklada, kod, zalacznikNr, zalacznikDo)) return fd.get();
+    return nullptr;
+  }
+  const auto& poKodzie = indeks();
+  const auto grupa = poKodzie.find(*kod);
+  if (grupa == poKodzie.end()) return nullptr;
+  // The first in list order of the forms that may match: of the copy asked for and of those
+  // without a number, or of the whole code when no copy is asked for.
+  const Miejsce* pierwszy = nullptr;
+  auto szukaj = [&](const std::vector<Miejsce>& miejsca) {
+    for (const Miejsce& m : miejsca) {
+      if (pierwszy && pierwszy->nr < m.nr) return;
+      if (pasuje(*m.fd, sklada, kod, zalacznikNr, zalacznikDo)) {
+        pierwszy = &m;
+        return;
+      }
+    }
+  };
+  if (!zalacznikNr) {
+    szukaj(grupa->second.wszystkie);
+  } else {
+    const auto numer = grupa->second.poNumerze.find(*zalacznikNr);
+    if (numer != grupa->second.poNumerze.end()) szukaj(numer->second);
+    szukaj(grupa->second.bezNumeru);
+  }
+  return pierwszy ? pierwszy->fd : nullptr;
+}
+
+const std::unordered_map<std::string, FormularzZestawienie::FormularzeKodu>& FormularzZestawienie::indeks() const {
+  if (indeksAktualny_ && indeksDlugosc_ == aFormularzDane.size()) return indeks_;
+  indeks_.clear();
+  for (std::size_t i = 0; i < aFormularzDane.size(); ++i) {
+    FormularzDane* fd = aFormularzDane[i].get();
+    FormularzeKodu& grupa = indeks_[fd->cFormularz];
+    grupa.wszystkie.push_back({i, fd});
+    if (fd->nZalacznikNr)
+      grupa.poNumerze[*fd->nZalacznikNr].push_back({i, fd});
+    else
+      grupa.bezNumeru.push_back({i, fd});
+  }
+  indeksDlugosc_ = aFormularzDane.size();
+  indeksAktualny_ = true;
+  return indeks_;
 }
 
 std::vector<FormularzDane*> FormularzZestawienie::WybierzWszystkie(std::optional<int> sklada,
@@ -248,6 +291,7 @@ bool FormularzZestawienie::usunZListy(const FormularzDane* fd) {
     if (obliczanie_ > 0) usuniete_.push_back(std::move(*it));
     it = aFormularzDane.erase(it);
   }
+  if (byl) zmienionoListe();
   return byl;
 }
 
@@ -272,6 +316,7 @@ void FormularzZestawienie::UsunFormularzZ(const FormularzDane* fd, int& licznik)
   for (auto& inny : aFormularzDane)
     if (inny->nSklada == sklada && inny->cFormularz == kod && inny->cZalacznikDo.value_or("") == doF.value_or(""))
       inny->nZalacznikNr = ++licznik;
+  zmienionoListe();
 }
 
 void FormularzZestawienie::OdlaczFormularz(std::optional<int> sklada, std::optional<std::string> kod,

@@ -433,6 +433,7 @@ bool FormularzZestawienie::czytajZawartosc(QVBinEksport& lista, const std::strin
   };
   std::stable_sort(aFormularzDane.begin(), aFormularzDane.end(),
                    [&](const auto& a, const auto& b) { return miejsce(a) < miejsce(b); });
+  zmienionoListe();
 
   aEDeklaracje.clear();
   Sekcje::edeklaracje(lista, [&](const std::string& tekst) {

@@ -62,6 +62,8 @@ void SETREGISTRY(std::uint32_t korzen, std::string_view klucz, std::string_view 
   std::filesystem::path plik = wskazanyPlik().empty() ? KatalogKonfiguracjiProgramu() / "rejestr.ini" : wskazanyPlik();
   PlikINI ini(plik);
   if (!ini.wczytaj()) RAISEERROR("Nie można odczytać rejestru " + plik.string());
+  // A value that is already there is not written again: start-up sets the same keys every time.
+  if (ini.czytaj(SekcjaRejestru(korzen, klucz), nazwaWartosci(nazwa)) == tekst) return;
   ini.ustaw(SekcjaRejestru(korzen, klucz), nazwaWartosci(nazwa), tekst);
   std::string blad;
   if (!ini.zapisz(&blad)) RAISEERROR("Nie można zapisać rejestru: " + blad);

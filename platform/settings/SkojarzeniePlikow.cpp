@@ -1,5 +1,6 @@
 #include "platform/settings/SkojarzeniePlikow.h"
 
+#include <optional>
 #include <system_error>
 
 #include "platform/core/Pliki.h"
@@ -35,6 +36,14 @@ std::string wartoscPulpitu(std::string_view t) {
     else w += c;
   }
   return w;
+}
+
+// Writes the file only when it does not already hold `tekst`: an unchanged file is not
+// written again (nor flushed to the disk) at every start.
+bool zapiszGdyInny(const std::filesystem::path& plik, const std::string& tekst, bool& zmieniony, std::string* blad) {
+  const std::optional<std::string> jest = CzytajPlik(plik, tekst.size() + 1);
+  zmieniony = !jest || *jest != tekst;
+  return !zmieniony || ZapiszPlikAtomowo(plik, tekst, blad);
 }
 
 }  // namespace
@@ -86,8 +95,10 @@ bool SkojarzeniePlikow::zapisz(const std::filesystem::path& xdgDane, const std::
   std::filesystem::create_directories(pakiety, ec);
   std::filesystem::create_directories(aplikacje, ec);
   std::string nazwaPakietu = typMime.substr(typMime.find('/') + 1) + ".xml";
-  if (!ZapiszPlikAtomowo(pakiety / nazwaPakietu, pakietMime(), blad)) return false;
-  if (!ZapiszPlikAtomowo(aplikacje / nazwaWpisu, wpisPulpitu(), blad)) return false;
+  bool zmienionyPakiet = false;
+  if (!zapiszGdyInny(pakiety / nazwaPakietu, pakietMime(), zmienionyPakiet, blad)) return false;
+  bool zmienionyWpis = false;
+  if (!zapiszGdyInny(aplikacje / nazwaWpisu, wpisPulpitu(), zmienionyWpis, blad)) return false;
 
   // The user's default application for the type; the file's other lines stay as they are.
   PlikINI domyslne(xdgKonfiguracja / "mimeapps.list");
@@ -95,10 +106,15 @@ bool SkojarzeniePlikow::zapisz(const std::filesystem::path& xdgDane, const std::
     if (blad) *blad = "Nie można odczytać " + domyslne.plik().string();
     return false;
   }
-  domyslne.ustaw("Default Applications", typMime, nazwaWpisu);
-  if (!domyslne.zapisz(blad)) return false;
+  if (domyslne.czytaj("Default Applications", typMime) != nazwaWpisu) {
+    domyslne.ustaw("Default Applications", typMime, nazwaWpisu);
+    if (!domyslne.zapisz(blad)) return false;
+  }
 
-  if (JestProgram("update-mime-database")) UruchomProgram("update-mime-database", {mime.string()}, true);
+  // The cache is built from the packages: only a changed package needs it built again, and the
+  // update (which waits for the disk) is not repeated at every start.
+  if (zmienionyPakiet && JestProgram("update-mime-database"))
+    UruchomProgram("update-mime-database", {mime.string()}, true);
   return true;
 }
 

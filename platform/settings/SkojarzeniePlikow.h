@@ -23,8 +23,9 @@ struct SkojarzeniePlikow {
   std::string pakietMime() const;
   std::string wpisPulpitu() const;
 
-  // Writes both files and the default-application line; refreshes the MIME cache when the
-  // system's update-mime-database is there. False when a file could not be written.
+  // Writes both files and the default-application line, each only when its content differs
+  // from what is there; refreshes the MIME cache, when the system's update-mime-database is
+  // there, only after the package changed. False when a file could not be written.
   bool zapisz(const std::filesystem::path& xdgDane, const std::filesystem::path& xdgKonfiguracja,
               std::string* blad = nullptr) const;
 };

@@ -44,6 +44,7 @@ FormularzDane::~FormularzDane() {
 
 FormularzDane& FormularzDane::UstalLiczbePol(int n) {
   aPole_.assign(n > 0 ? static_cast<std::size_t>(n) : 0, {});
+  indeksPolAktualny_ = false;
   return *this;
 }
 
@@ -52,6 +53,7 @@ FormularzDane& FormularzDane::DodajPole(int pozycja, int strona, int pole, std::
   if (pozycja < 1 || pozycja > LiczbaPozycji())
     RAISEERROR(cFormularz + ": DodajPole poza tabelą (" + std::to_string(pozycja) + ")");
   aPole_[static_cast<std::size_t>(pozycja - 1)].emplace_back(strona, pole, ilMPPrzecinku, sumator);
+  indeksPolAktualny_ = false;
   return *this;
 }
 
@@ -77,26 +79,36 @@ std::string FormularzDane::PoleWszystkie(int pozycja) const {
   return t;
 }
 
+std::pair<int, int> FormularzDane::znajdzWpis(int strona, int pole) const {
+  auto klucz = [](int s, int f) { return (static_cast<long long>(s) << 32) ^ static_cast<unsigned int>(f); };
+  if (!indeksPolAktualny_) {
+    indeksPol_.clear();
+    for (std::size_t p = 0; p < aPole_.size(); ++p)
+      for (std::size_t s = 0; s < aPole_[p].size(); ++s)
+        // The first entry in table order names the field, as a scan of the table finds it.
+        indeksPol_.try_emplace(klucz(aPole_[p][s].nStrona, aPole_[p][s].nPole), static_cast<int>(p + 1),
+                               static_cast<int>(s + 1));
+    indeksPolAktualny_ = true;
+  }
+  const auto it = indeksPol_.find(klucz(strona, pole));
+  if (it == indeksPol_.end()) return {0, 0};
+  // An entry's page and field are public: one changed since the index was made is found by a
+  // scan, as before, and the index is made again.
+  const FormularzDanePole& w = aPole_[static_cast<std::size_t>(it->second.first - 1)]
+                                     [static_cast<std::size_t>(it->second.second - 1)];
+  if (w.nStrona == strona && w.nPole == pole) return it->second;
+  indeksPolAktualny_ = false;
+  return znajdzWpis(strona, pole);
+}
+
 FormularzDanePole* FormularzDane::ZnajdzPole(int strona, int pole) {
-  for (auto& pozycja : aPole_)
-    for (auto& w : pozycja)
-      if (w.nStrona == strona && w.nPole == pole) return &w;
-  return nullptr;
+  const auto [p, s] = znajdzWpis(strona, pole);
+  return p == 0 ? nullptr : Wpis(p, s);
 }
 
-int FormularzDane::ZnajdzNrPola(int strona, int pole) const {
-  for (std::size_t p = 0; p < aPole_.size(); ++p)
-    for (const auto& w : aPole_[p])
-      if (w.nStrona == strona && w.nPole == pole) return static_cast<int>(p + 1);
-  return 0;
-}
+int FormularzDane::ZnajdzNrPola(int strona, int pole) const { return znajdzWpis(strona, pole).first; }
 
-int FormularzDane::ZnajdzNrSubPola(int strona, int pole) const {
-  for (const auto& pozycja : aPole_)
-    for (std::size_t s = 0; s < pozycja.size(); ++s)
-      if (pozycja[s].nStrona == strona && pozycja[s].nPole == pole) return static_cast<int>(s + 1);
-  return 0;
-}
+int FormularzDane::ZnajdzNrSubPola(int strona, int pole) const { return znajdzWpis(strona, pole).second; }
 
 void FormularzDane::ZamienZawartosc(int pozycjaA, int pozycjaB) {
   if (pozycjaA < 1 || pozycjaA > LiczbaPozycji() || pozycjaB < 1 || pozycjaB > LiczbaPozycji())
@@ -116,8 +128,32 @@ void FormularzDane::DlaKazdegoPola(const std::function<void(int, int, const Form
     for (std::size_t s = 0; s < aPole_[p].size(); ++s) f(static_cast<int>(p + 1), static_cast<int>(s + 1), aPole_[p][s]);
 }
 
+bool FormularzDane::pominietyWPrzebiegu() {
+  const ZestawienieFormularzy::PrzebiegObliczen przebieg =
+      oFormularzZestawienie ? oFormularzZestawienie->BiezacyPrzebieg() : ZestawienieFormularzy::PrzebiegObliczen{};
+  if (przebieg.numer == 0 || przebieg.kolej == this) return false;
+  // przebieg_ is the turn in which the form last ran on request, obliczenWPrzebiegu_ the turns
+  // of the pass in which it did; a new pass counts afresh.
+  if ((przebieg_ >> 32) != (przebieg.numer >> 32)) {
+    przebieg_ = 0;
+    obliczenWPrzebiegu_ = 0;
+  }
+  // Within one turn every request runs: a form that reads this one several times while it
+  // computes (a return reading its PIT/O for each kind of deduction) gets it fresh each time.
+  if (przebieg_ == przebieg.numer) return false;
+  if (obliczenWPrzebiegu_ >= kObliczenNaZadanieWPrzebiegu) {
+    if (DIAGNOSTYKA().wlaczona())
+      DIAGNOSTYKA().trace("Obliczenie formularza " + cFormularz + " pozostawione następnemu przebiegowi zestawu");
+    return true;
+  }
+  ++obliczenWPrzebiegu_;
+  przebieg_ = przebieg.numer;
+  return false;
+}
+
 FormularzDane& FormularzDane::Oblicz(int pozycja, int sub) {
   if (obliczany_) return ObliczZ(pozycja, sub, !TrybEksperta());
+  if (pozycja == 0 && bOblicz && pominietyWPrzebiegu()) return *this;
   // Whole-form recomputations nest: the outermost one leaves the flag as it found it.
   const bool bylUaktualniany = lUaktualniany;
   if (pozycja == 0) lUaktualniany = true;

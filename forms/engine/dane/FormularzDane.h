@@ -17,6 +17,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "forms/engine/dane/FormularzDanePole.h"
@@ -116,6 +117,12 @@ class FormularzDane {
   // sheet, with the compute flag the caller gives (true also in expert mode); lUaktualniany
   // is left as it is.
   FormularzDane& ObliczZ(int pozycja, int sub, bool zOgraniczeniami);
+  // In a whole-set pass (ZestawienieFormularzy::BiezacyPrzebieg) a whole-form Oblicz asked for
+  // by other forms' calculations runs in the turns of at most kObliczenNaZadanieWPrzebiegu
+  // other forms per pass (every request within such a turn runs); requests in later turns are
+  // left to the next pass, so that the pass grows linearly with the copies that each ask for
+  // their main return (the diagnostic trace says so). The form's own turn always runs.
+  static constexpr int kObliczenNaZadanieWPrzebiegu = 2;
   // Both are guarded against re-entry: while a calculation of these form data runs, a nested
   // one (a summing sheet or an attachment's calculation calling back into the return being
   // computed) is not run, and the diagnostic trace says so. The running calculation computes
@@ -225,12 +232,22 @@ class FormularzDane {
  private:
   FormularzDanePole& wpisDoZapisu(int pozycja, int sub, const char* co);
   std::string sformatuj(const FormularzDanePole& w, const Liczba& liczba) const;
+  // Whether a whole-form calculation is left to the next pass of the set (see Oblicz); counts
+  // the run when it is not.
+  bool pominietyWPrzebiegu();
+  // (position, sub-index) of the first entry shown by (page, field): the index of ZnajdzPole,
+  // made again on the first look-up after the table changed.
+  std::pair<int, int> znajdzWpis(int strona, int pole) const;
   void zapiszWczytane(int pozycja, int sub, std::string tresc);
 
   std::vector<std::vector<FormularzDanePole>> aPole_;
   std::vector<DecyzjaEkranu> decyzje_;
   std::optional<PoleNaEkranie> edytowane_;
   bool obliczany_ = false;
+  unsigned long long przebieg_ = 0;  // the last turn of the set's pass it ran in on request
+  int obliczenWPrzebiegu_ = 0;
+  mutable std::unordered_map<long long, std::pair<int, int>> indeksPol_;
+  mutable bool indeksPolAktualny_ = false;
   // Entries the table of the current filing mode has no place for (PrzebudujWgSposobuRozliczenia):
   // (position, binding, n-th entry of that binding) -> content and limit.
   struct Odlozone {

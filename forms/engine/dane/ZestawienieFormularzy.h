@@ -40,6 +40,16 @@ class ZestawienieFormularzy {
     return nullptr;
   }
 
+  // While the whole set is recomputed: the number of the form's turn (never 0, new for every
+  // turn; a pass's turns share its number in the upper 32 bits) and the form whose turn it is;
+  // {0, nullptr} at any other time. The form data read it to run a whole-form calculation asked
+  // for by other forms in a bounded number of turns per pass (FormularzDane::Oblicz).
+  struct PrzebiegObliczen {
+    unsigned long long numer = 0;
+    const FormularzDane* kolej = nullptr;
+  };
+  virtual PrzebiegObliczen BiezacyPrzebieg() const { return {}; }
+
   // True for the forms the couple files jointly: PIT-2K and PIT/D always; PIT-36, PIT-37 and
   // PIT/O when the set is filed jointly.
   virtual bool CzySkladanyWspolnie(std::string_view kod) const {

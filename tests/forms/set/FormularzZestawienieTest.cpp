@@ -87,6 +87,56 @@ TEST_F(ZestawOgolne, ObliczWszystkoRobiZadanaLiczbePrzebiegow) {
   EXPECT_EQ(&pusty.ObliczWszystko(), &pusty);
 }
 
+// Copies that each recompute their main return, which refreshes copy 1 twice (as PIT/O and its
+// return do): in a whole-set pass the main return runs in the turns of two copies at most, as
+// often with 30 copies as with 2, every refresh within a turn runs, and outside a pass every
+// request runs.
+TEST_F(ZestawOgolne, ObliczWszystkoLiczyZwrotNaZadanieKopiiOgraniczonaLiczbeRazy) {
+  auto zestaw = [](int kopie) {
+    auto z = std::make_unique<FormularzZestawienie>();
+    z->lPit37[1] = true;
+    z->nPit37PitO[1] = kopie;
+    z->StworzFormularze();
+    FormularzZestawienie* zp = z.get();
+    FormularzDane* pit37 = z->ZnajdzFormularz(1, std::string("PIT37"));
+    pit37->bOblicz = [zp](FormularzDane& f, int, int, bool) {
+      ++ZAPIS().obliczenia[&f];
+      FormularzDane* kopia1 = zp->ZnajdzFormularz(1, std::string("PITO"), 1, std::string("PIT37"));
+      for (int i = 0; i < 2; ++i)
+        if (kopia1 && !kopia1->lUaktualniany) kopia1->Oblicz();
+    };
+    for (FormularzDane* kopia : z->WybierzWszystkie(1, std::string("PITO")))
+      kopia->bOblicz = [zp](FormularzDane& f, int, int, bool) {
+        ++ZAPIS().obliczenia[&f];
+        if (f.lUaktualniany) zp->ZnajdzFormularz(1, std::string("PIT37"))->Oblicz();
+      };
+    return z;
+  };
+  for (int kopie : {1, 2, 12, 30}) {
+    ZAPIS().wyczysc();
+    auto z = zestaw(kopie);
+    FormularzDane* pit37 = z->ZnajdzFormularz(1, std::string("PIT37"));
+    FormularzDane* kopia1 = z->ZnajdzFormularz(1, std::string("PITO"), 1, std::string("PIT37"));
+    z->ObliczWszystko(3);
+    // The return: its turn and the turns of copies 1 and 2. Copy 1: its turn and the two
+    // refreshes in each turn the return runs in but copy 1's own.
+    const int zwrotu = 1 + std::min(kopie, 2);
+    EXPECT_EQ(ZAPIS().obliczenia[pit37], 3 * zwrotu) << kopie;
+    EXPECT_EQ(ZAPIS().obliczenia[kopia1], 3 * (1 + 2 * (zwrotu - 1))) << kopie;
+    for (int k = 2; k <= kopie; ++k)
+      EXPECT_EQ(ZAPIS().obliczenia[z->ZnajdzFormularz(1, std::string("PITO"), k, std::string("PIT37"))], 3) << k;
+
+    // The next whole-set recompute counts afresh; a copy recomputed on its own always takes
+    // its return along.
+    ZAPIS().wyczysc();
+    z->ObliczWszystko(1);
+    EXPECT_EQ(ZAPIS().obliczenia[pit37], zwrotu) << kopie;
+    ZAPIS().wyczysc();
+    for (int i = 0; i < 3; ++i) z->ZnajdzFormularz(1, std::string("PITO"), kopie, std::string("PIT37"))->Oblicz();
+    EXPECT_EQ(ZAPIS().obliczenia[pit37], 3) << kopie;
+  }
+}
+
 TEST_F(ZestawOgolne, ObliczWszystkoLiczyFormularzDolaczonyWTrakcie) {
   FormularzZestawienie z;
   z.lPit36[1] = true;

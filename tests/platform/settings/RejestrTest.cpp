@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <fstream>
 
 #include "tests/pomocnicze/TymczasowyKatalog.h"
@@ -27,6 +29,25 @@ TEST(Rejestr, ZapisIOdczytZTymiSamymiSciezkamiKluczy) {
 
   SETREGISTRY(HKEY_CURRENT_USER, "Software\\Abacor", "InstPath", "/opt/nowy");
   EXPECT_EQ(QUERYREGISTRY(HKEY_CURRENT_USER, "Software\\Abacor", "InstPath"), "/opt/nowy");
+}
+
+TEST(Rejestr, WartoscJuzZapisanaNieJestZapisywanaPonownie) {
+  TymczasowyKatalog t;
+  UstawPlikRejestru(t / "rejestr.ini");
+  SETREGISTRY(HKEY_CURRENT_USER, "SOFTWARE\\Classes\\.pit", "", "PITFile");
+  // The store written again would be a new file in its place (an atomic write): a new inode.
+  auto inode = [&] {
+    struct stat st {};
+    return ::stat((t / "rejestr.ini").c_str(), &st) == 0 ? st.st_ino : 0;
+  };
+  const auto przed = inode();
+  ASSERT_NE(przed, 0u);
+  SETREGISTRY(HKEY_CURRENT_USER, "SOFTWARE\\Classes\\.pit", "", "PITFile");
+  EXPECT_EQ(inode(), przed);
+  SETREGISTRY(HKEY_CURRENT_USER, "SOFTWARE\\Classes\\.pit", "", "Inny");
+  EXPECT_NE(inode(), przed);
+  EXPECT_EQ(QUERYREGISTRY(HKEY_CURRENT_USER, "SOFTWARE\\Classes\\.pit", ""), "Inny");
+  UstawPlikRejestru({});
 }
 
 TEST(Rejestr, NieudanyZapisZglaszaBladINieNiszczyMagazynu) {

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "tests/pomocnicze/TymczasowyKatalog.h"
 
@@ -58,6 +62,65 @@ TEST(SkojarzeniePlikow, ZapisujeTypMimeWpisIDomyslnaAplikacjeNieRuszajacCudzych)
   ASSERT_TRUE(s.zapisz(t.sciezka / "data", t.sciezka / "cfg"));
   EXPECT_EQ(czytaj(t.sciezka / "cfg/mimeapps.list"),
             "[Default Applications]\ntext/plain=vi.desktop\napplication/x-yearender2025-pit=yearender2025.desktop\n");
+}
+
+// A start after one that wrote the association writes nothing and runs no MIME update; a
+// changed entry is written again, and only a changed package updates the cache.
+TEST(SkojarzeniePlikow, DrugiStartNicNieZapisujeAniNieOdswiezaMime) {
+  TymczasowyKatalog t;
+  // An update-mime-database of the test's own that records its runs.
+  const auto bin = t.sciezka / "bin";
+  std::filesystem::create_directories(bin);
+  const auto log = t.sciezka / "uruchomienia";
+  {
+    std::ofstream skrypt(bin / "update-mime-database");
+    skrypt << "#!/bin/sh\necho \"$1\" >> '" << log.string() << "'\n";
+  }
+  std::filesystem::permissions(bin / "update-mime-database", std::filesystem::perms::owner_all);
+  const char* stara = std::getenv("PATH");
+  const std::string staraSciezka = stara ? stara : "";
+  ::setenv("PATH", (bin.string() + ":" + staraSciezka).c_str(), 1);
+  struct Przywroc {
+    std::string sciezka;
+    ~Przywroc() { ::setenv("PATH", sciezka.c_str(), 1); }
+  } przywroc{staraSciezka};
+
+  const auto dane = t.sciezka / "data", cfg = t.sciezka / "cfg";
+  const std::vector<std::filesystem::path> pliki{dane / "mime/packages/x-yearender2025-pit.xml",
+                                                 dane / "applications/yearender2025.desktop", cfg / "mimeapps.list"};
+  // A file written again is a new file in its place (the write is atomic): its inode changes.
+  auto inody = [&] {
+    std::vector<std::uintmax_t> w;
+    for (const auto& p : pliki) {
+      struct stat st {};
+      w.push_back(::stat(p.c_str(), &st) == 0 ? static_cast<std::uintmax_t>(st.st_ino) : 0);
+    }
+    return w;
+  };
+  auto s = przyklad("/opt/qv/qv2025", "/opt/qv/");
+  ASSERT_TRUE(s.zapisz(dane, cfg));
+  EXPECT_EQ(czytaj(log), (dane / "mime").string() + "\n");
+  const auto poPierwszym = inody();
+  for (auto i : poPierwszym) EXPECT_NE(i, 0u);
+
+  ASSERT_TRUE(s.zapisz(dane, cfg));
+  EXPECT_EQ(inody(), poPierwszym);
+  EXPECT_EQ(czytaj(log), (dane / "mime").string() + "\n");
+
+  // The program moved: the entry is written again, the package and its cache stay.
+  s.plikWykonywalny = "/opt/inny/qv2025";
+  ASSERT_TRUE(s.zapisz(dane, cfg));
+  const auto poZmianie = inody();
+  EXPECT_EQ(poZmianie[0], poPierwszym[0]);
+  EXPECT_NE(poZmianie[1], poPierwszym[1]);
+  EXPECT_EQ(poZmianie[2], poPierwszym[2]);
+  EXPECT_NE(czytaj(pliki[1]).find("/opt/inny/qv2025"), std::string::npos);
+  EXPECT_EQ(czytaj(log), (dane / "mime").string() + "\n");
+
+  // A new description changes the package: the cache is built again.
+  s.opis = "Inny opis";
+  ASSERT_TRUE(s.zapisz(dane, cfg));
+  EXPECT_EQ(czytaj(log), (dane / "mime").string() + "\n" + (dane / "mime").string() + "\n");
 }
 
 TEST(SkojarzeniePlikow, OpisZeZnakamiXmlJestEscapowany) {
