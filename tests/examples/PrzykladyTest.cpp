@@ -17,6 +17,7 @@
 #include "forms/engine/dane/StanSilnika.h"
 #include "forms/set/FormularzZestawienie.h"
 #include "forms/set/Serializator.h"
+#include "edecl/EDeklaracja.h"
 #include "forms/engine/dane/ModulyFormularzy.h"
 #include "forms/other/dsf1/ModulDsf1.h"
 #include "forms/pit36/ModulPit36.h"
@@ -201,6 +202,24 @@ TEST_F(Przyklady, PlikiSaTymCoProgramZapisuje) {
         << "examples/" << p.plik
         << " is not what the program writes now: write the samples again (bash scripts/examples.sh)";
   }
+}
+
+// Every person of every sample names an office of the tax authority's list, so that the
+// sample's e-declaration carries the office's code instead of a remark.
+TEST_F(Przyklady, UrzedyZeSlownika) {
+  EDeklaracja::UstawKatalogSchematow(QV_KATALOG_EDEKLARACJI);
+  for (const auto& p : przyklady::Przyklady()) {
+    Serializator ser;
+    ASSERT_TRUE(ser.Otworz(Przyklad(p.plik))) << p.plik;
+    FormularzZestawienie* z = ser.zestawienie();
+    ASSERT_NE(z, nullptr);
+    for (int osoba = 1; osoba <= (z->nSklada() == 1 ? 1 : 2); ++osoba) {
+      const std::string urzad = z->DaneOsobowe(osoba, DanaOsoby::UrzadSkarbowy);
+      EXPECT_NE(EDeklaracja::PrzygotujKodUrzedu(urzad), "0") << p.plik << ": " << urzad;
+    }
+    ASSERT_TRUE(ser.Zamknij());
+  }
+  komunikaty->wyczysc();
 }
 
 TEST_F(Przyklady, OtwartePrzeliczoneDajaKwotyLiczoneRecznie) {

@@ -165,7 +165,7 @@ void Ryczalt(FormularzZestawienie& z) {
   z.nPit28Pit28B[1] = 1;
   z.cRok = "2025";
   DaneOsoby(z, 1,
-            {"Nowicki", "Marek", "11081988", "88081112342", "1234563218", "URZĄD SKARBOWY GDAŃSK-WRZESZCZ",
+            {"Nowicki", "Marek", "11081988", "88081112342", "1234563218", "PIERWSZY URZĄD SKARBOWY W GDAŃSKU",
              "POMORSKIE", "Gdańsk", "Gdańsk", "Grunwaldzka", "120", "5", "Gdańsk", "80-244"});
   if (!z.StworzFormularze()) throw std::logic_error("the sample set was composed already");
   FormularzDane* pit28 = z.ZnajdzFormularz(1, std::string("PIT28"));
@@ -219,7 +219,7 @@ void Pit36JednaOsoba(FormularzZestawienie& z) {
   z.lPit36[1] = true;
   z.cRok = "2025";
   DaneOsoby(z, 1,
-            {"Kamiński", "Adam", "05031979", "79030503458", "", "URZĄD SKARBOWY ŁÓDŹ-BAŁUTY", "ŁÓDZKIE", "Łódź",
+            {"Kamiński", "Adam", "05031979", "79030503458", "", "PIERWSZY URZĄD SKARBOWY ŁÓDŹ-BAŁUTY", "ŁÓDZKIE", "Łódź",
              "Łódź", "Zgierska", "71", "14", "Łódź", "91-463"});
   if (!z.StworzFormularze()) throw std::logic_error("the sample set was composed already");
   FormularzDane& pit36 = Pit36(z);
@@ -296,7 +296,7 @@ void SprzedazMieszkania(FormularzZestawienie& z) {
   z.lPit39[1] = true;
   z.cRok = "2025";
   DaneOsoby(z, 1,
-            {"Kowalczyk", "Anna", "14031982", "82031412469", "5832103345", "URZĄD SKARBOWY GDAŃSK-WRZESZCZ",
+            {"Kowalczyk", "Anna", "14031982", "82031412469", "5832103345", "PIERWSZY URZĄD SKARBOWY W GDAŃSKU",
              "POMORSKIE", "Gdańsk", "Gdańsk", "Długa", "15", "3", "Gdańsk", "80-827"});
   z.DaneOsobowe(1, DanaOsoby::Identyfikator) = "1";
   if (!z.StworzFormularze()) throw std::logic_error("the sample set was composed already");

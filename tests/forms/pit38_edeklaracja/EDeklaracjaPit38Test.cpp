@@ -11,6 +11,8 @@
 
 #include "edecl/EDeklaracja.h"
 #include "edecl/EDeklaracjaWysylka.h"
+#include "forms/attachments/pitzg/ModulPitZG.h"
+#include "forms/engine/dane/ModulyFormularzy.h"
 #include "forms/engine/dane/StanSilnika.h"
 #include "forms/pit38/edeklaracja/EDeklaracjaPit38.h"
 #include "forms/set/FormularzZestawienie.h"
@@ -100,6 +102,31 @@ TEST_F(EDeklaracjaPit38Test, CaleZeznanieZgodneZeSchematemIWzorcem) {
 }
 
 // The schema takes one of 28 and 29 and one of 51 and 52; rows 1 to 3 go in pairs.
+// The filer's PIT/ZG copy of PIT-38 goes in as the Z38 attachment, and the whole document,
+// attachment included, passes the PIT-38 (18) schema that imports it.
+TEST_F(EDeklaracjaPit38Test, ZalacznikPitZGZgodnyZeSchematem) {
+  RejestrModulow::Instancja().Zarejestruj(ModulPitZG());
+  NoweZestawienie();
+  z->nPitZG[1] = 1;
+  Zestaw();
+  FormularzDane* zg = z->ZnajdzFormularz(1, std::string("PITZG"), 1);
+  ASSERT_NE(zg, nullptr);
+  zg->TSub(6, 1, "Austria");
+  zg->Oblicz(6, 1);
+  zg->TSub(29, 2, "300.00");  // revenue abroad from shares, and its costs
+  zg->TSub(29, 3, "100.00");
+  zg->Oblicz(29, 1);
+  Wpisz({{20, "1000"}, {21, "400"}, {32, "19"}});
+  auto e = Zbuduj();
+  RejestrModulow::Instancja().Wyrejestruj("PITZG");
+  ASSERT_NE(e, nullptr);
+  const std::string t = Waliduj(*e);
+  EXPECT_TRUE(Ma(t, "<Zalaczniki>")) << t;
+  for (const char* co : {"<zg38:KodFormularza kodSystemowy=\"PIT/ZG (8)\" wersjaSchemy=\"1-0E\">PIT/ZG</zg38:KodFormularza>",
+                         "<zg38:P_7>AT</zg38:P_7>", "<zg38:P_29>200.00</zg38:P_29>"})
+    EXPECT_TRUE(Ma(t, co)) << co << "\n" << t;
+}
+
 TEST_F(EDeklaracjaPit38Test, AlternatywyIPary) {
   struct Przypadek {
     std::vector<std::pair<int, const char*>> wpisane;
