@@ -130,4 +130,19 @@ class EDeklaracjaWspolne : public EDeklaracja, public EDeklaracjaFormularza {
   void DodajKwote(char rodzaj, int pozycja, bool obowiazkowe);
 };
 
+// A return's document with what its preview shows of the tax: the tax computed, the amount to
+// pay and the overpayment, as display texts set by the return's Stworz (none where the preview
+// shows no row), kept with the set so that the preview of a reopened set shows them.
+class EDeklaracjaZeznania : public EDeklaracjaWspolne {
+ public:
+  using EDeklaracjaWspolne::EDeklaracjaWspolne;
+  std::vector<PoleKlasy> PolaKlasy() override {
+    return {{"cWyliczonyPodatek", &cWyliczonyPodatek}, {"cKwotaPodatku", &cKwotaPodatku}, {"cNadwyzkaPodatku", &cNadwyzkaPodatku}};
+  }
+
+  std::optional<std::string> cWyliczonyPodatek;
+  std::optional<std::string> cKwotaPodatku;
+  std::optional<std::string> cNadwyzkaPodatku;
+};
+
 }  // namespace qv

@@ -64,7 +64,7 @@ EDeklaracjaNaglowek& EDeklaracjaNaglowekPit28::Stworz() {
 
 // --- Document -------------------------------------------------------------------------------
 
-EDeklaracjaPit28::EDeklaracjaPit28(FormularzDane& fd) : EDeklaracjaWspolne(fd) { lPoczta = false; }
+EDeklaracjaPit28::EDeklaracjaPit28(FormularzDane& fd) : EDeklaracjaZeznania(fd) { lPoczta = false; }
 
 EDeklaracja& EDeklaracjaPit28::Stworz() {
   const int kto = oFD->nSklada.value_or(1);

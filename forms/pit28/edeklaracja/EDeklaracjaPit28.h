@@ -33,15 +33,12 @@ class EDeklaracjaNaglowekPit28 : public EDeklaracjaNaglowek {
   const FormularzDane* oFD;  // not owning
 };
 
-class EDeklaracjaPit28 : public EDeklaracjaWspolne {
+class EDeklaracjaPit28 : public EDeklaracjaZeznania {
  public:
   // The taxpayer's Polish address is written without the post office.
   explicit EDeklaracjaPit28(FormularzDane& fd);
 
   std::string NazwaKlasy() const override { return "EDeklaracjaPit28"; }
-  std::vector<PoleKlasy> PolaKlasy() override {
-    return {{"cWyliczonyPodatek", &cWyliczonyPodatek}, {"cKwotaPodatku", &cKwotaPodatku}, {"cNadwyzkaPodatku", &cNadwyzkaPodatku}};
-  }
   EDeklaracja& Stworz() override;
   std::unique_ptr<EDeklaracjaNaglowek> NowyNaglowek(const std::optional<std::string>& klasa) override;
   // The document with the eleven namespace declarations of the PIT-28 root.
@@ -52,10 +49,7 @@ class EDeklaracjaPit28 : public EDeklaracjaWspolne {
   EDeklaracja& UzupelnijNumerReferencyjny() override;
   EDeklaracja& UsunNumerReferencyjny() override;
 
-  // Display texts of positions 232, 237 and 238 (the last two only when above 0).
-  std::optional<std::string> cWyliczonyPodatek;
-  std::optional<std::string> cKwotaPodatku;
-  std::optional<std::string> cNadwyzkaPodatku;
+  // The summary texts are positions 232, 237 and 238 (the last two only when above 0).
 
  private:
   void DodajPozycjePit28();

@@ -84,7 +84,7 @@ EDeklaracjaNaglowek& EDeklaracjaNaglowekPit36::Stworz() {
 }
 
 // The schema's Polish address has no post office.
-EDeklaracjaPit36::EDeklaracjaPit36(FormularzDane& fd) : EDeklaracjaWspolne(fd) { lPoczta = false; }
+EDeklaracjaPit36::EDeklaracjaPit36(FormularzDane& fd) : EDeklaracjaZeznania(fd) { lPoczta = false; }
 
 std::unique_ptr<EDeklaracjaNaglowek> EDeklaracjaPit36::NowyNaglowek(const std::optional<std::string>& klasa) {
   if (!klasa || *klasa == "EDeklaracjaNaglowekPit36") return std::make_unique<EDeklaracjaNaglowekPit36>(*oFD);

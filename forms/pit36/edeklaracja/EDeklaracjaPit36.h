@@ -31,14 +31,11 @@ class EDeklaracjaNaglowekPit36 : public EDeklaracjaNaglowek {
   const FormularzDane* oFD;  // not owning
 };
 
-class EDeklaracjaPit36 : public EDeklaracjaWspolne {
+class EDeklaracjaPit36 : public EDeklaracjaZeznania {
  public:
   explicit EDeklaracjaPit36(FormularzDane& fd);
 
   std::string NazwaKlasy() const override { return "EDeklaracjaPit36"; }
-  std::vector<PoleKlasy> PolaKlasy() override {
-    return {{"cWyliczonyPodatek", &cWyliczonyPodatek}, {"cKwotaPodatku", &cKwotaPodatku}, {"cNadwyzkaPodatku", &cNadwyzkaPodatku}};
-  }
   EDeklaracja& Stworz() override;
   std::unique_ptr<EDeklaracjaNaglowek> NowyNaglowek(const std::optional<std::string>& klasa) override;
   // The document with the 23 namespace declarations of the PIT-36 root.
@@ -49,10 +46,7 @@ class EDeklaracjaPit36 : public EDeklaracjaWspolne {
   EDeklaracja& UzupelnijNumerReferencyjny() override;
   EDeklaracja& UsunNumerReferencyjny() override;
 
-  // Display texts of positions 301 (always), 434 and 436 (only when above 0).
-  std::optional<std::string> cWyliczonyPodatek;
-  std::optional<std::string> cKwotaPodatku;
-  std::optional<std::string> cNadwyzkaPodatku;
+  // The summary texts are positions 301 (always), 434 and 436 (only when above 0).
 
  private:
   void Strona1IC();

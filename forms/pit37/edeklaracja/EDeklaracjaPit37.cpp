@@ -55,7 +55,7 @@ EDeklaracjaNaglowek& EDeklaracjaNaglowekPit37::Stworz() {
 
 // --- Document -------------------------------------------------------------------------------
 
-EDeklaracjaPit37::EDeklaracjaPit37(FormularzDane& fd) : EDeklaracjaWspolne(fd) { lPoczta = false; }
+EDeklaracjaPit37::EDeklaracjaPit37(FormularzDane& fd) : EDeklaracjaZeznania(fd) { lPoczta = false; }
 
 EDeklaracja& EDeklaracjaPit37::Stworz() {
   const int kto = oFD->nSklada.value_or(1);

@@ -38,16 +38,12 @@ class EDeklaracjaNaglowekPit37 : public EDeklaracjaNaglowek {
   const FormularzDane* oFD;  // not owning
 };
 
-class EDeklaracjaPit37 : public EDeklaracjaWspolne {
+class EDeklaracjaPit37 : public EDeklaracjaZeznania {
  public:
   // The subjects' Polish addresses are written without the post office.
   explicit EDeklaracjaPit37(FormularzDane& fd);
 
   std::string NazwaKlasy() const override { return "EDeklaracjaPit37"; }
-  // The summary texts below, kept with the set so that the preview of a reopened set shows them.
-  std::vector<PoleKlasy> PolaKlasy() override {
-    return {{"cWyliczonyPodatek", &cWyliczonyPodatek}, {"cKwotaPodatku", &cKwotaPodatku}, {"cNadwyzkaPodatku", &cNadwyzkaPodatku}};
-  }
   EDeklaracja& Stworz() override;
   // The PIT-37 header, for the form data of this e-declaration.
   std::unique_ptr<EDeklaracjaNaglowek> NowyNaglowek(const std::optional<std::string>& klasa) override;
@@ -60,11 +56,7 @@ class EDeklaracjaPit37 : public EDeklaracjaWspolne {
   EDeklaracja& UzupelnijNumerReferencyjny() override;
   EDeklaracja& UsunNumerReferencyjny() override;
 
-  // Display texts of positions 141, 142 and 143, set by Stworz; none where the preview shows
-  // no row (142 and 143 only when above 0).
-  std::optional<std::string> cWyliczonyPodatek;
-  std::optional<std::string> cKwotaPodatku;
-  std::optional<std::string> cNadwyzkaPodatku;
+  // The summary texts are positions 141, 142 and 143 (142 and 143 only when above 0).
 
  private:
   void DodajPozycjePit37();

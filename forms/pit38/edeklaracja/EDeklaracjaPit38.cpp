@@ -61,7 +61,7 @@ EDeklaracjaNaglowek& EDeklaracjaNaglowekPit38::Stworz() {
 
 // --- Document -------------------------------------------------------------------------------
 
-EDeklaracjaPit38::EDeklaracjaPit38(FormularzDane& fd) : EDeklaracjaWspolne(fd) { lPoczta = false; }
+EDeklaracjaPit38::EDeklaracjaPit38(FormularzDane& fd) : EDeklaracjaZeznania(fd) { lPoczta = false; }
 
 std::unique_ptr<EDeklaracjaNaglowek> EDeklaracjaPit38::NowyNaglowek(const std::optional<std::string>& klasa) {
   if (!klasa || *klasa == "EDeklaracjaNaglowekPit38") return std::make_unique<EDeklaracjaNaglowekPit38>(*oFD);

@@ -31,16 +31,12 @@ class EDeklaracjaNaglowekPit38 : public EDeklaracjaNaglowek {
   const FormularzDane* oFD;  // not owning
 };
 
-class EDeklaracjaPit38 : public EDeklaracjaWspolne {
+class EDeklaracjaPit38 : public EDeklaracjaZeznania {
  public:
   // The filer's Polish address is written without the post office.
   explicit EDeklaracjaPit38(FormularzDane& fd);
 
   std::string NazwaKlasy() const override { return "EDeklaracjaPit38"; }
-  // The summary texts below, kept with the set so that the preview of a reopened set shows them.
-  std::vector<PoleKlasy> PolaKlasy() override {
-    return {{"cWyliczonyPodatek", &cWyliczonyPodatek}, {"cKwotaPodatku", &cKwotaPodatku}, {"cNadwyzkaPodatku", &cNadwyzkaPodatku}};
-  }
   EDeklaracja& Stworz() override;
   std::unique_ptr<EDeklaracjaNaglowek> NowyNaglowek(const std::optional<std::string>& klasa) override;
   // The document with the namespace declarations of the PIT-38 root.
@@ -51,10 +47,8 @@ class EDeklaracjaPit38 : public EDeklaracjaWspolne {
   EDeklaracja& UzupelnijNumerReferencyjny() override;
   EDeklaracja& UsunNumerReferencyjny() override;
 
-  // Never set by PIT-38 (the preview shows no computed tax); 51 and 52 only when above 0.
-  std::optional<std::string> cWyliczonyPodatek;
-  std::optional<std::string> cKwotaPodatku;
-  std::optional<std::string> cNadwyzkaPodatku;
+  // The summary texts are positions 51 and 52, only when above 0; PIT-38's preview shows no
+  // computed tax.
 
  private:
   void DodajPozycjePit38();

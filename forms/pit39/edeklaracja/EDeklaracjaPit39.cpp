@@ -49,7 +49,7 @@ EDeklaracjaNaglowek& EDeklaracjaNaglowekPit39::Stworz() {
 
 // --- Document -------------------------------------------------------------------------------
 
-EDeklaracjaPit39::EDeklaracjaPit39(FormularzDane& fd) : EDeklaracjaWspolne(fd) { lPoczta = false; }
+EDeklaracjaPit39::EDeklaracjaPit39(FormularzDane& fd) : EDeklaracjaZeznania(fd) { lPoczta = false; }
 
 EDeklaracja& EDeklaracjaPit39::Stworz() {
   const int kto = oFD->nSklada.value_or(1);

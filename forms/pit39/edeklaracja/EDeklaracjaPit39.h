@@ -32,18 +32,12 @@ class EDeklaracjaNaglowekPit39 : public EDeklaracjaNaglowek {
   const FormularzDane* oFD;  // not owning
 };
 
-class EDeklaracjaPit39 : public EDeklaracjaWspolne {
+class EDeklaracjaPit39 : public EDeklaracjaZeznania {
  public:
   // The filer's Polish address is written without the post office.
   explicit EDeklaracjaPit39(FormularzDane& fd);
 
   std::string NazwaKlasy() const override { return "EDeklaracjaPit39"; }
-  // The summary texts below, kept with the set so that the preview of a reopened set shows them.
-  std::vector<PoleKlasy> PolaKlasy() override {
-    return {{"cWyliczonyPodatek", &cWyliczonyPodatek},
-            {"cKwotaPodatku", &cKwotaPodatku},
-            {"cNadwyzkaPodatku", &cNadwyzkaPodatku}};
-  }
   EDeklaracja& Stworz() override;
   std::unique_ptr<EDeklaracjaNaglowek> NowyNaglowek(const std::optional<std::string>& klasa) override;
   // The document with the seven namespace declarations of the PIT-39 root.
@@ -56,10 +50,7 @@ class EDeklaracjaPit39 : public EDeklaracjaWspolne {
   EDeklaracja& UzupelnijNumerReferencyjny() override;
   EDeklaracja& UsunNumerReferencyjny() override;
 
-  // Display texts, set by Stworz; cWyliczonyPodatek is never set for PIT-39.
-  std::optional<std::string> cWyliczonyPodatek;
-  std::optional<std::string> cKwotaPodatku;
-  std::optional<std::string> cNadwyzkaPodatku;
+  // PIT-39's preview shows no computed tax (cWyliczonyPodatek stays unset).
 
  private:
   void DodajPozycjePit39();
