@@ -17,8 +17,11 @@
 #include "platform/ui/Komunikaty.h"
 #include "tests/pomocnicze/DaneOsobyTestowe.h"
 #include "tests/pomocnicze/TymczasowyKatalog.h"
+#include "tests/pomocnicze/WydrukPdf.h"
 
 namespace qv {
+
+using test::StronyPdf;
 
 // A fresh program state at scale 1 with recording message boxes, as each test starts it.
 inline std::shared_ptr<KomunikatyNagrywane> PrzygotujProgram() {
@@ -46,16 +49,5 @@ inline void DaneOsobyZNIP(FormularzZestawienie& z) {
                         "MAZOWIECKIE", "Warszawa", "Warszawa", "Marszałkowska", "10", "4", "Warszawa", "00-590"});
 }
 
-// The page count pdfinfo reads from the file; 0 when there is no readable PDF.
-inline int StronyPdf(const std::string& plik) {
-  FILE* p = ::popen(("pdfinfo '" + plik + "' 2>/dev/null").c_str(), "r");
-  if (!p) return 0;
-  char linia[512];
-  int strony = 0;
-  while (std::fgets(linia, sizeof linia, p))
-    if (std::string(linia).rfind("Pages:", 0) == 0) strony = std::atoi(linia + 6);
-  ::pclose(p);
-  return strony;
-}
 
 }  // namespace qv

@@ -23,6 +23,7 @@
 #include "platform/draw/PlotnoQt.h"
 #include "tests/forms/dsf1/SrodowiskoDsf1.h"
 #include "tests/pomocnicze/ObrazStrony.h"
+#include "tests/pomocnicze/WydrukPdf.h"
 #include "tests/pomocnicze/PorownanieObrazow.h"
 #include "tests/pomocnicze/ZakladkiNagrywane.h"
 
@@ -79,25 +80,11 @@ TEST_F(ObrazyStronDsf1, WydrukToDwieStronyPdf) {
   Zestaw(1);
   ASSERT_TRUE(UruchomDsf1(0));
   Wpisz(23, "1100000");
-  const fs::path katalog = fs::temp_directory_path() / ("qv_dsf1_pdf_" + std::to_string(::getpid()));
-  fs::create_directories(katalog);
-  const fs::path pdf = katalog / "dsf1.pdf";
-  {
-    auto drukarka = DrukarkaQt::DoPdf(pdf.string(), 150);
-    FormularzWydruk job(*drukarka);
-    ASSERT_TRUE(job.Drukuj(true));
-  }
-  const fs::path info = katalog / "info.txt";
-  const std::string polecenie = "pdfinfo '" + pdf.string() + "' > '" + info.string() + "'";
-  ASSERT_EQ(std::system(polecenie.c_str()), 0) << "pdfinfo (poppler-utils) is needed: " << polecenie;
-  std::ifstream we(info);
-  std::stringstream tresc;
-  tresc << we.rdbuf();
-  EXPECT_NE(tresc.str().find("Pages:           2\n"), std::string::npos) << tresc.str();
+  // pdfinfo (poppler-utils) reads the page count.
+  EXPECT_EQ(WydrukujDoPdf("dsf1"), 2);
   // Printing passed the page into the data and recomputed: the levy is there.
   EXPECT_EQ(Dsf1().Pole(25), "4000.00");
   EXPECT_TRUE(komunikaty->wpisy().empty()) << komunikaty->wpisy()[0].tekst;
-  if (!::testing::Test::HasFailure()) fs::remove_all(katalog);
 }
 
 }  // namespace

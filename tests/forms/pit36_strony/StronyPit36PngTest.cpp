@@ -18,6 +18,7 @@
 #include "forms/engine/strona/FormularzWydruk.h"
 #include "platform/draw/DrukarkaQt.h"
 #include "tests/pomocnicze/ObrazStrony.h"
+#include "tests/pomocnicze/WydrukPdf.h"
 
 namespace qv::test {
 namespace {
@@ -76,26 +77,11 @@ TEST_F(ObrazyStron, WydrukFormularzaToDziesiecStronPdf) {
   Otworz(1);
   Wpisz(1, 2, "1234563218");
   Wpisz(3, 1, "100000");
-  const fs::path katalog = fs::temp_directory_path() / ("qv_pit36_pdf_" + std::to_string(::getpid()));
-  fs::create_directories(katalog);
-  const fs::path pdf = katalog / "pit36.pdf";
-  {
-    auto drukarka = DrukarkaQt::DoPdf(pdf.string(), 150);
-    FormularzWydruk job(*drukarka);
-    ASSERT_TRUE(job.Drukuj(true));
-  }
-  EXPECT_FALSE(STAN().WTrakcieDrukowania());
-  const fs::path info = katalog / "info.txt";
-  const std::string polecenie = "pdfinfo '" + pdf.string() + "' > '" + info.string() + "'";
-  ASSERT_EQ(std::system(polecenie.c_str()), 0) << "pdfinfo (poppler-utils) is needed: " << polecenie;
-  std::ifstream we(info);
-  std::stringstream tresc;
-  tresc << we.rdbuf();
-  EXPECT_NE(tresc.str().find("Pages:           10\n"), std::string::npos) << tresc.str();
+  // pdfinfo (poppler-utils) reads the page count.
+  EXPECT_EQ(WydrukujDoPdf("pit36"), 10);
   // Printing passed every page's field into the data and recomputed: nothing was lost.
   EXPECT_EQ(WartoscLiczbowa(Pit36().Pole(306)), Liczba(8400));
   EXPECT_TRUE(komunikaty->wpisy().empty()) << komunikaty->wpisy()[0].tekst;
-  if (!::testing::Test::HasFailure()) fs::remove_all(katalog);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "platform/draw/DrukarkaQt.h"
 #include "platform/draw/PlotnoQt.h"
 #include "tests/pomocnicze/ObrazStrony.h"
+#include "tests/pomocnicze/WydrukPdf.h"
 #include "tests/pomocnicze/PorownanieObrazow.h"
 
 namespace qv::test {
@@ -80,26 +81,11 @@ TEST_F(ObrazyStron, WydrukFormularzaToPiecStronPdf) {
   Otworz(1);
   Wpisz(1, 2, "1234563218");
   Wpisz(2, 19, "50000");
-  const fs::path katalog = fs::temp_directory_path() / ("qv_pit37_pdf_" + std::to_string(::getpid()));
-  fs::create_directories(katalog);
-  const fs::path pdf = katalog / "pit37.pdf";
-  {
-    auto drukarka = DrukarkaQt::DoPdf(pdf.string(), 150);
-    FormularzWydruk job(*drukarka);
-    ASSERT_TRUE(job.Drukuj(true));
-  }
-  EXPECT_FALSE(STAN().WTrakcieDrukowania());
-  const fs::path info = katalog / "info.txt";
-  const std::string polecenie = "pdfinfo '" + pdf.string() + "' > '" + info.string() + "'";
-  ASSERT_EQ(std::system(polecenie.c_str()), 0) << "pdfinfo (poppler-utils) is needed: " << polecenie;
-  std::ifstream we(info);
-  std::stringstream tresc;
-  tresc << we.rdbuf();
-  EXPECT_NE(tresc.str().find("Pages:           5\n"), std::string::npos) << tresc.str();
+  // pdfinfo (poppler-utils) reads the page count.
+  EXPECT_EQ(WydrukujDoPdf("pit37"), 5);
   // Printing passed every page's field into the data and recomputed: nothing was lost.
   EXPECT_EQ(WartoscLiczbowa(Pit37().Pole(141)), Liczba(2400));
   EXPECT_TRUE(komunikaty->wpisy().empty()) << komunikaty->wpisy()[0].tekst;
-  if (!::testing::Test::HasFailure()) fs::remove_all(katalog);
 }
 
 }  // namespace
