@@ -103,7 +103,8 @@ TEST_F(EDeklaracjaPit38Test, CaleZeznanieZgodneZeSchematemIWzorcem) {
 
 // The schema takes one of 28 and 29 and one of 51 and 52; rows 1 to 3 go in pairs.
 // The filer's PIT/ZG copy of PIT-38 goes in as the Z38 attachment, and the whole document,
-// attachment included, passes the PIT-38 (18) schema that imports it.
+// attachment included, passes the PIT-38 (18) schema that imports it; the copy's amounts are
+// read through the PIT/ZG module itself.
 TEST_F(EDeklaracjaPit38Test, ZalacznikPitZGZgodnyZeSchematem) {
   RejestrModulow::Instancja().Zarejestruj(ModulPitZG());
   NoweZestawienie();
@@ -120,6 +121,10 @@ TEST_F(EDeklaracjaPit38Test, ZalacznikPitZGZgodnyZeSchematem) {
   auto e = Zbuduj();
   RejestrModulow::Instancja().Wyrejestruj("PITZG");
   ASSERT_NE(e, nullptr);
+  // The copy's revenue and costs reach section C's "from PIT/ZG" line, and it is counted.
+  EXPECT_EQ(Pit38().WSub(22, 3), Liczba(300));
+  EXPECT_EQ(Pit38().WSub(23, 3), Liczba(100));
+  EXPECT_EQ(Pit38().W(72), Liczba(1));
   const std::string t = Waliduj(*e);
   EXPECT_TRUE(Ma(t, "<Zalaczniki>")) << t;
   for (const char* co : {"<zg38:KodFormularza kodSystemowy=\"PIT/ZG (8)\" wersjaSchemy=\"1-0E\">PIT/ZG</zg38:KodFormularza>",
