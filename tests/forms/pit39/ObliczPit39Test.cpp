@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "SrodowiskoPit39.h"
+#include "forms/attachments/pitzg/ModulPitZG.h"
+#include "forms/engine/dane/ModulyFormularzy.h"
 #include "forms/engine/dane/FormularzDanePole.h"
 #include "forms/pit39/oblicz/PozycjePit39.h"
 
@@ -166,6 +168,27 @@ TEST_F(Pit39Test, WniosekOJednymIPolProcenta) {
   fd.TSub(49, 2, "20");
   fd.Oblicz(20);
   EXPECT_EQ(fd.Pole(49), "0.00");
+}
+
+// With the PIT/ZG module itself in the program: a copy whose amounts stand in PIT-39's section
+// gives them to the return and is counted.
+TEST_F(Pit39Test, KopiaPitZGZModulu) {
+  RejestrModulow::Instancja().Zarejestruj(ModulPitZG());
+  z->nPitZG[1] = 1;
+  Zestaw(1);
+  FormularzDane* zg = z->ZnajdzFormularz(1, std::string("PITZG"), 1);
+  ASSERT_NE(zg, nullptr);
+  zg->TSub(6, 1, "Niemcy");
+  zg->Oblicz(6, 1);
+  zg->TSub(33, 2, "800.00");
+  zg->TSub(33, 3, "300.00");
+  zg->Oblicz(33, 1);
+  Wpisz(20, "2000", 2);
+  RejestrModulow::Instancja().Wyrejestruj("PITZG");
+  EXPECT_EQ(Pole(20, 3), "800.00");
+  EXPECT_EQ(Pole(21, 3), "300.00");
+  EXPECT_EQ(Pole(20), "2800.00");
+  EXPECT_EQ(Pole(53), "1");
 }
 
 TEST_F(Pit39Test, PrzychodIKosztyZPitZG) {
