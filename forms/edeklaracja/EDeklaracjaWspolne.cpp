@@ -17,6 +17,19 @@
 
 namespace qv {
 
+EDeklaracjaNaglowek& EDeklaracjaNaglowekZeznania::Stworz() {
+  const std::string wariant = std::to_string(opis_.wariant);
+  oKodFormularza.emplace().Stworz(opis_.kod, std::string(opis_.kod) + " (" + wariant + ")", opis_.kodPodatku, "Z",
+                                  opis_.wersjaSchemy);
+  cWariantFormularza = wariant;
+  lCelZlozeniaWymagany = true;
+  cCelZlozenia = oFD->Pole(opis_.pozycjaCelu);
+  cCelZlozeniaPoz = opis_.elementCelu;
+  cRok = oFD->Pole(opis_.pozycjaRoku);
+  cKodUrzedu = EDeklaracja::PrzygotujKodUrzedu(oFD->Pole(opis_.pozycjaUrzedu));
+  return EDeklaracjaNaglowek::Stworz();
+}
+
 EDeklaracjaWspolne::EDeklaracjaWspolne(FormularzDane& formularz) : oFD(&formularz) {
   lMoznaPodpisacDanymi = true;
   lMoznaPodpisacEPUAP = false;

@@ -14,11 +14,39 @@
 
 #include "edecl/EDeklaracja.h"
 #include "edecl/EDeklaracjaInterfejs.h"
+#include "edecl/EDeklaracjaNaglowek.h"
 #include "forms/engine/dane/EDeklaracjaFormularza.h"
 
 namespace qv {
 
 class FormularzDane;
+
+// What a return's header takes from its schema and its form: the form code, the variant, the
+// tax code and the schema's version, and the positions holding the purpose of filing (with its
+// element's name), the year and the tax office.
+struct OpisNaglowkaZeznania {
+  const char* kod;           // "PIT-38"
+  int wariant;               // 18: the system code is "PIT-38 (18)"
+  const char* kodPodatku;    // "PPW"
+  const char* wersjaSchemy;  // "1-0E"
+  int pozycjaCelu;
+  const char* elementCelu;   // "P_6"
+  int pozycjaRoku;
+  int pozycjaUrzedu;
+};
+
+// The header of a return's document, filled from the return's form data as its description
+// says. Each return names its own class (the set file stores the name).
+class EDeklaracjaNaglowekZeznania : public EDeklaracjaNaglowek {
+ public:
+  EDeklaracjaNaglowekZeznania(const FormularzDane& fd, const OpisNaglowkaZeznania& opis) : oFD(&fd), opis_(opis) {}
+  EDeklaracjaNaglowek& Stworz() override;
+
+  const FormularzDane* oFD;  // not owning
+
+ private:
+  OpisNaglowkaZeznania opis_;
+};
 
 class EDeklaracjaWspolne : public EDeklaracja, public EDeklaracjaFormularza {
  public:

@@ -32,8 +32,6 @@ constexpr std::array<PrzestrzenPit28, 11> kPrzestrzenie{{
     {"xmlns:z28b", "/xml/schematy/dziedzinowe/mf/2023/10/27/eD/PIT28B/"},
 }};
 
-std::string Wariant() { return std::to_string(kWariantPit28); }
-
 FormularzZestawienie* ZestawienieProgramu(const FormularzDane& fd) {
   return dynamic_cast<FormularzZestawienie*>(fd.Zestawienie());
 }
@@ -51,16 +49,8 @@ std::span<const PrzestrzenPit28> PrzestrzeniePit28() { return kPrzestrzenie; }
 
 // --- Header ---------------------------------------------------------------------------------
 
-EDeklaracjaNaglowek& EDeklaracjaNaglowekPit28::Stworz() {
-  oKodFormularza.emplace().Stworz("PIT-28", "PIT-28 (" + Wariant() + ")", "PPE", "Z", "1-1E");
-  cWariantFormularza = Wariant();
-  lCelZlozeniaWymagany = true;
-  cCelZlozenia = oFD->Pole(6, 1);
-  cCelZlozeniaPoz = "P_6";
-  cRok = oFD->Pole(4);
-  cKodUrzedu = EDeklaracja::PrzygotujKodUrzedu(oFD->Pole(5));
-  return EDeklaracjaNaglowek::Stworz();
-}
+EDeklaracjaNaglowekPit28::EDeklaracjaNaglowekPit28(const FormularzDane& fd)
+    : EDeklaracjaNaglowekZeznania(fd, {"PIT-28", kWariantPit28, "PPE", "1-1E", 6, "P_6", 4, 5}) {}
 
 // --- Document -------------------------------------------------------------------------------
 

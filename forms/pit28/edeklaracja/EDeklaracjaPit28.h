@@ -23,14 +23,11 @@ class FormularzDane;
 
 inline constexpr int kWariantPit28 = 27;
 
-class EDeklaracjaNaglowekPit28 : public EDeklaracjaNaglowek {
+class EDeklaracjaNaglowekPit28 : public EDeklaracjaNaglowekZeznania {
  public:
-  explicit EDeklaracjaNaglowekPit28(const FormularzDane& fd) : oFD(&fd) {}
-  std::string NazwaKlasy() const override { return "EDeklaracjaNaglowekPit28"; }
   // Form code, variant, purpose of filing (position 6), year (4) and office code (5).
-  EDeklaracjaNaglowek& Stworz() override;
-
-  const FormularzDane* oFD;  // not owning
+  explicit EDeklaracjaNaglowekPit28(const FormularzDane& fd);
+  std::string NazwaKlasy() const override { return "EDeklaracjaNaglowekPit28"; }
 };
 
 class EDeklaracjaPit28 : public EDeklaracjaZeznania {

@@ -45,8 +45,6 @@ constexpr std::array<PrzestrzenPit36, 23> kPrzestrzenie{{
     {"xmlns:zwt", "/xml/schematy/dziedzinowe/mf/2025/09/02/eD/PITWOT/"},
 }};
 
-std::string Wariant() { return std::to_string(kWariantPit36); }
-
 FormularzZestawienie* ZestawienieProgramu(const FormularzDane& fd) {
   return dynamic_cast<FormularzZestawienie*>(fd.Zestawienie());
 }
@@ -72,16 +70,8 @@ void NieprawidloweIdentyfikatory(EDeklaracjaWspolne& e, EDeklaracjaPodmiot* podm
 
 std::span<const PrzestrzenPit36> PrzestrzeniePit36() { return kPrzestrzenie; }
 
-EDeklaracjaNaglowek& EDeklaracjaNaglowekPit36::Stworz() {
-  oKodFormularza.emplace().Stworz("PIT-36", "PIT-36 (" + Wariant() + ")", "PIT", "Z", "1-0E");
-  cWariantFormularza = Wariant();
-  lCelZlozeniaWymagany = true;
-  cCelZlozenia = oFD->Pole(10);
-  cCelZlozeniaPoz = "P_10";
-  cRok = oFD->Pole(5);
-  cKodUrzedu = EDeklaracja::PrzygotujKodUrzedu(oFD->Pole(9));
-  return EDeklaracjaNaglowek::Stworz();
-}
+EDeklaracjaNaglowekPit36::EDeklaracjaNaglowekPit36(const FormularzDane& fd)
+    : EDeklaracjaNaglowekZeznania(fd, {"PIT-36", kWariantPit36, "PIT", "1-0E", 10, "P_10", 5, 9}) {}
 
 // The schema's Polish address has no post office.
 EDeklaracjaPit36::EDeklaracjaPit36(FormularzDane& fd) : EDeklaracjaZeznania(fd) { lPoczta = false; }

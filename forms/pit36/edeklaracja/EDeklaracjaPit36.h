@@ -22,13 +22,10 @@ class FormularzDane;
 inline constexpr int kWariantPit36 = 32;
 
 // The header: form code, variant, purpose of filing (position 10), year (5), office code (9).
-class EDeklaracjaNaglowekPit36 : public EDeklaracjaNaglowek {
+class EDeklaracjaNaglowekPit36 : public EDeklaracjaNaglowekZeznania {
  public:
-  explicit EDeklaracjaNaglowekPit36(const FormularzDane& fd) : oFD(&fd) {}
+  explicit EDeklaracjaNaglowekPit36(const FormularzDane& fd);
   std::string NazwaKlasy() const override { return "EDeklaracjaNaglowekPit36"; }
-  EDeklaracjaNaglowek& Stworz() override;
-
-  const FormularzDane* oFD;  // not owning
 };
 
 class EDeklaracjaPit36 : public EDeklaracjaZeznania {

@@ -29,8 +29,6 @@ constexpr std::array<PrzestrzenPit38, 8> kPrzestrzenie{{
 // The telephone the schema takes: at most 16 characters.
 constexpr std::size_t kTelefonMaks = 16;
 
-std::string Wariant() { return std::to_string(kWariantPit38); }
-
 }  // namespace
 
 std::span<const PrzestrzenPit38> PrzestrzeniePit38() { return kPrzestrzenie; }
@@ -48,16 +46,8 @@ std::shared_ptr<EDeklaracjaPit38> StworzEDeklaracjePit38(FormularzDane& fd) {
 
 // --- Header ---------------------------------------------------------------------------------
 
-EDeklaracjaNaglowek& EDeklaracjaNaglowekPit38::Stworz() {
-  oKodFormularza.emplace().Stworz("PIT-38", "PIT-38 (" + Wariant() + ")", "PPW", "Z", "1-0E");
-  cWariantFormularza = Wariant();
-  lCelZlozeniaWymagany = true;
-  cCelZlozenia = oFD->Pole(kPozycjaCeluPit38);
-  cCelZlozeniaPoz = "P_6";
-  cRok = oFD->Pole(4);
-  cKodUrzedu = EDeklaracja::PrzygotujKodUrzedu(oFD->Pole(5));
-  return EDeklaracjaNaglowek::Stworz();
-}
+EDeklaracjaNaglowekPit38::EDeklaracjaNaglowekPit38(const FormularzDane& fd)
+    : EDeklaracjaNaglowekZeznania(fd, {"PIT-38", kWariantPit38, "PPW", "1-0E", kPozycjaCeluPit38, "P_6", 4, 5}) {}
 
 // --- Document -------------------------------------------------------------------------------
 

@@ -22,13 +22,10 @@ class FormularzDane;
 
 // The header of the PIT-38 document: form code, variant, purpose (position 6), year (4) and
 // the office's code (5).
-class EDeklaracjaNaglowekPit38 : public EDeklaracjaNaglowek {
+class EDeklaracjaNaglowekPit38 : public EDeklaracjaNaglowekZeznania {
  public:
-  explicit EDeklaracjaNaglowekPit38(const FormularzDane& fd) : oFD(&fd) {}
+  explicit EDeklaracjaNaglowekPit38(const FormularzDane& fd);
   std::string NazwaKlasy() const override { return "EDeklaracjaNaglowekPit38"; }
-  EDeklaracjaNaglowek& Stworz() override;
-
-  const FormularzDane* oFD;  // not owning
 };
 
 class EDeklaracjaPit38 : public EDeklaracjaZeznania {

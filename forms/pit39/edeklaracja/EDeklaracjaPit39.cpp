@@ -36,16 +36,8 @@ std::span<const PrzestrzenPit39> PrzestrzeniePit39() { return kPrzestrzenie; }
 
 // --- Header ---------------------------------------------------------------------------------
 
-EDeklaracjaNaglowek& EDeklaracjaNaglowekPit39::Stworz() {
-  oKodFormularza.emplace().Stworz("PIT-39", "PIT-39 (12)", "PPR", "Z", "2-0E");
-  cWariantFormularza = "12";
-  lCelZlozeniaWymagany = true;
-  cCelZlozenia = oFD->Pole(kPozycjaCeluPit39);
-  cCelZlozeniaPoz = "P_6";
-  cRok = oFD->Pole(4);
-  cKodUrzedu = EDeklaracja::PrzygotujKodUrzedu(oFD->Pole(5));
-  return EDeklaracjaNaglowek::Stworz();
-}
+EDeklaracjaNaglowekPit39::EDeklaracjaNaglowekPit39(const FormularzDane& fd)
+    : EDeklaracjaNaglowekZeznania(fd, {"PIT-39", 12, "PPR", "2-0E", kPozycjaCeluPit39, "P_6", 4, 5}) {}
 
 // --- Document -------------------------------------------------------------------------------
 

@@ -22,14 +22,11 @@ namespace qv {
 class FormularzDane;
 
 // The header of the PIT-39 document, taken from the form data.
-class EDeklaracjaNaglowekPit39 : public EDeklaracjaNaglowek {
+class EDeklaracjaNaglowekPit39 : public EDeklaracjaNaglowekZeznania {
  public:
-  explicit EDeklaracjaNaglowekPit39(const FormularzDane& fd) : oFD(&fd) {}
-  std::string NazwaKlasy() const override { return "EDeklaracjaNaglowekPit39"; }
   // Form code, variant 12, purpose of filing (position 6, as "P_6"), year (4) and office (5).
-  EDeklaracjaNaglowek& Stworz() override;
-
-  const FormularzDane* oFD;  // not owning
+  explicit EDeklaracjaNaglowekPit39(const FormularzDane& fd);
+  std::string NazwaKlasy() const override { return "EDeklaracjaNaglowekPit39"; }
 };
 
 class EDeklaracjaPit39 : public EDeklaracjaZeznania {

@@ -22,13 +22,13 @@
 #include "forms/pit39/oblicz/PozycjePit39.h"
 #include "forms/set/FormularzZestawienie.h"
 #include "forms/set/UslugiZestawienia.h"
-#include "lib/setfile/PlikZestawu.h"
 #include "platform/core/StanPubliczny.h"
 #include "platform/xml/XmlDokument.h"
 #include "tests/edecl/Pomocnicze.h"
 #include "tests/forms/pit39/SrodowiskoPit39.h"
 #include "tests/pomocnicze/TymczasowyKatalog.h"
 #include "tests/pomocnicze/WzorceEDeklaracji.h"
+#include "tests/pomocnicze/ZestawWPliku.h"
 
 namespace qv::test {
 namespace {
@@ -233,13 +233,8 @@ TEST_F(EDeklaracjaPit39Test, PodgladNumerReferencyjnyIZapisWZestawie) {
   const std::string dokument = e.TekstXML();
 
   // Kept in the set file and read back: the same class, document and summary texts.
-  const fs::path plik = katalog_ / "pit39.pit";
-  ASSERT_TRUE(vivevodo::PlikZestawu::zapisz(plik, vivevodo::QVZestawFormularzy{}, z->Eksportuj()));
-  auto odczyt = vivevodo::PlikZestawu::czytaj(plik);
-  ASSERT_TRUE(odczyt);
-  auto w = std::make_unique<FormularzZestawienie>();
-  STAN().UstawAktywneZestawienie(w.get());
-  ASSERT_TRUE(w->Importuj(Wartosc::tablica(*odczyt->zawartosc), plik.string())) << w->cInfoImportowania;
+  auto w = ZapiszIOtworzPonownie(*z, katalog_ / "pit39.pit");
+  ASSERT_NE(w, nullptr);
   ASSERT_EQ(w->aEDeklaracje.size(), 1u);
   EDeklaracja& o = *dynamic_cast<EDeklaracjaWZestawieniu&>(*w->aEDeklaracje[0]).EDek();
   ASSERT_NE(dynamic_cast<EDeklaracjaPit39*>(&o), nullptr) << o.NazwaKlasy();

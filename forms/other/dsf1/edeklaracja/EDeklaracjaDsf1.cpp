@@ -27,16 +27,8 @@ std::span<const PrzestrzenDsf1> PrzestrzenieDsf1() { return kPrzestrzenie; }
 
 // --- Header ---------------------------------------------------------------------------------
 
-EDeklaracjaNaglowek& EDeklaracjaNaglowekDsf1::Stworz() {
-  oKodFormularza.emplace().Stworz("DSF-1", "DSF-1 (2)", "DSF", "Z", "2-0E");
-  cWariantFormularza = "2";
-  lCelZlozeniaWymagany = true;
-  cCelZlozenia = oFD->Pole(kPozycjaCeluDsf1, 1);
-  cCelZlozeniaPoz = "P_6";
-  cRok = oFD->Pole(4);
-  cKodUrzedu = EDeklaracja::PrzygotujKodUrzedu(oFD->Pole(5));
-  return EDeklaracjaNaglowek::Stworz();
-}
+EDeklaracjaNaglowekDsf1::EDeklaracjaNaglowekDsf1(const FormularzDane& fd)
+    : EDeklaracjaNaglowekZeznania(fd, {"DSF-1", 2, "DSF", "2-0E", kPozycjaCeluDsf1, "P_6", 4, 5}) {}
 
 // --- Document -------------------------------------------------------------------------------
 

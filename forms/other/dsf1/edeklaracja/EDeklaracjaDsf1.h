@@ -23,15 +23,12 @@ namespace qv {
 class FormularzDane;
 
 // The header of the DSF-1 document, taken from the form data.
-class EDeklaracjaNaglowekDsf1 : public EDeklaracjaNaglowek {
+class EDeklaracjaNaglowekDsf1 : public EDeklaracjaNaglowekZeznania {
  public:
-  explicit EDeklaracjaNaglowekDsf1(const FormularzDane& fd) : oFD(&fd) {}
-  std::string NazwaKlasy() const override { return "EDeklaracjaNaglowekDsf1"; }
   // Form code, variant 2, purpose of filing (position 6, as "P_6"), year of payment (4) and
   // office code (5).
-  EDeklaracjaNaglowek& Stworz() override;
-
-  const FormularzDane* oFD;  // not owning
+  explicit EDeklaracjaNaglowekDsf1(const FormularzDane& fd);
+  std::string NazwaKlasy() const override { return "EDeklaracjaNaglowekDsf1"; }
 };
 
 class EDeklaracjaDsf1 : public EDeklaracjaWspolne {
