@@ -30,6 +30,7 @@
 #include "platform/core/Liczba.h"
 #include "platform/ui/Komunikaty.h"
 #include "tests/pomocnicze/TymczasowyKatalog.h"
+#include "tests/pomocnicze/StronyPdf.h"
 
 namespace qv {
 namespace {
@@ -58,14 +59,6 @@ int uruchom(const std::string& polecenie, std::string& wyjscie) {
   while ((n = std::fread(bufor.data(), 1, bufor.size(), p)) > 0) wyjscie.append(bufor.data(), n);
   const int status = ::pclose(p);
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-// The page count pdfinfo reads from the file; 0 when there is no readable PDF.
-int stronyPdf(const std::string& plik) {
-  std::string info;
-  if (uruchom("pdfinfo " + cytuj(plik), info) != 0) return 0;
-  const std::size_t i = info.find("Pages:");
-  return i == std::string::npos ? 0 : std::atoi(info.c_str() + i + 6);
 }
 
 struct Kwota {
@@ -147,14 +140,15 @@ const std::vector<Oczekiwany>& Oczekiwane() {
        {{79, "97000"}, {169, "20000"}, {210, "83290"}, {211, "20000"}, {292, "103290"}, {295, "51645"},
         {296, "5194.80"}, {306, "5195"}, {307, "10400"}, {309, "5205"}, {433, "0"}, {435, "5205"}},
        "PIT36"},
-      // 48 000 + 2 000 = 50 000 revenue, 36 500 + 1 200 = 37 700 costs: 12 300 income, less
-      // 1 000 of losses: base 11 300, at 19 % 2 147; dividends abroad 285 less the 225 withheld
-      // there: 60; 2 207 to pay; 1.5 % of 2 147 is 32.205, 32.20. Pages: PIT-38's three.
+      // 48 000 + 2 000 + 3 000 from the PIT/ZG = 53 000 revenue, 36 500 + 1 200 + 1 000 =
+      // 38 700 costs: 14 300 income, less 1 000 of losses: base 13 300, at 19 % 2 527; dividends
+      // abroad 285 less the 225 withheld there: 60; 2 587 to pay; 1.5 % of 2 527 is 37.905,
+      // 37.90; one PIT/ZG. Pages: PIT-38's three and the PIT/ZG's two.
       {"pit38-akcje-dywidendy.pit",
        1,
-       3,
-       {{22, "2000"}, {26, "50000"}, {27, "37700"}, {28, "12300"}, {31, "11300"}, {33, "2147"}, {35, "2147"},
-        {49, "60"}, {51, "2207"}, {52, "0"}, {67, "32.20"}},
+       5,
+       {{22, "5000"}, {26, "53000"}, {27, "38700"}, {28, "14300"}, {31, "13300"}, {33, "2527"}, {35, "2527"},
+        {49, "60"}, {51, "2587"}, {52, "0"}, {67, "37.90"}, {72, "1"}},
        "PIT38"},
       // 450 000 - 320 000 = 130 000 income, less 50 000 exempt: base 80 000; 19 % is 15 200,
       // due and to pay; 1.5 % of it 228. Pages: PIT-39's two.
@@ -306,7 +300,7 @@ TEST_F(Przyklady, DrukBezObslugiDoPdf) {
                                 cytuj(Przyklad(o.plik)),
                             wyjscie);
     EXPECT_EQ(kod, 0) << wyjscie;
-    EXPECT_EQ(stronyPdf(pdf), o.stronWydruku) << wyjscie;
+    EXPECT_EQ(test::StronyPdf(pdf), o.stronWydruku) << wyjscie;
   }
 }
 
@@ -340,7 +334,7 @@ TEST_F(Przyklady, RyczaltZPit28BLiczonyRecznie) {
                               cytuj(Przyklad("pit28-ryczalt.pit")),
                           wyjscie);
   EXPECT_EQ(kod, 0) << wyjscie;
-  EXPECT_EQ(stronyPdf(pdf), 12) << wyjscie;
+  EXPECT_EQ(test::StronyPdf(pdf), 12) << wyjscie;
   std::string info;
   ASSERT_EQ(uruchom("pdfinfo -f 1 -l 12 " + cytuj(pdf), info), 0);
   for (int n = 1; n <= 12; ++n) {

@@ -268,6 +268,7 @@ void Pit36Malzonkowie(FormularzZestawienie& z) {
 void Kapitalowe(FormularzZestawienie& z) {
   z.UstawSklada(1);
   z.lPit38[1] = true;
+  z.nPitZG[1] = 1;
   z.cRok = "2025";
   DaneOsoby(z, 1,
             {"Kowalczyk", "Anna", "14031982", "82031412469", "", "URZĄD SKARBOWY KRAKÓW-PODGÓRZE", "MAŁOPOLSKIE",
@@ -275,6 +276,12 @@ void Kapitalowe(FormularzZestawienie& z) {
   if (!z.StworzFormularze()) throw std::logic_error("the sample set was composed already");
   FormularzDane* pit38 = z.ZnajdzFormularz(1, std::string("PIT38"));
   if (!pit38) throw std::logic_error("the sample set holds no PIT-38");
+  // Shares sold through a German broker: their PIT/ZG, whose amounts PIT-38 takes in.
+  FormularzDane* zg = z.ZnajdzFormularz(1, std::string("PITZG"), 1);
+  if (!zg) throw std::logic_error("the sample set holds no PIT/ZG");
+  zg->T(6, "Niemcy");
+  zg->TSub(29, 2, "3000.00");
+  zg->TSub(29, 3, "1000.00");
   pit38->T(20, "48000.00");     // the shares sold, PIT-8C part D: revenue
   pit38->T(21, "36500.00");     // and their costs
   pit38->TSub(22, 4, "2000.00");  // other revenue, the sheet's line "Inne"
