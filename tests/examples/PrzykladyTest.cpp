@@ -140,6 +140,13 @@ const std::vector<Oczekiwany>& Oczekiwane() {
        {{79, "97000"}, {169, "20000"}, {210, "83290"}, {211, "20000"}, {292, "103290"}, {295, "51645"},
         {296, "5194.80"}, {306, "5195"}, {307, "10400"}, {309, "5205"}, {433, "0"}, {435, "5205"}},
        "PIT36"},
+      // The firm's 120 000 - 70 000 = 50 000 on PIT/B, PIT-36's business row and its whole base:
+      // 50 000 x 12 % - 3 600 = 2 400, due and to pay. Pages: PIT-36's ten and PIT/B's two.
+      {"pit36-dzialalnosc.pit",
+       1,
+       12,
+       {{87, "120000"}, {88, "70000"}, {89, "50000"}, {295, "50000"}, {296, "2400"}, {306, "2400"}, {308, "2400"}},
+       "PIT36"},
       // 48 000 + 2 000 + 3 000 from the PIT/ZG = 53 000 revenue, 36 500 + 1 200 + 1 000 =
       // 38 700 costs: 14 300 income, less 1 000 of losses: base 13 300, at 19 % 2 527; dividends
       // abroad 285 less the 225 withheld there: 60; 2 587 to pay; 1.5 % of 2 527 is 37.905,

@@ -262,6 +262,25 @@ void Pit36Malzonkowie(FormularzZestawienie& z) {
   pit36.T(514, "601 300 400");
 }
 
+// A sole trader in Poznań on the tax scale: the firm's revenue and costs on PIT/B, which PIT-36
+// takes into its business row.
+void Pit36Dzialalnosc(FormularzZestawienie& z) {
+  z.UstawSklada(1);
+  z.lPit36[1] = true;
+  z.nPit36PitB[1] = 1;
+  z.cRok = "2025";
+  DaneOsoby(z, 1,
+            {"Mazur", "Krzysztof", "23091975", "75092307591", "", "PIERWSZY URZĄD SKARBOWY W POZNANIU",
+             "WIELKOPOLSKIE", "Poznań", "Poznań", "Głogowska", "40", "2", "Poznań", "60-736"});
+  if (!z.StworzFormularze()) throw std::logic_error("the sample set was composed already");
+  FormularzDane& pit36 = Pit36(z);
+  pit36.T(10, "1");
+  FormularzDane* pitB = z.ZnajdzFormularz(1, std::string("PITB"), 1);
+  if (!pitB) throw std::logic_error("the sample set holds no PIT/B");
+  pitB->T(7, "120000.00");  // the firm's revenue
+  pitB->T(8, "70000.00");   // and its costs
+}
+
 // A taxpayer in Kraków with a broker's annual statement: shares sold (the PIT-8C's part D), a
 // small sale outside it, losses of past years, dividends abroad with tax withheld there, the
 // 1.5 % request and a refund account.
@@ -327,6 +346,7 @@ const std::vector<Przyklad>& Przyklady() {
       {"dsf1-danina.pit", "Tomasz Wiśniewski - DSF-1 za 2025", &Danina},
       {"pit36-jedna-osoba.pit", "Adam Kamiński - PIT-36 za 2025", &Pit36JednaOsoba},
       {"pit36-malzonkowie.pit", "Paweł i Ewa Dąbrowscy - PIT-36 wspólny za 2025", &Pit36Malzonkowie},
+      {"pit36-dzialalnosc.pit", "Krzysztof Mazur - PIT-36 z PIT/B za 2025", &Pit36Dzialalnosc},
       {"pit38-akcje-dywidendy.pit", "Anna Kowalczyk - PIT-38 za 2025", &Kapitalowe},
       {"pit39-sprzedaz-mieszkania.pit", "Anna Kowalczyk - PIT-39 za 2025", &SprzedazMieszkania},
   };
