@@ -147,6 +147,14 @@ const std::vector<Oczekiwany>& Oczekiwane() {
        12,
        {{87, "120000"}, {88, "70000"}, {89, "50000"}, {295, "50000"}, {296, "2400"}, {306, "2400"}, {308, "2400"}},
        "PIT36"},
+      // The firm's 200 000 - 120 000 = 80 000, less the research relief of 15 000 of salaries
+      // (PIT/BR's 65, within the firm's income): base 65 000; 65 000 x 12 % - 3 600 = 4 200, due
+      // and to pay. Pages: PIT-36's ten, PIT/B's two and PIT/BR's four.
+      {"pit36-ulga-badawcza.pit",
+       1,
+       16,
+       {{89, "80000"}, {214, "15000"}, {295, "65000"}, {296, "4200"}, {306, "4200"}, {308, "4200"}},
+       "PIT36"},
       // 48 000 + 2 000 + 3 000 from the PIT/ZG = 53 000 revenue, 36 500 + 1 200 + 1 000 =
       // 38 700 costs: 14 300 income, less 1 000 of losses: base 13 300, at 19 % 2 527; dividends
       // abroad 285 less the 225 withheld there: 60; 2 587 to pay; 1.5 % of 2 527 is 37.905,

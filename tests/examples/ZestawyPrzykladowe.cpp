@@ -281,6 +281,30 @@ void Pit36Dzialalnosc(FormularzZestawienie& z) {
   pitB->T(8, "70000.00");   // and its costs
 }
 
+// A software firm's owner with research staff: PIT/B for the firm and PIT/BR for the salaries
+// of the research team, deducted from the firm's income.
+void Pit36UlgaBadawcza(FormularzZestawienie& z) {
+  z.UstawSklada(1);
+  z.lPit36[1] = true;
+  z.nPit36PitB[1] = 1;
+  z.nPit36PitBR[1] = 1;
+  z.cRok = "2025";
+  DaneOsoby(z, 1,
+            {"Wróbel", "Tomasz", "02041980", "80040209870", "", "PIERWSZY URZĄD SKARBOWY W POZNANIU",
+             "WIELKOPOLSKIE", "Poznań", "Poznań", "Dąbrowskiego", "12", "5", "Poznań", "60-838"});
+  if (!z.StworzFormularze()) throw std::logic_error("the sample set was composed already");
+  Pit36(z).T(10, "1");
+  FormularzDane* pitB = z.ZnajdzFormularz(1, std::string("PITB"), 1);
+  FormularzDane* pitBR = z.ZnajdzFormularz(1, std::string("PITBR"), 1);
+  if (!pitB || !pitBR) throw std::logic_error("the sample set holds no PIT/B or PIT/BR");
+  pitB->T(7, "200000.00");
+  pitB->T(8, "120000.00");
+  pitBR->T(9, "2");           // no research centre status
+  pitBR->T(13, "15000.00");   // the research staff's salaries
+  pitBR->T(79, "2");
+  pitBR->T(80, "2");
+}
+
 // A taxpayer in Kraków with a broker's annual statement: shares sold (the PIT-8C's part D), a
 // small sale outside it, losses of past years, dividends abroad with tax withheld there, the
 // 1.5 % request and a refund account.
@@ -347,6 +371,7 @@ const std::vector<Przyklad>& Przyklady() {
       {"pit36-jedna-osoba.pit", "Adam Kamiński - PIT-36 za 2025", &Pit36JednaOsoba},
       {"pit36-malzonkowie.pit", "Paweł i Ewa Dąbrowscy - PIT-36 wspólny za 2025", &Pit36Malzonkowie},
       {"pit36-dzialalnosc.pit", "Krzysztof Mazur - PIT-36 z PIT/B za 2025", &Pit36Dzialalnosc},
+      {"pit36-ulga-badawcza.pit", "Tomasz Wróbel - PIT-36 z PIT/B i PIT/BR za 2025", &Pit36UlgaBadawcza},
       {"pit38-akcje-dywidendy.pit", "Anna Kowalczyk - PIT-38 za 2025", &Kapitalowe},
       {"pit39-sprzedaz-mieszkania.pit", "Anna Kowalczyk - PIT-39 za 2025", &SprzedazMieszkania},
   };

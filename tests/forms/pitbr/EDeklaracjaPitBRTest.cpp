@@ -139,6 +139,27 @@ TEST_F(EDeklaracjaPitBRTest, WartosciOdrzucanePrzezSchematZUwaga) {
       << t;
 }
 
+// A status period typed with a day before the schema's first leaves out the pair, with a remark.
+TEST_F(EDeklaracjaPitBRTest, OkresStatusuSprzedPierwszegoDniaSchematuZUwaga) {
+  Zestaw(1, 1, 1);
+  FormularzDane& br = PitBR(1);
+  br.T(9, "1");
+  br.T(10, "31122022");
+  br.T(11, "30112025");
+  br.T(12, "1");
+  br.T(79, "2");
+  br.T(80, "2");
+  br.Oblicz();
+  auto e = Czesc(1, "zbr36");
+  const std::string t = e->TekstXML();
+  EXPECT_FALSE(Ma(t, "P_10")) << t;
+  EXPECT_FALSE(Ma(t, "P_11")) << t;
+  ASSERT_EQ(e->aUwagi.size(), 1u);
+  EXPECT_TRUE(Ma(e->aUwagi[0], "poz. 10 i 11") && Ma(e->aUwagi[0], "2023-01-01")) << e->aUwagi[0];
+  EXPECT_EQ(e->oXMLDocument->sprawdzSchemat(Schemat("PIT_BR(7)_Z36_v1-0E.xsd")).stan, WynikWalidacji::Stan::Zgodny)
+      << t;
+}
+
 TEST_F(EDeklaracjaPitBRTest, CalyPit36ZPitBIPitBRZgodnyZeSchematem) {
   Badania();
   STAN().UaktualnijFormularzNaEkranie = [] {};

@@ -19,6 +19,8 @@ constexpr const char* kPrzestrzenZ36 = "/xml/schematy/dziedzinowe/mf/2023/10/30/
 constexpr const char* kPrzestrzenZ36X = "/xml/schematy/dziedzinowe/mf/2023/11/06/eD/PITBR36X/";
 // The earliest year of costs the schema takes.
 const Liczba kPierwszyRok(2017);
+// The earliest day of the research centre's status the schema takes.
+constexpr const char* kPierwszyDzienStatusu = "2023-01-01";
 
 }  // namespace
 
@@ -45,8 +47,18 @@ EDeklaracja& EDeklaracjaPitBR::Stworz() {
 
   DodajPozycjeWybor2("P_9", fd.W(9));
   if (fd.W(9) == Liczba(1)) {
-    DodajPozycje("P_10", PrzygotujDate(fd.Pole(10)), true);
-    DodajPozycje("P_11", PrzygotujDate(fd.Pole(11)), true);
+    const std::string od = PrzygotujDate(fd.Pole(10)), doDnia = PrzygotujDate(fd.Pole(11));
+    // The two dates stand or fall together in the schema: a day before its first (a typo, the
+    // status period lies in the tax year) leaves both out, said, instead of a refused document.
+    const auto zaWczesnie = [](const std::string& d) { return !d.empty() && d < kPierwszyDzienStatusu; };
+    if (zaWczesnie(od) || zaWczesnie(doDnia)) {
+      DodajUwage(std::string("PIT/BR: okres statusu centrum badawczo-rozwojowego (poz. 10 i 11) nie został wykazany w "
+                             "deklaracji, bo data jest wcześniejsza niż ") +
+                 kPierwszyDzienStatusu + ".");
+    } else {
+      DodajPozycje("P_10", od, true);
+      DodajPozycje("P_11", doDnia, true);
+    }
   }
   DodajPozycjeWybor2("P_12", fd.W(12));
   DodajKwoty2(13, 32);
