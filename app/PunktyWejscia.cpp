@@ -23,7 +23,7 @@ PunktyWejscia PunktyWejscia::domyslne() {
   p.KreatorOPP = niedostepne("Wybierz organizację pożytku publicznego");
   p.PlanEDeklaracji = niedostepne("E-Deklaracje");
   p.FORMULARZEINIT = [] {};
-  p.STWORZBITMAPYFORMULARZY = [] {};
+  p.BezEkranu = [](bool) {};
   p.ZakonczenieFormularza = [] {};
   p.UruchomFormularzAktualny = [] {};
   p.DRUKARKAINIT = [] {};

@@ -26,7 +26,8 @@ struct PunktyWejscia {
   std::function<void()> PlanEDeklaracji;
   // Form engine.
   std::function<void()> FORMULARZEINIT;
-  std::function<void()> STWORZBITMAPYFORMULARZY;
+  // The unattended print: the engine draws pages only onto paper.
+  std::function<void(bool)> BezEkranu;
   std::function<void()> ZakonczenieFormularza;
   std::function<void()> UruchomFormularzAktualny;
   // Printing library.

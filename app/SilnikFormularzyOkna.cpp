@@ -458,13 +458,12 @@ void PodlaczSilnikFormularzy(StanProgramu& s, Okno& okno) {
     OKNO().FORMULARZEINIT();
     Stan().formularz.JestFormularz = false;
   };
-  p.STWORZBITMAPYFORMULARZY = [] { OKNO().STWORZBITMAPYFORMULARZY(); };
+  p.BezEkranu = [](bool b) { SRODOWISKOFORMULARZY().bezEkranu = b; };
   p.ZakonczenieFormularza = [] { OKNO().ZakonczenieFormularza(); };
   p.UruchomFormularzAktualny = [] { OKNO().UruchomFormularzAktualny(); };
-  // The start-up has passed both points before the parts are put together; the engine starts
-  // from them now, before any set is opened.
+  // The start-up has passed this point before the parts are put together; the engine starts
+  // from it now, before any set is opened. The bitmaps wait for the first form shown.
   p.FORMULARZEINIT();
-  p.STWORZBITMAPYFORMULARZY();
 
   // The window goes before the engine's statics: nothing may be left pointing into it.
   QObject::connect(&okno, &QObject::destroyed, [] {

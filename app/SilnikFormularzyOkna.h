@@ -3,7 +3,7 @@
 // QVGrupaZakladek, whose page containers paint the engine's window surface and hand it their
 // mouse and focus; the engine's surfaces, bitmaps, clipboard, clock and screen size come from
 // Qt; the event loop's keys and mouse wheel reach the open page; and the program's start-up
-// hooks (FORMULARZEINIT, STWORZBITMAPYFORMULARZY, ZakonczenieFormularza,
+// hooks (FORMULARZEINIT, BezEkranu, ZakonczenieFormularza,
 // UruchomFormularzAktualny) are the engine's.
 
 namespace qv {

@@ -168,10 +168,11 @@ int MAIN(int argc, char** argv, const PolaczenieCzesci& polacz) {
 
   Okno okno;
   okno.create(!pdf);
-  s.punkty.STWORZBITMAPYFORMULARZY();
   ladowanie.ZakonczLadowanie();
   s.GOkno = &okno;
   if (polacz) polacz(s, okno);
+  // The page bitmaps come with the first form shown; the unattended print shows none.
+  s.punkty.BezEkranu(pdf);
 
   WybierzZestaw(s, p);
   if (pdf) {

@@ -75,6 +75,9 @@ void OknoFormularza::FORMULARZEINIT() {
 }
 
 void OknoFormularza::STWORZBITMAPYFORMULARZY() {
+  const auto& s = SRODOWISKOFORMULARZY();
+  // About 10 MB that only a shown page needs: made once, for the first form shown.
+  if (s.bezEkranu || s.oBitmap != nullptr) return;
   if (UtworzBitmapy) UtworzBitmapy(1347.6 * nScale, 1347.6 * nScale, 960 * nScale, 840 * nScale);
 }
 
@@ -88,6 +91,7 @@ bool OknoFormularza::InicjalizacjaFormularza() {
   ZakonczIZapiszForm = [] { return 1; };
   s.SprawdzFormularz = nullptr;
   STAN().UstawJestFormularz(true);
+  STWORZBITMAPYFORMULARZY();
   s.oPSForm = UtworzPSForm ? UtworzPSForm() : nullptr;
   oScrH = std::make_shared<SuwakModel>(1);
   oScrV = std::make_shared<SuwakModel>(2);

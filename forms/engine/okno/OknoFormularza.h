@@ -122,8 +122,8 @@ class OknoFormularza {
   // The surface of the form area, made at every opening and released at every close.
   std::function<Plotno*()> UtworzPSForm;
   std::function<void()> ZniszczPSForm;
-  // The off-screen bitmaps, made once (STWORZBITMAPYFORMULARZY) and released by
-  // ZAKONCZENIEFORMULARZAALL.
+  // The off-screen bitmaps, made when a form is first shown (STWORZBITMAPYFORMULARZY; never
+  // in the unattended print) and released by ZAKONCZENIEFORMULARZAALL.
   std::function<void(double szerokosc, double wysokosc, double szerokoscSum, double wysokoscSum)> UtworzBitmapy;
   std::function<void()> ZniszczBitmapy;
   std::function<void()> UaktualnijTlo;

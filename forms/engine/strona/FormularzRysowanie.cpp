@@ -55,6 +55,7 @@ Formularz& Formularz::FormEnd() {
 bool Formularz::Rysuj(Plotno& bitmapaPS, Plotno& cel, bool drukowanie, bool wyczysc, Punkt poczatek, Rozmiar rozmiar,
                       bool pelne, bool jakoSumator) {
   const auto& s = SRODOWISKOFORMULARZY();
+  if (s.bezEkranu && !drukowanie) return false;
   const auto kopiujStrone = [&] {
     double W = rozmiar.w;
     double H = rozmiar.h;
@@ -215,6 +216,7 @@ Formularz& Formularz::RysujPoleEx(int n, bool aktywne, bool przerysowanie, bool 
 Formularz& Formularz::RysujPole(Plotno& bitmapaPS, Plotno& cel, Punkt poczatek, Rozmiar rozmiar, int n, bool aktywne,
                                 bool sumator) {
   const auto& s = SRODOWISKOFORMULARZY();
+  if (s.bezEkranu) return *this;
   CPole* pole = Pole(n);
   if (pole == nullptr) return *this;  // callers pass only fields that exist
   PSPageSize = cel.rozmiarStrony();

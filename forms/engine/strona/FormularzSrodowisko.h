@@ -40,6 +40,9 @@ class SrodowiskoFormularzy {
   Plotno* oFormSum() const { return oBitmapSum != nullptr ? &oBitmapSum->plotno() : nullptr; }
   // The surface of the form area of the main window, into which the bitmaps are copied.
   Plotno* oPSForm = nullptr;
+  // The unattended print: nobody sees a screen, so no bitmap is made and a page is drawn only
+  // onto paper; a request to show one does nothing.
+  bool bezEkranu = false;
   // The print output object: while set and not a printer of the platform, every drawing
   // call of a page goes to it instead of the page's own surface.
   Plotno* oDruk = nullptr;
