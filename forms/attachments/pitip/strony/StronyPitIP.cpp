@@ -23,6 +23,8 @@ namespace {
 constexpr std::string_view kSymbol = "PIT/IP";
 constexpr int kWariant = 5;
 // The label boxes of the rows and the column of the position boxes.
+// The two-line headings of B and C, their lines 40 apart.
+constexpr double kNaglowek2 = 40;
 constexpr double kEtykieta = 235, kTekstEtykiety = 245, kKolumna = 1480, kSzerokoscKolumny = 450;
 
 CPole& Pole(Formularz& f, int& nPole, ParaFormy pos, ParaFormy size, ParaFormy pos_, ParaFormy size_, TypPola typ,
@@ -102,8 +104,8 @@ void RysujPitIP(Formularz& f) {
   f.Linia({kLewa, 2065}, {kPrawa, 2065});
   y = 2065;
   FORMULARZWYSWIETLSEPARATORSEKCJI(f, y);
-  Naglowek(f, 175, 1995, 1745, 56, "B. DANE DOTYCZĄCE KWALIFIKOWANYCH PRAW WŁASNOŚCI INTELEKTUALNEJ, W TYM");
-  Naglowek(f, 235, 1955, 1685, 56, "EKSPEKTATYW ICH UZYSKANIA, ZWANYCH DALEJ \"KWALIFIKOWANYMI PRAWAMI\"");
+  Naglowek(f, 175, 1995, 1745, kNaglowek2, "B. DANE DOTYCZĄCE KWALIFIKOWANYCH PRAW WŁASNOŚCI INTELEKTUALNEJ, W TYM");
+  Naglowek(f, 235, 1955, 1685, kNaglowek2, "EKSPEKTATYW ICH UZYSKANIA, ZWANYCH DALEJ \"KWALIFIKOWANYMI PRAWAMI\"");
   f.Linia({kLewa, 1955}, {kPrawa, 1955});
   Naglowek(f, 175, 1885, 1745, 55, "B.1. RODZAJ KWALIFIKOWANEGO PRAWA");
   y = 1875;
@@ -125,8 +127,8 @@ void RysujPitIP(Formularz& f) {
   Wiersz(f, y, 80, nPoz, {{30, "Autorskie prawo do programu komputerowego 1)"}}, liczba);
   Wiersz(f, y, 80, nPoz, {{30, "Ekspektatywa 2)"}}, liczba);
   FORMULARZWYSWIETLSEPARATORSEKCJI(f, y);
-  Naglowek(f, 175, 1085, 1745, 56, "C. DANE DOTYCZĄCE ŁĄCZNYCH PRZYCHODÓW, KOSZTÓW UZYSKANIA PRZYCHODÓW,");
-  Naglowek(f, 235, 1045, 1685, 56, "DOCHODÓW I STRAT UZYSKIWANYCH Z KWALIFIKOWANYCH PRAW");
+  Naglowek(f, 175, 1085, 1745, kNaglowek2, "C. DANE DOTYCZĄCE ŁĄCZNYCH PRZYCHODÓW, KOSZTÓW UZYSKANIA PRZYCHODÓW,");
+  Naglowek(f, 235, 1045, 1685, kNaglowek2, "DOCHODÓW I STRAT UZYSKIWANYCH Z KWALIFIKOWANYCH PRAW");
   y = 1045;
   f.FPole({kEtykieta, y - 80}, {1695, 80},
           "15. Kwalifikowany dochód z kwalifikowanego prawa obliczany jest dla tego samego rodzaju produktu lub "
