@@ -155,6 +155,15 @@ const std::vector<Oczekiwany>& Oczekiwane() {
        16,
        {{89, "80000"}, {214, "15000"}, {295, "65000"}, {296, "4200"}, {306, "4200"}, {308, "4200"}},
        "PIT36"},
+      // The firm's 60 000 - 20 000 = 40 000 on the scale: 40 000 x 12 % - 3 600 = 1 200. The
+      // qualified income of 160 000 from the rights on PIT/IP at 5 %: 8 000, PIT-36's 429.
+      // Pages: PIT-36's ten, PIT/B's two and PIT/IP's three.
+      {"pit36-ip-box.pit",
+       1,
+       15,
+       {{87, "60000"}, {88, "20000"}, {89, "40000"}, {295, "40000"}, {296, "1200"}, {306, "1200"}, {429, "8000"},
+        {433, "9200"}, {519, "1"}},
+       "PIT36"},
       // 48 000 + 2 000 + 3 000 from the PIT/ZG = 53 000 revenue, 36 500 + 1 200 + 1 000 =
       // 38 700 costs: 14 300 income, less 1 000 of losses: base 13 300, at 19 % 2 527; dividends
       // abroad 285 less the 225 withheld there: 60; 2 587 to pay; 1.5 % of 2 527 is 37.905,

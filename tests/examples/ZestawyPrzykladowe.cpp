@@ -305,6 +305,33 @@ void Pit36UlgaBadawcza(FormularzZestawienie& z) {
   pitBR->T(80, "2");
 }
 
+// A programmer in Gdańsk on the tax scale who sells the rights to software he wrote: the firm's
+// other work on PIT/B, the qualified income from the rights on PIT/IP at 5 %, which PIT-36 takes.
+void Pit36IpBox(FormularzZestawienie& z) {
+  z.UstawSklada(1);
+  z.lPit36[1] = true;
+  z.nPit36PitB[1] = 1;
+  z.lPit36PitIP[1] = true;
+  z.cRok = "2025";
+  DaneOsoby(z, 1,
+            {"Zieliński", "Marek", "14021985", "85021411352", "5842736253", "PIERWSZY URZĄD SKARBOWY W GDAŃSKU",
+             "POMORSKIE", "Gdańsk", "Gdańsk", "Grunwaldzka", "82", "14", "Gdańsk", "80-244"});
+  if (!z.StworzFormularze()) throw std::logic_error("the sample set was composed already");
+  FormularzDane& pit36 = Pit36(z);
+  pit36.T(10, "1");
+  FormularzDane* pitB = z.ZnajdzFormularz(1, std::string("PITB"), 1);
+  if (!pitB) throw std::logic_error("the sample set holds no PIT/B");
+  pitB->T(7, "60000.00");  // the firm's revenue outside the rights
+  pitB->T(8, "20000.00");  // and its costs
+  FormularzDane* pitIP = z.ZnajdzFormularz(1, std::string("PITIP"), 1, std::string("PIT36"));
+  if (!pitIP) throw std::logic_error("the sample set holds no PIT/IP");
+  pitIP->T(13, "1");           // one author's right to a computer program
+  pitIP->T(16, "200000.00");   // the revenue from it
+  pitIP->T(17, "40000.00");    // its costs
+  pitIP->T(18, "160000.00");   // the income
+  pitIP->T(20, "160000.00");   // all of it qualified (nexus 1)
+}
+
 // A taxpayer in Kraków with a broker's annual statement: shares sold (the PIT-8C's part D), a
 // small sale outside it, losses of past years, dividends abroad with tax withheld there, the
 // 1.5 % request and a refund account.
@@ -372,6 +399,7 @@ const std::vector<Przyklad>& Przyklady() {
       {"pit36-malzonkowie.pit", "Paweł i Ewa Dąbrowscy - PIT-36 wspólny za 2025", &Pit36Malzonkowie},
       {"pit36-dzialalnosc.pit", "Krzysztof Mazur - PIT-36 z PIT/B za 2025", &Pit36Dzialalnosc},
       {"pit36-ulga-badawcza.pit", "Tomasz Wróbel - PIT-36 z PIT/B i PIT/BR za 2025", &Pit36UlgaBadawcza},
+      {"pit36-ip-box.pit", "Marek Zieliński - PIT-36 z PIT/B i PIT/IP za 2025", &Pit36IpBox},
       {"pit38-akcje-dywidendy.pit", "Anna Kowalczyk - PIT-38 za 2025", &Kapitalowe},
       {"pit39-sprzedaz-mieszkania.pit", "Anna Kowalczyk - PIT-39 za 2025", &SprzedazMieszkania},
   };

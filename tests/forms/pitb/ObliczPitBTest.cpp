@@ -51,15 +51,6 @@ TEST_F(PitBTest, JednaKopiaDochodStrataIRownosc) {
 // The income from qualified IP rights (PIT/IP position 21) reduces the loss and, past it, adds
 // income; a PIT/IP removed leaves its last amount.
 TEST_F(PitBTest, DochodZPitIPZmniejszaStrate) {
-  // PIT/IP's own module is not built: a stand-in with its 21 positions.
-  ModulFormularza ip;
-  ip.kod = "PITIP";
-  ip.Inicjalizuj = [](FormularzDane& fd) {
-    fd.UstalLiczbePol(21);
-    for (int p = 1; p <= 21; ++p) fd.DodajPole(p, 1, p);
-  };
-  ip.Oblicz = [](FormularzDane&, int, int, bool) {};
-  RejestrModulow::Instancja().Zarejestruj(ip);
   z->lPit36PitIP[1] = true;
   Zestaw(1, 1);
   FormularzDane& b = PitB(1);
@@ -71,7 +62,6 @@ TEST_F(PitBTest, DochodZPitIPZmniejszaStrate) {
   z->OdlaczFormularz(1, std::string("PITIP"), std::nullopt, std::string("PIT36"));
   b.Oblicz();
   EXPECT_EQ(b.Pole(26), "80.00");
-  RejestrModulow::Instancja().Wyrejestruj("PITIP");
 }
 
 // Three copies: copy 1 sums B and both partnership blocks of every copy; the others show
