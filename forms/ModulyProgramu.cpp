@@ -3,6 +3,7 @@
 #include "forms/attachments/pitb/ModulPitB.h"
 #include "forms/attachments/pitbr/ModulPitBR.h"
 #include "forms/attachments/pitd/ModulPitD.h"
+#include "forms/attachments/pitds/ModulPitDS.h"
 #include "forms/attachments/pito/ModulPitO.h"
 #include "forms/attachments/pitzg/ModulPitZG.h"
 #include "forms/other/dsf1/ModulDsf1.h"
@@ -31,6 +32,7 @@ std::vector<ModulFormularza> ModulyProgramu() {
   m.push_back(ModulPitZG());
   m.push_back(ModulPit38());
   m.push_back(ModulPit39());
+  m.push_back(ModulPitDS());
   return m;
 }
 
