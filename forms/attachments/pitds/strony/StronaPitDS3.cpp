@@ -16,7 +16,10 @@ using namespace strony;
 namespace {
 
 constexpr double kWiersz = 35;
-constexpr double kTekstWykazu = 40, kTekstWykladnika = 30;
+constexpr double kTekstWykazu = 40;
+// An exponent small and low enough to keep clear of the row above, whose "rodzina (-ny)" ends
+// over it.
+constexpr double kTekstWykladnika = 24, kUniesienieWykladnika = 8;
 constexpr double kKoniecJednostki = 1600;
 
 // The unit of a branch right-aligned to end at x 1600; gives where it begins. An exponent is
@@ -26,7 +29,7 @@ double Jednostka(Formularz& f, double y, int numer) {
   double poczatek = 0;
   if (!j.wykladnik.empty()) {
     double e = 0;
-    f.Tekst({1500, y + 15}, 100, kTekstWykladnika, j.wykladnik, true, false, &e);
+    f.Tekst({1500, y + kUniesienieWykladnika}, 100, kTekstWykladnika, j.wykladnik, true, false, &e);
     f.Tekst({1500, y}, e - 1500, kTekstWykazu, j.podstawa, true, false, &poczatek);
   } else {
     // "rodzina (-ny)" (branch 81) has the wide box of the list.
@@ -41,8 +44,10 @@ double Jednostka(Formularz& f, double y, int numer) {
 void RYSUJPITDSKROPKI(Formularz& f, double y, double od, double doX) {
   od += 5;
   doX -= 5;
+  // The gap before the unit is kept from the dot's own end, not from where it starts.
+  const double kropka = f.TekstWielkosc(kTekstWykazu, ".");
   for (int x = 0; x < kPrawa; x += 25)
-    if (od <= x && x <= doX) f.Tekst({static_cast<double>(x), y}, 1745, kTekstWykazu, ".");
+    if (od <= x && x + kropka <= doX) f.Tekst({static_cast<double>(x), y}, 1745, kTekstWykazu, ".");
 }
 
 void RysujPitDS_3(Formularz& f) {

@@ -14,8 +14,9 @@ namespace qv {
 void RysujPitDS(Formularz& f);
 void RysujPitDS_2(Formularz& f);
 void RysujPitDS_3(Formularz& f);
-// One dotted leader of the list on line y, its dots on the page's 25-unit grid and none nearer
-// than 5 to `od` (where the name ends) or `doX` (where the unit begins).
+// One dotted leader of the list on line y, its dots on the page's 25-unit grid, none starting
+// nearer than 5 after `od` (where the name ends) nor ending nearer than 5 before `doX` (where
+// the unit begins).
 void RYSUJPITDSKROPKI(Formularz& f, double y, double od, double doX);
 
 std::shared_ptr<Formularz> ZrobPitDS(std::optional<double> zakladki);
