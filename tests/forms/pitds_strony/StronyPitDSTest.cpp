@@ -28,6 +28,7 @@
 #include "platform/ui/Komunikaty.h"
 #include "tests/pomocnicze/RamkiRysunku.h"
 #include "tests/pomocnicze/ZakladkiNagrywane.h"
+#include "wizards/KreatorDS.h"
 
 namespace qv::test {
 namespace {
@@ -199,6 +200,30 @@ TEST_F(StronyPitDS, PolaDzialuOtwierajaKreatorWiersza) {
   for (int s : {1, 2})
     for (int p = 1; p <= F(s).ilPole(); ++p) inne += F(s).Pole(p)->bWykonaj ? 1 : 0;
   EXPECT_EQ(inne, 12);
+}
+
+// The wizard itself on the branch field of row C.2: it finds the row's number and size in the
+// positions behind page 2's field 14 and the next one, and writes the branch picked there.
+TEST_F(StronyPitDS, KreatorWpisujeDzialIRozmiarWiersza) {
+  ASSERT_TRUE(UruchomPitDS(0, 0, 0));
+  FormularzDane& fd = *STAN().oAktywnyFormularzDane();
+  Wpisz(2, 15, "300");
+  OtoczenieKreatorow o;
+  o.aktywneZestawienie = [this] { return z.get(); };
+  o.formularzNaEkranie = [] { return STAN().oAktywnyFormularzDane(); };
+  o.odswiezFormularz = [] {};
+  o.oddajFocus = [] {};
+  KreatorDS k(o, 2, 14);
+  ASSERT_TRUE(k.otwarty());
+  EXPECT_EQ(k.rozmiar()->pobierzDana(), "300");
+  for (char32_t c : std::u32string(U"pasiek")) k.przegladarka()->keyboard(c);
+  EXPECT_EQ(k.dzial(), 81);
+  k.rozmiar()->wpisano("25");
+  ASSERT_TRUE(k.Dalej());
+  EXPECT_EQ(fd.Pole(16, 2), "81");
+  EXPECT_EQ(fd.Pole(17, 2), "25");
+  EXPECT_EQ(fd.Pole(16, 1), "");
+  EXPECT_EQ(fd.Pole(9, 2), "");
 }
 
 TEST_F(StronyPitDS, KopieOtwieraneIDodawane) {
