@@ -4,6 +4,7 @@
 #include "forms/attachments/pitbr/ModulPitBR.h"
 #include "forms/attachments/pitd/ModulPitD.h"
 #include "forms/attachments/pitip/ModulPitIP.h"
+#include "forms/attachments/pitds/ModulPitDS.h"
 #include "forms/attachments/pito/ModulPitO.h"
 #include "forms/attachments/pitzg/ModulPitZG.h"
 #include "forms/other/dsf1/ModulDsf1.h"
@@ -33,6 +34,7 @@ std::vector<ModulFormularza> ModulyProgramu() {
   m.push_back(ModulPit38());
   m.push_back(ModulPit39());
   m.push_back(ModulPitIP());
+  m.push_back(ModulPitDS());
   return m;
 }
 

@@ -181,6 +181,16 @@ const std::vector<Oczekiwany>& Oczekiwane() {
        2,
        {{4, "2025"}, {6, "1"}, {23, "130000"}, {26, "80000"}, {27, "15200"}, {29, "15200"}, {34, "15200"}, {49, "228"}},
        "PIT39"},
+      // PIT/DS: greenhouses 180 000 - 110 000 and mushrooms 60 000 - 45 000 on copy 1, half of
+      // the farm's 90 000 - 70 000 on copy 2: 285 000 revenue, 190 000 costs, 95 000 income,
+      // the whole base: 95 000 x 12 % - 3 600 = 7 800, due and to pay. Pages: PIT-36's ten and
+      // the two PIT/DS copies' three each.
+      {"pit36-dzialy-specjalne.pit",
+       1,
+       16,
+       {{93, "285000"}, {94, "190000"}, {95, "95000"}, {96, "0"}, {295, "95000"}, {296, "7800"}, {306, "7800"},
+        {308, "7800"}},
+       "PIT36"},
   };
   return oczekiwane;
 }

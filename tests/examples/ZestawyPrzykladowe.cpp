@@ -385,6 +385,47 @@ void SprzedazMieszkania(FormularzZestawienie& z) {
   pit39->T(48, "0000012345");
 }
 
+
+// A grower near Grójec on the tax scale with two PIT/DS copies: heated greenhouses and
+// mushrooms of his own on copy 1, his half of a broiler farm run with a neighbour on copy 2;
+// PIT-36 takes the totals into its row of special agricultural production.
+void Pit36DzialySpecjalne(FormularzZestawienie& z) {
+  z.UstawSklada(1);
+  z.lPit36[1] = true;
+  z.nPit36PitDS[1] = 2;
+  z.cRok = "2025";
+  DaneOsoby(z, 1,
+            {"Wróbel", "Stanisław", "12041978", "78041203450", "5260250274", "URZĄD SKARBOWY W GRÓJCU",
+             "MAZOWIECKIE", "grójecki", "Grójec", "Sadowa", "7", "", "Grójec", "05-600"});
+  if (!z.StworzFormularze()) throw std::logic_error("the sample set was composed already");
+  Pit36(z).T(10, "1");
+  FormularzDane* ds1 = z.ZnajdzFormularz(1, std::string("PITDS"), 1, std::string("PIT36"));
+  FormularzDane* ds2 = z.ZnajdzFormularz(1, std::string("PITDS"), 2, std::string("PIT36"));
+  if (!ds1 || !ds2) throw std::logic_error("the sample set holds no PIT/DS copies");
+  const char* miejsce = "05-600 Grójec, ul. Sadowa 7";
+  ds1->TSub(7, 1, miejsce);
+  ds1->TSub(8, 1, "pomidory w szklarni ogrzewanej");
+  ds1->TSub(9, 1, "02");
+  ds1->TSub(10, 1, "1500");      // m2
+  ds1->TSub(11, 1, "180000.00");
+  ds1->TSub(12, 1, "110000.00");
+  ds1->TSub(7, 2, miejsce);
+  ds1->TSub(8, 2, "pieczarki");
+  ds1->TSub(9, 2, "06");
+  ds1->TSub(10, 2, "400");
+  ds1->TSub(11, 2, "60000.00");
+  ds1->TSub(12, 2, "45000.00");
+  ds2->TSub(14, 1, "05-600 Grójec, ul. Polna 3");
+  ds2->TSub(15, 1, "kurczęta rzeźne");
+  ds2->TSub(16, 1, "51");
+  ds2->TSub(17, 1, "20000");
+  // The share and the farm's totals as the user types them: the parts follow each.
+  ds2->TSub(18, 1, "50");
+  ds2->TSub(19, 1, "90000.00");
+  ds2->Oblicz(19, 1);
+  ds2->TSub(21, 1, "70000.00");
+  ds2->Oblicz(21, 1);
+}
 }  // namespace
 
 const std::vector<Przyklad>& Przyklady() {
@@ -402,6 +443,7 @@ const std::vector<Przyklad>& Przyklady() {
       {"pit36-ip-box.pit", "Marek Zieliński - PIT-36 z PIT/B i PIT/IP za 2025", &Pit36IpBox},
       {"pit38-akcje-dywidendy.pit", "Anna Kowalczyk - PIT-38 za 2025", &Kapitalowe},
       {"pit39-sprzedaz-mieszkania.pit", "Anna Kowalczyk - PIT-39 za 2025", &SprzedazMieszkania},
+      {"pit36-dzialy-specjalne.pit", "Stanisław Wróbel - PIT-36 z PIT/DS za 2025", &Pit36DzialySpecjalne},
   };
   return przyklady;
 }

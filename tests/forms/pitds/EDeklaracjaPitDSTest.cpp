@@ -1,0 +1,194 @@
+// The PIT/DS part of the e-declarations: the rows of B and C gathered over the filer's copies,
+// D computed from them as the document is built, the subject only in the PIT-36 part, rows the
+// schema cannot take left out with a remark; the part checked against PIT/DS (6) Z36 and Z36L
+// and the whole PIT-36 against PIT-36 (32), the PIT-36 part kept as a golden file
+// (QV_AKTUALIZUJ_WZORCE=1 writes it anew).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+#include "SrodowiskoPitDS.h"
+#include "forms/attachments/pitds/edeklaracja/EDeklaracjaPitDS.h"
+#include "forms/engine/dane/StanSilnika.h"
+#include "forms/pit36/edeklaracja/EDeklaracjaPit36.h"
+#include "platform/xml/XmlDokument.h"
+
+namespace qv::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Plik(const fs::path& p) {
+  std::ifstream f(p, std::ios::binary);
+  std::ostringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+// The document without the blanks between its elements, as the fragments below are written.
+std::string Zwiezle(const std::string& t) { return std::regex_replace(t, std::regex(">\\s+<"), "><"); }
+
+bool Ma(const std::string& t, const std::string& fragment) { return Zwiezle(t).find(fragment) != std::string::npos; }
+
+std::size_t Ile(const std::string& t, const std::string& fragment) {
+  std::size_t n = 0;
+  for (std::size_t i = t.find(fragment); i != std::string::npos; i = t.find(fragment, i + 1)) ++n;
+  return n;
+}
+
+class EDeklaracjaPitDSTest : public PitDSTest {
+ protected:
+  // The part as a document of its own, as the return `parametr` (1 PIT-36, 2 PIT-36L) makes it.
+  std::shared_ptr<EDeklaracjaPitDS> Czesc(FormularzDane& kopia1, int parametr, const char* przedrostek) {
+    auto e = std::dynamic_pointer_cast<EDeklaracjaPitDS>(kopia1.StworzEDeklaracje());
+    EXPECT_NE(e, nullptr);
+    e->cPrzedrostek = przedrostek;
+    e->xParametryTworzenia = parametr;
+    e->Stworz();
+    e->StworzXML();
+    return e;
+  }
+  WynikWalidacji::Stan Schematem(const std::shared_ptr<EDeklaracjaPitDS>& e, const char* plik) {
+    return e->oXMLDocument ? e->oXMLDocument->sprawdzSchemat(Schemat(plik)).stan : WynikWalidacji::Stan{};
+  }
+};
+
+TEST_F(EDeklaracjaPitDSTest, JedenWierszBZeStrataWCzesciPit36) {
+  ZestawDS(1);
+  FormularzDane& ds = DS(1);
+  Wiersz(ds, 1, {"Brzozów 5", "pieczarki", "5", "200", "1000", "1500"});
+  ds.Oblicz();
+  auto e = Czesc(ds, 1, "zds36");
+  const std::string t = e->TekstXML();
+  EXPECT_EQ(Ile(t, "<zds36:P_B typ=\"G\">"), 1u) << t;
+  EXPECT_TRUE(Ma(t, "<zds36:P_B typ=\"G\"><zds36:P_B7>Brzozów 5</zds36:P_B7><zds36:P_B8>pieczarki</zds36:P_B8>"
+                    "<zds36:P_B9>05</zds36:P_B9><zds36:P_B10>200</zds36:P_B10><zds36:P_B11>1000.00</zds36:P_B11>"
+                    "<zds36:P_B12>1500.00</zds36:P_B12><zds36:P_B13>-500.00</zds36:P_B13></zds36:P_B>"))
+      << t;
+  EXPECT_TRUE(Ma(t, "<zds36:P_25>1000.00</zds36:P_25><zds36:P_26>1500.00</zds36:P_26><zds36:P_28>500.00</zds36:P_28>"))
+      << t;
+  EXPECT_FALSE(Ma(t, "P_27")) << t;
+  EXPECT_FALSE(Ma(t, "P_C")) << t;
+  EXPECT_TRUE(Ma(t, "<zds36:KodFormularza kodSystemowy=\"PIT/DS (6)\" wersjaSchemy=\"2-0E\">PIT/DS</zds36:KodFormularza>"
+                    "<zds36:WariantFormularza>6</zds36:WariantFormularza>"))
+      << t;
+  EXPECT_TRUE(Ma(t, "<zds36:Podmiot1>")) << t;
+  EXPECT_FALSE(Ma(t, "rola=")) << t;
+  EXPECT_TRUE(e->aUwagi.empty());
+  EXPECT_EQ(Schematem(e, "PIT_DS(6)_Z36_v2-0E.xsd"), WynikWalidacji::Stan::Zgodny) << t;
+
+  const fs::path wzorzec = fs::path(QV_TEST_DATA) / "forms" / "pitds" / "pitds_z36.xml";
+  if (std::getenv("QV_AKTUALIZUJ_WZORCE")) {
+    fs::create_directories(wzorzec.parent_path());
+    std::ofstream(wzorzec, std::ios::binary) << t;
+  }
+  EXPECT_EQ(t, Plik(wzorzec));
+}
+
+// Two copies, the second changed after copy 1 was last computed: the part built from copy 1
+// carries both copies' rows in copy order (B before C within a copy) and D over them all.
+TEST_F(EDeklaracjaPitDSTest, DwieKopieWCzesciPit36LZDZeWszystkichWierszy) {
+  ZestawDS(0, 2);
+  FormularzDane& k1 = DS(1, "PIT36L");
+  FormularzDane& k2 = DS(2, "PIT36L");
+  Wiersz(k1, 1, {"Alfa", "róże", "01", "300", "5000", "2000"});
+  k1.Oblicz();
+  WierszC(k2, 2, {"Gamma", "tuczniki", "41", "120", "10000", "4000"}, "25");
+  Wiersz(k2, 3, {"Beta", "norki", "73", "50", "800", "0"});
+  k2.Oblicz();
+  EXPECT_EQ(k1.Pole(25), "5000.00");
+  auto e = Czesc(k1, 2, "zds36l");
+  const std::string t = e->TekstXML();
+  const auto alfa = t.find("Alfa"), beta = t.find("Beta"), gamma = t.find("Gamma");
+  EXPECT_TRUE(alfa < beta && beta < gamma) << t;
+  EXPECT_EQ(Ile(t, "<zds36l:P_B typ=\"G\">"), 2u) << t;
+  // Revenue 5000 + 800 + 2500, costs 2000 + 0 + 1000; a zero costs element is left out.
+  EXPECT_TRUE(Ma(t, "<zds36l:P_B11>800.00</zds36l:P_B11><zds36l:P_B13>800.00</zds36l:P_B13>")) << t;
+  EXPECT_TRUE(Ma(t, "<zds36l:P_C17>120</zds36l:P_C17><zds36l:P_C18>25.000000</zds36l:P_C18>"
+                    "<zds36l:P_C19>10000.00</zds36l:P_C19><zds36l:P_C20>2500.00</zds36l:P_C20>"
+                    "<zds36l:P_C21>4000.00</zds36l:P_C21><zds36l:P_C22>1000.00</zds36l:P_C22>"
+                    "<zds36l:P_C23>6000.00</zds36l:P_C23><zds36l:P_C24>1500.00</zds36l:P_C24></zds36l:P_C>"))
+      << t;
+  EXPECT_TRUE(Ma(t, "<zds36l:P_25>8300.00</zds36l:P_25><zds36l:P_26>3000.00</zds36l:P_26>"
+                    "<zds36l:P_27>5300.00</zds36l:P_27></zds36l:PozycjeSzczegolowe>"))
+      << t;
+  EXPECT_FALSE(Ma(t, "Podmiot")) << t;
+  EXPECT_EQ(Schematem(e, "PIT_DS(6)_Z36L_v2-0E.xsd"), WynikWalidacji::Stan::Zgodny) << t;
+}
+
+// A row whose size or share is 0 or whose branch is off the official list cannot be written as
+// the schema wants: it is left out, the remark names it, and the document stays valid. D keeps
+// the row's amounts, as PIT-36 takes them.
+TEST_F(EDeklaracjaPitDSTest, WierszNiezgodnyZeSchematemPominietyZUwaga) {
+  const struct {
+    const char *dzial, *rozmiar, *udzial, *uwaga;
+  } przypadki[] = {
+      {"02", "0", "50", "PIT/DS nr 1, część B.2: rozmiar działu musi być większy od zera."},
+      {"09", "10", "50", "PIT/DS nr 1, część B.2: numer działu \"09\" spoza wykazu działów."},
+      {"", "10", "50", "PIT/DS nr 1, część B.2: brak numeru działu."},
+      {"02", "10", "0", "PIT/DS nr 1, część C.2: udział podatnika musi być większy od zera."},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.uwaga);
+    z = std::make_unique<FormularzZestawienie>();
+    STAN().UstawAktywneZestawienie(z.get());
+    ZestawDS(1);
+    FormularzDane& ds = DS(1);
+    Wiersz(ds, 1, {"Alfa", "róże", "01", "300", "5000", "2000"});
+    const bool c = std::string(p.uwaga).find("C.2") != std::string::npos;
+    if (c)
+      WierszC(ds, 2, {"Beta", "róże", p.dzial, p.rozmiar, "100", "0"}, p.udzial);
+    else
+      Wiersz(ds, 2, {"Beta", "róże", p.dzial, p.rozmiar, "100", "0"});
+    ds.Oblicz();
+    auto e = Czesc(ds, 1, "zds36");
+    const std::string t = e->TekstXML();
+    EXPECT_FALSE(Ma(t, "Beta")) << t;
+    EXPECT_TRUE(Ma(t, "Alfa")) << t;
+    ASSERT_EQ(e->aUwagi.size(), 1u);
+    EXPECT_EQ(e->aUwagi[0].substr(0, std::string(p.uwaga).size() - 1),
+              std::string(p.uwaga).substr(0, std::string(p.uwaga).size() - 1));
+    EXPECT_NE(e->aUwagi[0].find("nie został ujęty w e-deklaracji"), std::string::npos) << e->aUwagi[0];
+    EXPECT_TRUE(Ma(t, c ? "<zds36:P_25>5000.00</zds36:P_25>" : "<zds36:P_25>5100.00</zds36:P_25>")) << t;
+    EXPECT_EQ(Schematem(e, "PIT_DS(6)_Z36_v2-0E.xsd"), WynikWalidacji::Stan::Zgodny) << t;
+  }
+}
+
+// Nothing filled: no row, D as zeros with the income; an address alone makes a row.
+TEST_F(EDeklaracjaPitDSTest, PustaKopiaDajeZeroweD) {
+  ZestawDS(1);
+  FormularzDane& ds = DS(1);
+  ds.Oblicz();
+  auto e = Czesc(ds, 1, "zds36");
+  const std::string t = e->TekstXML();
+  EXPECT_TRUE(Ma(t, "<zds36:PozycjeSzczegolowe><zds36:P_25>0.00</zds36:P_25><zds36:P_26>0.00</zds36:P_26>"
+                    "<zds36:P_27>0.00</zds36:P_27></zds36:PozycjeSzczegolowe>"))
+      << t;
+  EXPECT_EQ(Schematem(e, "PIT_DS(6)_Z36_v2-0E.xsd"), WynikWalidacji::Stan::Zgodny) << t;
+}
+
+// Within the whole PIT-36 the part is attached once per filer, from copy 1, and the document is
+// what the PIT-36 (32) schema accepts.
+TEST_F(EDeklaracjaPitDSTest, CalyPit36ZPitDSZgodnyZeSchematem) {
+  ZestawDS(2);
+  Wiersz(DS(1), 1, {"Brzozów 5", "pomidory", "02", "1200", "120000", "70000"});
+  Wiersz(DS(2), 3, {"Brzozów 9", "miód", "81", "40", "1000", "6000"});
+  STAN().UaktualnijFormularzNaEkranie = [] {};
+  z->ObliczWszystko();
+  auto e = std::make_shared<EDeklaracjaPit36>(Pit36());
+  e->StworzWszystko("Pit-36", "PIT36_1");
+  const std::string t = e->TekstXML();
+  EXPECT_EQ(Ile(t, "<zds36:Zalacznik_PIT_DS>"), 1u) << t;
+  EXPECT_EQ(Ile(t, "<zds36:P_B typ=\"G\">"), 2u) << t;
+  EXPECT_TRUE(Ma(t, "<zds36:P_25>121000.00</zds36:P_25><zds36:P_26>76000.00</zds36:P_26>"
+                    "<zds36:P_27>45000.00</zds36:P_27>"))
+      << t;
+  EXPECT_EQ(e->SprawdzSchemat(TrybSprawdzenia::Cicho), WynikSchematu::Prawidlowa) << t;
+}
+
+}  // namespace
+}  // namespace qv::test
