@@ -144,16 +144,19 @@ TEST_F(EDeklaracjaPitZTest, CzescPit36LIRokZwolnienia) {
   EXPECT_EQ(Walidacja(*e, "PIT_Z(11)_Z36LX_v2-0E.xsd"), WynikWalidacji::Stan::Zgodny) << t;
   Wzorzec(t, "pitz_z36lx.xml");
 
-  fd.T(31, "");
-  fd.T(32, "800");
-  fd.Oblicz();
-  e = Czesc(fd, 2, "z36lx");
-  t = e->TekstXML();
-  EXPECT_FALSE(Ma(t, "P_31>")) << t;
-  EXPECT_FALSE(Ma(t, "P_32>")) << t;
-  EXPECT_TRUE(MaUwage(*e, "poz. 31")) << t;
-  EXPECT_TRUE(Ma(t, "<z36lx:P_34>300.00</z36lx:P_34><z36lx:P_35>300.00</z36lx:P_35>")) << t;
-  EXPECT_EQ(Walidacja(*e, "PIT_Z(11)_Z36LX_v2-0E.xsd"), WynikWalidacji::Stan::Zgodny) << t;
+  for (const char* pusty : {"", "0"}) {
+    SCOPED_TRACE(pusty);
+    fd.T(31, pusty);
+    fd.T(32, "800");
+    fd.Oblicz();
+    e = Czesc(fd, 2, "z36lx");
+    t = e->TekstXML();
+    EXPECT_FALSE(Ma(t, "P_31>")) << t;
+    EXPECT_FALSE(Ma(t, "P_32>")) << t;
+    EXPECT_TRUE(MaUwage(*e, "poz. 31")) << t;
+    EXPECT_TRUE(Ma(t, "<z36lx:P_34>300.00</z36lx:P_34><z36lx:P_35>300.00</z36lx:P_35>")) << t;
+    EXPECT_EQ(Walidacja(*e, "PIT_Z(11)_Z36LX_v2-0E.xsd"), WynikWalidacji::Stan::Zgodny) << t;
+  }
 }
 
 // Within the whole PIT-36 the PIT/Z follows the PIT/B, and the document is what PIT-36 (32)

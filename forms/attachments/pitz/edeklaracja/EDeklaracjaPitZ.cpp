@@ -6,7 +6,6 @@
 #include "forms/attachments/pitz/oblicz/PozycjePitZ.h"
 #include "forms/engine/dane/FormularzDane.h"
 #include "forms/set/FormularzZestawienie.h"
-#include "platform/core/Tekst.h"
 
 namespace qv {
 
@@ -53,7 +52,7 @@ EDeklaracja& EDeklaracjaPitZ::Stworz() {
   DodajKwoty2(27, 30, true);
   // The year and the 20 % go together; an empty year is never written as 0: both are left
   // out and the remark asks for the year.
-  const bool rok = !Pusty(fd.Pole(31));
+  const bool rok = !fd.W(31).zero();
   if (rok || !fd.W(32).zero()) {
     if (rok) {
       DodajPozycjeRok("P_31", fd.W(31), true);
