@@ -189,5 +189,39 @@ TEST_F(EDeklaracjaPitZTest, CalyPit36ZPitBIPitZ) {
   EXPECT_EQ(w.stan, WynikWalidacji::Stan::Zgodny) << t;
 }
 
+// A joint return: each spouse's PIT/Z after both PIT/B parts, the taxpayer's in part B, the
+// spouse's in part C with the year of the exemption, each with its own subject.
+TEST_F(EDeklaracjaPitZTest, WspolnePit36ZDwiemaPitZ) {
+  z->lPit36PitZ[2] = true;
+  z->nPit36Opcja[2] = Liczba(1);
+  z->nPit36PitB[2] = 1;
+  z->lPit36PitZ[1] = true;
+  Zestaw(2, 1);
+  // The attachments' subject is identified by NIP, which a spouse in business has.
+  z->DaneOsobowe(2, DanaOsoby::NIP) = "1060000062";
+  PitB(1).T(7, "50000");
+  PitB(1).T(8, "20000");
+  PitB(1, 2).T(7, "30000");
+  PitB(1, 2).T(8, "35000");
+  PitZ().T(14, "10000");
+  FormularzDane& malzonka = Formularz(2, "PITZ", std::nullopt, "PIT36");
+  malzonka.T(31, "2023");
+  malzonka.T(32, "8000");
+  z->ObliczWszystko();
+  EXPECT_EQ(malzonka.Pole(30), "5000.00");
+  EXPECT_EQ(malzonka.Pole(35), "3000.00");
+  auto e = std::make_shared<EDeklaracjaPit36>(Pit36());
+  e->StworzWszystko("Pit-36", "PIT36_1");
+  const std::string t = e->TekstXML();
+  const auto b2 = t.rfind("<zb36:Zalacznik_PIT_B>"), z1 = t.find("<z36:Zalacznik_PIT_Z>"),
+             z2 = t.rfind("<z36:Zalacznik_PIT_Z>");
+  EXPECT_TRUE(b2 < z1 && z1 < z2) << t;
+  EXPECT_TRUE(Ma(t.substr(z2), "<etd:ImiePierwsze>Anna</etd:ImiePierwsze>")) << t;
+  EXPECT_TRUE(Ma(t.substr(z2), "<z36:P_31>2023</z36:P_31><z36:P_32>8000.00</z36:P_32>")) << t;
+  const WynikWalidacji w = e->oXMLDocument->sprawdzSchemat(Schemat("PIT-36(32)_v1-0E.xsd"));
+  for (const std::string& b : w.bledy) ADD_FAILURE() << b;
+  EXPECT_EQ(w.stan, WynikWalidacji::Stan::Zgodny);
+}
+
 }  // namespace
 }  // namespace qv::test
