@@ -167,5 +167,25 @@ TEST_F(StronyPitZ, CzescCIPitBBlokuja) {
   EXPECT_FALSE(UruchomPitZ(0, 1));
 }
 
+// In expert mode the opening takes nothing over from PIT/B and computes nothing: the pages show
+// what the data hold.
+TEST_F(StronyPitZ, TrybEksperta) {
+  z->nPit36PitB[1] = 1;
+  ASSERT_TRUE(z->StworzFormularze());
+  FormularzDane* fd = z->ZnajdzFormularz(1, std::string("PITZ"), std::nullopt, std::string("PIT36"));
+  ASSERT_NE(fd, nullptr);
+  fd->T(6, "5");
+  fd->T(22, "7");
+  z->UstawTrybEksperta(true);
+  ASSERT_TRUE(UruchomPitZ(0, 0));
+  EXPECT_EQ(F(1).Pole(6)->tresc, "5");
+  EXPECT_EQ(F(1).Pole(22)->tresc, "7");
+  EXPECT_EQ(F(1).Pole(3)->tresc, "Kowalski");
+  z->UstawTrybEksperta(false);
+  ASSERT_TRUE(UruchomPitZ(0, 0));
+  EXPECT_EQ(F(1).Pole(6)->tresc, "0.00");
+  EXPECT_EQ(F(1).Pole(22)->tresc, "0.00");
+}
+
 }  // namespace
 }  // namespace qv::test
