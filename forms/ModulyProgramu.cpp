@@ -7,6 +7,7 @@
 #include "forms/attachments/pitds/ModulPitDS.h"
 #include "forms/attachments/pito/ModulPitO.h"
 #include "forms/attachments/pitzg/ModulPitZG.h"
+#include "forms/attachments/pitz/ModulPitZ.h"
 #include "forms/other/dsf1/ModulDsf1.h"
 #include "forms/other/ordzu/ModulOrdZu.h"
 #include "forms/pit28/ModulPit28.h"
@@ -35,6 +36,7 @@ std::vector<ModulFormularza> ModulyProgramu() {
   m.push_back(ModulPit39());
   m.push_back(ModulPitIP());
   m.push_back(ModulPitDS());
+  m.push_back(ModulPitZ());
   return m;
 }
 

@@ -59,6 +59,9 @@ struct OfertaPitB {
 // of the business row, from the person's PIT/Z (computed first, its PIT/B totals taken in).
 struct OfertaPitZ {
   std::array<Liczba, 5> (*Sumy)(FormularzZestawienie& z, int osoba, std::string_view kod) = nullptr;
+  // The person's PIT/Z attached to the return's e-declaration; both schemas take a PIT/Z only
+  // beside a PIT/B, so without PIT/B copies it is left out, with a remark.
+  void (*DodajDoEDeklaracji)(EDeklaracjaWspolne& glowna, int osoba, std::string_view kod) = nullptr;
 };
 // PIT/BR: ODLICZENIAPITBR, the research and development relief of the person's first copy.
 struct OfertaPitBR {

@@ -164,6 +164,15 @@ const std::vector<Oczekiwany>& Oczekiwane() {
        {{87, "60000"}, {88, "20000"}, {89, "40000"}, {295, "40000"}, {296, "1200"}, {306, "1200"}, {429, "8000"},
         {433, "9200"}, {519, "1"}},
        "PIT36"},
+      // PIT/B 200 000 - 100 000, of which 50 000 - 20 000 exempt on PIT/Z: 150 000 - 80 000 =
+      // 70 000 taxed, the exempt 30 000 apart in 92 and out of the total; 70 000 x 12 % - 3 600 =
+      // 4 800, due and to pay. Pages: PIT-36's ten, PIT/B's two and PIT/Z's two.
+      {"pit36-dzialalnosc-pitz.pit",
+       1,
+       14,
+       {{36, "1"}, {87, "200000"}, {88, "100000"}, {89, "70000"}, {92, "30000"}, {137, "70000"}, {295, "70000"},
+        {296, "4800"}, {306, "4800"}, {308, "4800"}},
+       "PIT36"},
       // 48 000 + 2 000 + 3 000 from the PIT/ZG = 53 000 revenue, 36 500 + 1 200 + 1 000 =
       // 38 700 costs: 14 300 income, less 1 000 of losses: base 13 300, at 19 % 2 527; dividends
       // abroad 285 less the 225 withheld there: 60; 2 587 to pay; 1.5 % of 2 527 is 37.905,

@@ -332,6 +332,31 @@ void Pit36IpBox(FormularzZestawienie& z) {
   pitIP->T(20, "160000.00");   // all of it qualified (nexus 1)
 }
 
+// A sole trader in Gdańsk whose firm is partly covered by the exemption of art. 44 ust. 7a: the
+// firm's revenue and costs on PIT/B, the exempt share of them on PIT/Z (part B), which PIT-36
+// takes into its business row with the exempt income apart.
+void Pit36DzialalnoscPitZ(FormularzZestawienie& z) {
+  z.UstawSklada(1);
+  z.lPit36[1] = true;
+  z.nPit36PitB[1] = 1;
+  z.lPit36PitZ[1] = true;
+  z.cRok = "2025";
+  DaneOsoby(z, 1,
+            {"Wróbel", "Joanna", "02051990", "90050212340", "", "PIERWSZY URZĄD SKARBOWY W GDAŃSKU", "POMORSKIE",
+             "Gdańsk", "Gdańsk", "Długa", "12", "", "Gdańsk", "80-827"});
+  if (!z.StworzFormularze()) throw std::logic_error("the sample set was composed already");
+  FormularzDane& pit36 = Pit36(z);
+  pit36.T(10, "1");
+  pit36.T(36, "1");
+  FormularzDane* pitB = z.ZnajdzFormularz(1, std::string("PITB"), 1);
+  FormularzDane* pitZ = z.ZnajdzFormularz(1, std::string("PITZ"), std::nullopt, std::string("PIT36"));
+  if (!pitB || !pitZ) throw std::logic_error("the sample set holds no PIT/B or PIT/Z");
+  pitB->T(7, "200000.00");  // the firm's revenue
+  pitB->T(8, "100000.00");  // and its costs
+  pitZ->T(14, "50000.00");  // of which covered by the exemption
+  pitZ->T(15, "20000.00");
+}
+
 // A taxpayer in Kraków with a broker's annual statement: shares sold (the PIT-8C's part D), a
 // small sale outside it, losses of past years, dividends abroad with tax withheld there, the
 // 1.5 % request and a refund account.
@@ -441,6 +466,7 @@ const std::vector<Przyklad>& Przyklady() {
       {"pit36-dzialalnosc.pit", "Krzysztof Mazur - PIT-36 z PIT/B za 2025", &Pit36Dzialalnosc},
       {"pit36-ulga-badawcza.pit", "Tomasz Wróbel - PIT-36 z PIT/B i PIT/BR za 2025", &Pit36UlgaBadawcza},
       {"pit36-ip-box.pit", "Marek Zieliński - PIT-36 z PIT/B i PIT/IP za 2025", &Pit36IpBox},
+      {"pit36-dzialalnosc-pitz.pit", "Joanna Wróbel - PIT-36 z PIT/B i PIT/Z za 2025", &Pit36DzialalnoscPitZ},
       {"pit38-akcje-dywidendy.pit", "Anna Kowalczyk - PIT-38 za 2025", &Kapitalowe},
       {"pit39-sprzedaz-mieszkania.pit", "Anna Kowalczyk - PIT-39 za 2025", &SprzedazMieszkania},
       {"pit36-dzialy-specjalne.pit", "Stanisław Wróbel - PIT-36 z PIT/DS za 2025", &Pit36DzialySpecjalne},

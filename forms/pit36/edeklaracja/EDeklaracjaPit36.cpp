@@ -6,6 +6,7 @@
 #include "edecl/EDeklaracjaInterfejs.h"
 #include "edecl/EDeklaracjaPodmiot.h"
 #include "forms/engine/dane/FormularzDane.h"
+#include "forms/engine/dane/ModulyFormularzy.h"
 #include "forms/engine/dane/WyswietlanieLiczb.h"
 #include "forms/pit36/oblicz/PozycjePit36.h"
 #include "forms/pit36/oblicz/ZalacznikiPit36.h"
@@ -305,7 +306,9 @@ void EDeklaracjaPit36::InformacjeOZalacznikach(const std::vector<int>& osoby) {
   DodajPozycjeWybor2("P_517", osob([&](int o) { return IlePitBRPit36(*z, o) > 0; }));
   DodajPozycjeWybor2("P_519", fd.W(519));
   DodajPozycjeWybor2("P_521", fd.W(521));
-  for (int p : {527, 528, 529, 530}) DodajPozycjeWybor(Nazwa(p), fd.W(p));
+  // The PIT/Z attached: the schema takes one only beside a PIT/B.
+  DodajPozycjeWybor("P_527", osob([&](int o) { return JestPitZPit36(*z, o) && IlePitBPit36(*z, o) > 0; }));
+  for (int p : {528, 529, 530}) DodajPozycjeWybor(Nazwa(p), fd.W(p));
   DodajPozycjeNaturalna("P_531", fd.W(531));
   DodajPozycjeWybor2("P_518", fd.W(518));
   DodajPozycjeWybor("P_520", fd.W(520));
@@ -336,7 +339,7 @@ void EDeklaracjaPit36::Zalaczniki(const std::vector<int>& osoby) {
   kopia1("PITIP", "zip36", "Zalacznik_PIT_IP", [&](int o) { return JestPitIPPit36(*z, o); });
   for (int o : osoby)
     if (JestPitZPit36(*z, o))
-      DodajJakoZalacznik("z36", "Zalacznik_PIT_Z", z->ZnajdzFormularz(o, std::string("PITZ"), std::nullopt, do36), 1);
+      OFERTA<OfertaPitZ>("PITZ").DodajDoEDeklaracji(*this, o, kKodPit36);
   kopia1("PITMIT", "zmt36", "Zalacznik_PIT_MIT", [&](int o) { return IlePitMITPit36(*z, o) > 0; });
   kopia1("PITDS", "zds36", "Zalacznik_PIT_DS", [&](int o) { return IlePitDSPit36(*z, o) > 0; });
   DodajZalacznikiPitD();

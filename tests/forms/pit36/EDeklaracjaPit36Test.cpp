@@ -170,6 +170,9 @@ TEST_F(EDeklaracjaPit36Test, PitDNaInnymZeznaniuNieJestDolaczany) {
 // Values the schema would reject never reach the document: each is left out with a remark, and
 // what is written stays valid.
 TEST_F(EDeklaracjaPit36Test, WartosciOdrzucaneNiePrzechodzaDoDokumentu) {
+  // Box 38 follows the set's PIT/Z of the addition; that PIT/Z, without a PIT/B, is not attached.
+  z->lPit36PitZ[1] = true;
+  z->nPit36Opcja[1] = Liczba(1);
   Zestaw(1);
   FormularzDane& fd = Pit36();
   for (auto [p, w] : std::initializer_list<std::pair<int, const char*>>{
@@ -186,7 +189,7 @@ TEST_F(EDeklaracjaPit36Test, WartosciOdrzucaneNiePrzechodzaDoDokumentu) {
   EXPECT_FALSE(Ma(*e, "<P_510>"));
   EXPECT_FALSE(Ma(*e, "<P_539_1>"));
   EXPECT_FALSE(Ma(*e, "1234567890"));
-  EXPECT_EQ(e->aUwagi.size(), 5u);
+  EXPECT_EQ(e->aUwagi.size(), 6u);
   for (const std::string& u : e->aUwagi) EXPECT_FALSE(u.empty());
 }
 

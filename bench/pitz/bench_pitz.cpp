@@ -1,0 +1,63 @@
+// Recomputing a whole joint PIT-36 set in which both spouses have n PIT/B copies and a PIT/Z:
+// every copy, the PIT/Z of each taking the PIT/B totals into part B (the taxpayer) or part C
+// (the spouse), and PIT-36 taking both business rows from the PIT/Z. The cost must grow with n,
+// not with n squared.
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include "forms/ModulyProgramu.h"
+#include "forms/engine/dane/FormularzDane.h"
+#include "forms/engine/dane/ModulyFormularzy.h"
+#include "forms/engine/dane/StanSilnika.h"
+#include "forms/pit36/ModulPit36.h"
+#include "forms/set/FormularzZestawienie.h"
+#include "platform/ui/Komunikaty.h"
+
+namespace {
+
+void PrzeliczenieZPitZ(benchmark::State& stan) {
+  const int kopii = static_cast<int>(stan.range(0));
+  qv::UstawKomunikaty(std::make_shared<qv::KomunikatyWsadowe>());
+  qv::ZarejestrujModulyProgramu();
+  if (!qv::RejestrModulow::Instancja().Znajdz("PIT36")) qv::RejestrModulow::Instancja().Zarejestruj(qv::ModulPit36());
+  auto z = std::make_unique<qv::FormularzZestawienie>();
+  qv::STAN().UstawAktywneZestawienie(z.get());
+  z->UstawSklada(2);
+  z->lPit36[1] = true;
+  z->cRok = "2025";
+  for (int os = 1; os <= 2; ++os) {
+    z->nPit36PitB[os] = kopii;
+    z->lPit36PitZ[os] = true;
+  }
+  z->nPit36Opcja[2] = qv::Liczba(1);
+  if (!z->StworzFormularze()) {
+    stan.SkipWithError("nie udało się złożyć zestawu");
+    return;
+  }
+  for (int os = 1; os <= 2; ++os) {
+    for (int nr = 1; nr <= kopii; ++nr)
+      if (qv::FormularzDane* b = z->ZnajdzFormularz(os, std::string("PITB"), nr, std::string("PIT36"))) {
+        b->T(7, "12000.00");
+        b->T(8, "7000.00");
+      }
+    if (qv::FormularzDane* pz = z->ZnajdzFormularz(os, std::string("PITZ"), std::nullopt, std::string("PIT36"))) {
+      pz->T(14, "5000.00");
+      pz->T(15, "2000.00");
+      pz->T(31, "2022");
+      pz->T(32, "3000.00");
+    }
+  }
+  qv::FormularzDane* pit36 = z->ZnajdzFormularz(1, std::string("PIT36"));
+  for (auto _ : stan) {
+    z->ObliczWszystko(1);
+    benchmark::DoNotOptimize(pit36->W(296));
+  }
+  stan.SetComplexityN(kopii);
+  qv::STAN().UstawAktywneZestawienie(nullptr);
+}
+BENCHMARK(PrzeliczenieZPitZ)->Arg(1)->Arg(11)->Arg(33)->Arg(99)->Complexity()->Unit(benchmark::kMicrosecond);
+
+}  // namespace
