@@ -6,6 +6,7 @@
 #include "forms/attachments/pito/ModulPitO.h"
 #include "forms/attachments/pitzg/ModulPitZG.h"
 #include "forms/attachments/pitm/ModulPitM.h"
+#include "forms/attachments/pitmit/ModulPitMIT.h"
 #include "forms/other/dsf1/ModulDsf1.h"
 #include "forms/other/ordzu/ModulOrdZu.h"
 #include "forms/pit28/ModulPit28.h"
@@ -33,6 +34,7 @@ std::vector<ModulFormularza> ModulyProgramu() {
   m.push_back(ModulPit38());
   m.push_back(ModulPit39());
   m.push_back(ModulPitM());
+  m.push_back(ModulPitMIT());
   return m;
 }
 

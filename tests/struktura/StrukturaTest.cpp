@@ -73,6 +73,8 @@ std::vector<Regula> Reguly() {
         "forms/attachments/pitd/oblicz", "forms/attachments/pitd/edeklaracja", "forms/other/ordzu/oblicz",
         "forms/other/ordzu/edeklaracja", "forms/other/dsf1/oblicz", "forms/other/dsf1/edeklaracja",
         "forms/sections/zagranica/dane", "forms/attachments/pitzg/oblicz", "forms/attachments/pitzg/edeklaracja",
+        "forms/attachments/pitm/oblicz", "forms/attachments/pitm/edeklaracja", "forms/attachments/pitmit/oblicz",
+        "forms/attachments/pitmit/edeklaracja",
         "forms/pit38/oblicz", "forms/pit38/edeklaracja", "forms/pit39/oblicz", "forms/pit39/edeklaracja"},
        {},
        std::regex(R"(#include\s*"forms/(engine/(strona|okno)/|sections/([A-Z]|zagranica/[A-Z])|[a-z0-9/]*strony/))")},
