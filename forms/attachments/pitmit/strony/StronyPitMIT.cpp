@@ -34,7 +34,7 @@ constexpr double kMiesiace = 30, kPasC = 110, kSzerokoscMiesiaca = 230, kLewaMie
 // Where the grey ground ends: the lower edge of section C.
 constexpr double kDolTla = 1180;
 
-void Naglowek(Formularz& f, double y, std::string_view tekst, double rozmiar = 56) {
+void Naglowek(Formularz& f, double y, std::string_view tekst, double rozmiar = 50) {
   f.Tekst({175, y}, 1745, rozmiar, tekst);
 }
 
@@ -123,17 +123,17 @@ void RysujPitMIT(Formularz& f) {
   y -= 30;
 
   FORMULARZWYSWIETLSEPARATORSEKCJI(f, y);
-  Naglowek(f, y - 47, "A. DANE IDENTYFIKACYJNE PODATNIKA");
+  Naglowek(f, y - 50, "A. DANE IDENTYFIKACYJNE PODATNIKA");
   y -= 60;
   FORMULARZWYSWIETLDANEIDENTYFIKACYJNEKROTKO(f, y, p);
 
   FORMULARZWYSWIETLSEPARATORSEKCJI(f, y);
-  Naglowek(f, y - 47, "B. DANE DOTYCZĄCE ŚRODKÓW TRWAŁYCH 1)");
+  Naglowek(f, y - 50, "B. DANE DOTYCZĄCE ŚRODKÓW TRWAŁYCH 1)");
   y -= 60;
   for (int b = 1; b <= kBlokowPitMIT; ++b) RysujBlok(f, y, b);
 
   FORMULARZWYSWIETLSEPARATORSEKCJI(f, y);
-  Naglowek(f, y - 47, "C. PODSTAWA OPODATKOWANIA 2)");
+  Naglowek(f, y - 50, "C. PODSTAWA OPODATKOWANIA 2)");
   y -= 60;
   p = 11;
   for (int pas = 0; pas < 2; ++pas) {
