@@ -294,6 +294,8 @@ TEST_F(Przyklady, ZalacznikiPrzetrwalyZapis) {
        {{"PIT37", 7, 2, "1"},
         {"ORDZU", 13, 1, "Korekta zeznania w związku z otrzymaniem po złożeniu zeznania informacji PIT-11"},
         {"PIT37", 7, 4, "od drugiego płatnika (umowa o pracę od 1 października 2025 r.)."}}},
+      {"pit36-srodki-trwale-pitmit.pit", {{"PITMIT", 9, 2, "Żuraw samojezdny"}, {"PITMIT", 10, 2, "1"}, {"PITMIT", 12, 1, "1000"}}},
+      {"pit36-dzieci-pitm.pit", {{"PITM", 15, 1, "510.00"}, {"PITM", 36, 1, "6000.00"}}},
   };
   for (const auto& [plik, wpisy] : przypadki) {
     SCOPED_TRACE(plik);
