@@ -4,46 +4,23 @@
 // whole PIT-36 against PIT-36 (32).
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <regex>
-#include <sstream>
 
-#include "SrodowiskoPitB.h"
+#include "SrodowiskoPitM.h"
 #include "forms/attachments/pitm/edeklaracja/EDeklaracjaPitM.h"
 #include "forms/engine/dane/StanSilnika.h"
 #include "forms/pit36/edeklaracja/EDeklaracjaPit36.h"
 #include "platform/xml/XmlDokument.h"
+#include "tests/pomocnicze/WzorceEDeklaracji.h"
 
 namespace qv::test {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string Plik(const fs::path& p) {
-  std::ifstream f(p, std::ios::binary);
-  std::ostringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
 
-std::string Zwiezle(const std::string& t) { return std::regex_replace(t, std::regex(">\\s+<"), "><"); }
-bool Ma(const std::string& t, const std::string& fragment) { return Zwiezle(t).find(fragment) != std::string::npos; }
-std::size_t Ile(const std::string& t, const std::string& fragment) {
-  std::size_t n = 0;
-  for (std::size_t i = t.find(fragment); i != std::string::npos; i = t.find(fragment, i + 1)) ++n;
-  return n;
-}
-
-class EDeklaracjaPitMTest : public PitBTest {
+class EDeklaracjaPitMTest : public PitMTest {
  protected:
-  void ZestawPitM(int sklada = 1, bool malzonka = false) {
-    z->lPitM[1] = true;
-    z->lPitM[2] = malzonka;
-    Zestaw(sklada, 0);
-  }
-  FormularzDane& PitM(int kto = 1) { return Formularz(kto, "PITM", std::nullopt, ""); }
   std::shared_ptr<EDeklaracjaPitM> Czesc(FormularzDane& fd) {
     auto e = std::dynamic_pointer_cast<EDeklaracjaPitM>(fd.StworzEDeklaracje());
     EXPECT_NE(e, nullptr);
@@ -67,34 +44,30 @@ TEST_F(EDeklaracjaPitMTest, WierszeZKwotamiZgodneZeSchematem) {
   auto e = Czesc(m);
   const std::string t = e->TekstXML();
   // Row 1 without costs and loss: the optional columns left out, the advance written as 0.
-  EXPECT_TRUE(Ma(t, "<zm:P_6>500.00</zm:P_6><zm:P_8>500.00</zm:P_8><zm:P_10>0</zm:P_10><zm:P_11>1000.00</zm:P_11>"))
+  EXPECT_TRUE(MaFragmentXml(t, "<zm:P_6>500.00</zm:P_6><zm:P_8>500.00</zm:P_8><zm:P_10>0</zm:P_10><zm:P_11>1000.00</zm:P_11>"))
       << t;
-  EXPECT_TRUE(Ma(t, "<zm:P_16>1500.00</zm:P_16><zm:P_17>100.00</zm:P_17><zm:P_18>1400.00</zm:P_18><zm:P_19>151</zm:P_19>"))
+  EXPECT_TRUE(MaFragmentXml(t, "<zm:P_16>1500.00</zm:P_16><zm:P_17>100.00</zm:P_17><zm:P_18>1400.00</zm:P_18><zm:P_19>151</zm:P_19>"))
       << t;
   // B.2 empty, still there as the schema's order has it: 34 before 33.
-  EXPECT_TRUE(Ma(t, "<zm:P_30>0.00</zm:P_30><zm:P_32>0.00</zm:P_32><zm:P_34>0.00</zm:P_34><zm:P_33>0</zm:P_33>"
+  EXPECT_TRUE(MaFragmentXml(t, "<zm:P_30>0.00</zm:P_30><zm:P_32>0.00</zm:P_32><zm:P_34>0.00</zm:P_34><zm:P_33>0</zm:P_33>"
                     "<zm:P_35>0.00</zm:P_35><zm:P_36>1400.00</zm:P_36><zm:P_37>151.00</zm:P_37>"))
       << t;
-  EXPECT_FALSE(Ma(t, "P_20>")) << t;
-  EXPECT_FALSE(Ma(t, "rola=")) << t;
-  EXPECT_TRUE(Ma(t, "<zm:Podmiot1>")) << t;
+  EXPECT_FALSE(MaFragmentXml(t, "P_20>")) << t;
+  EXPECT_FALSE(MaFragmentXml(t, "rola=")) << t;
+  EXPECT_TRUE(MaFragmentXml(t, "<zm:Podmiot1>")) << t;
   ASSERT_NE(e->oXMLDocument, nullptr);
   EXPECT_EQ(Zgodnosc(*e), WynikWalidacji::Stan::Zgodny) << t;
 
   const fs::path wzorzec = fs::path(QV_TEST_DATA) / "forms" / "pitm" / "pitm_z.xml";
-  if (std::getenv("QV_AKTUALIZUJ_WZORCE")) {
-    fs::create_directories(wzorzec.parent_path());
-    std::ofstream(wzorzec, std::ios::binary) << t;
-  }
-  EXPECT_EQ(t, Plik(wzorzec));
+  PorownajXmlZWzorcem(t, wzorzec);
 }
 
 TEST_F(EDeklaracjaPitMTest, PustyPitMZgodnyZeSchematem) {
   ZestawPitM();
   auto e = Czesc(PitM());
   const std::string t = e->TekstXML();
-  EXPECT_FALSE(Ma(t, "P_6>") || Ma(t, "P_16>")) << t;
-  EXPECT_TRUE(Ma(t, "<zm:P_30>0.00</zm:P_30>")) << t;
+  EXPECT_FALSE(MaFragmentXml(t, "P_6>") || MaFragmentXml(t, "P_16>")) << t;
+  EXPECT_TRUE(MaFragmentXml(t, "<zm:P_30>0.00</zm:P_30>")) << t;
   EXPECT_EQ(Zgodnosc(*e), WynikWalidacji::Stan::Zgodny) << t;
 }
 
@@ -106,7 +79,7 @@ TEST_F(EDeklaracjaPitMTest, SameKosztyZamykajaB1Sumami) {
   m.T(7, "50");
   auto e = Czesc(m);
   const std::string t = e->TekstXML();
-  EXPECT_TRUE(Ma(t, "<zm:P_16>0.00</zm:P_16><zm:P_18>0.00</zm:P_18><zm:P_19>0</zm:P_19>")) << t;
+  EXPECT_TRUE(MaFragmentXml(t, "<zm:P_16>0.00</zm:P_16><zm:P_18>0.00</zm:P_18><zm:P_19>0</zm:P_19>")) << t;
   EXPECT_EQ(Zgodnosc(*e), WynikWalidacji::Stan::Zgodny) << t;
 }
 
@@ -120,15 +93,15 @@ TEST_F(EDeklaracjaPitMTest, WspolnyPit36ZDwomaPitM) {
   auto e = std::make_shared<EDeklaracjaPit36>(Pit36());
   e->StworzWszystko("Pit-36", "PIT36_1");
   std::string t = e->TekstXML();
-  EXPECT_EQ(Ile(t, "<zm:Zalacznik_PIT_M>"), 2u) << t;
-  EXPECT_TRUE(Ma(t, "<zm:P_20>80.00</zm:P_20>")) << t;
+  EXPECT_EQ(IleRazy(t, "<zm:Zalacznik_PIT_M>"), 2u) << t;
+  EXPECT_TRUE(MaFragmentXml(t, "<zm:P_20>80.00</zm:P_20>")) << t;
   EXPECT_EQ(e->SprawdzSchemat(TrybSprawdzenia::Cicho), WynikSchematu::Prawidlowa) << t;
 
   z->lPitM[2] = false;
   auto e1 = std::make_shared<EDeklaracjaPit36>(Pit36());
   e1->StworzWszystko("Pit-36", "PIT36_1");
   t = e1->TekstXML();
-  EXPECT_EQ(Ile(t, "<zm:Zalacznik_PIT_M>"), 1u) << t;
+  EXPECT_EQ(IleRazy(t, "<zm:Zalacznik_PIT_M>"), 1u) << t;
 }
 
 }  // namespace

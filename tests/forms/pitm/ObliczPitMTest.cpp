@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "SrodowiskoPitB.h"
+#include "SrodowiskoPitM.h"
 #include "forms/attachments/pitm/oblicz/ObliczPitM.h"
 #include "forms/engine/dane/FormularzDanePole.h"
 #include "forms/engine/dane/StanSilnika.h"
@@ -12,16 +12,7 @@
 namespace qv::test {
 namespace {
 
-class ObliczPitMTest : public PitBTest {
- protected:
-  // The set with the taxpayer's PIT/M (and the spouse's with `malzonka`), PIT-36 of `sklada`.
-  void ZestawPitM(int sklada = 1, bool malzonka = false) {
-    z->lPitM[1] = true;
-    z->lPitM[2] = malzonka;
-    Zestaw(sklada, 0);
-  }
-  FormularzDane& PitM(int kto = 1) { return Formularz(kto, "PITM", std::nullopt, ""); }
-};
+class ObliczPitMTest : public PitMTest {};
 
 TEST_F(ObliczPitMTest, PozycjeIPolaStrony) {
   ZestawPitM();

@@ -5,37 +5,20 @@
 // golden file (QV_AKTUALIZUJ_WZORCE=1 writes it anew), the whole PIT-36 against PIT-36 (32).
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <regex>
-#include <sstream>
 
 #include "SrodowiskoPitB.h"
 #include "forms/attachments/pitmit/edeklaracja/EDeklaracjaPitMIT.h"
 #include "forms/engine/dane/StanSilnika.h"
 #include "forms/pit36/edeklaracja/EDeklaracjaPit36.h"
 #include "platform/xml/XmlDokument.h"
+#include "tests/pomocnicze/WzorceEDeklaracji.h"
 
 namespace qv::test {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string Plik(const fs::path& p) {
-  std::ifstream f(p, std::ios::binary);
-  std::ostringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
-
-std::string Zwiezle(const std::string& t) { return std::regex_replace(t, std::regex(">\\s+<"), "><"); }
-bool Ma(const std::string& t, const std::string& fragment) { return Zwiezle(t).find(fragment) != std::string::npos; }
-std::size_t Ile(const std::string& t, const std::string& fragment) {
-  std::size_t n = 0;
-  for (std::size_t i = t.find(fragment); i != std::string::npos; i = t.find(fragment, i + 1)) ++n;
-  return n;
-}
 bool MaUwage(const EDeklaracja& e, const std::string& fragment) {
   for (const std::string& u : e.aUwagi)
     if (u.find(fragment) != std::string::npos) return true;
@@ -86,23 +69,19 @@ TEST_F(EDeklaracjaPitMITTest, BlokiWszystkichKopiiMiesiaceKopii1) {
   DwieKopie("PIT36L");
   auto e = Czesc(Mit(1, "PIT36L"), 2, "zmt36l");
   const std::string t = e->TekstXML();
-  EXPECT_EQ(Ile(t, "<zmt36l:P_B typ=\"G\">"), 5u) << t;
+  EXPECT_EQ(IleRazy(t, "<zmt36l:P_B typ=\"G\">"), 5u) << t;
   const auto a = t.find("Samochód"), b = t.find("Lokal"), c = t.find("Dźwig"), d = t.find("Przyczepa");
   EXPECT_TRUE(a < b && b < c && c < d) << t;
-  EXPECT_TRUE(Ma(t, "<zmt36l:P_B9>Koparka</zmt36l:P_B9><zmt36l:P_B10>2.00</zmt36l:P_B10>")) << t;
-  EXPECT_TRUE(Ma(t, "</zmt36l:P_B><zmt36l:P_11>1200</zmt36l:P_11><zmt36l:P_22>800</zmt36l:P_22>")) << t;
-  EXPECT_FALSE(Ma(t, "999")) << t;
-  EXPECT_FALSE(Ma(t, "Podmiot")) << t;
+  EXPECT_TRUE(MaFragmentXml(t, "<zmt36l:P_B9>Koparka</zmt36l:P_B9><zmt36l:P_B10>2.00</zmt36l:P_B10>")) << t;
+  EXPECT_TRUE(MaFragmentXml(t, "</zmt36l:P_B><zmt36l:P_11>1200</zmt36l:P_11><zmt36l:P_22>800</zmt36l:P_22>")) << t;
+  EXPECT_FALSE(MaFragmentXml(t, "999")) << t;
+  EXPECT_FALSE(MaFragmentXml(t, "Podmiot")) << t;
   EXPECT_TRUE(e->aUwagi.empty());
   EXPECT_EQ(e->oXMLDocument->sprawdzSchemat(Schemat("PIT_MIT(2)_Z36X_v5-0E.xsd")).stan, WynikWalidacji::Stan::Zgodny)
       << t;
 
   const fs::path wzorzec = fs::path(QV_TEST_DATA) / "forms" / "pitmit" / "pitmit_z36x.xml";
-  if (std::getenv("QV_AKTUALIZUJ_WZORCE")) {
-    fs::create_directories(wzorzec.parent_path());
-    std::ofstream(wzorzec, std::ios::binary) << t;
-  }
-  EXPECT_EQ(t, Plik(wzorzec));
+  PorownajXmlZWzorcem(t, wzorzec);
 }
 
 // A block with a number of 0, one with a number but no name: each left out, with a remark; a
@@ -117,13 +96,13 @@ TEST_F(EDeklaracjaPitMITTest, BlokiNiezgodneZeSchematemPominiete) {
   Blok(k, 5, "Płot", "-2");
   auto e = Czesc(k, 1, "zmt36");
   const std::string t = e->TekstXML();
-  EXPECT_EQ(Ile(t, "<zmt36:P_B typ=\"G\">"), 1u) << t;
-  EXPECT_TRUE(Ma(t, "<zmt36:P_B9>Wiata</zmt36:P_B9><zmt36:P_B10>1.00</zmt36:P_B10>")) << t;
+  EXPECT_EQ(IleRazy(t, "<zmt36:P_B typ=\"G\">"), 1u) << t;
+  EXPECT_TRUE(MaFragmentXml(t, "<zmt36:P_B9>Wiata</zmt36:P_B9><zmt36:P_B10>1.00</zmt36:P_B10>")) << t;
   EXPECT_TRUE(MaUwage(*e, "blok B.1: liczba środków trwałych musi być większa od zera"));
   EXPECT_TRUE(MaUwage(*e, "blok B.2: brak nazwy"));
   EXPECT_TRUE(MaUwage(*e, "blok B.5: liczba"));
-  EXPECT_TRUE(Ma(t, "<zmt36:Podmiot1><etd:NIP>5260250274</etd:NIP>")) << t;
-  EXPECT_FALSE(Ma(t, "rola=")) << t;
+  EXPECT_TRUE(MaFragmentXml(t, "<zmt36:Podmiot1><etd:NIP>5260250274</etd:NIP>")) << t;
+  EXPECT_FALSE(MaFragmentXml(t, "rola=")) << t;
   EXPECT_EQ(e->oXMLDocument->sprawdzSchemat(Schemat("PIT_MIT(2)_Z36_v5-0E.xsd")).stan, WynikWalidacji::Stan::Zgodny)
       << t;
 }
@@ -137,9 +116,9 @@ TEST_F(EDeklaracjaPitMITTest, CalyPit36ZPitMITIBezBlokow) {
   auto e = std::make_shared<EDeklaracjaPit36>(Pit36());
   e->StworzWszystko("Pit-36", "PIT36_1");
   std::string t = e->TekstXML();
-  EXPECT_EQ(Ile(t, "<zmt36:Zalacznik_PIT_MIT>"), 1u) << t;
-  EXPECT_EQ(Ile(t, "<zmt36:P_B typ=\"G\">"), 5u) << t;
-  EXPECT_TRUE(Ma(t, "<zmt36:Podmiot1>")) << t;
+  EXPECT_EQ(IleRazy(t, "<zmt36:Zalacznik_PIT_MIT>"), 1u) << t;
+  EXPECT_EQ(IleRazy(t, "<zmt36:P_B typ=\"G\">"), 5u) << t;
+  EXPECT_TRUE(MaFragmentXml(t, "<zmt36:Podmiot1>")) << t;
   EXPECT_EQ(e->SprawdzSchemat(TrybSprawdzenia::Cicho), WynikSchematu::Prawidlowa) << t;
 
   for (int nr : {1, 2})
@@ -147,7 +126,7 @@ TEST_F(EDeklaracjaPitMITTest, CalyPit36ZPitMITIBezBlokow) {
   auto pusty = std::make_shared<EDeklaracjaPit36>(Pit36());
   pusty->StworzWszystko("Pit-36", "PIT36_1");
   t = pusty->TekstXML();
-  EXPECT_FALSE(Ma(t, "Zalacznik_PIT_MIT")) << t;
+  EXPECT_FALSE(MaFragmentXml(t, "Zalacznik_PIT_MIT")) << t;
   EXPECT_TRUE(MaUwage(*pusty, "załącznik PIT/MIT nie został dołączony"));
   EXPECT_EQ(pusty->SprawdzSchemat(TrybSprawdzenia::Cicho), WynikSchematu::Prawidlowa) << t;
 }

@@ -1,11 +1,10 @@
 #include "forms/attachments/pitm/oblicz/ObliczPitM.h"
 
-#include <array>
 #include <string>
 
 #include "forms/attachments/pitm/oblicz/PozycjePitM.h"
 #include "forms/engine/dane/FormularzDane.h"
-#include "forms/sections/dane/PozycjeDanychOsoby.h"
+#include "forms/sections/dane/DaneOsoboweZeznania.h"
 #include "forms/sections/dane/SprawdzeniaTozsamosci.h"
 #include "forms/set/FormularzZestawienie.h"
 #include "forms/set/OfertyModulow.h"
@@ -16,31 +15,11 @@ namespace qv {
 
 namespace {
 
-// The header and section A and the items of the personal data they show; the tax year
-// (position 2) is the set's cRok.
-constexpr std::array<DanaPozycji, 6> kDaneOsoby{{
-    {1, 1, DanaOsoby::Identyfikator},
-    {1, 2, DanaOsoby::NIP},
-    {1, 3, DanaOsoby::PESEL},
-    {3, 1, DanaOsoby::Nazwisko},
-    {4, 1, DanaOsoby::Imie},
-    {5, 1, DanaOsoby::DataUrodzenia},
-}};
+constexpr int kPozycjaNazwiska = 3;
 constexpr int kPozycjaRoku = 2;
 constexpr int kPozycjaDaty = 5;
 
 bool PeselWybrany(const FormularzDane& fd) { return fd.WSub(1, 1) == Liczba(1); }
-
-void Identyfikacja(FormularzDane& fd, FormularzZestawienie& z, int kto, int nPoz) {
-  if (nPoz >= 1 && nPoz <= 5) {
-    if (nPoz == 1 && PeselWybrany(fd) && !Pusty(fd.Pole(1, 3))) PRZEPISZDATEZPESELU(fd, 1, 3, kPozycjaDaty);
-    PozycjeDoDanychOsobowych(fd, z, kto, kDaneOsoby);
-    z.cRok = fd.Pole(kPozycjaRoku);
-  } else {
-    PozycjeZDanychOsobowych(fd, z, kto, kDaneOsoby);
-    fd.T(kPozycjaRoku, z.cRok);
-  }
-}
 
 // One row of a table: revenue, costs, income (b - c), loss (c - b).
 void Wiersz(FormularzDane& fd, int przychod) {
@@ -71,7 +50,8 @@ void ObliczFormularzDanePITM(FormularzDane& oFD, int nPoz, int nSub, bool lLicz)
   const int kto = oFD.KtoSklada();
 
   if (nPoz == 1 && nSub == 3 && !Pusty(oFD.Pole(1, 3))) PRZEPISZDATEZPESELU(oFD, 1, 3, kPozycjaDaty);
-  Identyfikacja(oFD, *z, kto, nPoz);
+  // An edit of the header or of section A goes into the set; anything else shows the set's.
+  WymienIdentyfikacjeZalacznika(oFD, *z, kto, kPozycjaNazwiska, kPozycjaRoku, nPoz >= 1 && nPoz <= 5, nPoz == 1);
   oFD.UwzglednijNumerReferencyjny();
   // In expert mode the user's entries of the computed positions stand.
   if (!lLicz) return;
