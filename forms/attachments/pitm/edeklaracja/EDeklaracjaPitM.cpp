@@ -8,7 +8,6 @@ namespace {
 
 // The namespace a document of its own declares, as the PIT-36 root does for the prefix "zm".
 constexpr const char* kPrzestrzenPitM = "/xml/schematy/dziedzinowe/mf/2023/10/30/eD/PITM/";
-constexpr const char* kPrzestrzenTypow = "/xml/schematy/dziedzinowe/mf/2022/09/13/eD/DefinicjeTypy/";
 
 }  // namespace
 
@@ -53,11 +52,7 @@ EDeklaracja& EDeklaracjaPitM::Stworz() {
 
 XmlElement EDeklaracjaPitM::StworzXML(const XmlElement& rodzic) {
   XmlElement e = StworzXMLZalacznika(rodzic, "Zalacznik_PIT_M", true, true);
-  if (!rodzic) {
-    const std::string deklaracja = cPrzedrostek.empty() ? std::string("xmlns") : "xmlns:" + cPrzedrostek;
-    e.setAtribute(deklaracja, PrzestrzenNazw(kPrzestrzenPitM));
-    e.setAtribute("xmlns:etd", PrzestrzenNazw(kPrzestrzenTypow));
-  }
+  if (!rodzic) DeklarujPrzestrzenZalacznika(e, cPrzedrostek, kPrzestrzenPitM, true);
   return e;
 }
 

@@ -14,7 +14,6 @@ namespace qv {
 namespace {
 
 constexpr int kDoPit36 = 1;
-constexpr const char* kPrzestrzenTypow = "/xml/schematy/dziedzinowe/mf/2022/09/13/eD/DefinicjeTypy/";
 constexpr const char* kPrzestrzenZ36 = "/xml/schematy/dziedzinowe/mf/2023/10/30/eD/PITMIT36/";
 constexpr const char* kPrzestrzenZ36X = "/xml/schematy/dziedzinowe/mf/2023/11/06/eD/PITMIT36X/";
 
@@ -85,11 +84,7 @@ XmlElement EDeklaracjaPitMIT::StworzXML(const XmlElement& rodzic) {
   if (rodzic && !MaBlok()) return XmlElement();
   const bool doPit36 = xParametryTworzenia.value_or(0) == kDoPit36;
   XmlElement e = StworzXMLZalacznika(rodzic, "Zalacznik_PIT_MIT", doPit36, true);
-  if (!rodzic) {
-    const std::string deklaracja = cPrzedrostek.empty() ? std::string("xmlns") : "xmlns:" + cPrzedrostek;
-    e.setAtribute(deklaracja, PrzestrzenNazw(doPit36 ? kPrzestrzenZ36 : kPrzestrzenZ36X));
-    if (doPit36) e.setAtribute("xmlns:etd", PrzestrzenNazw(kPrzestrzenTypow));
-  }
+  if (!rodzic) DeklarujPrzestrzenZalacznika(e, cPrzedrostek, doPit36 ? kPrzestrzenZ36 : kPrzestrzenZ36X, doPit36);
   return e;
 }
 
