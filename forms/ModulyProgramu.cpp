@@ -8,6 +8,8 @@
 #include "forms/attachments/pito/ModulPitO.h"
 #include "forms/attachments/pitzg/ModulPitZG.h"
 #include "forms/attachments/pitz/ModulPitZ.h"
+#include "forms/attachments/pitm/ModulPitM.h"
+#include "forms/attachments/pitmit/ModulPitMIT.h"
 #include "forms/other/dsf1/ModulDsf1.h"
 #include "forms/other/ordzu/ModulOrdZu.h"
 #include "forms/pit28/ModulPit28.h"
@@ -37,6 +39,8 @@ std::vector<ModulFormularza> ModulyProgramu() {
   m.push_back(ModulPitIP());
   m.push_back(ModulPitDS());
   m.push_back(ModulPitZ());
+  m.push_back(ModulPitM());
+  m.push_back(ModulPitMIT());
   return m;
 }
 

@@ -308,3 +308,16 @@ void EDeklaracjaWspolne::WpiszNumerReferencyjnyDoFormularza(int pozNumeru, int p
 }
 
 }  // namespace qv
+
+namespace qv {
+
+void DeklarujPrzestrzenZalacznika(XmlElement& element, const std::string& przedrostek, const std::string& sciezka,
+                                  bool zTypami) {
+  element.setAtribute(przedrostek.empty() ? std::string("xmlns") : "xmlns:" + przedrostek,
+                      EDeklaracja::PrzestrzenNazw(sciezka));
+  if (zTypami)
+    element.setAtribute("xmlns:etd",
+                        EDeklaracja::PrzestrzenNazw("/xml/schematy/dziedzinowe/mf/2022/09/13/eD/DefinicjeTypy/"));
+}
+
+}  // namespace qv

@@ -174,3 +174,13 @@ class EDeklaracjaZeznania : public EDeklaracjaWspolne {
 };
 
 }  // namespace qv
+
+namespace qv {
+
+// An attachment written as a document of its own (no parent element) declares on its element
+// the namespace its main return's root declares for its prefix (the schema repository's path
+// `sciezka`), and with `zTypami` the shared types' namespace of its subject.
+void DeklarujPrzestrzenZalacznika(XmlElement& element, const std::string& przedrostek, const std::string& sciezka,
+                                  bool zTypami);
+
+}  // namespace qv

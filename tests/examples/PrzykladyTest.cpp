@@ -200,6 +200,24 @@ const std::vector<Oczekiwany>& Oczekiwane() {
        {{93, "285000"}, {94, "190000"}, {95, "95000"}, {96, "0"}, {295, "95000"}, {296, "7800"}, {306, "7800"},
         {308, "7800"}},
        "PIT36"},
+      // Employment 60 000 - 3 000 = 57 000 and the daughter's 6 000 from PIT/M (its advance
+      // 510.40 limited to nothing and rounded: 510): 63 000, base 63 000; tax 7 560 - 3 600 =
+      // 3 960, due 3 960; advances 4 000 + 510 = 4 510: 550 back. Pages: PIT-36's ten, PIT/M's one.
+      {"pit36-dzieci-pitm.pit",
+       1,
+       11,
+       {{79, "57000"}, {201, "6000"}, {203, "510"}, {210, "63000"}, {295, "63000"}, {296, "3960"}, {306, "3960"},
+        {307, "4510"}, {309, "550"}},
+       "PIT36"},
+      // The leases 180 000 - 100 000 = 80 000 on PIT/B, PIT-36's business row and its whole base:
+      // 80 000 x 12 % - 3 600 = 6 000, due and to pay. PIT/MIT computes nothing; PIT-36 counts
+      // its copy. Pages: PIT-36's ten, PIT/B's two and PIT/MIT's one.
+      {"pit36-srodki-trwale-pitmit.pit",
+       1,
+       13,
+       {{87, "180000"}, {88, "100000"}, {89, "80000"}, {295, "80000"}, {296, "6000"}, {306, "6000"}, {308, "6000"},
+        {528, "1"}},
+       "PIT36"},
   };
   return oczekiwane;
 }
@@ -312,6 +330,8 @@ TEST_F(Przyklady, ZalacznikiPrzetrwalyZapis) {
        {{"PIT37", 7, 2, "1"},
         {"ORDZU", 13, 1, "Korekta zeznania w związku z otrzymaniem po złożeniu zeznania informacji PIT-11"},
         {"PIT37", 7, 4, "od drugiego płatnika (umowa o pracę od 1 października 2025 r.)."}}},
+      {"pit36-srodki-trwale-pitmit.pit", {{"PITMIT", 9, 2, "Żuraw samojezdny"}, {"PITMIT", 10, 2, "1"}, {"PITMIT", 12, 1, "1000"}}},
+      {"pit36-dzieci-pitm.pit", {{"PITM", 15, 1, "510.00"}, {"PITM", 36, 1, "6000.00"}}},
   };
   for (const auto& [plik, wpisy] : przypadki) {
     SCOPED_TRACE(plik);

@@ -451,6 +451,56 @@ void Pit36DzialySpecjalne(FormularzZestawienie& z) {
   ds2->TSub(21, 1, "70000.00");
   ds2->Oblicz(21, 1);
 }
+// A widowed father in Lublin, employed, who reports his minor daughter's income from renting
+// out a flat she inherited on PIT/M: PIT-36 takes it and its advance in.
+void Pit36DzieciPitM(FormularzZestawienie& z) {
+  z.UstawSklada(1);
+  z.lPit36[1] = true;
+  z.lPitM[1] = true;
+  z.cRok = "2025";
+  DaneOsoby(z, 1,
+            {"Zieliński", "Marek", "14021978", "78021407630", "", "PIERWSZY URZĄD SKARBOWY W LUBLINIE", "LUBELSKIE",
+             "Lublin", "Lublin", "Narutowicza", "12", "3", "Lublin", "20-016"});
+  if (!z.StworzFormularze()) throw std::logic_error("the sample set was composed already");
+  FormularzDane& pit36 = Pit36(z);
+  pit36.T(10, "1");
+  pit36.T(77, "60000.00");  // employment revenue
+  pit36.T(78, "3000.00");   // its costs
+  pit36.T(81, "4000");      // the advances the employer withheld
+  FormularzDane* pitM = z.ZnajdzFormularz(1, std::string("PITM"));
+  if (!pitM) throw std::logic_error("the sample set holds no PIT/M");
+  pitM->T(11, "6000.00");  // the daughter's rent, other sources of B.1
+  pitM->T(15, "510.40");   // the advance due on it
+}
+
+// A sole trader in Gdańsk who leases out machines: the firm's revenue and costs on PIT/B, its
+// fixed assets and the monthly tax base on a PIT/MIT, both attached to PIT-36.
+void Pit36PitMIT(FormularzZestawienie& z) {
+  z.UstawSklada(1);
+  z.lPit36[1] = true;
+  z.nPit36PitB[1] = 1;
+  z.nPit36PitMIT[1] = 1;
+  z.cRok = "2025";
+  DaneOsoby(z, 1,
+            {"Lewandowski", "Jacek", "02111970", "70110208719", "5842570137", "PIERWSZY URZĄD SKARBOWY W GDAŃSKU",
+             "POMORSKIE", "Gdańsk", "Gdańsk", "Grunwaldzka", "101", "", "Gdańsk", "80-244"});
+  if (!z.StworzFormularze()) throw std::logic_error("the sample set was composed already");
+  FormularzDane& pit36 = Pit36(z);
+  pit36.T(10, "1");
+  FormularzDane* pitB = z.ZnajdzFormularz(1, std::string("PITB"), 1);
+  if (!pitB) throw std::logic_error("the sample set holds no PIT/B");
+  pitB->T(7, "180000.00");  // the leases
+  pitB->T(8, "100000.00");  // and their costs
+  FormularzDane* mit = z.ZnajdzFormularz(1, std::string("PITMIT"), 1, std::string("PIT36"));
+  if (!mit) throw std::logic_error("the sample set holds no PIT/MIT");
+  mit->TSub(9, 1, "Koparka gąsienicowa");
+  mit->TSub(10, 1, "2");
+  mit->TSub(9, 2, "Żuraw samojezdny");
+  mit->TSub(10, 2, "1");
+  mit->T(11, "1000");  // the tax base of January
+  mit->T(12, "1000");  // and of February
+}
+
 }  // namespace
 
 const std::vector<Przyklad>& Przyklady() {
@@ -470,6 +520,8 @@ const std::vector<Przyklad>& Przyklady() {
       {"pit38-akcje-dywidendy.pit", "Anna Kowalczyk - PIT-38 za 2025", &Kapitalowe},
       {"pit39-sprzedaz-mieszkania.pit", "Anna Kowalczyk - PIT-39 za 2025", &SprzedazMieszkania},
       {"pit36-dzialy-specjalne.pit", "Stanisław Wróbel - PIT-36 z PIT/DS za 2025", &Pit36DzialySpecjalne},
+      {"pit36-dzieci-pitm.pit", "Marek Zieliński - PIT-36 z PIT/M za 2025", &Pit36DzieciPitM},
+      {"pit36-srodki-trwale-pitmit.pit", "Jacek Lewandowski - PIT-36 z PIT/MIT za 2025", &Pit36PitMIT},
   };
   return przyklady;
 }

@@ -49,3 +49,34 @@ inline WynikSchematu SprawdzStruktureTestowa(EDeklaracja& e, const std::filesyst
 }
 
 }  // namespace qv::test
+
+namespace qv::test {
+
+// A document's text without the blanks between its elements, as the tests write its fragments.
+inline std::string ZwiezlyXml(const std::string& t) {
+  std::string w;
+  w.reserve(t.size());
+  for (std::size_t i = 0; i < t.size(); ++i) {
+    if (t[i] == '>') {
+      std::size_t j = i + 1;
+      while (j < t.size() && (t[j] == ' ' || t[j] == '\n' || t[j] == '\r' || t[j] == '\t')) ++j;
+      if (j < t.size() && t[j] == '<') {
+        w += '>';
+        i = j - 1;
+        continue;
+      }
+    }
+    w += t[i];
+  }
+  return w;
+}
+inline bool MaFragmentXml(const std::string& t, const std::string& fragment) {
+  return ZwiezlyXml(t).find(fragment) != std::string::npos;
+}
+inline std::size_t IleRazy(const std::string& t, const std::string& fragment) {
+  std::size_t n = 0;
+  for (std::size_t i = t.find(fragment); i != std::string::npos; i = t.find(fragment, i + 1)) ++n;
+  return n;
+}
+
+}  // namespace qv::test

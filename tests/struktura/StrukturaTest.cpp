@@ -75,7 +75,9 @@ std::vector<Regula> Reguly() {
         "forms/sections/zagranica/dane", "forms/attachments/pitzg/oblicz", "forms/attachments/pitzg/edeklaracja",
         "forms/pit38/oblicz", "forms/pit38/edeklaracja", "forms/pit39/oblicz", "forms/pit39/edeklaracja",
         "forms/attachments/pitds/oblicz", "forms/attachments/pitds/edeklaracja",
-        "forms/attachments/pitz/oblicz", "forms/attachments/pitz/edeklaracja"},
+        "forms/attachments/pitz/oblicz", "forms/attachments/pitz/edeklaracja",
+        "forms/attachments/pitm/oblicz", "forms/attachments/pitm/edeklaracja",
+        "forms/attachments/pitmit/oblicz", "forms/attachments/pitmit/edeklaracja"},
        {},
        std::regex(R"(#include\s*"forms/(engine/(strona|okno)/|sections/([A-Z]|zagranica/[A-Z])|[a-z0-9/]*strony/))")},
   };

@@ -3,7 +3,10 @@
 #include <string>
 
 #include "forms/engine/dane/FormularzDane.h"
+#include "forms/sections/dane/PozycjeDanychOsoby.h"
+#include "forms/sections/dane/SprawdzeniaTozsamosci.h"
 #include "forms/set/FormularzZestawienie.h"
+#include "platform/core/Tekst.h"
 
 namespace qv {
 
@@ -61,6 +64,19 @@ void WymienIdentyfikacjeKrotka(FormularzDane& fd, FormularzZestawienie& z, int k
     z.cRok = fd.Pole(u.rok);
   else
     fd.T(u.rok, z.cRok);
+}
+
+void WymienIdentyfikacjeZalacznika(FormularzDane& fd, FormularzZestawienie& z, int kto, int nazwisko, int rok,
+                                   bool doZestawienia, bool identyfikator) {
+  const auto pozycje = IdentyfikacjaZalacznika(nazwisko);
+  if (!doZestawienia) {
+    PozycjeZDanychOsobowych(fd, z, kto, pozycje);
+    fd.T(rok, z.cRok);
+    return;
+  }
+  if (identyfikator && fd.WSub(1, 1) == Liczba(1) && !Pusty(fd.Pole(1, 3))) PRZEPISZDATEZPESELU(fd, 1, 3, nazwisko + 2);
+  PozycjeDoDanychOsobowych(fd, z, kto, pozycje);
+  z.cRok = fd.Pole(rok);
 }
 
 }  // namespace qv

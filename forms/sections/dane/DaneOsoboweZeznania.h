@@ -58,3 +58,15 @@ void WymienIdentyfikacjeKrotka(FormularzDane& fd, FormularzZestawienie& z, int k
                                const UkladIdentyfikacjiKrotkiej& u, bool doZestawienia);
 
 }  // namespace qv
+
+namespace qv {
+
+// The identification of an attachment whose identifier is position 1 (kind, NIP, PESEL) and
+// whose surname, first name and birth date stand from position `nazwisko`, with the tax year in
+// position `rok`. `doZestawienia` (the user has just changed one of them): the birth date from
+// the PESEL first when the PESEL is chosen and `identyfikator` (the identifier was the change),
+// then the positions into the set; else the set's data into the positions.
+void WymienIdentyfikacjeZalacznika(FormularzDane& fd, FormularzZestawienie& z, int kto, int nazwisko, int rok,
+                                   bool doZestawienia, bool identyfikator);
+
+}  // namespace qv

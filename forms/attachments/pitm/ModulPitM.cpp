@@ -1,0 +1,32 @@
+#include "forms/attachments/pitm/ModulPitM.h"
+
+#include <memory>
+
+#include "forms/attachments/pitm/edeklaracja/EDeklaracjaPitM.h"
+#include "forms/attachments/pitm/oblicz/ObliczPitM.h"
+#include "forms/attachments/pitm/oblicz/PozycjePitM.h"
+#include "forms/attachments/pitm/strony/UruchomPitM.h"
+#include "forms/engine/dane/FormularzDane.h"
+#include "forms/set/OfertyModulow.h"
+
+namespace qv {
+
+ModulFormularza ModulPitM() {
+  ModulFormularza m;
+  m.kod = std::string(kKodPitM);
+  m.Inicjalizuj = InicjalizujFormularzDanePITM;
+  m.Oblicz = ObliczFormularzDanePITM;
+  m.Uruchom = [](const std::vector<int>& a) { return UruchomPitM(a.empty() ? 0 : a[0]); };
+  m.UruchomDane = [](FormularzDane& fd) { return UruchomPitM(fd.KtoSklada() - 1); };
+  m.UruchomAktualny = [](int kto, std::optional<int>, std::optional<int>) { return UruchomPitM(kto); };
+  m.Uzupelnij = UZUPELNIJPITM;
+  m.Sprawdz = SprawdzFormularzPitM;
+  m.nStron = kStronPitM;
+  m.Zrob = ZrobStronePitM;
+  m.eDeklaracje = {{"EDeklaracjaPitM", false, "",
+                    [](FormularzDane& fd) { return std::make_shared<EDeklaracjaPitM>(fd); }}};
+  m.oferta = OfertaModuluPitM();
+  return m;
+}
+
+}  // namespace qv

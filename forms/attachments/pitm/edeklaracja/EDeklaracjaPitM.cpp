@@ -1,0 +1,61 @@
+#include "forms/attachments/pitm/edeklaracja/EDeklaracjaPitM.h"
+
+#include "forms/engine/dane/FormularzDane.h"
+
+namespace qv {
+
+namespace {
+
+// The namespace a document of its own declares, as the PIT-36 root does for the prefix "zm".
+constexpr const char* kPrzestrzenPitM = "/xml/schematy/dziedzinowe/mf/2023/10/30/eD/PITM/";
+
+}  // namespace
+
+EDeklaracjaNaglowek& EDeklaracjaNaglowekPitM::Stworz() {
+  oKodFormularza.emplace().Stworz("PIT/M", "PIT/M (10)", {}, {}, "1-0E");
+  cWariantFormularza = "10";
+  lCelZlozeniaWymagany = false;
+  return EDeklaracjaNaglowek::Stworz();
+}
+
+std::unique_ptr<EDeklaracjaNaglowek> EDeklaracjaPitM::NowyNaglowek(const std::optional<std::string>& klasa) {
+  if (!klasa || *klasa == "EDeklaracjaNaglowekPitM") return std::make_unique<EDeklaracjaNaglowekPitM>();
+  return EDeklaracjaWspolne::NowyNaglowek(klasa);
+}
+
+EDeklaracja& EDeklaracjaPitM::Stworz() {
+  if (!oNaglowek) {
+    oNaglowek = NowyNaglowek(std::nullopt);
+    oNaglowek->Stworz();
+  }
+  StworzPodmiot({}, {}, false);
+  if (oPodmiot) oPodmiot->cRola.clear();
+
+  // B.1: its rows only when they hold an amount; its totals close the section whenever a row
+  // was written, since the schema wants them after any row.
+  const bool b1 = CzyJestJakasKwota(6, 15);
+  DodajKwoty2222C(6);
+  DodajKwoty2222C(11);
+  DodajKwoty222C(16, b1);
+  // B.2 and B.3 always.
+  DodajKwoty2222C(20);
+  DodajKwoty2222C(25);
+  DodajKwoty2(30, std::nullopt, true);
+  DodajKwoty2(31);
+  DodajKwoty2(32, std::nullopt, true);
+  DodajKwoty2(34, std::nullopt, true);
+  DodajKwotyC(33, std::nullopt, true);
+  DodajKwoty2(35, std::nullopt, true);
+  DodajKwoty2(36, 37, true);
+  return EDeklaracja::Stworz();
+}
+
+XmlElement EDeklaracjaPitM::StworzXML(const XmlElement& rodzic) {
+  XmlElement e = StworzXMLZalacznika(rodzic, "Zalacznik_PIT_M", true, true);
+  if (!rodzic) DeklarujPrzestrzenZalacznika(e, cPrzedrostek, kPrzestrzenPitM, true);
+  return e;
+}
+
+EDeklaracja& EDeklaracjaPitM::WypelnijWierszeIntefejsu(EDeklaracjaInterfejs&) { return *this; }
+
+}  // namespace qv
