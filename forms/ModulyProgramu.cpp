@@ -12,6 +12,7 @@
 #include "forms/pit37/ModulPit37.h"
 #include "forms/pit38/ModulPit38.h"
 #include "forms/pit39/ModulPit39.h"
+#include "forms/pit36l/ModulPit36L.h"
 
 namespace qv {
 
@@ -31,6 +32,7 @@ std::vector<ModulFormularza> ModulyProgramu() {
   m.push_back(ModulPitZG());
   m.push_back(ModulPit38());
   m.push_back(ModulPit39());
+  m.push_back(ModulPit36L());
   return m;
 }
 
