@@ -7,6 +7,7 @@
 #include "forms/pit36l/oblicz/ObliczPit36L.h"
 #include "forms/pit36l/oblicz/PozycjePit36L.h"
 #include "forms/pit36l/strony/StronyPit36L.h"
+#include "forms/pit36l/strony/SumatoryPit36L.h"
 #include "forms/pit36l/strony/UruchomPit36L.h"
 
 namespace qv {
@@ -21,6 +22,7 @@ ModulFormularza ModulPit36L() {
   m.UruchomAktualny = [](int kto, std::optional<int>, std::optional<int>) { return UruchomPit36L(kto); };
   m.Uzupelnij = UzupelnijPit36L;
   m.Sprawdz = SprawdzFormularzPit36L;
+  m.ZarejestrujSumatory = ZarejestrujSumatoryPit36L;
   m.nStron = kStronPit36L;
   m.Zrob = [](int n, const UstawieniaStron& u) { return ZrobStronePit36L(n, u.szerokoscZakladek); };
   m.eDeklaracje = {{"EDeklaracjaPit36L", true, "",

@@ -79,7 +79,8 @@ void PrzychodyZZalacznikow(Kontekst& k) {
     }
   }
   if (k.naEkranie) {
-    fd.UstawEdycje(28, 1, !zZalacznikow);
+    // Typed straight in when it is the user's; with attachments typing opens the additions.
+    fd.UstawBlokadeSumatora(28, 1, !zZalacznikow);
     fd.UstawEdycje(29, 1, !zZalacznikow);
     fd.UstawEdycje(30, 1, false);
     fd.UstawEdycje(31, 1, false);

@@ -17,6 +17,7 @@
 #include "forms/sections/SekcjaDaneIdentyfikacyjne.h"
 #include "forms/sections/SekcjaMiejsceICelZlozenia.h"
 #include "forms/sections/SeparatorySekcji.h"
+#include "forms/sections/zagranica/dane/SumatoryZagraniczneDane.h"
 
 namespace qv {
 
@@ -54,6 +55,7 @@ struct Wiersz {
   int dl = -1;                               // Tekst: the longest text
   unsigned obliczane = 0;                    // Siatka: bit i set, cell i computed (not typed)
   int calkowita = -1;                        // Siatka: the cell in whole złoty, -1 none
+  int sumator = 0;                           // the summing sheet the field opens (Kwota; Siatka: cell 1)
 };
 
 Wiersz Sekcja(std::string_view t) { return {Rodzaj::Sekcja, 0, t}; }
@@ -99,6 +101,10 @@ Wiersz WierszE(int p, std::span<const std::string_view> podpisy) {
   return w;
 }
 Wiersz ParaUlgi(int p, std::string_view t) { return {Rodzaj::ParaUlgi, p, t}; }
+Wiersz ZSumatorem(Wiersz w, int sumator) {
+  w.sumator = sumator;
+  return w;
+}
 
 constexpr std::array<std::string_view, 6> kMiesiace1{"I", "II", "III", "IV", "V", "VI"};
 constexpr std::array<std::string_view, 7> kMiesiace2{"VII", "VIII", "IX", "X", "XI", "XII", "Razem"};
@@ -137,7 +143,7 @@ const std::vector<Wiersz>& Wiersze2() {
   static const std::vector<Wiersz> w{
       Sekcja("E. DOCHODY / STRATY ZE ŹRÓDEŁ PRZYCHODÓW"),
       Opis("1. Pozarolnicza działalność gospodarcza (z PIT/B lub PIT/Z i PIT/ZG, gdy są dołączone)"),
-      WierszE(28, kKolumnyE),
+      ZSumatorem(WierszE(28, kKolumnyE), kSumatorDoliczenPit36L),
       Opis("2. Działy specjalne produkcji rolnej (z PIT/DS, gdy jest dołączony)"),
       WierszE(33, kKolumnyE),
       Sekcja("F. ODLICZENIA OD DOCHODU"),
@@ -189,8 +195,9 @@ const std::vector<Wiersz>& Wiersze3() {
       Obliczana(74, "Obliczony podatek - zgodnie z art. 30c ust. 1 ustawy przy zastosowaniu", "stawki 19%"),
       Tekst(75, "Tytuł doliczenia do podatku", 100),
       Kwota(76, "Kwoty doliczane do podatku"),
-      Obliczana(77, "Podatek zapłacony za granicą - zgodnie z art. 30c ust. 4 i 5 ustawy",
-                "(przeliczony na złote); z załączników PIT/ZG"),
+      ZSumatorem(Obliczana(77, "Podatek zapłacony za granicą - zgodnie z art. 30c ust. 4 i 5 ustawy",
+                           "(przeliczony na złote); z załączników PIT/ZG"),
+                 kSumatorKredytuPit36L),
       Obliczana(78, "Podatek", "Od sumy kwot z poz. 74 i 76 należy odjąć kwotę z poz. 77."),
   };
   return w;
@@ -224,8 +231,10 @@ const std::vector<Wiersz>& Wiersze4() {
       Sekcja("L. PODATEK DO ZAPŁATY / NADPŁATA"),
       Zlote(137, "Wpłaty dokonane przez podatnika", {}, false),
       Zlote(138, "Różnica między podatkiem z art. 30g należnym a podatkiem należnym", {}, false),
-      Zlote(139, "Zryczałtowany podatek z art. 29, 30 i 30a ustawy niepobrany przez płatnika"),
-      Kwota(140, "Zryczałtowany podatek od przychodów uzyskanych za granicą (art. 30a ust. 1 pkt 1-5)"),
+      ZSumatorem(Zlote(139, "Zryczałtowany podatek z art. 29, 30 i 30a ustawy niepobrany przez płatnika"),
+                 kSumatorPitX1),
+      ZSumatorem(Kwota(140, "Zryczałtowany podatek od przychodów uzyskanych za granicą (art. 30a ust. 1 pkt 1-5)"),
+                 kSumatorPitX2),
       Kwota(141, "Podatek zapłacony za granicą (art. 30a ust. 9 ustawy)"),
       Zlote(142, "Różnica między kwotami z poz. 140 i 141", {}, false),
       Zlote(143, "Podatek z załącznika PIT/IP", {}, false),
@@ -290,7 +299,7 @@ struct Przebieg {
   int nPole = 1;
 
   void Pole(ParaFormy pos, ParaFormy size, ParaFormy pos_, ParaFormy size_, const Wiersz& w, int dl) {
-    if (!rysuj) DodajPole(f, nPole, pos, size, pos_, size_, w.typ, dl, w.edycja);
+    if (!rysuj) DodajPole(f, nPole, pos, size, pos_, size_, w.typ, dl, w.edycja, w.sumator);
   }
 
   void Linie(double x, double gora, double szerokosc, std::string_view a, std::string_view b) {
@@ -340,6 +349,7 @@ struct Przebieg {
           if (rysuj) Ramka(f, p, x, y - 80, s, 80, " " + std::string(w.podpisy[static_cast<std::size_t>(i)]));
           Wiersz k = w;
           if (w.obliczane & (1u << i)) k.edycja = false;
+          if (i > 0) k.sumator = 0;
           if (i == w.calkowita) k.typ = TypPola::Calkowita;
           Pole({x + 10, y - 75}, {s - 20, 50}, {x, y - 75}, {s, 50}, k, -1);
         }
