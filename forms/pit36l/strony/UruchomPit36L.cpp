@@ -7,6 +7,7 @@
 #include "forms/engine/okno/OknoFormularza.h"
 #include "forms/engine/strona/WymianaStron.h"
 #include "forms/pit36l/oblicz/PozycjePit36L.h"
+#include "forms/pit36l/strony/StronyPit36L.h"
 #include "forms/sections/PomocStron.h"
 #include "platform/draw/Kolor.h"
 
@@ -25,8 +26,14 @@ bool UruchomPit36L(int nKto) {
   return OKNO().OtworzFormularz(o);
 }
 
+// After the whole update, the pages are taken in once more as after an edit of part D (page 1,
+// field 25), so that what depends on the pages' own state (the fields made editable or locked)
+// is decided with the form on screen.
 void UzupelnijPit36L() {
-  if (FormularzDane* fd = STAN().oAktywnyFormularzDane()) UaktualnijFormularz(*fd);
+  FormularzDane* fd = STAN().oAktywnyFormularzDane();
+  if (!fd) return;
+  UaktualnijFormularz(*fd);
+  ZmianaPit36L(1, 25, true);
 }
 
 void SprawdzFormularzPit36L(std::string& nazwaFormularza, std::vector<PozycjaSprawdzenia>& lista) {
