@@ -95,7 +95,9 @@ TEST_F(EDeklaracjaPit36LTest, ZwrotZZalacznikamiZgodnyZeSchematem) {
   EXPECT_TRUE(Ma(*e, "<P_41>12900.00</P_41>"));
   EXPECT_TRUE(Ma(*e, "<zb36x:P_7>105010.00</zb36x:P_7>"));
   EXPECT_FALSE(Ma(*e, "<zb36x:Podmiot1"));
-  EXPECT_EQ(e->aZalaczniki.front()->oPodmiot, nullptr);
+  // No person of its own either, only the document's placeholder: the part has no place for one.
+  ASSERT_NE(e->aZalaczniki.front()->oPodmiot, nullptr);
+  EXPECT_EQ(e->aZalaczniki.front()->oPodmiot->NazwaKlasy(), "EDeklaracjaPodmiotDowolny");
   EXPECT_TRUE(Ma(*e, "<P_192_1>PL61109010140000071219812874</P_192_1>"));
   const std::string xml = e->TekstXML();
   EXPECT_LT(xml.find("</Zalaczniki>"), xml.find("<Pouczenia>"));
