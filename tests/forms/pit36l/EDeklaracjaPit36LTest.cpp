@@ -140,3 +140,27 @@ TEST_F(EDeklaracjaPit36LTest, WartosciOdrzucaneZUwaga) {
 
 }  // namespace
 }  // namespace qv::test
+
+namespace qv::test {
+namespace {
+
+// A correction: choosing it on the return adds the ORD-ZU, whose justification goes with the
+// document, valid against the schema; back to a return, the ORD-ZU goes.
+TEST_F(EDeklaracjaPit36LTest, KorektaZOrdZu) {
+  Zestaw();
+  Wpisz(6, "2");
+  ASSERT_TRUE(z->lPit36LOrdZU[1]);
+  ASSERT_NE(z->ZnajdzFormularz(1, std::string("ORDZU"), std::nullopt, std::string("PIT36L")), nullptr);
+  // The justification's first line, kept with the return.
+  Pit36L().TSub(6, 2, "Korekta po otrzymaniu faktury korygującej.");
+  Pit36L().TSub(7, 1, "1");
+  auto e = Zbuduj();
+  Prawidlowa(*e);
+  EXPECT_EQ(Zalaczniki(*e), std::vector<std::string>{"zzu"});
+  EXPECT_TRUE(Ma(*e, "<CelZlozenia poz=\"P_6\">2</CelZlozenia>"));
+  Wpisz(6, "1");
+  EXPECT_FALSE(z->lPit36LOrdZU[1]);
+}
+
+}  // namespace
+}  // namespace qv::test

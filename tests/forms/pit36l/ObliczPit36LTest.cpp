@@ -159,3 +159,44 @@ TEST_F(Pit36LTest, WniosekOPP) {
 
 }  // namespace
 }  // namespace qv::test
+
+namespace qv::test {
+namespace {
+
+// Each spouse of a joint set files a PIT-36L of their own; the tax office is the taxpayer's,
+// and an edit of it on the spouse's return goes to the taxpayer's data.
+TEST_F(Pit36LTest, UrzadWspolnyMalzonkow) {
+  z->UstawSklada(2);
+  z->lPit36L[1] = z->lPit36L[2] = true;
+  z->DaneOsobowe(1, DanaOsoby::UrzadSkarbowy) = "URZĄD SKARBOWY W KALISZU";
+  z->DaneOsobowe(2, DanaOsoby::Nazwisko) = "Kowalski";
+  z->cRok = "2025";
+  ASSERT_TRUE(z->StworzFormularze());
+  FormularzDane* malzonek = z->ZnajdzFormularz(2, std::string("PIT36L"));
+  ASSERT_NE(malzonek, nullptr);
+  z->ObliczWszystko(1);
+  EXPECT_EQ(malzonek->Pole(5), "URZĄD SKARBOWY W KALISZU");
+  EXPECT_EQ(malzonek->Pole(8), "Kowalski");
+  malzonek->T(5, "URZĄD SKARBOWY W KONINIE");
+  malzonek->Oblicz(5, 1);
+  EXPECT_EQ(z->DaneOsobowe(1, DanaOsoby::UrzadSkarbowy), "URZĄD SKARBOWY W KONINIE");
+  EXPECT_EQ(Pit36L().Pole(8), "");
+}
+
+// In expert mode the user types every amount: nothing is taken from the attachments or
+// computed, and the identification still follows the set.
+TEST_F(Pit36LTest, TrybEksperta) {
+  Zestaw(0, 0, 1);
+  PitZG(1, "15000", "5000", "1000");
+  z->ObliczWszystko(1);
+  z->UstawTrybEksperta(true);
+  Wpisz(28, "1");
+  Wpisz(77, "5");
+  EXPECT_EQ(W(28), Liczba(1));
+  EXPECT_EQ(W(30), L("10000"));
+  EXPECT_EQ(W(77), Liczba(5));
+  EXPECT_EQ(Pole(1), "5260250274");
+}
+
+}  // namespace
+}  // namespace qv::test
