@@ -299,7 +299,10 @@ struct Przebieg {
   int nPole = 1;
 
   void Pole(ParaFormy pos, ParaFormy size, ParaFormy pos_, ParaFormy size_, const Wiersz& w, int dl) {
-    if (!rysuj) DodajPole(f, nPole, pos, size, pos_, size_, w.typ, dl, w.edycja, w.sumator);
+    if (rysuj) return;
+    CPole& p = DodajPole(f, nPole, pos, size, pos_, size_, w.typ, dl, w.edycja, w.sumator);
+    // A year in its four cells, as the tax year of page 1.
+    if (w.typ == TypPola::Calkowita && dl == 4) p.pola = true;
   }
 
   void Linie(double x, double gora, double szerokosc, std::string_view a, std::string_view b) {
