@@ -17,6 +17,7 @@
 #include "forms/pit37/ModulPit37.h"
 #include "forms/pit38/ModulPit38.h"
 #include "forms/pit39/ModulPit39.h"
+#include "forms/pit36l/ModulPit36L.h"
 
 namespace qv {
 
@@ -41,6 +42,7 @@ std::vector<ModulFormularza> ModulyProgramu() {
   m.push_back(ModulPitZ());
   m.push_back(ModulPitM());
   m.push_back(ModulPitMIT());
+  m.push_back(ModulPit36L());
   return m;
 }
 

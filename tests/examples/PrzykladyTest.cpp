@@ -24,6 +24,7 @@
 #include "forms/pit37/ModulPit37.h"
 #include "forms/pit38/ModulPit38.h"
 #include "forms/pit39/ModulPit39.h"
+#include "forms/pit36l/ModulPit36L.h"
 #include "platform/core/StanPubliczny.h"
 #include "lib/basics/NIP.h"
 #include "lib/basics/PESEL.h"
@@ -218,6 +219,18 @@ const std::vector<Oczekiwany>& Oczekiwane() {
        {{87, "180000"}, {88, "100000"}, {89, "80000"}, {295, "80000"}, {296, "6000"}, {306, "6000"}, {308, "6000"},
         {528, "1"}},
        "PIT36"},
+      // PIT/B 180 000 - 80 000 and PIT/ZG 15 000 - 5 000: revenue 195 000, costs 85 000, income
+      // 110 000; less 15 000 + 9 000 contributions 86 000, at 19 % 16 340; the income abroad is
+      // 10 000 of 110 000, a limit of 1 485.45, so the 1 000 paid there is credited whole: 15 340
+      // due; advances due 14 000 (1 340 more), paid 7 000 + 7 000: 1 340 to pay; 1.5 % of 15 340
+      // is 230.10. Pages: PIT-36L's six, PIT/B's two and PIT/ZG's two.
+      {"pit36l-liniowy.pit",
+       1,
+       10,
+       {{28, "195000"}, {29, "85000"}, {30, "110000"}, {50, "86000"}, {73, "86000"}, {74, "16340"}, {77, "1000"},
+        {78, "15340"}, {81, "15340"}, {82, "14000"}, {83, "1340"}, {136, "14000"}, {137, "14000"}, {145, "1340"},
+        {146, "0"}, {173, "230.10"}, {178, "1"}, {180, "1"}},
+       "PIT36L"},
   };
   return oczekiwane;
 }
@@ -229,7 +242,7 @@ class Przyklady : public ::testing::Test {
     przyklady::ZarejestrujModuly();
     UstawKomunikaty(komunikaty);
     // The form window is the program's: here opening a set only says which form it shows.
-    for (ModulFormularza m : {ModulPit37(), ModulDsf1(), ModulPit36(), ModulPit38(), ModulPit39()}) {
+    for (ModulFormularza m : {ModulPit37(), ModulDsf1(), ModulPit36(), ModulPit38(), ModulPit39(), ModulPit36L()}) {
       m.Uruchom = [this, kod = m.kod](const std::vector<int>& a) {
         otwarte.emplace_back(kod, a.empty() ? -1 : a[0]);
         return true;
@@ -297,9 +310,15 @@ TEST_F(Przyklady, OtwartePrzeliczoneDajaKwotyLiczoneRecznie) {
     // persons' identifiers in positions 1 and 2 and their birth dates in 12 and 24, PIT-36 in
     // 14 and 26; DSF-1, PIT-38 and PIT-39 are one person's: the identifier in 1, the birth date in 10.
     const bool dsf1 = std::string(o.kod) == "DSF1" || std::string(o.kod) == "PIT38" ||
-                      std::string(o.kod) == "PIT39";
+                      std::string(o.kod) == "PIT39" || std::string(o.kod) == "PIT36L";
     const bool pit36 = std::string(o.kod) == "PIT36";
-    for (int osoba = 1; osoba <= (o.sklada == 2 ? 2 : 1); ++osoba) {
+    // PIT-36L holds the NIP alone in position 1 and the birth date in 10.
+    if (std::string(o.kod) == "PIT36L") {
+      EXPECT_TRUE(vivevodo::NIP::crc(zeznanie->Pole(1))) << zeznanie->Pole(1);
+      EXPECT_FALSE(zeznanie->Pole(10).empty());
+    }
+    const int osob = std::string(o.kod) == "PIT36L" ? 0 : (o.sklada == 2 ? 2 : 1);
+    for (int osoba = 1; osoba <= osob; ++osoba) {
       const bool pesel = zeznanie->Pole(osoba, 1) == "1";
       const int urodzenie = dsf1 ? 10 : (pit36 ? 14 : 12) + 12 * (osoba - 1);
       if (pesel) {

@@ -499,6 +499,35 @@ void Pit36PitMIT(FormularzZestawienie& z) {
   mit->TSub(10, 2, "1");
   mit->T(11, "1000");  // the tax base of January
   mit->T(12, "1000");  // and of February
+// A sole trader in Poznań on the flat 19 % rate: the firm's revenue and costs on PIT/B, a
+// German contract with its PIT/ZG and the tax paid there, the contributions deducted, the
+// advances paid and the 1.5 % request.
+void Pit36LLiniowy(FormularzZestawienie& z) {
+  z.UstawSklada(1);
+  z.lPit36L[1] = true;
+  z.nPit36LPitB[1] = 1;
+  z.nPitZG[1] = 1;
+  z.cRok = "2025";
+  DaneOsoby(z, 1,
+            {"Zając", "Barbara", "03061979", "", "5260250274", "PIERWSZY URZĄD SKARBOWY W POZNANIU",
+             "WIELKOPOLSKIE", "Poznań", "Poznań", "Półwiejska", "7", "12", "Poznań", "61-888"});
+  if (!z.StworzFormularze()) throw std::logic_error("the sample set was composed already");
+  FormularzDane* pit36l = z.ZnajdzFormularz(1, std::string("PIT36L"));
+  FormularzDane* pitB = z.ZnajdzFormularz(1, std::string("PITB"), 1, std::string("PIT36L"));
+  FormularzDane* zg = z.ZnajdzFormularz(1, std::string("PITZG"), 1);
+  if (!pit36l || !pitB || !zg) throw std::logic_error("the sample set holds no PIT-36L, PIT/B or PIT/ZG");
+  pitB->T(7, "180000.00");  // the firm's revenue
+  pitB->T(8, "80000.00");   // and its costs
+  zg->T(6, "Niemcy");
+  zg->TSub(27, 2, "15000.00");  // the contract in Germany: revenue
+  zg->TSub(27, 3, "5000.00");   // and costs
+  zg->T(28, "1000.00");         // the tax paid there
+  pit36l->T(40, "15000.00");    // social insurance
+  pit36l->T(41, "9000.00");     // health insurance
+  pit36l->T(32, "14000");       // the advances due
+  pit36l->T(108, "7000");       // and paid: June
+  pit36l->T(135, "7000");       // and December
+  pit36l->T(172, "0000012345");
 }
 
 }  // namespace
@@ -522,6 +551,7 @@ const std::vector<Przyklad>& Przyklady() {
       {"pit36-dzialy-specjalne.pit", "Stanisław Wróbel - PIT-36 z PIT/DS za 2025", &Pit36DzialySpecjalne},
       {"pit36-dzieci-pitm.pit", "Marek Zieliński - PIT-36 z PIT/M za 2025", &Pit36DzieciPitM},
       {"pit36-srodki-trwale-pitmit.pit", "Jacek Lewandowski - PIT-36 z PIT/MIT za 2025", &Pit36PitMIT},
+      {"pit36l-liniowy.pit", "Barbara Zając - PIT-36L z PIT/B i PIT/ZG za 2025", &Pit36LLiniowy},
   };
   return przyklady;
 }

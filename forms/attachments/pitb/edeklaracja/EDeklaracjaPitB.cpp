@@ -38,8 +38,11 @@ EDeklaracja& EDeklaracjaPitB::Stworz() {
     oNaglowek = NowyNaglowek(std::nullopt);
     oNaglowek->Stworz();
   }
-  StworzPodmiot({}, "NIP", false);
-  if (oPodmiot) oPodmiot->cRola.clear();
+  // Only the PIT-36 part has a subject (Z36); the PIT-36L part (Z36X) has none.
+  if (xParametryTworzenia.value_or(0) == kDoPit36) {
+    StworzPodmiot({}, "NIP", false);
+    if (oPodmiot) oPodmiot->cRola.clear();
+  }
 
   std::vector<FormularzDane*> kopie;
   if (const auto* z = dynamic_cast<const FormularzZestawienie*>(oFD->Zestawienie()))

@@ -1,0 +1,33 @@
+#include "forms/pit36l/ModulPit36L.h"
+
+#include <memory>
+
+#include "forms/engine/dane/FormularzDane.h"
+#include "forms/pit36l/edeklaracja/EDeklaracjaPit36L.h"
+#include "forms/pit36l/oblicz/ObliczPit36L.h"
+#include "forms/pit36l/oblicz/PozycjePit36L.h"
+#include "forms/pit36l/strony/StronyPit36L.h"
+#include "forms/pit36l/strony/SumatoryPit36L.h"
+#include "forms/pit36l/strony/UruchomPit36L.h"
+
+namespace qv {
+
+ModulFormularza ModulPit36L() {
+  ModulFormularza m;
+  m.kod = std::string(kKodPit36L);
+  m.Inicjalizuj = InicjalizujFormularzDanePIT36L;
+  m.Oblicz = ObliczFormularzDanePIT36L;
+  m.Uruchom = [](const std::vector<int>& a) { return UruchomPit36L(a.empty() ? 0 : a[0]); };
+  m.UruchomDane = [](FormularzDane& fd) { return UruchomPit36L(fd.nSklada.value_or(1) - 1); };
+  m.UruchomAktualny = [](int kto, std::optional<int>, std::optional<int>) { return UruchomPit36L(kto); };
+  m.Uzupelnij = UzupelnijPit36L;
+  m.Sprawdz = SprawdzFormularzPit36L;
+  m.ZarejestrujSumatory = ZarejestrujSumatoryPit36L;
+  m.nStron = kStronPit36L;
+  m.Zrob = [](int n, const UstawieniaStron& u) { return ZrobStronePit36L(n, u.szerokoscZakladek); };
+  m.eDeklaracje = {{"EDeklaracjaPit36L", true, "",
+                    [](FormularzDane& fd) { return std::make_shared<EDeklaracjaPit36L>(fd); }}};
+  return m;
+}
+
+}  // namespace qv

@@ -1,0 +1,166 @@
+// The PIT-36L e-declaration: whole documents checked against the official PIT-36L (21) schema
+// with the program's own PIT/B, PIT/O and PIT/ZG attachments, kept as a golden file; the values
+// the schema would reject left out with a remark.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "SrodowiskoPit36L.h"
+#include "edecl/EDeklaracja.h"
+#include "forms/pit36l/edeklaracja/EDeklaracjaPit36L.h"
+
+namespace qv::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+class EDeklaracjaPit36LTest : public Pit36LTest {
+ protected:
+  std::shared_ptr<EDeklaracjaPit36L> Zbuduj() {
+    z->ObliczWszystko(1);
+    auto e = std::make_shared<EDeklaracjaPit36L>(Pit36L());
+    e->StworzWszystko("Pit-36L", "PIT36L_1");
+    return e;
+  }
+  void Prawidlowa(EDeklaracja& e) {
+    const bool ok = e.SprawdzSchemat() == WynikSchematu::Prawidlowa;
+    EXPECT_TRUE(ok) << (komunikaty->wpisy().empty() ? std::string() : komunikaty->wpisy().back().tekst) << "\n"
+                    << e.TekstXML();
+  }
+  void PorownajZWzorcem(const std::string& tekst, const char* nazwa) {
+    const fs::path wzorzec = fs::path(QV_TEST_DATA) / "forms" / "pit36l" / nazwa;
+    if (std::getenv("QV_AKTUALIZUJ_WZORCE")) {
+      fs::create_directories(wzorzec.parent_path());
+      std::ofstream(wzorzec, std::ios::binary) << tekst;
+    }
+    ASSERT_TRUE(fs::exists(wzorzec)) << wzorzec;
+    std::ifstream f(wzorzec, std::ios::binary);
+    std::ostringstream s;
+    s << f.rdbuf();
+    EXPECT_EQ(tekst, s.str()) << nazwa;
+  }
+  static bool Ma(EDeklaracja& e, const std::string& fragment) { return e.TekstXML().find(fragment) != std::string::npos; }
+  static std::vector<std::string> Zalaczniki(EDeklaracja& e) {
+    std::vector<std::string> w;
+    for (const auto& a : e.aZalaczniki) w.push_back(a->cPrzedrostek);
+    return w;
+  }
+};
+
+// A return with nothing in it: only the mandatory amounts, no attachments.
+TEST_F(EDeklaracjaPit36LTest, PustyZwrotZgodnyZeSchematem) {
+  Zestaw();
+  auto e = Zbuduj();
+  Prawidlowa(*e);
+  EXPECT_TRUE(e->aUwagi.empty()) << e->aUwagi.front();
+  for (const char* el : {"<P_67>0.00</P_67>", "<P_70>0.00</P_70>", "<P_72>0.00</P_72>", "<P_73>0</P_73>",
+                         "<P_74>0.00</P_74>", "<P_78>0.00</P_78>", "<P_80>0.00</P_80>", "<P_81>0</P_81>",
+                         "<P_83>0</P_83>", "<P_145>0.00</P_145>"})
+    EXPECT_TRUE(Ma(*e, el)) << el;
+  EXPECT_FALSE(Ma(*e, "<P_28>"));
+  EXPECT_FALSE(Ma(*e, "<Zalaczniki"));
+  EXPECT_FALSE(Ma(*e, "Adres"));
+  EXPECT_TRUE(Ma(*e, "<NIP>5260250274</NIP>"));
+  EXPECT_TRUE(Ma(*e, "<DataUrodzenia poz=\"P_10\">1975-04-21</DataUrodzenia>"));
+}
+
+// The whole return with three PIT/B copies, a PIT/O and a PIT/ZG copy: valid, the attachments
+// in the schema's sequence, the PIT/B summed over its copies and without a subject of its own.
+TEST_F(EDeklaracjaPit36LTest, ZwrotZZalacznikamiZgodnyZeSchematem) {
+  Zestaw(3, 1, 1);
+  Kopia("PITB", 1).T(7, "100000");
+  Kopia("PITB", 1).T(8, "40000");
+  Kopia("PITB", 2).T(7, "10");
+  Kopia("PITB", 2).T(8, "30");
+  Kopia("PITB", 3).T(7, "5000");
+  Kopia("PITB", 3).T(8, "1000");
+  PitZG(1, "15000", "5000", "1000");
+  FormularzDane& fd = Pit36L();
+  for (auto [p, w] : std::initializer_list<std::pair<int, const char*>>{
+           {7, "1"}, {12, "1"}, {14, "1"}, {15, "1"}, {40, "3000"}, {41, "15000"}, {85, "500"}, {103, "500"},
+           {165, "20"}, {172, "12345"}, {174, "Schronisko"}, {176, "600 100 200"},
+           {192, "61 1090 1014 0000 0712 1981 2874"}, {193, "1"}})
+    fd.T(p, w);
+  fd.T(6, "2");
+  auto e = Zbuduj();
+  Prawidlowa(*e);
+  EXPECT_EQ(Zalaczniki(*e), (std::vector<std::string>{"zb36x", "zg36l", "zo36lx"}));
+  EXPECT_EQ(e->aUwagi, (std::vector<std::string>{"Zaznaczono oba kwadraty w poz. 14 i 15, które się wykluczają: do "
+                                                 "deklaracji wpisano tylko poz. 14."}));
+  EXPECT_TRUE(Ma(*e, "<P_7>1</P_7>"));
+  EXPECT_TRUE(Ma(*e, "<P_41>12900.00</P_41>"));
+  EXPECT_TRUE(Ma(*e, "<zb36x:P_7>105010.00</zb36x:P_7>"));
+  EXPECT_FALSE(Ma(*e, "<zb36x:Podmiot1"));
+  // No person of its own either, only the document's placeholder: the part has no place for one.
+  ASSERT_NE(e->aZalaczniki.front()->oPodmiot, nullptr);
+  EXPECT_EQ(e->aZalaczniki.front()->oPodmiot->NazwaKlasy(), "EDeklaracjaPodmiotDowolny");
+  EXPECT_TRUE(Ma(*e, "<P_192_1>PL61109010140000071219812874</P_192_1>"));
+  const std::string xml = e->TekstXML();
+  EXPECT_LT(xml.find("</Zalaczniki>"), xml.find("<Pouczenia>"));
+  PorownajZWzorcem(xml, "pit36l_zalaczniki.xml");
+}
+
+// What the schema would refuse: the exemption's box without its year (never written as 0 or
+// invented), the second kind of correction written as 2, a loss without its sources.
+TEST_F(EDeklaracjaPit36LTest, WartosciOdrzucaneZUwaga) {
+  Zestaw();
+  FormularzDane& fd = Pit36L();
+  fd.T(6, "2");
+  fd.TSub(7, 2, "1");
+  // The box follows the PIT/Z of the return.
+  z->lPit36LPitZ[1] = true;
+  fd.T(11, "1");
+  fd.T(28, "10000");
+  fd.T(39, "500");
+  auto e = Zbuduj();
+  Prawidlowa(*e);
+  EXPECT_TRUE(Ma(*e, "<P_7>2</P_7>"));
+  EXPECT_FALSE(Ma(*e, "<P_11>"));
+  EXPECT_FALSE(Ma(*e, "<P_21>"));
+  EXPECT_FALSE(Ma(*e, "<P_39>"));
+  auto uwaga = [&](const std::string& u) { return std::find(e->aUwagi.begin(), e->aUwagi.end(), u) != e->aUwagi.end(); };
+  EXPECT_TRUE(uwaga("Zaznaczono kwadrat w poz. 11 bez roku zwolnienia w poz. 21 (od 2020 r.): kwadratu nie wpisano "
+                    "do deklaracji."));
+  EXPECT_TRUE(uwaga("Brak wartości w polu P_38: straty z lat ubiegłych nie wpisano do deklaracji."));
+  EXPECT_EQ(fd.Pole(21), "");
+
+  fd.T(21, "2022");
+  fd.T(38, "działalność 2023");
+  e = Zbuduj();
+  Prawidlowa(*e);
+  const std::string xml = e->TekstXML();
+  ASSERT_NE(xml.find("<P_11>1</P_11>"), std::string::npos) << xml;
+  EXPECT_LT(xml.find("<P_11>1</P_11>"), xml.find("<P_21>2022</P_21>"));
+  EXPECT_TRUE(Ma(*e, "<P_39>500.00</P_39>"));
+}
+
+}  // namespace
+}  // namespace qv::test
+
+namespace qv::test {
+namespace {
+
+// A correction: choosing it on the return adds the ORD-ZU, whose justification goes with the
+// document, valid against the schema; back to a return, the ORD-ZU goes.
+TEST_F(EDeklaracjaPit36LTest, KorektaZOrdZu) {
+  Zestaw();
+  Wpisz(6, "2");
+  ASSERT_TRUE(z->lPit36LOrdZU[1]);
+  ASSERT_NE(z->ZnajdzFormularz(1, std::string("ORDZU"), std::nullopt, std::string("PIT36L")), nullptr);
+  // The justification's first line, kept with the return.
+  Pit36L().TSub(6, 2, "Korekta po otrzymaniu faktury korygującej.");
+  Pit36L().TSub(7, 1, "1");
+  auto e = Zbuduj();
+  Prawidlowa(*e);
+  EXPECT_EQ(Zalaczniki(*e), std::vector<std::string>{"zzu"});
+  EXPECT_TRUE(Ma(*e, "<CelZlozenia poz=\"P_6\">2</CelZlozenia>"));
+  Wpisz(6, "1");
+  EXPECT_FALSE(z->lPit36LOrdZU[1]);
+}
+
+}  // namespace
+}  // namespace qv::test
