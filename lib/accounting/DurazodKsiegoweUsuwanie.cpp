@@ -431,8 +431,10 @@ bool DurazodKsiegowe::istniejeUID(std::string_view uid) {
   auto lata = DaneRoczne::dostepneLata();
   if (lata.empty()) return false;
   std::string u(uid);
+  const int rokKs = qv::DaneHosta().rokKsiegowy;
   for (int r = lata.back(); r >= lata.front(); --r) {
-    if (r == qv::DaneHosta().rokKsiegowy && qv::XQLEXISTS("FROM IMPORT WHERE UID={1}", u)) return true;
+    RokZapytan rokZapytan(r);
+    if (r == rokKs && qv::XQLEXISTS("FROM IMPORT WHERE UID={1}", u)) return true;
     for (const char* t : {"DZIENNIK", "WPISY", "OBROTYD"})
       if (qv::XQLEXISTS(std::string("FROM ") + t + " WHERE ROK={1} AND UID={2}", r, u)) return true;
   }
@@ -449,6 +451,7 @@ bool DurazodKsiegowe::istniejeKsef(std::string_view ksef, std::vector<std::strin
     return true;
   };
   for (int r = lata.back(); r >= rokKs - 1; --r) {
+    RokZapytan rokZapytan(r);
     std::string rok = std::to_string(r);
     if (r == rokKs && qv::XQLEXISTS("FROM IMPORT WHERE KSEF_REF={1}", k)) return dodaj("W importowanych dokumentach.");
     if (qv::XQLEXISTS("FROM DZIENNIK WHERE ROK={1} AND KSEF_REF={2}", r, k))

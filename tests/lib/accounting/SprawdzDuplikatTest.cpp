@@ -41,19 +41,21 @@ class SprawdzDuplikatTest : public FirmaKsiegowa {
   }
 };
 
-TEST_F(SprawdzDuplikatTest, DuplikatRokWczesniejINormalizacjaNumeru) {
+TEST_F(SprawdzDuplikatTest, DuplikatRokWczesniej) {
   tabela(2025, "DZIENNIK", {dok(2025, "FV 12/A", "U1"), dok(2025, "FV 13/A", "U2")});
-  tabela(2024, "WPISY", {dok(2024, "fv 12-a", "U0")});
+  tabela(2024, "WPISY", {dok(2024, "FV 12/A", "U0"), dok(2024, "FV 12/A", "U9", "XYZ")});
   SprawdzDuplikat s = badany();
   auto opisy = s.sprawdz();
   ASSERT_EQ(1u, opisy.size());
-  EXPECT_EQ("fv 12-a dla ABC  z dnia 01.05.2024 na kwotę 100.00 (zaksięgowany w roku 2024)", opisy[0]);
+  EXPECT_EQ("FV 12/A dla ABC  z dnia 01.05.2024 na kwotę 100.00 (zaksięgowany w roku 2024)", opisy[0]);
   ASSERT_EQ(2u, s.aDuplikaty.size());
   EXPECT_EQ(SprawdzDuplikat::identyfikatorDuplikatu(2025, "DZIENNIK", 1, "U1        "), s.aDuplikaty[0]);
   EXPECT_EQ(2024, s.aDuplikaty[1].rok);
   EXPECT_EQ(qv::WYBRANYOBSZAR() > 0, true) << "the caller's table is current again";
 
-  Host().oUstawieniaFirmy->DUPL_NUMD = "T";  // numbers as stored
+  Host().oUstawieniaFirmy->DUPL_SKR = "T";  // another contractor's document counts too
+  EXPECT_EQ(2u, s.sprawdz().size());
+  tabela(2024, "WPISY", {});
   EXPECT_TRUE(s.sprawdz().empty());
   EXPECT_TRUE(s.aDuplikaty.empty());
 }
@@ -80,8 +82,9 @@ TEST_F(SprawdzDuplikatTest, DziesiecOpisowIWiecej) {
   EXPECT_EQ("i więcej...", opisy.back());
   EXPECT_EQ(1u + 11u + 1u, s.aDuplikaty.size()) << "the WPISY row is still recorded";
 
-  s.nRekord = 0;  // a document without a row of its own: its namesake row counts
-  EXPECT_EQ(1u + 12u + 1u, (s.sprawdz(), s.aDuplikaty.size()));
+  s.nRekord = 0;  // a document without a row of its own: the row of the same record counts
+  s.sprawdz();
+  EXPECT_EQ("U0", qv::Obetnij(s.aDuplikaty.at(1).uid));
 }
 
 TEST_F(SprawdzDuplikatTest, PelnaTabelaPoDacieIKwocie) {

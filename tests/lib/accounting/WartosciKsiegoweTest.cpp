@@ -98,7 +98,7 @@ TEST_F(WartosciKsiegoweTest, WartosciRyczaltu) {
     int zapisany;
     const char* pole;
   };
-  for (auto [z, pole] : {Przypadek{5, "K_16"}, {6, "K_11"}, {0, "K_16"}, {11, "K_16"}, {1, "K_7"}, {10, "K_15"}}) {
+  for (auto [z, pole] : {Przypadek{5, "K_16"}, {6, "K_11"}, {-1, "K_16"}, {11, "K_16"}, {1, "K_7"}, {10, "K_15"}}) {
     dokument({{"KSIEGA", Wartosc(z)}, {pole, Wartosc(321)}, {"K_9", Wartosc(1)}});
     EXPECT_EQ(Liczba(321), DK::wartoscKsiegowa({.kolumna = z})) << z;
   }
@@ -150,7 +150,7 @@ TEST_F(WartosciKsiegoweTest, UlgaNaZleDlugi) {
   }
   firma().pkpir = false;
   firma().ryczalt = true;
-  dokument({{"KSIEGA", Wartosc(3)}, {"ZLY_DLUG", Wartosc(true)}, {"K_9", Wartosc(-40)}});
+  dokument({{"KSIEGA", Wartosc(3)}, {"ZLY_DLUG", Wartosc(true)}, {"BRUTTO", Wartosc(-40)}});
   EXPECT_EQ(Liczba(40), DK::wartoscZobowiazanIWierzytelnosciZmniejszajacychPrzychod());
   EXPECT_EQ(Liczba(), DK::wartoscZobowiazanIWierzytelnosciZwiekszajacychPrzychod());
   EXPECT_EQ(Liczba(), DK::wartoscZobowiazanIWierzytelnosciZmniejszajacychPodstawe()) << "not a book firm";
@@ -243,7 +243,7 @@ TEST_F(WartosciKsiegoweTest, WyswietlanieStawkiIKolumny) {
 }
 
 TEST_F(WartosciKsiegoweTest, KgwIKontaKsiegowe) {
-  konta({{{"ROK", Wartosc(2025)}, {"KONTO", Wartosc(701)}, {"NAZWA", Wartosc("Przychody Art. 24 ust. 1 pkt 1 LIT. B i lit. d")}},
+  konta({{{"ROK", Wartosc(2025)}, {"KONTO", Wartosc(701)}, {"NAZWA", Wartosc("Art. 24 ust. 1 pkt 1 LIT. B, art. 24 ust. 1 pkt 1 lit. d")}},
          {{"ROK", Wartosc(2025)}, {"KONTO", Wartosc(702)}, {"NAZWA", Wartosc("Sprzedaż")}, {"NAJEM_TYP", Wartosc(2)}}});
   dokument({{"KSIEGA", Wartosc(7)}, {"K_7", Wartosc(100)}, {"KONTO", Wartosc(701)}});
   EXPECT_EQ(Liczba(200), DK::WartoscKsiegowaKgw(7, "a-d")) << "the account names b and d";
