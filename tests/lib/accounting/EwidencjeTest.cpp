@@ -11,7 +11,7 @@
 
 #include "lib/accounting/DurazodKsiegowe.h"
 #include "lib/accounting/Ewidencje.h"
-#include "lib/ksiegowe_okno/PoleNumeruEwidencji.h"
+#include "lib/okno/PoleNumeruEwidencji.h"
 #include "tests/lib/accounting/FiksturaKsiegowa.h"
 
 namespace vivevodo::testy {

@@ -8,7 +8,7 @@
 
 #include "lib/accounting/Ewidencje.h"
 #include "lib/basics/ZmienneHosta.h"
-#include "lib/ksiegowe_okno/PoleNumeruEwidencji.h"
+#include "lib/okno/PoleNumeruEwidencji.h"
 
 namespace vivevodo {
 

@@ -1,4 +1,4 @@
-#include "lib/ksiegowe_okno/PoleNumeruEwidencji.h"
+#include "lib/okno/PoleNumeruEwidencji.h"
 
 #include "platform/core/Tekst.h"
 
