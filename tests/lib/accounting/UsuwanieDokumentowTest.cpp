@@ -134,6 +134,20 @@ TEST_F(UsuwanieDokumentowTest, ZaleznosciWRokuDokumentuIStorno) {
   EXPECT_EQ(1, wiersze(2025, "KASA"));
 }
 
+TEST_F(UsuwanieDokumentowTest, ZaplatyUsuwanePoUsunieciuDokumentu) {
+  Wiersz d = dok(2025, "F/1", "U1");
+  d["WARTOSC_Z"] = Wartosc(50);
+  d["ROZL_TYP"] = Wartosc(1);
+  ksiega(2025, {d});
+  Tabela(rok() / "ZAPLATK.dbf", polaZaplat(),
+         {{{"ROK", Wartosc(2025)}, {"NAZWA_SKR", Wartosc("ABC")}, {"NUMER_DOK", Wartosc("F/1")},
+           {"DATA_DOK", Wartosc(Dn(2025, 3, 1))}, {"DATA", Wartosc(Dn(2025, 3, 5))}, {"KWOTA", Wartosc(50)}}});
+  ASSERT_GT(qv::OTWORZZBIOR("DZIENNIK"), 0);
+  EXPECT_TRUE(DK::usunDokumentKsiegowy());
+  qv::ZAMKNIJWSZYSTKIE();
+  EXPECT_EQ(0, wiersze(2025, "ZAPLATK")) << "the payment of the deleted document goes with it";
+}
+
 TEST_F(UsuwanieDokumentowTest, WgUIDBlokPoUsunieciuTylkoPoSukcesie) {
   ksiega(2025, {dok(2025, "F/1", "U1")});
   int wywolania = 0;
