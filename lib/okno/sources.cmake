@@ -14,3 +14,9 @@ target_compile_definitions(vivevodo_okno PRIVATE VIVEVODO_BUILD)
 target_link_libraries(vivevodo_okno PRIVATE qv_core qv_settings qv_tables qv_ui Qt6::Widgets)
 target_sources(vivevodo PRIVATE $<TARGET_OBJECTS:vivevodo_okno>)
 target_link_libraries(vivevodo PRIVATE Qt6::Widgets)
+# The windows of the accounting documents: the register field and dialog, and the confirmation
+# of the warehouse documents of a deleted document.
+target_sources(vivevodo_okno PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/PoleNumeruEwidencji.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/EwidencjeOkno.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PotwierdzenieMagazynuOkno.cpp)
