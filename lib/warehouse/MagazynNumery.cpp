@@ -23,7 +23,6 @@ namespace {
 
 std::string zPrawej(int n, int szerokosc) { return qv::NaSzerokosc(n, szerokosc); }
 std::string calkowita(const Wartosc& w) { return qv::STRTRIM(w.jakoLiczba()); }
-int liczbaCalkowita(const Wartosc& w) { return static_cast<int>(w.jakoLiczba().naInt64()); }
 std::string zZerami(const Wartosc& w, int szerokosc) {
   std::string t = calkowita(w);
   bool minus = !t.empty() && t[0] == '-';

@@ -67,15 +67,16 @@ TEST_F(MagazynDokumenty, FakturaKorygowanaParagonTypIKopia) {
   naglowki({dok("FA ", 4, {{"FAKTURA", Wartosc("4/2025")}, {"DATA_FAKT", Wartosc(Dn(2025, 3, 4))}}),
             dok("KFA", 1, {{"KROK", Wartosc(2025)}, {"KSYMBOL", Wartosc("FA ")}, {"KMIESIAC", Wartosc(3)},
                            {"KNUMER", Wartosc(4)}, {"FAKTURA", Wartosc("K1/2025")}})});
-  // Not the current record: the corrective document is looked up by its key.
-  EXPECT_EQ("FA 4/2025", M::numerFakturyKorygowanej(Wartosc(2025), Wartosc("KFA"), Wartosc(3), Wartosc(1)));
+  // Not the current record: the corrective document is looked up by its key. The number
+  // comes as the field holds it, with its width.
+  EXPECT_EQ("FA 4/2025", qv::ObetnijPrawo(M::numerFakturyKorygowanej(Wartosc(2025), Wartosc("KFA"), Wartosc(3), Wartosc(1))));
   EXPECT_EQ(Dn(2025, 3, 4), M::dataFakturyKorygowanej(Wartosc(2025), Wartosc("KFA"), Wartosc(3), Wartosc(1)));
   EXPECT_EQ("", M::numerFakturyKorygowanej(Wartosc(2025), Wartosc("KFA"), Wartosc(3), Wartosc(99)));
   EXPECT_TRUE(M::dataFakturyKorygowanej(Wartosc(2025), Wartosc("KFA"), Wartosc(3), Wartosc(99)).pusta());
   ASSERT_GT(qv::OTWORZZBIOR("OBROTYD"), 0);
   ASSERT_TRUE(qv::DBGOTO(2));
-  EXPECT_EQ("FA 4/2025", M::numerFakturyKorygowanej());
-  EXPECT_EQ("FA 4/2025", M::numerDokumentuKorygowanego());
+  EXPECT_EQ("FA 4/2025", qv::ObetnijPrawo(M::numerFakturyKorygowanej()));
+  EXPECT_EQ("FA 4/2025", qv::ObetnijPrawo(M::numerDokumentuKorygowanego()));
   qv::ZAMKNIJZBIOR();
 
   struct P {
@@ -95,7 +96,7 @@ TEST_F(MagazynDokumenty, FakturaKorygowanaParagonTypIKopia) {
   }
 
   biezacy(polaNaglowka(), dok("PA ", 1, {{"LPARA", Wartosc(true)}, {"FAKTURA", Wartosc("P/7")}, {"DATA_FAKT", Wartosc(Dn(2025, 3, 7))}}));
-  EXPECT_EQ("P/7", M::numerParagonu());
+  EXPECT_EQ("P/7", qv::ObetnijPrawo(M::numerParagonu()));
   EXPECT_EQ(Dn(2025, 3, 7), M::dataParagonu());
   EXPECT_EQ("R/1", M::numerParagonu(Wartosc("  R/1 ")));
   qv::ZAMKNIJZBIOR();
