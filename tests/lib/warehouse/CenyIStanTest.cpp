@@ -95,6 +95,8 @@ TEST_F(MagazynStan, StanWChwiliWstecz) {
   EXPECT_EQ(Liczba(12), M::stan("1", "A", MomentStanu{std::pair{Dn(2025, 3, 12), 2}}, std::nullopt, true));
   EXPECT_EQ(Liczba(7), M::stan("1", "A", MomentStanu{std::pair{Dn(2025, 3, 12), 2}}, std::nullopt, false));
   EXPECT_EQ(Liczba(), M::stan("1", "NIE MA", MomentStanu{Dn(2025, 3, 9)}));
+  // A hostile index walks no other goods' movements.
+  EXPECT_EQ(Liczba(10), M::stan("1", "A' OR '1'='1", MomentStanu{Dn(2025, 3, 9)}, Liczba(10)));
 }
 
 TEST_F(MagazynStan, WarstwyFifo) {
