@@ -223,10 +223,20 @@ TEST_F(MagazynStan, OstatnieCenyIKonwersje) {
   EXPECT_EQ((CenaZRodzajem{L_("9.50"), false}), M::ostatniaCenaZakupu("GAMMA", "1", "A"));
   EXPECT_EQ((CenaZRodzajem{L_("9.50"), false}), M::ostatniaCenaZakupu("X' OR '1'='1", "1", "A"));
   EXPECT_EQ(std::nullopt, M::ostatniaCenaZakupu("ALFA", "1", "NIE MA"));
-  // The sale of the same day with the higher ID gives the price.
+  // The sale of the same day with the higher ID gives the price. The window of years ends
+  // today: it reaches back far enough for 2025 whatever today's year.
   HostMagazynu().CenyBrutto = true;
+  HostMagazynu().SWOCKL = std::max(0, Data::dzisiaj().rok() - 2027);
   EXPECT_EQ((CenaZRodzajem{Liczba(21), false}), M::ostatniaCenaSprzedazy("ALFA", "1", "A"));
   EXPECT_EQ(std::nullopt, M::ostatniaCenaSprzedazy("BETA", "1", "A"));
+  // A sale of the year just before the window is found only once the window reaches it.
+  const int przed = Data::dzisiaj().rok() - 3;
+  HostMagazynu().SWOCKL = 0;
+  naglowki({dok("FA ", 1, {{"NAZWA_SKR", Wartosc("DELTA")}, {"DATA_DOK", Wartosc(Dn(przed, 3, 6))}}, przed)}, przed);
+  linie({ruch(1, "FA ", Dn(przed, 3, 6), 1, {{"CENA", Wartosc(30)}, {"NUMER", Wartosc(1)}, {"ROK", Wartosc(przed)}})}, przed);
+  EXPECT_EQ(std::nullopt, M::ostatniaCenaSprzedazy("DELTA", "1", "A"));
+  HostMagazynu().SWOCKL = 1;
+  EXPECT_EQ((CenaZRodzajem{Liczba(30), false}), M::ostatniaCenaSprzedazy("DELTA", "1", "A"));
 
   EXPECT_EQ(L_("100.00"), M::konwertujCeneNettoBrutto(L_("123"), true, false, 22, kDzien));
   EXPECT_EQ(L_("123.00"), M::konwertujCeneNettoBrutto(L_("100"), false, true, 22, kDzien));
