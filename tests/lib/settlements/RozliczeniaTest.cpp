@@ -68,30 +68,6 @@ std::vector<qv::OpisPola> polaZaplat() {
           N("KWOTA", 14, 2), C("WALUTA", 3), N("KURS", 12, 4),   C("FORMA_P", 20)};
 }
 
-// A table from rows given by field name; a field left out is its type's empty value.
-void Tabela(const std::filesystem::path& plik, const std::vector<qv::OpisPola>& pola, const std::vector<Wiersz>& wiersze) {
-  std::vector<std::vector<Wartosc>> w;
-  for (const Wiersz& r : wiersze) {
-    std::vector<Wartosc> v;
-    for (const auto& p : pola) {
-      auto it = r.find(p.nazwa);
-      if (it != r.end())
-        v.push_back(it->second);
-      else if (p.typ == qv::TypPolaDBF::Tekst)
-        v.push_back(Wartosc(""));
-      else if (p.typ == qv::TypPolaDBF::Liczba)
-        v.push_back(Wartosc(0));
-      else if (p.typ == qv::TypPolaDBF::Data)
-        v.push_back(Wartosc(Data()));
-      else
-        v.push_back(Wartosc(false));
-    }
-    w.push_back(std::move(v));
-  }
-  std::filesystem::remove(plik);
-  ZbudujTabele(plik, pola, w);
-}
-
 class RozliczeniaTest : public FirmaTestowa {
  protected:
   void SetUp() override {

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,31 @@ inline void ZbudujTabele(const std::filesystem::path& plik, const std::vector<Op
     for (std::size_t i = 0; i < w.size(); ++i) ASSERT_TRUE(t->zapisz(r, static_cast<int>(i), w[i], &blad)) << blad;
     t->odblokuj(r);
   }
+}
+
+// A table from rows given by field name; a field left out is its type's empty value.
+inline void Tabela(const std::filesystem::path& plik, const std::vector<OpisPola>& pola,
+                   const std::vector<std::map<std::string, Wartosc>>& wiersze) {
+  std::vector<std::vector<Wartosc>> w;
+  for (const auto& r : wiersze) {
+    std::vector<Wartosc> v;
+    for (const auto& p : pola) {
+      auto it = r.find(p.nazwa);
+      if (it != r.end())
+        v.push_back(it->second);
+      else if (p.typ == TypPolaDBF::Tekst)
+        v.push_back(Wartosc(""));
+      else if (p.typ == TypPolaDBF::Liczba)
+        v.push_back(Wartosc(0));
+      else if (p.typ == TypPolaDBF::Data)
+        v.push_back(Wartosc(Data()));
+      else
+        v.push_back(Wartosc(false));
+    }
+    w.push_back(std::move(v));
+  }
+  std::filesystem::remove(plik);
+  ZbudujTabele(plik, pola, w);
 }
 
 // A fresh folder that goes away with the object.
