@@ -499,6 +499,8 @@ void Pit36PitMIT(FormularzZestawienie& z) {
   mit->TSub(10, 2, "1");
   mit->T(11, "1000");  // the tax base of January
   mit->T(12, "1000");  // and of February
+}
+
 // A sole trader in Poznań on the flat 19 % rate: the firm's revenue and costs on PIT/B, a
 // German contract with its PIT/ZG and the tax paid there, the contributions deducted, the
 // advances paid and the 1.5 % request.

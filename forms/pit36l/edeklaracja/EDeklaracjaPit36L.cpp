@@ -9,6 +9,7 @@
 #include "forms/pit36l/oblicz/PozycjePit36L.h"
 #include "forms/pit36l/oblicz/ZalacznikiPit36L.h"
 #include "forms/set/FormularzZestawienie.h"
+#include "forms/engine/dane/ModulyFormularzy.h"
 #include "forms/set/OfertyModulow.h"
 #include "platform/core/Tekst.h"
 
@@ -250,13 +251,9 @@ void EDeklaracjaPit36L::Zalaczniki() {
   bool pitB = false;
   if (IlePitBPit36L(*z, kto) > 0)
     pitB = DodajJakoZalacznik("zb36x", "", z->ZnajdzFormularz(kto, std::string("PITB"), 1, do36L), kDoPit36L);
-  if (pitB) {
-    kopia1("PITBR", "zbr36x", IlePitBRPit36L(*z, kto) > 0);
-    if (JestPitZPit36L(*z, kto))
-      DodajJakoZalacznik("z36lx", "", z->ZnajdzFormularz(kto, std::string("PITZ"), std::nullopt, do36L), kDoPit36L);
-  } else if (JestPitZPit36L(*z, kto)) {
-    DodajUwage("Załącznik PIT/Z składa się wraz z załącznikiem PIT/B: nie dołączono go do deklaracji.");
-  }
+  if (pitB) kopia1("PITBR", "zbr36x", IlePitBRPit36L(*z, kto) > 0);
+  // PIT/Z's own rule: attached only beside a PIT/B, else a remark says why it is not.
+  if (JestPitZPit36L(*z, kto)) OFERTA<OfertaPitZ>("PITZ").DodajDoEDeklaracji(*this, kto, do36L);
   kopia1("PITIP", "zip36x", JestPitIPPit36L(*z, kto));
   for (const std::string& brak : BrakiEDeklaracjiPitZG(*z, kto, kWyborPitZGPit36L)) DodajUwage(brak);
   DodajPitZGDoEDeklaracji(*this, kto, kWyborPitZGPit36L, "zg36l");

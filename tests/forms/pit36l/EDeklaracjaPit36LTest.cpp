@@ -104,6 +104,40 @@ TEST_F(EDeklaracjaPit36LTest, ZwrotZZalacznikamiZgodnyZeSchematem) {
   PorownajZWzorcem(xml, "pit36l_zalaczniki.xml");
 }
 
+// Every attachment PIT-36L carries, each written by its own module: PIT/B, PIT/Z, PIT/IP,
+// PIT/DS and PIT/MIT in the schema's sequence, the whole document valid.
+TEST_F(EDeklaracjaPit36LTest, ZwrotZeWszystkimiZalacznikamiZgodnyZeSchematem) {
+  Zestaw(1);
+  Kopia("PITB", 1).T(7, "100000");
+  Kopia("PITB", 1).T(8, "40000");
+  for (const char* kod : {"PITZ", "PITIP", "PITDS", "PITMIT"}) z->DodajFormularz(1, kod, "PIT36L");
+  const std::string do36L("PIT36L");
+  FormularzDane* ip = z->ZnajdzFormularz(1, std::string("PITIP"), 1, do36L);
+  FormularzDane* ds = z->ZnajdzFormularz(1, std::string("PITDS"), 1, do36L);
+  FormularzDane* mit = z->ZnajdzFormularz(1, std::string("PITMIT"), 1, do36L);
+  ASSERT_TRUE(ip && ds && mit);
+  for (auto [p, w] : std::initializer_list<std::pair<int, const char*>>{
+           {13, "1"}, {16, "50000"}, {17, "10000"}, {18, "40000"}, {20, "40000"}})
+    ip->T(p, w);
+  ds->TSub(7, 1, "05-600 Grójec, ul. Sadowa 7");
+  ds->TSub(8, 1, "pieczarki");
+  ds->TSub(9, 1, "06");
+  ds->TSub(10, 1, "400");
+  ds->TSub(11, 1, "60000");
+  ds->TSub(12, 1, "45000");
+  mit->TSub(9, 1, "Koparka gąsienicowa");
+  mit->TSub(10, 1, "2");
+  auto e = Zbuduj();
+  Prawidlowa(*e);
+  EXPECT_EQ(Zalaczniki(*e), (std::vector<std::string>{"zb36x", "z36lx", "zip36x", "zds36l", "zmt36l"}));
+  // The special branch's row from PIT/DS: 60 000 - 45 000.
+  EXPECT_EQ(W(33), L("60000"));
+  EXPECT_EQ(W(34), L("45000"));
+  EXPECT_EQ(W(35), L("15000"));
+  // The 5 % tax on the 40 000 of qualified income, from PIT/IP.
+  EXPECT_EQ(W(143), L("2000"));
+}
+
 // What the schema would refuse: the exemption's box without its year (never written as 0 or
 // invented), the second kind of correction written as 2, a loss without its sources.
 TEST_F(EDeklaracjaPit36LTest, WartosciOdrzucaneZUwaga) {
@@ -111,10 +145,12 @@ TEST_F(EDeklaracjaPit36LTest, WartosciOdrzucaneZUwaga) {
   FormularzDane& fd = Pit36L();
   fd.T(6, "2");
   fd.TSub(7, 2, "1");
-  // The box follows the PIT/Z of the return.
-  z->lPit36LPitZ[1] = true;
+  // The box follows the PIT/Z of the return, whose revenue typed without a PIT/B is the return's.
+  z->DodajFormularz(1, "PITZ", "PIT36L");
+  FormularzDane* pitZ = z->ZnajdzFormularz(1, std::string("PITZ"), std::nullopt, std::string("PIT36L"));
+  ASSERT_NE(pitZ, nullptr);
+  pitZ->T(27, "10000");
   fd.T(11, "1");
-  fd.T(28, "10000");
   fd.T(39, "500");
   auto e = Zbuduj();
   Prawidlowa(*e);
