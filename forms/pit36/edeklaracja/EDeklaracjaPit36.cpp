@@ -20,6 +20,13 @@ namespace qv {
 
 namespace {
 
+// Whether the document carries a PIT/B of any of its filers.
+bool MaPitB(const FormularzZestawienie& z, const std::vector<int>& osoby) {
+  for (int o : osoby)
+    if (IlePitBPit36(z, o) > 0) return true;
+  return false;
+}
+
 constexpr std::array<PrzestrzenPit36, 23> kPrzestrzenie{{
     {"xmlns", "/wzor/2025/09/24/13871/"},
     {"xmlns:etd", "/xml/schematy/dziedzinowe/mf/2022/09/13/eD/DefinicjeTypy/"},
@@ -302,14 +309,23 @@ void EDeklaracjaPit36::InformacjeOZalacznikach(const std::vector<int>& osoby) {
     for (int o : osoby) n += ma(o) ? 1 : 0;
     return Liczba(n);
   };
-  DodajPozycjeWybor2("P_516", osob([&](int o) { return IlePitBPit36(*z, o) > 0; }));
-  DodajPozycjeWybor2("P_517", osob([&](int o) { return IlePitBRPit36(*z, o) > 0; }));
-  DodajPozycjeWybor2("P_519", fd.W(519));
-  DodajPozycjeWybor2("P_521", fd.W(521));
-  // The PIT/Z attached: the schema takes one only beside a PIT/B.
-  DodajPozycjeWybor("P_527", osob([&](int o) { return JestPitZPit36(*z, o) && IlePitBPit36(*z, o) > 0; }));
-  for (int p : {528, 529, 530}) DodajPozycjeWybor(Nazwa(p), fd.W(p));
-  DodajPozycjeNaturalna("P_531", fd.W(531));
+  // The business attachments and their counts stand in the schema only after the PIT/B's.
+  if (MaPitB(*z, osoby)) {
+    DodajPozycjeWybor2("P_516", osob([&](int o) { return IlePitBPit36(*z, o) > 0; }));
+    DodajPozycjeWybor2("P_517", osob([&](int o) { return IlePitBRPit36(*z, o) > 0; }));
+    DodajPozycjeWybor2("P_519", fd.W(519));
+    DodajPozycjeWybor2("P_521", fd.W(521));
+    // The PIT/Z attached: the schema takes one only beside a PIT/B.
+    DodajPozycjeWybor("P_527", osob([&](int o) { return JestPitZPit36(*z, o) && IlePitBPit36(*z, o) > 0; }));
+    for (int p : {528, 529, 530}) DodajPozycjeWybor(Nazwa(p), fd.W(p));
+    DodajPozycjeNaturalna("P_531", fd.W(531));
+  } else {
+    bool cos = false;
+    for (int p : {517, 519, 521, 528, 529, 530, 531}) cos = cos || !fd.W(p).zero();
+    if (cos)
+      DodajUwage("Załączniki PIT/BR, PIT/IP i PIT/MIT składa się wraz z załącznikiem PIT/B: informacji o nich "
+                 "(poz. 517-531) nie wpisano do deklaracji, a załączników nie dołączono.");
+  }
   DodajPozycjeWybor2("P_518", fd.W(518));
   DodajPozycjeWybor("P_520", fd.W(520));
   DodajPozycjeWybor("P_522", fd.W(522));
@@ -335,12 +351,13 @@ void EDeklaracjaPit36::Zalaczniki(const std::vector<int>& osoby) {
       if (ma(o)) DodajJakoZalacznik(prefiks, element, z->ZnajdzFormularz(o, std::string(kod), 1, do36), 1);
   };
   kopia1("PITB", "zb36", "Zalacznik_PIT_B", [&](int o) { return IlePitBPit36(*z, o) > 0; });
-  kopia1("PITBR", "zbr36", "Zalacznik_PIT_BR", [&](int o) { return IlePitBRPit36(*z, o) > 0; });
-  kopia1("PITIP", "zip36", "Zalacznik_PIT_IP", [&](int o) { return JestPitIPPit36(*z, o); });
+  const bool pitB = MaPitB(*z, osoby);
+  kopia1("PITBR", "zbr36", "Zalacznik_PIT_BR", [&](int o) { return pitB && IlePitBRPit36(*z, o) > 0; });
+  kopia1("PITIP", "zip36", "Zalacznik_PIT_IP", [&](int o) { return pitB && JestPitIPPit36(*z, o); });
   for (int o : osoby)
     if (JestPitZPit36(*z, o))
       OFERTA<OfertaPitZ>("PITZ").DodajDoEDeklaracji(*this, o, kKodPit36);
-  kopia1("PITMIT", "zmt36", "Zalacznik_PIT_MIT", [&](int o) { return IlePitMITPit36(*z, o) > 0; });
+  kopia1("PITMIT", "zmt36", "Zalacznik_PIT_MIT", [&](int o) { return pitB && IlePitMITPit36(*z, o) > 0; });
   kopia1("PITDS", "zds36", "Zalacznik_PIT_DS", [&](int o) { return IlePitDSPit36(*z, o) > 0; });
   DodajZalacznikiPitD();
   for (int o : osoby)

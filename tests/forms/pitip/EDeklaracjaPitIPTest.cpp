@@ -5,6 +5,8 @@
 // writes it anew).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <filesystem>
 #include <regex>
 
@@ -162,6 +164,26 @@ TEST_F(EDeklaracjaPitIPTest, CalyPit36ZKopiamiMalzonkowZgodnyZeSchematem) {
   const std::filesystem::path wzorzec = std::filesystem::path(QV_TEST_DATA) / "forms" / "pitip" / "pitip_z36.xml";
   std::filesystem::create_directories(wzorzec.parent_path());
   PorownajXmlZWzorcem(c->TekstXML(), wzorzec);
+}
+
+// Without a PIT/B the schema takes neither the PIT/IP nor its count: both are left out, with a
+// remark, and the document stays one the schema accepts.
+TEST_F(EDeklaracjaPitIPTest, BezPitBPitIPPominietyZUwaga) {
+  ZestawIP(1, true);
+  PitIP(1).T(20, "12345.40");
+  STAN().UaktualnijFormularzNaEkranie = [] {};
+  z->ObliczWszystko();
+  ASSERT_EQ(Pit36().W(519), Liczba(1));
+  auto e = std::make_shared<EDeklaracjaPit36>(Pit36());
+  e->StworzWszystko("Pit-36", "PIT36_1");
+  const std::string t = e->TekstXML();
+  EXPECT_FALSE(Ma(t, "P_519")) << t;
+  EXPECT_FALSE(Ma(t, "Zalacznik_PIT_IP")) << t;
+  EXPECT_NE(std::find_if(e->aUwagi.begin(), e->aUwagi.end(),
+                         [](const std::string& u) { return u.find("wraz z załącznikiem PIT/B") != std::string::npos; }),
+            e->aUwagi.end());
+  const WynikWalidacji w = e->oXMLDocument->sprawdzSchemat(PitBTest::Schemat("PIT-36(32)_v1-0E.xsd"));
+  EXPECT_EQ(w.stan, WynikWalidacji::Stan::Zgodny) << (w.bledy.empty() ? t : w.bledy.front());
 }
 
 }  // namespace
