@@ -32,7 +32,7 @@ OknoWyboruRoku UstawOknoWyboruRoku(OknoWyboruRoku okno) {
 
 bool DaneRoczne::istnieje(int rok) {
   std::error_code ec;
-  return std::filesystem::is_directory(qv::DaneHosta().katalogKorzenia / std::to_string(rok), ec);
+  return std::filesystem::is_directory(qv::DaneHosta().katalogRoku(rok), ec);
 }
 
 int DaneRoczne::pobierzOstatniRok(std::optional<int> rok) {

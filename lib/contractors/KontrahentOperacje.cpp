@@ -124,7 +124,7 @@ bool Kontrahent::zmienNaSpecjalnego(std::string_view staraN, std::string_view no
     } else {
       // A file in each year folder: each year's file walked once, record by record.
       for (int rok : lata) {
-        ok = zmienWPliku((qv::DaneHosta().katalogKorzenia / std::to_string(rok) / t).string(), stara, nowa, tylko, wyczysc,
+        ok = zmienWPliku((qv::DaneHosta().katalogRoku(rok) / t).string(), stara, nowa, tylko, wyczysc,
                          stary);
         if (!ok) break;
       }

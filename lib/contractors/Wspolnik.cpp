@@ -169,7 +169,7 @@ bool Wspolnik::otworzZbiorWspolnikaPoIdentyfikatorze(const std::string& katalog,
   if (!katalog.empty())
     nazwa = katalog + "/" + std::to_string(r) + "/WSPOLNIK";
   else if (r != qv::DaneHosta().rokKsiegowy)
-    nazwa = (qv::DaneHosta().katalogKorzenia / std::to_string(r) / "WSPOLNIK").string();
+    nazwa = (qv::DaneHosta().katalogRoku(r) / "WSPOLNIK").string();
   if (qv::OTWORZZBIOR(nazwa) <= 0) {
     qv::WYBIERZOBSZAR(przed);
     return false;

@@ -5,7 +5,8 @@ find_package(Qt6 REQUIRED COMPONENTS Widgets)
 add_library(vivevodo_okno OBJECT
   ${CMAKE_CURRENT_LIST_DIR}/YearenderLauncher.cpp
   ${CMAKE_CURRENT_LIST_DIR}/OknoPobieraniaQt.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/OknoWyboruRokuQt.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/OknoWyboruRokuQt.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/OknaWyboru.cpp)
 set_target_properties(vivevodo_okno PROPERTIES
   POSITION_INDEPENDENT_CODE ON
   CXX_VISIBILITY_PRESET hidden

@@ -161,7 +161,7 @@ std::optional<PozycjaZestawien> Yearender::WczytajInformacjeOZestawieniu(const f
 
 std::vector<PozycjaZestawien> Yearender::WczytajInformacjeOZestawieniach(int rok, bool wszystkieKopie) {
   std::vector<PozycjaZestawien> w;
-  fs::path folder = qv::DaneHosta().katalogKorzenia / std::to_string(rok) / "Yearender";
+  fs::path folder = qv::DaneHosta().katalogRoku(rok) / "Yearender";
   std::error_code e;
   for (fs::directory_iterator it(folder, e), koniec; !e && it != koniec; it.increment(e)) {
     if (!rozszerzeniePit(it->path()) || !it->is_regular_file(e)) continue;

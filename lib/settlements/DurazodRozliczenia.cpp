@@ -755,7 +755,7 @@ bool DurazodRozliczenia::wprowadzZaplateDoDokumentu(std::optional<int> rok) {
     return false;
   }
   bool sql = qv::XDLISSQLTABLE("ZAPLATK");
-  std::string tabela = sql ? "ZAPLATK" : (qv::DaneHosta().katalogKorzenia / std::to_string(r) / "ZAPLATK").string();
+  std::string tabela = sql ? "ZAPLATK" : (qv::DaneHosta().katalogRoku(r) / "ZAPLATK").string();
   if (qv::OTWORZZBIOR(tabela) <= 0) {
     qv::NIEPOWODZENIE("Nie można otworzyć tabeli zapłat roku " + std::to_string(r) +
                       ": zapłata dokumentu " + obetnij(numer.jakoTekst()) + " nie została zapisana.");

@@ -29,7 +29,7 @@ void EnumeratorRekordow::Otworz() {
 }
 
 bool EnumeratorRekordow::otworzRok(int rok) {
-  auto sciezka = qv::DaneHosta().katalogKorzenia / std::to_string(rok) / tabela_;
+  auto sciezka = qv::DaneHosta().katalogRoku(rok) / tabela_;
   if (!qv::DaneHosta().znajdzTabele(sciezka.string())) return false;
   int przed = qv::WYBRANYOBSZAR();
   obszar_ = qv::OTWORZZBIOR(sciezka.string());

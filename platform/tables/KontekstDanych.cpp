@@ -39,6 +39,8 @@ std::optional<fs::path> KontekstDanych::znajdzTabele(std::string_view nazwaLubSc
   if (t.find('/') == std::string::npos) {
     if (!ZnanaTabela(t)) return std::nullopt;
     std::string nazwa = WielkieLitery(t);
+    if (katalogDanych)
+      if (auto p = plikTabeli(*katalogDanych, nazwa)) return p;
     if (!katalogKorzenia.empty()) {
       if (auto rok = wpisBezWielkosciLiter(katalogKorzenia, std::to_string(rokKsiegowy)))
         if (auto p = plikTabeli(*rok, nazwa)) return p;
@@ -61,6 +63,8 @@ std::optional<fs::path> KontekstDanych::znajdzTabele(std::string_view nazwaLubSc
   }
   return plikTabeli(katalog, nazwa);
 }
+
+fs::path KontekstDanych::katalogRoku(int rok) const { return katalogKorzenia / std::to_string(rok); }
 
 KontekstDanych& DaneHosta() {
   static KontekstDanych k;

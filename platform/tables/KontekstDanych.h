@@ -18,6 +18,9 @@ struct KontekstDanych {
   // Folders searched last for a bare table name: the dictionaries of the wizards.
   std::vector<std::filesystem::path> katalogiSlownikow;
   int rokKsiegowy = 0;      // RokKsiegowy
+  // KatalogDanych when the host points it elsewhere than the booking year's folder (a saved
+  // monthly state of a register): bare table names are looked for there first.
+  std::optional<std::filesystem::path> katalogDanych;
   int miesiacKsiegowy = 0;  // MiesiacKsiegowy
   // CzyOdliczacKwoteWolna; absent while the host has not declared it.
   std::optional<bool> czyOdliczacKwoteWolna;
@@ -27,6 +30,10 @@ struct KontekstDanych {
   // without extension) names the file itself. Letter case of the names on the disk is ignored.
   // nullopt when there is no such file or the name is not one a table may have.
   std::optional<std::filesystem::path> znajdzTabele(std::string_view nazwaLubSciezka) const;
+
+  // The folder of one booking year inside the company folder. Every path to a year's data is
+  // built here, so that a root given with or without a trailing separator names one folder.
+  std::filesystem::path katalogRoku(int rok) const;
 };
 
 // The one context of the process.

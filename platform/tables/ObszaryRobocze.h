@@ -49,6 +49,18 @@ bool DBEOF();
 int RECNO();
 int RECCOUNT();
 
+// Keeps the selected area and selects it again when a piece of work ends, however it ends.
+class ObszarWybrany {
+ public:
+  ObszarWybrany() : obszar_(WYBRANYOBSZAR()) {}
+  ~ObszarWybrany() { WYBIERZOBSZAR(obszar_); }
+  ObszarWybrany(const ObszarWybrany&) = delete;
+  ObszarWybrany& operator=(const ObszarWybrany&) = delete;
+
+ private:
+  int obszar_;
+};
+
 // Locks the current record (releasing the area's other locks); false when another holds it.
 bool RECLOCK();
 // Locks the current record, waiting while another holds it; false only when it cannot be
