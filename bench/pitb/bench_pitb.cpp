@@ -14,25 +14,18 @@
 #include "forms/pit36/ModulPit36.h"
 #include "forms/set/FormularzZestawienie.h"
 #include "platform/ui/Komunikaty.h"
+#include "bench/wspolne/ZestawBenchmarku.h"
 
 namespace {
 
 void PrzeliczenieZPitB(benchmark::State& stan) {
   const int kopii = static_cast<int>(stan.range(0));
-  qv::UstawKomunikaty(std::make_shared<qv::KomunikatyWsadowe>());
-  qv::ZarejestrujModulyProgramu();
-  if (!qv::RejestrModulow::Instancja().Znajdz("PIT36")) qv::RejestrModulow::Instancja().Zarejestruj(qv::ModulPit36());
-  auto z = std::make_unique<qv::FormularzZestawienie>();
-  qv::STAN().UstawAktywneZestawienie(z.get());
-  z->UstawSklada(1);
-  z->lPit36[1] = true;
-  z->nPit36PitB[1] = kopii;
-  z->nPit36PitBR[1] = 1;
-  z->cRok = "2025";
-  if (!z->StworzFormularze()) {
-    stan.SkipWithError("nie udało się złożyć zestawu");
-    return;
-  }
+  auto z = qv::bench::ZestawDoPrzeliczenia(stan, 1, [&](qv::FormularzZestawienie& zs) {
+    zs.lPit36[1] = true;
+    zs.nPit36PitB[1] = kopii;
+    zs.nPit36PitBR[1] = 1;
+  });
+  if (!z) return;
   for (int nr = 1; nr <= kopii; ++nr)
     if (qv::FormularzDane* b = z->ZnajdzFormularz(1, std::string("PITB"), nr, std::string("PIT36"))) {
       b->T(7, "12000.00");

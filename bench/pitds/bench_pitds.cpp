@@ -14,24 +14,17 @@
 #include "forms/pit36/ModulPit36.h"
 #include "forms/set/FormularzZestawienie.h"
 #include "platform/ui/Komunikaty.h"
+#include "bench/wspolne/ZestawBenchmarku.h"
 
 namespace {
 
 void PrzeliczenieZPitDS(benchmark::State& stan) {
   const int kopii = static_cast<int>(stan.range(0));
-  qv::UstawKomunikaty(std::make_shared<qv::KomunikatyWsadowe>());
-  qv::ZarejestrujModulyProgramu();
-  if (!qv::RejestrModulow::Instancja().Znajdz("PIT36")) qv::RejestrModulow::Instancja().Zarejestruj(qv::ModulPit36());
-  auto z = std::make_unique<qv::FormularzZestawienie>();
-  qv::STAN().UstawAktywneZestawienie(z.get());
-  z->UstawSklada(1);
-  z->lPit36[1] = true;
-  z->nPit36PitDS[1] = kopii;
-  z->cRok = "2025";
-  if (!z->StworzFormularze()) {
-    stan.SkipWithError("nie udało się złożyć zestawu");
-    return;
-  }
+  auto z = qv::bench::ZestawDoPrzeliczenia(stan, 1, [&](qv::FormularzZestawienie& zs) {
+    zs.lPit36[1] = true;
+    zs.nPit36PitDS[1] = kopii;
+  });
+  if (!z) return;
   for (int nr = 1; nr <= kopii; ++nr)
     if (qv::FormularzDane* ds = z->ZnajdzFormularz(1, std::string("PITDS"), nr, std::string("PIT36")))
       for (int w = 1; w <= 3; ++w) {

@@ -13,23 +13,16 @@
 #include "forms/pit36/ModulPit36.h"
 #include "forms/set/FormularzZestawienie.h"
 #include "platform/ui/Komunikaty.h"
+#include "bench/wspolne/ZestawBenchmarku.h"
 
 namespace {
 
 void PrzeliczenieZPitM(benchmark::State& stan) {
-  qv::UstawKomunikaty(std::make_shared<qv::KomunikatyWsadowe>());
-  qv::ZarejestrujModulyProgramu();
-  if (!qv::RejestrModulow::Instancja().Znajdz("PIT36")) qv::RejestrModulow::Instancja().Zarejestruj(qv::ModulPit36());
-  auto z = std::make_unique<qv::FormularzZestawienie>();
-  qv::STAN().UstawAktywneZestawienie(z.get());
-  z->UstawSklada(2);
-  z->lPit36[1] = true;
-  z->lPitM[1] = z->lPitM[2] = true;
-  z->cRok = "2025";
-  if (!z->StworzFormularze()) {
-    stan.SkipWithError("nie udało się złożyć zestawu");
-    return;
-  }
+  auto z = qv::bench::ZestawDoPrzeliczenia(stan, 2, [&](qv::FormularzZestawienie& zs) {
+    zs.lPit36[1] = true;
+    zs.lPitM[1] = zs.lPitM[2] = true;
+  });
+  if (!z) return;
   for (int o : {1, 2})
     if (qv::FormularzDane* m = z->ZnajdzFormularz(o, std::string("PITM"))) {
       m->T(6, "500.00");

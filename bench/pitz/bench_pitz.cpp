@@ -15,28 +15,21 @@
 #include "forms/pit36/ModulPit36.h"
 #include "forms/set/FormularzZestawienie.h"
 #include "platform/ui/Komunikaty.h"
+#include "bench/wspolne/ZestawBenchmarku.h"
 
 namespace {
 
 void PrzeliczenieZPitZ(benchmark::State& stan) {
   const int kopii = static_cast<int>(stan.range(0));
-  qv::UstawKomunikaty(std::make_shared<qv::KomunikatyWsadowe>());
-  qv::ZarejestrujModulyProgramu();
-  if (!qv::RejestrModulow::Instancja().Znajdz("PIT36")) qv::RejestrModulow::Instancja().Zarejestruj(qv::ModulPit36());
-  auto z = std::make_unique<qv::FormularzZestawienie>();
-  qv::STAN().UstawAktywneZestawienie(z.get());
-  z->UstawSklada(2);
-  z->lPit36[1] = true;
-  z->cRok = "2025";
-  for (int os = 1; os <= 2; ++os) {
-    z->nPit36PitB[os] = kopii;
-    z->lPit36PitZ[os] = true;
-  }
-  z->nPit36Opcja[2] = qv::Liczba(1);
-  if (!z->StworzFormularze()) {
-    stan.SkipWithError("nie udało się złożyć zestawu");
-    return;
-  }
+  auto z = qv::bench::ZestawDoPrzeliczenia(stan, 2, [&](qv::FormularzZestawienie& zs) {
+    zs.lPit36[1] = true;
+    for (int os = 1; os <= 2; ++os) {
+      zs.nPit36PitB[os] = kopii;
+      zs.lPit36PitZ[os] = true;
+    }
+    zs.nPit36Opcja[2] = qv::Liczba(1);
+  });
+  if (!z) return;
   for (int os = 1; os <= 2; ++os) {
     for (int nr = 1; nr <= kopii; ++nr)
       if (qv::FormularzDane* b = z->ZnajdzFormularz(os, std::string("PITB"), nr, std::string("PIT36"))) {

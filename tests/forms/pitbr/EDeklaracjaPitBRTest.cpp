@@ -16,23 +16,12 @@
 #include "forms/engine/dane/StanSilnika.h"
 #include "forms/pit36/edeklaracja/EDeklaracjaPit36.h"
 #include "platform/xml/XmlDokument.h"
+#include "tests/pomocnicze/FragmentyXml.h"
 
 namespace qv::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Plik(const fs::path& p) {
-  std::ifstream f(p, std::ios::binary);
-  std::ostringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
-
-// The document without the blanks between its elements, as the fragments below are written.
-std::string Zwiezle(const std::string& t) { return std::regex_replace(t, std::regex(">\\s+<"), "><"); }
-
-bool Ma(const std::string& t, const std::string& fragment) { return Zwiezle(t).find(fragment) != std::string::npos; }
 
 class EDeklaracjaPitBRTest : public PitBTest {
  protected:
@@ -107,7 +96,7 @@ TEST_F(EDeklaracjaPitBRTest, PozycjeIJednostkiWszystkichKopii) {
     fs::create_directories(wzorzec.parent_path());
     std::ofstream(wzorzec, std::ios::binary) << t;
   }
-  EXPECT_EQ(t, Plik(wzorzec));
+  EXPECT_EQ(t, TekstPliku(wzorzec));
 }
 
 // Values the schema refuses are left out, each said in the remarks: an amount of earlier

@@ -16,13 +16,10 @@
 #include "forms/pit36/edeklaracja/EDeklaracjaPit36.h"
 #include "platform/xml/XmlDokument.h"
 #include "tests/pomocnicze/WzorceEDeklaracji.h"
+#include "tests/pomocnicze/FragmentyXml.h"
 
 namespace qv::test {
 namespace {
-
-// The document without the blanks between its elements, as the fragments below are written.
-std::string Zwiezle(const std::string& t) { return std::regex_replace(t, std::regex(">\\s+<"), "><"); }
-bool Ma(const std::string& t, const std::string& fragment) { return Zwiezle(t).find(fragment) != std::string::npos; }
 
 class EDeklaracjaPitIPTest : public PitIPTest {
  protected:

@@ -21,57 +21,12 @@
 #include "platform/core/StanPubliczny.h"
 #include "platform/ui/Komunikaty.h"
 #include "tests/pomocnicze/ZakladkiNagrywane.h"
+#include "tests/pomocnicze/StronyZalacznikow.h"
 
 namespace qv::test {
 namespace {
 
-void Aplikacja() {
-  static int argc = 1;
-  static char nazwa[] = "test_pitip_strony";
-  static char* argv[] = {nazwa, nullptr};
-  static auto* app = new QGuiApplication(argc, argv);
-  (void)app;
-}
-
-class StronyPitIP : public ::testing::Test {
- protected:
-  void SetUp() override {
-    Aplikacja();
-    ResetujStanPubliczny();
-    poprzednie_ = UstawKomunikaty(komunikaty);
-    ZarejestrujModulyProgramu();
-    USLUGI_ZESTAWIENIA().odswiezDrzewo = [] {};
-    SRODOWISKOFORMULARZY().nazwaZestawu = [] { return std::string(); };
-    OKNO().SzerokoscPulpitu = 1024;
-    zakladki = std::make_shared<ZakladkiNagrywane>();
-    OKNO().TworzZakladki = [this] { return zakladki; };
-    z = std::make_unique<FormularzZestawienie>();
-    STAN().UstawAktywneZestawienie(z.get());
-    z->UstawSklada(1);
-    z->cRok = "2025";
-    z->DaneOsobowe(1, DanaOsoby::NIP) = "5260250274";
-    z->DaneOsobowe(1, DanaOsoby::Nazwisko) = "Kowalski";
-    z->DaneOsobowe(1, DanaOsoby::Imie) = "Jan";
-    z->DaneOsobowe(1, DanaOsoby::DataUrodzenia) = "15031980";
-  }
-  void TearDown() override {
-    ResetujStanPubliczny();
-    z.reset();
-    UstawKomunikaty(poprzednie_);
-  }
-  Formularz& F(int n) {
-    auto* f = dynamic_cast<Formularz*>(STRONY().F(n));
-    if (!f) throw std::logic_error("page " + std::to_string(n) + " is not built");
-    return *f;
-  }
-
-  std::shared_ptr<KomunikatyNagrywane> komunikaty = std::make_shared<KomunikatyNagrywane>();
-  std::shared_ptr<ZakladkiNagrywane> zakladki;
-  std::unique_ptr<FormularzZestawienie> z;
-
- private:
-  std::shared_ptr<Komunikaty> poprzednie_;
-};
+using StronyPitIP = StronyZalacznikowTest;
 
 // Not told the main return, the launcher opens a copy the filer has before adding one, and
 // adds to PIT-36 before PIT-36L; with no return to attach to it opens and adds nothing.
