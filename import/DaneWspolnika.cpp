@@ -31,7 +31,8 @@ void WpiszDaneWspolnika(FormularzZestawienie& z, int osoba, TabelaDBF& t, int re
   z.DaneOsobowe(osoba, D::Nazwisko) = tekst("NAZWISKO");
   z.DaneOsobowe(osoba, D::Imie) = tekst("IMIE");
   z.DaneOsobowe(osoba, D::PESEL) = tekst("PESEL");
-  z.DaneOsobowe(osoba, D::Identyfikator) = z.DaneOsobowe(osoba, D::NIP).empty() ? "1" : "0";
+  const bool bezNIP = z.DaneOsobowe(osoba, D::NIP).empty();
+  z.DaneOsobowe(osoba, D::Identyfikator) = std::string(bezNIP ? "1" : "0");
   z.DaneOsobowe(osoba, D::DataUrodzenia) = DataOsmiuCyfr(pole("DATAURODZE").jakoData());
   const std::pair<D, const char*> adres[] = {{D::Wojewodztwo, "WOJEWODZTW"}, {D::Powiat, "POWIAT"},
                                              {D::Gmina, "GMINA"},           {D::Ulica, "ULICA"},
