@@ -1,0 +1,45 @@
+#include "import/DaneWspolnika.h"
+
+#include "forms/set/FormularzZestawienie.h"
+#include "platform/core/Tekst.h"
+
+#include <cstdio>
+
+namespace qv::import {
+
+namespace {
+
+// Day, month and year run together with leading zeros; eight zeros for no date.
+std::string DataOsmiuCyfr(const Data& d) {
+  if (d.pusta()) return "00000000";
+  char bufor[16];
+  std::snprintf(bufor, sizeof bufor, "%02d%02d%04d", d.dzien(), d.miesiac(), d.rok());
+  return bufor;
+}
+
+}  // namespace
+
+void WpiszDaneWspolnika(FormularzZestawienie& z, int osoba, TabelaDBF& t, int rekord) {
+  auto pole = [&](const char* nazwa) -> Wartosc {
+    int i = t.indeksPola(nazwa);
+    return i >= 0 ? t.czytaj(rekord, i) : Wartosc();
+  };
+  auto tekst = [&](const char* nazwa) { return std::string(Obetnij(pole(nazwa).jakoTekst())); };
+  using D = DanaOsoby;
+  z.DaneOsobowe(osoba, D::NIP) = tekst("NIP");
+  z.DaneOsobowe(osoba, D::UrzadSkarbowy) = tekst("URZADSKARB");
+  z.DaneOsobowe(osoba, D::Nazwisko) = tekst("NAZWISKO");
+  z.DaneOsobowe(osoba, D::Imie) = tekst("IMIE");
+  z.DaneOsobowe(osoba, D::PESEL) = tekst("PESEL");
+  const bool bezNIP = z.DaneOsobowe(osoba, D::NIP).empty();
+  z.DaneOsobowe(osoba, D::Identyfikator) = std::string(bezNIP ? "1" : "0");
+  z.DaneOsobowe(osoba, D::DataUrodzenia) = DataOsmiuCyfr(pole("DATAURODZE").jakoData());
+  const std::pair<D, const char*> adres[] = {{D::Wojewodztwo, "WOJEWODZTW"}, {D::Powiat, "POWIAT"},
+                                             {D::Gmina, "GMINA"},           {D::Ulica, "ULICA"},
+                                             {D::NrDomu, "NRDOMU"},         {D::NrLokalu, "NRLOKALU"},
+                                             {D::Miejscowosc, "MIEJSCOWOS"}, {D::KodPocztowy, "KOD"},
+                                             {D::Kraj, "KRAJ"}};
+  for (const auto& [d, nazwa] : adres) z.DaneOsobowe(osoba, d) = tekst(nazwa);
+}
+
+}  // namespace qv::import

@@ -1,0 +1,16 @@
+#pragma once
+// The partner's identity and address from the partner table into one person's personal data of
+// the set; the other items of the person keep their values.
+
+#include "platform/tables/TabelaDBF.h"
+
+namespace qv {
+class FormularzZestawienie;
+}
+
+namespace qv::import {
+
+// `osoba` 1 the taxpayer, 2 the spouse; `rekord` a record of `wspolnik` (checked by the caller).
+void WpiszDaneWspolnika(FormularzZestawienie& zestaw, int osoba, TabelaDBF& wspolnik, int rekord);
+
+}  // namespace qv::import

@@ -1,0 +1,46 @@
+#pragma once
+// The import of one partner's lump-sum register of the tax year into the person's PIT-28: the
+// personal data, the contributions, the revenue by rate less the three revenue exemptions, the
+// lump sum of every month or quarter, the bad debts and the loss from previous years.
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "import/FirmaZQ.h"
+
+namespace qv {
+class FormularzZestawienie;
+}
+
+namespace qv::import {
+
+// The entry modes of contributions and advances.
+inline constexpr const char* kDodaj = "Dodaj do wprowadzonych";
+inline constexpr const char* kNadpisz = "Nadpisz";
+inline constexpr const char* kPomin = "Pomiń";
+
+// One limit, per person and run, for the three revenue exemptions together.
+inline constexpr const char* kLimitZwolnien = "85528.00";
+
+struct ImportRyczaltu {
+  int kto = 0;                  // 0 the taxpayer, 1 the spouse
+  std::string katalog{};        // the company folder, without a trailing separator
+  int rekordWspolnika = 0;      // the partner's record in WSPOLNIK, from 1
+  bool tylkoNajemPrywatny = false;  // the register is kept for private rental only: no contributions
+  std::optional<std::string> trybZaliczek{};  // missing: "Nadpisz"
+  std::optional<std::string> trybSkladek{};   // missing: "Nadpisz"
+};
+
+// Imports into the set; the company `firma` must be current (UstawFirmeBiezaca). Returns the
+// reason when nothing was imported (the set is then unchanged), else none.
+std::optional<std::string> importujRyczaltWg(FormularzZestawienie& zestaw, const DaneFirmyZQ& firma,
+                                             const ImportRyczaltu& a);
+
+// The settlement period (from 1) of the register that holds the month.
+int EWIDENCJAPRZYCHODOWSUMYOKRESKSIEGOWY(const std::array<bool, 4>& kwartalnie, int miesiac);
+// The position of a month in runs {first month, first position[, step]}; 0 when none holds it.
+int POLEDLAMIESIACA(int miesiac, const std::vector<std::vector<int>>& przebiegi);
+
+}  // namespace qv::import

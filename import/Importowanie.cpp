@@ -1,0 +1,32 @@
+#include "import/Importowanie.h"
+
+#include "platform/core/Diagnostyka.h"
+#include "platform/tables/ObszaryRobocze.h"
+
+namespace qv::import {
+
+void Importowanie::przygotujDlaKatalogu(const std::string& katalog) {
+  katalog_ = katalog;
+  firma_.reset();
+}
+
+bool Importowanie::wczytajDaneFirmy() {
+  ZAMKNIJWSZYSTKIE();
+  std::string blad;
+  auto firma = CzytajFirmeZQ(katalog_, &blad);
+  if (!firma) {
+    DIAGNOSTYKA().trace("Importowanie:wczytajDaneFirmy", katalog_ + ": " + blad);
+    return false;
+  }
+  UstawFirmeBiezaca(katalog_, *firma);
+  firma_ = std::move(firma);
+  return true;
+}
+
+std::optional<std::string> Importowanie::importujRyczaltWg(FormularzZestawienie& zestaw, ImportRyczaltu a) const {
+  if (!firma_) return std::string("Problem przy otwieraniu danych firmy.");
+  a.katalog = katalog_;
+  return qv::import::importujRyczaltWg(zestaw, *firma_, a);
+}
+
+}  // namespace qv::import

@@ -1,0 +1,33 @@
+#pragma once
+// The import's company: the folder chosen in the wizard or handed over by the accounting
+// product, loaded as a whole before anything of the program's state changes, and the imports
+// that run for it.
+
+#include <optional>
+#include <string>
+
+#include "import/FirmaZQ.h"
+#include "import/ImportRyczaltu.h"
+
+namespace qv::import {
+
+class Importowanie {
+ public:
+  // Remembers the company folder (without a trailing separator); nothing is read yet.
+  void przygotujDlaKatalogu(const std::string& katalog);
+  // Reads the company's settings; only when they were read does the company become current
+  // for the library (UstawFirmeBiezaca). False, with the reason in the trace, after an error:
+  // then nothing has changed.
+  bool wczytajDaneFirmy();
+  const std::optional<DaneFirmyZQ>& firma() const { return firma_; }
+  const std::string& katalog() const { return katalog_; }
+
+  // The lump-sum import of the loaded company; the reason when nothing was imported.
+  std::optional<std::string> importujRyczaltWg(FormularzZestawienie& zestaw, ImportRyczaltu a) const;
+
+ private:
+  std::string katalog_;
+  std::optional<DaneFirmyZQ> firma_;
+};
+
+}  // namespace qv::import
