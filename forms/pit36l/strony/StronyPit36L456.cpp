@@ -211,7 +211,6 @@ struct Strona4 {
   }
 };
 
-
 // ===== Page 5 ====================================================================================
 
 // The attachments of part R in their two rows, numbered from position 178; every cell is two
@@ -238,7 +237,6 @@ void ZalacznikiWierszami(double& y, Akcja akcja) {
     y -= kWierszZalacznikow;
   }
 }
-
 
 // ===== Page 6 ====================================================================================
 
@@ -423,8 +421,7 @@ void RysujPit36L_5(Formularz& f) {
       "poprzednio zgłoszony",
       "rachunek służący do zwrotu podatku lub nadpłaty podatnika.",
   };
-  for (std::size_t i = 0; i < kRachunek.size(); ++i)
-    f.Tekst({235, y - 75 - 25 * static_cast<double>(i)}, 1745, kTekstDrobny, kRachunek[i]);
+  LinieTekstu(f, 235, y - 75, 1745, kRachunek, UkladLinii::Drobny);
   y -= 75 + 50 + 50;
   Ramka(f, nPoz, kLewa, y - 80, 1765, 80,
         " Kraj siedziby banku (oddziału) (uzupełnić wyłącznie, gdy wskazano rachunek zagraniczny)");
