@@ -13,11 +13,11 @@
 #include "forms/engine/strona/FormularzSrodowisko.h"
 #include "forms/engine/strona/TekstyStrony.h"
 #include "forms/pit36l/oblicz/PozycjePit36L.h"
+#include "forms/pit36l/strony/StronyPit36L456.h"
 #include "forms/sections/PomocStron.h"
 #include "forms/sections/SekcjaDaneIdentyfikacyjne.h"
 #include "forms/sections/SekcjaMiejsceICelZlozenia.h"
 #include "forms/sections/SeparatorySekcji.h"
-#include "forms/sections/zagranica/dane/SumatoryZagraniczneDane.h"
 
 namespace qv {
 
@@ -106,13 +106,7 @@ Wiersz ZSumatorem(Wiersz w, int sumator) {
   return w;
 }
 
-constexpr std::array<std::string_view, 6> kMiesiace1{"I", "II", "III", "IV", "V", "VI"};
-constexpr std::array<std::string_view, 7> kMiesiace2{"VII", "VIII", "IX", "X", "XI", "XII", "Razem"};
-constexpr std::array<std::string_view, 6> kMiesiaceM1{"I", "II", "III", "IV", "V", "VI"};
-constexpr std::array<std::string_view, 6> kMiesiaceM2{"VII", "VIII", "IX", "X", "XI", "XII"};
 constexpr std::array<std::string_view, 5> kKolumnyE{"Przychód", "Koszty", "Dochód", "Strata", "Należna zaliczka"};
-constexpr std::array<std::string_view, 6> kZalaczniki1{"PIT/B", "PIT/IP", "PIT/ZG", "PIT/BR", "PIT/DS", "PIT/Z"};
-constexpr std::array<std::string_view, 6> kZalaczniki2{"PIT/PM", "PIT/O", "PIT/NZI", "PIT/MIT", "PIT/SE", "PIT/WOT"};
 
 // Page 1 below the identification: parts C and D.
 const std::vector<Wiersz>& Wiersze1() {
@@ -203,90 +197,11 @@ const std::vector<Wiersz>& Wiersze3() {
   return w;
 }
 
-const std::vector<Wiersz>& Wiersze4() {
-  static const std::vector<Wiersz> w{
-      Sekcja("I. ODLICZENIA OD PODATKU"),
-      Obliczana(79, "Odliczenia od podatku (z części C załącznika PIT/O)"),
-      Sekcja("J. OBLICZENIE ZOBOWIĄZANIA PODATKOWEGO"),
-      Obliczana(80, "Podatek po odliczeniach", "Od kwoty z poz. 78 należy odjąć kwotę z poz. 79."),
-      Zlote(81, "Podatek należny (po zaokrągleniu do pełnych złotych)", {}, false),
-      Zlote(82, "Suma należnych zaliczek", "Suma kwot z poz. 32 i 37.", false),
-      Zlote(83, "Różnica między podatkiem należnym a sumą należnych zaliczek", {}, false),
-      Zlote(84, "Różnica między sumą należnych zaliczek a podatkiem należnym", {}, false),
-      Sekcja("K. ZALICZKI ORAZ PODATEK Z ART. 30G USTAWY (miesiące I-VI)"),
-      Opis("Należne zaliczki"),
-      Siatka(85, kMiesiace1, TypPola::Calkowita),
-      Opis("Podatek z art. 30g ustawy należny"),
-      Siatka(91, kMiesiace1, TypPola::Calkowita),
-      Opis("Podatek z art. 30g ustawy wpłacony"),
-      Siatka(97, kMiesiace1, TypPola::Calkowita),
-      Opis("Wpłacone zaliczki"),
-      Siatka(103, kMiesiace1, TypPola::Calkowita),
-      Sekcja("K. (ciąg dalszy: miesiące VII-XII i razem za rok)"),
-      Opis("Wiersze w tej samej kolejności: należne zaliczki, podatek należny, podatek wpłacony, wpłacone zaliczki"),
-      Siatka(109, kMiesiace2, TypPola::Calkowita),
-      Siatka(116, kMiesiace2, TypPola::Calkowita),
-      Siatka(123, kMiesiace2, TypPola::Calkowita),
-      Siatka(130, kMiesiace2, TypPola::Calkowita),
-      Sekcja("L. PODATEK DO ZAPŁATY / NADPŁATA"),
-      Zlote(137, "Wpłaty dokonane przez podatnika", {}, false),
-      Zlote(138, "Różnica między podatkiem z art. 30g należnym a podatkiem należnym", {}, false),
-      ZSumatorem(Zlote(139, "Zryczałtowany podatek z art. 29, 30 i 30a ustawy niepobrany przez płatnika"),
-                 kSumatorPitX1),
-      ZSumatorem(Kwota(140, "Zryczałtowany podatek od przychodów uzyskanych za granicą (art. 30a ust. 1 pkt 1-5)"),
-                 kSumatorPitX2),
-      Kwota(141, "Podatek zapłacony za granicą (art. 30a ust. 9 ustawy)"),
-      Zlote(142, "Różnica między kwotami z poz. 140 i 141", {}, false),
-      Zlote(143, "Podatek z załącznika PIT/IP", {}, false),
-      Zlote(144, "Podatek od dochodu z uchylonej decyzji o wsparciu"),
-      Obliczana(145, "PODATEK DO ZAPŁATY"),
-      Obliczana(146, "NADPŁATA"),
-  };
-  return w;
-}
-
-const std::vector<Wiersz>& Wiersze5() {
-  static const std::vector<Wiersz> w{
-      Sekcja("M. ZRYCZAŁTOWANY PODATEK Z ART. 44 UST. 1B USTAWY"),
-      Siatka(147, kMiesiaceM1, TypPola::Calkowita),
-      Siatka(153, kMiesiaceM2, TypPola::Calkowita),
-      Sekcja("N. ODSETKI Z ART. 22E UST. 1 PKT 4 I UST. 2 USTAWY"),
-      Siatka(159, kMiesiaceM1, TypPola::Calkowita),
-      Siatka(165, kMiesiaceM2, TypPola::Calkowita),
-      Sekcja("O. DOCHODY (PRZYCHODY) WYKAZYWANE NA PODSTAWIE ART. 45 UST. 3C USTAWY"),
-      Kwota(171, "Dochody (przychody) z art. 45 ust. 3c ustawy"),
-      Sekcja("P. WNIOSEK O PRZEKAZANIE 1,5% PODATKU NALEŻNEGO NA RZECZ OPP"),
-      Tekst(172, "Numer KRS", 20),
-      Kwota(173, "Wnioskowana kwota", "Nie więcej niż 1,5% kwoty z poz. 81."),
-      Tekst(174, "Cel szczegółowy 1,5%", 240),
-      Ptaszek(175, "wyrażam zgodę na przekazanie organizacji moich danych"),
-      Sekcja("Q. DANE KONTAKTOWE"),
-      Tekst(176, "Telefon", 30),
-      Tekst(177, "E-mail", 100),
-      Sekcja("R. INFORMACJE O ZAŁĄCZNIKACH (liczba)"),
-      Siatka(178, kZalaczniki1, TypPola::Calkowita, false),
-      Siatka(184, kZalaczniki2, TypPola::Calkowita, false),
-      Sekcja("S. RACHUNEK DO ZWROTU NADPŁATY"),
-      Tekst(190, "Kraj siedziby banku (gdy rachunek jest za granicą)", 60),
-      Tekst(191, "Waluta rachunku", 3),
-      Tekst(192, "Numer rachunku", 40),
-      Tekst(192, "Kod SWIFT banku (rachunek za granicą)", 11),
-      Sekcja("T. KARTA DUŻEJ RODZINY"),
-      Ptaszek(193, "posiadam ważną Kartę Dużej Rodziny"),
-      Sekcja("U. PODPIS PODATNIKA / OSOBY REPREZENTUJĄCEJ PODATNIKA"),
-      Tekst(194, "Podpis podatnika", 100),
-      Tekst(195, "Imię i nazwisko oraz podpis osoby reprezentującej podatnika", 100),
-  };
-  return w;
-}
-
 std::span<const Wiersz> WierszeStrony(int n) {
   switch (n) {
     case 1: return Wiersze1();
     case 2: return Wiersze2();
     case 3: return Wiersze3();
-    case 4: return Wiersze4();
-    case 5: return Wiersze5();
     default: return {};
   }
 }
@@ -426,42 +341,9 @@ struct Przebieg {
     }
   }
 
-  void Objasnienia() {
-    if (!rysuj) return;
-    f.Tekst({kLewa, 2680}, kPrawa - kLewa, 46, "Objaśnienia", false, true);
-    constexpr std::array<std::string_view, 6> kObjasnienia{
-        "Kwoty w poz. 28 do 31 wynikają z załączników PIT/B, PIT/Z i PIT/ZG, gdy są dołączone; bez nich przychód "
-        "i koszty wpisuje podatnik.",
-        "Dochód w poz. 30 to przychód pomniejszony o koszty (b - c); strata w poz. 31 to koszty przewyższające "
-        "przychód.",
-        "Składki na ubezpieczenie zdrowotne (poz. 41) odlicza się do kwoty 12 900 zł w roku podatkowym.",
-        "Podatek zapłacony za granicą (poz. 77) odlicza się do wysokości tej części podatku obliczonego, która "
-        "przypada na dochód",
-        "uzyskany za granicą; bez dochodu do podziału odliczenie nie przysługuje.",
-        "Kwotę 1,5% (poz. 173) oblicza się od podatku należnego (poz. 81), po zaokrągleniu w dół do pełnych "
-        "dziesiątek groszy.",
-    };
-    double y6 = 2620;
-    for (std::string_view t : kObjasnienia) {
-      f.Tekst({kLewa, y6}, kPrawa - kLewa, kTekstDrobny, t);
-      y6 -= 35;
-    }
-    f.Tekst({kLewa, y6 - 40}, kPrawa - kLewa, 46, "Pouczenia", false, true);
-    f.Tekst({kLewa, y6 - 100}, kPrawa - kLewa, kTekstDrobny,
-            "W przypadku niewpłacenia w obowiązujących terminach należności z poz. 145 i 147-170 lub wpłacenia ich w "
-            "niepełnej wysokości niniejsze zeznanie");
-    f.Tekst({kLewa, y6 - 125}, kPrawa - kLewa, kTekstDrobny,
-            "stanowi podstawę do wystawienia tytułu wykonawczego, zgodnie z art. 3a § 1 pkt 1 ustawy o postępowaniu "
-            "egzekucyjnym w administracji.");
-    f.Tekst({kLewa, y6 - 165}, kPrawa - kLewa, kTekstDrobny,
-            "Za podanie nieprawdy lub zatajenie prawdy i przez to narażenie podatku na uszczuplenie grozi "
-            "odpowiedzialność przewidziana w Kodeksie karnym skarbowym.");
-  }
-
   void Strona(int n) {
     if (n == 1) Naglowek1();
     if (n > 1 && rysuj) ZAZAZO(f);
-    if (n == 6) Objasnienia();
     for (const Wiersz& w : WierszeStrony(n)) Wykonaj(w);
     if (rysuj) NUMERSTRONY(f, kSymbol, kWariant, n, kStronPit36L);
   }
@@ -471,6 +353,9 @@ struct Przebieg {
 
 std::shared_ptr<Formularz> ZrobStronePit36L(int nrStrony, std::optional<double> zakladki) {
   if (nrStrony < 1 || nrStrony > kStronPit36L) return nullptr;
+  if (nrStrony == 4) return ZrobPit36L_4(zakladki);
+  if (nrStrony == 5) return ZrobPit36L_5(zakladki);
+  if (nrStrony == 6) return ZrobPit36L_6(zakladki);
   auto strona = strony::NowaStrona(kPolNaStroniePit36L[static_cast<std::size_t>(nrStrony - 1)], zakladki);
   Formularz& f = *strona;
   f.Tlo = [nrStrony](Formularz& s) { RysujPit36L(s, nrStrony); };
@@ -479,7 +364,12 @@ std::shared_ptr<Formularz> ZrobStronePit36L(int nrStrony, std::optional<double> 
   return strona;
 }
 
-void RysujPit36L(Formularz& strona, int nrStrony) { Przebieg{strona, true}.Strona(nrStrony); }
+void RysujPit36L(Formularz& strona, int nrStrony) {
+  if (nrStrony == 4) return RysujPit36L_4(strona);
+  if (nrStrony == 5) return RysujPit36L_5(strona);
+  if (nrStrony == 6) return RysujPit36L_6(strona);
+  Przebieg{strona, true}.Strona(nrStrony);
+}
 
 void ZmianaPit36L(int nrStrony, int nrPola, bool wymus) {
   if (nrPola > 0 && strony::ZmianaWDanych(nrStrony, nrPola, wymus)) strony::PrzerysujStrone(nrStrony, wymus, nrPola);
