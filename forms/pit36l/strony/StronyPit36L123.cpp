@@ -262,13 +262,13 @@ constexpr std::array<double, 7> kKolumnyE{165, 680, 930, 1180, 1430, 1680, 1930}
 
 void ZrobPola2(Formularz& f) {
   int n = 1;
-  // Part E: revenue, costs, income, loss and the advance (whole złoty) of each source. The
-  // revenue and costs are typed when no attachment supplies them; income and loss are
-  // computed.
+  // Part E: revenue, costs, income, loss and the advance (whole złoty) of each source. Only
+  // the revenue of the business and the advances are typed; the calculation lets the costs be
+  // typed while no attachment supplies them, and takes the special production from PIT/DS.
   for (double y : {2545.0, 2465.0}) {
     for (int k = 0; k < 5; ++k) {
       const double x = kKolumnyE[static_cast<std::size_t>(k) + 1];
-      const bool edycja = k < 2 || k == 4;
+      const bool edycja = (y == 2545.0 && k == 0) || k == 4;
       const int sumator = y == 2545.0 && k == 0 ? kSumatorDoliczenPit36L : 0;
       DodajPole(f, n, {x + 20, y - 75}, {210, 50}, {x + 10, y - 75}, {230, 50},
                 k == 4 ? TypPola::Calkowita : TypPola::Kwota, -1, edycja, sumator);
