@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "SrodowiskoPit36L.h"
@@ -72,6 +73,11 @@ TEST_F(UruchomPit36LTest, ArkuszeKredytuIDoliczen) {
   PitZG(1, "3000", "2000", "200");
   ASSERT_TRUE(UruchomPit36L(0));
   EXPECT_FALSE(Pole(2, 1).blokujSumator);
+  // Both sheets open from their fields outside expert mode too.
+  for (const auto& [strona, pole, sumator] : {std::tuple{2, 1, kSumatorDoliczenPit36L}, {3, 19, kSumatorKredytuPit36L}}) {
+    EXPECT_TRUE(Pole(strona, pole).MoznaEdytowac(false)) << strona << "/" << pole;
+    EXPECT_EQ(Pole(strona, pole).sumator, sumator) << strona << "/" << pole;
+  }
   std::shared_ptr<Sumator> k = ZROBSUMATOR(kSumatorKredytuPit36L, 3, 19);
   ASSERT_NE(k, nullptr);
   EXPECT_EQ(k->ilPole(), 5);
