@@ -1,7 +1,7 @@
 #pragma once
-// The choice windows of sales documents and goods. Each is a window-modal dialog that opens
-// at once and deletes itself when it closes: Enter, a chosen row or the first button choose,
-// Esc or "Anuluj" close without choosing.
+// The choice windows of sales documents, warehouse documents and goods. Each is a window-modal
+// dialog that opens at once and deletes itself when it closes: Enter, a chosen row or the first
+// button choose, Esc or "Anuluj" close without choosing.
 
 #include <QDialog>
 #include <functional>

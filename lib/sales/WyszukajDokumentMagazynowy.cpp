@@ -1,6 +1,7 @@
 #include "lib/sales/WyszukajDokumentMagazynowy.h"
 
 #include "lib/sales/OdczytOdwolan.h"
+#include "platform/core/Tekst.h"
 #include "platform/tables/ObszaryRobocze.h"
 #include "platform/ui/Komunikaty.h"
 
@@ -13,7 +14,9 @@ qv::Wartosc pole(const char* n) { return qv::POLE(n).value_or(qv::Wartosc()); }
 }  // namespace
 
 bool WyszukajDokumentMagazynowy::wyszukaj() {
-  odwolania_ = DurazodMagazynu::wyszukajDokumentMagazynowy(pole("NUMER_DOK").jakoTekst());
+  const std::string numer = pole("NUMER_DOK").jakoTekst();
+  // A blank number would match every warehouse document that has no invoice number.
+  odwolania_ = qv::Pusty(numer) ? std::vector<Odwolanie>{} : DurazodMagazynu::wyszukajDokumentMagazynowy(numer);
   if (odwolania_.empty()) {
     qv::NIEPOWODZENIE(kBrak);
     return false;

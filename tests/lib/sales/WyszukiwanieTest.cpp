@@ -96,6 +96,12 @@ TEST_F(WyszukiwanieTest, TheWarehouseDocumentFinderShowsOneOffersSeveralAndSaysW
   WyszukajDokumentMagazynowy brak;
   EXPECT_FALSE(brak.wyszukaj());
   EXPECT_EQ(teksty(), std::vector<std::string>{WyszukajDokumentMagazynowy::kBrak});
+  // A document without a number denotes none, not every warehouse document without an invoice number.
+  dokumentKsiegowy("");
+  EXPECT_FALSE(WyszukajDokumentMagazynowy().wyszukaj());
+  EXPECT_EQ(komunikaty_->wpisy().size(), 2u);
+  EXPECT_TRUE(wybory.empty());
+  komunikaty_->wyczysc();
 
   // A warehouse number: the one document opens the invoice list at once, with no choice.
   dokumentKsiegowy("PZ 17/03/2025 ");
@@ -111,7 +117,7 @@ TEST_F(WyszukiwanieTest, TheWarehouseDocumentFinderShowsOneOffersSeveralAndSaysW
   ASSERT_EQ(wybory.size(), 1u);
   EXPECT_EQ(wybory[0], (std::vector<O>{{"OBROTYD", 2}, {"OBROTYD", 4}}));
   EXPECT_EQ(pokazane_, std::vector<int>{1});
-  EXPECT_EQ(komunikaty_->wpisy().size(), 1u);
+  EXPECT_TRUE(komunikaty_->wpisy().empty());
   WyszukajDokumentMagazynowy::oknoWyboru() = {};
 
   auto w = WyszukajDokumentMagazynowy::wiersze(wybory[0]);
