@@ -6,6 +6,8 @@
 #include <QStyle>
 #include <QTableWidget>
 
+#include "lib/accounting/RekordBiezacy.h"
+#include "lib/sales/WyszukajDokumentMagazynowy.h"
 #include "platform/core/Tekst.h"
 
 namespace vivevodo {
@@ -47,6 +49,31 @@ QPushButton* przycisk(QDialog* okno, const char* nazwa, const QString& napis, QS
 
 QWidget* rodzicOkna(QWidget* rodzic) { return rodzic ? rodzic : QApplication::activeWindow(); }
 
+// A character of a column's width, in pixels.
+constexpr int kSzerokoscZnaku = 9;
+
+// The document's icon, kept with the cell as its kind (IkonaDokumentu) for whoever asks.
+void pokazIkone(QTableWidgetItem* k, IkonaDokumentu ikona) {
+  k->setData(Qt::UserRole, static_cast<int>(ikona));
+  QStyle* s = QApplication::style();
+  switch (ikona) {
+    case IkonaDokumentu::KsefSpinacz:
+      k->setIcon(s->standardIcon(QStyle::SP_DialogSaveButton));
+      break;
+    case IkonaDokumentu::Ksef:
+      k->setIcon(s->standardIcon(QStyle::SP_DialogApplyButton));
+      break;
+    case IkonaDokumentu::KsefOffline:
+      k->setIcon(s->standardIcon(QStyle::SP_MessageBoxWarning));
+      break;
+    case IkonaDokumentu::Spinacz:
+      k->setIcon(s->standardIcon(QStyle::SP_FileIcon));
+      break;
+    case IkonaDokumentu::Brak:
+      break;
+  }
+}
+
 }  // namespace
 
 OknoWyboruDokumentuSprzedazy::OknoWyboruDokumentuSprzedazy(std::function<void()> wybrany, QWidget* rodzic)
@@ -67,9 +94,13 @@ OknoWyboruDokumentuSprzedazy::OknoWyboruDokumentuSprzedazy(std::function<void()>
   tabela_->setRowCount(static_cast<int>(rekordy_.size()));
   for (std::size_t r = 0; r < rekordy_.size(); ++r) {
     const std::vector<std::string> w = wybor_->wiersz(rekordy_[r]);
-    for (std::size_t k = 0; k < w.size() && k < kolumny.size(); ++k)
+    for (std::size_t k = 0; k < w.size() && k < kolumny.size(); ++k) {
       wstaw(tabela_, static_cast<int>(r), static_cast<int>(k), w[k], kolumny[k].typ == 'Z');
+      if (kolumny[k].typ == 'U') pokazIkone(tabela_->item(static_cast<int>(r), static_cast<int>(k)), wybor_->ikona(rekordy_[r]));
+    }
   }
+  for (std::size_t k = 0; k < kolumny.size(); ++k)
+    if (kolumny[k].typ == 'U') tabela_->setColumnWidth(static_cast<int>(k), 24);
   if (!rekordy_.empty()) tabela_->selectRow(0);
   connect(tabela_, &QTableWidget::cellActivated, this, [this](int, int) { wybierz(); });
 
@@ -90,23 +121,26 @@ void OknoWyboruDokumentuSprzedazy::wybierz() {
   accept();
 }
 
-OknoWyboruTowaru::OknoWyboruTowaru(std::vector<OdwolanieDoRekordu> odwolania, QWidget* rodzic)
-    : QDialog(rodzicOkna(rodzic)), odwolania_(std::move(odwolania)), wiersze_(WyszukajTowar::wiersze(odwolania_)) {
+OknoWyboruZListy::OknoWyboruZListy(const QString& tytul, const std::vector<Kolumna>& kolumny,
+                                   const std::vector<std::vector<std::string>>& wiersze,
+                                   std::function<void(int)> wybrany, QWidget* rodzic)
+    : QDialog(rodzicOkna(rodzic)), wybrany_(std::move(wybrany)), wierszy_(static_cast<int>(wiersze.size())) {
   constexpr int kW = 700, kH = 480;
-  setObjectName(QStringLiteral("oknoWyboruTowaru"));
-  setWindowTitle(QString::fromUtf8(WyszukajTowar::kTytulWyboru));
+  setObjectName(QStringLiteral("oknoWyboruZListy"));
+  setWindowTitle(tytul);
   setFixedSize(kW, kH);
   setWindowModality(Qt::WindowModal);
-  tabela_ = nowaPrzegladarka(this, 10, gora(kH, 45, 420), 680, 420,
-                             {QStringLiteral("Magazyn"), QStringLiteral("Indeks"), QStringLiteral("Nazwa")});
-  tabela_->setRowCount(static_cast<int>(wiersze_.size()));
-  for (std::size_t r = 0; r < wiersze_.size(); ++r) {
-    const WierszTowaru& w = wiersze_[r];
-    wstaw(tabela_, static_cast<int>(r), 0, std::string(qv::ObetnijPrawo(w.magazyn)), false);
-    wstaw(tabela_, static_cast<int>(r), 1, std::string(qv::ObetnijPrawo(w.index)), false);
-    wstaw(tabela_, static_cast<int>(r), 2, std::string(qv::ObetnijPrawo(w.nazwa)), false);
-  }
-  if (!wiersze_.empty()) tabela_->selectRow(0);
+  QStringList naglowki;
+  for (const Kolumna& k : kolumny) naglowki << k.naglowek;
+  tabela_ = nowaPrzegladarka(this, 10, gora(kH, 45, 420), 680, 420, naglowki);
+  for (std::size_t k = 0; k + 1 < kolumny.size(); ++k)
+    tabela_->setColumnWidth(static_cast<int>(k), kolumny[k].szerokosc * kSzerokoscZnaku);
+  tabela_->setRowCount(wierszy_);
+  for (std::size_t r = 0; r < wiersze.size(); ++r)
+    for (std::size_t k = 0; k < wiersze[r].size() && k < kolumny.size(); ++k)
+      wstaw(tabela_, static_cast<int>(r), static_cast<int>(k), std::string(qv::ObetnijPrawo(wiersze[r][k])),
+            kolumny[k].doPrawej);
+  if (wierszy_ > 0) tabela_->selectRow(0);
   connect(tabela_, &QTableWidget::cellActivated, this, [this](int, int) { wybierz(); });
   QPushButton* ok = przycisk(this, "ok", QStringLiteral("OK"), QStyle::SP_DialogOkButton, 245, kH);
   ok->setDefault(true);
@@ -116,14 +150,13 @@ OknoWyboruTowaru::OknoWyboruTowaru(std::vector<OdwolanieDoRekordu> odwolania, QW
   setAttribute(Qt::WA_DeleteOnClose, true);
 }
 
-void OknoWyboruTowaru::wybierz() {
+void OknoWyboruZListy::wybierz() {
   const int r = tabela_->currentRow();
-  if (r < 0 || r >= static_cast<int>(odwolania_.size())) return;
-  const std::string magazyn = wiersze_[static_cast<std::size_t>(r)].magazyn;
-  const OdwolanieDoRekordu o = odwolania_[static_cast<std::size_t>(r)];
-  // The window goes first; the goods list opens after it.
+  if (r < 0 || r >= wierszy_) return;
+  std::function<void(int)> wybrany = wybrany_;
+  // The window goes first; the list the choice opens comes after it.
   accept();
-  WyszukajTowar::pokaz(magazyn, o);
+  if (wybrany) wybrany(r);
 }
 
 OknoWyboruDokumentuSprzedazy* WybierzDokumentSprzedazy(std::function<void()> wybrany) {
@@ -133,11 +166,54 @@ OknoWyboruDokumentuSprzedazy* WybierzDokumentSprzedazy(std::function<void()> wyb
   return okno;
 }
 
-OknoWyboruTowaru* WybierzTowar(std::vector<OdwolanieDoRekordu> odwolania) {
-  auto* okno = new OknoWyboruTowaru(std::move(odwolania));
+namespace {
+
+OknoWyboruZListy* pokazWybor(OknoWyboruZListy* okno) {
   okno->show();
   okno->przegladarka()->setFocus();
   return okno;
 }
+
+}  // namespace
+
+OknoWyboruZListy* WybierzTowar(std::vector<OdwolanieDoRekordu> odwolania) {
+  std::vector<std::vector<std::string>> wiersze;
+  for (const WierszTowaru& w : WyszukajTowar::wiersze(odwolania)) wiersze.push_back({w.magazyn, w.index, w.nazwa});
+  // The goods are shown in the warehouse of the chosen row.
+  auto wybrany = [odwolania, wiersze](int r) {
+    WyszukajTowar::pokaz(wiersze[static_cast<std::size_t>(r)][0], odwolania[static_cast<std::size_t>(r)]);
+  };
+  return pokazWybor(new OknoWyboruZListy(QString::fromUtf8(WyszukajTowar::kTytulWyboru),
+                                         {{QStringLiteral("Magazyn"), 3}, {QStringLiteral("Indeks"), 25},
+                                          {QStringLiteral("Nazwa"), 30}},
+                                         wiersze, wybrany));
+}
+
+OknoWyboruZListy* WybierzDokumentMagazynowy(std::vector<OdwolanieDoRekordu> odwolania) {
+  std::vector<std::vector<std::string>> wiersze;
+  for (const WierszDokumentuMagazynowego& w : WyszukajDokumentMagazynowy::wiersze(odwolania))
+    wiersze.push_back({w.kontrahent, w.numer, w.faktura, w.dataFaktury.pusta() ? "" : rekord::tekstDaty(w.dataFaktury),
+                       w.wartosc.tekst(2)});
+  auto wybrany = [odwolania](int r) { WyszukajDokumentMagazynowy::pokaz(odwolania[static_cast<std::size_t>(r)]); };
+  return pokazWybor(new OknoWyboruZListy(QString::fromUtf8(WyszukajDokumentMagazynowy::kTytulWyboru),
+                                         {{QStringLiteral("Kontrahent"), 25},
+                                          {QStringLiteral("Numer\ndokumentu"), 8},
+                                          {QStringLiteral("Numer\nfaktury"), 30},
+                                          {QStringLiteral("Data\nfaktury"), 10},
+                                          {QString::fromUtf8("Wartość faktury"), 13, true}},
+                                         wiersze, wybrany));
+}
+
+namespace {
+
+const bool kZainstalowane = [] {
+  WyszukajTowar::oknoWyboru() = [](std::vector<OdwolanieDoRekordu> o) { WybierzTowar(std::move(o)); };
+  WyszukajDokumentMagazynowy::oknoWyboru() = [](std::vector<OdwolanieDoRekordu> o) {
+    WybierzDokumentMagazynowy(std::move(o));
+  };
+  return true;
+}();
+
+}  // namespace
 
 }  // namespace vivevodo

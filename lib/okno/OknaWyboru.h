@@ -1,7 +1,7 @@
 #pragma once
-// The choice windows of sales documents and goods. Each is a window-modal dialog that opens
-// at once and deletes itself when it closes: Enter, a chosen row or the first button choose,
-// Esc or "Anuluj" close without choosing.
+// The choice windows of sales documents, warehouse documents and goods. Each is a window-modal
+// dialog that opens at once and deletes itself when it closes: Enter, a chosen row or the first
+// button choose, Esc or "Anuluj" close without choosing.
 
 #include <QDialog>
 #include <functional>
@@ -33,22 +33,33 @@ class VIVEVODO_API OknoWyboruDokumentuSprzedazy : public QDialog {
   QTableWidget* tabela_ = nullptr;
 };
 
-// The choice among several goods records; the chosen row's own warehouse goes to the list.
-class VIVEVODO_API OknoWyboruTowaru : public QDialog {
+// The choice among several records that a finder found: a list of their rows, "OK" (or a chosen
+// row) closes the window and then hands the chosen row's position to `wybrany`.
+class VIVEVODO_API OknoWyboruZListy : public QDialog {
  public:
-  explicit OknoWyboruTowaru(std::vector<OdwolanieDoRekordu> odwolania, QWidget* rodzic = nullptr);
+  struct Kolumna {
+    QString naglowek;
+    int szerokosc = 0;
+    bool doPrawej = false;
+  };
+  OknoWyboruZListy(const QString& tytul, const std::vector<Kolumna>& kolumny,
+                   const std::vector<std::vector<std::string>>& wiersze, std::function<void(int pozycja)> wybrany,
+                   QWidget* rodzic = nullptr);
   QTableWidget* przegladarka() const { return tabela_; }
   void wybierz();
 
  private:
-  std::vector<OdwolanieDoRekordu> odwolania_;
-  std::vector<WierszTowaru> wiersze_;
+  std::function<void(int)> wybrany_;
+  int wierszy_ = 0;
   QTableWidget* tabela_ = nullptr;
 };
 
-// WyborDokumentSprzedazy():new(block) and WyszukajTowar:wybierz(references): the window
-// opened and shown; it goes away by itself when it closes.
+// WyborDokumentSprzedazy():new(block): the window opened and shown. Every window here goes
+// away by itself when it closes.
 VIVEVODO_API OknoWyboruDokumentuSprzedazy* WybierzDokumentSprzedazy(std::function<void()> wybrany);
-VIVEVODO_API OknoWyboruTowaru* WybierzTowar(std::vector<OdwolanieDoRekordu> odwolania);
+// WyszukajTowar:wybierz and WyszukajDokumentMagazynowy:wybierz: the choice among the records;
+// the chosen goods go to the goods list in their own warehouse, the chosen document to its list.
+VIVEVODO_API OknoWyboruZListy* WybierzTowar(std::vector<OdwolanieDoRekordu> odwolania);
+VIVEVODO_API OknoWyboruZListy* WybierzDokumentMagazynowy(std::vector<OdwolanieDoRekordu> odwolania);
 
 }  // namespace vivevodo

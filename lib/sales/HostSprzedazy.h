@@ -26,6 +26,12 @@ struct VIVEVODO_API HostSprzedazy {
   // record's flag, stock available).
   qv::Hak<void(const std::string&, const std::string&, const std::string&, bool, const qv::Liczba&)>
       zmienStanAutomatycznie{"HostSprzedazy.zmienStanAutomatycznie"};
+  // zmienCeneAutomatycznie and zmienCene2Automatycznie (warehouse, index, EAN-13, the record's
+  // flag, gross price, VAT rate code): the first or the second price of a goods record.
+  qv::Hak<void(const std::string&, const std::string&, const std::string&, bool, const qv::Liczba&, int)>
+      zmienCeneAutomatycznie{"HostSprzedazy.zmienCeneAutomatycznie"};
+  qv::Hak<void(const std::string&, const std::string&, const std::string&, bool, const qv::Liczba&, int)>
+      zmienCene2Automatycznie{"HostSprzedazy.zmienCene2Automatycznie"};
 
   // GOkno:Aktualizuj(): the main window refreshes itself (after the current warehouse changed).
   qv::Hak<void()> aktualizujOkno{"HostSprzedazy.aktualizujOkno"};
@@ -40,6 +46,8 @@ struct VIVEVODO_API HostSprzedazy {
 
   // oUstawieniaFirmy:KTISST: stock is passed to the internet shop when not blank.
   std::string KTISST;
+  // oUstawieniaFirmy:KTISCN: prices are passed to the internet shop when not blank.
+  std::string KTISCN;
   // oFirma:CzyWVAT: the firm is a VAT payer.
   bool CzyWVAT = true;
 };

@@ -4,6 +4,8 @@
 #include <string_view>
 
 #include "lib/sales/HostSprzedazy.h"
+#include "lib/warehouse/DurazodMagazynu.h"
+#include "lib/warehouse/ZmienneMagazynu.h"
 #include "platform/core/Tekst.h"
 #include "platform/tables/ObszaryRobocze.h"
 #include "platform/tables/XQL.h"
@@ -44,6 +46,24 @@ void Towar::synchronizujStan() {
                                       pole("EAN13").jakoTekst(), true,
                                       pole("STAN").jakoLiczba() - pole("REZERWA").jakoLiczba());
 }
+
+namespace {
+
+void przekazCene(const char* polePrzelacznika, const char* poleCeny,
+                 const qv::Hak<void(const std::string&, const std::string&, const std::string&, bool, const Liczba&,
+                                    int)>& zmien) {
+  if (qv::Pusty(HostSprzed().KTISCN) || !pole(polePrzelacznika).jakoLogiczna()) return;
+  const int stawka = static_cast<int>(pole("STAWKAVAT").jakoLiczba().naInt64());
+  const Liczba cena = pole(poleCeny).jakoLiczba();
+  const Liczba brutto = HostMagazynu().CenyBrutto ? cena : DurazodMagazynu::cenaBrutto(cena, stawka);
+  zmien(pole("MAGAZYN").jakoTekst(), pole("INDEX").jakoTekst(), pole("EAN13").jakoTekst(), true, brutto, stawka);
+}
+
+}  // namespace
+
+void Towar::synchronizujCene() { przekazCene("SYNC_CENA", "CENA", HostSprzed().zmienCeneAutomatycznie); }
+
+void Towar::synchronizujCene2() { przekazCene("SYNC_CENA2", "CENA2", HostSprzed().zmienCene2Automatycznie); }
 
 std::optional<IloscJednostki> Towar::znajdzJednostekMiary(const std::string& nazwa) {
   const std::string t = " " + nazwa;

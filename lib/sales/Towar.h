@@ -34,6 +34,11 @@ class VIVEVODO_API Towar {
   // On the current goods record: passes its available stock (STAN − REZERWA) to the host's
   // internet-shop list when the company exchanges stock and the record is switched on for it.
   static void synchronizujStan();
+  // On the current goods record: passes its gross price (CENA, or CENA2 for the second) with
+  // its VAT rate to the internet-shop list when the company exchanges prices and the record is
+  // switched on for that price. A net price is made gross at the rate of the day.
+  static void synchronizujCene();
+  static void synchronizujCene2();
   // The first quantity written with a unit in the name: {quantity, unit in upper case}.
   static std::optional<IloscJednostki> znajdzJednostekMiary(const std::string& nazwa);
   // {price per main unit, "kg" | "m" | "l"}: by the unit of measure itself when it is one of

@@ -45,7 +45,8 @@ WyborDokumentSprzedazy::~WyborDokumentSprzedazy() {
 void WyborDokumentSprzedazy::ustawFiltr(const std::vector<std::string>& symbole) { filtr_.symbole = symbole; }
 
 std::vector<KolumnaWyboru> WyborDokumentSprzedazy::kolumny() const {
-  std::vector<KolumnaWyboru> k = {{"Data\rdokumentu", 10, 'D'},
+  std::vector<KolumnaWyboru> k = {{"", 1, 'U'},
+                                  {"Data\rdokumentu", 10, 'D'},
                                   {"Kontrahent", 25, 'C'},
                                   {"NIP", 15, 'C', true},
                                   {"Numer faktury/\rparagonu", 25, 'C'},
@@ -76,12 +77,20 @@ std::vector<std::string> WyborDokumentSprzedazy::wiersz(int rekord) const {
   qv::ObszarWybrany powrot;
   qv::WYBIERZOBSZAR(obszar_);
   qv::DBGOTO(rekord);
-  w = {pokazane("DATA_DOK", 'D'), pokazane("NAZWA_SKR", 'C'),
+  w = {"", pokazane("DATA_DOK", 'D'), pokazane("NAZWA_SKR", 'C'),
        std::string(qv::Obetnij(tekstPola("NIP_KOD") + tekstPola("NIP"))), pokazane("FAKTURA", 'C'),
        pokazane("DATA_FAKT", 'D'), pokazane("WARTOSC_D", 'Z')};
   if (HostSprzed().CzyWVAT) w.push_back(pokazane("WARTOSC_F", 'Z'));
   w.push_back(pokazane("WALUTA", 'C'));
   return w;
+}
+
+IkonaDokumentu WyborDokumentSprzedazy::ikona(int rekord) const {
+  if (obszar_ == 0) return IkonaDokumentu::Brak;
+  qv::ObszarWybrany powrot;
+  qv::WYBIERZOBSZAR(obszar_);
+  qv::DBGOTO(rekord);
+  return DurazodKsiegowe::ikona();
 }
 
 bool WyborDokumentSprzedazy::wybierz(int rekord) {

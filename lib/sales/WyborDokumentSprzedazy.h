@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "lib/Eksport.h"
+#include "lib/accounting/DurazodKsiegowe.h"
 
 namespace vivevodo {
 
@@ -27,7 +28,7 @@ struct VIVEVODO_API FiltrDokumentowSprzedazy {
 struct VIVEVODO_API KolumnaWyboru {
   std::string naglowek;  // "\r" starts its second line
   int szerokosc = 0;
-  char typ = 'C';        // 'C' text, 'D' date, 'Z' amount
+  char typ = 'C';        // 'C' text, 'D' date, 'Z' amount, 'U' the document's icon
   bool ukryta = false;
 };
 
@@ -46,12 +47,15 @@ class VIVEVODO_API WyborDokumentSprzedazy {
   // The area of the browsed table; 0 when OBROTYD could not be opened.
   int Workspace() const { return obszar_; }
 
-  // A VAT payer sees the net and the gross value, any other firm the net value alone.
+  // The document's icon first; a VAT payer sees the net and the gross value, any other firm
+  // the net value alone.
   std::vector<KolumnaWyboru> kolumny() const;
   // The record numbers the filter lets through, in table order.
   std::vector<int> rekordy() const;
-  // The shown texts of one record, column by column.
+  // The shown texts of one record, column by column (the icon column's text is empty).
   std::vector<std::string> wiersz(int rekord) const;
+  // The icon of the icon column: the record's KSeF number, offline KSeF kind and attachment.
+  IkonaDokumentu ikona(int rekord) const;
   // Puts the area on the record and runs the caller's block; once only: false afterwards.
   bool wybierz(int rekord);
 

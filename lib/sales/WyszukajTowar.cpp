@@ -1,10 +1,11 @@
 #include "lib/sales/WyszukajTowar.h"
 
 #include "lib/sales/HostSprzedazy.h"
+#include "lib/sales/OdczytOdwolan.h"
 #include "platform/core/Tekst.h"
-#include "platform/tables/KontekstZbioru.h"
 #include "platform/tables/ObszaryRobocze.h"
 #include "platform/tables/XQL.h"
+#include "platform/ui/Komunikaty.h"
 
 namespace vivevodo {
 
@@ -15,17 +16,32 @@ qv::Wartosc pole(const char* n) { return qv::POLE(n).value_or(qv::Wartosc()); }
 }  // namespace
 
 std::vector<WierszTowaru> WyszukajTowar::wiersze(const std::vector<OdwolanieDoRekordu>& odwolania) {
-  std::vector<WierszTowaru> w;
-  for (const OdwolanieDoRekordu& o : odwolania) {
-    qv::KontekstZbioru kontekst;
-    if (!kontekst.otworz(o.tabela) || !qv::DBGOTO(o.rekord)) {
-      w.push_back({});
-      continue;
-    }
-    w.push_back({pole("MAGAZYN").jakoTekst(), pole("INDEX").jakoTekst(), pole("NAZWA").jakoTekst()});
-  }
-  return w;
+  return CzytajOdwolania<WierszTowaru>(odwolania, [] {
+    return WierszTowaru{pole("MAGAZYN").jakoTekst(), pole("INDEX").jakoTekst(), pole("NAZWA").jakoTekst()};
+  });
 }
+
+bool WyszukajTowar::wyszukaj(const std::optional<std::string>& magazyn, const std::optional<std::string>& indeks) {
+  const std::string m = magazyn ? *magazyn : pole("MAGAZYN").jakoTekst();
+  const std::string i = indeks ? *indeks : pole("INDEX").jakoTekst();
+  const std::vector<OdwolanieDoRekordu> odwolania = DurazodMagazynu::wyszukajTowar(m, i);
+  if (odwolania.empty()) {
+    qv::NIEPOWODZENIE(kBrak);
+    return false;
+  }
+  if (odwolania.size() == 1)
+    pokaz(m, odwolania.front());
+  else
+    wybierz(odwolania);
+  return true;
+}
+
+qv::Hak<void(std::vector<OdwolanieDoRekordu>)>& WyszukajTowar::oknoWyboru() {
+  static qv::Hak<void(std::vector<OdwolanieDoRekordu>)> okno{"WyszukajTowar.oknoWyboru"};
+  return okno;
+}
+
+void WyszukajTowar::wybierz(const std::vector<OdwolanieDoRekordu>& odwolania) { oknoWyboru()(odwolania); }
 
 void WyszukajTowar::pokaz(const std::string& magazyn, const OdwolanieDoRekordu& odwolanie) {
   const int wybrany = qv::WYBRANYOBSZAR();

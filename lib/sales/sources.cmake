@@ -8,3 +8,9 @@ target_sources(vivevodo PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/WyborDokumentSprzedazy.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WyszukajTowar.cpp
 )
+# The attachments' identity of warehouse documents and the finder of the warehouse document
+# an accounting document was booked from.
+target_sources(vivevodo PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/ZalacznikiDokumentowMagazynowych.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/WyszukajDokumentMagazynowy.cpp
+)

@@ -253,6 +253,10 @@ class VIVEVODO_API DurazodMagazynu {
   static std::string kluczZamowienia(int rok, std::string_view symbol, int miesiac, int numer);
   static std::string kluczOferty(int rok, std::string_view symbol, int miesiac, int numer);
   static std::string kluczSzablonu(std::string_view nazwa);
+  // The invoice index key of the invoice numbering (NumerFaktury::indeks), the three handed on
+  // as they come: no year gives the key of the current record's FAKTURA.
+  static std::string kluczFaktury(std::optional<int> rok = std::nullopt, std::optional<int> miesiac = std::nullopt,
+                                  std::optional<long long> numer = std::nullopt);
   static std::string kluczTowaru(std::string_view magazyn, std::string_view indeks);
   static std::string kluczProdukcji(std::string_view magazyn, std::string_view indeks);
   static std::string kluczNormProdukcji(std::string_view magazyn, std::string_view indeks,

@@ -4,6 +4,7 @@
 // whether a document is a correction, a margin, final or simplified invoice.
 
 #include "lib/basics/ZmienneHosta.h"
+#include "lib/sales/NumerFaktury.h"
 #include "lib/warehouse/DurazodMagazynu.h"
 #include "lib/warehouse/MagazynWspolne.h"
 #include "lib/warehouse/ZmienneMagazynu.h"
@@ -66,6 +67,11 @@ std::string DurazodMagazynu::kluczOferty(int rok, std::string_view symbol, int m
 }
 
 std::string DurazodMagazynu::kluczSzablonu(std::string_view nazwa) { return qv::FILL(nazwa, 25); }
+
+std::string DurazodMagazynu::kluczFaktury(std::optional<int> rok, std::optional<int> miesiac,
+                                          std::optional<long long> numer) {
+  return NumerFaktury::indeks(rok, miesiac, numer);
+}
 
 std::string DurazodMagazynu::kluczTowaru(std::string_view magazyn, std::string_view indeks) {
   return qv::FILL(magazyn, 3) + qv::FILL(indeks, 30);

@@ -12,6 +12,7 @@
 #include "lib/sales/HostSprzedazy.h"
 #include "lib/sales/NumerDokumentuMagazynowego.h"
 #include "lib/sales/NumerFaktury.h"
+#include "lib/warehouse/DurazodMagazynu.h"
 #include "platform/core/StanPubliczny.h"
 #include "platform/tables/ObszaryRobocze.h"
 #include "platform/ui/Komunikaty.h"
@@ -168,6 +169,9 @@ TEST_F(NumeracjaTest, IndexKeysFollowThePreferredNumbering) {
   EXPECT_EQ(NumerFaktury::indeks(2025, 3, 17), "20250300017");
   EXPECT_EQ(NumerFaktury::indeks(2025, 3), "202503");
   EXPECT_EQ(NumerFaktury::indeks(2024, 3, 17), "20240000017");
+  // The warehouse functions key an invoice the same way: the month only where the year numbers monthly.
+  EXPECT_EQ(DurazodMagazynu::kluczFaktury(2025, 3, 17), "20250300017");
+  EXPECT_EQ(DurazodMagazynu::kluczFaktury(2024, 3, 17), "20240000017");
 
   TabelaZWierszy(rok() / "OBROTYD.dbf", polaObrotyd(),
                  {{{"ROK", Wartosc(2025)}, {"FAKTURA", Wartosc("00017/03/2025")}},
@@ -175,6 +179,7 @@ TEST_F(NumeracjaTest, IndexKeysFollowThePreferredNumbering) {
                   {{"ROK", Wartosc(2024)}, {"FAKTURA", Wartosc("00017/2024")}}});
   ASSERT_GT(qv::OTWORZZBIOR("OBROTYD"), 0);
   EXPECT_EQ(NumerFaktury::indeks(), "20250300017");
+  EXPECT_EQ(DurazodMagazynu::kluczFaktury(), "20250300017");
   EXPECT_EQ(NumerFaktury::numer(), 17);
   qv::DBSKIP();
   EXPECT_EQ(NumerFaktury::indeks(), "00000000000");
