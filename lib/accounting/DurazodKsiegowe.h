@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "lib/Eksport.h"
+#include "lib/warehouse/DurazodMagazynu.h"
 #include "platform/core/Data.h"
 #include "platform/core/Liczba.h"
 #include "platform/core/Wartosc.h"
@@ -141,8 +142,9 @@ class VIVEVODO_API DurazodKsiegowe {
   static qv::Liczba wartoscZobowiazanIWierzytelnosciZwiekszajacychPrzychod();
 
   // ---- editing and deleting documents, warehouse posting state
-  // A warehouse document linked to an accounting document: its table and record number.
-  using DokumentMagazynowy = std::pair<std::string, int>;
+  // A warehouse document linked to an accounting document: its table and record number, as the
+  // warehouse look-up answers it.
+  using DokumentMagazynowy = DurazodMagazynu::Odwolanie;
   static void wyczyscPytaniaUsuwaniaWieluDokumentowKsiegowych();
   // The table is DZIENNIK or WPISY; the year RokKsiegowy when absent.
   static void edytujDokumentKsiegowyWgUID(std::string_view tabela, std::optional<int> rok, std::string_view uid,

@@ -11,6 +11,7 @@
 #include "lib/basics/ZmienneHosta.h"
 #include "lib/contractors/DaneRoczne.h"
 #include "lib/settlements/DurazodRozliczenia.h"
+#include "lib/warehouse/DurazodMagazynu.h"
 #include "platform/core/Diagnostyka.h"
 #include "platform/core/StanPubliczny.h"
 #include "platform/core/Tekst.h"
@@ -57,14 +58,14 @@ bool pytaj(const std::string& tekst, const char* klucz, bool wsadowo) {
 bool tabelaDokumentow(std::string_view t) { return t == "DZIENNIK" || t == "WPISY"; }
 
 std::string plikRoku(int rok, std::string_view tabela) {
-  return (qv::DaneHosta().katalogKorzenia / std::to_string(rok) / std::string(tabela)).string();
+  return (qv::DaneHosta().katalogRoku(rok) / std::string(tabela)).string();
 }
 
 void brakHosta(std::string_view co) { qv::DIAGNOSTYKA().trace(std::string(co) + ": klasa programu nie jest dostępna"); }
 
 // The record number of the document of the year with that UID; 0 (after the notice) when none.
 int znajdzWgUID(std::string_view tabela, int rok, std::string_view uid, const char* brakTekst) {
-  RokZapytan rokZapytan(rok);
+  qv::RokZapytan rokZapytan(rok);
   if (!tabelaDokumentow(tabela) || !qv::XQL("FROM " + std::string(tabela) + " WHERE ROK={1} AND UID={2}", rok,
                                              std::string(uid))) {
     qv::NIEPOWODZENIE(brakTekst);
@@ -86,17 +87,7 @@ int otworzNaRekordzie(int rok, std::string_view tabela, int rekord, int obszar) 
   return obszarDok;
 }
 
-std::string numerMagazynowy() {
-  return std::string(qv::Obetnij(tekst("SYMBOL"))) + " " + qv::STRTRIM(liczba("NUMER")) + "/" +
-         qv::NaSzerokosc(calkowita("MIESIAC"), 2) + "/" + qv::STRTRIM(liczba("ROK"));
-}
-
 }  // namespace
-
-RokZapytan::RokZapytan(int rok) : przed_(qv::DaneHosta().rokKsiegowy) {
-  if (rok > 0 && DaneRoczne::istnieje(rok)) qv::DaneHosta().rokKsiegowy = rok;
-}
-RokZapytan::~RokZapytan() { qv::DaneHosta().rokKsiegowy = przed_; }
 
 void DurazodKsiegowe::wyczyscPytaniaUsuwaniaWieluDokumentowKsiegowych() {
   for (const char* k : {kKluczDowodu, kKluczKasy, kKluczMagazynu}) STAN().zapamietane.erase(k);
@@ -184,7 +175,7 @@ bool DurazodKsiegowe::usunDokumentKsiegowy(std::string_view tabela, bool szukajM
   if (Host().SekcjaSieciowaOpusc) Host().SekcjaSieciowaOpusc(kSekcja);
 
   if (!storno && maNumer) {
-    RokZapytan rokZapytan(r);
+    qv::RokZapytan rokZapytan(r);
     std::string numer = numerDok.jakoTekst();
     std::optional<std::array<int, 3>> dowod;
     if (Host().NumerDowoduWewnetrznegoParsuj) dowod = Host().NumerDowoduWewnetrznegoParsuj(numer); else brakHosta("NumerDowoduWewnetrznego");
@@ -219,13 +210,10 @@ bool DurazodKsiegowe::usunDokumentKsiegowy(std::string_view tabela, bool szukajM
         qv::XQLCLOSE();
       }
     }
+    // The warehouse documents of the document's year (the year's folder is in force here).
     if (szukajMagazynowych) {
-      if (Host().WyszukajDokumentMagazynowy) {
-        auto lista = Host().WyszukajDokumentMagazynowy(numer);
-        if (!lista.empty()) potwierdzZmianeStanuZaksiegowaniaDokumentuMagazynowego(lista, wsadowo, r);
-      } else {
-        brakHosta("DurazodMagazynu:wyszukajDokumentMagazynowy");
-      }
+      auto lista = DurazodMagazynu::wyszukajDokumentMagazynowy(numer);
+      if (!lista.empty()) potwierdzZmianeStanuZaksiegowaniaDokumentuMagazynowego(lista, wsadowo, r);
     }
     DurazodRozliczenia::aktualizujZaplacono(nazwaSkr, numerDok, dataDok, r);
   }
@@ -247,16 +235,17 @@ void DurazodKsiegowe::potwierdzZmianeStanuZaksiegowaniaDokumentuMagazynowego(con
     WierszMagazynowy w;
     if (qv::WielkieLitery(tabela) == "OBROTYD" && qv::OTWORZZBIOR(plikRoku(rok, "OBROTYD")) > 0) {
       if (qv::XQLDBGOTO(rekord) && !qv::DBEOF())
-        w = {numerMagazynowy(), tekst("NAZWA_SKR"), data("DATA_FAKT"), data("DATA_DOK"), liczba("WARTOSC_F")};
+        w = {DurazodMagazynu::numerDokumentu(), tekst("NAZWA_SKR"), data("DATA_FAKT"), data("DATA_DOK"), liczba("WARTOSC_F")};
       qv::ZAMKNIJZBIOR();
     }
     wiersze.push_back(std::move(w));
   }
   const WierszMagazynowy& p = wiersze.front();
+  // The amount keeps its grosze: a whole-number text would round it.
   std::string poczatek = "Czy chcesz oznaczyć dokument magazynowy jako niezaksięgowany " +
                          std::string(qv::Obetnij(p.numer)) + " z dnia " +
                          tekstDaty(p.dataFaktury.pusta() ? p.dataDokumentu : p.dataFaktury) + " na kwotę " +
-                         qv::STRTRIM(p.wartosc) + " dla " + std::string(qv::Obetnij(p.kontrahent));
+                         qv::STRTRIM(p.wartosc, std::nullopt, 2) + " dla " + std::string(qv::Obetnij(p.kontrahent));
   std::string pytanie = wiersze.size() == 1 ? poczatek + "?"
                                             : poczatek + " i inne (łącznie: " + std::to_string(wiersze.size()) + ")?";
   if (wsadowo) {
@@ -433,7 +422,7 @@ bool DurazodKsiegowe::istniejeUID(std::string_view uid) {
   std::string u(uid);
   const int rokKs = qv::DaneHosta().rokKsiegowy;
   for (int r = lata.back(); r >= lata.front(); --r) {
-    RokZapytan rokZapytan(r);
+    qv::RokZapytan rokZapytan(r);
     if (r == rokKs && qv::XQLEXISTS("FROM IMPORT WHERE UID={1}", u)) return true;
     for (const char* t : {"DZIENNIK", "WPISY", "OBROTYD"})
       if (qv::XQLEXISTS(std::string("FROM ") + t + " WHERE ROK={1} AND UID={2}", r, u)) return true;
@@ -451,7 +440,7 @@ bool DurazodKsiegowe::istniejeKsef(std::string_view ksef, std::vector<std::strin
     return true;
   };
   for (int r = lata.back(); r >= rokKs - 1; --r) {
-    RokZapytan rokZapytan(r);
+    qv::RokZapytan rokZapytan(r);
     std::string rok = std::to_string(r);
     if (r == rokKs && qv::XQLEXISTS("FROM IMPORT WHERE KSEF_REF={1}", k)) return dodaj("W importowanych dokumentach.");
     if (qv::XQLEXISTS("FROM DZIENNIK WHERE ROK={1} AND KSEF_REF={2}", r, k))

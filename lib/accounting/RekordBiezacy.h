@@ -33,20 +33,3 @@ inline std::string tekstDaty(const qv::Data& d) {
 }
 
 }  // namespace vivevodo::rekord
-
-namespace vivevodo {
-
-// The query layer reads a bare table name in the booking year's folder: while this object
-// lives, queries read the tables of the given year (when the company has data for it).
-class RokZapytan {
- public:
-  explicit RokZapytan(int rok);
-  ~RokZapytan();
-  RokZapytan(const RokZapytan&) = delete;
-  RokZapytan& operator=(const RokZapytan&) = delete;
-
- private:
-  int przed_;
-};
-
-}  // namespace vivevodo

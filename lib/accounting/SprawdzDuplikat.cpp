@@ -59,7 +59,7 @@ void SprawdzDuplikat::sprawdzWRokuITabeli(int rok, const std::string& tabela) {
   if (tabela != "DZIENNIK" && tabela != "WPISY") return;
   int obszar = qv::WYBRANYOBSZAR();
   {
-    RokZapytan rokZapytan(rok);
+    qv::RokZapytan rokZapytan(rok);
     if (!opcja(&UstawieniaFirmy::DUPL_KSEF) && !cNumerKSeF.empty() &&
         qv::XQL("FROM " + tabela + " WHERE ROK={1} AND KSEF_REF={2}", rok, qv::FILL(cNumerKSeF, 36))) {
       petla(rok, tabela, true, false);
@@ -75,7 +75,7 @@ void SprawdzDuplikat::sprawdzWRokuITabeli(int rok, const std::string& tabela) {
         qv::XQLCLOSE();
       }
     } else if (opcja(&UstawieniaFirmy::DUPL_DD) || opcja(&UstawieniaFirmy::DUPL_WA)) {
-      auto plik = qv::DaneHosta().katalogKorzenia / std::to_string(rok) / (tabela + ".dbf");
+      auto plik = qv::DaneHosta().katalogRoku(rok) / (tabela + ".dbf");
       if (std::filesystem::exists(plik) && qv::OTWORZZBIOR((plik.parent_path() / tabela).string()) > 0) {
         petla(rok, tabela, false, true);
         qv::ZAMKNIJZBIOR();

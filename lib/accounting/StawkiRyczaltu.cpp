@@ -43,7 +43,7 @@ int POBIERZSTAWKI(ListaStawek& lista, std::string_view tabela, std::optional<int
   } else if (qv::PoprawnaNazwa(tabela)) {
     // The name only ever names a table of the year's folder, never another path.
     qv::KontekstZbioru kontekst;
-    auto plik = qv::DaneHosta().katalogKorzenia / std::to_string(r) / std::string(tabela);
+    auto plik = qv::DaneHosta().katalogRoku(r) / std::string(tabela);
     if (kontekst.otworz(plik.string())) {
       czytajStawki(lista);
       kontekst.zamknij();

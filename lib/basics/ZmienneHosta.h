@@ -115,15 +115,14 @@ struct VIVEVODO_API ZmienneHosta {
   // the check box "dla wszystkich kolejnych dokumentów" (the answer, and whether it was ticked),
   // EdycjaWpisu's usunZalaczniki and PortalApi's usunDokument for the current document,
   // NumerDowoduWewnetrznego's parsuj (year, month, number; none when the text is no such
-  // number), the warehouse documents linked to a document number (table, record), and the
-  // edit window of a document (title, work area, record, end block; false: none was made).
+  // number), and the edit window of a document (title, work area, record, end block; false:
+  // none was made).
   std::function<bool(std::string_view nazwa)> SekcjaSieciowaWejdz;
   std::function<void(std::string_view nazwa)> SekcjaSieciowaOpusc;
   std::function<std::pair<bool, bool>(std::string_view pytanie, std::string_view podpis)> PytanieZZapamietaniem;
   std::function<void()> EdycjaWpisuUsunZalaczniki;
   std::function<void()> PortalApiUsunDokument;
   std::function<std::optional<std::array<int, 3>>(std::string_view numer)> NumerDowoduWewnetrznegoParsuj;
-  std::function<std::vector<std::pair<std::string, int>>(std::string_view numer)> WyszukajDokumentMagazynowy;
   std::function<bool(std::string_view tytul, int obszar, int rekord, std::function<void()> naKoniec)> EdycjaDokumentu;
   // The options window on a named page (OKNOEDYCJIOPCJI:Stworz), the refresh of the main window
   // (GOkno:Aktualizuj) and the register window (PlanEwidencjiKsiegowych).

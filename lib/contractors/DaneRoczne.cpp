@@ -30,10 +30,7 @@ OknoWyboruRoku UstawOknoWyboruRoku(OknoWyboruRoku okno) {
   return poprzednie;
 }
 
-bool DaneRoczne::istnieje(int rok) {
-  std::error_code ec;
-  return std::filesystem::is_directory(qv::DaneHosta().katalogRoku(rok), ec);
-}
+bool DaneRoczne::istnieje(int rok) { return qv::DaneHosta().istniejeRok(rok); }
 
 int DaneRoczne::pobierzOstatniRok(std::optional<int> rok) {
   for (int r = rok.value_or(rokDzis()); r >= kNajwczesniejszy; --r)

@@ -94,32 +94,7 @@ bool bezVat(const Data& dzien, bool odwrotneObciazenie) {
   return r.jestLiczba() && !r.liczba().zero();
 }
 
-// Reads the booking year's tables of another year for the time of a query: the yearly
-// tables of the year's folder answer the queries, and the year in force comes back after.
-class DaneRoku {
- public:
-  explicit DaneRoku(std::optional<int> rok) : przed_(qv::DaneHosta().rokKsiegowy) {
-    if (rok && *rok > 0 && DaneRoczne::istnieje(*rok)) qv::DaneHosta().rokKsiegowy = *rok;
-  }
-  ~DaneRoku() { qv::DaneHosta().rokKsiegowy = przed_; }
-  DaneRoku(const DaneRoku&) = delete;
-  DaneRoku& operator=(const DaneRoku&) = delete;
-
- private:
-  int przed_;
-};
-
-// Keeps the selected area and selects it again.
-class ObszarWybrany {
- public:
-  ObszarWybrany() : obszar_(qv::WYBRANYOBSZAR()) {}
-  ~ObszarWybrany() { qv::WYBIERZOBSZAR(obszar_); }
-  ObszarWybrany(const ObszarWybrany&) = delete;
-  ObszarWybrany& operator=(const ObszarWybrany&) = delete;
-
- private:
-  int obszar_;
-};
+using qv::ObszarWybrany;
 
 // ---- payments
 
@@ -138,7 +113,7 @@ struct WalutaDokumentu {
 
 std::vector<Zaplata> zaplaty(const Wartosc& rok, const Wartosc& skr, const Wartosc& numer, const Data& dzien) {
   std::vector<Zaplata> wynik;
-  DaneRoku r(rok.jestLiczba() ? std::optional<int>(static_cast<int>(rok.liczba().naInt64())) : std::nullopt);
+  qv::RokZapytan r(rok.jestLiczba() ? std::optional<int>(static_cast<int>(rok.liczba().naInt64())) : std::nullopt);
   if (!qv::XQL(kZaplatyDokumentu, rok, skr, numer, dzien)) return wynik;
   while (qv::XQLNEXT())
     wynik.push_back({liczba("KWOTA"), tekst("WALUTA"), ma("KURS") ? liczba("KURS") : Liczba(), data("DATA")});
@@ -147,7 +122,7 @@ std::vector<Zaplata> zaplaty(const Wartosc& rok, const Wartosc& skr, const Warto
 }
 
 WalutaDokumentu walutaIKurs(const Wartosc& rok, const Wartosc& skr, const Wartosc& numer, const Data& dzien) {
-  DaneRoku r(rok.jestLiczba() ? std::optional<int>(static_cast<int>(rok.liczba().naInt64())) : std::nullopt);
+  qv::RokZapytan r(rok.jestLiczba() ? std::optional<int>(static_cast<int>(rok.liczba().naInt64())) : std::nullopt);
   WalutaDokumentu w;
   if (XQLDOKUMENTKSIEGOWY(rok, skr, numer, dzien)) {
     w.waluta = qv::POLE("WALUTA").value_or(Wartosc()).jakoTekst();
@@ -209,7 +184,7 @@ template <class F>
 bool przejdzDokument(std::initializer_list<std::string_view> tabele, const Wartosc& skr, const Wartosc& numer,
                      const Data& dzien, int rok, F&& f) {
   bool byly = false;
-  DaneRoku r(rok);
+  qv::RokZapytan r(rok);
   for (std::string_view t : tabele) {
     if (!qv::XQL(zapytanieKsiegi(t), Wartosc(rok), skr, numer, dzien)) continue;
     while (qv::XQLNEXT())
@@ -246,7 +221,7 @@ Liczba poprzednieFaktury(const KluczMagazynowy& k, Liczba (*wartosc)(), bool sla
   Wartosc kRok, kSymbol, kMiesiac, kNumer;
   Data dataFaktury;
   {
-    DaneRoku r(k.rok.jestLiczba() ? std::optional<int>(static_cast<int>(k.rok.liczba().naInt64())) : std::nullopt);
+    qv::RokZapytan r(k.rok.jestLiczba() ? std::optional<int>(static_cast<int>(k.rok.liczba().naInt64())) : std::nullopt);
     if (!qv::XQL(kDokumentMagazynowy, k.rok, k.symbol, k.miesiac, k.numer)) return suma;
     kRok = pole("KROK");
     kSymbol = pole("KSYMBOL");
@@ -257,7 +232,7 @@ Liczba poprzednieFaktury(const KluczMagazynowy& k, Liczba (*wartosc)(), bool sla
   }
   int rokKorygowanego = static_cast<int>(kRok.jakoLiczba().naInt64());
   {
-    DaneRoku r(rokKorygowanego);
+    qv::RokZapytan r(rokKorygowanego);
     if (qv::XQL(kDokumentMagazynowy, kRok, kSymbol, kMiesiac, kNumer)) {
       suma += wartosc();
       if (slad) qv::DIAGNOSTYKA().trace("Dokument korygowany", suma.tekst());
@@ -270,7 +245,7 @@ Liczba poprzednieFaktury(const KluczMagazynowy& k, Liczba (*wartosc)(), bool sla
   };
   auto danego = klucz(k.rok, k.miesiac, k.numer, k.symbol);
   for (int rok : DaneRoczne::dostepneLataOdRoku(rokKorygowanego)) {
-    DaneRoku r(rok);
+    qv::RokZapytan r(rok);
     if (!qv::XQL("FROM OBROTYD WHERE ROK={1} AND KROK={2} AND KSYMBOL={3} AND KMIESIAC={4} AND KNUMER={5}", Wartosc(rok),
                  kRok, kSymbol, kMiesiac, kNumer))
       continue;
@@ -636,7 +611,7 @@ Liczba DurazodRozliczenia::wartoscRozrachunkuDokumentuMagazynowego(const Wartosc
                                                                   const Wartosc& miesiac, const Wartosc& numer) {
   ObszarWybrany o;
   Liczba wynik = Liczba::z("0.00");
-  DaneRoku r(rok.jestLiczba() ? std::optional<int>(static_cast<int>(rok.liczba().naInt64())) : std::nullopt);
+  qv::RokZapytan r(rok.jestLiczba() ? std::optional<int>(static_cast<int>(rok.liczba().naInt64())) : std::nullopt);
   if (qv::XQL(kDokumentMagazynowy, rok, symbol, miesiac, numer)) {
     wynik = wartoscRozrachunkuWWalucie();
     qv::XQLCLOSE();
@@ -783,7 +758,7 @@ void DurazodRozliczenia::usunZaplateDoDokumentu(std::optional<int> rok) {
   Liczba doUsuniecia = liczba("WARTOSC_Z");
   Data dzien = data("DATA");
   Wartosc skr = pole("NAZWA_SKR"), numer = pole("NUMER_DOK");
-  DaneRoku dr(r);
+  qv::RokZapytan dr(r);
   if (qv::XQL(kZaplatyDokumentu, Wartosc(r), skr, numer, dzien)) {
     while (qv::XQLNEXT())
       if (rowne(liczba("KWOTA"), doUsuniecia) && data("DATA") == dzien) {
@@ -856,7 +831,7 @@ void DurazodRozliczenia::aktualizujZaplaconoWszystkichDokumentow() {
     return;
   auto okno = NoweOknoPobierania("Trwa aktualizowanie wartości zapłaconych dokumentów...");
   {
-    DaneRoku przywroc(std::nullopt);
+    qv::RokZapytan przywroc(std::nullopt);
     for (auto it = lata.rbegin(); it != lata.rend(); ++it) {
       qv::DaneHosta().rokKsiegowy = *it;
       for (const char* tabela : {"DZIENNIK", "WPISY"}) {

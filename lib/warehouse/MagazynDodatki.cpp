@@ -131,6 +131,8 @@ void szukajMagazynowych(const std::string& numer, const std::string& symbole, F 
   int szer = qv::XDLLENGTH("OBROTYD", "FAKTURA");
   std::vector<std::string> kandydaci;
   auto kandydaciDla = [&](std::string_view t) {
+    // Without a FAKTURA field (a company without warehouse tables) no invoice number is sought.
+    if (szer <= 0) return;
     for (int k = 4; k >= 0; --k) {
       std::string z = qv::FILL("|" + std::string(static_cast<std::size_t>(k), ' ') + std::string(t), szer);
       kandydaci.push_back(z.substr(1));

@@ -66,6 +66,16 @@ std::optional<fs::path> KontekstDanych::znajdzTabele(std::string_view nazwaLubSc
 
 fs::path KontekstDanych::katalogRoku(int rok) const { return katalogKorzenia / std::to_string(rok); }
 
+bool KontekstDanych::istniejeRok(int rok) const {
+  std::error_code ec;
+  return fs::is_directory(katalogRoku(rok), ec);
+}
+
+RokZapytan::RokZapytan(std::optional<int> rok) : przed_(DaneHosta().rokKsiegowy) {
+  if (rok && *rok > 0 && DaneHosta().istniejeRok(*rok)) DaneHosta().rokKsiegowy = *rok;
+}
+RokZapytan::~RokZapytan() { DaneHosta().rokKsiegowy = przed_; }
+
 KontekstDanych& DaneHosta() {
   static KontekstDanych k;
   return k;

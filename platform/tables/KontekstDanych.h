@@ -34,9 +34,26 @@ struct KontekstDanych {
   // The folder of one booking year inside the company folder. Every path to a year's data is
   // built here, so that a root given with or without a trailing separator names one folder.
   std::filesystem::path katalogRoku(int rok) const;
+  // The company has a folder for that year.
+  bool istniejeRok(int rok) const;
 };
 
 // The one context of the process.
 KontekstDanych& DaneHosta();
+
+// Points bare table names at another year's folder for the time of a piece of work: while the
+// object lives the booking year is the given one (when the company has a folder for it; no
+// year, or one without data, leaves the booking year as it is), and the year in force comes
+// back however the work ends.
+class RokZapytan {
+ public:
+  explicit RokZapytan(std::optional<int> rok);
+  ~RokZapytan();
+  RokZapytan(const RokZapytan&) = delete;
+  RokZapytan& operator=(const RokZapytan&) = delete;
+
+ private:
+  int przed_;
+};
 
 }  // namespace qv

@@ -126,10 +126,11 @@ TEST_F(EwidencjeTest, OknoZmianyEwidencji) {
 TEST_F(EwidencjeTest, OknoPotwierdzeniaDokumentowMagazynowych) {
   Tabela(rok() / "OBROTYD.dbf",
          {N("ROK", 4), C("SYMBOL", 3), N("MIESIAC", 2), N("NUMER", 6), C("NAZWA_SKR", 15), D("DATA_FAKT"), D("DATA_DOK"),
-          N("WARTOSC_F", 14, 2), N("STAN", 1)},
-         {{{"ROK", Wartosc(2025)}, {"SYMBOL", Wartosc("WZ")}, {"NUMER", Wartosc(1)}, {"STAN", Wartosc(1)}},
-          {{"ROK", Wartosc(2025)}, {"SYMBOL", Wartosc("WZ")}, {"NUMER", Wartosc(2)}, {"STAN", Wartosc(1)}},
-          {{"ROK", Wartosc(2025)}, {"SYMBOL", Wartosc("WZ")}, {"NUMER", Wartosc(3)}, {"STAN", Wartosc(1)}}});
+          N("WARTOSC_F", 14, 2), N("STAN", 1), C("FAKTURA", 20)},
+         {{{"ROK", Wartosc(2025)}, {"SYMBOL", Wartosc("WZ")}, {"NUMER", Wartosc(1)}, {"STAN", Wartosc(1)}, {"FAKTURA", Wartosc("F/1")}},
+          {{"ROK", Wartosc(2025)}, {"SYMBOL", Wartosc("WZ")}, {"NUMER", Wartosc(2)}, {"STAN", Wartosc(1)}, {"FAKTURA", Wartosc("F/1")}},
+          {{"ROK", Wartosc(2025)}, {"SYMBOL", Wartosc("PZ")}, {"NUMER", Wartosc(3)}, {"STAN", Wartosc(1)}, {"FAKTURA", Wartosc("F/1")}},
+          {{"ROK", Wartosc(2025)}, {"SYMBOL", Wartosc("WZ")}, {"NUMER", Wartosc(4)}, {"STAN", Wartosc(1)}, {"FAKTURA", Wartosc("F/2")}}});
   std::vector<qv::OpisPola> ksiega = {N("ROK", 4), C("NAZWA_SKR", 15), C("NUMER_DOK", 20), D("DATA"), L("STORNO"),
                                       N("WARTOSC_Z", 14, 2), N("ROZL_TYP", 1), N("BRUTTO", 14, 2)};
   Tabela(rok() / "ZAPLATK.dbf", {N("ROK", 4), C("NAZWA_SKR", 15), C("NUMER_DOK", 20), D("DATA_DOK"), D("DATA"), N("KWOTA", 14, 2)}, {});
@@ -139,9 +140,6 @@ TEST_F(EwidencjeTest, OknoPotwierdzeniaDokumentowMagazynowych) {
   Host().EdycjaWpisuUsunZalaczniki = [] {};
   Host().PortalApiUsunDokument = [] {};
   Host().NumerDowoduWewnetrznegoParsuj = [](std::string_view) { return std::nullopt; };
-  Host().WyszukajDokumentMagazynowy = [](std::string_view) {
-    return std::vector<std::pair<std::string, int>>{{"OBROTYD", 1}, {"OBROTYD", 2}, {"OBROTYD", 3}};
-  };
   for (const char* przycisk : {"anuluj", "ok"}) {
     Tabela(rok() / "DZIENNIK.dbf", ksiega,
            {{{"ROK", Wartosc(2025)}, {"NAZWA_SKR", Wartosc("ABC")}, {"NUMER_DOK", Wartosc("F/1")}, {"DATA", Wartosc(Dn(2025, 3, 1))}}});
@@ -152,7 +150,11 @@ TEST_F(EwidencjeTest, OknoPotwierdzeniaDokumentowMagazynowych) {
     for (QWidget* w : QApplication::topLevelWidgets())
       if (w->objectName() == "PotwierdzenieMagazynu" && w->isVisible()) okno = qobject_cast<QDialog*>(w);
     ASSERT_NE(nullptr, okno) << "the window stays open after the deletion returned";
-    EXPECT_EQ(3, okno->findChild<QTableWidget*>("dokumenty")->rowCount());
+    // The three warehouse documents of the invoice F/1, numbered by the warehouse class.
+    auto* siatka = okno->findChild<QTableWidget*>("dokumenty");
+    ASSERT_EQ(3, siatka->rowCount());
+    EXPECT_EQ("WZ 1/2025", siatka->item(0, 0)->text().toStdString());
+    EXPECT_EQ("PZ 3/2025", siatka->item(2, 0)->text().toStdString());
     okno->findChild<QPushButton*>(przycisk)->click();
     QApplication::processEvents();
   }

@@ -41,30 +41,6 @@ inline std::vector<qv::OpisPola> polaDokumentu() {
   return p;
 }
 
-inline void Tabela(const std::filesystem::path& plik, const std::vector<qv::OpisPola>& pola,
-                   const std::vector<Wiersz>& wiersze) {
-  std::vector<std::vector<qv::Wartosc>> w;
-  for (const Wiersz& r : wiersze) {
-    std::vector<qv::Wartosc> v;
-    for (const auto& p : pola) {
-      auto it = r.find(p.nazwa);
-      if (it != r.end())
-        v.push_back(it->second);
-      else if (p.typ == qv::TypPolaDBF::Tekst)
-        v.emplace_back("");
-      else if (p.typ == qv::TypPolaDBF::Liczba)
-        v.emplace_back(0);
-      else if (p.typ == qv::TypPolaDBF::Data)
-        v.emplace_back(qv::Data());
-      else
-        v.emplace_back(false);
-    }
-    w.push_back(std::move(v));
-  }
-  std::filesystem::remove(plik);
-  ZbudujTabele(plik, pola, w);
-}
-
 class FirmaKsiegowa : public FirmaTestowa {
  protected:
   void SetUp() override {

@@ -26,7 +26,8 @@ std::vector<qv::OpisPola> polaKasy() {
 }
 std::vector<qv::OpisPola> polaMagazynu() {
   return {N("ROK", 4),     C("SYMBOL", 3), N("MIESIAC", 2),      N("NUMER", 6),  C("NAZWA_SKR", 15),
-          D("DATA_FAKT"), D("DATA_DOK"),  N("WARTOSC_F", 14, 2), N("STAN", 1),   C("UID", 10)};
+          D("DATA_FAKT"), D("DATA_DOK"),  N("WARTOSC_F", 14, 2), N("STAN", 1),   C("UID", 10),
+          C("FAKTURA", 20)};
 }
 std::vector<qv::OpisPola> polaZaplat() {
   return {N("ROK", 4), C("NAZWA_SKR", 15), C("NUMER_DOK", 20), D("DATA_DOK"), D("DATA"), N("KWOTA", 14, 2)};
@@ -47,7 +48,6 @@ class UsuwanieDokumentowTest : public FirmaKsiegowa {
     Host().EdycjaWpisuUsunZalaczniki = [this] { ++zalaczniki_; };
     Host().PortalApiUsunDokument = [] {};
     Host().NumerDowoduWewnetrznegoParsuj = [](std::string_view) { return std::nullopt; };
-    Host().WyszukajDokumentMagazynowy = [](std::string_view) { return std::vector<std::pair<std::string, int>>{}; };
     for (int r : {2024, 2025}) {
       auto kat = katalog_ / std::to_string(r);
       Tabela(kat / "ZAPLATK.dbf", polaZaplat(), {});
@@ -58,12 +58,9 @@ class UsuwanieDokumentowTest : public FirmaKsiegowa {
   void kasa(int rok, const std::vector<Wiersz>& w) { Tabela(katalog_ / std::to_string(rok) / "KASA.dbf", polaKasy(), w); }
   // The rows of the year's table (the query layer reads the booking year's folder).
   int wiersze(int rok, const char* tabela) {
-    int przed = qv::DaneHosta().rokKsiegowy;
-    qv::DaneHosta().rokKsiegowy = rok;
-    int n = static_cast<int>(
+    qv::RokZapytan w(rok);
+    return static_cast<int>(
         qv::XQLWARTOSC(std::string("@SELECT COUNT(*) FROM ") + tabela + " WHERE ROK={1}", rok).jakoLiczba().naInt64());
-    qv::DaneHosta().rokKsiegowy = przed;
-    return n;
   }
   bool sekcjaZajeta_ = false;
   int zalaczniki_ = 0;
@@ -179,6 +176,63 @@ TEST_F(UsuwanieDokumentowTest, OznaczenieMagazynowychLiczyZmienione) {
   EXPECT_EQ("Dokument księgowy został usunięty.\r\nZostały oznaczone jako niezaksięgowane 2 dokumenty magazynowe.",
             komunikaty_->wpisy().back().tekst);
   EXPECT_EQ(0, qv::XQLWARTOSC("@SELECT COUNT(*) FROM OBROTYD WHERE STAN={1}", 1).jakoLiczba().naInt64());
+}
+
+// The warehouse documents a deleted document names are found and numbered by the warehouse
+// class: a warehouse number without its month, an invoice number read from FAKTURA.
+TEST_F(UsuwanieDokumentowTest, MagazynoweWyszukaneINumerowaneJakWMagazynie) {
+  struct Przypadek {
+    const char* numerDokumentu;
+    Wiersz magazynowy;
+    const char* pytanie;
+  };
+  const Przypadek przypadki[] = {
+      {"WZ 7/2025",
+       {{"ROK", Wartosc(2025)}, {"SYMBOL", Wartosc("WZ")}, {"NUMER", Wartosc(7)}, {"STAN", Wartosc(1)},
+        {"NAZWA_SKR", Wartosc("ABC")}, {"DATA_DOK", Wartosc(Dn(2025, 3, 2))}, {"WARTOSC_F", Wartosc(*Liczba::parsuj("123.45"))}},
+       "Czy chcesz oznaczyć dokument magazynowy jako niezaksięgowany WZ 7/2025 z dnia 02.03.2025 na kwotę 123.45 dla ABC?"},
+      {"FA 12/2025",
+       {{"ROK", Wartosc(2025)}, {"SYMBOL", Wartosc("FA")}, {"MIESIAC", Wartosc(3)}, {"NUMER", Wartosc(4)},
+        {"FAKTURA", Wartosc("12/2025")}, {"STAN", Wartosc(1)}, {"NAZWA_SKR", Wartosc("ABC")},
+        {"DATA_FAKT", Wartosc(Dn(2025, 3, 1))}, {"DATA_DOK", Wartosc(Dn(2025, 3, 2))}, {"WARTOSC_F", Wartosc(10)}},
+       "Czy chcesz oznaczyć dokument magazynowy jako niezaksięgowany FA 12/2025 z dnia 01.03.2025 na kwotę 10.00 dla ABC?"},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.numerDokumentu);
+    komunikaty_->wyczysc();
+    ksiega(2025, {dok(2025, p.numerDokumentu, "U1")});
+    Tabela(rok() / "OBROTYD.dbf", polaMagazynu(), {p.magazynowy});
+    komunikaty_->odpowiadaj(true);
+    ASSERT_GT(qv::OTWORZZBIOR("DZIENNIK"), 0);
+    EXPECT_TRUE(DK::usunDokumentKsiegowy());
+    qv::ZAMKNIJWSZYSTKIE();
+    ASSERT_EQ(2u, komunikaty_->wpisy().size());
+    EXPECT_EQ(p.pytanie, komunikaty_->wpisy()[0].tekst);
+    EXPECT_EQ("Dokument księgowy został usunięty.\r\nZostał oznaczony jako niezaksięgowany jeden dokument magazynowy.",
+              komunikaty_->wpisy()[1].tekst);
+    EXPECT_EQ(0, qv::XQLWARTOSC("@SELECT COUNT(*) FROM OBROTYD WHERE STAN={1}", 1).jakoLiczba().naInt64());
+  }
+}
+
+// A 2024 document is looked up among the 2024 warehouse documents only, though the 2025 ones
+// carry the same invoice number.
+TEST_F(UsuwanieDokumentowTest, MagazynoweSzukaneWRokuDokumentu) {
+  Wiersz m = {{"ROK", Wartosc(2024)}, {"SYMBOL", Wartosc("FA")}, {"MIESIAC", Wartosc(12)}, {"NUMER", Wartosc(1)},
+              {"FAKTURA", Wartosc("F/5")}, {"STAN", Wartosc(1)}};
+  Tabela(katalog_ / "2024" / "OBROTYD.dbf", polaMagazynu(), {m});
+  m["ROK"] = Wartosc(2025);
+  Tabela(rok() / "OBROTYD.dbf", polaMagazynu(), {m});
+  ksiega(2024, {dok(2024, "F/5", "U5")});
+  ksiega(2025, {});
+  komunikaty_->odpowiadaj(true);  // delete
+  komunikaty_->odpowiadaj(true);  // mark the warehouse document
+  DK::usunDokumentKsiegowyWgUID("DZIENNIK", 2024, "U5");
+  auto zaksiegowane = [this](int r) {
+    qv::RokZapytan w(r);
+    return qv::XQLWARTOSC("@SELECT COUNT(*) FROM OBROTYD WHERE STAN={1}", 1).jakoLiczba().naInt64();
+  };
+  EXPECT_EQ(0, zaksiegowane(2024));
+  EXPECT_EQ(1, zaksiegowane(2025));
 }
 
 TEST_F(UsuwanieDokumentowTest, PrzeniesienieRekorduIZnakowanieVAT) {
