@@ -28,7 +28,9 @@ QString NapisDoRysowania(std::string_view tekst) {
 }
 
 MiaraTekstu::MiaraTekstu(const std::string& rodzina)
-    : wzorzec_(std::make_unique<QFontMetricsF>(FontFormularzy(rodzina, kWzorzec))) {}
+    : wzorzec_(std::make_unique<QFontMetricsF>(FontFormularzy(rodzina, kWzorzec))),
+      wznios_(wzorzec_->ascent()),
+      zejscie_(wzorzec_->descent()) {}
 
 const MiaraTekstu& MiaraTekstu::Dla(const std::string& rodzina) {
   static std::map<std::string, std::unique_ptr<MiaraTekstu>, std::less<>> miary;

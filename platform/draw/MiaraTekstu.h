@@ -29,8 +29,8 @@ class MiaraTekstu {
   // advance at the reference size serves every size and every device, and a page draws the
   // same captions on every redraw, measuring each again while it is condensed.
   double Szerokosc(std::string_view tekst) const;
-  double Wznios() const { return wzorzec_->ascent(); }
-  double Zejscie() const { return wzorzec_->descent(); }
+  double Wznios() const { return wznios_; }
+  double Zejscie() const { return zejscie_; }
   // Where the text's ink lies at the reference size, y upward from the baseline: from the
   // lowest descender to the highest accent; across, from 0 to the advance.
   Prostokat Obrys(std::string_view tekst) const;
@@ -38,6 +38,8 @@ class MiaraTekstu {
  private:
   explicit MiaraTekstu(const std::string& rodzina);
   std::unique_ptr<QFontMetricsF> wzorzec_;
+  double wznios_ = 0;   // read once: Qt asks the font engine on every call
+  double zejscie_ = 0;
   struct Skrot {
     using is_transparent = void;
     std::size_t operator()(std::string_view t) const { return std::hash<std::string_view>{}(t); }

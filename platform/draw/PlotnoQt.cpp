@@ -1,7 +1,9 @@
 #include "platform/draw/PlotnoQt.h"
 
 #include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPen>
+#include <QTransform>
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
@@ -18,6 +20,7 @@ PlotnoQt::PlotnoQt(QPainter& painter, Rozmiar obszar, double pikseleNaJednostke)
       strona_(obszar),
       viewport_{0, 0, obszar.w, obszar.h} {
   RodzinaCzcionkiFormularzy();  // fails loudly before anything is drawn
+  rastrowy_ = painter_.paintEngine() != nullptr && painter_.paintEngine()->type() == QPaintEngine::Raster;
   painter_.setRenderHint(QPainter::Antialiasing, false);
   painter_.setRenderHint(QPainter::TextAntialiasing, true);
 }
@@ -79,6 +82,7 @@ void PlotnoQt::ustawCzcionke(const Czcionka& c) {
   if (!taSama) {
     const int piksele = std::max(1, static_cast<int>(std::lround(em_)));
     font_ = FontFormularzy(c.rodzina, piksele);
+    fontNaPainterze_ = false;
     skalaFontu_ = em_ / piksele;
     if (!wczytana_ || wczytana_->rodzina != c.rodzina) miara_ = &MiaraTekstu::Dla(c.rodzina);
     wczytana_ = c;
@@ -99,13 +103,35 @@ Prostokat PlotnoQt::wymiarTekstu(std::string_view tekst) {
 void PlotnoQt::tekst(Punkt p, std::string_view tekst) {
   if (!miara_) ustawCzcionke(czcionka_);
   if (em_ <= 0) return;
-  painter_.save();
+  if (!rastrowy_) {
+    // A PDF or a printer writes every change of the painter's state into the page, so the
+    // text is drawn there as it always was: its bytes stay the same from one version to the
+    // next.
+    painter_.save();
+    painter_.setPen(pierwszy_);
+    painter_.setFont(font_);
+    painter_.translate(naUrzadzenie(p));
+    painter_.scale(rozciagniecie_ * skalaFontu_, skalaFontu_);
+    painter_.drawText(QPointF(0, 0), NapisDoRysowania(tekst));
+    painter_.restore();
+    return;
+  }
+  // On a picture the painter keeps the font between texts: setting it again (or restoring a
+  // saved state) hands the painter a fresh copy whose font engine Qt looks up anew for every
+  // text. The placement is set and taken back directly, as a save and restore around it did.
   painter_.setPen(pierwszy_);
-  painter_.setFont(font_);
-  painter_.translate(naUrzadzenie(p));
-  painter_.scale(rozciagniecie_ * skalaFontu_, skalaFontu_);
+  if (!fontNaPainterze_) {
+    painter_.setFont(font_);
+    fontNaPainterze_ = true;
+  }
+  const QTransform dawna = painter_.worldTransform();
+  QTransform t = dawna;
+  const QPointF d = naUrzadzenie(p);
+  t.translate(d.x(), d.y());
+  t.scale(rozciagniecie_ * skalaFontu_, skalaFontu_);
+  painter_.setWorldTransform(t);
   painter_.drawText(QPointF(0, 0), NapisDoRysowania(tekst));
-  painter_.restore();
+  painter_.setWorldTransform(dawna);
 }
 
 void PlotnoQt::kopiuj(const Bitmapa& bitmapa, Prostokat cel, Prostokat zrodlo) {

@@ -94,25 +94,34 @@ Mapa ZPlikuKatalogu(const fs::path& plik) {
 
 struct KatalogFolderu {
   std::string sygnatura;
-  Mapa mapa;
+  Mapa zPliku;         // the folder's catalog file
+  Mapa pelna;          // the catalog file, then the addresses read from the schemas themselves
+  bool pelnaGotowa = false;
 };
 
 std::mutex gMutex;
 
-const Mapa& MapaFolderu(const fs::path& folder) {
+// The folder's catalog, read again whenever a schema or the catalog changes. With `pelna` the
+// addresses the catalog file does not know (a schema added to the folder later) are mapped
+// from the schemas themselves; that reads every schema of the folder, so it is done only when a
+// compile asks for an address the catalog file leaves out.
+const Mapa& MapaFolderu(const fs::path& folder, const std::string& sygnatura, bool pelna) {
   static std::map<fs::path, KatalogFolderu> katalogi;
-  std::string sygnatura = Sygnatura(folder);
   auto& k = katalogi[folder];
-  if (k.sygnatura != sygnatura || (k.mapa.empty() && sygnatura.empty())) {
+  if (k.sygnatura != sygnatura || (k.zPliku.empty() && sygnatura.empty())) {
+    k = {};
     k.sygnatura = sygnatura;
-    // The folder's catalog file first; addresses it does not know (a schema added to the
-    // folder later) are mapped from the schemas themselves.
     fs::path plik = folder / KatalogSchematow::kNazwaPliku;
     std::error_code ec;
-    k.mapa = fs::exists(plik, ec) ? ZPlikuKatalogu(plik) : Mapa();
-    for (auto& [adres, sciezka] : KatalogSchematow::odwzorowania(folder)) k.mapa.emplace(adres, sciezka);
+    if (fs::exists(plik, ec)) k.zPliku = ZPlikuKatalogu(plik);
   }
-  return k.mapa;
+  if (!pelna) return k.zPliku;
+  if (!k.pelnaGotowa) {
+    k.pelna = k.zPliku;
+    for (auto& [adres, sciezka] : KatalogSchematow::odwzorowania(folder)) k.pelna.emplace(adres, sciezka);
+    k.pelnaGotowa = true;
+  }
+  return k.pelna;
 }
 
 struct SkompilowanySchemat {
@@ -172,30 +181,42 @@ std::shared_ptr<xmlSchema> KatalogSchematow::skompiluj(const fs::path& schemat, 
   fs::path folder = plik.parent_path();
 
   std::lock_guard<std::mutex> blokadaCache(gMutex);
-  const Mapa& mapa = MapaFolderu(folder);
+  const std::string sygnatura = Sygnatura(folder);
   std::ostringstream klucz;
   klucz << fs::last_write_time(plik, ec).time_since_epoch().count() << '|' << fs::file_size(plik, ec) << '|'
-        << Sygnatura(folder);
+        << sygnatura;
   static std::map<fs::path, SkompilowanySchemat> pamiec;
   auto& wpis = pamiec[plik];
   if (wpis.schemat && wpis.klucz == klucz.str()) return wpis.schemat;
   wpis = {};
-
-  xmlwewn::ZrodlaZewnetrzne::Blokada dostep({&mapa, folder});
-  xmlwewn::ZbieraczBledow zbieracz;
-  xmlSchemaParserCtxtPtr ctx = xmlSchemaNewParserCtxt(plik.c_str());
-  if (ctx == nullptr) {
-    bledy.push_back("Brak pamięci do odczytu schematu " + plik.string());
-    return nullptr;
-  }
-  xmlSchemaPtr s = xmlSchemaParse(ctx);
-  xmlSchemaFreeParserCtxt(ctx);
-  if (s == nullptr || !zbieracz.bledy.empty()) {
-    if (s != nullptr) xmlSchemaFree(s);
-    bledy.push_back("Schemat " + plik.filename().string() + " nie daje się odczytać");
-    for (const auto& adres : dostep.odmowy()) bledy.push_back("Brak lokalnej kopii schematu " + adres);
-    bledy.insert(bledy.end(), zbieracz.bledy.begin(), zbieracz.bledy.end());
-    return nullptr;
+  // The catalog file alone first; only when the schema asks for an address it does not map is
+  // the compile made again with the addresses of every schema of the folder, so the outcome
+  // (the schema or its errors) is the one the whole mapping gives.
+  xmlSchemaPtr s = nullptr;
+  for (bool pelna : {false, true}) {
+    const Mapa& mapa = MapaFolderu(folder, sygnatura, pelna);
+    xmlwewn::ZrodlaZewnetrzne::Blokada dostep({&mapa, folder});
+    xmlwewn::ZbieraczBledow zbieracz;
+    xmlSchemaParserCtxtPtr ctx = xmlSchemaNewParserCtxt(plik.c_str());
+    if (ctx == nullptr) {
+      bledy.push_back("Brak pamięci do odczytu schematu " + plik.string());
+      return nullptr;
+    }
+    s = xmlSchemaParse(ctx);
+    xmlSchemaFreeParserCtxt(ctx);
+    if (!pelna && !dostep.odmowy().empty()) {
+      if (s != nullptr) xmlSchemaFree(s);
+      s = nullptr;
+      continue;
+    }
+    if (s == nullptr || !zbieracz.bledy.empty()) {
+      if (s != nullptr) xmlSchemaFree(s);
+      bledy.push_back("Schemat " + plik.filename().string() + " nie daje się odczytać");
+      for (const auto& adres : dostep.odmowy()) bledy.push_back("Brak lokalnej kopii schematu " + adres);
+      bledy.insert(bledy.end(), zbieracz.bledy.begin(), zbieracz.bledy.end());
+      return nullptr;
+    }
+    break;
   }
   wpis.klucz = klucz.str();
   wpis.schemat = std::shared_ptr<xmlSchema>(s, [](xmlSchemaPtr p) { xmlSchemaFree(p); });
