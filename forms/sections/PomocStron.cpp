@@ -24,6 +24,19 @@ CPole& DodajPole(Formularz& strona, int& nPole, ParaFormy pos, ParaFormy size, P
   return p;
 }
 
+CPole& DodajPoleKomorek(Formularz& strona, int& nPole, ParaFormy pos, ParaFormy size, ParaFormy pos_, ParaFormy size_,
+                        TypPola typ, int dl, bool pola, bool editable, bool zerowpis) {
+  CPole& p = strona.UstawPole(
+      nPole, std::make_unique<CPole>(pos, size, pos_, size_, "", typ, Liczba(dl), pola, editable, 0, zerowpis));
+  ++nPole;
+  return p;
+}
+
+void DodajKwoteWRamce(Formularz& strona, int& nPole, double x, double w, double y, bool editable, bool zerowpis) {
+  DodajPoleKomorek(strona, nPole, {x + 20, y}, {w - 40, 50}, {x + 10, y}, {w - 20, 50}, TypPola::Kwota, -1, false,
+                   editable, zerowpis);
+}
+
 KolorPola KolorCiemny() {
   KolorPola k;
   if (const auto& c = SRODOWISKOFORMULARZY().FormCiemny) k.rgb = std::array<int, 3>{c->r(), c->g(), c->b()};

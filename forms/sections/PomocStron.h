@@ -25,6 +25,15 @@ std::shared_ptr<Formularz> NowaStrona(int ilPole, std::optional<double> zakladki
 CPole& DodajPole(Formularz& strona, int& nPole, ParaFormy pos, ParaFormy size, ParaFormy pos_, ParaFormy size_,
                  TypPola typ, int dl, bool editable, int sumator = 0, std::string tresc = {});
 
+// One field with its digit cells (`pola`) and whether a zero is written in it (`zerowpis`),
+// stored at slot nPole, which then advances.
+CPole& DodajPoleKomorek(Formularz& strona, int& nPole, ParaFormy pos, ParaFormy size, ParaFormy pos_, ParaFormy size_,
+                        TypPola typ, int dl, bool pola, bool editable, bool zerowpis = false);
+// An amount field inside a box from x of width w at y: its text 20 and its inner rectangle 10 in
+// from each edge, 50 high.
+void DodajKwoteWRamce(Formularz& strona, int& nPole, double x, double w, double y, bool editable,
+                      bool zerowpis = false);
+
 // The background of the boxes the tax office fills (FormCiemny, as the page is drawn now).
 KolorPola KolorCiemny();
 

@@ -21,7 +21,7 @@ TEST(MagazynStawki, CenyNettoIBrutto) {
   EXPECT_EQ(L_("123"), M::cenaNetto(L_("123"), -1, kDzien));
   EXPECT_EQ(L_("123"), M::cenaNetto(L_("123"), 0, kDzien));
   EXPECT_EQ(L_("123"), M::cenaBrutto(L_("100"), 22, kDzien));
-  EXPECT_EQ(L_("10.81"), M::cenaBrutto(L_("10.01"), 7, kDzien));  // VAT part 0.8008 -> 0.80
+  EXPECT_EQ(L_("10.81"), M::cenaBrutto(L_("10.01"), 7, kDzien));  // the VAT of 0.8008 rounds to 0.80
   // Only the VAT part is rounded: the price keeps its own decimals.
   EXPECT_EQ(L_("10.0125"), M::cenaNetto(L_("12.3125"), 22, kDzien));
 }

@@ -29,19 +29,6 @@ double X8(int k) { return kLewa + kKolumna8 * k; }
 
 constexpr std::array<std::string_view, 4> kNaglowkiB{"Przychód", "Koszty uzyskania przychodu", "Dochód", "Strata"};
 
-CPole& Pole(Formularz& f, int& nPole, ParaFormy pos, ParaFormy size, ParaFormy pos_, ParaFormy size_, TypPola typ,
-            int dl, bool pola, bool editable, bool zerowpis = false) {
-  CPole& p = f.UstawPole(nPole, std::make_unique<CPole>(pos, size, pos_, size_, "", typ, Liczba(dl), pola, editable,
-                                                        0, zerowpis));
-  ++nPole;
-  return p;
-}
-
-// An amount field inside a box from x of width w, its inner rectangle 20 in from each edge.
-void Kwota(Formularz& f, int& nPole, double x, double w, double y, bool editable, bool zerowpis = false) {
-  Pole(f, nPole, {x + 20, y}, {w - 40, 50}, {x + 10, y}, {w - 20, 50}, TypPola::Kwota, -1, false, editable, zerowpis);
-}
-
 // The header row of a four-column table: outlines `wys` high with the captions centred.
 void Naglowki4(Formularz& f, double y, double wys, const std::array<std::string_view, 4>& linia1,
                const std::array<std::string_view, 4>& linia2 = {}) {
@@ -152,12 +139,12 @@ void RysujPitB(Formularz& f) {
 
 void POLAPITBSPOLKA(Formularz& f, double& y, int& nPole) {
   y -= 80;
-  Pole(f, nPole, {185, y - 75}, {1305, 50}, {175, y - 75}, {1325, 50}, TypPola::Tekst, 70, false, true);
-  Pole(f, nPole, {1530, y - 75}, {340, 50}, {1520, y - 75}, {360, 50}, TypPola::UdzialOgraniczony, 100, false, true);
+  strony::DodajPoleKomorek(f, nPole, {185, y - 75}, {1305, 50}, {175, y - 75}, {1325, 50}, TypPola::Tekst, 70, false, true);
+  strony::DodajPoleKomorek(f, nPole, {1530, y - 75}, {340, 50}, {1520, y - 75}, {360, 50}, TypPola::UdzialOgraniczony, 100, false, true);
   y -= 80;
-  Pole(f, nPole, {755, y - 75}, {610, 50}, {175, y - 75}, {1745, 50}, TypPola::Nip, 13, true, true);
+  strony::DodajPoleKomorek(f, nPole, {755, y - 75}, {610, 50}, {175, y - 75}, {1745, 50}, TypPola::Nip, 13, true, true);
   y -= 80 + 60 + 90;
-  for (int k = 0; k < 8; ++k) Kwota(f, nPole, X8(k), kKolumna8, y - 75, k < 4);
+  for (int k = 0; k < 8; ++k) strony::DodajKwoteWRamce(f, nPole, X8(k), kKolumna8, y - 75, k < 4);
   y -= 80;
 }
 
@@ -166,20 +153,20 @@ std::shared_ptr<Formularz> ZrobPitB(std::optional<double> zakladki) {
   Formularz& f = *strona;
   f.Tlo = [](Formularz& s) { RysujPitB(s); };
   int n = 1;
-  Pole(f, n, {185, 2660}, {1060, 50}, {175, 2660}, {1080, 50}, TypPola::Nip, 13, true, true);
+  strony::DodajPoleKomorek(f, n, {185, 2660}, {1060, 50}, {175, 2660}, {1080, 50}, TypPola::Nip, 13, true, true);
   double y = 2455;
-  Pole(f, n, {1040, y - 75}, {260, 50}, {930, y - 75}, {380, 50}, TypPola::Calkowita, 4, true, false);
+  strony::DodajPoleKomorek(f, n, {1040, y - 75}, {260, 50}, {930, y - 75}, {380, 50}, TypPola::Calkowita, 4, true, false);
   y -= 80;
-  Pole(f, n, {1700, y - 75}, {210, 50}, {1690, y - 75}, {230, 50}, TypPola::Calkowita, 2, true, false);
+  strony::DodajPoleKomorek(f, n, {1700, y - 75}, {210, 50}, {1690, y - 75}, {230, 50}, TypPola::Calkowita, 2, true, false);
   y -= 80 + 55 + 70;
   FORMULARZDODAJPOLADANYCHIDENTYFIKACYJNYCHKROTKO(f, y, n, kSymbol);
   y -= 130 + 60;
-  for (int k = 0; k < 4; ++k) Kwota(f, n, X4(k), kKolumna4, y - 75, k < 2);
+  for (int k = 0; k < 4; ++k) strony::DodajKwoteWRamce(f, n, X4(k), kKolumna4, y - 75, k < 2);
   y -= 80 + 130;
   POLAPITBSPOLKA(f, y, n);
   POLAPITBSPOLKA(f, y, n);
   y -= 70 + 80 + 90;
-  for (int k = 0; k < 4; ++k) Kwota(f, n, X4(k), kKolumna4, y - 75, false, true);
+  for (int k = 0; k < 4; ++k) strony::DodajKwoteWRamce(f, n, X4(k), kKolumna4, y - 75, false, true);
   f.Zmiana = [](int a, int b, bool w) { ZmianaPitB(a, b, w); };
   return strona;
 }
@@ -367,20 +354,20 @@ std::shared_ptr<Formularz> ZrobPitB_2(std::optional<double> zakladki) {
   int n = 1;
   double y = kGora - 80;
   for (int i = 0; i < 4; ++i) {
-    Kwota(f, n, 1480, 450, y - 75, false, true);
+    strony::DodajKwoteWRamce(f, n, 1480, 450, y - 75, false, true);
     y -= 80;
   }
   y -= 70 + 80 + 90;
-  for (int k = 0; k < 4; ++k) Kwota(f, n, X4(k), kKolumna4, y - 75, false, true);
+  for (int k = 0; k < 4; ++k) strony::DodajKwoteWRamce(f, n, X4(k), kKolumna4, y - 75, false, true);
   for (int blok : {2, 2, 1}) {
     y -= 80 + 60 + 70;
     for (int i = 0; i < blok; ++i) {
       if (i > 0) y -= 80;
-      Kwota(f, n, 1480, 450, y - 75, true, true);
+      strony::DodajKwoteWRamce(f, n, 1480, 450, y - 75, true, true);
     }
   }
   y -= 80 + 110 + 55;
-  Pole(f, n, {205, y - 195}, {1725, 170}, {175, y - 195}, {1745, 170}, TypPola::Tekst, 500, false, true);
+  strony::DodajPoleKomorek(f, n, {205, y - 195}, {1725, 170}, {175, y - 195}, {1745, 170}, TypPola::Tekst, 500, false, true);
   f.Zmiana = [](int a, int b, bool w) { ZmianaPitB_2(a, b, w); };
   return strona;
 }

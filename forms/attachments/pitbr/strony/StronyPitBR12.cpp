@@ -50,7 +50,7 @@ const WierszB1 kWierszeB1[] = {
 
 // A choice of two boxes ("1. tak", "2. nie") at x 770 and 1170 in a box of height 100.
 void Wybor(Formularz& f, int& nPole, double y) {
-  Pole(f, nPole, {770, y - 85}, {400, 20}, {245, y - 95}, {1675, 40}, TypPola::Wybor, 2, false, true);
+  strony::DodajPoleKomorek(f, nPole, {770, y - 85}, {400, 20}, {245, y - 95}, {1675, 40}, TypPola::Wybor, 2, false, true);
 }
 
 }  // namespace
@@ -152,24 +152,24 @@ std::shared_ptr<Formularz> ZrobPitBR(std::optional<double> zakladki) {
   Formularz& f = *strona;
   f.Tlo = [](Formularz& s) { RysujPitBR(s); };
   int n = 1;
-  Pole(f, n, {185, 2660}, {1060, 50}, {175, 2660}, {1080, 50}, TypPola::Nip, 13, true, true);
-  CPole& dokument = Pole(f, n, {1275, 2660}, {415, 50}, {0, 0}, {0, 0}, TypPola::Przygotowany, 100, false, false);
+  strony::DodajPoleKomorek(f, n, {185, 2660}, {1060, 50}, {175, 2660}, {1080, 50}, TypPola::Nip, 13, true, true);
+  CPole& dokument = strony::DodajPoleKomorek(f, n, {1275, 2660}, {415, 50}, {0, 0}, {0, 0}, TypPola::Przygotowany, 100, false, false);
   dokument.kolorTla = KolorPola{};
   double y = 2405;
-  Pole(f, n, {1040, y - 75}, {260, 50}, {930, y - 75}, {380, 50}, TypPola::Calkowita, 4, true, false);
+  strony::DodajPoleKomorek(f, n, {1040, y - 75}, {260, 50}, {930, y - 75}, {380, 50}, TypPola::Calkowita, 4, true, false);
   // The frame within the attachment number's box (from 1680), where a click is meant for it.
-  Pole(f, n, {1780, y - 75}, {130, 50}, {1690, y - 75}, {230, 50}, TypPola::Tekst, 2, true, true);
+  strony::DodajPoleKomorek(f, n, {1780, y - 75}, {130, 50}, {1690, y - 75}, {230, 50}, TypPola::Tekst, 2, true, true);
   y = 2140;
   FORMULARZDODAJPOLADANYCHIDENTYFIKACYJNYCHKROTKO(f, y, n);
   Wybor(f, n, y);
   y -= 100;
-  for (double x : {960.0, 1455.0}) Pole(f, n, {x, y - 75}, {455, 50}, {x - 10, y - 75}, {475, 50}, TypPola::DataDzienna, 100, false, true);
+  for (double x : {960.0, 1455.0}) strony::DodajPoleKomorek(f, n, {x, y - 75}, {455, 50}, {x - 10, y - 75}, {475, 50}, TypPola::DataDzienna, 100, false, true);
   y -= 80;
   Wybor(f, n, y);
   y = 1440;
   for (int r = 0; r < 10; ++r) {
     for (double x : {1330.0, 1630.0})
-      Pole(f, n, {x + 20, y - 75}, {260, 50}, {x + 10, y - 75}, {280, 50}, TypPola::Kwota, -1, false, r < 9);
+      strony::DodajPoleKomorek(f, n, {x + 20, y - 75}, {260, 50}, {x + 10, y - 75}, {280, 50}, TypPola::Kwota, -1, false, r < 9);
     y -= 80;
   }
   f.Zmiana = [](int a, int b, bool w) { ZmianaPitBR(a, b, w); };
@@ -248,7 +248,7 @@ void GrupaLat(Formularz& f, double& y, int& n, std::string_view ostatnia) {
 }
 
 void PoleKwoty(Formularz& f, int& n, double y, bool editable, double ramka = 50) {
-  Pole(f, n, {1350, y - 75}, {560, 50}, {1340, y - 25 - ramka}, {580, ramka}, TypPola::Kwota, -1, false, editable);
+  strony::DodajPoleKomorek(f, n, {1350, y - 75}, {560, 50}, {1340, y - 25 - ramka}, {580, ramka}, TypPola::Kwota, -1, false, editable);
 }
 
 }  // namespace
@@ -293,7 +293,7 @@ std::shared_ptr<Formularz> ZrobPitBR_2(std::optional<double> zakladki) {
   y -= 55;
   for (int i = 0; i < 2; ++i, y -= 80) PoleKwoty(f, n, y, false);
   for (int i = 0; i < 12; ++i, y -= 80) {
-    Pole(f, n, {950, y - 75}, {260, 50}, {850, y - 75}, {480, 50}, TypPola::Calkowita, 4, true, true);
+    strony::DodajPoleKomorek(f, n, {950, y - 75}, {260, 50}, {850, y - 75}, {480, 50}, TypPola::Calkowita, 4, true, true);
     PoleKwoty(f, n, y, true);
   }
   for (int p = 64; p <= 67; ++p, y -= 80) PoleKwoty(f, n, y, p >= 66);

@@ -60,7 +60,7 @@ void Odliczenia(Formularz& f, double& y, int& n) {
 
 void PolaOdliczen(Formularz& f, double& y, int& n) {
   for (int i = 0; i < 5; ++i) {
-    if (i != 1) Pole(f, n, {1350, y - 75}, {560, 50}, {1340, y - 75}, {580, 50}, TypPola::Kwota, -1, false, true);
+    if (i != 1) strony::DodajPoleKomorek(f, n, {1350, y - 75}, {560, 50}, {1340, y - 75}, {580, 50}, TypPola::Kwota, -1, false, true);
     y -= 80;
   }
 }
@@ -138,19 +138,19 @@ std::shared_ptr<Formularz> ZrobPitBR_3(std::optional<double> zakladki) {
   double y = 2345;
   PolaOdliczen(f, y, n);
   y = 1650;
-  Pole(f, n, {255, y - 75}, {1655, 50}, {245, y - 75}, {1675, 50}, TypPola::Tekst, 200, false, true);
+  strony::DodajPoleKomorek(f, n, {255, y - 75}, {1655, 50}, {245, y - 75}, {1675, 50}, TypPola::Tekst, 200, false, true);
   y -= 80;
-  Pole(f, n, {634, y - 75}, {895, 50}, {245, y - 75}, {1675, 50}, TypPola::Nip, 13, true, true);
+  strony::DodajPoleKomorek(f, n, {634, y - 75}, {895, 50}, {245, y - 75}, {1675, 50}, TypPola::Nip, 13, true, true);
   y -= 80;
-  Pole(f, n, {905, y - 63}, {200, 20}, {245, y - 75}, {1675, 50}, TypPola::Wybor, 2, false, true);
+  strony::DodajPoleKomorek(f, n, {905, y - 63}, {200, 20}, {245, y - 75}, {1675, 50}, TypPola::Wybor, 2, false, true);
   y = 1285;
   PolaOdliczen(f, y, n);
   y = 755;
-  Pole(f, n, {505, y - 63}, {200, 20}, {245, y - 75}, {830, 50}, TypPola::Wybor, 2, false, true);
-  Pole(f, n, {1355, y - 63}, {200, 20}, {1095, y - 75}, {825, 50}, TypPola::Wybor, 2, false, true);
+  strony::DodajPoleKomorek(f, n, {505, y - 63}, {200, 20}, {245, y - 75}, {830, 50}, TypPola::Wybor, 2, false, true);
+  strony::DodajPoleKomorek(f, n, {1355, y - 63}, {200, 20}, {1095, y - 75}, {825, 50}, TypPola::Wybor, 2, false, true);
   y = 590;
-  Pole(f, n, {505, y - 63}, {20, 20}, {475, y - 75}, {400, 50}, TypPola::Ptaszek, 1, false, true);
-  Pole(f, n, {955, y - 63}, {20, 20}, {925, y - 75}, {400, 50}, TypPola::Ptaszek, 1, false, true);
+  strony::DodajPoleKomorek(f, n, {505, y - 63}, {20, 20}, {475, y - 75}, {400, 50}, TypPola::Ptaszek, 1, false, true);
+  strony::DodajPoleKomorek(f, n, {955, y - 63}, {20, 20}, {925, y - 75}, {400, 50}, TypPola::Ptaszek, 1, false, true);
   f.Zmiana = [](int a, int b, bool w) { ZmianaPitBR_3(a, b, w); };
   return strona;
 }
@@ -178,7 +178,7 @@ void RYSUJPITBR_DANEJEDNOSTKINAUKOWEJ(Formularz& f, double& y, int n) {
 
 void DODAJPOLAPITBR_DANEJEDNOSTKINAUKOWEJ(Formularz& f, double& y, int& nPole) {
   y -= 60 + 50;
-  Pole(f, nPole, {255, y - 75}, {1655, 50}, {245, y - 75}, {1675, 50}, TypPola::Tekst, 200, false, true);
+  strony::DodajPoleKomorek(f, nPole, {255, y - 75}, {1655, 50}, {245, y - 75}, {1675, 50}, TypPola::Tekst, 200, false, true);
   y -= 80 + 50;
   FORMULARZDODAJPOLADANYCHADRESOWYCH(f, y, nPole);
 }

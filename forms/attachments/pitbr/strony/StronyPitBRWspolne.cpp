@@ -9,13 +9,6 @@
 
 namespace qv::pitbr {
 
-CPole& Pole(Formularz& f, int& nPole, ParaFormy pos, ParaFormy size, ParaFormy pos_, ParaFormy size_, TypPola typ,
-            int dl, bool pola, bool editable) {
-  CPole& p = f.UstawPole(nPole, std::make_unique<CPole>(pos, size, pos_, size_, "", typ, Liczba(dl), pola, editable));
-  ++nPole;
-  return p;
-}
-
 void PodpisWiersza(Formularz& f, double x, double y, double szerokosc, std::initializer_list<std::string_view> linie) {
   const std::span<const std::string_view> l(linie.begin(), linie.size());
   if (l.size() <= 2)

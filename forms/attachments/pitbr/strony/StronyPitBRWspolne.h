@@ -14,8 +14,6 @@ namespace qv::pitbr {
 inline constexpr std::string_view kSymbolPitBR = "PIT/BR";
 inline constexpr int kWariantPitBR = 7;
 
-CPole& Pole(Formularz& f, int& nPole, ParaFormy pos, ParaFormy size, ParaFormy pos_, ParaFormy size_, TypPola typ,
-            int dl, bool pola, bool editable);
 // The caption of a row whose top is y, from x: one line, a line with its small print under it,
 // or (three lines and more) small print throughout.
 void PodpisWiersza(Formularz& f, double x, double y, double szerokosc, std::initializer_list<std::string_view> linie);

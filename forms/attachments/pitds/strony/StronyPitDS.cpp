@@ -24,17 +24,10 @@ namespace {
 constexpr std::string_view kSymbol = "PIT/DS";
 constexpr int kWariant = 6;
 
-CPole& Pole(Formularz& f, int& nPole, ParaFormy pos, ParaFormy size, ParaFormy pos_, ParaFormy size_, TypPola typ,
-            int dl, bool pola, bool editable) {
-  CPole& p = f.UstawPole(nPole, std::make_unique<CPole>(pos, size, pos_, size_, "", typ, Liczba(dl), pola, editable, 0));
-  ++nPole;
-  return p;
-}
-
 // A field in the box from x of width w: its content 20 in from the box's left edge and 40
 // narrower, its active rectangle 10 further each side.
 CPole& PoleWRamce(Formularz& f, int& nPole, double x, double w, double y, TypPola typ, int dl, bool editable) {
-  return Pole(f, nPole, {x + 20, y}, {w - 40, 50}, {x + 10, y}, {w - 20, 50}, typ, dl, false, editable);
+  return strony::DodajPoleKomorek(f, nPole, {x + 20, y}, {w - 40, 50}, {x + 10, y}, {w - 20, 50}, typ, dl, false, editable);
 }
 
 // The heading of a branch block: its rule, "B.1. ... (1)" between the rules, the first
@@ -114,9 +107,9 @@ std::shared_ptr<Formularz> ZrobPitDS(std::optional<double> zakladki) {
   Formularz& f = *strona;
   f.Tlo = [](Formularz& s) { RysujPitDS(s); };
   int n = 1;
-  Pole(f, n, {185, 2660}, {1060, 50}, {175, 2660}, {1080, 50}, TypPola::Nip, 13, true, true);
-  Pole(f, n, {1040, 2320}, {260, 50}, {930, 2320}, {380, 50}, TypPola::Calkowita, 4, true, false);
-  Pole(f, n, {1700, 2320}, {210, 50}, {1690, 2320}, {230, 50}, TypPola::Calkowita, 2, true, false);
+  strony::DodajPoleKomorek(f, n, {185, 2660}, {1060, 50}, {175, 2660}, {1080, 50}, TypPola::Nip, 13, true, true);
+  strony::DodajPoleKomorek(f, n, {1040, 2320}, {260, 50}, {930, 2320}, {380, 50}, TypPola::Calkowita, 4, true, false);
+  strony::DodajPoleKomorek(f, n, {1700, 2320}, {210, 50}, {1690, 2320}, {230, 50}, TypPola::Calkowita, 2, true, false);
   double y = 2055;
   FORMULARZDODAJPOLADANYCHIDENTYFIKACYJNYCHKROTKO(f, y, n, kSymbol);
   for (int b = 1; b <= kWierszyPitDS; ++b) {
@@ -242,7 +235,7 @@ std::shared_ptr<Formularz> ZrobPitDS_2(std::optional<double> zakladki) {
     PoleWRamce(f, n, 235, 565, t - 355, TypPola::Tekst, 2, true).bWykonaj = AkcjaKreatorDS(2, dzial);
     PoleWRamce(f, n, 800, 565, t - 355, TypPola::Calkowita, -1, true).bWykonaj = AkcjaKreatorDS(2, dzial);
     // The share's active rectangle reaches over the "%" drawn at the box's right end.
-    Pole(f, n, {1385, t - 355}, {485, 50}, {1375, t - 355}, {545, 50}, TypPola::Kwota, 100, false, true);
+    strony::DodajPoleKomorek(f, n, {1385, t - 355}, {485, 50}, {1375, t - 355}, {545, 50}, TypPola::Kwota, 100, false, true);
     for (std::size_t k = 0; k + 1 < kKrawedzieC.size(); ++k) {
       const double x0 = kKrawedzieC[k], x1 = kKrawedzieC[k + 1];
       PoleWRamce(f, n, x0, x1 - x0, t - 640, k < 4 ? TypPola::Kwota : TypPola::Kwota7, -1, true);

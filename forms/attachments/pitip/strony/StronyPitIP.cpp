@@ -27,19 +27,11 @@ constexpr int kWariant = 5;
 constexpr double kNaglowek2 = 40;
 constexpr double kEtykieta = 235, kTekstEtykiety = 245, kKolumna = 1480, kSzerokoscKolumny = 450;
 
-CPole& Pole(Formularz& f, int& nPole, ParaFormy pos, ParaFormy size, ParaFormy pos_, ParaFormy size_, TypPola typ,
-            int dl, bool pola, bool editable, bool zerowpis = false) {
-  CPole& p = f.UstawPole(nPole, std::make_unique<CPole>(pos, size, pos_, size_, "", typ, Liczba(dl), pola, editable,
-                                                        0, zerowpis));
-  ++nPole;
-  return p;
-}
-
 // A field in the position column whose lower edge is `dol`, 10 (frame) and 20 (field) in from
 // the column's edges.
 void PoleKolumny(Formularz& f, int& nPole, double dol, TypPola typ, bool editable, bool zerowpis,
                  double x = kKolumna, double szerokosc = kSzerokoscKolumny, double wysokoscRamki = 50) {
-  Pole(f, nPole, {x + 20, dol}, {szerokosc - 40, 50}, {x + 10, dol}, {szerokosc - 20, wysokoscRamki}, typ, -1, false,
+  strony::DodajPoleKomorek(f, nPole, {x + 20, dol}, {szerokosc - 40, 50}, {x + 10, dol}, {szerokosc - 20, wysokoscRamki}, typ, -1, false,
        editable, zerowpis);
 }
 
@@ -163,9 +155,9 @@ std::shared_ptr<Formularz> ZrobPitIP(std::optional<double> zakladki) {
   Formularz& f = *strona;
   f.Tlo = [](Formularz& s) { RysujPitIP(s); };
   int n = 1;
-  Pole(f, n, {185, 2660}, {1060, 50}, {175, 2660}, {1080, 50}, TypPola::Nip, 13, true, true);
+  strony::DodajPoleKomorek(f, n, {185, 2660}, {1060, 50}, {175, 2660}, {1080, 50}, TypPola::Nip, 13, true, true);
   double y = 2395;
-  Pole(f, n, {1040, y - 75}, {260, 50}, {930, y - 75}, {380, 50}, TypPola::Calkowita, 4, true, false);
+  strony::DodajPoleKomorek(f, n, {1040, y - 75}, {260, 50}, {930, y - 75}, {380, 50}, TypPola::Calkowita, 4, true, false);
   y -= 250;
   FORMULARZDODAJPOLADANYCHIDENTYFIKACYJNYCHKROTKO(f, y, n);
   y = 1875;
@@ -174,7 +166,7 @@ std::shared_ptr<Formularz> ZrobPitIP(std::optional<double> zakladki) {
     y -= 80;
   }
   y -= 110;
-  Pole(f, n, {970, y - 60}, {20, 20}, {950, y - 75}, {130, 50}, TypPola::Ptaszek, -1, false, true);
+  strony::DodajPoleKomorek(f, n, {970, y - 60}, {20, 20}, {950, y - 75}, {130, 50}, TypPola::Ptaszek, -1, false, true);
   y -= 80;
   for (int i = 0; i < 5; ++i) {
     PoleKolumny(f, n, y - 75, TypPola::Kwota, true, true);
@@ -321,7 +313,7 @@ std::shared_ptr<Formularz> ZrobPitIP_2(std::optional<double> zakladki) {
   y -= 80;
   PoleKolumny(f, n, y - 75, TypPola::Kwota, true, false);  // 24
   y -= 80 + 140;
-  Pole(f, n, {1250, y - 75}, {210, 50}, {1240, y - 75}, {230, 50}, TypPola::Calkowita, 4, true, true);  // 25
+  strony::DodajPoleKomorek(f, n, {1250, y - 75}, {210, 50}, {1240, y - 75}, {230, 50}, TypPola::Calkowita, 4, true, true);  // 25
   PoleKolumny(f, n, y - 75, TypPola::Kwota, true, false);                                              // 26
   y -= 80;
   PoleKolumny(f, n, y - 75, TypPola::Kwota, false, false, 1230, 700);  // 27

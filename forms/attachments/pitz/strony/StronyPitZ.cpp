@@ -28,19 +28,6 @@ double X5(int k) { return kTabela + kKolumna5 * k; }
 
 constexpr std::array<std::string_view, 4> kNaglowki4{"Przychód", "Koszty uzyskania przychodu", "Dochód", "Strata"};
 
-CPole& Pole(Formularz& f, int& nPole, ParaFormy pos, ParaFormy size, ParaFormy pos_, ParaFormy size_, TypPola typ,
-            int dl, bool pola, bool editable, bool zerowpis = false) {
-  CPole& p = f.UstawPole(nPole, std::make_unique<CPole>(pos, size, pos_, size_, "", typ, Liczba(dl), pola, editable,
-                                                        0, zerowpis));
-  ++nPole;
-  return p;
-}
-
-// An amount field 5 above the bottom of its box from x of width w, its text 20 in from each edge.
-void Kwota(Formularz& f, int& nPole, double x, double w, double y, bool editable, bool zerowpis = false) {
-  Pole(f, nPole, {x + 20, y}, {w - 40, 50}, {x + 10, y}, {w - 20, 50}, TypPola::Kwota, -1, false, editable, zerowpis);
-}
-
 // A table's heading row of outlined cells, 60 high under `gora`, and its numbered boxes, 80
 // high directly under it.
 void Tabela4(Formularz& f, double gora, int& nPoz) {
@@ -160,15 +147,15 @@ std::shared_ptr<Formularz> ZrobPitZ(std::optional<double> zakladki) {
   Formularz& f = *strona;
   f.Tlo = [](Formularz& s) { RysujPitZ(s); };
   int n = 1;
-  Pole(f, n, {185, 2660}, {1060, 50}, {175, 2660}, {1080, 50}, TypPola::Nip, 13, true, true);
-  Pole(f, n, {1340, 2260}, {260, 50}, {1230, 2260}, {380, 50}, TypPola::Calkowita, 4, true, false);
+  strony::DodajPoleKomorek(f, n, {185, 2660}, {1060, 50}, {175, 2660}, {1080, 50}, TypPola::Nip, 13, true, true);
+  strony::DodajPoleKomorek(f, n, {1340, 2260}, {260, 50}, {1230, 2260}, {380, 50}, TypPola::Calkowita, 4, true, false);
   double y = 2110;
   FORMULARZDODAJPOLADANYCHIDENTYFIKACYJNYCHKROTKO(f, y, n, kSymbol);
   for (double dol : {1645.0, 1395.0, 1145.0})
-    for (int k = 0; k < 4; ++k) Kwota(f, n, X4(k), kKolumna4, dol, k < 2);
+    for (int k = 0; k < 4; ++k) strony::DodajKwoteWRamce(f, n, X4(k), kKolumna4, dol, k < 2);
   for (double dol : {965.0, 885.0, 805.0, 725.0})
-    Pole(f, n, {1507, dol}, {403, 50}, {1497, dol}, {423, 50}, TypPola::Kwota, -1, false, false, true);
-  for (int k = 0; k < 5; ++k) Kwota(f, n, X5(k), kKolumna5, 435, false);
+    strony::DodajPoleKomorek(f, n, {1507, dol}, {403, 50}, {1497, dol}, {423, 50}, TypPola::Kwota, -1, false, false, true);
+  for (int k = 0; k < 5; ++k) strony::DodajKwoteWRamce(f, n, X5(k), kKolumna5, 435, false);
   f.Zmiana = [](int a, int b, bool w) { ZmianaPitZ(a, b, w); };
   return strona;
 }
@@ -249,13 +236,13 @@ std::shared_ptr<Formularz> ZrobPitZ_2(std::optional<double> zakladki) {
   Formularz& f = *strona;
   f.Tlo = [](Formularz& s) { RysujPitZ_2(s); };
   int n = 1;
-  for (int k = 0; k < 4; ++k) Kwota(f, n, X4(k), kKolumna4, 2465, k < 2);
-  Pole(f, n, {1450, 2268}, {210, 50}, {1440, 2270}, {230, 50}, TypPola::Calkowita, 4, true, true);
-  Pole(f, n, {1740, 2292}, {180, 50}, {1730, 2292}, {190, 50}, TypPola::Kwota, -1, false, true);
-  Pole(f, n, {1490, 2211}, {420, 50}, {1480, 2211}, {440, 50}, TypPola::Kwota, -1, false, false, true);
-  Pole(f, n, {1490, 2131}, {420, 50}, {1480, 2131}, {440, 50}, TypPola::Kwota, -1, false, false, true);
-  Pole(f, n, {1490, 2051}, {420, 50}, {1480, 2051}, {440, 50}, TypPola::Kwota, -1, false, false);
-  for (int k = 0; k < 4; ++k) Kwota(f, n, X4(k), kKolumna4, 1760, false);
+  for (int k = 0; k < 4; ++k) strony::DodajKwoteWRamce(f, n, X4(k), kKolumna4, 2465, k < 2);
+  strony::DodajPoleKomorek(f, n, {1450, 2268}, {210, 50}, {1440, 2270}, {230, 50}, TypPola::Calkowita, 4, true, true);
+  strony::DodajPoleKomorek(f, n, {1740, 2292}, {180, 50}, {1730, 2292}, {190, 50}, TypPola::Kwota, -1, false, true);
+  strony::DodajPoleKomorek(f, n, {1490, 2211}, {420, 50}, {1480, 2211}, {440, 50}, TypPola::Kwota, -1, false, false, true);
+  strony::DodajPoleKomorek(f, n, {1490, 2131}, {420, 50}, {1480, 2131}, {440, 50}, TypPola::Kwota, -1, false, false, true);
+  strony::DodajPoleKomorek(f, n, {1490, 2051}, {420, 50}, {1480, 2051}, {440, 50}, TypPola::Kwota, -1, false, false);
+  for (int k = 0; k < 4; ++k) strony::DodajKwoteWRamce(f, n, X4(k), kKolumna4, 1760, false);
   f.Zmiana = [](int a, int b, bool w) { ZmianaPitZ_2(a, b, w); };
   return strona;
 }
