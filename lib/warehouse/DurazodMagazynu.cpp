@@ -118,15 +118,12 @@ CzytnikWezlaKSeF UstawCzytnikWezlaKSeF(CzytnikWezlaKSeF czytnik) {
 Liczba DurazodMagazynu::funduszPromocji(const W& nRok, const W& cSymbol, const W& nMiesiac, const W& nNumer,
                                         const W& cOpis, const W& nStawka) {
   KluczDokumentu k = klucz(nRok, cSymbol, nMiesiac, nNumer);
-  std::string opis = cOpis.brak() ? qv::POLE("OPIS").value_or(Wartosc()).jakoTekst() : cOpis.jakoTekst();
+  std::string opis = cOpis.brak() ? OPIS(Wartosc(), "OBROTYD") : cOpis.jakoTekst();
   if (opis.find("%funduszPromocji%") == std::string::npos) return Liczba::z("0.00");
   Liczba stawka = nStawka.jestLiczba() ? nStawka.liczba() : Liczba::z("0.001");
-  // The document's net value is the header's stored net value.
-  Liczba netto;
-  if (qv::XQL(kDokument, k.rok, k.symbol, k.miesiac, k.numer)) {
-    netto = qv::POLE("WARTOSC_D").value_or(Wartosc()).jakoLiczba();
-    qv::XQLCLOSE();
-  }
+  // The net value summed over the document's lines: the header's stored value may lag
+  // behind them, and a correction counts by what it changes.
+  Liczba netto = wartoscDokumentuNetto(k.rok, k.symbol, k.miesiac, k.numer);
   return qv::ZAOKRAGLIJ(netto * stawka, 2);
 }
 

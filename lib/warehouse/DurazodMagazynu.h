@@ -99,8 +99,8 @@ class VIVEVODO_API DurazodMagazynu {
   // ---- what a settlement adds to or takes from a warehouse document's value. A missing key
   // argument is the current record's ROK, SYMBOL, MIESIAC, NUMER.
   // The promotion-fund deduction: 0 unless the description (the current record's OPIS when
-  // none is given) holds "%funduszPromocji%"; then the document's net value times the rate
-  // (0.001 when none is given), rounded to 2 decimals.
+  // none is given) holds "%funduszPromocji%"; then the document's net value, summed over its
+  // lines, times the rate (0.001 when none is given), rounded to 2 decimals.
   static qv::Liczba funduszPromocji(const W& nRok = {}, const W& cSymbol = {}, const W& nMiesiac = {},
                                     const W& nNumer = {}, const W& cOpis = {}, const W& nStawka = {});
   // Charges less deductions of the settlement section of the document's e-invoice data

@@ -14,6 +14,7 @@
 #include "platform/core/Tekst.h"
 #include "platform/tables/XQL.h"
 #include "platform/ui/Komunikaty.h"
+#include "tests/lib/warehouse/TabeleMagazynu.h"
 #include "tests/platform/tables/FiksturyTabel.h"
 
 namespace vivevodo {
@@ -53,14 +54,14 @@ std::vector<qv::OpisPola> polaKsiegi() {
   return p;
 }
 
+// The warehouse tests' document header with what a settlement reads besides.
 std::vector<qv::OpisPola> polaMagazynu() {
-  return {N("ID", 6),        N("ROK", 4),       C("SYMBOL", 3),     N("MIESIAC", 2),     N("NUMER", 6),
-          N("KROK", 4),      C("KSYMBOL", 3),   N("KMIESIAC", 2),   N("KNUMER", 6),      C("NAZWA_SKR", 15),
-          D("DATA_DOK"),     D("DATA_FAKT"),    N("WARTOSC_F", 14, 2), N("WARTOSC_D", 14, 2), N("WARTOSC_Z", 14, 2),
-          C("WALUTA", 3),    N("KURS", 12, 4),  C("FAKTURA", 20),   N("STAN", 1),        C("ZAPLATA", 20),
-          D("TERMIN"),       C("OPIS", 40),     N("TYP_FAKT", 2),   C("PRZED_HAND", 3),  C("NAZWA_PEL", 40),
-          C("ADRES", 30),    C("KOD", 6),       C("MIASTO", 20),    C("NIP_KOD", 2),     C("NIP", 13),
-          C("KSEF_EX", 40)};
+  std::vector<qv::OpisPola> p = testy::polaNaglowka();
+  for (qv::OpisPola f : {N("WARTOSC_Z", 14, 2), N("STAN", 1), C("ZAPLATA", 20), D("TERMIN"), C("PRZED_HAND", 3),
+                         C("NAZWA_PEL", 40), C("ADRES", 30), C("KOD", 6), C("MIASTO", 20), C("NIP_KOD", 2),
+                         C("KSEF_EX", 40)})
+    p.push_back(f);
+  return p;
 }
 
 std::vector<qv::OpisPola> polaZaplat() {
@@ -95,6 +96,8 @@ class RozliczeniaTest : public FirmaTestowa {
     Tabela(rok() / "WPISY.dbf", polaKsiegi(), wpisy);
   }
   void zaplaty(const std::vector<Wiersz>& w) { Tabela(rok() / "ZAPLATK.dbf", polaZaplat(), w); }
+  // The lines of warehouse documents, whose values the settlement takes from them.
+  void linieMagazynu(const std::vector<Wiersz>& w) { Tabela(rok() / "OBROTYT.dbf", testy::polaLinii(), w); }
   static Wiersz dok(Wiersz w) {
     Wiersz d = {{"ROK", Wartosc(2025)}, {"NAZWA_SKR", Wartosc("ABC")}, {"NUMER_DOK", Wartosc("F/1")},
                 {"DATA", Wartosc(Dn(2025, 3, 1))}, {"ROZL_TYP", Wartosc(2)}};
@@ -173,7 +176,7 @@ TEST_F(RozliczeniaTest, WartoscDokumentuMagazynowego) {
          {{{"ROK", Wartosc(2025)}, {"SYMBOL", Wartosc("FA ")}, {"MIESIAC", Wartosc(3)}, {"NUMER", Wartosc(1)},
            {"WARTOSC_F", Wartosc(123)}, {"WARTOSC_D", Wartosc(100)}, {"WALUTA", Wartosc("EUR")}, {"KURS", Wartosc(4.3333_d)},
            {"DATA_DOK", Wartosc(Dn(2025, 3, 1))}},
-          // In złoty with the promotion fund: 0.1% of the net value, in both modes alike.
+          // In złoty with the promotion fund: 0.1% of the net value, 1.23, in both modes alike.
           {{"ROK", Wartosc(2025)}, {"SYMBOL", Wartosc("FA ")}, {"MIESIAC", Wartosc(3)}, {"NUMER", Wartosc(2)},
            {"WARTOSC_F", Wartosc(1518.51_d)}, {"WARTOSC_D", Wartosc(1234.56_d)}, {"WALUTA", Wartosc("PLN")},
            {"OPIS", Wartosc("%funduszPromocji%")}, {"DATA_DOK", Wartosc(Dn(2025, 3, 1))}},
@@ -181,6 +184,9 @@ TEST_F(RozliczeniaTest, WartoscDokumentuMagazynowego) {
           {{"ROK", Wartosc(2025)}, {"SYMBOL", Wartosc("FA ")}, {"MIESIAC", Wartosc(3)}, {"NUMER", Wartosc(3)},
            {"WARTOSC_F", Wartosc(100)}, {"WARTOSC_D", Wartosc(100)}, {"WALUTA", Wartosc("PLN")},
            {"KSEF_EX", Wartosc("dane")}, {"DATA_DOK", Wartosc(Dn(2025, 3, 1))}}});
+  // The promotion fund is reckoned on the net value of the document's lines.
+  linieMagazynu({{{"ROK", Wartosc(2025)}, {"SYMBOL", Wartosc("FA ")}, {"MIESIAC", Wartosc(3)}, {"NUMER", Wartosc(2)},
+                  {"ILOSC", Wartosc(1)}, {"CENA", Wartosc(1234.56_d)}, {"STAWKAVAT", Wartosc(22)}}});
   ASSERT_GT(qv::OTWORZZBIOR("OBROTYD"), 0);
   EXPECT_EQ(Liczba(123), R::wartoscRozrachunkuWWalucie());
   EXPECT_EQ(Liczba(533), R::wartoscRozrachunku());

@@ -105,6 +105,58 @@ TEST_F(MagazynDodatki, GtuRabatPrzedstawiciel) {
   EXPECT_EQ("JK' OR '1'='1", M::przedstawicielHandlowy(Wartosc("JK' OR '1'='1")));
 }
 
+// The fund is 0.1% (or the rate given) of the net value summed over the lines, whatever net
+// value the header stores; a correction counts by what it changes.
+TEST_F(MagazynDodatki, FunduszPromocjiZWartosciLinii) {
+  const Wartosc znacznik("Akcja %funduszPromocji% 2025");
+  auto naglowek = [&](const char* symbol, int numer, const char* zapisane, Wiersz w = {}) {
+    w["WARTOSC_D"] = Wartosc(L_(zapisane));
+    w["OPIS"] = znacznik;
+    w["DATA_DOK"] = Wartosc(Dn(2025, 3, 1));
+    return dok(symbol, numer, w);
+  };
+  auto linia = [](const char* symbol, int numer, const char* ilosc, const char* cena, int stawka, Wiersz w = {}) {
+    w["ILOSC"] = Wartosc(L_(ilosc));
+    w["CENA"] = Wartosc(L_(cena));
+    w["STAWKAVAT"] = Wartosc(stawka);
+    return dok(symbol, numer, w);
+  };
+  Wiersz faktura1 = {{"KROK", Wartosc(2025)}, {"KSYMBOL", Wartosc("FA ")}, {"KMIESIAC", Wartosc(3)}, {"KNUMER", Wartosc(1)}};
+  naglowki({naglowek("FA ", 1, "999.99"), naglowek("FA ", 2, "1230", {{"CENA_BRT", Wartosc(true)}}),
+            naglowek("FA ", 3, "1234.99"), naglowek("KFA", 1, "0", faktura1), naglowek("KFA", 2, "1000", faktura1)});
+  linie({linia("FA ", 1, "2", "500", 22), linia("FA ", 1, "1", "234.56", 7),
+         linia("FA ", 2, "10", "123", 22),  // gross prices: 1230.00 less 230.00 VAT
+         linia("FA ", 3, "1", "1234.995", 22),  // the unit price rounded to 1235.00 first
+         // 10 at 123.50 taken back in full
+         linia("KFA", 1, "-10", "123.5", 22,
+               {{"ILOSC_RZ", Wartosc(10)}, {"CENA_RZ", Wartosc(L_("123.5"))}, {"STAWKA_RZ", Wartosc(22)}}),
+         // only the rate changes: the net value moves between rates and stays the same
+         linia("KFA", 2, "0", "100", 7, {{"ILOSC_RZ", Wartosc(10)}, {"CENA_RZ", Wartosc(100)}, {"STAWKA_RZ", Wartosc(22)}})});
+  struct P {
+    const char* symbol;
+    int numer;
+    Wartosc opis, stawka;
+    const char* wynik;
+  };
+  const Wartosc domyslna;
+  for (const P& p : std::vector<P>{
+           {"FA ", 1, znacznik, domyslna, "1.23"},           // 1234.56, not the stored 999.99
+           {"FA ", 1, znacznik, Wartosc(L_("0.0025")), "3.09"},  // 3.0864
+           {"FA ", 1, Wartosc("Akcja 2025"), domyslna, "0.00"},  // no marker
+           {"FA ", 2, znacznik, domyslna, "1.00"},           // net 1000.00, not the stored 1230
+           {"FA ", 3, znacznik, domyslna, "1.24"},           // 1.235 rounded half away from zero
+           {"KFA", 1, znacznik, domyslna, "-1.24"},          // -1235.00
+           {"KFA", 2, znacznik, domyslna, "0.00"},           // +1000 at 7, -1000 at 22
+           {"FA ", 9, znacznik, domyslna, "0.00"}}) {        // no such document
+    EXPECT_EQ(L_(p.wynik), M::funduszPromocji(Wartosc(2025), Wartosc(p.symbol), Wartosc(3), Wartosc(p.numer), p.opis, p.stawka))
+        << p.symbol << p.numer;
+  }
+  // Key and description of the current header.
+  ASSERT_GT(qv::OTWORZZBIOR("OBROTYD"), 0);
+  EXPECT_EQ(L_("1.23"), M::funduszPromocji());
+  qv::ZAMKNIJZBIOR();
+}
+
 TEST_F(MagazynDodatki, MarzeNarzutIKolor) {
   EXPECT_EQ(Liczba(20), M::marza(Liczba(100), Liczba(80)));
   EXPECT_EQ(Liczba(-25), M::marza(Liczba(80), Liczba(100)));
