@@ -303,6 +303,7 @@ bool DurazodMagazynu::drukujInformacjeORabacie(const Wartosc& r, const Wartosc& 
   if (zero && qv::STARTSWITH(k.symbol.jakoTekst(), "K") && qv::XQL(kNaglowek, k.rok, k.symbol, k.miesiac, k.numer)) {
     Wartosc kr = pole("KROK"), ks = pole("KSYMBOL"), km = pole("KMIESIAC"), kn = pole("KNUMER");
     qv::XQLCLOSE();
+    RokDanych rok(kr);  // the corrected document's lines are in its own year's tables
     zero = bezRabatu(kr, ks, km, kn);
   }
   return zero ? false : h.drukujRabat;

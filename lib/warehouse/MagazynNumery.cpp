@@ -181,6 +181,9 @@ void naglowekKorygowanego(const Wartosc& r, const Wartosc& s, const Wartosc& m, 
   } else {
     return;
   }
+  // A correction may be stored in a later year than its invoice: the invoice is in the tables
+  // of the year the correction names.
+  RokDanych rok(kr);
   if (qv::XQL(kNaglowek, kr, ks, km, kn)) {
     czytaj();
     qv::XQLCLOSE();

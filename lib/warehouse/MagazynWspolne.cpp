@@ -39,6 +39,9 @@ ObszarZachowany::ObszarZachowany() : obszar_(qv::WYBRANYOBSZAR()) {}
 ObszarZachowany::~ObszarZachowany() { qv::WYBIERZOBSZAR(obszar_); }
 
 RokDanych::RokDanych(int rok) : przed_(qv::DaneHosta().rokKsiegowy) { qv::DaneHosta().rokKsiegowy = rok; }
+RokDanych::RokDanych(const qv::Wartosc& rok) : przed_(qv::DaneHosta().rokKsiegowy) {
+  if (!rok.brak() && rok.jakoLiczba() > qv::Liczba(0)) qv::DaneHosta().rokKsiegowy = static_cast<int>(rok.jakoLiczba().naInt64());
+}
 RokDanych::~RokDanych() { qv::DaneHosta().rokKsiegowy = przed_; }
 
 }  // namespace magazyn

@@ -51,6 +51,8 @@ class ObszarZachowany {
 class RokDanych {
  public:
   explicit RokDanych(int rok);
+  // The year a key field holds; a field without a year (0 or empty) leaves the booking year.
+  explicit RokDanych(const qv::Wartosc& rok);
   ~RokDanych();
   RokDanych(const RokDanych&) = delete;
   RokDanych& operator=(const RokDanych&) = delete;

@@ -2,6 +2,7 @@
 // caption, the invoice kinds and the icon of a document row.
 
 #include "platform/core/BladWykonania.h"
+#include "platform/tables/KontekstDanych.h"
 #include "tests/lib/warehouse/FiksturaMagazynu.h"
 
 namespace vivevodo::testy {
@@ -111,6 +112,32 @@ TEST_F(MagazynDokumenty, FakturaKorygowanaParagonTypIKopia) {
   EXPECT_EQ("Kopia", M::oryginalKopia(5));
   d.DrukowanaFakturaOryginalKopia = 4;
   EXPECT_EQ("", M::oryginalKopia());
+}
+
+// A correction stored in the booking year of 2025 of an invoice from 2010: the invoice's
+// number, date, VAT rates and discounts are those in the 2010 tables.
+TEST_F(MagazynDokumenty, KorektaFakturyZInnegoRoku) {
+  HostMagazynu().nSposobKsiegowaniaFakturyZMagazynu = 1;
+  naglowki({dok("FA ", 4, {{"FAKTURA", Wartosc("4/2010")}, {"DATA_FAKT", Wartosc(Dn(2010, 12, 20))},
+                           {"DATA_DOK", Wartosc(Dn(2010, 12, 20))}}, 2010, 12)},
+           2010);
+  linie({dok("FA ", 4, {{"ILOSC", Wartosc(10)}, {"CENA", Wartosc(100)}, {"RABAT", Wartosc(5)}, {"STAWKAVAT", Wartosc(22)}},
+             2010, 12)},
+        2010);
+  naglowki({dok("KFA", 1, {{"KROK", Wartosc(2010)}, {"KSYMBOL", Wartosc("FA ")}, {"KMIESIAC", Wartosc(12)},
+                           {"KNUMER", Wartosc(4)}, {"DATA_DOK", Wartosc(Dn(2025, 3, 1))}})});
+  // One unit of ten at 100.00 less 5% taken back: -95.00 net.
+  linie({dok("KFA", 1, {{"ILOSC", Wartosc(-1)}, {"ILOSC_RZ", Wartosc(10)}, {"CENA", Wartosc(100)}, {"CENA_RZ", Wartosc(100)},
+                        {"RABAT_RZ", Wartosc(5)}, {"STAWKAVAT", Wartosc(22)}, {"STAWKA_RZ", Wartosc(22)}})});
+  const Wartosc r(2025), s("KFA"), m(3), n(1);
+  EXPECT_EQ("FA 4/2010", qv::ObetnijPrawo(M::numerFakturyKorygowanej(r, s, m, n)));
+  EXPECT_EQ(Dn(2010, 12, 20), M::dataFakturyKorygowanej(r, s, m, n));
+  EXPECT_EQ(L_("-115.90"), M::wartoscDokumentuBrutto(r, s, m, n));  // at 22%, the rate of 2010
+  auto& h = HostMagazynu();
+  h.drukujRabat = true;
+  h.drukujRabatNiezerowy = true;
+  EXPECT_TRUE(M::drukujInformacjeORabacie(r, s, m, n));  // the invoice's line has the discount
+  EXPECT_EQ(2025, qv::DaneHosta().rokKsiegowy);
 }
 
 TEST_F(MagazynDokumenty, RodzajeFaktur) {
