@@ -232,7 +232,7 @@ NaglowekWartosci naglowekWartosci(const Wartosc& r, const Wartosc& s, const Wart
   qv::XQLCLOSE();
   // A correction is valued at the rates of the document it corrects.
   if (wZbiorze(s.jakoTekst(), kKorygujace) && !kr.brak()) {
-    RokDanych rok(static_cast<int>(kr.jakoLiczba().naInt64()));
+    RokDanych rok(kr);
     if (qv::XQL(kNaglowek, kr, ks, km, kn)) {
       h.data = data("DATA_DOK");
       qv::XQLCLOSE();
