@@ -56,14 +56,6 @@ std::vector<OkresRyczaltu> Okresy(const std::array<bool, 4>& kw) {
   return okresy;
 }
 
-// Writes by the entry mode: add to what the position holds, replace it, or leave it.
-void WpiszWgTrybu(FormularzDane& fd, int pozycja, const Liczba& kwota, const std::string& tryb) {
-  if (tryb == kDodaj)
-    fd.P(pozycja, kwota + fd.WNOgr(pozycja));
-  else if (tryb == kNadpisz)
-    fd.P(pozycja, kwota);
-}
-
 // The previous year's company was not on lump sum: January's health contribution belongs to
 // the year before. Unknown (no such table) counts as not the first year.
 bool PierwszyRokRyczaltu(const std::filesystem::path& katalog) {
@@ -78,6 +70,13 @@ bool PierwszyRokRyczaltu(const std::filesystem::path& katalog) {
 }
 
 }  // namespace
+
+void WpiszWgTrybu(FormularzDane& fd, int pozycja, const Liczba& kwota, const std::string& tryb, int sub) {
+  if (tryb == kDodaj)
+    fd.PSub(pozycja, sub, kwota + fd.WNOgrSub(pozycja, sub));
+  else if (tryb == kNadpisz)
+    fd.PSub(pozycja, sub, kwota);
+}
 
 int EWIDENCJAPRZYCHODOWSUMYOKRESKSIEGOWY(const std::array<bool, 4>& kw, int miesiac) {
   int okres = 1;

@@ -10,7 +10,10 @@
 
 #include "import/FirmaZQ.h"
 
+#include "platform/core/Liczba.h"
+
 namespace qv {
+class FormularzDane;
 class FormularzZestawienie;
 }
 
@@ -23,6 +26,10 @@ inline constexpr const char* kPomin = "Pomiń";
 
 // One limit, per person and run, for the three revenue exemptions together.
 inline constexpr const char* kLimitZwolnien = "85528.00";
+
+// Writes by the entry mode: adds to what the sub-field holds (its limit not applied), replaces
+// it, or leaves it.
+void WpiszWgTrybu(FormularzDane& fd, int pozycja, const Liczba& kwota, const std::string& tryb, int sub = 1);
 
 struct ImportRyczaltu {
   int kto = 0;                  // 0 the taxpayer, 1 the spouse

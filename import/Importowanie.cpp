@@ -29,4 +29,11 @@ std::optional<std::string> Importowanie::importujRyczaltWg(FormularzZestawienie&
   return qv::import::importujRyczaltWg(zestaw, *firma_, a);
 }
 
+std::optional<std::string> Importowanie::importujKPIRWg(FormularzZestawienie& zestaw, ImportKPIR a,
+                                                        WynikImportuKPIR* wynik) const {
+  if (!firma_) return std::string("Problem przy otwieraniu danych firmy.");
+  a.katalog = katalog_;
+  return qv::import::importujKPIRWg(zestaw, *firma_, a, wynik);
+}
+
 }  // namespace qv::import
