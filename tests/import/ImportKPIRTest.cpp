@@ -1,0 +1,203 @@
+// The revenue-and-expense book of a company folder imported for one partner into PIT/B and
+// PIT-36 or PIT-36L, position by position against cases worked by hand: the book split by the
+// partner's share, stock-taking, the Labour Fund, the reliefs under their one falling limit,
+// the bad debts of every share group, the side totals, contributions and advances under the
+// entry modes; and the imports that import nothing saying so and leaving the set as it was.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+
+#include "SrodowiskoPit28.h"
+#include "import/Importowanie.h"
+#include "lib/setfile/PlikZestawu.h"
+#include "tests/lib/accounting/FiksturaKsiegowa.h"
+
+namespace qv::import {
+namespace {
+
+namespace fs = std::filesystem;
+using testy::C;
+using testy::D;
+using testy::L;
+using testy::N;
+using Wiersz = std::map<std::string, Wartosc>;
+
+constexpr const char* kPesel = "75010112345";
+
+std::string Mm(const char* prefiks, int m) { return prefiks + std::string(m < 10 ? "0" : "") + std::to_string(m); }
+
+// A book entry of the month; `kwoty` by stored column, or BRUTTO with KSIEGA for an entry
+// whose amount stands in the document total.
+Wiersz Wpis(int miesiac, std::map<int, const char*> kwoty, Wiersz dodatkowe = {}) {
+  dodatkowe.emplace("ROK_KS", Wartosc(2025));
+  dodatkowe["MIES_KS"] = Wartosc(miesiac);
+  dodatkowe["DZIEN"] = Wartosc(10);
+  for (const auto& [k, kwota] : kwoty) {
+    dodatkowe["K_" + std::to_string(k)] = Wartosc(Liczba::z(kwota));
+    dodatkowe.emplace("KSIEGA", Wartosc(k));
+  }
+  return dodatkowe;
+}
+Wiersz ZlyDlug(int miesiac, int ksiega, const char* brutto) {
+  return Wpis(miesiac, {}, {{"KSIEGA", Wartosc(ksiega)}, {"BRUTTO", Wartosc(Liczba::z(brutto))}, {"ZLY_DLUG", Wartosc(true)}});
+}
+
+class ImportKPIRTest : public test::Pit28Test {
+ protected:
+  void SetUp() override {
+    Pit28Test::SetUp();
+    ASSERT_FALSE(tmp.sciezka().empty());
+    c = tmp.sciezka() / "Firma";
+    fs::create_directories(c / "2025");
+    Firma({});
+  }
+  void TearDown() override {
+    ZAMKNIJWSZYSTKIE();
+    Pit28Test::TearDown();
+  }
+
+  // The set: `sklada` as Zestaw, the taxpayer's (and on a separate filing the spouse's) PIT-36
+  // or PIT-36L.
+  void Zeznania(int sklada, int pit) {
+    Zestaw(sklada);
+    z->lPit28[1] = false;
+    for (int o : {1, 2})
+      if (o == 1 || sklada == 3) (pit == 1 ? z->lPit36L : z->lPit36)[o] = true;
+    Utworz();
+  }
+  FormularzDane& Zeznanie(int pit, int kto = 1) { return Formularz(kto, pit == 1 ? "PIT36L" : "PIT36"); }
+  FormularzDane& PitB(int nr, int kto = 1, const char* doZeznania = "PIT36L") {
+    FormularzDane* fd = z->ZnajdzFormularz(kto, std::string("PITB"), nr, std::string(doZeznania));
+    if (!fd) throw std::logic_error("brak PIT/B w zestawieniu testu");
+    return *fd;
+  }
+
+  void Firma(Wiersz w) {
+    w.emplace("NAZWAPELNA", Wartosc("Nowak i Syn s.c."));
+    w.emplace("NIP", Wartosc("7771234567"));
+    w.emplace("FORMA", Wartosc("F"));
+    w.emplace("PKPIR", Wartosc(true));
+    testy::Tabela(c / "2025" / "FIRMA.dbf",
+                  {C("NAZWA", 40), C("NAZWAPELNA", 60), C("NIP", 13), C("FORMA", 2), L("PKPIR"), C("ZAWIESZONA", 12)}, {w});
+  }
+  // The partner with a share of 100 all year and the given fields.
+  static Wiersz Wspolnik(Wiersz w = {}) {
+    w.emplace("NAZWISKO", Wartosc("Nowak"));
+    w.emplace("IMIE", Wartosc("Piotr"));
+    w.emplace("PESEL", Wartosc(kPesel));
+    w.emplace("MIEJSCOWOS", Wartosc("Radom"));
+    for (int m = 1; m <= 12; ++m) w.emplace(Mm("UDZIAL", m), Wartosc(100));
+    return w;
+  }
+  void Wspolnicy(const std::vector<Wiersz>& w) {
+    std::vector<OpisPola> pola = {C("NAZWISKO", 30), C("IMIE", 30),      C("NIP", 13),       C("PESEL", 11),
+                                  C("URZADSKARB", 60), D("DATAURODZE"), C("MIEJSCOWOS", 30), C("KOD_T_UB", 6),
+                                  C("WSP_PESEL", 11), L("ULGA_POW"),     L("ULGA_R4P"),     L("ULGA_PEME"),
+                                  N("POD_OKRES", 1),  L("FP_PIT"),       L("ZDRO_PIT"),     N("ZAL_UPR", 10, 2)};
+    for (int m = 1; m <= 12; ++m) {
+      pola.push_back(N(Mm("UDZIAL", m), 10, 6));
+      pola.push_back(C(Mm("ZMIANA", m), 60));
+      for (const char* p : {"ZUS_SP", "ZUS_ZD", "ZUS_KS", "ZUS_FP"}) pola.push_back(N(Mm(p, m), 10, 2));
+    }
+    testy::Tabela(c / "2025" / "WSPOLNIK.dbf", pola, w);
+  }
+  void Ksiega(const std::vector<Wiersz>& w) {
+    auto pola = vivevodo::testy::polaDokumentu();
+    pola.push_back(C("PESEL", 11));
+    pola.push_back(L("N_ZDROW"));
+    testy::Tabela(c / "2025" / "PKPIR.dbf", pola, w);
+  }
+  void Dokumenty(const std::vector<Wiersz>& w) {
+    testy::Tabela(c / "2025" / "DOKUMENT.dbf", {C("DOKUMENT", 4), L("SPRZEDAZ"), N("WARTOSC", 12, 2)}, w);
+  }
+  void Inwentaryzacja(const std::vector<Wiersz>& w) {
+    testy::Tabela(c / "2025" / "INWENT.dbf", {L("PODLEGA"), N("WARTOSC", 12, 2), N("MIESIAC", 2), C("ZMIANA", 60)}, w);
+  }
+  // The simplified-advance file: the month's advance at its place in the partner's block.
+  void ZaliczkiUproszczone(const char* plik, int rekord, std::map<int, const char*> miesiace) {
+    Tablica e(rekord * 3600, Wartosc(""));
+    e[23] = Wartosc("999");  // January's place of the first partner: no advance month when quarterly
+    for (const auto& [m, kwota] : miesiace) e[(rekord - 1) * 3600 + (m - 1) * 300 + 23] = Wartosc(kwota);
+    std::ofstream(c / "2025" / plik, std::ios::binary) << vivevodo::PlikZestawu::koduj(Wartosc::tablica(e));
+  }
+
+  std::optional<std::string> Importuj(ImportKPIR a = {}, WynikImportuKPIR* wynik = nullptr) {
+    Importowanie imp;
+    imp.przygotujDlaKatalogu(c.string());
+    if (!imp.wczytajDaneFirmy()) return imp.importujKPIRWg(*z, a, wynik);
+    if (a.rekordWspolnika == 0) a.rekordWspolnika = 1;
+    return imp.importujKPIRWg(*z, a, wynik);
+  }
+  // Every position of the forms given and the persons' data, to tell a changed set from an
+  // unchanged one.
+  std::vector<std::string> Tresc() {
+    std::vector<std::string> t;
+    for (FormularzDane* fd : z->WybierzWszystkie())
+      for (int p = 1; p <= 420; ++p)
+        for (int s = 1; s <= 4; ++s) t.push_back(fd->Pole(p, s));
+    for (int o : {1, 2})
+      for (int d = 1; d <= 30; ++d) t.push_back(z->DaneOsobowe(o, static_cast<DanaOsoby>(d)));
+    t.push_back(std::to_string(z->nPit36PitB[1]) + "/" + std::to_string(z->nPit36LPitB[1]));
+    return t;
+  }
+  static void Sprawdz(FormularzDane& fd, const std::map<int, const char*>& oczekiwane, int sub = 1) {
+    for (const auto& [p, w] : oczekiwane) EXPECT_EQ(Liczba::z(w), fd.WNOgrSub(p, sub)) << "position " << p << "/" << sub;
+  }
+
+  testy::KatalogTymczasowy tmp;
+  fs::path c;
+};
+
+// A sole owner's book into PIT-36L, worked by hand: revenue 100000 + 5000 (a paid disposal of
+// assets) + 2000 (the partner's own entry), another partner's 7000 left out; costs 3000 + 400
+// (a suspended month) - 500 (a bad-debt correction) - 2000 (stock rose by 2000) + 100 (the
+// Labour Fund) = 1000; the return relief takes the whole limit of 85528.
+TEST_F(ImportKPIRTest, JedynyWlascicielDoPit36LPozycjaPoPozycji) {
+  Firma({{"ZAWIESZONA", Wartosc("NNNNNT")}});
+  Wiersz w = Wspolnik({{"ULGA_POW", Wartosc(true)}, {"POD_OKRES", Wartosc(1)}, {"FP_PIT", Wartosc(true)},
+                       {"ZUS_KS01", Wartosc(500)}, {"ZUS_FP03", Wartosc(100)}});
+  for (int m = 1; m <= 12; ++m) {
+    w[Mm("ZUS_SP", m)] = Wartosc(1000);
+    w[Mm("ZUS_ZD", m)] = Wartosc(300);
+  }
+  // A person cooperating with every partner: no partner, but its contributions are the partner's.
+  Wspolnicy({w, {{"NAZWISKO", Wartosc("Nowak")}, {"IMIE", Wartosc("Anna")}, {"KOD_T_UB", Wartosc("051100")},
+                 {"ZUS_SP01", Wartosc(200)}, {"ZUS_ZD01", Wartosc(50)}}});
+  Ksiega({Wpis(1, {{7, "100000"}}), Wpis(2, {{13, "3000"}}), Wpis(3, {{8, "5000"}}, {{"N_ZDROW", Wartosc(true)}}),
+          Wpis(4, {{7, "7000"}}, {{"PESEL", Wartosc("80020254321")}}), Wpis(6, {{10, "400"}}), ZlyDlug(7, 13, "-500"),
+          Wpis(8, {{7, "2000"}}, {{"PESEL", Wartosc(kPesel)}}), Wpis(9, {{7, "50"}}, {{"ROK_KS", Wartosc(2024)}})});
+  Dokumenty({{{"DOKUMENT", Wartosc("LT")}, {"SPRZEDAZ", Wartosc(true)}, {"WARTOSC", Wartosc(1200)}},
+             {{"DOKUMENT", Wartosc("LT")}, {"WARTOSC", Wartosc(999)}}});
+  std::vector<Wiersz> inw = {{{"PODLEGA", Wartosc(true)}, {"WARTOSC", Wartosc(1000)}, {"MIESIAC", Wartosc(1)}}};
+  for (int m = 1; m <= 12; ++m) inw.push_back({{"PODLEGA", Wartosc(m == 12)}, {"WARTOSC", Wartosc(m == 12 ? 3000 : 0)}});
+  Inwentaryzacja(inw);
+  ZaliczkiUproszczone("Pit5L_Prosty.dat", 1, {{3, "1500"}, {6, "2000"}, {9, "2500"}, {12, "3000"}});
+  Zeznania(1, 1);
+
+  WynikImportuKPIR wynik;
+  ASSERT_EQ(std::nullopt, Importuj({.pit = 1}, &wynik));
+  EXPECT_EQ(1, wynik.nrZalacznika);
+  EXPECT_EQ(1, z->nPit36LPitB[1]) << "the copy added for the sole owner";
+  Sprawdz(PitB(1), {{7, "21472"}, {8, "1000"}, {34, "0"}, {35, "400"}, {36, "5000"}, {37, "1200"}, {38, "500"}});
+  Sprawdz(Zeznanie(1), {{23, "85528"}, {25, "0"}, {27, "0"}, {68, "500"}, {69, "0"}, {17, "1"}, {18, "0"},
+                        {40, "12200"}, {41, "3650"}, {32, "9000"}, {85, "0"}, {87, "1500"}, {90, "2000"},
+                        {111, "2500"}, {114, "3000"}, {103, "0"}, {105, "1500"}, {108, "2000"}, {132, "2500"},
+                        {135, "3000"}});
+  EXPECT_EQ("Nowak", z->DaneOsobowe(1, DanaOsoby::Nazwisko));
+  EXPECT_EQ(kPesel, z->DaneOsobowe(1, DanaOsoby::PESEL));
+  EXPECT_EQ("Kowalska", z->DaneOsobowe(2, DanaOsoby::Nazwisko)) << "the spouse untouched";
+
+  // "Nadpisz" again: nothing changes, the relief and what it leaves in position 7 included.
+  const auto po = Tresc();
+  ASSERT_EQ(std::nullopt, Importuj({.pit = 1}));
+  EXPECT_EQ(po, Tresc());
+
+  // Added to what was entered: the limit is used up, so the whole revenue comes on top.
+  ASSERT_EQ(std::nullopt, Importuj({.pit = 1, .trybZaliczek = kDodaj, .trybSkladek = kPomin}));
+  Sprawdz(PitB(1), {{7, "128472"}, {8, "2000"}});
+  Sprawdz(Zeznanie(1), {{23, "85528"}, {32, "18000"}, {87, "3000"}, {40, "12200"}});
+}
+
+}  // namespace
+}  // namespace qv::import
