@@ -199,5 +199,109 @@ TEST_F(ImportKPIRTest, JedynyWlascicielDoPit36LPozycjaPoPozycji) {
   Sprawdz(Zeznanie(1), {{23, "85528"}, {32, "18000"}, {87, "3000"}, {40, "12200"}});
 }
 
+
+// A partnership's partner, 50 % to June and 60 % from July, imported for the spouse into a
+// jointly filed PIT-36 with "Dodaj do wprowadzonych": one row of section C per share, the
+// families-of-four relief sharing what is left of the limit after the 80000 already entered,
+// the bad debts of both groups together and the fixed simplified advance of every month that
+// was not suspended.
+TEST_F(ImportKPIRTest, WspolnikSpolkiDwaUdzialyDoWspolnegoPit36) {
+  Firma({{"FORMA", Wartosc("SC")}, {"ZAWIESZONA", Wartosc("NT")}});
+  Wiersz w = Wspolnik({{"ULGA_R4P", Wartosc(true)}, {"ZAL_UPR", Wartosc(300)}});
+  for (int m = 1; m <= 12; ++m) {
+    w[Mm("UDZIAL", m)] = Wartosc(m <= 6 ? 50 : 60);
+    w[Mm("ZUS_SP", m)] = Wartosc(100);
+  }
+  Wspolnicy({w, Wspolnik({{"PESEL", Wartosc("80020254321")}, {"IMIE", Wartosc("Jan")}})});
+  Ksiega({Wpis(2, {{7, "10000"}}), ZlyDlug(3, 13, "-1000"), Wpis(8, {{7, "20000"}}), Wpis(9, {{13, "5000"}}),
+          ZlyDlug(10, 13, "-400")});
+  Zeznania(2, 0);
+  Wpisz(Zeznanie(0), 76, "80000");
+
+  WynikImportuKPIR wynik;
+  ASSERT_EQ(std::nullopt, Importuj({.kto = 1, .trybZaliczek = kDodaj, .trybSkladek = kDodaj}, &wynik));
+  EXPECT_EQ(1, wynik.nrZalacznika);
+  ASSERT_EQ(1, z->nPit36PitB[2]);
+  EXPECT_EQ(1, odswiezeniaDrzewa) << "the forms tree shows the added copy";
+  FormularzDane& b = PitB(1, 2, "PIT36");
+  for (int r : {1, 2}) {
+    EXPECT_EQ("Nowak i Syn s.c.", b.Pole(11, r));
+    EXPECT_EQ("7771234567", b.Pole(13, r));
+  }
+  EXPECT_EQ("50.000000", b.Pole(12, 1));
+  EXPECT_EQ("60.000000", b.Pole(12, 2));
+  // 50 %: revenue 10000 (5000 the partner's, all exempt), costs -1000 (-500).
+  Sprawdz(b, {{14, "10000"}, {15, "0"}, {16, "-1000"}, {17, "-500"}}, 1);
+  // 60 %: revenue 20000 (12000, of it 528 exempt), costs 4600 (2760).
+  Sprawdz(b, {{14, "20000"}, {15, "11472"}, {16, "4600"}, {17, "2760"}}, 2);
+  Sprawdz(b, {{7, "0"}, {8, "0"}, {36, "0"}, {38, "0"}});
+  // Bad debts 500 + 240; the spouse's column of the joint return.
+  Sprawdz(Zeznanie(0), {{76, "85528"}, {75, "0"}, {64, "1"}, {62, "0"}, {66, "0"}, {283, "740"}, {282, "0"},
+                        {285, "0"}, {53, "0"}, {55, "1"}, {153, "3300"}, {91, "0"}, {362, "300"}, {363, "0"},
+                        {391, "300"}, {380, "300"}, {381, "0"}, {412, "300"}, {310, "0"}, {419, "0"}});
+  EXPECT_EQ(Liczba(1200), Zeznanie(0).WNOgrSub(209, 4));
+
+  // Again: both rows found by name, share and NIP; no copy added; the limit is used up.
+  ASSERT_EQ(std::nullopt, Importuj({.kto = 1, .trybZaliczek = kDodaj, .trybSkladek = kDodaj}));
+  EXPECT_EQ(1, z->nPit36PitB[2]);
+  Sprawdz(b, {{15, "5000"}}, 1);
+  Sprawdz(b, {{15, "12000"}}, 2);
+  Sprawdz(Zeznanie(0), {{76, "85528"}, {153, "6600"}, {362, "600"}});
+}
+
+// One partner record of a firm that is no company, with two shares in the year: both groups'
+// revenue and costs stay in positions 7 and 8 of the one copy.
+TEST_F(ImportKPIRTest, JedynyWlascicielZDwomaUdzialamiSumujeGrupy) {
+  Wiersz w = Wspolnik();
+  for (int m = 7; m <= 12; ++m) w[Mm("UDZIAL", m)] = Wartosc(60);
+  Wspolnicy({w});
+  Ksiega({Wpis(2, {{7, "10000"}}), Wpis(3, {{13, "1000"}}), Wpis(8, {{7, "20000"}}), Wpis(9, {{13, "5000"}})});
+  Zeznania(1, 0);
+  ASSERT_EQ(std::nullopt, Importuj());
+  Sprawdz(PitB(1, 1, "PIT36"), {{7, "22000"}, {8, "4000"}});
+  ASSERT_EQ(std::nullopt, Importuj({.trybZaliczek = kPomin}));
+  Sprawdz(PitB(1, 1, "PIT36"), {{7, "22000"}, {8, "4000"}});
+}
+
+// A firm without any book entry, the partner's share 50 in January and 40 afterwards: the
+// contributions and advances of every month still come over, and the copy shows the side totals.
+TEST_F(ImportKPIRTest, FirmaBezWpisowDostajeSkladkiIZaliczki) {
+  Wiersz w = Wspolnik({{"ZUS_KS01", Wartosc(700)}});
+  for (int m = 1; m <= 12; ++m) {
+    w[Mm("UDZIAL", m)] = Wartosc(m == 1 ? 50 : 40);
+    w[Mm("ZUS_SP", m)] = Wartosc(100);
+  }
+  Wspolnicy({w, Wspolnik({{"PESEL", Wartosc("80020254321")}})});
+  Ksiega({});
+  ZaliczkiUproszczone("Pit5_Prosty.dat", 1, {{1, "10"}, {2, "20"}, {12, "30"}});
+  Zeznania(1, 0);
+  ASSERT_EQ(std::nullopt, Importuj());
+  Sprawdz(Zeznanie(0), {{91, "60"}, {419, "60"}, {310, "10"}, {311, "20"}, {339, "30"}, {360, "30"}, {52, "0"}});
+  EXPECT_EQ(Liczba(1200), Zeznanie(0).WNOgrSub(208, 4));
+  Sprawdz(PitB(1, 1, "PIT36"), {{38, "700"}, {14, "0"}});
+}
+
+// An import that cannot import says why and leaves the set as it was.
+TEST_F(ImportKPIRTest, NieudanyImportNicNieZmienia) {
+  Wspolnicy({Wspolnik()});
+  Ksiega({Wpis(1, {{7, "1000"}})});
+  Zeznania(1, 0);
+  const auto przed = Tresc();
+  auto bezZmian = [&](std::optional<std::string> wynik, const std::string& poczatek) {
+    ASSERT_TRUE(wynik) << poczatek;
+    EXPECT_EQ(0u, wynik->rfind(poczatek, 0)) << *wynik;
+    EXPECT_EQ(przed, Tresc()) << poczatek;
+  };
+  bezZmian(Importuj({.pit = 1}), "W zestawieniu nie ma zeznania PIT-36L tej osoby.");
+  bezZmian(Importuj({.rekordWspolnika = 2}), "W danych wspólników nie ma wybranego wspólnika.");
+  fs::remove(c / "2025" / "PKPIR.dbf");
+  bezZmian(Importuj(), "Błąd otwierania pliku z danymi księgowymi.");
+  fs::remove(c / "2025" / "WSPOLNIK.dbf");
+  bezZmian(Importuj(), "Błąd otwierania pliku z danymi wspólników.");
+  // A damaged company table: the company is not loaded and nothing is imported.
+  std::ofstream(c / "2025" / "FIRMA.dbf", std::ios::binary | std::ios::trunc) << "nie tabela";
+  bezZmian(Importuj(), "Problem przy otwieraniu danych firmy.");
+}
+
 }  // namespace
 }  // namespace qv::import
