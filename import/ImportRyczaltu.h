@@ -41,9 +41,10 @@ struct ImportRyczaltu {
 };
 
 // Imports into the set; the company `firma` must be current (UstawFirmeBiezaca). Returns the
-// reason when nothing was imported (the set is then unchanged), else none.
+// reason when nothing was imported (the set is then unchanged), else none. A partnership's
+// partner gets PIT-28/B rows; `nrZalacznika` then receives the copy written last.
 std::optional<std::string> importujRyczaltWg(FormularzZestawienie& zestaw, const DaneFirmyZQ& firma,
-                                             const ImportRyczaltu& a);
+                                             const ImportRyczaltu& a, int* nrZalacznika = nullptr);
 
 // The settlement period (from 1) of the register that holds the month.
 int EWIDENCJAPRZYCHODOWSUMYOKRESKSIEGOWY(const std::array<bool, 4>& kwartalnie, int miesiac);
