@@ -9,7 +9,9 @@
 #include <map>
 
 #include "SrodowiskoPit28.h"
+#include "import/ImportZQProgramu.h"
 #include "import/Importowanie.h"
+#include "import/WspolnicyZQ.h"
 #include "lib/setfile/PlikZestawu.h"
 #include "tests/lib/accounting/FiksturaKsiegowa.h"
 
@@ -111,7 +113,7 @@ class ImportKPIRTest : public test::Pit28Test {
   void Dokumenty(const std::vector<Wiersz>& w) {
     testy::Tabela(c / "2025" / "DOKUMENT.dbf", {C("DOKUMENT", 4), L("SPRZEDAZ"), N("WARTOSC", 12, 2)}, w);
   }
-  void Inwentaryzacja(const std::vector<Wiersz>& w) {
+  void TabelaInwentaryzacji(const std::vector<Wiersz>& w) {
     testy::Tabela(c / "2025" / "INWENT.dbf", {L("PODLEGA"), N("WARTOSC", 12, 2), N("MIESIAC", 2), C("ZMIANA", 60)}, w);
   }
   // The simplified-advance file: the month's advance at its place in the partner's block.
@@ -171,7 +173,7 @@ TEST_F(ImportKPIRTest, JedynyWlascicielDoPit36LPozycjaPoPozycji) {
              {{"DOKUMENT", Wartosc("LT")}, {"WARTOSC", Wartosc(999)}}});
   std::vector<Wiersz> inw = {{{"PODLEGA", Wartosc(true)}, {"WARTOSC", Wartosc(1000)}, {"MIESIAC", Wartosc(1)}}};
   for (int m = 1; m <= 12; ++m) inw.push_back({{"PODLEGA", Wartosc(m == 12)}, {"WARTOSC", Wartosc(m == 12 ? 3000 : 0)}});
-  Inwentaryzacja(inw);
+  TabelaInwentaryzacji(inw);
   ZaliczkiUproszczone("Pit5L_Prosty.dat", 1, {{3, "1500"}, {6, "2000"}, {9, "2500"}, {12, "3000"}});
   Zeznania(1, 1);
 
@@ -301,6 +303,104 @@ TEST_F(ImportKPIRTest, NieudanyImportNicNieZmienia) {
   // A damaged company table: the company is not loaded and nothing is imported.
   std::ofstream(c / "2025" / "FIRMA.dbf", std::ios::binary | std::ios::trunc) << "nie tabela";
   bezZmian(Importuj(), "Problem przy otwieraniu danych firmy.");
+}
+
+
+// The linked mode's import fills the open set, and where it cannot it says why.
+TEST_F(ImportKPIRTest, ImportPowiazanegoZestawieniaMowiDlaczego) {
+  Wspolnicy({Wspolnik(), Wspolnik({{"PESEL", Wartosc("80020254321")}, {"IMIE", Wartosc("Jan")}, {"NIP", Wartosc("111")}})});
+  Ksiega({Wpis(1, {{7, "1000"}})});
+  Zeznania(1, 0);
+  ImportZQProgramu import;
+  EXPECT_EQ(1, import.znajdzWspolnika(c.string(), "Jan", "Nowak", "111", kPesel + std::string(" ")))
+      << "the PESEL, trimmed, before the NIP";
+  EXPECT_EQ(2, import.znajdzWspolnika(c.string(), "Piotr", "Nowak", "111", "")) << "the NIP before the name";
+  import.przygotujDlaKatalogu(c.string());
+  ASSERT_TRUE(import.wczytajDaneFirmy());
+  EXPECT_EQ("", import.importujKPIRWg(0, c.string(), 1, 0));
+  EXPECT_EQ(Liczba(1000), PitB(1, 1, "PIT36").W(7));
+  EXPECT_TRUE(komunikaty->wpisy().empty());
+
+  const std::string powod = import.importujKPIRWg(0, c.string(), 1, 1);
+  EXPECT_EQ(0u, powod.rfind("W zestawieniu nie ma zeznania PIT-36L tej osoby.", 0)) << powod;
+  ASSERT_EQ(1u, komunikaty->wpisy().size());
+  EXPECT_NE(std::string::npos, komunikaty->wpisy()[0].tekst.find(powod));
+  fs::remove(c / "2025" / "FIRMA.dbf");
+  import.przygotujDlaKatalogu(c.string());
+  EXPECT_FALSE(import.wczytajDaneFirmy());
+  EXPECT_EQ("Problem przy otwieraniu danych firmy.", import.importujRyczaltWg(0, c.string(), 1, false));
+}
+
+// Partners to choose from: only those with a share, two of the same name told apart.
+TEST_F(ImportKPIRTest, WspolnicyDoWyboruRozroznieniImieniem) {
+  Wiersz bezUdzialu = Wspolnik({{"NAZWISKO", Wartosc("Zielna")}});
+  for (int m = 1; m <= 12; ++m) bezUdzialu[Mm("UDZIAL", m)] = Wartosc(0);
+  Wspolnicy({Wspolnik(), bezUdzialu, Wspolnik({{"PESEL", Wartosc("")}, {"NIP", Wartosc("5260250274")}}),
+             Wspolnik({{"NAZWISKO", Wartosc(" Lis ")}})});
+  const auto lista = WspolnicyDoWyboru(c);
+  ASSERT_TRUE(lista);
+  const std::vector<WspolnikNaLiscie> oczekiwana = {
+      {1, "Nowak Piotr (PESEL 75010112345)"}, {3, "Nowak Piotr (NIP 5260250274)"}, {4, "Lis Piotr"}};
+  EXPECT_EQ(oczekiwana, *lista);
+  EXPECT_EQ(3, RekordWspolnika(*lista, "Nowak Piotr (NIP 5260250274)"));
+  EXPECT_EQ(0, RekordWspolnika(*lista, "Nowak Piotr"));
+  EXPECT_EQ(1, znajdzWspolnika(c, "Piotr", "Nowak", "", "")) << "by name: the first in table order";
+  EXPECT_EQ(3, znajdzWspolnika(c, "", "", "5260250274", "00000000000"));
+  EXPECT_EQ(0, znajdzWspolnika(c, "", "", "526-025-02-74", ""));
+  fs::remove(c / "2025" / "WSPOLNIK.dbf");
+  std::string blad;
+  EXPECT_FALSE(WspolnicyDoWyboru(c, &blad));
+  EXPECT_EQ("Błąd otwierania pliku z danymi wspólników.", blad);
+  EXPECT_EQ(0, znajdzWspolnika(c, "Piotr", "Nowak", "", ""));
+}
+
+// Stock-taking from INWENT by month and day: the days of a month in their order, a first month
+// later than January, and a month skipped whose change the next taken month carries.
+TEST_F(ImportKPIRTest, InwentaryzacjaMiesiaceIDni) {
+  std::vector<Wiersz> inw = {{{"PODLEGA", Wartosc(true)}, {"WARTOSC", Wartosc(1000)}, {"MIESIAC", Wartosc(4)}}};
+  for (int m = 1; m <= 12; ++m) inw.push_back({{"PODLEGA", Wartosc(m != 5)}, {"WARTOSC", Wartosc(100 * m)}});
+  inw[1]["WARTOSC"] = Wartosc(99999);                        // before the first month: not read
+  inw[7]["ZMIANA"] = Wartosc("31=500; 15=700;x;5=1=2");      // July: applied day 15, then day 31
+  TabelaInwentaryzacji(inw);
+  const auto w = przygotujInwentaryzacjaMiesiacDzien(c / "2025" / "INWENT", 2025);
+  Inwentaryzacja oczekiwane;
+  oczekiwane.miesiace[3] = Liczba(-600);  // April 400 less the opening 1000
+  oczekiwane.miesiace[5] = Liczba(200);   // June 600 less April's 400, May skipped
+  oczekiwane.miesiace[6] = Liczba(-200);  // July 31: 500 after 700
+  oczekiwane.dni[6].resize(31);
+  oczekiwane.dni[6][14] = Liczba(100);    // July 15: 700 after June's 600
+  oczekiwane.miesiace[7] = Liczba(300);   // August 800 less July's 500
+  for (int m = 9; m <= 12; ++m) oczekiwane.miesiace[m - 1] = Liczba(100);
+  EXPECT_EQ(oczekiwane.miesiace, w.miesiace);
+  EXPECT_EQ(oczekiwane.dni, w.dni);
+
+  inw[0]["PODLEGA"] = Wartosc(false);
+  TabelaInwentaryzacji(inw);
+  const auto bez = przygotujInwentaryzacjaMiesiacDzien(c / "2025" / "INWENT", 2025);
+  EXPECT_EQ(Inwentaryzacja{}.miesiace, bez.miesiace);
+  EXPECT_EQ(Inwentaryzacja{}.dni, bez.dni);
+}
+
+// The changes by share: a change on the day the share changes is booked with the share before,
+// a month-end change with the month's last share, and a share change alone cuts a zero entry.
+TEST(InwentaryzacjaWgUdzialow, CieciaNaZmianachUdzialu) {
+  Inwentaryzacja inw;
+  inw.dni[2].resize(31);
+  inw.dni[2][9] = Liczba(-100);   // March 10: the day the share becomes 70
+  inw.miesiace[2] = Liczba(1000);
+  std::vector<std::string> zmiany(12);
+  zmiany[2] = "10=70";
+  std::vector<Liczba> udzialy(12, Liczba(60));
+  udzialy[0] = Liczba(50);
+  udzialy[2] = Liczba(60);
+  for (int m = 4; m <= 12; ++m) udzialy[m - 1] = Liczba(70);
+  const std::vector<InwentaryzacjaWgUdzialu> oczekiwane = {
+      {2, Liczba(50), Liczba()}, {3, Liczba(60), Liczba(-100)}, {3, Liczba(70), Liczba(1000)}};
+  EXPECT_EQ(oczekiwane, inwentaryzcjeWedlugUdzialow(2025, inw, zmiany, udzialy));
+  const std::vector<InwentaryzacjaWgUdzialu> bezUdzialow = {{3, Liczba(100), Liczba(900)}};
+  EXPECT_EQ(bezUdzialow, inwentaryzcjeWedlugUdzialow(2025, inw, {}, {}));
+  EXPECT_EQ(Liczba(1000), obliczKwoteWedlugUdzialu(Liczba(1000), Liczba(100)));
+  EXPECT_EQ(Liczba(100), obliczKwoteWedlugUdzialu(Liczba(200), Liczba(50)));
 }
 
 }  // namespace
