@@ -331,8 +331,9 @@ std::optional<std::string> importujKPIRWg(FormularzZestawienie& z, const DaneFir
   const int q = a.pit == 0 && wspolnie ? a.kto : 0;
 
   // The reliefs: one limit of the person for this run, less what the return already holds
-  // exempt beyond what this import itself wrote there before (with "Nadpisz" a position the
-  // import fills is its own), never raised again.
+  // exempt beyond what this import itself wrote there before, never raised again. Unless the
+  // book amounts are added to what was entered, a relief position the import fills is its own
+  // and is worked out afresh, so that a repeated import changes nothing.
   struct Ulga {
     bool uzyta;
     int pozycja;
@@ -347,7 +348,7 @@ std::optional<std::string> importujKPIRWg(FormularzZestawienie& z, const DaneFir
   }
   Liczba limit = Liczba::z(kLimitZwolnien);
   for (auto& u : ulgi) {
-    const bool wlasna = u.uzyta && trybZaliczek == kNadpisz;
+    const bool wlasna = u.uzyta && trybZaliczek != kDodaj;
     u.juz = wlasna ? Liczba() : max(Liczba(), zeznanie->W(u.pozycja));
     limit -= u.juz;
   }

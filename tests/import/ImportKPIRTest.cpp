@@ -252,17 +252,29 @@ TEST_F(ImportKPIRTest, WspolnikSpolkiDwaUdzialyDoWspolnegoPit36) {
 }
 
 // One partner record of a firm that is no company, with two shares in the year: both groups'
-// revenue and costs stay in positions 7 and 8 of the one copy.
+// revenue and costs stay in positions 7 and 8 of the one copy; the first import into PIT-36
+// already ticks the boxes of the reliefs it fills.
 TEST_F(ImportKPIRTest, JedynyWlascicielZDwomaUdzialamiSumujeGrupy) {
-  Wiersz w = Wspolnik();
+  Wiersz w = Wspolnik({{"ULGA_POW", Wartosc(true)}, {"ULGA_PEME", Wartosc(true)}});
   for (int m = 7; m <= 12; ++m) w[Mm("UDZIAL", m)] = Wartosc(60);
   Wspolnicy({w});
+  // 10000 and 1000 at 100 %; 20000 and 5000 at 60 %: 12000 and 3000; 5000 of 22000 exempt.
   Ksiega({Wpis(2, {{7, "10000"}}), Wpis(3, {{13, "1000"}}), Wpis(8, {{7, "20000"}}), Wpis(9, {{13, "5000"}})});
   Zeznania(1, 0);
+  Wpisz(Zeznanie(0), 75, "80528");
+  ASSERT_EQ(std::nullopt, Importuj({.trybZaliczek = kDodaj}));
+  Sprawdz(PitB(1, 1, "PIT36"), {{7, "17000"}, {8, "4000"}});
+  Sprawdz(Zeznanie(0), {{75, "85528"}, {61, "1"}, {63, "0"}, {65, "1"}});
+
+  NoweZestawienie();
+  Zeznania(1, 0);
   ASSERT_EQ(std::nullopt, Importuj());
-  Sprawdz(PitB(1, 1, "PIT36"), {{7, "22000"}, {8, "4000"}});
+  Sprawdz(PitB(1, 1, "PIT36"), {{7, "0"}, {8, "4000"}});
+  Sprawdz(Zeznanie(0), {{75, "22000"}, {61, "1"}, {63, "0"}, {65, "1"}});
+  // Left as entered: the book amounts stay, the relief is worked out as before.
+  const auto po = Tresc();
   ASSERT_EQ(std::nullopt, Importuj({.trybZaliczek = kPomin}));
-  Sprawdz(PitB(1, 1, "PIT36"), {{7, "22000"}, {8, "4000"}});
+  EXPECT_EQ(po, Tresc());
 }
 
 // A firm without any book entry, the partner's share 50 in January and 40 afterwards: the
