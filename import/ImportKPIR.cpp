@@ -63,7 +63,7 @@ struct Wspolnik {
   bool jedynyWlasciciel = false;
 };
 
-std::optional<Wspolnik> CzytajWspolnika(TabelaDBF& t, int rekord, const DaneFirmyZQ& firma) {
+Wspolnik CzytajWspolnika(TabelaDBF& t, int rekord, const DaneFirmyZQ& firma) {
   Wspolnik w;
   bool wszystkieSto = true;
   for (int m = 1; m <= 12; ++m) {
@@ -124,7 +124,7 @@ void Dodaj(Miesiace& l, int m, const Liczba& udzial, const Liczba& pc, const Lic
 
 // What the book gives for the partner: the amounts by month and share, and the year's totals.
 struct Ksiega {
-  Miesiace wspolne, wlasne;   // przychod/koszt unused in these two: przychodCaly, kosztCaly
+  Miesiace wspolne, wlasne;   // the entries' whole amounts, in przychodCaly and kosztCaly
   Miesiace zleDlugi;          // przychodCaly the increasing, kosztCaly the decreasing amount
   Liczba przychodZawieszony, kosztZawieszony, przychodZbycia, kosztZbycia;
 };
@@ -255,8 +255,7 @@ std::optional<std::string> importujKPIRWg(FormularzZestawienie& z, const DaneFir
   const int rekord = a.rekordWspolnika;
   if (rekord < 1 || rekord > tw->liczbaRekordow() || tw->usuniety(rekord))
     return "W danych wspólników nie ma wybranego wspólnika." + std::string(kNicNieZaimportowano);
-  const auto wsp = CzytajWspolnika(*tw, rekord, firma);
-  const Wspolnik& w = *wsp;
+  const Wspolnik w = CzytajWspolnika(*tw, rekord, firma);
 
   Ksiega k;
   const bool ksiega = CzytajKsiege(rok, w, firma, k);
