@@ -11,6 +11,8 @@
 #include "wizards/ImportowanieDO.h"
 #include "wizards/ImportowanieWybor.h"
 #include "wizards/PolaKreatora.h"
+#include "lib/setfile/PlikZestawu.h"
+#include "lib/setfile/QVZestawFormularzy.h"
 
 namespace qv {
 namespace {
@@ -287,6 +289,60 @@ TEST_F(ImportowanieTest, WyborNaPoczatku) {
   EXPECT_EQ(bez.wybrany(), nullptr);
   ASSERT_EQ(komunikaty->wpisy().size(), 1u);
   EXPECT_EQ(komunikaty->wpisy()[0].tekst, "Brak otwartego zestawienia.");
+}
+
+// Persons and children of another saved set: the options for a couple's file in a couple's
+// set, the children's page, the copy only at the end, and a file that is no set.
+TEST_F(ImportowanieTest, OsobyIDzieciZInnegoZestawu) {
+  Zestaw(2);
+  Utworz();
+  WierszDziecka dziecko;
+  dziecko.imie = "Ola";
+  dziecko.nazwisko = "Kowalska";
+  dziecko.pesel = "15210112340";
+  z->aDzieci = {dziecko};
+  const fs::path plik = tmp.sciezka() / "inny.pit";
+  ASSERT_TRUE(vivevodo::PlikZestawu::zapisz(plik, vivevodo::QVZestawFormularzy{}, z->Eksportuj()));
+  NoweZestawienie();
+  Zestaw(2);
+  z->DaneOsobowe(1, DanaOsoby::Nazwisko) = "Inny";
+  z->DaneOsobowe(2, DanaOsoby::Nazwisko) = "Inna";
+  z->aDzieci.clear();
+
+  ImportowanieDO k(o);
+  k.uruchom();
+  ASSERT_EQ(k.oKrok().id(), "WskazPlik");
+  dynamic_cast<PoleWyboruPliku&>(*k.oKrok().pola().front()).ustawDana(" " + plik.string() + "\r\n");
+  ASSERT_TRUE(k.Dalej());
+  ASSERT_EQ(k.oKrok().id(), "WybierzSposob");
+  EXPECT_EQ(k.oKrok().linie().front(), "Proszę podać sposób zaimportowania danych.");
+  EXPECT_EQ(Lista(k).pozycje().size(), 6u);
+  Lista(k).ustawDana("Zaimportuj podatnika jako małżonka, a małżonka jako podatnika");
+  ASSERT_TRUE(k.Dalej());
+  ASSERT_EQ(k.oKrok().id(), "CzyDzieci");
+  EXPECT_EQ(k.oKrok().linie(), (V{"Znaleziono informacje dotyczące dziecka.", "Ola Kowalska 15210112340"}));
+  EXPECT_EQ(z->DaneOsobowe(1, DanaOsoby::Nazwisko), "Inny") << "nothing copied before the last step";
+  EXPECT_TRUE(z->aDzieci.empty());
+  k.oKrok().Odpowiedz(true);
+  ASSERT_TRUE(k.Dalej());
+  ASSERT_EQ(k.oKrok().id(), "ImportowanieZakonczone");
+  EXPECT_EQ(z->DaneOsobowe(1, DanaOsoby::Nazwisko), "Kowalska");
+  EXPECT_EQ(z->DaneOsobowe(2, DanaOsoby::Nazwisko), "Kowalski");
+  ASSERT_EQ(z->aDzieci.size(), 1u);
+  EXPECT_EQ(z->aDzieci[0].pesel, "15210112340");
+  EXPECT_EQ(zdarzenia, (V{"formularz aktualny"}));
+  ASSERT_TRUE(k.Dalej());
+  EXPECT_TRUE(k.zamkniety());
+
+  const fs::path zly = tmp.sciezka() / "zly.pit";
+  std::ofstream(zly) << "to nie jest zestaw";
+  ImportowanieDO b(o);
+  b.uruchom();
+  dynamic_cast<PoleWyboruPliku&>(*b.oKrok().pola().front()).ustawDana(zly.string());
+  ASSERT_TRUE(b.Dalej());
+  EXPECT_EQ(b.oKrok().id(), "BladImportowania");
+  EXPECT_EQ(b.oKrok().linie(), (V{"Importowanie danych osobowych zakończyło się niepowodzeniem.",
+                                  "Błąd podczas czytania zestawu deklaracji podatkowych"}));
 }
 
 }  // namespace
