@@ -20,6 +20,7 @@
 #include "forms/sections/KreatorySekcji.h"
 #include "forms/set/Serializator.h"
 #include "forms/set/UslugiZestawienia.h"
+#include "import/ImportZQProgramu.h"
 #include "platform/core/Hak.h"
 #include "platform/core/StanPubliczny.h"
 #include "platform/draw/DrukarkaQt.h"
@@ -84,7 +85,7 @@ void PolaczCzesciProgramu(StanProgramu& s, Okno& okno) {
   // A set handed to another year's program: this one ends once control is back in its loop
   // (also when that happens before the loop has started).
   uslugi.zakonczProgram = [] { QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection); };
-  uslugi.importZQ = std::make_shared<ImportZQNiedostepny>();
+  uslugi.importZQ = std::make_shared<import::ImportZQProgramu>();
 
   // The fields that open a wizard, or say that theirs is not built yet.
   KreatorySekcji& k = KREATORYSEKCJI();

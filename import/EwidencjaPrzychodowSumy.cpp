@@ -52,6 +52,7 @@ bool EwidencjaPrzychodowSumy::wczytaj(std::string* blad) {
           vivevodo::DurazodKsiegowe::wartoscKsiegowa({.kolumna = vivevodo::STAWKARYCZALTUCOMBODOBAZA(miejsce)}) * udzial, 2);
       if (kwota.zero()) continue;
       przychod_[{klucz(stawka), najem}] += kwota;
+      przychodOkresu_[{klucz(stawka), static_cast<int>(okres) + 1}] += kwota;
       if (kod == 152 || kod == 153 || kod == 154) zwolnienia_[kod] += kwota;
       else if (okres < podatek.size()) podatek[okres] += kwota * stawka / Liczba(100);
     }
@@ -64,6 +65,11 @@ bool EwidencjaPrzychodowSumy::wczytaj(std::string* blad) {
 Liczba EwidencjaPrzychodowSumy::razemPrzychodDoRozliczeniaRocznego(const Liczba& stawka, bool najem) const {
   auto it = przychod_.find({klucz(stawka), najem});
   return it == przychod_.end() ? Liczba() : it->second;
+}
+
+Liczba EwidencjaPrzychodowSumy::razemPrzychod(const Liczba& stawka, int k) const {
+  auto it = przychodOkresu_.find({klucz(stawka), k});
+  return it == przychodOkresu_.end() ? Liczba() : it->second;
 }
 
 Liczba EwidencjaPrzychodowSumy::zwolnieniaZPrzychodu(int kod) const {

@@ -30,6 +30,8 @@ class EwidencjaPrzychodowSumy {
   bool wczytaj(std::string* blad = nullptr);
 
   Liczba razemPrzychodDoRozliczeniaRocznego(const Liczba& stawka, bool najemPrywatny = false) const;
+  // The revenue at the rate booked in period k (from 1), private rental included.
+  Liczba razemPrzychod(const Liczba& stawka, int k) const;
   Liczba zwolnieniaZPrzychodu(int kod) const;
   // The lump sum of period k (from 1), in whole złoty as it is paid.
   Liczba razemRyczalt(int k) const;
@@ -40,6 +42,7 @@ class EwidencjaPrzychodowSumy {
   std::array<Liczba, 12> udzialy_;
   std::vector<OkresRyczaltu> okresy_;
   std::map<std::pair<std::string, bool>, Liczba> przychod_;  // by rate text, private rental
+  std::map<std::pair<std::string, int>, Liczba> przychodOkresu_;  // by rate text, period
   std::map<int, Liczba> zwolnienia_;
   std::vector<Liczba> ryczalt_;
   Liczba zwiekszajace_, zmniejszajace_;

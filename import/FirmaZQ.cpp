@@ -159,7 +159,8 @@ std::optional<DaneFirmyZQ> CzytajFirmeZQ(const fs::path& katalogFirmy, std::stri
     return std::nullopt;
   }
   DaneFirmyZQ f;
-  f.nazwaPelna = tekst(*t, "NAZWA");
+  f.nazwaPelna = tekst(*t, "NAZWAPELNA");
+  if (f.nazwaPelna.empty()) f.nazwaPelna = tekst(*t, "NAZWA");
   f.nip = tekst(*t, "NIP");
   f.formaPrawnaZnormalizowana = WielkieLitery(tekst(*t, "FORMA"));
   f.ryczalt = logiczne(*t, "RYCZALT");
@@ -167,6 +168,11 @@ std::optional<DaneFirmyZQ> CzytajFirmeZQ(const fs::path& katalogFirmy, std::stri
   f.pkpir = logiczne(*t, "PKPIR");
   f.kartaPodatkowa = logiczne(*t, "KARTA");
   for (int q = 0; q < 4; ++q) f.ryczaltKW[q] = logiczne(*t, ("RYCZALT_K" + std::to_string(q + 1)).c_str());
+  // Untrimmed: the place of a character is its month.
+  const int iz = t->indeksPola("ZAWIESZONA");
+  const std::string zawieszona = iz >= 0 ? t->czytaj(1, iz).jakoTekst() : std::string();
+  for (std::size_t m = 0; m < 12 && m < zawieszona.size(); ++m) f.zawieszona[m] = zawieszona[m] == 'T';
+  f.kpirWgDatyDokumentu = logiczne(*t, "KPIR_DATAD");
   if (int i = t->indeksPola("IL_WSPOLN"); i >= 0) f.iloscWspolnikow = static_cast<int>(t->czytaj(1, i).jakoLiczba().naInt64());
   return f;
 }
@@ -184,6 +190,8 @@ void UstawFirmeBiezaca(const fs::path& katalogFirmy, const DaneFirmyZQ& firma) {
   h.oFirma->kartaPodatkowa = firma.kartaPodatkowa;
   h.oFirma->IloscWspolnikow = firma.iloscWspolnikow;
   h.oFirma->ewidencjaPrzychoduNaPotrzebyNajmuPrywatnego = firma.ryczaltNajem;
+  h.oFirma->ZAWIESZONA = firma.zawieszona;
+  h.oFirma->KPiRwedlugDatyDokumentu = firma.kpirWgDatyDokumentu;
   h.oUstawieniaFirmy = vivevodo::UstawieniaFirmy{};
   // Without it the library's rate look-up answers nine zeros for every lump-sum company.
   h.Ryczalt = firma.ryczalt;

@@ -64,6 +64,8 @@ struct DaneFirmyZQ {
   bool kartaPodatkowa = false;    // KARTA
   std::array<bool, 4> ryczaltKW{};  // RYCZALT_K1..K4: the quarter's lump sum settled at once
   int iloscWspolnikow = 0;
+  std::array<bool, 12> zawieszona{};  // ZAWIESZONA: "T" in place m, the business suspended in month m
+  bool kpirWgDatyDokumentu = false;   // KPIR_DATAD: the book's costs booked by the document date
 };
 
 // The company of the folder read from its FIRMA of 2025; none (and the reason) when the table

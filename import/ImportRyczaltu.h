@@ -10,7 +10,10 @@
 
 #include "import/FirmaZQ.h"
 
+#include "platform/core/Liczba.h"
+
 namespace qv {
+class FormularzDane;
 class FormularzZestawienie;
 }
 
@@ -24,6 +27,10 @@ inline constexpr const char* kPomin = "Pomiń";
 // One limit, per person and run, for the three revenue exemptions together.
 inline constexpr const char* kLimitZwolnien = "85528.00";
 
+// Writes by the entry mode: adds to what the sub-field holds (its limit not applied), replaces
+// it, or leaves it.
+void WpiszWgTrybu(FormularzDane& fd, int pozycja, const Liczba& kwota, const std::string& tryb, int sub = 1);
+
 struct ImportRyczaltu {
   int kto = 0;                  // 0 the taxpayer, 1 the spouse
   std::string katalog{};        // the company folder, without a trailing separator
@@ -34,9 +41,10 @@ struct ImportRyczaltu {
 };
 
 // Imports into the set; the company `firma` must be current (UstawFirmeBiezaca). Returns the
-// reason when nothing was imported (the set is then unchanged), else none.
+// reason when nothing was imported (the set is then unchanged), else none. A partnership's
+// partner gets PIT-28/B rows; `nrZalacznika` then receives the copy written last.
 std::optional<std::string> importujRyczaltWg(FormularzZestawienie& zestaw, const DaneFirmyZQ& firma,
-                                             const ImportRyczaltu& a);
+                                             const ImportRyczaltu& a, int* nrZalacznika = nullptr);
 
 // The settlement period (from 1) of the register that holds the month.
 int EWIDENCJAPRZYCHODOWSUMYOKRESKSIEGOWY(const std::array<bool, 4>& kwartalnie, int miesiac);

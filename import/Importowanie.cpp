@@ -23,10 +23,18 @@ bool Importowanie::wczytajDaneFirmy() {
   return true;
 }
 
-std::optional<std::string> Importowanie::importujRyczaltWg(FormularzZestawienie& zestaw, ImportRyczaltu a) const {
+std::optional<std::string> Importowanie::importujRyczaltWg(FormularzZestawienie& zestaw, ImportRyczaltu a,
+                                                           int* nrZalacznika) const {
   if (!firma_) return std::string("Problem przy otwieraniu danych firmy.");
   a.katalog = katalog_;
-  return qv::import::importujRyczaltWg(zestaw, *firma_, a);
+  return qv::import::importujRyczaltWg(zestaw, *firma_, a, nrZalacznika);
+}
+
+std::optional<std::string> Importowanie::importujKPIRWg(FormularzZestawienie& zestaw, ImportKPIR a,
+                                                        WynikImportuKPIR* wynik) const {
+  if (!firma_) return std::string("Problem przy otwieraniu danych firmy.");
+  a.katalog = katalog_;
+  return qv::import::importujKPIRWg(zestaw, *firma_, a, wynik);
 }
 
 }  // namespace qv::import

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "import/FirmaZQ.h"
+#include "import/ImportKPIR.h"
 #include "import/ImportRyczaltu.h"
 
 namespace qv::import {
@@ -23,7 +24,13 @@ class Importowanie {
   const std::string& katalog() const { return katalog_; }
 
   // The lump-sum import of the loaded company; the reason when nothing was imported.
-  std::optional<std::string> importujRyczaltWg(FormularzZestawienie& zestaw, ImportRyczaltu a) const;
+  // `nrZalacznika`: the PIT-28/B copy of a partnership's partner written last.
+  std::optional<std::string> importujRyczaltWg(FormularzZestawienie& zestaw, ImportRyczaltu a,
+                                               int* nrZalacznika = nullptr) const;
+  // The book import of the loaded company into PIT/B and PIT-36 or PIT-36L; the reason when
+  // nothing was imported. `wynik` receives the number of the PIT/B copy filled last.
+  std::optional<std::string> importujKPIRWg(FormularzZestawienie& zestaw, ImportKPIR a,
+                                            WynikImportuKPIR* wynik = nullptr) const;
 
  private:
   std::string katalog_;

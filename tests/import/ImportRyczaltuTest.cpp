@@ -115,12 +115,12 @@ class ImportRyczaltuTest : public test::Pit28Test {
     testy::Tabela(c / "2025" / "DOKUMENT.dbf", pola, w);
   }
 
-  std::optional<std::string> Importuj(ImportRyczaltu a = {}) {
+  std::optional<std::string> Importuj(ImportRyczaltu a = {}, int* nrZalacznika = nullptr) {
     Importowanie imp;
     imp.przygotujDlaKatalogu(c.string());
     if (!imp.wczytajDaneFirmy()) return "company not loaded";
     if (a.rekordWspolnika == 0) a.rekordWspolnika = 1;
-    return imp.importujRyczaltWg(*z, a);
+    return imp.importujRyczaltWg(*z, a, nrZalacznika);
   }
   // Every position's content, to tell a changed form from an unchanged one.
   std::vector<std::string> Tresc() {
@@ -211,13 +211,45 @@ TEST_F(ImportRyczaltuTest, NieudanyImportNicNieZmienia) {
   bezZmian(Importuj({.rekordWspolnika = 2}), "W danych wspólników nie ma wybranego wspólnika.");
   bezZmian(Importuj({.rekordWspolnika = -1}), "W danych wspólników nie ma wybranego wspólnika.");
   bezZmian(Importuj({.kto = 1}), "W zestawieniu nie ma zeznania PIT-28 tej osoby.");
-  FirmaTabela({{"FORMA", Wartosc("SC")}});
-  bezZmian(Importuj(), "Import przychodów wspólnika spółki (PIT-28/B) nie jest jeszcze dostępny.");
-  FirmaTabela({});
   fs::remove(c / "2025" / "WSPOLNIK.dbf");
   bezZmian(Importuj(), "Błąd otwierania pliku z danymi wspólników.");
   Stawki({"0", "0", "0", "0", "0", "0", "0", "0", "0"});
   bezZmian(Importuj(), "Firma nie ma ustawionych stawek ryczałtu na rok 2025.");
+}
+
+// A partnership's partner with 50 % to June and 40 % afterwards: a PIT-28/B row for each share,
+// the year's revenue of the partnership and the partner by rate in the row of the last period,
+// the partner's lump sums of the periods into PIT-28 and no bad debts there.
+TEST_F(ImportRyczaltuTest, WspolnikSpolkiWierszePit28B) {
+  FirmaTabela({{"FORMA", Wartosc("SC")}, {"NAZWA", Wartosc("Nowak i Syn s.c.")}, {"NIP", Wartosc("7771234567")}});
+  Wiersz w = {{"NAZWISKO", Wartosc("Nowak")}, {"IMIE", Wartosc("Ewa")}};
+  for (int m = 1; m <= 12; ++m) w[NazwaMiesiaca("UDZIAL", m)] = Wartosc(m <= 6 ? 50 : 40);
+  Wspolnicy({w});
+  int nr = 0;
+  ASSERT_EQ(std::nullopt, Importuj({}, &nr));
+  EXPECT_EQ(1, nr);
+  ASSERT_EQ(1, z->nPit28Pit28B[1]);
+  EXPECT_EQ(1, odswiezeniaDrzewa);
+  FormularzDane& b = Pit28B(1);
+  for (int r : {1, 2}) {
+    EXPECT_EQ("Nowak i Syn s.c.", b.Pole(7, r));
+    EXPECT_EQ("7771234567", b.Pole(8, r));
+  }
+  EXPECT_EQ("50.000000", b.Pole(9, 1));
+  EXPECT_EQ("40.000000", b.Pole(9, 2));
+  for (int p = 11; p <= 19; ++p) EXPECT_EQ(Liczba(), b.WNOgrSub(p, 1)) << p;
+  const std::map<int, const char*> wiersz2 = {{11, "20000"}, {13, "5000"}, {18, "30000"}, {19, "110000"}, {12, "0"},
+                                              {30, "10000"}, {32, "2500"}, {37, "15000"}, {38, "55000"}, {31, "0"}};
+  for (const auto& [p, kwota] : wiersz2) EXPECT_EQ(K(kwota), b.WNOgrSub(p, 2)) << p;
+  // 5000 at 17 %, 10000 at 3 % and 2500 at 8.5 %, in whole złoty; the exempt revenue bears none.
+  const std::map<int, const char*> pit28 = {{239, "850"}, {240, "300"}, {241, "213"}, {242, "0"}, {236, "1363"},
+                                            {145, "0"}, {158, "0"}, {26, "0"}, {34, "0"}};
+  for (const auto& [p, kwota] : pit28) EXPECT_EQ(K(kwota), Wpisane(p)) << p;
+
+  // Again: both rows are found by name, tax number and share; no copy is added.
+  ASSERT_EQ(std::nullopt, Importuj({}, &nr));
+  EXPECT_EQ(1, z->nPit28Pit28B[1]);
+  EXPECT_EQ(K("55000"), b.WNOgrSub(38, 2));
 }
 
 TEST(OkresyRyczaltu, OkresIPoleMiesiaca) {

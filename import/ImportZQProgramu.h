@@ -1,0 +1,27 @@
+#pragma once
+// The import as the return set's linked mode calls it: the company folder the accounting
+// product handed over, the partner found from the identity it passed, and the lump-sum or
+// book import into the open set. Where an import cannot run, the user is told why.
+
+#include <string>
+
+#include "forms/set/UslugiZestawienia.h"
+#include "import/Importowanie.h"
+
+namespace qv::import {
+
+class ImportZQProgramu : public ImportZQ {
+ public:
+  int znajdzWspolnika(const std::string& katalog, const std::string& imie, const std::string& nazwisko,
+                      const std::string& nip, const std::string& pesel) override;
+  void przygotujDlaKatalogu(const std::string& katalog) override;
+  bool wczytajDaneFirmy() override;
+  // Each gives the reason, also shown to the user, when nothing was imported; "" when it ran.
+  std::string importujRyczaltWg(int kto, const std::string& katalog, int rekord, bool bezSkladek) override;
+  std::string importujKPIRWg(int kto, const std::string& katalog, int rekord, int rodzaj) override;
+
+ private:
+  Importowanie import_;
+};
+
+}  // namespace qv::import
