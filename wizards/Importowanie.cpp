@@ -149,8 +149,9 @@ void Importowanie::wybierzPMokresl(const OdpowiedzKroku& v) {
 }
 
 void Importowanie::importujWybierzWspolnika() {
-  const auto wspolnicy = WspolnicyZQ(cKatalog_);
-  if (!wspolnicy) return niepowodzenie({kBladOtwarciaWspolnikow});
+  std::string blad;
+  const auto wspolnicy = import::WspolnicyDoWyboru(cKatalog_, &blad);
+  if (!wspolnicy) return niepowodzenie({blad});
   if (wspolnicy->empty()) return niepowodzenie({"Brak wprowadzonych wspólników."});
   if (wspolnicy->size() == 1) {
     nWspolnik_ = wspolnicy->front().rekord;
@@ -165,8 +166,8 @@ void Importowanie::wybierzWspolnika() {
   k.ustawObecny([this] { wybierzWspolnika(); });
   k.dodajLinie("Proszę wybrać wspólnika, którego dane mają być zaimportowane");
   auto lista = std::make_shared<PoleWyboru>();
-  if (const auto wspolnicy = WspolnicyZQ(cKatalog_))
-    for (const auto& w : *wspolnicy) lista->addItem(w.pozycja);
+  if (const auto wspolnicy = import::WspolnicyDoWyboru(cKatalog_))
+    for (const auto& w : *wspolnicy) lista->addItem(w.tekst);
   lista->ustawNumer(1);
   k.dodajElement(lista);
   k.dodajPole(lista);
@@ -175,11 +176,9 @@ void Importowanie::wybierzWspolnika() {
 }
 
 void Importowanie::wybierzWspolnikaOkresl(const OdpowiedzKroku& v) {
-  nWspolnik_ = 0;
-  const std::string wybrany = Tekst(v);
-  if (const auto wspolnicy = WspolnicyZQ(cKatalog_))
-    for (const auto& w : *wspolnicy)
-      if (w.pozycja == wybrany) nWspolnik_ = w.rekord;
+  // Namesakes carry their PESEL or NIP in the item text, so the text names one record.
+  const auto wspolnicy = import::WspolnicyDoWyboru(cKatalog_);
+  nWspolnik_ = wspolnicy ? import::RekordWspolnika(*wspolnicy, Tekst(v)) : 0;
   wybierzSposobWprowadzaniaZUSUbZdr();
 }
 
@@ -275,16 +274,25 @@ void Importowanie::importujRyczalt() {
   a.tylkoNajemPrywatny = lRyczaltNaPotrzebyNajmuPrywatnego_;
   a.trybZaliczek = nSposobWprowadzaniaZaliczek_;
   a.trybSkladek = nSposobWprowadzaniaZUSUbZdr_;
-  if (auto blad = firma_.importujRyczaltWg(*z, a)) return niepowodzenie({*blad});
+  if (auto blad = firma_.importujRyczaltWg(*z, a, &nNrZalacznika_)) return niepowodzenie({*blad});
   importowanieZakonczone();
 }
 
 void Importowanie::importujKPIR() {
-  // The book's import into PIT-36 or PIT-36L with PIT/B is not part of this version: the
-  // wizard says so rather than end as if something had been imported.
-  niepowodzenie({"Import księgi przychodów i rozchodów do formularza " + std::string(nPit_ == 1 ? "PIT-36L" : "PIT-36") +
-                     " nie jest jeszcze dostępny.",
-                 "Nie zaimportowano żadnych danych."});
+  FormularzZestawienie* z = zestaw();
+  if (!z) return niepowodzenie({"Brak otwartego zestawienia."});
+  import::ImportKPIR a;
+  a.kto = nKto_.value_or(0);
+  a.rekordWspolnika = nWspolnik_;
+  a.pit = nPit_.value_or(0);
+  a.trybZaliczek = nSposobWprowadzaniaZaliczek_;
+  a.trybSkladek = nSposobWprowadzaniaZUSUbZdr_;
+  import::WynikImportuKPIR wynik;
+  if (auto blad = firma_.importujKPIRWg(*z, a, &wynik)) return niepowodzenie({*blad});
+  nNrZalacznika_ = wynik.nrZalacznika;
+  // The private-rental register goes into PIT-28 after the book.
+  if (lRyczaltNaPotrzebyNajmuPrywatnego_) return importujRyczalt();
+  importowanieZakonczone();
 }
 
 void Importowanie::importowanieZakonczone() {
@@ -323,10 +331,10 @@ void Importowanie::wyswietlPoImportowaniu() {
   const int kto = nKto_.value_or(0);
   const int osoba = z->nSklada() == 2 ? 0 : kto;
   if (przypadekRyczaltu()) {
-    if (!nNrZalacznika_ || *nNrZalacznika_ == 0)
+    if (nNrZalacznika_ == 0)
       o_.kreatory.uruchomFormularz({"PIT28", {osoba}});
     else
-      o_.kreatory.uruchomFormularz({"PIT28B", {osoba, *nNrZalacznika_ - 1}});
+      o_.kreatory.uruchomFormularz({"PIT28B", {osoba, nNrZalacznika_ - 1}});
   } else if (*nPit_ == 0) {
     o_.kreatory.uruchomFormularz({"PIT36", {osoba}});
   } else {

@@ -11,9 +11,9 @@
 
 #include "import/FirmaZQ.h"
 #include "import/Importowanie.h"
+#include "import/WspolnicyZQ.h"
 #include "wizards/Kreator.h"
 #include "wizards/OtoczenieImportu.h"
-#include "wizards/WspolnicyZQ.h"
 
 namespace qv {
 
@@ -53,6 +53,7 @@ class Importowanie : public Kreator {
   std::optional<int> nKto() const { return nKto_; }
   int nWspolnik() const { return nWspolnik_; }
   std::optional<int> nPit() const { return nPit_; }
+  int nNrZalacznika() const { return nNrZalacznika_; }
   bool lRyczalt() const { return lRyczalt_; }
   bool lRyczaltNaPotrzebyNajmuPrywatnego() const { return lRyczaltNaPotrzebyNajmuPrywatnego_; }
   const std::optional<std::string>& nSposobWprowadzaniaZUSUbZdr() const { return nSposobWprowadzaniaZUSUbZdr_; }
@@ -77,7 +78,8 @@ class Importowanie : public Kreator {
   std::optional<int> nPit_;
   std::optional<std::string> nSposobWprowadzaniaZUSUbZdr_;
   std::optional<std::string> nSposobWprowadzaniaZaliczek_;
-  std::optional<int> nNrZalacznika_;
+  // The attachment copy the import filled last (PIT-28/B or PIT/B, from 1); 0 none.
+  int nNrZalacznika_ = 0;
 };
 
 }  // namespace qv

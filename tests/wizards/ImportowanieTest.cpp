@@ -163,7 +163,7 @@ TEST_F(ImportowanieTest, WspolnicyTegoSamegoNazwiska) {
     auto k = Start(PlikProgramu());
     ASSERT_EQ(k->oKrok().id(), "wybierzWspolnika");
     EXPECT_EQ(k->oKrok().linie(), (V{"Proszę wybrać wspólnika, którego dane mają być zaimportowane"}));
-    EXPECT_EQ(Lista(*k).pozycje(), (V{"Nowak Jan, PESEL 80010112345", "Nowak Jan, PESEL 81020212345"}));
+    EXPECT_EQ(Lista(*k).pozycje(), (V{"Nowak Jan (PESEL 80010112345)", "Nowak Jan (PESEL 81020212345)"}));
     Lista(*k).ustawNumer(wybor);
     ASSERT_TRUE(k->Dalej());
     EXPECT_EQ(k->nWspolnik(), rekord);
@@ -205,25 +205,56 @@ TEST_F(ImportowanieTest, NiepowodzeniaNicNieZmieniaja) {
   fs::remove(alfa / "2025" / "WSPOLNIK.dbf");
   blad({"Błąd otwierania pliku z danymi wspólników."});
   // The lump-sum import's own refusal reaches the page after the form was closed.
-  Firma("Alfa", {{"FORMA", Wartosc("SC")}});
+  Firma("Alfa");
+  {
+    std::vector<OpisPola> pola = {testy::N("ROK_KS", 4)};
+    for (int i = 1; i <= 9; ++i) pola.push_back(testy::N("STAWKAR" + std::to_string(i), 5, 2));
+    testy::Tabela(alfa / "ROK.dbf", pola, {{{"ROK_KS", Wartosc(2025)}}});
+    testy::Tabela(alfa / "Tabele" / "Rok.dbf", pola, {{{"ROK_KS", Wartosc(2025)}}});
+  }
   auto k = Start(PlikProgramu());
   ASSERT_TRUE(k->Dalej());
   ASSERT_TRUE(k->Dalej());
   ASSERT_EQ(k->oKrok().id(), "BladImportowania");
-  ASSERT_EQ(k->oKrok().linie().size(), 2u);
-  EXPECT_EQ(k->oKrok().linie()[1].rfind("Import przychodów wspólnika spółki (PIT-28/B) nie jest jeszcze dostępny.", 0), 0u);
+  EXPECT_EQ(k->oKrok().linie(), (V{"Importowanie danych zakończyło się niepowodzeniem.",
+                                   "Firma nie ma ustawionych stawek ryczałtu na rok 2025. Nie zaimportowano żadnych danych."}));
   EXPECT_EQ(Tresc(), przed);
   ASSERT_TRUE(k->Dalej());
   EXPECT_EQ(zdarzenia, (V{"zamknięty formularz", "usunięte zakładki", "haki"})) << "no form opened after a failure";
 }
 
-// The book's import is not in this version: the wizard says so, and opens no form.
-TEST_F(ImportowanieTest, KsiegaNieJestJeszczeDostepna) {
+// The book into PIT-36 with its PIT/B copy: the end page names PIT-36 and points at PIT/B's
+// position 34, and finishing opens PIT-36.
+TEST_F(ImportowanieTest, KsiegaDoPit36) {
+  Zestaw(1);
+  z->lPit28[1] = false;
+  z->lPit36[1] = true;
+  Utworz();
+  FirmaKsiegowa("Alfa");
+  auto k = Start(PlikProgramu());
+  ASSERT_TRUE(k->Dalej());
+  ASSERT_TRUE(k->Dalej());
+  ASSERT_EQ(k->oKrok().id(), "ImportowanieZakonczone") << testing::PrintToString(k->aPrzyczyna());
+  EXPECT_EQ(k->nPit(), 0);
+  EXPECT_EQ(k->nNrZalacznika(), 1);
+  EXPECT_EQ(k->oKrok().linie()[1], "Dane zostały zaimportowane do formularza PIT-36 podatnika.");
+  EXPECT_EQ(k->oKrok().linie().back(), "Sprawdź w szczególności pole 34 w formularzu PIT/B.");
+  FormularzDane* b = z->ZnajdzFormularz(1, std::string("PITB"), 1, std::string("PIT36"));
+  ASSERT_NE(b, nullptr);
+  EXPECT_EQ(b->WNOgr(7), Liczba::z("10000"));
+  EXPECT_EQ(b->WNOgr(8), Liczba::z("1000"));
+  ASSERT_TRUE(k->Dalej());
+  EXPECT_EQ(zdarzenia.back(), "uruchom PIT36 0");
+}
+
+// A person holding PIT-36 and PIT-36L chooses the target; the book import's own refusal comes
+// on the failure page.
+TEST_F(ImportowanieTest, WyborZeznaniaDlaKsiegi) {
   Zestaw(3);
   z->lPit28[1] = false;
   z->lPit36[2] = true;
   z->lPit36L[2] = true;
-  Firma("Alfa", {{"RYCZALT", Wartosc(false)}});
+  FirmaKsiegowa("Alfa");
   auto k = Start(PlikProgramu());
   EXPECT_EQ(k->nKto(), 1);
   ASSERT_TRUE(k->Dalej());
@@ -234,8 +265,23 @@ TEST_F(ImportowanieTest, KsiegaNieJestJeszczeDostepna) {
   ASSERT_TRUE(k->Dalej());
   EXPECT_EQ(k->nPit(), 1);
   EXPECT_EQ(k->oKrok().id(), "BladImportowania");
-  EXPECT_EQ(k->aPrzyczyna(), (V{"Import księgi przychodów i rozchodów do formularza PIT-36L nie jest jeszcze dostępny.",
-                                "Nie zaimportowano żadnych danych."}));
+  EXPECT_EQ(k->aPrzyczyna(), (V{"W zestawieniu nie ma zeznania PIT-36L tej osoby. Nie zaimportowano żadnych danych."}))
+      << "the set's forms were never made";
+}
+
+// A partnership's partner on the lump sum: the row goes to PIT-28/B, which opens at the end.
+TEST_F(ImportowanieTest, WspolnikSpolkiDoPit28B) {
+  Zestaw(1);
+  Utworz();
+  Firma("Alfa", {{"FORMA", Wartosc("SC")}, {"NIP", Wartosc("7771234567")}});
+  auto k = Start(PlikProgramu());
+  ASSERT_TRUE(k->Dalej());
+  ASSERT_TRUE(k->Dalej());
+  ASSERT_EQ(k->oKrok().id(), "ImportowanieZakonczone") << testing::PrintToString(k->aPrzyczyna());
+  EXPECT_EQ(k->nNrZalacznika(), 1);
+  EXPECT_EQ(Pit28B(1).Pole(7, 1), "Alfa");
+  ASSERT_TRUE(k->Dalej());
+  EXPECT_EQ(zdarzenia.back(), "uruchom PIT28B 0 0");
 }
 
 // "Importuj": the choice page only when the set holds a return the product can fill.

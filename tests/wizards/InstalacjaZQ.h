@@ -95,6 +95,34 @@ class InstalacjaZQ : public Pit28Test {
     testy::Tabela(c / "2025" / "DOKUMENT.dbf", pd, {przychod(1, 7, "10000.00"), przychod(2, 15, "20000.00")});
     return c;
   }
+  // A sole trader's company keeping the book: 10000 zł of sales in February and 1000 zł of
+  // salaries in March, the partner's share 100 all year.
+  std::filesystem::path FirmaKsiegowa(const std::string& nazwa, Wiersz firma = {}) {
+    firma.emplace("RYCZALT", Wartosc(false));
+    const std::filesystem::path c = Firma(nazwa, firma);
+    testy::Tabela(c / "2025" / "FIRMA.dbf",
+                  {testy::C("NAZWA", 40), testy::C("NAZWAPELNA", 60), testy::C("NIP", 13), testy::C("FORMA", 2),
+                   testy::L("RYCZALT"), testy::L("RYCZALT_N"), testy::L("PKPIR")},
+                  {[&] {
+                    Wiersz w = firma;
+                    w.emplace("NAZWA", Wartosc(nazwa));
+                    w.emplace("NAZWAPELNA", Wartosc(nazwa + " s.c."));
+                    w.emplace("NIP", Wartosc("7771234567"));
+                    w.emplace("FORMA", Wartosc("F"));
+                    w.emplace("PKPIR", Wartosc(true));
+                    return w;
+                  }()});
+    auto pola = vivevodo::testy::polaDokumentu();
+    pola.push_back(testy::C("PESEL", 11));
+    pola.push_back(testy::L("N_ZDROW"));
+    const auto wpis = [](int m, int k, const char* kwota) {
+      return Wiersz{{"ROK_KS", Wartosc(2025)}, {"MIES_KS", Wartosc(m)}, {"DZIEN", Wartosc(10)},
+                    {"KSIEGA", Wartosc(k)}, {"K_" + std::to_string(k), Wartosc(Liczba::z(kwota))}};
+    };
+    testy::Tabela(c / "2025" / "PKPIR.dbf", pola, {wpis(2, 7, "10000"), wpis(3, 13, "1000")});
+    std::filesystem::remove(c / "2025" / "DOKUMENT.dbf");
+    return c;
+  }
   static std::string Miesiac(const char* prefiks, int m) {
     return prefiks + std::string(m < 10 ? "0" : "") + std::to_string(m);
   }
