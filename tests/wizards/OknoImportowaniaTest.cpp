@@ -101,6 +101,58 @@ TEST_F(OknoImportowaniaTest, RyczaltDoPit28) {
   EXPECT_EQ(zdarzenia.back(), "uruchom PIT28 0");
 }
 
+// The program file typed and one company: the pages up to the contributions' mode.
+void DoSposobow(const std::string& plik) {
+  Okno()->findChild<QLineEdit*>("PoleWyboruPliku")->setText(QString::fromStdString(plik));
+  Dalej();
+}
+
+// A joint return, the book imported for the spouse: the person page, then PIT-36 with the
+// spouse's PIT/B, the joint return's line and the PIT/B hint; PIT-36 opens for person 0.
+TEST_F(OknoImportowaniaTest, KsiegaMalzonkaDoWspolnegoPit36) {
+  Zestaw(2);
+  z->lPit28[1] = false;
+  z->lPit36[1] = true;
+  Utworz();
+  FirmaKsiegowa("Alfa");
+  Wybierz("Tak", [this] {
+    DoSposobow(PlikProgramu());
+    ASSERT_TRUE(Napis("Dla kogo zaimportować dane?"));
+    Okno()->findChild<QRadioButton*>("Nie")->click();
+    Dalej();
+    Dalej();
+    Dalej();
+    ASSERT_TRUE(Napis("Dane zostały zaimportowane do formularza PIT-36 do danych małżonka."));
+    ASSERT_TRUE(Napis("Sprawdź w szczególności pole 34 w formularzu PIT/B."));
+    Dalej();
+  });
+  ASSERT_TRUE(przeszedl);
+  FormularzDane* b = z->ZnajdzFormularz(2, std::string("PITB"), 1, std::string("PIT36"));
+  ASSERT_NE(b, nullptr);
+  EXPECT_EQ(b->WNOgr(7), Liczba::z("10000"));
+  EXPECT_EQ(b->WNOgr(8), Liczba::z("1000"));
+  EXPECT_EQ(z->DaneOsobowe(2, DanaOsoby::Nazwisko), "Nowak");
+  EXPECT_EQ(zdarzenia.back(), "uruchom PIT36 0");
+}
+
+// A partnership's partner on the lump sum: PIT-28/B filled and opened at the end.
+TEST_F(OknoImportowaniaTest, WspolnikSpolkiDoPit28B) {
+  Zestaw(1);
+  Utworz();
+  Firma("Alfa", {{"FORMA", Wartosc("SC")}, {"NIP", Wartosc("7771234567")}});
+  Wybierz("Tak", [this] {
+    DoSposobow(PlikProgramu());
+    Dalej();
+    Dalej();
+    ASSERT_TRUE(Napis("Dane zostały zaimportowane do formularza PIT-28 podatnika."));
+    Dalej();
+  });
+  ASSERT_TRUE(przeszedl);
+  EXPECT_EQ(Pit28B(1).Pole(8, 1), "7771234567");
+  EXPECT_EQ(Pit28B(1).WNOgrSub(30, 1), Liczba::z("20000")) << "3 %";
+  EXPECT_EQ(zdarzenia.back(), "uruchom PIT28B 0 0");
+}
+
 TEST_F(OknoImportowaniaTest, OsobyZInnegoZestawu) {
   Zestaw(2);
   Utworz();
