@@ -63,17 +63,12 @@ void Importowanie::wyluskajFirmy() {
 
 void Importowanie::wybierzFirme(std::vector<import::FirmaNaLiscie> firmy) {
   import::UporzadkujFirmy(firmy);
-  KrokKreatora& k = oKrok();
-  k.ustawID("wybierzFirme");
-  k.ustawObecny([this, firmy] { wybierzFirme(firmy); });
-  k.dodajLinie("Proszę wybrać firmę z której chcesz zaimportować dane");
-  auto lista = std::make_shared<PoleWyboru>();
-  for (const auto& f : firmy) lista->addItem(f.nazwa);
-  lista->ustawNumer(import::WybranaFirma(firmy, o_.katalogZDanymiFirmy));
-  k.dodajElement(lista);
-  k.dodajPole(lista);
-  k.utworz();
-  k.ustawDalej([this, firmy](const OdpowiedzKroku& v) { importujWybierzPM(firmy, Tekst(v)); });
+  std::vector<std::string> nazwy;
+  for (const auto& f : firmy) nazwy.push_back(f.nazwa);
+  StronaZLista(oKrok(), "wybierzFirme", [this, firmy] { wybierzFirme(firmy); },
+               {"Proszę wybrać firmę z której chcesz zaimportować dane"}, nazwy,
+               import::WybranaFirma(firmy, o_.katalogZDanymiFirmy),
+               [this, firmy](const std::string& nazwa) { importujWybierzPM(firmy, nazwa); });
 }
 
 void Importowanie::importujWybierzPM(const std::vector<import::FirmaNaLiscie>& firmy, const std::string& nazwa) {
@@ -161,40 +156,25 @@ void Importowanie::importujWybierzWspolnika() {
 }
 
 void Importowanie::wybierzWspolnika() {
-  KrokKreatora& k = oKrok();
-  k.ustawID("wybierzWspolnika");
-  k.ustawObecny([this] { wybierzWspolnika(); });
-  k.dodajLinie("Proszę wybrać wspólnika, którego dane mają być zaimportowane");
-  auto lista = std::make_shared<PoleWyboru>();
+  std::vector<std::string> pozycje;
   if (const auto wspolnicy = import::WspolnicyDoWyboru(cKatalog_))
-    for (const auto& w : *wspolnicy) lista->addItem(w.tekst);
-  lista->ustawNumer(1);
-  k.dodajElement(lista);
-  k.dodajPole(lista);
-  k.utworz();
-  k.ustawDalej([this](const OdpowiedzKroku& v) { wybierzWspolnikaOkresl(v); });
+    for (const auto& w : *wspolnicy) pozycje.push_back(w.tekst);
+  StronaZLista(oKrok(), "wybierzWspolnika", [this] { wybierzWspolnika(); },
+               {"Proszę wybrać wspólnika, którego dane mają być zaimportowane"}, pozycje, 1,
+               [this](const std::string& t) { wybierzWspolnikaOkresl(t); });
 }
 
-void Importowanie::wybierzWspolnikaOkresl(const OdpowiedzKroku& v) {
+void Importowanie::wybierzWspolnikaOkresl(const std::string& wybrany) {
   // Namesakes carry their PESEL or NIP in the item text, so the text names one record.
   const auto wspolnicy = import::WspolnicyDoWyboru(cKatalog_);
-  nWspolnik_ = wspolnicy ? import::RekordWspolnika(*wspolnicy, Tekst(v)) : 0;
+  nWspolnik_ = wspolnicy ? import::RekordWspolnika(*wspolnicy, wybrany) : 0;
   wybierzSposobWprowadzaniaZUSUbZdr();
 }
 
 void Importowanie::stronaSposobu(const char* id, const char* linia, void (Importowanie::*obecny)(),
                                  std::function<void(const std::string&)> dalej) {
-  KrokKreatora& k = oKrok();
-  k.ustawID(id);
-  k.ustawObecny([this, obecny] { (this->*obecny)(); });
-  k.dodajLinie(linia);
-  auto lista = std::make_shared<PoleWyboru>();
-  for (const char* s : {import::kDodaj, import::kNadpisz, import::kPomin}) lista->addItem(s);
-  lista->ustawNumer(2);
-  k.dodajElement(lista);
-  k.dodajPole(lista);
-  k.utworz();
-  k.ustawDalej([dalej = std::move(dalej)](const OdpowiedzKroku& v) { dalej(Tekst(v)); });
+  StronaZLista(oKrok(), id, [this, obecny] { (this->*obecny)(); }, {linia},
+               {import::kDodaj, import::kNadpisz, import::kPomin}, 2, std::move(dalej));
 }
 
 void Importowanie::wybierzSposobWprowadzaniaZUSUbZdr() {

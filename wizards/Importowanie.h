@@ -35,7 +35,7 @@ class Importowanie : public Kreator {
   void wybierzPMokresl(const OdpowiedzKroku& v);
   void importujWybierzWspolnika();
   void wybierzWspolnika();
-  void wybierzWspolnikaOkresl(const OdpowiedzKroku& v);
+  void wybierzWspolnikaOkresl(const std::string& wybrany);
   void wybierzSposobWprowadzaniaZUSUbZdr();
   void wybierzSposobWprowadzaniaZaliczek();
   void importuj();

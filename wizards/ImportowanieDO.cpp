@@ -50,19 +50,11 @@ void ImportowanieDO::sprawdzCoSieZnajduje() {
 }
 
 void ImportowanieDO::wybierzSposob() {
-  KrokKreatora& k = oKrok();
-  k.ustawID("WybierzSposob");
-  k.ustawObecny([this] { wybierzSposob(); });
-  k.dodajLinie("Proszę podać sposób zaimportowania danych.");
-  for (const auto& l : import::OpisOsob(*dane_)) k.dodajLinie(l);
-  auto lista = std::make_shared<PoleWyboru>();
+  std::vector<std::string> linie = {"Proszę podać sposób zaimportowania danych."};
+  for (const auto& l : import::OpisOsob(*dane_)) linie.push_back(l);
   const FormularzZestawienie* z = o_.kreatory.zestaw();
-  for (const auto& s : import::SposobyImportu(*dane_, z ? z->nSklada() : 1)) lista->addItem(s);
-  lista->ustawNumer(1);
-  k.dodajElement(lista);
-  k.dodajPole(lista);
-  k.utworz();
-  k.ustawDalej([this](const OdpowiedzKroku&) { czyDzieci(); });
+  StronaZLista(oKrok(), "WybierzSposob", [this] { wybierzSposob(); }, linie,
+               import::SposobyImportu(*dane_, z ? z->nSklada() : 1), 1, [this](const std::string&) { czyDzieci(); });
 }
 
 void ImportowanieDO::czyDzieci() {
