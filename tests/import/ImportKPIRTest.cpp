@@ -395,7 +395,9 @@ TEST_F(ImportKPIRTest, InwentaryzacjaMiesiaceIDni) {
 
 // The changes by share: a change on the day the share changes is booked with the share before,
 // a month-end change with the month's last share, and a share change alone cuts a zero entry.
-TEST(InwentaryzacjaWgUdzialow, CieciaNaZmianachUdzialu) {
+// The days of the changes are those of the booking year, which the import makes the tax year.
+TEST_F(ImportKPIRTest, InwentaryzacjaWgUdzialowCietaNaZmianachUdzialu) {
+  DaneHosta().rokKsiegowy = kRokImportu;
   Inwentaryzacja inw;
   inw.dni[2].resize(31);
   inw.dni[2][9] = Liczba(-100);   // March 10: the day the share becomes 70
