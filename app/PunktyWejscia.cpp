@@ -1,6 +1,8 @@
 #include "app/PunktyWejscia.h"
 
 #include "app/KontrolerDokumentu.h"
+#include "app/StanProgramu.h"
+#include "wizards/UruchomienieImportu.h"
 
 namespace qv {
 
@@ -18,7 +20,10 @@ PunktyWejscia PunktyWejscia::domyslne() {
   p.KreatorDO = niedostepne("Dane osobowe");
   p.KreatorUS = niedostepne("Urzędy skarbowe");
   p.KreatorPit11 = niedostepne("PIT-11, PIT-40A/11A");
-  p.ImportowanieWybor = niedostepne("Importuj");
+  // The import wizards' wiring installs the hook; called before that it is an internal fault.
+  p.ImportowanieWybor = [] {
+    URUCHOMIENIEIMPORTU().ImportowanieWybor(Stan().KatalogProgramu, Stan().cKatalogZDanymiFirmy);
+  };
   p.KreatorDzieci = niedostepne("Dzieci");
   p.KreatorOPP = niedostepne("Wybierz organizację pożytku publicznego");
   p.PlanEDeklaracji = niedostepne("E-Deklaracje");

@@ -99,4 +99,21 @@ void Kreator::pokazanoKrok(KrokKreatora& k) {
   if (&k == krok_.get() && pokazano) pokazano();
 }
 
+void StronaZLista(KrokKreatora& k, std::string id, std::function<void()> obecny, const std::vector<std::string>& linie,
+                  const std::vector<std::string>& pozycje, int numer, std::function<void(const std::string&)> dalej) {
+  k.ustawID(std::move(id));
+  k.ustawObecny(std::move(obecny));
+  for (const auto& l : linie) k.dodajLinie(l);
+  auto lista = std::make_shared<PoleWyboru>();
+  for (const auto& p : pozycje) lista->addItem(p);
+  lista->ustawNumer(numer);
+  k.dodajElement(lista);
+  k.dodajPole(lista);
+  k.utworz();
+  k.ustawDalej([dalej = std::move(dalej)](const OdpowiedzKroku& v) {
+    const auto* t = std::get_if<std::string>(&v);
+    dalej(t ? *t : std::string());
+  });
+}
+
 }  // namespace qv

@@ -197,4 +197,9 @@ class Kreator {
   bool zamkniety_ = false;
 };
 
+// A page of text lines and a drop-down of the items, item `numer` (from 1) chosen, whose chosen
+// text is the page's answer handed to `dalej`.
+void StronaZLista(KrokKreatora& k, std::string id, std::function<void()> obecny, const std::vector<std::string>& linie,
+                  const std::vector<std::string>& pozycje, int numer, std::function<void(const std::string&)> dalej);
+
 }  // namespace qv

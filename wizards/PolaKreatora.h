@@ -101,6 +101,24 @@ class PoleObrotowe : public ElementKroku, public PoleKroku {
   int wartosc = 0;
 };
 
+// POLEWYBORUPLIKU: a file name the user types or picks with the browse button, whose file
+// dialog offers the filter's {description, pattern} pairs. It is the page's answer, as typed.
+class PoleWyboruPliku : public ElementKroku, public PoleKroku {
+ public:
+  struct Filtr {
+    std::string opis;
+    std::string wzorzec;
+  };
+  void ustawDana(std::string t) { tekst = std::move(t); }
+  const std::string& pobierzDana() const { return tekst; }
+  OdpowiedzKroku getData() const override { return tekst; }
+  void setData(const OdpowiedzKroku& v) override {
+    if (const auto* t = std::get_if<std::string>(&v)) tekst = *t;
+  }
+  std::vector<Filtr> filtr;
+  std::string tekst;
+};
+
 // The number a spin field gave its page (dozor), or none.
 std::optional<int> LiczbaZOdpowiedzi(const OdpowiedzKroku& v);
 

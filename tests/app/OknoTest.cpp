@@ -5,6 +5,8 @@
 
 #include "SrodowiskoOkna.h"
 #include "app/QVGlowneOkno.h"
+#include "platform/core/Hak.h"
+#include "wizards/UruchomienieImportu.h"
 
 using namespace qv;
 
@@ -133,6 +135,17 @@ TEST_F(OknoTest, PrzyciskiWstazkiWolajaPolecenia) {
   Stan().punkty.KreatorDO = [&] { ++ile; };
   o->oRibbon->przycisk("Dane osobowe")->widget()->click();
   EXPECT_EQ(ile, 1);
+  // "Importuj" reaches the import wizards through their hook, with the program's folder and the
+  // command line's company folder; a hook nobody installed is an internal fault.
+  EXPECT_THROW(Stan().punkty.ImportowanieWybor(), BladWewnetrzny);
+  std::vector<std::string> import;
+  URUCHOMIENIEIMPORTU().ImportowanieWybor = [&](const std::string& program, const std::string& firma) {
+    import = {program, firma};
+  };
+  Stan().KatalogProgramu = "/opt/qv";
+  Stan().cKatalogZDanymiFirmy = "/dane/firma";
+  o->oRibbon->przycisk("Importuj")->widget()->click();
+  EXPECT_EQ(import, (std::vector<std::string>{"/opt/qv", "/dane/firma"}));
   EXPECT_EQ(Okno::adresWyszukiwarkiOPP(), "www.podatki.gov.pl/pp/wyszukiwarki/wyszukiwarka-opp");
 }
 

@@ -18,6 +18,8 @@
 #include "wizards/KreatorDzieci.h"
 #include "wizards/KreatorPit11.h"
 #include "wizards/KreatorUS.h"
+#include "wizards/ImportowanieWybor.h"
+#include "wizards/UruchomienieImportu.h"
 #include "wizards/OdlaczFormularz.h"
 #include "wizards/okno/OknoKreatora.h"
 #include "wizards/OknoNowegoZestawu.h"
@@ -88,9 +90,32 @@ OtoczenieKreatorow OtoczenieKreatorowProgramu(const std::shared_ptr<Serializator
   return o;
 }
 
+OtoczenieImportu OtoczenieImportuProgramu(const OtoczenieKreatorow& o, std::string katalogProgramu,
+                                          std::string katalogZDanymiFirmy) {
+  OtoczenieImportu i;
+  i.kreatory = o;
+  i.katalogProgramu = std::move(katalogProgramu);
+  i.katalogZDanymiFirmy = std::move(katalogZDanymiFirmy);
+  // Until the next form's launcher sets its own, keys and closing do nothing.
+  i.wyzerujHakiFormularza = [] {
+    OKNO().ObslugaKlawiatury = [](int) { return 1; };
+    OKNO().ZakonczIZapiszForm = [] { return 1; };
+  };
+  i.uruchomFormularzAktualny = [] { OKNO().UruchomFormularzAktualny(); };
+  return i;
+}
+
+void UruchomImportowanieWybor(const OtoczenieImportu& o) {
+  ImportowanieWybor k(o);
+  k.uruchom();
+}
+
 OtoczenieKreatorow PodlaczKreatoryZestawu(const std::shared_ptr<Serializator>& ser,
                                           std::function<QWidget*()> rodzic) {
   OtoczenieKreatorow o = OtoczenieKreatorowProgramu(ser, std::move(rodzic));
+  URUCHOMIENIEIMPORTU().ImportowanieWybor = [o](const std::string& katalogProgramu, const std::string& katalogFirmy) {
+    UruchomImportowanieWybor(OtoczenieImportuProgramu(o, katalogProgramu, katalogFirmy));
+  };
   ser->otoczenie().oknoNowegoZestawu = [o](bool konfigurujIstniejacy, bool otworzFormularze) {
     return UruchomOknoNowegoZestawu(o, konfigurujIstniejacy, otworzFormularze);
   };

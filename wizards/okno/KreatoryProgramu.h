@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "wizards/OtoczenieImportu.h"
 #include "wizards/OtoczenieKreatorow.h"
 
 class QWidget;
@@ -21,10 +22,17 @@ class Serializator;
 OtoczenieKreatorow OtoczenieKreatorowProgramu(const std::shared_ptr<Serializator>& ser,
                                               std::function<QWidget*()> rodzic = {});
 
-// Installs the new-set wizard into the controller's seam and returns the environment for the
-// other wizards.
+// Installs the new-set wizard into the controller's seam and the ribbon's "Importuj" into its
+// hook, and returns the environment for the other wizards.
 OtoczenieKreatorow PodlaczKreatoryZestawu(const std::shared_ptr<Serializator>& ser,
                                           std::function<QWidget*()> rodzic = {});
+
+// The import wizards' environment over the composing wizards' one: the form window's hooks and
+// its re-opening, this program's folder and the command line's company folder.
+OtoczenieImportu OtoczenieImportuProgramu(const OtoczenieKreatorow& o, std::string katalogProgramu,
+                                          std::string katalogZDanymiFirmy);
+// The ribbon's "Importuj".
+void UruchomImportowanieWybor(const OtoczenieImportu& o);
 
 // The three commands of the main window and the tab bar.
 void UruchomDolaczFormularz(const OtoczenieKreatorow& o);

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QSpinBox>
@@ -92,7 +93,7 @@ void OknoKreatora::pokazKrok() {
     if (const auto o = krok.odpowiedzTakNie()) (*o ? tak : nie)->setChecked(true);
     // A label without an ampersand still has its access key.
     for (auto [przycisk, klawisz, tekst] : {std::tuple{tak, tn->klawiszTak, tn->tak}, std::tuple{nie, tn->klawiszNie, tn->nie}})
-      if (tekst.find('&') == std::string::npos) {
+      if (klawisz != 0 && tekst.find('&') == std::string::npos) {
         auto* s = new QShortcut(QKeySequence(Qt::ALT | Qt::Key(klawisz)), obszar_);
         QRadioButton* r = przycisk;
         connect(s, &QShortcut::activated, r, [r] { r->setChecked(true); });
@@ -235,6 +236,29 @@ void OknoKreatora::dodajWidoki(KrokKreatora& krok) {
       wFormularzu(n->podpis, sp);
       connect(sp, &QSpinBox::valueChanged, this, [n](int v) { n->ustawDana(v); });
       fokus = sp;
+    } else if (auto pl = std::dynamic_pointer_cast<PoleWyboruPliku>(e)) {
+      auto* rzad = new QWidget(obszar_);
+      auto* poziomo = new QHBoxLayout(rzad);
+      poziomo->setContentsMargins(0, 0, 0, 0);
+      auto* l = new QLineEdit(rzad);
+      l->setObjectName("PoleWyboruPliku");
+      auto* przegladaj = new QPushButton("...", rzad);
+      przegladaj->setObjectName("Przegladaj");
+      poziomo->addWidget(l, 1);
+      poziomo->addWidget(przegladaj);
+      w = rzad;
+      fokus = l;
+      uklad_->addWidget(rzad);
+      formularz = nullptr;
+      l->setText(QString::fromStdString(pl->tekst));
+      connect(l, &QLineEdit::textChanged, this, [pl](const QString& t) { pl->ustawDana(t.toStdString()); });
+      connect(przegladaj, &QPushButton::clicked, this, [this, pl, l] {
+        QStringList filtry;
+        for (const auto& f : pl->filtr)
+          filtry << QString::fromStdString(f.opis) + " (" + QString::fromStdString(f.wzorzec) + ")";
+        const QString plik = QFileDialog::getOpenFileName(this, QString(), l->text(), filtry.join(";;"));
+        if (!plik.isEmpty()) l->setText(plik);
+      });
     } else if (auto g = std::dynamic_pointer_cast<SiatkaKreatora>(e)) {
       auto* v = new SiatkaQt(g, obszar_);
       w = v;

@@ -1,0 +1,395 @@
+// The import wizard from the accounting product, driven page by page without a window: the
+// companies of an installation, the person by the company and the set's returns, the partner,
+// the entry modes, the lump-sum import into PIT-28 with the open form closed first, the end
+// page and the return opened; the refusals and failures on their page, leaving the set as it
+// was; and the choice at "Importuj".
+#include <gtest/gtest.h>
+
+#include "InstalacjaZQ.h"
+#include "forms/engine/dane/StanSilnika.h"
+#include "wizards/Importowanie.h"
+#include "wizards/ImportowanieDO.h"
+#include "wizards/ImportowanieWybor.h"
+#include "wizards/PolaKreatora.h"
+#include "lib/setfile/PlikZestawu.h"
+#include "lib/setfile/QVZestawFormularzy.h"
+
+namespace qv {
+namespace {
+
+namespace fs = std::filesystem;
+using V = std::vector<std::string>;
+
+PoleWyboru& Lista(Kreator& k) { return dynamic_cast<PoleWyboru&>(*k.oKrok().pola().front()); }
+
+class ImportowanieTest : public test::InstalacjaZQ {
+ protected:
+  // The wizard on its first page with the program file typed.
+  std::unique_ptr<Importowanie> Start(const std::string& plik) {
+    auto k = std::make_unique<Importowanie>(o);
+    k->uruchom();
+    EXPECT_EQ(k->oKrok().id(), "WskazKatalog");
+    dynamic_cast<PoleWyboruPliku&>(*k->oKrok().pola().front()).ustawDana(plik);
+    EXPECT_TRUE(k->Dalej());
+    return k;
+  }
+  std::vector<std::string> Tresc() {
+    std::vector<std::string> t;
+    for (int p = 1; p <= 273; ++p) t.push_back(Pole(p));
+    for (int os : {1, 2})
+      for (int d = 1; d <= 30; ++d) t.push_back(z->DaneOsobowe(os, static_cast<DanaOsoby>(d)));
+    return t;
+  }
+};
+
+TEST_F(ImportowanieTest, RyczaltJednejOsobyOdPierwszejStronyDoPit28) {
+  Zestaw(1);
+  Utworz();
+  Firma("Zeta");
+  Firma("Alfa");
+  Firma("Podstawowa", {}, {test::InstalacjaZQ::Wspolnik("Nowak", "Ewa")}, program / "Dane");
+  const fs::path beta = Firma("Beta");
+  o.katalogProgramu = program.string();
+  o.katalogZDanymiFirmy = beta.string() + "/";
+
+  auto k = std::make_unique<Importowanie>(o);
+  k->uruchom();
+  EXPECT_EQ(k->oKrok().linie(), (V{"Witamy w kreatorze importowania danych z programu \"Abacor\".",
+                                   "Proszę wskazać katalog w którym zainstalowany jest program."}));
+  auto& plik = dynamic_cast<PoleWyboruPliku&>(*k->oKrok().pola().front());
+  EXPECT_EQ(plik.tekst, PlikProgramu()) << "the product beside this program is proposed";
+  ASSERT_TRUE(k->Dalej());
+
+  ASSERT_EQ(k->oKrok().id(), "wybierzFirme");
+  EXPECT_EQ(Lista(*k).pozycje(), (V{"Firma podstawowa", "Alfa", "Beta", "Zeta"}));
+  EXPECT_EQ(Lista(*k).getData(), OdpowiedzKroku(std::string("Beta"))) << "the command line's company";
+  Lista(*k).ustawDana("Alfa");
+  ASSERT_TRUE(k->Dalej());
+
+  // One person, the taxpayer's PIT-28, one listed partner: straight to the contributions.
+  ASSERT_EQ(k->oKrok().id(), "wybierzSposobWprowadzaniaZUSUbZdr");
+  EXPECT_EQ(k->nKto(), 0);
+  EXPECT_EQ(k->nWspolnik(), 1);
+  EXPECT_EQ(Lista(*k).pozycje(), (V{"Dodaj do wprowadzonych", "Nadpisz", "Pomiń"}));
+  EXPECT_EQ(Lista(*k).getData(), OdpowiedzKroku(std::string("Nadpisz")));
+  Wpisz(98, "500");
+  ASSERT_TRUE(k->Dalej());
+  ASSERT_EQ(k->oKrok().id(), "wybierzSposobWprowadzaniaZaliczek");
+  Lista(*k).ustawDana("Pomiń");
+  Wpisz(239, "7");
+  EXPECT_TRUE(zdarzenia.empty()) << "the form stays open until the import";
+  ASSERT_TRUE(k->Dalej());
+
+  ASSERT_EQ(k->oKrok().id(), "ImportowanieZakonczone") << testing::PrintToString(k->aPrzyczyna());
+  EXPECT_EQ(zdarzenia, (V{"zamknięty formularz", "usunięte zakładki", "haki"}));
+  EXPECT_EQ(k->oKrok().linie(),
+            (V{"Importowanie danych zostało zakończone!", "Dane zostały zaimportowane do formularza PIT-28 podatnika.", "",
+               "Nie wszystkie informacje mogą zostać uzupełnione automatycznie.",
+               "Sprawdź poprawność wszystkich pól przed wysyłką e-deklaracji."}));
+  EXPECT_TRUE(k->oKrok().koniec());
+  EXPECT_EQ(Pit28().WNOgr(34), Liczba::z("10000")) << "17 %";
+  EXPECT_EQ(Pit28().WNOgr(26), Liczba::z("20000")) << "3 %";
+  EXPECT_EQ(Pit28().WNOgr(98), Liczba::z("12000")) << "contributions overwritten";
+  EXPECT_EQ(Pit28().WNOgr(239), Liczba::z("7")) << "advances left alone";
+  EXPECT_EQ(Pit28().WNOgr(240), Liczba::z("0"));
+  EXPECT_EQ(z->DaneOsobowe(1, DanaOsoby::Nazwisko), "Nowak");
+  EXPECT_EQ(DaneHosta().katalogKorzenia, fs::path(program / "Biuro" / "Alfa")) << "the company stays current";
+
+  zdarzenia.clear();
+  ASSERT_TRUE(k->Dalej());
+  EXPECT_TRUE(k->zamkniety());
+  EXPECT_EQ(zdarzenia, (V{"uruchom PIT28 0"}));
+}
+
+// Whose return is filled, by the company's kind, the filing mode and the set's returns.
+TEST_F(ImportowanieTest, OsobaWedlugFirmyIZestawu) {
+  struct Przypadek {
+    const char* opis;
+    bool ryczalt, najem;
+    int sklada;
+    bool pit28[2], pit36[2], pit36L[2];
+    const char* strona;  // the page reached, or "" for a person chosen at once
+    int kto;
+  };
+  const Przypadek przypadki[] = {
+      {"lump sum, one person without PIT-28", true, false, 1, {false, false}, {true, false}, {}, "BladImportowania", 0},
+      {"lump sum, separately, the spouse's PIT-28 only", true, false, 3, {false, true}, {}, {}, "", 1},
+      {"lump sum, separately, both", true, false, 3, {true, true}, {}, {}, "wybierzPM", 0},
+      {"lump sum, jointly", true, false, 2, {true, false}, {}, {}, "wybierzPM", 0},
+      {"book, jointly, the taxpayer's PIT-36", false, false, 2, {}, {true, false}, {}, "wybierzPM", 0},
+      {"book, jointly, PIT-36L only", false, false, 2, {}, {}, {true, false}, "BladImportowania", 0},
+      {"book, separately, the spouse's PIT-36L", false, false, 3, {}, {}, {false, true}, "", 1},
+      {"book with private rental, one person with PIT-28", false, true, 1, {true, false}, {}, {}, "", 0},
+      {"book without private rental, one person with PIT-28", false, false, 1, {true, false}, {}, {}, "BladImportowania", 0},
+      {"lump sum and rental both: not rental only", true, true, 1, {true, false}, {}, {}, "", 0},
+  };
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    NoweZestawienie();
+    z->UstawSklada(p.sklada);
+    for (int os : {1, 2}) {
+      z->lPit28[os] = p.pit28[os - 1];
+      z->lPit36[os] = p.pit36[os - 1];
+      z->lPit36L[os] = p.pit36L[os - 1];
+    }
+    Firma("Alfa", {{"RYCZALT", Wartosc(p.ryczalt)}, {"RYCZALT_N", Wartosc(p.najem)}});
+    auto k = Start(PlikProgramu());
+    const std::string strona = *p.strona ? p.strona : "wybierzSposobWprowadzaniaZUSUbZdr";
+    EXPECT_EQ(k->oKrok().id(), strona);
+    EXPECT_EQ(k->lRyczaltNaPotrzebyNajmuPrywatnego(), p.najem && !p.ryczalt);
+    if (strona == "BladImportowania") {
+      EXPECT_EQ(k->oKrok().linie(), (V{"Importowanie danych zakończyło się niepowodzeniem.",
+                                       "Dla aktualnego zestawienia rozliczenia rocznego nie jest możliwe zaimportowanie danych",
+                                       "ze wskazanego katalogu."}));
+    } else if (strona == "wybierzPM") {
+      EXPECT_EQ(k->oKrok().linie(), (V{"Dla kogo zaimportować dane?"}));
+      k->oKrok().Odpowiedz(false);
+      ASSERT_TRUE(k->Dalej());
+      EXPECT_EQ(k->nKto(), 1) << "the second option is the spouse";
+    } else {
+      EXPECT_EQ(k->nKto(), p.kto);
+    }
+    ZAMKNIJWSZYSTKIE();
+  }
+}
+
+// Namesakes are told apart in the list, so the one chosen is the one imported; a record with
+// no share in any month is not offered.
+TEST_F(ImportowanieTest, WspolnicyTegoSamegoNazwiska) {
+  Zestaw(1);
+  Utworz();
+  Firma("Alfa", {}, {Wspolnik("Nowak", "Jan", "80010112345"), Wspolnik("Lis", "Olga", "", 0), Wspolnik("Nowak", "Jan", "81020212345")});
+  for (const auto& [wybor, rekord] : std::vector<std::pair<int, int>>{{1, 1}, {2, 3}}) {
+    auto k = Start(PlikProgramu());
+    ASSERT_EQ(k->oKrok().id(), "wybierzWspolnika");
+    EXPECT_EQ(k->oKrok().linie(), (V{"Proszę wybrać wspólnika, którego dane mają być zaimportowane"}));
+    EXPECT_EQ(Lista(*k).pozycje(), (V{"Nowak Jan (PESEL 80010112345)", "Nowak Jan (PESEL 81020212345)"}));
+    Lista(*k).ustawNumer(wybor);
+    ASSERT_TRUE(k->Dalej());
+    EXPECT_EQ(k->nWspolnik(), rekord);
+    // Back to the partner page: the choice made is shown again.
+    ASSERT_TRUE(k->Wstecz());
+    EXPECT_EQ(Lista(*k).wybrana(), std::optional<std::size_t>(wybor - 1));
+    ZAMKNIJWSZYSTKIE();
+  }
+  Firma("Alfa", {}, {Wspolnik("Nowak", "Jan", "", 0)});
+  auto k = Start(PlikProgramu());
+  EXPECT_EQ(k->aPrzyczyna(), (V{"Brak wprowadzonych wspólników."}));
+}
+
+// A failed step names its reasons on the failure page, whose finish only closes the wizard;
+// the set keeps what it held.
+TEST_F(ImportowanieTest, NiepowodzeniaNicNieZmieniaja) {
+  Zestaw(1);
+  Utworz();
+  const auto przed = Tresc();
+  const auto blad = [&](const V& przyczyny) {
+    auto k = Start(PlikProgramu());
+    EXPECT_EQ(k->oKrok().id(), "BladImportowania");
+    EXPECT_EQ(k->aPrzyczyna(), przyczyny);
+    EXPECT_TRUE(k->oKrok().koniec());
+    EXPECT_TRUE(k->Dalej());
+    EXPECT_TRUE(k->zamkniety());
+    EXPECT_EQ(Tresc(), przed);
+    EXPECT_TRUE(zdarzenia.empty()) << testing::PrintToString(zdarzenia);
+    ZAMKNIJWSZYSTKIE();
+  };
+  blad({"Nie było możliwe znalezienie danych programu."});
+  const fs::path alfa = Firma("Alfa");
+  fs::remove_all(alfa / "2025");
+  blad({"Brak danych roku 2025 w katalogu", alfa.string()});
+  Firma("Alfa");
+  { std::ofstream(alfa / "2025" / "FIRMA.dbf", std::ios::trunc) << "to nie jest tabela"; }
+  blad({"Błąd otwierania pliku z danymi firmy.", alfa.string()});
+  Firma("Alfa");
+  fs::remove(alfa / "2025" / "WSPOLNIK.dbf");
+  blad({"Błąd otwierania pliku z danymi wspólników."});
+  // The lump-sum import's own refusal reaches the page after the form was closed.
+  Firma("Alfa");
+  {
+    std::vector<OpisPola> pola = {testy::N("ROK_KS", 4)};
+    for (int i = 1; i <= 9; ++i) pola.push_back(testy::N("STAWKAR" + std::to_string(i), 5, 2));
+    testy::Tabela(alfa / "ROK.dbf", pola, {{{"ROK_KS", Wartosc(2025)}}});
+    testy::Tabela(alfa / "Tabele" / "Rok.dbf", pola, {{{"ROK_KS", Wartosc(2025)}}});
+  }
+  auto k = Start(PlikProgramu());
+  ASSERT_TRUE(k->Dalej());
+  ASSERT_TRUE(k->Dalej());
+  ASSERT_EQ(k->oKrok().id(), "BladImportowania");
+  EXPECT_EQ(k->oKrok().linie(), (V{"Importowanie danych zakończyło się niepowodzeniem.",
+                                   "Firma nie ma ustawionych stawek ryczałtu na rok 2025. Nie zaimportowano żadnych danych."}));
+  EXPECT_EQ(Tresc(), przed);
+  ASSERT_TRUE(k->Dalej());
+  EXPECT_EQ(zdarzenia, (V{"zamknięty formularz", "usunięte zakładki", "haki"})) << "no form opened after a failure";
+}
+
+// The book into PIT-36 with its PIT/B copy: the end page names PIT-36 and points at PIT/B's
+// position 34, and finishing opens PIT-36.
+TEST_F(ImportowanieTest, KsiegaDoPit36) {
+  Zestaw(1);
+  z->lPit28[1] = false;
+  z->lPit36[1] = true;
+  Utworz();
+  FirmaKsiegowa("Alfa");
+  auto k = Start(PlikProgramu());
+  ASSERT_TRUE(k->Dalej());
+  ASSERT_TRUE(k->Dalej());
+  ASSERT_EQ(k->oKrok().id(), "ImportowanieZakonczone") << testing::PrintToString(k->aPrzyczyna());
+  EXPECT_EQ(k->nPit(), 0);
+  EXPECT_EQ(k->nNrZalacznika(), 1);
+  EXPECT_EQ(k->oKrok().linie()[1], "Dane zostały zaimportowane do formularza PIT-36 podatnika.");
+  EXPECT_EQ(k->oKrok().linie().back(), "Sprawdź w szczególności pole 34 w formularzu PIT/B.");
+  FormularzDane* b = z->ZnajdzFormularz(1, std::string("PITB"), 1, std::string("PIT36"));
+  ASSERT_NE(b, nullptr);
+  EXPECT_EQ(b->WNOgr(7), Liczba::z("10000"));
+  EXPECT_EQ(b->WNOgr(8), Liczba::z("1000"));
+  ASSERT_TRUE(k->Dalej());
+  EXPECT_EQ(zdarzenia.back(), "uruchom PIT36 0");
+}
+
+// A person holding PIT-36 and PIT-36L chooses the target; the book import's own refusal comes
+// on the failure page.
+TEST_F(ImportowanieTest, WyborZeznaniaDlaKsiegi) {
+  Zestaw(3);
+  z->lPit28[1] = false;
+  z->lPit36[2] = true;
+  z->lPit36L[2] = true;
+  FirmaKsiegowa("Alfa");
+  auto k = Start(PlikProgramu());
+  EXPECT_EQ(k->nKto(), 1);
+  ASSERT_TRUE(k->Dalej());
+  ASSERT_TRUE(k->Dalej());
+  ASSERT_EQ(k->oKrok().id(), "wybierzPitKPIR");
+  EXPECT_EQ(k->oKrok().linie(), (V{"Do którego formularza mają być zaimportowane dane?"}));
+  k->oKrok().Odpowiedz(false);
+  ASSERT_TRUE(k->Dalej());
+  EXPECT_EQ(k->nPit(), 1);
+  EXPECT_EQ(k->oKrok().id(), "BladImportowania");
+  EXPECT_EQ(k->aPrzyczyna(), (V{"W zestawieniu nie ma zeznania PIT-36L tej osoby. Nie zaimportowano żadnych danych."}))
+      << "the set's forms were never made";
+}
+
+// A partnership's partner on the lump sum: the row goes to PIT-28/B, which opens at the end.
+TEST_F(ImportowanieTest, WspolnikSpolkiDoPit28B) {
+  Zestaw(1);
+  Utworz();
+  Firma("Alfa", {{"FORMA", Wartosc("SC")}, {"NIP", Wartosc("7771234567")}});
+  auto k = Start(PlikProgramu());
+  ASSERT_TRUE(k->Dalej());
+  ASSERT_TRUE(k->Dalej());
+  ASSERT_EQ(k->oKrok().id(), "ImportowanieZakonczone") << testing::PrintToString(k->aPrzyczyna());
+  EXPECT_EQ(k->nNrZalacznika(), 1);
+  EXPECT_EQ(Pit28B(1).Pole(7, 1), "Alfa");
+  ASSERT_TRUE(k->Dalej());
+  EXPECT_EQ(zdarzenia.back(), "uruchom PIT28B 0 0");
+}
+
+// "Importuj": the choice page only when the set holds a return the product can fill.
+TEST_F(ImportowanieTest, WyborNaPoczatku) {
+  struct Przypadek {
+    const char* opis;
+    int sklada;
+    bool pit28[2], pit36L[2], pit37;
+    bool wybor;
+  };
+  const Przypadek przypadki[] = {
+      {"PIT-37 only", 1, {}, {}, true, false},
+      {"jointly, the spouse's PIT-28 only", 2, {false, true}, {}, false, false},
+      {"jointly, the taxpayer's PIT-36L: not looked at", 2, {}, {true, false}, false, false},
+      {"separately, the spouse's PIT-36L", 3, {}, {false, true}, false, true},
+      {"one person with PIT-28", 1, {true, false}, {}, false, true},
+  };
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    NoweZestawienie();
+    z->UstawSklada(p.sklada);
+    z->lPit37[1] = p.pit37;
+    for (int os : {1, 2}) {
+      z->lPit28[os] = p.pit28[os - 1];
+      z->lPit36L[os] = p.pit36L[os - 1];
+    }
+    ImportowanieWybor w(o);
+    w.uruchom();
+    if (!p.wybor) {
+      EXPECT_TRUE(w.zamkniety());
+      auto* d = dynamic_cast<ImportowanieDO*>(w.wybrany());
+      ASSERT_NE(d, nullptr);
+      EXPECT_EQ(d->oKrok().id(), "WskazPlik");
+      continue;
+    }
+    ASSERT_EQ(w.oKrok().id(), "WybierzImportowanie");
+    ASSERT_TRUE(w.oKrok().takNie());
+    EXPECT_EQ(w.oKrok().takNie()->tak, "Dane z programu \"&Abacor\"");
+    EXPECT_EQ(w.oKrok().takNie()->nie, "Dane &osobowe z innego zeznania lub z zeznania z lat ubiegłych");
+    w.oKrok().Odpowiedz(true);
+    ASSERT_TRUE(w.Dalej());
+    EXPECT_TRUE(w.zamkniety());
+    auto* i = dynamic_cast<Importowanie*>(w.wybrany());
+    ASSERT_NE(i, nullptr);
+    EXPECT_EQ(i->oKrok().id(), "WskazKatalog");
+  }
+  STAN().UstawAktywneZestawienie(nullptr);
+  z.reset();
+  ImportowanieWybor bez(o);
+  bez.uruchom();
+  EXPECT_EQ(bez.wybrany(), nullptr);
+  ASSERT_EQ(komunikaty->wpisy().size(), 1u);
+  EXPECT_EQ(komunikaty->wpisy()[0].tekst, "Brak otwartego zestawienia.");
+}
+
+// Persons and children of another saved set: the options for a couple's file in a couple's
+// set, the children's page, the copy only at the end, and a file that is no set.
+TEST_F(ImportowanieTest, OsobyIDzieciZInnegoZestawu) {
+  Zestaw(2);
+  Utworz();
+  WierszDziecka dziecko;
+  dziecko.imie = "Ola";
+  dziecko.nazwisko = "Kowalska";
+  dziecko.pesel = "15210112340";
+  z->aDzieci = {dziecko};
+  const fs::path plik = tmp.sciezka() / "inny.pit";
+  ASSERT_TRUE(vivevodo::PlikZestawu::zapisz(plik, vivevodo::QVZestawFormularzy{}, z->Eksportuj()));
+  NoweZestawienie();
+  Zestaw(2);
+  z->DaneOsobowe(1, DanaOsoby::Nazwisko) = "Inny";
+  z->DaneOsobowe(2, DanaOsoby::Nazwisko) = "Inna";
+  z->aDzieci.clear();
+
+  ImportowanieDO k(o);
+  k.uruchom();
+  ASSERT_EQ(k.oKrok().id(), "WskazPlik");
+  dynamic_cast<PoleWyboruPliku&>(*k.oKrok().pola().front()).ustawDana(" " + plik.string() + "\r\n");
+  ASSERT_TRUE(k.Dalej());
+  ASSERT_EQ(k.oKrok().id(), "WybierzSposob");
+  EXPECT_EQ(k.oKrok().linie().front(), "Proszę podać sposób zaimportowania danych.");
+  EXPECT_EQ(Lista(k).pozycje().size(), 6u);
+  Lista(k).ustawDana("Zaimportuj podatnika jako małżonka, a małżonka jako podatnika");
+  ASSERT_TRUE(k.Dalej());
+  ASSERT_EQ(k.oKrok().id(), "CzyDzieci");
+  EXPECT_EQ(k.oKrok().linie(), (V{"Znaleziono informacje dotyczące dziecka.", "Ola Kowalska 15210112340"}));
+  EXPECT_EQ(z->DaneOsobowe(1, DanaOsoby::Nazwisko), "Inny") << "nothing copied before the last step";
+  EXPECT_TRUE(z->aDzieci.empty());
+  k.oKrok().Odpowiedz(true);
+  ASSERT_TRUE(k.Dalej());
+  ASSERT_EQ(k.oKrok().id(), "ImportowanieZakonczone");
+  EXPECT_EQ(z->DaneOsobowe(1, DanaOsoby::Nazwisko), "Kowalska");
+  EXPECT_EQ(z->DaneOsobowe(2, DanaOsoby::Nazwisko), "Kowalski");
+  ASSERT_EQ(z->aDzieci.size(), 1u);
+  EXPECT_EQ(z->aDzieci[0].pesel, "15210112340");
+  EXPECT_EQ(zdarzenia, (V{"formularz aktualny"}));
+  ASSERT_TRUE(k.Dalej());
+  EXPECT_TRUE(k.zamkniety());
+
+  const fs::path zly = tmp.sciezka() / "zly.pit";
+  std::ofstream(zly) << "to nie jest zestaw";
+  ImportowanieDO b(o);
+  b.uruchom();
+  dynamic_cast<PoleWyboruPliku&>(*b.oKrok().pola().front()).ustawDana(zly.string());
+  ASSERT_TRUE(b.Dalej());
+  EXPECT_EQ(b.oKrok().id(), "BladImportowania");
+  EXPECT_EQ(b.oKrok().linie(), (V{"Importowanie danych osobowych zakończyło się niepowodzeniem.",
+                                  "Błąd podczas czytania zestawu deklaracji podatkowych"}));
+}
+
+}  // namespace
+}  // namespace qv

@@ -1,0 +1,336 @@
+#include "wizards/Importowanie.h"
+
+#include <filesystem>
+
+#include "forms/set/FormularzZestawienie.h"
+#include "import/ImportRyczaltu.h"
+#include "platform/tables/ObszaryRobocze.h"
+#include "wizards/PolaKreatora.h"
+
+namespace qv {
+
+namespace {
+
+constexpr const char* kProdukt = "\"Abacor\"";
+constexpr const char* kOdmowa1 = "Dla aktualnego zestawienia rozliczenia rocznego nie jest możliwe zaimportowanie danych";
+constexpr const char* kOdmowa2 = "ze wskazanego katalogu.";
+
+std::string Tekst(const OdpowiedzKroku& v) {
+  const auto* t = std::get_if<std::string>(&v);
+  return t ? *t : std::string();
+}
+
+}  // namespace
+
+Importowanie::Importowanie(const OtoczenieImportu& o) : o_(o) {}
+
+void Importowanie::uruchom() {
+  init("Importowanie danych", {545, 450}, "Importowanie danych");
+  wskazKatalog();
+  aPrzyczyna_.clear();
+  if (o_.kreatory.petlaModalna) o_.kreatory.petlaModalna(*this);
+}
+
+void Importowanie::niepowodzenie(std::vector<std::string> przyczyny) {
+  aPrzyczyna_ = std::move(przyczyny);
+  bladImportowania();
+}
+
+void Importowanie::wskazKatalog() {
+  KrokKreatora& k = oKrok();
+  k.ustawID("WskazKatalog");
+  k.ustawObecny([this] { wskazKatalog(); });
+  k.dodajLinie(std::string("Witamy w kreatorze importowania danych z programu ") + kProdukt + ".");
+  k.dodajLinie("Proszę wskazać katalog w którym zainstalowany jest program.");
+  auto pole = std::make_shared<PoleWyboruPliku>();
+  pole->filtr = {{std::string("Plik główny programu ") + kProdukt, "Zq.exe"}, {"Wszystkie pliki", "*.*"}};
+  pole->ustawDana(import::PoczatkowyPlikProgramu(o_.katalogProgramu));
+  k.dodajWidok(pole);
+  k.dodajPole(pole);
+  k.utworz();
+  k.ustawDalej([this](const OdpowiedzKroku&) { wyluskajFirmy(); });
+}
+
+void Importowanie::wyluskajFirmy() {
+  std::vector<import::FirmaNaLiscie> firmy = import::wyluskajFirmy(Tekst(oKrok().dozor("WskazKatalog")));
+  if (firmy.size() > 1)
+    wybierzFirme(std::move(firmy));
+  else if (firmy.size() == 1)
+    importujWybierzPM(firmy, firmy.front().nazwa);
+  else
+    niepowodzenie({"Nie było możliwe znalezienie danych programu."});
+}
+
+void Importowanie::wybierzFirme(std::vector<import::FirmaNaLiscie> firmy) {
+  import::UporzadkujFirmy(firmy);
+  std::vector<std::string> nazwy;
+  for (const auto& f : firmy) nazwy.push_back(f.nazwa);
+  StronaZLista(oKrok(), "wybierzFirme", [this, firmy] { wybierzFirme(firmy); },
+               {"Proszę wybrać firmę z której chcesz zaimportować dane"}, nazwy,
+               import::WybranaFirma(firmy, o_.katalogZDanymiFirmy),
+               [this, firmy](const std::string& nazwa) { importujWybierzPM(firmy, nazwa); });
+}
+
+void Importowanie::importujWybierzPM(const std::vector<import::FirmaNaLiscie>& firmy, const std::string& nazwa) {
+  namespace fs = std::filesystem;
+  std::string katalog;
+  for (const auto& f : firmy)
+    if (f.nazwa == nazwa) katalog = f.katalog;
+  firma_.przygotujDlaKatalogu(katalog);
+  cKatalog_ = katalog;
+  FormularzZestawienie* z = zestaw();
+  if (!z) return niepowodzenie({"Brak otwartego zestawienia."});
+  if (!import::sprawdzKatalogFirmy(katalog)) return niepowodzenie({"Katalog nie zawiera danych programu.", katalog});
+  std::error_code ec;
+  if (!fs::is_directory(fs::path(katalog) / std::to_string(import::kRokImportu), ec))
+    return niepowodzenie({"Brak danych roku " + std::to_string(import::kRokImportu) + " w katalogu", katalog});
+  const auto firma = import::CzytajFirmeZQ(katalog);
+  if (!firma) return niepowodzenie({"Błąd otwierania pliku z danymi firmy.", katalog});
+  lRyczalt_ = firma->ryczalt;
+  lRyczaltNaPotrzebyNajmuPrywatnego_ = !lRyczalt_ && firma->ryczaltNajem;
+  if (!firma_.wczytajDaneFirmy()) return niepowodzenie({"Problem przy otwieraniu danych firmy."});
+  ZAMKNIJWSZYSTKIE();
+
+  const bool pr = lRyczaltNaPotrzebyNajmuPrywatnego_;
+  const auto pit28 = [&](int o) { return z->lPit28[o]; };
+  const auto ksiega = [&](int o) { return z->lPit36[o] || z->lPit36L[o]; };
+  const int sklada = z->nSklada();
+  // Person 0 or 1 chosen, the person page (-1), or refused (none).
+  std::optional<int> kto;
+  if (lRyczalt_) {
+    if (sklada == 1)
+      kto = pit28(1) ? std::optional(0) : std::nullopt;
+    else if (sklada == 3)
+      kto = pit28(1) && pit28(2) ? std::optional(-1)
+            : pit28(1)           ? std::optional(0)
+            : pit28(2)           ? std::optional(1)
+                                 : std::nullopt;
+    else
+      kto = pit28(1) ? std::optional(-1) : std::nullopt;
+  } else if (sklada == 1) {
+    kto = ksiega(1) || (pit28(1) && pr) ? std::optional(0) : std::nullopt;
+  } else if (sklada == 3) {
+    kto = ksiega(1) && ksiega(2)      ? std::optional(-1)
+          : ksiega(1)                 ? std::optional(0)
+          : ksiega(2)                 ? std::optional(1)
+          : pr && pit28(1) && pit28(2) ? std::optional(-1)
+          : pr && pit28(1)            ? std::optional(0)
+          : pr && pit28(2)            ? std::optional(1)
+                                      : std::nullopt;
+  } else {
+    kto = z->lPit36[1] ? std::optional(-1) : std::nullopt;
+  }
+  if (!kto) return niepowodzenie({kOdmowa1, kOdmowa2});
+  if (*kto < 0) return wybierzPM();
+  nKto_ = *kto;
+  importujWybierzWspolnika();
+}
+
+void Importowanie::wybierzPM() {
+  KrokKreatora& k = oKrok();
+  k.ustawID("wybierzPM");
+  k.ustawObecny([this] { wybierzPM(); });
+  k.dodajLinie("Dla kogo zaimportować dane?");
+  k.dodajTakNie("dla podatnika", "dla małżonka ", 0, 0);
+  k.utworz();
+  k.ustawDalej([this](const OdpowiedzKroku& v) { wybierzPMokresl(v); });
+}
+
+void Importowanie::wybierzPMokresl(const OdpowiedzKroku& v) {
+  const auto* tak = std::get_if<bool>(&v);
+  if (!tak) return niepowodzenie({"Proszę określić dla kogo mają być importowane dane."});
+  nKto_ = *tak ? 0 : 1;
+  importujWybierzWspolnika();
+}
+
+void Importowanie::importujWybierzWspolnika() {
+  std::string blad;
+  const auto wspolnicy = import::WspolnicyDoWyboru(cKatalog_, &blad);
+  if (!wspolnicy) return niepowodzenie({blad});
+  if (wspolnicy->empty()) return niepowodzenie({"Brak wprowadzonych wspólników."});
+  if (wspolnicy->size() == 1) {
+    nWspolnik_ = wspolnicy->front().rekord;
+    return wybierzSposobWprowadzaniaZUSUbZdr();
+  }
+  wybierzWspolnika();
+}
+
+void Importowanie::wybierzWspolnika() {
+  std::vector<std::string> pozycje;
+  if (const auto wspolnicy = import::WspolnicyDoWyboru(cKatalog_))
+    for (const auto& w : *wspolnicy) pozycje.push_back(w.tekst);
+  StronaZLista(oKrok(), "wybierzWspolnika", [this] { wybierzWspolnika(); },
+               {"Proszę wybrać wspólnika, którego dane mają być zaimportowane"}, pozycje, 1,
+               [this](const std::string& t) { wybierzWspolnikaOkresl(t); });
+}
+
+void Importowanie::wybierzWspolnikaOkresl(const std::string& wybrany) {
+  // Namesakes carry their PESEL or NIP in the item text, so the text names one record.
+  const auto wspolnicy = import::WspolnicyDoWyboru(cKatalog_);
+  nWspolnik_ = wspolnicy ? import::RekordWspolnika(*wspolnicy, wybrany) : 0;
+  wybierzSposobWprowadzaniaZUSUbZdr();
+}
+
+void Importowanie::stronaSposobu(const char* id, const char* linia, void (Importowanie::*obecny)(),
+                                 std::function<void(const std::string&)> dalej) {
+  StronaZLista(oKrok(), id, [this, obecny] { (this->*obecny)(); }, {linia},
+               {import::kDodaj, import::kNadpisz, import::kPomin}, 2, std::move(dalej));
+}
+
+void Importowanie::wybierzSposobWprowadzaniaZUSUbZdr() {
+  stronaSposobu("wybierzSposobWprowadzaniaZUSUbZdr",
+                "Proszę wybrać sposób zaimportowania składek na ZUS i ubezpieczenie zdrowotne",
+                &Importowanie::wybierzSposobWprowadzaniaZUSUbZdr, [this](const std::string& s) {
+                  nSposobWprowadzaniaZUSUbZdr_ = s;
+                  wybierzSposobWprowadzaniaZaliczek();
+                });
+}
+
+void Importowanie::wybierzSposobWprowadzaniaZaliczek() {
+  stronaSposobu("wybierzSposobWprowadzaniaZaliczek", "Proszę wybrać sposób zaimportowania zaliczek",
+                &Importowanie::wybierzSposobWprowadzaniaZaliczek, [this](const std::string& s) {
+                  nSposobWprowadzaniaZaliczek_ = s;
+                  importuj();
+                });
+}
+
+void Importowanie::importuj() {
+  o_.kreatory.zakonczFormularzJesliOtwarty();
+  if (o_.wyzerujHakiFormularza) o_.wyzerujHakiFormularza();
+  if (lRyczalt_)
+    importujRyczalt();
+  else
+    wybierzPitKPIR();
+}
+
+void Importowanie::wybierzPitKPIR() {
+  FormularzZestawienie* z = zestaw();
+  if (!z || !nKto_) return niepowodzenie({});
+  const int k = *nKto_ + 1;
+  const bool pr = lRyczaltNaPotrzebyNajmuPrywatnego_;
+  if (z->nSklada() == 2) {
+    if (z->lPit36[1]) {
+      nPit_ = 0;
+      return importujKPIR();
+    }
+    if (z->lPit28[1] && pr) return importujRyczalt();
+    return niepowodzenie({});
+  }
+  if (z->lPit36[k] && z->lPit36L[k]) {
+    KrokKreatora& s = oKrok();
+    s.ustawID("wybierzPitKPIR");
+    s.ustawObecny([this] { wybierzPitKPIR(); });
+    s.dodajLinie("Do którego formularza mają być zaimportowane dane?");
+    s.dodajTakNie("do PIT-36", "do PIT-36L", 0, 0);
+    s.utworz();
+    s.ustawDalej([this](const OdpowiedzKroku& v) { wybierzPitKPIRokresl(v); });
+    return;
+  }
+  if (z->lPit36L[k]) {
+    nPit_ = 1;
+    return importujKPIR();
+  }
+  if (z->lPit36[k]) {
+    nPit_ = 0;
+    return importujKPIR();
+  }
+  if (z->lPit28[k] && pr) return importujRyczalt();
+  niepowodzenie({});
+}
+
+void Importowanie::wybierzPitKPIRokresl(const OdpowiedzKroku& v) {
+  const auto* tak = std::get_if<bool>(&v);
+  if (!tak) return niepowodzenie({"Proszę określić gdzie mają być zaimportowane dane."});
+  nPit_ = *tak ? 0 : 1;
+  importujKPIR();
+}
+
+void Importowanie::importujRyczalt() {
+  FormularzZestawienie* z = zestaw();
+  if (!z) return niepowodzenie({"Brak otwartego zestawienia."});
+  import::ImportRyczaltu a;
+  a.kto = nKto_.value_or(0);
+  a.rekordWspolnika = nWspolnik_;
+  a.tylkoNajemPrywatny = lRyczaltNaPotrzebyNajmuPrywatnego_;
+  a.trybZaliczek = nSposobWprowadzaniaZaliczek_;
+  a.trybSkladek = nSposobWprowadzaniaZUSUbZdr_;
+  if (auto blad = firma_.importujRyczaltWg(*z, a, &nNrZalacznika_)) return niepowodzenie({*blad});
+  importowanieZakonczone();
+}
+
+void Importowanie::importujKPIR() {
+  FormularzZestawienie* z = zestaw();
+  if (!z) return niepowodzenie({"Brak otwartego zestawienia."});
+  import::ImportKPIR a;
+  a.kto = nKto_.value_or(0);
+  a.rekordWspolnika = nWspolnik_;
+  a.pit = nPit_.value_or(0);
+  a.trybZaliczek = nSposobWprowadzaniaZaliczek_;
+  a.trybSkladek = nSposobWprowadzaniaZUSUbZdr_;
+  import::WynikImportuKPIR wynik;
+  if (auto blad = firma_.importujKPIRWg(*z, a, &wynik)) return niepowodzenie({*blad});
+  nNrZalacznika_ = wynik.nrZalacznika;
+  // The private-rental register goes into PIT-28 after the book.
+  if (lRyczaltNaPotrzebyNajmuPrywatnego_) return importujRyczalt();
+  importowanieZakonczone();
+}
+
+void Importowanie::importowanieZakonczone() {
+  FormularzZestawienie* z = zestaw();
+  const int sklada = z ? z->nSklada() : 1;
+  const std::string osoba = nKto_.value_or(0) == 0 ? "podatnika" : "małżonka";
+  KrokKreatora& k = oKrok();
+  k.ustawID("ImportowanieZakonczone");
+  k.ustawObecny([this] { importowanieZakonczone(); });
+  k.dodajLinie("Importowanie danych zostało zakończone!");
+  std::string linia;
+  if (przypadekRyczaltu())
+    linia = sklada == 2 ? "Dane zostały zaimportowane do formularza PIT-28 i do danych osobowych "
+                        : "Dane zostały zaimportowane do formularza PIT-28 ";
+  else if (*nPit_ == 0)
+    linia = sklada == 2 ? "Dane zostały zaimportowane do formularza PIT-36 do danych "
+                        : "Dane zostały zaimportowane do formularza PIT-36 ";
+  else
+    linia = "Dane zostały zaimportowane do formularza PIT-36L ";
+  k.dodajLinie(linia + osoba + ".");
+  k.dodajLinie("");
+  k.dodajLinie("Nie wszystkie informacje mogą zostać uzupełnione automatycznie.");
+  k.dodajLinie("Sprawdź poprawność wszystkich pól przed wysyłką e-deklaracji.");
+  if (!lRyczalt_ && nPit_) k.dodajLinie("Sprawdź w szczególności pole 34 w formularzu PIT/B.");
+  k.ustawKoniec();
+  k.utworz();
+  k.ustawDalej([this](const OdpowiedzKroku&) {
+    destroy();
+    wyswietlPoImportowaniu();
+  });
+}
+
+void Importowanie::wyswietlPoImportowaniu() {
+  FormularzZestawienie* z = zestaw();
+  if (!z) return;
+  const int kto = nKto_.value_or(0);
+  const int osoba = z->nSklada() == 2 ? 0 : kto;
+  if (przypadekRyczaltu()) {
+    if (nNrZalacznika_ == 0)
+      o_.kreatory.uruchomFormularz({"PIT28", {osoba}});
+    else
+      o_.kreatory.uruchomFormularz({"PIT28B", {osoba, nNrZalacznika_ - 1}});
+  } else if (*nPit_ == 0) {
+    o_.kreatory.uruchomFormularz({"PIT36", {osoba}});
+  } else {
+    o_.kreatory.uruchomFormularz({"PIT36L", {kto}});
+  }
+}
+
+void Importowanie::bladImportowania() {
+  KrokKreatora& k = oKrok();
+  k.ustawID("BladImportowania");
+  k.ustawObecny([this] { bladImportowania(); });
+  k.dodajLinie("Importowanie danych zakończyło się niepowodzeniem.");
+  for (const auto& p : aPrzyczyna_) k.dodajLinie(p);
+  k.ustawKoniec();
+  k.utworz();
+  k.ustawDalej([this](const OdpowiedzKroku&) { destroy(); });
+}
+
+}  // namespace qv

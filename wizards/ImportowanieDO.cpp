@@ -1,0 +1,108 @@
+#include "wizards/ImportowanieDO.h"
+
+#include "forms/set/FormularzZestawienie.h"
+#include "platform/core/Tekst.h"
+#include "platform/ui/Komunikaty.h"
+#include "wizards/PolaKreatora.h"
+
+namespace qv {
+
+ImportowanieDO::ImportowanieDO(const OtoczenieImportu& o) : o_(o) {}
+
+void ImportowanieDO::uruchom() {
+  init("Importowanie danych osobowych", {545, 450}, "Importowania danych osobowych");
+  cPrzyczyna_.clear();
+  if (!o_.kreatory.zestaw()) {
+    cPrzyczyna_ = "Brak otwartego zestawienia.";
+    bladImportowania();
+  } else {
+    wskazPlik();
+  }
+  // The failure page too is shown in the wizard's window until its button closes it.
+  if (o_.kreatory.petlaModalna) o_.kreatory.petlaModalna(*this);
+}
+
+void ImportowanieDO::wskazPlik() {
+  KrokKreatora& k = oKrok();
+  k.ustawID("WskazPlik");
+  k.ustawObecny([this] { wskazPlik(); });
+  k.dodajLinie("Witamy w kreatorze importowania danych osobowych z zapisanych zestawień.");
+  k.dodajLinie("Proszę wskazać plik zestawu deklaracji podatkowych.");
+  auto pole = std::make_shared<PoleWyboruPliku>();
+  pole->filtr = {{"Zestaw deklaracji podatkowych", "*.pit"}, {"Wszystkie pliki", "*.*"}};
+  k.dodajWidok(pole);
+  k.dodajPole(pole);
+  k.utworz();
+  k.ustawDalej([this](const OdpowiedzKroku&) { sprawdzCoSieZnajduje(); });
+}
+
+void ImportowanieDO::sprawdzCoSieZnajduje() {
+  const OdpowiedzKroku plik = oKrok().dozor("WskazPlik");
+  const auto* t = std::get_if<std::string>(&plik);
+  cPlik_ = std::string(Obetnij(UsunZnak(UsunZnak(t ? *t : std::string(), '\r'), '\n')));
+  std::string blad;
+  dane_ = import::CzytajDaneZZestawu(cPlik_, &blad);
+  if (!dane_) {
+    cPrzyczyna_ = blad.empty() ? import::kBladCzytaniaZestawu : blad;
+    return bladImportowania();
+  }
+  wybierzSposob();
+}
+
+void ImportowanieDO::wybierzSposob() {
+  std::vector<std::string> linie = {"Proszę podać sposób zaimportowania danych."};
+  for (const auto& l : import::OpisOsob(*dane_)) linie.push_back(l);
+  const FormularzZestawienie* z = o_.kreatory.zestaw();
+  StronaZLista(oKrok(), "WybierzSposob", [this] { wybierzSposob(); }, linie,
+               import::SposobyImportu(*dane_, z ? z->nSklada() : 1), 1, [this](const std::string&) { czyDzieci(); });
+}
+
+void ImportowanieDO::czyDzieci() {
+  if (dane_->dzieci.empty()) return importuj();
+  KrokKreatora& k = oKrok();
+  k.ustawID("CzyDzieci");
+  k.ustawObecny([this] { czyDzieci(); });
+  for (const auto& l : import::OpisDzieci(*dane_)) k.dodajLinie(l);
+  k.dodajTakNie("Zaimportuj dane dotyczące &dzieci", "&Nie importuj danych dotyczących dzieci", 'D', 'N');
+  k.utworz();
+  k.ustawDalej([this](const OdpowiedzKroku&) { importuj(); });
+}
+
+void ImportowanieDO::importuj() {
+  const OdpowiedzKroku wybrany = oKrok().dozor("WybierzSposob");
+  const auto* sposob = std::get_if<std::string>(&wybrany);
+  const OdpowiedzKroku dzieci = oKrok().dozor("CzyDzieci");
+  const auto* tak = std::get_if<bool>(&dzieci);
+  FormularzZestawienie* z = o_.kreatory.zestaw();
+  if (!z) {
+    cPrzyczyna_ = "Brak otwartego zestawienia.";
+    return bladImportowania();
+  }
+  if (!import::PrzeniesDaneOsobowe(*z, *dane_, sposob ? *sposob : std::string(), tak && *tak))
+    NIEPOWODZENIE("Nieobsługiwany sposób");
+  if (o_.uruchomFormularzAktualny) o_.uruchomFormularzAktualny();
+  importowanieZakonczone();
+}
+
+void ImportowanieDO::importowanieZakonczone() {
+  KrokKreatora& k = oKrok();
+  k.ustawID("ImportowanieZakonczone");
+  k.ustawObecny([this] { importowanieZakonczone(); });
+  k.dodajLinie("Importowanie danych osobowych zostało zakończone!");
+  k.ustawKoniec();
+  k.utworz();
+  k.ustawDalej([this](const OdpowiedzKroku&) { destroy(); });
+}
+
+void ImportowanieDO::bladImportowania() {
+  KrokKreatora& k = oKrok();
+  k.ustawID("BladImportowania");
+  k.ustawObecny([this] { bladImportowania(); });
+  k.dodajLinie("Importowanie danych osobowych zakończyło się niepowodzeniem.");
+  if (const auto p = Obetnij(cPrzyczyna_); !p.empty()) k.dodajLinie(std::string(p));
+  k.ustawKoniec();
+  k.utworz();
+  k.ustawDalej([this](const OdpowiedzKroku&) { destroy(); });
+}
+
+}  // namespace qv
