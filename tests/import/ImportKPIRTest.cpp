@@ -8,7 +8,7 @@
 #include <fstream>
 #include <map>
 
-#include "SrodowiskoPit28.h"
+#include "KatalogFirmy.h"
 #include "import/ImportZQProgramu.h"
 #include "import/Importowanie.h"
 #include "import/WspolnicyZQ.h"
@@ -27,8 +27,6 @@ using Wiersz = std::map<std::string, Wartosc>;
 
 constexpr const char* kPesel = "75010112345";
 
-std::string Mm(const char* prefiks, int m) { return prefiks + std::string(m < 10 ? "0" : "") + std::to_string(m); }
-
 // A book entry of the month; `kwoty` by stored column, or BRUTTO with KSIEGA for an entry
 // whose amount stands in the document total.
 Wiersz Wpis(int miesiac, std::map<int, const char*> kwoty, Wiersz dodatkowe = {}) {
@@ -45,18 +43,11 @@ Wiersz ZlyDlug(int miesiac, int ksiega, const char* brutto) {
   return Wpis(miesiac, {}, {{"KSIEGA", Wartosc(ksiega)}, {"BRUTTO", Wartosc(Liczba::z(brutto))}, {"ZLY_DLUG", Wartosc(true)}});
 }
 
-class ImportKPIRTest : public test::Pit28Test {
+class ImportKPIRTest : public test::KatalogFirmy {
  protected:
   void SetUp() override {
-    Pit28Test::SetUp();
-    ASSERT_FALSE(tmp.sciezka().empty());
-    c = tmp.sciezka() / "Firma";
-    fs::create_directories(c / "2025");
+    KatalogFirmy::SetUp();
     Firma({});
-  }
-  void TearDown() override {
-    ZAMKNIJWSZYSTKIE();
-    Pit28Test::TearDown();
   }
 
   // The set: `sklada` as Zestaw, the taxpayer's (and on a separate filing the spouse's) PIT-36
@@ -131,24 +122,9 @@ class ImportKPIRTest : public test::Pit28Test {
     if (a.rekordWspolnika == 0) a.rekordWspolnika = 1;
     return imp.importujKPIRWg(*z, a, wynik);
   }
-  // Every position of the forms given and the persons' data, to tell a changed set from an
-  // unchanged one.
-  std::vector<std::string> Tresc() {
-    std::vector<std::string> t;
-    for (FormularzDane* fd : z->WybierzWszystkie())
-      for (int p = 1; p <= 420; ++p)
-        for (int s = 1; s <= 4; ++s) t.push_back(fd->Pole(p, s));
-    for (int o : {1, 2})
-      for (int d = 1; d <= 30; ++d) t.push_back(z->DaneOsobowe(o, static_cast<DanaOsoby>(d)));
-    t.push_back(std::to_string(z->nPit36PitB[1]) + "/" + std::to_string(z->nPit36LPitB[1]));
-    return t;
-  }
   static void Sprawdz(FormularzDane& fd, const std::map<int, const char*>& oczekiwane, int sub = 1) {
     for (const auto& [p, w] : oczekiwane) EXPECT_EQ(Liczba::z(w), fd.WNOgrSub(p, sub)) << "position " << p << "/" << sub;
   }
-
-  testy::KatalogTymczasowy tmp;
-  fs::path c;
 };
 
 // A sole owner's book into PIT-36L, worked by hand: revenue 100000 + 5000 (a paid disposal of
@@ -191,9 +167,9 @@ TEST_F(ImportKPIRTest, JedynyWlascicielDoPit36LPozycjaPoPozycji) {
   EXPECT_EQ("Kowalska", z->DaneOsobowe(2, DanaOsoby::Nazwisko)) << "the spouse untouched";
 
   // "Nadpisz" again: nothing changes, the relief and what it leaves in position 7 included.
-  const auto po = Tresc();
+  const auto po = TrescZestawu();
   ASSERT_EQ(std::nullopt, Importuj({.pit = 1}));
-  EXPECT_EQ(po, Tresc());
+  EXPECT_EQ(po, TrescZestawu());
 
   // Added to what was entered: the limit is used up, so the whole revenue comes on top.
   ASSERT_EQ(std::nullopt, Importuj({.pit = 1, .trybZaliczek = kDodaj, .trybSkladek = kPomin}));
@@ -272,9 +248,9 @@ TEST_F(ImportKPIRTest, JedynyWlascicielZDwomaUdzialamiSumujeGrupy) {
   Sprawdz(PitB(1, 1, "PIT36"), {{7, "0"}, {8, "4000"}});
   Sprawdz(Zeznanie(0), {{75, "22000"}, {61, "1"}, {63, "0"}, {65, "1"}});
   // Left as entered: the book amounts stay, the relief is worked out as before.
-  const auto po = Tresc();
+  const auto po = TrescZestawu();
   ASSERT_EQ(std::nullopt, Importuj({.trybZaliczek = kPomin}));
-  EXPECT_EQ(po, Tresc());
+  EXPECT_EQ(po, TrescZestawu());
 }
 
 // A firm without any book entry, the partner's share 50 in January and 40 afterwards: the
@@ -300,11 +276,11 @@ TEST_F(ImportKPIRTest, NieudanyImportNicNieZmienia) {
   Wspolnicy({Wspolnik()});
   Ksiega({Wpis(1, {{7, "1000"}})});
   Zeznania(1, 0);
-  const auto przed = Tresc();
+  const auto przed = TrescZestawu();
   auto bezZmian = [&](std::optional<std::string> wynik, const std::string& poczatek) {
     ASSERT_TRUE(wynik) << poczatek;
     EXPECT_EQ(0u, wynik->rfind(poczatek, 0)) << *wynik;
-    EXPECT_EQ(przed, Tresc()) << poczatek;
+    EXPECT_EQ(przed, TrescZestawu()) << poczatek;
   };
   bezZmian(Importuj({.pit = 1}), "W zestawieniu nie ma zeznania PIT-36L tej osoby.");
   bezZmian(Importuj({.rekordWspolnika = 2}), "W danych wspólników nie ma wybranego wspólnika.");

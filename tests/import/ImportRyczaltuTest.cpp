@@ -6,7 +6,7 @@
 
 #include <map>
 
-#include "SrodowiskoPit28.h"
+#include "KatalogFirmy.h"
 #include "import/Importowanie.h"
 #include "lib/basics/ZmienneHosta.h"
 #include "tests/lib/accounting/FiksturaKsiegowa.h"
@@ -35,14 +35,11 @@ Wiersz ZlyDlug(int miesiac, const char* kwota) {
           {"BRUTTO", Wartosc(Liczba::z(kwota))}, {"ZLY_DLUG", Wartosc(true)}};
 }
 
-class ImportRyczaltuTest : public test::Pit28Test {
+class ImportRyczaltuTest : public test::KatalogFirmy {
  protected:
   void SetUp() override {
-    Pit28Test::SetUp();
-    ASSERT_FALSE(tmp.sciezka().empty());
-    c = tmp.sciezka() / "Firma";
+    KatalogFirmy::SetUp();
     fs::create_directories(c / "Tabele");
-    fs::create_directories(c / "2025");
     // The nine rate slots of the year: 17, 15, 14, 12.5, 12, 10, 8.5, 5.5 and 3 % (K_7..K_15).
     Stawki({"17", "15", "14", "12.5", "12", "10", "8.5", "5.5", "3"});
     FirmaTabela({});
@@ -52,8 +49,8 @@ class ImportRyczaltuTest : public test::Pit28Test {
                 {"ULICA", Wartosc("Żeromskiego")}, {"NRDOMU", Wartosc("5")}, {"KRAJ", Wartosc("Polska")},
                 {"STRATA_LU", Wartosc(Liczba::z("1234.56"))}};
     for (int m = 1; m <= 12; ++m) {
-      w[NazwaMiesiaca("UDZIAL", m)] = Wartosc(100);
-      w[NazwaMiesiaca("ZUS_SP", m)] = Wartosc(1000);
+      w[Mm("UDZIAL", m)] = Wartosc(100);
+      w[Mm("ZUS_SP", m)] = Wartosc(1000);
     }
     // Two exact rows, twice a row, no row, and a half that is not three times row 1.
     w["ZUS_ZD01"] = Wartosc(Liczba::z("230.83"));
@@ -72,12 +69,7 @@ class ImportRyczaltuTest : public test::Pit28Test {
     Zestaw(1);
     Utworz();
   }
-  void TearDown() override {
-    ZAMKNIJWSZYSTKIE();
-    Pit28Test::TearDown();
-  }
 
-  static std::string NazwaMiesiaca(const char* prefiks, int m) { return prefiks + std::string(m < 10 ? "0" : "") + std::to_string(m); }
   void Stawki(const std::vector<const char*>& s) {
     std::vector<OpisPola> pola = {N("ROK_KS", 4)};
     Wiersz w = {{"ROK_KS", Wartosc(2025)}};
@@ -103,9 +95,9 @@ class ImportRyczaltuTest : public test::Pit28Test {
                                          C("GMINA", 30),    C("ULICA", 30),    C("NRDOMU", 10),     C("NRLOKALU", 10),
                                          C("MIEJSCOWOS", 30), C("KOD", 6),     C("KRAJ", 30),       N("STRATA_LU", 12, 2)};
     for (int m = 1; m <= 12; ++m) {
-      pola.push_back(N(NazwaMiesiaca("UDZIAL", m), 6, 2));
-      pola.push_back(N(NazwaMiesiaca("ZUS_SP", m), 10, 2));
-      pola.push_back(N(NazwaMiesiaca("ZUS_ZD", m), 10, 2));
+      pola.push_back(N(Mm("UDZIAL", m), 6, 2));
+      pola.push_back(N(Mm("ZUS_SP", m), 10, 2));
+      pola.push_back(N(Mm("ZUS_ZD", m), 10, 2));
     }
     testy::Tabela(c / "2025" / "WSPOLNIK.dbf", pola, w);
   }
@@ -122,21 +114,11 @@ class ImportRyczaltuTest : public test::Pit28Test {
     if (a.rekordWspolnika == 0) a.rekordWspolnika = 1;
     return imp.importujRyczaltWg(*z, a, nrZalacznika);
   }
-  // Every position's content, to tell a changed form from an unchanged one.
-  std::vector<std::string> Tresc() {
-    std::vector<std::string> t;
-    for (int p = 1; p <= 273; ++p) t.push_back(Pole(p));
-    for (int o : {1, 2})
-      for (int d = 1; d <= 30; ++d) t.push_back(z->DaneOsobowe(o, static_cast<DanaOsoby>(d)));
-    return t;
-  }
 
   // As written: the limits the form's last calculation set (here before any revenue) are not
   // the import's business.
   Liczba Wpisane(int p) { return Pit28().WNOgr(p); }
 
-  testy::KatalogTymczasowy tmp;
-  fs::path c;
 };
 
 TEST_F(ImportRyczaltuTest, JednoosobowaFirmaPozycjaPoPozycji) {
@@ -157,9 +139,9 @@ TEST_F(ImportRyczaltuTest, JednoosobowaFirmaPozycjaPoPozycji) {
   EXPECT_EQ("Kowalska", z->DaneOsobowe(2, DanaOsoby::Nazwisko)) << "the spouse untouched";
 
   // Run again with "Nadpisz": nothing changes, the exemption included.
-  const auto po = Tresc();
+  const auto po = TrescZestawu();
   ASSERT_EQ(std::nullopt, Importuj());
-  EXPECT_EQ(po, Tresc());
+  EXPECT_EQ(po, TrescZestawu());
 }
 
 // What a position the import does not write already exempts uses up the one limit.
@@ -202,11 +184,11 @@ TEST_F(ImportRyczaltuTest, TrybyWprowadzaniaIKwartaly) {
 
 // An import that cannot import says why and leaves the set as it was.
 TEST_F(ImportRyczaltuTest, NieudanyImportNicNieZmienia) {
-  const auto przed = Tresc();
+  const auto przed = TrescZestawu();
   auto bezZmian = [&](std::optional<std::string> wynik, const std::string& poczatek) {
     ASSERT_TRUE(wynik) << poczatek;
     EXPECT_EQ(0u, wynik->rfind(poczatek, 0)) << *wynik;
-    EXPECT_EQ(przed, Tresc()) << poczatek;
+    EXPECT_EQ(przed, TrescZestawu()) << poczatek;
   };
   bezZmian(Importuj({.rekordWspolnika = 2}), "W danych wspólników nie ma wybranego wspólnika.");
   bezZmian(Importuj({.rekordWspolnika = -1}), "W danych wspólników nie ma wybranego wspólnika.");
@@ -223,7 +205,7 @@ TEST_F(ImportRyczaltuTest, NieudanyImportNicNieZmienia) {
 TEST_F(ImportRyczaltuTest, WspolnikSpolkiWierszePit28B) {
   FirmaTabela({{"FORMA", Wartosc("SC")}, {"NAZWA", Wartosc("Nowak i Syn s.c.")}, {"NIP", Wartosc("7771234567")}});
   Wiersz w = {{"NAZWISKO", Wartosc("Nowak")}, {"IMIE", Wartosc("Ewa")}};
-  for (int m = 1; m <= 12; ++m) w[NazwaMiesiaca("UDZIAL", m)] = Wartosc(m <= 6 ? 50 : 40);
+  for (int m = 1; m <= 12; ++m) w[Mm("UDZIAL", m)] = Wartosc(m <= 6 ? 50 : 40);
   Wspolnicy({w});
   int nr = 0;
   ASSERT_EQ(std::nullopt, Importuj({}, &nr));

@@ -33,13 +33,6 @@ class ImportowanieTest : public test::InstalacjaZQ {
     EXPECT_TRUE(k->Dalej());
     return k;
   }
-  std::vector<std::string> Tresc() {
-    std::vector<std::string> t;
-    for (int p = 1; p <= 273; ++p) t.push_back(Pole(p));
-    for (int os : {1, 2})
-      for (int d = 1; d <= 30; ++d) t.push_back(z->DaneOsobowe(os, static_cast<DanaOsoby>(d)));
-    return t;
-  }
 };
 
 TEST_F(ImportowanieTest, RyczaltJednejOsobyOdPierwszejStronyDoPit28) {
@@ -182,7 +175,7 @@ TEST_F(ImportowanieTest, WspolnicyTegoSamegoNazwiska) {
 TEST_F(ImportowanieTest, NiepowodzeniaNicNieZmieniaja) {
   Zestaw(1);
   Utworz();
-  const auto przed = Tresc();
+  const auto przed = TrescZestawu();
   const auto blad = [&](const V& przyczyny) {
     auto k = Start(PlikProgramu());
     EXPECT_EQ(k->oKrok().id(), "BladImportowania");
@@ -190,7 +183,7 @@ TEST_F(ImportowanieTest, NiepowodzeniaNicNieZmieniaja) {
     EXPECT_TRUE(k->oKrok().koniec());
     EXPECT_TRUE(k->Dalej());
     EXPECT_TRUE(k->zamkniety());
-    EXPECT_EQ(Tresc(), przed);
+    EXPECT_EQ(TrescZestawu(), przed);
     EXPECT_TRUE(zdarzenia.empty()) << testing::PrintToString(zdarzenia);
     ZAMKNIJWSZYSTKIE();
   };
@@ -218,7 +211,7 @@ TEST_F(ImportowanieTest, NiepowodzeniaNicNieZmieniaja) {
   ASSERT_EQ(k->oKrok().id(), "BladImportowania");
   EXPECT_EQ(k->oKrok().linie(), (V{"Importowanie danych zakończyło się niepowodzeniem.",
                                    "Firma nie ma ustawionych stawek ryczałtu na rok 2025. Nie zaimportowano żadnych danych."}));
-  EXPECT_EQ(Tresc(), przed);
+  EXPECT_EQ(TrescZestawu(), przed);
   ASSERT_TRUE(k->Dalej());
   EXPECT_EQ(zdarzenia, (V{"zamknięty formularz", "usunięte zakładki", "haki"})) << "no form opened after a failure";
 }

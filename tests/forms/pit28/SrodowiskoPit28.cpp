@@ -74,6 +74,17 @@ FormularzDane& Pit28Test::Formularz(int kto, std::string_view kod, std::optional
   return *fd;
 }
 
+std::vector<std::string> Pit28Test::TrescZestawu() {
+  const std::vector<FormularzDane*> formularze = z->WybierzWszystkie();
+  std::vector<std::string> t{std::to_string(formularze.size())};
+  for (FormularzDane* fd : formularze)
+    for (int p = 1; p <= 420; ++p)
+      for (int s = 1; s <= 4; ++s) t.push_back(fd->Pole(p, s));
+  for (int o : {1, 2})
+    for (int d = 1; d <= 30; ++d) t.push_back(z->DaneOsobowe(o, static_cast<DanaOsoby>(d)));
+  return t;
+}
+
 void Pit28Test::Wpisz(FormularzDane& fd, int pozycja, std::string_view tekst, int sub) {
   fd.TSub(pozycja, sub, std::string(tekst));
   fd.Oblicz(pozycja, sub);

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "forms/engine/dane/FormularzDane.h"
 #include "forms/set/FormularzZestawienie.h"
@@ -41,6 +42,9 @@ class Pit28Test : public ::testing::Test {
   void Wpisz(int pozycja, std::string_view tekst, int sub = 1) { Wpisz(Pit28(), pozycja, tekst, sub); }
   Liczba W(int pozycja) { return Pit28().W(pozycja); }
   std::string Pole(int pozycja, int sub = 1) { return Pit28().Pole(pozycja, sub); }
+  // Every position and sub-field of every form of the set, the number of forms and both
+  // persons' data, to tell a changed set from an unchanged one.
+  std::vector<std::string> TrescZestawu();
 
   std::shared_ptr<KomunikatyNagrywane> komunikaty = std::make_shared<KomunikatyNagrywane>();
   std::unique_ptr<FormularzZestawienie> z;
