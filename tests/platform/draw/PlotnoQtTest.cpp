@@ -6,9 +6,12 @@
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
+#include <string>
+#include <vector>
 #include <unistd.h>
 
 #include "platform/draw/CzcionkiFormularzy.h"
+#include "platform/draw/MiaraTekstu.h"
 
 namespace qv {
 namespace {
@@ -73,6 +76,21 @@ TEST_F(PlotnoQtTest, SzerokoscTekstuWMetryceArial) {
   // The average width asked for scales the text horizontally: half the width, half the text.
   p.ustawCzcionke(Czcionka{"Arial", 2048, 1024 * kSredniaSzerokoscZnaku, 238});
   EXPECT_NEAR(p.wymiarTekstu("Liberation").szerokosc(), 8995.0 / 2, 2);
+}
+
+// The advances are measured at a small size, which Qt keeps glyphs for: they must be the
+// reference size's own, to the last bit, for every character a form or a user writes, or the
+// pages would narrow and print differently than they did.
+TEST_F(PlotnoQtTest, SzerokosciZMalegoRozmiaruToTeZWzorca) {
+  const QFontMetricsF wzorzec(FontFormularzy("Arial", MiaraTekstu::kWzorzec));
+  const MiaraTekstu& m = MiaraTekstu::Dla("Arial");
+  std::vector<std::string> teksty = {"Liberation", "PIT/DS", "Zażółć gęślą jaźń", "1 234 567,89", "....",
+                                     "Urząd Skarbowy Warszawa-Mokotów", "WYKAZ DZIAŁÓW SPECJALNYCH"};
+  for (char32_t z = 0x20; z < 0x180; ++z) teksty.push_back(QString::fromUcs4(&z, 1).toStdString());
+  for (const std::string& t : teksty) {
+    SCOPED_TRACE(t);
+    EXPECT_EQ(m.Szerokosc(t), wzorzec.horizontalAdvance(QString::fromStdString(t)));
+  }
 }
 
 TEST_F(PlotnoQtTest, TekstStoiNaLiniiBazowej) {
