@@ -92,6 +92,28 @@ void PlotnoQt::ustawCzcionke(const Czcionka& c) {
   rozciagniecie_ = (c.szerokosc > 0 && naturalna > 0) ? chciana / naturalna : 1.0;
 }
 
+std::size_t PlotnoQt::SkrotDopasowania::operator()(const Dopasowanie& d) const {
+  std::size_t h = std::hash<std::string>{}(d.tekst);
+  for (const double v : {d.wysokosc, d.od, d.szerokosc, d.skalaX, d.skalaY})
+    h = h * 1000003u ^ std::hash<double>{}(v);
+  return h;
+}
+
+double PlotnoQt::ustawCzcionkeWSzerokosci(Czcionka c, std::string_view tekst, double szerokosc) {
+  Dopasowanie klucz{std::string(tekst), c.rodzina, c.wysokosc, c.szerokosc, szerokosc, skalaX(), skalaY()};
+  if (const auto it = dopasowania_.find(klucz); it != dopasowania_.end()) {
+    c.szerokosc = it->second;
+    ustawCzcionke(c);
+    return c.szerokosc;
+  }
+  // No font was selected when even the first width is below one: the one selected stays.
+  const double w = Plotno::ustawCzcionkeWSzerokosci(c, tekst, szerokosc);
+  if (c.szerokosc < 1) return w;
+  if (dopasowania_.size() >= 20000) dopasowania_.clear();  // a long session's typing
+  dopasowania_.emplace(std::move(klucz), w);
+  return w;
+}
+
 Prostokat PlotnoQt::wymiarTekstu(std::string_view tekst) {
   if (!miara_) ustawCzcionke(czcionka_);
   const double naEm = em_ / MiaraTekstu::kWzorzec;

@@ -15,6 +15,8 @@
 #include <QPainter>
 #include <memory>
 #include <optional>
+#include <string>
+#include <unordered_map>
 
 #include "platform/draw/Plotno.h"
 
@@ -36,6 +38,7 @@ class PlotnoQt : public Plotno {
   void linia(Punkt od, Punkt doPunktu) override;
   void prostokat(Punkt a, Punkt b, bool wypelniony) override;
   void ustawCzcionke(const Czcionka& c) override;
+  double ustawCzcionkeWSzerokosci(Czcionka c, std::string_view tekst, double szerokosc) override;
   Prostokat wymiarTekstu(std::string_view tekst) override;
   void tekst(Punkt p, std::string_view tekst) override;
   void kopiuj(const Bitmapa& bitmapa, Prostokat cel, Prostokat zrodlo) override;
@@ -80,6 +83,19 @@ class PlotnoQt : public Plotno {
   double rozciagniecie_ = 1.0;
   bool drukarka_ = false;
   bool pdf_ = false;
+
+  // The widths the narrowing settled on, by everything it depends on: a page condenses the
+  // same captions into the same boxes on every redraw.
+  struct Dopasowanie {
+    std::string tekst;
+    std::string rodzina;
+    double wysokosc, od, szerokosc, skalaX, skalaY;
+    bool operator==(const Dopasowanie&) const = default;
+  };
+  struct SkrotDopasowania {
+    std::size_t operator()(const Dopasowanie& d) const;
+  };
+  std::unordered_map<Dopasowanie, double, SkrotDopasowania> dopasowania_;
 };
 
 // An off-screen bitmap over a QImage (RGB, white at the start), painted for its lifetime.

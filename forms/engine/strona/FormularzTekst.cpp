@@ -38,11 +38,9 @@ void Formularz::Napisz(const Ustawienie& u, Punkt p, std::string_view tekst, con
 // Narrows the font one device unit at a time until the text fits the width; when even a
 // width of 1 is too wide, the last width tried stays.
 void Formularz::Zwez(Ustawienie& u, std::string_view tekst) {
-  for (double fw = u.s / 3; fw >= 1; fw -= 1) {
-    u.font.szerokosc = fw;
-    Cel().ustawCzcionke(u.font);
-    if (Cel().wymiarTekstu(tekst).szerokosc() <= u.w) break;
-  }
+  Czcionka c = u.font;
+  c.szerokosc = u.s / 3;
+  u.font.szerokosc = Cel().ustawCzcionkeWSzerokosci(c, tekst, u.w);
 }
 
 int Formularz::ileMozeSieZmiescicWLinii(const std::u32string& tekst, int start, double szerokosc,
