@@ -10,6 +10,7 @@
 
 #include "platform/draw/CzcionkiFormularzy.h"
 #include "platform/draw/MiaraTekstu.h"
+#include "platform/draw/NapisyUlozone.h"
 
 namespace qv {
 
@@ -82,7 +83,7 @@ void PlotnoQt::ustawCzcionke(const Czcionka& c) {
   if (!taSama) {
     const int piksele = std::max(1, static_cast<int>(std::lround(em_)));
     font_ = FontFormularzy(c.rodzina, piksele);
-    fontNaPainterze_ = false;
+    glify_ = rastrowy_ ? &NapisyUlozone::Dla(c.rodzina, piksele) : nullptr;
     skalaFontu_ = em_ / piksele;
     if (!wczytana_ || wczytana_->rodzina != c.rodzina) miara_ = &MiaraTekstu::Dla(c.rodzina);
     wczytana_ = c;
@@ -138,21 +139,19 @@ void PlotnoQt::tekst(Punkt p, std::string_view tekst) {
     painter_.restore();
     return;
   }
-  // On a picture the painter keeps the font between texts: setting it again (or restoring a
-  // saved state) hands the painter a fresh copy whose font engine Qt looks up anew for every
-  // text. The placement is set and taken back directly, as a save and restore around it did.
+  // On a picture the text is drawn from its glyphs, laid out once for the font: the same
+  // glyphs at the same places as drawing the text, without shaping it again on every redraw.
+  // The placement is set and taken back directly, as a save and restore around it did.
+  const QList<QGlyphRun>& glify = glify_->Glify(tekst);
+  if (glify.isEmpty()) return;
   painter_.setPen(pierwszy_);
-  if (!fontNaPainterze_) {
-    painter_.setFont(font_);
-    fontNaPainterze_ = true;
-  }
   const QTransform dawna = painter_.worldTransform();
   QTransform t = dawna;
   const QPointF d = naUrzadzenie(p);
   t.translate(d.x(), d.y());
   t.scale(rozciagniecie_ * skalaFontu_, skalaFontu_);
   painter_.setWorldTransform(t);
-  painter_.drawText(QPointF(0, 0), NapisDoRysowania(tekst));
+  for (const QGlyphRun& g : glify) painter_.drawGlyphRun(QPointF(0, 0), g);
   painter_.setWorldTransform(dawna);
 }
 

@@ -23,6 +23,7 @@
 namespace qv {
 
 class MiaraTekstu;
+class NapisyUlozone;
 
 class PlotnoQt : public Plotno {
  public:
@@ -76,7 +77,7 @@ class PlotnoQt : public Plotno {
   std::optional<Czcionka> wczytana_;  // family and height of font_
   QFont font_;
   const MiaraTekstu* miara_ = nullptr;  // the family's design metrics
-  bool fontNaPainterze_ = false;        // font_ is the painter's font already (pictures only)
+  NapisyUlozone* glify_ = nullptr;      // the texts laid out in font_ (pictures only)
   bool rastrowy_ = false;               // the painter draws a picture, not a PDF or paper
   double em_ = 0;                           // the height asked for, in device pixels
   double skalaFontu_ = 1.0;

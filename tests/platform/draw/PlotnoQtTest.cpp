@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
+#include <QPainter>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
@@ -90,6 +91,36 @@ TEST_F(PlotnoQtTest, SzerokosciZMalegoRozmiaruToTeZWzorca) {
   for (const std::string& t : teksty) {
     SCOPED_TRACE(t);
     EXPECT_EQ(m.Szerokosc(t), wzorzec.horizontalAdvance(QString::fromStdString(t)));
+  }
+}
+
+// A picture draws a text from its glyphs laid out once: the pixels must be those of the
+// painter drawing the text itself, narrowed, at fractional places, in several script items.
+TEST_F(PlotnoQtTest, TekstZGlifowTeSamePikseleCoZNapisu) {
+  const std::vector<std::string> teksty = {"Zażółć gęślą jaźń", "PIT-37 (2025) 1 234,56 zł", "....", "fi ffi W.A.V.",
+                                           "Ąę\r\nxyz", " ", "x², m³ · € «»"};
+  for (const std::string& t : teksty) {
+    SCOPED_TRACE(t);
+    BitmapaQt b(400, 40);
+    auto& p = b.plotno();
+    p.ustawKolory(Kolor::paleta(1), Kolor::paleta(-2));
+    p.ustawCzcionke(Czcionka{"Arial", 17.3, 4.1, 238});
+    p.tekst({3.37, 11.71}, t);
+
+    // The same text, drawn as the painter draws a text, with the same placement.
+    QImage obraz(400, 40, QImage::Format_RGB32);
+    obraz.fill(Qt::white);
+    QPainter painter(&obraz);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    painter.setPen(QColor(0, 0, 255));
+    const int piksele = 17;
+    painter.setFont(FontFormularzy("Arial", piksele));
+    const double skala = 17.3 / piksele;
+    painter.translate(3.37, 40 - 11.71);
+    painter.scale(4.1 / (17.3 * kSredniaSzerokoscZnaku) * skala, skala);
+    painter.drawText(QPointF(0, 0), NapisDoRysowania(t));
+    painter.end();
+    EXPECT_TRUE(obraz == b.obraz());
   }
 }
 
