@@ -11,7 +11,9 @@
 // The surface keeps a colour pair (foreground, background) and a font; lines, box outlines,
 // filled boxes and texts are drawn in the foreground colour.
 
+#include <cstddef>
 #include <string_view>
+#include <vector>
 
 #include "platform/draw/Czcionka.h"
 #include "platform/draw/Geometria.h"
@@ -59,6 +61,12 @@ class Plotno {
   virtual void tekstWRamce(Punkt p, std::string_view napis, const Prostokat& ramka) {
     (void)ramka;
     tekst(p, napis);
+  }
+
+  // The same text at many points, each in its box (as many boxes as points), in this order.
+  virtual void tekstyWRamkach(const std::vector<Punkt>& punkty, std::string_view napis,
+                              const std::vector<Prostokat>& ramki) {
+    for (std::size_t i = 0; i < punkty.size(); ++i) tekstWRamce(punkty[i], napis, ramki[i]);
   }
 
   // Copies the rectangle `zrodlo` of a bitmap (its device units, y upward) into the

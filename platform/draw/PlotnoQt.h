@@ -17,6 +17,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/draw/Plotno.h"
 
@@ -42,6 +43,8 @@ class PlotnoQt : public Plotno {
   double ustawCzcionkeWSzerokosci(Czcionka c, std::string_view tekst, double szerokosc) override;
   Prostokat wymiarTekstu(std::string_view tekst) override;
   void tekst(Punkt p, std::string_view tekst) override;
+  void tekstyWRamkach(const std::vector<Punkt>& punkty, std::string_view napis,
+                      const std::vector<Prostokat>& ramki) override;
   void kopiuj(const Bitmapa& bitmapa, Prostokat cel, Prostokat zrodlo) override;
   bool jestDrukarka() const override { return drukarka_; }
   bool piszeDoPdf() const override { return pdf_; }

@@ -79,6 +79,32 @@ Formularz& Formularz::Tekst(Punkt pos, double szerokosc, double rozmiar, std::st
   return *this;
 }
 
+Formularz& Formularz::TekstWielokrotny(const std::vector<Punkt>& pozycje, double szerokosc, double rozmiar,
+                                       std::string_view tekst) {
+  if (tekst.empty() || pozycje.empty() || rozmiar > 250) {
+    for (const Punkt& p : pozycje) Tekst(p, szerokosc, rozmiar, tekst);
+    return *this;
+  }
+  // The font, its narrowing and the colours are those of every place: set once.
+  Ustawienie u = UstawTekst(pozycje.front(), szerokosc, rozmiar);
+  if (u.w > 0) Zwez(u, tekst);
+  std::vector<Punkt> punkty;
+  std::vector<Prostokat> ramki;
+  punkty.reserve(pozycje.size());
+  ramki.reserve(pozycje.size());
+  for (const Punkt& pos : pozycje) {
+    Punkt p = NaUrzadzenie(pos);
+    ramki.push_back(Prostokat{p.x, p.y, p.x + u.w, p.y + u.s});
+    p.y += u.s / 5;
+    punkty.push_back(p);
+  }
+  if (u.w > 0)
+    Cel().tekstyWRamkach(punkty, tekst, ramki);
+  else
+    for (const Punkt& p : punkty) Cel().tekst(p, tekst);
+  return *this;
+}
+
 // Lines of size 40 written from the top of the box, each as many characters as fit, broken
 // after the last one that fits (inside a word too) or after a carriage return. The walk goes
 // on below the box, but never below the page's lower edge.

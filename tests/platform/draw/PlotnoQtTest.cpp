@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
+#include <utility>
 #include <unistd.h>
 
 #include "platform/draw/CzcionkiFormularzy.h"
@@ -121,6 +122,29 @@ TEST_F(PlotnoQtTest, TekstZGlifowTeSamePikseleCoZNapisu) {
     painter.drawText(QPointF(0, 0), NapisDoRysowania(t));
     painter.end();
     EXPECT_TRUE(obraz == b.obraz());
+  }
+}
+
+// A leader of dots drawn in one go puts the same pixels as each dot drawn alone; so do copies
+// that overlap (drawn one by one) and copies of a text of several glyphs.
+TEST_F(PlotnoQtTest, TekstWieluMiejscTeSamePikseleCoKazdyOsobno) {
+  for (const auto& [t, krok] : {std::pair<std::string, double>{".", 19.13}, {"ab", 6.513}, {"ab", 31.3}}) {
+    SCOPED_TRACE(t + " every " + std::to_string(krok));
+    std::vector<Punkt> punkty;
+    std::vector<Prostokat> ramki;
+    for (int i = 0; i < 60; ++i) {
+      punkty.push_back({1.7 + i * krok, 9.37 + (i % 3) * 0.29});
+      ramki.push_back({punkty.back().x, punkty.back().y, punkty.back().x + 300, punkty.back().y + 20});
+    }
+    BitmapaQt razem(1000, 30), osobno(1000, 30);
+    for (BitmapaQt* b : {&razem, &osobno}) {
+      b->plotno().ustawRozmiarStrony({2000, 60});  // a page scaled as a form's is
+      b->plotno().ustawKolory(Kolor::paleta(1), Kolor::paleta(-2));
+      b->plotno().ustawCzcionke(Czcionka{"Arial", 33.1, 9.7, 238});
+    }
+    razem.plotno().tekstyWRamkach(punkty, t, ramki);
+    for (std::size_t i = 0; i < punkty.size(); ++i) osobno.plotno().tekstWRamce(punkty[i], t, ramki[i]);
+    EXPECT_TRUE(razem.obraz() == osobno.obraz());
   }
 }
 
