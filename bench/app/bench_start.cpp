@@ -1,45 +1,66 @@
-// Start-up of the whole program to its first shown window. On Qt's offscreen platform the
-// program shows its main window and closes it as soon as the event loop runs, so one run of
-// the process is start-up, the first shown window and a plain shutdown: an upper bound of the
-// time to the first window. The goal is under 300 ms.
-
+// Start-up of the whole program to its first shown window, against Qt's own floor: a bare Qt
+// program showing one empty window (podloga_okna). On Qt's offscreen platform both show their
+// window and close it as soon as the event loop runs, so one run of a process is start-up, the
+// first shown window and a plain shutdown. They run one after the other in every iteration, so
+// the ratio printed ("krotnosc", goal under 1.5) comes from one run on the same machine load.
+//
+// The first open of a set in a fresh process, with its form window: the program started with
+// the couple's sample against the program started bare, in the same run; the difference is
+// what opening the set cold adds ("otwarcie_ms", goal under 10 ms).
 #include <benchmark/benchmark.h>
-#include <spawn.h>
-#include <fcntl.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
-extern char** environ;
+#include "bench/wspolne/Proces.h"
 
-static void BM_StartDoPierwszegoOkna(benchmark::State& state) {
-  std::string wzor = (std::filesystem::temp_directory_path() / "qvbenchXXXXXX").string();
-  std::filesystem::path katalog = ::mkdtemp(wzor.data());
-  ::setenv("XDG_CONFIG_HOME", (katalog / "cfg").c_str(), 1);
-  ::setenv("XDG_DATA_HOME", (katalog / "data").c_str(), 1);
-  ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  std::string program = QV2025_PLIK;
-  char* argv[] = {program.data(), nullptr};
+namespace {
+
+using qv::bench::Uruchom;
+
+void BM_StartWzgledemOknaQt(benchmark::State& state) {
+  const qv::bench::FolderUruchomien folder;
+  double sNasz = 0, sPodloga = 0;
   for (auto _ : state) {
-    pid_t pid = 0;
-    posix_spawn_file_actions_t akcje;
-    posix_spawn_file_actions_init(&akcje);
-    posix_spawn_file_actions_addopen(&akcje, 2, "/dev/null", O_WRONLY, 0);
-    if (::posix_spawn(&pid, program.c_str(), &akcje, nullptr, argv, environ) != 0) {
-      state.SkipWithError("qv2025 nie uruchomił się");
-      break;
+    const double a = Uruchom({QV2025_PLIK});
+    const double b = Uruchom({QV_PODLOGA_OKNA_PLIK});
+    if (a < 0 || b < 0) {
+      state.SkipWithError(a < 0 ? "qv2025 failed" : "podloga_okna failed");
+      return;
     }
-    posix_spawn_file_actions_destroy(&akcje);
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-      state.SkipWithError("qv2025 zakończył się błędem");
-      break;
-    }
+    sNasz += a;
+    sPodloga += b;
   }
-  std::error_code ec;
-  std::filesystem::remove_all(katalog, ec);
+  const double n = static_cast<double>(state.iterations());
+  state.counters["qv2025_ms"] = 1000 * sNasz / n;
+  state.counters["podloga_ms"] = 1000 * sPodloga / n;
+  state.counters["krotnosc"] = sNasz / sPodloga;
 }
-BENCHMARK(BM_StartDoPierwszegoOkna)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_StartWzgledemOknaQt)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+
+void BM_PierwszeOtwarcieZestawu(benchmark::State& state) {
+  const qv::bench::FolderUruchomien folder;
+  // The first start writes the desktop entry and the file type: done before, as a user's
+  // later starts find them.
+  if (Uruchom({QV2025_PLIK}) < 0) {
+    state.SkipWithError("qv2025 failed");
+    return;
+  }
+  double sZZestawem = 0, sBez = 0;
+  for (auto _ : state) {
+    const double a = Uruchom({QV2025_PLIK, QV_PROBKA_PARY});
+    const double b = Uruchom({QV2025_PLIK});
+    if (a < 0 || b < 0) {
+      state.SkipWithError("qv2025 failed");
+      return;
+    }
+    sZZestawem += a;
+    sBez += b;
+  }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["z_zestawem_ms"] = 1000 * sZZestawem / n;
+  state.counters["bez_ms"] = 1000 * sBez / n;
+  state.counters["otwarcie_ms"] = 1000 * (sZZestawem - sBez) / n;
+}
+BENCHMARK(BM_PierwszeOtwarcieZestawu)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+
+}  // namespace

@@ -1,8 +1,8 @@
 // The check of a real e-declaration against its official schema: the first check in a process
 // (cold: the schema is read and compiled first) beside a later one (warm: the compiled schema
-// kept, as in the program). The e-declaration is the PIT-28 of the lump-sum sample set with its
-// PIT-28/B, built by the program's own modules; the largest of the program's e-declarations
-// with an official schema today (PIT-36's, the largest schema, joins when it lands).
+// kept, as in the program). The e-declarations are built by the program's own modules: the
+// PIT-28 of the lump-sum sample set with its PIT-28/B, and the PIT-36 of the business sample
+// with its attachments, the largest schema of all (the cold goal: under 30 ms).
 //
 // Each iteration runs in a child process of its own made after the set was opened, so that the
 // parent never checks anything and every child starts cold: the child times the check (or, for
@@ -33,24 +33,29 @@ namespace {
 namespace fs = std::filesystem;
 using namespace qv;
 
-// The sample opened once per process, its PIT-28 e-declaration built (not checked).
-std::shared_ptr<EDeklaracja> EDeklaracjaPit28() {
+// The form's e-declaration of a sample, opened and built (not checked) once per process.
+std::shared_ptr<EDeklaracja> EDeklaracjaPrzykladu(const std::string& plik, const std::string& kod) {
   static Serializator* ser = nullptr;
   static std::shared_ptr<EDeklaracja> e;
-  if (e) return e;
+  static std::string zbudowana;
+  if (zbudowana == plik) return e;
+  zbudowana = plik;
+  e.reset();
   ResetujStanPubliczny();
   UstawKomunikaty(std::make_shared<KomunikatyWsadowe>());
   EDeklaracja::UstawKatalogSchematow(QV_KATALOG_EDEKLARACJI);
   bench::ZarejestrujModulyBezOkna();
   ser = new Serializator;  // lives as long as the process: the e-declaration reads its set
-  if (!ser->Otworz((fs::path(QV_KATALOG_PRZYKLADOW) / "pit28-ryczalt.pit").string())) return nullptr;
-  // The sample names a tax office the official list of offices does not hold, so its
-  // e-declaration does not pass the check: an office of the list stands in for it here.
+  if (!ser->Otworz((fs::path(QV_KATALOG_PRZYKLADOW) / plik).string())) return nullptr;
+  // The samples name a tax office the official list of offices does not hold, so their
+  // e-declarations do not pass the check: an office of the list stands in for it here.
   ser->zestawienie()->DaneOsobowe(1, DanaOsoby::UrzadSkarbowy) = "PIERWSZY URZĄD SKARBOWY W GDAŃSKU";
+  // A business's return names the taxpayer's NIP, which the samples leave out.
+  if (ser->zestawienie()->DaneOsobowe(1, DanaOsoby::NIP).empty()) ser->zestawienie()->DaneOsobowe(1, DanaOsoby::NIP) = "1234563218";
   ser->zestawienie()->ObliczWszystko();
-  FormularzDane* pit28 = ser->zestawienie()->ZnajdzFormularz(1, std::string("PIT28"));
-  if (!pit28) return nullptr;
-  e = std::dynamic_pointer_cast<EDeklaracja>(pit28->StworzEDeklaracje());
+  FormularzDane* f = ser->zestawienie()->ZnajdzFormularz(1, kod);
+  if (!f) return nullptr;
+  e = std::dynamic_pointer_cast<EDeklaracja>(f->StworzEDeklaracje());
   if (e) e->TekstXML();  // the document made here, so that the child only checks it
   return e;
 }
@@ -85,10 +90,10 @@ double Sprawdzenie(EDeklaracja& e) {
   return std::chrono::duration<double>(t1 - t0).count();
 }
 
-void SprawdzenieSchematu(benchmark::State& s, bool zimne) {
-  const std::shared_ptr<EDeklaracja> e = EDeklaracjaPit28();
+void SprawdzenieSchematu(benchmark::State& s, const std::string& plik, const std::string& kod, bool zimne) {
+  const std::shared_ptr<EDeklaracja> e = EDeklaracjaPrzykladu(plik, kod);
   if (!e) {
-    s.SkipWithError("nie udało się zbudować e-deklaracji PIT-28 przykładu");
+    s.SkipWithError(("nie udało się zbudować e-deklaracji " + kod + " z " + plik).c_str());
     return;
   }
   for (auto _ : s) {
@@ -107,9 +112,13 @@ void SprawdzenieSchematu(benchmark::State& s, bool zimne) {
   }
 }
 
-void PierwszeSprawdzenieWProcesie(benchmark::State& s) { SprawdzenieSchematu(s, true); }
-void KolejneSprawdzenie(benchmark::State& s) { SprawdzenieSchematu(s, false); }
+void PierwszeSprawdzenieWProcesie(benchmark::State& s) { SprawdzenieSchematu(s, "pit28-ryczalt.pit", "PIT28", true); }
+void KolejneSprawdzenie(benchmark::State& s) { SprawdzenieSchematu(s, "pit28-ryczalt.pit", "PIT28", false); }
+void PierwszeSprawdzeniePit36(benchmark::State& s) { SprawdzenieSchematu(s, "pit36-dzialalnosc.pit", "PIT36", true); }
+void KolejneSprawdzeniePit36(benchmark::State& s) { SprawdzenieSchematu(s, "pit36-dzialalnosc.pit", "PIT36", false); }
 BENCHMARK(PierwszeSprawdzenieWProcesie)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(KolejneSprawdzenie)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(PierwszeSprawdzeniePit36)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(KolejneSprawdzeniePit36)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace

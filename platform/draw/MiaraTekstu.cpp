@@ -1,6 +1,8 @@
 #include "platform/draw/MiaraTekstu.h"
 
+#include <QRawFont>
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 #include "platform/draw/CzcionkiFormularzy.h"
@@ -30,7 +32,15 @@ QString NapisDoRysowania(std::string_view tekst) {
 MiaraTekstu::MiaraTekstu(const std::string& rodzina)
     : wzorzec_(std::make_unique<QFontMetricsF>(FontFormularzy(rodzina, kWzorzec))),
       wznios_(wzorzec_->ascent()),
-      zejscie_(wzorzec_->descent()) {}
+      zejscie_(wzorzec_->descent()) {
+  // Qt measures an unhinted font by its design advances, in 1/64 pixel: at kPomiar a family of
+  // 2048 units to the em (the forms' Liberation Sans) loses no digit of them.
+  const QFont maly = FontFormularzy(rodzina, kPomiar);
+  const qreal jednostki = QRawFont::fromFont(maly).unitsPerEm();
+  const bool dokladnie = jednostki >= 1 && jednostki <= kWzorzec && std::fmod(double(kWzorzec), jednostki) == 0;
+  pomiar_ = std::make_unique<QFontMetricsF>(dokladnie ? maly : FontFormularzy(rodzina, kWzorzec));
+  doWzorca_ = dokladnie ? double(kWzorzec) / kPomiar : 1.0;
+}
 
 const MiaraTekstu& MiaraTekstu::Dla(const std::string& rodzina) {
   static std::map<std::string, std::unique_ptr<MiaraTekstu>, std::less<>> miary;
@@ -41,7 +51,7 @@ const MiaraTekstu& MiaraTekstu::Dla(const std::string& rodzina) {
 
 double MiaraTekstu::Szerokosc(std::string_view tekst) const {
   if (auto it = szerokosci_.find(tekst); it != szerokosci_.end()) return it->second;
-  const double w = wzorzec_->horizontalAdvance(NapisDoRysowania(tekst));
+  const double w = pomiar_->horizontalAdvance(NapisDoRysowania(tekst)) * doWzorca_;
   // The texts of a session are the pages' captions and what the user typed: a bound keeps a
   // long session's typing from growing the cache without end.
   if (szerokosci_.size() >= kNajwiecejZapamietanych) szerokosci_.clear();

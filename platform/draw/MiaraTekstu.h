@@ -19,6 +19,10 @@ class MiaraTekstu {
  public:
   // The reference size, in pixels, that the advances below are given at.
   static constexpr int kWzorzec = 2048;
+  // The size the advances are measured at: a small one, whose glyphs Qt keeps, where a
+  // family of 2048 units (or a power of two below) to the em still gives every advance
+  // exactly, only 64 times smaller. A family of other units is measured at kWzorzec.
+  static constexpr int kPomiar = 32;
 
   // The measure of a family ("Arial" is the forms' font); one per family, kept for the
   // process. Needs a QGuiApplication.
@@ -28,6 +32,7 @@ class MiaraTekstu {
   // over with its line) are neither drawn nor measured. Each text is measured once: the
   // advance at the reference size serves every size and every device, and a page draws the
   // same captions on every redraw, measuring each again while it is condensed.
+  // (Measured at kPomiar where that is exact, at kWzorzec otherwise: the same number.)
   double Szerokosc(std::string_view tekst) const;
   double Wznios() const { return wznios_; }
   double Zejscie() const { return zejscie_; }
@@ -37,7 +42,9 @@ class MiaraTekstu {
 
  private:
   explicit MiaraTekstu(const std::string& rodzina);
-  std::unique_ptr<QFontMetricsF> wzorzec_;
+  std::unique_ptr<QFontMetricsF> wzorzec_;  // ascent, descent and ink, at kWzorzec
+  std::unique_ptr<QFontMetricsF> pomiar_;   // the advances
+  double doWzorca_ = 1.0;                   // from pomiar_'s size to kWzorzec
   double wznios_ = 0;   // read once: Qt asks the font engine on every call
   double zejscie_ = 0;
   struct Skrot {

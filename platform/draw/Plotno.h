@@ -11,7 +11,9 @@
 // The surface keeps a colour pair (foreground, background) and a font; lines, box outlines,
 // filled boxes and texts are drawn in the foreground colour.
 
+#include <cstddef>
 #include <string_view>
+#include <vector>
 
 #include "platform/draw/Czcionka.h"
 #include "platform/draw/Geometria.h"
@@ -40,6 +42,17 @@ class Plotno {
   // The box around the text as it would be drawn with the selected font, relative to the
   // drawing point (x1 0 at the start, x2 its right edge), in logical units.
   virtual Prostokat wymiarTekstu(std::string_view tekst) = 0;
+  // Selects the font narrowed to fit the text into `szerokosc` (logical units): its average
+  // width tried from c.szerokosc down by one unit at a time while 1 or more, the first that
+  // fits kept; when none fits, the last one tried stays. Returns the width selected.
+  virtual double ustawCzcionkeWSzerokosci(Czcionka c, std::string_view tekst, double szerokosc) {
+    for (double fw = c.szerokosc; fw >= 1; fw -= 1) {
+      c.szerokosc = fw;
+      ustawCzcionke(c);
+      if (wymiarTekstu(tekst).szerokosc() <= szerokosc) break;
+    }
+    return c.szerokosc;
+  }
   // The text with its baseline starting at the point.
   virtual void tekst(Punkt p, std::string_view tekst) = 0;
   // The same, for a text that the drawing places in a box of its own (logical units): the box
@@ -48,6 +61,12 @@ class Plotno {
   virtual void tekstWRamce(Punkt p, std::string_view napis, const Prostokat& ramka) {
     (void)ramka;
     tekst(p, napis);
+  }
+
+  // The same text at many points, each in its box (as many boxes as points), in this order.
+  virtual void tekstyWRamkach(const std::vector<Punkt>& punkty, std::string_view napis,
+                              const std::vector<Prostokat>& ramki) {
+    for (std::size_t i = 0; i < punkty.size(); ++i) tekstWRamce(punkty[i], napis, ramki[i]);
   }
 
   // Copies the rectangle `zrodlo` of a bitmap (its device units, y upward) into the

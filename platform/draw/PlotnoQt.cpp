@@ -10,6 +10,7 @@
 
 #include "platform/draw/CzcionkiFormularzy.h"
 #include "platform/draw/MiaraTekstu.h"
+#include "platform/draw/NapisyUlozone.h"
 
 namespace qv {
 
@@ -82,7 +83,7 @@ void PlotnoQt::ustawCzcionke(const Czcionka& c) {
   if (!taSama) {
     const int piksele = std::max(1, static_cast<int>(std::lround(em_)));
     font_ = FontFormularzy(c.rodzina, piksele);
-    fontNaPainterze_ = false;
+    glify_ = rastrowy_ ? &NapisyUlozone::Dla(c.rodzina, piksele) : nullptr;
     skalaFontu_ = em_ / piksele;
     if (!wczytana_ || wczytana_->rodzina != c.rodzina) miara_ = &MiaraTekstu::Dla(c.rodzina);
     wczytana_ = c;
@@ -90,6 +91,28 @@ void PlotnoQt::ustawCzcionke(const Czcionka& c) {
   const double naturalna = em_ * kSredniaSzerokoscZnaku;
   const double chciana = c.szerokosc * skalaX() * k_;
   rozciagniecie_ = (c.szerokosc > 0 && naturalna > 0) ? chciana / naturalna : 1.0;
+}
+
+std::size_t PlotnoQt::SkrotDopasowania::operator()(const Dopasowanie& d) const {
+  std::size_t h = std::hash<std::string>{}(d.tekst);
+  for (const double v : {d.wysokosc, d.od, d.szerokosc, d.skalaX, d.skalaY})
+    h = h * 1000003u ^ std::hash<double>{}(v);
+  return h;
+}
+
+double PlotnoQt::ustawCzcionkeWSzerokosci(Czcionka c, std::string_view tekst, double szerokosc) {
+  Dopasowanie klucz{std::string(tekst), c.rodzina, c.wysokosc, c.szerokosc, szerokosc, skalaX(), skalaY()};
+  if (const auto it = dopasowania_.find(klucz); it != dopasowania_.end()) {
+    c.szerokosc = it->second;
+    ustawCzcionke(c);
+    return c.szerokosc;
+  }
+  // No font was selected when even the first width is below one: the one selected stays.
+  const double w = Plotno::ustawCzcionkeWSzerokosci(c, tekst, szerokosc);
+  if (c.szerokosc < 1) return w;
+  if (dopasowania_.size() >= 20000) dopasowania_.clear();  // a long session's typing
+  dopasowania_.emplace(std::move(klucz), w);
+  return w;
 }
 
 Prostokat PlotnoQt::wymiarTekstu(std::string_view tekst) {
@@ -116,22 +139,97 @@ void PlotnoQt::tekst(Punkt p, std::string_view tekst) {
     painter_.restore();
     return;
   }
-  // On a picture the painter keeps the font between texts: setting it again (or restoring a
-  // saved state) hands the painter a fresh copy whose font engine Qt looks up anew for every
-  // text. The placement is set and taken back directly, as a save and restore around it did.
+  // On a picture the text is drawn from its glyphs, laid out once for the font: the same
+  // glyphs at the same places as drawing the text, without shaping it again on every redraw.
+  // The placement is set and taken back directly, as a save and restore around it did.
+  const QList<QGlyphRun>& glify = glify_->Glify(tekst);
+  if (glify.isEmpty()) return;
   painter_.setPen(pierwszy_);
-  if (!fontNaPainterze_) {
-    painter_.setFont(font_);
-    fontNaPainterze_ = true;
-  }
   const QTransform dawna = painter_.worldTransform();
   QTransform t = dawna;
   const QPointF d = naUrzadzenie(p);
   t.translate(d.x(), d.y());
   t.scale(rozciagniecie_ * skalaFontu_, skalaFontu_);
   painter_.setWorldTransform(t);
-  painter_.drawText(QPointF(0, 0), NapisDoRysowania(tekst));
+  for (const QGlyphRun& g : glify) painter_.drawGlyphRun(QPointF(0, 0), g);
   painter_.setWorldTransform(dawna);
+}
+
+// A text at many points (a leader of dots) drawn on a picture as one glyph run under one
+// placement: each copy where drawing it alone puts it, to the last bit of its device position.
+// A copy whose position the shared placement cannot give exactly is drawn alone.
+void PlotnoQt::tekstyWRamkach(const std::vector<Punkt>& punkty, std::string_view napis,
+                              const std::vector<Prostokat>& ramki) {
+  if (!miara_) ustawCzcionke(czcionka_);
+  if (!rastrowy_ || em_ <= 0 || punkty.size() < 2 || !painter_.worldTransform().isIdentity()) {
+    Plotno::tekstyWRamkach(punkty, napis, ramki);
+    return;
+  }
+  const QList<QGlyphRun>& glify = glify_->Glify(napis);
+  if (glify.size() != 1) {
+    Plotno::tekstyWRamkach(punkty, napis, ramki);
+    return;
+  }
+  const QGlyphRun& wzor = glify.front();
+  const QList<QPointF> wlasne = wzor.positions();
+  const QList<quint32> indeksy = wzor.glyphIndexes();
+  const double sx = rozciagniecie_ * skalaFontu_, sy = skalaFontu_;
+  const QPointF d0 = naUrzadzenie(punkty.front());
+  // Copies whose ink could touch blend otherwise in one run than one after the other: only
+  // copies left to right, each clear of the one before by a margin, go in one run.
+  QRectF tusz;
+  for (qsizetype i = 0; i < indeksy.size(); ++i)
+    tusz |= wzor.rawFont().boundingRect(indeksy[i]).translated(wlasne[i]);
+  const double odstep = tusz.right() * sx + 3;
+  for (std::size_t i = 1; i < punkty.size(); ++i)
+    if (naUrzadzenie(punkty[i]).x() + tusz.left() * sx < naUrzadzenie(punkty[i - 1]).x() + odstep) {
+      Plotno::tekstyWRamkach(punkty, napis, ramki);
+      return;
+    }
+  // Drawn alone at d, a glyph of the text at g lands where translate(d) * scale(sx, sy) maps
+  // g; drawn with the others it must be placed at q that translate(d0) * scale(sx, sy) maps
+  // there, bit for bit, or its pixels could differ.
+  const QTransform razem0(sx, 0, 0, sy, d0.x(), d0.y());
+  auto polozenie = [&razem0](QPointF cel, QPointF& q) {
+    q = razem0.inverted().map(cel);
+    for (int krok = 0; krok < 8; ++krok) {
+      const QPointF w = razem0.map(q);
+      if (w.x() == cel.x() && w.y() == cel.y()) return true;  // QPointF's == is fuzzy
+      if (w.x() != cel.x()) q.setX(std::nextafter(q.x(), w.x() < cel.x() ? HUGE_VAL : -HUGE_VAL));
+      if (w.y() != cel.y()) q.setY(std::nextafter(q.y(), w.y() < cel.y() ? HUGE_VAL : -HUGE_VAL));
+    }
+    const QPointF w = razem0.map(q);
+    return w.x() == cel.x() && w.y() == cel.y();
+  };
+  QList<QPointF> pozycje;
+  QList<quint32> wszystkie;
+  pozycje.reserve(punkty.size() * wlasne.size());
+  wszystkie.reserve(punkty.size() * indeksy.size());
+  std::vector<std::size_t> osobno;
+  for (std::size_t i = 0; i < punkty.size(); ++i) {
+    const QPointF d = naUrzadzenie(punkty[i]);
+    QList<QPointF> tej;
+    bool dokladnie = true;
+    for (const QPointF& g : wlasne) {
+      QPointF q;
+      dokladnie = dokladnie && polozenie(QTransform(sx, 0, 0, sy, d.x(), d.y()).map(g), q);
+      tej.push_back(q);
+    }
+    if (!dokladnie) {
+      osobno.push_back(i);
+      continue;
+    }
+    pozycje.append(tej);
+    wszystkie.append(indeksy);
+  }
+  painter_.setPen(pierwszy_);
+  QGlyphRun razem = wzor;
+  razem.setGlyphIndexes(wszystkie);
+  razem.setPositions(pozycje);
+  painter_.setWorldTransform(razem0);
+  painter_.drawGlyphRun(QPointF(0, 0), razem);
+  painter_.setWorldTransform(QTransform());
+  for (const std::size_t i : osobno) tekst(punkty[i], napis);
 }
 
 void PlotnoQt::kopiuj(const Bitmapa& bitmapa, Prostokat cel, Prostokat zrodlo) {

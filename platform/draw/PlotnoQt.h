@@ -15,12 +15,16 @@
 #include <QPainter>
 #include <memory>
 #include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "platform/draw/Plotno.h"
 
 namespace qv {
 
 class MiaraTekstu;
+class NapisyUlozone;
 
 class PlotnoQt : public Plotno {
  public:
@@ -36,8 +40,11 @@ class PlotnoQt : public Plotno {
   void linia(Punkt od, Punkt doPunktu) override;
   void prostokat(Punkt a, Punkt b, bool wypelniony) override;
   void ustawCzcionke(const Czcionka& c) override;
+  double ustawCzcionkeWSzerokosci(Czcionka c, std::string_view tekst, double szerokosc) override;
   Prostokat wymiarTekstu(std::string_view tekst) override;
   void tekst(Punkt p, std::string_view tekst) override;
+  void tekstyWRamkach(const std::vector<Punkt>& punkty, std::string_view napis,
+                      const std::vector<Prostokat>& ramki) override;
   void kopiuj(const Bitmapa& bitmapa, Prostokat cel, Prostokat zrodlo) override;
   bool jestDrukarka() const override { return drukarka_; }
   bool piszeDoPdf() const override { return pdf_; }
@@ -73,13 +80,26 @@ class PlotnoQt : public Plotno {
   std::optional<Czcionka> wczytana_;  // family and height of font_
   QFont font_;
   const MiaraTekstu* miara_ = nullptr;  // the family's design metrics
-  bool fontNaPainterze_ = false;        // font_ is the painter's font already (pictures only)
+  NapisyUlozone* glify_ = nullptr;      // the texts laid out in font_ (pictures only)
   bool rastrowy_ = false;               // the painter draws a picture, not a PDF or paper
   double em_ = 0;                           // the height asked for, in device pixels
   double skalaFontu_ = 1.0;
   double rozciagniecie_ = 1.0;
   bool drukarka_ = false;
   bool pdf_ = false;
+
+  // The widths the narrowing settled on, by everything it depends on: a page condenses the
+  // same captions into the same boxes on every redraw.
+  struct Dopasowanie {
+    std::string tekst;
+    std::string rodzina;
+    double wysokosc, od, szerokosc, skalaX, skalaY;
+    bool operator==(const Dopasowanie&) const = default;
+  };
+  struct SkrotDopasowania {
+    std::size_t operator()(const Dopasowanie& d) const;
+  };
+  std::unordered_map<Dopasowanie, double, SkrotDopasowania> dopasowania_;
 };
 
 // An off-screen bitmap over a QImage (RGB, white at the start), painted for its lifetime.

@@ -89,6 +89,10 @@ class Formularz : public StronaPol {
   // form units, where a right-aligned text begins or any other text ends.
   Formularz& Tekst(Punkt pos, double szerokosc, double rozmiar, std::string_view tekst, bool doPrawej = false,
                    bool wysrodkuj = false, double* koniecX = nullptr);
+  // The same one-line text at many places, each as Tekst draws it (left-aligned, in a box of
+  // `szerokosc` at its place), in one go: a leader of dots.
+  Formularz& TekstWielokrotny(const std::vector<Punkt>& pozycje, double szerokosc, double rozmiar,
+                              std::string_view tekst);
   // Width in form units of a text drawn uncondensed at that size (an empty text: one blank).
   double TekstWielkosc(double rozmiar, std::string_view tekst);
   Formularz& TekstPola(Punkt pos, double szerokosc, double rozmiar, std::string_view tekst, int komorek,

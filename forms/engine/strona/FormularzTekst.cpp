@@ -38,11 +38,9 @@ void Formularz::Napisz(const Ustawienie& u, Punkt p, std::string_view tekst, con
 // Narrows the font one device unit at a time until the text fits the width; when even a
 // width of 1 is too wide, the last width tried stays.
 void Formularz::Zwez(Ustawienie& u, std::string_view tekst) {
-  for (double fw = u.s / 3; fw >= 1; fw -= 1) {
-    u.font.szerokosc = fw;
-    Cel().ustawCzcionke(u.font);
-    if (Cel().wymiarTekstu(tekst).szerokosc() <= u.w) break;
-  }
+  Czcionka c = u.font;
+  c.szerokosc = u.s / 3;
+  u.font.szerokosc = Cel().ustawCzcionkeWSzerokosci(c, tekst, u.w);
 }
 
 int Formularz::ileMozeSieZmiescicWLinii(const std::u32string& tekst, int start, double szerokosc,
@@ -78,6 +76,32 @@ Formularz& Formularz::Tekst(Punkt pos, double szerokosc, double rozmiar, std::st
     u.p.x += (u.w - szer) / 2;
   Napisz(u, u.p, tekst, u.ramka);
   if (koniecX != nullptr) *koniecX = ((doPrawej ? u.p.x : u.p.x + szer) + X) * pX / wX;
+  return *this;
+}
+
+Formularz& Formularz::TekstWielokrotny(const std::vector<Punkt>& pozycje, double szerokosc, double rozmiar,
+                                       std::string_view tekst) {
+  if (tekst.empty() || pozycje.empty() || rozmiar > 250) {
+    for (const Punkt& p : pozycje) Tekst(p, szerokosc, rozmiar, tekst);
+    return *this;
+  }
+  // The font, its narrowing and the colours are those of every place: set once.
+  Ustawienie u = UstawTekst(pozycje.front(), szerokosc, rozmiar);
+  if (u.w > 0) Zwez(u, tekst);
+  std::vector<Punkt> punkty;
+  std::vector<Prostokat> ramki;
+  punkty.reserve(pozycje.size());
+  ramki.reserve(pozycje.size());
+  for (const Punkt& pos : pozycje) {
+    Punkt p = NaUrzadzenie(pos);
+    ramki.push_back(Prostokat{p.x, p.y, p.x + u.w, p.y + u.s});
+    p.y += u.s / 5;
+    punkty.push_back(p);
+  }
+  if (u.w > 0)
+    Cel().tekstyWRamkach(punkty, tekst, ramki);
+  else
+    for (const Punkt& p : punkty) Cel().tekst(p, tekst);
   return *this;
 }
 

@@ -3,12 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
+#include <QPainter>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
+#include <string>
+#include <vector>
+#include <utility>
 #include <unistd.h>
 
 #include "platform/draw/CzcionkiFormularzy.h"
+#include "platform/draw/MiaraTekstu.h"
 
 namespace qv {
 namespace {
@@ -73,6 +78,74 @@ TEST_F(PlotnoQtTest, SzerokoscTekstuWMetryceArial) {
   // The average width asked for scales the text horizontally: half the width, half the text.
   p.ustawCzcionke(Czcionka{"Arial", 2048, 1024 * kSredniaSzerokoscZnaku, 238});
   EXPECT_NEAR(p.wymiarTekstu("Liberation").szerokosc(), 8995.0 / 2, 2);
+}
+
+// The advances are measured at a small size, which Qt keeps glyphs for: they must be the
+// reference size's own, to the last bit, for every character a form or a user writes, or the
+// pages would narrow and print differently than they did.
+TEST_F(PlotnoQtTest, SzerokosciZMalegoRozmiaruToTeZWzorca) {
+  const QFontMetricsF wzorzec(FontFormularzy("Arial", MiaraTekstu::kWzorzec));
+  const MiaraTekstu& m = MiaraTekstu::Dla("Arial");
+  std::vector<std::string> teksty = {"Liberation", "PIT/DS", "Zażółć gęślą jaźń", "1 234 567,89", "....",
+                                     "Urząd Skarbowy Warszawa-Mokotów", "WYKAZ DZIAŁÓW SPECJALNYCH"};
+  for (char32_t z = 0x20; z < 0x180; ++z) teksty.push_back(QString::fromUcs4(&z, 1).toStdString());
+  for (const std::string& t : teksty) {
+    SCOPED_TRACE(t);
+    EXPECT_EQ(m.Szerokosc(t), wzorzec.horizontalAdvance(QString::fromStdString(t)));
+  }
+}
+
+// A picture draws a text from its glyphs laid out once: the pixels must be those of the
+// painter drawing the text itself, narrowed, at fractional places, in several script items.
+TEST_F(PlotnoQtTest, TekstZGlifowTeSamePikseleCoZNapisu) {
+  const std::vector<std::string> teksty = {"Zażółć gęślą jaźń", "PIT-37 (2025) 1 234,56 zł", "....", "fi ffi W.A.V.",
+                                           "Ąę\r\nxyz", " ", "x², m³ · € «»"};
+  for (const std::string& t : teksty) {
+    SCOPED_TRACE(t);
+    BitmapaQt b(400, 40);
+    auto& p = b.plotno();
+    p.ustawKolory(Kolor::paleta(1), Kolor::paleta(-2));
+    p.ustawCzcionke(Czcionka{"Arial", 17.3, 4.1, 238});
+    p.tekst({3.37, 11.71}, t);
+
+    // The same text, drawn as the painter draws a text, with the same placement.
+    QImage obraz(400, 40, QImage::Format_RGB32);
+    obraz.fill(Qt::white);
+    QPainter painter(&obraz);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    painter.setPen(QColor(0, 0, 255));
+    const int piksele = 17;
+    painter.setFont(FontFormularzy("Arial", piksele));
+    const double skala = 17.3 / piksele;
+    painter.translate(3.37, 40 - 11.71);
+    painter.scale(4.1 / (17.3 * kSredniaSzerokoscZnaku) * skala, skala);
+    painter.drawText(QPointF(0, 0), NapisDoRysowania(t));
+    painter.end();
+    EXPECT_TRUE(obraz == b.obraz());
+  }
+}
+
+// A leader of dots drawn in one go puts the same pixels as each dot drawn alone; so do copies
+// that overlap (drawn one by one) and copies of a text of several glyphs.
+TEST_F(PlotnoQtTest, TekstWieluMiejscTeSamePikseleCoKazdyOsobno) {
+  for (const auto& [t, krok] : {std::pair<std::string, double>{".", 19.13}, {"ab", 6.513}, {"ab", 31.3}}) {
+    SCOPED_TRACE(t + " every " + std::to_string(krok));
+    std::vector<Punkt> punkty;
+    std::vector<Prostokat> ramki;
+    for (int i = 0; i < 60; ++i) {
+      punkty.push_back({1.7 + i * krok, 9.37 + (i % 3) * 0.29});
+      ramki.push_back({punkty.back().x, punkty.back().y, punkty.back().x + 300, punkty.back().y + 20});
+    }
+    BitmapaQt razem(1000, 30), osobno(1000, 30);
+    for (BitmapaQt* b : {&razem, &osobno}) {
+      b->plotno().ustawRozmiarStrony({2000, 60});  // a page scaled as a form's is
+      b->plotno().ustawKolory(Kolor::paleta(1), Kolor::paleta(-2));
+      b->plotno().ustawCzcionke(Czcionka{"Arial", 33.1, 9.7, 238});
+    }
+    razem.plotno().tekstyWRamkach(punkty, t, ramki);
+    for (std::size_t i = 0; i < punkty.size(); ++i) osobno.plotno().tekstWRamce(punkty[i], t, ramki[i]);
+    EXPECT_TRUE(razem.obraz() == osobno.obraz());
+  }
 }
 
 TEST_F(PlotnoQtTest, TekstStoiNaLiniiBazowej) {

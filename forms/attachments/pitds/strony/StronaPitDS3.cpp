@@ -1,6 +1,7 @@
 // Page 3 of PIT/DS: part E, the official list of branches with their numbers and units, the
 // same for every copy, on screen and on paper. It has no field.
 #include <string>
+#include <vector>
 
 #include "forms/attachments/pitds/oblicz/DzialyPitDS.h"
 #include "forms/attachments/pitds/oblicz/PozycjePitDS.h"
@@ -46,8 +47,10 @@ void RYSUJPITDSKROPKI(Formularz& f, double y, double od, double doX) {
   doX -= 5;
   // The gap before the unit is kept from the dot's own end, not from where it starts.
   const double kropka = f.TekstWielkosc(kTekstWykazu, ".");
+  std::vector<Punkt> kropki;
   for (int x = 0; x < kPrawa; x += 25)
-    if (od <= x && x + kropka <= doX) f.Tekst({static_cast<double>(x), y}, 1745, kTekstWykazu, ".");
+    if (od <= x && x + kropka <= doX) kropki.push_back({static_cast<double>(x), y});
+  f.TekstWielokrotny(kropki, 1745, kTekstWykazu, ".");
 }
 
 void RysujPitDS_3(Formularz& f) {

@@ -1,0 +1,64 @@
+#pragma once
+// A whole program run as a process of its own, timed from its start to its end, for the
+// benchmarks that set the program against a bare Qt program in the same run.
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace qv::bench {
+
+// Seconds the process took (its output thrown away), or a negative number when it did not
+// start or did not end with status 0.
+inline double Uruchom(std::vector<std::string> argumenty) {
+  std::vector<char*> argv;
+  for (std::string& a : argumenty) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t akcje;
+  posix_spawn_file_actions_init(&akcje);
+  posix_spawn_file_actions_addopen(&akcje, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&akcje, 2, "/dev/null", O_WRONLY, 0);
+  const auto start = std::chrono::steady_clock::now();
+  pid_t pid = 0;
+  const int blad = ::posix_spawn(&pid, argv[0], &akcje, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&akcje);
+  if (blad != 0) return -1;
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  const std::chrono::duration<double> t = std::chrono::steady_clock::now() - start;
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? t.count() : -1;
+}
+
+// A temporary folder for the settings and desktop files of the runs (a first start's), with
+// the offscreen platform; removed at the end.
+class FolderUruchomien {
+ public:
+  FolderUruchomien() {
+    std::string wzor = (std::filesystem::temp_directory_path() / "qvbenchXXXXXX").string();
+    katalog_ = ::mkdtemp(wzor.data());
+    ::setenv("XDG_CONFIG_HOME", (katalog_ / "cfg").c_str(), 1);
+    ::setenv("XDG_DATA_HOME", (katalog_ / "data").c_str(), 1);
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  }
+  ~FolderUruchomien() {
+    std::error_code e;
+    std::filesystem::remove_all(katalog_, e);
+  }
+  FolderUruchomien(const FolderUruchomien&) = delete;
+  FolderUruchomien& operator=(const FolderUruchomien&) = delete;
+  const std::filesystem::path& katalog() const { return katalog_; }
+
+ private:
+  std::filesystem::path katalog_;
+};
+
+}  // namespace qv::bench
