@@ -31,10 +31,10 @@ void ImportZQProgramu::przygotujDlaKatalogu(const std::string& katalog) { import
 
 bool ImportZQProgramu::wczytajDaneFirmy() { return import_.wczytajDaneFirmy(); }
 
-std::string ImportZQProgramu::importujRyczaltWg(int kto, const std::string&, int rekord, bool bezSkladek) {
+std::string ImportZQProgramu::importujRyczaltWg(int kto, const std::string&, int rekord, bool tylkoNajemPrywatny) {
   FormularzZestawienie* z = Zestaw();
   if (!z) return Powiedz(std::string(kBrakZestawu));
-  return Powiedz(import_.importujRyczaltWg(*z, {.kto = kto, .rekordWspolnika = rekord, .tylkoNajemPrywatny = bezSkladek}));
+  return Powiedz(import_.importujRyczaltWg(*z, {.kto = kto, .rekordWspolnika = rekord, .tylkoNajemPrywatny = tylkoNajemPrywatny}));
 }
 
 std::string ImportZQProgramu::importujKPIRWg(int kto, const std::string&, int rekord, int rodzaj) {

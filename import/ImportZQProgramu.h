@@ -17,7 +17,7 @@ class ImportZQProgramu : public ImportZQ {
   void przygotujDlaKatalogu(const std::string& katalog) override;
   bool wczytajDaneFirmy() override;
   // Each gives the reason, also shown to the user, when nothing was imported; "" when it ran.
-  std::string importujRyczaltWg(int kto, const std::string& katalog, int rekord, bool bezSkladek) override;
+  std::string importujRyczaltWg(int kto, const std::string& katalog, int rekord, bool tylkoNajemPrywatny) override;
   std::string importujKPIRWg(int kto, const std::string& katalog, int rekord, int rodzaj) override;
 
  private:

@@ -90,12 +90,19 @@ bool FormularzZestawienie::AutomatycznieWypelnijDlaZQ(const std::string& uid, co
     return true;
   }
   const int rekord = import->znajdzWspolnika(katalog, imie, nazwisko, nip, pesel);
-  if (rekord == 0) return true;
-  const bool bezSkladek = czytajRodzaj(katalog, rekord, false).ryczaltN;
+  if (rekord == 0) {
+    // The link names a partner the company does not list: the returns stay as they are, and
+    // the user learns why they were not filled.
+    if ((lPit28[1] && lPit28ZQ[1]) || (lPit36[1] && lPit36ZQ[1]) || (lPit36L[1] && lPit36LZQ[1]))
+      NIEPOWODZENIE("Nie zaimportowano danych z programu księgowego. W danych wspólników firmy nie ma wspólnika " +
+                    imie + " " + nazwisko + ".");
+    return true;
+  }
+  const bool tylkoNajemPrywatny = czytajRodzaj(katalog, rekord, false).ryczaltN;
   std::shared_ptr<void> okno = USLUGI_ZESTAWIENIA().oknoOczekiwania("Trwa importowanie danych z programu");
   import->przygotujDlaKatalogu(cZQKatalogDanych);
   import->wczytajDaneFirmy();
-  if (lPit28[1] && lPit28ZQ[1]) import->importujRyczaltWg(0, cZQKatalogDanych, rekord, bezSkladek);
+  if (lPit28[1] && lPit28ZQ[1]) import->importujRyczaltWg(0, cZQKatalogDanych, rekord, tylkoNajemPrywatny);
   if (lPit36[1] && lPit36ZQ[1]) import->importujKPIRWg(0, cZQKatalogDanych, rekord, 0);
   if (lPit36L[1] && lPit36LZQ[1]) import->importujKPIRWg(0, cZQKatalogDanych, rekord, 1);
   return true;

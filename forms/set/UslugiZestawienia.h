@@ -65,7 +65,7 @@ class ImportZQ {
                               const std::string& nip, const std::string& pesel) = 0;
   virtual void przygotujDlaKatalogu(const std::string& katalog) = 0;
   virtual bool wczytajDaneFirmy() = 0;
-  virtual std::string importujRyczaltWg(int kto, const std::string& katalog, int rekord, bool bezSkladek) = 0;
+  virtual std::string importujRyczaltWg(int kto, const std::string& katalog, int rekord, bool tylkoNajemPrywatny) = 0;
   // rodzaj 0: PIT-36, otherwise PIT-36L.
   virtual std::string importujKPIRWg(int kto, const std::string& katalog, int rekord, int rodzaj) = 0;
 };

@@ -18,8 +18,8 @@ class ImportTestowy : public ImportZQ {
     wywolania.push_back("wczytaj");
     return true;
   }
-  std::string importujRyczaltWg(int kto, const std::string&, int r, bool bez) override {
-    wywolania.push_back("ryczalt " + std::to_string(kto) + " " + std::to_string(r) + (bez ? " bez skladek" : ""));
+  std::string importujRyczaltWg(int kto, const std::string&, int r, bool najemPrywatny) override {
+    wywolania.push_back("ryczalt " + std::to_string(kto) + " " + std::to_string(r) + (najemPrywatny ? " najem prywatny" : ""));
     return {};
   }
   std::string importujKPIRWg(int kto, const std::string&, int r, int rodzaj) override {
@@ -92,15 +92,20 @@ TEST_F(ZestawZQ, WypelnienieImportujeWlaczoneZeznania) {
   import->wywolania.clear();
   EXPECT_TRUE(z.AutomatycznieWypelnijDlaZQ("UID", "/dane", "Jan", "Kowalski", "1", "2"));
   EXPECT_EQ(import->wywolania, (std::vector<std::string>{"znajdz /dane|Jan|Kowalski|1|2", "przygotuj /dane",
-                                                         "wczytaj", "ryczalt 0 3 bez skladek", "kpir 0 3 1"}));
+                                                         "wczytaj", "ryczalt 0 3 najem prywatny", "kpir 0 3 1"}));
   EXPECT_EQ(okna, 1);
 
-  // A partner not found: nothing is imported and no waiting window shows.
+  // A partner not found: nothing is imported, no waiting window shows, and the user is told why.
   import->rekord = 0;
   import->wywolania.clear();
+  komunikaty->wyczysc();
   z.AutomatycznieWypelnijDlaZQ("UID", "/dane", "Jan", "Kowalski", "1", "2");
   EXPECT_EQ(import->wywolania.size(), 1u);
   EXPECT_EQ(okna, 1);
+  ASSERT_EQ(komunikaty->wpisy().size(), 1u);
+  EXPECT_EQ(komunikaty->wpisy()[0].rodzaj, KomunikatyNagrywane::Rodzaj::Niepowodzenie);
+  EXPECT_EQ(komunikaty->wpisy()[0].tekst,
+            "Nie zaimportowano danych z programu księgowego. W danych wspólników firmy nie ma wspólnika Jan Kowalski.");
 }
 
 TEST_F(ZestawZQ, IdentyfikatorKatalogINazwa) {
