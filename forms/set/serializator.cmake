@@ -2,7 +2,7 @@
 # change test, the linked set's automatic files, the tree's model and its reconciliation, the
 # recently-used list. Their windows (the tree view, the file dialogs) are the program's (app/).
 find_package(LibXml2 REQUIRED)
-add_library(qv_serializator SHARED
+add_library(qv_serializator
   ${CMAKE_CURRENT_LIST_DIR}/DrzewoFormularzy.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SciezkiZQ.cpp
   ${CMAKE_CURRENT_LIST_DIR}/OstatnieXbel.cpp
