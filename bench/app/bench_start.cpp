@@ -9,7 +9,10 @@
 // what opening the set cold adds ("otwarcie_ms", goal under 10 ms).
 #include <benchmark/benchmark.h>
 
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "bench/wspolne/Proces.h"
 
@@ -17,23 +20,33 @@ namespace {
 
 using qv::bench::Uruchom;
 
-void BM_StartWzgledemOknaQt(benchmark::State& state) {
-  const qv::bench::FolderUruchomien folder;
-  double sNasz = 0, sPodloga = 0;
+// Runs two command lines one after the other in every iteration; their mean times in seconds,
+// or nothing after a failed run, which the benchmark reports as its error.
+std::optional<std::pair<double, double>> NaPrzemian(benchmark::State& state, const std::vector<std::string>& a,
+                                                    const std::vector<std::string>& b, const char* bladA,
+                                                    const char* bladB) {
+  double sA = 0, sB = 0;
   for (auto _ : state) {
-    const double a = Uruchom({QV2025_PLIK});
-    const double b = Uruchom({QV_PODLOGA_OKNA_PLIK});
-    if (a < 0 || b < 0) {
-      state.SkipWithError(a < 0 ? "qv2025 failed" : "podloga_okna failed");
-      return;
+    const double ta = Uruchom(a);
+    const double tb = Uruchom(b);
+    if (ta < 0 || tb < 0) {
+      state.SkipWithError(ta < 0 ? bladA : bladB);
+      return std::nullopt;
     }
-    sNasz += a;
-    sPodloga += b;
+    sA += ta;
+    sB += tb;
   }
   const double n = static_cast<double>(state.iterations());
-  state.counters["qv2025_ms"] = 1000 * sNasz / n;
-  state.counters["podloga_ms"] = 1000 * sPodloga / n;
-  state.counters["krotnosc"] = sNasz / sPodloga;
+  return std::pair{sA / n, sB / n};
+}
+
+void BM_StartWzgledemOknaQt(benchmark::State& state) {
+  const qv::bench::FolderUruchomien folder;
+  const auto t = NaPrzemian(state, {QV2025_PLIK}, {QV_PODLOGA_OKNA_PLIK}, "qv2025 failed", "podloga_okna failed");
+  if (!t) return;
+  state.counters["qv2025_ms"] = 1000 * t->first;
+  state.counters["podloga_ms"] = 1000 * t->second;
+  state.counters["krotnosc"] = t->first / t->second;
 }
 BENCHMARK(BM_StartWzgledemOknaQt)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
@@ -45,21 +58,11 @@ void BM_PierwszeOtwarcieZestawu(benchmark::State& state) {
     state.SkipWithError("qv2025 failed");
     return;
   }
-  double sZZestawem = 0, sBez = 0;
-  for (auto _ : state) {
-    const double a = Uruchom({QV2025_PLIK, QV_PROBKA_PARY});
-    const double b = Uruchom({QV2025_PLIK});
-    if (a < 0 || b < 0) {
-      state.SkipWithError("qv2025 failed");
-      return;
-    }
-    sZZestawem += a;
-    sBez += b;
-  }
-  const double n = static_cast<double>(state.iterations());
-  state.counters["z_zestawem_ms"] = 1000 * sZZestawem / n;
-  state.counters["bez_ms"] = 1000 * sBez / n;
-  state.counters["otwarcie_ms"] = 1000 * (sZZestawem - sBez) / n;
+  const auto t = NaPrzemian(state, {QV2025_PLIK, QV_PROBKA_PARY}, {QV2025_PLIK}, "qv2025 failed", "qv2025 failed");
+  if (!t) return;
+  state.counters["z_zestawem_ms"] = 1000 * t->first;
+  state.counters["bez_ms"] = 1000 * t->second;
+  state.counters["otwarcie_ms"] = 1000 * (t->first - t->second);
 }
 BENCHMARK(BM_PierwszeOtwarcieZestawu)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
