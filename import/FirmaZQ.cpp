@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <system_error>
 
+#include "import/PolaTabeli.h"
 #include "lib/basics/ZmienneHosta.h"
 #include "platform/core/Tekst.h"
 #include "platform/settings/PlikINI.h"
@@ -37,16 +38,6 @@ std::optional<fs::path> Wpis(const fs::path& katalog, std::string_view nazwa) {
   for (const auto& w : fs::directory_iterator(katalog, ec))
     if (MaleAscii(w.path().filename().string()) == szukana) return w.path();
   return std::nullopt;
-}
-
-bool logiczne(TabelaDBF& t, const char* pole) {
-  int i = t.indeksPola(pole);
-  return i >= 0 && t.czytaj(1, i).jakoLogiczna();
-}
-
-std::string tekst(TabelaDBF& t, const char* pole) {
-  int i = t.indeksPola(pole);
-  return i >= 0 ? std::string(Obetnij(t.czytaj(1, i).jakoTekst())) : std::string();
 }
 
 }  // namespace
@@ -159,20 +150,20 @@ std::optional<DaneFirmyZQ> CzytajFirmeZQ(const fs::path& katalogFirmy, std::stri
     return std::nullopt;
   }
   DaneFirmyZQ f;
-  f.nazwaPelna = tekst(*t, "NAZWAPELNA");
-  if (f.nazwaPelna.empty()) f.nazwaPelna = tekst(*t, "NAZWA");
-  f.nip = tekst(*t, "NIP");
-  f.formaPrawnaZnormalizowana = WielkieLitery(tekst(*t, "FORMA"));
-  f.ryczalt = logiczne(*t, "RYCZALT");
-  f.ryczaltNajem = logiczne(*t, "RYCZALT_N");
-  f.pkpir = logiczne(*t, "PKPIR");
-  f.kartaPodatkowa = logiczne(*t, "KARTA");
-  for (int q = 0; q < 4; ++q) f.ryczaltKW[q] = logiczne(*t, ("RYCZALT_K" + std::to_string(q + 1)).c_str());
+  f.nazwaPelna = TekstPola(*t, 1, "NAZWAPELNA");
+  if (f.nazwaPelna.empty()) f.nazwaPelna = TekstPola(*t, 1, "NAZWA");
+  f.nip = TekstPola(*t, 1, "NIP");
+  f.formaPrawnaZnormalizowana = WielkieLitery(TekstPola(*t, 1, "FORMA"));
+  f.ryczalt = LogicznePola(*t, 1, "RYCZALT");
+  f.ryczaltNajem = LogicznePola(*t, 1, "RYCZALT_N");
+  f.pkpir = LogicznePola(*t, 1, "PKPIR");
+  f.kartaPodatkowa = LogicznePola(*t, 1, "KARTA");
+  for (int q = 0; q < 4; ++q) f.ryczaltKW[q] = LogicznePola(*t, 1, ("RYCZALT_K" + std::to_string(q + 1)).c_str());
   // Untrimmed: the place of a character is its month.
   const int iz = t->indeksPola("ZAWIESZONA");
   const std::string zawieszona = iz >= 0 ? t->czytaj(1, iz).jakoTekst() : std::string();
   for (std::size_t m = 0; m < 12 && m < zawieszona.size(); ++m) f.zawieszona[m] = zawieszona[m] == 'T';
-  f.kpirWgDatyDokumentu = logiczne(*t, "KPIR_DATAD");
+  f.kpirWgDatyDokumentu = LogicznePola(*t, 1, "KPIR_DATAD");
   if (int i = t->indeksPola("IL_WSPOLN"); i >= 0) f.iloscWspolnikow = static_cast<int>(t->czytaj(1, i).jakoLiczba().naInt64());
   return f;
 }

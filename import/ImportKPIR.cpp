@@ -13,6 +13,7 @@
 #include "forms/set/UslugiZestawienia.h"
 #include "import/DaneWspolnika.h"
 #include "import/WspolnicyZQ.h"
+#include "import/PolaTabeli.h"
 #include "lib/accounting/DurazodKsiegowe.h"
 #include "lib/basics/OsobaWspolpracujaca.h"
 #include "lib/setfile/PlikZestawu.h"
@@ -32,20 +33,6 @@ const char* kBladWspolnikow = "Błąd otwierania pliku z danymi wspólników.";
 const char* kBladKsiegi = "Błąd otwierania pliku z danymi księgowymi.";
 const char* kNicNieZaimportowano = " Nie zaimportowano żadnych danych.";
 
-std::string DwieCyfry(int m) { return (m < 10 ? "0" : "") + std::to_string(m); }
-
-Liczba LiczbaPola(TabelaDBF& t, int rekord, const std::string& nazwa) {
-  int i = t.indeksPola(nazwa);
-  return i >= 0 ? t.czytaj(rekord, i).jakoLiczba() : Liczba();
-}
-bool LogicznePola(TabelaDBF& t, int rekord, const std::string& nazwa) {
-  int i = t.indeksPola(nazwa);
-  return i >= 0 && t.czytaj(rekord, i).jakoLogiczna();
-}
-std::string TekstPola(TabelaDBF& t, int rekord, const std::string& nazwa) {
-  int i = t.indeksPola(nazwa);
-  return i >= 0 ? std::string(Obetnij(t.czytaj(rekord, i).jakoTekst())) : std::string();
-}
 bool LogicznePolaBiezacego(const char* nazwa) { return ISFIELDVAR(nazwa) && POLE(nazwa).value_or(Wartosc()).jakoLogiczna(); }
 
 // What the import reads of the partner's record, and of the persons cooperating with it.

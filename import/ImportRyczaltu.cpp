@@ -7,6 +7,7 @@
 #include "forms/set/UslugiZestawienia.h"
 #include "import/DaneWspolnika.h"
 #include "import/EwidencjaPrzychodowSumy.h"
+#include "import/PolaTabeli.h"
 #include "lib/accounting/StawkiRyczaltu.h"
 #include "platform/core/Tekst.h"
 #include "platform/tables/KontekstDanych.h"
@@ -37,13 +38,6 @@ Liczba PelnaSkladkaZdrowotna(const Liczba& odliczona) {
     for (const auto& w : kSkladkiZdrowotne)
       if (ZAOKRAGLIJ(odliczona, 2) == Liczba::z(w.polowa) * Liczba(k)) return Liczba::z(w.calosc) * Liczba(k);
   return Liczba(2) * odliczona - Liczba::z("0.01");
-}
-
-std::string NumerMiesiaca(int m) { return m < 10 ? "0" + std::to_string(m) : std::to_string(m); }
-
-Liczba LiczbaPola(TabelaDBF& t, int rekord, const std::string& nazwa) {
-  int i = t.indeksPola(nazwa);
-  return i >= 0 ? t.czytaj(rekord, i).jakoLiczba() : Liczba();
 }
 
 std::vector<OkresRyczaltu> Okresy(const std::array<bool, 4>& kw) {
@@ -243,7 +237,7 @@ std::optional<std::string> importujRyczaltWg(FormularzZestawienie& z, const Dane
   if (!pit) return "W zestawieniu nie ma zeznania PIT-28 tej osoby. Nie zaimportowano żadnych danych.";
 
   std::array<Liczba, 12> udzialy;
-  for (int m = 1; m <= 12; ++m) udzialy[m - 1] = LiczbaPola(*wspolnik, rekord, "UDZIAL" + NumerMiesiaca(m));
+  for (int m = 1; m <= 12; ++m) udzialy[m - 1] = LiczbaPola(*wspolnik, rekord, "UDZIAL" + DwieCyfry(m));
   const auto okresy = Okresy(firma.ryczaltKW);
   EwidencjaPrzychodowSumy ewidencja(udzialy, okresy);
   std::string blad;
@@ -259,10 +253,10 @@ std::optional<std::string> importujRyczaltWg(FormularzZestawienie& z, const Dane
   Liczba spoleczne, zdrowotne;
   if (!a.tylkoNajemPrywatny) {
     // The deductible contributions the payroll keeps for the partner, month by month.
-    for (int m = 1; m <= 12; ++m) spoleczne += LiczbaPola(*wspolnik, rekord, "ZUS_SP" + NumerMiesiaca(m));
+    for (int m = 1; m <= 12; ++m) spoleczne += LiczbaPola(*wspolnik, rekord, "ZUS_SP" + DwieCyfry(m));
     for (int m = 1; m <= 12; ++m) {
       if (m == 1 && pierwszyRok) continue;
-      const Liczba d = LiczbaPola(*wspolnik, rekord, "ZUS_ZD" + NumerMiesiaca(m));
+      const Liczba d = LiczbaPola(*wspolnik, rekord, "ZUS_ZD" + DwieCyfry(m));
       if (!d.zero()) zdrowotne += PelnaSkladkaZdrowotna(d);
     }
   }

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "import/FirmaZQ.h"
+#include "import/PolaTabeli.h"
 #include "lib/contractors/Wspolnik.h"
 #include "platform/core/Tekst.h"
 #include "platform/tables/KontekstDanych.h"
@@ -20,16 +21,6 @@ std::unique_ptr<TabelaDBF> OtworzTabeleRoku(const std::filesystem::path& katalog
   return plik ? TabelaDBF::otworz(*plik) : nullptr;
 }
 
-std::string Tekst(TabelaDBF& t, int rekord, const char* pole) {
-  int i = t.indeksPola(pole);
-  return i >= 0 ? std::string(Obetnij(t.czytaj(rekord, i).jakoTekst())) : std::string();
-}
-
-Liczba LiczbaPola(TabelaDBF& t, int rekord, const std::string& pole) {
-  int i = t.indeksPola(pole);
-  return i >= 0 ? t.czytaj(rekord, i).jakoLiczba() : Liczba();
-}
-
 // The pieces between the separators, empty pieces kept.
 std::vector<std::string> Podziel(std::string_view t, char separator) {
   std::vector<std::string> w;
@@ -38,8 +29,6 @@ std::vector<std::string> Podziel(std::string_view t, char separator) {
   w.emplace_back(t.substr(od));
   return w;
 }
-
-std::string DwieCyfry(int m) { return (m < 10 ? "0" : "") + std::to_string(m); }
 
 int DniMiesiaca(int rok, int m) {
   static const int dni[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -70,7 +59,7 @@ std::optional<std::vector<WspolnikNaLiscie>> WspolnicyDoWyboru(const std::filesy
         maUdzial = maUdzial || !LiczbaPola(*t, r, p).zero() || (std::string(f) == "NAUDZ" && !LiczbaPola(*t, r, p + "E").zero());
       }
     if (!maUdzial) continue;
-    lista.push_back({{r, Tekst(*t, r, "NAZWISKO") + " " + Tekst(*t, r, "IMIE")}, Tekst(*t, r, "PESEL"), Tekst(*t, r, "NIP")});
+    lista.push_back({{r, TekstPola(*t, r, "NAZWISKO") + " " + TekstPola(*t, r, "IMIE")}, TekstPola(*t, r, "PESEL"), TekstPola(*t, r, "NIP")});
   }
   std::map<std::string, int> ile;
   for (const auto& k : lista) ++ile[k.w.tekst];
@@ -108,9 +97,9 @@ int znajdzWspolnika(const std::filesystem::path& katalogFirmy, std::string_view 
     return 0;
   };
   int r = 0;
-  if (!pe.empty()) r = szukaj([&](int i) { return Tekst(*t, i, "PESEL") == pe; });
-  if (r == 0 && !ni.empty()) r = szukaj([&](int i) { return Tekst(*t, i, "NIP") == ni; });
-  if (r == 0) r = szukaj([&](int i) { return Tekst(*t, i, "IMIE") == im && Tekst(*t, i, "NAZWISKO") == na; });
+  if (!pe.empty()) r = szukaj([&](int i) { return TekstPola(*t, i, "PESEL") == pe; });
+  if (r == 0 && !ni.empty()) r = szukaj([&](int i) { return TekstPola(*t, i, "NIP") == ni; });
+  if (r == 0) r = szukaj([&](int i) { return TekstPola(*t, i, "IMIE") == im && TekstPola(*t, i, "NAZWISKO") == na; });
   return r;
 }
 
@@ -139,7 +128,7 @@ Inwentaryzacja przygotujInwentaryzacjaMiesiacDzien(const std::filesystem::path& 
   const auto od = LiczbaPola(*t, 1, "MIESIAC").naInt64();
   for (int m = static_cast<int>(od < 1 ? 1 : od); m <= 12; ++m) {
     if (m + 1 > t->liczbaRekordow()) break;
-    const std::string zmiana = maZmiany ? Tekst(*t, m + 1, "ZMIANA") : std::string();
+    const std::string zmiana = maZmiany ? TekstPola(*t, m + 1, "ZMIANA") : std::string();
     if (!logiczne(m + 1, "PODLEGA") && zmiana.empty()) continue;
     const int ostatni = DniMiesiaca(rok, m);
     if (zmiana.empty()) {

@@ -84,11 +84,10 @@ void Importowanie::importujWybierzPM(const std::vector<import::FirmaNaLiscie>& f
   std::error_code ec;
   if (!fs::is_directory(fs::path(katalog) / std::to_string(import::kRokImportu), ec))
     return niepowodzenie({"Brak danych roku " + std::to_string(import::kRokImportu) + " w katalogu", katalog});
-  const auto firma = import::CzytajFirmeZQ(katalog);
-  if (!firma) return niepowodzenie({"Błąd otwierania pliku z danymi firmy.", katalog});
-  lRyczalt_ = firma->ryczalt;
-  lRyczaltNaPotrzebyNajmuPrywatnego_ = !lRyczalt_ && firma->ryczaltNajem;
-  if (!firma_.wczytajDaneFirmy()) return niepowodzenie({"Problem przy otwieraniu danych firmy."});
+  // Read once: the import keeps the company it read and makes it current for the library.
+  if (!firma_.wczytajDaneFirmy()) return niepowodzenie({"Błąd otwierania pliku z danymi firmy.", katalog});
+  lRyczalt_ = firma_.firma()->ryczalt;
+  lRyczaltNaPotrzebyNajmuPrywatnego_ = !lRyczalt_ && firma_.firma()->ryczaltNajem;
   ZAMKNIJWSZYSTKIE();
 
   const bool pr = lRyczaltNaPotrzebyNajmuPrywatnego_;
