@@ -23,8 +23,17 @@ std::string Przyczyna(const QSaveFile& plik, int numer) {
 DrukarkaQt::DrukarkaQt(QWidget* wlasciciel) : DrukarkaQt(wlasciciel, std::string{}, 0) {}
 
 DrukarkaQt::DrukarkaQt(QWidget* wlasciciel, std::string plikPdf, int dpi)
-    : wlasciciel_(wlasciciel), plikPdf_(std::move(plikPdf)), dpi_(dpi > 0 ? dpi : 600) {
-  if (plikPdf_.empty()) drukarka_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    : wlasciciel_(wlasciciel), plikPdf_(std::move(plikPdf)), dpi_(dpi > 0 ? dpi : 600) {}
+
+QPrinter* DrukarkaQt::drukarka() {
+  if (!pdf() && !drukarka_) {
+    // Made when first needed: making one loads the system's print plugin (and what it needs),
+    // which a start of the program that prints nothing should not wait for.
+    drukarka_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    if (!nazwa_.empty()) drukarka_->setDocName(QString::fromStdString(nazwa_));
+    if (orientacjaDrukarki_) drukarka_->setPageOrientation(*orientacjaDrukarki_);
+  }
+  return drukarka_.get();
 }
 
 std::unique_ptr<DrukarkaQt> DrukarkaQt::DoPdf(const std::string& plik, int dpi) {
@@ -40,15 +49,17 @@ DrukarkaQt::~DrukarkaQt() {
 }
 
 void DrukarkaQt::zresetujWybor() {
-  if (drukarka_) {
-    drukarka_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    if (!nazwa_.empty()) drukarka_->setDocName(QString::fromStdString(nazwa_));
-  }
+  // A fresh printer (made again when next needed) keeps the document's name, not the
+  // orientation asked of the one before.
+  drukarka_.reset();
+  orientacjaDrukarki_.reset();
 }
 
 void DrukarkaQt::ustalOrientacje(int kod) {
   orientacja_ = kod == 2 ? QPageLayout::Landscape : QPageLayout::Portrait;
   nastepne_.reset();
+  if (pdf()) return;
+  orientacjaDrukarki_ = orientacja_;
   if (drukarka_) drukarka_->setPageOrientation(orientacja_);
 }
 
@@ -60,8 +71,8 @@ void DrukarkaQt::proponowanaNazwa(const std::string& nazwa) {
 }
 
 bool DrukarkaQt::wyborDrukarki() {
-  if (!drukarka_) return true;  // a named PDF file needs no choice
-  QPrintDialog dialog(drukarka_.get(), wlasciciel_);
+  if (pdf()) return true;  // a named PDF file needs no choice
+  QPrintDialog dialog(drukarka(), wlasciciel_);
   dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
   return dialog.exec() == QDialog::Accepted;
 }
@@ -71,7 +82,7 @@ QPageLayout DrukarkaQt::ukladPdf() const {
 }
 
 QPageLayout DrukarkaQt::uklad() const {
-  if (drukarka_) return drukarka_->pageLayout();
+  if (!pdf()) return const_cast<DrukarkaQt*>(this)->drukarka()->pageLayout();
   if (pisarz_) return pisarz_->pageLayout();
   return ukladPdf();
 }
@@ -91,13 +102,13 @@ void DrukarkaQt::przygotujPole(Pole&, double, double) {
 }
 
 QPaintDevice* DrukarkaQt::urzadzenie() {
-  if (drukarka_) return drukarka_.get();
+  if (!pdf()) return drukarka();
   return pisarz_.get();
 }
 
 bool DrukarkaQt::rozpocznij() {
   blad_.clear();
-  if (!drukarka_) {
+  if (pdf()) {
     plik_ = std::make_unique<QSaveFile>(QString::fromStdString(plikPdf_));
     errno = 0;
     if (!plik_->open(QIODevice::WriteOnly)) {
@@ -112,7 +123,7 @@ bool DrukarkaQt::rozpocznij() {
     pisarz_->setCreator(QStringLiteral("Yearender 2025"));
   }
   if (!painter_.begin(urzadzenie())) {
-    blad_ = drukarka_ ? "Nie można rozpocząć wydruku na drukarce " + drukarka_->printerName().toStdString()
+    blad_ = !pdf() ? "Nie można rozpocząć wydruku na drukarce " + drukarka()->printerName().toStdString()
                       : "Nie można zapisać pliku " + plikPdf_;
     return false;
   }
@@ -122,22 +133,22 @@ bool DrukarkaQt::rozpocznij() {
 
 void DrukarkaQt::NowePlotno() {
   const QRectF druk = uklad().paintRect(QPageLayout::Millimeter);
-  const double dpi = drukarka_ ? drukarka_->resolution() : pisarz_->resolution();
+  const double dpi = !pdf() ? drukarka()->resolution() : pisarz_->resolution();
   plotno_ = std::make_unique<PlotnoQt>(painter_, Rozmiar{druk.width() * 10, druk.height() * 10}, dpi / 254.0);
-  plotno_->oznacz(drukarka_ != nullptr, drukarka_ == nullptr);
+  plotno_->oznacz(!pdf(), pdf());
 }
 
 Plotno& DrukarkaQt::przestrzen() { return *plotno_; }
 
 bool DrukarkaQt::drukowacStrone(int n) {
-  if (!drukarka_ || drukarka_->printRange() != QPrinter::PageRange) return true;
+  if (pdf() || drukarka()->printRange() != QPrinter::PageRange) return true;
   const int od = drukarka_->fromPage();
   const int doStrony = drukarka_->toPage();
   return od <= 0 || (n >= od && (doStrony <= 0 || n <= doStrony));
 }
 
 bool DrukarkaQt::nowaStrona() {
-  QPagedPaintDevice* urzadzenie = drukarka_ ? static_cast<QPagedPaintDevice*>(drukarka_.get()) : pisarz_.get();
+  QPagedPaintDevice* urzadzenie = !pdf() ? static_cast<QPagedPaintDevice*>(drukarka()) : pisarz_.get();
   // A sheet of the other orientation: the layout changed before the sheet starts. A device that
   // refuses keeps its sheets, and the page is fitted onto it.
   const bool obrot = nastepne_ && urzadzenie->pageLayout().orientation() != *nastepne_ &&
@@ -151,9 +162,10 @@ bool DrukarkaQt::nowaStrona() {
 bool DrukarkaQt::zakoncz() {
   plotno_.reset();
   bool ok = painter_.isActive() ? painter_.end() : false;
-  if (drukarka_) {
-    if (drukarka_->printerState() == QPrinter::Error || drukarka_->printerState() == QPrinter::Aborted) ok = false;
-    if (!ok && blad_.empty()) blad_ = "Drukarka " + drukarka_->printerName().toStdString() + " zgłosiła błąd";
+  if (!pdf()) {
+    const QPrinter& d = *drukarka();
+    if (d.printerState() == QPrinter::Error || d.printerState() == QPrinter::Aborted) ok = false;
+    if (!ok && blad_.empty()) blad_ = "Drukarka " + d.printerName().toStdString() + " zgłosiła błąd";
     return ok;
   }
   pisarz_.reset();
@@ -183,7 +195,7 @@ void DrukarkaQt::porzuc() {
 }
 
 bool DrukarkaQt::mono() const {
-  return drukarka_ && drukarka_->colorMode() == QPrinter::GrayScale;
+  return !pdf() && const_cast<DrukarkaQt*>(this)->drukarka()->colorMode() == QPrinter::GrayScale;
 }
 
 }  // namespace qv

@@ -46,7 +46,8 @@ class DrukarkaQt : public Drukarka {
   bool pdf() const override { return !plikPdf_.empty(); }
   void ustawZacieniowanie(bool b) { zacieniowanie_ = b; }
 
-  QPrinter* drukarka() { return drukarka_.get(); }
+  // The system's printer (made on first use); null for a PDF file.
+  QPrinter* drukarka();
 
  private:
   DrukarkaQt(QWidget* wlasciciel, std::string plikPdf, int dpi);
@@ -63,6 +64,8 @@ class DrukarkaQt : public Drukarka {
   int dpi_ = 600;
   std::string nazwa_;
   std::unique_ptr<QPrinter> drukarka_;
+  // The orientation asked of the printer since it was last reset, for the one made later.
+  std::optional<QPageLayout::Orientation> orientacjaDrukarki_;
   std::unique_ptr<QSaveFile> plik_;
   std::unique_ptr<QPdfWriter> pisarz_;
   QPainter painter_;

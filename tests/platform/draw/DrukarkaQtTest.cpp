@@ -96,6 +96,21 @@ TEST_F(DrukarkaQtTest, PorzuconyDokumentNieNiszczyPoprzedniegoPliku) {
   EXPECT_FALSE(zla->blad().empty());
 }
 
+// The system's printer is made only when first needed; the one made later still has what was
+// asked of the printer before, and a reset drops the orientation but keeps the document's name.
+TEST_F(DrukarkaQtTest, DrukarkaSystemuZrobionaPozniejMaToCoUstalono) {
+  DrukarkaQt d;
+  d.proponowanaNazwa("PIT-37 2025");
+  d.ustalOrientacje(2);
+  ASSERT_NE(d.drukarka(), nullptr);
+  EXPECT_EQ(d.drukarka()->docName(), QStringLiteral("PIT-37 2025"));
+  EXPECT_EQ(d.drukarka()->pageLayout().orientation(), QPageLayout::Landscape);
+  d.zresetujWybor();
+  EXPECT_EQ(d.drukarka()->docName(), QStringLiteral("PIT-37 2025"));
+  EXPECT_EQ(d.drukarka()->pageLayout().orientation(), QPageLayout::Portrait);
+  EXPECT_EQ(DrukarkaQt::DoPdf((katalog / "x.pdf").string())->drukarka(), nullptr);
+}
+
 TEST_F(DrukarkaQtTest, ZakresStronIKolorDrukarki) {
   DrukarkaQt d;
   QPrinter& p = *d.drukarka();
