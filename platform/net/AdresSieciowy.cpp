@@ -1,23 +1,32 @@
 #include "platform/net/AdresSieciowy.h"
 
 #include <arpa/inet.h>
-#include <curl/curl.h>
-
 #include <memory>
+#include <stdexcept>
+
+#include "platform/net/BibliotekaCurl.h"
 
 namespace qv {
 
 namespace {
 
+const BibliotekaCurl& CurlAdresow() {
+  std::string powod;
+  const BibliotekaCurl* c = Curl(&powod);
+  if (c == nullptr) throw std::runtime_error(powod);
+  return *c;
+}
+
 struct UsunUrl {
-  void operator()(CURLU* u) const { curl_url_cleanup(u); }
+  const BibliotekaCurl* c;
+  void operator()(CURLU* u) const { c->url_cleanup(u); }
 };
 
-std::optional<std::string> Czesc(CURLU* u, CURLUPart czesc) {
+std::optional<std::string> Czesc(const BibliotekaCurl& c, CURLU* u, CURLUPart czesc) {
   char* wartosc = nullptr;
-  if (curl_url_get(u, czesc, &wartosc, 0) != CURLUE_OK || wartosc == nullptr) return std::nullopt;
+  if (c.url_get(u, czesc, &wartosc, 0) != CURLUE_OK || wartosc == nullptr) return std::nullopt;
   std::string wynik(wartosc);
-  curl_free(wartosc);
+  c.free(wartosc);
   return wynik;
 }
 
@@ -41,14 +50,15 @@ bool PetlaZwrotna(const std::string& host) {
 
 std::optional<AdresSieciowy> RozbierzAdres(std::string_view url) {
   if (url.empty() || url.find_first_of(" \t\r\n") != std::string_view::npos) return std::nullopt;
-  std::unique_ptr<CURLU, UsunUrl> u(curl_url());
+  const BibliotekaCurl& c = CurlAdresow();
+  std::unique_ptr<CURLU, UsunUrl> u(c.url(), UsunUrl{&c});
   if (!u) return std::nullopt;
   const std::string tekst(url);
-  if (curl_url_set(u.get(), CURLUPART_URL, tekst.c_str(), CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK) return std::nullopt;
-  auto schemat = Czesc(u.get(), CURLUPART_SCHEME);
-  auto host = Czesc(u.get(), CURLUPART_HOST);
+  if (c.url_set(u.get(), CURLUPART_URL, tekst.c_str(), CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK) return std::nullopt;
+  auto schemat = Czesc(c, u.get(), CURLUPART_SCHEME);
+  auto host = Czesc(c, u.get(), CURLUPART_HOST);
   if (!schemat || !host || host->empty()) return std::nullopt;
-  if (Czesc(u.get(), CURLUPART_USER) || Czesc(u.get(), CURLUPART_PASSWORD)) return std::nullopt;
+  if (Czesc(c, u.get(), CURLUPART_USER) || Czesc(c, u.get(), CURLUPART_PASSWORD)) return std::nullopt;
   AdresSieciowy a;
   a.schemat = Male(*schemat);
   if (a.schemat != "http" && a.schemat != "https") return std::nullopt;
@@ -60,6 +70,7 @@ std::optional<AdresSieciowy> RozbierzAdres(std::string_view url) {
 
 std::string SprawdzAdresUslugi(std::string_view url, bool dopuscHttpNaPetliZwrotnej) {
   if (url.empty()) return "Nie podano adresu bramki e-Deklaracji.";
+  if (std::string powod; Curl(&powod) == nullptr) return "Nie można sprawdzić adresu bramki e-Deklaracji: " + powod + ".";
   auto a = RozbierzAdres(url);
   if (!a) return "Adres bramki e-Deklaracji jest niepoprawny: " + std::string(url);
   if (a->schemat == "https") return {};

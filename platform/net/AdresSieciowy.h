@@ -15,7 +15,8 @@ struct AdresSieciowy {
 };
 
 // The parts of an absolute http(s) address, or nullopt when the text is not one (also for
-// user names or passwords inside the address, which a service address never carries).
+// user names or passwords inside the address, which a service address never carries). Throws
+// std::runtime_error, with the reason, when the network library cannot be loaded.
 std::optional<AdresSieciowy> RozbierzAdres(std::string_view url);
 
 // Empty when the address may be used; otherwise the reason, as a sentence for the user.

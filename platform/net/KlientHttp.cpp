@@ -1,26 +1,21 @@
 #include "platform/net/KlientHttp.h"
 
-#include <curl/curl.h>
-
 #include <memory>
-#include <mutex>
 
 #include "platform/net/AdresSieciowy.h"
+#include "platform/net/BibliotekaCurl.h"
 
 namespace qv {
 
 namespace {
 
-void ZainicjujCurl() {
-  static std::once_flag raz;
-  std::call_once(raz, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
 struct UsunUchwyt {
-  void operator()(CURL* c) const { curl_easy_cleanup(c); }
+  const BibliotekaCurl* c;
+  void operator()(CURL* h) const { c->easy_cleanup(h); }
 };
 struct UsunListe {
-  void operator()(curl_slist* l) const { curl_slist_free_all(l); }
+  const BibliotekaCurl* c;
+  void operator()(curl_slist* l) const { c->slist_free_all(l); }
 };
 
 struct Odbior {
@@ -71,6 +66,11 @@ namespace {
 // One exchange: a POST of the request's body, or a GET of the address.
 OdpowiedzHttp Wykonaj(const ZapytanieHttp& z, bool post) {
   OdpowiedzHttp odp;
+  const BibliotekaCurl* k = Curl(&odp.blad);
+  if (k == nullptr) {
+    odp.wynik = OdpowiedzHttp::Wynik::Przerwana;
+    return odp;
+  }
   auto adres = RozbierzAdres(z.url);
   if (!adres || (adres->schemat != "https" && !adres->petlaZwrotna)) {
     odp.wynik = OdpowiedzHttp::Wynik::ZlyAdres;
@@ -78,8 +78,7 @@ OdpowiedzHttp Wykonaj(const ZapytanieHttp& z, bool post) {
     return odp;
   }
 
-  ZainicjujCurl();
-  std::unique_ptr<CURL, UsunUchwyt> c(curl_easy_init());
+  std::unique_ptr<CURL, UsunUchwyt> c(k->easy_init(), UsunUchwyt{k});
   if (!c) {
     odp.wynik = OdpowiedzHttp::Wynik::Przerwana;
     odp.blad = "nie można przygotować połączenia";
@@ -90,9 +89,9 @@ OdpowiedzHttp Wykonaj(const ZapytanieHttp& z, bool post) {
   Odbior odbior{&odp.tresc, z.maksOdpowiedzi};
 
   // curl_slist_append gives back the head of the list, which stays the same after the first.
-  std::unique_ptr<curl_slist, UsunListe> naglowki;
+  std::unique_ptr<curl_slist, UsunListe> naglowki(nullptr, UsunListe{k});
   for (const auto& n : z.naglowki) {
-    curl_slist* glowa = curl_slist_append(naglowki.get(), n.c_str());
+    curl_slist* glowa = k->slist_append(naglowki.get(), n.c_str());
     if (glowa == nullptr) {
       odp.wynik = OdpowiedzHttp::Wynik::Przerwana;
       odp.blad = "brak pamięci";
@@ -101,37 +100,37 @@ OdpowiedzHttp Wykonaj(const ZapytanieHttp& z, bool post) {
     if (!naglowki) naglowki.reset(glowa);
   }
 
-  curl_easy_setopt(h, CURLOPT_URL, z.url.c_str());
-  curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, adres->schemat == "https" ? "https" : "http");
-  curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 0L);
-  curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
-  curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
-  curl_easy_setopt(h, CURLOPT_SSLVERSION, static_cast<long>(CURL_SSLVERSION_TLSv1_2));
-  curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(z.czasNawiazania.count()));
-  curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, static_cast<long>(z.czasCalkowity.count()));
-  curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(h, CURLOPT_ERRORBUFFER, opisBledu);
+  k->easy_setopt(h, CURLOPT_URL, z.url.c_str());
+  k->easy_setopt(h, CURLOPT_PROTOCOLS_STR, adres->schemat == "https" ? "https" : "http");
+  k->easy_setopt(h, CURLOPT_FOLLOWLOCATION, 0L);
+  k->easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
+  k->easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
+  k->easy_setopt(h, CURLOPT_SSLVERSION, static_cast<long>(CURL_SSLVERSION_TLSv1_2));
+  k->easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(z.czasNawiazania.count()));
+  k->easy_setopt(h, CURLOPT_TIMEOUT_MS, static_cast<long>(z.czasCalkowity.count()));
+  k->easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
+  k->easy_setopt(h, CURLOPT_ERRORBUFFER, opisBledu);
   // This machine is never reached through a proxy.
-  if (adres->petlaZwrotna) curl_easy_setopt(h, CURLOPT_PROXY, "");
+  if (adres->petlaZwrotna) k->easy_setopt(h, CURLOPT_PROXY, "");
   if (post) {
-    curl_easy_setopt(h, CURLOPT_POST, 1L);
-    curl_easy_setopt(h, CURLOPT_POSTFIELDS, z.tresc.data());
-    curl_easy_setopt(h, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(z.tresc.size()));
+    k->easy_setopt(h, CURLOPT_POST, 1L);
+    k->easy_setopt(h, CURLOPT_POSTFIELDS, z.tresc.data());
+    k->easy_setopt(h, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(z.tresc.size()));
   } else {
-    curl_easy_setopt(h, CURLOPT_HTTPGET, 1L);
+    k->easy_setopt(h, CURLOPT_HTTPGET, 1L);
   }
-  curl_easy_setopt(h, CURLOPT_HTTPHEADER, naglowki.get());
-  curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, Zapisz);
-  curl_easy_setopt(h, CURLOPT_WRITEDATA, &odbior);
+  k->easy_setopt(h, CURLOPT_HTTPHEADER, naglowki.get());
+  k->easy_setopt(h, CURLOPT_WRITEFUNCTION, Zapisz);
+  k->easy_setopt(h, CURLOPT_WRITEDATA, &odbior);
 
-  const CURLcode kod = curl_easy_perform(h);
+  const CURLcode kod = k->easy_perform(h);
   if (kod != CURLE_OK) {
     odp.tresc.clear();
     odp.wynik = odbior.przekroczony ? OdpowiedzHttp::Wynik::ZaDuza : Rodzaj(kod);
-    odp.blad = opisBledu[0] != '\0' ? std::string(opisBledu) : std::string(curl_easy_strerror(kod));
+    odp.blad = opisBledu[0] != '\0' ? std::string(opisBledu) : std::string(k->easy_strerror(kod));
     return odp;
   }
-  curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &odp.kodHttp);
+  k->easy_getinfo(h, CURLINFO_RESPONSE_CODE, &odp.kodHttp);
   odp.wynik = OdpowiedzHttp::Wynik::Odebrana;
   return odp;
 }
