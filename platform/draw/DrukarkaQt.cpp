@@ -3,11 +3,12 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
-#include <QPrintDialog>
 #include <QSaveFile>
 #include <cerrno>
 
 #include "platform/core/Pliki.h"
+#include "platform/draw/DrukarkaSystemu.h"
+#include "platform/ui/Komunikaty.h"
 
 namespace qv {
 
@@ -25,15 +26,25 @@ DrukarkaQt::DrukarkaQt(QWidget* wlasciciel) : DrukarkaQt(wlasciciel, std::string
 DrukarkaQt::DrukarkaQt(QWidget* wlasciciel, std::string plikPdf, int dpi)
     : wlasciciel_(wlasciciel), plikPdf_(std::move(plikPdf)), dpi_(dpi > 0 ? dpi : 600) {}
 
-QPrinter* DrukarkaQt::drukarka() {
+DrukarkaSystemu* DrukarkaQt::systemowa() {
   if (!pdf() && !drukarka_) {
-    // Made when first needed: making one loads the system's print plugin (and what it needs),
-    // which a start of the program that prints nothing should not wait for.
-    drukarka_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    if (!nazwa_.empty()) drukarka_->setDocName(QString::fromStdString(nazwa_));
-    if (orientacjaDrukarki_) drukarka_->setPageOrientation(*orientacjaDrukarki_);
+    // Made when first needed: making one loads Qt's print support and the system's print
+    // plugin, which a start of the program that prints nothing should not wait for.
+    std::string powod;
+    drukarka_ = NowaDrukarkaSystemu(&powod);
+    if (!drukarka_) {
+      blad_ = "Nie można drukować na drukarce systemu: " + powod + ".";
+      return nullptr;
+    }
+    if (!nazwa_.empty()) drukarka_->ustawNazweDokumentu(QString::fromStdString(nazwa_));
+    if (orientacjaDrukarki_) drukarka_->ustawOrientacje(*orientacjaDrukarki_);
   }
   return drukarka_.get();
+}
+
+QPrinter* DrukarkaQt::drukarka() {
+  DrukarkaSystemu* d = systemowa();
+  return d ? &d->qt() : nullptr;
 }
 
 std::unique_ptr<DrukarkaQt> DrukarkaQt::DoPdf(const std::string& plik, int dpi) {
@@ -60,21 +71,26 @@ void DrukarkaQt::ustalOrientacje(int kod) {
   nastepne_.reset();
   if (pdf()) return;
   orientacjaDrukarki_ = orientacja_;
-  if (drukarka_) drukarka_->setPageOrientation(orientacja_);
+  if (drukarka_) drukarka_->ustawOrientacje(orientacja_);
 }
 
 void DrukarkaQt::orientacjaArkuszy(int kod) { nastepne_ = kod == 2 ? QPageLayout::Landscape : QPageLayout::Portrait; }
 
 void DrukarkaQt::proponowanaNazwa(const std::string& nazwa) {
   nazwa_ = nazwa;
-  if (drukarka_) drukarka_->setDocName(QString::fromStdString(nazwa));
+  if (drukarka_) drukarka_->ustawNazweDokumentu(QString::fromStdString(nazwa));
 }
 
 bool DrukarkaQt::wyborDrukarki() {
   if (pdf()) return true;  // a named PDF file needs no choice
-  QPrintDialog dialog(drukarka(), wlasciciel_);
-  dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
-  return dialog.exec() == QDialog::Accepted;
+  blad_.clear();
+  DrukarkaSystemu* d = systemowa();
+  if (d == nullptr) {
+    // Said here: every caller takes a refused choice for the user's own cancel.
+    NIEPOWODZENIE(blad_);
+    return false;
+  }
+  return d->wybierz(wlasciciel_);
 }
 
 QPageLayout DrukarkaQt::ukladPdf() const {
@@ -82,7 +98,10 @@ QPageLayout DrukarkaQt::ukladPdf() const {
 }
 
 QPageLayout DrukarkaQt::uklad() const {
-  if (!pdf()) return const_cast<DrukarkaQt*>(this)->drukarka()->pageLayout();
+  if (!pdf()) {
+    if (const DrukarkaSystemu* d = const_cast<DrukarkaQt*>(this)->systemowa()) return d->uklad();
+    return ukladPdf();  // no printer to ask: the job fails when it begins, with the reason
+  }
   if (pisarz_) return pisarz_->pageLayout();
   return ukladPdf();
 }
@@ -102,7 +121,10 @@ void DrukarkaQt::przygotujPole(Pole&, double, double) {
 }
 
 QPaintDevice* DrukarkaQt::urzadzenie() {
-  if (!pdf()) return drukarka();
+  if (!pdf()) {
+    DrukarkaSystemu* d = systemowa();
+    return d ? &d->urzadzenie() : nullptr;
+  }
   return pisarz_.get();
 }
 
@@ -122,9 +144,11 @@ bool DrukarkaQt::rozpocznij() {
     pisarz_->setTitle(QString::fromStdString(nazwa_));
     pisarz_->setCreator(QStringLiteral("Yearender 2025"));
   }
-  if (!painter_.begin(urzadzenie())) {
-    blad_ = !pdf() ? "Nie można rozpocząć wydruku na drukarce " + drukarka()->printerName().toStdString()
-                      : "Nie można zapisać pliku " + plikPdf_;
+  QPaintDevice* u = urzadzenie();
+  if (u == nullptr) return false;  // the reason is in blad_
+  if (!painter_.begin(u)) {
+    blad_ = !pdf() ? "Nie można rozpocząć wydruku na drukarce " + drukarka_->nazwaDrukarki().toStdString()
+                   : "Nie można zapisać pliku " + plikPdf_;
     return false;
   }
   NowePlotno();
@@ -133,7 +157,7 @@ bool DrukarkaQt::rozpocznij() {
 
 void DrukarkaQt::NowePlotno() {
   const QRectF druk = uklad().paintRect(QPageLayout::Millimeter);
-  const double dpi = !pdf() ? drukarka()->resolution() : pisarz_->resolution();
+  const double dpi = !pdf() ? drukarka_->rozdzielczosc() : pisarz_->resolution();
   plotno_ = std::make_unique<PlotnoQt>(painter_, Rozmiar{druk.width() * 10, druk.height() * 10}, dpi / 254.0);
   plotno_->oznacz(!pdf(), pdf());
 }
@@ -141,14 +165,13 @@ void DrukarkaQt::NowePlotno() {
 Plotno& DrukarkaQt::przestrzen() { return *plotno_; }
 
 bool DrukarkaQt::drukowacStrone(int n) {
-  if (pdf() || drukarka()->printRange() != QPrinter::PageRange) return true;
-  const int od = drukarka_->fromPage();
-  const int doStrony = drukarka_->toPage();
+  int od = 0, doStrony = 0;
+  if (pdf() || !systemowa() || !drukarka_->zakresStron(od, doStrony)) return true;
   return od <= 0 || (n >= od && (doStrony <= 0 || n <= doStrony));
 }
 
 bool DrukarkaQt::nowaStrona() {
-  QPagedPaintDevice* urzadzenie = !pdf() ? static_cast<QPagedPaintDevice*>(drukarka()) : pisarz_.get();
+  QPagedPaintDevice* urzadzenie = !pdf() ? &drukarka_->urzadzenie() : pisarz_.get();
   // A sheet of the other orientation: the layout changed before the sheet starts. A device that
   // refuses keeps its sheets, and the page is fitted onto it.
   const bool obrot = nastepne_ && urzadzenie->pageLayout().orientation() != *nastepne_ &&
@@ -163,9 +186,9 @@ bool DrukarkaQt::zakoncz() {
   plotno_.reset();
   bool ok = painter_.isActive() ? painter_.end() : false;
   if (!pdf()) {
-    const QPrinter& d = *drukarka();
-    if (d.printerState() == QPrinter::Error || d.printerState() == QPrinter::Aborted) ok = false;
-    if (!ok && blad_.empty()) blad_ = "Drukarka " + d.printerName().toStdString() + " zgłosiła błąd";
+    if (drukarka_ == nullptr) return false;  // never begun: the reason is in blad_
+    if (drukarka_->bladDrukarki()) ok = false;
+    if (!ok && blad_.empty()) blad_ = "Drukarka " + drukarka_->nazwaDrukarki().toStdString() + " zgłosiła błąd";
     return ok;
   }
   pisarz_.reset();
@@ -185,7 +208,7 @@ bool DrukarkaQt::zakoncz() {
 
 void DrukarkaQt::porzuc() {
   plotno_.reset();
-  if (drukarka_ && painter_.isActive()) drukarka_->abort();
+  if (drukarka_ && painter_.isActive()) drukarka_->przerwij();
   if (painter_.isActive()) painter_.end();
   pisarz_.reset();
   if (plik_) {
@@ -195,7 +218,9 @@ void DrukarkaQt::porzuc() {
 }
 
 bool DrukarkaQt::mono() const {
-  return !pdf() && const_cast<DrukarkaQt*>(this)->drukarka()->colorMode() == QPrinter::GrayScale;
+  if (pdf()) return false;
+  const DrukarkaSystemu* d = const_cast<DrukarkaQt*>(this)->systemowa();
+  return d && d->skalaSzarosci();
 }
 
 }  // namespace qv

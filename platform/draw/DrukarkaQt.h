@@ -4,8 +4,8 @@
 // to a temporary file and renamed into place only when the document is complete, so a
 // failed print never leaves a half-written file nor destroys an earlier one.
 
+#include <QPageLayout>
 #include <QPainter>
-#include <QPrinter>
 #include <memory>
 #include <optional>
 
@@ -13,10 +13,13 @@
 #include "platform/draw/PlotnoQt.h"
 
 class QPdfWriter;
+class QPrinter;
 class QSaveFile;
 class QWidget;
 
 namespace qv {
+
+class DrukarkaSystemu;
 
 class DrukarkaQt : public Drukarka {
  public:
@@ -46,7 +49,8 @@ class DrukarkaQt : public Drukarka {
   bool pdf() const override { return !plikPdf_.empty(); }
   void ustawZacieniowanie(bool b) { zacieniowanie_ = b; }
 
-  // The system's printer (made on first use); null for a PDF file.
+  // Qt's printer of the system's printer (made on first use); null for a PDF file, or when the
+  // printer's module cannot be opened (blad() says why).
   QPrinter* drukarka();
 
  private:
@@ -63,7 +67,9 @@ class DrukarkaQt : public Drukarka {
   std::string plikPdf_;
   int dpi_ = 600;
   std::string nazwa_;
-  std::unique_ptr<QPrinter> drukarka_;
+  // The system's printer, made on first use; null for a PDF file or when it cannot be made.
+  DrukarkaSystemu* systemowa();
+  std::unique_ptr<DrukarkaSystemu> drukarka_;
   // The orientation asked of the printer since it was last reset, for the one made later.
   std::optional<QPageLayout::Orientation> orientacjaDrukarki_;
   std::unique_ptr<QSaveFile> plik_;

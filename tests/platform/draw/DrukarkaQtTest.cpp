@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
+#include <QPrinter>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
