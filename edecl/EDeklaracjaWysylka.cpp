@@ -1,6 +1,7 @@
 #include "edecl/EDeklaracjaWysylka.h"
 
-#include <openssl/evp.h>
+#include <QtCore/QByteArray>
+#include <QtCore/QCryptographicHash>
 
 #include <optional>
 
@@ -60,17 +61,11 @@ bool ZawieraDaneAutoryzujace(const std::string& dokumentPodpisany) {
   return bajty && bajty->find(kDaneAutoryzujace) != std::string::npos;
 }
 
+// Qt Core's digest, not OpenSSL's: libcrypto is the signing module's, loaded only to sign.
 std::string SkrotDokumentuMD5(std::string_view bajty) {
-  unsigned char wynik[EVP_MAX_MD_SIZE];
-  unsigned n = 0;
-  EVP_Digest(bajty.data(), bajty.size(), wynik, &n, EVP_md5(), nullptr);
-  static constexpr char cyfry[] = "0123456789ABCDEF";
-  std::string w;
-  for (unsigned i = 0; i < n; ++i) {
-    w += cyfry[wynik[i] >> 4];
-    w += cyfry[wynik[i] & 15];
-  }
-  return w;
+  const QByteArray skrot = QCryptographicHash::hash(
+      QByteArray::fromRawData(bajty.data(), static_cast<qsizetype>(bajty.size())), QCryptographicHash::Md5);
+  return skrot.toHex().toUpper().toStdString();
 }
 
 std::string SkrotDokumentuPodpisanego(const std::string& dokumentPodpisany) {

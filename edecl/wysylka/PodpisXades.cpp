@@ -1,300 +1,32 @@
+// The program's side of PodpisXades.h: signing and verification go to the signing module,
+// opened the first time (ModulPodpisu.h); a module that cannot be opened is the operation's
+// error, never a success. Whether a document carries a signature needs libxml2 only.
 #include "edecl/wysylka/PodpisXades.h"
 
-#include <libxml/tree.h>
-#include <openssl/bn.h>
-#include <openssl/evp.h>
-#include <openssl/rand.h>
-#include <openssl/x509.h>
-#include <xmlsec/crypto.h>
-#include <xmlsec/errors.h>
-#include <xmlsec/templates.h>
-#include <xmlsec/xmldsig.h>
-#include <xmlsec/xmlsec.h>
-#include <xmlsec/openssl/evp.h>
-#include <xmlsec/xmltree.h>
-
-#include <chrono>
-#include <cstdio>
-#include <ctime>
-#include <mutex>
-
 #include "edecl/wysylka/DokumentXml.h"
-#include "edecl/wysylka/OtwartyKlucz.h"
-#include "platform/core/Base64.h"
-#include "platform/core/Diagnostyka.h"
-#include "platform/core/Tekst.h"
+#include "edecl/wysylka/ModulPodpisu.h"
 
 namespace qv {
 
-namespace {
-
-constexpr const char* kXades = "http://uri.etsi.org/01903/v1.3.2#";
-constexpr const char* kTypWlasciwosci = "http://uri.etsi.org/01903#SignedProperties";
-constexpr const char* kSha256 = "http://www.w3.org/2001/04/xmlenc#sha256";
-
-const xmlChar* X(const char* t) { return reinterpret_cast<const xmlChar*>(t); }
-const xmlChar* X(const std::string& t) { return reinterpret_cast<const xmlChar*>(t.c_str()); }
-
-// xmlsec's own error lines go to the trace, not to the standard error stream.
-void BladXmlsec(const char*, int, const char*, const char*, const char*, int reason, const char* msg) {
-  DIAGNOSTYKA().trace("xmlsec", std::to_string(reason) + " " + (msg ? msg : ""));
-}
-
-// xmlsec is set up once for the process and stays for its life.
-bool Zainicjuj(std::string* blad) {
-  static std::once_flag raz;
-  static bool gotowe = false;
-  std::call_once(raz, [] {
-    if (xmlSecInit() < 0) return;
-    xmlSecErrorsSetCallback(BladXmlsec);
-    if (xmlSecCheckVersion() != 1) return;
-    if (xmlSecCryptoAppInit(nullptr) < 0) return;
-    if (xmlSecCryptoInit() < 0) return;
-    gotowe = true;
-  });
-  if (!gotowe && blad) *blad = "Biblioteka podpisu XML (xmlsec1 z OpenSSL) nie daje się uruchomić.";
-  return gotowe;
-}
-
-std::string Identyfikator() {
-  unsigned char b[8];
-  RAND_bytes(b, sizeof b);
-  char t[17];
-  for (int i = 0; i < 8; ++i) std::snprintf(t + 2 * i, 3, "%02x", b[i]);
-  return t;
-}
-
-std::string CzasUtc() {
-  const std::time_t t = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-  std::tm u{};
-  gmtime_r(&t, &u);
-  char b[32];
-  std::strftime(b, sizeof b, "%Y-%m-%dT%H:%M:%SZ", &u);
-  return b;
-}
-
-std::string SkrotSha256Base64(const unsigned char* dane, std::size_t n) {
-  unsigned char w[EVP_MAX_MD_SIZE];
-  unsigned dl = 0;
-  EVP_Digest(dane, n, w, &dl, EVP_sha256(), nullptr);
-  return KodujBase64(std::string_view(reinterpret_cast<const char*>(w), dl));
-}
-
-struct Certyfikat {
-  std::string der;    // Base64
-  std::string skrot;  // SHA-256 of the DER form, Base64
-  std::string wystawca;
-  std::string numer;
-};
-
-Certyfikat OpiszCertyfikat(X509* cert) {
-  Certyfikat c;
-  unsigned char* der = nullptr;
-  const int dl = i2d_X509(cert, &der);
-  if (dl > 0) {
-    c.der = KodujBase64(std::string_view(reinterpret_cast<const char*>(der), static_cast<std::size_t>(dl)));
-    c.skrot = SkrotSha256Base64(der, static_cast<std::size_t>(dl));
-  }
-  OPENSSL_free(der);
-  BIO* bio = BIO_new(BIO_s_mem());
-  X509_NAME_print_ex(bio, X509_get_issuer_name(cert), 0, XN_FLAG_RFC2253);
-  char* tekst = nullptr;
-  const long n = BIO_get_mem_data(bio, &tekst);
-  c.wystawca.assign(tekst, static_cast<std::size_t>(n));
-  BIO_free(bio);
-  BIGNUM* bn = ASN1_INTEGER_to_BN(X509_get_serialNumber(cert), nullptr);
-  char* dec = BN_bn2dec(bn);
-  c.numer = dec;
-  OPENSSL_free(dec);
-  BN_free(bn);
-  return c;
-}
-
-// The private key as xmlsec's key; xmlsec takes the EVP key over and frees it with the key.
-xmlSecKeyPtr KluczXmlsec(OtwartyKlucz& o) {
-  xmlSecKeyPtr k = xmlSecKeyCreate();
-  if (!k) return nullptr;
-  xmlSecKeyDataPtr dane = xmlSecOpenSSLEvpKeyAdopt(o.klucz.get());
-  if (!dane) {
-    xmlSecKeyDestroy(k);
-    return nullptr;
-  }
-  o.klucz.release();
-  if (xmlSecKeySetValue(k, dane) < 0) {
-    xmlSecKeyDataDestroy(dane);
-    xmlSecKeyDestroy(k);
-    return nullptr;
-  }
-  return k;
-}
-
-xmlNodePtr Dodaj(xmlNodePtr rodzic, xmlNsPtr ns, const char* nazwa, const std::string& tekst = {}) {
-  xmlNodePtr c = xmlNewDocNode(rodzic->doc, ns, X(nazwa), nullptr);
-  // The certificate's names come from outside: only what XML can hold goes in.
-  if (!tekst.empty()) xmlNodeAddContent(c, X(TekstXml(tekst)));
-  xmlAddChild(rodzic, c);
-  return c;
-}
-
-}  // namespace
-
 std::optional<std::string> PodpiszXades(std::string_view dokument, const KluczPodpisu& klucz, std::string* blad) {
-  if (!Zainicjuj(blad)) return std::nullopt;
-  auto d = DokumentXml::Czytaj(dokument);
-  if (!d) {
-    if (blad) *blad = "Dokument nie jest poprawnym dokumentem XML.";
+  std::string powod;
+  const FunkcjeModuluPodpisu* modul = ModulPodpisu(&powod);
+  if (!modul) {
+    if (blad) *blad = powod;
     return std::nullopt;
   }
-  // Held to the end: a key on a token is usable only while its engine is loaded.
-  auto otwarty = OtworzKlucz(klucz, blad);
-  if (!otwarty) return std::nullopt;
-  const Certyfikat cert = OpiszCertyfikat(otwarty->certyfikat.get());
-  xmlSecKeyPtr k = KluczXmlsec(*otwarty);
-  if (!k) {
-    if (blad) *blad = "Nie udało się przygotować klucza prywatnego do podpisu.";
-    return std::nullopt;
-  }
-
-  const std::string id = Identyfikator();
-  const std::string idPodpisu = "Signature-" + id;
-  const std::string idWlasciwosci = "SignedProperties-" + id;
-  xmlDocPtr doc = d->doc();
-  xmlNodePtr podpis = xmlSecTmplSignatureCreateNsPref(doc, xmlSecTransformInclC14NId, xmlSecTransformRsaSha256Id,
-                                                      X(idPodpisu), X("ds"));
-  xmlAddChild(d->korzen(), podpis);
-  xmlNodePtr ref = xmlSecTmplSignatureAddReference(podpis, xmlSecTransformSha256Id, X("Reference-" + id), X(""), nullptr);
-  xmlSecTmplReferenceAddTransform(ref, xmlSecTransformEnvelopedId);
-  xmlSecTmplReferenceAddTransform(ref, xmlSecTransformInclC14NId);
-  xmlNodePtr refW = xmlSecTmplSignatureAddReference(podpis, xmlSecTransformSha256Id, nullptr,
-                                                    X("#" + idWlasciwosci), X(kTypWlasciwosci));
-  xmlSecTmplReferenceAddTransform(refW, xmlSecTransformInclC14NId);
-  // KeyInfo gets the signer's certificate only, after signing (it is not a signed part).
-  xmlNodePtr keyInfo = xmlSecTmplSignatureEnsureKeyInfo(podpis, nullptr);
-  xmlNodePtr obiekt = xmlSecTmplSignatureAddObject(podpis, nullptr, nullptr, nullptr);
-
-  xmlNsPtr ds = xmlSearchNsByHref(doc, podpis, xmlSecDSigNs);
-  xmlNodePtr qp = xmlNewDocNode(doc, nullptr, X("QualifyingProperties"), nullptr);
-  xmlNsPtr xa = xmlNewNs(qp, X(kXades), X("xades"));
-  xmlSetNs(qp, xa);
-  xmlNewProp(qp, X("Target"), X("#" + idPodpisu));
-  xmlAddChild(obiekt, qp);
-  xmlNodePtr sp = Dodaj(qp, xa, "SignedProperties");
-  xmlAttrPtr atrybutId = xmlNewProp(sp, X("Id"), X(idWlasciwosci));
-  xmlNodePtr ssp = Dodaj(sp, xa, "SignedSignatureProperties");
-  Dodaj(ssp, xa, "SigningTime", CzasUtc());
-  xmlNodePtr c = Dodaj(Dodaj(ssp, xa, "SigningCertificate"), xa, "Cert");
-  xmlNodePtr cd = Dodaj(c, xa, "CertDigest");
-  xmlNodePtr dm = Dodaj(cd, ds, "DigestMethod");
-  xmlNewProp(dm, X("Algorithm"), X(kSha256));
-  Dodaj(cd, ds, "DigestValue", cert.skrot);
-  xmlNodePtr is = Dodaj(c, xa, "IssuerSerial");
-  Dodaj(is, ds, "X509IssuerName", cert.wystawca);
-  Dodaj(is, ds, "X509SerialNumber", cert.numer);
-  // The reference to the signed properties goes by their Id, which no DTD declares.
-  xmlAddID(nullptr, doc, X(idWlasciwosci), atrybutId);
-
-  xmlSecDSigCtxPtr ctx = xmlSecDSigCtxCreate(nullptr);
-  ctx->signKey = k;  // the context frees it
-  ctx->enabledReferenceUris = static_cast<xmlSecTransformUriType>(xmlSecTransformUriTypeEmpty | xmlSecTransformUriTypeSameDocument);
-  const int wynik = xmlSecDSigCtxSign(ctx, podpis);
-  xmlSecDSigCtxDestroy(ctx);
-  if (wynik < 0) {
-    if (blad) *blad = "Podpisanie dokumentu nie powiodło się.";
-    return std::nullopt;
-  }
-  Dodaj(Dodaj(keyInfo, ds, "X509Data"), ds, "X509Certificate", cert.der);
-  // A card signs by itself, out of sight: what it gave must verify with the certificate
-  // before it is handed on as signed.
-  std::string tekst = d->Tekst();
-  if (!WeryfikujXades(tekst).poprawny) {
-    if (blad) *blad = "Złożony podpis nie daje się zweryfikować certyfikatem podpisu.";
-    return std::nullopt;
-  }
-  return tekst;
-}
-
-bool MaPodpisXml(std::string_view dokument) {
-  auto d = DokumentXml::Czytaj(dokument);
-  return d && !d->Wybierz("//ds:Signature", {{"ds", reinterpret_cast<const char*>(xmlSecDSigNs)}}).empty();
+  return modul->podpisz(dokument, klucz, blad);
 }
 
 WynikWeryfikacji WeryfikujXades(std::string_view dokument, const std::filesystem::path& zaufaneCA) {
   WynikWeryfikacji w;
-  if (!Zainicjuj(&w.blad)) return w;
-  auto d = DokumentXml::Czytaj(dokument);
-  if (!d) {
-    w.blad = "Dokument nie jest poprawnym dokumentem XML.";
-    return w;
-  }
-  const std::vector<std::pair<std::string, std::string>> ns = {
-      {"ds", reinterpret_cast<const char*>(xmlSecDSigNs)}, {"xades", kXades}};
-  auto podpisy = d->Wybierz("//ds:Signature", ns);
-  if (podpisy.size() != 1) {
-    w.blad = podpisy.empty() ? "Dokument nie zawiera podpisu." : "Dokument zawiera więcej niż jeden podpis.";
-    return w;
-  }
-  xmlNodePtr podpis = podpisy.front();
-  if (podpis->parent != d->korzen()) {
-    w.blad = "Podpis nie jest podpisem otaczanym dokumentu.";
-    return w;
-  }
-  for (xmlNodePtr sp : d->Wybierz("//xades:SignedProperties[@Id]", ns)) {
-    xmlAttrPtr a = xmlHasProp(sp, X("Id"));
-    xmlChar* v = xmlNodeListGetString(d->doc(), a->children, 1);
-    if (v && !xmlGetID(d->doc(), v)) xmlAddID(nullptr, d->doc(), v, a);
-    xmlFree(v);
-  }
+  const FunkcjeModuluPodpisu* modul = ModulPodpisu(&w.blad);
+  return modul ? modul->weryfikuj(dokument, zaufaneCA) : w;
+}
 
-  xmlSecKeysMngrPtr mngr = xmlSecKeysMngrCreate();
-  if (!mngr || xmlSecCryptoAppDefaultKeysMngrInit(mngr) < 0) {
-    if (mngr) xmlSecKeysMngrDestroy(mngr);
-    w.blad = "Nie udało się przygotować weryfikacji podpisu.";
-    return w;
-  }
-  if (!zaufaneCA.empty() &&
-      xmlSecCryptoAppKeysMngrCertLoad(mngr, zaufaneCA.c_str(), xmlSecKeyDataFormatPem, xmlSecKeyDataTypeTrusted) < 0) {
-    xmlSecKeysMngrDestroy(mngr);
-    w.blad = "Nie udało się wczytać zaufanego certyfikatu.";
-    return w;
-  }
-  xmlSecDSigCtxPtr ctx = xmlSecDSigCtxCreate(mngr);
-  if (zaufaneCA.empty()) ctx->keyInfoReadCtx.flags |= XMLSEC_KEYINFO_FLAGS_X509DATA_DONT_VERIFY_CERTS;
-  ctx->enabledReferenceUris = static_cast<xmlSecTransformUriType>(xmlSecTransformUriTypeEmpty | xmlSecTransformUriTypeSameDocument);
-  const int wynik = xmlSecDSigCtxVerify(ctx, podpis);
-  bool calyDokument = false, wlasciwosci = false;
-  if (wynik >= 0 && ctx->status == xmlSecDSigStatusSucceeded) {
-    const xmlSecSize n = xmlSecPtrListGetSize(&ctx->signedInfoReferences);
-    for (xmlSecSize i = 0; i < n; ++i) {
-      auto* r = static_cast<xmlSecDSigReferenceCtxPtr>(xmlSecPtrListGetItem(&ctx->signedInfoReferences, i));
-      if (!r || r->status != xmlSecDSigStatusSucceeded) continue;
-      const std::string uri = r->uri ? reinterpret_cast<const char*>(r->uri) : "";
-      const std::string typ = r->type ? reinterpret_cast<const char*>(r->type) : "";
-      if (uri.empty()) calyDokument = true;
-      if (typ == kTypWlasciwosci) wlasciwosci = true;
-    }
-  }
-  const bool podpisOk = wynik >= 0 && ctx->status == xmlSecDSigStatusSucceeded;
-  xmlSecDSigCtxDestroy(ctx);
-  xmlSecKeysMngrDestroy(mngr);
-  if (!podpisOk) {
-    w.blad = "Podpis dokumentu jest nieprawidłowy (dokument zmieniono po podpisaniu albo certyfikat nie jest zaufany).";
-    return w;
-  }
-  if (!calyDokument || !wlasciwosci) {
-    w.blad = "Podpis nie obejmuje całego dokumentu i jego właściwości XAdES.";
-    return w;
-  }
-  // The signing-certificate property must name the certificate that signed.
-  const std::string certB64 = d->Wartosc("//ds:Signature/ds:KeyInfo/ds:X509Data/ds:X509Certificate", ns);
-  const std::string skrot = d->Wartosc("//xades:SigningCertificate/xades:Cert/xades:CertDigest/ds:DigestValue", ns);
-  auto der = DekodujBase64(certB64);
-  if (!der || skrot.empty() ||
-      SkrotSha256Base64(reinterpret_cast<const unsigned char*>(der->data()), der->size()) != skrot) {
-    w.blad = "Właściwość SigningCertificate nie odpowiada certyfikatowi podpisu.";
-    return w;
-  }
-  w.poprawny = true;
-  return w;
+bool MaPodpisXml(std::string_view dokument) {
+  auto d = DokumentXml::Czytaj(dokument);
+  return d && !d->Wybierz("//ds:Signature", {{"ds", "http://www.w3.org/2000/09/xmldsig#"}}).empty();
 }
 
 }  // namespace qv

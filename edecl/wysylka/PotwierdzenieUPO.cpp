@@ -1,11 +1,11 @@
 #include "edecl/wysylka/PotwierdzenieUPO.h"
 
 #include <libxml/tree.h>
-#include <openssl/evp.h>
 
 #include <algorithm>
 #include <cctype>
 
+#include "edecl/EDeklaracjaWysylka.h"
 #include "edecl/wysylka/DokumentXml.h"
 #include "platform/core/Base64.h"
 #include "platform/core/Tekst.h"
@@ -53,18 +53,7 @@ std::string BezNawiasow(std::string s) {
   return s;
 }
 
-std::string SkrotMD5(std::string_view bajty) {
-  unsigned char wynik[EVP_MAX_MD_SIZE];
-  unsigned n = 0;
-  EVP_Digest(bajty.data(), bajty.size(), wynik, &n, EVP_md5(), nullptr);
-  static const char* cyfry = "0123456789ABCDEF";
-  std::string w;
-  for (unsigned i = 0; i < n; ++i) {
-    w += cyfry[wynik[i] >> 4];
-    w += cyfry[wynik[i] & 15];
-  }
-  return w;
-}
+std::string SkrotMD5(std::string_view bajty) { return SkrotDokumentuMD5(bajty); }
 
 namespace {
 

@@ -567,6 +567,33 @@ TEST_F(Plan, ZapisIImportPodpisanychPlikow) {
   EXPECT_EQ(ostatni(), "E-deklaracja Pit-38 została już wysłana.");
 }
 
+// Without the signing module the qualified signature and the import of a signed file say why
+// they failed and leave the record as it was.
+TEST_F(Plan, BezModuluPodpisuNicNiePodpisane) {
+  test::CertyfikatTestowy cert(folder_ / "cert");
+  ASSERT_TRUE(cert.gotowy);
+  auto podpisany = PodpiszXades(E().TekstXML(), {cert.p12, cert.haslo});
+  ASSERT_TRUE(podpisany);
+  ZapiszPlikAtomowo(folder_ / "podpisany.xml", *podpisany);
+  auto p = NowyPlan("http://127.0.0.1:1/uslugi/dokumenty");
+  UstawieniaPlanu u = p->ustawienia();
+  u.wybierzKlucz = [&] { return std::optional<KluczPodpisu>(KluczPodpisu{cert.p12, cert.haslo}); };
+  u.zaufaneCA = cert.ca;
+  p = std::make_unique<PlanEDeklaracji>(zestawienie_, u);
+  p->Zaznacz(0);
+
+  test::InnyModulPodpisu brak(folder_ / "brak" / "libqv_podpis.so");
+  p->podpiszPodpisem("qualified");
+  EXPECT_EQ(R().nStatus, 0);
+  EXPECT_TRUE(R().cDokumentPodpisany.empty());
+  ASSERT_FALSE(komunikaty().empty());
+  EXPECT_EQ(komunikaty().back().rodzaj, Rodzaj::Niepowodzenie);
+  EXPECT_NE(ostatni().find("nie daje się załadować modułu podpisu"), std::string::npos) << wszystkie();
+  EXPECT_FALSE(p->importujPodpisana(folder_ / "podpisany.xml"));
+  EXPECT_EQ(R().nStatus, 0);
+  EXPECT_NE(ostatni().find("nie daje się załadować modułu podpisu"), std::string::npos) << wszystkie();
+}
+
 TEST_F(Plan, OknoWysylkiOpisujeStan) {
   auto p = NowyPlan("http://127.0.0.1:1/uslugi/dokumenty");
   R().nStatus = 1;

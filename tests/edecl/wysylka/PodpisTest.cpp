@@ -89,6 +89,35 @@ TEST_F(Podpis, ZleHasloIBrakPliku) {
   EXPECT_FALSE(PodpiszXades("nie xml", Klucz(), &blad));
 }
 
+// A module that cannot be opened, or is not the program's, makes signing and verifying fail
+// with the reason; the module the build made works again after it.
+TEST_F(Podpis, BezModuluPodpisuBladNieSukces) {
+  auto podpisany = PodpiszXades(dokument_, Klucz());
+  ASSERT_TRUE(podpisany);
+  std::ofstream(folder_ / "nie-biblioteka.so") << "to nie jest biblioteka\n";
+  const struct {
+    fs::path plik;
+    std::string powod;
+  } przypadki[] = {
+      {folder_ / "brak" / "libqv_podpis.so", "nie daje się załadować modułu podpisu"},
+      {folder_ / "nie-biblioteka.so", "nie daje się załadować modułu podpisu"},
+      {QV_BIBLIOTEKA_BEZ_MODULU, "nie jest modułem podpisu programu"},
+  };
+  for (const auto& p : przypadki) {
+    test::InnyModulPodpisu inny(p.plik);
+    std::string blad;
+    EXPECT_FALSE(PodpiszXades(dokument_, Klucz(), &blad)) << p.plik;
+    EXPECT_NE(blad.find(p.powod), std::string::npos) << blad;
+    EXPECT_NE(blad.find(p.plik.string()), std::string::npos) << blad;
+    const WynikWeryfikacji w = WeryfikujXades(*podpisany, cert_->ca);
+    EXPECT_FALSE(w.poprawny) << p.plik;
+    EXPECT_NE(w.blad.find(p.powod), std::string::npos) << w.blad;
+    // Whether a document is signed needs no module.
+    EXPECT_TRUE(MaPodpisXml(*podpisany));
+  }
+  EXPECT_TRUE(WeryfikujXades(*podpisany, cert_->ca).poprawny);
+}
+
 TEST_F(Podpis, NarzedzieXmlsec1) {
   if (!test::JestXmlsec1()) GTEST_SKIP() << "xmlsec1 (scripts/setup.sh) nie jest zainstalowany";
   auto podpisany = PodpiszXades(dokument_, Klucz());

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "edecl/EDeklaracja.h"
+#include "edecl/wysylka/ModulPodpisu.h"
 #include "edecl/wysylka/PodpisXades.h"
 #include "edecl/wysylka/ZestawienieEDeklaracji.h"
 #include "platform/ui/Komunikaty.h"
@@ -74,6 +75,15 @@ inline std::string ZmienionyPoPodpisie(std::string t) {
   if (gdzie == std::string::npos) throw std::logic_error("no amount to change in the signed document");
   return t.replace(gdzie, 13, "<P_26>1000.01");
 }
+
+// The signing module taken from another file while the object lives (the build's own after).
+struct InnyModulPodpisu {
+  explicit InnyModulPodpisu(std::filesystem::path plik) { UstawPlikModuluPodpisu(std::move(plik)); }
+  ~InnyModulPodpisu() { UstawPlikModuluPodpisu(wlasciwy); }
+  InnyModulPodpisu(const InnyModulPodpisu&) = delete;
+  InnyModulPodpisu& operator=(const InnyModulPodpisu&) = delete;
+  std::filesystem::path wlasciwy = PlikModuluPodpisu();
+};
 
 class WysylkaTestBaza : public ::testing::Test {
  protected:

@@ -41,6 +41,22 @@ TEST(Upo, NieczytelneIPuste) {
   EXPECT_EQ(PotwierdzenieUPO::Czytaj("").WersjaSchemy(), "6");
 }
 
+// The digest as the receipt quotes it: MD5 in upper-case hex, bytes taken as they are (the
+// reference values of RFC 1321, an empty text and bytes past ASCII among them).
+TEST(Upo, SkrotMD5WartosciWzorcowe) {
+  const struct {
+    std::string bajty, skrot;
+  } przypadki[] = {
+      {"", "D41D8CD98F00B204E9800998ECF8427E"},
+      {"abc", "900150983CD24FB0D6963F7D28E17F72"},
+      {"12345678901234567890123456789012345678901234567890123456789012345678901234567890",
+       "57EDF4A22BE3C955AC49DA2E2107B67A"},
+      {std::string("a\0b", 3), "70350F6027BCE3713F6B76473084309B"},
+      {"Zażółć", "F1607CD9ABC293D131AF748F41DC9556"},
+  };
+  for (const auto& p : przypadki) EXPECT_EQ(SkrotMD5(p.bajty), p.skrot) << p.bajty;
+}
+
 TEST(Upo, PotwierdzaTylkoWyslanyDokumentPodJegoNumerem) {
   const std::string dokument = "<Deklaracja>1</Deklaracja>";
   const std::string md5 = SkrotMD5(dokument);
