@@ -19,7 +19,6 @@
 #include "platform/core/Diagnostyka.h"
 #include "platform/core/Pliki.h"
 #include "platform/core/ZapisyUzytkownika.h"
-#include "platform/draw/CzcionkiFormularzy.h"
 #include "platform/settings/Katalogi.h"
 #include "platform/ui/KomunikatyQt.h"
 
@@ -110,7 +109,6 @@ int DrukujDoPDF(StanProgramu& s, const ParametryStartu& p) {
 }
 
 int MAIN(int argc, char** argv, const PolaczenieCzesci& polacz) {
-  WczytujKonfiguracjeCzcionekWTle();
   ResetujStan();
   StanProgramu& s = Stan();
   // The options exist before anything else; dates are "dd" + s + "mm" + s + "yyyy".
@@ -153,8 +151,6 @@ int MAIN(int argc, char** argv, const PolaczenieCzesci& polacz) {
   // Qt's own dialogs and buttons speak Polish, as the rest of the program.
   const std::unique_ptr<QTranslator> tlumaczenia = TlumaczeniaQt();
   if (tlumaczenia) QCoreApplication::installTranslator(tlumaczenia.get());
-  // The first text comes next (the loading indicator, or the main window's captions).
-  ZaczekajNaKonfiguracjeCzcionek();
   WskaznikLadowania ladowanie;
   if (!pdf) ladowanie.RozpocznijLadowanie(s.NazwaProgramu, s.WersjaAplikacji);
   FiltrZdarzen filtr;

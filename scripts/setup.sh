@@ -7,7 +7,7 @@ packages=(
   qt6-base-dev libgl-dev qt6-translations-l10n
   libxml2-dev libxmlsec1-dev libxmlsec1-openssl xmlsec1 libssl-dev openssl
   libcurl4-openssl-dev libsqlite3-dev libshp-dev
-  fonts-liberation2 libfontconfig-dev poppler-utils
+  fonts-liberation2 poppler-utils
   libgtest-dev libgmock-dev libbenchmark-dev
   libp11-dev softhsm2 opensc
   clang libclang-rt-14-dev

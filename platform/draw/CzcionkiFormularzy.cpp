@@ -5,11 +5,7 @@
 #include <QString>
 #include <cstdlib>
 #include <filesystem>
-#include <mutex>
 #include <stdexcept>
-#include <thread>
-
-#include <fontconfig/fontconfig.h>
 
 namespace qv {
 
@@ -25,37 +21,6 @@ std::string WczytajCzcionke(const std::filesystem::path& plik) {
     throw std::runtime_error("Nie można wczytać czcionki formularzy: " + plik.string());
   return rodziny.front().toStdString();
 }
-
-namespace {
-
-// The reading's thread, joined at the latest when the process ends, so that it never outlives
-// what it reads into.
-struct WatekCzcionek {
-  std::mutex zamek;
-  std::thread t;
-  bool zaczety = false;
-  void Zaczekaj() {
-    std::lock_guard<std::mutex> z(zamek);
-    if (t.joinable()) t.join();
-  }
-  ~WatekCzcionek() { Zaczekaj(); }
-};
-WatekCzcionek& Watek() {
-  static WatekCzcionek w;
-  return w;
-}
-
-}  // namespace
-
-void WczytujKonfiguracjeCzcionekWTle() {
-  WatekCzcionek& w = Watek();
-  std::lock_guard<std::mutex> z(w.zamek);
-  if (w.zaczety) return;  // once per process
-  w.zaczety = true;
-  w.t = std::thread([] { FcInit(); });
-}
-
-void ZaczekajNaKonfiguracjeCzcionek() { Watek().Zaczekaj(); }
 
 const std::string& RodzinaCzcionkiFormularzy() {
   static const std::string rodzina = [] {

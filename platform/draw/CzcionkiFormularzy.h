@@ -18,15 +18,6 @@ const std::string& RodzinaCzcionkiFormularzy();
 // when the file is missing or is not a font. RodzinaCzcionkiFormularzy uses it.
 std::string WczytajCzcionke(const std::filesystem::path& plik);
 
-// Starts reading the system's font configuration (fontconfig's files and font cache) on a
-// thread of its own, once per process, before Qt needs it: Qt reads it when the first text is
-// drawn or measured, and the reading takes as long as the rest of a start. Call it first thing,
-// before the application object, and ZaczekajNaKonfiguracjeCzcionek before the first text:
-// Qt then finds the configuration read instead of reading it a second time.
-void WczytujKonfiguracjeCzcionekWTle();
-// Waits until the reading begun above has ended (at once when none was begun or it ended).
-void ZaczekajNaKonfiguracjeCzcionek();
-
 // The average character width of Arial (its OS/2 xAvgCharWidth, 904 of 2048 units per em):
 // a font asked for with an average width w is scaled horizontally by w / (em * this).
 inline constexpr double kSredniaSzerokoscZnaku = 904.0 / 2048.0;
