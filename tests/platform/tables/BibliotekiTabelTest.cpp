@@ -1,6 +1,8 @@
-// A table or a query when shapelib or SQLite cannot be opened: each fails with the reason, never
-// as an empty table or an empty result. The test runs itself again in a process of its own
-// whose dynamic loader finds, under the library's soname, a file that is no library.
+// The tables' outside libraries, opened when first used: SQLite's callbacks through the table of
+// pointers, and a table or a query when shapelib or SQLite cannot be opened, which fails with
+// the reason, never as an empty table or an empty result. That test runs itself again in a
+// process of its own whose dynamic loader finds, under the library's soname, a file that is no
+// library.
 
 #include <gtest/gtest.h>
 #include <fcntl.h>
@@ -12,6 +14,7 @@
 #include <iterator>
 
 #include "platform/core/Diagnostyka.h"
+#include "platform/tables/BibliotekaSqlite.h"
 #include "platform/tables/XQL.h"
 #include "tests/platform/tables/FiksturyTabel.h"
 
@@ -68,6 +71,35 @@ void sprawdzBez(const std::string& brak, const fs::path& firma) {
   DIAGNOSTYKA().ustawPlik({});
   const std::string s = zawartosc(slad);
   EXPECT_NE(s.find("nie można załadować biblioteki " + brak), std::string::npos) << s;
+}
+
+int tylkoOdczyt(void*, int akcja, const char*, const char*, const char*, const char*) {
+  return akcja == SQLITE_SELECT || akcja == SQLITE_READ ? SQLITE_OK : SQLITE_DENY;
+}
+
+// What the query layer hands SQLite through the table of pointers: its own authorizer, called
+// back, and the destructor constant that makes SQLite copy a bound text.
+TEST(BibliotekiTabelTest, SqliteWolaAutoryzacjeIKopiujeTekstPrzezWskazniki) {
+  std::string powod;
+  const BibliotekaSqlite* f = Sqlite(&powod);
+  ASSERT_NE(f, nullptr) << powod;
+  sqlite3* db = nullptr;
+  ASSERT_EQ(f->open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr), SQLITE_OK);
+  ASSERT_EQ(f->exec(db, "CREATE TABLE T (A TEXT)", nullptr, nullptr, nullptr), SQLITE_OK);
+  f->set_authorizer(db, tylkoOdczyt, nullptr);
+  sqlite3_stmt* s = nullptr;
+  EXPECT_NE(f->prepare_v2(db, "DELETE FROM T", -1, &s, nullptr), SQLITE_OK);
+  EXPECT_EQ(s, nullptr);
+  ASSERT_EQ(f->prepare_v2(db, "SELECT ?1 FROM (SELECT 1) UNION ALL SELECT A FROM T", -1, &s, nullptr), SQLITE_OK) << f->errmsg(db);
+  f->set_authorizer(db, nullptr, nullptr);
+  std::string tekst = "Łódź";
+  ASSERT_EQ(f->bind_text(s, 1, tekst.data(), static_cast<int>(tekst.size()), SQLITE_TRANSIENT), SQLITE_OK);
+  tekst.assign(tekst.size(), 'x');
+  ASSERT_EQ(f->step(s), SQLITE_ROW);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(f->column_text(s, 0)), static_cast<std::size_t>(f->column_bytes(s, 0))), "Łódź");
+  EXPECT_EQ(f->step(s), SQLITE_DONE);
+  f->finalize(s);
+  f->close(db);
 }
 
 TEST(BibliotekiTabelTest, BezBibliotekiTabelaIZapytanieZawodzaZPowodem) {
