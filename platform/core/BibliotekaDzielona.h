@@ -1,21 +1,16 @@
 #pragma once
 // An outside shared library opened by its soname when the program first needs it, not linked
 // in: a library linked in is loaded and bound at every start, the unattended print included,
-// though most starts never use it. Each user keeps its own plain table of function pointers
-// and fills it once per process (a function-local static: thread-safe), so a call through the
-// table costs what a call through the dynamic linker's own table costs.
+// though most starts never use it. Each user keeps its own plain table of function pointers,
+// filled once per process, so a call through the table costs what a call through the dynamic
+// linker's own table costs:
 //
-//   Otwarta<BibliotekaXyz> Otworz() {
-//     BibliotekaDzielona b(QV_XYZ_SONAME);
-//     Otwarta<BibliotekaXyz> o;
-//     b.funkcja("xyz_open", o.f.open);
+//   void Wypelnij(BibliotekaDzielona& b, BibliotekaXyz& f) {
+//     b.funkcja("xyz_open", f.open);
 //     ...
-//     o.powod = b.powod();
-//     return o;
 //   }
 //   const BibliotekaXyz* Xyz(std::string* powod) {
-//     static const Otwarta<BibliotekaXyz> o = Otworz();
-//     return o.albo(powod);
+//     return OtworzRaz<BibliotekaXyz, Wypelnij>(QV_XYZ_SONAME, powod);
 //   }
 
 #include <string>
@@ -51,18 +46,25 @@ class BibliotekaDzielona {
   std::string powod_;
 };
 
-// A library's table of functions `T` with the reason it cannot be used (empty when it can).
-template <typename T>
-struct Otwarta {
-  T f{};
-  std::string powod;
-
-  // The table, or null with the reason in `powod`.
-  const T* albo(std::string* p) const {
-    if (powod.empty()) return &f;
-    if (p) *p = powod;
-    return nullptr;
-  }
-};
+// The library's table of functions `T`, filled by `Wypelnij` the first time it is asked for,
+// once per process (a function-local static: thread-safe); null when the library cannot be
+// opened, lacks a function or `Wypelnij` reported a failure, with the reason in `powod`.
+template <typename T, void (*Wypelnij)(BibliotekaDzielona&, T&)>
+const T* OtworzRaz(const char* soname, std::string* powod) {
+  struct Otwarta {
+    T f{};
+    std::string powod;
+  };
+  static const Otwarta o = [soname] {
+    BibliotekaDzielona b(soname);
+    Otwarta w;
+    Wypelnij(b, w.f);
+    w.powod = b.powod();
+    return w;
+  }();
+  if (o.powod.empty()) return &o.f;
+  if (powod) *powod = o.powod;
+  return nullptr;
+}
 
 }  // namespace qv

@@ -6,10 +6,7 @@ namespace qv {
 
 namespace {
 
-Otwarta<BibliotekaCurl> Otworz() {
-  BibliotekaDzielona b(QV_CURL_SONAME);
-  Otwarta<BibliotekaCurl> o;
-  BibliotekaCurl& f = o.f;
+void Wypelnij(BibliotekaDzielona& b, BibliotekaCurl& f) {
   decltype(&::curl_global_init) global_init = nullptr;
   b.funkcja("curl_global_init", global_init);
   b.funkcja("curl_easy_init", f.easy_init);
@@ -29,15 +26,12 @@ Otwarta<BibliotekaCurl> Otworz() {
   if (b.powod().empty())
     if (const CURLcode kod = global_init(CURL_GLOBAL_DEFAULT); kod != CURLE_OK)
       b.niepowodzenie("nie można zainicjować biblioteki " QV_CURL_SONAME " (kod " + std::to_string(static_cast<int>(kod)) + ")");
-  o.powod = b.powod();
-  return o;
 }
 
 }  // namespace
 
 const BibliotekaCurl* Curl(std::string* powod) {
-  static const Otwarta<BibliotekaCurl> o = Otworz();
-  return o.albo(powod);
+  return OtworzRaz<BibliotekaCurl, Wypelnij>(QV_CURL_SONAME, powod);
 }
 
 }  // namespace qv

@@ -6,10 +6,7 @@ namespace qv {
 
 namespace {
 
-Otwarta<BibliotekaShapelib> Otworz() {
-  BibliotekaDzielona b(QV_SHAPELIB_SONAME);
-  Otwarta<BibliotekaShapelib> o;
-  BibliotekaShapelib& f = o.f;
+void Wypelnij(BibliotekaDzielona& b, BibliotekaShapelib& f) {
   b.funkcja("DBFOpenLL", f.OpenLL);
   b.funkcja("DBFCreateLL", f.CreateLL);
   b.funkcja("DBFClose", f.Close);
@@ -22,15 +19,12 @@ Otwarta<BibliotekaShapelib> Otworz() {
   b.funkcja("DBFWriteAttributeDirectly", f.WriteAttributeDirectly);
   b.funkcja("DBFUpdateHeader", f.UpdateHeader);
   b.funkcja("DBFSetLastModifiedDate", f.SetLastModifiedDate);
-  o.powod = b.powod();
-  return o;
 }
 
 }  // namespace
 
 const BibliotekaShapelib* Shapelib(std::string* powod) {
-  static const Otwarta<BibliotekaShapelib> o = Otworz();
-  return o.albo(powod);
+  return OtworzRaz<BibliotekaShapelib, Wypelnij>(QV_SHAPELIB_SONAME, powod);
 }
 
 }  // namespace qv

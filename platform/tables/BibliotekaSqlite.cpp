@@ -6,10 +6,7 @@ namespace qv {
 
 namespace {
 
-Otwarta<BibliotekaSqlite> Otworz() {
-  BibliotekaDzielona b(QV_SQLITE_SONAME);
-  Otwarta<BibliotekaSqlite> o;
-  BibliotekaSqlite& f = o.f;
+void Wypelnij(BibliotekaDzielona& b, BibliotekaSqlite& f) {
   b.funkcja("sqlite3_open_v2", f.open_v2);
   b.funkcja("sqlite3_close", f.close);
   b.funkcja("sqlite3_exec", f.exec);
@@ -39,15 +36,12 @@ Otwarta<BibliotekaSqlite> Otworz() {
   b.funkcja("sqlite3_column_double", f.column_double);
   b.funkcja("sqlite3_column_text", f.column_text);
   b.funkcja("sqlite3_column_bytes", f.column_bytes);
-  o.powod = b.powod();
-  return o;
 }
 
 }  // namespace
 
 const BibliotekaSqlite* Sqlite(std::string* powod) {
-  static const Otwarta<BibliotekaSqlite> o = Otworz();
-  return o.albo(powod);
+  return OtworzRaz<BibliotekaSqlite, Wypelnij>(QV_SQLITE_SONAME, powod);
 }
 
 }  // namespace qv

@@ -1,5 +1,5 @@
 // The loader of outside libraries: the reason it gives for a library that cannot be opened or
-// lacks a function, and that the first reason is the one kept.
+// lacks a function, that the first reason is the one kept, and the table filled once.
 
 #include "platform/core/BibliotekaDzielona.h"
 
@@ -15,16 +15,28 @@ struct Funkcje {
   decltype(&::strlen) brak = nullptr;
 };
 
-TEST(BibliotekaDzielonaTest, FunkcjeZnalezioneDzialaja) {
-  BibliotekaDzielona b("libc.so.6");
-  Otwarta<Funkcje> o;
-  b.funkcja("strlen", o.f.strlen);
-  o.powod = b.powod();
+int wypelnienia = 0;
+void Wypelnij(BibliotekaDzielona& b, Funkcje& f) {
+  ++wypelnienia;
+  b.funkcja("strlen", f.strlen);
+}
+void WypelnijBrak(BibliotekaDzielona& b, Funkcje& f) {
+  b.funkcja("qv_nie_ma_takiej_funkcji", f.brak);
+  b.funkcja("strlen", f.strlen);
+}
+
+TEST(BibliotekaDzielonaTest, TabelaWypelnianaRaz) {
   std::string powod = "bez zmian";
-  const Funkcje* f = o.albo(&powod);
-  ASSERT_NE(f, nullptr) << o.powod;
+  const Funkcje* f = OtworzRaz<Funkcje, Wypelnij>("libc.so.6", &powod);
+  ASSERT_NE(f, nullptr);
   EXPECT_EQ(f->strlen("abc"), 3u);
   EXPECT_EQ(powod, "bez zmian");
+  EXPECT_EQ((OtworzRaz<Funkcje, Wypelnij>("libc.so.6", nullptr)), f);
+  EXPECT_EQ(wypelnienia, 1);
+
+  EXPECT_EQ((OtworzRaz<Funkcje, WypelnijBrak>("libc.so.6", &powod)), nullptr);
+  EXPECT_EQ(powod, "w bibliotece libc.so.6 brak funkcji qv_nie_ma_takiej_funkcji");
+  EXPECT_EQ((OtworzRaz<Funkcje, WypelnijBrak>("libc.so.6", nullptr)), nullptr);
 }
 
 TEST(BibliotekaDzielonaTest, PowodemJestPierwszaPrzeszkoda) {
@@ -38,18 +50,13 @@ TEST(BibliotekaDzielonaTest, PowodemJestPierwszaPrzeszkoda) {
   }
   {
     BibliotekaDzielona b("libc.so.6");
-    Otwarta<Funkcje> o;
-    b.funkcja("qv_nie_ma_takiej_funkcji", o.f.brak);
+    Funkcje f;
+    b.funkcja("qv_nie_ma_takiej_funkcji", f.brak);
     // After the first missing function nothing more is looked up.
-    b.funkcja("strlen", o.f.strlen);
+    b.funkcja("strlen", f.strlen);
     b.niepowodzenie("później");
-    o.powod = b.powod();
-    EXPECT_EQ(o.f.strlen, nullptr);
-    EXPECT_EQ(o.powod, "w bibliotece libc.so.6 brak funkcji qv_nie_ma_takiej_funkcji");
-    std::string powod;
-    EXPECT_EQ(o.albo(&powod), nullptr);
-    EXPECT_EQ(powod, o.powod);
-    EXPECT_EQ(o.albo(nullptr), nullptr);
+    EXPECT_EQ(f.strlen, nullptr);
+    EXPECT_EQ(b.powod(), "w bibliotece libc.so.6 brak funkcji qv_nie_ma_takiej_funkcji");
   }
   {
     BibliotekaDzielona b("libc.so.6");
