@@ -1,7 +1,6 @@
 #include "platform/tables/TabelaDBF.h"
 
 #include <fcntl.h>
-#include <shapefil.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -17,6 +16,7 @@
 #include "platform/core/Diagnostyka.h"
 #include "platform/core/StronaKodowa852.h"
 #include "platform/core/Tekst.h"
+#include "platform/tables/BibliotekaShapelib.h"
 #include "platform/tables/NazwyTabel.h"
 
 namespace qv {
@@ -128,6 +128,24 @@ SAHooks& haki() {
 
 DBFHandle uchwyt(void* p) { return static_cast<DBFHandle>(p); }
 
+// shapelib, once a table was opened or made through it: every handle here comes from it.
+const BibliotekaShapelib& shp() {
+  static const BibliotekaShapelib* const f = Shapelib();
+  return *f;
+}
+
+// False, with the reason, when shapelib cannot be opened: no table can be read or made then.
+// Always traced too, since some callers ask for no reason: a missing library is a fault of the
+// installation, never an empty table.
+bool shapelibOtwarty(const std::filesystem::path& plik, std::string* blad) {
+  std::string powod;
+  if (Shapelib(&powod)) return true;
+  powod = "nie można użyć tabeli " + plik.string() + ": " + powod;
+  DIAGNOSTYKA().trace("DBF", powod);
+  if (blad) *blad = std::move(powod);
+  return false;
+}
+
 std::mutex& mutexGeneracji() {
   static std::mutex m;
   return m;
@@ -156,8 +174,9 @@ std::unique_ptr<TabelaDBF> TabelaDBF::otworz(const std::filesystem::path& plik, 
     if (blad) *blad = "brak pliku " + plik.string();
     return nullptr;
   }
+  if (!shapelibOtwarty(plik, blad)) return nullptr;
   tOtwierany = &plik;
-  t->dbf_ = DBFOpenLL(plik.c_str(), "rb", &haki());
+  t->dbf_ = shp().OpenLL(plik.c_str(), "rb", &haki());
   tOtwierany = nullptr;
   if (!t->dbf_) {
     if (blad) *blad = "plik nie jest tabelą DBF: " + plik.string();
@@ -168,7 +187,8 @@ std::unique_ptr<TabelaDBF> TabelaDBF::otworz(const std::filesystem::path& plik, 
 }
 
 bool TabelaDBF::utworz(const std::filesystem::path& plik, const std::vector<OpisPola>& pola, std::string* blad) {
-  DBFHandle h = DBFCreateLL(plik.c_str(), "LDID/100", &haki());  // language driver 100: code page 852
+  if (!shapelibOtwarty(plik, blad)) return false;
+  DBFHandle h = shp().CreateLL(plik.c_str(), "LDID/100", &haki());  // language driver 100: code page 852
   if (!h) {
     if (blad) *blad = "nie można utworzyć " + plik.string();
     return false;
@@ -176,13 +196,13 @@ bool TabelaDBF::utworz(const std::filesystem::path& plik, const std::vector<Opis
   bool dobrze = true;
   for (const OpisPola& p : pola) {
     int szer = p.typ == TypPolaDBF::Data ? 8 : p.typ == TypPolaDBF::Logiczne ? 1 : p.szerokosc;
-    if (DBFAddNativeFieldType(h, wielkie(p.nazwa).c_str(), static_cast<char>(p.typ), szer, p.miejsca) < 0) {
+    if (shp().AddNativeFieldType(h, wielkie(p.nazwa).c_str(), static_cast<char>(p.typ), szer, p.miejsca) < 0) {
       dobrze = false;
       if (blad) *blad = "złe pole " + p.nazwa;
       break;
     }
   }
-  DBFClose(h);
+  shp().Close(h);
   if (!dobrze) std::filesystem::remove(plik);
   return dobrze;
 }
@@ -193,7 +213,7 @@ TabelaDBF::~TabelaDBF() {
   DBFHandle h = uchwyt(dbf_);
   if (doZapisu_) zatwierdz();
   h->bUpdated = 0;  // the header was written under its lock; closing must not rewrite it
-  DBFClose(h);
+  shp().Close(h);
 }
 
 bool TabelaDBF::wczytajOpis(std::string* blad) {
@@ -206,8 +226,8 @@ bool TabelaDBF::wczytajOpis(std::string* blad) {
   for (int i = 0; zdrowy && i < h->nFields; ++i) {
     char nazwa[XBASE_FLDNAME_LEN_READ + 1] = {};
     int szer = 0, miejsca = 0;
-    DBFGetFieldInfo(h, i, nazwa, &szer, &miejsca);
-    char typ = DBFGetNativeFieldType(h, i);
+    shp().GetFieldInfo(h, i, nazwa, &szer, &miejsca);
+    char typ = shp().GetNativeFieldType(h, i);
     if (typ == 'F') typ = 'N';
     // Field names become names of the query layer's columns: only what an xBase name may be.
     if (std::strchr("CNDLM", typ) == nullptr || szer <= 0 || !PoprawnaNazwa(nazwa)) zdrowy = false;
@@ -218,7 +238,7 @@ bool TabelaDBF::wczytajOpis(std::string* blad) {
   if (zdrowy && suma != h->nRecordLength) zdrowy = false;
   if (!zdrowy) {
     if (blad) *blad = "uszkodzony opis tabeli " + plik_.string();
-    DBFClose(h);
+    shp().Close(h);
     dbf_ = nullptr;
     return false;
   }
@@ -268,7 +288,7 @@ Wartosc TabelaDBF::czytaj(int rekord, int pole) {
   const OpisPola& op = pola_[static_cast<std::size_t>(pole)];
   DBFHandle h = uchwyt(dbf_);
   const char* rek = nullptr;
-  if (rekord >= 1 && rekord <= h->nRecords) rek = DBFReadTuple(h, rekord - 1);
+  if (rekord >= 1 && rekord <= h->nRecords) rek = shp().ReadTuple(h, rekord - 1);
   std::string surowy = rek ? std::string(rek + h->panFieldOffset[pole], static_cast<std::size_t>(op.szerokosc))
                            : std::string(static_cast<std::size_t>(op.szerokosc), ' ');
   switch (op.typ) {
@@ -296,19 +316,19 @@ Wartosc TabelaDBF::czytaj(int rekord, int pole) {
 bool TabelaDBF::usuniety(int rekord) {
   DBFHandle h = uchwyt(dbf_);
   if (rekord < 1 || rekord > h->nRecords) return false;
-  return DBFIsRecordDeleted(h, rekord - 1) != 0;
+  return shp().IsRecordDeleted(h, rekord - 1) != 0;
 }
 
 bool TabelaDBF::otworzDoZapisu() {
   if (doZapisu_) return true;
   tOtwierany = &plik_;
-  DBFHandle nowy = DBFOpenLL(plik_.c_str(), "rb+", &haki());
+  DBFHandle nowy = shp().OpenLL(plik_.c_str(), "rb+", &haki());
   tOtwierany = nullptr;
   if (!nowy) {
     DIAGNOSTYKA().trace("DBF: tabela tylko do odczytu", plik_.string());
     return false;
   }
-  DBFClose(uchwyt(dbf_));
+  shp().Close(uchwyt(dbf_));
   dbf_ = nowy;
   doZapisu_ = true;
   std::string blad;
@@ -362,7 +382,7 @@ bool TabelaDBF::zatwierdz() {
   blokadaBajtu(kBazaBlokad, true, true);
   liczbaRekordow();
   ustawDateZmiany();
-  DBFUpdateHeader(h);
+  shp().UpdateHeader(h);
   h->bUpdated = 0;
   blokadaBajtu(kBazaBlokad, false, false);
   zanotujZapis();
@@ -414,7 +434,7 @@ bool TabelaDBF::zapisz(int rekord, int pole, const Wartosc& w, std::string* blad
     case TypPolaDBF::Memo:
       return odmowa("pola memo nie są zapisywane");
   }
-  if (!DBFWriteAttributeDirectly(h, rekord - 1, pole, bajty.data())) return odmowa("zapis nieudany");
+  if (!shp().WriteAttributeDirectly(h, rekord - 1, pole, bajty.data())) return odmowa("zapis nieudany");
   return zatwierdz();
 }
 
@@ -422,7 +442,7 @@ bool TabelaDBF::oznaczUsuniety(int rekord, bool usun) {
   if (!doZapisu_) return false;
   DBFHandle h = uchwyt(dbf_);
   if (rekord < 1 || rekord > h->nRecords) return false;
-  if (!DBFMarkRecordDeleted(h, rekord - 1, usun ? 1 : 0)) return false;
+  if (!shp().MarkRecordDeleted(h, rekord - 1, usun ? 1 : 0)) return false;
   return zatwierdz();
 }
 
@@ -433,9 +453,9 @@ int TabelaDBF::dopisz() {
   int n = liczbaRekordow();
   std::string puste(static_cast<std::size_t>(pola_[0].szerokosc), ' ');
   int nowy = 0;
-  if (DBFWriteAttributeDirectly(h, n, 0, puste.data())) {
+  if (shp().WriteAttributeDirectly(h, n, 0, puste.data())) {
     ustawDateZmiany();
-    DBFUpdateHeader(h);
+    shp().UpdateHeader(h);
     h->bUpdated = 0;
     nowy = n + 1;
     zanotujZapis();
@@ -448,7 +468,7 @@ int TabelaDBF::dopisz() {
 void TabelaDBF::ustawDateZmiany() {
   // The header carries the date of the last change, as every DBF engine keeps it.
   Data d = Data::dzisiaj();
-  DBFSetLastModifiedDate(uchwyt(dbf_), d.rok() - 1900, d.miesiac(), d.dzien());
+  shp().SetLastModifiedDate(uchwyt(dbf_), d.rok() - 1900, d.miesiac(), d.dzien());
 }
 
 void TabelaDBF::zanotujZapis() const {

@@ -1,6 +1,5 @@
 #include "platform/tables/XQL.h"
 
-#include <sqlite3.h>
 #include <sys/stat.h>
 #include <time.h>
 
@@ -14,6 +13,7 @@
 
 #include "platform/core/Diagnostyka.h"
 #include "platform/core/Tekst.h"
+#include "platform/tables/BibliotekaSqlite.h"
 #include "platform/tables/KontekstDanych.h"
 #include "platform/tables/NazwyTabel.h"
 #include "platform/tables/ObszaryRobocze.h"
@@ -33,6 +33,13 @@ using tabele::WynikZapytania;
 constexpr const char* kKolumnaRekordu = "QV_NR_REKORDU";
 
 void trace(const std::string& t) { DIAGNOSTYKA().trace("XQL: " + t); }
+
+// SQLite, once this thread's database was made through it: every call below is made on that
+// database or its statements.
+const BibliotekaSqlite& sq() {
+  static const BibliotekaSqlite* const f = Sqlite();
+  return *f;
+}
 
 // ---------------------------------------------------------------------------------------------
 // The query text in pieces: quoted literals, bracketed and quoted names, placeholders, words.
@@ -136,26 +143,26 @@ std::optional<std::string> literal(const Wartosc& w) {
 bool zwiaz(sqlite3_stmt* s, int n, const Wartosc& w) {
   switch (w.rodzaj()) {
     case Wartosc::Rodzaj::Brak:
-      return sqlite3_bind_null(s, n) == SQLITE_OK;
+      return sq().bind_null(s, n) == SQLITE_OK;
     case Wartosc::Rodzaj::Logiczna:
-      return sqlite3_bind_int(s, n, w.logiczna() ? 1 : 0) == SQLITE_OK;
+      return sq().bind_int(s, n, w.logiczna() ? 1 : 0) == SQLITE_OK;
     case Wartosc::Rodzaj::Liczba: {
       const Liczba& l = w.liczba();
       if (l.calkowita()) {
         try {
-          return sqlite3_bind_int64(s, n, l.naInt64()) == SQLITE_OK;
+          return sq().bind_int64(s, n, l.naInt64()) == SQLITE_OK;
         } catch (const std::overflow_error&) {
         }
       }
       // Fractions are compared as the database holds fractional fields: as binary floating
       // point. Values read back from a row come from the file, exactly.
-      return sqlite3_bind_double(s, n, std::strtod(l.tekst().c_str(), nullptr)) == SQLITE_OK;
+      return sq().bind_double(s, n, std::strtod(l.tekst().c_str(), nullptr)) == SQLITE_OK;
     }
     case Wartosc::Rodzaj::Tekst:
-      return sqlite3_bind_text(s, n, w.tekst().data(), static_cast<int>(w.tekst().size()), SQLITE_TRANSIENT) == SQLITE_OK;
+      return sq().bind_text(s, n, w.tekst().data(), static_cast<int>(w.tekst().size()), SQLITE_TRANSIENT) == SQLITE_OK;
     case Wartosc::Rodzaj::Data: {
       std::string d = w.data().RRRRMMDD();
-      return sqlite3_bind_text(s, n, d.data(), static_cast<int>(d.size()), SQLITE_TRANSIENT) == SQLITE_OK;
+      return sq().bind_text(s, n, d.data(), static_cast<int>(d.size()), SQLITE_TRANSIENT) == SQLITE_OK;
     }
     default:
       return false;
@@ -179,7 +186,9 @@ struct Polecenie {
   sqlite3_stmt* s = nullptr;
   Polecenie() = default;
   Polecenie(const Polecenie&) = delete;
-  ~Polecenie() { sqlite3_finalize(s); }
+  ~Polecenie() {
+    if (s) sq().finalize(s);
+  }
 };
 
 int autoryzuj(void*, int akcja, const char*, const char*, const char*, const char*) {
@@ -197,20 +206,27 @@ int autoryzuj(void*, int akcja, const char*, const char*, const char*, const cha
 class Baza {
  public:
   Baza() {
-    if (sqlite3_open_v2(":memory:", &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
-      trace("nie można utworzyć bazy zapytań");
-      sqlite3_close(db_);
+    // Without SQLite every query fails with the reason.
+    if (!Sqlite(&powod_)) return;
+    if (sq().open_v2(":memory:", &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+      powod_ = "nie można utworzyć bazy zapytań";
+      trace(powod_);
+      sq().close(db_);
       db_ = nullptr;
     }
   }
-  ~Baza() { sqlite3_close(db_); }
+  ~Baza() {
+    if (db_) sq().close(db_);
+  }
   sqlite3* db() const { return db_; }
+  // Why there is no database, when db() is null.
+  const std::string& powod() const { return powod_; }
 
   bool wykonaj(const std::string& sql) {
     char* blad = nullptr;
-    if (sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &blad) != SQLITE_OK) {
+    if (sq().exec(db_, sql.c_str(), nullptr, nullptr, &blad) != SQLITE_OK) {
       trace(std::string(blad ? blad : "błąd") + " w " + sql);
-      sqlite3_free(blad);
+      sq().free(blad);
       return false;
     }
     return true;
@@ -290,12 +306,12 @@ class Baza {
     wstaw += ")";
     if (!wykonaj(ddl)) return false;
     Polecenie ins;
-    if (sqlite3_prepare_v2(db_, wstaw.c_str(), -1, &ins.s, nullptr) != SQLITE_OK) return false;
+    if (sq().prepare_v2(db_, wstaw.c_str(), -1, &ins.s, nullptr) != SQLITE_OK) return false;
     wykonaj("BEGIN");
     int n = t->liczbaRekordow();
     for (int r = 1; r <= n; ++r) {
       if (t->usuniety(r)) continue;
-      sqlite3_bind_int(ins.s, 1, r);
+      sq().bind_int(ins.s, 1, r);
       for (std::size_t i = 0; i < z.pola.size(); ++i) {
         int k = static_cast<int>(i) + 2;
         Wartosc w = t->czytaj(r, static_cast<int>(i));
@@ -304,18 +320,19 @@ class Baza {
         else
           zwiaz(ins.s, k, w);
       }
-      if (sqlite3_step(ins.s) != SQLITE_DONE) {
-        trace(std::string("ładowanie ") + nazwa + ": " + sqlite3_errmsg(db_));
+      if (sq().step(ins.s) != SQLITE_DONE) {
+        trace(std::string("ładowanie ") + nazwa + ": " + sq().errmsg(db_));
         wykonaj("ROLLBACK");
         return false;
       }
-      sqlite3_reset(ins.s);
+      sq().reset(ins.s);
     }
     wykonaj("COMMIT");
     return true;
   }
 
   sqlite3* db_ = nullptr;
+  std::string powod_;
   std::map<std::string, Zaladowana> tabele_;
 };
 
@@ -393,6 +410,10 @@ std::optional<Przygotowane> przygotuj(std::string_view tekst, std::size_t liczba
 
   // The tables: the names after FROM and JOIN (and after commas in a FROM list).
   Baza& b = baza();
+  if (!b.db()) {
+    *blad = b.powod();
+    return std::nullopt;
+  }
   std::set<std::string> polaTabel;
   for (std::size_t i = 0; i < z.size(); ++i) {
     std::string w = slowo(i);
@@ -468,7 +489,7 @@ std::optional<Przygotowane> przygotuj(std::string_view tekst, std::size_t liczba
       case Zeton::Rodzaj::Slowo: {
         std::string w = WielkieLitery(x.tekst);
         // A field named like an SQL word ("INDEX") is a name wherever it stands unbracketed.
-        if (polaTabel.count(w) && !slowoSkladni(w) && sqlite3_keyword_check(w.data(), static_cast<int>(w.size())))
+        if (polaTabel.count(w) && !slowoSkladni(w) && sq().keyword_check(w.data(), static_cast<int>(w.size())))
           sql += "\"" + w + "\"";
         else
           sql += x.tekst;
@@ -487,23 +508,23 @@ std::optional<Przygotowane> przygotuj(std::string_view tekst, std::size_t liczba
 bool przygotujPolecenie(Polecenie& pol, const std::string& sql, const WartosciZapytania& wartosci, std::string* blad) {
   sqlite3* db = baza().db();
   if (!db) {
-    *blad = "brak bazy zapytań";
+    *blad = baza().powod();
     return false;
   }
-  sqlite3_set_authorizer(db, autoryzuj, nullptr);
+  sq().set_authorizer(db, autoryzuj, nullptr);
   const char* reszta = nullptr;
-  int rc = sqlite3_prepare_v2(db, sql.c_str(), -1, &pol.s, &reszta);
-  sqlite3_set_authorizer(db, nullptr, nullptr);
+  int rc = sq().prepare_v2(db, sql.c_str(), -1, &pol.s, &reszta);
+  sq().set_authorizer(db, nullptr, nullptr);
   if (rc != SQLITE_OK || !pol.s) {
-    *blad = std::string(sqlite3_errmsg(db)) + " w " + sql;
+    *blad = std::string(sq().errmsg(db)) + " w " + sql;
     return false;
   }
-  if ((reszta && !Pusty(reszta)) || !sqlite3_stmt_readonly(pol.s)) {
+  if ((reszta && !Pusty(reszta)) || !sq().stmt_readonly(pol.s)) {
     *blad = "zapytanie nie jest jednym odczytem: " + sql;
     return false;
   }
   for (std::size_t i = 0; i < wartosci.size(); ++i) {
-    if (sqlite3_bind_parameter_index(pol.s, ("?" + std::to_string(i + 1)).c_str()) == 0) continue;
+    if (sq().bind_parameter_index(pol.s, ("?" + std::to_string(i + 1)).c_str()) == 0) continue;
     if (!zwiaz(pol.s, static_cast<int>(i) + 1, wartosci[i])) {
       *blad = "wartości " + std::to_string(i + 1) + " nie można przekazać zapytaniu";
       return false;
@@ -514,18 +535,18 @@ bool przygotujPolecenie(Polecenie& pol, const std::string& sql, const WartosciZa
 
 // A computed value as the field it comes from would read: its decimals, dates, logicals.
 Wartosc wartoscKolumny(sqlite3_stmt* s, int k) {
-  const char* tab = sqlite3_column_table_name(s, k);
-  const char* kol = sqlite3_column_origin_name(s, k);
+  const char* tab = sq().column_table_name(s, k);
+  const char* kol = sq().column_origin_name(s, k);
   const OpisPola* op = nullptr;
   if (tab && kol)
     if (const Zaladowana* z = baza().tabela(tab))
       for (const OpisPola& o : z->pola)
         if (o.nazwa == kol) op = &o;
-  switch (sqlite3_column_type(s, k)) {
+  switch (sq().column_type(s, k)) {
     case SQLITE_NULL:
       return {};
     case SQLITE_INTEGER: {
-      long long v = sqlite3_column_int64(s, k);
+      long long v = sq().column_int64(s, k);
       if (op && op->typ == TypPolaDBF::Logiczne) return Wartosc(v != 0);
       return Wartosc(Liczba(v));
     }
@@ -533,16 +554,16 @@ Wartosc wartoscKolumny(sqlite3_stmt* s, int k) {
       // A fractional field comes back to its own decimals exactly. A fraction the query
       // computes (a sum, an average) is SQLite's binary floating point: written out in full.
       char bufor[400];
-      auto [koniec, ec] = std::to_chars(bufor, bufor + sizeof bufor, sqlite3_column_double(s, k), std::chars_format::fixed);
+      auto [koniec, ec] = std::to_chars(bufor, bufor + sizeof bufor, sq().column_double(s, k), std::chars_format::fixed);
       auto l = ec == std::errc() ? Liczba::parsuj(std::string_view(bufor, static_cast<std::size_t>(koniec - bufor))) : std::nullopt;
       if (!l) {
-        trace("wartość spoza zakresu liczb: " + std::string(reinterpret_cast<const char*>(sqlite3_column_text(s, k))));
+        trace("wartość spoza zakresu liczb: " + std::string(reinterpret_cast<const char*>(sq().column_text(s, k))));
         return {};
       }
       return Wartosc(op ? ZAOKRAGLIJ(*l, op->miejsca) : *l);
     }
     default: {
-      std::string t(reinterpret_cast<const char*>(sqlite3_column_text(s, k)), static_cast<std::size_t>(sqlite3_column_bytes(s, k)));
+      std::string t(reinterpret_cast<const char*>(sq().column_text(s, k)), static_cast<std::size_t>(sq().column_bytes(s, k)));
       if (op && op->typ == TypPolaDBF::Data) return Wartosc(Data::zRRRRMMDD(t));
       return Wartosc(std::move(t));
     }
@@ -561,10 +582,10 @@ std::optional<std::pair<WynikZapytania, fs::path>> uruchom(std::string_view teks
   }
   WynikZapytania w;
   fs::path plik;
-  int kolumn = sqlite3_column_count(pol.s);
+  int kolumn = sq().column_count(pol.s);
   bool rekordy = p->prosta && !p->jednaWartosc && !tylkoWartosci && kolumn > 0;
   for (int k = 0; rekordy && k < kolumn; ++k) {
-    const char* tab = sqlite3_column_table_name(pol.s, k);
+    const char* tab = sq().column_table_name(pol.s, k);
     rekordy = tab && p->tabele[0] == tab;
   }
   if (rekordy) {
@@ -577,9 +598,9 @@ std::optional<std::pair<WynikZapytania, fs::path>> uruchom(std::string_view teks
       return std::nullopt;
     }
     int rc;
-    while ((rc = sqlite3_step(zNumerami.s)) == SQLITE_ROW) w.rekordy.push_back(sqlite3_column_int(zNumerami.s, 0));
+    while ((rc = sq().step(zNumerami.s)) == SQLITE_ROW) w.rekordy.push_back(sq().column_int(zNumerami.s, 0));
     if (rc != SQLITE_DONE) {
-      trace(sqlite3_errmsg(baza().db()));
+      trace(sq().errmsg(baza().db()));
       return std::nullopt;
     }
     plik = baza().tabela(p->tabele[0])->plik;
@@ -587,18 +608,18 @@ std::optional<std::pair<WynikZapytania, fs::path>> uruchom(std::string_view teks
   }
   w.wartosci = true;
   for (int k = 0; k < kolumn; ++k) {
-    const char* n = sqlite3_column_name(pol.s, k);
+    const char* n = sq().column_name(pol.s, k);
     w.kolumny.push_back(WielkieLitery(n ? n : ""));
   }
   int rc;
-  while ((rc = sqlite3_step(pol.s)) == SQLITE_ROW) {
+  while ((rc = sq().step(pol.s)) == SQLITE_ROW) {
     std::vector<Wartosc> wiersz;
     for (int k = 0; k < kolumn; ++k) wiersz.push_back(wartoscKolumny(pol.s, k));
     w.wiersze.push_back(std::move(wiersz));
     if (p->jednaWartosc || tylkoWartosci) break;
   }
   if (rc != SQLITE_DONE && rc != SQLITE_ROW) {
-    trace(sqlite3_errmsg(baza().db()));
+    trace(sq().errmsg(baza().db()));
     return std::nullopt;
   }
   return std::make_pair(std::move(w), plik);
