@@ -1,5 +1,4 @@
-#include <dlfcn.h>
-
+#include "platform/core/BibliotekaDzielona.h"
 #include "platform/draw/DrukarkaSystemu.h"
 
 #ifndef QV_MODUL_DRUKARKI
@@ -10,37 +9,20 @@ namespace qv {
 
 namespace {
 
-using Wejscie = DrukarkaSystemu* (*)();
-
-struct Modul {
-  Wejscie wejscie = nullptr;
-  std::string powod;
+struct ModulDrukarki {
+  DrukarkaSystemu* (*nowa)() = nullptr;
 };
 
-Modul Otworz() {
-  Modul m;
-  // Never closed: its printers may live as long as the process.
-  void* uchwyt = ::dlopen(QV_MODUL_DRUKARKI, RTLD_NOW | RTLD_LOCAL);
-  if (uchwyt == nullptr) {
-    const char* e = ::dlerror();
-    m.powod = "nie można załadować modułu drukarki " QV_MODUL_DRUKARKI + std::string(e ? ": " + std::string(e) : "");
-    return m;
-  }
-  m.wejscie = reinterpret_cast<Wejscie>(::dlsym(uchwyt, "qv_nowa_drukarka_systemu"));
-  if (m.wejscie == nullptr) m.powod = "plik " QV_MODUL_DRUKARKI " nie jest modułem drukarki programu";
-  return m;
-}
+void Wypelnij(BibliotekaDzielona& b, ModulDrukarki& m) { b.funkcja("qv_nowa_drukarka_systemu", m.nowa); }
 
 }  // namespace
 
 std::unique_ptr<DrukarkaSystemu> NowaDrukarkaSystemu(std::string* powod) {
-  // The build's module path: found the same whatever folder the program or a test runs from.
-  static const Modul m = Otworz();
-  if (m.wejscie == nullptr) {
-    if (powod) *powod = m.powod;
-    return nullptr;
-  }
-  return std::unique_ptr<DrukarkaSystemu>(m.wejscie());
+  // The build's path of the module: found the same whatever folder the program or a test runs
+  // from. Never closed: its printers may live as long as the process.
+  const ModulDrukarki* m = OtworzRaz<ModulDrukarki, Wypelnij>(QV_MODUL_DRUKARKI, powod);
+  if (m == nullptr) return nullptr;
+  return std::unique_ptr<DrukarkaSystemu>(m->nowa());
 }
 
 }  // namespace qv
