@@ -40,6 +40,16 @@ class Plan : public test::WysylkaTestBaza {
     p->Zaznacz(0);
     return p;
   }
+  // The same with the test certificate as the chosen key (and its CA as trusted, when given).
+  std::unique_ptr<PlanEDeklaracji> NowyPlanZKluczem(const std::string& adres, const test::CertyfikatTestowy& cert,
+                                                    bool zaufaneCA) {
+    UstawieniaPlanu u = NowyPlan(adres)->ustawienia();
+    u.wybierzKlucz = [&cert] { return std::optional<KluczPodpisu>(KluczPodpisu{cert.p12, cert.haslo}); };
+    if (zaufaneCA) u.zaufaneCA = cert.ca;
+    auto p = std::make_unique<PlanEDeklaracji>(zestawienie_, u);
+    p->Zaznacz(0);
+    return p;
+  }
   EDeklaracja& E() { return *zestawienie_->lista.front(); }
   EDeklaracjaWysylka& R() { return *E().oWysylka; }
 
@@ -517,12 +527,7 @@ TEST_F(Plan, IdentyfikatorWPoluSwojegoRodzaju) {
 TEST_F(Plan, ZapisIImportPodpisanychPlikow) {
   test::CertyfikatTestowy cert(folder_ / "cert");
   ASSERT_TRUE(cert.gotowy);
-  auto p = NowyPlan("http://127.0.0.1:1/uslugi/dokumenty");
-  UstawieniaPlanu u = p->ustawienia();
-  u.wybierzKlucz = [&] { return std::optional<KluczPodpisu>(KluczPodpisu{cert.p12, cert.haslo}); };
-  u.zaufaneCA = cert.ca;
-  p = std::make_unique<PlanEDeklaracji>(zestawienie_, u);
-  p->Zaznacz(0);
+  auto p = NowyPlanZKluczem("http://127.0.0.1:1/uslugi/dokumenty", cert, true);
   p->podpiszPodpisem("qualified");
   ASSERT_EQ(R().nStatus, 1) << wszystkie();
   EXPECT_EQ(R().nRodzajPodpisu, 1);
@@ -575,12 +580,7 @@ TEST_F(Plan, BezModuluPodpisuNicNiePodpisane) {
   auto podpisany = PodpiszXades(E().TekstXML(), {cert.p12, cert.haslo});
   ASSERT_TRUE(podpisany);
   ZapiszPlikAtomowo(folder_ / "podpisany.xml", *podpisany);
-  auto p = NowyPlan("http://127.0.0.1:1/uslugi/dokumenty");
-  UstawieniaPlanu u = p->ustawienia();
-  u.wybierzKlucz = [&] { return std::optional<KluczPodpisu>(KluczPodpisu{cert.p12, cert.haslo}); };
-  u.zaufaneCA = cert.ca;
-  p = std::make_unique<PlanEDeklaracji>(zestawienie_, u);
-  p->Zaznacz(0);
+  auto p = NowyPlanZKluczem("http://127.0.0.1:1/uslugi/dokumenty", cert, true);
 
   test::InnyModulPodpisu brak(folder_ / "brak" / "libqv_podpis.so");
   p->podpiszPodpisem("qualified");
@@ -670,11 +670,7 @@ TEST_F(Plan, PodpisKwalifikowanyIdzieOperacjaPodpisanych) {
   test::CertyfikatTestowy cert(folder_ / "cert");
   ASSERT_TRUE(cert.gotowy);
   test::FalszywaBramka bramka({"--upo", "200"});
-  auto p = NowyPlan(bramka.adres());
-  UstawieniaPlanu u = p->ustawienia();
-  u.wybierzKlucz = [&] { return std::optional<KluczPodpisu>(KluczPodpisu{cert.p12, cert.haslo}); };
-  p = std::make_unique<PlanEDeklaracji>(zestawienie_, u);
-  p->Zaznacz(0);
+  auto p = NowyPlanZKluczem(bramka.adres(), cert, false);
   p->podpiszPodpisem();
   ASSERT_EQ(R().nRodzajPodpisu, 1);
   // Signing again asks first; no keeps the signed document.
