@@ -2,7 +2,8 @@
 // program showing one empty window (podloga_okna). On Qt's offscreen platform both show their
 // window and close it as soon as the event loop runs, so one run of a process is start-up, the
 // first shown window and a plain shutdown. They run one after the other in every iteration, so
-// the ratio printed ("krotnosc", goal under 1.5) comes from one run on the same machine load.
+// the ratio printed ("krotnosc", goal under 1.5) comes from one run on the same machine load
+// (the medians of the runs).
 //
 // The first open of a set in a fresh process, with its form window: the program started with
 // the couple's sample against the program started bare, in the same run; the difference is
@@ -18,27 +19,8 @@
 
 namespace {
 
+using qv::bench::NaPrzemian;
 using qv::bench::Uruchom;
-
-// Runs two command lines one after the other in every iteration; their mean times in seconds,
-// or nothing after a failed run, which the benchmark reports as its error.
-std::optional<std::pair<double, double>> NaPrzemian(benchmark::State& state, const std::vector<std::string>& a,
-                                                    const std::vector<std::string>& b, const char* bladA,
-                                                    const char* bladB) {
-  double sA = 0, sB = 0;
-  for (auto _ : state) {
-    const double ta = Uruchom(a);
-    const double tb = Uruchom(b);
-    if (ta < 0 || tb < 0) {
-      state.SkipWithError(ta < 0 ? bladA : bladB);
-      return std::nullopt;
-    }
-    sA += ta;
-    sB += tb;
-  }
-  const double n = static_cast<double>(state.iterations());
-  return std::pair{sA / n, sB / n};
-}
 
 void BM_StartWzgledemOknaQt(benchmark::State& state) {
   const qv::bench::FolderUruchomien folder;

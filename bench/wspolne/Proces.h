@@ -7,10 +7,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 extern char** environ;
@@ -36,6 +41,33 @@ inline double Uruchom(std::vector<std::string> argumenty) {
   ::waitpid(pid, &status, 0);
   const std::chrono::duration<double> t = std::chrono::steady_clock::now() - start;
   return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? t.count() : -1;
+}
+
+// Runs two command lines one after the other in every iteration; the medians of their times in
+// seconds (a process start on a shared machine now and then takes twice as long, which a mean
+// would carry into the ratio), or nothing after a failed run, which the benchmark reports as
+// its error.
+inline std::optional<std::pair<double, double>> NaPrzemian(benchmark::State& state, const std::vector<std::string>& a,
+                                                           const std::vector<std::string>& b, const char* bladA,
+                                                           const char* bladB) {
+  std::vector<double> tA, tB;
+  for (auto _ : state) {
+    const double ta = Uruchom(a);
+    const double tb = Uruchom(b);
+    if (ta < 0 || tb < 0) {
+      state.SkipWithError(ta < 0 ? bladA : bladB);
+      return std::nullopt;
+    }
+    tA.push_back(ta);
+    tB.push_back(tb);
+  }
+  if (tA.empty()) return std::nullopt;
+  auto mediana = [](std::vector<double>& t) {
+    std::sort(t.begin(), t.end());
+    const std::size_t n = t.size();
+    return n % 2 ? t[n / 2] : (t[n / 2 - 1] + t[n / 2]) / 2;
+  };
+  return std::pair{mediana(tA), mediana(tB)};
 }
 
 // A temporary folder for the settings and desktop files of the runs (a first start's), with
