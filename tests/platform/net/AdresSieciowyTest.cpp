@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "platform/net/AdresSieciowy.h"
+#include "platform/net/KlientHttp.h"
 #include "platform/net/UstawieniaBramki.h"
+#include "tests/pomocnicze/BezBiblioteki.h"
+#include "tests/pomocnicze/TymczasowyKatalog.h"
 
 namespace qv {
 namespace {
@@ -59,6 +64,29 @@ TEST(UstawieniaBramki, DefaultsAreTheHttpsGatewaysAndTheIniOverridesThem) {
   EXPECT_EQ(u.czasNawiazania.count(), 1500);
   EXPECT_EQ(u.czasCalkowity, d.czasCalkowity);  // not a sensible number
   EXPECT_TRUE(u.dopuscHttpNaPetliZwrotnej);
+}
+
+// Without libcurl, which is opened when the network is first used, the gateway's address check
+// and a request say why; nothing passes for checked or sent.
+TEST(AdresSieciowy, BezBibliotekiSieciowejAdresIZapytanieMowiaDlaczego) {
+  if (test::BrakujacaBiblioteka()) {
+    const std::string powod = "nie można załadować biblioteki " QV_CURL_SONAME;
+    const std::string adres = "https://bramka.e-deklaracje.mf.gov.pl/uslugi/dokumenty";
+    const std::string s = SprawdzAdresUslugi(adres, false);
+    EXPECT_EQ(s.rfind("Nie można sprawdzić adresu bramki e-Deklaracji: " + powod, 0), 0u) << s;
+    EXPECT_THROW(RozbierzAdres(adres), std::runtime_error);
+    ZapytanieHttp z;
+    z.url = "http://127.0.0.1:1/uslugi/dokumenty";
+    for (const OdpowiedzHttp& o : {WyslijPost(z), WyslijGet(z)}) {
+      EXPECT_EQ(o.wynik, OdpowiedzHttp::Wynik::Przerwana);
+      EXPECT_EQ(o.blad.rfind(powod, 0), 0u) << o.blad;
+    }
+    return;
+  }
+  TymczasowyKatalog tmp;
+  const auto w = test::UruchomBezBiblioteki(QV_CURL_SONAME, "AdresSieciowy.BezBibliotekiSieciowejAdresIZapytanieMowiaDlaczego",
+                                            tmp.sciezka);
+  EXPECT_TRUE(w.zakonczony) << w.wyjscie;
 }
 
 }  // namespace

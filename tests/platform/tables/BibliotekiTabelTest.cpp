@@ -5,9 +5,6 @@
 // library.
 
 #include <gtest/gtest.h>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -17,15 +14,13 @@
 #include "platform/tables/BibliotekaSqlite.h"
 #include "platform/tables/XQL.h"
 #include "tests/platform/tables/FiksturyTabel.h"
-
-extern char** environ;
+#include "tests/pomocnicze/BezBiblioteki.h"
 
 namespace qv::testy {
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kZmiennaBraku = "QV_TEST_BEZ_BIBLIOTEKI";
 constexpr const char* kZmiennaFirmy = "QV_TEST_FIRMA";
 
 std::string zawartosc(const fs::path& p) {
@@ -103,7 +98,7 @@ TEST(BibliotekiTabelTest, SqliteWolaAutoryzacjeIKopiujeTekstPrzezWskazniki) {
 }
 
 TEST(BibliotekiTabelTest, BezBibliotekiTabelaIZapytanieZawodzaZPowodem) {
-  if (const char* brak = std::getenv(kZmiennaBraku)) {
+  if (const char* brak = test::BrakujacaBiblioteka()) {
     const char* firma = std::getenv(kZmiennaFirmy);
     ASSERT_NE(firma, nullptr);
     sprawdzBez(brak, firma);
@@ -117,39 +112,9 @@ TEST(BibliotekiTabelTest, BezBibliotekiTabelaIZapytanieZawodzaZPowodem) {
 
   for (const std::string brak : {QV_SHAPELIB_SONAME, QV_SQLITE_SONAME}) {
     SCOPED_TRACE(brak);
-    // The loader reads this folder before the system's and stops at the file that is too short.
-    const fs::path puste = tmp.sciezka() / ("bez-" + brak);
-    fs::create_directories(puste);
-    std::ofstream(puste / brak).flush();
-    const fs::path wyjscie = tmp.sciezka() / (brak + ".txt");
-
-    std::vector<std::string> srodowisko;
-    for (char** e = environ; *e; ++e)
-      if (!std::string_view(*e).starts_with("LD_LIBRARY_PATH=")) srodowisko.emplace_back(*e);
-    const char* ld = std::getenv("LD_LIBRARY_PATH");
-    srodowisko.push_back("LD_LIBRARY_PATH=" + puste.string() + (ld && *ld ? ":" + std::string(ld) : ""));
-    srodowisko.push_back(std::string(kZmiennaBraku) + "=" + brak);
-    srodowisko.push_back(std::string(kZmiennaFirmy) + "=" + firma.string());
-    std::vector<char*> env;
-    for (auto& s : srodowisko) env.push_back(s.data());
-    env.push_back(nullptr);
-
-    std::string program = fs::read_symlink("/proc/self/exe").string();
-    std::string filtr = "--gtest_filter=BibliotekiTabelTest.BezBibliotekiTabelaIZapytanieZawodzaZPowodem";
-    std::vector<char*> argv{program.data(), filtr.data(), nullptr};
-    posix_spawn_file_actions_t akcje;
-    posix_spawn_file_actions_init(&akcje);
-    posix_spawn_file_actions_addopen(&akcje, 1, wyjscie.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_adddup2(&akcje, 1, 2);
-    pid_t pid = 0;
-    ASSERT_EQ(posix_spawn(&pid, program.c_str(), &akcje, nullptr, argv.data(), env.data()), 0);
-    posix_spawn_file_actions_destroy(&akcje);
-    int status = 0;
-    ASSERT_EQ(waitpid(pid, &status, 0), pid);
-    const std::string wynik = zawartosc(wyjscie);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << wynik;
-    // The run really held the test (a filter that matched nothing passes too).
-    EXPECT_NE(wynik.find("[  PASSED  ] 1 test."), std::string::npos) << wynik;
+    const auto w = test::UruchomBezBiblioteki(brak, "BibliotekiTabelTest.BezBibliotekiTabelaIZapytanieZawodzaZPowodem",
+                                              tmp.sciezka(), {std::string(kZmiennaFirmy) + "=" + firma.string()});
+    EXPECT_TRUE(w.zakonczony) << w.wyjscie;
   }
 }
 
