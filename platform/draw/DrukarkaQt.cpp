@@ -37,7 +37,7 @@ DrukarkaSystemu* DrukarkaQt::systemowa() {
       return nullptr;
     }
     if (!nazwa_.empty()) drukarka_->ustawNazweDokumentu(QString::fromStdString(nazwa_));
-    if (orientacjaDrukarki_) drukarka_->ustawOrientacje(*orientacjaDrukarki_);
+    if (orientacjaDlaDrukarki_) drukarka_->ustawOrientacje(orientacja_);
   }
   return drukarka_.get();
 }
@@ -63,14 +63,14 @@ void DrukarkaQt::zresetujWybor() {
   // A fresh printer (made again when next needed) keeps the document's name, not the
   // orientation asked of the one before.
   drukarka_.reset();
-  orientacjaDrukarki_.reset();
+  orientacjaDlaDrukarki_ = false;
 }
 
 void DrukarkaQt::ustalOrientacje(int kod) {
   orientacja_ = kod == 2 ? QPageLayout::Landscape : QPageLayout::Portrait;
   nastepne_.reset();
   if (pdf()) return;
-  orientacjaDrukarki_ = orientacja_;
+  orientacjaDlaDrukarki_ = true;
   if (drukarka_) drukarka_->ustawOrientacje(orientacja_);
 }
 

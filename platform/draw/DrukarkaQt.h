@@ -55,6 +55,8 @@ class DrukarkaQt : public Drukarka {
 
  private:
   DrukarkaQt(QWidget* wlasciciel, std::string plikPdf, int dpi);
+  // The system's printer, made on first use; null for a PDF file or when it cannot be made.
+  DrukarkaSystemu* systemowa();
   QPaintDevice* urzadzenie();
   // The sheet in hand (the printer's, the PDF file's), or the PDF file's before it is open.
   QPageLayout uklad() const;
@@ -67,11 +69,10 @@ class DrukarkaQt : public Drukarka {
   std::string plikPdf_;
   int dpi_ = 600;
   std::string nazwa_;
-  // The system's printer, made on first use; null for a PDF file or when it cannot be made.
-  DrukarkaSystemu* systemowa();
   std::unique_ptr<DrukarkaSystemu> drukarka_;
-  // The orientation asked of the printer since it was last reset, for the one made later.
-  std::optional<QPageLayout::Orientation> orientacjaDrukarki_;
+  // The job's orientation was asked of the printer since it was last reset: the one made later
+  // gets it too.
+  bool orientacjaDlaDrukarki_ = false;
   std::unique_ptr<QSaveFile> plik_;
   std::unique_ptr<QPdfWriter> pisarz_;
   QPainter painter_;
