@@ -8,6 +8,7 @@
 #include "forms/engine/dane/ModulyFormularzy.h"
 #include "forms/pit36l/oblicz/PozycjePit36L.h"
 #include "forms/pit36l/oblicz/ZalacznikiPit36L.h"
+#include "forms/sections/dane/OdliczeniePodatkuZagranicznego.h"
 #include "forms/sections/dane/SprawdzeniaTozsamosci.h"
 #include "forms/sections/zagranica/dane/SumatoryZagraniczneDane.h"
 #include "forms/set/FormularzZestawienie.h"
@@ -295,11 +296,7 @@ void OBLICZPOLASUMATORAPIT36LPODATEKZAGRANICAPROG(FormularzDane& oFD) {
   oFD.PSub(77, 2, Dodatnia(zg.przychod - zg.koszty));
   oFD.PSub(77, 3, oFD.W(30) + oFD.W(35));
   oFD.PSub(77, 4, zg.podatek);
-  // The share of the income earned abroad in the whole income, at most all of it; none when
-  // there is no income to share.
-  Liczba limit;
-  const Liczba zagranica = oFD.WSub(77, 2), lacznie = oFD.WSub(77, 3);
-  if (!zagranica.zero() && lacznie > Liczba()) limit = oFD.W(74) * min(Liczba(1), zagranica / lacznie);
+  const Liczba limit = LimitOdliczeniaPodatkuZagranicznego(oFD.W(74), oFD.WSub(77, 2), oFD.WSub(77, 3));
   oFD.PSub(77, 5, limit);
   oFD.PSub(77, 6, min(limit, oFD.WSub(77, 4)));
   oFD.P(77, oFD.WSub(77, 6));
