@@ -84,6 +84,7 @@ const std::vector<Zeznanie>& Zeznania() {
        },
        PozycjeRachunkuZwrotu{0, 73, 74, 75}},
       {"PIT-39", "PIT39", &FormularzZestawienie::lPit39, 48, 29,
+       // No refund account on PIT-39: the account's inputs are not applicable to it.
        [](FormularzDane& fd, bool w) { fd.TSub(20, 2, w ? "10526.32" : "6494.74"); }, std::nullopt,
        "pit39_edeklaracja/StrukturaPit39Testowa.xsd", "PIT-39(12)_struktura_testowa.xsd"},
   };
