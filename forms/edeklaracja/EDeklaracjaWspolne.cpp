@@ -189,7 +189,7 @@ bool EDeklaracjaWspolne::DodajJakoZalacznik(const std::string& przedrostek, cons
   if (zalacznik->cNazwaID.empty()) zalacznik->UstalNazweID(formularz->PobierzNazweIDEDeklaracji());
   zalacznik->xParametryTworzenia = parametry;
   DodajZalacznik(zalacznik);
-  return true;
+  return !zalacznik->lNieDolaczac;
 }
 
 bool EDeklaracjaWspolne::DodajZalacznikiPitD() {

@@ -110,7 +110,7 @@ class EDeklaracjaWspolne : public EDeklaracja, public EDeklaracjaFormularza {
 
   // --- Attachments and remarks -----------------------------------------------------------------
   // Builds the attachment of another form's data and keeps it; false when there is no form
-  // data or the form has no e-declaration.
+  // data, the form has no e-declaration or its build left it out (lNieDolaczac).
   bool DodajJakoZalacznik(const std::string& przedrostek, const std::string& element, FormularzDane* formularz,
                           std::optional<int> parametry = std::nullopt);
   // The set's PIT/D and, after it, the PIT-2K, when this return carries the PIT/D
