@@ -152,6 +152,10 @@ class EDeklaracjaWspolne : public EDeklaracja, public EDeklaracjaFormularza {
   void WpiszNumerReferencyjnyDoFormularza(int pozNumeru, int pozStatusu, bool usun = false);
 
   FormularzDane* oFD;  // not owning; never changed
+  // Set to the form's name by a form whose schema takes no negative amount: the amount rows
+  // (DodajKwoty...) then write a negative amount as 0 (an optional one not at all) and say so
+  // in a remark naming the form and the position.
+  std::string cFormularzKwotNieujemnych;
 
  private:
   void DodajWiersz(int n, std::string_view wzor, std::initializer_list<int> obowiazkowe, bool wymus = false);
