@@ -84,14 +84,20 @@ TEST_F(EDeklaracjePrzykladow, KazdaZgodnaZeSchematemLubWzorcem) {
   const std::map<std::string, fs::path> schematy = SchematyWedlugPrzestrzeni();
   ASSERT_FALSE(schematy.empty());
   const fs::path wzorce = fs::path(QV_TEST_DATA) / "examples";
+  // Every set file of the folder, not only the ones the recipes know.
+  std::vector<fs::path> pliki;
+  for (const auto& plik : fs::directory_iterator(QV_KATALOG_PRZYKLADOW))
+    if (plik.path().extension() == ".pit") pliki.push_back(plik.path());
+  std::sort(pliki.begin(), pliki.end());
+  ASSERT_GE(pliki.size(), przyklady::Przyklady().size());
   int dokumentow = 0;
-  for (const auto& p : przyklady::Przyklady()) {
-    SCOPED_TRACE(p.plik);
+  for (const fs::path& plik : pliki) {
+    SCOPED_TRACE(plik.filename().string());
     // The documents made are new in the set: closing it is not saving them.
     OtoczenieSerializatora otoczenie;
     otoczenie.pytanieTakNieAnuluj = [](const std::string&, const std::string&) { return OdpowiedzTNA::Nie; };
     Serializator ser(std::move(otoczenie));
-    ASSERT_TRUE(ser.Otworz((fs::path(QV_KATALOG_PRZYKLADOW) / p.plik).string()));
+    ASSERT_TRUE(ser.Otworz(plik.string()));
     FormularzZestawienie* z = ser.zestawienie();
     ASSERT_NE(z, nullptr);
     z->ObliczWszystko();
@@ -117,7 +123,7 @@ TEST_F(EDeklaracjePrzykladow, KazdaZgodnaZeSchematemLubWzorcem) {
       } else {
         EXPECT_FALSE(e.MaSchemat());
         fs::create_directories(wzorce);
-        std::string nazwa = fs::path(p.plik).stem().string() + "_" + e.cNazwaID + ".xml";
+        std::string nazwa = plik.stem().string() + "_" + e.cNazwaID + ".xml";
         std::replace(nazwa.begin(), nazwa.end(), ' ', '_');
         test::PorownajXmlZWzorcem(tekst, wzorce / nazwa);
       }
@@ -145,7 +151,7 @@ TEST_F(EDeklaracjePrzykladow, KazdaZgodnaZeSchematemLubWzorcem) {
     ASSERT_TRUE(ser.Zamknij());
   }
   // Every sample has at least its main return's document.
-  EXPECT_GE(dokumentow, static_cast<int>(przyklady::Przyklady().size()));
+  EXPECT_GE(dokumentow, static_cast<int>(pliki.size()));
 }
 
 }  // namespace
