@@ -116,6 +116,13 @@ class EDeklaracjaWspolne : public EDeklaracja, public EDeklaracjaFormularza {
   // The set's PIT/D and, after it, the PIT-2K, when this return carries the PIT/D
   // (PitDNaZeznaniu); true when the PIT/D was attached.
   bool DodajZalacznikiPitD();
+  // The set's PIT-2K, after the PIT/D this return attached; true when the statement went (its
+  // build leaves out one the schema would refuse).
+  bool DodajZalacznikPit2K();
+  // The return's box of the PIT-2K attached (position `nazwa`): a place settled by
+  // DodajZalacznikPit2K, "1" when the statement went and left out otherwise, so that the
+  // return never names a statement its document does not carry.
+  void DodajPozycjePit2K(const std::string& nazwa);
   // The filer's ORD-ZU of this return, when its justification holds any text.
   void DodajZalacznikOrdZu();
   // --- What the main returns of the scale share ------------------------------------------------
@@ -160,6 +167,8 @@ class EDeklaracjaWspolne : public EDeklaracja, public EDeklaracjaFormularza {
  private:
   void DodajWiersz(int n, std::string_view wzor, std::initializer_list<int> obowiazkowe, bool wymus = false);
   void DodajKwote(char rodzaj, int pozycja, bool obowiazkowe);
+
+  std::shared_ptr<EDeklaracjaPozycja> pozycjaPit2K_;  // DodajPozycjePit2K's, until settled
 };
 
 // A return's document with what its preview shows of the tax: the tax computed, the amount to

@@ -330,7 +330,7 @@ void EDeklaracjaPit36::InformacjeOZalacznikach(const std::vector<int>& osoby) {
   DodajPozycjeWybor2("P_518", osob([&](int o) { return IlePitDSPit36(*z, o) > 0; }));
   DodajPozycjeWybor("P_520", fd.W(520));
   DodajPozycjeWybor("P_522", fd.W(522));
-  DodajPozycjeWybor("P_523", fd.W(523));
+  DodajPozycjePit2K("P_523");
   DodajPozycjeWybor2("P_533", fd.W(533));
   DodajPozycjeWybor3("P_534", fd.W(534));
   DodajPozycje("P_535", fd.PoleWszystkie(535));
