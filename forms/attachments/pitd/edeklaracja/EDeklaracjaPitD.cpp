@@ -189,7 +189,7 @@ bool NiesiePitD(const FormularzZestawienie& z, const FormularzDane& glowny) {
 
 bool DolaczPitDIPit2K(EDeklaracjaWspolne& glowna, const FormularzZestawienie& z) {
   if (!glowna.DodajJakoZalacznik("zd", {}, z.ZnajdzFormularz(1, std::string(kKodPitD)))) return false;
-  glowna.DodajJakoZalacznik("z2k", {}, z.ZnajdzFormularz(1, std::string(kKodPit2K)));
+  glowna.DodajZalacznikPit2K();
   return true;
 }
 
