@@ -52,6 +52,14 @@ strony=$(pdfinfo "$tmp/druk.pdf" | awk '/^Pages:/ {print $2}')
 [ "${strony:-0}" -ge 10 ] || fail "the printout has ${strony:-no} pages, PIT-36 has ten"
 echo "printed $strony pages"
 
+echo "== a start of the staged program registers only the user's default application"
+# On the offscreen platform the program closes its own window.
+timeout 120 "$prefix/bin/qv2025" >"$tmp/start.log" 2>&1 || { cat "$tmp/start.log" >&2; fail "qv2025 did not start and end"; }
+[ ! -e "$XDG_DATA_HOME/applications/yearender2025.desktop" ] || fail "a second desktop entry in the user's folder"
+[ ! -e "$XDG_DATA_HOME/mime/packages/x-yearender2025-pit.xml" ] || fail "a second MIME type in the user's folder"
+grep -qx 'application/x-yearender2025-pit=yearender2025.desktop' "$XDG_CONFIG_HOME/mimeapps.list" ||
+  fail "the user's default application is not the installed entry"
+
 echo "== the sample's e-declaration against the installed schemas"
 if ls "$prefix"/share/yearender2025/EDeklaracje/*.xsd >/dev/null 2>&1; then
   LD_LIBRARY_PATH="$prefix/lib/yearender2025" "$tmp/qv_edeklaracja_z_instalacji" "$sample" PIT36 \
