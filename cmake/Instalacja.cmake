@@ -71,10 +71,15 @@ install(FILES packaging/x-yearender2025-pit.xml DESTINATION ${CMAKE_INSTALL_DATA
 install(FILES packaging/yearender2025.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 
 # The library's headers: the business classes and what their signatures use, in the tree they
-# include each other from. No window header: the library's windows are its own business.
+# include each other from. No window header (the library's windows are its own business), and
+# none of the headers the library keeps to itself.
 install(DIRECTORY lib/ DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/vivevodo/lib
   FILES_MATCHING PATTERN "*.h"
-  PATTERN "okno" EXCLUDE)
+  PATTERN "okno" EXCLUDE
+  PATTERN "RekordBiezacy.h" EXCLUDE
+  PATTERN "OdczytOdwolan.h" EXCLUDE
+  PATTERN "UstawieniaNumeracji.h" EXCLUDE
+  PATTERN "MagazynWspolne.h" EXCLUDE)
 install(FILES lib/okno/YearenderLauncher.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/vivevodo/lib/okno)
 foreach(naglowek
     platform/core/Data.h platform/core/Hak.h platform/core/Liczba.h platform/core/Wartosc.h platform/core/XUnit.h
