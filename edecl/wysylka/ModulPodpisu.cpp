@@ -5,9 +5,8 @@
 #include <map>
 #include <mutex>
 
-#include "platform/core/StanPubliczny.h"
-
 #include "platform/core/MiejsceProgramu.h"
+#include "platform/core/StanPubliczny.h"
 
 #ifndef QV_MODUL_PODPISU
 #error "QV_MODUL_PODPISU: the file name of the signing module, set by the build"
