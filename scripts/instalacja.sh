@@ -13,8 +13,9 @@ cd "$(dirname "$0")/.."
 builddir=$(realpath "${1:-${QV_BUILD_DIR:-build-test}}")
 [ -x "$builddir/app/qv2025" ] && [ -x "$builddir/tests/install/qv_edeklaracja_z_instalacji" ] ||
   { echo "build $builddir first (with tests)" >&2; exit 2; }
-tmp=$(mktemp -d)
 moved="$builddir.odsuniety"
+[ ! -e "$moved" ] || { echo "$moved is left from an earlier run: move it back to $builddir or remove it" >&2; exit 2; }
+tmp=$(mktemp -d)
 restore() {
   [ -d "$moved" ] && mv "$moved" "$builddir"
   rm -rf "$tmp"
