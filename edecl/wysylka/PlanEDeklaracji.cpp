@@ -80,9 +80,9 @@ std::unique_ptr<Portalis> PlanEDeklaracji::Klient() {
   return std::make_unique<Portalis>(u_.bramka);
 }
 
-void PlanEDeklaracji::Czekaj(const std::string& tekst, const std::function<void()>& praca) {
+void PlanEDeklaracji::Czekaj(const std::string& tekst, const std::function<void()>& praca, std::atomic<bool>* przerwij) {
   if (u_.czekaj)
-    u_.czekaj(tekst, praca);
+    u_.czekaj(tekst, praca, przerwij);
   else
     praca();
 }
@@ -480,6 +480,11 @@ void PlanEDeklaracji::wyslij() {
            : "Chcesz wysłać E-Deklarację " + nazwa + " na adres systemu E-Deklaracji." + CR2 +
                  "W przypadku potwierdzenia, ponowna wysyłka może nie być możliwa." + CR2 +
                  "Czy jesteś pewien, że chcesz wysłać teraz?";
+  if (r.lMoglaDotrzec &&
+      !PYTANIE("Poprzednie wysyłanie e-deklaracji " + nazwa + " zostało przerwane, gdy dokument mógł już dotrzeć do "
+               "systemu e-Deklaracji." + CR2 + "Jeśli bramka go przyjęła, odrzuci ponowną wysyłkę jako duplikat (status 411)." +
+               CR2 + "Czy chcesz wysłać e-deklarację ponownie?"))
+    return;
   if (!PYTANIE(pytanie)) return;
 
   // The log never stops a sending.
@@ -496,14 +501,37 @@ void PlanEDeklaracji::wyslij() {
 
   try {
     bool wyslano = false;
+    std::atomic<bool> przerwij{false};
+    klient->Przerwanie(&przerwij);
     Czekaj("Trwa wysyłanie e-deklaracji " + nazwa + " do systemu e-Deklaracji...",
-           [&] { wyslano = klient->SendDocument(r.cDokumentPodpisany, CzyPodpisanaDanymi(r)); });
+           [&] { wyslano = klient->SendDocument(r.cDokumentPodpisany, CzyPodpisanaDanymi(r)); }, &przerwij);
+    klient->Przerwanie(nullptr);
     if (!wyslano) {
+      const bool przerwano = klient->rodzajBledu() == Portalis::RodzajBledu::Przerwano;
+      if (klient->ZadanieDotarlo()) {
+        // No answer, but the whole document went out: neither "sent" (there is no reference
+        // number) nor "not sent" is true, and the record says so.
+        r.lMoglaDotrzec = true;
+        r.cPV_Opis = "Wysyłanie przerwano po przesłaniu całego dokumentu, bez odpowiedzi bramki: dokument mógł "
+                     "dotrzeć do systemu e-Deklaracji.";
+        Odswiez();
+        NIEPOWODZENIE((przerwano ? "Przerwano wysyłanie e-deklaracji " + nazwa + " po przesłaniu całego dokumentu."
+                                 : "Nie udało się wysłać e-deklaracji " + nazwa + "." + CR2 + klient->Error()) +
+                      CR2 + "Dokument mógł dotrzeć do systemu e-Deklaracji, ale bramka nie podała numeru referencyjnego, "
+                      "więc nie wiadomo, czy go przyjęła. Ponowna wysyłka może zostać odrzucona jako duplikat (status 411).");
+        return;
+      }
+      if (przerwano) {
+        POWIADOMIENIE("Przerwano wysyłanie e-deklaracji " + nazwa + "." + CR2 +
+                      "Dokument nie został przesłany do systemu e-Deklaracji.");
+        return;
+      }
       NIEPOWODZENIE("Nie udało się wysłać e-deklaracji " + nazwa + "." + CR2 + klient->Error());
       return;
     }
     EDeklaracjaWysylka nowy = r;
     nowy.nStatus = kWyslana;
+    nowy.lMoglaDotrzec = false;
     // The digest of exactly what went out: the receipt is checked against it, also after the
     // set was reopened without the document.
     nowy.cSkrotDokumentu = SkrotDokumentuPodpisanego(r.cDokumentPodpisany);
@@ -547,8 +575,17 @@ void PlanEDeklaracji::sprawdz(int oczekiwanie) {
   klient->URL(r.cAdresBramki.empty() ? UstalAdresWysylki() : r.cAdresBramki);
   try {
     bool odebrano = false;
+    std::atomic<bool> przerwij{false};
+    klient->Przerwanie(&przerwij);
     Czekaj("Trwa pobieranie potwierdzenia (UPO) e-deklaracji " + nazwa + "...",
-           [&] { odebrano = klient->RequestUpo(r.cPV_RefID, oczekiwanie); });
+           [&] { odebrano = klient->RequestUpo(r.cPV_RefID, oczekiwanie); }, &przerwij);
+    klient->Przerwanie(nullptr);
+    if (!odebrano && klient->rodzajBledu() == Portalis::RodzajBledu::Przerwano) {
+      // Asking again is always safe: the record stays as it was.
+      POWIADOMIENIE("Przerwano pobieranie potwierdzenia (UPO) e-deklaracji " + nazwa + "." + CR2 +
+                    "Stan e-deklaracji nie zmienił się; o potwierdzenie możesz poprosić ponownie.");
+      return;
+    }
     if (!odebrano) {
       // What went wrong: the gateway's status and description, or the kind of transport failure.
       DIAGNOSTYKA().trace("Żądanie UPO", klient->Error());

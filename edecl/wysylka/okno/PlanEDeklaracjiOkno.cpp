@@ -74,8 +74,8 @@ PlanEDeklaracjiOkno::PlanEDeklaracjiOkno(std::shared_ptr<ZestawienieEDeklaracji>
   if (!ustawienia.wybierzKlucz) ustawienia.wybierzKlucz = [this] { return WybierzKlucz(this); };
   if (!ustawienia.wybierzSrodowisko) ustawienia.wybierzSrodowisko = [this] { return WybierzSrodowisko(this); };
   if (!ustawienia.czekaj)
-    ustawienia.czekaj = [this](const std::string& tekst, const std::function<void()>& praca) {
-      WykonajZOknemOczekiwania(tekst, praca, this);
+    ustawienia.czekaj = [this](const std::string& tekst, const std::function<void()>& praca, std::atomic<bool>* przerwij) {
+      WykonajZOknemOczekiwania(tekst, praca, this, przerwij);
     };
   plan_ = std::make_unique<PlanEDeklaracji>(z_, std::move(ustawienia));
   setWindowTitle(QStringLiteral("Zestawienie e-deklaracji"));
