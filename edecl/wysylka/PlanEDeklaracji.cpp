@@ -694,6 +694,15 @@ StanOknaWysylki PlanEDeklaracji::OknoWysylkiUstawWynik() {
     o.opis = kod ? "Należy ponownie przesłać e-deklaracje."
                  : "E-deklaracja została podpisana i jest gotowa do wysyłki." + CRLF2 +
                        "Jeśli chcesz wysłać e-deklarację przy pomocy innej aplikacji, możesz zapisać ją podpisaną i wybrać opcję zmiany stanu wysyłki.";
+    if (r.lMoglaDotrzec) {
+      // Neither sent nor plainly not sent: the gateway may hold the document.
+      o.stan = "Wysyłanie przerwane";
+      o.opis = r.cPV_Opis + CRLF2 + "Ponowna wysyłka może zostać odrzucona jako duplikat (status 411).";
+    }
+    // A form changed after signing: what was signed is not what the set now says.
+    if (wybrana_->lWykrytoZmiane)
+      o.opis = "Formularz zmienił się po utworzeniu tej e-deklaracji, więc podpisany dokument jest nieaktualny." + CRLF2 +
+               "Przed wysłaniem należy utworzyć e-deklarację ponownie (\"Stwórz\") i ją podpisać.";
   } else if (s == 2) {
     o.stan = "Wysłana";
     o.opis = r.nPV_Status == 102

@@ -166,8 +166,17 @@ void PlanEDeklaracjiOkno::akcjaWielofunkcyjna() {
   if (s <= 0) {
     OknoPodpisu();
   } else if (s == 1) {
-    OknoWysylki();
     plan_->wyslij();
+    // A signed document outdated by a change of the form is never offered as ready: kept
+    // outdated (the user would not build it again) it gets no sending window, built again it
+    // must be signed first.
+    const EDeklaracja* e = plan_->oWybranaEDeklaracja();
+    if (e && e->lWykrytoZmiane) {
+    } else if (e && e->oWysylka->nStatus <= 0) {
+      OknoPodpisu();
+    } else {
+      OknoWysylki();
+    }
   } else if (s == 2) {
     OknoWysylki();
     plan_->sprawdz();
