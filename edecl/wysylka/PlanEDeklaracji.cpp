@@ -153,7 +153,7 @@ void PlanEDeklaracji::StworzEDeklaracjeWszystkie() {
   z_->ObliczWszystko();
   if (!z_->aEDeklaracje().empty() &&
       !PYTANIE("Chcesz stworzyć wszystkie e-deklaracje ponownie. Może to spowodować utratę zawartych w nich danych oraz "
-               "informacji o tym czy został wysłane. Czy chcesz kontynuować?")) {
+               "informacji o tym, czy zostały wysłane. Czy chcesz kontynuować?")) {
     Odswiez();
     return;
   }
