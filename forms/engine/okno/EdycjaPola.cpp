@@ -125,6 +125,7 @@ Formularz& Zaznacz(Formularz& f, int n, int zz, bool klik, std::optional<Punkt> 
   if (p == nullptr) return f;
   f.PoleKursor = Dlugosc(*p) + 1;
   f.aktPole = n;
+  f.odrzuconoWPolu = 0;
   if (klik && punkt) {
     MyszkaKlik(f, *punkt, p->typ != TypPola::Tekst, zz);
     p = f.Pole(n);
@@ -145,7 +146,8 @@ bool Odznacz(Formularz& f, int n, int zz) {
   if (p == nullptr) return true;
   if (!p->Sprawdz(false)) {
     f.aktPoleP = f.aktPole;
-    NIEPOWODZENIE("Wartość nieprawidłowa");
+    NIEPOWODZENIE(p->powodOdrzucenia.empty() ? std::string("Wartość nieprawidłowa")
+                                              : "Wartość nieprawidłowa.\r\n\r\n" + p->powodOdrzucenia);
     return false;
   }
   f.aktPole = 0;
@@ -282,6 +284,7 @@ SkutekKlawisza EdytujKlawiszem(CPole& pole, int& kursor, int kod) {
     char32_t c = static_cast<char32_t>(kod);
     bool przyjety = true;
     if (PrzyjmujeCyfry(typ)) {
+      const bool kwota = typ == TypPola::Kwota || typ == TypPola::Kwota7;
       if (c < U'0' || c > U'9') przyjety = false;
       if (c == U'-') {
         if (typ == TypPola::Nip) {
@@ -290,13 +293,16 @@ SkutekKlawisza EdytujKlawiszem(CPole& pole, int& kursor, int kod) {
           t.assign(1, U'-');
           kursor = 2;
           zapisz();
+        } else if (BezZnaku(typ)) {
+          s.odrzucony = kwota ? "Kwota nie może być ujemna." : "Liczba nie może być ujemna.";
         }
       }
-      if ((typ == TypPola::Kwota || typ == TypPola::Kwota7 || typ == TypPola::Udzial ||
-           typ == TypPola::UdzialOgraniczony) &&
-          (c == U'.' || c == U',')) {
+      const bool ulamek = kwota || typ == TypPola::Udzial || typ == TypPola::UdzialOgraniczony;
+      if (ulamek && (c == U'.' || c == U',')) {
         c = U'.';
         przyjety = t.find(U'.') == std::u32string::npos;
+      } else if (!przyjety && c != U'-' && RodzajLiczbowy(typ)) {
+        s.odrzucony = ulamek ? "W tym polu można wpisać tylko cyfry i przecinek." : "W tym polu można wpisać tylko cyfry.";
       }
       if (RodzajLiczbowy(typ) && c >= U'0' && c <= U'9' && len() >= 50) przyjety = false;
     }
@@ -379,6 +385,11 @@ void EdycjaKlawiszem(Formularz& f, int kod, int zz) {
   CPole* p = f.Pole(f.aktPole);
   if (p == nullptr) return;
   const SkutekKlawisza s = EdytujKlawiszem(*p, f.PoleKursor, kod);
+  // A refused character is said once while the field stays selected, not at every key.
+  if (!s.odrzucony.empty() && f.odrzuconoWPolu != f.aktPole) {
+    f.odrzuconoWPolu = f.aktPole;
+    POWIADOMIENIE(s.odrzucony);
+  }
   if (s.zmiana) {
     f.przerysuj = false;
     if (f.Zmiana) f.Zmiana(f.nr, f.aktPole, false);

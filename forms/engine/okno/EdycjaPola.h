@@ -40,6 +40,7 @@ bool poleMultilini(const Formularz& f);
 struct SkutekKlawisza {
   bool przerysujPole = false;  // the field is to be drawn again as active
   bool zmiana = false;         // the change passes on at once (tick box, choice, marker)
+  std::string odrzucony;       // why a typed character was not taken ("" when it was)
 };
 // The editing rules of one key on an editable field: `kursor` is the page's caret (from 1).
 // The line break is not here (LamanieLinii).

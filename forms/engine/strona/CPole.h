@@ -97,6 +97,9 @@ class CPole {
   // replaced by the nearest valid one. Dates, months, padded numbers are brought to their
   // written form in both modes. Shows nothing.
   bool Sprawdz(bool poprawiaj = false);
+  // Why the last Sprawdz refused the content, for the user ("" when it did not, or when the
+  // rule has no words of its own).
+  std::string powodOdrzucenia;
 
   // The text the page draws: with a cursor position (from 1) the raw content with "|" at the
   // cursor; with none (0 or less) the formatted display text.

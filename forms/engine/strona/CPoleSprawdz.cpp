@@ -61,6 +61,7 @@ bool PoprawMiesiac(Liczba& miesiac, bool poprawiaj) {
 }  // namespace
 
 bool CPole::Sprawdz(bool poprawiaj) {
+  powodOdrzucenia.clear();
   // Whatever reached the field (typed, pasted, read from a set) goes into the e-declaration:
   // what XML cannot hold is dropped here, in every mode, as the normal written form.
   tresc = TekstXml(tresc);
@@ -70,12 +71,14 @@ bool CPole::Sprawdz(bool poprawiaj) {
 
   if (Ograniczony(typ)) {
     if (zakres && wartosc > *zakres && editable) {
+      powodOdrzucenia = "Liczba nie może być większa niż " + STRTRIM(*zakres) + ".";
       if (poprawiaj) tresc = STRTRIM(*zakres);
       return false;
     }
     if (wartosc < Liczba(1) &&
         (typ == TypPola::OgraniczonaCoNajmniej1 || typ == TypPola::OgraniczonaCoNajmniej1DwieCyfry) &&
         static_cast<int>(LiczbaZnakow(tresc)) >= dl) {
+      powodOdrzucenia = "Liczba nie może być mniejsza niż 1.";
       if (poprawiaj) tresc = "1";
       return false;
     }
@@ -90,11 +93,16 @@ bool CPole::Sprawdz(bool poprawiaj) {
     Liczba dzien = WartoscZnakow(tresc, 1, 2);
     Liczba miesiac = WartoscZnakow(tresc, 3, 2);
     const Liczba rok = WartoscZnakow(tresc, 5, 4);
-    if (!PoprawMiesiac(miesiac, poprawiaj)) return false;
+    if (!PoprawMiesiac(miesiac, poprawiaj)) {
+      powodOdrzucenia = "Miesiąc daty musi być liczbą od 1 do 12.";
+      return false;
+    }
     const long long r = rok.naInt64();
     const int dni = DniMiesiaca(miesiac.naInt64(), r);
     if (dzien < Liczba(1) || dzien > Liczba(dni)) {
+      powodOdrzucenia = "Dzień daty musi być liczbą od 1 do " + std::to_string(dni) + ".";
       if (!poprawiaj) return false;
+      powodOdrzucenia.clear();
       dzien = dzien < Liczba(1) ? Liczba(1) : Liczba(dni);
     }
     tresc = Dopelnij(dzien.naInt64(), 2) + Dopelnij(miesiac.naInt64(), 2) + Dopelnij(r, 4);
@@ -104,7 +112,10 @@ bool CPole::Sprawdz(bool poprawiaj) {
   if (typ == TypPola::MiesiacRok) {
     Liczba miesiac = WartoscZnakow(tresc, 1, 2);
     const Liczba rok = WartoscZnakow(tresc, 3, 4);
-    if (!PoprawMiesiac(miesiac, poprawiaj)) return false;
+    if (!PoprawMiesiac(miesiac, poprawiaj)) {
+      powodOdrzucenia = "Miesiąc musi być liczbą od 1 do 12.";
+      return false;
+    }
     tresc = Dopelnij(miesiac.naInt64(), 2) + Dopelnij(rok.naInt64(), 4);
     return true;
   }
@@ -121,6 +132,7 @@ bool CPole::Sprawdz(bool poprawiaj) {
   if (typ == TypPola::Kwota || typ == TypPola::Kwota7) {
     if (zakres && !zakres->ujemna() && editable &&
         ZAOKRAGLIJ(wartosc, ilMPprzecinku) > ZAOKRAGLIJ(*zakres, ilMPprzecinku)) {
+      powodOdrzucenia = "Kwota nie może być większa niż " + STRTRIM(*zakres, std::nullopt, ilMPprzecinku) + ".";
       if (poprawiaj) tresc = STRTRIM(*zakres, std::nullopt, ilMPprzecinku);
       return false;
     }
@@ -129,6 +141,7 @@ bool CPole::Sprawdz(bool poprawiaj) {
     // amount with the same sign.
     const Liczba zaokraglona = ZAOKRAGLIJ(wartosc, ilMPprzecinku);
     if (editable && zaokraglona.abs() > NajwiekszaKwota(ilMPprzecinku)) {
+      powodOdrzucenia = "Kwota może mieć najwyżej " + std::to_string(kCyfrCalosciKwoty) + " cyfr przed przecinkiem.";
       if (poprawiaj) {
         const Liczba granica = NajwiekszaKwota(ilMPprzecinku);
         tresc = STRTRIM(zaokraglona.ujemna() ? -granica : granica, std::nullopt, ilMPprzecinku);

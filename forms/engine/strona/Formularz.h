@@ -132,6 +132,7 @@ class Formularz : public StronaPol {
   int nrglowny = -1;
   int nrmin = 0, nrmax = 0;
   int PoleKursor = 1;
+  int odrzuconoWPolu = 0;  // the field whose refused keystroke was told since it was selected
   bool AktSum = false;
   Formularz* FormSum = nullptr;  // the summing sheet open over this page (owned elsewhere)
   bool JestSum = false;

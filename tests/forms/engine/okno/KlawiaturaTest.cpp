@@ -84,7 +84,7 @@ TEST_F(KlawiaturaTest, OdrzuconaWartoscZatrzymujeRuch) {
   EXPECT_EQ(s.F(2).aktPole, 1);
   EXPECT_EQ(s.F(2).aktPoleP, 1);
   ASSERT_EQ(s.komunikaty->wpisy().size(), 1u);
-  EXPECT_EQ(s.komunikaty->wpisy()[0].tekst, "Wartość nieprawidłowa");
+  EXPECT_EQ(s.komunikaty->wpisy()[0].tekst, "Wartość nieprawidłowa.\r\n\r\nKwota nie może być większa niż 1000.00.");
   EXPECT_EQ(s.dane().Pole(5), "");  // the data keep their value
   EXPECT_EQ(s.P(2, 1).tresc, "5000");
 }
@@ -95,8 +95,32 @@ TEST_F(KlawiaturaTest, KwotaPonadCyfryEDeklaracjiOdrzucona) {
   K(Tab);
   EXPECT_EQ(s.F(1).aktPoleP, 2);
   ASSERT_EQ(s.komunikaty->wpisy().size(), 1u);
-  EXPECT_EQ(s.komunikaty->wpisy()[0].tekst, "Wartość nieprawidłowa");
+  EXPECT_EQ(s.komunikaty->wpisy()[0].tekst,
+            "Wartość nieprawidłowa.\r\n\r\nKwota może mieć najwyżej 14 cyfr przed przecinkiem.");
   EXPECT_EQ(s.dane().Pole(2), "");
+}
+
+// The keyboard's rules stay (an amount takes no minus and no letters), but what it refused is
+// said, once while the field stays selected, and again in the next field.
+TEST_F(KlawiaturaTest, OdrzuconeZnakiSaZglaszane) {
+  using Rodzaj = KomunikatyNagrywane::Rodzaj;
+  Zaznacz(s.F(1), 2, 1);
+  s.Pisz("-500");
+  EXPECT_EQ(s.P(1, 2).tresc, "500");
+  ASSERT_EQ(s.komunikaty->wpisy().size(), 1u);
+  EXPECT_EQ(s.komunikaty->wpisy()[0].rodzaj, Rodzaj::Powiadomienie);
+  EXPECT_EQ(s.komunikaty->wpisy()[0].tekst, "Kwota nie może być ujemna.");
+  s.Pisz("-abc");  // said already for this field
+  EXPECT_EQ(s.komunikaty->wpisy().size(), 1u);
+  EXPECT_EQ(s.P(1, 2).tresc, "500");
+
+  s.komunikaty->wyczysc();
+  Zaznacz(s.F(1), 2, 1);
+  s.P(1, 2).tresc.clear();
+  s.Pisz("12abc,5");
+  EXPECT_EQ(s.P(1, 2).tresc, "12.5");
+  ASSERT_EQ(s.komunikaty->wpisy().size(), 1u);
+  EXPECT_EQ(s.komunikaty->wpisy()[0].tekst, "W tym polu można wpisać tylko cyfry i przecinek.");
 }
 
 TEST_F(KlawiaturaTest, PoleWielowierszowe) {
