@@ -4,6 +4,7 @@
 #include "forms/engine/dane/FormularzDane.h"
 #include "forms/engine/dane/FormularzDanePole.h"
 #include "forms/engine/dane/ZestawienieFormularzy.h"
+#include "forms/sections/zagranica/dane/SumatoryZagraniczneDane.h"
 
 namespace qv {
 
@@ -116,15 +117,13 @@ void InicjalizujFormularzDanePIT36(FormularzDane& oFD) {
     oFD.DodajPole(294, 1, 2, kMiejsc, kSumatorZagranicaPit36);
     for (int l : {1, 5, 9}) oFD.DodajPole(299, 1, l, kMiejsc, kSumatorKredytuPit36);
     for (int l : {2, 6, 10}) oFD.DodajPole(300, 1, l, kMiejsc, kSumatorKredytuPit36);
-    for (int p : {421, 422})
-      for (int l : {1, 2}) oFD.DodajPole(p, 1, l, kMiejsc, 97);
-    for (int p : {423, 424})
-      for (int l = 1; l <= 12; ++l) oFD.DodajPole(p, 1, l, kMiejsc, 99);
+    for (int p : {421, 422}) DodajPolaSumatoraZagranicznego(oFD, p, kSumatorPitX1);
+    for (int p : {423, 424}) DodajPolaSumatoraZagranicznego(oFD, p, kSumatorPitX2);
   } else {
     oFD.DodajPole(293, 1, 1, kMiejsc, kSumatorZagranicaPit36);
     for (int l : {1, 3, 5}) oFD.DodajPole(299, 1, l, kMiejsc, kSumatorKredytuPit36);
-    for (int l : {1, 2}) oFD.DodajPole(421, 1, l, kMiejsc, 97);
-    for (int l = 1; l <= 12; ++l) oFD.DodajPole(423, 1, l, kMiejsc, 99);
+    DodajPolaSumatoraZagranicznego(oFD, 421, kSumatorPitX1);
+    DodajPolaSumatoraZagranicznego(oFD, 423, kSumatorPitX2);
   }
 
   // Values held in the data only: the 1.5 % amount as typed, three contribution values per
