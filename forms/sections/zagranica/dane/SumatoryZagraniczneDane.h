@@ -52,6 +52,10 @@ void DodajPolaSumatoraZagranicznego(FormularzDane& fd, int pozycja, int rodzaj);
 Liczba PITX2ZAOKRAGLIJ(const Liczba& x);
 Liczba PITX2ZAOKRAGLIJDOZLOTOWKI(const Liczba& x);
 Liczba PITX2LIMITUJ(const Liczba& a, const Liczba& b);
+// 19 % of an amount, to the grosz: the lump-sum tax on the revenue of art. 30a ust. 1 pkt 4-5
+// earned abroad, and the limit of the tax paid abroad that is credited on a limited part of a
+// revenue (the sheets show it in their limit fields and their stores credit up to it).
+Liczba Podatek19PitX2(const Liczba& kwota);
 // 19 % of the revenue of art. 30a ust. 1 pkt 1-3 earned abroad, rounded up to full grosze as
 // the ordinance has it for that tax (and the sheet's note tells the user).
 Liczba PodatekPitX2Pkt1do3(const Liczba& przychod);
