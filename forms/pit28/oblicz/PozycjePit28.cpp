@@ -3,17 +3,13 @@
 
 #include "forms/engine/dane/FormularzDane.h"
 #include "forms/engine/dane/FormularzDanePole.h"
+#include "forms/sections/dane/UzasadnienieOrdZu.h"
 
 namespace qv {
 
 namespace {
 
 constexpr int kMiejsc = 2;
-
-// The nine lines of the correction justification that the ORD-ZU form reads from position 6.
-void DodajPolaUzasadnieniaDlaOrdZu(FormularzDane& oFD, int pozycja) {
-  for (int i = 0; i < 9; ++i) oFD.DodajPole(pozycja, 1, 1, kMiejsc, kTylkoDane);
-}
 
 // Fields of one page from field `m` on: every listed position once.
 int Strona(FormularzDane& oFD, int strona, int od, int doPozycji, int m = 1) {
@@ -33,7 +29,7 @@ void InicjalizujFormularzDanePIT28(FormularzDane& oFD) {
   m = Strona(oFD, 1, 2, 6, m);
   for (int i = 0; i < 2; ++i) oFD.DodajPole(7, 1, m++);
   Strona(oFD, 1, 8, 25, m);
-  DodajPolaUzasadnieniaDlaOrdZu(oFD, 6);
+  DODAJPOLAUZASADNIENIADLAORDZU(oFD, 6);
 
   Strona(oFD, 2, 26, 96);
   Strona(oFD, 3, 97, 118);

@@ -4,6 +4,7 @@
 #include "forms/engine/dane/FormularzDane.h"
 #include "forms/engine/dane/FormularzDanePole.h"
 #include "forms/engine/dane/ZestawienieFormularzy.h"
+#include "forms/sections/dane/UzasadnienieOrdZu.h"
 #include "forms/sections/zagranica/dane/SumatoryZagraniczneDane.h"
 
 namespace qv {
@@ -54,9 +55,7 @@ void InicjalizujFormularzDanePIT36(FormularzDane& oFD) {
   s1.Zakres(3, 10);
   s1.Dodaj(11, 2);
   s1.Zakres(12, 35);
-  // The nine lines of the correction justification that the ORD-ZU form reads from the
-  // purpose of filing.
-  for (int i = 0; i < 9; ++i) oFD.DodajPole(10, 1, 1, kMiejsc, kTylkoDane);
+  DODAJPOLAUZASADNIENIADLAORDZU(oFD, 10);
 
   LicznikPol s2{oFD, 2};
   s2.Zakres(36, 57);

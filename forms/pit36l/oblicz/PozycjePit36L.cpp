@@ -3,7 +3,7 @@
 
 #include "forms/engine/dane/FormularzDane.h"
 #include "forms/engine/dane/FormularzDanePole.h"
-#include "forms/other/ordzu/oblicz/SkladanieOrdZu.h"
+#include "forms/sections/dane/UzasadnienieOrdZu.h"
 #include "forms/sections/zagranica/dane/SumatoryZagraniczneDane.h"
 
 namespace qv {

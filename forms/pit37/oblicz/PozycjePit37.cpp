@@ -4,17 +4,13 @@
 #include "forms/engine/dane/FormularzDane.h"
 #include "forms/engine/dane/FormularzDanePole.h"
 #include "forms/engine/dane/ZestawienieFormularzy.h"
+#include "forms/sections/dane/UzasadnienieOrdZu.h"
 
 namespace qv {
 
 namespace {
 
 constexpr int kMiejsc = 2;
-
-// The nine lines of the correction justification that the ORD-ZU form reads from position 7.
-void DodajPolaUzasadnieniaDlaOrdZu(FormularzDane& oFD, int pozycja) {
-  for (int i = 0; i < 9; ++i) oFD.DodajPole(pozycja, 1, 1, kMiejsc, kTylkoDane);
-}
 
 // Fields of one page: every listed position once, field numbers counting from 1.
 void Strona(FormularzDane& oFD, int strona, int od, int doPozycji) {
@@ -59,7 +55,7 @@ void InicjalizujFormularzDanePIT37(FormularzDane& oFD) {
   for (int i = 0; i < 2; ++i) oFD.DodajPole(8, 1, m++);
   for (int i = 0; i < 6; ++i) oFD.DodajPole(9, 1, m++);
   for (int p = 10; p <= 33; ++p) oFD.DodajPole(p, 1, m++);
-  DodajPolaUzasadnieniaDlaOrdZu(oFD, 7);
+  DODAJPOLAUZASADNIENIADLAORDZU(oFD, 7);
 
   Strona(oFD, 2, 34, 88);
   Strona(oFD, 3, 89, 140);

@@ -2,7 +2,7 @@
 #include "forms/other/dsf1/oblicz/PozycjeDsf1.h"
 
 #include "forms/engine/dane/FormularzDane.h"
-#include "forms/other/ordzu/oblicz/SkladanieOrdZu.h"
+#include "forms/sections/dane/UzasadnienieOrdZu.h"
 
 namespace qv {
 
