@@ -4,6 +4,7 @@
 #include "forms/engine/dane/FormularzDane.h"
 #include "forms/engine/dane/FormularzDanePole.h"
 #include "forms/engine/dane/ZestawienieFormularzy.h"
+#include "forms/sections/dane/LicznikPol.h"
 #include "forms/sections/dane/UzasadnienieOrdZu.h"
 #include "forms/sections/zagranica/dane/SumatoryZagraniczneDane.h"
 
@@ -12,19 +13,6 @@ namespace qv {
 namespace {
 
 constexpr int kMiejsc = 2;
-
-// Page sub-fields: each listed position once per repetition, field numbers counting on.
-struct LicznikPol {
-  FormularzDane& fd;
-  int strona;
-  int pole = 1;
-  void Dodaj(int pozycja, int razy = 1) {
-    for (int i = 0; i < razy; ++i) fd.DodajPole(pozycja, strona, pole++);
-  }
-  void Zakres(int od, int doPozycji) {
-    for (int p = od; p <= doPozycji; ++p) Dodaj(p);
-  }
-};
 
 // The ten lines of every income row of one person, declared whatever the filing mode: line k
 // of column j is sheet field (k - 1) x columns + j.
@@ -69,11 +57,11 @@ void InicjalizujFormularzDanePIT36(FormularzDane& oFD) {
   s4.Zakres(155, 204);
   // 205 shows the loss sources: the page's text, the two persons' lines of its sheet and the
   // text the calculation joins from them, all on one field.
-  oFD.DodajPole(205, 4, s4.pole);
-  oFD.DodajPole(205, 4, s4.pole, std::nullopt, kSumatorTekstuPit36);
-  oFD.DodajPole(205, 4, s4.pole, std::nullopt, kSumatorTekstuPit36);
-  oFD.DodajPole(205, 4, s4.pole);
-  ++s4.pole;
+  const int pole205 = s4.Nastepne();
+  oFD.DodajPole(205, 4, pole205);
+  oFD.DodajPole(205, 4, pole205, std::nullopt, kSumatorTekstuPit36);
+  oFD.DodajPole(205, 4, pole205, std::nullopt, kSumatorTekstuPit36);
+  oFD.DodajPole(205, 4, pole205);
   s4.Zakres(206, 223);
 
   LinieDochodow(oFD, 1);
