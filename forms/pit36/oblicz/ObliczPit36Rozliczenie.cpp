@@ -33,7 +33,7 @@ void TabeleZaliczek(FormularzDane& fd) {
 }
 
 
-void UlgaNaDzieci(KontekstPit36& k) {
+void UlgaNaDzieci(KontekstObliczenia& k) {
   FormularzDane& fd = k.fd;
   FormularzZestawienie& z = k.z;
   z.ObliczOdliczeniaDzieci();
@@ -45,7 +45,7 @@ void UlgaNaDzieci(KontekstPit36& k) {
   fd.Ogr(418, fd.W(414) + fd.W(415));
 }
 
-void Rozliczenie(KontekstPit36& k) {
+void Rozliczenie(KontekstObliczenia& k) {
   FormularzDane& fd = k.fd;
   FormularzZestawienie& z = k.z;
   Liczba zaliczki = WartoscLiczbowa(fd.Pole(419, 2));
@@ -69,7 +69,7 @@ void Rozliczenie(KontekstPit36& k) {
   for (int p = 437; p <= 508; ++p) fd.P(p, ZAOKRAGLIJ(fd.W(p), 0));
 }
 
-void WniosekOPP(KontekstPit36& k) {
+void WniosekOPP(KontekstObliczenia& k) {
   FormularzDane& fd = k.fd;
   if (Pusty(fd.Pole(510))) {
     fd.P(511, Liczba());
@@ -83,7 +83,7 @@ void WniosekOPP(KontekstPit36& k) {
   fd.Ogr(511, maks);
 }
 
-void Zalaczniki(KontekstPit36& k) {
+void Zalaczniki(KontekstObliczenia& k) {
   FormularzDane& fd = k.fd;
   const FormularzZestawienie& z = k.z;
   auto licz = [&](auto ile) {
@@ -110,7 +110,7 @@ void Zalaczniki(KontekstPit36& k) {
 
 }  // namespace
 
-void ObliczRozliczeniePit36(KontekstPit36& k) {
+void ObliczRozliczeniePit36(KontekstObliczenia& k) {
   TabeleZaliczek(k.fd);
   UlgaNaDzieci(k);
   Rozliczenie(k);

@@ -35,7 +35,7 @@ bool ZmianaDanychOsobowych(int nPoz) {
 
 bool Zaznaczone(const FormularzDane& fd, int pozycja, int sub) { return !fd.WSub(pozycja, sub).zero(); }
 
-void ZwrotDoZestawienia(KontekstPit37& k) {
+void ZwrotDoZestawienia(KontekstObliczenia& k) {
   FormularzDane& fd = k.fd;
   if (k.nPoz == 1 && Zaznaczone(fd, 1, 1) && !Pusty(fd.Pole(1, 3))) PRZEPISZDATEZPESELU(fd, 1, 3, 12);
   if (k.nMalz != 0 && k.nPoz == 2 && Zaznaczone(fd, 2, 1) && !Pusty(fd.Pole(2, 3))) PRZEPISZDATEZPESELU(fd, 2, 3, 24);
@@ -45,14 +45,14 @@ void ZwrotDoZestawienia(KontekstPit37& k) {
 // The amount the user typed into 152 is kept apart in 152.2, so that the limit of the
 // 1.5 % amount never replaces it. The typed text is taken, not the field's visible one: the
 // visible text is already held to the previous limit.
-void ZapamietajWnioskowanaKwote(KontekstPit37& k) {
+void ZapamietajWnioskowanaKwote(KontekstObliczenia& k) {
   if (!k.naEkranie || k.nPoz != 152) return;
   const FormularzDane::PoleNaEkranie* pole = k.fd.EdytowanePole(152, 1);
   if (!pole) return;
   if (pole->tresc != pole->poptresc) k.fd.TSub(152, 2, std::string(Obetnij(pole->tresc)));
 }
 
-void SposobOpodatkowania(KontekstPit37& k) {
+void SposobOpodatkowania(KontekstObliczenia& k) {
   const FormularzZestawienie& z = k.z;
   std::array<const char*, 4> sposob{"1", "0", "0", "0"};  // individually
   if (z.lWychowujeSamotnieDzieci)
@@ -64,7 +64,7 @@ void SposobOpodatkowania(KontekstPit37& k) {
   for (int i = 0; i < 4; ++i) k.fd.TSub(9, i + 1, sposob[static_cast<std::size_t>(i)]);
 }
 
-void SprawdzIdentyfikatory(KontekstPit37& k) {
+void SprawdzIdentyfikatory(KontekstObliczenia& k) {
   FormularzDane& fd = k.fd;
   const int p = k.nPoz;
   if (p == 1 && !Zaznaczone(fd, 1, 1)) FORMULARZDANESPRAWDZNIP(fd, 1, 2);
@@ -81,11 +81,7 @@ void ObliczFormularzDanePIT37(FormularzDane& oFD, int nPoz, int nSub, bool lNieE
   auto* z = dynamic_cast<FormularzZestawienie*>(oFD.Zestawienie());
   if (!z) RAISEERROR("PIT-37 poza zestawieniem formularzy");
 
-  KontekstPit37 k{oFD, *z, nPoz, nSub, 0, 0, 0, STAN().oAktywnyFormularzDane() == &oFD};
-  k.nKto = oFD.KtoSklada();
-  const int nDrugi = 3 - k.nKto;
-  k.nMalz = z->nSklada() == 2 ? nDrugi : 0;
-  k.nPodatnik = z->nSklada() == 2 ? 1 : k.nKto;
+  KontekstObliczenia k(oFD, *z, nPoz, nSub);
 
   // Purpose of filing and kind of correction.
   oFD.RadioButton(7, nPoz, nSub, 2);
@@ -123,12 +119,12 @@ void ObliczFormularzDanePIT37(FormularzDane& oFD, int nPoz, int nSub, bool lNieE
   if (odswiezDrzewo) USLUGI_ZESTAWIENIA().odswiezDrzewo();
 }
 
-Liczba OdliczeniaPitOPit37(KontekstPit37& k, int osoba, int rodzaj) {
+Liczba OdliczeniaPitOPit37(KontekstObliczenia& k, int osoba, int rodzaj) {
   if (osoba == 0) return Liczba();
   return OFERTA<OfertaPitO>("PITO").Odliczenia(k.z, osoba, rodzaj, kKodPit37);
 }
 
-Liczba OdliczeniaPitDPit37(KontekstPit37& k, int osoba, int rodzaj) {
+Liczba OdliczeniaPitDPit37(KontekstObliczenia& k, int osoba, int rodzaj) {
   return OFERTA<OfertaPitD>("PITD").Odliczenia(k.z, osoba, rodzaj, 1);
 }
 

@@ -21,7 +21,7 @@ namespace {
 
 using namespace literaly;
 
-void Podatek(KontekstPit37& k) {
+void Podatek(KontekstObliczenia& k) {
   FormularzDane& fd = k.fd;
   // Every method but the individual one halves the base and doubles the tax.
   const bool indywidualnie = !fd.WSub(9, 1).zero();
@@ -46,7 +46,7 @@ void Podatek(KontekstPit37& k) {
   fd.Ogr(140, fd.W(139));
 }
 
-void Zobowiazanie(KontekstPit37& k) {
+void Zobowiazanie(KontekstObliczenia& k) {
   FormularzDane& fd = k.fd;
   fd.P(141, ZAOKRAGLIJ(fd.W(139) - fd.W(140), 0));
   const Liczba x = fd.W(141) - (fd.W(88) + fd.W(125));
@@ -55,7 +55,7 @@ void Zobowiazanie(KontekstPit37& k) {
 }
 
 
-void UlgaNaDzieci(KontekstPit37& k) {
+void UlgaNaDzieci(KontekstObliczenia& k) {
   FormularzDane& fd = k.fd;
   FormularzZestawienie& z = k.z;
   z.ObliczOdliczeniaDzieci();
@@ -67,7 +67,7 @@ void UlgaNaDzieci(KontekstPit37& k) {
   fd.P(149, fd.W(143) + fd.W(148));
 }
 
-void WniosekOPrzekazanie(KontekstPit37& k) {
+void WniosekOPrzekazanie(KontekstObliczenia& k) {
   FormularzDane& fd = k.fd;
   // The limit follows the tax of this calculation in every case, so no limit of an earlier
   // tax is left on the amount.
@@ -82,7 +82,7 @@ void WniosekOPrzekazanie(KontekstPit37& k) {
   fd.P(152, Pusty(wpisana) || WartoscLiczbowa(wpisana).zero() ? maks : WartoscLiczbowa(wpisana));
 }
 
-void DolaczeniePitD(KontekstPit37& k) {
+void DolaczeniePitD(KontekstObliczenia& k) {
   FormularzDane& fd = k.fd;
   if (k.z.lPitD) {
     OFERTA<OfertaPitD>("PITD").PolaDolaczeniaFormularza(fd, k.nKto, 159, 160, 161, k.naEkranie);
@@ -95,7 +95,7 @@ void DolaczeniePitD(KontekstPit37& k) {
   if (k.naEkranie) fd.ZablokujEdycje(161);
 }
 
-void Zalaczniki(KontekstPit37& k) {
+void Zalaczniki(KontekstObliczenia& k) {
   FormularzDane& fd = k.fd;
   const FormularzZestawienie& z = k.z;
   int pitO = z.nPit37PitO[k.nKto];
@@ -109,7 +109,7 @@ void Zalaczniki(KontekstPit37& k) {
 
 }  // namespace
 
-void ObliczPodatekPit37(KontekstPit37& k) {
+void ObliczPodatekPit37(KontekstObliczenia& k) {
   Podatek(k);
   Zobowiazanie(k);
   UlgaNaDzieci(k);
