@@ -108,6 +108,10 @@ class EDeklaracja {
   static std::string PrzygotujKodKraju(const std::string& nazwa);
   static std::optional<std::string> ZdekodujKodKraju(const std::string& kod);
   static bool SprawdzKodKraju(const std::string& kod);
+  // The currency code as the schema's dictionary of currencies holds it: the text trimmed and
+  // upper-cased ("eur" -> "EUR"); "" when the dictionary does not know it. Without the
+  // dictionary file any three letters pass (the schema check then reports it not checked).
+  static std::string PrzygotujKodWaluty(const std::string& tekst);
   static std::string ZdekodujCelZlozenia(const std::string& cel);
   static bool SprawdzCelZlozenia(const std::string& cel);
   static void UpewnijSieZeSaSlowniki();
@@ -118,6 +122,7 @@ class EDeklaracja {
   // The dictionaries shared by all e-declarations (null until made); for tests, reset.
   static std::shared_ptr<EDeklaracjaSlownik> oSlownikUrzedow;
   static std::shared_ptr<EDeklaracjaSlownik> oSlownikKrajow;
+  static std::shared_ptr<EDeklaracjaSlownik> oSlownikWalut;
   static void ZapomnijSlowniki();
 
   // --- Positions and containers -----------------------------------------------------------

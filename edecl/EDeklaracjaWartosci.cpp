@@ -64,6 +64,7 @@ std::shared_ptr<EDeklaracjaSlownik> Slownik(std::initializer_list<const char*> p
 
 std::shared_ptr<EDeklaracjaSlownik> EDeklaracja::oSlownikUrzedow;
 std::shared_ptr<EDeklaracjaSlownik> EDeklaracja::oSlownikKrajow;
+std::shared_ptr<EDeklaracjaSlownik> EDeklaracja::oSlownikWalut;
 
 fs::path EDeklaracja::KatalogSchematow() { return Katalog(); }
 
@@ -75,6 +76,7 @@ void EDeklaracja::UstawKatalogSchematow(fs::path folder) {
 void EDeklaracja::ZapomnijSlowniki() {
   oSlownikUrzedow.reset();
   oSlownikKrajow.reset();
+  oSlownikWalut.reset();
 }
 
 void EDeklaracja::UpewnijSieZeSaSlowniki() {
@@ -186,6 +188,16 @@ std::optional<std::string> EDeklaracja::ZdekodujKodKraju(const std::string& kod)
 }
 
 bool EDeklaracja::SprawdzKodKraju(const std::string& kod) { return kod != "??"; }
+
+std::string EDeklaracja::PrzygotujKodWaluty(const std::string& tekst) {
+  // Only the accounts' currency needs it: read on the first use, not with the other two.
+  if (!oSlownikWalut) oSlownikWalut = Slownik({"KodyWalut_v"}, std::nullopt);
+  const std::string kod = WielkieLitery(Obetnij(tekst));
+  if (oSlownikWalut) return oSlownikWalut->ZnajdzWartosc(kod).empty() ? std::string() : kod;
+  const bool trzyLitery =
+      kod.size() == 3 && std::all_of(kod.begin(), kod.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+  return trzyLitery ? kod : std::string();
+}
 
 std::string EDeklaracja::ZdekodujCelZlozenia(const std::string& cel) {
   Liczba n = WartoscLiczbowa(cel);

@@ -15,6 +15,7 @@
 #include "edecl/EDeklaracja.h"
 #include "edecl/EDeklaracjaInterfejs.h"
 #include "edecl/EDeklaracjaNaglowek.h"
+#include "forms/sections/dane/RachunekZwrotu.h"
 #include "forms/engine/dane/EDeklaracjaFormularza.h"
 
 namespace qv {
@@ -98,12 +99,10 @@ class EDeklaracjaWspolne : public EDeklaracja, public EDeklaracjaFormularza {
   // The 1.5% request from position n: organisation number, amount, purpose, consent. A KRS
   // number that is not ten digits once normalised leaves the request out, with a remark.
   void DodajOPP(int n);
-  // The refund account: the persons' boxes (pozOsoby, sub-fields 1 and 2); for a bank abroad
-  // (the country text in pozKraju) its country code and the BIC (pozRachunku sub-field 2); the
-  // currency (pozWaluty); the number (pozRachunku sub-field 1) as SprawdzRachunekZwrotu writes
-  // it. Nothing without a number; a number that fails the check leaves the whole account out,
-  // with a remark.
-  void DodajRachunekZwrotu(int pozOsoby, int pozKraju, int pozWaluty, int pozRachunku);
+  // The refund account in the positions p, as RachunekZwrotuDoDeklaracji decides it: the
+  // persons' boxes, for a bank abroad its country code and BIC, the currency, the number; its
+  // remarks go to the document's. Nothing without a number, nothing of an account that fails.
+  void DodajRachunekZwrotu(const PozycjeRachunkuZwrotu& p);
   // The kind of correction of a correction (purpose "2" in pozCelu): the number of the box
   // ticked in pozRodzaju (sub-fields 1 and 2); both ticked say nothing certain, a remark.
   void DodajRodzajKorekty(int pozCelu, int pozRodzaju);

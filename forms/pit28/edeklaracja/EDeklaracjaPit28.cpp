@@ -1,7 +1,6 @@
 #include "forms/pit28/edeklaracja/EDeklaracjaPit28.h"
 
 #include <array>
-#include <cctype>
 #include <memory>
 
 #include "edecl/EDeklaracjaInterfejs.h"
@@ -35,8 +34,6 @@ constexpr std::array<PrzestrzenPit28, 11> kPrzestrzenie{{
 FormularzZestawienie* ZestawienieProgramu(const FormularzDane& fd) {
   return dynamic_cast<FormularzZestawienie*>(fd.Zestawienie());
 }
-
-bool Cyfra(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
 
 // The filer's PIT-28/B copies in the set's order, whatever their numbers.
 std::vector<FormularzDane*> KopiePit28B(const FormularzZestawienie& z, int kto) {
@@ -219,22 +216,7 @@ void EDeklaracjaPit28::DodajPozycjePit28() {
   DodajPozycjeWybor("P_266", fd.W(266));
   DodajPozycjeWybor("P_267", fd.W(267));
   DodajPozycjeWybor("P_268", fd.W(268));
-  if (!fd.Pole(271, 1).empty()) DodajRachunek();
-}
-
-void EDeklaracjaPit28::DodajRachunek() {
-  const FormularzDane& fd = *oFD;
-  if (!fd.Pole(269).empty()) {
-    const std::string kraj = PrzygotujKodKraju(fd.Pole(269));
-    if (kraj != "PL") {
-      DodajPozycje("P_269A", kraj, true);
-      DodajPozycje("P_271_2", fd.Pole(271, 2), true);
-    }
-  }
-  DodajPozycje("P_270", fd.Pole(270));
-  std::string rachunek = UsunZnak(fd.Pole(271, 1), ' ');
-  if (rachunek.size() >= 10 && Cyfra(rachunek[0]) && Cyfra(rachunek[1])) rachunek = "PL" + rachunek;
-  DodajPozycje("P_271_1", rachunek, true);
+  DodajRachunekZwrotu(kRachunekZwrotuPit28);
 }
 
 void EDeklaracjaPit28::DodajZalaczniki(int kto, bool wspolne) {

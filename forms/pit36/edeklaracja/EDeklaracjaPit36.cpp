@@ -117,7 +117,7 @@ EDeklaracja& EDeklaracjaPit36::Stworz() {
   Zaliczki();
   Zobowiazanie();
   InformacjeOZalacznikach(osoby);
-  DodajRachunekZwrotu(536, 537, 538, 539);
+  DodajRachunekZwrotu(kRachunekZwrotuPit36);
   DodajPozycjeWybor("P_540_1", fd.WSub(540, 1));
   DodajPozycjeWybor("P_540_2", fd.WSub(540, 2));
   Zalaczniki(osoby);

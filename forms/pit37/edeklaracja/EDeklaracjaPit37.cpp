@@ -9,6 +9,7 @@
 #include "forms/engine/dane/EDeklaracjaFormularza.h"
 #include "forms/engine/dane/FormularzDane.h"
 #include "forms/engine/dane/WyswietlanieLiczb.h"
+#include "forms/pit37/oblicz/PozycjePit37.h"
 #include "forms/set/FormularzZestawienie.h"
 #include "platform/core/Tekst.h"
 
@@ -163,7 +164,7 @@ void EDeklaracjaPit37::DodajPozycjePit37() {
   DodajPozycjeWybor2("P_159", fd.W(159));
   DodajPozycjeWybor3("P_160", fd.W(160));
   DodajTekst(161);
-  DodajRachunekZwrotu(162, 163, 164, 165);
+  DodajRachunekZwrotu(kRachunekZwrotuPit37);
   DodajPozycjeWybor("P_166_1", fd.WSub(166, 1));
   DodajPozycjeWybor("P_166_2", fd.WSub(166, 2));
   DodajPozycje("P_167", fd.Pole(167));
