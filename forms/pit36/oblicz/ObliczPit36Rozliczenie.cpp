@@ -10,6 +10,7 @@
 #include "forms/pit36/oblicz/ZalacznikiPit36.h"
 #include "forms/sections/dane/SprawdzeniaTozsamosci.h"
 #include "forms/sections/dane/WniosekOPP.h"
+#include "forms/sections/zagranica/dane/SumatoryZagraniczneDane.h"
 #include "forms/set/FormularzZestawienie.h"
 #include "forms/set/OfertyModulow.h"
 #include "forms/set/PitDNaZeznaniu.h"
@@ -56,8 +57,8 @@ void Rozliczenie(KontekstObliczenia& k) {
   for (int p : {421, 422}) fd.P(p, ZAOKRAGLIJ(fd.W(p), 0));
   fd.Ogr(425, fd.W(423));
   fd.Ogr(426, fd.W(424));
-  fd.P(427, ZAOKRAGLIJ(max(Liczba(), fd.W(423) - fd.W(425)), 0));
-  fd.P(428, ZAOKRAGLIJ(max(Liczba(), fd.W(424) - fd.W(426)), 0));
+  fd.P(427, PodatekPoOdliczeniuPitX2(fd.W(423), fd.W(425)));
+  fd.P(428, PodatekPoOdliczeniuPitX2(fd.W(424), fd.W(426)));
   fd.P(429, PodatekPitIPPit36(z, k.nKto));
   fd.P(430, PodatekPitIPPit36(z, k.nMalz));
   Liczba saldo;

@@ -39,7 +39,7 @@ struct ZeznanieTestowe {
 
 // The tax less the credit to whole złoty, not below 0, as PIT-36 and PIT-36L have it.
 void PodatekPoOdliczeniu(FormularzDane& fd, int podatek, int odliczenie, int wynik) {
-  fd.NZero(wynik, PITX2ZAOKRAGLIJDOZLOTOWKI(fd.W(podatek) - fd.W(odliczenie)));
+  fd.NZero(wynik, PodatekPoOdliczeniuPitX2(fd.W(podatek), fd.W(odliczenie)));
 }
 
 const ZeznanieTestowe& Zeznanie(const std::string& kod, bool pit38JakWTymRoku) {

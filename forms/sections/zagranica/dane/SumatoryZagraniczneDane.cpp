@@ -52,6 +52,10 @@ Liczba PodatekPitX2Pkt1do3(const Liczba& przychod) {
   return ZAOKRAGLIJ(ZAOKRAGLIJ(przychod * kStawka, 6) + Liczba::z("0.004999"), 2);
 }
 
+Liczba PodatekPoOdliczeniuPitX2(const Liczba& podatek, const Liczba& odliczenie) {
+  return max(Liczba(), PITX2ZAOKRAGLIJDOZLOTOWKI(podatek - odliczenie));
+}
+
 PozycjeSumatora PozycjeSumatoraZagranicznego(int rodzaj, int P, int S) {
   switch (rodzaj) {
     case kSumatorPitX2: return {{}, {P, P + S}};
