@@ -130,7 +130,8 @@ class EDeklaracja {
   EDeklaracja& PopPozycje();
   EDeklaracjaPozycjaZbiornik& DodajZbiornik(const std::string& nazwa, bool obowiazkowe = false);
   EDeklaracja& ZamknijZbiornik();
-  // Links the attachment to the main e-declaration, builds it, makes its own XML and keeps it.
+  // Links the attachment to the main e-declaration, builds it, makes its own XML and keeps it;
+  // an attachment whose build found it cannot be filed (lNieDolaczac) is not kept.
   EDeklaracja& DodajZalacznik(std::shared_ptr<EDeklaracja> zalacznik);
   EDeklaracja& DodajPozycje(const std::string& nazwa = {}, const std::string& wartosc = {}, bool obowiazkowe = false);
   EDeklaracja& DodajPozycjeNaturalna(const std::string& nazwa = {}, const Liczba& wartosc = {}, bool obowiazkowe = false);
@@ -222,6 +223,9 @@ class EDeklaracja {
   bool lNajpierwOswiadczeniePotemPouczenie = false;
   bool lNajpierwZalacznikiPotemPouczenie = false;
   std::vector<std::shared_ptr<EDeklaracja>> aZalaczniki;
+  // Set by an optional attachment's Stworz when it lacks what its schema requires: the remarks
+  // say what, and the main document goes without it rather than be refused whole.
+  bool lNieDolaczac = false;
   bool lMoznaPodpisacDanymi = false;
   bool lMoznaPodpisacEPUAP = false;
   std::vector<ListaPozycji*> aStosPozycji;

@@ -6,12 +6,9 @@
 
 #include "edecl/EDeklaracja.h"
 #include "edecl/EDeklaracjaSlownik.h"
+#include "platform/core/MiejsceProgramu.h"
 #include "platform/core/StanPubliczny.h"
 #include "platform/core/Tekst.h"
-
-#ifndef QV_KATALOG_EDEKLARACJI
-#define QV_KATALOG_EDEKLARACJI "EDeklaracje"
-#endif
 
 namespace qv {
 
@@ -19,10 +16,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The folder of the tax authority's schemas: the build's data folder until the program or a
-// test sets another.
+// The folder of the tax authority's schemas: the one in the program's data folder (the build's
+// or the install's) until the program or a test sets another.
 struct KatalogSchematow {
-  fs::path katalog = QV_KATALOG_EDEKLARACJI;
+  fs::path katalog = KatalogZasobowProgramu() / "EDeklaracje";
 };
 fs::path& Katalog() { return StanPubliczny::Instancja().Czesc<KatalogSchematow>().katalog; }
 

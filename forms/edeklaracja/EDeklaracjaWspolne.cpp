@@ -181,15 +181,31 @@ bool EDeklaracjaWspolne::DodajJakoZalacznik(const std::string& przedrostek, cons
   if (zalacznik->cNazwaID.empty()) zalacznik->UstalNazweID(formularz->PobierzNazweIDEDeklaracji());
   zalacznik->xParametryTworzenia = parametry;
   DodajZalacznik(zalacznik);
-  return true;
+  return !zalacznik->lNieDolaczac;
 }
 
 bool EDeklaracjaWspolne::DodajZalacznikiPitD() {
   const auto* z = dynamic_cast<const FormularzZestawienie*>(oFD->Zestawienie());
   if (!z || !PitDNaZeznaniu(*z, *oFD)) return false;
   if (!DodajJakoZalacznik("zd", "", z->ZnajdzFormularz(1, std::string("PITD")))) return false;
-  DodajJakoZalacznik("z2k", "", z->ZnajdzFormularz(1, std::string("PIT2K")));
+  DodajZalacznikPit2K();
   return true;
+}
+
+bool EDeklaracjaWspolne::DodajZalacznikPit2K() {
+  const auto* z = dynamic_cast<const FormularzZestawienie*>(oFD->Zestawienie());
+  const bool dolaczony = z && DodajJakoZalacznik("z2k", "", z->ZnajdzFormularz(1, std::string("PIT2K")));
+  if (dolaczony && pozycjaPit2K_) {
+    pozycjaPit2K_->cWartosc = "1";
+    pozycjaPit2K_->lObowiazkowe = true;
+  }
+  pozycjaPit2K_.reset();
+  return dolaczony;
+}
+
+void EDeklaracjaWspolne::DodajPozycjePit2K(const std::string& nazwa) {
+  DodajPozycje(nazwa);
+  pozycjaPit2K_ = std::dynamic_pointer_cast<EDeklaracjaPozycja>(aPozycje.back());
 }
 
 bool EDeklaracjaWspolne::DodajZalacznikOrdZu() {

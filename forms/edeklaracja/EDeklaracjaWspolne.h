@@ -114,12 +114,19 @@ class EDeklaracjaWspolne : public EDeklaracja, public EDeklaracjaFormularza {
 
   // --- Attachments and remarks -----------------------------------------------------------------
   // Builds the attachment of another form's data and keeps it; false when there is no form
-  // data or the form has no e-declaration.
+  // data, the form has no e-declaration or its build left it out (lNieDolaczac).
   bool DodajJakoZalacznik(const std::string& przedrostek, const std::string& element, FormularzDane* formularz,
                           std::optional<int> parametry = std::nullopt);
   // The set's PIT/D and, after it, the PIT-2K, when this return carries the PIT/D
   // (PitDNaZeznaniu); true when the PIT/D was attached.
   bool DodajZalacznikiPitD();
+  // The set's PIT-2K, after the PIT/D this return attached; true when the statement went (its
+  // build leaves out one the schema would refuse).
+  bool DodajZalacznikPit2K();
+  // The return's box of the PIT-2K attached (position `nazwa`): a place settled by
+  // DodajZalacznikPit2K, "1" when the statement went and left out otherwise, so that the
+  // return never names a statement its document does not carry.
+  void DodajPozycjePit2K(const std::string& nazwa);
   // The filer's ORD-ZU of this return, when its justification holds any text (CZYCOSJESTORDZU);
   // true when it was attached.
   bool DodajZalacznikOrdZu();
@@ -157,10 +164,16 @@ class EDeklaracjaWspolne : public EDeklaracja, public EDeklaracjaFormularza {
   void WpiszNumerReferencyjnyDoFormularza(int pozNumeru, int pozStatusu, bool usun = false);
 
   FormularzDane* oFD;  // not owning; never changed
+  // Set to the form's name by a form whose schema takes no negative amount: the amount rows
+  // (DodajKwoty...) then write a negative amount as 0 (an optional one not at all) and say so
+  // in a remark naming the form and the position.
+  std::string cFormularzKwotNieujemnych;
 
  private:
   void DodajWiersz(int n, std::string_view wzor, std::initializer_list<int> obowiazkowe, bool wymus = false);
   void DodajKwote(char rodzaj, int pozycja, bool obowiazkowe);
+
+  std::shared_ptr<EDeklaracjaPozycja> pozycjaPit2K_;  // DodajPozycjePit2K's, until settled
 };
 
 // A return's document with what its preview shows of the tax: the tax computed, the amount to

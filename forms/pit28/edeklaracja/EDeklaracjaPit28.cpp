@@ -205,7 +205,7 @@ void EDeklaracjaPit28::DodajPozycjePit28() {
   const int kto = fd.nSklada.value_or(1);
   if (z && PitDZPit28(*z, kto) && z->ZnajdzFormularz(1, std::string("PITD"))) {
     DodajPozycjeWybor("P_260", Liczba(1));
-    DodajPozycjeWybor("P_261", z->lPit2K && z->ZnajdzFormularz(1, std::string("PIT2K")) ? Liczba(1) : Liczba(0));
+    DodajPozycjePit2K("P_261");
   } else if (!fd.W(263).zero() && !fd.W(264).zero()) {
     DodajPozycjeWybor2("P_263", fd.W(263));
     DodajPozycjeWybor3("P_264", fd.W(264));
@@ -233,7 +233,7 @@ void EDeklaracjaPit28::DodajZalaczniki(int kto, bool wspolne) {
       DodajJakoZalacznik("zo28", "", z->ZnajdzFormularz(kto, std::string("PITO"), 1, std::string(kKodPit28))))
     zaznacz(poz259_);
   if (PitDZPit28(*z, kto) && DodajJakoZalacznik("zd", "", z->ZnajdzFormularz(1, std::string("PITD"))))
-    DodajJakoZalacznik("z2k", "", z->ZnajdzFormularz(1, std::string("PIT2K")));
+    DodajZalacznikPit2K();
   // One PIT-28/B part carries every copy: it is built from the first copy the set holds.
   const std::vector<FormularzDane*> kopie = KopiePit28B(*z, kto);
   if (!kopie.empty() && DodajJakoZalacznik("z28b", "", kopie.front())) zaznacz(poz262_);

@@ -159,7 +159,7 @@ void EDeklaracjaPit37::DodajPozycjePit37() {
   DodajPozycje("P_155");
   poz155_ = std::dynamic_pointer_cast<EDeklaracjaPozycja>(aPozycje.back());
   DodajPozycjeNaturalna("P_156", fd.W(156));
-  DodajPozycjeWybor("P_157", fd.W(157));
+  DodajPozycjePit2K("P_157");
   DodajPozycjeWybor("P_158", fd.W(158));
   DodajPozycjeWybor2("P_159", fd.W(159));
   DodajPozycjeWybor3("P_160", fd.W(160));
