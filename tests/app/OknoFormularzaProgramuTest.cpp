@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QTest>
 #include <QTreeWidget>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -375,6 +376,52 @@ TEST(OknoFormularzaProgramu, PrzegladanieStronNieJestZmiana) {
     EXPECT_TRUE(tresc(plik) == przed);
     KoniecProgramu();
   }
+}
+
+// A portrait page shown after a landscape one in a window wider than both: nothing of the
+// landscape page stays beside the portrait one (PIT-28's page 2 is its landscape table).
+TEST(OknoFormularzaProgramu, StronaPionowaPoPoziomejBezResztek) {
+  TymczasowyKatalog katalog;
+  auto komunikaty = PrzygotujProgram();
+  FiltrZdarzen filtr;
+  qApp->installEventFilter(&filtr);
+  const std::string plik = katalog / "pit28.pit";
+  std::filesystem::copy_file(std::string(QV_PRZYKLADY) + "/pit28-ryczalt.pit", plik);
+  {
+    Okno okno(QSize(1000, 700));
+    ASSERT_TRUE(PokazOknoProgramu(okno));
+    okno.resize(1900, 1000);
+    QApplication::processEvents();
+    ASSERT_TRUE(Stan().Serializator->otworz(plik));
+    ASSERT_TRUE(STAN().JestFormularz());
+    auto& o = OKNO();
+    nacisnij(okno, Qt::Key_PageDown);
+    ASSERT_EQ(o.ZFormularz->wybrana(), 2);
+    const double szerokaStrona = strona(2).wX;
+    nacisnij(okno, Qt::Key_PageDown);
+    ASSERT_EQ(o.ZFormularz->wybrana(), 3);
+    const double waskaStrona = strona(3).wX;
+    ASSERT_LT(waskaStrona + 100, szerokaStrona);
+    QWidget* kontener = Stan().formularz.ZFormularz->Wybrana();
+    ASSERT_NE(kontener, nullptr);
+    QWidget* powierzchnia = kontener->findChild<QWidget*>(QStringLiteral("PowierzchniaStrony"));
+    ASSERT_NE(powierzchnia, nullptr);
+    const QImage obraz = powierzchnia->grab().toImage();
+    obraz.save(QStringLiteral("/tmp/qv_pit28_strona3.png"));
+    // Between the portrait page's right edge and where the landscape page ended (or the
+    // surface ends), every pixel is the empty surface's white.
+    const int od = static_cast<int>(waskaStrona) + 30;
+    const int doX = std::min(static_cast<int>(szerokaStrona), obraz.width()) - 30;
+    ASSERT_LT(od, doX);
+    int inne = 0;
+    for (int y = 0; y < obraz.height(); y += 3)
+      for (int x = od; x < doX; x += 3) inne += obraz.pixel(x, y) != qRgb(255, 255, 255);
+    EXPECT_EQ(inne, 0);
+    ASSERT_TRUE(Stan().Serializator->zamknij());
+    Stan().GOkno = nullptr;
+  }
+  qApp->removeEventFilter(&filtr);
+  KoniecProgramu();
 }
 
 // The keys the pages tell apart reach them from the event loop with the codes of the engine's

@@ -65,6 +65,13 @@ bool Formularz::Rysuj(Plotno& bitmapaPS, Plotno& cel, bool drukowanie, bool wycz
     if (H - 2 - S >= wY) H = wY + 2 + S - 1;
     cel.kopiuj(Wymagana(s.oBitmap, "strony"), {poczatek.x + 1, poczatek.y + 1 + S, poczatek.x + W - 1 - S, poczatek.y + H - 1},
                {X, Y, X + W - 2 - S, Y + H - 2 - S});
+    // What lies beside and below a page smaller than the window is cleared: a wider or taller
+    // page shown there before (a landscape page before a portrait one) must not stay in view.
+    if (W < rozmiar.w || H < rozmiar.h) {
+      cel.ustawKolory(Kolor::paleta(Kolor::kBialy), Kolor::paleta(Kolor::kBialy));
+      if (W < rozmiar.w) cel.prostokat({poczatek.x + W - 1 - S, poczatek.y}, {poczatek.x + rozmiar.w, poczatek.y + rozmiar.h}, true);
+      if (H < rozmiar.h) cel.prostokat({poczatek.x, poczatek.y + H - 1}, {poczatek.x + rozmiar.w, poczatek.y + rozmiar.h}, true);
+    }
   };
 
   // While a print job runs a screen request only shows what the bitmap holds.

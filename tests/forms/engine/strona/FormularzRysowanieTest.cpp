@@ -65,8 +65,15 @@ TEST_F(FormularzRysowanieTest, EkranRysujeDoBitmapyIKopiujeWidocznaCzesc) {
   EXPECT_EQ(bitmapa().log()[0], "strona 800,1123");
   EXPECT_EQ(bitmapa().log()[2], "kolory 0,0");
   EXPECT_EQ(bitmapa().log()[3], "wypelnij 0,0 800,1123");
-  // A window larger than the page shows the page once, one pixel in, above the scroll bar.
-  EXPECT_EQ(okno_.log().back(), "kopiuj oBitmap 0,0,799,1122 -> 1,21,800,1143");
+  // A window larger than the page shows the page once, one pixel in, above the scroll bar,
+  // and clears what lies beside and beyond it: a larger page shown before (a landscape page
+  // before a portrait one) leaves nothing behind.
+  ASSERT_GE(okno_.log().size(), 4u);
+  const auto& w = okno_.log();
+  EXPECT_EQ(w[w.size() - 4], "kopiuj oBitmap 0,0,799,1122 -> 1,21,800,1143");
+  EXPECT_EQ(w[w.size() - 3], "kolory -2,-2");
+  EXPECT_EQ(w[w.size() - 2], "wypelnij 800,0 1000,1300");
+  EXPECT_EQ(w[w.size() - 1], "wypelnij 0,1143 1000,1300");
 
   okno_.wyczysc();
   bitmapa().wyczysc();
