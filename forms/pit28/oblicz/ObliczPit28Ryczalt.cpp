@@ -7,8 +7,8 @@
 
 #include "forms/engine/dane/FormularzDane.h"
 #include "forms/engine/dane/ModulyFormularzy.h"
-#include "forms/pit28/oblicz/ObliczPit28Kroki.h"
 #include "forms/pit28/oblicz/ObliczPit28.h"
+#include "forms/pit28/oblicz/ObliczPit28Kroki.h"
 #include "forms/pit28/oblicz/PozycjePit28.h"
 #include "forms/set/FormularzZestawienie.h"
 #include "forms/sections/dane/SprawdzeniaTozsamosci.h"
