@@ -39,7 +39,7 @@ const FunkcjeModuluPodpisu* Otworz(const fs::path& plik, std::string& powod) {
   using Wejscie = const FunkcjeModuluPodpisu* (*)();
   auto wejscie = reinterpret_cast<Wejscie>(::dlsym(uchwyt, kWejscieModuluPodpisu));
   const FunkcjeModuluPodpisu* f = wejscie ? wejscie() : nullptr;
-  if (f == nullptr || f->wersja != kWersjaModuluPodpisu || !f->podpisz || !f->weryfikuj) {
+  if (f == nullptr || f->wersja != kWersjaModuluPodpisu || !f->podpisz || !f->weryfikuj || !f->certyfikat) {
     powod = kNieMozna + (f == nullptr ? "plik " + plik.string() + " nie jest modułem podpisu programu."
                                       : "moduł podpisu " + plik.string() + " pochodzi z innej wersji programu.");
     ::dlclose(uchwyt);

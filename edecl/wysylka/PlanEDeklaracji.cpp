@@ -19,6 +19,7 @@ namespace qv {
 
 namespace {
 
+const std::string CR = "\r";
 const std::string CR2 = "\r\r";
 const std::string CRLF = "\r\n";
 const std::string CRLF2 = "\r\n\r\n";
@@ -213,8 +214,31 @@ void PlanEDeklaracji::podpiszPodpisem(const std::string& cTryb) {
         Odswiez();
         return;
       }
-      if (auto s = PodpiszXades(wybrana_->TekstXML(), *klucz, &blad)) podpisany = *s;
-      else DIAGNOSTYKA().trace("Podpis kwalifikowany", blad);
+      // The user sees whose certificate signs before it does: any file or card may hold any
+      // certificate. One outside its validity never signs; one without the statement of a
+      // qualified certificate may, after a warning. A key that cannot be opened (a wrong PIN)
+      // is said below and not tried a second time.
+      std::optional<OpisCertyfikatuPodpisu> cert = CertyfikatPodpisu(*klucz, &blad);
+      if (cert && cert->niewazny) {
+        NIEPOWODZENIE("Nie można podpisać e-deklaracji " + nazwa + " tym certyfikatem: certyfikat jest nieważny." + CR2 +
+                      "Właściciel: " + cert->podmiot + CR + "Wystawca: " + cert->wystawca + CR + "Ważny od " +
+                      cert->waznyOd + " do " + cert->waznyDo);
+        Odswiez();
+        return;
+      }
+      if (cert) {
+        std::string t = "Podpis kwalifikowany certyfikatem:" + CR2 + "Właściciel: " + cert->podmiot + CR +
+                        "Wystawca: " + cert->wystawca + CR + "Ważny od " + cert->waznyOd + " do " + cert->waznyDo;
+        if (!cert->kwalifikowany)
+          t += CR2 + "Uwaga: certyfikat nie zawiera deklaracji certyfikatu kwalifikowanego (rozszerzenie QCStatements). "
+                     "System e-Deklaracji może nie przyjąć dokumentu podpisanego takim certyfikatem.";
+        if (!PYTANIE(t + CR2 + "Czy podpisać e-deklarację " + nazwa + " tym certyfikatem?")) {
+          Odswiez();
+          return;
+        }
+        if (auto s = PodpiszXades(wybrana_->TekstXML(), *klucz, &blad)) podpisany = *s;
+      }
+      if (podpisany.empty()) DIAGNOSTYKA().trace("Podpis kwalifikowany", blad);
     }
     // The trusted profile is not reachable from this program: the "external" mode signs
     // nothing and says so. The cause (a wrong PIN or password, a key not found) is told as

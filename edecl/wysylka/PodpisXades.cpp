@@ -18,6 +18,16 @@ std::optional<std::string> PodpiszXades(std::string_view dokument, const KluczPo
   return modul->podpisz(dokument, klucz, blad);
 }
 
+std::optional<OpisCertyfikatuPodpisu> CertyfikatPodpisu(const KluczPodpisu& klucz, std::string* blad) {
+  std::string powod;
+  const FunkcjeModuluPodpisu* modul = ModulPodpisu(&powod);
+  if (!modul) {
+    if (blad) *blad = powod;
+    return std::nullopt;
+  }
+  return modul->certyfikat(klucz, blad);
+}
+
 WynikWeryfikacji WeryfikujXades(std::string_view dokument, const std::filesystem::path& zaufaneCA) {
   WynikWeryfikacji w;
   const FunkcjeModuluPodpisu* modul = ModulPodpisu(&w.blad);

@@ -37,6 +37,21 @@ struct KluczPodpisu {
   std::optional<KluczTokena> token = std::nullopt;
 };
 
+// What the user must see of the certificate before signing with it.
+struct OpisCertyfikatuPodpisu {
+  std::string podmiot;   // whom it was issued to (RFC 2253, UTF-8)
+  std::string wystawca;  // who issued it
+  std::string waznyOd, waznyDo;  // "DD.MM.RRRR GG:MM UTC"
+  bool niewazny = false;         // now outside its validity
+  // It carries the QCStatements extension, which a qualified certificate has; the gateway
+  // takes a signature as qualified only with such a certificate.
+  bool kwalifikowany = false;
+};
+
+// The certificate of the key (opening the key, as signing does: a card asks for its PIN), or
+// nullopt with the reason in `blad`.
+std::optional<OpisCertyfikatuPodpisu> CertyfikatPodpisu(const KluczPodpisu& klucz, std::string* blad = nullptr);
+
 // The signed document (UTF-8 XML), or nullopt with the reason in `blad`.
 std::optional<std::string> PodpiszXades(std::string_view dokument, const KluczPodpisu& klucz, std::string* blad = nullptr);
 

@@ -112,6 +112,40 @@ Certyfikat OpiszCertyfikat(X509* cert) {
   return c;
 }
 
+std::string Nazwa(const X509_NAME* n) {
+  BIO* bio = BIO_new(BIO_s_mem());
+  // UTF-8 as it stands: the owner's name is Polish.
+  X509_NAME_print_ex(bio, n, 0, XN_FLAG_RFC2253 & ~ASN1_STRFLGS_ESC_MSB);
+  char* tekst = nullptr;
+  const long dl = BIO_get_mem_data(bio, &tekst);
+  std::string t(tekst, static_cast<std::size_t>(dl));
+  BIO_free(bio);
+  return t;
+}
+
+std::string Czas(const ASN1_TIME* t) {
+  std::tm tm{};
+  if (!ASN1_TIME_to_tm(t, &tm)) return "?";
+  char bufor[32];
+  std::strftime(bufor, sizeof bufor, "%d.%m.%Y %H:%M UTC", &tm);
+  return bufor;
+}
+
+std::optional<OpisCertyfikatuPodpisu> CertyfikatKlucza(const KluczPodpisu& klucz, std::string* blad) {
+  if (!Zainicjuj(blad)) return std::nullopt;
+  auto otwarty = OtworzKlucz(klucz, blad);
+  if (!otwarty) return std::nullopt;
+  const X509* c = otwarty->certyfikat.get();
+  OpisCertyfikatuPodpisu o;
+  o.podmiot = Nazwa(X509_get_subject_name(c));
+  o.wystawca = Nazwa(X509_get_issuer_name(c));
+  o.waznyOd = Czas(X509_get0_notBefore(c));
+  o.waznyDo = Czas(X509_get0_notAfter(c));
+  o.niewazny = X509_cmp_current_time(X509_get0_notBefore(c)) >= 0 || X509_cmp_current_time(X509_get0_notAfter(c)) <= 0;
+  o.kwalifikowany = X509_get_ext_by_NID(c, NID_qcStatements, -1) >= 0;
+  return o;
+}
+
 // The private key as xmlsec's key; xmlsec takes the EVP key over and frees it with the key.
 xmlSecKeyPtr KluczXmlsec(OtwartyKlucz& o) {
   xmlSecKeyPtr k = xmlSecKeyCreate();
@@ -300,6 +334,6 @@ WynikWeryfikacji Weryfikuj(std::string_view dokument, const std::filesystem::pat
 
 static_assert(std::string_view(qv::kWejscieModuluPodpisu) == "qv_modul_podpisu");
 extern "C" __attribute__((visibility("default"))) const qv::FunkcjeModuluPodpisu* qv_modul_podpisu() {
-  static const qv::FunkcjeModuluPodpisu f{qv::kWersjaModuluPodpisu, &qv::Podpisz, &qv::Weryfikuj};
+  static const qv::FunkcjeModuluPodpisu f{qv::kWersjaModuluPodpisu, &qv::Podpisz, &qv::Weryfikuj, &qv::CertyfikatKlucza};
   return &f;
 }

@@ -643,6 +643,7 @@ TEST_F(Plan, ZapisIImportPodpisanychPlikow) {
   test::CertyfikatTestowy cert(folder_ / "cert");
   ASSERT_TRUE(cert.gotowy);
   auto p = NowyPlanZKluczem("http://127.0.0.1:1/uslugi/dokumenty", cert, true);
+  komunikaty_->odpowiadaj(true);  // sign with the certificate shown
   p->podpiszPodpisem("qualified");
   ASSERT_EQ(R().nStatus, 1) << wszystkie();
   EXPECT_EQ(R().nRodzajPodpisu, 1);
@@ -685,6 +686,49 @@ TEST_F(Plan, ZapisIImportPodpisanychPlikow) {
   R().nStatus = 2;
   EXPECT_FALSE(p->importujPodpisana(folder_ / "dane.xml"));
   EXPECT_EQ(ostatni(), "E-deklaracja Pit-38 została już wysłana.");
+}
+
+// Before a qualified signature the user sees the certificate: its owner, issuer and validity.
+// "No" signs nothing; a certificate without the qualified statement warns but may sign; an
+// expired one never signs, and nothing is asked.
+TEST_F(Plan, CertyfikatPokazanyPrzedPodpisem) {
+  test::CertyfikatTestowy kwalifikowany(folder_ / "kw");
+  test::CertyfikatTestowy zwykly(folder_ / "zw", false);
+  test::CertyfikatTestowy wygasly(folder_ / "wyg", true, true);
+  ASSERT_TRUE(kwalifikowany.gotowy && zwykly.gotowy && wygasly.gotowy);
+  const std::string uwagaQc = "certyfikat nie zawiera deklaracji certyfikatu kwalifikowanego (rozszerzenie QCStatements)";
+
+  auto p = NowyPlanZKluczem("http://127.0.0.1:1/uslugi/dokumenty", kwalifikowany, true);
+  komunikaty_->odpowiadaj(false);
+  p->podpiszPodpisem("qualified");
+  EXPECT_EQ(R().nStatus, 0);
+  ASSERT_EQ(komunikaty().size(), 1u) << wszystkie();
+  const std::string pytanie = komunikaty()[0].tekst;
+  EXPECT_EQ(komunikaty()[0].rodzaj, Rodzaj::Pytanie);
+  EXPECT_EQ(pytanie.rfind("Podpis kwalifikowany certyfikatem:\r\rWłaściciel: CN=Jan Testowy,C=PL\rWystawca: CN=Testowe CA\rWażny od ", 0),
+            0u)
+      << pytanie;
+  EXPECT_EQ(pytanie.find(uwagaQc), std::string::npos);
+  EXPECT_NE(pytanie.find("Czy podpisać e-deklarację Pit-38 tym certyfikatem?"), std::string::npos);
+
+  komunikaty_->wyczysc();
+  p = NowyPlanZKluczem("http://127.0.0.1:1/uslugi/dokumenty", zwykly, true);
+  komunikaty_->odpowiadaj(true);
+  p->podpiszPodpisem("qualified");
+  EXPECT_EQ(R().nStatus, 1) << wszystkie();
+  ASSERT_FALSE(komunikaty().empty());
+  EXPECT_NE(komunikaty()[0].tekst.find(uwagaQc), std::string::npos) << komunikaty()[0].tekst;
+
+  Czysc(R());
+  komunikaty_->wyczysc();
+  p = NowyPlanZKluczem("http://127.0.0.1:1/uslugi/dokumenty", wygasly, true);
+  p->podpiszPodpisem("qualified");
+  EXPECT_EQ(R().nStatus, 0);
+  ASSERT_EQ(komunikaty().size(), 1u) << wszystkie();
+  EXPECT_EQ(komunikaty()[0].rodzaj, Rodzaj::Niepowodzenie);
+  EXPECT_EQ(ostatni().rfind("Nie można podpisać e-deklaracji Pit-38 tym certyfikatem: certyfikat jest nieważny.", 0), 0u)
+      << ostatni();
+  EXPECT_NE(ostatni().find("Ważny od 01.01.2020 00:00 UTC do 01.01.2021 00:00 UTC"), std::string::npos) << ostatni();
 }
 
 // Without the signing module the qualified signature and the import of a signed file say why
@@ -786,6 +830,7 @@ TEST_F(Plan, PodpisKwalifikowanyIdzieOperacjaPodpisanych) {
   ASSERT_TRUE(cert.gotowy);
   test::FalszywaBramka bramka({"--upo", "200"});
   auto p = NowyPlanZKluczem(bramka.adres(), cert, false);
+  komunikaty_->odpowiadaj(true);  // sign with the certificate shown
   p->podpiszPodpisem();
   ASSERT_EQ(R().nRodzajPodpisu, 1);
   // Signing again asks first; no keeps the signed document.

@@ -122,14 +122,30 @@ struct CertyfikatTestowy {
   std::string haslo = "tajne-haslo";
   bool gotowy = false;
 
-  explicit CertyfikatTestowy(std::filesystem::path f) : folder(std::move(f)) {
+  // `kwalifikowany`: the signer's certificate carries the statement of a qualified
+  // certificate (QCStatements with QcCompliance); `wygasly`: its validity ended in 2021.
+  explicit CertyfikatTestowy(std::filesystem::path f, bool kwalifikowany = true, bool wygasly = false)
+      : folder(std::move(f)) {
     std::filesystem::create_directories(folder);
     ca = folder / "ca.pem";
     p12 = folder / "podpis.p12";
     obcyCa = folder / "obcy.pem";
-    std::ofstream(folder / "ext.cnf") << "keyUsage=critical,digitalSignature,nonRepudiation\n";
+    std::ofstream(folder / "ext.cnf") << "keyUsage=critical,digitalSignature,nonRepudiation\n"
+                                      << (kwalifikowany ? "1.3.6.1.5.5.7.1.3=DER:30:0a:30:08:06:06:04:00:8e:46:01:01\n" : "");
     const std::string d = "'" + folder.string() + "/";
     const std::string cisza = " >/dev/null 2>&1";
+    // An expired certificate needs dates of its own, which only the CA command takes.
+    std::ofstream(folder / "ca.cnf") << "[ca]\ndefault_ca=t\n[t]\ndir=" << folder.string()
+                                     << "\ndatabase=$dir/index.txt\nserial=$dir/serial\nnew_certs_dir=$dir\n"
+                                        "default_md=sha256\npolicy=p\nunique_subject=no\n[p]\ncommonName=supplied\n";
+    std::ofstream(folder / "index.txt");
+    std::ofstream(folder / "serial") << "1000\n";
+    const std::string wystaw =
+        wygasly ? "openssl ca -batch -notext -config " + d + "ca.cnf' -cert " + d + "ca.pem' -keyfile " + d +
+                      "ca.key' -in " + d + "p.csr' -out " + d + "p.pem' -startdate 20200101000000Z -enddate 20210101000000Z "
+                      "-extfile " + d + "ext.cnf'"
+                : "openssl x509 -req -in " + d + "p.csr' -CA " + d + "ca.pem' -CAkey " + d + "ca.key' -CAcreateserial -out " +
+                      d + "p.pem' -days 2 -extfile " + d + "ext.cnf'";
     gotowy =
         std::system(("openssl req -x509 -newkey rsa:2048 -nodes -keyout " + d + "ca.key' -out " + d +
                      "ca.pem' -days 2 -subj '/CN=Testowe CA' -addext basicConstraints=critical,CA:TRUE -addext "
@@ -138,8 +154,7 @@ struct CertyfikatTestowy {
                      "obcy.pem' -days 2 -subj '/CN=Obce CA' -addext basicConstraints=critical,CA:TRUE" + cisza).c_str()) == 0 &&
         std::system(("openssl req -newkey rsa:2048 -nodes -keyout " + d + "p.key' -out " + d +
                      "p.csr' -subj '/C=PL/CN=Jan Testowy'" + cisza).c_str()) == 0 &&
-        std::system(("openssl x509 -req -in " + d + "p.csr' -CA " + d + "ca.pem' -CAkey " + d + "ca.key' -CAcreateserial -out " +
-                     d + "p.pem' -days 2 -extfile " + d + "ext.cnf'" + cisza).c_str()) == 0 &&
+        std::system((wystaw + cisza).c_str()) == 0 &&
         std::system(("openssl pkcs12 -export -inkey " + d + "p.key' -in " + d + "p.pem' -certfile " + d + "ca.pem' -out " + d +
                      "podpis.p12' -passout pass:" + haslo + cisza).c_str()) == 0;
   }

@@ -128,6 +128,7 @@ TEST_F(Token, OknoPodpisujeKartaAlboMowiDlaczegoNie) {
   EXPECT_EQ(ostatni().find("9999"), std::string::npos);
 
   k.pin = token_->pin;
+  komunikaty_->odpowiadaj(true);  // sign with the certificate shown
   p.podpiszPodpisem("qualified");
   ASSERT_EQ(r.nStatus, kPodpisana) << wszystkie();
   EXPECT_EQ(r.nRodzajPodpisu, kPodpisKwalifikowany);
