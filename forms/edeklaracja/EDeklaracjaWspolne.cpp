@@ -10,6 +10,7 @@
 #include "forms/engine/dane/ZestawienieFormularzy.h"
 #include "forms/sections/dane/RachunekZwrotu.h"
 #include "forms/sections/dane/SprawdzeniaTozsamosci.h"
+#include "forms/sections/dane/UzasadnienieOrdZu.h"
 #include "forms/set/FormularzZestawienie.h"
 #include "forms/set/PitDNaZeznaniu.h"
 #include "platform/core/Diagnostyka.h"
@@ -207,18 +208,12 @@ void EDeklaracjaWspolne::DodajPozycjePit2K(const std::string& nazwa) {
   pozycjaPit2K_ = std::dynamic_pointer_cast<EDeklaracjaPozycja>(aPozycje.back());
 }
 
-void EDeklaracjaWspolne::DodajZalacznikOrdZu() {
-  const auto* z = dynamic_cast<const FormularzZestawienie*>(oFD->Zestawienie());
-  if (!z) return;
-  // The justification is the nine lines of the ORD-ZU's position 13; an ORD-ZU without any
-  // text in them says nothing and is not filed.
-  FormularzDane* ordzu = z->ZnajdzFormularz(oFD->nSklada.value_or(1), std::string("ORDZU"), std::nullopt, oFD->cFormularz);
-  if (ordzu == nullptr) return;
-  for (int k = 1; k <= 9; ++k)
-    if (!Pusty(ordzu->Pole(13, k))) {
-      DodajJakoZalacznik("zzu", "", ordzu);
-      return;
-    }
+bool EDeklaracjaWspolne::DodajZalacznikOrdZu() {
+  if (!oFD) return false;
+  // An ORD-ZU without any text in its justification says nothing and is not filed.
+  FormularzDane* ordzu = ZnajdzOrdZuZeznania(*oFD);
+  if (!CZYCOSJESTORDZU(ordzu)) return false;
+  return DodajJakoZalacznik(kPrzedrostekOrdZu, "", ordzu);
 }
 
 void EDeklaracjaWspolne::WypelnijWierszeZeznania(EDeklaracjaInterfejs& okno, bool naglowekZeznania,

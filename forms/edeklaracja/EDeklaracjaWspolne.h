@@ -22,6 +22,11 @@ namespace qv {
 
 class FormularzDane;
 
+// The ORD-ZU attachment of a main return: the namespace path of its schema on the schema
+// repository, which every main return's root binds to the prefix "zzu".
+inline constexpr const char* kPrzestrzenOrdZu = "/xml/schematy/dziedzinowe/mf/2022/09/13/eD/ORDZU/";
+inline constexpr const char* kPrzedrostekOrdZu = "zzu";
+
 // What a return's header takes from its schema and its form: the form code, the variant, the
 // tax code and the schema's version, and the positions holding the purpose of filing (with its
 // element's name), the year and the tax office.
@@ -122,8 +127,9 @@ class EDeklaracjaWspolne : public EDeklaracja, public EDeklaracjaFormularza {
   // DodajZalacznikPit2K, "1" when the statement went and left out otherwise, so that the
   // return never names a statement its document does not carry.
   void DodajPozycjePit2K(const std::string& nazwa);
-  // The filer's ORD-ZU of this return, when its justification holds any text.
-  void DodajZalacznikOrdZu();
+  // The filer's ORD-ZU of this return, when its justification holds any text (CZYCOSJESTORDZU);
+  // true when it was attached.
+  bool DodajZalacznikOrdZu();
   // --- What the main returns of the scale share ------------------------------------------------
   // The preview of a main return: year and office (when `naglowekZeznania`, the header is the
   // return's own), the subjects, then the summary rows that hold a text.

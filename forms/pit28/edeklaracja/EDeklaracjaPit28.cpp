@@ -26,7 +26,7 @@ constexpr std::array<PrzestrzenPit28, 11> kPrzestrzenie{{
     {"xmlns:tns", "/wzor/2025/10/10/13916/"},
     {"xmlns:zd", "/xml/schematy/dziedzinowe/mf/2023/10/23/eD/PITD/"},
     {"xmlns:zo28", "/xml/schematy/dziedzinowe/mf/2025/08/27/eD/PITO28/"},
-    {"xmlns:zzu", "/xml/schematy/dziedzinowe/mf/2022/09/13/eD/ORDZU/"},
+    {"xmlns:zzu", kPrzestrzenOrdZu},
     {"xmlns:z2k", "/xml/schematy/dziedzinowe/mf/2023/10/23/eD/PIT2K/"},
     {"xmlns:z28b", "/xml/schematy/dziedzinowe/mf/2023/10/27/eD/PIT28B/"},
 }};

@@ -9,7 +9,7 @@
 
 #include "forms/engine/dane/FormularzDane.h"
 #include "forms/engine/dane/ModulyFormularzy.h"
-#include "forms/pit28/oblicz/KontekstPit28.h"
+#include "forms/pit28/oblicz/ObliczPit28Kroki.h"
 #include "forms/pit28/oblicz/PozycjePit28.h"
 #include "forms/sections/dane/SprawdzeniaTozsamosci.h"
 #include "forms/sections/dane/WniosekOPP.h"
@@ -42,28 +42,28 @@ bool ZmianaDanychOsobowych(int nPoz) {
   return nPoz == 1 || nPoz == 4 || nPoz == 5 || (nPoz >= 8 && nPoz <= 19) || nPoz == 273;
 }
 
-void ZwrotDoZestawienia(KontekstPit28& k) {
+void ZwrotDoZestawienia(KontekstObliczenia& k) {
   FormularzDane& fd = k.fd;
   FormularzZestawienie& z = k.z;
   if (k.nPoz == 1 && !fd.WSub(1, 1).zero() && !Pusty(fd.Pole(1, 3))) PRZEPISZDATEZPESELU(fd, 1, 3, 10);
   for (int i = 0; i < 3; ++i) z.DaneOsobowe(k.nKto, kIdentyfikatorOsoby[static_cast<std::size_t>(i)]) = fd.Pole(1, i + 1);
   z.cRok = fd.Pole(4);
-  z.DaneOsobowe(k.nKtoUrzad, DanaOsoby::UrzadSkarbowy) = fd.Pole(5);
+  z.DaneOsobowe(k.nPodatnik, DanaOsoby::UrzadSkarbowy) = fd.Pole(5);
   for (const auto& [poz, dana] : kDaneOsoby) z.DaneOsobowe(k.nKto, dana) = fd.Pole(poz);
   z.DaneOsobowe(k.nKto, DanaOsoby::OsobaPodpisujaca) = fd.Pole(273);
 }
 
-void ZestawienieDoZwrotu(KontekstPit28& k) {
+void ZestawienieDoZwrotu(KontekstObliczenia& k) {
   FormularzDane& fd = k.fd;
   const FormularzZestawienie& z = k.z;
   for (int i = 0; i < 3; ++i) fd.TSub(1, i + 1, z.DaneOsobowe(k.nKto, kIdentyfikatorOsoby[static_cast<std::size_t>(i)]));
   fd.T(4, z.cRok);
-  fd.T(5, z.DaneOsobowe(k.nKtoUrzad, DanaOsoby::UrzadSkarbowy));
+  fd.T(5, z.DaneOsobowe(k.nPodatnik, DanaOsoby::UrzadSkarbowy));
   for (const auto& [poz, dana] : kDaneOsoby) fd.T(poz, z.DaneOsobowe(k.nKto, dana));
   fd.T(273, z.DaneOsobowe(k.nKto, DanaOsoby::OsobaPodpisujaca));
 }
 
-void SprawdzIdentyfikatory(KontekstPit28& k) {
+void SprawdzIdentyfikatory(KontekstObliczenia& k) {
   const bool pesel = !k.fd.WSub(1, 1).zero();
   if (k.nPoz == 1 && !pesel) FORMULARZDANESPRAWDZNIP(k.fd, 1, 2);
   if ((k.nPoz == 1 || k.nPoz == 10) && pesel) FORMULARZDANESPRAWDZPESEL(k.fd, 10, 1, 1, 3);
@@ -72,7 +72,7 @@ void SprawdzIdentyfikatory(KontekstPit28& k) {
 
 // Section C. The limit is one for the sum of the three reliefs, so each amount is held to what
 // the amounts before it leave.
-void PrzychodyZwolnione(KontekstPit28& k) {
+void PrzychodyZwolnione(KontekstObliczenia& k) {
   FormularzDane& fd = k.fd;
   static constexpr std::string_view kKomunikat =
       "Suma przychodów zwolnionych z poz. 21, 23 i 25 nie może przekroczyć kwoty 85 528 zł. Do tego limitu "
@@ -146,7 +146,7 @@ std::vector<Liczba> Udzialy(const FormularzDane& fd, const Liczba& podstawa, boo
 bool Dzialalnosc(int i) { return KolumnaDzialalnosci(i); }
 bool Rozdzielana(int i) { return !NajemPrywatny(i); }
 
-void Odliczenia(KontekstPit28& k) {
+void Odliczenia(KontekstObliczenia& k) {
   FormularzDane& fd = k.fd;
   const Liczba r = fd.W(63) + fd.W(74);
   fd.Ogr(97, r);
@@ -168,7 +168,7 @@ void Odliczenia(KontekstPit28& k) {
 
 }  // namespace
 
-void ObliczPrzychodyPit28(KontekstPit28& k) {
+void ObliczPrzychodyPit28(KontekstObliczenia& k, PodzialPrzychodowPit28& p) {
   FormularzDane& fd = k.fd;
   PrzychodyZwolnione(k);
   SumyCzesciD(fd);
@@ -179,7 +179,7 @@ void ObliczPrzychodyPit28(KontekstPit28& k) {
   const Liczba art17 = fd.W(74);
   const std::vector<Liczba> udzialyF2 =
       Udzialy(fd, fd.W(35) + fd.W(45) + art17 - fd.W(64), &Dzialalnosc, art17 - fd.W(64));
-  k.aUdzialy = Udzialy(fd, fd.W(35) + fd.W(45) + fd.W(50) + art17, &Rozdzielana, art17);
+  p.aUdzialy = Udzialy(fd, fd.W(35) + fd.W(45) + fd.W(50) + art17, &Rozdzielana, art17);
 
   Odliczenia(k);
 
@@ -197,13 +197,13 @@ void ObliczPrzychodyPit28(KontekstPit28& k) {
     fd.Ogr(120 + kk, fd.W(50 + i) - fd.W(107 + i));
   }
   // G: revenue after deductions.
-  k.nSuma = Liczba();
+  p.nSuma = Liczba();
   kk = 0;
   for (int i = 1; i <= 12; ++i) {
     Liczba g = fd.W(50 + i) - fd.W(107 + i);
     if (KolumnaDzialalnosci(i)) g -= fd.W(120 + ++kk);
     fd.P(130 + i, R2(g));
-    k.nSuma += fd.W(130 + i);
+    p.nSuma += fd.W(130 + i);
   }
 }
 
@@ -211,13 +211,7 @@ void ObliczFormularzDanePIT28(FormularzDane& oFD, int nPoz, int nSub, bool lLicz
   auto* z = dynamic_cast<FormularzZestawienie*>(oFD.Zestawienie());
   if (!z) RAISEERROR("PIT-28 poza zestawieniem formularzy");
 
-  KontekstPit28 k(oFD, *z);
-  k.nPoz = nPoz;
-  k.nSub = nSub;
-  k.nKto = oFD.KtoSklada();
-  k.nInny = 3 - k.nKto;
-  k.nKtoUrzad = z->nSklada() == 2 ? 1 : k.nKto;
-  k.naEkranie = oFD.NaEkranie();
+  KontekstObliczenia k(oFD, *z, nPoz, nSub);
 
   if (!z->lTrybEksperta() && oFD.lUaktualniany) UzupelnijPit28ZZalacznikowPit28B(*z, oFD.nSklada.value_or(1));
   if (nPoz == 6) OFERTA<OfertaOrdZu>("ORDZU").Skladanie(oFD, 6, std::nullopt);
@@ -236,8 +230,9 @@ void ObliczFormularzDanePIT28(FormularzDane& oFD, int nPoz, int nSub, bool lLicz
     SprawdzIdentyfikatory(k);
     if (!oFD.lUaktualniany)
       k.odswiezDrzewo = OFERTA<OfertaPitD>("PITD").ZmianaPolDolaczenia(oFD, k.nKto, nPoz, 263, 264);
-    ObliczPrzychodyPit28(k);
-    ObliczRyczaltPit28(k);
+    PodzialPrzychodowPit28 p;
+    ObliczPrzychodyPit28(k, p);
+    ObliczRyczaltPit28(k, p);
   }
   // The PIT/D moved to another return: the forms tree shows it under its new return.
   if (k.odswiezDrzewo) USLUGI_ZESTAWIENIA().odswiezDrzewo();

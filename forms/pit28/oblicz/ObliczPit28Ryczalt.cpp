@@ -7,8 +7,8 @@
 
 #include "forms/engine/dane/FormularzDane.h"
 #include "forms/engine/dane/ModulyFormularzy.h"
-#include "forms/pit28/oblicz/KontekstPit28.h"
 #include "forms/pit28/oblicz/ObliczPit28.h"
+#include "forms/pit28/oblicz/ObliczPit28Kroki.h"
 #include "forms/pit28/oblicz/PozycjePit28.h"
 #include "forms/set/FormularzZestawienie.h"
 #include "forms/sections/dane/SprawdzeniaTozsamosci.h"
@@ -32,21 +32,21 @@ Liczba Suma(const FormularzDane& fd, int od, int doPozycji) {
   return s;
 }
 
-Liczba Udzial(const KontekstPit28& k, int kolumna) { return k.aUdzialy[static_cast<std::size_t>(kolumna - 1)]; }
+Liczba Udzial(const PodzialPrzychodowPit28& p, int kolumna) { return p.aUdzialy[static_cast<std::size_t>(kolumna - 1)]; }
 
 // One amount by the share of every apportioned column, into positions od + 0 .. od + 9.
-void Rozdziel(KontekstPit28& k, const Liczba& kwota, int od) {
+void Rozdziel(KontekstObliczenia& k, const PodzialPrzychodowPit28& p, const Liczba& kwota, int od) {
   for (std::size_t j = 0; j < kRozdzielane.size(); ++j)
-    k.fd.P(od + static_cast<int>(j), ZAOKRAGLIJ(kwota * Udzial(k, kRozdzielane[j]) / Liczba(100), 2));
+    k.fd.P(od + static_cast<int>(j), ZAOKRAGLIJ(kwota * Udzial(p, kRozdzielane[j]) / Liczba(100), 2));
 }
 
-void Podstawa(KontekstPit28& k) {
+void Podstawa(KontekstObliczenia& k, const PodzialPrzychodowPit28& p) {
   FormularzDane& fd = k.fd;
-  fd.P(144, k.nSuma + fd.W(143));
-  Rozdziel(k, fd.W(145), 146);
+  fd.P(144, p.nSuma + fd.W(143));
+  Rozdziel(k, p, fd.W(145), 146);
   fd.P(157, Suma(fd, 146, 156));
   fd.Ogr(158, fd.W(144) + fd.W(145) - (fd.W(134) + fd.W(138)));
-  Rozdziel(k, fd.W(158), 159);
+  Rozdziel(k, p, fd.W(158), 159);
   fd.P(170, Suma(fd, 159, 169));
   for (std::size_t j = 0; j < kRozdzielane.size(); ++j) {
     const int d = static_cast<int>(j);
@@ -54,7 +54,7 @@ void Podstawa(KontekstPit28& k) {
   }
   fd.P(183, Suma(fd, 172, 182));
   fd.Ogr(184, fd.W(183));
-  Rozdziel(k, fd.W(184), 185);
+  Rozdziel(k, p, fd.W(184), 185);
   // K: whole złoty, rounded before the clamp at 0; the private rental straight from G.
   for (std::size_t j = 0; j < kRozdzielane.size(); ++j) {
     const int d = static_cast<int>(j);
@@ -64,7 +64,7 @@ void Podstawa(KontekstPit28& k) {
   fd.P(203, max(Liczba(), ZAOKRAGLIJ(fd.W(138), 0)));
 }
 
-void Ryczalt(KontekstPit28& k) {
+void Ryczalt(KontekstObliczenia& k) {
   FormularzDane& fd = k.fd;
   for (int i = 1; i <= 12; ++i)
     fd.P(210 + i, ZAOKRAGLIJ(fd.W(195 + i) * Liczba(kStawkiPit28[static_cast<std::size_t>(i - 1)]) / Liczba(1000), 2));
@@ -79,7 +79,7 @@ void Ryczalt(KontekstPit28& k) {
   fd.P(232, ZAOKRAGLIJ(fd.W(230) - fd.W(231), 0));
 }
 
-void DoZaplaty(KontekstPit28& k) {
+void DoZaplaty(KontekstObliczenia& k) {
   FormularzDane& fd = k.fd;
   const std::string zwolnienie(Obetnij(fd.Pole(235)));
   if (zwolnienie != "1" && zwolnienie != "2") fd.T(235, "3");
@@ -103,7 +103,7 @@ void WyczyscMiejscePitD(FormularzDane& fd) {
   for (int s = 1; s <= fd.PoleLiczbaSub(265); ++s) fd.TSub(265, s, std::string());
 }
 
-void DolaczeniePitD(KontekstPit28& k) {
+void DolaczeniePitD(KontekstObliczenia& k) {
   FormularzDane& fd = k.fd;
   if (k.z.lPitD) {
     OFERTA<OfertaPitD>("PITD").PolaDolaczeniaFormularza(fd, k.nKto, 263, 264, 265, k.naEkranie);
@@ -123,22 +123,22 @@ void DolaczeniePitD(KontekstPit28& k) {
   }
 }
 
-void Zalaczniki(KontekstPit28& k) {
+void Zalaczniki(KontekstObliczenia& k) {
   FormularzDane& fd = k.fd;
   const FormularzZestawienie& z = k.z;
   const bool wspolne = z.nSklada() == 2;
-  fd.T(259, STRTRIM(Liczba(z.nPit28PitO[k.nKto] + (wspolne ? z.nPit28PitO[k.nInny] : 0))));
+  fd.T(259, STRTRIM(Liczba(z.nPit28PitO[k.nKto] + (wspolne ? z.nPit28PitO[k.nDrugi] : 0))));
   const bool pitD = PitDZPit28(z, k.nKto);
   fd.T(260, pitD ? "1" : "0");
   fd.T(261, pitD && z.lPit2K ? "1" : "0");
-  fd.T(262, STRTRIM(Liczba(z.nPit28Pit28B[k.nKto] + (wspolne ? z.nPit28Pit28B[k.nInny] : 0))));
+  fd.T(262, STRTRIM(Liczba(z.nPit28Pit28B[k.nKto] + (wspolne ? z.nPit28Pit28B[k.nDrugi] : 0))));
   DolaczeniePitD(k);
 }
 
 }  // namespace
 
-void ObliczRyczaltPit28(KontekstPit28& k) {
-  Podstawa(k);
+void ObliczRyczaltPit28(KontekstObliczenia& k, const PodzialPrzychodowPit28& p) {
+  Podstawa(k, p);
   Ryczalt(k);
   DoZaplaty(k);
   ObliczWniosekOPP(k.fd, 253, k.fd.W(232));

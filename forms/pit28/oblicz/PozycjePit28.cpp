@@ -3,23 +3,14 @@
 
 #include "forms/engine/dane/FormularzDane.h"
 #include "forms/engine/dane/FormularzDanePole.h"
+#include "forms/sections/dane/LicznikPol.h"
+#include "forms/sections/dane/UzasadnienieOrdZu.h"
 
 namespace qv {
 
 namespace {
 
 constexpr int kMiejsc = 2;
-
-// The nine lines of the correction justification that the ORD-ZU form reads from position 6.
-void DodajPolaUzasadnieniaDlaOrdZu(FormularzDane& oFD, int pozycja) {
-  for (int i = 0; i < 9; ++i) oFD.DodajPole(pozycja, 1, 1, kMiejsc, kTylkoDane);
-}
-
-// Fields of one page from field `m` on: every listed position once.
-int Strona(FormularzDane& oFD, int strona, int od, int doPozycji, int m = 1) {
-  for (int p = od; p <= doPozycji; ++p) oFD.DodajPole(p, strona, m++);
-  return m;
-}
 
 }  // namespace
 
@@ -28,27 +19,20 @@ void InicjalizujFormularzDanePIT28(FormularzDane& oFD) {
 
   // Page 1: the identifier (kind, NIP, PESEL), document, status, year, office, purpose, the
   // two boxes of the kind of correction, the person, and the exempt revenue of section C.
-  int m = 1;
-  for (int i = 0; i < 3; ++i) oFD.DodajPole(1, 1, m++);
-  m = Strona(oFD, 1, 2, 6, m);
-  for (int i = 0; i < 2; ++i) oFD.DodajPole(7, 1, m++);
-  Strona(oFD, 1, 8, 25, m);
-  DodajPolaUzasadnieniaDlaOrdZu(oFD, 6);
+  LicznikPol s{oFD, 1};
+  s.Dodaj(1, 3).Zakres(2, 6).Dodaj(7, 2).Zakres(8, 25);
+  DODAJPOLAUZASADNIENIADLAORDZU(oFD, 6);
 
-  Strona(oFD, 2, 26, 96);
-  Strona(oFD, 3, 97, 118);
-  Strona(oFD, 4, 119, 143);
-  Strona(oFD, 5, 144, 158);
-  Strona(oFD, 6, 159, 182);
-  Strona(oFD, 7, 183, 205);
-  Strona(oFD, 8, 206, 238);
+  s.Strona(2).Zakres(26, 96);
+  s.Strona(3).Zakres(97, 118);
+  s.Strona(4).Zakres(119, 143);
+  s.Strona(5).Zakres(144, 158);
+  s.Strona(6).Zakres(159, 182);
+  s.Strona(7).Zakres(183, 205);
+  s.Strona(8).Zakres(206, 238);
 
-  m = Strona(oFD, 9, 239, 264);
-  for (int i = 0; i < 2; ++i) oFD.DodajPole(265, 9, m++);
-  m = Strona(oFD, 9, 266, 270, m);
-  for (int i = 0; i < 2; ++i) oFD.DodajPole(271, 9, m++);
   // 272 is the signature box of the printed form: no field.
-  oFD.DodajPole(273, 9, m++);
+  s.Strona(9).Zakres(239, 264).Dodaj(265, 2).Zakres(266, 270).Dodaj(271, 2).Dodaj(273);
 
   // The 1.5 % amount the user typed, kept apart from the amount shown.
   oFD.DodajPole(254, 1, 1, kMiejsc, kTylkoDane);

@@ -47,7 +47,7 @@ constexpr std::array<PrzestrzenPit36, 23> kPrzestrzenie{{
     {"xmlns:zpm36", "/xml/schematy/dziedzinowe/mf/2023/10/30/eD/PITPM36/"},
     {"xmlns:zse36", "/xml/schematy/dziedzinowe/mf/2023/10/30/eD/PITSE36/"},
     {"xmlns:zzi36", "/xml/schematy/dziedzinowe/mf/2023/10/30/eD/PITNZI36/"},
-    {"xmlns:zzu", "/xml/schematy/dziedzinowe/mf/2022/09/13/eD/ORDZU/"},
+    {"xmlns:zzu", kPrzestrzenOrdZu},
     {"xmlns:z2k", "/xml/schematy/dziedzinowe/mf/2023/10/23/eD/PIT2K/"},
     {"xmlns:z36", "/xml/schematy/dziedzinowe/mf/2023/10/30/eD/PITZ36/"},
     {"xmlns:zwt", "/xml/schematy/dziedzinowe/mf/2025/09/02/eD/PITWOT/"},

@@ -34,7 +34,7 @@ bool ZmianaDanychOsobowych(int p) {
 }
 
 // Step 5: PIT/B, PIT/Z, PIT/BR and PIT/DS per column, PIT/ZG into 293 and 294.
-void PrzyjecieZalacznikow(KontekstPit36& k) {
+void PrzyjecieZalacznikow(KontekstObliczenia& k) {
   FormularzDane& fd = k.fd;
   FormularzZestawienie& z = k.z;
   for (int c = 1; c <= k.nOsob; ++c) {
@@ -80,7 +80,7 @@ void DataZPESEL(FormularzDane& fd, int pozPESEL, int pozDaty) {
   if (!Pusty(pesel) && !fd.WSub(pozPESEL, 1).zero()) PRZEPISZDATEZPESELU(fd, pozPESEL, 3, pozDaty);
 }
 
-void ZwrotDoZestawienia(KontekstPit36& k) {
+void ZwrotDoZestawienia(KontekstObliczenia& k) {
   if (k.nPoz == 1) DataZPESEL(k.fd, 1, 14);
   if (k.nMalz != 0 && k.nPoz == 2) DataZPESEL(k.fd, 2, 26);
   DaneOsoboweDoZestawienia(k.fd, k.z, kUklad, k.nKto, k.nMalz, k.nPodatnik, k.nPoz);
@@ -88,7 +88,7 @@ void ZwrotDoZestawienia(KontekstPit36& k) {
 
 // Step 9, the fields of the open form whose state follows other fields, and an amount typed
 // straight into 208 or 209 while its detail sheet is locked.
-void StanyPol(KontekstPit36& k) {
+void StanyPol(KontekstObliczenia& k) {
   FormularzDane& fd = k.fd;
   for (int s = 1; s <= 2; ++s) {
     const bool rok = fd.W(37 + s) == Liczba(1);
@@ -102,7 +102,7 @@ void StanyPol(KontekstPit36& k) {
   }
 }
 
-void SprawdzIdentyfikatory(KontekstPit36& k) {
+void SprawdzIdentyfikatory(KontekstObliczenia& k) {
   FormularzDane& fd = k.fd;
   const int p = k.nPoz;
   const bool pesel1 = fd.WSub(1, 1) == Liczba(1), pesel2 = fd.WSub(2, 1) == Liczba(1);
@@ -116,7 +116,7 @@ void SprawdzIdentyfikatory(KontekstPit36& k) {
 
 // Step 14: 208 and 209 are the sums of their lines; the field takes typed amounts while the
 // whole amount is line 1 and the extra sheets are off.
-void Skladki(KontekstPit36& k) {
+void Skladki(KontekstObliczenia& k) {
   FormularzDane& fd = k.fd;
   for (int n : {208, 209}) {
     Liczba suma;
@@ -130,7 +130,7 @@ void Skladki(KontekstPit36& k) {
 // emptied, so that nothing of them reaches the settlement or the e-declaration.
 constexpr int kPolaMalzonka[] = {219, 221, 223, 225, 227, 235, 261, 265, 432};
 
-void PolaMalzonka(KontekstPit36& k) {
+void PolaMalzonka(KontekstObliczenia& k) {
   FormularzDane& fd = k.fd;
   const bool wspolne = k.nMalz != 0;
   if (!wspolne) {
@@ -148,13 +148,13 @@ void PolaMalzonka(KontekstPit36& k) {
 // Positions the calculation overwrites are typed only in expert mode: the way of settling the
 // tax (and there only on a joint return, as the page has it), the PIT/O deductions from the
 // tax and the housing deductions from income.
-void PolaObliczane(KontekstPit36& k, bool lNieEkspert) {
+void PolaObliczane(KontekstObliczenia& k, bool lNieEkspert) {
   if (!k.naEkranie) return;
   k.fd.UstawEdycje(6, 1, !lNieEkspert && k.z.nSklada() == 2);
   for (int p : {234, 235, 302, 303}) k.fd.UstawEdycje(p, 1, !lNieEkspert && (p == 234 || p == 302 || k.nMalz != 0));
 }
 
-void SposobRozliczenia(KontekstPit36& k) {
+void SposobRozliczenia(KontekstObliczenia& k) {
   const FormularzZestawienie& z = k.z;
   const char* sposob = "1";
   if (z.nSklada() == 2)
@@ -170,12 +170,7 @@ void ObliczFormularzDanePIT36(FormularzDane& oFD, int nPoz, int nSub, bool lNieE
   auto* z = dynamic_cast<FormularzZestawienie*>(oFD.Zestawienie());
   if (!z) RAISEERROR("PIT-36 poza zestawieniem formularzy");
 
-  KontekstPit36 k{oFD, *z, nPoz, nSub, 0, 0, 0, 1, 0, STAN().oAktywnyFormularzDane() == &oFD};
-  k.nKto = oFD.KtoSklada();
-  k.nDrugi = 3 - k.nKto;
-  k.nMalz = z->nSklada() == 2 ? k.nDrugi : 0;
-  k.nOsob = z->nSklada() == 2 ? 2 : 1;
-  k.nPodatnik = z->nSklada() == 2 ? 1 : k.nKto;
+  KontekstObliczenia k(oFD, *z, nPoz, nSub);
 
   if (oFD.Pole(10) != "2") oFD.T(10, "1");
   if (!z->lTrybEksperta() && k.nMalz == 0) oFD.T(8, std::string());

@@ -20,7 +20,7 @@ using namespace literaly;
 const Liczba kLimitPrzychodowZwolnionych = 85528_d;
 constexpr int d2 = kPrzesuniecieMalzonkaPit36;
 
-void UwagiOKosztach(const KontekstPit36& k) {
+void UwagiOKosztach(const KontekstObliczenia& k) {
   for (int p : {78, 78 + d2})
     if (k.nPoz == p) UwagaOKosztachPracy(k.fd, p, true);
   for (int p : {83, 104, 111, 83 + d2, 104 + d2, 111 + d2})
@@ -30,7 +30,7 @@ void UwagiOKosztach(const KontekstPit36& k) {
 // Section C decides the person's PIT/Z: box A (36, the spouse's 37: the exemption of art. 44
 // ust. 7a) is variant 0, box B (38, 39: the addition of art. 44 ust. 7f) variant 1. The boxes
 // always follow the set afterwards, so at most one of a person's two stays ticked.
-void PitZ(KontekstPit36& k) {
+void PitZ(KontekstObliczenia& k) {
   FormularzDane& fd = k.fd;
   FormularzZestawienie& z = k.z;
   // Without the PIT/Z in the program there is nothing to attach: the boxes stay as typed and
@@ -95,7 +95,7 @@ void PitZ(KontekstPit36& k) {
 
 // The exempt revenues of section D share one limit of 85 528 zł per person, taken in
 // position order.
-void PrzychodyZwolnione(KontekstPit36& k) {
+void PrzychodyZwolnione(KontekstObliczenia& k) {
   FormularzDane& fd = k.fd;
   for (int pierwsza : {67, 68}) {
     Liczba suma;
@@ -112,7 +112,7 @@ void Zysk(FormularzDane& fd, int a, int b, const Liczba& x) {
   fd.NZero(b, -x);
 }
 
-void TabelaDochodow(KontekstPit36& k, int kolumna) {
+void TabelaDochodow(KontekstObliczenia& k, int kolumna) {
   FormularzDane& fd = k.fd;
   const FormularzZestawienie& z = k.z;
   const int d = kPrzesuniecieMalzonkaPit36 * (kolumna - 1);
@@ -165,7 +165,7 @@ void TabelaDochodow(KontekstPit36& k, int kolumna) {
 
 }  // namespace
 
-void ObliczDochodyPit36(KontekstPit36& k) {
+void ObliczDochodyPit36(KontekstObliczenia& k) {
   UwagiOKosztach(k);
   PitZ(k);
   PrzychodyZwolnione(k);

@@ -27,7 +27,7 @@ void Kolejno(FormularzDane& fd, Liczba reszta, std::initializer_list<int> pozycj
 // Every filing method but the individual one halves the base and doubles the tax.
 bool Indywidualnie(const FormularzDane& fd) { return fd.Pole(6) == "1"; }
 
-void StratySkladki(KontekstPit36& k) {
+void StratySkladki(KontekstObliczenia& k) {
   FormularzDane& fd = k.fd;
   FormularzZestawienie& z = k.z;
   fd.P(201, WartosciPitMPit36(z, k.nKto, 0));
@@ -50,7 +50,7 @@ void StratySkladki(KontekstPit36& k) {
   fd.TSub(205, 4, tekst);
 }
 
-void OdliczeniaOdDochodu(KontekstPit36& k) {
+void OdliczeniaOdDochodu(KontekstObliczenia& k) {
   FormularzDane& fd = k.fd;
   FormularzZestawienie& z = k.z;
   fd.P(212, OdliczeniaPitOPit36(z, k.nKto, 0));
@@ -88,7 +88,7 @@ void StrataPoZmianach(FormularzDane& fd, int start, int zwiekszenie, int poZwiek
   }
 }
 
-void PodstawaOpodatkowania(KontekstPit36& k) {
+void PodstawaOpodatkowania(KontekstObliczenia& k) {
   FormularzDane& fd = k.fd;
   for (int c : {0, 1}) {
     StrataPoZmianach(fd, 246 + c, 250 + c, 252 + c, 254 + c, 256 + c, 258 + c);
@@ -112,7 +112,7 @@ void PodstawaOpodatkowania(KontekstPit36& k) {
   fd.P(295, ZAOKRAGLIJ(Indywidualnie(fd) ? fd.W(292) : fd.W(292) / Liczba(2), 0));
 }
 
-void Podatek(KontekstPit36& k) {
+void Podatek(KontekstObliczenia& k) {
   FormularzDane& fd = k.fd;
   FormularzZestawienie& z = k.z;
   fd.P(296, ZAOKRAGLIJ(POLICZPIT36PODATEK(fd), 2));
@@ -157,7 +157,7 @@ Liczba POLICZPIT36PODATEK(const FormularzDane& fd) {
   return podatek;
 }
 
-void ObliczPodatekPit36(KontekstPit36& k) {
+void ObliczPodatekPit36(KontekstObliczenia& k) {
   StratySkladki(k);
   OdliczeniaOdDochodu(k);
   PodstawaOpodatkowania(k);

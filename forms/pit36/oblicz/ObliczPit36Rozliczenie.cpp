@@ -10,6 +10,7 @@
 #include "forms/pit36/oblicz/ZalacznikiPit36.h"
 #include "forms/sections/dane/SprawdzeniaTozsamosci.h"
 #include "forms/sections/dane/WniosekOPP.h"
+#include "forms/sections/zagranica/dane/SumatoryZagraniczneDane.h"
 #include "forms/set/FormularzZestawienie.h"
 #include "forms/set/OfertyModulow.h"
 #include "forms/set/PitDNaZeznaniu.h"
@@ -34,7 +35,7 @@ void TabeleZaliczek(FormularzDane& fd) {
 }
 
 
-void UlgaNaDzieci(KontekstPit36& k) {
+void UlgaNaDzieci(KontekstObliczenia& k) {
   FormularzDane& fd = k.fd;
   FormularzZestawienie& z = k.z;
   z.ObliczOdliczeniaDzieci();
@@ -46,7 +47,7 @@ void UlgaNaDzieci(KontekstPit36& k) {
   fd.Ogr(418, fd.W(414) + fd.W(415));
 }
 
-void Rozliczenie(KontekstPit36& k) {
+void Rozliczenie(KontekstObliczenia& k) {
   FormularzDane& fd = k.fd;
   FormularzZestawienie& z = k.z;
   Liczba zaliczki = WartoscLiczbowa(fd.Pole(419, 2));
@@ -56,8 +57,8 @@ void Rozliczenie(KontekstPit36& k) {
   for (int p : {421, 422}) fd.P(p, ZAOKRAGLIJ(fd.W(p), 0));
   fd.Ogr(425, fd.W(423));
   fd.Ogr(426, fd.W(424));
-  fd.P(427, ZAOKRAGLIJ(max(Liczba(), fd.W(423) - fd.W(425)), 0));
-  fd.P(428, ZAOKRAGLIJ(max(Liczba(), fd.W(424) - fd.W(426)), 0));
+  fd.P(427, PodatekPoOdliczeniuPitX2(fd.W(423), fd.W(425)));
+  fd.P(428, PodatekPoOdliczeniuPitX2(fd.W(424), fd.W(426)));
   fd.P(429, PodatekPitIPPit36(z, k.nKto));
   fd.P(430, PodatekPitIPPit36(z, k.nMalz));
   Liczba saldo;
@@ -70,7 +71,7 @@ void Rozliczenie(KontekstPit36& k) {
   for (int p = 437; p <= 508; ++p) fd.P(p, ZAOKRAGLIJ(fd.W(p), 0));
 }
 
-void Zalaczniki(KontekstPit36& k) {
+void Zalaczniki(KontekstObliczenia& k) {
   FormularzDane& fd = k.fd;
   const FormularzZestawienie& z = k.z;
   auto licz = [&](auto ile) {
@@ -97,7 +98,7 @@ void Zalaczniki(KontekstPit36& k) {
 
 }  // namespace
 
-void ObliczRozliczeniePit36(KontekstPit36& k) {
+void ObliczRozliczeniePit36(KontekstObliczenia& k) {
   TabeleZaliczek(k.fd);
   UlgaNaDzieci(k);
   Rozliczenie(k);

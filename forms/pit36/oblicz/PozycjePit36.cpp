@@ -4,25 +4,15 @@
 #include "forms/engine/dane/FormularzDane.h"
 #include "forms/engine/dane/FormularzDanePole.h"
 #include "forms/engine/dane/ZestawienieFormularzy.h"
+#include "forms/sections/dane/LicznikPol.h"
+#include "forms/sections/dane/UzasadnienieOrdZu.h"
+#include "forms/sections/zagranica/dane/SumatoryZagraniczneDane.h"
 
 namespace qv {
 
 namespace {
 
 constexpr int kMiejsc = 2;
-
-// Page sub-fields: each listed position once per repetition, field numbers counting on.
-struct LicznikPol {
-  FormularzDane& fd;
-  int strona;
-  int pole = 1;
-  void Dodaj(int pozycja, int razy = 1) {
-    for (int i = 0; i < razy; ++i) fd.DodajPole(pozycja, strona, pole++);
-  }
-  void Zakres(int od, int doPozycji) {
-    for (int p = od; p <= doPozycji; ++p) Dodaj(p);
-  }
-};
 
 // The ten lines of every income row of one person, declared whatever the filing mode: line k
 // of column j is sheet field (k - 1) x columns + j.
@@ -53,9 +43,7 @@ void InicjalizujFormularzDanePIT36(FormularzDane& oFD) {
   s1.Zakres(3, 10);
   s1.Dodaj(11, 2);
   s1.Zakres(12, 35);
-  // The nine lines of the correction justification that the ORD-ZU form reads from the
-  // purpose of filing.
-  for (int i = 0; i < 9; ++i) oFD.DodajPole(10, 1, 1, kMiejsc, kTylkoDane);
+  DODAJPOLAUZASADNIENIADLAORDZU(oFD, 10);
 
   LicznikPol s2{oFD, 2};
   s2.Zakres(36, 57);
@@ -69,11 +57,11 @@ void InicjalizujFormularzDanePIT36(FormularzDane& oFD) {
   s4.Zakres(155, 204);
   // 205 shows the loss sources: the page's text, the two persons' lines of its sheet and the
   // text the calculation joins from them, all on one field.
-  oFD.DodajPole(205, 4, s4.pole);
-  oFD.DodajPole(205, 4, s4.pole, std::nullopt, kSumatorTekstuPit36);
-  oFD.DodajPole(205, 4, s4.pole, std::nullopt, kSumatorTekstuPit36);
-  oFD.DodajPole(205, 4, s4.pole);
-  ++s4.pole;
+  const int pole205 = s4.Nastepne();
+  oFD.DodajPole(205, 4, pole205);
+  oFD.DodajPole(205, 4, pole205, std::nullopt, kSumatorTekstuPit36);
+  oFD.DodajPole(205, 4, pole205, std::nullopt, kSumatorTekstuPit36);
+  oFD.DodajPole(205, 4, pole205);
   s4.Zakres(206, 223);
 
   LinieDochodow(oFD, 1);
@@ -116,15 +104,13 @@ void InicjalizujFormularzDanePIT36(FormularzDane& oFD) {
     oFD.DodajPole(294, 1, 2, kMiejsc, kSumatorZagranicaPit36);
     for (int l : {1, 5, 9}) oFD.DodajPole(299, 1, l, kMiejsc, kSumatorKredytuPit36);
     for (int l : {2, 6, 10}) oFD.DodajPole(300, 1, l, kMiejsc, kSumatorKredytuPit36);
-    for (int p : {421, 422})
-      for (int l : {1, 2}) oFD.DodajPole(p, 1, l, kMiejsc, 97);
-    for (int p : {423, 424})
-      for (int l = 1; l <= 12; ++l) oFD.DodajPole(p, 1, l, kMiejsc, 99);
+    for (int p : {421, 422}) DodajPolaSumatoraZagranicznego(oFD, p, kSumatorPitX1);
+    for (int p : {423, 424}) DodajPolaSumatoraZagranicznego(oFD, p, kSumatorPitX2);
   } else {
     oFD.DodajPole(293, 1, 1, kMiejsc, kSumatorZagranicaPit36);
     for (int l : {1, 3, 5}) oFD.DodajPole(299, 1, l, kMiejsc, kSumatorKredytuPit36);
-    for (int l : {1, 2}) oFD.DodajPole(421, 1, l, kMiejsc, 97);
-    for (int l = 1; l <= 12; ++l) oFD.DodajPole(423, 1, l, kMiejsc, 99);
+    DodajPolaSumatoraZagranicznego(oFD, 421, kSumatorPitX1);
+    DodajPolaSumatoraZagranicznego(oFD, 423, kSumatorPitX2);
   }
 
   // Values held in the data only: the 1.5 % amount as typed, three contribution values per

@@ -15,6 +15,8 @@
 #include "forms/pit36/oblicz/ObliczPit36.h"
 #include "forms/pit36/oblicz/PozycjePit36.h"
 #include "forms/pit36/oblicz/SumyPit36.h"
+#include "forms/pit36/strony/StronyPit36.h"
+#include "forms/sections/zagranica/SumatoryZagraniczne.h"
 #include "platform/core/Liczba.h"
 #include "platform/core/Tekst.h"
 
@@ -309,6 +311,13 @@ int ZamknijSumatorPit36(Sumator& s, int zz) {
 void ZarejestrujSumatoryPit36() {
   RejestrSumatorow::Instancja().Zarejestruj(KluczSumatora::Typ(kTypPit36),
                                             {ZrobSumatorPit36, ZmianaSumatoraPit36, ZamknijSumatorPit36, {}});
+  // The lump-sum taxes of part N on page 8: not collected by a payer (421 / 422) and on revenue
+  // abroad (423 / 424, the credit of the tax paid there in 425 / 426), the taxpayer's and the
+  // spouse's columns alternating. Closing recomputes the return as an edit of page 8 does, and
+  // redraws page 8, where the sheet's results and the tax after the credit (427 / 428) stand.
+  const StronaPol::AkcjaZmiany zamkniecie = [](int strona, int pole, bool wymus) { ZmianaPit36_8(strona, pole, wymus); };
+  ZarejestrujSumatoryZagraniczne(kTypPit36, {{kSumatorPitX2, {423, 424}, 2, zamkniecie},
+                                             {kSumatorPitX1, {421, 422}, 2, zamkniecie}});
 }
 
 }  // namespace qv

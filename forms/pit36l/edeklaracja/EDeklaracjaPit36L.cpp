@@ -36,7 +36,7 @@ constexpr std::array<PrzestrzenPit36L, 19> kPrzestrzenie{{
     {"xmlns:zse36x", "/xml/schematy/dziedzinowe/mf/2023/11/06/eD/PITSE36X/"},
     {"xmlns:zzi36l", "/xml/schematy/dziedzinowe/mf/2023/11/06/eD/PITNZI36X/"},
     {"xmlns:zwt", "/xml/schematy/dziedzinowe/mf/2025/09/02/eD/PITWOT/"},
-    {"xmlns:zzu", "/xml/schematy/dziedzinowe/mf/2022/09/13/eD/ORDZU/"},
+    {"xmlns:zzu", kPrzestrzenOrdZu},
     {"xmlns:z36lx", "/xml/schematy/dziedzinowe/mf/2023/11/20/eD/PITZ36LX/"},
 }};
 

@@ -8,6 +8,7 @@
 #include "forms/engine/dane/ModulyFormularzy.h"
 #include "forms/pit36l/oblicz/PozycjePit36L.h"
 #include "forms/pit36l/oblicz/ZalacznikiPit36L.h"
+#include "forms/sections/dane/KontekstObliczenia.h"
 #include "forms/sections/dane/OdliczeniePodatkuZagranicznego.h"
 #include "forms/sections/dane/SprawdzeniaTozsamosci.h"
 #include "forms/sections/dane/WniosekOPP.h"
@@ -26,35 +27,25 @@ using namespace literaly;
 
 const Liczba kStawka = 0.19_d;
 
-struct Kontekst {
-  FormularzDane& fd;
-  FormularzZestawienie& z;
-  int nPoz;
-  int kto;       // the filer, 1 or 2
-  int ktoUrzad;  // whose office: the taxpayer's in a joint set
-  bool naEkranie;
-  bool odswiezDrzewo = false;
-};
-
 Liczba Dodatnia(const Liczba& x) { return max(Liczba(), x); }
 
 // Steps 4 to 6: the business row from PIT/B or PIT/Z and the PIT/ZG copies. Without any of
 // them the revenue is the one typed: the additions of sheet 8 are counted into it once, the
 // amount already counted being kept in 28.3.
-void PrzychodyZZalacznikow(Kontekst& k) {
+void PrzychodyZZalacznikow(KontekstObliczenia& k) {
   FormularzDane& fd = k.fd;
   FormularzZestawienie& z = k.z;
-  const int pitB = IlePitBPit36L(z, k.kto);
-  const bool pitZ = JestPitZPit36L(z, k.kto);
-  const KwotyPitZG zg = KwotyPitZGPit36L(z, k.kto);
-  const bool zPitZG = IlePitZGPit36L(z, k.kto) > 0;
-  if (pitB > 0) ObliczKopiePit36L(z, k.kto, "PITB");
-  if (pitZ) ObliczKopiePit36L(z, k.kto, "PITZ");
+  const int pitB = IlePitBPit36L(z, k.nKto);
+  const bool pitZ = JestPitZPit36L(z, k.nKto);
+  const KwotyPitZG zg = KwotyPitZGPit36L(z, k.nKto);
+  const bool zPitZG = IlePitZGPit36L(z, k.nKto) > 0;
+  if (pitB > 0) ObliczKopiePit36L(z, k.nKto, "PITB");
+  if (pitZ) ObliczKopiePit36L(z, k.nKto, "PITZ");
   const Liczba dolicz = fd.WSub(28, 2);
   const bool zZalacznikow = pitZ || pitB > 0 || zPitZG;
   if (zZalacznikow) {
-    std::array<Liczba, 4> s = pitZ ? SumyPitZPit36L(z, k.kto) : SumyPitBPit36L(z, k.kto);
-    if (IlePitBRPit36L(z, k.kto) > 0) ObliczKopiePit36L(z, k.kto, "PITBR");
+    std::array<Liczba, 4> s = pitZ ? SumyPitZPit36L(z, k.nKto) : SumyPitBPit36L(z, k.nKto);
+    if (IlePitBRPit36L(z, k.nKto) > 0) ObliczKopiePit36L(z, k.nKto, "PITBR");
     if (!dolicz.zero()) {
       s[0] += dolicz;
       s[2] = Dodatnia(s[0] - s[1]);
@@ -89,12 +80,12 @@ void PrzychodyZZalacznikow(Kontekst& k) {
 
   // Step 7: special agricultural production from PIT/DS, taken on a whole update only. While
   // the set has PIT/DS copies that the program cannot read, the amounts stay as they are.
-  if (IlePitDSPit36L(z, k.kto) > 0) {
+  if (IlePitDSPit36L(z, k.nKto) > 0) {
     if (fd.lUaktualniany) {
-      const std::array<Liczba, 4> ds = SumyPitDSPit36L(z, k.kto);
+      const std::array<Liczba, 4> ds = SumyPitDSPit36L(z, k.nKto);
       for (int i = 0; i < 4; ++i) fd.P(33 + i, ds[static_cast<std::size_t>(i)]);
     }
-  } else if (z.nPit36LPitDS[k.kto] == 0) {
+  } else if (z.nPit36LPitDS[k.nKto] == 0) {
     for (int p = 33; p <= 36; ++p) fd.P(p, Liczba());
   }
 }
@@ -109,7 +100,7 @@ bool ZmianaDanychOsobowych(int p) {
   return false;
 }
 
-void DaneOsobowe(Kontekst& k) {
+void DaneOsobowe(KontekstObliczenia& k) {
   FormularzDane& fd = k.fd;
   FormularzZestawienie& z = k.z;
   struct Para {
@@ -119,34 +110,34 @@ void DaneOsobowe(Kontekst& k) {
   constexpr Para kOsoba[] = {{1, DanaOsoby::NIP}, {8, DanaOsoby::Nazwisko}, {9, DanaOsoby::Imie},
                              {10, DanaOsoby::DataUrodzenia}, {195, DanaOsoby::OsobaPodpisujaca}};
   if (ZmianaDanychOsobowych(k.nPoz)) {
-    for (const Para& p : kOsoba) z.DaneOsobowe(k.kto, p.dana) = fd.Pole(p.pozycja);
+    for (const Para& p : kOsoba) z.DaneOsobowe(k.nKto, p.dana) = fd.Pole(p.pozycja);
     z.cRok = fd.Pole(4);
-    z.DaneOsobowe(k.ktoUrzad, DanaOsoby::UrzadSkarbowy) = fd.Pole(5);
+    z.DaneOsobowe(k.nPodatnik, DanaOsoby::UrzadSkarbowy) = fd.Pole(5);
   } else {
-    for (const Para& p : kOsoba) fd.T(p.pozycja, z.DaneOsobowe(k.kto, p.dana));
+    for (const Para& p : kOsoba) fd.T(p.pozycja, z.DaneOsobowe(k.nKto, p.dana));
     fd.T(4, z.cRok);
-    fd.T(5, z.DaneOsobowe(k.ktoUrzad, DanaOsoby::UrzadSkarbowy));
+    fd.T(5, z.DaneOsobowe(k.nPodatnik, DanaOsoby::UrzadSkarbowy));
   }
 }
 
 // Steps 14 and 15: box 11 decides the PIT/Z. Without the PIT/Z in the program there is nothing
 // to attach: the box and the year stay as typed. A year is never invented: an empty one stays
 // empty (the e-declaration leaves the pair out with a remark).
-void PitZ(Kontekst& k) {
+void PitZ(KontekstObliczenia& k) {
   FormularzDane& fd = k.fd;
   FormularzZestawienie& z = k.z;
   if (!JestModulPit36L("PITZ")) return;
   const std::string kod(kKodPit36L);
   if (!fd.lUaktualniany && k.nPoz == 11) {
-    if (fd.W(11).zero() && z.lPit36LPitZ[k.kto]) {
-      z.OdlaczFormularz(k.kto, std::string("PITZ"), std::nullopt, kod);
+    if (fd.W(11).zero() && z.lPit36LPitZ[k.nKto]) {
+      z.OdlaczFormularz(k.nKto, std::string("PITZ"), std::nullopt, kod);
       k.odswiezDrzewo = true;
-    } else if (!fd.W(11).zero() && !z.lPit36LPitZ[k.kto]) {
-      z.DodajFormularz(k.kto, "PITZ", kod);
+    } else if (!fd.W(11).zero() && !z.lPit36LPitZ[k.nKto]) {
+      z.DodajFormularz(k.nKto, "PITZ", kod);
       k.odswiezDrzewo = true;
     }
   }
-  if (z.lPit36LPitZ[k.kto]) {
+  if (z.lPit36LPitZ[k.nKto]) {
     fd.T(11, "1");
   } else {
     fd.T(11, "0");
@@ -174,10 +165,10 @@ void LimityOdliczen(FormularzDane& fd, int pierwsza) {
     if (p != pierwsza) obsluz(p);
 }
 
-void PodstawaIPodatek(Kontekst& k) {
+void PodstawaIPodatek(KontekstObliczenia& k) {
   FormularzDane& fd = k.fd;
   // Step 17: the typed business row; steps 18 and 19.
-  if (!JestPitZPit36L(k.z, k.kto) && IlePitBPit36L(k.z, k.kto) == 0 && IlePitZGPit36L(k.z, k.kto) == 0) {
+  if (!JestPitZPit36L(k.z, k.nKto) && IlePitBPit36L(k.z, k.nKto) == 0 && IlePitZGPit36L(k.z, k.nKto) == 0) {
     const Liczba d = fd.W(28) - fd.W(29);
     fd.P(30, Dodatnia(d));
     fd.P(31, Dodatnia(-d));
@@ -191,9 +182,9 @@ void PodstawaIPodatek(Kontekst& k) {
   // Steps 20 to 25: the deductions limited by the income.
   fd.Ogr(41, kLimitSkladkiZdrowotnejPit36L);
   LimityOdliczen(fd, k.nPoz);
-  fd.P(42, OdliczeniaPitOPit36L(k.z, k.kto, 0));
+  fd.P(42, OdliczeniaPitOPit36L(k.z, k.nKto, 0));
   LimityOdliczen(fd, 40);
-  fd.P(43, OdliczeniaPitBRPit36L(k.z, k.kto));
+  fd.P(43, OdliczeniaPitBRPit36L(k.z, k.nKto));
   Liczba odliczenia;
   for (int p = 39; p <= 49; ++p) odliczenia += fd.W(p);
   fd.P(50, Dodatnia(fd.W(30) + fd.W(35) - odliczenia));
@@ -220,7 +211,7 @@ void PodstawaIPodatek(Kontekst& k) {
   // Steps 34 to 38.
   OBLICZPOLASUMATORAPIT36LPODATEKZAGRANICAPROG(fd);
   fd.P(78, Dodatnia(fd.W(74) + fd.W(76) - fd.W(77)));
-  fd.P(79, OdliczeniaPitOPit36L(k.z, k.kto, 1));
+  fd.P(79, OdliczeniaPitOPit36L(k.z, k.nKto, 1));
   fd.Ogr(79, fd.W(78));
   fd.P(80, fd.W(78) - fd.W(79));
   fd.P(81, ZAOKRAGLIJ(fd.W(80), 0));
@@ -234,7 +225,7 @@ void PodstawaIPodatek(Kontekst& k) {
   }
 }
 
-void Rozliczenie(Kontekst& k) {
+void Rozliczenie(KontekstObliczenia& k) {
   FormularzDane& fd = k.fd;
   // Step 39: the totals of the monthly table, months I-VI and VII-XII of each row.
   for (int r = 0; r < 4; ++r) {
@@ -246,8 +237,8 @@ void Rozliczenie(Kontekst& k) {
   fd.P(138, Dodatnia(fd.W(122) - fd.W(81)));
   fd.P(139, ZAOKRAGLIJ(fd.W(139), 0));
   fd.Ogr(141, fd.W(140));
-  fd.P(142, Dodatnia(PITX2ZAOKRAGLIJDOZLOTOWKI(fd.W(140) - fd.W(141))));
-  fd.P(143, PodatekPitIPPit36L(k.z, k.kto));
+  fd.P(142, PodatekPoOdliczeniuPitX2(fd.W(140), fd.W(141)));
+  fd.P(143, PodatekPitIPPit36L(k.z, k.nKto));
   const Liczba s = fd.W(81) + fd.W(138) + fd.W(139) + fd.W(142) + fd.W(143) + fd.W(144) - fd.W(137);
   fd.P(145, Dodatnia(s));
   fd.P(146, Dodatnia(-s));
@@ -258,14 +249,14 @@ void Rozliczenie(Kontekst& k) {
   // Step 46: the numbers of attachments.
   const FormularzZestawienie& z = k.z;
   auto liczba = [&](int p, int n) { fd.T(p, std::to_string(n)); };
-  liczba(178, IlePitBPit36L(z, k.kto));
-  liczba(179, JestPitIPPit36L(z, k.kto) ? 1 : 0);
-  liczba(180, IlePitZGPit36L(z, k.kto));
-  liczba(181, IlePitBRPit36L(z, k.kto));
-  liczba(182, IlePitDSPit36L(z, k.kto));
-  liczba(183, JestPitZPit36L(z, k.kto) ? 1 : 0);
-  liczba(185, IlePitOPit36L(z, k.kto));
-  liczba(187, IlePitMITPit36L(z, k.kto));
+  liczba(178, IlePitBPit36L(z, k.nKto));
+  liczba(179, JestPitIPPit36L(z, k.nKto) ? 1 : 0);
+  liczba(180, IlePitZGPit36L(z, k.nKto));
+  liczba(181, IlePitBRPit36L(z, k.nKto));
+  liczba(182, IlePitDSPit36L(z, k.nKto));
+  liczba(183, JestPitZPit36L(z, k.nKto) ? 1 : 0);
+  liczba(185, IlePitOPit36L(z, k.nKto));
+  liczba(187, IlePitMITPit36L(z, k.nKto));
 }
 
 }  // namespace
@@ -282,11 +273,10 @@ void OBLICZPOLASUMATORAPIT36LPODATEKZAGRANICAPROG(FormularzDane& oFD) {
   oFD.P(77, oFD.WSub(77, 6));
 }
 
-void ObliczFormularzDanePIT36L(FormularzDane& oFD, int nPoz, int /*nSub*/, bool lNieEkspert) {
+void ObliczFormularzDanePIT36L(FormularzDane& oFD, int nPoz, int nSub, bool lNieEkspert) {
   auto* z = dynamic_cast<FormularzZestawienie*>(oFD.Zestawienie());
   if (!z) RAISEERROR("PIT-36L poza zestawieniem formularzy");
-  Kontekst k{oFD, *z, nPoz, oFD.KtoSklada(), 1, oFD.NaEkranie()};
-  k.ktoUrzad = z->nSklada() == 2 ? 1 : k.kto;
+  KontekstObliczenia k(oFD, *z, nPoz, nSub);
 
   if (oFD.Pole(6) != "2") oFD.T(6, "1");
   oFD.UwzglednijNumerReferencyjny();

@@ -3,7 +3,8 @@
 
 #include "forms/engine/dane/FormularzDane.h"
 #include "forms/engine/dane/FormularzDanePole.h"
-#include "forms/other/ordzu/oblicz/SkladanieOrdZu.h"
+#include "forms/sections/dane/LicznikPol.h"
+#include "forms/sections/dane/UzasadnienieOrdZu.h"
 #include "forms/sections/zagranica/dane/SumatoryZagraniczneDane.h"
 
 namespace qv {
@@ -12,30 +13,18 @@ namespace {
 
 constexpr int kMiejsc = 2;
 
-void Zakres(FormularzDane& fd, int strona, int& pole, int od, int doPozycji) {
-  for (int p = od; p <= doPozycji; ++p) fd.DodajPole(p, strona, pole++);
-}
-
 }  // namespace
 
 void InicjalizujFormularzDanePIT36L(FormularzDane& oFD) {
   oFD.UstalLiczbePol(kPozycjiPit36L);
-  int pole = 1;
-  Zakres(oFD, 1, pole, 1, 7);
-  oFD.DodajPole(7, 1, pole++);
-  Zakres(oFD, 1, pole, 8, 27);
+  LicznikPol s{oFD, 1};
+  s.Zakres(1, 7).Dodaj(7).Zakres(8, 27);
   DODAJPOLAUZASADNIENIADLAORDZU(oFD, 6);
 
-  pole = 1;
-  Zakres(oFD, 2, pole, 28, 58);
-  pole = 1;
-  Zakres(oFD, 3, pole, 59, 78);
-  pole = 1;
-  Zakres(oFD, 4, pole, 79, 146);
-  pole = 1;
-  Zakres(oFD, 5, pole, 147, 192);
-  oFD.DodajPole(192, 5, pole++);
-  Zakres(oFD, 5, pole, 193, 195);
+  s.Strona(2).Zakres(28, 58);
+  s.Strona(3).Zakres(59, 78);
+  s.Strona(4).Zakres(79, 146);
+  s.Strona(5).Zakres(147, 192).Dodaj(192).Zakres(193, 195);
 
   for (int r = 1; r <= 5; ++r) oFD.DodajPole(77, 1, r, kMiejsc, kSumatorKredytuPit36L);
   DodajPolaSumatoraZagranicznego(oFD, 139, kSumatorPitX1);

@@ -27,7 +27,7 @@ constexpr std::array<PrzestrzenPit37, 10> kPrzestrzenie{{
     {"xmlns:z2k", "/xml/schematy/dziedzinowe/mf/2023/10/23/eD/PIT2K/"},
     {"xmlns:zd", "/xml/schematy/dziedzinowe/mf/2023/10/23/eD/PITD/"},
     {"xmlns:zo3x", "/xml/schematy/dziedzinowe/mf/2025/08/27/eD/PITO3X/"},
-    {"xmlns:zzu", "/xml/schematy/dziedzinowe/mf/2022/09/13/eD/ORDZU/"},
+    {"xmlns:zzu", kPrzestrzenOrdZu},
 }};
 
 std::string Wariant() { return std::to_string(kWariantPit37); }

@@ -36,14 +36,14 @@ bool ZmianaDanychOsobowych(int nPoz) {
 
 bool Zaznaczone(const FormularzDane& fd, int pozycja, int sub) { return !fd.WSub(pozycja, sub).zero(); }
 
-void ZwrotDoZestawienia(KontekstPit37& k) {
+void ZwrotDoZestawienia(KontekstObliczenia& k) {
   FormularzDane& fd = k.fd;
   if (k.nPoz == 1 && Zaznaczone(fd, 1, 1) && !Pusty(fd.Pole(1, 3))) PRZEPISZDATEZPESELU(fd, 1, 3, 12);
   if (k.nMalz != 0 && k.nPoz == 2 && Zaznaczone(fd, 2, 1) && !Pusty(fd.Pole(2, 3))) PRZEPISZDATEZPESELU(fd, 2, 3, 24);
   DaneOsoboweDoZestawienia(fd, k.z, kUklad, k.nKto, k.nMalz, k.nPodatnik, k.nPoz);
 }
 
-void SposobOpodatkowania(KontekstPit37& k) {
+void SposobOpodatkowania(KontekstObliczenia& k) {
   const FormularzZestawienie& z = k.z;
   std::array<const char*, 4> sposob{"1", "0", "0", "0"};  // individually
   if (z.lWychowujeSamotnieDzieci)
@@ -55,7 +55,7 @@ void SposobOpodatkowania(KontekstPit37& k) {
   for (int i = 0; i < 4; ++i) k.fd.TSub(9, i + 1, sposob[static_cast<std::size_t>(i)]);
 }
 
-void SprawdzIdentyfikatory(KontekstPit37& k) {
+void SprawdzIdentyfikatory(KontekstObliczenia& k) {
   FormularzDane& fd = k.fd;
   const int p = k.nPoz;
   if (p == 1 && !Zaznaczone(fd, 1, 1)) FORMULARZDANESPRAWDZNIP(fd, 1, 2);
@@ -72,11 +72,7 @@ void ObliczFormularzDanePIT37(FormularzDane& oFD, int nPoz, int nSub, bool lNieE
   auto* z = dynamic_cast<FormularzZestawienie*>(oFD.Zestawienie());
   if (!z) RAISEERROR("PIT-37 poza zestawieniem formularzy");
 
-  KontekstPit37 k{oFD, *z, nPoz, nSub, 0, 0, 0, STAN().oAktywnyFormularzDane() == &oFD};
-  k.nKto = oFD.KtoSklada();
-  const int nDrugi = 3 - k.nKto;
-  k.nMalz = z->nSklada() == 2 ? nDrugi : 0;
-  k.nPodatnik = z->nSklada() == 2 ? 1 : k.nKto;
+  KontekstObliczenia k(oFD, *z, nPoz, nSub);
 
   // Purpose of filing and kind of correction.
   oFD.RadioButton(7, nPoz, nSub, 2);
@@ -114,12 +110,12 @@ void ObliczFormularzDanePIT37(FormularzDane& oFD, int nPoz, int nSub, bool lNieE
   if (odswiezDrzewo) USLUGI_ZESTAWIENIA().odswiezDrzewo();
 }
 
-Liczba OdliczeniaPitOPit37(KontekstPit37& k, int osoba, int rodzaj) {
+Liczba OdliczeniaPitOPit37(KontekstObliczenia& k, int osoba, int rodzaj) {
   if (osoba == 0) return Liczba();
   return OFERTA<OfertaPitO>("PITO").Odliczenia(k.z, osoba, rodzaj, kKodPit37);
 }
 
-Liczba OdliczeniaPitDPit37(KontekstPit37& k, int osoba, int rodzaj) {
+Liczba OdliczeniaPitDPit37(KontekstObliczenia& k, int osoba, int rodzaj) {
   return OFERTA<OfertaPitD>("PITD").Odliczenia(k.z, osoba, rodzaj, 1);
 }
 

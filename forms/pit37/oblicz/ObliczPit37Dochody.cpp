@@ -19,7 +19,7 @@ using namespace literaly;
 
 const Liczba kLimitUlg = 85528_d;
 
-void Skladki(KontekstPit37& k) {
+void Skladki(KontekstObliczenia& k) {
   FormularzDane& fd = k.fd;
   // An amount typed straight into the field becomes line 1 of its sheet, while the sheet
   // allows it (the whole total in line 1, extra sheets off).
@@ -36,7 +36,7 @@ void Skladki(KontekstPit37& k) {
   }
 }
 
-void UwagiOKosztach(const KontekstPit37& k) {
+void UwagiOKosztach(const KontekstObliczenia& k) {
   for (int p : {53, 53 + kPrzesuniecieMalzonka})
     if (k.nPoz == p) UwagaOKosztachPracy(k.fd, p, false);
   for (int p : {58, 68, 75, 95, 105, 112})
@@ -45,7 +45,7 @@ void UwagiOKosztach(const KontekstPit37& k) {
 
 // The exempt revenues of the four reliefs share one limit per person, as the form's own rule
 // for the total says: each row takes what the rows before it left of 85 528 zł.
-void PrzychodyZwolnione(KontekstPit37& k) {
+void PrzychodyZwolnione(KontekstObliczenia& k) {
   FormularzDane& fd = k.fd;
   for (int pierwsza : {42, 43}) {
     Liczba suma;
@@ -79,7 +79,7 @@ void TabelaDochodow(FormularzDane& fd, int d) {
   fd.P(88 + d, W(56) + W(61) + W(66) + W(73) + W(80));
 }
 
-void OdliczeniaOdDochodu(KontekstPit37& k) {
+void OdliczeniaOdDochodu(KontekstObliczenia& k) {
   FormularzDane& fd = k.fd;
   fd.Ogr(126, fd.W(87));
   fd.Ogr(127, fd.W(124));
@@ -97,7 +97,7 @@ void OdliczeniaOdDochodu(KontekstPit37& k) {
 
 }  // namespace
 
-void ObliczDochodyPit37(KontekstPit37& k) {
+void ObliczDochodyPit37(KontekstObliczenia& k) {
   Skladki(k);
   UwagiOKosztach(k);
   PrzychodyZwolnione(k);

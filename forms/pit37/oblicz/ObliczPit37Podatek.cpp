@@ -22,7 +22,7 @@ namespace {
 
 using namespace literaly;
 
-void Podatek(KontekstPit37& k) {
+void Podatek(KontekstObliczenia& k) {
   FormularzDane& fd = k.fd;
   // Every method but the individual one halves the base and doubles the tax.
   const bool indywidualnie = !fd.WSub(9, 1).zero();
@@ -47,7 +47,7 @@ void Podatek(KontekstPit37& k) {
   fd.Ogr(140, fd.W(139));
 }
 
-void Zobowiazanie(KontekstPit37& k) {
+void Zobowiazanie(KontekstObliczenia& k) {
   FormularzDane& fd = k.fd;
   fd.P(141, ZAOKRAGLIJ(fd.W(139) - fd.W(140), 0));
   const Liczba x = fd.W(141) - (fd.W(88) + fd.W(125));
@@ -56,7 +56,7 @@ void Zobowiazanie(KontekstPit37& k) {
 }
 
 
-void UlgaNaDzieci(KontekstPit37& k) {
+void UlgaNaDzieci(KontekstObliczenia& k) {
   FormularzDane& fd = k.fd;
   FormularzZestawienie& z = k.z;
   z.ObliczOdliczeniaDzieci();
@@ -68,7 +68,7 @@ void UlgaNaDzieci(KontekstPit37& k) {
   fd.P(149, fd.W(143) + fd.W(148));
 }
 
-void DolaczeniePitD(KontekstPit37& k) {
+void DolaczeniePitD(KontekstObliczenia& k) {
   FormularzDane& fd = k.fd;
   if (k.z.lPitD) {
     OFERTA<OfertaPitD>("PITD").PolaDolaczeniaFormularza(fd, k.nKto, 159, 160, 161, k.naEkranie);
@@ -81,7 +81,7 @@ void DolaczeniePitD(KontekstPit37& k) {
   if (k.naEkranie) fd.ZablokujEdycje(161);
 }
 
-void Zalaczniki(KontekstPit37& k) {
+void Zalaczniki(KontekstObliczenia& k) {
   FormularzDane& fd = k.fd;
   const FormularzZestawienie& z = k.z;
   int pitO = z.nPit37PitO[k.nKto];
@@ -95,7 +95,7 @@ void Zalaczniki(KontekstPit37& k) {
 
 }  // namespace
 
-void ObliczPodatekPit37(KontekstPit37& k) {
+void ObliczPodatekPit37(KontekstObliczenia& k) {
   Podatek(k);
   Zobowiazanie(k);
   UlgaNaDzieci(k);

@@ -4,23 +4,14 @@
 #include "forms/engine/dane/FormularzDane.h"
 #include "forms/engine/dane/FormularzDanePole.h"
 #include "forms/engine/dane/ZestawienieFormularzy.h"
+#include "forms/sections/dane/LicznikPol.h"
+#include "forms/sections/dane/UzasadnienieOrdZu.h"
 
 namespace qv {
 
 namespace {
 
 constexpr int kMiejsc = 2;
-
-// The nine lines of the correction justification that the ORD-ZU form reads from position 7.
-void DodajPolaUzasadnieniaDlaOrdZu(FormularzDane& oFD, int pozycja) {
-  for (int i = 0; i < 9; ++i) oFD.DodajPole(pozycja, 1, 1, kMiejsc, kTylkoDane);
-}
-
-// Fields of one page: every listed position once, field numbers counting from 1.
-void Strona(FormularzDane& oFD, int strona, int od, int doPozycji) {
-  int m = 1;
-  for (int p = od; p <= doPozycji; ++p) oFD.DodajPole(p, strona, m++);
-}
 
 // The ten lines of each income row of one person. The cells of a sheet are numbered
 // (line - 1) x columns + column, so only the row's sheet columns take cell numbers; the lines
@@ -51,40 +42,24 @@ void InicjalizujFormularzDanePIT37(FormularzDane& oFD) {
 
   // Page 1: identifiers (kind, NIP, PESEL), document, year, office, purpose, correction kind,
   // method of taxation, then the two persons' data.
-  int m = 1;
-  for (int i = 0; i < 3; ++i) oFD.DodajPole(1, 1, m++);
-  for (int i = 0; i < 3; ++i) oFD.DodajPole(2, 1, m++);
-  for (int p = 3; p <= 6; ++p) oFD.DodajPole(p, 1, m++);
-  for (int i = 0; i < 2; ++i) oFD.DodajPole(7, 1, m++);
-  for (int i = 0; i < 2; ++i) oFD.DodajPole(8, 1, m++);
-  for (int i = 0; i < 6; ++i) oFD.DodajPole(9, 1, m++);
-  for (int p = 10; p <= 33; ++p) oFD.DodajPole(p, 1, m++);
-  DodajPolaUzasadnieniaDlaOrdZu(oFD, 7);
+  LicznikPol s{oFD, 1};
+  s.Dodaj(1, 3).Dodaj(2, 3).Zakres(3, 6).Dodaj(7, 2).Dodaj(8, 2).Dodaj(9, 6).Zakres(10, 33);
+  DODAJPOLAUZASADNIENIADLAORDZU(oFD, 7);
 
-  Strona(oFD, 2, 34, 88);
-  Strona(oFD, 3, 89, 140);
+  s.Strona(2).Zakres(34, 88);
+  s.Strona(3).Zakres(89, 140);
 
   LinieDochodow(oFD, 1);
   LinieDochodow(oFD, 2);
 
-  m = 1;
-  for (int p = 141; p <= 161; ++p) oFD.DodajPole(p, 4, m++);
-  for (int i = 0; i < 2; ++i) oFD.DodajPole(162, 4, m++);
-  oFD.DodajPole(163, 4, m++);
-  oFD.DodajPole(164, 4, m++);
-  for (int i = 0; i < 2; ++i) oFD.DodajPole(165, 4, m++);
-
-  m = 1;
-  for (int i = 0; i < 2; ++i) oFD.DodajPole(166, 5, m++);
-  oFD.DodajPole(167, 5, m++);
-  oFD.DodajPole(168, 5, m++);
-  oFD.DodajPole(171, 5, m++);
+  s.Strona(4).Zakres(141, 161).Dodaj(162, 2).Dodaj(163).Dodaj(164).Dodaj(165, 2);
+  s.Strona(5).Dodaj(166, 2).Dodaj(167).Dodaj(168).Dodaj(171);
 
   // Contributions (sheet 1) and PIT/O deductions (sheet 3); the spouse's lines only in a
   // joint return, the two persons' lines taking alternate cells.
   const ZestawienieFormularzy* z = oFD.Zestawienie();
   const int ostatnia = z && z->nSklada() == 2 ? 127 : 126;
-  m = 1;
+  int m = 1;
   for (int j = 1; j <= kLiniiSumatora; ++j) {
     for (int n = 126; n <= ostatnia; ++n) {
       oFD.DodajPole(n, 1, m, kMiejsc, 1);

@@ -22,7 +22,7 @@ constexpr std::array<PrzestrzenPit38, 8> kPrzestrzenie{{
     {"xmlns:kusex", "/xml/schematy/dziedzinowe/mf/2021/12/23/eD/KodyUrzedowSkarbowychExWUS/"},
     {"xmlns:tns", "/wzor/2025/10/09/13914/"},
     {"xmlns:zg38", "/xml/schematy/dziedzinowe/mf/2023/10/18/eD/PITZGZ38/"},
-    {"xmlns:zzu", "/xml/schematy/dziedzinowe/mf/2022/09/13/eD/ORDZU/"},
+    {"xmlns:zzu", kPrzestrzenOrdZu},
 }};
 
 // The telephone the schema takes: at most 16 characters.

@@ -24,7 +24,7 @@ constexpr std::array<PrzestrzenPit39, 7> kPrzestrzenie{{
     {"xmlns:kusex", "/xml/schematy/dziedzinowe/mf/2021/12/23/eD/KodyUrzedowSkarbowychExWUS/"},
     {"xmlns:tns", "/wzor/2023/10/23/12946/"},
     {"xmlns:zg39", "/xml/schematy/dziedzinowe/mf/2023/10/18/eD/PITZGZ39/"},
-    {"xmlns:zzu", "/xml/schematy/dziedzinowe/mf/2022/09/13/eD/ORDZU/"},
+    {"xmlns:zzu", kPrzestrzenOrdZu},
 }};
 
 // The one-line texts of the schema's shared type (etd:TZnakowy).

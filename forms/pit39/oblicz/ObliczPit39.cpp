@@ -8,6 +8,7 @@
 #include "forms/engine/dane/ModulyFormularzy.h"
 #include "forms/pit39/oblicz/PozycjePit39.h"
 #include "forms/sections/dane/DaneOsoboweZeznania.h"
+#include "forms/sections/dane/KontekstObliczenia.h"
 #include "forms/sections/dane/SprawdzeniaTozsamosci.h"
 #include "forms/sections/dane/WniosekOPP.h"
 #include "forms/set/FormularzZestawienie.h"
@@ -27,14 +28,6 @@ constexpr int kPozycjaRoku = 4, kPozycjaUrzedu = 5, kPozycjaPodpisujacego = 55;
 constexpr int kPozycjaKRS = 48;
 const Liczba kStawka = 0.19_d;
 
-struct Kontekst {
-  FormularzDane& fd;
-  FormularzZestawienie& z;
-  int nPoz, nSub;
-  int kto;       // the filer, 1 or 2
-  int ktoUrzad;  // whose office: the taxpayer's on a joint return
-};
-
 // An edit of these positions goes from the return into the personal data; any other change
 // (or the whole form) takes the personal data into the return.
 bool ZmianaDanychOsobowych(int p) {
@@ -43,38 +36,38 @@ bool ZmianaDanychOsobowych(int p) {
 
 bool PeselWybrany(const FormularzDane& fd) { return fd.WSub(1, 1) == Liczba(1); }
 
-void DoZestawienia(Kontekst& k) {
+void DoZestawienia(KontekstObliczenia& k) {
   FormularzDane& fd = k.fd;
   if (k.nPoz == 1 && PeselWybrany(fd) && !Pusty(fd.Pole(1, 3))) PRZEPISZDATEZPESELU(fd, 1, 3, kPozycjaDaty);
-  for (int i = 0; i < 3; ++i) k.z.DaneOsobowe(k.kto, kIdentyfikatorOsoby[i]) = fd.Pole(1, i + 1);
-  k.z.DaneOsobowe(k.ktoUrzad, DanaOsoby::UrzadSkarbowy) = fd.Pole(kPozycjaUrzedu);
+  for (int i = 0; i < 3; ++i) k.z.DaneOsobowe(k.nKto, kIdentyfikatorOsoby[i]) = fd.Pole(1, i + 1);
+  k.z.DaneOsobowe(k.nPodatnik, DanaOsoby::UrzadSkarbowy) = fd.Pole(kPozycjaUrzedu);
   for (std::size_t i = 0; i < kDaneOsobyZeznania.size(); ++i)
-    k.z.DaneOsobowe(k.kto, kDaneOsobyZeznania[i]) = fd.Pole(kPierwszaDanaOsoby + static_cast<int>(i));
-  k.z.DaneOsobowe(k.kto, DanaOsoby::OsobaPodpisujaca) = fd.Pole(kPozycjaPodpisujacego);
+    k.z.DaneOsobowe(k.nKto, kDaneOsobyZeznania[i]) = fd.Pole(kPierwszaDanaOsoby + static_cast<int>(i));
+  k.z.DaneOsobowe(k.nKto, DanaOsoby::OsobaPodpisujaca) = fd.Pole(kPozycjaPodpisujacego);
   // The year is the set's: a year typed into the return (expert mode) is put back.
   fd.T(kPozycjaRoku, k.z.cRok);
 }
 
-void ZZestawienia(Kontekst& k) {
+void ZZestawienia(KontekstObliczenia& k) {
   FormularzDane& fd = k.fd;
-  for (int i = 0; i < 3; ++i) fd.TSub(1, i + 1, k.z.DaneOsobowe(k.kto, kIdentyfikatorOsoby[i]));
+  for (int i = 0; i < 3; ++i) fd.TSub(1, i + 1, k.z.DaneOsobowe(k.nKto, kIdentyfikatorOsoby[i]));
   fd.T(kPozycjaRoku, k.z.cRok);
-  fd.T(kPozycjaUrzedu, k.z.DaneOsobowe(k.ktoUrzad, DanaOsoby::UrzadSkarbowy));
+  fd.T(kPozycjaUrzedu, k.z.DaneOsobowe(k.nPodatnik, DanaOsoby::UrzadSkarbowy));
   for (std::size_t i = 0; i < kDaneOsobyZeznania.size(); ++i)
-    fd.T(kPierwszaDanaOsoby + static_cast<int>(i), k.z.DaneOsobowe(k.kto, kDaneOsobyZeznania[i]));
-  fd.T(kPozycjaPodpisujacego, k.z.DaneOsobowe(k.kto, DanaOsoby::OsobaPodpisujaca));
+    fd.T(kPierwszaDanaOsoby + static_cast<int>(i), k.z.DaneOsobowe(k.nKto, kDaneOsobyZeznania[i]));
+  fd.T(kPozycjaPodpisujacego, k.z.DaneOsobowe(k.nKto, DanaOsoby::OsobaPodpisujaca));
 }
 
-void SprawdzIdentyfikatory(const Kontekst& k) {
+void SprawdzIdentyfikatory(const KontekstObliczenia& k) {
   if (k.nPoz == 1 && k.fd.WSub(1, 1).zero()) FORMULARZDANESPRAWDZNIP(k.fd, 1, 2);
   if ((k.nPoz == 1 || k.nPoz == kPozycjaDaty) && PeselWybrany(k.fd))
     FORMULARZDANESPRAWDZPESEL(k.fd, kPozycjaDaty, 1, 1, 3);
 }
 
 // Sections C to E. Each step reads what the step before it stored.
-void Podatek(Kontekst& k) {
+void Podatek(KontekstObliczenia& k) {
   FormularzDane& fd = k.fd;
-  const KwotyPitZG zg = PrzychodIKosztyIPodatekZPitZG(k.z, k.kto, kKodPit39);
+  const KwotyPitZG zg = PrzychodIKosztyIPodatekZPitZG(k.z, k.nKto, kKodPit39);
   fd.PSub(20, 3, zg.przychod);
   fd.PSub(21, 3, zg.koszty);
   fd.NZero(20, fd.WSub(20, 2) + fd.WSub(20, 3));
@@ -99,8 +92,7 @@ void Podatek(Kontekst& k) {
 void ObliczFormularzDanePIT39(FormularzDane& oFD, int nPoz, int nSub, bool lLicz) {
   auto* z = dynamic_cast<FormularzZestawienie*>(oFD.Zestawienie());
   if (!z) RAISEERROR("PIT-39 poza zestawieniem formularzy");
-  Kontekst k{oFD, *z, nPoz, nSub, oFD.KtoSklada(), 0};
-  k.ktoUrzad = z->nSklada() == 2 ? 1 : k.kto;
+  KontekstObliczenia k(oFD, *z, nPoz, nSub);
 
   if (nPoz == kPozycjaCeluPit39) OFERTA<OfertaOrdZu>("ORDZU").Skladanie(oFD, kPozycjaCeluPit39, std::nullopt);
   oFD.UwzglednijNumerReferencyjny();
@@ -119,7 +111,7 @@ void ObliczFormularzDanePIT39(FormularzDane& oFD, int nPoz, int nSub, bool lLicz
   SprawdzIdentyfikatory(k);
   Podatek(k);
   ObliczWniosekOPP(oFD, kPozycjaKRS, oFD.W(29));
-  oFD.T(53, std::to_string(IlePitZG(*z, k.kto, kWyborPitZGPit39)));
+  oFD.T(53, std::to_string(IlePitZG(*z, k.nKto, kWyborPitZGPit39)));
 }
 
 }  // namespace qv

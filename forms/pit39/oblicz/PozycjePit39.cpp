@@ -4,7 +4,8 @@
 
 #include "forms/engine/dane/FormularzDane.h"
 #include "forms/engine/dane/FormularzDanePole.h"
-#include "forms/other/ordzu/oblicz/SkladanieOrdZu.h"
+#include "forms/sections/dane/LicznikPol.h"
+#include "forms/sections/dane/UzasadnienieOrdZu.h"
 #include "forms/sections/zagranica/dane/SumatoryZagraniczneDane.h"
 
 namespace qv {
@@ -15,11 +16,8 @@ constexpr int kMiejsc = 2;
 
 void InicjalizujFormularzDanePIT39(FormularzDane& oFD) {
   oFD.UstalLiczbePol(kPozycjiPit39);
-  int pole = 1;
-  for (int i = 0; i < 3; ++i) oFD.DodajPole(1, 1, pole++);
-  for (int p = 2; p <= 6; ++p) oFD.DodajPole(p, 1, pole++);
-  for (int i = 0; i < 2; ++i) oFD.DodajPole(7, 1, pole++);
-  for (int p = 8; p <= 29; ++p) oFD.DodajPole(p, 1, pole++);
+  LicznikPol s{oFD, 1};
+  s.Dodaj(1, 3).Zakres(2, 6).Dodaj(7, 2).Zakres(8, 29);
   for (int i = 1; i <= 2; ++i) {
     oFD.DodajPole(20, 1, i, kMiejsc, kSumatorDochoduPit39);
     oFD.DodajPole(21, 1, i, kMiejsc, kSumatorDochoduPit39);
@@ -27,8 +25,7 @@ void InicjalizujFormularzDanePIT39(FormularzDane& oFD) {
   for (int i = 1; i <= 5; ++i) oFD.DodajPole(28, 1, i, kMiejsc, kSumatorPodatkuPit39);
   DODAJPOLAUZASADNIENIADLAORDZU(oFD, kPozycjaCeluPit39);
   // Page 2: the field is the position less 29; the signature (54) has none, 55 is field 25.
-  for (int p = 30; p <= 53; ++p) oFD.DodajPole(p, 2, p - 29);
-  oFD.DodajPole(55, 2, 25);
+  s.Strona(2).Zakres(30, 53).Dodaj(55);
   oFD.DodajPole(49, 1, 1, kMiejsc, kTylkoDane);
   DodajPolaSumatoraZagranicznego(oFD, 30, kSumatorPitX1);
   DodajPolaSumatoraZagranicznego(oFD, 31, kSumatorPitX2);

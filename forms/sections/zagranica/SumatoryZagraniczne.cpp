@@ -112,7 +112,7 @@ void PrzeliczPitX2(Sumator& s, int n) {
     s.ogr(U, s.w(r));
     if (n == r || n == L) s.p(U, s.w(r) - s.w(L));
     if (n == U) s.p(L, s.w(r) - s.w(U));
-    s.p(4 + 3 * i, s.w(L) * Liczba::z("0.19"));
+    s.p(4 + 3 * i, Podatek19PitX2(s.w(L)));
     s.ogr(5 + 3 * i, s.w(L));
     s.ogr(10 + 2 * i, s.w(U));
   }
@@ -123,7 +123,7 @@ void PrzeliczPitX2_98(Sumator& s, int n) {
   s.ogr(5, s.w(1));
   if (n == 1 || n == 2) s.p(5, s.w(1) - s.w(2));
   if (n == 5) s.p(2, s.w(1) - s.w(5));
-  s.p(3, s.w(2) * Liczba::z("0.19"));
+  s.p(3, Podatek19PitX2(s.w(2)));
   const SumatorZagranicznyZeznania* z = ZnajdzSumatorZagraniczny(kSumatorPitX2_98, STAN().TypFormularza().value_or(0));
   if (z && z->podatekZagranica) s.p(4, z->podatekZagranica());
   s.ogr(4, s.w(2));

@@ -9,7 +9,7 @@
 // A main return that uses a sheet registers it from its row's ZarejestrujSumatory:
 //
 //   ZarejestrujSumatoryZagraniczne(kTypPit36, {
-//       {kSumatorPitX2, {423, 424}, 2, ZmianaPit36_4},   // page 8 fields 10 to 13 carry 99
+//       {kSumatorPitX2, {423, 424}, 2, ZmianaPit36_8},   // page 8 fields 10 to 13 carry 99
 //       {kSumatorPitX1, {421, 422}, 2, ZmianaPit36_8},
 //   });
 //
@@ -17,7 +17,7 @@
 // where a return's columns alternate), the step S to the positions of the further results, and
 // the page change handler (page, field, force) that closing runs, with the number of the main
 // page and field 1 (field 29 for PitX2_98), forced. As this year's forms have them:
-//   PitX2  (99): PIT-36 {423, 424} S 2, ZmianaPit36_4; PIT-36L {140} S 1, ZmianaPit36L_2;
+//   PitX2  (99): PIT-36 {423, 424} S 2, ZmianaPit36_8; PIT-36L {140} S 1, ZmianaPit36L_2;
 //                PIT-38 {47} S 1, ZmianaPit38_2; PIT-39 {31} S 1, ZmianaPit39_2.
 //   PitX1  (97): PIT-36 {421, 422} S 2, ZmianaPit36_8; PIT-36L {139}, ZmianaPit36L_2;
 //                PIT-38 {46}, ZmianaPit38_2; PIT-39 {30}, ZmianaPit39_2.

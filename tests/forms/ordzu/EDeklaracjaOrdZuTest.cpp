@@ -40,7 +40,7 @@ class Pit38 : public EDeklaracjaWspolne {
       zg->cPrzedrostek = "zg38";
       DodajZalacznik(zg);
     }
-    DolaczOrdZuDoEDeklaracji(*this);
+    DodajZalacznikOrdZu();
     return EDeklaracja::Stworz();
   }
   XmlElement StworzXML(const XmlElement& rodzic = XmlElement()) override {

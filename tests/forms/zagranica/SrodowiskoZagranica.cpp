@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "forms/ModulyProgramu.h"
 #include "forms/engine/dane/ModulyFormularzy.h"
 #include "forms/engine/dane/StanSilnika.h"
 #include "forms/engine/okno/EdycjaPola.h"
@@ -12,6 +13,7 @@
 #include "forms/engine/strona/StronyFormularza.h"
 #include "forms/engine/strona/WymianaStron.h"
 #include "forms/sections/zagranica/SumatoryZagraniczne.h"
+#include "forms/set/UslugiZestawienia.h"
 #include "platform/core/StanPubliczny.h"
 
 namespace qv::test {
@@ -37,7 +39,7 @@ struct ZeznanieTestowe {
 
 // The tax less the credit to whole złoty, not below 0, as PIT-36 and PIT-36L have it.
 void PodatekPoOdliczeniu(FormularzDane& fd, int podatek, int odliczenie, int wynik) {
-  fd.NZero(wynik, PITX2ZAOKRAGLIJDOZLOTOWKI(fd.W(podatek) - fd.W(odliczenie)));
+  fd.NZero(wynik, PodatekPoOdliczeniuPitX2(fd.W(podatek), fd.W(odliczenie)));
 }
 
 const ZeznanieTestowe& Zeznanie(const std::string& kod, bool pit38JakWTymRoku) {
@@ -197,6 +199,16 @@ void ZagranicaTest::Otworz(const std::string& kod) {
   ASSERT_EQ(STAN().TypFormularza(), Zeznanie(kod, pit38JakWTymRoku).typ);
 }
 
+void ZagranicaTest::OtworzPit36Programu(int sklada) {
+  ZarejestrujModulyProgramu();
+  USLUGI_ZESTAWIENIA().odswiezDrzewo = [] {};
+  z->UstawSklada(sklada);
+  z->lPit36[1] = true;
+  ASSERT_TRUE(z->StworzFormularze());
+  ASSERT_TRUE(MODUL("PIT36").Uruchom({0}));
+  ASSERT_EQ(STAN().TypFormularza(), 1);
+}
+
 FormularzDane& ZagranicaTest::Dane() { return *STAN().oAktywnyFormularzDane(); }
 
 Formularz& ZagranicaTest::F(int n) { return *OknoFormularza::Strona(n); }
@@ -211,7 +223,7 @@ Sumator& ZagranicaTest::OtworzArkusz(int pole, int strona) {
 }
 
 Sumator* ZagranicaTest::Arkusz() {
-  for (int n = 1; n <= 2; ++n)
+  for (int n = 1; n <= zakladki->liczba(); ++n)
     if (Formularz* f = OknoFormularza::Strona(n); f && f->AktSum) return dynamic_cast<Sumator*>(f->FormSum);
   return nullptr;
 }

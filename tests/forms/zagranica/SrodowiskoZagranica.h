@@ -49,6 +49,9 @@ class ZagranicaTest : public ::testing::Test {
 
   // A set with the stand-in of `kod` for the taxpayer, opened on screen.
   void Otworz(const std::string& kod);
+  // A set (`sklada` 1 one person, 2 jointly) with the program's own PIT-36 for the taxpayer,
+  // every module installed through the program's module table, opened on screen.
+  void OtworzPit36Programu(int sklada);
   FormularzDane& Dane();
   Formularz& F(int n);
   // Opens the sheet of the main page's field with Enter, as the user does.

@@ -115,6 +115,15 @@ TEST(SumatoryZagraniczneZaokraglenia, GroszeIZlote) {
   EXPECT_EQ(PodatekPitX2Pkt1do3(Liczba::z("1000.01")), Liczba::z("190.01"));
   EXPECT_EQ(PodatekPitX2Pkt1do3(Liczba::z("1000")), Liczba::z("190"));
   EXPECT_EQ(PodatekPitX2Pkt1do3(Liczba::z("0.05")), Liczba::z("0.01"));
+  // The other 19 % (the pkt 4-5 tax, the credit's limit) to the nearest grosz, half away from
+  // zero: 0.095 up, 0.0019 down.
+  EXPECT_EQ(Podatek19PitX2(Liczba::z("0.50")), Liczba::z("0.10"));
+  EXPECT_EQ(Podatek19PitX2(Liczba::z("0.01")), Liczba());
+  EXPECT_EQ(Podatek19PitX2(Liczba::z("1000.01")), Liczba::z("190.00"));
+  // The tax after the credit: whole złoty, half up, never below 0.
+  EXPECT_EQ(PodatekPoOdliczeniuPitX2(Liczba::z("285.00"), Liczba::z("132.50")), Liczba(153));
+  EXPECT_EQ(PodatekPoOdliczeniuPitX2(Liczba::z("285.00"), Liczba::z("132.51")), Liczba(152));
+  EXPECT_EQ(PodatekPoOdliczeniuPitX2(Liczba::z("100"), Liczba::z("190")), Liczba());
 }
 
 }  // namespace

@@ -1,20 +1,19 @@
 #include "forms/attachments/pitds/oblicz/PozycjePitDS.h"
 
 #include "forms/engine/dane/FormularzDane.h"
+#include "forms/sections/dane/LicznikPol.h"
 
 namespace qv {
 
 void InicjalizujFormularzDanePitDS(FormularzDane& oFD) {
   oFD.UstalLiczbePol(kPozycjiPitDS);
-  int pole = 1;
-  for (int p = 1; p <= 6; ++p) oFD.DodajPole(p, 1, pole++);
+  LicznikPol s{oFD, 1};
+  s.Zakres(1, 6);
   // Each pass appends one sub-field to every position of the row: row j is sub-field j.
-  for (int w = 1; w <= kWierszyPitDS; ++w)
-    for (int p = 7; p <= 13; ++p) oFD.DodajPole(p, 1, pole++);
-  pole = 1;
-  for (int w = 1; w <= kWierszyPitDS; ++w)
-    for (int p = 14; p <= 24; ++p) oFD.DodajPole(p, 2, pole++);
-  for (int p = 25; p <= 28; ++p) oFD.DodajPole(p, 2, pole++);
+  for (int w = 1; w <= kWierszyPitDS; ++w) s.Zakres(7, 13);
+  s.Strona(2);
+  for (int w = 1; w <= kWierszyPitDS; ++w) s.Zakres(14, 24);
+  s.Zakres(25, 28);
 }
 
 int NumerGlownegoPitDS(std::string_view zalacznikDo) { return zalacznikDo == "PIT36" ? 0 : 1; }

@@ -52,7 +52,7 @@ bool rowne(const Liczba& a, int b) { return (a <=> Liczba(b)) == 0; }
 
 // Step 4: which amount fields of the copy on screen may be edited.
 void UstalEdytowalnosc(KontekstPitO& k) {
-  FormularzDane& fd = k.fd;
+  FormularzDane& fd = k.obl.fd;
   if (!fd.NaEkranie()) return;
   const bool kopia1 = fd.nZalacznikNr.value_or(1) == 1;
   for (int p = 11; p <= 56; ++p) {
@@ -71,63 +71,63 @@ bool RodzajPesel(const FormularzDane& fd, int p) { return rowne(WartoscLiczbowa(
 
 // Step 5: the identification of the copy and the set's personal data, each way.
 void Identyfikacja(KontekstPitO& k) {
-  FormularzDane& fd = k.fd;
-  FormularzZestawienie& z = k.z;
-  const int p = k.nPoz;
-  if (p == 2 && k.nSub == 3) PRZEPISZDATEZPESELU(fd, 2, 3, 10);
+  FormularzDane& fd = k.obl.fd;
+  FormularzZestawienie& z = k.obl.z;
+  const int p = k.obl.nPoz;
+  if (p == 2 && k.obl.nSub == 3) PRZEPISZDATEZPESELU(fd, 2, 3, 10);
 
   if (p == 1 || p == 2 || p == 3 || (p >= 5 && p <= 10)) {
     if (p == 1 && RodzajPesel(fd, 1) && !pusty(fd.Pole(1, 3)))
       PRZEPISZDATEZPESELU(fd, 1, 3, 7);
     if (p == 2 && RodzajPesel(fd, 2) && !pusty(fd.Pole(2, 3)))
       PRZEPISZDATEZPESELU(fd, 2, 3, 10);
-    z.DaneOsobowe(k.kto, DanaOsoby::Identyfikator) = fd.Pole(1, 1);
-    z.DaneOsobowe(k.kto, DanaOsoby::NIP) = fd.Pole(1, 2);
-    z.DaneOsobowe(k.kto, DanaOsoby::PESEL) = fd.Pole(1, 3);
+    z.DaneOsobowe(k.obl.nKto, DanaOsoby::Identyfikator) = fd.Pole(1, 1);
+    z.DaneOsobowe(k.obl.nKto, DanaOsoby::NIP) = fd.Pole(1, 2);
+    z.DaneOsobowe(k.obl.nKto, DanaOsoby::PESEL) = fd.Pole(1, 3);
     if (k.obieOsoby && p == 2) {
-      z.DaneOsobowe(k.inny, DanaOsoby::Identyfikator) = fd.Pole(2, 1);
-      z.DaneOsobowe(k.inny, DanaOsoby::NIP) = fd.Pole(2, 2);
-      z.DaneOsobowe(k.inny, DanaOsoby::PESEL) = fd.Pole(2, 3);
+      z.DaneOsobowe(k.obl.nDrugi, DanaOsoby::Identyfikator) = fd.Pole(2, 1);
+      z.DaneOsobowe(k.obl.nDrugi, DanaOsoby::NIP) = fd.Pole(2, 2);
+      z.DaneOsobowe(k.obl.nDrugi, DanaOsoby::PESEL) = fd.Pole(2, 3);
     }
     z.cRok = fd.Pole(3);
-    z.DaneOsobowe(k.kto, DanaOsoby::Nazwisko) = fd.Pole(5);
-    z.DaneOsobowe(k.kto, DanaOsoby::Imie) = fd.Pole(6);
-    z.DaneOsobowe(k.kto, DanaOsoby::DataUrodzenia) = fd.Pole(7);
+    z.DaneOsobowe(k.obl.nKto, DanaOsoby::Nazwisko) = fd.Pole(5);
+    z.DaneOsobowe(k.obl.nKto, DanaOsoby::Imie) = fd.Pole(6);
+    z.DaneOsobowe(k.obl.nKto, DanaOsoby::DataUrodzenia) = fd.Pole(7);
     // A spouse's PESEL just entered brings its birth date; it is kept in the set, or the
     // step below would put the old date back over it.
     if (k.obieOsoby && p == 2 && RodzajPesel(fd, 2) && !pusty(fd.Pole(2, 3)))
-      z.DaneOsobowe(k.inny, DanaOsoby::DataUrodzenia) = fd.Pole(10);
+      z.DaneOsobowe(k.obl.nDrugi, DanaOsoby::DataUrodzenia) = fd.Pole(10);
     if (k.obieOsoby && p >= 8 && p <= 10) {
-      z.DaneOsobowe(k.inny, DanaOsoby::Nazwisko) = fd.Pole(8);
-      z.DaneOsobowe(k.inny, DanaOsoby::Imie) = fd.Pole(9);
-      z.DaneOsobowe(k.inny, DanaOsoby::DataUrodzenia) = fd.Pole(10);
+      z.DaneOsobowe(k.obl.nDrugi, DanaOsoby::Nazwisko) = fd.Pole(8);
+      z.DaneOsobowe(k.obl.nDrugi, DanaOsoby::Imie) = fd.Pole(9);
+      z.DaneOsobowe(k.obl.nDrugi, DanaOsoby::DataUrodzenia) = fd.Pole(10);
     }
   }
 
-  fd.TSub(1, 1, z.DaneOsobowe(k.kto, DanaOsoby::Identyfikator));
-  fd.TSub(1, 2, z.DaneOsobowe(k.kto, DanaOsoby::NIP));
-  fd.TSub(1, 3, z.DaneOsobowe(k.kto, DanaOsoby::PESEL));
-  fd.TSub(2, 1, k.obieOsoby ? z.DaneOsobowe(k.inny, DanaOsoby::Identyfikator) : std::string());
-  fd.TSub(2, 2, k.obieOsoby ? z.DaneOsobowe(k.inny, DanaOsoby::NIP) : std::string());
-  fd.TSub(2, 3, k.obieOsoby ? z.DaneOsobowe(k.inny, DanaOsoby::PESEL) : std::string());
+  fd.TSub(1, 1, z.DaneOsobowe(k.obl.nKto, DanaOsoby::Identyfikator));
+  fd.TSub(1, 2, z.DaneOsobowe(k.obl.nKto, DanaOsoby::NIP));
+  fd.TSub(1, 3, z.DaneOsobowe(k.obl.nKto, DanaOsoby::PESEL));
+  fd.TSub(2, 1, k.obieOsoby ? z.DaneOsobowe(k.obl.nDrugi, DanaOsoby::Identyfikator) : std::string());
+  fd.TSub(2, 2, k.obieOsoby ? z.DaneOsobowe(k.obl.nDrugi, DanaOsoby::NIP) : std::string());
+  fd.TSub(2, 3, k.obieOsoby ? z.DaneOsobowe(k.obl.nDrugi, DanaOsoby::PESEL) : std::string());
   fd.T(3, z.cRok);
-  fd.T(5, z.DaneOsobowe(k.kto, DanaOsoby::Nazwisko));
-  fd.T(6, z.DaneOsobowe(k.kto, DanaOsoby::Imie));
-  fd.T(7, z.DaneOsobowe(k.kto, DanaOsoby::DataUrodzenia));
-  fd.T(8, k.obieOsoby ? z.DaneOsobowe(k.inny, DanaOsoby::Nazwisko) : std::string());
-  fd.T(9, k.obieOsoby ? z.DaneOsobowe(k.inny, DanaOsoby::Imie) : std::string());
-  fd.T(10, k.obieOsoby ? z.DaneOsobowe(k.inny, DanaOsoby::DataUrodzenia) : std::string());
+  fd.T(5, z.DaneOsobowe(k.obl.nKto, DanaOsoby::Nazwisko));
+  fd.T(6, z.DaneOsobowe(k.obl.nKto, DanaOsoby::Imie));
+  fd.T(7, z.DaneOsobowe(k.obl.nKto, DanaOsoby::DataUrodzenia));
+  fd.T(8, k.obieOsoby ? z.DaneOsobowe(k.obl.nDrugi, DanaOsoby::Nazwisko) : std::string());
+  fd.T(9, k.obieOsoby ? z.DaneOsobowe(k.obl.nDrugi, DanaOsoby::Imie) : std::string());
+  fd.T(10, k.obieOsoby ? z.DaneOsobowe(k.obl.nDrugi, DanaOsoby::DataUrodzenia) : std::string());
 }
 
 // Step 8: the identifier just entered; the checks only tell.
 void SprawdzIdentyfikatory(KontekstPitO& k) {
-  const FormularzDane& fd = k.fd;
-  if (k.nPoz == 1) {
+  const FormularzDane& fd = k.obl.fd;
+  if (k.obl.nPoz == 1) {
     if (RodzajPesel(fd, 1))
       FORMULARZDANESPRAWDZPESEL(fd, 7, 1, 1, 3);
     else if (WartoscLiczbowa(fd.Pole(1, 1)).zero())
       FORMULARZDANESPRAWDZNIP(fd, 1, 2);
-  } else if (k.nPoz == 2 && k.obieOsoby) {
+  } else if (k.obl.nPoz == 2 && k.obieOsoby) {
     if (RodzajPesel(fd, 2))
       FORMULARZDANESPRAWDZPESEL(fd, 10, 2, 1, 3);
     else if (WartoscLiczbowa(fd.Pole(2, 1)).zero())
@@ -137,8 +137,8 @@ void SprawdzIdentyfikatory(KontekstPitO& k) {
 
 // Step 9: the same deduction in the filer's PIT/O of another main return.
 void SprawdzPodwojne(KontekstPitO& k) {
-  if (k.nPoz < 11 || k.nPoz > 58 || k.fd.W(k.nPoz).zero()) return;
-  const auto ile = std::count_if(k.inne.begin(), k.inne.end(), [&](const FormularzDane* o) { return !o->W(k.nPoz).zero(); });
+  if (k.obl.nPoz < 11 || k.obl.nPoz > 58 || k.obl.fd.W(k.obl.nPoz).zero()) return;
+  const auto ile = std::count_if(k.inne.begin(), k.inne.end(), [&](const FormularzDane* o) { return !o->W(k.obl.nPoz).zero(); });
   if (ile == 0) return;
   POWIADOMIENIE(
       "Odliczenie w tej pozycji zostało już wprowadzone w innym PIT/O.\r\n\r\n"
@@ -170,7 +170,7 @@ Podstawy PodstawyKolumny(const KontekstPitO& k, int kolumna) {
 }
 
 void InformacjaOLimicie(const KontekstPitO& k, int p, const Liczba& limit, std::string_view opis) {
-  if (k.nPoz != p || !STAN().POKAZUJ_INFORMACJE() || !(k.fd.WNOgr(p) > limit)) return;
+  if (k.obl.nPoz != p || !STAN().POKAZUJ_INFORMACJE() || !(k.obl.fd.WNOgr(p) > limit)) return;
   POWIADOMIENIE("Kwota z poz." + std::to_string(p) + std::string(opis) + "\r\n" + ZLOTY(limit) + "zł." +
                 std::string(kWylaczInformacje));
 }
@@ -178,13 +178,13 @@ void InformacjaOLimicie(const KontekstPitO& k, int p, const Liczba& limit, std::
 bool SkladaPit36Pit28LubPit36L(const KontekstPitO& k) {
   if (k.kod == "PIT36" || k.kod == "PIT36L" || k.kod == "PIT28") return true;
   for (const char* kod : {"PIT28", "PIT36", "PIT36L"})
-    if (k.z.ZnajdzFormularz(k.kto, std::string(kod))) return true;
+    if (k.obl.z.ZnajdzFormularz(k.obl.nKto, std::string(kod))) return true;
   return false;
 }
 
 // Part B of one column: every row limited in the order of the form, then the total.
 void CzescB(KontekstPitO& k, int kolumna) {
-  FormularzDane& fd = k.fd;
+  FormularzDane& fd = k.obl.fd;
   const int d = kolumna - 1;
   const Podstawy podstawy = PodstawyKolumny(k, kolumna);
   Liczba pozostaly = podstawy.pozostaly;
@@ -199,7 +199,7 @@ void CzescB(KontekstPitO& k, int kolumna) {
   for (int p : {11, 13, 15, 17, 19}) {
     p += d;
     const Liczba limitDarowizn = szescProcent - darowizny;
-    if (p == k.nPoz)
+    if (p == k.obl.nPoz)
       fd.OgrInfo(p, limitDarowizn,
                  "Łączna kwota z tytułu darowizn nie może przekroczyć w roku podatkowym 6% dochodu czyli " +
                      szescProcent.tekst(2) + " zł.");
@@ -220,7 +220,7 @@ void CzescB(KontekstPitO& k, int kolumna) {
     Liczba gdzieIndziej;
     for (const FormularzDane* o : k.inne) gdzieIndziej += Odliczenie(*o, p);
     const Liczba limitInternetu = Liczba::z(kLimitInternetu) - gdzieIndziej;
-    if (p == k.nPoz) {
+    if (p == k.obl.nPoz) {
       std::string tekst = "Łączna kwota z tytułu użytkowania sieci Internet nie może przekroczyć w roku podatkowym " +
                           std::string(kLimitInternetu) + " zł.";
       if (!gdzieIndziej.zero())
@@ -278,8 +278,8 @@ void ObliczFormularzDanePITO(FormularzDane& fd, int nPoz, int nSub, bool lNieEks
   // Step 3: the main return first when the copy is computed as a whole.
   if (!z->lTrybEksperta() && fd.lUaktualniany) pito::PODLICZGLOWNYDLAPITO(fd.nSklada.value_or(1), kod);
 
-  KontekstPitO k{fd, *z, nullptr, nPoz, nSub, kto, 3 - kto, z->nSklada() != 1, z->nSklada() == 2, kod,
-                 std::move(inne), std::move(kopie)};
+  KontekstObliczenia obl(fd, *z, nPoz, nSub);
+  KontekstPitO k{obl, nullptr, z->nSklada() != 1, z->nSklada() == 2, kod, std::move(inne), std::move(kopie)};
 
   UstalEdytowalnosc(k);   // 4
   Identyfikacja(k);       // 5

@@ -25,13 +25,13 @@ bool bezKwot(const std::string& kod) { return kod == "PIT28" || kod == "PIT36L";
 // Children beyond the rows of the existing copies get copies of their own, as the children
 // wizard adds them, so that no child is left out of part E.
 void ZapewnijWierszeDzieci(KontekstPitO& k) {
-  const std::size_t dzieci = k.z.aDzieci.size();
+  const std::size_t dzieci = k.obl.z.aDzieci.size();
   bool dodano = false;
   while (!k.kopie.empty() && dzieci > kDzieciNaKopie * k.kopie.size()) {
     const std::size_t przed = k.kopie.size();
-    k.z.DodajFormularz(k.fd.KtoSklada(), kPitO, k.kod);
+    k.obl.z.DodajFormularz(k.obl.fd.KtoSklada(), kPitO, k.kod);
     k.kopie.clear();
-    pito::ZBIERZZALICZNIKIPITO(k.fd, k.kopie);
+    pito::ZBIERZZALICZNIKIPITO(k.obl.fd, k.kopie);
     if (k.kopie.size() <= przed) break;  // the set would not add one: nothing more to do
     dodano = true;
   }
@@ -42,10 +42,10 @@ void ZapewnijWierszeDzieci(KontekstPitO& k) {
 }  // namespace
 
 void ObliczCzescCPitO(KontekstPitO& k) {
-  FormularzDane& fd = k.fd;
-  FormularzZestawienie& z = k.z;
+  FormularzDane& fd = k.obl.fd;
+  FormularzZestawienie& z = k.obl.z;
 
-  Liczba podatek = pito::LIMITNADZIECIPOLICZPITO(z, k.kto, k.kod);  // 14
+  Liczba podatek = pito::LIMITNADZIECIPOLICZPITO(z, k.obl.nKto, k.kod);  // 14
   z.ObliczOdliczeniaDzieci();                                  // 15
 
   // 16: children 1 to 8 into copy 1, 9 to 16 into copy 2, and so on.
@@ -66,7 +66,7 @@ void ObliczCzescCPitO(KontekstPitO& k) {
       kopia->TSub(w, 4, dziecko.dataUrodzenia);
       if (dziecko.orzeczenie) ++niepelnosprawne;
       for (int m = 1; m <= kolumn; ++m) {
-        const int osoba = m == 1 ? k.kto : k.inny;
+        const int osoba = m == 1 ? k.obl.nKto : k.obl.nDrugi;
         if (bezKwot(k.kod)) {
           kopia->TSub(w, 4 + m, "");
           kopia->PSub(w, 6 + m, Liczba());
@@ -100,7 +100,7 @@ void ObliczCzescCPitO(KontekstPitO& k) {
     fd.PSub(p, kSubUlgaProponowana, kwota[m]);
   }
 
-  if ((k.nPoz == 50 || k.nPoz == 51) && liczbaDzieci == 1 && z.nSklada() != 1 && STAN().POKAZUJ_INFORMACJE())  // 20
+  if ((k.obl.nPoz == 50 || k.obl.nPoz == 51) && liczbaDzieci == 1 && z.nSklada() != 1 && STAN().POKAZUJ_INFORMACJE())  // 20
     POWIADOMIENIE(
         "Jeśli Wasz łączny dochód wynosi ponad 112 000 zł, nie przysługuje Wam odliczenie z tytułu wychowywania "
         "jednego dziecka i kwota ta powinna wynosić 0 zł.\r\n\r\nInformację tę możesz wyłączyć w menu Opcje.");
@@ -108,7 +108,7 @@ void ObliczCzescCPitO(KontekstPitO& k) {
   // 21: the column just edited may take the couple's whole relief, the other keeps the rest.
   const Liczba razem = kwota[1] + kwota[2];
   Liczba dzielony[3];
-  if (k.nPoz == 51) {
+  if (k.obl.nPoz == 51) {
     fd.Ogr(51, razem);
     dzielony[2] = max(Liczba(), razem);
     dzielony[1] = max(Liczba(), razem - Odliczenie(fd, 51));

@@ -1,28 +1,24 @@
 #pragma once
 // The working values of one run of the PIT/O calculation, shared by its steps (identification
-// and part B in ObliczPitO.cpp, part C and the child rows in ObliczPitOCzescC.cpp).
+// and part B in ObliczPitO.cpp, part C and the child rows in ObliczPitOCzescC.cpp): the one
+// calculation context of the copy, and what only PIT/O's steps hand each other beside it.
 
 #include <string>
 #include <vector>
 
+#include "forms/sections/dane/KontekstObliczenia.h"
 #include "platform/core/Liczba.h"
 
 namespace qv {
 
 class FormularzDane;
-class FormularzZestawienie;
 
 struct KontekstPitO {
-  FormularzDane& fd;
-  FormularzZestawienie& z;
-  FormularzDane* glowny;  // the main return, once it is found
-  int nPoz;               // the position just changed, 0 for the whole copy
-  int nSub;
-  int kto;                // the copy's filer, 1 or 2
-  int inny;               // the other spouse
-  bool obieOsoby;         // the set holds two persons
-  bool kolumnaMalzonka;   // joint return: the spouse column is computed
-  std::string kod;        // the main return's code
+  KontekstObliczenia& obl;  // the copy, its set, the position just changed, its filer
+  FormularzDane* glowny;    // the main return, once it is found
+  bool obieOsoby;           // the set holds two persons
+  bool kolumnaMalzonka;     // joint return: the spouse column is computed
+  std::string kod;          // the main return's code
   std::vector<FormularzDane*> inne;   // the filer's copy 1 of each other main return
   std::vector<FormularzDane*> kopie;  // the copies of this return, this one included
 };

@@ -2,25 +2,12 @@
 
 #include "forms/engine/dane/FormularzDane.h"
 #include "forms/engine/dane/FormularzDanePole.h"
+#include "forms/sections/dane/LicznikPol.h"
 
 namespace qv {
 
 namespace {
 constexpr int kMiejsc = 2;
-
-// Numbers the fields of one page in order of declaration.
-class LicznikPol {
- public:
-  LicznikPol(FormularzDane& fd, int strona) : fd_(fd), strona_(strona) {}
-  void Dodaj(int pozycja, int ile = 1) {
-    for (int i = 0; i < ile; ++i) fd_.DodajPole(pozycja, strona_, pole_++, kMiejsc);
-  }
-
- private:
-  FormularzDane& fd_;
-  int strona_;
-  int pole_ = 1;
-};
 
 void DodajTylkoDane(FormularzDane& fd, int pozycja, int strona) {
   fd.DodajPole(pozycja, strona, 1, kMiejsc, kTylkoDane);

@@ -6,7 +6,6 @@
 #include "forms/engine/dane/FormularzDane.h"
 #include "forms/engine/dane/WyswietlanieLiczb.h"
 #include "forms/other/dsf1/oblicz/PozycjeDsf1.h"
-#include "forms/other/ordzu/edeklaracja/EDeklaracjaOrdZu.h"
 
 namespace qv {
 
@@ -61,7 +60,7 @@ EDeklaracja& EDeklaracjaDsf1::Stworz() {
   DodajPozycjeKwoteCNieujemna("P_27", fd.W(27), true);
 
   // A correction carries its justification, as every other return does.
-  DolaczOrdZuDoEDeklaracji(*this);
+  DodajZalacznikOrdZu();
 
   cWyliczonyPodatek = MAGICZNALICZBAWYSWIETLANIA(fd.W(25), 2);
   cKwotaPodatku.reset();

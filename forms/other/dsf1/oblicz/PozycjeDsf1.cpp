@@ -2,7 +2,8 @@
 #include "forms/other/dsf1/oblicz/PozycjeDsf1.h"
 
 #include "forms/engine/dane/FormularzDane.h"
-#include "forms/other/ordzu/oblicz/SkladanieOrdZu.h"
+#include "forms/sections/dane/LicznikPol.h"
+#include "forms/sections/dane/UzasadnienieOrdZu.h"
 
 namespace qv {
 
@@ -14,9 +15,8 @@ constexpr int kSubPol[kPozycjiDsf1] = {3, 1, 1, 1, 1, 1, 2, 1, 1, 1, 1, 1, 1, 1,
 
 void InicjalizujFormularzDaneDsf1(FormularzDane& oFD) {
   oFD.UstalLiczbePol(kPozycjiDsf1);
-  int pole = 1;
-  for (int p = 1; p <= kPozycjiDsf1; ++p)
-    for (int i = 0; i < kSubPol[p - 1]; ++i) oFD.DodajPole(p, 1, pole++);
+  LicznikPol s{oFD, 1};
+  for (int p = 1; p <= kPozycjiDsf1; ++p) s.Dodaj(p, kSubPol[p - 1]);
   DODAJPOLAUZASADNIENIADLAORDZU(oFD, kPozycjaCeluDsf1);
 }
 

@@ -56,13 +56,6 @@ XmlElement EDeklaracjaOrdZU::StworzXML(const XmlElement& rodzic) {
 
 EDeklaracja& EDeklaracjaOrdZU::WypelnijWierszeIntefejsu(EDeklaracjaInterfejs&) { return *this; }
 
-bool DolaczOrdZuDoEDeklaracji(EDeklaracjaWspolne& zeznanie) {
-  if (!zeznanie.oFD) return false;
-  FormularzDane* ordZu = ZnajdzOrdZuZeznania(*zeznanie.oFD);
-  if (!CZYCOSJESTORDZU(ordZu)) return false;
-  return zeznanie.DodajJakoZalacznik(kPrzedrostekOrdZu, {}, ordZu);
-}
-
 void ZadeklarujPrzestrzenOrdZu(const XmlElement& deklaracja) {
   deklaracja.setAtribute(std::string("xmlns:") + kPrzedrostekOrdZu, EDeklaracja::PrzestrzenNazw(kPrzestrzenOrdZu));
 }

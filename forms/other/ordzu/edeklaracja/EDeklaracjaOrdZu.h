@@ -1,7 +1,8 @@
 #pragma once
 // The ORD-ZU in the e-declarations: never a document of its own, always the attachment
 // "Zalacznik_ORD-ZU" (prefix "zzu") of its main return, the last one of that return's
-// attachments, and only when it holds justification text (CZYCOSJESTORDZU). Its body is the
+// attachments, and only when it holds justification text (EDeklaracjaWspolne::
+// DodajZalacznikOrdZu, with the namespace and prefix). Its body is the
 // header of ORD-ZU (3), schema 10-0E, and one position, P_13, the nine lines as one text; the
 // identification of the ORD-ZU form is not sent.
 
@@ -14,10 +15,6 @@ namespace qv {
 
 class FormularzDane;
 
-// The namespace path of the ORD-ZU schema on the schema repository; every main return's root
-// binds the prefix "zzu" to it.
-inline constexpr const char* kPrzestrzenOrdZu = "/xml/schematy/dziedzinowe/mf/2022/09/13/eD/ORDZU/";
-inline constexpr const char* kPrzedrostekOrdZu = "zzu";
 inline constexpr const char* kElementOrdZu = "Zalacznik_ORD-ZU";
 
 class EDeklaracjaNaglowekOrdZU : public EDeklaracjaNaglowek {
@@ -46,10 +43,6 @@ class EDeklaracjaOrdZU : public EDeklaracjaWspolne {
 // P_13: each line trimmed, empty lines skipped, joined by single blanks; blanks inside a line
 // stay as typed.
 std::string TrescUzasadnieniaOrdZu(const FormularzDane& oFD);
-
-// As the main returns' builders end: the ORD-ZU of the return's filer is attached (prefix
-// "zzu") when it holds text. True when attached.
-bool DolaczOrdZuDoEDeklaracji(EDeklaracjaWspolne& zeznanie);
 
 // The prefix "zzu" declared on a main return's root and bound to the ORD-ZU namespace.
 void ZadeklarujPrzestrzenOrdZu(const XmlElement& deklaracja);

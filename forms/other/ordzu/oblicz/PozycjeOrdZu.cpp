@@ -4,6 +4,7 @@
 
 #include "forms/engine/dane/FormularzDane.h"
 #include "forms/other/ordzu/oblicz/SkladanieOrdZu.h"
+#include "forms/sections/dane/LicznikPol.h"
 #include "forms/sections/dane/SprawdzeniaTozsamosci.h"
 #include "forms/set/FormularzZestawienie.h"
 #include "platform/core/Tekst.h"
@@ -72,11 +73,7 @@ void Uzasadnienie(FormularzDane& fd, const FormularzZestawienie& z, int nPoz) {
 
 void InicjalizujFormularzDaneOrdZU(FormularzDane& oFD) {
   oFD.UstalLiczbePol(kPozycjiOrdZu);
-  int pole = 1;
-  for (int pozycja : {1, 2})
-    for (int i = 0; i < 3; ++i) oFD.DodajPole(pozycja, 1, pole++);
-  for (int pozycja = 5; pozycja <= 12; ++pozycja) oFD.DodajPole(pozycja, 1, pole++);
-  for (int i = 0; i < kLiniiUzasadnienia; ++i) oFD.DodajPole(kPozycjaUzasadnienia, 1, pole++);
+  LicznikPol(oFD, 1).Dodaj(1, 3).Dodaj(2, 3).Zakres(5, 12).Dodaj(kPozycjaUzasadnienia, kLiniiUzasadnienia);
 }
 
 void ObliczFormularzDaneOrdZU(FormularzDane& oFD, int nPoz, int nSub) {

@@ -38,12 +38,6 @@ const GlowneZeznanieOrdZu* GlowneZeznanieOrdZuNr(int numer) {
   return nullptr;
 }
 
-FormularzDane* ZnajdzOrdZuZeznania(const FormularzDane& zeznanie) {
-  const ZestawienieFormularzy* z = zeznanie.Zestawienie();
-  if (!z) return nullptr;
-  return z->ZnajdzFormularz(zeznanie.nSklada, std::string(kKodOrdZu), std::nullopt, zeznanie.cFormularz);
-}
-
 void OBSLUZSKLADANIEORDZU(FormularzDane& oFD, std::optional<int> pozycja, std::optional<bool> korekta) {
   auto* z = dynamic_cast<FormularzZestawienie*>(oFD.Zestawienie());
   if (!z || !oFD.nSklada) return;
@@ -59,17 +53,6 @@ void OBSLUZSKLADANIEORDZU(FormularzDane& oFD, std::optional<int> pozycja, std::o
   // The tree is rebuilt only when the set's composition did change.
   if ((ZnajdzOrdZuZeznania(oFD) != nullptr) == (ordZu != nullptr)) return;
   USLUGI_ZESTAWIENIA().odswiezDrzewo();
-}
-
-void DODAJPOLAUZASADNIENIADLAORDZU(FormularzDane& oFD, int pozycja) {
-  for (int i = 0; i < kLiniiUzasadnienia; ++i) oFD.DodajPole(pozycja, 1, 1, 2, kTylkoDane);
-}
-
-bool CZYCOSJESTORDZU(const FormularzDane* oFD) {
-  if (!oFD) return false;
-  for (int i = 1; i <= kLiniiUzasadnienia; ++i)
-    if (!Pusty(oFD->Pole(kPozycjaUzasadnienia, i))) return true;
-  return false;
 }
 
 }  // namespace qv

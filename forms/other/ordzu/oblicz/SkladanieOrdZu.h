@@ -2,22 +2,19 @@
 // The coupling of the correction justification (ORD-ZU) with the main returns that carry
 // it: PIT-28, PIT-36, PIT-36L, PIT-37, PIT-38, PIT-39 and DSF-1. The user never attaches an
 // ORD-ZU: it follows the purpose of filing of its return. The nine lines of the
-// justification live in the main return's own data (hidden sub-fields of its purpose
-// position), so they survive the ORD-ZU leaving the set and coming back, and the return's
-// copy is the master one.
+// justification live in the main return's own data (forms/sections/dane/UzasadnienieOrdZu.h),
+// and the return's copy is the master one.
 
 #include <optional>
 #include <string_view>
+
+#include "forms/sections/dane/UzasadnienieOrdZu.h"
 
 namespace qv {
 
 class FormularzDane;
 
-inline constexpr std::string_view kKodOrdZu = "ORDZU";
 inline constexpr int kTypOrdZu = 19;
-inline constexpr int kLiniiUzasadnienia = 9;
-// The position of the ORD-ZU that holds the nine lines.
-inline constexpr int kPozycjaUzasadnienia = 13;
 
 // A main return of an ORD-ZU: its code, the number the launchers use for it (1..7), its
 // purpose-of-filing position, which also carries the nine lines, and where they start: line i
@@ -39,17 +36,5 @@ const GlowneZeznanieOrdZu* GlowneZeznanieOrdZuNr(int numer);
 // position `pozycja` holds 2. Nothing is asked or shown; the forms tree is rebuilt after a
 // change (USLUGI_ZESTAWIENIA().odswiezDrzewo). A return outside a set is left alone.
 void OBSLUZSKLADANIEORDZU(FormularzDane& oFD, std::optional<int> pozycja, std::optional<bool> korekta = std::nullopt);
-
-// Appends the nine justification lines to position `pozycja` of a main return: data-only
-// sub-fields (page 1, field 1, 2 decimals, binding -1), never shown on a page. Called by the
-// return's data initialisation after its own sub-fields of that position.
-void DODAJPOLAUZASADNIENIADLAORDZU(FormularzDane& oFD, int pozycja);
-
-// True when the ORD-ZU holds any justification text: one of the nine lines of its position
-// 13 is not empty (a line of blanks is empty). False for no ORD-ZU.
-bool CZYCOSJESTORDZU(const FormularzDane* oFD);
-
-// The ORD-ZU of the return's filer and return, or nullptr.
-FormularzDane* ZnajdzOrdZuZeznania(const FormularzDane& zeznanie);
 
 }  // namespace qv

@@ -45,9 +45,15 @@ Liczba PITX2ZAOKRAGLIJ(const Liczba& x) { return ZAOKRAGLIJ(x, 2); }
 Liczba PITX2ZAOKRAGLIJDOZLOTOWKI(const Liczba& x) { return ZAOKRAGLIJ(x, 0); }
 Liczba PITX2LIMITUJ(const Liczba& a, const Liczba& b) { return a < b ? a : b; }
 
+Liczba Podatek19PitX2(const Liczba& kwota) { return PITX2ZAOKRAGLIJ(kwota * kStawka); }
+
 Liczba PodatekPitX2Pkt1do3(const Liczba& przychod) {
   // Up to full grosze: to six decimals, then 0.004999 more, then to the grosz.
   return ZAOKRAGLIJ(ZAOKRAGLIJ(przychod * kStawka, 6) + Liczba::z("0.004999"), 2);
+}
+
+Liczba PodatekPoOdliczeniuPitX2(const Liczba& podatek, const Liczba& odliczenie) {
+  return max(Liczba(), PITX2ZAOKRAGLIJDOZLOTOWKI(podatek - odliczenie));
 }
 
 PozycjeSumatora PozycjeSumatoraZagranicznego(int rodzaj, int P, int S) {
@@ -75,9 +81,9 @@ bool CelSumatoraZgodny(const FormularzDane& fd, int rodzaj, int P, int S) {
 bool ZapiszPitX2(FormularzDane& fd, int P, int S, const TresciSumatora& pola) {
   if (!CelSumatoraZgodny(fd, kSumatorPitX2, P, S)) return false;
   ZapiszWejscia(fd, P, pola, 12);
-  fd.PSub(P, 1, PodatekPitX2Pkt1do3(w(pola, 1)) + PITX2ZAOKRAGLIJ(w(pola, 2) * kStawka));
-  const Liczba odliczenie = PITX2LIMITUJ(w(pola, 5), PITX2ZAOKRAGLIJ(w(pola, 3) * kStawka)) +
-                            PITX2LIMITUJ(w(pola, 8), PITX2ZAOKRAGLIJ(w(pola, 6) * kStawka));
+  fd.PSub(P, 1, PodatekPitX2Pkt1do3(w(pola, 1)) + Podatek19PitX2(w(pola, 2)));
+  const Liczba odliczenie = PITX2LIMITUJ(w(pola, 5), Podatek19PitX2(w(pola, 3))) +
+                            PITX2LIMITUJ(w(pola, 8), Podatek19PitX2(w(pola, 6)));
   fd.PSub(P + S, 1, PITX2ZAOKRAGLIJ(odliczenie));
   return true;
 }

@@ -17,8 +17,8 @@
 //  - the page field that opens a sheet carries the kind (CPole::sumator);
 //  - its row's ZarejestrujSumatory names the sheets it uses, with P, S and the page change
 //    handler their closing runs (ZarejestrujSumatoryZagraniczne in SumatoryZagraniczne.h);
-//  - its calculation rounds the lump-sum tax left after the credit to whole złoty with
-//    PITX2ZAOKRAGLIJDOZLOTOWKI (PIT-36 427 and 428, PIT-36L 142).
+//  - its calculation takes the lump-sum tax left after the credit, in whole złoty, with
+//    PodatekPoOdliczeniuPitX2 (PIT-36 427 and 428, PIT-36L 142).
 //
 // A sheet never writes a sub-field or a position the target does not declare: the stores
 // below refuse a target whose data do not hold what the sheet keeps and fills.
@@ -52,9 +52,16 @@ void DodajPolaSumatoraZagranicznego(FormularzDane& fd, int pozycja, int rodzaj);
 Liczba PITX2ZAOKRAGLIJ(const Liczba& x);
 Liczba PITX2ZAOKRAGLIJDOZLOTOWKI(const Liczba& x);
 Liczba PITX2LIMITUJ(const Liczba& a, const Liczba& b);
+// 19 % of an amount, to the grosz: the lump-sum tax on the revenue of art. 30a ust. 1 pkt 4-5
+// earned abroad, and the limit of the tax paid abroad that is credited on a limited part of a
+// revenue (the sheets show it in their limit fields and their stores credit up to it).
+Liczba Podatek19PitX2(const Liczba& kwota);
 // 19 % of the revenue of art. 30a ust. 1 pkt 1-3 earned abroad, rounded up to full grosze as
 // the ordinance has it for that tax (and the sheet's note tells the user).
 Liczba PodatekPitX2Pkt1do3(const Liczba& przychod);
+// The lump-sum tax on revenue abroad left after the credit of the tax paid there, in whole
+// złoty and never below 0: what the returns' calculations carry on from the PitX2 sheet.
+Liczba PodatekPoOdliczeniuPitX2(const Liczba& podatek, const Liczba& odliczenie);
 
 // The positions a sheet of the kind with main position P and step S reads (the tax it credits
 // against, 98 only) and writes (sub-field 1 of each).
