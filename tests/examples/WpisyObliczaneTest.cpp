@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -199,6 +200,41 @@ TEST_F(WpisyObliczane, StronaPlikuZestawuPodajeCoLiczaObliczenia) {
   EXPECT_EQ(tabela.size(), WszystkieKodyFormularzy().size());
   for (const auto &w : komunikaty->wpisy())
     ADD_FAILURE() << w.tekst;
+}
+
+// The page's table of records says of each form what the program's table of codes holds:
+// whether its record has a filer, a copy number and a main form.
+TEST_F(WpisyObliczane, StronaPlikuZestawuPodajeRekordKazdegoFormularza) {
+  std::ifstream f(kStrona, std::ios::binary);
+  std::map<std::string, std::array<bool, 3>> rekordy;  // code -> filer, copy number, main form
+  bool wTabeli = false;
+  for (std::string w; std::getline(f, w);) {
+    if (w.rfind("| form | code | filer (1) |", 0) == 0) {
+      wTabeli = true;
+      std::getline(f, w);
+      continue;
+    }
+    if (!wTabeli) continue;
+    if (w.empty() || w[0] != '|') break;
+    std::vector<std::string> k;
+    std::stringstream s(w.substr(1));
+    for (std::string c; std::getline(s, c, '|');) k.push_back(c.substr(c.find_first_not_of(' ')));
+    ASSERT_GE(k.size(), 5u) << w;
+    auto jest = [](const std::string& c) { return c.rfind("none", 0) != 0; };
+    const std::string kod = k[1].substr(1, k[1].find('"', 1) - 1);
+    rekordy[kod] = {jest(k[2]), jest(k[3]), jest(k[4])};
+  }
+  for (std::string_view kod : WszystkieKodyFormularzy()) {
+    SCOPED_TRACE(std::string(kod));
+    const KodFormularza* k = ZnajdzKodFormularza(kod);
+    ASSERT_NE(k, nullptr);
+    const auto r = rekordy.find(std::string(kod));
+    ASSERT_NE(r, rekordy.end()) << "the page has no record of this form";
+    EXPECT_EQ(r->second[0], !k->bezSkladajacego);
+    EXPECT_EQ(r->second[1], k->maNumerZalacznika);
+    EXPECT_EQ(r->second[2], k->maZalacznikDo);
+  }
+  EXPECT_EQ(rekordy.size(), WszystkieKodyFormularzy().size());
 }
 
 TEST_F(WpisyObliczane, NotacjaWpisow) {
