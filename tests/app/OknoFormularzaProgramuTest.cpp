@@ -38,6 +38,7 @@
 #include "platform/gui/KodKlawisza.h"
 #include "platform/ui/Komunikaty.h"
 #include "tests/pomocnicze/TymczasowyKatalog.h"
+#include "tests/pomocnicze/WydrukBezObslugi.h"
 
 namespace qv {
 namespace {
@@ -379,17 +380,6 @@ TEST(OknoFormularzaProgramu, PrzegladanieStronNieJestZmiana) {
 
 // The keys the pages tell apart reach them from the event loop with the codes of the engine's
 // own table (Shift+Tab also in the loop's older form, which the pages take as Shift+Tab).
-// The text pdftotext gives of pages 1 to `strony` of a PDF file.
-std::string TekstPdf(const std::string& pdf, int strony) {
-  std::string t;
-  FILE* p = ::popen(("pdftotext -layout -f 1 -l " + std::to_string(strony) + " '" + pdf + "' - 2>/dev/null").c_str(), "r");
-  if (!p) return t;
-  char bufor[4096];
-  for (std::size_t n; (n = std::fread(bufor, 1, sizeof bufor, p)) > 0;) t.append(bufor, n);
-  ::pclose(p);
-  return t;
-}
-
 // The whole set printed from the program's window, from the set computed as a whole. A PIT-36
 // saved with its inputs alone shows, when opened, none of its PIT/M (the child's 7 000 of both
 // parents, 3 500 each, and half of the 151 advance, 75.50): the print computes the set first,
@@ -437,7 +427,7 @@ TEST(OknoFormularzaProgramu, DrukZestawuZPrzeliczonegoZestawu) {
       Stan().WymusWydrukDoPlikuPDF = pdf;
       zestaw->DrukujWszystkieFormularze(false);
       Stan().WymusWydrukDoPlikuPDF.clear();
-      const std::string tekst = TekstPdf(pdf, 10);
+      const std::string tekst = test::TekstPdf(pdf, 1, 10);
       EXPECT_NE(tekst.find("3 500.00"), std::string::npos);
       EXPECT_NE(tekst.find("75.50"), std::string::npos);
       dane = STAN().oAktywnyFormularzDane();
@@ -445,7 +435,9 @@ TEST(OknoFormularzaProgramu, DrukZestawuZPrzeliczonegoZestawu) {
       EXPECT_EQ(dane->W(201), Liczba(3500));
       EXPECT_EQ(dane->W(203), Liczba::z("75.50"));
       EXPECT_EQ(ser.saZmiany(), raz == 1);
-      if (raz == 1) ASSERT_TRUE(Stan().Serializator->zapisz());
+      if (raz == 1) {
+        ASSERT_TRUE(Stan().Serializator->zapisz());
+      }
     }
     ASSERT_TRUE(Stan().Serializator->zamknij());
     Stan().GOkno = nullptr;
@@ -487,7 +479,7 @@ TEST(OknoFormularzaProgramu, DrukZestawuZPolemWTrakcieWpisywania) {
     ASSERT_NE(dane, nullptr);
     EXPECT_EQ(dane->W(52), Liczba(50000));
     EXPECT_EQ(dane->W(141), Liczba(2400));
-    EXPECT_NE(TekstPdf(pdf, 5).find("2 400"), std::string::npos);
+    EXPECT_NE(test::TekstPdf(pdf, 1, 5).find("2 400"), std::string::npos);
     Serializator& ser = static_cast<SerializatorAplikacji&>(*Stan().Serializator).serializator();
     ASSERT_TRUE(ser.Zapisz(plik, true));
     ASSERT_TRUE(Stan().Serializator->zamknij());

@@ -4,7 +4,6 @@
 // (the scale: 12 % of the base less 3 600 zł up to 120 000 zł, 32 % above;
 // bases and taxes rounded to full złoty).
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <array>
 #include <cstdio>
@@ -22,54 +21,30 @@
 #include "platform/ui/Komunikaty.h"
 #include "tests/pomocnicze/DaneOsobyTestowe.h"
 #include "tests/pomocnicze/TymczasowyKatalog.h"
+#include "tests/pomocnicze/WydrukBezObslugi.h"
 
 namespace qv {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string cytuj(const std::string &a) {
-  std::string w = "'";
-  for (char c : a)
-    w += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return w + "'";
-}
-
-int uruchom(const std::string &polecenie, std::string &wyjscie) {
-  FILE *p = ::popen((polecenie + " 2>&1").c_str(), "r");
-  if (!p)
-    return -1;
-  std::array<char, 4096> bufor{};
-  std::size_t n;
-  while ((n = std::fread(bufor.data(), 1, bufor.size(), p)) > 0)
-    wyjscie.append(bufor.data(), n);
-  const int status = ::pclose(p);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-FormularzDane &Formularz(FormularzZestawienie &z, const char *kod,
-                         std::optional<int> nr = std::nullopt,
+FormularzDane& Formularz(FormularzZestawienie& z, const char* kod, std::optional<int> nr = std::nullopt,
                          std::optional<std::string> doF = std::nullopt) {
-  FormularzDane *fd =
-      z.ZnajdzFormularz(1, std::string(kod), nr, std::move(doF));
-  if (!fd)
-    throw std::logic_error(std::string("the set holds no ") + kod);
+  FormularzDane* fd = z.ZnajdzFormularz(1, std::string(kod), nr, std::move(doF));
+  if (!fd) throw std::logic_error(std::string("the set holds no ") + kod);
   return *fd;
 }
 
-void Osoba(FormularzZestawienie &z) {
+void Osoba(FormularzZestawienie& z) {
   test::WpiszDaneOsoby(z, 1,
-                       {"Nowak", "Adam", "15071970", "70071512344",
-                        "5260250274", "URZĄD SKARBOWY WARSZAWA-MOKOTÓW",
-                        "MAZOWIECKIE", "Warszawa", "Warszawa", "Puławska", "10",
-                        "2", "Warszawa", "02-566", "POLSKA"});
+                       {"Nowak", "Adam", "15071970", "70071512344", "5260250274", "URZĄD SKARBOWY WARSZAWA-MOKOTÓW",
+                        "MAZOWIECKIE", "Warszawa", "Warszawa", "Puławska", "10", "2", "Warszawa", "02-566", "POLSKA"});
 }
 
 // A partnership's revenue on a PIT-28/B copy: the taxpayer's half of it in rate
 // column j (0: 3 %, 2: 8.5 %, 4: 12 %): the partnership's revenue in 11 + j,
 // the share in 30 + j.
-void Wspolnik(FormularzDane &b, int j, const char *przychodSpolki,
-              const char *udzial) {
+void Wspolnik(FormularzDane& b, int j, const char* przychodSpolki, const char* udzial) {
   b.TSub(7, 1, "Nowak i Wspólnik spółka cywilna");
   b.TSub(8, 1, "1234563218");
   b.TSub(9, 1, "50");
@@ -78,15 +53,14 @@ void Wspolnik(FormularzDane &b, int j, const char *przychodSpolki,
 }
 
 struct Przypadek {
-  const char *nazwa;
-  std::function<void(FormularzZestawienie &)> wypelnij;
-  int stronZeznania;               // the return prints first, on these pages
-  std::vector<const char *> kwoty; // printed on the return's pages
-  std::vector<const char *>
-      nieKwoty; // what the return printed without its attachments
+  const char* nazwa;
+  std::function<void(FormularzZestawienie&)> wypelnij;
+  int stronZeznania;                  // the return prints first, on these pages
+  std::vector<const char*> kwoty;     // printed on the return's pages
+  std::vector<const char*> nieKwoty;  // what the return printed without its attachments
 };
 
-const std::vector<Przypadek> &Przypadki() {
+const std::vector<Przypadek>& Przypadki() {
   static const std::vector<Przypadek> p{
       // Employment 103 000 - 3 000 = 100 000, the base; 50 000 abroad exempt
       // with progression
@@ -96,16 +70,16 @@ const std::vector<Przypadek> &Przypadki() {
       // 000 - 3 600
       // = 8 400).
       {"PIT-36 z PIT/ZG",
-       [](FormularzZestawienie &z) {
+       [](FormularzZestawienie& z) {
          z.lPit36[1] = true;
          z.nPitZG[1] = 1;
          Osoba(z);
          z.StworzFormularze();
-         FormularzDane &pit36 = Formularz(z, "PIT36");
+         FormularzDane& pit36 = Formularz(z, "PIT36");
          pit36.T(10, "1");
          pit36.T(77, "103000.00");
          pit36.T(78, "3000.00");
-         FormularzDane &zg = Formularz(z, "PITZG", 1);
+         FormularzDane& zg = Formularz(z, "PITZG", 1);
          zg.T(6, "Niemcy");
          zg.T(8, "50000.00");
        },
@@ -118,16 +92,16 @@ const std::vector<Przypadek> &Przypadki() {
       // 000 / 140 000
       // = 1 900 and credited whole: 25 035 (alone: 19 % of 130 000 = 24 700).
       {"PIT-36L z PIT/ZG",
-       [](FormularzZestawienie &z) {
+       [](FormularzZestawienie& z) {
          z.lPit36L[1] = true;
          z.nPit36LPitB[1] = 1;
          z.nPitZG[1] = 1;
          Osoba(z);
          z.StworzFormularze();
-         FormularzDane &b = Formularz(z, "PITB", 1, "PIT36L");
+         FormularzDane& b = Formularz(z, "PITB", 1, "PIT36L");
          b.T(7, "250000.00");
          b.T(8, "120000.00");
-         FormularzDane &zg = Formularz(z, "PITZG", 1);
+         FormularzDane& zg = Formularz(z, "PITZG", 1);
          zg.T(6, "Niemcy");
          zg.TSub(27, 2, "10000.00");
          zg.T(28, "1565.00");
@@ -140,7 +114,7 @@ const std::vector<Przypadek> &Przypadki() {
       // at 8.5 % on PIT-28/B, 30 620: 2 602.70; 8 122.70 due as 8 123 (alone: 5
       // 520).
       {"PIT-28 z PIT-28/B",
-       [](FormularzZestawienie &z) {
+       [](FormularzZestawienie& z) {
          z.lPit28[1] = true;
          z.nPit28Pit28B[1] = 1;
          Osoba(z);
@@ -157,16 +131,16 @@ const std::vector<Przypadek> &Przypadki() {
       // at 19 % 950
       // (alone: 380).
       {"PIT-38 z PIT/ZG bez tekstu informacji",
-       [](FormularzZestawienie &z) {
+       [](FormularzZestawienie& z) {
          z.lPit38[1] = true;
          z.nPitZG[1] = 1;
          Osoba(z);
          z.StworzFormularze();
-         FormularzDane &pit38 = Formularz(z, "PIT38");
+         FormularzDane& pit38 = Formularz(z, "PIT38");
          pit38.T(20, "12000.00");
          pit38.T(21, "10000.00");
          pit38.T(32, "19");
-         FormularzDane &zg = Formularz(z, "PITZG", 1);
+         FormularzDane& zg = Formularz(z, "PITZG", 1);
          zg.T(6, "Niemcy");
          zg.TSub(29, 2, "3000.00");
          zg.cInfo.clear();
@@ -182,17 +156,17 @@ const std::vector<Przypadek> &Przypadki() {
       // (alone: base
       // 67 000, 4 440, and 1 560 back).
       {"PIT-36 z PIT/M",
-       [](FormularzZestawienie &z) {
+       [](FormularzZestawienie& z) {
          z.lPit36[1] = true;
          z.lPitM[1] = true;
          Osoba(z);
          z.StworzFormularze();
-         FormularzDane &pit36 = Formularz(z, "PIT36");
+         FormularzDane& pit36 = Formularz(z, "PIT36");
          pit36.T(10, "1");
          pit36.T(77, "70000.00");
          pit36.T(78, "3000.00");
          pit36.T(81, "6000");
-         FormularzDane &m = Formularz(z, "PITM");
+         FormularzDane& m = Formularz(z, "PITM");
          m.T(25, "7000.00");
          m.T(29, "151");
        },
@@ -205,7 +179,7 @@ const std::vector<Przypadek> &Przypadki() {
       // (alone: nothing
       // due and the 5 000 paid all back).
       {"PIT-28 z trzema PIT-28/B",
-       [](FormularzZestawienie &z) {
+       [](FormularzZestawienie& z) {
          z.lPit28[1] = true;
          z.nPit28Pit28B[1] = 3;
          Osoba(z);
@@ -225,17 +199,15 @@ const std::vector<Przypadek> &Przypadki() {
 // Whether the text shows the amount as one figure: not a part of a longer
 // number (a digit or a thousands group on either side), its decimals allowed
 // after it.
-bool MaKwote(const std::string &tekst, const std::string &kwota) {
+bool MaKwote(const std::string& tekst, const std::string& kwota) {
   std::string wzor;
-  for (char c : kwota)
-    wzor += c == '.' ? std::string("\\.") : std::string(1, c);
-  const std::regex r("(^|[^0-9\\s]|[^0-9]\\s)" + wzor +
-                     "(?![0-9]|\\s[0-9]{3}(?![0-9])|\\.[0-9]{3})");
+  for (char c : kwota) wzor += c == '.' ? std::string("\\.") : std::string(1, c);
+  const std::regex r("(^|[^0-9\\s]|[^0-9]\\s)" + wzor + "(?![0-9]|\\s[0-9]{3}(?![0-9])|\\.[0-9]{3})");
   return std::regex_search(tekst, r);
 }
 
 class DrukPrzeliczonegoZestawu : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override {
     ResetujStanPubliczny();
     przyklady::ZarejestrujModuly();
@@ -245,13 +217,12 @@ protected:
     UstawKomunikaty(nullptr);
     ResetujStanPubliczny();
   }
-  std::shared_ptr<KomunikatyNagrywane> komunikaty =
-      std::make_shared<KomunikatyNagrywane>();
+  std::shared_ptr<KomunikatyNagrywane> komunikaty = std::make_shared<KomunikatyNagrywane>();
 };
 
 TEST_F(DrukPrzeliczonegoZestawu, ZeznanieDrukujeKwotyZZalacznikow) {
   TymczasowyKatalog t;
-  for (const Przypadek &p : Przypadki()) {
+  for (const Przypadek& p : Przypadki()) {
     SCOPED_TRACE(p.nazwa);
     const std::string plik = t / "zestaw.pit";
     {
@@ -268,33 +239,19 @@ TEST_F(DrukPrzeliczonegoZestawu, ZeznanieDrukujeKwotyZZalacznikow) {
     }
     const std::string pdf = t / "wydruk.pdf";
     std::string wyjscie;
-    ASSERT_EQ(
-        uruchom("env -u QT_QPA_PLATFORM XDG_CONFIG_HOME=" + cytuj(t / "cfg") +
-                    " XDG_DATA_HOME=" + cytuj(t / "data") + " " +
-                    cytuj(QV2025_PLIK) + " -pdf " + cytuj(pdf) + " " +
-                    cytuj(plik),
-                wyjscie),
-        0)
-        << wyjscie;
-    std::string tekst;
-    ASSERT_EQ(uruchom("pdftotext -layout -f 1 -l " +
-                          std::to_string(p.stronZeznania) + " " + cytuj(pdf) +
-                          " -",
-                      tekst),
-              0)
-        << tekst;
-    for (const char *k : p.kwoty)
-      EXPECT_TRUE(MaKwote(tekst, k)) << "not printed: " << k;
-    for (const char *k : p.nieKwoty)
-      EXPECT_FALSE(MaKwote(tekst, k)) << "printed: " << k;
+    ASSERT_EQ(test::DrukujBezObslugi(QV2025_PLIK, pdf, plik, t.sciezka.string(), wyjscie), 0) << wyjscie;
+    const std::string tekst = test::TekstPdf(pdf, 1, p.stronZeznania);
+    ASSERT_FALSE(tekst.empty());
+    for (const char* k : p.kwoty) EXPECT_TRUE(MaKwote(tekst, k)) << "not printed: " << k;
+    for (const char* k : p.nieKwoty) EXPECT_FALSE(MaKwote(tekst, k)) << "printed: " << k;
   }
   komunikaty->wyczysc();
 }
 
 TEST(KwotaWydruku, JednaLiczbaZTekstu) {
   struct {
-    const char *tekst;
-    const char *kwota;
+    const char* tekst;
+    const char* kwota;
     bool jest;
   } const przypadki[] = {
       {"poz. 306      13 600\n", "13 600", true},
@@ -307,9 +264,8 @@ TEST(KwotaWydruku, JednaLiczbaZTekstu) {
       {"9500", "950", false},
       {"2 602.705", "2 602.70", false},
   };
-  for (const auto &p : przypadki)
-    EXPECT_EQ(MaKwote(p.tekst, p.kwota), p.jest) << p.tekst << " / " << p.kwota;
+  for (const auto& p : przypadki) EXPECT_EQ(MaKwote(p.tekst, p.kwota), p.jest) << p.tekst << " / " << p.kwota;
 }
 
-} // namespace
-} // namespace qv
+}  // namespace
+}  // namespace qv

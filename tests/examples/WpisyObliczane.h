@@ -19,32 +19,29 @@
 
 namespace qv::przyklady {
 
-using Wpis = std::pair<int, int>; // (position, sub-index)
+using Wpis = std::pair<int, int>;  // (position, sub-index)
 using WpisyFormularza = std::set<Wpis>;
 
 struct ObliczaneFormularza {
-  int wpisow = 0;            // the entries of the form's table, for one person
-  WpisyFormularza obliczane; // written by its calculation
-  bool info = false; // its calculation writes the record's information text too
+  int wpisow = 0;             // the entries of the form's table, for one person
+  WpisyFormularza obliczane;  // written by its calculation
+  bool info = false;          // its calculation writes the record's information text too
 };
 
 // Every form code of the samples, with what the whole-set recompute of every
 // sample wrote. The form modules must be registered and the samples' launchers
 // harmless (no window).
-std::map<std::string, ObliczaneFormularza>
-ObliczaneWPrzykladach(const std::string &katalog);
+std::map<std::string, ObliczaneFormularza> ObliczaneWPrzykladach(const std::string& katalog);
 
-std::string Zakresy(const WpisyFormularza &wpisy);
+std::string Zakresy(const WpisyFormularza& wpisy);
 // The entries of a text in the notation; a text that does not follow it raises
 // std::invalid_argument.
 WpisyFormularza CzytajZakresy(std::string_view tekst);
 
 // The table of docs/plik-zestawu.md: form code -> its row, as written there.
-std::map<std::string, ObliczaneFormularza>
-TabelaDokumentacji(const std::string &plik);
+std::map<std::string, ObliczaneFormularza> TabelaDokumentacji(const std::string& plik);
 // The same page with the table's rows made again from `tabela` (nothing else
 // changes).
-std::string ZTabela(const std::string &tekstStrony,
-                    const std::map<std::string, ObliczaneFormularza> &tabela);
+std::string ZTabela(const std::string& tekstStrony, const std::map<std::string, ObliczaneFormularza>& tabela);
 
-} // namespace qv::przyklady
+}  // namespace qv::przyklady

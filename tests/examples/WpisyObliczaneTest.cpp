@@ -5,7 +5,6 @@
 // and gives the same e-declarations as the sample itself: the print and the
 // e-declarations come from the set computed as a whole, whatever it stored.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <array>
 #include <cstdio>
@@ -29,69 +28,41 @@
 #include "platform/core/StanPubliczny.h"
 #include "platform/ui/Komunikaty.h"
 #include "tests/pomocnicze/TymczasowyKatalog.h"
+#include "tests/pomocnicze/WydrukBezObslugi.h"
 
 namespace qv {
 namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kStrona =
-    std::string(QV_KATALOG_ZRODEL) + "/docs/plik-zestawu.md";
+const std::string kStrona = std::string(QV_KATALOG_ZRODEL) + "/docs/plik-zestawu.md";
 
-std::string Czytaj(const fs::path &p) {
+std::string Czytaj(const fs::path& p) {
   std::ifstream f(p, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(f), {});
 }
 
-std::string Przyklad(const std::string &plik) {
-  return (fs::path(QV_KATALOG_PRZYKLADOW) / plik).string();
-}
-
-std::string cytuj(const std::string &a) {
-  std::string w = "'";
-  for (char c : a)
-    w += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return w + "'";
-}
-
-int uruchom(const std::string &polecenie, std::string &wyjscie) {
-  FILE *p = ::popen((polecenie + " 2>&1").c_str(), "r");
-  if (!p)
-    return -1;
-  std::array<char, 4096> bufor{};
-  std::size_t n;
-  while ((n = std::fread(bufor.data(), 1, bufor.size(), p)) > 0)
-    wyjscie.append(bufor.data(), n);
-  const int status = ::pclose(p);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
+std::string Przyklad(const std::string& plik) { return (fs::path(QV_KATALOG_PRZYKLADOW) / plik).string(); }
 
 // The set printed unattended, with the file's ID and creation date blanked: the
 // only bytes in which two prints of the same set differ.
-std::string Wydruk(const std::string &zestaw, const TymczasowyKatalog &t) {
+std::string Wydruk(const std::string& zestaw, const TymczasowyKatalog& t) {
   const std::string pdf = t / "wydruk.pdf";
   fs::remove(pdf);
   std::string wyjscie;
-  const int kod = uruchom(
-      "env -u QT_QPA_PLATFORM XDG_CONFIG_HOME=" + cytuj(t / "cfg") +
-          " XDG_DATA_HOME=" + cytuj(t / "data") + " " + cytuj(QV2025_PLIK) +
-          " -pdf " + cytuj(pdf) + " " + cytuj(zestaw),
-      wyjscie);
-  EXPECT_EQ(kod, 0) << zestaw << ": " << wyjscie;
+  EXPECT_EQ(test::DrukujBezObslugi(QV2025_PLIK, pdf, zestaw, t.sciezka.string(), wyjscie), 0)
+      << zestaw << ": " << wyjscie;
   std::string b = Czytaj(pdf);
-  auto zera = [](const std::string &s) { return std::string(s.size(), '0'); };
-  for (const auto &[wzor, grupy] :
-       {std::pair{std::regex(R"((/CreationDate \(D:)([^)]*))"), 1},
-        std::pair{std::regex(R"((/ID \[<)([0-9a-fA-F]*)(> <)([0-9a-fA-F]*))"),
-                  2}}) {
+  auto zera = [](const std::string& s) { return std::string(s.size(), '0'); };
+  for (const auto& [wzor, grupy] : {std::pair{std::regex(R"((/CreationDate \(D:)([^)]*))"), 1},
+                                    std::pair{std::regex(R"((/ID \[<)([0-9a-fA-F]*)(> <)([0-9a-fA-F]*))"), 2}}) {
     std::string w;
     auto od = b.cbegin();
     for (std::sregex_iterator it(b.begin(), b.end(), wzor), e; it != e; ++it) {
-      const std::smatch &m = *it;
+      const std::smatch& m = *it;
       w.append(od, m[0].first);
       w += m[1].str() + zera(m[2].str());
-      if (grupy == 2)
-        w += m[3].str() + zera(m[4].str());
+      if (grupy == 2) w += m[3].str() + zera(m[4].str());
       od = m[0].second;
     }
     w.append(od, b.cend());
@@ -102,48 +73,40 @@ std::string Wydruk(const std::string &zestaw, const TymczasowyKatalog &t) {
 
 // The whole documents the set's returns give (main returns and DSF-1, each with
 // its attachments), computed as the e-declaration path computes them.
-std::vector<std::string> EDeklaracje(FormularzZestawienie &z) {
+std::vector<std::string> EDeklaracje(FormularzZestawienie& z) {
   z.ObliczWszystko();
   std::vector<std::string> dokumenty;
-  for (const auto &fd : z.aFormularzDane) {
-    const ModulFormularza *m =
-        RejestrModulow::Instancja().Znajdz(fd->cFormularz);
-    const KlasaEDeklaracjiFormularza *k =
-        m ? m->KlasaDla(fd->cZalacznikDo.value_or(std::string())) : nullptr;
-    if (!k || !k->calyDokument)
-      continue;
+  for (const auto& fd : z.aFormularzDane) {
+    const ModulFormularza* m = RejestrModulow::Instancja().Znajdz(fd->cFormularz);
+    const KlasaEDeklaracjiFormularza* k = m ? m->KlasaDla(fd->cZalacznikDo.value_or(std::string())) : nullptr;
+    if (!k || !k->calyDokument) continue;
     auto e = std::dynamic_pointer_cast<EDeklaracja>(fd->StworzEDeklaracje());
     EXPECT_NE(e, nullptr) << fd->cFormularz;
-    if (e)
-      dokumenty.push_back(fd->cFormularz + "\n" + e->TekstXML());
+    if (e) dokumenty.push_back(fd->cFormularz + "\n" + e->TekstXML());
   }
   return dokumenty;
 }
 
 // The first line in which two documents differ, both versions of it; "" when
 // they are the same.
-std::string PierwszaRoznica(const std::string &a, const std::string &b) {
+std::string PierwszaRoznica(const std::string& a, const std::string& b) {
   std::istringstream sa(a), sb(b);
   std::string la, lb;
   for (int n = 1;; ++n) {
-    const bool ma = static_cast<bool>(std::getline(sa, la)),
-               mb = static_cast<bool>(std::getline(sb, lb));
-    if (!ma && !mb)
-      return "";
-    if (ma != mb || la != lb)
-      return "line " + std::to_string(n) + ": " + la + " | " + lb;
+    const bool ma = static_cast<bool>(std::getline(sa, la)), mb = static_cast<bool>(std::getline(sb, lb));
+    if (!ma && !mb) return "";
+    if (ma != mb || la != lb) return "line " + std::to_string(n) + ": " + la + " | " + lb;
   }
 }
 
 // Every entry of every form after the set's recompute: "code filer/copy
 // position.sub content".
-std::vector<std::string> Tresci(const FormularzZestawienie &z) {
+std::vector<std::string> Tresci(const FormularzZestawienie& z) {
   std::vector<std::string> w;
-  for (const auto &fd : z.aFormularzDane) {
+  for (const auto& fd : z.aFormularzDane) {
     const std::string id = fd->PobierzNazweIDEDeklaracji();
-    fd->DlaKazdegoPola([&](int p, int s, const FormularzDanePole &e) {
-      w.push_back(id + " " + std::to_string(p) + "." + std::to_string(s) + " " +
-                  e.cZawartosc);
+    fd->DlaKazdegoPola([&](int p, int s, const FormularzDanePole& e) {
+      w.push_back(id + " " + std::to_string(p) + "." + std::to_string(s) + " " + e.cZawartosc);
     });
     w.push_back(id + " info " + fd->cInfo);
   }
@@ -151,7 +114,7 @@ std::vector<std::string> Tresci(const FormularzZestawienie &z) {
 }
 
 class WpisyObliczane : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override {
     ResetujStanPubliczny();
     przyklady::ZarejestrujModuly();
@@ -160,9 +123,9 @@ protected:
     // Opening a set shows its return: here that opens nothing, so that nothing
     // but the set's own recompute computes it.
     for (std::string_view kod : WszystkieKodyFormularzy())
-      if (const ModulFormularza *m = RejestrModulow::Instancja().Znajdz(kod)) {
+      if (const ModulFormularza* m = RejestrModulow::Instancja().Znajdz(kod)) {
         ModulFormularza bez = *m;
-        bez.Uruchom = [](const std::vector<int> &) { return true; };
+        bez.Uruchom = [](const std::vector<int>&) { return true; };
         RejestrModulow::Instancja().Wyrejestruj(kod);
         RejestrModulow::Instancja().Zarejestruj(std::move(bez));
       }
@@ -172,15 +135,13 @@ protected:
     UstawKomunikaty(nullptr);
     ResetujStanPubliczny();
   }
-  std::shared_ptr<KomunikatyNagrywane> komunikaty =
-      std::make_shared<KomunikatyNagrywane>();
+  std::shared_ptr<KomunikatyNagrywane> komunikaty = std::make_shared<KomunikatyNagrywane>();
 };
 
 // The page's table is the calculations' own list (QV_ODSWIEZ_WZORCE=1 writes it
 // anew from them), and it covers every form of this version.
 TEST_F(WpisyObliczane, StronaPlikuZestawuPodajeCoLiczaObliczenia) {
-  const auto obliczane =
-      przyklady::ObliczaneWPrzykladach(QV_KATALOG_PRZYKLADOW);
+  const auto obliczane = przyklady::ObliczaneWPrzykladach(QV_KATALOG_PRZYKLADOW);
   if (std::getenv("QV_ODSWIEZ_WZORCE")) {
     const std::string nowa = przyklady::ZTabela(Czytaj(kStrona), obliczane);
     std::ofstream(kStrona, std::ios::binary) << nowa;
@@ -192,14 +153,12 @@ TEST_F(WpisyObliczane, StronaPlikuZestawuPodajeCoLiczaObliczenia) {
     ASSERT_NE(o, obliczane.end()) << "no sample holds this form";
     const auto t = tabela.find(std::string(kod));
     ASSERT_NE(t, tabela.end()) << "the page has no row of this form";
-    EXPECT_EQ(przyklady::Zakresy(t->second.obliczane),
-              przyklady::Zakresy(o->second.obliczane));
+    EXPECT_EQ(przyklady::Zakresy(t->second.obliczane), przyklady::Zakresy(o->second.obliczane));
     EXPECT_EQ(t->second.wpisow, o->second.wpisow);
     EXPECT_EQ(t->second.info, o->second.info);
   }
   EXPECT_EQ(tabela.size(), WszystkieKodyFormularzy().size());
-  for (const auto &w : komunikaty->wpisy())
-    ADD_FAILURE() << w.tekst;
+  for (const auto& w : komunikaty->wpisy()) ADD_FAILURE() << w.tekst;
 }
 
 // The page's table of records says of each form what the program's table of codes holds:
@@ -238,14 +197,13 @@ TEST_F(WpisyObliczane, StronaPlikuZestawuPodajeRekordKazdegoFormularza) {
 }
 
 TEST_F(WpisyObliczane, NotacjaWpisow) {
-  const przyklady::WpisyFormularza w{{1, 1}, {1, 2}, {1, 3}, {2, 1}, {2, 2},
-                                     {2, 3}, {5, 1}, {6, 1}, {7, 1}, {9, 1},
-                                     {9, 3}, {9, 4}, {12, 2}};
+  const przyklady::WpisyFormularza w{{1, 1}, {1, 2}, {1, 3}, {2, 1}, {2, 2}, {2, 3}, {5, 1},
+                                     {6, 1}, {7, 1}, {9, 1}, {9, 3}, {9, 4}, {12, 2}};
   const std::string t = przyklady::Zakresy(w);
   EXPECT_EQ(t, "1–2 (sub 1–3), 5–7, 9 (sub 1, 3–4), 12 (sub 2)");
   EXPECT_EQ(przyklady::CzytajZakresy(t), w);
   EXPECT_EQ(przyklady::Zakresy({}), "");
-  for (const char *zly : {"5–", "a", "3 (sub 1", "7–5"})
+  for (const char* zly : {"5–", "a", "3 (sub 1", "7–5"})
     EXPECT_THROW(przyklady::CzytajZakresy(zly), std::invalid_argument) << zly;
 }
 
@@ -256,12 +214,12 @@ TEST_F(WpisyObliczane, ZestawBezWpisowObliczanychDrukujeTeSameKwoty) {
   const auto tabela = przyklady::TabelaDokumentacji(kStrona);
   ASSERT_FALSE(tabela.empty());
   struct Wariant {
-    const char *nazwa;
-    std::string tresc; // what every listed entry is given instead of its figure
+    const char* nazwa;
+    std::string tresc;  // what every listed entry is given instead of its figure
   };
   const Wariant warianty[] = {{"cleared", ""}, {"wrong", "98765.43"}};
   TymczasowyKatalog t;
-  for (const auto &p : przyklady::Przyklady()) {
+  for (const auto& p : przyklady::Przyklady()) {
     SCOPED_TRACE(p.plik);
     const std::string wzor = Wydruk(Przyklad(p.plik), t);
     ASSERT_FALSE(wzor.empty());
@@ -276,7 +234,7 @@ TEST_F(WpisyObliczane, ZestawBezWpisowObliczanychDrukujeTeSameKwoty) {
       EXPECT_FALSE(ser.saZmiany());
       ser.Zamknij();
     }
-    for (const Wariant &w : warianty) {
+    for (const Wariant& w : warianty) {
       SCOPED_TRACE(w.nazwa);
       // Under the sample's own name, which the print carries.
       fs::create_directories(t / w.nazwa);
@@ -285,43 +243,37 @@ TEST_F(WpisyObliczane, ZestawBezWpisowObliczanychDrukujeTeSameKwoty) {
         Serializator ser;
         ASSERT_TRUE(ser.Otworz(Przyklad(p.plik)));
         int zmienionych = 0;
-        for (const auto &fd : ser.zestawienie()->aFormularzDane) {
+        for (const auto& fd : ser.zestawienie()->aFormularzDane) {
           const auto r = tabela.find(fd->cFormularz);
           ASSERT_NE(r, tabela.end()) << fd->cFormularz;
-          for (const auto &[pozycja, sub] : r->second.obliczane)
-            if (FormularzDanePole *e = fd->Wpis(pozycja, sub);
-                e && e->cZawartosc != w.tresc) {
+          for (const auto& [pozycja, sub] : r->second.obliczane)
+            if (FormularzDanePole* e = fd->Wpis(pozycja, sub); e && e->cZawartosc != w.tresc) {
               e->cZawartosc = w.tresc;
               ++zmienionych;
             }
-          if (r->second.info)
-            fd->cInfo = w.tresc;
+          if (r->second.info) fd->cInfo = w.tresc;
         }
         EXPECT_GT(zmienionych, 0);
         ASSERT_TRUE(ser.Zapisz(plik, true));
         ASSERT_TRUE(ser.Zamknij());
       }
-      EXPECT_TRUE(Wydruk(plik, t) == wzor)
-          << "the print differs from the sample's";
+      EXPECT_TRUE(Wydruk(plik, t) == wzor) << "the print differs from the sample's";
       Serializator ser;
       ASSERT_TRUE(ser.Otworz(plik));
       const std::vector<std::string> e = EDeklaracje(*ser.zestawienie());
       const std::vector<std::string> teraz = Tresci(*ser.zestawienie());
       ASSERT_EQ(teraz.size(), tresci.size());
-      for (std::size_t i = 0; i < teraz.size(); ++i)
-        EXPECT_EQ(teraz[i], tresci[i]);
+      for (std::size_t i = 0; i < teraz.size(); ++i) EXPECT_EQ(teraz[i], tresci[i]);
       ASSERT_EQ(e.size(), eDeklaracje.size());
-      for (std::size_t i = 0; i < e.size(); ++i)
-        EXPECT_EQ(PierwszaRoznica(e[i], eDeklaracje[i]), "");
+      for (std::size_t i = 0; i < e.size(); ++i) EXPECT_EQ(PierwszaRoznica(e[i], eDeklaracje[i]), "");
       // What the recompute brought up to date is a change the user is asked to
       // save.
       EXPECT_TRUE(ser.saZmiany());
       ser.Zamknij();
     }
   }
-  for (const auto &w : komunikaty->wpisy())
-    ADD_FAILURE() << w.tekst;
+  for (const auto& w : komunikaty->wpisy()) ADD_FAILURE() << w.tekst;
 }
 
-} // namespace
-} // namespace qv
+}  // namespace
+}  // namespace qv
