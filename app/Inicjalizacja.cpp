@@ -7,6 +7,11 @@
 #include "platform/settings/Rejestr.h"
 #include "platform/settings/SkojarzeniePlikow.h"
 
+// An install's data folder (<prefix>/share) as seen from its program folder, set by the build.
+#ifndef QV_DANE_Z_PROGRAMU
+#define QV_DANE_Z_PROGRAMU "../share"
+#endif
+
 namespace qv {
 
 void ODSWIEZSCIEZKI(StanProgramu& s) {
@@ -88,6 +93,8 @@ void REJESTRUJ(StanProgramu& s, const std::string& nazwaPliku) {
       sk.nazwaProgramu = s.NazwaProgramu;
       sk.plikWykonywalny = E;
       sk.katalogProgramu = P;
+      // Run from an install, whose own MIME type and desktop entry lie in its data folder.
+      sk.daneInstalacji = (std::filesystem::path(P) / QV_DANE_Z_PROGRAMU).lexically_normal();
       std::string blad;
       if (!sk.zapisz(XdgDane(), XdgKonfiguracja(), &blad)) DIAGNOSTYKA().trace("REJESTRUJ", blad);
     } catch (const std::exception& e) {

@@ -12,11 +12,21 @@
 #include "platform/gui/Bitmapa.h"
 #include "platform/gui/DpiScale.h"
 #include "platform/settings/UruchomProgram.h"
+#include "platform/ui/Komunikaty.h"
 
 namespace qv {
 
 namespace {
 constexpr int kWysokoscWstazki = 100;  // logical units kept above the form area
+
+// A page opened in the user's browser through the desktop's opener; where there is none (or
+// it cannot be started), the user learns the address instead of nothing happening.
+void OtworzStrone(const std::string& adresBezSchematu) {
+  if (OPENWEB(adresBezSchematu)) return;
+  NIEPOWODZENIE("Nie udało się otworzyć strony " + AdresDoOtwarcia(adresBezSchematu) +
+                " w przeglądarce (brak programu xdg-open lub nie dał się uruchomić).\r\n\r\n"
+                "Otwórz ten adres w przeglądarce samodzielnie.");
+}
 constexpr int kSzerokoscPanelu = 200;
 constexpr int kSzerokoscPaska = 12;  // pixels
 constexpr int kWysokoscLogo = 110;
@@ -67,7 +77,7 @@ Okno& Okno::create(bool lShow) {
   oSponsor->setPosAndSize(0, 0, 200, kWysokoscLogo);
   oSponsor->setCaption(ZasobBitmapy(121));
   oSponsor->setCursor(Qt::PointingHandCursor);
-  oSponsor->lbClick = [] { OPENWEB(adresFundacji()); };
+  oSponsor->lbClick = [] { OtworzStrone(adresFundacji()); };
 
   oSplitBar->setPredecessor(oPanel);
   oSplitBar->setSuccessor(obszar);
@@ -217,10 +227,10 @@ void Okno::zbudujWstazke() {
 
   RibbonSection& opp = tab.addSection(QStringLiteral("1,5% podatku"), true);
   opp.addButton(QStringLiteral("Wybierz"), 171, 181, punkt(&PunktyWejscia::KreatorOPP), niewyslany);
-  opp.addButton(QStringLiteral("Wyszukaj"), 182, std::nullopt, [](RibbonButton&) { OPENWEB(adresWyszukiwarkiOPP()); });
+  opp.addButton(QStringLiteral("Wyszukaj"), 182, std::nullopt, [](RibbonButton&) { OtworzStrone(adresWyszukiwarkiOPP()); });
 
   RibbonSection& edek = tab.addSection(QStringLiteral("E-Deklaracje"), false);
-  edek.addButton(QString(), 116, 183, punkt(&PunktyWejscia::PlanEDeklaracji), zestaw);
+  edek.addButton(QStringLiteral("Zestawienie e-deklaracji"), 116, 183, punkt(&PunktyWejscia::PlanEDeklaracji), zestaw);
 
   oRibbon->create();
   oRibbon->show();

@@ -1,7 +1,7 @@
 #pragma once
 // Qt's own texts (the buttons and labels of the open, save and print dialogs and of the
-// message boxes) in Polish, from the toolkit's translations installed beside it
-// (qt6-translations-l10n).
+// message boxes) in Polish: the copy the build put into the program's data folder, else the
+// toolkit's translations installed beside it (qt6-translations-l10n).
 
 #include <QTranslator>
 #include <memory>

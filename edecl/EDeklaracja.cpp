@@ -196,6 +196,7 @@ EDeklaracja& EDeklaracja::DodajZalacznik(std::shared_ptr<EDeklaracja> zalacznik)
   if (!zalacznik) return *this;
   zalacznik->oGlownaEDeklaracja = oGlownaEDeklaracja;
   zalacznik->Stworz();
+  if (zalacznik->lNieDolaczac) return *this;
   zalacznik->StworzXML();
   aZalaczniki.push_back(std::move(zalacznik));
   return *this;

@@ -108,6 +108,10 @@ class EDeklaracja {
   static std::string PrzygotujKodKraju(const std::string& nazwa);
   static std::optional<std::string> ZdekodujKodKraju(const std::string& kod);
   static bool SprawdzKodKraju(const std::string& kod);
+  // The currency code as the schema's dictionary of currencies holds it: the text trimmed and
+  // upper-cased ("eur" -> "EUR"); "" when the dictionary does not know it. Without the
+  // dictionary file any three letters pass (the schema check then reports it not checked).
+  static std::string PrzygotujKodWaluty(const std::string& tekst);
   static std::string ZdekodujCelZlozenia(const std::string& cel);
   static bool SprawdzCelZlozenia(const std::string& cel);
   static void UpewnijSieZeSaSlowniki();
@@ -118,6 +122,7 @@ class EDeklaracja {
   // The dictionaries shared by all e-declarations (null until made); for tests, reset.
   static std::shared_ptr<EDeklaracjaSlownik> oSlownikUrzedow;
   static std::shared_ptr<EDeklaracjaSlownik> oSlownikKrajow;
+  static std::shared_ptr<EDeklaracjaSlownik> oSlownikWalut;
   static void ZapomnijSlowniki();
 
   // --- Positions and containers -----------------------------------------------------------
@@ -125,7 +130,8 @@ class EDeklaracja {
   EDeklaracja& PopPozycje();
   EDeklaracjaPozycjaZbiornik& DodajZbiornik(const std::string& nazwa, bool obowiazkowe = false);
   EDeklaracja& ZamknijZbiornik();
-  // Links the attachment to the main e-declaration, builds it, makes its own XML and keeps it.
+  // Links the attachment to the main e-declaration, builds it, makes its own XML and keeps it;
+  // an attachment whose build found it cannot be filed (lNieDolaczac) is not kept.
   EDeklaracja& DodajZalacznik(std::shared_ptr<EDeklaracja> zalacznik);
   EDeklaracja& DodajPozycje(const std::string& nazwa = {}, const std::string& wartosc = {}, bool obowiazkowe = false);
   EDeklaracja& DodajPozycjeNaturalna(const std::string& nazwa = {}, const Liczba& wartosc = {}, bool obowiazkowe = false);
@@ -217,6 +223,9 @@ class EDeklaracja {
   bool lNajpierwOswiadczeniePotemPouczenie = false;
   bool lNajpierwZalacznikiPotemPouczenie = false;
   std::vector<std::shared_ptr<EDeklaracja>> aZalaczniki;
+  // Set by an optional attachment's Stworz when it lacks what its schema requires: the remarks
+  // say what, and the main document goes without it rather than be refused whole.
+  bool lNieDolaczac = false;
   bool lMoznaPodpisacDanymi = false;
   bool lMoznaPodpisacEPUAP = false;
   std::vector<ListaPozycji*> aStosPozycji;

@@ -72,12 +72,39 @@ const std::vector<std::string>& EDeklaracjaInterfejs::LinieWstepu() const {
   return lUwagi ? uwagi : podglad;
 }
 
-UkladInterfejsu EDeklaracjaInterfejs::Uklad(double W, double H) const {
+UkladInterfejsu EDeklaracjaInterfejs::Uklad(double W, double H, const PomiarTekstu& pomiar) const {
   UkladInterfejsu u;
   u.szerokosc = W;
   u.wysokosc = H;
-  double T = 0;
-  for (const auto& w : aWiersze) T += w.nWysokosc;
+  // A caption's room: the rest of its row from where it starts. The inner panel's width is
+  // known only once it is known whether a scroll bar takes 16 of it, which depends on the
+  // rows' heights, which depend on the width: the narrower width is measured first, and the
+  // wider one only when the rows then fit without the bar.
+  auto wysokosciWierszy = [&](double szerokoscWnetrza) {
+    std::vector<double> h;
+    for (const auto& wiersz : aWiersze) {
+      double hw = wiersz.nWysokosc;
+      if (pomiar.wysokosc)
+        for (const auto& komorka : wiersz.aPola)
+          if (const auto* o = std::get_if<EDeklaracjaInterfejsOpis>(&komorka)) {
+            const double potrzebna = pomiar.wysokosc(o->cWartosc, std::max(0.0, szerokoscWnetrza - o->nX));
+            if (potrzebna > 15) hw = std::max(hw, wiersz.nWysokosc - 15 + potrzebna);
+          }
+      h.push_back(hw);
+    }
+    return h;
+  };
+  auto suma = [](const std::vector<double>& h) {
+    double t = 0;
+    for (double x : h) t += x;
+    return t;
+  };
+  std::vector<double> wysokosci = wysokosciWierszy(W - 20 - 16);
+  if (suma(wysokosci) <= H - 110) {
+    std::vector<double> szersze = wysokosciWierszy(W - 20);
+    if (suma(szersze) <= H - 110) wysokosci = std::move(szersze);
+  }
+  const double T = suma(wysokosci);
 
   u.zewnetrze = {10, 45, W - 20, H - 110};
   const double w = u.zewnetrze.w, h = u.zewnetrze.h;
@@ -97,19 +124,29 @@ UkladInterfejsu EDeklaracjaInterfejs::Uklad(double W, double H) const {
 
   const double gora = std::max(T, u.wnetrze.h);
   double przesuniecie = 0;
-  for (const auto& wiersz : aWiersze) {
-    const double y0 = gora - przesuniecie, hw = wiersz.nWysokosc;
-    for (const auto& komorka : wiersz.aPola) {
+  for (std::size_t i = 0; i < aWiersze.size(); ++i) {
+    const auto& wiersz = aWiersze[i];
+    const double y0 = gora - przesuniecie, hw = wysokosci[i];
+    for (std::size_t j = 0; j < wiersz.aPola.size(); ++j) {
+      const auto& komorka = wiersz.aPola[j];
       UkladInterfejsu::Komorka k;
       if (const auto* p = std::get_if<EDeklaracjaInterfejsPole>(&komorka)) {
-        k.miejsce = {p->nX, y0 - 20 - (hw - 20) / 2, p->nSzer, 20};
+        double szer = p->nSzer;
+        // The last field of its row may take the rest of the row for a long value (a tax
+        // office's name); a field with another after it keeps its place.
+        if (pomiar.szerokosc && j + 1 == wiersz.aPola.size())
+          szer = std::max(szer, std::min(pomiar.szerokosc(p->cWartosc) + 10, u.wnetrze.w - 10 - p->nX));
+        k.miejsce = {p->nX, y0 - 20 - (hw - 20) / 2, szer, 20};
         k.pole = true;
         k.tekst = p->cWartosc;
         k.oznaczone = !p->lOK;
       } else {
         const auto& o = std::get<EDeklaracjaInterfejsOpis>(komorka);
-        // A caption is as wide as its text makes it; the row's remaining width is its room.
-        k.miejsce = {o.nX, y0 - 15 - (hw - 15) / 2, std::max(0.0, u.wnetrze.w - o.nX), 15};
+        // A caption is as wide as its text makes it; the row's remaining width is its room,
+        // and the height the text needs there (at least one line) its height.
+        const double szer = std::max(0.0, u.wnetrze.w - o.nX);
+        const double wys = pomiar.wysokosc ? std::max(15.0, std::min(hw, pomiar.wysokosc(o.cWartosc, szer))) : 15.0;
+        k.miejsce = {o.nX, y0 - wys - (hw - wys) / 2, szer, wys};
         k.tekst = o.cWartosc;
       }
       u.komorki.push_back(std::move(k));

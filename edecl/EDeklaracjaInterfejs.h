@@ -86,9 +86,16 @@ class EDeklaracjaInterfejs {
   EDeklaracjaInterfejs& Uruchom();
   EDeklaracjaInterfejs& WypelnijIUruchom();
 
-  // The layout of the window for a drawing area of the given size.
-  UkladInterfejsu Uklad(double szerokosc, double wysokosc) const;
-  // The window's outer size: 600 × 600, in the remarks mode 600 × 300.
+  // How much room a text takes, as the window's font draws it (window units).
+  struct PomiarTekstu {
+    std::function<double(const std::string&)> szerokosc;                // on one line
+    std::function<double(const std::string&, double szerokosc)> wysokosc;  // wrapped to the width
+  };
+  // The layout of the window for a drawing area of the given size. With a measure, a caption
+  // that does not fit its row's width wraps and its row grows to hold it, and the last value
+  // field of a row widens, up to the row's end, to show its whole value.
+  UkladInterfejsu Uklad(double szerokosc, double wysokosc, const PomiarTekstu& pomiar = {}) const;
+  // The window's first (and least) size: 600 × 600, in the remarks mode 600 × 300.
   double SzerokoscOkna() const { return 600; }
   double WysokoscOkna() const { return lUwagi ? 300 : 600; }
   const std::vector<std::string>& LinieWstepu() const;

@@ -7,6 +7,7 @@
 
 #include "edecl/EDeklaracja.h"
 #include "edecl/NarzedziaEDeklaracji.h"
+#include "edecl/OpisBleduSchematu.h"
 #include "edecl/WyborPlikuZapisu.h"
 #include "platform/core/Diagnostyka.h"
 #include "platform/core/Tekst.h"
@@ -137,7 +138,7 @@ WynikSchematu EDeklaracja::SprawdzSchemat(TrybSprawdzenia tryb) {
             "Administracja\\Ogólne\\Sprawdzaj poprawność dokumentów XML");
       return WynikSchematu::NieSprawdzona;
     case WynikWalidacji::Stan::Niezgodny:
-      niepowodzenie("Struktura pliku XML nie jest prawidłowa" + Szczegoly(wynik.bledy));
+      niepowodzenie("Struktura pliku XML nie jest prawidłowa" + Szczegoly(OpisyBledowSchematu(wynik.bledy, PobierzTyp())));
       return WynikSchematu::Nieprawidlowa;
     case WynikWalidacji::Stan::NieMoznaSprawdzic:
       break;

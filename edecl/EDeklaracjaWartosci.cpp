@@ -6,12 +6,9 @@
 
 #include "edecl/EDeklaracja.h"
 #include "edecl/EDeklaracjaSlownik.h"
+#include "platform/core/MiejsceProgramu.h"
 #include "platform/core/StanPubliczny.h"
 #include "platform/core/Tekst.h"
-
-#ifndef QV_KATALOG_EDEKLARACJI
-#define QV_KATALOG_EDEKLARACJI "EDeklaracje"
-#endif
 
 namespace qv {
 
@@ -19,10 +16,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The folder of the tax authority's schemas: the build's data folder until the program or a
-// test sets another.
+// The folder of the tax authority's schemas: the one in the program's data folder (the build's
+// or the install's) until the program or a test sets another.
 struct KatalogSchematow {
-  fs::path katalog = QV_KATALOG_EDEKLARACJI;
+  fs::path katalog = KatalogZasobowProgramu() / "EDeklaracje";
 };
 fs::path& Katalog() { return StanPubliczny::Instancja().Czesc<KatalogSchematow>().katalog; }
 
@@ -64,6 +61,7 @@ std::shared_ptr<EDeklaracjaSlownik> Slownik(std::initializer_list<const char*> p
 
 std::shared_ptr<EDeklaracjaSlownik> EDeklaracja::oSlownikUrzedow;
 std::shared_ptr<EDeklaracjaSlownik> EDeklaracja::oSlownikKrajow;
+std::shared_ptr<EDeklaracjaSlownik> EDeklaracja::oSlownikWalut;
 
 fs::path EDeklaracja::KatalogSchematow() { return Katalog(); }
 
@@ -75,6 +73,7 @@ void EDeklaracja::UstawKatalogSchematow(fs::path folder) {
 void EDeklaracja::ZapomnijSlowniki() {
   oSlownikUrzedow.reset();
   oSlownikKrajow.reset();
+  oSlownikWalut.reset();
 }
 
 void EDeklaracja::UpewnijSieZeSaSlowniki() {
@@ -186,6 +185,16 @@ std::optional<std::string> EDeklaracja::ZdekodujKodKraju(const std::string& kod)
 }
 
 bool EDeklaracja::SprawdzKodKraju(const std::string& kod) { return kod != "??"; }
+
+std::string EDeklaracja::PrzygotujKodWaluty(const std::string& tekst) {
+  // Only the accounts' currency needs it: read on the first use, not with the other two.
+  if (!oSlownikWalut) oSlownikWalut = Slownik({"KodyWalut_v"}, std::nullopt);
+  const std::string kod = WielkieLitery(Obetnij(tekst));
+  if (oSlownikWalut) return oSlownikWalut->ZnajdzWartosc(kod).empty() ? std::string() : kod;
+  const bool trzyLitery =
+      kod.size() == 3 && std::all_of(kod.begin(), kod.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+  return trzyLitery ? kod : std::string();
+}
 
 std::string EDeklaracja::ZdekodujCelZlozenia(const std::string& cel) {
   Liczba n = WartoscLiczbowa(cel);

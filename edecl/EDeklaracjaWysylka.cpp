@@ -29,12 +29,12 @@ EDeklaracjaWysylka& EDeklaracjaWysylka::StworzWOparciuOEDeklaracje() {
 
 std::string EDeklaracjaWysylka::PobierzStatusDoListy() const {
   switch (nStatus) {
-    case 1: return "podpisana";
+    case 1: return lMoglaDotrzec ? "podpisana, wysyłanie przerwane (mogła dotrzeć do bramki)" : "podpisana";
     case 2: return "wysłana, jeszcze nie zatwierdzona";
     case 3: return "błąd w przetwarzaniu";
     case 4: return "zatwierdzona";
     case 5: return "wysłana zewnętrznie";
-    default: return "";
+    default: return lMoglaDotrzec ? "wysyłanie przerwane (mogła dotrzeć do bramki)" : "";
   }
 }
 

@@ -43,6 +43,12 @@ class EDeklaracjaWysylka {
   // compares when the set no longer holds the document (a document signed with
   // authorisation data is never stored, see ZapisEDeklaracji).
   std::string cSkrotDokumentu;
+  // A sending ended without the gateway's answer after the whole document had gone out (the
+  // user interrupted it, or the connection timed out or broke): the gateway may have taken it
+  // without this record knowing its reference number. The next sending warns that the gateway
+  // may refuse it as a duplicate; a sending the gateway takes clears it. A new document built
+  // for the record keeps it, since the gateway may still hold the earlier one.
+  bool lMoglaDotrzec = false;
 };
 
 // True when the signed document (Base64, or the text itself) carries authorisation data,

@@ -141,6 +141,11 @@ void Pola(EDeklaracjaWysylka& w, V& v) {
   v("cUPO", w.cUPO);
   v("nPV_Status", w.nPV_Status);
   v("cSkrotDokumentu", w.cSkrotDokumentu);
+  // Written only when set, so that the records of every set written before it existed, and
+  // of every sending that was never interrupted, keep their bytes.
+  std::optional<int> moglaDotrzec = w.lMoglaDotrzec ? std::optional<int>(1) : std::nullopt;
+  v("nMoglaDotrzec", moglaDotrzec);
+  w.lMoglaDotrzec = moglaDotrzec.value_or(0) != 0;
 }
 
 // A signed document that carries authorisation data holds the taxpayer's income amount, so

@@ -11,6 +11,8 @@ cmake -S . -B "$builddir" -G Ninja -DQV_BUILD_TESTS=ON -DQV_BUILD_BENCHMARKS=ON 
 cmake --build "$builddir"
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "$builddir" --output-on-failure -j "$(nproc)"
+# The staged install, a program built against the installed library, and the Debian package.
+bash scripts/instalacja.sh "$builddir"
 
 sandir="$builddir-sanitizery"
 # -O1 with line tables only: a third less to compile than a full debug build, and the

@@ -2,17 +2,16 @@
 
 #include <algorithm>
 
+#include "platform/core/MiejsceProgramu.h"
 #include "platform/core/Tekst.h"
 #include "platform/tables/KontekstDanych.h"
 #include "platform/tables/ObszaryRobocze.h"
 
-#ifndef QV_KATALOG_SLOWNIKOW
-#define QV_KATALOG_SLOWNIKOW "Slowniki"
-#endif
 
 namespace qv {
 
-std::filesystem::path KatalogSlownikowKreatorow() { return QV_KATALOG_SLOWNIKOW; }
+// The dictionaries the build made, in the program's data folder (the build's or the install's).
+std::filesystem::path KatalogSlownikowKreatorow() { return KatalogZasobowProgramu() / "Slowniki"; }
 
 namespace {
 

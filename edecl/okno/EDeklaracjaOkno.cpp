@@ -1,6 +1,9 @@
 #include "edecl/okno/EDeklaracjaOkno.h"
 
 #include <QDialog>
+#include <QFontMetrics>
+#include <QResizeEvent>
+#include <QSizeGrip>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -41,65 +44,111 @@ std::optional<std::filesystem::path> WybierzPlikQt(const DialogZapisuPliku& d) {
 
 }  // namespace
 
-std::unique_ptr<QDialog> ZbudujOknoEDeklaracji(EDeklaracjaInterfejs& interfejs) {
-  auto okno = std::make_unique<QDialog>();
-  okno->setWindowTitle(QStringLiteral("E-Deklaracja"));
-  okno->setModal(true);
-  const int W = static_cast<int>(interfejs.SzerokoscOkna()), H = static_cast<int>(interfejs.WysokoscOkna());
-  okno->setFixedSize(W, H);
-  const UkladInterfejsu u = interfejs.Uklad(W, H);
+namespace {
 
-  for (const auto& [miejsce, tekst] : u.wstep) {
-    auto* l = new QLabel(Q(tekst), okno.get());
-    l->setObjectName(QStringLiteral("wstep"));
-    l->setGeometry(NaEkran(miejsce, H));
+// The window lays its rows out again whenever its size changes: a wider window gives long
+// remarks and long values the room to show whole, and a remark that is still too long wraps.
+class OknoEDeklaracji : public QDialog {
+ public:
+  explicit OknoEDeklaracji(EDeklaracjaInterfejs& interfejs) : interfejs_(interfejs) {
+    setWindowTitle(QStringLiteral("E-Deklaracja"));
+    setModal(true);
+    setSizeGripEnabled(true);
+    const QSize najmniejsze(static_cast<int>(interfejs.SzerokoscOkna()), static_cast<int>(interfejs.WysokoscOkna()));
+    setMinimumSize(najmniejsze);
+    resize(najmniejsze);
+    Rozmiesc();
   }
 
-  auto* zewnetrze = new QWidget(okno.get());
-  zewnetrze->setObjectName(QStringLiteral("zewnetrze"));
-  zewnetrze->setGeometry(NaEkran(u.zewnetrze, H));
-  auto* wnetrze = new QWidget(zewnetrze);
-  wnetrze->setObjectName(QStringLiteral("wnetrze"));
-  wnetrze->setGeometry(NaEkran(u.wnetrze, u.zewnetrze.h));
-  for (const auto& k : u.komorki) {
-    QWidget* w;
-    if (k.pole) {
-      auto* pole = new QLineEdit(Q(k.tekst), wnetrze);
-      pole->setReadOnly(true);
-      pole->setCursorPosition(0);
-      if (k.oznaczone) {
-        // A value that needs attention: the user corrects the form and builds again.
-        pole->setProperty("wymagane", true);
-        pole->setStyleSheet(QStringLiteral("QLineEdit { background: #ffd8d8; border: 1px solid #c00000; }"));
-      }
-      w = pole;
-    } else {
-      w = new QLabel(Q(k.tekst), wnetrze);
+ protected:
+  void resizeEvent(QResizeEvent* e) override {
+    QDialog::resizeEvent(e);
+    if (size() != rozmieszczone_) Rozmiesc();
+  }
+
+ private:
+  void Rozmiesc() {
+    rozmieszczone_ = size();
+    // Only what the last layout made goes: the dialog's own size grip stays.
+    for (QWidget* w : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+      if (!qobject_cast<QSizeGrip*>(w)) delete w;
+    const int W = width(), H = height();
+    const QFontMetrics miara(font());
+    EDeklaracjaInterfejs::PomiarTekstu pomiar;
+    pomiar.szerokosc = [&miara](const std::string& t) { return static_cast<double>(miara.horizontalAdvance(Q(t))); };
+    pomiar.wysokosc = [&miara](const std::string& t, double szer) {
+      return static_cast<double>(
+          miara.boundingRect(QRect(0, 0, std::max(1, static_cast<int>(szer)), 1 << 20), Qt::TextWordWrap, Q(t)).height());
+    };
+    const UkladInterfejsu u = interfejs_.Uklad(W, H, pomiar);
+
+    for (const auto& [miejsce, tekst] : u.wstep) {
+      auto* l = new QLabel(Q(tekst), this);
+      l->setObjectName(QStringLiteral("wstep"));
+      l->setGeometry(NaEkran(miejsce, H));
+      l->show();
     }
-    w->setGeometry(NaEkran(k.miejsce, u.wnetrze.h));
-  }
-  if (u.pasek) {
-    auto* pasek = new QScrollBar(Qt::Vertical, zewnetrze);
-    pasek->setObjectName(QStringLiteral("pasek"));
-    pasek->setGeometry(NaEkran(*u.pasek, u.zewnetrze.h));
-    pasek->setRange(static_cast<int>(u.zakresOd), static_cast<int>(u.zakresDo));
-    pasek->setPageStep(static_cast<int>(u.zewnetrze.h));
-    pasek->setSingleStep(15);
-    // The range grows downward on screen, as the bar: position p shows the rows from the top.
-    QObject::connect(pasek, &QScrollBar::valueChanged, wnetrze, [wnetrze, u](int pozycja) {
-      UkladInterfejsu::Prostokat p = u.wnetrze;
-      p.y = u.yWnetrza(pozycja);
-      wnetrze->setGeometry(NaEkran(p, u.zewnetrze.h));
-    });
+
+    auto* zewnetrze = new QWidget(this);
+    zewnetrze->setObjectName(QStringLiteral("zewnetrze"));
+    zewnetrze->setGeometry(NaEkran(u.zewnetrze, H));
+    auto* wnetrze = new QWidget(zewnetrze);
+    wnetrze->setObjectName(QStringLiteral("wnetrze"));
+    wnetrze->setGeometry(NaEkran(u.wnetrze, u.zewnetrze.h));
+    for (const auto& k : u.komorki) {
+      QWidget* w;
+      if (k.pole) {
+        auto* pole = new QLineEdit(Q(k.tekst), wnetrze);
+        pole->setReadOnly(true);
+        pole->setCursorPosition(0);
+        pole->setToolTip(Q(k.tekst));
+        if (k.oznaczone) {
+          // A value that needs attention: the user corrects the form and builds again.
+          pole->setProperty("wymagane", true);
+          pole->setStyleSheet(QStringLiteral("QLineEdit { background: #ffd8d8; border: 1px solid #c00000; }"));
+        }
+        w = pole;
+      } else {
+        auto* opis = new QLabel(Q(k.tekst), wnetrze);
+        opis->setWordWrap(true);
+        opis->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        w = opis;
+      }
+      w->setGeometry(NaEkran(k.miejsce, u.wnetrze.h));
+    }
+    if (u.pasek) {
+      auto* pasek = new QScrollBar(Qt::Vertical, zewnetrze);
+      pasek->setObjectName(QStringLiteral("pasek"));
+      pasek->setGeometry(NaEkran(*u.pasek, u.zewnetrze.h));
+      pasek->setRange(static_cast<int>(u.zakresOd), static_cast<int>(u.zakresDo));
+      pasek->setPageStep(static_cast<int>(u.zewnetrze.h));
+      pasek->setSingleStep(15);
+      // The range grows downward on screen, as the bar: position p shows the rows from the top.
+      QObject::connect(pasek, &QScrollBar::valueChanged, wnetrze, [wnetrze, u](int pozycja) {
+        UkladInterfejsu::Prostokat p = u.wnetrze;
+        p.y = u.yWnetrza(pozycja);
+        wnetrze->setGeometry(NaEkran(p, u.zewnetrze.h));
+      });
+    }
+    zewnetrze->show();
+
+    auto* zamknij = new QPushButton(QStringLiteral("Zamknij"), this);
+    zamknij->setObjectName(QStringLiteral("Zamknij"));
+    zamknij->setGeometry(NaEkran(u.przyciskZamknij, H));
+    zamknij->setDefault(true);
+    QObject::connect(zamknij, &QPushButton::clicked, this, &QDialog::accept);
+    zamknij->show();
+    zamknij->setFocus();
   }
 
-  auto* zamknij = new QPushButton(QStringLiteral("Zamknij"), okno.get());
-  zamknij->setObjectName(QStringLiteral("Zamknij"));
-  zamknij->setGeometry(NaEkran(u.przyciskZamknij, H));
-  zamknij->setDefault(true);
-  QObject::connect(zamknij, &QPushButton::clicked, okno.get(), &QDialog::accept);
-  zamknij->setFocus();
-  return okno;
+  EDeklaracjaInterfejs& interfejs_;
+  QSize rozmieszczone_;
+};
+
+}  // namespace
+
+std::unique_ptr<QDialog> ZbudujOknoEDeklaracji(EDeklaracjaInterfejs& interfejs) {
+  return std::make_unique<OknoEDeklaracji>(interfejs);
 }
 
 void PokazOknoEDeklaracji(EDeklaracjaInterfejs& interfejs) {

@@ -5,10 +5,11 @@
 #include <map>
 #include <mutex>
 
+#include "platform/core/MiejsceProgramu.h"
 #include "platform/core/StanPubliczny.h"
 
 #ifndef QV_MODUL_PODPISU
-#error "QV_MODUL_PODPISU: the path of the signing module, set by the build"
+#error "QV_MODUL_PODPISU: the file name of the signing module, set by the build"
 #endif
 
 namespace qv {
@@ -17,10 +18,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The build puts the module at a path of its own and gives it here, as it gives the schema
-// folder: found the same whatever folder the program, a test or a benchmark runs from.
+// The module lies beside the program's libraries, in the build and in an install alike: found
+// the same whatever folder the program, a test or a benchmark runs from.
 struct PlikModulu {
-  fs::path plik = QV_MODUL_PODPISU;
+  fs::path plik = ModulProgramu(QV_MODUL_PODPISU);
 };
 fs::path& Plik() { return StanPubliczny::Instancja().Czesc<PlikModulu>().plik; }
 

@@ -80,9 +80,9 @@ std::unique_ptr<Portalis> PlanEDeklaracji::Klient() {
   return std::make_unique<Portalis>(u_.bramka);
 }
 
-void PlanEDeklaracji::Czekaj(const std::string& tekst, const std::function<void()>& praca) {
+void PlanEDeklaracji::Czekaj(const std::string& tekst, const std::function<void()>& praca, std::atomic<bool>* przerwij) {
   if (u_.czekaj)
-    u_.czekaj(tekst, praca);
+    u_.czekaj(tekst, praca, przerwij);
   else
     praca();
 }
@@ -153,7 +153,7 @@ void PlanEDeklaracji::StworzEDeklaracjeWszystkie() {
   z_->ObliczWszystko();
   if (!z_->aEDeklaracje().empty() &&
       !PYTANIE("Chcesz stworzyć wszystkie e-deklaracje ponownie. Może to spowodować utratę zawartych w nich danych oraz "
-               "informacji o tym czy został wysłane. Czy chcesz kontynuować?")) {
+               "informacji o tym, czy zostały wysłane. Czy chcesz kontynuować?")) {
     Odswiez();
     return;
   }
@@ -480,6 +480,11 @@ void PlanEDeklaracji::wyslij() {
            : "Chcesz wysłać E-Deklarację " + nazwa + " na adres systemu E-Deklaracji." + CR2 +
                  "W przypadku potwierdzenia, ponowna wysyłka może nie być możliwa." + CR2 +
                  "Czy jesteś pewien, że chcesz wysłać teraz?";
+  if (r.lMoglaDotrzec &&
+      !PYTANIE("Poprzednie wysyłanie e-deklaracji " + nazwa + " zostało przerwane, gdy dokument mógł już dotrzeć do "
+               "systemu e-Deklaracji." + CR2 + "Jeśli bramka go przyjęła, odrzuci ponowną wysyłkę jako duplikat (status 411)." +
+               CR2 + "Czy chcesz wysłać e-deklarację ponownie?"))
+    return;
   if (!PYTANIE(pytanie)) return;
 
   // The log never stops a sending.
@@ -496,14 +501,37 @@ void PlanEDeklaracji::wyslij() {
 
   try {
     bool wyslano = false;
+    std::atomic<bool> przerwij{false};
+    klient->Przerwanie(&przerwij);
     Czekaj("Trwa wysyłanie e-deklaracji " + nazwa + " do systemu e-Deklaracji...",
-           [&] { wyslano = klient->SendDocument(r.cDokumentPodpisany, CzyPodpisanaDanymi(r)); });
+           [&] { wyslano = klient->SendDocument(r.cDokumentPodpisany, CzyPodpisanaDanymi(r)); }, &przerwij);
+    klient->Przerwanie(nullptr);
     if (!wyslano) {
+      const bool przerwano = klient->rodzajBledu() == Portalis::RodzajBledu::Przerwano;
+      if (klient->ZadanieDotarlo()) {
+        // No answer, but the whole document went out: neither "sent" (there is no reference
+        // number) nor "not sent" is true, and the record says so.
+        r.lMoglaDotrzec = true;
+        r.cPV_Opis = "Wysyłanie przerwano po przesłaniu całego dokumentu, bez odpowiedzi bramki: dokument mógł "
+                     "dotrzeć do systemu e-Deklaracji.";
+        Odswiez();
+        NIEPOWODZENIE((przerwano ? "Przerwano wysyłanie e-deklaracji " + nazwa + " po przesłaniu całego dokumentu."
+                                 : "Nie udało się wysłać e-deklaracji " + nazwa + "." + CR2 + klient->Error()) +
+                      CR2 + "Dokument mógł dotrzeć do systemu e-Deklaracji, ale bramka nie podała numeru referencyjnego, "
+                      "więc nie wiadomo, czy go przyjęła. Ponowna wysyłka może zostać odrzucona jako duplikat (status 411).");
+        return;
+      }
+      if (przerwano) {
+        POWIADOMIENIE("Przerwano wysyłanie e-deklaracji " + nazwa + "." + CR2 +
+                      "Dokument nie został przesłany do systemu e-Deklaracji.");
+        return;
+      }
       NIEPOWODZENIE("Nie udało się wysłać e-deklaracji " + nazwa + "." + CR2 + klient->Error());
       return;
     }
     EDeklaracjaWysylka nowy = r;
     nowy.nStatus = kWyslana;
+    nowy.lMoglaDotrzec = false;
     // The digest of exactly what went out: the receipt is checked against it, also after the
     // set was reopened without the document.
     nowy.cSkrotDokumentu = SkrotDokumentuPodpisanego(r.cDokumentPodpisany);
@@ -547,8 +575,17 @@ void PlanEDeklaracji::sprawdz(int oczekiwanie) {
   klient->URL(r.cAdresBramki.empty() ? UstalAdresWysylki() : r.cAdresBramki);
   try {
     bool odebrano = false;
+    std::atomic<bool> przerwij{false};
+    klient->Przerwanie(&przerwij);
     Czekaj("Trwa pobieranie potwierdzenia (UPO) e-deklaracji " + nazwa + "...",
-           [&] { odebrano = klient->RequestUpo(r.cPV_RefID, oczekiwanie); });
+           [&] { odebrano = klient->RequestUpo(r.cPV_RefID, oczekiwanie); }, &przerwij);
+    klient->Przerwanie(nullptr);
+    if (!odebrano && klient->rodzajBledu() == Portalis::RodzajBledu::Przerwano) {
+      // Asking again is always safe: the record stays as it was.
+      POWIADOMIENIE("Przerwano pobieranie potwierdzenia (UPO) e-deklaracji " + nazwa + "." + CR2 +
+                    "Stan e-deklaracji nie zmienił się; o potwierdzenie możesz poprosić ponownie.");
+      return;
+    }
     if (!odebrano) {
       // What went wrong: the gateway's status and description, or the kind of transport failure.
       DIAGNOSTYKA().trace("Żądanie UPO", klient->Error());
@@ -657,6 +694,15 @@ StanOknaWysylki PlanEDeklaracji::OknoWysylkiUstawWynik() {
     o.opis = kod ? "Należy ponownie przesłać e-deklaracje."
                  : "E-deklaracja została podpisana i jest gotowa do wysyłki." + CRLF2 +
                        "Jeśli chcesz wysłać e-deklarację przy pomocy innej aplikacji, możesz zapisać ją podpisaną i wybrać opcję zmiany stanu wysyłki.";
+    if (r.lMoglaDotrzec) {
+      // Neither sent nor plainly not sent: the gateway may hold the document.
+      o.stan = "Wysyłanie przerwane";
+      o.opis = r.cPV_Opis + CRLF2 + "Ponowna wysyłka może zostać odrzucona jako duplikat (status 411).";
+    }
+    // A form changed after signing: what was signed is not what the set now says.
+    if (wybrana_->lWykrytoZmiane)
+      o.opis = "Formularz zmienił się po utworzeniu tej e-deklaracji, więc podpisany dokument jest nieaktualny." + CRLF2 +
+               "Przed wysłaniem należy utworzyć e-deklarację ponownie (\"Stwórz\") i ją podpisać.";
   } else if (s == 2) {
     o.stan = "Wysłana";
     o.opis = r.nPV_Status == 102

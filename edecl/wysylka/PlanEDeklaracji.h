@@ -9,6 +9,7 @@
 // run inside a trap: an exception becomes a failure notice and the record keeps what it
 // held before, since every result is committed to the record in one step.
 
+#include <atomic>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -46,9 +47,10 @@ struct UstawieniaPlanu {
   std::function<Liczba(const std::string& nip)> pobierzKwote;
   // Runs one gateway call (the sending, the UPO request) under the waiting window, so that
   // the user sees the program at work while the gateway takes its time (up to the time-out of
-  // the settings); an exception of the call reaches the caller. Not installed: the call runs
+  // the settings); an exception of the call reaches the caller. The window's "Przerwij" sets
+  // `przerwij`, which the gateway client reads to end the call. Not installed: the call runs
   // as it is.
-  std::function<void(const std::string& tekst, const std::function<void()>& praca)> czekaj;
+  std::function<void(const std::string& tekst, const std::function<void()>& praca, std::atomic<bool>* przerwij)> czekaj;
   // The web site named in the description of a rejected signature.
   std::string adresInformacji = "https://www.podatki.gov.pl/e-deklaracje/";
 };
@@ -130,7 +132,7 @@ class PlanEDeklaracji {
   EDeklaracjaWysylka& Rekord();
   void Odswiez();
   std::unique_ptr<Portalis> Klient();
-  void Czekaj(const std::string& tekst, const std::function<void()>& praca);
+  void Czekaj(const std::string& tekst, const std::function<void()>& praca, std::atomic<bool>* przerwij);
 
   std::shared_ptr<ZestawienieEDeklaracji> z_;
   UstawieniaPlanu u_;

@@ -119,30 +119,21 @@ void EDeklaracjaWspolne::DodajOPP(int n) {
   DodajPozycjeWybor(Nazwa(n + 3), oFD->W(n + 3));
 }
 
-void EDeklaracjaWspolne::DodajRachunekZwrotu(int pozOsoby, int pozKraju, int pozWaluty, int pozRachunku) {
+void EDeklaracjaWspolne::DodajRachunekZwrotu(const PozycjeRachunkuZwrotu& p) {
   const FormularzDane& fd = *oFD;
-  if (Pusty(fd.Pole(pozRachunku, 1))) return;
-  const std::string kraj = Pusty(fd.Pole(pozKraju)) ? std::string("PL") : PrzygotujKodKraju(fd.Pole(pozKraju));
-  const RachunekZwrotu r = SprawdzRachunekZwrotu(fd.Pole(pozRachunku, 1), kraj != "PL");
-  if (!r.numer) {
-    DodajUwage("Nieprawidłowy numer rachunku do zwrotu nadpłaty (" + std::string(Obetnij(fd.Pole(pozRachunku, 1))) +
-               "): rachunku nie wpisano do deklaracji. " + r.blad);
-    return;
+  const RachunekDoDeklaracji r = RachunekZwrotuDoDeklaracji(fd, p);
+  for (const std::string& u : r.uwagi) DodajUwage(u);
+  if (!r.numer) return;
+  if (p.osoby > 0) {
+    DodajPozycjeWybor(Nazwa(p.osoby) + "_1", fd.WSub(p.osoby, 1));
+    DodajPozycjeWybor(Nazwa(p.osoby) + "_2", fd.WSub(p.osoby, 2));
   }
-  // A foreign account is paid only with the bank's BIC code.
-  if (kraj != "PL" && Pusty(fd.Pole(pozRachunku, 2))) {
-    DodajUwage("Brak wartości w polu " + Nazwa(pozRachunku) + "_2: rachunku zagranicznego nie wpisano do deklaracji.");
-    return;
+  if (!r.kodKraju.empty()) {
+    DodajPozycje(Nazwa(p.kraj) + "A", r.kodKraju, true);
+    DodajPozycje(Nazwa(p.rachunek) + "_2", r.bic, true);
   }
-  const std::string p = std::to_string(pozOsoby);
-  DodajPozycjeWybor("P_" + p + "_1", fd.WSub(pozOsoby, 1));
-  DodajPozycjeWybor("P_" + p + "_2", fd.WSub(pozOsoby, 2));
-  if (kraj != "PL") {
-    DodajPozycje(Nazwa(pozKraju) + "A", kraj, true);
-    DodajPozycje(Nazwa(pozRachunku) + "_2", fd.Pole(pozRachunku, 2), true);
-  }
-  if (!Pusty(fd.Pole(pozWaluty))) DodajPozycje(Nazwa(pozWaluty), WielkieLitery(fd.Pole(pozWaluty)));
-  DodajPozycje(Nazwa(pozRachunku) + "_1", *r.numer, true);
+  if (!r.waluta.empty()) DodajPozycje(Nazwa(p.waluta), r.waluta);
+  DodajPozycje(Nazwa(p.rachunek) + "_1", *r.numer, true);
 }
 
 void EDeklaracjaWspolne::DodajRodzajKorekty(int pozCelu, int pozRodzaju) {
@@ -189,15 +180,31 @@ bool EDeklaracjaWspolne::DodajJakoZalacznik(const std::string& przedrostek, cons
   if (zalacznik->cNazwaID.empty()) zalacznik->UstalNazweID(formularz->PobierzNazweIDEDeklaracji());
   zalacznik->xParametryTworzenia = parametry;
   DodajZalacznik(zalacznik);
-  return true;
+  return !zalacznik->lNieDolaczac;
 }
 
 bool EDeklaracjaWspolne::DodajZalacznikiPitD() {
   const auto* z = dynamic_cast<const FormularzZestawienie*>(oFD->Zestawienie());
   if (!z || !PitDNaZeznaniu(*z, *oFD)) return false;
   if (!DodajJakoZalacznik("zd", "", z->ZnajdzFormularz(1, std::string("PITD")))) return false;
-  DodajJakoZalacznik("z2k", "", z->ZnajdzFormularz(1, std::string("PIT2K")));
+  DodajZalacznikPit2K();
   return true;
+}
+
+bool EDeklaracjaWspolne::DodajZalacznikPit2K() {
+  const auto* z = dynamic_cast<const FormularzZestawienie*>(oFD->Zestawienie());
+  const bool dolaczony = z && DodajJakoZalacznik("z2k", "", z->ZnajdzFormularz(1, std::string("PIT2K")));
+  if (dolaczony && pozycjaPit2K_) {
+    pozycjaPit2K_->cWartosc = "1";
+    pozycjaPit2K_->lObowiazkowe = true;
+  }
+  pozycjaPit2K_.reset();
+  return dolaczony;
+}
+
+void EDeklaracjaWspolne::DodajPozycjePit2K(const std::string& nazwa) {
+  DodajPozycje(nazwa);
+  pozycjaPit2K_ = std::dynamic_pointer_cast<EDeklaracjaPozycja>(aPozycje.back());
 }
 
 void EDeklaracjaWspolne::DodajZalacznikOrdZu() {

@@ -15,6 +15,7 @@
 #include "edecl/EDeklaracja.h"
 #include "edecl/EDeklaracjaInterfejs.h"
 #include "edecl/EDeklaracjaNaglowek.h"
+#include "forms/sections/dane/RachunekZwrotu.h"
 #include "forms/engine/dane/EDeklaracjaFormularza.h"
 
 namespace qv {
@@ -93,12 +94,10 @@ class EDeklaracjaWspolne : public EDeklaracja, public EDeklaracjaFormularza {
   // The 1.5% request from position n: organisation number, amount, purpose, consent. A KRS
   // number that is not ten digits once normalised leaves the request out, with a remark.
   void DodajOPP(int n);
-  // The refund account: the persons' boxes (pozOsoby, sub-fields 1 and 2); for a bank abroad
-  // (the country text in pozKraju) its country code and the BIC (pozRachunku sub-field 2); the
-  // currency (pozWaluty); the number (pozRachunku sub-field 1) as SprawdzRachunekZwrotu writes
-  // it. Nothing without a number; a number that fails the check leaves the whole account out,
-  // with a remark.
-  void DodajRachunekZwrotu(int pozOsoby, int pozKraju, int pozWaluty, int pozRachunku);
+  // The refund account in the positions p, as RachunekZwrotuDoDeklaracji decides it: the
+  // persons' boxes, for a bank abroad its country code and BIC, the currency, the number; its
+  // remarks go to the document's. Nothing without a number, nothing of an account that fails.
+  void DodajRachunekZwrotu(const PozycjeRachunkuZwrotu& p);
   // The kind of correction of a correction (purpose "2" in pozCelu): the number of the box
   // ticked in pozRodzaju (sub-fields 1 and 2); both ticked say nothing certain, a remark.
   void DodajRodzajKorekty(int pozCelu, int pozRodzaju);
@@ -110,12 +109,19 @@ class EDeklaracjaWspolne : public EDeklaracja, public EDeklaracjaFormularza {
 
   // --- Attachments and remarks -----------------------------------------------------------------
   // Builds the attachment of another form's data and keeps it; false when there is no form
-  // data or the form has no e-declaration.
+  // data, the form has no e-declaration or its build left it out (lNieDolaczac).
   bool DodajJakoZalacznik(const std::string& przedrostek, const std::string& element, FormularzDane* formularz,
                           std::optional<int> parametry = std::nullopt);
   // The set's PIT/D and, after it, the PIT-2K, when this return carries the PIT/D
   // (PitDNaZeznaniu); true when the PIT/D was attached.
   bool DodajZalacznikiPitD();
+  // The set's PIT-2K, after the PIT/D this return attached; true when the statement went (its
+  // build leaves out one the schema would refuse).
+  bool DodajZalacznikPit2K();
+  // The return's box of the PIT-2K attached (position `nazwa`): a place settled by
+  // DodajZalacznikPit2K, "1" when the statement went and left out otherwise, so that the
+  // return never names a statement its document does not carry.
+  void DodajPozycjePit2K(const std::string& nazwa);
   // The filer's ORD-ZU of this return, when its justification holds any text.
   void DodajZalacznikOrdZu();
   // --- What the main returns of the scale share ------------------------------------------------
@@ -152,10 +158,16 @@ class EDeklaracjaWspolne : public EDeklaracja, public EDeklaracjaFormularza {
   void WpiszNumerReferencyjnyDoFormularza(int pozNumeru, int pozStatusu, bool usun = false);
 
   FormularzDane* oFD;  // not owning; never changed
+  // Set to the form's name by a form whose schema takes no negative amount: the amount rows
+  // (DodajKwoty...) then write a negative amount as 0 (an optional one not at all) and say so
+  // in a remark naming the form and the position.
+  std::string cFormularzKwotNieujemnych;
 
  private:
   void DodajWiersz(int n, std::string_view wzor, std::initializer_list<int> obowiazkowe, bool wymus = false);
   void DodajKwote(char rodzaj, int pozycja, bool obowiazkowe);
+
+  std::shared_ptr<EDeklaracjaPozycja> pozycjaPit2K_;  // DodajPozycjePit2K's, until settled
 };
 
 // A return's document with what its preview shows of the tax: the tax computed, the amount to

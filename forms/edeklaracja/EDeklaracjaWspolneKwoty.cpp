@@ -6,14 +6,24 @@
 #include <algorithm>
 
 #include "forms/engine/dane/FormularzDane.h"
+#include "platform/core/Liczba.h"
 
 namespace qv {
 
 void EDeklaracjaWspolne::DodajKwote(char rodzaj, int pozycja, bool obowiazkowe) {
+  Liczba kwota = oFD->W(pozycja);
+  if (!cFormularzKwotNieujemnych.empty() && kwota.ujemna()) {
+    // A minus that reached the field (pasted, read from a file) would make the office refuse
+    // the whole document: the amount is left out, and the user is sent back to it.
+    DodajUwage(cFormularzKwotNieujemnych + ": kwota ujemna w poz. " + std::to_string(pozycja) + " (" +
+               STRTRIM(kwota, std::nullopt, rodzaj == 'C' ? 0 : 2) +
+               ") nie została wykazana w e-deklaracji; popraw ją w załączniku.");
+    kwota = Liczba();
+  }
   if (rodzaj == 'C')
-    DodajPozycjeKwoteC(Nazwa(pozycja), oFD->W(pozycja), obowiazkowe);
+    DodajPozycjeKwoteC(Nazwa(pozycja), kwota, obowiazkowe);
   else
-    DodajPozycjeKwote2(Nazwa(pozycja), oFD->W(pozycja), obowiazkowe);
+    DodajPozycjeKwote2(Nazwa(pozycja), kwota, obowiazkowe);
 }
 
 void EDeklaracjaWspolne::DodajWiersz(int n, std::string_view wzor, std::initializer_list<int> obowiazkowe, bool wymus) {

@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTableWidget>
+#include <memory>
 
 #include "lib/accounting/DurazodKsiegowe.h"
 #include "lib/accounting/RekordBiezacy.h"
@@ -51,14 +52,19 @@ void pokazOkno(const std::vector<DurazodKsiegowe::WierszMagazynowy>& wiersze, st
   auto* nie = new QPushButton("Anuluj", okno);
   nie->setObjectName("anuluj");
   nie->setGeometry(355, 445, 100, 25);
-  // Whichever way the window ends, one of the two runs once, after the window is gone.
-  auto zakoncz = [okno](std::function<void()> co) {
+  // Whichever way the window ends, one of the two runs once, after the window is gone: closed
+  // any other way (the title bar's X, Escape) it counts as Anuluj.
+  auto zakonczone = std::make_shared<bool>(false);
+  auto zakoncz = [okno, zakonczone](std::function<void()> co) {
+    if (*zakonczone) return;
+    *zakonczone = true;
     okno->close();
     if (co) co();
   };
   QObject::connect(ok, &QPushButton::clicked, okno, [=] { zakoncz(oznacz); });
   QObject::connect(siatka, &QTableWidget::cellDoubleClicked, okno, [=] { zakoncz(oznacz); });
   QObject::connect(nie, &QPushButton::clicked, okno, [=] { zakoncz(anuluj); });
+  QObject::connect(okno, &QDialog::finished, okno, [=] { zakoncz(anuluj); });
   okno->show();
   siatka->setFocus();
 }

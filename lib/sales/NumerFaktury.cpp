@@ -193,7 +193,8 @@ bool NumerFaktury::sprawdzCzyZachowanaCiaglosc(const std::optional<std::string>&
   for (long long k = numer; k >= 1 && k >= numer - 3; --k) {
     if (!HostSprzed().wolny(ciag, rok, symbol, mies, k, trzeci)) continue;
     qv::NIEPOWODZENIE(slowo + zrob(rok, mies, k, trzeci) + ". Proszę sprawdzić wprowadzaną numerację.\r\n\r\n" +
-                      "Ostrzeżenie to można wyłączyć w opcjach programu dotyczących numeracji faktur.");
+                      "Ostrzeżenie to można wyłączyć w opcjach programu dotyczących numeracji faktur.",
+                      "Ostrzeżenie");
     return false;
   }
   return true;

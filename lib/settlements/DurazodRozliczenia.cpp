@@ -863,13 +863,16 @@ Data DurazodRozliczenia::obliczTerminZaplaty(const Data& od, std::string_view fo
 }
 
 Data DurazodRozliczenia::obliczTerminZaplaty(const Data& od, int metoda, int termin) {
+  // An empty date stays empty whatever is added to it: no term can be counted from it.
+  if (od.pusta()) return od;
   if (metoda == 0) return od.plusDni(termin);
   if (metoda != 1) return od;
   Data d = od;
   while (termin > 0) {
     d = d.plusDni(1);
-    int dt = d.dzienTygodnia();
-    if (dt >= 1 && dt <= 5) --termin;
+    // Only Saturday (6) and Sunday (7) are not working days; public holidays are not counted.
+    const int dt = d.dzienTygodnia();
+    if (dt != 6 && dt != 7) --termin;
   }
   return d;
 }

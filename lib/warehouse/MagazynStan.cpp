@@ -137,7 +137,12 @@ std::vector<WarstwaFifo> DurazodMagazynu::stanFifo(const std::string& magazyn, c
         qv::XQLCLOSE();
       }
       if (brutto) c = cenaNetto(c, kod, dzien);
-      c = Kursy::przeliczCene(c, kurs, waluta).value_or(c);
+      const std::optional<Liczba> wZlotych = Kursy::przeliczCene(c, kurs, waluta);
+      if (!wZlotych) {
+        qv::XQLCLOSE();
+        brakKursuDokumentu({rok, sym, mies, num}, waluta);
+      }
+      c = *wZlotych;
       cenaReszty = c;
       Liczba cena = liczba("CENA"), cenaRz = liczba("CENA_RZ");
       if ((symbol == "KPZ" || symbol == "KRR") && cena != cenaRz && q.zero()) {

@@ -170,7 +170,14 @@ TabelaStawek DurazodMagazynu::wartoscDokumentuKwoty(const Wartosc& nRok, const W
       Liczba z = liczba("CENA_ZAK");
       Liczba c = cena;
       if (ksiegowanieMarzy) {
-        if (!Waluta::krajowa(waluta)) c = Kursy::przelicz(cena, kurs, waluta).value_or(cena);
+        if (!Waluta::krajowa(waluta)) {
+          const std::optional<Liczba> wZlotych = Kursy::przelicz(cena, kurs, waluta);
+          if (!wZlotych) {
+            qv::XQLCLOSE();
+            brakKursuDokumentu({nRok, cSymbol, nMiesiac, nNumer}, waluta);
+          }
+          c = *wZlotych;
+        }
       } else {
         z = Kursy::przeliczOdwrotnieCene(z, kurs, waluta).value_or(z);
       }

@@ -35,6 +35,13 @@ Klucz kluczZRekordu(const qv::Wartosc& r, const qv::Wartosc& s, const qv::Wartos
   return {albo(r, "ROK"), albo(s, "SYMBOL"), albo(m, "MIESIAC"), albo(n, "NUMER")};
 }
 
+void brakKursuDokumentu(const Klucz& d, std::string_view waluta) {
+  auto numer = [](const qv::Wartosc& w) { return std::to_string(w.jakoLiczba().naInt64()); };
+  qv::RAISEERROR("Dokument " + przyciete(d.symbol.jakoTekst()) + " " + numer(d.numer) + "/" + numer(d.miesiac) + "/" +
+                 numer(d.rok) + " w walucie " + przyciete(waluta) +
+                 " nie ma kursu: nie można przeliczyć jego ceny na złote");
+}
+
 ObszarZachowany::ObszarZachowany() : obszar_(qv::WYBRANYOBSZAR()) {}
 ObszarZachowany::~ObszarZachowany() { qv::WYBIERZOBSZAR(obszar_); }
 

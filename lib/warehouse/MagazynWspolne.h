@@ -35,6 +35,10 @@ struct Klucz {
 // A key argument left out is the current record's field of the same name.
 Klucz kluczZRekordu(const qv::Wartosc& r, const qv::Wartosc& s, const qv::Wartosc& m, const qv::Wartosc& n);
 
+// A foreign price that cannot be turned into złoty (the document has no rate) is never taken as
+// a złoty price: the run-time error names the document. The caller closes its queries first.
+[[noreturn]] void brakKursuDokumentu(const Klucz& dokument, std::string_view waluta);
+
 // The caller's selected work area, selected again when the object goes.
 class ObszarZachowany {
  public:

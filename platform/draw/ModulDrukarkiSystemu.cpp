@@ -2,8 +2,10 @@
 #include "platform/draw/DrukarkaSystemu.h"
 
 #ifndef QV_MODUL_DRUKARKI
-#error "QV_MODUL_DRUKARKI: the path of the system printer's module, set by the build"
+#error "QV_MODUL_DRUKARKI: the file name of the system printer's module, set by the build"
 #endif
+
+#include "platform/core/MiejsceProgramu.h"
 
 namespace qv {
 
@@ -18,9 +20,11 @@ void Wypelnij(BibliotekaDzielona& b, ModulDrukarki& m) { b.funkcja("qv_nowa_druk
 }  // namespace
 
 std::unique_ptr<DrukarkaSystemu> NowaDrukarkaSystemu(std::string* powod) {
-  // The build's path of the module: found the same whatever folder the program or a test runs
-  // from. Never closed: its printers may live as long as the process.
-  const ModulDrukarki* m = OtworzRaz<ModulDrukarki, Wypelnij>(QV_MODUL_DRUKARKI, powod);
+  // The module beside the program's libraries, in the build and in an install alike: found the
+  // same whatever folder the program or a test runs from. Never closed: its printers may live
+  // as long as the process.
+  static const std::string plik = ModulProgramu(QV_MODUL_DRUKARKI).string();
+  const ModulDrukarki* m = OtworzRaz<ModulDrukarki, Wypelnij>(plik.c_str(), powod);
   if (m == nullptr) return nullptr;
   return std::unique_ptr<DrukarkaSystemu>(m->nowa());
 }

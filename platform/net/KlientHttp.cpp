@@ -35,6 +35,19 @@ std::size_t Zapisz(char* dane, std::size_t rozmiar, std::size_t ile, void* cel) 
   return n;
 }
 
+struct Postep {
+  const std::atomic<bool>* przerwij;
+  curl_off_t wyslano = 0;
+};
+
+// libcurl calls it many times a second while data moves and about once a second while it
+// waits, which bounds how long an interruption takes.
+int PostepWymiany(void* cel, curl_off_t, curl_off_t, curl_off_t, curl_off_t wyslanoTeraz) {
+  auto* p = static_cast<Postep*>(cel);
+  if (wyslanoTeraz > p->wyslano) p->wyslano = wyslanoTeraz;
+  return p->przerwij && p->przerwij->load() ? 1 : 0;  // non-zero: CURLE_ABORTED_BY_CALLBACK
+}
+
 OdpowiedzHttp::Wynik Rodzaj(CURLcode kod) {
   using W = OdpowiedzHttp::Wynik;
   switch (kod) {
@@ -122,11 +135,24 @@ OdpowiedzHttp Wykonaj(const ZapytanieHttp& z, bool post) {
   k->easy_setopt(h, CURLOPT_HTTPHEADER, naglowki.get());
   k->easy_setopt(h, CURLOPT_WRITEFUNCTION, Zapisz);
   k->easy_setopt(h, CURLOPT_WRITEDATA, &odbior);
+  Postep postep{z.przerwij};
+  k->easy_setopt(h, CURLOPT_XFERINFOFUNCTION, PostepWymiany);
+  k->easy_setopt(h, CURLOPT_XFERINFODATA, &postep);
+  k->easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
 
+  if (z.przerwij && z.przerwij->load()) {
+    odp.wynik = OdpowiedzHttp::Wynik::PrzerwanaPrzezUzytkownika;
+    odp.blad = "przerwane przed połączeniem";
+    return odp;
+  }
   const CURLcode kod = k->easy_perform(h);
+  // A body of no bytes (a GET) is never "sent": it asks for nothing to be done.
+  odp.trescWyslana = post && !z.tresc.empty() && postep.wyslano >= static_cast<curl_off_t>(z.tresc.size());
   if (kod != CURLE_OK) {
     odp.tresc.clear();
-    odp.wynik = odbior.przekroczony ? OdpowiedzHttp::Wynik::ZaDuza : Rodzaj(kod);
+    odp.wynik = odbior.przekroczony              ? OdpowiedzHttp::Wynik::ZaDuza
+                : kod == CURLE_ABORTED_BY_CALLBACK ? OdpowiedzHttp::Wynik::PrzerwanaPrzezUzytkownika
+                                                   : Rodzaj(kod);
     odp.blad = opisBledu[0] != '\0' ? std::string(opisBledu) : std::string(k->easy_strerror(kod));
     return odp;
   }

@@ -5,6 +5,7 @@
 // cut off as an error. The caller checks the address first (SprawdzAdresUslugi); plain HTTP
 // is accepted here only for a literal loopback address.
 
+#include <atomic>
 #include <chrono>
 #include <cstddef>
 #include <string>
@@ -20,6 +21,9 @@ struct ZapytanieHttp {
   std::chrono::milliseconds czasNawiazania{std::chrono::seconds(20)};
   std::chrono::milliseconds czasCalkowity{std::chrono::seconds(180)};
   std::size_t maksOdpowiedzi = 32u << 20;
+  // Set from another thread (the waiting window's "Przerwij"): the exchange ends within about
+  // a second, whatever stage it is in. Null: the exchange cannot be cut short.
+  const std::atomic<bool>* przerwij = nullptr;
 };
 
 struct OdpowiedzHttp {
@@ -32,11 +36,15 @@ struct OdpowiedzHttp {
     Certyfikat,  // the TLS connection failed, the certificate not confirmed among others
     ZaDuza,      // the answer was larger than the limit
     Przerwana,   // the connection broke off during the exchange
+    PrzerwanaPrzezUzytkownika,  // `przerwij` was set before the exchange ended
   };
   Wynik wynik = Wynik::Polaczenie;
   long kodHttp = 0;
   std::string tresc;
   std::string blad;  // libcurl's description when no answer came (English: for the trace only)
+  // The request's whole body left this machine. After a failure this tells whether the
+  // server may have received, and acted on, the request although no answer came.
+  bool trescWyslana = false;
 
   bool odebrana() const { return wynik == Wynik::Odebrana; }
 };

@@ -15,6 +15,7 @@ namespace qv {
 namespace {
 
 constexpr int kMaksOczekiwanieMs = 10000;
+constexpr const char* kPrzerwano = "Przerwano połączenie z bramką e-Deklaracji.";
 
 // The gateway's statuses fall into the groups 100-199 (a message it could not process),
 // 200-299 (processed), 300-399 (being processed) and 400-499 (rejected).
@@ -36,11 +37,14 @@ void Portalis::wyczysc() {
   upo_.clear();
   blad_.clear();
   rodzaj_ = RodzajBledu::Brak;
+  zadanieDotarlo_ = false;
 }
 
 bool Portalis::porazka(RodzajBledu rodzaj, std::string opis) {
   const std::string zachowanyBlad = std::move(opis);
+  const bool dotarlo = zadanieDotarlo_;
   wyczysc();
+  zadanieDotarlo_ = dotarlo;
   rodzaj_ = rodzaj;
   blad_ = zachowanyBlad;
   DIAGNOSTYKA().trace("Portalis błąd", blad_);
@@ -64,9 +68,13 @@ std::optional<OdpowiedzBramki> Portalis::wymien(OperacjaBramki operacja, const s
   z.tresc = koperta;
   z.czasNawiazania = ustawienia_.czasNawiazania;
   z.czasCalkowity = ustawienia_.czasCalkowity;
+  z.przerwij = przerwij_;
   const OdpowiedzHttp http = WyslijPost(z);
-
   using W = OdpowiedzHttp::Wynik;
+  // Kept through the failure below: with no answer, whether the gateway may have the request
+  // all the same. An answer, whatever it says, tells what became of it.
+  zadanieDotarlo_ = http.trescWyslana && http.wynik != W::Odebrana;
+
   // The HTTP library's own description is English and technical: the trace keeps it, the
   // user reads what happened in Polish.
   if (http.wynik != W::Odebrana) DIAGNOSTYKA().trace("Portalis połączenie", http.blad);
@@ -100,6 +108,9 @@ std::optional<OdpowiedzBramki> Portalis::wymien(OperacjaBramki operacja, const s
       return std::nullopt;
     case W::Przerwana:
       porazka(RodzajBledu::Polaczenie, "Połączenie z bramką e-Deklaracji zostało przerwane. Spróbuj ponownie.");
+      return std::nullopt;
+    case W::PrzerwanaPrzezUzytkownika:
+      porazka(RodzajBledu::Przerwano, kPrzerwano);
       return std::nullopt;
   }
 
@@ -150,8 +161,13 @@ bool Portalis::RequestUpo(std::string_view refId, int oczekiwanieMs) {
   const std::string numer(Obetnij(refId));
   wyczysc();
   if (numer.empty()) return porazka(RodzajBledu::BrakDanych, "Brak numeru referencyjnego e-deklaracji.");
-  if (oczekiwanieMs > 0)
-    std::this_thread::sleep_for(std::chrono::milliseconds(std::min(oczekiwanieMs, kMaksOczekiwanieMs)));
+  // The pause right after a sending waits in steps, so that "Przerwij" ends it at once too.
+  const auto koniec = std::chrono::steady_clock::now() + std::chrono::milliseconds(std::min(oczekiwanieMs, kMaksOczekiwanieMs));
+  while (std::chrono::steady_clock::now() < koniec) {
+    if (przerwij_ && przerwij_->load()) return porazka(RodzajBledu::Przerwano, kPrzerwano);
+    std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(std::chrono::milliseconds(50),
+                                                                             koniec - std::chrono::steady_clock::now()));
+  }
   auto odp = wymien(OperacjaBramki::requestUPO, KopertaZadaniaUpo(numer));
   if (!odp) return false;
   wynikUrl_ = std::string(Obetnij(url_));

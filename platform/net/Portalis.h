@@ -12,6 +12,7 @@
 //
 // Nothing of the document is ever written to the trace: it may hold authorisation data.
 
+#include <atomic>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,12 +35,16 @@ class Portalis {
     Odpowiedz,       // an answer that is not the gateway's message
     NieznanyStatus,  // a status outside the gateway's groups 100 to 499
     Nieprzyjety,     // a sending answered with a status that does not take the document
+    Przerwano,       // the user cut the call short (Przerwij)
   };
 
   explicit Portalis(UstawieniaBramki ustawienia = {});
 
   // The address of the next call (production or test, from the settings).
   void URL(std::string adres) { url_ = std::move(adres); }
+
+  // A flag another thread may set to cut the next calls short (nullptr: they cannot be).
+  void Przerwanie(const std::atomic<bool>* flaga) { przerwij_ = flaga; }
 
   // Sends the e-declaration given as Base64 text. With daneAutoryzujace the document carries
   // the authorisation-data element instead of a signature and goes by sendUnsignDocument,
@@ -60,6 +65,9 @@ class Portalis {
   const std::string& UPO() const { return upo_; }
   const std::string& Error() const { return blad_; }
   RodzajBledu rodzajBledu() const { return rodzaj_; }
+  // After a call that failed: the whole request had left this machine, so the gateway may
+  // have taken the document although no answer told so.
+  bool ZadanieDotarlo() const { return zadanieDotarlo_; }
 
  private:
   // One exchange with the address checked first; nullopt after a failure (Error is set).
@@ -76,6 +84,8 @@ class Portalis {
   std::string upo_;
   std::string blad_;
   RodzajBledu rodzaj_ = RodzajBledu::Brak;
+  bool zadanieDotarlo_ = false;
+  const std::atomic<bool>* przerwij_ = nullptr;
 };
 
 }  // namespace qv

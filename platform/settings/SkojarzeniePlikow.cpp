@@ -86,19 +86,29 @@ std::string SkojarzeniePlikow::wpisPulpitu() const {
          "Categories=Office;Finance;\n";
 }
 
+std::string SkojarzeniePlikow::nazwaPakietu() const { return typMime.substr(typMime.find('/') + 1) + ".xml"; }
+
+bool SkojarzeniePlikow::zainstalowanyWSystemie() const {
+  if (daneInstalacji.empty()) return false;
+  std::error_code ec;
+  return std::filesystem::is_regular_file(daneInstalacji / "mime" / "packages" / nazwaPakietu(), ec) &&
+         std::filesystem::is_regular_file(daneInstalacji / "applications" / nazwaWpisu, ec);
+}
+
 bool SkojarzeniePlikow::zapisz(const std::filesystem::path& xdgDane, const std::filesystem::path& xdgKonfiguracja,
                                std::string* blad) const {
   std::error_code ec;
   auto mime = xdgDane / "mime";
-  auto pakiety = mime / "packages";
-  auto aplikacje = xdgDane / "applications";
-  std::filesystem::create_directories(pakiety, ec);
-  std::filesystem::create_directories(aplikacje, ec);
-  std::string nazwaPakietu = typMime.substr(typMime.find('/') + 1) + ".xml";
   bool zmienionyPakiet = false;
-  if (!zapiszGdyInny(pakiety / nazwaPakietu, pakietMime(), zmienionyPakiet, blad)) return false;
-  bool zmienionyWpis = false;
-  if (!zapiszGdyInny(aplikacje / nazwaWpisu, wpisPulpitu(), zmienionyWpis, blad)) return false;
+  if (!zainstalowanyWSystemie()) {
+    auto pakiety = mime / "packages";
+    auto aplikacje = xdgDane / "applications";
+    std::filesystem::create_directories(pakiety, ec);
+    std::filesystem::create_directories(aplikacje, ec);
+    if (!zapiszGdyInny(pakiety / nazwaPakietu(), pakietMime(), zmienionyPakiet, blad)) return false;
+    bool zmienionyWpis = false;
+    if (!zapiszGdyInny(aplikacje / nazwaWpisu, wpisPulpitu(), zmienionyWpis, blad)) return false;
+  }
 
   // The user's default application for the type; the file's other lines stay as they are.
   PlikINI domyslne(xdgKonfiguracja / "mimeapps.list");

@@ -2,7 +2,9 @@
 // The association of the set files (*.pit) with the program, the XDG way: a shared-MIME-info
 // package that names the type and its pattern, a desktop entry that opens such a file with
 // the program, its folder and the file as its arguments, and the user's default application
-// for the type. Everything goes to the user's own XDG data and configuration folders.
+// for the type. Everything goes to the user's own XDG data and configuration folders. A system
+// install brings its own MIME package and desktop entry: for it only the user's default
+// application is set.
 
 #include <filesystem>
 #include <string>
@@ -18,6 +20,14 @@ struct SkojarzeniePlikow {
   std::string plikWykonywalny;
   std::string katalogProgramu;
   std::string nazwaWpisu = "yearender2025.desktop";
+  // The data folder (<prefix>/share) of the install the program runs from; empty when it runs
+  // from elsewhere (the build folder, a copied folder).
+  std::filesystem::path daneInstalacji;
+
+  // The MIME package's file name (<subtype>.xml).
+  std::string nazwaPakietu() const;
+  // True when daneInstalacji holds both the MIME package and the desktop entry.
+  bool zainstalowanyWSystemie() const;
 
   // The MIME package (mime/packages/<typ>.xml) and the desktop entry, as text.
   std::string pakietMime() const;
@@ -25,7 +35,9 @@ struct SkojarzeniePlikow {
 
   // Writes both files and the default-application line, each only when its content differs
   // from what is there; refreshes the MIME cache, when the system's update-mime-database is
-  // there, only after the package changed. False when a file could not be written.
+  // there, only after the package changed. For a system install only the default-application
+  // line, naming the install's entry: a second entry of the user's would shadow it. False when
+  // a file could not be written.
   bool zapisz(const std::filesystem::path& xdgDane, const std::filesystem::path& xdgKonfiguracja,
               std::string* blad = nullptr) const;
 };

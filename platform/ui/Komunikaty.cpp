@@ -55,7 +55,7 @@ std::shared_ptr<Komunikaty> UstawKomunikaty(std::shared_ptr<Komunikaty> k) {
 }
 
 // Each call holds its own reference, so a box may install another implementation safely.
-void NIEPOWODZENIE(std::string_view tekst) { biezace()->niepowodzenie(tekst); }
+void NIEPOWODZENIE(std::string_view tekst, std::string_view tytul) { biezace()->niepowodzenie(tekst, tytul); }
 void POWIADOMIENIE(std::string_view tekst) { biezace()->powiadomienie(tekst); }
 bool PYTANIE(std::string_view tekst) { return biezace()->pytanie(tekst); }
 
@@ -99,8 +99,8 @@ void PokazujUkrytePowiadomienia() {
   ukryte().clear();
 }
 
-void KomunikatyNagrywane::niepowodzenie(std::string_view tekst) {
-  wpisy_.push_back({Rodzaj::Niepowodzenie, std::string(tekst)});
+void KomunikatyNagrywane::niepowodzenie(std::string_view tekst, std::string_view tytul) {
+  wpisy_.push_back({Rodzaj::Niepowodzenie, std::string(tekst), false, std::string(tytul)});
 }
 
 void KomunikatyNagrywane::powiadomienie(std::string_view tekst) {
@@ -144,7 +144,9 @@ void KomunikatyWsadowe::zapisz(std::string_view rodzaj, std::string_view tekst) 
   std::cerr << linia << '\n';
 }
 
-void KomunikatyWsadowe::niepowodzenie(std::string_view tekst) { zapisz("NIEPOWODZENIE", tekst); }
+void KomunikatyWsadowe::niepowodzenie(std::string_view tekst, std::string_view tytul) {
+  zapisz(tytul.empty() ? std::string("NIEPOWODZENIE") : "NIEPOWODZENIE [" + std::string(tytul) + "]", tekst);
+}
 void KomunikatyWsadowe::powiadomienie(std::string_view tekst) { zapisz("POWIADOMIENIE", tekst); }
 
 bool KomunikatyWsadowe::powiadomienieZMozliwosciaUkrycia(std::string_view tekst) {

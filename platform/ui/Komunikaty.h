@@ -14,8 +14,9 @@ namespace qv {
 class Komunikaty {
  public:
   virtual ~Komunikaty() = default;
-  // A failure notice; returns when it has been acknowledged.
-  virtual void niepowodzenie(std::string_view tekst) = 0;
+  // A failure notice under its title (empty: the program's own); returns when it has been
+  // acknowledged.
+  virtual void niepowodzenie(std::string_view tekst, std::string_view tytul) = 0;
   // A notice; lines are separated by "\r\n".
   virtual void powiadomienie(std::string_view tekst) = 0;
   // A yes/no question; true for yes.
@@ -46,7 +47,7 @@ class PamiecUkrytychPowiadomien {
 // Installs the store and gives back the previous one (nullptr: none).
 std::shared_ptr<PamiecUkrytychPowiadomien> UstawPamiecUkrytychPowiadomien(std::shared_ptr<PamiecUkrytychPowiadomien> p);
 
-void NIEPOWODZENIE(std::string_view tekst);
+void NIEPOWODZENIE(std::string_view tekst, std::string_view tytul = {});
 void POWIADOMIENIE(std::string_view tekst);
 bool PYTANIE(std::string_view tekst);
 // A notice the user may ask not to see again: once asked, the same text is not shown again,
@@ -65,9 +66,10 @@ class KomunikatyNagrywane : public Komunikaty {
     Rodzaj rodzaj;
     std::string tekst;
     bool odpowiedz = false;  // questions, and for a notice that may be hidden: hide it
+    std::string tytul;       // a failure notice's own title; empty for the program's
   };
 
-  void niepowodzenie(std::string_view tekst) override;
+  void niepowodzenie(std::string_view tekst, std::string_view tytul) override;
   void powiadomienie(std::string_view tekst) override;
   // Answers with the next scripted answer; with none left it answers no and counts the
   // question as unanswered, so a test sees a question it did not expect.
@@ -93,7 +95,8 @@ class KomunikatyNagrywane : public Komunikaty {
 class KomunikatyWsadowe : public Komunikaty {
  public:
   explicit KomunikatyWsadowe(bool odpowiedzNaPytania = false) : odpowiedz_(odpowiedzNaPytania) {}
-  void niepowodzenie(std::string_view tekst) override;
+  // Its own title, when it has one, in brackets after the kind.
+  void niepowodzenie(std::string_view tekst, std::string_view tytul) override;
   void powiadomienie(std::string_view tekst) override;
   bool pytanie(std::string_view tekst) override;
   // Written as a notice; nobody is there to choose, so it is never hidden.

@@ -19,8 +19,10 @@ QString tekstQt(std::string_view t) {
 KomunikatyQt::KomunikatyQt(std::string tytul, std::function<QWidget*()> wlasciciel)
     : tytul_(std::move(tytul)), wlasciciel_(std::move(wlasciciel)) {}
 
-void KomunikatyQt::niepowodzenie(std::string_view tekst) {
-  QMessageBox::critical(wlasciciel_ ? wlasciciel_() : nullptr, QString::fromStdString(tytul_), tekstQt(tekst));
+void KomunikatyQt::niepowodzenie(std::string_view tekst, std::string_view tytul) {
+  const std::string_view t = tytul.empty() ? std::string_view(tytul_) : tytul;
+  QMessageBox::critical(wlasciciel_ ? wlasciciel_() : nullptr, QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size())),
+                        tekstQt(tekst));
 }
 
 void KomunikatyQt::powiadomienie(std::string_view tekst) {

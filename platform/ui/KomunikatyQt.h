@@ -17,7 +17,7 @@ class KomunikatyQt : public Komunikaty {
   // open over (the main window once it exists), nullptr for none.
   explicit KomunikatyQt(std::string tytul, std::function<QWidget*()> wlasciciel = {});
 
-  void niepowodzenie(std::string_view tekst) override;
+  void niepowodzenie(std::string_view tekst, std::string_view tytul) override;
   void powiadomienie(std::string_view tekst) override;
   bool pytanie(std::string_view tekst) override;
   // An information box with the check box "Nie pokazuj ponownie tego komunikatu".

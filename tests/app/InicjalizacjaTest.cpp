@@ -95,6 +95,35 @@ TEST_F(Inicjalizacja, RejestracjaZWlasnegoKatalogu) {
   EXPECT_EQ(s.KatalogProgramu, t / "prog/");
 }
 
+// Run from a system install (bin/ beside a share/ with the install's MIME type and desktop
+// entry): the user's default application names the install's entry, and the user gets no
+// entry or package of his own that would shadow it. Without the install's entry the user's
+// are written as from any folder.
+TEST_F(Inicjalizacja, RejestracjaZInstalacjiSystemowejUstawiaTylkoDomyslnaAplikacje) {
+  StanProgramu& s = Stan();
+  const auto prefiks = t.sciezka / "usr";
+  std::filesystem::create_directories(prefiks / "bin");
+  std::filesystem::create_directories(prefiks / "share/mime/packages");
+  { std::ofstream(prefiks / "bin/qv2025") << ""; }
+  { std::ofstream(prefiks / "share/mime/packages/x-yearender2025-pit.xml") << "<mime-info/>"; }
+  s.KatalogProgramu = t / "usr/bin/";
+  REJESTRUJ(s, "qv2025");
+  EXPECT_TRUE(std::filesystem::exists(t.sciezka / "data/applications/yearender2025.desktop"));
+
+  std::filesystem::remove_all(t.sciezka / "data");
+  std::filesystem::remove_all(t.sciezka / "cfg");
+  std::filesystem::create_directories(prefiks / "share/applications");
+  { std::ofstream(prefiks / "share/applications/yearender2025.desktop") << "[Desktop Entry]\n"; }
+  REJESTRUJ(s, "qv2025");
+  EXPECT_FALSE(std::filesystem::exists(t.sciezka / "data/applications/yearender2025.desktop"));
+  EXPECT_FALSE(std::filesystem::exists(t.sciezka / "data/mime/packages/x-yearender2025-pit.xml"));
+  std::ifstream domyslne(t.sciezka / "cfg/mimeapps.list");
+  std::string linia, wszystko;
+  while (std::getline(domyslne, linia)) wszystko += linia + "\n";
+  EXPECT_EQ(wszystko, "[Default Applications]\napplication/x-yearender2025-pit=yearender2025.desktop\n");
+  EXPECT_EQ(QUERYREGISTRY(HKEY_CURRENT_USER, "SOFTWARE\\Classes\\.pit", ""), "PITFile");
+}
+
 TEST_F(Inicjalizacja, RejestracjaZInnegoKataloguZInstPath) {
   StanProgramu& s = Stan();
   std::filesystem::create_directories(t.sciezka / "inst");

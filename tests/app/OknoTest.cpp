@@ -89,7 +89,7 @@ TEST_F(OknoTest, WstazkaBudowanaRazSzerokaJakPulpit) {
   for (auto* b : r->przyciski()) podpisy << b->name;
   EXPECT_EQ(podpisy, (QStringList{"Nowy", "Otwórz", "Zapisz", "Drukuj", "Korekta", "Opcje", "Dane osobowe",
                                    "Urzędy skarbowe", "PIT-11, PIT-40A/11A", "Importuj", "Dzieci", "Wybierz",
-                                   "Wyszukaj", ""}));
+                                   "Wyszukaj", "Zestawienie e-deklaracji"}));
   QStringList sekcje;
   for (auto& s : r->tabs()[0]->sections) sekcje << s->name + (s->compactable ? "+" : "");
   EXPECT_EQ(sekcje, (QStringList{"Plik", "Dane+", "1,5% podatku+", "E-Deklaracje"}));
@@ -102,7 +102,7 @@ TEST_F(OknoTest, StanyWstazkiBezZestawuZOtwartymIWyslanym) {
     r->odswiez();
     QStringList w;
     for (auto* b : r->przyciski())
-      if (b->widget()->isEnabled()) w << (b->name.isEmpty() ? QString("E-Deklaracje") : b->name);
+      if (b->widget()->isEnabled()) w << b->name;
     return w;
   };
   EXPECT_EQ(wlaczone(), (QStringList{"Nowy", "Otwórz", "Opcje", "Wyszukaj"}));
@@ -113,10 +113,10 @@ TEST_F(OknoTest, StanyWstazkiBezZestawuZOtwartymIWyslanym) {
   zestaw->zainicjalizowany = true;
   EXPECT_EQ(wlaczone(), (QStringList{"Nowy", "Otwórz", "Zapisz", "Drukuj", "Opcje", "Dane osobowe",
                                       "Urzędy skarbowe", "PIT-11, PIT-40A/11A", "Importuj", "Dzieci", "Wybierz",
-                                      "Wyszukaj", "E-Deklaracje"}));
+                                      "Wyszukaj", "Zestawienie e-deklaracji"}));
   zestaw->numerReferencyjny = true;
   EXPECT_EQ(wlaczone(),
-            (QStringList{"Nowy", "Otwórz", "Zapisz", "Drukuj", "Korekta", "Opcje", "Wyszukaj", "E-Deklaracje"}));
+            (QStringList{"Nowy", "Otwórz", "Zapisz", "Drukuj", "Korekta", "Opcje", "Wyszukaj", "Zestawienie e-deklaracji"}));
   // Every button with a condition has a disabled picture; the others have none.
   for (auto* b : r->przyciski()) EXPECT_EQ(bool(b->canActivate), b->imageDisabled.has_value()) << b->name.toStdString();
 }
@@ -147,6 +147,19 @@ TEST_F(OknoTest, PrzyciskiWstazkiWolajaPolecenia) {
   o->oRibbon->przycisk("Importuj")->widget()->click();
   EXPECT_EQ(import, (std::vector<std::string>{"/opt/qv", "/dane/firma"}));
   EXPECT_EQ(Okno::adresWyszukiwarkiOPP(), "www.podatki.gov.pl/pp/wyszukiwarki/wyszukiwarka-opp");
+  // With no desktop opener to be found the page cannot open, and the user is told where to go.
+  const std::string sciezka = std::getenv("PATH") ? std::getenv("PATH") : "";
+  ::setenv("PATH", "/nonexistent", 1);
+  komunikaty->wyczysc();
+  o->oRibbon->przycisk("Wyszukaj")->widget()->click();
+  ::setenv("PATH", sciezka.c_str(), 1);
+  ASSERT_EQ(komunikaty->wpisy().size(), 1u);
+  EXPECT_EQ(komunikaty->wpisy()[0].rodzaj, KomunikatyNagrywane::Rodzaj::Niepowodzenie);
+  EXPECT_EQ(komunikaty->wpisy()[0].tekst.rfind("Nie udało się otworzyć strony "
+                                               "https://www.podatki.gov.pl/pp/wyszukiwarki/wyszukiwarka-opp w przeglądarce",
+                                               0),
+            0u)
+      << komunikaty->wpisy()[0].tekst;
 }
 
 TEST_F(OknoTest, TytulZNazwyZestawu) {

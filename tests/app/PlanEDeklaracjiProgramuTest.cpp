@@ -1,5 +1,5 @@
 // The e-declaration window in the program's own main window, connected as the program
-// connects it: the ribbon's "E-Deklaracje" button opens "Zestawienie e-deklaracji" over an
+// connects it: the ribbon's "Zestawienie e-deklaracji" button opens "Zestawienie e-deklaracji" over an
 // open set and is off without one; and a PIT-37 filed end to end through the windows against
 // the gateway stand-in on 127.0.0.1: signed with authorisation data, sent, "still processing",
 // confirmed with its UPO, the sending confirmation and the UPO printed to PDF, the set saved
@@ -55,7 +55,7 @@ class PlanEDeklaracjiProgramu : public test::SrodowiskoEDeklaracji {
   static Serializator& serializator() {
     return static_cast<SerializatorAplikacji&>(*Stan().Serializator).serializator();
   }
-  // The ribbon's "E-Deklaracje" button (a picture without a caption, the group's only one).
+  // The ribbon's e-declarations button, the only one of its group "E-Deklaracje".
   RibbonButton& przyciskEDeklaracji() {
     okno->oRibbon->odswiez();
     return *okno->oRibbon->przyciski().back();

@@ -57,6 +57,9 @@ class OknaModalne {
           d = o;
         }
     if (!d || !d->isVisible()) return;
+    // The waiting window over a gateway call asks nothing: it goes when the call ends (a
+    // test that interrupts the call presses its button itself).
+    if (d->windowTitle() == "Proszę czekać") return;
     w_obsludze_ = true;
     if (!kolejka_.empty() && d->windowTitle() == kolejka_.front().first) {
       auto obsluga = std::move(kolejka_.front().second);

@@ -66,6 +66,57 @@ TEST_F(Okno, DlugaListaPrzewijana) {
   EXPECT_EQ(wnetrze->geometry().bottom() + 1, h);  // at the end the bottom edges meet
 }
 
+// A remark longer than the window's width wraps and its row grows to hold it whole; the
+// window can be made larger and lays its rows out again; a long value in the last field of a
+// row (the tax office's name) gets the row's room, and its whole text as a tooltip.
+TEST_F(Okno, DlugieUwagiIWartosciWidoczneCale) {
+  EDeklaracja e;
+  const std::string uwaga =
+      "Urząd skarbowy został ustalony na podstawie adresu zamieszkania podatnika: Drugi Urząd Skarbowy "
+      "Warszawa-Śródmieście. Sprawdź, czy jest to urząd właściwy dla Twojego miejsca zamieszkania w ostatnim dniu roku.";
+  EDeklaracjaInterfejs uwagi(e, true);
+  uwagi.NowyWierszOpisu().DodajOpis(20, uwaga);
+  uwagi.NowyWierszOpisu().DodajOpis(20, "Krótka uwaga");
+  auto okno = ZbudujOknoEDeklaracji(uwagi);
+  EXPECT_EQ(okno->size(), QSize(600, 300));
+  EXPECT_EQ(okno->minimumSize(), QSize(600, 300));
+  EXPECT_GT(okno->maximumWidth(), 600);
+  auto sprawdz = [&](QDialog& d) {
+    QLabel* dluga = nullptr;
+    QLabel* krotka = nullptr;
+    for (auto* l : d.findChildren<QLabel*>()) {
+      if (l->text().toStdString() == uwaga) dluga = l;
+      if (l->text() == "Krótka uwaga") krotka = l;
+    }
+    if (!dluga || !krotka) {
+      ADD_FAILURE() << "the remarks are not shown";
+      return 0;
+    }
+    EXPECT_TRUE(dluga->wordWrap());
+    EXPECT_GE(dluga->height(), dluga->heightForWidth(dluga->width()));
+    EXPECT_LE(dluga->geometry().right(), d.findChild<QWidget*>("wnetrze")->width());
+    EXPECT_GE(krotka->geometry().top(), dluga->geometry().bottom());  // the next row below it
+    return dluga->height();
+  };
+  const int wysokoscWaska = sprawdz(*okno);
+  EXPECT_GT(wysokoscWaska, 15);
+  okno->show();
+  okno->resize(1200, 400);
+  QApplication::processEvents();
+  const int wysokoscSzeroka = sprawdz(*okno);
+  EXPECT_LT(wysokoscSzeroka, wysokoscWaska);
+
+  EDeklaracjaInterfejs podglad(e);
+  const std::string urzad = "DRUGI URZĄD SKARBOWY WARSZAWA-ŚRÓDMIEŚCIE W WARSZAWIE";
+  podglad.NowyWierszPola().DodajPole(20, 100, "1471").DodajPole(140, 120, urzad);
+  auto p = ZbudujOknoEDeklaracji(podglad);
+  auto pola = p->findChildren<QLineEdit*>();
+  ASSERT_EQ(pola.size(), 2);
+  EXPECT_EQ(pola[0]->width(), 100);  // a field with another after it keeps its width
+  EXPECT_GE(pola[1]->width(), pola[1]->fontMetrics().horizontalAdvance(QString::fromStdString(urzad)));
+  EXPECT_EQ(pola[1]->toolTip().toStdString(), urzad);
+}
+
 TEST_F(Okno, PokazPrzezZainstalowaneOkno) {
   ZainstalujOknaEDeklaracji();
   EDeklaracja e;

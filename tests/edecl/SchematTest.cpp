@@ -6,6 +6,7 @@
 #include <fstream>
 #include <random>
 
+#include "edecl/OpisBleduSchematu.h"
 #include "edecl/WyborPlikuZapisu.h"
 #include "edecl/ZapisEDeklaracji.h"
 #include "platform/core/Tekst.h"
@@ -132,7 +133,9 @@ TEST_F(Schematy, ZlaKolejnoscLubPrzestrzenNazwNieSaPrawidlowe) {
   kolejnosc.StworzWszystko("Pit-38", "PIT38 1");
   EXPECT_EQ(kolejnosc.SprawdzSchemat(), WynikSchematu::Nieprawidlowa);
   EXPECT_EQ(ostatni().rfind("Struktura pliku XML nie jest prawidłowa", 0), 0u) << ostatni();
-  EXPECT_NE(ostatni().find("P_7"), std::string::npos);
+  EXPECT_NE(ostatni().find("Formularz PIT-38"), std::string::npos) << ostatni();
+  EXPECT_NE(ostatni().find("poz. 7"), std::string::npos) << ostatni();
+  EXPECT_EQ(ostatni().find("Element '"), std::string::npos) << ostatni();
 
   Pit38 przestrzen;
   przestrzen.wzor = "/wzor/2025/10/09/99999/";
@@ -355,4 +358,45 @@ TEST_F(Schematy, ZmienionyZapisNigdyNieDajePolowicznejEDeklaracji) {
 }
 
 }  // namespace
+// libxml2's own words (as libxml2 2.9 writes them, with the XML layer's line prefix) become
+// Polish naming the form, the position and the value; what is not recognised stays as it is,
+// and the second complaint about a value already described is not repeated.
+TEST(OpisBleduSchematu, RodzajeBledowPoPolsku) {
+  const std::string ns = "{http://crd.gov.pl/wzor/2025/11/04/14132/}";
+  struct Przypadek {
+    std::string surowy, polski;
+  } przypadki[] = {
+      {"wiersz 3: Element '" + ns + "P_77': [facet 'totalDigits'] The value '123456789012345678.00' has more digits than are "
+       "allowed ('16').",
+       "Formularz PIT-36, poz. 77: kwota 123456789012345678.00 ma za dużo cyfr (dozwolone najwyżej 16)."},
+      {"Element '" + ns + "P_173': [facet 'fractionDigits'] The value '12.34' has more fractional digits than are allowed ('1').",
+       "Formularz PIT-36, poz. 173: kwota 12.34 ma za dużo cyfr po przecinku (dozwolone najwyżej 1)."},
+      {"Element '" + ns + "P_8': [facet 'maxLength'] The value has a length of '300'; this exceeds the allowed maximum length "
+       "of '240'.",
+       "Formularz PIT-36, poz. 8: tekst jest za długi (300 znaków, dozwolone najwyżej 240)."},
+      {"Element '" + ns + "P_9': [facet 'enumeration'] The value '3' is not an element of the set {'1', '2'}.",
+       "Formularz PIT-36, poz. 9: wartość \"3\" nie należy do listy dozwolonych wartości."},
+      {"Element '" + ns + "P_270': [facet 'pattern'] The value 'eur' is not accepted by the pattern '[A-Z]{3}'.",
+       "Formularz PIT-36, poz. 270: wartość \"eur\" ma niedozwoloną postać."},
+      {"Element '" + ns + "P_20': [facet 'minInclusive'] The value '-5.00' is less than the minimum value allowed ('0').",
+       "Formularz PIT-36, poz. 20: wartość -5.00 jest mniejsza niż najmniejsza dozwolona (0)."},
+      {"Element '" + ns + "PozycjeSzczegolowe': Missing child element(s). Expected is ( " + ns + "P_7 ).",
+       "Formularz PIT-36: brak wymaganego elementu: poz. 7."},
+      {"Element '" + ns + "P_8': This element is not expected. Expected is one of ( " + ns + "P_6, " + ns + "P_7 ).",
+       "Formularz PIT-36, poz. 8: element niedozwolony w tym miejscu (oczekiwano: poz. 6, poz. 7)."},
+      {"Element '" + ns + "KodFormularza', attribute 'kodSystemowy': The value 'X' does not match the fixed value.",
+       "Element '" + ns + "KodFormularza', attribute 'kodSystemowy': The value 'X' does not match the fixed value."},
+  };
+  for (const auto& p : przypadki) EXPECT_EQ(OpisBleduSchematu(p.surowy, "PIT-36"), p.polski) << p.surowy;
+
+  const auto opisy = OpisyBledowSchematu(
+      {przypadki[0].surowy, "Element '" + ns + "P_77': '123456789012345678.00' is not a valid value of the atomic type "
+                            "'{http://crd.gov.pl/xml/schematy/dziedzinowe/mf/2022/09/13/eD/DefinicjeTypy/}TKwota2Nieujemna'.",
+       "Element '" + ns + "P_78': '1e5' is not a valid value of the atomic type 'xs:decimal'."},
+      "PIT-36");
+  ASSERT_EQ(opisy.size(), 2u);
+  EXPECT_EQ(opisy[0], przypadki[0].polski);
+  EXPECT_EQ(opisy[1], "Formularz PIT-36, poz. 78: wartość \"1e5\" jest nieprawidłowa.");
+}
+
 }  // namespace qv::test

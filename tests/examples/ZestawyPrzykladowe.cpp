@@ -270,7 +270,7 @@ void Pit36Dzialalnosc(FormularzZestawienie& z) {
   z.nPit36PitB[1] = 1;
   z.cRok = "2025";
   DaneOsoby(z, 1,
-            {"Mazur", "Krzysztof", "23091975", "75092307591", "", "PIERWSZY URZĄD SKARBOWY W POZNANIU",
+            {"Mazur", "Krzysztof", "23091975", "75092307591", "7792418634", "PIERWSZY URZĄD SKARBOWY W POZNANIU",
              "WIELKOPOLSKIE", "Poznań", "Poznań", "Głogowska", "40", "2", "Poznań", "60-736"});
   if (!z.StworzFormularze()) throw std::logic_error("the sample set was composed already");
   FormularzDane& pit36 = Pit36(z);
@@ -290,7 +290,7 @@ void Pit36UlgaBadawcza(FormularzZestawienie& z) {
   z.nPit36PitBR[1] = 1;
   z.cRok = "2025";
   DaneOsoby(z, 1,
-            {"Wróbel", "Tomasz", "02041980", "80040209870", "", "PIERWSZY URZĄD SKARBOWY W POZNANIU",
+            {"Wróbel", "Tomasz", "02041980", "80040209870", "7793051727", "PIERWSZY URZĄD SKARBOWY W POZNANIU",
              "WIELKOPOLSKIE", "Poznań", "Poznań", "Dąbrowskiego", "12", "5", "Poznań", "60-838"});
   if (!z.StworzFormularze()) throw std::logic_error("the sample set was composed already");
   Pit36(z).T(10, "1");
@@ -342,7 +342,7 @@ void Pit36DzialalnoscPitZ(FormularzZestawienie& z) {
   z.lPit36PitZ[1] = true;
   z.cRok = "2025";
   DaneOsoby(z, 1,
-            {"Wróbel", "Joanna", "02051990", "90050212340", "", "PIERWSZY URZĄD SKARBOWY W GDAŃSKU", "POMORSKIE",
+            {"Wróbel", "Joanna", "02051990", "90050212340", "5834182946", "PIERWSZY URZĄD SKARBOWY W GDAŃSKU", "POMORSKIE",
              "Gdańsk", "Gdańsk", "Długa", "12", "", "Gdańsk", "80-827"});
   if (!z.StworzFormularze()) throw std::logic_error("the sample set was composed already");
   FormularzDane& pit36 = Pit36(z);

@@ -74,8 +74,8 @@ PlanEDeklaracjiOkno::PlanEDeklaracjiOkno(std::shared_ptr<ZestawienieEDeklaracji>
   if (!ustawienia.wybierzKlucz) ustawienia.wybierzKlucz = [this] { return WybierzKlucz(this); };
   if (!ustawienia.wybierzSrodowisko) ustawienia.wybierzSrodowisko = [this] { return WybierzSrodowisko(this); };
   if (!ustawienia.czekaj)
-    ustawienia.czekaj = [this](const std::string& tekst, const std::function<void()>& praca) {
-      WykonajZOknemOczekiwania(tekst, praca, this);
+    ustawienia.czekaj = [this](const std::string& tekst, const std::function<void()>& praca, std::atomic<bool>* przerwij) {
+      WykonajZOknemOczekiwania(tekst, praca, this, przerwij);
     };
   plan_ = std::make_unique<PlanEDeklaracji>(z_, std::move(ustawienia));
   setWindowTitle(QStringLiteral("Zestawienie e-deklaracji"));
@@ -166,8 +166,17 @@ void PlanEDeklaracjiOkno::akcjaWielofunkcyjna() {
   if (s <= 0) {
     OknoPodpisu();
   } else if (s == 1) {
-    OknoWysylki();
     plan_->wyslij();
+    // A signed document outdated by a change of the form is never offered as ready: kept
+    // outdated (the user would not build it again) it gets no sending window, built again it
+    // must be signed first.
+    const EDeklaracja* e = plan_->oWybranaEDeklaracja();
+    if (e && e->lWykrytoZmiane) {
+    } else if (e && e->oWysylka->nStatus <= 0) {
+      OknoPodpisu();
+    } else {
+      OknoWysylki();
+    }
   } else if (s == 2) {
     OknoWysylki();
     plan_->sprawdz();

@@ -29,6 +29,8 @@ bool Nadpisywany(TypPola typ) {
 bool PrzyjmujeCyfry(TypPola typ) {
   return (typ >= TypPola::Calkowita && typ <= TypPola::Kwota7) || typ == TypPola::Udzial || Ograniczony(typ);
 }
+// The numbers the keyboard gives no sign: it drops a typed minus.
+bool BezZnaku(TypPola typ) { return RodzajLiczbowy(typ) && typ != TypPola::Calkowita6 && typ != TypPola::Kwota7; }
 bool Wybierany(TypPola typ) {
   return typ == TypPola::Wybor || typ == TypPola::Ptaszek || typ == TypPola::NiepotrzebneSkreslic;
 }
@@ -202,6 +204,11 @@ int Wklej(Formularz& f, const std::string& tekst) {
   const bool ekspert = Ekspert();
   for (int n = start; n > 0; n = NastepnaLinia(f, n))
     if (const CPole* p = f.Pole(n); p == nullptr || !PoleNaWklejanie(*p, ekspert)) return 0;
+  // Nor does a paste bring in the minus the keyboard would not take: a negative amount where
+  // the form has none is refused whole, as a locked field refuses it.
+  if (tekst.find('-') != std::string::npos)
+    for (int n = start; n > 0; n = NastepnaLinia(f, n))
+      if (BezZnaku(f.Pole(n)->typ)) return 0;
 
   // A text copied from a word processor may carry control characters that no e-declaration
   // can hold: they never enter a field.

@@ -29,7 +29,7 @@ void WykonajAktPole(Formularz& f, int zz);
 std::string Kopiuj(const Formularz& f);
 // Puts a text into the active field, or spreads it over the lines of its group. Returns the
 // number of fields written: 0, and nothing changed, when a field it would write may not be
-// typed into (see PoleNaWklejanie).
+// typed into (see PoleNaWklejanie) or the text carries a minus for a number that takes no sign.
 int Wklej(Formularz& f, const std::string& tekst);
 // Whether a paste may write into the field: only where typing is allowed, never into a field
 // that is not editable (outside expert mode) or locked because its return has been sent.

@@ -1,7 +1,6 @@
 #include "forms/pit28/edeklaracja/EDeklaracjaPit28.h"
 
 #include <array>
-#include <cctype>
 #include <memory>
 
 #include "edecl/EDeklaracjaInterfejs.h"
@@ -35,8 +34,6 @@ constexpr std::array<PrzestrzenPit28, 11> kPrzestrzenie{{
 FormularzZestawienie* ZestawienieProgramu(const FormularzDane& fd) {
   return dynamic_cast<FormularzZestawienie*>(fd.Zestawienie());
 }
-
-bool Cyfra(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
 
 // The filer's PIT-28/B copies in the set's order, whatever their numbers.
 std::vector<FormularzDane*> KopiePit28B(const FormularzZestawienie& z, int kto) {
@@ -208,7 +205,7 @@ void EDeklaracjaPit28::DodajPozycjePit28() {
   const int kto = fd.nSklada.value_or(1);
   if (z && PitDZPit28(*z, kto) && z->ZnajdzFormularz(1, std::string("PITD"))) {
     DodajPozycjeWybor("P_260", Liczba(1));
-    DodajPozycjeWybor("P_261", z->lPit2K && z->ZnajdzFormularz(1, std::string("PIT2K")) ? Liczba(1) : Liczba(0));
+    DodajPozycjePit2K("P_261");
   } else if (!fd.W(263).zero() && !fd.W(264).zero()) {
     DodajPozycjeWybor2("P_263", fd.W(263));
     DodajPozycjeWybor3("P_264", fd.W(264));
@@ -219,22 +216,7 @@ void EDeklaracjaPit28::DodajPozycjePit28() {
   DodajPozycjeWybor("P_266", fd.W(266));
   DodajPozycjeWybor("P_267", fd.W(267));
   DodajPozycjeWybor("P_268", fd.W(268));
-  if (!fd.Pole(271, 1).empty()) DodajRachunek();
-}
-
-void EDeklaracjaPit28::DodajRachunek() {
-  const FormularzDane& fd = *oFD;
-  if (!fd.Pole(269).empty()) {
-    const std::string kraj = PrzygotujKodKraju(fd.Pole(269));
-    if (kraj != "PL") {
-      DodajPozycje("P_269A", kraj, true);
-      DodajPozycje("P_271_2", fd.Pole(271, 2), true);
-    }
-  }
-  DodajPozycje("P_270", fd.Pole(270));
-  std::string rachunek = UsunZnak(fd.Pole(271, 1), ' ');
-  if (rachunek.size() >= 10 && Cyfra(rachunek[0]) && Cyfra(rachunek[1])) rachunek = "PL" + rachunek;
-  DodajPozycje("P_271_1", rachunek, true);
+  DodajRachunekZwrotu(kRachunekZwrotuPit28);
 }
 
 void EDeklaracjaPit28::DodajZalaczniki(int kto, bool wspolne) {
@@ -251,7 +233,7 @@ void EDeklaracjaPit28::DodajZalaczniki(int kto, bool wspolne) {
       DodajJakoZalacznik("zo28", "", z->ZnajdzFormularz(kto, std::string("PITO"), 1, std::string(kKodPit28))))
     zaznacz(poz259_);
   if (PitDZPit28(*z, kto) && DodajJakoZalacznik("zd", "", z->ZnajdzFormularz(1, std::string("PITD"))))
-    DodajJakoZalacznik("z2k", "", z->ZnajdzFormularz(1, std::string("PIT2K")));
+    DodajZalacznikPit2K();
   // One PIT-28/B part carries every copy: it is built from the first copy the set holds.
   const std::vector<FormularzDane*> kopie = KopiePit28B(*z, kto);
   if (!kopie.empty() && DodajJakoZalacznik("z28b", "", kopie.front())) zaznacz(poz262_);

@@ -51,7 +51,6 @@ class EDeklaracjaPit28 : public EDeklaracjaZeznania {
  private:
   void DodajPozycjePit28();
   void DodajUlgi();
-  void DodajRachunek();
   void DodajZalaczniki(int kto, bool wspolne);
   // A row of the rate table: `ile` amounts from n, the last always; `warunkowy`: nothing at
   // all when every one is 0.

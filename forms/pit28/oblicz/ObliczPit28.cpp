@@ -12,6 +12,7 @@
 #include "forms/pit28/oblicz/KontekstPit28.h"
 #include "forms/pit28/oblicz/PozycjePit28.h"
 #include "forms/sections/dane/SprawdzeniaTozsamosci.h"
+#include "forms/sections/dane/WniosekOPP.h"
 #include "forms/set/FormularzZestawienie.h"
 #include "forms/set/OfertyModulow.h"
 #include "forms/set/UslugiZestawienia.h"
@@ -62,20 +63,11 @@ void ZestawienieDoZwrotu(KontekstPit28& k) {
   fd.T(273, z.DaneOsobowe(k.nKto, DanaOsoby::OsobaPodpisujaca));
 }
 
-// The amount the user typed into 254 is kept apart in 254.2, so that the limit of the 1.5 %
-// amount never replaces it. The typed text is taken, not the field's visible one: the visible
-// text is already held to the previous limit.
-void ZapamietajWnioskowanaKwote(KontekstPit28& k) {
-  if (!k.naEkranie || k.nPoz != 254) return;
-  const FormularzDane::PoleNaEkranie* pole = k.fd.EdytowanePole(254, 1);
-  if (!pole) return;
-  if (pole->tresc != pole->poptresc) k.fd.TSub(254, 2, std::string(Obetnij(pole->tresc)));
-}
-
 void SprawdzIdentyfikatory(KontekstPit28& k) {
   const bool pesel = !k.fd.WSub(1, 1).zero();
   if (k.nPoz == 1 && !pesel) FORMULARZDANESPRAWDZNIP(k.fd, 1, 2);
   if ((k.nPoz == 1 || k.nPoz == 10) && pesel) FORMULARZDANESPRAWDZPESEL(k.fd, 10, 1, 1, 3);
+  FORMULARZDANESPRAWDZRACHUNEK(k.fd, kRachunekZwrotuPit28);
 }
 
 // Section C. The limit is one for the sum of the three reliefs, so each amount is held to what
@@ -237,7 +229,7 @@ void ObliczFormularzDanePIT28(FormularzDane& oFD, int nPoz, int nSub, bool lLicz
     ZestawienieDoZwrotu(k);
 
   if (oFD.Pole(6, 1) != "2") oFD.TSub(6, 1, "1");
-  ZapamietajWnioskowanaKwote(k);
+  ZapamietajKwoteWnioskuOPP(oFD, nPoz, 253);
   oFD.UwzglednijNumerReferencyjny();
 
   if (lLicz) {

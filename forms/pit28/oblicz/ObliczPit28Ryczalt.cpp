@@ -12,6 +12,7 @@
 #include "forms/pit28/oblicz/PozycjePit28.h"
 #include "forms/set/FormularzZestawienie.h"
 #include "forms/sections/dane/SprawdzeniaTozsamosci.h"
+#include "forms/sections/dane/WniosekOPP.h"
 #include "forms/set/OfertyModulow.h"
 #include "platform/core/Tekst.h"
 
@@ -96,22 +97,6 @@ void DoZaplaty(KontekstPit28& k) {
   }
 }
 
-void WniosekOPrzekazanie(KontekstPit28& k) {
-  FormularzDane& fd = k.fd;
-  // The limit follows the lump sum of this calculation in every case, so no limit of an
-  // earlier one is left on the amount.
-  const Liczba maks = ZAOKRAGLIJWDOL(fd.W(232) * 1.5_d / Liczba(100), 1);
-  fd.Ogr(254, maks);
-  if (Pusty(fd.Pole(253))) {
-    fd.P(254, Liczba());
-    return;
-  }
-  fd.T(253, NORMALIZUJKRS(fd.Pole(253)));
-  // The schema takes the amount in whole tens of grosze: a typed amount is rounded down to them.
-  const Liczba wpisana = ZAOKRAGLIJWDOL(WartoscLiczbowa(fd.Pole(254, 2)), 1);
-  fd.P(254, wpisana.zero() || wpisana.ujemna() ? maks : wpisana);
-}
-
 void WyczyscMiejscePitD(FormularzDane& fd) {
   fd.T(263, std::string());
   fd.T(264, std::string());
@@ -156,7 +141,7 @@ void ObliczRyczaltPit28(KontekstPit28& k) {
   Podstawa(k);
   Ryczalt(k);
   DoZaplaty(k);
-  WniosekOPrzekazanie(k);
+  ObliczWniosekOPP(k.fd, 253, k.fd.W(232));
   Zalaczniki(k);
 }
 

@@ -9,6 +9,8 @@
 #include <array>
 #include <string_view>
 
+#include "forms/sections/dane/RachunekZwrotu.h"
+
 namespace qv {
 
 class FormularzDane;
@@ -19,6 +21,8 @@ inline constexpr int kTypPit28 = 8;
 inline constexpr int kTypPit28B = 10;
 inline constexpr int kStronPit28B = 2;
 inline constexpr int kPozycjiPit28 = 273;
+// The refund account: whose it is, the bank's country, the currency, the number and BIC.
+inline constexpr PozycjeRachunkuZwrotu kRachunekZwrotuPit28{0, 269, 270, 271};
 inline constexpr int kPozycjiPit28B = 66;
 
 // The fields of the nine pages of PIT-28 that have any (page 10 holds explanations only).

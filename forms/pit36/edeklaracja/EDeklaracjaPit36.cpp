@@ -117,7 +117,7 @@ EDeklaracja& EDeklaracjaPit36::Stworz() {
   Zaliczki();
   Zobowiazanie();
   InformacjeOZalacznikach(osoby);
-  DodajRachunekZwrotu(536, 537, 538, 539);
+  DodajRachunekZwrotu(kRachunekZwrotuPit36);
   DodajPozycjeWybor("P_540_1", fd.WSub(540, 1));
   DodajPozycjeWybor("P_540_2", fd.WSub(540, 2));
   Zalaczniki(osoby);
@@ -326,10 +326,11 @@ void EDeklaracjaPit36::InformacjeOZalacznikach(const std::vector<int>& osoby) {
       DodajUwage("Załączniki PIT/BR, PIT/IP i PIT/MIT składa się wraz z załącznikiem PIT/B: informacji o nich "
                  "(poz. 517-531) nie wpisano do deklaracji, a załączników nie dołączono.");
   }
-  DodajPozycjeWybor2("P_518", fd.W(518));
+  // The document carries one PIT/DS part per filer, whatever number of copies it gathers.
+  DodajPozycjeWybor2("P_518", osob([&](int o) { return IlePitDSPit36(*z, o) > 0; }));
   DodajPozycjeWybor("P_520", fd.W(520));
   DodajPozycjeWybor("P_522", fd.W(522));
-  DodajPozycjeWybor("P_523", fd.W(523));
+  DodajPozycjePit2K("P_523");
   DodajPozycjeWybor2("P_533", fd.W(533));
   DodajPozycjeWybor3("P_534", fd.W(534));
   DodajPozycje("P_535", fd.PoleWszystkie(535));

@@ -15,6 +15,7 @@
 #include "forms/sections/dane/DaneOsoboweZeznania.h"
 #include "forms/sections/dane/RachunekZwrotu.h"
 #include "forms/sections/dane/SprawdzeniaTozsamosci.h"
+#include "forms/sections/dane/WniosekOPP.h"
 #include "forms/set/FormularzZestawienie.h"
 #include "forms/set/OfertyModulow.h"
 #include "forms/set/UslugiZestawienia.h"
@@ -101,14 +102,6 @@ void StanyPol(KontekstPit36& k) {
   }
 }
 
-// Step 10: the 1.5 % amount the user typed is kept apart in 511.2, so that its limit never
-// replaces it. The typed text is taken, not the visible one, which is held to the old limit.
-void WpisanaKwotaOPP(KontekstPit36& k) {
-  if (k.nPoz != 511) return;
-  const FormularzDane::PoleNaEkranie* pole = k.fd.EdytowanePole(511, 1);
-  if (pole && pole->tresc != pole->poptresc) k.fd.TSub(511, 2, std::string(Obetnij(pole->tresc)));
-}
-
 void SprawdzIdentyfikatory(KontekstPit36& k) {
   FormularzDane& fd = k.fd;
   const int p = k.nPoz;
@@ -118,7 +111,7 @@ void SprawdzIdentyfikatory(KontekstPit36& k) {
   if ((p == 1 || p == 14) && pesel1) FORMULARZDANESPRAWDZPESEL(fd, 14, 1, 1, 3);
   if ((p == 2 || p == 26) && pesel2 && k.nMalz != 0) FORMULARZDANESPRAWDZPESEL(fd, 26, 2, 1, 3);
   if (p == 510) FORMULARZDANESPRAWDZKRS(fd, 510);
-  if (p == 537 || (p == 539 && k.nSub == 1)) FORMULARZDANESPRAWDZRACHUNEK(fd, 539, 1, 537);
+  FORMULARZDANESPRAWDZRACHUNEK(fd, kRachunekZwrotuPit36);
 }
 
 // Step 14: 208 and 209 are the sums of their lines; the field takes typed amounts while the
@@ -197,7 +190,7 @@ void ObliczFormularzDanePIT36(FormularzDane& oFD, int nPoz, int nSub, bool lNieE
     DaneOsoboweZZestawienia(oFD, *z, kUklad, k.nKto, k.nMalz, k.nPodatnik);
   if (k.naEkranie) {
     StanyPol(k);
-    WpisanaKwotaOPP(k);
+    ZapamietajKwoteWnioskuOPP(oFD, nPoz, 510);
   }
   PolaMalzonka(k);
   PolaObliczane(k, lNieEkspert);

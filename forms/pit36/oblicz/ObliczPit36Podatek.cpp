@@ -6,6 +6,7 @@
 #include "forms/engine/dane/FormularzDane.h"
 #include "forms/pit36/oblicz/ObliczPit36.h"
 #include "forms/pit36/oblicz/ObliczPit36Kroki.h"
+#include "forms/pit36/oblicz/SumyPit36.h"
 #include "forms/pit36/oblicz/ZalacznikiPit36.h"
 #include "forms/sections/dane/SkalaPodatkowa.h"
 #include "forms/set/FormularzZestawienie.h"
@@ -115,6 +116,11 @@ void Podatek(KontekstPit36& k) {
   FormularzDane& fd = k.fd;
   FormularzZestawienie& z = k.z;
   fd.P(296, ZAOKRAGLIJ(POLICZPIT36PODATEK(fd), 2));
+  // The credit for tax paid abroad follows the tax and the income on every run, not only when
+  // its sheet is closed: a set read from a file, or one changed since, keeps no credit above
+  // its limit.
+  const bool zmianaUzytkownika = k.naEkranie && fd.EdytowanePole(k.nPoz, k.nSub);
+  for (int j : {1, 2}) OgraniczKredytPit36(fd, j, zmianaUzytkownika);
   fd.NZero(301, fd.W(296) + fd.W(298) - (fd.W(299) + fd.W(300)));
   fd.P(302, OdliczeniaPitOPit36(z, k.nKto, 1));
   fd.P(303, OdliczeniaPitOPit36(z, k.nMalz, 1));

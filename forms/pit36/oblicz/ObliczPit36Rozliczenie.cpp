@@ -9,6 +9,7 @@
 #include "forms/pit36/oblicz/PozycjePit36.h"
 #include "forms/pit36/oblicz/ZalacznikiPit36.h"
 #include "forms/sections/dane/SprawdzeniaTozsamosci.h"
+#include "forms/sections/dane/WniosekOPP.h"
 #include "forms/set/FormularzZestawienie.h"
 #include "forms/set/OfertyModulow.h"
 #include "forms/set/PitDNaZeznaniu.h"
@@ -69,20 +70,6 @@ void Rozliczenie(KontekstPit36& k) {
   for (int p = 437; p <= 508; ++p) fd.P(p, ZAOKRAGLIJ(fd.W(p), 0));
 }
 
-void WniosekOPP(KontekstPit36& k) {
-  FormularzDane& fd = k.fd;
-  if (Pusty(fd.Pole(510))) {
-    fd.P(511, Liczba());
-    return;
-  }
-  fd.T(510, NORMALIZUJKRS(fd.Pole(510)));
-  const Liczba maks = ZAOKRAGLIJWDOL(fd.W(306) * 1.5_d / Liczba(100), 1);
-  const std::string wpisana = fd.Pole(511, 2);
-  // The schema holds the amount to tens of groszy: a typed amount is brought down to them.
-  fd.P(511, Pusty(wpisana) || WartoscLiczbowa(wpisana).zero() ? maks : ZAOKRAGLIJWDOL(WartoscLiczbowa(wpisana), 1));
-  fd.Ogr(511, maks);
-}
-
 void Zalaczniki(KontekstPit36& k) {
   FormularzDane& fd = k.fd;
   const FormularzZestawienie& z = k.z;
@@ -114,7 +101,7 @@ void ObliczRozliczeniePit36(KontekstPit36& k) {
   TabeleZaliczek(k.fd);
   UlgaNaDzieci(k);
   Rozliczenie(k);
-  WniosekOPP(k);
+  ObliczWniosekOPP(k.fd, 510, k.fd.W(306));
   Zalaczniki(k);
 }
 

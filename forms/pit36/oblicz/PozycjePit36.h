@@ -11,6 +11,8 @@
 #include <array>
 #include <string_view>
 
+#include "forms/sections/dane/RachunekZwrotu.h"
+
 namespace qv {
 
 class FormularzDane;
@@ -19,6 +21,8 @@ inline constexpr std::string_view kKodPit36 = "PIT36";
 inline constexpr int kTypPit36 = 1;
 inline constexpr int kStronPit36 = 10;
 inline constexpr int kPozycjiPit36 = 558;
+// The refund account: whose it is, the bank's country, the currency, the number and BIC.
+inline constexpr PozycjeRachunkuZwrotu kRachunekZwrotuPit36{536, 537, 538, 539};
 // The spouse's income table lies this many positions after the taxpayer's; the spouse's
 // sheet types this many after the taxpayer's.
 inline constexpr int kPrzesuniecieMalzonkaPit36 = 62;

@@ -2,12 +2,44 @@
 
 #include "forms/engine/dane/FormularzDane.h"
 #include "forms/engine/dane/ZestawienieFormularzy.h"
+#include "forms/pit36/oblicz/ObliczPit36.h"
 #include "forms/pit36/oblicz/PozycjePit36.h"
+#include "forms/sections/dane/OdliczeniePodatkuZagranicznego.h"
 #include "forms/set/FormularzZestawienie.h"
 #include "platform/core/Diagnostyka.h"
 #include "platform/core/Liczba.h"
+#include "platform/core/Tekst.h"
 
 namespace qv {
+
+int DochodOsobyKredytuPit36(int kolumna) { return 137 + kPrzesuniecieMalzonkaPit36 * (kolumna - 1); }
+
+Liczba DochodLacznyKredytuPit36(const FormularzDane& fd) { return fd.W(137) + fd.W(199) + fd.W(201) + fd.W(202); }
+
+Liczba LimitKredytuPit36(const FormularzDane& fd, const Liczba& dochodZagranica) {
+  return LimitOdliczeniaPodatkuZagranicznego(POLICZPIT36PODATEK(fd), dochodZagranica, DochodLacznyKredytuPit36(fd));
+}
+
+std::string UwagaDochoduZagranicznegoPit36(int pozycja) {
+  return "Dochód osiągnięty za granicą nie może przekroczyć kwoty dochodu wykazanej w pozycji " +
+         std::to_string(pozycja) + ".";
+}
+
+void OgraniczKredytPit36(FormularzDane& fd, int kolumna, bool uwaga) {
+  const int p = 299 + kolumna - 1;
+  // The spouse's column of a return of one person has no sheet and no credit to hold.
+  if (fd.PoleLiczbaSub(p) < 4) return;
+  const int osoby = DochodOsobyKredytuPit36(kolumna);
+  const Liczba dochod = max(fd.W(osoby), Liczba());
+  // Read with the limit of the last run, the income abroad is above the person's income only
+  // on the run whose change brought that income down.
+  if (uwaga && fd.WSub(p, 2) > ZAOKRAGLIJ(dochod, 2)) fd.OgrInfoSub(p, 2, dochod, UwagaDochoduZagranicznegoPit36(osoby));
+  fd.OgrSub(p, 2, dochod);
+  // The credit is the tax paid abroad up to the limit, as line 5 of the sheet is; a credit
+  // typed without the sheet's lines stays as typed, held to the limit all the same.
+  if (!Pusty(fd.Pole(p, 3))) fd.P(p, fd.WSub(p, 3));
+  fd.Ogr(p, LimitKredytuPit36(fd, fd.WSub(p, 2)));
+}
 
 bool WspolnePit36(const FormularzDane& fd) { return fd.Zestawienie() && fd.Zestawienie()->nSklada() == 2; }
 

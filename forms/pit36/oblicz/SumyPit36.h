@@ -9,6 +9,9 @@
 // The sheets on screen (layout, cells, window object) are the pages' (strony/).
 
 #include <optional>
+#include <string>
+
+#include "platform/core/Liczba.h"
 
 namespace qv {
 
@@ -45,6 +48,23 @@ void ZmienionoDodatkoweSumatoryPit36(FormularzDane& fd, bool nowyStan);
 inline constexpr int kTypySumatorowDochodowPit36[] = {10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21,
                                                       22, 23, 24, 25, 50, 51, 52, 53, 54, 55, 56, 57,
                                                       58, 59, 60, 61, 62, 63, 64, 65};
+
+// The foreign-tax credit sheet (type 1), column j (1 the filer, 2 the joint spouse): position
+// 299 + j - 1 holds the income abroad in sub-field 2, the tax paid abroad in 3 and the credit
+// in 4 and as its value. The income abroad is held to the person's income of the table.
+int DochodOsobyKredytuPit36(int kolumna);  // 137 the filer's, 199 the spouse's
+// Line 2 of the sheet: the whole income of the return, both persons with their children's.
+Liczba DochodLacznyKredytuPit36(const FormularzDane& fd);
+// Line 4: the limit of the credit for the income abroad given (as line 1 holds it), the part
+// of the tax of 296 that falls on it.
+Liczba LimitKredytuPit36(const FormularzDane& fd, const Liczba& dochodZagranica);
+// The notice of an income abroad above the person's income of position `pozycja`.
+std::string UwagaDochoduZagranicznegoPit36(int pozycja);
+// The credit of column j as its sheet would leave it, on every calculation: the income abroad
+// held to the person's income, the tax paid abroad credited up to the limit. With `uwaga` (a
+// change the user has just made on screen) the notice comes when that change brought the
+// person's income below the income abroad.
+void OgraniczKredytPit36(FormularzDane& fd, int kolumna, bool uwaga);
 
 bool WspolnePit36(const FormularzDane& fd);
 bool DodatkoweSumatoryPit36(const FormularzDane& fd);

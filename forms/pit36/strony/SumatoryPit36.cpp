@@ -158,7 +158,7 @@ std::shared_ptr<Sumator> ZrobSumatorPit36(int rodzaj, int strona, int pole) {
     TytulLinii(3, "Podatek zapłacony za granicą");
     TytulLinii(4, "Obliczony limit odliczenia");
     TytulLinii(5, "Przysługujące odliczenie (do wysokości limitu)");
-    const Liczba lacznie = fd->W(137) + fd->W(199) + fd->W(201) + fd->W(202);
+    const Liczba lacznie = DochodLacznyKredytuPit36(*fd);
     for (int j = 1; j <= u.kolumn; ++j) {
       const int p = 299 + j - 1;
       const std::string tresc[] = {fd->Pole(p, 2), STRTRIM(lacznie, std::nullopt, 2), fd->Pole(p, 3), "", fd->Pole(p, 4)};
@@ -229,14 +229,11 @@ void ZmianaSumatoraPit36(Sumator& s, int pole) {
   const int c = s.ilSum;
   const int j = pole % c == 0 ? c : pole % c;
   if (s.TypSum == kSumatorKredytuPit36) {
-    const int dochod = 137 + kPrzesuniecieMalzonkaPit36 * (j - 1);
-    if (pole == j)
-      s.ogrinfo(j, fd->W(dochod),
-                "Dochód osiągnięty za granicą nie może przekroczyć kwoty dochodu wykazanej w pozycji " +
-                    std::to_string(dochod) + ".");
+    const int dochod = DochodOsobyKredytuPit36(j);
+    if (pole == j) s.ogrinfo(j, fd->W(dochod), UwagaDochoduZagranicznegoPit36(dochod));
     s.ogr(j, fd->W(dochod));
-    const Liczba lacznie = Kwota(s.Pole(c + j));
-    Ustaw(s.Pole(3 * c + j), lacznie.zero() ? Liczba() : POLICZPIT36PODATEK(*fd) * Kwota(s.Pole(j)) / lacznie);
+    // The limit is the one the calculation holds the credit to on every run.
+    Ustaw(s.Pole(3 * c + j), LimitKredytuPit36(*fd, Kwota(s.Pole(j))));
     Ustaw(s.Pole(4 * c + j), Kwota(s.Pole(2 * c + j)));
     s.ogr(4 * c + j, Kwota(s.Pole(3 * c + j)));
   } else if (const auto w = RozpoznajSumatorPit36(s.TypSum, WspolnePit36(*fd)); w && w->wiersz >= 0) {

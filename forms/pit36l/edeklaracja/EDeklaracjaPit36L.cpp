@@ -94,7 +94,7 @@ EDeklaracja& EDeklaracjaPit36L::Stworz() {
   DochodyIPodstawa();
   Zobowiazanie();
   InformacjeOZalacznikach();
-  DodajRachunekZwrotu(0, 190, 191, 192);
+  DodajRachunekZwrotu(kRachunekZwrotuPit36L);
   DodajPozycjeWybor("P_193", fd.W(193));
   Zalaczniki();
 

@@ -8,7 +8,9 @@
 #include "forms/engine/dane/ModulyFormularzy.h"
 #include "forms/pit36l/oblicz/PozycjePit36L.h"
 #include "forms/pit36l/oblicz/ZalacznikiPit36L.h"
+#include "forms/sections/dane/OdliczeniePodatkuZagranicznego.h"
 #include "forms/sections/dane/SprawdzeniaTozsamosci.h"
+#include "forms/sections/dane/WniosekOPP.h"
 #include "forms/sections/zagranica/dane/SumatoryZagraniczneDane.h"
 #include "forms/set/FormularzZestawienie.h"
 #include "forms/set/OfertyModulow.h"
@@ -23,7 +25,6 @@ namespace {
 using namespace literaly;
 
 const Liczba kStawka = 0.19_d;
-const Liczba kProcentOPP = 0.015_d;
 
 struct Kontekst {
   FormularzDane& fd;
@@ -126,14 +127,6 @@ void DaneOsobowe(Kontekst& k) {
     fd.T(4, z.cRok);
     fd.T(5, z.DaneOsobowe(k.ktoUrzad, DanaOsoby::UrzadSkarbowy));
   }
-}
-
-// Step 10: the 1.5 % amount the user typed is kept apart in 173.2, so that its limit never
-// replaces it. The typed text is taken, not the visible one, which is held to the old limit.
-void WpisanaKwotaOPP(Kontekst& k) {
-  if (k.nPoz != 173 || !k.naEkranie) return;
-  const FormularzDane::PoleNaEkranie* pole = k.fd.EdytowanePole(173, 1);
-  if (pole && pole->tresc != pole->poptresc) k.fd.TSub(173, 2, std::string(Obetnij(pole->tresc)));
 }
 
 // Steps 14 and 15: box 11 decides the PIT/Z. Without the PIT/Z in the program there is nothing
@@ -260,19 +253,7 @@ void Rozliczenie(Kontekst& k) {
   fd.P(146, Dodatnia(-s));
 
   // Step 45: the 1.5 % request.
-  if (Pusty(fd.Pole(172))) {
-    fd.P(173, Liczba());
-  } else {
-    fd.T(172, NORMALIZUJKRS(fd.Pole(172)));
-    const Liczba a = ZAOKRAGLIJWDOL(fd.W(81) * kProcentOPP, 1);
-    const Liczba wpisana = fd.WSub(173, 2);
-    if (wpisana.zero()) {
-      fd.P(173, a);
-    } else {
-      fd.P(173, wpisana);
-      fd.Ogr(173, a);
-    }
-  }
+  ObliczWniosekOPP(fd, 172, fd.W(81));
 
   // Step 46: the numbers of attachments.
   const FormularzZestawienie& z = k.z;
@@ -295,11 +276,7 @@ void OBLICZPOLASUMATORAPIT36LPODATEKZAGRANICAPROG(FormularzDane& oFD) {
   oFD.PSub(77, 2, Dodatnia(zg.przychod - zg.koszty));
   oFD.PSub(77, 3, oFD.W(30) + oFD.W(35));
   oFD.PSub(77, 4, zg.podatek);
-  // The share of the income earned abroad in the whole income, at most all of it; none when
-  // there is no income to share.
-  Liczba limit;
-  const Liczba zagranica = oFD.WSub(77, 2), lacznie = oFD.WSub(77, 3);
-  if (!zagranica.zero() && lacznie > Liczba()) limit = oFD.W(74) * min(Liczba(1), zagranica / lacznie);
+  const Liczba limit = LimitOdliczeniaPodatkuZagranicznego(oFD.W(74), oFD.WSub(77, 2), oFD.WSub(77, 3));
   oFD.PSub(77, 5, limit);
   oFD.PSub(77, 6, min(limit, oFD.WSub(77, 4)));
   oFD.P(77, oFD.WSub(77, 6));
@@ -316,11 +293,12 @@ void ObliczFormularzDanePIT36L(FormularzDane& oFD, int nPoz, int /*nSub*/, bool 
   if (!z->lTrybEksperta()) PrzychodyZZalacznikow(k);
   if (nPoz == 6) OFERTA<OfertaOrdZu>("ORDZU").Skladanie(oFD, 6, std::nullopt);
   DaneOsobowe(k);
-  WpisanaKwotaOPP(k);
+  ZapamietajKwoteWnioskuOPP(oFD, nPoz, 172);
   if (k.naEkranie) oFD.UstawEdycje(21, 1, oFD.W(11) == Liczba(1));
 
   if (lNieEkspert) {
     if (nPoz == 1) FORMULARZDANESPRAWDZNIP(oFD, 1, 1);
+    FORMULARZDANESPRAWDZRACHUNEK(oFD, kRachunekZwrotuPit36L);
     PitZ(k);
     PrzychodyZwolnione(oFD);
     PodstawaIPodatek(k);

@@ -16,6 +16,8 @@
 #include <array>
 #include <string_view>
 
+#include "forms/sections/dane/RachunekZwrotu.h"
+
 namespace qv {
 
 class FormularzDane;
@@ -24,6 +26,8 @@ inline constexpr std::string_view kKodPit36L = "PIT36L";
 inline constexpr int kTypPit36L = 12;
 inline constexpr int kStronPit36L = 6;
 inline constexpr int kPozycjiPit36L = 195;
+// The refund account: whose it is, the bank's country, the currency, the number and BIC.
+inline constexpr PozycjeRachunkuZwrotu kRachunekZwrotuPit36L{0, 190, 191, 192};
 inline constexpr std::array<int, kStronPit36L> kPolNaStroniePit36L{28, 31, 20, 68, 50, 0};
 
 // The form's own summing sheets (the foreign-income sheets are the shared kinds 97 and 99).

@@ -9,6 +9,7 @@
 #include "forms/engine/dane/EDeklaracjaFormularza.h"
 #include "forms/engine/dane/FormularzDane.h"
 #include "forms/engine/dane/WyswietlanieLiczb.h"
+#include "forms/pit37/oblicz/PozycjePit37.h"
 #include "forms/set/FormularzZestawienie.h"
 #include "platform/core/Tekst.h"
 
@@ -158,12 +159,12 @@ void EDeklaracjaPit37::DodajPozycjePit37() {
   DodajPozycje("P_155");
   poz155_ = std::dynamic_pointer_cast<EDeklaracjaPozycja>(aPozycje.back());
   DodajPozycjeNaturalna("P_156", fd.W(156));
-  DodajPozycjeWybor("P_157", fd.W(157));
+  DodajPozycjePit2K("P_157");
   DodajPozycjeWybor("P_158", fd.W(158));
   DodajPozycjeWybor2("P_159", fd.W(159));
   DodajPozycjeWybor3("P_160", fd.W(160));
   DodajTekst(161);
-  DodajRachunekZwrotu(162, 163, 164, 165);
+  DodajRachunekZwrotu(kRachunekZwrotuPit37);
   DodajPozycjeWybor("P_166_1", fd.WSub(166, 1));
   DodajPozycjeWybor("P_166_2", fd.WSub(166, 2));
   DodajPozycje("P_167", fd.Pole(167));

@@ -15,6 +15,7 @@
 #include "forms/sections/dane/DaneOsoboweZeznania.h"
 #include "forms/sections/dane/RachunekZwrotu.h"
 #include "forms/sections/dane/SprawdzeniaTozsamosci.h"
+#include "forms/sections/dane/WniosekOPP.h"
 #include "forms/set/FormularzZestawienie.h"
 #include "platform/core/BladWykonania.h"
 #include "platform/core/Diagnostyka.h"
@@ -42,16 +43,6 @@ void ZwrotDoZestawienia(KontekstPit37& k) {
   DaneOsoboweDoZestawienia(fd, k.z, kUklad, k.nKto, k.nMalz, k.nPodatnik, k.nPoz);
 }
 
-// The amount the user typed into 152 is kept apart in 152.2, so that the limit of the
-// 1.5 % amount never replaces it. The typed text is taken, not the field's visible one: the
-// visible text is already held to the previous limit.
-void ZapamietajWnioskowanaKwote(KontekstPit37& k) {
-  if (!k.naEkranie || k.nPoz != 152) return;
-  const FormularzDane::PoleNaEkranie* pole = k.fd.EdytowanePole(152, 1);
-  if (!pole) return;
-  if (pole->tresc != pole->poptresc) k.fd.TSub(152, 2, std::string(Obetnij(pole->tresc)));
-}
-
 void SposobOpodatkowania(KontekstPit37& k) {
   const FormularzZestawienie& z = k.z;
   std::array<const char*, 4> sposob{"1", "0", "0", "0"};  // individually
@@ -72,7 +63,7 @@ void SprawdzIdentyfikatory(KontekstPit37& k) {
   if ((p == 1 || p == 12) && Zaznaczone(fd, 1, 1)) FORMULARZDANESPRAWDZPESEL(fd, 12, 1, 1, 3);
   if ((p == 2 || p == 24) && Zaznaczone(fd, 2, 1) && k.nMalz != 0) FORMULARZDANESPRAWDZPESEL(fd, 24, 2, 1, 3);
   if (p == 151) FORMULARZDANESPRAWDZKRS(fd, 151);
-  if (p == 163 || (p == 165 && k.nSub == 1)) FORMULARZDANESPRAWDZRACHUNEK(fd, 165, 1, 163);
+  FORMULARZDANESPRAWDZRACHUNEK(fd, kRachunekZwrotuPit37);
 }
 
 }  // namespace
@@ -108,7 +99,7 @@ void ObliczFormularzDanePIT37(FormularzDane& oFD, int nPoz, int nSub, bool lNieE
   else
     DaneOsoboweZZestawienia(oFD, *z, kUklad, k.nKto, k.nMalz, k.nPodatnik);
 
-  ZapamietajWnioskowanaKwote(k);
+  ZapamietajKwoteWnioskuOPP(oFD, nPoz, 151);
 
   bool odswiezDrzewo = false;
   if (lNieEkspert) {

@@ -10,6 +10,7 @@
 #include "forms/set/OfertyModulow.h"
 #include "forms/sections/dane/SkalaPodatkowa.h"
 #include "forms/sections/dane/SprawdzeniaTozsamosci.h"
+#include "forms/sections/dane/WniosekOPP.h"
 #include "forms/set/FormularzZestawienie.h"
 #include "forms/set/PitDNaZeznaniu.h"
 #include "platform/core/Tekst.h"
@@ -67,21 +68,6 @@ void UlgaNaDzieci(KontekstPit37& k) {
   fd.P(149, fd.W(143) + fd.W(148));
 }
 
-void WniosekOPrzekazanie(KontekstPit37& k) {
-  FormularzDane& fd = k.fd;
-  // The limit follows the tax of this calculation in every case, so no limit of an earlier
-  // tax is left on the amount.
-  const Liczba maks = ZAOKRAGLIJWDOL(fd.W(141) * 1.5_d / Liczba(100), 1);
-  fd.Ogr(152, maks);
-  if (Pusty(fd.Pole(151))) {
-    fd.P(152, Liczba());
-    return;
-  }
-  fd.T(151, NORMALIZUJKRS(fd.Pole(151)));
-  const std::string wpisana = fd.Pole(152, 2);
-  fd.P(152, Pusty(wpisana) || WartoscLiczbowa(wpisana).zero() ? maks : WartoscLiczbowa(wpisana));
-}
-
 void DolaczeniePitD(KontekstPit37& k) {
   FormularzDane& fd = k.fd;
   if (k.z.lPitD) {
@@ -113,7 +99,7 @@ void ObliczPodatekPit37(KontekstPit37& k) {
   Podatek(k);
   Zobowiazanie(k);
   UlgaNaDzieci(k);
-  WniosekOPrzekazanie(k);
+  ObliczWniosekOPP(k.fd, 151, k.fd.W(141));
   Zalaczniki(k);
 }
 

@@ -8,6 +8,8 @@
 #include <array>
 #include <string_view>
 
+#include "forms/sections/dane/RachunekZwrotu.h"
+
 namespace qv {
 
 class FormularzDane;
@@ -16,6 +18,8 @@ inline constexpr std::string_view kKodPit37 = "PIT37";
 inline constexpr int kTypPit37 = 2;
 inline constexpr int kStronPit37 = 5;
 inline constexpr int kPozycjiPit37 = 171;
+// The refund account: whose it is, the bank's country, the currency, the number and BIC.
+inline constexpr PozycjeRachunkuZwrotu kRachunekZwrotuPit37{162, 163, 164, 165};
 // The spouse's income table lies this many positions after the taxpayer's.
 inline constexpr int kPrzesuniecieMalzonka = 37;
 // Lines declared for every detail sheet, whatever the sheets show.

@@ -5,7 +5,6 @@
 #include "forms/engine/dane/FormularzDane.h"
 #include "forms/engine/dane/WyswietlanieLiczb.h"
 #include "forms/pit38/oblicz/PozycjePit38.h"
-#include "forms/sections/dane/RachunekZwrotu.h"
 #include "forms/set/FormularzZestawienie.h"
 #include "forms/set/OfertyModulow.h"
 #include "platform/core/Tekst.h"
@@ -123,12 +122,7 @@ void EDeklaracjaPit38::DodajPozycjePit38() {
   DodajPozycje("P_71", fd.PoleWszystkie(71));
   DodajPozycjeNaturalna("P_72", fd.W(72));
 
-  // A bank abroad whose country the dictionary does not know has no code the schema takes.
-  if (!Pusty(fd.Pole(75, 1)) && KrajZagraniczny(fd.Pole(73)) && PrzygotujKodKraju(fd.Pole(73)) == "??")
-    DodajUwage("Nie rozpoznano kraju siedziby banku w poz. 73 („" + std::string(Obetnij(fd.Pole(73))) +
-               "”): rachunku nie wpisano do deklaracji.");
-  else
-    DodajRachunekZwrotu(0, 73, 74, 75);
+  DodajRachunekZwrotu(kRachunekZwrotuPit38);
   DodajPozycjeWybor("P_76", fd.W(76));
 }
 

@@ -8,6 +8,7 @@
 #include "forms/pit38/oblicz/PozycjePit38.h"
 #include "forms/sections/dane/DaneOsoboweZeznania.h"
 #include "forms/sections/dane/SprawdzeniaTozsamosci.h"
+#include "forms/sections/dane/WniosekOPP.h"
 #include "forms/set/FormularzZestawienie.h"
 #include "forms/set/OfertyModulow.h"
 #include "platform/core/BladWykonania.h"
@@ -29,15 +30,6 @@ constexpr std::string_view kObjasnienieStawki =
 bool ZmianaDanychOsobowych(int nPoz) { return nPoz == 1 || nPoz == 4 || nPoz == 5 || (nPoz >= 8 && nPoz <= 19) || nPoz == 78; }
 
 bool PeselWybrany(const FormularzDane& fd) { return fd.WSub(1, 1) == Liczba(1); }
-
-// The amount the user typed into 67 is kept apart in 67.2, so that the limit of the 1.5 %
-// amount never replaces it. The typed text is taken, not the visible one, which is already
-// held to the previous limit.
-void ZapamietajWnioskowanaKwote(FormularzDane& fd, int nPoz) {
-  if (nPoz != 67 || !fd.NaEkranie()) return;
-  const FormularzDane::PoleNaEkranie* pole = fd.EdytowanePole(67, 1);
-  if (pole && pole->tresc != pole->poptresc) fd.TSub(67, 2, std::string(Obetnij(pole->tresc)));
-}
 
 void SprawdzIdentyfikator(const FormularzDane& fd, int nPoz) {
   if (nPoz == 1 && fd.WSub(1, 1).zero()) FORMULARZDANESPRAWDZNIP(fd, 1, 2);
@@ -98,22 +90,6 @@ void SekcjeGiH(FormularzDane& fd) {
   for (int p = 53; p <= 64; ++p) fd.P(p, fd.W(p));
 }
 
-// Section J. The limit follows the taxes of this calculation in every case, so no limit of an
-// earlier tax stays on the amount. What the user asked for is held to 10 groszy, as the
-// e-declaration carries it.
-void SekcjaJ(FormularzDane& fd) {
-  const Liczba maks = ZAOKRAGLIJWDOL((fd.W(35) + fd.W(45)) * Liczba::z("1.5") / Liczba(100), 1);
-  fd.Ogr(67, maks);
-  if (Pusty(fd.Pole(66))) {
-    fd.P(67, Liczba());
-    return;
-  }
-  fd.T(66, NORMALIZUJKRS(fd.Pole(66)));
-  const std::string wpisana = fd.Pole(67, 2);
-  const Liczba wniosek = Pusty(wpisana) ? Liczba() : ZAOKRAGLIJWDOL(WartoscLiczbowa(wpisana), 1);
-  fd.P(67, wniosek.zero() ? maks : wniosek);
-}
-
 }  // namespace
 
 std::vector<std::string> BrakiStawekPit38(const FormularzDane& oFD) {
@@ -147,15 +123,16 @@ void ObliczFormularzDanePIT38(FormularzDane& oFD, int nPoz, int nSub, bool lNieE
   DaneOsoboweZZestawienia(oFD, *z, kUklad, kto, 0, urzad);
 
   if (oFD.Pole(kPozycjaCeluPit38) != "2") oFD.T(kPozycjaCeluPit38, "1");
-  ZapamietajWnioskowanaKwote(oFD, nPoz);
+  ZapamietajKwoteWnioskuOPP(oFD, nPoz, 66);
 
   if (!lNieEkspert) return;
   SprawdzIdentyfikator(oFD, nPoz);
+  FORMULARZDANESPRAWDZRACHUNEK(oFD, kRachunekZwrotuPit38);
   SprawdzStawke(oFD, nPoz);
   SekcjaC(oFD, *z, kto);
   SekcjeDiF(oFD);
   SekcjeGiH(oFD);
-  SekcjaJ(oFD);
+  ObliczWniosekOPP(oFD, 66, oFD.W(35) + oFD.W(45));
   oFD.T(72, STRTRIM(Liczba(IlePitZG(*z, kto, 3))));
 }
 

@@ -13,6 +13,8 @@
 
 #include <string_view>
 
+#include "forms/sections/dane/RachunekZwrotu.h"
+
 namespace qv {
 
 class FormularzDane;
@@ -20,6 +22,8 @@ class FormularzDane;
 inline constexpr std::string_view kKodPit38 = "PIT38";
 inline constexpr int kTypPit38 = 13;
 inline constexpr int kPozycjiPit38 = 78;
+// The refund account: whose it is, the bank's country, the currency, the number and BIC.
+inline constexpr PozycjeRachunkuZwrotu kRachunekZwrotuPit38{0, 73, 74, 75};
 inline constexpr int kStronPit38 = 3;
 inline constexpr int kWariantPit38 = 18;
 // The purpose of filing, which also carries the ORD-ZU lines.

@@ -9,6 +9,7 @@
 #include "forms/pit39/oblicz/PozycjePit39.h"
 #include "forms/sections/dane/DaneOsoboweZeznania.h"
 #include "forms/sections/dane/SprawdzeniaTozsamosci.h"
+#include "forms/sections/dane/WniosekOPP.h"
 #include "forms/set/FormularzZestawienie.h"
 #include "forms/set/OfertyModulow.h"
 #include "platform/core/BladWykonania.h"
@@ -23,7 +24,7 @@ using namespace literaly;
 constexpr int kPozycjaDaty = 10;
 constexpr int kPierwszaDanaOsoby = 8;  // 8..19: kDaneOsobyZeznania in order
 constexpr int kPozycjaRoku = 4, kPozycjaUrzedu = 5, kPozycjaPodpisujacego = 55;
-constexpr int kPozycjaKRS = 48, kPozycjaKwotyOPP = 49;
+constexpr int kPozycjaKRS = 48;
 const Liczba kStawka = 0.19_d;
 
 struct Kontekst {
@@ -64,15 +65,6 @@ void ZZestawienia(Kontekst& k) {
   fd.T(kPozycjaPodpisujacego, k.z.DaneOsobowe(k.kto, DanaOsoby::OsobaPodpisujaca));
 }
 
-// The amount the user typed into 49 is kept apart in 49.2, so that the limit of the 1.5 %
-// amount never replaces it. The typed text is taken, not the field's visible one: the visible
-// text is already held to the previous limit.
-void ZapamietajWnioskowanaKwote(Kontekst& k) {
-  if (k.nPoz != kPozycjaKwotyOPP || !k.fd.NaEkranie()) return;
-  const FormularzDane::PoleNaEkranie* pole = k.fd.EdytowanePole(kPozycjaKwotyOPP, 1);
-  if (pole && pole->tresc != pole->poptresc) k.fd.TSub(kPozycjaKwotyOPP, 2, std::string(Obetnij(pole->tresc)));
-}
-
 void SprawdzIdentyfikatory(const Kontekst& k) {
   if (k.nPoz == 1 && k.fd.WSub(1, 1).zero()) FORMULARZDANESPRAWDZNIP(k.fd, 1, 2);
   if ((k.nPoz == 1 || k.nPoz == kPozycjaDaty) && PeselWybrany(k.fd))
@@ -102,23 +94,6 @@ void Podatek(Kontekst& k) {
   for (int p = 35; p <= 46; ++p) fd.P(p, fd.W(p));
 }
 
-// The 1.5 % of the tax due, rounded down to tens of groszy. The limit follows the tax of this
-// calculation in every case, so no limit of an earlier tax is left on the amount; a typed
-// amount is brought down to tens of groszy, as the document holds it.
-void WniosekOPP(Kontekst& k) {
-  FormularzDane& fd = k.fd;
-  const Liczba maks = ZAOKRAGLIJWDOL(fd.W(29) * 1.5_d / Liczba(100), 1);
-  fd.Ogr(kPozycjaKwotyOPP, maks);
-  if (Pusty(fd.Pole(kPozycjaKRS))) {
-    fd.P(kPozycjaKwotyOPP, Liczba());
-    return;
-  }
-  fd.T(kPozycjaKRS, NORMALIZUJKRS(fd.Pole(kPozycjaKRS)));
-  const std::string wpisana = fd.Pole(kPozycjaKwotyOPP, 2);
-  const Liczba w = WartoscLiczbowa(wpisana);
-  fd.P(kPozycjaKwotyOPP, Pusty(wpisana) || w.zero() ? maks : ZAOKRAGLIJWDOL(w, 1));
-}
-
 }  // namespace
 
 void ObliczFormularzDanePIT39(FormularzDane& oFD, int nPoz, int nSub, bool lLicz) {
@@ -138,12 +113,12 @@ void ObliczFormularzDanePIT39(FormularzDane& oFD, int nPoz, int nSub, bool lLicz
 
   // An empty or unexpected purpose is a return.
   if (oFD.Pole(kPozycjaCeluPit39) != "2") oFD.T(kPozycjaCeluPit39, "1");
-  ZapamietajWnioskowanaKwote(k);
+  ZapamietajKwoteWnioskuOPP(oFD, nPoz, kPozycjaKRS);
 
   if (!lLicz) return;
   SprawdzIdentyfikatory(k);
   Podatek(k);
-  WniosekOPP(k);
+  ObliczWniosekOPP(oFD, kPozycjaKRS, oFD.W(29));
   oFD.T(53, std::to_string(IlePitZG(*z, k.kto, kWyborPitZGPit39)));
 }
 

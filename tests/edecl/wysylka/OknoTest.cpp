@@ -162,6 +162,44 @@ TEST_F(Okno, OknoOczekiwaniaNadKazdymWywolaniemBramki) {
   }
 }
 
+// A signed document outdated by a change of the form: "Nie" to building it again opens no
+// sending window that would call it ready, and the plan's own account of the state says it
+// is outdated; "Tak" builds it again and the signing window comes, not the sending one.
+TEST_F(Okno, NieaktualnaPodpisanaNieJestGotowaDoWysylki) {
+  auto z = std::make_shared<test::ZestawienieTestowe>();
+  z->lista.push_back(test::ZestawienieTestowe::NowyPit38());
+  UstawieniaPlanu u;
+  u.bramka.adresProdukcyjny = "http://127.0.0.1:1/uslugi/dokumenty";
+  u.bramka.dopuscHttpNaPetliZwrotnej = true;
+  u.katalogProgramu = folder_;
+  PlanEDeklaracjiOkno okno(z, u, nullptr);
+  okno.show();
+  okno.lista()->setCurrentRow(0);
+  auto d = okno.plan().DanePoczatkowe();
+  d.nKwota = Liczba::z("100");
+  ASSERT_TRUE(okno.plan().PodpiszDanymi(d));
+  z->zmiana = true;
+  auto widoczne = [] {
+    std::set<std::string> tytuly;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->isVisible()) tytuly.insert(w->windowTitle().toStdString());
+    return tytuly;
+  };
+  komunikaty_->wyczysc();
+  komunikaty_->odpowiadaj(false);
+  okno.przyciskWielofunkcyjny()->click();
+  EXPECT_EQ(widoczne().count("Wysyłka e-deklaracji"), 0u);
+  EXPECT_EQ(z->lista[0]->oWysylka->nStatus, 1);
+  EXPECT_EQ(okno.plan().OknoWysylkiUstawWynik().opis.rfind("Formularz zmienił się po utworzeniu tej e-deklaracji", 0), 0u);
+
+  komunikaty_->odpowiadaj(true);  // build it again
+  komunikaty_->odpowiadaj(true);  // and lose what the old one held
+  okno.przyciskWielofunkcyjny()->click();
+  EXPECT_EQ(z->lista[0]->oWysylka->nStatus, 0);
+  EXPECT_EQ(widoczne().count("Wysyłka e-deklaracji"), 0u);
+  EXPECT_EQ(widoczne().count("Podpisywanie E-Deklaracji"), 1u);
+}
+
 // The key choice: a card or token with its module and labels, remembered without the PIN
 // beside the other options; the password and the PIN are masked.
 TEST_F(Okno, WyborKluczaKartyZapamietanyBezPinu) {

@@ -2,7 +2,10 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <fstream>
+#include <thread>
 
 #include "edecl/EDeklaracjaPodmiot.h"
 #include "edecl/ZapisEDeklaracji.h"
@@ -233,6 +236,115 @@ TEST_F(Plan, StatusBramkiPoWysylceWyznaczaStan) {
   }
 }
 
+// A gateway that takes the connection and never answers, cut short with "Przerwij": the wait
+// ends long before the time-out, the record says the document may have reached the gateway
+// (the whole request went out), keeps that through the set file, and the next sending warns
+// about a duplicate before it asks anything else; a sending the gateway takes clears it.
+TEST_F(Plan, PrzerwanaWysylkaMoglaDotrzecIOstrzegaPrzedDuplikatem) {
+  test::FalszywaBramka cisza({"--wysylka", "czas"});
+  ASSERT_TRUE(cisza.uruchomiona());
+  UstawieniaPlanu u = NowyPlan(cisza.adres())->ustawienia();
+  u.bramka.czasCalkowity = std::chrono::seconds(60);
+  std::chrono::steady_clock::duration trwalo{};
+  u.czekaj = [&trwalo](const std::string&, const std::function<void()>& praca, std::atomic<bool>* przerwij) {
+    ASSERT_NE(przerwij, nullptr);
+    const auto start = std::chrono::steady_clock::now();
+    std::thread uzytkownik([przerwij] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+      *przerwij = true;
+    });
+    praca();
+    uzytkownik.join();
+    trwalo = std::chrono::steady_clock::now() - start;
+  };
+  auto p = std::make_unique<PlanEDeklaracji>(zestawienie_, u);
+  p->Zaznacz(0);
+  PodpiszDanymi(*p);
+  komunikaty_->odpowiadaj(true);
+  p->wyslij();
+  EXPECT_LT(trwalo, std::chrono::seconds(30));
+  EXPECT_EQ(ostatni(),
+            "Przerwano wysyłanie e-deklaracji Pit-38 po przesłaniu całego dokumentu.\r\rDokument mógł dotrzeć do systemu "
+            "e-Deklaracji, ale bramka nie podała numeru referencyjnego, więc nie wiadomo, czy go przyjęła. Ponowna wysyłka "
+            "może zostać odrzucona jako duplikat (status 411).");
+  EXPECT_EQ(R().nStatus, 1);
+  EXPECT_TRUE(R().lMoglaDotrzec);
+  EXPECT_TRUE(R().cPV_RefID.empty());
+  EXPECT_EQ(R().PobierzStatusDoListy(), "podpisana, wysyłanie przerwane (mogła dotrzeć do bramki)");
+  EXPECT_TRUE(ZapisEDeklaracji::Odtworz(ZapisEDeklaracji::Zapisz(E()))->oWysylka->lMoglaDotrzec);
+
+  test::FalszywaBramka bramka;
+  auto dalej = NowyPlan(bramka.adres());
+  PodpiszDanymi(*dalej);
+  // "No" to the warning: nothing goes out.
+  komunikaty_->wyczysc();
+  komunikaty_->odpowiadaj(false);
+  dalej->wyslij();
+  ASSERT_FALSE(komunikaty().empty());
+  EXPECT_EQ(komunikaty().front().tekst.rfind("Poprzednie wysyłanie e-deklaracji Pit-38 zostało przerwane", 0), 0u)
+      << wszystkie();
+  EXPECT_EQ(R().nStatus, 1);
+  // "Yes" to it, to the sending and "no" to saving: sent and confirmed, the warning over.
+  komunikaty_->wyczysc();
+  komunikaty_->odpowiadaj(true);
+  Wyslij(*dalej);
+  EXPECT_EQ(R().nStatus, 4) << wszystkie();
+  EXPECT_FALSE(R().lMoglaDotrzec);
+  EXPECT_FALSE(R().cPV_RefID.empty());
+}
+
+// Cut short before anything went out the sending plainly did not happen; an interrupted UPO
+// request changes nothing of the record.
+TEST_F(Plan, PrzerwanieZanimDokumentWyszedlIPrzerwaneUpo) {
+  test::FalszywaBramka bramka({"--upo", "czas"});
+  ASSERT_TRUE(bramka.uruchomiona());
+  UstawieniaPlanu u = NowyPlan(bramka.adres())->ustawienia();
+  u.bramka.czasCalkowity = std::chrono::seconds(60);
+  bool odRazu = true;
+  u.czekaj = [&odRazu](const std::string&, const std::function<void()>& praca, std::atomic<bool>* przerwij) {
+    if (odRazu) *przerwij = true;
+    std::thread uzytkownik([przerwij] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+      *przerwij = true;
+    });
+    praca();
+    uzytkownik.join();
+  };
+  auto p = std::make_unique<PlanEDeklaracji>(zestawienie_, u);
+  p->Zaznacz(0);
+  PodpiszDanymi(*p);
+  komunikaty_->odpowiadaj(true);
+  p->wyslij();
+  EXPECT_EQ(ostatni(), "Przerwano wysyłanie e-deklaracji Pit-38.\r\rDokument nie został przesłany do systemu e-Deklaracji.");
+  EXPECT_EQ(R().nStatus, 1);
+  EXPECT_FALSE(R().lMoglaDotrzec);
+
+  // Sent for real, then the receipt asked for and cut short while the gateway keeps silence.
+  odRazu = false;
+  u.czekaj = [](const std::string& tekst, const std::function<void()>& praca, std::atomic<bool>* przerwij) {
+    std::thread uzytkownik([przerwij, upo = tekst.rfind("Trwa pobieranie", 0) == 0] {
+      if (!upo) return;
+      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+      *przerwij = true;
+    });
+    praca();
+    uzytkownik.join();
+  };
+  p = std::make_unique<PlanEDeklaracji>(zestawienie_, u);
+  p->Zaznacz(0);
+  komunikaty_->wyczysc();
+  Wyslij(*p);
+  EXPECT_EQ(R().nStatus, 2) << wszystkie();
+  const EDeklaracjaWysylka przed = R();
+  EXPECT_EQ(ostatni(), "Przerwano pobieranie potwierdzenia (UPO) e-deklaracji Pit-38.\r\rStan e-deklaracji nie zmienił "
+                       "się; o potwierdzenie możesz poprosić ponownie.");
+  p->sprawdz();
+  EXPECT_EQ(R().nStatus, przed.nStatus);
+  EXPECT_EQ(R().cPV_RefID, przed.cPV_RefID);
+  EXPECT_EQ(R().cUPO, przed.cUPO);
+  EXPECT_EQ(R().cPV_Opis, przed.cPV_Opis);
+}
+
 TEST_F(Plan, BramkaBezOdpowiedziLubZSmieciemNicNieOznacza) {
   for (const char* krok : {"czas", "smiec", "usterka", "100", "999"}) {
     SCOPED_TRACE(krok);
@@ -250,6 +362,9 @@ TEST_F(Plan, BramkaBezOdpowiedziLubZSmieciemNicNieOznacza) {
     EXPECT_TRUE(R().cCzasWyslania.empty());
     EXPECT_EQ(ZapisEDeklaracji::Odtworz(ZapisEDeklaracji::Zapisz(E()))->oWysylka->dDataWyslania, Data{});
     EXPECT_EQ(ostatni().rfind("Nie udało się wysłać e-deklaracji Pit-38.\r\r", 0), 0u) << ostatni();
+    // Only the gateway that kept silence after the whole document arrived may have taken it;
+    // every other one answered, and its answer says it did not.
+    EXPECT_EQ(R().lMoglaDotrzec, std::string(krok) == "czas");
   }
   // No gateway at all, then the retry to a working one succeeds.
   komunikaty_->wyczysc();

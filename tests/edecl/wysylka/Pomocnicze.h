@@ -38,9 +38,11 @@ class ZestawienieTestowe : public ZestawienieEDeklaracji {
     return zmiana ? 1 : 0;
   }
   bool MaFormularzEDeklaracji(const std::string&) override { return true; }
+  // A rebuilt document says what the forms say: no change left to detect.
   void StworzEDeklaracje(const std::string& id) override {
     for (auto& e : lista)
       if (e->cNazwaID == id) e = NowyPit38();
+    zmiana = false;
   }
   void UsunEDeklaracje(const std::string&) override {}
   void StworzEDeklaracjeWszystkie() override {

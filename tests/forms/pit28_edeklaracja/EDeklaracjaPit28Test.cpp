@@ -52,7 +52,7 @@ class EDeklaracjaPit28Test : public Pit28Test {
     Wpisz(105, "5000");
     Wpisz(236, "14000");
     Wpisz(253, "123");
-    Wpisz(271, "12 1020 1026 0000 0502 0123 4567", 1);
+    Wpisz(271, "95 1020 1026 0000 0502 0123 4567", 1);
     for (int nr : {1, 2}) {
       FormularzDane& b = Pit28B(nr);
       b.TSub(7, 1, nr == 1 ? "Alfa spółka cywilna" : "Beta spółka jawna");
@@ -98,7 +98,7 @@ TEST_F(EDeklaracjaPit28Test, CaleZeznanieZZalacznikamiZgodneZeSchematem) {
   for (const char* co : {"<KodFormularza kodPodatku=\"PPE\" kodSystemowy=\"PIT-28 (27)\" rodzajZobowiazania=\"Z\" wersjaSchemy=\"1-1E\">PIT-28</KodFormularza>",
                          "<CelZlozenia poz=\"P_6\">1</CelZlozenia>", "<P_222>17510.00</P_222>", "<P_232>17510</P_232>", "<P_237>3510</P_237>", "<P_254>262.60</P_254>", "<P_253>0000000123</P_253>",
                          "<P_259>1</P_259>", "<P_260>1</P_260>", "<P_261>1</P_261>", "<P_262>1</P_262>",
-                         "<P_271_1>PL12102010260000050201234567</P_271_1>", "<z28b:P_C8>5260250274</z28b:P_C8>",
+                         "<P_271_1>PL95102010260000050201234567</P_271_1>", "<z28b:P_C8>5260250274</z28b:P_C8>",
                          "<z28b:P_C9>50.00</z28b:P_C9>", "<z28b:P_56>20000.00</z28b:P_56>",
                          "<z28b:P_66>działalność zawieszona od 1 lipca</z28b:P_66>"})
     EXPECT_TRUE(Ma(t, co)) << co << "\n" << t;

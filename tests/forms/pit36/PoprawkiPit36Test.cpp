@@ -1,7 +1,7 @@
 // What the calculation guards against: fields it overwrites are not
 // typed, a single person's return takes nothing of the spouse's fields, the PIT/Z follows the
 // form's boxes of section C, the exempt income of 92 stays out of the total, the 1.5 % amount
-// is held to tens of groszy, the KRS and the refund account are checked, the PIT/D is marked
+// is held to tens of groszy, the KRS is checked, the PIT/D is marked
 // only where it is carried, and a change of the filing mode reshapes the data.
 #include <gtest/gtest.h>
 
@@ -148,23 +148,14 @@ TEST_F(Pit36Test, KwotaOPPWpisanaZaokraglonaDoDziesiatekGroszy) {
   EXPECT_EQ(fd.W(511), 36_d);  // never above 1.5 % of the tax
 }
 
-TEST_F(Pit36Test, KRSIRachunekSprawdzaneGdyWpisane) {
+// The refund account typed on screen is checked by the rule every return shares (its table
+// test in tests/forms/sections/dane).
+TEST_F(Pit36Test, KRSSprawdzanyGdyWpisany) {
   Zestaw(1);
   Powiadomienia();
   Wpisz(510, "12345678901");
   EXPECT_EQ(Powiadomienia(), std::vector<std::string>{"Wprowadzony numer KRS jest nieprawidłowy.\r\n\r\nWymagane 10 cyfr."});
   Wpisz(510, "12345");
-  EXPECT_TRUE(Powiadomienia().empty());
-  Wpisz(539, "61 1090 1014 0000 0712 1981 2874");
-  EXPECT_TRUE(Powiadomienia().empty());
-  Wpisz(539, "61 1090 1014 0000 0712 1981 2875");
-  ASSERT_EQ(Powiadomienia().size(), 1u);
-  Wpisz(539, "12 3456 7890");
-  ASSERT_EQ(Powiadomienia().size(), 1u);
-  // A foreign bank: its own IBAN with its country code.
-  Wpisz(537, "Niemcy");
-  Powiadomienia();
-  Wpisz(539, "DE89 3704 0044 0532 0130 00");
   EXPECT_TRUE(Powiadomienia().empty());
 }
 

@@ -166,10 +166,11 @@ TEST_F(Pit37EDek, KsztaltyPozycji) {
        {}, {"<P_151>", "<P_152>", "<P_153>", "<P_154>"}},
       {"1,5% z kwotą", [](FormularzDane& f) { f.T(151, "0000012345"); f.T(152, "84.50"); f.T(154, "1"); },
        {"<P_151>0000012345</P_151><P_152>84.50</P_152><P_154>1</P_154>"}, {"<P_153>"}},
+      // The PIT-2K box follows the statement attached, not the form: none is here.
       {"załączniki i PIT/D",
        [](FormularzDane& f) { f.T(156, "3"); f.T(157, "1"); f.T(158, "1"); f.T(159, "2"); f.T(160, "3"); f.T(161, "Nowak Anna"); },
-       {"<P_156>3</P_156><P_157>1</P_157><P_158>1</P_158><P_159>2</P_159><P_160>3</P_160><P_161>Nowak Anna</P_161>"},
-       {"<P_155>"}},
+       {"<P_156>3</P_156><P_158>1</P_158><P_159>2</P_159><P_160>3</P_160><P_161>Nowak Anna</P_161>"},
+       {"<P_155>", "<P_157>"}},
       {"wybory spoza zakresu", [](FormularzDane& f) { f.T(159, "3"); f.T(160, "4"); f.T(156, "-2"); }, {},
        {"<P_159>", "<P_160>", "<P_156>"}},
       {"kontakt i KDR", [](FormularzDane& f) { f.TSub(166, 2, "1"); f.T(167, "600100200"); f.T(168, "jan@example.pl"); },

@@ -67,6 +67,10 @@ class ZapisZalacznikow : public EDeklaracjaPit37WPliku {
     Pit37().T(6, kUrzad);
     Formularz(1, "PITO", "PIT37").T(11, "1000.00");
     Formularz(1, "PITD").T(10, "500.00");
+    // A statement the PIT-2K schema takes: one kind, the expenses, the credit and its year.
+    FormularzDane& pit2K = Formularz(1, "PIT2K");
+    pit2K.TSub(9, 1, "1");
+    for (auto [p, t] : {std::pair{10, "200000.00"}, {11, "150000.00"}, {14, "2004"}, {15, "100000.00"}}) pit2K.T(p, t);
     z->StworzEDeklaracjeWszystkie();
     ASSERT_EQ(z->aEDeklaracje.size(), 1u);
     ASSERT_EQ(EDek(*z).aZalaczniki.size(), 4u) << EDek(*z).cNazwaPelna;

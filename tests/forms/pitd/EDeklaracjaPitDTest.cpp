@@ -88,6 +88,12 @@ class EDeklaracjePitD : public PitDTest {
     for (auto i = w.find(p); i != std::string::npos; i = w.find(p)) w.erase(i, p.size());
     return w;
   }
+  // A statement the schema takes: box 2 of the kinds, the expenses, the credit and its year.
+  void Pit2KWypelniony() {
+    Pit2K().TSub(9, 1, "0");
+    Pit2K().TSub(9, 2, "1");
+    for (auto [p, t] : {std::pair{10, "300000.00"}, {11, "250000.00"}, {14, "2004"}, {15, "200000.00"}}) Pit2K().T(p, t);
+  }
   std::vector<std::string> uwagi;
 };
 
@@ -224,6 +230,7 @@ TEST_F(EDeklaracjePitD, PodmiotyWedlugNosiciela) {
   Zestaw({.sklada = 2, .pit37_1 = true, .pit2K = true, .kogo = 2});
   Osoba(1, "Kowalski", "Jan", "1234563218");
   Osoba(2, "Kowalska", "Anna", "5260250274");
+  Pit2KWypelniony();
   // A joint PIT-37 belongs to person 1 in the set; the parts follow nPitDKogo all the same.
   Nosiciel n(Zeznanie(1, "PIT37"), *z);
   n.Stworz();
@@ -241,6 +248,7 @@ TEST_F(EDeklaracjePitD, PodmiotyWedlugNosiciela) {
   Zestaw({.sklada = 3, .pit37_1 = true, .pit37_2 = true, .pit2K = true});
   Osoba(1, "Kowalski", "Jan", "1234563218");
   Osoba(2, "Kowalska", "Anna", "5260250274");
+  Pit2KWypelniony();
   const std::string t3 = Dokument();
   EXPECT_NE(Czesc(t3, "zd:Zalacznik_PIT_D", kSciezkaPitD).find("Podmiot2"), std::string::npos);
   EXPECT_EQ(Czesc(t3, "z2k:Zalacznik_PIT-2K", kSciezkaPit2K).find("Podmiot2"), std::string::npos);
@@ -272,19 +280,73 @@ TEST_F(EDeklaracjePitD, JednaOsobaMalzonekZPitD) {
   EXPECT_EQ(Czesc(Dokument(), "zd:Zalacznik_PIT_D", kSciezkaPitD).find("Podmiot2"), std::string::npos);
 }
 
-TEST_F(EDeklaracjePitD, Pit2KPolaWyboruILata) {
-  Zestaw({.sklada = 1, .pit37_1 = true, .pit2K = true});
-  Osoba(1, "Kowalski", "Jan", "1234563218");
-  Pit2K().TSub(9, 1, "1");
-  Pit2K().TSub(9, 3, "1");
+// What the statement's schema refuses never goes to the office. Without a kind, the amounts
+// above 0 or the credit's year of the relief the statement cannot be filed: the return goes
+// without it, valid, and the remark says what to fill in. More than one kind (data written
+// elsewhere than on the page) gives the first; a year of the investment the schema refuses
+// (expert mode keeps it) is left out. Each with its remark.
+TEST_F(EDeklaracjePitD, Pit2KBezWartosciOdrzucanychPrzezSchemat) {
+  const struct {
+    const char* opis;
+    std::vector<std::pair<int, const char*>> wpisy;  // position 9's boxes are 91 to 94
+    const char* pozycje;                              // "" for no PIT-2K part
+    const char* uwaga;
+  } przypadki[] = {
+      {"dwa rodzaje i nic więcej",
+       {{91, "1"}, {93, "1"}},
+       "",
+       "Oświadczenia PIT-2K nie dołączono do e-deklaracji: kwota w poz. 10 musi być większa od zera, kwota w poz. 11 "
+       "musi być większa od zera, kwota w poz. 15 musi być większa od zera, w poz. 14 należy wpisać rok udzielenia "
+       "kredytu (2002-2006)."},
+      {"bez rodzaju",
+       {{10, "300000.00"}, {11, "250000.00"}, {14, "2004"}, {15, "200000.00"}},
+       "",
+       "Oświadczenia PIT-2K nie dołączono do e-deklaracji: nie zaznaczono rodzaju inwestycji (poz. 9)."},
+      {"rok kredytu 2010",
+       {{92, "1"}, {10, "300000.00"}, {11, "250000.00"}, {14, "2010"}, {15, "200000.00"}},
+       "",
+       "Oświadczenia PIT-2K nie dołączono do e-deklaracji: w poz. 14 należy wpisać rok udzielenia kredytu "
+       "(2002-2006)."},
+      {"dwa rodzaje, wypełnione",
+       {{91, "1"}, {93, "1"}, {10, "300000.00"}, {11, "250000.00"}, {12, "2003"}, {13, "2005"}, {14, "2004"},
+        {15, "200000.00"}},
+       "<P_9>1</P_9><P_10>300000.00</P_10><P_11>250000.00</P_11><P_12>2003</P_12><P_13>2005</P_13><P_14>2004</P_14>"
+       "<P_15>200000.00</P_15>",
+       "PIT-2K: w poz. 9 zaznaczono więcej niż jeden rodzaj inwestycji; do e-deklaracji wpisano rodzaj nr 1."},
+      {"lata inwestycji sprzed schematu",
+       {{94, "1"}, {10, "300000.00"}, {11, "250000.00"}, {12, "1985"}, {14, "2002"}, {15, "0.01"}},
+       "<P_9>4</P_9><P_10>300000.00</P_10><P_11>250000.00</P_11><P_14>2002</P_14><P_15>0.01</P_15>",
+       "PIT-2K: rok w poz. 12 (1985) nie został wykazany w e-deklaracji: schemat przyjmuje rok 1990 lub późniejszy."},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    Zestaw({.sklada = 1, .pit37_1 = true, .pit2K = true});
+    Osoba(1, "Kowalski", "Jan", "1234563218");
+    // Stored as they stand, as expert mode or a file leaves them, without a calculation.
+    for (auto [poz, t] : p.wpisy) {
+      if (poz > 90)
+        Pit2K().TSub(9, poz - 90, t);
+      else
+        Pit2K().T(poz, t);
+    }
+    bool dolaczono = false;
+    const std::string t = Dokument(&dolaczono);
+    EXPECT_TRUE(dolaczono);
+    EXPECT_EQ(uwagi, std::vector<std::string>{p.uwaga});
+    const std::string pit2K = Czesc(t, "z2k:Zalacznik_PIT-2K", kSciezkaPit2K);
+    EXPECT_EQ(pit2K.empty() ? std::string() : Pozycje(pit2K), p.pozycje) << t;
+    if (*p.pozycje) {
+      const WynikWalidacji w = Sprawdz(pit2K, kXsdPit2K);
+      EXPECT_TRUE(w.zgodny()) << pit2K << (w.bledy.empty() ? "" : w.bledy.front());
+    }
+    // The PIT/D goes all the same, valid.
+    EXPECT_TRUE(Sprawdz(Czesc(t, "zd:Zalacznik_PIT_D", kSciezkaPitD), kXsdPitD).zgodny());
+  }
+  // The header of a part that goes.
+  Pit2KWypelniony();
   const std::string pit2K = Czesc(Dokument(), "z2k:Zalacznik_PIT-2K", kSciezkaPit2K);
-  EXPECT_EQ(Pozycje(pit2K),
-            "<P_9>1</P_9><P_9>3</P_9><P_10>0.00</P_10><P_11>0.00</P_11><P_14>0</P_14><P_15>0.00</P_15>");
   EXPECT_NE(pit2K.find("kodSystemowy=\"PIT-2K (9)\""), std::string::npos);
   EXPECT_NE(pit2K.find("wersjaSchemy=\"2-0E\""), std::string::npos);
-  // Zeros in the required amounts and two kinds are what the statement holds; the schema
-  // check is what tells the user that such a statement cannot be filed.
-  EXPECT_FALSE(Sprawdz(pit2K, kXsdPit2K).zgodny());
 }
 
 TEST_F(EDeklaracjePitD, BezPitDNieMaZalacznikow) {

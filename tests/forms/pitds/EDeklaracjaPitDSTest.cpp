@@ -13,8 +13,10 @@
 
 #include "SrodowiskoPitDS.h"
 #include "forms/attachments/pitds/edeklaracja/EDeklaracjaPitDS.h"
+#include "forms/attachments/pitds/oblicz/PozycjePitDS.h"
 #include "forms/engine/dane/StanSilnika.h"
 #include "forms/pit36/edeklaracja/EDeklaracjaPit36.h"
+#include "forms/pit36l/edeklaracja/EDeklaracjaPit36L.h"
 #include "platform/xml/XmlDokument.h"
 #include "tests/pomocnicze/FragmentyXml.h"
 
@@ -73,7 +75,7 @@ TEST_F(EDeklaracjaPitDSTest, JedenWierszBZeStrataWCzesciPit36) {
 }
 
 // Two copies, the second changed after copy 1 was last computed: the part built from copy 1
-// carries both copies' rows in copy order (B before C within a copy) and D over them all.
+// carries both copies' rows, every B row before any C row, and D over them all.
 TEST_F(EDeklaracjaPitDSTest, DwieKopieWCzesciPit36LZDZeWszystkichWierszy) {
   ZestawDS(0, 2);
   FormularzDane& k1 = DS(1, "PIT36L");
@@ -171,6 +173,79 @@ TEST_F(EDeklaracjaPitDSTest, CalyPit36ZPitDSZgodnyZeSchematem) {
                     "<zds36:P_27>45000.00</zds36:P_27>"))
       << t;
   EXPECT_EQ(e->SprawdzSchemat(TrybSprawdzenia::Cicho), WynikSchematu::Prawidlowa) << t;
+}
+
+// However many copies a filer has (the form allows 99), a return carries one PIT/DS part per
+// filer, gathering the rows of every copy, part B's before part C's as the schemas take them;
+// PIT-36 counts the parts in P_518 (1 or 2), PIT-36L in P_182. Every copy holds a B row and a C
+// row, so that copy by copy the parts would alternate.
+class KopiePitDS : public EDeklaracjaPitDSTest {
+ protected:
+  // The set with `kopii[o]` copies of person o under `kod`; every copy filled and the set
+  // recomputed. The spouse gets a NIP of her own: the PIT/DS subject is always the NIP.
+  void Zestaw(int sklada, const char* kod, int kopii1, int kopii2) {
+    z = std::make_unique<FormularzZestawienie>();
+    STAN().UstawAktywneZestawienie(z.get());
+    const bool pit36L = std::string_view(kod) == "PIT36L";
+    auto& kopie = pit36L ? z->nPit36LPitDS : z->nPit36PitDS;
+    kopie[1] = kopii1;
+    kopie[2] = kopii2;
+    if (pit36L) z->lPit36L[2] = kopii2 > 0;
+    PitDSTest::Zestaw(sklada, 0, 0, pit36L);
+    z->DaneOsobowe(2, DanaOsoby::NIP) = "7792418640";
+    const char* dzialy[] = {"01", "02", "41", "51", "73", "81"};
+    for (int o : {1, 2})
+      for (int k = 1; k <= (o == 1 ? kopii1 : kopii2); ++k) {
+        FormularzDane& ds = Formularz(o, "PITDS", k, kod);
+        const int w = (k - 1) % kWierszyPitDS + 1;
+        Wiersz(ds, w, {"Brzozów", "uprawa", dzialy[k % 6], "100", "1000", "400"});
+        WierszC(ds, kWierszyPitDS + 1 - w, {"Brzozów", "hodowla", dzialy[(k + 3) % 6], "50", "800", "200"}, "50");
+      }
+    STAN().UaktualnijFormularzNaEkranie = [] {};
+    z->ObliczWszystko();
+  }
+  template <class Zeznanie>
+  std::string Dokument(int kto, const char* kod, const char* schemat) {
+    auto e = std::make_shared<Zeznanie>(Formularz(kto, kod, std::nullopt, ""));
+    e->StworzWszystko("Zeznanie", std::string(kod) + "_" + std::to_string(kto));
+    const std::string t = e->TekstXML();
+    const WynikWalidacji w = e->oXMLDocument->sprawdzSchemat(Schemat(schemat));
+    EXPECT_TRUE(w.zgodny()) << kod << " osoby " << kto << ": " << (w.bledy.empty() ? "" : w.bledy.front());
+    return t;
+  }
+};
+
+TEST_F(KopiePitDS, Pit36LiczyCzesciNieKopie) {
+  const struct {
+    int sklada, kopii1, kopii2;
+    const char* p518;
+  } przypadki[] = {{1, 1, 0, "1"}, {1, 3, 0, "1"}, {1, 99, 0, "1"}, {2, 3, 2, "2"}, {2, 0, 2, "1"}};
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(testing::Message() << "sklada " << p.sklada << ", kopii " << p.kopii1 << " i " << p.kopii2);
+    Zestaw(p.sklada, "PIT36", p.kopii1, p.kopii2);
+    const std::string t = Dokument<EDeklaracjaPit36>(1, "PIT36", "PIT-36(32)_v1-0E.xsd");
+    EXPECT_TRUE(Ma(t, std::string("<P_518>") + p.p518 + "</P_518>")) << t.substr(t.find("<P_516"), 400);
+    EXPECT_EQ(Ile(t, "<zds36:Zalacznik_PIT_DS>"), std::size_t(std::string(p.p518) == "2" ? 2 : 1));
+    EXPECT_EQ(Ile(t, "<zds36:P_B typ=\"G\">"), std::size_t(p.kopii1 + p.kopii2));
+    EXPECT_EQ(Ile(t, "<zds36:P_C typ=\"G\">"), std::size_t(p.kopii1 + p.kopii2));
+    // Within each part every B row comes before the first C row.
+    for (std::size_t od = t.find("<zds36:Zalacznik_PIT_DS>"); od != std::string::npos;
+         od = t.find("<zds36:Zalacznik_PIT_DS>", od + 1)) {
+      const std::string czesc = t.substr(od, t.find("</zds36:Zalacznik_PIT_DS>", od) - od);
+      EXPECT_LT(czesc.rfind("<zds36:P_B "), czesc.find("<zds36:P_C ")) << czesc;
+    }
+  }
+}
+
+TEST_F(KopiePitDS, Pit36LKazdegoZMalzonkow) {
+  Zestaw(3, "PIT36L", 3, 2);
+  for (int kto : {1, 2}) {
+    SCOPED_TRACE(kto);
+    const std::string t = Dokument<EDeklaracjaPit36L>(kto, "PIT36L", "PIT-36L(21)_v1-0E.xsd");
+    EXPECT_EQ(Ile(t, "<zds36l:Zalacznik_PIT_DS>"), 1u);
+    EXPECT_EQ(Ile(t, "<zds36l:P_B typ=\"G\">"), kto == 1 ? 3u : 2u);
+    EXPECT_TRUE(Ma(t, "<P_182>1</P_182>")) << t;
+  }
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "SrodowiskoPitM.h"
 #include "forms/attachments/pitm/edeklaracja/EDeklaracjaPitM.h"
@@ -81,6 +83,42 @@ TEST_F(EDeklaracjaPitMTest, SameKosztyZamykajaB1Sumami) {
   const std::string t = e->TekstXML();
   EXPECT_TRUE(MaFragmentXml(t, "<zm:P_16>0.00</zm:P_16><zm:P_18>0.00</zm:P_18><zm:P_19>0</zm:P_19>")) << t;
   EXPECT_EQ(Zgodnosc(*e), WynikWalidacji::Stan::Zgodny) << t;
+}
+
+// A minus the keyboard refuses can still reach the data (pasted, read from a file). The
+// schema takes no negative amount: each one, typed or summed from it, is written as 0 (left
+// out where optional) with a remark naming its position, and the part stays valid.
+TEST_F(EDeklaracjaPitMTest, KwotaUjemnaPominietaZUwaga) {
+  const struct {
+    int pozycja;
+    const char* kwota;
+    const char* fragment;
+    std::vector<std::string> uwagi;
+  } przypadki[] = {
+      // Revenue -500: no income, a loss of 500; the totals' revenue -500.
+      {6, "-500", "<zm:P_6>0.00</zm:P_6><zm:P_8>0.00</zm:P_8><zm:P_9>500.00</zm:P_9><zm:P_10>0</zm:P_10>"
+                  "<zm:P_16>0.00</zm:P_16><zm:P_18>0.00</zm:P_18><zm:P_19>0</zm:P_19>",
+       {"PIT/M: kwota ujemna w poz. 6 (-500.00) nie została wykazana w e-deklaracji; popraw ją w załączniku.",
+        "PIT/M: kwota ujemna w poz. 16 (-500.00) nie została wykazana w e-deklaracji; popraw ją w załączniku."}},
+      // An advance of -50 in B.2, whole złoty, and the halves it reaches.
+      {24, "-50", "<zm:P_20>0.00</zm:P_20><zm:P_22>0.00</zm:P_22><zm:P_24>0</zm:P_24>",
+       {"PIT/M: kwota ujemna w poz. 24 (-50) nie została wykazana w e-deklaracji; popraw ją w załączniku.",
+        "PIT/M: kwota ujemna w poz. 33 (-50) nie została wykazana w e-deklaracji; popraw ją w załączniku.",
+        "PIT/M: kwota ujemna w poz. 35 (-25.00) nie została wykazana w e-deklaracji; popraw ją w załączniku.",
+        "PIT/M: kwota ujemna w poz. 37 (-25.00) nie została wykazana w e-deklaracji; popraw ją w załączniku."}},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.pozycja);
+    z = std::make_unique<FormularzZestawienie>();
+    STAN().UstawAktywneZestawienie(z.get());
+    ZestawPitM();
+    Wpisz(PitM(), p.pozycja, p.kwota);
+    auto e = Czesc(PitM());
+    const std::string t = e->TekstXML();
+    EXPECT_TRUE(MaFragmentXml(t, p.fragment)) << t;
+    EXPECT_EQ(e->aUwagi, p.uwagi);
+    EXPECT_EQ(Zgodnosc(*e), WynikWalidacji::Stan::Zgodny) << t;
+  }
 }
 
 // In a joint PIT-36 each spouse's PIT/M is an attachment of its own; a flag off adds none.

@@ -140,7 +140,8 @@ TEST_F(EwidencjeTest, OknoPotwierdzeniaDokumentowMagazynowych) {
   Host().EdycjaWpisuUsunZalaczniki = [] {};
   Host().PortalApiUsunDokument = [] {};
   Host().NumerDowoduWewnetrznegoParsuj = [](std::string_view) { return std::nullopt; };
-  for (const char* przycisk : {"anuluj", "ok"}) {
+  // Anuluj, the title bar's X (the window's close) and OK; the X counts as Anuluj.
+  for (const char* przycisk : {"anuluj", "", "ok"}) {
     Tabela(rok() / "DZIENNIK.dbf", ksiega,
            {{{"ROK", Wartosc(2025)}, {"NAZWA_SKR", Wartosc("ABC")}, {"NUMER_DOK", Wartosc("F/1")}, {"DATA", Wartosc(Dn(2025, 3, 1))}}});
     ASSERT_GT(qv::OTWORZZBIOR("DZIENNIK"), 0);
@@ -155,14 +156,18 @@ TEST_F(EwidencjeTest, OknoPotwierdzeniaDokumentowMagazynowych) {
     ASSERT_EQ(3, siatka->rowCount());
     EXPECT_EQ("WZ 1/2025", siatka->item(0, 0)->text().toStdString());
     EXPECT_EQ("PZ 3/2025", siatka->item(2, 0)->text().toStdString());
-    okno->findChild<QPushButton*>(przycisk)->click();
+    if (*przycisk)
+      okno->findChild<QPushButton*>(przycisk)->click();
+    else
+      okno->close();
     QApplication::processEvents();
   }
-  ASSERT_EQ(2u, komunikaty_->wpisy().size());
-  EXPECT_EQ("Dokument księgowy został usunięty. Żaden dokument magazynowy nie został oznaczony jako niezaksięgowany.",
-            komunikaty_->wpisy()[0].tekst);
+  ASSERT_EQ(3u, komunikaty_->wpisy().size());
+  for (int i : {0, 1})
+    EXPECT_EQ("Dokument księgowy został usunięty. Żaden dokument magazynowy nie został oznaczony jako niezaksięgowany.",
+              komunikaty_->wpisy()[i].tekst);
   EXPECT_EQ("Dokument księgowy został usunięty.\r\nZostały oznaczone jako niezaksięgowane 3 dokumenty magazynowe.",
-            komunikaty_->wpisy()[1].tekst);
+            komunikaty_->wpisy()[2].tekst);
 }
 
 }  // namespace

@@ -88,17 +88,25 @@ TEST(FormatNumeruTest, ChecksAFormatConditionByCondition) {
       {"NNNNN/MM", 0, 2},      {"NNNNN/RRRRR", 0, 3}, {"NNNNN/RRRR", 1, 4},     {"NNNNN/MM.RRRR", 0, 5},
       {"", 0, 1},
   };
-  const char* poczatki[] = {"", "Pole formatu numeru faktury musi zawierać numer",
-                            "Pole formatu numeru faktury musi zawierać przynajmniej rok",
-                            "Pole formatu numeru faktury nie może zawierać \"RRRRR\"", "Ponieważ wybrana została",
-                            "Jeżeli użyty jest miesiąc"};
+  // The whole message of each condition: a word changed or cut off is a fault the user reads.
+  const char* komunikaty[] = {
+      "",
+      "Pole formatu numeru faktury musi zawierać numer faktury (od 2 do 5 znaków \"N\" lub \"n\" pod rząd).",
+      "Pole formatu numeru faktury musi zawierać przynajmniej rok w formacie \"RR\" lub \"RRRR\".",
+      "Pole formatu numeru faktury nie może zawierać \"RRRRR\", jeżeli chcesz użyć litery \"R\" w numerze faktury przy "
+      "roku użyj liter \"YYYY\" aby wskazać w których miejscach ma być umieszczony rok np. \"RYYYY\" lub \"YYYYR\".",
+      "Ponieważ wybrana została preferowana numeracja faktur odrębna dla każdego miesiąca to pole formatu numeru "
+      "faktury musi zawierać miesiąc \"MM\" lub \"mm\" przed rokiem lub po roku i być rozdzielony znakiem \"/\" lub "
+      "\"-\" np. \"mm/RRRR\" lub \"RR/MM\".",
+      "Jeżeli użyty jest miesiąc \"MM\" lub \"mm\" musi on występować przed rokiem lub po roku i być rozdzielony "
+      "znakiem \"/\" lub \"-\" np. \"mm/RRRR\" lub \"RR/MM\"."};
   for (const auto& [f, pref, test] : przypadki) {
     auto b = FormatNumeru::blad(f, pref);
     if (test == 0) {
       EXPECT_FALSE(b) << f << ": " << b.value_or("");
     } else {
       ASSERT_TRUE(b) << f;
-      EXPECT_TRUE(b->starts_with(poczatki[test])) << f << ": " << *b;
+      EXPECT_EQ(*b, komunikaty[test]) << f;
     }
   }
   // Fixed-asset documents know no unseparated pair.
@@ -108,7 +116,7 @@ TEST(FormatNumeruTest, ChecksAFormatConditionByCondition) {
   EXPECT_FALSE(NumerDokumentuSrodkaTrwalego::walidujFormat("NNNNN/RRMM", 1));
   qv::UstawKomunikaty(nullptr);
   ASSERT_EQ(k->wpisy().size(), 1u);
-  EXPECT_TRUE(k->wpisy()[0].tekst.starts_with(poczatki[4]));
+  EXPECT_EQ(k->wpisy()[0].tekst, komunikaty[4]);
 }
 
 std::vector<qv::OpisPola> polaFirmy() {
@@ -259,6 +267,8 @@ TEST_F(CiagloscTest, WarnsAboutTheFirstFreeNumberBelowTheDocuments) {
   EXPECT_EQ(komunikaty_->wpisy()[0].tekst,
             "Pominięto fakturę 00003/2025. Proszę sprawdzić wprowadzaną numerację.\r\n\r\n"
             "Ostrzeżenie to można wyłączyć w opcjach programu dotyczących numeracji faktur.");
+  EXPECT_EQ(komunikaty_->wpisy()[0].rodzaj, qv::KomunikatyNagrywane::Rodzaj::Niepowodzenie);
+  EXPECT_EQ(komunikaty_->wpisy()[0].tytul, "Ostrzeżenie");
   EXPECT_EQ(pytania_, (std::vector<std::pair<CiagNumeracji, long long>>{
                           {CiagNumeracji::Faktur, 5}, {CiagNumeracji::Faktur, 4}, {CiagNumeracji::Faktur, 3}}));
 }

@@ -314,6 +314,65 @@ TEST_F(RozliczeniaTest, RozdzielenieZaplatNaRekordyDokumentu) {
   EXPECT_EQ((std::vector<Liczba>{Liczba(150), Liczba(100), Liczba(7)}), zaplacone());
 }
 
+// Every document of every year recomputed from its payments, only once the user agrees: F/1 of
+// 2025 (settlement 100, payments 60 and 40, stored paid 0) becomes paid 100; the entered F/2 of
+// 2024 (settlement 80, one payment of 30, stored paid 80) becomes 30. Declined, nothing changes
+// and no notice is shown; the booking year is the caller's again afterwards. With no year folder
+// a confirmed run ends with the notice at once.
+TEST_F(RozliczeniaTest, AktualizacjaZaplatWszystkichDokumentow) {
+  ksiega({dok({{"WARTOSC_R", Wartosc(100)}, {"WALUTA", Wartosc("PLN")}})});
+  zaplaty({zaplata(Liczba(60), Dn(2025, 3, 5)), zaplata(Liczba(40), Dn(2025, 3, 9))});
+  const auto rok2024 = katalog_ / "2024";
+  std::filesystem::create_directory(rok2024);
+  Tabela(rok2024 / "DZIENNIK.dbf", polaKsiegi(), {});
+  Tabela(rok2024 / "WPISY.dbf", polaKsiegi(),
+         {dok({{"ROK", Wartosc(2024)}, {"NUMER_DOK", Wartosc("F/2")}, {"DATA", Wartosc(Dn(2024, 6, 1))},
+               {"WARTOSC_R", Wartosc(80)}, {"WARTOSC_Z", Wartosc(80)}, {"WALUTA", Wartosc("PLN")}})});
+  Wiersz z = zaplata(Liczba(30), Dn(2024, 6, 10));
+  z["ROK"] = Wartosc(2024);
+  z["NUMER_DOK"] = Wartosc("F/2");
+  z["DATA_DOK"] = Wartosc(Dn(2024, 6, 1));
+  Tabela(rok2024 / "ZAPLATK.dbf", polaZaplat(), {z});
+  auto zaplacono = [](const std::filesystem::path& tabela) {
+    EXPECT_GT(qv::OTWORZZBIOR(tabela.string()), 0);
+    qv::DBGOTOP();
+    Liczba w = qv::POLE("WARTOSC_Z")->jakoLiczba();
+    qv::ZAMKNIJZBIOR();
+    return w;
+  };
+  const std::string pytanie =
+      "Zostaną zaktualizowane zapłaty dla wszystkich dokumentów zaksięgowanych i wprowadzonych do księgowania na "
+      "podstawie wprowadzonych zapłat. Ta zmiana jest nieodwracalna i powinna być wykonywana tylko i wyłącznie w "
+      "przypadku, gdy istnieją duże niezgodności w informacji o zapłaconych dokumentach.\r\n\r\nZalecamy wykonanie "
+      "kopii bezpieczeństwa.\r\n\r\nCzy jesteś pewien, że chcesz kontynuować?";
+  const std::string koniec = "Zakończono aktualizowanie wartości zapłaconych w dokumentach na podstawie zapłat";
+
+  komunikaty_->odpowiadaj(false);
+  R::aktualizujZaplaconoWszystkichDokumentow();
+  ASSERT_EQ(1u, komunikaty_->wpisy().size());
+  EXPECT_EQ(pytanie, komunikaty_->wpisy()[0].tekst);
+  EXPECT_EQ(Liczba(), zaplacono(rok() / "DZIENNIK"));
+  EXPECT_EQ(Liczba(80), zaplacono(rok2024 / "WPISY"));
+
+  komunikaty_->wyczysc();
+  komunikaty_->odpowiadaj(true);
+  R::aktualizujZaplaconoWszystkichDokumentow();
+  EXPECT_EQ(Liczba(100), zaplacono(rok() / "DZIENNIK"));
+  EXPECT_EQ(Liczba(30), zaplacono(rok2024 / "WPISY"));
+  ASSERT_EQ(2u, komunikaty_->wpisy().size());
+  EXPECT_EQ(qv::KomunikatyNagrywane::Rodzaj::Powiadomienie, komunikaty_->wpisy()[1].rodzaj);
+  EXPECT_EQ(koniec, komunikaty_->wpisy()[1].tekst);
+  EXPECT_EQ(2025, qv::DaneHosta().rokKsiegowy);
+
+  std::filesystem::remove_all(rok2024);
+  std::filesystem::remove_all(rok());
+  komunikaty_->wyczysc();
+  komunikaty_->odpowiadaj(true);
+  R::aktualizujZaplaconoWszystkichDokumentow();
+  ASSERT_EQ(2u, komunikaty_->wpisy().size());
+  EXPECT_EQ(koniec, komunikaty_->wpisy()[1].tekst);
+}
+
 TEST_F(RozliczeniaTest, UsuwanieZaplatDokumentu) {
   struct Przypadek {
     std::vector<int> zaplaty;
@@ -393,7 +452,9 @@ TEST_F(RozliczeniaTest, TerminyZaplaty) {
   };
   for (const Przypadek& p : {Przypadek{Dn(2025, 3, 7), 1, 3, Dn(2025, 3, 12)}, Przypadek{Dn(2025, 3, 6), 1, 1, Dn(2025, 3, 7)},
                              Przypadek{Dn(2025, 3, 7), 1, 1, Dn(2025, 3, 10)}, Przypadek{Dn(2025, 3, 8), 1, 0, Dn(2025, 3, 8)},
-                             Przypadek{Dn(2025, 3, 7), 0, 14, Dn(2025, 3, 21)}, Przypadek{Dn(2025, 3, 7), 2, 14, Dn(2025, 3, 7)}})
+                             Przypadek{Dn(2025, 3, 7), 0, 14, Dn(2025, 3, 21)}, Przypadek{Dn(2025, 3, 7), 2, 14, Dn(2025, 3, 7)},
+                             // No start date: no due date, in working days as in calendar days.
+                             Przypadek{Data(), 1, 3, Data()}, Przypadek{Data(), 0, 14, Data()}})
     EXPECT_EQ(p.wynik, R::obliczTerminZaplaty(p.od, p.metoda, p.termin)) << p.od.tekst() << " " << p.metoda;
   Tabela(rok() / "FZAPLATY.dbf", {C("NAZWA", 20), N("METODA", 1), N("TERMIN", 3)},
          {{{"NAZWA", Wartosc("przelew")}, {"METODA", Wartosc(0)}, {"TERMIN", Wartosc(14)}},

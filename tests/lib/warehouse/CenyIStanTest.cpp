@@ -1,6 +1,7 @@
 // VAT rates and prices, price lists, posting schemes, stock and its FIFO layers, last prices.
 
 #include "tests/lib/warehouse/FiksturaMagazynu.h"
+#include "platform/core/BladWykonania.h"
 
 namespace vivevodo::testy {
 namespace {
@@ -147,6 +148,25 @@ TEST_F(MagazynStan, FifoWalutaBruttoKorektyCenyIReszta) {
   auto bez = M::stanFifo("1", "A", kKoniecRoku);
   ASSERT_EQ(1u, bez.size());
   EXPECT_EQ((WarstwaFifo{Liczba(12), L_("9.50"), Data::dzisiaj(), 0}), bez[0]);
+}
+
+// A receipt of 100 euro whose document has no rate is no layer of 100 złoty: the error names
+// the document, and the next look-up (with the rate entered) runs on a clean query state.
+TEST_F(MagazynStan, FifoCenaWalutyBezKursuJestBledem) {
+  towary({{{"MAGAZYN", Wartosc("1")}, {"INDEX", Wartosc("A")}, {"TOWAR", Wartosc(true)}, {"STAN", Wartosc(5)},
+           {"CENA_ZAK", Wartosc(L_("9.50"))}}});
+  naglowki({dok("PZ ", 7, {{"DATA_DOK", Wartosc(Dn(2025, 3, 5))}, {"WALUTA", Wartosc("EUR")}})});
+  linie({ruch(1, "PZ ", Dn(2025, 3, 5), 5, {{"CENA", Wartosc(L_("100"))}, {"NUMER", Wartosc(7)}})});
+  try {
+    M::stanFifo("1", "A", kKoniecRoku);
+    ADD_FAILURE() << "a foreign price without a rate was taken as a złoty price";
+  } catch (const qv::BladWykonania& b) {
+    EXPECT_STREQ("Dokument PZ 7/3/2025 w walucie EUR nie ma kursu: nie można przeliczyć jego ceny na złote", b.what());
+  }
+  naglowki({dok("PZ ", 7, {{"DATA_DOK", Wartosc(Dn(2025, 3, 5))}, {"WALUTA", Wartosc("EUR")}, {"KURS", Wartosc(L_("4.25"))}})});
+  auto w = M::stanFifo("1", "A", kKoniecRoku);
+  ASSERT_EQ(1u, w.size());
+  EXPECT_EQ((WarstwaFifo{Liczba(5), L_("425.00"), Dn(2025, 3, 5), 1}), w[0]);
 }
 
 TEST_F(MagazynStan, PreferowanaCenaICenniki) {

@@ -167,11 +167,18 @@ TEST_F(MagazynDodatki, MarzeNarzutIKolor) {
   EXPECT_EQ(L_("66.66"), M::marzaOdwrotna(Liczba(50), L_("33.33")));
   EXPECT_EQ(Liczba(25), M::narzut(Liczba(100), Liczba(80)));
   EXPECT_EQ(std::nullopt, M::narzut(Liczba(100), Liczba(0)));
-  EXPECT_EQ(Liczba(7) / Liczba(3) * Liczba(100), M::narzut(Liczba(10), Liczba(3)));
+  // 10 against 3 is a mark-up of 233.33...: every decimal kept, none rounded away.
+  const std::optional<Liczba> narzut = M::narzut(Liczba(10), Liczba(3));
+  ASSERT_TRUE(narzut);
+  EXPECT_EQ(L_("233.33"), qv::ZAOKRAGLIJ(*narzut, 2));
+  EXPECT_EQ(L_("233.333333"), qv::ZAOKRAGLIJ(*narzut, 6));
+  EXPECT_NE(L_("233.33"), *narzut);
   EXPECT_EQ(L_("20.46"), M::marzaPLN(L_("100.456"), Liczba(80)));
   EXPECT_EQ(std::nullopt, M::marzaPLN(Liczba(0), Liczba(80)));
   biezacy(polaTowaru(), {{"CENA_ZAK", Wartosc(90)}});
   EXPECT_EQ(Liczba(25), M::marza(Liczba(120)));
+  // Without a purchase price the current goods' CENA_ZAK: 135 against 90 is 50 per cent.
+  EXPECT_EQ(Liczba(50), M::narzut(Liczba(135)));
 
   auto& h = HostMagazynu();
   EXPECT_EQ(std::nullopt, M::kolorCeny(Liczba(100), Liczba(100)));
@@ -183,6 +190,39 @@ TEST_F(MagazynDodatki, MarzeNarzutIKolor) {
   EXPECT_EQ(21976025, M::kolorCeny(Liczba(25), Liczba(90), "PLN", L_("4.30")));
   h.NIE_MIN_M = true;
   EXPECT_EQ(std::nullopt, M::kolorCeny(Liczba(100), Liczba(100)));
+}
+
+// The deposit of a document's goods: per line the goods' deposit times the line's quantity,
+// rounded to grosze line by line; only sale and issue documents carry it, and only when the
+// company charges deposits.
+TEST_F(MagazynDodatki, Kaucja) {
+  Tabela(rok() / "TOWAR.dbf", {C("MAGAZYN", 3), C("INDEX", 30), N("KAUCJA", 10, 3)},
+         {{{"MAGAZYN", Wartosc("1")}, {"INDEX", Wartosc("BUT")}, {"KAUCJA", Wartosc(L_("0.50"))}},
+          {{"MAGAZYN", Wartosc("1")}, {"INDEX", Wartosc("SKR")}, {"KAUCJA", Wartosc(L_("0.335"))}}});
+  auto linia = [](const char* symbol, int numer, const char* indeks, const char* ilosc) {
+    return dok(symbol, numer, {{"MAGAZYN", Wartosc("1")}, {"INDEX", Wartosc(indeks)}, {"ILOSC", Wartosc(L_(ilosc))}});
+  };
+  linie({linia("WZ+", 1, "BUT", "3"), linia("WZ+", 1, "BUT", "2"),
+         linia("PZ ", 2, "BUT", "3"),
+         linia("FA ", 3, "SKR", "1"), linia("FA ", 3, "SKR", "1"), linia("FA ", 3, "BRAK", "4"),
+         linia("KWZ", 4, "BUT", "-1")});
+  const struct {
+    const char* symbol;
+    int numer;
+    const char* kaucja;
+  } przypadki[] = {
+      {"WZ+", 1, "2.50"},  // 3 and 2 units at 0.50
+      {"PZ ", 2, "0"},     // a receipt carries none, though its goods do
+      {"FA ", 3, "0.68"},  // 0.335 rounds to 0.34 on each line; goods not in the table add 0
+      {"KWZ", 4, "-0.50"}, // a correction counts its change of quantity
+      {"FA ", 9, "0"},     // no lines
+  };
+  Host().oUstawieniaFirmy = UstawieniaFirmy{};
+  for (const auto& p : przypadki)
+    EXPECT_EQ(Liczba(), M::kaucja(Wartosc(2025), Wartosc(p.symbol), Wartosc(3), Wartosc(p.numer))) << p.symbol;
+  Host().oUstawieniaFirmy->KAUCJA = "T";
+  for (const auto& p : przypadki)
+    EXPECT_EQ(L_(p.kaucja), M::kaucja(Wartosc(2025), Wartosc(p.symbol), Wartosc(3), Wartosc(p.numer))) << p.symbol;
 }
 
 TEST_F(MagazynDodatki, KontaBankoweFaktury) {

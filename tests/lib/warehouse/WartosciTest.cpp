@@ -2,6 +2,7 @@
 // templates, orders and offers.
 
 #include "tests/lib/warehouse/FiksturaMagazynu.h"
+#include "platform/core/BladWykonania.h"
 
 namespace vivevodo::testy {
 namespace {
@@ -161,6 +162,26 @@ TEST_F(MagazynWartosci, FakturaMarzaISchematy) {
   HostMagazynu().KsiegujPrzyUzyciuSchematowKsiegowych = true;
   EXPECT_EQ((std::vector<std::string>{"S1", "S2"}), M::schematyKsiegowaniaDokumentu(r, s, m, Wartosc(2)));
   EXPECT_EQ(tab({{22, "2"}}), M::wartoscDokumentuKwoty(r, s, m, Wartosc(2), {}, std::string("S2")));
+}
+
+// The margin of a margin invoice in euro is posted in złoty at the invoice's rate: two units
+// sold at 150 euro (4.00 zł a euro, 600 zł) bought at 100 zł give a margin of 1000 and 200 not
+// subject to VAT. Without the rate the euro price is not taken as złoty: the error names the invoice.
+TEST_F(MagazynWartosci, MarzaWWalucieBezKursuJestBledem) {
+  naglowki({dok("FA ", 3, {{"FAKTURAT", Wartosc("M")}, {"DATA_DOK", Wartosc(Dn(2025, 3, 10))}, {"WALUTA", Wartosc("EUR")},
+                           {"KURS", Wartosc(L_("4.00"))}}),
+            dok("FA ", 4, {{"FAKTURAT", Wartosc("M")}, {"DATA_DOK", Wartosc(Dn(2025, 3, 10))}, {"WALUTA", Wartosc("EUR")}})});
+  linie({linia("FA ", 3, {{"ILOSC", Wartosc(2)}, {"CENA", Wartosc(150)}, {"CENA_ZAK", Wartosc(100)}}),
+         linia("FA ", 4, {{"ILOSC", Wartosc(2)}, {"CENA", Wartosc(150)}, {"CENA_ZAK", Wartosc(100)}})});
+  const Wartosc r(2025), s("FA "), m(3);
+  EXPECT_EQ(tab({{22, "1000"}, {-2, "200"}}), M::wartoscDokumentuKwoty(r, s, m, Wartosc(3), M::kKsiegowanieMarzy));
+  try {
+    M::wartoscDokumentuKwoty(r, s, m, Wartosc(4), M::kKsiegowanieMarzy);
+    ADD_FAILURE() << "a foreign price without a rate was taken as a złoty price";
+  } catch (const qv::BladWykonania& b) {
+    EXPECT_STREQ("Dokument FA 4/3/2025 w walucie EUR nie ma kursu: nie można przeliczyć jego ceny na złote", b.what());
+  }
+  EXPECT_EQ(tab({{22, "1000"}, {-2, "200"}}), M::wartoscDokumentuKwoty(r, s, m, Wartosc(3), M::kKsiegowanieMarzy));
 }
 
 TEST_F(MagazynWartosci, SzablonyZamowieniaIOferty) {

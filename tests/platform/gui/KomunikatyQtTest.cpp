@@ -37,8 +37,13 @@ TEST(KomunikatyQt, PytanieTakNieIPowiadomienieZLiniami) {
   k.powiadomienie("linia 1\r\nlinia 2");
   EXPECT_EQ(tekst, "linia 1\nlinia 2");
   odpowiedz("OK", &tekst, &tytul);
-  k.niepowodzenie("Wartość nieprawidłowa");
+  k.niepowodzenie("Wartość nieprawidłowa", {});
   EXPECT_EQ(tekst, "Wartość nieprawidłowa");
+  EXPECT_EQ(tytul, "Yearender 2025");
+  // A failure notice with a title of its own shows that title.
+  odpowiedz("OK", &tekst, &tytul);
+  k.niepowodzenie("Pominięto fakturę 00003/2025.", "Ostrzeżenie");
+  EXPECT_EQ(tytul, "Ostrzeżenie");
 }
 
 TEST(KomunikatyQt, PowiadomienieZPolemNiePokazujPonownie) {

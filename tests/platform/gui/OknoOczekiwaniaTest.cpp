@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
+#include <QPushButton>
 #include <QTimer>
+#include <atomic>
 #include <chrono>
 #include <stdexcept>
 #include <thread>
@@ -53,6 +55,47 @@ TEST(OknoOczekiwania, PracaWTleZywyInterfejs) {
   QApplication::processEvents();
   EXPECT_EQ(widoczneOkno(), nullptr);
   EXPECT_THROW(WykonajZOknemOczekiwania("x", [] { throw std::runtime_error("awaria"); }), std::runtime_error);
+}
+
+// With an interruption offered: "Przerwij" and the close button each set the flag the work
+// reads; the window stays until the work has ended, and it shows the time elapsed.
+TEST(OknoOczekiwania, PrzerwijIZamkniecieUstawiajaFlage) {
+  AplikacjaTestowa();
+  for (bool przyciskiem : {true, false}) {
+    SCOPED_TRACE(przyciskiem ? "Przerwij" : "zamknięcie okna");
+    std::atomic<bool> przerwij{false};
+    bool widocznePoZamknieciu = false, jestCzas = false;
+    QTimer::singleShot(150, [&] {
+      QDialog* d = widoczneOkno();
+      ASSERT_NE(d, nullptr);
+      EXPECT_TRUE(d->isModal());
+      jestCzas = d->findChild<QLabel*>("czasOczekiwania") != nullptr;
+      if (przyciskiem) {
+        auto* p = d->findChild<QPushButton*>("przerwijOczekiwanie");
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(p->text(), "Przerwij");
+        p->click();
+      } else {
+        d->close();
+      }
+      widocznePoZamknieciu = widoczneOkno() != nullptr;
+    });
+    const auto start = std::chrono::steady_clock::now();
+    bool zauwazyla = false;
+    WykonajZOknemOczekiwania(
+        "Trwa wysyłanie e-deklaracji",
+        [&] {
+          while (!przerwij && std::chrono::steady_clock::now() - start < std::chrono::seconds(10))
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+          zauwazyla = przerwij;
+        },
+        nullptr, &przerwij);
+    EXPECT_TRUE(zauwazyla);
+    EXPECT_TRUE(jestCzas);
+    EXPECT_TRUE(widocznePoZamknieciu);
+    QApplication::processEvents();
+    EXPECT_EQ(widoczneOkno(), nullptr);
+  }
 }
 
 }  // namespace

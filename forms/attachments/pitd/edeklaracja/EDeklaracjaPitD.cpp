@@ -1,6 +1,9 @@
 #include "forms/attachments/pitd/edeklaracja/EDeklaracjaPitD.h"
 
 #include <array>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "forms/attachments/pitd/oblicz/Pit2K.h"
 #include "forms/attachments/pitd/oblicz/PitD.h"
@@ -128,12 +131,47 @@ EDeklaracja& EDeklaracjaPit2K::Stworz() {
   }
   cPouczenie = "1";
   StworzPodmioty();
+  const FormularzDane& fd = *oFD;
+  // The statement's schema wants one kind of investment, the expenses and the credit above 0
+  // and the year of the credit of the relief's years: without them the statement cannot be
+  // filed, and the return goes without it, the remark saying what to fill in.
+  std::vector<std::string> braki;
+  std::vector<int> rodzaje;
   for (int k = 1; k <= 4; ++k)
-    if (oFD->WSub(9, k) == Liczba(1)) DodajPozycje("P_9", std::to_string(k));
+    if (fd.WSub(9, k) == Liczba(1)) rodzaje.push_back(k);
+  if (rodzaje.empty()) braki.emplace_back("nie zaznaczono rodzaju inwestycji (poz. 9)");
+  for (int p : {10, 11, 15})
+    if (fd.W(p) <= Liczba(0)) braki.push_back("kwota w poz. " + std::to_string(p) + " musi być większa od zera");
+  const Liczba rokKredytu = fd.W(14);
+  if (rokKredytu != ZAOKRAGLIJ(rokKredytu, 0) || rokKredytu < Liczba(kPierwszyRokKredytuPit2K) ||
+      rokKredytu > Liczba(kOstatniRokKredytuPit2K))
+    braki.push_back("w poz. 14 należy wpisać rok udzielenia kredytu (" + std::to_string(kPierwszyRokKredytuPit2K) +
+                    "-" + std::to_string(kOstatniRokKredytuPit2K) + ")");
+  if (!braki.empty()) {
+    std::string uwaga = "Oświadczenia PIT-2K nie dołączono do e-deklaracji: ";
+    for (std::size_t i = 0; i < braki.size(); ++i) uwaga += (i ? ", " : "") + braki[i];
+    DodajUwage(uwaga + ".");
+    lNieDolaczac = true;
+    return EDeklaracja::Stworz();
+  }
+  // The page lets one kind be ticked; more can come only from data written elsewhere.
+  if (rodzaje.size() > 1)
+    DodajUwage("PIT-2K: w poz. 9 zaznaczono więcej niż jeden rodzaj inwestycji; do e-deklaracji wpisano rodzaj nr " +
+               std::to_string(rodzaje.front()) + ".");
+  DodajPozycje("P_9", std::to_string(rodzaje.front()), true);
   DodajKwoty2(10, 11, true);
-  DodajPozycjeRok("P_12", oFD->W(12));
-  DodajPozycjeRok("P_13", oFD->W(13));
-  DodajPozycjeRok("P_14", oFD->W(14), true);
+  // The years of the investment are optional: one the schema refuses is left out, said.
+  for (const auto& [p, od] : {std::pair{12, kPierwszyRokRozpoczeciaPit2K}, std::pair{13, kPierwszyRokZakonczeniaPit2K}}) {
+    const Liczba rok = fd.W(p);
+    if (rok.zero()) continue;
+    if (rok != ZAOKRAGLIJ(rok, 0) || rok < Liczba(od)) {
+      DodajUwage("PIT-2K: rok w poz. " + std::to_string(p) + " (" + fd.Pole(p) + ") nie został wykazany w e-deklaracji: " +
+                 "schemat przyjmuje rok " + std::to_string(od) + " lub późniejszy.");
+      continue;
+    }
+    DodajPozycjeRok(Nazwa(p), rok);
+  }
+  DodajPozycjeRok("P_14", rokKredytu, true);
   DodajKwoty2(15, 15, true);
   return EDeklaracja::Stworz();
 }
@@ -151,7 +189,7 @@ bool NiesiePitD(const FormularzZestawienie& z, const FormularzDane& glowny) {
 
 bool DolaczPitDIPit2K(EDeklaracjaWspolne& glowna, const FormularzZestawienie& z) {
   if (!glowna.DodajJakoZalacznik("zd", {}, z.ZnajdzFormularz(1, std::string(kKodPitD)))) return false;
-  glowna.DodajJakoZalacznik("z2k", {}, z.ZnajdzFormularz(1, std::string(kKodPit2K)));
+  glowna.DodajZalacznikPit2K();
   return true;
 }
 

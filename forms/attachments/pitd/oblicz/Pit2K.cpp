@@ -82,14 +82,16 @@ void ObliczFormularzDanePIT2K(FormularzDane& fd, int nNr, int nSub, bool lLicz) 
   if (!zaznaczony) fd.TSub(9, 1, "1");
 
   const Liczba rozpoczecie = fd.W(12);
-  if (!rozpoczecie.zero() && rozpoczecie < Liczba(1990)) fd.T(12, "1990");
+  if (!rozpoczecie.zero() && rozpoczecie < Liczba(kPierwszyRokRozpoczeciaPit2K))
+    fd.T(12, std::to_string(kPierwszyRokRozpoczeciaPit2K));
   const Liczba start = fd.W(12);
   if (!start.zero() && fd.W(13) < start) fd.P(13, start);
   const Liczba koniec = fd.W(13);
-  if (!koniec.zero() && koniec < Liczba(2002)) fd.T(13, "2002");
+  if (!koniec.zero() && koniec < Liczba(kPierwszyRokZakonczeniaPit2K))
+    fd.T(13, std::to_string(kPierwszyRokZakonczeniaPit2K));
   const Liczba kredyt = fd.W(14);
-  if (!kredyt.zero() && kredyt < Liczba(2002)) fd.T(14, "2002");
-  if (!kredyt.zero() && kredyt > Liczba(2006)) fd.T(14, "2006");
+  if (!kredyt.zero() && kredyt < Liczba(kPierwszyRokKredytuPit2K)) fd.T(14, std::to_string(kPierwszyRokKredytuPit2K));
+  if (!kredyt.zero() && kredyt > Liczba(kOstatniRokKredytuPit2K)) fd.T(14, std::to_string(kOstatniRokKredytuPit2K));
 }
 
 }  // namespace qv

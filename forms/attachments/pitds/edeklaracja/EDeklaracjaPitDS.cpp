@@ -88,11 +88,13 @@ EDeklaracja& EDeklaracjaPitDS::Stworz() {
   auto* z = dynamic_cast<FormularzZestawienie*>(oFD->Zestawienie());
   const int kto = oFD->nSklada.value_or(1);
   const std::string kod = oFD->cZalacznikDo.value_or("");
+  // The schema's sequence holds every part B row before any part C row: the rows of all the
+  // copies are gathered part by part, copy after copy within each part.
   if (z) {
-    for (const FormularzDane* k : KopiePitDS(*z, kto, kod)) {
-      for (int w = 1; w <= kWierszyPitDS; ++w) DodajWiersz(*k, w, false);
-      for (int w = 1; w <= kWierszyPitDS; ++w) DodajWiersz(*k, w, true);
-    }
+    const std::vector<FormularzDane*> kopie = KopiePitDS(*z, kto, kod);
+    for (const bool czescC : {false, true})
+      for (const FormularzDane* k : kopie)
+        for (int w = 1; w <= kWierszyPitDS; ++w) DodajWiersz(*k, w, czescC);
   }
   // D from the copies themselves, not from what copy 1 last stored.
   const std::array<Liczba, 4> d = z ? OBLICZSUMYPITDS(*z, kto, kod) : std::array<Liczba, 4>{};

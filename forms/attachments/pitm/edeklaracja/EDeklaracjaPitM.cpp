@@ -30,6 +30,8 @@ EDeklaracja& EDeklaracjaPitM::Stworz() {
   }
   StworzPodmiot({}, {}, false);
   if (oPodmiot) oPodmiot->cRola.clear();
+  // Every amount of the attachment's schema is non-negative.
+  cFormularzKwotNieujemnych = "PIT/M";
 
   // B.1: its rows only when they hold an amount; its totals close the section whenever a row
   // was written, since the schema wants them after any row.

@@ -208,6 +208,27 @@ TEST_F(SchowekTest, WklejPomijaZnakiSpozaXml) {
   EXPECT_EQ(s.P(1, 1).tresc, "AnnaMaria Nowak");
 }
 
+// The keyboard takes no minus in an amount without a sign, and a paste brings none in: the
+// whole paste is refused. An amount that may be negative takes it.
+TEST_F(SchowekTest, WklejBezMinusaGdzieKlawiaturaGoNiePrzyjmuje) {
+  s.zakladki->UstawAktywna(1);
+  Formularz& f = s.F(1);
+  CPole& p = s.P(1, 2);
+  f.aktPole = 2;
+  p.tresc = "10.00";
+  for (TypPola bez : {TypPola::Kwota, TypPola::Calkowita, TypPola::Udzial}) {
+    p.typ = bez;
+    EXPECT_EQ(Wklej(f, "-500.00"), 0);
+    EXPECT_EQ(p.tresc, "10.00");
+  }
+  p.typ = TypPola::Kwota;
+  ASSERT_EQ(Wklej(f, "500.00"), 1);
+  EXPECT_EQ(p.tresc, "500.00");
+  p.typ = TypPola::Kwota7;
+  ASSERT_EQ(Wklej(f, "-500.00"), 1);
+  EXPECT_EQ(p.tresc, "-500.00");
+}
+
 TEST_F(SchowekTest, PoleMultilini) {
   Formularz& f = s.F(2);
   f.aktPole = 6;

@@ -1,0 +1,101 @@
+# cmake --install: the program, its private libraries and modules, its data, the desktop
+# integration, and libvivevodo.so as a library for the suite's other programs (its headers, a
+# CMake package and a pkg-config file). A prefix and DESTDIR are honoured; nothing installed
+# names a folder of the build.
+include(CMakePackageConfigHelpers)
+
+# The debug information of a RelWithDebInfo build names the build folder: what is installed is
+# stripped, unless QV_INSTALL_STRIP is off (for debugging an install).
+option(QV_INSTALL_STRIP "Strip the installed program and libraries" ON)
+if(QV_INSTALL_STRIP)
+  install(CODE "if(NOT CMAKE_INSTALL_DO_STRIP)\n  set(CMAKE_INSTALL_DO_STRIP 1)\nendif()")
+endif()
+
+# Every shared library and module the build makes for the program (outside the tests and the
+# benchmarks): which ones are shared follows QV_STATYCZNIE.
+function(qv_biblioteki_dzielone katalog wynik)
+  set(lista "")
+  get_property(cele DIRECTORY "${katalog}" PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(cel ${cele})
+    get_target_property(typ ${cel} TYPE)
+    if(typ STREQUAL "SHARED_LIBRARY" OR typ STREQUAL "MODULE_LIBRARY")
+      list(APPEND lista ${cel})
+    endif()
+  endforeach()
+  get_property(podkatalogi DIRECTORY "${katalog}" PROPERTY SUBDIRECTORIES)
+  foreach(pod ${podkatalogi})
+    if(NOT pod MATCHES "^${CMAKE_SOURCE_DIR}/(tests|bench)(/|$)")
+      qv_biblioteki_dzielone("${pod}" z_podkatalogu)
+      list(APPEND lista ${z_podkatalogu})
+    endif()
+  endforeach()
+  set(${wynik} ${lista} PARENT_SCOPE)
+endfunction()
+qv_biblioteki_dzielone("${CMAKE_SOURCE_DIR}" qv_dzielone)
+
+# libvivevodo.so and the layers its interface uses, exported for find_package(Vivevodo).
+set(qv_eksportowane vivevodo qv_core qv_tables qv_settings qv_ui qv_xml)
+set_target_properties(vivevodo PROPERTIES VERSION ${PROJECT_VERSION} SOVERSION ${PROJECT_VERSION_MAJOR})
+target_include_directories(vivevodo INTERFACE $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}/vivevodo>)
+target_compile_features(vivevodo INTERFACE cxx_std_20)
+list(REMOVE_ITEM qv_dzielone ${qv_eksportowane})
+
+install(TARGETS qv2025 RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS ${qv_eksportowane} EXPORT VivevodoCele
+  LIBRARY DESTINATION ${QV_INSTALL_BIBLIOTEKI}
+  INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/vivevodo)
+if(qv_dzielone)
+  install(TARGETS ${qv_dzielone} LIBRARY DESTINATION ${QV_INSTALL_BIBLIOTEKI})
+endif()
+
+# The data folder as the build made it: the schemas (when the build had them) with their
+# catalog, the wizards' dictionaries, Qt's translation.
+install(DIRECTORY ${CMAKE_BINARY_DIR}/dane/ DESTINATION ${QV_INSTALL_ZASOBY})
+
+# The files that name the install's own folders (the desktop entry's program, the pkg-config
+# file's prefix) are written when installing, for the prefix installed into: cmake --install
+# --prefix and the package's /usr alike.
+install(CODE "
+  set(PROJECT_VERSION \"${PROJECT_VERSION}\")
+  set(CMAKE_INSTALL_INCLUDEDIR \"${CMAKE_INSTALL_INCLUDEDIR}\")
+  set(QV_INSTALL_BIBLIOTEKI \"${QV_INSTALL_BIBLIOTEKI}\")
+  set(QV_PROGRAM_ZAINSTALOWANY \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/qv2025\")
+  configure_file(\"${CMAKE_SOURCE_DIR}/packaging/yearender2025.desktop.in\"
+                 \"${CMAKE_BINARY_DIR}/packaging/yearender2025.desktop\" @ONLY)
+  configure_file(\"${CMAKE_SOURCE_DIR}/packaging/vivevodo.pc.in\" \"${CMAKE_BINARY_DIR}/packaging/vivevodo.pc\" @ONLY)
+")
+
+# The desktop: the entry that opens a set file with the program, the set file's MIME type, the icon.
+install(FILES ${CMAKE_BINARY_DIR}/packaging/yearender2025.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES packaging/x-yearender2025-pit.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages)
+install(FILES packaging/yearender2025.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+
+# The library's headers: the business classes and what their signatures use, in the tree they
+# include each other from. No window header (the library's windows are its own business), and
+# none of the headers the library keeps to itself.
+install(DIRECTORY lib/ DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/vivevodo/lib
+  FILES_MATCHING PATTERN "*.h"
+  PATTERN "okno" EXCLUDE
+  PATTERN "RekordBiezacy.h" EXCLUDE
+  PATTERN "OdczytOdwolan.h" EXCLUDE
+  PATTERN "UstawieniaNumeracji.h" EXCLUDE
+  PATTERN "MagazynWspolne.h" EXCLUDE)
+install(FILES lib/okno/YearenderLauncher.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/vivevodo/lib/okno)
+foreach(naglowek
+    platform/core/Data.h platform/core/Hak.h platform/core/Liczba.h platform/core/Wartosc.h platform/core/XUnit.h
+    platform/settings/OpcjeRdzenia.h platform/settings/PlikINI.h
+    platform/tables/KontekstZbioru.h platform/tables/ObszaryRobocze.h platform/tables/XQL.h
+    platform/xml/XmlElement.h)
+  get_filename_component(folder ${naglowek} DIRECTORY)
+  install(FILES ${naglowek} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/vivevodo/${folder})
+endforeach()
+
+set(qv_cmake_pakietu ${CMAKE_INSTALL_LIBDIR}/cmake/Vivevodo)
+install(EXPORT VivevodoCele NAMESPACE Vivevodo:: FILE VivevodoTargets.cmake DESTINATION ${qv_cmake_pakietu})
+configure_package_config_file(packaging/VivevodoConfig.cmake.in ${CMAKE_BINARY_DIR}/packaging/VivevodoConfig.cmake
+  INSTALL_DESTINATION ${qv_cmake_pakietu})
+write_basic_package_version_file(${CMAKE_BINARY_DIR}/packaging/VivevodoConfigVersion.cmake
+  VERSION ${PROJECT_VERSION} COMPATIBILITY SameMajorVersion)
+install(FILES ${CMAKE_BINARY_DIR}/packaging/VivevodoConfig.cmake ${CMAKE_BINARY_DIR}/packaging/VivevodoConfigVersion.cmake
+  DESTINATION ${qv_cmake_pakietu})
+install(FILES ${CMAKE_BINARY_DIR}/packaging/vivevodo.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)

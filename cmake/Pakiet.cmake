@@ -1,0 +1,38 @@
+# The Debian package (cpack -G DEB, scripts/package.sh): what cmake --install puts under /usr,
+# stripped, with the dependencies dpkg-shlibdeps reads from the program's and the libraries'
+# dynamic sections.
+set(CPACK_GENERATOR "DEB")
+set(CPACK_PACKAGE_NAME "yearender2025")
+set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
+set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")
+set(CPACK_PACKAGE_CONTACT "Yearender 2025 <yearender2025@localhost>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Polish annual personal income tax returns of 2025")
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
+  "Fills in, recomputes and prints the Polish annual personal income tax returns of 2025\n with their attachments, and writes, signs and sends their e-declarations.\n Includes the suite's shared library libvivevodo.so with its headers.")
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION "misc")
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The program's own libraries lie in its private folder, which dpkg-shlibdeps does not know.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS "${CMAKE_BINARY_DIR}/lib")
+# What the dynamic sections do not name: the libraries opened by their soname when first used
+# (SQLite, shapelib, libcurl), each by the package that holds it here, and the forms' font.
+set(qv_zaleznosci "fonts-liberation2")
+foreach(para "qv_tables;QV_SQLITE_SONAME" "qv_tables;QV_SHAPELIB_SONAME" "qv_net;QV_CURL_SONAME")
+  list(GET para 0 cel)
+  list(GET para 1 wlasciwosc)
+  get_target_property(soname ${cel} ${wlasciwosc})
+  execute_process(COMMAND dpkg-query -S "*/${soname}" OUTPUT_VARIABLE wlasciciel ERROR_QUIET
+                  OUTPUT_STRIP_TRAILING_WHITESPACE)
+  string(REGEX MATCH "^[^:,]+" pakiet "${wlasciciel}")
+  if(pakiet)
+    list(APPEND qv_zaleznosci ${pakiet})
+  else()
+    message(WARNING "No Debian package holds ${soname}: the package will not depend on it.")
+  endif()
+endforeach()
+list(REMOVE_DUPLICATES qv_zaleznosci)
+list(JOIN qv_zaleznosci ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
+# A smart card's PKCS#11 library for signing with a qualified certificate.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "opensc")
+include(CPack)

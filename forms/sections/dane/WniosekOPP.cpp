@@ -1,0 +1,36 @@
+#include "forms/sections/dane/WniosekOPP.h"
+
+#include <string>
+
+#include "forms/engine/dane/FormularzDane.h"
+#include "forms/sections/dane/SprawdzeniaTozsamosci.h"
+#include "platform/core/Tekst.h"
+
+namespace qv {
+
+Liczba LimitWnioskuOPP(const Liczba& podatek) {
+  if (podatek <= Liczba()) return Liczba();
+  return ZAOKRAGLIJWDOL(podatek * Liczba::z("1.5") / Liczba(100), 1);
+}
+
+void ZapamietajKwoteWnioskuOPP(FormularzDane& fd, int nPoz, int pozycjaKRS) {
+  const int kwota = pozycjaKRS + 1;
+  if (nPoz != kwota || !fd.NaEkranie()) return;
+  const FormularzDane::PoleNaEkranie* pole = fd.EdytowanePole(kwota, 1);
+  if (pole && pole->tresc != pole->poptresc) fd.TSub(kwota, 2, std::string(Obetnij(pole->tresc)));
+}
+
+void ObliczWniosekOPP(FormularzDane& fd, int pozycjaKRS, const Liczba& podatek) {
+  const int kwota = pozycjaKRS + 1;
+  const Liczba limit = LimitWnioskuOPP(podatek);
+  fd.Ogr(kwota, limit);
+  if (Pusty(fd.Pole(pozycjaKRS))) {
+    fd.P(kwota, Liczba());
+    return;
+  }
+  fd.T(pozycjaKRS, NORMALIZUJKRS(fd.Pole(pozycjaKRS)));
+  const Liczba wpisana = ZAOKRAGLIJWDOL(WartoscLiczbowa(fd.Pole(kwota, 2)), 1);
+  fd.P(kwota, wpisana > Liczba() ? wpisana : limit);
+}
+
+}  // namespace qv

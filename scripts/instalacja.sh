@@ -1,0 +1,101 @@
+#!/usr/bin/env bash
+# The install as a user and a developer of the suite's other programs meet it, on a built test
+# folder: cmake --install into a staging folder (DESTDIR, prefix /usr), no path of the build
+# folder in any installed file; then, with the build folder moved away, the staged program
+# prints a sample unattended, the sample's e-declaration conforms to the schema the installed
+# libraries find, and a small program builds against the staged libvivevodo.so through
+# find_package(Vivevodo) (and through pkg-config) and runs; last, the Debian package lists
+# what it must hold.
+#
+#   bash scripts/instalacja.sh [BUILD_DIR]     (default: QV_BUILD_DIR, else build-test)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+builddir=$(realpath "${1:-${QV_BUILD_DIR:-build-test}}")
+[ -x "$builddir/app/qv2025" ] && [ -x "$builddir/tests/install/qv_edeklaracja_z_instalacji" ] ||
+  { echo "build $builddir first (with tests)" >&2; exit 2; }
+moved="$builddir.odsuniety"
+[ ! -e "$moved" ] || { echo "$moved is left from an earlier run: move it back to $builddir or remove it" >&2; exit 2; }
+tmp=$(mktemp -d)
+restore() {
+  [ -d "$moved" ] && mv "$moved" "$builddir"
+  rm -rf "$tmp"
+}
+trap restore EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+echo "== install into a staging folder"
+stage="$tmp/stage"
+DESTDIR="$stage" cmake --install "$builddir" --prefix /usr >"$tmp/install.log"
+prefix="$stage/usr"
+for f in bin/qv2025 lib/yearender2025/libvivevodo.so lib/yearender2025/libqv_core.so \
+         lib/yearender2025/libqv_podpis.so lib/yearender2025/libqv_drukarka_systemu.so \
+         share/yearender2025/Slowniki/opp.dbf share/yearender2025/EDeklaracje/katalog.xml \
+         share/applications/yearender2025.desktop share/mime/packages/x-yearender2025-pit.xml \
+         share/icons/hicolor/scalable/apps/yearender2025.svg include/vivevodo/lib/sales/NumerFaktury.h \
+         lib/cmake/Vivevodo/VivevodoConfig.cmake lib/pkgconfig/vivevodo.pc; do
+  [ -e "$prefix/$f" ] || fail "the install has no $f"
+done
+if grep -rlF --binary-files=text "$builddir" "$stage" >"$tmp/sciezki"; then
+  fail "installed files name the build folder: $(tr '\n' ' ' <"$tmp/sciezki")"
+fi
+readelf -d "$prefix/bin/qv2025" | grep -q 'RUNPATH.*\[\$ORIGIN/../lib/yearender2025\]' || fail "qv2025's RUNPATH is not relative"
+grep -qx 'Exec="/usr/bin/qv2025" %f' "$prefix/share/applications/yearender2025.desktop" || fail "the desktop entry's Exec"
+
+# What runs from the install is copied out before the build folder goes.
+cp "$builddir/tests/install/qv_edeklaracja_z_instalacji" "$tmp/"
+sample=examples/pit36-jedna-osoba.pit
+mv "$builddir" "$moved"
+
+echo "== the staged program prints a sample (build folder moved away)"
+export QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME="$tmp/cfg" XDG_DATA_HOME="$tmp/data" LC_ALL=C
+"$prefix/bin/qv2025" -pdf "$tmp/druk.pdf" "$sample" >"$tmp/pdf.log" 2>&1 || { cat "$tmp/pdf.log" >&2; fail "qv2025 -pdf"; }
+strony=$(pdfinfo "$tmp/druk.pdf" | awk '/^Pages:/ {print $2}')
+[ "${strony:-0}" -ge 10 ] || fail "the printout has ${strony:-no} pages, PIT-36 has ten"
+echo "printed $strony pages"
+
+echo "== a start of the staged program registers only the user's default application"
+# On the offscreen platform the program closes its own window.
+timeout 120 "$prefix/bin/qv2025" >"$tmp/start.log" 2>&1 || { cat "$tmp/start.log" >&2; fail "qv2025 did not start and end"; }
+[ ! -e "$XDG_DATA_HOME/applications/yearender2025.desktop" ] || fail "a second desktop entry in the user's folder"
+[ ! -e "$XDG_DATA_HOME/mime/packages/x-yearender2025-pit.xml" ] || fail "a second MIME type in the user's folder"
+grep -qx 'application/x-yearender2025-pit=yearender2025.desktop' "$XDG_CONFIG_HOME/mimeapps.list" ||
+  fail "the user's default application is not the installed entry"
+
+echo "== the sample's e-declaration against the installed schemas"
+if ls "$prefix"/share/yearender2025/EDeklaracje/*.xsd >/dev/null 2>&1; then
+  LD_LIBRARY_PATH="$prefix/lib/yearender2025" "$tmp/qv_edeklaracja_z_instalacji" "$sample" PIT36 \
+    "$prefix/share/yearender2025" || fail "the e-declaration from the install"
+else
+  echo "NOT CHECKED: the build had no schemas (QV_SHARED_DIR), so the install holds none"
+fi
+
+echo "== a program built against the staged libvivevodo.so"
+cmake -S tests/install/konsument -B "$tmp/konsument" -G Ninja -DCMAKE_PREFIX_PATH="$prefix" >"$tmp/konsument.log" ||
+  { cat "$tmp/konsument.log" >&2; fail "configuring the consumer"; }
+cmake --build "$tmp/konsument" >>"$tmp/konsument.log" || { cat "$tmp/konsument.log" >&2; fail "building the consumer"; }
+"$tmp/konsument/konsument" || fail "the consumer"
+# The same program through the pkg-config file (the staging folder as its sysroot).
+PKG_CONFIG_SYSROOT_DIR="$stage" PKG_CONFIG_LIBDIR="$prefix/lib/pkgconfig" pkg-config --cflags --libs vivevodo >"$tmp/pc"
+g++ -o "$tmp/konsument-pc" tests/install/konsument/Konsument.cpp $(cat "$tmp/pc") || fail "building with pkg-config"
+LD_LIBRARY_PATH="$prefix/lib/yearender2025" "$tmp/konsument-pc" >/dev/null || fail "the consumer built with pkg-config"
+mv "$moved" "$builddir"
+
+echo "== the Debian package"
+deb=$(QV_BUILD_DIR="$builddir" bash scripts/package.sh | tail -1)
+dpkg-deb --info "$deb" >"$tmp/info"
+dpkg-deb --contents "$deb" >"$tmp/contents"
+grep -q '^ Package: yearender2025$' "$tmp/info" || fail "the package's name"
+grep -Eq '^ Depends: .*libqt6widgets6' "$tmp/info" || fail "no Qt dependency from shlibdeps: $(grep Depends "$tmp/info")"
+grep -Eq '^ Depends: .*fonts-liberation2' "$tmp/info" || fail "no dependency on the forms' font"
+for f in ./usr/bin/qv2025 ./usr/lib/yearender2025/libvivevodo.so.2025 ./usr/lib/yearender2025/libqv_podpis.so \
+         ./usr/share/yearender2025/Slowniki/opp.dbf ./usr/share/applications/yearender2025.desktop \
+         ./usr/share/mime/packages/x-yearender2025-pit.xml ./usr/share/icons/hicolor/scalable/apps/yearender2025.svg \
+         ./usr/include/vivevodo/lib/vat/StawkiVAT.h ./usr/lib/cmake/Vivevodo/VivevodoConfig.cmake \
+         ./usr/lib/pkgconfig/vivevodo.pc; do
+  grep -q " $f\( ->.*\)\?$" "$tmp/contents" || fail "the package has no $f"
+done
+if ls "$builddir"/dane/EDeklaracje/*.xsd >/dev/null 2>&1; then
+  grep -q ' ./usr/share/yearender2025/EDeklaracje/PIT-36(.*)_v.*\.xsd$' "$tmp/contents" || fail "the package has no schema"
+fi
+echo "package $deb: $(grep -c '' "$tmp/contents") entries"
+echo "install checks passed"

@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Builds the Debian package of the program (CPack's DEB generator) from what cmake --install
+# puts under /usr: the program, its private libraries and modules, its data (the tax
+# authority's schemas when the build had them), the desktop files, and libvivevodo.so with its
+# headers, CMake package and pkg-config file. Prints the package's path.
+#
+#   bash scripts/package.sh      (QV_BUILD_DIR: the build folder, default build-package; one
+#                                 that already exists is built as it is configured)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh
+builddir=${QV_BUILD_DIR:-build-package}
+if [ ! -f "$builddir/CMakeCache.txt" ]; then
+  # Only what the package holds: no tests, no benchmarks.
+  cmake -S . -B "$builddir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQV_BUILD_TESTS=OFF -DQV_BUILD_BENCHMARKS=OFF >/dev/null
+fi
+cmake --build "$builddir"
+out="$builddir/pakiet"
+rm -rf "$out"
+mkdir -p "$out"
+cpack -G DEB --config "$builddir/CPackConfig.cmake" -B "$out" >"$out/cpack.log" || { cat "$out/cpack.log" >&2; exit 1; }
+deb=$(ls "$out"/yearender2025_*.deb)
+echo "$deb"

@@ -1,0 +1,158 @@
+// Every e-declaration of every sample set of examples/, built as the program builds it: the set
+// opened with the program's reader, recomputed whole, then the set's e-declarations made. Each
+// document, and each attachment inside it as a document of its own, is checked against the
+// official schema of its namespace; a document whose schema the program does not have (PIT-37,
+// PIT-39, DSF-1) is compared with its golden file in tests/data/examples/ instead
+// (QV_AKTUALIZUJ_WZORCE=1 writes them anew). A sample is what a new user files first: it
+// builds without a message and without a remark.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "ZestawyPrzykladowe.h"
+#include "edecl/EDeklaracja.h"
+#include "forms/edeklaracja/SerwisEDeklaracjiModelu.h"
+#include "forms/engine/dane/ModulyFormularzy.h"
+#include "forms/engine/dane/StanSilnika.h"
+#include "forms/set/FormularzZestawienie.h"
+#include "forms/set/Serializator.h"
+#include "forms/set/SerializatorOtoczenie.h"
+#include "forms/set/UslugiZestawienia.h"
+#include "platform/core/StanPubliczny.h"
+#include "platform/ui/Komunikaty.h"
+#include "platform/xml/XmlDokument.h"
+#include "tests/pomocnicze/WzorceEDeklaracji.h"
+
+namespace qv {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The official schemas of the build's schema folder by the namespace each one targets.
+std::map<std::string, fs::path> SchematyWedlugPrzestrzeni() {
+  std::map<std::string, fs::path> m;
+  const std::regex cel("targetNamespace=\"([^\"]+)\"");
+  for (const auto& plik : fs::directory_iterator(EDeklaracja::KatalogSchematow())) {
+    if (plik.path().extension() != ".xsd") continue;
+    const std::string t = test::TekstPliku(plik.path());
+    std::smatch s;
+    if (std::regex_search(t, s, cel)) m.emplace(s[1].str(), plik.path());
+  }
+  return m;
+}
+
+std::string Bledy(const WynikWalidacji& w) {
+  std::string t;
+  for (std::size_t i = 0; i < w.bledy.size() && i < 3; ++i) t += "\n  " + w.bledy[i];
+  return t;
+}
+
+class EDeklaracjePrzykladow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetujStanPubliczny();
+    przyklady::ZarejestrujModuly();
+    UstawKomunikaty(komunikaty);
+    EDeklaracja::UstawKatalogSchematow(QV_KATALOG_EDEKLARACJI);
+    USLUGI_ZESTAWIENIA().edeklaracje = std::make_shared<SerwisEDeklaracjiModelu>();
+    // The form window is the program's: opening a set or building its documents shows nothing here.
+    std::vector<ModulFormularza> moduly;
+    for (const ModulFormularza* m : RejestrModulow::Instancja().Wszystkie())
+      if (m->Uruchom) moduly.push_back(*m);
+    for (ModulFormularza& m : moduly) {
+      m.Uruchom = [](const std::vector<int>&) { return true; };
+      RejestrModulow::Instancja().Wyrejestruj(m.kod);
+      RejestrModulow::Instancja().Zarejestruj(std::move(m));
+    }
+    STAN().UaktualnijFormularzNaEkranie = [] {};
+  }
+  void TearDown() override {
+    UstawKomunikaty(nullptr);
+    ResetujStanPubliczny();
+  }
+  std::shared_ptr<KomunikatyNagrywane> komunikaty = std::make_shared<KomunikatyNagrywane>();
+};
+
+TEST_F(EDeklaracjePrzykladow, KazdaZgodnaZeSchematemLubWzorcem) {
+  const std::map<std::string, fs::path> schematy = SchematyWedlugPrzestrzeni();
+  ASSERT_FALSE(schematy.empty());
+  const fs::path wzorce = fs::path(QV_TEST_DATA) / "examples";
+  // Every set file of the folder, not only the ones the recipes know.
+  std::vector<fs::path> pliki;
+  for (const auto& plik : fs::directory_iterator(QV_KATALOG_PRZYKLADOW))
+    if (plik.path().extension() == ".pit") pliki.push_back(plik.path());
+  std::sort(pliki.begin(), pliki.end());
+  ASSERT_GE(pliki.size(), przyklady::Przyklady().size());
+  int dokumentow = 0;
+  for (const fs::path& plik : pliki) {
+    SCOPED_TRACE(plik.filename().string());
+    // The documents made are new in the set: closing it is not saving them.
+    OtoczenieSerializatora otoczenie;
+    otoczenie.pytanieTakNieAnuluj = [](const std::string&, const std::string&) { return OdpowiedzTNA::Nie; };
+    Serializator ser(std::move(otoczenie));
+    ASSERT_TRUE(ser.Otworz(plik.string()));
+    FormularzZestawienie* z = ser.zestawienie();
+    ASSERT_NE(z, nullptr);
+    z->ObliczWszystko();
+    z->StworzEDeklaracjeWszystkie();
+    EXPECT_FALSE(z->aEDeklaracje.empty());
+    for (const auto& wz : z->aEDeklaracje) {
+      auto* w = dynamic_cast<EDeklaracjaWZestawieniu*>(wz.get());
+      ASSERT_NE(w, nullptr);
+      EDeklaracja& e = *w->EDek();
+      SCOPED_TRACE(e.cNazwaID);
+      ++dokumentow;
+      for (const std::string& u : e.aUwagi) ADD_FAILURE() << "uwaga: " << u;
+      const std::string tekst = e.TekstXML();
+      XmlDokument d;
+      ASSERT_TRUE(d.wczytajTekst(tekst)) << d.ostatniBlad();
+      const XmlElement korzen = d.elementGlowny();
+      const auto schemat = schematy.find(korzen.przestrzenNazw());
+      if (schemat != schematy.end()) {
+        // The program's own check, the one it makes before signing.
+        EXPECT_TRUE(e.MaSchemat()) << schemat->second.filename();
+        EXPECT_EQ(e.SprawdzSchemat(TrybSprawdzenia::Cicho), WynikSchematu::Prawidlowa)
+            << schemat->second.filename() << Bledy(d.sprawdzSchemat(schemat->second)) << "\n" << tekst;
+      } else {
+        EXPECT_FALSE(e.MaSchemat());
+        fs::create_directories(wzorce);
+        std::string nazwa = plik.stem().string() + "_" + e.cNazwaID + ".xml";
+        std::replace(nazwa.begin(), nazwa.end(), ' ', '_');
+        test::PorownajXmlZWzorcem(tekst, wzorce / nazwa);
+      }
+      // Each attachment as a document of its own, under the namespace the main root gives its
+      // prefix: whether or not the main return has a schema here, every attachment has one.
+      std::map<std::string, std::string> przestrzenie;
+      for (const auto& [przedrostek, uri] : korzen.deklaracjePrzestrzeniNazw()) przestrzenie[przedrostek] = uri;
+      for (const auto& zal : e.aZalaczniki) {
+        SCOPED_TRACE(zal->cPrzedrostek + ":" + zal->cZalacznik);
+        const auto uri = przestrzenie.find(zal->cPrzedrostek);
+        ASSERT_NE(uri, przestrzenie.end());
+        const auto zs = schematy.find(uri->second);
+        ASSERT_NE(zs, schematy.end()) << uri->second;
+        XmlElement wlasny = zal->StworzXML();
+        wlasny.setAtribute("xmlns:" + zal->cPrzedrostek, uri->second);
+        if (przestrzenie.count("etd")) wlasny.setAtribute("xmlns:etd", przestrzenie["etd"]);
+        XmlDokument osobny;
+        ASSERT_TRUE(osobny.wczytajTekst(zal->TekstXML())) << osobny.ostatniBlad();
+        const WynikWalidacji wynik = osobny.sprawdzSchemat(zs->second);
+        EXPECT_TRUE(wynik.zgodny()) << zs->second.filename() << Bledy(wynik) << "\n" << zal->TekstXML();
+      }
+    }
+    for (const auto& k : komunikaty->wpisy()) ADD_FAILURE() << "komunikat: " << k.tekst;
+    komunikaty->wyczysc();
+    ASSERT_TRUE(ser.Zamknij());
+  }
+  // Every sample has at least its main return's document.
+  EXPECT_GE(dokumentow, static_cast<int>(pliki.size()));
+}
+
+}  // namespace
+}  // namespace qv

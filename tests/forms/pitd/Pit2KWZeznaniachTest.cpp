@@ -1,0 +1,103 @@
+// The PIT-2K in the documents of the three returns that can carry the PIT/D, with their own
+// modules: a statement its schema would refuse is left out with a remark, and the return's box
+// of the PIT-2K attached goes with it, so that no document names a statement it does not carry;
+// a complete one goes, its box "1". Each document against its official schema where the
+// program has one (PIT-28, PIT-36).
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "edecl/EDeklaracja.h"
+#include "forms/engine/dane/EDeklaracjaFormularza.h"
+#include "forms/ModulyProgramu.h"
+#include "forms/engine/dane/FormularzDane.h"
+#include "forms/engine/dane/ModulyFormularzy.h"
+#include "forms/engine/dane/StanSilnika.h"
+#include "forms/pit36/ModulPit36.h"
+#include "forms/set/FormularzZestawienie.h"
+#include "forms/set/UslugiZestawienia.h"
+#include "platform/core/StanPubliczny.h"
+#include "platform/ui/Komunikaty.h"
+#include "tests/pomocnicze/DaneOsobyTestowe.h"
+
+namespace qv::test {
+namespace {
+
+const OsobaTestowa kPodatnik{"Kowalski", "Jan", "15031980", "80031512349", "5260250274",
+                             "PIERWSZY URZĄD SKARBOWY WARSZAWA-ŚRÓDMIEŚCIE", "MAZOWIECKIE", "Warszawa", "Warszawa",
+                             "Marszałkowska", "10", "5", "Warszawa", "00-001", "POLSKA"};
+
+class Pit2KWZeznaniach : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetujStanPubliczny();
+    poprzednie_ = UstawKomunikaty(komunikaty);
+    EDeklaracja::UstawKatalogSchematow(QV_KATALOG_EDEKLARACJI);
+    ZarejestrujModulyProgramu();
+    if (!RejestrModulow::Instancja().Znajdz("PIT36")) RejestrModulow::Instancja().Zarejestruj(ModulPit36());
+    USLUGI_ZESTAWIENIA().odswiezDrzewo = [] {};
+    STAN().UaktualnijFormularzNaEkranie = [] {};
+  }
+  void TearDown() override {
+    z.reset();
+    ResetujStanPubliczny();
+    UstawKomunikaty(poprzednie_);
+  }
+  std::shared_ptr<KomunikatyNagrywane> komunikaty = std::make_shared<KomunikatyNagrywane>();
+  std::unique_ptr<FormularzZestawienie> z;
+
+ private:
+  std::shared_ptr<Komunikaty> poprzednie_;
+};
+
+TEST_F(Pit2KWZeznaniach, PoleZeznaniaIdzieZaOswiadczeniem) {
+  const struct {
+    const char* kod;
+    int gdzie;           // the PIT/D's return: 1 PIT-28, 2 PIT-36, 3 PIT-37
+    const char* pole;    // the return's box of the PIT-2K
+  } zeznania[] = {{"PIT28", 1, "P_261"}, {"PIT36", 2, "P_523"}, {"PIT37", 3, "P_157"}};
+  for (const auto& r : zeznania)
+    for (const bool pelny : {false, true}) {
+      SCOPED_TRACE(std::string(r.kod) + (pelny ? " z pełnym PIT-2K" : " z pustym PIT-2K"));
+      z = std::make_unique<FormularzZestawienie>();
+      STAN().UstawAktywneZestawienie(z.get());
+      z->UstawSklada(1);
+      z->cRok = "2025";
+      const std::string kod = r.kod;
+      z->lPit28[1] = kod == "PIT28";
+      z->lPit36[1] = kod == "PIT36";
+      z->lPit37[1] = kod == "PIT37";
+      z->lPitD = true;
+      z->lPit2K = true;
+      z->UstawPitDKogo(1);
+      z->UstawPitDGdzie(r.gdzie);
+      WpiszDaneOsoby(*z, 1, kPodatnik);
+      ASSERT_TRUE(z->StworzFormularze());
+      FormularzDane* zeznanie = z->ZnajdzFormularz(1, kod);
+      FormularzDane* pitD = z->ZnajdzFormularz(std::nullopt, "PITD");
+      FormularzDane* pit2K = z->ZnajdzFormularz(std::nullopt, "PIT2K");
+      ASSERT_TRUE(zeznanie && pitD && pit2K);
+      if (kod == "PIT36") zeznanie->T(10, "1");
+      if (kod == "PIT37") zeznanie->TSub(7, 1, "1");
+      pitD->T(10, "500.00");
+      if (pelny)
+        for (auto [p, t] : {std::pair{10, "300000.00"}, {11, "250000.00"}, {14, "2004"}, {15, "200000.00"}}) pit2K->T(p, t);
+      z->ObliczWszystko();
+      auto e = std::dynamic_pointer_cast<EDeklaracja>(zeznanie->StworzEDeklaracje());
+      ASSERT_NE(e, nullptr);
+      const std::string t = e->TekstXML();
+      EXPECT_NE(t.find("Zalacznik_PIT_D>"), std::string::npos) << t;
+      EXPECT_EQ(t.find("Zalacznik_PIT-2K>") != std::string::npos, pelny) << t;
+      EXPECT_EQ(t.find(std::string("<") + r.pole + ">1</" + r.pole + ">") != std::string::npos, pelny) << t;
+      EXPECT_EQ(t.find(std::string("<") + r.pole + ">") != std::string::npos, pelny) << t;
+      bool uwaga = false;
+      for (const std::string& u : e->aUwagi) uwaga = uwaga || u.find("Oświadczenia PIT-2K nie dołączono") == 0;
+      EXPECT_EQ(uwaga, !pelny);
+      if (e->MaSchemat()) EXPECT_EQ(e->SprawdzSchemat(TrybSprawdzenia::Cicho), WynikSchematu::Prawidlowa) << t;
+      komunikaty->wyczysc();
+    }
+}
+
+}  // namespace
+}  // namespace qv::test

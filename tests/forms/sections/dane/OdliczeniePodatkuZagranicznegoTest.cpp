@@ -1,0 +1,336 @@
+// The credit for tax paid abroad held to its proportional limit: the rule itself, and every
+// return with a credit sheet (PIT-36 in both of its columns, PIT-36L) recomputed as a whole
+// set after its credit was stored above the limit, as a set file holds it, or after its sheet
+// was closed and the income changed. Checked in the form data, in the notices and in the
+// e-declaration against its official schema.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "edecl/EDeklaracja.h"
+#include "forms/ModulyProgramu.h"
+#include "forms/engine/dane/EDeklaracjaFormularza.h"
+#include "forms/engine/dane/FormularzDane.h"
+#include "forms/engine/dane/ModulyFormularzy.h"
+#include "forms/engine/dane/StanSilnika.h"
+#include "forms/engine/okno/OknoFormularza.h"
+#include "forms/engine/okno/SterownikSumatora.h"
+#include "forms/engine/okno/Sumator.h"
+#include "forms/engine/strona/CPole.h"
+#include "forms/engine/strona/StronaPol.h"
+#include "forms/engine/strona/StronyFormularza.h"
+#include "forms/sections/dane/OdliczeniePodatkuZagranicznego.h"
+#include "forms/set/FormularzZestawienie.h"
+#include "forms/set/UslugiZestawienia.h"
+#include "platform/core/Liczba.h"
+#include "platform/core/StanPubliczny.h"
+#include "platform/ui/Komunikaty.h"
+#include "tests/pomocnicze/DaneOsobyTestowe.h"
+#include "tests/pomocnicze/TymczasowyKatalog.h"
+#include "tests/pomocnicze/ZakladkiNagrywane.h"
+#include "tests/pomocnicze/ZestawWPliku.h"
+
+namespace qv::test {
+namespace {
+
+Liczba L(std::string_view t) { return Liczba::z(t); }
+
+TEST(LimitOdliczeniaPodatkuZagranicznego, CzescPodatkuPrzypadajacaNaDochodZagraniczny) {
+  const struct {
+    const char *podatek, *zagranica, *lacznie, *limit;
+  } przypadki[] = {
+      {"24646.30", "37000", "137000", "6656.30"},  // 24 646.30 x 37 000 / 137 000, exactly
+      {"10800", "15000", "115000", "1408.70"},     // 1 408.6956... rounded to grosze
+      {"95", "1000", "500", "95"},                 // the share is at most 1: never above the tax
+      {"8400", "0", "100000", "0"},                // no income abroad
+      {"8400", "-500", "100000", "0"},
+      {"8400", "20000", "0", "0"},                 // nothing to divide by
+      {"8400", "20000", "-3000", "0"},
+  };
+  for (const auto& p : przypadki)
+    EXPECT_EQ(LimitOdliczeniaPodatkuZagranicznego(L(p.podatek), L(p.zagranica), L(p.lacznie)).tekst(), L(p.limit).tekst())
+        << p.podatek << " " << p.zagranica << " / " << p.lacznie;
+}
+
+const OsobaTestowa kPodatnik{"Nowak",     "Jan",      "15031980", "80031512349", "5260250274", "PIERWSZY URZĄD SKARBOWY WARSZAWA-ŚRÓDMIEŚCIE",
+                             "MAZOWIECKIE", "Warszawa", "Warszawa", "Marszałkowska", "10", "5", "Warszawa", "00-001"};
+const OsobaTestowa kMalzonka{"Nowak",     "Anna",     "08072002", "02270803624", "", "PIERWSZY URZĄD SKARBOWY WARSZAWA-ŚRÓDMIEŚCIE",
+                             "MAZOWIECKIE", "Warszawa", "Warszawa", "Marszałkowska", "10", "5", "Warszawa", "00-001"};
+
+// The cases of the table below reach the fixture's set and helpers.
+class OdliczeniePodatkuZagranicznegoTest : public ::testing::Test {
+ public:
+  void SetUp() override {
+    ResetujStanPubliczny();
+    komunikaty = std::make_shared<KomunikatyNagrywane>();
+    poprzednie_ = UstawKomunikaty(komunikaty);
+    EDeklaracja::UstawKatalogSchematow(QV_KATALOG_EDEKLARACJI);
+    EDeklaracja::ZapomnijSlowniki();
+    ZarejestrujModulyProgramu();
+    USLUGI_ZESTAWIENIA().odswiezDrzewo = [] {};
+    STAN().UaktualnijFormularzNaEkranie = [] {};
+    STAN().UstawPOKAZUJ_INFORMACJE(true);
+    zakladki = std::make_shared<ZakladkiNagrywane>();
+    OKNO().TworzZakladki = [this] { return zakladki; };
+    z = std::make_unique<FormularzZestawienie>();
+    STAN().UstawAktywneZestawienie(z.get());
+  }
+  void TearDown() override {
+    z.reset();
+    ResetujStanPubliczny();
+    UstawKomunikaty(poprzednie_);
+  }
+
+  FormularzDane& Formularz(const char* kod, int nr = 0, const char* doFormularza = nullptr) {
+    FormularzDane* fd = nr == 0 ? z->ZnajdzFormularz(1, std::string(kod))
+                        : doFormularza ? z->ZnajdzFormularz(1, std::string(kod), nr, std::string(doFormularza))
+                                       : z->ZnajdzFormularz(1, std::string(kod), nr);
+    if (!fd) throw std::logic_error(std::string("brak ") + kod + " w zestawieniu testu");
+    return *fd;
+  }
+
+  // The credit sheet opened from the page field of `pozycja` of the form on screen, the lines
+  // typed (field index, text) as the user types them, and the sheet closed.
+  void Arkusz(int pozycja, std::initializer_list<std::pair<int, const char*>> linie) {
+    const FormularzDanePole* w = STAN().oAktywnyFormularzDane()->Wpis(pozycja, 1);
+    ASSERT_TRUE(w);
+    const int strona = w->nStrona, pole = w->nPole;
+    std::shared_ptr<Sumator> s = ZROBSUMATOR(STRONY().F(strona)->Pole(pole)->sumator, strona, pole);
+    ASSERT_NE(s, nullptr) << "no sheet from position " << pozycja;
+    for (const auto& [n, tekst] : linie) {
+      s->Pole(n)->tresc = tekst;
+      ZmianaSumator(*s, n);
+    }
+    ZAKONCZSUMATOR(*s, 0);
+  }
+
+  // The amount typed into the page field of `pozycja` of the form on screen.
+  void NaStronie(int pozycja, const char* tekst) {
+    const FormularzDanePole* w = STAN().oAktywnyFormularzDane()->Wpis(pozycja, 1);
+    ASSERT_TRUE(w);
+    StronaPol* s = STRONY().F(w->nStrona);
+    ASSERT_TRUE(s);
+    s->Pole(w->nPole)->tresc = tekst;
+    s->Zmiana(w->nStrona, w->nPole, false);
+  }
+
+  std::vector<std::string> Powiadomienia() const {
+    std::vector<std::string> t;
+    for (const auto& w : komunikaty->wpisy()) t.push_back(w.tekst);
+    return t;
+  }
+
+  std::shared_ptr<KomunikatyNagrywane> komunikaty = std::make_shared<KomunikatyNagrywane>();
+  std::shared_ptr<ZakladkiNagrywane> zakladki;
+  std::unique_ptr<FormularzZestawienie> z;
+  TymczasowyKatalog katalog;
+
+ private:
+  std::shared_ptr<Komunikaty> poprzednie_;
+};
+
+using Kredyt = OdliczeniePodatkuZagranicznegoTest;
+
+struct Przypadek {
+  const char* opis;
+  const char* kod;  // the return
+  std::function<void(Kredyt&)> zestaw;      // composes and fills the set
+  bool zPliku;                            // the set is saved and read back, then recomputed
+  // With the return then opened on screen: the user's work there before the income changes,
+  // and what changes the income afterwards; the whole set is recomputed once more.
+  std::function<void(Kredyt&)> przedZmiana;
+  std::function<void(Kredyt&)> zmiana;
+  std::vector<std::pair<int, const char*>> pozycje;  // the return's positions after the recompute
+  std::vector<std::string> xml;                      // in its e-declaration
+  std::vector<std::string> powiadomienia;            // the notices shown, in order
+};
+
+void Osoby(Kredyt& t, int sklada) {
+  t.z->UstawSklada(sklada);
+  t.z->nOpcjaWspolnegoRozliczania = Liczba(1);
+  WpiszDaneOsoby(*t.z, 1, kPodatnik);
+  if (sklada == 2) WpiszDaneOsoby(*t.z, 2, kMalzonka);
+  t.z->cRok = "2025";
+}
+
+// The set with the taxpayer's PIT-36 (alone or jointly) and `pitZG` PIT/ZG copies, the income
+// typed into row 124 (and the spouse's 186).
+void Pit36(Kredyt& t, int sklada, const char* dochod, const char* dochodMalzonka = "", int pitZG = 0) {
+  Osoby(t, sklada);
+  t.z->lPit36[1] = true;
+  t.z->nPitZG[1] = pitZG;
+  ASSERT_TRUE(t.z->StworzFormularze());
+  FormularzDane& fd = t.Formularz("PIT36");
+  fd.T(124, dochod);
+  fd.T(186, dochodMalzonka);
+}
+
+// A PIT/ZG copy of PIT-36: income under art. 27 ust. 8 (column c), under ust. 9 (d) and the
+// tax paid abroad on the latter (e), in row 1 of C.1.
+void PitZGDoPit36(Kredyt& t, int nr, const char* ust8, const char* ust9, const char* podatek) {
+  FormularzDane& k = t.Formularz("PITZG", nr);
+  k.T(6, "Niemcy");
+  k.T(8, ust8);
+  k.T(9, ust9);
+  k.T(10, podatek);
+}
+
+const char* const kUwagaPoz199 =
+    "Dochód osiągnięty za granicą nie może przekroczyć kwoty dochodu wykazanej w pozycji 199.\r\n\r\n"
+    "Informację tę możesz wyłączyć w menu Opcje.";
+
+TEST_F(OdliczeniePodatkuZagranicznegoTest, KredytTrzymanyLimitemPrzyKazdymPrzeliczeniu) {
+  const Przypadek przypadki[] = {
+      // One person, 137 000 of income (row 124) and 20 000 of advances; two PIT/ZG copies with
+      // 25 000 + 35 000 under ust. 8 (293 = 60 000) and 20 000 + 17 000 under ust. 9. Rate base
+      // 197 000: scale tax 14 400 + 32 % x 77 000 - 3 600 = 35 440, rate 35 440 / 197 000 =
+      // 17.99 %, tax 137 000 x 17.99 % = 24 646.30. The credit stored at the 9 000 paid abroad
+      // is held to 24 646.30 x 37 000 / 137 000 = 6 656.30: 301 = 17 990.00, 306 = 17 990,
+      // 309 = 20 000 - 17 990 = 2 010.
+      {"PIT-36 z pliku, kredyt powyżej limitu",
+       "PIT36",
+       [](Kredyt& t) {
+         Pit36(t, 1, "137000", "", 2);
+         PitZGDoPit36(t, 1, "25000", "20000", "5000");
+         PitZGDoPit36(t, 2, "35000", "17000", "4000");
+         FormularzDane& fd = t.Formularz("PIT36");
+         fd.T(128, "20000");
+         // The credit as its sheet stored it when the tax was higher.
+         for (auto [sub, w] : {std::pair{2, "37000"}, {3, "9000"}, {4, "9000.00"}, {1, "9000.00"}}) fd.TSub(299, sub, w);
+       },
+       true,
+       {},
+       {},
+       {{137, "137000"}, {293, "60000"}, {296, "24646.30"}, {299, "6656.30"}, {301, "17990"}, {306, "17990"},
+        {307, "20000"}, {308, "0"}, {309, "2010"}},
+       {"<P_299>6656.30</P_299>", "<P_301>17990.00</P_301>", "<P_306>17990</P_306>", "<P_309>2010.00</P_309>"},
+       {}},
+      // One person, 100 000 of income: tax 12 % x 100 000 - 3 600 = 8 400. The sheet closed
+      // with 20 000 earned abroad and 4 000 paid there credits 8 400 x 20 000 / 100 000 =
+      // 1 680. The income then rises to 150 000: tax 14 400 + 32 % x 30 000 - 3 600 = 20 400,
+      // limit 20 400 x 20 000 / 150 000 = 2 720, below the 4 000 paid: 301 = 17 680.
+      {"PIT-36, arkusz zamknięty, dochód wzrósł",
+       "PIT36",
+       [](Kredyt& t) { Pit36(t, 1, "100000"); },
+       false,
+       [](Kredyt& t) {
+         t.Arkusz(299, {{1, "20000"}, {3, "4000"}});
+         EXPECT_EQ(t.Formularz("PIT36").W(299), L("1680"));
+       },
+       [](Kredyt& t) { t.NaStronie(124, "150000"); },
+       {{296, "20400"}, {299, "2720"}, {301, "17680"}, {306, "17680"}, {308, "17680"}},
+       {"<P_299>2720.00</P_299>", "<P_308>17680.00</P_308>"},
+       {}},
+      // Spouses jointly, 100 000 (taxpayer) and 50 000 (spouse, row 124 + 62): half the base
+      // 75 000, tax 2 x (9 000 - 3 600) = 10 800. The spouse's column closed with 20 000
+      // abroad and 3 000 paid credits 10 800 x 20 000 / 150 000 = 1 440. The spouse's income
+      // typed down to 15 000: the income abroad is held to it (the notice says so, once), half
+      // the base 57 500, tax 2 x (6 900 - 3 600) = 6 600, limit 6 600 x 15 000 / 115 000 =
+      // 860.87: 301 = 5 739.13, 306 = 5 739; with 6 000 of advances typed after, 309 = 261.
+      {"PIT-36 wspólne, kolumna małżonka, dochód spadł",
+       "PIT36",
+       [](Kredyt& t) { Pit36(t, 2, "100000", "50000"); },
+       false,
+       [](Kredyt& t) {
+         t.Arkusz(300, {{2, "20000"}, {6, "3000"}});
+         EXPECT_EQ(t.Formularz("PIT36").W(300), L("1440"));
+       },
+       [](Kredyt& t) {
+         t.NaStronie(186, "15000");
+         // A second edit and the whole recompute tell it no more.
+         t.NaStronie(128, "6000");
+       },
+       {{296, "6600"}, {299, "0"}, {300, "860.87"}, {301, "5739.13"}, {306, "5739"}, {307, "6000"}, {309, "261"}},
+       {"<P_300>860.87</P_300>", "<P_306>5739</P_306>"},
+       {kUwagaPoz199}},
+      // Spouses jointly, 80 000 and 20 000: half the base 50 000, tax 2 x (6 000 - 3 600) =
+      // 4 800. The spouse's credit read from the file with 30 000 earned abroad, more than the
+      // spouse's income, and 5 000 paid there: the income abroad counts up to 20 000, limit
+      // 4 800 x 20 000 / 100 000 = 960; 301 = 3 840. Neither the recompute nor opening the
+      // return says anything: the user changed nothing.
+      {"PIT-36 wspólne z pliku, dochód zagraniczny małżonka powyżej dochodu",
+       "PIT36",
+       [](Kredyt& t) {
+         Pit36(t, 2, "80000", "20000");
+         FormularzDane& fd = t.Formularz("PIT36");
+         for (auto [sub, w] : {std::pair{2, "30000"}, {3, "5000"}, {4, "5000.00"}, {1, "5000.00"}}) fd.TSub(300, sub, w);
+       },
+       true,
+       [](Kredyt&) {},
+       {},
+       {{296, "4800"}, {300, "960"}, {301, "3840"}, {306, "3840"}, {308, "3840"}},
+       {"<P_300>960.00</P_300>", "<P_308>3840.00</P_308>"},
+       {}},
+      // PIT-36L: PIT/B 50 000 - 10 000 and a PIT/ZG copy 15 000 - 5 000 with 2 500 paid
+      // abroad: income 50 000, tax 19 % = 9 500, limit 9 500 x 10 000 / 50 000 = 1 900, the
+      // sheet closed on it. The PIT/B costs then rise to 56 000: the form's income is
+      // 65 000 - 61 000 = 4 000, tax 760, the share 10 000 / 4 000 held to 1: limit 760,
+      // nothing left to pay.
+      {"PIT-36L, arkusz zamknięty, dochód spadł",
+       "PIT36L",
+       [](Kredyt& t) {
+         Osoby(t, 1);
+         t.z->lPit36L[1] = true;
+         t.z->nPit36LPitB[1] = 1;
+         t.z->nPitZG[1] = 1;
+         ASSERT_TRUE(t.z->StworzFormularze());
+         FormularzDane& b = t.Formularz("PITB", 1, "PIT36L");
+         b.T(7, "50000");
+         b.T(8, "10000");
+         FormularzDane& k = t.Formularz("PITZG", 1);
+         k.T(6, "Niemcy");
+         k.TSub(27, 2, "15000");
+         k.TSub(27, 3, "5000");
+         k.T(28, "2500");
+       },
+       false,
+       [](Kredyt& t) {
+         t.Arkusz(77, {});
+         EXPECT_EQ(t.Formularz("PIT36L").W(77), L("1900"));
+       },
+       [](Kredyt& t) { t.Formularz("PITB", 1, "PIT36L").T(8, "56000"); },
+       {{30, "4000"}, {74, "760"}, {77, "760"}, {78, "0"}, {81, "0"}},
+       {"<P_77>760.00</P_77>"},
+       {}},
+  };
+
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    TearDown();
+    SetUp();
+    p.zestaw(*this);
+    if (HasFatalFailure()) return;
+    z->ObliczWszystko();
+    if (p.zPliku) {
+      z = ZapiszIOtworzPonownie(*z, katalog / "zestaw.pit");
+      ASSERT_TRUE(z);
+      z->ObliczWszystko();
+    }
+    if (p.przedZmiana) {
+      ASSERT_TRUE(MODUL(p.kod).Uruchom({0}));
+      p.przedZmiana(*this);
+      if (HasFatalFailure()) return;
+      if (p.zmiana) p.zmiana(*this);
+      if (HasFatalFailure()) return;
+      z->ObliczWszystko();
+    }
+    FormularzDane& fd = Formularz(p.kod);
+    for (const auto& [poz, w] : p.pozycje) EXPECT_EQ(fd.W(poz).tekst(), L(w).tekst()) << "poz. " << poz;
+    EXPECT_EQ(Powiadomienia(), p.powiadomienia);
+
+    std::shared_ptr<EDeklaracjaFormularza> e = fd.StworzEDeklaracje();
+    auto* dokument = dynamic_cast<EDeklaracja*>(e.get());
+    ASSERT_NE(dokument, nullptr);
+    EXPECT_EQ(dokument->SprawdzSchemat(), WynikSchematu::Prawidlowa)
+        << (komunikaty->wpisy().empty() ? std::string() : komunikaty->wpisy().back().tekst);
+    const std::string tekst = dokument->TekstXML();
+    for (const std::string& f : p.xml) EXPECT_NE(tekst.find(f), std::string::npos) << f;
+  }
+}
+
+}  // namespace
+}  // namespace qv::test
