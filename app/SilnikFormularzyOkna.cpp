@@ -405,6 +405,7 @@ void PodlaczSilnikFormularzy(StanProgramu& s, Okno& okno) {
   STAN().UaktualnijFormularzNaEkranie = [] {
     if (FormularzDane* fd = STAN().oAktywnyFormularzDane(); fd && STAN().JestFormularz()) UaktualnijFormularz(*fd);
   };
+  STAN().PrzekazFormularzNaEkranie = [] { OKNO().PrzekazStrony(); };
   o.TworzZakladki = [] {
     // The bar of the previous form has lost its tabs already; it goes when the engine lets
     // go of it, after the new one has taken the program state's place.

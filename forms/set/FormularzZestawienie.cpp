@@ -3,6 +3,7 @@
 #include "forms/set/FormularzZestawienie.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "forms/engine/dane/NazwyFormularzy.h"
 #include "forms/engine/dane/StanSilnika.h"
@@ -91,6 +92,44 @@ FormularzZestawienie& FormularzZestawienie::PrzelaczDodatkoweSumatory() {
   return *this;
 }
 
+namespace {
+
+// The turn of a form in the whole-set recompute. A calculation reads what the forms it
+// depends on hold when it runs, and a writer may have left those empty or stale: each form
+// therefore comes after the forms it reads, so that one pass already gives every form its
+// figures from up-to-date attachments, and the further passes only settle the few loops
+// (a PIT/O or PIT/D limited by the tax of the return that reads it back).
+//  0  the attachments that read no other attachment: PIT/ZG (read by PIT-36, PIT-36L,
+//     PIT-38 and PIT-39), PIT/O, PIT/D, PIT-2K, PIT-28/B, PIT/M, PIT/MIT, PIT/DS, PIT/IP and
+//     PIT/B copies other than the first;
+//  1  PIT/B copy 1, which carries the totals over every copy and the PIT/IP's amount;
+//  2  PIT/BR and PIT/Z, which read the PIT/B totals;
+//  3  the returns, which read their attachments;
+//  4  ORD-ZU, which reads the return it justifies.
+// Within a turn the forms keep the set's order.
+int KolejObliczania(const FormularzDane& fd) {
+  const std::string& kod = fd.cFormularz;
+  if (kod == "PITB") return fd.nZalacznikNr.value_or(1) == 1 ? 1 : 0;
+  if (kod == "PITBR" || kod == "PITZ") return 2;
+  if (kod == "PIT28" || kod == "PIT36" || kod == "PIT36L" || kod == "PIT37" || kod == "PIT38" || kod == "PIT39" ||
+      kod == "DSF1")
+    return 3;
+  if (kod == "ORDZU") return 4;
+  return 0;
+}
+
+}  // namespace
+
+std::vector<FormularzDane*> FormularzZestawienie::KolejnoscObliczania() const {
+  std::vector<FormularzDane*> kolejnosc;
+  kolejnosc.reserve(aFormularzDane.size());
+  for (const auto& fd : aFormularzDane) kolejnosc.push_back(fd.get());
+  std::stable_sort(kolejnosc.begin(), kolejnosc.end(), [](const FormularzDane* a, const FormularzDane* b) {
+    return KolejObliczania(*a) < KolejObliczania(*b);
+  });
+  return kolejnosc;
+}
+
 FormularzZestawienie& FormularzZestawienie::ObliczWszystko(int przebiegi) {
   struct Obliczanie {
     FormularzZestawienie& z;
@@ -108,13 +147,24 @@ FormularzZestawienie& FormularzZestawienie::ObliczWszystko(int przebiegi) {
   } przywroc{przebieg_, przebieg_};
   for (int przebieg = 0; przebieg == 0 || przebieg < przebiegi; ++przebieg) {
     const unsigned long long numerPrzebiegu = ++przebiegi_;
-    // The length is read again before each form: a form appended by a calculation is
-    // computed in the same pass. Indices, not iterators, since the list may grow.
-    for (std::size_t i = 0; i < aFormularzDane.size(); ++i) {
-      przebieg_.numer = (numerPrzebiegu << 32) | (i + 1);
-      przebieg_.kolej = aFormularzDane[i].get();
-      aFormularzDane[i]->Oblicz();
-    }
+    std::unordered_set<const FormularzDane*> policzone;
+    std::size_t tura = 0;
+    auto licz = [&](FormularzDane* fd) {
+      przebieg_.numer = (numerPrzebiegu << 32) | ++tura;
+      przebieg_.kolej = fd;
+      policzone.insert(fd);
+      fd->Oblicz();
+    };
+    auto odlaczony = [this](const FormularzDane* fd) {
+      return std::any_of(usuniete_.begin(), usuniete_.end(), [fd](const auto& u) { return u.get() == fd; });
+    };
+    // A form a calculation detached in this pass waits in usuniete_ and is not computed.
+    for (FormularzDane* fd : KolejnoscObliczania())
+      if (!odlaczony(fd)) licz(fd);
+    // A form a calculation appended is computed in the same pass, after the others. Indices,
+    // not iterators, since the list may grow.
+    for (std::size_t i = 0; i < aFormularzDane.size(); ++i)
+      if (!policzone.count(aFormularzDane[i].get())) licz(aFormularzDane[i].get());
   }
   return *this;
 }

@@ -75,6 +75,9 @@ class FormularzZestawienie : public ZestawienieFormularzy, public DaneOsoboweZes
   // form at its turn; a form asked for by other forms' calculations runs again in a bounded
   // number of their turns (FormularzDane::Oblicz).
   FormularzZestawienie& ObliczWszystko(int przebiegi = 3);
+  // The forms in the order the whole-set recompute takes them: every form after the forms its
+  // calculation reads (the order and why: FormularzZestawienie.cpp).
+  std::vector<FormularzDane*> KolejnoscObliczania() const;
   // True while ObliczWszystko runs (a form's calculation may leave to the set's own turn of
   // another form what it would recompute itself).
   bool ObliczanyCaly() const { return obliczanie_ > 0; }

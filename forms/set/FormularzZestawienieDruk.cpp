@@ -1,8 +1,9 @@
-// Printing every form of the set in one job, in one fixed order, optionally followed by the
-// stored UPOs; and opening the set's main return on screen.
+// Printing every form of the set in one job, in one fixed order, from the set computed as a
+// whole, optionally followed by the stored UPOs; and opening the set's main return on screen.
 #include <algorithm>
 
 #include "forms/set/FormularzZestawienie.h"
+#include "forms/engine/dane/StanSilnika.h"
 #include "forms/set/UruchomieniaFormularzy.h"
 #include "forms/set/UslugiZestawienia.h"
 #include "platform/core/Diagnostyka.h"
@@ -43,6 +44,15 @@ void FormularzZestawienie::DrukujWszystkieFormularze(bool drukujUPO) {
 
   druk.ProponujNazweWydruku(u.nazwaZestawienia());
   if (!druk.WybierzDrukarke()) return;
+  // Each form's launcher recomputes that form alone, from what its attachments hold at that
+  // moment; a set written with its computed entries empty or stale would print returns that
+  // leave their attachments out. The whole set is computed first, as for its e-declarations,
+  // so every printed figure is the one the e-declaration of the same set carries: from what
+  // the user typed into the form on screen, and back into that form's pages, since the first
+  // launcher closes it and closing hands the pages' values to the data.
+  STAN().PrzekazFormularzNaEkranie();
+  ObliczWszystko();
+  STAN().UaktualnijFormularzNaEkranie();
 
   const int ileOsob = sklada_ == 1 ? 1 : 2;
   const int ileZeznan = sklada_ == 3 ? 2 : 1;

@@ -368,6 +368,13 @@ void Serializator::zamknijFormularze() {
 
 Serializator& Serializator::Drukuj() {
   if (!jestFormularz()) return *this;
+  // The form shown reads its attachments as they stand: the set is computed first from what
+  // the user typed, as printing the whole set does, and the pages take the figures they print.
+  if (zestaw_ && zestaw_->Zainicjalizowany()) {
+    STAN().PrzekazFormularzNaEkranie();
+    zestaw_->ObliczWszystko();
+    STAN().UaktualnijFormularzNaEkranie();
+  }
   if (otoczenie_.drukujFormularz) otoczenie_.drukujFormularz();
   uruchomFormularzAktualny();
   return *this;

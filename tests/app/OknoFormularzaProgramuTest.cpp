@@ -39,6 +39,7 @@
 #include "platform/gui/KodKlawisza.h"
 #include "platform/ui/Komunikaty.h"
 #include "tests/pomocnicze/TymczasowyKatalog.h"
+#include "tests/pomocnicze/WydrukBezObslugi.h"
 
 namespace qv {
 namespace {
@@ -426,6 +427,115 @@ TEST(OknoFormularzaProgramu, StronaPionowaPoPoziomejBezResztek) {
 
 // The keys the pages tell apart reach them from the event loop with the codes of the engine's
 // own table (Shift+Tab also in the loop's older form, which the pages take as Shift+Tab).
+// The whole set printed from the program's window, from the set computed as a whole. A PIT-36
+// saved with its inputs alone shows, when opened, none of its PIT/M (the child's 7 000 of both
+// parents, 3 500 each, and half of the 151 advance, 75.50): the print computes the set first,
+// the pages on screen take the figures, and the set is changed by what the recompute brought
+// up to date; printed again after saving, nothing changes.
+TEST(OknoFormularzaProgramu, DrukZestawuZPrzeliczonegoZestawu) {
+  TymczasowyKatalog katalog;
+  auto komunikaty = PrzygotujProgram();
+  FiltrZdarzen filtr;
+  qApp->installEventFilter(&filtr);
+  const std::string plik = katalog / "nowak.pit";
+  {
+    Okno okno(QSize(1000, 700));
+    ASSERT_TRUE(PokazOknoProgramu(okno));
+    Serializator& ser = static_cast<SerializatorAplikacji&>(*Stan().Serializator).serializator();
+    {
+      auto z = std::make_shared<FormularzZestawienie>();
+      ser.UstawZestawienie(z);
+      z->lPit36[1] = true;
+      z->lPitM[1] = true;
+      ASSERT_TRUE(z->StworzFormularze());
+      FormularzDane* pit36 = z->ZnajdzFormularz(1, std::string("PIT36"));
+      FormularzDane* pitM = z->ZnajdzFormularz(1, std::string("PITM"));
+      ASSERT_TRUE(pit36 && pitM);
+      pit36->T(77, "70000.00");
+      pit36->T(78, "3000.00");
+      pitM->T(25, "7000.00");
+      pitM->T(29, "151");
+      ser.zmienNazwe("Nowak");
+      ASSERT_TRUE(ser.Zapisz(plik, true));
+      ASSERT_TRUE(ser.Zamknij());
+    }
+    komunikaty->wyczysc();
+    ASSERT_TRUE(Stan().Serializator->otworz(plik));
+    FormularzDane* dane = STAN().oAktywnyFormularzDane();
+    ASSERT_NE(dane, nullptr);
+    ASSERT_EQ(dane->cFormularz, "PIT36");
+    EXPECT_EQ(dane->W(201), Liczba()) << "the PIT/M is not computed yet when the return opens";
+
+    const std::string pdf = katalog / "zestaw.pdf";
+    auto* zestaw = dynamic_cast<FormularzZestawienie*>(STAN().oAktywneZestawienie());
+    ASSERT_NE(zestaw, nullptr);
+    for (int raz = 1; raz <= 2; ++raz) {
+      SCOPED_TRACE(raz);
+      Stan().WymusWydrukDoPlikuPDF = pdf;
+      zestaw->DrukujWszystkieFormularze(false);
+      Stan().WymusWydrukDoPlikuPDF.clear();
+      const std::string tekst = test::TekstPdf(pdf, 1, 10);
+      EXPECT_NE(tekst.find("3 500.00"), std::string::npos);
+      EXPECT_NE(tekst.find("75.50"), std::string::npos);
+      dane = STAN().oAktywnyFormularzDane();
+      ASSERT_NE(dane, nullptr);
+      EXPECT_EQ(dane->W(201), Liczba(3500));
+      EXPECT_EQ(dane->W(203), Liczba::z("75.50"));
+      EXPECT_EQ(ser.saZmiany(), raz == 1);
+      if (raz == 1) {
+        ASSERT_TRUE(Stan().Serializator->zapisz());
+      }
+    }
+    ASSERT_TRUE(Stan().Serializator->zamknij());
+    Stan().GOkno = nullptr;
+  }
+  qApp->removeEventFilter(&filtr);
+  KoniecProgramu();
+}
+
+// An amount still being typed when the whole set is printed is the one printed: the form on
+// screen hands it to the data before the set is computed (12 % of 50 000 less 3 600 = 2 400).
+TEST(OknoFormularzaProgramu, DrukZestawuZPolemWTrakcieWpisywania) {
+  TymczasowyKatalog katalog;
+  auto komunikaty = PrzygotujProgram();
+  FiltrZdarzen filtr;
+  qApp->installEventFilter(&filtr);
+  const std::string plik = katalog / "nowak.pit";
+  {
+    Okno okno(QSize(1000, 700));
+    ASSERT_TRUE(PokazOknoProgramu(okno));
+    ZapisanyZestaw(plik, "Nowak", [](FormularzZestawienie& z) { z.lPit37[1] = true; });
+    komunikaty->wyczysc();
+    ASSERT_TRUE(Stan().Serializator->otworz(plik));
+    auto& o = OKNO();
+    ASSERT_TRUE(o.ZFormularz);
+    nacisnij(okno, Qt::Key_PageDown);
+    ASSERT_EQ(o.ZFormularz->wybrana(), 2);
+    for (int i = 0; i < 60 && strona(2).aktPole != 19 && o.ZFormularz->wybrana() == 2; ++i)
+      nacisnij(okno, Qt::Key_Tab);
+    ASSERT_EQ(strona(2).aktPole, 19);
+    QTest::keyClicks(celKlawisza(okno), "50000");  // not left: still being typed
+
+    const std::string pdf = katalog / "zestaw.pdf";
+    Stan().WymusWydrukDoPlikuPDF = pdf;
+    auto* zestaw = dynamic_cast<FormularzZestawienie*>(STAN().oAktywneZestawienie());
+    ASSERT_NE(zestaw, nullptr);
+    zestaw->DrukujWszystkieFormularze(false);
+    Stan().WymusWydrukDoPlikuPDF.clear();
+    FormularzDane* dane = STAN().oAktywnyFormularzDane();
+    ASSERT_NE(dane, nullptr);
+    EXPECT_EQ(dane->W(52), Liczba(50000));
+    EXPECT_EQ(dane->W(141), Liczba(2400));
+    EXPECT_NE(test::TekstPdf(pdf, 1, 5).find("2 400"), std::string::npos);
+    Serializator& ser = static_cast<SerializatorAplikacji&>(*Stan().Serializator).serializator();
+    ASSERT_TRUE(ser.Zapisz(plik, true));
+    ASSERT_TRUE(Stan().Serializator->zamknij());
+    Stan().GOkno = nullptr;
+  }
+  qApp->removeEventFilter(&filtr);
+  KoniecProgramu();
+}
+
 TEST(OknoFormularzaProgramu, KodyPetliZgodneZKodamiStron) {
   AplikacjaTestowa();
   struct P {

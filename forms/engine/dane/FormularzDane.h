@@ -129,6 +129,11 @@ class FormularzDane {
   // every derived position anyway; entering it again would compute on half-written values
   // and could recurse without end.
   bool Obliczany() const { return obliczany_; }
+  // Told of every entry whose content is written (T, P, NZero and their sub-index forms) while
+  // it is installed; none by default. The set file's page lists, for each form, the entries
+  // its calculation writes: the tests learn them from the calculations themselves through it.
+  using ZapisWpisu = std::function<void(const FormularzDane&, int pozycja, int sub)>;
+  static void UstawRejestratorZapisow(ZapisWpisu rejestrator);
   FormularzDane& Uruchom();
   FormularzDane& UruchomIDrukuj();
   // Opens the form and adds it to the job; false, adding nothing, when the form did not open

@@ -22,10 +22,21 @@ Liczba FormularzDane::WNOgrSub(int pozycja, int sub) const {
   return w ? w->WartoscZawartosci() : Liczba();
 }
 
+namespace {
+FormularzDane::ZapisWpisu& Rejestrator() {
+  static FormularzDane::ZapisWpisu r;
+  return r;
+}
+}  // namespace
+
+void FormularzDane::UstawRejestratorZapisow(ZapisWpisu rejestrator) { Rejestrator() = std::move(rejestrator); }
+
 FormularzDanePole& FormularzDane::wpisDoZapisu(int pozycja, int sub, const char* co) {
   FormularzDanePole* w = Wpis(pozycja, sub);
   if (!w)
     RAISEERROR(cFormularz + ": " + co + " poza tabelą (" + std::to_string(pozycja) + "." + std::to_string(sub) + ")");
+  // A limit is not the entry's content: only the content writers are told.
+  if (const ZapisWpisu& r = Rejestrator(); r && std::string_view(co) != "OgrSub") r(*this, pozycja, sub);
   return *w;
 }
 

@@ -64,6 +64,10 @@ class StanSilnika {
   // other than the user changed them (the gateway's reference number); the page side installs
   // it. Nothing when no form is on screen.
   Hak<void()> UaktualnijFormularzNaEkranie{"STAN.UaktualnijFormularzNaEkranie"};
+  // What the user typed into the form on screen goes into its data, the form staying open,
+  // before something computes from the data (the whole set before a print); the page side
+  // installs it. Nothing when no form is on screen.
+  Hak<void()> PrzekazFormularzNaEkranie{"STAN.PrzekazFormularzNaEkranie"};
 
  private:
   ZestawienieFormularzy* zestawienie_ = nullptr;

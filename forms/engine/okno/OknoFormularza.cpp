@@ -115,18 +115,23 @@ void OknoFormularza::TWORZGRUPEZAKLADEK() {
   if (TworzZakladki) ZFormularz = TworzZakladki();
 }
 
+void OknoFormularza::PrzekazStrony() {
+  if (!STAN().JestFormularz()) return;
+  // The shown page goes first: it may hold a field still being typed, and every change
+  // block copies the data back into all pages, which would overwrite that field.
+  const int wybrana = ZFormularz ? ZFormularz->wybrana() : 0;
+  const auto przekaz = [](Formularz* f) {
+    if (f && f->Zmiana) f->Zmiana(f->nr, f->aktPole, false);
+  };
+  if (wybrana >= 1 && wybrana <= STRONY().Filosc()) przekaz(Strona(wybrana));
+  for (int n = 1; n <= STRONY().Filosc(); ++n)
+    if (n != wybrana) przekaz(Strona(n));
+}
+
 void OknoFormularza::ZakonczenieFormularza() {
   StanSilnika& stan = STAN();
   if (stan.JestFormularz()) {
-    // The shown page goes first: it may hold a field still being typed, and every change
-    // block copies the data back into all pages, which would overwrite that field.
-    const int wybrana = ZFormularz ? ZFormularz->wybrana() : 0;
-    const auto przekaz = [](Formularz* f) {
-      if (f && f->Zmiana) f->Zmiana(f->nr, f->aktPole, false);
-    };
-    if (wybrana >= 1 && wybrana <= STRONY().Filosc()) przekaz(Strona(wybrana));
-    for (int n = 1; n <= STRONY().Filosc(); ++n)
-      if (n != wybrana) przekaz(Strona(n));
+    PrzekazStrony();
     if (ZakonczIZapiszForm) ZakonczIZapiszForm();
     if (ZniszczPSForm) ZniszczPSForm();
     SRODOWISKOFORMULARZY().oPSForm = nullptr;

@@ -153,6 +153,9 @@ class OknoFormularza {
   bool InicjalizacjaFormularza();
   void TWORZGRUPEZAKLADEK();
   void ZakonczenieFormularza();
+  // What the pages of the form on screen hold (a field still being typed included) goes into
+  // its data through each page's change block; the form stays open. Nothing without a form.
+  void PrzekazStrony();
   void ZAKONCZENIEFORMULARZAALL();
   // Closes the form window as every caller does it: ZakonczenieFormularza, then the tabs go.
   void ZamknijOkno();

@@ -29,9 +29,11 @@ std::shared_ptr<Formularz> ZrobPit36_7(bool wspolne, SzerokoscZakladekPit36 zakl
   y -= 80;
   JednoPole(f, k, y, 80, false);
   y -= 80 + 50;
-  JednoPole(f, k, y, 80, false).zerowpis = true;
-  y -= 80;
+  // 306, the tax due, in full złoty; 307, the advances, with their grosze (a child's half of
+  // a PIT/M advance among them).
   JednoPole(f, k, y, 80, false, TypPola::Calkowita).zerowpis = true;
+  y -= 80;
+  JednoPole(f, k, y, 80, false).zerowpis = true;
   y -= 80;
   JednoPole(f, k, y, 105, false).zerowpis = true;
   y -= 105;

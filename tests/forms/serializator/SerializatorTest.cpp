@@ -343,13 +343,22 @@ TEST_F(SerializatorTest, BezZestawuPoleceniaNicNieRobia) {
   EXPECT_EQ(n_.wydruki, 0);
 }
 
+// The form shown prints from the set computed as a whole: its pages take the new figures
+// before the print, and the form is opened again after it.
 TEST_F(SerializatorTest, DrukujTylkoOtwartyFormularz) {
+  std::vector<std::string> ekran;
+  STAN().PrzekazFormularzNaEkranie = [&] { ekran.push_back("przekaż"); };
+  STAN().UaktualnijFormularzNaEkranie = [&] {
+    EXPECT_EQ(n_.wydruki, 0) << "the pages take the figures before the print";
+    ekran.push_back("odśwież");
+  };
   nowyZestaw();
   ser->Drukuj();
   EXPECT_EQ(n_.wydruki, 0);
   n_.jestFormularz = true;
   ser->Drukuj();
   EXPECT_EQ(n_.wydruki, 1);
+  EXPECT_EQ(ekran, (std::vector<std::string>{"przekaż", "odśwież"}));
   EXPECT_EQ(n_.ponowneOtwarcia, 1);
 }
 

@@ -65,6 +65,8 @@ class ZestawDruk : public ZestawienieTest {
     ZestawienieTest::SetUp();
     USLUGI_ZESTAWIENIA().drukowanie = druk;
     USLUGI_ZESTAWIENIA().nazwaZestawienia = [] { return std::string("Zestaw"); };
+    STAN().PrzekazFormularzNaEkranie = [this] { d.wpisy.push_back("przekaż ekran"); };
+    STAN().UaktualnijFormularzNaEkranie = [this] { d.wpisy.push_back("odśwież ekran"); };
     UstawUruchamianieTestowe([this](std::string_view kod, int kto) {
       d.wpisy.push_back("otwórz " + std::string(kod) + " " + std::to_string(kto));
       return true;
@@ -74,7 +76,9 @@ class ZestawDruk : public ZestawienieTest {
   std::vector<std::string> Formularze() const {
     std::vector<std::string> w;
     for (const auto& t : d.wpisy)
-      if (t.rfind("nazwa ", 0) != 0 && t != "Rozpocznij 1" && t != "Zakoncz" && t != "strona") w.push_back(t);
+      if (t.rfind("nazwa ", 0) != 0 && t != "Rozpocznij 1" && t != "Zakoncz" && t != "strona" &&
+          t != "przekaż ekran" && t != "odśwież ekran")
+        w.push_back(t);
     return w;
   }
   Dziennik d;
@@ -94,8 +98,9 @@ TEST_F(ZestawDruk, JednaOsobaZPit37) {
   z.DodajFormularz(1, "ORDZU", "PIT37");
   Uruchamiane(z);
   z.DrukujWszystkieFormularze();
-  EXPECT_EQ(d.wpisy, (std::vector<std::string>{"nazwa Zestaw", "Rozpocznij 1", "PIT37 1", "ORDZU 1 do PIT37",
-                                               "PITO 1 zal.1 do PIT37", "Zakoncz", "otwórz PIT37 0"}));
+  EXPECT_EQ(d.wpisy, (std::vector<std::string>{"nazwa Zestaw", "przekaż ekran", "odśwież ekran", "Rozpocznij 1",
+                                               "PIT37 1", "ORDZU 1 do PIT37", "PITO 1 zal.1 do PIT37", "Zakoncz",
+                                               "otwórz PIT37 0"}));
 }
 
 // A form that cannot be opened yet takes no page of the job (never the form left on screen)
@@ -159,8 +164,8 @@ TEST_F(ZestawDruk, UPOPoFormularzach) {
   e3->wysylka->upo = "U3";
   z.aEDeklaracje = {e1, e2, e3};
   z.DrukujWszystkieFormularze(true);
-  EXPECT_EQ(d.wpisy, (std::vector<std::string>{"nazwa Zestaw", "Rozpocznij 1", "PIT37 1", "strona", "UPO U3",
-                                               "Zakoncz", "otwórz PIT37 0"}));
+  EXPECT_EQ(d.wpisy, (std::vector<std::string>{"nazwa Zestaw", "przekaż ekran", "odśwież ekran", "Rozpocznij 1",
+                                               "PIT37 1", "strona", "UPO U3", "Zakoncz", "otwórz PIT37 0"}));
 }
 
 TEST_F(ZestawDruk, AnulowanieIZestawNiezainicjalizowany) {
@@ -179,7 +184,8 @@ TEST_F(ZestawDruk, AnulowanieIZestawNiezainicjalizowany) {
   druk->drukarka = true;
   druk->start = false;
   z.DrukujWszystkieFormularze();
-  EXPECT_EQ(d.wpisy, (std::vector<std::string>{"nazwa Zestaw", "Rozpocznij 1", "otwórz PIT37 0"}));
+  EXPECT_EQ(d.wpisy, (std::vector<std::string>{"nazwa Zestaw", "przekaż ekran", "odśwież ekran", "Rozpocznij 1",
+                                               "otwórz PIT37 0"}));
 
   USLUGI_ZESTAWIENIA().drukowanie.reset();
   z.DrukujWszystkieFormularze();
@@ -233,6 +239,45 @@ TEST_F(ZestawDruk, UruchomPodstawowy) {
     z.UruchomPodstawowy();
     EXPECT_EQ(d.wpisy, otwarty[0] ? std::vector<std::string>{otwarty} : std::vector<std::string>{}) << sklada;
   }
+}
+
+
+// The set is computed as a whole before the first form is printed, each form after the forms
+// it reads: the attachments before their returns, PIT/B copy 1 (the totals) after the other
+// copies, the PIT/ZG before the return, the ORD-ZU after it; from what the form on screen holds
+// and back into its pages. The print keeps its own order.
+TEST_F(ZestawDruk, ZestawLiczonyCalyPrzedWydrukiem) {
+  FormularzZestawienie z;
+  z.lPit36[1] = true;
+  z.lPit36OrdZU[1] = true;
+  z.nPit36PitB[1] = 2;
+  z.nPit36PitBR[1] = 1;
+  z.lPit36PitIP[1] = true;
+  z.nPitZG[1] = 1;
+  z.StworzFormularze();
+  Uruchamiane(z);
+  for (auto& fd : z.aFormularzDane)
+    fd->bOblicz = [this](FormularzDane& f, int, int, bool) {
+      d.wpisy.push_back("oblicz " + f.PobierzNazweIDEDeklaracji());
+    };
+  druk->drukarka = false;
+  z.DrukujWszystkieFormularze();
+  EXPECT_TRUE(d.wpisy == std::vector<std::string>{"nazwa Zestaw"}) << "a cancelled print computes nothing";
+  d.wpisy.clear();
+  druk->drukarka = true;
+  z.DrukujWszystkieFormularze();
+  const std::vector<std::string> przebieg{"oblicz PITB 1 zal.2 do PIT36", "oblicz PITIP 1 zal.1 do PIT36",
+                                          "oblicz PITZG 1 zal.1",          "oblicz PITB 1 zal.1 do PIT36",
+                                          "oblicz PITBR 1 zal.1 do PIT36", "oblicz PIT36 1",
+                                          "oblicz ORDZU 1 do PIT36"};
+  std::vector<std::string> oczekiwane{"nazwa Zestaw", "przekaż ekran"};
+  for (int i = 0; i < 3; ++i) oczekiwane.insert(oczekiwane.end(), przebieg.begin(), przebieg.end());
+  oczekiwane.push_back("odśwież ekran");
+  oczekiwane.push_back("Rozpocznij 1");
+  ASSERT_GE(d.wpisy.size(), oczekiwane.size());
+  EXPECT_EQ(std::vector<std::string>(d.wpisy.begin(), d.wpisy.begin() + static_cast<long>(oczekiwane.size())),
+            oczekiwane);
+  EXPECT_EQ(Formularze().back(), "otwórz PIT36 0");
 }
 
 }  // namespace

@@ -114,10 +114,9 @@ void ObliczFormularzDanePITZG(FormularzDane& oFD, int nPozycja, int nPodpole, bo
   const int ktoPit36 = z->nSklada() == 2 ? 1 : kto;
 
   oFD.UwzglednijNumerReferencyjny();
-  // The PIT-36 is recomputed first, from the copies as they stand; in a recompute of the whole
-  // set it comes after the filer's last copy instead (below).
-  const bool calyZestaw = z->ObliczanyCaly();
-  if (!calyZestaw) PrzeliczPit36(*z, ktoPit36);
+  // The PIT-36 is recomputed first, from the copies as they stand; a recompute of the whole set
+  // takes every PIT/ZG before the returns that read it (FormularzZestawienie::KolejnoscObliczania).
+  if (!z->ObliczanyCaly()) PrzeliczPit36(*z, ktoPit36);
 
   if (nPozycja == 1 && nPodpole == 3 && !Pusty(oFD.Pole(1, 3))) PRZEPISZDATEZPESELU(oFD, 1, 3, kPozycjaDaty);
   Identyfikacja(oFD, *z, kto, nPozycja);
@@ -131,7 +130,6 @@ void ObliczFormularzDanePITZG(FormularzDane& oFD, int nPozycja, int nPodpole, bo
     oFD.cInfo = ZwrotKopii(oFD);
   }
 
-  if (calyZestaw && oFD.nZalacznikNr.value_or(0) == z->nPitZG[kto]) PrzeliczPit36(*z, ktoPit36);
 }
 
 }  // namespace qv
