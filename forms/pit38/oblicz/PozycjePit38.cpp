@@ -48,6 +48,8 @@ void InicjalizujFormularzDanePIT38(FormularzDane& oFD) {
   Strona(oFD, 3, 70, 74, pole);
   for (int i = 0; i < 2; ++i) oFD.DodajPole(75, 3, pole++);
   Strona(oFD, 3, 76, 78, pole);
+  // 44.2: "1" while 44 holds the tax paid abroad that PIT/ZG carries.
+  oFD.DodajPole(44, 1, 1, std::nullopt, kTylkoDane);
 }
 
 }  // namespace qv

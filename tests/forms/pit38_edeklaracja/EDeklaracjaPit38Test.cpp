@@ -246,5 +246,103 @@ TEST_F(EDeklaracjaPit38Test, NadplataWPodgladzieINumerReferencyjny) {
   EXPECT_EQ(Pole(3), "");
 }
 
+// Virtual currencies abroad (PIT/ZG 31 and 32) are part of part E's income already: they stay
+// out of part C, and their tax paid abroad is part E's credit (44) where the user left 44 empty,
+// held to the tax that falls on the income abroad. Each case: the PIT-8C's 10 000 / 4 000 in
+// row 1 of part C at 19 %, part E at 19 %, a PIT/ZG of Malta with the currencies' revenue of
+// 50 000 and costs of 20 000 (income 30 000).
+//  - no tax abroad: C 26 = 10 000, 27 = 4 000, 31 = 6 000, 35 = 1 140; E 50 000 - 20 000 =
+//    30 000, 43 = 5 700, 45 = 5 700; 51 = 6 840.
+//  - both pairs: shares abroad 300 / 100 with 20 of tax join part C's line from PIT/ZG (26 =
+//    10 300, 27 = 4 100, 31 = 6 200, 33 = 1 178); the currencies' 3 000 of tax abroad is within
+//    the 5 700 that falls on them: 44 = 3 000, 45 = 2 700; 51 = 1 178 + 2 700 = 3 878.
+//  - the tax abroad above the credit's limit: part E 80 000 - 20 000 = 60 000, 43 = 11 400, of
+//    which 30 000 / 60 000 falls on the income abroad: 44 is held to 5 700, 45 = 5 700; 51 =
+//    1 140 + 5 700 = 6 840.
+TEST_F(EDeklaracjaPit38Test, WalutyWirtualneZaGranica) {
+  struct Przypadek {
+    const char* opis;
+    const char* przychodE;
+    const char* podatekZG;  // PIT/ZG 32
+    bool akcje;             // PIT/ZG 29 / 30 filled too
+    std::initializer_list<std::pair<int, const char*>> oczekiwane;
+  };
+  const Przypadek przypadki[] = {
+      {"bez podatku za granicą", "50000", "", false,
+       {{22, "0"}, {23, "0"}, {26, "10000"}, {27, "4000"}, {31, "6000"}, {35, "1140"}, {39, "30000"}, {43, "5700"},
+        {44, "0"}, {45, "5700"}, {51, "6840"}}},
+      {"obie pary", "50000", "3000", true,
+       {{22, "300"}, {23, "100"}, {26, "10300"}, {27, "4100"}, {31, "6200"}, {33, "1178"}, {35, "1178"},
+        {43, "5700"}, {44, "3000"}, {45, "2700"}, {51, "3878"}}},
+      {"podatek ponad limit odliczenia", "80000", "8000", false,
+       {{26, "10000"}, {35, "1140"}, {39, "60000"}, {43, "11400"}, {44, "5700"}, {45, "5700"}, {51, "6840"}}},
+  };
+  RejestrModulow::Instancja().Zarejestruj(ModulPitZG());
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    NoweZestawienie();
+    z->nPitZG[1] = 1;
+    Zestaw();
+    FormularzDane* zg = z->ZnajdzFormularz(1, std::string("PITZG"), 1);
+    ASSERT_NE(zg, nullptr);
+    zg->TSub(6, 1, "Malta");
+    zg->Oblicz(6, 1);
+    zg->TSub(31, 2, "50000.00");
+    zg->TSub(31, 3, "20000.00");
+    zg->Oblicz(31, 1);
+    if (*p.podatekZG) {
+      zg->T(32, p.podatekZG);
+      zg->Oblicz(32, 1);
+    }
+    if (p.akcje) {
+      zg->TSub(29, 2, "300.00");
+      zg->TSub(29, 3, "100.00");
+      zg->Oblicz(29, 1);
+      zg->T(30, "20.00");
+      zg->Oblicz(30, 1);
+    }
+    Wpisz({{20, "10000"}, {21, "4000"}, {32, "19"}, {36, p.przychodE}, {37, "20000"}, {42, "19"}});
+    auto e = Zbuduj();
+    ASSERT_NE(e, nullptr);
+    for (auto [poz, w] : p.oczekiwane) EXPECT_EQ(Pit38().W(poz), Liczba::z(w)) << "poz. " << poz;
+    EXPECT_TRUE(e->aUwagi.empty()) << Uwagi(*e);
+    const std::string t = Waliduj(*e);
+    EXPECT_TRUE(Ma(t, "<zg38:P_7>MT</zg38:P_7>")) << t;
+    EXPECT_TRUE(Ma(t, "<zg38:P_31>30000.00</zg38:P_31>")) << t;
+  }
+  // A typed credit is the user's own: it stays as typed, and emptied it follows PIT/ZG again.
+  Pit38().T(44, "100.00");
+  Pit38().Oblicz(44, 1);
+  EXPECT_EQ(Pit38().W(44), Liczba(100));
+  Pit38().T(44, "");
+  Pit38().Oblicz(44, 1);
+  EXPECT_EQ(Pit38().W(44), Liczba(5700));
+  RejestrModulow::Instancja().Wyrejestruj("PITZG");
+}
+
+// Foreign currencies' income above all of part E's: the document says it before signing.
+TEST_F(EDeklaracjaPit38Test, WalutyZaGranicaPonadCzescE) {
+  RejestrModulow::Instancja().Zarejestruj(ModulPitZG());
+  NoweZestawienie();
+  z->nPitZG[1] = 1;
+  Zestaw();
+  FormularzDane* zg = z->ZnajdzFormularz(1, std::string("PITZG"), 1);
+  ASSERT_NE(zg, nullptr);
+  zg->TSub(6, 1, "Malta");
+  zg->Oblicz(6, 1);
+  zg->TSub(31, 2, "50000.00");
+  zg->TSub(31, 3, "20000.00");
+  zg->Oblicz(31, 1);
+  Wpisz({{36, "20000"}, {37, "5000"}, {42, "19"}});
+  auto e = Zbuduj();
+  RejestrModulow::Instancja().Wyrejestruj("PITZG");
+  ASSERT_NE(e, nullptr);
+  ASSERT_EQ(e->aUwagi.size(), 1u) << Uwagi(*e);
+  EXPECT_EQ(e->aUwagi[0],
+            "Dochód z walut wirtualnych uzyskany za granicą (PIT/ZG poz. 31: 30000.00) jest wyższy niż cały dochód z "
+            "walut wirtualnych w części E zeznania PIT-38 (poz. 39: 15000.00). Dochód uzyskany za granicą należy "
+            "wykazać także w części E.");
+}
+
 }  // namespace
 }  // namespace qv::test

@@ -68,7 +68,9 @@ Liczba KwotaDochodZArt27Ust8UstawyPitZG(const FormularzZestawienie& z, int osoba
 KwotyPitZG PobierzPrzychodIKosztyIPodatekZPitZG(const FormularzZestawienie& z, int osoba, std::string_view kod) {
   std::vector<std::pair<int, int>> pozycje;  // (income position, its tax)
   if (kod == "PIT36L") pozycje = {{27, 28}};
-  if (kod == "PIT38") pozycje = {{29, 30}, {31, 32}};
+  // PIT-38 takes the securities row only: the virtual currencies abroad (31, 32) are in its
+  // part E already, and their tax is that part's credit (WalutyWirtualneZPitZG).
+  if (kod == "PIT38") pozycje = {{29, 30}};
   if (kod == "PIT39") pozycje = {{33, 34}};
   KwotyPitZG k;
   if (pozycje.empty()) return k;
@@ -79,6 +81,17 @@ KwotyPitZG PobierzPrzychodIKosztyIPodatekZPitZG(const FormularzZestawienie& z, i
       k.koszty += kopia->WSub(dochod, kSubKosztPitZG);
       k.podatek += kopia->W(podatek);
     }
+  }
+  return k;
+}
+
+KwotyPitZG PobierzWalutyWirtualneZPitZG(const FormularzZestawienie& z, int osoba) {
+  KwotyPitZG k;
+  for (const FormularzDane* kopia : KopiePitZG(z, osoba)) {
+    if (kopia->cInfo != "PIT38") continue;
+    k.przychod += kopia->WSub(31, kSubPrzychodPitZG);
+    k.koszty += kopia->WSub(31, kSubKosztPitZG);
+    k.podatek += kopia->W(32);
   }
   return k;
 }

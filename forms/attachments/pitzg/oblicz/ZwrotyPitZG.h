@@ -35,6 +35,9 @@ Liczba KwotaDochodZArt27Ust8UstawyPitZG(const FormularzZestawienie& z, int osoba
 // The revenue and costs of the income-abroad sheets and the tax paid abroad of the filer's
 // copies of "PIT36L", "PIT38" or "PIT39" (another code: zeros). Plain sums, no limit.
 KwotyPitZG PobierzPrzychodIKosztyIPodatekZPitZG(const FormularzZestawienie& z, int osoba, std::string_view kod);
+// The virtual currencies abroad of the filer's PIT-38 copies (position 31's revenue and costs,
+// the tax paid abroad of 32). Plain sums, no limit.
+KwotyPitZG PobierzWalutyWirtualneZPitZG(const FormularzZestawienie& z, int osoba);
 
 // A copy of PIT-36L that states a tax paid abroad but no income: the schema of its part wants
 // an income above 0, so it is not attached.
