@@ -4,6 +4,7 @@
 // document from being made, the preview and the reference number.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -342,6 +343,50 @@ TEST_F(EDeklaracjaPit38Test, WalutyZaGranicaPonadCzescE) {
             "Dochód z walut wirtualnych uzyskany za granicą (PIT/ZG poz. 31: 30000.00) jest wyższy niż cały dochód z "
             "walut wirtualnych w części E zeznania PIT-38 (poz. 39: 15000.00). Dochód uzyskany za granicą należy "
             "wykazać także w części E.");
+}
+
+// A country typed as its usual Polish name finds the code the dictionary gives under another
+// name ("REPUBLIKA CZESKA"); one the look-up knows no code for leaves the code empty with a
+// remark naming the copy and the name, and the return's document is not made, in the same
+// words. The print keeps the copy as it is.
+TEST_F(EDeklaracjaPit38Test, PanstwoPitZGPoNazwiePotocznej) {
+  RejestrModulow::Instancja().Zarejestruj(ModulPitZG());
+  auto zestaw = [&](const char* kraj) -> FormularzDane& {
+    NoweZestawienie();
+    z->nPitZG[1] = 1;
+    Zestaw();
+    FormularzDane& zg = *z->ZnajdzFormularz(1, std::string("PITZG"), 1);
+    zg.TSub(6, 1, kraj);
+    zg.Oblicz(6, 1);
+    zg.TSub(29, 2, "300.00");
+    zg.TSub(29, 3, "100.00");
+    zg.Oblicz(29, 1);
+    Wpisz({{20, "1000"}, {21, "400"}, {32, "19"}});
+    return zg;
+  };
+  FormularzDane& czechy = zestaw("Czechy");
+  EXPECT_EQ(czechy.Pole(7), "CZ");
+  auto e = Zbuduj();
+  ASSERT_NE(e, nullptr);
+  EXPECT_TRUE(e->aBlokady.empty()) << Uwagi(*e);
+  EXPECT_TRUE(Ma(Waliduj(*e), "<zg38:P_7>CZ</zg38:P_7>"));
+
+  FormularzDane& atlantyda = zestaw("Atlantyda");
+  EXPECT_EQ(atlantyda.Pole(7), "");
+  const std::string uwaga =
+      "PIT/ZG nr 1 podatnika: nie rozpoznano państwa \"Atlantyda\" (poz. 6). Popraw je przed podpisaniem e-deklaracji.";
+  komunikaty->wyczysc();
+  EXPECT_EQ(Zbuduj(), nullptr);
+  ASSERT_FALSE(komunikaty->wpisy().empty());
+  EXPECT_EQ(komunikaty->wpisy().back().tekst, "E-deklaracji Pit-38 nie utworzono.\r\n\r\n" + uwaga);
+  // Made past the refusal, the document carries the remark as what stops it.
+  Pit38().Oblicz();
+  EDeklaracjaPit38 wprost(Pit38());
+  wprost.StworzWszystko("Pit-38", "PIT38 1");
+  EXPECT_EQ(wprost.aBlokady, std::vector<std::string>{uwaga});
+  EXPECT_NE(std::find(wprost.aUwagi.begin(), wprost.aUwagi.end(), uwaga), wprost.aUwagi.end());
+  EXPECT_TRUE(Ma(wprost.TekstXML(), "<zg38:P_7/>"));
+  RejestrModulow::Instancja().Wyrejestruj("PITZG");
 }
 
 }  // namespace

@@ -104,6 +104,18 @@ std::vector<FormularzDane*> KopieDoEDeklaracjiPitZG(const FormularzZestawienie& 
   return kopie;
 }
 
+std::optional<std::string> UwagaOKrajuPitZG(const FormularzDane& kopia) {
+  const std::string kraj(Obetnij(kopia.Pole(kPozycjaKrajuPitZG)));
+  if (kraj.empty())
+    return Kopia(kopia) + ": nie podano państwa uzyskania dochodu (poz. 6). Uzupełnij je przed podpisaniem e-deklaracji.";
+  if (KodKrajuPitZG(kraj)) return std::nullopt;
+  const bool polska = EDeklaracja::PrzygotujKodKraju(kraj) == "PL";
+  return Kopia(kopia) +
+         (polska ? ": Polska nie jest państwem uzyskania dochodu z zagranicy (poz. 6)."
+                 : ": nie rozpoznano państwa \"" + kraj + "\" (poz. 6).") +
+         " Popraw je przed podpisaniem e-deklaracji.";
+}
+
 std::vector<std::string> BrakiEDeklaracjiPitZGKopii(const FormularzZestawienie& z, int osoba, int wybor) {
   std::vector<std::string> braki;
   if (wybor < 1 || wybor > 4) return braki;
@@ -113,16 +125,7 @@ std::vector<std::string> BrakiEDeklaracjiPitZGKopii(const FormularzZestawienie& 
       continue;
     }
     if (!KopiaNalezyDoPitZG(k->cInfo, wybor)) continue;
-    const std::string kraj(Obetnij(k->Pole(kPozycjaKrajuPitZG)));
-    if (kraj.empty()) {
-      braki.push_back(Kopia(*k) + ": nie podano państwa uzyskania dochodu (poz. 6). Uzupełnij je przed podpisaniem "
-                                  "e-deklaracji.");
-    } else if (!KodKrajuPitZG(kraj)) {
-      const bool polska = EDeklaracja::PrzygotujKodKraju(kraj) == "PL";
-      braki.push_back(Kopia(*k) + (polska ? ": Polska nie jest państwem uzyskania dochodu z zagranicy (poz. 6)."
-                                          : ": nie rozpoznano państwa \"" + kraj + "\" (poz. 6).") +
-                      " Popraw je przed podpisaniem e-deklaracji.");
-    }
+    if (std::optional<std::string> uwaga = UwagaOKrajuPitZG(*k)) braki.push_back(*uwaga);
     if (wybor == 2 && SamPodatekPitZG36L(*k))
       braki.push_back(Kopia(*k) + ": podano podatek zapłacony za granicą bez dochodu (poz. 27), załącznik nie został "
                                   "dołączony do e-deklaracji.");

@@ -11,6 +11,7 @@
 // linear in the number of copies.
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,6 +39,11 @@ KwotyPitZG PobierzPrzychodIKosztyIPodatekZPitZG(const FormularzZestawienie& z, i
 // The virtual currencies abroad of the filer's PIT-38 copies (position 31's revenue and costs,
 // the tax paid abroad of 32). Plain sums, no limit.
 KwotyPitZG PobierzWalutyWirtualneZPitZG(const FormularzZestawienie& z, int osoba);
+
+// Why the copy's country cannot be written (none given, Poland, or a name the look-up finds no
+// code for), naming the copy and the name; nothing when its code is known. The document of the
+// copy's return is not made, signed or sent while it stands.
+std::optional<std::string> UwagaOKrajuPitZG(const FormularzDane& kopia);
 
 // A copy of PIT-36L that states a tax paid abroad but no income: the schema of its part wants
 // an income above 0, so it is not attached.
