@@ -9,6 +9,7 @@
 #include "forms/pit36l/oblicz/PozycjePit36L.h"
 #include "forms/pit36l/oblicz/ZalacznikiPit36L.h"
 #include "forms/sections/dane/SprawdzeniaTozsamosci.h"
+#include "forms/sections/dane/ZalacznikPitO.h"
 #include "forms/sections/zagranica/dane/SumatoryZagraniczneDane.h"
 #include "forms/set/FormularzZestawienie.h"
 #include "forms/set/OfertyModulow.h"
@@ -283,7 +284,7 @@ void Rozliczenie(Kontekst& k) {
   liczba(181, IlePitBRPit36L(z, k.kto));
   liczba(182, IlePitDSPit36L(z, k.kto));
   liczba(183, JestPitZPit36L(z, k.kto) ? 1 : 0);
-  liczba(185, IlePitOPit36L(z, k.kto));
+  liczba(185, IlePitOPit36L(z, k.kto) > 0 ? LiczbaZalacznikowPitO(z, k.kto, kKodPit36L) : 0);
   liczba(187, IlePitMITPit36L(z, k.kto));
 }
 
