@@ -50,6 +50,22 @@ class EDeklaracjaPit38Test : public Pit38Test {
   void Wpisz(std::initializer_list<std::pair<int, const char*>> pozycje) {
     for (auto [p, w] : pozycje) Pit38().T(p, w);
   }
+  // A new set whose filer has one PIT/ZG copy for the country named.
+  FormularzDane& JednaKopiaPitZG(const char* kraj) {
+    NoweZestawienie();
+    z->nPitZG[1] = 1;
+    Zestaw();
+    FormularzDane& zg = *z->ZnajdzFormularz(1, std::string("PITZG"), 1);
+    zg.TSub(6, 1, kraj);
+    zg.Oblicz(6, 1);
+    return zg;
+  }
+  // A PIT/ZG row of revenue and costs.
+  static void PrzychodIKoszty(FormularzDane& zg, int poz, const char* przychod, const char* koszty) {
+    zg.TSub(poz, 2, przychod);
+    zg.TSub(poz, 3, koszty);
+    zg.Oblicz(poz, 1);
+  }
   // The document is built and valid; its text.
   std::string Waliduj(EDeklaracjaPit38& e) {
     const std::string t = e.TekstXML();
@@ -281,26 +297,16 @@ TEST_F(EDeklaracjaPit38Test, WalutyWirtualneZaGranica) {
   RejestrModulow::Instancja().Zarejestruj(ModulPitZG());
   for (const Przypadek& p : przypadki) {
     SCOPED_TRACE(p.opis);
-    NoweZestawienie();
-    z->nPitZG[1] = 1;
-    Zestaw();
-    FormularzDane* zg = z->ZnajdzFormularz(1, std::string("PITZG"), 1);
-    ASSERT_NE(zg, nullptr);
-    zg->TSub(6, 1, "Malta");
-    zg->Oblicz(6, 1);
-    zg->TSub(31, 2, "50000.00");
-    zg->TSub(31, 3, "20000.00");
-    zg->Oblicz(31, 1);
+    FormularzDane& zg = JednaKopiaPitZG("Malta");
+    PrzychodIKoszty(zg, 31, "50000.00", "20000.00");
     if (*p.podatekZG) {
-      zg->T(32, p.podatekZG);
-      zg->Oblicz(32, 1);
+      zg.T(32, p.podatekZG);
+      zg.Oblicz(32, 1);
     }
     if (p.akcje) {
-      zg->TSub(29, 2, "300.00");
-      zg->TSub(29, 3, "100.00");
-      zg->Oblicz(29, 1);
-      zg->T(30, "20.00");
-      zg->Oblicz(30, 1);
+      PrzychodIKoszty(zg, 29, "300.00", "100.00");
+      zg.T(30, "20.00");
+      zg.Oblicz(30, 1);
     }
     Wpisz({{20, "10000"}, {21, "4000"}, {32, "19"}, {36, p.przychodE}, {37, "20000"}, {42, "19"}});
     auto e = Zbuduj();
@@ -324,16 +330,7 @@ TEST_F(EDeklaracjaPit38Test, WalutyWirtualneZaGranica) {
 // Foreign currencies' income above all of part E's: the document says it before signing.
 TEST_F(EDeklaracjaPit38Test, WalutyZaGranicaPonadCzescE) {
   RejestrModulow::Instancja().Zarejestruj(ModulPitZG());
-  NoweZestawienie();
-  z->nPitZG[1] = 1;
-  Zestaw();
-  FormularzDane* zg = z->ZnajdzFormularz(1, std::string("PITZG"), 1);
-  ASSERT_NE(zg, nullptr);
-  zg->TSub(6, 1, "Malta");
-  zg->Oblicz(6, 1);
-  zg->TSub(31, 2, "50000.00");
-  zg->TSub(31, 3, "20000.00");
-  zg->Oblicz(31, 1);
+  PrzychodIKoszty(JednaKopiaPitZG("Malta"), 31, "50000.00", "20000.00");
   Wpisz({{36, "20000"}, {37, "5000"}, {42, "19"}});
   auto e = Zbuduj();
   RejestrModulow::Instancja().Wyrejestruj("PITZG");
@@ -352,15 +349,8 @@ TEST_F(EDeklaracjaPit38Test, WalutyZaGranicaPonadCzescE) {
 TEST_F(EDeklaracjaPit38Test, PanstwoPitZGPoNazwiePotocznej) {
   RejestrModulow::Instancja().Zarejestruj(ModulPitZG());
   auto zestaw = [&](const char* kraj) -> FormularzDane& {
-    NoweZestawienie();
-    z->nPitZG[1] = 1;
-    Zestaw();
-    FormularzDane& zg = *z->ZnajdzFormularz(1, std::string("PITZG"), 1);
-    zg.TSub(6, 1, kraj);
-    zg.Oblicz(6, 1);
-    zg.TSub(29, 2, "300.00");
-    zg.TSub(29, 3, "100.00");
-    zg.Oblicz(29, 1);
+    FormularzDane& zg = JednaKopiaPitZG(kraj);
+    PrzychodIKoszty(zg, 29, "300.00", "100.00");
     Wpisz({{20, "1000"}, {21, "400"}, {32, "19"}});
     return zg;
   };
