@@ -17,6 +17,7 @@
 #include "forms/engine/dane/ModulyFormularzy.h"
 #include "forms/engine/strona/FormularzSrodowisko.h"
 #include "forms/engine/strona/FormularzWydruk.h"
+#include "app/WyborZListy.h"
 #include "forms/sections/KreatorySekcji.h"
 #include "forms/set/Serializator.h"
 #include "forms/set/UslugiZestawienia.h"
@@ -93,6 +94,7 @@ void PolaczCzesciProgramu(StanProgramu& s, Okno& okno) {
   k.KreatorOPP = [] { UruchomKreatorOPP(Czesci().kreatory); };
   k.KreatorDzieci = [] { UruchomKreatorDzieci(Czesci().kreatory); };
   k.KreatorDS = [](int strona, int pole) { UruchomKreatorDS(Czesci().kreatory, strona, pole); };
+  k.WyborZListy = WybierzZListy;
 
   // E-declarations: the preview window and the file dialogs.
   ZainstalujOknaEDeklaracji();

@@ -106,6 +106,9 @@ class EDeklaracja {
   static std::string ZdekodujKodUrzedu(const std::string& kod);
   static bool SprawdzKodUrzedu(const std::string& kod);
   static std::string PrzygotujKodKraju(const std::string& nazwa);
+  // The names a country is picked from: the dictionary's and the usual short ones that
+  // PrzygotujKodKraju finds a code for, in alphabetical order.
+  static std::vector<std::string> NazwyKrajow();
   static std::optional<std::string> ZdekodujKodKraju(const std::string& kod);
   static bool SprawdzKodKraju(const std::string& kod);
   // The currency code as the schema's dictionary of currencies holds it: the text trimmed and
@@ -174,6 +177,9 @@ class EDeklaracja {
   // --- Saving, schema check, set file -----------------------------------------------------
   // Lets the user save the document as an XML file.
   EDeklaracja& ZapiszDoPliku();
+  // True (and the user told why, in the words of aBlokady) when the document may not be
+  // `czynnosc` ("podpisać", "zapisać", "wysłać").
+  bool Zablokowana(const std::string& czynnosc) const;
   // The schema file for a document type ("PIT/O (30)" -> PIT_O(30)*.xsd), the last one in
   // name order when several match; "" when none.
   static std::filesystem::path ZnajdzSchemat(const std::string& typ, const std::filesystem::path& folder);
@@ -230,6 +236,10 @@ class EDeklaracja {
   bool lMoznaPodpisacEPUAP = false;
   std::vector<ListaPozycji*> aStosPozycji;
   std::vector<std::string> aUwagi;
+  // The remarks (each among aUwagi too) that stop the document from being signed, written and
+  // sent: a position the schema requires that the set's data cannot fill, such as a country
+  // named without a code. The user mends the set and makes the document again.
+  std::vector<std::string> aBlokady;
   bool lPoczta = true;
   std::shared_ptr<XmlDokument> oXMLDocument;
   XmlElement oXMLDeklaracja;

@@ -35,7 +35,16 @@ std::string Szczegoly(const std::vector<std::string>& bledy) {
 
 }  // namespace
 
+bool EDeklaracja::Zablokowana(const std::string& czynnosc) const {
+  if (aBlokady.empty()) return false;
+  std::string t = "Nie można " + czynnosc + " e-deklaracji " + std::string(Obetnij(PobierzNazweDoWyswietlenia())) + ".";
+  for (const std::string& b : aBlokady) t += "\r\n\r\n" + b;
+  NIEPOWODZENIE(t);
+  return true;
+}
+
 EDeklaracja& EDeklaracja::ZapiszDoPliku() {
+  if (Zablokowana("zapisać")) return *this;
   const WyborPlikuZapisu& wybor = AktywnyWyborPlikuZapisu();
   if (!wybor) {
     NIEPOWODZENIE("Zapis e-deklaracji do pliku wymaga okna wyboru pliku, niedostępnego w tym trybie pracy.");

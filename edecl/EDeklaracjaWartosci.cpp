@@ -2,11 +2,13 @@
 // into forms brought to the form the schema expects.
 
 #include <algorithm>
+#include <set>
 #include <vector>
 
 #include "edecl/EDeklaracja.h"
 #include "edecl/EDeklaracjaSlownik.h"
 #include "platform/core/MiejsceProgramu.h"
+#include "lib/vat/KodKraju.h"
 #include "platform/core/StanPubliczny.h"
 #include "platform/core/Tekst.h"
 
@@ -163,15 +165,46 @@ bool EDeklaracja::SprawdzKodUrzedu(const std::string& kod) {
   return oSlownikUrzedow && !oSlownikUrzedow->ZnajdzWartosc(kod).empty();
 }
 
+// The program's one look-up of a country's code: the dictionary's own names (as the pick
+// lists offer them), the usual short names the library's list knows ("Czechy" where the
+// dictionary says "REPUBLIKA CZESKA", "Niderlandy", "Grecja" under the code the returns use), a
+// code the dictionary knows typed as such, and last the dictionary's word match.
 std::string EDeklaracja::PrzygotujKodKraju(const std::string& nazwa) {
   UpewnijSieZeSaSlowniki();
-  std::string n = WielkieLitery(Obetnij(nazwa));
+  const std::string n = WielkieLitery(Obetnij(nazwa));
   if (n.empty() || n == "POLSKA") return "PL";
+  const auto znany = [](const std::string& kod) { return oSlownikKrajow && !oSlownikKrajow->ZnajdzWartosc(kod).empty(); };
+  if (oSlownikKrajow)
+    for (const EDeklaracjaSlownikKrotka& k : oSlownikKrajow->Krotki())
+      if (WielkieLitery(Obetnij(k.cWartosc)) == n) return k.cKlucz;
+  if (const std::string kod = vivevodo::KodKraju::kodZListy(n); !Pusty(kod)) {
+    const std::string pit = vivevodo::KodKraju::kodKrajuDlaPIT(kod);
+    if (znany(pit)) return pit;
+  }
+  if (n.size() == 2 && znany(n)) return n;
   if (oSlownikKrajow) {
     std::string kod = oSlownikKrajow->ZnajdzKlucz(nazwa);
     if (!kod.empty()) return kod;
   }
   return "??";
+}
+
+std::vector<std::string> EDeklaracja::NazwyKrajow() {
+  UpewnijSieZeSaSlowniki();
+  std::vector<std::string> nazwy;
+  std::set<std::string> wielkimi;
+  const auto dodaj = [&](const std::string& nazwa) {
+    const std::string t(Obetnij(nazwa));
+    if (!t.empty() && wielkimi.insert(WielkieLitery(t)).second) nazwy.push_back(t);
+  };
+  if (oSlownikKrajow)
+    for (const EDeklaracjaSlownikKrotka& k : oSlownikKrajow->Krotki()) dodaj(k.cWartosc);
+  // The short names the look-up knows besides the dictionary's, each with a code it has.
+  for (const vivevodo::WierszKraju& w : vivevodo::KodKraju::aKod())
+    if (PrzygotujKodKraju(w.nazwa) != "??") dodaj(w.nazwa);
+  std::sort(nazwy.begin(), nazwy.end(),
+            [](const std::string& a, const std::string& b) { return WielkieLitery(a) < WielkieLitery(b); });
+  return nazwy;
 }
 
 std::optional<std::string> EDeklaracja::ZdekodujKodKraju(const std::string& kod) {

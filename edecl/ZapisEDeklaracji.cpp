@@ -319,6 +319,10 @@ void PiszEDeklaracje(const XmlElement& r, EDeklaracja& e) {
     Pisz p{Dodaj(w, "Uwagi")};
     for (std::string t : e.aUwagi) p("Uwaga", t);
   }
+  if (!e.aBlokady.empty()) {
+    Pisz p{Dodaj(w, "Blokady")};
+    for (std::string t : e.aBlokady) p("Blokada", t);
+  }
   if (e.oWysylka) {
     EDeklaracjaWysylka rekord = RekordDoZapisu(*e.oWysylka);
     PiszPola(Dodaj(w, "Wysylka"), rekord);
@@ -636,6 +640,11 @@ std::shared_ptr<EDeklaracja> ZapisEDeklaracji::CzytajEDeklaracje(const XmlElemen
       for (const XmlElement& u : d.GetChildList()) {
         if (u.GetName() != "T" || u.GetAtribute("n") != "Uwaga") throw BladZapisu("nieoczekiwany element uwag");
         e->aUwagi.push_back(u.GetAtribute("b64") == "1" ? ZBase64(u.GetValue()) : u.GetValue());
+      }
+    } else if (n == "Blokady" && e->aBlokady.empty()) {
+      for (const XmlElement& u : d.GetChildList()) {
+        if (u.GetName() != "T" || u.GetAtribute("n") != "Blokada") throw BladZapisu("nieoczekiwany element blokad");
+        e->aBlokady.push_back(u.GetAtribute("b64") == "1" ? ZBase64(u.GetValue()) : u.GetValue());
       }
     } else if (n == "Wysylka" && !wysylka) {
       BezInnych(CzytajPola(d, *e->oWysylka));

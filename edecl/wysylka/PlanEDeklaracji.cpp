@@ -197,7 +197,7 @@ std::string PlanEDeklaracji::PodpisPrzyciskuWielofunkcyjnego() {
 // ---- signing --------------------------------------------------------------------------------
 
 void PlanEDeklaracji::podpiszPodpisem(const std::string& cTryb) {
-  if (!WybierzBiezacaEDeklaracje()) return;
+  if (!WybierzBiezacaEDeklaracje() || wybrana_->Zablokowana("podpisać")) return;
   const std::string nazwa = Nazwa();
   auto& r = Rekord();
   if (r.nStatus != 0 && r.nStatus != 1) {
@@ -304,7 +304,7 @@ DaneAutoryzujace PlanEDeklaracji::DanePoczatkowe() {
 }
 
 bool PlanEDeklaracji::PodpiszDanymi(const DaneAutoryzujace& dane, const std::function<void()>& bZrob) {
-  if (!WybierzBiezacaEDeklaracje()) return false;
+  if (!WybierzBiezacaEDeklaracje() || wybrana_->Zablokowana("podpisać")) return false;
   const std::string nazwa = Nazwa();
   // The gateway checks the amount against the return of two years before: a guessed 0 would
   // only have the document refused.
@@ -371,7 +371,7 @@ bool PlanEDeklaracji::ZaproponujWysylke() {
 }
 
 WynikZapisuPliku PlanEDeklaracji::zapiszPodpisana(std::filesystem::path plik) {
-  if (!WybierzBiezacaEDeklaracje()) return WynikZapisuPliku::Odmowa;
+  if (!WybierzBiezacaEDeklaracje() || wybrana_->Zablokowana("zapisać")) return WynikZapisuPliku::Odmowa;
   const std::string nazwa = Nazwa();
   auto& r = Rekord();
   if (r.nStatus < 1) {
@@ -480,7 +480,7 @@ std::string PlanEDeklaracji::UstalAdresWysylki() {
 }
 
 void PlanEDeklaracji::wyslij() {
-  if (!WybierzBiezacaEDeklaracje() || !CzyMoznaWyslac()) return;
+  if (!WybierzBiezacaEDeklaracje() || wybrana_->Zablokowana("wysłać") || !CzyMoznaWyslac()) return;
   const std::string nazwa = Nazwa();
   auto& r = Rekord();
   if (r.nStatus >= 2) {

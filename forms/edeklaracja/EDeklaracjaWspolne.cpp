@@ -271,6 +271,21 @@ void EDeklaracjaWspolne::DodajUwage(const std::string& uwaga) {
   uwagi.push_back(uwaga);
 }
 
+std::string EDeklaracjaWspolne::KodKrajuDoDokumentu(const std::string& nazwa, const std::string& gdzie) {
+  const std::string kod = PrzygotujKodKraju(nazwa);
+  if (SprawdzKodKraju(kod)) return kod;
+  DodajBlokade(std::string(Obetnij(oFD->PobierzNazweDeklaracjiPrzyjazna())) + ", " + gdzie +
+               ": nie rozpoznano państwa \"" + std::string(Obetnij(nazwa)) +
+               "\". Wybierz je z listy państw przed podpisaniem e-deklaracji.");
+  return "";
+}
+
+void EDeklaracjaWspolne::DodajBlokade(const std::string& uwaga) {
+  DodajUwage(uwaga);
+  auto& blokady = oGlownaEDeklaracja->aBlokady;
+  if (std::find(blokady.begin(), blokady.end(), uwaga) == blokady.end()) blokady.push_back(uwaga);
+}
+
 void EDeklaracjaWspolne::WymaganaTresc(int pozycja, const std::string& uwaga) { WymaganaTresc(oFD->PoleWszystkie(pozycja), uwaga); }
 
 void EDeklaracjaWspolne::WymaganaTresc(const std::string& tekst, const std::string& uwaga) {

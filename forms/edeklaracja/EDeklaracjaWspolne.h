@@ -150,6 +150,13 @@ class EDeklaracjaWspolne : public EDeklaracja, public EDeklaracjaFormularza {
   void UwagiOUrzedzie(const std::string& wpisanaNazwa);
   // Once per text, into the main e-declaration's list (and the trace).
   void DodajUwage(const std::string& uwaga);
+  // A remark that also stops the document (aBlokady), once per text.
+  void DodajBlokade(const std::string& uwaga);
+  // The code of a country the form names (`gdzie` says where, for the remark): "PL" for none
+  // or Poland; a name the look-up finds no code for gives "" (the position stays empty) and a
+  // remark naming the form, the place and the name, which stops the document.
+  std::string KodKrajuDoDokumentu(const std::string& nazwa, const std::string& gdzie);
+  std::vector<std::string> Blokady() const override { return aBlokady; }
   void WymaganaTresc(int pozycja, const std::string& uwaga);
   void WymaganaTresc(const std::string& tekst, const std::string& uwaga);
   // Appended every time the value is 0 (no look for an equal remark, no trace).

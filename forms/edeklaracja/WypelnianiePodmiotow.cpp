@@ -58,7 +58,7 @@ void EDEKUTILS_WYPELNIJPODMIOTOSOBA(EDeklaracjaWspolne& e, EDeklaracjaIdentyfika
 bool EDEKUTILS_WYPELNIJPODMIOTADRES(EDeklaracjaWspolne& e, EDeklaracjaAdres& adres, const FormularzDane& fd, bool malzonek) {
   const int n = Osoba(fd, malzonek);
   const std::string kto = n == 1 ? "podatnika" : "małżonka";
-  const std::string kraj = EDeklaracja::PrzygotujKodKraju(Dana(fd, n, DanaOsoby::Kraj));
+  const std::string kraj = e.KodKrajuDoDokumentu(Dana(fd, n, DanaOsoby::Kraj), "adres zamieszkania " + kto);
   if (kraj != "PL") {
     auto a = std::make_unique<EDeklaracjaAdresZagraniczny>();
     a->cKodKraju = kraj;

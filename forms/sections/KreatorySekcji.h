@@ -6,6 +6,10 @@
 // while a wizard is not built, an action that says so); the pages only know these entry
 // points. A field action whose wizard nobody installed is an internal fault.
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "forms/engine/strona/CPole.h"
 #include "platform/core/Hak.h"
 
@@ -17,6 +21,10 @@ struct KreatorySekcji {
   Hak<void()> KreatorDzieci{"KREATORYSEKCJI.KreatorDzieci"};  // KreatorDzieci():new()
   // KreatorDS():new(page, the field of the row's branch number on that page)
   Hak<void(int, int)> KreatorDS{"KREATORYSEKCJI.KreatorDS"};
+  // A choice from a list that typing filters: the entries, the window's title and the entry
+  // the field holds; the entry picked, or nothing when the user gave up.
+  Hak<std::optional<std::string>(const std::vector<std::string>&, const std::string&, const std::string&)> WyborZListy{
+      "KREATORYSEKCJI.WyborZListy"};
 };
 
 KreatorySekcji& KREATORYSEKCJI();
@@ -28,5 +36,10 @@ CPole::Akcja AkcjaKreatorOPP();
 CPole::Akcja AkcjaKreatorDzieci();
 // The branch and size fields of a PIT/DS row: the row's branch-number field on page `strona`.
 CPole::Akcja AkcjaKreatorDS(int strona, int poleDzialu);
+// A country field: the country is picked from the names the program finds a code for (typing
+// in the field opens the list), so that no name without a code is entered by hand. The pick is
+// written into the form data of the form on screen as the field's change.
+CPole::Akcja AkcjaWyborKraju();
+CPole& PoleKraju(CPole& pole);
 
 }  // namespace qv

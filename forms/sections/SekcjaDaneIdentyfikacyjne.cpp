@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "forms/sections/KreatorySekcji.h"
 #include "forms/sections/PomocSekcji.h"
 
 namespace qv {
@@ -18,6 +19,7 @@ struct Komorka {
   double szerokosc;
   TypPola typ;
   int dl;
+  bool kraj = false;  // picked from the list of countries
 };
 
 constexpr Komorka kIdentyfikacja[] = {
@@ -27,7 +29,7 @@ constexpr Komorka kIdentyfikacja[] = {
     {". Data urodzenia (dzień-miesiąc-rok)", 1435, 495, TypPola::DataDzienna, 100},
 };
 constexpr Komorka kAdres1[] = {
-    {". Kraj", 165, 520, TypPola::Tekst, 50},
+    {". Kraj", 165, 520, TypPola::Tekst, 50, true},
     {". Województwo", 685, 625, TypPola::Tekst, 50},
     {". Powiat", 1310, 620, TypPola::Tekst, 50},
 };
@@ -67,7 +69,8 @@ void PolaWiersza(Formularz& oF, double dol, int& nPole, std::span<const Komorka>
                  bool lEdytowalne) {
   for (std::size_t i = 0; i < wiersz.size(); ++i) {
     const Komorka k = WUkladzie(wiersz[i], i == 0, pelnaSzerokosc);
-    Dodaj(oF, nPole, WRamce(k.x, dol, k.szerokosc, k.typ, k.dl, lEdytowalne));
+    CPole& pole = Dodaj(oF, nPole, WRamce(k.x, dol, k.szerokosc, k.typ, k.dl, lEdytowalne));
+    if (k.kraj) PoleKraju(pole);
   }
 }
 

@@ -32,6 +32,7 @@ FormularzZestawienie& FormularzZestawienie::Wyczysc() {
   cInfoImportowania.clear();
   lWczytanyZStarszychLat = false;
   trybEksperta_ = false;
+  jednoDzieckoPonadLimitem_ = false;
   lDodatkoweSumatory = false;
   // Both persons are identified by NIP in a new set.
   aDaneOsobowe = {};

@@ -167,6 +167,9 @@ class FormularzZestawienie : public ZestawienieFormularzy, public DaneOsoboweZes
   // Row 3 of the summary: the child relief due to person `osoba` (1, 2; 0 for none) that the
   // person's PIT/O does not deduct, as ObliczOdliczeniaDzieci left it.
   Liczba UlgaNaDzieciNieodliczona(int osoba) const;
+  // True when the last computation of the set's children took the relief for its one child
+  // away, the income being above the limit.
+  bool JednoDzieckoPonadLimitem() const { return jednoDzieckoPonadLimitem_; }
 
   // ===== ZestawienieFormularzy =============================================================
   bool lTrybEksperta() const override { return trybEksperta_; }
@@ -238,6 +241,7 @@ class FormularzZestawienie : public ZestawienieFormularzy, public DaneOsoboweZes
   void obliczDzieci(WierszeDzieci& dzieci, Wartosc* uz);
 
   bool trybEksperta_ = false;
+  bool jednoDzieckoPonadLimitem_ = false;
   int sklada_ = 1;
   int pitDKogo_ = 1;
   int pitDGdzie_ = 1;

@@ -78,6 +78,7 @@ void FormularzZestawienie::obliczDzieci(WierszeDzieci& dzieci, Wartosc* uz) {
   auto uzCzytaj = [&](int wiersz, int p) { return uzPara(wiersz).elementy()[static_cast<std::size_t>(p - 1)].jakoLiczba(); };
 
   if (dzieci.empty()) {
+    if (uz) jednoDzieckoPonadLimitem_ = false;
     if (uz)
       for (int w = 1; w <= 6; ++w)
         for (int p = 1; p <= 2; ++p)
@@ -98,6 +99,14 @@ void FormularzZestawienie::obliczDzieci(WierszeDzieci& dzieci, Wartosc* uz) {
     wpisane[p] = WpisaneOdliczenieDzieci(*this, p, zeznanie[p]);
     zapisanyLimit[p] = limitPodatku[p];
   }
+  // The relief for one child, unless it has a disability certificate, is due only within the
+  // income limit; where the set cannot tell the income, the PIT/O warns instead.
+  bool ponadLimitem = false;
+  if (dzieci.size() == 1 && !dzieci.front().orzeczenie && !zeznanie[1].empty() &&
+      ZnajdzFormularz(std::nullopt, std::string("PITO"), 1, zeznanie[1]))
+    ponadLimitem = OFERTA<OfertaPitO>("PITO").JednoDzieckoPonadLimit(*this);
+  if (uz) jednoDzieckoPonadLimitem_ = ponadLimitem;
+
   // Person p draws on tax limit 1 unless the spouses file separately.
   auto zrodlo = [&](int p) { return osobno ? p : 1; };
 
@@ -122,12 +131,15 @@ void FormularzZestawienie::obliczDzieci(WierszeDzieci& dzieci, Wartosc* uz) {
         for (int p = 1; p <= ileOsob; ++p) ktos = ktos || wiersz.miesiace[p][m];
         miesiaceKtokolwiek += ktos;
       }
-      for (int p = 1; p <= ileOsob; ++p) wiersz.limitOsoby[p].proponowany = Liczba(wiersz.IleMiesiecy(p)) * stawka;
-      wiersz.limit.proponowany = Liczba(miesiaceKtokolwiek) * stawka;
+      const Liczba mnoznik = ponadLimitem ? Liczba() : stawka;
+      for (int p = 1; p <= ileOsob; ++p) wiersz.limitOsoby[p].proponowany = Liczba(wiersz.IleMiesiecy(p)) * mnoznik;
+      wiersz.limit.proponowany = Liczba(miesiaceKtokolwiek) * mnoznik;
       wiersz.ZapisanoObliczenie(ileOsob);
 
-      const Liczba limitDziecka = wiersz.limit.wMocy();
-      NaOsobe<Liczba> limitOsoby(wiersz.limitOsoby[1].wMocy(), wiersz.limitOsoby[2].wMocy());
+      // Above the income limit no entered limit brings the relief back.
+      const Liczba limitDziecka = ponadLimitem ? Liczba() : wiersz.limit.wMocy();
+      NaOsobe<Liczba> limitOsoby = ponadLimitem ? NaOsobe<Liczba>()
+                                                : NaOsobe<Liczba>(wiersz.limitOsoby[1].wMocy(), wiersz.limitOsoby[2].wMocy());
       const Liczba dostepne = osobno ? max(Liczba(), min(limitPodatku[1] + limitPodatku[2], limitDziecka))
                                      : max(Liczba(), min(limitPodatku[1], limitDziecka));
 

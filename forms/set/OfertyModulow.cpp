@@ -14,6 +14,11 @@ KwotyPitZG PrzychodIKosztyIPodatekZPitZG(const FormularzZestawienie& z, int osob
   return OFERTA<OfertaPitZG>("PITZG").PobierzPrzychodIKosztyIPodatekZPitZG(z, osoba, kod);
 }
 
+KwotyPitZG WalutyWirtualneZPitZG(const FormularzZestawienie& z, int osoba) {
+  if (!RejestrModulow::Instancja().Znajdz("PITZG")) return {};
+  return OFERTA<OfertaPitZG>("PITZG").WalutyWirtualne(z, osoba);
+}
+
 int IlePitZG(const FormularzZestawienie& z, int osoba, int wybor) {
   if (!RejestrModulow::Instancja().Znajdz("PITZG")) return 0;
   return OFERTA<OfertaPitZG>("PITZG").IlePitZG(z, osoba, wybor);

@@ -27,6 +27,8 @@ struct OfertaPitO {
   Liczba (*LimitNaDzieci)(FormularzZestawienie& z, int osoba, std::string_view kod) = nullptr;
   // WPISANEODLICZENIEZTYTULUDZIECIPITO: the child relief entered in the first copy.
   Liczba (*WpisaneOdliczenieDzieci)(FormularzZestawienie& z, int osoba, std::string_view kod) = nullptr;
+  // Whether the set's income is above the limit of the relief for one child.
+  bool (*JednoDzieckoPonadLimit)(FormularzZestawienie& z) = nullptr;
 };
 
 // PIT/D (the housing deductions carried by PIT-28, PIT-36 or PIT-37).
@@ -104,6 +106,9 @@ struct OfertaPitZG {
   // copies of the return "PIT36L", "PIT38" or "PIT39".
   KwotyPitZG (*PobierzPrzychodIKosztyIPodatekZPitZG)(const FormularzZestawienie& z, int osoba,
                                                      std::string_view kod) = nullptr;
+  // The virtual currencies abroad of the filer's PIT-38 copies: revenue and costs of their
+  // income, and the tax paid abroad.
+  KwotyPitZG (*WalutyWirtualne)(const FormularzZestawienie& z, int osoba) = nullptr;
   // The copies of the selector's return attached to the main return's e-declaration under the
   // return's prefix ("zg36", "zg36l", "zg38", "zg39"); a copy without amounts is left out, with
   // a remark.
@@ -115,6 +120,7 @@ struct OfertaPitZG {
 // What a return takes from its PIT/ZG copies through PIT/ZG's row; while the PIT/ZG module is
 // not in the program there are no copies to read: nothing.
 KwotyPitZG PrzychodIKosztyIPodatekZPitZG(const FormularzZestawienie& z, int osoba, std::string_view kod);
+KwotyPitZG WalutyWirtualneZPitZG(const FormularzZestawienie& z, int osoba);
 int IlePitZG(const FormularzZestawienie& z, int osoba, int wybor);
 void DodajPitZGDoEDeklaracji(EDeklaracjaWspolne& glowna, int osoba, int wybor, const std::string& przedrostek);
 std::vector<std::string> BrakiEDeklaracjiPitZG(const FormularzZestawienie& z, int osoba, int wybor);

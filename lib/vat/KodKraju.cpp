@@ -93,18 +93,20 @@ void KodKraju::dodajDoPolaZwijanego(PoleFormularza& pole) {
   pole.ustawDana(Wartosc(1));
 }
 
-std::string KodKraju::kod(std::string_view cKraj) {
-  if (dwaZnaki(cKraj)) return std::string(cKraj);
+std::string KodKraju::kodZListy(std::string_view cKraj) {
   const std::string t = wielkie(obetnij(cKraj));
-  std::string wynik = "  ";
-  for (const auto& w : aKod())
-    if (wielkie(w.nazwa) == t) {
-      wynik = w.kod;
-      break;
-    }
   if (t == wielkie("Republika Czeska") || t == wielkie("Czechy")) return "CZ";
   if (t == wielkie("Holandia (Niderlandy)") || t == wielkie("Niderlandy")) return "NL";
+  for (const auto& w : aKod())
+    if (wielkie(w.nazwa) == t) return w.kod;
+  return "  ";
+}
+
+std::string KodKraju::kod(std::string_view cKraj) {
+  if (dwaZnaki(cKraj)) return std::string(cKraj);
+  std::string wynik = kodZListy(cKraj);
   if (qv::Pusty(wynik)) {
+    const std::string t = wielkie(obetnij(cKraj));
     ensureKraj();
     for (const auto& r : *aKraj())
       if (pasuje(r, t)) wynik = r.KRAJ;

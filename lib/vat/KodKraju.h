@@ -48,6 +48,10 @@ class VIVEVODO_API KodKraju {
   static void dodajDoPolaZwijanego(PoleFormularza& pole);
   // A two-character text unchanged; else the code of the name; two blanks when unknown.
   static std::string kod(std::string_view cKraj);
+  // The code of a name of the built-in list or of the other names the library knows ("Czechy",
+  // "Niderlandy"), without reaching the repository; two blanks when unknown (also for Poland,
+  // whose row has two blanks).
+  static std::string kodZListy(std::string_view cKraj);
   static std::string kraj(std::string_view cKod);
   static std::string wKraju(std::string_view cKod);
   static std::string kraju(std::string_view cKod);

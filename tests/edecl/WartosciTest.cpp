@@ -1,3 +1,8 @@
+#include <algorithm>
+
+#include "edecl/EDeklaracjaSlownik.h"
+#include "lib/vat/KodKraju.h"
+#include "platform/core/Tekst.h"
 #include "tests/edecl/Pomocnicze.h"
 
 namespace qv::test {
@@ -68,6 +73,32 @@ TEST_F(Wartosci, UrzedyIKrajeZeSlownikowUrzedowych) {
   EXPECT_EQ(EDeklaracja::ZdekodujKodKraju("??"), "Nie udało się rozpoznać kraju");
   EXPECT_EQ(EDeklaracja::ZdekodujKodKraju("PL"), "POLSKA");
   EXPECT_EQ(EDeklaracja::ZdekodujKodKraju("XX"), std::nullopt);
+}
+
+// One look-up for every country of the program: each name of the dictionary finds its own
+// code, and so does each name of the library's list and its other names, under the code the
+// returns use (Greece is "GR" on them); Poland is "PL". The pick list offers only such names.
+TEST_F(Wartosci, KazdaNazwaKrajuZnajdujeKod) {
+  EDeklaracja::UpewnijSieZeSaSlowniki();
+  ASSERT_NE(EDeklaracja::oSlownikKrajow, nullptr);
+  const auto& krotki = EDeklaracja::oSlownikKrajow->Krotki();
+  ASSERT_GT(krotki.size(), 200u);
+  for (const EDeklaracjaSlownikKrotka& k : krotki) EXPECT_EQ(EDeklaracja::PrzygotujKodKraju(k.cWartosc), k.cKlucz) << k.cWartosc;
+  for (const vivevodo::WierszKraju& w : vivevodo::KodKraju::aKod()) {
+    const std::string kod = Pusty(w.kod) || w.kod == "PL" ? "PL" : w.kod == "EL" ? "GR" : w.kod;
+    EXPECT_EQ(EDeklaracja::PrzygotujKodKraju(w.nazwa), kod) << w.nazwa;
+  }
+  for (const auto& [nazwa, kod] : std::initializer_list<std::pair<const char*, const char*>>{
+           {"Czechy", "CZ"}, {" czechy ", "CZ"}, {"Republika Czeska", "CZ"}, {"Niderlandy", "NL"},
+           {"Holandia (Niderlandy)", "NL"}, {"Holandia", "NL"}, {"Grecja", "GR"}, {"Wielka Brytania", "GB"},
+           {"de", "DE"}, {"XX", "??"}})
+    EXPECT_EQ(EDeklaracja::PrzygotujKodKraju(nazwa), kod) << nazwa;
+  const std::vector<std::string> nazwy = EDeklaracja::NazwyKrajow();
+  EXPECT_TRUE(std::is_sorted(nazwy.begin(), nazwy.end(),
+                             [](const std::string& a, const std::string& b) { return WielkieLitery(a) < WielkieLitery(b); }));
+  for (const char* n : {"Czechy", "REPUBLIKA CZESKA", "NIEMCY", "Holandia"})
+    EXPECT_NE(std::find(nazwy.begin(), nazwy.end(), n), nazwy.end()) << n;
+  for (const std::string& n : nazwy) EXPECT_NE(EDeklaracja::PrzygotujKodKraju(n), "??") << n;
 }
 
 TEST_F(Wartosci, BezSlownikowWynikiNierozpoznane) {

@@ -22,6 +22,7 @@ struct OfertyZastepcze {
   std::function<Liczba(int osoba, int rodzaj, int zeznanie)> odliczeniaPitD;
   std::function<bool(FormularzDane& fd, int osoba, int zmieniona)> zmianaPolPitD;
   std::function<void(FormularzDane& fd, std::optional<int> pozycja, std::optional<bool> korekta)> skladanieOrdZu;
+  std::function<bool(FormularzZestawienie& z)> jednoDzieckoPonadLimit;
 };
 
 inline OfertyZastepcze& ZASTEPCZE() {
@@ -60,6 +61,9 @@ inline OfertaPitO OfertaPitOZastepcza() {
     const FormularzDane* pitO = z.ZnajdzFormularz(z.nSklada() == 2 ? 1 : osoba, std::string("PITO"), 1, std::string(kod));
     if (!pitO) return Liczba();
     return z.nSklada() == 3 ? pitO->W(50) : pitO->W(50 + osoba - 1);
+  };
+  o.JednoDzieckoPonadLimit = [](FormularzZestawienie& z) {
+    return ZASTEPCZE().jednoDzieckoPonadLimit ? ZASTEPCZE().jednoDzieckoPonadLimit(z) : false;
   };
   return o;
 }

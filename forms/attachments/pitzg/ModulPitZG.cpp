@@ -32,6 +32,7 @@ OfertaPitZG OfertaModuluPitZG() {
   o.IlePitZG = IlePitZGKopii;
   o.KwotaDochodZArt27Ust8UstawyPitZG = KwotaDochodZArt27Ust8UstawyPitZG;
   o.PobierzPrzychodIKosztyIPodatekZPitZG = PobierzPrzychodIKosztyIPodatekZPitZG;
+  o.WalutyWirtualne = PobierzWalutyWirtualneZPitZG;
   o.DodajDoEDeklaracji = DodajPitZGDoEDeklaracjiGlownej;
   o.BrakiEDeklaracji = BrakiEDeklaracjiPitZGKopii;
   return o;

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace qv {
 
@@ -19,6 +20,9 @@ class EDeklaracjaFormularza {
   virtual void StworzWszystko(const std::string& nazwaPrzyjazna, const std::string& nazwaID) = 0;
   // Sets the object's name and full name (an attachment, completed by its main return).
   virtual void UstalNazwe(const std::string& nazwaKrotka) = 0;
+  // What stops the built document from being used (empty: nothing); the form data refuse a
+  // document that has any.
+  virtual std::vector<std::string> Blokady() const { return {}; }
 };
 
 }  // namespace qv

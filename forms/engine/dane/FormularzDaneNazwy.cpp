@@ -55,10 +55,19 @@ std::shared_ptr<EDeklaracjaFormularza> FormularzDane::StworzEDeklaracje() {
   }
   std::shared_ptr<EDeklaracjaFormularza> e = klasa->stworz(*this);
   if (!e) return nullptr;
-  if (klasa->calyDokument)
+  if (klasa->calyDokument) {
     e->StworzWszystko(przyjazna, id);
-  else
+    // A document the schema would refuse for what the set holds is not made: the user is told
+    // what to mend, in the words of its remarks.
+    if (const std::vector<std::string> blokady = e->Blokady(); !blokady.empty()) {
+      std::string tekst = "E-deklaracji " + przyjazna + " nie utworzono.";
+      for (const std::string& b : blokady) tekst += "\r\n\r\n" + b;
+      NIEPOWODZENIE(tekst);
+      return nullptr;
+    }
+  } else {
     e->UstalNazwe(krotka);
+  }
   return e;
 }
 

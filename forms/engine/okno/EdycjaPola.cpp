@@ -195,7 +195,7 @@ std::string Kopiuj(const Formularz& f) {
 }
 
 bool PoleNaWklejanie(const CPole& pole, bool trybEksperta) {
-  if (pole.typ < TypPola::Tekst || pole.typ >= TypPola::Wybor) return false;
+  if (pole.typ < TypPola::Tekst || pole.typ >= TypPola::Wybor || pole.tylkoZListy) return false;
   if (pole.sumator > 0 && !pole.blokujSumator) return false;  // typing opens its sheet
   return pole.MoznaEdytowac(trybEksperta);
 }

@@ -190,7 +190,8 @@ bool Klawiatura(Formularz& f, int kod, int zz) {
   } else if (kod == Gora || kod == ShiftTab) {
     if (Wstecz(f, kod, zz)) return true;
   } else if (Wybrane(f) && f.Pole(f.aktPole)->bWykonaj &&
-             (kod == Enter || (!f.Pole(f.aktPole)->editable && (Znak(kod) || kod == Backspace || kod == Delete)))) {
+             (kod == Enter || ((!f.Pole(f.aktPole)->editable || f.Pole(f.aktPole)->tylkoZListy) &&
+                               (Znak(kod) || kod == Backspace || kod == Delete)))) {
     WykonajAktPole(f, zz);
     return true;
   } else if (kod == Dol || kod == Tab || kod == Enter ||

@@ -138,6 +138,8 @@ class CPole {
   std::optional<Liczba> zakres;  // set for kinds 3, 7, 9 and 10..19
   bool pola = false;
   bool editable = true;
+  // The content is picked through bWykonaj (a list), never typed or pasted: typing opens it.
+  bool tylkoZListy = false;
   int sumator = 0;
   bool blokujSumator = false;
   int nrPolaGlownego = 0;

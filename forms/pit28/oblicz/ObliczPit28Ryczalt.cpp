@@ -13,6 +13,7 @@
 #include "forms/set/FormularzZestawienie.h"
 #include "forms/sections/dane/SprawdzeniaTozsamosci.h"
 #include "forms/sections/dane/WniosekOPP.h"
+#include "forms/sections/dane/ZalacznikPitO.h"
 #include "forms/set/OfertyModulow.h"
 #include "platform/core/Tekst.h"
 
@@ -127,7 +128,7 @@ void Zalaczniki(KontekstObliczenia& k) {
   FormularzDane& fd = k.fd;
   const FormularzZestawienie& z = k.z;
   const bool wspolne = z.nSklada() == 2;
-  fd.T(259, STRTRIM(Liczba(z.nPit28PitO[k.nKto] + (wspolne ? z.nPit28PitO[k.nDrugi] : 0))));
+  fd.T(259, STRTRIM(Liczba(LiczbaZalacznikowPitO(z, k.nKto, kKodPit28))));
   const bool pitD = PitDZPit28(z, k.nKto);
   fd.T(260, pitD ? "1" : "0");
   fd.T(261, pitD && z.lPit2K ? "1" : "0");

@@ -10,6 +10,7 @@
 #include "forms/engine/strona/TekstyStrony.h"
 #include "forms/pit28/oblicz/PozycjePit28.h"
 #include "forms/pit28/strony/StronyPit28.h"
+#include "forms/sections/KreatorySekcji.h"
 #include "forms/sections/PomocStron.h"
 #include "forms/sections/SekcjaInformacjeUzupelniajace.h"
 #include "forms/sections/SekcjaKDR.h"
@@ -95,7 +96,8 @@ std::shared_ptr<Formularz> ZrobPit28_9(SzerokoscZakladekPit28 zakladki) {
   // Y: the account.
   nY -= 75 + 50;
   for (int i = 0; i < 2; ++i) {
-    DodajPole(f, n, {185, nY - 75}, {1725, 50}, {175, nY - 75}, {1745, 50}, TypPola::Tekst, 400, true);
+    CPole& pole = DodajPole(f, n, {185, nY - 75}, {1725, 50}, {175, nY - 75}, {1745, 50}, TypPola::Tekst, 400, true);
+    if (i == 0) PoleKraju(pole);  // the bank's country; the currency below
     nY -= 80;
   }
   DodajPole(f, n, {185, nY - 75}, {1095, 50}, {175, nY - 75}, {1115, 50}, TypPola::Tekst, 400, true);

@@ -16,6 +16,7 @@
 #include "forms/sections/dane/RachunekZwrotu.h"
 #include "forms/sections/dane/SprawdzeniaTozsamosci.h"
 #include "forms/sections/dane/WniosekOPP.h"
+#include "forms/sections/dane/UlgaNaJednoDziecko.h"
 #include "forms/set/FormularzZestawienie.h"
 #include "forms/set/OfertyModulow.h"
 #include "forms/set/UslugiZestawienia.h"
@@ -196,9 +197,11 @@ void ObliczFormularzDanePIT36(FormularzDane& oFD, int nPoz, int nSub, bool lNieE
     SposobRozliczenia(k);
     if (!oFD.lUaktualniany && OFERTA<OfertaPitD>("PITD").ZmianaPolDolaczenia(oFD, k.nKto, nPoz, 533, 534))
       k.odswiezDrzewo = true;
+    const bool ponadLimitemPrzed = z->JednoDzieckoPonadLimitem();
     ObliczDochodyPit36(k);
     ObliczPodatekPit36(k);
     ObliczRozliczeniePit36(k);
+    PowiadomOUtracieUlgiNaJednoDziecko(*z, ponadLimitemPrzed, k.naEkranie && nPoz > 0);
   }
   if (k.odswiezDrzewo) USLUGI_ZESTAWIENIA().odswiezDrzewo();
 }

@@ -11,6 +11,7 @@
 #include "forms/sections/dane/SprawdzeniaTozsamosci.h"
 #include "forms/sections/dane/WniosekOPP.h"
 #include "forms/sections/zagranica/dane/SumatoryZagraniczneDane.h"
+#include "forms/sections/dane/ZalacznikPitO.h"
 #include "forms/set/FormularzZestawienie.h"
 #include "forms/set/OfertyModulow.h"
 #include "forms/set/PitDNaZeznaniu.h"
@@ -89,7 +90,7 @@ void Zalaczniki(KontekstObliczenia& k) {
   tekst(522, PitDNaZeznaniu(z, fd) ? 1 : 0);
   tekst(523, z.lPit2K && PitDNaZeznaniu(z, fd) ? 1 : 0);
   tekst(524, licz([&](int o) { return JestPitMPit36(z, o) ? 1 : 0; }));
-  tekst(525, licz([&](int o) { return IlePitOPit36(z, o); }));
+  tekst(525, IlePitOPit36(z, k.nKto) > 0 ? LiczbaZalacznikowPitO(z, k.nKto, kKodPit36) : 0);
   tekst(526, licz([&](int o) { return IlePitZGPit36(z, o); }));
   tekst(527, licz([&](int o) { return JestPitZPit36(z, o) ? 1 : 0; }));
   tekst(528, licz([&](int o) { return IlePitMITPit36(z, o); }));

@@ -9,6 +9,7 @@
 #include "forms/engine/strona/TekstyStrony.h"
 #include "forms/pit36/strony/StronyPit36.h"
 #include "forms/pit36/strony/StronyPit36Pomoc.h"
+#include "forms/sections/KreatorySekcji.h"
 #include "forms/sections/SekcjaKDR.h"
 #include "forms/sections/SeparatorySekcji.h"
 
@@ -96,7 +97,7 @@ std::shared_ptr<Formularz> ZrobPit36_10(bool wspolne, SzerokoscZakladekPit36 zak
   y -= 175;
   FORMULARZDODAJPOLAPODATNIKMALZONEK(f, y, k, kKod);
   // The values stand low enough in their boxes to leave the captions free.
-  DodajPole(f, k, {255, y - 78}, {1050, 50}, {245, y - 78}, {1070, 50}, TypPola::Tekst, 400, true);
+  PoleKraju(DodajPole(f, k, {255, y - 78}, {1050, 50}, {245, y - 78}, {1070, 50}, TypPola::Tekst, 400, true));
   DodajPole(f, k, {1355, y - 78}, {555, 50}, {1345, y - 78}, {575, 50}, TypPola::Tekst, 3, true);
   y -= 80;
   DodajPole(f, k, {435, y - 78}, {790, 50}, {425, y - 78}, {810, 50}, TypPola::Tekst, 400, true);

@@ -12,6 +12,7 @@
 #include "forms/sections/dane/OdliczeniePodatkuZagranicznego.h"
 #include "forms/sections/dane/SprawdzeniaTozsamosci.h"
 #include "forms/sections/dane/WniosekOPP.h"
+#include "forms/sections/dane/ZalacznikPitO.h"
 #include "forms/sections/zagranica/dane/SumatoryZagraniczneDane.h"
 #include "forms/set/FormularzZestawienie.h"
 #include "forms/set/OfertyModulow.h"
@@ -255,7 +256,7 @@ void Rozliczenie(KontekstObliczenia& k) {
   liczba(181, IlePitBRPit36L(z, k.nKto));
   liczba(182, IlePitDSPit36L(z, k.nKto));
   liczba(183, JestPitZPit36L(z, k.nKto) ? 1 : 0);
-  liczba(185, IlePitOPit36L(z, k.nKto));
+  liczba(185, IlePitOPit36L(z, k.nKto) > 0 ? LiczbaZalacznikowPitO(z, k.nKto, kKodPit36L) : 0);
   liczba(187, IlePitMITPit36L(z, k.nKto));
 }
 

@@ -13,6 +13,7 @@
 #include "forms/engine/strona/FormularzSrodowisko.h"
 #include "forms/engine/strona/TekstyStrony.h"
 #include "forms/pit36l/oblicz/PozycjePit36L.h"
+#include "forms/sections/KreatorySekcji.h"
 #include "forms/sections/PomocStron.h"
 #include "forms/sections/SekcjaDochodyArt45.h"
 #include "forms/sections/SekcjaInformacjeUzupelniajace.h"
@@ -352,7 +353,7 @@ std::shared_ptr<Formularz> ZrobPit36L_5(std::optional<double> zakladki) {
 
   // S: country, currency, and the account number beside the SWIFT code (192's two sub-fields).
   y -= 75 + 50 + 50;
-  DodajPole(f, k, {185, y - 75}, {1725, 50}, {175, y - 75}, {1745, 50}, TypPola::Tekst, 400, true);
+  PoleKraju(DodajPole(f, k, {185, y - 75}, {1725, 50}, {175, y - 75}, {1745, 50}, TypPola::Tekst, 400, true));
   y -= 80;
   DodajPole(f, k, {185, y - 75}, {1725, 50}, {175, y - 75}, {1745, 50}, TypPola::Tekst, 3, true);
   y -= 80;

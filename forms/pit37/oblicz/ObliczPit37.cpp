@@ -16,6 +16,7 @@
 #include "forms/sections/dane/RachunekZwrotu.h"
 #include "forms/sections/dane/SprawdzeniaTozsamosci.h"
 #include "forms/sections/dane/WniosekOPP.h"
+#include "forms/sections/dane/UlgaNaJednoDziecko.h"
 #include "forms/set/FormularzZestawienie.h"
 #include "platform/core/BladWykonania.h"
 #include "platform/core/Diagnostyka.h"
@@ -103,8 +104,10 @@ void ObliczFormularzDanePIT37(FormularzDane& oFD, int nPoz, int nSub, bool lNieE
     SposobOpodatkowania(k);
     if (!oFD.lUaktualniany)
       odswiezDrzewo = OFERTA<OfertaPitD>("PITD").ZmianaPolDolaczenia(oFD, k.nKto, nPoz, 159, 160);
+    const bool ponadLimitemPrzed = z->JednoDzieckoPonadLimitem();
     ObliczDochodyPit37(k);
     ObliczPodatekPit37(k);
+    PowiadomOUtracieUlgiNaJednoDziecko(*z, ponadLimitemPrzed, k.naEkranie && nPoz > 0);
   }
   // The PIT/D moved to another return: the forms tree shows it under its new return.
   if (odswiezDrzewo) USLUGI_ZESTAWIENIA().odswiezDrzewo();

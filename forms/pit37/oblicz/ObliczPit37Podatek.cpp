@@ -11,6 +11,7 @@
 #include "forms/sections/dane/SkalaPodatkowa.h"
 #include "forms/sections/dane/SprawdzeniaTozsamosci.h"
 #include "forms/sections/dane/WniosekOPP.h"
+#include "forms/sections/dane/ZalacznikPitO.h"
 #include "forms/set/FormularzZestawienie.h"
 #include "forms/set/PitDNaZeznaniu.h"
 #include "platform/core/Tekst.h"
@@ -84,9 +85,7 @@ void DolaczeniePitD(KontekstObliczenia& k) {
 void Zalaczniki(KontekstObliczenia& k) {
   FormularzDane& fd = k.fd;
   const FormularzZestawienie& z = k.z;
-  int pitO = z.nPit37PitO[k.nKto];
-  if (k.nMalz > 0) pitO += z.nPit37PitO[k.nMalz];
-  fd.T(155, STRTRIM(Liczba(pitO)));
+  fd.T(155, STRTRIM(Liczba(LiczbaZalacznikowPitO(z, k.nKto, kKodPit37))));
   fd.T(157, z.lPit2K ? "1" : "0");
   // Marked only on the return that carries the PIT/D; another names where it is (159, 160).
   fd.T(158, PitDNaZeznaniu(z, fd) ? "1" : "0");

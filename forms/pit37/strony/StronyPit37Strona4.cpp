@@ -6,6 +6,7 @@
 #include "forms/engine/strona/TekstyStrony.h"
 #include "forms/pit37/strony/StronyPit37.h"
 #include "forms/pit37/strony/StronyPit37Pomoc.h"
+#include "forms/sections/KreatorySekcji.h"
 #include "forms/sections/SekcjaWniosekOJednymProcencie.h"
 #include "platform/draw/Kolor.h"
 
@@ -89,7 +90,7 @@ std::shared_ptr<Formularz> ZrobPit37_4(bool wspolne, SzerokoscZakladek zakladki)
   y -= 80;
   // The text fields stand 5 above their boxes' bottom, as everywhere, below the captions.
   y -= 2;
-  DodajPole(f, k, {185, y - 75}, {1725, 50}, {175, y - 75}, {1745, 50}, TypPola::Tekst, 160, true);
+  PoleKraju(DodajPole(f, k, {185, y - 75}, {1725, 50}, {175, y - 75}, {1745, 50}, TypPola::Tekst, 160, true));
   y -= 80;
   DodajPole(f, k, {185, y - 75}, {1725, 50}, {175, y - 75}, {1745, 50}, TypPola::Tekst, 3, true);
   y -= 80;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "forms/engine/dane/FormularzDane.h"
+#include "forms/engine/dane/FormularzDanePole.h"
 #include "forms/engine/dane/ModulyFormularzy.h"
 #include "forms/pit38/oblicz/PozycjePit38.h"
 #include "forms/sections/dane/DaneOsoboweZeznania.h"
@@ -65,7 +66,34 @@ void SekcjaC(FormularzDane& fd, const FormularzZestawienie& z, int kto) {
   fd.NZero(29, -d);
 }
 
-void SekcjeDiF(FormularzDane& fd) {
+// The tax paid abroad on virtual currencies (PIT/ZG 32) is the credit of position 44 when the
+// user left 44 empty (44.2 marks the amount as taken from PIT/ZG, so that it follows PIT/ZG on
+// every run). The credit is held to the part of the tax that falls on the income abroad.
+void PodatekZagranicznyWalutWirtualnych(FormularzDane& fd, const FormularzZestawienie& z, int kto, int nPoz) {
+  if (nPoz == 44) fd.TSub(44, 2, "");
+  const bool zPitZG = Pusty(fd.Pole(44)) || fd.Pole(44, 2) == "1";
+  if (!zPitZG) {
+    if (FormularzDanePole* w = fd.Wpis(44)) w->cOgraniczenie.clear();
+    return;
+  }
+  const KwotyPitZG zg = WalutyWirtualneZPitZG(z, kto);
+  if (zg.podatek.zero()) {
+    fd.T(44, "");
+    fd.TSub(44, 2, "");
+    if (FormularzDanePole* w = fd.Wpis(44)) w->cOgraniczenie.clear();
+    return;
+  }
+  fd.P(44, zg.podatek);
+  fd.TSub(44, 2, "1");
+  const Liczba zagranica = max(Liczba(), zg.przychod - zg.koszty);
+  const Liczba dochod = fd.W(39);
+  const Liczba limit = !(dochod > Liczba()) ? Liczba()
+                       : zagranica >= dochod ? fd.W(43)
+                                             : ZAOKRAGLIJ(fd.W(43) * zagranica / dochod, 2);
+  fd.Ogr(44, limit);
+}
+
+void SekcjeDiF(FormularzDane& fd, const FormularzZestawienie& z, int kto, int nPoz) {
   fd.Ogr(30, fd.W(28));
   fd.P(31, ZAOKRAGLIJ(fd.W(28) - fd.W(30), 0));
   fd.P(33, fd.W(31) * fd.W(32) / Liczba(100));
@@ -76,6 +104,7 @@ void SekcjeDiF(FormularzDane& fd) {
   fd.NZero(40, -d);
   fd.P(41, ZAOKRAGLIJ(fd.W(39), 0));
   fd.P(43, fd.W(41) * fd.W(42) / Liczba(100));
+  PodatekZagranicznyWalutWirtualnych(fd, z, kto, nPoz);
   fd.NZero(45, ZAOKRAGLIJ(fd.W(43) - fd.W(44), 0));
 }
 
@@ -91,6 +120,17 @@ void SekcjeGiH(FormularzDane& fd) {
 }
 
 }  // namespace
+
+std::vector<std::string> UwagiWalutWirtualnychPit38(const FormularzDane& oFD) {
+  const auto* z = dynamic_cast<const FormularzZestawienie*>(oFD.Zestawienie());
+  if (!z) return {};
+  const KwotyPitZG zg = WalutyWirtualneZPitZG(*z, oFD.KtoSklada());
+  const Liczba zagranica = max(Liczba(), zg.przychod - zg.koszty);
+  if (!(zagranica > oFD.W(39))) return {};
+  return {"Dochód z walut wirtualnych uzyskany za granicą (PIT/ZG poz. 31: " + STRTRIM(zagranica, std::nullopt, 2) +
+          ") jest wyższy niż cały dochód z walut wirtualnych w części E zeznania PIT-38 (poz. 39: " +
+          STRTRIM(oFD.W(39), std::nullopt, 2) + "). Dochód uzyskany za granicą należy wykazać także w części E."};
+}
 
 std::vector<std::string> BrakiStawekPit38(const FormularzDane& oFD) {
   std::vector<std::string> braki;
@@ -130,7 +170,7 @@ void ObliczFormularzDanePIT38(FormularzDane& oFD, int nPoz, int nSub, bool lNieE
   FORMULARZDANESPRAWDZRACHUNEK(oFD, kRachunekZwrotuPit38);
   SprawdzStawke(oFD, nPoz);
   SekcjaC(oFD, *z, kto);
-  SekcjeDiF(oFD);
+  SekcjeDiF(oFD, *z, kto, nPoz);
   SekcjeGiH(oFD);
   ObliczWniosekOPP(oFD, 66, oFD.W(35) + oFD.W(45));
   oFD.T(72, STRTRIM(Liczba(IlePitZG(*z, kto, 3))));

@@ -38,6 +38,8 @@ void InicjalizujFormularzDanePIT38(FormularzDane& oFD) {
   s.Zakres(68, 69);
 
   s.Strona(3).Zakres(70, 74).Dodaj(75, 2).Zakres(76, 78);
+  // 44.2: "1" while 44 holds the tax paid abroad that PIT/ZG carries.
+  oFD.DodajPole(44, 1, 1, std::nullopt, kTylkoDane);
 }
 
 }  // namespace qv

@@ -54,5 +54,8 @@ namespace qv {
 // while its base (31, 41) holds an amount gives a tax of 0, a rate above 19 % is refused by
 // the schema. One text per rate, naming its position; empty when both are right.
 std::vector<std::string> BrakiStawekPit38(const FormularzDane& oFD);
+// A remark for the e-declaration when the virtual-currency income abroad (PIT/ZG 31) exceeds
+// the whole virtual-currency income of part E (39), which must include it.
+std::vector<std::string> UwagiWalutWirtualnychPit38(const FormularzDane& oFD);
 
 }  // namespace qv

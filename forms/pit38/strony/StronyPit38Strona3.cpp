@@ -10,6 +10,7 @@
 #include "forms/engine/strona/TekstyStrony.h"
 #include "forms/pit38/oblicz/PozycjePit38.h"
 #include "forms/pit38/strony/StronyPit38.h"
+#include "forms/sections/KreatorySekcji.h"
 #include "forms/sections/PomocStron.h"
 #include "forms/sections/SekcjaInformacjeUzupelniajace.h"
 #include "forms/sections/SekcjaKDR.h"
@@ -44,7 +45,7 @@ std::shared_ptr<Formularz> ZrobPit38_3(std::optional<double> zakladki) {
   y -= 83 + 70 + 50;
   // The fields of M and O stand 3 above their boxes' lower edge: 2 higher, a full text of the
   // field reaches the box's caption.
-  Tekstowe(f, n, 175, y - 77, 1745, 400);
+  PoleKraju(Tekstowe(f, n, 175, y - 77, 1745, 400));
   y -= 80;
   Tekstowe(f, n, 175, y - 77, 1745, 3);
   y -= 80;

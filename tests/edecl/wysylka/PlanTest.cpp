@@ -518,6 +518,38 @@ TEST_F(Plan, OdmowyWedlugStanu) {
   EXPECT_TRUE(komunikaty().empty());
 }
 
+// A document the set's data leave without a position its schema requires (a country named
+// without a code) carries the remark that stops it: it is not signed, written or sent, and the
+// user reads the remark's own words; the set file keeps the remark as such.
+TEST_F(Plan, UwagaBlokujacaZatrzymujePodpisZapisIWysylke) {
+  const std::string uwaga =
+      "PIT/ZG nr 1 podatnika: nie rozpoznano państwa \"Atlantyda\" (poz. 6). Popraw je przed podpisaniem e-deklaracji.";
+  E().aUwagi.push_back(uwaga);
+  E().aBlokady.push_back(uwaga);
+  std::shared_ptr<EDeklaracja> odczytana = ZapisEDeklaracji::Odtworz(ZapisEDeklaracji::Zapisz(E()));
+  ASSERT_NE(odczytana, nullptr);
+  EXPECT_EQ(odczytana->aBlokady, std::vector<std::string>{uwaga});
+
+  auto p = NowyPlan("http://127.0.0.1:1/uslugi/dokumenty");
+  const auto odmowa = [&](const char* czynnosc) { return std::string("Nie można ") + czynnosc + " e-deklaracji Pit-38.\r\n\r\n" + uwaga; };
+  p->podpiszPodpisem();
+  EXPECT_EQ(ostatni(), odmowa("podpisać"));
+  auto d = p->DanePoczatkowe();
+  d.nKwota = Liczba::z("12345.67");
+  EXPECT_FALSE(p->PodpiszDanymi(d));
+  EXPECT_EQ(ostatni(), odmowa("podpisać"));
+  EXPECT_EQ(R().nStatus, 0);
+  E().ZapiszDoPliku();
+  EXPECT_EQ(ostatni(), odmowa("zapisać"));
+  // One signed before its set changed is not sent or written either.
+  R().nStatus = 1;
+  p->wyslij();
+  EXPECT_EQ(ostatni(), odmowa("wysłać"));
+  EXPECT_EQ(p->zapiszPodpisana(folder_ / "pit38.xml"), WynikZapisuPliku::Odmowa);
+  EXPECT_EQ(ostatni(), odmowa("zapisać"));
+  EXPECT_EQ(R().nStatus, 1);
+}
+
 TEST_F(Plan, RecznaZmianaStanuINumeru) {
   auto p = NowyPlan("https://bramka.example/uslugi/dokumenty");
   // Never signed: marked as sent elsewhere.

@@ -305,7 +305,8 @@ TEST_F(KwotyPit37Test, ZalacznikiIPitD) {
   z->lPit2K = true;
   z->UstawPitDGdzie(3);
   Pit37().Oblicz();
-  EXPECT_EQ(Pole(155), "2");
+  // Both copies go into the e-declaration as one PIT/O attachment, and the return says so.
+  EXPECT_EQ(Pole(155), "1");
   EXPECT_EQ(Pole(157), "1");
   EXPECT_EQ(Pole(158), "1");
   // A set without PIT/D empties the PIT/D boxes; on screen a ticked person box without a

@@ -315,6 +315,7 @@ TEST_F(Pit38Test, KwotyPitZGPrzezWierszModulu) {
     return osoba == 1 && kod == "PIT38" ? KwotyPitZG{Liczba(2000), Liczba(500), Liczba(300)} : KwotyPitZG{};
   };
   oferta.IlePitZG = [](const FormularzZestawienie&, int osoba, int wybor) { return osoba == 1 && wybor == 3 ? 2 : 0; };
+  oferta.WalutyWirtualne = [](const FormularzZestawienie&, int) { return KwotyPitZG{}; };
   zg.oferta = oferta;
   r.Zarejestruj(std::move(zg));
 

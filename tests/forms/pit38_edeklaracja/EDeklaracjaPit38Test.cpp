@@ -4,6 +4,7 @@
 // document from being made, the preview and the reference number.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -48,6 +49,22 @@ class EDeklaracjaPit38Test : public Pit38Test {
   }
   void Wpisz(std::initializer_list<std::pair<int, const char*>> pozycje) {
     for (auto [p, w] : pozycje) Pit38().T(p, w);
+  }
+  // A new set whose filer has one PIT/ZG copy for the country named.
+  FormularzDane& JednaKopiaPitZG(const char* kraj) {
+    NoweZestawienie();
+    z->nPitZG[1] = 1;
+    Zestaw();
+    FormularzDane& zg = *z->ZnajdzFormularz(1, std::string("PITZG"), 1);
+    zg.TSub(6, 1, kraj);
+    zg.Oblicz(6, 1);
+    return zg;
+  }
+  // A PIT/ZG row of revenue and costs.
+  static void PrzychodIKoszty(FormularzDane& zg, int poz, const char* przychod, const char* koszty) {
+    zg.TSub(poz, 2, przychod);
+    zg.TSub(poz, 3, koszty);
+    zg.Oblicz(poz, 1);
   }
   // The document is built and valid; its text.
   std::string Waliduj(EDeklaracjaPit38& e) {
@@ -244,6 +261,122 @@ TEST_F(EDeklaracjaPit38Test, NadplataWPodgladzieINumerReferencyjny) {
   e->UsunNumerReferencyjny();
   EXPECT_EQ(Pole(2), "");
   EXPECT_EQ(Pole(3), "");
+}
+
+// Virtual currencies abroad (PIT/ZG 31 and 32) are part of part E's income already: they stay
+// out of part C, and their tax paid abroad is part E's credit (44) where the user left 44 empty,
+// held to the tax that falls on the income abroad. Each case: the PIT-8C's 10 000 / 4 000 in
+// row 1 of part C at 19 %, part E at 19 %, a PIT/ZG of Malta with the currencies' revenue of
+// 50 000 and costs of 20 000 (income 30 000).
+//  - no tax abroad: C 26 = 10 000, 27 = 4 000, 31 = 6 000, 35 = 1 140; E 50 000 - 20 000 =
+//    30 000, 43 = 5 700, 45 = 5 700; 51 = 6 840.
+//  - both pairs: shares abroad 300 / 100 with 20 of tax join part C's line from PIT/ZG (26 =
+//    10 300, 27 = 4 100, 31 = 6 200, 33 = 1 178); the currencies' 3 000 of tax abroad is within
+//    the 5 700 that falls on them: 44 = 3 000, 45 = 2 700; 51 = 1 178 + 2 700 = 3 878.
+//  - the tax abroad above the credit's limit: part E 80 000 - 20 000 = 60 000, 43 = 11 400, of
+//    which 30 000 / 60 000 falls on the income abroad: 44 is held to 5 700, 45 = 5 700; 51 =
+//    1 140 + 5 700 = 6 840.
+TEST_F(EDeklaracjaPit38Test, WalutyWirtualneZaGranica) {
+  struct Przypadek {
+    const char* opis;
+    const char* przychodE;
+    const char* podatekZG;  // PIT/ZG 32
+    bool akcje;             // PIT/ZG 29 / 30 filled too
+    std::initializer_list<std::pair<int, const char*>> oczekiwane;
+  };
+  const Przypadek przypadki[] = {
+      {"bez podatku za granicą", "50000", "", false,
+       {{22, "0"}, {23, "0"}, {26, "10000"}, {27, "4000"}, {31, "6000"}, {35, "1140"}, {39, "30000"}, {43, "5700"},
+        {44, "0"}, {45, "5700"}, {51, "6840"}}},
+      {"obie pary", "50000", "3000", true,
+       {{22, "300"}, {23, "100"}, {26, "10300"}, {27, "4100"}, {31, "6200"}, {33, "1178"}, {35, "1178"},
+        {43, "5700"}, {44, "3000"}, {45, "2700"}, {51, "3878"}}},
+      {"podatek ponad limit odliczenia", "80000", "8000", false,
+       {{26, "10000"}, {35, "1140"}, {39, "60000"}, {43, "11400"}, {44, "5700"}, {45, "5700"}, {51, "6840"}}},
+  };
+  RejestrModulow::Instancja().Zarejestruj(ModulPitZG());
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    FormularzDane& zg = JednaKopiaPitZG("Malta");
+    PrzychodIKoszty(zg, 31, "50000.00", "20000.00");
+    if (*p.podatekZG) {
+      zg.T(32, p.podatekZG);
+      zg.Oblicz(32, 1);
+    }
+    if (p.akcje) {
+      PrzychodIKoszty(zg, 29, "300.00", "100.00");
+      zg.T(30, "20.00");
+      zg.Oblicz(30, 1);
+    }
+    Wpisz({{20, "10000"}, {21, "4000"}, {32, "19"}, {36, p.przychodE}, {37, "20000"}, {42, "19"}});
+    auto e = Zbuduj();
+    ASSERT_NE(e, nullptr);
+    for (auto [poz, w] : p.oczekiwane) EXPECT_EQ(Pit38().W(poz), Liczba::z(w)) << "poz. " << poz;
+    EXPECT_TRUE(e->aUwagi.empty()) << Uwagi(*e);
+    const std::string t = Waliduj(*e);
+    EXPECT_TRUE(Ma(t, "<zg38:P_7>MT</zg38:P_7>")) << t;
+    EXPECT_TRUE(Ma(t, "<zg38:P_31>30000.00</zg38:P_31>")) << t;
+  }
+  // A typed credit is the user's own: it stays as typed, and emptied it follows PIT/ZG again.
+  Pit38().T(44, "100.00");
+  Pit38().Oblicz(44, 1);
+  EXPECT_EQ(Pit38().W(44), Liczba(100));
+  Pit38().T(44, "");
+  Pit38().Oblicz(44, 1);
+  EXPECT_EQ(Pit38().W(44), Liczba(5700));
+  RejestrModulow::Instancja().Wyrejestruj("PITZG");
+}
+
+// Foreign currencies' income above all of part E's: the document says it before signing.
+TEST_F(EDeklaracjaPit38Test, WalutyZaGranicaPonadCzescE) {
+  RejestrModulow::Instancja().Zarejestruj(ModulPitZG());
+  PrzychodIKoszty(JednaKopiaPitZG("Malta"), 31, "50000.00", "20000.00");
+  Wpisz({{36, "20000"}, {37, "5000"}, {42, "19"}});
+  auto e = Zbuduj();
+  RejestrModulow::Instancja().Wyrejestruj("PITZG");
+  ASSERT_NE(e, nullptr);
+  ASSERT_EQ(e->aUwagi.size(), 1u) << Uwagi(*e);
+  EXPECT_EQ(e->aUwagi[0],
+            "Dochód z walut wirtualnych uzyskany za granicą (PIT/ZG poz. 31: 30000.00) jest wyższy niż cały dochód z "
+            "walut wirtualnych w części E zeznania PIT-38 (poz. 39: 15000.00). Dochód uzyskany za granicą należy "
+            "wykazać także w części E.");
+}
+
+// A country typed as its usual Polish name finds the code the dictionary gives under another
+// name ("REPUBLIKA CZESKA"); one the look-up knows no code for leaves the code empty with a
+// remark naming the copy and the name, and the return's document is not made, in the same
+// words. The print keeps the copy as it is.
+TEST_F(EDeklaracjaPit38Test, PanstwoPitZGPoNazwiePotocznej) {
+  RejestrModulow::Instancja().Zarejestruj(ModulPitZG());
+  auto zestaw = [&](const char* kraj) -> FormularzDane& {
+    FormularzDane& zg = JednaKopiaPitZG(kraj);
+    PrzychodIKoszty(zg, 29, "300.00", "100.00");
+    Wpisz({{20, "1000"}, {21, "400"}, {32, "19"}});
+    return zg;
+  };
+  FormularzDane& czechy = zestaw("Czechy");
+  EXPECT_EQ(czechy.Pole(7), "CZ");
+  auto e = Zbuduj();
+  ASSERT_NE(e, nullptr);
+  EXPECT_TRUE(e->aBlokady.empty()) << Uwagi(*e);
+  EXPECT_TRUE(Ma(Waliduj(*e), "<zg38:P_7>CZ</zg38:P_7>"));
+
+  FormularzDane& atlantyda = zestaw("Atlantyda");
+  EXPECT_EQ(atlantyda.Pole(7), "");
+  const std::string uwaga =
+      "PIT/ZG nr 1 podatnika: nie rozpoznano państwa \"Atlantyda\" (poz. 6). Popraw je przed podpisaniem e-deklaracji.";
+  komunikaty->wyczysc();
+  EXPECT_EQ(Zbuduj(), nullptr);
+  ASSERT_FALSE(komunikaty->wpisy().empty());
+  EXPECT_EQ(komunikaty->wpisy().back().tekst, "E-deklaracji Pit-38 nie utworzono.\r\n\r\n" + uwaga);
+  // Made past the refusal, the document carries the remark as what stops it.
+  Pit38().Oblicz();
+  EDeklaracjaPit38 wprost(Pit38());
+  wprost.StworzWszystko("Pit-38", "PIT38 1");
+  EXPECT_EQ(wprost.aBlokady, std::vector<std::string>{uwaga});
+  EXPECT_NE(std::find(wprost.aUwagi.begin(), wprost.aUwagi.end(), uwaga), wprost.aUwagi.end());
+  EXPECT_TRUE(Ma(wprost.TekstXML(), "<zg38:P_7/>"));
+  RejestrModulow::Instancja().Wyrejestruj("PITZG");
 }
 
 }  // namespace

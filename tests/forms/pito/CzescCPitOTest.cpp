@@ -133,21 +133,27 @@ TEST_F(CzescCPitOTest, Pit28BezKwotNaDzieci) {
   EXPECT_EQ(k.Pole(50), "300.00");
 }
 
-TEST_F(CzescCPitOTest, KomunikatOJednymDzieckuTylkoDlaPary) {
+// Spouses filing separately: each return holds one income, so the couple's limit is told, to
+// each of them. A single filer and a joint return have the limit applied by the set instead.
+TEST_F(CzescCPitOTest, KomunikatOJednymDzieckuDlaMalzonkowOsobno) {
   const std::string tekst =
       "Jeśli Wasz łączny dochód wynosi ponad 112 000 zł, nie przysługuje Wam odliczenie z tytułu wychowywania "
       "jednego dziecka i kwota ta powinna wynosić 0 zł." + std::string(kWylacz);
-  for (int sklada : {2, 1}) {
+  for (int sklada : {3, 2, 1}) {
     NoweZestawienie();
     Zloz("PIT37");
+    if (sklada == 3) Zloz("PIT37", 2);
     Zbuduj(sklada);
     DochodPit37("50000.00");
     Dzieci(1);
-    FormularzDane& k = PitO();
-    Wpisz(k, 50, "100.00");
-    EXPECT_EQ(OstatniKomunikat(), sklada == 2 ? tekst : "") << sklada;
-    Wpisz(k, 50, "200.00");
-    EXPECT_EQ(LiczbaKomunikatow(), sklada == 2 ? 2 : 0) << sklada;
+    const int osob = sklada == 3 ? 2 : 1;
+    for (int kto = 1; kto <= osob; ++kto) {
+      FormularzDane& k = PitO(1, "PIT37", kto);
+      Wpisz(k, 50, "100.00");
+      EXPECT_EQ(OstatniKomunikat(), sklada == 3 ? tekst : "") << sklada << " " << kto;
+    }
+    Wpisz(PitO(), 50, "200.00");
+    EXPECT_EQ(LiczbaKomunikatow(), sklada == 3 ? 3 : 0) << sklada;
   }
 }
 

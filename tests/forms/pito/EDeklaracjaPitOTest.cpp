@@ -193,7 +193,14 @@ TEST_F(EDeklaracjaPitOTest, UwagiOBrakach) {
   int ile = 0;
   for (const auto& u : UwagiGlownej()) ile += (u == para[0]) + (u == para[1]);
   EXPECT_EQ(ile, 2);
-  EXPECT_TRUE(Zawiera("<zo3x:P_D3>?" "?</zo3x:P_D3>"));
+  // A donee's country without a code leaves its position empty and stops the document, the
+  // remark naming the copy, the donee and the name.
+  EXPECT_TRUE(Zawiera("<zo3x:P_D3/>") || Zawiera("<zo3x:P_D3></zo3x:P_D3>")) << tekst_;
+  const std::vector<std::string>& blokady = glowna_->aBlokady;
+  ASSERT_EQ(blokady.size(), 1u);
+  EXPECT_NE(blokady[0].find("kopia 2, obdarowany 2: nie rozpoznano państwa \"Atlantyda\""), std::string::npos)
+      << blokady[0];
+  EXPECT_NE(std::find(UwagiGlownej().begin(), UwagiGlownej().end(), blokady[0]), UwagiGlownej().end());
   EXPECT_TRUE(Zawiera("<zo3x:P_39/>") || Zawiera("<zo3x:P_39></zo3x:P_39>")) << tekst_;
   // The model keeps this remark in the main e-declaration's list, the one the user is shown.
   (void)e;

@@ -181,6 +181,7 @@ TEST_F(ObliczPitOTest, TaSamaUlgaWInnymPitO) {
 TEST_F(ObliczPitOTest, DalszaKopiaBezKwotIBezEdycji) {
   Zloz("PIT37", 1, 2);
   Zbuduj(2);
+  DochodPit37("100000.00");
   FormularzDane& k2 = PitO(2);
   k2.T(11, "100.00");
   k2.T(50, "100.00");
@@ -196,6 +197,36 @@ TEST_F(ObliczPitOTest, DalszaKopiaBezKwotIBezEdycji) {
       EXPECT_FALSE(pole->editable) << p;
     }
   EXPECT_EQ(k2.Pole(4), " 2");
+  // The deduction the later copy held (not what the calculation writes) went into copy 1,
+  // which the return reads.
+  EXPECT_EQ(PitO(1).W(11), L("100.00"));
+  EXPECT_EQ(PitO(1).W(42), L("100.00"));
+}
+
+// Typed into a later copy, even in expert mode, an amount of parts B and C is refused at once
+// with a notice; copy 1 keeps its own.
+TEST_F(ObliczPitOTest, WpisWDalszejKopiiOdrzucony) {
+  Zloz("PIT37", 1, 2);
+  Zbuduj(1);
+  DochodPit37("100000.00");
+  Wpisz(PitO(1), 11, "50.00");
+  for (bool ekspert : {false, true}) {
+    SCOPED_TRACE(ekspert);
+    z->UstawTrybEksperta(ekspert);
+    FormularzDane& k2 = PitO(2);
+    ZbudujStrony(k2);
+    komunikaty->wyczysc();
+    Wpisz(k2, 44, "300.00");
+    EXPECT_EQ(k2.Pole(44), "");
+    ASSERT_EQ(LiczbaKomunikatow(), 1);
+    EXPECT_EQ(OstatniKomunikat(),
+              "Odliczenia z części B i C wpisuje się w pierwszym załączniku PIT/O; kolejne załączniki zawierają tylko "
+              "darowizny i dzieci, które nie zmieściły się w pierwszym.\r\n\r\nKwoty w poz. 44 nie zapisano w "
+              "załączniku nr 2: wpisz ją w załączniku nr 1.");
+    EXPECT_EQ(PitO(1).W(11), L("50.00"));
+    EXPECT_TRUE(PitO(1).W(44).zero());
+  }
+  z->UstawTrybEksperta(false);
 }
 
 TEST_F(ObliczPitOTest, EdycjaKolumnIPozycjiZamknietychDlaPit36L) {

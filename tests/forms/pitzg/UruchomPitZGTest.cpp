@@ -3,6 +3,8 @@
 // for typing by the copy's return as amounts are typed and cleared.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "SrodowiskoPitZG.h"
 #include "forms/attachments/pitzg/strony/StronyPitZG.h"
 #include "forms/attachments/pitzg/strony/UruchomPitZG.h"
@@ -12,6 +14,9 @@
 #include "forms/engine/strona/Formularz.h"
 #include "forms/engine/strona/FormularzSrodowisko.h"
 #include "forms/engine/strona/StronyFormularza.h"
+#include "forms/attachments/pitzg/oblicz/PozycjePitZG.h"
+#include "forms/engine/dane/FormularzDanePole.h"
+#include "forms/sections/KreatorySekcji.h"
 #include "platform/draw/PlotnoNagrywane.h"
 #include "tests/pomocnicze/ZakladkiNagrywane.h"
 
@@ -112,6 +117,33 @@ TEST_F(UruchomPitZGTest, SekcjeWedlugZwrotuKopii) {
   EXPECT_EQ(Kopia().cInfo, "PIT39");
   EXPECT_FALSE(Otwarte(1, 31));
   EXPECT_TRUE(Otwarte(2, 1));
+}
+
+// The country is picked from the list of names the program has codes for: typing opens the
+// list, the pick becomes the copy's country and its code; giving up changes nothing.
+TEST_F(UruchomPitZGTest, PanstwoWybraneZListy) {
+  Zloz(1);
+  ASSERT_TRUE(UruchomPitZG(0, 0));
+  FormularzDane& kopia = Kopia(1, 1);
+  const FormularzDanePole* w = kopia.Wpis(kPozycjaKrajuPitZG);
+  ASSERT_NE(w, nullptr);
+  CPole& pole = *F(w->nStrona).Pole(w->nPole);
+  EXPECT_TRUE(pole.tylkoZListy);
+  ASSERT_TRUE(pole.bWykonaj);
+  std::vector<std::string> oferowane;
+  std::optional<std::string> odpowiedz = "Czechy";
+  KREATORYSEKCJI().WyborZListy = [&](const std::vector<std::string>& lista, const std::string&, const std::string&) {
+    oferowane = lista;
+    return odpowiedz;
+  };
+  pole.bWykonaj(w->nStrona, 0, w->nPole);
+  EXPECT_NE(std::find(oferowane.begin(), oferowane.end(), "Czechy"), oferowane.end());
+  EXPECT_NE(std::find(oferowane.begin(), oferowane.end(), "REPUBLIKA CZESKA"), oferowane.end());
+  EXPECT_EQ(kopia.Pole(kPozycjaKrajuPitZG), "Czechy");
+  EXPECT_EQ(kopia.Pole(kPozycjaKoduKrajuPitZG), "CZ");
+  odpowiedz.reset();
+  pole.bWykonaj(w->nStrona, 0, w->nPole);
+  EXPECT_EQ(kopia.Pole(kPozycjaKoduKrajuPitZG), "CZ");
 }
 
 }  // namespace

@@ -82,14 +82,17 @@ TEST_F(ZwrotyPitZGTest, PrzychodKosztyIPodatekKopiiZwrotu) {
   Wpisz(32, "1.50", 1, 2);
   Arkusz(27, "900.00", "100.00", 3);
   Wpisz(28, "12.00", 1, 3);
+  // PIT-38 takes the shares (29, 30) only; the virtual currencies (31, 32) are its part E's.
   EXPECT_EQ(Oferta().PobierzPrzychodIKosztyIPodatekZPitZG(*z, 1, "PIT38"),
-            (KwotyPitZG{L("230.00"), L("90.00"), L("11.50")}));
+            (KwotyPitZG{L("200.00"), L("80.00"), L("10.00")}));
+  EXPECT_EQ(Oferta().WalutyWirtualne(*z, 1), (KwotyPitZG{L("30.00"), L("10.00"), L("1.50")}));
+  EXPECT_EQ(WalutyWirtualneZPitZG(*z, 1), (KwotyPitZG{L("30.00"), L("10.00"), L("1.50")}));
   EXPECT_EQ(Oferta().PobierzPrzychodIKosztyIPodatekZPitZG(*z, 1, "PIT36L"),
             (KwotyPitZG{L("900.00"), L("100.00"), L("12.00")}));
   for (const char* kod : {"PIT36", "PIT39", ""})
     EXPECT_EQ(Oferta().PobierzPrzychodIKosztyIPodatekZPitZG(*z, 1, kod), KwotyPitZG{}) << kod;
   // The returns' own helper reads the same through the row.
-  EXPECT_EQ(PrzychodIKosztyIPodatekZPitZG(*z, 1, "PIT38").przychod, L("230.00"));
+  EXPECT_EQ(PrzychodIKosztyIPodatekZPitZG(*z, 1, "PIT38").przychod, L("200.00"));
 }
 
 // The country of a copy tied to the return, and a PIT-36L copy with only a tax, are what the

@@ -114,8 +114,7 @@ void EDeklaracjaPitBR::DodajJednostki() {
       auto tekst = [&](int p) { return std::string(Obetnij(k->Pole(p, u))); };
       DodajZbiornik("P_F").DodajAtrybut("typ", "G");
       DodajPozycje("P_F82", tekst(82), true);
-      const std::string kraj = PrzygotujKodKraju(tekst(83));
-      DodajPozycje("P_F83A", kraj == "??" ? std::string() : kraj, true);
+      DodajPozycje("P_F83A", KodKrajuDoDokumentu(tekst(83), "jednostka " + std::to_string(u) + ", poz. 83"), true);
       for (int p = 84; p <= 89; ++p) DodajPozycje("P_F" + std::to_string(p), tekst(p));
       DodajPozycje("P_F90", tekst(90), true);
       DodajPozycje("P_F91", tekst(91));

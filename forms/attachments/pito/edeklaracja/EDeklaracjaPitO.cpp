@@ -115,7 +115,9 @@ void EDeklaracjaPitO::sekcja_P_D(const std::vector<FormularzDane*>& wszystkie) {
       ++obdarowanych;
       DodajZbiornik("P_D").DodajAtrybut("typ", "G");
       DodajPozycje("P_D1", kopia->Pole(w, 1), true);
-      DodajPozycje("P_D3", PrzygotujKodKraju(kopia->Pole(w, 2)), true);
+      DodajPozycje("P_D3", KodKrajuDoDokumentu(kopia->Pole(w, 2), "kopia " + std::to_string(kopia->nZalacznikNr.value_or(1)) +
+                                                                      ", obdarowany " + std::to_string(obdarowanych)),
+                   true);
       if (podatnik.zero() && malzonek.zero()) {
         DodajUwage("Brak wypełnionego pola D4 i/lub D5 w formularzu PIT/O.");
         DodajUwage(

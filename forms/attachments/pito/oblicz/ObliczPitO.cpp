@@ -9,6 +9,7 @@
 #include "forms/attachments/pito/oblicz/PozycjePitO.h"
 #include "forms/attachments/pito/oblicz/OdliczeniaPitO.h"
 #include "forms/engine/dane/FormularzDane.h"
+#include "forms/engine/dane/FormularzDanePole.h"
 #include "forms/engine/dane/StanSilnika.h"
 #include "forms/sections/dane/SprawdzeniaTozsamosci.h"
 #include "forms/set/FormularzZestawienie.h"
@@ -258,6 +259,50 @@ void CzescB(KontekstPitO& k, int kolumna) {
   fd.P(42 + d, razem);
 }
 
+// The positions of parts B and C that the user fills in (not the totals, the child count and
+// tick or the child relief, which the calculation writes).
+bool WpisywanaKwotaBC(int p) {
+  return (p >= 11 && p <= 41) || (p >= 44 && p <= 47) || (p >= 52 && p <= 56);
+}
+
+// Parts B and C count in copy 1 only. A value typed into a later copy is refused at once and
+// the user is told where it belongs, expert mode included, since no return would read it.
+void OdrzucWpisDalszejKopii(KontekstPitO& k) {
+  FormularzDane& fd = k.obl.fd;
+  if (fd.nZalacznikNr.value_or(1) == 1 || !fd.NaEkranie() || !WpisywanaKwotaBC(k.obl.nPoz)) return;
+  if (Pusty(fd.Pole(k.obl.nPoz, k.obl.nSub))) return;
+  fd.TSub(k.obl.nPoz, k.obl.nSub, "");
+  POWIADOMIENIE("Odliczenia z części B i C wpisuje się w pierwszym załączniku PIT/O; kolejne załączniki zawierają "
+                "tylko darowizny i dzieci, które nie zmieściły się w pierwszym.\r\n\r\nKwoty w poz. " +
+                std::to_string(k.obl.nPoz) + " nie zapisano w załączniku nr " + std::to_string(fd.nZalacznikNr.value_or(1)) +
+                ": wpisz ją w załączniku nr 1.");
+}
+
+// What a later copy holds of parts B and C otherwise (a set written elsewhere, an import) is
+// carried into copy 1 before the copy is emptied, an amount added to the one there, a text
+// taken where copy 1 has none, so that nothing is dropped unseen.
+void PrzeniesDoKopii1(KontekstPitO& k) {
+  FormularzDane& fd = k.obl.fd;
+  FormularzDane* pierwsza = k.obl.z.ZnajdzFormularz(k.obl.nKto, kPitO, 1, k.kod);
+  if (!pierwsza || pierwsza == &fd) return;
+  bool przeniesiono = false;
+  for (int p = 11; p <= 56; ++p) {
+    if (!WpisywanaKwotaBC(p)) continue;
+    for (int s = 1; s <= fd.PoleLiczbaSub(p) && s <= pierwsza->PoleLiczbaSub(p); ++s) {
+      const std::string tresc(Obetnij(fd.Pole(p, s)));
+      if (tresc.empty()) continue;
+      const FormularzDanePole* w = fd.Wpis(p, s);
+      const bool kwota = w && w->nIlMPPrzecinku > 0 && !WartoscLiczbowa(tresc).zero();
+      if (kwota)
+        pierwsza->PSub(p, s, pierwsza->WSub(p, s) + WartoscLiczbowa(tresc));
+      else if (Pusty(pierwsza->Pole(p, s)))
+        pierwsza->TSub(p, s, tresc);
+      przeniesiono = true;
+    }
+  }
+  if (przeniesiono && !pierwsza->lUaktualniany) pierwsza->Oblicz();
+}
+
 }  // namespace
 
 void ObliczFormularzDanePITO(FormularzDane& fd, int nPoz, int nSub, bool lNieEkspert) {
@@ -284,6 +329,7 @@ void ObliczFormularzDanePITO(FormularzDane& fd, int nPoz, int nSub, bool lNieEks
   UstalEdytowalnosc(k);   // 4
   Identyfikacja(k);       // 5
   fd.UwzglednijNumerReferencyjny();  // 6
+  OdrzucWpisDalszejKopii(k);
   if (!lNieEkspert) return;          // 7
   if (nPoz != 0) {
     SprawdzIdentyfikatory(k);  // 8
@@ -295,6 +341,7 @@ void ObliczFormularzDanePITO(FormularzDane& fd, int nPoz, int nSub, bool lNieEks
   if (!k.glowny) return;
 
   if (fd.nZalacznikNr.value_or(1) != 1) {  // 12
+    PrzeniesDoKopii1(k);
     for (int p = 11; p <= 58; ++p)
       for (int s = 1; s <= fd.PoleLiczbaSub(p); ++s) fd.TSub(p, s, "");
     return;

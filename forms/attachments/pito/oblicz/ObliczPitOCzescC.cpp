@@ -9,6 +9,7 @@
 #include "forms/attachments/pito/oblicz/OdliczeniaPitO.h"
 #include "forms/engine/dane/FormularzDane.h"
 #include "forms/engine/dane/StanSilnika.h"
+#include "forms/sections/dane/UlgaNaJednoDziecko.h"
 #include "forms/set/UslugiZestawienia.h"
 #include "forms/set/FormularzZestawienie.h"
 #include "platform/core/Tekst.h"
@@ -100,7 +101,11 @@ void ObliczCzescCPitO(KontekstPitO& k) {
     fd.PSub(p, kSubUlgaProponowana, kwota[m]);
   }
 
-  if ((k.obl.nPoz == 50 || k.obl.nPoz == 51) && liczbaDzieci == 1 && z.nSklada() != 1 && STAN().POKAZUJ_INFORMACJE())  // 20
+  // 20: spouses filing separately each hold one income only, so the couple's income limit of
+  // the relief for one child is theirs to check; the set applies it wherever it holds the
+  // income. A child with a disability certificate has no limit.
+  if ((k.obl.nPoz == 50 || k.obl.nPoz == 51) && liczbaDzieci == 1 && niepelnosprawne == 0 &&
+      !LimitDochoduJednegoDziecka(z) && STAN().POKAZUJ_INFORMACJE())
     POWIADOMIENIE(
         "Jeśli Wasz łączny dochód wynosi ponad 112 000 zł, nie przysługuje Wam odliczenie z tytułu wychowywania "
         "jednego dziecka i kwota ta powinna wynosić 0 zł.\r\n\r\nInformację tę możesz wyłączyć w menu Opcje.");

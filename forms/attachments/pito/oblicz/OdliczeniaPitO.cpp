@@ -3,6 +3,7 @@
 #include "forms/attachments/pito/oblicz/PozycjePitO.h"
 #include "forms/engine/dane/FormularzDane.h"
 #include "forms/engine/dane/StanSilnika.h"
+#include "forms/sections/dane/UlgaNaJednoDziecko.h"
 #include "forms/set/FormularzZestawienie.h"
 
 namespace qv {
@@ -125,6 +126,7 @@ OfertaPitO OfertaModuluPitO() {
   o.Odliczenia = pito::ODLICZENIAPITO;
   o.LimitNaDzieci = pito::LIMITNADZIECIPOLICZPITO;
   o.WpisaneOdliczenieDzieci = pito::WPISANEODLICZENIEZTYTULUDZIECIPITO;
+  o.JednoDzieckoPonadLimit = DochodPonadLimitJednegoDziecka;
   return o;
 }
 

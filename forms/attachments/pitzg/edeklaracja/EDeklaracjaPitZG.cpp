@@ -62,8 +62,11 @@ EDeklaracja& EDeklaracjaPitZG::WypelnijWierszeIntefejsu(EDeklaracjaInterfejs&) {
 void DodajPitZGDoEDeklaracjiGlownej(EDeklaracjaWspolne& glowna, int osoba, int wybor, const std::string& przedrostek) {
   const auto* z = dynamic_cast<const FormularzZestawienie*>(glowna.oFD->Zestawienie());
   if (!z) return;
-  for (FormularzDane* kopia : KopieDoEDeklaracjiPitZG(*z, osoba, wybor))
+  for (FormularzDane* kopia : KopieDoEDeklaracjiPitZG(*z, osoba, wybor)) {
+    // The code position would go empty, which the schema refuses: the remark stops the document.
+    if (std::optional<std::string> uwaga = UwagaOKrajuPitZG(*kopia)) glowna.DodajBlokade(*uwaga);
     glowna.DodajJakoZalacznik(przedrostek, "", kopia, wybor);
+  }
 }
 
 }  // namespace qv

@@ -68,7 +68,9 @@ Liczba KwotaDochodZArt27Ust8UstawyPitZG(const FormularzZestawienie& z, int osoba
 KwotyPitZG PobierzPrzychodIKosztyIPodatekZPitZG(const FormularzZestawienie& z, int osoba, std::string_view kod) {
   std::vector<std::pair<int, int>> pozycje;  // (income position, its tax)
   if (kod == "PIT36L") pozycje = {{27, 28}};
-  if (kod == "PIT38") pozycje = {{29, 30}, {31, 32}};
+  // PIT-38 takes the securities row only: the virtual currencies abroad (31, 32) are in its
+  // part E already, and their tax is that part's credit (WalutyWirtualneZPitZG).
+  if (kod == "PIT38") pozycje = {{29, 30}};
   if (kod == "PIT39") pozycje = {{33, 34}};
   KwotyPitZG k;
   if (pozycje.empty()) return k;
@@ -83,12 +85,35 @@ KwotyPitZG PobierzPrzychodIKosztyIPodatekZPitZG(const FormularzZestawienie& z, i
   return k;
 }
 
+KwotyPitZG PobierzWalutyWirtualneZPitZG(const FormularzZestawienie& z, int osoba) {
+  KwotyPitZG k;
+  for (const FormularzDane* kopia : KopiePitZG(z, osoba)) {
+    if (kopia->cInfo != "PIT38") continue;
+    k.przychod += kopia->WSub(31, kSubPrzychodPitZG);
+    k.koszty += kopia->WSub(31, kSubKosztPitZG);
+    k.podatek += kopia->W(32);
+  }
+  return k;
+}
+
 bool SamPodatekPitZG36L(const FormularzDane& kopia) { return kopia.cInfo == "PIT36L" && !(kopia.W(27) > Liczba()); }
 
 std::vector<FormularzDane*> KopieDoEDeklaracjiPitZG(const FormularzZestawienie& z, int osoba, int wybor) {
   std::vector<FormularzDane*> kopie = WszystkiePitZG(z, osoba, wybor);
   if (wybor == 2) std::erase_if(kopie, [](const FormularzDane* k) { return SamPodatekPitZG36L(*k); });
   return kopie;
+}
+
+std::optional<std::string> UwagaOKrajuPitZG(const FormularzDane& kopia) {
+  const std::string kraj(Obetnij(kopia.Pole(kPozycjaKrajuPitZG)));
+  if (kraj.empty())
+    return Kopia(kopia) + ": nie podano państwa uzyskania dochodu (poz. 6). Uzupełnij je przed podpisaniem e-deklaracji.";
+  if (KodKrajuPitZG(kraj)) return std::nullopt;
+  const bool polska = EDeklaracja::PrzygotujKodKraju(kraj) == "PL";
+  return Kopia(kopia) +
+         (polska ? ": Polska nie jest państwem uzyskania dochodu z zagranicy (poz. 6)."
+                 : ": nie rozpoznano państwa \"" + kraj + "\" (poz. 6).") +
+         " Popraw je przed podpisaniem e-deklaracji.";
 }
 
 std::vector<std::string> BrakiEDeklaracjiPitZGKopii(const FormularzZestawienie& z, int osoba, int wybor) {
@@ -100,16 +125,7 @@ std::vector<std::string> BrakiEDeklaracjiPitZGKopii(const FormularzZestawienie& 
       continue;
     }
     if (!KopiaNalezyDoPitZG(k->cInfo, wybor)) continue;
-    const std::string kraj(Obetnij(k->Pole(kPozycjaKrajuPitZG)));
-    if (kraj.empty()) {
-      braki.push_back(Kopia(*k) + ": nie podano państwa uzyskania dochodu (poz. 6). Uzupełnij je przed podpisaniem "
-                                  "e-deklaracji.");
-    } else if (!KodKrajuPitZG(kraj)) {
-      const bool polska = EDeklaracja::PrzygotujKodKraju(kraj) == "PL";
-      braki.push_back(Kopia(*k) + (polska ? ": Polska nie jest państwem uzyskania dochodu z zagranicy (poz. 6)."
-                                          : ": nie rozpoznano państwa \"" + kraj + "\" (poz. 6).") +
-                      " Popraw je przed podpisaniem e-deklaracji.");
-    }
+    if (std::optional<std::string> uwaga = UwagaOKrajuPitZG(*k)) braki.push_back(*uwaga);
     if (wybor == 2 && SamPodatekPitZG36L(*k))
       braki.push_back(Kopia(*k) + ": podano podatek zapłacony za granicą bez dochodu (poz. 27), załącznik nie został "
                                   "dołączony do e-deklaracji.");

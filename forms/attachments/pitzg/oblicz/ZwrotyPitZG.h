@@ -11,6 +11,7 @@
 // linear in the number of copies.
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,6 +36,14 @@ Liczba KwotaDochodZArt27Ust8UstawyPitZG(const FormularzZestawienie& z, int osoba
 // The revenue and costs of the income-abroad sheets and the tax paid abroad of the filer's
 // copies of "PIT36L", "PIT38" or "PIT39" (another code: zeros). Plain sums, no limit.
 KwotyPitZG PobierzPrzychodIKosztyIPodatekZPitZG(const FormularzZestawienie& z, int osoba, std::string_view kod);
+// The virtual currencies abroad of the filer's PIT-38 copies (position 31's revenue and costs,
+// the tax paid abroad of 32). Plain sums, no limit.
+KwotyPitZG PobierzWalutyWirtualneZPitZG(const FormularzZestawienie& z, int osoba);
+
+// Why the copy's country cannot be written (none given, Poland, or a name the look-up finds no
+// code for), naming the copy and the name; nothing when its code is known. The document of the
+// copy's return is not made, signed or sent while it stands.
+std::optional<std::string> UwagaOKrajuPitZG(const FormularzDane& kopia);
 
 // A copy of PIT-36L that states a tax paid abroad but no income: the schema of its part wants
 // an income above 0, so it is not attached.

@@ -158,6 +158,14 @@ TEST_F(KlawiaturaTest, AkcjaPolaICtrlEnter) {
   s.P(1, 1).editable = false;
   s.Pisz("y");  // not editable: a character runs the action
   EXPECT_EQ(akcje, 2);
+  // A field picked from a list is editable and still never typed into.
+  s.P(1, 1).editable = true;
+  s.P(1, 1).tylkoZListy = true;
+  s.Pisz("z");
+  EXPECT_EQ(akcje, 3);
+  EXPECT_EQ(s.P(1, 1).tresc, "x");
+  EXPECT_FALSE(PoleNaWklejanie(s.P(1, 1), false));
+  s.P(1, 1).tylkoZListy = false;
   const auto zmiany = test::LICZNIK().zmiany.size();
   K(CtrlEnter);  // passes the field into the data and selects it again
   EXPECT_EQ(test::LICZNIK().zmiany.size(), zmiany + 1);

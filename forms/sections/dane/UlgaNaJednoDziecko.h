@@ -1,0 +1,38 @@
+#pragma once
+// The income limit of the relief for one child (2025): the relief for a taxpayer who raised
+// one child is due only while the income, less the social contributions, stays within the
+// limit. Two or more children, or one child with a disability certificate, have no limit.
+
+#include <optional>
+
+#include "platform/core/Liczba.h"
+
+namespace qv {
+
+class FormularzDane;
+class FormularzZestawienie;
+
+// The limits of 2025: a taxpayer not married, spouses together (married all year), a single
+// parent.
+inline const Liczba kLimitDochoduJednegoDziecka = Liczba(56000);
+inline const Liczba kLimitDochoduJednegoDzieckaMalzonkowie = Liczba(112000);
+inline const Liczba kLimitDochoduJednegoDzieckaSamotnyRodzic = Liczba(112000);
+
+// The limit that applies to the set, or nothing where the set cannot hold the income it
+// needs (spouses filing separately: each return holds one spouse's income only).
+std::optional<Liczba> LimitDochoduJednegoDziecka(const FormularzZestawienie& z);
+
+// The income that the limit is held against, from the return carrying the child relief
+// (PIT-36 or PIT-37 of the taxpayer): the taxpayer's income less his contributions, and in a
+// joint return the spouse's added.
+Liczba DochodDlaUlgiNaJednoDziecko(const FormularzZestawienie& z);
+
+// True when the set's income is above its limit: the relief for one child is then 0. False
+// where the set cannot tell, and where no return carries the relief.
+bool DochodPonadLimitJednegoDziecka(FormularzZestawienie& z);
+
+// After a calculation of the return the user is changing (naEkranie and a changed position):
+// when that change took the relief for one child away, the user is told why, once.
+void PowiadomOUtracieUlgiNaJednoDziecko(const FormularzZestawienie& z, bool ponadLimitemPrzed, bool zmianaUzytkownika);
+
+}  // namespace qv

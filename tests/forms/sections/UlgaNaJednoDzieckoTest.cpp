@@ -1,0 +1,206 @@
+// The income limit of the relief for one child, through the program's own PIT-37, PIT-36 and
+// PIT/O: the set's children, the PIT/O's part C, the return's deduction from tax and the field
+// of the return's page that prints it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "forms/ModulyProgramu.h"
+#include "forms/engine/dane/FormularzDane.h"
+#include "forms/engine/dane/FormularzDanePole.h"
+#include "forms/engine/dane/StanSilnika.h"
+#include "forms/engine/strona/CPole.h"
+#include "forms/engine/strona/StronaPol.h"
+#include "forms/engine/strona/StronyFormularza.h"
+#include "forms/engine/strona/WymianaStron.h"
+#include "forms/sections/dane/UlgaNaJednoDziecko.h"
+#include "forms/set/FormularzZestawienie.h"
+#include "forms/set/UslugiZestawienia.h"
+#include "platform/core/StanPubliczny.h"
+#include "platform/ui/Komunikaty.h"
+
+namespace qv::test {
+namespace {
+
+struct Zeznanie {
+  const char* kod;
+  int przychodPodatnika, przychodMalzonka;  // revenue rows of the scale part
+  int odliczenieOdPodatku;                   // the PIT/O part C total it carries (taxpayer)
+  int odliczenieMalzonka;
+  int podatekNalezny;                        // tax due, whole złoty
+};
+constexpr Zeznanie kPit37{"PIT37", 52, 89, 137, 138, 141};
+constexpr Zeznanie kPit36{"PIT36", 77, 139, 302, 303, 0};
+
+class UlgaNaJednoDzieckoTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetujStanPubliczny();
+    poprzednie_ = UstawKomunikaty(komunikaty);
+    ZarejestrujModulyProgramu();
+    USLUGI_ZESTAWIENIA().odswiezDrzewo = [] {};
+    STAN().UaktualnijFormularzNaEkranie = [] {};
+    Nowe();
+  }
+  void TearDown() override {
+    z.reset();
+    ResetujStanPubliczny();
+    UstawKomunikaty(poprzednie_);
+  }
+  void Nowe() {
+    STAN().UstawAktywneZestawienie(nullptr);
+    z = std::make_unique<FormularzZestawienie>();
+    STAN().UstawAktywneZestawienie(z.get());
+  }
+  // A set of one return with its PIT/O and `dzieci` children of the whole year.
+  void Zestaw(const Zeznanie& r, int sklada, bool samotny, int dzieci) {
+    Nowe();
+    z->UstawSklada(sklada);
+    z->nOpcjaWspolnegoRozliczania = Liczba(1);
+    z->lWychowujeSamotnieDzieci = samotny;
+    if (std::string(r.kod) == "PIT37") {
+      z->lPit37[1] = true;
+      z->nPit37PitO[1] = 1;
+    } else {
+      z->lPit36[1] = true;
+      z->nPit36PitO[1] = 1;
+    }
+    ASSERT_TRUE(z->StworzFormularze());
+    z->UstalLiczbeDzieci(dzieci);
+  }
+  FormularzDane& Glowny(const Zeznanie& r) { return *z->ZnajdzFormularz(1, std::string(r.kod)); }
+  FormularzDane& PitO(const Zeznanie& r) { return *z->ZnajdzFormularz(1, std::string("PITO"), 1, std::string(r.kod)); }
+  // The text the return's page prints for `pozycja`: the pages built as slots of the page and
+  // field numbers the data names, the data copied in as printing copies it.
+  std::string Wydruk(FormularzDane& fd, int pozycja) {
+    const FormularzDanePole* w = fd.Wpis(pozycja);
+    if (!w || w->nSumator != kPoleStrony) return "?";
+    int stron = 0;
+    fd.DlaKazdegoPola([&](int, int, const FormularzDanePole& e) {
+      if (e.nSumator == kPoleStrony) stron = std::max(stron, e.nStrona);
+    });
+    STRONY().UstawFilosc(stron);
+    for (int s = 1; s <= stron; ++s) {
+      int pol = 0;
+      fd.DlaKazdegoPola([&](int, int, const FormularzDanePole& e) {
+        if (e.nSumator == kPoleStrony && e.nStrona == s) pol = std::max(pol, e.nPole);
+      });
+      auto strona = std::make_shared<StronaPol>(pol);
+      for (int n = 1; n <= pol; ++n)
+        strona->UstawPole(n, std::make_unique<CPole>(ParaFormy{100, 100}, ParaFormy{200, 40}, ParaFormy{95, 95},
+                                                     ParaFormy{210, 50}, "", TypPola::Kwota, Liczba(-1)));
+      strona->nr = s;
+      STRONY().UstawStrone(s, strona);
+    }
+    STAN().UstawAktywnyFormularzDane(&fd);
+    STAN().UstawJestFormularz(true);
+    DoFormularza(fd);
+    const std::string tekst = STRONY().F(w->nStrona)->Pole(w->nPole)->Pisz();
+    STAN().UstawAktywnyFormularzDane(nullptr);
+    return tekst;
+  }
+
+  std::shared_ptr<KomunikatyNagrywane> komunikaty = std::make_shared<KomunikatyNagrywane>();
+  std::unique_ptr<FormularzZestawienie> z;
+
+ private:
+  std::shared_ptr<Komunikaty> poprzednie_;
+};
+
+// The income is the revenue of the scale part (no costs, no contributions): single 56 000 is
+// within the limit, 56 001 above it; a single parent and a couple (the spouses' income
+// together) have 112 000. Two children have no income limit. A child for the whole year is
+// 12 x 92.67 = 1 112.04.
+TEST_F(UlgaNaJednoDzieckoTest, LimitDochoduWZeznaniuIWydruku) {
+  struct Przypadek {
+    const char* opis;
+    int sklada;
+    bool samotny;
+    int dzieci;
+    const char* podatnik;
+    const char* malzonek;
+    const char* ulga;
+    const char* druk[2];  // the printed deductions of the taxpayer's and the spouse's column
+  };
+  const Przypadek przypadki[] = {
+      {"samotny w limicie", 1, false, 1, "56000.00", "", "1112.04", {"1 112.04", ""}},
+      {"samotny ponad limit", 1, false, 1, "56001.00", "", "0.00", {"", ""}},
+      {"samotny rodzic w limicie", 1, true, 1, "112000.00", "", "1112.04", {"1 112.04", ""}},
+      {"samotny rodzic ponad limit", 1, true, 1, "112001.00", "", "0.00", {"", ""}},
+      {"małżonkowie razem w limicie", 2, false, 1, "100000.00", "12000.00", "1112.04", {"556.02", "556.02"}},
+      {"małżonkowie razem ponad limit", 2, false, 1, "100000.00", "12001.00", "0.00", {"", ""}},
+      {"dwoje dzieci bez limitu", 1, false, 2, "300000.00", "", "2224.08", {"2 224.08", ""}},
+      {"dwoje dzieci małżonków bez limitu", 2, false, 2, "300000.00", "200000.00", "2224.08", {"1 112.04", "1 112.04"}},
+  };
+  for (const Zeznanie& r : {kPit37, kPit36}) {
+    for (const Przypadek& p : przypadki) {
+      SCOPED_TRACE(std::string(r.kod) + ": " + p.opis);
+      Zestaw(r, p.sklada, p.samotny, p.dzieci);
+      Glowny(r).T(r.przychodPodatnika, p.podatnik);
+      if (*p.malzonek) Glowny(r).T(r.przychodMalzonka, p.malzonek);
+      z->ObliczWszystko();
+      const Liczba ulga = Liczba::z(p.ulga);
+      EXPECT_EQ(PitO(r).W(50) + PitO(r).W(51), ulga);
+      EXPECT_EQ(Glowny(r).W(r.odliczenieOdPodatku) + Glowny(r).W(r.odliczenieMalzonka), ulga);
+      EXPECT_EQ(z->JednoDzieckoPonadLimitem(), ulga.zero());
+      // The set keeps no relief for the child that the return could refund instead.
+      if (ulga.zero()) {
+        EXPECT_TRUE(z->UlgaNaDzieciNieodliczona(1).zero());
+      }
+      EXPECT_EQ(Wydruk(Glowny(r), r.odliczenieOdPodatku), p.druk[0]);
+      EXPECT_EQ(Wydruk(Glowny(r), r.odliczenieMalzonka), p.druk[1]);
+    }
+  }
+}
+
+// The single taxpayer of 56 001 with advances of 2 000: the tax 56 001 x 12 % - 3 600 =
+// 3 120.12 stays whole, 3 120 due and 1 120 to pay; at 56 000 the relief of 1 112.04 leaves
+// 3 120 - 1 112.04 = 2 007.96, 2 008 due and 8 to pay. Lifting the income over the limit on
+// screen says why the relief went, once.
+TEST_F(UlgaNaJednoDzieckoTest, Pit37PodatnikaSamotnego) {
+  Zestaw(kPit37, 1, false, 1);
+  FormularzDane& fd = Glowny(kPit37);
+  fd.T(52, "56000.00");
+  fd.T(56, "2000.00");
+  z->ObliczWszystko();
+  EXPECT_EQ(fd.W(137), Liczba::z("1112.04"));
+  EXPECT_EQ(fd.W(141), Liczba(2008));
+  EXPECT_EQ(fd.W(142), Liczba(8));
+  EXPECT_EQ(PitO(kPit37).W(57), Liczba::z("1112.04"));
+
+  STAN().UstawAktywnyFormularzDane(&fd);
+  STAN().UstawPOKAZUJ_INFORMACJE(true);
+  fd.T(52, "56001.00");
+  fd.Oblicz(52);
+  fd.Oblicz(52);
+  STAN().UstawAktywnyFormularzDane(nullptr);
+  EXPECT_TRUE(fd.W(137).zero());
+  EXPECT_EQ(fd.W(141), Liczba(3120));
+  EXPECT_EQ(fd.W(142), Liczba(1120));
+  EXPECT_TRUE(PitO(kPit37).W(57).zero());
+  EXPECT_EQ(Wydruk(fd, 141), "3 120.00");
+  EXPECT_EQ(Wydruk(fd, 142), "1 120.00");
+  ASSERT_EQ(komunikaty->wpisy().size(), 1u);
+  EXPECT_EQ(komunikaty->wpisy()[0].tekst,
+            "Twój dochód pomniejszony o składki na ubezpieczenia społeczne przekracza 56 000 zł, więc odliczenie z "
+            "tytułu wychowywania jednego dziecka nie przysługuje i wynosi 0 zł.\r\n\r\nInformację tę możesz wyłączyć "
+            "w menu Opcje.");
+  // The whole set recomputed is nobody's change: no second notice.
+  z->ObliczWszystko();
+  EXPECT_EQ(komunikaty->wpisy().size(), 1u);
+}
+
+// A child with a disability certificate has no income limit.
+TEST_F(UlgaNaJednoDzieckoTest, DzieckoZOrzeczeniemBezLimitu) {
+  Zestaw(kPit37, 1, false, 1);
+  z->aDzieci[0].orzeczenie = true;
+  Glowny(kPit37).T(52, "90000.00");
+  z->ObliczWszystko();
+  EXPECT_EQ(Glowny(kPit37).W(137), Liczba::z("1112.04"));
+  EXPECT_FALSE(z->JednoDzieckoPonadLimitem());
+}
+
+}  // namespace
+}  // namespace qv::test
