@@ -8,6 +8,7 @@
 #include "import/DaneWspolnika.h"
 #include "import/EwidencjaPrzychodowSumy.h"
 #include "import/PolaTabeli.h"
+#include "import/SprawdzenieTabel.h"
 #include "lib/accounting/StawkiRyczaltu.h"
 #include "platform/core/Tekst.h"
 #include "platform/tables/KontekstDanych.h"
@@ -231,6 +232,10 @@ std::optional<std::string> importujRyczaltWg(FormularzZestawienie& z, const Dane
   const int rekord = a.rekordWspolnika;
   if (rekord < 1 || rekord > wspolnik->liczbaRekordow() || wspolnik->usuniety(rekord))
     return "W danych wspólników nie ma wybranego wspólnika. Nie zaimportowano żadnych danych.";
+  if (auto b = UszkodzenieWspolnikow(*wspolnik, rekord)) return *b + " Nie zaimportowano żadnych danych.";
+  for (const char* nazwa : {"DOKUMENT"})
+    if (auto plik = k.znajdzTabele((k.katalogRoku(kRokImportu) / nazwa).string()))
+      if (auto b = UszkodzenieTabeli(*plik)) return *b + " Nie zaimportowano żadnych danych.";
   const int osoba = a.kto + 1;
   FormularzDane* pit = z.nSklada() == 2 ? z.ZnajdzFormularz(1, std::string("PIT28"))
                                         : z.ZnajdzFormularz(osoba, std::string("PIT28"));

@@ -393,5 +393,40 @@ TEST_F(ImportKPIRTest, InwentaryzacjaWgUdzialowCietaNaZmianachUdzialu) {
   EXPECT_EQ(Liczba(100), obliczKwoteWedlugUdzialu(Liczba(200), Liczba(50)));
 }
 
+// One limit per person: the exempt pay already in PIT-36 67 leaves the book's relief only the
+// rest; a relief amount on PIT-36L above the limit is brought down and the excess taxed; a
+// relief amount "Nadpisz" replaces is named on the result.
+TEST_F(ImportKPIRTest, LimitUlgWspolnyZInnymiPrzychodamiZwolnionymi) {
+  Wspolnicy({Wspolnik({{"ULGA_POW", Wartosc(true)}})});
+  Ksiega({Wpis(2, {{7, "100000"}})});
+  Zeznania(1, 0);
+  Wpisz(Zeznanie(0), 67, "50000");
+  WynikImportuKPIR wynik;
+  ASSERT_EQ(std::nullopt, Importuj({}, &wynik));
+  // 85528 - 50000 = 35528 exempt; 100000 - 35528 = 64472 taxed.
+  Sprawdz(Zeznanie(0), {{75, "35528"}, {67, "50000"}});
+  Sprawdz(PitB(1, 1, "PIT36"), {{7, "64472"}});
+  EXPECT_TRUE(wynik.uwagi.empty());
+
+  // The user's own figure in 75 under "Nadpisz": replaced, and said so.
+  Wpisz(Zeznanie(0), 75, "1000");
+  WynikImportuKPIR drugi;
+  ASSERT_EQ(std::nullopt, Importuj({}, &drugi));
+  Sprawdz(Zeznanie(0), {{75, "35528"}});
+  ASSERT_EQ(1u, drugi.uwagi.size());
+  EXPECT_EQ("Kwota przychodu zwolnionego w poz. 75 (1000.00 zł) została zastąpiona kwotą z księgi: 35528.00 zł.",
+            drugi.uwagi[0]);
+
+  // PIT-36L holding 90000 under the return relief, added to: brought down to 85528, and the
+  // 4472 above it taxed with the book's 100000; the families-of-four relief gets nothing.
+  NoweZestawienie();
+  Wspolnicy({Wspolnik({{"ULGA_POW", Wartosc(true)}, {"ULGA_R4P", Wartosc(true)}})});
+  Zeznania(1, 1);
+  Wpisz(Zeznanie(1), 23, "90000");
+  ASSERT_EQ(std::nullopt, Importuj({.pit = 1, .trybZaliczek = kDodaj}));
+  Sprawdz(Zeznanie(1), {{23, "85528"}, {25, "0"}});
+  Sprawdz(PitB(1), {{7, "104472"}});
+}
+
 }  // namespace
 }  // namespace qv::import

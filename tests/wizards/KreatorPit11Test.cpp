@@ -36,7 +36,8 @@ class KreatorPit11Test : public test::Pit37Test {
       for (const auto& [id, kwota] : kwoty) {
         OknoEdycjiKreatora::Element* e = okno.znajdzPole(id);
         ASSERT_NE(e, nullptr) << id;
-        okno.wpisano(*e, test::L(kwota));
+        // No amount: the user emptied the field.
+        okno.wpisano(*e, kwota ? std::optional<Liczba>(test::L(kwota)) : std::nullopt);
       }
       if (zatwierdz) okno.zatwierdz();
     };
@@ -113,6 +114,24 @@ TEST_F(KreatorPit11Test, ZrodlaIPozycjePit37) {
     ASSERT_TRUE(k.Dalej());
     EXPECT_EQ(Pole(p.pozycja), "123.45") << p.pole << " -> " << p.pozycja;
   }
+}
+
+// An emptied field still holds a number, so "Praca do 26 roku" merges into "Praca" rather than
+// falling through to "Inne źródła".
+TEST_F(KreatorPit11Test, PoleOproznioneWciazLaczySieZeZrodlem) {
+  Zestaw(1);
+  KreatorPit11 k(otoczenie());
+  liczba(k, 1);
+  wypelnij(k, 1, {{"1.1.1", nullptr}, {"1.2.1", "1000.00"}});
+  ASSERT_TRUE(k.Dalej());
+  ASSERT_TRUE(k.Dalej());
+  EXPECT_EQ(Pole(52), "1000.00");
+  EXPECT_EQ(Pole(76), "0.00");
+  // The slip keeps 0.00 in the emptied cell, not "no value".
+  const Wartosc* c = Komorka(z->aPit11[1].at(0).aDane3, 1, 1, 1);
+  ASSERT_NE(c, nullptr);
+  ASSERT_TRUE(c->jestLiczba());
+  EXPECT_TRUE(c->liczba().zero());
 }
 
 TEST_F(KreatorPit11Test, WspolniePodatnikIMalzonek) {
