@@ -30,7 +30,6 @@ namespace {
 namespace fs = std::filesystem;
 using vivevodo::DurazodKsiegowe;
 
-const char* kBladWspolnikow = "Błąd otwierania pliku z danymi wspólników.";
 const char* kBladKsiegi = "Błąd otwierania pliku z danymi księgowymi.";
 const char* kNicNieZaimportowano = " Nie zaimportowano żadnych danych.";
 
@@ -237,9 +236,9 @@ std::optional<std::string> importujKPIRWg(FormularzZestawienie& z, const DaneFir
   if (!zeznanie)
     return "W zestawieniu nie ma zeznania " + std::string(a.pit == 1 ? "PIT-36L" : "PIT-36") + " tej osoby." +
            kNicNieZaimportowano;
-  auto plikWspolnikow = kontekst.znajdzTabele((rok / "WSPOLNIK").string());
-  std::unique_ptr<TabelaDBF> tw = plikWspolnikow ? TabelaDBF::otworz(*plikWspolnikow) : nullptr;
-  if (!tw) return std::string(kBladWspolnikow) + kNicNieZaimportowano;
+  std::string bladWspolnikow;
+  std::unique_ptr<TabelaDBF> tw = OtworzWspolnikow(kontekst, rok, bladWspolnikow);
+  if (!tw) return bladWspolnikow + kNicNieZaimportowano;
   const int rekord = a.rekordWspolnika;
   if (rekord < 1 || rekord > tw->liczbaRekordow() || tw->usuniety(rekord))
     return "W danych wspólników nie ma wybranego wspólnika." + std::string(kNicNieZaimportowano);

@@ -19,7 +19,6 @@ namespace qv::import {
 
 namespace {
 
-const char* kBladWspolnikow = "Błąd otwierania pliku z danymi wspólników.";
 
 // The monthly health contribution: half (what is deductible) and the full amount.
 struct SkladkaZdrowotna {
@@ -220,15 +219,19 @@ std::optional<std::string> importujRyczaltWg(FormularzZestawienie& z, const Dane
 
   // Everything that can fail is read before the set is touched, so a failed import leaves it
   // as it was and says why.
+  KontekstDanych k;
+  k.katalogKorzenia = katalog;
+  // A damaged company or rates table is no company without rates: it says what is damaged.
+  for (auto plik : {k.znajdzTabele((k.katalogRoku(kRokImportu) / "FIRMA").string()), DaneHosta().znajdzTabele("ROK")})
+    if (plik)
+      if (auto b = UszkodzenieTabeli(*plik)) return *b + " Nie zaimportowano żadnych danych.";
   vivevodo::ListaStawek stawki;
   if (vivevodo::POBIERZSTAWKI(stawki) == 0)
     return "Firma nie ma ustawionych stawek ryczałtu na rok " + std::to_string(kRokImportu) +
            ". Nie zaimportowano żadnych danych.";
-  KontekstDanych k;
-  k.katalogKorzenia = katalog;
-  auto plikWspolnikow = k.znajdzTabele((k.katalogRoku(kRokImportu) / "WSPOLNIK").string());
-  std::unique_ptr<TabelaDBF> wspolnik = plikWspolnikow ? TabelaDBF::otworz(*plikWspolnikow) : nullptr;
-  if (!wspolnik) return std::string(kBladWspolnikow);
+  std::string bladWspolnikow;
+  std::unique_ptr<TabelaDBF> wspolnik = OtworzWspolnikow(k, k.katalogRoku(kRokImportu), bladWspolnikow);
+  if (!wspolnik) return bladWspolnikow + " Nie zaimportowano żadnych danych.";
   const int rekord = a.rekordWspolnika;
   if (rekord < 1 || rekord > wspolnik->liczbaRekordow() || wspolnik->usuniety(rekord))
     return "W danych wspólników nie ma wybranego wspólnika. Nie zaimportowano żadnych danych.";

@@ -21,6 +21,8 @@ class Importowanie {
   // then nothing has changed.
   bool wczytajDaneFirmy();
   const std::optional<DaneFirmyZQ>& firma() const { return firma_; }
+  // Why the company could not be read, naming the table (empty after a success).
+  const std::string& bladFirmy() const { return blad_; }
   const std::string& katalog() const { return katalog_; }
 
   // The lump-sum import of the loaded company; the reason when nothing was imported.
@@ -35,6 +37,7 @@ class Importowanie {
  private:
   std::string katalog_;
   std::optional<DaneFirmyZQ> firma_;
+  std::string blad_;
 };
 
 }  // namespace qv::import

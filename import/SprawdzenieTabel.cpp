@@ -52,6 +52,18 @@ std::optional<std::string> ZlyUdzial(TabelaDBF& t, int rekord) {
   return std::nullopt;
 }
 
+std::unique_ptr<TabelaDBF> OtworzWspolnikow(const KontekstDanych& k, const std::filesystem::path& rok, std::string& blad) {
+  const auto plik = k.znajdzTabele((rok / "WSPOLNIK").string());
+  if (!plik) {
+    blad = "Błąd otwierania pliku z danymi wspólników: brak tabeli WSPOLNIK w " + rok.string() + ".";
+    return nullptr;
+  }
+  std::string powod;
+  auto t = TabelaDBF::otworz(*plik, &powod);
+  if (!t) blad = "Błąd otwierania pliku z danymi wspólników: " + powod + ".";
+  return t;
+}
+
 std::optional<std::string> UszkodzenieWspolnikow(TabelaDBF& t, int rekord) {
   if (auto b = UszkodzenieTabeli(t, PolaDanychWspolnika())) return b;
   return ZlyUdzial(t, rekord);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/tables/KontekstDanych.h"
 #include "platform/tables/TabelaDBF.h"
 
 namespace qv::import {
@@ -24,6 +25,9 @@ std::optional<std::string> ZlyUdzial(TabelaDBF& t, int rekord);
 // The partner table as the imports read it: the whole table (the persons cooperating with the
 // partner are read too), the personal data and the shares of the partner's record.
 std::optional<std::string> UszkodzenieWspolnikow(TabelaDBF& t, int rekord);
+// The year's partner table, or none and the reason in `blad`: which file could not be read and
+// why, or that there is none.
+std::unique_ptr<TabelaDBF> OtworzWspolnikow(const KontekstDanych& k, const std::filesystem::path& rok, std::string& blad);
 // "Tabela WSPOLNIK.dbf, rekord 3, pole UDZIAL01: <opis>."
 std::string OpisUszkodzenia(const std::filesystem::path& plik, int rekord, const std::string& pole,
                             const std::string& opis);

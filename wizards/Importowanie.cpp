@@ -41,7 +41,7 @@ void Importowanie::wskazKatalog() {
   k.ustawID("WskazKatalog");
   k.ustawObecny([this] { wskazKatalog(); });
   k.dodajLinie(std::string("Witamy w kreatorze importowania danych z programu ") + kProdukt + ".");
-  k.dodajLinie("Proszę wskazać katalog w którym zainstalowany jest program.");
+  k.dodajLinie("Proszę wskazać plik główny programu (Zq.exe) w katalogu, w którym jest zainstalowany.");
   auto pole = std::make_shared<PoleWyboruPliku>();
   pole->filtr = {{std::string("Plik główny programu ") + kProdukt, "Zq.exe"}, {"Wszystkie pliki", "*.*"}};
   pole->ustawDana(import::PoczatkowyPlikProgramu(o_.katalogProgramu));
@@ -52,13 +52,21 @@ void Importowanie::wskazKatalog() {
 }
 
 void Importowanie::wyluskajFirmy() {
-  std::vector<import::FirmaNaLiscie> firmy = import::wyluskajFirmy(Tekst(oKrok().dozor("WskazKatalog")));
-  if (firmy.size() > 1)
+  const std::string plik = Tekst(oKrok().dozor("WskazKatalog"));
+  std::vector<std::string> przeszukane;
+  std::vector<import::FirmaNaLiscie> firmy = import::wyluskajFirmy(plik, &przeszukane);
+  if (firmy.size() > 1) {
     wybierzFirme(std::move(firmy));
-  else if (firmy.size() == 1)
+  } else if (firmy.size() == 1) {
     importujWybierzPM(firmy, firmy.front().nazwa);
-  else
-    niepowodzenie({"Nie było możliwe znalezienie danych programu."});
+  } else {
+    // What was looked for, so the user can tell a wrong file from a product without data.
+    std::vector<std::string> przyczyny = {"Nie było możliwe znalezienie danych programu."};
+    przyczyny.push_back(plik.empty() ? std::string("Nie wskazano pliku programu.") : "Wskazany plik: " + plik);
+    przyczyny.push_back("Szukano danych firm w katalogach:");
+    for (const auto& k : przeszukane) przyczyny.push_back(k);
+    niepowodzenie(std::move(przyczyny));
+  }
 }
 
 void Importowanie::wybierzFirme(std::vector<import::FirmaNaLiscie> firmy) {
@@ -85,7 +93,8 @@ void Importowanie::importujWybierzPM(const std::vector<import::FirmaNaLiscie>& f
   if (!fs::is_directory(fs::path(katalog) / std::to_string(import::kRokImportu), ec))
     return niepowodzenie({"Brak danych roku " + std::to_string(import::kRokImportu) + " w katalogu", katalog});
   // Read once: the import keeps the company it read and makes it current for the library.
-  if (!firma_.wczytajDaneFirmy()) return niepowodzenie({"Błąd otwierania pliku z danymi firmy.", katalog});
+  if (!firma_.wczytajDaneFirmy())
+    return niepowodzenie({"Błąd otwierania pliku z danymi firmy.", katalog, firma_.bladFirmy()});
   lRyczalt_ = firma_.firma()->ryczalt;
   lRyczaltNaPotrzebyNajmuPrywatnego_ = !lRyczalt_ && firma_.firma()->ryczaltNajem;
   ZAMKNIJWSZYSTKIE();

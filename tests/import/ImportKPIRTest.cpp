@@ -287,7 +287,7 @@ TEST_F(ImportKPIRTest, NieudanyImportNicNieZmienia) {
   fs::remove(c / "2025" / "PKPIR.dbf");
   bezZmian(Importuj(), "Błąd otwierania pliku z danymi księgowymi.");
   fs::remove(c / "2025" / "WSPOLNIK.dbf");
-  bezZmian(Importuj(), "Błąd otwierania pliku z danymi wspólników.");
+  bezZmian(Importuj(), "Błąd otwierania pliku z danymi wspólników: brak tabeli WSPOLNIK w ");
   // A damaged company table: the company is not loaded and nothing is imported.
   std::ofstream(c / "2025" / "FIRMA.dbf", std::ios::binary | std::ios::trunc) << "nie tabela";
   bezZmian(Importuj(), "Problem przy otwieraniu danych firmy.");
@@ -316,7 +316,7 @@ TEST_F(ImportKPIRTest, ImportPowiazanegoZestawieniaMowiDlaczego) {
   fs::remove(c / "2025" / "FIRMA.dbf");
   import.przygotujDlaKatalogu(c.string());
   EXPECT_FALSE(import.wczytajDaneFirmy());
-  EXPECT_EQ("Problem przy otwieraniu danych firmy.", import.importujRyczaltWg(0, c.string(), 1, false));
+  EXPECT_EQ(0u, import.importujRyczaltWg(0, c.string(), 1, false).rfind("Problem przy otwieraniu danych firmy.", 0));
 }
 
 // Partners to choose from: only those with a share, two of the same name told apart.
@@ -338,7 +338,7 @@ TEST_F(ImportKPIRTest, WspolnicyDoWyboruRozroznieniImieniem) {
   fs::remove(c / "2025" / "WSPOLNIK.dbf");
   std::string blad;
   EXPECT_FALSE(WspolnicyDoWyboru(c, &blad));
-  EXPECT_EQ("Błąd otwierania pliku z danymi wspólników.", blad);
+  EXPECT_EQ(0u, blad.rfind("Błąd otwierania pliku z danymi wspólników: brak tabeli WSPOLNIK w ", 0)) << blad;
   EXPECT_EQ(0, znajdzWspolnika(c, "Piotr", "Nowak", "", ""));
 }
 
@@ -426,6 +426,74 @@ TEST_F(ImportKPIRTest, LimitUlgWspolnyZInnymiPrzychodamiZwolnionymi) {
   ASSERT_EQ(std::nullopt, Importuj({.pit = 1, .trybZaliczek = kDodaj}));
   Sprawdz(Zeznanie(1), {{23, "85528"}, {25, "0"}});
   Sprawdz(PitB(1), {{7, "104472"}});
+}
+
+// A damaged table is refused with the table, the record and the field named, and the set is
+// left as it was: never a damaged value read as 0, a share past 100 %, a record cut short or a
+// control character taken into the person's data.
+TEST_F(ImportKPIRTest, UszkodzonaTabelaOdrzucona) {
+  struct Przypadek {
+    const char* tabela;
+    const char* pole;
+    std::string bajty;
+    std::string komunikat;
+  };
+  const std::string w = "Tabela WSPOLNIK.dbf, rekord 1, pole ";
+  const std::string k = "Tabela PKPIR.dbf, rekord 2, pole K_7: niepoprawna liczba ";
+  const Przypadek przypadki[] = {
+      {"WSPOLNIK", "ZUS_SP01", "12a.5", w + "ZUS_SP01: niepoprawna liczba \"12a.5\"."},
+      {"PKPIR", "K_7", "1e308", k + "\"1e308\"."},
+      {"PKPIR", "K_7", "NaN", k + "\"NaN\"."},
+      {"PKPIR", "K_7", "*****", k + "\"*****\"."},
+      {"WSPOLNIK", "UDZIAL03", "999999", w + "UDZIAL03: udział 999999 % nie mieści się w granicach od 0 do 100 %."},
+      {"WSPOLNIK", "UDZIAL12", "-100", w + "UDZIAL12: udział -100 % nie mieści się w granicach od 0 do 100 %."},
+      {"WSPOLNIK", "NAZWISKO", std::string("No\x1bwak"), w + "NAZWISKO: znak sterujący w tekście."},
+      {"WSPOLNIK", "IMIE", std::string("Pio\0tr", 6), w + "IMIE: znak sterujący w tekście."},
+  };
+  for (const auto& p : przypadki) {
+    NoweZestawienie();
+    Wspolnicy({Wspolnik()});
+    Ksiega({Wpis(1, {{7, "1000"}}), Wpis(2, {{7, "700"}})});
+    Zeznania(1, 0);
+    const auto przed = TrescZestawu();
+    ASSERT_TRUE(testy::UszkodzPole(c / "2025" / (std::string(p.tabela) + ".dbf"), p.tabela == std::string("PKPIR") ? 2 : 1,
+                                  p.pole, p.bajty));
+    EXPECT_EQ(Importuj(), p.komunikat + " Nie zaimportowano żadnych danych.");
+    EXPECT_EQ(przed, TrescZestawu()) << p.komunikat;
+  }
+
+  // The header's length one byte short: every record would be read shifted.
+  NoweZestawienie();
+  Wspolnicy({Wspolnik()});
+  Ksiega({Wpis(1, {{7, "1000"}}), Wpis(2, {{7, "700"}})});
+  Zeznania(1, 0);
+  const auto przed = TrescZestawu();
+  {
+    std::fstream f(c / "2025" / "WSPOLNIK.dbf", std::ios::in | std::ios::out | std::ios::binary);
+    unsigned char h[2] = {};
+    f.seekg(8);
+    f.read(reinterpret_cast<char*>(h), 2);
+    const int dl = (h[0] | (h[1] << 8)) - 1;
+    h[0] = static_cast<unsigned char>(dl & 0xFF);
+    h[1] = static_cast<unsigned char>(dl >> 8);
+    f.seekp(8);
+    f.write(reinterpret_cast<char*>(h), 2);
+  }
+  const auto wynik = Importuj();
+  ASSERT_TRUE(wynik);
+  EXPECT_EQ(0u, wynik->rfind("Błąd otwierania pliku z danymi wspólników: ", 0)) << *wynik;
+  EXPECT_NE(std::string::npos, wynik->find("WSPOLNIK.dbf")) << *wynik;
+  EXPECT_EQ(przed, TrescZestawu());
+
+  // DOKUMENT cut inside its first record.
+  NoweZestawienie();
+  Wspolnicy({Wspolnik()});
+  Ksiega({Wpis(1, {{7, "1000"}})});
+  Dokumenty({{{"DOKUMENT", Wartosc("LT")}, {"SPRZEDAZ", Wartosc(true)}, {"WARTOSC", Wartosc(1200)}}});
+  fs::resize_file(c / "2025" / "DOKUMENT.dbf", 32 + 3 * 32 + 1 + 3);
+  Zeznania(1, 0);
+  EXPECT_EQ(Importuj(), "Tabela DOKUMENT.dbf, rekord 1, pole DOKUMENT: plik jest obcięty, rekord nie jest cały. Nie "
+                        "zaimportowano żadnych danych.");
 }
 
 }  // namespace

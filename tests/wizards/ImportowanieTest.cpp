@@ -48,7 +48,7 @@ TEST_F(ImportowanieTest, RyczaltJednejOsobyOdPierwszejStronyDoPit28) {
   auto k = std::make_unique<Importowanie>(o);
   k->uruchom();
   EXPECT_EQ(k->oKrok().linie(), (V{"Witamy w kreatorze importowania danych z programu \"Abacor\".",
-                                   "Proszę wskazać katalog w którym zainstalowany jest program."}));
+                                   "Proszę wskazać plik główny programu (Zq.exe) w katalogu, w którym jest zainstalowany."}));
   auto& plik = dynamic_cast<PoleWyboruPliku&>(*k->oKrok().pola().front());
   EXPECT_EQ(plik.tekst, PlikProgramu()) << "the product beside this program is proposed";
   ASSERT_TRUE(k->Dalej());
@@ -176,10 +176,16 @@ TEST_F(ImportowanieTest, NiepowodzeniaNicNieZmieniaja) {
   Zestaw(1);
   Utworz();
   const auto przed = TrescZestawu();
-  const auto blad = [&](const V& przyczyny) {
+  // The reasons given, in order; `poczatki` lines need only begin as given (they end with a path).
+  const auto blad = [&](const V& przyczyny, std::size_t poczatki = 0) {
     auto k = Start(PlikProgramu());
     EXPECT_EQ(k->oKrok().id(), "BladImportowania");
-    EXPECT_EQ(k->aPrzyczyna(), przyczyny);
+    ASSERT_EQ(k->aPrzyczyna().size(), przyczyny.size()) << testing::PrintToString(k->aPrzyczyna());
+    for (std::size_t i = 0; i < przyczyny.size(); ++i)
+      if (i + poczatki >= przyczyny.size())
+        EXPECT_EQ(0u, k->aPrzyczyna()[i].rfind(przyczyny[i], 0)) << k->aPrzyczyna()[i];
+      else
+        EXPECT_EQ(k->aPrzyczyna()[i], przyczyny[i]);
     EXPECT_TRUE(k->oKrok().koniec());
     EXPECT_TRUE(k->Dalej());
     EXPECT_TRUE(k->zamkniety());
@@ -187,16 +193,18 @@ TEST_F(ImportowanieTest, NiepowodzeniaNicNieZmieniaja) {
     EXPECT_TRUE(zdarzenia.empty()) << testing::PrintToString(zdarzenia);
     ZAMKNIJWSZYSTKIE();
   };
-  blad({"Nie było możliwe znalezienie danych programu."});
+  // What was looked for, and where.
+  blad({"Nie było możliwe znalezienie danych programu.", "Wskazany plik: " + PlikProgramu(),
+        "Szukano danych firm w katalogach:", (program / "Dane").string(), (program / "Biuro").string()});
   const fs::path alfa = Firma("Alfa");
   fs::remove_all(alfa / "2025");
   blad({"Brak danych roku 2025 w katalogu", alfa.string()});
   Firma("Alfa");
   { std::ofstream(alfa / "2025" / "FIRMA.dbf", std::ios::trunc) << "to nie jest tabela"; }
-  blad({"Błąd otwierania pliku z danymi firmy.", alfa.string()});
+  blad({"Błąd otwierania pliku z danymi firmy.", alfa.string(), "plik nie jest tabelą DBF: "}, 1);
   Firma("Alfa");
   fs::remove(alfa / "2025" / "WSPOLNIK.dbf");
-  blad({"Błąd otwierania pliku z danymi wspólników."});
+  blad({"Błąd otwierania pliku z danymi wspólników: brak tabeli WSPOLNIK w "}, 1);
   // The lump-sum import's own refusal reaches the page after the form was closed.
   Firma("Alfa");
   {
@@ -214,6 +222,17 @@ TEST_F(ImportowanieTest, NiepowodzeniaNicNieZmieniaja) {
   EXPECT_EQ(TrescZestawu(), przed);
   ASSERT_TRUE(k->Dalej());
   EXPECT_EQ(zdarzenia, (V{"zamknięty formularz", "usunięte zakładki", "haki"})) << "no form opened after a failure";
+  // A rates table that cannot be read is no company without rates.
+  ZAMKNIJWSZYSTKIE();
+  ASSERT_TRUE(testy::UszkodzPole(alfa / "ROK.dbf", 1, "STAWKAR1", "8,5"));
+  k = Start(PlikProgramu());
+  ASSERT_TRUE(k->Dalej());
+  ASSERT_TRUE(k->Dalej());
+  ASSERT_EQ(k->oKrok().id(), "BladImportowania");
+  EXPECT_EQ(k->oKrok().linie().at(1),
+            "Tabela ROK.dbf, rekord 1, pole STAWKAR1: niepoprawna liczba \"8,5\". Nie zaimportowano żadnych danych.");
+  EXPECT_EQ(TrescZestawu(), przed);
+  ASSERT_TRUE(k->Dalej());
 }
 
 // The book into PIT-36 with its PIT/B copy: the end page names PIT-36 and points at PIT/B's
