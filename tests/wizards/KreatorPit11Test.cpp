@@ -6,6 +6,8 @@
 #include <map>
 
 #include "forms/engine/dane/StanSilnika.h"
+#include "forms/set/Serializator.h"
+#include "wizards/okno/KreatoryProgramu.h"
 #include "tests/forms/pit37/SrodowiskoPit37.h"
 #include "wizards/KreatorPit11.h"
 
@@ -132,6 +134,24 @@ TEST_F(KreatorPit11Test, PoleOproznioneWciazLaczySieZeZrodlem) {
   ASSERT_NE(c, nullptr);
   ASSERT_TRUE(c->jestLiczba());
   EXPECT_TRUE(c->liczba().zero());
+}
+
+// The program's own refresh hook with the form's data active and no form window: the data are
+// recomputed all the same (the revenue total follows a line written without a recompute).
+TEST_F(KreatorPit11Test, OdswiezenieBezOknaFormularzaPrzeliczaDane) {
+  Zestaw(1);
+  STAN().UstawAktywnyFormularzDane(&Pit37());
+  ASSERT_FALSE(STAN().JestFormularz());
+  auto ser = std::make_shared<Serializator>(OtoczenieSerializatora{});
+  OtoczenieKreatorow o = otoczenie();
+  o.odswiezFormularz = OtoczenieKreatorowProgramu(ser, nullptr).odswiezFormularz;
+  KreatorPit11 k(o);
+  Pit37().TSub(52, 1, std::string("1000.00"));
+  EXPECT_TRUE(W(85).zero());
+  k.OdswiezFormularz();
+  EXPECT_EQ(W(85), test::L("1000"));
+  EXPECT_EQ(Pole(54), "1000.00");
+  STAN().UstawAktywnyFormularzDane(nullptr);
 }
 
 TEST_F(KreatorPit11Test, WspolniePodatnikIMalzonek) {
