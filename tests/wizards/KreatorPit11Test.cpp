@@ -77,6 +77,10 @@ TEST_F(KreatorPit11Test, DwaPit11JednejOsoby) {
   ASSERT_TRUE(k.Dalej());
   EXPECT_EQ(k.oKrok().linie().at(0), "Pomyślnie wpisano dane do zestawienia formularzy.");
   EXPECT_FALSE(k.moznaWstecz());
+  // The set changes on "Zakończ" only.
+  EXPECT_EQ(Pole(52), "99.00");
+  ASSERT_TRUE(k.Dalej());
+  EXPECT_TRUE(k.zamkniety());
   EXPECT_EQ(Pole(52), "3500.00");
   EXPECT_EQ(Pole(56), "350.00");
   EXPECT_EQ(Pole(59), "");
@@ -89,8 +93,6 @@ TEST_F(KreatorPit11Test, DwaPit11JednejOsoby) {
   EXPECT_TRUE((W(126) - test::L("800")).zero()) << W(126).tekst();
   EXPECT_EQ(Pole(42), "0.00");
   ASSERT_EQ(z->aPit11[1].size(), 2u);
-  ASSERT_TRUE(k.Dalej());
-  EXPECT_TRUE(k.zamkniety());
 }
 
 // Which source lands in which position of PIT-37: one slip with one amount per case.
@@ -114,6 +116,7 @@ TEST_F(KreatorPit11Test, ZrodlaIPozycjePit37) {
     if (p.rodzaj == 2) k.przegladarka()->wybrano(1, 3, 2);
     wypelnij(k, 1, {{p.pole, "123.45"}});
     ASSERT_TRUE(k.Dalej());
+    ASSERT_TRUE(k.Dalej());  // "Zakończ"
     EXPECT_EQ(Pole(p.pozycja), "123.45") << p.pole << " -> " << p.pozycja;
   }
 }
@@ -167,6 +170,7 @@ TEST_F(KreatorPit11Test, WspolniePodatnikIMalzonek) {
   wypelnij(k, 1, {{"1.1.1", "1000.00"}, {"1.1.5", "100.00"}, {"2.1.1", "200.00"}, {"3.1.1", "10.00"}});
   wypelnij(k, 2, {{"1.1.1", "2500.00"}, {"1.1.5", "250.00"}});
   ASSERT_TRUE(k.Dalej());
+  ASSERT_TRUE(k.Dalej());  // "Zakończ"
   EXPECT_EQ(Pole(89), "3500.00");
   EXPECT_EQ(Pole(93), "350.00");
   EXPECT_EQ(Pole(127, 3), "200.00");
@@ -186,6 +190,7 @@ TEST_F(KreatorPit11Test, OsobnoMalzonekDoWlasnegoZeznania) {
   liczba(k, 1);
   wypelnij(k, 1, {{"1.1.1", "4000.00"}});
   ASSERT_TRUE(k.Dalej());
+  ASSERT_TRUE(k.Dalej());  // "Zakończ"
   EXPECT_EQ(Pole(52, 1, 2), "4000.00");
   EXPECT_EQ(Pole(52, 1, 1), "");
 }
@@ -197,6 +202,7 @@ TEST_F(KreatorPit11Test, PrzelaczenieNaPit40ANieLiczyDwaRazy) {
     liczba(k, 1);
     wypelnij(k, 1, {{"1.1.1", "30000.00"}, {"1.1.5", "2000.00"}});
     ASSERT_TRUE(k.Dalej());
+    ASSERT_TRUE(k.Dalej());  // "Zakończ"
   }
   ASSERT_EQ(Pole(52), "30000.00");
   // The same slip turned out to be a PIT-40A/11A: its old amounts leave 52 and 56.
@@ -207,6 +213,7 @@ TEST_F(KreatorPit11Test, PrzelaczenieNaPit40ANieLiczyDwaRazy) {
   EXPECT_EQ(k.przegladarka()->tekst(1, 3), "PIT-40A/11A");
   wypelnij(k, 1, {{"1.1.1", "30000.00"}, {"1.1.2", "2000.00"}});
   ASSERT_TRUE(k.Dalej());
+  ASSERT_TRUE(k.Dalej());  // "Zakończ"
   EXPECT_EQ(Pole(52), "");
   EXPECT_EQ(Pole(56), "");
   EXPECT_EQ(Pole(59), "30000.00");
@@ -222,6 +229,7 @@ TEST_F(KreatorPit11Test, PorzuconyKreatorNieZmieniaZestawu) {
     liczba(k, 1);
     wypelnij(k, 1, {{"1.1.1", "1000.00"}});
     ASSERT_TRUE(k.Dalej());
+    ASSERT_TRUE(k.Dalej());  // "Zakończ"
   }
   const std::vector<WpisPit11> przed = z->aPit11[1];
   const Wartosc daneZestawu = z->aPit11[1].at(0).aDane3;
@@ -245,6 +253,7 @@ TEST_F(KreatorPit11Test, UsunietyFormularzZnikaZSum) {
     wypelnij(k, 1, {{"1.1.1", "1000.00"}});
     wypelnij(k, 2, {{"1.1.1", "2500.00"}});
     ASSERT_TRUE(k.Dalej());
+    ASSERT_TRUE(k.Dalej());  // "Zakończ"
   }
   ASSERT_EQ(Pole(52), "3500.00");
   KreatorPit11 k(otoczenie());
@@ -252,12 +261,14 @@ TEST_F(KreatorPit11Test, UsunietyFormularzZnikaZSum) {
   ASSERT_TRUE(k.Dalej());
   k.przegladarka()->usunWiersz(1);
   ASSERT_TRUE(k.Dalej());
+  ASSERT_TRUE(k.Dalej());  // "Zakończ"
   ASSERT_EQ(z->aPit11[1].size(), 1u);
   EXPECT_EQ(Pole(52), "2500.00");
   // Down to no slip at all: the positions are emptied.
   KreatorPit11 k2(otoczenie());
   liczba(k2, 0);
   ASSERT_TRUE(k2.Dalej());
+  ASSERT_TRUE(k2.Dalej());  // "Zakończ"
   EXPECT_TRUE(z->aPit11[1].empty());
   EXPECT_EQ(Pole(52), "");
   EXPECT_EQ(Pole(126, 3), "0.00");
