@@ -157,6 +157,50 @@ TEST_F(KreatorPit11Test, OdswiezenieBezOknaFormularzaPrzeliczaDane) {
   STAN().UstawAktywnyFormularzDane(nullptr);
 }
 
+// A slip's amount is read as a form's amount field reads it: a text that is no amount, or one
+// with more whole digits than the return's fields take, is refused and the field keeps its value.
+TEST_F(KreatorPit11Test, KwotaSlipuJakPoleFormularza) {
+  struct Przypadek {
+    const char* tekst;
+    std::optional<const char*> kwota;  // none: refused; "": no amount
+  };
+  const Przypadek przypadki[] = {
+      {"1 000,50", "1000.50"},
+      {" 12.345 ", "12.35"},
+      {"", ""},
+      {"99999999999999.99", "99999999999999.99"},
+      {"-99999999999999.99", "-99999999999999.99"},
+      {"100000000000000", std::nullopt},
+      {"123456789012345678901", std::nullopt},
+      {"12a", std::nullopt},
+      {"1e5", std::nullopt},
+  };
+  Zestaw(1);
+  KreatorPit11 k(otoczenie());
+  liczba(k, 1);
+  bool sprawdzone = false;
+  wOknie = [&](OknoEdycjiKreatora& okno) {
+    OknoEdycjiKreatora::Element* e = okno.znajdzPole("1.1.1");
+    ASSERT_NE(e, nullptr);
+    for (const auto& p : przypadki) {
+      okno.wpisano(*e, test::L("7.00"));
+      EXPECT_EQ(okno.wpisanoTekst(*e, p.tekst), p.kwota.has_value()) << p.tekst;
+      const std::string oczekiwana = !p.kwota ? "7.00" : *p.kwota;
+      EXPECT_EQ(e->kwota ? e->kwota->tekst(2) : std::string(), oczekiwana) << p.tekst;
+    }
+    ASSERT_FALSE(okno.wpisanoTekst(*e, "123456789012345678901"));
+    okno.zatwierdz();
+    sprawdzone = true;
+  };
+  k.przegladarka()->itemSelected(1, 4);
+  ASSERT_TRUE(sprawdzone);
+  wOknie = nullptr;
+  ASSERT_TRUE(k.Dalej());
+  ASSERT_TRUE(k.Dalej());
+  // The refused amount never reached the return.
+  EXPECT_EQ(Pole(52), "7.00");
+}
+
 TEST_F(KreatorPit11Test, WspolniePodatnikIMalzonek) {
   Zestaw(2);
   KreatorPit11 k(otoczenie());

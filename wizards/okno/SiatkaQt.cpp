@@ -11,6 +11,8 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include "platform/ui/Komunikaty.h"
+
 namespace qv {
 
 Data DataZTekstu(const QString& t) {
@@ -20,13 +22,6 @@ Data DataZTekstu(const QString& t) {
   return Data::zDDMMRRRR(cyfry.toStdString());
 }
 
-std::optional<Liczba> KwotaZTekstu(const QString& t) {
-  QString s = t.trimmed();
-  s.remove(' ');
-  s.replace(',', '.');
-  if (s.isEmpty()) return std::nullopt;
-  return Liczba::parsuj(s.toStdString());
-}
 
 QString TekstKwoty(const std::optional<Liczba>& k) {
   return k ? QString::fromStdString(k->tekst(2)) : QString();
@@ -158,7 +153,14 @@ OknoEdycjiQt::OknoEdycjiQt(OknoEdycjiKreatora& o, QWidget* rodzic) : QDialog(rod
         l->setAlignment(Qt::AlignRight);
         l->setMaximumWidth(110);
         connect(l, &QLineEdit::editingFinished, this, [this, &e, l] {
-          o_.wpisano(e, KwotaZTekstu(l->text()));
+          if (wOdmowie_) return;
+          if (!o_.wpisanoTekst(e, l->text().toStdString())) {
+            // As a form's field: the value is refused and the field shows what it holds.
+            wOdmowie_ = true;
+            NIEPOWODZENIE("Wartość nieprawidłowa");
+            wOdmowie_ = false;
+            l->setText(TekstKwoty(e.kwota));
+          }
           odswiez();
         });
         uzgodnienia_.push_back([&e, l] {

@@ -38,13 +38,13 @@ class OknoEdycjiQt : public QDialog {
  private:
   OknoEdycjiKreatora& o_;
   std::vector<std::function<void()>> uzgodnienia_;
+  // A refusal's message box takes the focus, which would finish the edit a second time.
+  bool wOdmowie_ = false;
 };
 
 // Activate: the edit window shown modally over `rodzic`.
 void PokazOknoEdycjiQt(OknoEdycjiKreatora& o, QWidget* rodzic);
 
-// An amount as the user types it ("1 234,50"); none for an empty text or no amount.
-std::optional<Liczba> KwotaZTekstu(const QString& t);
 QString TekstKwoty(const std::optional<Liczba>& k);
 // A date as the user types it, day, month, year with any separators; the empty date otherwise.
 Data DataZTekstu(const QString& t);
