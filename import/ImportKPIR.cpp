@@ -246,6 +246,11 @@ std::optional<std::string> importujKPIRWg(FormularzZestawienie& z, const DaneFir
   for (const char* nazwa : {"PKPIR", "DOKUMENT", "INWENT"})
     if (auto plik = kontekst.znajdzTabele((rok / nazwa).string()))
       if (auto b = UszkodzenieTabeli(*plik)) return *b + kNicNieZaimportowano;
+  // What the company's files lack reads as 0: the user is told what was not found.
+  std::vector<std::string> braki;
+  if (trybSkladek != kPomin) braki = BrakSkladek(*tw);
+  if (auto plik = kontekst.znajdzTabele((rok / "PKPIR").string()))
+    for (auto& u : BrakZlychDlugow(*plik)) braki.push_back(std::move(u));
   const Wspolnik w = CzytajWspolnika(*tw, rekord, firma);
 
   Ksiega k;
@@ -445,7 +450,10 @@ std::optional<std::string> importujKPIRWg(FormularzZestawienie& z, const DaneFir
       WpiszWgTrybu(*b, 7, przychodRazem, trybZaliczek);
       WpiszWgTrybu(*b, 8, kosztRazem, trybZaliczek);
     }
-  if (wynik) wynik->nrZalacznika = nr;
+  if (wynik) {
+    wynik->nrZalacznika = nr;
+    for (auto& u : braki) wynik->uwagi.push_back(std::move(u));
+  }
 
   for (const auto& u : ulgi)
     if (u.uzyta) zeznanie->P(u.pozycja, u.juz + u.wzieta);

@@ -211,7 +211,8 @@ int POLEDLAMIESIACA(int miesiac, const std::vector<std::vector<int>>& przebiegi)
 }
 
 std::optional<std::string> importujRyczaltWg(FormularzZestawienie& z, const DaneFirmyZQ& firma,
-                                             const ImportRyczaltu& a, int* nrZalacznika) {
+                                             const ImportRyczaltu& a, int* nrZalacznika,
+                                             std::vector<std::string>* uwagi) {
   const std::string trybZaliczek = a.trybZaliczek.value_or(kNadpisz);
   const std::string trybSkladek = a.trybSkladek.value_or(kNadpisz);
   const std::filesystem::path katalog(a.katalog);
@@ -236,6 +237,9 @@ std::optional<std::string> importujRyczaltWg(FormularzZestawienie& z, const Dane
   if (rekord < 1 || rekord > wspolnik->liczbaRekordow() || wspolnik->usuniety(rekord))
     return "W danych wspólników nie ma wybranego wspólnika. Nie zaimportowano żadnych danych.";
   if (auto b = UszkodzenieWspolnikow(*wspolnik, rekord)) return *b + " Nie zaimportowano żadnych danych.";
+  // A missing field reads as 0: the user is told which contributions were not found.
+  const std::vector<std::string> braki =
+      !a.tylkoNajemPrywatny && trybSkladek != kPomin ? BrakSkladek(*wspolnik) : std::vector<std::string>{};
   for (const char* nazwa : {"DOKUMENT"})
     if (auto plik = k.znajdzTabele((k.katalogRoku(kRokImportu) / nazwa).string()))
       if (auto b = UszkodzenieTabeli(*plik)) return *b + " Nie zaimportowano żadnych danych.";
@@ -303,6 +307,7 @@ std::optional<std::string> importujRyczaltWg(FormularzZestawienie& z, const Dane
   Liczba zaplacony;
   for (int p = 239; p <= 250; ++p) zaplacony += pit->W(p);
   pit->P(236, zaplacony);
+  if (uwagi) uwagi->insert(uwagi->end(), braki.begin(), braki.end());
   return std::nullopt;
 }
 

@@ -24,10 +24,10 @@ bool Importowanie::wczytajDaneFirmy() {
 }
 
 std::optional<std::string> Importowanie::importujRyczaltWg(FormularzZestawienie& zestaw, ImportRyczaltu a,
-                                                           int* nrZalacznika) const {
+                                                           int* nrZalacznika, std::vector<std::string>* uwagi) const {
   if (!firma_) return "Problem przy otwieraniu danych firmy." + (blad_.empty() ? std::string() : " " + blad_);
   a.katalog = katalog_;
-  return qv::import::importujRyczaltWg(zestaw, *firma_, a, nrZalacznika);
+  return qv::import::importujRyczaltWg(zestaw, *firma_, a, nrZalacznika, uwagi);
 }
 
 std::optional<std::string> Importowanie::importujKPIRWg(FormularzZestawienie& zestaw, ImportKPIR a,

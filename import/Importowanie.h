@@ -28,7 +28,8 @@ class Importowanie {
   // The lump-sum import of the loaded company; the reason when nothing was imported.
   // `nrZalacznika`: the PIT-28/B copy of a partnership's partner written last.
   std::optional<std::string> importujRyczaltWg(FormularzZestawienie& zestaw, ImportRyczaltu a,
-                                               int* nrZalacznika = nullptr) const;
+                                               int* nrZalacznika = nullptr,
+                                               std::vector<std::string>* uwagi = nullptr) const;
   // The book import of the loaded company into PIT/B and PIT-36 or PIT-36L; the reason when
   // nothing was imported. `wynik` receives the number of the PIT/B copy filled last.
   std::optional<std::string> importujKPIRWg(FormularzZestawienie& zestaw, ImportKPIR a,

@@ -52,6 +52,31 @@ std::optional<std::string> ZlyUdzial(TabelaDBF& t, int rekord) {
   return std::nullopt;
 }
 
+std::vector<std::string> BrakSkladek(TabelaDBF& t) {
+  std::vector<std::string> uwagi;
+  for (const auto& [prefiks, rodzaj] : {std::pair{"ZUS_SP", "społeczne"}, std::pair{"ZUS_ZD", "zdrowotne"}}) {
+    std::vector<std::string> brak;
+    for (int m = 1; m <= 12; ++m)
+      if (t.indeksPola(prefiks + DwieCyfry(m)) < 0) brak.push_back(prefiks + DwieCyfry(m));
+    if (brak.empty()) continue;
+    const std::string pola = brak.size() == 12 ? std::string(prefiks) + "01 … " + prefiks + "12" : [&] {
+      std::string l;
+      for (const auto& b : brak) l += (l.empty() ? "" : ", ") + b;
+      return l;
+    }();
+    uwagi.push_back(std::string("Nie znaleziono składek na ubezpieczenie ") + rodzaj + " w tabeli " +
+                    t.plik().filename().string() + " (brak pól " + pola + "); przyjęto 0 zł.");
+  }
+  return uwagi;
+}
+
+std::vector<std::string> BrakZlychDlugow(const std::filesystem::path& ksiega) {
+  auto t = TabelaDBF::otworz(ksiega);
+  if (!t || t->indeksPola("ZLY_DLUG") >= 0) return {};
+  return {"Nie znaleziono danych ulgi na złe długi w tabeli " + ksiega.filename().string() +
+          " (brak pola ZLY_DLUG); przyjęto 0 zł."};
+}
+
 std::unique_ptr<TabelaDBF> OtworzWspolnikow(const KontekstDanych& k, const std::filesystem::path& rok, std::string& blad) {
   const auto plik = k.znajdzTabele((rok / "WSPOLNIK").string());
   if (!plik) {

@@ -25,6 +25,12 @@ std::optional<std::string> ZlyUdzial(TabelaDBF& t, int rekord);
 // The partner table as the imports read it: the whole table (the persons cooperating with the
 // partner are read too), the personal data and the shares of the partner's record.
 std::optional<std::string> UszkodzenieWspolnikow(TabelaDBF& t, int rekord);
+// What the partner table lacks of the contributions the imports read (the monthly fields of the
+// social and of the health contributions): one notice per kind, naming the table and the fields,
+// since a missing field reads as 0.
+std::vector<std::string> BrakSkladek(TabelaDBF& t);
+// The same for the bad-debt relief of the book: the field that marks a bad-debt entry.
+std::vector<std::string> BrakZlychDlugow(const std::filesystem::path& ksiega);
 // The year's partner table, or none and the reason in `blad`: which file could not be read and
 // why, or that there is none.
 std::unique_ptr<TabelaDBF> OtworzWspolnikow(const KontekstDanych& k, const std::filesystem::path& rok, std::string& blad);

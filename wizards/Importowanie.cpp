@@ -254,6 +254,8 @@ void Importowanie::wybierzPitKPIRokresl(const OdpowiedzKroku& v) {
 }
 
 void Importowanie::importujRyczalt() {
+  // After the book the notices of both imports are shown together.
+  if (!(lRyczaltNaPotrzebyNajmuPrywatnego_ && nPit_)) aUwagi_.clear();
   FormularzZestawienie* z = zestaw();
   if (!z) return niepowodzenie({"Brak otwartego zestawienia."});
   import::ImportRyczaltu a;
@@ -262,11 +264,12 @@ void Importowanie::importujRyczalt() {
   a.tylkoNajemPrywatny = lRyczaltNaPotrzebyNajmuPrywatnego_;
   a.trybZaliczek = nSposobWprowadzaniaZaliczek_;
   a.trybSkladek = nSposobWprowadzaniaZUSUbZdr_;
-  if (auto blad = firma_.importujRyczaltWg(*z, a, &nNrZalacznika_)) return niepowodzenie({*blad});
+  if (auto blad = firma_.importujRyczaltWg(*z, a, &nNrZalacznika_, &aUwagi_)) return niepowodzenie({*blad});
   importowanieZakonczone();
 }
 
 void Importowanie::importujKPIR() {
+  aUwagi_.clear();
   FormularzZestawienie* z = zestaw();
   if (!z) return niepowodzenie({"Brak otwartego zestawienia."});
   import::ImportKPIR a;
@@ -278,6 +281,7 @@ void Importowanie::importujKPIR() {
   import::WynikImportuKPIR wynik;
   if (auto blad = firma_.importujKPIRWg(*z, a, &wynik)) return niepowodzenie({*blad});
   nNrZalacznika_ = wynik.nrZalacznika;
+  aUwagi_.insert(aUwagi_.end(), wynik.uwagi.begin(), wynik.uwagi.end());
   // The private-rental register goes into PIT-28 after the book.
   if (lRyczaltNaPotrzebyNajmuPrywatnego_) return importujRyczalt();
   importowanieZakonczone();
@@ -305,6 +309,10 @@ void Importowanie::importowanieZakonczone() {
   k.dodajLinie("Nie wszystkie informacje mogą zostać uzupełnione automatycznie.");
   k.dodajLinie("Sprawdź poprawność wszystkich pól przed wysyłką e-deklaracji.");
   if (!lRyczalt_ && nPit_) k.dodajLinie("Sprawdź w szczególności pole 34 w formularzu PIT/B.");
+  if (!aUwagi_.empty()) {
+    k.dodajLinie("");
+    for (const auto& u : aUwagi_) k.dodajLinie(u);
+  }
   k.ustawKoniec();
   k.utworz();
   k.ustawDalej([this](const OdpowiedzKroku&) {

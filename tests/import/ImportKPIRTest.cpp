@@ -5,6 +5,7 @@
 // entry modes; and the imports that import nothing saying so and leaving the set as it was.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 
@@ -494,6 +495,36 @@ TEST_F(ImportKPIRTest, UszkodzonaTabelaOdrzucona) {
   Zeznania(1, 0);
   EXPECT_EQ(Importuj(), "Tabela DOKUMENT.dbf, rekord 1, pole DOKUMENT: plik jest obcięty, rekord nie jest cały. Nie "
                         "zaimportowano żadnych danych.");
+}
+
+// Fields an older company file lacks read as 0; the result says which were not found.
+TEST_F(ImportKPIRTest, BrakujacePolaSkladekIZlychDlugowNazwane) {
+  std::vector<OpisPola> pola = {C("NAZWISKO", 30), C("IMIE", 30), C("PESEL", 11)};
+  for (int m = 1; m <= 12; ++m) {
+    pola.push_back(N(Mm("UDZIAL", m), 10, 6));
+    pola.push_back(N(Mm("ZUS_SP", m), 10, 2));
+  }
+  pola.erase(std::remove_if(pola.begin(), pola.end(), [](const OpisPola& p) { return p.nazwa == "ZUS_SP12"; }),
+             pola.end());
+  testy::Tabela(c / "2025" / "WSPOLNIK.dbf", pola, {Wspolnik({{"ZUS_SP01", Wartosc(100)}})});
+  auto ksiega = vivevodo::testy::polaDokumentu();
+  ksiega.erase(std::remove_if(ksiega.begin(), ksiega.end(), [](const OpisPola& p) { return p.nazwa == "ZLY_DLUG"; }),
+               ksiega.end());
+  testy::Tabela(c / "2025" / "PKPIR.dbf", ksiega, {Wpis(1, {{7, "1000"}})});
+  Zeznania(1, 0);
+  WynikImportuKPIR wynik;
+  ASSERT_EQ(std::nullopt, Importuj({}, &wynik));
+  EXPECT_EQ(Liczba(100), Zeznanie(0).WNOgrSub(208, 4));
+  EXPECT_EQ(wynik.uwagi, (std::vector<std::string>{
+                             "Nie znaleziono składek na ubezpieczenie społeczne w tabeli WSPOLNIK.dbf (brak pól "
+                             "ZUS_SP12); przyjęto 0 zł.",
+                             "Nie znaleziono składek na ubezpieczenie zdrowotne w tabeli WSPOLNIK.dbf (brak pól "
+                             "ZUS_ZD01 … ZUS_ZD12); przyjęto 0 zł.",
+                             "Nie znaleziono danych ulgi na złe długi w tabeli PKPIR.dbf (brak pola ZLY_DLUG); przyjęto 0 zł."}));
+  // Contributions left as entered: nothing to say of them.
+  WynikImportuKPIR pominiete;
+  ASSERT_EQ(std::nullopt, Importuj({.trybSkladek = kPomin}, &pominiete));
+  EXPECT_EQ(1u, pominiete.uwagi.size());
 }
 
 }  // namespace

@@ -78,7 +78,11 @@ TEST_F(ImportowanieTest, RyczaltJednejOsobyOdPierwszejStronyDoPit28) {
   EXPECT_EQ(k->oKrok().linie(),
             (V{"Importowanie danych zostało zakończone!", "Dane zostały zaimportowane do formularza PIT-28 podatnika.", "",
                "Nie wszystkie informacje mogą zostać uzupełnione automatycznie.",
-               "Sprawdź poprawność wszystkich pól przed wysyłką e-deklaracji."}));
+               "Sprawdź poprawność wszystkich pól przed wysyłką e-deklaracji.", "",
+               // The fixture's partner table has no health contribution fields: said, not
+               // silently taken for 0.
+               "Nie znaleziono składek na ubezpieczenie zdrowotne w tabeli WSPOLNIK.dbf (brak pól ZUS_ZD01 … "
+               "ZUS_ZD12); przyjęto 0 zł."}));
   EXPECT_TRUE(k->oKrok().koniec());
   EXPECT_EQ(Pit28().WNOgr(34), Liczba::z("10000")) << "17 %";
   EXPECT_EQ(Pit28().WNOgr(26), Liczba::z("20000")) << "3 %";
@@ -250,7 +254,10 @@ TEST_F(ImportowanieTest, KsiegaDoPit36) {
   EXPECT_EQ(k->nPit(), 0);
   EXPECT_EQ(k->nNrZalacznika(), 1);
   EXPECT_EQ(k->oKrok().linie()[1], "Dane zostały zaimportowane do formularza PIT-36 podatnika.");
-  EXPECT_EQ(k->oKrok().linie().back(), "Sprawdź w szczególności pole 34 w formularzu PIT/B.");
+  const auto& linie = k->oKrok().linie();
+  EXPECT_NE(std::find(linie.begin(), linie.end(), "Sprawdź w szczególności pole 34 w formularzu PIT/B."), linie.end());
+  EXPECT_EQ(k->aUwagi().size(), 1u) << "the fixture's partner table has no health contribution fields";
+  EXPECT_EQ(linie.back(), k->aUwagi().back());
   FormularzDane* b = z->ZnajdzFormularz(1, std::string("PITB"), 1, std::string("PIT36"));
   ASSERT_NE(b, nullptr);
   EXPECT_EQ(b->WNOgr(7), Liczba::z("10000"));
