@@ -78,8 +78,28 @@ void ImportowanieDO::importuj() {
     cPrzyczyna_ = "Brak otwartego zestawienia.";
     return bladImportowania();
   }
-  if (!import::PrzeniesDaneOsobowe(*z, *dane_, sposob ? *sposob : std::string(), tak && *tak))
-    NIEPOWODZENIE("Nieobsługiwany sposób");
+  // What the copy replaces beyond the names and addresses is said on the last page; the set's
+  // name follows a taxpayer who changed, unless the user gave it one of their own.
+  const std::string nazwaPrzed = std::string(Obetnij(z->SugerowanaNazwa()));
+  NaOsobe<std::string> urzadPrzed;
+  for (int o = 1; o <= 2; ++o) urzadPrzed[o] = z->DaneOsobowe(o, DanaOsoby::UrzadSkarbowy);
+  if (!import::PrzeniesDaneOsobowe(*z, *dane_, sposob ? *sposob : std::string(), tak && *tak)) {
+    cPrzyczyna_ = "Nieobsługiwany sposób";
+    return bladImportowania();
+  }
+  aUwagi_.clear();
+  for (int o = 1; o <= 2; ++o) {
+    const std::string& teraz = z->DaneOsobowe(o, DanaOsoby::UrzadSkarbowy);
+    if (teraz == urzadPrzed[o]) continue;
+    const std::string kto = o == 1 ? "podatnika" : "małżonka";
+    aUwagi_.push_back("Zmieniono również urząd skarbowy " + kto + ": " + (teraz.empty() ? "(brak)" : teraz) +
+                      (urzadPrzed[o].empty() ? std::string() : " (poprzednio: " + urzadPrzed[o] + ")") + ".");
+  }
+  const std::string nazwaPo = std::string(Obetnij(z->SugerowanaNazwa()));
+  if (nazwaPo != nazwaPrzed && o_.kreatory.nazwaZestawu && o_.kreatory.zmienNazwe) {
+    const std::string biezaca = std::string(Obetnij(o_.kreatory.nazwaZestawu()));
+    if (biezaca == nazwaPrzed) o_.kreatory.zmienNazwe(nazwaPo);
+  }
   if (o_.uruchomFormularzAktualny) o_.uruchomFormularzAktualny();
   importowanieZakonczone();
 }
@@ -89,6 +109,10 @@ void ImportowanieDO::importowanieZakonczone() {
   k.ustawID("ImportowanieZakonczone");
   k.ustawObecny([this] { importowanieZakonczone(); });
   k.dodajLinie("Importowanie danych osobowych zostało zakończone!");
+  if (!aUwagi_.empty()) {
+    k.dodajLinie("");
+    for (const auto& u : aUwagi_) k.dodajLinie(u);
+  }
   k.ustawKoniec();
   k.utworz();
   k.ustawDalej([this](const OdpowiedzKroku&) { destroy(); });

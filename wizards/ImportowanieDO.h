@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "import/DaneOsoboweZZestawu.h"
 #include "wizards/Kreator.h"
@@ -29,12 +30,15 @@ class ImportowanieDO : public Kreator {
   void bladImportowania();
 
   const std::string& cPrzyczyna() const { return cPrzyczyna_; }
+  // What the last page says the copy changed besides the names and addresses.
+  const std::vector<std::string>& aUwagi() const { return aUwagi_; }
 
  private:
   OtoczenieImportu o_;
   std::string cPlik_;
   std::optional<import::DaneZZestawu> dane_;
   std::string cPrzyczyna_;
+  std::vector<std::string> aUwagi_;
 };
 
 }  // namespace qv

@@ -410,5 +410,39 @@ TEST_F(ImportowanieTest, OsobyIDzieciZInnegoZestawu) {
                                   "Błąd podczas czytania zestawu deklaracji podatkowych"}));
 }
 
+// The copy also takes the tax office: the last page says so. A set named after its old
+// taxpayer takes the new taxpayer's name; a name of the user's own stays.
+TEST_F(ImportowanieTest, DaneOsoboweZInnegoZestawuMowiaCoZmieniono) {
+  Zestaw(1);
+  Utworz();
+  z->DaneOsobowe(1, DanaOsoby::Nazwisko) = "Wiśniewski";
+  z->DaneOsobowe(1, DanaOsoby::Imie) = "Tomasz";
+  z->DaneOsobowe(1, DanaOsoby::UrzadSkarbowy) = "URZĄD SKARBOWY W RADOMIU";
+  const fs::path plik = tmp.sciezka() / "inny.pit";
+  ASSERT_TRUE(vivevodo::PlikZestawu::zapisz(plik, vivevodo::QVZestawFormularzy{}, z->Eksportuj()));
+  for (const std::string nazwa : {"Nowak Ewa 2025", "Rozliczenie mamy"}) {
+    NoweZestawienie();
+    Zestaw(1);
+    z->DaneOsobowe(1, DanaOsoby::Nazwisko) = "Nowak";
+    z->DaneOsobowe(1, DanaOsoby::Imie) = "Ewa";
+    z->DaneOsobowe(1, DanaOsoby::UrzadSkarbowy) = "URZĄD SKARBOWY W KIELCACH";
+    std::string tytul = nazwa;
+    o.kreatory.nazwaZestawu = [&] { return tytul; };
+    o.kreatory.zmienNazwe = [&](const std::string& n) { tytul = n; };
+    ImportowanieDO k(o);
+    k.uruchom();
+    dynamic_cast<PoleWyboruPliku&>(*k.oKrok().pola().front()).ustawDana(plik.string());
+    ASSERT_TRUE(k.Dalej());
+    ASSERT_EQ(k.oKrok().id(), "WybierzSposob");
+    ASSERT_TRUE(k.Dalej());
+    ASSERT_EQ(k.oKrok().id(), "ImportowanieZakonczone");
+    EXPECT_EQ(k.oKrok().linie(),
+              (V{"Importowanie danych osobowych zostało zakończone!", "",
+                 "Zmieniono również urząd skarbowy podatnika: URZĄD SKARBOWY W RADOMIU (poprzednio: URZĄD SKARBOWY W "
+                 "KIELCACH)."}));
+    EXPECT_EQ(tytul, nazwa == "Rozliczenie mamy" ? nazwa : "Wiśniewski Tomasz 2025");
+  }
+}
+
 }  // namespace
 }  // namespace qv

@@ -11,6 +11,7 @@
 #include <QTreeWidget>
 
 #include "forms/set/FormularzZestawienie.h"
+#include "platform/ui/Komunikaty.h"
 #include "tests/wizards/AplikacjaTestowa.h"
 #include "wizards/DolaczFormularz.h"
 #include "wizards/OknoNowegoZestawu.h"
@@ -81,6 +82,30 @@ TEST(OknoKreatora, NowyZestawJednejOsobyZPit37IPitO) {
   EXPECT_FALSE(okno.isVisible());
   EXPECT_NE(p.zestaw->ZnajdzFormularz(1, "PITO", 1, "PIT37"), nullptr);
   EXPECT_EQ(p.wywolania, (std::vector<std::string>{"stworzMenu", "otworzFormularze"}));
+}
+
+// "Dalej" on a yes/no page left unanswered: the page stays and the user is told why.
+TEST(OknoKreatora, DalejBezOdpowiedziProsiOWybor) {
+  test::AplikacjaTestowa();
+  auto komunikaty = std::make_shared<KomunikatyNagrywane>();
+  auto poprzednie = UstawKomunikaty(komunikaty);
+  Program p;
+  OknoNowegoZestawu k(p.otoczenie());
+  OknoKreatora okno(k);
+  okno.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));
+  const std::string id = k.oKrok().id();
+  ASSERT_TRUE(k.oKrok().takNie());
+  ASSERT_FALSE(k.oKrok().odpowiedzTakNie());
+  QTest::mouseClick(okno.przyciskDalej(), Qt::LeftButton);
+  EXPECT_EQ(k.oKrok().id(), id);
+  ASSERT_EQ(komunikaty->wpisy().size(), 1u);
+  EXPECT_EQ(komunikaty->wpisy()[0].tekst, kProsbaOWybor);
+  // Answered, the same button goes on without a word.
+  wybierzOdpowiedz(okno, "Tak");
+  EXPECT_NE(k.oKrok().id(), id);
+  EXPECT_EQ(komunikaty->wpisy().size(), 1u);
+  UstawKomunikaty(poprzednie);
 }
 
 TEST(OknoKreatora, NowyZestawMalzenstwaWspolnie) {

@@ -49,6 +49,10 @@ OtoczenieKreatorow OtoczenieKreatorowProgramu(const std::shared_ptr<Serializator
   o.zmienNazwe = [s](const std::string& n) {
     if (auto p = s.lock()) p->zmienNazwe(n);
   };
+  o.nazwaZestawu = [s] {
+    auto p = s.lock();
+    return p ? p->Dane().Nazwa : std::string();
+  };
   o.otworzFormularze = [s] {
     if (auto p = s.lock()) p->otworzFormularze();
   };

@@ -1,5 +1,7 @@
 #include "wizards/okno/OknoKreatora.h"
 
+#include "platform/ui/Komunikaty.h"
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QLineEdit>
@@ -292,7 +294,9 @@ void OknoKreatora::przepiszOdpowiedz() {
 
 void OknoKreatora::naDalej() {
   przepiszOdpowiedz();
-  k_.Dalej();
+  // A page that waits for a choice says so instead of ignoring the button.
+  const bool bezOdpowiedzi = k_.oKrok().takNie() && !k_.oKrok().odpowiedzTakNie();
+  if (!k_.Dalej() && bezOdpowiedzi) POWIADOMIENIE(kProsbaOWybor);
 }
 
 void OknoKreatora::naWstecz() {
