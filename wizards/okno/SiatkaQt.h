@@ -6,6 +6,7 @@
 // and places, stored into the row when the user accepts it.
 
 #include <QDialog>
+#include <QSize>
 #include <QTableWidget>
 #include <QWidget>
 #include <memory>
@@ -15,6 +16,10 @@
 class QPushButton;
 
 namespace qv {
+
+// The screen every wizard window must show its whole content on.
+inline const QSize kNajwiekszeOkno{1024, 768};
+
 
 class SiatkaQt : public QWidget {
  public:
