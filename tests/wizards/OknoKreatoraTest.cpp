@@ -150,11 +150,33 @@ TEST(OknoKreatora, DolaczanieZListy) {
   ASSERT_EQ(lista->count(), 7);
   lista->setCurrentIndex(2);
   QTest::mouseClick(okno.przyciskDalej(), Qt::LeftButton);
-  EXPECT_TRUE(p.zestaw->lPit38[1]);
   EXPECT_FALSE(okno.przyciskWstecz()->isEnabled());
   EXPECT_EQ(okno.przyciskDalej()->text(), "Zakończ");
+  EXPECT_FALSE(p.zestaw->lPit38[1]) << "added on Zakończ only";
   QTest::mouseClick(okno.przyciskDalej(), Qt::LeftButton);
+  EXPECT_TRUE(p.zestaw->lPit38[1]);
   EXPECT_EQ(p.wywolania.back(), "PIT38");
+}
+
+// "Anuluj" on the last page: the window closes and the set keeps what it held.
+TEST(OknoKreatora, AnulujNaOstatniejStronieNicNieDolacza) {
+  test::AplikacjaTestowa();
+  Program p;
+  p.zestaw = std::make_shared<FormularzZestawienie>();
+  p.zestaw->lPit37[1] = true;
+  p.zestaw->StworzFormularze();
+  DolaczFormularz k(p.otoczenie());
+  OknoKreatora okno(k);
+  okno.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));
+  okno.findChild<QComboBox*>("PoleZwijane")->setCurrentIndex(2);
+  QTest::mouseClick(okno.przyciskDalej(), Qt::LeftButton);
+  ASSERT_EQ(okno.przyciskDalej()->text(), "Zakończ");
+  for (auto* b : okno.findChildren<QPushButton*>())
+    if (b->text() == "Anuluj") QTest::mouseClick(b, Qt::LeftButton);
+  EXPECT_TRUE(k.zamkniety());
+  EXPECT_FALSE(p.zestaw->lPit38[1]);
+  EXPECT_TRUE(p.wywolania.empty());
 }
 
 }  // namespace
