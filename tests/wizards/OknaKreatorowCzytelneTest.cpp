@@ -18,6 +18,7 @@
 
 #include "forms/set/FormularzZestawienie.h"
 #include "tests/wizards/AplikacjaTestowa.h"
+#include "tests/wizards/ZestawZPit37.h"
 #include "wizards/KreatorPit11.h"
 #include "wizards/OknoNowegoZestawu.h"
 #include "wizards/PrzegladarkaDzieci.h"
@@ -73,18 +74,7 @@ void SprawdzCzytelnosc(QWidget& okno, const std::string& nazwa) {
   }
 }
 
-// A set whose PIT-37 is a bare form of the positions the PIT-11 wizard writes.
-struct ZestawZPit37 {
-  ZestawZPit37() {
-    z.lPit37[1] = true;
-    z.aFormularzDane.push_back(std::make_unique<FormularzDane>(&z, 1, "PIT37"));
-    FormularzDane& fd = *z.aFormularzDane.back();
-    fd.UstalLiczbePol(160);
-    for (int p = 1; p <= 160; ++p)
-      for (int s = 1; s <= 3; ++s) fd.DodajPole(p, 1, p);
-  }
-  FormularzZestawienie z;
-};
+using test::ZestawZPit37;
 
 TEST(OknaKreatorowCzytelne, KazdeOknoPokazujeCalaTresc) {
   test::AplikacjaTestowa();

@@ -135,21 +135,36 @@ TEST(OknoKreatora, NowyZestawMalzenstwaWspolnie) {
   EXPECT_NE(p.zestaw->ZnajdzFormularz(1, "PITO", 1, "PIT36"), nullptr);
 }
 
+// The form-adding wizard over a set with PIT-37, its window shown, PIT-38 chosen in the list
+// and "Dalej" pressed: its last page.
+struct DolaczanieWOknie {
+  DolaczanieWOknie() {
+    p.zestaw = std::make_shared<FormularzZestawienie>();
+    p.zestaw->lPit37[1] = true;
+    p.zestaw->StworzFormularze();
+    k = std::make_unique<DolaczFormularz>(p.otoczenie());
+    okno = std::make_unique<OknoKreatora>(*k);
+    okno->show();
+  }
+  void naOstatniaStrone() {
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(okno.get()));
+    auto* lista = okno->findChild<QComboBox*>("PoleZwijane");
+    ASSERT_NE(lista, nullptr);
+    ASSERT_EQ(lista->count(), 7);
+    lista->setCurrentIndex(2);
+    QTest::mouseClick(okno->przyciskDalej(), Qt::LeftButton);
+  }
+  Program p;
+  std::unique_ptr<DolaczFormularz> k;
+  std::unique_ptr<OknoKreatora> okno;
+};
+
 TEST(OknoKreatora, DolaczanieZListy) {
   test::AplikacjaTestowa();
-  Program p;
-  p.zestaw = std::make_shared<FormularzZestawienie>();
-  p.zestaw->lPit37[1] = true;
-  p.zestaw->StworzFormularze();
-  DolaczFormularz k(p.otoczenie());
-  OknoKreatora okno(k);
-  okno.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));
-  auto* lista = okno.findChild<QComboBox*>("PoleZwijane");
-  ASSERT_NE(lista, nullptr);
-  ASSERT_EQ(lista->count(), 7);
-  lista->setCurrentIndex(2);
-  QTest::mouseClick(okno.przyciskDalej(), Qt::LeftButton);
+  DolaczanieWOknie d;
+  d.naOstatniaStrone();
+  Program& p = d.p;
+  OknoKreatora& okno = *d.okno;
   EXPECT_FALSE(okno.przyciskWstecz()->isEnabled());
   EXPECT_EQ(okno.przyciskDalej()->text(), "Zakończ");
   EXPECT_FALSE(p.zestaw->lPit38[1]) << "added on Zakończ only";
@@ -161,22 +176,14 @@ TEST(OknoKreatora, DolaczanieZListy) {
 // "Anuluj" on the last page: the window closes and the set keeps what it held.
 TEST(OknoKreatora, AnulujNaOstatniejStronieNicNieDolacza) {
   test::AplikacjaTestowa();
-  Program p;
-  p.zestaw = std::make_shared<FormularzZestawienie>();
-  p.zestaw->lPit37[1] = true;
-  p.zestaw->StworzFormularze();
-  DolaczFormularz k(p.otoczenie());
-  OknoKreatora okno(k);
-  okno.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));
-  okno.findChild<QComboBox*>("PoleZwijane")->setCurrentIndex(2);
-  QTest::mouseClick(okno.przyciskDalej(), Qt::LeftButton);
-  ASSERT_EQ(okno.przyciskDalej()->text(), "Zakończ");
-  for (auto* b : okno.findChildren<QPushButton*>())
+  DolaczanieWOknie d;
+  d.naOstatniaStrone();
+  ASSERT_EQ(d.okno->przyciskDalej()->text(), "Zakończ");
+  for (auto* b : d.okno->findChildren<QPushButton*>())
     if (b->text() == "Anuluj") QTest::mouseClick(b, Qt::LeftButton);
-  EXPECT_TRUE(k.zamkniety());
-  EXPECT_FALSE(p.zestaw->lPit38[1]);
-  EXPECT_TRUE(p.wywolania.empty());
+  EXPECT_TRUE(d.k->zamkniety());
+  EXPECT_FALSE(d.p.zestaw->lPit38[1]);
+  EXPECT_TRUE(d.p.wywolania.empty());
 }
 
 }  // namespace
