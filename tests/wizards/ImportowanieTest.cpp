@@ -206,6 +206,11 @@ TEST_F(ImportowanieTest, NiepowodzeniaNicNieZmieniaja) {
   Firma("Alfa");
   { std::ofstream(alfa / "2025" / "FIRMA.dbf", std::ios::trunc) << "to nie jest tabela"; }
   blad({"Błąd otwierania pliku z danymi firmy.", alfa.string(), "plik nie jest tabelą DBF: "}, 1);
+  // A lump-sum flag that cannot be read is no "no": the company is refused, the field named.
+  Firma("Alfa");
+  ASSERT_TRUE(testy::UszkodzPole(alfa / "2025" / "FIRMA.dbf", 1, "RYCZALT", "x"));
+  blad({"Błąd otwierania pliku z danymi firmy.", alfa.string(),
+        "Tabela FIRMA.dbf, rekord 1, pole RYCZALT: niepoprawna wartość logiczna."});
   Firma("Alfa");
   fs::remove(alfa / "2025" / "WSPOLNIK.dbf");
   blad({"Błąd otwierania pliku z danymi wspólników: brak tabeli WSPOLNIK w "}, 1);
