@@ -78,30 +78,41 @@ void ImportowanieDO::importuj() {
     cPrzyczyna_ = "Brak otwartego zestawienia.";
     return bladImportowania();
   }
-  // What the copy replaces beyond the names and addresses is said on the last page; the set's
-  // name follows a taxpayer who changed, unless the user gave it one of their own.
-  const std::string nazwaPrzed = std::string(Obetnij(z->SugerowanaNazwa()));
-  NaOsobe<std::string> urzadPrzed;
-  for (int o = 1; o <= 2; ++o) urzadPrzed[o] = z->DaneOsobowe(o, DanaOsoby::UrzadSkarbowy);
-  if (!import::PrzeniesDaneOsobowe(*z, *dane_, sposob ? *sposob : std::string(), tak && *tak)) {
+  cSposob_ = sposob ? *sposob : std::string();
+  lDzieci_ = tak && *tak;
+  // The copy is tried on the persons alone first: the last page says what "Zakończ" will
+  // change beyond the names and addresses, and the set changes only then.
+  FormularzZestawienie proba;
+  proba.UstawSklada(z->nSklada());
+  proba.aDaneOsobowe = z->aDaneOsobowe;
+  if (!import::PrzeniesDaneOsobowe(proba, *dane_, cSposob_, lDzieci_)) {
     cPrzyczyna_ = "Nieobsługiwany sposób";
     return bladImportowania();
   }
   aUwagi_.clear();
   for (int o = 1; o <= 2; ++o) {
-    const std::string& teraz = z->DaneOsobowe(o, DanaOsoby::UrzadSkarbowy);
-    if (teraz == urzadPrzed[o]) continue;
+    const std::string& przed = z->DaneOsobowe(o, DanaOsoby::UrzadSkarbowy);
+    const std::string& po = proba.DaneOsobowe(o, DanaOsoby::UrzadSkarbowy);
+    if (po == przed) continue;
     const std::string kto = o == 1 ? "podatnika" : "małżonka";
-    aUwagi_.push_back("Zmieniono również urząd skarbowy " + kto + ": " + (teraz.empty() ? "(brak)" : teraz) +
-                      (urzadPrzed[o].empty() ? std::string() : " (poprzednio: " + urzadPrzed[o] + ")") + ".");
+    aUwagi_.push_back("Zmieniono również urząd skarbowy " + kto + ": " + (po.empty() ? "(brak)" : po) +
+                      (przed.empty() ? std::string() : " (poprzednio: " + przed + ")") + ".");
   }
+  importowanieZakonczone();
+}
+
+void ImportowanieDO::zapisz() {
+  FormularzZestawienie* z = o_.kreatory.zestaw();
+  if (!z) return;
+  // The set's name follows a taxpayer who changed, unless the user gave it one of their own.
+  const std::string nazwaPrzed = std::string(Obetnij(z->SugerowanaNazwa()));
+  if (!import::PrzeniesDaneOsobowe(*z, *dane_, cSposob_, lDzieci_)) return;
   const std::string nazwaPo = std::string(Obetnij(z->SugerowanaNazwa()));
   if (nazwaPo != nazwaPrzed && o_.kreatory.nazwaZestawu && o_.kreatory.zmienNazwe) {
     const std::string biezaca = std::string(Obetnij(o_.kreatory.nazwaZestawu()));
     if (biezaca == nazwaPrzed) o_.kreatory.zmienNazwe(nazwaPo);
   }
   if (o_.uruchomFormularzAktualny) o_.uruchomFormularzAktualny();
-  importowanieZakonczone();
 }
 
 void ImportowanieDO::importowanieZakonczone() {
@@ -115,7 +126,10 @@ void ImportowanieDO::importowanieZakonczone() {
   }
   k.ustawKoniec();
   k.utworz();
-  k.ustawDalej([this](const OdpowiedzKroku&) { destroy(); });
+  k.ustawDalej([this](const OdpowiedzKroku&) {
+    zapisz();
+    destroy();
+  });
 }
 
 void ImportowanieDO::bladImportowania() {

@@ -34,11 +34,15 @@ class ImportowanieDO : public Kreator {
   const std::vector<std::string>& aUwagi() const { return aUwagi_; }
 
  private:
+  void zapisz();
   OtoczenieImportu o_;
   std::string cPlik_;
   std::optional<import::DaneZZestawu> dane_;
   std::string cPrzyczyna_;
   std::vector<std::string> aUwagi_;
+  // The choices the copy is made with on "Zakończ".
+  std::string cSposob_;
+  bool lDzieci_ = false;
 };
 
 }  // namespace qv

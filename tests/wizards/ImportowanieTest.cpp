@@ -396,13 +396,17 @@ TEST_F(ImportowanieTest, OsobyIDzieciZInnegoZestawu) {
   k.oKrok().Odpowiedz(true);
   ASSERT_TRUE(k.Dalej());
   ASSERT_EQ(k.oKrok().id(), "ImportowanieZakonczone");
+  // Copied on "Zakończ" only: "Anuluj" here would leave the set as it was.
+  EXPECT_EQ(z->DaneOsobowe(1, DanaOsoby::Nazwisko), "Inny");
+  EXPECT_TRUE(z->aDzieci.empty());
+  EXPECT_TRUE(zdarzenia.empty());
+  ASSERT_TRUE(k.Dalej());
+  EXPECT_TRUE(k.zamkniety());
   EXPECT_EQ(z->DaneOsobowe(1, DanaOsoby::Nazwisko), "Kowalska");
   EXPECT_EQ(z->DaneOsobowe(2, DanaOsoby::Nazwisko), "Kowalski");
   ASSERT_EQ(z->aDzieci.size(), 1u);
   EXPECT_EQ(z->aDzieci[0].pesel, "15210112340");
   EXPECT_EQ(zdarzenia, (V{"formularz aktualny"}));
-  ASSERT_TRUE(k.Dalej());
-  EXPECT_TRUE(k.zamkniety());
 
   const fs::path zly = tmp.sciezka() / "zly.pit";
   std::ofstream(zly) << "to nie jest zestaw";
@@ -445,6 +449,10 @@ TEST_F(ImportowanieTest, DaneOsoboweZInnegoZestawuMowiaCoZmieniono) {
               (V{"Importowanie danych osobowych zostało zakończone!", "",
                  "Zmieniono również urząd skarbowy podatnika: URZĄD SKARBOWY W RADOMIU (poprzednio: URZĄD SKARBOWY W "
                  "KIELCACH)."}));
+    EXPECT_EQ(z->DaneOsobowe(1, DanaOsoby::UrzadSkarbowy), "URZĄD SKARBOWY W KIELCACH");
+    EXPECT_EQ(tytul, nazwa);
+    ASSERT_TRUE(k.Dalej());  // "Zakończ"
+    EXPECT_EQ(z->DaneOsobowe(1, DanaOsoby::UrzadSkarbowy), "URZĄD SKARBOWY W RADOMIU");
     EXPECT_EQ(tytul, nazwa == "Rozliczenie mamy" ? nazwa : "Wiśniewski Tomasz 2025");
   }
 }
