@@ -19,6 +19,13 @@ std::string DataOsmiuCyfr(const Data& d) {
 
 }  // namespace
 
+const std::vector<std::string>& PolaDanychWspolnika() {
+  static const std::vector<std::string> p = {"NIP",    "URZADSKARB", "NAZWISKO", "IMIE",       "PESEL",
+                                             "WOJEWODZTW", "POWIAT", "GMINA",    "ULICA",      "NRDOMU",
+                                             "NRLOKALU", "MIEJSCOWOS", "KOD",    "KRAJ"};
+  return p;
+}
+
 void WpiszDaneWspolnika(FormularzZestawienie& z, int osoba, TabelaDBF& t, int rekord) {
   auto pole = [&](const char* nazwa) -> Wartosc {
     int i = t.indeksPola(nazwa);

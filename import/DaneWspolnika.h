@@ -2,6 +2,9 @@
 // The partner's identity and address from the partner table into one person's personal data of
 // the set; the other items of the person keep their values.
 
+#include <string>
+#include <vector>
+
 #include "platform/tables/TabelaDBF.h"
 
 namespace qv {
@@ -9,6 +12,9 @@ class FormularzZestawienie;
 }
 
 namespace qv::import {
+
+// The text fields of the partner's record that become the person's data in the set.
+const std::vector<std::string>& PolaDanychWspolnika();
 
 // `osoba` 1 the taxpayer, 2 the spouse; `rekord` a record of `wspolnik` (checked by the caller).
 void WpiszDaneWspolnika(FormularzZestawienie& zestaw, int osoba, TabelaDBF& wspolnik, int rekord);

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "import/PolaTabeli.h"
+#include "import/SprawdzenieTabel.h"
 #include "lib/basics/ZmienneHosta.h"
 #include "platform/core/Tekst.h"
 #include "platform/settings/PlikINI.h"
@@ -63,7 +64,7 @@ std::string KatalogProgramuZPliku(std::string_view plik) {
   return p == std::string_view::npos ? std::string() : std::string(plik.substr(0, p + 1));
 }
 
-std::vector<FirmaNaLiscie> wyluskajFirmy(std::string_view plikProgramu) {
+std::vector<FirmaNaLiscie> wyluskajFirmy(std::string_view plikProgramu, std::vector<std::string>* przeszukane) {
   const std::string plik(Obetnij(UsunZnak(UsunZnak(plikProgramu, '\r'), '\n')));
   const std::string program = KatalogProgramuZPliku(plik);
   // Relative to the current folder when the file was named without any folder.
@@ -83,8 +84,9 @@ std::vector<FirmaNaLiscie> wyluskajFirmy(std::string_view plikProgramu) {
           }
         }
   std::vector<FirmaNaLiscie> firmy;
-  if (sprawdzKatalogFirmy(katalogProgramu / "Dane")) firmy.push_back({kPodstawowa, (katalogProgramu / "Dane").string()});
   if (lokalnaKopia) dane = katalogProgramu / "BiuroLokalne";
+  if (przeszukane) *przeszukane = {(katalogProgramu / "Dane").string(), dane.string()};
+  if (sprawdzKatalogFirmy(katalogProgramu / "Dane")) firmy.push_back({kPodstawowa, (katalogProgramu / "Dane").string()});
   std::error_code ec;
   std::vector<std::string> nazwy;
   for (const auto& w : fs::directory_iterator(dane, ec)) nazwy.push_back(w.path().filename().string());
@@ -131,8 +133,12 @@ std::string PoczatkowyPlikProgramu(std::string_view katalogProgramu) {
   std::error_code ec;
   if (!katalogProgramu.empty() && fs::exists(fs::path(katalogProgramu) / "Zq.exe", ec))
     return (fs::path(katalogProgramu) / "Zq.exe").string();
-  if (Abacor::jestZainstalowana()) return zPlikiem(Abacor::katalogProgramu());
-  return "C:\\ZQ\\ZQ.exe";
+  // Only a file that is there: a folder the registry names for another system is no proposal.
+  if (Abacor::jestZainstalowana()) {
+    const std::string plik = zPlikiem(Abacor::katalogProgramu());
+    if (fs::is_regular_file(fs::path(plik), ec)) return plik;
+  }
+  return {};
 }
 
 std::optional<DaneFirmyZQ> CzytajFirmeZQ(const fs::path& katalogFirmy, std::string* blad) {
@@ -147,6 +153,11 @@ std::optional<DaneFirmyZQ> CzytajFirmeZQ(const fs::path& katalogFirmy, std::stri
   if (!t) return std::nullopt;
   if (t->liczbaRekordow() < 1) {
     if (blad) *blad = "tabela FIRMA nie ma rekordu";
+    return std::nullopt;
+  }
+  // A flag or name that cannot be read is no "no": the company's kind decides what is imported.
+  if (auto b = UszkodzenieTabeli(*t, {"NAZWA", "NAZWAPELNA", "NIP", "FORMA"})) {
+    if (blad) *blad = *b;
     return std::nullopt;
   }
   DaneFirmyZQ f;

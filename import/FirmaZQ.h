@@ -32,8 +32,9 @@ std::string ZNORMALIZOWANYKATALOG(std::string_view katalog);
 std::string KatalogProgramuZPliku(std::string_view plikProgramu);
 // The companies of the installation whose main program file is given: the basic company first
 // when its folder holds company data, then the company folders of the data folder (the
-// settings file's remote or local-copy folder, else "Biuro"), in listing order.
-std::vector<FirmaNaLiscie> wyluskajFirmy(std::string_view plikProgramu);
+// settings file's remote or local-copy folder, else "Biuro"), in listing order. `przeszukane`
+// receives the folders looked in, for a message when there is none.
+std::vector<FirmaNaLiscie> wyluskajFirmy(std::string_view plikProgramu, std::vector<std::string>* przeszukane = nullptr);
 // The drop-down's order: "Firma podstawowa" first, the rest by name.
 void UporzadkujFirmy(std::vector<FirmaNaLiscie>& firmy);
 // The item (from 1) to preselect: the company whose folder is the command line's company
@@ -48,8 +49,8 @@ struct Abacor {
   static std::string wersja();
   static std::string pobierzOpcje(std::string_view nazwa);
 };
-// The initial text of the program-file field: this program's folder when the product lies
-// there, else the installed product's folder, else "C:\ZQ\ZQ.exe".
+// The initial text of the program-file field: the product's main file in this program's folder
+// when it lies there, else in the installed product's folder when it is there, else nothing.
 std::string PoczatkowyPlikProgramu(std::string_view katalogProgramu);
 
 // What the import reads of the company table FIRMA of the tax year.

@@ -14,6 +14,7 @@
 #include "import/DaneWspolnika.h"
 #include "import/WspolnicyZQ.h"
 #include "import/PolaTabeli.h"
+#include "import/SprawdzenieTabel.h"
 #include "lib/accounting/DurazodKsiegowe.h"
 #include "lib/basics/OsobaWspolpracujaca.h"
 #include "lib/setfile/PlikZestawu.h"
@@ -29,7 +30,6 @@ namespace {
 namespace fs = std::filesystem;
 using vivevodo::DurazodKsiegowe;
 
-const char* kBladWspolnikow = "Błąd otwierania pliku z danymi wspólników.";
 const char* kBladKsiegi = "Błąd otwierania pliku z danymi księgowymi.";
 const char* kNicNieZaimportowano = " Nie zaimportowano żadnych danych.";
 
@@ -236,12 +236,21 @@ std::optional<std::string> importujKPIRWg(FormularzZestawienie& z, const DaneFir
   if (!zeznanie)
     return "W zestawieniu nie ma zeznania " + std::string(a.pit == 1 ? "PIT-36L" : "PIT-36") + " tej osoby." +
            kNicNieZaimportowano;
-  auto plikWspolnikow = kontekst.znajdzTabele((rok / "WSPOLNIK").string());
-  std::unique_ptr<TabelaDBF> tw = plikWspolnikow ? TabelaDBF::otworz(*plikWspolnikow) : nullptr;
-  if (!tw) return std::string(kBladWspolnikow) + kNicNieZaimportowano;
+  std::string bladWspolnikow;
+  std::unique_ptr<TabelaDBF> tw = OtworzWspolnikow(kontekst, rok, bladWspolnikow);
+  if (!tw) return bladWspolnikow + kNicNieZaimportowano;
   const int rekord = a.rekordWspolnika;
   if (rekord < 1 || rekord > tw->liczbaRekordow() || tw->usuniety(rekord))
     return "W danych wspólników nie ma wybranego wspólnika." + std::string(kNicNieZaimportowano);
+  if (auto b = UszkodzenieWspolnikow(*tw, rekord)) return *b + kNicNieZaimportowano;
+  for (const char* nazwa : {"PKPIR", "DOKUMENT", "INWENT"})
+    if (auto plik = kontekst.znajdzTabele((rok / nazwa).string()))
+      if (auto b = UszkodzenieTabeli(*plik)) return *b + kNicNieZaimportowano;
+  // What the company's files lack reads as 0: the user is told what was not found.
+  std::vector<std::string> braki;
+  if (trybSkladek != kPomin) braki = BrakSkladek(*tw);
+  if (auto plik = kontekst.znajdzTabele((rok / "PKPIR").string()))
+    for (auto& u : BrakZlychDlugow(*plik)) braki.push_back(std::move(u));
   const Wspolnik w = CzytajWspolnika(*tw, rekord, firma);
 
   Ksiega k;
@@ -326,6 +335,7 @@ std::optional<std::string> importujKPIRWg(FormularzZestawienie& z, const DaneFir
     Liczba juz, wzieta;
   };
   std::vector<Ulga> ulgi;
+  std::vector<std::pair<int, Liczba>> zastapioneUlgi;
   const bool ktorakolwiek = w.ulgaPowrot || w.ulgaRodzina || w.ulgaSenior;
   if (a.pit == 1) {
     ulgi = {{w.ulgaPowrot, 23, {}, {}}, {w.ulgaRodzina, 25, {}, {}}, {w.ulgaSenior, 27, {}, {}}};
@@ -333,10 +343,29 @@ std::optional<std::string> importujKPIRWg(FormularzZestawienie& z, const DaneFir
     ulgi = {{ktorakolwiek, 75 + q, {}, {}}};
   }
   Liczba limit = Liczba::z(kLimitZwolnien);
+  // The same reliefs exempt the person's pay, commissions, internships and maternity benefit in
+  // PIT-36 too, under the one limit of the person.
+  if (a.pit == 0)
+    for (int p : {67, 69, 71, 73}) limit -= max(Liczba(), zeznanie->W(p + q));
   for (auto& u : ulgi) {
     const bool wlasna = u.uzyta && trybZaliczek != kDodaj;
-    u.juz = wlasna ? Liczba() : max(Liczba(), zeznanie->W(u.pozycja));
+    // As entered, not as the return caps it: an amount above the limit is what is brought down.
+    u.juz = wlasna ? Liczba() : max(Liczba(), zeznanie->WNOgr(u.pozycja));
     limit -= u.juz;
+    // Replacing the position is what the mode asks for; an amount the user put there is not
+    // dropped without telling.
+    if (wlasna && !zeznanie->WNOgr(u.pozycja).zero())
+      zastapioneUlgi.push_back({u.pozycja, zeznanie->WNOgr(u.pozycja)});
+  }
+  // An amount already exempt in this import's positions beyond the limit is brought down to it;
+  // what it gives back is taxed as the business's revenue.
+  Liczba oddane;
+  for (auto& u : ulgi) {
+    if (!u.uzyta || limit >= Liczba()) continue;
+    const Liczba obnizka = min(u.juz, -limit);
+    u.wzieta -= obnizka;
+    limit += obnizka;
+    oddane += obnizka;
   }
   limit = max(Liczba(), limit);
 
@@ -354,6 +383,7 @@ std::optional<std::string> importujKPIRWg(FormularzZestawienie& z, const DaneFir
           KC += u.kosztCaly;
         }
     K += zdrowotneWKosztach[g];
+    if (g == 0) R += oddane;
     R = ZAOKRAGLIJ(R, 2);
     K = ZAOKRAGLIJ(K, 2);
     RC = ZAOKRAGLIJ(RC, 2);
@@ -420,10 +450,18 @@ std::optional<std::string> importujKPIRWg(FormularzZestawienie& z, const DaneFir
       WpiszWgTrybu(*b, 7, przychodRazem, trybZaliczek);
       WpiszWgTrybu(*b, 8, kosztRazem, trybZaliczek);
     }
-  if (wynik) wynik->nrZalacznika = nr;
+  if (wynik) {
+    wynik->nrZalacznika = nr;
+    for (auto& u : braki) wynik->uwagi.push_back(std::move(u));
+  }
 
   for (const auto& u : ulgi)
     if (u.uzyta) zeznanie->P(u.pozycja, u.juz + u.wzieta);
+  if (wynik)
+    for (const auto& [pozycja, bylo] : zastapioneUlgi)
+      if (zeznanie->WNOgr(pozycja) != bylo)
+        wynik->uwagi.push_back("Kwota przychodu zwolnionego w poz. " + std::to_string(pozycja) + " (" + bylo.tekst(2) +
+                               " zł) została zastąpiona kwotą z księgi: " + zeznanie->WNOgr(pozycja).tekst(2) + " zł.");
   const int okres = w.okresZaliczek;
   const bool uproszczone = !w.zaliczkaUproszczona.zero();
   if (a.pit == 1) {

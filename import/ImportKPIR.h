@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "import/FirmaZQ.h"
 #include "import/ImportRyczaltu.h"
@@ -26,9 +27,11 @@ struct ImportKPIR {
   std::optional<std::string> trybSkladek{};   // the contributions; missing: "Nadpisz"
 };
 
-// What the import did: the PIT/B copy it filled last (0 when none).
+// What the import did: the PIT/B copy it filled last (0 when none), and what the user should
+// know of it (amounts it replaced, data the company's files lack).
 struct WynikImportuKPIR {
   int nrZalacznika = 0;
+  std::vector<std::string> uwagi{};
 };
 
 // Imports into the set; the company `firma` must be current (UstawFirmeBiezaca). Returns the

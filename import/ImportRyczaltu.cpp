@@ -8,6 +8,7 @@
 #include "import/DaneWspolnika.h"
 #include "import/EwidencjaPrzychodowSumy.h"
 #include "import/PolaTabeli.h"
+#include "import/SprawdzenieTabel.h"
 #include "lib/accounting/StawkiRyczaltu.h"
 #include "platform/core/Tekst.h"
 #include "platform/tables/KontekstDanych.h"
@@ -18,7 +19,6 @@ namespace qv::import {
 
 namespace {
 
-const char* kBladWspolnikow = "Błąd otwierania pliku z danymi wspólników.";
 
 // The monthly health contribution: half (what is deductible) and the full amount.
 struct SkladkaZdrowotna {
@@ -211,7 +211,8 @@ int POLEDLAMIESIACA(int miesiac, const std::vector<std::vector<int>>& przebiegi)
 }
 
 std::optional<std::string> importujRyczaltWg(FormularzZestawienie& z, const DaneFirmyZQ& firma,
-                                             const ImportRyczaltu& a, int* nrZalacznika) {
+                                             const ImportRyczaltu& a, int* nrZalacznika,
+                                             std::vector<std::string>* uwagi) {
   const std::string trybZaliczek = a.trybZaliczek.value_or(kNadpisz);
   const std::string trybSkladek = a.trybSkladek.value_or(kNadpisz);
   const std::filesystem::path katalog(a.katalog);
@@ -219,18 +220,29 @@ std::optional<std::string> importujRyczaltWg(FormularzZestawienie& z, const Dane
 
   // Everything that can fail is read before the set is touched, so a failed import leaves it
   // as it was and says why.
+  KontekstDanych k;
+  k.katalogKorzenia = katalog;
+  // A damaged company or rates table is no company without rates: it says what is damaged.
+  for (auto plik : {k.znajdzTabele((k.katalogRoku(kRokImportu) / "FIRMA").string()), DaneHosta().znajdzTabele("ROK")})
+    if (plik)
+      if (auto b = UszkodzenieTabeli(*plik)) return *b + " Nie zaimportowano żadnych danych.";
   vivevodo::ListaStawek stawki;
   if (vivevodo::POBIERZSTAWKI(stawki) == 0)
     return "Firma nie ma ustawionych stawek ryczałtu na rok " + std::to_string(kRokImportu) +
            ". Nie zaimportowano żadnych danych.";
-  KontekstDanych k;
-  k.katalogKorzenia = katalog;
-  auto plikWspolnikow = k.znajdzTabele((k.katalogRoku(kRokImportu) / "WSPOLNIK").string());
-  std::unique_ptr<TabelaDBF> wspolnik = plikWspolnikow ? TabelaDBF::otworz(*plikWspolnikow) : nullptr;
-  if (!wspolnik) return std::string(kBladWspolnikow);
+  std::string bladWspolnikow;
+  std::unique_ptr<TabelaDBF> wspolnik = OtworzWspolnikow(k, k.katalogRoku(kRokImportu), bladWspolnikow);
+  if (!wspolnik) return bladWspolnikow + " Nie zaimportowano żadnych danych.";
   const int rekord = a.rekordWspolnika;
   if (rekord < 1 || rekord > wspolnik->liczbaRekordow() || wspolnik->usuniety(rekord))
     return "W danych wspólników nie ma wybranego wspólnika. Nie zaimportowano żadnych danych.";
+  if (auto b = UszkodzenieWspolnikow(*wspolnik, rekord)) return *b + " Nie zaimportowano żadnych danych.";
+  // A missing field reads as 0: the user is told which contributions were not found.
+  const std::vector<std::string> braki =
+      !a.tylkoNajemPrywatny && trybSkladek != kPomin ? BrakSkladek(*wspolnik) : std::vector<std::string>{};
+  for (const char* nazwa : {"DOKUMENT"})
+    if (auto plik = k.znajdzTabele((k.katalogRoku(kRokImportu) / nazwa).string()))
+      if (auto b = UszkodzenieTabeli(*plik)) return *b + " Nie zaimportowano żadnych danych.";
   const int osoba = a.kto + 1;
   FormularzDane* pit = z.nSklada() == 2 ? z.ZnajdzFormularz(1, std::string("PIT28"))
                                         : z.ZnajdzFormularz(osoba, std::string("PIT28"));
@@ -295,6 +307,7 @@ std::optional<std::string> importujRyczaltWg(FormularzZestawienie& z, const Dane
   Liczba zaplacony;
   for (int p = 239; p <= 250; ++p) zaplacony += pit->W(p);
   pit->P(236, zaplacony);
+  if (uwagi) uwagi->insert(uwagi->end(), braki.begin(), braki.end());
   return std::nullopt;
 }
 

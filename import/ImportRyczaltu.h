@@ -42,9 +42,11 @@ struct ImportRyczaltu {
 
 // Imports into the set; the company `firma` must be current (UstawFirmeBiezaca). Returns the
 // reason when nothing was imported (the set is then unchanged), else none. A partnership's
-// partner gets PIT-28/B rows; `nrZalacznika` then receives the copy written last.
+// partner gets PIT-28/B rows; `nrZalacznika` then receives the copy written last. `uwagi`
+// receives what the user should know of an import that was made (data the files lack).
 std::optional<std::string> importujRyczaltWg(FormularzZestawienie& zestaw, const DaneFirmyZQ& firma,
-                                             const ImportRyczaltu& a, int* nrZalacznika = nullptr);
+                                             const ImportRyczaltu& a, int* nrZalacznika = nullptr,
+                                             std::vector<std::string>* uwagi = nullptr);
 
 // The settlement period (from 1) of the register that holds the month.
 int EWIDENCJAPRZYCHODOWSUMYOKRESKSIEGOWY(const std::array<bool, 4>& kwartalnie, int miesiac);

@@ -12,10 +12,10 @@ void Importowanie::przygotujDlaKatalogu(const std::string& katalog) {
 
 bool Importowanie::wczytajDaneFirmy() {
   ZAMKNIJWSZYSTKIE();
-  std::string blad;
-  auto firma = CzytajFirmeZQ(katalog_, &blad);
+  blad_.clear();
+  auto firma = CzytajFirmeZQ(katalog_, &blad_);
   if (!firma) {
-    DIAGNOSTYKA().trace("Importowanie:wczytajDaneFirmy", katalog_ + ": " + blad);
+    DIAGNOSTYKA().trace("Importowanie:wczytajDaneFirmy", katalog_ + ": " + blad_);
     return false;
   }
   UstawFirmeBiezaca(katalog_, *firma);
@@ -24,15 +24,15 @@ bool Importowanie::wczytajDaneFirmy() {
 }
 
 std::optional<std::string> Importowanie::importujRyczaltWg(FormularzZestawienie& zestaw, ImportRyczaltu a,
-                                                           int* nrZalacznika) const {
-  if (!firma_) return std::string("Problem przy otwieraniu danych firmy.");
+                                                           int* nrZalacznika, std::vector<std::string>* uwagi) const {
+  if (!firma_) return "Problem przy otwieraniu danych firmy." + (blad_.empty() ? std::string() : " " + blad_);
   a.katalog = katalog_;
-  return qv::import::importujRyczaltWg(zestaw, *firma_, a, nrZalacznika);
+  return qv::import::importujRyczaltWg(zestaw, *firma_, a, nrZalacznika, uwagi);
 }
 
 std::optional<std::string> Importowanie::importujKPIRWg(FormularzZestawienie& zestaw, ImportKPIR a,
                                                         WynikImportuKPIR* wynik) const {
-  if (!firma_) return std::string("Problem przy otwieraniu danych firmy.");
+  if (!firma_) return "Problem przy otwieraniu danych firmy." + (blad_.empty() ? std::string() : " " + blad_);
   a.katalog = katalog_;
   return qv::import::importujKPIRWg(zestaw, *firma_, a, wynik);
 }

@@ -21,12 +21,15 @@ class Importowanie {
   // then nothing has changed.
   bool wczytajDaneFirmy();
   const std::optional<DaneFirmyZQ>& firma() const { return firma_; }
+  // Why the company could not be read, naming the table (empty after a success).
+  const std::string& bladFirmy() const { return blad_; }
   const std::string& katalog() const { return katalog_; }
 
   // The lump-sum import of the loaded company; the reason when nothing was imported.
   // `nrZalacznika`: the PIT-28/B copy of a partnership's partner written last.
   std::optional<std::string> importujRyczaltWg(FormularzZestawienie& zestaw, ImportRyczaltu a,
-                                               int* nrZalacznika = nullptr) const;
+                                               int* nrZalacznika = nullptr,
+                                               std::vector<std::string>* uwagi = nullptr) const;
   // The book import of the loaded company into PIT/B and PIT-36 or PIT-36L; the reason when
   // nothing was imported. `wynik` receives the number of the PIT/B copy filled last.
   std::optional<std::string> importujKPIRWg(FormularzZestawienie& zestaw, ImportKPIR a,
@@ -35,6 +38,7 @@ class Importowanie {
  private:
   std::string katalog_;
   std::optional<DaneFirmyZQ> firma_;
+  std::string blad_;
 };
 
 }  // namespace qv::import

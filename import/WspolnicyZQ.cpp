@@ -5,6 +5,7 @@
 
 #include "import/FirmaZQ.h"
 #include "import/PolaTabeli.h"
+#include "import/SprawdzenieTabel.h"
 #include "lib/contractors/Wspolnik.h"
 #include "platform/core/Tekst.h"
 #include "platform/tables/KontekstDanych.h"
@@ -40,9 +41,12 @@ int DniMiesiaca(int rok, int m) {
 
 std::optional<std::vector<WspolnikNaLiscie>> WspolnicyDoWyboru(const std::filesystem::path& katalogFirmy,
                                                                std::string* blad) {
-  auto t = OtworzTabeleRoku(katalogFirmy, "WSPOLNIK");
+  KontekstDanych k;
+  k.katalogKorzenia = katalogFirmy;
+  std::string powod;
+  auto t = OtworzWspolnikow(k, k.katalogRoku(kRokImportu), powod);
   if (!t) {
-    if (blad) *blad = "Błąd otwierania pliku z danymi wspólników.";
+    if (blad) *blad = powod;
     return std::nullopt;
   }
   struct Kandydat {

@@ -45,8 +45,10 @@ void DolaczFormularz::Koniec() {
   std::string id;
   for (const auto& f : aFormularze_)
     if (f.podpis == podpis) id = f.id;
+  // The page says what "Zakończ" will add; the set changes only then, so "Anuluj" here leaves
+  // it as it was.
   std::string wynik = "Brak formularza podatkowego do dodania.";
-  if (!id.empty()) wynik = dolacz(id);
+  if (!id.empty()) wynik = ZnajdzIdentyfikator(id) && o_.zestaw() ? std::string() : TekstBlednegoIdentyfikatora(id);
   if (wynik.empty()) {
     k.dodajLinie(podpis + " została pomyślnie dodana.");
   } else {
@@ -55,7 +57,9 @@ void DolaczFormularz::Koniec() {
   }
   k.utworz();
   wylaczPierwszyPrzycisk();
-  k.ustawDalej([this, id](const OdpowiedzKroku&) {
+  const bool dodaj = wynik.empty();
+  k.ustawDalej([this, id, dodaj](const OdpowiedzKroku&) {
+    if (dodaj) dolacz(id);
     destroy();
     uruchomFormularz(id);
   });

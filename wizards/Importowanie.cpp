@@ -41,7 +41,7 @@ void Importowanie::wskazKatalog() {
   k.ustawID("WskazKatalog");
   k.ustawObecny([this] { wskazKatalog(); });
   k.dodajLinie(std::string("Witamy w kreatorze importowania danych z programu ") + kProdukt + ".");
-  k.dodajLinie("Proszę wskazać katalog w którym zainstalowany jest program.");
+  k.dodajLinie("Proszę wskazać plik główny programu (Zq.exe) w katalogu, w którym jest zainstalowany.");
   auto pole = std::make_shared<PoleWyboruPliku>();
   pole->filtr = {{std::string("Plik główny programu ") + kProdukt, "Zq.exe"}, {"Wszystkie pliki", "*.*"}};
   pole->ustawDana(import::PoczatkowyPlikProgramu(o_.katalogProgramu));
@@ -52,13 +52,21 @@ void Importowanie::wskazKatalog() {
 }
 
 void Importowanie::wyluskajFirmy() {
-  std::vector<import::FirmaNaLiscie> firmy = import::wyluskajFirmy(Tekst(oKrok().dozor("WskazKatalog")));
-  if (firmy.size() > 1)
+  const std::string plik = Tekst(oKrok().dozor("WskazKatalog"));
+  std::vector<std::string> przeszukane;
+  std::vector<import::FirmaNaLiscie> firmy = import::wyluskajFirmy(plik, &przeszukane);
+  if (firmy.size() > 1) {
     wybierzFirme(std::move(firmy));
-  else if (firmy.size() == 1)
+  } else if (firmy.size() == 1) {
     importujWybierzPM(firmy, firmy.front().nazwa);
-  else
-    niepowodzenie({"Nie było możliwe znalezienie danych programu."});
+  } else {
+    // What was looked for, so the user can tell a wrong file from a product without data.
+    std::vector<std::string> przyczyny = {"Nie było możliwe znalezienie danych programu."};
+    przyczyny.push_back(plik.empty() ? std::string("Nie wskazano pliku programu.") : "Wskazany plik: " + plik);
+    przyczyny.push_back("Szukano danych firm w katalogach:");
+    for (const auto& k : przeszukane) przyczyny.push_back(k);
+    niepowodzenie(std::move(przyczyny));
+  }
 }
 
 void Importowanie::wybierzFirme(std::vector<import::FirmaNaLiscie> firmy) {
@@ -85,7 +93,8 @@ void Importowanie::importujWybierzPM(const std::vector<import::FirmaNaLiscie>& f
   if (!fs::is_directory(fs::path(katalog) / std::to_string(import::kRokImportu), ec))
     return niepowodzenie({"Brak danych roku " + std::to_string(import::kRokImportu) + " w katalogu", katalog});
   // Read once: the import keeps the company it read and makes it current for the library.
-  if (!firma_.wczytajDaneFirmy()) return niepowodzenie({"Błąd otwierania pliku z danymi firmy.", katalog});
+  if (!firma_.wczytajDaneFirmy())
+    return niepowodzenie({"Błąd otwierania pliku z danymi firmy.", katalog, firma_.bladFirmy()});
   lRyczalt_ = firma_.firma()->ryczalt;
   lRyczaltNaPotrzebyNajmuPrywatnego_ = !lRyczalt_ && firma_.firma()->ryczaltNajem;
   ZAMKNIJWSZYSTKIE();
@@ -245,6 +254,8 @@ void Importowanie::wybierzPitKPIRokresl(const OdpowiedzKroku& v) {
 }
 
 void Importowanie::importujRyczalt() {
+  // After the book the notices of both imports are shown together.
+  if (!(lRyczaltNaPotrzebyNajmuPrywatnego_ && nPit_)) aUwagi_.clear();
   FormularzZestawienie* z = zestaw();
   if (!z) return niepowodzenie({"Brak otwartego zestawienia."});
   import::ImportRyczaltu a;
@@ -253,11 +264,12 @@ void Importowanie::importujRyczalt() {
   a.tylkoNajemPrywatny = lRyczaltNaPotrzebyNajmuPrywatnego_;
   a.trybZaliczek = nSposobWprowadzaniaZaliczek_;
   a.trybSkladek = nSposobWprowadzaniaZUSUbZdr_;
-  if (auto blad = firma_.importujRyczaltWg(*z, a, &nNrZalacznika_)) return niepowodzenie({*blad});
+  if (auto blad = firma_.importujRyczaltWg(*z, a, &nNrZalacznika_, &aUwagi_)) return niepowodzenie({*blad});
   importowanieZakonczone();
 }
 
 void Importowanie::importujKPIR() {
+  aUwagi_.clear();
   FormularzZestawienie* z = zestaw();
   if (!z) return niepowodzenie({"Brak otwartego zestawienia."});
   import::ImportKPIR a;
@@ -269,6 +281,7 @@ void Importowanie::importujKPIR() {
   import::WynikImportuKPIR wynik;
   if (auto blad = firma_.importujKPIRWg(*z, a, &wynik)) return niepowodzenie({*blad});
   nNrZalacznika_ = wynik.nrZalacznika;
+  aUwagi_.insert(aUwagi_.end(), wynik.uwagi.begin(), wynik.uwagi.end());
   // The private-rental register goes into PIT-28 after the book.
   if (lRyczaltNaPotrzebyNajmuPrywatnego_) return importujRyczalt();
   importowanieZakonczone();
@@ -296,6 +309,10 @@ void Importowanie::importowanieZakonczone() {
   k.dodajLinie("Nie wszystkie informacje mogą zostać uzupełnione automatycznie.");
   k.dodajLinie("Sprawdź poprawność wszystkich pól przed wysyłką e-deklaracji.");
   if (!lRyczalt_ && nPit_) k.dodajLinie("Sprawdź w szczególności pole 34 w formularzu PIT/B.");
+  if (!aUwagi_.empty()) {
+    k.dodajLinie("");
+    for (const auto& u : aUwagi_) k.dodajLinie(u);
+  }
   k.ustawKoniec();
   k.utworz();
   k.ustawDalej([this](const OdpowiedzKroku&) {

@@ -54,6 +54,7 @@ class Importowanie : public Kreator {
   int nWspolnik() const { return nWspolnik_; }
   std::optional<int> nPit() const { return nPit_; }
   int nNrZalacznika() const { return nNrZalacznika_; }
+  const std::vector<std::string>& aUwagi() const { return aUwagi_; }
   bool lRyczalt() const { return lRyczalt_; }
   bool lRyczaltNaPotrzebyNajmuPrywatnego() const { return lRyczaltNaPotrzebyNajmuPrywatnego_; }
   const std::optional<std::string>& nSposobWprowadzaniaZUSUbZdr() const { return nSposobWprowadzaniaZUSUbZdr_; }
@@ -80,6 +81,8 @@ class Importowanie : public Kreator {
   std::optional<std::string> nSposobWprowadzaniaZaliczek_;
   // The attachment copy the import filled last (PIT-28/B or PIT/B, from 1); 0 none.
   int nNrZalacznika_ = 0;
+  // What the import says of data the company's files lack, shown on the last page.
+  std::vector<std::string> aUwagi_;
 };
 
 }  // namespace qv

@@ -78,10 +78,41 @@ void ImportowanieDO::importuj() {
     cPrzyczyna_ = "Brak otwartego zestawienia.";
     return bladImportowania();
   }
-  if (!import::PrzeniesDaneOsobowe(*z, *dane_, sposob ? *sposob : std::string(), tak && *tak))
-    NIEPOWODZENIE("Nieobsługiwany sposób");
-  if (o_.uruchomFormularzAktualny) o_.uruchomFormularzAktualny();
+  cSposob_ = sposob ? *sposob : std::string();
+  lDzieci_ = tak && *tak;
+  // The copy is tried on the persons alone first: the last page says what "Zakończ" will
+  // change beyond the names and addresses, and the set changes only then.
+  FormularzZestawienie proba;
+  proba.UstawSklada(z->nSklada());
+  proba.aDaneOsobowe = z->aDaneOsobowe;
+  if (!import::PrzeniesDaneOsobowe(proba, *dane_, cSposob_, lDzieci_)) {
+    cPrzyczyna_ = "Nieobsługiwany sposób";
+    return bladImportowania();
+  }
+  aUwagi_.clear();
+  for (int o = 1; o <= 2; ++o) {
+    const std::string& przed = z->DaneOsobowe(o, DanaOsoby::UrzadSkarbowy);
+    const std::string& po = proba.DaneOsobowe(o, DanaOsoby::UrzadSkarbowy);
+    if (po == przed) continue;
+    const std::string kto = o == 1 ? "podatnika" : "małżonka";
+    aUwagi_.push_back("Zmieniono również urząd skarbowy " + kto + ": " + (po.empty() ? "(brak)" : po) +
+                      (przed.empty() ? std::string() : " (poprzednio: " + przed + ")") + ".");
+  }
   importowanieZakonczone();
+}
+
+void ImportowanieDO::zapisz() {
+  FormularzZestawienie* z = o_.kreatory.zestaw();
+  if (!z) return;
+  // The set's name follows a taxpayer who changed, unless the user gave it one of their own.
+  const std::string nazwaPrzed = std::string(Obetnij(z->SugerowanaNazwa()));
+  if (!import::PrzeniesDaneOsobowe(*z, *dane_, cSposob_, lDzieci_)) return;
+  const std::string nazwaPo = std::string(Obetnij(z->SugerowanaNazwa()));
+  if (nazwaPo != nazwaPrzed && o_.kreatory.nazwaZestawu && o_.kreatory.zmienNazwe) {
+    const std::string biezaca = std::string(Obetnij(o_.kreatory.nazwaZestawu()));
+    if (biezaca == nazwaPrzed) o_.kreatory.zmienNazwe(nazwaPo);
+  }
+  if (o_.uruchomFormularzAktualny) o_.uruchomFormularzAktualny();
 }
 
 void ImportowanieDO::importowanieZakonczone() {
@@ -89,9 +120,16 @@ void ImportowanieDO::importowanieZakonczone() {
   k.ustawID("ImportowanieZakonczone");
   k.ustawObecny([this] { importowanieZakonczone(); });
   k.dodajLinie("Importowanie danych osobowych zostało zakończone!");
+  if (!aUwagi_.empty()) {
+    k.dodajLinie("");
+    for (const auto& u : aUwagi_) k.dodajLinie(u);
+  }
   k.ustawKoniec();
   k.utworz();
-  k.ustawDalej([this](const OdpowiedzKroku&) { destroy(); });
+  k.ustawDalej([this](const OdpowiedzKroku&) {
+    zapisz();
+    destroy();
+  });
 }
 
 void ImportowanieDO::bladImportowania() {

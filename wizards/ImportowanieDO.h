@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "import/DaneOsoboweZZestawu.h"
 #include "wizards/Kreator.h"
@@ -29,12 +30,19 @@ class ImportowanieDO : public Kreator {
   void bladImportowania();
 
   const std::string& cPrzyczyna() const { return cPrzyczyna_; }
+  // What the last page says the copy changed besides the names and addresses.
+  const std::vector<std::string>& aUwagi() const { return aUwagi_; }
 
  private:
+  void zapisz();
   OtoczenieImportu o_;
   std::string cPlik_;
   std::optional<import::DaneZZestawu> dane_;
   std::string cPrzyczyna_;
+  std::vector<std::string> aUwagi_;
+  // The choices the copy is made with on "Zakończ".
+  std::string cSposob_;
+  bool lDzieci_ = false;
 };
 
 }  // namespace qv

@@ -150,12 +150,16 @@ void KreatorDO::Koniec() {
   k.ustawID("Koniec");
   k.ustawObecny([this] { Koniec(); });
   k.ustawKoniec();
-  const bool sukces = WpiszDaneDoFormularza();
+  // Written on "Zakończ" only: "Anuluj" here leaves the set as it was.
+  const bool sukces = o_.zestaw() && strona(1);
   k.dodajLinie(sukces ? "Pomyślnie wpisano dane osobowe do zestawienia formularzy."
                       : "Nie udało się wprowadzić danych osobowych do zestawienia formularzy.");
   k.utworz();
   if (sukces) wylaczPierwszyPrzycisk();
-  k.ustawDalej([this](const OdpowiedzKroku&) { destroy(); });
+  k.ustawDalej([this, sukces](const OdpowiedzKroku&) {
+    if (sukces) WpiszDaneDoFormularza();
+    destroy();
+  });
 }
 
 void KreatorDO::WpiszOsobe(DaneOsoby& d, const Strona& s, const Strona& adres) {

@@ -2,13 +2,17 @@
 
 #include "forms/engine/dane/ZestawienieFormularzy.h"
 #include "forms/set/FormularzZestawienie.h"
+#include "platform/core/Hak.h"
 
 namespace qv {
 
 KreatorF& KreatorF::OdswiezFormularz() {
   if (!o_.zestaw()) return *this;
   if (!(o_.formularzNaEkranie && o_.formularzNaEkranie())) return *this;
-  if (o_.odswiezFormularz) o_.odswiezFormularz();
+  // The active form's data are recomputed whether or not its window is open; the hook draws
+  // the pages only when there is one. A wizard without the hook would leave stale data.
+  if (!o_.odswiezFormularz) throw BladWewnetrzny("KreatorF::OdswiezFormularz: hak odswiezFormularz nie jest ustawiony");
+  o_.odswiezFormularz();
   return *this;
 }
 

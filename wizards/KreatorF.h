@@ -12,8 +12,8 @@ class KreatorF : public Kreator {
  public:
   explicit KreatorF(const OtoczenieKreatorow& o) : o_(o) {}
 
-  // Nothing without an open set or a form's data; otherwise the form on screen is recomputed
-  // and its pages redrawn by the environment.
+  // Nothing without an open set or active form data; otherwise the form data are recomputed
+  // and, when the form's window is open, its pages redrawn (the environment's hook).
   KreatorF& OdswiezFormularz();
   void destroy() override;
 

@@ -151,17 +151,9 @@ void KreatorOPP::Koniec(const std::string& krs, const std::string& cel) {
   k.ustawKoniec();
   const FormularzZestawienie* z = o_.zestaw();
   poprosOKwote_ = z && z->lTrybEksperta();
-  OkreslPolaWFormularzu();
-  bool sukces = true;
-  if (bWszystkieFormularze_) {
-    for (std::size_t i = 2; i <= aFormularze_.size(); ++i) {
-      OkreslPolaWFormularzu(static_cast<int>(i));
-      if (!WpiszDaneDoFormularza(krs, cel)) sukces = false;
-    }
-    OkreslPolaWFormularzu();
-  } else {
-    sukces = WpiszDaneDoFormularza(krs, cel);
-  }
+  // The page says what "Zakończ" will write; the forms change only then, so "Anuluj" here
+  // leaves them as they were.
+  const bool sukces = WpiszDoFormularzy(krs, cel, false);
   if (sukces) {
     k.dodajLinie("Pomyślnie wpisano dane o Organizacji Pożytku Publicznego do formularza podatkowego.");
     // Expert mode computes nothing, so the amount is the user's to enter.
@@ -172,7 +164,31 @@ void KreatorOPP::Koniec(const std::string& krs, const std::string& cel) {
   k.dodajLinie("");
   k.utworz();
   if (sukces) wylaczPierwszyPrzycisk();
-  k.ustawDalej([this](const OdpowiedzKroku&) { destroy(); });
+  k.ustawDalej([this, krs, cel](const OdpowiedzKroku&) {
+    // What can be written is, as the page says when one of the forms cannot take it.
+    WpiszDoFormularzy(krs, cel, true);
+    destroy();
+  });
+}
+
+bool KreatorOPP::WpiszDoFormularzy(const std::string& krs, const std::string& cel, bool zapisz) {
+  const auto jeden = [&] { return zapisz ? WpiszDaneDoFormularza(krs, cel) : MoznaWpisac(krs); };
+  OkreslPolaWFormularzu();
+  bool sukces = true;
+  if (bWszystkieFormularze_) {
+    for (std::size_t i = 2; i <= aFormularze_.size(); ++i) {
+      OkreslPolaWFormularzu(static_cast<int>(i));
+      if (!jeden()) sukces = false;
+    }
+    OkreslPolaWFormularzu();
+  } else {
+    sukces = jeden();
+  }
+  return sukces;
+}
+
+bool KreatorOPP::MoznaWpisac(const std::string& krs) const {
+  return oFD_ && pola_.krs != 0 && !std::string(Obetnij(krs)).empty();
 }
 
 void KreatorOPP::BrakFormularzy() {
@@ -226,7 +242,7 @@ void KreatorOPP::OkreslPolaWFormularzu(int wpis) {
 
 bool KreatorOPP::WpiszDaneDoFormularza(const std::string& krs, const std::string& cel) {
   // No organisation, no target: nothing is written and no success is claimed.
-  if (!oFD_ || pola_.krs == 0 || std::string(Obetnij(krs)).empty()) return false;
+  if (!MoznaWpisac(krs)) return false;
   FormularzDane& fd = *oFD_;
   fd.T(pola_.krs, krs);
   fd.T(pola_.cel, std::string(Obetnij(cel)));

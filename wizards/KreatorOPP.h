@@ -49,6 +49,9 @@ class KreatorOPP : public KreatorF {
   void DodajPowitanie();
   void OkreslPolaWFormularzu(int wpis = 0);
   bool WpiszDaneDoFormularza(const std::string& krs, const std::string& cel);
+  // Every form the choice names: written, or (zapisz false) only whether each can be.
+  bool WpiszDoFormularzy(const std::string& krs, const std::string& cel, bool zapisz);
+  bool MoznaWpisac(const std::string& krs) const;
   FormularzDane* formularzWpisu(const Wpis& w) const;
 
   bool bDoAktywnegoFormularza_ = false;

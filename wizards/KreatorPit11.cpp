@@ -198,25 +198,33 @@ void KreatorPit11::Koniec(int osoba, const std::string&) {
   k.ustawID("Koniec");
   k.ustawObecny([] {});
   k.ustawKoniec();
-  const bool sukces = Zapisz(osoba);
+  // The page says what "Zakończ" will do; the set changes only then, so "Anuluj" here still
+  // leaves it as it was.
+  const bool sukces = FormularzDocelowy(osoba) != nullptr;
   k.dodajLinie(sukces ? "Pomyślnie wpisano dane do zestawienia formularzy."
                       : "Nie udało się wprowadzić danych do zestawienia formularzy.");
   k.utworz();
   if (sukces) wylaczPierwszyPrzycisk();
-  k.ustawDalej([this](const OdpowiedzKroku&) { destroy(); });
+  k.ustawDalej([this, osoba, sukces](const OdpowiedzKroku&) {
+    if (sukces) Zapisz(osoba);
+    destroy();
+  });
+}
+
+FormularzDane* KreatorPit11::FormularzDocelowy(int osoba) const {
+  FormularzZestawienie* z = o_.zestaw();
+  if (!z || osoba < 1 || osoba > 2) return nullptr;
+  const int g = z->nSklada() == 3 ? osoba : 1;
+  if (z->lPit36[g]) return z->ZnajdzFormularz(g, std::string("PIT36"));
+  if (z->lPit37[g]) return z->ZnajdzFormularz(g, std::string("PIT37"));
+  return nullptr;
 }
 
 bool KreatorPit11::Zapisz(int osoba) {
   FormularzZestawienie* z = o_.zestaw();
-  if (!z || osoba < 1 || osoba > 2) return false;
-  const std::vector<WpisPit11>& wpisy = robocze_[osoba];
-  const int g = z->nSklada() == 3 ? osoba : 1;
-  FormularzDane* fd = nullptr;
-  if (z->lPit36[g])
-    fd = z->ZnajdzFormularz(g, std::string("PIT36"));
-  else if (z->lPit37[g])
-    fd = z->ZnajdzFormularz(g, std::string("PIT37"));
+  FormularzDane* fd = FormularzDocelowy(osoba);
   if (!fd) return false;
+  const std::vector<WpisPit11>& wpisy = robocze_[osoba];
   const bool pit36 = fd->cFormularz == "PIT36";
 
   Sumy s = Zsumuj(wpisy);

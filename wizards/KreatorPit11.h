@@ -52,6 +52,8 @@ class KreatorPit11 : public KreatorF {
   void DaneFormularzy(int osoba, const std::string& slowo, const std::string& id, const std::string& idLiczby,
                       void (KreatorPit11::*odbuduj)());
   bool Zapisz(int osoba);
+  // The return the person's slips go into; none when the set has none.
+  FormularzDane* FormularzDocelowy(int osoba) const;
 
   std::vector<int> aDlaKogo_;
   // The persons' slip lists as the wizard edits them: deep copies of the set's.

@@ -36,6 +36,8 @@ struct OtoczenieKreatorow {
   // Serializator: stworzMenu, zmienNazwe, otworzFormularze, Dane:dataUtworzenia := text.
   std::function<void()> stworzMenu;
   std::function<void(const std::string&)> zmienNazwe;
+  // The set's name as the title shows it (Dane:Nazwa).
+  std::function<std::string()> nazwaZestawu;
   std::function<void()> otworzFormularze;
   std::function<void(const std::string&)> ustawDateUtworzenia;
   // The current moment as "yyyy.mm.dd hh:mm:ss"; empty: the local clock.

@@ -51,12 +51,15 @@ std::optional<Liczba> KwotaKomorki(const Wartosc& dane, int b, int w, int k) {
   return std::nullopt;
 }
 
-// The field of cell b.w.k, stored back into the same cell of the data.
+// The field of cell b.w.k, stored back into the same cell of the data. A field the user
+// emptied is stored as 0.00, as a new slip's cells are: the totals merge a source into its
+// neighbour only where both cells hold a number, so a cell without one would send the
+// neighbour's amount to "Inne źródła".
 OknoEdycjiKreatora::Element& DodajKwote(OknoEdycjiKreatora& o, const Wartosc& dane, int wiersz, int kolumna, int b,
                                         int w, int k) {
   return o.dodajKwote(wiersz, kolumna, IdPola(b, w, k), KwotaKomorki(dane, b, w, k),
                       [dane, b, w, k](const OknoEdycjiKreatora::Element& e) {
-                        if (Wartosc* c = Komorka(dane, b, w, k)) *c = e.kwota ? Wartosc(*e.kwota) : Wartosc();
+                        if (Wartosc* c = Komorka(dane, b, w, k)) *c = Wartosc(e.kwota ? *e.kwota : Liczba::z("0.00"));
                       });
 }
 

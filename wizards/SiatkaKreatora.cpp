@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "forms/engine/dane/GranicaKwoty.h"
 #include "platform/core/Tekst.h"
 
 namespace qv {
@@ -54,6 +55,24 @@ void OknoEdycjiKreatora::wpisano(Element& e, std::optional<Liczba> kwota) {
   if (!e.aktywne || e.rodzaj != Rodzaj::Kwota) return;
   e.kwota = std::move(kwota);
   if (e.zmiana) e.zmiana();
+}
+
+std::optional<std::optional<Liczba>> KwotaPolaZTekstu(std::string_view tekst) {
+  std::string s;
+  for (char c : Obetnij(tekst))
+    if (c != ' ') s += c == ',' ? '.' : c;
+  if (s.empty()) return std::optional<Liczba>();
+  const auto l = Liczba::parsuj(s);
+  // As a form's amount field: two decimals, and no more whole digits than it takes.
+  if (!l || ZAOKRAGLIJ(*l, 2).abs() > NajwiekszaKwota(2)) return std::nullopt;
+  return std::optional<Liczba>(ZAOKRAGLIJ(*l, 2));
+}
+
+bool OknoEdycjiKreatora::wpisanoTekst(Element& e, std::string_view tekst) {
+  const auto kwota = KwotaPolaZTekstu(tekst);
+  if (!kwota) return false;
+  wpisano(e, *kwota);
+  return true;
 }
 
 void OknoEdycjiKreatora::kliknieto(Element& e) {

@@ -18,6 +18,10 @@
 
 namespace qv {
 
+// An amount field's text read as a form's amount field reads it: none when it is not one, no
+// amount for an empty text.
+std::optional<std::optional<Liczba>> KwotaPolaZTekstu(std::string_view tekst);
+
 class OknoEdycjiKreatora {
  public:
   enum class Rodzaj { Napis, Kwota, Zaznaczenie };
@@ -49,6 +53,10 @@ class OknoEdycjiKreatora {
 
   // The user's edits: the field takes the value, then its change rule runs.
   void wpisano(Element& e, std::optional<Liczba> kwota);
+  // The text the user typed into an amount field, read as a form's amount field reads it
+  // (blanks and a decimal comma allowed, empty for no amount); false, and the field unchanged,
+  // for a text that is no amount or has more whole digits than a form's amount takes.
+  bool wpisanoTekst(Element& e, std::string_view tekst);
   void kliknieto(Element& e);
   // The user accepted the window: every field is stored into the row.
   void zatwierdz();

@@ -13,6 +13,7 @@
 #include "forms/set/UruchomieniaFormularzy.h"
 #include "platform/core/BladWykonania.h"
 #include "platform/core/Diagnostyka.h"
+#include "platform/core/Tekst.h"
 #include "platform/ui/Komunikaty.h"
 
 namespace qv {
@@ -318,7 +319,11 @@ bool Serializator::Zapisz(const std::optional<std::string>& plik, bool cicho) {
 
 bool Serializator::ZapiszJako(const std::optional<std::string>& plik, bool cicho) {
   if (!zestaw_) return false;
-  const std::string proponowana = plik ? *plik : this->plik();
+  std::string proponowana = plik ? *plik : this->plik();
+  // A set never saved and still under the default description is proposed under its
+  // taxpayer's name and the year, as its print job is named.
+  if (!plik_ && zestaw_ && (Pusty(proponowana) || proponowana == vivevodo::QVZestawFormularzy{}.Nazwa))
+    proponowana = std::string(Obetnij(zestaw_->SugerowanaNazwa()));
   auto wybrany = otoczenie_.wybierzPlikDoZapisu ? otoczenie_.wybierzPlikDoZapisu(proponowana) : std::nullopt;
   if (!wybrany || wybrany->empty()) return false;
   std::error_code blad;

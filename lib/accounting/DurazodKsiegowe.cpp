@@ -236,29 +236,37 @@ Data DurazodKsiegowe::dataKsiegowaniaWprowadzona(const Kontekst& k) {
 
 std::string DurazodKsiegowe::UWAGI(const ArgumentyUwag& a) {
   auto pole = [](const char* n) { return qv::POLE(n).value_or(Wartosc()); };
-  std::string uwagi = a.uwagi ? *a.uwagi : pole("UWAGI").jakoTekst();
+  // The table pads its text fields with blanks; passed remarks are the caller's and stay as given.
+  std::string uwagi = a.uwagi ? *a.uwagi : std::string(qv::ObetnijPrawo(pole("UWAGI").jakoTekst()));
   const auto& ustawienia = Host().oUstawieniaFirmy;
   bool bezKursu = ustawienia && ustawienia->PKPIR_UKW;
   bool maPola = qv::ISFIELDVAR("WALUTA") && qv::ISFIELDVAR("KURS") && qv::ISFIELDVAR("TABELA") &&
                 qv::ISFIELDVAR("TABELA_D");
-  if (!bezKursu && (maPola || (a.waluta && a.kurs && a.tabela && a.tabelaData))) {
-    std::string waluta = a.waluta ? *a.waluta : pole("WALUTA").jakoTekst();
-    if (Waluta::obca(waluta)) {
+  if (!bezKursu && maPola) {
+    // Whether the document is in a foreign currency is the record's own fact; a passed code only
+    // changes what the sentence names.
+    if (Waluta::obca(pole("WALUTA").jakoTekst())) {
+      std::string waluta = a.waluta ? *a.waluta : pole("WALUTA").jakoTekst();
       std::string kurs = Kursy::zastosowanoKurs(a.kurs ? *a.kurs : pole("KURS").jakoLiczba(), waluta,
                                                 a.tabela ? *a.tabela : pole("TABELA").jakoTekst(),
                                                 a.tabelaData ? *a.tabelaData : pole("TABELA_D").jakoData());
       if (qv::Pusty(uwagi))
         uwagi = kurs;
       else if (uwagi.find(kurs) == std::string::npos)
-        uwagi = std::string(qv::ObetnijPrawo(uwagi)) + " " + kurs;
+        uwagi = std::string(qv::Obetnij(uwagi)) + " " + kurs;
     }
   }
   if (qv::ISFIELDVAR("PESEL") && Host().oFirma) {
     std::string pesel(qv::Obetnij(pole("PESEL").jakoTekst()));
     if (!pesel.empty())
       for (const auto& w : Host().oFirma->aWspolnik)
-        if (qv::Obetnij(w.pesel) == pesel) {
-          uwagi += " " + std::string(qv::Obetnij(w.nazwisko)) + " " + std::string(qv::Obetnij(w.imie));
+        // A number cut short in the document still names the partner whose number it begins.
+        if (std::string_view(qv::Obetnij(w.pesel)).starts_with(pesel)) {
+          std::string nazwa = std::string(qv::Obetnij(w.nazwisko)) + " " + std::string(qv::Obetnij(w.imie));
+          nazwa = std::string(qv::Obetnij(nazwa));
+          if (!qv::Pusty(uwagi)) uwagi = std::string(qv::ObetnijPrawo(uwagi)) + " ";
+          else uwagi.clear();
+          uwagi += nazwa;
           break;
         }
   }

@@ -236,6 +236,20 @@ bool TabelaDBF::wczytajOpis(std::string* blad) {
     pola.push_back({wielkie(nazwa), static_cast<TypPolaDBF>(typ), szer, miejsca});
   }
   if (zdrowy && suma != h->nRecordLength) zdrowy = false;
+  // The field descriptors end with 0x0D, and the records begin after it: a header length that
+  // is off would have every record read shifted.
+  const long long koniecOpisu = 32LL + 32LL * h->nFields;
+  if (zdrowy && h->nHeaderLength < koniecOpisu + 1) zdrowy = false;
+  if (zdrowy) {
+    unsigned char znak = 0;
+    if (::pread(deskryptor(), &znak, 1, static_cast<off_t>(koniecOpisu)) != 1 || znak != 0x0D) zdrowy = false;
+  }
+  // The first record, when there is one, begins with its deletion mark.
+  if (zdrowy && st.st_size > h->nHeaderLength) {
+    unsigned char znak = 0;
+    if (::pread(deskryptor(), &znak, 1, h->nHeaderLength) != 1 || (znak != ' ' && znak != '*' && znak != 0x1A))
+      zdrowy = false;
+  }
   if (!zdrowy) {
     if (blad) *blad = "uszkodzony opis tabeli " + plik_.string();
     shp().Close(h);
@@ -311,6 +325,57 @@ Wartosc TabelaDBF::czytaj(int rekord, int pole) {
       return Wartosc(!surowy.empty() && std::strchr("TtYy", surowy[0]) != nullptr && surowy[0] != '\0');
   }
   return {};
+}
+
+std::optional<std::string> TabelaDBF::bladWartosci(int rekord, int pole) {
+  if (pole < 0 || pole >= static_cast<int>(pola_.size())) return std::nullopt;
+  const OpisPola& op = pola_[static_cast<std::size_t>(pole)];
+  DBFHandle h = uchwyt(dbf_);
+  if (rekord < 1 || rekord > h->nRecords) return std::nullopt;
+  const char* rek = shp().ReadTuple(h, rekord - 1);
+  if (!rek) return "rekord nieczytelny";
+  const std::string surowy(rek + h->panFieldOffset[pole], static_cast<std::size_t>(op.szerokosc));
+  switch (op.typ) {
+    case TypPolaDBF::Liczba: {
+      const std::string_view t = Obetnij(surowy);
+      if (!t.empty() && !Liczba::parsuj(t)) return "niepoprawna liczba \"" + Cp852NaUtf8(std::string(t)) + "\"";
+      break;
+    }
+    case TypPolaDBF::Data: {
+      const std::string_view t = Obetnij(surowy);
+      if (!t.empty() && Data::zRRRRMMDD(surowy).pusta()) return "niepoprawna data \"" + Cp852NaUtf8(std::string(t)) + "\"";
+      break;
+    }
+    case TypPolaDBF::Tekst:
+      for (unsigned char c : surowy)
+        if (c < 0x20 || c == 0x7F) return "znak sterujący w tekście";
+      break;
+    case TypPolaDBF::Logiczne:
+      if (!surowy.empty() && std::strchr("TtYyFfNn? ", surowy[0]) == nullptr) return "niepoprawna wartość logiczna";
+      break;
+    case TypPolaDBF::Memo:
+      break;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::pair<int, int>> TabelaDBF::obciecie() {
+  DBFHandle h = uchwyt(dbf_);
+  unsigned char b[4] = {};
+  struct stat st {};
+  if (::pread(deskryptor(), b, 4, 4) != 4 || ::fstat(deskryptor(), &st) != 0) return std::pair{1, -1};
+  const long long wNaglowku = b[0] | (b[1] << 8) | (b[2] << 16) | (static_cast<long long>(b[3]) << 24);
+  const long long dane = std::max(0LL, static_cast<long long>(st.st_size) - h->nHeaderLength);
+  if (dane >= wNaglowku * h->nRecordLength) return std::nullopt;
+  const long long cale = dane / h->nRecordLength, reszta = dane % h->nRecordLength;
+  // The field the cut falls into: -1 when even the record's deletion mark is missing.
+  int pole = -1;
+  for (int i = 0; reszta > 0 && i < static_cast<int>(pola_.size()); ++i)
+    if (h->panFieldOffset[i] + pola_[static_cast<std::size_t>(i)].szerokosc > reszta) {
+      pole = i;
+      break;
+    }
+  return std::pair{static_cast<int>(cale + 1), pole};
 }
 
 bool TabelaDBF::usuniety(int rekord) {

@@ -15,6 +15,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Wartosc.h"
@@ -55,6 +56,15 @@ class TabelaDBF {
   // the empty value of each field's type. Text keeps its trailing blanks.
   Wartosc czytaj(int rekord, int pole);
   bool usuniety(int rekord);
+  // What is wrong with the stored value of a field, in words; none when it reads as it is: a
+  // number that is no number ("12a.5", "*****"), a date that is no day, a control character in
+  // a text. czytaj gives such a value as its type's empty one; a reader that must not take a
+  // damaged value for a real one asks here.
+  std::optional<std::string> bladWartosci(int rekord, int pole);
+  // Where a file cut short ends: the first record its header promises that the file does not
+  // hold whole (from 1) and the field the cut falls into (-1: before the first field); none
+  // when every record is there.
+  std::optional<std::pair<int, int>> obciecie();
   // The record as it is on the disk now, not as read before.
   void odswiez();
 

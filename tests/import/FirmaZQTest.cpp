@@ -103,7 +103,8 @@ TEST_F(FirmaZQTest, FirmaPodstawowaIKolejnosc) {
 TEST_F(FirmaZQTest, WpisyRejestru) {
   UstawPlikRejestru(tmp.sciezka() / "rejestr.ini");
   EXPECT_FALSE(Abacor::jestZainstalowana());
-  EXPECT_EQ("C:\\ZQ\\ZQ.exe", PoczatkowyPlikProgramu(""));
+  // Nothing is proposed that is not there.
+  EXPECT_EQ("", PoczatkowyPlikProgramu(""));
   const char* klucz = R"(SOFTWARE\Microsoft\Windows\CurrentVersion\Uninstall\Abacor)";
   SETREGISTRY(HKEY_LOCAL_MACHINE, klucz, "DisplayName", "Abacor");
   SETREGISTRY(HKEY_LOCAL_MACHINE, klucz, "UninstallString", "\"C:\\ZQ\\unins000.exe\"");
@@ -111,7 +112,7 @@ TEST_F(FirmaZQTest, WpisyRejestru) {
   EXPECT_TRUE(Abacor::jestZainstalowana());
   EXPECT_EQ("C:\\ZQ\\", Abacor::katalogProgramu());
   EXPECT_EQ("25.1", Abacor::wersja());
-  EXPECT_EQ("C:\\ZQ\\Zq.exe", PoczatkowyPlikProgramu(""));
+  EXPECT_EQ("", PoczatkowyPlikProgramu("")) << "the registry's folder of another system";
   std::ofstream(tmp.sciezka() / "Zq.exe") << "x";
   EXPECT_EQ((tmp.sciezka() / "Zq.exe").string(), PoczatkowyPlikProgramu(tmp.sciezka().string()));
 }

@@ -5,6 +5,7 @@
 // entry modes; and the imports that import nothing saying so and leaving the set as it was.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 
@@ -287,7 +288,7 @@ TEST_F(ImportKPIRTest, NieudanyImportNicNieZmienia) {
   fs::remove(c / "2025" / "PKPIR.dbf");
   bezZmian(Importuj(), "Błąd otwierania pliku z danymi księgowymi.");
   fs::remove(c / "2025" / "WSPOLNIK.dbf");
-  bezZmian(Importuj(), "Błąd otwierania pliku z danymi wspólników.");
+  bezZmian(Importuj(), "Błąd otwierania pliku z danymi wspólników: brak tabeli WSPOLNIK w ");
   // A damaged company table: the company is not loaded and nothing is imported.
   std::ofstream(c / "2025" / "FIRMA.dbf", std::ios::binary | std::ios::trunc) << "nie tabela";
   bezZmian(Importuj(), "Problem przy otwieraniu danych firmy.");
@@ -316,7 +317,7 @@ TEST_F(ImportKPIRTest, ImportPowiazanegoZestawieniaMowiDlaczego) {
   fs::remove(c / "2025" / "FIRMA.dbf");
   import.przygotujDlaKatalogu(c.string());
   EXPECT_FALSE(import.wczytajDaneFirmy());
-  EXPECT_EQ("Problem przy otwieraniu danych firmy.", import.importujRyczaltWg(0, c.string(), 1, false));
+  EXPECT_EQ(0u, import.importujRyczaltWg(0, c.string(), 1, false).rfind("Problem przy otwieraniu danych firmy.", 0));
 }
 
 // Partners to choose from: only those with a share, two of the same name told apart.
@@ -338,7 +339,7 @@ TEST_F(ImportKPIRTest, WspolnicyDoWyboruRozroznieniImieniem) {
   fs::remove(c / "2025" / "WSPOLNIK.dbf");
   std::string blad;
   EXPECT_FALSE(WspolnicyDoWyboru(c, &blad));
-  EXPECT_EQ("Błąd otwierania pliku z danymi wspólników.", blad);
+  EXPECT_EQ(0u, blad.rfind("Błąd otwierania pliku z danymi wspólników: brak tabeli WSPOLNIK w ", 0)) << blad;
   EXPECT_EQ(0, znajdzWspolnika(c, "Piotr", "Nowak", "", ""));
 }
 
@@ -391,6 +392,139 @@ TEST_F(ImportKPIRTest, InwentaryzacjaWgUdzialowCietaNaZmianachUdzialu) {
   EXPECT_EQ(bezUdzialow, inwentaryzcjeWedlugUdzialow(2025, inw, {}, {}));
   EXPECT_EQ(Liczba(1000), obliczKwoteWedlugUdzialu(Liczba(1000), Liczba(100)));
   EXPECT_EQ(Liczba(100), obliczKwoteWedlugUdzialu(Liczba(200), Liczba(50)));
+}
+
+// One limit per person: the exempt pay already in PIT-36 67 leaves the book's relief only the
+// rest; a relief amount on PIT-36L above the limit is brought down and the excess taxed; a
+// relief amount "Nadpisz" replaces is named on the result.
+TEST_F(ImportKPIRTest, LimitUlgWspolnyZInnymiPrzychodamiZwolnionymi) {
+  Wspolnicy({Wspolnik({{"ULGA_POW", Wartosc(true)}})});
+  Ksiega({Wpis(2, {{7, "100000"}})});
+  Zeznania(1, 0);
+  Wpisz(Zeznanie(0), 67, "50000");
+  WynikImportuKPIR wynik;
+  ASSERT_EQ(std::nullopt, Importuj({}, &wynik));
+  // 85528 - 50000 = 35528 exempt; 100000 - 35528 = 64472 taxed.
+  Sprawdz(Zeznanie(0), {{75, "35528"}, {67, "50000"}});
+  Sprawdz(PitB(1, 1, "PIT36"), {{7, "64472"}});
+  EXPECT_TRUE(wynik.uwagi.empty());
+
+  // The user's own figure in 75 under "Nadpisz": replaced, and said so.
+  Wpisz(Zeznanie(0), 75, "1000");
+  WynikImportuKPIR drugi;
+  ASSERT_EQ(std::nullopt, Importuj({}, &drugi));
+  Sprawdz(Zeznanie(0), {{75, "35528"}});
+  ASSERT_EQ(1u, drugi.uwagi.size());
+  EXPECT_EQ("Kwota przychodu zwolnionego w poz. 75 (1000.00 zł) została zastąpiona kwotą z księgi: 35528.00 zł.",
+            drugi.uwagi[0]);
+
+  // PIT-36L holding 90000 under the return relief, added to: brought down to 85528, and the
+  // 4472 above it taxed with the book's 100000; the families-of-four relief gets nothing.
+  NoweZestawienie();
+  Wspolnicy({Wspolnik({{"ULGA_POW", Wartosc(true)}, {"ULGA_R4P", Wartosc(true)}})});
+  Zeznania(1, 1);
+  Wpisz(Zeznanie(1), 23, "90000");
+  ASSERT_EQ(std::nullopt, Importuj({.pit = 1, .trybZaliczek = kDodaj}));
+  Sprawdz(Zeznanie(1), {{23, "85528"}, {25, "0"}});
+  Sprawdz(PitB(1), {{7, "104472"}});
+}
+
+// A damaged table is refused with the table, the record and the field named, and the set is
+// left as it was: never a damaged value read as 0, a share past 100 %, a record cut short or a
+// control character taken into the person's data.
+TEST_F(ImportKPIRTest, UszkodzonaTabelaOdrzucona) {
+  struct Przypadek {
+    const char* tabela;
+    const char* pole;
+    std::string bajty;
+    std::string komunikat;
+  };
+  const std::string w = "Tabela WSPOLNIK.dbf, rekord 1, pole ";
+  const std::string k = "Tabela PKPIR.dbf, rekord 2, pole K_7: niepoprawna liczba ";
+  const Przypadek przypadki[] = {
+      {"WSPOLNIK", "ZUS_SP01", "12a.5", w + "ZUS_SP01: niepoprawna liczba \"12a.5\"."},
+      {"PKPIR", "K_7", "1e308", k + "\"1e308\"."},
+      {"PKPIR", "K_7", "NaN", k + "\"NaN\"."},
+      {"PKPIR", "K_7", "*****", k + "\"*****\"."},
+      {"WSPOLNIK", "UDZIAL03", "999999", w + "UDZIAL03: udział 999999 % nie mieści się w granicach od 0 do 100 %."},
+      {"WSPOLNIK", "UDZIAL12", "-100", w + "UDZIAL12: udział -100 % nie mieści się w granicach od 0 do 100 %."},
+      {"WSPOLNIK", "NAZWISKO", std::string("No\x1bwak"), w + "NAZWISKO: znak sterujący w tekście."},
+      {"WSPOLNIK", "IMIE", std::string("Pio\0tr", 6), w + "IMIE: znak sterujący w tekście."},
+  };
+  for (const auto& p : przypadki) {
+    NoweZestawienie();
+    Wspolnicy({Wspolnik()});
+    Ksiega({Wpis(1, {{7, "1000"}}), Wpis(2, {{7, "700"}})});
+    Zeznania(1, 0);
+    const auto przed = TrescZestawu();
+    ASSERT_TRUE(testy::UszkodzPole(c / "2025" / (std::string(p.tabela) + ".dbf"), p.tabela == std::string("PKPIR") ? 2 : 1,
+                                  p.pole, p.bajty));
+    EXPECT_EQ(Importuj(), p.komunikat + " Nie zaimportowano żadnych danych.");
+    EXPECT_EQ(przed, TrescZestawu()) << p.komunikat;
+  }
+
+  // The header's length one byte short: every record would be read shifted.
+  NoweZestawienie();
+  Wspolnicy({Wspolnik()});
+  Ksiega({Wpis(1, {{7, "1000"}}), Wpis(2, {{7, "700"}})});
+  Zeznania(1, 0);
+  const auto przed = TrescZestawu();
+  {
+    std::fstream f(c / "2025" / "WSPOLNIK.dbf", std::ios::in | std::ios::out | std::ios::binary);
+    unsigned char h[2] = {};
+    f.seekg(8);
+    f.read(reinterpret_cast<char*>(h), 2);
+    const int dl = (h[0] | (h[1] << 8)) - 1;
+    h[0] = static_cast<unsigned char>(dl & 0xFF);
+    h[1] = static_cast<unsigned char>(dl >> 8);
+    f.seekp(8);
+    f.write(reinterpret_cast<char*>(h), 2);
+  }
+  const auto wynik = Importuj();
+  ASSERT_TRUE(wynik);
+  EXPECT_EQ(0u, wynik->rfind("Błąd otwierania pliku z danymi wspólników: ", 0)) << *wynik;
+  EXPECT_NE(std::string::npos, wynik->find("WSPOLNIK.dbf")) << *wynik;
+  EXPECT_EQ(przed, TrescZestawu());
+
+  // DOKUMENT cut inside its first record.
+  NoweZestawienie();
+  Wspolnicy({Wspolnik()});
+  Ksiega({Wpis(1, {{7, "1000"}})});
+  Dokumenty({{{"DOKUMENT", Wartosc("LT")}, {"SPRZEDAZ", Wartosc(true)}, {"WARTOSC", Wartosc(1200)}}});
+  fs::resize_file(c / "2025" / "DOKUMENT.dbf", 32 + 3 * 32 + 1 + 3);
+  Zeznania(1, 0);
+  EXPECT_EQ(Importuj(), "Tabela DOKUMENT.dbf, rekord 1, pole DOKUMENT: plik jest obcięty, rekord nie jest cały. Nie "
+                        "zaimportowano żadnych danych.");
+}
+
+// Fields an older company file lacks read as 0; the result says which were not found.
+TEST_F(ImportKPIRTest, BrakujacePolaSkladekIZlychDlugowNazwane) {
+  std::vector<OpisPola> pola = {C("NAZWISKO", 30), C("IMIE", 30), C("PESEL", 11)};
+  for (int m = 1; m <= 12; ++m) {
+    pola.push_back(N(Mm("UDZIAL", m), 10, 6));
+    pola.push_back(N(Mm("ZUS_SP", m), 10, 2));
+  }
+  pola.erase(std::remove_if(pola.begin(), pola.end(), [](const OpisPola& p) { return p.nazwa == "ZUS_SP12"; }),
+             pola.end());
+  testy::Tabela(c / "2025" / "WSPOLNIK.dbf", pola, {Wspolnik({{"ZUS_SP01", Wartosc(100)}})});
+  auto ksiega = vivevodo::testy::polaDokumentu();
+  ksiega.erase(std::remove_if(ksiega.begin(), ksiega.end(), [](const OpisPola& p) { return p.nazwa == "ZLY_DLUG"; }),
+               ksiega.end());
+  testy::Tabela(c / "2025" / "PKPIR.dbf", ksiega, {Wpis(1, {{7, "1000"}})});
+  Zeznania(1, 0);
+  WynikImportuKPIR wynik;
+  ASSERT_EQ(std::nullopt, Importuj({}, &wynik));
+  EXPECT_EQ(Liczba(100), Zeznanie(0).WNOgrSub(208, 4));
+  EXPECT_EQ(wynik.uwagi, (std::vector<std::string>{
+                             "Nie znaleziono składek na ubezpieczenie społeczne w tabeli WSPOLNIK.dbf (brak pól "
+                             "ZUS_SP12); przyjęto 0 zł.",
+                             "Nie znaleziono składek na ubezpieczenie zdrowotne w tabeli WSPOLNIK.dbf (brak pól "
+                             "ZUS_ZD01 … ZUS_ZD12); przyjęto 0 zł.",
+                             "Nie znaleziono danych ulgi na złe długi w tabeli PKPIR.dbf (brak pola ZLY_DLUG); przyjęto 0 zł."}));
+  // Contributions left as entered: nothing to say of them.
+  WynikImportuKPIR pominiete;
+  ASSERT_EQ(std::nullopt, Importuj({.trybSkladek = kPomin}, &pominiete));
+  EXPECT_EQ(1u, pominiete.uwagi.size());
 }
 
 }  // namespace

@@ -194,7 +194,7 @@ TEST_F(ImportRyczaltuTest, NieudanyImportNicNieZmienia) {
   bezZmian(Importuj({.rekordWspolnika = -1}), "W danych wspólników nie ma wybranego wspólnika.");
   bezZmian(Importuj({.kto = 1}), "W zestawieniu nie ma zeznania PIT-28 tej osoby.");
   fs::remove(c / "2025" / "WSPOLNIK.dbf");
-  bezZmian(Importuj(), "Błąd otwierania pliku z danymi wspólników.");
+  bezZmian(Importuj(), "Błąd otwierania pliku z danymi wspólników: brak tabeli WSPOLNIK w ");
   Stawki({"0", "0", "0", "0", "0", "0", "0", "0", "0"});
   bezZmian(Importuj(), "Firma nie ma ustawionych stawek ryczałtu na rok 2025.");
 }

@@ -113,13 +113,15 @@ TEST(DolaczFormularz, PierwszaPozycjaJestDolaczanaIOtwierana) {
   EXPECT_EQ(k.naglowek(), "Dołączanie formularza do deklaracji");
   ASSERT_TRUE(k.Dalej());
   EXPECT_EQ(k.oKrok().linie(), (std::vector<std::string>{"Deklaracja PIT-28 została pomyślnie dodana."}));
+  EXPECT_FALSE(k.moznaWstecz());
+  // Added on "Zakończ" only: "Anuluj" here would leave the set as it was.
+  EXPECT_FALSE(p.zestaw->lPit28[1]);
+  EXPECT_TRUE(p.wywolania.empty());
+  ASSERT_TRUE(k.Dalej());
+  EXPECT_TRUE(k.zamkniety());
   EXPECT_TRUE(p.zestaw->lPit28[1]);
   EXPECT_NE(p.zestaw->ZnajdzFormularz(1, "PIT28"), nullptr);
   EXPECT_EQ(p.wywolania, (std::vector<std::string>{"zakonczenieFormularza", "usunZakladki", "stworzMenu"}));
-  EXPECT_FALSE(k.moznaWstecz());
-  EXPECT_TRUE(p.uruchomione.empty());
-  ASSERT_TRUE(k.Dalej());
-  EXPECT_TRUE(k.zamkniety());
   EXPECT_EQ(p.uruchomione, (std::vector<WywolanieFormularza>{{"PIT28", {0}}}));
 }
 

@@ -48,7 +48,7 @@ TEST_F(ImportowanieTest, RyczaltJednejOsobyOdPierwszejStronyDoPit28) {
   auto k = std::make_unique<Importowanie>(o);
   k->uruchom();
   EXPECT_EQ(k->oKrok().linie(), (V{"Witamy w kreatorze importowania danych z programu \"Abacor\".",
-                                   "Proszę wskazać katalog w którym zainstalowany jest program."}));
+                                   "Proszę wskazać plik główny programu (Zq.exe) w katalogu, w którym jest zainstalowany."}));
   auto& plik = dynamic_cast<PoleWyboruPliku&>(*k->oKrok().pola().front());
   EXPECT_EQ(plik.tekst, PlikProgramu()) << "the product beside this program is proposed";
   ASSERT_TRUE(k->Dalej());
@@ -78,7 +78,11 @@ TEST_F(ImportowanieTest, RyczaltJednejOsobyOdPierwszejStronyDoPit28) {
   EXPECT_EQ(k->oKrok().linie(),
             (V{"Importowanie danych zostało zakończone!", "Dane zostały zaimportowane do formularza PIT-28 podatnika.", "",
                "Nie wszystkie informacje mogą zostać uzupełnione automatycznie.",
-               "Sprawdź poprawność wszystkich pól przed wysyłką e-deklaracji."}));
+               "Sprawdź poprawność wszystkich pól przed wysyłką e-deklaracji.", "",
+               // The fixture's partner table has no health contribution fields: said, not
+               // silently taken for 0.
+               "Nie znaleziono składek na ubezpieczenie zdrowotne w tabeli WSPOLNIK.dbf (brak pól ZUS_ZD01 … "
+               "ZUS_ZD12); przyjęto 0 zł."}));
   EXPECT_TRUE(k->oKrok().koniec());
   EXPECT_EQ(Pit28().WNOgr(34), Liczba::z("10000")) << "17 %";
   EXPECT_EQ(Pit28().WNOgr(26), Liczba::z("20000")) << "3 %";
@@ -176,10 +180,16 @@ TEST_F(ImportowanieTest, NiepowodzeniaNicNieZmieniaja) {
   Zestaw(1);
   Utworz();
   const auto przed = TrescZestawu();
-  const auto blad = [&](const V& przyczyny) {
+  // The reasons given, in order; `poczatki` lines need only begin as given (they end with a path).
+  const auto blad = [&](const V& przyczyny, std::size_t poczatki = 0) {
     auto k = Start(PlikProgramu());
     EXPECT_EQ(k->oKrok().id(), "BladImportowania");
-    EXPECT_EQ(k->aPrzyczyna(), przyczyny);
+    ASSERT_EQ(k->aPrzyczyna().size(), przyczyny.size()) << testing::PrintToString(k->aPrzyczyna());
+    for (std::size_t i = 0; i < przyczyny.size(); ++i)
+      if (i + poczatki >= przyczyny.size())
+        EXPECT_EQ(0u, k->aPrzyczyna()[i].rfind(przyczyny[i], 0)) << k->aPrzyczyna()[i];
+      else
+        EXPECT_EQ(k->aPrzyczyna()[i], przyczyny[i]);
     EXPECT_TRUE(k->oKrok().koniec());
     EXPECT_TRUE(k->Dalej());
     EXPECT_TRUE(k->zamkniety());
@@ -187,16 +197,23 @@ TEST_F(ImportowanieTest, NiepowodzeniaNicNieZmieniaja) {
     EXPECT_TRUE(zdarzenia.empty()) << testing::PrintToString(zdarzenia);
     ZAMKNIJWSZYSTKIE();
   };
-  blad({"Nie było możliwe znalezienie danych programu."});
+  // What was looked for, and where.
+  blad({"Nie było możliwe znalezienie danych programu.", "Wskazany plik: " + PlikProgramu(),
+        "Szukano danych firm w katalogach:", (program / "Dane").string(), (program / "Biuro").string()});
   const fs::path alfa = Firma("Alfa");
   fs::remove_all(alfa / "2025");
   blad({"Brak danych roku 2025 w katalogu", alfa.string()});
   Firma("Alfa");
   { std::ofstream(alfa / "2025" / "FIRMA.dbf", std::ios::trunc) << "to nie jest tabela"; }
-  blad({"Błąd otwierania pliku z danymi firmy.", alfa.string()});
+  blad({"Błąd otwierania pliku z danymi firmy.", alfa.string(), "plik nie jest tabelą DBF: "}, 1);
+  // A lump-sum flag that cannot be read is no "no": the company is refused, the field named.
+  Firma("Alfa");
+  ASSERT_TRUE(testy::UszkodzPole(alfa / "2025" / "FIRMA.dbf", 1, "RYCZALT", "x"));
+  blad({"Błąd otwierania pliku z danymi firmy.", alfa.string(),
+        "Tabela FIRMA.dbf, rekord 1, pole RYCZALT: niepoprawna wartość logiczna."});
   Firma("Alfa");
   fs::remove(alfa / "2025" / "WSPOLNIK.dbf");
-  blad({"Błąd otwierania pliku z danymi wspólników."});
+  blad({"Błąd otwierania pliku z danymi wspólników: brak tabeli WSPOLNIK w "}, 1);
   // The lump-sum import's own refusal reaches the page after the form was closed.
   Firma("Alfa");
   {
@@ -214,6 +231,17 @@ TEST_F(ImportowanieTest, NiepowodzeniaNicNieZmieniaja) {
   EXPECT_EQ(TrescZestawu(), przed);
   ASSERT_TRUE(k->Dalej());
   EXPECT_EQ(zdarzenia, (V{"zamknięty formularz", "usunięte zakładki", "haki"})) << "no form opened after a failure";
+  // A rates table that cannot be read is no company without rates.
+  ZAMKNIJWSZYSTKIE();
+  ASSERT_TRUE(testy::UszkodzPole(alfa / "ROK.dbf", 1, "STAWKAR1", "8,5"));
+  k = Start(PlikProgramu());
+  ASSERT_TRUE(k->Dalej());
+  ASSERT_TRUE(k->Dalej());
+  ASSERT_EQ(k->oKrok().id(), "BladImportowania");
+  EXPECT_EQ(k->oKrok().linie().at(1),
+            "Tabela ROK.dbf, rekord 1, pole STAWKAR1: niepoprawna liczba \"8,5\". Nie zaimportowano żadnych danych.");
+  EXPECT_EQ(TrescZestawu(), przed);
+  ASSERT_TRUE(k->Dalej());
 }
 
 // The book into PIT-36 with its PIT/B copy: the end page names PIT-36 and points at PIT/B's
@@ -231,7 +259,10 @@ TEST_F(ImportowanieTest, KsiegaDoPit36) {
   EXPECT_EQ(k->nPit(), 0);
   EXPECT_EQ(k->nNrZalacznika(), 1);
   EXPECT_EQ(k->oKrok().linie()[1], "Dane zostały zaimportowane do formularza PIT-36 podatnika.");
-  EXPECT_EQ(k->oKrok().linie().back(), "Sprawdź w szczególności pole 34 w formularzu PIT/B.");
+  const auto& linie = k->oKrok().linie();
+  EXPECT_NE(std::find(linie.begin(), linie.end(), "Sprawdź w szczególności pole 34 w formularzu PIT/B."), linie.end());
+  EXPECT_EQ(k->aUwagi().size(), 1u) << "the fixture's partner table has no health contribution fields";
+  EXPECT_EQ(linie.back(), k->aUwagi().back());
   FormularzDane* b = z->ZnajdzFormularz(1, std::string("PITB"), 1, std::string("PIT36"));
   ASSERT_NE(b, nullptr);
   EXPECT_EQ(b->WNOgr(7), Liczba::z("10000"));
@@ -365,13 +396,17 @@ TEST_F(ImportowanieTest, OsobyIDzieciZInnegoZestawu) {
   k.oKrok().Odpowiedz(true);
   ASSERT_TRUE(k.Dalej());
   ASSERT_EQ(k.oKrok().id(), "ImportowanieZakonczone");
+  // Copied on "Zakończ" only: "Anuluj" here would leave the set as it was.
+  EXPECT_EQ(z->DaneOsobowe(1, DanaOsoby::Nazwisko), "Inny");
+  EXPECT_TRUE(z->aDzieci.empty());
+  EXPECT_TRUE(zdarzenia.empty());
+  ASSERT_TRUE(k.Dalej());
+  EXPECT_TRUE(k.zamkniety());
   EXPECT_EQ(z->DaneOsobowe(1, DanaOsoby::Nazwisko), "Kowalska");
   EXPECT_EQ(z->DaneOsobowe(2, DanaOsoby::Nazwisko), "Kowalski");
   ASSERT_EQ(z->aDzieci.size(), 1u);
   EXPECT_EQ(z->aDzieci[0].pesel, "15210112340");
   EXPECT_EQ(zdarzenia, (V{"formularz aktualny"}));
-  ASSERT_TRUE(k.Dalej());
-  EXPECT_TRUE(k.zamkniety());
 
   const fs::path zly = tmp.sciezka() / "zly.pit";
   std::ofstream(zly) << "to nie jest zestaw";
@@ -382,6 +417,44 @@ TEST_F(ImportowanieTest, OsobyIDzieciZInnegoZestawu) {
   EXPECT_EQ(b.oKrok().id(), "BladImportowania");
   EXPECT_EQ(b.oKrok().linie(), (V{"Importowanie danych osobowych zakończyło się niepowodzeniem.",
                                   "Błąd podczas czytania zestawu deklaracji podatkowych"}));
+}
+
+// The copy also takes the tax office: the last page says so. A set named after its old
+// taxpayer takes the new taxpayer's name; a name of the user's own stays.
+TEST_F(ImportowanieTest, DaneOsoboweZInnegoZestawuMowiaCoZmieniono) {
+  Zestaw(1);
+  Utworz();
+  z->DaneOsobowe(1, DanaOsoby::Nazwisko) = "Wiśniewski";
+  z->DaneOsobowe(1, DanaOsoby::Imie) = "Tomasz";
+  z->DaneOsobowe(1, DanaOsoby::UrzadSkarbowy) = "URZĄD SKARBOWY W RADOMIU";
+  const fs::path plik = tmp.sciezka() / "inny.pit";
+  ASSERT_TRUE(vivevodo::PlikZestawu::zapisz(plik, vivevodo::QVZestawFormularzy{}, z->Eksportuj()));
+  for (const std::string nazwa : {"Nowak Ewa 2025", "Rozliczenie mamy"}) {
+    NoweZestawienie();
+    Zestaw(1);
+    z->DaneOsobowe(1, DanaOsoby::Nazwisko) = "Nowak";
+    z->DaneOsobowe(1, DanaOsoby::Imie) = "Ewa";
+    z->DaneOsobowe(1, DanaOsoby::UrzadSkarbowy) = "URZĄD SKARBOWY W KIELCACH";
+    std::string tytul = nazwa;
+    o.kreatory.nazwaZestawu = [&] { return tytul; };
+    o.kreatory.zmienNazwe = [&](const std::string& n) { tytul = n; };
+    ImportowanieDO k(o);
+    k.uruchom();
+    dynamic_cast<PoleWyboruPliku&>(*k.oKrok().pola().front()).ustawDana(plik.string());
+    ASSERT_TRUE(k.Dalej());
+    ASSERT_EQ(k.oKrok().id(), "WybierzSposob");
+    ASSERT_TRUE(k.Dalej());
+    ASSERT_EQ(k.oKrok().id(), "ImportowanieZakonczone");
+    EXPECT_EQ(k.oKrok().linie(),
+              (V{"Importowanie danych osobowych zostało zakończone!", "",
+                 "Zmieniono również urząd skarbowy podatnika: URZĄD SKARBOWY W RADOMIU (poprzednio: URZĄD SKARBOWY W "
+                 "KIELCACH)."}));
+    EXPECT_EQ(z->DaneOsobowe(1, DanaOsoby::UrzadSkarbowy), "URZĄD SKARBOWY W KIELCACH");
+    EXPECT_EQ(tytul, nazwa);
+    ASSERT_TRUE(k.Dalej());  // "Zakończ"
+    EXPECT_EQ(z->DaneOsobowe(1, DanaOsoby::UrzadSkarbowy), "URZĄD SKARBOWY W RADOMIU");
+    EXPECT_EQ(tytul, nazwa == "Rozliczenie mamy" ? nazwa : "Wiśniewski Tomasz 2025");
+  }
 }
 
 }  // namespace

@@ -49,6 +49,9 @@ TEST_F(KreatorDOTest, PodatnikDoZestawuIZeznania) {
   EXPECT_EQ(k.oKrok().id(), "Koniec");
   EXPECT_EQ(k.oKrok().linie().at(0), "Pomyślnie wpisano dane osobowe do zestawienia formularzy.");
   EXPECT_FALSE(k.moznaWstecz());
+  // Written on "Zakończ" only; "Anuluj" here would leave the set as it was.
+  EXPECT_EQ(dana(1, DanaOsoby::Imie), "");
+  ASSERT_TRUE(k.Dalej());
   EXPECT_EQ(dana(1, DanaOsoby::Imie), "Jan");
   EXPECT_EQ(dana(1, DanaOsoby::PESEL), "85030712345");
   EXPECT_EQ(dana(1, DanaOsoby::DataUrodzenia), "07031985");
@@ -87,6 +90,7 @@ TEST_F(KreatorDOTest, DataZPolaIIdentyfikator) {
     KreatorDO k(otoczenie());
     EXPECT_EQ(k.strona(1)->dataUrodzenia->pobierzDana(), p.pokazana) << p.data;
     ASSERT_TRUE(k.Dalej());
+    ASSERT_TRUE(k.Dalej());  // "Zakończ"
     EXPECT_EQ(dana(1, DanaOsoby::Identyfikator), p.identyfikator) << p.nip << "/" << p.pesel;
   }
 }
@@ -120,6 +124,7 @@ TEST_F(KreatorDOTest, MalzonekKopiujeAdresPodatnika) {
   m.miejscowosc->wpisano("Gdańsk");  // shown on the spouse's page, not written
   m.imie->wpisano("Anna");
   ASSERT_TRUE(k.Dalej());
+  ASSERT_TRUE(k.Dalej());  // "Zakończ"
   EXPECT_EQ(dana(2, DanaOsoby::Imie), "Anna");
   EXPECT_EQ(dana(2, DanaOsoby::Miejscowosc), "Kraków");
   EXPECT_EQ(dana(2, DanaOsoby::Ulica), "Długa");
@@ -151,6 +156,7 @@ TEST_F(KreatorDOTest, WlasnyAdresMalzonkaIPorzucenie) {
   EXPECT_TRUE(k.strona(2)->miejscowosc->aktywny);
   k.strona(2)->miejscowosc->wpisano("Sopot");
   ASSERT_TRUE(k.Dalej());
+  ASSERT_TRUE(k.Dalej());  // "Zakończ"
   EXPECT_EQ(dana(2, DanaOsoby::Miejscowosc), "Sopot");
   EXPECT_EQ(dana(1, DanaOsoby::Miejscowosc), "");
 }

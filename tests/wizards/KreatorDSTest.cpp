@@ -58,11 +58,13 @@ TEST_F(KreatorDSTest, WierszZDzialemIWielkoscia) {
   EXPECT_EQ(k.oKrok().linie().at(0),
             "Pomyślnie wpisano dane o Dziale Specjalnym Produkcji Rolnej do formularza podatkowego.");
   EXPECT_FALSE(k.moznaWstecz());
+  // The row changes on "Zakończ" only: it still holds the branch it had.
+  EXPECT_EQ(ds->Pole(9, 2), "21");
+  ASSERT_TRUE(k.Dalej());
+  EXPECT_TRUE(k.zamkniety());
   EXPECT_EQ(ds->Pole(9, 2), "81");
   EXPECT_EQ(ds->Pole(10, 2), "12");
   EXPECT_EQ(ds->Pole(9, 1), "");
-  ASSERT_TRUE(k.Dalej());
-  EXPECT_TRUE(k.zamkniety());
 }
 
 TEST_F(KreatorDSTest, PustyWierszIDzialZJednaCyfra) {
@@ -75,6 +77,7 @@ TEST_F(KreatorDSTest, PustyWierszIDzialZJednaCyfra) {
   // The size as last left, not as typed since.
   k.rozmiar()->wpisano("7,5");
   ASSERT_TRUE(k.Dalej());
+  ASSERT_TRUE(k.Dalej());  // "Zakończ"
   EXPECT_EQ(ds->Pole(9, 1), "05");
   EXPECT_EQ(ds->Pole(10, 1), "7.5");
 }

@@ -41,6 +41,7 @@ class KreatorPit11Pit36 : public test::Pit36Test {
     w.przegladarka()->itemSelected(1, 4);
     ASSERT_TRUE(w.Dalej());
     EXPECT_EQ(w.oKrok().linie().at(0), "Pomyślnie wpisano dane do zestawienia formularzy.");
+    ASSERT_TRUE(w.Dalej());  // "Zakończ"
   }
   std::vector<std::pair<std::string, const char*>> kwoty;
 };

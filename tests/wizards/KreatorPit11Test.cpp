@@ -6,6 +6,8 @@
 #include <map>
 
 #include "forms/engine/dane/StanSilnika.h"
+#include "forms/set/Serializator.h"
+#include "wizards/okno/KreatoryProgramu.h"
 #include "tests/forms/pit37/SrodowiskoPit37.h"
 #include "wizards/KreatorPit11.h"
 
@@ -36,7 +38,8 @@ class KreatorPit11Test : public test::Pit37Test {
       for (const auto& [id, kwota] : kwoty) {
         OknoEdycjiKreatora::Element* e = okno.znajdzPole(id);
         ASSERT_NE(e, nullptr) << id;
-        okno.wpisano(*e, test::L(kwota));
+        // No amount: the user emptied the field.
+        okno.wpisano(*e, kwota ? std::optional<Liczba>(test::L(kwota)) : std::nullopt);
       }
       if (zatwierdz) okno.zatwierdz();
     };
@@ -74,6 +77,10 @@ TEST_F(KreatorPit11Test, DwaPit11JednejOsoby) {
   ASSERT_TRUE(k.Dalej());
   EXPECT_EQ(k.oKrok().linie().at(0), "Pomyślnie wpisano dane do zestawienia formularzy.");
   EXPECT_FALSE(k.moznaWstecz());
+  // The set changes on "Zakończ" only.
+  EXPECT_EQ(Pole(52), "99.00");
+  ASSERT_TRUE(k.Dalej());
+  EXPECT_TRUE(k.zamkniety());
   EXPECT_EQ(Pole(52), "3500.00");
   EXPECT_EQ(Pole(56), "350.00");
   EXPECT_EQ(Pole(59), "");
@@ -86,8 +93,6 @@ TEST_F(KreatorPit11Test, DwaPit11JednejOsoby) {
   EXPECT_TRUE((W(126) - test::L("800")).zero()) << W(126).tekst();
   EXPECT_EQ(Pole(42), "0.00");
   ASSERT_EQ(z->aPit11[1].size(), 2u);
-  ASSERT_TRUE(k.Dalej());
-  EXPECT_TRUE(k.zamkniety());
 }
 
 // Which source lands in which position of PIT-37: one slip with one amount per case.
@@ -111,8 +116,89 @@ TEST_F(KreatorPit11Test, ZrodlaIPozycjePit37) {
     if (p.rodzaj == 2) k.przegladarka()->wybrano(1, 3, 2);
     wypelnij(k, 1, {{p.pole, "123.45"}});
     ASSERT_TRUE(k.Dalej());
+    ASSERT_TRUE(k.Dalej());  // "Zakończ"
     EXPECT_EQ(Pole(p.pozycja), "123.45") << p.pole << " -> " << p.pozycja;
   }
+}
+
+// An emptied field still holds a number, so "Praca do 26 roku" merges into "Praca" rather than
+// falling through to "Inne źródła".
+TEST_F(KreatorPit11Test, PoleOproznioneWciazLaczySieZeZrodlem) {
+  Zestaw(1);
+  KreatorPit11 k(otoczenie());
+  liczba(k, 1);
+  wypelnij(k, 1, {{"1.1.1", nullptr}, {"1.2.1", "1000.00"}});
+  ASSERT_TRUE(k.Dalej());
+  ASSERT_TRUE(k.Dalej());
+  EXPECT_EQ(Pole(52), "1000.00");
+  EXPECT_EQ(Pole(76), "0.00");
+  // The slip keeps 0.00 in the emptied cell, not "no value".
+  const Wartosc* c = Komorka(z->aPit11[1].at(0).aDane3, 1, 1, 1);
+  ASSERT_NE(c, nullptr);
+  ASSERT_TRUE(c->jestLiczba());
+  EXPECT_TRUE(c->liczba().zero());
+}
+
+// The program's own refresh hook with the form's data active and no form window: the data are
+// recomputed all the same (the revenue total follows a line written without a recompute).
+TEST_F(KreatorPit11Test, OdswiezenieBezOknaFormularzaPrzeliczaDane) {
+  Zestaw(1);
+  STAN().UstawAktywnyFormularzDane(&Pit37());
+  ASSERT_FALSE(STAN().JestFormularz());
+  auto ser = std::make_shared<Serializator>(OtoczenieSerializatora{});
+  OtoczenieKreatorow o = otoczenie();
+  o.odswiezFormularz = OtoczenieKreatorowProgramu(ser, nullptr).odswiezFormularz;
+  KreatorPit11 k(o);
+  Pit37().TSub(52, 1, std::string("1000.00"));
+  EXPECT_TRUE(W(85).zero());
+  k.OdswiezFormularz();
+  EXPECT_EQ(W(85), test::L("1000"));
+  EXPECT_EQ(Pole(54), "1000.00");
+  STAN().UstawAktywnyFormularzDane(nullptr);
+}
+
+// A slip's amount is read as a form's amount field reads it: a text that is no amount, or one
+// with more whole digits than the return's fields take, is refused and the field keeps its value.
+TEST_F(KreatorPit11Test, KwotaSlipuJakPoleFormularza) {
+  struct Przypadek {
+    const char* tekst;
+    std::optional<const char*> kwota;  // none: refused; "": no amount
+  };
+  const Przypadek przypadki[] = {
+      {"1 000,50", "1000.50"},
+      {" 12.345 ", "12.35"},
+      {"", ""},
+      {"99999999999999.99", "99999999999999.99"},
+      {"-99999999999999.99", "-99999999999999.99"},
+      {"100000000000000", std::nullopt},
+      {"123456789012345678901", std::nullopt},
+      {"12a", std::nullopt},
+      {"1e5", std::nullopt},
+  };
+  Zestaw(1);
+  KreatorPit11 k(otoczenie());
+  liczba(k, 1);
+  bool sprawdzone = false;
+  wOknie = [&](OknoEdycjiKreatora& okno) {
+    OknoEdycjiKreatora::Element* e = okno.znajdzPole("1.1.1");
+    ASSERT_NE(e, nullptr);
+    for (const auto& p : przypadki) {
+      okno.wpisano(*e, test::L("7.00"));
+      EXPECT_EQ(okno.wpisanoTekst(*e, p.tekst), p.kwota.has_value()) << p.tekst;
+      const std::string oczekiwana = !p.kwota ? "7.00" : *p.kwota;
+      EXPECT_EQ(e->kwota ? e->kwota->tekst(2) : std::string(), oczekiwana) << p.tekst;
+    }
+    ASSERT_FALSE(okno.wpisanoTekst(*e, "123456789012345678901"));
+    okno.zatwierdz();
+    sprawdzone = true;
+  };
+  k.przegladarka()->itemSelected(1, 4);
+  ASSERT_TRUE(sprawdzone);
+  wOknie = nullptr;
+  ASSERT_TRUE(k.Dalej());
+  ASSERT_TRUE(k.Dalej());
+  // The refused amount never reached the return.
+  EXPECT_EQ(Pole(52), "7.00");
 }
 
 TEST_F(KreatorPit11Test, WspolniePodatnikIMalzonek) {
@@ -128,6 +214,7 @@ TEST_F(KreatorPit11Test, WspolniePodatnikIMalzonek) {
   wypelnij(k, 1, {{"1.1.1", "1000.00"}, {"1.1.5", "100.00"}, {"2.1.1", "200.00"}, {"3.1.1", "10.00"}});
   wypelnij(k, 2, {{"1.1.1", "2500.00"}, {"1.1.5", "250.00"}});
   ASSERT_TRUE(k.Dalej());
+  ASSERT_TRUE(k.Dalej());  // "Zakończ"
   EXPECT_EQ(Pole(89), "3500.00");
   EXPECT_EQ(Pole(93), "350.00");
   EXPECT_EQ(Pole(127, 3), "200.00");
@@ -147,6 +234,7 @@ TEST_F(KreatorPit11Test, OsobnoMalzonekDoWlasnegoZeznania) {
   liczba(k, 1);
   wypelnij(k, 1, {{"1.1.1", "4000.00"}});
   ASSERT_TRUE(k.Dalej());
+  ASSERT_TRUE(k.Dalej());  // "Zakończ"
   EXPECT_EQ(Pole(52, 1, 2), "4000.00");
   EXPECT_EQ(Pole(52, 1, 1), "");
 }
@@ -158,6 +246,7 @@ TEST_F(KreatorPit11Test, PrzelaczenieNaPit40ANieLiczyDwaRazy) {
     liczba(k, 1);
     wypelnij(k, 1, {{"1.1.1", "30000.00"}, {"1.1.5", "2000.00"}});
     ASSERT_TRUE(k.Dalej());
+    ASSERT_TRUE(k.Dalej());  // "Zakończ"
   }
   ASSERT_EQ(Pole(52), "30000.00");
   // The same slip turned out to be a PIT-40A/11A: its old amounts leave 52 and 56.
@@ -168,6 +257,7 @@ TEST_F(KreatorPit11Test, PrzelaczenieNaPit40ANieLiczyDwaRazy) {
   EXPECT_EQ(k.przegladarka()->tekst(1, 3), "PIT-40A/11A");
   wypelnij(k, 1, {{"1.1.1", "30000.00"}, {"1.1.2", "2000.00"}});
   ASSERT_TRUE(k.Dalej());
+  ASSERT_TRUE(k.Dalej());  // "Zakończ"
   EXPECT_EQ(Pole(52), "");
   EXPECT_EQ(Pole(56), "");
   EXPECT_EQ(Pole(59), "30000.00");
@@ -183,6 +273,7 @@ TEST_F(KreatorPit11Test, PorzuconyKreatorNieZmieniaZestawu) {
     liczba(k, 1);
     wypelnij(k, 1, {{"1.1.1", "1000.00"}});
     ASSERT_TRUE(k.Dalej());
+    ASSERT_TRUE(k.Dalej());  // "Zakończ"
   }
   const std::vector<WpisPit11> przed = z->aPit11[1];
   const Wartosc daneZestawu = z->aPit11[1].at(0).aDane3;
@@ -206,6 +297,7 @@ TEST_F(KreatorPit11Test, UsunietyFormularzZnikaZSum) {
     wypelnij(k, 1, {{"1.1.1", "1000.00"}});
     wypelnij(k, 2, {{"1.1.1", "2500.00"}});
     ASSERT_TRUE(k.Dalej());
+    ASSERT_TRUE(k.Dalej());  // "Zakończ"
   }
   ASSERT_EQ(Pole(52), "3500.00");
   KreatorPit11 k(otoczenie());
@@ -213,12 +305,14 @@ TEST_F(KreatorPit11Test, UsunietyFormularzZnikaZSum) {
   ASSERT_TRUE(k.Dalej());
   k.przegladarka()->usunWiersz(1);
   ASSERT_TRUE(k.Dalej());
+  ASSERT_TRUE(k.Dalej());  // "Zakończ"
   ASSERT_EQ(z->aPit11[1].size(), 1u);
   EXPECT_EQ(Pole(52), "2500.00");
   // Down to no slip at all: the positions are emptied.
   KreatorPit11 k2(otoczenie());
   liczba(k2, 0);
   ASSERT_TRUE(k2.Dalej());
+  ASSERT_TRUE(k2.Dalej());  // "Zakończ"
   EXPECT_TRUE(z->aPit11[1].empty());
   EXPECT_EQ(Pole(52), "");
   EXPECT_EQ(Pole(126, 3), "0.00");

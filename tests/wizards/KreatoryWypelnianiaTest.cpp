@@ -152,13 +152,29 @@ TEST_F(Kreatory, OppDoJedynegoPit37) {
   EXPECT_EQ(k.oKrok().linie().at(0),
             "Pomyślnie wpisano dane o Organizacji Pożytku Publicznego do formularza podatkowego.");
   EXPECT_FALSE(k.moznaWstecz());
+  // Nothing is written before "Zakończ".
+  EXPECT_EQ(Pole(151), "");
+  ASSERT_TRUE(k.Dalej());
+  EXPECT_TRUE(k.zamkniety());
   EXPECT_EQ(Pole(151), "0000000002");
   EXPECT_EQ(Pole(153), "schronisko");
   // The calculation sets the largest amount allowed: 1.5 % of the tax, rounded down.
   ASSERT_FALSE(W(141).zero());
   EXPECT_EQ(W(152), ZAOKRAGLIJWDOL(W(141) * Liczba::z("1.5") / Liczba(100), 1));
+}
+
+// "Anuluj" on the last page: the wizard closes and the return keeps what it held.
+TEST_F(Kreatory, OppAnulujNaOstatniejStronieNicNieZmienia) {
+  Zestaw(1);
+  Wpisz(151, "0000000009");
+  KreatorOPP k(otoczenie());
+  k.przegladarka()->idzDo(1);
+  k.celSzczegolowy()->wpisano("schronisko");
   ASSERT_TRUE(k.Dalej());
-  EXPECT_TRUE(k.zamkniety());
+  ASSERT_TRUE(k.oKrok().koniec());
+  k.destroy();
+  EXPECT_EQ(Pole(151), "0000000009");
+  EXPECT_EQ(Pole(153), "");
 }
 
 TEST_F(Kreatory, OppCelNieIdzieZInnaOrganizacja) {
@@ -168,6 +184,7 @@ TEST_F(Kreatory, OppCelNieIdzieZInnaOrganizacja) {
   k.celSzczegolowy()->wpisano("cel pierwszej");
   k.przegladarka()->idzDo(1);
   EXPECT_EQ(k.celSzczegolowy()->pobierzDana(), "");
+  ASSERT_TRUE(k.Dalej());
   ASSERT_TRUE(k.Dalej());
   EXPECT_EQ(Pole(151), "0000000002");
   EXPECT_EQ(Pole(153), "");
@@ -189,6 +206,7 @@ TEST_F(Kreatory, OppWTrybieEksperta) {
   KreatorOPP k(otoczenie());
   ASSERT_TRUE(k.Dalej());
   EXPECT_EQ(k.oKrok().linie().at(1), "W trybie eksperta proszę wpisać kwotę przekazywaną na rzecz organizacji.");
+  ASSERT_TRUE(k.Dalej());
   EXPECT_EQ(Pole(151), "0000000001");
   // No stand-in amount is ever written.
   EXPECT_LT(W(152), Liczba(999999999));
@@ -210,6 +228,7 @@ TEST_F(Kreatory, OppListaFormularzyWspolnie) {
   EXPECT_EQ(k.oKrok().linie().at(0),
             "Nie udało się wprowadzić danych o Organizacji Pożytku Publicznego do formularza podatkowego.");
   EXPECT_TRUE(k.moznaWstecz());
+  ASSERT_TRUE(k.Dalej());
   EXPECT_EQ(Pole(151), "0000000003");
 }
 

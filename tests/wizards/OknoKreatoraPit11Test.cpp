@@ -13,6 +13,7 @@
 
 #include "forms/set/FormularzZestawienie.h"
 #include "tests/wizards/AplikacjaTestowa.h"
+#include "tests/wizards/ZestawZPit37.h"
 #include "wizards/KreatorPit11.h"
 #include "wizards/okno/KreatoryProgramu.h"
 #include "wizards/okno/OknoKreatora.h"
@@ -21,19 +22,7 @@
 namespace qv {
 namespace {
 
-// A set whose PIT-37 is a bare form of the positions the wizard writes.
-class ZestawZPit37 {
- public:
-  ZestawZPit37() {
-    z.lPit37[1] = true;
-    z.aFormularzDane.push_back(std::make_unique<FormularzDane>(&z, 1, "PIT37"));
-    FormularzDane& fd = *z.aFormularzDane.back();
-    fd.UstalLiczbePol(160);
-    for (int p = 1; p <= 160; ++p)
-      for (int s = 1; s <= 3; ++s) fd.DodajPole(p, 1, p);
-  }
-  FormularzZestawienie z;
-};
+using test::ZestawZPit37;
 
 TEST(OknoKreatoraPit11, FormularzWypelnionyWOknie) {
   test::AplikacjaTestowa();

@@ -11,6 +11,7 @@
 #include <QTreeWidget>
 
 #include "forms/set/FormularzZestawienie.h"
+#include "platform/ui/Komunikaty.h"
 #include "tests/wizards/AplikacjaTestowa.h"
 #include "wizards/DolaczFormularz.h"
 #include "wizards/OknoNowegoZestawu.h"
@@ -83,6 +84,30 @@ TEST(OknoKreatora, NowyZestawJednejOsobyZPit37IPitO) {
   EXPECT_EQ(p.wywolania, (std::vector<std::string>{"stworzMenu", "otworzFormularze"}));
 }
 
+// "Dalej" on a yes/no page left unanswered: the page stays and the user is told why.
+TEST(OknoKreatora, DalejBezOdpowiedziProsiOWybor) {
+  test::AplikacjaTestowa();
+  auto komunikaty = std::make_shared<KomunikatyNagrywane>();
+  auto poprzednie = UstawKomunikaty(komunikaty);
+  Program p;
+  OknoNowegoZestawu k(p.otoczenie());
+  OknoKreatora okno(k);
+  okno.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));
+  const std::string id = k.oKrok().id();
+  ASSERT_TRUE(k.oKrok().takNie());
+  ASSERT_FALSE(k.oKrok().odpowiedzTakNie());
+  QTest::mouseClick(okno.przyciskDalej(), Qt::LeftButton);
+  EXPECT_EQ(k.oKrok().id(), id);
+  ASSERT_EQ(komunikaty->wpisy().size(), 1u);
+  EXPECT_EQ(komunikaty->wpisy()[0].tekst, kProsbaOWybor);
+  // Answered, the same button goes on without a word.
+  wybierzOdpowiedz(okno, "Tak");
+  EXPECT_NE(k.oKrok().id(), id);
+  EXPECT_EQ(komunikaty->wpisy().size(), 1u);
+  UstawKomunikaty(poprzednie);
+}
+
 TEST(OknoKreatora, NowyZestawMalzenstwaWspolnie) {
   test::AplikacjaTestowa();
   Program p;
@@ -110,26 +135,55 @@ TEST(OknoKreatora, NowyZestawMalzenstwaWspolnie) {
   EXPECT_NE(p.zestaw->ZnajdzFormularz(1, "PITO", 1, "PIT36"), nullptr);
 }
 
+// The form-adding wizard over a set with PIT-37, its window shown, PIT-38 chosen in the list
+// and "Dalej" pressed: its last page.
+struct DolaczanieWOknie {
+  DolaczanieWOknie() {
+    p.zestaw = std::make_shared<FormularzZestawienie>();
+    p.zestaw->lPit37[1] = true;
+    p.zestaw->StworzFormularze();
+    k = std::make_unique<DolaczFormularz>(p.otoczenie());
+    okno = std::make_unique<OknoKreatora>(*k);
+    okno->show();
+  }
+  void naOstatniaStrone() {
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(okno.get()));
+    auto* lista = okno->findChild<QComboBox*>("PoleZwijane");
+    ASSERT_NE(lista, nullptr);
+    ASSERT_EQ(lista->count(), 7);
+    lista->setCurrentIndex(2);
+    QTest::mouseClick(okno->przyciskDalej(), Qt::LeftButton);
+  }
+  Program p;
+  std::unique_ptr<DolaczFormularz> k;
+  std::unique_ptr<OknoKreatora> okno;
+};
+
 TEST(OknoKreatora, DolaczanieZListy) {
   test::AplikacjaTestowa();
-  Program p;
-  p.zestaw = std::make_shared<FormularzZestawienie>();
-  p.zestaw->lPit37[1] = true;
-  p.zestaw->StworzFormularze();
-  DolaczFormularz k(p.otoczenie());
-  OknoKreatora okno(k);
-  okno.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));
-  auto* lista = okno.findChild<QComboBox*>("PoleZwijane");
-  ASSERT_NE(lista, nullptr);
-  ASSERT_EQ(lista->count(), 7);
-  lista->setCurrentIndex(2);
-  QTest::mouseClick(okno.przyciskDalej(), Qt::LeftButton);
-  EXPECT_TRUE(p.zestaw->lPit38[1]);
+  DolaczanieWOknie d;
+  d.naOstatniaStrone();
+  Program& p = d.p;
+  OknoKreatora& okno = *d.okno;
   EXPECT_FALSE(okno.przyciskWstecz()->isEnabled());
   EXPECT_EQ(okno.przyciskDalej()->text(), "Zakończ");
+  EXPECT_FALSE(p.zestaw->lPit38[1]) << "added on Zakończ only";
   QTest::mouseClick(okno.przyciskDalej(), Qt::LeftButton);
+  EXPECT_TRUE(p.zestaw->lPit38[1]);
   EXPECT_EQ(p.wywolania.back(), "PIT38");
+}
+
+// "Anuluj" on the last page: the window closes and the set keeps what it held.
+TEST(OknoKreatora, AnulujNaOstatniejStronieNicNieDolacza) {
+  test::AplikacjaTestowa();
+  DolaczanieWOknie d;
+  d.naOstatniaStrone();
+  ASSERT_EQ(d.okno->przyciskDalej()->text(), "Zakończ");
+  for (auto* b : d.okno->findChildren<QPushButton*>())
+    if (b->text() == "Anuluj") QTest::mouseClick(b, Qt::LeftButton);
+  EXPECT_TRUE(d.k->zamkniety());
+  EXPECT_FALSE(d.p.zestaw->lPit38[1]);
+  EXPECT_TRUE(d.p.wywolania.empty());
 }
 
 }  // namespace

@@ -49,6 +49,10 @@ OtoczenieKreatorow OtoczenieKreatorowProgramu(const std::shared_ptr<Serializator
   o.zmienNazwe = [s](const std::string& n) {
     if (auto p = s.lock()) p->zmienNazwe(n);
   };
+  o.nazwaZestawu = [s] {
+    auto p = s.lock();
+    return p ? p->Dane().Nazwa : std::string();
+  };
   o.otworzFormularze = [s] {
     if (auto p = s.lock()) p->otworzFormularze();
   };
@@ -70,11 +74,13 @@ OtoczenieKreatorow OtoczenieKreatorowProgramu(const std::shared_ptr<Serializator
     return v.value_or(0);
   };
   o.ktorySkladaB = [](int kto) { return OKNO().KtorySkladaB[kto == 1 ? 1 : 0]; };
-  // Every page of the form on screen takes the recomputed data and redraws what changed.
+  // The active form's data are recomputed; when its window is open, every page takes them and
+  // redraws what changed.
   o.odswiezFormularz = [] {
     FormularzDane* fd = STAN().oAktywnyFormularzDane();
-    if (!fd || !STAN().JestFormularz()) return;
+    if (!fd) return;
     UaktualnijFormularz(*fd);
+    if (!STAN().JestFormularz()) return;
     for (int n = 1; n <= STRONY().Filosc(); ++n)
       if (auto* f = dynamic_cast<Formularz*>(STRONY().F(n))) f->PrzerysujPola();
   };

@@ -1,5 +1,7 @@
 #include "wizards/okno/OknoKreatora.h"
 
+#include "platform/ui/Komunikaty.h"
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QLineEdit>
@@ -125,6 +127,11 @@ void OknoKreatora::pokazKrok() {
     if (auto* w = qobject_cast<QWidget*>(c); w && !w->testAttribute(Qt::WA_WState_ExplicitShowHide)) w->show();
   uzgodnij();
   dalej_->setText(krok.koniec() ? "Zakończ" : "Dalej >");
+  // The wizard's own size is where it starts; a page whose content needs more gets it, up to
+  // a 1024×768 screen, so nothing of the page is cut or hidden.
+  if (QLayout* l = layout()) l->activate();
+  const QSize potrzeba = sizeHint().expandedTo(size()).boundedTo(kNajwiekszeOkno);
+  if (potrzeba != size()) resize(potrzeba);
 }
 
 void OknoKreatora::dodajWidoki(KrokKreatora& krok) {
@@ -292,7 +299,9 @@ void OknoKreatora::przepiszOdpowiedz() {
 
 void OknoKreatora::naDalej() {
   przepiszOdpowiedz();
-  k_.Dalej();
+  // A page that waits for a choice says so instead of ignoring the button.
+  const bool bezOdpowiedzi = k_.oKrok().takNie() && !k_.oKrok().odpowiedzTakNie();
+  if (!k_.Dalej() && bezOdpowiedzi) POWIADOMIENIE(kProsbaOWybor);
 }
 
 void OknoKreatora::naWstecz() {

@@ -17,6 +17,9 @@ class QComboBox;
 
 namespace qv {
 
+// What "Dalej" on a yes/no page without an answer tells the user.
+inline constexpr const char* kProsbaOWybor = "Proszę wybrać jedną z możliwości, a następnie nacisnąć \"Dalej\".";
+
 class OknoKreatora : public QDialog {
  public:
   explicit OknoKreatora(Kreator& k, QWidget* rodzic = nullptr);

@@ -49,7 +49,15 @@ PrzegladarkaQt::PrzegladarkaQt(std::shared_ptr<QVProstaPrzegladarka> p, QWidget*
   widok_->setSelectionBehavior(QAbstractItemView::SelectRows);
   widok_->setSelectionMode(QAbstractItemView::SingleSelection);
   widok_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  widok_->horizontalHeader()->setStretchLastSection(true);
+  // The first field names the entry (the organisation, the office, the branch): it takes the
+  // room the others leave; the others are as wide as their values.
+  widok_->horizontalHeader()->setMinimumSectionSize(40);
+  widok_->horizontalHeader()->setResizeContentsPrecision(200);
+  if (model_->columnCount() > 0) {
+    widok_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    widok_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+  }
+  widok_->setMinimumWidth(480);
   widok_->horizontalHeader()->hide();
   widok_->verticalHeader()->hide();
   widok_->installEventFilter(this);

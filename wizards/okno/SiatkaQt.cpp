@@ -11,6 +11,8 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include "platform/ui/Komunikaty.h"
+
 namespace qv {
 
 Data DataZTekstu(const QString& t) {
@@ -20,13 +22,6 @@ Data DataZTekstu(const QString& t) {
   return Data::zDDMMRRRR(cyfry.toStdString());
 }
 
-std::optional<Liczba> KwotaZTekstu(const QString& t) {
-  QString s = t.trimmed();
-  s.remove(' ');
-  s.replace(',', '.');
-  if (s.isEmpty()) return std::nullopt;
-  return Liczba::parsuj(s.toStdString());
-}
 
 QString TekstKwoty(const std::optional<Liczba>& k) {
   return k ? QString::fromStdString(k->tekst(2)) : QString();
@@ -43,8 +38,17 @@ SiatkaQt::SiatkaQt(std::shared_ptr<SiatkaKreatora> s, QWidget* rodzic) : QWidget
   for (const auto& k : s_->kolumny()) naglowki << QString::fromStdString(k.naglowek);
   tabela_->setHorizontalHeaderLabels(naglowki);
   tabela_->verticalHeader()->hide();
-  for (int c = 0; c < tabela_->columnCount(); ++c)
-    tabela_->setColumnWidth(c, std::max(30, s_->kolumny()[static_cast<std::size_t>(c)].szerokosc * 9));
+  // Each column at least as wide as its heading and its planned width; the table as wide as
+  // its columns, so the last one (the row's button) is never pushed out of sight.
+  const QFontMetrics miara(tabela_->horizontalHeader()->font());
+  int szerokosc = 2 * tabela_->frameWidth() + 24;
+  for (int c = 0; c < tabela_->columnCount(); ++c) {
+    const auto& kol = s_->kolumny()[static_cast<std::size_t>(c)];
+    const int w = std::max({30, kol.szerokosc * 9, miara.horizontalAdvance(QString::fromStdString(kol.naglowek)) + 24});
+    tabela_->setColumnWidth(c, w);
+    szerokosc += w;
+  }
+  tabela_->setMinimumWidth(std::min(szerokosc, kNajwiekszeOkno.width() - 60));
   uklad->addWidget(tabela_, 1);
   connect(tabela_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* it) {
     if (wOdswiezaniu_) return;
@@ -150,15 +154,27 @@ OknoEdycjiQt::OknoEdycjiQt(OknoEdycjiKreatora& o, QWidget* rodzic) : QDialog(rod
   for (OknoEdycjiKreatora::Element& e : o_.elementy()) {
     QWidget* w = nullptr;
     switch (e.rodzaj) {
-      case OknoEdycjiKreatora::Rodzaj::Napis:
-        w = new QLabel(QString::fromStdString(e.tekst), obszar);
+      case OknoEdycjiKreatora::Rodzaj::Napis: {
+        auto* l = new QLabel(QString::fromStdString(e.tekst), obszar);
+        // A long heading over one column breaks into lines rather than widen its column past
+        // the screen.
+        if (e.rozpietosc == 1 && l->text().size() > 48) l->setWordWrap(true);
+        w = l;
         break;
+      }
       case OknoEdycjiKreatora::Rodzaj::Kwota: {
         auto* l = new QLineEdit(obszar);
         l->setAlignment(Qt::AlignRight);
         l->setMaximumWidth(110);
         connect(l, &QLineEdit::editingFinished, this, [this, &e, l] {
-          o_.wpisano(e, KwotaZTekstu(l->text()));
+          if (wOdmowie_) return;
+          if (!o_.wpisanoTekst(e, l->text().toStdString())) {
+            // As a form's field: the value is refused and the field shows what it holds.
+            wOdmowie_ = true;
+            NIEPOWODZENIE("Wartość nieprawidłowa");
+            wOdmowie_ = false;
+            l->setText(TekstKwoty(e.kwota));
+          }
           odswiez();
         });
         uzgodnienia_.push_back([&e, l] {
@@ -186,6 +202,12 @@ OknoEdycjiQt::OknoEdycjiQt(OknoEdycjiKreatora& o, QWidget* rodzic) : QDialog(rod
     siatka->addWidget(w, e.wiersz, e.kolumna, 1, e.rozpietosc);
   }
   przewijany->setWidget(obszar);
+  // The whole window shows at once (no scroll bars) whenever it fits a 1024×768 screen.
+  przewijany->setFrameShape(QFrame::NoFrame);
+  siatka->setVerticalSpacing(1);
+  obszar->adjustSize();
+  const QSize tresc = obszar->sizeHint().expandedTo(obszar->minimumSizeHint());
+  przewijany->setMinimumSize(tresc.boundedTo(kNajwiekszeOkno - QSize(40, 100)));
   glowny->addWidget(przewijany, 1);
   auto* przyciski = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   glowny->addWidget(przyciski);

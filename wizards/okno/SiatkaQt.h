@@ -6,6 +6,7 @@
 // and places, stored into the row when the user accepts it.
 
 #include <QDialog>
+#include <QSize>
 #include <QTableWidget>
 #include <QWidget>
 #include <memory>
@@ -15,6 +16,10 @@
 class QPushButton;
 
 namespace qv {
+
+// The screen every wizard window must show its whole content on.
+inline const QSize kNajwiekszeOkno{1024, 768};
+
 
 class SiatkaQt : public QWidget {
  public:
@@ -38,13 +43,13 @@ class OknoEdycjiQt : public QDialog {
  private:
   OknoEdycjiKreatora& o_;
   std::vector<std::function<void()>> uzgodnienia_;
+  // A refusal's message box takes the focus, which would finish the edit a second time.
+  bool wOdmowie_ = false;
 };
 
 // Activate: the edit window shown modally over `rodzic`.
 void PokazOknoEdycjiQt(OknoEdycjiKreatora& o, QWidget* rodzic);
 
-// An amount as the user types it ("1 234,50"); none for an empty text or no amount.
-std::optional<Liczba> KwotaZTekstu(const QString& t);
 QString TekstKwoty(const std::optional<Liczba>& k);
 // A date as the user types it, day, month, year with any separators; the empty date otherwise.
 Data DataZTekstu(const QString& t);

@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <string>
 
+#include "forms/engine/dane/GranicaKwoty.h"
 #include "forms/engine/strona/CPole.h"
 #include "platform/core/Tekst.h"
 
@@ -28,15 +29,6 @@ long long Calkowita(const Liczba& n) {
   if (z > Liczba(999999999999LL)) return 999999999999LL;
   if (z < Liczba(-999999999999LL)) return -999999999999LL;
   return z.naInt64();
-}
-
-// The official amount types carry at most 14 whole digits (16 digits with 2 decimals).
-constexpr int kCyfrCalosciKwoty = 14;
-
-Liczba NajwiekszaKwota(int miejsc) {
-  Liczba::Mantysa m = 1;
-  for (int i = 0; i < kCyfrCalosciKwoty + miejsc; ++i) m *= 10;
-  return Liczba::zMantysy(m - 1, miejsc);
 }
 
 bool Przestepny(long long rok) { return rok % 4 == 0 && (rok % 100 != 0 || rok % 400 == 0); }

@@ -137,6 +137,7 @@ TEST_F(StronyPitDS, KreatorWpisujeDzialIRozmiarWiersza) {
   EXPECT_EQ(k.dzial(), 81);
   k.rozmiar()->wpisano("25");
   ASSERT_TRUE(k.Dalej());
+  ASSERT_TRUE(k.Dalej());  // "Zakończ": the wizard writes only then
   EXPECT_EQ(fd.Pole(16, 2), "81");
   EXPECT_EQ(fd.Pole(17, 2), "25");
   EXPECT_EQ(fd.Pole(16, 1), "");

@@ -92,6 +92,20 @@ TEST_F(SerializatorTest, OdpowiedziNaPytaniePrzyZamykaniu) {
   }
 }
 
+// The first save of a new set proposes a name made from the taxpayer's name and the year; a
+// set named by the user keeps its own name.
+TEST_F(SerializatorTest, PierwszyZapisProponujeNazweZPodatnika) {
+  FormularzZestawienie& z = nowyZestaw("Wiśniewski");
+  z.DaneOsobowe(1, DanaOsoby::Imie) = "Tomasz";
+  n_.doZapisu = {std::nullopt};
+  EXPECT_FALSE(ser->Zapisz());
+  EXPECT_EQ(n_.proponowane, (std::vector<std::string>{"Wiśniewski Tomasz 2025"}));
+  ser->zmienNazwe("Rozliczenie mamy");
+  n_.doZapisu = {std::nullopt};
+  EXPECT_FALSE(ser->ZapiszJako());
+  EXPECT_EQ(n_.proponowane.back(), "Rozliczenie mamy");
+}
+
 // A new set: Yes saves through "Zapisz jako"; leaving that dialog, or a save that fails,
 // keeps the set open instead of dropping it.
 TEST_F(SerializatorTest, TakZNieudanymZapisemNieZamykaZestawu) {
@@ -100,7 +114,8 @@ TEST_F(SerializatorTest, TakZNieudanymZapisemNieZamykaZestawu) {
   n_.doZapisu = {std::nullopt};
   EXPECT_FALSE(ser->Zamknij());
   ASSERT_NE(ser->zestawienie(), nullptr);
-  EXPECT_EQ(n_.proponowane, (std::vector<std::string>{"Zestaw formularzy podatkowych"}));
+  // The first save proposes the taxpayer's name and the year.
+  EXPECT_EQ(n_.proponowane, (std::vector<std::string>{"Jan Kowalski 2025"}));
 
   // A folder that does not exist cannot be written to.
   n_.odpowiedzi = {OdpowiedzTNA::Tak};
@@ -223,7 +238,7 @@ TEST_F(SerializatorTest, ZapiszJakoPytaONadpisanie) {
   n_.doZapisu = {plik.string()};
   komunikaty->odpowiadaj(true);
   EXPECT_TRUE(ser->ZapiszJako());
-  EXPECT_EQ(n_.proponowane.back(), "Zestaw formularzy podatkowych");
+  EXPECT_EQ(n_.proponowane.back(), "Jan Kowalski 2025");
   EXPECT_EQ(ser->cPlik(), plik.string());
   EXPECT_TRUE(vivevodo::PlikZestawu::czytaj(plik));
 }

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -21,6 +23,31 @@ inline OpisPola C(std::string n, int szer) { return {std::move(n), TypPolaDBF::T
 inline OpisPola N(std::string n, int szer, int miejsca = 0) { return {std::move(n), TypPolaDBF::Liczba, szer, miejsca}; }
 inline OpisPola D(std::string n) { return {std::move(n), TypPolaDBF::Data, 8, 0}; }
 inline OpisPola L(std::string n) { return {std::move(n), TypPolaDBF::Logiczne, 1, 0}; }
+
+// Overwrites the stored bytes of field `pole` of record `rekord` (from 1), padded with blanks to
+// the field's width: a value no table writer of ours would store.
+inline bool UszkodzPole(const std::filesystem::path& plik, int rekord, const std::string& pole, std::string bajty) {
+  std::fstream f(plik, std::ios::in | std::ios::out | std::ios::binary);
+  unsigned char h[32] = {};
+  f.read(reinterpret_cast<char*>(h), 32);
+  const int naglowek = h[8] | (h[9] << 8), rekordDl = h[10] | (h[11] << 8);
+  int przesuniecie = 1;
+  for (int i = 0; 32 + 32 * i + 32 < naglowek; ++i) {
+    char d[32] = {};
+    f.seekg(32 + 32 * i);
+    f.read(d, 32);
+    if (d[0] == 0x0D) break;
+    const int szer = static_cast<unsigned char>(d[16]);
+    if (std::string(d, strnlen(d, 11)) == pole) {
+      bajty.resize(static_cast<std::size_t>(szer), ' ');
+      f.seekp(naglowek + (rekord - 1) * rekordDl + przesuniecie);
+      f.write(bajty.data(), szer);
+      return static_cast<bool>(f);
+    }
+    przesuniecie += szer;
+  }
+  return false;
+}
 
 // Creates the table and appends the rows, each value in its field's order.
 inline void ZbudujTabele(const std::filesystem::path& plik, const std::vector<OpisPola>& pola,

@@ -1,0 +1,128 @@
+// Every wizard window as a user sees it on a 1024×768 screen, offscreen: the window fits the
+// screen, nothing in it needs scrolling sideways (nor the edit windows at all), every label,
+// switch and button shows its whole text, every table heading its whole title, and the last
+// column of a table (the row's button) stands inside the table.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTableView>
+#include <QTest>
+
+#include "forms/set/FormularzZestawienie.h"
+#include "tests/wizards/AplikacjaTestowa.h"
+#include "tests/wizards/ZestawZPit37.h"
+#include "wizards/KreatorPit11.h"
+#include "wizards/OknoNowegoZestawu.h"
+#include "wizards/PrzegladarkaDzieci.h"
+#include "wizards/PrzegladarkaPit11.h"
+#include "wizards/okno/OknoKreatora.h"
+#include "wizards/okno/SiatkaQt.h"
+#include "wizards/okno/WidokPomocnikaQt.h"
+
+namespace qv {
+namespace {
+
+QString BezSkrotu(QString t) { return t.remove('&'); }
+
+void SprawdzCzytelnosc(QWidget& okno, const std::string& nazwa) {
+  SCOPED_TRACE(nazwa);
+  if (!okno.isVisible()) okno.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));
+  QApplication::processEvents();
+  EXPECT_LE(okno.width(), kNajwiekszeOkno.width());
+  EXPECT_LE(okno.height(), kNajwiekszeOkno.height());
+  for (auto* l : okno.findChildren<QLabel*>()) {
+    if (!l->isVisible() || l->wordWrap() || l->text().isEmpty()) continue;
+    EXPECT_GE(l->width(), l->fontMetrics().horizontalAdvance(BezSkrotu(l->text()))) << l->text().toStdString();
+  }
+  for (auto* b : okno.findChildren<QAbstractButton*>()) {
+    if (!b->isVisible() || b->text().isEmpty()) continue;
+    // Switches carry their indicator beside the text: their size hint holds both.
+    const int potrzeba = qobject_cast<QCheckBox*>(b) || qobject_cast<QRadioButton*>(b)
+                             ? b->sizeHint().width()
+                             : b->fontMetrics().horizontalAdvance(BezSkrotu(b->text()));
+    EXPECT_GE(b->width(), potrzeba) << b->text().toStdString();
+  }
+  for (auto* a : okno.findChildren<QAbstractScrollArea*>()) {
+    if (!a->isVisible()) continue;
+    EXPECT_FALSE(a->horizontalScrollBar()->isVisible())
+        << a->objectName().toStdString() << " viewport " << a->viewport()->width() << " window " << okno.width();
+    if (qobject_cast<QScrollArea*>(a))
+      EXPECT_FALSE(a->verticalScrollBar()->isVisible())
+          << "content " << qobject_cast<QScrollArea*>(a)->widget()->sizeHint().height() << " in " << a->height()
+          << " window " << okno.height();
+  }
+  for (auto* t : okno.findChildren<QTableView*>()) {
+    if (!t->isVisible() || !t->model()) continue;
+    QHeaderView* h = t->horizontalHeader();
+    const int kolumn = t->model()->columnCount();
+    for (int c = 0; c < kolumn && h->isVisible(); ++c) {
+      const QString tytul = t->model()->headerData(c, Qt::Horizontal).toString();
+      EXPECT_GE(h->sectionSize(c), h->fontMetrics().horizontalAdvance(tytul)) << tytul.toStdString();
+    }
+    if (kolumn > 0)
+      EXPECT_LE(h->sectionViewportPosition(kolumn - 1) + h->sectionSize(kolumn - 1), t->viewport()->width())
+          << "the last column stands inside the table";
+  }
+}
+
+using test::ZestawZPit37;
+
+TEST(OknaKreatorowCzytelne, KazdeOknoPokazujeCalaTresc) {
+  test::AplikacjaTestowa();
+  ZestawZPit37 zz;
+  OtoczenieKreatorow o;
+  o.aktywneZestawienie = [&] { return &zz.z; };
+  o.opublikujZestawienie = [](std::shared_ptr<FormularzZestawienie>) {};
+  o.formularzNaEkranie = [] { return nullptr; };
+  o.oddajFocus = [] {};
+  o.widokPomocnika = [](Kreator&) { return std::make_shared<WidokPomocnikaQt>(); };
+
+  {
+    OknoNowegoZestawu k(o);
+    OknoKreatora okno(k);
+    SprawdzCzytelnosc(okno, "nowy zestaw: pierwsza strona");
+  }
+  {
+    KreatorPit11 k(o);
+    ASSERT_TRUE(k.otwarty());
+    OknoKreatora okno(k);
+    SprawdzCzytelnosc(okno, "PIT-11: liczba formularzy");
+    k.liczba()->ustawDana(2);
+    ASSERT_TRUE(k.Dalej());
+    SprawdzCzytelnosc(okno, "PIT-11: formularze");
+  }
+  {
+    // The slips' windows, a new slip each.
+    Wartosc pit11 = Wartosc::tablica({});
+    auto w11 = PrzegladarkaPit11Zrodla("Formularz PIT-11", pit11);
+    OknoEdycjiQt okno11(*w11);
+    SprawdzCzytelnosc(okno11, "okno PIT-11");
+    Wartosc pit40 = Wartosc::tablica({});
+    auto w40 = PrzegladarkaPit40A11AZrodla("Formularz", pit40);
+    OknoEdycjiQt okno40(*w40);
+    SprawdzCzytelnosc(okno40, "okno PIT-40A/11A");
+  }
+  {
+    // The children's table and a child's months and limits.
+    auto siatka = std::make_shared<PrzegladarkaDzieci>(std::vector<DzieckoKreatora>{}, &zz.z);
+    siatka->ustawIlosc(2);
+    SiatkaQt widok(siatka);
+    widok.resize(widok.sizeHint());
+    SprawdzCzytelnosc(widok, "dzieci: tabela");
+    auto odliczenia = PrzegladarkaDzieciOdliczenia(siatka->wiersze(), 1, &zz.z);
+    OknoEdycjiQt okno(*odliczenia);
+    SprawdzCzytelnosc(okno, "dzieci: odliczenia");
+  }
+}
+
+}  // namespace
+}  // namespace qv
