@@ -7,12 +7,15 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "edecl/EDeklaracja.h"
+#include "edecl/EDeklaracjaWysylka.h"
 #include "forms/ModulyProgramu.h"
 #include "forms/edeklaracja/SerwisEDeklaracjiModelu.h"
 #include "forms/engine/dane/FormularzDane.h"
+#include "forms/engine/dane/StanSilnika.h"
 #include "forms/set/FormularzZestawienie.h"
 #include "forms/set/Serializator.h"
 #include "forms/set/UslugiZestawienia.h"
@@ -185,6 +188,33 @@ TEST_F(WrogiZestaw, ZnakZastepczyWidocznyWUwagachEDeklaracji) {
   EXPECT_EQ(e->EDek()->PolaZeZnakiemZastepczym(), std::vector<std::string>{"Nazwisko"});
   EXPECT_NE(std::find(e->EDek()->aUwagi.begin(), e->EDek()->aUwagi.end(), EDeklaracja::UwagaZnakuZastepczego("Nazwisko")),
             e->EDek()->aUwagi.end());
+}
+
+// The content fuzz harness reaches the e-declaration records only through seeds that hold
+// them: its corpus keeps sets whose records, read by the program's model, are in every sending
+// state, signed and not.
+TEST_F(WrogiZestaw, KorpusFuzzeraMaZapisyEDeklaracjiWKazdymStanie) {
+  std::set<int> stany;
+  bool podpisana = false, niepodpisana = false, zZalacznikami = false, zUpo = false;
+  for (const auto& plik : fs::directory_iterator(QV_KATALOG_KORPUSU)) {
+    auto s = vivevodo::PlikZestawu::czytaj(plik.path());
+    ASSERT_TRUE(s) << plik.path();
+    auto z = std::make_unique<FormularzZestawienie>();
+    STAN().UstawAktywneZestawienie(z.get());
+    ASSERT_TRUE(z->Importuj(Wartosc(s->zawartosc), "")) << plik.path() << ": " << z->cInfoImportowania;
+    for (const auto& ez : z->aEDeklaracje) {
+      auto* e = dynamic_cast<EDeklaracjaWZestawieniu*>(ez.get());
+      ASSERT_TRUE(e) << plik.path() << ": a record the model did not read";
+      const EDeklaracjaWysylka& r = *e->EDek()->oWysylka;
+      stany.insert(r.nStatus);
+      (r.cDokumentPodpisany.empty() ? niepodpisana : podpisana) = true;
+      zZalacznikami = zZalacznikami || !e->EDek()->aZalaczniki.empty();
+      zUpo = zUpo || !r.cUPO.empty();
+    }
+    STAN().UstawAktywneZestawienie(nullptr);
+  }
+  EXPECT_EQ(stany, (std::set<int>{0, 1, 2, 3, 4, 5}));
+  EXPECT_TRUE(podpisana && niepodpisana && zZalacznikami && zUpo);
 }
 
 }  // namespace
