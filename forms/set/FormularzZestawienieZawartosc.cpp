@@ -84,9 +84,11 @@ std::string normalizujKatalog(std::string_view sciezka) {
   return w;
 }
 
-// Texts read from a set reach the forms' fields and the e-declarations: what XML cannot hold
-// (a control character, a malformed byte) is dropped on the way in, as a field drops it when
-// it is typed or pasted.
+// Texts read from a set reach the forms' fields and the e-declarations: a character XML cannot
+// hold (a control character) is dropped on the way in, as a field drops it when it is typed or
+// pasted; a malformed byte becomes U+FFFD, so that the damage stays in sight (an e-declaration
+// names such a field in its remarks and before it is signed) rather than a letter going
+// missing unseen.
 struct TekstyXml {
   QVBinEksport& lista;
   Liczba CzytajN() { return lista.CzytajN(); }
