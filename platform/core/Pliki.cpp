@@ -194,7 +194,8 @@ bool ZapiszPlikAtomowo(const std::filesystem::path& nazwa, std::string_view zawa
   if (!cel) return false;
   const std::filesystem::path& plik = *cel;
   const std::filesystem::path folder = folderPliku(plik);
-  UsunPozostalosciZapisu(nazwa);
+  usunKopieObok(nazwa);
+  if (plik != nazwa) usunKopieObok(plik);
 
   // A file replaced keeps its permissions; a new one gets what the umask leaves of 0666.
   struct stat st {};
