@@ -235,6 +235,8 @@ std::vector<WpisUszkodzony> uszkodzoneKwoty(const QVBinEksport& lista) {
     // A calculation that fails on the damaged data fails again, and is reported, where the
     // program computes the set; here it only leaves the amounts unknown.
     DIAGNOSTYKA().trace("sprawdzenie kwot zestawienia", e.what());
+  } catch (...) {
+    DIAGNOSTYKA().trace("sprawdzenie kwot zestawienia", "nieznany błąd");
   }
   return wynik;
 }
