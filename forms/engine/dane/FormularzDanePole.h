@@ -56,6 +56,13 @@ class FormularzDanePole {
   bool UszkodzonaKwota() const { return uszkodzonaKwota_; }
   // The content empty, the file's text forgotten.
   void WyczyscZPliku();
+  // The content was written by the program (a calculation, a wizard): whatever it holds now is
+  // no longer the file's text, even where it reads the same. That the file's text was taken as
+  // a number before is kept: a calculation that read the damaged amount as 0 and wrote that
+  // back must not hide it.
+  void ZapisanaPrzezProgram() {
+    if (!zPliku_.empty()) [[unlikely]] zPliku_.clear();
+  }
 
  private:
   class Odczyt {

@@ -92,10 +92,15 @@ class WrogiZestaw : public ::testing::Test {
   std::shared_ptr<Komunikaty> poprzednie;
 };
 
-TEST_F(WrogiZestaw, PrzykladOtwieraSieBezUwag) {
-  const Otwarcie o = Otworz("pit37-jedna-osoba.pit", [](Tablica&) {});
-  EXPECT_TRUE(o.otwarty);
-  EXPECT_EQ(o.komunikaty, "");
+// No text of a whole set is taken for a damaged amount: names, addresses, postal codes and
+// account numbers stay as they are, whatever the calculations read.
+TEST_F(WrogiZestaw, PrzykladyOtwierajaSieBezUwag) {
+  for (const auto& plik : fs::directory_iterator(QV_KATALOG_PRZYKLADOW)) {
+    SCOPED_TRACE(plik.path());
+    const Otwarcie o = Otworz(plik.path().filename().string(), [](Tablica&) {});
+    EXPECT_TRUE(o.otwarty);
+    EXPECT_EQ(o.komunikaty, "");
+  }
 }
 
 // An amount the file holds in another form than its own is not read in part ("12,50" as 12):
