@@ -75,7 +75,12 @@ std::string ZlyCelPDF(const std::string& cel, const std::string& zestaw) {
   if (!zestaw.empty() && fs::exists(p, e) && fs::equivalent(p, zestaw, e))
     return "plik PDF " + cel + " jest plikiem zestawu; podaj inną nazwę pliku PDF.";
   if (fs::is_directory(p, e)) return "w miejscu pliku PDF " + cel + " jest folder.";
-  const fs::path folder = p.parent_path().empty() ? fs::path(".") : p.parent_path();
+  // A named pipe or a device (or a link to one) is never replaced by the printout; a link to a
+  // regular file is followed, and the PDF goes where it leads.
+  std::string powod;
+  const std::optional<fs::path> doZapisu = CelZapisu(p, &powod);
+  if (!doZapisu) return "nie można zapisać pliku PDF " + cel + ": " + powod + ".";
+  const fs::path folder = doZapisu->parent_path().empty() ? fs::path(".") : doZapisu->parent_path();
   if (!fs::is_directory(folder, e)) return "folder " + folder.string() + " pliku PDF nie istnieje.";
   if (::access(folder.c_str(), W_OK) != 0)
     return "nie można zapisać pliku w folderze " + folder.string() + ": " + OpisBleduSystemu(errno) + ".";

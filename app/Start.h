@@ -34,7 +34,7 @@ enum KodWydrukuPDF : int {
   kPdfWydrukowany = 0,        // the PDF file was written
   kPdfBladProgramu = 1,       // an internal fault of the program
   kPdfBrakZestawu = 2,        // no set file named, or it could not be read
-  kPdfZlyCel = 3,             // the destination cannot be used (the set itself, a folder, no such folder)
+  kPdfZlyCel = 3,             // the destination cannot be used (the set itself, a folder, a pipe or device, no such folder)
   kPdfNicDoWydruku = 4,       // the set holds no form this version can print
   kPdfNieZapisany = 5,        // the PDF file could not be written
 };

@@ -82,12 +82,41 @@ EDeklaracja& EDeklaracja::StworzWszystko(const std::string& nazwa, const std::st
   }
   UstalNazwe(nazwa, pelna);
   UstalNazweID(nazwaID);
+  if (oGlownaEDeklaracja == this)
+    for (const std::string& pole : PolaZeZnakiemZastepczym()) aUwagi.push_back(UwagaZnakuZastepczego(pole));
   // A program built without the official schemas checks no document: its remarks say so,
   // before the user signs something nothing looked at.
   if (oGlownaEDeklaracja == this && !SaSchematy())
     aUwagi.push_back("Program nie ma schematów urzędowych e-deklaracji (brak plików .xsd w folderze " +
                      KatalogSchematow().string() + "): dokumenty XML nie są sprawdzane.");
   return *this;
+}
+
+std::vector<std::string> EDeklaracja::PolaZeZnakiemZastepczym() const {
+  static constexpr std::string_view kZastepczy = "\xEF\xBF\xBD";
+  std::vector<std::string> pola;
+  if (!oXMLDocument) return pola;
+  std::vector<XmlElement> doSprawdzenia{oXMLDocument->GetRootElement()};
+  // Depth first, children in document order.
+  while (!doSprawdzenia.empty()) {
+    const XmlElement e = doSprawdzenia.back();
+    doSprawdzenia.pop_back();
+    std::vector<XmlElement> dzieci = e.GetChildList();
+    if (dzieci.empty()) {
+      if (e.GetValue().find(kZastepczy) == std::string::npos) continue;
+      std::string nazwa = e.nazwaLokalna();
+      if (std::find(pola.begin(), pola.end(), nazwa) == pola.end()) pola.push_back(std::move(nazwa));
+      continue;
+    }
+    doSprawdzenia.insert(doSprawdzenia.end(), dzieci.rbegin(), dzieci.rend());
+  }
+  return pola;
+}
+
+std::string EDeklaracja::UwagaZnakuZastepczego(const std::string& pole) {
+  return "Pole " + pole +
+         " zawiera znak \u201e\uFFFD\u201d w miejscu znaku, którego nie dało się odczytać z pliku zestawu: popraw "
+         "je w formularzu i utwórz e-deklarację ponownie.";
 }
 
 EDeklaracja& EDeklaracja::UstalNazwe(const std::string& nazwa, std::optional<std::string> nazwaPelna) {

@@ -171,6 +171,12 @@ class EDeklaracja {
                                  bool zOsobami = false);
   // The document as text (empty before the first StworzXML).
   std::string TekstXML() const;
+  // The fields of the document (their element names, each once, in document order) whose text
+  // holds the replacement character U+FFFD: where the set file held a malformed character, the
+  // text carries that mark instead, and such a field must not be signed unnoticed.
+  std::vector<std::string> PolaZeZnakiemZastepczym() const;
+  // The remark that names such a field.
+  static std::string UwagaZnakuZastepczego(const std::string& pole);
   // A namespace name: the schema repository's address followed by the path.
   static std::string PrzestrzenNazw(const std::string& sciezka);
 

@@ -206,6 +206,7 @@ void PlanEDeklaracji::podpiszPodpisem(const std::string& cTryb) {
     return;
   }
   if (r.nStatus == 1 && !PYTANIE("Czy na pewno chcesz ponownie podpisać e-deklarację " + nazwa + "?")) return;
+  if (!podpisacMimoZnakowZastepczych()) return;
   try {
     std::string podpisany, blad;
     if (cTryb == "qualified") {
@@ -279,7 +280,18 @@ bool PlanEDeklaracji::MoznaOtworzycPodpisDanymi() {
     return false;
   }
   if (s == 1 && !PYTANIE("Czy na pewno chcesz ponownie podpisać e-deklarację " + Nazwa() + "?")) return false;
-  return true;
+  return podpisacMimoZnakowZastepczych();
+}
+
+bool PlanEDeklaracji::podpisacMimoZnakowZastepczych() {
+  const std::vector<std::string> pola = wybrana_->PolaZeZnakiemZastepczym();
+  if (pola.empty()) return true;
+  std::string lista;
+  for (const std::string& p : pola) lista += (lista.empty() ? "" : ", ") + p;
+  return PYTANIE("E-deklaracja " + Nazwa() + " ma w polach " + lista +
+                 " znak \u201e\uFFFD\u201d w miejscu znaku, którego nie dało się odczytać z pliku zestawu, i z nim "
+                 "zostałaby podpisana i wysłana." + CR2 +
+                 "Popraw te pola w formularzu i utwórz e-deklarację ponownie." + CR2 + "Czy mimo to chcesz ją podpisać?");
 }
 
 DaneAutoryzujace PlanEDeklaracji::DanePoczatkowe() {

@@ -199,6 +199,10 @@ class FormularzZestawienie : public ZestawienieFormularzy, public DaneOsoboweZes
   std::string cZQWspolnikNIP;
   std::string cZQWspolnikPESEL;
   std::string cInfoImportowania;
+  // What the set file held damaged and the set opened without (each entry names the form or
+  // section, the place and the text), for the user to hear when the set opens; empty when the
+  // file was whole.
+  std::vector<std::string> aUszkodzeniaImportu;
   bool lWczytanyZStarszychLat = false;
   bool lDodatkoweSumatory = false;
   NaOsobe<DaneOsoby> aDaneOsobowe;

@@ -8,6 +8,8 @@
 #include <span>
 #include <unordered_map>
 
+#include "forms/engine/dane/FormularzDanePole.h"
+#include "forms/engine/dane/StanSilnika.h"
 #include "forms/set/FormularzZestawienie.h"
 #include "forms/set/UslugiZestawienia.h"
 #include "lib/setfile/PlikZestawu.h"
@@ -53,9 +55,10 @@ int jakoInt(const Liczba& n, int od, int doWartosci, int inaczej) {
   return static_cast<int>(n.naInt64());
 }
 
+// A counter above the limit is refused by the reader (never cut: the copies beyond it would be
+// lost with the next save).
 int licznik(const Liczba& n) {
   if (n < Liczba(0)) return 0;
-  if (n > Liczba(kMaksKopii)) return kMaksKopii;
   return static_cast<int>(n.naInt64());
 }
 
@@ -81,9 +84,11 @@ std::string normalizujKatalog(std::string_view sciezka) {
   return w;
 }
 
-// Texts read from a set reach the forms' fields and the e-declarations: what XML cannot hold
-// (a control character, a malformed byte) is dropped on the way in, as a field drops it when
-// it is typed or pasted.
+// Texts read from a set reach the forms' fields and the e-declarations: a character XML cannot
+// hold (a control character) is dropped on the way in, as a field drops it when it is typed or
+// pasted; a malformed byte becomes U+FFFD, so that the damage stays in sight (an e-declaration
+// names such a field in its remarks and before it is signed) rather than a letter going
+// missing unseen.
 struct TekstyXml {
   QVBinEksport& lista;
   Liczba CzytajN() { return lista.CzytajN(); }
@@ -154,21 +159,100 @@ struct Sekcje {
       naWpis(osoba, std::move(w));
     }
   }
-  // The rows after the "@ Dzieci" marker (already read): the count and the rows.
-  static WierszeDzieci dzieci(QVBinEksport& lista) {
+  // The rows after the "@ Dzieci" marker (already read): the count and the rows. The rows are
+  // read up to the next section's marker (or the end of the list) whatever the count says, so
+  // that a count that does not match them loses no row and brings in nothing else; the
+  // mismatch goes to `uszkodzenia`. A row that is there but cannot be restored refuses the
+  // set, naming the section.
+  static WierszeDzieci dzieci(QVBinEksport& lista, std::vector<std::string>* uszkodzenia = nullptr) {
     WierszeDzieci wiersze;
     const Liczba ile = lista.CzytajN();
-    for (Liczba i(0); i < ile; i += Liczba(1)) {
-      // A count beyond the list's values cannot be honest; reading stops at the end.
-      if (!lista.CzyCosDoCzytania()) break;
-      WierszDziecka wiersz = WierszDziecka::Odczytaj(odtworzTeksty(lista.CzytajC()));
+    for (;;) {
+      QVBinEksport dalej = lista;
+      const Wartosc nastepna = dalej.Czytaj();
+      if (!lista.CzyCosDoCzytania() || (nastepna.jestTekst() && nastepna.tekst() == kDzieciUZ)) break;
+      std::string blad;
+      std::optional<Wartosc> w =
+          nastepna.jestTekst() ? vivevodo::PlikZestawu::dekoduj(nastepna.tekst(), &blad) : std::nullopt;
+      // Past the count, only what is a row is one: anything else is left to the next section.
+      if (Liczba(static_cast<long long>(wiersze.size())) >= ile && (!w || !w->jestTablica())) break;
+      if (!w)
+        RAISEERROR(std::string("uszkodzony wiersz ") + std::to_string(wiersze.size() + 1) + " w sekcji \u201e" +
+                   kDzieci + "\u201d" + (blad.empty() ? std::string() : ": " + blad));
+      lista = dalej;
+      TekstyXmlWartosci(*w);
+      WierszDziecka wiersz = WierszDziecka::Odczytaj(*w);
       if (DIAGNOSTYKA().wlaczona() && wiersz.Elementow() != WierszDziecka::kElementow)
         DIAGNOSTYKA().trace("assert: wiersz dzieci nie ma 14 elementów");
       wiersze.push_back(std::move(wiersz));
     }
+    if (uszkodzenia && Liczba(static_cast<long long>(wiersze.size())) != ile)
+      uszkodzenia->push_back(std::string("sekcja \u201e") + kDzieci + "\u201d: liczba dzieci (" + ile.tekst() +
+                             ") nie zgadza się z zapisanymi wierszami (" + std::to_string(wiersze.size()) +
+                             "); wczytano zapisane wiersze");
     return wiersze;
   }
 };
+
+// Set while a set is read only to learn which of its file's texts its calculation takes as
+// amounts: that reading stops after the form records and probes nothing itself.
+thread_local bool sondaKwot = false;
+
+struct WpisUszkodzony {
+  std::size_t formularz;
+  int pozycja, sub;
+};
+
+// The entries of the forms read from `lista` (form index in the set's list, position,
+// sub-index) whose text, as the file gave it, is no number of the file's format while the
+// calculation takes it as one. Which entries hold amounts only the forms' calculations know:
+// the forms are read once more into a set of their own, computed there once with nobody to
+// hear their messages, and asked which of the file's texts were read as numbers. The set being
+// read is not touched.
+std::vector<WpisUszkodzony> uszkodzoneKwoty(const QVBinEksport& lista) {
+  struct Sonda {
+    ZestawienieFormularzy* aktywne = STAN().oAktywneZestawienie();
+    std::shared_ptr<Komunikaty> komunikaty = UstawKomunikaty(std::make_shared<KomunikatyNagrywane>());
+    Sonda() { sondaKwot = true; }
+    ~Sonda() {
+      sondaKwot = false;
+      UstawKomunikaty(komunikaty);
+      STAN().UstawAktywneZestawienie(aktywne);
+    }
+  } sonda;
+  std::vector<WpisUszkodzony> wynik;
+  auto proba = std::make_unique<FormularzZestawienie>();
+  STAN().UstawAktywneZestawienie(proba.get());
+  try {
+    if (!proba->Importuj(Wartosc(lista.Dane()), "")) return wynik;
+    const std::size_t wczytanych = proba->aFormularzDane.size();
+    proba->ObliczWszystko(1);
+    for (std::size_t i = 0; i < wczytanych && i < proba->aFormularzDane.size(); ++i)
+      proba->aFormularzDane[i]->DlaKazdegoPola([&](int pozycja, int sub, const FormularzDanePole& w) {
+        if (w.UszkodzonaKwota()) wynik.push_back({i, pozycja, sub});
+      });
+  } catch (const std::exception& e) {
+    // A calculation that fails on the damaged data fails again, and is reported, where the
+    // program computes the set; here it only leaves the amounts unknown.
+    DIAGNOSTYKA().trace("sprawdzenie kwot zestawienia", e.what());
+  } catch (...) {
+    DIAGNOSTYKA().trace("sprawdzenie kwot zestawienia", "nieznany błąd");
+  }
+  return wynik;
+}
+
+// A text as the user reads it in a message: quoted, and cut when long.
+std::string cytat(const std::string& t) {
+  constexpr std::size_t kZnakow = 40;
+  std::string w;
+  std::size_t znakow = 0, i = 0;
+  for (; i < t.size() && znakow < kZnakow; ++i) {
+    w += t[i];
+    if ((static_cast<unsigned char>(t[i]) & 0xC0) != 0x80) ++znakow;
+  }
+  while (i < t.size() && (static_cast<unsigned char>(t[i]) & 0xC0) == 0x80) w += t[i++];
+  return "\u201e" + w + (i < t.size() ? "\u2026" : "") + "\u201d";
+}
 
 }  // namespace
 
@@ -177,22 +261,27 @@ class ZawartoscZestawienia {
  public:
   using Z = FormularzZestawienie;
   struct Pozycja {
+    const char* nazwa;  // as the file format names it
     NaOsobe<bool> Z::*flaga = nullptr;
     NaOsobe<int> Z::*licznik = nullptr;
     NaOsobe<Liczba> Z::*liczba = nullptr;
   };
   static const std::array<Pozycja, 35>& sklad() {
     static const std::array<Pozycja, 35> k{{
-        {&Z::lPit28},       {&Z::lPit36},        {&Z::lPit36L},       {&Z::lPit37},
-        {nullptr, &Z::nPit36PitB},   {nullptr, &Z::nPit36LPitB},  {nullptr, &Z::nPit36PitBR},
-        {nullptr, &Z::nPit36LPitBR}, {nullptr, &Z::nPit36PitDS},  {nullptr, &Z::nPit36LPitDS},
-        {nullptr, &Z::nPit36PitMIT}, {nullptr, &Z::nPit36LPitMIT}, {&Z::lPit36PitZ},
-        {&Z::lPit36LPitZ},  {nullptr, &Z::nPit36PitO},  {nullptr, &Z::nPit36LPitO}, {nullptr, &Z::nPit37PitO},
-        {nullptr, &Z::nPit28PitO},   {&Z::lPit36PitIP},  {&Z::lPit36LPitIP}, {&Z::lPitM},
-        {nullptr, &Z::nPit28Pit28B}, {nullptr, nullptr, &Z::nPit36Opcja}, {&Z::lPit38},
-        {&Z::lPit39},       {&Z::lDsf1},         {nullptr, &Z::nPitZG}, {nullptr, &Z::pitZGGdzie_},
-        {&Z::lPit28OrdZU},  {&Z::lPit36OrdZU},   {&Z::lPit36LOrdZU},  {&Z::lPit37OrdZU},
-        {&Z::lPit38OrdZU},  {&Z::lPit39OrdZU},   {&Z::lDsf1OrdZU},
+        {"lPit28", &Z::lPit28}, {"lPit36", &Z::lPit36}, {"lPit36L", &Z::lPit36L}, {"lPit37", &Z::lPit37},
+        {"nPit36PitB", nullptr, &Z::nPit36PitB}, {"nPit36LPitB", nullptr, &Z::nPit36LPitB},
+        {"nPit36PitBR", nullptr, &Z::nPit36PitBR}, {"nPit36LPitBR", nullptr, &Z::nPit36LPitBR},
+        {"nPit36PitDS", nullptr, &Z::nPit36PitDS}, {"nPit36LPitDS", nullptr, &Z::nPit36LPitDS},
+        {"nPit36PitMIT", nullptr, &Z::nPit36PitMIT}, {"nPit36LPitMIT", nullptr, &Z::nPit36LPitMIT},
+        {"lPit36PitZ", &Z::lPit36PitZ}, {"lPit36LPitZ", &Z::lPit36LPitZ}, {"nPit36PitO", nullptr, &Z::nPit36PitO},
+        {"nPit36LPitO", nullptr, &Z::nPit36LPitO}, {"nPit37PitO", nullptr, &Z::nPit37PitO},
+        {"nPit28PitO", nullptr, &Z::nPit28PitO}, {"lPit36PitIP", &Z::lPit36PitIP}, {"lPit36LPitIP", &Z::lPit36LPitIP},
+        {"lPitM", &Z::lPitM}, {"nPit28Pit28B", nullptr, &Z::nPit28Pit28B},
+        {"nPit36Opcja", nullptr, nullptr, &Z::nPit36Opcja}, {"lPit38", &Z::lPit38}, {"lPit39", &Z::lPit39},
+        {"lDsf1", &Z::lDsf1}, {"nPitZG", nullptr, &Z::nPitZG}, {"nPitZGGdzie", nullptr, &Z::pitZGGdzie_},
+        {"lPit28OrdZU", &Z::lPit28OrdZU}, {"lPit36OrdZU", &Z::lPit36OrdZU}, {"lPit36LOrdZU", &Z::lPit36LOrdZU},
+        {"lPit37OrdZU", &Z::lPit37OrdZU}, {"lPit38OrdZU", &Z::lPit38OrdZU}, {"lPit39OrdZU", &Z::lPit39OrdZU},
+        {"lDsf1OrdZU", &Z::lDsf1OrdZU},
     }};
     return k;
   }
@@ -206,17 +295,33 @@ class ZawartoscZestawienia {
         lista.Zapisz(Wartosc((z.*poz.liczba)[p]));
     }
   }
-  static void czytaj(Z& z, QVBinEksport& lista, int p) {
+  // The reason the composition cannot be taken ("" when it can): a copy count above what a set
+  // holds.
+  static std::string czytaj(Z& z, QVBinEksport& lista, int p) {
+    std::string powod;
+    std::size_t i = 0;
     for (const auto& poz : sklad()) {
-      if (poz.flaga)
+      ++i;
+      if (poz.flaga) {
         (z.*poz.flaga)[p] = lista.CzytajL();
-      else if (poz.licznik == &Z::pitZGGdzie_)
+      } else if (poz.licznik == &Z::pitZGGdzie_) {
         z.pitZGGdzie_[p] = jakoInt(lista.CzytajN(), 0, 2, 0);
-      else if (poz.licznik)
-        (z.*poz.licznik)[p] = licznik(lista.CzytajN());
-      else
+      } else if (poz.licznik) {
+        const Liczba n = lista.CzytajN();
+        if (n > Liczba(kMaksKopii)) {
+          if (powod.empty())
+            powod = "Zestawienie nie zostało wczytane: zapisana liczba kopii " + std::string(poz.nazwa) +
+                    (p == 1 ? " podatnika" : " małżonka") + " (pozycja " + std::to_string(82 + 35 * (p - 1) + i) +
+                    " zawartości) wynosi " + n.tekst() + ", a zestawienie może mieć najwyżej " +
+                    std::to_string(kMaksKopii) + " kopii jednego formularza. Plik jest uszkodzony.";
+          continue;
+        }
+        (z.*poz.licznik)[p] = licznik(n);
+      } else {
         (z.*poz.liczba)[p] = lista.CzytajN();
+      }
     }
+    return powod;
   }
   static const Tablica* zachowane(const Z& z, const FormularzDane* fd) {
     for (const auto& [f, t] : z.zachowaneTriady_)
@@ -331,6 +436,7 @@ bool FormularzZestawienie::przekazDoInnegoRoku(const std::string& plik) {
 }
 
 bool FormularzZestawienie::czytajZawartosc(QVBinEksport& lista, const std::string& plik) {
+  aUszkodzeniaImportu.clear();
   const Liczba wersja = lista.CzytajN();
   cRok = lista.CzytajC();
   const int generacja = vivevodo::QVWERSJANADUZA(wersja);
@@ -371,8 +477,11 @@ bool FormularzZestawienie::czytajZawartosc(QVBinEksport& lista, const std::strin
   pitDKogo_ = jakoInt(lista.CzytajN(), 1, 2, 1);
   pitDGdzie_ = jakoInt(lista.CzytajN(), 1, 3, 1);
   lPit2K = lista.CzytajL();
-  ZawartoscZestawienia::czytaj(*this, lista, 1);
-  ZawartoscZestawienia::czytaj(*this, lista, 2);
+  for (int p = 1; p <= 2; ++p)
+    if (std::string powod = ZawartoscZestawienia::czytaj(*this, lista, p); !powod.empty()) {
+      cInfoImportowania = std::move(powod);
+      return false;
+    }
   cRok = "2025";
 
   // The composition alone decides which forms the set holds; the records only fill them.
@@ -434,6 +543,22 @@ bool FormularzZestawienie::czytajZawartosc(QVBinEksport& lista, const std::strin
   std::stable_sort(aFormularzDane.begin(), aFormularzDane.end(),
                    [&](const auto& a, const auto& b) { return miejsce(a) < miejsce(b); });
   zmienionoListe();
+  if (sondaKwot) return true;
+
+  // An amount the file holds in any other form than its own ("12,50", "1e308") is not guessed
+  // at: its entry stays empty and the user is told which it was.
+  if (generacja == generacjaBiezaca)
+    for (const WpisUszkodzony& u : uszkodzoneKwoty(lista)) {
+      if (u.formularz >= aFormularzDane.size()) continue;
+      FormularzDane& fd = *aFormularzDane[u.formularz];
+      FormularzDanePole* w = fd.Wpis(u.pozycja, u.sub);
+      if (!w) continue;
+      aUszkodzeniaImportu.push_back(fd.PobierzNazweDeklaracjiPrzyjazna() + ", pozycja " + std::to_string(u.pozycja) +
+                                    (fd.PoleLiczbaSub(u.pozycja) > 1 ? " (wiersz " + std::to_string(u.sub) + ")" : "") +
+                                    ": " + cytat(w->cZawartosc) +
+                                    " nie jest kwotą zapisaną z kropką dziesiętną; pole pozostawiono puste");
+      w->WyczyscZPliku();
+    }
 
   aEDeklaracje.clear();
   Sekcje::edeklaracje(lista, [&](const std::string& tekst) {
@@ -444,7 +569,7 @@ bool FormularzZestawienie::czytajZawartosc(QVBinEksport& lista, const std::strin
     if (e) aEDeklaracje.push_back(std::move(e));
   });
   Sekcje::pit11(lista, [&](int osoba, WpisPit11 w) { aPit11[osoba].push_back(std::move(w)); });
-  if (lista.CzytajC() == kDzieci) aDzieci = Sekcje::dzieci(lista);
+  if (lista.CzytajC() == kDzieci) aDzieci = Sekcje::dzieci(lista, &aUszkodzeniaImportu);
   if (lista.CzytajC() == kDzieciUZ) aDzieciUZ = odtworz(lista.CzytajC());
 
   if (!lWczytanyZStarszychLat)

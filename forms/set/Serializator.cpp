@@ -245,6 +245,15 @@ bool Serializator::deserializuj(const std::string& plik) {
       }
       opis_.lAutomatycznyZapisZQ = false;
       if (starszy) POWIADOMIENIE(nowy->cInfoImportowania);
+      if (!nowy->aUszkodzeniaImportu.empty()) {
+        // The set opens all the same: the user hears what it opened without before anything is
+        // printed, sent or saved over the file.
+        std::string t = "Plik " + plik + " zawiera uszkodzone dane; zestawienie otwarto bez nich:";
+        for (const std::string& u : nowy->aUszkodzeniaImportu) t += std::string(CRLF) + "- " + u;
+        t += std::string(CRLF) + CRLF + "Sprawdź te miejsca przed wydrukiem lub wysłaniem deklaracji.";
+        DIAGNOSTYKA().trace("odczyt zestawienia " + plik, t);
+        POWIADOMIENIE(t);
+      }
       wynik = true;
     } else {
       STAN().UstawAktywneZestawienie(zestaw_.get());

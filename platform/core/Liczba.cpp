@@ -407,6 +407,22 @@ Liczba WartoscLiczbowa(std::string_view t) {
   return w;
 }
 
+std::optional<Liczba> LiczbaZZapisu(std::string_view t) {
+  std::string_view cyfry = t;
+  const bool ujemna = !cyfry.empty() && cyfry.front() == '-';
+  if (ujemna) cyfry.remove_prefix(1);
+  const std::size_t kropka = cyfry.find('.');
+  const std::string_view calk = cyfry.substr(0, kropka);
+  const std::string_view ulam = kropka == std::string_view::npos ? std::string_view{} : cyfry.substr(kropka + 1);
+  const auto same = [](std::string_view c) { return std::all_of(c.begin(), c.end(), cyfra); };
+  if (calk.empty() || !same(calk) || (kropka != std::string_view::npos && (ulam.empty() || !same(ulam)))) return std::nullopt;
+  // Digits the decimal cannot hold would be rounded away, which a stored value never is.
+  if (ulam.size() > static_cast<std::size_t>(Liczba::kMaksMiejsc) || calk.size() + ulam.size() > 38) return std::nullopt;
+  Liczba w;
+  if (!czytajCyfry(cyfry, ujemna, w)) return std::nullopt;
+  return w;
+}
+
 std::string STRTRIM(const Liczba& x, std::optional<int> /*szerokosc*/, std::optional<int> miejsc) {
   return x.tekst(miejsc.value_or(0));
 }

@@ -102,6 +102,12 @@ Liczba ZAOKRAGLIJWDOL(const Liczba& x, int miejsc);
 // whose number is too large to hold is 0 as well.
 Liczba WartoscLiczbowa(std::string_view tekst);
 
+// The number of a text as the set file writes numbers held as text: an optional "-", digits,
+// and an optional "." followed by digits; nothing before, between or after them. Anything else
+// ("12,50", "1 000.00", "1e308", "+5", ".5", "NaN", "inf", more decimals or digits than a
+// number holds) is not a number of that format: nullopt, never a part of it read leniently.
+std::optional<Liczba> LiczbaZZapisu(std::string_view tekst);
+
 // The number as text: with `miejsc` decimals (rounded half away from zero), or as a whole
 // number when absent; "." as point, no grouping, no blanks. The width is accepted for the
 // callers that pass one and does not pad: the result is always trimmed.

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <random>
 
 namespace qv {
@@ -19,6 +20,27 @@ void ustaw(std::string* blad, std::string tekst) {
 std::function<int(int)>& synchronizacjaFolderu() {
   static std::function<int(int)> f;
   return f;
+}
+
+std::function<void(const std::filesystem::path&)>& przedZastapieniem() {
+  static std::function<void(const std::filesystem::path&)> f;
+  return f;
+}
+
+// The process's umask, read without changing it where the system tells it (changing it, even
+// for a moment, would touch files other threads create meanwhile).
+mode_t maskaUzytkownika() {
+  if (std::FILE* f = std::fopen("/proc/self/status", "re")) {
+    char linia[256];
+    unsigned maska = 0;
+    bool jest = false;
+    while (!jest && std::fgets(linia, sizeof linia, f)) jest = std::sscanf(linia, "Umask: %o", &maska) == 1;
+    std::fclose(f);
+    if (jest) return static_cast<mode_t>(maska);
+  }
+  const mode_t m = ::umask(022);
+  ::umask(m);
+  return m;
 }
 
 bool zapiszWszystko(int fd, std::string_view z) {
@@ -91,7 +113,50 @@ void UstawSynchronizacjeFolderuDlaTestow(std::function<int(int)> fsyncFolderu) {
   synchronizacjaFolderu() = std::move(fsyncFolderu);
 }
 
-int UsunPozostalosciZapisu(const std::filesystem::path& plik) {
+void UstawPrzedZastapieniemDlaTestow(std::function<void(const std::filesystem::path&)> f) {
+  przedZastapieniem() = std::move(f);
+}
+
+std::optional<std::filesystem::path> CelZapisu(const std::filesystem::path& plik, std::string* blad) {
+  // As many links as the system itself follows in one path.
+  constexpr int kMaksDowiazan = 40;
+  std::filesystem::path cel = plik;
+  for (int i = 0;; ++i) {
+    struct stat st {};
+    if (::lstat(cel.c_str(), &st) != 0) {
+      // Nothing there (a new file, or a link to a file not made yet): the write makes it. Any
+      // other reason is the write's own to report.
+      return cel;
+    }
+    if (S_ISREG(st.st_mode)) return cel;
+    if (S_ISDIR(st.st_mode)) {
+      ustaw(blad, OpisBleduSystemu(EISDIR));
+      return std::nullopt;
+    }
+    if (!S_ISLNK(st.st_mode)) {
+      ustaw(blad, S_ISFIFO(st.st_mode)   ? "w tym miejscu jest potok nazwany, nie zwykły plik"
+                  : S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode) ? "w tym miejscu jest urządzenie, nie zwykły plik"
+                                                               : "to nie jest zwykły plik");
+      return std::nullopt;
+    }
+    if (i == kMaksDowiazan) {
+      ustaw(blad, OpisBleduSystemu(ELOOP));
+      return std::nullopt;
+    }
+    std::error_code e;
+    const std::filesystem::path dokad = std::filesystem::read_symlink(cel, e);
+    if (e) {
+      ustaw(blad, OpisBleduSystemu(e.value()));
+      return std::nullopt;
+    }
+    cel = dokad.is_absolute() ? dokad : cel.parent_path() / dokad;
+  }
+}
+
+namespace {
+
+// The leftover copies of `plik` in its own folder.
+int usunKopieObok(const std::filesystem::path& plik) {
   const std::filesystem::path folder = folderPliku(plik);
   const std::string nazwa = plik.filename().string();
   if (nazwa.empty()) return 0;
@@ -113,23 +178,42 @@ int UsunPozostalosciZapisu(const std::filesystem::path& plik) {
   return usunietych;
 }
 
-bool ZapiszPlikAtomowo(const std::filesystem::path& plik, std::string_view zawartosc, std::string* blad) {
-  const std::filesystem::path folder = folderPliku(plik);
-  UsunPozostalosciZapisu(plik);
+}  // namespace
 
-  // A file replaced keeps its permissions; a new one gets what the umask leaves of 0666 (the
-  // kernel applies it at creation).
+int UsunPozostalosciZapisu(const std::filesystem::path& plik) {
+  // A save through a link writes beside the link's target; saves of earlier versions wrote
+  // beside the link itself.
+  int usunietych = usunKopieObok(plik);
+  if (auto cel = CelZapisu(plik); cel && *cel != plik) usunietych += usunKopieObok(*cel);
+  return usunietych;
+}
+
+bool ZapiszPlikAtomowo(const std::filesystem::path& nazwa, std::string_view zawartosc, std::string* blad) {
+  // Resolved once: every step below works on the same file, whatever the link does meanwhile.
+  const std::optional<std::filesystem::path> cel = CelZapisu(nazwa, blad);
+  if (!cel) return false;
+  const std::filesystem::path& plik = *cel;
+  const std::filesystem::path folder = folderPliku(plik);
+  usunKopieObok(nazwa);
+  if (plik != nazwa) usunKopieObok(plik);
+
+  // A file replaced keeps its permissions; a new one gets what the umask leaves of 0666.
   struct stat st {};
   const bool istnieje = ::stat(plik.c_str(), &st) == 0;
-  if (istnieje && S_ISDIR(st.st_mode)) {
-    ustaw(blad, OpisBleduSystemu(EISDIR));
+  if (istnieje && !S_ISREG(st.st_mode)) {
+    // Something else took the place since CelZapisu looked.
+    ustaw(blad, S_ISDIR(st.st_mode) ? OpisBleduSystemu(EISDIR) : "to nie jest zwykły plik");
     return false;
   }
+  const mode_t tryb = istnieje ? (st.st_mode & 07777) : (0666 & ~maskaUzytkownika());
   std::filesystem::path tymczasowy;
   int fd = -1;
   for (int proba = 0; proba < 100 && fd < 0; ++proba) {
     tymczasowy = folder / ("." + plik.filename().string() + "." + losoweZnaki());
-    fd = ::open(tymczasowy.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, istnieje ? 0600 : 0666);
+    // The user's alone while it is written: a copy a kill leaves behind holds the set's personal
+    // data, and must not be readable by those the set itself keeps out (nor by anybody, for a
+    // set that is readable by others, until it is the set).
+    fd = ::open(tymczasowy.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0 && errno != EEXIST) break;
   }
   if (fd < 0) {
@@ -138,8 +222,13 @@ bool ZapiszPlikAtomowo(const std::filesystem::path& plik, std::string_view zawar
   }
   // Held until the rename, so that no other save's clean-up takes this copy for a leftover.
   ::flock(fd, LOCK_EX);
-  bool dobrze = (!istnieje || ::fchmod(fd, st.st_mode & 07777) == 0) && zapiszWszystko(fd, zawartosc) && ::fsync(fd) == 0;
+  bool dobrze = zapiszWszystko(fd, zawartosc) && ::fsync(fd) == 0;
   std::string powod = dobrze ? "" : "nie można zapisać pliku: " + OpisBleduSystemu(errno);
+  if (dobrze && przedZastapieniem()) przedZastapieniem()(tymczasowy);
+  if (dobrze && ::fchmod(fd, tryb) != 0) {
+    dobrze = false;
+    powod = "nie można nadać plikowi uprawnień: " + OpisBleduSystemu(errno);
+  }
   if (dobrze && ::rename(tymczasowy.c_str(), plik.c_str()) != 0) {
     dobrze = false;
     powod = "nie można zastąpić pliku: " + OpisBleduSystemu(errno);

@@ -15,12 +15,22 @@
 
 namespace qv {
 
-// True when the whole content reached the disk under that name; on failure the previous file
-// (if any) is untouched, no temporary file is left behind, and `blad` says why. A new file gets
-// the permissions the user's umask leaves of 0666; a file replaced keeps its own. What an
-// earlier save of the same file left when it was killed half way (its hidden temporary copy) is
-// removed first. A rename that cannot be made durable (the folder cannot be flushed) is a
-// failure too: the new content is in place then, but may not survive a crash.
+// The one decision whether a file may be written under the name `plik`, and where the write
+// lands: the name itself when nothing or a regular file is there; when a symbolic link is
+// there, the file it leads to (followed to its end, once, so the link stays and its target
+// gets the content); nullopt with the reason when a folder, a named pipe, a device or a socket
+// is there (or a link leads to one), which a write must never replace.
+std::optional<std::filesystem::path> CelZapisu(const std::filesystem::path& plik, std::string* blad = nullptr);
+
+// True when the whole content reached the disk under that name (through CelZapisu: a link's
+// target is written, the link stays); on failure the previous file (if any) is untouched, no
+// temporary file is left behind, and `blad` says why. The hidden temporary copy is readable by
+// the user alone while it is written (it holds what the file will hold); it takes the file's
+// permissions only as it replaces the file: a new file gets what the user's umask leaves of
+// 0666, a file replaced keeps its own. What an earlier save of the same file left when it was
+// killed half way (its hidden temporary copy) is removed first. A rename that cannot be made
+// durable (the folder cannot be flushed) is a failure too: the new content is in place then,
+// but may not survive a crash.
 bool ZapiszPlikAtomowo(const std::filesystem::path& plik, std::string_view zawartosc, std::string* blad = nullptr);
 
 // The whole content, or nullopt when the file cannot be read, is not a regular file (a folder,
@@ -29,8 +39,9 @@ bool ZapiszPlikAtomowo(const std::filesystem::path& plik, std::string_view zawar
 std::optional<std::string> CzytajPlik(const std::filesystem::path& plik, std::size_t maksBajtow,
                                       std::string* blad = nullptr);
 
-// Removes the hidden temporary copies that interrupted saves of `plik` left beside it (only
-// files of this user, and none that a save running now still holds). Returns how many.
+// Removes the hidden temporary copies that interrupted saves of `plik` left beside it, and
+// beside the file a link of that name leads to (only files of this user, and none that a save
+// running now still holds). Returns how many.
 int UsunPozostalosciZapisu(const std::filesystem::path& plik);
 
 // The system's error number as a reason in Polish.
@@ -39,5 +50,8 @@ std::string OpisBleduSystemu(int numer);
 // For tests: the flush of the folder after the rename (fsync of the folder's descriptor);
 // an empty function puts the system's back.
 void UstawSynchronizacjeFolderuDlaTestow(std::function<int(int)> fsyncFolderu);
+// For tests: called with the temporary copy once its content is flushed, just before it takes
+// the file's permissions and replaces the file; an empty function: nothing is called.
+void UstawPrzedZastapieniemDlaTestow(std::function<void(const std::filesystem::path& tymczasowy)> f);
 
 }  // namespace qv

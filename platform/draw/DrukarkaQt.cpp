@@ -5,6 +5,8 @@
 #include <QPdfWriter>
 #include <QSaveFile>
 #include <cerrno>
+#include <filesystem>
+#include <optional>
 
 #include "platform/core/Pliki.h"
 #include "platform/draw/DrukarkaSystemu.h"
@@ -131,7 +133,15 @@ QPaintDevice* DrukarkaQt::urzadzenie() {
 bool DrukarkaQt::rozpocznij() {
   blad_.clear();
   if (pdf()) {
-    plik_ = std::make_unique<QSaveFile>(QString::fromStdString(plikPdf_));
+    // The file is written where CelZapisu says (a link's target), resolved once; what is not a
+    // regular file there is never replaced.
+    std::string powod;
+    const std::optional<std::filesystem::path> cel = CelZapisu(plikPdf_, &powod);
+    if (!cel) {
+      blad_ = "Nie można utworzyć pliku " + plikPdf_ + ": " + powod;
+      return false;
+    }
+    plik_ = std::make_unique<QSaveFile>(QString::fromStdString(cel->string()));
     errno = 0;
     if (!plik_->open(QIODevice::WriteOnly)) {
       blad_ = "Nie można utworzyć pliku " + plikPdf_ + ": " + Przyczyna(*plik_, errno);

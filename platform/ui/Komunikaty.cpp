@@ -139,7 +139,16 @@ void KomunikatyNagrywane::wyczysc() {
 void KomunikatyWsadowe::zapisz(std::string_view rodzaj, std::string_view tekst) {
   std::string linia(rodzaj);
   linia += ": ";
-  linia += tekst;
+  // The boxes' line breaks ("\r\r", "\r\n") are the windows' own: on a terminal a bare
+  // carriage return sends the next line over the one before.
+  for (std::size_t i = 0; i < tekst.size(); ++i) {
+    if (tekst[i] != '\r') {
+      linia += tekst[i];
+      continue;
+    }
+    linia += '\n';
+    if (i + 1 < tekst.size() && tekst[i + 1] == '\n') ++i;
+  }
   DIAGNOSTYKA().trace(linia);
   std::cerr << linia << '\n';
 }

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -6,6 +8,7 @@
 #include <cstdlib>
 #include <cstdio>
 #include <fstream>
+#include <vector>
 
 #include "lib/setfile/PlikZestawu.h"
 #include "platform/core/Pliki.h"
@@ -104,24 +107,54 @@ TEST_F(WydrukPdf, CelemNieJestSamZestaw) {
 }
 
 TEST_F(WydrukPdf, PlikKtoregoNieMoznaZapisacToNiepowodzenie) {
+  namespace fs = std::filesystem;
   struct Przypadek {
     std::string cel;
     int kod;
     const char* przyczyna;
   };
-  const Przypadek przypadki[] = {
+  ASSERT_EQ(::mkfifo((t / "potok.pdf").c_str(), 0600), 0);
+  fs::create_symlink(t / "potok.pdf", t.sciezka / "do-potoku.pdf");
+  std::vector<Przypadek> przypadki = {
       {t / "brak/x.pdf", 3, "nie istnieje"},
       {t.sciezka.string(), 3, "jest folder"},
+      {t / "potok.pdf", 3, "potok nazwany"},
+      {t / "do-potoku.pdf", 3, "potok nazwany"},
       // A place nobody may write into, not even the administrator.
       {"/proc/yearender-test.pdf", 5, "Nie można utworzyć pliku /proc/yearender-test.pdf"},
   };
+  // A device node of the test's own, never one of the system's (only the administrator may
+  // make one): a printout written over such a node as root replaced the system's device.
+  if (::mknod((t / "urzadzenie.pdf").c_str(), S_IFCHR | 0600, makedev(1, 3)) == 0)
+    przypadki.push_back({t / "urzadzenie.pdf", 3, "urządzenie"});
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.cel);
+    struct stat przed {};
+    const bool bylo = ::lstat(p.cel.c_str(), &przed) == 0;
     auto w = uruchom({"-pdf", p.cel, zestaw}, nullptr);
     EXPECT_EQ(w.kod, p.kod) << w.wyjscie;
     EXPECT_NE(w.wyjscie.find("wydruk do PDF przerwany"), std::string::npos) << w.wyjscie;
     EXPECT_NE(w.wyjscie.find(p.przyczyna), std::string::npos) << w.wyjscie;
+    struct stat po {};
+    if (bylo) {
+      ASSERT_EQ(::lstat(p.cel.c_str(), &po), 0);
+      EXPECT_EQ(po.st_mode & S_IFMT, przed.st_mode & S_IFMT);
+      EXPECT_EQ(po.st_ino, przed.st_ino);
+    }
   }
+  EXPECT_FALSE(fs::is_regular_file(t / "potok.pdf"));
+}
+
+// A link to a regular file is followed: the PDF goes where it leads and the link stays.
+TEST_F(WydrukPdf, DowiazanieDoZwyklegoPlikuPrzyjmujeWydruk) {
+  namespace fs = std::filesystem;
+  fs::create_directories(t.sciezka / "wydruki");
+  std::ofstream(t / "wydruki/stary.pdf") << "stary";
+  fs::create_symlink("wydruki/stary.pdf", t.sciezka / "wydruk.pdf");
+  auto w = uruchom({"-pdf", t / "wydruk.pdf", zestaw}, nullptr);
+  EXPECT_EQ(w.kod, 0) << w.wyjscie;
+  EXPECT_TRUE(fs::is_symlink(t / "wydruk.pdf"));
+  EXPECT_EQ(qv::CzytajPlik(t / "wydruki/stary.pdf", 1 << 24)->rfind("%PDF", 0), 0u);
 }
 
 TEST_F(WydrukPdf, ZestawBezFormularzyDoWydruku) {

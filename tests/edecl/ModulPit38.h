@@ -56,6 +56,7 @@ class Pit38 : public EDeklaracja {
  public:
   bool zlaKolejnosc = false;
   int liczbaZalacznikow = 1;
+  std::string imie = "Jan";
   std::string wzor = "/wzor/2025/10/09/13914/";
   EDeklaracja& Stworz() override {
     oNaglowek = std::make_unique<EDeklaracjaNaglowek>();
@@ -66,7 +67,7 @@ class Pit38 : public EDeklaracja {
     oNaglowek->cCelZlozeniaPoz = "P_6";
     oNaglowek->cRok = "2025";
     oNaglowek->cKodUrzedu = PrzygotujKodUrzedu("Pierwszy Urząd Skarbowy Warszawa-Śródmieście");
-    oPodmiot = Osoba("Podmiot1", "Podatnik", "1234567890", "Jan");
+    oPodmiot = Osoba("Podmiot1", "Podatnik", "1234567890", imie);
     if (!zlaKolejnosc) DodajPozycjeWybor2("P_7", 1);
     DodajPozycjeKwote2("P_26", 1000, true);
     DodajPozycjeKwote2("P_27", 400, true);

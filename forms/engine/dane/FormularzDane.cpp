@@ -313,7 +313,7 @@ void FormularzDane::PrzebudujWgSposobuRozliczenia() {
 }
 
 void FormularzDane::zapiszWczytane(int pozycja, int sub, std::string tresc) {
-  if (FormularzDanePole* w = Wpis(pozycja, sub)) w->cZawartosc = std::move(tresc);
+  if (FormularzDanePole* w = Wpis(pozycja, sub)) w->UstawZPliku(std::move(tresc));
 }
 
 namespace detail {

@@ -44,21 +44,28 @@ std::string FormularzDane::sformatuj(const FormularzDanePole& w, const Liczba& l
   return STRTRIM(liczba, std::nullopt, w.nIlMPPrzecinku);
 }
 
+// The content writers: what they write is the program's, not the set file's text any more.
 void FormularzDane::TSub(int pozycja, int sub, std::string wartosc) {
-  wpisDoZapisu(pozycja, sub, "TSub").cZawartosc = std::move(wartosc);
+  FormularzDanePole& w = wpisDoZapisu(pozycja, sub, "TSub");
+  w.ZapisanaPrzezProgram();
+  w.cZawartosc = std::move(wartosc);
 }
 
 void FormularzDane::TSub(int pozycja, int sub, const Data& data) {
-  wpisDoZapisu(pozycja, sub, "TSub").cZawartosc = data.DDMMRRRR();
+  FormularzDanePole& w = wpisDoZapisu(pozycja, sub, "TSub");
+  w.ZapisanaPrzezProgram();
+  w.cZawartosc = data.DDMMRRRR();
 }
 
 void FormularzDane::PSub(int pozycja, int sub, const Liczba& liczba) {
   FormularzDanePole& w = wpisDoZapisu(pozycja, sub, "PSub");
+  w.ZapisanaPrzezProgram();
   w.cZawartosc = sformatuj(w, liczba);
 }
 
 FormularzDane& FormularzDane::NZeroSub(int pozycja, int sub, const Liczba& liczba) {
   FormularzDanePole& w = wpisDoZapisu(pozycja, sub, "NZeroSub");
+  w.ZapisanaPrzezProgram();
   w.cZawartosc = sformatuj(w, liczba.ujemna() ? Liczba() : liczba);
   return *this;
 }

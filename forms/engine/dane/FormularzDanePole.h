@@ -29,7 +29,18 @@ class FormularzDanePole {
   // calculation reads the same texts many times over, so each value is kept with the text it
   // was read from and read again only when that text has changed: the texts stay the one
   // truth, whoever writes them.
-  Liczba WartoscZawartosci() const { return zawartosc_.wartosc(cZawartosc); }
+  //
+  // A content the set file gave that is no number of the file's format ("12,50", "1e308") is
+  // read as no number at all (0) for as long as it stays as the file gave it, and the entry
+  // remembers that it was asked for as a number (UszkodzonaKwota): the set's reader then
+  // reports it as a damaged amount and empties it.
+  Liczba WartoscZawartosci() const {
+    if (!zPliku_.empty() && cZawartosc == zPliku_) [[unlikely]] {
+      uszkodzonaKwota_ = true;
+      return Liczba();
+    }
+    return zawartosc_.wartosc(cZawartosc);
+  }
   Liczba WartoscOgraniczenia() const { return ograniczenie_.wartosc(cOgraniczenie); }
 
   int nStrona;
@@ -38,6 +49,20 @@ class FormularzDanePole {
   std::string cOgraniczenie;  // empty: no limit; never negative
   int nIlMPPrzecinku;
   int nSumator;
+
+  // The content as the set file gave it (the set's reader only).
+  void UstawZPliku(std::string tresc);
+  // Whether a content of the file that is no number of the file's format was read as a number.
+  bool UszkodzonaKwota() const { return uszkodzonaKwota_; }
+  // The content empty, the file's text forgotten.
+  void WyczyscZPliku();
+  // The content was written by the program (a calculation, a wizard): whatever it holds now is
+  // no longer the file's text, even where it reads the same. That the file's text was taken as
+  // a number before is kept: a calculation that read the damaged amount as 0 and wrote that
+  // back must not hide it.
+  void ZapisanaPrzezProgram() {
+    if (!zPliku_.empty()) [[unlikely]] zPliku_.clear();
+  }
 
  private:
   class Odczyt {
@@ -56,6 +81,9 @@ class FormularzDanePole {
   };
   Odczyt zawartosc_;
   Odczyt ograniczenie_;
+  // The file's text when it is no number of the file's format (else empty: nearly always).
+  std::string zPliku_;
+  mutable bool uszkodzonaKwota_ = false;
 };
 
 }  // namespace qv

@@ -626,6 +626,28 @@ TEST_F(Plan, PrzedPodpisemMowiONiesprawdzonymLubBlednymDokumencie) {
   EXPECT_EQ(komunikaty().back().tekst.rfind("Struktura pliku XML nie jest prawidłowa", 0), 0u) << wszystkie();
 }
 
+// A field holding the replacement character (a character the set file held malformed) is in
+// the remarks and named before either kind of signing; "no" signs nothing.
+TEST_F(Plan, ZnakZastepczyNazwanyPrzedPodpisem) {
+  auto e = std::make_shared<test::Pit38>();
+  e->imie = "J\uFFFDn";
+  e->StworzWszystko("Pit-38", "PIT38 1");
+  zestawienie_->lista.front() = e;
+  EXPECT_NE(std::find(e->aUwagi.begin(), e->aUwagi.end(), EDeklaracja::UwagaZnakuZastepczego("ImiePierwsze")),
+            e->aUwagi.end());
+  auto p = NowyPlan("http://127.0.0.1:1");
+  const std::string pytanie = "E-deklaracja Pit-38 ma w polach ImiePierwsze znak \u201e\uFFFD\u201d";
+  komunikaty_->odpowiadaj(false);
+  EXPECT_FALSE(p->MoznaOtworzycPodpisDanymi());
+  EXPECT_EQ(ostatni().rfind(pytanie, 0), 0u) << ostatni();
+  komunikaty_->odpowiadaj(false);
+  p->podpiszPodpisem("qualified");
+  EXPECT_EQ(R().nStatus, 0);
+  EXPECT_EQ(ostatni().rfind(pytanie, 0), 0u) << ostatni();
+  komunikaty_->odpowiadaj(true);
+  EXPECT_TRUE(p->MoznaOtworzycPodpisDanymi());
+}
+
 TEST_F(Plan, OstrzezeniaPodpisuDanymi) {
   auto p = NowyPlan("http://127.0.0.1:1/uslugi/dokumenty");
   auto d = p->DanePoczatkowe();

@@ -455,7 +455,7 @@ TEST_F(ZestawZawartosc, WrogaListaNieRobiSzkody) {
   FormularzZestawienie wzor;
   Tablica t = *wzor.Eksportuj();
   t[75] = Wartosc(7);                                  // filing mode outside 1..3
-  t[82 + 4] = Wartosc(Liczba::z("1000000000000"));     // nPit36PitB
+  t[82 + 4] = Wartosc(200);                            // nPit36PitB: as many as a set holds
   t[82 + 1] = Wartosc("tak");                          // lPit36 of another kind
   t[82 + 27] = Wartosc(9);                             // nPitZGGdzie
   auto w = wczytaj(t);
@@ -464,6 +464,14 @@ TEST_F(ZestawZawartosc, WrogaListaNieRobiSzkody) {
   EXPECT_FALSE(w->lPit36[1]);
   EXPECT_EQ(w->nPitZGGdzie(1), 0);
   EXPECT_EQ(w->aFormularzDane.size(), 200u);
+  // More than that is not cut to the limit (the copies past it would go with the next save):
+  // the set is refused, saying why, and builds no form.
+  t[82 + 4] = Wartosc(Liczba::z("1000000000000"));
+  bool wczytano = true;
+  w = wczytaj(t, "", &wczytano);
+  EXPECT_FALSE(wczytano);
+  EXPECT_NE(w->cInfoImportowania.find("liczba kopii nPit36PitB podatnika"), std::string::npos) << w->cInfoImportowania;
+  EXPECT_TRUE(w->aFormularzDane.empty());
 
   // A damaged byte text is a run-time error for the caller to report.
   Tablica uszkodzona = *wzor.Eksportuj();

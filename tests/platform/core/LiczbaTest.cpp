@@ -181,6 +181,18 @@ TEST(Liczba, WartoscLiczbowaTekstu) {
   for (const auto& p : przypadki) EXPECT_EQ(qv::WartoscLiczbowa(p.tekst), Liczba::z(p.wartosc)) << '"' << p.tekst << '"';
 }
 
+// The set file's own reading: exactly what its writer gives, every other text refused rather
+// than read in part.
+TEST(Liczba, LiczbaZZapisuPrzyjmujeTylkoFormatPliku) {
+  for (const auto& [tekst, wartosc] : std::initializer_list<std::pair<const char*, const char*>>{
+           {"1234.50", "1234.5"}, {"-0.01", "-0.01"}, {"0", "0"}, {"007", "7"}, {"31122025", "31122025"}})
+    EXPECT_EQ(qv::LiczbaZZapisu(tekst), Liczba::z(wartosc)) << tekst;
+  for (const char* tekst : {"12,50", "1 000.00", "1e308", "NaN", "nan", "inf", "-inf", "", " 1", "1 ", "+5", ".5", "5.",
+                            "-", "1.2.3", "0x10", "\xd9\xa3", "0.1234567890123456789",
+                            "99999999999999999999999999999999999999999"})
+    EXPECT_FALSE(qv::LiczbaZZapisu(tekst)) << '"' << tekst << '"';
+}
+
 TEST(Liczba, ParsujJestScisle) {
   EXPECT_EQ(Liczba::parsuj(" 12.50 "), 12.5_d);
   EXPECT_EQ(Liczba::parsuj("-0"), 0_d);

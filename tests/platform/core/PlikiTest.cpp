@@ -12,6 +12,9 @@
 #include <filesystem>
 #include <fstream>
 #include <future>
+#include <vector>
+
+#include <sys/sysmacros.h>
 
 namespace fs = std::filesystem;
 
@@ -142,6 +145,80 @@ TEST_F(Pliki, PotokNieJestCzytany) {
   const auto [przeczytany, blad] = odczyt.get();
   EXPECT_FALSE(przeczytany);
   EXPECT_EQ(blad, "to nie jest zwykły plik");
+}
+
+// What is at the name decides where a write lands: a link is followed to its regular file (the
+// link stays, its target gets the content), and nothing that is not a regular file is ever
+// replaced.
+TEST_F(Pliki, ZapisPrzezDowiazanieIMiejscaKtorychNieWolnoZastapic) {
+  fs::create_directories(folder / "gdzie");
+  const fs::path cel = folder / "gdzie" / "zestaw.pit";
+  ASSERT_TRUE(qv::ZapiszPlikAtomowo(cel, "stary"));
+  ::chmod(cel.c_str(), 0640);
+  fs::create_symlink("gdzie/zestaw.pit", folder / "dowiazanie.pit");  // relative, as users make them
+  fs::create_symlink(folder / "dowiazanie.pit", folder / "drugie.pit");
+  ASSERT_TRUE(qv::ZapiszPlikAtomowo(folder / "drugie.pit", "nowy"));
+  EXPECT_TRUE(fs::is_symlink(folder / "drugie.pit"));
+  EXPECT_TRUE(fs::is_symlink(folder / "dowiazanie.pit"));
+  EXPECT_EQ(*qv::CzytajPlik(cel, 100), "nowy");
+  EXPECT_EQ(Tryb(cel), 0640u);
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder / "gdzie"), {}), 1);  // no copy left beside the target
+  EXPECT_EQ(qv::CelZapisu(folder / "drugie.pit"), cel);
+
+  // A link to nothing yet: the file is made where it leads.
+  fs::create_symlink("gdzie/nowy.pit", folder / "do-nowego.pit");
+  ASSERT_TRUE(qv::ZapiszPlikAtomowo(folder / "do-nowego.pit", "treść"));
+  EXPECT_EQ(*qv::CzytajPlik(folder / "gdzie" / "nowy.pit", 100), "treść");
+  EXPECT_TRUE(fs::is_symlink(folder / "do-nowego.pit"));
+
+  ASSERT_EQ(::mkfifo((folder / "potok").c_str(), 0600), 0);
+  fs::create_symlink("potok", folder / "do-potoku");
+  fs::create_symlink("petla-b", folder / "petla-a");
+  fs::create_symlink("petla-a", folder / "petla-b");
+  struct Przypadek {
+    fs::path miejsce;
+    const char* przyczyna;
+  };
+  std::vector<Przypadek> przypadki = {
+      {folder / "potok", "potok nazwany"},
+      {folder / "do-potoku", "potok nazwany"},
+      {folder / "gdzie", "jest folder"},
+      {folder / "petla-a", "zbyt wiele dowiązań"},
+  };
+  // A device node of our own (never one of the system's): only the administrator may make one.
+  if (::mknod((folder / "urzadzenie").c_str(), S_IFCHR | 0600, makedev(1, 3)) == 0)
+    przypadki.push_back({folder / "urzadzenie", "urządzenie"});
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.miejsce);
+    struct stat przed {};
+    ASSERT_EQ(::lstat(p.miejsce.c_str(), &przed), 0);
+    std::string blad;
+    EXPECT_FALSE(qv::ZapiszPlikAtomowo(p.miejsce, "x", &blad));
+    EXPECT_NE(blad.find(p.przyczyna), std::string::npos) << blad;
+    struct stat po {};
+    ASSERT_EQ(::lstat(p.miejsce.c_str(), &po), 0);
+    EXPECT_EQ(po.st_mode & S_IFMT, przed.st_mode & S_IFMT);
+    EXPECT_EQ(po.st_ino, przed.st_ino);
+  }
+}
+
+// The hidden copy holds the set's personal data while it is written: the user's alone, and the
+// set's own mode only as it becomes the set.
+TEST_F(Pliki, KopiaTymczasowaTylkoDlaUzytkownika) {
+  const fs::path p = folder / "a.pit";
+  ASSERT_TRUE(qv::ZapiszPlikAtomowo(p, "pierwszy"));
+  ::chmod(p.c_str(), 0644);
+  const mode_t poprzednia = ::umask(0);
+  std::vector<mode_t> tryby;
+  qv::UstawPrzedZastapieniemDlaTestow([&](const fs::path& t) { tryby.push_back(Tryb(t)); });
+  const bool zastapiono = qv::ZapiszPlikAtomowo(p, "drugi");
+  const bool nowy = qv::ZapiszPlikAtomowo(folder / "nowy.pit", "trzeci");
+  qv::UstawPrzedZastapieniemDlaTestow({});
+  ::umask(poprzednia);
+  ASSERT_TRUE(zastapiono && nowy);
+  EXPECT_EQ(tryby, (std::vector<mode_t>{0600, 0600}));
+  EXPECT_EQ(Tryb(p), 0644u);
+  EXPECT_EQ(Tryb(folder / "nowy.pit"), 0666u);
 }
 
 TEST_F(Pliki, PrzyczynyPoPolsku) {

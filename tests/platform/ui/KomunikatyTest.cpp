@@ -37,6 +37,16 @@ TEST(Komunikaty, WsadoweNigdyNieCzekaja) {
   qv::UstawKomunikaty(nullptr);
 }
 
+// On a terminal a bare carriage return puts the next line over the one before it.
+TEST(Komunikaty, WsadoweLamiaWierszeZnakiemNowegoWiersza) {
+  qv::UstawKomunikaty(std::make_shared<qv::KomunikatyWsadowe>());
+  ::testing::internal::CaptureStderr();
+  qv::NIEPOWODZENIE("Nie zapisano.\r\rPrzyczyna: brak miejsca.\r\nKoniec");
+  const std::string wyjscie = ::testing::internal::GetCapturedStderr();
+  qv::UstawKomunikaty(nullptr);
+  EXPECT_EQ(wyjscie, "NIEPOWODZENIE: Nie zapisano.\n\nPrzyczyna: brak miejsca.\nKoniec\n");
+}
+
 }  // namespace
 
 namespace {

@@ -1,0 +1,226 @@
+// Set files as a damaged disk or an attacker leaves them, read by the program's own forms: a
+// damaged entry is reported when the set opens (which form or section, which place, what
+// text) and the set opens without it; what could not be opened without losing data is
+// refused with its reason.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "edecl/EDeklaracja.h"
+#include "edecl/EDeklaracjaWysylka.h"
+#include "forms/ModulyProgramu.h"
+#include "forms/edeklaracja/SerwisEDeklaracjiModelu.h"
+#include "forms/engine/dane/FormularzDane.h"
+#include "forms/engine/dane/StanSilnika.h"
+#include "forms/set/FormularzZestawienie.h"
+#include "forms/set/Serializator.h"
+#include "forms/set/UslugiZestawienia.h"
+#include "lib/setfile/PlikZestawu.h"
+#include "platform/ui/Komunikaty.h"
+#include "tests/pomocnicze/TymczasowyKatalog.h"
+
+namespace qv {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Przyklad(const std::string& plik) { return (fs::path(QV_KATALOG_PRZYKLADOW) / plik).string(); }
+
+// The index in the content of the entry (position, sub-index) of the first record of `kod`.
+std::size_t Wpis(const Tablica& t, const std::string& kod, int pozycja, int sub) {
+  std::size_t i = 152;
+  while (i + 5 <= t.size() && !(t[i].jestTekst() && t[i].tekst() == "Koniec FD")) {
+    const bool ten = t[i + 1].jestTekst() && t[i + 1].tekst() == kod;
+    i += 5;
+    for (; t[i].jestLiczba() && t[i].liczba() >= Liczba(1); i += 3)
+      if (ten && t[i] == Wartosc(pozycja) && t[i + 1] == Wartosc(sub)) return i + 2;
+    ++i;  // the record's 0
+  }
+  ADD_FAILURE() << "brak wpisu " << kod << " " << pozycja << "/" << sub;
+  return 0;
+}
+
+std::size_t Znacznik(const Tablica& t, const std::string& znacznik) {
+  for (std::size_t i = 152; i < t.size(); ++i)
+    if (t[i].jestTekst() && t[i].tekst() == znacznik) return i;
+  ADD_FAILURE() << "brak " << znacznik;
+  return 0;
+}
+
+class WrogiZestaw : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    ZarejestrujModulyProgramu();
+    USLUGI_ZESTAWIENIA().edeklaracje = std::make_shared<SerwisEDeklaracjiModelu>();
+  }
+  void SetUp() override { poprzednie = UstawKomunikaty(komunikaty); }
+  void TearDown() override { UstawKomunikaty(poprzednie); }
+
+  struct Otwarcie {
+    bool otwarty = false;
+    std::string komunikaty;  // every message, one after another
+    std::shared_ptr<FormularzZestawienie> z;
+  };
+  // The sample with `zmien` applied to its content, written and opened as the program opens
+  // a file.
+  Otwarcie Otworz(const std::string& przyklad, const std::function<void(Tablica&)>& zmien) {
+    auto s = vivevodo::PlikZestawu::czytaj(Przyklad(przyklad));
+    EXPECT_TRUE(s);
+    if (!s) return {};
+    Tablica t = *s->zawartosc;
+    zmien(t);
+    const std::string plik = katalog / "zestaw.pit";
+    EXPECT_TRUE(vivevodo::PlikZestawu::zapisz(plik, s->opis, std::make_shared<Tablica>(t)));
+    komunikaty->wyczysc();
+    Otwarcie o;
+    {
+      Serializator ser;
+      o.otwarty = ser.Otworz(plik);
+      o.z = ser.zestawieniePtr();
+      ser.UstawZestawienie(nullptr);
+    }
+    for (const auto& w : komunikaty->wpisy()) o.komunikaty += w.tekst + "\n";
+    return o;
+  }
+
+  TymczasowyKatalog katalog;
+  std::shared_ptr<KomunikatyNagrywane> komunikaty = std::make_shared<KomunikatyNagrywane>();
+  std::shared_ptr<Komunikaty> poprzednie;
+};
+
+// No text of a whole set is taken for a damaged amount: names, addresses, postal codes and
+// account numbers stay as they are, whatever the calculations read.
+TEST_F(WrogiZestaw, PrzykladyOtwierajaSieBezUwag) {
+  for (const auto& plik : fs::directory_iterator(QV_KATALOG_PRZYKLADOW)) {
+    SCOPED_TRACE(plik.path());
+    const Otwarcie o = Otworz(plik.path().filename().string(), [](Tablica&) {});
+    EXPECT_TRUE(o.otwarty);
+    EXPECT_EQ(o.komunikaty, "");
+  }
+}
+
+// An amount the file holds in another form than its own is not read in part ("12,50" as 12):
+// the entry stays empty, the user hears which one it was, and the set opens.
+TEST_F(WrogiZestaw, UszkodzonaKwotaZglaszanaIPusta) {
+  struct Przypadek {
+    int pozycja;
+    const char* tekst;
+    const char* cytat;
+  };
+  const Przypadek przypadki[] = {
+      {52, "12,50", "\u201e12,50\u201d"},
+      {52, "1 000.00", "\u201e1 000.00\u201d"},
+      {53, "1e308", "\u201e1e308\u201d"},
+      {56, "NaN", "\u201eNaN\u201d"},
+      {56, "inf", "\u201einf\u201d"},
+      {52, "+96000.00", "\u201e+96000.00\u201d"},
+      {52, "123456789012345678901234567890123456789012345678901234567890",
+       "\u201e1234567890123456789012345678901234567890\u2026\u201d"},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.tekst);
+    const Otwarcie o = Otworz("pit37-jedna-osoba.pit",
+                              [&](Tablica& t) { t[Wpis(t, "PIT37", p.pozycja, 1)] = Wartosc(std::string(p.tekst)); });
+    ASSERT_TRUE(o.otwarty) << o.komunikaty;
+    EXPECT_NE(o.komunikaty.find("Pit-37, pozycja " + std::to_string(p.pozycja) + " (wiersz 1): " + p.cytat +
+                                " nie jest kwotą zapisaną z kropką dziesiętną; pole pozostawiono puste"),
+              std::string::npos)
+        << o.komunikaty;
+    const FormularzDane* pit37 = o.z->ZnajdzFormularz(1, "PIT37");
+    ASSERT_TRUE(pit37);
+    EXPECT_EQ(pit37->Pole(p.pozycja), "");
+    // Only that entry: the others read as written.
+    EXPECT_EQ(pit37->Pole(p.pozycja == 56 ? 52 : 56), p.pozycja == 56 ? "96000.00" : "6105.00");
+  }
+}
+
+// The number of children against the rows that follow it: the rows there are are kept, the
+// section is named, and the set opens; a row that is there but damaged refuses the set,
+// naming the section instead of the file's first byte.
+TEST_F(WrogiZestaw, LiczbaDzieciNiezgodnaZWierszami) {
+  struct Przypadek {
+    int liczba;
+    std::size_t wierszy;
+  };
+  for (const auto& p : {Przypadek{3, 1}, Przypadek{0, 1}}) {
+    SCOPED_TRACE(p.liczba);
+    const Otwarcie o =
+        Otworz("pit37-malzonkowie.pit", [&](Tablica& t) { t[Znacznik(t, "@ Dzieci") + 1] = Wartosc(p.liczba); });
+    ASSERT_TRUE(o.otwarty) << o.komunikaty;
+    EXPECT_EQ(o.z->aDzieci.size(), p.wierszy);
+    EXPECT_NE(o.komunikaty.find("sekcja \u201e@ Dzieci\u201d: liczba dzieci (" + std::to_string(p.liczba) +
+                                ") nie zgadza się z zapisanymi wierszami (1)"),
+              std::string::npos)
+        << o.komunikaty;
+  }
+  const Otwarcie o = Otworz("pit37-malzonkowie.pit", [&](Tablica& t) {
+    t[Znacznik(t, "@ Dzieci") + 1] = Wartosc(2);
+    t.insert(t.begin() + static_cast<long>(Znacznik(t, "@ Dzieci") + 3), Wartosc("{\"format\":"));
+  });
+  EXPECT_FALSE(o.otwarty);
+  EXPECT_NE(o.komunikaty.find("uszkodzony wiersz 2 w sekcji \u201e@ Dzieci\u201d"), std::string::npos) << o.komunikaty;
+  EXPECT_EQ(o.komunikaty.find("(bajt 0)"), std::string::npos) << o.komunikaty;
+}
+
+// More copies than a set holds are not cut to the limit (the rest would be lost with the next
+// save): the set is refused with the reason.
+TEST_F(WrogiZestaw, LiczbaKopiiPonadGraniceOdrzucaZestaw) {
+  // nPit37PitO of the taxpayer: the 17th value of the composition from position 83.
+  const Otwarcie o = Otworz("pit37-jedna-osoba.pit", [](Tablica& t) { t[83 + 17 - 2] = Wartosc(250); });
+  EXPECT_FALSE(o.otwarty);
+  EXPECT_NE(o.komunikaty.find("liczba kopii nPit37PitO podatnika (pozycja 99 zawartości) wynosi 250, a zestawienie "
+                              "może mieć najwyżej 200 kopii"),
+            std::string::npos)
+      << o.komunikaty;
+}
+
+// A malformed character stays visible as U+FFFD, and the e-declaration built from it names
+// the field in its remarks, so that nobody signs a wrong surname unaware.
+TEST_F(WrogiZestaw, ZnakZastepczyWidocznyWUwagachEDeklaracji) {
+  // The taxpayer's surname: personal data item 3 at position 16 + 2.
+  const Otwarcie o = Otworz("pit37-jedna-osoba.pit", [](Tablica& t) { t[17] = Wartosc(std::string("Kowal\xFFski")); });
+  ASSERT_TRUE(o.otwarty) << o.komunikaty;
+  EXPECT_EQ(Dana(o.z->aDaneOsobowe[1], DanaOsoby::Nazwisko), "Kowal\uFFFDski");
+  o.z->ObliczWszystko();
+  o.z->StworzEDeklaracjeWszystkie();
+  ASSERT_FALSE(o.z->aEDeklaracje.empty());
+  auto* e = dynamic_cast<EDeklaracjaWZestawieniu*>(o.z->aEDeklaracje.front().get());
+  ASSERT_TRUE(e);
+  EXPECT_EQ(e->EDek()->PolaZeZnakiemZastepczym(), std::vector<std::string>{"Nazwisko"});
+  EXPECT_NE(std::find(e->EDek()->aUwagi.begin(), e->EDek()->aUwagi.end(), EDeklaracja::UwagaZnakuZastepczego("Nazwisko")),
+            e->EDek()->aUwagi.end());
+}
+
+// The content fuzz harness reaches the e-declaration records only through seeds that hold
+// them: its corpus keeps sets whose records, read by the program's model, are in every sending
+// state, signed and not.
+TEST_F(WrogiZestaw, KorpusFuzzeraMaZapisyEDeklaracjiWKazdymStanie) {
+  std::set<int> stany;
+  bool podpisana = false, niepodpisana = false, zZalacznikami = false, zUpo = false;
+  for (const auto& plik : fs::directory_iterator(QV_KATALOG_KORPUSU)) {
+    auto s = vivevodo::PlikZestawu::czytaj(plik.path());
+    ASSERT_TRUE(s) << plik.path();
+    auto z = std::make_unique<FormularzZestawienie>();
+    STAN().UstawAktywneZestawienie(z.get());
+    ASSERT_TRUE(z->Importuj(Wartosc(s->zawartosc), "")) << plik.path() << ": " << z->cInfoImportowania;
+    for (const auto& ez : z->aEDeklaracje) {
+      auto* e = dynamic_cast<EDeklaracjaWZestawieniu*>(ez.get());
+      ASSERT_TRUE(e) << plik.path() << ": a record the model did not read";
+      const EDeklaracjaWysylka& r = *e->EDek()->oWysylka;
+      stany.insert(r.nStatus);
+      (r.cDokumentPodpisany.empty() ? niepodpisana : podpisana) = true;
+      zZalacznikami = zZalacznikami || !e->EDek()->aZalaczniki.empty();
+      zUpo = zUpo || !r.cUPO.empty();
+    }
+    STAN().UstawAktywneZestawienie(nullptr);
+  }
+  EXPECT_EQ(stany, (std::set<int>{0, 1, 2, 3, 4, 5}));
+  EXPECT_TRUE(podpisana && niepodpisana && zZalacznikami && zUpo);
+}
+
+}  // namespace
+}  // namespace qv
