@@ -1,7 +1,7 @@
 #pragma once
 // The seam to the document controller (Serializator), the single owner of the open set file.
-// Until the set files land, SerializatorNiedostepny stands in: it opens nothing, says so,
-// and never reports a success it did not have.
+// Until the program's wiring puts the real controller in, SerializatorNiepodlaczony stands
+// in: a command that would touch a set is an internal fault, never a silent success.
 
 #include <optional>
 #include <string>
@@ -32,7 +32,7 @@ class KontrolerDokumentu {
   virtual void kopiujDaneAdresowe() = 0;
 };
 
-class SerializatorNiedostepny : public KontrolerDokumentu {
+class SerializatorNiepodlaczony : public KontrolerDokumentu {
  public:
   void nowy() override;
   bool otworz(const std::string& plik = {}) override;
@@ -53,7 +53,7 @@ class SerializatorNiedostepny : public KontrolerDokumentu {
   void kopiujDaneAdresowe() override {}         // with no set it does nothing
 };
 
-// The notice of a command that a later version brings.
-void NiedostepneJeszcze(const std::string& funkcja);
+// A command whose window the wiring did not install: an internal fault.
+[[noreturn]] void FunkcjaNiepodlaczona(const std::string& funkcja);
 
 }  // namespace qv

@@ -8,7 +8,7 @@ namespace qv {
 
 namespace {
 std::function<void()> niedostepne(std::string nazwa) {
-  return [nazwa = std::move(nazwa)] { NiedostepneJeszcze(nazwa); };
+  return [nazwa = std::move(nazwa)] { FunkcjaNiepodlaczona(nazwa); };
 }
 }  // namespace
 

@@ -8,7 +8,7 @@ namespace qv {
 
 StanProgramu::StanProgramu()
     : Opcje(std::make_unique<OpcjeQV>()),
-      Serializator(std::make_shared<SerializatorNiedostepny>()),
+      Serializator(std::make_shared<SerializatorNiepodlaczony>()),
       ostatniePliki(std::make_shared<OstatniePlikiNiedostepne>()) {}
 
 bool StanProgramu::zestawOtwarty() const { return oAktywneZestawienie && oAktywneZestawienie->Zainicjalizowany(); }

@@ -1,6 +1,7 @@
 #include "app/Start.h"
 
 #include <QTimer>
+#include <QtGlobal>
 #include <unistd.h>
 
 #include <cerrno>
@@ -61,8 +62,21 @@ void WybierzZestaw(StanProgramu& s, const ParametryStartu& p) {
 
 namespace {
 
+// The unattended print's messages while it runs (MAIN installs them): the failures they hold
+// back go into the one line that says why the print stopped.
+KomunikatyWsadowe* komunikatyWydruku = nullptr;
+
+std::vector<std::string> OdlozoneNiepowodzenia() {
+  return komunikatyWydruku ? komunikatyWydruku->ZabierzOdlozone() : std::vector<std::string>{};
+}
+
+// One line per failure: the reason, and after it what the program said on the way that the
+// reason does not already hold (the file that could not be read and why).
 int PrzerwijPDF(const StanProgramu& s, int kod, const std::string& przyczyna) {
-  std::cerr << s.NazwaProgramu << ": wydruk do PDF przerwany: " << przyczyna << '\n';
+  std::string linia = s.NazwaProgramu + ": wydruk do PDF przerwany: " + przyczyna;
+  for (const std::string& n : OdlozoneNiepowodzenia())
+    if (linia.find(n) == std::string::npos) linia += " " + n;
+  std::cerr << linia << '\n';
   return kod;
 }
 
@@ -91,11 +105,15 @@ std::string ZlyCelPDF(const std::string& cel, const std::string& zestaw) {
 
 int DrukujDoPDF(StanProgramu& s, const ParametryStartu& p) {
   // With no set to print there is nothing to do; say so and fail rather than print nothing.
-  if (!s.zestawOtwarty())
+  if (!s.zestawOtwarty()) {
+    // The reading's own failure, when it said one, names the file and why.
+    const bool powiedziano = komunikatyWydruku && komunikatyWydruku->MaOdlozone();
     return PrzerwijPDF(s, kPdfBrakZestawu,
                        "brak otwartego zestawu deklaracji" +
                            (p.cFile.empty() ? std::string(" (nie podano pliku zestawu).")
+                            : powiedziano   ? std::string(".")
                                             : " (nie udało się wczytać pliku " + p.cFile + ")."));
+  }
   if (const std::string powod = ZlyCelPDF(p.cWydrukDoPDF, p.cFile); !powod.empty())
     return PrzerwijPDF(s, kPdfZlyCel, powod);
   s.wydrukPDF = {};
@@ -103,7 +121,10 @@ int DrukujDoPDF(StanProgramu& s, const ParametryStartu& p) {
   s.oAktywneZestawienie->DrukujWszystkieFormularze(true);
   s.WymusWydrukDoPlikuPDF.clear();
   const WydrukDoPDF w = s.wydrukPDF;
-  if (w.zapisany) return kPdfWydrukowany;
+  if (w.zapisany) {
+    for (const std::string& n : OdlozoneNiepowodzenia()) std::cerr << "NIEPOWODZENIE: " << n << '\n';
+    return kPdfWydrukowany;
+  }
   if (w.rozpoczety && w.stron == 0)
     return PrzerwijPDF(s, kPdfNicDoWydruku,
                        "zestaw " + p.cFile +
@@ -139,6 +160,12 @@ int MAIN(int argc, char** argv, const PolaczenieCzesci& polacz) {
               << ": brak ekranu (nie ustawiono DISPLAY ani WAYLAND_DISPLAY); okno programu nie może zostać pokazane.\n";
     return 1;
   }
+  // The unattended print's standard error holds its own lines only: Qt's warnings (a desktop
+  // login's folder not set, a font substituted) reach it with -d alone, and the trace always.
+  if (pdf && !p.diagnostyka)
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& tekst) {
+      DIAGNOSTYKA().trace("Qt", tekst.toStdString());
+    });
   // One application per process: a caller that made one already (the tests) keeps it.
   std::optional<AplikacjaQt> wlasna;
   if (!QCoreApplication::instance()) wlasna.emplace(argc, argv);
@@ -148,8 +175,11 @@ int MAIN(int argc, char** argv, const PolaczenieCzesci& polacz) {
   // Without a screen anybody sees (the PDF print, or Qt's offscreen platform) no box may wait
   // for an answer: messages go to the error stream and the trace, questions are answered no.
   const bool bezEkranu = pdf || QGuiApplication::platformName() == QStringLiteral("offscreen");
+  std::shared_ptr<KomunikatyWsadowe> wsadowe;
   if (bezEkranu) {
-    UstawKomunikaty(std::make_shared<KomunikatyWsadowe>(false));
+    wsadowe = std::make_shared<KomunikatyWsadowe>(false, pdf);
+    UstawKomunikaty(wsadowe);
+    if (pdf) komunikatyWydruku = wsadowe.get();
   } else {
     UstawKomunikaty(std::make_shared<KomunikatyQt>(s.NazwaProgramu, [] { return static_cast<QWidget*>(Stan().GOkno); }));
   }
@@ -182,6 +212,7 @@ int MAIN(int argc, char** argv, const PolaczenieCzesci& polacz) {
   WybierzZestaw(s, p);
   if (pdf) {
     const int kod = DrukujDoPDF(s, p);
+    komunikatyWydruku = nullptr;
     s.GOkno = nullptr;
     return kod;  // ends at once: no event loop
   }

@@ -10,7 +10,7 @@ namespace qv {
 ImportowanieDO::ImportowanieDO(const OtoczenieImportu& o) : o_(o) {}
 
 void ImportowanieDO::uruchom() {
-  init("Importowanie danych osobowych", {545, 450}, "Importowania danych osobowych");
+  init("Importowanie danych osobowych", {545, 450}, "Importowanie danych osobowych");
   cPrzyczyna_.clear();
   if (!o_.kreatory.zestaw()) {
     cPrzyczyna_ = "Brak otwartego zestawienia.";

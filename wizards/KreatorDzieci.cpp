@@ -42,7 +42,7 @@ void KreatorDzieci::LiczbaDzieci() {
   k.ustawID("LiczbaDzieci");
   k.ustawObecny([this] { LiczbaDzieci(); });
   k.dodajLinie("Proszę podać liczbę dzieci:");
-  liczba_ = std::make_shared<PoleObrotowe>("Liczba Dzieci");
+  liczba_ = std::make_shared<PoleObrotowe>("Liczba dzieci");
   liczba_->ustaw(0, 99);
   liczba_->ustawDana(static_cast<int>(aDzieci_.size()));
   k.dodajWidok(liczba_);

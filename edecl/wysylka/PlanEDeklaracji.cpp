@@ -102,7 +102,7 @@ void PlanEDeklaracji::stworzEDeklaracje() {
     return;
   }
   if (!PYTANIE("Chcesz stworzyć wybraną e-deklarację ponownie. Może to spowodować utratę zawartych w niej danych oraz "
-               "informacji o tym czy została wysłana. Czy chcesz kontynuować?")) {
+               "informacji o tym, czy została wysłana. Czy chcesz kontynuować?")) {
     Odswiez();
     return;
   }

@@ -29,6 +29,12 @@ bool EDeklaracjaWZestawieniu::CzyWyslanaIPotwierdzona() const {
   return s == 4 || s == 5;
 }
 
+bool EDeklaracjaWZestawieniu::TylkoZFormularza() const {
+  const EDeklaracjaWysylka* w = e_->oWysylka.get();
+  return !w || (w->nStatus == 0 && w->cDokumentPodpisany.empty() && w->cPV_RefID.empty() && w->cUPO.empty() &&
+                !w->lMoglaDotrzec);
+}
+
 bool EDeklaracjaWZestawieniu::PodpisNieZostanieZapisany() const {
   return e_->oWysylka && ZapisEDeklaracji::PodpisNieZostanieZapisany(*e_->oWysylka);
 }

@@ -25,6 +25,7 @@ class EDeklaracjaWZestawieniu : public EDeklaracjaZestawienia, private WysylkaED
   void UsunNumerReferencyjny() override;
   void UzupelnijNumerReferencyjny() override;
   std::string Serializuj() const override;
+  bool TylkoZFormularza() const override;
 
   const std::shared_ptr<EDeklaracja>& EDek() const { return e_; }
 

@@ -50,6 +50,10 @@ class EDeklaracjaZestawienia {
   // The text that stands for this e-declaration in the set content: without the link to
   // its form data; the same text for an unchanged e-declaration.
   virtual std::string Serializuj() const = 0;
+  // Holds nothing but what its form gives: built, never signed, never sent, no receipt. Such
+  // a document is built again whenever it is needed, so building it changes nothing the user
+  // could lose.
+  virtual bool TylkoZFormularza() const { return false; }
 };
 
 class SerwisEDeklaracji {

@@ -7,6 +7,7 @@
 #include "forms/set/UruchomieniaFormularzy.h"
 #include "forms/set/UslugiZestawienia.h"
 #include "platform/core/Diagnostyka.h"
+#include "platform/core/Hak.h"
 #include "platform/ui/Komunikaty.h"
 
 namespace qv {
@@ -26,10 +27,7 @@ struct PrzywrocKomunikaty {
 void FormularzZestawienie::DrukujWszystkieFormularze(bool drukujUPO) {
   if (!Zainicjalizowany()) return;
   UslugiZestawienia& u = USLUGI_ZESTAWIENIA();
-  if (!u.drukowanie) {
-    NIEPOWODZENIE("Drukowanie zestawienia formularzy nie jest jeszcze dostępne w tej wersji programu.");
-    return;
-  }
+  if (!u.drukowanie) BrakPodlaczenia("USLUGI_ZESTAWIENIA.drukowanie");
   DrukowanieZestawienia& druk = *u.drukowanie;
 
   PrzywrocKomunikaty przywroc;
@@ -66,8 +64,8 @@ void FormularzZestawienie::DrukujWszystkieFormularze(bool drukujUPO) {
     std::vector<std::string> niewydrukowane;
     auto drukuj = [&](std::optional<int> kto, const char* kod, std::optional<int> nr = std::nullopt,
                       std::optional<std::string> doF = std::nullopt) {
-      // A flagged form that the set does not hold is passed over; one that cannot be opened
-      // yet is said once after the job.
+      // A flagged form that the set does not hold is passed over; one whose window did not
+      // open is said once after the job.
       if (FormularzDane* fd = ZnajdzFormularz(kto, std::string(kod), nr, std::move(doF)))
         if (!fd->UruchomIDodajDoWydruku(*wydruk) &&
             std::find(niewydrukowane.begin(), niewydrukowane.end(), kod) == niewydrukowane.end())
@@ -143,7 +141,8 @@ void FormularzZestawienie::DrukujWszystkieFormularze(bool drukujUPO) {
         druk.DrukujUPO(w->cPV_UPO(), [&wydruk] { return wydruk->NastepnaStrona(); });
       }
     wydruk->Zakoncz();
-    for (const std::string& kod : niewydrukowane) POWIADOMIENIE(TekstFormularzNiedostepny(kod));
+    for (const std::string& kod : niewydrukowane)
+      POWIADOMIENIE("Formularza " + NazwaFormularza(kod) + " nie udało się otworzyć, więc nie został wydrukowany.");
   }
   UruchomPodstawowy();
 }

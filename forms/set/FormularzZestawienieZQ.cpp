@@ -55,8 +55,6 @@ bool FormularzZestawienie::ZainicjujZintegrowanyZZQ(const std::string& uid, cons
   cZQWspolnikPESEL = pesel;
   auto& import = USLUGI_ZESTAWIENIA().importZQ;
   if (!import) throw BladWewnetrzny("Nie zainstalowano: USLUGI_ZESTAWIENIA.importZQ");
-  // Without the import the set stays linked but empty; the user is told when it would import.
-  if (!import->dostepny()) return true;
   const int rekord = import->znajdzWspolnika(katalog, imie, nazwisko, nip, pesel);
   if (rekord == 0) return true;
   const RodzajFirmy r = czytajRodzaj(katalog, rekord, true);
@@ -84,11 +82,6 @@ bool FormularzZestawienie::AutomatycznieWypelnijDlaZQ(const std::string& uid, co
   UsunNiemozliweFormularze();
   auto& import = USLUGI_ZESTAWIENIA().importZQ;
   if (!import) throw BladWewnetrzny("Nie zainstalowano: USLUGI_ZESTAWIENIA.importZQ");
-  if (!import->dostepny()) {
-    POWIADOMIENIE("Import danych z programu księgowego nie jest jeszcze dostępny w tej wersji programu. "
-                  "Zestawienie pozostaje powiązane z programem księgowym, a dane trzeba wprowadzić samodzielnie.");
-    return true;
-  }
   const int rekord = import->znajdzWspolnika(katalog, imie, nazwisko, nip, pesel);
   if (rekord == 0) {
     // The link names a partner the company does not list: the returns stay as they are, and

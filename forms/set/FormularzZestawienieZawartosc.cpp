@@ -574,11 +574,41 @@ bool FormularzZestawienie::czytajZawartosc(QVBinEksport& lista, const std::strin
 
   if (!lWczytanyZStarszychLat)
     for (auto& e : aEDeklaracje) e->UzupelnijNumerReferencyjny();
-  cInfoImportowania = lWczytanyZStarszychLat
-                          ? "Wczytano zestawienie z wcześniejszych lat, zostały wczytanie jedynie dane osobowe."
-                          : "Wczytano zestawienie.";
+  // The notice says what was really taken: an earlier generation's forms come back empty, but a
+  // set of this generation from an earlier year keeps its forms' amounts, which then print.
+  if (!lWczytanyZStarszychLat)
+    cInfoImportowania = "Wczytano zestawienie.";
+  else if (generacja == generacjaBiezaca)
+    cInfoImportowania =
+        "Wczytano zestawienie z wcześniejszych lat: wczytano dane osobowe oraz kwoty formularzy, które należy "
+        "sprawdzić, bo dotyczą innego roku podatkowego.";
+  else
+    cInfoImportowania = "Wczytano zestawienie z wcześniejszych lat, zostały wczytane jedynie dane osobowe.";
   UsunNiemozliweFormularze();
   return true;
+}
+
+Wartosc FormularzZestawienie::ZawartoscBezEDeklaracjiZFormularzy(const Wartosc& zawartosc) {
+  if (!zawartosc.jestTablica()) return zawartosc;
+  const Tablica& t = zawartosc.elementy();
+  SerwisEDeklaracji* serwis = USLUGI_ZESTAWIENIA().edeklaracje.get();
+  Tablica wynik;
+  wynik.reserve(t.size());
+  bool wSekcji = false;
+  auto tekst = [](const Wartosc& w, const char* jaki) { return w.jestTekst() && w.tekst() == jaki; };
+  for (std::size_t i = 0; i < t.size(); ++i) {
+    const Wartosc& w = t[i];
+    if (!wSekcji && i > 0 && tekst(w, kEDeklaracje) && tekst(t[i - 1], kKoniecFD)) {
+      wSekcji = true;
+    } else if (wSekcji && tekst(w, kKoniecEDeklaracji)) {
+      wSekcji = false;
+    } else if (wSekcji && w.jestTekst() && serwis) {
+      const std::shared_ptr<EDeklaracjaZestawienia> e = serwis->Deserializuj(w.tekst());
+      if (e && e->TylkoZFormularza()) continue;
+    }
+    wynik.push_back(w);
+  }
+  return Wartosc::tablica(std::move(wynik));
 }
 
 FormularzZestawienie::OsobyIDzieci FormularzZestawienie::ImportujDaneOsobowe(const Wartosc& wartosc) {

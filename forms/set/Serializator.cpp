@@ -14,6 +14,7 @@
 #include "platform/core/BladWykonania.h"
 #include "platform/core/Diagnostyka.h"
 #include "platform/core/Tekst.h"
+#include "platform/core/Hak.h"
 #include "platform/ui/Komunikaty.h"
 
 namespace qv {
@@ -273,10 +274,7 @@ bool Serializator::deserializuj(const std::string& plik) {
 
 Serializator& Serializator::Nowy() {
   if (!Zamknij()) return *this;
-  if (!otoczenie_.oknoNowegoZestawu) {
-    POWIADOMIENIE("Funkcja \u201eNowy zestaw deklaracji\u201d nie jest jeszcze dostępna w tej wersji programu.");
-    return *this;
-  }
+  if (!otoczenie_.oknoNowegoZestawu) BrakPodlaczenia("Serializator.oknoNowegoZestawu");
   otoczenie_.oknoNowegoZestawu(false, true);
   if (zestaw_ && zestaw_->Zainicjalizowany()) wlacz(true);
   return *this;
@@ -419,7 +417,13 @@ bool Serializator::saZmianyWzgledem(const std::string& plik, const vivevodo::QVZ
     auto s = vivevodo::PlikZestawu::czytaj(plik);
     if (!s) return true;
     if (s->opis.Ciag() != opis.Ciag()) return true;
-    return !(qv::Wartosc(s->zawartosc) == qv::Wartosc(zestaw_->Eksportuj()));
+    const qv::Wartosc zapisana(s->zawartosc);
+    const qv::Wartosc teraz(zestaw_->Eksportuj());
+    if (zapisana == teraz) return false;
+    // Looking at the e-declarations builds those the set lacks; documents that hold only what
+    // their forms give are built again whenever needed, so they alone are no change to save.
+    return !(FormularzZestawienie::ZawartoscBezEDeklaracjiZFormularzy(zapisana) ==
+             FormularzZestawienie::ZawartoscBezEDeklaracjiZFormularzy(teraz));
   } catch (const std::exception& e) {
     sladBledu("porównanie z plikiem " + plik, &e);
     return true;

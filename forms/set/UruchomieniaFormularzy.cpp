@@ -3,6 +3,7 @@
 #include <map>
 
 #include "forms/engine/dane/ModulyFormularzy.h"
+#include "platform/core/Hak.h"
 #include "platform/ui/Komunikaty.h"
 
 namespace qv {
@@ -18,18 +19,13 @@ std::string NazwaFormularza(std::string_view kod) {
   return it != nazwy.end() ? it->second : std::string(kod);
 }
 
-std::string TekstFormularzNiedostepny(std::string_view kod) {
-  return "Formularz " + NazwaFormularza(kod) + " nie jest jeszcze dostępny w tej wersji programu.";
-}
+void ModulNiepodlaczony(std::string_view kod) { BrakPodlaczenia("moduł formularza " + NazwaFormularza(kod)); }
 
 bool UruchomFormularz(const WywolanieFormularza& w) {
-  // A form whose module (or whose window) is not built yet is said to be so; the program's own
-  // rows are complete (the wiring's check).
+  // Every form of the program has its row with its window (the wiring's check): one without is
+  // an internal fault.
   const ModulFormularza* m = RejestrModulow::Instancja().Znajdz(w.kod);
-  if (!m || !m->Uruchom) {
-    POWIADOMIENIE(TekstFormularzNiedostepny(w.kod));
-    return false;
-  }
+  if (!m || !m->Uruchom) ModulNiepodlaczony(w.kod);
   return m->Uruchom(w.argumenty);
 }
 

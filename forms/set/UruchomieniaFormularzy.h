@@ -18,7 +18,7 @@ bool UruchomFormularz(const WywolanieFormularza& w);
 
 // The form of a code as the user knows it ("PITB": "PIT/B").
 std::string NazwaFormularza(std::string_view kod);
-// The notice shown for a form whose module is not available yet.
-std::string TekstFormularzNiedostepny(std::string_view kod);
+// A form of the program without its module row or window: an internal fault.
+[[noreturn]] void ModulNiepodlaczony(std::string_view kod);
 
 }  // namespace qv

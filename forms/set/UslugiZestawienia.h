@@ -58,9 +58,6 @@ class DrukowanieZestawienia {
 class ImportZQ {
  public:
   virtual ~ImportZQ() = default;
-  // False while the import is not built: the set keeps its link, imports nothing and the user
-  // is told so.
-  virtual bool dostepny() const { return true; }
   virtual int znajdzWspolnika(const std::string& katalog, const std::string& imie, const std::string& nazwisko,
                               const std::string& nip, const std::string& pesel) = 0;
   virtual void przygotujDlaKatalogu(const std::string& katalog) = 0;
@@ -68,21 +65,6 @@ class ImportZQ {
   virtual std::string importujRyczaltWg(int kto, const std::string& katalog, int rekord, bool tylkoNajemPrywatny) = 0;
   // rodzaj 0: PIT-36, otherwise PIT-36L.
   virtual std::string importujKPIRWg(int kto, const std::string& katalog, int rekord, int rodzaj) = 0;
-};
-
-// The import while it is not built: a linked set keeps its link, nothing is imported, and the
-// set tells the user so when it would import.
-class ImportZQNiedostepny : public ImportZQ {
- public:
-  bool dostepny() const override { return false; }
-  int znajdzWspolnika(const std::string&, const std::string&, const std::string&, const std::string&,
-                      const std::string&) override {
-    return 0;
-  }
-  void przygotujDlaKatalogu(const std::string&) override {}
-  bool wczytajDaneFirmy() override { return false; }
-  std::string importujRyczaltWg(int, const std::string&, int, bool) override { return {}; }
-  std::string importujKPIRWg(int, const std::string&, int, int) override { return {}; }
 };
 
 struct UslugiZestawienia {

@@ -36,11 +36,13 @@ HakBaza::~HakBaza() {
   v.erase(std::remove(v.begin(), v.end(), this), v.end());
 }
 
-void HakBaza::BrakHaka() const {
-  const std::string opis = "Nie zainstalowano: " + nazwa_;
+void BrakPodlaczenia(std::string_view co) {
+  const std::string opis = "Nie zainstalowano: " + std::string(co);
   DIAGNOSTYKA().trace("Błąd wewnętrzny", opis);
   throw BladWewnetrzny(opis);
 }
+
+void HakBaza::BrakHaka() const { BrakPodlaczenia(nazwa_); }
 
 std::vector<std::string> HakiNiezainstalowane() {
   std::vector<std::string> wynik;

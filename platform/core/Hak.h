@@ -67,6 +67,10 @@ class Hak<R(A...)> : public HakBaza {
   Funkcja f_;
 };
 
+// Something the program puts together at start-up was called while nobody put it there: the
+// fault goes to the trace and is thrown as BladWewnetrzny.
+[[noreturn]] void BrakPodlaczenia(std::string_view co);
+
 // The names of the hooks that exist now and are not installed, sorted.
 std::vector<std::string> HakiNiezainstalowane();
 // The names of every hook that exists now, sorted.

@@ -4,6 +4,7 @@
 #include <mutex>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "platform/core/Diagnostyka.h"
 
@@ -136,7 +137,39 @@ void KomunikatyNagrywane::wyczysc() {
   bezOdpowiedzi_ = 0;
 }
 
+std::string JedenWiersz(std::string_view tekst) {
+  std::string wynik, wiersz;
+  auto dodaj = [&] {
+    const std::size_t a = wiersz.find_first_not_of(" \t");
+    const std::size_t b = wiersz.find_last_not_of(" \t");
+    if (a != std::string::npos) {
+      if (!wynik.empty()) wynik += std::string_view(".:;!?,").find(wynik.back()) == std::string_view::npos ? ". " : " ";
+      wynik += wiersz.substr(a, b - a + 1);
+    }
+    wiersz.clear();
+  };
+  for (char c : tekst) {
+    if (c == '\r' || c == '\n')
+      dodaj();
+    else
+      wiersz += c;
+  }
+  dodaj();
+  return wynik;
+}
+
+std::vector<std::string> KomunikatyWsadowe::ZabierzOdlozone() { return std::exchange(odlozone_, {}); }
+
 void KomunikatyWsadowe::zapisz(std::string_view rodzaj, std::string_view tekst) {
+  if (jedenWiersz_) {
+    const std::string linia = std::string(rodzaj) + ": " + JedenWiersz(tekst);
+    DIAGNOSTYKA().trace(linia);
+    if (rodzaj.starts_with("NIEPOWODZENIE"))
+      odlozone_.push_back(JedenWiersz(tekst));
+    else
+      std::cerr << linia << '\n';
+    return;
+  }
   std::string linia(rodzaj);
   linia += ": ";
   // The boxes' line breaks ("\r\r", "\r\n") are the windows' own: on a terminal a bare

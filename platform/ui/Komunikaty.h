@@ -94,7 +94,13 @@ class KomunikatyNagrywane : public Komunikaty {
 // and answers every question with the fixed answer given (no by default).
 class KomunikatyWsadowe : public Komunikaty {
  public:
-  explicit KomunikatyWsadowe(bool odpowiedzNaPytania = false) : odpowiedz_(odpowiedzNaPytania) {}
+  // jedenWiersz (the unattended print): every message is one line, and a failure is held back
+  // (ZabierzOdlozone) so that the line saying why the print stopped carries it once.
+  explicit KomunikatyWsadowe(bool odpowiedzNaPytania = false, bool jedenWiersz = false)
+      : odpowiedz_(odpowiedzNaPytania), jedenWiersz_(jedenWiersz) {}
+  // The failures held back, each as one line, in order; the list is emptied.
+  std::vector<std::string> ZabierzOdlozone();
+  bool MaOdlozone() const { return !odlozone_.empty(); }
   // Its own title, when it has one, in brackets after the kind.
   void niepowodzenie(std::string_view tekst, std::string_view tytul) override;
   void powiadomienie(std::string_view tekst) override;
@@ -105,6 +111,12 @@ class KomunikatyWsadowe : public Komunikaty {
  private:
   void zapisz(std::string_view rodzaj, std::string_view tekst);
   bool odpowiedz_;
+  bool jedenWiersz_;
+  std::vector<std::string> odlozone_;
 };
+
+// A message's lines joined into one: each line trimmed, empty ones dropped, a full stop put
+// between lines where the earlier one ends without a mark.
+std::string JedenWiersz(std::string_view tekst);
 
 }  // namespace qv

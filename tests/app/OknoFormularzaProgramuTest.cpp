@@ -34,6 +34,12 @@
 #include "forms/engine/strona/StronyFormularza.h"
 #include "forms/set/FormularzZestawienie.h"
 #include "app/SerializatorAplikacji.h"
+#include "app/ZestawienieEDeklaracjiProgramu.h"
+#include "edecl/wysylka/PlanEDeklaracji.h"
+#include "edecl/DaneOsoboweZestawienia.h"
+#include "platform/core/Tekst.h"
+#include "wizards/OtoczenieKreatorow.h"
+#include "wizards/okno/KreatoryProgramu.h"
 #include "platform/core/Liczba.h"
 #include "platform/gui/DpiScale.h"
 #include "platform/gui/KodKlawisza.h"
@@ -204,6 +210,21 @@ TEST(OknoFormularzaProgramu, Pit37WpisanyKlawiaturaPrzeliczonyIZapisany) {
 // PIT-36 in the program's window: an amount typed with the keyboard on page 3 (the taxpayer's
 // income table) reaches the tax on page 6 and the liability on page 7, and Page Down and Page
 // Up turn all ten pages there and back.
+// Counts the paint events a widget gets while it lives.
+class LicznikMalowania : public QObject {
+ public:
+  LicznikMalowania(QWidget& w, int& ile) : w_(w), ile_(ile) { w_.installEventFilter(this); }
+  ~LicznikMalowania() override { w_.removeEventFilter(this); }
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Paint) ++ile_;
+    return false;
+  }
+
+ private:
+  QWidget& w_;
+  int& ile_;
+};
+
 TEST(OknoFormularzaProgramu, Pit36KwotaZeStrony3WPodatkuIZobowiazaniu) {
   TymczasowyKatalog katalog;
   auto komunikaty = PrzygotujProgram();
@@ -366,7 +387,16 @@ TEST(OknoFormularzaProgramu, PrzegladanieStronNieJestZmiana) {
       FormularzDane* dane = STAN().oAktywnyFormularzDane();
       ASSERT_NE(dane, nullptr);
       EXPECT_EQ(dane->Wpis(56, 1)->cZawartosc, zaliczka);
+      EXPECT_FALSE(ser.saZmiany());
 
+      // Opening the list of e-declarations builds those the set lacks (the samples keep none):
+      // looking at them is no change either.
+      const std::shared_ptr<Serializator> wspolny(&ser, [](Serializator*) {});
+      PlanEDeklaracji plan(std::make_shared<ZestawienieEDeklaracjiProgramu>(wspolny, ser.zestawieniePtr()),
+                           UstawieniaPlanu{});
+      EXPECT_TRUE(plan.PrzygotujOtwarcie());
+      EXPECT_FALSE(ser.zestawienie()->aEDeklaracje.empty());
+      komunikaty->wyczysc();
       EXPECT_FALSE(ser.saZmiany());
       ASSERT_TRUE(Stan().Serializator->zamknij());
       EXPECT_EQ(pytania, std::vector<std::string>{});
@@ -418,6 +448,56 @@ TEST(OknoFormularzaProgramu, StronaPionowaPoPoziomejBezResztek) {
     for (int y = 0; y < obraz.height(); y += 3)
       for (int x = od; x < doX; x += 3) inne += obraz.pixel(x, y) != qRgb(255, 255, 255);
     EXPECT_EQ(inne, 0);
+    ASSERT_TRUE(Stan().Serializator->zamknij());
+    Stan().GOkno = nullptr;
+  }
+  qApp->removeEventFilter(&filtr);
+  KoniecProgramu();
+}
+
+// A wizard that ends with the form open shows what it wrote on the page in view at once: the
+// taxpayer's NIP from the personal-data wizard, with no page turned.
+TEST(OknoFormularzaProgramu, KreatorOdswiezaWidocznaStrone) {
+  TymczasowyKatalog katalog;
+  auto komunikaty = PrzygotujProgram();
+  FiltrZdarzen filtr;
+  qApp->installEventFilter(&filtr);
+  const std::string plik = katalog / "nip.pit";
+  {
+    Okno okno(QSize(1000, 700));
+    ASSERT_TRUE(PokazOknoProgramu(okno));
+    ZapisanyZestaw(plik, "Nowak", [](FormularzZestawienie& z) { z.lPit36[1] = true; });
+    ASSERT_TRUE(Stan().Serializator->otworz(plik));
+    ASSERT_TRUE(STAN().JestFormularz());
+    QWidget* kontener = Stan().formularz.ZFormularz->Wybrana();
+    ASSERT_NE(kontener, nullptr);
+    QWidget* powierzchnia = kontener->findChild<QWidget*>(QStringLiteral("PowierzchniaStrony"));
+    ASSERT_NE(powierzchnia, nullptr);
+    QApplication::processEvents();
+
+    // What the wizard writes on Zakończ: the set's personal data, then the form brought up to
+    // date through the program's own wizard surroundings.
+    Serializator& ser = static_cast<SerializatorAplikacji&>(*Stan().Serializator).serializator();
+    FormularzZestawienie* z = ser.zestawienie();
+    ASSERT_NE(z, nullptr);
+    z->DaneOsobowe(1, DanaOsoby::NIP) = "7792418634";
+    int malowania = 0;
+    LicznikMalowania licznik(*powierzchnia, malowania);
+    const std::shared_ptr<Serializator> wspolny(&ser, [](Serializator*) {});
+    OtoczenieKreatorowProgramu(wspolny, [] { return static_cast<QWidget*>(nullptr); }).odswiezFormularz();
+    QApplication::processEvents();
+
+    EXPECT_EQ(OKNO().ZFormularz->wybrana(), 1);
+    FormularzDane* dane = STAN().oAktywnyFormularzDane();
+    ASSERT_NE(dane, nullptr);
+    EXPECT_EQ(UsunZnak(dane->Pole(1, 2), ' ').find("7792418634"), 0u) << dane->Pole(1, 2);
+    // The page in view was painted again, from pages that hold the NIP.
+    EXPECT_GT(malowania, 0);
+    bool naStronie = false;
+    for (int f = 1; f <= strona(1).ilPole(); ++f)
+      if (CPole* p = strona(1).Pole(f); p && UsunZnak(p->trescwidoczna(), ' ').find("7792418634") != std::string::npos)
+        naStronie = true;
+    EXPECT_TRUE(naStronie);
     ASSERT_TRUE(Stan().Serializator->zamknij());
     Stan().GOkno = nullptr;
   }

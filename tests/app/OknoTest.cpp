@@ -127,10 +127,8 @@ TEST_F(OknoTest, PrzyciskiWstazkiWolajaPolecenia) {
   o->oRibbon->odswiez();
   o->oRibbon->przycisk("Nowy")->widget()->click();
   EXPECT_EQ(ser->wywolania, (std::vector<std::string>{"nowy"}));
-  // A wizard that is not built yet answers with a notice, never silently.
-  o->oRibbon->przycisk("Dane osobowe")->widget()->click();
-  ASSERT_EQ(komunikaty->wpisy().size(), 1u);
-  EXPECT_EQ(komunikaty->wpisy()[0].tekst, "Funkcja „Dane osobowe” nie jest jeszcze dostępna w tej wersji programu.");
+  // A wizard the wiring did not install is an internal fault, never a silent nothing.
+  EXPECT_THROW(Stan().punkty.KreatorDO(), BladWewnetrzny);
   int ile = 0;
   Stan().punkty.KreatorDO = [&] { ++ile; };
   o->oRibbon->przycisk("Dane osobowe")->widget()->click();

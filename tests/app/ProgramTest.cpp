@@ -68,14 +68,32 @@ TEST(Program, PlikKtoregoNieMaDajeKomunikatIPustyProgram) {
 
 TEST(Program, WydrukPdfBezZestawuKonczySieBledem) {
   TymczasowyKatalog t;
+  // Where no desktop login set its runtime folder Qt warns about it; the print's caller reads
+  // the program's own line only.
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  const std::string runtimeByl = runtime ? runtime : "";
+  ::unsetenv("XDG_RUNTIME_DIR");
   // No display is needed: the PDF mode picks the offscreen platform itself.
-  for (const auto& arg : {std::vector<std::string>{"-pdf", t / "x.pdf"},
-                          std::vector<std::string>{"-pdf", t / "x.pdf", t / "nie-ma.pit"}}) {
+  struct Przypadek {
+    std::vector<std::string> arg;
+    std::string przyczyna;
+  };
+  for (const auto& [arg, przyczyna] :
+       {Przypadek{{"-pdf", t / "x.pdf"}, "(nie podano pliku zestawu)."},
+        Przypadek{{"-pdf", t / "x.pdf", t / "nie-ma.pit"},
+                  "brak otwartego zestawu deklaracji. Wystąpił problem w trakcie otwierania zestawienia deklaracji "
+                  "podatkowych z pliku " + (t / "nie-ma.pit") + ". Przyczyna: plik lub folder nie istnieje."}}) {
     auto w = uruchom(arg, nullptr);
     EXPECT_NE(w.kod, 0) << w.wyjscie;
+    // One line, the failure said once, no carriage return, nothing of Qt's.
+    EXPECT_EQ(std::count(w.wyjscie.begin(), w.wyjscie.end(), '\n'), 1) << w.wyjscie;
+    EXPECT_EQ(w.wyjscie.find('\r'), std::string::npos) << w.wyjscie;
+    EXPECT_EQ(w.wyjscie.find("QStandardPaths"), std::string::npos) << w.wyjscie;
     EXPECT_NE(w.wyjscie.find("wydruk do PDF przerwany"), std::string::npos) << w.wyjscie;
+    EXPECT_NE(w.wyjscie.find(przyczyna), std::string::npos) << w.wyjscie;
     EXPECT_FALSE(std::filesystem::exists(t.sciezka / "x.pdf"));
   }
+  if (runtime) ::setenv("XDG_RUNTIME_DIR", runtimeByl.c_str(), 1);
 }
 
 // The unattended print as its callers see it: the exit status and the reason on the standard

@@ -172,9 +172,11 @@ TEST_F(Grupa, PanelZalacznikow) {
   EXPECT_EQ(k().oPanelDeklaracja->x(), 225);
   EXPECT_EQ(k().oPanelStrona->x(), 225 + 230 + 15);
   if (const char* zrzut = std::getenv("QV_ZRZUT_PASKA")) obszarWlasny->grab(QRect(0, 0, 800, 40)).save(zrzut);
-  // Detach asks the composition dialog (not available yet: a notice).
+  // Detach asks the composition dialog through its hook.
+  int odlaczenia = 0;
+  Stan().punkty.OdlaczFormularz = [&] { ++odlaczenia; };
   k().aPrzycisk[7]->klik();
-  EXPECT_EQ(komunikaty->wpisy().size(), 1u);
+  EXPECT_EQ(odlaczenia, 1);
 
   // A new bar after usunWszystkie: the page panel sits right after the form panel again.
   bar->usunWszystkie();

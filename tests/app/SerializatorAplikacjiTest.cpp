@@ -40,12 +40,21 @@ TEST(SerializatorAplikacji, OtwarcieIZamkniecieWOknieGlownym) {
   STAN().Resetuj();
   auto komunikaty = std::make_shared<KomunikatyNagrywane>();
   UstawKomunikaty(komunikaty);
-  for (const char* kod : {"PIT36", "PITB"})
-    if (!RejestrModulow::Instancja().Znajdz(kod))
-      RejestrModulow::Instancja().Zarejestruj({kod, [](FormularzDane& fd) {
-                                                 fd.UstalLiczbePol(1);
-                                                 fd.DodajPole(1, 1, 1);
-                                               }});
+  // The forms' windows stand in as a list of what was opened.
+  static std::vector<std::string> uruchomione;
+  uruchomione.clear();
+  for (const char* kod : {"PIT36", "PITB"}) {
+    ModulFormularza m{kod, [](FormularzDane& fd) {
+                        fd.UstalLiczbePol(1);
+                        fd.DodajPole(1, 1, 1);
+                      }};
+    m.Uruchom = [kod](const std::vector<int>&) {
+      uruchomione.emplace_back(kod);
+      return true;
+    };
+    RejestrModulow::Instancja().Wyrejestruj(kod);
+    RejestrModulow::Instancja().Zarejestruj(std::move(m));
+  }
   {
     Okno okno(QSize(1000, 700));
     okno.create(false);
@@ -81,11 +90,11 @@ TEST(SerializatorAplikacji, OtwarcieIZamkniecieWOknieGlownym) {
     ASSERT_TRUE(Stan().oAktywneZestawienie);
     EXPECT_TRUE(Stan().zestawOtwarty());
     EXPECT_EQ(Stan().ostatniePliki->sciezki(), (std::vector<std::string>{plik.string()}));
-    // Opening showed PIT-36, whose module is not there yet.
-    EXPECT_EQ(komunikaty->wpisy().back().tekst, "Formularz PIT-36 nie jest jeszcze dostępny w tej wersji programu.");
-
+    // Opening showed PIT-36; picking the PIT/B in the tree opens it.
+    ASSERT_FALSE(uruchomione.empty());
+    EXPECT_EQ(uruchomione.back(), "PIT36");
     t->setCurrentItem(folder->child(1));
-    EXPECT_EQ(komunikaty->wpisy().back().tekst, "Formularz PIT/B nie jest jeszcze dostępny w tej wersji programu.");
+    EXPECT_EQ(uruchomione.back(), "PITB");
 
     // An unattended run (no screen) answers the close question no, so it can end.
     const std::string bajty = [&] {

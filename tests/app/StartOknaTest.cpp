@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "AplikacjaTestowa.h"
+#include "Atrapy.h"
 #include "app/Okno.h"
 #include "app/Start.h"
 #include "app/StanProgramu.h"
@@ -95,7 +96,10 @@ TEST_F(StartOkna, ProgramPokazujeLadowanieDoGotowosciOkna) {
 
 TEST_F(StartOkna, WydrukDoPdfBezWskaznika) {
   bool polaczono = false;
-  uruchom({"-pdf", katalog / "x.pdf", katalog / "nie-ma.pit"}, [&](StanProgramu&, Okno&) { polaczono = true; });
+  uruchom({"-pdf", katalog / "x.pdf", katalog / "nie-ma.pit"}, [&](StanProgramu& s, Okno&) {
+    s.Serializator = std::make_shared<AtrapaSerializatora>();
+    polaczono = true;
+  });
   EXPECT_TRUE(polaczono);
   EXPECT_EQ(widziane.zdarzenia, std::vector<std::string>{});
 }

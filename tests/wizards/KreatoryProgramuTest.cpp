@@ -11,6 +11,8 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include "forms/engine/dane/FormularzDane.h"
+#include "forms/engine/dane/ModulyFormularzy.h"
 #include "forms/set/FormularzZestawienie.h"
 #include "tests/wizards/AplikacjaTestowa.h"
 #include "forms/set/Serializator.h"
@@ -28,6 +30,16 @@ void kliknijRadio(QWidget* okno, const char* nazwa) {
 
 TEST(KreatoryProgramu, NowyZestawPrzezSerializator) {
   test::AplikacjaTestowa();
+  // The new set opens its main return: the returns stand in without windows.
+  for (const char* kod : {"PIT28", "PIT36", "PIT36L", "PIT37", "PIT38", "PIT39", "DSF1"})
+    if (!RejestrModulow::Instancja().Znajdz(kod)) {
+      ModulFormularza m{kod, [](FormularzDane& fd) {
+                          fd.UstalLiczbePol(1);
+                          fd.DodajPole(1, 1, 1);
+                        }};
+      m.Uruchom = [](const std::vector<int>&) { return false; };
+      RejestrModulow::Instancja().Zarejestruj(std::move(m));
+    }
   OtoczenieSerializatora os;
   os.teraz = [] { return std::string("2026.01.02 03:04:05"); };
   auto ser = std::make_shared<Serializator>(os);

@@ -75,7 +75,8 @@ OtoczenieKreatorow OtoczenieKreatorowProgramu(const std::shared_ptr<Serializator
   };
   o.ktorySkladaB = [](int kto) { return OKNO().KtorySkladaB[kto == 1 ? 1 : 0]; };
   // The active form's data are recomputed; when its window is open, every page takes them and
-  // redraws what changed.
+  // redraws what changed, and the page in view is shown again at once (not at the next turn of
+  // a page: a wizard ends with no input event on the form that would repaint it).
   o.odswiezFormularz = [] {
     FormularzDane* fd = STAN().oAktywnyFormularzDane();
     if (!fd) return;
@@ -83,6 +84,7 @@ OtoczenieKreatorow OtoczenieKreatorowProgramu(const std::shared_ptr<Serializator
     if (!STAN().JestFormularz()) return;
     for (int n = 1; n <= STRONY().Filosc(); ++n)
       if (auto* f = dynamic_cast<Formularz*>(STRONY().F(n))) f->PrzerysujPola();
+    if (auto& z = OKNO().ZFormularz; z && z->wybrana() > 0) z->odswiez(z->wybrana());
   };
   o.oddajFocus = [rodzic] {
     if (QWidget* w = rodzic ? rodzic() : nullptr) {

@@ -6,6 +6,7 @@
 #include "forms/engine/dane/ZestawienieFormularzy.h"
 #include "platform/core/Diagnostyka.h"
 #include "platform/core/Tekst.h"
+#include "platform/core/Hak.h"
 #include "platform/ui/Komunikaty.h"
 
 namespace qv {
@@ -42,11 +43,9 @@ std::shared_ptr<EDeklaracjaFormularza> FormularzDane::StworzEDeklaracje() {
   const std::string id = PobierzNazweIDEDeklaracji();
 
   const ModulFormularza* modul = RejestrModulow::Instancja().Znajdz(cFormularz);
-  if ((!modul && ZnajdzKodFormularza(cFormularz)) || (modul && modul->eDeklaracje.empty())) {
-    // A form of the program whose module (or its e-declaration) is not built yet: the user is
-    // told so plainly.
-    NIEPOWODZENIE("E-deklaracja " + przyjazna + " nie jest jeszcze dostępna w tej wersji programu.");
-    return nullptr;
+  if (!modul && ZnajdzKodFormularza(cFormularz)) {
+    // Every form of the program has its row: one left out is an internal fault.
+    BrakPodlaczenia("moduł formularza " + przyjazna);
   }
   const KlasaEDeklaracjiFormularza* klasa = modul ? modul->KlasaDla(cZalacznikDo.value_or(std::string())) : nullptr;
   if (!klasa) {

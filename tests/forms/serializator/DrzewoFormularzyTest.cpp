@@ -1,6 +1,7 @@
 // The forms tree: what it holds for the set's composition (captions, images, keys and the
 // launcher each item calls), how the description is laid onto the shown items, and that no
 // form opens while the tree is inactive or being rebuilt.
+#include "platform/core/Hak.h"
 #include "forms/set/DrzewoFormularzy.h"
 #include "tests/forms/serializator/SerializatorFixture.h"
 
@@ -358,11 +359,9 @@ TEST_F(DrzewoWidokTest, AkcjeTylkoGdyDrzewoAktywne) {
   widok->kliknij(r[0][0]);
   EXPECT_EQ(n_.uruchomione.size(), 2u);
   widok->wlaczone = true;
-  // A form whose module is missing says so.
+  // A form whose window the wiring did not install is an internal fault.
   BezUruchomienia("PITB");
-  widok->kliknij(r[0][1]);
-  EXPECT_EQ(powiadomienia(),
-            (std::vector<std::string>{"Formularz PIT/B nie jest jeszcze dostępny w tej wersji programu."}));
+  EXPECT_THROW(widok->kliknij(r[0][1]), BladWewnetrzny);
 }
 
 // Actions evaluated while the tree is rebuilt (a selection moving as items come and go) open

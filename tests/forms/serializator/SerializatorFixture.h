@@ -28,6 +28,19 @@
 
 namespace qv::test {
 
+// An accounting product whose company lists no partner: a linked set stays linked and empty.
+class ImportZQBezFirmy : public ImportZQ {
+ public:
+  int znajdzWspolnika(const std::string&, const std::string&, const std::string&, const std::string&,
+                      const std::string&) override {
+    return 0;
+  }
+  void przygotujDlaKatalogu(const std::string&) override {}
+  bool wczytajDaneFirmy() override { return false; }
+  std::string importujRyczaltWg(int, const std::string&, int, bool) override { return {}; }
+  std::string importujKPIRWg(int, const std::string&, int, int) override { return {}; }
+};
+
 namespace fs = std::filesystem;
 
 inline std::string Czytaj(const fs::path& p) {
@@ -80,7 +93,7 @@ class SerializatorTest : public ::testing::Test {
       RejestrModulow::Instancja().Zarejestruj(std::move(m));
     }
     USLUGI_ZESTAWIENIA().Resetuj();
-    USLUGI_ZESTAWIENIA().importZQ = std::make_shared<ImportZQNiedostepny>();
+    USLUGI_ZESTAWIENIA().importZQ = std::make_shared<ImportZQBezFirmy>();
     ser = std::make_unique<Serializator>(otoczenie());
   }
   // The form of `kod` without its launcher, as a form whose window is not built yet.

@@ -5,6 +5,7 @@
 
 #include <csignal>
 
+#include "platform/core/Hak.h"
 #include "lib/setfile/PlikZestawu.h"
 #include "lib/setfile/QVBinEksport.h"
 #include "tests/forms/serializator/SerializatorFixture.h"
@@ -412,7 +413,7 @@ TEST_F(SerializatorTest, NazwyProponowane) {
 }
 
 // The form opened after loading a set: the taxpayer's first main return in the fixed order,
-// PIT-36L when none is flagged; a launcher that is not there says the form is not available.
+// PIT-36L when none is flagged; a launcher that is not there is an internal fault.
 TEST_F(SerializatorTest, OtworzFormularzePierwszyZwrot) {
   auto& z = nowyZestaw();
   z.lPit37[1] = false;
@@ -423,9 +424,7 @@ TEST_F(SerializatorTest, OtworzFormularzePierwszyZwrot) {
   ser->otworzFormularze();
   EXPECT_EQ(n_.uruchomione, (std::vector<std::string>{"PIT28(0)", "PIT36L(0)"}));
   BezUruchomienia("PIT36L");
-  ser->otworzFormularze();
-  EXPECT_EQ(powiadomienia(),
-            (std::vector<std::string>{"Formularz PIT-36L nie jest jeszcze dostępny w tej wersji programu."}));
+  EXPECT_THROW(ser->otworzFormularze(), BladWewnetrzny);
 }
 
 TEST_F(SerializatorTest, PrzelacznikiPytajaPrzedZmiana) {

@@ -3,6 +3,7 @@
 
 #include <fstream>
 
+#include "platform/core/Hak.h"
 #include "platform/core/Diagnostyka.h"
 #include "tests/forms/set/ModulyTestowe.h"
 
@@ -103,7 +104,7 @@ TEST_F(ZestawDruk, JednaOsobaZPit37) {
                                                "otwórz PIT37 0"}));
 }
 
-// A form that cannot be opened yet takes no page of the job (never the form left on screen)
+// A form whose window does not open takes no page of the job (never the form left on screen)
 // and is said once.
 TEST_F(ZestawDruk, FormularzBezModuluNieBierzeStronyZEkranu) {
   FormularzZestawienie z;
@@ -117,7 +118,7 @@ TEST_F(ZestawDruk, FormularzBezModuluNieBierzeStronyZEkranu) {
   z.DrukujWszystkieFormularze();
   EXPECT_EQ(Formularze(), (std::vector<std::string>{"PIT37 1", "otwórz PIT37 0"}));
   ASSERT_EQ(komunikaty->wpisy().size(), 1u);
-  EXPECT_EQ(komunikaty->wpisy()[0].tekst, "Formularz PIT-38 nie jest jeszcze dostępny w tej wersji programu.");
+  EXPECT_EQ(komunikaty->wpisy()[0].tekst, "Formularza PIT-38 nie udało się otworzyć, więc nie został wydrukowany.");
 }
 
 TEST_F(ZestawDruk, KolejnoscZestawuWspolnegoIOsobnego) {
@@ -187,9 +188,9 @@ TEST_F(ZestawDruk, AnulowanieIZestawNiezainicjalizowany) {
   EXPECT_EQ(d.wpisy, (std::vector<std::string>{"nazwa Zestaw", "przekaż ekran", "odśwież ekran", "Rozpocznij 1",
                                                "otwórz PIT37 0"}));
 
+  // The print's service is installed at start-up; without it the print is an internal fault.
   USLUGI_ZESTAWIENIA().drukowanie.reset();
-  z.DrukujWszystkieFormularze();
-  EXPECT_EQ(komunikaty->wpisy().back().rodzaj, KomunikatyNagrywane::Rodzaj::Niepowodzenie);
+  EXPECT_THROW(z.DrukujWszystkieFormularze(), BladWewnetrzny);
 }
 
 TEST_F(ZestawDruk, TrybPDFNieZadajePytan) {

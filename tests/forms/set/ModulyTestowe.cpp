@@ -34,6 +34,8 @@ void ZarejestrujModulTestowy(const std::string& kod) {
                                                }};
       // PIT/O's child relief as its copy holds it, the way the set reads it.
       if (kod == "PITO") m.oferta = OfertaPitOZastepcza();
+      // No window here: opening the form shows nothing and says it did not open.
+      m.Uruchom = [](const std::vector<int>&) { return false; };
       RejestrModulow::Instancja().Zarejestruj(std::move(m));
 }
 
@@ -51,7 +53,7 @@ void ZarejestrujModulyTestowe() {
 void UstawUruchamianieTestowe(std::function<bool(std::string_view kod, int kto)> uruchom) {
   for (const char* kod : {"PIT36", "PIT37", "PIT36L", "PIT28"}) {
     ModulFormularza m = *RejestrModulow::Instancja().Znajdz(kod);
-    m.Uruchom = nullptr;
+    m.Uruchom = [](const std::vector<int>&) { return false; };
     if (uruchom)
       m.Uruchom = [uruchom, kod](const std::vector<int>& a) { return uruchom(kod, a.empty() ? 0 : a[0]); };
     RejestrModulow::Instancja().Wyrejestruj(kod);

@@ -198,7 +198,7 @@ TEST_F(ZestawZawartosc, Wersja25ZRoku2024BezProgramu) {
   EXPECT_TRUE(ok);
   EXPECT_TRUE(w->lWczytanyZStarszychLat);
   EXPECT_EQ(w->cInfoImportowania,
-            "Wczytano zestawienie z wcześniejszych lat, zostały wczytanie jedynie dane osobowe.");
+            "Wczytano zestawienie z wcześniejszych lat, zostały wczytane jedynie dane osobowe.");
   EXPECT_EQ(w->cRok, "2025");
   EXPECT_EQ(w->cZQUID, "ABC");
   EXPECT_EQ(w->DaneOsobowe(2, DanaOsoby::Nazwisko), "Nowak");
@@ -215,6 +215,10 @@ TEST_F(ZestawZawartosc, Wersja26ZRoku2024ZachowujeTresc) {
   auto w = wczytaj(t, (katalog / "a.pit").string());
   EXPECT_TRUE(w->lWczytanyZStarszychLat);
   EXPECT_EQ(w->ZnajdzFormularz(1, std::string("PIT37"))->Pole(7), "1234.56");
+  // The notice names what was kept: the amounts too, not only the personal data.
+  EXPECT_EQ(w->cInfoImportowania,
+            "Wczytano zestawienie z wcześniejszych lat: wczytano dane osobowe oraz kwoty formularzy, które należy "
+            "sprawdzić, bo dotyczą innego roku podatkowego.");
   t[2] = Wartosc("");
   w = wczytaj(t);
   EXPECT_TRUE(w->lWczytanyZStarszychLat);

@@ -1,6 +1,7 @@
 // The names of a form and the creation of its e-declaration.
 #include <gtest/gtest.h>
 
+#include "platform/core/Hak.h"
 #include "FormularzTestowy.h"
 #include "forms/engine/dane/EDeklaracjaFormularza.h"
 #include "forms/engine/dane/ModulyFormularzy.h"
@@ -108,12 +109,17 @@ TEST_F(EDeklaracje, BrakKlasyAlboNiezbudowanaWarstwa) {
   ASSERT_EQ(s.komunikaty->wpisy().size(), 1u);
   EXPECT_EQ(s.komunikaty->wpisy()[0].tekst, "Brak e-deklaracji dla PIT40");
 
-  // A class the e-declaration layer has not registered yet: the user is told plainly.
+  // A form whose row registers no e-declaration: said as for any form without one.
   s.komunikaty->wyczysc();
   FormularzDane& pit38 = s.zestawienie.Dodaj(1, "PIT38");
   EXPECT_EQ(pit38.StworzEDeklaracje(), nullptr);
   ASSERT_EQ(s.komunikaty->wpisy().size(), 1u);
-  EXPECT_EQ(s.komunikaty->wpisy()[0].tekst, "E-deklaracja Pit-38 nie jest jeszcze dostępna w tej wersji programu.");
+  EXPECT_EQ(s.komunikaty->wpisy()[0].tekst, "Brak e-deklaracji dla PIT38");
+  // A form of the program with no row at all: an internal fault.
+  const ModulFormularza wiersz = *RejestrModulow::Instancja().Znajdz("PIT38");
+  RejestrModulow::Instancja().Wyrejestruj("PIT38");
+  EXPECT_THROW(pit38.StworzEDeklaracje(), BladWewnetrzny);
+  RejestrModulow::Instancja().Zarejestruj(ModulFormularza(wiersz));
 }
 
 }  // namespace
