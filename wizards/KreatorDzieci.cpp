@@ -5,6 +5,7 @@
 #include "forms/attachments/pito/oblicz/PozycjePitO.h"
 #include "forms/engine/dane/FormularzDane.h"
 #include "forms/set/FormularzZestawienie.h"
+#include "forms/sections/dane/UlgaNaJednoDziecko.h"
 #include "platform/core/Tekst.h"
 #include "platform/ui/Komunikaty.h"
 
@@ -121,6 +122,12 @@ void KreatorDzieci::Koniec() {
     k.dodajLinie(
         "   56 000 zł w przypadku podatnika niepozostającego w związku małżeńskim, w tym również przez część roku");
     k.dodajLinie("Prosimy o weryfikację czy powyższe warunki zostały spełnione");
+    // The set applies the limit itself where it holds the income: the page names both.
+    if (!wiersze.front().w.orzeczenie)
+      if (const auto uwaga = UwagaODochodziePonadLimitJednegoDziecka(*o_.zestaw())) {
+        k.dodajLinie("");
+        k.dodajLinie(*uwaga);
+      }
   }
   const bool niekompletne = std::any_of(wiersze.begin(), wiersze.end(), [](const DzieckoKreatora& d) {
     const bool data = d.dataUrodzenia && d.dataUrodzenia->DDMMRRRR().size() >= 8;

@@ -107,6 +107,8 @@ TEST_F(KreatorDzieciTest, JednoDzieckoUwagaODochodach) {
     const char* ulga;
   } przypadki[] = {
       {"56000.00", false, false, "1112.04"},
+      {"168773.50", false, true, "0.00"},
+      {"168773.50", true, false, "1112.04"},
   };
   for (const auto& p : przypadki) {
     SCOPED_TRACE(std::string(p.dochod) + (p.orzeczenie ? " z orzeczeniem" : ""));
