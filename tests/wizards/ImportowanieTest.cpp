@@ -286,6 +286,32 @@ TEST_F(ImportowanieTest, KsiegaDoPit36) {
   EXPECT_EQ(b->WNOgr(8), Liczba::z("1000"));
 }
 
+// What only the writing finds is said once "Zakończ" has imported: a relief amount the user
+// had entered in PIT-36 75, replaced under "Nadpisz" by the book's 10 000.
+TEST_F(ImportowanieTest, ZastapionaKwotaPowiedzianaPoZakonczeniu) {
+  Zestaw(1);
+  z->lPit28[1] = false;
+  z->lPit36[1] = true;
+  Utworz();
+  Wiersz w = Wspolnik("Nowak", "Ewa", "70050312345");
+  w["ULGA_POW"] = Wartosc(true);
+  FirmaKsiegowa("Alfa", {}, {w});
+  FormularzDane& pit36 = *z->ZnajdzFormularz(1, std::string("PIT36"));
+  Wpisz(pit36, 75, "1000");
+  auto k = Start(PlikProgramu());
+  ASSERT_TRUE(k->Dalej());
+  ASSERT_TRUE(k->Dalej());
+  ASSERT_EQ(k->oKrok().id(), "ImportowanieZakonczone") << testing::PrintToString(k->aPrzyczyna());
+  EXPECT_EQ(pit36.WNOgr(75), Liczba::z("1000"));
+  const std::size_t przed = komunikaty->wpisy().size();
+  ASSERT_TRUE(k->Dalej());
+  EXPECT_TRUE(k->zamkniety());
+  EXPECT_EQ(pit36.WNOgr(75), Liczba::z("10000"));
+  ASSERT_EQ(komunikaty->wpisy().size(), przed + 1);
+  EXPECT_EQ(komunikaty->wpisy().back().tekst,
+            "Kwota przychodu zwolnionego w poz. 75 (1000.00 zł) została zastąpiona kwotą z księgi: 10000.00 zł.");
+}
+
 // A person holding PIT-36 and PIT-36L chooses the target; the book import's own refusal comes
 // on the failure page.
 TEST_F(ImportowanieTest, WyborZeznaniaDlaKsiegi) {
