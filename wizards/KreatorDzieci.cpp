@@ -99,15 +99,10 @@ void KreatorDzieci::Koniec() {
   if (wiersze.empty()) {
     k.dodajLinie("Po naciśnięciu przycisku „Zakończ” dane dzieci zostaną usunięte z zestawienia.");
   } else {
-    k.dodajLinie("Po naciśnięciu przycisku „Zakończ” do zestawienia zostaną wpisane dane dzieci (" +
-                 std::to_string(wiersze.size()) + "):");
-    for (const DzieckoKreatora& d : wiersze) {
-      const std::string imieINazwisko = std::string(Obetnij(d.w.imie)) + " " + std::string(Obetnij(d.w.nazwisko));
-      std::string opis = "   " + std::string(Obetnij(imieINazwisko));
-      const std::string pesel(Obetnij(d.w.pesel));
-      if (!pesel.empty()) opis += ", PESEL " + pesel;
-      k.dodajLinie(opis);
-    }
+    // The count only: the children themselves were on the page before, and a long list would
+    // not fit the window.
+    k.dodajLinie("Po naciśnięciu przycisku „Zakończ” do zestawienia zostaną wpisane dane dzieci (liczba dzieci: " +
+                 std::to_string(wiersze.size()) + ").");
     for (const FormularzDane* r : zwroty)
       k.dodajLinie("Dzieci zostaną wpisane do załącznika PIT/O formularza: " + r->PobierzNazweDeklaracjiPrzyjazna() + ".");
   }
@@ -125,8 +120,11 @@ void KreatorDzieci::Koniec() {
     // The set applies the limit itself where it holds the income: the page names both.
     if (!wiersze.front().w.orzeczenie)
       if (const auto uwaga = UwagaODochodziePonadLimitJednegoDziecka(*o_.zestaw())) {
+        // In two lines, as the page's other lines are, to fit the window.
         k.dodajLinie("");
-        k.dodajLinie(*uwaga);
+        const std::size_t podzial = uwaga->find(" więc ");
+        k.dodajLinie(uwaga->substr(0, podzial));
+        if (podzial != std::string::npos) k.dodajLinie(uwaga->substr(podzial + 1));
       }
   }
   const bool niekompletne = std::any_of(wiersze.begin(), wiersze.end(), [](const DzieckoKreatora& d) {

@@ -66,8 +66,7 @@ TEST_F(KreatorDzieciTest, DwojeDzieciNaNowymPitO) {
   ASSERT_TRUE(k.Dalej());
   EXPECT_EQ(k.oKrok().linie(),
             (std::vector<std::string>{
-                "Po naciśnięciu przycisku „Zakończ” do zestawienia zostaną wpisane dane dzieci (2):",
-                "   Ala Nowak, PESEL 19250512345", "   Ola Nowak",
+                "Po naciśnięciu przycisku „Zakończ” do zestawienia zostaną wpisane dane dzieci (liczba dzieci: 2).",
                 "Dzieci zostaną wpisane do załącznika PIT/O formularza: " + Glowny().PobierzNazweDeklaracjiPrzyjazna() +
                     "."}));
   EXPECT_FALSE(k.moznaWstecz());
@@ -97,9 +96,9 @@ TEST_F(KreatorDzieciTest, DwojeDzieciNaNowymPitO) {
 // limit, names the income and the limit; the set then gives the child relief 0. A child with a
 // disability certificate has no limit.
 TEST_F(KreatorDzieciTest, JednoDzieckoUwagaODochodach) {
-  const std::string ponad =
-      "Twój dochód pomniejszony o składki na ubezpieczenia społeczne wynosi 168 773.50 zł i przekracza 56 000 zł, "
-      "więc odliczenie z tytułu wychowywania jednego dziecka nie przysługuje i wynosi 0 zł.";
+  const std::vector<std::string> ponad{
+      "Twój dochód pomniejszony o składki na ubezpieczenia społeczne wynosi 168 773.50 zł i przekracza 56 000 zł,",
+      "więc odliczenie z tytułu wychowywania jednego dziecka nie przysługuje i wynosi 0 zł."};
   const struct {
     const char* dochod;
     bool orzeczenie;
@@ -123,12 +122,12 @@ TEST_F(KreatorDzieciTest, JednoDzieckoUwagaODochodach) {
     k.przegladarka()->zaznaczono(1, 6, p.orzeczenie);
     ASSERT_TRUE(k.Dalej());
     const auto& l = k.oKrok().linie();
-    ASSERT_EQ(l.size(), p.uwaga ? 13u : 11u);
-    EXPECT_EQ(l[3], "");
-    EXPECT_EQ(l[7], "                         (łączne dochody podatnika i jego małżonka),");
-    EXPECT_EQ(l[9], "   56 000 zł w przypadku podatnika niepozostającego w związku małżeńskim, w tym również przez część roku");
-    EXPECT_EQ(l[10], "Prosimy o weryfikację czy powyższe warunki zostały spełnione");
-    if (p.uwaga) EXPECT_EQ(l[12], ponad);
+    ASSERT_EQ(l.size(), p.uwaga ? 13u : 10u);
+    EXPECT_EQ(l[2], "");
+    EXPECT_EQ(l[6], "                         (łączne dochody podatnika i jego małżonka),");
+    EXPECT_EQ(l[8], "   56 000 zł w przypadku podatnika niepozostającego w związku małżeńskim, w tym również przez część roku");
+    EXPECT_EQ(l[9], "Prosimy o weryfikację czy powyższe warunki zostały spełnione");
+    if (p.uwaga) EXPECT_EQ(std::vector<std::string>(l.begin() + 11, l.end()), ponad);
     ASSERT_TRUE(k.Dalej());
     // The copy that was there is used; none is added.
     EXPECT_EQ(kopie().size(), 1u);
