@@ -311,6 +311,11 @@ std::optional<std::string> importujKPIRWg(FormularzZestawienie& z, const DaneFir
     zdrowotneWKosztach[g < grupy.size() ? g : 0] += w.zdrowotne[m - 1];
   }
 
+  if (a.tylkoSprawdz) {
+    if (wynik) wynik->uwagi.insert(wynik->uwagi.end(), braki.begin(), braki.end());
+    return std::nullopt;
+  }
+
   // ---- from here on the set is written.
   WpiszDaneWspolnika(z, osoba, *tw, rekord);
   tw.reset();

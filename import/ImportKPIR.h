@@ -25,6 +25,9 @@ struct ImportKPIR {
   int pit = 0;                // 0 PIT-36, 1 PIT-36L
   std::optional<std::string> trybZaliczek{};  // the book amounts and the advances; missing: "Nadpisz"
   std::optional<std::string> trybSkladek{};   // the contributions; missing: "Nadpisz"
+  // Reads and checks everything that can fail and gives the notices of data the company's
+  // files lack, writing nothing: what the wizard's last page says before "Zakończ".
+  bool tylkoSprawdz = false;
 };
 
 // What the import did: the PIT/B copy it filled last (0 when none), and what the user should

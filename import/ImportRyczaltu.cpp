@@ -275,6 +275,11 @@ std::optional<std::string> importujRyczaltWg(FormularzZestawienie& z, const Dane
   zdrowotne = ZAOKRAGLIJWDOL(zdrowotne / Liczba(2), 2);
   if (zdrowotne.znak() < 0) zdrowotne = Liczba();
 
+  if (a.tylkoSprawdz) {
+    if (uwagi) uwagi->insert(uwagi->end(), braki.begin(), braki.end());
+    return std::nullopt;
+  }
+
   WpiszDaneWspolnika(z, osoba, *wspolnik, rekord);
   wspolnik.reset();
 

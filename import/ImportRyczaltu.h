@@ -38,6 +38,9 @@ struct ImportRyczaltu {
   bool tylkoNajemPrywatny = false;  // the register is kept for private rental only: no contributions
   std::optional<std::string> trybZaliczek{};  // missing: "Nadpisz"
   std::optional<std::string> trybSkladek{};   // missing: "Nadpisz"
+  // Reads and checks everything that can fail and gives the notices of data the company's
+  // files lack, writing nothing: what the wizard's last page says before "Zakończ".
+  bool tylkoSprawdz = false;
 };
 
 // Imports into the set; the company `firma` must be current (UstawFirmeBiezaca). Returns the

@@ -1,10 +1,12 @@
 #include "wizards/Importowanie.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "forms/set/FormularzZestawienie.h"
 #include "import/ImportRyczaltu.h"
 #include "platform/tables/ObszaryRobocze.h"
+#include "platform/ui/Komunikaty.h"
 #include "wizards/PolaKreatora.h"
 
 namespace qv {
@@ -203,8 +205,6 @@ void Importowanie::wybierzSposobWprowadzaniaZaliczek() {
 }
 
 void Importowanie::importuj() {
-  o_.kreatory.zakonczFormularzJesliOtwarty();
-  if (o_.wyzerujHakiFormularza) o_.wyzerujHakiFormularza();
   if (lRyczalt_)
     importujRyczalt();
   else
@@ -253,38 +253,47 @@ void Importowanie::wybierzPitKPIRokresl(const OdpowiedzKroku& v) {
   importujKPIR();
 }
 
-void Importowanie::importujRyczalt() {
-  // After the book the notices of both imports are shown together.
-  if (!(lRyczaltNaPotrzebyNajmuPrywatnego_ && nPit_)) aUwagi_.clear();
-  FormularzZestawienie* z = zestaw();
-  if (!z) return niepowodzenie({"Brak otwartego zestawienia."});
-  import::ImportRyczaltu a;
-  a.kto = nKto_.value_or(0);
-  a.rekordWspolnika = nWspolnik_;
-  a.tylkoNajemPrywatny = lRyczaltNaPotrzebyNajmuPrywatnego_;
-  a.trybZaliczek = nSposobWprowadzaniaZaliczek_;
-  a.trybSkladek = nSposobWprowadzaniaZUSUbZdr_;
-  if (auto blad = firma_.importujRyczaltWg(*z, a, &nNrZalacznika_, &aUwagi_)) return niepowodzenie({*blad});
+void Importowanie::importujRyczalt() { sprawdzImport(); }
+
+void Importowanie::importujKPIR() { sprawdzImport(); }
+
+void Importowanie::sprawdzImport() {
+  if (auto blad = wykonajImport(true)) return niepowodzenie({*blad});
   importowanieZakonczone();
 }
 
-void Importowanie::importujKPIR() {
+std::optional<std::string> Importowanie::wykonajImport(bool tylkoSprawdz) {
   aUwagi_.clear();
   FormularzZestawienie* z = zestaw();
-  if (!z) return niepowodzenie({"Brak otwartego zestawienia."});
-  import::ImportKPIR a;
-  a.kto = nKto_.value_or(0);
-  a.rekordWspolnika = nWspolnik_;
-  a.pit = nPit_.value_or(0);
-  a.trybZaliczek = nSposobWprowadzaniaZaliczek_;
-  a.trybSkladek = nSposobWprowadzaniaZUSUbZdr_;
-  import::WynikImportuKPIR wynik;
-  if (auto blad = firma_.importujKPIRWg(*z, a, &wynik)) return niepowodzenie({*blad});
-  nNrZalacznika_ = wynik.nrZalacznika;
-  aUwagi_.insert(aUwagi_.end(), wynik.uwagi.begin(), wynik.uwagi.end());
-  // The private-rental register goes into PIT-28 after the book.
-  if (lRyczaltNaPotrzebyNajmuPrywatnego_) return importujRyczalt();
-  importowanieZakonczone();
+  if (!z) return "Brak otwartego zestawienia.";
+  int nr = 0;
+  if (!przypadekRyczaltu()) {
+    import::ImportKPIR a;
+    a.kto = nKto_.value_or(0);
+    a.rekordWspolnika = nWspolnik_;
+    a.pit = nPit_.value_or(0);
+    a.trybZaliczek = nSposobWprowadzaniaZaliczek_;
+    a.trybSkladek = nSposobWprowadzaniaZUSUbZdr_;
+    a.tylkoSprawdz = tylkoSprawdz;
+    import::WynikImportuKPIR wynik;
+    if (auto blad = firma_.importujKPIRWg(*z, a, &wynik)) return blad;
+    nr = wynik.nrZalacznika;
+    aUwagi_.insert(aUwagi_.end(), wynik.uwagi.begin(), wynik.uwagi.end());
+  }
+  // The private-rental register goes into PIT-28 after the book; both are checked before
+  // either is written.
+  if (przypadekRyczaltu() || lRyczaltNaPotrzebyNajmuPrywatnego_) {
+    import::ImportRyczaltu a;
+    a.kto = nKto_.value_or(0);
+    a.rekordWspolnika = nWspolnik_;
+    a.tylkoNajemPrywatny = lRyczaltNaPotrzebyNajmuPrywatnego_;
+    a.trybZaliczek = nSposobWprowadzaniaZaliczek_;
+    a.trybSkladek = nSposobWprowadzaniaZUSUbZdr_;
+    a.tylkoSprawdz = tylkoSprawdz;
+    if (auto blad = firma_.importujRyczaltWg(*z, a, &nr, &aUwagi_)) return blad;
+  }
+  if (!tylkoSprawdz) nNrZalacznika_ = nr;
+  return std::nullopt;
 }
 
 void Importowanie::importowanieZakonczone() {
@@ -294,16 +303,16 @@ void Importowanie::importowanieZakonczone() {
   KrokKreatora& k = oKrok();
   k.ustawID("ImportowanieZakonczone");
   k.ustawObecny([this] { importowanieZakonczone(); });
-  k.dodajLinie("Importowanie danych zostało zakończone!");
+  // The page says what "Zakończ" will import; the set changes only then, so "Anuluj" here
+  // leaves it as it was.
+  k.dodajLinie("Po naciśnięciu przycisku „Zakończ” dane zostaną zaimportowane");
   std::string linia;
   if (przypadekRyczaltu())
-    linia = sklada == 2 ? "Dane zostały zaimportowane do formularza PIT-28 i do danych osobowych "
-                        : "Dane zostały zaimportowane do formularza PIT-28 ";
+    linia = sklada == 2 ? "do formularza PIT-28 i do danych osobowych " : "do formularza PIT-28 ";
   else if (*nPit_ == 0)
-    linia = sklada == 2 ? "Dane zostały zaimportowane do formularza PIT-36 do danych "
-                        : "Dane zostały zaimportowane do formularza PIT-36 ";
+    linia = sklada == 2 ? "do formularza PIT-36 do danych " : "do formularza PIT-36 ";
   else
-    linia = "Dane zostały zaimportowane do formularza PIT-36L ";
+    linia = "do formularza PIT-36L ";
   k.dodajLinie(linia + osoba + ".");
   k.dodajLinie("");
   k.dodajLinie("Nie wszystkie informacje mogą zostać uzupełnione automatycznie.");
@@ -316,7 +325,19 @@ void Importowanie::importowanieZakonczone() {
   k.ustawKoniec();
   k.utworz();
   k.ustawDalej([this](const OdpowiedzKroku&) {
+    // The open form is closed first, so that what it holds is in the set the import fills.
+    o_.kreatory.zakonczFormularzJesliOtwarty();
+    if (o_.wyzerujHakiFormularza) o_.wyzerujHakiFormularza();
+    const std::vector<std::string> zapowiedziane = aUwagi_;
+    // The files may have changed since the check: a refusal now still leaves the set as it was.
+    if (auto blad = wykonajImport(false)) return niepowodzenie({*blad});
+    // What only the writing finds (an amount the user had entered, replaced) is said now.
+    std::string nowe;
+    for (const auto& u : aUwagi_)
+      if (std::find(zapowiedziane.begin(), zapowiedziane.end(), u) == zapowiedziane.end())
+        nowe += (nowe.empty() ? "" : "\r\n") + u;
     destroy();
+    if (!nowe.empty()) POWIADOMIENIE(nowe);
     wyswietlPoImportowaniu();
   });
 }

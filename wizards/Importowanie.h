@@ -1,8 +1,9 @@
 #pragma once
 // The import wizard from the accounting product: the product's program file, the company, the
-// person, the partner and the entry modes of contributions and advances, then the open form
-// closed, the target return, the import, and the end or failure page; finishing the end page
-// opens the filled return. Each page is built by its own operation (registered as its rebuild
+// person, the partner and the entry modes of contributions and advances, then the target
+// return, the import checked, and the last page saying what will be imported (or the failure
+// page); only finishing the last page closes the open form, imports and opens the filled
+// return. Each page is built by its own operation (registered as its rebuild
 // action); the decisions between pages build none and go on directly.
 
 #include <optional>
@@ -63,6 +64,11 @@ class Importowanie : public Kreator {
  private:
   FormularzZestawienie* zestaw() const { return o_.kreatory.zestaw(); }
   void niepowodzenie(std::vector<std::string> przyczyny);
+  // The import checked (everything that can fail read, nothing written), then its last page.
+  void sprawdzImport();
+  // The book and/or the lump-sum register into the set; only checked when `tylkoSprawdz`.
+  // The reason when nothing was imported.
+  std::optional<std::string> wykonajImport(bool tylkoSprawdz);
   // A drop-down of the entry modes with "Nadpisz" chosen, as the page's answer.
   void stronaSposobu(const char* id, const char* linia, void (Importowanie::*obecny)(),
                      std::function<void(const std::string&)> dalej);

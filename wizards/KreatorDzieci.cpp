@@ -5,7 +5,9 @@
 #include "forms/attachments/pito/oblicz/PozycjePitO.h"
 #include "forms/engine/dane/FormularzDane.h"
 #include "forms/set/FormularzZestawienie.h"
+#include "forms/sections/dane/UlgaNaJednoDziecko.h"
 #include "platform/core/Tekst.h"
+#include "platform/ui/Komunikaty.h"
 
 namespace qv {
 
@@ -72,18 +74,39 @@ void KreatorDzieci::DaneDzieci() {
 }
 
 void KreatorDzieci::Koniec() {
-  std::vector<std::string> uwagi;
-  FormularzDane* pitO = nullptr;
-  bool sukces = false;
   auto& k = oKrok();
   k.ustawID("Koniec");
   k.ustawObecny([this] { Koniec(); });
   k.ustawKoniec();
-  if (o_.zestaw()) sukces = Zapisz(uwagi, pitO);
-  k.dodajLinie(sukces ? "Pomyślnie wpisano dane dzieci do zestawienia."
-                      : "Nie udało się wprowadzić danych dzieci do zestawienia.");
-  const std::string glowny = pitO && pitO->cZalacznikDo ? *pitO->cZalacznikDo : std::string();
-  if (sukces && aDzieci_.size() == 1 && glowny != "PIT28" && glowny != "PIT36L") {
+  // The page says what "Zakończ" will write; the set changes only then, so "Anuluj" here
+  // leaves it as it was.
+  const std::vector<DzieckoKreatora> wiersze = siatka_ ? siatka_->wiersze() : std::vector<DzieckoKreatora>{};
+  std::vector<FormularzDane*> zwroty;
+  const bool mozna = o_.zestaw() && MoznaZapisac(wiersze, zwroty);
+  if (!mozna) {
+    k.dodajLinie("Nie udało się wprowadzić danych dzieci do zestawienia.");
+    k.utworz();
+    k.ustawDalej([this](const OdpowiedzKroku&) { destroy(); });
+    return;
+  }
+  bool bezUlgi = false;
+  std::string kodBezUlgi;
+  for (const FormularzDane* r : zwroty)
+    if (r->cFormularz == "PIT28" || r->cFormularz == "PIT36L") {
+      bezUlgi = true;
+      kodBezUlgi = r->cFormularz;
+    }
+  if (wiersze.empty()) {
+    k.dodajLinie("Po naciśnięciu przycisku „Zakończ” dane dzieci zostaną usunięte z zestawienia.");
+  } else {
+    // The count only: the children themselves were on the page before, and a long list would
+    // not fit the window.
+    k.dodajLinie("Po naciśnięciu przycisku „Zakończ” do zestawienia zostaną wpisane dane dzieci (liczba dzieci: " +
+                 std::to_string(wiersze.size()) + ").");
+    for (const FormularzDane* r : zwroty)
+      k.dodajLinie("Dzieci zostaną wpisane do załącznika PIT/O formularza: " + r->PobierzNazweDeklaracjiPrzyjazna() + ".");
+  }
+  if (wiersze.size() == 1 && !bezUlgi) {
     k.dodajLinie("");
     k.dodajLinie(
         "Zwracamy uwagę, że w przypadku wychowywania jednego dziecka, prawo do ulgi za 2025 r. przysługuje,");
@@ -94,14 +117,60 @@ void KreatorDzieci::Koniec() {
     k.dodajLinie(
         "   56 000 zł w przypadku podatnika niepozostającego w związku małżeńskim, w tym również przez część roku");
     k.dodajLinie("Prosimy o weryfikację czy powyższe warunki zostały spełnione");
+    // The set applies the limit itself where it holds the income: the page names both.
+    if (!wiersze.front().w.orzeczenie)
+      if (const auto uwaga = UwagaODochodziePonadLimitJednegoDziecka(*o_.zestaw())) {
+        // In two lines, as the page's other lines are, to fit the window.
+        k.dodajLinie("");
+        const std::size_t podzial = uwaga->find(" więc ");
+        k.dodajLinie(uwaga->substr(0, podzial));
+        if (podzial != std::string::npos) k.dodajLinie(uwaga->substr(podzial + 1));
+      }
   }
-  if (!uwagi.empty()) {
+  const bool niekompletne = std::any_of(wiersze.begin(), wiersze.end(), [](const DzieckoKreatora& d) {
+    const bool data = d.dataUrodzenia && d.dataUrodzenia->DDMMRRRR().size() >= 8;
+    return std::string(Obetnij(d.w.pesel)).empty() &&
+           (std::string(Obetnij(d.w.imie)).empty() || std::string(Obetnij(d.w.nazwisko)).empty() || !data);
+  });
+  if (niekompletne) {
     k.dodajLinie("");
-    for (auto& u : uwagi) k.dodajLinie(u);
+    k.dodajLinie("Dane dotyczące dzieci są niekompletne.");
+    k.dodajLinie("Dla każdego dziecka konieczne jest wpisanie numeru PESEL lub imienia, nazwiska i daty urodzenia.");
+    k.dodajLinie("W innym przypadku nie jest możliwe uzyskanie odliczenia.");
+  }
+  if (bezUlgi) {
+    k.dodajLinie("");
+    k.dodajLinie(std::string("Proszę pamiętać że dla ") + (kodBezUlgi == "PIT28" ? "PIT-28" : "PIT-36L") +
+                 " nie można zastosować ulgi na dzieci");
+    k.dodajLinie("Dane dzieci wprowadzamy jedynie w celu udzielenia informacji o dzieciach uprawnionych");
+    k.dodajLinie("do ulgi dla rodzin 4+");
   }
   k.utworz();
-  if (sukces) wylaczPierwszyPrzycisk();
-  k.ustawDalej([this](const OdpowiedzKroku&) { destroy(); });
+  wylaczPierwszyPrzycisk();
+  k.ustawDalej([this](const OdpowiedzKroku&) {
+    if (o_.zestaw() && !Zapisz()) POWIADOMIENIE("Nie udało się wprowadzić danych dzieci do zestawienia.");
+    destroy();
+  });
+}
+
+bool KreatorDzieci::MoznaZapisac(const std::vector<DzieckoKreatora>& wiersze, std::vector<FormularzDane*>& zwroty) {
+  const FormularzZestawienie& z = *o_.zestaw();
+  const bool osobno = z.nSklada() == 3;
+  NaOsobe<bool> miesiace;
+  for (const DzieckoKreatora& d : wiersze)
+    for (int o = 1; o <= 2; ++o)
+      if (std::find(d.w.miesiace[o].begin(), d.w.miesiace[o].end(), true) != d.w.miesiace[o].end()) miesiace[o] = true;
+  if (!osobno) miesiace[1] = miesiace[2] = true;
+  for (int i = 1; i <= (osobno ? 2 : 1); ++i) {
+    FormularzDane* r = WybranyFormularz(i);
+    // Children whose relief this person claims need a return whose PIT/O they stand on.
+    if (!r) {
+      if (!wiersze.empty() && miesiace[i]) return false;
+      continue;
+    }
+    if (!wiersze.empty() && miesiace[i]) zwroty.push_back(r);
+  }
+  return true;
 }
 
 void KreatorDzieci::WyczyscPitO(FormularzDane& kopia, int wiersz) {
@@ -111,12 +180,11 @@ void KreatorDzieci::WyczyscPitO(FormularzDane& kopia, int wiersz) {
   }
 }
 
-bool KreatorDzieci::Zapisz(std::vector<std::string>& uwagi, FormularzDane*& pitO) {
+bool KreatorDzieci::Zapisz() {
   FormularzZestawienie& z = *o_.zestaw();
   // What the set held, put back if the children cannot be placed on a PIT/O.
   const WierszeDzieci przed = z.aDzieci;
   std::vector<FormularzDane*> uzyte;
-  bool niekompletne = false;
   aDzieci_ = siatka_ ? siatka_->wiersze() : std::vector<DzieckoKreatora>{};
   const int n = static_cast<int>(aDzieci_.size());
   z.UstalLiczbeDzieci(n);
@@ -130,7 +198,6 @@ bool KreatorDzieci::Zapisz(std::vector<std::string>& uwagi, FormularzDane*& pitO
     s.pesel = std::string(Obetnij(w.w.pesel));
     const std::string data = w.dataUrodzenia ? w.dataUrodzenia->DDMMRRRR() : std::string();
     s.dataUrodzenia = data.size() < 8 ? std::string() : data;
-    if (s.pesel.empty() && (s.imie.empty() || s.nazwisko.empty() || s.dataUrodzenia.empty())) niekompletne = true;
     s.limit = w.w.limit;
     for (int o = 1; o <= 2; ++o) {
       s.miesiace[o] = w.w.miesiace[o];
@@ -145,7 +212,6 @@ bool KreatorDzieci::Zapisz(std::vector<std::string>& uwagi, FormularzDane*& pitO
   for (int i = 1; i <= (osobno ? 2 : 1); ++i) {
     // No children: no empty PIT/O is added, an existing one is emptied.
     FormularzDane* p = WybierzPitO(miesiace[i] && n > 0, i, 1);
-    pitO = p;
     if (!p) {
       // Children whose relief this person claims need a PIT/O to stand on.
       if (n > 0 && miesiace[i]) sukces = false;
@@ -177,21 +243,6 @@ bool KreatorDzieci::Zapisz(std::vector<std::string>& uwagi, FormularzDane*& pitO
     z.ObliczOdliczeniaDzieci();
     return false;
   }
-  if (niekompletne) {
-    if (!uwagi.empty()) uwagi.emplace_back();
-    uwagi.emplace_back("Dane dotyczące dzieci są niekompletne.");
-    uwagi.emplace_back("Dla każdego dziecka konieczne jest wpisanie numeru PESEL lub imienia, nazwiska i daty urodzenia.");
-    uwagi.emplace_back("W innym przypadku nie jest możliwe uzyskanie odliczenia.");
-  }
-  const std::string glowny = pitO && pitO->cZalacznikDo ? *pitO->cZalacznikDo : std::string();
-  for (const char* kod : {"PIT28", "PIT36L"})
-    if (glowny == kod) {
-      if (!uwagi.empty()) uwagi.emplace_back();
-      uwagi.emplace_back(std::string("Proszę pamiętać że dla ") + (glowny == "PIT28" ? "PIT-28" : "PIT-36L") +
-                         " nie można zastosować ulgi na dzieci");
-      uwagi.emplace_back("Dane dzieci wprowadzamy jedynie w celu udzielenia informacji o dzieciach uprawnionych");
-      uwagi.emplace_back("do ulgi dla rodzin 4+");
-    }
   OdswiezFormularz();
   return true;
 }

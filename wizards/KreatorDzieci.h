@@ -1,10 +1,10 @@
 #pragma once
 // The children wizard: to which return the child relief goes (per person when spouses file
-// separately), how many children, each child's data and relief in the children grid; at the
-// end the children go into the set's children list, the chosen return gets the PIT/O copies the
-// children need, those copies are emptied and recomputed (which writes the children into their
-// rows), and the outcome is reported with the notices on the income limit and on returns that
-// give no child relief.
+// separately), how many children, each child's data and relief in the children grid. The last
+// page says what will be written, with the notices on the income limit and on returns that
+// give no child relief; only "Zakończ" puts the children into the set's children list, gives
+// the chosen return the PIT/O copies the children need, empties those copies and recomputes
+// them (which writes the children into their rows).
 
 #include <memory>
 #include <string>
@@ -34,7 +34,9 @@ class KreatorDzieci : public KreatorOdliczeniePitO {
 
  private:
   void Przeczytaj();
-  bool Zapisz(std::vector<std::string>& uwagi, FormularzDane*& pitO);
+  // The returns whose PIT/O will carry the children; false when some child's relief has none.
+  bool MoznaZapisac(const std::vector<DzieckoKreatora>& wiersze, std::vector<FormularzDane*>& zwroty);
+  bool Zapisz();
   static void WyczyscPitO(FormularzDane& kopia, int wiersz = 1);
 
   std::vector<DzieckoKreatora> aDzieci_;

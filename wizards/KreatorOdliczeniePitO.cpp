@@ -116,16 +116,12 @@ FormularzDane* KreatorOdliczeniePitO::PitOZwrotu(FormularzDane& r, bool mozeDoda
   return p;
 }
 
-FormularzDane* KreatorOdliczeniePitO::WybierzPitO(bool mozeDodac, int lista, int nr) {
+FormularzDane* KreatorOdliczeniePitO::WybranyFormularz(int lista) {
   if (!o_.zestaw() || lista < 1 || lista > 2) return nullptr;
   UaktualnijListeFormularzy();
   const std::size_t k = static_cast<std::size_t>(lista - 1);
   const auto& l = wszystkie_[k];
-  if (l.size() == 1) {
-    FormularzDane& r = *l.front();
-    if (!zPitO_[k].empty()) return o_.zestaw()->ZnajdzFormularz(r.KtoSklada(), std::string("PITO"), nr, r.cFormularz);
-    return PitOZwrotu(r, mozeDodac, nr);
-  }
+  if (l.size() == 1) return l.front();
   const OdpowiedzKroku v =
       oKrok().dozor(lista == 1 ? "PitODoKtoregoFormularzaDlaPodatnika" : "PitODoKtoregoFormularzaDlaMalzonka");
   const auto* nazwa = std::get_if<std::string>(&v);
@@ -136,7 +132,16 @@ FormularzDane* KreatorOdliczeniePitO::WybierzPitO(bool mozeDodac, int lista, int
   if (it == nazwy.end()) return nullptr;
   const std::size_t x = static_cast<std::size_t>(it - nazwy.begin());
   if (x >= l.size()) return nullptr;
-  return PitOZwrotu(*l[x], mozeDodac, nr);
+  return l[x];
+}
+
+FormularzDane* KreatorOdliczeniePitO::WybierzPitO(bool mozeDodac, int lista, int nr) {
+  FormularzDane* r = WybranyFormularz(lista);
+  if (!r) return nullptr;
+  const std::size_t k = static_cast<std::size_t>(lista - 1);
+  if (wszystkie_[k].size() == 1 && !zPitO_[k].empty())
+    return o_.zestaw()->ZnajdzFormularz(r->KtoSklada(), std::string("PITO"), nr, r->cFormularz);
+  return PitOZwrotu(*r, mozeDodac, nr);
 }
 
 }  // namespace qv

@@ -33,6 +33,8 @@ class KreatorOdliczeniePitO : public KreatorF {
   virtual void MoznaOdliczyc() {}
   // The PIT/O copy `nr` of the return chosen in list `lista`; added when missing and allowed.
   FormularzDane* WybierzPitO(bool mozeDodac = false, int lista = 1, int nr = 1);
+  // The return chosen in list `lista` (the only one where the list holds one); nothing added.
+  FormularzDane* WybranyFormularz(int lista = 1);
   virtual bool CzyUwzgledniacPit28() const { return true; }
   virtual std::string NazwaOdliczeniaPrzyWyborzeFormularza() const { return "odliczenie"; }
 

@@ -70,13 +70,16 @@ TEST_F(ImportowanieTest, RyczaltJednejOsobyOdPierwszejStronyDoPit28) {
   ASSERT_EQ(k->oKrok().id(), "wybierzSposobWprowadzaniaZaliczek");
   Lista(*k).ustawDana("Pomiń");
   Wpisz(239, "7");
-  EXPECT_TRUE(zdarzenia.empty()) << "the form stays open until the import";
+  const auto przed = TrescZestawu();
   ASSERT_TRUE(k->Dalej());
 
+  // The last page says what will be imported; nothing is written and the form stays open
+  // until "Zakończ".
   ASSERT_EQ(k->oKrok().id(), "ImportowanieZakonczone") << testing::PrintToString(k->aPrzyczyna());
-  EXPECT_EQ(zdarzenia, (V{"zamknięty formularz", "usunięte zakładki", "haki"}));
+  EXPECT_TRUE(zdarzenia.empty());
+  EXPECT_EQ(TrescZestawu(), przed);
   EXPECT_EQ(k->oKrok().linie(),
-            (V{"Importowanie danych zostało zakończone!", "Dane zostały zaimportowane do formularza PIT-28 podatnika.", "",
+            (V{"Po naciśnięciu przycisku „Zakończ” dane zostaną zaimportowane", "do formularza PIT-28 podatnika.", "",
                "Nie wszystkie informacje mogą zostać uzupełnione automatycznie.",
                "Sprawdź poprawność wszystkich pól przed wysyłką e-deklaracji.", "",
                // The fixture's partner table has no health contribution fields: said, not
@@ -84,6 +87,9 @@ TEST_F(ImportowanieTest, RyczaltJednejOsobyOdPierwszejStronyDoPit28) {
                "Nie znaleziono składek na ubezpieczenie zdrowotne w tabeli WSPOLNIK.dbf (brak pól ZUS_ZD01 … "
                "ZUS_ZD12); przyjęto 0 zł."}));
   EXPECT_TRUE(k->oKrok().koniec());
+  ASSERT_TRUE(k->Dalej());
+  EXPECT_TRUE(k->zamkniety());
+  EXPECT_EQ(zdarzenia, (V{"zamknięty formularz", "usunięte zakładki", "haki", "uruchom PIT28 0"}));
   EXPECT_EQ(Pit28().WNOgr(34), Liczba::z("10000")) << "17 %";
   EXPECT_EQ(Pit28().WNOgr(26), Liczba::z("20000")) << "3 %";
   EXPECT_EQ(Pit28().WNOgr(98), Liczba::z("12000")) << "contributions overwritten";
@@ -91,11 +97,6 @@ TEST_F(ImportowanieTest, RyczaltJednejOsobyOdPierwszejStronyDoPit28) {
   EXPECT_EQ(Pit28().WNOgr(240), Liczba::z("0"));
   EXPECT_EQ(z->DaneOsobowe(1, DanaOsoby::Nazwisko), "Nowak");
   EXPECT_EQ(DaneHosta().katalogKorzenia, fs::path(program / "Biuro" / "Alfa")) << "the company stays current";
-
-  zdarzenia.clear();
-  ASSERT_TRUE(k->Dalej());
-  EXPECT_TRUE(k->zamkniety());
-  EXPECT_EQ(zdarzenia, (V{"uruchom PIT28 0"}));
 }
 
 // Whose return is filled, by the company's kind, the filing mode and the set's returns.
@@ -230,7 +231,7 @@ TEST_F(ImportowanieTest, NiepowodzeniaNicNieZmieniaja) {
                                    "Firma nie ma ustawionych stawek ryczałtu na rok 2025. Nie zaimportowano żadnych danych."}));
   EXPECT_EQ(TrescZestawu(), przed);
   ASSERT_TRUE(k->Dalej());
-  EXPECT_EQ(zdarzenia, (V{"zamknięty formularz", "usunięte zakładki", "haki"})) << "no form opened after a failure";
+  EXPECT_TRUE(zdarzenia.empty()) << "no form closed or opened after a refusal";
   // A rates table that cannot be read is no company without rates.
   ZAMKNIJWSZYSTKIE();
   ASSERT_TRUE(testy::UszkodzPole(alfa / "ROK.dbf", 1, "STAWKAR1", "8,5"));
@@ -252,23 +253,62 @@ TEST_F(ImportowanieTest, KsiegaDoPit36) {
   z->lPit36[1] = true;
   Utworz();
   FirmaKsiegowa("Alfa");
-  auto k = Start(PlikProgramu());
-  ASSERT_TRUE(k->Dalej());
-  ASSERT_TRUE(k->Dalej());
-  ASSERT_EQ(k->oKrok().id(), "ImportowanieZakonczone") << testing::PrintToString(k->aPrzyczyna());
-  EXPECT_EQ(k->nPit(), 0);
-  EXPECT_EQ(k->nNrZalacznika(), 1);
-  EXPECT_EQ(k->oKrok().linie()[1], "Dane zostały zaimportowane do formularza PIT-36 podatnika.");
-  const auto& linie = k->oKrok().linie();
-  EXPECT_NE(std::find(linie.begin(), linie.end(), "Sprawdź w szczególności pole 34 w formularzu PIT/B."), linie.end());
-  EXPECT_EQ(k->aUwagi().size(), 1u) << "the fixture's partner table has no health contribution fields";
-  EXPECT_EQ(linie.back(), k->aUwagi().back());
+  const auto przed = TrescZestawu();
+  // "Anuluj" on the last page leaves the set as it was; "Zakończ" imports.
+  for (bool zakoncz : {false, true}) {
+    auto k = Start(PlikProgramu());
+    ASSERT_TRUE(k->Dalej());
+    ASSERT_TRUE(k->Dalej());
+    ASSERT_EQ(k->oKrok().id(), "ImportowanieZakonczone") << testing::PrintToString(k->aPrzyczyna());
+    EXPECT_EQ(k->nPit(), 0);
+    EXPECT_EQ(k->oKrok().linie()[1],
+              "do formularza PIT-36 podatnika.");
+    const auto& linie = k->oKrok().linie();
+    EXPECT_NE(std::find(linie.begin(), linie.end(), "Sprawdź w szczególności pole 34 w formularzu PIT/B."), linie.end());
+    EXPECT_EQ(k->aUwagi().size(), 1u) << "the fixture's partner table has no health contribution fields";
+    EXPECT_EQ(linie.back(), k->aUwagi().back());
+    EXPECT_EQ(TrescZestawu(), przed);
+    EXPECT_EQ(z->ZnajdzFormularz(1, std::string("PITB"), 1, std::string("PIT36")), nullptr);
+    if (!zakoncz) {
+      k->destroy();
+      EXPECT_EQ(TrescZestawu(), przed);
+      EXPECT_TRUE(zdarzenia.empty());
+      continue;
+    }
+    ASSERT_TRUE(k->Dalej());
+    EXPECT_EQ(k->nNrZalacznika(), 1);
+  }
+  EXPECT_EQ(zdarzenia.back(), "uruchom PIT36 0");
   FormularzDane* b = z->ZnajdzFormularz(1, std::string("PITB"), 1, std::string("PIT36"));
   ASSERT_NE(b, nullptr);
   EXPECT_EQ(b->WNOgr(7), Liczba::z("10000"));
   EXPECT_EQ(b->WNOgr(8), Liczba::z("1000"));
+}
+
+// What only the writing finds is said once "Zakończ" has imported: a relief amount the user
+// had entered in PIT-36 75, replaced under "Nadpisz" by the book's 10 000.
+TEST_F(ImportowanieTest, ZastapionaKwotaPowiedzianaPoZakonczeniu) {
+  Zestaw(1);
+  z->lPit28[1] = false;
+  z->lPit36[1] = true;
+  Utworz();
+  Wiersz w = Wspolnik("Nowak", "Ewa", "70050312345");
+  w["ULGA_POW"] = Wartosc(true);
+  FirmaKsiegowa("Alfa", {}, {w});
+  FormularzDane& pit36 = *z->ZnajdzFormularz(1, std::string("PIT36"));
+  Wpisz(pit36, 75, "1000");
+  auto k = Start(PlikProgramu());
   ASSERT_TRUE(k->Dalej());
-  EXPECT_EQ(zdarzenia.back(), "uruchom PIT36 0");
+  ASSERT_TRUE(k->Dalej());
+  ASSERT_EQ(k->oKrok().id(), "ImportowanieZakonczone") << testing::PrintToString(k->aPrzyczyna());
+  EXPECT_EQ(pit36.WNOgr(75), Liczba::z("1000"));
+  const std::size_t przed = komunikaty->wpisy().size();
+  ASSERT_TRUE(k->Dalej());
+  EXPECT_TRUE(k->zamkniety());
+  EXPECT_EQ(pit36.WNOgr(75), Liczba::z("10000"));
+  ASSERT_EQ(komunikaty->wpisy().size(), przed + 1);
+  EXPECT_EQ(komunikaty->wpisy().back().tekst,
+            "Kwota przychodu zwolnionego w poz. 75 (1000.00 zł) została zastąpiona kwotą z księgi: 10000.00 zł.");
 }
 
 // A person holding PIT-36 and PIT-36L chooses the target; the book import's own refusal comes
@@ -302,9 +342,9 @@ TEST_F(ImportowanieTest, WspolnikSpolkiDoPit28B) {
   ASSERT_TRUE(k->Dalej());
   ASSERT_TRUE(k->Dalej());
   ASSERT_EQ(k->oKrok().id(), "ImportowanieZakonczone") << testing::PrintToString(k->aPrzyczyna());
+  ASSERT_TRUE(k->Dalej());
   EXPECT_EQ(k->nNrZalacznika(), 1);
   EXPECT_EQ(Pit28B(1).Pole(7, 1), "Alfa");
-  ASSERT_TRUE(k->Dalej());
   EXPECT_EQ(zdarzenia.back(), "uruchom PIT28B 0 0");
 }
 

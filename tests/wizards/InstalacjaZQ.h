@@ -87,6 +87,7 @@ class InstalacjaZQ : public Pit28Test {
       pw.push_back(testy::N(Miesiac("UDZIAL", m), 6, 2));
       pw.push_back(testy::N(Miesiac("ZUS_SP", m), 10, 2));
     }
+    pw.push_back(testy::L("ULGA_POW"));
     testy::Tabela(c / "2025" / "WSPOLNIK.dbf", pw, wspolnicy);
     auto pd = vivevodo::testy::polaDokumentu();
     const auto przychod = [](int m, int k, const char* kwota) {
@@ -97,9 +98,10 @@ class InstalacjaZQ : public Pit28Test {
   }
   // A sole trader's company keeping the book: 10000 zł of sales in February and 1000 zł of
   // salaries in March, the partner's share 100 all year.
-  std::filesystem::path FirmaKsiegowa(const std::string& nazwa, Wiersz firma = {}) {
+  std::filesystem::path FirmaKsiegowa(const std::string& nazwa, Wiersz firma = {},
+                                      std::vector<Wiersz> wspolnicy = {Wspolnik("Nowak", "Ewa", "70050312345")}) {
     firma.emplace("RYCZALT", Wartosc(false));
-    const std::filesystem::path c = Firma(nazwa, firma);
+    const std::filesystem::path c = Firma(nazwa, firma, std::move(wspolnicy));
     testy::Tabela(c / "2025" / "FIRMA.dbf",
                   {testy::C("NAZWA", 40), testy::C("NAZWAPELNA", 60), testy::C("NIP", 13), testy::C("FORMA", 2),
                    testy::L("RYCZALT"), testy::L("RYCZALT_N"), testy::L("PKPIR")},

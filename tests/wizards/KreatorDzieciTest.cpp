@@ -1,6 +1,7 @@
 // The children wizard on a set with PIT-37 and the real PIT/O: the choice of the return, the
-// children entered in the grid and their relief window, then the set's children list and the
-// child rows of the PIT/O copies read back.
+// children entered in the grid and their relief window, the last page that says what will be
+// written, then (after "Zakończ") the set's children list and the child rows of the PIT/O
+// copies read back.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -63,8 +64,17 @@ TEST_F(KreatorDzieciTest, DwojeDzieciNaNowymPitO) {
   k.przegladarka()->wpisanoDate(2, 5, Data::utworz(2021, 3, 5));
   k.przegladarka()->zaznaczono(2, 6, true);
   ASSERT_TRUE(k.Dalej());
-  EXPECT_EQ(k.oKrok().linie(), std::vector<std::string>{"Pomyślnie wpisano dane dzieci do zestawienia."});
+  EXPECT_EQ(k.oKrok().linie(),
+            (std::vector<std::string>{
+                "Po naciśnięciu przycisku „Zakończ” do zestawienia zostaną wpisane dane dzieci (liczba dzieci: 2).",
+                "Dzieci zostaną wpisane do załącznika PIT/O formularza: " + Glowny().PobierzNazweDeklaracjiPrzyjazna() +
+                    "."}));
   EXPECT_FALSE(k.moznaWstecz());
+  // Nothing is written before "Zakończ".
+  EXPECT_TRUE(z->aDzieci.empty());
+  EXPECT_TRUE(kopie().empty());
+  ASSERT_TRUE(k.Dalej());
+  EXPECT_TRUE(k.zamkniety());
   // One copy attached to PIT-37, shown in the forms tree.
   ASSERT_EQ(kopie().size(), 1u);
   EXPECT_EQ(menu, 1);
@@ -80,27 +90,50 @@ TEST_F(KreatorDzieciTest, DwojeDzieciNaNowymPitO) {
   EXPECT_EQ(p.Pole(71, 5), "12");
   EXPECT_EQ(p.Pole(72, 2), "");
   EXPECT_EQ(p.Pole(48), " 2");
-  ASSERT_TRUE(k.Dalej());
-  EXPECT_TRUE(k.zamkniety());
 }
 
+// One child: the last page recalls the income limits and, where the set's income is above its
+// limit, names the income and the limit; the set then gives the child relief 0. A child with a
+// disability certificate has no limit.
 TEST_F(KreatorDzieciTest, JednoDzieckoUwagaODochodach) {
-  Zloz("PIT37", 1, 1);
-  Zbuduj(1);
-  KreatorDzieci k(otoczenie());
-  liczba(k, 1);
-  dziecko(k, 1, "Ala", "Nowak", "19250512345");
-  ASSERT_TRUE(k.Dalej());
-  const auto& l = k.oKrok().linie();
-  ASSERT_EQ(l.size(), 9u);
-  EXPECT_EQ(l[1], "");
-  EXPECT_EQ(l[5], "                         (łączne dochody podatnika i jego małżonka),");
-  EXPECT_EQ(l[6], "   112 000 zł w przypadku podatnika będącego osobą samotnie wychowującą dziecko,");
-  EXPECT_EQ(l[7], "   56 000 zł w przypadku podatnika niepozostającego w związku małżeńskim, w tym również przez część roku");
-  EXPECT_EQ(l[8], "Prosimy o weryfikację czy powyższe warunki zostały spełnione");
-  // The copy that was there is used; none is added.
-  EXPECT_EQ(kopie().size(), 1u);
-  EXPECT_EQ(menu, 0);
+  const std::vector<std::string> ponad{
+      "Twój dochód pomniejszony o składki na ubezpieczenia społeczne wynosi 168 773.50 zł i przekracza 56 000 zł,",
+      "więc odliczenie z tytułu wychowywania jednego dziecka nie przysługuje i wynosi 0 zł."};
+  const struct {
+    const char* dochod;
+    bool orzeczenie;
+    bool uwaga;
+    const char* ulga;
+  } przypadki[] = {
+      {"56000.00", false, false, "1112.04"},
+      {"168773.50", false, true, "0.00"},
+      {"168773.50", true, false, "1112.04"},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(std::string(p.dochod) + (p.orzeczenie ? " z orzeczeniem" : ""));
+    NoweZestawienie();
+    Zloz("PIT37", 1, 1);
+    Zbuduj(1);
+    DochodPit37(p.dochod);
+    z->ObliczWszystko();
+    KreatorDzieci k(otoczenie());
+    liczba(k, 1);
+    dziecko(k, 1, "Ala", "Nowak", "19250512345");
+    k.przegladarka()->zaznaczono(1, 6, p.orzeczenie);
+    ASSERT_TRUE(k.Dalej());
+    const auto& l = k.oKrok().linie();
+    ASSERT_EQ(l.size(), p.uwaga ? 13u : 10u);
+    EXPECT_EQ(l[2], "");
+    EXPECT_EQ(l[6], "                         (łączne dochody podatnika i jego małżonka),");
+    EXPECT_EQ(l[8], "   56 000 zł w przypadku podatnika niepozostającego w związku małżeńskim, w tym również przez część roku");
+    EXPECT_EQ(l[9], "Prosimy o weryfikację czy powyższe warunki zostały spełnione");
+    if (p.uwaga) EXPECT_EQ(std::vector<std::string>(l.begin() + 11, l.end()), ponad);
+    ASSERT_TRUE(k.Dalej());
+    // The copy that was there is used; none is added.
+    EXPECT_EQ(kopie().size(), 1u);
+    EXPECT_EQ(menu, 0);
+    EXPECT_EQ(PitO().W(50), test::L(p.ulga));
+  }
 }
 
 TEST_F(KreatorDzieciTest, DziewiecioroDzieciNaDwochKopiach) {
@@ -110,15 +143,16 @@ TEST_F(KreatorDzieciTest, DziewiecioroDzieciNaDwochKopiach) {
   liczba(k, 9);
   for (int i = 1; i <= 9; ++i) dziecko(k, i, ("Dziecko" + std::to_string(i)).c_str(), "Nowak", "");
   ASSERT_TRUE(k.Dalej());
+  // Without a PESEL or a birth date the children are incomplete: said beforehand, and still written.
+  const auto& l = k.oKrok().linie();
+  EXPECT_NE(std::find(l.begin(), l.end(), "Dane dotyczące dzieci są niekompletne."), l.end());
+  ASSERT_TRUE(k.Dalej());
   // Eight children a copy: the ninth goes to a second copy of the same return.
   ASSERT_EQ(kopie().size(), 2u);
   EXPECT_EQ(PitO(1).Pole(77, 2), "Dziecko8");
   EXPECT_EQ(PitO(2).Pole(70, 2), "Dziecko9");
   EXPECT_EQ(PitO(2).Pole(71, 2), "");
   EXPECT_EQ(PitO(1).Pole(48), " 9");
-  // Without a PESEL or a birth date the children are incomplete: said, and still written.
-  const auto& l = k.oKrok().linie();
-  EXPECT_NE(std::find(l.begin(), l.end(), "Dane dotyczące dzieci są niekompletne."), l.end());
   EXPECT_EQ(z->aDzieci.size(), 9u);
 }
 
@@ -130,7 +164,9 @@ TEST_F(KreatorDzieciTest, BezDzieciBezPustegoPitO) {
   liczba(k, 0);
   EXPECT_EQ(k.oKrok().linie().at(0), "Nie wybrano dzieci.");
   ASSERT_TRUE(k.Dalej());
-  EXPECT_EQ(k.oKrok().linie().at(0), "Pomyślnie wpisano dane dzieci do zestawienia.");
+  EXPECT_EQ(k.oKrok().linie().at(0), "Po naciśnięciu przycisku „Zakończ” dane dzieci zostaną usunięte z zestawienia.");
+  EXPECT_EQ(z->aDzieci.size(), 2u);
+  ASSERT_TRUE(k.Dalej());
   EXPECT_TRUE(z->aDzieci.empty());
   EXPECT_TRUE(kopie().empty());
 }
@@ -145,11 +181,23 @@ TEST_F(KreatorDzieciTest, PorzuconyKreatorNieZmieniaDzieci) {
   liczba(k, 3);
   EXPECT_EQ(k.przegladarka()->tekst(1, 2), "Dziecko1");
   EXPECT_EQ(k.przegladarka()->tekst(1, 5), "");
-  dziecko(k, 1, "Zmienione", "X", "");
   k.destroy();
-  ASSERT_EQ(z->aDzieci.size(), 1u);
-  EXPECT_EQ(z->aDzieci[0].imie, "Dziecko1");
-  EXPECT_EQ(z->aDzieci[0].dataUrodzenia, "0503201");
+  // "Anuluj" on the grid and on the last page: the set's children and PIT/O stay as they were.
+  for (bool ostatnia : {false, true}) {
+    KreatorDzieci k2(otoczenie());
+    liczba(k2, 9);
+    dziecko(k2, 1, "Zmienione", "X", "");
+    if (ostatnia) {
+      ASSERT_TRUE(k2.Dalej());
+      ASSERT_TRUE(k2.oKrok().koniec());
+    }
+    k2.destroy();
+    ASSERT_EQ(z->aDzieci.size(), 1u);
+    EXPECT_EQ(z->aDzieci[0].imie, "Dziecko1");
+    EXPECT_EQ(z->aDzieci[0].dataUrodzenia, "0503201");
+    EXPECT_EQ(kopie().size(), 1u);
+    EXPECT_EQ(menu, 0);
+  }
 }
 
 TEST_F(KreatorDzieciTest, WyborZwrotuIPit28) {
@@ -171,6 +219,7 @@ TEST_F(KreatorDzieciTest, WyborZwrotuIPit28) {
   // PIT-28 gives no child relief: said, and no income notice.
   EXPECT_NE(std::find(l.begin(), l.end(), "Proszę pamiętać że dla PIT-28 nie można zastosować ulgi na dzieci"), l.end());
   EXPECT_EQ(std::find(l.begin(), l.end(), "Prosimy o weryfikację czy powyższe warunki zostały spełnione"), l.end());
+  ASSERT_TRUE(k.Dalej());
   EXPECT_EQ(kopie("PIT28").size(), 1u);
   EXPECT_TRUE(kopie("PIT37").empty());
 }
@@ -184,6 +233,7 @@ TEST_F(KreatorDzieciTest, MalzonkowieOsobnoBezMiesiecyMalzonka) {
   liczba(k, 1);
   dziecko(k, 1, "Ala", "Nowak", "19250512345");
   for (auto& m : k.przegladarka()->wiersze()[0].w.miesiace[2]) m = false;
+  ASSERT_TRUE(k.Dalej());
   ASSERT_TRUE(k.Dalej());
   EXPECT_EQ(kopie("PIT37", 1).size(), 1u);
   EXPECT_TRUE(kopie("PIT37", 2).empty());
@@ -238,6 +288,7 @@ TEST_F(KreatorDzieciTest, OknoOdliczenNaDziecko) {
   }
   EXPECT_TRUE(k.przegladarka()->wiersze()[0].w.miesiace[1][0]);
   EXPECT_FALSE(k.przegladarka()->wiersze()[3].w.miesiace[1][0]);
+  ASSERT_TRUE(k.Dalej());
   ASSERT_TRUE(k.Dalej());
   EXPECT_FALSE(z->aDzieci[3].miesiace[1][0]);
   EXPECT_EQ(PitO().Pole(73, 5), "11");

@@ -2,6 +2,7 @@
 // screen, nothing in it needs scrolling sideways (nor the edit windows at all), every label,
 // switch and button shows its whole text, every table heading its whole title, and the last
 // column of a table (the row's button) stands inside the table.
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -21,6 +22,7 @@
 #include "tests/wizards/ZestawZPit37.h"
 #include "wizards/KreatorPit11.h"
 #include "wizards/OknoNowegoZestawu.h"
+#include "wizards/KreatorDzieci.h"
 #include "wizards/PrzegladarkaDzieci.h"
 #include "wizards/PrzegladarkaPit11.h"
 #include "wizards/okno/OknoKreatora.h"
@@ -121,6 +123,22 @@ TEST(OknaKreatorowCzytelne, KazdeOknoPokazujeCalaTresc) {
     auto odliczenia = PrzegladarkaDzieciOdliczenia(siatka->wiersze(), 1, &zz.z);
     OknoEdycjiQt okno(*odliczenia);
     SprawdzCzytelnosc(okno, "dzieci: odliczenia");
+  }
+  {
+    // The children wizard's last page for one child, with the income above its limit.
+    zz.z.ZnajdzFormularz(1, std::string("PIT37"))->P(87, Liczba::z("168773.50"));
+    KreatorDzieci k(o);
+    ASSERT_TRUE(k.otwarty());
+    OknoKreatora okno(k);
+    k.liczba()->ustawDana(1);
+    ASSERT_TRUE(k.Dalej());
+    ASSERT_TRUE(k.Dalej());
+    ASSERT_EQ(k.oKrok().id(), "Koniec");
+    const auto& linie = k.oKrok().linie();
+    ASSERT_NE(std::find(linie.begin(), linie.end(),
+                        "więc odliczenie z tytułu wychowywania jednego dziecka nie przysługuje i wynosi 0 zł."),
+              linie.end());
+    SprawdzCzytelnosc(okno, "dzieci: ostatnia strona");
   }
 }
 

@@ -87,9 +87,14 @@ TEST_F(OknoImportowaniaTest, RyczaltDoPit28) {
     Dalej();
     ASSERT_TRUE(Napis("Proszę wybrać sposób zaimportowania zaliczek"));
     Dalej();
-    ASSERT_TRUE(Napis("Dane zostały zaimportowane do formularza PIT-28 podatnika."));
+    ASSERT_TRUE(Napis("do formularza PIT-28 podatnika."));
     EXPECT_EQ(Okno()->findChild<QPushButton*>("Dalej")->text(), "Zakończ");
     EXPECT_FALSE(Napis("Sprawdź w szczególności pole 34 w formularzu PIT/B."));
+    EXPECT_NE(z->DaneOsobowe(1, DanaOsoby::Nazwisko), "Nowak") << "nothing imported before Zakończ";
+    // The last page's lines show whole in the window.
+    for (auto* l : Okno()->findChildren<QLabel*>())
+      if (l->isVisible() && !l->wordWrap())
+        EXPECT_GE(l->width(), l->fontMetrics().horizontalAdvance(l->text())) << l->text().toStdString();
     Dalej();
   });
   ASSERT_TRUE(przeszedl);
@@ -122,7 +127,7 @@ TEST_F(OknoImportowaniaTest, KsiegaMalzonkaDoWspolnegoPit36) {
     Dalej();
     Dalej();
     Dalej();
-    ASSERT_TRUE(Napis("Dane zostały zaimportowane do formularza PIT-36 do danych małżonka."));
+    ASSERT_TRUE(Napis("do formularza PIT-36 do danych małżonka."));
     ASSERT_TRUE(Napis("Sprawdź w szczególności pole 34 w formularzu PIT/B."));
     Dalej();
   });
@@ -144,7 +149,7 @@ TEST_F(OknoImportowaniaTest, WspolnikSpolkiDoPit28B) {
     DoSposobow(PlikProgramu());
     Dalej();
     Dalej();
-    ASSERT_TRUE(Napis("Dane zostały zaimportowane do formularza PIT-28 podatnika."));
+    ASSERT_TRUE(Napis("do formularza PIT-28 podatnika."));
     Dalej();
   });
   ASSERT_TRUE(przeszedl);

@@ -4,6 +4,7 @@
 
 #include "forms/engine/dane/FormularzDane.h"
 #include "forms/engine/dane/StanSilnika.h"
+#include "forms/engine/dane/WyswietlanieLiczb.h"
 #include "forms/set/FormularzZestawienie.h"
 #include "platform/ui/Komunikaty.h"
 
@@ -53,6 +54,17 @@ bool DochodPonadLimitJednegoDziecka(FormularzZestawienie& z) {
   const std::optional<Liczba> limit = LimitDochoduJednegoDziecka(z);
   if (!limit) return false;
   return DochodDlaUlgiNaJednoDziecko(z) > *limit;
+}
+
+std::optional<std::string> UwagaODochodziePonadLimitJednegoDziecka(FormularzZestawienie& z) {
+  const std::optional<Liczba> limit = LimitDochoduJednegoDziecka(z);
+  if (!limit) return std::nullopt;
+  const Liczba dochod = DochodDlaUlgiNaJednoDziecko(z);
+  if (!(dochod > *limit)) return std::nullopt;
+  return (z.nSklada() == 2 ? std::string("Wasz łączny dochód") : std::string("Twój dochód")) +
+         " pomniejszony o składki na ubezpieczenia społeczne wynosi " + MAGICZNALICZBAWYSWIETLANIA(dochod) +
+         " zł i przekracza " + wTysiacach(*limit) +
+         " zł, więc odliczenie z tytułu wychowywania jednego dziecka nie przysługuje i wynosi 0 zł.";
 }
 
 void PowiadomOUtracieUlgiNaJednoDziecko(const FormularzZestawienie& z, bool ponadLimitemPrzed, bool zmianaUzytkownika) {

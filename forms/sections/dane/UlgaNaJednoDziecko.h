@@ -4,6 +4,7 @@
 // limit. Two or more children, or one child with a disability certificate, have no limit.
 
 #include <optional>
+#include <string>
 
 #include "platform/core/Liczba.h"
 
@@ -30,6 +31,10 @@ Liczba DochodDlaUlgiNaJednoDziecko(const FormularzZestawienie& z);
 // True when the set's income is above its limit: the relief for one child is then 0. False
 // where the set cannot tell, and where no return carries the relief.
 bool DochodPonadLimitJednegoDziecka(FormularzZestawienie& z);
+
+// The notice that the set's income is above the limit, naming the income and the limit (the
+// relief for one child is then 0); nothing where it is within the limit or the set cannot tell.
+std::optional<std::string> UwagaODochodziePonadLimitJednegoDziecka(FormularzZestawienie& z);
 
 // After a calculation of the return the user is changing (naEkranie and a changed position):
 // when that change took the relief for one child away, the user is told why, once.

@@ -157,6 +157,38 @@ TEST_F(CzescCPitOTest, KomunikatOJednymDzieckuDlaMalzonkowOsobno) {
   }
 }
 
+// A relief for one child typed on the PIT/O where the set's income is above its limit: the
+// notice names the income and the limit. Within the limit nothing is said.
+TEST_F(CzescCPitOTest, KomunikatODochodziePonadLimitJednegoDziecka) {
+  const struct {
+    int sklada;
+    const char* podatnik;
+    const char* malzonek;
+    const char* tekst;
+  } przypadki[] = {
+      {1, "56000.00", "", ""},
+      {1, "168773.50", "",
+       "Twój dochód pomniejszony o składki na ubezpieczenia społeczne wynosi 168 773.50 zł i przekracza 56 000 zł, "
+       "więc odliczenie z tytułu wychowywania jednego dziecka nie przysługuje i wynosi 0 zł."},
+      {2, "100000.00", "12000.00", ""},
+      {2, "100000.00", "12001.00",
+       "Wasz łączny dochód pomniejszony o składki na ubezpieczenia społeczne wynosi 112 001.00 zł i przekracza "
+       "112 000 zł, więc odliczenie z tytułu wychowywania jednego dziecka nie przysługuje i wynosi 0 zł."},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(std::string(p.podatnik) + " " + p.malzonek);
+    NoweZestawienie();
+    Zloz("PIT37");
+    Zbuduj(p.sklada);
+    DochodPit37(p.podatnik);
+    if (*p.malzonek) DochodPit37(p.malzonek, 2);
+    Dzieci(1);
+    z->ObliczWszystko();
+    Wpisz(PitO(), 50, "100.00");
+    EXPECT_EQ(OstatniKomunikat(), *p.tekst ? std::string(p.tekst) + std::string(kWylacz) : std::string());
+  }
+}
+
 // PIT-37 takes the PIT/O totals; a second whole recompute changes nothing, and neither does
 // which of the two forms is on screen.
 TEST_F(CzescCPitOTest, WzajemneObliczanieZPit37) {

@@ -104,11 +104,17 @@ void ObliczCzescCPitO(KontekstPitO& k) {
   // 20: spouses filing separately each hold one income only, so the couple's income limit of
   // the relief for one child is theirs to check; the set applies it wherever it holds the
   // income. A child with a disability certificate has no limit.
+  // Where the set holds the income and it is above the limit, the relief typed here is told
+  // the income and the limit.
   if ((k.obl.nPoz == 50 || k.obl.nPoz == 51) && liczbaDzieci == 1 && niepelnosprawne == 0 &&
-      !LimitDochoduJednegoDziecka(z) && STAN().POKAZUJ_INFORMACJE())
-    POWIADOMIENIE(
-        "Jeśli Wasz łączny dochód wynosi ponad 112 000 zł, nie przysługuje Wam odliczenie z tytułu wychowywania "
-        "jednego dziecka i kwota ta powinna wynosić 0 zł.\r\n\r\nInformację tę możesz wyłączyć w menu Opcje.");
+      STAN().POKAZUJ_INFORMACJE()) {
+    if (!LimitDochoduJednegoDziecka(z))
+      POWIADOMIENIE(
+          "Jeśli Wasz łączny dochód wynosi ponad 112 000 zł, nie przysługuje Wam odliczenie z tytułu wychowywania "
+          "jednego dziecka i kwota ta powinna wynosić 0 zł.\r\n\r\nInformację tę możesz wyłączyć w menu Opcje.");
+    else if (const auto uwaga = UwagaODochodziePonadLimitJednegoDziecka(z))
+      POWIADOMIENIE(*uwaga + "\r\n\r\nInformację tę możesz wyłączyć w menu Opcje.");
+  }
 
   // 21: the column just edited may take the couple's whole relief, the other keeps the rest.
   const Liczba razem = kwota[1] + kwota[2];
