@@ -23,7 +23,7 @@ TEST_F(PitX2Pit36Test, KolumnyPodatnikaIMalzonkaNaStronie8) {
   EXPECT_EQ(a.aktPole, 1);
   Wpisz(1, "1000");  // pkt 1-3: 190.00
   Wpisz(2, "500");   // pkt 4-5: 95.00
-  Wpisz(3, "700");   // the limited part: its limit 133.00, the unlimited part 300.00
+  Wpisz(3, "700");   // the limited part: its limit 133.00, 300.00 of it without a limit
   Wpisz(5, "200");   // the tax paid abroad on it: credited up to the limit
   EXPECT_EQ(a.Pole(4)->trescwidoczna(), "133.00");
   EXPECT_EQ(a.Pole(9)->trescwidoczna(), "300.00");
