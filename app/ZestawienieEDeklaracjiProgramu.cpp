@@ -25,8 +25,10 @@ std::vector<std::shared_ptr<EDeklaracja>> ZestawienieEDeklaracjiProgramu::aEDekl
   return lista;
 }
 
+// The e-declarations are built from the set computed as for its print: with what is still
+// being typed on screen, and the pages on screen given the new figures.
 void ZestawienieEDeklaracjiProgramu::ObliczWszystko() {
-  if (FormularzZestawienie* z = zestaw()) z->ObliczWszystko();
+  if (FormularzZestawienie* z = zestaw()) z->ObliczWszystkoZEkranem();
 }
 
 int ZestawienieEDeklaracjiProgramu::SprawdzZmianyWEDeklaracjachIDodajBrakujace() {

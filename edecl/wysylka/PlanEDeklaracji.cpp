@@ -116,6 +116,7 @@ bool PlanEDeklaracji::PrzygotujOtwarcie(int* zmiana) {
   if (zmiana) *zmiana = 0;
   if (!z_) return false;
   if (z_->aEDeklaracje().empty()) {
+    z_->ObliczWszystko();
     z_->StworzEDeklaracjeWszystkie();
     POWIADOMIENIE("Stworzono e-deklaracje na podstawie bieżących formularzy. Jeśli będziesz chciał stworzyć je ponownie, "
                   "wybierz opcję \"Stwórz\".");

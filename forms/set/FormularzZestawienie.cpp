@@ -131,6 +131,13 @@ std::vector<FormularzDane*> FormularzZestawienie::KolejnoscObliczania() const {
   return kolejnosc;
 }
 
+FormularzZestawienie& FormularzZestawienie::ObliczWszystkoZEkranem() {
+  STAN().PrzekazFormularzNaEkranie();
+  ObliczWszystko();
+  STAN().UaktualnijFormularzNaEkranie();
+  return *this;
+}
+
 FormularzZestawienie& FormularzZestawienie::ObliczWszystko(int przebiegi) {
   struct Obliczanie {
     FormularzZestawienie& z;

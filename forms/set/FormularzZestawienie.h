@@ -75,6 +75,10 @@ class FormularzZestawienie : public ZestawienieFormularzy, public DaneOsoboweZes
   // form at its turn; a form asked for by other forms' calculations runs again in a bounded
   // number of their turns (FormularzDane::Oblicz).
   FormularzZestawienie& ObliczWszystko(int przebiegi = 3);
+  // The whole set computed for an output (the print, the e-declarations): from what is typed
+  // into the form on screen, and back into that form's pages, so that closing the form later
+  // hands the new figures to the data, not the pages' old ones.
+  FormularzZestawienie& ObliczWszystkoZEkranem();
   // The forms in the order the whole-set recompute takes them: every form after the forms its
   // calculation reads (the order and why: FormularzZestawienie.cpp).
   std::vector<FormularzDane*> KolejnoscObliczania() const;

@@ -48,9 +48,7 @@ void FormularzZestawienie::DrukujWszystkieFormularze(bool drukujUPO) {
   // so every printed figure is the one the e-declaration of the same set carries: from what
   // the user typed into the form on screen, and back into that form's pages, since the first
   // launcher closes it and closing hands the pages' values to the data.
-  STAN().PrzekazFormularzNaEkranie();
-  ObliczWszystko();
-  STAN().UaktualnijFormularzNaEkranie();
+  ObliczWszystkoZEkranem();
 
   const int ileOsob = sklada_ == 1 ? 1 : 2;
   const int ileZeznan = sklada_ == 3 ? 2 : 1;

@@ -616,6 +616,49 @@ TEST(OknoFormularzaProgramu, DrukZestawuZPolemWTrakcieWpisywania) {
   KoniecProgramu();
 }
 
+// The e-declarations are built from the same recomputed set as the print: an amount still
+// being typed reaches the document, and closing the form afterwards keeps the new figures.
+TEST(OknoFormularzaProgramu, EDeklaracjaZPolemWTrakcieWpisywania) {
+  TymczasowyKatalog katalog;
+  auto komunikaty = PrzygotujProgram();
+  FiltrZdarzen filtr;
+  qApp->installEventFilter(&filtr);
+  const std::string plik = katalog / "nowak.pit";
+  {
+    Okno okno(QSize(1000, 700));
+    ASSERT_TRUE(PokazOknoProgramu(okno));
+    ZapisanyZestaw(plik, "Nowak", [](FormularzZestawienie& z) { z.lPit37[1] = true; });
+    ASSERT_TRUE(Stan().Serializator->otworz(plik));
+    auto& o = OKNO();
+    ASSERT_TRUE(o.ZFormularz);
+    nacisnij(okno, Qt::Key_PageDown);
+    ASSERT_EQ(o.ZFormularz->wybrana(), 2);
+    for (int i = 0; i < 60 && strona(2).aktPole != 19 && o.ZFormularz->wybrana() == 2; ++i)
+      nacisnij(okno, Qt::Key_Tab);
+    ASSERT_EQ(strona(2).aktPole, 19);
+    QTest::keyClicks(celKlawisza(okno), "50000");  // not left: still being typed
+
+    Serializator& ser = static_cast<SerializatorAplikacji&>(*Stan().Serializator).serializator();
+    const std::shared_ptr<Serializator> wspolny(&ser, [](Serializator*) {});
+    PlanEDeklaracji plan(std::make_shared<ZestawienieEDeklaracjiProgramu>(wspolny, ser.zestawieniePtr()),
+                         UstawieniaPlanu{});
+    EXPECT_TRUE(plan.PrzygotujOtwarcie());
+    ASSERT_EQ(ser.zestawienie()->aEDeklaracje.size(), 1u);
+    const std::string xml = ser.zestawienie()->aEDeklaracje[0]->TekstXML();
+    EXPECT_NE(xml.find(">50000.00<"), std::string::npos) << xml;
+    FormularzDane* dane = STAN().oAktywnyFormularzDane();
+    ASSERT_NE(dane, nullptr);
+    Stan().punkty.ZakonczenieFormularza();
+    EXPECT_EQ(dane->W(52), Liczba(50000));
+    EXPECT_EQ(dane->W(141), Liczba(2400));
+    ASSERT_TRUE(ser.Zapisz(plik, true));
+    ASSERT_TRUE(Stan().Serializator->zamknij());
+    Stan().GOkno = nullptr;
+  }
+  qApp->removeEventFilter(&filtr);
+  KoniecProgramu();
+}
+
 TEST(OknoFormularzaProgramu, KodyPetliZgodneZKodamiStron) {
   AplikacjaTestowa();
   struct P {

@@ -105,8 +105,10 @@ class SrodowiskoEDeklaracji : public ::testing::Test {
     Stan().KatalogDanychUzytkownika = katalog.sciezka.string() + "/";
     Stan().KatalogKorzenia = katalog.sciezka.string() + "/Dane/";
     Stan().Opcje->ustawPlik(katalog.sciezka / "Opcje.ini");
-    // No form window in these tests: the gateway's numbers reach the data alone.
+    // No form window in these tests: the gateway's numbers reach the data alone, and nothing is
+    // typed on a screen.
     STAN().UaktualnijFormularzNaEkranie = [] {};
+    STAN().PrzekazFormularzNaEkranie = [] {};
   }
   void TearDown() override { KoniecProgramu(); }
 
