@@ -143,6 +143,18 @@ std::optional<std::filesystem::path> CelZapisu(const std::filesystem::path& plik
       ustaw(blad, OpisBleduSystemu(ELOOP));
       return std::nullopt;
     }
+    // In a folder everybody may write to and only owners may delete from (the system's
+    // temporary folder), a link somebody else put there may lead anywhere they like: to a file
+    // of the user's they want overwritten, or to a place where they want a file the user makes.
+    // Such a link is followed only when the user, the folder's owner or the administrator made
+    // it, the rule the system itself applies to opening a file through a link.
+    struct stat folder {};
+    if (::stat(folderPliku(cel).c_str(), &folder) == 0 && (folder.st_mode & S_ISVTX) && (folder.st_mode & S_IWOTH) &&
+        st.st_uid != ::geteuid() && st.st_uid != folder.st_uid && st.st_uid != 0) {
+      ustaw(blad, "w tym miejscu folderu wspólnego jest dowiązanie symboliczne innego użytkownika (" + cel.string() +
+                      "); zapis przez nie jest zabroniony");
+      return std::nullopt;
+    }
     std::error_code e;
     const std::filesystem::path dokad = std::filesystem::read_symlink(cel, e);
     if (e) {

@@ -202,6 +202,56 @@ TEST_F(Pliki, ZapisPrzezDowiazanieIMiejscaKtorychNieWolnoZastapic) {
   }
 }
 
+// In a folder everybody writes to and only owners delete from (the system's temporary folder),
+// a link another user put there is never followed by a write: neither to the user's own file
+// (which would be overwritten) nor to nothing yet (a file would appear where its maker chose).
+// The user's own link there, and another user's link in an ordinary folder, are followed.
+TEST_F(Pliki, DowiazanieInnegoUzytkownikaWeWspolnymFolderze) {
+  const fs::path wspolny = folder / "wspolny", zwykly = folder / "zwykly";
+  fs::create_directories(wspolny);
+  fs::create_directories(zwykly);
+  ASSERT_EQ(::chmod(wspolny.c_str(), 01777), 0);
+  ASSERT_EQ(::chmod(zwykly.c_str(), 0777), 0);
+  const fs::path ofiara = folder / "ofiara.pit";
+  ASSERT_TRUE(qv::ZapiszPlikAtomowo(ofiara, "dane ofiary"));
+  ::chmod(ofiara.c_str(), 0600);
+  // Another user's link: only the administrator can make one for the test.
+  auto dowiazanie = [](const fs::path& dokad, const fs::path& gdzie, bool obcy) {
+    fs::create_symlink(dokad, gdzie);
+    return !obcy || ::lchown(gdzie.c_str(), 65534, 65534) == 0;
+  };
+  if (!dowiazanie(ofiara, wspolny / "proba", true)) GTEST_SKIP() << "tylko administrator zmienia właściciela dowiązania";
+  struct Przypadek {
+    fs::path miejsce, dokad;
+    bool obcy, wolno;
+  } przypadki[] = {
+      {wspolny / "do-ofiary.pdf", ofiara, true, false},
+      {wspolny / "donikad.pdf", folder / "wybrane-przez-innego.pdf", true, false},
+      {wspolny / "wlasne.pdf", folder / "wlasne-cel.pdf", false, true},
+      {zwykly / "obce-w-zwyklym.pdf", folder / "cel-zwykly.pdf", true, true},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.miejsce);
+    ASSERT_TRUE(dowiazanie(p.dokad, p.miejsce, p.obcy));
+    std::string blad;
+    EXPECT_EQ(qv::CelZapisu(p.miejsce, &blad).has_value(), p.wolno) << blad;
+    EXPECT_EQ(qv::ZapiszPlikAtomowo(p.miejsce, "PDF", &blad), p.wolno) << blad;
+    EXPECT_TRUE(fs::is_symlink(p.miejsce));
+    if (p.wolno) {
+      EXPECT_EQ(*qv::CzytajPlik(p.dokad, 100), "PDF");
+    } else {
+      EXPECT_NE(blad.find("dowiązanie symboliczne innego użytkownika"), std::string::npos) << blad;
+      EXPECT_NE(blad.find(p.miejsce.string()), std::string::npos) << blad;
+    }
+  }
+  EXPECT_EQ(*qv::CzytajPlik(ofiara, 100), "dane ofiary");
+  EXPECT_FALSE(fs::exists(folder / "wybrane-przez-innego.pdf"));
+  // A link further along the way counts as well.
+  ASSERT_TRUE(dowiazanie(wspolny / "do-ofiary.pdf", folder / "moje-do-wspolnego.pdf", false));
+  EXPECT_FALSE(qv::ZapiszPlikAtomowo(folder / "moje-do-wspolnego.pdf", "PDF"));
+  EXPECT_EQ(*qv::CzytajPlik(ofiara, 100), "dane ofiary");
+}
+
 // The hidden copy holds the set's personal data while it is written: the user's alone, and the
 // set's own mode only as it becomes the set.
 TEST_F(Pliki, KopiaTymczasowaTylkoDlaUzytkownika) {
