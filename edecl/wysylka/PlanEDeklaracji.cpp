@@ -463,12 +463,18 @@ bool PlanEDeklaracji::importujPodpisana(const std::filesystem::path& plik) {
     NIEPOWODZENIE("Plik nie zawiera podpisanej e-deklaracji " + nazwa + ".");
     return false;
   }
+  bool zaufany = true;
+  std::string uwaga;
   if (podpis) {
     auto w = WeryfikujXades(dokument, u_.zaufaneCA);
-    if (!w.poprawny) {
+    if (!w.nienaruszony) {
       NIEPOWODZENIE("Podpis e-deklaracji " + nazwa + " w pliku nie jest prawidłowy." + CR2 + w.blad);
       return false;
     }
+    // Intact but signed with a certificate nobody trusted: imported (the gateway judges the
+    // certificate), and said as it is, never as properly signed.
+    zaufany = w.poprawny;
+    uwaga = w.blad;
   }
   EDeklaracjaWysylka nowy = r;
   nowy.cDokumentPodpisany = b64 ? Trim(*zawartosc) : KodujBase64(*zawartosc);
@@ -478,7 +484,8 @@ bool PlanEDeklaracji::importujPodpisana(const std::filesystem::path& plik) {
   nowy.dDataPodpisu = Data::dzisiaj();
   nowy.cCzasPodpisu = CzasTeraz();
   r = nowy;
-  POWIADOMIENIE("Zaimportowano podpisaną e-deklarację " + nazwa + ".");
+  if (zaufany) POWIADOMIENIE("Zaimportowano podpisaną e-deklarację " + nazwa + ".");
+  else POWIADOMIENIE("Zaimportowano e-deklarację " + nazwa + "." + CR2 + uwaga);
   return true;
 }
 

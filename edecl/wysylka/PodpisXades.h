@@ -56,12 +56,22 @@ std::optional<OpisCertyfikatuPodpisu> CertyfikatPodpisu(const KluczPodpisu& kluc
 std::optional<std::string> PodpiszXades(std::string_view dokument, const KluczPodpisu& klucz, std::string* blad = nullptr);
 
 struct WynikWeryfikacji {
+  // The document is what was signed, and the signer's certificate chains to a trusted one.
   bool poprawny = false;
+  // The document is what was signed, whatever the certificate (`blad` then says that the
+  // certificate is not trusted, when it is not).
+  bool nienaruszony = false;
   std::string blad;
 };
 
-// With a CA file (PEM) the signer's certificate must chain to it; without one only the
-// signature itself is checked, with the certificate the document carries.
+// The system's trusted certificates, which a signer's certificate chains to when no others are
+// named.
+inline constexpr const char* kZaufaneSystemu = "/etc/ssl/certs";
+
+// The signer's certificate must chain to `zaufaneCA` (a PEM file of one or more certificates,
+// or a folder of them as the system keeps its own; empty: kZaufaneSystemu). Only the signature
+// forms of a whole signed declaration are accepted, and the check fetches and opens nothing the
+// document names.
 WynikWeryfikacji WeryfikujXades(std::string_view dokument, const std::filesystem::path& zaufaneCA = {});
 
 // The document carries an XML signature anywhere in it.
