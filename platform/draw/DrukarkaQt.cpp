@@ -4,6 +4,7 @@
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QBuffer>
+#include <cstdlib>
 #include <unistd.h>
 #include <cerrno>
 #include <filesystem>
@@ -139,11 +140,16 @@ bool DrukarkaQt::rozpocznij() {
       blad_ = "Nie można utworzyć pliku " + plikPdf_ + ": " + powod;
       return false;
     }
+    // Whether a file can be made there at all (the writer's own temporary name, removed at once).
     const std::filesystem::path folder = cel->parent_path().empty() ? std::filesystem::path(".") : cel->parent_path();
-    if (::access(folder.c_str(), W_OK | X_OK) != 0) {
+    std::string proba = (folder / ("." + cel->filename().string() + ".XXXXXX")).string();
+    const int fd = ::mkstemp(proba.data());
+    if (fd < 0) {
       blad_ = "Nie można utworzyć pliku " + plikPdf_ + ": " + OpisBleduSystemu(errno);
       return false;
     }
+    ::close(fd);
+    ::unlink(proba.c_str());
     plik_ = std::make_unique<QBuffer>();
     plik_->open(QIODevice::WriteOnly);
     pisarz_ = std::make_unique<QPdfWriter>(plik_.get());
