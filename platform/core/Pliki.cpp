@@ -209,15 +209,20 @@ bool ZapiszPlikAtomowo(const std::filesystem::path& nazwa, std::string_view zawa
   usunKopieObok(nazwa);
   if (plik != nazwa) usunKopieObok(plik);
 
-  // A file replaced keeps its permissions; a new one gets what the umask leaves of 0666.
+  // A file replaced keeps its permissions only when it is the user's own regular file, and
+  // never its set-user or set-group bit: the mode of a file somebody else's link leads to
+  // (one everybody may write, or a program that runs with its owner's rights) must not pass to
+  // what the user saves. Anything else gets what the umask leaves of 0666. A link that took the
+  // place since CelZapisu looked is replaced itself by the rename, never followed.
   struct stat st {};
-  const bool istnieje = ::stat(plik.c_str(), &st) == 0;
-  if (istnieje && !S_ISREG(st.st_mode)) {
+  const bool istnieje = ::lstat(plik.c_str(), &st) == 0;
+  if (istnieje && !S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode)) {
     // Something else took the place since CelZapisu looked.
     ustaw(blad, S_ISDIR(st.st_mode) ? OpisBleduSystemu(EISDIR) : "to nie jest zwykły plik");
     return false;
   }
-  const mode_t tryb = istnieje ? (st.st_mode & 07777) : (0666 & ~maskaUzytkownika());
+  const bool wlasny = istnieje && S_ISREG(st.st_mode) && st.st_uid == ::geteuid();
+  const mode_t tryb = wlasny ? (st.st_mode & 0777) : (0666 & ~maskaUzytkownika());
   std::filesystem::path tymczasowy;
   int fd = -1;
   for (int proba = 0; proba < 100 && fd < 0; ++proba) {

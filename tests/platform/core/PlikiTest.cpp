@@ -89,6 +89,41 @@ TEST_F(Pliki, NowyPlikWedlugUmaskiZastepowanyZachowujeTryb) {
   }
 }
 
+// The mode a replaced file passes on: only the user's own regular file keeps its own, and never
+// a set-id bit; another user's file (reached through a link they planted) gives the umask's.
+TEST_F(Pliki, TrybZastepowanegoPliku) {
+  const mode_t poprzednia = ::umask(022);
+  bool pominiete = false;
+  struct Przypadek {
+    const char* nazwa;
+    mode_t tryb;
+    bool obcy;
+    mode_t oczekiwany;
+  } przypadki[] = {
+      {"wlasny-0640", 0640, false, 0640},      {"wlasny-0666", 0666, false, 0666},
+      {"wlasny-4755", 04755, false, 0755},     {"wlasny-2750", 02750, false, 0750},
+      {"obcy-0666", 0666, true, 0644},         {"obcy-4755", 04755, true, 0644},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.nazwa);
+    const fs::path cel = folder / p.nazwa, dowiazanie = folder / (std::string(p.nazwa) + ".pit");
+    std::ofstream(cel) << "stary";
+    if (p.obcy && ::chown(cel.c_str(), 65534, 65534) != 0) {
+      pominiete = true;  // only the administrator can give a file to another user
+      continue;
+    }
+    ASSERT_EQ(::chmod(cel.c_str(), p.tryb), 0);
+    fs::create_symlink(p.nazwa, dowiazanie);
+    ASSERT_TRUE(qv::ZapiszPlikAtomowo(dowiazanie, "nowy"));
+    EXPECT_EQ(*qv::CzytajPlik(cel, 100), "nowy");
+    struct stat st {};
+    ASSERT_EQ(::stat(cel.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, p.oczekiwany);
+  }
+  ::umask(poprzednia);
+  if (pominiete) GTEST_SKIP() << "pliki innego użytkownika może utworzyć tylko administrator";
+}
+
 // A save killed between creating its hidden copy and the rename left the copy beside the
 // file; the next save removes it. A copy that a save running now holds is left alone, and so
 // are files that only look alike.
