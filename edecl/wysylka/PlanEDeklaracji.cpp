@@ -210,7 +210,9 @@ void PlanEDeklaracji::podpiszPodpisem(const std::string& cTryb) {
   try {
     std::string podpisany, blad;
     if (cTryb == "qualified") {
-      std::optional<KluczPodpisu> klucz = u_.wybierzKlucz ? u_.wybierzKlucz() : std::nullopt;
+      std::optional<KluczPodpisu> klucz;
+      OchronaSekretu ochrona(klucz);
+      klucz = u_.wybierzKlucz ? u_.wybierzKlucz() : std::nullopt;
       if (!klucz) {
         Odswiez();
         return;
@@ -414,7 +416,9 @@ WynikZapisuPliku PlanEDeklaracji::zapiszPodpisana(std::filesystem::path plik) {
     NIEPOWODZENIE("Wystąpił problem w trakcie zapisu dokumentu do pliku.");
     return WynikZapisuPliku::Blad;
   }
-  if (!ZapiszPlikAtomowo(plik, tresc)) {
+  // The taxpayer's personal data, and with authorisation data last year's income amount: for
+  // the user alone.
+  if (!ZapiszPlikAtomowo(plik, tresc, nullptr, true)) {
     NIEPOWODZENIE("Wystąpił problem w trakcie zapisu dokumentu do pliku.");
     return WynikZapisuPliku::Blad;
   }

@@ -37,6 +37,21 @@ struct KluczPodpisu {
   std::optional<KluczTokena> token = std::nullopt;
 };
 
+// Held while the process holds a password or PIN: no core image of the process is written
+// (one would carry the secret to a file) and no other process of the user may attach to it;
+// at the end the secret is overwritten and the process's previous state is restored.
+class OchronaSekretu {
+ public:
+  explicit OchronaSekretu(std::optional<KluczPodpisu>& klucz);
+  ~OchronaSekretu();
+  OchronaSekretu(const OchronaSekretu&) = delete;
+  OchronaSekretu& operator=(const OchronaSekretu&) = delete;
+
+ private:
+  std::optional<KluczPodpisu>& klucz_;
+  int poprzednio_;
+};
+
 // What the user must see of the certificate before signing with it.
 struct OpisCertyfikatuPodpisu {
   std::string podmiot;   // whom it was issued to (RFC 2253, UTF-8)

@@ -200,7 +200,7 @@ int UsunPozostalosciZapisu(const std::filesystem::path& plik) {
   return usunietych;
 }
 
-bool ZapiszPlikAtomowo(const std::filesystem::path& nazwa, std::string_view zawartosc, std::string* blad) {
+bool ZapiszPlikAtomowo(const std::filesystem::path& nazwa, std::string_view zawartosc, std::string* blad, bool prywatny) {
   // Resolved once: every step below works on the same file, whatever the link does meanwhile.
   const std::optional<std::filesystem::path> cel = CelZapisu(nazwa, blad);
   if (!cel) return false;
@@ -222,7 +222,7 @@ bool ZapiszPlikAtomowo(const std::filesystem::path& nazwa, std::string_view zawa
     return false;
   }
   const bool wlasny = istnieje && S_ISREG(st.st_mode) && st.st_uid == ::geteuid();
-  const mode_t tryb = wlasny ? (st.st_mode & 0777) : (0666 & ~maskaUzytkownika());
+  const mode_t tryb = prywatny ? 0600 : wlasny ? (st.st_mode & 0777) : (0666 & ~maskaUzytkownika());
   std::filesystem::path tymczasowy;
   int fd = -1;
   for (int proba = 0; proba < 100 && fd < 0; ++proba) {

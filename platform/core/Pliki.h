@@ -32,7 +32,10 @@ std::optional<std::filesystem::path> CelZapisu(const std::filesystem::path& plik
 // killed half way (its hidden temporary copy) is removed first. A rename that cannot be made
 // durable (the folder cannot be flushed) is a failure too: the new content is in place then,
 // but may not survive a crash.
-bool ZapiszPlikAtomowo(const std::filesystem::path& plik, std::string_view zawartosc, std::string* blad = nullptr);
+// `prywatny`: the content is personal data for the user alone: the file gets 0600 whatever the
+// umask and whatever mode the file replaced had.
+bool ZapiszPlikAtomowo(const std::filesystem::path& plik, std::string_view zawartosc, std::string* blad = nullptr,
+                       bool prywatny = false);
 
 // The whole content, or nullopt when the file cannot be read, is not a regular file (a folder,
 // a named pipe, a device: never opened, so never waited on) or is larger than `maksBajtow`

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -9,6 +12,7 @@
 
 #include "edecl/EDeklaracjaPodmiot.h"
 #include "edecl/ZapisEDeklaracji.h"
+#include "edecl/wysylka/DziennikWysylek.h"
 #include "edecl/wysylka/PlanEDeklaracji.h"
 #include "edecl/wysylka/PotwierdzenieUPO.h"
 #include "edecl/wysylka/StanWysylki.h"
@@ -693,6 +697,46 @@ TEST_F(Plan, IdentyfikatorWPoluSwojegoRodzaju) {
   EXPECT_NE(DekodujBase64(R().cDokumentPodpisany)->find("<podp:PESEL>44051401359</podp:PESEL>"), std::string::npos);
 }
 
+// A named pipe at the log's place (with or without a reader) is never written into nor waited
+// on; a regular file is.
+TEST_F(Plan, DziennikWysylekTylkoZwyklyPlik) {
+  DziennikWysylek dziennik(folder_);
+  fs::create_directories(dziennik.plik().parent_path());
+  ASSERT_EQ(::mkfifo(dziennik.plik().c_str(), 0600), 0);
+  EXPECT_FALSE(dziennik.Dopisz("wysylam\n"));  // no reader: an open that waited would never return
+  const int czytelnik = ::open(dziennik.plik().c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(czytelnik, 0);
+  EXPECT_FALSE(dziennik.Dopisz("wysylam\n"));
+  char bufor[16];
+  EXPECT_LE(::read(czytelnik, bufor, sizeof bufor), 0);
+  ::close(czytelnik);
+  fs::remove(dziennik.plik());
+  EXPECT_TRUE(dziennik.Dopisz("wysylam\n"));
+  EXPECT_EQ(*CzytajPlik(dziennik.plik(), 100), "wysylam\n");
+}
+
+// While the password is in the process no core image is written; afterwards the process is as
+// it was.
+TEST_F(Plan, BezZrzutuPamieciGdyProgramMaHaslo) {
+  test::CertyfikatTestowy cert(folder_ / "cert");
+  ASSERT_TRUE(cert.gotowy);
+  auto p = NowyPlanZKluczem("http://127.0.0.1:1/uslugi/dokumenty", cert, true);
+  UstawieniaPlanu u = p->ustawienia();
+  int wTrakcie = -1;
+  u.wybierzKlucz = [&] {
+    wTrakcie = ::prctl(PR_GET_DUMPABLE);
+    return std::optional<KluczPodpisu>(KluczPodpisu{cert.p12, cert.haslo});
+  };
+  p = std::make_unique<PlanEDeklaracji>(zestawienie_, u);
+  p->Zaznacz(0);
+  ASSERT_EQ(::prctl(PR_GET_DUMPABLE), 1);
+  komunikaty_->odpowiadaj(true);
+  p->podpiszPodpisem("qualified");
+  ASSERT_EQ(R().nStatus, 1) << wszystkie();
+  EXPECT_EQ(wTrakcie, 0);
+  EXPECT_EQ(::prctl(PR_GET_DUMPABLE), 1);
+}
+
 TEST_F(Plan, ZapisIImportPodpisanychPlikow) {
   test::CertyfikatTestowy cert(folder_ / "cert");
   ASSERT_TRUE(cert.gotowy);
@@ -708,6 +752,12 @@ TEST_F(Plan, ZapisIImportPodpisanychPlikow) {
   EXPECT_FALSE(fs::exists(folder_ / "zestaw.pit"));
   EXPECT_EQ(*CzytajPlik(folder_ / "zestaw.xml", 1 << 22), *DekodujBase64(b64));
   EXPECT_EQ(p->zapiszPodpisana(folder_ / "p.b64"), WynikZapisuPliku::Zapisano);
+  // The taxpayer's personal data: the user's alone, whatever the umask.
+  for (const char* n : {"zestaw.xml", "p.b64"}) {
+    struct stat st {};
+    ASSERT_EQ(::stat((folder_ / n).c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u) << n;
+  }
   komunikaty_->odpowiadaj(false);
   EXPECT_EQ(p->zapiszPodpisana(folder_ / "p.b64"), WynikZapisuPliku::WybierzPonownie);
 
