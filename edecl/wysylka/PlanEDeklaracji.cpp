@@ -618,8 +618,23 @@ void PlanEDeklaracji::sprawdz(int oczekiwanie) {
     NIEPOWODZENIE("E-deklaracja " + nazwa + " nie została jeszcze wysłana.");
     return;
   }
+  // Asked of the gateway the program is set up for, never of whatever address a set file names
+  // (a set from elsewhere could send the request, with the reference number, to any host). The
+  // test gateway answers for what was sent to it.
+  const std::string zapisany = Trim(r.cAdresBramki);
+  std::string adres;
+  if (!zapisany.empty() && (zapisany == u_.bramka.adresProdukcyjny || zapisany == u_.bramka.adresTestowy)) {
+    adres = zapisany;
+  } else {
+    adres = UstalAdresWysylki();
+    if (adres.empty()) return;
+    if (!zapisany.empty())
+      POWIADOMIENIE("Adres bramki zapisany przy e-deklaracji " + nazwa + " (" + zapisany +
+                    ") nie jest adresem bramki ustawionym w programie." + CR2 + "Potwierdzenie (UPO) zostanie pobrane z " +
+                    adres + ".");
+  }
   auto klient = Klient();
-  klient->URL(r.cAdresBramki.empty() ? UstalAdresWysylki() : r.cAdresBramki);
+  klient->URL(adres);
   try {
     bool odebrano = false;
     std::atomic<bool> przerwij{false};

@@ -167,6 +167,23 @@ TEST_F(Plan, PoPonownymOtwarciuUpoPotwierdzaSieZapisanymSkrotem) {
   EXPECT_FALSE(fs::exists(folder_ / "podpisana.xml"));
 }
 
+// A set from elsewhere names another gateway: the receipt is asked of the program's own, and the
+// address stored is named.
+TEST_F(Plan, UpoTylkoZBramkiUstawionejWProgramie) {
+  test::FalszywaBramka bramka({"--upo", "300,200"}), obca({"--upo", "300,200"});
+  ASSERT_TRUE(bramka.uruchomiona() && obca.uruchomiona());
+  auto p = NowyPlan(bramka.adres());
+  PodpiszDanymi(*p);
+  Wyslij(*p);
+  ASSERT_EQ(R().nStatus, 2) << wszystkie();
+  R().cAdresBramki = obca.adres();
+  p->sprawdz();
+  EXPECT_EQ(R().nStatus, 4) << wszystkie();
+  EXPECT_TRUE(obca.dziennik().empty());
+  EXPECT_NE(wszystkie().find("(" + obca.adres() + ") nie jest adresem bramki ustawionym w programie"), std::string::npos)
+      << wszystkie();
+}
+
 TEST_F(Plan, PoPonownymOtwarciuInnySkrotNiePotwierdza) {
   test::FalszywaBramka bramka({"--upo", "300,200"});
   ASSERT_TRUE(bramka.uruchomiona());
