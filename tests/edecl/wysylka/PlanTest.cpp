@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <fcntl.h>
+#include <iconv.h>
 #include <sys/prctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -800,10 +801,34 @@ TEST_F(Plan, ZapisIImportPodpisanychPlikow) {
   auto dane = p->DanePoczatkowe();
   dane.nKwota = Liczba::z("100");
   ASSERT_TRUE(p->PodpiszDanymi(dane));
-  ZapiszPlikAtomowo(folder_ / "dane.xml", *DekodujBase64(R().cDokumentPodpisany));
+  const std::string b64Danych = R().cDokumentPodpisany;
+  ZapiszPlikAtomowo(folder_ / "dane.xml", *DekodujBase64(b64Danych));
   Czysc(R());
   ASSERT_TRUE(p->importujPodpisana(folder_ / "dane.xml")) << wszystkie();
   EXPECT_EQ(R().nRodzajPodpisu, 4);
+  // Whatever encoding it came in, such a document is never written into the set file.
+  for (const char* kodowanie : {"UTF-16LE", "UTF-16BE", "UTF-16"}) {
+    SCOPED_TRACE(kodowanie);
+    std::string tekst = *DekodujBase64(b64Danych);
+    const auto deklaracja = tekst.find("encoding=\"UTF-8\"");
+    ASSERT_NE(deklaracja, std::string::npos);
+    tekst.replace(deklaracja, 16, std::string("encoding=\"") + kodowanie + "\"");
+    iconv_t k = ::iconv_open(kodowanie, "UTF-8");
+    ASSERT_NE(k, reinterpret_cast<iconv_t>(-1));
+    std::string wynik(tekst.size() * 4, '\0');
+    char* we = tekst.data();
+    char* wy = wynik.data();
+    std::size_t zostalo = tekst.size(), miejsce = wynik.size();
+    ASSERT_NE(::iconv(k, &we, &zostalo, &wy, &miejsce), static_cast<std::size_t>(-1));
+    ::iconv_close(k);
+    wynik.resize(wynik.size() - miejsce);
+    ZapiszPlikAtomowo(folder_ / "dane16.xml", wynik);
+    Czysc(R());
+    ASSERT_TRUE(p->importujPodpisana(folder_ / "dane16.xml")) << wszystkie();
+    EXPECT_EQ(R().nRodzajPodpisu, 4);
+    const std::string zapis = ZapisEDeklaracji::Zapisz(E());
+    EXPECT_EQ(zapis.find(R().cDokumentPodpisany.substr(0, 40)), std::string::npos);
+  }
   R().nStatus = 2;
   EXPECT_FALSE(p->importujPodpisana(folder_ / "dane.xml"));
   EXPECT_EQ(ostatni(), "E-deklaracja Pit-38 została już wysłana.");
