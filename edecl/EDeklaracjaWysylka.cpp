@@ -52,13 +52,29 @@ constexpr std::string_view kDaneAutoryzujace = "DaneAutoryzujace";
 
 }  // namespace
 
+namespace {
+
+// The element's name in every encoding a signed document may be imported in: those that write
+// ASCII as ASCII, and UTF-16 of either byte order.
+bool ZawieraNazwe(std::string_view bajty) {
+  if (bajty.find(kDaneAutoryzujace) != std::string_view::npos) return true;
+  for (const bool odKonca : {false, true}) {
+    std::string wzor;
+    for (const char c : kDaneAutoryzujace) wzor += odKonca ? std::string{'\0', c} : std::string{c, '\0'};
+    if (bajty.find(wzor) != std::string_view::npos) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 bool ZawieraDaneAutoryzujace(const std::string& dokumentPodpisany) {
-  // Looked for by the element's local name, whatever its prefix, in the text as stored and
-  // in its decoded bytes: a false alarm only costs a new signature, a miss would leak the
-  // taxpayer's income.
-  if (dokumentPodpisany.find(kDaneAutoryzujace) != std::string::npos) return true;
+  // Looked for by the element's local name, whatever its prefix and encoding, in the text as
+  // stored and in its decoded bytes: a false alarm only costs a new signature, a miss would
+  // leak the taxpayer's income.
+  if (ZawieraNazwe(dokumentPodpisany)) return true;
   const auto bajty = ZBase64(dokumentPodpisany);
-  return bajty && bajty->find(kDaneAutoryzujace) != std::string::npos;
+  return bajty && ZawieraNazwe(*bajty);
 }
 
 // Qt Core's digest, not OpenSSL's: libcrypto is the signing module's, loaded only to sign.

@@ -15,8 +15,15 @@ std::filesystem::path DziennikWysylek::plik() const { return katalog_ / "Raporty
 bool DziennikWysylek::Dopisz(const std::string& tekst) {
   std::error_code blad;
   std::filesystem::create_directories(plik().parent_path(), blad);
-  const int fd = ::open(plik().c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+  // Never waited on and never written through: a named pipe put at the log's place would hold
+  // the sending for as long as nobody reads it, a link would lead the lines elsewhere.
+  const int fd = ::open(plik().c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
   if (fd < 0) return false;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return false;
+  }
   // A log made earlier with wider rights is narrowed as well.
   ::fchmod(fd, 0600);
   std::size_t zapisano = 0;

@@ -16,7 +16,7 @@ namespace qv {
 
 // Changed whenever FunkcjeModuluPodpisu or the types it passes change: the program refuses a
 // module built for another interface rather than call into it.
-inline constexpr int kWersjaModuluPodpisu = 2;
+inline constexpr int kWersjaModuluPodpisu = 3;
 
 struct FunkcjeModuluPodpisu {
   int wersja;  // first, so that it can be read whatever the rest

@@ -211,7 +211,9 @@ void PlanEDeklaracji::podpiszPodpisem(const std::string& cTryb) {
   try {
     std::string podpisany, blad;
     if (cTryb == "qualified") {
-      std::optional<KluczPodpisu> klucz = u_.wybierzKlucz ? u_.wybierzKlucz() : std::nullopt;
+      std::optional<KluczPodpisu> klucz;
+      OchronaSekretu ochrona(klucz);
+      klucz = u_.wybierzKlucz ? u_.wybierzKlucz() : std::nullopt;
       if (!klucz) {
         Odswiez();
         return;
@@ -415,7 +417,9 @@ WynikZapisuPliku PlanEDeklaracji::zapiszPodpisana(std::filesystem::path plik) {
     NIEPOWODZENIE("Wystąpił problem w trakcie zapisu dokumentu do pliku.");
     return WynikZapisuPliku::Blad;
   }
-  if (!ZapiszPlikAtomowo(plik, tresc)) {
+  // The taxpayer's personal data, and with authorisation data last year's income amount: for
+  // the user alone.
+  if (!ZapiszPlikAtomowo(plik, tresc, nullptr, true)) {
     NIEPOWODZENIE("Wystąpił problem w trakcie zapisu dokumentu do pliku.");
     return WynikZapisuPliku::Blad;
   }
@@ -464,12 +468,18 @@ bool PlanEDeklaracji::importujPodpisana(const std::filesystem::path& plik) {
     NIEPOWODZENIE("Plik nie zawiera podpisanej e-deklaracji " + nazwa + ".");
     return false;
   }
+  bool zaufany = true;
+  std::string uwaga;
   if (podpis) {
     auto w = WeryfikujXades(dokument, u_.zaufaneCA);
-    if (!w.poprawny) {
+    if (!w.nienaruszony) {
       NIEPOWODZENIE("Podpis e-deklaracji " + nazwa + " w pliku nie jest prawidłowy." + CR2 + w.blad);
       return false;
     }
+    // Intact but signed with a certificate nobody trusted: imported (the gateway judges the
+    // certificate), and said as it is, never as properly signed.
+    zaufany = w.poprawny;
+    uwaga = w.blad;
   }
   EDeklaracjaWysylka nowy = r;
   nowy.cDokumentPodpisany = b64 ? Trim(*zawartosc) : KodujBase64(*zawartosc);
@@ -479,7 +489,8 @@ bool PlanEDeklaracji::importujPodpisana(const std::filesystem::path& plik) {
   nowy.dDataPodpisu = Data::dzisiaj();
   nowy.cCzasPodpisu = CzasTeraz();
   r = nowy;
-  POWIADOMIENIE("Zaimportowano podpisaną e-deklarację " + nazwa + ".");
+  if (zaufany) POWIADOMIENIE("Zaimportowano podpisaną e-deklarację " + nazwa + ".");
+  else POWIADOMIENIE("Zaimportowano e-deklarację " + nazwa + "." + CR2 + uwaga);
   return true;
 }
 
@@ -608,8 +619,23 @@ void PlanEDeklaracji::sprawdz(int oczekiwanie) {
     NIEPOWODZENIE("E-deklaracja " + nazwa + " nie została jeszcze wysłana.");
     return;
   }
+  // Asked of the gateway the program is set up for, never of whatever address a set file names
+  // (a set from elsewhere could send the request, with the reference number, to any host). The
+  // test gateway answers for what was sent to it.
+  const std::string zapisany = Trim(r.cAdresBramki);
+  std::string adres;
+  if (!zapisany.empty() && (zapisany == u_.bramka.adresProdukcyjny || zapisany == u_.bramka.adresTestowy)) {
+    adres = zapisany;
+  } else {
+    adres = UstalAdresWysylki();
+    if (adres.empty()) return;
+    if (!zapisany.empty())
+      POWIADOMIENIE("Adres bramki zapisany przy e-deklaracji " + nazwa + " (" + zapisany +
+                    ") nie jest adresem bramki ustawionym w programie." + CR2 + "Potwierdzenie (UPO) zostanie pobrane z " +
+                    adres + ".");
+  }
   auto klient = Klient();
-  klient->URL(r.cAdresBramki.empty() ? UstalAdresWysylki() : r.cAdresBramki);
+  klient->URL(adres);
   try {
     bool odebrano = false;
     std::atomic<bool> przerwij{false};

@@ -40,8 +40,8 @@ struct UstawieniaPlanu {
   std::function<int()> wybierzSrodowisko;
   // The gateway client of one action (tests count or replace it).
   std::function<std::unique_ptr<Portalis>(const UstawieniaBramki&)> nowyKlient;
-  // The CA that the certificates of imported signed files must chain to; empty: the
-  // signature is checked with the certificate the file carries.
+  // The trusted certificates (a PEM file or a folder) that the certificates of imported
+  // signed files must chain to; empty: the system's (kZaufaneSystemu).
   std::filesystem::path zaufaneCA;
   // PobierzKwote for the NIP in the dialog (KwotaAutoryzacji); not installed: 0.
   std::function<Liczba(const std::string& nip)> pobierzKwote;

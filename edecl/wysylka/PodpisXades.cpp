@@ -3,10 +3,36 @@
 // error, never a success. Whether a document carries a signature needs libxml2 only.
 #include "edecl/wysylka/PodpisXades.h"
 
+#include <sys/prctl.h>
+
 #include "edecl/wysylka/DokumentXml.h"
 #include "edecl/wysylka/ModulPodpisu.h"
 
 namespace qv {
+
+namespace {
+
+// Overwritten in a way the compiler cannot drop as a dead store.
+void Wymaz(std::string& s) {
+  volatile char* p = s.data();
+  for (std::size_t i = 0; i < s.size(); ++i) p[i] = 0;
+  s.clear();
+  s.shrink_to_fit();
+}
+
+}  // namespace
+
+OchronaSekretu::OchronaSekretu(std::optional<KluczPodpisu>& klucz) : klucz_(klucz), poprzednio_(::prctl(PR_GET_DUMPABLE)) {
+  ::prctl(PR_SET_DUMPABLE, 0);
+}
+
+OchronaSekretu::~OchronaSekretu() {
+  if (klucz_) {
+    Wymaz(klucz_->haslo);
+    if (klucz_->token) Wymaz(klucz_->token->pin);
+  }
+  if (poprzednio_ > 0) ::prctl(PR_SET_DUMPABLE, poprzednio_);
+}
 
 std::optional<std::string> PodpiszXades(std::string_view dokument, const KluczPodpisu& klucz, std::string* blad) {
   std::string powod;

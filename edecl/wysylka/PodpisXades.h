@@ -37,6 +37,21 @@ struct KluczPodpisu {
   std::optional<KluczTokena> token = std::nullopt;
 };
 
+// Held while the process holds a password or PIN: no core image of the process is written
+// (one would carry the secret to a file) and no other process of the user may attach to it;
+// at the end the secret is overwritten and the process's previous state is restored.
+class OchronaSekretu {
+ public:
+  explicit OchronaSekretu(std::optional<KluczPodpisu>& klucz);
+  ~OchronaSekretu();
+  OchronaSekretu(const OchronaSekretu&) = delete;
+  OchronaSekretu& operator=(const OchronaSekretu&) = delete;
+
+ private:
+  std::optional<KluczPodpisu>& klucz_;
+  int poprzednio_;
+};
+
 // What the user must see of the certificate before signing with it.
 struct OpisCertyfikatuPodpisu {
   std::string podmiot;   // whom it was issued to (RFC 2253, UTF-8)
@@ -56,12 +71,22 @@ std::optional<OpisCertyfikatuPodpisu> CertyfikatPodpisu(const KluczPodpisu& kluc
 std::optional<std::string> PodpiszXades(std::string_view dokument, const KluczPodpisu& klucz, std::string* blad = nullptr);
 
 struct WynikWeryfikacji {
+  // The document is what was signed, and the signer's certificate chains to a trusted one.
   bool poprawny = false;
+  // The document is what was signed, whatever the certificate (`blad` then says that the
+  // certificate is not trusted, when it is not).
+  bool nienaruszony = false;
   std::string blad;
 };
 
-// With a CA file (PEM) the signer's certificate must chain to it; without one only the
-// signature itself is checked, with the certificate the document carries.
+// The system's trusted certificates, which a signer's certificate chains to when no others are
+// named.
+inline constexpr const char* kZaufaneSystemu = "/etc/ssl/certs";
+
+// The signer's certificate must chain to `zaufaneCA` (a PEM file of one or more certificates,
+// or a folder of them as the system keeps its own; empty: kZaufaneSystemu). Only the signature
+// forms of a whole signed declaration are accepted, and the check fetches and opens nothing the
+// document names.
 WynikWeryfikacji WeryfikujXades(std::string_view dokument, const std::filesystem::path& zaufaneCA = {});
 
 // The document carries an XML signature anywhere in it.

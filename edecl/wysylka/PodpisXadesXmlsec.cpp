@@ -11,6 +11,7 @@
 #include <xmlsec/templates.h>
 #include <xmlsec/xmldsig.h>
 #include <xmlsec/xmlsec.h>
+#include <xmlsec/openssl/app.h>
 #include <xmlsec/openssl/evp.h>
 #include <xmlsec/xmltree.h>
 
@@ -172,7 +173,7 @@ xmlNodePtr Dodaj(xmlNodePtr rodzic, xmlNsPtr ns, const char* nazwa, const std::s
   return c;
 }
 
-WynikWeryfikacji Weryfikuj(std::string_view dokument, const std::filesystem::path& zaufaneCA);
+WynikWeryfikacji WeryfikujZ(std::string_view dokument, const std::filesystem::path& zaufane);
 
 std::optional<std::string> Podpisz(std::string_view dokument, const KluczPodpisu& klucz, std::string* blad) {
   if (!Zainicjuj(blad)) return std::nullopt;
@@ -242,14 +243,64 @@ std::optional<std::string> Podpisz(std::string_view dokument, const KluczPodpisu
   // A card signs by itself, out of sight: what it gave must verify with the certificate
   // before it is handed on as signed.
   std::string tekst = d->Tekst();
-  if (!Weryfikuj(tekst, {}).poprawny) {
+  if (!WeryfikujZ(tekst, {}).nienaruszony) {
     if (blad) *blad = "Złożony podpis nie daje się zweryfikować certyfikatem podpisu.";
     return std::nullopt;
   }
   return tekst;
 }
 
-WynikWeryfikacji Weryfikuj(std::string_view dokument, const std::filesystem::path& zaufaneCA) {
+// The check runs on a file from outside, which must not steer it: nothing is fetched for the
+// key (a RetrievalMethod naming a web address or a local file would be followed by libxml2,
+// past every rule of the gateway client), and only the transforms a signature of a whole
+// declaration needs run (an XSLT one runs whatever program the file brings, before the
+// signature value is even compared).
+void OgraniczWeryfikacje(xmlSecDSigCtxPtr ctx) {
+  ctx->enabledReferenceUris = static_cast<xmlSecTransformUriType>(xmlSecTransformUriTypeEmpty | xmlSecTransformUriTypeSameDocument);
+  ctx->keyInfoReadCtx.maxRetrievalMethodLevel = 0;
+  ctx->keyInfoReadCtx.retrievalMethodCtx.enabledUris = xmlSecTransformUriTypeNone;
+  ctx->keyInfoReadCtx.maxEncryptedKeyLevel = 0;
+  const xmlSecTransformId kanonizacje[] = {xmlSecTransformInclC14NId, xmlSecTransformInclC14NWithCommentsId,
+                                           xmlSecTransformExclC14NId, xmlSecTransformExclC14NWithCommentsId};
+  for (xmlSecTransformId t : kanonizacje) {
+    xmlSecDSigCtxEnableReferenceTransform(ctx, t);
+    xmlSecDSigCtxEnableSignatureTransform(ctx, t);
+  }
+  for (xmlSecTransformId t : {xmlSecTransformEnvelopedId, xmlSecTransformSha256Id, xmlSecTransformSha384Id, xmlSecTransformSha512Id})
+    xmlSecDSigCtxEnableReferenceTransform(ctx, t);
+  for (xmlSecTransformId t : {xmlSecTransformRsaSha256Id, xmlSecTransformRsaSha384Id, xmlSecTransformRsaSha512Id,
+                              xmlSecTransformEcdsaSha256Id, xmlSecTransformEcdsaSha384Id, xmlSecTransformEcdsaSha512Id})
+    xmlSecDSigCtxEnableSignatureTransform(ctx, t);
+}
+
+bool Kanonizacja(const std::string& algorytm) {
+  return algorytm == reinterpret_cast<const char*>(xmlSecHrefC14N) ||
+         algorytm == reinterpret_cast<const char*>(xmlSecHrefC14NWithComments) ||
+         algorytm == reinterpret_cast<const char*>(xmlSecHrefExcC14N) ||
+         algorytm == reinterpret_cast<const char*>(xmlSecHrefExcC14NWithComments);
+}
+
+// The signature covers the whole declaration: one reference to the document itself, whose
+// transforms are the enveloped signature and at most a canonicalisation. Any other (an XPath
+// filter above all) may leave out of the digest the very amounts the declaration states.
+bool ObejmujeCalyDokument(DokumentXml& d, const std::vector<std::pair<std::string, std::string>>& ns) {
+  const auto odwolania = d.Wybierz("/*/ds:Signature/ds:SignedInfo/ds:Reference[@URI='']", ns);
+  if (odwolania.size() != 1) return false;
+  std::vector<std::string> algorytmy;
+  for (xmlNodePtr t : d.Wybierz("/*/ds:Signature/ds:SignedInfo/ds:Reference[@URI='']/ds:Transforms/*", ns)) {
+    xmlChar* a = xmlGetProp(t, X("Algorithm"));
+    const bool transform = t->ns && xmlStrEqual(t->ns->href, xmlSecDSigNs) && xmlStrEqual(t->name, X("Transform"));
+    algorytmy.push_back(transform && a ? reinterpret_cast<const char*>(a) : "");
+    xmlFree(a);
+  }
+  return (algorytmy.size() == 1 || (algorytmy.size() == 2 && Kanonizacja(algorytmy[1]))) &&
+         algorytmy[0] == reinterpret_cast<const char*>(xmlSecHrefEnveloped);
+}
+
+// `zaufane`: the certificates (a PEM file, or a folder of them as the system keeps its own)
+// that the signer's certificate must chain to; empty: the certificate is not checked, only
+// that the document is what was signed.
+WynikWeryfikacji WeryfikujZ(std::string_view dokument, const std::filesystem::path& zaufane) {
   WynikWeryfikacji w;
   if (!Zainicjuj(&w.blad)) return w;
   auto d = DokumentXml::Czytaj(dokument);
@@ -269,6 +320,10 @@ WynikWeryfikacji Weryfikuj(std::string_view dokument, const std::filesystem::pat
     w.blad = "Podpis nie jest podpisem otaczanym dokumentu.";
     return w;
   }
+  if (!ObejmujeCalyDokument(*d, ns)) {
+    w.blad = "Podpis nie obejmuje całego dokumentu i jego właściwości XAdES.";
+    return w;
+  }
   for (xmlNodePtr sp : d->Wybierz("//xades:SignedProperties[@Id]", ns)) {
     xmlAttrPtr a = xmlHasProp(sp, X("Id"));
     xmlChar* v = xmlNodeListGetString(d->doc(), a->children, 1);
@@ -282,36 +337,41 @@ WynikWeryfikacji Weryfikuj(std::string_view dokument, const std::filesystem::pat
     w.blad = "Nie udało się przygotować weryfikacji podpisu.";
     return w;
   }
-  if (!zaufaneCA.empty() &&
-      xmlSecCryptoAppKeysMngrCertLoad(mngr, zaufaneCA.c_str(), xmlSecKeyDataFormatPem, xmlSecKeyDataTypeTrusted) < 0) {
+  std::error_code e;
+  if (!zaufane.empty() &&
+      (std::filesystem::is_directory(zaufane, e) ? xmlSecOpenSSLAppKeysMngrAddCertsPath(mngr, zaufane.c_str())
+                                                 : xmlSecOpenSSLAppKeysMngrAddCertsFile(mngr, zaufane.c_str())) < 0) {
     xmlSecKeysMngrDestroy(mngr);
-    w.blad = "Nie udało się wczytać zaufanego certyfikatu.";
+    w.blad = "Nie udało się wczytać zaufanych certyfikatów z " + zaufane.string() + ".";
     return w;
   }
-  xmlSecDSigCtxPtr ctx = xmlSecDSigCtxCreate(mngr);
-  if (zaufaneCA.empty()) ctx->keyInfoReadCtx.flags |= XMLSEC_KEYINFO_FLAGS_X509DATA_DONT_VERIFY_CERTS;
-  ctx->enabledReferenceUris = static_cast<xmlSecTransformUriType>(xmlSecTransformUriTypeEmpty | xmlSecTransformUriTypeSameDocument);
-  const int wynik = xmlSecDSigCtxVerify(ctx, podpis);
-  bool calyDokument = false, wlasciwosci = false;
-  if (wynik >= 0 && ctx->status == xmlSecDSigStatusSucceeded) {
-    const xmlSecSize n = xmlSecPtrListGetSize(&ctx->signedInfoReferences);
-    for (xmlSecSize i = 0; i < n; ++i) {
-      auto* r = static_cast<xmlSecDSigReferenceCtxPtr>(xmlSecPtrListGetItem(&ctx->signedInfoReferences, i));
-      if (!r || r->status != xmlSecDSigStatusSucceeded) continue;
-      const std::string uri = r->uri ? reinterpret_cast<const char*>(r->uri) : "";
-      const std::string typ = r->type ? reinterpret_cast<const char*>(r->type) : "";
-      if (uri.empty()) calyDokument = true;
-      if (typ == kTypWlasciwosci) wlasciwosci = true;
+  // One pass of xmlsec; `zCertyfikatem`: the signer's certificate must chain to the trusted ones.
+  bool wlasciwosci = false;
+  auto sprawdz = [&](bool zCertyfikatem) {
+    xmlSecDSigCtxPtr ctx = xmlSecDSigCtxCreate(mngr);
+    if (!ctx) return false;
+    if (!zCertyfikatem) ctx->keyInfoReadCtx.flags |= XMLSEC_KEYINFO_FLAGS_X509DATA_DONT_VERIFY_CERTS;
+    OgraniczWeryfikacje(ctx);
+    const bool ok = xmlSecDSigCtxVerify(ctx, podpis) >= 0 && ctx->status == xmlSecDSigStatusSucceeded;
+    if (ok) {
+      const xmlSecSize n = xmlSecPtrListGetSize(&ctx->signedInfoReferences);
+      for (xmlSecSize i = 0; i < n; ++i) {
+        auto* r = static_cast<xmlSecDSigReferenceCtxPtr>(xmlSecPtrListGetItem(&ctx->signedInfoReferences, i));
+        if (r && r->status == xmlSecDSigStatusSucceeded && r->type && kTypWlasciwosci == std::string_view(reinterpret_cast<const char*>(r->type)))
+          wlasciwosci = true;
+      }
     }
-  }
-  const bool podpisOk = wynik >= 0 && ctx->status == xmlSecDSigStatusSucceeded;
-  xmlSecDSigCtxDestroy(ctx);
+    xmlSecDSigCtxDestroy(ctx);
+    return ok;
+  };
+  const bool zaufany = !zaufane.empty() && sprawdz(true);
+  const bool nienaruszony = zaufany || sprawdz(false);
   xmlSecKeysMngrDestroy(mngr);
-  if (!podpisOk) {
-    w.blad = "Podpis dokumentu jest nieprawidłowy (dokument zmieniono po podpisaniu albo certyfikat nie jest zaufany).";
+  if (!nienaruszony) {
+    w.blad = "Podpis dokumentu jest nieprawidłowy (dokument zmieniono po podpisaniu albo podpis nie daje się sprawdzić).";
     return w;
   }
-  if (!calyDokument || !wlasciwosci) {
+  if (!wlasciwosci) {
     w.blad = "Podpis nie obejmuje całego dokumentu i jego właściwości XAdES.";
     return w;
   }
@@ -324,8 +384,19 @@ WynikWeryfikacji Weryfikuj(std::string_view dokument, const std::filesystem::pat
     w.blad = "Właściwość SigningCertificate nie odpowiada certyfikatowi podpisu.";
     return w;
   }
+  w.nienaruszony = true;
+  if (zaufane.empty()) return w;
+  if (!zaufany) {
+    w.blad = "Integralność dokumentu jest zachowana, ale certyfikat podpisu nie jest zaufany (nie pochodzi od zaufanego "
+             "wystawcy albo stracił ważność).";
+    return w;
+  }
   w.poprawny = true;
   return w;
+}
+
+WynikWeryfikacji Weryfikuj(std::string_view dokument, const std::filesystem::path& zaufaneCA) {
+  return WeryfikujZ(dokument, zaufaneCA.empty() ? std::filesystem::path(kZaufaneSystemu) : zaufaneCA);
 }
 
 }  // namespace

@@ -504,18 +504,35 @@ bool Serializator::ZapiszZQ(const std::string& kod, const std::string& informacj
     }
   }
 
+  // The folders come from the set, which may have come from anywhere: a file there that is not
+  // an automatic save of a set is somebody's own, and is never overwritten without a question.
+  std::vector<fs::path> cudze;
+  const auto wolno = [&cudze](const fs::path& plik) {
+    std::error_code e;
+    // Nothing there, or what the writer itself refuses (a folder, a pipe): the write decides.
+    if (!fs::is_regular_file(plik, e)) return true;
+    const auto s = vivevodo::PlikZestawu::czytaj(plik);
+    if (s && s->opis.lAutomatycznyZapisZQ) return true;
+    cudze.push_back(plik);
+    return false;
+  };
   bool wynik = PlikiZQ::PrzygotujKatalog(*pliki, &powod);
   if (!wynik) DIAGNOSTYKA().trace("katalog zapisu automatycznego", powod);
   if (wynik) {
     z.OkreslInformacjeZQ(kod, informacja);
-    wynik = serializuj(pliki->glowny.string(), true, true);
+    wynik = wolno(pliki->glowny) && serializuj(pliki->glowny.string(), true, true);
     // With an empty code both names are one file: written once.
-    if (pliki->kodowy != pliki->glowny) wynik = serializuj(pliki->kodowy.string(), true, true) && wynik;
-    if (alternatywny) wynik = serializuj(alternatywny->string(), true, true) && wynik;
+    if (pliki->kodowy != pliki->glowny) wynik = wolno(pliki->kodowy) && serializuj(pliki->kodowy.string(), true, true) && wynik;
+    if (alternatywny) wynik = wolno(*alternatywny) && serializuj(alternatywny->string(), true, true) && wynik;
     std::error_code blad;
     if (wynik) wynik = fs::exists(pliki->glowny, blad) && (!alternatywny || fs::exists(*alternatywny, blad));
   }
-  if (!wynik) NIEPOWODZENIE("Nie udało się zapisać automatycznie pliku do lokalizacji " + pliki->glowny.string());
+  if (!wynik) {
+    std::string tekst = "Nie udało się zapisać automatycznie pliku do lokalizacji " + pliki->glowny.string();
+    for (const fs::path& c : cudze)
+      tekst += "\r\rPlik " + c.string() + " nie jest automatycznym zapisem zestawienia i nie został nadpisany.";
+    NIEPOWODZENIE(tekst);
+  }
   return wynik;
 }
 

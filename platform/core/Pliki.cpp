@@ -143,6 +143,18 @@ std::optional<std::filesystem::path> CelZapisu(const std::filesystem::path& plik
       ustaw(blad, OpisBleduSystemu(ELOOP));
       return std::nullopt;
     }
+    // In a folder everybody may write to and only owners may delete from (the system's
+    // temporary folder), a link somebody else put there may lead anywhere they like: to a file
+    // of the user's they want overwritten, or to a place where they want a file the user makes.
+    // Such a link is followed only when the user, the folder's owner or the administrator made
+    // it, the rule the system itself applies to opening a file through a link.
+    struct stat folder {};
+    if (::stat(folderPliku(cel).c_str(), &folder) == 0 && (folder.st_mode & S_ISVTX) && (folder.st_mode & S_IWOTH) &&
+        st.st_uid != ::geteuid() && st.st_uid != folder.st_uid && st.st_uid != 0) {
+      ustaw(blad, "w tym miejscu folderu wspólnego jest dowiązanie symboliczne innego użytkownika (" + cel.string() +
+                      "); zapis przez nie jest zabroniony");
+      return std::nullopt;
+    }
     std::error_code e;
     const std::filesystem::path dokad = std::filesystem::read_symlink(cel, e);
     if (e) {
@@ -188,7 +200,7 @@ int UsunPozostalosciZapisu(const std::filesystem::path& plik) {
   return usunietych;
 }
 
-bool ZapiszPlikAtomowo(const std::filesystem::path& nazwa, std::string_view zawartosc, std::string* blad) {
+bool ZapiszPlikAtomowo(const std::filesystem::path& nazwa, std::string_view zawartosc, std::string* blad, bool prywatny) {
   // Resolved once: every step below works on the same file, whatever the link does meanwhile.
   const std::optional<std::filesystem::path> cel = CelZapisu(nazwa, blad);
   if (!cel) return false;
@@ -197,15 +209,20 @@ bool ZapiszPlikAtomowo(const std::filesystem::path& nazwa, std::string_view zawa
   usunKopieObok(nazwa);
   if (plik != nazwa) usunKopieObok(plik);
 
-  // A file replaced keeps its permissions; a new one gets what the umask leaves of 0666.
+  // A file replaced keeps its permissions only when it is the user's own regular file, and
+  // never its set-user or set-group bit: the mode of a file somebody else's link leads to
+  // (one everybody may write, or a program that runs with its owner's rights) must not pass to
+  // what the user saves. Anything else gets what the umask leaves of 0666. A link that took the
+  // place since CelZapisu looked is replaced itself by the rename, never followed.
   struct stat st {};
-  const bool istnieje = ::stat(plik.c_str(), &st) == 0;
-  if (istnieje && !S_ISREG(st.st_mode)) {
+  const bool istnieje = ::lstat(plik.c_str(), &st) == 0;
+  if (istnieje && !S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode)) {
     // Something else took the place since CelZapisu looked.
     ustaw(blad, S_ISDIR(st.st_mode) ? OpisBleduSystemu(EISDIR) : "to nie jest zwykły plik");
     return false;
   }
-  const mode_t tryb = istnieje ? (st.st_mode & 07777) : (0666 & ~maskaUzytkownika());
+  const bool wlasny = istnieje && S_ISREG(st.st_mode) && st.st_uid == ::geteuid();
+  const mode_t tryb = prywatny ? 0600 : wlasny ? (st.st_mode & 0777) : (0666 & ~maskaUzytkownika());
   std::filesystem::path tymczasowy;
   int fd = -1;
   for (int proba = 0; proba < 100 && fd < 0; ++proba) {

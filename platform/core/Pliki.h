@@ -27,11 +27,15 @@ std::optional<std::filesystem::path> CelZapisu(const std::filesystem::path& plik
 // temporary file is left behind, and `blad` says why. The hidden temporary copy is readable by
 // the user alone while it is written (it holds what the file will hold); it takes the file's
 // permissions only as it replaces the file: a new file gets what the user's umask leaves of
-// 0666, a file replaced keeps its own. What an earlier save of the same file left when it was
+// 0666, a file replaced keeps its own (without set-id bits) when it is the user's own regular
+// file, and gets the new file's otherwise. What an earlier save of the same file left when it was
 // killed half way (its hidden temporary copy) is removed first. A rename that cannot be made
 // durable (the folder cannot be flushed) is a failure too: the new content is in place then,
 // but may not survive a crash.
-bool ZapiszPlikAtomowo(const std::filesystem::path& plik, std::string_view zawartosc, std::string* blad = nullptr);
+// `prywatny`: the content is personal data for the user alone: the file gets 0600 whatever the
+// umask and whatever mode the file replaced had.
+bool ZapiszPlikAtomowo(const std::filesystem::path& plik, std::string_view zawartosc, std::string* blad = nullptr,
+                       bool prywatny = false);
 
 // The whole content, or nullopt when the file cannot be read, is not a regular file (a folder,
 // a named pipe, a device: never opened, so never waited on) or is larger than `maksBajtow`

@@ -3,7 +3,9 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
-#include <QSaveFile>
+#include <QBuffer>
+#include <cstdlib>
+#include <unistd.h>
 #include <cerrno>
 #include <filesystem>
 #include <optional>
@@ -15,11 +17,6 @@
 namespace qv {
 
 namespace {
-
-// The reason in Polish: the system's error of the failed call when it left one, else Qt's text.
-std::string Przyczyna(const QSaveFile& plik, int numer) {
-  return numer != 0 ? OpisBleduSystemu(numer) : plik.errorString().toStdString();
-}
 
 }  // namespace
 
@@ -58,7 +55,7 @@ DrukarkaQt::~DrukarkaQt() {
   plotno_.reset();
   if (painter_.isActive()) painter_.end();
   pisarz_.reset();
-  if (plik_) plik_->cancelWriting();
+  plik_.reset();
 }
 
 void DrukarkaQt::zresetujWybor() {
@@ -133,21 +130,28 @@ QPaintDevice* DrukarkaQt::urzadzenie() {
 bool DrukarkaQt::rozpocznij() {
   blad_.clear();
   if (pdf()) {
-    // The file is written where CelZapisu says (a link's target), resolved once; what is not a
-    // regular file there is never replaced.
+    // The document is made in memory and written at the end by the one atomic writer, which
+    // decides again where it may land and creates its temporary copy itself: a link planted or
+    // swapped in meanwhile redirects nothing. Asked here too, so that a place that cannot be
+    // written is reported before the document is drawn.
     std::string powod;
     const std::optional<std::filesystem::path> cel = CelZapisu(plikPdf_, &powod);
     if (!cel) {
       blad_ = "Nie można utworzyć pliku " + plikPdf_ + ": " + powod;
       return false;
     }
-    plik_ = std::make_unique<QSaveFile>(QString::fromStdString(cel->string()));
-    errno = 0;
-    if (!plik_->open(QIODevice::WriteOnly)) {
-      blad_ = "Nie można utworzyć pliku " + plikPdf_ + ": " + Przyczyna(*plik_, errno);
-      plik_.reset();
+    // Whether a file can be made there at all (the writer's own temporary name, removed at once).
+    const std::filesystem::path folder = cel->parent_path().empty() ? std::filesystem::path(".") : cel->parent_path();
+    std::string proba = (folder / ("." + cel->filename().string() + ".XXXXXX")).string();
+    const int fd = ::mkstemp(proba.data());
+    if (fd < 0) {
+      blad_ = "Nie można utworzyć pliku " + plikPdf_ + ": " + OpisBleduSystemu(errno);
       return false;
     }
+    ::close(fd);
+    ::unlink(proba.c_str());
+    plik_ = std::make_unique<QBuffer>();
+    plik_->open(QIODevice::WriteOnly);
     pisarz_ = std::make_unique<QPdfWriter>(plik_.get());
     pisarz_->setResolution(dpi_);
     pisarz_->setPageLayout(ukladPdf());
@@ -203,13 +207,13 @@ bool DrukarkaQt::zakoncz() {
   }
   pisarz_.reset();
   if (plik_) {
-    errno = 0;
-    if (ok && !plik_->commit()) {
+    std::string powod;
+    const QByteArray& pdf = plik_->data();
+    if (ok && !ZapiszPlikAtomowo(plikPdf_, std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())), &powod)) {
       ok = false;
-      blad_ = "Nie można zapisać pliku " + plikPdf_ + ": " + Przyczyna(*plik_, errno);
-    } else if (!ok) {
-      plik_->cancelWriting();
-      if (blad_.empty()) blad_ = "Nie można zapisać pliku " + plikPdf_;
+      blad_ = "Nie można zapisać pliku " + plikPdf_ + ": " + powod;
+    } else if (!ok && blad_.empty()) {
+      blad_ = "Nie można zapisać pliku " + plikPdf_;
     }
     plik_.reset();
   }
@@ -221,10 +225,7 @@ void DrukarkaQt::porzuc() {
   if (drukarka_ && painter_.isActive()) drukarka_->przerwij();
   if (painter_.isActive()) painter_.end();
   pisarz_.reset();
-  if (plik_) {
-    plik_->cancelWriting();
-    plik_.reset();
-  }
+  plik_.reset();
 }
 
 bool DrukarkaQt::mono() const {

@@ -14,7 +14,7 @@
 
 class QPdfWriter;
 class QPrinter;
-class QSaveFile;
+class QBuffer;
 class QWidget;
 
 namespace qv {
@@ -73,7 +73,7 @@ class DrukarkaQt : public Drukarka {
   // The job's orientation was asked of the printer since it was last reset: the one made later
   // gets it too.
   bool orientacjaDlaDrukarki_ = false;
-  std::unique_ptr<QSaveFile> plik_;
+  std::unique_ptr<QBuffer> plik_;  // the PDF document until it is written
   std::unique_ptr<QPdfWriter> pisarz_;
   QPainter painter_;
   std::unique_ptr<PlotnoQt> plotno_;

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <iconv.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -9,6 +13,7 @@
 
 #include "edecl/EDeklaracjaPodmiot.h"
 #include "edecl/ZapisEDeklaracji.h"
+#include "edecl/wysylka/DziennikWysylek.h"
 #include "edecl/wysylka/PlanEDeklaracji.h"
 #include "edecl/wysylka/PotwierdzenieUPO.h"
 #include "edecl/wysylka/StanWysylki.h"
@@ -161,6 +166,23 @@ TEST_F(Plan, PoPonownymOtwarciuUpoPotwierdzaSieZapisanymSkrotem) {
   // Saving it signed to a file is refused: the document is gone with the amount.
   EXPECT_EQ(p->zapiszPodpisana(folder_ / "podpisana.xml"), WynikZapisuPliku::Blad);
   EXPECT_FALSE(fs::exists(folder_ / "podpisana.xml"));
+}
+
+// A set from elsewhere names another gateway: the receipt is asked of the program's own, and the
+// address stored is named.
+TEST_F(Plan, UpoTylkoZBramkiUstawionejWProgramie) {
+  test::FalszywaBramka bramka({"--upo", "300,200"}), obca({"--upo", "300,200"});
+  ASSERT_TRUE(bramka.uruchomiona() && obca.uruchomiona());
+  auto p = NowyPlan(bramka.adres());
+  PodpiszDanymi(*p);
+  Wyslij(*p);
+  ASSERT_EQ(R().nStatus, 2) << wszystkie();
+  R().cAdresBramki = obca.adres();
+  p->sprawdz();
+  EXPECT_EQ(R().nStatus, 4) << wszystkie();
+  EXPECT_TRUE(obca.dziennik().empty());
+  EXPECT_NE(wszystkie().find("(" + obca.adres() + ") nie jest adresem bramki ustawionym w programie"), std::string::npos)
+      << wszystkie();
 }
 
 TEST_F(Plan, PoPonownymOtwarciuInnySkrotNiePotwierdza) {
@@ -693,6 +715,46 @@ TEST_F(Plan, IdentyfikatorWPoluSwojegoRodzaju) {
   EXPECT_NE(DekodujBase64(R().cDokumentPodpisany)->find("<podp:PESEL>44051401359</podp:PESEL>"), std::string::npos);
 }
 
+// A named pipe at the log's place (with or without a reader) is never written into nor waited
+// on; a regular file is.
+TEST_F(Plan, DziennikWysylekTylkoZwyklyPlik) {
+  DziennikWysylek dziennik(folder_);
+  fs::create_directories(dziennik.plik().parent_path());
+  ASSERT_EQ(::mkfifo(dziennik.plik().c_str(), 0600), 0);
+  EXPECT_FALSE(dziennik.Dopisz("wysylam\n"));  // no reader: an open that waited would never return
+  const int czytelnik = ::open(dziennik.plik().c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(czytelnik, 0);
+  EXPECT_FALSE(dziennik.Dopisz("wysylam\n"));
+  char bufor[16];
+  EXPECT_LE(::read(czytelnik, bufor, sizeof bufor), 0);
+  ::close(czytelnik);
+  fs::remove(dziennik.plik());
+  EXPECT_TRUE(dziennik.Dopisz("wysylam\n"));
+  EXPECT_EQ(*CzytajPlik(dziennik.plik(), 100), "wysylam\n");
+}
+
+// While the password is in the process no core image is written; afterwards the process is as
+// it was.
+TEST_F(Plan, BezZrzutuPamieciGdyProgramMaHaslo) {
+  test::CertyfikatTestowy cert(folder_ / "cert");
+  ASSERT_TRUE(cert.gotowy);
+  auto p = NowyPlanZKluczem("http://127.0.0.1:1/uslugi/dokumenty", cert, true);
+  UstawieniaPlanu u = p->ustawienia();
+  int wTrakcie = -1;
+  u.wybierzKlucz = [&] {
+    wTrakcie = ::prctl(PR_GET_DUMPABLE);
+    return std::optional<KluczPodpisu>(KluczPodpisu{cert.p12, cert.haslo});
+  };
+  p = std::make_unique<PlanEDeklaracji>(zestawienie_, u);
+  p->Zaznacz(0);
+  ASSERT_EQ(::prctl(PR_GET_DUMPABLE), 1);
+  komunikaty_->odpowiadaj(true);
+  p->podpiszPodpisem("qualified");
+  ASSERT_EQ(R().nStatus, 1) << wszystkie();
+  EXPECT_EQ(wTrakcie, 0);
+  EXPECT_EQ(::prctl(PR_GET_DUMPABLE), 1);
+}
+
 TEST_F(Plan, ZapisIImportPodpisanychPlikow) {
   test::CertyfikatTestowy cert(folder_ / "cert");
   ASSERT_TRUE(cert.gotowy);
@@ -708,6 +770,12 @@ TEST_F(Plan, ZapisIImportPodpisanychPlikow) {
   EXPECT_FALSE(fs::exists(folder_ / "zestaw.pit"));
   EXPECT_EQ(*CzytajPlik(folder_ / "zestaw.xml", 1 << 22), *DekodujBase64(b64));
   EXPECT_EQ(p->zapiszPodpisana(folder_ / "p.b64"), WynikZapisuPliku::Zapisano);
+  // The taxpayer's personal data: the user's alone, whatever the umask.
+  for (const char* n : {"zestaw.xml", "p.b64"}) {
+    struct stat st {};
+    ASSERT_EQ(::stat((folder_ / n).c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u) << n;
+  }
   komunikaty_->odpowiadaj(false);
   EXPECT_EQ(p->zapiszPodpisana(folder_ / "p.b64"), WynikZapisuPliku::WybierzPonownie);
 
@@ -733,10 +801,34 @@ TEST_F(Plan, ZapisIImportPodpisanychPlikow) {
   auto dane = p->DanePoczatkowe();
   dane.nKwota = Liczba::z("100");
   ASSERT_TRUE(p->PodpiszDanymi(dane));
-  ZapiszPlikAtomowo(folder_ / "dane.xml", *DekodujBase64(R().cDokumentPodpisany));
+  const std::string b64Danych = R().cDokumentPodpisany;
+  ZapiszPlikAtomowo(folder_ / "dane.xml", *DekodujBase64(b64Danych));
   Czysc(R());
   ASSERT_TRUE(p->importujPodpisana(folder_ / "dane.xml")) << wszystkie();
   EXPECT_EQ(R().nRodzajPodpisu, 4);
+  // Whatever encoding it came in, such a document is never written into the set file.
+  for (const char* kodowanie : {"UTF-16LE", "UTF-16BE", "UTF-16"}) {
+    SCOPED_TRACE(kodowanie);
+    std::string tekst = *DekodujBase64(b64Danych);
+    const auto deklaracja = tekst.find("encoding=\"UTF-8\"");
+    ASSERT_NE(deklaracja, std::string::npos);
+    tekst.replace(deklaracja, 16, std::string("encoding=\"") + kodowanie + "\"");
+    iconv_t k = ::iconv_open(kodowanie, "UTF-8");
+    ASSERT_NE(k, reinterpret_cast<iconv_t>(-1));
+    std::string wynik(tekst.size() * 4, '\0');
+    char* we = tekst.data();
+    char* wy = wynik.data();
+    std::size_t zostalo = tekst.size(), miejsce = wynik.size();
+    ASSERT_NE(::iconv(k, &we, &zostalo, &wy, &miejsce), static_cast<std::size_t>(-1));
+    ::iconv_close(k);
+    wynik.resize(wynik.size() - miejsce);
+    ZapiszPlikAtomowo(folder_ / "dane16.xml", wynik);
+    Czysc(R());
+    ASSERT_TRUE(p->importujPodpisana(folder_ / "dane16.xml")) << wszystkie();
+    EXPECT_EQ(R().nRodzajPodpisu, 4);
+    const std::string zapis = ZapisEDeklaracji::Zapisz(E());
+    EXPECT_EQ(zapis.find(R().cDokumentPodpisany.substr(0, 40)), std::string::npos);
+  }
   R().nStatus = 2;
   EXPECT_FALSE(p->importujPodpisana(folder_ / "dane.xml"));
   EXPECT_EQ(ostatni(), "E-deklaracja Pit-38 została już wysłana.");

@@ -1,7 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/inotify.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
 #include <cstdlib>
 #include <fstream>
+#include <thread>
 
 #include "edecl/wysylka/DaneAutoryzujace.h"
 #include "edecl/wysylka/DokumentXml.h"
@@ -53,7 +61,6 @@ TEST_F(Podpis, XadesOtaczanyWedlugProfiluBramki) {
   EXPECT_EQ(d->Wartosc("//xades:IssuerSerial/ds:X509IssuerName", kNs), "CN=Testowe CA");
 
   EXPECT_TRUE(WeryfikujXades(*podpisany, cert_->ca).poprawny) << WeryfikujXades(*podpisany, cert_->ca).blad;
-  EXPECT_TRUE(WeryfikujXades(*podpisany).poprawny);
   EXPECT_FALSE(WeryfikujXades(*podpisany, cert_->obcyCa).poprawny);
 }
 
@@ -78,6 +85,144 @@ TEST_F(Podpis, ZmianaPoPodpisaniuNieWeryfikujeSie) {
   const auto p = t.find("<xades:SigningTime>");
   t.replace(p + 19, 4, "1999");
   EXPECT_FALSE(WeryfikujXades(t, cert_->ca).poprawny);
+}
+
+// A listener on 127.0.0.1 that counts the connections made to it (each closed at once).
+class NasluchTestowy {
+ public:
+  NasluchTestowy() {
+    gniazdo_ = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t n = sizeof a;
+    if (gniazdo_ < 0 || ::bind(gniazdo_, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 || ::listen(gniazdo_, 8) != 0 ||
+        ::getsockname(gniazdo_, reinterpret_cast<sockaddr*>(&a), &n) != 0)
+      throw std::runtime_error("no listener on 127.0.0.1");
+    port_ = ntohs(a.sin_port);
+    watek_ = std::thread([this] {
+      while (!koniec_) {
+        pollfd p{gniazdo_, POLLIN, 0};
+        if (::poll(&p, 1, 20) > 0) {
+          const int k = ::accept(gniazdo_, nullptr, nullptr);
+          if (k >= 0) ::close(k), ++polaczen_;
+        }
+      }
+    });
+  }
+  ~NasluchTestowy() {
+    koniec_ = true;
+    watek_.join();
+    ::close(gniazdo_);
+  }
+  std::string adres() const { return "http://127.0.0.1:" + std::to_string(port_) + "/klucz.xml"; }
+  int polaczen() const { return polaczen_; }
+
+ private:
+  int gniazdo_ = -1, port_ = 0;
+  std::atomic<bool> koniec_{false};
+  std::atomic<int> polaczen_{0};
+  std::thread watek_;
+};
+
+// Whether anything opened the file since the watch began.
+class ObserwowanyPlik {
+ public:
+  explicit ObserwowanyPlik(const fs::path& p) : plik(p) {
+    std::ofstream(p) << "<tajne>zawartość</tajne>\n";
+    fd_ = ::inotify_init1(IN_NONBLOCK);
+    if (fd_ < 0 || ::inotify_add_watch(fd_, p.c_str(), IN_OPEN) < 0) throw std::runtime_error("no inotify");
+  }
+  ~ObserwowanyPlik() { ::close(fd_); }
+  bool otwarty() const {
+    char bufor[4096];
+    return ::read(fd_, bufor, sizeof bufor) > 0;
+  }
+  fs::path plik;
+
+ private:
+  int fd_ = -1;
+};
+
+std::string Wstaw(std::string t, const std::string& przed, const std::string& co) {
+  const auto p = t.find(przed);
+  if (p == std::string::npos) throw std::logic_error("not in the signed document: " + przed);
+  return t.insert(p, co);
+}
+
+// Signs again with the xmlsec1 command whatever SignedInfo the document has now (its digests
+// and signature value made anew), with the test's signing key and certificate.
+std::optional<std::string> PodpisanyPonownie(const std::string& t, const test::CertyfikatTestowy& c, const fs::path& folder) {
+  const fs::path we = folder / "szablon.xml", wy = folder / "ponownie.xml";
+  std::ofstream(we, std::ios::binary) << t;
+  const std::string polecenie = "xmlsec1 --sign --privkey-pem '" + (c.folder / "p.key").string() + "," +
+                                (c.folder / "p.pem").string() +
+                                "' --id-attr:Id 'http://uri.etsi.org/01903/v1.3.2#:SignedProperties' --output '" + wy.string() +
+                                "' '" + we.string() + "' >/dev/null 2>&1";
+  if (std::system(polecenie.c_str()) != 0) return std::nullopt;
+  std::ifstream f(wy, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(f), {});
+}
+
+// Signatures made to steer the check: each gets its verdict, and none makes the check connect
+// anywhere or open a file it names.
+TEST_F(Podpis, SpreparowanePodpisyNieSterujaWeryfikacja) {
+  auto podpisany = PodpiszXades(dokument_, Klucz());
+  ASSERT_TRUE(podpisany);
+  NasluchTestowy nasluch;
+  ObserwowanyPlik plik(folder_ / "obserwowany.xml");
+  const std::string uriPliku = "file://" + plik.plik.string();
+  // Harmless, and properly signed: that it runs at all is the fault (any program would).
+  const std::string xslt = "<ds:Transform Algorithm=\"http://www.w3.org/TR/1999/REC-xslt-19991116\"><xsl:stylesheet version=\"1.0\" "
+                           "xmlns:xsl=\"http://www.w3.org/1999/XSL/Transform\"><xsl:template match=\"/\"><xsl:copy-of "
+                           "select=\".\"/></xsl:template></xsl:stylesheet></ds:Transform>";
+  const std::string c14n = "<ds:Transform Algorithm=\"http://www.w3.org/TR/2001/REC-xml-c14n-20010315\"/>\n</ds:Transforms>";
+  const std::string przedKluczem = "<ds:X509Data>";
+  auto pobranie = [](const std::string& uri) {
+    return "<ds:RetrievalMethod URI=\"" + uri + "\" Type=\"http://www.w3.org/2000/09/xmldsig#X509Data\"/>";
+  };
+
+  struct Przypadek {
+    std::string nazwa, tekst;
+    fs::path ca;
+    bool poprawny, nienaruszony;
+    std::string powod;
+  };
+  std::vector<Przypadek> przypadki = {
+      {"zaufany wystawca", *podpisany, cert_->ca, true, true, ""},
+      {"wystawca spoza zaufanych systemu", *podpisany, {}, false, true, "certyfikat podpisu nie jest zaufany"},
+      {"inny zaufany wystawca", *podpisany, cert_->obcyCa, false, true, "certyfikat podpisu nie jest zaufany"},
+      {"pobranie klucza z sieci", Wstaw(*podpisany, przedKluczem, pobranie(nasluch.adres())), cert_->ca, false, false, "nieprawidłowy"},
+      {"pobranie klucza z pliku", Wstaw(*podpisany, przedKluczem, pobranie(uriPliku)), cert_->ca, false, false, "nieprawidłowy"},
+  };
+  // Signed again with the xmlsec1 command after the change: a filter that leaves an amount out
+  // of the digest (the amount changed after signing), and XSLT after canonicalisation.
+  if (test::JestXmlsec1()) {
+    auto filtr = PodpisanyPonownie(
+        Wstaw(*podpisany, c14n,
+              "<ds:Transform Algorithm=\"http://www.w3.org/TR/1999/REC-xpath-19991116\"><ds:XPath>not(ancestor-or-self::*[local-name()='P_26'])"
+              "</ds:XPath></ds:Transform>"),
+        *cert_, folder_);
+    auto xsltDokumentu = PodpisanyPonownie(Wstaw(*podpisany, "\n</ds:Transforms>", xslt), *cert_, folder_);
+    std::string t = *podpisany;
+    const auto p = t.find("\n</ds:Transforms>", t.find("Type=\"http://uri.etsi.org/01903#SignedProperties\""));
+    ASSERT_NE(p, std::string::npos);
+    auto xsltWlasciwosci = PodpisanyPonownie(t.insert(p, xslt), *cert_, folder_);
+    ASSERT_TRUE(filtr && xsltDokumentu && xsltWlasciwosci);
+    przypadki.push_back({"filtr XPath pomija kwotę", test::ZmienionyPoPodpisie(*filtr), cert_->ca, false, false,
+                         "nie obejmuje całego dokumentu"});
+    przypadki.push_back({"XSLT w odwołaniu do dokumentu", *xsltDokumentu, cert_->ca, false, false, "nie obejmuje całego dokumentu"});
+    przypadki.push_back({"XSLT w odwołaniu do właściwości", *xsltWlasciwosci, cert_->ca, false, false, "nieprawidłowy"});
+  }
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.nazwa);
+    const WynikWeryfikacji w = WeryfikujXades(p.tekst, p.ca);
+    EXPECT_EQ(w.poprawny, p.poprawny) << w.blad;
+    EXPECT_EQ(w.nienaruszony, p.nienaruszony) << w.blad;
+    EXPECT_NE(w.blad.find(p.powod), std::string::npos) << w.blad;
+    EXPECT_EQ(nasluch.polaczen(), 0);
+    EXPECT_FALSE(plik.otwarty());
+  }
 }
 
 TEST_F(Podpis, ZleHasloIBrakPliku) {

@@ -2,7 +2,10 @@
 // are refused, that a failed write is reported, and that an unchanged set is not rewritten.
 #include <sys/stat.h>
 
+#include <fstream>
+
 #include "lib/setfile/PlikZestawu.h"
+#include "platform/core/Pliki.h"
 #include "tests/forms/serializator/SerializatorFixture.h"
 
 namespace qv::test {
@@ -179,6 +182,31 @@ TEST_F(SerializatorZQ, PlikUzytkownikaIPlikiAutomatyczne) {
   auto s = vivevodo::PlikZestawu::czytaj(folderZQ() / "A1B2.pit");
   EXPECT_EQ(Dana(FormularzZestawienie::ImportujDaneOsobowe(Wartosc(s->zawartosc)).osoby[0], DanaOsoby::Nazwisko),
             "Nowe");
+}
+
+// The set names the folder of its automatic files: a file there that the program did not write
+// as an automatic save (the user's own set, any other file) is never overwritten.
+TEST_F(SerializatorZQ, CudzegoPlikuNieNadpisuje) {
+  zestawZQ();
+  fs::create_directories(folderZQ());
+  std::ofstream(folderZQ() / "A1B2.pit") << "cudzy plik";
+  EXPECT_FALSE(ser->ZapiszZQ());
+  EXPECT_EQ(*CzytajPlik(folderZQ() / "A1B2.pit", 100), "cudzy plik");
+  ASSERT_FALSE(komunikaty->wpisy().empty());
+  EXPECT_NE(komunikaty->wpisy().back().tekst.find("Plik " + (folderZQ() / "A1B2.pit").string() + " nie jest automatycznym"),
+            std::string::npos) << komunikaty->wpisy().back().tekst;
+
+  // A set the user saved under that name is a set, but not an automatic one: kept as well.
+  fs::remove(folderZQ() / "A1B2.pit");
+  ASSERT_TRUE(ser->Zapisz((folderZQ() / "A1B2.pit").string()));
+  const long long przed = mtimeNs(folderZQ() / "A1B2.pit");
+  EXPECT_FALSE(ser->ZapiszZQ());
+  EXPECT_EQ(mtimeNs(folderZQ() / "A1B2.pit"), przed);
+
+  // Its own automatic files it replaces.
+  fs::remove(folderZQ() / "A1B2.pit");
+  ASSERT_TRUE(ser->ZapiszZQ());
+  EXPECT_TRUE(ser->ZapiszZQ());
 }
 
 // A linked set whose automatic save fails at close is not dropped: the user is asked.

@@ -89,6 +89,41 @@ TEST_F(Pliki, NowyPlikWedlugUmaskiZastepowanyZachowujeTryb) {
   }
 }
 
+// The mode a replaced file passes on: only the user's own regular file keeps its own, and never
+// a set-id bit; another user's file (reached through a link they planted) gives the umask's.
+TEST_F(Pliki, TrybZastepowanegoPliku) {
+  const mode_t poprzednia = ::umask(022);
+  bool pominiete = false;
+  struct Przypadek {
+    const char* nazwa;
+    mode_t tryb;
+    bool obcy;
+    mode_t oczekiwany;
+  } przypadki[] = {
+      {"wlasny-0640", 0640, false, 0640},      {"wlasny-0666", 0666, false, 0666},
+      {"wlasny-4755", 04755, false, 0755},     {"wlasny-2750", 02750, false, 0750},
+      {"obcy-0666", 0666, true, 0644},         {"obcy-4755", 04755, true, 0644},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.nazwa);
+    const fs::path cel = folder / p.nazwa, dowiazanie = folder / (std::string(p.nazwa) + ".pit");
+    std::ofstream(cel) << "stary";
+    if (p.obcy && ::chown(cel.c_str(), 65534, 65534) != 0) {
+      pominiete = true;  // only the administrator can give a file to another user
+      continue;
+    }
+    ASSERT_EQ(::chmod(cel.c_str(), p.tryb), 0);
+    fs::create_symlink(p.nazwa, dowiazanie);
+    ASSERT_TRUE(qv::ZapiszPlikAtomowo(dowiazanie, "nowy"));
+    EXPECT_EQ(*qv::CzytajPlik(cel, 100), "nowy");
+    struct stat st {};
+    ASSERT_EQ(::stat(cel.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, p.oczekiwany);
+  }
+  ::umask(poprzednia);
+  if (pominiete) GTEST_SKIP() << "pliki innego użytkownika może utworzyć tylko administrator";
+}
+
 // A save killed between creating its hidden copy and the rename left the copy beside the
 // file; the next save removes it. A copy that a save running now holds is left alone, and so
 // are files that only look alike.
@@ -200,6 +235,56 @@ TEST_F(Pliki, ZapisPrzezDowiazanieIMiejscaKtorychNieWolnoZastapic) {
     EXPECT_EQ(po.st_mode & S_IFMT, przed.st_mode & S_IFMT);
     EXPECT_EQ(po.st_ino, przed.st_ino);
   }
+}
+
+// In a folder everybody writes to and only owners delete from (the system's temporary folder),
+// a link another user put there is never followed by a write: neither to the user's own file
+// (which would be overwritten) nor to nothing yet (a file would appear where its maker chose).
+// The user's own link there, and another user's link in an ordinary folder, are followed.
+TEST_F(Pliki, DowiazanieInnegoUzytkownikaWeWspolnymFolderze) {
+  const fs::path wspolny = folder / "wspolny", zwykly = folder / "zwykly";
+  fs::create_directories(wspolny);
+  fs::create_directories(zwykly);
+  ASSERT_EQ(::chmod(wspolny.c_str(), 01777), 0);
+  ASSERT_EQ(::chmod(zwykly.c_str(), 0777), 0);
+  const fs::path ofiara = folder / "ofiara.pit";
+  ASSERT_TRUE(qv::ZapiszPlikAtomowo(ofiara, "dane ofiary"));
+  ::chmod(ofiara.c_str(), 0600);
+  // Another user's link: only the administrator can make one for the test.
+  auto dowiazanie = [](const fs::path& dokad, const fs::path& gdzie, bool obcy) {
+    fs::create_symlink(dokad, gdzie);
+    return !obcy || ::lchown(gdzie.c_str(), 65534, 65534) == 0;
+  };
+  if (!dowiazanie(ofiara, wspolny / "proba", true)) GTEST_SKIP() << "tylko administrator zmienia właściciela dowiązania";
+  struct Przypadek {
+    fs::path miejsce, dokad;
+    bool obcy, wolno;
+  } przypadki[] = {
+      {wspolny / "do-ofiary.pdf", ofiara, true, false},
+      {wspolny / "donikad.pdf", folder / "wybrane-przez-innego.pdf", true, false},
+      {wspolny / "wlasne.pdf", folder / "wlasne-cel.pdf", false, true},
+      {zwykly / "obce-w-zwyklym.pdf", folder / "cel-zwykly.pdf", true, true},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.miejsce);
+    ASSERT_TRUE(dowiazanie(p.dokad, p.miejsce, p.obcy));
+    std::string blad;
+    EXPECT_EQ(qv::CelZapisu(p.miejsce, &blad).has_value(), p.wolno) << blad;
+    EXPECT_EQ(qv::ZapiszPlikAtomowo(p.miejsce, "PDF", &blad), p.wolno) << blad;
+    EXPECT_TRUE(fs::is_symlink(p.miejsce));
+    if (p.wolno) {
+      EXPECT_EQ(*qv::CzytajPlik(p.dokad, 100), "PDF");
+    } else {
+      EXPECT_NE(blad.find("dowiązanie symboliczne innego użytkownika"), std::string::npos) << blad;
+      EXPECT_NE(blad.find(p.miejsce.string()), std::string::npos) << blad;
+    }
+  }
+  EXPECT_EQ(*qv::CzytajPlik(ofiara, 100), "dane ofiary");
+  EXPECT_FALSE(fs::exists(folder / "wybrane-przez-innego.pdf"));
+  // A link further along the way counts as well.
+  ASSERT_TRUE(dowiazanie(wspolny / "do-ofiary.pdf", folder / "moje-do-wspolnego.pdf", false));
+  EXPECT_FALSE(qv::ZapiszPlikAtomowo(folder / "moje-do-wspolnego.pdf", "PDF"));
+  EXPECT_EQ(*qv::CzytajPlik(ofiara, 100), "dane ofiary");
 }
 
 // The hidden copy holds the set's personal data while it is written: the user's alone, and the

@@ -56,6 +56,32 @@ TEST_F(DrukarkaQtTest, PlikPdfA4ZapisanyDopieroPoZakonczeniu) {
   EXPECT_EQ(Zawartosc(pdf).substr(0, 5), "%PDF-");
 }
 
+// The PDF file goes through the program's one writer: another user's link in the system's
+// temporary folder is refused before anything is drawn, and the file it leads to is untouched.
+TEST_F(DrukarkaQtTest, DowiazanieInnegoUzytkownikaNieJestZapisywane) {
+  const fs::path wspolny = katalog / "wspolny", ofiara = katalog / "ofiara";
+  fs::create_directories(wspolny);
+  ASSERT_EQ(::chmod(wspolny.c_str(), 01777), 0);
+  std::ofstream(ofiara) << "dane ofiary";
+  fs::create_symlink(ofiara, wspolny / "wydruk.pdf");
+  if (::lchown((wspolny / "wydruk.pdf").c_str(), 65534, 65534) != 0) GTEST_SKIP() << "tylko administrator zmienia właściciela dowiązania";
+  auto d = DrukarkaQt::DoPdf((wspolny / "wydruk.pdf").string(), 150);
+  EXPECT_FALSE(d->rozpocznij());
+  EXPECT_NE(d->blad().find("dowiązanie symboliczne innego użytkownika"), std::string::npos) << d->blad();
+  EXPECT_EQ(Zawartosc(ofiara), "dane ofiary");
+
+  // Planted while the document was drawn: the writer looks again when it writes.
+  const fs::path pdf = wspolny / "drugi.pdf";
+  auto e = DrukarkaQt::DoPdf(pdf.string(), 150);
+  ASSERT_TRUE(e->rozpocznij());
+  e->przestrzen().prostokat({100, 100}, {2000, 2870}, false);
+  fs::create_symlink(ofiara, pdf);
+  ASSERT_EQ(::lchown(pdf.c_str(), 65534, 65534), 0);
+  EXPECT_FALSE(e->zakoncz());
+  EXPECT_NE(e->blad().find("dowiązanie symboliczne innego użytkownika"), std::string::npos) << e->blad();
+  EXPECT_EQ(Zawartosc(ofiara), "dane ofiary");
+}
+
 // A landscape sheet within the job: the sheets started after the request are turned, the sheet
 // in hand keeps its own orientation, and the surface covers the turned sheet.
 TEST_F(DrukarkaQtTest, ArkuszPoziomyWTymSamymDokumencie) {
