@@ -23,6 +23,7 @@
 #include "wizards/KreatorPit11.h"
 #include "wizards/OknoNowegoZestawu.h"
 #include "wizards/KreatorDzieci.h"
+#include "wizards/KreatorOPP.h"
 #include "wizards/PrzegladarkaDzieci.h"
 #include "wizards/PrzegladarkaPit11.h"
 #include "wizards/okno/OknoKreatora.h"
@@ -123,6 +124,14 @@ TEST(OknaKreatorowCzytelne, KazdeOknoPokazujeCalaTresc) {
     auto odliczenia = PrzegladarkaDzieciOdliczenia(siatka->wiersze(), 1, &zz.z);
     OknoEdycjiQt okno(*odliczenia);
     SprawdzCzytelnosc(okno, "dzieci: odliczenia");
+  }
+  {
+    // The list of public-benefit organisations, the set's one return chosen already.
+    KreatorOPP k(o);
+    ASSERT_TRUE(k.otwarty());
+    ASSERT_EQ(k.oKrok().id(), "WyborOPP");
+    OknoKreatora okno(k);
+    SprawdzCzytelnosc(okno, "OPP: lista organizacji");
   }
   {
     // The children wizard's last page for one child, with the income above its limit.
