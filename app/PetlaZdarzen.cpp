@@ -1,5 +1,6 @@
 #include "app/PetlaZdarzen.h"
 
+#include <QAbstractItemView>
 #include <QAbstractSlider>
 #include <QFrame>
 #include <QKeyEvent>
@@ -56,7 +57,12 @@ void focusDlaStrony() {
   }
 }
 
-void klawisz(int kod) {
+// The page box of the tab bar takes a typed page number; its keys are not the page's.
+bool polePrzejsciaNaStrone(const QObject* o) {
+  return o && o == QVGrupaZakladek::kontrolki().oStrona;
+}
+
+void klawisz(int kod, bool dlaStrony) {
   StanProgramu& s = Stan();
   StanFormularza& f = s.formularz;
   switch (kod) {
@@ -72,7 +78,7 @@ void klawisz(int kod) {
       break;
     default: break;
   }
-  if (kod != 0 && f.JestFormularz && f.ObslugaKlawiatury) {
+  if (kod != 0 && dlaStrony && f.JestFormularz && f.ObslugaKlawiatury) {
     auto akcja = f.ObslugaKlawiatury;  // the page may replace it while handling the key
     akcja(kod);
   }
@@ -113,7 +119,17 @@ bool FiltrZdarzen::eventFilter(QObject* cel, QEvent* e) {
       if (!poczatek || !wOknieGlownym(w)) break;
       const int kod = KodKlawisza(*static_cast<QKeyEvent*>(e));
       QPointer<QObject> docelowy(cel);
-      klawisz(kod);
+      // Home and End in the forms tree would open the first or the last form; with a form open
+      // they are the page's: the page takes the focus back and the key moves its caret.
+      const bool doStronyZDrzewa = (kod == K_HOME || kod == K_END) && s.formularz.JestFormularz &&
+                                   s.formularz.ZFormularz && qobject_cast<QAbstractItemView*>(cel);
+      if (doStronyZDrzewa)
+        if (KontenerStrony* strona = s.formularz.ZFormularz->Wybrana()) {
+          s.formularz.TylkoUstawFocus = true;
+          strona->setFocus(Qt::OtherFocusReason);
+        }
+      klawisz(kod, !polePrzejsciaNaStrone(cel));
+      if (doStronyZDrzewa) return true;
       if (statyczny(cel)) return true;
       // The open form's pages take Page Down and Page Up wherever the focus is; the forms tree
       // or a control must not also move on them.

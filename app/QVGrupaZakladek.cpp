@@ -102,6 +102,21 @@ void QVGrupaZakladek::initClass() {
   przycisk(0, k.oPanelStrona)->disable();
   przycisk(1, k.oPanelStrona)->disable();
   k.oStrona = pole(k.oPanelStrona, 110, 5, 40, true);
+  // The page box takes a typed page number ("3" or "3/10") and Enter goes there; whatever was
+  // typed, it shows the page that is open again once it is left.
+  k.oStrona->setReadOnly(false);
+  k.oStrona->setEnabled(true);
+  k.oStrona->setFocusPolicy(Qt::ClickFocus);
+  QObject::connect(k.oStrona, &QLineEdit::returnPressed, k.oStrona, [] {
+    if (!wlascicielPrzyciskow) return;
+    const QString t = kontrolki().oStrona->text();
+    bool liczba = false;
+    const int n = t.section(QLatin1Char('/'), 0, 0).trimmed().toInt(&liczba);
+    wlascicielPrzyciskow->przejdzDoStrony(liczba ? n : 0);
+  });
+  QObject::connect(k.oStrona, &QLineEdit::editingFinished, k.oStrona, [] {
+    if (wlascicielPrzyciskow && !kontrolki().oStrona->hasFocus()) wlascicielPrzyciskow->przejdzDoStrony(0);
+  });
   przycisk(2, k.oPanelStrona)->disable();
   przycisk(3, k.oPanelStrona)->disable();
 
@@ -285,6 +300,13 @@ QVGrupaZakladek& QVGrupaZakladek::nastepna() {
   int n = NumerWybranejZakladki();
   if (n < static_cast<int>(zakladki_.size())) pokazStrone(n + 1);
   return *this;
+}
+
+void QVGrupaZakladek::przejdzDoStrony(int n) {
+  if (n >= 1 && n <= static_cast<int>(zakladki_.size()) && n != NumerWybranejZakladki()) pokazStrone(n);
+  pokazNumer();
+  // Back to the page, whether it moved or not: the next key is the page's again.
+  if (wybrana_ && kontrolki().oStrona->hasFocus()) wybrana_->setFocus(Qt::OtherFocusReason);
 }
 
 QVGrupaZakladek& QVGrupaZakladek::ostatnia() {

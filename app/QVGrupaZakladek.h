@@ -55,6 +55,8 @@ class QVGrupaZakladek {
   QVGrupaZakladek& poprzednia();
   QVGrupaZakladek& nastepna();
   QVGrupaZakladek& ostatnia();
+  // Page n, typed into the page box; a number outside the pages leaves the page as it is.
+  void przejdzDoStrony(int n);
   void formularz(const std::string& nazwa, int stron);
   void utworzono();
   // `nr` the shown copy from 0, `ile` the copies; the three actions reopen the launcher.

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QKeyEvent>
 #include <QTest>
 #include <QTreeWidget>
@@ -610,6 +611,103 @@ TEST(OknoFormularzaProgramu, DrukZestawuZPolemWTrakcieWpisywania) {
     Serializator& ser = static_cast<SerializatorAplikacji&>(*Stan().Serializator).serializator();
     ASSERT_TRUE(ser.Zapisz(plik, true));
     ASSERT_TRUE(Stan().Serializator->zamknij());
+    Stan().GOkno = nullptr;
+  }
+  qApp->removeEventFilter(&filtr);
+  KoniecProgramu();
+}
+
+// The keys a user tries first: Ctrl+A takes a field's whole text (the next digit replaces
+// it, Backspace clears it); Home and End after a click in the forms tree move the caret in
+// the page's field and do not open the first or the last form; the page box takes a typed
+// page number, and its digits never reach the page's field.
+TEST(OknoFormularzaProgramu, CtrlAHomeEndIPoleStrony) {
+  TymczasowyKatalog katalog;
+  auto komunikaty = PrzygotujProgram();
+  FiltrZdarzen filtr;
+  qApp->installEventFilter(&filtr);
+  const std::string plik = katalog / "klawisze.pit";
+  {
+    Okno okno(QSize(1000, 700));
+    ASSERT_TRUE(PokazOknoProgramu(okno));
+    ZapisanyZestaw(plik, "Klawisze", [](FormularzZestawienie& z) {
+      z.lPit37[1] = true;
+      z.lPit38[1] = true;
+    });
+    ASSERT_TRUE(Stan().Serializator->otworz(plik));
+    QTreeWidget& drzewo = *okno.menuFormularzy();
+    QTreeWidgetItem* pit37 = pozycjaDrzewa(drzewo, "Pit-37");
+    ASSERT_NE(pit37, nullptr);
+    drzewo.setCurrentItem(nullptr);
+    drzewo.setCurrentItem(pit37);
+    QApplication::processEvents();
+    auto& o = OKNO();
+    ASSERT_TRUE(o.ZFormularz);
+    nacisnij(okno, Qt::Key_PageDown);
+    ASSERT_EQ(o.ZFormularz->wybrana(), 2);
+    for (int i = 0; i < 60 && strona(2).aktPole != 19 && o.ZFormularz->wybrana() == 2; ++i)
+      nacisnij(okno, Qt::Key_Tab);
+    ASSERT_EQ(strona(2).aktPole, 19);
+    CPole& pole = *strona(2).Pole(19);
+    QTest::keyClicks(celKlawisza(okno), "50000");
+    ASSERT_EQ(pole.tresc, "50000");
+
+    nacisnij(okno, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_TRUE(strona(2).calaTresc);
+    QTest::keyClicks(celKlawisza(okno), "7");
+    EXPECT_EQ(pole.tresc, "7");
+    EXPECT_FALSE(strona(2).calaTresc);
+    QTest::keyClicks(celKlawisza(okno), "25");
+    EXPECT_EQ(pole.tresc, "725");  // typing goes on after the caret again
+    nacisnij(okno, Qt::Key_A, Qt::ControlModifier);
+    nacisnij(okno, Qt::Key_Backspace);
+    EXPECT_EQ(pole.tresc, "");
+    QTest::keyClicks(celKlawisza(okno), "1234");
+    nacisnij(okno, Qt::Key_A, Qt::ControlModifier);
+    nacisnij(okno, Qt::Key_Left);  // a caret key lets the whole text go and keeps it
+    EXPECT_FALSE(strona(2).calaTresc);
+    EXPECT_EQ(pole.tresc, "1234");
+
+    // A click in the forms tree, then Home and End: the caret moves, the form stays open.
+    drzewo.setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    nacisnij(okno, Qt::Key_Home);
+    EXPECT_EQ(strona(2).PoleKursor, 1);
+    nacisnij(okno, Qt::Key_End);
+    EXPECT_EQ(strona(2).PoleKursor, 5);
+    EXPECT_EQ(drzewo.currentItem(), pit37);
+    EXPECT_EQ(QVGrupaZakladek::kontrolki().oFormularz->text(), "PIT-37");
+    ASSERT_EQ(o.ZFormularz->wybrana(), 2);
+
+    // The page box: "4" and Enter open page 4; a page that is not there changes nothing.
+    QLineEdit* pudelko = QVGrupaZakladek::kontrolki().oStrona;
+    ASSERT_TRUE(pudelko->isEnabled());
+    QTest::mouseClick(pudelko, Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_TRUE(pudelko->hasFocus());
+    pudelko->selectAll();
+    QTest::keyClicks(pudelko, "4");
+    nacisnij(okno, Qt::Key_Return);
+    EXPECT_EQ(o.ZFormularz->wybrana(), 4);
+    EXPECT_EQ(pudelko->text(), "4/5");
+    EXPECT_FALSE(pudelko->hasFocus());
+    EXPECT_EQ(pole.tresc, "1234");
+    for (const char* zle : {"9", "0", "abc"}) {
+      QTest::mouseClick(pudelko, Qt::LeftButton);
+      pudelko->selectAll();
+      QTest::keyClicks(pudelko, zle);
+      nacisnij(okno, Qt::Key_Return);
+      EXPECT_EQ(o.ZFormularz->wybrana(), 4) << zle;
+      EXPECT_EQ(pudelko->text(), "4/5") << zle;
+    }
+    QTest::mouseClick(pudelko, Qt::LeftButton);
+    pudelko->selectAll();
+    QTest::keyClicks(pudelko, "1/5");
+    nacisnij(okno, Qt::Key_Return);
+    EXPECT_EQ(o.ZFormularz->wybrana(), 1);
+
+    Stan().punkty.ZakonczenieFormularza();
+    Stan().Serializator->zamknij();
     Stan().GOkno = nullptr;
   }
   qApp->removeEventFilter(&filtr);

@@ -59,7 +59,8 @@ TEST(OknoKreatoraPit11, FormularzWypelnionyWOknie) {
       przychod->selectAll();
       QTest::keyClicks(przychod, "1 000,50");
       QTest::keyClick(przychod, Qt::Key_Return);
-      EXPECT_EQ(w->findChild<QLineEdit*>("1.1.3")->text().toStdString(), "1000.50");
+      // Amounts stand as on the form pages, thousands set apart by blanks.
+      EXPECT_EQ(w->findChild<QLineEdit*>("1.1.3")->text().toStdString(), "1 000.50");
       auto* ok = static_cast<QDialog*>(w);
       for (auto* b : w->findChildren<QPushButton*>())
         if (b->text().contains("OK")) QTest::mouseClick(b, Qt::LeftButton);

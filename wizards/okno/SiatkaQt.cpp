@@ -11,6 +11,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include "forms/engine/dane/WyswietlanieLiczb.h"
 #include "platform/ui/Komunikaty.h"
 
 namespace qv {
@@ -24,7 +25,8 @@ Data DataZTekstu(const QString& t) {
 
 
 QString TekstKwoty(const std::optional<Liczba>& k) {
-  return k ? QString::fromStdString(k->tekst(2)) : QString();
+  // Shown as the form pages show amounts (1 234.50); typing takes the blanks back out.
+  return k ? QString::fromStdString(MAGICZNALICZBAWYSWIETLANIA(*k, 2)) : QString();
 }
 
 SiatkaQt::SiatkaQt(std::shared_ptr<SiatkaKreatora> s, QWidget* rodzic) : QWidget(rodzic), s_(std::move(s)) {

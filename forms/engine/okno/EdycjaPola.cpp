@@ -125,6 +125,7 @@ Formularz& Zaznacz(Formularz& f, int n, int zz, bool klik, std::optional<Punkt> 
   if (p == nullptr) return f;
   f.PoleKursor = Dlugosc(*p) + 1;
   f.aktPole = n;
+  f.calaTresc = false;
   f.odrzuconoWPolu = 0;
   if (klik && punkt) {
     MyszkaKlik(f, *punkt, p->typ != TypPola::Tekst, zz);

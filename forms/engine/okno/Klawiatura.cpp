@@ -174,6 +174,10 @@ bool Klawiatura(Formularz& f, int kod, int zz) {
   }
   if (kod == ShiftTabPetli) kod = ShiftTab;
   const bool ekspert = STAN().TrybEksperta();
+  // The whole text taken by Ctrl+A lasts one key (a copy keeps it).
+  const bool calaTresc = f.calaTresc;
+  f.calaTresc = false;
+  if (calaTresc && kod == CtrlC) f.calaTresc = true;
 
   // Stage 1.
   const int bezpieczne = f.aktPole < 1 ? 1 : f.aktPole;
@@ -212,8 +216,24 @@ bool Klawiatura(Formularz& f, int kod, int zz) {
   } else if (p.sumator > 0 && !p.blokujSumator) {
     if ((Znak(kod) || kod == Backspace || kod == Delete || kod == Enter) && p.MoznaEdytowac(ekspert))
       OtworzSumator(f, zz);
+  } else if (kod == CtrlA) {
+    if (p.MoznaEdytowac(ekspert) && p.typ < TypPola::Wybor) {
+      f.calaTresc = true;
+      f.PoleKursor = static_cast<int>(NaZnaki(p.tresc).size()) + 1;
+      pokazpole(f, zz, f.aktPole, true);
+    }
   } else if (p.MoznaEdytowac(ekspert)) {
+    if (calaTresc && p.typ < TypPola::Wybor && (Znak(kod) || kod == Backspace || kod == Delete)) {
+      p.tresc.clear();
+      f.PoleKursor = 1;
+      if (!Znak(kod)) {
+        pokazpole(f, zz, f.aktPole, true);
+        return true;
+      }
+    }
     EdycjaKlawiszem(f, kod, zz);
+    // The highlight of the whole text goes with the key that let it go.
+    if (calaTresc && !f.calaTresc) pokazpole(f, zz, f.aktPole, true);
   }
   return true;
 }

@@ -20,6 +20,7 @@ inline constexpr int Backspace = 8;
 inline constexpr int Tab = 9;
 inline constexpr int NowaLinia = 10;  // line feed, Ctrl+J
 inline constexpr int Enter = 13;
+inline constexpr int CtrlA = 1;
 inline constexpr int CtrlC = 3;
 inline constexpr int CtrlV = 22;
 inline constexpr int Esc = 27;

@@ -182,6 +182,7 @@ Formularz& MyszkaKlik(Formularz& f, Punkt poz, bool doPrawej, int zz) {
   auto& o = OKNO();
   const double t = o.OstatniMyszkaKlik;
   o.OstatniMyszkaKlik = o.Teraz();
+  f.calaTresc = false;  // a click sets the caret: the whole text taken by Ctrl+A is let go
   CPole* p = f.Pole(f.aktPole);
   if (p != nullptr && o.OstatniMyszkaKlik - t >= 0 && o.OstatniMyszkaKlik - t < 0.3 && p->bWykonaj) {
     WykonajAktPole(f, zz);

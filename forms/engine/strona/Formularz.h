@@ -132,6 +132,9 @@ class Formularz : public StronaPol {
   int nrglowny = -1;
   int nrmin = 0, nrmax = 0;
   int PoleKursor = 1;
+  // Ctrl+A took the selected field's whole text: the next character replaces it, Backspace or
+  // Delete clears it, any other key lets it go.
+  bool calaTresc = false;
   int odrzuconoWPolu = 0;  // the field whose refused keystroke was told since it was selected
   bool AktSum = false;
   Formularz* FormSum = nullptr;  // the summing sheet open over this page (owned elsewhere)

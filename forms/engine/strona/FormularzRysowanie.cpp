@@ -237,8 +237,10 @@ Formularz& Formularz::RysujPole(Plotno& bitmapaPS, Plotno& cel, Punkt poczatek, 
   Y = 0;
 
   const Kolor tlo = KolorZPola(pole->kolorTla);
+  // The whole text taken by Ctrl+A stands on the selection colour.
+  const Kolor tloTresci = aktywne && calaTresc && n == aktPole ? Kolor::rgb(170, 205, 255) : tlo;
   if (pole->typ != TypPola::Wybor && pole->typ != TypPola::Ptaszek && pole->typ != TypPola::NiepotrzebneSkreslic)
-    ProstW(Pkt(pole->pos), Koniec(pole->pos, pole->size), tlo);
+    ProstW(Pkt(pole->pos), Koniec(pole->pos, pole->size), tloTresci);
   if (pole->typ == TypPola::NiepotrzebneSkreslic) ProstW(Pkt(pole->_pos), Koniec(pole->_pos, pole->_size), tlo);
 
   // The frame tells what the active field takes: pink read-only, cyan editable, red fed by a

@@ -49,7 +49,7 @@ std::shared_ptr<Formularz> ZrobPit36_6(bool wspolne, SzerokoscZakladekPit36 zakl
   y -= 80;
   DwaPola(f, k, y, 80, true, wspolne, kSumatorZagranicaPit36, wspolne ? kSumatorZagranicaPit36 : 0);
   y -= 80;
-  JednoPole(f, k, y, 80, false).zerowpis = true;
+  JednoPole(f, k, y, 80, false, TypPola::Calkowita).zerowpis = true;  // 295, in whole złoty
   y -= 80;
   JednoPole(f, k, y, 105, false).zerowpis = true;
   y -= 105;

@@ -44,7 +44,8 @@ std::shared_ptr<Formularz> ZrobPit37_3(bool wspolne, SzerokoscZakladek zakladki)
   }
 
   y -= 80;  // G
-  DodajPole(f, k, {1450, y - 75}, {460, 50}, {1440, y - 100}, {480, 75}, TypPola::Kwota, -1, false);
+  // 133, the tax base, in whole złoty as the tax due on page 4.
+  DodajPole(f, k, {1450, y - 75}, {460, 50}, {1440, y - 100}, {480, 75}, TypPola::Calkowita, -1, false);
   y -= 105;
   // The tax by the scale is shown also when it is zero.
   DodajPole(f, k, {1450, y - 75}, {460, 50}, {1440, y - 125}, {480, 100}, TypPola::Kwota, -1, false).zerowpis = true;

@@ -99,7 +99,8 @@ TEST_F(StronyDsf1Test, UstawieniaPol) {
                                        {8, TypPola::Wybor},                 {9, TypPola::Ptaszek},
                                        {10, TypPola::Ptaszek},              {13, TypPola::DataDzienna},
                                        {22, TypPola::Tekst},                {23, TypPola::Kwota},
-                                       {30, TypPola::Kwota},                {31, TypPola::Tekst}};
+                                       {27, TypPola::Calkowita},            {28, TypPola::Kwota},
+                                       {30, TypPola::Calkowita},            {31, TypPola::Tekst}};
   for (int i = 1; i <= 31; ++i) {
     const CPole& p = *s->Pole(i);
     EXPECT_EQ(p.editable, edycja[static_cast<std::size_t>(i - 1)] == 'T') << "slot " << i;

@@ -31,6 +31,7 @@ struct WierszC {
   int pozycja;
   bool edytowalny;
   std::array<std::string_view, 3> linie;
+  bool caleZlote = false;  // computed in whole złoty: shown without grosze
 };
 constexpr std::array<WierszC, 8> kWierszeC{{
     {20,
@@ -48,13 +49,15 @@ constexpr std::array<WierszC, 8> kWierszeC{{
     {24,
      false,
      {"Podstawa obliczenia daniny solidarnościowej (po zaokrągleniu do pełnych złotych)", "",
-      "Od kwoty z poz. 23 należy odjąć 1 000 000 zł"}},
+      "Od kwoty z poz. 23 należy odjąć 1 000 000 zł"},
+     true},
     {25, false, {"Danina solidarnościowa", "", "4% kwoty z poz. 24."}},
     {26, true, {"Podatek zapłacony za granicą (przeliczony na złote)", "", ""}},
     {27,
      false,
      {"Należna danina solidarnościowa - DO ZAPŁATY (po zaokrągleniu do pełnych złotych)", "",
-      "Od kwoty z poz. 25 należy odjąć kwotę z poz. 26. Jeżeli różnica jest liczbą ujemną, należy wpisać 0."}},
+      "Od kwoty z poz. 25 należy odjąć kwotę z poz. 26. Jeżeli różnica jest liczbą ujemną, należy wpisać 0."},
+     true},
 }};
 
 // The change cycle of page n after field nrPola was left.
@@ -87,7 +90,8 @@ std::shared_ptr<Formularz> ZrobDsf1(std::optional<double> zakladki) {
 
   y -= 10 + 60;
   for (const WierszC& w : kWierszeC) {
-    strony::DodajPole(f, n, {1450, y - 75}, {460, 50}, {1440, y - 75}, {480, 50}, TypPola::Kwota, -1, w.edytowalny);
+    strony::DodajPole(f, n, {1450, y - 75}, {460, 50}, {1440, y - 75}, {480, 50},
+                      w.caleZlote ? TypPola::Calkowita : TypPola::Kwota, -1, w.edytowalny);
     y -= 80;
   }
 
