@@ -37,7 +37,7 @@ class EDeklaracjaPit36 : public EDeklaracjaZeznania {
   std::unique_ptr<EDeklaracjaNaglowek> NowyNaglowek(const std::optional<std::string>& klasa) override;
   // The document with the 23 namespace declarations of the PIT-36 root.
   XmlElement StworzXML(const XmlElement& rodzic = XmlElement()) override;
-  EDeklaracja& WypelnijWierszeIntefejsu(EDeklaracjaInterfejs& okno) override;
+  EDeklaracja& WypelnijWierszeInterfejsu(EDeklaracjaInterfejs& okno) override;
   // The gateway's reference number and status into positions 3 and 4 of the PIT-36 whose
   // e-declaration this is; nothing when the open set holds none.
   EDeklaracja& UzupelnijNumerReferencyjny() override;

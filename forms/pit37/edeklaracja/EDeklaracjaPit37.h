@@ -50,7 +50,7 @@ class EDeklaracjaPit37 : public EDeklaracjaZeznania {
   // The document with the namespace declarations of the PIT-37 root.
   XmlElement StworzXML(const XmlElement& rodzic = XmlElement()) override;
   // Year and office, the subjects, then the computed tax and what is to pay or overpaid.
-  EDeklaracja& WypelnijWierszeIntefejsu(EDeklaracjaInterfejs& okno) override;
+  EDeklaracja& WypelnijWierszeInterfejsu(EDeklaracjaInterfejs& okno) override;
   // The gateway's reference number and status into positions 3 and 4 of the PIT-37 of the
   // open set whose e-declaration this is; nothing when the set holds none.
   EDeklaracja& UzupelnijNumerReferencyjny() override;

@@ -58,7 +58,7 @@ XmlElement EDeklaracjaPitD::StworzXML(const XmlElement& rodzic) {
   return StworzXMLZalacznika(rodzic, "Zalacznik_PIT_D", true, true);
 }
 
-EDeklaracja& EDeklaracjaPitD::WypelnijWierszeIntefejsu(EDeklaracjaInterfejs&) { return *this; }
+EDeklaracja& EDeklaracjaPitD::WypelnijWierszeInterfejsu(EDeklaracjaInterfejs&) { return *this; }
 
 EDeklaracjaPitD& EDeklaracjaPitD::DodajOdliczenia(int nPoz, bool lWymus) {
   if (lWymus || CzyJestJakasKwota(nPoz, nPoz + 6)) {
@@ -180,7 +180,7 @@ XmlElement EDeklaracjaPit2K::StworzXML(const XmlElement& rodzic) {
   return StworzXMLZalacznika(rodzic, "Zalacznik_PIT-2K", true, true);
 }
 
-EDeklaracja& EDeklaracjaPit2K::WypelnijWierszeIntefejsu(EDeklaracjaInterfejs&) { return *this; }
+EDeklaracja& EDeklaracjaPit2K::WypelnijWierszeInterfejsu(EDeklaracjaInterfejs&) { return *this; }
 
 bool NiesiePitD(const FormularzZestawienie& z, const FormularzDane& glowny) {
   return z.lPitD && z.nPitDKogo().value_or(1) == glowny.KtoSklada() &&

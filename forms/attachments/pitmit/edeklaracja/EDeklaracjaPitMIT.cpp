@@ -94,6 +94,6 @@ bool EDeklaracjaPitMIT::MaBlok() const {
   return false;
 }
 
-EDeklaracja& EDeklaracjaPitMIT::WypelnijWierszeIntefejsu(EDeklaracjaInterfejs&) { return *this; }
+EDeklaracja& EDeklaracjaPitMIT::WypelnijWierszeInterfejsu(EDeklaracjaInterfejs&) { return *this; }
 
 }  // namespace qv

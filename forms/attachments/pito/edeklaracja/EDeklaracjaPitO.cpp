@@ -222,6 +222,6 @@ XmlElement EDeklaracjaPitO::StworzXML(const XmlElement& rodzic) {
   return StworzXMLZalacznika(rodzic, "Zalacznik_PIT_O", true, true);
 }
 
-EDeklaracja& EDeklaracjaPitO::WypelnijWierszeIntefejsu(EDeklaracjaInterfejs&) { return *this; }
+EDeklaracja& EDeklaracjaPitO::WypelnijWierszeInterfejsu(EDeklaracjaInterfejs&) { return *this; }
 
 }  // namespace qv

@@ -80,7 +80,7 @@ XmlElement EDeklaracjaPitZ::StworzXML(const XmlElement& rodzic) {
   return e;
 }
 
-EDeklaracja& EDeklaracjaPitZ::WypelnijWierszeIntefejsu(EDeklaracjaInterfejs&) { return *this; }
+EDeklaracja& EDeklaracjaPitZ::WypelnijWierszeInterfejsu(EDeklaracjaInterfejs&) { return *this; }
 
 void DodajPitZDoEDeklaracji(EDeklaracjaWspolne& glowna, int osoba, std::string_view kod) {
   auto* z = dynamic_cast<FormularzZestawienie*>(glowna.oFD->Zestawienie());

@@ -57,7 +57,7 @@ XmlElement EDeklaracjaPitZG::StworzXML(const XmlElement& rodzic) {
   return StworzXMLZalacznika(rodzic, "Zalacznik_PIT_ZG", wybor() == 1, true);
 }
 
-EDeklaracja& EDeklaracjaPitZG::WypelnijWierszeIntefejsu(EDeklaracjaInterfejs&) { return *this; }
+EDeklaracja& EDeklaracjaPitZG::WypelnijWierszeInterfejsu(EDeklaracjaInterfejs&) { return *this; }
 
 void DodajPitZGDoEDeklaracjiGlownej(EDeklaracjaWspolne& glowna, int osoba, int wybor, const std::string& przedrostek) {
   const auto* z = dynamic_cast<const FormularzZestawienie*>(glowna.oFD->Zestawienie());

@@ -54,7 +54,7 @@ XmlElement EDeklaracjaOrdZU::StworzXML(const XmlElement& rodzic) {
   return e;
 }
 
-EDeklaracja& EDeklaracjaOrdZU::WypelnijWierszeIntefejsu(EDeklaracjaInterfejs&) { return *this; }
+EDeklaracja& EDeklaracjaOrdZU::WypelnijWierszeInterfejsu(EDeklaracjaInterfejs&) { return *this; }
 
 void ZadeklarujPrzestrzenOrdZu(const XmlElement& deklaracja) {
   deklaracja.setAtribute(std::string("xmlns:") + kPrzedrostekOrdZu, EDeklaracja::PrzestrzenNazw(kPrzestrzenOrdZu));
