@@ -14,6 +14,7 @@
 #include "app/PunktyWejscia.h"
 #include "app/SilnikFormularzy.h"
 #include "app/Zestawienie.h"
+#include "platform/core/RokPodatkowy.h"
 
 namespace qv {
 
@@ -69,7 +70,7 @@ struct StanProgramu {
 
   // Settings of the run.
   int MiesiacKsiegowy = 1;
-  int RokKsiegowy = 2025;
+  int RokKsiegowy = kRokPodatkowy;
   bool Ryczalt = false;
   bool WVat = true;
   std::vector<bool> aWVat;
