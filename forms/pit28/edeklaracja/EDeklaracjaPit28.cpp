@@ -271,8 +271,8 @@ EDeklaracja& EDeklaracjaPit28::UsunNumerReferencyjny() {
 // --- PIT-28/B ---------------------------------------------------------------------------------
 
 EDeklaracjaNaglowek& EDeklaracjaNaglowekPit28B::Stworz() {
-  oKodFormularza.emplace().Stworz("PIT-28/B", "PIT28B (20)", {}, {}, "1-0E");
-  cWariantFormularza = "20";
+  cWariantFormularza = std::to_string(kWariantPit28B);
+  oKodFormularza.emplace().Stworz("PIT-28/B", "PIT28B (" + cWariantFormularza + ")", {}, {}, "1-0E");
   lCelZlozeniaWymagany = false;
   return EDeklaracjaNaglowek::Stworz();
 }

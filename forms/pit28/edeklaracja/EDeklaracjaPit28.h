@@ -16,12 +16,11 @@
 #include "edecl/EDeklaracjaNaglowek.h"
 #include "edecl/EDeklaracjaPozycja.h"
 #include "forms/edeklaracja/EDeklaracjaWspolne.h"
+#include "forms/pit28/oblicz/PozycjePit28.h"
 
 namespace qv {
 
 class FormularzDane;
-
-inline constexpr int kWariantPit28 = 27;
 
 class EDeklaracjaNaglowekPit28 : public EDeklaracjaNaglowekZeznania {
  public:

@@ -14,6 +14,11 @@
 
 namespace qv {
 
+// The variant of the official PIT-28 form: its pages print it and its e-declaration writes it.
+inline constexpr int kWariantPit28 = 27;
+// The same of its attachment PIT-28/B.
+inline constexpr int kWariantPit28B = 20;
+
 class FormularzDane;
 
 inline constexpr std::string_view kKodPit28 = "PIT28";

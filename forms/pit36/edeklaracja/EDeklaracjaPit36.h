@@ -14,12 +14,11 @@
 
 #include "edecl/EDeklaracjaNaglowek.h"
 #include "forms/edeklaracja/EDeklaracjaWspolne.h"
+#include "forms/pit36/oblicz/PozycjePit36.h"
 
 namespace qv {
 
 class FormularzDane;
-
-inline constexpr int kWariantPit36 = 32;
 
 // The header: form code, variant, purpose of filing (position 10), year (5), office code (9).
 class EDeklaracjaNaglowekPit36 : public EDeklaracjaNaglowekZeznania {

@@ -13,12 +13,11 @@
 
 #include "edecl/EDeklaracjaNaglowek.h"
 #include "forms/edeklaracja/EDeklaracjaWspolne.h"
+#include "forms/pit36l/oblicz/PozycjePit36L.h"
 
 namespace qv {
 
 class FormularzDane;
-
-inline constexpr int kWariantPit36L = 21;
 
 // The header: form code, variant, purpose of filing (position 6), year (4), office code (5).
 class EDeklaracjaNaglowekPit36L : public EDeklaracjaNaglowekZeznania {

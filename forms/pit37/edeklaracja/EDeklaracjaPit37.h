@@ -18,14 +18,11 @@
 #include "edecl/EDeklaracjaNaglowek.h"
 #include "edecl/EDeklaracjaPozycja.h"
 #include "forms/edeklaracja/EDeklaracjaWspolne.h"
+#include "forms/pit37/oblicz/PozycjePit37.h"
 
 namespace qv {
 
 class FormularzDane;
-
-// The variant of the PIT-37 form this program files; the system code and the variant element
-// are both made from it.
-inline constexpr int kWariantPit37 = 31;
 
 // The header of the PIT-37 document, taken from the form data.
 class EDeklaracjaNaglowekPit37 : public EDeklaracjaNaglowek {

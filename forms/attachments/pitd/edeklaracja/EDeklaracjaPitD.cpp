@@ -28,8 +28,8 @@ bool Samotny(const FormularzDane* fd) {
 }  // namespace
 
 EDeklaracjaNaglowek& EDeklaracjaNaglowekPitD::Stworz() {
-  oKodFormularza.emplace().Stworz("PIT/D", "PIT/D (31)", "PIT", {}, "1-0E");
-  cWariantFormularza = "31";
+  cWariantFormularza = std::to_string(kWariantPitD);
+  oKodFormularza.emplace().Stworz("PIT/D", "PIT/D (" + cWariantFormularza + ")", "PIT", {}, "1-0E");
   lCelZlozeniaWymagany = false;
   return EDeklaracjaNaglowek::Stworz();
 }

@@ -8,8 +8,8 @@
 namespace qv {
 
 EDeklaracjaNaglowek& EDeklaracjaNaglowekPitZG::Stworz() {
-  oKodFormularza = EDeklaracjaNaglowekKodFormularza().Stworz("PIT/ZG", "PIT/ZG (8)", {}, {}, "1-0E");
-  cWariantFormularza = "8";
+  cWariantFormularza = std::to_string(kWariantPitZG);
+  oKodFormularza = EDeklaracjaNaglowekKodFormularza().Stworz("PIT/ZG", "PIT/ZG (" + cWariantFormularza + ")", {}, {}, "1-0E");
   lCelZlozeniaWymagany = false;
   return EDeklaracjaNaglowek::Stworz();
 }

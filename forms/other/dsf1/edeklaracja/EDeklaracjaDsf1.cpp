@@ -27,7 +27,7 @@ std::span<const PrzestrzenDsf1> PrzestrzenieDsf1() { return kPrzestrzenie; }
 // --- Header ---------------------------------------------------------------------------------
 
 EDeklaracjaNaglowekDsf1::EDeklaracjaNaglowekDsf1(const FormularzDane& fd)
-    : EDeklaracjaNaglowekZeznania(fd, {"DSF-1", 2, "DSF", "2-0E", kPozycjaCeluDsf1, "P_6", 4, 5}) {}
+    : EDeklaracjaNaglowekZeznania(fd, {"DSF-1", kWariantDsf1, "DSF", "2-0E", kPozycjaCeluDsf1, "P_6", 4, 5}) {}
 
 // --- Document -------------------------------------------------------------------------------
 
