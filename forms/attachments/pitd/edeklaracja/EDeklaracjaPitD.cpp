@@ -113,8 +113,8 @@ EDeklaracjaPitD& EDeklaracjaPitD::StworzDrugiPodmiot() {
 }
 
 EDeklaracjaNaglowek& EDeklaracjaNaglowekPit2K::Stworz() {
-  oKodFormularza.emplace().Stworz("PIT-2K", "PIT-2K (9)", "PIT", {}, "2-0E");
-  cWariantFormularza = "9";
+  cWariantFormularza = std::to_string(kWariantPit2K);
+  oKodFormularza.emplace().Stworz("PIT-2K", "PIT-2K (" + cWariantFormularza + ")", "PIT", {}, "2-0E");
   lCelZlozeniaWymagany = false;
   return EDeklaracjaNaglowek::Stworz();
 }
