@@ -35,7 +35,7 @@ struct StanProgramu {
   StanProgramu();
 
   // The application.
-  std::string NazwaProgramu = "Yearender 2025";
+  std::string NazwaProgramu = QV_NAZWA_PROGRAMU;
   std::string WersjaAplikacji = "2026.7.3.5286";
   std::vector<std::string> aParametry;
   std::string cKatalogZDanymiFirmy;

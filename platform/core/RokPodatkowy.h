@@ -8,6 +8,12 @@
 
 // The year as a literal, so that it joins other literals ("Zestawienie roczne " QV_ROK_PODATKOWY).
 #define QV_ROK_PODATKOWY "2025"
+// The program's identity, which carries the year: its name, its executable, and the folder
+// name of its settings, its data and its install (the build reads the year from the line
+// above for the install's folders and the package).
+#define QV_NAZWA_PROGRAMU "Yearender " QV_ROK_PODATKOWY
+#define QV_PLIK_PROGRAMU "qv" QV_ROK_PODATKOWY
+#define QV_KATALOG_PROGRAMU "yearender" QV_ROK_PODATKOWY
 
 namespace qv {
 
