@@ -2,6 +2,7 @@
 
 #include "forms/engine/dane/StanSilnika.h"
 #include "platform/core/Diagnostyka.h"
+#include "platform/core/RokPodatkowy.h"
 #include "platform/core/ZapisyUzytkownika.h"
 #include "platform/settings/Katalogi.h"
 #include "platform/settings/Rejestr.h"
@@ -50,7 +51,7 @@ void DEFINICJE(StanProgramu& s) {
   ODSWIEZSCIEZKI(s);
   if (!s.Opcje) s.Opcje = std::make_unique<OpcjeQV>();
   s.MiesiacKsiegowy = 1;
-  s.RokKsiegowy = 2025;
+  s.RokKsiegowy = kRokPodatkowy;
   s.Ryczalt = false;
   s.WVat = true;
   s.aWVat.clear();

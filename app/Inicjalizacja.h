@@ -4,6 +4,7 @@
 // writes into.
 
 #include "app/StanProgramu.h"
+#include "platform/core/RokPodatkowy.h"
 
 namespace qv {
 
@@ -17,6 +18,6 @@ void WCZYTAJOPCJEDRUKARKI(StanProgramu& s);
 
 // The install-folder fallback and the set file type's registration (the registry stand-in's
 // keys, and the XDG MIME type and desktop entry). `nazwaPliku`: the executable's file name.
-void REJESTRUJ(StanProgramu& s, const std::string& nazwaPliku = "qv2025");
+void REJESTRUJ(StanProgramu& s, const std::string& nazwaPliku = QV_PLIK_PROGRAMU);
 
 }  // namespace qv

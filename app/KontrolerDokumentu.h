@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/core/RokPodatkowy.h"
+
 namespace qv {
 
 class KontrolerDokumentu {
@@ -45,7 +47,7 @@ class SerializatorNiepodlaczony : public KontrolerDokumentu {
   void uaktualnijKatalogZQ(const std::string&) override {}  // no set to hand it to
   bool zamknij() override { return true; }                  // nothing is open
   void drukuj() override;
-  std::string plik() const override { return "Zestawienie roczne 2025"; }
+  std::string plik() const override { return "Zestawienie roczne " QV_ROK_PODATKOWY; }
   bool czyTylkoZQ() const override { return false; }
   void przelaczPokazujInformacje() override;
   void przelaczTrybEksperta() override {}      // with no set it does nothing

@@ -49,7 +49,7 @@ CzesciProgramu& Czesci() { return StanPubliczny::Instancja().Czesc<CzesciProgram
 void PolaczCzesciProgramu(StanProgramu& s, Okno& okno) {
   ZainstalujUkrytePowiadomienia(s.NazwaProgramu);  // notices the user hid stay hidden in later runs
   // The XML checks follow the option read from the settings.
-  UstawSprawdzajPoprawnoscDokumentowXml(!s.Opcje || s.Opcje->spradzajPoprawnoscDokumentowXml);
+  UstawSprawdzajPoprawnoscDokumentowXml(!s.Opcje || s.Opcje->sprawdzajPoprawnoscDokumentowXml);
 
   // The form window in the main window's form area, before any set is opened.
   PodlaczSilnikFormularzy(s, okno);

@@ -14,6 +14,7 @@
 #include "app/PunktyWejscia.h"
 #include "app/SilnikFormularzy.h"
 #include "app/Zestawienie.h"
+#include "platform/core/RokPodatkowy.h"
 
 namespace qv {
 
@@ -34,7 +35,7 @@ struct StanProgramu {
   StanProgramu();
 
   // The application.
-  std::string NazwaProgramu = "Yearender 2025";
+  std::string NazwaProgramu = QV_NAZWA_PROGRAMU;
   std::string WersjaAplikacji = "2026.7.3.5286";
   std::vector<std::string> aParametry;
   std::string cKatalogZDanymiFirmy;
@@ -69,7 +70,7 @@ struct StanProgramu {
 
   // Settings of the run.
   int MiesiacKsiegowy = 1;
-  int RokKsiegowy = 2025;
+  int RokKsiegowy = kRokPodatkowy;
   bool Ryczalt = false;
   bool WVat = true;
   std::vector<bool> aWVat;

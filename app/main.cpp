@@ -6,6 +6,7 @@
 #include "app/Polaczenia.h"
 #include "app/Start.h"
 #include "platform/core/Diagnostyka.h"
+#include "platform/core/RokPodatkowy.h"
 
 int main(int argc, char** argv) {
   try {
@@ -13,7 +14,7 @@ int main(int argc, char** argv) {
   } catch (const std::exception& e) {
     // A fault before or after the event loop: said plainly, never as a crash.
     qv::DIAGNOSTYKA().trace("Błąd wewnętrzny", e.what());
-    std::cerr << "Yearender 2025: błąd wewnętrzny programu: " << e.what() << '\n';
+    std::cerr << QV_NAZWA_PROGRAMU ": błąd wewnętrzny programu: " << e.what() << '\n';
     return 1;
   }
 }

@@ -2,13 +2,13 @@
 # stripped, with the dependencies dpkg-shlibdeps reads from the program's and the libraries'
 # dynamic sections.
 set(CPACK_GENERATOR "DEB")
-set(CPACK_PACKAGE_NAME "yearender2025")
+set(CPACK_PACKAGE_NAME "${QV_KATALOG_PROGRAMU}")
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
 set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")
-set(CPACK_PACKAGE_CONTACT "Yearender 2025 <yearender2025@localhost>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Polish annual personal income tax returns of 2025")
+set(CPACK_PACKAGE_CONTACT "Yearender ${QV_ROK_PODATKOWY} <${QV_KATALOG_PROGRAMU}@localhost>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Polish annual personal income tax returns of ${QV_ROK_PODATKOWY}")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-  "Fills in, recomputes and prints the Polish annual personal income tax returns of 2025\n with their attachments, and writes, signs and sends their e-declarations.\n Includes the suite's shared library libvivevodo.so with its headers.")
+  "Fills in, recomputes and prints the Polish annual personal income tax returns of ${QV_ROK_PODATKOWY}\n with their attachments, and writes, signs and sends their e-declarations.\n Includes the suite's shared library libvivevodo.so with its headers.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION "misc")
 set(CPACK_STRIP_FILES ON)

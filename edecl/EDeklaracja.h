@@ -212,7 +212,7 @@ class EDeklaracja {
   // --- Preview ----------------------------------------------------------------------------
   EDeklaracja& Podglad();
   EDeklaracja& Uwagi();
-  virtual EDeklaracja& WypelnijWierszeIntefejsu(EDeklaracjaInterfejs& okno);
+  virtual EDeklaracja& WypelnijWierszeInterfejsu(EDeklaracjaInterfejs& okno);
 
   // --- State ------------------------------------------------------------------------------
   EDeklaracja* oGlownaEDeklaracja;  // itself for a main return; not owning

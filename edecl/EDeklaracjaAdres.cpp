@@ -63,11 +63,11 @@ XmlElement EDeklaracjaAdres::StworzXML(const XmlElement& rodzic, std::optional<s
 
 // --- Preview rows -----------------------------------------------------------------------
 
-void EDeklaracjaAdres::WypelnijWierszeIntefejsu(EDeklaracjaInterfejs& okno) const {
-  if (oAdres) oAdres->WypelnijWierszeIntefejsu(okno);
+void EDeklaracjaAdres::WypelnijWierszeInterfejsu(EDeklaracjaInterfejs& okno) const {
+  if (oAdres) oAdres->WypelnijWierszeInterfejsu(okno);
 }
 
-void EDeklaracjaAdresPolski::WypelnijWierszeIntefejsu(EDeklaracjaInterfejs& okno) const {
+void EDeklaracjaAdresPolski::WypelnijWierszeInterfejsu(EDeklaracjaInterfejs& okno) const {
   okno.NowyWierszOpisu().DodajOpis(20, "Kraj").DodajOpis(140, "Województwo").DodajOpis(280, "Powiat").DodajOpis(420, "Gmina");
   okno.NowyWierszPola()
       .DodajPole(20, 100, EDeklaracja::ZdekodujKodKraju(cKodKraju).value_or(""), EDeklaracja::SprawdzKodKraju(cKodKraju))
@@ -86,7 +86,7 @@ void EDeklaracjaAdresPolski::WypelnijWierszeIntefejsu(EDeklaracjaInterfejs& okno
   if (!Pusty(cPoczta)) okno.DodajPole(110, 120, cPoczta);
 }
 
-void EDeklaracjaAdresZagraniczny::WypelnijWierszeIntefejsu(EDeklaracjaInterfejs& okno) const {
+void EDeklaracjaAdresZagraniczny::WypelnijWierszeInterfejsu(EDeklaracjaInterfejs& okno) const {
   okno.NowyWierszOpisu().DodajOpis(20, "Kraj").DodajOpis(160, "Miejscowość").DodajOpis(300, "Kod Pocztowy");
   okno.NowyWierszPola()
       .DodajPole(20, 120, EDeklaracja::ZdekodujKodKraju(cKodKraju).value_or(""), EDeklaracja::SprawdzKodKraju(cKodKraju))

@@ -21,7 +21,7 @@ class EDeklaracjaAdresKonkretny {
   virtual std::string_view NazwaKlasy() const = 0;
   virtual EDeklaracjaAdresKonkretny& Stworz() { return *this; }
   virtual XmlElement StworzXML(const XmlElement& rodzic, std::optional<std::string_view> nazwa = std::nullopt) = 0;
-  virtual void WypelnijWierszeIntefejsu(EDeklaracjaInterfejs& okno) const = 0;
+  virtual void WypelnijWierszeInterfejsu(EDeklaracjaInterfejs& okno) const = 0;
 
   bool lDziedziczPrzedrostek = false;
   std::string cPrzedrostek;
@@ -45,7 +45,7 @@ class EDeklaracjaAdresPolski : public EDeklaracjaAdresKonkretny {
   // KodKraju, Wojewodztwo, Powiat, Gmina, [Ulica], NrDomu, [NrLokalu], Miejscowosc,
   // KodPocztowy, [Poczta].
   XmlElement StworzXML(const XmlElement& rodzic, std::optional<std::string_view> nazwa = std::nullopt) override;
-  void WypelnijWierszeIntefejsu(EDeklaracjaInterfejs& okno) const override;
+  void WypelnijWierszeInterfejsu(EDeklaracjaInterfejs& okno) const override;
 
   std::string cWojewodztwo;
   std::string cPowiat;
@@ -58,7 +58,7 @@ class EDeklaracjaAdresZagraniczny : public EDeklaracjaAdresKonkretny {
   std::string_view NazwaKlasy() const override { return "EDeklaracjaAdresZagraniczny"; }
   // KodKraju, [KodPocztowy], Miejscowosc, [Ulica], [NrDomu], [NrLokalu].
   XmlElement StworzXML(const XmlElement& rodzic, std::optional<std::string_view> nazwa = std::nullopt) override;
-  void WypelnijWierszeIntefejsu(EDeklaracjaInterfejs& okno) const override;
+  void WypelnijWierszeInterfejsu(EDeklaracjaInterfejs& okno) const override;
 };
 
 class EDeklaracjaAdres {
@@ -67,7 +67,7 @@ class EDeklaracjaAdres {
   // Gives the holder an empty Polish address when it has none; returns the holder.
   EDeklaracjaAdres& Stworz();
   XmlElement StworzXML(const XmlElement& rodzic, std::optional<std::string_view> nazwa = std::nullopt);
-  void WypelnijWierszeIntefejsu(EDeklaracjaInterfejs& okno) const;
+  void WypelnijWierszeInterfejsu(EDeklaracjaInterfejs& okno) const;
 
   bool lDziedziczPrzedrostek = false;
   std::string cPrzedrostek;

@@ -46,7 +46,7 @@ EDeklaracjaInterfejs& EDeklaracjaInterfejs::DodajOpis(double x, std::string wart
 }
 
 EDeklaracjaInterfejs& EDeklaracjaInterfejs::Wypelnij() {
-  oEDeklaracja->WypelnijWierszeIntefejsu(*this);
+  oEDeklaracja->WypelnijWierszeInterfejsu(*this);
   return *this;
 }
 
@@ -179,9 +179,9 @@ EDeklaracja& EDeklaracja::Uwagi() {
   return *this;
 }
 
-EDeklaracja& EDeklaracja::WypelnijWierszeIntefejsu(EDeklaracjaInterfejs& okno) {
-  if (oPodmiot) oPodmiot->WypelnijWierszeIntefejsu(okno);
-  if (oPodmiot2) oPodmiot2->WypelnijWierszeIntefejsu(okno);
+EDeklaracja& EDeklaracja::WypelnijWierszeInterfejsu(EDeklaracjaInterfejs& okno) {
+  if (oPodmiot) oPodmiot->WypelnijWierszeInterfejsu(okno);
+  if (oPodmiot2) oPodmiot2->WypelnijWierszeInterfejsu(okno);
   return *this;
 }
 

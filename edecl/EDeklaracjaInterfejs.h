@@ -1,7 +1,7 @@
 #pragma once
 // The preview of an e-declaration ("E-Deklaracja" window) as data: rows of captions and
 // read-only value fields at fixed horizontal places, each value marked when it failed its
-// check. The model classes fill it (WypelnijWierszeIntefejsu); the window is made from it by
+// check. The model classes fill it (WypelnijWierszeInterfejsu); the window is made from it by
 // the installed window implementation (the Qt one lives in its own target).
 //
 // Units are those of the program's windows: origin at the bottom-left corner of the parent,

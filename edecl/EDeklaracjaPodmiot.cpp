@@ -114,7 +114,7 @@ XmlElement EDeklaracjaOsobaFizyczna::StworzXML(const XmlElement& rodzic, std::op
 
 // --- Preview rows -----------------------------------------------------------------------
 
-void EDeklaracjaIdentyfikatorOsobyFizycznej::WypelnijWierszeIntefejsu(EDeklaracjaInterfejs& okno) const {
+void EDeklaracjaIdentyfikatorOsobyFizycznej::WypelnijWierszeInterfejsu(EDeklaracjaInterfejs& okno) const {
   if (nWyborNIPPESEL) {
     bool nip = *nWyborNIPPESEL == 0;
     okno.NowyWierszOpisu().DodajOpis(20, nip ? "NIP" : "PESEL").DodajOpis(140, "Data urodzenia");
@@ -132,27 +132,27 @@ void EDeklaracjaIdentyfikatorOsobyFizycznej::WypelnijWierszeIntefejsu(EDeklaracj
   okno.NowyWierszPola().DodajPole(20, 220, cImiePierwsze, !Pusty(cImiePierwsze)).DodajPole(260, 220, cNazwisko, !Pusty(cNazwisko));
 }
 
-void EDeklaracjaIdentyfikatorOsobyNiefizycznej::WypelnijWierszeIntefejsu(EDeklaracjaInterfejs& okno) const {
+void EDeklaracjaIdentyfikatorOsobyNiefizycznej::WypelnijWierszeInterfejsu(EDeklaracjaInterfejs& okno) const {
   okno.NowyWierszOpisu().DodajOpis(20, "NIP").DodajOpis(140, "REGON");
   okno.NowyWierszPola().DodajPole(20, 100, cNIP, EDeklaracja::SprawdzNIP(cNIP)).DodajPole(140, 100, cREGON, EDeklaracja::SprawdzREGON(cREGON));
   okno.NowyWierszOpisu().DodajOpis(20, "Pełna nazwa");
   okno.NowyWierszPola().DodajPole(20, 440, cPelnaNazwa, !Pusty(cPelnaNazwa));
 }
 
-void EDeklaracjaPodmiotDowolnyBezAdresu::WypelnijWierszeIntefejsu(EDeklaracjaInterfejs& okno) const {
-  if (oOsoba) oOsoba->WypelnijWierszeIntefejsu(okno);
+void EDeklaracjaPodmiotDowolnyBezAdresu::WypelnijWierszeInterfejsu(EDeklaracjaInterfejs& okno) const {
+  if (oOsoba) oOsoba->WypelnijWierszeInterfejsu(okno);
 }
 
-void EDeklaracjaPodmiotDowolny::WypelnijWierszeIntefejsu(EDeklaracjaInterfejs& okno) const {
-  EDeklaracjaPodmiotDowolnyBezAdresu::WypelnijWierszeIntefejsu(okno);
-  if (oAdres) oAdres->WypelnijWierszeIntefejsu(okno);
+void EDeklaracjaPodmiotDowolny::WypelnijWierszeInterfejsu(EDeklaracjaInterfejs& okno) const {
+  EDeklaracjaPodmiotDowolnyBezAdresu::WypelnijWierszeInterfejsu(okno);
+  if (oAdres) oAdres->WypelnijWierszeInterfejsu(okno);
 }
 
-void EDeklaracjaOsobaFizyczna::WypelnijWierszeIntefejsu(EDeklaracjaInterfejs& okno) const {
+void EDeklaracjaOsobaFizyczna::WypelnijWierszeInterfejsu(EDeklaracjaInterfejs& okno) const {
   okno.NowyWierszOpisu();
   okno.NowyWierszOpisu().DodajOpis(20, cRola);
-  if (oOsoba) oOsoba->WypelnijWierszeIntefejsu(okno);
-  if (oAdres) oAdres->WypelnijWierszeIntefejsu(okno);
+  if (oOsoba) oOsoba->WypelnijWierszeInterfejsu(okno);
+  if (oAdres) oAdres->WypelnijWierszeInterfejsu(okno);
 }
 
 }  // namespace qv

@@ -24,7 +24,7 @@ class EDeklaracjaIdentyfikator {
   virtual std::string_view NazwaKlasy() const = 0;
   virtual EDeklaracjaIdentyfikator& Stworz() { return *this; }
   virtual XmlElement StworzXML(const XmlElement& rodzic, std::optional<std::string_view> nazwa = std::nullopt) = 0;
-  virtual void WypelnijWierszeIntefejsu(EDeklaracjaInterfejs& okno) const = 0;
+  virtual void WypelnijWierszeInterfejsu(EDeklaracjaInterfejs& okno) const = 0;
 
   bool lDziedziczPrzedrostek = false;
   std::string cPrzedrostek;
@@ -41,7 +41,7 @@ class EDeklaracjaIdentyfikatorOsobyFizycznej : public EDeklaracjaIdentyfikator {
  public:
   std::string_view NazwaKlasy() const override { return "EDeklaracjaIdentyfikatorOsobyFizycznej"; }
   XmlElement StworzXML(const XmlElement& rodzic, std::optional<std::string_view> nazwa = std::nullopt) override;
-  void WypelnijWierszeIntefejsu(EDeklaracjaInterfejs& okno) const override;
+  void WypelnijWierszeInterfejsu(EDeklaracjaInterfejs& okno) const override;
 
   std::string cImiePierwsze;
   std::string cNazwisko;
@@ -59,7 +59,7 @@ class EDeklaracjaIdentyfikatorOsobyNiefizycznej : public EDeklaracjaIdentyfikato
   EDeklaracjaIdentyfikatorOsobyNiefizycznej() { lDziedziczPrzedrostek = true; }
   std::string_view NazwaKlasy() const override { return "EDeklaracjaIdentyfikatorOsobyNiefizycznej"; }
   XmlElement StworzXML(const XmlElement& rodzic, std::optional<std::string_view> nazwa = std::nullopt) override;
-  void WypelnijWierszeIntefejsu(EDeklaracjaInterfejs& okno) const override;
+  void WypelnijWierszeInterfejsu(EDeklaracjaInterfejs& okno) const override;
 
   std::string cPelnaNazwa;
   std::string cREGON;
@@ -74,7 +74,7 @@ class EDeklaracjaPodmiot {
   // Gives the subject a natural-person identity when it has none; returns the subject.
   virtual EDeklaracjaPodmiot& Stworz();
   virtual XmlElement StworzXML(const XmlElement& rodzic, std::optional<std::string_view> nazwa = std::nullopt) = 0;
-  virtual void WypelnijWierszeIntefejsu(EDeklaracjaInterfejs& okno) const = 0;
+  virtual void WypelnijWierszeInterfejsu(EDeklaracjaInterfejs& okno) const = 0;
 
   std::string cPrzedrostek;
   std::string cPrzedrostekDlaDzieci;
@@ -94,7 +94,7 @@ class EDeklaracjaPodmiotDowolnyBezAdresu : public EDeklaracjaPodmiot {
   explicit EDeklaracjaPodmiotDowolnyBezAdresu(std::string podmiotXML = "Podmiot1");
   std::string_view NazwaKlasy() const override { return "EDeklaracjaPodmiotDowolnyBezAdresu"; }
   XmlElement StworzXML(const XmlElement& rodzic, std::optional<std::string_view> nazwa = std::nullopt) override;
-  void WypelnijWierszeIntefejsu(EDeklaracjaInterfejs& okno) const override;
+  void WypelnijWierszeInterfejsu(EDeklaracjaInterfejs& okno) const override;
 };
 
 // A generic subject with identity and address ("AdresZamieszkaniaSiedziby").
@@ -104,7 +104,7 @@ class EDeklaracjaPodmiotDowolny : public EDeklaracjaPodmiotDowolnyBezAdresu {
   std::string_view NazwaKlasy() const override { return "EDeklaracjaPodmiotDowolny"; }
   EDeklaracjaPodmiot& Stworz() override;
   XmlElement StworzXML(const XmlElement& rodzic, std::optional<std::string_view> nazwa = std::nullopt) override;
-  void WypelnijWierszeIntefejsu(EDeklaracjaInterfejs& okno) const override;
+  void WypelnijWierszeInterfejsu(EDeklaracjaInterfejs& okno) const override;
 
   std::unique_ptr<EDeklaracjaAdres> oAdres;
 };
@@ -116,7 +116,7 @@ class EDeklaracjaOsobaFizyczna : public EDeklaracjaPodmiot {
   explicit EDeklaracjaOsobaFizyczna(std::string podmiotXML = "Podmiot1") : EDeklaracjaPodmiot(std::move(podmiotXML)) {}
   std::string_view NazwaKlasy() const override { return "EDeklaracjaOsobaFizyczna"; }
   XmlElement StworzXML(const XmlElement& rodzic, std::optional<std::string_view> nazwa = std::nullopt) override;
-  void WypelnijWierszeIntefejsu(EDeklaracjaInterfejs& okno) const override;
+  void WypelnijWierszeInterfejsu(EDeklaracjaInterfejs& okno) const override;
 
   std::string cPoz;
   std::unique_ptr<EDeklaracjaAdres> oAdres;

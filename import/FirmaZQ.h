@@ -11,10 +11,12 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/RokPodatkowy.h"
+
 namespace qv::import {
 
 // The tax year the import reads.
-inline constexpr int kRokImportu = 2025;
+inline constexpr int kRokImportu = kRokPodatkowy;
 
 struct FirmaNaLiscie {
   std::string nazwa;    // shown in the drop-down

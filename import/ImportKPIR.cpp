@@ -347,7 +347,7 @@ std::optional<std::string> importujKPIRWg(FormularzZestawienie& z, const DaneFir
   } else {
     ulgi = {{ktorakolwiek, 75 + q, {}, {}}};
   }
-  Liczba limit = Liczba::z(kLimitZwolnien);
+  Liczba limit = Liczba::zMantysy(Liczba::Mantysa{kLimitZwolnien} * 100, 2);
   // The same reliefs exempt the person's pay, commissions, internships and maternity benefit in
   // PIT-36 too, under the one limit of the person.
   if (a.pit == 0)

@@ -73,7 +73,7 @@ void WpiszPrzychodyWlasne(FormularzDane& pit, const EwidencjaPrzychodowSumy& ewi
   Liczba razem;
   for (const Liczba& s : stawkiPit) razem += ewidencja.razemPrzychodDoRozliczeniaRocznego(s);
   const std::array<std::array<int, 3>, 3> zwolnienia = {{{152, 20, 21}, {153, 22, 23}, {154, 24, 25}}};
-  Liczba limit = Liczba::z(kLimitZwolnien);
+  Liczba limit = Liczba::zMantysy(Liczba::Mantysa{kLimitZwolnien} * 100, 2);
   for (const auto& [kod, pole, kwota] : zwolnienia)
     if (ewidencja.zwolnieniaZPrzychodu(kod).zero()) limit -= pit.W(kwota);
   Liczba zwolnione;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "forms/sections/dane/ParametryRoku.h"
 #include "import/FirmaZQ.h"
 
 #include "platform/core/Liczba.h"
@@ -25,7 +26,7 @@ inline constexpr const char* kNadpisz = "Nadpisz";
 inline constexpr const char* kPomin = "Pomiń";
 
 // One limit, per person and run, for the three revenue exemptions together.
-inline constexpr const char* kLimitZwolnien = "85528.00";
+inline constexpr int kLimitZwolnien = ParametryRoku::kLimitPrzychodowZwolnionych;
 
 // Writes by the entry mode: adds to what the sub-field holds (its limit not applied), replaces
 // it, or leaves it.

@@ -12,13 +12,14 @@
 #include <string>
 
 #include "platform/core/Liczba.h"
+#include "platform/core/RokPodatkowy.h"
 
 namespace qv {
 
 struct KatalogiKwoty {
   std::filesystem::path katalogProgramu;  // KatalogProgramu
   std::filesystem::path katalogKorzenia;  // KatalogKorzenia (the program folder's "Dane")
-  int rokPodatkowy = 2025;
+  int rokPodatkowy = kRokPodatkowy;
   int rokBiezacy = 0;  // 0: this year
   // The waiting window, shown from the 11th candidate on while the returned object lives.
   std::function<std::shared_ptr<void>()> oknoOczekiwania;

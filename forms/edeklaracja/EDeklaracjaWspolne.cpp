@@ -224,7 +224,7 @@ void EDeklaracjaWspolne::WypelnijWierszeZeznania(EDeklaracjaInterfejs& okno, boo
         .DodajPole(20, 50, oNaglowek->cRok)
         .DodajPole(180, 300, ZdekodujKodUrzedu(oNaglowek->cKodUrzedu), SprawdzKodUrzedu(oNaglowek->cKodUrzedu));
   }
-  EDeklaracja::WypelnijWierszeIntefejsu(okno);
+  EDeklaracja::WypelnijWierszeInterfejsu(okno);
   for (const WierszPodsumowania& w : podsumowanie)
     if (*w.tekst) okno.NowyWierszPola().DodajOpis(20, w.opis).DodajPole(420, 120, **w.tekst);
 }

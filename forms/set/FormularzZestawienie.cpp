@@ -8,6 +8,7 @@
 #include "forms/engine/dane/NazwyFormularzy.h"
 #include "forms/engine/dane/StanSilnika.h"
 #include "platform/core/BladWykonania.h"
+#include "platform/core/RokPodatkowy.h"
 
 namespace qv {
 
@@ -19,7 +20,7 @@ FormularzZestawienie::~FormularzZestawienie() {
 }
 
 FormularzZestawienie& FormularzZestawienie::Wyczysc() {
-  cRok = "2025";
+  cRok = QV_ROK_PODATKOWY;
   cZQUID.clear();
   cZQKodInformacji.clear();
   cZQOpis.clear();

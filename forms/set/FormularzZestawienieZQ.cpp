@@ -6,6 +6,7 @@
 #include "forms/set/UslugiZestawienia.h"
 #include "platform/core/Diagnostyka.h"
 #include "platform/core/Hak.h"
+#include "platform/core/RokPodatkowy.h"
 #include "platform/ui/Komunikaty.h"
 #include "platform/core/Tekst.h"
 
@@ -192,8 +193,8 @@ FormularzZestawienie& FormularzZestawienie::OkreslInformacjeZQ(std::string kod, 
 std::string FormularzZestawienie::SugerowanaNazwa() const {
   std::string nazwa = DaneOsobowe(1, DanaOsoby::Nazwisko) + " " + DaneOsobowe(1, DanaOsoby::Imie);
   if (sklada_ != 1) nazwa += " " + DaneOsobowe(2, DanaOsoby::Nazwisko) + " " + DaneOsobowe(2, DanaOsoby::Imie);
-  if (Pusty(nazwa)) return "Zestawienie roczne 2025";
-  return nazwa + " 2025";
+  if (Pusty(nazwa)) return "Zestawienie roczne " QV_ROK_PODATKOWY;
+  return nazwa + " " QV_ROK_PODATKOWY;
 }
 
 }  // namespace qv

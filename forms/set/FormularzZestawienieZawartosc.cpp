@@ -16,6 +16,7 @@
 #include "lib/setfile/QVBinEksport.h"
 #include "platform/core/BladWykonania.h"
 #include "platform/core/Diagnostyka.h"
+#include "platform/core/RokPodatkowy.h"
 #include "platform/core/Tekst.h"
 #include "platform/ui/Komunikaty.h"
 
@@ -441,9 +442,9 @@ bool FormularzZestawienie::czytajZawartosc(QVBinEksport& lista, const std::strin
   cRok = lista.CzytajC();
   const int generacja = vivevodo::QVWERSJANADUZA(wersja);
   const int generacjaBiezaca = vivevodo::QVWERSJANADUZA(Liczba(kWersjaZawartosci));
-  lWczytanyZStarszychLat = generacja < generacjaBiezaca || WartoscLiczbowa(cRok) < Liczba(2025);
+  lWczytanyZStarszychLat = generacja < generacjaBiezaca || WartoscLiczbowa(cRok) < Liczba(kRokPodatkowy);
 
-  if (!plik.empty() && cRok != "2025" && przekazDoInnegoRoku(plik)) return false;
+  if (!plik.empty() && cRok != kRokPodatkowyTekst && przekazDoInnegoRoku(plik)) return false;
 
   if (wersja > Liczba(kWersjaZawartosci)) {
     cInfoImportowania = "Próba wczytania zestawienia z nowszej wersji programu.";
@@ -482,7 +483,7 @@ bool FormularzZestawienie::czytajZawartosc(QVBinEksport& lista, const std::strin
       cInfoImportowania = std::move(powod);
       return false;
     }
-  cRok = "2025";
+  cRok = QV_ROK_PODATKOWY;
 
   // The composition alone decides which forms the set holds; the records only fill them.
   StworzFormularze();

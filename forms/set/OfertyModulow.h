@@ -50,8 +50,8 @@ struct OfertaOrdZu {
 };
 
 // The business attachments of PIT-36 and PIT-36L (kod: the carrying return, "PIT36" or
-// "PIT36L"). A return asks for them only while the attachment's row is in the program; until
-// then it takes nothing from them.
+// "PIT36L"). A return asks for them only when the person has such an attachment; the
+// attachment's row is then in the program, and a row missing is an internal fault (OFERTA).
 // PIT/B: OBLICZSUMYPITB, the revenue, costs, income and loss over the person's copies, each
 // computed first.
 struct OfertaPitB {

@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "platform/core/Pliki.h"
+#include "platform/core/RokPodatkowy.h"
 #include "platform/core/ZapisyUzytkownika.h"
 
 namespace qv {
@@ -197,7 +198,7 @@ bool DodajDoOstatnichXbel(const std::string& plik, std::string* blad) {
   if (!app) {
     app = xmlNewChild(apps, nsB, X("application"), nullptr);
     xmlSetProp(app, X("name"), X(kAplikacjaOstatnich));
-    xmlSetProp(app, X("exec"), X("'qv2025 %f'"));
+    xmlSetProp(app, X("exec"), X("'" QV_PLIK_PROGRAMU " %f'"));
   } else {
     ile = std::atoi(atrybut(app, "count").c_str());
   }

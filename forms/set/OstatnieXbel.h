@@ -10,9 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/RokPodatkowy.h"
+
 namespace qv {
 
-inline constexpr const char* kAplikacjaOstatnich = "Yearender 2025";
+inline constexpr const char* kAplikacjaOstatnich = QV_NAZWA_PROGRAMU;
 
 // Where the list lies.
 std::filesystem::path PlikOstatnichXbel();

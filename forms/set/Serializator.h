@@ -17,6 +17,7 @@
 #include "forms/set/SerializatorOtoczenie.h"
 #include "lib/setfile/PlikZestawu.h"
 #include "lib/setfile/QVZestawFormularzy.h"
+#include "platform/core/RokPodatkowy.h"
 
 namespace qv {
 
@@ -25,7 +26,7 @@ class WidokDrzewa;
 
 class Serializator {
  public:
-  static constexpr const char* kNazwaDomyslna = "Zestawienie roczne 2025";
+  static constexpr const char* kNazwaDomyslna = "Zestawienie roczne " QV_ROK_PODATKOWY;
 
   explicit Serializator(OtoczenieSerializatora otoczenie = {});
   ~Serializator();

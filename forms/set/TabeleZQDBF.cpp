@@ -1,5 +1,6 @@
 #include "forms/set/TabeleZQDBF.h"
 
+#include "platform/core/RokPodatkowy.h"
 #include "platform/tables/KontekstDanych.h"
 #include "platform/tables/TabelaDBF.h"
 
@@ -10,7 +11,7 @@ namespace {
 std::unique_ptr<TabelaDBF> otworzTabele(const std::string& katalog, const char* nazwa) {
   if (katalog.empty()) return nullptr;
   // The folder as the accounting product passed it, then the year and the table's name.
-  auto plik = KontekstDanych{}.znajdzTabele(katalog + "/2025/" + nazwa);
+  auto plik = KontekstDanych{}.znajdzTabele(katalog + "/" QV_ROK_PODATKOWY "/" + nazwa);
   return plik ? TabelaDBF::otworz(*plik) : nullptr;
 }
 

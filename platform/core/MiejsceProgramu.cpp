@@ -4,10 +4,12 @@
 
 #include <system_error>
 
+#include "platform/core/RokPodatkowy.h"
+
 // The install's data folder relative to its libraries' folder, set by the build from the
 // install layout (a relative path: an install may be moved or staged as a whole).
 #ifndef QV_ZASOBY_Z_BIBLIOTEK
-#define QV_ZASOBY_Z_BIBLIOTEK "../../share/yearender2025"
+#define QV_ZASOBY_Z_BIBLIOTEK "../../share/" QV_KATALOG_PROGRAMU
 #endif
 
 namespace qv {

@@ -4,6 +4,8 @@
 #include <system_error>
 #include <unistd.h>
 
+#include "platform/core/RokPodatkowy.h"
+
 namespace qv {
 
 namespace {
@@ -32,8 +34,8 @@ std::filesystem::path Sciezka(std::string_view sciezka) { return SciezkaRzeczywi
 std::filesystem::path XdgKonfiguracja() { return xdg("XDG_CONFIG_HOME", ".config"); }
 std::filesystem::path XdgDane() { return xdg("XDG_DATA_HOME", ".local/share"); }
 
-std::filesystem::path KatalogKonfiguracjiProgramu() { return XdgKonfiguracja() / "yearender2025"; }
-std::filesystem::path KatalogDanychProgramu() { return XdgDane() / "yearender2025"; }
+std::filesystem::path KatalogKonfiguracjiProgramu() { return XdgKonfiguracja() / QV_KATALOG_PROGRAMU; }
+std::filesystem::path KatalogDanychProgramu() { return XdgDane() / QV_KATALOG_PROGRAMU; }
 
 std::string KatalogPlikuWykonywalnego() {
   std::error_code ec;

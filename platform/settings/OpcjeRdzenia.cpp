@@ -33,8 +33,8 @@ bool OpcjeRdzenia::wczytaj() {
   UzywajSystemowegoKataloguPlikowTymczasowychDlaIndeksow = ini.czytajLogiczna(
       kSekcja, "UzywajSystemowegoKataloguPlikowTymczasowychDlaIndeksow",
       UzywajSystemowegoKataloguPlikowTymczasowychDlaIndeksow);
-  spradzajPoprawnoscDokumentowXml =
-      ini.czytajLogiczna(kSekcja, "spradzajPoprawnoscDokumentowXml", spradzajPoprawnoscDokumentowXml);
+  sprawdzajPoprawnoscDokumentowXml =
+      ini.czytajLogiczna(kSekcja, "spradzajPoprawnoscDokumentowXml", sprawdzajPoprawnoscDokumentowXml);
   darkMode = ini.czytajLogiczna(kSekcja, "darkMode", darkMode);
   KsiegowoscWprowadzanieDokumentowZmieniajKSeF = ini.czytajLogiczna(
       kSekcja, "KsiegowoscWprowadzanieDokumentowZmieniajKSeF", KsiegowoscWprowadzanieDokumentowZmieniajKSeF);
@@ -51,7 +51,7 @@ bool OpcjeRdzenia::zapisz(std::string* blad) {
   ini.ustaw(kSekcja, "separatorDaty", separatorDaty);
   ini.ustawLogiczna(kSekcja, "UzywajSystemowegoKataloguPlikowTymczasowychDlaIndeksow",
                     UzywajSystemowegoKataloguPlikowTymczasowychDlaIndeksow);
-  ini.ustawLogiczna(kSekcja, "spradzajPoprawnoscDokumentowXml", spradzajPoprawnoscDokumentowXml);
+  ini.ustawLogiczna(kSekcja, "spradzajPoprawnoscDokumentowXml", sprawdzajPoprawnoscDokumentowXml);
   ini.ustawLogiczna(kSekcja, "darkMode", darkMode);
   ini.ustawLogiczna(kSekcja, "KsiegowoscWprowadzanieDokumentowZmieniajKSeF",
                     KsiegowoscWprowadzanieDokumentowZmieniajKSeF);

@@ -30,7 +30,7 @@ class OpcjeRdzenia {
   // character that is not a digit or a blank is accepted from the file; else ".".
   std::string separatorDaty = ".";
   bool UzywajSystemowegoKataloguPlikowTymczasowychDlaIndeksow = true;
-  bool spradzajPoprawnoscDokumentowXml = true;
+  bool sprawdzajPoprawnoscDokumentowXml = true;
   bool darkMode = false;
   bool KsiegowoscWprowadzanieDokumentowZmieniajKSeF = false;
   std::string AktualizacjaKursyZrodlo = "NBP";

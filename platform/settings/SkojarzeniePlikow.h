@@ -10,16 +10,18 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/RokPodatkowy.h"
+
 namespace qv {
 
 struct SkojarzeniePlikow {
-  std::string typMime = "application/x-yearender2025-pit";
+  std::string typMime = "application/x-" QV_KATALOG_PROGRAMU "-pit";
   std::string opis;           // the type's description
   std::string rozszerzenie;   // without the dot: "pit"
   std::string nazwaProgramu;  // the entry's Name
   std::string plikWykonywalny;
   std::string katalogProgramu;
-  std::string nazwaWpisu = "yearender2025.desktop";
+  std::string nazwaWpisu = QV_KATALOG_PROGRAMU ".desktop";
   // The data folder (<prefix>/share) of the install the program runs from; empty when it runs
   // from elsewhere (the build folder, a copied folder).
   std::filesystem::path daneInstalacji;

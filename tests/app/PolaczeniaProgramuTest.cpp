@@ -204,10 +204,10 @@ TEST_F(PolaczeniaProgramu, ProgramKonczySiePoPrzekazaniuZestawuInnemuRokowi) {
 }
 
 TEST_F(PolaczeniaProgramu, OpcjaWylaczaSprawdzanieXml) {
-  Stan().Opcje->spradzajPoprawnoscDokumentowXml = false;
+  Stan().Opcje->sprawdzajPoprawnoscDokumentowXml = false;
   Polacz();
   EXPECT_FALSE(SprawdzajPoprawnoscDokumentowXml());
-  Stan().Opcje->spradzajPoprawnoscDokumentowXml = true;
+  Stan().Opcje->sprawdzajPoprawnoscDokumentowXml = true;
   Polacz();
   EXPECT_TRUE(SprawdzajPoprawnoscDokumentowXml());
 }

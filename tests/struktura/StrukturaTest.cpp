@@ -2,6 +2,7 @@
 // every source file: a file that breaks one fails the suite, with its line named.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -55,7 +56,22 @@ std::vector<Naruszenie> Sprawdz(const fs::path& korzen, const Regula& r) {
   return wynik;
 }
 
-std::vector<Regula> Reguly() {
+// Every folder under forms/ that holds form data, a calculation or an e-declaration, found by
+// its name so that a new form's folders are covered the day they are made.
+std::vector<std::string> KatalogiBezStron(const fs::path& korzen) {
+  std::vector<std::string> wynik{"forms/set"};
+  if (!fs::exists(korzen / "forms")) return wynik;
+  for (const auto& wpis : fs::recursive_directory_iterator(korzen / "forms")) {
+    if (!wpis.is_directory()) continue;
+    const std::string nazwa = wpis.path().filename().string();
+    if (nazwa == "oblicz" || nazwa == "edeklaracja" || nazwa == "dane")
+      wynik.push_back(fs::relative(wpis.path(), korzen).generic_string());
+  }
+  std::sort(wynik.begin(), wynik.end());
+  return wynik;
+}
+
+std::vector<Regula> Reguly(const fs::path& korzen) {
   // Qt's class headers (<QWidget>, <QImage>...) and its Gui and Widgets modules; the Core
   // module's own headers (<QtCore/...>) stay allowed.
   const std::regex qtOkienny(R"(#include\s*<(Q[A-Z]|QtGui/|QtWidgets/|QtPrintSupport/))");
@@ -67,18 +83,7 @@ std::vector<Regula> Reguly() {
         "edecl", "wizards", "import"},
        {"lib/okno", "edecl/okno", "edecl/wysylka/okno", "wizards/okno"},
        qtOkienny},
-      {"the form data and the calculations see no page",
-       {"forms/engine/dane", "forms/sections/dane", "forms/edeklaracja", "forms/set", "forms/pit37/oblicz",
-        "forms/pit37/edeklaracja", "forms/attachments/pito/oblicz", "forms/attachments/pito/edeklaracja",
-        "forms/attachments/pitd/oblicz", "forms/attachments/pitd/edeklaracja", "forms/other/ordzu/oblicz",
-        "forms/other/ordzu/edeklaracja", "forms/other/dsf1/oblicz", "forms/other/dsf1/edeklaracja",
-        "forms/sections/zagranica/dane", "forms/attachments/pitzg/oblicz", "forms/attachments/pitzg/edeklaracja",
-        "forms/pit38/oblicz", "forms/pit38/edeklaracja", "forms/pit39/oblicz", "forms/pit39/edeklaracja",
-        "forms/attachments/pitds/oblicz", "forms/attachments/pitds/edeklaracja",
-        "forms/attachments/pitz/oblicz", "forms/attachments/pitz/edeklaracja",
-        "forms/attachments/pitm/oblicz", "forms/attachments/pitm/edeklaracja",
-        "forms/attachments/pitmit/oblicz", "forms/attachments/pitmit/edeklaracja"},
-       {},
+      {"the form data and the calculations see no page", KatalogiBezStron(korzen), {},
        std::regex(R"(#include\s*"forms/(engine/(strona|okno)/|sections/([A-Z]|zagranica/[A-Z])|[a-z0-9/]*strony/))")},
   };
 }
@@ -86,26 +91,35 @@ std::vector<Regula> Reguly() {
 TEST(Struktura, FolderyTrzymajaSieSwoichWarstw) {
   const fs::path korzen = QV_KATALOG_ZRODEL;
   ASSERT_TRUE(fs::exists(korzen / "forms/engine/dane")) << korzen;
-  for (const Regula& r : Reguly())
+  for (const Regula& r : Reguly(korzen))
     for (const Naruszenie& n : Sprawdz(korzen, r))
       ADD_FAILURE() << r.opis << ": " << n.plik << ":" << n.linia << ": " << n.tekst;
 }
 
-// The check itself: a file that breaks a rule in a folder of the test's own is found.
+// The check itself: a file that breaks a rule in a folder of the test's own is found, also in
+// the folders of a form the program does not have yet, while its pages may see pages.
 TEST(Struktura, NaruszenieJestZnajdowane) {
   const fs::path korzen = fs::temp_directory_path() / "qv_struktura_test";
   fs::remove_all(korzen);
   fs::create_directories(korzen / "edecl/okno");
   fs::create_directories(korzen / "forms/pit37/oblicz");
+  fs::create_directories(korzen / "forms/attachments/pitnowy/edeklaracja");
+  fs::create_directories(korzen / "forms/attachments/pitnowy/strony");
   std::ofstream(korzen / "edecl/Zly.cpp") << "#include <QWidget>\n#include \"forms/engine/dane/FormularzDane.h\"\n";
   std::ofstream(korzen / "edecl/okno/Okno.cpp") << "#include <QWidget>\n";
   std::ofstream(korzen / "forms/pit37/oblicz/Zly.cpp") << "#include \"forms/engine/strona/CPole.h\"\n"
                                                           "#include <QtCore/qnamespace.h>\n";
+  std::ofstream(korzen / "forms/attachments/pitnowy/edeklaracja/Zly.h")
+      << "#include \"forms/attachments/pitnowy/strony/StronaNowa.h\"\n";
+  std::ofstream(korzen / "forms/attachments/pitnowy/strony/StronaNowa.cpp")
+      << "#include \"forms/engine/strona/CPole.h\"\n";
   std::vector<std::string> znalezione;
-  for (const Regula& r : Reguly())
+  for (const Regula& r : Reguly(korzen))
     for (const Naruszenie& n : Sprawdz(korzen, r)) znalezione.push_back(n.plik + ":" + std::to_string(n.linia));
   fs::remove_all(korzen);
-  EXPECT_EQ(znalezione, (std::vector<std::string>{"edecl/Zly.cpp:2", "edecl/Zly.cpp:1", "forms/pit37/oblicz/Zly.cpp:1"}));
+  EXPECT_EQ(znalezione, (std::vector<std::string>{"edecl/Zly.cpp:2", "edecl/Zly.cpp:1",
+                                                  "forms/attachments/pitnowy/edeklaracja/Zly.h:1",
+                                                  "forms/pit37/oblicz/Zly.cpp:1"}));
 }
 
 }  // namespace

@@ -248,7 +248,7 @@ XmlElement EDeklaracjaPit28::StworzXML(const XmlElement& rodzic) {
 
 // --- Preview ----------------------------------------------------------------------------------
 
-EDeklaracja& EDeklaracjaPit28::WypelnijWierszeIntefejsu(EDeklaracjaInterfejs& okno) {
+EDeklaracja& EDeklaracjaPit28::WypelnijWierszeInterfejsu(EDeklaracjaInterfejs& okno) {
   WypelnijWierszeZeznania(okno, dynamic_cast<const EDeklaracjaNaglowekPit28*>(oNaglowek.get()) != nullptr,
                           {{&cWyliczonyPodatek, "Wyliczony podatek"},
                            {&cKwotaPodatku, "Kwota podatku podlegająca wpłacie do urzędu skarbowego"},
@@ -271,8 +271,8 @@ EDeklaracja& EDeklaracjaPit28::UsunNumerReferencyjny() {
 // --- PIT-28/B ---------------------------------------------------------------------------------
 
 EDeklaracjaNaglowek& EDeklaracjaNaglowekPit28B::Stworz() {
-  oKodFormularza.emplace().Stworz("PIT-28/B", "PIT28B (20)", {}, {}, "1-0E");
-  cWariantFormularza = "20";
+  cWariantFormularza = std::to_string(kWariantPit28B);
+  oKodFormularza.emplace().Stworz("PIT-28/B", "PIT28B (" + cWariantFormularza + ")", {}, {}, "1-0E");
   lCelZlozeniaWymagany = false;
   return EDeklaracjaNaglowek::Stworz();
 }
@@ -329,6 +329,6 @@ XmlElement EDeklaracjaPit28B::StworzXML(const XmlElement& rodzic) {
   return StworzXMLZalacznika(rodzic, "Zalacznik_PIT-28_B");
 }
 
-EDeklaracja& EDeklaracjaPit28B::WypelnijWierszeIntefejsu(EDeklaracjaInterfejs&) { return *this; }
+EDeklaracja& EDeklaracjaPit28B::WypelnijWierszeInterfejsu(EDeklaracjaInterfejs&) { return *this; }
 
 }  // namespace qv

@@ -16,12 +16,11 @@
 #include "edecl/EDeklaracjaNaglowek.h"
 #include "edecl/EDeklaracjaPozycja.h"
 #include "forms/edeklaracja/EDeklaracjaWspolne.h"
+#include "forms/pit28/oblicz/PozycjePit28.h"
 
 namespace qv {
 
 class FormularzDane;
-
-inline constexpr int kWariantPit28 = 27;
 
 class EDeklaracjaNaglowekPit28 : public EDeklaracjaNaglowekZeznania {
  public:
@@ -41,7 +40,7 @@ class EDeklaracjaPit28 : public EDeklaracjaZeznania {
   // The document with the eleven namespace declarations of the PIT-28 root.
   XmlElement StworzXML(const XmlElement& rodzic = XmlElement()) override;
   // Year and office, the taxpayer, then the lump sum due and what is to pay or overpaid.
-  EDeklaracja& WypelnijWierszeIntefejsu(EDeklaracjaInterfejs& okno) override;
+  EDeklaracja& WypelnijWierszeInterfejsu(EDeklaracjaInterfejs& okno) override;
   // The gateway's reference number and status into positions 2 and 3 of the PIT-28.
   EDeklaracja& UzupelnijNumerReferencyjny() override;
   EDeklaracja& UsunNumerReferencyjny() override;
@@ -77,7 +76,7 @@ class EDeklaracjaPit28B : public EDeklaracjaWspolne {
   EDeklaracja& Stworz() override;
   std::unique_ptr<EDeklaracjaNaglowek> NowyNaglowek(const std::optional<std::string>& klasa) override;
   XmlElement StworzXML(const XmlElement& rodzic = XmlElement()) override;
-  EDeklaracja& WypelnijWierszeIntefejsu(EDeklaracjaInterfejs& okno) override;
+  EDeklaracja& WypelnijWierszeInterfejsu(EDeklaracjaInterfejs& okno) override;
 };
 
 // The namespace paths of the PIT-28 root, in the order they are declared; each is preceded by

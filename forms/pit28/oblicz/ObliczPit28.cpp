@@ -11,6 +11,7 @@
 #include "forms/engine/dane/ModulyFormularzy.h"
 #include "forms/pit28/oblicz/ObliczPit28Kroki.h"
 #include "forms/pit28/oblicz/PozycjePit28.h"
+#include "forms/sections/dane/ParametryRoku.h"
 #include "forms/sections/dane/SprawdzeniaTozsamosci.h"
 #include "forms/sections/dane/WniosekOPP.h"
 #include "forms/set/FormularzZestawienie.h"
@@ -74,9 +75,10 @@ void SprawdzIdentyfikatory(KontekstObliczenia& k) {
 // the amounts before it leave.
 void PrzychodyZwolnione(KontekstObliczenia& k) {
   FormularzDane& fd = k.fd;
-  static constexpr std::string_view kKomunikat =
-      "Suma przychodów zwolnionych z poz. 21, 23 i 25 nie może przekroczyć kwoty 85 528 zł. Do tego limitu "
-      "wlicza się także przychody zwolnione wykazane w innych zeznaniach za ten rok podatkowy.";
+  static const std::string kKomunikat =
+      "Suma przychodów zwolnionych z poz. 21, 23 i 25 nie może przekroczyć kwoty " +
+      ParametryRoku::Zlote(kLimitZwolnienPit28) +
+      " zł. Do tego limitu wlicza się także przychody zwolnione wykazane w innych zeznaniach za ten rok podatkowy.";
   Liczba pozostalo(kLimitZwolnienPit28);
   for (int p : {21, 23, 25}) {
     fd.Ogr(p, pozostalo);

@@ -9,9 +9,15 @@
 #include <array>
 #include <string_view>
 
+#include "forms/sections/dane/ParametryRoku.h"
 #include "forms/sections/dane/RachunekZwrotu.h"
 
 namespace qv {
+
+// The variant of the official PIT-28 form: its pages print it and its e-declaration writes it.
+inline constexpr int kWariantPit28 = 27;
+// The same of its attachment PIT-28/B.
+inline constexpr int kWariantPit28B = 20;
 
 class FormularzDane;
 
@@ -31,12 +37,12 @@ inline constexpr std::array<int, 2> kPolPit28B{70, 37};
 
 // The exempt business revenue of section C may not exceed this, summed over the three reliefs
 // (and over the other returns that show such revenue).
-inline constexpr int kLimitZwolnienPit28 = 85528;
+inline constexpr int kLimitZwolnienPit28 = ParametryRoku::kLimitPrzychodowZwolnionych;
 
 // The twelve lump-sum rate columns of PIT-28, in the order of every per-rate block, in tenths
 // of a per cent (2 %, 3 %, 5.5 %, 8.5 % rental, 8.5 %, 10 %, 12 %, 12.5 % rental, 12.5 %, 14 %,
 // 15 %, 17 %).
-inline constexpr std::array<int, 12> kStawkiPit28{20, 30, 55, 85, 85, 100, 120, 125, 125, 140, 150, 170};
+inline constexpr std::array<int, 12> kStawkiPit28 = ParametryRoku::kStawkiRyczaltuPromile;
 // Whether column i (1..12) is private rental (4 and 8), which takes no part in the shares.
 inline constexpr bool NajemPrywatny(int kolumna) { return kolumna == 4 || kolumna == 8; }
 // Whether column i is a business column (rows 1 and 2): every column but 1, 4 and 8.

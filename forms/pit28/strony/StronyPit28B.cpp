@@ -10,6 +10,7 @@
 #include "forms/engine/strona/FormularzSrodowisko.h"
 #include "forms/engine/strona/StronyFormularza.h"
 #include "forms/engine/strona/WymianaStron.h"
+#include "forms/pit28/oblicz/PozycjePit28.h"
 #include "forms/sections/PomocStron.h"
 #include "forms/sections/SekcjaDaneIdentyfikacyjne.h"
 #include "forms/sections/SeparatorySekcji.h"
@@ -116,7 +117,7 @@ void RysujPit28B(Formularz& f) {
   RYSUJPIT28B_DANEDOTYCZACESPOLKI(f, y, n, 1, 7, 47);
   n = 7;
   RYSUJPIT28B_DANEDOTYCZACESPOLKI(f, y, n, 2, 7, 29);
-  NUMERSTRONY(f, "PIT-28/B", 20, 1, 2);
+  NUMERSTRONY(f, "PIT-28/B", kWariantPit28B, 1, 2);
 }
 
 void RysujPit28B_2(Formularz& f) {
@@ -193,7 +194,7 @@ void RysujPit28B_2(Formularz& f) {
     f.Tekst({200, nota.y}, 1730, 36, nota.linia1);
     f.Tekst({200, nota.y - 32}, 1730, 36, nota.linia2);
   }
-  NUMERSTRONY(f, "PIT-28/B", 20, 2, 2);
+  NUMERSTRONY(f, "PIT-28/B", kWariantPit28B, 2, 2);
 }
 
 // --- Fields ---------------------------------------------------------------------------------

@@ -66,7 +66,7 @@ void RysujStrone(Formularz& f, int nr, double dol, int nPoz, Uklad uklad) {
   f.ProstR({kLewa, dol}, {kPrawa, kGora}, SRODOWISKOFORMULARZY().FormSzary);
   PrzebiegStronyPit28 s(f, true, nPoz);
   uklad(s);
-  NUMERSTRONY(f, "PIT-28", 27, nr, 10);
+  NUMERSTRONY(f, "PIT-28", kWariantPit28, nr, 10);
 }
 
 std::shared_ptr<Formularz> ZrobStrone(int nr, int ilPole, int nPoz, Uklad uklad, void (*rysuj)(Formularz&),

@@ -148,7 +148,7 @@ void RysujPit28_1(Formularz& f) {
     Ramka(f, nPoz, 1530, nY - 80, 400, 80);
     nY -= 80;
   }
-  NUMERSTRONY(f, "PIT-28", 27, 1, 10);
+  NUMERSTRONY(f, "PIT-28", kWariantPit28, 1, 10);
 }
 
 void ZmianaPit28_1(int nrStrony, int nrPola, bool wymus) {

@@ -5,6 +5,7 @@
 
 #include "forms/engine/strona/FormularzNaglowek.h"
 #include "forms/engine/strona/TekstyStrony.h"
+#include "forms/pit28/oblicz/PozycjePit28.h"
 #include "forms/pit28/strony/StronyPit28.h"
 #include "forms/sections/PomocStron.h"
 
@@ -174,7 +175,7 @@ void RysujPit28_10(Formularz& f) {
   f.Tekst({165, y}, 1765, 46, "Pouczenia", false, true);
   y -= 50;
   LinieTekstu(f, 165, y, 1730, kPouczenia, UkladLinii::Drobny);
-  NUMERSTRONY(f, "PIT-28", 27, 10, 10);
+  NUMERSTRONY(f, "PIT-28", kWariantPit28, 10, 10);
 }
 
 std::shared_ptr<Formularz> ZrobPit28_10(SzerokoscZakladekPit28 zakladki) {

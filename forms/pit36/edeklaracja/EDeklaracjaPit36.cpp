@@ -378,7 +378,7 @@ XmlElement EDeklaracjaPit36::StworzXML(const XmlElement& rodzic) {
   return d;
 }
 
-EDeklaracja& EDeklaracjaPit36::WypelnijWierszeIntefejsu(EDeklaracjaInterfejs& okno) {
+EDeklaracja& EDeklaracjaPit36::WypelnijWierszeInterfejsu(EDeklaracjaInterfejs& okno) {
   WypelnijWierszeZeznania(okno, dynamic_cast<const EDeklaracjaNaglowekPit36*>(oNaglowek.get()) != nullptr,
                           {{&cWyliczonyPodatek, "Wyliczony podatek"},
                            {&cKwotaPodatku, "Kwota podatku podlegająca wpłacie do urzędu skarbowego"},

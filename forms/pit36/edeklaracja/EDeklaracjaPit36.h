@@ -14,12 +14,11 @@
 
 #include "edecl/EDeklaracjaNaglowek.h"
 #include "forms/edeklaracja/EDeklaracjaWspolne.h"
+#include "forms/pit36/oblicz/PozycjePit36.h"
 
 namespace qv {
 
 class FormularzDane;
-
-inline constexpr int kWariantPit36 = 32;
 
 // The header: form code, variant, purpose of filing (position 10), year (5), office code (9).
 class EDeklaracjaNaglowekPit36 : public EDeklaracjaNaglowekZeznania {
@@ -37,7 +36,7 @@ class EDeklaracjaPit36 : public EDeklaracjaZeznania {
   std::unique_ptr<EDeklaracjaNaglowek> NowyNaglowek(const std::optional<std::string>& klasa) override;
   // The document with the 23 namespace declarations of the PIT-36 root.
   XmlElement StworzXML(const XmlElement& rodzic = XmlElement()) override;
-  EDeklaracja& WypelnijWierszeIntefejsu(EDeklaracjaInterfejs& okno) override;
+  EDeklaracja& WypelnijWierszeInterfejsu(EDeklaracjaInterfejs& okno) override;
   // The gateway's reference number and status into positions 3 and 4 of the PIT-36 whose
   // e-declaration this is; nothing when the open set holds none.
   EDeklaracja& UzupelnijNumerReferencyjny() override;

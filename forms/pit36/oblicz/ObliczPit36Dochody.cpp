@@ -8,6 +8,7 @@
 #include "forms/pit36/oblicz/ObliczPit36Kroki.h"
 #include "forms/pit36/oblicz/PozycjePit36.h"
 #include "forms/pit36/oblicz/ZalacznikiPit36.h"
+#include "forms/sections/dane/ParametryRoku.h"
 #include "forms/sections/dane/UwagiOKosztach.h"
 #include "forms/set/FormularzZestawienie.h"
 
@@ -17,7 +18,7 @@ namespace {
 
 using namespace literaly;
 
-const Liczba kLimitPrzychodowZwolnionych = 85528_d;
+const Liczba kLimitPrzychodowZwolnionych(ParametryRoku::kLimitPrzychodowZwolnionych);
 constexpr int d2 = kPrzesuniecieMalzonkaPit36;
 
 void UwagiOKosztach(const KontekstObliczenia& k) {
@@ -93,8 +94,8 @@ void PitZ(KontekstObliczenia& k) {
   }
 }
 
-// The exempt revenues of section D share one limit of 85 528 zł per person, taken in
-// position order.
+// The exempt revenues of section D share the year's one limit per person (ParametryRoku),
+// taken in position order.
 void PrzychodyZwolnione(KontekstObliczenia& k) {
   FormularzDane& fd = k.fd;
   for (int pierwsza : {67, 68}) {

@@ -15,6 +15,9 @@
 
 namespace qv {
 
+// The variant of the official PIT-36 form: its pages print it and its e-declaration writes it.
+inline constexpr int kWariantPit36 = 32;
+
 class FormularzDane;
 
 inline constexpr std::string_view kKodPit36 = "PIT36";

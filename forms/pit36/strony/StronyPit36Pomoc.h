@@ -11,6 +11,7 @@
 #include "forms/engine/strona/CPole.h"
 #include "forms/engine/strona/Formularz.h"
 #include "forms/engine/strona/TekstyStrony.h"
+#include "forms/pit36/oblicz/PozycjePit36.h"
 #include "forms/pit36/strony/StronyPit36.h"
 #include "forms/sections/PomocStron.h"
 
@@ -26,7 +27,7 @@ using strony::Ramka;
 using strony::Strona;
 
 inline constexpr std::string_view kKod = "PIT-36";
-inline constexpr int kWariant = 32;  // the official form's variant, in the page-number box
+inline constexpr int kWariant = kWariantPit36;  // the official form's variant, in the page-number box
 // Lines of a note 30 apart: a size whose accents and descenders stay clear of the next line.
 inline constexpr double kTekstGesty = 31;
 inline constexpr double kOdstepGesty = 30;

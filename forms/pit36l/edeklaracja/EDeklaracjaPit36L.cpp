@@ -269,7 +269,7 @@ XmlElement EDeklaracjaPit36L::StworzXML(const XmlElement& rodzic) {
   return d;
 }
 
-EDeklaracja& EDeklaracjaPit36L::WypelnijWierszeIntefejsu(EDeklaracjaInterfejs& okno) {
+EDeklaracja& EDeklaracjaPit36L::WypelnijWierszeInterfejsu(EDeklaracjaInterfejs& okno) {
   WypelnijWierszeZeznania(okno, dynamic_cast<const EDeklaracjaNaglowekPit36L*>(oNaglowek.get()) != nullptr,
                           {{&cWyliczonyPodatek, "Wyliczony podatek"},
                            {&cKwotaPodatku, "Kwota podatku podlegająca wpłacie do urzędu skarbowego"},

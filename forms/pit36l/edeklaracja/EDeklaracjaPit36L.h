@@ -13,12 +13,11 @@
 
 #include "edecl/EDeklaracjaNaglowek.h"
 #include "forms/edeklaracja/EDeklaracjaWspolne.h"
+#include "forms/pit36l/oblicz/PozycjePit36L.h"
 
 namespace qv {
 
 class FormularzDane;
-
-inline constexpr int kWariantPit36L = 21;
 
 // The header: form code, variant, purpose of filing (position 6), year (4), office code (5).
 class EDeklaracjaNaglowekPit36L : public EDeklaracjaNaglowekZeznania {
@@ -38,7 +37,7 @@ class EDeklaracjaPit36L : public EDeklaracjaZeznania {
   std::unique_ptr<EDeklaracjaNaglowek> NowyNaglowek(const std::optional<std::string>& klasa) override;
   // The document with the 19 namespace declarations of the PIT-36L root.
   XmlElement StworzXML(const XmlElement& rodzic = XmlElement()) override;
-  EDeklaracja& WypelnijWierszeIntefejsu(EDeklaracjaInterfejs& okno) override;
+  EDeklaracja& WypelnijWierszeInterfejsu(EDeklaracjaInterfejs& okno) override;
   // The gateway's reference number and status into positions 2 and 3 of the PIT-36L whose
   // e-declaration this is; nothing when the open set holds none.
   EDeklaracja& UzupelnijNumerReferencyjny() override;

@@ -10,6 +10,7 @@
 #include "forms/pit36l/oblicz/ZalacznikiPit36L.h"
 #include "forms/sections/dane/KontekstObliczenia.h"
 #include "forms/sections/dane/OdliczeniePodatkuZagranicznego.h"
+#include "forms/sections/dane/ParametryRoku.h"
 #include "forms/sections/dane/SprawdzeniaTozsamosci.h"
 #include "forms/sections/dane/WniosekOPP.h"
 #include "forms/sections/dane/ZalacznikPitO.h"
@@ -26,7 +27,7 @@ namespace {
 
 using namespace literaly;
 
-const Liczba kStawka = 0.19_d;
+const Liczba kStawka = Liczba::z(ParametryRoku::kStawkaLiniowa);
 
 Liczba Dodatnia(const Liczba& x) { return max(Liczba(), x); }
 

@@ -6,6 +6,7 @@
 // base, the 19 % tax, the credit for tax paid abroad, the settlement, the 1.5 % amount and the
 // attachment counts. Headless: what it decides for the screen it leaves in the form data.
 
+#include "forms/sections/dane/ParametryRoku.h"
 #include "platform/core/Liczba.h"
 
 namespace qv {
@@ -27,7 +28,7 @@ void ObliczFormularzDanePIT36L(FormularzDane& oFD, int nPoz, int nSub, bool lNie
 void OBLICZPOLASUMATORAPIT36LPODATEKZAGRANICAPROG(FormularzDane& oFD);
 
 // Limits of the health contributions (41) and of the exempt revenue of 23, 25 and 27 together.
-inline const Liczba kLimitSkladkiZdrowotnejPit36L = Liczba(12900);
-inline const Liczba kLimitPrzychodowZwolnionychPit36L = Liczba(85528);
+inline const Liczba kLimitSkladkiZdrowotnejPit36L = Liczba(ParametryRoku::kLimitSkladkiZdrowotnejLiniowo);
+inline const Liczba kLimitPrzychodowZwolnionychPit36L = Liczba(ParametryRoku::kLimitPrzychodowZwolnionych);
 
 }  // namespace qv

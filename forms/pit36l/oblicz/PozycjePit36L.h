@@ -20,6 +20,9 @@
 
 namespace qv {
 
+// The variant of the official PIT-36L form: its pages print it and its e-declaration writes it.
+inline constexpr int kWariantPit36L = 21;
+
 class FormularzDane;
 
 inline constexpr std::string_view kKodPit36L = "PIT36L";

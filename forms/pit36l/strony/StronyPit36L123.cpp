@@ -31,7 +31,7 @@ using strony::kPrawa;
 using strony::Ramka;
 
 constexpr std::string_view kSymbol = "PIT-36L";
-constexpr int kWariant = 21;
+constexpr int kWariant = kWariantPit36L;
 // Lines of a note 30 apart: a size whose accents and descenders stay clear of the next line.
 constexpr double kTekstGesty = 31;
 // The notes inside the tall box of position 21 stand 20 apart.

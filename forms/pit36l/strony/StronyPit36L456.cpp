@@ -35,7 +35,7 @@ using strony::kPrawa;
 using strony::Ramka;
 
 constexpr std::string_view kSymbol = "PIT-36L";
-constexpr int kWariant = 21;
+constexpr int kWariant = kWariantPit36L;
 
 // The change cycle of page n: the field into the data, then page n's changed fields redrawn.
 void ZmianaStrony(int n, int nrStrony, int nrPola, bool wymus) {

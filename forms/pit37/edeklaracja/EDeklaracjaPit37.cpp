@@ -192,7 +192,7 @@ XmlElement EDeklaracjaPit37::StworzXML(const XmlElement& rodzic) {
 
 // --- Preview ----------------------------------------------------------------------------------
 
-EDeklaracja& EDeklaracjaPit37::WypelnijWierszeIntefejsu(EDeklaracjaInterfejs& okno) {
+EDeklaracja& EDeklaracjaPit37::WypelnijWierszeInterfejsu(EDeklaracjaInterfejs& okno) {
   WypelnijWierszeZeznania(okno, dynamic_cast<const EDeklaracjaNaglowekPit37*>(oNaglowek.get()) != nullptr,
                           {{&cWyliczonyPodatek, "Wyliczony podatek"},
                            {&cKwotaPodatku, "Kwota podatku podlegająca wpłacie do urzędu skarbowego"},

@@ -18,14 +18,11 @@
 #include "edecl/EDeklaracjaNaglowek.h"
 #include "edecl/EDeklaracjaPozycja.h"
 #include "forms/edeklaracja/EDeklaracjaWspolne.h"
+#include "forms/pit37/oblicz/PozycjePit37.h"
 
 namespace qv {
 
 class FormularzDane;
-
-// The variant of the PIT-37 form this program files; the system code and the variant element
-// are both made from it.
-inline constexpr int kWariantPit37 = 31;
 
 // The header of the PIT-37 document, taken from the form data.
 class EDeklaracjaNaglowekPit37 : public EDeklaracjaNaglowek {
@@ -50,7 +47,7 @@ class EDeklaracjaPit37 : public EDeklaracjaZeznania {
   // The document with the namespace declarations of the PIT-37 root.
   XmlElement StworzXML(const XmlElement& rodzic = XmlElement()) override;
   // Year and office, the subjects, then the computed tax and what is to pay or overpaid.
-  EDeklaracja& WypelnijWierszeIntefejsu(EDeklaracjaInterfejs& okno) override;
+  EDeklaracja& WypelnijWierszeInterfejsu(EDeklaracjaInterfejs& okno) override;
   // The gateway's reference number and status into positions 3 and 4 of the PIT-37 of the
   // open set whose e-declaration this is; nothing when the set holds none.
   EDeklaracja& UzupelnijNumerReferencyjny() override;

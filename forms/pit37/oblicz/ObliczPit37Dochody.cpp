@@ -6,6 +6,7 @@
 #include "forms/pit37/oblicz/ObliczPit37Kroki.h"
 #include "forms/pit37/oblicz/PozycjePit37.h"
 #include "forms/pit37/oblicz/SumyPit37.h"
+#include "forms/sections/dane/ParametryRoku.h"
 #include "forms/sections/dane/UwagiOKosztach.h"
 #include "forms/set/FormularzZestawienie.h"
 #include "platform/core/Tekst.h"
@@ -17,7 +18,7 @@ namespace {
 
 using namespace literaly;
 
-const Liczba kLimitUlg = 85528_d;
+const Liczba kLimitUlg(ParametryRoku::kLimitPrzychodowZwolnionych);
 
 void Skladki(KontekstObliczenia& k) {
   FormularzDane& fd = k.fd;
@@ -44,7 +45,7 @@ void UwagiOKosztach(const KontekstObliczenia& k) {
 }
 
 // The exempt revenues of the four reliefs share one limit per person, as the form's own rule
-// for the total says: each row takes what the rows before it left of 85 528 zł.
+// for the total says: each row takes what the rows before it left of the year's limit.
 void PrzychodyZwolnione(KontekstObliczenia& k) {
   FormularzDane& fd = k.fd;
   for (int pierwsza : {42, 43}) {

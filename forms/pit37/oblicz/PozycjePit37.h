@@ -12,6 +12,9 @@
 
 namespace qv {
 
+// The variant of the official PIT-37 form: its pages print it and its e-declaration writes it.
+inline constexpr int kWariantPit37 = 31;
+
 class FormularzDane;
 
 inline constexpr std::string_view kKodPit37 = "PIT37";

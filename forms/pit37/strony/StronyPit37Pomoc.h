@@ -12,6 +12,7 @@
 #include "forms/engine/strona/CPole.h"
 #include "forms/engine/strona/Formularz.h"
 #include "forms/engine/strona/TekstyStrony.h"
+#include "forms/pit37/oblicz/PozycjePit37.h"
 #include "forms/pit37/strony/StronyPit37.h"
 #include "forms/sections/PomocStron.h"
 
@@ -27,7 +28,7 @@ using strony::PrzerysujStrone;
 using strony::Ramka;
 using strony::Strona;
 using strony::ZmianaWDanych;
-inline constexpr int kWariant = 31;    // the official form's variant, in the page-number box
+inline constexpr int kWariant = kWariantPit37;  // the official form's variant, in the page-number box
 inline constexpr int kStron = 5;
 
 // A row with a description: the outlined cell x 165 to 1430 over the row's height and its

@@ -135,7 +135,7 @@ XmlElement EDeklaracjaPit38::StworzXML(const XmlElement& rodzic) {
 
 // --- Preview ----------------------------------------------------------------------------------
 
-EDeklaracja& EDeklaracjaPit38::WypelnijWierszeIntefejsu(EDeklaracjaInterfejs& okno) {
+EDeklaracja& EDeklaracjaPit38::WypelnijWierszeInterfejsu(EDeklaracjaInterfejs& okno) {
   WypelnijWierszeZeznania(okno, dynamic_cast<const EDeklaracjaNaglowekPit38*>(oNaglowek.get()) != nullptr,
                           {{&cWyliczonyPodatek, "Wyliczony podatek"},
                            {&cKwotaPodatku, "Podatek do zapłaty"},

@@ -39,7 +39,7 @@ class EDeklaracjaPit38 : public EDeklaracjaZeznania {
   // The document with the namespace declarations of the PIT-38 root.
   XmlElement StworzXML(const XmlElement& rodzic = XmlElement()) override;
   // Year and office, the subject, then what is to pay or overpaid.
-  EDeklaracja& WypelnijWierszeIntefejsu(EDeklaracjaInterfejs& okno) override;
+  EDeklaracja& WypelnijWierszeInterfejsu(EDeklaracjaInterfejs& okno) override;
   // The gateway's reference number and status into positions 2 and 3 of the PIT-38.
   EDeklaracja& UzupelnijNumerReferencyjny() override;
   EDeklaracja& UsunNumerReferencyjny() override;

@@ -13,6 +13,7 @@
 
 #include <string_view>
 
+#include "forms/sections/dane/ParametryRoku.h"
 #include "forms/sections/dane/RachunekZwrotu.h"
 
 namespace qv {
@@ -33,7 +34,7 @@ inline constexpr int kSumatorPodatkuZagranicaPit38 = 1;
 inline constexpr int kSumatorInnychPrzychodowPit38 = 2;
 // The rates positions 32 and 42 may hold: the return's 19 %, or a lower one of a double
 // taxation treaty.
-inline constexpr int kStawkaMaksPit38 = 19;
+inline constexpr int kStawkaMaksPit38 = ParametryRoku::kStawkaLiniowaProcent;
 
 // Declares the 78 positions; FormularzDane's constructor calls it through the module table.
 void InicjalizujFormularzDanePIT38(FormularzDane& oFD);

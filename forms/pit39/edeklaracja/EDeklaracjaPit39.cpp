@@ -37,7 +37,7 @@ std::span<const PrzestrzenPit39> PrzestrzeniePit39() { return kPrzestrzenie; }
 // --- Header ---------------------------------------------------------------------------------
 
 EDeklaracjaNaglowekPit39::EDeklaracjaNaglowekPit39(const FormularzDane& fd)
-    : EDeklaracjaNaglowekZeznania(fd, {"PIT-39", 12, "PPR", "2-0E", kPozycjaCeluPit39, "P_6", 4, 5}) {}
+    : EDeklaracjaNaglowekZeznania(fd, {"PIT-39", kWariantPit39, "PPR", "2-0E", kPozycjaCeluPit39, "P_6", 4, 5}) {}
 
 // --- Document -------------------------------------------------------------------------------
 
@@ -137,7 +137,7 @@ XmlElement EDeklaracjaPit39::StworzXML(const XmlElement& rodzic) {
 
 // --- Preview ----------------------------------------------------------------------------------
 
-EDeklaracja& EDeklaracjaPit39::WypelnijWierszeIntefejsu(EDeklaracjaInterfejs& okno) {
+EDeklaracja& EDeklaracjaPit39::WypelnijWierszeInterfejsu(EDeklaracjaInterfejs& okno) {
   WypelnijWierszeZeznania(okno, dynamic_cast<const EDeklaracjaNaglowekPit39*>(oNaglowek.get()) != nullptr,
                           {{&cWyliczonyPodatek, "Wyliczony podatek"},
                            {&cKwotaPodatku, "Kwota podatku podlegająca wpłacie do urzędu skarbowego"},

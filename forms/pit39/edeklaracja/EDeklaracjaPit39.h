@@ -41,7 +41,7 @@ class EDeklaracjaPit39 : public EDeklaracjaZeznania {
   XmlElement StworzXML(const XmlElement& rodzic = XmlElement()) override;
   // Year and office, the filer, and the tax to pay (34) when above 0, or its absolute value
   // as an excess when below.
-  EDeklaracja& WypelnijWierszeIntefejsu(EDeklaracjaInterfejs& okno) override;
+  EDeklaracja& WypelnijWierszeInterfejsu(EDeklaracjaInterfejs& okno) override;
   // The gateway's reference number and status into positions 2 and 3 of the PIT-39 of the open
   // set whose e-declaration this is; nothing when the set holds none.
   EDeklaracja& UzupelnijNumerReferencyjny() override;

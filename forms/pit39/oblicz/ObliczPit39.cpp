@@ -9,6 +9,7 @@
 #include "forms/pit39/oblicz/PozycjePit39.h"
 #include "forms/sections/dane/DaneOsoboweZeznania.h"
 #include "forms/sections/dane/KontekstObliczenia.h"
+#include "forms/sections/dane/ParametryRoku.h"
 #include "forms/sections/dane/SprawdzeniaTozsamosci.h"
 #include "forms/sections/dane/WniosekOPP.h"
 #include "forms/set/FormularzZestawienie.h"
@@ -26,7 +27,7 @@ constexpr int kPozycjaDaty = 10;
 constexpr int kPierwszaDanaOsoby = 8;  // 8..19: kDaneOsobyZeznania in order
 constexpr int kPozycjaRoku = 4, kPozycjaUrzedu = 5, kPozycjaPodpisujacego = 55;
 constexpr int kPozycjaKRS = 48;
-const Liczba kStawka = 0.19_d;
+const Liczba kStawka = Liczba::z(ParametryRoku::kStawkaLiniowa);
 
 // An edit of these positions goes from the return into the personal data; any other change
 // (or the whole form) takes the personal data into the return.

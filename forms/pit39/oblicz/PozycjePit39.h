@@ -35,6 +35,8 @@ inline constexpr std::string_view kKodPit39 = "PIT39";
 inline constexpr int kTypPit39 = 18;
 inline constexpr int kPozycjiPit39 = 55;
 inline constexpr int kStronPit39 = 2;
+// The variant of the official PIT-39 form: its pages print it and its e-declaration writes it.
+inline constexpr int kWariantPit39 = 12;
 inline constexpr int kPozycjaCeluPit39 = 6;
 // The kinds of the PIT-39 detail sheets: the revenue and costs of section C (2), opened from
 // page 1 fields 23 and 24, and the foreign-tax sheet of position 28 (1), which no field opens.

@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+#include "forms/pit39/oblicz/PozycjePit39.h"
 #include "forms/sections/PomocStron.h"
 
 namespace qv::pit39 {
@@ -17,7 +18,7 @@ using strony::Ramka;
 using strony::Strona;
 
 inline constexpr std::string_view kSymbol = "PIT-39";
-inline constexpr int kWariant = 12;  // the official form's variant, in the page-number box
+inline constexpr int kWariant = kWariantPit39;  // the official form's variant, in the page-number box
 
 // The change cycle of page n after field nrPola was left.
 inline void ZmianaStrony(int n, int nrStrony, int nrPola, bool wymus) {

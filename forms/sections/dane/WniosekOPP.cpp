@@ -3,6 +3,7 @@
 #include <string>
 
 #include "forms/engine/dane/FormularzDane.h"
+#include "forms/sections/dane/ParametryRoku.h"
 #include "forms/sections/dane/SprawdzeniaTozsamosci.h"
 #include "platform/core/Tekst.h"
 
@@ -10,7 +11,7 @@ namespace qv {
 
 Liczba LimitWnioskuOPP(const Liczba& podatek) {
   if (podatek <= Liczba()) return Liczba();
-  return ZAOKRAGLIJWDOL(podatek * Liczba::z("1.5") / Liczba(100), 1);
+  return ZAOKRAGLIJWDOL(podatek * Liczba::z(ParametryRoku::kProcentOPP) / Liczba(100), 1);
 }
 
 void ZapamietajKwoteWnioskuOPP(FormularzDane& fd, int nPoz, int pozycjaKRS) {

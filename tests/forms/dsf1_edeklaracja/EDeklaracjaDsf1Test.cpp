@@ -132,7 +132,7 @@ TEST_F(EDeklaracjaDsf1Test, PonizejProguZeraIBezKwotyDoZaplaty) {
   EXPECT_EQ(e->cWyliczonyPodatek, "0.00");
   EXPECT_FALSE(e->cKwotaPodatku);
   EDeklaracjaInterfejs okno(*e);
-  e->WypelnijWierszeIntefejsu(okno);
+  e->WypelnijWierszeInterfejsu(okno);
   std::string wiersze;
   for (const EDeklaracjaInterfejsWiersz& w : okno.Wiersze())
     for (const auto& k : w.aPola)

@@ -248,7 +248,7 @@ TEST_F(Pit37EDek, PodsumowanieIPodglad) {
   EXPECT_FALSE(e->cNadwyzkaPodatku);
 
   EDeklaracjaInterfejs okno(*e);
-  e->WypelnijWierszeIntefejsu(okno);
+  e->WypelnijWierszeInterfejsu(okno);
   // Captions and values in row order, each with its place.
   std::vector<std::string> komorki;
   for (const auto& w : okno.Wiersze())
@@ -284,7 +284,7 @@ TEST_F(Pit37EDek, PodsumowanieIPodglad) {
   Pit37().T(6, "nieznany");
   auto zly = Zbuduj();
   EDeklaracjaInterfejs okno2(*zly);
-  zly->WypelnijWierszeIntefejsu(okno2);
+  zly->WypelnijWierszeInterfejsu(okno2);
   const auto& pole = std::get<EDeklaracjaInterfejsPole>(okno2.Wiersze().at(1).aPola.at(1));
   EXPECT_EQ(pole.cWartosc, "Nie udało się rozpoznać urzędu skarbowego");
   EXPECT_FALSE(pole.lOK);

@@ -34,7 +34,7 @@ constexpr const char* kUzasadnienie = "Pominięto przychód z umowy zlecenia.";
 // Every cell of the preview, row by row, as "caption" or "[value]".
 std::vector<std::string> Podglad(EDeklaracja& e) {
   EDeklaracjaInterfejs okno(e);
-  e.WypelnijWierszeIntefejsu(okno);
+  e.WypelnijWierszeInterfejsu(okno);
   std::vector<std::string> w;
   for (const auto& wiersz : okno.Wiersze())
     for (const auto& k : wiersz.aPola) {

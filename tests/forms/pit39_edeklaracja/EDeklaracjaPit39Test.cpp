@@ -215,7 +215,7 @@ TEST_F(EDeklaracjaPit39Test, PodgladNumerReferencyjnyIZapisWZestawie) {
   EDeklaracja& e = *wz->EDek();
 
   EDeklaracjaInterfejs okno(e);
-  e.WypelnijWierszeIntefejsu(okno);
+  e.WypelnijWierszeInterfejsu(okno);
   std::string wiersze;
   for (const EDeklaracjaInterfejsWiersz& w : okno.Wiersze())
     for (const auto& k : w.aPola) wiersze += std::visit([](const auto& c) { return c.cWartosc; }, k) + "|";

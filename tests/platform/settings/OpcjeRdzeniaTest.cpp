@@ -15,16 +15,16 @@ TEST(OpcjeRdzenia, DomyslneZapisIOdczytWPlikuUstawien) {
   EXPECT_EQ(o.plik(), KatalogKonfiguracjiProgramu() / "Opcje.ini");
   EXPECT_TRUE(o.wczytaj());  // no file: the defaults
   EXPECT_EQ(o.separatorDaty, ".");
-  EXPECT_TRUE(o.spradzajPoprawnoscDokumentowXml);
+  EXPECT_TRUE(o.sprawdzajPoprawnoscDokumentowXml);
   o.separatorDaty = "-";
   o.darkMode = true;
-  o.spradzajPoprawnoscDokumentowXml = false;
+  o.sprawdzajPoprawnoscDokumentowXml = false;
   ASSERT_TRUE(o.zapisz());
   OpcjeRdzenia d;
   ASSERT_TRUE(d.wczytaj());
   EXPECT_EQ(d.separatorDaty, "-");
   EXPECT_TRUE(d.darkMode);
-  EXPECT_FALSE(d.spradzajPoprawnoscDokumentowXml);
+  EXPECT_FALSE(d.sprawdzajPoprawnoscDokumentowXml);
   // Other sections of the file (the printer options, the addresses) survive a save.
   auto ini = d.otworzINI();
   ini.ustaw("Drukarka", "Nazwa", "PDF");

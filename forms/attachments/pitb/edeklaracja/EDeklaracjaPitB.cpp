@@ -22,8 +22,8 @@ constexpr const char* kPrzestrzenZ36X = "/xml/schematy/dziedzinowe/mf/2025/08/27
 }  // namespace
 
 EDeklaracjaNaglowek& EDeklaracjaNaglowekPitB::Stworz() {
-  oKodFormularza.emplace().Stworz("PIT/B", "PIT/B (22)", {}, {}, "1-0E");
-  cWariantFormularza = "22";
+  cWariantFormularza = std::to_string(kWariantPitB);
+  oKodFormularza.emplace().Stworz("PIT/B", "PIT/B (" + cWariantFormularza + ")", {}, {}, "1-0E");
   lCelZlozeniaWymagany = false;
   return EDeklaracjaNaglowek::Stworz();
 }
@@ -110,6 +110,6 @@ XmlElement EDeklaracjaPitB::StworzXML(const XmlElement& rodzic) {
   return e;
 }
 
-EDeklaracja& EDeklaracjaPitB::WypelnijWierszeIntefejsu(EDeklaracjaInterfejs&) { return *this; }
+EDeklaracja& EDeklaracjaPitB::WypelnijWierszeInterfejsu(EDeklaracjaInterfejs&) { return *this; }
 
 }  // namespace qv

@@ -27,7 +27,7 @@ class EDeklaracjaPitB : public EDeklaracjaWspolne {
   // Attached to PIT-36 (creation parameter 1) the filer's identification stands under the
   // attachment; the schema of the PIT-36L part has no subject.
   XmlElement StworzXML(const XmlElement& rodzic = XmlElement()) override;
-  EDeklaracja& WypelnijWierszeIntefejsu(EDeklaracjaInterfejs& okno) override;
+  EDeklaracja& WypelnijWierszeInterfejsu(EDeklaracjaInterfejs& okno) override;
 };
 
 }  // namespace qv

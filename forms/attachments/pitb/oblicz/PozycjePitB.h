@@ -8,6 +8,9 @@
 
 namespace qv {
 
+// The variant of the official PIT/B form: its pages print it and its e-declaration writes it.
+inline constexpr int kWariantPitB = 22;
+
 class FormularzDane;
 
 inline constexpr std::string_view kKodPitB = "PITB";

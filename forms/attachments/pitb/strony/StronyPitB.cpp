@@ -21,7 +21,7 @@ using namespace strony;
 namespace {
 
 constexpr std::string_view kSymbol = "PIT/B";
-constexpr int kWariant = 22;
+constexpr int kWariant = kWariantPitB;
 // The four-column grid of B, D.1 and D.3, the eight-column grid of a partnership block.
 constexpr double kKolumna4 = 441.25, kKolumna8 = 220.625;
 double X4(int k) { return kLewa + kKolumna4 * k; }

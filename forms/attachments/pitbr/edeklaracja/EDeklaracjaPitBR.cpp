@@ -25,8 +25,8 @@ constexpr const char* kPierwszyDzienStatusu = "2023-01-01";
 }  // namespace
 
 EDeklaracjaNaglowek& EDeklaracjaNaglowekPitBR::Stworz() {
-  oKodFormularza.emplace().Stworz("PIT/BR", "PITBR (7)", {}, {}, "1-0E");
-  cWariantFormularza = "7";
+  cWariantFormularza = std::to_string(kWariantPitBR);
+  oKodFormularza.emplace().Stworz("PIT/BR", "PITBR (" + cWariantFormularza + ")", {}, {}, "1-0E");
   lCelZlozeniaWymagany = false;
   return EDeklaracjaNaglowek::Stworz();
 }
@@ -133,6 +133,6 @@ XmlElement EDeklaracjaPitBR::StworzXML(const XmlElement& rodzic) {
   return e;
 }
 
-EDeklaracja& EDeklaracjaPitBR::WypelnijWierszeIntefejsu(EDeklaracjaInterfejs&) { return *this; }
+EDeklaracja& EDeklaracjaPitBR::WypelnijWierszeInterfejsu(EDeklaracjaInterfejs&) { return *this; }
 
 }  // namespace qv

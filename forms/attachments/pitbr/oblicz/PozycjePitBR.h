@@ -8,6 +8,9 @@
 
 namespace qv {
 
+// The variant of the official PIT/BR form: its pages print it and its e-declaration writes it.
+inline constexpr int kWariantPitBR = 7;
+
 class FormularzDane;
 
 inline constexpr std::string_view kKodPitBR = "PITBR";

@@ -6,13 +6,13 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "forms/attachments/pitbr/oblicz/PozycjePitBR.h"
 #include "forms/engine/strona/CPole.h"
 #include "forms/engine/strona/Formularz.h"
 
 namespace qv::pitbr {
 
 inline constexpr std::string_view kSymbolPitBR = "PIT/BR";
-inline constexpr int kWariantPitBR = 7;
 
 // The caption of a row whose top is y, from x: one line, a line with its small print under it,
 // or (three lines and more) small print throughout.

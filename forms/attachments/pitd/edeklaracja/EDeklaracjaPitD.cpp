@@ -28,8 +28,8 @@ bool Samotny(const FormularzDane* fd) {
 }  // namespace
 
 EDeklaracjaNaglowek& EDeklaracjaNaglowekPitD::Stworz() {
-  oKodFormularza.emplace().Stworz("PIT/D", "PIT/D (31)", "PIT", {}, "1-0E");
-  cWariantFormularza = "31";
+  cWariantFormularza = std::to_string(kWariantPitD);
+  oKodFormularza.emplace().Stworz("PIT/D", "PIT/D (" + cWariantFormularza + ")", "PIT", {}, "1-0E");
   lCelZlozeniaWymagany = false;
   return EDeklaracjaNaglowek::Stworz();
 }
@@ -58,7 +58,7 @@ XmlElement EDeklaracjaPitD::StworzXML(const XmlElement& rodzic) {
   return StworzXMLZalacznika(rodzic, "Zalacznik_PIT_D", true, true);
 }
 
-EDeklaracja& EDeklaracjaPitD::WypelnijWierszeIntefejsu(EDeklaracjaInterfejs&) { return *this; }
+EDeklaracja& EDeklaracjaPitD::WypelnijWierszeInterfejsu(EDeklaracjaInterfejs&) { return *this; }
 
 EDeklaracjaPitD& EDeklaracjaPitD::DodajOdliczenia(int nPoz, bool lWymus) {
   if (lWymus || CzyJestJakasKwota(nPoz, nPoz + 6)) {
@@ -113,8 +113,8 @@ EDeklaracjaPitD& EDeklaracjaPitD::StworzDrugiPodmiot() {
 }
 
 EDeklaracjaNaglowek& EDeklaracjaNaglowekPit2K::Stworz() {
-  oKodFormularza.emplace().Stworz("PIT-2K", "PIT-2K (9)", "PIT", {}, "2-0E");
-  cWariantFormularza = "9";
+  cWariantFormularza = std::to_string(kWariantPit2K);
+  oKodFormularza.emplace().Stworz("PIT-2K", "PIT-2K (" + cWariantFormularza + ")", "PIT", {}, "2-0E");
   lCelZlozeniaWymagany = false;
   return EDeklaracjaNaglowek::Stworz();
 }
@@ -180,7 +180,7 @@ XmlElement EDeklaracjaPit2K::StworzXML(const XmlElement& rodzic) {
   return StworzXMLZalacznika(rodzic, "Zalacznik_PIT-2K", true, true);
 }
 
-EDeklaracja& EDeklaracjaPit2K::WypelnijWierszeIntefejsu(EDeklaracjaInterfejs&) { return *this; }
+EDeklaracja& EDeklaracjaPit2K::WypelnijWierszeInterfejsu(EDeklaracjaInterfejs&) { return *this; }
 
 bool NiesiePitD(const FormularzZestawienie& z, const FormularzDane& glowny) {
   return z.lPitD && z.nPitDKogo().value_or(1) == glowny.KtoSklada() &&

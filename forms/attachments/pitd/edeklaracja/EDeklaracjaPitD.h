@@ -25,7 +25,7 @@ class EDeklaracjaPitD : public EDeklaracjaWspolne {
   EDeklaracja& Stworz() override;
   std::unique_ptr<EDeklaracjaNaglowek> NowyNaglowek(const std::optional<std::string>& klasa) override;
   XmlElement StworzXML(const XmlElement& rodzic = XmlElement()) override;
-  EDeklaracja& WypelnijWierszeIntefejsu(EDeklaracjaInterfejs& okno) override;
+  EDeklaracja& WypelnijWierszeInterfejsu(EDeklaracjaInterfejs& okno) override;
   // A set of one person: the spouse typed into the PIT/D itself becomes the second subject.
   EDeklaracjaPitD& StworzDrugiPodmiot();
   // Parts B.1 (10) and C.2 (29): seven positions from nPoz.
@@ -47,7 +47,7 @@ class EDeklaracjaPit2K : public EDeklaracjaWspolne {
   EDeklaracja& Stworz() override;
   std::unique_ptr<EDeklaracjaNaglowek> NowyNaglowek(const std::optional<std::string>& klasa) override;
   XmlElement StworzXML(const XmlElement& rodzic = XmlElement()) override;
-  EDeklaracja& WypelnijWierszeIntefejsu(EDeklaracjaInterfejs& okno) override;
+  EDeklaracja& WypelnijWierszeInterfejsu(EDeklaracjaInterfejs& okno) override;
 };
 
 // The namespaces of the two parts on the schema repository.

@@ -7,6 +7,9 @@
 
 namespace qv {
 
+// The variant of the official PIT-2K form: its page prints it and its e-declaration writes it.
+inline constexpr int kWariantPit2K = 9;
+
 class FormularzDane;
 
 inline constexpr const char* kKodPit2K = "PIT2K";

@@ -10,6 +10,9 @@
 
 namespace qv {
 
+// The variant of the official PIT/D form: its pages print it and its e-declaration writes it.
+inline constexpr int kWariantPitD = 31;
+
 class FormularzDane;
 class FormularzZestawienie;
 

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "forms/attachments/pitd/strony/StronyPitD.h"
+#include "forms/attachments/pitd/oblicz/Pit2K.h"
 #include "forms/engine/strona/CPole.h"
 #include "forms/engine/strona/Formularz.h"
 #include "forms/engine/dane/FormularzDane.h"
@@ -202,7 +203,7 @@ void RysujPit2K(Formularz& f) {
           "odpowiedzialność przewidziana w Kodeksie karnym skarbowym.");
   f.Prost({1580, 200}, {1930, 240});
   f.Tekst({1650, 195}, 90, 50, "PIT-2K", true);
-  f.Tekst({1750, 200}, 0, 30, "(9)");
+  f.Tekst({1750, 200}, 0, 30, "(" + std::to_string(kWariantPit2K) + ")");
   f.Linia({1820, 200}, {1820, 240});
   f.Tekst({1850, 195}, 0, 50, "1/1");
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "forms/attachments/pitd/oblicz/PitD.h"
 #include "forms/engine/strona/CPole.h"
 #include "forms/engine/strona/Formularz.h"
 #include "forms/engine/dane/FormularzDane.h"
@@ -246,7 +247,7 @@ void RysujPitD(Formularz& f) {
                "mieszkaniowe -",
                "wykazane w części B.3. załącznika PIT/D\" zeznania PIT-36 lub PIT-37, zgodnie z opisami zamieszczonymi w "
                "zeznaniach."});
-  NUMERSTRONY(f, "PIT/D", 31, 1, 2);
+  NUMERSTRONY(f, "PIT/D", kWariantPitD, 1, 2);
 }
 
 void ZmianaPitD(int nStrona, int nPole, bool lWymus) {
@@ -369,7 +370,7 @@ void RysujPitD_2(Formularz& f) {
              {"Kwota wydatków mieszkaniowych - do odliczenia od podatku w PIT-36 lub w PIT-37",
               "Kwotę z poz. 34 lub 35 należy wpisać w wierszu \"Odliczenia mieszkaniowe - wykazane w części C.2.",
               "załącznika PIT/D\" zeznania PIT-36 lub PIT-37, zgodnie z opisami zamieszczonymi w zeznaniach."});
-  NUMERSTRONY(f, "PIT/D", 31, 2, 2);
+  NUMERSTRONY(f, "PIT/D", kWariantPitD, 2, 2);
 }
 
 void ZmianaPitD_2(int nStrona, int nPole, bool lWymus) { PrzejmijZmiane(nStrona, nPole, lWymus, 2); }

@@ -27,8 +27,8 @@ std::string Element(const char* przedrostek, int pozycja) { return przedrostek +
 }  // namespace
 
 EDeklaracjaNaglowek& EDeklaracjaNaglowekPitDS::Stworz() {
-  oKodFormularza.emplace().Stworz("PIT/DS", "PIT/DS (6)", {}, {}, "2-0E");
-  cWariantFormularza = "6";
+  cWariantFormularza = std::to_string(kWariantPitDS);
+  oKodFormularza.emplace().Stworz("PIT/DS", "PIT/DS (" + cWariantFormularza + ")", {}, {}, "2-0E");
   lCelZlozeniaWymagany = false;
   return EDeklaracjaNaglowek::Stworz();
 }
@@ -119,6 +119,6 @@ XmlElement EDeklaracjaPitDS::StworzXML(const XmlElement& rodzic) {
   return e;
 }
 
-EDeklaracja& EDeklaracjaPitDS::WypelnijWierszeIntefejsu(EDeklaracjaInterfejs&) { return *this; }
+EDeklaracja& EDeklaracjaPitDS::WypelnijWierszeInterfejsu(EDeklaracjaInterfejs&) { return *this; }
 
 }  // namespace qv

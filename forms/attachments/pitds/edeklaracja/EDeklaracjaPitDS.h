@@ -28,7 +28,7 @@ class EDeklaracjaPitDS : public EDeklaracjaWspolne {
   // Attached to PIT-36 (creation parameter 1) the filer's identification stands under the
   // attachment; the schema of the PIT-36L part has no subject.
   XmlElement StworzXML(const XmlElement& rodzic = XmlElement()) override;
-  EDeklaracja& WypelnijWierszeIntefejsu(EDeklaracjaInterfejs& okno) override;
+  EDeklaracja& WypelnijWierszeInterfejsu(EDeklaracjaInterfejs& okno) override;
 
  private:
   // One row of B (`czescC` false, positions 7 to 13) or C (14 to 24) of a copy, when it holds

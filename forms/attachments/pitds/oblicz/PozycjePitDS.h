@@ -10,6 +10,9 @@
 
 namespace qv {
 
+// The variant of the official PIT/DS form: its pages print it and its e-declaration writes it.
+inline constexpr int kWariantPitDS = 6;
+
 class FormularzDane;
 
 inline constexpr std::string_view kKodPitDS = "PITDS";

@@ -22,7 +22,7 @@ using namespace strony;
 namespace {
 
 constexpr std::string_view kSymbol = "PIT/DS";
-constexpr int kWariant = 6;
+constexpr int kWariant = kWariantPitDS;
 
 // A field in the box from x of width w: its content 20 in from the box's left edge and 40
 // narrower, its active rectangle 10 further each side.

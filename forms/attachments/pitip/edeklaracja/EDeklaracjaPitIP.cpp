@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "forms/attachments/pitip/oblicz/PozycjePitIP.h"
 #include "forms/engine/dane/FormularzDane.h"
 
 namespace qv {
@@ -24,8 +25,8 @@ bool RokZwolnienia(const Liczba& rok) {
 }  // namespace
 
 EDeklaracjaNaglowek& EDeklaracjaNaglowekPitIp::Stworz() {
-  oKodFormularza.emplace().Stworz("PIT/IP", "PIT/IP (5)", {}, {}, "1-0E");
-  cWariantFormularza = "5";
+  cWariantFormularza = std::to_string(kWariantPitIP);
+  oKodFormularza.emplace().Stworz("PIT/IP", "PIT/IP (" + cWariantFormularza + ")", {}, {}, "1-0E");
   lCelZlozeniaWymagany = false;
   return EDeklaracjaNaglowek::Stworz();
 }
@@ -93,6 +94,6 @@ XmlElement EDeklaracjaPitIp::StworzXML(const XmlElement& rodzic) {
   return e;
 }
 
-EDeklaracja& EDeklaracjaPitIp::WypelnijWierszeIntefejsu(EDeklaracjaInterfejs&) { return *this; }
+EDeklaracja& EDeklaracjaPitIp::WypelnijWierszeInterfejsu(EDeklaracjaInterfejs&) { return *this; }
 
 }  // namespace qv

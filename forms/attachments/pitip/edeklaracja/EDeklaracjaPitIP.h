@@ -26,7 +26,7 @@ class EDeklaracjaPitIp : public EDeklaracjaWspolne {
   std::unique_ptr<EDeklaracjaNaglowek> NowyNaglowek(const std::optional<std::string>& klasa) override;
   XmlElement StworzXML(const XmlElement& rodzic = XmlElement()) override;
   // The attachment shows nothing of its own in the e-declaration window.
-  EDeklaracja& WypelnijWierszeIntefejsu(EDeklaracjaInterfejs& okno) override;
+  EDeklaracja& WypelnijWierszeInterfejsu(EDeklaracjaInterfejs& okno) override;
 
   // The years the schema takes in position 25.
   static constexpr int kPierwszyRokZwolnienia = 2018, kOstatniRokZwolnienia = 2090;

@@ -5,6 +5,7 @@
 #include "forms/attachments/pitip/oblicz/PozycjePitIP.h"
 #include "forms/engine/dane/FormularzDane.h"
 #include "forms/sections/dane/DaneOsoboweZeznania.h"
+#include "forms/sections/dane/ParametryRoku.h"
 #include "forms/sections/dane/SprawdzeniaTozsamosci.h"
 #include "forms/set/FormularzZestawienie.h"
 #include "forms/set/OfertyModulow.h"
@@ -15,7 +16,7 @@ namespace qv {
 namespace {
 
 constexpr UkladIdentyfikacjiKrotkiej kIdentyfikacja{1, 2, 3, 4, 5};
-const Liczba kStawka = Liczba::z("0.05");
+const Liczba kStawka = Liczba::z(ParametryRoku::kStawkaIP);
 
 bool Osoba(int osoba) { return osoba == 1 || osoba == 2; }
 

@@ -7,6 +7,9 @@
 
 namespace qv {
 
+// The variant of the official PIT/IP form: its pages print it and its e-declaration writes it.
+inline constexpr int kWariantPitIP = 5;
+
 class FormularzDane;
 
 inline constexpr std::string_view kKodPitIP = "PITIP";

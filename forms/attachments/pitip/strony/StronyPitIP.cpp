@@ -21,7 +21,7 @@ using namespace strony;
 namespace {
 
 constexpr std::string_view kSymbol = "PIT/IP";
-constexpr int kWariant = 5;
+constexpr int kWariant = kWariantPitIP;
 // The label boxes of the rows and the column of the position boxes.
 // The two-line headings of B and C, their lines 40 apart.
 constexpr double kNaglowek2 = 40;

@@ -1,5 +1,6 @@
 #include "forms/attachments/pitm/edeklaracja/EDeklaracjaPitM.h"
 
+#include "forms/attachments/pitm/oblicz/PozycjePitM.h"
 #include "forms/engine/dane/FormularzDane.h"
 
 namespace qv {
@@ -12,8 +13,8 @@ constexpr const char* kPrzestrzenPitM = "/xml/schematy/dziedzinowe/mf/2023/10/30
 }  // namespace
 
 EDeklaracjaNaglowek& EDeklaracjaNaglowekPitM::Stworz() {
-  oKodFormularza.emplace().Stworz("PIT/M", "PIT/M (10)", {}, {}, "1-0E");
-  cWariantFormularza = "10";
+  cWariantFormularza = std::to_string(kWariantPitM);
+  oKodFormularza.emplace().Stworz("PIT/M", "PIT/M (" + cWariantFormularza + ")", {}, {}, "1-0E");
   lCelZlozeniaWymagany = false;
   return EDeklaracjaNaglowek::Stworz();
 }
@@ -58,6 +59,6 @@ XmlElement EDeklaracjaPitM::StworzXML(const XmlElement& rodzic) {
   return e;
 }
 
-EDeklaracja& EDeklaracjaPitM::WypelnijWierszeIntefejsu(EDeklaracjaInterfejs&) { return *this; }
+EDeklaracja& EDeklaracjaPitM::WypelnijWierszeInterfejsu(EDeklaracjaInterfejs&) { return *this; }
 
 }  // namespace qv

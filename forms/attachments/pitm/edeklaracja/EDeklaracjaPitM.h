@@ -25,7 +25,7 @@ class EDeklaracjaPitM : public EDeklaracjaWspolne {
   std::unique_ptr<EDeklaracjaNaglowek> NowyNaglowek(const std::optional<std::string>& klasa) override;
   XmlElement StworzXML(const XmlElement& rodzic = XmlElement()) override;
   // The attachment adds no rows of its own to the e-declaration window.
-  EDeklaracja& WypelnijWierszeIntefejsu(EDeklaracjaInterfejs& okno) override;
+  EDeklaracja& WypelnijWierszeInterfejsu(EDeklaracjaInterfejs& okno) override;
 };
 
 }  // namespace qv

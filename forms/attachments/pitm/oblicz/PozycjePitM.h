@@ -8,6 +8,9 @@
 
 namespace qv {
 
+// The variant of the official PIT/M form: its pages print it and its e-declaration writes it.
+inline constexpr int kWariantPitM = 10;
+
 class FormularzDane;
 
 inline constexpr std::string_view kKodPitM = "PITM";

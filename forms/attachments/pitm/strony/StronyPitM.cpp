@@ -24,7 +24,7 @@ using strony::kLewa;
 using strony::kPrawa;
 
 constexpr std::string_view kSymbol = "PIT/M";
-constexpr int kWariant = 10;
+constexpr int kWariant = kWariantPitM;
 
 // The income tables' columns a to f: left edges, the right edge after them; the boxes of b to
 // f are 250 wide, a field 10 inside its box on screen and 20 inside where its value stands.

@@ -24,8 +24,8 @@ std::string Blok(int kopia, int blok) {
 }  // namespace
 
 EDeklaracjaNaglowek& EDeklaracjaNaglowekPitMIT::Stworz() {
-  oKodFormularza.emplace().Stworz("PIT/MIT", "PITMIT (2)", {}, {}, "5-0E");
-  cWariantFormularza = "2";
+  cWariantFormularza = std::to_string(kWariantPitMIT);
+  oKodFormularza.emplace().Stworz("PIT/MIT", "PITMIT (" + cWariantFormularza + ")", {}, {}, "5-0E");
   lCelZlozeniaWymagany = false;
   return EDeklaracjaNaglowek::Stworz();
 }
@@ -94,6 +94,6 @@ bool EDeklaracjaPitMIT::MaBlok() const {
   return false;
 }
 
-EDeklaracja& EDeklaracjaPitMIT::WypelnijWierszeIntefejsu(EDeklaracjaInterfejs&) { return *this; }
+EDeklaracja& EDeklaracjaPitMIT::WypelnijWierszeInterfejsu(EDeklaracjaInterfejs&) { return *this; }
 
 }  // namespace qv

@@ -9,6 +9,9 @@
 
 namespace qv {
 
+// The variant of the official PIT/MIT form: its pages print it and its e-declaration writes it.
+inline constexpr int kWariantPitMIT = 2;
+
 class FormularzDane;
 
 inline constexpr std::string_view kKodPitMIT = "PITMIT";

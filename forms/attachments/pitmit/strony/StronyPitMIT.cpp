@@ -25,7 +25,7 @@ using strony::kLewa;
 using strony::kPrawa;
 
 constexpr std::string_view kSymbol = "PIT/MIT";
-constexpr int kWariant = 2;
+constexpr int kWariant = kWariantPitMIT;
 
 // An asset block: its heading band, then the frames of the name and the number.
 constexpr double kNaglowekBloku = 55, kRamka = 80;

@@ -15,8 +15,9 @@ namespace {
 const std::string kPitO(kKodPitO);
 
 void NaglowekPitO(EDeklaracjaNaglowek& n, const char* kodSystemowy) {
-  n.oKodFormularza = EDeklaracjaNaglowekKodFormularza().Stworz("PIT/O", kodSystemowy, {}, {}, "1-0E");
-  n.cWariantFormularza = "30";
+  n.cWariantFormularza = std::to_string(kWariantPitO);
+  n.oKodFormularza = EDeklaracjaNaglowekKodFormularza().Stworz(
+      "PIT/O", std::string(kodSystemowy) + " (" + n.cWariantFormularza + ")", {}, {}, "1-0E");
   n.lCelZlozeniaWymagany = false;
 }
 
@@ -36,15 +37,15 @@ Liczba ulgaZestawienia(const FormularzZestawienie& z, int kto) {
 }  // namespace
 
 EDeklaracjaNaglowek& EDeklaracjaNaglowekPitO3x::Stworz() {
-  NaglowekPitO(*this, "PIT/OD (30)");
+  NaglowekPitO(*this, "PIT/OD");
   return EDeklaracjaNaglowek::Stworz();
 }
 EDeklaracjaNaglowek& EDeklaracjaNaglowekPitO36Lx::Stworz() {
-  NaglowekPitO(*this, "PPL/OD (30)");
+  NaglowekPitO(*this, "PPL/OD");
   return EDeklaracjaNaglowek::Stworz();
 }
 EDeklaracjaNaglowek& EDeklaracjaNaglowekPitO28::Stworz() {
-  NaglowekPitO(*this, "PPE/OD (30)");
+  NaglowekPitO(*this, "PPE/OD");
   return EDeklaracjaNaglowek::Stworz();
 }
 
@@ -222,6 +223,6 @@ XmlElement EDeklaracjaPitO::StworzXML(const XmlElement& rodzic) {
   return StworzXMLZalacznika(rodzic, "Zalacznik_PIT_O", true, true);
 }
 
-EDeklaracja& EDeklaracjaPitO::WypelnijWierszeIntefejsu(EDeklaracjaInterfejs&) { return *this; }
+EDeklaracja& EDeklaracjaPitO::WypelnijWierszeInterfejsu(EDeklaracjaInterfejs&) { return *this; }
 
 }  // namespace qv

@@ -26,7 +26,7 @@ class EDeklaracjaPitO : public EDeklaracjaWspolne {
   std::unique_ptr<EDeklaracjaNaglowek> NowyNaglowek(const std::optional<std::string>& klasa) override;
   XmlElement StworzXML(const XmlElement& rodzic = XmlElement()) override;
   // The subjects' rows are not shown for a PIT/O attachment.
-  EDeklaracja& WypelnijWierszeIntefejsu(EDeklaracjaInterfejs& okno) override;
+  EDeklaracja& WypelnijWierszeInterfejsu(EDeklaracjaInterfejs& okno) override;
   // A one-person set: the second subject from the spouse data written on the PIT/O copies.
   // The set's personal data of person 2 are used for the length of the build only and are
   // put back even when building fails.

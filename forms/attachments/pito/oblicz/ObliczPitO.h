@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "forms/sections/dane/ParametryRoku.h"
 #include "platform/core/Liczba.h"
 
 namespace qv {
@@ -23,7 +24,7 @@ class FormularzDane;
 void ObliczFormularzDanePITO(FormularzDane& fd, int nPoz, int nSub, bool lNieEkspert);
 
 // The caps of the reliefs.
-inline constexpr std::string_view kLimitInternetu = "760";
+inline constexpr std::string_view kLimitInternetu = ParametryRoku::kLimitInternetu;
 inline constexpr std::string_view kLimitTermomodernizacji = "53000.00";
 inline constexpr std::string_view kLimitIKZEDzialalnosc = "15611.40";
 inline constexpr std::string_view kLimitIKZE = "10407.60";

@@ -12,6 +12,9 @@
 
 namespace qv {
 
+// The variant of the official PIT/O form: its pages print it and its e-declaration writes it.
+inline constexpr int kWariantPitO = 30;
+
 class FormularzDane;
 
 inline constexpr std::string_view kKodPitO = "PITO";

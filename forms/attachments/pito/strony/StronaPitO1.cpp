@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "forms/attachments/pito/oblicz/PozycjePitO.h"
 #include "forms/engine/strona/CPole.h"
 #include "forms/engine/strona/Formularz.h"
 #include "forms/engine/dane/FormularzDane.h"
@@ -194,7 +195,7 @@ void RysujPitO(Formularz& oF) {
          "PIT/O\" zeznania PIT-36 lub PIT-37."});
   Kwoty(oF, nY - 155, 155, nPoz);
 
-  NUMERSTRONY(oF, "PIT/O", 30, 1, 5);
+  NUMERSTRONY(oF, "PIT/O", kWariantPitO, 1, 5);
 }
 
 namespace {

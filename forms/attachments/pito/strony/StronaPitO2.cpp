@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "forms/attachments/pito/oblicz/PozycjePitO.h"
 #include "forms/attachments/pito/strony/StronaPitO1.h"
 #include "forms/attachments/pito/oblicz/OdliczeniaPitO.h"
 #include "forms/attachments/pito/strony/WierszePitO.h"
@@ -117,7 +118,7 @@ void RysujPitO_2(Formularz& oF) {
   y -= 80;
   oF.Linia({165, y}, {1930, y});
   for (int r = 1; r <= 4; ++r) RYSUJPITO_OBDAROWANY(oF, y, n, r);
-  NUMERSTRONY(oF, "PIT/O", 30, 2, 5);
+  NUMERSTRONY(oF, "PIT/O", kWariantPitO, 2, 5);
 }
 
 namespace {

@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "forms/attachments/pito/oblicz/PozycjePitO.h"
 #include "forms/attachments/pito/strony/StronaPitO1.h"
 #include "forms/attachments/pito/oblicz/OdliczeniaPitO.h"
 #include "forms/attachments/pito/strony/WierszePitO.h"
@@ -72,14 +73,14 @@ void RysujPitO_3(Formularz& oF) {
   }
   oF.Linia({165, y}, {1930, y});
   Dzieci(oF, y, 1, 1);
-  NUMERSTRONY(oF, "PIT/O", 30, 3, 5);
+  NUMERSTRONY(oF, "PIT/O", kWariantPitO, 3, 5);
 }
 
 void RysujPitO_4(Formularz& oF) {
   oF.ProstR({165, 655}, {1930, 2735}, SRODOWISKOFORMULARZY().FormSzary);
   double y = 2735;
   Dzieci(oF, y, 2, 5);
-  NUMERSTRONY(oF, "PIT/O", 30, 4, 5);
+  NUMERSTRONY(oF, "PIT/O", kWariantPitO, 4, 5);
 }
 
 void RysujPitO_5(Formularz& oF) {
@@ -128,7 +129,7 @@ void RysujPitO_5(Formularz& oF) {
     LinieTekstu(oF, 200, y - 30, 1720, o.linie, UkladLinii::Drobny);
     y -= o.krok;
   }
-  NUMERSTRONY(oF, "PIT/O", 30, 5, 5);
+  NUMERSTRONY(oF, "PIT/O", kWariantPitO, 5, 5);
 }
 
 std::shared_ptr<Formularz> ZrobPitO_3(std::optional<double> szerokoscZakladek, bool obieOsoby) {

@@ -21,8 +21,8 @@ constexpr const char* kPrzestrzenZ36LX = "/xml/schematy/dziedzinowe/mf/2023/11/2
 }  // namespace
 
 EDeklaracjaNaglowek& EDeklaracjaNaglowekPitZ::Stworz() {
-  oKodFormularza.emplace().Stworz("PIT/Z", "PIT/Z (11)", {}, {}, "2-0E");
-  cWariantFormularza = "11";
+  cWariantFormularza = std::to_string(kWariantPitZ);
+  oKodFormularza.emplace().Stworz("PIT/Z", "PIT/Z (" + cWariantFormularza + ")", {}, {}, "2-0E");
   lCelZlozeniaWymagany = false;
   return EDeklaracjaNaglowek::Stworz();
 }
@@ -80,7 +80,7 @@ XmlElement EDeklaracjaPitZ::StworzXML(const XmlElement& rodzic) {
   return e;
 }
 
-EDeklaracja& EDeklaracjaPitZ::WypelnijWierszeIntefejsu(EDeklaracjaInterfejs&) { return *this; }
+EDeklaracja& EDeklaracjaPitZ::WypelnijWierszeInterfejsu(EDeklaracjaInterfejs&) { return *this; }
 
 void DodajPitZDoEDeklaracji(EDeklaracjaWspolne& glowna, int osoba, std::string_view kod) {
   auto* z = dynamic_cast<FormularzZestawienie*>(glowna.oFD->Zestawienie());

@@ -27,7 +27,7 @@ class EDeklaracjaPitZ : public EDeklaracjaWspolne {
   // Creation parameter 1: attached to PIT-36, with the subject; anything else: PIT-36L's part,
   // whose schema has neither the subject nor part B.
   XmlElement StworzXML(const XmlElement& rodzic = XmlElement()) override;
-  EDeklaracja& WypelnijWierszeIntefejsu(EDeklaracjaInterfejs& okno) override;
+  EDeklaracja& WypelnijWierszeInterfejsu(EDeklaracjaInterfejs& okno) override;
 };
 
 // The filer's PIT/Z of the return `kod` ("PIT36" or "PIT36L") attached to the return's

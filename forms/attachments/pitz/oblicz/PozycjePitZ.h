@@ -9,6 +9,9 @@
 
 namespace qv {
 
+// The variant of the official PIT/Z form: its pages print it and its e-declaration writes it.
+inline constexpr int kWariantPitZ = 11;
+
 class FormularzDane;
 class FormularzZestawienie;
 

@@ -20,7 +20,7 @@ using namespace strony;
 namespace {
 
 constexpr std::string_view kSymbol = "PIT/Z";
-constexpr int kWariant = 11;
+constexpr int kWariant = kWariantPitZ;
 // The tables start at x 235 and share 1695 units: four columns or five.
 constexpr double kTabela = 235, kKolumna4 = 423.75, kKolumna5 = 339;
 double X4(int k) { return kTabela + kKolumna4 * k; }

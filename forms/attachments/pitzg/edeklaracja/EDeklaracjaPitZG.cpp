@@ -8,8 +8,8 @@
 namespace qv {
 
 EDeklaracjaNaglowek& EDeklaracjaNaglowekPitZG::Stworz() {
-  oKodFormularza = EDeklaracjaNaglowekKodFormularza().Stworz("PIT/ZG", "PIT/ZG (8)", {}, {}, "1-0E");
-  cWariantFormularza = "8";
+  cWariantFormularza = std::to_string(kWariantPitZG);
+  oKodFormularza = EDeklaracjaNaglowekKodFormularza().Stworz("PIT/ZG", "PIT/ZG (" + cWariantFormularza + ")", {}, {}, "1-0E");
   lCelZlozeniaWymagany = false;
   return EDeklaracjaNaglowek::Stworz();
 }
@@ -57,7 +57,7 @@ XmlElement EDeklaracjaPitZG::StworzXML(const XmlElement& rodzic) {
   return StworzXMLZalacznika(rodzic, "Zalacznik_PIT_ZG", wybor() == 1, true);
 }
 
-EDeklaracja& EDeklaracjaPitZG::WypelnijWierszeIntefejsu(EDeklaracjaInterfejs&) { return *this; }
+EDeklaracja& EDeklaracjaPitZG::WypelnijWierszeInterfejsu(EDeklaracjaInterfejs&) { return *this; }
 
 void DodajPitZGDoEDeklaracjiGlownej(EDeklaracjaWspolne& glowna, int osoba, int wybor, const std::string& przedrostek) {
   const auto* z = dynamic_cast<const FormularzZestawienie*>(glowna.oFD->Zestawienie());

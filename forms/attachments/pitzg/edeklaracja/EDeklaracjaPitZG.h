@@ -32,7 +32,7 @@ class EDeklaracjaPitZG : public EDeklaracjaWspolne {
   std::unique_ptr<EDeklaracjaNaglowek> NowyNaglowek(const std::optional<std::string>& klasa) override;
   XmlElement StworzXML(const XmlElement& rodzic = XmlElement()) override;
   // A PIT/ZG adds no rows to the e-declaration window's list.
-  EDeklaracja& WypelnijWierszeIntefejsu(EDeklaracjaInterfejs& okno) override;
+  EDeklaracja& WypelnijWierszeInterfejsu(EDeklaracjaInterfejs& okno) override;
 
  private:
   int wybor() const;

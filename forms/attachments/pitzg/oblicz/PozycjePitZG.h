@@ -13,6 +13,9 @@
 
 namespace qv {
 
+// The variant of the official PIT/ZG form: its pages print it and its e-declaration writes it.
+inline constexpr int kWariantPitZG = 8;
+
 class FormularzDane;
 
 inline constexpr std::string_view kKodPitZG = "PITZG";

@@ -33,7 +33,7 @@ using strony::kLewa;
 using strony::kPrawa;
 
 constexpr std::string_view kSymbol = "PIT/ZG";
-constexpr int kWariant = 8;
+constexpr int kWariant = kWariantPitZG;
 
 // Table C.1: the left edges of columns a to e and its right edge; the amount columns are 260
 // wide. The head holds four lines of small print and the unit line below them.

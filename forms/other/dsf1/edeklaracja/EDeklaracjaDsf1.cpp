@@ -27,7 +27,7 @@ std::span<const PrzestrzenDsf1> PrzestrzenieDsf1() { return kPrzestrzenie; }
 // --- Header ---------------------------------------------------------------------------------
 
 EDeklaracjaNaglowekDsf1::EDeklaracjaNaglowekDsf1(const FormularzDane& fd)
-    : EDeklaracjaNaglowekZeznania(fd, {"DSF-1", 2, "DSF", "2-0E", kPozycjaCeluDsf1, "P_6", 4, 5}) {}
+    : EDeklaracjaNaglowekZeznania(fd, {"DSF-1", kWariantDsf1, "DSF", "2-0E", kPozycjaCeluDsf1, "P_6", 4, 5}) {}
 
 // --- Document -------------------------------------------------------------------------------
 
@@ -81,14 +81,14 @@ XmlElement EDeklaracjaDsf1::StworzXML(const XmlElement& rodzic) {
 
 // --- Preview ----------------------------------------------------------------------------------
 
-EDeklaracja& EDeklaracjaDsf1::WypelnijWierszeIntefejsu(EDeklaracjaInterfejs& okno) {
+EDeklaracja& EDeklaracjaDsf1::WypelnijWierszeInterfejsu(EDeklaracjaInterfejs& okno) {
   if (dynamic_cast<const EDeklaracjaNaglowekDsf1*>(oNaglowek.get()) != nullptr) {
     okno.NowyWierszOpisu().DodajOpis(20, "Rok").DodajOpis(180, "Urząd Skarbowy");
     okno.NowyWierszPola()
         .DodajPole(20, 50, oNaglowek->cRok)
         .DodajPole(180, 300, ZdekodujKodUrzedu(oNaglowek->cKodUrzedu), SprawdzKodUrzedu(oNaglowek->cKodUrzedu));
   }
-  EDeklaracja::WypelnijWierszeIntefejsu(okno);
+  EDeklaracja::WypelnijWierszeInterfejsu(okno);
   if (cWyliczonyPodatek)
     okno.NowyWierszPola().DodajOpis(20, "Danina solidarnościowa").DodajPole(420, 120, *cWyliczonyPodatek);
   if (cKwotaPodatku)

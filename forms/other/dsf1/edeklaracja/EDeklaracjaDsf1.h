@@ -46,7 +46,7 @@ class EDeklaracjaDsf1 : public EDeklaracjaWspolne {
   // The document with the six namespace declarations of the DSF-1 root.
   XmlElement StworzXML(const XmlElement& rodzic = XmlElement()) override;
   // Year and office, the filer, the levy and, when there is one to pay, the levy due.
-  EDeklaracja& WypelnijWierszeIntefejsu(EDeklaracjaInterfejs& okno) override;
+  EDeklaracja& WypelnijWierszeInterfejsu(EDeklaracjaInterfejs& okno) override;
   // The gateway's reference number and status into positions 2 and 3 of the DSF-1 of the open
   // set whose e-declaration this is; nothing when the set holds none.
   EDeklaracja& UzupelnijNumerReferencyjny() override;

@@ -6,6 +6,7 @@
 #include "forms/engine/dane/FormularzDane.h"
 #include "forms/engine/dane/ModulyFormularzy.h"
 #include "forms/other/dsf1/oblicz/PozycjeDsf1.h"
+#include "forms/sections/dane/ParametryRoku.h"
 #include "forms/sections/dane/PozycjeDanychOsoby.h"
 #include "forms/sections/dane/SprawdzeniaTozsamosci.h"
 #include "forms/set/FormularzZestawienie.h"
@@ -40,8 +41,8 @@ constexpr std::array<DanaPozycji, 16> kDaneOsoby{{
 constexpr DanaPozycji kReprezentant{29, 1, DanaOsoby::OsobaPodpisujaca};
 
 constexpr int kPozycjaDaty = 10;
-const Liczba kProg = Liczba(1000000);
-const Liczba kStawka = Liczba::z("0.04");
+const Liczba kProg = Liczba(ParametryRoku::kProgDaniny);
+const Liczba kStawka = Liczba::z(ParametryRoku::kStawkaDaniny);
 
 // An edit of these positions goes from the form into the personal data; any other change (or
 // the whole form) takes the personal data into the form.

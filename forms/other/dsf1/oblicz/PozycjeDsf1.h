@@ -30,6 +30,8 @@ inline constexpr std::string_view kKodDsf1 = "DSF1";
 inline constexpr int kTypDsf1 = 23;
 inline constexpr int kPozycjiDsf1 = 29;
 inline constexpr int kStronDsf1 = 2;
+// The variant of the official DSF-1 form: its pages print it and its e-declaration writes it.
+inline constexpr int kWariantDsf1 = 2;
 // The purpose of filing, which also carries the ORD-ZU lines.
 inline constexpr int kPozycjaCeluDsf1 = 6;
 // The year of payment that position 4 holds: the levy on the 2025 income is paid in 2026.

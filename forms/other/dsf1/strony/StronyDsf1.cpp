@@ -10,6 +10,7 @@
 #include "forms/engine/strona/FormularzNaglowek.h"
 #include "forms/engine/strona/FormularzSrodowisko.h"
 #include "forms/engine/strona/TekstyStrony.h"
+#include "forms/other/dsf1/oblicz/PozycjeDsf1.h"
 #include "forms/sections/PomocStron.h"
 #include "forms/sections/SekcjaDaneIdentyfikacyjne.h"
 #include "forms/sections/SekcjaMiejsceICelZlozenia.h"
@@ -25,7 +26,7 @@ using strony::kLewa;
 using strony::kPrawa;
 
 constexpr std::string_view kSymbol = "DSF-1";
-constexpr int kWariant = 2;
+constexpr int kWariant = kWariantDsf1;
 // The amounts of section C: the input rows and the rows the calculation fills.
 struct WierszC {
   int pozycja;

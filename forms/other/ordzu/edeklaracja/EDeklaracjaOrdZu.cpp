@@ -1,6 +1,7 @@
 #include "forms/other/ordzu/edeklaracja/EDeklaracjaOrdZu.h"
 
 #include "forms/engine/dane/FormularzDane.h"
+#include "forms/other/ordzu/oblicz/PozycjeOrdZu.h"
 #include "forms/other/ordzu/oblicz/SkladanieOrdZu.h"
 #include "platform/core/Tekst.h"
 
@@ -10,9 +11,9 @@ EDeklaracjaNaglowekOrdZU& EDeklaracjaNaglowekOrdZU::Stworz(const FormularzDane*)
   // No tax code and no obligation kind: those attributes are left out.
   EDeklaracjaNaglowekKodFormularza& kod = oKodFormularza.emplace();
   kod.cKodFormularza = "ORD-ZU";
-  kod.cKodSystemowy = "ORD-ZU (3)";
+  cWariantFormularza = std::to_string(kWariantOrdZu);
+  kod.cKodSystemowy = "ORD-ZU (" + cWariantFormularza + ")";
   kod.cWersjaSchemy = "10-0E";
-  cWariantFormularza = "3";
   lCelZlozeniaWymagany = false;
   EDeklaracjaNaglowek::Stworz();
   return *this;
@@ -54,7 +55,7 @@ XmlElement EDeklaracjaOrdZU::StworzXML(const XmlElement& rodzic) {
   return e;
 }
 
-EDeklaracja& EDeklaracjaOrdZU::WypelnijWierszeIntefejsu(EDeklaracjaInterfejs&) { return *this; }
+EDeklaracja& EDeklaracjaOrdZU::WypelnijWierszeInterfejsu(EDeklaracjaInterfejs&) { return *this; }
 
 void ZadeklarujPrzestrzenOrdZu(const XmlElement& deklaracja) {
   deklaracja.setAtribute(std::string("xmlns:") + kPrzedrostekOrdZu, EDeklaracja::PrzestrzenNazw(kPrzestrzenOrdZu));

@@ -37,7 +37,7 @@ class EDeklaracjaOrdZU : public EDeklaracjaWspolne {
   // its own, which then declares the ORD-ZU namespace itself.
   XmlElement StworzXML(const XmlElement& rodzic = XmlElement()) override;
   // The justification is not summarised in the e-declaration window.
-  EDeklaracja& WypelnijWierszeIntefejsu(EDeklaracjaInterfejs& okno) override;
+  EDeklaracja& WypelnijWierszeInterfejsu(EDeklaracjaInterfejs& okno) override;
 };
 
 // P_13: each line trimmed, empty lines skipped, joined by single blanks; blanks inside a line

@@ -16,6 +16,9 @@
 
 namespace qv {
 
+// The variant of the official ORD-ZU form: its page prints it and its e-declaration writes it.
+inline constexpr int kWariantOrdZu = 3;
+
 class FormularzDane;
 
 inline constexpr int kPozycjiOrdZu = 13;

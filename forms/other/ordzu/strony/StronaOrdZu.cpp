@@ -11,6 +11,7 @@
 #include "forms/engine/dane/StanSilnika.h"
 #include "forms/engine/strona/StronyFormularza.h"
 #include "forms/engine/strona/WymianaStron.h"
+#include "forms/other/ordzu/oblicz/PozycjeOrdZu.h"
 #include "forms/other/ordzu/oblicz/SkladanieOrdZu.h"
 #include "forms/sections/SekcjaNipPesel.h"
 #include "forms/sections/SeparatorySekcji.h"
@@ -133,7 +134,7 @@ void RysujOrdZU(Formularz& oF) {
 
   oF.Prost({1580, 230}, {kPrawa, 268});
   oF.Tekst({1650, 225}, 90, 50, "ORD-ZU", true);
-  oF.Tekst({1750, 230}, 0, 30, "(3)");
+  oF.Tekst({1750, 230}, 0, 30, "(" + std::to_string(kWariantOrdZu) + ")");
   oF.Linia({1820, 230}, {1820, 270});
   oF.Tekst({1850, 225}, 0, 50, "1/1");
 }

@@ -1,0 +1,38 @@
+#pragma once
+// The rates and limits of the tax year that the calculations apply, each once: a new tax year
+// changes them here (docs/nowy-rok.md). The income-tax scale has its own header
+// (SkalaPodatkowa.h). Amounts are whole zloty or exact decimal texts, read into the decimal
+// type where they are used, so that no form depends on the order statics are made in.
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace qv {
+
+struct ParametryRoku {
+  // The one limit of the exempt revenues of the young, of returning residents, of parents of
+  // four and more children and of working seniors, per person, over all returns of the year.
+  static constexpr int kLimitPrzychodowZwolnionych = 85528;
+  // The health contribution the linear-rate return deducts, at most.
+  static constexpr int kLimitSkladkiZdrowotnejLiniowo = 12900;
+  // The share of the tax a taxpayer may pass to a public-benefit organisation, in percent.
+  static constexpr std::string_view kProcentOPP = "1.5";
+  // The internet relief, per person, at most.
+  static constexpr std::string_view kLimitInternetu = "760";
+  // The solidarity levy: the income above the threshold, at the rate.
+  static constexpr int kProgDaniny = 1000000;
+  static constexpr std::string_view kStawkaDaniny = "0.04";
+  // The flat rate of business income, of capital gains and of the sale of real estate.
+  static constexpr int kStawkaLiniowaProcent = 19;
+  static constexpr std::string_view kStawkaLiniowa = "0.19";
+  // The rate of the qualified income from intellectual property.
+  static constexpr std::string_view kStawkaIP = "0.05";
+  // The lump-sum rates of recorded revenue, in tenths of a percent, in the return's column order.
+  static constexpr std::array<int, 12> kStawkiRyczaltuPromile{20, 30, 55, 85, 85, 100, 120, 125, 125, 140, 150, 170};
+
+  // A whole-zloty amount as the messages write it: thousands apart by a space ("1 000").
+  static std::string Zlote(int kwota);
+};
+
+}  // namespace qv
