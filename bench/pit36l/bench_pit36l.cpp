@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "platform/core/RokPodatkowy.h"
 #include "forms/ModulyProgramu.h"
 #include "forms/engine/dane/FormularzDane.h"
 #include "forms/engine/dane/StanSilnika.h"
@@ -20,7 +21,7 @@ void PrzeliczeniePit36L(benchmark::State& stan) {
   auto z = std::make_unique<qv::FormularzZestawienie>();
   qv::STAN().UstawAktywneZestawienie(z.get());
   z->UstawSklada(1);
-  z->cRok = "2025";
+  z->cRok = std::string(qv::kRokPodatkowyTekst);
   z->lPit36L[1] = true;
   z->nPit36LPitB[1] = 3;
   z->nPit36LPitO[1] = 1;

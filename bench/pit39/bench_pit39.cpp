@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "platform/core/RokPodatkowy.h"
 #include "forms/ModulyProgramu.h"
 #include "forms/engine/dane/FormularzDane.h"
 #include "forms/engine/dane/StanSilnika.h"
@@ -20,7 +21,7 @@ void PrzeliczeniePit39(benchmark::State& stan) {
   auto z = std::make_unique<qv::FormularzZestawienie>();
   qv::STAN().UstawAktywneZestawienie(z.get());
   z->UstawSklada(1);
-  z->cRok = "2025";
+  z->cRok = std::string(qv::kRokPodatkowyTekst);
   z->lPit39[1] = true;
   z->DaneOsobowe(1, qv::DanaOsoby::Nazwisko) = "Nowak";
   z->DaneOsobowe(1, qv::DanaOsoby::NIP) = "5260250274";

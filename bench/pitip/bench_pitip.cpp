@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/core/RokPodatkowy.h"
 #include "forms/ModulyProgramu.h"
 #include "forms/engine/dane/FormularzDane.h"
 #include "forms/engine/dane/StanSilnika.h"
@@ -25,7 +26,7 @@ std::unique_ptr<qv::FormularzZestawienie> Zestaw() {
   z->lPit36[1] = true;
   z->nPit36PitB[1] = 1;
   z->lPit36PitIP[1] = z->lPit36PitIP[2] = true;
-  z->cRok = "2025";
+  z->cRok = std::string(qv::kRokPodatkowyTekst);
   if (!z->StworzFormularze()) return nullptr;
   if (qv::FormularzDane* b = z->ZnajdzFormularz(1, std::string("PITB"), 1, std::string("PIT36"))) {
     b->T(7, "60000.00");

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/core/RokPodatkowy.h"
 #include "platform/tables/KontekstDanych.h"
 #include "platform/tables/ObszaryRobocze.h"
 #include "platform/tables/TabelaDBF.h"
@@ -28,8 +29,8 @@ class Firma {
     std::string wzor = (fs::temp_directory_path() / "qv_bench_XXXXXX").string();
     if (!::mkdtemp(wzor.data())) std::abort();
     katalog_ = wzor;
-    fs::create_directory(katalog_ / "2025");
-    auto plik = katalog_ / "2025" / "KLIENT.dbf";
+    fs::create_directory(katalog_ / QV_ROK_PODATKOWY);
+    auto plik = katalog_ / QV_ROK_PODATKOWY / "KLIENT.dbf";
     using qv::OpisPola;
     using qv::TypPolaDBF;
     if (!qv::TabelaDBF::utworz(plik, {{"NAZWA_SKR", TypPolaDBF::Tekst, 20, 0}, {"MIASTO", TypPolaDBF::Tekst, 20, 0},
@@ -48,7 +49,7 @@ class Firma {
     // A table that has not changed lately: the query layer keeps its loaded copy.
     fs::last_write_time(plik, fs::file_time_type::clock::now() - std::chrono::hours(1));
     qv::DaneHosta().katalogKorzenia = katalog_;
-    qv::DaneHosta().rokKsiegowy = 2025;
+    qv::DaneHosta().rokKsiegowy = qv::kRokPodatkowy;
   }
   ~Firma() {
     std::error_code ec;

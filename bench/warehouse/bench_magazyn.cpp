@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/core/RokPodatkowy.h"
 #include "lib/basics/ZmienneHosta.h"
 #include "lib/warehouse/DurazodMagazynu.h"
 #include "platform/tables/KontekstDanych.h"
@@ -37,8 +38,8 @@ class Magazyn {
     std::string wzor = (fs::temp_directory_path() / "qv_bench_XXXXXX").string();
     if (!::mkdtemp(wzor.data())) std::abort();
     katalog_ = wzor;
-    fs::create_directory(katalog_ / "2025");
-    auto rok = katalog_ / "2025";
+    fs::create_directory(katalog_ / QV_ROK_PODATKOWY);
+    auto rok = katalog_ / QV_ROK_PODATKOWY;
     {
       auto t = tabela(rok / "TOWAR.dbf", {{"MAGAZYN", TypPolaDBF::Tekst, 3, 0}, {"INDEX", TypPolaDBF::Tekst, 30, 0},
                                           {"TOWAR", TypPolaDBF::Logiczne, 1, 0}, {"STAN", TypPolaDBF::Liczba, 12, 3},
@@ -103,7 +104,7 @@ class Magazyn {
     for (const char* n : {"TOWAR.dbf", "OBROTYD.dbf", "OBROTYT.dbf"})
       fs::last_write_time(rok / n, fs::file_time_type::clock::now() - std::chrono::hours(1));
     qv::DaneHosta().katalogKorzenia = katalog_;
-    qv::DaneHosta().rokKsiegowy = 2025;
+    qv::DaneHosta().rokKsiegowy = qv::kRokPodatkowy;
     vivevodo::Host().MagazynIMPP = 2;
   }
   ~Magazyn() {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+#include "platform/core/RokPodatkowy.h"
 #include "forms/ModulyProgramu.h"
 #include "forms/engine/dane/ModulyFormularzy.h"
 #include "forms/engine/dane/StanSilnika.h"
@@ -25,7 +26,7 @@ inline std::unique_ptr<FormularzZestawienie> ZestawDoPrzeliczenia(benchmark::Sta
   auto z = std::make_unique<FormularzZestawienie>();
   STAN().UstawAktywneZestawienie(z.get());
   z->UstawSklada(sklada);
-  z->cRok = "2025";
+  z->cRok = std::string(qv::kRokPodatkowyTekst);
   sklad(*z);
   if (!z->StworzFormularze()) {
     stan.SkipWithError("nie udało się złożyć zestawu");
