@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "platform/core/Pliki.h"
+#include "platform/core/RokPodatkowy.h"
 #include "platform/draw/DrukarkaSystemu.h"
 #include "platform/ui/Komunikaty.h"
 
@@ -156,7 +157,7 @@ bool DrukarkaQt::rozpocznij() {
     pisarz_->setResolution(dpi_);
     pisarz_->setPageLayout(ukladPdf());
     pisarz_->setTitle(QString::fromStdString(nazwa_));
-    pisarz_->setCreator(QStringLiteral("Yearender 2025"));
+    pisarz_->setCreator(QStringLiteral(QV_NAZWA_PROGRAMU));
   }
   QPaintDevice* u = urzadzenie();
   if (u == nullptr) return false;  // the reason is in blad_
