@@ -55,7 +55,7 @@ bool FormularzZestawienie::ZainicjujZintegrowanyZZQ(const std::string& uid, cons
   cZQWspolnikNIP = nip;
   cZQWspolnikPESEL = pesel;
   auto& import = USLUGI_ZESTAWIENIA().importZQ;
-  if (!import) throw BladWewnetrzny("Nie zainstalowano: USLUGI_ZESTAWIENIA.importZQ");
+  if (!import) BrakPodlaczenia("USLUGI_ZESTAWIENIA.importZQ");
   const int rekord = import->znajdzWspolnika(katalog, imie, nazwisko, nip, pesel);
   if (rekord == 0) return true;
   const RodzajFirmy r = czytajRodzaj(katalog, rekord, true);
@@ -82,7 +82,7 @@ bool FormularzZestawienie::AutomatycznieWypelnijDlaZQ(const std::string& uid, co
   cZQWspolnikPESEL = pesel;
   UsunNiemozliweFormularze();
   auto& import = USLUGI_ZESTAWIENIA().importZQ;
-  if (!import) throw BladWewnetrzny("Nie zainstalowano: USLUGI_ZESTAWIENIA.importZQ");
+  if (!import) BrakPodlaczenia("USLUGI_ZESTAWIENIA.importZQ");
   const int rekord = import->znajdzWspolnika(katalog, imie, nazwisko, nip, pesel);
   if (rekord == 0) {
     // The link names a partner the company does not list: the returns stay as they are, and

@@ -95,6 +95,30 @@ Formularz& strona(int n) {
 
 Liczba naStronie(int n, int pole) { return WartoscLiczbowa(strona(n).Pole(pole)->trescwidoczna()); }
 
+// A saved set with PIT-37 opened in the window, and 50 000 typed into position 52 (page 2,
+// field 19) without leaving the field: the amount is still being typed.
+void Pit37Z52WTrakcieWpisywania(QWidget& okno, const std::string& plik) {
+  ZapisanyZestaw(plik, "Nowak", [](FormularzZestawienie& z) { z.lPit37[1] = true; });
+  ASSERT_TRUE(Stan().Serializator->otworz(plik));
+  auto& o = OKNO();
+  ASSERT_TRUE(o.ZFormularz);
+  nacisnij(okno, Qt::Key_PageDown);
+  ASSERT_EQ(o.ZFormularz->wybrana(), 2);
+  for (int i = 0; i < 60 && strona(2).aktPole != 19 && o.ZFormularz->wybrana() == 2; ++i)
+    nacisnij(okno, Qt::Key_Tab);
+  ASSERT_EQ(strona(2).aktPole, 19);
+  QTest::keyClicks(celKlawisza(okno), "50000");
+}
+
+// The list of e-declarations opened as its window opens it (building what the set lacks);
+// true when it built them.
+bool OtworzListeEDeklaracji(Serializator& ser) {
+  const std::shared_ptr<Serializator> wspolny(&ser, [](Serializator*) {});
+  PlanEDeklaracji plan(std::make_shared<ZestawienieEDeklaracjiProgramu>(wspolny, ser.zestawieniePtr()),
+                       UstawieniaPlanu{});
+  return plan.PrzygotujOtwarcie();
+}
+
 QTreeWidgetItem* pozycjaDrzewa(QTreeWidget& t, const QString& tekst) {
   const auto znalezione = t.findItems(tekst, Qt::MatchExactly | Qt::MatchRecursive);
   return znalezione.isEmpty() ? nullptr : znalezione.front();
@@ -392,10 +416,7 @@ TEST(OknoFormularzaProgramu, PrzegladanieStronNieJestZmiana) {
 
       // Opening the list of e-declarations builds those the set lacks (the samples keep none):
       // looking at them is no change either.
-      const std::shared_ptr<Serializator> wspolny(&ser, [](Serializator*) {});
-      PlanEDeklaracji plan(std::make_shared<ZestawienieEDeklaracjiProgramu>(wspolny, ser.zestawieniePtr()),
-                           UstawieniaPlanu{});
-      EXPECT_TRUE(plan.PrzygotujOtwarcie());
+      EXPECT_TRUE(OtworzListeEDeklaracji(ser));
       EXPECT_FALSE(ser.zestawienie()->aEDeklaracje.empty());
       komunikaty->wyczysc();
       EXPECT_FALSE(ser.saZmiany());
@@ -506,8 +527,6 @@ TEST(OknoFormularzaProgramu, KreatorOdswiezaWidocznaStrone) {
   KoniecProgramu();
 }
 
-// The keys the pages tell apart reach them from the event loop with the codes of the engine's
-// own table (Shift+Tab also in the loop's older form, which the pages take as Shift+Tab).
 // The whole set printed from the program's window, from the set computed as a whole. A PIT-36
 // saved with its inputs alone shows, when opened, none of its PIT/M (the child's 7 000 of both
 // parents, 3 500 each, and half of the 151 advance, 75.50): the print computes the set first,
@@ -585,17 +604,9 @@ TEST(OknoFormularzaProgramu, DrukZestawuZPolemWTrakcieWpisywania) {
   {
     Okno okno(QSize(1000, 700));
     ASSERT_TRUE(PokazOknoProgramu(okno));
-    ZapisanyZestaw(plik, "Nowak", [](FormularzZestawienie& z) { z.lPit37[1] = true; });
     komunikaty->wyczysc();
-    ASSERT_TRUE(Stan().Serializator->otworz(plik));
-    auto& o = OKNO();
-    ASSERT_TRUE(o.ZFormularz);
-    nacisnij(okno, Qt::Key_PageDown);
-    ASSERT_EQ(o.ZFormularz->wybrana(), 2);
-    for (int i = 0; i < 60 && strona(2).aktPole != 19 && o.ZFormularz->wybrana() == 2; ++i)
-      nacisnij(okno, Qt::Key_Tab);
-    ASSERT_EQ(strona(2).aktPole, 19);
-    QTest::keyClicks(celKlawisza(okno), "50000");  // not left: still being typed
+    Pit37Z52WTrakcieWpisywania(okno, plik);
+    if (::testing::Test::HasFatalFailure()) return;
 
     const std::string pdf = katalog / "zestaw.pdf";
     Stan().WymusWydrukDoPlikuPDF = pdf;
@@ -725,22 +736,11 @@ TEST(OknoFormularzaProgramu, EDeklaracjaZPolemWTrakcieWpisywania) {
   {
     Okno okno(QSize(1000, 700));
     ASSERT_TRUE(PokazOknoProgramu(okno));
-    ZapisanyZestaw(plik, "Nowak", [](FormularzZestawienie& z) { z.lPit37[1] = true; });
-    ASSERT_TRUE(Stan().Serializator->otworz(plik));
-    auto& o = OKNO();
-    ASSERT_TRUE(o.ZFormularz);
-    nacisnij(okno, Qt::Key_PageDown);
-    ASSERT_EQ(o.ZFormularz->wybrana(), 2);
-    for (int i = 0; i < 60 && strona(2).aktPole != 19 && o.ZFormularz->wybrana() == 2; ++i)
-      nacisnij(okno, Qt::Key_Tab);
-    ASSERT_EQ(strona(2).aktPole, 19);
-    QTest::keyClicks(celKlawisza(okno), "50000");  // not left: still being typed
+    Pit37Z52WTrakcieWpisywania(okno, plik);
+    if (::testing::Test::HasFatalFailure()) return;
 
     Serializator& ser = static_cast<SerializatorAplikacji&>(*Stan().Serializator).serializator();
-    const std::shared_ptr<Serializator> wspolny(&ser, [](Serializator*) {});
-    PlanEDeklaracji plan(std::make_shared<ZestawienieEDeklaracjiProgramu>(wspolny, ser.zestawieniePtr()),
-                         UstawieniaPlanu{});
-    EXPECT_TRUE(plan.PrzygotujOtwarcie());
+    EXPECT_TRUE(OtworzListeEDeklaracji(ser));
     ASSERT_EQ(ser.zestawienie()->aEDeklaracje.size(), 1u);
     const std::string xml = ser.zestawienie()->aEDeklaracje[0]->TekstXML();
     EXPECT_NE(xml.find(">50000.00<"), std::string::npos) << xml;
@@ -757,6 +757,8 @@ TEST(OknoFormularzaProgramu, EDeklaracjaZPolemWTrakcieWpisywania) {
   KoniecProgramu();
 }
 
+// The keys the pages tell apart reach them from the event loop with the codes of the engine's
+// own table (Shift+Tab also in the loop's older form, which the pages take as Shift+Tab).
 TEST(OknoFormularzaProgramu, KodyPetliZgodneZKodamiStron) {
   AplikacjaTestowa();
   struct P {

@@ -58,20 +58,10 @@ class EDeklaracjePrzykladow : public ::testing::Test {
  protected:
   void SetUp() override {
     ResetujStanPubliczny();
-    przyklady::ZarejestrujModuly();
+    przyklady::ZarejestrujModulyBezOkien();
     UstawKomunikaty(komunikaty);
     EDeklaracja::UstawKatalogSchematow(QV_KATALOG_EDEKLARACJI);
     USLUGI_ZESTAWIENIA().edeklaracje = std::make_shared<SerwisEDeklaracjiModelu>();
-    // The form window is the program's: opening a set or building its documents shows nothing here.
-    std::vector<ModulFormularza> moduly;
-    for (const ModulFormularza* m : RejestrModulow::Instancja().Wszystkie())
-      if (m->Uruchom) moduly.push_back(*m);
-    for (ModulFormularza& m : moduly) {
-      m.Uruchom = [](const std::vector<int>&) { return true; };
-      RejestrModulow::Instancja().Wyrejestruj(m.kod);
-      RejestrModulow::Instancja().Zarejestruj(std::move(m));
-    }
-    STAN().UaktualnijFormularzNaEkranie = [] {};
   }
   void TearDown() override {
     UstawKomunikaty(nullptr);

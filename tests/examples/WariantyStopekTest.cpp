@@ -44,19 +44,10 @@ void WariantyDokumentu(const std::string& xml, std::map<std::string, std::string
 // Every variant the samples' e-declarations write.
 std::map<std::string, std::string> WariantyEDeklaracji() {
   ResetujStanPubliczny();
-  przyklady::ZarejestrujModuly();
+  przyklady::ZarejestrujModulyBezOkien();
   auto komunikaty = std::make_shared<KomunikatyNagrywane>();
   UstawKomunikaty(komunikaty);
   USLUGI_ZESTAWIENIA().edeklaracje = std::make_shared<SerwisEDeklaracjiModelu>();
-  std::vector<ModulFormularza> moduly;
-  for (const ModulFormularza* m : RejestrModulow::Instancja().Wszystkie())
-    if (m->Uruchom) moduly.push_back(*m);
-  for (ModulFormularza& m : moduly) {
-    m.Uruchom = [](const std::vector<int>&) { return true; };
-    RejestrModulow::Instancja().Wyrejestruj(m.kod);
-    RejestrModulow::Instancja().Zarejestruj(std::move(m));
-  }
-  STAN().UaktualnijFormularzNaEkranie = [] {};
   std::map<std::string, std::string> wynik;
   for (const auto& plik : fs::directory_iterator(QV_KATALOG_PRZYKLADOW)) {
     if (plik.path().extension() != ".pit") continue;

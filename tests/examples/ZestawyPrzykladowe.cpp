@@ -8,6 +8,7 @@
 #include "forms/attachments/pito/oblicz/PozycjePitO.h"
 #include "forms/attachments/pito/oblicz/OdliczeniaPitO.h"
 #include "forms/engine/dane/FormularzDane.h"
+#include "forms/engine/dane/ModulyFormularzy.h"
 #include "forms/engine/dane/StanSilnika.h"
 #include "forms/pit37/oblicz/PozycjePit37.h"
 #include "forms/set/FormularzZestawienie.h"
@@ -559,6 +560,19 @@ const std::vector<Przyklad>& Przyklady() {
 }
 
 void ZarejestrujModuly() { ZarejestrujModulyProgramu(); }
+
+void ZarejestrujModulyBezOkien() {
+  ZarejestrujModuly();
+  std::vector<ModulFormularza> moduly;
+  for (const ModulFormularza* m : RejestrModulow::Instancja().Wszystkie())
+    if (m->Uruchom) moduly.push_back(*m);
+  for (ModulFormularza& m : moduly) {
+    m.Uruchom = [](const std::vector<int>&) { return true; };
+    RejestrModulow::Instancja().Wyrejestruj(m.kod);
+    RejestrModulow::Instancja().Zarejestruj(std::move(m));
+  }
+  STAN().UaktualnijFormularzNaEkranie = [] {};
+}
 
 bool ZapiszPrzyklad(const Przyklad& p, const std::string& plik) {
   ZarejestrujModuly();

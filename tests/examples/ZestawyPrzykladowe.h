@@ -28,6 +28,9 @@ const std::vector<Przyklad>& Przyklady();
 // The form modules the samples hold (PIT-37, PIT/O, PIT/D, DSF-1), registered and connected as the
 // program connects them, without their windows.
 void ZarejestrujModuly();
+// The same modules with their windows standing in: opening a set or building its documents
+// opens nothing and shows nothing.
+void ZarejestrujModulyBezOkien();
 
 // Builds the sample, recomputes it and writes it to `plik`; false (and a line on the error
 // stream) when the set could not be built or written, or when building it raised a message.
