@@ -96,7 +96,8 @@ TEST_F(ZapisZalacznikow, KazdaWracaJakoSwojaKlasaZTymSamymDokumentem) {
   FormularzZestawienie& w = Wczytaj("pierwszy.pit");
   EDeklaracja& o = EDek(w);
   ASSERT_NE(dynamic_cast<EDeklaracjaPit37*>(&o), nullptr) << o.NazwaKlasy();
-  EXPECT_NE(dynamic_cast<EDeklaracjaNaglowekPit37*>(o.oNaglowek.get()), nullptr);
+  EXPECT_NE(dynamic_cast<EDeklaracjaNaglowekZeznania*>(o.oNaglowek.get()), nullptr);
+  EXPECT_EQ(o.oNaglowek->NazwaKlasy(), "EDeklaracjaNaglowekPit37");
   EXPECT_EQ(o.TekstXML(), dokument);
   // The header's rows (year and office) are back in the preview.
   EXPECT_EQ(Podglad(o), podglad);
@@ -153,7 +154,8 @@ TEST_F(ZapisZalacznikow, ZapisSprzedZmianyTenSamDokument) {
   auto o = Odtworz(stary, *z);
   EXPECT_EQ(o->TekstXML(), EDek(*z).TekstXML());
   EXPECT_NE(dynamic_cast<EDeklaracjaPit37*>(o.get()), nullptr);
-  EXPECT_NE(dynamic_cast<EDeklaracjaNaglowekPit37*>(o->oNaglowek.get()), nullptr);
+  EXPECT_NE(dynamic_cast<EDeklaracjaNaglowekZeznania*>(o->oNaglowek.get()), nullptr);
+  EXPECT_EQ(o->oNaglowek->NazwaKlasy(), "EDeklaracjaNaglowekPit37");
   EXPECT_EQ(Podglad(*o), Podglad(EDek(*z)));
   for (const auto& zal : o->aZalaczniki) {
     EXPECT_NE(dynamic_cast<EDeklaracjaOdtworzona*>(zal.get()), nullptr) << zal->NazwaKlasy();
