@@ -22,7 +22,7 @@ namespace qv {
 
 EDeklaracjaNaglowek& EDeklaracjaNaglowekZeznania::Stworz() {
   const std::string wariant = std::to_string(opis_->wariant);
-  oKodFormularza.emplace().Stworz(opis_->kod, std::string(opis_->kodSystemowy) + " (" + wariant + ")",
+  oKodFormularza.emplace().Stworz(opis_->kod, std::string(opis_->kodSystemowy ? opis_->kodSystemowy : opis_->kod) + " (" + wariant + ")",
                                   opis_->kodPodatku, "Z", opis_->wersjaSchemy);
   cWariantFormularza = wariant;
   lCelZlozeniaWymagany = true;

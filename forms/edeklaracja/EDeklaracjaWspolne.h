@@ -25,11 +25,6 @@ namespace qv {
 
 class FormularzDane;
 
-// The preview's summary rows most main returns name.
-inline constexpr std::array<const char*, 3> kEtykietyZeznania{
-    "Wyliczony podatek", "Kwota podatku podlegająca wpłacie do urzędu skarbowego",
-    "Nadwyżka podatku naliczonego nad należnym"};
-
 // The header of a main return's document, filled from the return's form data as its
 // description says; its class name is the description's, as the set file stores it.
 class EDeklaracjaNaglowekZeznania : public EDeklaracjaNaglowek {

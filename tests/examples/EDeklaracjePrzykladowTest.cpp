@@ -33,6 +33,7 @@
 #include "platform/ui/Komunikaty.h"
 #include "platform/xml/XmlDokument.h"
 #include "tests/pomocnicze/WzorceEDeklaracji.h"
+#include "tests/pomocnicze/PodgladEDeklaracji.h"
 
 namespace qv {
 namespace {
@@ -148,19 +149,6 @@ TEST_F(EDeklaracjePrzykladow, KazdaZgodnaZeSchematemLubWzorcem) {
   EXPECT_GE(dokumentow, static_cast<int>(pliki.size()));
 }
 
-// Every cell of the preview, row by row, as "caption" or "[value]".
-std::vector<std::string> Podglad(EDeklaracja& e) {
-  EDeklaracjaInterfejs okno(e);
-  e.WypelnijWierszeInterfejsu(okno);
-  std::vector<std::string> w;
-  for (const auto& wiersz : okno.Wiersze())
-    for (const auto& k : wiersz.aPola) {
-      if (const auto* o = std::get_if<EDeklaracjaInterfejsOpis>(&k)) w.push_back(o->cWartosc);
-      if (const auto* p = std::get_if<EDeklaracjaInterfejsPole>(&k)) w.push_back("[" + p->cWartosc + "]");
-    }
-  return w;
-}
-
 // The shell every main return shares, over the returns of all samples: a document is built
 // under the class its row's description names, with that header, and a saved set read back
 // gives the same class, header, document and preview, so the names set files store stay
@@ -189,7 +177,7 @@ TEST_F(EDeklaracjePrzykladow, ZeznanieZapisanePowracaZOpisemSwojegoModulu) {
         ASSERT_EQ(modul->zeznanie, &zeznanie->Opis()) << modul->kod;
         EXPECT_EQ(e.oNaglowek->NazwaKlasy(), modul->zeznanie->klasaNaglowka);
         EXPECT_EQ(e.oNaglowek->cWariantFormularza, std::to_string(modul->zeznanie->wariant));
-        przed[e.NazwaKlasy()] = {e.TekstXML(), Podglad(e)};
+        przed[e.NazwaKlasy()] = {e.TekstXML(), test::Podglad(e)};
         sprawdzone.insert(modul->kod);
       }
       ASSERT_TRUE(ser.Zapisz(kopia, true));
@@ -206,7 +194,7 @@ TEST_F(EDeklaracjePrzykladow, ZeznanieZapisanePowracaZOpisemSwojegoModulu) {
       ASSERT_NE(p, przed.end()) << e.NazwaKlasy();
       EXPECT_NE(dynamic_cast<const EDeklaracjaNaglowekZeznania*>(e.oNaglowek.get()), nullptr);
       EXPECT_EQ(e.TekstXML(), p->second.first);
-      EXPECT_EQ(Podglad(e), p->second.second);
+      EXPECT_EQ(test::Podglad(e), p->second.second);
     }
     ASSERT_TRUE(ser.Zamknij());
   }

@@ -71,24 +71,26 @@ struct OpisZeznania {
   const char* klasa;          // "EDeklaracjaPit38": the document's class as the set file stores it
   const char* klasaNaglowka;  // "EDeklaracjaNaglowekPit38": the header's, likewise
   const char* kod;            // "PIT-38"
-  const char* kodSystemowy;   // "PIT-38": the system code before " (18)"; PIT-36L's has no hyphen
   int wariant;                // 18
   const char* kodPodatku;     // "PPW"
   const char* wersjaSchemy;   // "1-0E"
   int pozycjaCelu;            // the purpose of filing
-  const char* elementCelu;    // "P_6"
-  // The purpose is the number of the box ticked at pozycjaCelu (sub-fields 1 and 2), not the
-  // position's text.
-  bool celZeZnacznikow;
-  int pozycjaRoku;
-  int pozycjaUrzedu;
   // The root's namespaces, in the order the document declares them.
   std::span<const PrzestrzenNazwDokumentu> przestrzenie;
+  // What most returns share; a return names only where it differs.
+  const char* kodSystemowy = nullptr;  // the system code before " (18)" when not the form code
+  const char* elementCelu = "P_6";
+  // The purpose is the number of the box ticked at pozycjaCelu (sub-fields 1 and 2), not the
+  // position's text.
+  bool celZeZnacznikow = false;
+  int pozycjaRoku = 4;
+  int pozycjaUrzedu = 5;
   // Where the gateway's reference number and status go back into the form.
-  int pozycjaNumeru;
-  int pozycjaStatusu;
+  int pozycjaNumeru = 2;
+  int pozycjaStatusu = 3;
   // The preview's rows: the tax computed, the amount to pay, the overpayment (nullptr: none).
-  std::array<const char*, 3> etykiety;
+  std::array<const char*, 3> etykiety{"Wyliczony podatek", "Kwota podatku podlegająca wpłacie do urzędu skarbowego",
+                                      "Nadwyżka podatku naliczonego nad należnym"};
 };
 
 // What the page builders of a form are told.

@@ -50,23 +50,9 @@ std::vector<FormularzDane*> KopiePit28B(const FormularzZestawienie& z, int kto) 
 
 const OpisZeznania& OpisZeznaniaPit28() {
   static constexpr OpisZeznania kOpis{
-      .klasa = "EDeklaracjaPit28",
-      .klasaNaglowka = "EDeklaracjaNaglowekPit28",
-      .kod = "PIT-28",
-      .kodSystemowy = "PIT-28",
-      .wariant = kWariantPit28,
-      .kodPodatku = "PPE",
-      .wersjaSchemy = "1-1E",
-      .pozycjaCelu = 6,
-      .elementCelu = "P_6",
-      .celZeZnacznikow = false,
-      .pozycjaRoku = 4,
-      .pozycjaUrzedu = 5,
-      .przestrzenie = kPrzestrzenie,
-      .pozycjaNumeru = 2,
-      .pozycjaStatusu = 3,
-      .etykiety = kEtykietyZeznania,
-  };
+      .klasa = "EDeklaracjaPit28", .klasaNaglowka = "EDeklaracjaNaglowekPit28", .kod = "PIT-28",
+      .wariant = kWariantPit28, .kodPodatku = "PPE", .wersjaSchemy = "1-1E", .pozycjaCelu = 6,
+      .przestrzenie = kPrzestrzenie};
   return kOpis;
 }
 

@@ -85,23 +85,10 @@ void NieprawidloweIdentyfikatory(EDeklaracjaWspolne& e, EDeklaracjaPodmiot* podm
 
 const OpisZeznania& OpisZeznaniaPit36() {
   static constexpr OpisZeznania kOpis{
-      .klasa = "EDeklaracjaPit36",
-      .klasaNaglowka = "EDeklaracjaNaglowekPit36",
-      .kod = "PIT-36",
-      .kodSystemowy = "PIT-36",
-      .wariant = kWariantPit36,
-      .kodPodatku = "PIT",
-      .wersjaSchemy = "1-0E",
-      .pozycjaCelu = 10,
-      .elementCelu = "P_10",
-      .celZeZnacznikow = false,
-      .pozycjaRoku = 5,
-      .pozycjaUrzedu = 9,
-      .przestrzenie = kPrzestrzenie,
-      .pozycjaNumeru = 3,
-      .pozycjaStatusu = 4,
-      .etykiety = kEtykietyZeznania,
-  };
+      .klasa = "EDeklaracjaPit36", .klasaNaglowka = "EDeklaracjaNaglowekPit36", .kod = "PIT-36",
+      .wariant = kWariantPit36, .kodPodatku = "PIT", .wersjaSchemy = "1-0E", .pozycjaCelu = 10,
+      .przestrzenie = kPrzestrzenie, .elementCelu = "P_10", .pozycjaRoku = 5, .pozycjaUrzedu = 9,
+      .pozycjaNumeru = 3, .pozycjaStatusu = 4};
   return kOpis;
 }
 

@@ -59,23 +59,9 @@ constexpr int kDoPit36L = 2;
 
 const OpisZeznania& OpisZeznaniaPit36L() {
   static constexpr OpisZeznania kOpis{
-      .klasa = "EDeklaracjaPit36L",
-      .klasaNaglowka = "EDeklaracjaNaglowekPit36L",
-      .kod = "PIT-36L",
-      .kodSystemowy = "PIT36L",
-      .wariant = kWariantPit36L,
-      .kodPodatku = "PPL",
-      .wersjaSchemy = "1-0E",
-      .pozycjaCelu = 6,
-      .elementCelu = "P_6",
-      .celZeZnacznikow = false,
-      .pozycjaRoku = 4,
-      .pozycjaUrzedu = 5,
-      .przestrzenie = kPrzestrzenie,
-      .pozycjaNumeru = 2,
-      .pozycjaStatusu = 3,
-      .etykiety = kEtykietyZeznania,
-  };
+      .klasa = "EDeklaracjaPit36L", .klasaNaglowka = "EDeklaracjaNaglowekPit36L", .kod = "PIT-36L",
+      .wariant = kWariantPit36L, .kodPodatku = "PPL", .wersjaSchemy = "1-0E", .pozycjaCelu = 6,
+      .przestrzenie = kPrzestrzenie, .kodSystemowy = "PIT36L"};
   return kOpis;
 }
 

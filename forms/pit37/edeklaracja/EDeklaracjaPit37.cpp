@@ -45,23 +45,10 @@ FormularzZestawienie* ZestawienieProgramu(const FormularzDane& fd) {
 
 const OpisZeznania& OpisZeznaniaPit37() {
   static constexpr OpisZeznania kOpis{
-      .klasa = "EDeklaracjaPit37",
-      .klasaNaglowka = "EDeklaracjaNaglowekPit37",
-      .kod = "PIT-37",
-      .kodSystemowy = "PIT-37",
-      .wariant = kWariantPit37,
-      .kodPodatku = "PIT",
-      .wersjaSchemy = "1-1E",
-      .pozycjaCelu = 7,
-      .elementCelu = "P_7",
-      .celZeZnacznikow = true,
-      .pozycjaRoku = 5,
-      .pozycjaUrzedu = 6,
-      .przestrzenie = kPrzestrzenie,
-      .pozycjaNumeru = 3,
-      .pozycjaStatusu = 4,
-      .etykiety = kEtykietyZeznania,
-  };
+      .klasa = "EDeklaracjaPit37", .klasaNaglowka = "EDeklaracjaNaglowekPit37", .kod = "PIT-37",
+      .wariant = kWariantPit37, .kodPodatku = "PIT", .wersjaSchemy = "1-1E", .pozycjaCelu = 7,
+      .przestrzenie = kPrzestrzenie, .elementCelu = "P_7", .celZeZnacznikow = true, .pozycjaRoku = 5,
+      .pozycjaUrzedu = 6, .pozycjaNumeru = 3, .pozycjaStatusu = 4};
   return kOpis;
 }
 

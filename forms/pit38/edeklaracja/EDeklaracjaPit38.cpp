@@ -49,23 +49,9 @@ std::shared_ptr<EDeklaracjaPit38> StworzEDeklaracjePit38(FormularzDane& fd) {
 
 const OpisZeznania& OpisZeznaniaPit38() {
   static constexpr OpisZeznania kOpis{
-      .klasa = "EDeklaracjaPit38",
-      .klasaNaglowka = "EDeklaracjaNaglowekPit38",
-      .kod = "PIT-38",
-      .kodSystemowy = "PIT-38",
-      .wariant = kWariantPit38,
-      .kodPodatku = "PPW",
-      .wersjaSchemy = "1-0E",
-      .pozycjaCelu = kPozycjaCeluPit38,
-      .elementCelu = "P_6",
-      .celZeZnacznikow = false,
-      .pozycjaRoku = 4,
-      .pozycjaUrzedu = 5,
-      .przestrzenie = kPrzestrzenie,
-      .pozycjaNumeru = 2,
-      .pozycjaStatusu = 3,
-      .etykiety = {"Wyliczony podatek", "Podatek do zapłaty", "Nadpłata"},
-  };
+      .klasa = "EDeklaracjaPit38", .klasaNaglowka = "EDeklaracjaNaglowekPit38", .kod = "PIT-38",
+      .wariant = kWariantPit38, .kodPodatku = "PPW", .wersjaSchemy = "1-0E", .pozycjaCelu = kPozycjaCeluPit38,
+      .przestrzenie = kPrzestrzenie, .etykiety = {"Wyliczony podatek", "Podatek do zapłaty", "Nadpłata"}};
   return kOpis;
 }
 

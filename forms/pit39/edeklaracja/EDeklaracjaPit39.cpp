@@ -40,23 +40,9 @@ constexpr std::size_t kTekstJednejLinii = 240;
 
 const OpisZeznania& OpisZeznaniaPit39() {
   static constexpr OpisZeznania kOpis{
-      .klasa = "EDeklaracjaPit39",
-      .klasaNaglowka = "EDeklaracjaNaglowekPit39",
-      .kod = "PIT-39",
-      .kodSystemowy = "PIT-39",
-      .wariant = kWariantPit39,
-      .kodPodatku = "PPR",
-      .wersjaSchemy = "2-0E",
-      .pozycjaCelu = kPozycjaCeluPit39,
-      .elementCelu = "P_6",
-      .celZeZnacznikow = false,
-      .pozycjaRoku = 4,
-      .pozycjaUrzedu = 5,
-      .przestrzenie = kPrzestrzenie,
-      .pozycjaNumeru = 2,
-      .pozycjaStatusu = 3,
-      .etykiety = kEtykietyZeznania,
-  };
+      .klasa = "EDeklaracjaPit39", .klasaNaglowka = "EDeklaracjaNaglowekPit39", .kod = "PIT-39",
+      .wariant = kWariantPit39, .kodPodatku = "PPR", .wersjaSchemy = "2-0E", .pozycjaCelu = kPozycjaCeluPit39,
+      .przestrzenie = kPrzestrzenie};
   return kOpis;
 }
 

@@ -23,6 +23,7 @@
 #include "forms/engine/dane/StanSilnika.h"
 #include "forms/other/ordzu/edeklaracja/EDeklaracjaOrdZu.h"
 #include "forms/other/ordzu/ModulOrdZu.h"
+#include "tests/pomocnicze/PodgladEDeklaracji.h"
 
 namespace qv::test {
 namespace {
@@ -30,19 +31,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kUzasadnienie = "Pominięto przychód z umowy zlecenia.";
-
-// Every cell of the preview, row by row, as "caption" or "[value]".
-std::vector<std::string> Podglad(EDeklaracja& e) {
-  EDeklaracjaInterfejs okno(e);
-  e.WypelnijWierszeInterfejsu(okno);
-  std::vector<std::string> w;
-  for (const auto& wiersz : okno.Wiersze())
-    for (const auto& k : wiersz.aPola) {
-      if (const auto* o = std::get_if<EDeklaracjaInterfejsOpis>(&k)) w.push_back(o->cWartosc);
-      if (const auto* p = std::get_if<EDeklaracjaInterfejsPole>(&k)) w.push_back("[" + p->cWartosc + "]");
-    }
-  return w;
-}
 
 std::string Zamien(std::string t, const std::string& co, const std::string& na) {
   const std::size_t gdzie = t.find(co);

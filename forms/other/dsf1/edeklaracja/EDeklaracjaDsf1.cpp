@@ -30,23 +30,10 @@ constexpr std::array<PrzestrzenNazwDokumentu, 6> kPrzestrzenie{{
 
 const OpisZeznania& OpisZeznaniaDsf1() {
   static constexpr OpisZeznania kOpis{
-      .klasa = "EDeklaracjaDsf1",
-      .klasaNaglowka = "EDeklaracjaNaglowekDsf1",
-      .kod = "DSF-1",
-      .kodSystemowy = "DSF-1",
-      .wariant = kWariantDsf1,
-      .kodPodatku = "DSF",
-      .wersjaSchemy = "2-0E",
-      .pozycjaCelu = kPozycjaCeluDsf1,
-      .elementCelu = "P_6",
-      .celZeZnacznikow = false,
-      .pozycjaRoku = 4,
-      .pozycjaUrzedu = 5,
+      .klasa = "EDeklaracjaDsf1", .klasaNaglowka = "EDeklaracjaNaglowekDsf1", .kod = "DSF-1",
+      .wariant = kWariantDsf1, .kodPodatku = "DSF", .wersjaSchemy = "2-0E", .pozycjaCelu = kPozycjaCeluDsf1,
       .przestrzenie = kPrzestrzenie,
-      .pozycjaNumeru = 2,
-      .pozycjaStatusu = 3,
-      .etykiety = {"Danina solidarnościowa", "Należna danina solidarnościowa - kwota do zapłaty", nullptr},
-  };
+      .etykiety = {"Danina solidarnościowa", "Należna danina solidarnościowa - kwota do zapłaty", nullptr}};
   return kOpis;
 }
 
