@@ -1,6 +1,8 @@
 #include "forms/edeklaracja/EDeklaracjaWspolne.h"
+#include "forms/edeklaracja/PrzestrzenieNazw.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 
 #include "edecl/EDeklaracjaPodmiot.h"
@@ -19,15 +21,17 @@
 namespace qv {
 
 EDeklaracjaNaglowek& EDeklaracjaNaglowekZeznania::Stworz() {
-  const std::string wariant = std::to_string(opis_.wariant);
-  oKodFormularza.emplace().Stworz(opis_.kod, std::string(opis_.kod) + " (" + wariant + ")", opis_.kodPodatku, "Z",
-                                  opis_.wersjaSchemy);
+  const std::string wariant = std::to_string(opis_->wariant);
+  oKodFormularza.emplace().Stworz(opis_->kod, std::string(opis_->kodSystemowy ? opis_->kodSystemowy : opis_->kod) + " (" + wariant + ")",
+                                  opis_->kodPodatku, "Z", opis_->wersjaSchemy);
   cWariantFormularza = wariant;
   lCelZlozeniaWymagany = true;
-  cCelZlozenia = oFD->Pole(opis_.pozycjaCelu);
-  cCelZlozeniaPoz = opis_.elementCelu;
-  cRok = oFD->Pole(opis_.pozycjaRoku);
-  cKodUrzedu = EDeklaracja::PrzygotujKodUrzedu(oFD->Pole(opis_.pozycjaUrzedu));
+  cCelZlozenia = opis_->celZeZnacznikow
+                     ? STRTRIM(oFD->WSub(opis_->pozycjaCelu, 1) * Liczba(1) + oFD->WSub(opis_->pozycjaCelu, 2) * Liczba(2))
+                     : oFD->Pole(opis_->pozycjaCelu);
+  cCelZlozeniaPoz = opis_->elementCelu;
+  cRok = oFD->Pole(opis_->pozycjaRoku);
+  cKodUrzedu = EDeklaracja::PrzygotujKodUrzedu(oFD->Pole(opis_->pozycjaUrzedu));
   return EDeklaracjaNaglowek::Stworz();
 }
 
@@ -216,19 +220,6 @@ bool EDeklaracjaWspolne::DodajZalacznikOrdZu() {
   return DodajJakoZalacznik(kPrzedrostekOrdZu, "", ordzu);
 }
 
-void EDeklaracjaWspolne::WypelnijWierszeZeznania(EDeklaracjaInterfejs& okno, bool naglowekZeznania,
-                                                 std::initializer_list<WierszPodsumowania> podsumowanie) {
-  if (naglowekZeznania && oNaglowek) {
-    okno.NowyWierszOpisu().DodajOpis(20, "Rok").DodajOpis(180, "Urząd Skarbowy");
-    okno.NowyWierszPola()
-        .DodajPole(20, 50, oNaglowek->cRok)
-        .DodajPole(180, 300, ZdekodujKodUrzedu(oNaglowek->cKodUrzedu), SprawdzKodUrzedu(oNaglowek->cKodUrzedu));
-  }
-  EDeklaracja::WypelnijWierszeInterfejsu(okno);
-  for (const WierszPodsumowania& w : podsumowanie)
-    if (*w.tekst) okno.NowyWierszPola().DodajOpis(20, w.opis).DodajPole(420, 120, **w.tekst);
-}
-
 void EDeklaracjaWspolne::PrzedrostkiPodmiotowZeznania(const std::string& pozDatyPodatnika,
                                                        const std::string& pozDatyMalzonka) {
   if (oPodmiot && oPodmiot->oOsoba) {
@@ -334,7 +325,50 @@ void DeklarujPrzestrzenZalacznika(XmlElement& element, const std::string& przedr
                       EDeklaracja::PrzestrzenNazw(sciezka));
   if (zTypami)
     element.setAtribute("xmlns:etd",
-                        EDeklaracja::PrzestrzenNazw("/xml/schematy/dziedzinowe/mf/2022/09/13/eD/DefinicjeTypy/"));
+                        EDeklaracja::PrzestrzenNazw(kSciezkaDefinicjeTypy));
+}
+
+}  // namespace qv
+
+namespace qv {
+
+// --- The shell of a main return -----------------------------------------------------------------
+
+std::unique_ptr<EDeklaracjaNaglowek> EDeklaracjaZeznania::NowyNaglowek(const std::optional<std::string>& klasa) {
+  if (!klasa || *klasa == opis_->klasaNaglowka) return std::make_unique<EDeklaracjaNaglowekZeznania>(*oFD, *opis_);
+  return EDeklaracjaWspolne::NowyNaglowek(klasa);
+}
+
+XmlElement EDeklaracjaZeznania::StworzXML(const XmlElement& rodzic) {
+  XmlElement d = EDeklaracja::StworzXML(rodzic);
+  for (const PrzestrzenNazwDokumentu& p : opis_->przestrzenie) d.setAtribute(p.atrybut, PrzestrzenNazw(p.sciezka));
+  return d;
+}
+
+EDeklaracja& EDeklaracjaZeznania::WypelnijWierszeInterfejsu(EDeklaracjaInterfejs& okno) {
+  const bool naglowekZeznania = oNaglowek && oNaglowek->NazwaKlasy() == opis_->klasaNaglowka;
+  const std::array<const std::optional<std::string>*, 3> teksty{&cWyliczonyPodatek, &cKwotaPodatku, &cNadwyzkaPodatku};
+  if (naglowekZeznania) {
+    okno.NowyWierszOpisu().DodajOpis(20, "Rok").DodajOpis(180, "Urząd Skarbowy");
+    okno.NowyWierszPola()
+        .DodajPole(20, 50, oNaglowek->cRok)
+        .DodajPole(180, 300, ZdekodujKodUrzedu(oNaglowek->cKodUrzedu), SprawdzKodUrzedu(oNaglowek->cKodUrzedu));
+  }
+  EDeklaracja::WypelnijWierszeInterfejsu(okno);
+  for (std::size_t k = 0; k < teksty.size(); ++k)
+    if (opis_->etykiety[k] != nullptr && *teksty[k])
+      okno.NowyWierszPola().DodajOpis(20, opis_->etykiety[k]).DodajPole(420, 120, **teksty[k]);
+  return *this;
+}
+
+EDeklaracja& EDeklaracjaZeznania::UzupelnijNumerReferencyjny() {
+  WpiszNumerReferencyjnyDoFormularza(opis_->pozycjaNumeru, opis_->pozycjaStatusu);
+  return *this;
+}
+
+EDeklaracja& EDeklaracjaZeznania::UsunNumerReferencyjny() {
+  WpiszNumerReferencyjnyDoFormularza(opis_->pozycjaNumeru, opis_->pozycjaStatusu, true);
+  return *this;
 }
 
 }  // namespace qv

@@ -9,49 +9,34 @@
 // Stworz in the order: header, the office-code check, the order flags, subjects, positions
 // in the schema's order, attachments, summary values, then EDeklaracja::Stworz.
 
+#include <array>
 #include <optional>
 #include <string>
 
 #include "edecl/EDeklaracja.h"
 #include "edecl/EDeklaracjaInterfejs.h"
 #include "edecl/EDeklaracjaNaglowek.h"
+#include "forms/edeklaracja/PrzestrzenieNazw.h"
 #include "forms/sections/dane/RachunekZwrotu.h"
 #include "forms/engine/dane/EDeklaracjaFormularza.h"
+#include "forms/engine/dane/ModulyFormularzy.h"
 
 namespace qv {
 
 class FormularzDane;
 
-// The ORD-ZU attachment of a main return: the namespace path of its schema on the schema
-// repository, which every main return's root binds to the prefix "zzu".
-inline constexpr const char* kPrzestrzenOrdZu = "/xml/schematy/dziedzinowe/mf/2022/09/13/eD/ORDZU/";
-inline constexpr const char* kPrzedrostekOrdZu = "zzu";
-
-// What a return's header takes from its schema and its form: the form code, the variant, the
-// tax code and the schema's version, and the positions holding the purpose of filing (with its
-// element's name), the year and the tax office.
-struct OpisNaglowkaZeznania {
-  const char* kod;           // "PIT-38"
-  int wariant;               // 18: the system code is "PIT-38 (18)"
-  const char* kodPodatku;    // "PPW"
-  const char* wersjaSchemy;  // "1-0E"
-  int pozycjaCelu;
-  const char* elementCelu;   // "P_6"
-  int pozycjaRoku;
-  int pozycjaUrzedu;
-};
-
-// The header of a return's document, filled from the return's form data as its description
-// says. Each return names its own class (the set file stores the name).
+// The header of a main return's document, filled from the return's form data as its
+// description says; its class name is the description's, as the set file stores it.
 class EDeklaracjaNaglowekZeznania : public EDeklaracjaNaglowek {
  public:
-  EDeklaracjaNaglowekZeznania(const FormularzDane& fd, const OpisNaglowkaZeznania& opis) : oFD(&fd), opis_(opis) {}
+  EDeklaracjaNaglowekZeznania(const FormularzDane& fd, const OpisZeznania& opis) : oFD(&fd), opis_(&opis) {}
+  std::string NazwaKlasy() const override { return opis_->klasaNaglowka; }
   EDeklaracjaNaglowek& Stworz() override;
 
   const FormularzDane* oFD;  // not owning
 
  private:
-  OpisNaglowkaZeznania opis_;
+  const OpisZeznania* opis_;  // the return's, which lives as long as the program
 };
 
 class EDeklaracjaWspolne : public EDeklaracja, public EDeklaracjaFormularza {
@@ -131,14 +116,6 @@ class EDeklaracjaWspolne : public EDeklaracja, public EDeklaracjaFormularza {
   // true when it was attached.
   bool DodajZalacznikOrdZu();
   // --- What the main returns of the scale share ------------------------------------------------
-  // The preview of a main return: year and office (when `naglowekZeznania`, the header is the
-  // return's own), the subjects, then the summary rows that hold a text.
-  struct WierszPodsumowania {
-    const std::optional<std::string>* tekst;
-    const char* opis;
-  };
-  void WypelnijWierszeZeznania(EDeklaracjaInterfejs& okno, bool naglowekZeznania,
-                               std::initializer_list<WierszPodsumowania> podsumowanie);
   // The subjects of a main return of the scale as its schema writes them: the filer's
   // identity in the form's own namespace with its birth date at position `pozDatyPodatnika`,
   // the spouse's subject and identity without any prefix (birth date at `pozDatyMalzonka`),
@@ -183,19 +160,41 @@ class EDeklaracjaWspolne : public EDeklaracja, public EDeklaracjaFormularza {
   std::shared_ptr<EDeklaracjaPozycja> pozycjaPit2K_;  // DodajPozycjePit2K's, until settled
 };
 
-// A return's document with what its preview shows of the tax: the tax computed, the amount to
+// A main return's document: the shell every main return shares, read from the return's
+// description (its header, its root's namespaces, its preview, where the gateway's answer goes
+// back into the form), with what its preview shows of the tax: the tax computed, the amount to
 // pay and the overpayment, as display texts set by the return's Stworz (none where the preview
-// shows no row), kept with the set so that the preview of a reopened set shows them.
+// shows no row), kept with the set so that the preview of a reopened set shows them. A return
+// keeps only what is its own: Stworz and its positions.
 class EDeklaracjaZeznania : public EDeklaracjaWspolne {
  public:
-  using EDeklaracjaWspolne::EDeklaracjaWspolne;
+  EDeklaracjaZeznania(FormularzDane& fd, const OpisZeznania& opis) : EDeklaracjaWspolne(fd), opis_(&opis) {}
+
+  std::string NazwaKlasy() const override { return opis_->klasa; }
   std::vector<PoleKlasy> PolaKlasy() override {
     return {{"cWyliczonyPodatek", &cWyliczonyPodatek}, {"cKwotaPodatku", &cKwotaPodatku}, {"cNadwyzkaPodatku", &cNadwyzkaPodatku}};
   }
+  // The return's header for a document being built (no class) or stored under the header's
+  // class name; any other stored class as every document reads it.
+  std::unique_ptr<EDeklaracjaNaglowek> NowyNaglowek(const std::optional<std::string>& klasa) override;
+  // The document with the namespace declarations of the return's root.
+  XmlElement StworzXML(const XmlElement& rodzic = XmlElement()) override;
+  // Year and office (when the header is the return's own), the subjects, then the summary rows
+  // the description names that hold a text.
+  EDeklaracja& WypelnijWierszeInterfejsu(EDeklaracjaInterfejs& okno) override;
+  // The gateway's reference number and status into the description's positions of the return
+  // of the open set whose e-declaration this is; nothing when the set holds none.
+  EDeklaracja& UzupelnijNumerReferencyjny() override;
+  EDeklaracja& UsunNumerReferencyjny() override;
+
+  const OpisZeznania& Opis() const { return *opis_; }
 
   std::optional<std::string> cWyliczonyPodatek;
   std::optional<std::string> cKwotaPodatku;
   std::optional<std::string> cNadwyzkaPodatku;
+
+ private:
+  const OpisZeznania* opis_;  // the return's, which lives as long as the program
 };
 
 }  // namespace qv

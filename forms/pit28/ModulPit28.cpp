@@ -30,7 +30,8 @@ ModulFormularza ModulPit28() {
   m.Sprawdz = SprawdzFormularzPit28;
   m.nStron = kStronPit28;
   m.Zrob = ZrobStronePit28Modulu;
-  m.eDeklaracje = {{"EDeklaracjaPit28", true, "",
+  m.zeznanie = &OpisZeznaniaPit28();
+  m.eDeklaracje = {{m.zeznanie->klasa, true, "",
                     [](FormularzDane& fd) { return std::make_shared<EDeklaracjaPit28>(fd); }}};
   m.oferta = OfertaPit28{&UzupelnijPit28ZZalacznikowPit28B};
   return m;

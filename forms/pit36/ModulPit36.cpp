@@ -33,7 +33,8 @@ ModulFormularza ModulPit36() {
   m.ZarejestrujSumatory = ZarejestrujSumatoryPit36;
   m.nStron = kStronPit36;
   m.Zrob = [](int n, const UstawieniaStron& u) { return ZrobStronePit36(n, u.nSklada == 2, u.szerokoscZakladek); };
-  m.eDeklaracje = {{"EDeklaracjaPit36", true, "",
+  m.zeznanie = &OpisZeznaniaPit36();
+  m.eDeklaracje = {{m.zeznanie->klasa, true, "",
                     [](FormularzDane& fd) { return std::make_shared<EDeklaracjaPit36>(fd); }}};
   return m;
 }

@@ -25,7 +25,8 @@ ModulFormularza ModulPit36L() {
   m.ZarejestrujSumatory = ZarejestrujSumatoryPit36L;
   m.nStron = kStronPit36L;
   m.Zrob = [](int n, const UstawieniaStron& u) { return ZrobStronePit36L(n, u.szerokoscZakladek); };
-  m.eDeklaracje = {{"EDeklaracjaPit36L", true, "",
+  m.zeznanie = &OpisZeznaniaPit36L();
+  m.eDeklaracje = {{m.zeznanie->klasa, true, "",
                     [](FormularzDane& fd) { return std::make_shared<EDeklaracjaPit36L>(fd); }}};
   return m;
 }

@@ -33,7 +33,8 @@ ModulFormularza ModulPit37() {
   m.ZarejestrujSumatory = ZarejestrujSumatoryPit37;
   m.nStron = kStronPit37;
   m.Zrob = [](int n, const UstawieniaStron& u) { return ZrobStronePit37(n, u.nSklada == 2, u.szerokoscZakladek); };
-  m.eDeklaracje = {{"EDeklaracjaPit37", true, "",
+  m.zeznanie = &OpisZeznaniaPit37();
+  m.eDeklaracje = {{m.zeznanie->klasa, true, "",
                     [](FormularzDane& fd) { return std::make_shared<EDeklaracjaPit37>(fd); }}};
   return m;
 }

@@ -23,7 +23,8 @@ ModulFormularza ModulPit38() {
   m.ZarejestrujSumatory = ZarejestrujSumatoryPit38;
   m.nStron = kStronPit38;
   m.Zrob = [](int n, const UstawieniaStron& u) { return ZrobStronePit38(n, u.szerokoscZakladek); };
-  m.eDeklaracje = {{"EDeklaracjaPit38", true, "", [](FormularzDane& fd) { return StworzEDeklaracjePit38(fd); }}};
+  m.zeznanie = &OpisZeznaniaPit38();
+  m.eDeklaracje = {{m.zeznanie->klasa, true, "", [](FormularzDane& fd) { return StworzEDeklaracjePit38(fd); }}};
   return m;
 }
 

@@ -25,7 +25,8 @@ ModulFormularza ModulPit39() {
   m.ZarejestrujSumatory = ZarejestrujSumatoryPit39;
   m.nStron = kStronPit39;
   m.Zrob = [](int n, const UstawieniaStron& u) { return ZrobStronePit39(n, u.szerokoscZakladek); };
-  m.eDeklaracje = {{"EDeklaracjaPit39", true, "", [](FormularzDane& fd) { return std::make_shared<EDeklaracjaPit39>(fd); }}};
+  m.zeznanie = &OpisZeznaniaPit39();
+  m.eDeklaracje = {{m.zeznanie->klasa, true, "", [](FormularzDane& fd) { return std::make_shared<EDeklaracjaPit39>(fd); }}};
   return m;
 }
 

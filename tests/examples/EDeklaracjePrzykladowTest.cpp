@@ -13,11 +13,15 @@
 #include <map>
 #include <regex>
 #include <sstream>
+#include <set>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "ZestawyPrzykladowe.h"
 #include "edecl/EDeklaracja.h"
+#include "edecl/EDeklaracjaInterfejs.h"
+#include "forms/edeklaracja/EDeklaracjaWspolne.h"
 #include "forms/edeklaracja/SerwisEDeklaracjiModelu.h"
 #include "forms/engine/dane/ModulyFormularzy.h"
 #include "forms/engine/dane/StanSilnika.h"
@@ -29,6 +33,7 @@
 #include "platform/ui/Komunikaty.h"
 #include "platform/xml/XmlDokument.h"
 #include "tests/pomocnicze/WzorceEDeklaracji.h"
+#include "tests/pomocnicze/PodgladEDeklaracji.h"
 
 namespace qv {
 namespace {
@@ -142,6 +147,63 @@ TEST_F(EDeklaracjePrzykladow, KazdaZgodnaZeSchematemLubWzorcem) {
   }
   // Every sample has at least its main return's document.
   EXPECT_GE(dokumentow, static_cast<int>(pliki.size()));
+}
+
+// The shell every main return shares, over the returns of all samples: a document is built
+// under the class its row's description names, with that header, and a saved set read back
+// gives the same class, header, document and preview, so the names set files store stay
+// readable through the description.
+TEST_F(EDeklaracjePrzykladow, ZeznanieZapisanePowracaZOpisemSwojegoModulu) {
+  std::set<std::string> sprawdzone;
+  const fs::path katalog = fs::path(::testing::TempDir()) / "zeznania-zapis";
+  fs::create_directories(katalog);
+  for (const auto& wpis : fs::directory_iterator(QV_KATALOG_PRZYKLADOW)) {
+    if (wpis.path().extension() != ".pit") continue;
+    SCOPED_TRACE(wpis.path().filename().string());
+    const std::string kopia = (katalog / wpis.path().filename()).string();
+    std::map<std::string, std::pair<std::string, std::vector<std::string>>> przed;  // class: text, preview
+    {
+      Serializator ser;
+      ASSERT_TRUE(ser.Otworz(wpis.path().string()));
+      FormularzZestawienie* z = ser.zestawienie();
+      z->ObliczWszystko();
+      z->StworzEDeklaracjeWszystkie();
+      for (const auto& wz : z->aEDeklaracje) {
+        EDeklaracja& e = *dynamic_cast<EDeklaracjaWZestawieniu&>(*wz).EDek();
+        const auto* zeznanie = dynamic_cast<const EDeklaracjaZeznania*>(&e);
+        ASSERT_NE(zeznanie, nullptr) << e.NazwaKlasy();
+        const auto [modul, klasa] = RejestrModulow::Instancja().ZnajdzKlaseEDeklaracji(e.NazwaKlasy());
+        ASSERT_NE(modul, nullptr) << e.NazwaKlasy();
+        ASSERT_EQ(modul->zeznanie, &zeznanie->Opis()) << modul->kod;
+        EXPECT_EQ(e.oNaglowek->NazwaKlasy(), modul->zeznanie->klasaNaglowka);
+        EXPECT_EQ(e.oNaglowek->cWariantFormularza, std::to_string(modul->zeznanie->wariant));
+        przed[e.NazwaKlasy()] = {e.TekstXML(), test::Podglad(e)};
+        sprawdzone.insert(modul->kod);
+      }
+      ASSERT_TRUE(ser.Zapisz(kopia, true));
+      ASSERT_TRUE(ser.Zamknij());
+    }
+    Serializator ser;
+    ASSERT_TRUE(ser.Otworz(kopia));
+    FormularzZestawienie* z = ser.zestawienie();
+    ASSERT_EQ(z->aEDeklaracje.size(), przed.size());
+    for (const auto& wz : z->aEDeklaracje) {
+      EDeklaracja& e = *dynamic_cast<EDeklaracjaWZestawieniu&>(*wz).EDek();
+      ASSERT_NE(dynamic_cast<const EDeklaracjaZeznania*>(&e), nullptr) << e.NazwaKlasy() << " read back generic";
+      const auto p = przed.find(e.NazwaKlasy());
+      ASSERT_NE(p, przed.end()) << e.NazwaKlasy();
+      EXPECT_NE(dynamic_cast<const EDeklaracjaNaglowekZeznania*>(e.oNaglowek.get()), nullptr);
+      EXPECT_EQ(e.TekstXML(), p->second.first);
+      EXPECT_EQ(test::Podglad(e), p->second.second);
+    }
+    ASSERT_TRUE(ser.Zamknij());
+  }
+  // Every main return of the program has a sample.
+  std::set<std::string> zeznania;
+  for (const ModulFormularza* m : RejestrModulow::Instancja().Wszystkie())
+    if (m->zeznanie != nullptr) zeznania.insert(m->kod);
+  EXPECT_EQ(sprawdzone, zeznania);
+  EXPECT_EQ(zeznania.size(), 7u);
 }
 
 }  // namespace

@@ -104,6 +104,13 @@ TEST(WariantyStopek, StopkaStronyPodajeWariantEDeklaracji) {
       if (!symbol.empty()) stopki[symbol] = wariant;
     }
   }
+  // A main return's row holds the variant its shell writes: the pages print the same one.
+  for (const ModulFormularza& m : ModulyProgramu()) {
+    if (m.zeznanie == nullptr) continue;
+    const auto s = stopki.find(m.zeznanie->kod);
+    ASSERT_NE(s, stopki.end()) << m.kod << ": no page prints " << m.zeznanie->kod;
+    EXPECT_EQ(s->second, std::to_string(m.zeznanie->wariant)) << m.kod;
+  }
   for (const auto& [symbol, wariant] : eDeklaracje) {
     const auto s = stopki.find(symbol);
     ASSERT_NE(s, stopki.end()) << symbol << ": no form's page prints this symbol";

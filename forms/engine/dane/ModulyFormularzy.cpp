@@ -78,6 +78,9 @@ std::vector<std::string> ModulFormularza::Braki() const {
   wymagaj((nStron > 0 && static_cast<bool>(Zrob)) || !stronyNiezbudowane.empty(), "strony");
   wymagaj(!eDeklaracje.empty(), "e-deklaracja");
   for (const auto& k : eDeklaracje) wymagaj(!k.nazwa.empty() && static_cast<bool>(k.stworz), "klasa e-deklaracji");
+  // A main return's whole document is built from its description, under the description's name.
+  for (const auto& k : eDeklaracje)
+    if (k.calyDokument) wymagaj(zeznanie != nullptr && k.nazwa == zeznanie->klasa, "opis e-deklaracji zeznania");
   return braki;
 }
 

@@ -11,10 +11,12 @@
 // row, so the data layer that holds the table depends on none of them.
 
 #include <any>
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,6 +54,43 @@ struct KlasaEDeklaracjiFormularza {
   // The main return the class is for (PIT/O on PIT-28); empty: any other.
   std::string dlaZalacznikaDo;
   std::function<std::shared_ptr<EDeklaracjaFormularza>(FormularzDane&)> stworz;
+};
+
+// A namespace the root of a form's document declares: the attribute ("xmlns:zzu") and the path
+// on the schema repository, whose address precedes it in the document.
+struct PrzestrzenNazwDokumentu {
+  const char* atrybut;
+  const char* sciezka;
+};
+
+// A main return's e-declaration as data: what the shell every main return shares takes from
+// the return's schema and its form. Each return defines its one description beside its
+// e-declaration and its row holds it, so that a new year changes a return's variant, schema
+// version and namespaces in that one place.
+struct OpisZeznania {
+  const char* klasa;          // "EDeklaracjaPit38": the document's class as the set file stores it
+  const char* klasaNaglowka;  // "EDeklaracjaNaglowekPit38": the header's, likewise
+  const char* kod;            // "PIT-38"
+  int wariant;                // 18
+  const char* kodPodatku;     // "PPW"
+  const char* wersjaSchemy;   // "1-0E"
+  int pozycjaCelu;            // the purpose of filing
+  // The root's namespaces, in the order the document declares them.
+  std::span<const PrzestrzenNazwDokumentu> przestrzenie;
+  // What most returns share; a return names only where it differs.
+  const char* kodSystemowy = nullptr;  // the system code before " (18)" when not the form code
+  const char* elementCelu = "P_6";
+  // The purpose is the number of the box ticked at pozycjaCelu (sub-fields 1 and 2), not the
+  // position's text.
+  bool celZeZnacznikow = false;
+  int pozycjaRoku = 4;
+  int pozycjaUrzedu = 5;
+  // Where the gateway's reference number and status go back into the form.
+  int pozycjaNumeru = 2;
+  int pozycjaStatusu = 3;
+  // The preview's rows: the tax computed, the amount to pay, the overpayment (nullptr: none).
+  std::array<const char*, 3> etykiety{"Wyliczony podatek", "Kwota podatku podlegająca wpłacie do urzędu skarbowego",
+                                      "Nadwyżka podatku naliczonego nad należnym"};
 };
 
 // What the page builders of a form are told.
@@ -96,6 +135,8 @@ struct ModulFormularza {
 
   // --- The e-declaration --------------------------------------------------------------------
   std::vector<KlasaEDeklaracjiFormularza> eDeklaracje;
+  // A main return's description of its document (nullptr for the other forms).
+  const OpisZeznania* zeznanie = nullptr;
 
   // --- What the form offers the other forms (deductions, amounts), of the module's own type.
   std::any oferta;

@@ -23,7 +23,8 @@ ModulFormularza ModulDsf1() {
   m.Sprawdz = SprawdzFormularzDsf1;
   m.nStron = kStronDsf1;
   m.Zrob = [](int n, const UstawieniaStron& u) { return ZrobStroneDsf1(n, u.szerokoscZakladek); };
-  m.eDeklaracje = {{"EDeklaracjaDsf1", true, "", [](FormularzDane& fd) { return std::make_shared<EDeklaracjaDsf1>(fd); }}};
+  m.zeznanie = &OpisZeznaniaDsf1();
+  m.eDeklaracje = {{m.zeznanie->klasa, true, "", [](FormularzDane& fd) { return std::make_shared<EDeklaracjaDsf1>(fd); }}};
   return m;
 }
 

@@ -1,4 +1,5 @@
 #include "forms/pit28/edeklaracja/EDeklaracjaPit28.h"
+#include "forms/edeklaracja/PrzestrzenieNazw.h"
 
 #include <array>
 #include <memory>
@@ -17,17 +18,20 @@ namespace qv {
 
 namespace {
 
-constexpr std::array<PrzestrzenPit28, 11> kPrzestrzenie{{
-    {"xmlns", "/wzor/2025/10/10/13916/"},
-    {"xmlns:etd", "/xml/schematy/dziedzinowe/mf/2022/09/13/eD/DefinicjeTypy/"},
-    {"xmlns:kk", "/xml/schematy/dziedzinowe/mf/2023/09/06/eD/KodyKrajow/"},
-    {"xmlns:kusex", "/xml/schematy/dziedzinowe/mf/2021/12/23/eD/KodyUrzedowSkarbowychExWUS/"},
-    {"xmlns:kw", "/xml/schematy/dziedzinowe/mf/2025/01/04/eD/KodyWalut/"},
-    {"xmlns:tns", "/wzor/2025/10/10/13916/"},
-    {"xmlns:zd", "/xml/schematy/dziedzinowe/mf/2023/10/23/eD/PITD/"},
+// The form's own namespace, declared as the default and as "tns".
+constexpr const char* kWzor = "/wzor/2025/10/10/13916/";
+
+constexpr std::array<PrzestrzenNazwDokumentu, 11> kPrzestrzenie{{
+    {"xmlns", kWzor},
+    {"xmlns:etd", kSciezkaDefinicjeTypy},
+    {"xmlns:kk", kSciezkaKodyKrajow},
+    {"xmlns:kusex", kSciezkaKodyUrzedow},
+    {"xmlns:kw", kSciezkaKodyWalut},
+    {"xmlns:tns", kWzor},
+    {"xmlns:zd", kSciezkaPitD},
     {"xmlns:zo28", "/xml/schematy/dziedzinowe/mf/2025/08/27/eD/PITO28/"},
     {"xmlns:zzu", kPrzestrzenOrdZu},
-    {"xmlns:z2k", "/xml/schematy/dziedzinowe/mf/2023/10/23/eD/PIT2K/"},
+    {"xmlns:z2k", kSciezkaPit2K},
     {"xmlns:z28b", "/xml/schematy/dziedzinowe/mf/2023/10/27/eD/PIT28B/"},
 }};
 
@@ -42,16 +46,19 @@ std::vector<FormularzDane*> KopiePit28B(const FormularzZestawienie& z, int kto) 
 
 }  // namespace
 
-std::span<const PrzestrzenPit28> PrzestrzeniePit28() { return kPrzestrzenie; }
+// --- Description ----------------------------------------------------------------------------
 
-// --- Header ---------------------------------------------------------------------------------
-
-EDeklaracjaNaglowekPit28::EDeklaracjaNaglowekPit28(const FormularzDane& fd)
-    : EDeklaracjaNaglowekZeznania(fd, {"PIT-28", kWariantPit28, "PPE", "1-1E", 6, "P_6", 4, 5}) {}
+const OpisZeznania& OpisZeznaniaPit28() {
+  static constexpr OpisZeznania kOpis{
+      .klasa = "EDeklaracjaPit28", .klasaNaglowka = "EDeklaracjaNaglowekPit28", .kod = "PIT-28",
+      .wariant = kWariantPit28, .kodPodatku = "PPE", .wersjaSchemy = "1-1E", .pozycjaCelu = 6,
+      .przestrzenie = kPrzestrzenie};
+  return kOpis;
+}
 
 // --- Document -------------------------------------------------------------------------------
 
-EDeklaracjaPit28::EDeklaracjaPit28(FormularzDane& fd) : EDeklaracjaZeznania(fd) { lPoczta = false; }
+EDeklaracjaPit28::EDeklaracjaPit28(FormularzDane& fd) : EDeklaracjaZeznania(fd, OpisZeznaniaPit28()) { lPoczta = false; }
 
 EDeklaracja& EDeklaracjaPit28::Stworz() {
   const int kto = oFD->nSklada.value_or(1);
@@ -80,11 +87,6 @@ EDeklaracja& EDeklaracjaPit28::Stworz() {
   if (oFD->W(238) > Liczba(0)) cNadwyzkaPodatku = MAGICZNALICZBAWYSWIETLANIA(oFD->W(238), 2);
 
   return EDeklaracja::Stworz();
-}
-
-std::unique_ptr<EDeklaracjaNaglowek> EDeklaracjaPit28::NowyNaglowek(const std::optional<std::string>& klasa) {
-  if (!klasa || *klasa == "EDeklaracjaNaglowekPit28") return std::make_unique<EDeklaracjaNaglowekPit28>(*oFD);
-  return EDeklaracjaWspolne::NowyNaglowek(klasa);
 }
 
 void EDeklaracjaPit28::DodajWierszKwot(int n, int ile, bool warunkowy) {
@@ -238,34 +240,6 @@ void EDeklaracjaPit28::DodajZalaczniki(int kto, bool wspolne) {
   const std::vector<FormularzDane*> kopie = KopiePit28B(*z, kto);
   if (!kopie.empty() && DodajJakoZalacznik("z28b", "", kopie.front())) zaznacz(poz262_);
   DodajZalacznikOrdZu();
-}
-
-XmlElement EDeklaracjaPit28::StworzXML(const XmlElement& rodzic) {
-  XmlElement d = EDeklaracja::StworzXML(rodzic);
-  for (const PrzestrzenPit28& p : kPrzestrzenie) d.setAtribute(p.atrybut, PrzestrzenNazw(p.sciezka));
-  return d;
-}
-
-// --- Preview ----------------------------------------------------------------------------------
-
-EDeklaracja& EDeklaracjaPit28::WypelnijWierszeInterfejsu(EDeklaracjaInterfejs& okno) {
-  WypelnijWierszeZeznania(okno, dynamic_cast<const EDeklaracjaNaglowekPit28*>(oNaglowek.get()) != nullptr,
-                          {{&cWyliczonyPodatek, "Wyliczony podatek"},
-                           {&cKwotaPodatku, "Kwota podatku podlegająca wpłacie do urzędu skarbowego"},
-                           {&cNadwyzkaPodatku, "Nadwyżka podatku naliczonego nad należnym"}});
-  return *this;
-}
-
-// --- Reference number -------------------------------------------------------------------------
-
-EDeklaracja& EDeklaracjaPit28::UzupelnijNumerReferencyjny() {
-  WpiszNumerReferencyjnyDoFormularza(2, 3);
-  return *this;
-}
-
-EDeklaracja& EDeklaracjaPit28::UsunNumerReferencyjny() {
-  WpiszNumerReferencyjnyDoFormularza(2, 3, true);
-  return *this;
 }
 
 // --- PIT-28/B ---------------------------------------------------------------------------------

@@ -22,28 +22,12 @@ namespace qv {
 
 class FormularzDane;
 
-class EDeklaracjaNaglowekPit28 : public EDeklaracjaNaglowekZeznania {
- public:
-  // Form code, variant, purpose of filing (position 6), year (4) and office code (5).
-  explicit EDeklaracjaNaglowekPit28(const FormularzDane& fd);
-  std::string NazwaKlasy() const override { return "EDeklaracjaNaglowekPit28"; }
-};
-
 class EDeklaracjaPit28 : public EDeklaracjaZeznania {
  public:
   // The taxpayer's Polish address is written without the post office.
   explicit EDeklaracjaPit28(FormularzDane& fd);
 
-  std::string NazwaKlasy() const override { return "EDeklaracjaPit28"; }
   EDeklaracja& Stworz() override;
-  std::unique_ptr<EDeklaracjaNaglowek> NowyNaglowek(const std::optional<std::string>& klasa) override;
-  // The document with the eleven namespace declarations of the PIT-28 root.
-  XmlElement StworzXML(const XmlElement& rodzic = XmlElement()) override;
-  // Year and office, the taxpayer, then the lump sum due and what is to pay or overpaid.
-  EDeklaracja& WypelnijWierszeInterfejsu(EDeklaracjaInterfejs& okno) override;
-  // The gateway's reference number and status into positions 2 and 3 of the PIT-28.
-  EDeklaracja& UzupelnijNumerReferencyjny() override;
-  EDeklaracja& UsunNumerReferencyjny() override;
 
   // The summary texts are positions 232, 237 and 238 (the last two only when above 0).
 
@@ -79,12 +63,7 @@ class EDeklaracjaPit28B : public EDeklaracjaWspolne {
   EDeklaracja& WypelnijWierszeInterfejsu(EDeklaracjaInterfejs& okno) override;
 };
 
-// The namespace paths of the PIT-28 root, in the order they are declared; each is preceded by
-// the schema repository's address.
-struct PrzestrzenPit28 {
-  const char* atrybut;
-  const char* sciezka;
-};
-std::span<const PrzestrzenPit28> PrzestrzeniePit28();
+// The description of the PIT-28 document, which its module row holds.
+const OpisZeznania& OpisZeznaniaPit28();
 
 }  // namespace qv

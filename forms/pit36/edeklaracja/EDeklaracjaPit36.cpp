@@ -1,4 +1,5 @@
 #include "forms/pit36/edeklaracja/EDeklaracjaPit36.h"
+#include "forms/edeklaracja/PrzestrzenieNazw.h"
 
 #include <array>
 #include <memory>
@@ -27,30 +28,33 @@ bool MaPitB(const FormularzZestawienie& z, const std::vector<int>& osoby) {
   return false;
 }
 
-constexpr std::array<PrzestrzenPit36, 23> kPrzestrzenie{{
-    {"xmlns", "/wzor/2025/09/24/13871/"},
-    {"xmlns:etd", "/xml/schematy/dziedzinowe/mf/2022/09/13/eD/DefinicjeTypy/"},
-    {"xmlns:kk", "/xml/schematy/dziedzinowe/mf/2023/09/06/eD/KodyKrajow/"},
-    {"xmlns:kusex", "/xml/schematy/dziedzinowe/mf/2021/12/23/eD/KodyUrzedowSkarbowychExWUS/"},
-    {"xmlns:kw", "/xml/schematy/dziedzinowe/mf/2025/01/04/eD/KodyWalut/"},
+// The form's own namespace, declared as the default and as "tns".
+constexpr const char* kWzor = "/wzor/2025/09/24/13871/";
+
+constexpr std::array<PrzestrzenNazwDokumentu, 23> kPrzestrzenie{{
+    {"xmlns", kWzor},
+    {"xmlns:etd", kSciezkaDefinicjeTypy},
+    {"xmlns:kk", kSciezkaKodyKrajow},
+    {"xmlns:kusex", kSciezkaKodyUrzedow},
+    {"xmlns:kw", kSciezkaKodyWalut},
     {"xmlns:ssr", "/xml/schematy/dziedzinowe/mf/2023/10/30/eD/SSER/"},
-    {"xmlns:tns", "/wzor/2025/09/24/13871/"},
-    {"xmlns:zb36", "/xml/schematy/dziedzinowe/mf/2025/08/27/eD/PITB36/"},
-    {"xmlns:zbr36", "/xml/schematy/dziedzinowe/mf/2023/10/30/eD/PITBR36/"},
-    {"xmlns:zd", "/xml/schematy/dziedzinowe/mf/2023/10/23/eD/PITD/"},
-    {"xmlns:zds36", "/xml/schematy/dziedzinowe/mf/2023/10/30/eD/PITDS36/"},
+    {"xmlns:tns", kWzor},
+    {"xmlns:zb36", kSciezkaPitB36},
+    {"xmlns:zbr36", kSciezkaPitBR36},
+    {"xmlns:zd", kSciezkaPitD},
+    {"xmlns:zds36", kSciezkaPitDS36},
     {"xmlns:zg36", "/xml/schematy/dziedzinowe/mf/2023/10/30/eD/PITZG36/"},
-    {"xmlns:zip36", "/xml/schematy/dziedzinowe/mf/2023/10/30/eD/PITIP36/"},
-    {"xmlns:zm", "/xml/schematy/dziedzinowe/mf/2023/10/30/eD/PITM/"},
-    {"xmlns:zmt36", "/xml/schematy/dziedzinowe/mf/2023/10/30/eD/PITMIT36/"},
-    {"xmlns:zo3x", "/xml/schematy/dziedzinowe/mf/2025/08/27/eD/PITO3X/"},
+    {"xmlns:zip36", kSciezkaPitIP36},
+    {"xmlns:zm", kSciezkaPitM},
+    {"xmlns:zmt36", kSciezkaPitMIT36},
+    {"xmlns:zo3x", kSciezkaPitO3X},
     {"xmlns:zpm36", "/xml/schematy/dziedzinowe/mf/2023/10/30/eD/PITPM36/"},
     {"xmlns:zse36", "/xml/schematy/dziedzinowe/mf/2023/10/30/eD/PITSE36/"},
     {"xmlns:zzi36", "/xml/schematy/dziedzinowe/mf/2023/10/30/eD/PITNZI36/"},
     {"xmlns:zzu", kPrzestrzenOrdZu},
-    {"xmlns:z2k", "/xml/schematy/dziedzinowe/mf/2023/10/23/eD/PIT2K/"},
-    {"xmlns:z36", "/xml/schematy/dziedzinowe/mf/2023/10/30/eD/PITZ36/"},
-    {"xmlns:zwt", "/xml/schematy/dziedzinowe/mf/2025/09/02/eD/PITWOT/"},
+    {"xmlns:z2k", kSciezkaPit2K},
+    {"xmlns:z36", kSciezkaPitZ36},
+    {"xmlns:zwt", kSciezkaPitWOT},
 }};
 
 FormularzZestawienie* ZestawienieProgramu(const FormularzDane& fd) {
@@ -76,18 +80,19 @@ void NieprawidloweIdentyfikatory(EDeklaracjaWspolne& e, EDeklaracjaPodmiot* podm
 
 }  // namespace
 
-std::span<const PrzestrzenPit36> PrzestrzeniePit36() { return kPrzestrzenie; }
-
-EDeklaracjaNaglowekPit36::EDeklaracjaNaglowekPit36(const FormularzDane& fd)
-    : EDeklaracjaNaglowekZeznania(fd, {"PIT-36", kWariantPit36, "PIT", "1-0E", 10, "P_10", 5, 9}) {}
-
 // The schema's Polish address has no post office.
-EDeklaracjaPit36::EDeklaracjaPit36(FormularzDane& fd) : EDeklaracjaZeznania(fd) { lPoczta = false; }
+// --- Description ----------------------------------------------------------------------------
 
-std::unique_ptr<EDeklaracjaNaglowek> EDeklaracjaPit36::NowyNaglowek(const std::optional<std::string>& klasa) {
-  if (!klasa || *klasa == "EDeklaracjaNaglowekPit36") return std::make_unique<EDeklaracjaNaglowekPit36>(*oFD);
-  return EDeklaracjaWspolne::NowyNaglowek(klasa);
+const OpisZeznania& OpisZeznaniaPit36() {
+  static constexpr OpisZeznania kOpis{
+      .klasa = "EDeklaracjaPit36", .klasaNaglowka = "EDeklaracjaNaglowekPit36", .kod = "PIT-36",
+      .wariant = kWariantPit36, .kodPodatku = "PIT", .wersjaSchemy = "1-0E", .pozycjaCelu = 10,
+      .przestrzenie = kPrzestrzenie, .elementCelu = "P_10", .pozycjaRoku = 5, .pozycjaUrzedu = 9,
+      .pozycjaNumeru = 3, .pozycjaStatusu = 4};
+  return kOpis;
 }
+
+EDeklaracjaPit36::EDeklaracjaPit36(FormularzDane& fd) : EDeklaracjaZeznania(fd, OpisZeznaniaPit36()) { lPoczta = false; }
 
 EDeklaracja& EDeklaracjaPit36::Stworz() {
   const FormularzDane& fd = *oFD;
@@ -370,30 +375,6 @@ void EDeklaracjaPit36::Zalaczniki(const std::vector<int>& osoby) {
     DodajPitZGDoEDeklaracji(*this, o, 1, "zg36");
   }
   DodajZalacznikOrdZu();
-}
-
-XmlElement EDeklaracjaPit36::StworzXML(const XmlElement& rodzic) {
-  XmlElement d = EDeklaracja::StworzXML(rodzic);
-  for (const PrzestrzenPit36& p : kPrzestrzenie) d.setAtribute(p.atrybut, PrzestrzenNazw(p.sciezka));
-  return d;
-}
-
-EDeklaracja& EDeklaracjaPit36::WypelnijWierszeInterfejsu(EDeklaracjaInterfejs& okno) {
-  WypelnijWierszeZeznania(okno, dynamic_cast<const EDeklaracjaNaglowekPit36*>(oNaglowek.get()) != nullptr,
-                          {{&cWyliczonyPodatek, "Wyliczony podatek"},
-                           {&cKwotaPodatku, "Kwota podatku podlegająca wpłacie do urzędu skarbowego"},
-                           {&cNadwyzkaPodatku, "Nadwyżka podatku naliczonego nad należnym"}});
-  return *this;
-}
-
-EDeklaracja& EDeklaracjaPit36::UzupelnijNumerReferencyjny() {
-  WpiszNumerReferencyjnyDoFormularza(3, 4);
-  return *this;
-}
-
-EDeklaracja& EDeklaracjaPit36::UsunNumerReferencyjny() {
-  WpiszNumerReferencyjnyDoFormularza(3, 4, true);
-  return *this;
 }
 
 }  // namespace qv

@@ -1,4 +1,5 @@
 #include "forms/pit36l/edeklaracja/EDeklaracjaPit36L.h"
+#include "forms/edeklaracja/PrzestrzenieNazw.h"
 
 #include <array>
 #include <string>
@@ -18,26 +19,29 @@ namespace qv {
 namespace {
 
 // The PIT/ZG attachments go under the prefix the schema's root declares for them.
-constexpr std::array<PrzestrzenPit36L, 19> kPrzestrzenie{{
-    {"xmlns", "/wzor/2025/09/25/13874/"},
-    {"xmlns:etd", "/xml/schematy/dziedzinowe/mf/2022/09/13/eD/DefinicjeTypy/"},
-    {"xmlns:kk", "/xml/schematy/dziedzinowe/mf/2023/09/06/eD/KodyKrajow/"},
-    {"xmlns:kw", "/xml/schematy/dziedzinowe/mf/2025/01/04/eD/KodyWalut/"},
-    {"xmlns:kusex", "/xml/schematy/dziedzinowe/mf/2021/12/23/eD/KodyUrzedowSkarbowychExWUS/"},
-    {"xmlns:tns", "/wzor/2025/09/25/13874/"},
-    {"xmlns:zb36x", "/xml/schematy/dziedzinowe/mf/2025/08/27/eD/PITB36X/"},
-    {"xmlns:zbr36x", "/xml/schematy/dziedzinowe/mf/2023/11/06/eD/PITBR36X/"},
-    {"xmlns:zds36l", "/xml/schematy/dziedzinowe/mf/2023/11/20/eD/PITDS36L/"},
+// The form's own namespace, declared as the default and as "tns".
+constexpr const char* kWzor = "/wzor/2025/09/25/13874/";
+
+constexpr std::array<PrzestrzenNazwDokumentu, 19> kPrzestrzenie{{
+    {"xmlns", kWzor},
+    {"xmlns:etd", kSciezkaDefinicjeTypy},
+    {"xmlns:kk", kSciezkaKodyKrajow},
+    {"xmlns:kw", kSciezkaKodyWalut},
+    {"xmlns:kusex", kSciezkaKodyUrzedow},
+    {"xmlns:tns", kWzor},
+    {"xmlns:zb36x", kSciezkaPitB36X},
+    {"xmlns:zbr36x", kSciezkaPitBR36X},
+    {"xmlns:zds36l", kSciezkaPitDS36L},
     {"xmlns:zg36l", "/xml/schematy/dziedzinowe/mf/2023/11/20/eD/PITZG36LX/"},
-    {"xmlns:zip36x", "/xml/schematy/dziedzinowe/mf/2023/11/06/eD/PITIP36X/"},
-    {"xmlns:zmt36l", "/xml/schematy/dziedzinowe/mf/2023/11/06/eD/PITMIT36X/"},
+    {"xmlns:zip36x", kSciezkaPitIP36X},
+    {"xmlns:zmt36l", kSciezkaPitMIT36X},
     {"xmlns:zo36lx", "/xml/schematy/dziedzinowe/mf/2025/08/27/eD/PITO36LX/"},
     {"xmlns:zpm36l", "/xml/schematy/dziedzinowe/mf/2023/11/06/eD/PITPM36X/"},
     {"xmlns:zse36x", "/xml/schematy/dziedzinowe/mf/2023/11/06/eD/PITSE36X/"},
     {"xmlns:zzi36l", "/xml/schematy/dziedzinowe/mf/2023/11/06/eD/PITNZI36X/"},
-    {"xmlns:zwt", "/xml/schematy/dziedzinowe/mf/2025/09/02/eD/PITWOT/"},
+    {"xmlns:zwt", kSciezkaPitWOT},
     {"xmlns:zzu", kPrzestrzenOrdZu},
-    {"xmlns:z36lx", "/xml/schematy/dziedzinowe/mf/2023/11/20/eD/PITZ36LX/"},
+    {"xmlns:z36lx", kSciezkaPitZ36LX},
 }};
 
 FormularzZestawienie* ZestawienieProgramu(const FormularzDane& fd) {
@@ -51,23 +55,17 @@ constexpr int kDoPit36L = 2;
 
 }  // namespace
 
-std::span<const PrzestrzenPit36L> PrzestrzeniePit36L() { return kPrzestrzenie; }
+// --- Description ----------------------------------------------------------------------------
 
-EDeklaracjaNaglowekPit36L::EDeklaracjaNaglowekPit36L(const FormularzDane& fd)
-    : EDeklaracjaNaglowekZeznania(fd, {"PIT-36L", kWariantPit36L, "PPL", "1-0E", 6, "P_6", 4, 5}) {}
-
-EDeklaracjaNaglowek& EDeklaracjaNaglowekPit36L::Stworz() {
-  EDeklaracjaNaglowekZeznania::Stworz();
-  oKodFormularza.emplace().Stworz("PIT-36L", "PIT36L (" + std::to_string(kWariantPit36L) + ")", "PPL", "Z", "1-0E");
-  return *this;
+const OpisZeznania& OpisZeznaniaPit36L() {
+  static constexpr OpisZeznania kOpis{
+      .klasa = "EDeklaracjaPit36L", .klasaNaglowka = "EDeklaracjaNaglowekPit36L", .kod = "PIT-36L",
+      .wariant = kWariantPit36L, .kodPodatku = "PPL", .wersjaSchemy = "1-0E", .pozycjaCelu = 6,
+      .przestrzenie = kPrzestrzenie, .kodSystemowy = "PIT36L"};
+  return kOpis;
 }
 
-EDeklaracjaPit36L::EDeklaracjaPit36L(FormularzDane& fd) : EDeklaracjaZeznania(fd) {}
-
-std::unique_ptr<EDeklaracjaNaglowek> EDeklaracjaPit36L::NowyNaglowek(const std::optional<std::string>& klasa) {
-  if (!klasa || *klasa == "EDeklaracjaNaglowekPit36L") return std::make_unique<EDeklaracjaNaglowekPit36L>(*oFD);
-  return EDeklaracjaWspolne::NowyNaglowek(klasa);
-}
+EDeklaracjaPit36L::EDeklaracjaPit36L(FormularzDane& fd) : EDeklaracjaZeznania(fd, OpisZeznaniaPit36L()) {}
 
 EDeklaracja& EDeklaracjaPit36L::Stworz() {
   const FormularzDane& fd = *oFD;
@@ -261,30 +259,6 @@ void EDeklaracjaPit36L::Zalaczniki() {
   kopia1("PITO", "zo36lx", IlePitOPit36L(*z, kto) > 0, std::nullopt);
   kopia1("PITMIT", "zmt36l", IlePitMITPit36L(*z, kto) > 0);
   DodajZalacznikOrdZu();
-}
-
-XmlElement EDeklaracjaPit36L::StworzXML(const XmlElement& rodzic) {
-  XmlElement d = EDeklaracja::StworzXML(rodzic);
-  for (const PrzestrzenPit36L& p : kPrzestrzenie) d.setAtribute(p.atrybut, PrzestrzenNazw(p.sciezka));
-  return d;
-}
-
-EDeklaracja& EDeklaracjaPit36L::WypelnijWierszeInterfejsu(EDeklaracjaInterfejs& okno) {
-  WypelnijWierszeZeznania(okno, dynamic_cast<const EDeklaracjaNaglowekPit36L*>(oNaglowek.get()) != nullptr,
-                          {{&cWyliczonyPodatek, "Wyliczony podatek"},
-                           {&cKwotaPodatku, "Kwota podatku podlegająca wpłacie do urzędu skarbowego"},
-                           {&cNadwyzkaPodatku, "Nadwyżka podatku naliczonego nad należnym"}});
-  return *this;
-}
-
-EDeklaracja& EDeklaracjaPit36L::UzupelnijNumerReferencyjny() {
-  WpiszNumerReferencyjnyDoFormularza(2, 3);
-  return *this;
-}
-
-EDeklaracja& EDeklaracjaPit36L::UsunNumerReferencyjny() {
-  WpiszNumerReferencyjnyDoFormularza(2, 3, true);
-  return *this;
 }
 
 }  // namespace qv

@@ -19,29 +19,11 @@ namespace qv {
 
 class FormularzDane;
 
-// The header: form code, variant, purpose of filing (position 6), year (4), office code (5).
-class EDeklaracjaNaglowekPit36L : public EDeklaracjaNaglowekZeznania {
- public:
-  explicit EDeklaracjaNaglowekPit36L(const FormularzDane& fd);
-  // The system code of this schema has no hyphen ("PIT36L (21)") where the form code has one.
-  EDeklaracjaNaglowek& Stworz() override;
-  std::string NazwaKlasy() const override { return "EDeklaracjaNaglowekPit36L"; }
-};
-
 class EDeklaracjaPit36L : public EDeklaracjaZeznania {
  public:
   explicit EDeklaracjaPit36L(FormularzDane& fd);
 
-  std::string NazwaKlasy() const override { return "EDeklaracjaPit36L"; }
   EDeklaracja& Stworz() override;
-  std::unique_ptr<EDeklaracjaNaglowek> NowyNaglowek(const std::optional<std::string>& klasa) override;
-  // The document with the 19 namespace declarations of the PIT-36L root.
-  XmlElement StworzXML(const XmlElement& rodzic = XmlElement()) override;
-  EDeklaracja& WypelnijWierszeInterfejsu(EDeklaracjaInterfejs& okno) override;
-  // The gateway's reference number and status into positions 2 and 3 of the PIT-36L whose
-  // e-declaration this is; nothing when the open set holds none.
-  EDeklaracja& UzupelnijNumerReferencyjny() override;
-  EDeklaracja& UsunNumerReferencyjny() override;
 
  private:
   void CzesciACD();
@@ -54,12 +36,7 @@ class EDeklaracjaPit36L : public EDeklaracjaZeznania {
   void WierszDzialalnosci(int n);
 };
 
-// The namespace declarations of the PIT-36L root, in their order; each path follows the
-// schema repository's address.
-struct PrzestrzenPit36L {
-  const char* atrybut;
-  const char* sciezka;
-};
-std::span<const PrzestrzenPit36L> PrzestrzeniePit36L();
+// The description of the PIT-36L document, which its module row holds.
+const OpisZeznania& OpisZeznaniaPit36L();
 
 }  // namespace qv

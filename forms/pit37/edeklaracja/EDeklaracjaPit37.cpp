@@ -1,4 +1,5 @@
 #include "forms/pit37/edeklaracja/EDeklaracjaPit37.h"
+#include "forms/edeklaracja/PrzestrzenieNazw.h"
 
 #include <array>
 #include <memory>
@@ -17,20 +18,21 @@ namespace qv {
 
 namespace {
 
-constexpr std::array<PrzestrzenPit37, 10> kPrzestrzenie{{
-    {"xmlns", "/wzor/2025/10/03/13898/"},
-    {"xmlns:etd", "/xml/schematy/dziedzinowe/mf/2022/09/13/eD/DefinicjeTypy/"},
-    {"xmlns:kusex", "/xml/schematy/dziedzinowe/mf/2021/12/23/eD/KodyUrzedowSkarbowychExWUS/"},
-    {"xmlns:kk", "/xml/schematy/dziedzinowe/mf/2023/09/06/eD/KodyKrajow/"},
-    {"xmlns:kw", "/xml/schematy/dziedzinowe/mf/2025/01/04/eD/KodyWalut/"},
-    {"xmlns:tns", "/wzor/2025/10/03/13898/"},
-    {"xmlns:z2k", "/xml/schematy/dziedzinowe/mf/2023/10/23/eD/PIT2K/"},
-    {"xmlns:zd", "/xml/schematy/dziedzinowe/mf/2023/10/23/eD/PITD/"},
-    {"xmlns:zo3x", "/xml/schematy/dziedzinowe/mf/2025/08/27/eD/PITO3X/"},
+// The form's own namespace, declared as the default and as "tns".
+constexpr const char* kWzor = "/wzor/2025/10/03/13898/";
+
+constexpr std::array<PrzestrzenNazwDokumentu, 10> kPrzestrzenie{{
+    {"xmlns", kWzor},
+    {"xmlns:etd", kSciezkaDefinicjeTypy},
+    {"xmlns:kusex", kSciezkaKodyUrzedow},
+    {"xmlns:kk", kSciezkaKodyKrajow},
+    {"xmlns:kw", kSciezkaKodyWalut},
+    {"xmlns:tns", kWzor},
+    {"xmlns:z2k", kSciezkaPit2K},
+    {"xmlns:zd", kSciezkaPitD},
+    {"xmlns:zo3x", kSciezkaPitO3X},
     {"xmlns:zzu", kPrzestrzenOrdZu},
 }};
-
-std::string Wariant() { return std::to_string(kWariantPit37); }
 
 // The set the form data belong to, as the program keeps it; null for form data outside one.
 FormularzZestawienie* ZestawienieProgramu(const FormularzDane& fd) {
@@ -39,24 +41,20 @@ FormularzZestawienie* ZestawienieProgramu(const FormularzDane& fd) {
 
 }  // namespace
 
-std::span<const PrzestrzenPit37> PrzestrzeniePit37() { return kPrzestrzenie; }
+// --- Description ----------------------------------------------------------------------------
 
-// --- Header ---------------------------------------------------------------------------------
-
-EDeklaracjaNaglowek& EDeklaracjaNaglowekPit37::Stworz() {
-  oKodFormularza.emplace().Stworz("PIT-37", "PIT-37 (" + Wariant() + ")", "PIT", "Z", "1-1E");
-  cWariantFormularza = Wariant();
-  lCelZlozeniaWymagany = true;
-  cCelZlozenia = STRTRIM(oFD->WSub(7, 1) * Liczba(1) + oFD->WSub(7, 2) * Liczba(2));
-  cCelZlozeniaPoz = "P_7";
-  cRok = oFD->Pole(5);
-  cKodUrzedu = EDeklaracja::PrzygotujKodUrzedu(oFD->Pole(6));
-  return EDeklaracjaNaglowek::Stworz();
+const OpisZeznania& OpisZeznaniaPit37() {
+  static constexpr OpisZeznania kOpis{
+      .klasa = "EDeklaracjaPit37", .klasaNaglowka = "EDeklaracjaNaglowekPit37", .kod = "PIT-37",
+      .wariant = kWariantPit37, .kodPodatku = "PIT", .wersjaSchemy = "1-1E", .pozycjaCelu = 7,
+      .przestrzenie = kPrzestrzenie, .elementCelu = "P_7", .celZeZnacznikow = true, .pozycjaRoku = 5,
+      .pozycjaUrzedu = 6, .pozycjaNumeru = 3, .pozycjaStatusu = 4};
+  return kOpis;
 }
 
 // --- Document -------------------------------------------------------------------------------
 
-EDeklaracjaPit37::EDeklaracjaPit37(FormularzDane& fd) : EDeklaracjaZeznania(fd) { lPoczta = false; }
+EDeklaracjaPit37::EDeklaracjaPit37(FormularzDane& fd) : EDeklaracjaZeznania(fd, OpisZeznaniaPit37()) { lPoczta = false; }
 
 EDeklaracja& EDeklaracjaPit37::Stworz() {
   const int kto = oFD->nSklada.value_or(1);
@@ -95,11 +93,6 @@ EDeklaracja& EDeklaracjaPit37::Stworz() {
   if (oFD->W(143) > Liczba(0)) cNadwyzkaPodatku = MAGICZNALICZBAWYSWIETLANIA(oFD->W(143), 2);
 
   return EDeklaracja::Stworz();
-}
-
-std::unique_ptr<EDeklaracjaNaglowek> EDeklaracjaPit37::NowyNaglowek(const std::optional<std::string>& klasa) {
-  if (!klasa || *klasa == "EDeklaracjaNaglowekPit37") return std::make_unique<EDeklaracjaNaglowekPit37>(*oFD);
-  return EDeklaracjaWspolne::NowyNaglowek(klasa);
 }
 
 void EDeklaracjaPit37::DodajPozycjePit37() {
@@ -182,34 +175,6 @@ bool EDeklaracjaPit37::DodajZalaczniki(int kto) {
   }
   DodajZalacznikOrdZu();
   return zPitO;
-}
-
-XmlElement EDeklaracjaPit37::StworzXML(const XmlElement& rodzic) {
-  XmlElement d = EDeklaracja::StworzXML(rodzic);
-  for (const PrzestrzenPit37& p : kPrzestrzenie) d.setAtribute(p.atrybut, PrzestrzenNazw(p.sciezka));
-  return d;
-}
-
-// --- Preview ----------------------------------------------------------------------------------
-
-EDeklaracja& EDeklaracjaPit37::WypelnijWierszeInterfejsu(EDeklaracjaInterfejs& okno) {
-  WypelnijWierszeZeznania(okno, dynamic_cast<const EDeklaracjaNaglowekPit37*>(oNaglowek.get()) != nullptr,
-                          {{&cWyliczonyPodatek, "Wyliczony podatek"},
-                           {&cKwotaPodatku, "Kwota podatku podlegająca wpłacie do urzędu skarbowego"},
-                           {&cNadwyzkaPodatku, "Nadwyżka podatku naliczonego nad należnym"}});
-  return *this;
-}
-
-// --- Reference number -------------------------------------------------------------------------
-
-EDeklaracja& EDeklaracjaPit37::UzupelnijNumerReferencyjny() {
-  WpiszNumerReferencyjnyDoFormularza(3, 4);
-  return *this;
-}
-
-EDeklaracja& EDeklaracjaPit37::UsunNumerReferencyjny() {
-  WpiszNumerReferencyjnyDoFormularza(3, 4, true);
-  return *this;
 }
 
 }  // namespace qv

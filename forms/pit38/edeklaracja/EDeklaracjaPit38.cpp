@@ -1,4 +1,5 @@
 #include "forms/pit38/edeklaracja/EDeklaracjaPit38.h"
+#include "forms/edeklaracja/PrzestrzenieNazw.h"
 
 #include <array>
 
@@ -14,13 +15,16 @@ namespace qv {
 
 namespace {
 
-constexpr std::array<PrzestrzenPit38, 8> kPrzestrzenie{{
-    {"xmlns", "/wzor/2025/10/09/13914/"},
-    {"xmlns:etd", "/xml/schematy/dziedzinowe/mf/2022/09/13/eD/DefinicjeTypy/"},
-    {"xmlns:kk", "/xml/schematy/dziedzinowe/mf/2023/09/06/eD/KodyKrajow/"},
-    {"xmlns:kw", "/xml/schematy/dziedzinowe/mf/2025/01/04/eD/KodyWalut/"},
-    {"xmlns:kusex", "/xml/schematy/dziedzinowe/mf/2021/12/23/eD/KodyUrzedowSkarbowychExWUS/"},
-    {"xmlns:tns", "/wzor/2025/10/09/13914/"},
+// The form's own namespace, declared as the default and as "tns".
+constexpr const char* kWzor = "/wzor/2025/10/09/13914/";
+
+constexpr std::array<PrzestrzenNazwDokumentu, 8> kPrzestrzenie{{
+    {"xmlns", kWzor},
+    {"xmlns:etd", kSciezkaDefinicjeTypy},
+    {"xmlns:kk", kSciezkaKodyKrajow},
+    {"xmlns:kw", kSciezkaKodyWalut},
+    {"xmlns:kusex", kSciezkaKodyUrzedow},
+    {"xmlns:tns", kWzor},
     {"xmlns:zg38", "/xml/schematy/dziedzinowe/mf/2023/10/18/eD/PITZGZ38/"},
     {"xmlns:zzu", kPrzestrzenOrdZu},
 }};
@@ -29,8 +33,6 @@ constexpr std::array<PrzestrzenPit38, 8> kPrzestrzenie{{
 constexpr std::size_t kTelefonMaks = 16;
 
 }  // namespace
-
-std::span<const PrzestrzenPit38> PrzestrzeniePit38() { return kPrzestrzenie; }
 
 std::shared_ptr<EDeklaracjaPit38> StworzEDeklaracjePit38(FormularzDane& fd) {
   const std::vector<std::string> braki = BrakiStawekPit38(fd);
@@ -43,19 +45,19 @@ std::shared_ptr<EDeklaracjaPit38> StworzEDeklaracjePit38(FormularzDane& fd) {
   return std::make_shared<EDeklaracjaPit38>(fd);
 }
 
-// --- Header ---------------------------------------------------------------------------------
+// --- Description ----------------------------------------------------------------------------
 
-EDeklaracjaNaglowekPit38::EDeklaracjaNaglowekPit38(const FormularzDane& fd)
-    : EDeklaracjaNaglowekZeznania(fd, {"PIT-38", kWariantPit38, "PPW", "1-0E", kPozycjaCeluPit38, "P_6", 4, 5}) {}
+const OpisZeznania& OpisZeznaniaPit38() {
+  static constexpr OpisZeznania kOpis{
+      .klasa = "EDeklaracjaPit38", .klasaNaglowka = "EDeklaracjaNaglowekPit38", .kod = "PIT-38",
+      .wariant = kWariantPit38, .kodPodatku = "PPW", .wersjaSchemy = "1-0E", .pozycjaCelu = kPozycjaCeluPit38,
+      .przestrzenie = kPrzestrzenie, .etykiety = {"Wyliczony podatek", "Podatek do zapłaty", "Nadpłata"}};
+  return kOpis;
+}
 
 // --- Document -------------------------------------------------------------------------------
 
-EDeklaracjaPit38::EDeklaracjaPit38(FormularzDane& fd) : EDeklaracjaZeznania(fd) { lPoczta = false; }
-
-std::unique_ptr<EDeklaracjaNaglowek> EDeklaracjaPit38::NowyNaglowek(const std::optional<std::string>& klasa) {
-  if (!klasa || *klasa == "EDeklaracjaNaglowekPit38") return std::make_unique<EDeklaracjaNaglowekPit38>(*oFD);
-  return EDeklaracjaWspolne::NowyNaglowek(klasa);
-}
+EDeklaracjaPit38::EDeklaracjaPit38(FormularzDane& fd) : EDeklaracjaZeznania(fd, OpisZeznaniaPit38()) { lPoczta = false; }
 
 EDeklaracja& EDeklaracjaPit38::Stworz() {
   const int kto = oFD->nSklada.value_or(1);
@@ -125,34 +127,6 @@ void EDeklaracjaPit38::DodajPozycjePit38() {
 
   DodajRachunekZwrotu(kRachunekZwrotuPit38);
   DodajPozycjeWybor("P_76", fd.W(76));
-}
-
-XmlElement EDeklaracjaPit38::StworzXML(const XmlElement& rodzic) {
-  XmlElement d = EDeklaracja::StworzXML(rodzic);
-  for (const PrzestrzenPit38& p : kPrzestrzenie) d.setAtribute(p.atrybut, PrzestrzenNazw(p.sciezka));
-  return d;
-}
-
-// --- Preview ----------------------------------------------------------------------------------
-
-EDeklaracja& EDeklaracjaPit38::WypelnijWierszeInterfejsu(EDeklaracjaInterfejs& okno) {
-  WypelnijWierszeZeznania(okno, dynamic_cast<const EDeklaracjaNaglowekPit38*>(oNaglowek.get()) != nullptr,
-                          {{&cWyliczonyPodatek, "Wyliczony podatek"},
-                           {&cKwotaPodatku, "Podatek do zapłaty"},
-                           {&cNadwyzkaPodatku, "Nadpłata"}});
-  return *this;
-}
-
-// --- Reference number -------------------------------------------------------------------------
-
-EDeklaracja& EDeklaracjaPit38::UzupelnijNumerReferencyjny() {
-  WpiszNumerReferencyjnyDoFormularza(2, 3);
-  return *this;
-}
-
-EDeklaracja& EDeklaracjaPit38::UsunNumerReferencyjny() {
-  WpiszNumerReferencyjnyDoFormularza(2, 3, true);
-  return *this;
 }
 
 }  // namespace qv

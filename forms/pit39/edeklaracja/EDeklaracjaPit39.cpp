@@ -1,4 +1,5 @@
 #include "forms/pit39/edeklaracja/EDeklaracjaPit39.h"
+#include "forms/edeklaracja/PrzestrzenieNazw.h"
 
 #include <array>
 #include <vector>
@@ -17,12 +18,15 @@ namespace qv {
 
 namespace {
 
-constexpr std::array<PrzestrzenPit39, 7> kPrzestrzenie{{
-    {"xmlns", "/wzor/2023/10/23/12946/"},
-    {"xmlns:etd", "/xml/schematy/dziedzinowe/mf/2022/09/13/eD/DefinicjeTypy/"},
-    {"xmlns:kk", "/xml/schematy/dziedzinowe/mf/2022/09/13/eD/KodyKrajow/"},
-    {"xmlns:kusex", "/xml/schematy/dziedzinowe/mf/2021/12/23/eD/KodyUrzedowSkarbowychExWUS/"},
-    {"xmlns:tns", "/wzor/2023/10/23/12946/"},
+// The form's own namespace, declared as the default and as "tns".
+constexpr const char* kWzor = "/wzor/2023/10/23/12946/";
+
+constexpr std::array<PrzestrzenNazwDokumentu, 7> kPrzestrzenie{{
+    {"xmlns", kWzor},
+    {"xmlns:etd", kSciezkaDefinicjeTypy},
+    {"xmlns:kk", kSciezkaKodyKrajow2022},
+    {"xmlns:kusex", kSciezkaKodyUrzedow},
+    {"xmlns:tns", kWzor},
     {"xmlns:zg39", "/xml/schematy/dziedzinowe/mf/2023/10/18/eD/PITZGZ39/"},
     {"xmlns:zzu", kPrzestrzenOrdZu},
 }};
@@ -32,16 +36,19 @@ constexpr std::size_t kTekstJednejLinii = 240;
 
 }  // namespace
 
-std::span<const PrzestrzenPit39> PrzestrzeniePit39() { return kPrzestrzenie; }
+// --- Description ----------------------------------------------------------------------------
 
-// --- Header ---------------------------------------------------------------------------------
-
-EDeklaracjaNaglowekPit39::EDeklaracjaNaglowekPit39(const FormularzDane& fd)
-    : EDeklaracjaNaglowekZeznania(fd, {"PIT-39", kWariantPit39, "PPR", "2-0E", kPozycjaCeluPit39, "P_6", 4, 5}) {}
+const OpisZeznania& OpisZeznaniaPit39() {
+  static constexpr OpisZeznania kOpis{
+      .klasa = "EDeklaracjaPit39", .klasaNaglowka = "EDeklaracjaNaglowekPit39", .kod = "PIT-39",
+      .wariant = kWariantPit39, .kodPodatku = "PPR", .wersjaSchemy = "2-0E", .pozycjaCelu = kPozycjaCeluPit39,
+      .przestrzenie = kPrzestrzenie};
+  return kOpis;
+}
 
 // --- Document -------------------------------------------------------------------------------
 
-EDeklaracjaPit39::EDeklaracjaPit39(FormularzDane& fd) : EDeklaracjaZeznania(fd) { lPoczta = false; }
+EDeklaracjaPit39::EDeklaracjaPit39(FormularzDane& fd) : EDeklaracjaZeznania(fd, OpisZeznaniaPit39()) { lPoczta = false; }
 
 EDeklaracja& EDeklaracjaPit39::Stworz() {
   const int kto = oFD->nSklada.value_or(1);
@@ -122,39 +129,6 @@ void EDeklaracjaPit39::DodajTekstOgraniczony(int pozycja, std::size_t dlugosc) {
     return;
   }
   DodajPozycje(Nazwa(pozycja), tekst);
-}
-
-std::unique_ptr<EDeklaracjaNaglowek> EDeklaracjaPit39::NowyNaglowek(const std::optional<std::string>& klasa) {
-  if (!klasa || *klasa == "EDeklaracjaNaglowekPit39") return std::make_unique<EDeklaracjaNaglowekPit39>(*oFD);
-  return EDeklaracjaWspolne::NowyNaglowek(klasa);
-}
-
-XmlElement EDeklaracjaPit39::StworzXML(const XmlElement& rodzic) {
-  XmlElement d = EDeklaracja::StworzXML(rodzic);
-  for (const PrzestrzenPit39& p : kPrzestrzenie) d.setAtribute(p.atrybut, PrzestrzenNazw(p.sciezka));
-  return d;
-}
-
-// --- Preview ----------------------------------------------------------------------------------
-
-EDeklaracja& EDeklaracjaPit39::WypelnijWierszeInterfejsu(EDeklaracjaInterfejs& okno) {
-  WypelnijWierszeZeznania(okno, dynamic_cast<const EDeklaracjaNaglowekPit39*>(oNaglowek.get()) != nullptr,
-                          {{&cWyliczonyPodatek, "Wyliczony podatek"},
-                           {&cKwotaPodatku, "Kwota podatku podlegająca wpłacie do urzędu skarbowego"},
-                           {&cNadwyzkaPodatku, "Nadwyżka podatku naliczonego nad należnym"}});
-  return *this;
-}
-
-// --- Reference number -------------------------------------------------------------------------
-
-EDeklaracja& EDeklaracjaPit39::UzupelnijNumerReferencyjny() {
-  WpiszNumerReferencyjnyDoFormularza(2, 3);
-  return *this;
-}
-
-EDeklaracja& EDeklaracjaPit39::UsunNumerReferencyjny() {
-  WpiszNumerReferencyjnyDoFormularza(2, 3, true);
-  return *this;
 }
 
 }  // namespace qv

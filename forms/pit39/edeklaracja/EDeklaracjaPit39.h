@@ -21,31 +21,12 @@ namespace qv {
 
 class FormularzDane;
 
-// The header of the PIT-39 document, taken from the form data.
-class EDeklaracjaNaglowekPit39 : public EDeklaracjaNaglowekZeznania {
- public:
-  // Form code, variant 12, purpose of filing (position 6, as "P_6"), year (4) and office (5).
-  explicit EDeklaracjaNaglowekPit39(const FormularzDane& fd);
-  std::string NazwaKlasy() const override { return "EDeklaracjaNaglowekPit39"; }
-};
-
 class EDeklaracjaPit39 : public EDeklaracjaZeznania {
  public:
   // The filer's Polish address is written without the post office.
   explicit EDeklaracjaPit39(FormularzDane& fd);
 
-  std::string NazwaKlasy() const override { return "EDeklaracjaPit39"; }
   EDeklaracja& Stworz() override;
-  std::unique_ptr<EDeklaracjaNaglowek> NowyNaglowek(const std::optional<std::string>& klasa) override;
-  // The document with the seven namespace declarations of the PIT-39 root.
-  XmlElement StworzXML(const XmlElement& rodzic = XmlElement()) override;
-  // Year and office, the filer, and the tax to pay (34) when above 0, or its absolute value
-  // as an excess when below.
-  EDeklaracja& WypelnijWierszeInterfejsu(EDeklaracjaInterfejs& okno) override;
-  // The gateway's reference number and status into positions 2 and 3 of the PIT-39 of the open
-  // set whose e-declaration this is; nothing when the set holds none.
-  EDeklaracja& UzupelnijNumerReferencyjny() override;
-  EDeklaracja& UsunNumerReferencyjny() override;
 
   // PIT-39's preview shows no computed tax (cWyliczonyPodatek stays unset).
 
@@ -57,12 +38,7 @@ class EDeklaracjaPit39 : public EDeklaracjaZeznania {
   void UwagaODlugosci(int pozycja, std::size_t dlugosc);
 };
 
-// The namespace paths of the PIT-39 root, in the order they are declared; each is preceded by
-// the schema repository's address.
-struct PrzestrzenPit39 {
-  const char* atrybut;
-  const char* sciezka;
-};
-std::span<const PrzestrzenPit39> PrzestrzeniePit39();
+// The description of the PIT-39 document, which its module row holds.
+const OpisZeznania& OpisZeznaniaPit39();
 
 }  // namespace qv

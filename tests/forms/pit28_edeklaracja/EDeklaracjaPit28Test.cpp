@@ -109,9 +109,9 @@ TEST_F(EDeklaracjaPit28Test, CaleZeznanieZZalacznikamiZgodneZeSchematem) {
   EXPECT_NE(t.find("Beta spółka jawna"), std::string::npos);
   EXPECT_EQ(t.find("<z28b:P_48>"), t.rfind("<z28b:P_48>"));
   // The eleven namespaces, the form's own one twice.
-  for (const PrzestrzenPit28& p : PrzestrzeniePit28())
+  for (const PrzestrzenNazwDokumentu& p : OpisZeznaniaPit28().przestrzenie)
     EXPECT_TRUE(Ma(t, std::string(p.atrybut) + "=\"" + EDeklaracja::PrzestrzenNazw(p.sciezka) + "\"")) << p.atrybut;
-  EXPECT_EQ(PrzestrzeniePit28().size(), 11u);
+  EXPECT_EQ(OpisZeznaniaPit28().przestrzenie.size(), 11u);
   EXPECT_EQ(*e->cWyliczonyPodatek, "17 510.00");
   PorownajZWzorcem(t, "pit28_pelny.xml");
 }

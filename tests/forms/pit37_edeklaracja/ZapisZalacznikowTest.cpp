@@ -23,6 +23,7 @@
 #include "forms/engine/dane/StanSilnika.h"
 #include "forms/other/ordzu/edeklaracja/EDeklaracjaOrdZu.h"
 #include "forms/other/ordzu/ModulOrdZu.h"
+#include "tests/pomocnicze/PodgladEDeklaracji.h"
 
 namespace qv::test {
 namespace {
@@ -30,19 +31,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kUzasadnienie = "Pominięto przychód z umowy zlecenia.";
-
-// Every cell of the preview, row by row, as "caption" or "[value]".
-std::vector<std::string> Podglad(EDeklaracja& e) {
-  EDeklaracjaInterfejs okno(e);
-  e.WypelnijWierszeInterfejsu(okno);
-  std::vector<std::string> w;
-  for (const auto& wiersz : okno.Wiersze())
-    for (const auto& k : wiersz.aPola) {
-      if (const auto* o = std::get_if<EDeklaracjaInterfejsOpis>(&k)) w.push_back(o->cWartosc);
-      if (const auto* p = std::get_if<EDeklaracjaInterfejsPole>(&k)) w.push_back("[" + p->cWartosc + "]");
-    }
-  return w;
-}
 
 std::string Zamien(std::string t, const std::string& co, const std::string& na) {
   const std::size_t gdzie = t.find(co);
@@ -96,7 +84,8 @@ TEST_F(ZapisZalacznikow, KazdaWracaJakoSwojaKlasaZTymSamymDokumentem) {
   FormularzZestawienie& w = Wczytaj("pierwszy.pit");
   EDeklaracja& o = EDek(w);
   ASSERT_NE(dynamic_cast<EDeklaracjaPit37*>(&o), nullptr) << o.NazwaKlasy();
-  EXPECT_NE(dynamic_cast<EDeklaracjaNaglowekPit37*>(o.oNaglowek.get()), nullptr);
+  EXPECT_NE(dynamic_cast<EDeklaracjaNaglowekZeznania*>(o.oNaglowek.get()), nullptr);
+  EXPECT_EQ(o.oNaglowek->NazwaKlasy(), "EDeklaracjaNaglowekPit37");
   EXPECT_EQ(o.TekstXML(), dokument);
   // The header's rows (year and office) are back in the preview.
   EXPECT_EQ(Podglad(o), podglad);
@@ -153,7 +142,8 @@ TEST_F(ZapisZalacznikow, ZapisSprzedZmianyTenSamDokument) {
   auto o = Odtworz(stary, *z);
   EXPECT_EQ(o->TekstXML(), EDek(*z).TekstXML());
   EXPECT_NE(dynamic_cast<EDeklaracjaPit37*>(o.get()), nullptr);
-  EXPECT_NE(dynamic_cast<EDeklaracjaNaglowekPit37*>(o->oNaglowek.get()), nullptr);
+  EXPECT_NE(dynamic_cast<EDeklaracjaNaglowekZeznania*>(o->oNaglowek.get()), nullptr);
+  EXPECT_EQ(o->oNaglowek->NazwaKlasy(), "EDeklaracjaNaglowekPit37");
   EXPECT_EQ(Podglad(*o), Podglad(EDek(*z)));
   for (const auto& zal : o->aZalaczniki) {
     EXPECT_NE(dynamic_cast<EDeklaracjaOdtworzona*>(zal.get()), nullptr) << zal->NazwaKlasy();

@@ -104,7 +104,7 @@ TEST_F(EDeklaracjaPit38Test, CaleZeznanieZgodneZeSchematemIWzorcem) {
   EXPECT_FALSE(Ma(t, "<P_72>"));
   EXPECT_FALSE(Ma(t, "<Zalaczniki>"));
   // Every namespace, with and without attachments.
-  for (const PrzestrzenPit38& p : PrzestrzeniePit38())
+  for (const PrzestrzenNazwDokumentu& p : OpisZeznaniaPit38().przestrzenie)
     EXPECT_TRUE(Ma(t, std::string(p.atrybut) + "=\"" + EDeklaracja::PrzestrzenNazw(p.sciezka) + "\"")) << p.atrybut;
   EXPECT_EQ(*e->cKwotaPodatku, "1 916.00");
   EXPECT_FALSE(e->cNadwyzkaPodatku);

@@ -1,4 +1,5 @@
 #include "forms/attachments/pitb/edeklaracja/EDeklaracjaPitB.h"
+#include "forms/edeklaracja/PrzestrzenieNazw.h"
 
 #include <string>
 #include <vector>
@@ -14,10 +15,10 @@ namespace {
 
 constexpr int kDoPit36 = 1;
 // The shared types, of the subject's elements.
-constexpr const char* kPrzestrzenTypow = "/xml/schematy/dziedzinowe/mf/2022/09/13/eD/DefinicjeTypy/";
+constexpr const char* kPrzestrzenTypow = kSciezkaDefinicjeTypy;
 // The namespaces of the PIT-36 part and of the PIT-36L part.
-constexpr const char* kPrzestrzenZ36 = "/xml/schematy/dziedzinowe/mf/2025/08/27/eD/PITB36/";
-constexpr const char* kPrzestrzenZ36X = "/xml/schematy/dziedzinowe/mf/2025/08/27/eD/PITB36X/";
+constexpr const char* kPrzestrzenZ36 = kSciezkaPitB36;
+constexpr const char* kPrzestrzenZ36X = kSciezkaPitB36X;
 
 }  // namespace
 

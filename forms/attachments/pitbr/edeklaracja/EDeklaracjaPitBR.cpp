@@ -1,4 +1,5 @@
 #include "forms/attachments/pitbr/edeklaracja/EDeklaracjaPitBR.h"
+#include "forms/edeklaracja/PrzestrzenieNazw.h"
 
 #include <string>
 #include <vector>
@@ -14,9 +15,9 @@ namespace {
 
 constexpr int kDoPit36 = 1;
 // The shared types, of the subject's elements.
-constexpr const char* kPrzestrzenTypow = "/xml/schematy/dziedzinowe/mf/2022/09/13/eD/DefinicjeTypy/";
-constexpr const char* kPrzestrzenZ36 = "/xml/schematy/dziedzinowe/mf/2023/10/30/eD/PITBR36/";
-constexpr const char* kPrzestrzenZ36X = "/xml/schematy/dziedzinowe/mf/2023/11/06/eD/PITBR36X/";
+constexpr const char* kPrzestrzenTypow = kSciezkaDefinicjeTypy;
+constexpr const char* kPrzestrzenZ36 = kSciezkaPitBR36;
+constexpr const char* kPrzestrzenZ36X = kSciezkaPitBR36X;
 // The earliest year of costs the schema takes.
 const Liczba kPierwszyRok(2017);
 // The earliest day of the research centre's status the schema takes.

@@ -50,10 +50,6 @@ class EDeklaracjaPit2K : public EDeklaracjaWspolne {
   EDeklaracja& WypelnijWierszeInterfejsu(EDeklaracjaInterfejs& okno) override;
 };
 
-// The namespaces of the two parts on the schema repository.
-inline constexpr const char* kSciezkaPitD = "/xml/schematy/dziedzinowe/mf/2023/10/23/eD/PITD/";
-inline constexpr const char* kSciezkaPit2K = "/xml/schematy/dziedzinowe/mf/2023/10/23/eD/PIT2K/";
-
 // Whether the return `glowny` (a PIT-28, PIT-36 or PIT-37) carries the set's PIT/D.
 bool NiesiePitD(const FormularzZestawienie& z, const FormularzDane& glowny);
 // What the carrying return's e-declaration does: attaches the PIT/D part ("zd") and, only

@@ -1,4 +1,5 @@
 #include "forms/attachments/pitds/edeklaracja/EDeklaracjaPitDS.h"
+#include "forms/edeklaracja/PrzestrzenieNazw.h"
 
 #include <array>
 #include <string>
@@ -17,10 +18,10 @@ namespace {
 
 constexpr int kDoPit36 = 1;
 // The shared types, of the subject's elements.
-constexpr const char* kPrzestrzenTypow = "/xml/schematy/dziedzinowe/mf/2022/09/13/eD/DefinicjeTypy/";
+constexpr const char* kPrzestrzenTypow = kSciezkaDefinicjeTypy;
 // The namespaces of the PIT-36 part and of the PIT-36L part.
-constexpr const char* kPrzestrzenZ36 = "/xml/schematy/dziedzinowe/mf/2023/10/30/eD/PITDS36/";
-constexpr const char* kPrzestrzenZ36L = "/xml/schematy/dziedzinowe/mf/2023/11/20/eD/PITDS36L/";
+constexpr const char* kPrzestrzenZ36 = kSciezkaPitDS36;
+constexpr const char* kPrzestrzenZ36L = kSciezkaPitDS36L;
 
 std::string Element(const char* przedrostek, int pozycja) { return przedrostek + std::to_string(pozycja); }
 

@@ -1,4 +1,5 @@
 #include "forms/attachments/pitip/edeklaracja/EDeklaracjaPitIP.h"
+#include "forms/edeklaracja/PrzestrzenieNazw.h"
 
 #include <string>
 
@@ -10,10 +11,10 @@ namespace qv {
 namespace {
 
 // The shared types, of the subject's elements.
-constexpr const char* kPrzestrzenTypow = "/xml/schematy/dziedzinowe/mf/2022/09/13/eD/DefinicjeTypy/";
+constexpr const char* kPrzestrzenTypow = kSciezkaDefinicjeTypy;
 // The namespaces of the PIT-36 part and of the PIT-36L part.
-constexpr const char* kPrzestrzenZ36 = "/xml/schematy/dziedzinowe/mf/2023/10/30/eD/PITIP36/";
-constexpr const char* kPrzestrzenZ36X = "/xml/schematy/dziedzinowe/mf/2023/11/06/eD/PITIP36X/";
+constexpr const char* kPrzestrzenZ36 = kSciezkaPitIP36;
+constexpr const char* kPrzestrzenZ36X = kSciezkaPitIP36X;
 
 bool DoPit36(const FormularzDane& fd) { return fd.cZalacznikDo.value_or("") == "PIT36"; }
 

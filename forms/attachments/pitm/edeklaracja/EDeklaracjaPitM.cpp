@@ -1,4 +1,5 @@
 #include "forms/attachments/pitm/edeklaracja/EDeklaracjaPitM.h"
+#include "forms/edeklaracja/PrzestrzenieNazw.h"
 
 #include "forms/attachments/pitm/oblicz/PozycjePitM.h"
 #include "forms/engine/dane/FormularzDane.h"
@@ -8,7 +9,7 @@ namespace qv {
 namespace {
 
 // The namespace a document of its own declares, as the PIT-36 root does for the prefix "zm".
-constexpr const char* kPrzestrzenPitM = "/xml/schematy/dziedzinowe/mf/2023/10/30/eD/PITM/";
+constexpr const char* kPrzestrzenPitM = kSciezkaPitM;
 
 }  // namespace
 

@@ -1,4 +1,5 @@
 #include "forms/attachments/pitmit/edeklaracja/EDeklaracjaPitMIT.h"
+#include "forms/edeklaracja/PrzestrzenieNazw.h"
 
 #include <string>
 #include <vector>
@@ -14,8 +15,8 @@ namespace qv {
 namespace {
 
 constexpr int kDoPit36 = 1;
-constexpr const char* kPrzestrzenZ36 = "/xml/schematy/dziedzinowe/mf/2023/10/30/eD/PITMIT36/";
-constexpr const char* kPrzestrzenZ36X = "/xml/schematy/dziedzinowe/mf/2023/11/06/eD/PITMIT36X/";
+constexpr const char* kPrzestrzenZ36 = kSciezkaPitMIT36;
+constexpr const char* kPrzestrzenZ36X = kSciezkaPitMIT36X;
 
 std::string Blok(int kopia, int blok) {
   return "PIT/MIT nr " + std::to_string(kopia) + ", blok B." + std::to_string(blok);

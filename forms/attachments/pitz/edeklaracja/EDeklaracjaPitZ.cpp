@@ -1,4 +1,5 @@
 #include "forms/attachments/pitz/edeklaracja/EDeklaracjaPitZ.h"
+#include "forms/edeklaracja/PrzestrzenieNazw.h"
 
 #include <string>
 
@@ -13,10 +14,10 @@ namespace {
 
 constexpr int kDoPit36 = 1;
 // The shared types, of the subject's elements.
-constexpr const char* kPrzestrzenTypow = "/xml/schematy/dziedzinowe/mf/2022/09/13/eD/DefinicjeTypy/";
+constexpr const char* kPrzestrzenTypow = kSciezkaDefinicjeTypy;
 // The namespaces of the PIT-36 part and of the PIT-36L part.
-constexpr const char* kPrzestrzenZ36 = "/xml/schematy/dziedzinowe/mf/2023/10/30/eD/PITZ36/";
-constexpr const char* kPrzestrzenZ36LX = "/xml/schematy/dziedzinowe/mf/2023/11/20/eD/PITZ36LX/";
+constexpr const char* kPrzestrzenZ36 = kSciezkaPitZ36;
+constexpr const char* kPrzestrzenZ36LX = kSciezkaPitZ36LX;
 
 }  // namespace
 

@@ -1,4 +1,5 @@
 #include "forms/other/dsf1/edeklaracja/EDeklaracjaDsf1.h"
+#include "forms/edeklaracja/PrzestrzenieNazw.h"
 
 #include <array>
 
@@ -11,27 +12,34 @@ namespace qv {
 
 namespace {
 
-constexpr std::array<PrzestrzenDsf1, 6> kPrzestrzenie{{
-    {"xmlns", "/wzor/2024/01/31/13222/"},
-    {"xmlns:etd", "/xml/schematy/dziedzinowe/mf/2022/09/13/eD/DefinicjeTypy/"},
-    {"xmlns:kk", "/xml/schematy/dziedzinowe/mf/2023/09/06/eD/KodyKrajow/"},
-    {"xmlns:kusex", "/xml/schematy/dziedzinowe/mf/2021/12/23/eD/KodyUrzedowSkarbowychExWUS/"},
+// The form's own namespace, declared as the default and as "tns".
+constexpr const char* kWzor = "/wzor/2024/01/31/13222/";
+
+constexpr std::array<PrzestrzenNazwDokumentu, 6> kPrzestrzenie{{
+    {"xmlns", kWzor},
+    {"xmlns:etd", kSciezkaDefinicjeTypy},
+    {"xmlns:kk", kSciezkaKodyKrajow},
+    {"xmlns:kusex", kSciezkaKodyUrzedow},
     {"xmlns:zzu", kPrzestrzenOrdZu},
-    {"xmlns:tns", "/wzor/2024/01/31/13222/"},
+    {"xmlns:tns", kWzor},
 }};
 
 }  // namespace
 
-std::span<const PrzestrzenDsf1> PrzestrzenieDsf1() { return kPrzestrzenie; }
+// --- Description ----------------------------------------------------------------------------
 
-// --- Header ---------------------------------------------------------------------------------
-
-EDeklaracjaNaglowekDsf1::EDeklaracjaNaglowekDsf1(const FormularzDane& fd)
-    : EDeklaracjaNaglowekZeznania(fd, {"DSF-1", kWariantDsf1, "DSF", "2-0E", kPozycjaCeluDsf1, "P_6", 4, 5}) {}
+const OpisZeznania& OpisZeznaniaDsf1() {
+  static constexpr OpisZeznania kOpis{
+      .klasa = "EDeklaracjaDsf1", .klasaNaglowka = "EDeklaracjaNaglowekDsf1", .kod = "DSF-1",
+      .wariant = kWariantDsf1, .kodPodatku = "DSF", .wersjaSchemy = "2-0E", .pozycjaCelu = kPozycjaCeluDsf1,
+      .przestrzenie = kPrzestrzenie,
+      .etykiety = {"Danina solidarnościowa", "Należna danina solidarnościowa - kwota do zapłaty", nullptr}};
+  return kOpis;
+}
 
 // --- Document -------------------------------------------------------------------------------
 
-EDeklaracjaDsf1::EDeklaracjaDsf1(FormularzDane& fd) : EDeklaracjaWspolne(fd) { lPoczta = false; }
+EDeklaracjaDsf1::EDeklaracjaDsf1(FormularzDane& fd) : EDeklaracjaZeznania(fd, OpisZeznaniaDsf1()) { lPoczta = false; }
 
 EDeklaracja& EDeklaracjaDsf1::Stworz() {
   if (!oNaglowek) {
@@ -66,48 +74,6 @@ EDeklaracja& EDeklaracjaDsf1::Stworz() {
   cKwotaPodatku.reset();
   if (fd.W(27) > Liczba(0)) cKwotaPodatku = MAGICZNALICZBAWYSWIETLANIA(fd.W(27), 2);
   return EDeklaracja::Stworz();
-}
-
-std::unique_ptr<EDeklaracjaNaglowek> EDeklaracjaDsf1::NowyNaglowek(const std::optional<std::string>& klasa) {
-  if (!klasa || *klasa == "EDeklaracjaNaglowekDsf1") return std::make_unique<EDeklaracjaNaglowekDsf1>(*oFD);
-  return EDeklaracjaWspolne::NowyNaglowek(klasa);
-}
-
-XmlElement EDeklaracjaDsf1::StworzXML(const XmlElement& rodzic) {
-  XmlElement d = EDeklaracja::StworzXML(rodzic);
-  for (const PrzestrzenDsf1& p : kPrzestrzenie) d.setAtribute(p.atrybut, PrzestrzenNazw(p.sciezka));
-  return d;
-}
-
-// --- Preview ----------------------------------------------------------------------------------
-
-EDeklaracja& EDeklaracjaDsf1::WypelnijWierszeInterfejsu(EDeklaracjaInterfejs& okno) {
-  if (dynamic_cast<const EDeklaracjaNaglowekDsf1*>(oNaglowek.get()) != nullptr) {
-    okno.NowyWierszOpisu().DodajOpis(20, "Rok").DodajOpis(180, "Urząd Skarbowy");
-    okno.NowyWierszPola()
-        .DodajPole(20, 50, oNaglowek->cRok)
-        .DodajPole(180, 300, ZdekodujKodUrzedu(oNaglowek->cKodUrzedu), SprawdzKodUrzedu(oNaglowek->cKodUrzedu));
-  }
-  EDeklaracja::WypelnijWierszeInterfejsu(okno);
-  if (cWyliczonyPodatek)
-    okno.NowyWierszPola().DodajOpis(20, "Danina solidarnościowa").DodajPole(420, 120, *cWyliczonyPodatek);
-  if (cKwotaPodatku)
-    okno.NowyWierszPola()
-        .DodajOpis(20, "Należna danina solidarnościowa - kwota do zapłaty")
-        .DodajPole(420, 120, *cKwotaPodatku);
-  return *this;
-}
-
-// --- Reference number -------------------------------------------------------------------------
-
-EDeklaracja& EDeklaracjaDsf1::UzupelnijNumerReferencyjny() {
-  WpiszNumerReferencyjnyDoFormularza(2, 3);
-  return *this;
-}
-
-EDeklaracja& EDeklaracjaDsf1::UsunNumerReferencyjny() {
-  WpiszNumerReferencyjnyDoFormularza(2, 3, true);
-  return *this;
 }
 
 }  // namespace qv

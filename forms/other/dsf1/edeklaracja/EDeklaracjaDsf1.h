@@ -22,47 +22,18 @@ namespace qv {
 
 class FormularzDane;
 
-// The header of the DSF-1 document, taken from the form data.
-class EDeklaracjaNaglowekDsf1 : public EDeklaracjaNaglowekZeznania {
- public:
-  // Form code, variant 2, purpose of filing (position 6, as "P_6"), year of payment (4) and
-  // office code (5).
-  explicit EDeklaracjaNaglowekDsf1(const FormularzDane& fd);
-  std::string NazwaKlasy() const override { return "EDeklaracjaNaglowekDsf1"; }
-};
-
-class EDeklaracjaDsf1 : public EDeklaracjaWspolne {
+class EDeklaracjaDsf1 : public EDeklaracjaZeznania {
  public:
   // The filer's Polish address is written without the post office.
   explicit EDeklaracjaDsf1(FormularzDane& fd);
 
-  std::string NazwaKlasy() const override { return "EDeklaracjaDsf1"; }
-  // The summary texts below, kept with the set so that the preview of a reopened set shows them.
-  std::vector<PoleKlasy> PolaKlasy() override {
-    return {{"cWyliczonyPodatek", &cWyliczonyPodatek}, {"cKwotaPodatku", &cKwotaPodatku}};
-  }
   EDeklaracja& Stworz() override;
-  std::unique_ptr<EDeklaracjaNaglowek> NowyNaglowek(const std::optional<std::string>& klasa) override;
-  // The document with the six namespace declarations of the DSF-1 root.
-  XmlElement StworzXML(const XmlElement& rodzic = XmlElement()) override;
-  // Year and office, the filer, the levy and, when there is one to pay, the levy due.
-  EDeklaracja& WypelnijWierszeInterfejsu(EDeklaracjaInterfejs& okno) override;
-  // The gateway's reference number and status into positions 2 and 3 of the DSF-1 of the open
-  // set whose e-declaration this is; nothing when the set holds none.
-  EDeklaracja& UzupelnijNumerReferencyjny() override;
-  EDeklaracja& UsunNumerReferencyjny() override;
 
-  // Display texts of the levy (25) and of the levy due (27, only when above 0), set by Stworz.
-  std::optional<std::string> cWyliczonyPodatek;
-  std::optional<std::string> cKwotaPodatku;
+  // The summary texts are the levy (25) and the levy due (27, only when above 0); DSF-1 has
+  // no overpayment.
 };
 
-// The namespace paths of the DSF-1 root, in the order they are declared; each is preceded by
-// the schema repository's address.
-struct PrzestrzenDsf1 {
-  const char* atrybut;
-  const char* sciezka;
-};
-std::span<const PrzestrzenDsf1> PrzestrzenieDsf1();
+// The description of the DSF-1 document, which its module row holds.
+const OpisZeznania& OpisZeznaniaDsf1();
 
 }  // namespace qv
