@@ -53,8 +53,8 @@ void Ramka(Formularz& strona, int& nPoz, double x, double dol, double szerokosc,
 
 void RysujPolaUrzedu(Formularz& f, int& nPoz) {
   f.ProstR({1265, 2655}, {kPrawa, kGora}, SRODOWISKOFORMULARZY().FormCiemny);
-  f.Tekst({1275, 2705}, 0, 36, Etykieta(nPoz++) + " Nr dokumentu");
-  f.Tekst({1711, 2705}, 0, 36, Etykieta(nPoz++) + " Status");
+  f.Tekst({1275, 2703}, 0, 36, Etykieta(nPoz++) + " Nr dokumentu");
+  f.Tekst({1711, 2703}, 0, 36, Etykieta(nPoz++) + " Status");
   f.Linia({1701, 2655}, {1701, kGora});
 }
 

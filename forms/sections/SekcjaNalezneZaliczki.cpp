@@ -52,10 +52,11 @@ void NALEZNEZALICZKIRYSUJ(Formularz& oF, int& nPoz, double& nY, int nOd, int nDo
     const int kolumn = static_cast<int>(blok.naglowki.size());
     if (WZakresie(wiersz, nOd, nDo)) {
       oF.Prost({kEtykiety, nY - 30}, {kKolumny, nY});
-      oF.Tekst({kEtykiety, nY - 30}, kKolumny - kEtykiety, 36, "Miesiące", false, true);
+      // 2 under the caption size: "Miesiące", accent to ogonek, fits the 30 of its band.
+      oF.Tekst({kEtykiety, nY - 30}, kKolumny - kEtykiety, 34, "Miesiące", false, true);
       for (int i = 1; i <= kolumn; ++i) {
         oF.Prost({X0(i), nY - 30}, {X0(i) + kSzerokosc, nY});
-        oF.Tekst({X0(i), nY - 30}, kSzerokosc, 36, blok.naglowki[static_cast<std::size_t>(i - 1)], false, true);
+        oF.Tekst({X0(i), nY - 31.3}, kSzerokosc, 36, blok.naglowki[static_cast<std::size_t>(i - 1)], false, true);
       }
       nY -= 30;
     }
@@ -64,7 +65,7 @@ void NALEZNEZALICZKIRYSUJ(Formularz& oF, int& nPoz, double& nY, int nOd, int nDo
         oF.Prost({kEtykiety, nY - 80}, {kKolumny, nY});
         for (std::size_t k = 0; k < etykieta.size(); ++k)
           // Lines 25 apart take the small print.
-          oF.Tekst({180, nY - 30 - 25 * static_cast<double>(k)}, 320, etykieta.size() > 1 ? kTekstDrobny : 36,
+          oF.Tekst({180, nY - (etykieta.size() > 1 ? 30 : 32) - 25 * static_cast<double>(k)}, 320, etykieta.size() > 1 ? kTekstDrobny : 36,
                    etykieta[k]);
         for (int i = 1; i <= kolumn; ++i) {
           Ramka(oF, X0(i), nY - 80, kSzerokosc, 80, Nr(nPoz) + ".");

@@ -29,17 +29,18 @@ void RysujNaglowek(Formularz& oF, double& nY, int polrocze, bool lKwartaly) {
        {"VII", "VIII", "IX / III kwartał", "X", "XI", "XII / IV kwartał"}}};
   const auto& etykiety = lKwartaly ? kKwartalne[polrocze] : kZwykle[polrocze];
   oF.Prost({165, nY - 30}, {kLewaKolumn, nY});
-  oF.Tekst({165, nY - 30}, 355, 36, "Miesiące", false, true);
+  // 2 under the caption size: "Miesiące", accent to ogonek, fits the 30 of its band.
+  oF.Tekst({165, nY - 30}, 355, 34, "Miesiące", false, true);
   for (int k = 0; k < 6; ++k) {
     oF.Prost({X0(k), nY - 30}, {X0(k) + kSzerokosc, nY});
-    oF.Tekst({X0(k), nY - 30}, kSzerokosc, 36, etykiety[static_cast<std::size_t>(k)], false, true);
+    oF.Tekst({X0(k), nY - 31.3}, kSzerokosc, 36, etykiety[static_cast<std::size_t>(k)], false, true);
   }
   nY -= 30;
 }
 
 void RysujKwoty(Formularz& oF, double& nY, int& nPoz, std::string_view cOpis, double nWysokosc, bool lZaokraglenie) {
   oF.Prost({165, nY - nWysokosc}, {kLewaKolumn, nY});
-  oF.Tekst({175, nY - 30}, 319, 36, cOpis);
+  oF.Tekst({175, nY - 32}, 319, 36, cOpis);
   if (lZaokraglenie) {
     // The note in small print under the caption: at the caption's size its lines, 25 apart,
     // would run into one another.

@@ -53,7 +53,7 @@ void RysujA(Formularz& oF, double& nY, int& nPoz, const std::string& litera, con
   Ramka(oF, 165, gora - 300, 470, 105, Nr(nPoz) + ". Numer KRS");
   ++nPoz;
   oF.Prost({635, gora - 300}, {1430, gora - 195});
-  Notatka(oF, 645, gora - 225, 775, "Kwota dla OPP");
+  Notatka(oF, 645, gora - 227, 775, "Kwota dla OPP");
   // The caption's note in small print, its lines 25 apart.
   Notatka(oF, 645, gora - 250, 775, "Kwota, jaką chcesz przekazać, nie może być większa niż 1,5% podatku,",
           kTekstDrobny);
@@ -62,7 +62,7 @@ void RysujA(Formularz& oF, double& nY, int& nPoz, const std::string& litera, con
   Notatka(oF, 645, gora - 300, 775, "groszy w dół.", kTekstDrobny);
   Ramka(oF, 1430, gora - 300, 500, 105, Nr(nPoz) + ".");
   ++nPoz;
-  ZlGr(oF, gora - 225);
+  ZlGr(oF, gora - 227);
   nY = gora - 300;
 
   Ramka(oF, 165, gora - 380, 1265, 80, Nr(nPoz) + ". Cel szczegółowy 1,5%");
@@ -80,11 +80,11 @@ void RysujBC(Formularz& oF, double& nY, int& nPoz, const std::string& litera, co
   const double xLewe = wielkie ? 235 : 165;
   const double xNotatek = wielkie ? 235 : 175;
   if (wielkie) {
-    oF.Tekst({175, gora - 55}, 1745, 56,
+    oF.Tekst({175, gora - 56}, 1745, 56,
              litera + ". WNIOSEK O PRZEKAZANIE 1,5% PODATKU NALEŻNEGO NA RZECZ ORGANIZACJI");
     oF.Tekst({235, gora - 105}, 1685, 56, "POŻYTKU PUBLICZNEGO (OPP)");
   } else {
-    oF.Tekst({175, gora - 55}, 1745, 56,
+    oF.Tekst({175, gora - 56}, 1745, 56,
              litera + ". Wniosek o przekazanie 1,5% podatku należnego na rzecz organizacji");
     oF.Tekst({175, gora - 105}, 1685, 56, "pożytku publicznego (OPP)");
   }
@@ -106,13 +106,13 @@ void RysujBC(Formularz& oF, double& nY, int& nPoz, const std::string& litera, co
   Ramka(oF, xLewe, gora - 260, 835 - xLewe, 80, Nr(nPoz) + ". Numer KRS");
   ++nPoz;
   oF.Prost({835, gora - 260}, {1630, gora - 180});
-  Notatka(oF, 845, gora - 210, 775, "Wnioskowana kwota");
+  Notatka(oF, 845, gora - 212, 775, "Wnioskowana kwota");
   Notatka(oF, 845, gora - 235, 775,
           "Kwota z poz. " + Nr(n + 1) + " nie może przekroczyć 1,5% kwoty z poz. " + odwolanie + ",", kTekstDrobny);
   Notatka(oF, 845, gora - 260, 775, "po zaokrągleniu do pełnych dziesiątek groszy w dół", kTekstDrobny);
   Ramka(oF, 1630, gora - 260, 300, 80, Nr(nPoz) + ".");
   ++nPoz;
-  ZlGr(oF, gora - 210);
+  ZlGr(oF, gora - 212);
   nY = gora - 260;
 
   Ramka(oF, xLewe, gora - 340, 1630 - xLewe, 80, Nr(nPoz) + ". Cel szczegółowy 1,5%");

@@ -1,4 +1,6 @@
 // The module of the system's printer: Qt's QPrinter and its print dialog.
+#include <QAbstractButton>
+#include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
 
@@ -6,6 +8,17 @@
 
 namespace qv {
 namespace {
+
+// Qt's Polish catalogue (qtbase_pl) has no text for the dialog's "Pages" choice, the page list
+// added beside "Pages from", nor for its hint: the dialog would show them in English among its
+// Polish controls. The program gives them their Polish texts itself.
+void SpolszczZakresStron(QPrintDialog& dialog) {
+  if (auto* strony = dialog.findChild<QAbstractButton*>(QStringLiteral("pagesRadioButton")))
+    strony->setText(QStringLiteral("Strony"));
+  if (auto* lista = dialog.findChild<QLineEdit*>(QStringLiteral("pagesLineEdit")))
+    lista->setToolTip(QStringLiteral("Podaj numery stron lub zakresy oddzielone przecinkami. Zakres to dwie liczby "
+                                     "połączone łącznikiem, np. 3,5-7,9 drukuje strony 3, 5, 6, 7 i 9."));
+}
 
 class DrukarkaSystemuQt final : public DrukarkaSystemu {
  public:
@@ -18,6 +31,7 @@ class DrukarkaSystemuQt final : public DrukarkaSystemu {
   bool wybierz(QWidget* wlasciciel) override {
     QPrintDialog dialog(&p_, wlasciciel);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
+    SpolszczZakresStron(dialog);
     return dialog.exec() == QDialog::Accepted;
   }
   QString nazwaDrukarki() const override { return p_.printerName(); }

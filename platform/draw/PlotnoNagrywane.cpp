@@ -52,11 +52,21 @@ void PlotnoNagrywane::ustawKolory(Kolor pierwszy, Kolor tlo) {
   dopisz("kolory " + pierwszy.opis() + "," + tlo.opis());
 }
 
-void PlotnoNagrywane::linia(Punkt od, Punkt doPunktu) { dopisz("linia " + pkt(od) + " " + pkt(doPunktu)); }
+namespace {
+Prostokat Uporzadkowany(Punkt a, Punkt b) {
+  return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+}
+}  // namespace
+
+void PlotnoNagrywane::linia(Punkt od, Punkt doPunktu) {
+  dopisz("linia " + pkt(od) + " " + pkt(doPunktu));
+  linie_.push_back({Uporzadkowany(od, doPunktu), log_.size()});
+}
 
 void PlotnoNagrywane::prostokat(Punkt a, Punkt b, bool wypelniony) {
   dopisz(std::string(wypelniony ? "wypelnij " : "ramka ") + pkt(a) + " " + pkt(b));
-  prostokaty_.push_back({std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)});
+  prostokaty_.push_back(Uporzadkowany(a, b));
+  (wypelniony ? wypelnienia_ : obramowania_).push_back({Uporzadkowany(a, b), log_.size()});
 }
 
 void PlotnoNagrywane::ustawCzcionke(const Czcionka& c) {

@@ -75,10 +75,25 @@ class PlotnoNagrywane : public Plotno {
   const std::vector<Napis>& napisy() const { return napisy_; }
   // Every box drawn (outlined or filled), its corners ordered (x1 <= x2, y1 <= y2).
   const std::vector<Prostokat>& prostokaty() const { return prostokaty_; }
+  // A line or a box as drawn, with its place in the order of drawing (a box filled later
+  // covers what was drawn under it).
+  struct Slad {
+    Prostokat r;
+    std::size_t nr = 0;
+  };
+  // Every line drawn, as the box its two ends span (x1 <= x2, y1 <= y2: a level line has
+  // y1 == y2); every box drawn as an outline, whose sides are lines on the page too; every
+  // box filled.
+  const std::vector<Slad>& linie() const { return linie_; }
+  const std::vector<Slad>& obramowania() const { return obramowania_; }
+  const std::vector<Slad>& wypelnienia() const { return wypelnienia_; }
   void wyczysc() {
     log_.clear();
     napisy_.clear();
     prostokaty_.clear();
+    linie_.clear();
+    obramowania_.clear();
+    wypelnienia_.clear();
   }
   const Kolor& pierwszy() const { return pierwszy_; }
   const Kolor& tlo() const { return tlo_; }
@@ -105,6 +120,9 @@ class PlotnoNagrywane : public Plotno {
   std::vector<std::string> log_;
   std::vector<Napis> napisy_;
   std::vector<Prostokat> prostokaty_;
+  std::vector<Slad> linie_;
+  std::vector<Slad> obramowania_;
+  std::vector<Slad> wypelnienia_;
 };
 
 // A bitmap whose surface is a recorder.

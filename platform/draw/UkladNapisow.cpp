@@ -1,6 +1,8 @@
 #include "platform/draw/UkladNapisow.h"
 
 #include <algorithm>
+#include <cmath>
+#include <tuple>
 
 namespace qv {
 
@@ -62,6 +64,68 @@ std::vector<BladUkladu> SprawdzUklad(const PlotnoNagrywane& plotno, double toler
 }
 
 namespace {
+
+// The level lines of the drawing: the lines drawn with both ends at one height and the upper
+// and lower sides of every box drawn as an outline, less the stretches that a box filled after
+// them covers (a shaded band painted over the lower side of the box above it).
+std::vector<Prostokat> LiniePoziome(const PlotnoNagrywane& plotno) {
+  std::vector<PlotnoNagrywane::Slad> wszystkie;
+  for (const auto& l : plotno.linie())
+    if (l.r.y1 == l.r.y2 && l.r.x2 > l.r.x1) wszystkie.push_back(l);
+  for (const auto& o : plotno.obramowania()) {
+    const Prostokat& r = o.r;
+    if (r.x2 <= r.x1) continue;
+    wszystkie.push_back({{r.x1, r.y1, r.x2, r.y1}, o.nr});
+    if (r.y2 != r.y1) wszystkie.push_back({{r.x1, r.y2, r.x2, r.y2}, o.nr});
+  }
+  std::vector<Prostokat> wynik;
+  for (const auto& l : wszystkie) {
+    // The stretches of the line still seen, cut by every later fill across its height.
+    std::vector<std::pair<double, double>> odcinki{{l.r.x1, l.r.x2}};
+    for (const auto& w : plotno.wypelnienia()) {
+      if (w.nr <= l.nr || !(w.r.y1 < l.r.y1 && l.r.y1 < w.r.y2)) continue;
+      std::vector<std::pair<double, double>> zostaja;
+      for (const auto& [a, b] : odcinki) {
+        if (a < w.r.x1) zostaja.push_back({a, std::min(b, w.r.x1)});
+        if (b > w.r.x2) zostaja.push_back({std::max(a, w.r.x2), b});
+      }
+      odcinki = std::move(zostaja);
+    }
+    for (const auto& [a, b] : odcinki)
+      if (b > a) wynik.push_back({a, l.r.y1, b, l.r.y1});
+  }
+  // Two boxes side by side share a side: one line on the page.
+  auto klucz = [](const Prostokat& r) { return std::tuple(r.y1, r.x1, r.x2); };
+  std::sort(wynik.begin(), wynik.end(), [&](const Prostokat& a, const Prostokat& b) { return klucz(a) < klucz(b); });
+  wynik.erase(std::unique(wynik.begin(), wynik.end(), [&](const Prostokat& a, const Prostokat& b) { return klucz(a) == klucz(b); }),
+              wynik.end());
+  return wynik;
+}
+
+}  // namespace
+
+std::vector<BladUkladu> SprawdzNapisyPrzyLiniach(const PlotnoNagrywane& plotno, double odstep) {
+  const auto& napisy = plotno.napisy();
+  const std::vector<Prostokat> linie = LiniePoziome(plotno);
+  std::vector<BladUkladu> bledy;
+  for (std::size_t i = 0; i < napisy.size(); ++i) {
+    const Prostokat& a = napisy[i].zasieg;
+    if (Pusty(a)) continue;
+    const double srodek = (a.y1 + a.y2) / 2;
+    for (const Prostokat& l : linie) {
+      if (std::min(a.x2, l.x2) - std::max(a.x1, l.x1) <= odstep) continue;
+      // A line drawn along a text from its first ink to its last strikes it out.
+      if (std::abs(l.x1 - a.x1) < 0.01 && std::abs(l.x2 - a.x2) < 0.01) continue;
+      // A line above the text's middle must stay clear of its ink; a text may stand on a line
+      // below it (its descenders reaching down to it), as on a ruled line, but not go through.
+      const double oIle = l.y1 >= srodek ? a.y2 - (l.y1 - odstep) : (l.y1 - odstep) - a.y1;
+      if (oIle > 0) bledy.push_back({BladUkladu::Rodzaj::NaLinii, i, 0, l, oIle});
+    }
+  }
+  return bledy;
+}
+
+namespace {
 std::string L(double v) { return PlotnoNagrywane::liczba(v); }
 std::string Opis(const PlotnoNagrywane::Napis& n) {
   const Prostokat& r = n.zasieg;
@@ -89,6 +153,10 @@ std::string OpiszBledyUkladu(const PlotnoNagrywane& plotno, const std::vector<Bl
         break;
       case BladUkladu::Rodzaj::PozaObszarem:
         wynik += Opis(napisy[b.napis]) + " is outside the area " + OpisRamki(b.ramka) + " by " + oIle;
+        break;
+      case BladUkladu::Rodzaj::NaLinii:
+        wynik += Opis(napisy[b.napis]) + " meets the line from " + L(b.ramka.x1) + " to " + L(b.ramka.x2) +
+                 " at height " + L(b.ramka.y1) + " by " + oIle;
         break;
     }
     wynik += '\n';

@@ -8,8 +8,10 @@ void LinieTekstu(Formularz& strona, double x, double y, double szerokosc, std::s
                  UkladLinii uklad) {
   double rozmiar = uklad == UkladLinii::Drobny ? kTekstDrobny : kTekstPodpisu;
   const double odstep = uklad == UkladLinii::Podpis ? kOdstepPodpisu : kOdstepDrobny;
+  bool pierwsza = true;
   for (std::string_view linia : linie) {
-    strona.Tekst({x, y}, szerokosc, rozmiar, linia);
+    strona.Tekst({x, (pierwsza && uklad != UkladLinii::Drobny) ? y - 2 : y}, szerokosc, rozmiar, linia);
+    pierwsza = false;
     if (uklad == UkladLinii::Opis) rozmiar = kTekstDrobny;
     y -= odstep;
   }

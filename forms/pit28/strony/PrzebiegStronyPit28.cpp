@@ -39,7 +39,8 @@ void PodpisStawki(Formularz& f, double gora, double h, std::string_view etykieta
     }
     return;
   }
-  f.Tekst({x, granica + kPodLinia * rozmiar}, szerokosc, rozmiar, etykieta, false, true);
+  // A unit lower than its room's floor allows: the label's ink clears the row's top rule.
+  f.Tekst({x, granica + kPodLinia * rozmiar - 1}, szerokosc, rozmiar, etykieta, false, true);
   for (const std::string& linia : linie) {
     f.Tekst({x, y}, szerokosc, kTekstDrobny, linia, false, srodek);
     y -= kOdstepDrobny;

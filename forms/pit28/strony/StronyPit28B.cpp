@@ -8,6 +8,7 @@
 #include "forms/engine/strona/CPole.h"
 #include "forms/engine/strona/FormularzNaglowek.h"
 #include "forms/engine/strona/FormularzSrodowisko.h"
+#include "forms/engine/strona/TekstyStrony.h"
 #include "forms/engine/strona/StronyFormularza.h"
 #include "forms/engine/strona/WymianaStron.h"
 #include "forms/pit28/oblicz/PozycjePit28.h"
@@ -34,7 +35,8 @@ constexpr std::array<const char*, 9> kStawki{"3%", "5,5%", "8,5%", "10%", "12%",
 // "2" of nine boxes each.
 void TabelaStawek(Formularz& f, double yt, int& nPoz, bool drugaTabela) {
   f.Linia({kLewa, yt}, {kPrawa, yt});
-  f.Tekst({175, yt - 30}, 1755, 36, "w tym opodatkowany według stawki:", false, true);
+  // 2 under the caption size: its ink, ascenders to descender, fits the 30 of its band.
+  f.Tekst({175, yt - 30}, 1755, kTekstPodpisu - 2, "w tym opodatkowany według stawki:", false, true);
   f.Linia({kLewa, yt - 30}, {kPrawa, yt - 30});
   f.Prost({kLewa, yt - 80}, {235, yt - 30});
   for (int k = 0; k < 9; ++k) {
@@ -55,7 +57,7 @@ void TabelaStawek(Formularz& f, double yt, int& nPoz, bool drugaTabela) {
 // A captioned cell to the left of a box of the partnership block.
 void Podpis(Formularz& f, double dol, double gora, double x0, const char* tekst) {
   f.Prost({x0, dol}, {1438, gora});
-  f.Tekst({x0 + 10, gora - 30}, 1267, 36, tekst);
+  f.Tekst({x0 + 10, gora - 32}, 1267, 36, tekst);
 }
 
 }  // namespace
@@ -76,7 +78,7 @@ void RYSUJPIT28B_DANEDOTYCZACESPOLKI(Formularz& f, double& y, int& nPoz, int spo
     Ramka(f, nPoz, 1438, y0 - 370, 493, 80);
     TabelaStawek(f, y0 - 370, nPoz, false);
     f.Prost({kLewa, y0 - 690}, {1438, y0 - 610});
-    f.Tekst({175, y0 - 640}, 1438, 36, "Przychód przypadający na podatnika");
+    f.Tekst({175, y0 - 642}, 1438, 36, "Przychód przypadający na podatnika");
     f.Tekst({175, y0 - 690}, 1438, 36, "Kwotę z poz. 10 należy pomnożyć przez udział z poz. 9.");
     Ramka(f, nPoz, 1438, y0 - 690, 493, 80);
     y = y0 - 690;
@@ -96,10 +98,11 @@ void RysujPit28B(Formularz& f) {
   f.Tekst({320, 2395}, 580, 60, "za rok", true);
   f.FPole({920, 2375}, {280, 80}, "2. Rok");
   f.ProstR({kLewa, 295}, {kPrawa, 2365}, SRODOWISKOFORMULARZY().FormSzary);
-  f.Tekst({175, 2335}, 1745, 36,
+  // 2 under the caption size: the two lines, 30 apart, fill the 60 of their band.
+  f.Tekst({175, 2334.5}, 1745, kTekstPodpisu - 2,
           "Formularz może być składany tylko jako załącznik do zeznania PIT-28 i PIT-28S. Formularz PIT-28/B składa "
           "również przedsiębiorstwo w spadku");
-  f.Tekst({175, 2305}, 1745, 36, "w związku z działalnością prowadzoną w formie spółki cywilnej.");
+  f.Tekst({175, 2304.5}, 1745, kTekstPodpisu - 2, "w związku z działalnością prowadzoną w formie spółki cywilnej.");
   double y = 2305;
   FORMULARZWYSWIETLSEPARATORSEKCJI(f, y);
   f.Tekst({175, 2235}, 1745, 56, "A. DANE IDENTYFIKACYJNE PODATNIKA");

@@ -80,9 +80,13 @@ std::shared_ptr<Formularz> ZrobStrone(int nr, int ilPole, int nPoz, Uklad uklad,
 }
 
 // The column line of a rate list, between rules.
+// A sub-heading in a band of 40 between two rules: at 44 its ink, from the accents to the
+// descenders, stays clear of both, 0.8 above the band's lower rule.
+constexpr double kPodtytulWPasie = 44, kPodtytulNadPasem = 40 - 0.8;
+
 void Kolumna(PrzebiegStronyPit28& s, std::string_view tekst, double szerokosc = 1365, double rozmiar = 40) {
   s.Regula();
-  s.Tekst(tekst, 40, rozmiar, kLewa, szerokosc, true);
+  s.Tekst(tekst, 40, rozmiar, kLewa, szerokosc, true, rozmiar == kPodtytulWPasie ? kPodtytulNadPasem : -1);
   s.Regula();
 }
 
@@ -153,7 +157,7 @@ void UkladPit28_3(PrzebiegStronyPit28& s) {
   s.Tekst("Przysługujące odliczenia od przychodów obliczone zgodnie z art. 11 ust. 3 ustawy.", 40, kTekstPodpisu, 235,
           1685);
   s.Regula();
-  s.Tekst("F.1. Obliczenie przysługujących odliczeń z poz. 104", 40, 46, 175, 1700);
+  s.Tekst("F.1. Obliczenie przysługujących odliczeń z poz. 104", 40, kPodtytulWPasie, 175, 1700, false, kPodtytulNadPasem);
   s.Tekst("Wydatki podlegające odliczeniu od przychodów objętych ryczałtem według stawki:", 40, 40, kLewa, 1365, true);
   s.Regula();
   s.WierszeStawek(1, 11, {}, Stawka(85, true), [](int i, const std::string&) { return OpisF1(i); });
@@ -165,7 +169,7 @@ void UkladPit28_4(PrzebiegStronyPit28& s) {
   s.WierszeStawek(12, 12, {}, Stawka(85, true), [](int i, const std::string&) { return OpisF1(i); });
   s.Wiersz(Kwota({kArt17Odliczenia[0], "art. 17 ustawy 7)"}, true, UkladLinii::Podpis));
   s.Regula();
-  s.Tekst("F.2. Obliczenie przysługujących odliczeń z poz. 107", 40, 46, 175, 1700);
+  s.Tekst("F.2. Obliczenie przysługujących odliczeń z poz. 107", 40, kPodtytulWPasie, 175, 1700, false, kPodtytulNadPasem);
   s.Tekst("Wydatki podlegające odliczeniu od przychodów objętych ryczałtem według stawki:", 40, 40, kLewa, 1365, true);
   s.Regula();
   s.WierszeStawek(1, 12, {1, 4, 8}, Stawka(105, true), [](int i, const std::string& etykieta) {
@@ -236,16 +240,17 @@ void UkladPit28_5(PrzebiegStronyPit28& s) {
   s.Tekst("H. Zwiększenia i zmniejszenia przychodów o wartość wierzytelności", 50, 42, 175, 1745, false, 37);
   s.Tekst("    i zobowiązań wynikających z transakcji handlowych", 55, 42, 175, 1745, false, 32);
   s.Regula();
-  s.Tekst("H.1. Zwiększenia przychodów", 40, 46, 175, 1700);
+  s.Tekst("H.1. Zwiększenia przychodów", 40, kPodtytulWPasie, 175, 1700, false, kPodtytulNadPasem);
   WierszPit28 w145 = Kwota(kPouczenie145, true);
   w145.h = 390;
   s.Wiersz(w145);
-  Kolumna(s, "Wartość zobowiązań i wierzytelności zwiększających przychody według poszczególnych stawek:", 1765, 46);
+  Kolumna(s, "Wartość zobowiązań i wierzytelności zwiększających przychody według poszczególnych stawek:", 1765,
+          kPodtytulWPasie);
   const std::vector<std::string> stawki = RYCZALTSTAWKI();
-  // The rows of 2 %, 3 % and 5.5 % have their lines left-aligned, the others centred.
+  // The description lines centred, as under every other list of rates of the form.
   for (int i = 1; i <= 12; ++i) {
     if (NajemPrywatny(i)) continue;
-    WierszPit28 w = Stawka(120, i > 3);
+    WierszPit28 w = Stawka(120, true);
     w.stawka = stawki[static_cast<std::size_t>(i - 1)];
     if (i == 1)
       w.linie = {"Kwota z poz. 145 pomnożona przez udział kwoty przychodu ze sprzedaży przetworzonych produktów "
@@ -266,7 +271,7 @@ void UkladPit28_5(PrzebiegStronyPit28& s) {
                   "na podstawie art. 17 ustawy 12)"},
                  true, UkladLinii::Podpis));
   s.Wiersz(Kwota({"Łączna wartość wierzytelności i zobowiązań", "", "Suma kwot z poz. 146 do 156."}));
-  s.Tekst("H.2. Zmniejszenia przychodów", 40, 46, 175, 1700);
+  s.Tekst("H.2. Zmniejszenia przychodów", 40, kPodtytulWPasie, 175, 1700, false, kPodtytulNadPasem);
   WierszPit28 w158 = Kwota(kPouczenie158, true);
   w158.h = 430;
   w158.yCzulego = 415;
@@ -277,11 +282,9 @@ void UkladPit28_5(PrzebiegStronyPit28& s) {
 // --- Page 6: the rates of H.2 and section I --------------------------------------------------
 
 void UkladPit28_6(PrzebiegStronyPit28& s) {
-  s.Regula();
-  s.Tekst("Wartość wierzytelności i zobowiązań zmniejszających przychody według poszczególnych stawek:", 40, 46, kLewa,
-          1765, true);
-  s.Regula();
-  s.WierszeStawek(1, 12, {4, 8}, Stawka(120, false), [](int i, const std::string& etykieta) {
+  Kolumna(s, "Wartość wierzytelności i zobowiązań zmniejszających przychody według poszczególnych stawek:", 1765,
+          kPodtytulWPasie);
+  s.WierszeStawek(1, 12, {4, 8}, Stawka(120, true), [](int i, const std::string& etykieta) {
     return OpisUdzialu(158, i, etykieta, " 11)");
   });
   s.Wiersz(Kwota({"Wartość wierzytelności i zobowiązań zmniejszających przychody określone przez organ podatkowy na "
@@ -331,7 +334,7 @@ void UkladPit28_7(PrzebiegStronyPit28& s) {
                  true));
   s.Regula();
   s.Tekst("J.2. Obliczenie przysługujących odliczeń nieodliczonych w latach poprzednich", 50, 46, 175, 1700);
-  s.WierszeStawek(1, 12, {4, 8}, Stawka(120, false), [](int i, const std::string& etykieta) {
+  s.WierszeStawek(1, 12, {4, 8}, Stawka(120, true), [](int i, const std::string& etykieta) {
     return OpisUdzialu(184, i, etykieta, " 11).");
   });
   s.Wiersz(Kwota({"Odliczenia od przychodów określonych przez organ podatkowy na podstawie art. 17 ustawy 15)"}, true));
@@ -354,7 +357,7 @@ void SiatkaRyczaltu(PrzebiegStronyPit28& s) {
       const double x = kLewa + c * w;
       if (s.Rysuje()) {
         f.Prost({x, gora - 80}, {x + w, gora});
-        f.Tekst({x, gora - 30}, w, kTekstPodpisu, stawki[static_cast<std::size_t>(i - 1)] + " kwoty", false, true);
+        f.Tekst({x, gora - 32}, w, kTekstPodpisu, stawki[static_cast<std::size_t>(i - 1)] + " kwoty", false, true);
         f.Tekst({x, gora - 30 - kOdstepPodpisu}, w, kTekstPodpisu, "z poz. " + N(195 + i), false, true);
         strony::Ramka(f, s.nPoz, x, gora - 160, w, 80);
       } else {

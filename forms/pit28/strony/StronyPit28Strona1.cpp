@@ -68,9 +68,9 @@ void RysujPit28_1(Formularz& f) {
   int nPoz = 1;
   FORMULARZWYSWIETLNIPPESEL_1(f, nY, nPoz);
   f.ProstR({1265, 2655}, {kPrawa, kGora}, sr.FormCiemny);
-  f.Tekst({1275, 2705}, 0, kTekstPodpisu, Etykieta(nPoz++, " Nr dokumentu"));
+  f.Tekst({1275, 2703}, 0, kTekstPodpisu, Etykieta(nPoz++, " Nr dokumentu"));
   f.Linia({1701, 2655}, {1701, kGora});
-  f.Tekst({1711, 2705}, 0, kTekstPodpisu, Etykieta(nPoz++, " Status"));
+  f.Tekst({1711, 2703}, 0, kTekstPodpisu, Etykieta(nPoz++, " Status"));
   f.ProstR({kLewa, 880}, {kPrawa, 2655}, sr.FormSzary);
   f.Tekst({175, 2590}, 0, 70, "PIT-28");
   // The two title lines 45 apart: at 44 high they do not meet.

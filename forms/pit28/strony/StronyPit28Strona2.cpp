@@ -76,13 +76,13 @@ std::shared_ptr<Formularz> ZrobPit28_2(SzerokoscZakladekPit28 zakladki) {
   for (int r = 1; r <= 8; ++r) {
     const Rzad& rz = kRzedy[static_cast<std::size_t>(r - 1)];
     const double T = Gora(r), h = rz.h;
-    // The share rows leave room for the "%" at the right of their cells and show a zero.
+    // The share rows leave room for the "%" at the right of their cells; a zero share leaves
+    // its box empty, as every per-cent box of the forms does.
     const bool udzialy = r >= 7;
     for (int j = 1; j <= 12; ++j) {
       if (!Komorka(r, j)) continue;
-      CPole& p = strony::DodajPole(f, n, {X(j) + 10, T - 75}, {kKolumna - (udzialy ? 50 : 20), 50}, {X(j) + 5, T - h + 5},
+      strony::DodajPole(f, n, {X(j) + 10, T - 75}, {kKolumna - (udzialy ? 50 : 20), 50}, {X(j) + 5, T - h + 5},
                                    {kKolumna - (udzialy ? 40 : 10), h - 30}, TypPola::Kwota, -1, rz.edytowalny);
-      p.zerowpis = udzialy;
     }
     if (rz.suma)
       strony::DodajPole(f, n, {kOgolem + 10, T - 75}, {220, 50}, {kOgolem + 5, T - h + 5}, {230, h - 30}, TypPola::Kwota,
@@ -103,14 +103,15 @@ void RysujPit28_2(Formularz& f) {
   f.Prost({kLewa, 1790}, {kStawki, 1880});
   f.Tekst({kLewa, 1820}, kStawki - kLewa, kTekstPodpisu, "Przychody:", false, true);
   f.Prost({kStawki, 1850}, {kOgolem, 1880});
-  f.Tekst({kStawki, 1850}, kOgolem - kStawki, kTekstPodpisu, "według stawki:", false, true);
+  // 2 under the caption size: its ink, ascenders to descender, fits the 30 of its band.
+  f.Tekst({kStawki, 1850}, kOgolem - kStawki, kTekstPodpisu - 2, "według stawki:", false, true);
   f.Prost({kOgolem, 1790}, {kPrawa, 1880});
   f.Tekst({kOgolem, 1850}, kPrawa - kOgolem, kTekstDrobny, "Ogółem", false, true);
   f.Tekst({kOgolem, 1825}, kPrawa - kOgolem, kTekstDrobny, "przychody", false, true);
   f.Tekst({kOgolem, 1793}, 200, kTekstDrobny, "zł,  gr", true);
   for (int j = 1; j <= 12; ++j) {
     f.Prost({X(j), 1790}, {X(j) + kKolumna, 1850});
-    f.Tekst({X(j), 1819}, kKolumna, kTekstPodpisu, stawki[static_cast<std::size_t>(j - 1)] + " 5)", false, true);
+    f.Tekst({X(j), 1818}, kKolumna, kTekstPodpisu, stawki[static_cast<std::size_t>(j - 1)] + " 5)", false, true);
     f.Tekst({X(j), 1793}, kKolumna - 10, kTekstDrobny, "zł,  gr", true);
   }
 
@@ -119,9 +120,9 @@ void RysujPit28_2(Formularz& f) {
     const Rzad& rz = kRzedy[static_cast<std::size_t>(r - 1)];
     const double T = Gora(r), h = rz.h, B = T - h;
     f.Prost({kLewa, B}, {kStawki, T});
-    f.Tekst({168, T - 30}, 325, kTekstPodpisu, std::to_string(r) + ".");
+    f.Tekst({168, T - 32}, 325, kTekstPodpisu, std::to_string(r) + ".");
     // The caption in small print under the row number, 25 apart.
-    double y = T - 30;
+    double y = T - 32;
     for (const char* linia : rz.podpis) {
       if (linia == nullptr) break;
       f.Tekst({208, y}, 287, linia == rz.podpis[0] ? kTekstPodpisu : kTekstDrobny, linia);

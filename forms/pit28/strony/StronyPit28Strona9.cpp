@@ -136,7 +136,7 @@ void RysujPit28_9(Formularz& f) {
     }
     nY -= 30;
     f.Prost({kLewa, nY - 80}, {520, nY});
-    f.Tekst({175, nY - 30}, 319, kTekstPodpisu, "Ryczałt");
+    f.Tekst({175, nY - 32}, 319, kTekstPodpisu, "Ryczałt");
     for (int j = 1; j <= 6; ++j) Ramka(f, nPoz, XMiesiaca(j), nY - 80, kMiesiac, 80);
     nY -= 80;
   }

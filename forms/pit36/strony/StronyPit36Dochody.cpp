@@ -164,17 +164,18 @@ void RYSUJPIT36_DOCHODY(Formularz& s, double& nY, int& nPoz, int nKto, int nOd, 
       s.Prost({kLewa, y0 - w.h}, {680, y0});
     // Rows 10 and 11 leave room for their two-digit numbers before their captions.
     if (w.L < 10)
-      s.Tekst({170, y0 - 30}, 25, 36, std::to_string(w.L) + ".");
+      s.Tekst({170, y0 - 32}, 25, 36, std::to_string(w.L) + ".");
     else
       s.Tekst({170, y0 - 30}, 35, kTekstDrobny, std::to_string(w.L) + ".");
     if (w.L == 11) {
-      s.Tekst({215, y0 - 30}, 465, 36, "RAZEM 5)");
+      s.Tekst({215, y0 - 32}, 465, 36, "RAZEM 5)");
       s.Tekst({195, y0 - 75}, 475, kTekstDrobny, w.opis[0]);
     } else {
       // The caption of the row in lines 25 apart, in small print.
       double dy = 30;
       for (const char* l : w.opis) {
-        s.Tekst({195, y0 - dy}, w.L <= 2 ? 475 : 485, w.L == 4 ? 36 : kTekstDrobny, l);
+        // Row 4's caption size 2 lower, where its ascenders clear the row's top.
+        s.Tekst({195, y0 - dy - (w.L == 4 ? 2 : 0)}, w.L <= 2 ? 475 : 485, w.L == 4 ? 36 : kTekstDrobny, l);
         dy += kOdstepDrobny;
       }
     }

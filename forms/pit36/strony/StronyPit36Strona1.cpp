@@ -63,9 +63,9 @@ void RysujPit36(Formularz& f) {
 
   FORMULARZWYSWIETLNIPPESEL_2(f, nY, nPoz);
   f.ProstR({1265, 2575}, {kPrawa, 2735}, sr.FormCiemny);
-  f.Tekst({1275, 2705}, 0, 36, Etykieta(nPoz++, " Nr dokumentu"));
+  f.Tekst({1275, 2703}, 0, 36, Etykieta(nPoz++, " Nr dokumentu"));
   f.Linia({1701, 2575}, {1701, 2735});
-  f.Tekst({1711, 2705}, 0, 36, Etykieta(nPoz++, " Status"));
+  f.Tekst({1711, 2703}, 0, 36, Etykieta(nPoz++, " Status"));
 
   // The header band.
   f.ProstR({kLewa, 2070}, {kPrawa, 2580}, sr.FormKolor);

@@ -176,7 +176,7 @@ void RysujPit36_2(Formularz& f) {
   y -= 80;
   for (std::string_view u : kUlgi) {
     f.Prost({235, y - 80}, {1430, y});
-    f.Tekst({245, y - 30}, 1175, 36, u);
+    f.Tekst({245, y - 32}, 1175, 36, u);
     Ramka(f, nPoz, 1430, y - 80, 250, 80);
     Ramka(f, nPoz, 1680, y - 80, 250, 80);
     y -= 80;

@@ -26,7 +26,7 @@ std::shared_ptr<Formularz> ZrobPit36_3(bool wspolne, SzerokoscZakladekPit36 zakl
 void RysujPit36_3(Formularz& f) {
   ZAZAZO(f);
   f.ProstR({kLewa, 295}, {kPrawa, kGora}, SRODOWISKOFORMULARZY().FormSzary);
-  f.Tekst({175, 2680}, 1745, 56, "E. Dochody / straty ze źródeł przychodów");
+  f.Tekst({175, 2684}, 1745, 56, "E. Dochody / straty ze źródeł przychodów");
   double y = kGora - 50;
   int nPoz = 77;
   RYSUJPIT36_DOCHODY(f, y, nPoz, 1);

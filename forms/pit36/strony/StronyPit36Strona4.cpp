@@ -71,7 +71,7 @@ void RysujPit36_4(Formularz& f) {
   f.Tekst({175, y - 48}, 1745, 46, "E.3. Dochody małoletnich dzieci");
   y -= 50;
   f.Linia({kLewa, y}, {kPrawa, y});
-  GlowyKolumn(f, y, 55, y - 31, "zł,  gr");
+  GlowyKolumn(f, y, 55, y - 31.5, "zł,  gr");
   y -= 55;
   WierszKwot(f, nPoz, y, 80, 1175, {"Dochód - wykazany w załączniku PIT/M"});
   WierszKwot(f, nPoz, y, 80, 1175,

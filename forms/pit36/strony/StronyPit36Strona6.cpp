@@ -97,7 +97,7 @@ void RysujPit36_6(Formularz& f) {
   // H.6.
   naglowek("H.6. Zwiększenia / zmniejszenia podstawy obliczenia podatku o wartość", 42, 46);
   y -= 40;
-  f.Tekst({175, y - 42}, 1745, 46, "     wierzytelności i zobowiązań wynikających z transakcji handlowych");
+  f.Tekst({175, y - 40.5}, 1745, 46, "     wierzytelności i zobowiązań wynikających z transakcji handlowych");
   y -= 40;
   const char* wiersz7[] = {"Wartość zobowiązań i wierzytelności zwiększających podstawę obliczenia podatku, o",
                            "których mowa w art. 26i ust. 1 pkt 2 i ust. 7 ustawy",
@@ -154,7 +154,7 @@ void RysujPit36_6(Formularz& f) {
 
   // I.
   FORMULARZWYSWIETLSEPARATORSEKCJIPLASKI(f, y);
-  f.Tekst({175, y - 48}, 1745, 56, "I. Obliczenie podatku");
+  f.Tekst({175, y - 49}, 1745, 56, "I. Obliczenie podatku");
   y -= 50;
   ZlGr(f, y);
   WierszKwot(f, nPoz, y, 80, 1175,
@@ -175,7 +175,7 @@ void RysujPit36_6(Formularz& f) {
              Kolumny::Jedna);
   // The additions: their title typed into a box inside the label cell.
   f.Prost({235, y - 80}, {1430, y});
-  f.Tekst({245, y - 30}, 375, 36, "Doliczenia do podatku");
+  f.Tekst({245, y - 32}, 375, 36, "Doliczenia do podatku");
   Ramka(f, nPoz, 630, y - 80, 800, 80, " Tytuł (wymienić).");
   Ramka(f, nPoz, 1430, y - 80, 500, 80);
   y -= 80;

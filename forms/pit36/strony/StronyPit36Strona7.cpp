@@ -107,7 +107,7 @@ void RysujPit36_7(Formularz& f) {
   y -= 30;
   for (int nr : {1, 2}) {
     f.Linia({kLewa, y}, {kPrawa, y});
-    f.Tekst({175, y - 35}, 1745, 42,
+    f.Tekst({175, y - 37}, 1745, 42,
             "L." + std::to_string(nr) +
                 ". Zaliczki, o których mowa w art. 44 ust. 1 ustawy, oraz podatek, o którym ");
     y -= 35;

@@ -89,7 +89,7 @@ void RysujPit36_8(Formularz& f) {
   // M.
   f.Tekst({175, y - 55}, 1200, 56, "M. Dodatkowy zwrot z tytułu ulgi na dzieci");
   y -= 50;
-  GlowyKolumn(f, y + 30, 60, y, "zł,  gr");
+  GlowyKolumn(f, y + 30, 60, y - 2, "zł,  gr");
   y -= 30;
   WierszKwot(f, nPoz, y, 80, 1175, {"Składki na ubezpieczenia społeczne i zdrowotne 8)"});
   WierszKwot(f, nPoz, y, 155, 1175,
@@ -105,7 +105,7 @@ void RysujPit36_8(Formularz& f) {
 
   // N.
   FORMULARZWYSWIETLSEPARATORSEKCJIPLASKI(f, y);
-  f.Tekst({175, y - 47}, 1400, 56, "N. Podatek do zapłaty / nadpłata / łączny zwrot");
+  f.Tekst({175, y - 49}, 1400, 56, "N. Podatek do zapłaty / nadpłata / łączny zwrot");
   f.Tekst({1680, y - 50}, 230, 36, "zł", true);
   y -= 50;
   WierszKwot(f, nPoz, y, 80, 1175,

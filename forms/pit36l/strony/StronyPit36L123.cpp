@@ -46,7 +46,8 @@ void Podpis(Formularz& f, double x, double gora, double szerokosc, std::initiali
   std::size_t i = 0;
   for (std::string_view l : linie) {
     if (dOstatniej > 0 && i + 1 == linie.size() && i > 0) d = dOstatniej;
-    f.Tekst({x, gora - d}, szerokosc, i == 0 ? kTekstPodpisu : kTekstDrobny, l);
+    // The caption 2 lower than its line, where its ascenders clear the row's top rule.
+    f.Tekst({x, gora - d - (i == 0 ? 2 : 0)}, szerokosc, i == 0 ? kTekstPodpisu : kTekstDrobny, l);
     d += kOdstepDrobny;
     ++i;
   }
@@ -247,7 +248,7 @@ void Rysuj1(Formularz& f) {
   for (std::size_t i = 0; i < kWierszeD.size(); ++i) {
     const double t = kWierszeD[i];
     f.Prost({kLewa, t - 80}, {1130, t});
-    f.Tekst({175, t - 30}, 955, 36, kUlgi[i]);
+    f.Tekst({175, t - 32}, 955, 36, kUlgi[i]);
     Ramka(f, p, 1130, t - 80, 400, 80);
     Ramka(f, p, 1530, t - 80, 400, 80);
   }
@@ -331,14 +332,15 @@ void Rysuj2(Formularz& f) {
       f.Tekst({x, y - 63}, wTekstu, kTekstDrobny, *(g.begin() + 1), false, true);
     }
     if (k > 0) f.Tekst({x, y - 100}, 230, 36, k == 5 ? "     zł" : kZlGr, true);
-    f.Tekst({x, y - 130}, wTekstu, 36, litery[k], false, true);
+    // The letters' ink fills their band of 30: as high as clears its top rule.
+    f.Tekst({x, y - 131.3}, wTekstu, 36, litery[k], false, true);
   }
   y -= 130;
   const std::array<std::initializer_list<std::string_view>, 2> zrodla{
       {{"Pozarolnicza działalność", "gospodarcza 4)"}, {"Działy specjalne produkcji rolnej"}}};
   for (std::size_t r = 0; r < zrodla.size(); ++r) {
     f.Prost({kLewa, y - 80}, {680, y});
-    f.Tekst({170, y - 30}, 505, 36, Etykieta(static_cast<int>(r) + 1));
+    f.Tekst({170, y - 32}, 505, 36, Etykieta(static_cast<int>(r) + 1));
     // The caption clear of the row's number.
     Podpis(f, 205, y, 470, zrodla[r]);
     for (std::size_t k = 1; k < 6; ++k) Ramka(f, p, kKolumnyE[k], y - 80, 250, 80);
@@ -543,7 +545,7 @@ void Rysuj3(Formularz& f) {
                 80);
   // Additions to the tax: the title box over the caption box's right part, then the amount.
   f.Prost({kLewa, y - 80}, {1430, y});
-  f.Tekst({175, y - 30}, 445, 36, "Doliczenia do podatku");
+  f.Tekst({175, y - 32}, 445, 36, "Doliczenia do podatku");
   Ramka(f, p, 630, y - 80, 800, 80, " Tytuł (wymienić):");
   Ramka(f, p, 1430, y - 80, 500, 80);
   y -= 80;

@@ -145,7 +145,9 @@ struct Strona4 {
       for (std::size_t i = 0; i < w.linie.size(); ++i) {
         if (w.linie[i].empty()) continue;
         const double d = 30 + 25 * static_cast<double>(i);
-        f.Tekst({175, y - d}, 1265, d - poprzednia < kOdstepPodpisu ? kTekstDrobny : kTekstPodpisu, w.linie[i]);
+        const double rozmiar = d - poprzednia < kOdstepPodpisu ? kTekstDrobny : kTekstPodpisu;
+        // A caption on the first line stands 2 lower, where its ascenders clear the row's top.
+        f.Tekst({175, y - d - (i == 0 && rozmiar == kTekstPodpisu ? 2 : 0)}, 1265, rozmiar, w.linie[i]);
         poprzednia = d;
       }
       Ramka(f, nPoz, 1430, y - w.h, 500, w.h);

@@ -40,7 +40,7 @@ void Pusta(Formularz& s, Kolumna k, double s0) { s.Prost({Od(k), s0 - 80}, {Do(k
 void Zrodlo(Formularz& s, double r, double wysokosc, bool ramka, const char* nr,
             std::initializer_list<const char*> linie) {
   if (ramka) s.Prost({Od(a), r - wysokosc}, {Do(a), r});
-  double y = linie.size() > 1 ? r - 35 : r - 30;
+  double y = linie.size() > 1 ? r - 35 : r - 32;
   s.Tekst({180, y}, 415, kTekstPodpisu, nr);
   for (const char* l : linie) {
     s.Tekst({205, y}, 465, kTekstPodpisu, l);

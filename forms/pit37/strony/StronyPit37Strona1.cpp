@@ -92,9 +92,9 @@ void RysujPit37(Formularz& f) {
   FORMULARZWYSWIETLNIPPESEL_2(f, nY, nPoz);
   nY = kGora;
   f.ProstR({1265, 2575}, {kPrawa, 2735}, sr.FormCiemny);
-  f.Tekst({1275, 2705}, 0, 36, Etykieta(nPoz++, " Numer dokumentu"));
+  f.Tekst({1275, 2703}, 0, 36, Etykieta(nPoz++, " Numer dokumentu"));
   f.Linia({1701, 2575}, {1701, 2735});
-  f.Tekst({1711, 2705}, 0, 36, Etykieta(nPoz++, " Status"));
+  f.Tekst({1711, 2703}, 0, 36, Etykieta(nPoz++, " Status"));
 
   // Title band.
   f.ProstR({kLewa, 1925}, {kPrawa, 2575}, sr.FormKolor);

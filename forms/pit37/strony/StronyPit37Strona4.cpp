@@ -173,7 +173,7 @@ void RysujPit37_4(Formularz& f) {
   Ramka(f, n, 1430, y - 80, 500, 80);
   y -= 80;
   f.ProstR({kLewa, y - 80}, {1430, y}, SRODOWISKOFORMULARZY().FormCiemny);
-  f.Tekst({175, y - 30}, 1245, 36, "ŁĄCZNY ZWROT");
+  f.Tekst({175, y - 32}, 1245, 36, "ŁĄCZNY ZWROT");
   f.Tekst({175, y - 80}, 1245, 36, "Wpisz sumę kwot z poz. 143 i poz. 148.");
   Ramka(f, n, 1430, y - 80, 500, 80);
   y -= 80;

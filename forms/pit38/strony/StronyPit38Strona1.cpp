@@ -97,9 +97,9 @@ void RysujPit38(Formularz& f) {
   int nPoz = 1;
   FORMULARZWYSWIETLNIPPESEL_1(f, y, nPoz);
   f.ProstR({1265, 2655}, {kPrawa, kGora}, sr.FormCiemny);
-  f.Tekst({1275, 2705}, 0, 36, strony::Etykieta(nPoz++, " Nr dokumentu"));
+  f.Tekst({1275, 2703}, 0, 36, strony::Etykieta(nPoz++, " Nr dokumentu"));
   f.Linia({1701, 2655}, {1701, kGora});
-  f.Tekst({1711, 2705}, 0, 36, strony::Etykieta(nPoz++, " Status"));
+  f.Tekst({1711, 2703}, 0, 36, strony::Etykieta(nPoz++, " Status"));
 
   f.ProstR({kLewa, 2100}, {kPrawa, 2655}, sr.FormKolor);
   LinieTekstu(f, 400, 2625, 1520,

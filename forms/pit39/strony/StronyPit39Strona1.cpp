@@ -91,7 +91,7 @@ void RysujPit39(Formularz& f) {
 
   // The title, the year and the legal header.
   f.ProstR({kLewa, 2150}, {kPrawa, 2655}, sr.FormSzary);
-  f.Tekst({400, 2625}, 1530, 36,
+  f.Tekst({400, 2623}, 1530, 36,
           "Prawidłowe wypełnienie formularza ułatwi wcześniejsze zapoznanie się z broszurą informacyjną dostępną w "
           "urzędach");
   f.Tekst({175, 2590}, 0, 70, kSymbol);
@@ -114,13 +114,14 @@ void RysujPit39(Formularz& f) {
     const char* tekst;
   };
   for (const Nota& n :
-       {Nota{2210, "Podstawa prawna:", "Art. 45 ust. 1a pkt 3 ustawy."},
-        Nota{2180, "Termin składania:",
+       {Nota{2209.5, "Podstawa prawna:", "Art. 45 ust. 1a pkt 3 ustawy."},
+        Nota{2179.5, "Termin składania:",
              "Od 15 lutego do dnia 30 kwietnia roku następującego po roku podatkowym, z zastrzeżeniem art. 45 ust. 7 "
              "ustawy."},
-        Nota{2150, "Miejsce składania:", "Urząd, o którym mowa w art. 45 ustawy, zwany dalej \"urzędem\"."}}) {
-    f.Tekst({175, n.y}, 225, 36, n.etykieta);
-    f.Tekst({400, n.y}, 1530, 36, n.tekst);
+        Nota{2149.5, "Miejsce składania:", "Urząd, o którym mowa w art. 45 ustawy, zwany dalej \"urzędem\"."}}) {
+    // 2 under the caption size: three lines 30 apart fill the 90 of their band.
+    f.Tekst({175, n.y}, 225, kTekstPodpisu - 2, n.etykieta);
+    f.Tekst({400, n.y}, 1530, kTekstPodpisu - 2, n.tekst);
   }
 
   y = 2150;

@@ -24,6 +24,7 @@
 #include "forms/set/FormularzZestawienie.h"
 #include "forms/set/UslugiZestawienia.h"
 #include "platform/core/StanPubliczny.h"
+#include "platform/draw/PlotnoNagrywane.h"
 #include "platform/ui/Komunikaty.h"
 #include "tests/pomocnicze/ObrazStrony.h"
 #include "tests/pomocnicze/RamkiRysunku.h"
@@ -177,8 +178,7 @@ TEST_F(StronyPit28, PrzychodWpisanyNaStronie2DajeRyczaltDoZaplaty) {
   EXPECT_EQ(Tresc(75), "0.00%");
   EXPECT_EQ(Tresc(207), "100000.00");
   EXPECT_EQ(Tresc(222), "17000.00");
-  // The share rows and the amounts due show a zero; the other amounts show it as an empty box.
-  EXPECT_TRUE(Pole(75)->zerowpis);
+  // The amounts due show a zero; the other amounts show it as an empty box.
   EXPECT_TRUE(Pole(237)->zerowpis);
   EXPECT_FALSE(Pole(51)->zerowpis);
   EXPECT_EQ(Tresc(232), "17000.00");
@@ -186,6 +186,39 @@ TEST_F(StronyPit28, PrzychodWpisanyNaStronie2DajeRyczaltDoZaplaty) {
   WpiszPoz(236, "17500");
   EXPECT_EQ(Tresc(237), "0.00");
   EXPECT_EQ(Tresc(238), "500.00");
+  ASSERT_TRUE(komunikaty->wpisy().empty()) << komunikaty->wpisy()[0].tekst;
+}
+
+// The share boxes of page 2 print a share and leave a zero share empty, as every per-cent box
+// of the forms does: a return with no revenue prints no "0.00" beside its "%" signs, and one
+// revenue gives its column 100 % and leaves the other columns' shares empty.
+TEST_F(StronyPit28, UdzialZerowyNaStronie2NieJestDrukowany) {
+  Zestaw();
+  ASSERT_TRUE(UruchomPit28(0));
+  // The texts drawn inside the value box of the field showing position `poz`, the page drawn
+  // whole as on screen, one form unit to one recorded unit.
+  auto napisyPola = [&](int poz) {
+    Formularz& f = F(2);
+    const Rozmiar strona{f.pX, f.pY};
+    BitmapaNagrywana bitmapa("strona", strona);
+    PlotnoNagrywane plotno("strona", strona), okno("okno", strona);
+    SRODOWISKOFORMULARZY().oBitmap = &bitmapa;
+    f.wX = strona.w;
+    f.wY = strona.h;
+    f.Rysuj(plotno, okno, false, true, {0, 0}, strona, true);
+    SRODOWISKOFORMULARZY().oBitmap = nullptr;
+    const CPole* p = Pole(poz);
+    const Prostokat r{p->_pos.x, p->_pos.y, p->_pos.x + p->_size.x, p->_pos.y + p->_size.y};
+    std::string wynik;
+    for (const auto& n : plotno.napisy())
+      if (n.punkt.x >= r.x1 && n.punkt.x <= r.x2 && n.punkt.y >= r.y1 && n.punkt.y <= r.y2) wynik += n.tekst;
+    return wynik;
+  };
+  for (int poz : {75, 80, 86, 87, 96}) EXPECT_EQ(napisyPola(poz), "") << poz;
+  WpiszPoz(34, "100000");
+  ASSERT_EQ(Tresc(75), "0.00%");
+  EXPECT_EQ(napisyPola(75), "");
+  EXPECT_EQ(napisyPola(86), "100.00");
   ASSERT_TRUE(komunikaty->wpisy().empty()) << komunikaty->wpisy()[0].tekst;
 }
 

@@ -9,8 +9,10 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -30,6 +32,10 @@ namespace {
 
 // In form units (a tenth of a millimetre): texts closer than this touch, they do not overlap.
 constexpr double kTolerancja = 1.5;
+// In form units: the least clear space between a caption's ink and a rule. A printed rule is
+// about a unit thick and a printer at 300 dots per inch places it within a dot (0.85 unit) of
+// where it was drawn, so ink nearer than two units runs into the rule on paper.
+constexpr double kOdstepOdLinii = 0.5;
 
 void Aplikacja() {
   static int argc = 1;
@@ -60,6 +66,10 @@ void Rysuj(Formularz& f, PlotnoNagrywane& plotno, bool drukowanie = false) {
     f.Rysuj(plotno, okno, false, true, {0, 0}, strona, true);
   s.oBitmap = nullptr;
 }
+
+// Whether a text drawn on screen is the position label of a box (Formularz::FPole draws its
+// labels, and nothing else, at size 33: a font 0.9 of that high).
+bool EtykietaRamki(const PlotnoNagrywane::Napis& n) { return std::abs(n.czcionka.wysokosc - 0.9 * 33) < 0.01; }
 
 // Whether the page lies on its side (2950 wide, 2100 high).
 bool Poziomo(const Formularz& f) { return f.pX > f.pY; }
@@ -101,6 +111,28 @@ TEST_F(UkladStron, ZadenNapisStronyNieNachodziNaInnyINieWychodziZRamki) {
     }
   }
   EXPECT_GE(stron, 10);  // PIT-37's five pages, PIT/O's five and the others at least
+}
+
+// The captions of every page (its fields left empty, so that only what the page prints of its
+// own is drawn) stay clear of the rules above them and of the sides of the boxes around them,
+// and go through no rule below them. Drawn on screen, where one unit of the recorder is one form
+// unit; printing draws the same page scaled. The position labels in the corners of the boxes
+// (Formularz::FPole) are left out: the label and the value fill their box between them.
+TEST_F(UkladStron, ZadenPodpisNieDotykaLinii) {
+  for (const ModulFormularza& m : ModulyProgramu()) {
+    for (int n = 1; n <= m.nStron; ++n) {
+      SCOPED_TRACE(m.kod + " page " + std::to_string(n));
+      std::shared_ptr<Formularz> f = m.Zrob(n, UstawieniaStron{2, std::nullopt});
+      ASSERT_NE(f, nullptr);
+      PlotnoNagrywane plotno("strona", {f->pX, f->pY});
+      Rysuj(*f, plotno);
+      ASSERT_GT(plotno.napisy().size(), 10u);
+      ASSERT_FALSE(plotno.linie().empty() && plotno.obramowania().empty());
+      auto bledy = SprawdzNapisyPrzyLiniach(plotno, kOdstepOdLinii);
+      std::erase_if(bledy, [&](const BladUkladu& b) { return EtykietaRamki(plotno.napisy()[b.napis]); });
+      EXPECT_TRUE(bledy.empty()) << bledy.size() << " faults:\n" << OpiszBledyUkladu(plotno, bledy);
+    }
+  }
 }
 
 // The same full pages rendered: on screen to an 800 x 1123 picture, printed to A4 at 100 dots
@@ -205,12 +237,57 @@ TEST_F(UkladStron, StronaZBledamiNiePrzechodzi) {
         ++pozaObszarem;
         EXPECT_EQ(t, "Pouczenia") << opis;
         break;
+      case BladUkladu::Rodzaj::NaLinii:
+        ADD_FAILURE() << "lines are checked apart: " << opis;
+        break;
     }
   }
   EXPECT_EQ(nachodza, 1) << opis;
   EXPECT_GE(pozaRamka, 1) << opis;
   EXPECT_EQ(pozaProstokatem, 1) << opis;
   EXPECT_EQ(pozaObszarem, 1) << opis;
+}
+
+// A small page with a caption's meetings with the rules around it, each kind once, and the
+// lines that are no fault: a caption standing on a rule, a struck-out option, a rule ending
+// short of a caption and one painted over by a band filled after it.
+TEST_F(UkladStron, PodpisyPrzyLiniachNaMalejStronie) {
+  Formularz f(1, 2100, 2950, 800, 1123);
+  f.Tlo = [](Formularz& s) {
+    // A caption 30 under a rule: its ascenders cross it.
+    s.Linia({165, 2700}, {1930, 2700});
+    s.Tekst({175, 2670}, 1745, 36, "Podatek należny");
+    // Capitals 30 under a rule: 0.2 clear of it, which on paper touches it.
+    s.Linia({165, 2500}, {1930, 2500});
+    s.Tekst({175, 2470}, 1745, 36, "PODATEK");
+    // A heading through the rule under it.
+    s.Linia({165, 2300}, {1930, 2300});
+    s.Tekst({175, 2296}, 1745, 56, "E. Dochody / straty");
+    // Well placed: standing on a rule (its descenders reaching down to it), under a rule
+    // ending before it, under a rule that a band filled later covers.
+    s.Linia({165, 2100}, {1930, 2100});
+    s.Tekst({175, 2100.5}, 1745, 36, "Objaśnienia");
+    s.Linia({165, 1930}, {170, 1930});
+    s.Tekst({175, 1900}, 1745, 36, "Pouczenia");
+    s.Linia({165, 1730}, {1930, 1730});
+    s.ProstW({165, 1600}, {1930, 1740}, Kolor::paleta(Kolor::kBialy));
+    s.Tekst({175, 1700}, 1745, 36, "Uwagi");
+  };
+  PlotnoNagrywane plotno("strona", {2100, 2950});
+  Rysuj(f, plotno);
+  const auto& napisy = plotno.napisy();
+  std::map<std::string, int> bledy;
+  const auto wynik = SprawdzNapisyPrzyLiniach(plotno, kOdstepOdLinii);
+  for (const BladUkladu& b : wynik) {
+    EXPECT_EQ(b.rodzaj, BladUkladu::Rodzaj::NaLinii);
+    ++bledy[napisy[b.napis].tekst];
+  }
+  const std::map<std::string, int> oczekiwane{{"Podatek należny", 1}, {"PODATEK", 1}, {"E. Dochody / straty", 1}};
+  EXPECT_EQ(bledy, oczekiwane) << OpiszBledyUkladu(plotno, wynik);
+  // A struck-out option: a line through a text from its first ink to its last.
+  const Prostokat& p = napisy.back().zasieg;
+  plotno.linia({p.x1, (p.y1 + p.y2) / 2}, {p.x2, (p.y1 + p.y2) / 2});
+  EXPECT_EQ(SprawdzNapisyPrzyLiniach(plotno, kOdstepOdLinii).size(), wynik.size()) << "a strike-out is no fault";
 }
 
 }  // namespace

@@ -63,9 +63,9 @@ void RysujPitBR(Formularz& f) {
   int n = 1;
   Ramka(f, n, kLewa, 2655, 1100, 80, " Identyfikator podatkowy NIP podatnika");
   f.ProstR({1265, y - 80}, {kPrawa, y}, SRODOWISKOFORMULARZY().FormCiemny);
-  f.Tekst({1275, y - 30}, 416, kTekstPodpisu, Etykieta(n++, " Nr dokumentu"));
+  f.Tekst({1275, y - 32}, 416, kTekstPodpisu, Etykieta(n++, " Nr dokumentu"));
   f.Linia({1701, y - 80}, {1701, y});
-  f.Tekst({1711, y - 30}, 209, kTekstPodpisu, Etykieta(n++, " Status"));
+  f.Tekst({1711, y - 32}, 209, kTekstPodpisu, Etykieta(n++, " Status"));
   f.Tekst({175, 2580}, 0, 70, kSymbolPitBR);
   y = 2635 - 80;
   for (std::string_view t : {"INFORMACJA O ODLICZENIU OD PODSTAWY OBLICZENIA PODATKU", "KOSZTÓW UZYSKANIA PRZYCHODÓW PONIESIONYCH",
@@ -88,7 +88,7 @@ void RysujPitBR(Formularz& f) {
       "zwrotu na podstawie art. 26ea ustawy.",
       "Małżonkowie bez względu na sposób rozliczenia rocznego (indywidualnie czy wspólnie z małżonkiem), składają "
       "odrębny załącznik PIT/BR."};
-  LinieTekstu(f, 175, y - 23, 1745, kWstep, UkladLinii::Drobny);
+  LinieTekstu(f, 175, y - 24, 1745, kWstep, UkladLinii::Drobny);
   y -= 105;
   FORMULARZWYSWIETLSEPARATORSEKCJI(f, y);
   f.Tekst({175, y - 50}, 1745, 56, "A. DANE IDENTYFIKACYJNE PODATNIKA I INNE INFORMACJE O PODATNIKU");
@@ -126,14 +126,14 @@ void RysujPitBR(Formularz& f) {
     y -= krok;
   }
   f.Linia({kLewa, y}, {kPrawa, y});
-  f.Tekst({175, y - 45}, 1745, 46, "B.1. KOSZTY KWALIFIKOWANE, O KTÓRYCH MOWA W ART. 26E UST. 2-3 USTAWY");
+  f.Tekst({175, y - 46}, 1745, 46, "B.1. KOSZTY KWALIFIKOWANE, O KTÓRYCH MOWA W ART. 26E UST. 2-3 USTAWY");
   y -= 55;
   f.ProstR({235, y - 105}, {1330, y}, SRODOWISKOFORMULARZY().FormSzary);
   f.Tekst({235, y - 67}, 1095, kTekstPodpisu, "Koszty kwalifikowane przypadające na podatnika 2)", false, true);
   for (auto [x, tytul] : {std::pair{1330.0, "Nieposiadającego statusu"}, {1630.0, "Posiadającego status"}}) {
     f.ProstR({x, y - 105}, {x + 300, y}, SRODOWISKOFORMULARZY().FormSzary);
     const std::string_view linie[] = {tytul, "centrum", "badawczo-rozwojowego"};
-    for (int i = 0; i < 3; ++i) f.Tekst({x, y - 22 - 25 * i}, 300, kTekstDrobny, linie[i], false, true);
+    for (int i = 0; i < 3; ++i) f.Tekst({x, y - 24 - 25 * i}, 300, kTekstDrobny, linie[i], false, true);
     f.Tekst({x, y - 100}, 290, kTekstDrobny, " zł, gr", true);
   }
   y -= 105;
@@ -262,7 +262,7 @@ void RysujPitBR_2(Formularz& f) {
                              "    CENTRUM BADAWCZO-ROZWOJOWEGO, O KTÓRYM MOWA W ART. 26E UST. 3A",
                              "    USTAWY LUB PODATNIKOWI, KTÓRY JEST WSPÓLNIKIEM SPÓŁKI NIEBĘDĄCEJ OSOBĄ",
                              "    PRAWNĄ, POSIADAJĄCEJ STATUS CENTRUM BADAWCZO-ROZWOJOWEGO"}) {
-    f.Tekst({175, y - 45}, 1745, 56, t);
+    f.Tekst({175, y - 47}, 1745, 56, t);
     y -= 55;
   }
   f.Tekst({235, y - 25}, 1095, kTekstDrobny,
@@ -271,7 +271,7 @@ void RysujPitBR_2(Formularz& f) {
   y -= 30;
   RysujWiersze(f, y, n, kWierszeB2);
   f.Linia({kLewa, y}, {kPrawa, y});
-  f.Tekst({175, y - 45}, 1745, 56, "B.3. ŁĄCZNE ODLICZENIA, NA PODSTAWIE ART. 26E UST. 7 USTAWY");
+  f.Tekst({175, y - 47}, 1745, 56, "B.3. ŁĄCZNE ODLICZENIA, NA PODSTAWIE ART. 26E UST. 7 USTAWY");
   y -= 55;
   RysujWiersze(f, y, n, kWierszeB3);
   GrupaLat(f, y, n, "w poz. 13-30) 4).");

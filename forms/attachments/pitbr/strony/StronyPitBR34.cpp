@@ -49,7 +49,7 @@ void WierszKwoty(Formularz& f, double& y, int& n, double x0, std::initializer_li
 void Odliczenia(Formularz& f, double& y, int& n) {
   WierszKwoty(f, y, n, 235, {"Odliczenia z tytułu prac rozwojowych"});
   f.Prost({235, y - 80}, {kPrawa, y});
-  f.Tekst({245, y - 30}, 1075, kTekstPodpisu, "Odliczenia z tytułu badań naukowych:");
+  f.Tekst({245, y - 32}, 1075, kTekstPodpisu, "Odliczenia z tytułu badań naukowych:");
   y -= 80;
   WierszKwoty(f, y, n, 285, {"Badania podstawowe"});
   WierszKwoty(f, y, n, 285, {"Badania aplikacyjne 6)"});
@@ -84,7 +84,7 @@ void RysujPitBR_3(Formularz& f) {
   Naglowek(f, y,
            {"C.1. ODLICZENIA WEDŁUG PROWADZONYCH BADAŃ NAUKOWYCH, PRAC ROZWOJOWYCH",
             "    LUB PONIESIONYCH WYDATKÓW, O KTÓRYCH MOWA W ART. 26E UST. 2 PKT 5 USTAWY"},
-           55, 4);
+           55, -1);
   Uwaga(f, y, "(kwota odliczeń wykazanych w poz. 68-71 nie może przekroczyć sumy kwot z poz. 37 i 53-63)", true);
   Odliczenia(f, y, n);
   Naglowek(f, y,
@@ -94,7 +94,7 @@ void RysujPitBR_3(Formularz& f) {
             "    LUB PONIESIONYCH WYDATKÓW, O KTÓRYCH MOWA W ART. 26E UST. 2 PKT 5 USTAWY"},
            60, 2);
   f.Linia({kLewa, y}, {kPrawa, y});
-  Naglowek(f, y, {"D.1. DANE SPÓŁKI"}, 55, 2);
+  Naglowek(f, y, {"D.1. DANE SPÓŁKI"}, 55, -1);
   Ramka(f, n, 235, y - 80, 1695, 80, " Nazwa pełna");
   y -= 80;
   Ramka(f, n, 235, y - 80, 1695, 80, " Identyfikator podatkowy NIP");
@@ -105,7 +105,7 @@ void RysujPitBR_3(Formularz& f) {
   TakNie(f, 935, 1135, y - 73);
   y -= 80;
   f.Linia({kLewa, y}, {kPrawa, y});
-  f.Tekst({175, y - 42}, 1745, 46, "D.1.1. ODLICZENIA WEDŁUG PROWADZONYCH BADAŃ NAUKOWYCH, PRAC ROZWOJOWYCH");
+  f.Tekst({175, y - 46}, 1745, 46, "D.1.1. ODLICZENIA WEDŁUG PROWADZONYCH BADAŃ NAUKOWYCH, PRAC ROZWOJOWYCH");
   y -= 45;
   f.Tekst({175, y - 42}, 1745, 46, "    LUB PONIESIONYCH WYDATKÓW, O KTÓRYCH MOWA W ART. 26E UST. 2 PKT 5 USTAWY");
   y -= 50;
@@ -114,14 +114,14 @@ void RysujPitBR_3(Formularz& f) {
   FORMULARZWYSWIETLSEPARATORSEKCJI(f, y);
   Naglowek(f, y,
            {"E. RODZAJE DZIAŁALNOŚCI BADAWCZO-ROZWOJOWEJ, W RAMACH KTÓRYCH", "    SĄ PONOSZONE KOSZTY KWALIFIKOWANE"},
-           60);
+           60, 3);
   Ramka(f, n, 235, y - 80, 850, 80, " Badania naukowe (zaznaczyć właściwy kwadrat):");
   TakNie(f, 535, 735, y - 73);
   Ramka(f, n, 1085, y - 80, 845, 80, " Prace rozwojowe (zaznaczyć właściwy kwadrat):");
   TakNie(f, 1385, 1585, y - 73);
   y -= 80;
   f.Linia({kLewa, y}, {kPrawa, y});
-  Naglowek(f, y, {"E.1. RODZAJE PROWADZONYCH BADAŃ NAUKOWYCH"}, 55, 2);
+  Naglowek(f, y, {"E.1. RODZAJE PROWADZONYCH BADAŃ NAUKOWYCH"}, 55, -1);
   Uwaga(f, y, "(wypełniają podatnicy, którzy zaznaczyli kwadrat nr 2 w poz. 9 oraz kwadrat nr 1 w poz. 79)", false);
   f.FPole({235, y - 80}, {1695, 80},
           std::to_string(n) + ".Rodzaj badań naukowych (zaznaczyć właściwy kwadrat lub właściwe kwadraty):");

@@ -85,7 +85,7 @@ void RysujPit2K(Formularz& f) {
   f.Tekst({165, 2455}, 1765, 60,
           "o wysokości wydatków związanych z inwestycją służącą zaspokojeniu potrzeb mieszkaniowych", false, true);
   f.ProstR({165, 1030}, {1930, 2435}, SRODOWISKOFORMULARZY().FormSzary);
-  f.Tekst({175, 2405}, 225, 36, "Podstawa prawna:");
+  f.Tekst({175, 2403}, 225, 36, "Podstawa prawna:");
   const std::string_view podstawa[] = {
       "Art. 26b ust. 2 pkt 5 ustawy z dnia 26 lipca 1991 r. o podatku dochodowym od osób fizycznych (Dz. U. z 2021 r. "
       "poz. 1128,",
@@ -105,7 +105,7 @@ void RysujPit2K(Formularz& f) {
   nY = 2260;
   for (std::string_view naglowek : {"A.1. DANE PODATNIKA", "A.2. DANE MAŁŻONKA"}) {
     f.Linia({165, nY}, {1930, nY});
-    f.Tekst({175, nY - 45}, 1745, 46, naglowek);
+    f.Tekst({175, nY - 46}, 1745, 46, naglowek);
     nY -= 45;
     FORMULARZWYSWIETLDANEIDENTYFIKACYJNEKROTKO(f, nY, nPoz);
     f.Linia({165, nY}, {1930, nY});
@@ -145,11 +145,11 @@ void RysujPit2K(Formularz& f) {
     }
   }
   f.Prost({235, 1520}, {1430, 1600});
-  f.Tekst({245, 1570}, 1175, 36, "Łączne wydatki poniesione na inwestycję");
+  f.Tekst({245, 1568}, 1175, 36, "Łączne wydatki poniesione na inwestycję");
   Ramka(f, 1430, 1520, 500, 80, nPoz);
   f.Prost({315, 1440}, {1430, 1520});
-  f.Tekst({325, 1490}, 1095, 36, "w tym udokumentowane fakturami wystawionymi przez podatników podatku od towarów");
-  f.Tekst({325, 1460}, 1095, 36, "i usług, niekorzystających ze zwolnienia od tego podatku");
+  f.Tekst({325, 1488}, 1095, 36, "w tym udokumentowane fakturami wystawionymi przez podatników podatku od towarów");
+  f.Tekst({325, 1458}, 1095, 36, "i usług, niekorzystających ze zwolnienia od tego podatku");
   Ramka(f, 1430, 1440, 500, 80, nPoz);
   Ramka(f, 235, 1360, 850, 80, nPoz, "Rok rozpoczęcia inwestycji 2), 4)");
   Ramka(f, 1085, 1360, 845, 80, nPoz, "Rok zakończenia inwestycji 3), 4)");

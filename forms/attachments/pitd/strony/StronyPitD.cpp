@@ -165,7 +165,7 @@ void RysujPitD(Formularz& f) {
   nPoz = 4;
   for (std::string_view naglowek : {"A.1. DANE PODATNIKA", "A.2. DANE MAŁŻONKA"}) {
     Regula(f, nY);
-    f.Tekst({175, nY - 45}, 1745, 46, naglowek);
+    f.Tekst({175, nY - 46}, 1745, 46, naglowek);
     nY -= 45;
     FORMULARZWYSWIETLDANEIDENTYFIKACYJNEKROTKO(f, nY, nPoz);
   }
@@ -232,7 +232,7 @@ void RysujPitD(Formularz& f) {
   f.Tekst({175, nY - 50}, 1745, 46, "B.3. KWOTA PRZYPADAJĄCA DO ODLICZENIA OD DOCHODU (PRZYCHODU) W ROKU PODATKOWYM");
   nY -= 55;
   f.Prost({235, nY - 80}, {1630, nY});
-  f.Tekst({245, nY - 30}, 1375, 36, "Ogółem do odliczenia w roku podatkowym");
+  f.Tekst({245, nY - 32}, 1375, 36, "Ogółem do odliczenia w roku podatkowym");
   f.Tekst({245, nY - 80}, 1375, 36, "Suma kwot z poz. 18 i 19.");
   Ramka(f, 1630, nY - 80, 300, 80, nPoz);
   nY -= 80;
@@ -332,7 +332,7 @@ void RysujPitD_2(Formularz& f) {
   f.Tekst({175, nY - 50}, 1745, 46, "C.2. KWOTA PRZYPADAJĄCA DO ODLICZENIA OD PODATKU W ROKU PODATKOWYM");
   nY -= 55;
   f.Prost({235, nY - 80}, {1630, nY});
-  f.Tekst({245, nY - 30}, 1375, 36, "Ogółem do odliczenia w roku podatkowym");
+  f.Tekst({245, nY - 32}, 1375, 36, "Ogółem do odliczenia w roku podatkowym");
   f.Tekst({245, nY - 80}, 1375, 36, "Suma kwot z poz. 27 i 28.");
   Ramka(f, 1630, nY - 80, 300, 80, nPoz);
   nY -= 80;

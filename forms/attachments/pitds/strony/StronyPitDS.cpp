@@ -38,7 +38,7 @@ void NaglowekBloku(Formularz& f, double t, std::string_view czesc, int b) {
   f.Tekst({175, t - 60}, 1745, 56,
           nr + ". DANE DOTYCZĄCE DZIAŁU SPECJALNEGO PRODUKCJI ROLNEJ (" + std::to_string(b) + ")");
   f.Linia({kLewa, t - 60}, {kPrawa, t - 60});
-  f.Tekst({175, t - 106}, 1745, 46, nr + ".1. OKREŚLENIE DZIAŁU SPECJALNEGO PRODUKCJI ROLNEJ");
+  f.Tekst({175, t - 107}, 1745, 46, nr + ".1. OKREŚLENIE DZIAŁU SPECJALNEGO PRODUKCJI ROLNEJ");
 }
 
 // The second subheading of a branch block with its rule, at the row t - 360.

@@ -46,7 +46,8 @@ struct Linia {
 void Etykiety(Formularz& f, double t, double x, double szerokosc, std::initializer_list<Linia> linie) {
   bool pierwsza = true;
   for (const Linia& l : linie) {
-    f.Tekst({x, t - l.odstep}, szerokosc, pierwsza ? kTekstPodpisu : kTekstDrobny, l.tekst);
+    // The caption's ascenders would reach its row's top rule at the line's own place.
+    f.Tekst({x, t - l.odstep - (pierwsza ? 2 : 0)}, szerokosc, pierwsza ? kTekstPodpisu : kTekstDrobny, l.tekst);
     pierwsza = false;
   }
 }

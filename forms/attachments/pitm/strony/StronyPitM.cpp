@@ -79,7 +79,7 @@ void GlowaTabeli(Formularz& f, double& y, bool b2) {
 void Wiersz(Formularz& f, double& y, int& n, std::string_view numer, std::initializer_list<std::string_view> opis,
             bool suma, double h = kWiersz) {
   f.Prost({kLewa, y - h}, {X(1), y});
-  f.Tekst({170, y - 30}, 25, kTekstPodpisu, numer);
+  f.Tekst({170, y - 32}, 25, kTekstPodpisu, numer);
   LinieOpisu(f, 195, y - 30, 475, opis);
   for (int k = 1; k <= 5; ++k) {
     if (suma && k == 4) continue;
@@ -226,7 +226,7 @@ void RysujPitM(Formularz& f) {
   Tabela(f, y, n, true);
   f.Linia({kLewa, y}, {kPrawa, y});
 
-  Naglowek(f, y - 40, "B.3. DOCHODY I NALEŻNA ZALICZKA OD DOCHODÓW MAŁOLETNICH DZIECI", 46);
+  Naglowek(f, y - 46, "B.3. DOCHODY I NALEŻNA ZALICZKA OD DOCHODÓW MAŁOLETNICH DZIECI", 46);
   y -= 40;
   f.Prost({235, y - kWierszB3}, {X(4), y});
   LinieOpisu(f, 245, y - 30, 1175,

@@ -41,7 +41,7 @@ void Naglowek(Formularz& f, double y, std::string_view tekst, double rozmiar = 5
 void RysujBlok(Formularz& f, double& y, int nr) {
   f.Linia({kLewa, y}, {kPrawa, y});
   int p = 9;
-  Naglowek(f, y - 45, "B." + std::to_string(nr) + ". OKREŚLENIE ŚRODKA TRWAŁEGO / ŚRODKÓW TRWAŁYCH (" +
+  Naglowek(f, y - 47, "B." + std::to_string(nr) + ". OKREŚLENIE ŚRODKA TRWAŁEGO / ŚRODKÓW TRWAŁYCH (" +
                           std::to_string(nr) + ")",
            46);
   y -= kNaglowekBloku;
@@ -119,7 +119,8 @@ void RysujPitMIT(Formularz& f) {
   y -= 80 + 10;
 
   f.ProstR({kLewa, kDolTla}, {kPrawa, y}, sr.FormSzary);
-  f.Tekst({175, y - 30}, 1745, kTekstPodpisu, "Załącznik do zeznań: PIT-36, PIT-36S, PIT-36L i PIT-36LS.");
+  // 2 under the caption size: its ink fits the 30 of its band.
+  f.Tekst({175, y - 30}, 1745, kTekstPodpisu - 2, "Załącznik do zeznań: PIT-36, PIT-36S, PIT-36L i PIT-36LS.");
   y -= 30;
 
   FORMULARZWYSWIETLSEPARATORSEKCJI(f, y);
@@ -128,7 +129,7 @@ void RysujPitMIT(Formularz& f) {
   FORMULARZWYSWIETLDANEIDENTYFIKACYJNEKROTKO(f, y, p);
 
   FORMULARZWYSWIETLSEPARATORSEKCJI(f, y);
-  Naglowek(f, y - 50, "B. DANE DOTYCZĄCE ŚRODKÓW TRWAŁYCH 1)");
+  Naglowek(f, y - 51, "B. DANE DOTYCZĄCE ŚRODKÓW TRWAŁYCH 1)");
   y -= 60;
   for (int b = 1; b <= kBlokowPitMIT; ++b) RysujBlok(f, y, b);
 

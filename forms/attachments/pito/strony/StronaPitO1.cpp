@@ -122,7 +122,7 @@ void RysujPitO(Formularz& oF) {
   nY -= 30;
   for (auto [x, naglowek] : {std::pair<double, std::string_view>{kKolumnaP, "podatnik"}, {kKolumnaM, "małżonek"}}) {
     oF.Prost({x, nY - 30}, {x + kSzerKolumny, nY + 30});
-    oF.Tekst({x, nY}, kSzerKolumny, kWys, naglowek, false, true);
+    oF.Tekst({x, nY - 2}, kSzerKolumny, kWys, naglowek, false, true);
     oF.Tekst({x, nY - 30}, 230, kTekstDrobny, "zł,  gr", true);
   }
   nY -= 30;
@@ -130,9 +130,9 @@ void RysujPitO(Formularz& oF) {
   // Row 1: five kinds of donations under one number.
   const double gora1 = nY;
   oF.Prost({kLewa, gora1 - 560}, {kKolumnaP, gora1});
-  oF.Tekst({175, gora1 - 30}, 165, kWys, "1.");
-  oF.Tekst({kTytul, gora1 - 30}, 235, kWys, "Darowizny");
-  oF.Tekst({kTytul, gora1 - 30 - kOdstepPodpisu}, 235, kWys, "przekazane 2):");
+  oF.Tekst({175, gora1 - 32}, 165, kWys, "1.");
+  oF.Tekst({kTytul, gora1 - 32}, 235, kWys, "Darowizny");
+  oF.Tekst({kTytul, gora1 - 32 - kOdstepPodpisu}, 235, kWys, "przekazane 2):");
   // A title of three lines takes the sub-row's 80 in small print; one of two, caption size.
   for (const Tytul& tytul : std::initializer_list<Tytul>{
            {{"- organizacjom na prowadzoną przez nie działalność pożytku publicznego",
@@ -170,7 +170,7 @@ void RysujPitO(Formularz& oF) {
            {80, "9.", {"Ulga na zabytki (art. 26hb ustawy)"}},
            {80, "10.", {"Wydatki poniesione na nabycie lub objęcie udziałów/akcji (art. 26hc ustawy)"}}}) {
     oF.Prost({kLewa, nY - w.wysokosc}, {kKolumnaP, nY});
-    oF.Tekst({175, nY - 30}, 1245, kWys, w.numer);
+    oF.Tekst({175, nY - 31}, 1245, kWys, w.numer);
     Linie(oF, nY, kTytul, kKolumnaP - 10 - kTytul, {w.linie, w.uklad});
     Kwoty(oF, nY - w.wysokosc, w.wysokosc, nPoz);
     nY -= w.wysokosc;
@@ -178,7 +178,7 @@ void RysujPitO(Formularz& oF) {
 
   // Row 11: the other reliefs, with the kind across both persons' rows.
   oF.Prost({kLewa, nY - 130}, {580, nY});
-  oF.Tekst({175, nY - 30}, 395, kWys, "11.");
+  oF.Tekst({175, nY - 31}, 395, kWys, "11.");
   Linie(oF, nY, kTytul, 570 - kTytul, {{"Inne ulgi, niewymienione", "w wierszach od 1 do 10 4)"}});
   oF.FPole({580, nY - 130}, {850, 130}, std::to_string(nPoz) + ". Podaj rodzaj:");
   ++nPoz;

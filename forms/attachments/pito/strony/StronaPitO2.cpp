@@ -104,7 +104,7 @@ void RysujPitO_2(Formularz& oF) {
        UkladLinii::Opis}};
   for (const WierszC& w : wiersze) {
     oF.Prost({165, y - w.wysokosc}, {w.prawaKomorki, y});
-    if (!w.numer.empty()) oF.Tekst({175, y - 30}, w.szerokoscNumeru, 36, w.numer);
+    if (!w.numer.empty()) oF.Tekst({175, y - 32}, w.szerokoscNumeru, 36, w.numer);
     LinieTekstu(oF, w.xLinii, y - 30, w.szerokoscLinii, w.linie, w.uklad);
     for (const Pudelko& p : w.pudelka) {
       oF.FPole({p.x, y - w.wysokosc}, {p.szerokosc, w.wysokosc},

@@ -68,7 +68,8 @@ void RysujPitO_3(Formularz& oF) {
         "na dzieci, w kolumnie \"podatnik\" wypełnij",
         "poz. 5 i 7, a następnie zaznacz kwadrat w poz. 9, w kolumnie \"małżonek\" wypełnij poz. 6 i 8, a następnie "
         "zaznacz kwadrat w poz. 10."}) {
-    oF.Tekst({235, y - 30}, 1685, 36, t);
+    // 2 under the caption size: four lines 30 apart fill the 120 of their band.
+    oF.Tekst({235, y - 30.8}, 1685, kTekstPodpisu - 2, t);
     y -= 30;
   }
   oF.Linia({165, y}, {1930, y});

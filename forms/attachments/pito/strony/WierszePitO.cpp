@@ -28,7 +28,7 @@ void RYSUJPITO_OBDAROWANY(Formularz& oF, double& nY, int& licznik, int n) {
   oF.FPole({165, y0 - 140}, {1765, 80}, Nr(licznik, ". Nazwa pełna"));
   oF.FPole({165, y0 - 220}, {1515, 80}, Nr(licznik, ". Kraj"));
   oF.Prost({1680, y0 - 220}, {1930, y0 - 140});
-  oF.Tekst({1690, y0 - 170}, 230, 36, Nr(licznik, ". Kod kraju"));
+  oF.Tekst({1690, y0 - 172}, 230, 36, Nr(licznik, ". Kod kraju"));
   nY = y0 - 220;
   oF.Prost({1430, y0 - 280}, {1680, y0 - 220});
   oF.Prost({1680, y0 - 280}, {1930, y0 - 220});
@@ -36,7 +36,7 @@ void RYSUJPITO_OBDAROWANY(Formularz& oF, double& nY, int& licznik, int n) {
   oF.Tekst({1680, y0 - 260}, 250, 36, "małżonek", false, true);
   nY = y0 - 280;
   oF.Prost({165, y0 - 360}, {1500, y0 - 280});
-  oF.Tekst({175, y0 - 310}, 1245, 36, "Wysokość darowizny przekazanej obdarowanemu");
+  oF.Tekst({175, y0 - 312}, 1245, 36, "Wysokość darowizny przekazanej obdarowanemu");
   oF.FPole({1430, y0 - 360}, {250, 80}, Nr(licznik, "."));
   oF.FPole({1680, y0 - 360}, {250, 80}, Nr(licznik, "."));
   nY = y0 - kWysokoscObdarowanego;
@@ -75,7 +75,7 @@ void RYSUJPITO_DZIECKO(Formularz& oF, double& nY, int& licznik, int n) {
     const double t = y0 - 280 - 80 * i;
     nY = t;
     oF.Prost({165, t - 80}, {1500, t});
-    oF.Tekst({175, t - 30}, 1245, 36, tytuly[i]);
+    oF.Tekst({175, t - 32}, 1245, 36, tytuly[i]);
     oF.FPole({1035, t - 80}, {447, 80}, Nr(licznik, "."));
     oF.FPole({1482, t - 80}, {448, 80}, Nr(licznik, "."));
   }

@@ -40,8 +40,10 @@ void Tabela4(Formularz& f, double gora, int& nPoz) {
 
 // A section heading of two lines (the second indented), the first at y.
 void Tytul(Formularz& f, double y, std::string_view l1, std::string_view l2, double odstep = 40) {
-  f.Tekst({175, y}, 1745, 46, l1);
-  if (!l2.empty()) f.Tekst({235, y - odstep}, 1685, 46, l2);
+  // At 44, the first line 2 below the place given: the accents of its capitals clear the rule
+  // above and the second line's capitals stay under its commas.
+  f.Tekst({175, y - 2}, 1745, 44, l1);
+  if (!l2.empty()) f.Tekst({235, y - odstep}, 1685, 44, l2);
 }
 
 // A row of B.4 or C.2: an outlined label cell from x 235 to `do` with its lines (y each), the box

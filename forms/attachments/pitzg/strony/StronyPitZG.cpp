@@ -67,7 +67,7 @@ constexpr std::array<PolaSekcji, 4> kSekcje{{{1, 10, 25}, {1, 29, 30}, {1, 31, 3
 // One row of C.2 to C.4: the caption and the position box, 80 high.
 void WierszKwoty(Formularz& f, double& y, int& n, std::string_view tekst) {
   f.Prost({235, y - 80}, {1330, y});
-  f.Tekst({245, y - 30}, 1085, kTekstPodpisu, tekst);
+  f.Tekst({245, y - 32}, 1085, kTekstPodpisu, tekst);
   strony::Ramka(f, n, 1330, y - 80, 600, 80);
   y -= 80;
 }

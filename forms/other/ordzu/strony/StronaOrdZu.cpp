@@ -101,8 +101,8 @@ void RysujOrdZU(Formularz& oF) {
   double y = 2735;
   int nPoz = 1;
   FORMULARZWYSWIETLNIPPESEL_2PODMIOTY(oF, y, nPoz);
-  oF.Tekst({1275, 2705}, 0, 36, "3. Nr dokumentu");
-  oF.Tekst({1800, 2705}, 0, 36, "4. Status");
+  oF.Tekst({1275, 2703}, 0, 36, "3. Nr dokumentu");
+  oF.Tekst({1800, 2703}, 0, 36, "4. Status");
 
   oF.Tekst({175, 2510}, 0, 70, "ORD-ZU");
   oF.Tekst({475, 2460}, 0, 60, "UZASADNIENIE PRZYCZYN KOREKTY DEKLARACJI");
@@ -128,7 +128,7 @@ void RysujOrdZU(Formularz& oF) {
   }
 
   FORMULARZWYSWIETLSEPARATORSEKCJI(oF, y);
-  oF.Tekst({175, y - 55}, 1745, 56, "B. UZASADNIENIE PRZYCZYN ZŁOŻENIA KOREKTY");
+  oF.Tekst({175, y - 56}, 1745, 56, "B. UZASADNIENIE PRZYCZYN ZŁOŻENIA KOREKTY");
   y -= 55;
   oF.FPole({235, 300}, {1695, y - 300}, "13. Treść uzasadnienia");
 
@@ -136,7 +136,7 @@ void RysujOrdZU(Formularz& oF) {
   oF.Tekst({1650, 225}, 90, 50, "ORD-ZU", true);
   oF.Tekst({1750, 230}, 0, 30, "(" + std::to_string(kWariantOrdZu) + ")");
   oF.Linia({1820, 230}, {1820, 270});
-  oF.Tekst({1850, 225}, 0, 50, "1/1");
+  oF.Tekst({1850, 224.5}, 0, 50, "1/1");
 }
 
 void ZmianaOrdZU(int nrStrony, int nrPola, bool wszystkie) {
