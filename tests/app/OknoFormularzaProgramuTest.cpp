@@ -62,6 +62,23 @@ void nacisnij(QWidget& okno, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier
   QApplication::processEvents();
 }
 
+// The program as the tests below run it: its state fresh, its event loop's filter in place
+// (keys, wheel and focus for the page) and a folder of its own; all of it undone when the test
+// ends, however it ends.
+struct ProgramZPetla {
+  ProgramZPetla() : komunikaty(PrzygotujProgram()) { qApp->installEventFilter(&filtr); }
+  ~ProgramZPetla() {
+    qApp->removeEventFilter(&filtr);
+    KoniecProgramu();
+  }
+  ProgramZPetla(const ProgramZPetla&) = delete;
+  ProgramZPetla& operator=(const ProgramZPetla&) = delete;
+
+  TymczasowyKatalog katalog;
+  std::shared_ptr<KomunikatyNagrywane> komunikaty;
+  FiltrZdarzen filtr;
+};
+
 // The main window made, connected as the program connects it, shown and active.
 bool PokazOknoProgramu(Okno& okno) {
   okno.create(false);
@@ -141,18 +158,15 @@ int pikseleKoloruFormularza(Okno& okno, const std::string& png) {
 }
 
 TEST(OknoFormularzaProgramu, Pit37WpisanyKlawiaturaPrzeliczonyIZapisany) {
-  TymczasowyKatalog katalog;
-  auto komunikaty = PrzygotujProgram();
-  FiltrZdarzen filtr;  // the program's event loop: keys, wheel and focus for the page
-  qApp->installEventFilter(&filtr);
-  const std::string plik = katalog / "nowak.pit";
+  ProgramZPetla program;
+  const std::string plik = program.katalog / "nowak.pit";
   {
     Okno okno(QSize(1000, 700));
     ASSERT_TRUE(PokazOknoProgramu(okno));
 
     // A set saved earlier: one person filing PIT-37.
     ZapisanyZestaw(plik, "Nowak", [](FormularzZestawienie& z) { z.lPit37[1] = true; });
-    komunikaty->wyczysc();
+    program.komunikaty->wyczysc();
 
     // Opening shows the set's main return at once; choosing it in the tree opens it anew.
     ASSERT_TRUE(Stan().Serializator->otworz(plik));
@@ -163,7 +177,7 @@ TEST(OknoFormularzaProgramu, Pit37WpisanyKlawiaturaPrzeliczonyIZapisany) {
     drzewo.setCurrentItem(nullptr);
     drzewo.setCurrentItem(pit37);
     QApplication::processEvents();
-    for (const auto& w : komunikaty->wpisy()) ADD_FAILURE() << w.tekst;
+    for (const auto& w : program.komunikaty->wpisy()) ADD_FAILURE() << w.tekst;
 
     auto& o = OKNO();
     ASSERT_TRUE(STAN().JestFormularz());
@@ -212,11 +226,11 @@ TEST(OknoFormularzaProgramu, Pit37WpisanyKlawiaturaPrzeliczonyIZapisany) {
     EXPECT_EQ(dane->W(141), Liczba(2400));
     EXPECT_EQ(naStronie(2, 19), Liczba(50000));
     EXPECT_GT(pikseleKoloruFormularza(okno, "/tmp/qv_pit37_strona1.png"), 5000);
-    for (const auto& w : komunikaty->wpisy())
+    for (const auto& w : program.komunikaty->wpisy())
       if (w.rodzaj != KomunikatyNagrywane::Rodzaj::Powiadomienie) ADD_FAILURE() << w.tekst;
 
     // The whole set printed unattended into a PDF file: the five pages of PIT-37.
-    const std::string pdf = katalog / "zestaw.pdf";
+    const std::string pdf = program.katalog / "zestaw.pdf";
     Stan().WymusWydrukDoPlikuPDF = pdf;
     auto* zestaw = dynamic_cast<FormularzZestawienie*>(STAN().oAktywneZestawienie());
     ASSERT_NE(zestaw, nullptr);
@@ -227,9 +241,7 @@ TEST(OknoFormularzaProgramu, Pit37WpisanyKlawiaturaPrzeliczonyIZapisany) {
     ASSERT_TRUE(Stan().Serializator->zamknij());
     Stan().GOkno = nullptr;
   }
-  qApp->removeEventFilter(&filtr);
   EXPECT_FALSE(OKNO().ZFormularz);
-  KoniecProgramu();
 }
 
 // PIT-36 in the program's window: an amount typed with the keyboard on page 3 (the taxpayer's
@@ -251,16 +263,13 @@ class LicznikMalowania : public QObject {
 };
 
 TEST(OknoFormularzaProgramu, Pit36KwotaZeStrony3WPodatkuIZobowiazaniu) {
-  TymczasowyKatalog katalog;
-  auto komunikaty = PrzygotujProgram();
-  FiltrZdarzen filtr;
-  qApp->installEventFilter(&filtr);
-  const std::string plik = katalog / "kaminski.pit";
+  ProgramZPetla program;
+  const std::string plik = program.katalog / "kaminski.pit";
   {
     Okno okno(QSize(1000, 700));
     ASSERT_TRUE(PokazOknoProgramu(okno));
     ZapisanyZestaw(plik, "Kamiński", [](FormularzZestawienie& z) { z.lPit36[1] = true; });
-    komunikaty->wyczysc();
+    program.komunikaty->wyczysc();
 
     ASSERT_TRUE(Stan().Serializator->otworz(plik));
     auto& o = OKNO();
@@ -299,7 +308,7 @@ TEST(OknoFormularzaProgramu, Pit36KwotaZeStrony3WPodatkuIZobowiazaniu) {
     ASSERT_EQ(o.ZFormularz->wybrana(), 7);
     EXPECT_EQ(naStronie(7, 6), Liczba(8400));
     EXPECT_EQ(naStronie(7, 8), Liczba(8400));
-    for (const auto& w : komunikaty->wpisy())
+    for (const auto& w : program.komunikaty->wpisy())
       if (w.rodzaj != KomunikatyNagrywane::Rodzaj::Powiadomienie) ADD_FAILURE() << w.tekst;
 
     Stan().punkty.ZakonczenieFormularza();
@@ -307,8 +316,6 @@ TEST(OknoFormularzaProgramu, Pit36KwotaZeStrony3WPodatkuIZobowiazaniu) {
     ASSERT_TRUE(Stan().Serializator->zamknij());
     Stan().GOkno = nullptr;
   }
-  qApp->removeEventFilter(&filtr);
-  KoniecProgramu();
 }
 
 // The attachments open on the same window from the tree: each with its own title and pages
@@ -383,11 +390,8 @@ TEST(OknoFormularzaProgramu, PrzegladanieStronNieJestZmiana) {
   for (const auto& [przyklad, zaliczka] : {std::pair{"pit37-jedna-osoba.pit", "6105.00"},
                                            std::pair{"pit37-malzonkowie.pit", "2750.00"}}) {
     SCOPED_TRACE(przyklad);
-    TymczasowyKatalog katalog;
-    auto komunikaty = PrzygotujProgram();
-    FiltrZdarzen filtr;
-    qApp->installEventFilter(&filtr);
-    const std::string plik = katalog / przyklad;
+    ProgramZPetla program;
+    const std::string plik = program.katalog / przyklad;
     std::filesystem::copy_file(std::string(QV_PRZYKLADY) + "/" + przyklad, plik);
     const std::string przed = tresc(plik);
     {
@@ -418,27 +422,22 @@ TEST(OknoFormularzaProgramu, PrzegladanieStronNieJestZmiana) {
       // looking at them is no change either.
       EXPECT_TRUE(OtworzListeEDeklaracji(ser));
       EXPECT_FALSE(ser.zestawienie()->aEDeklaracje.empty());
-      komunikaty->wyczysc();
+      program.komunikaty->wyczysc();
       EXPECT_FALSE(ser.saZmiany());
       ASSERT_TRUE(Stan().Serializator->zamknij());
       EXPECT_EQ(pytania, std::vector<std::string>{});
-      for (const auto& w : komunikaty->wpisy()) ADD_FAILURE() << w.tekst;
+      for (const auto& w : program.komunikaty->wpisy()) ADD_FAILURE() << w.tekst;
       Stan().GOkno = nullptr;
     }
-    qApp->removeEventFilter(&filtr);
     EXPECT_TRUE(tresc(plik) == przed);
-    KoniecProgramu();
   }
 }
 
 // A portrait page shown after a landscape one in a window wider than both: nothing of the
 // landscape page stays beside the portrait one (PIT-28's page 2 is its landscape table).
 TEST(OknoFormularzaProgramu, StronaPionowaPoPoziomejBezResztek) {
-  TymczasowyKatalog katalog;
-  auto komunikaty = PrzygotujProgram();
-  FiltrZdarzen filtr;
-  qApp->installEventFilter(&filtr);
-  const std::string plik = katalog / "pit28.pit";
+  ProgramZPetla program;
+  const std::string plik = program.katalog / "pit28.pit";
   std::filesystem::copy_file(std::string(QV_PRZYKLADY) + "/pit28-ryczalt.pit", plik);
   {
     Okno okno(QSize(1000, 700));
@@ -473,18 +472,13 @@ TEST(OknoFormularzaProgramu, StronaPionowaPoPoziomejBezResztek) {
     ASSERT_TRUE(Stan().Serializator->zamknij());
     Stan().GOkno = nullptr;
   }
-  qApp->removeEventFilter(&filtr);
-  KoniecProgramu();
 }
 
 // A wizard that ends with the form open shows what it wrote on the page in view at once: the
 // taxpayer's NIP from the personal-data wizard, with no page turned.
 TEST(OknoFormularzaProgramu, KreatorOdswiezaWidocznaStrone) {
-  TymczasowyKatalog katalog;
-  auto komunikaty = PrzygotujProgram();
-  FiltrZdarzen filtr;
-  qApp->installEventFilter(&filtr);
-  const std::string plik = katalog / "nip.pit";
+  ProgramZPetla program;
+  const std::string plik = program.katalog / "nip.pit";
   {
     Okno okno(QSize(1000, 700));
     ASSERT_TRUE(PokazOknoProgramu(okno));
@@ -523,8 +517,6 @@ TEST(OknoFormularzaProgramu, KreatorOdswiezaWidocznaStrone) {
     ASSERT_TRUE(Stan().Serializator->zamknij());
     Stan().GOkno = nullptr;
   }
-  qApp->removeEventFilter(&filtr);
-  KoniecProgramu();
 }
 
 // The whole set printed from the program's window, from the set computed as a whole. A PIT-36
@@ -533,11 +525,8 @@ TEST(OknoFormularzaProgramu, KreatorOdswiezaWidocznaStrone) {
 // the pages on screen take the figures, and the set is changed by what the recompute brought
 // up to date; printed again after saving, nothing changes.
 TEST(OknoFormularzaProgramu, DrukZestawuZPrzeliczonegoZestawu) {
-  TymczasowyKatalog katalog;
-  auto komunikaty = PrzygotujProgram();
-  FiltrZdarzen filtr;
-  qApp->installEventFilter(&filtr);
-  const std::string plik = katalog / "nowak.pit";
+  ProgramZPetla program;
+  const std::string plik = program.katalog / "nowak.pit";
   {
     Okno okno(QSize(1000, 700));
     ASSERT_TRUE(PokazOknoProgramu(okno));
@@ -559,14 +548,14 @@ TEST(OknoFormularzaProgramu, DrukZestawuZPrzeliczonegoZestawu) {
       ASSERT_TRUE(ser.Zapisz(plik, true));
       ASSERT_TRUE(ser.Zamknij());
     }
-    komunikaty->wyczysc();
+    program.komunikaty->wyczysc();
     ASSERT_TRUE(Stan().Serializator->otworz(plik));
     FormularzDane* dane = STAN().oAktywnyFormularzDane();
     ASSERT_NE(dane, nullptr);
     ASSERT_EQ(dane->cFormularz, "PIT36");
     EXPECT_EQ(dane->W(201), Liczba()) << "the PIT/M is not computed yet when the return opens";
 
-    const std::string pdf = katalog / "zestaw.pdf";
+    const std::string pdf = program.katalog / "zestaw.pdf";
     auto* zestaw = dynamic_cast<FormularzZestawienie*>(STAN().oAktywneZestawienie());
     ASSERT_NE(zestaw, nullptr);
     for (int raz = 1; raz <= 2; ++raz) {
@@ -589,26 +578,21 @@ TEST(OknoFormularzaProgramu, DrukZestawuZPrzeliczonegoZestawu) {
     ASSERT_TRUE(Stan().Serializator->zamknij());
     Stan().GOkno = nullptr;
   }
-  qApp->removeEventFilter(&filtr);
-  KoniecProgramu();
 }
 
 // An amount still being typed when the whole set is printed is the one printed: the form on
 // screen hands it to the data before the set is computed (12 % of 50 000 less 3 600 = 2 400).
 TEST(OknoFormularzaProgramu, DrukZestawuZPolemWTrakcieWpisywania) {
-  TymczasowyKatalog katalog;
-  auto komunikaty = PrzygotujProgram();
-  FiltrZdarzen filtr;
-  qApp->installEventFilter(&filtr);
-  const std::string plik = katalog / "nowak.pit";
+  ProgramZPetla program;
+  const std::string plik = program.katalog / "nowak.pit";
   {
     Okno okno(QSize(1000, 700));
     ASSERT_TRUE(PokazOknoProgramu(okno));
-    komunikaty->wyczysc();
+    program.komunikaty->wyczysc();
     Pit37Z52WTrakcieWpisywania(okno, plik);
     if (::testing::Test::HasFatalFailure()) return;
 
-    const std::string pdf = katalog / "zestaw.pdf";
+    const std::string pdf = program.katalog / "zestaw.pdf";
     Stan().WymusWydrukDoPlikuPDF = pdf;
     auto* zestaw = dynamic_cast<FormularzZestawienie*>(STAN().oAktywneZestawienie());
     ASSERT_NE(zestaw, nullptr);
@@ -624,8 +608,6 @@ TEST(OknoFormularzaProgramu, DrukZestawuZPolemWTrakcieWpisywania) {
     ASSERT_TRUE(Stan().Serializator->zamknij());
     Stan().GOkno = nullptr;
   }
-  qApp->removeEventFilter(&filtr);
-  KoniecProgramu();
 }
 
 // The keys a user tries first: Ctrl+A takes a field's whole text (the next digit replaces
@@ -633,11 +615,8 @@ TEST(OknoFormularzaProgramu, DrukZestawuZPolemWTrakcieWpisywania) {
 // the page's field and do not open the first or the last form; the page box takes a typed
 // page number, and its digits never reach the page's field.
 TEST(OknoFormularzaProgramu, CtrlAHomeEndIPoleStrony) {
-  TymczasowyKatalog katalog;
-  auto komunikaty = PrzygotujProgram();
-  FiltrZdarzen filtr;
-  qApp->installEventFilter(&filtr);
-  const std::string plik = katalog / "klawisze.pit";
+  ProgramZPetla program;
+  const std::string plik = program.katalog / "klawisze.pit";
   {
     Okno okno(QSize(1000, 700));
     ASSERT_TRUE(PokazOknoProgramu(okno));
@@ -721,18 +700,13 @@ TEST(OknoFormularzaProgramu, CtrlAHomeEndIPoleStrony) {
     Stan().Serializator->zamknij();
     Stan().GOkno = nullptr;
   }
-  qApp->removeEventFilter(&filtr);
-  KoniecProgramu();
 }
 
 // The e-declarations are built from the same recomputed set as the print: an amount still
 // being typed reaches the document, and closing the form afterwards keeps the new figures.
 TEST(OknoFormularzaProgramu, EDeklaracjaZPolemWTrakcieWpisywania) {
-  TymczasowyKatalog katalog;
-  auto komunikaty = PrzygotujProgram();
-  FiltrZdarzen filtr;
-  qApp->installEventFilter(&filtr);
-  const std::string plik = katalog / "nowak.pit";
+  ProgramZPetla program;
+  const std::string plik = program.katalog / "nowak.pit";
   {
     Okno okno(QSize(1000, 700));
     ASSERT_TRUE(PokazOknoProgramu(okno));
@@ -753,8 +727,6 @@ TEST(OknoFormularzaProgramu, EDeklaracjaZPolemWTrakcieWpisywania) {
     ASSERT_TRUE(Stan().Serializator->zamknij());
     Stan().GOkno = nullptr;
   }
-  qApp->removeEventFilter(&filtr);
-  KoniecProgramu();
 }
 
 // The keys the pages tell apart reach them from the event loop with the codes of the engine's

@@ -62,13 +62,9 @@ struct Przypadek {
 
 const std::vector<Przypadek>& Przypadki() {
   static const std::vector<Przypadek> p{
-      // Employment 103 000 - 3 000 = 100 000, the base; 50 000 abroad exempt
-      // with progression
-      // (PIT/ZG's 8, PIT-36's 293). The rate is that of 150 000: 14 400 - 3 600
-      // + 32 % of
-      // 30 000 = 20 400, 13.60 % of it; 13.60 % of 100 000 is 13 600 (alone: 12
-      // 000 - 3 600
-      // = 8 400).
+      // Employment 103 000 - 3 000 = 100 000, the base; 50 000 abroad exempt with progression
+      // (PIT/ZG's 8, PIT-36's 293). The rate is that of 150 000: 14 400 - 3 600 + 32 % of 30 000
+      // = 20 400, 13.60 % of it; 13.60 % of 100 000 is 13 600 (alone: 12 000 - 3 600 = 8 400).
       {"PIT-36 z PIT/ZG",
        [](FormularzZestawienie& z) {
          z.lPit36[1] = true;
@@ -86,10 +82,8 @@ const std::vector<Przypadek>& Przypadki() {
        10,
        {"100 000", "50 000", "13 600"},
        {"8 400"}},
-      // PIT/B 250 000 - 120 000 = 130 000 and the PIT/ZG's 10 000 earned in
-      // Germany: 140 000 at
-      // 19 % is 26 600; the 1 565 paid there is within the limit of 26 600 x 10
-      // 000 / 140 000
+      // PIT/B 250 000 - 120 000 = 130 000 and the PIT/ZG's 10 000 earned in Germany: 140 000 at
+      // 19 % is 26 600; the 1 565 paid there is within the limit of 26 600 x 10 000 / 140 000
       // = 1 900 and credited whole: 25 035 (alone: 19 % of 130 000 = 24 700).
       {"PIT-36L z PIT/ZG",
        [](FormularzZestawienie& z) {
@@ -109,10 +103,8 @@ const std::vector<Przypadek>& Przypadki() {
        6,
        {"140 000", "26 600", "1 565", "25 035"},
        {"24 700"}},
-      // 46 000 of the taxpayer's own revenue at 12 %: 5 520; half of the
-      // partnership's 61 240
-      // at 8.5 % on PIT-28/B, 30 620: 2 602.70; 8 122.70 due as 8 123 (alone: 5
-      // 520).
+      // 46 000 of the taxpayer's own revenue at 12 %: 5 520; half of the partnership's 61 240 at
+      // 8.5 % on PIT-28/B, 30 620: 2 602.70; 8 122.70 due as 8 123 (alone: 5 520).
       {"PIT-28 z PIT-28/B",
        [](FormularzZestawienie& z) {
          z.lPit28[1] = true;
@@ -125,10 +117,8 @@ const std::vector<Przypadek>& Przypadki() {
        10,
        {"30 620", "2 602.70", "8 122.70", "8 123"},
        {}},
-      // Shares sold in Poland 12 000 - 10 000 = 2 000 and abroad 3 000
-      // (PIT/ZG's sheet of 29,
-      // whose information text the writer left empty): 15 000 - 10 000 = 5 000,
-      // at 19 % 950
+      // Shares sold in Poland 12 000 - 10 000 = 2 000 and abroad 3 000 (PIT/ZG's sheet of 29,
+      // whose information text the writer left empty): 15 000 - 10 000 = 5 000, at 19 % 950
       // (alone: 380).
       {"PIT-38 z PIT/ZG bez tekstu informacji",
        [](FormularzZestawienie& z) {
@@ -148,13 +138,10 @@ const std::vector<Przypadek>& Przypadki() {
        3,
        {"15 000", "5 000", "950"},
        {"380"}},
-      // Employment 70 000 - 3 000 = 67 000, advances 6 000; the child's 7 000
-      // belonging to both
-      // parents (PIT/M's B.2) with its 151 advance: half each, 3 500 (201)
-      // and 75.50 (203).
-      // Base 70 500: 8 460 - 3 600 = 4 860; advances 6 075.50: 1 215.50 back
-      // (alone: base
-      // 67 000, 4 440, and 1 560 back).
+      // Employment 70 000 - 3 000 = 67 000, advances 6 000; the child's 7 000 belonging to both
+      // parents (PIT/M's B.2) with its 151 advance: half each, 3 500 (201) and 75.50 (203). Base
+      // 70 500: 8 460 - 3 600 = 4 860; advances 6 075.50: 1 215.50 back (alone: base 67 000,
+      // 4 440, and 1 560 back).
       {"PIT-36 z PIT/M",
        [](FormularzZestawienie& z) {
          z.lPit36[1] = true;
@@ -173,11 +160,9 @@ const std::vector<Przypadek>& Przypadki() {
        10,
        {"3 500", "75.50", "70 500", "4 860", "6 075.50", "1 215.50"},
        {"4 440", "1 560"}},
-      // Three PIT-28/B copies, half of each partnership: 30 000 at 3 % (900),
-      // 40 000 at 8.5 %
-      // (3 400) and 10 000 at 12 % (1 200): 5 500 due; 5 000 paid, 500 to pay
-      // (alone: nothing
-      // due and the 5 000 paid all back).
+      // Three PIT-28/B copies, half of each partnership: 30 000 at 3 % (900), 40 000 at
+      // 8.5 % (3 400) and 10 000 at 12 % (1 200): 5 500 due; 5 000 paid, 500 to pay (alone:
+      // nothing due and the 5 000 paid all back).
       {"PIT-28 z trzema PIT-28/B",
        [](FormularzZestawienie& z) {
          z.lPit28[1] = true;

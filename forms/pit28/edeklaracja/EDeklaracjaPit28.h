@@ -1,5 +1,5 @@
 #pragma once
-// The PIT-28 e-declaration: the document of the tax authority's PIT-28 schema (variant 27)
+// The PIT-28 e-declaration: the document of the tax authority's PIT-28 schema
 // built from the PIT-28 form data of one filer, with its attachments PIT/O, PIT/D with PIT-2K,
 // PIT-28/B and ORD-ZU, each built by its own form module; and the PIT-28/B attachment part,
 // which carries the partnerships of all the filer's PIT-28/B copies.
@@ -9,7 +9,6 @@
 
 #include <memory>
 #include <optional>
-#include <span>
 #include <string>
 #include <vector>
 

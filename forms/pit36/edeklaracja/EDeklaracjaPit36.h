@@ -1,5 +1,5 @@
 #pragma once
-// The PIT-36 e-declaration: the document of the tax authority's PIT-36 schema (variant 32)
+// The PIT-36 e-declaration: the document of the tax authority's PIT-36 schema
 // built from the PIT-36 form data of one filer, with the attachments each built by its own
 // form module, in the schema's fixed sequence.
 //
@@ -8,7 +8,6 @@
 
 #include <memory>
 #include <optional>
-#include <span>
 #include <string>
 #include <vector>
 

@@ -1,5 +1,5 @@
 #pragma once
-// The PIT-36L e-declaration: the document of the tax authority's PIT-36L schema (variant 21)
+// The PIT-36L e-declaration: the document of the tax authority's PIT-36L schema
 // built from the PIT-36L form data of one filer, with the attachments each built by its own
 // form module, in the schema's fixed sequence.
 //
@@ -8,7 +8,6 @@
 
 #include <memory>
 #include <optional>
-#include <span>
 #include <string>
 
 #include "edecl/EDeklaracjaNaglowek.h"

@@ -1,5 +1,5 @@
 #pragma once
-// The PIT-37 e-declaration: the document of the tax authority's PIT-37 schema (variant 31)
+// The PIT-37 e-declaration: the document of the tax authority's PIT-37 schema
 // built from the PIT-37 form data of one filer, with its attachments PIT/O, PIT/D with
 // PIT-2K, and ORD-ZU, each built by its own form module.
 //
@@ -11,7 +11,6 @@
 
 #include <memory>
 #include <optional>
-#include <span>
 #include <string>
 #include <vector>
 

@@ -1,5 +1,5 @@
 #pragma once
-// The PIT-38 e-declaration: the document of the tax authority's PIT-38 schema (variant 18)
+// The PIT-38 e-declaration: the document of the tax authority's PIT-38 schema
 // built from the PIT-38 form data of one filer, with the filer's PIT/ZG copies of PIT-38
 // (each built by the PIT/ZG module, under the prefix "zg38") and the ORD-ZU of a correction.
 //
@@ -9,7 +9,6 @@
 
 #include <memory>
 #include <optional>
-#include <span>
 #include <string>
 #include <vector>
 

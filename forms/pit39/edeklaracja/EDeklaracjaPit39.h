@@ -1,6 +1,6 @@
 #pragma once
-// The PIT-39 e-declaration: the whole document of the PIT-39 (12) schema (schema 2-0E): the
-// header, the filer as "Podatnik", the positions of sections A and C to J, the instruction
+// The PIT-39 e-declaration: the whole document of the PIT-39 schema: the header,
+// the filer as "Podatnik", the positions of sections A and C to J, the instruction
 // element, then the filer's PIT/ZG copies of PIT-39 (prefix "zg39") and, for a correction
 // with a justification, the ORD-ZU (prefix "zzu").
 //
@@ -10,7 +10,6 @@
 
 #include <memory>
 #include <optional>
-#include <span>
 #include <string>
 #include <vector>
 

@@ -1,6 +1,6 @@
 #pragma once
 // The DSF-1 e-declaration: DSF-1 is filed on its own, so its document is a whole one of the
-// DSF-1 schema (variant 2, schema 2-0E): the header, the filer as "Składający", the kind of
+// DSF-1 schema: the header, the filer as "Składający", the kind of
 // correction and the levy (P_7, P_20 to P_27), the instruction element and, for a correction
 // with a justification, the ORD-ZU attachment after it (prefix "zzu"), as the other returns
 // attach theirs.
@@ -11,7 +11,6 @@
 
 #include <memory>
 #include <optional>
-#include <span>
 #include <string>
 #include <vector>
 
