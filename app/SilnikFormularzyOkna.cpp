@@ -23,7 +23,6 @@
 #include "forms/engine/okno/OknoFormularza.h"
 #include "forms/engine/dane/StanSilnika.h"
 #include "forms/engine/strona/StronyFormularza.h"
-#include "forms/engine/strona/WymianaStron.h"
 #include "platform/core/StanPubliczny.h"
 #include "platform/draw/PlotnoQt.h"
 #include "platform/gui/DpiScale.h"
@@ -401,11 +400,7 @@ void PodlaczSilnikFormularzy(StanProgramu& s, Okno& okno) {
   auto& q = Okna();
   q.okno = &okno;
   auto& o = OKNO();
-  // Data changed behind the user's back (the gateway's reference number) reach the pages.
-  STAN().UaktualnijFormularzNaEkranie = [] {
-    if (FormularzDane* fd = STAN().oAktywnyFormularzDane(); fd && STAN().JestFormularz()) UaktualnijFormularz(*fd);
-  };
-  STAN().PrzekazFormularzNaEkranie = [] { OKNO().PrzekazStrony(); };
+  PolaczStronyZDanymi();
   o.TworzZakladki = [] {
     // The bar of the previous form has lost its tabs already; it goes when the engine lets
     // go of it, after the new one has taken the program state's place.

@@ -7,10 +7,29 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 builddir=${QV_BUILD_DIR:-build-test}
+# The processors this run may use: nproc, or fewer when a container's CPU quota says so (nproc
+# sees the host's processors there, and that many tests at once on two cores would starve the
+# ones that talk to a helper process).
+rdzenie() {
+  local n quota okres
+  n=$(nproc)
+  if [[ -r /sys/fs/cgroup/cpu.max ]]; then
+    read -r quota okres </sys/fs/cgroup/cpu.max
+  elif [[ -r /sys/fs/cgroup/cpu/cpu.cfs_quota_us && -r /sys/fs/cgroup/cpu/cpu.cfs_period_us ]]; then
+    quota=$(cat /sys/fs/cgroup/cpu/cpu.cfs_quota_us)
+    okres=$(cat /sys/fs/cgroup/cpu/cpu.cfs_period_us)
+  fi
+  if [[ ${quota:-max} =~ ^[0-9]+$ && ${okres:-0} =~ ^[0-9]+$ && $okres -gt 0 ]]; then
+    local q=$(((quota + okres - 1) / okres))
+    ((q >= 1 && q < n)) && n=$q
+  fi
+  echo "$n"
+}
+jobs=$(rdzenie)
 cmake -S . -B "$builddir" -G Ninja -DQV_BUILD_TESTS=ON -DQV_BUILD_BENCHMARKS=ON >/dev/null
-cmake --build "$builddir"
+cmake --build "$builddir" -j "$jobs"
 export QT_QPA_PLATFORM=offscreen
-ctest --test-dir "$builddir" --output-on-failure -j "$(nproc)"
+ctest --test-dir "$builddir" --output-on-failure -j "$jobs"
 # The staged install, a program built against the installed library, and the Debian package.
 bash scripts/instalacja.sh "$builddir"
 
@@ -19,8 +38,8 @@ sandir="$builddir-sanitizery"
 # sanitizers' reports still name the file and line.
 cmake -S . -B "$sandir" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=None \
   "-DCMAKE_CXX_FLAGS=-O1 -gline-tables-only" -DQV_SANITIZE=ON -DQV_BUILD_TESTS=ON -DQV_BUILD_BENCHMARKS=OFF >/dev/null
-cmake --build "$sandir" --target qv_sanityzacja
+cmake --build "$sandir" -j "$jobs" --target qv_sanityzacja
 # Every report ends the run; leaks are reported too.
 export ASAN_OPTIONS=abort_on_error=1:detect_leaks=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
-ctest --test-dir "$sandir" --output-on-failure -j "$(nproc)"
+ctest --test-dir "$sandir" --output-on-failure -j "$jobs"

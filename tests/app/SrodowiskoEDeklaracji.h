@@ -21,6 +21,7 @@
 #include "app/StanProgramu.h"
 #include "forms/engine/dane/FormularzDane.h"
 #include "forms/engine/dane/StanSilnika.h"
+#include "forms/engine/okno/OknoFormularza.h"
 #include "forms/set/FormularzZestawienie.h"
 #include "forms/set/Serializator.h"
 #include "platform/core/Pliki.h"
@@ -105,23 +106,24 @@ class SrodowiskoEDeklaracji : public ::testing::Test {
     Stan().KatalogDanychUzytkownika = katalog.sciezka.string() + "/";
     Stan().KatalogKorzenia = katalog.sciezka.string() + "/Dane/";
     Stan().Opcje->ustawPlik(katalog.sciezka / "Opcje.ini");
-    // No form window in these tests: the gateway's numbers reach the data alone, and nothing is
-    // typed on a screen.
-    STAN().UaktualnijFormularzNaEkranie = [] {};
-    STAN().PrzekazFormularzNaEkranie = [] {};
+    // Opening the e-declarations opens the main return's form as the program does, so its pages
+    // are kept in step with the data as there: else closing it would write stale pages back.
+    PolaczStronyZDanymi();
   }
   void TearDown() override { KoniecProgramu(); }
 
   // The gateway at `adres` in the options file, plain HTTP on this machine allowed, with
   // time-outs short enough for a test of a gateway that does not answer.
-  void UstawBramke(const std::string& adres) {
+  // A gateway that answers gets all the time a loaded machine may need; a test of a silent
+  // one gives its short `czasMs`.
+  void UstawBramke(const std::string& adres, int czasMs = 60000) {
     PlikINI ini(Stan().Opcje->plik());
     ini.wczytaj();
     ini.ustaw("Bramka", "AdresProdukcyjny", adres);
     ini.ustaw("Bramka", "AdresTestowy", adres + "/test");
     ini.ustaw("Bramka", "HttpNaPetliZwrotnej", "1");
-    ini.ustaw("Bramka", "CzasNawiazaniaMs", "2000");
-    ini.ustaw("Bramka", "CzasCalkowityMs", "2000");
+    ini.ustaw("Bramka", "CzasNawiazaniaMs", "10000");
+    ini.ustaw("Bramka", "CzasCalkowityMs", std::to_string(czasMs));
     ASSERT_TRUE(ini.zapisz());
   }
 

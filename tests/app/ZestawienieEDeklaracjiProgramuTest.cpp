@@ -84,7 +84,9 @@ TEST_F(ZestawienieEDeklaracjiProgramuTest, ListaZbiorZestawieniaIOdbudowa) {
   EXPECT_EQ(zestawienie->aEDeklaracje().size(), 1u);
   // A changed form is found by the change check, and the kept e-declaration stays.
   const auto kept = zestawienie->aEDeklaracje()[0];
+  // Written to the data as a wizard writes it, then shown on the open form's pages.
   Pit37().T(52, "51000.00");
+  STAN().UaktualnijFormularzNaEkranie();
   zestawienie->ObliczWszystko();
   EXPECT_EQ(zestawienie->SprawdzZmianyWEDeklaracjachIDodajBrakujace(), 1);
   EXPECT_EQ(zestawienie->aEDeklaracje()[0], kept);
@@ -116,7 +118,7 @@ TEST_F(ZestawienieEDeklaracjiProgramuTest, UstawieniaZOpcjiIKatalogowProgramu) {
   ASSERT_TRUE(domyslne.pobierzKwote);
   EXPECT_EQ(domyslne.pobierzKwote("526-025-02-74"), Liczba());  // no accounting data
 
-  UstawBramke("http://127.0.0.1:1/uslugi/dokumenty");
+  UstawBramke("http://127.0.0.1:1/uslugi/dokumenty", 2000);
   const UstawieniaPlanu u = UstawieniaPlanuProgramu(Stan());
   EXPECT_EQ(u.bramka.adresProdukcyjny, "http://127.0.0.1:1/uslugi/dokumenty");
   EXPECT_EQ(u.bramka.adresTestowy, "http://127.0.0.1:1/uslugi/dokumenty/test");
@@ -132,28 +134,42 @@ TEST_F(ZestawienieEDeklaracjiProgramuTest, OdpowiedziBramkiWFormularzuPit37) {
     bool numer;          // the gateway's reference number reached the form
     const char* status;  // field 4 of the form
     const char* komunikat;
+    // The gateway stays silent: for the sending itself, or for a receipt asked again after
+    // it. Only that call is held to a short time-out, so none that must be answered shares it.
+    enum { Nie, Wysylka, PonowneUpo } cisza = Nie;
   };
   const Przypadek przypadki[] = {
       {"301", "300", 2, true, "300", "E-deklaracja Pit-37 jest w trakcie przetwarzania."},
       {"301", "102", 2, true, "102", "Spróbuj ponownie wysłać żądanie potwierdzenia dla e-deklaracji Pit-37."},
       {"301", "101", 1, true, "101", "Spróbuj ponownie wysłać e-deklaracje Pit-37."},
       {"301", "403", 3, true, "403", "Błąd w czasie przetwarzania e-deklaracji Pit-37."},
-      {"301", "czas", 2, true, "301", "Niepowodzenie podczas żądania potwierdzenia dla e-deklaracji Pit-37."},
+      {"301", "300,czas", 2, true, "300", "Niepowodzenie podczas żądania potwierdzenia dla e-deklaracji Pit-37.",
+       Przypadek::PonowneUpo},
       {"301", "smiec", 2, true, "301", "Niepowodzenie podczas żądania potwierdzenia dla e-deklaracji Pit-37."},
       {"301", "999", 2, true, "301", "Niepowodzenie podczas żądania potwierdzenia dla e-deklaracji Pit-37."},
-      {"czas", "200", 1, false, "", "Nie udało się wysłać e-deklaracji Pit-37."},
+      {"czas", "200", 1, false, "", "Nie udało się wysłać e-deklaracji Pit-37.", Przypadek::Wysylka},
       {"smiec", "200", 1, false, "", "Nie udało się wysłać e-deklaracji Pit-37."},
       {"999", "200", 1, false, "", "Nie udało się wysłać e-deklaracji Pit-37."},
   };
+  constexpr int kKrotko = 2000;
   for (const auto& c : przypadki) {
     SCOPED_TRACE(std::string(c.wysylka) + " / " + c.upo);
     test::FalszywaBramka bramka({"--wysylka", c.wysylka, "--upo", c.upo});
     ASSERT_TRUE(bramka.uruchomiona());
-    UstawBramke(bramka.adres());
+    if (c.cisza == Przypadek::Wysylka)
+      UstawBramke(bramka.adres(), kKrotko);
+    else
+      UstawBramke(bramka.adres());
     zestawienie->StworzEDeklaracjeWszystkie();  // a fresh e-declaration, the form's number removed
     komunikaty->wyczysc();
     auto p = Plan();
     PodpiszIWyslij(*p);
+    if (c.cisza == Przypadek::PonowneUpo) {
+      ASSERT_EQ(zestawienie->aEDeklaracje().at(0)->oWysylka->nStatus, 2) << wszystkie();
+      UstawBramke(bramka.adres(), kKrotko);
+      komunikaty->wyczysc();
+      Plan()->sprawdz();
+    }
     const EDeklaracjaWysylka& r = *zestawienie->aEDeklaracje().at(0)->oWysylka;
     EXPECT_EQ(r.nStatus, c.stan) << wszystkie();
     EXPECT_TRUE(byl(c.komunikat)) << wszystkie();
@@ -168,3 +184,4 @@ TEST_F(ZestawienieEDeklaracjiProgramuTest, OdpowiedziBramkiWFormularzuPit37) {
 
 }  // namespace
 }  // namespace qv
+

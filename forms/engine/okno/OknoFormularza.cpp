@@ -19,6 +19,7 @@
 #include "platform/core/Hak.h"
 #include "platform/core/StanPubliczny.h"
 #include "forms/engine/strona/StronyFormularza.h"
+#include "forms/engine/strona/WymianaStron.h"
 
 namespace qv {
 
@@ -39,6 +40,13 @@ void SuwakModel::ustawPozycje(double p) {
 }
 
 OknoFormularza& OKNO() { return StanPubliczny::Instancja().Czesc<OknoFormularza>(); }
+
+void PolaczStronyZDanymi() {
+  STAN().UaktualnijFormularzNaEkranie = [] {
+    if (FormularzDane* fd = STAN().oAktywnyFormularzDane(); fd && STAN().JestFormularz()) UaktualnijFormularz(*fd);
+  };
+  STAN().PrzekazFormularzNaEkranie = [] { OKNO().PrzekazStrony(); };
+}
 
 Formularz* OknoFormularza::Strona(int n) { return dynamic_cast<Formularz*>(STRONY().F(n)); }
 

@@ -199,6 +199,12 @@ class OknoFormularza {
 
 OknoFormularza& OKNO();
 
+// The engine state's two hooks between the set's data and the pages of the open form: data
+// changed behind the user's back (the gateway's reference number) reach the pages, and the
+// pages hand what was typed to the data before a whole recompute. Pages left stale would
+// write their old values back when the form's window closes.
+void PolaczStronyZDanymi();
+
 struct ModulFormularza;
 // What a module's row gives the launcher contract: the code, type, pages (built with the
 // open set's filing mode and the tab bar's width), completion and check. The launcher adds

@@ -107,30 +107,26 @@ TEST_F(Okno, DaneUwierzytelniajaceBezKwotyNiePodpisuja) {
 
 // Every gateway call runs under the waiting window and the window lives meanwhile: against a
 // gateway that never answers, the sending and then the receipt request each show it, the
-// interface keeps running, and the call waits the whole time-out the settings give.
+// interface keeps running, and the call waits the whole time-out the settings give. The
+// receipt is asked by a second window after a sending the gateway answered under a time-out a
+// loaded machine cannot miss.
 TEST_F(Okno, OknoOczekiwaniaNadKazdymWywolaniemBramki) {
   test::FalszywaBramka cicha({"--wysylka", "czas"});
-  test::FalszywaBramka bezUpo({"--upo", "czas"});
+  test::FalszywaBramka bezUpo({"--upo", "300,czas"});
   ASSERT_TRUE(cicha.uruchomiona() && bezUpo.uruchomiona());
+  const std::string wysylanie = "Trwa wysyłanie e-deklaracji Pit-38 do systemu e-Deklaracji...";
+  const std::string pobieranie = "Trwa pobieranie potwierdzenia (UPO) e-deklaracji Pit-38...";
   for (auto* bramka : {&cicha, &bezUpo}) {
     SCOPED_TRACE(bramka->adres());
+    const bool zUpo = bramka == &bezUpo;
     auto z = std::make_shared<test::ZestawienieTestowe>();
     z->lista.push_back(test::ZestawienieTestowe::NowyPit38());
     UstawieniaPlanu u;
     u.bramka.adresProdukcyjny = bramka->adres();
     u.bramka.dopuscHttpNaPetliZwrotnej = true;
-    u.bramka.czasNawiazania = std::chrono::seconds(2);
+    u.bramka.czasNawiazania = std::chrono::seconds(10);
     u.bramka.czasCalkowity = std::chrono::milliseconds(1500);
     u.katalogProgramu = folder_;
-    PlanEDeklaracjiOkno okno(z, u, nullptr);
-    okno.show();
-    okno.lista()->setCurrentRow(0);
-    auto d = okno.plan().DanePoczatkowe();
-    d.nKwota = Liczba::z("100");
-    ASSERT_TRUE(okno.plan().PodpiszDanymi(d));
-    komunikaty_->wyczysc();
-    komunikaty_->odpowiadaj(true);   // send
-    komunikaty_->odpowiadaj(false);  // do not save the set now
 
     // Every waiting window shown, however short the call.
     struct Pokazane : QObject {
@@ -143,21 +139,56 @@ TEST_F(Okno, OknoOczekiwaniaNadKazdymWywolaniemBramki) {
     } pokazane;
     qApp->installEventFilter(&pokazane);
     const std::set<std::string>& teksty = pokazane.teksty;
+
+    if (zUpo) {
+      UstawieniaPlanu dlugo = u;
+      dlugo.bramka.czasCalkowity = std::chrono::seconds(60);
+      PlanEDeklaracjiOkno wysylka(z, dlugo, nullptr);
+      wysylka.show();
+      wysylka.lista()->setCurrentRow(0);
+      auto d = wysylka.plan().DanePoczatkowe();
+      d.nKwota = Liczba::z("100");
+      ASSERT_TRUE(wysylka.plan().PodpiszDanymi(d));
+      komunikaty_->wyczysc();
+      komunikaty_->odpowiadaj(true);   // send
+      komunikaty_->odpowiadaj(false);  // do not save the set now
+      wysylka.plan().wyslij();
+      ASSERT_EQ(z->lista[0]->oWysylka->nStatus, 2) << wszystkie();
+      EXPECT_EQ(teksty.count(wysylanie), 1u);
+      EXPECT_EQ(teksty.count(pobieranie), 1u);
+      pokazane.teksty.clear();
+    }
+
+    PlanEDeklaracjiOkno okno(z, u, nullptr);
+    okno.show();
+    okno.lista()->setCurrentRow(0);
+    if (!zUpo) {
+      auto d = okno.plan().DanePoczatkowe();
+      d.nKwota = Liczba::z("100");
+      ASSERT_TRUE(okno.plan().PodpiszDanymi(d));
+    }
+    komunikaty_->wyczysc();
+    if (!zUpo) {
+      komunikaty_->odpowiadaj(true);   // send
+      komunikaty_->odpowiadaj(false);  // do not save the set now
+    }
     int tykniec = 0;
     QTimer zegar;
     QObject::connect(&zegar, &QTimer::timeout, [&] { ++tykniec; });
     zegar.start(50);
     const auto start = std::chrono::steady_clock::now();
-    okno.plan().wyslij();
+    if (zUpo)
+      okno.plan().sprawdz();
+    else
+      okno.plan().wyslij();
     const auto trwalo = std::chrono::steady_clock::now() - start;
     zegar.stop();
     qApp->removeEventFilter(&pokazane);
     EXPECT_GE(trwalo, std::chrono::milliseconds(1400));
     EXPECT_GE(tykniec, 20);
-    const bool wyslano = bramka == &bezUpo;
-    EXPECT_EQ(teksty.count("Trwa wysyłanie e-deklaracji Pit-38 do systemu e-Deklaracji..."), 1u);
-    EXPECT_EQ(teksty.count("Trwa pobieranie potwierdzenia (UPO) e-deklaracji Pit-38..."), wyslano ? 1u : 0u);
-    EXPECT_EQ(z->lista[0]->oWysylka->nStatus, wyslano ? 2 : 1);
+    EXPECT_EQ(teksty.count(zUpo ? pobieranie : wysylanie), 1u);
+    EXPECT_EQ(teksty.size(), 1u);
+    EXPECT_EQ(z->lista[0]->oWysylka->nStatus, zUpo ? 2 : 1);
     EXPECT_NE(ostatni().find("nie odpowiedziała w wyznaczonym czasie"), std::string::npos) << ostatni();
   }
 }

@@ -36,13 +36,16 @@ class Plan : public test::WysylkaTestBaza {
     zestawienie_->lista.push_back(test::ZestawienieTestowe::NowyPit38());
   }
 
-  std::unique_ptr<PlanEDeklaracji> NowyPlan(const std::string& adres) {
+  // A gateway that answers is given all the time a loaded machine may need; only a call meant
+  // to time out is given a short `czas`, and then no call that must be answered shares it.
+  std::unique_ptr<PlanEDeklaracji> NowyPlan(const std::string& adres,
+                                            std::chrono::milliseconds czas = std::chrono::seconds(60)) {
     UstawieniaPlanu u;
     u.bramka.adresProdukcyjny = adres;
     u.bramka.adresTestowy = adres + "/test";
     u.bramka.dopuscHttpNaPetliZwrotnej = true;
-    u.bramka.czasNawiazania = std::chrono::seconds(3);
-    u.bramka.czasCalkowity = std::chrono::seconds(3);
+    u.bramka.czasNawiazania = std::chrono::seconds(10);
+    u.bramka.czasCalkowity = czas;
     u.katalogProgramu = folder_;
     auto p = std::make_unique<PlanEDeklaracji>(zestawienie_, u);
     p->Zaznacz(0);
@@ -266,13 +269,16 @@ TEST_F(Plan, PrzerwanaWysylkaMoglaDotrzecIOstrzegaPrzedDuplikatem) {
   test::FalszywaBramka cisza({"--wysylka", "czas"});
   ASSERT_TRUE(cisza.uruchomiona());
   UstawieniaPlanu u = NowyPlan(cisza.adres())->ustawienia();
-  u.bramka.czasCalkowity = std::chrono::seconds(60);
   std::chrono::steady_clock::duration trwalo{};
-  u.czekaj = [&trwalo](const std::string&, const std::function<void()>& praca, std::atomic<bool>* przerwij) {
+  u.czekaj = [&trwalo, &cisza](const std::string&, const std::function<void()>& praca, std::atomic<bool>* przerwij) {
     ASSERT_NE(przerwij, nullptr);
     const auto start = std::chrono::steady_clock::now();
-    std::thread uzytkownik([przerwij] {
-      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    // The user gives up once the gateway holds the whole request, however long it took to get
+    // there.
+    std::thread uzytkownik([przerwij, &cisza] {
+      const auto dosc = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+      while (cisza.dziennik().empty() && std::chrono::steady_clock::now() < dosc)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
       *przerwij = true;
     });
     praca();
@@ -321,7 +327,6 @@ TEST_F(Plan, PrzerwanieZanimDokumentWyszedlIPrzerwaneUpo) {
   test::FalszywaBramka bramka({"--upo", "czas"});
   ASSERT_TRUE(bramka.uruchomiona());
   UstawieniaPlanu u = NowyPlan(bramka.adres())->ustawienia();
-  u.bramka.czasCalkowity = std::chrono::seconds(60);
   bool odRazu = true;
   u.czekaj = [&odRazu](const std::string&, const std::function<void()>& praca, std::atomic<bool>* przerwij) {
     if (odRazu) *przerwij = true;
@@ -373,7 +378,8 @@ TEST_F(Plan, BramkaBezOdpowiedziLubZSmieciemNicNieOznacza) {
     zestawienie_->lista.front() = test::ZestawienieTestowe::NowyPit38();
     komunikaty_->wyczysc();
     test::FalszywaBramka bramka({"--wysylka", krok});
-    auto p = NowyPlan(bramka.adres());
+    const bool cisza = std::string(krok) == "czas";
+    auto p = cisza ? NowyPlan(bramka.adres(), std::chrono::seconds(5)) : NowyPlan(bramka.adres());
     PodpiszDanymi(*p);
     Wyslij(*p);
     EXPECT_EQ(R().nStatus, 1);
@@ -386,7 +392,7 @@ TEST_F(Plan, BramkaBezOdpowiedziLubZSmieciemNicNieOznacza) {
     EXPECT_EQ(ostatni().rfind("Nie udało się wysłać e-deklaracji Pit-38.\r\r", 0), 0u) << ostatni();
     // Only the gateway that kept silence after the whole document arrived may have taken it;
     // every other one answered, and its answer says it did not.
-    EXPECT_EQ(R().lMoglaDotrzec, std::string(krok) == "czas");
+    EXPECT_EQ(R().lMoglaDotrzec, cisza);
   }
   // No gateway at all, then the retry to a working one succeeds.
   komunikaty_->wyczysc();
@@ -491,10 +497,18 @@ TEST_F(Plan, ZadanieUpoBezOdpowiedziZostawiaWyslana) {
     SCOPED_TRACE(krok);
     zestawienie_->lista.front() = test::ZestawienieTestowe::NowyPit38();
     komunikaty_->wyczysc();
-    test::FalszywaBramka bramka({"--upo", krok});
+    const bool cisza = std::string(krok) == "czas";
+    // The silent gateway is asked again, after a sending given its full time, by a plan whose
+    // time-out is short: the request the sending makes itself answers "in progress".
+    test::FalszywaBramka bramka({"--upo", cisza ? "300,czas" : krok});
     auto p = NowyPlan(bramka.adres());
     PodpiszDanymi(*p);
     Wyslij(*p);
+    if (cisza) {
+      ASSERT_EQ(R().nStatus, 2) << wszystkie();
+      komunikaty_->wyczysc();
+      NowyPlan(bramka.adres(), std::chrono::seconds(2))->sprawdz();
+    }
     EXPECT_EQ(R().nStatus, 2);
     EXPECT_FALSE(R().cPV_RefID.empty());
     EXPECT_EQ(ostatni(), "Niepowodzenie podczas żądania potwierdzenia dla e-deklaracji Pit-38.\r\rBłąd w czasie komunikacji.\r\r" +

@@ -243,15 +243,18 @@ TEST(Portalis, GatewayThatDoesNotAnswerTimesOut) {
     OczekujNieudane(p, Portalis::RodzajBledu::CzasMinal);
   }
   {
+    // Only the receipt request is held to the short time-out: the sending before it and the
+    // request after it are answered, however slowly a loaded machine runs them.
     FalszywaBramka bramka({"--upo", "czas,200"});
     ASSERT_TRUE(bramka.uruchomiona());
+    Portalis wysylka = Klient(bramka);
+    ASSERT_TRUE(wysylka.SendDocument(Base64(kZDanymiAutoryzujacymi), true)) << wysylka.Error();
+    const std::string ref = wysylka.RefID();
     Portalis p = Klient(bramka, u);
-    ASSERT_TRUE(p.SendDocument(Base64(kZDanymiAutoryzujacymi), true)) << p.Error();
-    const std::string ref = p.RefID();
     EXPECT_FALSE(p.RequestUpo(ref));
     OczekujNieudane(p, Portalis::RodzajBledu::CzasMinal);
-    ASSERT_TRUE(p.RequestUpo(ref)) << p.Error();
-    EXPECT_EQ(p.Status(), 200);
+    ASSERT_TRUE(wysylka.RequestUpo(ref)) << wysylka.Error();
+    EXPECT_EQ(wysylka.Status(), 200);
   }
 }
 
