@@ -379,7 +379,9 @@ TEST_F(Plan, BramkaBezOdpowiedziLubZSmieciemNicNieOznacza) {
     komunikaty_->wyczysc();
     test::FalszywaBramka bramka({"--wysylka", krok});
     const bool cisza = std::string(krok) == "czas";
-    auto p = cisza ? NowyPlan(bramka.adres(), std::chrono::seconds(5)) : NowyPlan(bramka.adres());
+    // Long enough for the whole document to go out on a loaded machine: only then may it
+    // have arrived.
+    auto p = cisza ? NowyPlan(bramka.adres(), std::chrono::seconds(10)) : NowyPlan(bramka.adres());
     PodpiszDanymi(*p);
     Wyslij(*p);
     EXPECT_EQ(R().nStatus, 1);

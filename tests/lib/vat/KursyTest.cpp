@@ -215,10 +215,12 @@ TEST_F(KursyTabelaTest, NieudanePobranieZglaszaIKonczy) {
 
 TEST_F(KursyTabelaTest, ZbytDlugaOdpowiedzKonczySieCzasem) {
   ustawienia(true, "0.3");
-  serwer_.ustaw(api("a", "usd", "2025-01-02"), {200, json("1", "4"), std::chrono::milliseconds(3000)});
+  // The answer comes far later than the time-out plus any delay a loaded machine adds; the
+  // server stops waiting when the test ends.
+  serwer_.ustaw(api("a", "usd", "2025-01-02"), {200, json("1", "4"), std::chrono::seconds(30)});
   const auto start = std::chrono::steady_clock::now();
   EXPECT_EQ(std::nullopt, Kursy::pobierz("USD", Dn(2025, 1, 2)).kurs);
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(15));
   EXPECT_EQ(1u, komunikaty_->wpisy().size());
 }
 

@@ -40,7 +40,7 @@ TEST(OknoOczekiwania, WidoczneDopokiPracaTrwa) {
 // (its timers fire, it draws), the work's error comes back to the caller.
 TEST(OknoOczekiwania, PracaWTleZywyInterfejs) {
   AplikacjaTestowa();
-  int tykniec = 0;
+  std::atomic<int> tykniec{0};
   bool widoczne = true;
   QTimer zegar;
   QObject::connect(&zegar, &QTimer::timeout, [&] {
@@ -48,7 +48,12 @@ TEST(OknoOczekiwania, PracaWTleZywyInterfejs) {
     widoczne = widoczne && widoczneOkno() != nullptr;
   });
   zegar.start(20);
-  WykonajZOknemOczekiwania("Trwa wysyłanie e-deklaracji", [] { std::this_thread::sleep_for(std::chrono::milliseconds(400)); });
+  // The work lasts until the interface has ticked a few times, however slowly a loaded
+  // machine lets it; a frozen interface ends it only at the bound.
+  WykonajZOknemOczekiwania("Trwa wysyłanie e-deklaracji", [&tykniec] {
+    const auto dosc = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (tykniec < 5 && std::chrono::steady_clock::now() < dosc) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  });
   zegar.stop();
   EXPECT_GE(tykniec, 5);
   EXPECT_TRUE(widoczne);
@@ -85,7 +90,7 @@ TEST(OknoOczekiwania, PrzerwijIZamkniecieUstawiajaFlage) {
     WykonajZOknemOczekiwania(
         "Trwa wysyłanie e-deklaracji",
         [&] {
-          while (!przerwij && std::chrono::steady_clock::now() - start < std::chrono::seconds(10))
+          while (!przerwij && std::chrono::steady_clock::now() - start < std::chrono::seconds(30))
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
           zauwazyla = przerwij;
         },
