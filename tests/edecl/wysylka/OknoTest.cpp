@@ -31,6 +31,16 @@ class Okno : public test::WysylkaTestBaza {
     static char* argv[] = {nazwa, nullptr};
     if (!QApplication::instance()) new QApplication(argc, argv);
   }
+  // The window shown with its first e-declaration chosen and, unless said otherwise, signed
+  // with the form's own data and an income amount.
+  static void Pokaz(PlanEDeklaracjiOkno& okno, bool podpisz = true) {
+    okno.show();
+    okno.lista()->setCurrentRow(0);
+    if (!podpisz) return;
+    auto d = okno.plan().DanePoczatkowe();
+    d.nKwota = Liczba::z("100");
+    ASSERT_TRUE(okno.plan().PodpiszDanymi(d));
+  }
 };
 
 TEST_F(Okno, ListaIPrzyciskIdaZaStanemRekordu) {
@@ -144,11 +154,7 @@ TEST_F(Okno, OknoOczekiwaniaNadKazdymWywolaniemBramki) {
       UstawieniaPlanu dlugo = u;
       dlugo.bramka.czasCalkowity = std::chrono::seconds(60);
       PlanEDeklaracjiOkno wysylka(z, dlugo, nullptr);
-      wysylka.show();
-      wysylka.lista()->setCurrentRow(0);
-      auto d = wysylka.plan().DanePoczatkowe();
-      d.nKwota = Liczba::z("100");
-      ASSERT_TRUE(wysylka.plan().PodpiszDanymi(d));
+      ASSERT_NO_FATAL_FAILURE(Pokaz(wysylka));
       komunikaty_->wyczysc();
       komunikaty_->odpowiadaj(true);   // send
       komunikaty_->odpowiadaj(false);  // do not save the set now
@@ -160,13 +166,7 @@ TEST_F(Okno, OknoOczekiwaniaNadKazdymWywolaniemBramki) {
     }
 
     PlanEDeklaracjiOkno okno(z, u, nullptr);
-    okno.show();
-    okno.lista()->setCurrentRow(0);
-    if (!zUpo) {
-      auto d = okno.plan().DanePoczatkowe();
-      d.nKwota = Liczba::z("100");
-      ASSERT_TRUE(okno.plan().PodpiszDanymi(d));
-    }
+    ASSERT_NO_FATAL_FAILURE(Pokaz(okno, !zUpo));
     komunikaty_->wyczysc();
     if (!zUpo) {
       komunikaty_->odpowiadaj(true);   // send
@@ -204,11 +204,7 @@ TEST_F(Okno, NieaktualnaPodpisanaNieJestGotowaDoWysylki) {
   u.bramka.dopuscHttpNaPetliZwrotnej = true;
   u.katalogProgramu = folder_;
   PlanEDeklaracjiOkno okno(z, u, nullptr);
-  okno.show();
-  okno.lista()->setCurrentRow(0);
-  auto d = okno.plan().DanePoczatkowe();
-  d.nKwota = Liczba::z("100");
-  ASSERT_TRUE(okno.plan().PodpiszDanymi(d));
+  ASSERT_NO_FATAL_FAILURE(Pokaz(okno));
   z->zmiana = true;
   auto widoczne = [] {
     std::set<std::string> tytuly;
