@@ -90,18 +90,29 @@ bool PokazOknoProgramu(Okno& okno) {
   return QTest::qWaitForWindowActive(&okno);
 }
 
-// A set of the forms `sklad` marks, made, named and saved to `plik` through the program's
-// serializer, and closed again.
+// A set of the forms `sklad` marks, made, filled by `wypelnij` when given, named and saved to
+// `plik` through the program's serializer, and closed again.
 void ZapisanyZestaw(const std::string& plik, const std::string& nazwa,
-                    const std::function<void(FormularzZestawienie&)>& sklad) {
+                    const std::function<void(FormularzZestawienie&)>& sklad,
+                    const std::function<void(FormularzZestawienie&)>& wypelnij = {}) {
   Serializator& ser = static_cast<SerializatorAplikacji&>(*Stan().Serializator).serializator();
   auto z = std::make_shared<FormularzZestawienie>();
   ser.UstawZestawienie(z);
   sklad(*z);
   ASSERT_TRUE(z->StworzFormularze());
+  if (wypelnij) wypelnij(*z);
   ser.zmienNazwe(nazwa);
   ASSERT_TRUE(ser.Zapisz(plik, true));
   ASSERT_TRUE(ser.Zamknij());
+}
+
+// The whole open set printed unattended into the PDF file `pdf`.
+void DrukZestawuDoPdf(const std::string& pdf) {
+  auto* zestaw = dynamic_cast<FormularzZestawienie*>(STAN().oAktywneZestawienie());
+  ASSERT_NE(zestaw, nullptr);
+  Stan().WymusWydrukDoPlikuPDF = pdf;
+  zestaw->DrukujWszystkieFormularze(false);
+  Stan().WymusWydrukDoPlikuPDF.clear();
 }
 
 Formularz& strona(int n) {
@@ -231,11 +242,7 @@ TEST(OknoFormularzaProgramu, Pit37WpisanyKlawiaturaPrzeliczonyIZapisany) {
 
     // The whole set printed unattended into a PDF file: the five pages of PIT-37.
     const std::string pdf = program.katalog / "zestaw.pdf";
-    Stan().WymusWydrukDoPlikuPDF = pdf;
-    auto* zestaw = dynamic_cast<FormularzZestawienie*>(STAN().oAktywneZestawienie());
-    ASSERT_NE(zestaw, nullptr);
-    zestaw->DrukujWszystkieFormularze(false);
-    Stan().WymusWydrukDoPlikuPDF.clear();
+    ASSERT_NO_FATAL_FAILURE(DrukZestawuDoPdf(pdf));
     EXPECT_EQ(StronyPdf(pdf), 5);
 
     ASSERT_TRUE(Stan().Serializator->zamknij());
@@ -531,23 +538,22 @@ TEST(OknoFormularzaProgramu, DrukZestawuZPrzeliczonegoZestawu) {
     Okno okno(QSize(1000, 700));
     ASSERT_TRUE(PokazOknoProgramu(okno));
     Serializator& ser = static_cast<SerializatorAplikacji&>(*Stan().Serializator).serializator();
-    {
-      auto z = std::make_shared<FormularzZestawienie>();
-      ser.UstawZestawienie(z);
-      z->lPit36[1] = true;
-      z->lPitM[1] = true;
-      ASSERT_TRUE(z->StworzFormularze());
-      FormularzDane* pit36 = z->ZnajdzFormularz(1, std::string("PIT36"));
-      FormularzDane* pitM = z->ZnajdzFormularz(1, std::string("PITM"));
-      ASSERT_TRUE(pit36 && pitM);
-      pit36->T(77, "70000.00");
-      pit36->T(78, "3000.00");
-      pitM->T(25, "7000.00");
-      pitM->T(29, "151");
-      ser.zmienNazwe("Nowak");
-      ASSERT_TRUE(ser.Zapisz(plik, true));
-      ASSERT_TRUE(ser.Zamknij());
-    }
+    ZapisanyZestaw(
+        plik, "Nowak",
+        [](FormularzZestawienie& z) {
+          z.lPit36[1] = true;
+          z.lPitM[1] = true;
+        },
+        [](FormularzZestawienie& z) {
+          FormularzDane* pit36 = z.ZnajdzFormularz(1, std::string("PIT36"));
+          FormularzDane* pitM = z.ZnajdzFormularz(1, std::string("PITM"));
+          ASSERT_TRUE(pit36 && pitM);
+          pit36->T(77, "70000.00");
+          pit36->T(78, "3000.00");
+          pitM->T(25, "7000.00");
+          pitM->T(29, "151");
+        });
+    if (::testing::Test::HasFatalFailure()) return;
     program.komunikaty->wyczysc();
     ASSERT_TRUE(Stan().Serializator->otworz(plik));
     FormularzDane* dane = STAN().oAktywnyFormularzDane();
@@ -556,13 +562,9 @@ TEST(OknoFormularzaProgramu, DrukZestawuZPrzeliczonegoZestawu) {
     EXPECT_EQ(dane->W(201), Liczba()) << "the PIT/M is not computed yet when the return opens";
 
     const std::string pdf = program.katalog / "zestaw.pdf";
-    auto* zestaw = dynamic_cast<FormularzZestawienie*>(STAN().oAktywneZestawienie());
-    ASSERT_NE(zestaw, nullptr);
     for (int raz = 1; raz <= 2; ++raz) {
       SCOPED_TRACE(raz);
-      Stan().WymusWydrukDoPlikuPDF = pdf;
-      zestaw->DrukujWszystkieFormularze(false);
-      Stan().WymusWydrukDoPlikuPDF.clear();
+      ASSERT_NO_FATAL_FAILURE(DrukZestawuDoPdf(pdf));
       const std::string tekst = test::TekstPdf(pdf, 1, 10);
       EXPECT_NE(tekst.find("3 500.00"), std::string::npos);
       EXPECT_NE(tekst.find("75.50"), std::string::npos);
@@ -593,11 +595,7 @@ TEST(OknoFormularzaProgramu, DrukZestawuZPolemWTrakcieWpisywania) {
     if (::testing::Test::HasFatalFailure()) return;
 
     const std::string pdf = program.katalog / "zestaw.pdf";
-    Stan().WymusWydrukDoPlikuPDF = pdf;
-    auto* zestaw = dynamic_cast<FormularzZestawienie*>(STAN().oAktywneZestawienie());
-    ASSERT_NE(zestaw, nullptr);
-    zestaw->DrukujWszystkieFormularze(false);
-    Stan().WymusWydrukDoPlikuPDF.clear();
+    ASSERT_NO_FATAL_FAILURE(DrukZestawuDoPdf(pdf));
     FormularzDane* dane = STAN().oAktywnyFormularzDane();
     ASSERT_NE(dane, nullptr);
     EXPECT_EQ(dane->W(52), Liczba(50000));

@@ -13,7 +13,6 @@
 #include "forms/ModulyProgramu.h"
 #include "forms/engine/dane/ModulyFormularzy.h"
 #include "forms/engine/dane/StanSilnika.h"
-#include "forms/pit36/ModulPit36.h"
 #include "forms/pit36/edeklaracja/EDeklaracjaPit36.h"
 #include "forms/set/FormularzZestawienie.h"
 #include "forms/set/UslugiZestawienia.h"
@@ -21,6 +20,7 @@
 #include "platform/ui/Komunikaty.h"
 #include "platform/xml/XmlDokument.h"
 #include "tests/pomocnicze/DaneOsobyTestowe.h"
+#include "tests/pomocnicze/ZestawBezEkranu.h"
 
 namespace qv::test {
 namespace {
@@ -39,24 +39,11 @@ std::string Plik(const fs::path& p) {
   return s.str();
 }
 
-class EDeklaracjaPit36Test : public ::testing::Test {
+class EDeklaracjaPit36Test : public ZestawBezEkranu {
  protected:
   void SetUp() override {
-    ResetujStanPubliczny();
-    poprzednie_ = UstawKomunikaty(komunikaty);
-    EDeklaracja::UstawKatalogSchematow(QV_KATALOG_EDEKLARACJI);
-    EDeklaracja::ZapomnijSlowniki();
-    RejestrModulow::Instancja().Zarejestruj(ModulPit36());
-    ZarejestrujModulyProgramu();
-    USLUGI_ZESTAWIENIA().odswiezDrzewo = [] {};
-    STAN().UaktualnijFormularzNaEkranie = [] {};
-    z = std::make_unique<FormularzZestawienie>();
-    STAN().UstawAktywneZestawienie(z.get());
-  }
-  void TearDown() override {
-    z.reset();
-    ResetujStanPubliczny();
-    UstawKomunikaty(poprzednie_);
+    ZestawBezEkranu::SetUp();
+    NowyZestaw();
   }
   void Zestaw(int sklada) {
     z->UstawSklada(sklada);
@@ -97,12 +84,6 @@ class EDeklaracjaPit36Test : public ::testing::Test {
     return w;
   }
   static bool Ma(EDeklaracja& e, const std::string& fragment) { return e.TekstXML().find(fragment) != std::string::npos; }
-
-  std::shared_ptr<KomunikatyNagrywane> komunikaty = std::make_shared<KomunikatyNagrywane>();
-  std::unique_ptr<FormularzZestawienie> z;
-
- private:
-  std::shared_ptr<Komunikaty> poprzednie_;
 };
 
 TEST_F(EDeklaracjaPit36Test, JednaOsobaZgodnaZeSchematem) {

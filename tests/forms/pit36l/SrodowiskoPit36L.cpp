@@ -17,21 +17,8 @@ const OsobaTestowa kPodatnik{"Kowalska",    "Ewa",      "21041975", "75042112341
 }  // namespace
 
 void Pit36LTest::SetUp() {
-  ResetujStanPubliczny();
-  poprzednie_ = UstawKomunikaty(komunikaty);
-  EDeklaracja::UstawKatalogSchematow(QV_KATALOG_EDEKLARACJI);
-  EDeklaracja::ZapomnijSlowniki();
-  ZarejestrujModulyProgramu();
-  USLUGI_ZESTAWIENIA().odswiezDrzewo = [] {};
-  STAN().UaktualnijFormularzNaEkranie = [] {};
-  z = std::make_unique<FormularzZestawienie>();
-  STAN().UstawAktywneZestawienie(z.get());
-}
-
-void Pit36LTest::TearDown() {
-  z.reset();
-  ResetujStanPubliczny();
-  UstawKomunikaty(poprzednie_);
+  ZestawBezEkranu::SetUp();
+  NowyZestaw();
 }
 
 void Pit36LTest::Zestaw(int pitB, int pitO, int pitZG) {

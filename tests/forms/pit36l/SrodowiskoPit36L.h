@@ -12,13 +12,13 @@
 #include "forms/set/FormularzZestawienie.h"
 #include "platform/core/Liczba.h"
 #include "platform/ui/Komunikaty.h"
+#include "tests/pomocnicze/ZestawBezEkranu.h"
 
 namespace qv::test {
 
-class Pit36LTest : public ::testing::Test {
+class Pit36LTest : public ZestawBezEkranu {
  protected:
   void SetUp() override;
-  void TearDown() override;
 
   // The set of one person with a PIT-36L, `pitB` PIT/B copies, `pitO` PIT/O copies and
   // `pitZG` PIT/ZG copies; the taxpayer's personal data filled in.
@@ -32,12 +32,6 @@ class Pit36LTest : public ::testing::Test {
   void PitZG(int nr, const char* przychod, const char* koszt, const char* podatek);
   Liczba W(int pozycja) { return Pit36L().W(pozycja); }
   std::string Pole(int pozycja, int sub = 1) { return Pit36L().Pole(pozycja, sub); }
-
-  std::shared_ptr<KomunikatyNagrywane> komunikaty = std::make_shared<KomunikatyNagrywane>();
-  std::unique_ptr<FormularzZestawienie> z;
-
- private:
-  std::shared_ptr<qv::Komunikaty> poprzednie_;
 };
 
 inline Liczba L(std::string_view t) { return Liczba::z(t); }

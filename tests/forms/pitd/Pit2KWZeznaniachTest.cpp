@@ -14,12 +14,12 @@
 #include "forms/engine/dane/FormularzDane.h"
 #include "forms/engine/dane/ModulyFormularzy.h"
 #include "forms/engine/dane/StanSilnika.h"
-#include "forms/pit36/ModulPit36.h"
 #include "forms/set/FormularzZestawienie.h"
 #include "forms/set/UslugiZestawienia.h"
 #include "platform/core/StanPubliczny.h"
 #include "platform/ui/Komunikaty.h"
 #include "tests/pomocnicze/DaneOsobyTestowe.h"
+#include "tests/pomocnicze/ZestawBezEkranu.h"
 
 namespace qv::test {
 namespace {
@@ -28,28 +28,7 @@ const OsobaTestowa kPodatnik{"Kowalski", "Jan", "15031980", "80031512349", "5260
                              "PIERWSZY URZĄD SKARBOWY WARSZAWA-ŚRÓDMIEŚCIE", "MAZOWIECKIE", "Warszawa", "Warszawa",
                              "Marszałkowska", "10", "5", "Warszawa", "00-001", "POLSKA"};
 
-class Pit2KWZeznaniach : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ResetujStanPubliczny();
-    poprzednie_ = UstawKomunikaty(komunikaty);
-    EDeklaracja::UstawKatalogSchematow(QV_KATALOG_EDEKLARACJI);
-    ZarejestrujModulyProgramu();
-    if (!RejestrModulow::Instancja().Znajdz("PIT36")) RejestrModulow::Instancja().Zarejestruj(ModulPit36());
-    USLUGI_ZESTAWIENIA().odswiezDrzewo = [] {};
-    STAN().UaktualnijFormularzNaEkranie = [] {};
-  }
-  void TearDown() override {
-    z.reset();
-    ResetujStanPubliczny();
-    UstawKomunikaty(poprzednie_);
-  }
-  std::shared_ptr<KomunikatyNagrywane> komunikaty = std::make_shared<KomunikatyNagrywane>();
-  std::unique_ptr<FormularzZestawienie> z;
-
- private:
-  std::shared_ptr<Komunikaty> poprzednie_;
-};
+using Pit2KWZeznaniach = ZestawBezEkranu;
 
 TEST_F(Pit2KWZeznaniach, PoleZeznaniaIdzieZaOswiadczeniem) {
   const struct {
@@ -60,8 +39,7 @@ TEST_F(Pit2KWZeznaniach, PoleZeznaniaIdzieZaOswiadczeniem) {
   for (const auto& r : zeznania)
     for (const bool pelny : {false, true}) {
       SCOPED_TRACE(std::string(r.kod) + (pelny ? " z pełnym PIT-2K" : " z pustym PIT-2K"));
-      z = std::make_unique<FormularzZestawienie>();
-      STAN().UstawAktywneZestawienie(z.get());
+      NowyZestaw();
       z->UstawSklada(1);
       z->cRok = "2025";
       const std::string kod = r.kod;

@@ -20,6 +20,7 @@
 #include "forms/set/UslugiZestawienia.h"
 #include "platform/core/StanPubliczny.h"
 #include "platform/ui/Komunikaty.h"
+#include "tests/pomocnicze/ZestawBezEkranu.h"
 
 namespace qv::test {
 namespace {
@@ -34,29 +35,15 @@ struct Zeznanie {
 constexpr Zeznanie kPit37{"PIT37", 52, 89, 137, 138, 141};
 constexpr Zeznanie kPit36{"PIT36", 77, 139, 302, 303, 0};
 
-class UlgaNaJednoDzieckoTest : public ::testing::Test {
+class UlgaNaJednoDzieckoTest : public ZestawBezEkranu {
  protected:
   void SetUp() override {
-    ResetujStanPubliczny();
-    poprzednie_ = UstawKomunikaty(komunikaty);
-    ZarejestrujModulyProgramu();
-    USLUGI_ZESTAWIENIA().odswiezDrzewo = [] {};
-    STAN().UaktualnijFormularzNaEkranie = [] {};
-    Nowe();
-  }
-  void TearDown() override {
-    z.reset();
-    ResetujStanPubliczny();
-    UstawKomunikaty(poprzednie_);
-  }
-  void Nowe() {
-    STAN().UstawAktywneZestawienie(nullptr);
-    z = std::make_unique<FormularzZestawienie>();
-    STAN().UstawAktywneZestawienie(z.get());
+    ZestawBezEkranu::SetUp();
+    NowyZestaw();
   }
   // A set of one return with its PIT/O and `dzieci` children of the whole year.
   void Zestaw(const Zeznanie& r, int sklada, bool samotny, int dzieci) {
-    Nowe();
+    NowyZestaw();
     z->UstawSklada(sklada);
     z->nOpcjaWspolnegoRozliczania = Liczba(1);
     z->lWychowujeSamotnieDzieci = samotny;
@@ -101,12 +88,6 @@ class UlgaNaJednoDzieckoTest : public ::testing::Test {
     STAN().UstawAktywnyFormularzDane(nullptr);
     return tekst;
   }
-
-  std::shared_ptr<KomunikatyNagrywane> komunikaty = std::make_shared<KomunikatyNagrywane>();
-  std::unique_ptr<FormularzZestawienie> z;
-
- private:
-  std::shared_ptr<Komunikaty> poprzednie_;
 };
 
 // The income is the revenue of the scale part (no costs, no contributions): single 56 000 is

@@ -32,6 +32,7 @@
 #include "tests/pomocnicze/DaneOsobyTestowe.h"
 #include "tests/pomocnicze/TymczasowyKatalog.h"
 #include "tests/pomocnicze/ZakladkiNagrywane.h"
+#include "tests/pomocnicze/ZestawBezEkranu.h"
 #include "tests/pomocnicze/ZestawWPliku.h"
 
 namespace qv::test {
@@ -62,27 +63,14 @@ const OsobaTestowa kMalzonka{"Nowak",     "Anna",     "08072002", "02270803624",
                              "MAZOWIECKIE", "Warszawa", "Warszawa", "Marszałkowska", "10", "5", "Warszawa", "00-001"};
 
 // The cases of the table below reach the fixture's set and helpers.
-class OdliczeniePodatkuZagranicznegoTest : public ::testing::Test {
+class OdliczeniePodatkuZagranicznegoTest : public ZestawBezEkranu {
  public:
   void SetUp() override {
-    ResetujStanPubliczny();
-    komunikaty = std::make_shared<KomunikatyNagrywane>();
-    poprzednie_ = UstawKomunikaty(komunikaty);
-    EDeklaracja::UstawKatalogSchematow(QV_KATALOG_EDEKLARACJI);
-    EDeklaracja::ZapomnijSlowniki();
-    ZarejestrujModulyProgramu();
-    USLUGI_ZESTAWIENIA().odswiezDrzewo = [] {};
-    STAN().UaktualnijFormularzNaEkranie = [] {};
+    ZestawBezEkranu::SetUp();
     STAN().UstawPOKAZUJ_INFORMACJE(true);
     zakladki = std::make_shared<ZakladkiNagrywane>();
     OKNO().TworzZakladki = [this] { return zakladki; };
-    z = std::make_unique<FormularzZestawienie>();
-    STAN().UstawAktywneZestawienie(z.get());
-  }
-  void TearDown() override {
-    z.reset();
-    ResetujStanPubliczny();
-    UstawKomunikaty(poprzednie_);
+    NowyZestaw();
   }
 
   FormularzDane& Formularz(const char* kod, int nr = 0, const char* doFormularza = nullptr) {
@@ -124,13 +112,8 @@ class OdliczeniePodatkuZagranicznegoTest : public ::testing::Test {
     return t;
   }
 
-  std::shared_ptr<KomunikatyNagrywane> komunikaty = std::make_shared<KomunikatyNagrywane>();
   std::shared_ptr<ZakladkiNagrywane> zakladki;
-  std::unique_ptr<FormularzZestawienie> z;
   TymczasowyKatalog katalog;
-
- private:
-  std::shared_ptr<Komunikaty> poprzednie_;
 };
 
 using Kredyt = OdliczeniePodatkuZagranicznegoTest;

@@ -28,6 +28,7 @@
 #include "platform/ui/Komunikaty.h"
 #include "tests/pomocnicze/DaneOsobyTestowe.h"
 #include "tests/pomocnicze/WzorceEDeklaracji.h"
+#include "tests/pomocnicze/ZestawBezEkranu.h"
 
 namespace qv {
 // An amount as the form writes it, when an expectation fails.
@@ -91,41 +92,34 @@ const std::vector<Zeznanie>& Zeznania() {
   return z;
 }
 
-class WspolneZeznania : public ::testing::Test {
+class WspolneZeznania : public ZestawBezEkranu {
  protected:
   void SetUp() override {
-    ResetujStanPubliczny();
-    poprzednie_ = UstawKomunikaty(komunikaty_);
-    ZarejestrujModulyProgramu();
-    USLUGI_ZESTAWIENIA().odswiezDrzewo = [] {};
+    ZestawBezEkranu::SetUp();
     SRODOWISKOFORMULARZY().nazwaZestawu = [] { return std::string(); };
-    EDeklaracja::UstawKatalogSchematow(QV_KATALOG_EDEKLARACJI);
-    EDeklaracja::ZapomnijSlowniki();
   }
   void TearDown() override {
-    z_.reset();
+    // A case may have pointed the schemas elsewhere.
     EDeklaracja::UstawKatalogSchematow(QV_KATALOG_EDEKLARACJI);
     EDeklaracja::ZapomnijSlowniki();
     fs::remove_all(katalog_);
-    ResetujStanPubliczny();
-    UstawKomunikaty(poprzednie_);
+    ZestawBezEkranu::TearDown();
   }
 
   // A set of one person with the one return, shown on screen.
   FormularzDane& Zestaw(const Zeznanie& zez) {
     STAN().Resetuj();
-    z_ = std::make_unique<FormularzZestawienie>();
-    STAN().UstawAktywneZestawienie(z_.get());
+    NowyZestaw();
     STAN().UaktualnijFormularzNaEkranie = [] {};
-    z_->UstawSklada(1);
-    ((*z_).*zez.flaga)[1] = true;
-    WpiszNowakow(*z_);
-    z_->cRok = "2025";
-    EXPECT_TRUE(z_->StworzFormularze());
-    FormularzDane* fd = z_->ZnajdzFormularz(1, std::string(zez.kod));
+    z->UstawSklada(1);
+    ((*z).*zez.flaga)[1] = true;
+    WpiszNowakow(*z);
+    z->cRok = "2025";
+    EXPECT_TRUE(z->StworzFormularze());
+    FormularzDane* fd = z->ZnajdzFormularz(1, std::string(zez.kod));
     if (!fd) throw std::logic_error(std::string("no ") + zez.nazwa + " in the set");
     STAN().UstawAktywnyFormularzDane(fd);
-    komunikaty_->wyczysc();
+    komunikaty->wyczysc();
     return *fd;
   }
 
@@ -146,7 +140,7 @@ class WspolneZeznania : public ::testing::Test {
 
   std::vector<std::string> Powiadomienia() const {
     std::vector<std::string> w;
-    for (const auto& k : komunikaty_->wpisy())
+    for (const auto& k : komunikaty->wpisy())
       if (k.rodzaj == KomunikatyNagrywane::Rodzaj::Powiadomienie) w.push_back(k.tekst);
     return w;
   }
@@ -161,12 +155,7 @@ class WspolneZeznania : public ::testing::Test {
                                     "KodyUrzedowSkarbowych_v8-0E.xsd", "ORD-ZU(3)_v10-0E.xsd"});
   }
 
-  std::shared_ptr<KomunikatyNagrywane> komunikaty_ = std::make_shared<KomunikatyNagrywane>();
-  std::unique_ptr<FormularzZestawienie> z_;
   fs::path katalog_;
-
- private:
-  std::shared_ptr<Komunikaty> poprzednie_;
 };
 
 std::string Uwagi(const EDeklaracja& e) {
