@@ -63,7 +63,10 @@ struct StanOknaWysylki {
   std::string url;
   std::string opis;
   std::string skrot;
+  // A mark beside the digest, always with its words: the receipt's digest is not that of the
+  // document sent, or the receipt's signature does not hold.
   bool ostrzezenie = false;
+  std::string ostrzezenieTekst;
 };
 
 enum class WynikZapisuPliku { Zapisano, WybierzPonownie, Blad, Odmowa };

@@ -131,7 +131,7 @@ TEST_F(PlanEDeklaracjiProgramu, PrzyciskWstazkiOtwieraZestawienieOtwartegoZestaw
 }
 
 TEST_F(PlanEDeklaracjiProgramu, Pit37PodpisanyWyslanyPotwierdzonyZapisanyIWydrukowany) {
-  test::FalszywaBramka bramka({"--upo", "300,200"});
+  test::FalszywaBramka bramka({"--upo", "301,200"});
   ASSERT_TRUE(bramka.uruchomiona());
   UstawBramke(bramka.adres());
   test::OknaModalne modalne;
@@ -169,10 +169,10 @@ TEST_F(PlanEDeklaracjiProgramu, Pit37PodpisanyWyslanyPotwierdzonyZapisanyIWydruk
   const std::string numer = e->oWysylka->cPV_RefID;
   ASSERT_FALSE(numer.empty());
   EXPECT_EQ(e->oWysylka->cAdresBramki, bramka.adres());
-  EXPECT_EQ(e->oWysylka->nPV_Status, 300);
+  EXPECT_EQ(e->oWysylka->nPV_Status, 301);
   EXPECT_TRUE(byl("E-deklaracja Pit-37 jest w trakcie przetwarzania.")) << wszystkie();
   EXPECT_EQ(Pit37().Pole(3), numer);
-  EXPECT_EQ(Pit37().Pole(4), "300");
+  EXPECT_EQ(Pit37().Pole(4), "301");
   // Back in the e-declaration window, its list and button follow the record.
   ASSERT_TRUE(aktywuj(*plan));
   EXPECT_EQ(plan->przyciskWielofunkcyjny()->text(), "Potwierdź");
@@ -203,7 +203,12 @@ TEST_F(PlanEDeklaracjiProgramu, Pit37PodpisanyWyslanyPotwierdzonyZapisanyIWydruk
   // "Potwierdź": the UPO of the document sent under that number, kept in the record.
   kliknij(*wysylka, "Potwierdź");
   ASSERT_EQ(e->oWysylka->nStatus, 4) << wszystkie();
-  EXPECT_EQ(komunikaty->wpisy().back().tekst, "E-deklaracja Pit-37 została przetworzona poprawnie.");
+  // Confirmed, with the signer of the receipt named.
+  EXPECT_EQ(komunikaty->wpisy().back().tekst.rfind("E-deklaracja Pit-37 została przetworzona poprawnie.\r\rPodpis UPO jest "
+                                                   "prawidłowy. UPO podpisał:\rWłaściciel certyfikatu: CN=e-Deklaracje test",
+                                                   0),
+            0u)
+      << komunikaty->wpisy().back().tekst;
   const auto upo = PotwierdzenieUPO::Czytaj(e->oWysylka->cUPO);
   ASSERT_TRUE(upo.czytelne());
   EXPECT_EQ(upo.NumerReferencyjny(), numer);

@@ -122,7 +122,7 @@ TEST_F(Okno, DaneUwierzytelniajaceBezKwotyNiePodpisuja) {
 // loaded machine cannot miss.
 TEST_F(Okno, OknoOczekiwaniaNadKazdymWywolaniemBramki) {
   test::FalszywaBramka cicha({"--wysylka", "czas"});
-  test::FalszywaBramka bezUpo({"--upo", "300,czas"});
+  test::FalszywaBramka bezUpo({"--upo", "301,czas"});
   ASSERT_TRUE(cicha.uruchomiona() && bezUpo.uruchomiona());
   const std::string wysylanie = "Trwa wysyłanie e-deklaracji Pit-38 do systemu e-Deklaracji...";
   const std::string pobieranie = "Trwa pobieranie potwierdzenia (UPO) e-deklaracji Pit-38...";
