@@ -178,6 +178,9 @@ bool PlanEDeklaracji::CzyMoznaWyslac() {
     if (DIAGNOSTYKA().wlaczona()) DIAGNOSTYKA().trace("CzyMoznaWyslac bez bieżącej e-deklaracji");
     return false;
   }
+  // Asked before signing: a document already signed was checked then, and its sending does
+  // not ask again.
+  const bool przedPodpisem = Rekord().nStatus < kPodpisana;
   z_->ObliczWszystko();
   z_->SprawdzZmianyWEDeklaracjachIDodajBrakujace();
   bool odnowiona = false;
@@ -189,8 +192,11 @@ bool PlanEDeklaracji::CzyMoznaWyslac() {
     odnowiona = true;
   }
   // The user hears before signing of a document that is not valid or that nothing checked
-  // (checking switched off, the form's schema not installed); signing stays the user's choice.
-  if (wybrana_ && (!odnowiona || !wybrana_->MaSchemat())) wybrana_->SprawdzSchemat(TrybSprawdzenia::PrzedPodpisem);
+  // (checking switched off, the form's schema not installed); signing stays the user's choice,
+  // and without a schema the user may stop here.
+  if (wybrana_ && przedPodpisem && (!odnowiona || !wybrana_->MaSchemat()) &&
+      wybrana_->SprawdzSchemat(TrybSprawdzenia::PrzedPodpisem) == WynikSchematu::Przerwana)
+    return false;
   return true;
 }
 
@@ -505,8 +511,9 @@ bool PlanEDeklaracji::importujPodpisana(const std::filesystem::path& plik) {
 // ---- sending --------------------------------------------------------------------------------
 
 std::string PlanEDeklaracji::UstalAdresWysylki() {
-  int wybor = 0;
-  if (DIAGNOSTYKA().wlaczona() && u_.wybierzSrodowisko) wybor = u_.wybierzSrodowisko();
+  // The environment the options name; with the diagnostics switch the user is asked as well.
+  if (!DIAGNOSTYKA().wlaczona() || !u_.wybierzSrodowisko) return u_.bramka.adresWysylki();
+  const int wybor = u_.wybierzSrodowisko();
   if (wybor < 0) return {};
   return wybor == 1 ? u_.bramka.adresTestowy : u_.bramka.adresProdukcyjny;
 }
@@ -528,13 +535,17 @@ void PlanEDeklaracji::wyslij() {
   if (adres.empty()) return;
   klient->URL(adres);
   const bool test = adres.find("test") != std::string::npos;
+  // The address is named whenever it is not the published one: the user sees where the return
+  // goes before it goes.
   const std::string pytanie =
-      test ? "Chcesz wysłać E-Deklarację " + nazwa + " do środowiska testowego systemu E-Deklaracji." + CR2 +
+      test ? "Chcesz wysłać E-Deklarację " + nazwa + " do środowiska testowego systemu E-Deklaracji" +
+                 (adres == UstawieniaBramki::kAdresTestowy ? std::string() : " (adres " + adres + ")") + "." + CR2 +
                  "Wysyłka ta nie ma żadnych konsekwencji prawnych." + CR2 +
                  "Jeśli zdecydujesz się na wysłanie do systemu E-Deklaracji po wysłaniu do środowiska testowego, zmień stan "
                  "wysyłki i wybierz odpowiedni adres."
-           : "Chcesz wysłać E-Deklarację " + nazwa + " na adres systemu E-Deklaracji." + CR2 +
-                 "W przypadku potwierdzenia, ponowna wysyłka może nie być możliwa." + CR2 +
+           : "Chcesz wysłać E-Deklarację " + nazwa +
+                 (adres == UstawieniaBramki::kAdresProdukcyjny ? " na adres systemu E-Deklaracji." : " na adres " + adres + ".") +
+                 CR2 + "W przypadku potwierdzenia, ponowna wysyłka może nie być możliwa." + CR2 +
                  "Czy jesteś pewien, że chcesz wysłać teraz?";
   if (r.lMoglaDotrzec &&
       !PYTANIE("Poprzednie wysyłanie e-deklaracji " + nazwa + " zostało przerwane, gdy dokument mógł już dotrzeć do "

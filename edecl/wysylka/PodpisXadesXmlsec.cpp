@@ -301,6 +301,27 @@ bool ObejmujeCalyDokument(DokumentXml& d, const std::vector<std::pair<std::strin
          algorytmy[0] == reinterpret_cast<const char*>(xmlSecHrefEnveloped);
 }
 
+// The elements the expression selects are referenced by their Id, which no DTD declares.
+void ZarejestrujId(DokumentXml& d, const std::string& wyrazenie, const std::vector<std::pair<std::string, std::string>>& ns) {
+  for (xmlNodePtr n : d.Wybierz(wyrazenie, ns)) {
+    xmlAttrPtr a = xmlHasProp(n, X("Id"));
+    xmlChar* v = xmlNodeListGetString(d.doc(), a->children, 1);
+    if (v && !xmlGetID(d.doc(), v)) xmlAddID(nullptr, d.doc(), v, a);
+    xmlFree(v);
+  }
+}
+
+// The keys manager of one check; null with the reason in `blad`.
+xmlSecKeysMngrPtr NowyMenedzerKluczy(std::string& blad) {
+  xmlSecKeysMngrPtr mngr = xmlSecKeysMngrCreate();
+  if (!mngr || xmlSecCryptoAppDefaultKeysMngrInit(mngr) < 0) {
+    if (mngr) xmlSecKeysMngrDestroy(mngr);
+    blad = "Nie udało się przygotować weryfikacji podpisu.";
+    return nullptr;
+  }
+  return mngr;
+}
+
 // `zaufane`: the certificates (a PEM file, or a folder of them as the system keeps its own)
 // that the signer's certificate must chain to; empty: the certificate is not checked, only
 // that the document is what was signed.
@@ -328,19 +349,10 @@ WynikWeryfikacji WeryfikujZ(std::string_view dokument, const std::filesystem::pa
     w.blad = "Podpis nie obejmuje całego dokumentu i jego właściwości XAdES.";
     return w;
   }
-  for (xmlNodePtr sp : d->Wybierz("//xades:SignedProperties[@Id]", ns)) {
-    xmlAttrPtr a = xmlHasProp(sp, X("Id"));
-    xmlChar* v = xmlNodeListGetString(d->doc(), a->children, 1);
-    if (v && !xmlGetID(d->doc(), v)) xmlAddID(nullptr, d->doc(), v, a);
-    xmlFree(v);
-  }
+  ZarejestrujId(*d, "//xades:SignedProperties[@Id]", ns);
 
-  xmlSecKeysMngrPtr mngr = xmlSecKeysMngrCreate();
-  if (!mngr || xmlSecCryptoAppDefaultKeysMngrInit(mngr) < 0) {
-    if (mngr) xmlSecKeysMngrDestroy(mngr);
-    w.blad = "Nie udało się przygotować weryfikacji podpisu.";
-    return w;
-  }
+  xmlSecKeysMngrPtr mngr = NowyMenedzerKluczy(w.blad);
+  if (!mngr) return w;
   std::error_code e;
   if (!zaufane.empty() &&
       (std::filesystem::is_directory(zaufane, e) ? xmlSecOpenSSLAppKeysMngrAddCertsPath(mngr, zaufane.c_str())
@@ -428,23 +440,13 @@ WeryfikacjaUPO WeryfikujUpo(std::string_view upo) {
     w.blad = "Potwierdzenie nie leży w podpisanym obiekcie podpisu UPO.";
     return w;
   }
-  // The objects are referenced by their Id, which no DTD declares.
-  for (xmlNodePtr n : d->Wybierz("//*[@Id]")) {
-    xmlAttrPtr a = xmlHasProp(n, X("Id"));
-    xmlChar* v = xmlNodeListGetString(d->doc(), a->children, 1);
-    if (v && !xmlGetID(d->doc(), v)) xmlAddID(nullptr, d->doc(), v, a);
-    xmlFree(v);
-  }
+  ZarejestrujId(*d, "//*[@Id]", {});
   xmlChar* idObiektu = xmlGetProp(obiekt, X("Id"));
   const std::string uriObiektu = idObiektu ? "#" + std::string(reinterpret_cast<const char*>(idObiektu)) : "";
   xmlFree(idObiektu);
 
-  xmlSecKeysMngrPtr mngr = xmlSecKeysMngrCreate();
-  if (!mngr || xmlSecCryptoAppDefaultKeysMngrInit(mngr) < 0) {
-    if (mngr) xmlSecKeysMngrDestroy(mngr);
-    w.blad = "Nie udało się przygotować weryfikacji podpisu.";
-    return w;
-  }
+  xmlSecKeysMngrPtr mngr = NowyMenedzerKluczy(w.blad);
+  if (!mngr) return w;
   xmlSecDSigCtxPtr ctx = xmlSecDSigCtxCreate(mngr);
   bool ok = false, obejmuje = false;
   if (ctx) {

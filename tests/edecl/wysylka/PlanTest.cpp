@@ -770,11 +770,23 @@ TEST_F(Plan, PrzedPodpisemMowiONiesprawdzonymLubBlednymDokumencie) {
   EXPECT_EQ(ilePowiadomien("Wyłączono sprawdzanie poprawności schematu"), 1) << wszystkie();
   UstawSprawdzajPoprawnoscDokumentowXml(true);
 
-  // The form's schema not installed: said as well.
+  // The form's schema not installed: one question in plain words, and the user may stop.
   EDeklaracja::UstawKatalogSchematow(folder_);
+  const std::string pytanie = "E-deklaracji nie można sprawdzić z oficjalnym schematem dokumentu, bo program nie ma "
+                              "schematu formularza PIT-38";
+  komunikaty_->odpowiadaj(true);
   ASSERT_TRUE(p->CzyMoznaWyslac());
-  EXPECT_EQ(ilePowiadomien("Brak zdefiniowanej struktury dokumentu XML dla typu dokumentu o kodzie PIT-38"), 1)
-      << wszystkie();
+  EXPECT_EQ(ilePowiadomien(pytanie), 1) << wszystkie();
+  komunikaty_->odpowiadaj(false);
+  EXPECT_FALSE(p->CzyMoznaWyslac());
+  EXPECT_EQ(ilePowiadomien(pytanie), 2) << wszystkie();
+  EXPECT_EQ(ilePowiadomien("Brak zdefiniowanej struktury"), 0) << wszystkie();
+  // A signed document is not asked about again before it is sent.
+  R().nStatus = 1;
+  ASSERT_TRUE(p->CzyMoznaWyslac());
+  EXPECT_EQ(ilePowiadomien(pytanie), 2) << wszystkie();
+  R().nStatus = 0;
+  EXPECT_EQ(komunikaty_->bezOdpowiedzi(), 0);
   EDeklaracja::UstawKatalogSchematow(QV_KATALOG_EDEKLARACJI);
 
   // A document the schema refuses: the failure with the schema's reasons.
