@@ -740,8 +740,16 @@ void PlanEDeklaracji::sprawdz(int oczekiwanie) {
     } else {
       nowy.cUPO = klient->UPO();
       // A request the gateway could not process says nothing of the document: its last
-      // receipt, if any, stays.
-      if (odczyt == OdczytUPO::BladZadania) nowy.cUPO = r.cUPO;
+      // receipt, if any, stays, and so does the verdict of a record past "sent" (a refusal's
+      // code and reasons), with the failed request said after it.
+      if (odczyt == OdczytUPO::BladZadania) {
+        nowy.cUPO = r.cUPO;
+        if (r.nStatus != kWyslana) {
+          nowy.nPV_Status = r.nPV_Status;
+          nowy.cPV_Opis = Trim(r.cPV_Opis) + (Trim(r.cPV_Opis).empty() ? "" : " ") + "Ostatnie żądanie potwierdzenia nie "
+                          "zostało przetworzone (status " + std::to_string(klient->Status()) + ": " + klient->Opis() + ").";
+        }
+      }
     }
     nowy.nStatus = stan;
     r = nowy;

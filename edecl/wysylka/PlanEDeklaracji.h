@@ -36,7 +36,7 @@ struct UstawieniaPlanu {
   // is signed.
   std::function<std::optional<KluczPodpisu>()> wybierzKlucz;
   // With the diagnostics switch on: the gateway to send to, 0 production, 1 test, -1
-  // cancelled. Not installed: production.
+  // cancelled. Not installed, or without the switch: the environment the settings name.
   std::function<int()> wybierzSrodowisko;
   // The gateway client of one action (tests count or replace it).
   std::function<std::unique_ptr<Portalis>(const UstawieniaBramki&)> nowyKlient;

@@ -258,17 +258,24 @@ TEST_F(Plan, StatusBramkiPoWysylceWyznaczaStan) {
   for (int s = 400; s <= 425; ++s) przypadki.push_back({s, 3, "Błąd w czasie przetwarzania e-deklaracji Pit-38."});
   for (int s = 460; s <= 467; ++s) przypadki.push_back({s, 3, "Błąd w czasie przetwarzania e-deklaracji Pit-38."});
   przypadki.push_back({499, 3, "Błąd w czasie przetwarzania e-deklaracji Pit-38."});
-  std::string skrypt;
-  for (const auto& c : przypadki) skrypt += (skrypt.empty() ? "" : ",") + std::to_string(c.status);
+  // One document sent (its own request answered "being processed"), then asked about once
+  // for each status, the record put back to "sent" in between.
+  std::string skrypt = "301";
+  for (const auto& c : przypadki) skrypt += "," + std::to_string(c.status);
   test::FalszywaBramka bramka({"--upo", skrypt});
   ASSERT_TRUE(bramka.uruchomiona());
+  auto p = NowyPlan(bramka.adres());
+  PodpiszDanymi(*p);
+  Wyslij(*p);
+  ASSERT_EQ(R().nStatus, 2) << wszystkie();
   for (const auto& c : przypadki) {
     SCOPED_TRACE(c.status);
-    zestawienie_->lista.front() = test::ZestawienieTestowe::NowyPit38();
+    R().nStatus = 2;
+    R().nPV_Status = 301;
+    R().cPV_Opis = "Dokument jest przetwarzany";
+    R().cUPO.clear();
     komunikaty_->wyczysc();
-    auto p = NowyPlan(bramka.adres());
-    PodpiszDanymi(*p);
-    Wyslij(*p);
+    p->sprawdz();
     EXPECT_EQ(R().nStatus, c.stan) << wszystkie();
     EXPECT_EQ(ostatni().rfind(c.poczatek, 0), 0u) << ostatni();
     EXPECT_EQ(R().cUPO.empty(), c.stan != 4);
@@ -282,6 +289,26 @@ TEST_F(Plan, StatusBramkiPoWysylceWyznaczaStan) {
       EXPECT_NE(o.opis.find("nie ma dokumentu o tym numerze referencyjnym"), std::string::npos) << o.opis;
     }
   }
+}
+
+// A refused document asked about again, the request itself failing (100): the refusal's code
+// and reasons stay, the failed request is said after them, and the state stays an error.
+TEST_F(Plan, ZadanieBezOdpowiedziNieZmieniaWerdyktu) {
+  test::FalszywaBramka bramka({"--upo", "401,100"});
+  ASSERT_TRUE(bramka.uruchomiona());
+  auto p = NowyPlan(bramka.adres());
+  PodpiszDanymi(*p);
+  Wyslij(*p);
+  ASSERT_EQ(R().nStatus, 3) << wszystkie();
+  const std::string odmowa = R().cPV_Opis;
+  p->sprawdz();
+  EXPECT_EQ(R().nStatus, 3);
+  EXPECT_EQ(R().nPV_Status, 401);
+  EXPECT_EQ(R().cPV_Opis.rfind(odmowa + " Ostatnie żądanie potwierdzenia nie zostało przetworzone (status 100: ", 0), 0u)
+      << R().cPV_Opis;
+  EXPECT_EQ(ostatni().rfind("Bramka e-Deklaracji nie przetworzyła żądania potwierdzenia dla e-deklaracji Pit-38 (status 100).", 0),
+            0u)
+      << ostatni();
 }
 
 // Every status of the sending's table: a document being processed (301-399) is sent; 100,
