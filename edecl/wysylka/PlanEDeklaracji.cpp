@@ -714,28 +714,30 @@ void PlanEDeklaracji::sprawdz(int oczekiwanie) {
         stan = kWyslana;
         nowy.cUPO = klient->UPO();
         nowy.cPV_Opis = std::string(kUpoBezPodpisu) + ": " + podpisUpo->blad;
-      } else if (zg == ZgodnoscUPO::InnyNumer) {
-        // The same document under another number: a duplicate was sent, and this receipt
-        // confirms it. The user chooses which number the record keeps; confirmed either way.
-        if (PYTANIE("Numer referencyjny z UPO różni się od wprowadzonego, najprawdopodobniej przesłany został duplikat." + CR2 +
-                    "Czy chcesz zmienić numer referencyjny na oryginalnej e-deklaracji?"))
-          nowy.cPV_RefID = upo.NumerReferencyjny();
-        zg = ZgodnoscUPO::Zgodne;
-      }
-      if (!podpisUpo->wazny) {
-      } else if (zg == ZgodnoscUPO::Zgodne) {
-        nowy.cUPO = klient->UPO();
       } else {
-        // Not this sending's receipt: the record goes on as it stood, its last code and words
-        // kept after the reason.
-        stan = kWyslana;
-        niepotwierdzone = true;
-        nowy.nPV_Status = r.nPV_Status;
-        nowy.cPV_Opis = zg == ZgodnoscUPO::BezNumeru
-                            ? "UPO nie podaje numeru referencyjnego wysłanego dokumentu."
-                            : "UPO nie potwierdza wysłanego dokumentu: skrót dokumentu w UPO różni się od skrótu wysłanego dokumentu.";
-        if (!Trim(r.cPV_Opis).empty())
-          nowy.cPV_Opis += " Poprzednia odpowiedź bramki (status " + std::to_string(r.nPV_Status) + "): " + Trim(r.cPV_Opis);
+        if (zg == ZgodnoscUPO::InnyNumer) {
+          // The same document under another number: a duplicate was sent, and this receipt
+          // confirms it. The user chooses which number the record keeps; confirmed either way.
+          if (PYTANIE("Numer referencyjny z UPO różni się od wprowadzonego, najprawdopodobniej przesłany został duplikat." +
+                      CR2 + "Czy chcesz zmienić numer referencyjny na oryginalnej e-deklaracji?"))
+            nowy.cPV_RefID = upo.NumerReferencyjny();
+          zg = ZgodnoscUPO::Zgodne;
+        }
+        if (zg == ZgodnoscUPO::Zgodne) {
+          nowy.cUPO = klient->UPO();
+        } else {
+          // Not this sending's receipt: the record goes on as it stood, its last code and words
+          // kept after the reason.
+          stan = kWyslana;
+          niepotwierdzone = true;
+          nowy.nPV_Status = r.nPV_Status;
+          nowy.cPV_Opis = zg == ZgodnoscUPO::BezNumeru
+                              ? "UPO nie podaje numeru referencyjnego wysłanego dokumentu."
+                              : "UPO nie potwierdza wysłanego dokumentu: skrót dokumentu w UPO różni się od skrótu wysłanego "
+                                "dokumentu.";
+          if (!Trim(r.cPV_Opis).empty())
+            nowy.cPV_Opis += " Poprzednia odpowiedź bramki (status " + std::to_string(r.nPV_Status) + "): " + Trim(r.cPV_Opis);
+        }
       }
     } else {
       nowy.cUPO = klient->UPO();
