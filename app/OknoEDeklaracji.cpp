@@ -5,6 +5,7 @@
 #include "app/DrukarkaProgramu.h"
 #include "app/StanProgramu.h"
 #include "app/ZestawienieEDeklaracjiProgramu.h"
+#include "edecl/wysylka/okno/OknoBramki.h"
 #include "edecl/wysylka/okno/PlanEDeklaracjiOkno.h"
 #include "forms/set/FormularzZestawienie.h"
 #include "forms/set/Serializator.h"
@@ -55,6 +56,12 @@ void PodlaczPlanEDeklaracji(StanProgramu& s, const std::shared_ptr<Serializator>
   std::weak_ptr<Serializator> slaby = serializator;
   s.punkty.PlanEDeklaracji = [&s, slaby, rodzic] {
     if (auto ser = slaby.lock()) OtworzPlanEDeklaracji(s, ser, rodzic);
+  };
+  // The options file the sending reads its [Bramka] from.
+  s.punkty.OpcjeBramki = [&s, rodzic] {
+    if (!s.Opcje) return;
+    OknoBramki okno(s.Opcje->plik(), rodzic);
+    okno.exec();
   };
   auto& publikacja = serializator->otoczenie().opublikujZestawienie;
   publikacja = [poprzednia = std::move(publikacja)](const std::shared_ptr<FormularzZestawienie>& z) {

@@ -104,6 +104,10 @@ std::unique_ptr<QMenu> Okno::menuOpcje() {
   menu->addSeparator();
   menu->addAction(podpis("Zmiana typu rozliczenia (dodaj/usuń małżonka)"), this,
                   [] { Stan().punkty.KreatorDodajUsunMalzonka(); });
+  menu->addSeparator();
+  // Where the e-declarations go: the real system or its test environment, and their addresses.
+  menu->addAction(podpis("Bramka e-Deklaracji (system lub środowisko testowe)"), this,
+                  [] { Stan().punkty.OpcjeBramki(); });
   return menu;
 }
 

@@ -27,6 +27,7 @@ PunktyWejscia PunktyWejscia::domyslne() {
   p.KreatorDzieci = niedostepne("Dzieci");
   p.KreatorOPP = niedostepne("Wybierz organizację pożytku publicznego");
   p.PlanEDeklaracji = niedostepne("E-Deklaracje");
+  p.OpcjeBramki = niedostepne("Bramka e-Deklaracji");
   p.FORMULARZEINIT = [] {};
   p.BezEkranu = [](bool) {};
   p.ZakonczenieFormularza = [] {};

@@ -24,6 +24,8 @@ struct PunktyWejscia {
   std::function<void()> KreatorDzieci;
   std::function<void()> KreatorOPP;
   std::function<void()> PlanEDeklaracji;
+  // The gateway options window (where e-declarations go, and the addresses).
+  std::function<void()> OpcjeBramki;
   // Form engine.
   std::function<void()> FORMULARZEINIT;
   // The unattended print: the engine draws pages only onto paper.

@@ -34,13 +34,16 @@ class EDeklaracjaSlownik;
 
 // The outcome of SprawdzSchemat. NieSprawdzona: checking is switched off in the options, or
 // the form's schema is not installed; signing must warn about it, it is not a valid document.
-enum class WynikSchematu { Prawidlowa, Nieprawidlowa, NieSprawdzona };
+// Przerwana: before signing, the form's schema is not installed and the user chose not to go
+// on with a document nothing checked.
+enum class WynikSchematu { Prawidlowa, Nieprawidlowa, NieSprawdzona, Przerwana };
 
 // Who asks for the schema check, which decides what the user is told of its outcome.
 enum class TrybSprawdzenia {
   NaZadanie,      // the user's "Sprawdź": every outcome
   PoUtworzeniu,   // right after the documents were made: every outcome but a schema not installed
-  PrzedPodpisem,  // before signing: only a document that is not valid or was not checked
+  PrzedPodpisem,  // before signing: only a document that is not valid or was not checked; a form
+                  // without an installed schema is asked about once, go on or stop
   Cicho,          // nothing
 };
 

@@ -114,9 +114,15 @@ WynikSchematu EDeklaracja::SprawdzSchemat(TrybSprawdzenia tryb) {
   const fs::path schemat = ZnajdzSchemat(typ, KatalogSchematow());
   if (schemat.empty()) {
     // A form whose schema is not installed is a document nobody checked, not a faulty one:
-    // said as a notice, and only when the user checks or signs.
-    if (tryb == TrybSprawdzenia::NaZadanie || tryb == TrybSprawdzenia::PrzedPodpisem)
+    // said when the user checks; before signing the user hears, once and plainly, what that
+    // means for the sending, and decides.
+    if (tryb == TrybSprawdzenia::NaZadanie)
       POWIADOMIENIE("Brak zdefiniowanej struktury dokumentu XML dla typu dokumentu o kodzie " + typ);
+    if (tryb == TrybSprawdzenia::PrzedPodpisem &&
+        !PYTANIE("E-deklaracji nie można sprawdzić z oficjalnym schematem dokumentu, bo program nie ma schematu "
+                 "formularza " + typ + ".\r\rJeśli e-deklaracja ma błąd, system e-Deklaracji może ją odrzucić.\r\r"
+                 "Czy mimo to chcesz ją podpisać i wysłać?"))
+      return WynikSchematu::Przerwana;
     return WynikSchematu::NieSprawdzona;
   }
   std::error_code ec;

@@ -53,6 +53,14 @@ Tozsamosc TozsamoscDokumentu(const DokumentXml& d) {
   return t;
 }
 
+// Whose certificate signed a receipt, as the user reads it.
+std::string OpisPodpisuUPO(const WeryfikacjaUPO& w) {
+  if (!w.wazny || !w.certyfikat) return std::string(kUpoBezPodpisu) + (w.blad.empty() ? "" : ": " + w.blad);
+  const auto& c = *w.certyfikat;
+  return "Podpis UPO jest prawidłowy. UPO podpisał:" + CR + "Właściciel certyfikatu: " + c.podmiot + CR +
+         "Wystawca: " + c.wystawca + CR + "Ważny od " + c.waznyOd + " do " + c.waznyDo;
+}
+
 }  // namespace
 
 PlanEDeklaracji::PlanEDeklaracji(std::shared_ptr<ZestawienieEDeklaracji> zestawienie, UstawieniaPlanu ustawienia)
@@ -170,6 +178,9 @@ bool PlanEDeklaracji::CzyMoznaWyslac() {
     if (DIAGNOSTYKA().wlaczona()) DIAGNOSTYKA().trace("CzyMoznaWyslac bez bieżącej e-deklaracji");
     return false;
   }
+  // Asked before signing: a document already signed was checked then, and its sending does
+  // not ask again.
+  const bool przedPodpisem = Rekord().nStatus < kPodpisana;
   z_->ObliczWszystko();
   z_->SprawdzZmianyWEDeklaracjachIDodajBrakujace();
   bool odnowiona = false;
@@ -181,8 +192,11 @@ bool PlanEDeklaracji::CzyMoznaWyslac() {
     odnowiona = true;
   }
   // The user hears before signing of a document that is not valid or that nothing checked
-  // (checking switched off, the form's schema not installed); signing stays the user's choice.
-  if (wybrana_ && (!odnowiona || !wybrana_->MaSchemat())) wybrana_->SprawdzSchemat(TrybSprawdzenia::PrzedPodpisem);
+  // (checking switched off, the form's schema not installed); signing stays the user's choice,
+  // and without a schema the user may stop here.
+  if (wybrana_ && przedPodpisem && (!odnowiona || !wybrana_->MaSchemat()) &&
+      wybrana_->SprawdzSchemat(TrybSprawdzenia::PrzedPodpisem) == WynikSchematu::Przerwana)
+    return false;
   return true;
 }
 
@@ -497,8 +511,9 @@ bool PlanEDeklaracji::importujPodpisana(const std::filesystem::path& plik) {
 // ---- sending --------------------------------------------------------------------------------
 
 std::string PlanEDeklaracji::UstalAdresWysylki() {
-  int wybor = 0;
-  if (DIAGNOSTYKA().wlaczona() && u_.wybierzSrodowisko) wybor = u_.wybierzSrodowisko();
+  // The environment the options name; with the diagnostics switch the user is asked as well.
+  if (!DIAGNOSTYKA().wlaczona() || !u_.wybierzSrodowisko) return u_.bramka.adresWysylki();
+  const int wybor = u_.wybierzSrodowisko();
   if (wybor < 0) return {};
   return wybor == 1 ? u_.bramka.adresTestowy : u_.bramka.adresProdukcyjny;
 }
@@ -520,13 +535,17 @@ void PlanEDeklaracji::wyslij() {
   if (adres.empty()) return;
   klient->URL(adres);
   const bool test = adres.find("test") != std::string::npos;
+  // The address is named whenever it is not the published one: the user sees where the return
+  // goes before it goes.
   const std::string pytanie =
-      test ? "Chcesz wysłać E-Deklarację " + nazwa + " do środowiska testowego systemu E-Deklaracji." + CR2 +
+      test ? "Chcesz wysłać E-Deklarację " + nazwa + " do środowiska testowego systemu E-Deklaracji" +
+                 (adres == UstawieniaBramki::kAdresTestowy ? std::string() : " (adres " + adres + ")") + "." + CR2 +
                  "Wysyłka ta nie ma żadnych konsekwencji prawnych." + CR2 +
                  "Jeśli zdecydujesz się na wysłanie do systemu E-Deklaracji po wysłaniu do środowiska testowego, zmień stan "
                  "wysyłki i wybierz odpowiedni adres."
-           : "Chcesz wysłać E-Deklarację " + nazwa + " na adres systemu E-Deklaracji." + CR2 +
-                 "W przypadku potwierdzenia, ponowna wysyłka może nie być możliwa." + CR2 +
+           : "Chcesz wysłać E-Deklarację " + nazwa +
+                 (adres == UstawieniaBramki::kAdresProdukcyjny ? " na adres systemu E-Deklaracji." : " na adres " + adres + ".") +
+                 CR2 + "W przypadku potwierdzenia, ponowna wysyłka może nie być możliwa." + CR2 +
                  "Czy jesteś pewien, że chcesz wysłać teraz?";
   if (r.lMoglaDotrzec &&
       !PYTANIE("Poprzednie wysyłanie e-deklaracji " + nazwa + " zostało przerwane, gdy dokument mógł już dotrzeć do "
@@ -574,7 +593,18 @@ void PlanEDeklaracji::wyslij() {
                       "Dokument nie został przesłany do systemu e-Deklaracji.");
         return;
       }
-      NIEPOWODZENIE("Nie udało się wysłać e-deklaracji " + nazwa + "." + CR2 + klient->Error());
+      // The record keeps what the gateway answered (its code and words) or why no answer came,
+      // and a reference number given with a refusal is not lost; the state stays signed.
+      const bool odmowa = klient->rodzajBledu() == Portalis::RodzajBledu::Nieprzyjety ||
+                          klient->rodzajBledu() == Portalis::RodzajBledu::NieznanyStatus;
+      EDeklaracjaWysylka nowy = r;
+      nowy.nPV_Status = odmowa ? klient->Status() : 0;
+      nowy.cPV_Opis = klient->Error();
+      if (odmowa && !Trim(klient->RefID()).empty())
+        nowy.cPV_Opis += " Numer referencyjny podany przez bramkę: " + Trim(klient->RefID()) + ".";
+      r = nowy;
+      NIEPOWODZENIE("Nie udało się wysłać e-deklaracji " + nazwa + "." + CR2 + r.cPV_Opis +
+                    (odmowa ? CR2 + PowodOdmowyWysylki(klient->Status()) : std::string()));
       return;
     }
     EDeklaracjaWysylka nowy = r;
@@ -651,42 +681,77 @@ void PlanEDeklaracji::sprawdz(int oczekiwanie) {
     }
     if (!odebrano) {
       // What went wrong: the gateway's status and description, or the kind of transport failure.
+      // A status the gateway does not use is kept with its words; the state stays.
       DIAGNOSTYKA().trace("Żądanie UPO", klient->Error());
+      if (klient->rodzajBledu() == Portalis::RodzajBledu::NieznanyStatus) {
+        EDeklaracjaWysylka nowy = r;
+        nowy.nPV_Status = klient->Status();
+        nowy.cPV_Opis = klient->Error();
+        r = nowy;
+      }
       NIEPOWODZENIE("Niepowodzenie podczas żądania potwierdzenia dla e-deklaracji " + nazwa + "." + CR2 +
                     "Błąd w czasie komunikacji." + CR2 + klient->Error());
       return;
     }
     EDeklaracjaWysylka nowy = r;
-    int stan = StanZeStatusuBramki(klient->Status());
+    const OdczytUPO odczyt = OdczytajStatusUPO(klient->Status());
+    int stan = StanZeStatusuBramki(klient->Status(), r.nStatus);
     nowy.nPV_Status = klient->Status();
     nowy.cPV_Opis = klient->Opis();
     bool niepotwierdzone = false;
+    std::optional<WeryfikacjaUPO> podpisUpo;
     if (stan == kPotwierdzona) {
+      // Only a receipt whose signature holds is a receipt at all: one without is kept, said as
+      // it is, and confirms nothing (the request may be made again).
+      podpisUpo = WeryfikujPodpisUPO(klient->UPO());
       // A receipt confirms only the document that was sent under this number.
       const auto upo = PotwierdzenieUPO::Czytaj(klient->UPO());
       // The set keeps no document signed with authorisation data, only its digest.
       const std::string skrot =
           r.cDokumentPodpisany.empty() ? r.cSkrotDokumentu : SkrotDokumentuPodpisanego(r.cDokumentPodpisany);
       ZgodnoscUPO zg = SprawdzUPOSkrotem(upo, r.cPV_RefID, skrot);
-      if (zg == ZgodnoscUPO::InnyNumer) {
-        // The same document under another number: a duplicate was sent, and this receipt
-        // confirms it. The user chooses which number the record keeps; confirmed either way.
-        if (PYTANIE("Numer referencyjny z UPO różni się od wprowadzonego, najprawdopodobniej przesłany został duplikat." + CR2 +
-                    "Czy chcesz zmienić numer referencyjny na oryginalnej e-deklaracji?"))
-          nowy.cPV_RefID = upo.NumerReferencyjny();
-        zg = ZgodnoscUPO::Zgodne;
-      }
-      if (zg == ZgodnoscUPO::Zgodne) {
-        nowy.cUPO = klient->UPO();
-      } else {
+      if (!podpisUpo->wazny) {
         stan = kWyslana;
-        niepotwierdzone = true;
-        nowy.cPV_Opis = zg == ZgodnoscUPO::BezNumeru
-                            ? "UPO nie podaje numeru referencyjnego wysłanego dokumentu."
-                            : "UPO nie potwierdza wysłanego dokumentu: skrót dokumentu w UPO różni się od skrótu wysłanego dokumentu.";
+        nowy.cUPO = klient->UPO();
+        nowy.cPV_Opis = std::string(kUpoBezPodpisu) + ": " + podpisUpo->blad;
+      } else {
+        if (zg == ZgodnoscUPO::InnyNumer) {
+          // The same document under another number: a duplicate was sent, and this receipt
+          // confirms it. The user chooses which number the record keeps; confirmed either way.
+          if (PYTANIE("Numer referencyjny z UPO różni się od wprowadzonego, najprawdopodobniej przesłany został duplikat." +
+                      CR2 + "Czy chcesz zmienić numer referencyjny na oryginalnej e-deklaracji?"))
+            nowy.cPV_RefID = upo.NumerReferencyjny();
+          zg = ZgodnoscUPO::Zgodne;
+        }
+        if (zg == ZgodnoscUPO::Zgodne) {
+          nowy.cUPO = klient->UPO();
+        } else {
+          // Not this sending's receipt: the record goes on as it stood, its last code and words
+          // kept after the reason.
+          stan = kWyslana;
+          niepotwierdzone = true;
+          nowy.nPV_Status = r.nPV_Status;
+          nowy.cPV_Opis = zg == ZgodnoscUPO::BezNumeru
+                              ? "UPO nie podaje numeru referencyjnego wysłanego dokumentu."
+                              : "UPO nie potwierdza wysłanego dokumentu: skrót dokumentu w UPO różni się od skrótu wysłanego "
+                                "dokumentu.";
+          if (!Trim(r.cPV_Opis).empty())
+            nowy.cPV_Opis += " Poprzednia odpowiedź bramki (status " + std::to_string(r.nPV_Status) + "): " + Trim(r.cPV_Opis);
+        }
       }
     } else {
       nowy.cUPO = klient->UPO();
+      // A request the gateway could not process says nothing of the document: its last
+      // receipt, if any, stays, and so does the verdict of a record past "sent" (a refusal's
+      // code and reasons), with the failed request said after it.
+      if (odczyt == OdczytUPO::BladZadania) {
+        nowy.cUPO = r.cUPO;
+        if (r.nStatus != kWyslana) {
+          nowy.nPV_Status = r.nPV_Status;
+          nowy.cPV_Opis = Trim(r.cPV_Opis) + (Trim(r.cPV_Opis).empty() ? "" : " ") + "Ostatnie żądanie potwierdzenia nie "
+                          "zostało przetworzone (status " + std::to_string(klient->Status()) + ": " + klient->Opis() + ").";
+        }
+      }
     }
     nowy.nStatus = stan;
     r = nowy;
@@ -696,24 +761,42 @@ void PlanEDeklaracji::sprawdz(int oczekiwanie) {
                     "E-deklaracja pozostaje wysłana, bez potwierdzenia.");
       return;
     }
-    switch (stan) {
-      case kPotwierdzona:
+    if (podpisUpo && !podpisUpo->wazny) {
+      NIEPOWODZENIE("Otrzymane UPO e-deklaracji " + nazwa + " nie ma ważnego podpisu." + CR2 + podpisUpo->blad + CR2 +
+                    "UPO zapisano z adnotacją \u201e" + kUpoBezPodpisu + "\u201d: nie jest potwierdzeniem złożenia "
+                    "e-deklaracji. E-deklaracja pozostaje wysłana, bez potwierdzenia; o potwierdzenie możesz poprosić ponownie.");
+      return;
+    }
+    switch (odczyt) {
+      case OdczytUPO::Potwierdzona:
         z_->zapiszZQ("200", "E-deklaracja potwierdzona");
-        POWIADOMIENIE("E-deklaracja " + nazwa + " została przetworzona poprawnie.");
+        POWIADOMIENIE("E-deklaracja " + nazwa + " została przetworzona poprawnie." + CR2 + OpisPodpisuUPO(*podpisUpo));
         break;
-      case kBladPrzetwarzania:
+      case OdczytUPO::Odrzucona:
         NIEPOWODZENIE("Błąd w czasie przetwarzania e-deklaracji " + nazwa + "." + CR2 + klient->Opis());
         break;
-      case kWyslana:
-        if (klient->Status() == 102)
-          POWIADOMIENIE("Spróbuj ponownie wysłać żądanie potwierdzenia dla e-deklaracji " + nazwa + "." + CR2 + klient->Opis());
-        else
-          POWIADOMIENIE("E-deklaracja " + nazwa + " jest w trakcie przetwarzania." + CR2 + klient->Opis());
+      case OdczytUPO::PonowZadanie:
+        POWIADOMIENIE("Spróbuj ponownie wysłać żądanie potwierdzenia dla e-deklaracji " + nazwa + "." + CR2 + klient->Opis());
         break;
-      case kPodpisana:
+      case OdczytUPO::WTrakcie:
+        POWIADOMIENIE("E-deklaracja " + nazwa + " jest w trakcie przetwarzania." + CR2 + klient->Opis());
+        break;
+      case OdczytUPO::BrakDokumentu:
+        POWIADOMIENIE("System e-Deklaracji nie ma dokumentu o numerze referencyjnym " + Trim(r.cPV_RefID) +
+                      " (e-deklaracja " + nazwa + ")." + CR2 + klient->Opis() + CR2 +
+                      "Jeśli e-deklarację wysłano przed chwilą, poproś o potwierdzenie później. Jeśli numer referencyjny "
+                      "wpisano ręcznie, sprawdź go.");
+        break;
+      case OdczytUPO::WyslijPonownie:
         POWIADOMIENIE("Spróbuj ponownie wysłać e-deklaracje " + nazwa + "." + CR2 + klient->Opis());
         break;
-      default:
+      case OdczytUPO::BladZadania:
+        NIEPOWODZENIE("Bramka e-Deklaracji nie przetworzyła żądania potwierdzenia dla e-deklaracji " + nazwa + " (status " +
+                      std::to_string(klient->Status()) + ")." + CR2 + klient->Opis() + CR2 +
+                      "To błąd żądania albo bramki, nie e-deklaracji: jej stan się nie zmienił. Poproś o potwierdzenie "
+                      "ponownie później.");
+        break;
+      case OdczytUPO::Nieznany:
         break;
     }
   } catch (const std::exception& e) {
@@ -742,8 +825,21 @@ StanOknaWysylki PlanEDeklaracji::OknoWysylkiUstawWynik() {
   } else {
     o.skrot = r.cSkrotDokumentu;
   }
+  // The receipt's digest by the one rule the receipt check uses, and the mark in words.
   const std::string upo = pobierzUpoHash();
-  o.ostrzezenie = !o.skrot.empty() && !upo.empty() && Trim(upo).find(Trim(o.skrot)) == std::string::npos;
+  o.ostrzezenie = !o.skrot.empty() && !upo.empty() && !SkrotZgodny(upo, o.skrot);
+  if (o.ostrzezenie)
+    o.ostrzezenieTekst = "Skrót w UPO (" + Trim(upo) + ") różni się od skrótu wysłanego dokumentu: UPO nie potwierdza tej "
+                         "e-deklaracji.";
+  // A stored receipt is never shown as a confirmation unless its signature holds.
+  std::optional<WeryfikacjaUPO> podpisUpo;
+  if (!Trim(r.cUPO).empty()) podpisUpo = WeryfikujPodpisUPO(r.cUPO);
+  const bool upoBezPodpisu = podpisUpo && !podpisUpo->wazny;
+  if (upoBezPodpisu) {
+    o.ostrzezenie = true;
+    o.ostrzezenieTekst = std::string(kUpoBezPodpisu) + ": " + podpisUpo->blad +
+                         (o.ostrzezenieTekst.empty() ? std::string() : " " + o.ostrzezenieTekst);
+  }
   o.opis = r.cPV_Opis;
   bool kod = false, ref = false;
   const int s = r.nStatus;
@@ -753,10 +849,14 @@ StanOknaWysylki PlanEDeklaracji::OknoWysylkiUstawWynik() {
              "Jeśli chcesz podpisać i wysłać e-deklarację przy pomocy innej aplikacji, możesz zapisać ją i wybrać opcję zmiany stanu wysyłki.";
   } else if (s == 1) {
     o.stan = "Nie wysłana";
-    kod = r.nPV_Status == 101;
-    o.opis = kod ? "Należy ponownie przesłać e-deklaracje."
+    kod = r.nPV_Status != 0;
+    o.opis = r.nPV_Status == 101
+                 ? "Należy ponownie przesłać e-deklaracje."
                  : "E-deklaracja została podpisana i jest gotowa do wysyłki." + CRLF2 +
                        "Jeśli chcesz wysłać e-deklarację przy pomocy innej aplikacji, możesz zapisać ją podpisaną i wybrać opcję zmiany stanu wysyłki.";
+    // A sending the gateway did not take: what it said, or why no answer came.
+    if (!Trim(r.cPV_Opis).empty() && !r.lMoglaDotrzec)
+      o.opis += CRLF2 + "Poprzednia wysyłka nie została przyjęta przez system e-Deklaracji:" + CRLF + Trim(r.cPV_Opis);
     if (r.lMoglaDotrzec) {
       // Neither sent nor plainly not sent: the gateway may hold the document.
       o.stan = "Wysyłanie przerwane";
@@ -767,11 +867,22 @@ StanOknaWysylki PlanEDeklaracji::OknoWysylkiUstawWynik() {
       o.opis = "Formularz zmienił się po utworzeniu tej e-deklaracji, więc podpisany dokument jest nieaktualny." + CRLF2 +
                "Przed wysłaniem należy utworzyć e-deklarację ponownie (\"Stwórz\") i ją podpisać.";
   } else if (s == 2) {
-    o.stan = "Wysłana";
-    o.opis = r.nPV_Status == 102
-                 ? "E-deklaracja została wysłana." + CRLF2 + "Należy jednak ponownie przesłać żądanie potwierdzenia."
-                 : "E-deklaracja została wysłana." + CRLF2 + "Nie otrzymano jeszcze informacji potwierdzającej jej przetworzenie";
-    kod = r.nPV_Status == 102 || (r.nPV_Status >= 300 && r.nPV_Status <= 399);
+    o.stan = upoBezPodpisu ? "Wysłana, " + std::string(kUpoBezPodpisu) : "Wysłana";
+    if (r.nPV_Status == 102) {
+      o.opis = "E-deklaracja została wysłana." + CRLF2 + "Należy jednak ponownie przesłać żądanie potwierdzenia.";
+    } else if (upoBezPodpisu) {
+      o.opis = "E-deklaracja została wysłana." + CRLF2 + "Otrzymane UPO nie ma ważnego podpisu i nie potwierdza jej złożenia; "
+               "o potwierdzenie można poprosić ponownie." + CRLF2 + Trim(r.cPV_Opis);
+    } else if (r.nPV_Status == 300) {
+      o.opis = "E-deklaracja została wysłana." + CRLF2 +
+               "System e-Deklaracji nie ma dokumentu o tym numerze referencyjnym (status 300). Jeśli e-deklarację wysłano "
+               "przed chwilą, poproś o potwierdzenie później; jeśli numer wpisano ręcznie, sprawdź go." +
+               (Trim(r.cPV_Opis).empty() ? std::string() : CRLF2 + Trim(r.cPV_Opis));
+    } else {
+      o.opis = "E-deklaracja została wysłana." + CRLF2 + "Nie otrzymano jeszcze informacji potwierdzającej jej przetworzenie";
+      if (!Trim(r.cPV_Opis).empty()) o.opis += CRLF2 + "Ostatnia odpowiedź bramki: " + Trim(r.cPV_Opis);
+    }
+    kod = r.nPV_Status != 0;
     ref = true;
   } else if (s == 3) {
     o.stan = "Błąd w przetwarzaniu";
@@ -782,7 +893,9 @@ StanOknaWysylki PlanEDeklaracji::OknoWysylkiUstawWynik() {
                "formacie PDF opublikowanych na stronach dot. E-Deklaracji:" + CRLF + "    " + u_.adresInformacji + CRLF2 + o.opis;
     kod = ref = true;
   } else if (s == 4) {
-    o.stan = "Potwierdzona";
+    // Confirmed only with a receipt whose signature holds; its signer is named.
+    o.stan = upoBezPodpisu ? std::string(kUpoBezPodpisu) : "Potwierdzona";
+    if (podpisUpo) o.opis = r.cPV_Opis + CRLF2 + Zamien(OpisPodpisuUPO(*podpisUpo), CR, CRLF);
     kod = ref = true;
   } else if (s == 5) {
     o.stan = "Wysłana zewnętrznie";

@@ -36,7 +36,7 @@ struct UstawieniaPlanu {
   // is signed.
   std::function<std::optional<KluczPodpisu>()> wybierzKlucz;
   // With the diagnostics switch on: the gateway to send to, 0 production, 1 test, -1
-  // cancelled. Not installed: production.
+  // cancelled. Not installed, or without the switch: the environment the settings name.
   std::function<int()> wybierzSrodowisko;
   // The gateway client of one action (tests count or replace it).
   std::function<std::unique_ptr<Portalis>(const UstawieniaBramki&)> nowyKlient;
@@ -63,7 +63,10 @@ struct StanOknaWysylki {
   std::string url;
   std::string opis;
   std::string skrot;
+  // A mark beside the digest, always with its words: the receipt's digest is not that of the
+  // document sent, or the receipt's signature does not hold.
   bool ostrzezenie = false;
+  std::string ostrzezenieTekst;
 };
 
 enum class WynikZapisuPliku { Zapisano, WybierzPonownie, Blad, Odmowa };

@@ -60,6 +60,17 @@ WynikWeryfikacji WeryfikujXades(std::string_view dokument, const std::filesystem
   return modul ? modul->weryfikuj(dokument, zaufaneCA) : w;
 }
 
+WeryfikacjaUPO WeryfikujPodpisUPO(std::string_view upo) {
+  WeryfikacjaUPO w;
+  w.podpisany = MaPodpisXml(upo);
+  if (!w.podpisany) {
+    w.blad = "UPO nie jest podpisane.";
+    return w;
+  }
+  const FunkcjeModuluPodpisu* modul = ModulPodpisu(&w.blad);
+  return modul ? modul->weryfikujUpo(upo) : w;
+}
+
 bool MaPodpisXml(std::string_view dokument) {
   auto d = DokumentXml::Czytaj(dokument);
   return d && !d->Wybierz("//ds:Signature", {{"ds", "http://www.w3.org/2000/09/xmldsig#"}}).empty();

@@ -89,6 +89,20 @@ inline constexpr const char* kZaufaneSystemu = "/etc/ssl/certs";
 // document names.
 WynikWeryfikacji WeryfikujXades(std::string_view dokument, const std::filesystem::path& zaufaneCA = {});
 
+// The check of an official receipt (UPO): the gateway signs it with an enveloping signature,
+// ds:Signature being the root and the receipt its ds:Object. Valid when the signature value
+// and every reference hold, one reference covers the object that holds the receipt's
+// "Potwierdzenie" (the only one in the document), and the signer's certificate is the one in
+// KeyInfo. Whom that certificate names is shown to the user; no trusted issuer is installed
+// for the gateway's certificate, so its chain is not judged here.
+struct WeryfikacjaUPO {
+  bool podpisany = false;  // it carries an XML signature
+  bool wazny = false;      // the signature holds and covers the receipt
+  std::optional<OpisCertyfikatuPodpisu> certyfikat;  // the signer's, when the signature holds
+  std::string blad;        // why it is not valid, in Polish
+};
+WeryfikacjaUPO WeryfikujPodpisUPO(std::string_view upo);
+
 // The document carries an XML signature anywhere in it.
 bool MaPodpisXml(std::string_view dokument);
 

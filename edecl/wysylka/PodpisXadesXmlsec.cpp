@@ -13,6 +13,7 @@
 #include <xmlsec/xmlsec.h>
 #include <xmlsec/openssl/app.h>
 #include <xmlsec/openssl/evp.h>
+#include <xmlsec/openssl/x509.h>
 #include <xmlsec/xmltree.h>
 
 #include <chrono>
@@ -132,11 +133,7 @@ std::string Czas(const ASN1_TIME* t) {
   return bufor;
 }
 
-std::optional<OpisCertyfikatuPodpisu> CertyfikatKlucza(const KluczPodpisu& klucz, std::string* blad) {
-  if (!Zainicjuj(blad)) return std::nullopt;
-  auto otwarty = OtworzKlucz(klucz, blad);
-  if (!otwarty) return std::nullopt;
-  const X509* c = otwarty->certyfikat.get();
+OpisCertyfikatuPodpisu OpisCertyfikatu(const X509* c) {
   OpisCertyfikatuPodpisu o;
   o.podmiot = Nazwa(X509_get_subject_name(c));
   o.wystawca = Nazwa(X509_get_issuer_name(c));
@@ -145,6 +142,13 @@ std::optional<OpisCertyfikatuPodpisu> CertyfikatKlucza(const KluczPodpisu& klucz
   o.niewazny = X509_cmp_current_time(X509_get0_notBefore(c)) >= 0 || X509_cmp_current_time(X509_get0_notAfter(c)) <= 0;
   o.kwalifikowany = X509_get_ext_by_NID(c, NID_qcStatements, -1) >= 0;
   return o;
+}
+
+std::optional<OpisCertyfikatuPodpisu> CertyfikatKlucza(const KluczPodpisu& klucz, std::string* blad) {
+  if (!Zainicjuj(blad)) return std::nullopt;
+  auto otwarty = OtworzKlucz(klucz, blad);
+  if (!otwarty) return std::nullopt;
+  return OpisCertyfikatu(otwarty->certyfikat.get());
 }
 
 // The private key as xmlsec's key; xmlsec takes the EVP key over and frees it with the key.
@@ -297,6 +301,27 @@ bool ObejmujeCalyDokument(DokumentXml& d, const std::vector<std::pair<std::strin
          algorytmy[0] == reinterpret_cast<const char*>(xmlSecHrefEnveloped);
 }
 
+// The elements the expression selects are referenced by their Id, which no DTD declares.
+void ZarejestrujId(DokumentXml& d, const std::string& wyrazenie, const std::vector<std::pair<std::string, std::string>>& ns) {
+  for (xmlNodePtr n : d.Wybierz(wyrazenie, ns)) {
+    xmlAttrPtr a = xmlHasProp(n, X("Id"));
+    xmlChar* v = xmlNodeListGetString(d.doc(), a->children, 1);
+    if (v && !xmlGetID(d.doc(), v)) xmlAddID(nullptr, d.doc(), v, a);
+    xmlFree(v);
+  }
+}
+
+// The keys manager of one check; null with the reason in `blad`.
+xmlSecKeysMngrPtr NowyMenedzerKluczy(std::string& blad) {
+  xmlSecKeysMngrPtr mngr = xmlSecKeysMngrCreate();
+  if (!mngr || xmlSecCryptoAppDefaultKeysMngrInit(mngr) < 0) {
+    if (mngr) xmlSecKeysMngrDestroy(mngr);
+    blad = "Nie udało się przygotować weryfikacji podpisu.";
+    return nullptr;
+  }
+  return mngr;
+}
+
 // `zaufane`: the certificates (a PEM file, or a folder of them as the system keeps its own)
 // that the signer's certificate must chain to; empty: the certificate is not checked, only
 // that the document is what was signed.
@@ -324,19 +349,10 @@ WynikWeryfikacji WeryfikujZ(std::string_view dokument, const std::filesystem::pa
     w.blad = "Podpis nie obejmuje całego dokumentu i jego właściwości XAdES.";
     return w;
   }
-  for (xmlNodePtr sp : d->Wybierz("//xades:SignedProperties[@Id]", ns)) {
-    xmlAttrPtr a = xmlHasProp(sp, X("Id"));
-    xmlChar* v = xmlNodeListGetString(d->doc(), a->children, 1);
-    if (v && !xmlGetID(d->doc(), v)) xmlAddID(nullptr, d->doc(), v, a);
-    xmlFree(v);
-  }
+  ZarejestrujId(*d, "//xades:SignedProperties[@Id]", ns);
 
-  xmlSecKeysMngrPtr mngr = xmlSecKeysMngrCreate();
-  if (!mngr || xmlSecCryptoAppDefaultKeysMngrInit(mngr) < 0) {
-    if (mngr) xmlSecKeysMngrDestroy(mngr);
-    w.blad = "Nie udało się przygotować weryfikacji podpisu.";
-    return w;
-  }
+  xmlSecKeysMngrPtr mngr = NowyMenedzerKluczy(w.blad);
+  if (!mngr) return w;
   std::error_code e;
   if (!zaufane.empty() &&
       (std::filesystem::is_directory(zaufane, e) ? xmlSecOpenSSLAppKeysMngrAddCertsPath(mngr, zaufane.c_str())
@@ -395,6 +411,83 @@ WynikWeryfikacji WeryfikujZ(std::string_view dokument, const std::filesystem::pa
   return w;
 }
 
+// The receipt's enveloping signature. The receipt read elsewhere (its reference number and
+// digests) is the one "Potwierdzenie" of the document, and it must lie in the ds:Object that
+// a verified reference covers; a receipt beside the signature, or a second one, is refused.
+WeryfikacjaUPO WeryfikujUpo(std::string_view upo) {
+  WeryfikacjaUPO w;
+  w.podpisany = true;
+  if (!Zainicjuj(&w.blad)) return w;
+  auto d = DokumentXml::Czytaj(upo);
+  if (!d) {
+    w.blad = "UPO nie jest poprawnym dokumentem XML.";
+    return w;
+  }
+  const std::vector<std::pair<std::string, std::string>> ns = {{"ds", reinterpret_cast<const char*>(xmlSecDSigNs)}};
+  const auto podpisy = d->Wybierz("//ds:Signature", ns);
+  const auto potwierdzenia = d->Wybierz("//*[local-name()='Potwierdzenie']");
+  if (podpisy.size() != 1 || podpisy.front() != d->korzen()) {
+    w.blad = "Podpis UPO nie jest jednym podpisem otaczającym (enveloping) cały dokument.";
+    return w;
+  }
+  if (potwierdzenia.size() != 1) {
+    w.blad = "UPO musi zawierać dokładnie jeden element Potwierdzenie.";
+    return w;
+  }
+  xmlNodePtr obiekt = potwierdzenia.front()->parent;
+  if (!obiekt || obiekt->parent != d->korzen() || !obiekt->ns || !xmlStrEqual(obiekt->ns->href, xmlSecDSigNs) ||
+      !xmlStrEqual(obiekt->name, X("Object"))) {
+    w.blad = "Potwierdzenie nie leży w podpisanym obiekcie podpisu UPO.";
+    return w;
+  }
+  ZarejestrujId(*d, "//*[@Id]", {});
+  xmlChar* idObiektu = xmlGetProp(obiekt, X("Id"));
+  const std::string uriObiektu = idObiektu ? "#" + std::string(reinterpret_cast<const char*>(idObiektu)) : "";
+  xmlFree(idObiektu);
+
+  xmlSecKeysMngrPtr mngr = NowyMenedzerKluczy(w.blad);
+  if (!mngr) return w;
+  xmlSecDSigCtxPtr ctx = xmlSecDSigCtxCreate(mngr);
+  bool ok = false, obejmuje = false;
+  if (ctx) {
+    // The gateway's certificate is shown, not judged: no issuer of it is installed here.
+    ctx->keyInfoReadCtx.flags |= XMLSEC_KEYINFO_FLAGS_X509DATA_DONT_VERIFY_CERTS;
+    OgraniczWeryfikacje(ctx);
+    ok = xmlSecDSigCtxVerify(ctx, d->korzen()) >= 0 && ctx->status == xmlSecDSigStatusSucceeded;
+    if (ok) {
+      const xmlSecSize n = xmlSecPtrListGetSize(&ctx->signedInfoReferences);
+      for (xmlSecSize i = 0; i < n; ++i) {
+        auto* r = static_cast<xmlSecDSigReferenceCtxPtr>(xmlSecPtrListGetItem(&ctx->signedInfoReferences, i));
+        if (r && r->status == xmlSecDSigStatusSucceeded && r->uri && !uriObiektu.empty() &&
+            uriObiektu == reinterpret_cast<const char*>(r->uri))
+          obejmuje = true;
+      }
+      // The certificate the signature was checked with.
+      if (ctx->signKey)
+        if (X509* c = xmlSecOpenSSLKeyDataX509GetKeyCert(xmlSecKeyGetData(ctx->signKey, xmlSecOpenSSLKeyDataX509Id)))
+          w.certyfikat = OpisCertyfikatu(c);
+    }
+    xmlSecDSigCtxDestroy(ctx);
+  }
+  xmlSecKeysMngrDestroy(mngr);
+  if (!ok) {
+    w.blad = "Podpis UPO jest nieprawidłowy: UPO zmieniono po podpisaniu albo podpisu nie da się sprawdzić.";
+    w.certyfikat.reset();
+    return w;
+  }
+  if (!obejmuje) {
+    w.blad = "Podpis UPO nie obejmuje potwierdzenia.";
+    w.certyfikat.reset();
+    return w;
+  }
+  if (!w.certyfikat) {
+    w.blad = "Podpis UPO nie zawiera certyfikatu podpisującego.";
+    return w;
+  }
+  w.wazny = true;
+  return w;
+}
+
 WynikWeryfikacji Weryfikuj(std::string_view dokument, const std::filesystem::path& zaufaneCA) {
   return WeryfikujZ(dokument, zaufaneCA.empty() ? std::filesystem::path(kZaufaneSystemu) : zaufaneCA);
 }
@@ -405,6 +498,7 @@ WynikWeryfikacji Weryfikuj(std::string_view dokument, const std::filesystem::pat
 
 static_assert(std::string_view(qv::kWejscieModuluPodpisu) == "qv_modul_podpisu");
 extern "C" __attribute__((visibility("default"))) const qv::FunkcjeModuluPodpisu* qv_modul_podpisu() {
-  static const qv::FunkcjeModuluPodpisu f{qv::kWersjaModuluPodpisu, &qv::Podpisz, &qv::Weryfikuj, &qv::CertyfikatKlucza};
+  static const qv::FunkcjeModuluPodpisu f{qv::kWersjaModuluPodpisu, &qv::Podpisz, &qv::Weryfikuj, &qv::CertyfikatKlucza,
+                                          &qv::WeryfikujUpo};
   return &f;
 }

@@ -7,7 +7,6 @@
 
 #include "edecl/EDeklaracjaWysylka.h"
 #include "edecl/wysylka/DokumentXml.h"
-#include "platform/core/Base64.h"
 #include "platform/core/Tekst.h"
 #include "platform/net/KopertaSoap.h"
 
@@ -62,22 +61,17 @@ std::string Wielkie(std::string s) {
   return s;
 }
 
-// The gateway quotes the MD5 as hex; a receipt quoting it in Base64 is accepted as well.
-bool TenSamSkrot(const std::string& zUpo, std::string_view skrotHex) {
-  const std::string s(Obetnij(zUpo));
-  const std::string hex = Wielkie(std::string(Obetnij(skrotHex)));
-  if (s.empty() || hex.size() != 32) return false;
-  if (Wielkie(s) == hex) return true;
-  std::string surowy;
-  for (std::size_t i = 0; i < hex.size(); i += 2) {
-    auto cyfra = [](char c) { return c <= '9' ? c - '0' : c - 'A' + 10; };
-    if (!std::isxdigit(static_cast<unsigned char>(hex[i])) || !std::isxdigit(static_cast<unsigned char>(hex[i + 1]))) return false;
-    surowy += static_cast<char>(cyfra(hex[i]) * 16 + cyfra(hex[i + 1]));
-  }
-  return s == KodujBase64(surowy);
+bool Hex32(const std::string& s) {
+  return s.size() == 32 && std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isxdigit(c) != 0; });
 }
 
 }  // namespace
+
+bool SkrotZgodny(std::string_view skrotZUpo, std::string_view skrotMD5) {
+  const std::string zUpo = Wielkie(std::string(Obetnij(BezNawiasow(std::string(Obetnij(skrotZUpo))))));
+  const std::string wyslany = Wielkie(std::string(Obetnij(skrotMD5)));
+  return Hex32(zUpo) && zUpo == wyslany;
+}
 
 ZgodnoscUPO SprawdzUPO(const PotwierdzenieUPO& upo, std::string_view numerReferencyjny, std::string_view wyslane) {
   return SprawdzUPOSkrotem(upo, numerReferencyjny, SkrotMD5(wyslane));
@@ -85,7 +79,7 @@ ZgodnoscUPO SprawdzUPO(const PotwierdzenieUPO& upo, std::string_view numerRefere
 
 ZgodnoscUPO SprawdzUPOSkrotem(const PotwierdzenieUPO& upo, std::string_view numerReferencyjny, std::string_view skrotMD5) {
   if (!upo.czytelne()) return ZgodnoscUPO::Nieczytelne;
-  if (!TenSamSkrot(upo.SkrotZlozonejStruktury(), skrotMD5)) return ZgodnoscUPO::InnySkrot;
+  if (!SkrotZgodny(upo.SkrotZlozonejStruktury(), skrotMD5)) return ZgodnoscUPO::InnySkrot;
   const std::string numer = upo.NumerReferencyjny();
   if (numer.empty() || LiczbaZnakow(numer) > kMaksZnakowNumeruReferencyjnego) return ZgodnoscUPO::BezNumeru;
   if (numer != Obetnij(numerReferencyjny)) return ZgodnoscUPO::InnyNumer;

@@ -38,8 +38,16 @@ class PotwierdzenieUPO {
   std::string czasPodpisu_;
 };
 
+// What a receipt whose signature does not hold is stored and shown with.
+inline constexpr const char* kUpoBezPodpisu = "UPO bez ważnego podpisu";
+
 // The digest of a document as the receipt quotes it: MD5 of the bytes, upper-case hex.
 std::string SkrotMD5(std::string_view bajty);
+
+// The one rule for the receipt's digest: SkrotZlozonejStruktury (one pair of brackets round it
+// allowed) is the MD5 of the bytes sent, as 32 hex digits, in either case. No other form (the
+// MD5 in Base64, a text that merely contains it) confirms anything.
+bool SkrotZgodny(std::string_view skrotZUpo, std::string_view skrotMD5);
 
 // Removes one leading "[" and one trailing "]", each when present.
 std::string BezNawiasow(std::string s);

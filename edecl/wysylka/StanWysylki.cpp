@@ -20,12 +20,47 @@ bool CzyPodpisanaDanymi(const EDeklaracjaWysylka& w) {
   return w.nRodzajPodpisu == kPodpisDanymi || w.nRodzajPodpisu == kImportDanych;
 }
 
-int StanZeStatusuBramki(int status) {
-  if (status >= 200 && status <= 299) return kPotwierdzona;
-  if (status >= 300 && status <= 399) return kWyslana;
-  if (status == 102) return kWyslana;
-  if (status == 101) return kPodpisana;
-  return kBladPrzetwarzania;
+OdczytUPO OdczytajStatusUPO(int status) {
+  if (status >= 200 && status <= 299) return OdczytUPO::Potwierdzona;
+  if (status == 300) return OdczytUPO::BrakDokumentu;
+  if (status >= 301 && status <= 399) return OdczytUPO::WTrakcie;
+  if (status == 102) return OdczytUPO::PonowZadanie;
+  if (status == 101) return OdczytUPO::WyslijPonownie;
+  if (status >= 100 && status <= 199) return OdczytUPO::BladZadania;
+  if (status >= 400 && status <= 499) return OdczytUPO::Odrzucona;
+  return OdczytUPO::Nieznany;
+}
+
+int StanZeStatusuBramki(int status, int stanDotad) {
+  switch (OdczytajStatusUPO(status)) {
+    case OdczytUPO::Potwierdzona:
+      return kPotwierdzona;
+    case OdczytUPO::WTrakcie:
+    case OdczytUPO::BrakDokumentu:
+    case OdczytUPO::PonowZadanie:
+      return kWyslana;
+    case OdczytUPO::WyslijPonownie:
+      return kPodpisana;
+    case OdczytUPO::Odrzucona:
+      return kBladPrzetwarzania;
+    case OdczytUPO::BladZadania:
+    case OdczytUPO::Nieznany:
+      break;
+  }
+  return stanDotad;
+}
+
+std::string PowodOdmowyWysylki(int status) {
+  if (status == 101) return "Bramka prosi o ponowne przesłanie dokumentu: wyślij e-deklarację jeszcze raz.";
+  if (status == 300) return "Bramka nie otrzymała dokumentu (\"Brak dokumentu\"): wyślij e-deklarację jeszcze raz.";
+  if (status >= 100 && status <= 199)
+    return "Bramka uznała komunikat za błędny albo nie mogła go przetworzyć. Spróbuj wysłać e-deklarację później; jeśli "
+           "błąd się powtarza, skontaktuj się z nami.";
+  if (status >= 301 && status <= 399)
+    return "Bramka nie podała numeru referencyjnego, więc wysłanego dokumentu nie można odnaleźć ani potwierdzić. Spróbuj "
+           "wysłać e-deklarację później.";
+  return "Bramka odpowiedziała statusem, którego ta operacja nie przewiduje; dokumentu nie uznano za wysłany. Spróbuj "
+         "wysłać e-deklarację później.";
 }
 
 std::string StatusNaTekst(int nStatus, int nTypPodpisu) {

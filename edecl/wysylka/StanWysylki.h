@@ -43,9 +43,29 @@ bool CzyWyslanaIPotwierdzona(const EDeklaracjaWysylka& w);
 // The documents signed with authorisation data go to the gateway by the unsigned operation.
 bool CzyPodpisanaDanymi(const EDeklaracjaWysylka& w);
 
-// The state a gateway status leads to: 200-299 confirmed, 300-399 and 102 sent, 101 signed
-// (to be sent again), anything else a processing error.
-int StanZeStatusuBramki(int status);
+// How the gateway's answer to the receipt request (requestUPO) reads, status by status as the
+// gateway's table gives them.
+enum class OdczytUPO {
+  Potwierdzona,    // 200-299: processed, the UPO comes with it
+  WTrakcie,        // 301-399: still being processed (signature checks among them)
+  BrakDokumentu,   // 300 "Brak dokumentu": no document under this reference number (yet)
+  PonowZadanie,    // 102: ask for the UPO again
+  WyslijPonownie,  // 101: the document has to be sent again
+  BladZadania,     // 100 and the rest of 100-199: the request was faulty or the gateway failed,
+                   // which says nothing of the document
+  Odrzucona,       // 400-499: the document was refused, the description says why
+  Nieznany,        // no status of the gateway
+};
+OdczytUPO OdczytajStatusUPO(int status);
+
+// The record's state after the request answered with this status, from the state it had:
+// confirmed (4), sent (2), signed (1) for sending again, a processing error (3), or unchanged
+// when the answer says nothing of the document (a faulty request, an unknown status).
+int StanZeStatusuBramki(int status, int stanDotad = kWyslana);
+
+// Why the gateway did not take a sending, by its status (100, 101, 300, 301-399 without a
+// reference number, anything else), said to the user after the gateway's own words.
+std::string PowodOdmowyWysylki(int status);
 
 // The texts of the confirmation printout and of the signing state.
 std::string StatusNaTekst(int nStatus, int nTypPodpisu);

@@ -7,6 +7,7 @@
 
 #include "edecl/EDeklaracja.h"
 #include "edecl/wysylka/FunkcjeDrukarki.h"
+#include "edecl/wysylka/PodpisXades.h"
 #include "edecl/wysylka/PotwierdzenieUPO.h"
 #include "edecl/wysylka/StanWysylki.h"
 #include "platform/core/Diagnostyka.h"
@@ -73,6 +74,10 @@ std::string DataICzas(const Data& d, const std::string& czas) { return d.tekst('
 void WYDRUKUPOEDEKLARACJI(Plotno& ps, const std::string& cUPO, const std::function<double()>& nowaStrona) {
   const PotwierdzenieUPO upo = PotwierdzenieUPO::Czytaj(cUPO);
   std::vector<Sekcja> sekcje;
+  // A receipt whose signature does not hold is printed as what it is, never as a plain
+  // confirmation of filing.
+  if (const WeryfikacjaUPO podpis = WeryfikujPodpisUPO(cUPO); !podpis.wazny && upo.czytelne())
+    sekcje.push_back(Naglowek(kUpoBezPodpisu, podpis.blad + " Wydruk nie jest potwierdzeniem złożenia dokumentu."));
   if (upo.czytelne()) {
     auto nipPesel = [&](const char* nip, const char* pesel) { return Trim(upo.Pole(nip) + " " + upo.Pole(pesel)); };
     sekcje.push_back(Naglowek("A. NAZWA PEŁNA PODMIOTU, KTÓREMU DORĘCZONO DOKUMENT ELEKTRONICZNY"));

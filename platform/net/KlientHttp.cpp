@@ -21,7 +21,9 @@ struct UsunListe {
 struct Odbior {
   std::string* tresc;
   std::size_t limit;
+  const std::function<bool(std::string_view)>* kompletna = nullptr;
   bool przekroczony = false;
+  bool calosc = false;  // the body was whole before the transfer ended
 };
 
 std::size_t Zapisz(char* dane, std::size_t rozmiar, std::size_t ile, void* cel) {
@@ -32,6 +34,10 @@ std::size_t Zapisz(char* dane, std::size_t rozmiar, std::size_t ile, void* cel) 
     return 0;  // libcurl ends the transfer with CURLE_WRITE_ERROR
   }
   o->tresc->append(dane, n);
+  if (o->kompletna && *o->kompletna && (*o->kompletna)(*o->tresc)) {
+    o->calosc = true;
+    return 0;  // ends the transfer here; what came is the answer
+  }
   return n;
 }
 
@@ -99,7 +105,7 @@ OdpowiedzHttp Wykonaj(const ZapytanieHttp& z, bool post) {
   }
   CURL* h = c.get();
   char opisBledu[CURL_ERROR_SIZE] = {};
-  Odbior odbior{&odp.tresc, z.maksOdpowiedzi};
+  Odbior odbior{&odp.tresc, z.maksOdpowiedzi, &z.trescKompletna};
 
   // curl_slist_append gives back the head of the list, which stays the same after the first.
   std::unique_ptr<curl_slist, UsunListe> naglowki(nullptr, UsunListe{k});
@@ -148,7 +154,7 @@ OdpowiedzHttp Wykonaj(const ZapytanieHttp& z, bool post) {
   const CURLcode kod = k->easy_perform(h);
   // A body of no bytes (a GET) is never "sent": it asks for nothing to be done.
   odp.trescWyslana = post && !z.tresc.empty() && postep.wyslano >= static_cast<curl_off_t>(z.tresc.size());
-  if (kod != CURLE_OK) {
+  if (kod != CURLE_OK && !odbior.calosc) {
     odp.tresc.clear();
     odp.wynik = odbior.przekroczony              ? OdpowiedzHttp::Wynik::ZaDuza
                 : kod == CURLE_ABORTED_BY_CALLBACK ? OdpowiedzHttp::Wynik::PrzerwanaPrzezUzytkownika

@@ -8,6 +8,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +25,10 @@ struct ZapytanieHttp {
   // Set from another thread (the waiting window's "Przerwij"): the exchange ends within about
   // a second, whatever stage it is in. Null: the exchange cannot be cut short.
   const std::atomic<bool>* przerwij = nullptr;
+  // Asked of the body received so far, each time more of it comes: true when it is whole, and
+  // the exchange then ends as answered, whatever the connection does after (a server that
+  // never closes it or sends no length). Not installed: the body ends where HTTP says.
+  std::function<bool(std::string_view tresc)> trescKompletna;
 };
 
 struct OdpowiedzHttp {

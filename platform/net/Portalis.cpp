@@ -9,6 +9,7 @@
 #include "platform/core/Tekst.h"
 #include "platform/net/AdresSieciowy.h"
 #include "platform/net/KlientHttp.h"
+#include "platform/xml/XmlDokument.h"
 
 namespace qv {
 
@@ -23,6 +24,16 @@ bool StatusBramki(int status) { return status >= 100 && status <= 499; }
 
 std::string OpisStatusu(int status, const std::string& opis) {
   return "status " + std::to_string(status) + (opis.empty() ? std::string() : " – " + opis);
+}
+
+// The answer's body is a whole XML document: the gateway has said all it has to say, and a
+// connection it then leaves open (no length given, or never closed) must not cost the
+// reference number the answer carries. Parsed only once the text ends in a closing tag.
+bool CalyDokumentXml(std::string_view tresc) {
+  const std::size_t koniec = tresc.find_last_not_of(" \t\r\n");
+  if (koniec == std::string_view::npos || tresc[koniec] != '>') return false;
+  XmlDokument d;
+  return d.wczytajTekst(tresc.substr(0, koniec + 1));
 }
 
 }  // namespace
@@ -69,6 +80,7 @@ std::optional<OdpowiedzBramki> Portalis::wymien(OperacjaBramki operacja, const s
   z.czasNawiazania = ustawienia_.czasNawiazania;
   z.czasCalkowity = ustawienia_.czasCalkowity;
   z.przerwij = przerwij_;
+  z.trescKompletna = CalyDokumentXml;
   const OdpowiedzHttp http = WyslijPost(z);
   using W = OdpowiedzHttp::Wynik;
   // Kept through the failure below: with no answer, whether the gateway may have the request
@@ -129,10 +141,18 @@ std::optional<OdpowiedzBramki> Portalis::wymien(OperacjaBramki operacja, const s
   if (!StatusBramki(odczyt.odpowiedz->status)) {
     porazka(RodzajBledu::NieznanyStatus, "Bramka e-Deklaracji zwróciła nieznany " +
                                              OpisStatusu(odczyt.odpowiedz->status, odczyt.odpowiedz->statusOpis) + ".");
+    // Kept for the record, as every answer the gateway gave.
+    refId_ = odczyt.odpowiedz->refId;
+    status_ = odczyt.odpowiedz->status;
+    opis_ = odczyt.odpowiedz->statusOpis;
     return std::nullopt;
   }
   DIAGNOSTYKA().trace("Portalis status", std::to_string(odczyt.odpowiedz->status));
   return std::move(odczyt.odpowiedz);
+}
+
+bool CzyPrzyjetoDokument(int status, std::string_view refId) {
+  return status >= 301 && status <= 399 && !Obetnij(refId).empty();
 }
 
 // The arguments are taken before the results of the call before are cleared: the caller may
@@ -145,10 +165,18 @@ bool Portalis::SendDocument(std::string_view dokumentB64, bool daneAutoryzujace)
   wyczysc();
   auto odp = wymien(op, koperta);
   if (!odp) return false;
-  const bool przyjety = odp->status >= 200 && odp->status <= 399 && !odp->refId.empty();
-  if (!przyjety)
-    return porazka(RodzajBledu::Nieprzyjety,
-                   "Bramka e-Deklaracji nie przyjęła dokumentu: " + OpisStatusu(odp->status, odp->statusOpis) + ".");
+  if (!CzyPrzyjetoDokument(odp->status, odp->refId)) {
+    std::string powod = "Bramka e-Deklaracji nie przyjęła dokumentu: " + OpisStatusu(odp->status, odp->statusOpis) + ".";
+    if (odp->status >= 301 && odp->status <= 399)
+      powod += " Bramka nie podała numeru referencyjnego, więc dokumentu nie można odnaleźć.";
+    porazka(RodzajBledu::Nieprzyjety, powod);
+    // What the gateway said stays readable: the record keeps the code and text of a refusal,
+    // and a reference number given with it is not lost.
+    refId_ = odp->refId;
+    status_ = odp->status;
+    opis_ = odp->statusOpis;
+    return false;
+  }
   wynikUrl_ = std::string(Obetnij(url_));
   refId_ = odp->refId;
   status_ = odp->status;

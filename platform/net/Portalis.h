@@ -22,6 +22,12 @@
 
 namespace qv {
 
+// How the gateway's answer to a sending reads: 100-199 a message it could not process (100 a
+// faulty SOAP message, 101 "send the document again"), 300 "Brak dokumentu" (no document
+// came), 301-399 a document being processed. Only the last, with the reference number to
+// follow it by, is a document taken; the operation has no other statuses.
+bool CzyPrzyjetoDokument(int status, std::string_view refId);
+
 class Portalis {
  public:
   enum class RodzajBledu {
@@ -48,8 +54,9 @@ class Portalis {
 
   // Sends the e-declaration given as Base64 text. With daneAutoryzujace the document carries
   // the authorisation-data element instead of a signature and goes by sendUnsignDocument,
-  // otherwise by sendDocument. True when the gateway took the document: it gave a reference
-  // number with a status from 200 to 399.
+  // otherwise by sendDocument. True when the gateway took the document (CzyPrzyjetoDokument).
+  // A status that does not take it is Nieprzyjety, and then Status, Opis and RefID still say
+  // what the gateway answered.
   bool SendDocument(std::string_view dokumentB64, bool daneAutoryzujace);
 
   // Asks for the processing result of the document with this reference number, after waiting

@@ -40,7 +40,21 @@ UstawieniaBramki UstawieniaBramki::zINI(const PlikINI& ini) {
   if (auto c = Milisekundy(ini, "CzasNawiazaniaMs")) u.czasNawiazania = *c;
   if (auto c = Milisekundy(ini, "CzasCalkowityMs")) u.czasCalkowity = *c;
   u.dopuscHttpNaPetliZwrotnej = ini.czytajLogiczna(kSekcja, "HttpNaPetliZwrotnej", false);
+  if (auto t = ini.czytaj(kSekcja, "Srodowisko")) u.srodowiskoTestowe = Obetnij(*t) == "testowe";
   return u;
+}
+
+void UstawieniaBramki::zapiszWINI(PlikINI& ini) const {
+  ini.ustaw(kSekcja, "Srodowisko", srodowiskoTestowe ? "testowe" : "produkcyjne");
+  const auto adres = [&](const char* klucz, const std::string& wartosc, const char* wlasny) {
+    const std::string_view a = Obetnij(wartosc);
+    if (a.empty() || a == wlasny)
+      ini.usun(kSekcja, klucz);
+    else
+      ini.ustaw(kSekcja, klucz, a);
+  };
+  adres("AdresProdukcyjny", adresProdukcyjny, kAdresProdukcyjny);
+  adres("AdresTestowy", adresTestowy, kAdresTestowy);
 }
 
 }  // namespace qv

@@ -17,6 +17,12 @@ struct UstawieniaBramki {
 
   std::string adresProdukcyjny = kAdresProdukcyjny;
   std::string adresTestowy = kAdresTestowy;
+  // Where a sending goes: the test environment instead of the real gateway (the user's choice
+  // in the options; with the diagnostics switch the program also asks at each sending).
+  bool srodowiskoTestowe = false;
+
+  // The address a sending goes to by the choice above.
+  const std::string& adresWysylki() const { return srodowiskoTestowe ? adresTestowy : adresProdukcyjny; }
 
   // Establishing the connection (TCP and TLS) and the whole exchange, upload included.
   std::chrono::milliseconds czasNawiazania{std::chrono::seconds(20)};
@@ -27,10 +33,14 @@ struct UstawieniaBramki {
   // server's certificate and host name checked.
   bool dopuscHttpNaPetliZwrotnej = false;
 
-  // Reads the section [Bramka] (keys AdresProdukcyjny, AdresTestowy, CzasNawiazaniaMs,
-  // CzasCalkowityMs, HttpNaPetliZwrotnej); what is missing or not a sensible number keeps
-  // the default.
+  // Reads the section [Bramka] (keys Srodowisko = "produkcyjne" or "testowe", AdresProdukcyjny,
+  // AdresTestowy, CzasNawiazaniaMs, CzasCalkowityMs, HttpNaPetliZwrotnej); what is missing or
+  // not a sensible value keeps the default.
   static UstawieniaBramki zINI(const PlikINI& ini);
+  // Writes the choice and the two addresses into [Bramka]; an address equal to the published
+  // one is removed from the file, so that the program's own stays in force. The other keys are
+  // left as they are.
+  void zapiszWINI(PlikINI& ini) const;
 };
 
 }  // namespace qv

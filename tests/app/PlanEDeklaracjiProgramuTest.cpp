@@ -9,6 +9,9 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QRadioButton>
+#include <QTimer>
 #include <QTest>
 #include <QToolButton>
 
@@ -22,6 +25,7 @@
 #include "edecl/wysylka/PotwierdzenieUPO.h"
 #include "forms/pit37/edeklaracja/EDeklaracjaPit37.h"
 #include "app/SerializatorAplikacji.h"
+#include "platform/net/UstawieniaBramki.h"
 #include "tests/platform/net/ProcesTestowy.h"
 
 namespace qv {
@@ -130,8 +134,34 @@ TEST_F(PlanEDeklaracjiProgramu, PrzyciskWstazkiOtwieraZestawienieOtwartegoZestaw
   EXPECT_TRUE(modalne.nieoczekiwane.isEmpty()) << modalne.nieoczekiwane.join(", ").toStdString();
 }
 
+// The "Opcje" menu's gateway entry opens the gateway options over the program's own options
+// file: the choice of the real system or the test environment and both addresses.
+TEST_F(PlanEDeklaracjiProgramu, OpcjeBramkiZMenuOpcji) {
+  ASSERT_TRUE(Stan().Opcje);
+  auto menu = okno->menuOpcje();
+  QAction* bramka = nullptr;
+  for (QAction* a : menu->actions())
+    if (a->text().startsWith(QStringLiteral("Bramka e-Deklaracji"))) bramka = a;
+  ASSERT_NE(bramka, nullptr);
+  std::string tytul, adres;
+  bool produkcja = false;
+  QTimer::singleShot(0, [&] {
+    QWidget* d = QApplication::activeModalWidget();
+    if (!d) return;
+    tytul = d->windowTitle().toStdString();
+    for (auto* r : d->findChildren<QRadioButton*>())
+      if (r->text().startsWith(QStringLiteral("systemu e-Deklaracji"))) produkcja = r->isChecked();
+    if (const auto pola = d->findChildren<QLineEdit*>(); !pola.isEmpty()) adres = pola.front()->text().toStdString();
+    static_cast<QDialog*>(d)->reject();
+  });
+  bramka->trigger();
+  EXPECT_EQ(tytul, "Bramka e-Deklaracji");
+  EXPECT_TRUE(produkcja);
+  EXPECT_EQ(adres, UstawieniaBramki::zINI(Stan().Opcje->otworzINI()).adresProdukcyjny);
+}
+
 TEST_F(PlanEDeklaracjiProgramu, Pit37PodpisanyWyslanyPotwierdzonyZapisanyIWydrukowany) {
-  test::FalszywaBramka bramka({"--upo", "300,200"});
+  test::FalszywaBramka bramka({"--upo", "301,200"});
   ASSERT_TRUE(bramka.uruchomiona());
   UstawBramke(bramka.adres());
   test::OknaModalne modalne;
@@ -142,8 +172,10 @@ TEST_F(PlanEDeklaracjiProgramu, Pit37PodpisanyWyslanyPotwierdzonyZapisanyIWydruk
   ASSERT_EQ(eDeklaracje().size(), 1u);
   std::shared_ptr<EDeklaracja> e = eDeklaracje()[0];
 
-  // "Podpisz i wyślij": the signing window, signing with authorisation data, the income amount
-  // typed in the dialog; then on to the sending window.
+  // "Podpisz i wyślij": PIT-37 has no official schema here, which the user hears once, before
+  // signing, and goes on; then the signing window, signing with authorisation data, the income
+  // amount typed in the dialog; then on to the sending window.
+  komunikaty->odpowiadaj(true);
   plan->przyciskWielofunkcyjny()->click();
   QWidget* podpis = test::oknoOTytule("Podpisywanie E-Deklaracji");
   ASSERT_NE(podpis, nullptr) << wszystkie();
@@ -169,10 +201,10 @@ TEST_F(PlanEDeklaracjiProgramu, Pit37PodpisanyWyslanyPotwierdzonyZapisanyIWydruk
   const std::string numer = e->oWysylka->cPV_RefID;
   ASSERT_FALSE(numer.empty());
   EXPECT_EQ(e->oWysylka->cAdresBramki, bramka.adres());
-  EXPECT_EQ(e->oWysylka->nPV_Status, 300);
+  EXPECT_EQ(e->oWysylka->nPV_Status, 301);
   EXPECT_TRUE(byl("E-deklaracja Pit-37 jest w trakcie przetwarzania.")) << wszystkie();
   EXPECT_EQ(Pit37().Pole(3), numer);
-  EXPECT_EQ(Pit37().Pole(4), "300");
+  EXPECT_EQ(Pit37().Pole(4), "301");
   // Back in the e-declaration window, its list and button follow the record.
   ASSERT_TRUE(aktywuj(*plan));
   EXPECT_EQ(plan->przyciskWielofunkcyjny()->text(), "Potwierdź");
@@ -203,7 +235,12 @@ TEST_F(PlanEDeklaracjiProgramu, Pit37PodpisanyWyslanyPotwierdzonyZapisanyIWydruk
   // "Potwierdź": the UPO of the document sent under that number, kept in the record.
   kliknij(*wysylka, "Potwierdź");
   ASSERT_EQ(e->oWysylka->nStatus, 4) << wszystkie();
-  EXPECT_EQ(komunikaty->wpisy().back().tekst, "E-deklaracja Pit-37 została przetworzona poprawnie.");
+  // Confirmed, with the signer of the receipt named.
+  EXPECT_EQ(komunikaty->wpisy().back().tekst.rfind("E-deklaracja Pit-37 została przetworzona poprawnie.\r\rPodpis UPO jest "
+                                                   "prawidłowy. UPO podpisał:\rWłaściciel certyfikatu: CN=e-Deklaracje test",
+                                                   0),
+            0u)
+      << komunikaty->wpisy().back().tekst;
   const auto upo = PotwierdzenieUPO::Czytaj(e->oWysylka->cUPO);
   ASSERT_TRUE(upo.czytelne());
   EXPECT_EQ(upo.NumerReferencyjny(), numer);
@@ -215,8 +252,20 @@ TEST_F(PlanEDeklaracjiProgramu, Pit37PodpisanyWyslanyPotwierdzonyZapisanyIWydruk
   EXPECT_EQ(plan->lista()->item(0)->text().toStdString().rfind("(zatwierdzona) Pit-37 + Pit/O", 0), 0u)
       << plan->lista()->item(0)->text().toStdString();
 
-  // Confirmed: "Drukuj UPO" prints the receipt.
+  // From signing to the receipt the missing schema was said once, plainly.
+  int bezSchematu = 0;
+  for (const auto& w : komunikaty->wpisy()) {
+    if (w.tekst.rfind("E-deklaracji nie można sprawdzić z oficjalnym schematem dokumentu, bo program nie ma schematu "
+                      "formularza PIT-37 (31).",
+                      0) == 0)
+      ++bezSchematu;
+    EXPECT_EQ(w.tekst.find("Brak zdefiniowanej struktury"), std::string::npos) << w.tekst;
+  }
+  EXPECT_EQ(bezSchematu, 1) << wszystkie();
+
+  // Confirmed: "Drukuj UPO" prints the receipt, whose signature holds.
   drukujUpo("upo.pdf", "Urzędowe Poświadczenie Odbioru Dokumentu Elektronicznego");
+  EXPECT_EQ(test::tekstPdf(katalog / "upo.pdf").find("bez ważnego podpisu"), std::string::npos);
   Stan().WymusWydrukDoPlikuPDF.clear();
   EXPECT_EQ(komunikaty->bezOdpowiedzi(), 0) << wszystkie();
 

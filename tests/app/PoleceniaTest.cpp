@@ -36,10 +36,11 @@ TEST_F(Polecenia, MenuOpcjiBezZestawuIZZestawem) {
   auto m = o->menuOpcje();
   EXPECT_EQ(pozycje(*m), (QStringList{"Pokazuj informacje o ograniczeniach", "-", "Tryb eksperta", "Dodatkowe sumatory",
                                       "-", "Wyczyść formularze", "Kopiuj dane adresowe podatnika do małżonka", "-",
-                                      "Zmiana typu rozliczenia (dodaj/usuń małżonka)"}));
+                                      "Zmiana typu rozliczenia (dodaj/usuń małżonka)", "-",
+                                      "Bramka e-Deklaracji (system lub środowisko testowe)"}));
   auto a = m->actions();
   EXPECT_TRUE(a[0]->isChecked());  // POKAZUJ_INFORMACJE is true at every start
-  for (int i : {0, 2, 3, 8}) EXPECT_TRUE(a[i]->isEnabled()) << i;
+  for (int i : {0, 2, 3, 8, 10}) EXPECT_TRUE(a[i]->isEnabled()) << i;
   for (int i : {5, 6}) EXPECT_FALSE(a[i]->isEnabled()) << i;
   EXPECT_FALSE(a[2]->isChecked());
   EXPECT_FALSE(a[3]->isChecked());

@@ -139,11 +139,12 @@ TEST_F(ZestawienieEDeklaracjiProgramuTest, OdpowiedziBramkiWFormularzuPit37) {
     enum { Nie, Wysylka, PonowneUpo } cisza = Nie;
   };
   const Przypadek przypadki[] = {
-      {"301", "300", 2, true, "300", "E-deklaracja Pit-37 jest w trakcie przetwarzania."},
+      {"301", "301", 2, true, "301", "E-deklaracja Pit-37 jest w trakcie przetwarzania."},
+      {"301", "300", 2, true, "300", "System e-Deklaracji nie ma dokumentu o numerze referencyjnym "},
       {"301", "102", 2, true, "102", "Spróbuj ponownie wysłać żądanie potwierdzenia dla e-deklaracji Pit-37."},
       {"301", "101", 1, true, "101", "Spróbuj ponownie wysłać e-deklaracje Pit-37."},
       {"301", "403", 3, true, "403", "Błąd w czasie przetwarzania e-deklaracji Pit-37."},
-      {"301", "300,czas", 2, true, "300", "Niepowodzenie podczas żądania potwierdzenia dla e-deklaracji Pit-37.",
+      {"301", "301,czas", 2, true, "301", "Niepowodzenie podczas żądania potwierdzenia dla e-deklaracji Pit-37.",
        Przypadek::PonowneUpo},
       {"301", "smiec", 2, true, "301", "Niepowodzenie podczas żądania potwierdzenia dla e-deklaracji Pit-37."},
       {"301", "999", 2, true, "301", "Niepowodzenie podczas żądania potwierdzenia dla e-deklaracji Pit-37."},

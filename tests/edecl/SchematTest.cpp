@@ -4,6 +4,7 @@
 #include <deque>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <random>
 
 #include "edecl/OpisBleduSchematu.h"
@@ -216,21 +217,31 @@ TEST_F(Schematy, BrakiINiesprawdzalneSchematy) {
   e.oNaglowek->cWariantFormularza = "1";
   e.StworzXML();
   // A form whose schema is not installed: nobody checked the document, which is not the same
-  // as a faulty one. The user hears it on "Sprawdź" and before signing, as a notice; right
-  // after the documents were made and in a quiet check, nothing.
+  // as a faulty one. The user hears it on "Sprawdź" as a notice; before signing as one plain
+  // question, go on or stop; right after the documents were made and in a quiet check, nothing.
   const std::string brak = "Brak zdefiniowanej struktury dokumentu XML dla typu dokumentu o kodzie TEST-9 (1)";
+  const std::string pytanie =
+      "E-deklaracji nie można sprawdzić z oficjalnym schematem dokumentu, bo program nie ma schematu formularza TEST-9 "
+      "(1).\r\rJeśli e-deklaracja ma błąd, system e-Deklaracji może ją odrzucić.\r\rCzy mimo to chcesz ją podpisać i wysłać?";
   struct Przypadek {
     TrybSprawdzenia tryb;
-    bool slychac;
+    std::optional<bool> odpowiedz;  // a question answered so
+    WynikSchematu wynik;
+    const std::string* tekst;
   };
-  for (const Przypadek& p : {Przypadek{TrybSprawdzenia::NaZadanie, true}, Przypadek{TrybSprawdzenia::PrzedPodpisem, true},
-                             Przypadek{TrybSprawdzenia::PoUtworzeniu, false}, Przypadek{TrybSprawdzenia::Cicho, false}}) {
+  for (const Przypadek& p : {Przypadek{TrybSprawdzenia::NaZadanie, {}, WynikSchematu::NieSprawdzona, &brak},
+                             Przypadek{TrybSprawdzenia::PrzedPodpisem, true, WynikSchematu::NieSprawdzona, &pytanie},
+                             Przypadek{TrybSprawdzenia::PrzedPodpisem, false, WynikSchematu::Przerwana, &pytanie},
+                             Przypadek{TrybSprawdzenia::PoUtworzeniu, {}, WynikSchematu::NieSprawdzona, nullptr},
+                             Przypadek{TrybSprawdzenia::Cicho, {}, WynikSchematu::NieSprawdzona, nullptr}}) {
     const size_t przed = komunikaty().size();
-    EXPECT_EQ(e.SprawdzSchemat(p.tryb), WynikSchematu::NieSprawdzona) << static_cast<int>(p.tryb);
-    ASSERT_EQ(komunikaty().size(), przed + (p.slychac ? 1 : 0)) << static_cast<int>(p.tryb);
-    if (p.slychac) {
-      EXPECT_EQ(komunikaty().back().tekst, brak);
-      EXPECT_EQ(komunikaty().back().rodzaj, KomunikatyNagrywane::Rodzaj::Powiadomienie);
+    if (p.odpowiedz) komunikaty_->odpowiadaj(*p.odpowiedz);
+    EXPECT_EQ(e.SprawdzSchemat(p.tryb), p.wynik) << static_cast<int>(p.tryb);
+    ASSERT_EQ(komunikaty().size(), przed + (p.tekst ? 1 : 0)) << static_cast<int>(p.tryb);
+    if (p.tekst) {
+      EXPECT_EQ(komunikaty().back().tekst, *p.tekst);
+      EXPECT_EQ(komunikaty().back().rodzaj,
+                p.odpowiedz ? KomunikatyNagrywane::Rodzaj::Pytanie : KomunikatyNagrywane::Rodzaj::Powiadomienie);
     }
   }
   EXPECT_FALSE(e.MaSchemat());

@@ -379,11 +379,14 @@ OknoWysylkiQt::OknoWysylkiQt(PlanEDeklaracjiOkno& okno) : QDialog(&okno), okno_(
   g->addWidget(new QLabel(QStringLiteral("Status"), this), 2, 0);
   g->addWidget(pole(status_), 2, 1);
   g->addWidget(new QLabel(QStringLiteral("Skrót"), this), 2, 2);
-  ostrzezenie_ = new QLabel(QStringLiteral("!"), this);
+  g->addWidget(pole(hash_), 2, 3, 1, 2);
+  // The mark says what is wrong, in words, on a line of its own under the digest.
+  ostrzezenie_ = new QLabel(this);
+  ostrzezenie_->setObjectName(QStringLiteral("ostrzezenie"));
   ostrzezenie_->setStyleSheet(QStringLiteral("color: red; font-weight: bold"));
+  ostrzezenie_->setWordWrap(true);
   ostrzezenie_->hide();
-  g->addWidget(ostrzezenie_, 2, 3);
-  g->addWidget(pole(hash_), 2, 4);
+  g->addWidget(ostrzezenie_, 3, 0, 1, 5);
   opis_ = new QPlainTextEdit(this);
   opis_->setReadOnly(true);
   v->addWidget(opis_);
@@ -404,7 +407,8 @@ void OknoWysylkiQt::OknoWysylkiUstawWynik() {
   okno_.plan().Zaznacz(w >= 0 ? std::optional<std::size_t>(static_cast<std::size_t>(w)) : std::nullopt);
   if (!okno_.plan().WybierzBiezacaEDeklaracje()) return;
   const StanOknaWysylki s = okno_.plan().OknoWysylkiUstawWynik();
-  ostrzezenie_->setVisible(s.ostrzezenie);
+  ostrzezenie_->setText(Q(s.ostrzezenieTekst));
+  ostrzezenie_->setVisible(s.ostrzezenie && !s.ostrzezenieTekst.empty());
   hash_->setText(Q(s.skrot));
   status_->setText(Q(s.stan));
   kod_->setText(Q(s.kod));

@@ -13,9 +13,14 @@
 #include <set>
 #include <sstream>
 
+#include "edecl/EDeklaracja.h"
+#include "edecl/wysylka/okno/OknoBramki.h"
 #include "edecl/wysylka/okno/OknoKluczaPodpisu.h"
 #include "edecl/wysylka/okno/PlanEDeklaracjiOkno.h"
+#include "edecl/wysylka/PotwierdzenieUPO.h"
 #include "edecl/wysylka/StanWysylki.h"
+#include "platform/core/Base64.h"
+#include "platform/settings/PlikINI.h"
 #include "tests/edecl/wysylka/Pomocnicze.h"
 #include "tests/platform/net/ProcesTestowy.h"
 
@@ -30,6 +35,16 @@ class Okno : public test::WysylkaTestBaza {
     static char nazwa[] = "test";
     static char* argv[] = {nazwa, nullptr};
     if (!QApplication::instance()) new QApplication(argc, argv);
+  }
+  // Settings for the gateway stand-in, which answers: all the time a loaded machine may need.
+  UstawieniaPlanu ZBramka(const test::FalszywaBramka& bramka) const {
+    UstawieniaPlanu u;
+    u.bramka.adresProdukcyjny = bramka.adres();
+    u.bramka.dopuscHttpNaPetliZwrotnej = true;
+    u.bramka.czasNawiazania = std::chrono::seconds(10);
+    u.bramka.czasCalkowity = std::chrono::seconds(60);
+    u.katalogProgramu = folder_;
+    return u;
   }
   // The window shown with its first e-declaration chosen and, unless said otherwise, signed
   // with the form's own data and an income amount.
@@ -122,7 +137,7 @@ TEST_F(Okno, DaneUwierzytelniajaceBezKwotyNiePodpisuja) {
 // loaded machine cannot miss.
 TEST_F(Okno, OknoOczekiwaniaNadKazdymWywolaniemBramki) {
   test::FalszywaBramka cicha({"--wysylka", "czas"});
-  test::FalszywaBramka bezUpo({"--upo", "300,czas"});
+  test::FalszywaBramka bezUpo({"--upo", "301,czas"});
   ASSERT_TRUE(cicha.uruchomiona() && bezUpo.uruchomiona());
   const std::string wysylanie = "Trwa wysyłanie e-deklaracji Pit-38 do systemu e-Deklaracji...";
   const std::string pobieranie = "Trwa pobieranie potwierdzenia (UPO) e-deklaracji Pit-38...";
@@ -225,6 +240,163 @@ TEST_F(Okno, NieaktualnaPodpisanaNieJestGotowaDoWysylki) {
   EXPECT_EQ(z->lista[0]->oWysylka->nStatus, 0);
   EXPECT_EQ(widoczne().count("Wysyłka e-deklaracji"), 0u);
   EXPECT_EQ(widoczne().count("Podpisywanie E-Deklaracji"), 1u);
+}
+
+std::set<std::string> Widoczne() {
+  std::set<std::string> tytuly;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible()) tytuly.insert(w->windowTitle().toStdString());
+  return tytuly;
+}
+
+// The sending window's mark beside the digest always says what is wrong: a receipt whose
+// digest is not the document's, a receipt without a valid signature; a receipt the gateway
+// signed shows no mark, and the window names its signer.
+TEST_F(Okno, ZnakOknaWysylkiMowiSlowami) {
+  auto z = std::make_shared<test::ZestawienieTestowe>();
+  z->lista.push_back(test::ZestawienieTestowe::NowyPit38());
+  test::FalszywaBramka bramka;
+  ASSERT_TRUE(bramka.uruchomiona());
+  UstawieniaPlanu u = ZBramka(bramka);
+  PlanEDeklaracjiOkno okno(z, u, nullptr);
+  ASSERT_NO_FATAL_FAILURE(Pokaz(okno));
+  komunikaty_->odpowiadaj(true);   // send
+  komunikaty_->odpowiadaj(false);  // do not save the set now
+  okno.plan().wyslij();
+  auto& r = *z->lista[0]->oWysylka;
+  ASSERT_EQ(r.nStatus, 4) << wszystkie();
+  auto* w = okno.OknoWysylki();
+  auto* znak = w->findChild<QLabel*>("ostrzezenie");
+  ASSERT_NE(znak, nullptr);
+  EXPECT_FALSE(znak->isVisible());
+  EXPECT_EQ(w->poleStatusu()->text().toStdString(), "Potwierdzona");
+  EXPECT_NE(w->poleOpisu()->toPlainText().toStdString().find("Właściciel certyfikatu: CN=e-Deklaracje test"), std::string::npos)
+      << w->poleOpisu()->toPlainText().toStdString();
+
+  // The same record with an unsigned receipt quoting another digest.
+  const std::string podpisany = *DekodujBase64(r.cDokumentPodpisany);
+  r.cUPO = "<Potwierdzenie><NumerReferencyjny>" + r.cPV_RefID + "</NumerReferencyjny><SkrotZlozonejStruktury>" +
+           SkrotMD5(podpisany + " ") + "</SkrotZlozonejStruktury></Potwierdzenie>";
+  w->OknoWysylkiUstawWynik();
+  EXPECT_TRUE(znak->isVisible());
+  const std::string slowa = znak->text().toStdString();
+  EXPECT_EQ(slowa.rfind("UPO bez ważnego podpisu: UPO nie jest podpisane.", 0), 0u) << slowa;
+  EXPECT_NE(slowa.find("różni się od skrótu wysłanego dokumentu"), std::string::npos) << slowa;
+  EXPECT_NE(slowa, "!");
+  EXPECT_EQ(w->poleStatusu()->text().toStdString(), "UPO bez ważnego podpisu");
+  w->close();
+}
+
+// Where the return goes is seen and chosen: the gateway options window keeps the choice of
+// the real system or the test environment and both addresses in [Bramka] of the options
+// file, refuses an address the client would not use, and the sending question names the
+// address whenever it is not the published one.
+TEST_F(Okno, BramkaWOpcjachIAdresWPytaniu) {
+  const std::filesystem::path opcje = folder_ / "Opcje.ini";
+  std::ofstream(opcje) << "[Opcje]\ndarkMode=1\n";
+  {
+    OknoBramki o(opcje);
+    EXPECT_TRUE(o.produkcja()->isChecked());
+    EXPECT_EQ(o.adresProdukcyjny()->text().toStdString(), UstawieniaBramki::kAdresProdukcyjny);
+    EXPECT_EQ(o.adresTestowy()->text().toStdString(), UstawieniaBramki::kAdresTestowy);
+    o.adresProdukcyjny()->setText("http://bramka.example.org/uslugi/dokumenty");
+    o.przyciskZapisz()->click();
+    EXPECT_EQ(ostatni().rfind("Adres http://bramka.example.org/uslugi/dokumenty nie może zostać użyty.", 0), 0u) << ostatni();
+    EXPECT_EQ(UstawieniaBramki::zINI([&] { PlikINI i(opcje); i.wczytaj(); return i; }()).adresProdukcyjny,
+              UstawieniaBramki::kAdresProdukcyjny);
+    o.adresProdukcyjny()->setText(" https://bramka.example.org/uslugi/dokumenty ");
+    o.test()->setChecked(true);
+    o.przyciskZapisz()->click();
+    EXPECT_EQ(o.result(), QDialog::Accepted);
+  }
+  PlikINI ini(opcje);
+  ASSERT_TRUE(ini.wczytaj());
+  const UstawieniaBramki zapisane = UstawieniaBramki::zINI(ini);
+  EXPECT_TRUE(zapisane.srodowiskoTestowe);
+  EXPECT_EQ(zapisane.adresProdukcyjny, "https://bramka.example.org/uslugi/dokumenty");
+  EXPECT_EQ(zapisane.adresTestowy, UstawieniaBramki::kAdresTestowy);
+  EXPECT_FALSE(ini.czytaj("Bramka", "AdresTestowy"));  // the published one stays the program's
+  EXPECT_EQ(ini.czytaj("Opcje", "darkMode", ""), "1");
+  EXPECT_TRUE(OknoBramki(opcje).test()->isChecked());
+
+  // The sending question, answered no: nothing is sent.
+  struct Przypadek {
+    bool testowe;
+    std::string produkcyjny;
+    std::string oczekiwane;
+  };
+  const Przypadek przypadki[] = {
+      {false, UstawieniaBramki::kAdresProdukcyjny, "Chcesz wysłać E-Deklarację Pit-38 na adres systemu E-Deklaracji.\r\r"},
+      {false, "https://bramka.example.org/uslugi/dokumenty",
+       "Chcesz wysłać E-Deklarację Pit-38 na adres https://bramka.example.org/uslugi/dokumenty.\r\r"},
+      {true, UstawieniaBramki::kAdresProdukcyjny,
+       "Chcesz wysłać E-Deklarację Pit-38 do środowiska testowego systemu E-Deklaracji.\r\r"},
+  };
+  for (const auto& c : przypadki) {
+    SCOPED_TRACE(c.oczekiwane);
+    auto z = std::make_shared<test::ZestawienieTestowe>();
+    z->lista.push_back(test::ZestawienieTestowe::NowyPit38());
+    UstawieniaPlanu u;
+    u.bramka.adresProdukcyjny = c.produkcyjny;
+    u.bramka.srodowiskoTestowe = c.testowe;
+    u.katalogProgramu = folder_;
+    PlanEDeklaracjiOkno okno(z, u, nullptr);
+    ASSERT_NO_FATAL_FAILURE(Pokaz(okno));
+    komunikaty_->wyczysc();
+    komunikaty_->odpowiadaj(false);
+    okno.przyciskWielofunkcyjny()->click();
+    ASSERT_EQ(komunikaty().size(), 1u) << wszystkie();
+    EXPECT_EQ(komunikaty()[0].tekst.rfind(c.oczekiwane, 0), 0u) << komunikaty()[0].tekst;
+    EXPECT_EQ(z->lista[0]->oWysylka->nStatus, 1);
+    if (auto* w = okno.OknoWysylki()) w->close();
+  }
+}
+
+// A form whose schema is not installed: before signing the user hears once, in plain words,
+// that the document could not be checked against the official schema and may be refused, and
+// chooses; "Nie" stops before the signing window, "Tak" opens it, and the sending after the
+// signature asks nothing of the schema again.
+TEST_F(Okno, BezSchematuJednoPytanieOdPodpisuDoWysylki) {
+  EDeklaracja::UstawKatalogSchematow(folder_);
+  auto z = std::make_shared<test::ZestawienieTestowe>();
+  z->lista.push_back(test::ZestawienieTestowe::NowyPit38());
+  test::FalszywaBramka bramka;
+  ASSERT_TRUE(bramka.uruchomiona());
+  UstawieniaPlanu u = ZBramka(bramka);
+  PlanEDeklaracjiOkno okno(z, u, nullptr);
+  ASSERT_NO_FATAL_FAILURE(Pokaz(okno, false));
+  const std::string pytanie =
+      "E-deklaracji nie można sprawdzić z oficjalnym schematem dokumentu, bo program nie ma schematu formularza PIT-38";
+  const auto ile = [&](const std::string& poczatek) {
+    return std::count_if(komunikaty().begin(), komunikaty().end(), [&](const auto& w) { return w.tekst.rfind(poczatek, 0) == 0; });
+  };
+  komunikaty_->wyczysc();
+  komunikaty_->odpowiadaj(false);
+  okno.przyciskWielofunkcyjny()->click();
+  EXPECT_EQ(ile(pytanie), 1) << wszystkie();
+  EXPECT_EQ(komunikaty().back().rodzaj, KomunikatyNagrywane::Rodzaj::Pytanie);
+  EXPECT_NE(komunikaty().back().tekst.find("system e-Deklaracji może ją odrzucić"), std::string::npos);
+  EXPECT_EQ(Widoczne().count("Podpisywanie E-Deklaracji"), 0u);
+
+  komunikaty_->wyczysc();
+  komunikaty_->odpowiadaj(true);
+  okno.przyciskWielofunkcyjny()->click();
+  EXPECT_EQ(ile(pytanie), 1) << wszystkie();
+  EXPECT_EQ(Widoczne().count("Podpisywanie E-Deklaracji"), 1u);
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->windowTitle() == "Podpisywanie E-Deklaracji") w->close();
+  auto d = okno.plan().DanePoczatkowe();
+  d.nKwota = Liczba::z("100");
+  ASSERT_TRUE(okno.plan().PodpiszDanymi(d));
+
+  komunikaty_->odpowiadaj(true);   // send
+  komunikaty_->odpowiadaj(false);  // do not save the set now
+  okno.przyciskWielofunkcyjny()->click();
+  EXPECT_EQ(z->lista[0]->oWysylka->nStatus, 4) << wszystkie();
+  EXPECT_EQ(ile(pytanie), 1) << wszystkie();
+  EXPECT_EQ(ile("Brak zdefiniowanej struktury"), 0) << wszystkie();
+  EDeklaracja::UstawKatalogSchematow(QV_KATALOG_EDEKLARACJI);
+  if (auto* w = okno.OknoWysylki()) w->close();
 }
 
 // The key choice: a card or token with its module and labels, remembered without the PIN

@@ -35,7 +35,7 @@ class Pdf : public test::WysylkaTestBaza {
 };
 
 TEST_F(Pdf, WyslanaIPotwierdzonaDrukujeUpoIPotwierdzenie) {
-  test::FalszywaBramka bramka({"--upo", "300,200"});
+  test::FalszywaBramka bramka({"--upo", "301,200"});
   ASSERT_TRUE(bramka.uruchomiona());
   auto z = std::make_shared<test::ZestawienieTestowe>();
   z->lista.push_back(test::ZestawienieTestowe::NowyPit38());

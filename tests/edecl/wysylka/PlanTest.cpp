@@ -28,6 +28,9 @@ namespace {
 namespace fs = std::filesystem;
 using Rodzaj = KomunikatyNagrywane::Rodzaj;
 
+// The notice of a confirmed e-declaration begins so; the signer of its receipt follows.
+const std::string kPotwierdzona = "E-deklaracja Pit-38 została przetworzona poprawnie.\r\rPodpis UPO jest prawidłowy. UPO podpisał:";
+
 class Plan : public test::WysylkaTestBaza {
  protected:
   void SetUp() override {
@@ -82,7 +85,7 @@ class Plan : public test::WysylkaTestBaza {
 };
 
 TEST_F(Plan, OdPodpisuDanymiPrzezUpoDoZapisanegoZestawienia) {
-  test::FalszywaBramka bramka({"--upo", "300,200"});
+  test::FalszywaBramka bramka({"--upo", "301,200"});
   ASSERT_TRUE(bramka.uruchomiona());
   auto p = NowyPlan(bramka.adres());
   PodpiszDanymi(*p);
@@ -96,12 +99,12 @@ TEST_F(Plan, OdPodpisuDanymiPrzezUpoDoZapisanegoZestawienia) {
   EXPECT_EQ(R().nStatus, 2) << wszystkie();
   EXPECT_FALSE(R().cPV_RefID.empty());
   EXPECT_EQ(R().cAdresBramki, bramka.adres());
-  EXPECT_EQ(R().nPV_Status, 300);
+  EXPECT_EQ(R().nPV_Status, 301);
   EXPECT_EQ(ostatni().rfind("E-deklaracja Pit-38 jest w trakcie przetwarzania.\r\r", 0), 0u) << ostatni();
 
   p->sprawdz();
   EXPECT_EQ(R().nStatus, 4) << wszystkie();
-  EXPECT_EQ(ostatni(), "E-deklaracja Pit-38 została przetworzona poprawnie.");
+  EXPECT_EQ(ostatni().rfind(kPotwierdzona, 0), 0u) << ostatni();
   const auto upo = PotwierdzenieUPO::Czytaj(R().cUPO);
   ASSERT_TRUE(upo.czytelne());
   EXPECT_EQ(upo.NumerReferencyjny(), R().cPV_RefID);
@@ -146,7 +149,7 @@ TEST_F(Plan, OdPodpisuDanymiPrzezUpoDoZapisanegoZestawienia) {
 }
 
 TEST_F(Plan, PoPonownymOtwarciuUpoPotwierdzaSieZapisanymSkrotem) {
-  test::FalszywaBramka bramka({"--upo", "300,200"});
+  test::FalszywaBramka bramka({"--upo", "301,200"});
   ASSERT_TRUE(bramka.uruchomiona());
   auto p = NowyPlan(bramka.adres());
   PodpiszDanymi(*p);
@@ -164,7 +167,7 @@ TEST_F(Plan, PoPonownymOtwarciuUpoPotwierdzaSieZapisanymSkrotem) {
 
   p->sprawdz();
   EXPECT_EQ(R().nStatus, 4) << wszystkie();
-  EXPECT_EQ(ostatni(), "E-deklaracja Pit-38 została przetworzona poprawnie.");
+  EXPECT_EQ(ostatni().rfind(kPotwierdzona, 0), 0u) << ostatni();
   EXPECT_FALSE(p->OknoWysylkiUstawWynik().ostrzezenie);
   // Saving it signed to a file is refused: the document is gone with the amount.
   EXPECT_EQ(p->zapiszPodpisana(folder_ / "podpisana.xml"), WynikZapisuPliku::Blad);
@@ -174,7 +177,7 @@ TEST_F(Plan, PoPonownymOtwarciuUpoPotwierdzaSieZapisanymSkrotem) {
 // A set from elsewhere names another gateway: the receipt is asked of the program's own, and the
 // address stored is named.
 TEST_F(Plan, UpoTylkoZBramkiUstawionejWProgramie) {
-  test::FalszywaBramka bramka({"--upo", "300,200"}), obca({"--upo", "300,200"});
+  test::FalszywaBramka bramka({"--upo", "301,200"}), obca({"--upo", "301,200"});
   ASSERT_TRUE(bramka.uruchomiona() && obca.uruchomiona());
   auto p = NowyPlan(bramka.adres());
   PodpiszDanymi(*p);
@@ -189,7 +192,7 @@ TEST_F(Plan, UpoTylkoZBramkiUstawionejWProgramie) {
 }
 
 TEST_F(Plan, PoPonownymOtwarciuInnySkrotNiePotwierdza) {
-  test::FalszywaBramka bramka({"--upo", "300,200"});
+  test::FalszywaBramka bramka({"--upo", "301,200"});
   ASSERT_TRUE(bramka.uruchomiona());
   auto p = NowyPlan(bramka.adres());
   PodpiszDanymi(*p);
@@ -232,32 +235,177 @@ TEST_F(Plan, StaryZapisZDokumentemDanychTraciDokumentZachowujeSkrot) {
   EXPECT_EQ(ZapisEDeklaracji::Zapisz(*odtworzona).find("12345.67"), std::string::npos);
 }
 
+// Every status of the receipt request's table, and the edges of its groups, through one
+// gateway: the state, the notice, the code and words in the record and the sending window.
+// 100 is a faulty request, not a faulty document: the state stays; 300 "Brak dokumentu" is no
+// document under this number, never "being processed".
 TEST_F(Plan, StatusBramkiPoWysylceWyznaczaStan) {
   struct Przypadek {
-    const char* upo;
+    int status;
     int stan;
     const char* poczatek;
   };
-  const Przypadek przypadki[] = {
-      {"200", 4, "E-deklaracja Pit-38 została przetworzona poprawnie."},
-      {"299", 4, "E-deklaracja Pit-38 została przetworzona poprawnie."},
-      {"399", 2, "E-deklaracja Pit-38 jest w trakcie przetwarzania."},
-      {"102", 2, "Spróbuj ponownie wysłać żądanie potwierdzenia dla e-deklaracji Pit-38."},
-      {"101", 1, "Spróbuj ponownie wysłać e-deklaracje Pit-38."},
-      {"403", 3, "Błąd w czasie przetwarzania e-deklaracji Pit-38."},
-      {"400", 3, "Błąd w czasie przetwarzania e-deklaracji Pit-38."},
+  std::vector<Przypadek> przypadki = {
+      {100, 2, "Bramka e-Deklaracji nie przetworzyła żądania potwierdzenia dla e-deklaracji Pit-38 (status 100)."},
+      {199, 2, "Bramka e-Deklaracji nie przetworzyła żądania potwierdzenia dla e-deklaracji Pit-38 (status 199)."},
+      {101, 1, "Spróbuj ponownie wysłać e-deklaracje Pit-38."},
+      {102, 2, "Spróbuj ponownie wysłać żądanie potwierdzenia dla e-deklaracji Pit-38."},
+      {200, 4, "E-deklaracja Pit-38 została przetworzona poprawnie."},
+      {299, 4, "E-deklaracja Pit-38 została przetworzona poprawnie."},
+      {300, 2, "System e-Deklaracji nie ma dokumentu o numerze referencyjnym "},
   };
+  for (int s : {301, 302, 303, 306, 399}) przypadki.push_back({s, 2, "E-deklaracja Pit-38 jest w trakcie przetwarzania."});
+  for (int s = 400; s <= 425; ++s) przypadki.push_back({s, 3, "Błąd w czasie przetwarzania e-deklaracji Pit-38."});
+  for (int s = 460; s <= 467; ++s) przypadki.push_back({s, 3, "Błąd w czasie przetwarzania e-deklaracji Pit-38."});
+  przypadki.push_back({499, 3, "Błąd w czasie przetwarzania e-deklaracji Pit-38."});
+  // One document sent (its own request answered "being processed"), then asked about once
+  // for each status, the record put back to "sent" in between.
+  std::string skrypt = "301";
+  for (const auto& c : przypadki) skrypt += "," + std::to_string(c.status);
+  test::FalszywaBramka bramka({"--upo", skrypt});
+  ASSERT_TRUE(bramka.uruchomiona());
+  auto p = NowyPlan(bramka.adres());
+  PodpiszDanymi(*p);
+  Wyslij(*p);
+  ASSERT_EQ(R().nStatus, 2) << wszystkie();
   for (const auto& c : przypadki) {
-    SCOPED_TRACE(c.upo);
-    zestawienie_->lista.front() = test::ZestawienieTestowe::NowyPit38();
+    SCOPED_TRACE(c.status);
+    R().nStatus = 2;
+    R().nPV_Status = 301;
+    R().cPV_Opis = "Dokument jest przetwarzany";
+    R().cUPO.clear();
     komunikaty_->wyczysc();
-    test::FalszywaBramka bramka({"--upo", c.upo});
-    auto p = NowyPlan(bramka.adres());
-    PodpiszDanymi(*p);
-    Wyslij(*p);
+    p->sprawdz();
     EXPECT_EQ(R().nStatus, c.stan) << wszystkie();
     EXPECT_EQ(ostatni().rfind(c.poczatek, 0), 0u) << ostatni();
     EXPECT_EQ(R().cUPO.empty(), c.stan != 4);
+    // The code and the gateway's words are the record's, and the window shows the code.
+    EXPECT_EQ(R().nPV_Status, c.status);
+    EXPECT_FALSE(R().cPV_Opis.empty());
+    const auto o = p->OknoWysylkiUstawWynik();
+    EXPECT_EQ(o.kod, std::to_string(c.status));
+    EXPECT_EQ(o.opis.find("jest w trakcie przetwarzania. Brak dokumentu"), std::string::npos) << o.opis;
+    if (c.status == 300) {
+      EXPECT_NE(o.opis.find("nie ma dokumentu o tym numerze referencyjnym"), std::string::npos) << o.opis;
+    }
+  }
+}
+
+// A refused document asked about again, the request itself failing (100): the refusal's code
+// and reasons stay, the failed request is said after them, and the state stays an error.
+TEST_F(Plan, ZadanieBezOdpowiedziNieZmieniaWerdyktu) {
+  test::FalszywaBramka bramka({"--upo", "401,100"});
+  ASSERT_TRUE(bramka.uruchomiona());
+  auto p = NowyPlan(bramka.adres());
+  PodpiszDanymi(*p);
+  Wyslij(*p);
+  ASSERT_EQ(R().nStatus, 3) << wszystkie();
+  const std::string odmowa = R().cPV_Opis;
+  p->sprawdz();
+  EXPECT_EQ(R().nStatus, 3);
+  EXPECT_EQ(R().nPV_Status, 401);
+  EXPECT_EQ(R().cPV_Opis.rfind(odmowa + " Ostatnie żądanie potwierdzenia nie zostało przetworzone (status 100: ", 0), 0u)
+      << R().cPV_Opis;
+  EXPECT_EQ(ostatni().rfind("Bramka e-Deklaracji nie przetworzyła żądania potwierdzenia dla e-deklaracji Pit-38 (status 100).", 0),
+            0u)
+      << ostatni();
+}
+
+// Every status of the sending's table: a document being processed (301-399) is sent; 100,
+// 101, 300 and the statuses the operation does not have leave it signed, and the record keeps
+// the gateway's code and words, as it keeps the reason of an HTTP error.
+TEST_F(Plan, StatusWysylkiWyznaczaStanIZostajeWRekordzie) {
+  struct Przypadek {
+    const char* krok;
+    int stan;
+    int kod;
+    const char* powod;
+  };
+  const Przypadek przypadki[] = {
+      {"100", 1, 100, "Bramka uznała komunikat za błędny"},
+      {"101", 1, 101, "Bramka prosi o ponowne przesłanie dokumentu"},
+      {"300", 1, 300, "Bramka nie otrzymała dokumentu (\"Brak dokumentu\")"},
+      {"401", 1, 401, "Bramka odpowiedziała statusem, którego ta operacja nie przewiduje"},
+      {"usterka", 1, 0, "błędem HTTP 500"},
+      {"301", 2, 301, nullptr},
+      {"302", 2, 302, nullptr},
+      {"303", 2, 303, nullptr},
+      {"306", 2, 306, nullptr},
+  };
+  std::string skrypt;
+  for (const auto& c : przypadki) skrypt += (skrypt.empty() ? "" : ",") + std::string(c.krok);
+  test::FalszywaBramka bramka({"--wysylka", skrypt, "--upo", "301"});
+  ASSERT_TRUE(bramka.uruchomiona());
+  for (const auto& c : przypadki) {
+    SCOPED_TRACE(c.krok);
+    zestawienie_->lista.front() = test::ZestawienieTestowe::NowyPit38();
+    komunikaty_->wyczysc();
+    auto p = NowyPlan(bramka.adres());
+    PodpiszDanymi(*p);
+    if (c.powod) {
+      komunikaty_->odpowiadaj(true);
+      p->wyslij();
+      EXPECT_EQ(ostatni().rfind("Nie udało się wysłać e-deklaracji Pit-38.\r\r", 0), 0u) << ostatni();
+      EXPECT_NE(ostatni().find(c.powod), std::string::npos) << ostatni();
+      EXPECT_TRUE(R().cPV_RefID.empty());
+      const auto o = p->OknoWysylkiUstawWynik();
+      EXPECT_EQ(o.kod, c.kod ? std::to_string(c.kod) : std::string());
+      EXPECT_NE(o.opis.find("Poprzednia wysyłka nie została przyjęta przez system e-Deklaracji:"), std::string::npos) << o.opis;
+    } else {
+      Wyslij(*p);
+      EXPECT_FALSE(R().cPV_RefID.empty());
+    }
+    EXPECT_EQ(R().nStatus, c.stan) << wszystkie();
+    if (c.kod) {
+      EXPECT_EQ(R().nPV_Status, c.stan == 2 ? 301 : c.kod);  // a sending is followed by the request
+    }
+    EXPECT_FALSE(R().cPV_Opis.empty());
+  }
+}
+
+// The receipt's signature: only a valid one confirms, and its signer is named; a receipt that
+// is unsigned or was changed after signing is kept with "UPO bez ważnego podpisu", the record
+// stays sent, and the request may be made again.
+TEST_F(Plan, PodpisUpoDecydujeOPotwierdzeniu) {
+  for (const char* tryb : {"brak", "zmieniony", "dobry"}) {
+    SCOPED_TRACE(tryb);
+    zestawienie_->lista.front() = test::ZestawienieTestowe::NowyPit38();
+    komunikaty_->wyczysc();
+    zestawienie_->kamienie.clear();
+    test::FalszywaBramka bramka({"--upo-podpis", tryb});
+    ASSERT_TRUE(bramka.uruchomiona());
+    auto p = NowyPlan(bramka.adres());
+    PodpiszDanymi(*p);
+    Wyslij(*p);
+    ASSERT_FALSE(R().cUPO.empty()) << wszystkie();
+    const auto o = p->OknoWysylkiUstawWynik();
+    if (std::string(tryb) == "dobry") {
+      EXPECT_EQ(R().nStatus, 4) << wszystkie();
+      EXPECT_EQ(ostatni().rfind(kPotwierdzona, 0), 0u) << ostatni();
+      EXPECT_NE(ostatni().find("Właściciel certyfikatu: CN=e-Deklaracje test,O=Fałszywa bramka,C=PL"), std::string::npos);
+      EXPECT_EQ(o.stan, "Potwierdzona");
+      EXPECT_NE(o.opis.find("Podpis UPO jest prawidłowy."), std::string::npos) << o.opis;
+      EXPECT_FALSE(o.ostrzezenie);
+      EXPECT_TRUE(WeryfikujPodpisUPO(R().cUPO).wazny);
+      // A second receipt beside the signed one is not covered by the signature.
+      std::string dopisane = R().cUPO;
+      dopisane.insert(dopisane.rfind("</ds:Signature>"), "<ds:Object><Potwierdzenie/></ds:Object>");
+      EXPECT_FALSE(WeryfikujPodpisUPO(dopisane).wazny);
+      continue;
+    }
+    EXPECT_EQ(R().nStatus, 2) << wszystkie();
+    EXPECT_EQ(R().nPV_Status, 200);
+    EXPECT_EQ(R().cPV_Opis.rfind("UPO bez ważnego podpisu: ", 0), 0u) << R().cPV_Opis;
+    EXPECT_EQ(ostatni().rfind("Otrzymane UPO e-deklaracji Pit-38 nie ma ważnego podpisu.", 0), 0u) << ostatni();
+    EXPECT_EQ(o.stan, "Wysłana, UPO bez ważnego podpisu");
+    EXPECT_TRUE(o.ostrzezenie);
+    EXPECT_EQ(o.ostrzezenieTekst.rfind("UPO bez ważnego podpisu: ", 0), 0u) << o.ostrzezenieTekst;
+    EXPECT_EQ(zestawienie_->kamienie, (std::vector<std::string>{"100"}));
+    // Asked again: the request goes out (the stored receipt does not block it).
+    komunikaty_->wyczysc();
+    p->sprawdz();
+    EXPECT_EQ(R().nStatus, 2);
+    EXPECT_EQ(bramka.dziennik().size(), 3u);
   }
 }
 
@@ -456,7 +604,7 @@ TEST_F(Plan, UpoZInnymPustymLubBezNumeru) {
     zestawienie_->lista.front() = test::ZestawienieTestowe::NowyPit38();
     zestawienie_->kamienie.clear();
     komunikaty_->wyczysc();
-    test::FalszywaBramka bramka({"--upo", "300,200", "--numer-upo", c.numerUpo});
+    test::FalszywaBramka bramka({"--upo", "301,200", "--numer-upo", c.numerUpo});
     ASSERT_TRUE(bramka.uruchomiona());
     auto p = NowyPlan(bramka.adres());
     PodpiszDanymi(*p);
@@ -475,13 +623,17 @@ TEST_F(Plan, UpoZInnymPustymLubBezNumeru) {
     if (c.stan == 4) {
       EXPECT_EQ(R().cPV_RefID, *c.odpowiedz ? std::string(c.numerUpo) : wyslany);
       EXPECT_FALSE(R().cUPO.empty());
-      EXPECT_EQ(ostatni(), "E-deklaracja Pit-38 została przetworzona poprawnie.");
+      EXPECT_EQ(ostatni().rfind(kPotwierdzona, 0), 0u) << ostatni();
       EXPECT_EQ(zestawienie_->kamienie, (std::vector<std::string>{"100", "200"}));
     } else {
       EXPECT_EQ(R().cPV_RefID, wyslany);
       EXPECT_TRUE(R().cUPO.empty());
+      // The last code and words before this receipt are kept after the reason.
       EXPECT_EQ(ostatni(), "Otrzymane UPO nie potwierdza e-deklaracji Pit-38.\r\rUPO nie podaje numeru referencyjnego "
-                           "wysłanego dokumentu.\r\rE-deklaracja pozostaje wysłana, bez potwierdzenia.");
+                           "wysłanego dokumentu. Poprzednia odpowiedź bramki (status 301): Dokument jest przetwarzany, "
+                           "sprawdź wynik później\r\rE-deklaracja pozostaje wysłana, bez potwierdzenia.");
+      EXPECT_EQ(R().nPV_Status, 301);
+      EXPECT_EQ(p->OknoWysylkiUstawWynik().kod, "301");
       EXPECT_EQ(zestawienie_->kamienie, (std::vector<std::string>{"100"}));
     }
   }
@@ -502,7 +654,7 @@ TEST_F(Plan, ZadanieUpoBezOdpowiedziZostawiaWyslana) {
     const bool cisza = std::string(krok) == "czas";
     // The silent gateway is asked again, after a sending given its full time, by a plan whose
     // time-out is short: the request the sending makes itself answers "in progress".
-    test::FalszywaBramka bramka({"--upo", cisza ? "300,czas" : krok});
+    test::FalszywaBramka bramka({"--upo", cisza ? "301,czas" : krok});
     auto p = NowyPlan(bramka.adres());
     PodpiszDanymi(*p);
     Wyslij(*p);
@@ -519,7 +671,7 @@ TEST_F(Plan, ZadanieUpoBezOdpowiedziZostawiaWyslana) {
 }
 
 TEST_F(Plan, UpoInnegoDokumentuNiePotwierdza) {
-  test::FalszywaBramka bramka({"--upo", "300,200"});
+  test::FalszywaBramka bramka({"--upo", "301,200"});
   auto p = NowyPlan(bramka.adres());
   PodpiszDanymi(*p);
   Wyslij(*p);
@@ -645,11 +797,23 @@ TEST_F(Plan, PrzedPodpisemMowiONiesprawdzonymLubBlednymDokumencie) {
   EXPECT_EQ(ilePowiadomien("Wyłączono sprawdzanie poprawności schematu"), 1) << wszystkie();
   UstawSprawdzajPoprawnoscDokumentowXml(true);
 
-  // The form's schema not installed: said as well.
+  // The form's schema not installed: one question in plain words, and the user may stop.
   EDeklaracja::UstawKatalogSchematow(folder_);
+  const std::string pytanie = "E-deklaracji nie można sprawdzić z oficjalnym schematem dokumentu, bo program nie ma "
+                              "schematu formularza PIT-38";
+  komunikaty_->odpowiadaj(true);
   ASSERT_TRUE(p->CzyMoznaWyslac());
-  EXPECT_EQ(ilePowiadomien("Brak zdefiniowanej struktury dokumentu XML dla typu dokumentu o kodzie PIT-38"), 1)
-      << wszystkie();
+  EXPECT_EQ(ilePowiadomien(pytanie), 1) << wszystkie();
+  komunikaty_->odpowiadaj(false);
+  EXPECT_FALSE(p->CzyMoznaWyslac());
+  EXPECT_EQ(ilePowiadomien(pytanie), 2) << wszystkie();
+  EXPECT_EQ(ilePowiadomien("Brak zdefiniowanej struktury"), 0) << wszystkie();
+  // A signed document is not asked about again before it is sent.
+  R().nStatus = 1;
+  ASSERT_TRUE(p->CzyMoznaWyslac());
+  EXPECT_EQ(ilePowiadomien(pytanie), 2) << wszystkie();
+  R().nStatus = 0;
+  EXPECT_EQ(komunikaty_->bezOdpowiedzi(), 0);
   EDeklaracja::UstawKatalogSchematow(QV_KATALOG_EDEKLARACJI);
 
   // A document the schema refuses: the failure with the schema's reasons.
@@ -932,13 +1096,29 @@ TEST_F(Plan, OknoWysylkiOpisujeStan) {
   EXPECT_EQ(o.refId, "r1");
   EXPECT_EQ(o.opis.rfind("Pojawiły się błędy w czasie przetwarzania e-deklaracji związane z podpisem e-deklaracji.\r\n\r\n", 0), 0u);
   EXPECT_TRUE(o.opis.ends_with("\r\n\r\nPojawiły się błędy w czasie przetwarzania e-deklaracji.\r\n\r\nPodpis dokumentu jest niepoprawny"));
-  // The digest mark: shown only when both digests exist and differ.
+  // The digest mark, by the one rule of the receipt check: the MD5 of what was sent as 32 hex
+  // digits (either case, one pair of brackets allowed); never a text that only contains it,
+  // nor the MD5 in Base64. The mark always says what it means.
   R().cDokumentPodpisany = KodujBase64("<Deklaracja/>");
   EXPECT_FALSE(p->OknoWysylkiUstawWynik().ostrzezenie);
-  R().cUPO = "<Potwierdzenie><SkrotZlozonejStruktury>[x" + SkrotMD5("<Deklaracja/>") + "y]</SkrotZlozonejStruktury></Potwierdzenie>";
+  const std::string md5 = SkrotMD5("<Deklaracja/>");
+  std::string male = md5;
+  for (auto& c : male) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  std::string surowy;
+  for (std::size_t i = 0; i < md5.size(); i += 2) surowy += static_cast<char>(std::stoi(md5.substr(i, 2), nullptr, 16));
+  const std::pair<std::string, bool> skroty[] = {
+      {"[" + md5 + "]", false}, {male, false}, {"[x" + md5 + "y]", true}, {KodujBase64(surowy), true}, {"ABC", true}};
+  for (const auto& [skrot, znak] : skroty) {
+    R().cUPO = "<Potwierdzenie><SkrotZlozonejStruktury>" + skrot + "</SkrotZlozonejStruktury></Potwierdzenie>";
+    const auto w = p->OknoWysylkiUstawWynik();
+    EXPECT_EQ(w.ostrzezenie, true) << skrot;  // the receipt is unsigned: never a plain confirmation
+    EXPECT_EQ(w.ostrzezenieTekst.find("różni się od skrótu wysłanego dokumentu") != std::string::npos, znak)
+        << skrot << ": " << w.ostrzezenieTekst;
+    EXPECT_EQ(w.ostrzezenieTekst.rfind("UPO bez ważnego podpisu: ", 0), 0u) << w.ostrzezenieTekst;
+    EXPECT_EQ(w.stan, "Błąd w przetwarzaniu");
+  }
+  R().cUPO.clear();
   EXPECT_FALSE(p->OknoWysylkiUstawWynik().ostrzezenie);
-  R().cUPO = "<Potwierdzenie><SkrotZlozonejStruktury>ABC</SkrotZlozonejStruktury></Potwierdzenie>";
-  EXPECT_TRUE(p->OknoWysylkiUstawWynik().ostrzezenie);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "edecl/wysylka/StanWysylki.h"
 #include "tests/edecl/wysylka/Pomocnicze.h"
 
@@ -31,10 +33,31 @@ TEST(StanWysylki, PytaniaIOpisyStanow) {
   }
 }
 
-TEST(StanWysylki, StatusBramkiWyznaczaStan) {
-  const std::pair<int, int> przypadki[] = {{200, 4}, {299, 4}, {300, 2}, {399, 2}, {102, 2}, {101, 1},
-                                           {400, 3}, {403, 3}, {0, 3},   {199, 3}, {100, 3}};
-  for (auto [status, stan] : przypadki) EXPECT_EQ(StanZeStatusuBramki(status), stan) << status;
+// Every code from -1 to 1000 read by the receipt request's table: the statuses the gateway
+// lists, and the rest of each group as the group says.
+TEST(StanWysylki, KazdyStatusZadaniaUpoWedlugTabeli) {
+  using O = OdczytUPO;
+  std::map<int, O> lista = {{100, O::BladZadania}, {101, O::WyslijPonownie}, {102, O::PonowZadanie},
+                            {200, O::Potwierdzona}, {300, O::BrakDokumentu}};
+  for (int s : {301, 302, 303, 306}) lista[s] = O::WTrakcie;
+  for (int s = 400; s <= 425; ++s) lista[s] = O::Odrzucona;
+  for (int s = 460; s <= 467; ++s) lista[s] = O::Odrzucona;
+  const auto grupa = [](int s) {
+    if (s >= 100 && s <= 199) return O::BladZadania;
+    if (s >= 200 && s <= 299) return O::Potwierdzona;
+    if (s >= 301 && s <= 399) return O::WTrakcie;
+    if (s >= 400 && s <= 499) return O::Odrzucona;
+    return O::Nieznany;
+  };
+  const std::map<O, int> stan = {{O::Potwierdzona, 4}, {O::WTrakcie, 2},   {O::BrakDokumentu, 2}, {O::PonowZadanie, 2},
+                                 {O::WyslijPonownie, 1}, {O::Odrzucona, 3}};
+  for (int s = -1; s <= 1000; ++s) {
+    const O odczyt = lista.contains(s) ? lista[s] : grupa(s);
+    EXPECT_EQ(OdczytajStatusUPO(s), odczyt) << s;
+    // A faulty request or an unknown status leaves the state as it was, whatever it was.
+    for (int dotad : {2, 3, 5})
+      EXPECT_EQ(StanZeStatusuBramki(s, dotad), stan.contains(odczyt) ? stan.at(odczyt) : dotad) << s << " " << dotad;
+  }
 }
 
 TEST(StanWysylki, TekstyStanuIPodpisu) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "edecl/wysylka/PotwierdzenieUPO.h"
+#include "platform/core/Base64.h"
 
 namespace qv {
 namespace {
@@ -65,6 +66,8 @@ TEST(Upo, PotwierdzaTylkoWyslanyDokumentPodJegoNumerem) {
     std::string upo, numer;
     ZgodnoscUPO wynik;
   };
+  std::string surowy;
+  for (std::size_t i = 0; i < md5.size(); i += 2) surowy += static_cast<char>(std::stoi(md5.substr(i, 2), nullptr, 16));
   std::string male = md5;
   for (auto& c : male) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   const Przypadek przypadki[] = {
@@ -74,6 +77,8 @@ TEST(Upo, PotwierdzaTylkoWyslanyDokumentPodJegoNumerem) {
       {Upo("R1", SkrotMD5("inny")), "R1", ZgodnoscUPO::InnySkrot},
       {Upo("R1", ""), "R1", ZgodnoscUPO::InnySkrot},
       {Upo("R1", "x" + md5), "R1", ZgodnoscUPO::InnySkrot},
+      // One rule: hex only; the same MD5 in Base64 confirms nothing.
+      {Upo("R1", KodujBase64(surowy)), "R1", ZgodnoscUPO::InnySkrot},
       {"<Potwierdzenie", "R1", ZgodnoscUPO::Nieczytelne},
   };
   for (const auto& p : przypadki)

@@ -101,6 +101,11 @@ TEST_F(Wydruk, UpoWUkladziePoswiadczenia) {
   for (const char* w : {"abc123", "1234567890\n", "Ministerstwo Finansów", "S1 [S2]", "2026-04-30T10:00:01Z", "(6)", "1/1",
                         "Identyfikator dokumentu:", "B. INFORMACJA O DOKUMENCIE"})
     EXPECT_NE(s.find(w), std::string::npos) << w;
+  // The receipt carries no signature: the printout says so first, before section A.
+  EXPECT_NE(s.find("UPO bez ważnego podpisu\nUPO nie jest podpisane. Wydruk nie jest potwierdzeniem złożenia dokumentu.\n"
+                   "A. NAZWA PEŁNA"),
+            std::string::npos)
+      << s;
   // Section A has no label: its value follows the heading directly.
   EXPECT_EQ(s.find(":\nMinisterstwo Finansów"), std::string::npos);
   // The two cells of a row end on the same line: both frames share their bottom.

@@ -64,6 +64,17 @@ TEST(UstawieniaBramki, DefaultsAreTheHttpsGatewaysAndTheIniOverridesThem) {
   EXPECT_EQ(u.czasNawiazania.count(), 1500);
   EXPECT_EQ(u.czasCalkowity, d.czasCalkowity);  // not a sensible number
   EXPECT_TRUE(u.dopuscHttpNaPetliZwrotnej);
+  EXPECT_FALSE(u.srodowiskoTestowe);
+  EXPECT_EQ(u.adresWysylki(), u.adresProdukcyjny);
+
+  // The environment: "testowe" only; anything else is the real system.
+  for (const auto& [tekst, testowe] : {std::pair{"testowe", true}, {" testowe ", true}, {"produkcyjne", false}, {"1", false}}) {
+    PlikINI i;
+    i.zTekstu(std::string("[Bramka]\nSrodowisko=") + tekst + "\n");
+    const UstawieniaBramki t = UstawieniaBramki::zINI(i);
+    EXPECT_EQ(t.srodowiskoTestowe, testowe) << tekst;
+    EXPECT_EQ(t.adresWysylki(), testowe ? t.adresTestowy : t.adresProdukcyjny) << tekst;
+  }
 }
 
 // Without libcurl, which is opened when the network is first used, the gateway's address check

@@ -10,7 +10,9 @@
 // "PORT <n>". KROKI is a comma-separated script, one step per request of that kind, the last
 // step repeating: a status number, "czas" (no answer at all: the connection is held until the
 // client gives up), "smiec" (an answer that is not a whole SOAP message) or "usterka"
-// (HTTP 500 with a SOAP fault). Defaults: --wysylka 301, --upo 200. A receipt is issued for
+// (HTTP 500 with a SOAP fault); a status followed by ":otwarte" is answered whole but with no
+// length and the connection then held open, as if the body never ended. Defaults: --wysylka
+// 301, --upo 200. A receipt is issued for
 // a status from 200 to 299 unless the document does not fit the operation it came by (no
 // signature for sendDocument: 403; no authorisation data as the last element for
 // sendUnsignDocument: 409) or is not XML (408). An unknown reference number gets 300.
@@ -20,6 +22,9 @@
 // N times the letter a, for numbers longer than a command line holds). --numer-upo writes
 // another reference number into the receipts than the one asked for: a duplicate sent
 // ("brak": the element is left out, "" an empty one).
+// The receipts are signed as the gateway signs them (an enveloping XAdES signature, RSA-SHA256,
+// the signer's certificate in KeyInfo) with a key and a self-signed certificate made at start;
+// --upo-podpis brak leaves the receipt unsigned, "zmieniony" changes it after signing.
 
 #include <arpa/inet.h>
 #include <libxml/c14n.h>
@@ -27,6 +32,14 @@
 #include <libxml/tree.h>
 #include <netinet/in.h>
 #include <openssl/evp.h>
+#include <openssl/x509.h>
+#include <xmlsec/crypto.h>
+#include <xmlsec/openssl/app.h>
+#include <xmlsec/openssl/evp.h>
+#include <xmlsec/templates.h>
+#include <xmlsec/xmldsig.h>
+#include <xmlsec/xmlsec.h>
+#include <xmlsec/xmltree.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/socket.h>
@@ -61,10 +74,11 @@ constexpr int kCzasOdczytuMs = 10000;
 struct Krok {
   enum class Rodzaj { Status, Czas, Smiec, Usterka } rodzaj = Rodzaj::Status;
   int status = 0;
+  bool otwarte = false;  // the whole answer, then the connection held open
   std::string tekst() const {
     switch (rodzaj) {
       case Rodzaj::Status:
-        return std::to_string(status);
+        return std::to_string(status) + (otwarte ? ":otwarte" : "");
       case Rodzaj::Czas:
         return "czas";
       case Rodzaj::Smiec:
@@ -84,8 +98,12 @@ class Skrypt {
     while (poczatek <= tekst.size()) {
       std::size_t koniec = tekst.find(',', poczatek);
       if (koniec == std::string::npos) koniec = tekst.size();
-      const std::string t = tekst.substr(poczatek, koniec - poczatek);
+      std::string t = tekst.substr(poczatek, koniec - poczatek);
       Krok k;
+      if (t.size() > 8 && t.ends_with(":otwarte")) {
+        k.otwarte = true;
+        t.resize(t.size() - 8);
+      }
       if (t == "czas")
         k.rodzaj = Krok::Rodzaj::Czas;
       else if (t == "smiec")
@@ -281,6 +299,7 @@ struct Odpowiedz {
   int kodHttp = 200;
   std::string tresc;
   bool bezOdpowiedzi = false;
+  bool otwarte = false;
 };
 
 Odpowiedz Usterka(const std::string& opis) {
@@ -305,7 +324,8 @@ Odpowiedz Smiec(const std::string& operacja) {
           false};
 }
 
-Odpowiedz Wynik(const std::string& operacja, const std::string& refId, int status, const std::string& upo) {
+Odpowiedz Wynik(const std::string& operacja, const std::string& refId, int status, const std::string& upo,
+                bool otwarte = false) {
   xmlDocPtr d = xmlNewDoc(reinterpret_cast<const xmlChar*>("1.0"));
   xmlNodePtr env = xmlNewNode(nullptr, reinterpret_cast<const xmlChar*>("Envelope"));
   xmlDocSetRootElement(d, env);
@@ -323,7 +343,7 @@ Odpowiedz Wynik(const std::string& operacja, const std::string& refId, int statu
   if (!refId.empty()) Dodaj(odp, ns, "refId", refId);
   Dodaj(odp, ns, "status", std::to_string(status));
   Dodaj(odp, ns, "statusOpis", OpisStatusu(status));
-  Odpowiedz o{200, Zapisz(d), false};
+  Odpowiedz o{200, Zapisz(d), false, otwarte};
   xmlFreeDoc(d);
   return o;
 }
@@ -379,15 +399,87 @@ std::string ZbudujUpo(const std::string& refId, const std::optional<std::string>
   return wynik;
 }
 
+// ---- the receipt's signature --------------------------------------------------------------
+
+enum class PodpisUpo { Dobry, Brak, Zmieniony };
+
+struct KluczUpo {
+  EVP_PKEY* klucz = nullptr;
+  std::string certDer;
+};
+
+// A key and a self-signed certificate of the stand-in's own, made once at start.
+KluczUpo NowyKluczUpo() {
+  KluczUpo k;
+  k.klucz = EVP_RSA_gen(2048);
+  X509* c = X509_new();
+  X509_set_version(c, 2);
+  ASN1_INTEGER_set(X509_get_serialNumber(c), 20251);
+  X509_gmtime_adj(X509_getm_notBefore(c), -3600);
+  X509_gmtime_adj(X509_getm_notAfter(c), 3600L * 24 * 365);
+  X509_set_pubkey(c, k.klucz);
+  X509_NAME* n = X509_get_subject_name(c);
+  X509_NAME_add_entry_by_txt(n, "C", MBSTRING_UTF8, reinterpret_cast<const unsigned char*>("PL"), -1, -1, 0);
+  X509_NAME_add_entry_by_txt(n, "O", MBSTRING_UTF8, reinterpret_cast<const unsigned char*>("Fałszywa bramka"), -1, -1, 0);
+  X509_NAME_add_entry_by_txt(n, "CN", MBSTRING_UTF8, reinterpret_cast<const unsigned char*>("e-Deklaracje test"), -1, -1, 0);
+  X509_set_issuer_name(c, n);
+  X509_sign(c, k.klucz, EVP_sha256());
+  unsigned char* der = nullptr;
+  const int dl = i2d_X509(c, &der);
+  k.certDer.assign(reinterpret_cast<const char*>(der), static_cast<std::size_t>(dl));
+  OPENSSL_free(der);
+  X509_free(c);
+  return k;
+}
+
+// The receipt inside an enveloping signature, as the gateway gives it: ds:Signature is the
+// root, the receipt its ds:Object "o-id-1", which the one reference covers.
+std::string PodpiszUpo(const std::string& upo, const KluczUpo& k, PodpisUpo tryb) {
+  if (tryb == PodpisUpo::Brak) return upo;
+  Dok potwierdzenie(upo);
+  xmlDocPtr d = xmlNewDoc(reinterpret_cast<const xmlChar*>("1.0"));
+  xmlNodePtr sig = xmlSecTmplSignatureCreateNsPref(d, xmlSecTransformInclC14NId, xmlSecTransformRsaSha256Id,
+                                                   reinterpret_cast<const xmlChar*>("id-upo"),
+                                                   reinterpret_cast<const xmlChar*>("ds"));
+  xmlDocSetRootElement(d, sig);
+  xmlNodePtr ref = xmlSecTmplSignatureAddReference(sig, xmlSecTransformSha256Id, reinterpret_cast<const xmlChar*>("r-id-1"),
+                                                   reinterpret_cast<const xmlChar*>("#o-id-1"),
+                                                   reinterpret_cast<const xmlChar*>("http://www.w3.org/2000/09/xmldsig#Object"));
+  xmlSecTmplReferenceAddTransform(ref, xmlSecTransformInclC14NId);
+  xmlNodePtr x509 = xmlSecTmplKeyInfoAddX509Data(xmlSecTmplSignatureEnsureKeyInfo(sig, nullptr));
+  xmlSecTmplX509DataAddCertificate(x509);
+  xmlNodePtr obiekt = xmlSecTmplSignatureAddObject(sig, reinterpret_cast<const xmlChar*>("o-id-1"), nullptr, nullptr);
+  xmlAddChild(obiekt, xmlDocCopyNode(potwierdzenie.korzen(), d, 1));
+  xmlAddID(nullptr, d, reinterpret_cast<const xmlChar*>("o-id-1"), xmlHasProp(obiekt, reinterpret_cast<const xmlChar*>("Id")));
+
+  EVP_PKEY_up_ref(k.klucz);
+  xmlSecKeyPtr klucz = xmlSecKeyCreate();
+  xmlSecKeySetValue(klucz, xmlSecOpenSSLEvpKeyAdopt(k.klucz));
+  xmlSecOpenSSLAppKeyCertLoadMemory(klucz, reinterpret_cast<const xmlSecByte*>(k.certDer.data()),
+                                    static_cast<xmlSecSize>(k.certDer.size()), xmlSecKeyDataFormatCertDer);
+  xmlSecDSigCtxPtr ctx = xmlSecDSigCtxCreate(nullptr);
+  ctx->signKey = klucz;
+  const bool podpisano = xmlSecDSigCtxSign(ctx, sig) >= 0;
+  xmlSecDSigCtxDestroy(ctx);
+  if (!podpisano) std::cerr << "falszywa_bramka: nie udało się podpisać UPO\n";
+  if (tryb == PodpisUpo::Zmieniony)
+    if (xmlNodePtr urzad = Znajdz(sig, "KodUrzedu")) xmlNodeSetContent(urzad, reinterpret_cast<const xmlChar*>("9999"));
+  std::string wynik = Zapisz(d);
+  xmlFreeDoc(d);
+  return wynik;
+}
+
 class Bramka {
  public:
   Bramka(Skrypt wysylka, Skrypt upo, std::string dziennik, std::optional<std::string> numer,
-         std::optional<std::string> numerUpo)
+         std::optional<std::string> numerUpo, PodpisUpo podpis)
       : wysylka_(std::move(wysylka)),
         upo_(std::move(upo)),
         dziennik_(std::move(dziennik)),
         numer_(std::move(numer)),
-        numerUpo_(std::move(numerUpo)) {}
+        numerUpo_(std::move(numerUpo)),
+        podpis_(podpis),
+        klucz_(NowyKluczUpo()) {}
 
   Odpowiedz obsluz(const std::string& soapAction, const std::string& tresc) {
     Dok koperta(tresc);
@@ -420,7 +512,7 @@ class Bramka {
         refId = numer_ ? *numer_ : NowyNumer();
         dokumenty_[refId] = Przyjety{operacja == "sendDocument", std::move(*bajty)};
       }
-      return zapisane(operacja, soapAction, refId, md5 + " " + k.tekst(), Wynik(operacja, refId, k.status, ""));
+      return zapisane(operacja, soapAction, refId, md5 + " " + k.tekst(), Wynik(operacja, refId, k.status, "", k.otwarte));
     }
     if (operacja == "requestUPO") {
       std::string refId;
@@ -444,9 +536,10 @@ class Bramka {
                  (Dzieci(korzen).empty() || !Jest(Dzieci(korzen).back(), "DaneAutoryzujace", kDaneAutoryzujace)))
           status = 409;
         else
-          upo = ZbudujUpo(refId, numerUpo_, it->second.bajty, dokument.d);
+          upo = PodpiszUpo(ZbudujUpo(refId, numerUpo_, it->second.bajty, dokument.d), klucz_, podpis_);
       }
-      return zapisane(operacja, soapAction, refId, std::to_string(status), Wynik(operacja, "", status, upo));
+      return zapisane(operacja, soapAction, refId, std::to_string(status) + (k.otwarte ? ":otwarte" : ""),
+                      Wynik(operacja, "", status, upo, k.otwarte));
     }
     return zapisane(operacja, soapAction, "", "", Usterka("Nieznana operacja " + operacja));
   }
@@ -473,6 +566,8 @@ class Bramka {
   std::string dziennik_;
   std::optional<std::string> numer_;
   std::optional<std::string> numerUpo_;
+  PodpisUpo podpis_;
+  KluczUpo klucz_;
   std::map<std::string, Przyjety> dokumenty_;
 };
 
@@ -559,6 +654,17 @@ void ObsluzPolaczenie(int gniazdo, Bramka& bramka) {
     }
     return;
   }
+  if (o.otwarte) {
+    // The whole answer, with no length to tell where it ends, and the connection never closed
+    // (until the client hangs up, or a minute passes).
+    WyslijWszystko(gniazdo, "HTTP/1.1 " + std::to_string(o.kodHttp) +
+                                " OK\r\nContent-Type: text/xml; charset=UTF-8\r\n\r\n" + o.tresc);
+    const auto koniec = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (std::chrono::steady_clock::now() < koniec && getppid() == kRodzic) {
+      if (Czekaj(gniazdo, 200) && recv(gniazdo, bufor, sizeof bufor, 0) <= 0) return;
+    }
+    return;
+  }
   OdpowiedzHttp(gniazdo, o.kodHttp, o.tresc);
 }
 
@@ -569,6 +675,7 @@ int main(int argc, char** argv) {
   int port = 0;
   std::string wysylka = "301", upo = "200", dziennik;
   std::optional<std::string> numer, numerUpo;
+  PodpisUpo podpis = PodpisUpo::Dobry;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     if (i + 1 >= argc) {
@@ -590,6 +697,8 @@ int main(int argc, char** argv) {
                   : w;
     else if (a == "--numer-upo")
       numerUpo = w;
+    else if (a == "--upo-podpis" && (w == "dobry" || w == "brak" || w == "zmieniony"))
+      podpis = w == "brak" ? PodpisUpo::Brak : w == "zmieniony" ? PodpisUpo::Zmieniony : PodpisUpo::Dobry;
     else {
       std::cerr << "falszywa_bramka: nieznana opcja " << a << "\n";
       return 2;
@@ -617,7 +726,11 @@ int main(int argc, char** argv) {
   getsockname(s, reinterpret_cast<sockaddr*>(&adres), &dl);
   std::cout << "PORT " << ntohs(adres.sin_port) << std::endl;
 
-  Bramka bramka(std::move(*skryptWysylki), std::move(*skryptUpo), dziennik, std::move(numer), std::move(numerUpo));
+  if (xmlSecInit() < 0 || xmlSecCryptoAppInit(nullptr) < 0 || xmlSecCryptoInit() < 0) {
+    std::cerr << "falszywa_bramka: xmlsec nie daje się uruchomić\n";
+    return 1;
+  }
+  Bramka bramka(std::move(*skryptWysylki), std::move(*skryptUpo), dziennik, std::move(numer), std::move(numerUpo), podpis);
   for (;;) {
     // A test that dies without stopping this process must not leave it behind.
     if (getppid() != kRodzic) return 0;

@@ -68,6 +68,14 @@ Portalis Klient(const FalszywaBramka& bramka, UstawieniaBramki u = Testowe()) {
   return p;
 }
 
+// The receipt itself: the element Potwierdzenie inside the gateway's enveloping signature.
+std::string Potwierdzenie(const std::string& upo) {
+  const auto a = upo.find("<Potwierdzenie");
+  const auto b = upo.find("</Potwierdzenie>");
+  if (a == std::string::npos || b == std::string::npos) return "";
+  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + upo.substr(a, b + 16 - a);
+}
+
 // The text of a child element of the receipt's Potwierdzenie.
 std::string Pole(XmlDokument& upo, const std::string& nazwa) {
   for (const XmlElement& e : upo.elementGlowny().GetChildList())
@@ -75,17 +83,21 @@ std::string Pole(XmlDokument& upo, const std::string& nazwa) {
   return "<brak " + nazwa + ">";
 }
 
+// A failed call: no results, except that a gateway's own answer (a refusal, a status it does
+// not use) stays readable in Status, Opis and RefID.
 void OczekujNieudane(const Portalis& p, Portalis::RodzajBledu rodzaj) {
   EXPECT_EQ(p.rodzajBledu(), rodzaj) << p.Error();
   EXPECT_FALSE(p.Error().empty());
-  EXPECT_TRUE(p.RefID().empty());
-  EXPECT_EQ(p.Status(), 0);
+  if (rodzaj != Portalis::RodzajBledu::Nieprzyjety && rodzaj != Portalis::RodzajBledu::NieznanyStatus) {
+    EXPECT_TRUE(p.RefID().empty());
+    EXPECT_EQ(p.Status(), 0);
+  }
   EXPECT_TRUE(p.UPO().empty());
   EXPECT_TRUE(p.Url().empty());
 }
 
 TEST(Portalis, AuthorisationDataDocumentIsSentThenConfirmedAfterProcessing) {
-  FalszywaBramka bramka({"--upo", "300,200"});
+  FalszywaBramka bramka({"--upo", "301,200"});
   ASSERT_TRUE(bramka.uruchomiona());
   Portalis p = Klient(bramka);
 
@@ -99,7 +111,7 @@ TEST(Portalis, AuthorisationDataDocumentIsSentThenConfirmedAfterProcessing) {
 
   Portalis q = Klient(bramka);
   ASSERT_TRUE(q.RequestUpo(ref, 500)) << q.Error();
-  EXPECT_EQ(q.Status(), 300);
+  EXPECT_EQ(q.Status(), 301);
   EXPECT_EQ(q.RefID(), ref);
   EXPECT_TRUE(q.UPO().empty());
 
@@ -107,7 +119,7 @@ TEST(Portalis, AuthorisationDataDocumentIsSentThenConfirmedAfterProcessing) {
   EXPECT_EQ(q.Status(), 200);
   EXPECT_EQ(q.RefID(), ref);
   XmlDokument upo;
-  ASSERT_TRUE(upo.wczytajTekst(q.UPO())) << upo.ostatniBlad();
+  ASSERT_TRUE(upo.wczytajTekst(Potwierdzenie(q.UPO()))) << upo.ostatniBlad() << q.UPO();
   EXPECT_EQ(upo.elementGlowny().nazwaLokalna(), "Potwierdzenie");
   EXPECT_EQ(Pole(upo, "NumerReferencyjny"), ref);
   // The digest of the document as it was handed over, byte for byte.
@@ -134,7 +146,7 @@ TEST(Portalis, SignedDocumentGoesBySendDocument) {
   ASSERT_TRUE(p.RequestUpo(p.RefID())) << p.Error();
   EXPECT_EQ(p.Status(), 200);
   XmlDokument upo;
-  ASSERT_TRUE(upo.wczytajTekst(p.UPO()));
+  ASSERT_TRUE(upo.wczytajTekst(Potwierdzenie(p.UPO())));
   EXPECT_EQ(Pole(upo, "SkrotZlozonejStruktury"), Md5(kPodpisana));
   EXPECT_EQ(Pole(upo, "SkrotDokumentu").rfind("c2tyb3Q= [", 0), 0u) << Pole(upo, "SkrotDokumentu");
   EXPECT_EQ(bramka.dziennik().at(0).rfind("sendDocument soapaction=urn:sendDocument ", 0), 0u);
@@ -164,7 +176,7 @@ TEST(Portalis, LargeDocumentArrivesWhole) {
   ASSERT_TRUE(p.RequestUpo(p.RefID())) << p.Error();
   ASSERT_EQ(p.Status(), 200);
   XmlDokument upo;
-  ASSERT_TRUE(upo.wczytajTekst(p.UPO()));
+  ASSERT_TRUE(upo.wczytajTekst(Potwierdzenie(p.UPO())));
   EXPECT_EQ(Pole(upo, "SkrotZlozonejStruktury"), Md5(duzy));
 }
 
@@ -193,6 +205,54 @@ TEST(Portalis, UnknownStatusIsAnErrorNotAResult) {
     OczekujNieudane(p, Portalis::RodzajBledu::NieznanyStatus);
     EXPECT_NE(p.Error().find(status), std::string::npos) << p.Error();
   }
+}
+
+// Every status of the sending's table, one after another from one gateway: only a document
+// being processed (301-399) with its reference number is taken; 100 (a faulty SOAP message),
+// 101 (send it again) and 300 ("Brak dokumentu") are not, and the gateway's code, text and any
+// reference number it gave stay readable for the record. Statuses the operation does not
+// have (200, 401) are not a sending either.
+TEST(Portalis, EveryStatusOfTheSendingTableIsReadAsTheTableSays) {
+  const std::pair<int, bool> tabela[] = {{100, false}, {101, false}, {300, false}, {301, true}, {302, true},
+                                         {303, true},  {306, true},  {399, true},  {200, false}, {401, false}};
+  std::string skrypt;
+  for (auto [status, przyjety] : tabela) skrypt += (skrypt.empty() ? "" : ",") + std::to_string(status);
+  FalszywaBramka bramka({"--wysylka", skrypt});
+  ASSERT_TRUE(bramka.uruchomiona());
+  for (auto [status, przyjety] : tabela) {
+    Portalis p = Klient(bramka);
+    EXPECT_EQ(p.SendDocument(Base64(kZDanymiAutoryzujacymi), true), przyjety) << status << ": " << p.Error();
+    EXPECT_EQ(p.Status(), status);
+    EXPECT_FALSE(p.Opis().empty()) << status;
+    EXPECT_EQ(CzyPrzyjetoDokument(status, "abc"), przyjety) << status;
+    if (przyjety) {
+      EXPECT_EQ(p.RefID().size(), 32u) << status;
+      EXPECT_EQ(p.Url(), bramka.adres());
+    } else {
+      OczekujNieudane(p, Portalis::RodzajBledu::Nieprzyjety);
+      EXPECT_NE(p.Error().find(std::to_string(status)), std::string::npos) << p.Error();
+    }
+  }
+  // The stand-in gives 300 a reference number as well: it is kept, but it is no sending.
+  EXPECT_FALSE(CzyPrzyjetoDokument(301, ""));
+}
+
+// A whole answer whose connection is never ended (no length, never closed) is the answer: the
+// reference number it carries is taken as soon as the body is whole XML, long before any
+// time-out.
+TEST(Portalis, WholeAnswerOnAConnectionHeldOpenIsTaken) {
+  FalszywaBramka bramka({"--wysylka", "301:otwarte", "--upo", "200:otwarte"});
+  ASSERT_TRUE(bramka.uruchomiona());
+  UstawieniaBramki u = Testowe();
+  u.czasCalkowity = std::chrono::seconds(120);
+  Portalis p = Klient(bramka, u);
+  ASSERT_TRUE(p.SendDocument(Base64(kZDanymiAutoryzujacymi), true)) << p.Error();
+  EXPECT_EQ(p.Status(), 301);
+  EXPECT_EQ(p.RefID().size(), 32u);
+  ASSERT_TRUE(p.RequestUpo(p.RefID())) << p.Error();
+  EXPECT_EQ(p.Status(), 200);
+  EXPECT_NE(p.UPO().find("<Potwierdzenie"), std::string::npos);
+  EXPECT_EQ(bramka.dziennik().size(), 2u);
 }
 
 TEST(Portalis, SendingNotTakenByTheGatewayIsNeverSent) {

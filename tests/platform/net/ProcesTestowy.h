@@ -36,7 +36,7 @@ class ProcesTestowy {
 // The gateway stand-in on a free port of 127.0.0.1, with a request log of its own.
 class FalszywaBramka {
  public:
-  // Options as the program takes them ("--upo", "300,200", ...).
+  // Options as the program takes them ("--upo", "301,200", ...).
   explicit FalszywaBramka(std::vector<std::string> opcje = {});
   ~FalszywaBramka();
 
