@@ -36,6 +36,9 @@ Liczba KwotaDochodZArt27Ust8UstawyPitZG(const FormularzZestawienie& z, int osoba
 // The revenue and costs of the income-abroad sheets and the tax paid abroad of the filer's
 // copies of "PIT36L", "PIT38" or "PIT39" (another code: zeros). Plain sums, no limit.
 KwotyPitZG PobierzPrzychodIKosztyIPodatekZPitZG(const FormularzZestawienie& z, int osoba, std::string_view kod);
+// One entry per copy of the selector's return (1 to 4), each copy a country: what the
+// foreign-tax credit reads (OfertaPitZG::Kraje).
+std::vector<KwotyPitZG> KrajePitZGKopii(const FormularzZestawienie& z, int osoba, int wybor);
 // The virtual currencies abroad of the filer's PIT-38 copies (position 31's revenue and costs,
 // the tax paid abroad of 32). Plain sums, no limit.
 KwotyPitZG PobierzWalutyWirtualneZPitZG(const FormularzZestawienie& z, int osoba);
