@@ -138,6 +138,37 @@ TEST_F(EDeklaracjaPit36LTest, ZwrotZeWszystkimiZalacznikamiZgodnyZeSchematem) {
   EXPECT_EQ(W(143), L("2000"));
 }
 
+// A PIT/O attached to PIT-36L computes for that return: the internet relief (27) and a
+// donation (11) left in it, as a set written for another return holds them, are dropped with
+// a notice naming each, counted nowhere and written nowhere. PIT/B 185 000 - 100 000 = 85 000,
+// nothing to deduct: 19 % is 16 150 (counting the 1 760 would give 83 240 and 15 816).
+TEST_F(EDeklaracjaPit36LTest, PitOBezPozycjiZamknietychDlaPit36L) {
+  Zestaw(1, 1);
+  Kopia("PITB", 1).T(7, "185000");
+  Kopia("PITB", 1).T(8, "100000");
+  FormularzDane& pitO = Kopia("PITO");
+  pitO.T(27, "760");
+  pitO.T(11, "1000");
+  auto e = Zbuduj();
+  std::vector<std::string> powiadomienia;
+  for (const auto& w : komunikaty->wpisy()) powiadomienia.push_back(w.tekst);
+  Prawidlowa(*e);
+  EXPECT_EQ(pitO.Pole(27), "");
+  EXPECT_EQ(pitO.Pole(11), "");
+  EXPECT_EQ(pitO.W(42), L("0"));
+  for (auto [p, w] : {std::pair{42, "0"}, {50, "85000"}, {73, "85000"}, {74, "16150"}, {79, "0"}, {81, "16150"}})
+    EXPECT_EQ(W(p), L(w)) << "poz. " << p;
+  EXPECT_TRUE(Ma(*e, "<P_81>16150</P_81>"));
+  EXPECT_FALSE(Ma(*e, "zo36lx:P_27>"));
+  EXPECT_FALSE(Ma(*e, "zo36lx:P_11>"));
+  EXPECT_EQ(powiadomienia,
+            (std::vector<std::string>{
+                "Kwota 1 000,00 zł z poz. 11 załącznika PIT/O nie przysługuje do odliczenia w zeznaniu PIT-36L i "
+                "została usunięta.",
+                "Kwota 760,00 zł z poz. 27 załącznika PIT/O nie przysługuje do odliczenia w zeznaniu PIT-36L i "
+                "została usunięta."}));
+}
+
 // What the schema would refuse: the exemption's box without its year (never written as 0 or
 // invented), the second kind of correction written as 2, a loss without its sources.
 TEST_F(EDeklaracjaPit36LTest, WartosciOdrzucaneZUwaga) {
