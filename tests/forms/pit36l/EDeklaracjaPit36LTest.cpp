@@ -12,6 +12,7 @@
 #include "SrodowiskoPit36L.h"
 #include "edecl/EDeklaracja.h"
 #include "forms/pit36l/edeklaracja/EDeklaracjaPit36L.h"
+#include "tests/pomocnicze/FragmentyXml.h"
 
 namespace qv::test {
 namespace {
@@ -182,27 +183,47 @@ TEST_F(EDeklaracjaPit36LTest, WartosciOdrzucaneZUwaga) {
   ASSERT_NE(pitZ, nullptr);
   pitZ->T(27, "10000");
   fd.T(11, "1");
-  fd.T(39, "500");
   auto e = Zbuduj();
   Prawidlowa(*e);
   EXPECT_TRUE(Ma(*e, "<P_7>2</P_7>"));
   EXPECT_FALSE(Ma(*e, "<P_11>"));
   EXPECT_FALSE(Ma(*e, "<P_21>"));
-  EXPECT_FALSE(Ma(*e, "<P_39>"));
   auto uwaga = [&](const std::string& u) { return std::find(e->aUwagi.begin(), e->aUwagi.end(), u) != e->aUwagi.end(); };
   EXPECT_TRUE(uwaga("Zaznaczono kwadrat w poz. 11 bez roku zwolnienia w poz. 21 (od 2020 r.): kwadratu nie wpisano "
                     "do deklaracji."));
-  EXPECT_TRUE(uwaga("Brak wartości w polu P_38: straty z lat ubiegłych nie wpisano do deklaracji."));
   EXPECT_EQ(fd.Pole(21), "");
 
   fd.T(21, "2022");
-  fd.T(38, "działalność 2023");
   e = Zbuduj();
   Prawidlowa(*e);
   const std::string xml = e->TekstXML();
   ASSERT_NE(xml.find("<P_11>1</P_11>"), std::string::npos) << xml;
   EXPECT_LT(xml.find("<P_11>1</P_11>"), xml.find("<P_21>2022</P_21>"));
-  EXPECT_TRUE(Ma(*e, "<P_39>500.00</P_39>"));
+}
+
+// A loss of earlier years typed without its source: the amount the totals count is written
+// (PIT/B 100 000 - 40 000 = 60 000 less the 10 000 loss: 50 = 50 000) beside the source element
+// left empty, with the remark asking for it; the schema check refuses the document until the
+// source is given, and the document never disagrees with its own totals.
+TEST_F(EDeklaracjaPit36LTest, StrataBezZrodlaZapisanaZPustymZrodlem) {
+  Zestaw(1);
+  Kopia("PITB", 1).T(7, "100000");
+  Kopia("PITB", 1).T(8, "40000");
+  FormularzDane& fd = Pit36L();
+  fd.T(39, "10000");
+  auto e = Zbuduj();
+  EXPECT_EQ(W(50), L("50000"));
+  for (const char* el : {"<P_38/>", "<P_39>10000.00</P_39>", "<P_50>50000.00</P_50>"})
+    EXPECT_TRUE(MaFragmentXml(e->TekstXML(), el)) << el << "\n" << e->TekstXML();
+  EXPECT_EQ(e->aUwagi, (std::vector<std::string>{"Brak wartości w polu P_38"}));
+  EXPECT_EQ(e->SprawdzSchemat(TrybSprawdzenia::Cicho), WynikSchematu::Nieprawidlowa);
+
+  fd.T(38, "działalność 2023");
+  e = Zbuduj();
+  Prawidlowa(*e);
+  EXPECT_TRUE(e->aUwagi.empty());
+  EXPECT_TRUE(Ma(*e, "<P_38>działalność 2023</P_38>"));
+  EXPECT_TRUE(Ma(*e, "<P_39>10000.00</P_39>"));
 }
 
 }  // namespace
