@@ -141,8 +141,11 @@ std::vector<std::string> BrakiEDeklaracjiPitZGKopii(const FormularzZestawienie& 
     if (!KopiaNalezyDoPitZG(k->cInfo, wybor)) continue;
     if (std::optional<std::string> uwaga = UwagaOKrajuPitZG(*k)) braki.push_back(*uwaga);
     if (wybor == 2 && SamPodatekPitZG36L(*k))
-      braki.push_back(Kopia(*k) + ": podano podatek zapłacony za granicą bez dochodu (poz. 27), załącznik nie został "
-                                  "dołączony do e-deklaracji.");
+      braki.push_back(Kopia(*k) + (k->W(28) > Liczba()
+                                       ? ": podano podatek zapłacony za granicą bez dochodu (poz. 27), załącznik nie "
+                                         "został dołączony do e-deklaracji."
+                                       : ": koszty nie są niższe od przychodu (poz. 27), załącznik nie został dołączony "
+                                         "do e-deklaracji; jego przychód i koszty wliczono do zeznania."));
   }
   return braki;
 }

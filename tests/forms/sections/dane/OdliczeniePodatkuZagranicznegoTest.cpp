@@ -27,6 +27,7 @@
 #include "forms/engine/strona/StronyFormularza.h"
 #include "forms/sections/dane/OdliczeniePodatkuZagranicznego.h"
 #include "forms/set/FormularzZestawienie.h"
+#include "forms/set/OfertyModulow.h"
 #include "forms/set/UslugiZestawienia.h"
 #include "platform/core/Liczba.h"
 #include "platform/core/StanPubliczny.h"
@@ -635,6 +636,50 @@ TEST_F(OdliczeniePodatkuZagranicznegoTest, KredytZPitZGKrajamiNaKazdymZeznaniu) 
        {}},
   };
   for (const Przypadek& p : przypadki) Sprawdz(p);
+}
+
+// A PIT/ZG copy of a sale at a loss belongs to its return by the revenue and costs it carries:
+// the return sums all the year's sales, the loss included.
+TEST_F(OdliczeniePodatkuZagranicznegoTest, KopiaZeStrataWliczonaDoZeznania) {
+  const Przypadek przypadki[] = {
+      // PIT-39: a Polish sale 300 000 - 200 000 and a Spanish flat sold for 100 000 that cost
+      // 130 000 (art. 30e: the income of all the year's sales): 20 = 400 000, 21 = 330 000,
+      // 23 = 70 000, 19 % of it 13 300; nothing paid abroad to credit: 29 = 13 300.
+      {"PIT-39, sprzedaż za granicą ze stratą",
+       "PIT39",
+       [](Kredyt& t) {
+         Pit39(t, 1, "300000", "200000");
+         Kopia(t, 1, 33, "Hiszpania", "100000", "130000", "");
+       },
+       false,
+       {},
+       {},
+       {{20, "400000"}, {21, "330000"}, {23, "70000"}, {26, "70000"}, {27, "13300"}, {28, "0"}, {29, "13300"},
+        {53, "1"}},
+       {"<P_20>400000.00</P_20>", "<P_21>330000.00</P_21>", "<P_23>70000.00</P_23>", "<P_27>13300.00</P_27>"},
+       {}},
+      // PIT-36L: PIT/B 100 000 - 40 000 and a German business 50 000 - 80 000: 28 = 150 000,
+      // 29 = 120 000, 30 = 30 000, 19 % of it 5 700. The copy's part cannot hold an income of 0,
+      // so the document goes without it and says so; the return counts it all the same.
+      {"PIT-36L, przychód za granicą ze stratą",
+       "PIT36L",
+       [](Kredyt& t) {
+         Pit36L(t, 1, "100000", "40000");
+         Kopia(t, 1, 27, "Niemcy", "50000", "80000", "");
+       },
+       false,
+       {},
+       {},
+       {{28, "150000"}, {29, "120000"}, {30, "30000"}, {74, "5700"}, {77, "0"}, {81, "5700"}},
+       {"<P_28>150000.00</P_28>", "<P_30>30000.00</P_30>", "<P_81>5700</P_81>"},
+       {}},
+  };
+  for (const Przypadek& p : przypadki) Sprawdz(p);
+  // The PIT-36L document says why the copy is not in it.
+  const std::vector<std::string> braki = BrakiEDeklaracjiPitZG(*z, 1, 2);
+  EXPECT_EQ(braki, (std::vector<std::string>{"PIT/ZG nr 1 podatnika: koszty nie są niższe od przychodu (poz. 27), "
+                                             "załącznik nie został dołączony do e-deklaracji; jego przychód i koszty "
+                                             "wliczono do zeznania."}));
 }
 
 }  // namespace
