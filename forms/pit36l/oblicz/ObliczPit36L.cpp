@@ -187,6 +187,9 @@ void PodstawaIPodatek(KontekstObliczenia& k) {
   fd.P(42, OdliczeniaPitOPit36L(k.z, k.nKto, 0));
   LimityOdliczen(fd, 40);
   fd.P(43, OdliczeniaPitBRPit36L(k.z, k.nKto));
+  // The research relief just taken holds at most the income the deductions before it left, and
+  // the deductions after it see what it took.
+  LimityOdliczen(fd, 40);
   Liczba odliczenia;
   for (int p = 39; p <= 49; ++p) odliczenia += fd.W(p);
   fd.P(50, Dodatnia(fd.W(30) + fd.W(35) - odliczenia));
