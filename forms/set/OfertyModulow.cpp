@@ -24,6 +24,11 @@ int IlePitZG(const FormularzZestawienie& z, int osoba, int wybor) {
   return OFERTA<OfertaPitZG>("PITZG").IlePitZG(z, osoba, wybor);
 }
 
+std::vector<KwotyPitZG> KrajePitZG(const FormularzZestawienie& z, int osoba, int wybor) {
+  if (!RejestrModulow::Instancja().Znajdz("PITZG")) return {};
+  return OFERTA<OfertaPitZG>("PITZG").Kraje(z, osoba, wybor);
+}
+
 void DodajPitZGDoEDeklaracji(EDeklaracjaWspolne& glowna, int osoba, int wybor, const std::string& przedrostek) {
   if (!RejestrModulow::Instancja().Znajdz("PITZG")) return;
   OFERTA<OfertaPitZG>("PITZG").DodajDoEDeklaracji(glowna, osoba, wybor, przedrostek);

@@ -109,6 +109,11 @@ struct OfertaPitZG {
   // The virtual currencies abroad of the filer's PIT-38 copies: revenue and costs of their
   // income, and the tax paid abroad.
   KwotyPitZG (*WalutyWirtualne)(const FormularzZestawienie& z, int osoba) = nullptr;
+  // The foreign-tax credit's countries: one entry per copy of the selector's return (1 to 4),
+  // in copy order, each copy being one country. PIT-36: the income under art. 27 ust. 9 as
+  // the revenue (no costs) and its tax paid abroad; the other returns: the revenue and costs
+  // of the copy's row of that return and its tax paid abroad.
+  std::vector<KwotyPitZG> (*Kraje)(const FormularzZestawienie& z, int osoba, int wybor) = nullptr;
   // The copies of the selector's return attached to the main return's e-declaration under the
   // return's prefix ("zg36", "zg36l", "zg38", "zg39"); a copy without amounts is left out, with
   // a remark.
@@ -122,6 +127,7 @@ struct OfertaPitZG {
 KwotyPitZG PrzychodIKosztyIPodatekZPitZG(const FormularzZestawienie& z, int osoba, std::string_view kod);
 KwotyPitZG WalutyWirtualneZPitZG(const FormularzZestawienie& z, int osoba);
 int IlePitZG(const FormularzZestawienie& z, int osoba, int wybor);
+std::vector<KwotyPitZG> KrajePitZG(const FormularzZestawienie& z, int osoba, int wybor);
 void DodajPitZGDoEDeklaracji(EDeklaracjaWspolne& glowna, int osoba, int wybor, const std::string& przedrostek);
 std::vector<std::string> BrakiEDeklaracjiPitZG(const FormularzZestawienie& z, int osoba, int wybor);
 

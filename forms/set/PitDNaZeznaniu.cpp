@@ -10,4 +10,8 @@ bool PitDNaZeznaniu(const FormularzZestawienie& z, const FormularzDane& zeznanie
   return kod != 0 && z.nPitDGdzie().value_or(1) == kod && z.nPitDKogo().value_or(1) == zeznanie.KtoSklada();
 }
 
+bool Pit2KNaZeznaniu(const FormularzZestawienie& z, const FormularzDane& zeznanie) {
+  return z.lPit2K && PitDNaZeznaniu(z, zeznanie);
+}
+
 }  // namespace qv

@@ -15,5 +15,8 @@ class FormularzZestawienie;
 // True when the set holds a PIT/D and `zeznanie` (a PIT-28, PIT-36 or PIT-37) is the return
 // it is filed with: the return named by nPitDGdzie, of the person nPitDKogo.
 bool PitDNaZeznaniu(const FormularzZestawienie& z, const FormularzDane& zeznanie);
+// The PIT-2K goes with the PIT/D: true when the set holds one and `zeznanie` carries the PIT/D.
+// A return marks it (its attachment box) only then, as its e-declaration attaches it only then.
+bool Pit2KNaZeznaniu(const FormularzZestawienie& z, const FormularzDane& zeznanie);
 
 }  // namespace qv

@@ -33,6 +33,7 @@ OfertaPitZG OfertaModuluPitZG() {
   o.KwotaDochodZArt27Ust8UstawyPitZG = KwotaDochodZArt27Ust8UstawyPitZG;
   o.PobierzPrzychodIKosztyIPodatekZPitZG = PobierzPrzychodIKosztyIPodatekZPitZG;
   o.WalutyWirtualne = PobierzWalutyWirtualneZPitZG;
+  o.Kraje = KrajePitZGKopii;
   o.DodajDoEDeklaracji = DodajPitZGDoEDeklaracjiGlownej;
   o.BrakiEDeklaracji = BrakiEDeklaracjiPitZGKopii;
   return o;

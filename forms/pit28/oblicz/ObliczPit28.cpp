@@ -19,6 +19,7 @@
 #include "forms/set/UslugiZestawienia.h"
 #include "platform/core/BladWykonania.h"
 #include "platform/core/Tekst.h"
+#include "platform/ui/Komunikaty.h"
 
 namespace qv {
 
@@ -93,6 +94,20 @@ Liczba Suma(const FormularzDane& fd, int od, int doPozycji) {
   return s;
 }
 
+// Row 3: private rental revenue above the threshold is taxed at the higher rental rate, so what
+// the lower column holds above it goes to the higher one on every run, and the user is told.
+void NajemPonadProg(KontekstObliczenia& k) {
+  FormularzDane& fd = k.fd;
+  const Liczba prog(ParametryRoku::kProgNajmuPrywatnego);
+  const Liczba ponad = fd.W(46) - prog;
+  if (!(ponad > Liczba())) return;
+  fd.P(46, prog);
+  fd.P(47, fd.W(47) + ponad);
+  POWIADOMIENIE("Przychód z najmu prywatnego ponad " + ParametryRoku::Zlote(ParametryRoku::kProgNajmuPrywatnego) +
+                " zł opodatkowany jest stawką 12,5%: kwotę " + STRTRIM(ponad, std::nullopt, 2) +
+                " zł przeniesiono z poz. 46 do poz. 47.");
+}
+
 void SumyCzesciD(FormularzDane& fd) {
   fd.P(35, Suma(fd, 26, 34));
   fd.P(45, Suma(fd, 36, 44));
@@ -148,10 +163,19 @@ std::vector<Liczba> Udzialy(const FormularzDane& fd, const Liczba& podstawa, boo
 bool Dzialalnosc(int i) { return KolumnaDzialalnosci(i); }
 bool Rozdzielana(int i) { return !NajemPrywatny(i); }
 
+// The revenue of the business columns of row 5: a business loss of earlier years reduces
+// nothing else.
+Liczba PrzychodDzialalnosci(const FormularzDane& fd) {
+  Liczba s;
+  for (int i = 1; i <= 12; ++i)
+    if (KolumnaDzialalnosci(i)) s += fd.W(50 + i);
+  return s;
+}
+
 void Odliczenia(KontekstObliczenia& k) {
   FormularzDane& fd = k.fd;
   const Liczba r = fd.W(63) + fd.W(74);
-  fd.Ogr(97, r);
+  fd.Ogr(97, min(r, PrzychodDzialalnosci(fd)));
   fd.Ogr(98, r - fd.W(97));
   fd.P(99, OFERTA<OfertaPitO>("PITO").Odliczenia(k.z, k.nKto, 0, kKodPit28));
   fd.Ogr(99, r - (fd.W(97) + fd.W(98)));
@@ -163,9 +187,6 @@ void Odliczenia(KontekstObliczenia& k) {
   fd.P(103, pitD.Odliczenia(k.z, k.nKto, 1, 2));
   fd.Ogr(103, fd.W(102));
   fd.P(104, fd.W(97) + fd.W(98) + fd.W(99) + fd.W(101) + fd.W(103));
-  fd.Ogr(105, fd.W(102) - fd.W(103));
-  fd.Ogr(106, fd.W(102) - fd.W(103) - fd.W(105));
-  fd.P(107, fd.W(105) + fd.W(106));
 }
 
 }  // namespace
@@ -173,6 +194,7 @@ void Odliczenia(KontekstObliczenia& k) {
 void ObliczPrzychodyPit28(KontekstObliczenia& k, PodzialPrzychodowPit28& p) {
   FormularzDane& fd = k.fd;
   PrzychodyZwolnione(k);
+  NajemPonadProg(k);
   SumyCzesciD(fd);
   UdzialyWPrzychodzie(fd);
 
@@ -185,11 +207,23 @@ void ObliczPrzychodyPit28(KontekstObliczenia& k, PodzialPrzychodowPit28& p) {
 
   Odliczenia(k);
 
-  // F.1: the deductions of E.1 and E.2 by the shares of row 7, each at most its column.
+  // F.1: the deductions of E.1 and E.2 by the shares of row 7, each at most its column; the
+  // loss of earlier years (97) by the shares of the business columns alone.
+  const Liczba dzialalnosc = PrzychodDzialalnosci(fd);
   for (int i = 1; i <= 12; ++i) {
-    fd.P(107 + i, R2(fd.W(104) * fd.W(74 + i) / Liczba(100)));
+    Liczba odliczenie = (fd.W(104) - fd.W(97)) * fd.W(74 + i) / Liczba(100);
+    if (KolumnaDzialalnosci(i) && dzialalnosc > Liczba()) odliczenie += fd.W(97) * fd.W(50 + i) / dzialalnosc;
+    fd.P(107 + i, R2(odliczenie));
     fd.Ogr(107 + i, fd.W(50 + i));
   }
+  // E.4 reduces business revenue only: each deduction shows what the business columns left
+  // after F.1 can take, the amount used.
+  Liczba pozostalo;
+  for (int i = 1; i <= 12; ++i)
+    if (KolumnaDzialalnosci(i)) pozostalo += fd.W(50 + i) - fd.W(107 + i);
+  fd.Ogr(105, min(fd.W(102) - fd.W(103), pozostalo));
+  fd.Ogr(106, min(fd.W(102) - fd.W(103) - fd.W(105), pozostalo - fd.W(105)));
+  fd.P(107, fd.W(105) + fd.W(106));
   // F.2: the deductions of E.4 over the business columns, each at most what F.1 left of it.
   int kk = 0;
   for (int i = 1; i <= 12; ++i) {

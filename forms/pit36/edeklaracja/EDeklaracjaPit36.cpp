@@ -224,16 +224,12 @@ void EDeklaracjaPit36::DochodyIPodstawa() {
       DodajKwoty2(201 + c, 201 + c, true);
       DodajKwoty2(203 + c, 203 + c, true);
     }
-  // A loss goes with the sources it comes from; the schema takes no loss without them, so an
-  // amount whose source line is empty is left out with the remark that asks for it.
+  // A loss goes with the sources it comes from. An amount whose source line is empty is still
+  // written, as the totals count it, beside the source element left empty: the remark asks for
+  // the source and the schema check shows the gap, so the document never disagrees with itself.
   for (int c : {0, 1})
     if (!fd.W(206 + c).zero() || !Pusty(fd.Pole(205, 2 + c))) {
-      const std::string nazwa = "P_205_" + std::to_string(1 + c);
-      if (Pusty(fd.Pole(205, 2 + c))) {
-        DodajUwage("Brak wartości w polu " + nazwa);
-        continue;
-      }
-      DodajPozycje(nazwa, fd.Pole(205, 2 + c), true);
+      DodajPozycje("P_205_" + std::to_string(1 + c), fd.Pole(205, 2 + c), true);
       DodajKwoty2(206 + c, 206 + c, true);
     }
   DodajKwoty2(208, 211);

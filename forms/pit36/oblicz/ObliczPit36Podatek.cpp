@@ -59,12 +59,19 @@ void OdliczeniaOdDochodu(KontekstObliczenia& k) {
   fd.P(215, OdliczeniaPitBRPit36(z, k.nMalz));
   fd.P(228, OdliczeniaPitDPit36(z, k.nKto, 0));
   fd.P(229, Liczba());
-  Kolejno(fd, fd.W(210), {212, 214, 216, 218, 220, 222, 224, 226, 228});
-  Kolejno(fd, fd.W(211), {213, 215, 217, 219, 221, 223, 225, 227, 229});
-  // The business reliefs are held to the business income of the row 3 (their limits replace
-  // those of the pass above).
-  Kolejno(fd, fd.W(89), {214, 216, 218, 220, 222, 224, 226});
-  Kolejno(fd, fd.W(151), {215, 217, 219, 221, 223, 225, 227});
+  // Each deduction holds at most the income left after those before it (art. 26 ust. 1); the
+  // business reliefs (214 to 226, the research relief first) at most the business income of
+  // row 3 left after the business reliefs before them as well, so that none shows more than
+  // it takes and the rest carries on.
+  for (int c : {0, 1}) {
+    Liczba reszta = fd.W(210 + c), resztaDzialalnosci = fd.W(89 + 62 * c);
+    for (int n = 212 + c; n <= 228 + c; n += 2) {
+      const bool dzialalnosc = n >= 214 + c && n <= 226 + c;
+      fd.Ogr(n, dzialalnosc ? min(reszta, resztaDzialalnosci) : reszta);
+      reszta -= fd.W(n);
+      if (dzialalnosc) resztaDzialalnosci -= fd.W(n);
+    }
+  }
   for (int c : {0, 1}) {
     Liczba odliczenia;
     for (int n = 212 + c; n <= 230 + c; n += 2) odliczenia += fd.W(n);

@@ -88,7 +88,7 @@ void Zalaczniki(KontekstObliczenia& k) {
   for (int p : {520, 521, 529, 530, 531, 532}) fd.T(p, std::string());
   // Marked only on the return that carries the PIT/D; another names where it is (533, 534).
   tekst(522, PitDNaZeznaniu(z, fd) ? 1 : 0);
-  tekst(523, z.lPit2K && PitDNaZeznaniu(z, fd) ? 1 : 0);
+  tekst(523, Pit2KNaZeznaniu(z, fd) ? 1 : 0);
   tekst(524, licz([&](int o) { return JestPitMPit36(z, o) ? 1 : 0; }));
   tekst(525, IlePitOPit36(z, k.nKto) > 0 ? LiczbaZalacznikowPitO(z, k.nKto, kKodPit36) : 0);
   tekst(526, licz([&](int o) { return IlePitZGPit36(z, o); }));

@@ -25,20 +25,53 @@ std::string UwagaDochoduZagranicznegoPit36(int pozycja) {
          std::to_string(pozycja) + ".";
 }
 
+int OsobaKredytuPit36(const FormularzDane& fd, int kolumna) {
+  const int kto = fd.KtoSklada() == 2 ? 2 : 1;
+  return kolumna == 1 ? kto : 3 - kto;
+}
+
+std::optional<OdliczenieZagraniczne> KredytZPitZGPit36(const FormularzDane& fd, int kolumna) {
+  const auto* z = dynamic_cast<const FormularzZestawienie*>(fd.Zestawienie());
+  if (!z || (kolumna == 2 && !WspolnePit36(fd))) return std::nullopt;
+  return OdliczenieZPitZG(*z, OsobaKredytuPit36(fd, kolumna), 1, POLICZPIT36PODATEK(fd), DochodLacznyKredytuPit36(fd),
+                          fd.W(DochodOsobyKredytuPit36(kolumna)));
+}
+
 void OgraniczKredytPit36(FormularzDane& fd, int kolumna, bool uwaga) {
   const int p = 299 + kolumna - 1;
   // The spouse's column of a return of one person has no sheet and no credit to hold.
   if (fd.PoleLiczbaSub(p) < 4) return;
+  const Liczba przed = fd.W(p);
+  // The person's PIT/ZG copies are the sheet's lines, country by country; stale lines stored
+  // before the copies changed follow them.
+  if (const std::optional<OdliczenieZagraniczne> zg = KredytZPitZGPit36(fd, kolumna)) {
+    fd.PSub(p, 2, zg->dochod);
+    fd.PSub(p, 3, zg->zaplacony);
+    fd.PSub(p, 4, zg->kwota);
+    fd.P(p, zg->kwota);
+    fd.Ogr(p, zg->kwota);
+    if (uwaga) UwagaLimituOdliczenia(p, przed, *zg);
+    return;
+  }
   const int osoby = DochodOsobyKredytuPit36(kolumna);
   const Liczba dochod = max(fd.W(osoby), Liczba());
   // Read with the limit of the last run, the income abroad is above the person's income only
   // on the run whose change brought that income down.
   if (uwaga && fd.WSub(p, 2) > ZAOKRAGLIJ(dochod, 2)) fd.OgrInfoSub(p, 2, dochod, UwagaDochoduZagranicznegoPit36(osoby));
   fd.OgrSub(p, 2, dochod);
-  // The credit is the tax paid abroad up to the limit, as line 5 of the sheet is; a credit
-  // typed without the sheet's lines stays as typed, held to the limit all the same.
+  // Without copies the lines are the user's: the tax paid abroad credited up to the limit, as
+  // line 5 of the sheet is. A credit typed without the lines stays as typed, held to the tax
+  // (no income abroad known), never wiped.
+  const Liczba podatek = POLICZPIT36PODATEK(fd);
+  if (Pusty(fd.Pole(p, 2)) && Pusty(fd.Pole(p, 3))) {
+    fd.Ogr(p, OdliczenieWpisane(fd.WNOgrSub(p, 1), podatek));
+    return;
+  }
   if (!Pusty(fd.Pole(p, 3))) fd.P(p, fd.WSub(p, 3));
-  fd.Ogr(p, LimitKredytuPit36(fd, fd.WSub(p, 2)));
+  const OdliczenieZagraniczne o =
+      OdliczenieKrajami(podatek, {{fd.WSub(p, 2), Liczba(), fd.WNOgr(p)}}, DochodLacznyKredytuPit36(fd));
+  fd.Ogr(p, o.kwota);
+  if (uwaga) UwagaLimituOdliczenia(p, przed, o);
 }
 
 bool WspolnePit36(const FormularzDane& fd) { return fd.Zestawienie() && fd.Zestawienie()->nSklada() == 2; }

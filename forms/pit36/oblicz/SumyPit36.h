@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "forms/sections/dane/OdliczeniePodatkuZagranicznego.h"
 #include "platform/core/Liczba.h"
 
 namespace qv {
@@ -60,10 +61,17 @@ Liczba DochodLacznyKredytuPit36(const FormularzDane& fd);
 Liczba LimitKredytuPit36(const FormularzDane& fd, const Liczba& dochodZagranica);
 // The notice of an income abroad above the person's income of position `pozycja`.
 std::string UwagaDochoduZagranicznegoPit36(int pozycja);
-// The credit of column j as its sheet would leave it, on every calculation: the income abroad
-// held to the person's income, the tax paid abroad credited up to the limit. With `uwaga` (a
-// change the user has just made on screen) the notice comes when that change brought the
-// person's income below the income abroad.
+// The person of column j (the filer, or the joint spouse).
+int OsobaKredytuPit36(const FormularzDane& fd, int kolumna);
+// The credit of column j from the person's PIT/ZG copies, country by country; nothing while
+// the person has none (the sheet's lines are then the user's).
+std::optional<OdliczenieZagraniczne> KredytZPitZGPit36(const FormularzDane& fd, int kolumna);
+// The credit of column j as its sheet would leave it, on every calculation: from the PIT/ZG
+// copies when the person has them, else from the lines typed (the income abroad held to the
+// person's income, the tax paid abroad credited up to the limit) or the credit typed alone
+// held to the tax. With `uwaga` (a change the user has just made on screen) the notices come
+// when that change brought the person's income below the income abroad, or the credit down
+// to its limit.
 void OgraniczKredytPit36(FormularzDane& fd, int kolumna, bool uwaga);
 
 bool WspolnePit36(const FormularzDane& fd);

@@ -164,9 +164,11 @@ std::shared_ptr<Sumator> ZrobSumatorPit36(int rodzaj, int strona, int pole) {
     for (int j = 1; j <= u.kolumn; ++j) {
       const int p = 299 + j - 1;
       const std::string tresc[] = {fd->Pole(p, 2), STRTRIM(lacznie, std::nullopt, 2), fd->Pole(p, 3), "", fd->Pole(p, 4)};
+      // The person's PIT/ZG copies carry the lines: the user types only what no copy carries.
+      const bool wpisywane = !KredytZPitZGPit36(*fd, j);
       for (int k = 1; k <= 5; ++k)
         s->UstawPole(na(k, j), Komorka(950, 350, 310, u.linii, k, j, tresc[k - 1], TypPola::Kwota7, bezGranicy,
-                                       k == 1 || k == 3, k == 4));
+                                       wpisywane && (k == 1 || k == 3), k == 4));
     }
   } else if (rodzaj == kSumatorZagranicaPit36) {
     Naglowki({"Podatnik", "Małżonek"});
@@ -231,6 +233,15 @@ void ZmianaSumatoraPit36(Sumator& s, int pole) {
   const int c = s.ilSum;
   const int j = pole % c == 0 ? c : pole % c;
   if (s.TypSum == kSumatorKredytuPit36) {
+    if (const std::optional<OdliczenieZagraniczne> zg = KredytZPitZGPit36(*fd, j)) {
+      // Country by country, as the calculation credits it.
+      Ustaw(s.Pole(j), zg->dochod);
+      Ustaw(s.Pole(2 * c + j), zg->zaplacony);
+      Ustaw(s.Pole(3 * c + j), zg->limit);
+      Ustaw(s.Pole(4 * c + j), zg->kwota);
+      s.PrzerysujPola(true, pole, true);
+      return;
+    }
     const int dochod = DochodOsobyKredytuPit36(j);
     if (pole == j) s.ogrinfo(j, fd->W(dochod), UwagaDochoduZagranicznegoPit36(dochod));
     s.ogr(j, fd->W(dochod));

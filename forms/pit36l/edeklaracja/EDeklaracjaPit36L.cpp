@@ -153,14 +153,12 @@ void EDeklaracjaPit36L::DochodyIPodstawa() {
   const FormularzDane& fd = *oFD;
   WierszDzialalnosci(28);
   WierszDzialalnosci(33);
-  // A loss goes with the sources it comes from; the schema takes no loss without them.
+  // A loss goes with the sources it comes from. Without them the amount the totals count is
+  // still written, beside the source element left empty: the remark asks for the source and
+  // the schema check shows the gap, so the document never disagrees with itself.
   if (!fd.W(39).zero() || !Pusty(fd.Pole(38))) {
-    if (Pusty(fd.Pole(38))) {
-      DodajUwage("Brak wartości w polu P_38: straty z lat ubiegłych nie wpisano do deklaracji.");
-    } else {
-      DodajPozycje("P_38", fd.Pole(38), true);
-      DodajKwoty2(39, std::nullopt, true);
-    }
+    DodajPozycje("P_38", fd.Pole(38), true);
+    DodajKwoty2(39, std::nullopt, true);
   }
   DodajKwoty2(40, 50);
   if (!fd.W(51).zero() || !fd.W(52).zero()) {

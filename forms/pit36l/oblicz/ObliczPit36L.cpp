@@ -187,6 +187,9 @@ void PodstawaIPodatek(KontekstObliczenia& k) {
   fd.P(42, OdliczeniaPitOPit36L(k.z, k.nKto, 0));
   LimityOdliczen(fd, 40);
   fd.P(43, OdliczeniaPitBRPit36L(k.z, k.nKto));
+  // The research relief just taken holds at most the income the deductions before it left, and
+  // the deductions after it see what it took.
+  LimityOdliczen(fd, 40);
   Liczba odliczenia;
   for (int p = 39; p <= 49; ++p) odliczenia += fd.W(p);
   fd.P(50, Dodatnia(fd.W(30) + fd.W(35) - odliczenia));
@@ -211,7 +214,7 @@ void PodstawaIPodatek(KontekstObliczenia& k) {
   fd.P(74, ZAOKRAGLIJ(fd.W(73) * kStawka, 2));
 
   // Steps 34 to 38.
-  OBLICZPOLASUMATORAPIT36LPODATEKZAGRANICAPROG(fd);
+  OBLICZPOLASUMATORAPIT36LPODATEKZAGRANICAPROG(fd, k.naEkranie && fd.EdytowanePole(k.nPoz, k.nSub));
   fd.P(78, Dodatnia(fd.W(74) + fd.W(76) - fd.W(77)));
   fd.P(79, OdliczeniaPitOPit36L(k.z, k.nKto, 1));
   fd.Ogr(79, fd.W(78));
@@ -263,16 +266,12 @@ void Rozliczenie(KontekstObliczenia& k) {
 
 }  // namespace
 
-void OBLICZPOLASUMATORAPIT36LPODATEKZAGRANICAPROG(FormularzDane& oFD) {
+OdliczenieZagraniczne OBLICZPOLASUMATORAPIT36LPODATEKZAGRANICAPROG(FormularzDane& oFD, bool zmiana) {
   const auto* z = dynamic_cast<const FormularzZestawienie*>(oFD.Zestawienie());
-  const KwotyPitZG zg = z ? KwotyPitZGPit36L(*z, oFD.KtoSklada()) : KwotyPitZG{};
-  oFD.PSub(77, 2, Dodatnia(zg.przychod - zg.koszty));
-  oFD.PSub(77, 3, oFD.W(30) + oFD.W(35));
-  oFD.PSub(77, 4, zg.podatek);
-  const Liczba limit = LimitOdliczeniaPodatkuZagranicznego(oFD.W(74), oFD.WSub(77, 2), oFD.WSub(77, 3));
-  oFD.PSub(77, 5, limit);
-  oFD.PSub(77, 6, min(limit, oFD.WSub(77, 4)));
-  oFD.P(77, oFD.WSub(77, 6));
+  if (!z) return {};
+  // The sheet has no line the user types: without copies every line and the credit are 0.
+  constexpr KredytWLiniach kKredyt{77, kWyborPitZGPit36L, 2, false};
+  return ObliczKredytWLiniach(oFD, *z, kKredyt, oFD.KtoSklada(), oFD.W(74), oFD.W(30) + oFD.W(35), zmiana);
 }
 
 void ObliczFormularzDanePIT36L(FormularzDane& oFD, int nPoz, int nSub, bool lNieEkspert) {

@@ -6,6 +6,7 @@
 // base, the 19 % tax, the credit for tax paid abroad, the settlement, the 1.5 % amount and the
 // attachment counts. Headless: what it decides for the screen it leaves in the form data.
 
+#include "forms/sections/dane/OdliczeniePodatkuZagranicznego.h"
 #include "forms/sections/dane/ParametryRoku.h"
 #include "platform/core/Liczba.h"
 
@@ -23,9 +24,11 @@ void ObliczFormularzDanePIT36L(FormularzDane& oFD, int nPoz, int nSub, bool lNie
 
 // OBLICZPOLASUMATORAPIT36LPODATEKZAGRANICAPROG: the five rows of the foreign-tax credit sheet
 // (77.2-77.6) and the credit of position 77 from the filer's PIT/ZG copies of PIT-36L and the
-// income of 30 and 35. The limit is the share of the tax of 74 that falls on the income
-// earned abroad: nothing when the income it divides by is 0 or less, never more than 74.
-void OBLICZPOLASUMATORAPIT36LPODATEKZAGRANICAPROG(FormularzDane& oFD);
+// income of 30 and 35, country by country (one copy each): in each the tax paid there up to
+// the share of the tax of 74 that falls on its income; nothing when the income it divides by
+// is 0 or less, never more than 74. Returns what the lines hold. `zmiana`: the run of the
+// user's own change on screen (the notice of a credit brought down to its limit).
+OdliczenieZagraniczne OBLICZPOLASUMATORAPIT36LPODATEKZAGRANICAPROG(FormularzDane& oFD, bool zmiana = false);
 
 // Limits of the health contributions (41) and of the exempt revenue of 23, 25 and 27 together.
 inline const Liczba kLimitSkladkiZdrowotnejPit36L = Liczba(ParametryRoku::kLimitSkladkiZdrowotnejLiniowo);

@@ -86,8 +86,9 @@ void Zalaczniki(KontekstObliczenia& k) {
   FormularzDane& fd = k.fd;
   const FormularzZestawienie& z = k.z;
   fd.T(155, STRTRIM(Liczba(LiczbaZalacznikowPitO(z, k.nKto, kKodPit37))));
-  fd.T(157, z.lPit2K ? "1" : "0");
-  // Marked only on the return that carries the PIT/D; another names where it is (159, 160).
+  // Marked only on the return that carries the PIT/D (and the PIT-2K with it); another names
+  // where it is (159, 160).
+  fd.T(157, Pit2KNaZeznaniu(z, fd) ? "1" : "0");
   fd.T(158, PitDNaZeznaniu(z, fd) ? "1" : "0");
   DolaczeniePitD(k);
 }

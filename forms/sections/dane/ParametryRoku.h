@@ -30,6 +30,9 @@ struct ParametryRoku {
   static constexpr std::string_view kStawkaIP = "0.05";
   // The lump-sum rates of recorded revenue, in tenths of a percent, in the return's column order.
   static constexpr std::array<int, 12> kStawkiRyczaltuPromile{20, 30, 55, 85, 85, 100, 120, 125, 125, 140, 150, 170};
+  // Private rental is taxed at the lower rental rate up to this revenue of one return, at the
+  // higher one above it (one threshold too when one spouse taxes the couple's whole revenue).
+  static constexpr int kProgNajmuPrywatnego = 100000;
 
   // A whole-zloty amount as the messages write it: thousands apart by a space ("1 000").
   static std::string Zlote(int kwota);

@@ -6,6 +6,9 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "edecl/EDeklaracja.h"
 #include "edecl/EDeklaracjaWysylka.h"
@@ -114,6 +117,69 @@ TEST_F(EDeklaracjaPit28Test, CaleZeznanieZZalacznikamiZgodneZeSchematem) {
   EXPECT_EQ(OpisZeznaniaPit28().przestrzenie.size(), 11u);
   EXPECT_EQ(*e->cWyliczonyPodatek, "17 510.00");
   PorownajZWzorcem(t, "pit28_pelny.xml");
+}
+
+// The law's figures where the revenue is private rental beside business: the rental above
+// 100 000 of one return taxed at 12.5 % (8.5 % of the first 100 000 = 8 500), whether the
+// revenue is the filer's own or the couple's whole; a business loss of earlier years and the
+// health contributions taking only business revenue, and shown as the amounts used.
+TEST_F(EDeklaracjaPit28Test, NajemPonadProgIOdliczeniaTylkoZDzialalnosci) {
+  const std::string kNotaNajmu = "Przychód z najmu prywatnego ponad 100 000 zł opodatkowany jest stawką 12,5%: kwotę ";
+  const struct {
+    const char* opis;
+    int sklada;
+    std::vector<std::pair<int, const char*>> wpisy;
+    std::vector<std::pair<int, const char*>> pozycje;
+    std::vector<std::string> xml;
+    std::vector<std::string> powiadomienia;
+  } przypadki[] = {
+      // Exactly the threshold: all at 8.5 %, 8 500.
+      {"najem 100 000,00", 1, {{46, "100000"}}, {{46, "100000"}, {47, "0"}, {199, "100000"}, {214, "8500"}, {232, "8500"}},
+       {"<P_46>100000.00</P_46>", "<P_232>8500</P_232>"}, {}},
+      // One grosz above: it goes to 12.5 %, whose base rounds to 0: still 8 500.
+      {"najem 100 000,01", 1, {{46, "100000.01"}},
+       {{46, "100000"}, {47, "0.01"}, {203, "0"}, {214, "8500"}, {218, "0"}, {232, "8500"}},
+       {"<P_46>100000.00</P_46>", "<P_47>0.01</P_47>", "<P_232>8500</P_232>"},
+       {kNotaNajmu + "0.01 zł przeniesiono z poz. 46 do poz. 47."}},
+      // 150 000 typed whole at 8.5 %: 8 500 + 12.5 % x 50 000 = 6 250, 14 750 (not 12 750).
+      {"najem 150 000", 1, {{46, "150000"}},
+       {{46, "100000"}, {47, "50000"}, {199, "100000"}, {203, "50000"}, {214, "8500"}, {218, "6250"}, {232, "14750"}},
+       {"<P_46>100000.00</P_46>", "<P_47>50000.00</P_47>", "<P_232>14750</P_232>"},
+       {kNotaNajmu + "50000.00 zł przeniesiono z poz. 46 do poz. 47."}},
+      // Spouses apart, the taxpayer taxing the couple's whole rental: one threshold, the same.
+      {"najem 150 000, całość u jednego z małżonków", 3, {{46, "150000"}},
+       {{46, "100000"}, {47, "50000"}, {232, "14750"}},
+       {"<P_232>14750</P_232>"},
+       {kNotaNajmu + "50000.00 zł przeniesiono z poz. 46 do poz. 47."}},
+      // 3 % business 40 000 and rental 60 000, a business loss of 50 000: the loss takes the
+      // 40 000 of business (shown as used), the rental none: 8.5 % x 60 000 = 5 100 (spread
+      // over both it gave 600 + 2 550 = 3 150).
+      {"strata z działalności obok najmu", 1, {{26, "40000"}, {46, "60000"}, {97, "50000"}},
+       {{97, "40000"}, {104, "40000"}, {109, "40000"}, {111, "0"}, {132, "0"}, {134, "60000"}, {212, "0"},
+        {214, "5100"}, {232, "5100"}},
+       {"<P_97>40000.00</P_97>", "<P_232>5100</P_232>"}, {}},
+      // Health contributions of 3 000 beside 2 000 of business revenue: 2 000 is used and shown.
+      {"składka zdrowotna ponad przychód z działalności", 1, {{26, "2000"}, {46, "60000"}, {105, "3000"}},
+       {{105, "2000"}, {107, "2000"}, {121, "2000"}, {132, "0"}, {232, "5100"}},
+       {"<P_105>2000.00</P_105>", "<P_107>2000.00</P_107>", "<P_232>5100</P_232>"}, {}},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    NoweZestawienie();
+    komunikaty->wyczysc();
+    Zestaw(p.sklada);
+    Utworz();
+    for (const auto& [poz, w] : p.wpisy) Wpisz(poz, w);
+    Pit28().Oblicz();
+    for (const auto& [poz, w] : p.pozycje) EXPECT_EQ(W(poz), L(w)) << "poz. " << poz;
+    std::vector<std::string> powiadomienia;
+    for (const auto& w : komunikaty->wpisy()) powiadomienia.push_back(w.tekst);
+    EXPECT_EQ(powiadomienia, p.powiadomienia);
+    auto e = Zbuduj();
+    const std::string t = Tekst(*e);
+    EXPECT_EQ(e->SprawdzSchemat(TrybSprawdzenia::Cicho), WynikSchematu::Prawidlowa) << Uwagi(*e) << t;
+    for (const std::string& co : p.xml) EXPECT_TRUE(Ma(t, co)) << co << "\n" << t;
+  }
 }
 
 // A PIT/D that goes elsewhere is said with 263 to 265 only; the schema takes one of the groups.

@@ -20,6 +20,7 @@
 #include "platform/ui/Komunikaty.h"
 #include "platform/xml/XmlDokument.h"
 #include "tests/pomocnicze/DaneOsobyTestowe.h"
+#include "tests/pomocnicze/FragmentyXml.h"
 #include "tests/pomocnicze/ZestawBezEkranu.h"
 
 namespace qv::test {
@@ -172,6 +173,31 @@ TEST_F(EDeklaracjaPit36Test, WartosciOdrzucaneNiePrzechodzaDoDokumentu) {
   EXPECT_FALSE(Ma(*e, "1234567890"));
   EXPECT_EQ(e->aUwagi.size(), 6u);
   for (const std::string& u : e->aUwagi) EXPECT_FALSE(u.empty());
+}
+
+// A loss of earlier years typed without its source: the document writes the amount the totals
+// count (127 000 of income less the 20 000 loss: 210 = 107 000) beside the source element left
+// empty, with the remark asking for it, and the schema check refuses it until the source is
+// given; never the totals without the amount they include.
+TEST_F(EDeklaracjaPit36Test, StrataBezZrodlaZapisanaZPustymZrodlem) {
+  Zestaw(1);
+  FormularzDane& fd = Pit36();
+  fd.T(124, "127000");
+  fd.T(206, "20000");
+  auto e = Zbuduj();
+  EXPECT_EQ(fd.W(210), Liczba(107000));
+  for (const char* el : {"<P_137>127000.00</P_137>", "<P_205_1/>", "<P_206>20000.00</P_206>",
+                         "<P_210>107000.00</P_210>"})
+    EXPECT_TRUE(MaFragmentXml(e->TekstXML(), el)) << el << "\n" << e->TekstXML();
+  EXPECT_EQ(e->aUwagi, (std::vector<std::string>{"Brak wartości w polu P_205_1"}));
+  EXPECT_EQ(e->SprawdzSchemat(TrybSprawdzenia::Cicho), WynikSchematu::Nieprawidlowa);
+
+  fd.TSub(205, 2, "pozarolnicza działalność gospodarcza 2024");
+  e = Zbuduj();
+  Prawidlowa(*e);
+  EXPECT_TRUE(e->aUwagi.empty());
+  EXPECT_TRUE(Ma(*e, "<P_205_1>pozarolnicza działalność gospodarcza 2024</P_205_1>"));
+  EXPECT_TRUE(Ma(*e, "<P_206>20000.00</P_206>"));
 }
 
 // A NIP or PESEL with a wrong check digit is a remark and never reaches the document.

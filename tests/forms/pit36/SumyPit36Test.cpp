@@ -89,6 +89,7 @@ class PowrotPit36Test : public Pit36Test {
     OfertaPitZG o;
     o.KwotaDochodZArt27Ust8UstawyPitZG = &PitZGTestowy::Dochod;
     o.IlePitZG = [](const FormularzZestawienie& z, int osoba, int wybor) { return wybor == 1 ? z.nPitZG[osoba] : 0; };
+    o.Kraje = [](const FormularzZestawienie&, int, int) { return std::vector<KwotyPitZG>{}; };
     m.oferta = o;
     RejestrModulow::Instancja().Zarejestruj(std::move(m));
     z->nPitZG[1] = 1;

@@ -12,6 +12,7 @@
 #include "SrodowiskoPit36L.h"
 #include "edecl/EDeklaracja.h"
 #include "forms/pit36l/edeklaracja/EDeklaracjaPit36L.h"
+#include "tests/pomocnicze/FragmentyXml.h"
 
 namespace qv::test {
 namespace {
@@ -138,6 +139,37 @@ TEST_F(EDeklaracjaPit36LTest, ZwrotZeWszystkimiZalacznikamiZgodnyZeSchematem) {
   EXPECT_EQ(W(143), L("2000"));
 }
 
+// A PIT/O attached to PIT-36L computes for that return: the internet relief (27) and a
+// donation (11) left in it, as a set written for another return holds them, are dropped with
+// a notice naming each, counted nowhere and written nowhere. PIT/B 185 000 - 100 000 = 85 000,
+// nothing to deduct: 19 % is 16 150 (counting the 1 760 would give 83 240 and 15 816).
+TEST_F(EDeklaracjaPit36LTest, PitOBezPozycjiZamknietychDlaPit36L) {
+  Zestaw(1, 1);
+  Kopia("PITB", 1).T(7, "185000");
+  Kopia("PITB", 1).T(8, "100000");
+  FormularzDane& pitO = Kopia("PITO");
+  pitO.T(27, "760");
+  pitO.T(11, "1000");
+  auto e = Zbuduj();
+  std::vector<std::string> powiadomienia;
+  for (const auto& w : komunikaty->wpisy()) powiadomienia.push_back(w.tekst);
+  Prawidlowa(*e);
+  EXPECT_EQ(pitO.Pole(27), "");
+  EXPECT_EQ(pitO.Pole(11), "");
+  EXPECT_EQ(pitO.W(42), L("0"));
+  for (auto [p, w] : {std::pair{42, "0"}, {50, "85000"}, {73, "85000"}, {74, "16150"}, {79, "0"}, {81, "16150"}})
+    EXPECT_EQ(W(p), L(w)) << "poz. " << p;
+  EXPECT_TRUE(Ma(*e, "<P_81>16150</P_81>"));
+  EXPECT_FALSE(Ma(*e, "zo36lx:P_27>"));
+  EXPECT_FALSE(Ma(*e, "zo36lx:P_11>"));
+  EXPECT_EQ(powiadomienia,
+            (std::vector<std::string>{
+                "Kwota 1 000,00 zł z poz. 11 załącznika PIT/O nie przysługuje do odliczenia w zeznaniu PIT-36L i "
+                "została usunięta.",
+                "Kwota 760,00 zł z poz. 27 załącznika PIT/O nie przysługuje do odliczenia w zeznaniu PIT-36L i "
+                "została usunięta."}));
+}
+
 // What the schema would refuse: the exemption's box without its year (never written as 0 or
 // invented), the second kind of correction written as 2, a loss without its sources.
 TEST_F(EDeklaracjaPit36LTest, WartosciOdrzucaneZUwaga) {
@@ -151,27 +183,47 @@ TEST_F(EDeklaracjaPit36LTest, WartosciOdrzucaneZUwaga) {
   ASSERT_NE(pitZ, nullptr);
   pitZ->T(27, "10000");
   fd.T(11, "1");
-  fd.T(39, "500");
   auto e = Zbuduj();
   Prawidlowa(*e);
   EXPECT_TRUE(Ma(*e, "<P_7>2</P_7>"));
   EXPECT_FALSE(Ma(*e, "<P_11>"));
   EXPECT_FALSE(Ma(*e, "<P_21>"));
-  EXPECT_FALSE(Ma(*e, "<P_39>"));
   auto uwaga = [&](const std::string& u) { return std::find(e->aUwagi.begin(), e->aUwagi.end(), u) != e->aUwagi.end(); };
   EXPECT_TRUE(uwaga("Zaznaczono kwadrat w poz. 11 bez roku zwolnienia w poz. 21 (od 2020 r.): kwadratu nie wpisano "
                     "do deklaracji."));
-  EXPECT_TRUE(uwaga("Brak wartości w polu P_38: straty z lat ubiegłych nie wpisano do deklaracji."));
   EXPECT_EQ(fd.Pole(21), "");
 
   fd.T(21, "2022");
-  fd.T(38, "działalność 2023");
   e = Zbuduj();
   Prawidlowa(*e);
   const std::string xml = e->TekstXML();
   ASSERT_NE(xml.find("<P_11>1</P_11>"), std::string::npos) << xml;
   EXPECT_LT(xml.find("<P_11>1</P_11>"), xml.find("<P_21>2022</P_21>"));
-  EXPECT_TRUE(Ma(*e, "<P_39>500.00</P_39>"));
+}
+
+// A loss of earlier years typed without its source: the amount the totals count is written
+// (PIT/B 100 000 - 40 000 = 60 000 less the 10 000 loss: 50 = 50 000) beside the source element
+// left empty, with the remark asking for it; the schema check refuses the document until the
+// source is given, and the document never disagrees with its own totals.
+TEST_F(EDeklaracjaPit36LTest, StrataBezZrodlaZapisanaZPustymZrodlem) {
+  Zestaw(1);
+  Kopia("PITB", 1).T(7, "100000");
+  Kopia("PITB", 1).T(8, "40000");
+  FormularzDane& fd = Pit36L();
+  fd.T(39, "10000");
+  auto e = Zbuduj();
+  EXPECT_EQ(W(50), L("50000"));
+  for (const char* el : {"<P_38/>", "<P_39>10000.00</P_39>", "<P_50>50000.00</P_50>"})
+    EXPECT_TRUE(MaFragmentXml(e->TekstXML(), el)) << el << "\n" << e->TekstXML();
+  EXPECT_EQ(e->aUwagi, (std::vector<std::string>{"Brak wartości w polu P_38"}));
+  EXPECT_EQ(e->SprawdzSchemat(TrybSprawdzenia::Cicho), WynikSchematu::Nieprawidlowa);
+
+  fd.T(38, "działalność 2023");
+  e = Zbuduj();
+  Prawidlowa(*e);
+  EXPECT_TRUE(e->aUwagi.empty());
+  EXPECT_TRUE(Ma(*e, "<P_38>działalność 2023</P_38>"));
+  EXPECT_TRUE(Ma(*e, "<P_39>10000.00</P_39>"));
 }
 
 }  // namespace

@@ -316,6 +316,12 @@ TEST_F(Pit38Test, KwotyPitZGPrzezWierszModulu) {
   };
   oferta.IlePitZG = [](const FormularzZestawienie&, int osoba, int wybor) { return osoba == 1 && wybor == 3 ? 2 : 0; };
   oferta.WalutyWirtualne = [](const FormularzZestawienie&, int) { return KwotyPitZG{}; };
+  // The same amounts as two countries, for the credit.
+  oferta.Kraje = [](const FormularzZestawienie&, int osoba, int wybor) {
+    return osoba == 1 && wybor == 3 ? std::vector<KwotyPitZG>{{Liczba(1200), Liczba(300), Liczba(200)},
+                                                              {Liczba(800), Liczba(200), Liczba(100)}}
+                                    : std::vector<KwotyPitZG>{};
+  };
   zg.oferta = oferta;
   r.Zarejestruj(std::move(zg));
 
@@ -328,8 +334,11 @@ TEST_F(Pit38Test, KwotyPitZGPrzezWierszModulu) {
   EXPECT_EQ(fd.Pole(22), "3000.00");
   EXPECT_EQ(fd.Pole(23), "500.00");
   EXPECT_EQ(fd.Pole(28), "2500.00");
-  // The tax paid abroad is the user's to type in position 34.
-  EXPECT_EQ(fd.Pole(34), "");
+  // The credit is the copies', country by country: tax 2 500 x 19 % = 475; the first country
+  // 900 of income, limit 475 x 900 / 2 500 = 171 below the 200 paid; the second 600, limit
+  // 114 above the 100 paid: 171 + 100 = 271, 35 = 475 - 271 = 204.
+  EXPECT_EQ(fd.Pole(34), "271.00");
+  EXPECT_EQ(fd.Pole(35), "204.00");
   EXPECT_EQ(fd.Pole(72), "2");
 
   r.Wyrejestruj("PITZG");

@@ -271,8 +271,10 @@ TEST_F(EDeklaracjaPit38Test, NadplataWPodgladzieINumerReferencyjny) {
 //  - no tax abroad: C 26 = 10 000, 27 = 4 000, 31 = 6 000, 35 = 1 140; E 50 000 - 20 000 =
 //    30 000, 43 = 5 700, 45 = 5 700; 51 = 6 840.
 //  - both pairs: shares abroad 300 / 100 with 20 of tax join part C's line from PIT/ZG (26 =
-//    10 300, 27 = 4 100, 31 = 6 200, 33 = 1 178); the currencies' 3 000 of tax abroad is within
-//    the 5 700 that falls on them: 44 = 3 000, 45 = 2 700; 51 = 1 178 + 2 700 = 3 878.
+//    10 300, 27 = 4 100, 31 = 6 200, 33 = 1 178); the 20 paid on the shares is within the
+//    1 178 x 200 / 6 200 = 38 that falls on them: 34 = 20, 35 = 1 158; the currencies' 3 000 of
+//    tax abroad is within the 5 700 that falls on them: 44 = 3 000, 45 = 2 700; 51 = 1 158 +
+//    2 700 = 3 858.
 //  - the tax abroad above the credit's limit: part E 80 000 - 20 000 = 60 000, 43 = 11 400, of
 //    which 30 000 / 60 000 falls on the income abroad: 44 is held to 5 700, 45 = 5 700; 51 =
 //    1 140 + 5 700 = 6 840.
@@ -289,8 +291,8 @@ TEST_F(EDeklaracjaPit38Test, WalutyWirtualneZaGranica) {
        {{22, "0"}, {23, "0"}, {26, "10000"}, {27, "4000"}, {31, "6000"}, {35, "1140"}, {39, "30000"}, {43, "5700"},
         {44, "0"}, {45, "5700"}, {51, "6840"}}},
       {"obie pary", "50000", "3000", true,
-       {{22, "300"}, {23, "100"}, {26, "10300"}, {27, "4100"}, {31, "6200"}, {33, "1178"}, {35, "1178"},
-        {43, "5700"}, {44, "3000"}, {45, "2700"}, {51, "3878"}}},
+       {{22, "300"}, {23, "100"}, {26, "10300"}, {27, "4100"}, {31, "6200"}, {33, "1178"}, {34, "20"}, {35, "1158"},
+        {43, "5700"}, {44, "3000"}, {45, "2700"}, {51, "3858"}}},
       {"podatek ponad limit odliczenia", "80000", "8000", false,
        {{26, "10000"}, {35, "1140"}, {39, "60000"}, {43, "11400"}, {44, "5700"}, {45, "5700"}, {51, "6840"}}},
   };

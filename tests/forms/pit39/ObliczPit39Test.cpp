@@ -204,14 +204,14 @@ TEST_F(Pit39Test, PrzychodIKosztyZPitZG) {
   pitZG.ile[1] = 2;
   pitZG.kwoty[2] = {Liczba(7), Liczba(0), Liczba(0)};
   Wpisz(21, "500", 2);
-  // "W kraju" and "Za granicą (z PIT/ZG)": 2 000 + 300 and 500 + 100; the tax abroad is not
-  // taken from the copies.
+  // "W kraju" and "Za granicą (z PIT/ZG)": 2 000 + 300 and 500 + 100. The tax abroad is the
+  // copies' credit: tax 1 700 x 19 % = 323, limit 323 x 200 / 1 700 = 38 below the 50 paid.
   EXPECT_EQ(Pole(20, 3), "300.00");
   EXPECT_EQ(Pole(21, 3), "100.00");
   EXPECT_EQ(Pole(20), "2300.00");
   EXPECT_EQ(Pole(21), "600.00");
   EXPECT_EQ(Pole(23), "1700.00");
-  EXPECT_EQ(Pole(28), "0.00");
+  EXPECT_EQ(Pole(28), "38.00");
   EXPECT_EQ(Pole(53), "2");
   // Each filer reads their own copies; the whole form recomputed takes them in too.
   Pit39(2).Oblicz();

@@ -69,6 +69,11 @@ void Pit39Test::ZarejestrujPitZG() {
     return kod == "PIT39" ? biezacy->kwoty[osoba] : KwotyPitZG{};
   };
   o.IlePitZG = [](const FormularzZestawienie&, int osoba, int wybor) { return wybor == 4 ? biezacy->ile[osoba] : 0; };
+  // The copies' amounts as one country.
+  o.Kraje = [](const FormularzZestawienie&, int osoba, int wybor) {
+    return wybor == 4 && biezacy->ile[osoba] > 0 ? std::vector<KwotyPitZG>{biezacy->kwoty[osoba]}
+                                                 : std::vector<KwotyPitZG>{};
+  };
   o.BrakiEDeklaracji = [](const FormularzZestawienie&, int, int) { return std::vector<std::string>{}; };
   o.DodajDoEDeklaracji = [](EDeklaracjaWspolne&, int, int, const std::string&) {};
   m.oferta = o;

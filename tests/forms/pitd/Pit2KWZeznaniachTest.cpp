@@ -28,6 +28,10 @@ const OsobaTestowa kPodatnik{"Kowalski", "Jan", "15031980", "80031512349", "5260
                              "PIERWSZY URZĄD SKARBOWY WARSZAWA-ŚRÓDMIEŚCIE", "MAZOWIECKIE", "Warszawa", "Warszawa",
                              "Marszałkowska", "10", "5", "Warszawa", "00-001", "POLSKA"};
 
+const OsobaTestowa kMalzonka{"Kowalska", "Anna", "08072002", "02270803624", "",
+                             "PIERWSZY URZĄD SKARBOWY WARSZAWA-ŚRÓDMIEŚCIE", "MAZOWIECKIE", "Warszawa", "Warszawa",
+                             "Marszałkowska", "10", "5", "Warszawa", "00-001", "POLSKA"};
+
 using Pit2KWZeznaniach = ZestawBezEkranu;
 
 TEST_F(Pit2KWZeznaniach, PoleZeznaniaIdzieZaOswiadczeniem) {
@@ -75,6 +79,46 @@ TEST_F(Pit2KWZeznaniach, PoleZeznaniaIdzieZaOswiadczeniem) {
       if (e->MaSchemat()) EXPECT_EQ(e->SprawdzSchemat(TrybSprawdzenia::Cicho), WynikSchematu::Prawidlowa) << t;
       komunikaty->wyczysc();
     }
+}
+
+// Spouses filing separately, the PIT/D and its PIT-2K on the spouse's PIT-37: only that return
+// marks them (157, 158) and attaches them; the taxpayer's own PIT-37 marks neither, in print as
+// in its document.
+TEST_F(Pit2KWZeznaniach, ZnacznikiTylkoNaZeznaniuZPitD) {
+  NowyZestaw();
+  z->UstawSklada(3);
+  z->cRok = "2025";
+  z->lPit37[1] = z->lPit37[2] = true;
+  z->lPitD = true;
+  z->lPit2K = true;
+  z->UstawPitDKogo(2);
+  z->UstawPitDGdzie(3);
+  WpiszDaneOsoby(*z, 1, kPodatnik);
+  WpiszDaneOsoby(*z, 2, kMalzonka);
+  ASSERT_TRUE(z->StworzFormularze());
+  FormularzDane* pitD = z->ZnajdzFormularz(std::nullopt, "PITD");
+  FormularzDane* pit2K = z->ZnajdzFormularz(std::nullopt, "PIT2K");
+  ASSERT_TRUE(pitD && pit2K);
+  pitD->T(10, "500.00");
+  for (auto [p, t] : {std::pair{10, "300000.00"}, {11, "250000.00"}, {14, "2004"}, {15, "200000.00"}}) pit2K->T(p, t);
+  for (int kto : {1, 2}) z->ZnajdzFormularz(kto, "PIT37")->TSub(7, 1, "1");
+  z->ObliczWszystko();
+  for (int kto : {1, 2}) {
+    SCOPED_TRACE(kto == 1 ? "PIT-37 podatnika" : "PIT-37 małżonka z PIT/D");
+    FormularzDane* zeznanie = z->ZnajdzFormularz(kto, "PIT37");
+    ASSERT_NE(zeznanie, nullptr);
+    const bool niesie = kto == 2;
+    EXPECT_EQ(zeznanie->Pole(157), niesie ? "1" : "0");
+    EXPECT_EQ(zeznanie->Pole(158), niesie ? "1" : "0");
+    auto e = std::dynamic_pointer_cast<EDeklaracja>(zeznanie->StworzEDeklaracje());
+    ASSERT_NE(e, nullptr);
+    const std::string t = e->TekstXML();
+    EXPECT_EQ(t.find("<P_157>1</P_157>") != std::string::npos, niesie) << t;
+    EXPECT_EQ(t.find("<P_158>1</P_158>") != std::string::npos, niesie) << t;
+    EXPECT_EQ(t.find("Zalacznik_PIT-2K>") != std::string::npos, niesie) << t;
+    EXPECT_EQ(t.find("Zalacznik_PIT_D>") != std::string::npos, niesie) << t;
+    if (e->MaSchemat()) EXPECT_EQ(e->SprawdzSchemat(TrybSprawdzenia::Cicho), WynikSchematu::Prawidlowa) << t;
+  }
 }
 
 }  // namespace

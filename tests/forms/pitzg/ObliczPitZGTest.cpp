@@ -51,8 +51,10 @@ TEST_F(ObliczPitZGTest, ZwrotKopiiZSekcjiZKwotami) {
       {"tylko podatek C.2", {{28, "15"}}, {}, "PIT36L"},
       {"kwota ujemna w C.1", {{15, "-5"}}, {}, "PIT36"},
       {"przychód C.3 pochłonięty kosztami", {}, {{29, {"1000.00", "1200.00"}}}, "PIT38"},
-      {"przychód C.2 pochłonięty kosztami", {}, {{27, {"1000.00", "1200.00"}}}, ""},
-      {"przychód C.4 pochłonięty kosztami", {}, {{33, {"500.00", "500.00"}}}, ""},
+      // A sale at a loss is among the year's sales of its return, as on PIT-38.
+      {"przychód C.2 pochłonięty kosztami", {}, {{27, {"1000.00", "1200.00"}}}, "PIT36L"},
+      {"przychód C.4 pochłonięty kosztami", {}, {{33, {"500.00", "500.00"}}}, "PIT39"},
+      {"same koszty C.4", {}, {{33, {"", "300.00"}}}, "PIT39"},
       {"dochód C.2 z arkusza", {}, {{27, {"1000.00", "400.00"}}}, "PIT36L"},
   };
   for (const PrzypadekZwrotu& p : przypadki) {

@@ -303,6 +303,28 @@ void PrzeniesDoKopii1(KontekstPitO& k) {
   if (przeniesiono && !pierwsza->lUaktualniany) pierwsza->Oblicz();
 }
 
+// A PIT/O computes for the return it belongs to: a position that return closes holds nothing.
+// An amount left there from another return (the copy moved, a set written elsewhere) would be
+// counted into the totals and written into a document the return's schema refuses; it is
+// dropped, and the user is told which.
+void UsunZamknietePozycje(KontekstPitO& k) {
+  if (k.kod != "PIT36L") return;
+  FormularzDane& fd = k.obl.fd;
+  for (int p : kZamknietePit36L) {
+    const Liczba kwota = fd.WNOgr(p);
+    bool cos = false;
+    // Every sub-field: the internet row keeps the amount of the pair of copies in one.
+    for (int sub = 1; sub <= fd.PoleLiczbaSub(p); ++sub) {
+      if (Pusty(fd.Pole(p, sub))) continue;
+      fd.TSub(p, sub, "");
+      cos = true;
+    }
+    if (!cos || kwota.zero()) continue;
+    POWIADOMIENIE("Kwota " + ZLOTY(kwota) + "zł z poz. " + std::to_string(p) +
+                  " załącznika PIT/O nie przysługuje do odliczenia w zeznaniu PIT-36L i została usunięta.");
+  }
+}
+
 }  // namespace
 
 void ObliczFormularzDanePITO(FormularzDane& fd, int nPoz, int nSub, bool lNieEkspert) {
@@ -347,6 +369,7 @@ void ObliczFormularzDanePITO(FormularzDane& fd, int nPoz, int nSub, bool lNieEks
     return;
   }
 
+  UsunZamknietePozycje(k);
   CzescB(k, 1);  // 13
   if (k.kolumnaMalzonka && kod != "PIT36L" && kod != "PIT28") CzescB(k, 2);
   ObliczCzescCPitO(k);  // 14 to 25

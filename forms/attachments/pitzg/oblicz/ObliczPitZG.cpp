@@ -82,14 +82,19 @@ bool CosNiezerowe(const FormularzDane& fd, int od, int doPoz) {
   return false;
 }
 
-// The later rule wins: PIT-36 over PIT-36L over PIT-38 over PIT-39. A revenue typed into a
-// PIT-38 sheet ties the copy to PIT-38 even when its costs take the whole income.
+// Whether the income-abroad sheet of position p holds a revenue or a cost.
+bool ArkuszNiepusty(const FormularzDane& fd, int p) {
+  return !fd.WSub(p, kSubPrzychodPitZG).zero() || !fd.WSub(p, kSubKosztPitZG).zero();
+}
+
+// The later rule wins: PIT-36 over PIT-36L over PIT-38 over PIT-39. A revenue or a cost typed
+// into a return's sheet ties the copy to that return even when the costs take the whole
+// income: a sale at a loss is among the year's sales the return sums.
 std::string ZwrotKopii(const FormularzDane& fd) {
   std::string info;
-  if (CosNiezerowe(fd, 33, 34)) info = "PIT39";
-  if (CosNiezerowe(fd, 29, 32) || !fd.WSub(29, kSubPrzychodPitZG).zero() || !fd.WSub(31, kSubPrzychodPitZG).zero())
-    info = "PIT38";
-  if (CosNiezerowe(fd, 27, 28)) info = "PIT36L";
+  if (CosNiezerowe(fd, 33, 34) || ArkuszNiepusty(fd, 33)) info = "PIT39";
+  if (CosNiezerowe(fd, 29, 32) || ArkuszNiepusty(fd, 29) || ArkuszNiepusty(fd, 31)) info = "PIT38";
+  if (CosNiezerowe(fd, 27, 28) || ArkuszNiepusty(fd, 27)) info = "PIT36L";
   if (CosNiezerowe(fd, 8, 26)) info = "PIT36";
   return info;
 }

@@ -85,6 +85,20 @@ KwotyPitZG PobierzPrzychodIKosztyIPodatekZPitZG(const FormularzZestawienie& z, i
   return k;
 }
 
+std::vector<KwotyPitZG> KrajePitZGKopii(const FormularzZestawienie& z, int osoba, int wybor) {
+  std::vector<KwotyPitZG> kraje;
+  for (const FormularzDane* k : WszystkiePitZG(z, osoba, wybor)) {
+    switch (wybor) {
+      case 1: kraje.push_back({k->W(25), Liczba(), k->W(26)}); break;
+      case 2: kraje.push_back({k->WSub(27, kSubPrzychodPitZG), k->WSub(27, kSubKosztPitZG), k->W(28)}); break;
+      case 3: kraje.push_back({k->WSub(29, kSubPrzychodPitZG), k->WSub(29, kSubKosztPitZG), k->W(30)}); break;
+      case 4: kraje.push_back({k->WSub(33, kSubPrzychodPitZG), k->WSub(33, kSubKosztPitZG), k->W(34)}); break;
+      default: break;
+    }
+  }
+  return kraje;
+}
+
 KwotyPitZG PobierzWalutyWirtualneZPitZG(const FormularzZestawienie& z, int osoba) {
   KwotyPitZG k;
   for (const FormularzDane* kopia : KopiePitZG(z, osoba)) {
@@ -127,8 +141,11 @@ std::vector<std::string> BrakiEDeklaracjiPitZGKopii(const FormularzZestawienie& 
     if (!KopiaNalezyDoPitZG(k->cInfo, wybor)) continue;
     if (std::optional<std::string> uwaga = UwagaOKrajuPitZG(*k)) braki.push_back(*uwaga);
     if (wybor == 2 && SamPodatekPitZG36L(*k))
-      braki.push_back(Kopia(*k) + ": podano podatek zapłacony za granicą bez dochodu (poz. 27), załącznik nie został "
-                                  "dołączony do e-deklaracji.");
+      braki.push_back(Kopia(*k) + (k->W(28) > Liczba()
+                                       ? ": podano podatek zapłacony za granicą bez dochodu (poz. 27), załącznik nie "
+                                         "został dołączony do e-deklaracji."
+                                       : ": koszty nie są niższe od przychodu (poz. 27), załącznik nie został dołączony "
+                                         "do e-deklaracji; jego przychód i koszty wliczono do zeznania."));
   }
   return braki;
 }

@@ -36,6 +36,9 @@ Liczba KwotaDochodZArt27Ust8UstawyPitZG(const FormularzZestawienie& z, int osoba
 // The revenue and costs of the income-abroad sheets and the tax paid abroad of the filer's
 // copies of "PIT36L", "PIT38" or "PIT39" (another code: zeros). Plain sums, no limit.
 KwotyPitZG PobierzPrzychodIKosztyIPodatekZPitZG(const FormularzZestawienie& z, int osoba, std::string_view kod);
+// One entry per copy of the selector's return (1 to 4), each copy a country: what the
+// foreign-tax credit reads (OfertaPitZG::Kraje).
+std::vector<KwotyPitZG> KrajePitZGKopii(const FormularzZestawienie& z, int osoba, int wybor);
 // The virtual currencies abroad of the filer's PIT-38 copies (position 31's revenue and costs,
 // the tax paid abroad of 32). Plain sums, no limit.
 KwotyPitZG PobierzWalutyWirtualneZPitZG(const FormularzZestawienie& z, int osoba);
@@ -45,14 +48,15 @@ KwotyPitZG PobierzWalutyWirtualneZPitZG(const FormularzZestawienie& z, int osoba
 // copy's return is not made, signed or sent while it stands.
 std::optional<std::string> UwagaOKrajuPitZG(const FormularzDane& kopia);
 
-// A copy of PIT-36L that states a tax paid abroad but no income: the schema of its part wants
-// an income above 0, so it is not attached.
+// A copy of PIT-36L with no income (a tax paid abroad alone, or revenue and costs at a loss):
+// the schema of its part wants an income above 0, so it is not attached; its revenue and
+// costs are the return's all the same.
 bool SamPodatekPitZG36L(const FormularzDane& kopia);
 // The copies of the selector's return that go into its e-declaration.
 std::vector<FormularzDane*> KopieDoEDeklaracjiPitZG(const FormularzZestawienie& z, int osoba, int wybor);
 // The remarks of the return's document on the filer's copies: a copy without amounts left
 // out; a copy tied to the return whose country is missing, Poland or not recognised (the
-// document cannot be signed until it is mended); a PIT-36L copy with a tax but no income.
+// document cannot be signed until it is mended); a PIT-36L copy with no income.
 std::vector<std::string> BrakiEDeklaracjiPitZGKopii(const FormularzZestawienie& z, int osoba, int wybor);
 
 // Which sections of the copy's pages are open for typing: C.1 (PIT-36), C.2 (PIT-36L), C.3

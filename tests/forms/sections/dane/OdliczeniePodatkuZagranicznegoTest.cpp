@@ -1,10 +1,12 @@
-// The credit for tax paid abroad held to its proportional limit: the rule itself, and every
-// return with a credit sheet (PIT-36 in both of its columns, PIT-36L) recomputed as a whole
-// set after its credit was stored above the limit, as a set file holds it, or after its sheet
-// was closed and the income changed. Checked in the form data, in the notices and in the
-// e-declaration against its official schema.
+// The credit for tax paid abroad held to its proportional limit: the rule itself, every return
+// with a credit sheet (PIT-36 in both of its columns, PIT-36L) recomputed as a whole set after
+// its credit was stored above the limit, as a set file holds it, or after its sheet was closed
+// and the income changed; and the four returns with PIT/ZG (PIT-36, PIT-36L, PIT-38, PIT-39)
+// taking the credit from their copies, country by country. Checked in the form data, in the
+// notices and in the e-declaration against its schema.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -25,12 +27,14 @@
 #include "forms/engine/strona/StronyFormularza.h"
 #include "forms/sections/dane/OdliczeniePodatkuZagranicznego.h"
 #include "forms/set/FormularzZestawienie.h"
+#include "forms/set/OfertyModulow.h"
 #include "forms/set/UslugiZestawienia.h"
 #include "platform/core/Liczba.h"
 #include "platform/core/StanPubliczny.h"
 #include "platform/ui/Komunikaty.h"
 #include "tests/pomocnicze/DaneOsobyTestowe.h"
 #include "tests/pomocnicze/TymczasowyKatalog.h"
+#include "tests/pomocnicze/WzorceEDeklaracji.h"
 #include "tests/pomocnicze/ZakladkiNagrywane.h"
 #include "tests/pomocnicze/ZestawBezEkranu.h"
 #include "tests/pomocnicze/ZestawWPliku.h"
@@ -62,7 +66,9 @@ const OsobaTestowa kPodatnik{"Nowak",     "Jan",      "15031980", "80031512349",
 const OsobaTestowa kMalzonka{"Nowak",     "Anna",     "08072002", "02270803624", "", "PIERWSZY URZĄD SKARBOWY WARSZAWA-ŚRÓDMIEŚCIE",
                              "MAZOWIECKIE", "Warszawa", "Warszawa", "Marszałkowska", "10", "5", "Warszawa", "00-001"};
 
-// The cases of the table below reach the fixture's set and helpers.
+struct Przypadek;
+
+// The cases of the tables below reach the fixture's set and helpers.
 class OdliczeniePodatkuZagranicznegoTest : public ZestawBezEkranu {
  public:
   void SetUp() override {
@@ -112,6 +118,10 @@ class OdliczeniePodatkuZagranicznegoTest : public ZestawBezEkranu {
     return t;
   }
 
+  // One case of a table below: the set composed, recomputed (saved and read back first when
+  // the case says so), the return's positions, notices and e-declaration checked.
+  void Sprawdz(const Przypadek& p);
+
   std::shared_ptr<ZakladkiNagrywane> zakladki;
   TymczasowyKatalog katalog;
 };
@@ -154,12 +164,61 @@ void Pit36(Kredyt& t, int sklada, const char* dochod, const char* dochodMalzonka
 
 // A PIT/ZG copy of PIT-36: income under art. 27 ust. 8 (column c), under ust. 9 (d) and the
 // tax paid abroad on the latter (e), in row 1 of C.1.
-void PitZGDoPit36(Kredyt& t, int nr, const char* ust8, const char* ust9, const char* podatek) {
+void PitZGDoPit36(Kredyt& t, int nr, const char* ust8, const char* ust9, const char* podatek,
+                  const char* kraj = "Niemcy") {
   FormularzDane& k = t.Formularz("PITZG", nr);
-  k.T(6, "Niemcy");
+  k.T(6, kraj);
   k.T(8, ust8);
   k.T(9, ust9);
   k.T(10, podatek);
+}
+
+void OdliczeniePodatkuZagranicznegoTest::Sprawdz(const Przypadek& p) {
+  SCOPED_TRACE(p.opis);
+  TearDown();
+  SetUp();
+  p.zestaw(*this);
+  if (HasFatalFailure()) return;
+  z->ObliczWszystko();
+  if (p.zPliku) {
+    z = ZapiszIOtworzPonownie(*z, katalog / "zestaw.pit");
+    ASSERT_TRUE(z);
+    z->ObliczWszystko();
+  }
+  if (p.przedZmiana) {
+    ASSERT_TRUE(MODUL(p.kod).Uruchom({0}));
+    p.przedZmiana(*this);
+    if (HasFatalFailure()) return;
+    if (p.zmiana) p.zmiana(*this);
+    if (HasFatalFailure()) return;
+    z->ObliczWszystko();
+  }
+  FormularzDane& fd = Formularz(p.kod);
+  for (const auto& [poz, w] : p.pozycje) EXPECT_EQ(fd.W(poz).tekst(), L(w).tekst()) << "poz. " << poz;
+  EXPECT_EQ(Powiadomienia(), p.powiadomienia);
+
+  std::shared_ptr<EDeklaracjaFormularza> e = fd.StworzEDeklaracje();
+  auto* dokument = dynamic_cast<EDeklaracja*>(e.get());
+  ASSERT_NE(dokument, nullptr) << (komunikaty->wpisy().empty() ? std::string() : komunikaty->wpisy().back().tekst);
+  // PIT-39 has no official schema here: the tests' structure schema of its document.
+  const WynikSchematu wynik =
+      std::string(p.kod) == "PIT39"
+          ? SprawdzStruktureTestowa(*dokument, katalog / "schematy",
+                                    std::filesystem::path(QV_TESTY_FORMULARZY) / "pit39_edeklaracja/StrukturaPit39Testowa.xsd",
+                                    "PIT-39(12)_struktura_testowa.xsd",
+                                    {"StrukturyDanych_v12-0E.xsd", "KodyUrzedowSkarbowychExWUS_v8-0E.xsd",
+                                     "KodyKrajow_v12-0E.xsd", "KodyUrzedowSkarbowych_v8-0E.xsd", "ORD-ZU(3)_v10-0E.xsd"})
+          : dokument->SprawdzSchemat();
+  EXPECT_EQ(wynik, WynikSchematu::Prawidlowa)
+      << (komunikaty->wpisy().empty() ? std::string() : komunikaty->wpisy().back().tekst);
+  const std::string tekst = dokument->TekstXML();
+  for (const std::string& f : p.xml) EXPECT_NE(tekst.find(f), std::string::npos) << f << "\n" << tekst;
+}
+
+std::string UwagaLimitu(int pozycja, const char* limit, const char* kwota) {
+  return "Odliczenie podatku zapłaconego za granicą (poz. " + std::to_string(pozycja) +
+         ") nie może przekroczyć części podatku przypadającej na dochód uzyskany za granicą: limit " + limit +
+         " zł, odliczenie " + kwota + " zł.\r\n\r\nInformację tę możesz wyłączyć w menu Opcje.";
 }
 
 const char* const kUwagaPoz199 =
@@ -229,7 +288,7 @@ TEST_F(OdliczeniePodatkuZagranicznegoTest, KredytTrzymanyLimitemPrzyKazdymPrzeli
        },
        {{296, "6600"}, {299, "0"}, {300, "860.87"}, {301, "5739.13"}, {306, "5739"}, {307, "6000"}, {309, "261"}},
        {"<P_300>860.87</P_300>", "<P_306>5739</P_306>"},
-       {kUwagaPoz199}},
+       {kUwagaPoz199, UwagaLimitu(300, "860.87", "860.87")}},
       // Spouses jointly, 80 000 and 20 000: half the base 50 000, tax 2 x (6 000 - 3 600) =
       // 4 800. The spouse's credit read from the file with 30 000 earned abroad, more than the
       // spouse's income, and 5 000 paid there: the income abroad counts up to 20 000, limit
@@ -281,38 +340,346 @@ TEST_F(OdliczeniePodatkuZagranicznegoTest, KredytTrzymanyLimitemPrzyKazdymPrzeli
        {}},
   };
 
-  for (const Przypadek& p : przypadki) {
-    SCOPED_TRACE(p.opis);
-    TearDown();
-    SetUp();
-    p.zestaw(*this);
-    if (HasFatalFailure()) return;
-    z->ObliczWszystko();
-    if (p.zPliku) {
-      z = ZapiszIOtworzPonownie(*z, katalog / "zestaw.pit");
-      ASSERT_TRUE(z);
-      z->ObliczWszystko();
-    }
-    if (p.przedZmiana) {
-      ASSERT_TRUE(MODUL(p.kod).Uruchom({0}));
-      p.przedZmiana(*this);
-      if (HasFatalFailure()) return;
-      if (p.zmiana) p.zmiana(*this);
-      if (HasFatalFailure()) return;
-      z->ObliczWszystko();
-    }
-    FormularzDane& fd = Formularz(p.kod);
-    for (const auto& [poz, w] : p.pozycje) EXPECT_EQ(fd.W(poz).tekst(), L(w).tekst()) << "poz. " << poz;
-    EXPECT_EQ(Powiadomienia(), p.powiadomienia);
+  for (const Przypadek& p : przypadki) Sprawdz(p);
+}
 
-    std::shared_ptr<EDeklaracjaFormularza> e = fd.StworzEDeklaracje();
-    auto* dokument = dynamic_cast<EDeklaracja*>(e.get());
-    ASSERT_NE(dokument, nullptr);
-    EXPECT_EQ(dokument->SprawdzSchemat(), WynikSchematu::Prawidlowa)
-        << (komunikaty->wpisy().empty() ? std::string() : komunikaty->wpisy().back().tekst);
-    const std::string tekst = dokument->TekstXML();
-    for (const std::string& f : p.xml) EXPECT_NE(tekst.find(f), std::string::npos) << f;
-  }
+// A PIT/ZG copy of PIT-36L, PIT-38 or PIT-39: the revenue and costs of the copy's row of that
+// return (27, 29 or 33) and the tax paid abroad beside it (28, 30 or 34).
+void Kopia(Kredyt& t, int nr, int wiersz, const char* kraj, const char* przychod, const char* koszty,
+           const char* podatek) {
+  FormularzDane& k = t.Formularz("PITZG", nr);
+  k.T(6, kraj);
+  k.TSub(wiersz, 2, przychod);
+  k.TSub(wiersz, 3, koszty);
+  k.T(wiersz + 1, podatek);
+}
+
+void Pit38(Kredyt& t, int kopii, const char* przychod, const char* koszty) {
+  Osoby(t, 1);
+  t.z->lPit38[1] = true;
+  t.z->nPitZG[1] = kopii;
+  ASSERT_TRUE(t.z->StworzFormularze());
+  FormularzDane& fd = t.Formularz("PIT38");
+  fd.T(20, przychod);
+  fd.T(21, koszty);
+  fd.T(32, "19");
+}
+
+void Pit39(Kredyt& t, int kopii, const char* przychod, const char* koszty) {
+  Osoby(t, 1);
+  t.z->lPit39[1] = true;
+  t.z->nPitZG[1] = kopii;
+  ASSERT_TRUE(t.z->StworzFormularze());
+  FormularzDane& fd = t.Formularz("PIT39");
+  fd.TSub(20, 2, przychod);
+  fd.TSub(21, 2, koszty);
+}
+
+void Pit36L(Kredyt& t, int kopii, const char* przychod, const char* koszty) {
+  Osoby(t, 1);
+  t.z->lPit36L[1] = true;
+  t.z->nPit36LPitB[1] = 1;
+  t.z->nPitZG[1] = kopii;
+  ASSERT_TRUE(t.z->StworzFormularze());
+  FormularzDane& b = t.Formularz("PITB", 1, "PIT36L");
+  b.T(7, przychod);
+  b.T(8, koszty);
+}
+
+// The credit stored in `pozycja`, with the sheet's lines (sub-fields from 2) as an earlier
+// run stored them, or none.
+void Zapisany(Kredyt& t, const char* kod, int pozycja, const char* kredyt,
+              std::initializer_list<std::pair<int, const char*>> linie = {}) {
+  FormularzDane& fd = t.Formularz(kod);
+  fd.T(pozycja, kredyt);
+  for (const auto& [sub, w] : linie) fd.TSub(pozycja, sub, w);
+}
+
+// The credit of every return comes from its PIT/ZG copies, country by country (each copy is a
+// country): the tax paid there, up to the part of the return's tax that falls on that
+// country's income. A credit stored above or below it, with no lines or with stale ones,
+// follows the copies; without copies a typed credit is held to the tax and never wiped.
+TEST_F(OdliczeniePodatkuZagranicznegoTest, KredytZPitZGKrajamiNaKazdymZeznaniu) {
+  const Przypadek przypadki[] = {
+      // PIT-36, one person: 137 000 of income (row 124), 10 000 of losses (206) leave a base
+      // of 127 000: tax 14 400 + 32 % x 7 000 - 3 600 = 13 040. The copy: 40 000 under
+      // ust. 9, 9 000 paid. Limit 13 040 x 40 000 / 137 000 = 3 807.299... = 3 807.30 below
+      // the 9 000: 301 = 9 232.70, 306 = 9 233. The 9 000 stored with no sheet lines follows.
+      {"PIT-36, kredyt bez linii arkusza",
+       "PIT36",
+       [](Kredyt& t) {
+         Pit36(t, 1, "137000", "", 1);
+         PitZGDoPit36(t, 1, "", "40000", "9000");
+         FormularzDane& fd = t.Formularz("PIT36");
+         fd.TSub(205, 2, "pozarolnicza działalność gospodarcza");
+         fd.T(206, "10000");
+         Zapisany(t, "PIT36", 299, "9000");
+       },
+       true,
+       {},
+       {},
+       {{137, "137000"}, {295, "127000"}, {296, "13040"}, {299, "3807.30"}, {301, "9232.70"}, {306, "9233"}},
+       {"<P_299>3807.30</P_299>", "<P_301>9232.70</P_301>", "<P_306>9233</P_306>"},
+       {}},
+      // The same return, the sheet's lines stale (5 710.95 credited of 9 000 paid) while the
+      // copy now says 3 500 was paid: below the limit of 3 807.30, the credit is 3 500;
+      // 301 = 9 540, 306 = 9 540.
+      {"PIT-36, linie arkusza nieaktualne",
+       "PIT36",
+       [](Kredyt& t) {
+         Pit36(t, 1, "137000", "", 1);
+         PitZGDoPit36(t, 1, "", "40000", "3500");
+         FormularzDane& fd = t.Formularz("PIT36");
+         fd.TSub(205, 2, "pozarolnicza działalność gospodarcza");
+         fd.T(206, "10000");
+         Zapisany(t, "PIT36", 299, "5710.95", {{2, "60000"}, {3, "9000"}, {4, "5710.95"}});
+       },
+       false,
+       {},
+       {},
+       {{299, "3500"}, {301, "9540"}, {306, "9540"}},
+       {"<P_299>3500.00</P_299>", "<P_306>9540</P_306>"},
+       {}},
+      // Two countries, 10 500 stored: Germany 30 000 under ust. 9, 6 000 paid, limit
+      // 13 040 x 30 000 / 137 000 = 2 855.474... = 2 855.47; the USA 25 000, 1 500 paid, limit
+      // 2 379.562... = 2 379.56 above it. Credit 2 855.47 + 1 500 = 4 355.47 (the two taken
+      // together would give 5 235.04): 301 = 8 684.53, 306 = 8 685.
+      {"PIT-36, dwa kraje",
+       "PIT36",
+       [](Kredyt& t) {
+         Pit36(t, 1, "137000", "", 2);
+         PitZGDoPit36(t, 1, "", "30000", "6000");
+         PitZGDoPit36(t, 2, "", "25000", "1500", "US");
+         FormularzDane& fd = t.Formularz("PIT36");
+         fd.TSub(205, 2, "pozarolnicza działalność gospodarcza");
+         fd.T(206, "10000");
+         Zapisany(t, "PIT36", 299, "10500");
+       },
+       false,
+       {},
+       {},
+       {{299, "4355.47"}, {301, "8684.53"}, {306, "8685"}},
+       {"<P_299>4355.47</P_299>", "<P_306>8685</P_306>"},
+       {}},
+      // The same two countries with the sheet opened on screen: its lines are the copies',
+      // whatever is typed over them, and closing it leaves the credit of the copies.
+      {"PIT-36, dwa kraje, arkusz na ekranie",
+       "PIT36",
+       [](Kredyt& t) {
+         Pit36(t, 1, "137000", "", 2);
+         PitZGDoPit36(t, 1, "", "30000", "6000");
+         PitZGDoPit36(t, 2, "", "25000", "1500", "US");
+         FormularzDane& fd = t.Formularz("PIT36");
+         fd.TSub(205, 2, "pozarolnicza działalność gospodarcza");
+         fd.T(206, "10000");
+       },
+       false,
+       [](Kredyt& t) { t.Arkusz(299, {{1, "99999"}, {3, "99999"}}); },
+       {},
+       {{299, "4355.47"}, {301, "8684.53"}, {306, "8685"}},
+       {"<P_299>4355.47</P_299>"},
+       {}},
+      // No copy: 2 000 typed without the lines is the user's, held to the tax of 8 400
+      // (100 000 of income: 12 % x 100 000 - 3 600), never wiped: 301 = 6 400.
+      {"PIT-36, kredyt wpisany bez PIT/ZG",
+       "PIT36",
+       [](Kredyt& t) {
+         Pit36(t, 1, "100000");
+         Zapisany(t, "PIT36", 299, "2000");
+       },
+       true,
+       {},
+       {},
+       {{296, "8400"}, {299, "2000"}, {301, "6400"}, {306, "6400"}},
+       {"<P_299>2000.00</P_299>", "<P_306>6400</P_306>"},
+       {}},
+      // PIT-38: part D of PIT-8C 100 000 - 60 000 = 40 000 and one copy 50 000 - 30 000 =
+      // 20 000 abroad: 28 = 60 000, tax 19 % = 11 400, limit 11 400 x 20 000 / 60 000 =
+      // 3 800. The copy's 4 560 paid, stored as the credit, is held to 3 800: 35 = 7 600.
+      {"PIT-38, kredyt powyżej limitu",
+       "PIT38",
+       [](Kredyt& t) {
+         Pit38(t, 1, "100000", "60000");
+         Kopia(t, 1, 29, "Niemcy", "50000", "30000", "4560");
+         Zapisany(t, "PIT38", 34, "4560");
+       },
+       true,
+       {},
+       {},
+       {{28, "60000"}, {33, "11400"}, {34, "3800"}, {35, "7600"}},
+       {"<P_34>3800.00</P_34>", "<P_35>7600</P_35>"},
+       {}},
+      // The copy says 3 000 paid, below the limit; 2 000 stored with stale lines credits too
+      // little: the credit is 3 000, 35 = 8 400.
+      {"PIT-38, kredyt poniżej zapłaconego, linie nieaktualne",
+       "PIT38",
+       [](Kredyt& t) {
+         Pit38(t, 1, "100000", "60000");
+         Kopia(t, 1, 29, "Niemcy", "50000", "30000", "3000");
+         Zapisany(t, "PIT38", 34, "2000", {{2, "10000"}, {3, "60000"}, {4, "2000"}, {5, "1900"}, {6, "1900"}});
+       },
+       false,
+       {},
+       {},
+       {{34, "3000"}, {35, "8400"}},
+       {"<P_34>3000.00</P_34>", "<P_35>8400</P_35>"},
+       {}},
+      // Two countries: PIT-8C 100 000 - 55 000 = 45 000; Germany 50 000 - 20 000 = 30 000,
+      // 6 000 paid; the USA 40 000 - 15 000 = 25 000, 4 500 paid. 28 = 100 000, tax 19 000;
+      // limits 5 700 and 4 750: 5 700 + 4 500 = 10 200 (together 10 450). Stored 25 000,
+      // above the whole tax: 35 = 8 800.
+      {"PIT-38, dwa kraje, kredyt powyżej podatku",
+       "PIT38",
+       [](Kredyt& t) {
+         Pit38(t, 2, "100000", "55000");
+         Kopia(t, 1, 29, "Niemcy", "50000", "20000", "6000");
+         Kopia(t, 2, 29, "US", "40000", "15000", "4500");
+         Zapisany(t, "PIT38", 34, "25000");
+       },
+       false,
+       {},
+       {},
+       {{28, "100000"}, {33, "19000"}, {34, "10200"}, {35, "8800"}},
+       {"<P_34>10200.00</P_34>", "<P_35>8800</P_35>"},
+       {}},
+      // No copy: 3 000 typed is the user's, held to the tax: 40 000 x 19 % = 7 600, 35 = 4 600.
+      {"PIT-38, kredyt wpisany bez PIT/ZG",
+       "PIT38",
+       [](Kredyt& t) {
+         Pit38(t, 0, "100000", "60000");
+         Zapisany(t, "PIT38", 34, "3000");
+       },
+       false,
+       {},
+       {},
+       {{33, "7600"}, {34, "3000"}, {35, "4600"}},
+       {"<P_34>3000.00</P_34>"},
+       {}},
+      // PIT-39: a sale at home 300 000 - 200 000 and a Spanish one 250 000 - 150 000: income
+      // 23 = 200 000, tax 19 % = 38 000, limit 38 000 x 100 000 / 200 000 = 19 000. The 22 800
+      // paid abroad and stored is held to it: 29 = 19 000.
+      {"PIT-39, kredyt powyżej limitu",
+       "PIT39",
+       [](Kredyt& t) {
+         Pit39(t, 1, "300000", "200000");
+         Kopia(t, 1, 33, "Hiszpania", "250000", "150000", "22800");
+         Zapisany(t, "PIT39", 28, "22800");
+       },
+       true,
+       {},
+       {},
+       {{23, "200000"}, {27, "38000"}, {28, "19000"}, {29, "19000"}},
+       {"<P_28>19000.00</P_28>", "<P_29>19000</P_29>"},
+       {}},
+      // 15 000 paid, 10 000 stored with stale lines: the credit is the 15 000, 29 = 23 000.
+      {"PIT-39, kredyt poniżej zapłaconego, linie nieaktualne",
+       "PIT39",
+       [](Kredyt& t) {
+         Pit39(t, 1, "300000", "200000");
+         Kopia(t, 1, 33, "Hiszpania", "250000", "150000", "15000");
+         Zapisany(t, "PIT39", 28, "10000", {{2, "50000"}, {3, "200000"}, {4, "10000"}, {5, "9500"}, {6, "9500"}});
+       },
+       false,
+       {},
+       {},
+       {{28, "15000"}, {29, "23000"}},
+       {"<P_28>15000.00</P_28>", "<P_29>23000</P_29>"},
+       {}},
+      // Two countries as on PIT-38: at home 145 000 - 100 000, Germany 30 000 of income and
+      // 6 000 paid, the USA 25 000 and 4 500: 23 = 100 000, tax 19 000, credit 5 700 + 4 500 =
+      // 10 200 of the 50 000 stored: 29 = 8 800.
+      {"PIT-39, dwa kraje, kredyt powyżej podatku",
+       "PIT39",
+       [](Kredyt& t) {
+         Pit39(t, 2, "145000", "100000");
+         Kopia(t, 1, 33, "Niemcy", "50000", "20000", "6000");
+         Kopia(t, 2, 33, "US", "40000", "15000", "4500");
+         Zapisany(t, "PIT39", 28, "50000");
+       },
+       false,
+       {},
+       {},
+       {{23, "100000"}, {27, "19000"}, {28, "10200"}, {29, "8800"}},
+       {"<P_28>10200.00</P_28>", "<P_29>8800</P_29>"},
+       {}},
+      // PIT-36L: PIT/B 100 000 - 60 000 and one copy 50 000 - 30 000 with 4 560 paid: 30 =
+      // 60 000, tax 11 400, limit 3 800; 78 = 7 600. The stale lines stored follow the copy.
+      {"PIT-36L, linie arkusza nieaktualne",
+       "PIT36L",
+       [](Kredyt& t) {
+         Pit36L(t, 1, "100000", "60000");
+         Kopia(t, 1, 27, "Niemcy", "50000", "30000", "4560");
+         Zapisany(t, "PIT36L", 77, "4560", {{2, "10000"}, {3, "50000"}, {4, "4560"}, {5, "4560"}, {6, "4560"}});
+       },
+       true,
+       {},
+       {},
+       {{30, "60000"}, {74, "11400"}, {77, "3800"}, {78, "7600"}, {81, "7600"}},
+       {"<P_77>3800.00</P_77>"},
+       {}},
+      // Two countries: PIT/B 100 000 - 55 000, Germany 50 000 - 20 000 with 6 000 paid, the
+      // USA 40 000 - 15 000 with 4 500: 30 = 100 000, tax 19 000, credit 5 700 + 4 500 =
+      // 10 200 (together 10 450): 78 = 81 = 8 800.
+      {"PIT-36L, dwa kraje",
+       "PIT36L",
+       [](Kredyt& t) {
+         Pit36L(t, 2, "100000", "55000");
+         Kopia(t, 1, 27, "Niemcy", "50000", "20000", "6000");
+         Kopia(t, 2, 27, "US", "40000", "15000", "4500");
+         Zapisany(t, "PIT36L", 77, "25000");
+       },
+       false,
+       {},
+       {},
+       {{30, "100000"}, {74, "19000"}, {77, "10200"}, {78, "8800"}, {81, "8800"}},
+       {"<P_77>10200.00</P_77>"},
+       {}},
+  };
+  for (const Przypadek& p : przypadki) Sprawdz(p);
+}
+
+// A PIT/ZG copy of a sale at a loss belongs to its return by the revenue and costs it carries:
+// the return sums all the year's sales, the loss included.
+TEST_F(OdliczeniePodatkuZagranicznegoTest, KopiaZeStrataWliczonaDoZeznania) {
+  const Przypadek przypadki[] = {
+      // PIT-39: a Polish sale 300 000 - 200 000 and a Spanish flat sold for 100 000 that cost
+      // 130 000 (art. 30e: the income of all the year's sales): 20 = 400 000, 21 = 330 000,
+      // 23 = 70 000, 19 % of it 13 300; nothing paid abroad to credit: 29 = 13 300.
+      {"PIT-39, sprzedaż za granicą ze stratą",
+       "PIT39",
+       [](Kredyt& t) {
+         Pit39(t, 1, "300000", "200000");
+         Kopia(t, 1, 33, "Hiszpania", "100000", "130000", "");
+       },
+       false,
+       {},
+       {},
+       {{20, "400000"}, {21, "330000"}, {23, "70000"}, {26, "70000"}, {27, "13300"}, {28, "0"}, {29, "13300"},
+        {53, "1"}},
+       {"<P_20>400000.00</P_20>", "<P_21>330000.00</P_21>", "<P_23>70000.00</P_23>", "<P_27>13300.00</P_27>"},
+       {}},
+      // PIT-36L: PIT/B 100 000 - 40 000 and a German business 50 000 - 80 000: 28 = 150 000,
+      // 29 = 120 000, 30 = 30 000, 19 % of it 5 700. The copy's part cannot hold an income of 0,
+      // so the document goes without it and says so; the return counts it all the same.
+      {"PIT-36L, przychód za granicą ze stratą",
+       "PIT36L",
+       [](Kredyt& t) {
+         Pit36L(t, 1, "100000", "40000");
+         Kopia(t, 1, 27, "Niemcy", "50000", "80000", "");
+       },
+       false,
+       {},
+       {},
+       {{28, "150000"}, {29, "120000"}, {30, "30000"}, {74, "5700"}, {77, "0"}, {81, "5700"}},
+       {"<P_28>150000.00</P_28>", "<P_30>30000.00</P_30>", "<P_81>5700</P_81>"},
+       {}},
+  };
+  for (const Przypadek& p : przypadki) Sprawdz(p);
+  // The PIT-36L document says why the copy is not in it.
+  const std::vector<std::string> braki = BrakiEDeklaracjiPitZG(*z, 1, 2);
+  EXPECT_EQ(braki, (std::vector<std::string>{"PIT/ZG nr 1 podatnika: koszty nie są niższe od przychodu (poz. 27), "
+                                             "załącznik nie został dołączony do e-deklaracji; jego przychód i koszty "
+                                             "wliczono do zeznania."}));
 }
 
 }  // namespace
