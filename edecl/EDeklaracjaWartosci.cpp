@@ -195,8 +195,10 @@ bool EDeklaracja::SprawdzKodUrzedu(const std::string& kod) {
 WynikNazwy EDeklaracja::RozpoznajKraj(const std::string& nazwa) {
   UpewnijSieZeSaSlowniki();
   WynikNazwy w;
-  const std::string n = WielkieLitery(Obetnij(nazwa));
-  if (n.empty() || n == "POLSKA") {
+  // Only a short text can be Poland's name or a code; a long one is not upper-cased at all.
+  const std::string_view t = Obetnij(nazwa);
+  const std::string n = t.size() <= 16 ? WielkieLitery(t) : std::string("-");
+  if (t.empty() || n == "POLSKA") {
     w.rodzaj = WynikNazwy::Rodzaj::Znaleziona;
     w.kod = "PL";
     return w;
