@@ -228,7 +228,7 @@ WynikNazwy EDeklaracjaSlownik::Szukaj(std::string_view tekst) const {
           n = k.cWartosc;
           break;
         }
-    return std::string(Obetnij(n)) + " (" + kod + ")";
+    return std::string(Obetnij(n));
   };
   std::vector<std::string> kody;
   if (auto it = aIndeks.find(klucz); it != aIndeks.end()) {
@@ -269,7 +269,10 @@ WynikNazwy EDeklaracjaSlownik::Szukaj(std::string_view tekst) const {
   }
   w.nKandydatow = kody.size();
   if (kody.size() <= kNajwiecejKandydatow)
-    for (const std::string& kod : kody) w.aKandydaci.push_back(nazwaKodu(kod));
+    for (const std::string& kod : kody) {
+      w.aNazwyKandydatow.push_back(nazwaKodu(kod));
+      w.aKandydaci.push_back(w.aNazwyKandydatow.back() + " (" + kod + ")");
+    }
   return w;
 }
 

@@ -45,6 +45,7 @@ struct WynikNazwy {
   // The entries the name came near (or, when ambiguous, those it names), as "NAME (CODE)",
   // at most kNajwiecejKandydatow of them; nKandydatow counts them all.
   std::vector<std::string> aKandydaci;
+  std::vector<std::string> aNazwyKandydatow;  // the same names without their codes, for a pick list
   std::size_t nKandydatow = 0;
 
   bool Jest() const { return rodzaj == Rodzaj::Znaleziona; }
