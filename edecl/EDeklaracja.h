@@ -22,6 +22,7 @@
 #include "edecl/EDeklaracjaNaglowek.h"
 #include "edecl/EDeklaracjaPodmiot.h"
 #include "edecl/EDeklaracjaPozycja.h"
+#include "edecl/EDeklaracjaSlownik.h"
 #include "edecl/EDeklaracjaWysylka.h"
 #include "platform/core/Data.h"
 #include "platform/core/Liczba.h"
@@ -30,7 +31,6 @@
 namespace qv {
 
 class EDeklaracjaInterfejs;
-class EDeklaracjaSlownik;
 
 // The outcome of SprawdzSchemat. NieSprawdzona: checking is switched off in the options, or
 // the form's schema is not installed; signing must warn about it, it is not a valid document.
@@ -105,6 +105,11 @@ class EDeklaracja {
   // width. A text that gives no valid date gives "".
   static std::string PrzygotujDate(const std::string& data);
   static bool SprawdzDate(const std::string& t);
+  // The office or country a typed name designates: one code, or none with why and the
+  // entries it came near (for the remarks). PrzygotujKodUrzedu gives "0" and
+  // PrzygotujKodKraju "??" where these find none.
+  static WynikNazwy RozpoznajUrzad(const std::string& nazwa);
+  static WynikNazwy RozpoznajKraj(const std::string& nazwa);
   static std::string PrzygotujKodUrzedu(const std::string& nazwa);
   static std::string ZdekodujKodUrzedu(const std::string& kod);
   static bool SprawdzKodUrzedu(const std::string& kod);
@@ -255,6 +260,7 @@ class EDeklaracja {
   std::unique_ptr<EDeklaracjaWysylka> oWysylka;
 
  private:
+  static void DodajNazwyKrajow(EDeklaracjaSlownik& slownik);
   EDeklaracja& DodajLiczbe(const std::string& nazwa, const Liczba& wartosc, bool obowiazkowe, int miejsc);
   ListaPozycji* biezace_;
   // For an attachment: the main return's document, which holds oXMLDeklaracja.

@@ -1,6 +1,7 @@
 #include "edecl/EDeklaracjaSlownik.h"
 
-#include <cstdlib>
+#include <algorithm>
+#include <set>
 
 #include "platform/core/Tekst.h"
 #include "platform/xml/XmlDokument.h"
@@ -17,46 +18,155 @@ bool JestXsd(const XmlElement& e, std::string_view lokalna) {
   return e.nazwaLokalna() == lokalna && e.przestrzenNazw() == kXsd;
 }
 
+// Letters and digits make words; everything else (ASCII punctuation, the no-break space and
+// the signs of Latin-1, dashes and quotes of general punctuation) only separates them.
+bool ZnakSlowa(char32_t c) {
+  if (c < 0x80) return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+  if (c >= 0xA0 && c <= 0xBF) return false;
+  if (c == 0xD7 || c == 0xF7) return false;
+  if (c >= 0x2000 && c <= 0x206F) return false;
+  return true;
+}
+
+// The upper-case words of a text. Runs of single letters ("U.S.A.", "W. B.") are one word,
+// so dots between letters do not matter.
+std::vector<std::string> Slowa(std::string_view tekst) {
+  std::vector<std::u32string> slowa;
+  std::u32string biezace;
+  for (char32_t c : NaZnaki(tekst)) {
+    if (ZnakSlowa(c)) {
+      biezace.push_back(c);
+    } else if (!biezace.empty()) {
+      slowa.push_back(std::move(biezace));
+      biezace.clear();
+    }
+  }
+  if (!biezace.empty()) slowa.push_back(std::move(biezace));
+  std::vector<std::string> wynik;
+  for (std::size_t i = 0; i < slowa.size();) {
+    std::size_t j = i;
+    while (j < slowa.size() && slowa[j].size() == 1) ++j;
+    if (j - i >= 2) {
+      std::u32string razem;
+      for (std::size_t k = i; k < j; ++k) razem += slowa[k];
+      wynik.push_back(WielkieLitery(ZZnakow(razem)));
+      i = j;
+    } else {
+      wynik.push_back(WielkieLitery(ZZnakow(slowa[i])));
+      ++i;
+    }
+  }
+  return wynik;
+}
+
+// A word of the text comes near a word of an entry: the same without Polish letters, or (for
+// words of three letters and more) both begin alike and differ only in an ending, as a
+// declined form and its base do ("RADOM" and "RADOMIU", "BOLESŁAWIEC" and "BOLESŁAWCU").
+bool Bliskie(const std::string& slowo, const std::string& slowoWpisu) {
+  const std::u32string a = NaZnaki(BEZPOLSKICHZNAKOW(slowo));
+  const std::u32string b = NaZnaki(BEZPOLSKICHZNAKOW(slowoWpisu));
+  if (a == b) return true;
+  if (a.size() < 3) return false;
+  std::size_t p = 0;
+  while (p < a.size() && p < b.size() && a[p] == b[p]) ++p;
+  return p >= 3 && p + 3 >= a.size() && p + 4 >= b.size();
+}
+
 }  // namespace
+
+std::string WynikNazwy::Opis() const {
+  std::string t;
+  switch (rodzaj) {
+    case Rodzaj::Znaleziona:
+    case Rodzaj::Pusta:
+    case Rodzaj::Nieznana:  // "not recognised" says it all
+      return {};
+    case Rodzaj::ZaDluga:
+      return "nazwa jest dłuższa niż każda nazwa ze słownika";
+    case Rodzaj::Niejednoznaczna:
+      t = "ta nazwa pasuje do kilku pozycji słownika";
+      break;
+    case Rodzaj::Czesciowa:
+      t = "to nie jest pełna nazwa ze słownika";
+      break;
+  }
+  if (aKandydaci.size() < nKandydatow) return t + "; podobnych pozycji jest " + std::to_string(nKandydatow);
+  t += rodzaj == Rodzaj::Niejednoznaczna ? ": " : nKandydatow == 1 ? "; podobna pozycja: " : "; podobne pozycje: ";
+  for (std::size_t i = 0; i < aKandydaci.size(); ++i) t += (i ? ", " : "") + aKandydaci[i];
+  return t;
+}
+
+std::string WynikNazwy::WNawiasie() const {
+  const std::string o = Opis();
+  return o.empty() ? o : " (" + o + ")";
+}
 
 EDeklaracjaSlownik::EDeklaracjaSlownik(const std::filesystem::path& plik, std::optional<std::vector<std::string>> pomijaj)
     : aPomijaj(std::move(pomijaj)) {
   XmlDokument doc;
-  if (doc.load(plik)) PobierzKlucze(doc.GetRootElement());
+  if (doc.load(plik)) PobierzKlucze(doc.GetRootElement(), aKrotki);
+  Indeksuj();
 }
 
-std::string EDeklaracjaSlownik::Pomin(const std::string& tekst) const {
-  if (!aPomijaj) return tekst;
-  std::string t(Obetnij(WielkieLitery(tekst)));
-  for (const auto& s : *aPomijaj) t = std::string(Obetnij(Zamien(t, WielkieLitery(s), " ")));
-  return t;
+bool EDeklaracjaSlownik::DodajNazwy(const std::filesystem::path& plik) {
+  XmlDokument doc;
+  if (!doc.load(plik)) return false;
+  PobierzKlucze(doc.GetRootElement(), aPotoczne);
+  Indeksuj();
+  return true;
 }
 
-std::vector<std::string> EDeklaracjaSlownik::Podziel(const std::string& tekst) const {
-  std::vector<std::string> slowa;
-  std::string t(Obetnij(Pomin(tekst)));
-  while (!t.empty()) {
-    auto p = t.find(' ');
-    if (p == std::string::npos) {
-      slowa.push_back(WielkieLitery(t));
-      break;
+void EDeklaracjaSlownik::DodajNazwe(const std::string& klucz, const std::string& nazwa) {
+  aPotoczne.push_back({klucz, nazwa, {}});
+  Indeksuj();
+}
+
+std::vector<std::string> EDeklaracjaSlownik::Podziel(std::string_view tekst) const {
+  std::vector<std::string> slowa = Slowa(tekst);
+  if (aPomijaj) {
+    std::set<std::string> pomijane;
+    for (const std::string& p : *aPomijaj)
+      for (std::string& s : Slowa(p)) pomijane.insert(std::move(s));
+    std::erase_if(slowa, [&](const std::string& s) { return pomijane.count(s) > 0; });
+  }
+  // Declined forms become their base, the longest run first (the list is kept that way).
+  if (!aOdmiany.empty()) {
+    std::vector<std::string> wynik;
+    for (std::size_t i = 0; i < slowa.size();) {
+      bool zamienione = false;
+      for (const auto& [odmiana, podstawa] : aOdmiany) {
+        if (odmiana.empty() || i + odmiana.size() > slowa.size()) continue;
+        if (!std::equal(odmiana.begin(), odmiana.end(), slowa.begin() + static_cast<std::ptrdiff_t>(i))) continue;
+        wynik.insert(wynik.end(), podstawa.begin(), podstawa.end());
+        i += odmiana.size();
+        zamienione = true;
+        break;
+      }
+      if (!zamienione) wynik.push_back(slowa[i++]);
     }
-    slowa.push_back(WielkieLitery(Obetnij(std::string_view(t).substr(0, p))));
-    t = std::string(Obetnij(std::string_view(t).substr(p + 1)));
+    slowa = std::move(wynik);
   }
   return slowa;
 }
 
-void EDeklaracjaSlownik::PobierzKlucze(const XmlElement& element) {
+std::string EDeklaracjaSlownik::Klucz(std::vector<std::string> slowa) const {
+  std::sort(slowa.begin(), slowa.end());
+  std::string k;
+  for (const std::string& s : slowa) k += (k.empty() ? "" : " ") + s;
+  return k;
+}
+
+void EDeklaracjaSlownik::PobierzKlucze(const XmlElement& element, std::vector<EDeklaracjaSlownikKrotka>& dokad) {
   if (!element) return;
   for (const XmlElement& d : element.GetChildList()) {
     if (JestXsd(d, "enumeration")) {
       PobierzWartosc(d, d.GetAtribute("value"));
     } else if (d.GetName() == "Wartosc") {
-      std::string wartosc = d.GetValue();
-      aKrotki.push_back({d.GetAtribute("klucz"), wartosc, Podziel(wartosc)});
+      dokad.push_back({d.GetAtribute("klucz"), d.GetValue(), {}});
+    } else if (d.GetName() == "Odmiana") {
+      aOdmiany.push_back({Slowa(d.GetValue()), Slowa(d.GetAtribute("podstawa"))});
     } else {
-      PobierzKlucze(d);
+      PobierzKlucze(d, dokad);
     }
   }
 }
@@ -65,44 +175,108 @@ void EDeklaracjaSlownik::PobierzWartosc(const XmlElement& element, const std::st
   if (!element) return;
   for (const XmlElement& d : element.GetChildList()) {
     if (JestXsd(d, "documentation")) {
-      std::string wartosc = d.GetValue();
-      aKrotki.push_back({klucz, wartosc, Podziel(wartosc)});
+      aKrotki.push_back({klucz, d.GetValue(), {}});
       return;
     }
     PobierzWartosc(d, klucz);
   }
 }
 
-std::string EDeklaracjaSlownik::ZnajdzKlucz(const std::string& tekst) const {
-  const std::string szukany = WielkieLitery(Obetnij(Pomin(tekst)));
-  const std::vector<std::string> slowa = Podziel(szukany);
-  if (slowa.empty()) return {};
-  const std::string wSzukanym = " " + szukany + " ";
-  std::size_t najlepsze = 0;
-  std::size_t najmniejszaRoznica = 99;
-  std::string wynik;
-  for (const auto& k : aKrotki) {
-    const std::string porownywana = " " + WielkieLitery(Obetnij(Pomin(k.cWartosc))) + " ";
-    std::size_t znalezioneSzukane = 0, znalezioneWpisu = 0;
-    for (const auto& w : slowa) znalezioneSzukane += porownywana.find(" " + w + " ") != std::string::npos;
-    for (const auto& u : k.aWartosci) znalezioneWpisu += wSzukanym.find(" " + u + " ") != std::string::npos;
-    const bool wszystkieSzukane = znalezioneSzukane == slowa.size();
-    const bool wszystkieWpisu = znalezioneWpisu == k.aWartosci.size();
-    if (wszystkieSzukane && wszystkieWpisu) return k.cKlucz;
-    const std::size_t roznica = (slowa.size() - znalezioneSzukane) + (k.aWartosci.size() - znalezioneWpisu);
-    if (wszystkieSzukane && najlepsze <= znalezioneSzukane && najmniejszaRoznica > roznica) {
-      najlepsze = znalezioneSzukane;
-      najmniejszaRoznica = roznica;
-      wynik = k.cKlucz;
+void EDeklaracjaSlownik::Indeksuj() {
+  std::stable_sort(aOdmiany.begin(), aOdmiany.end(),
+                   [](const auto& a, const auto& b) { return a.first.size() > b.first.size(); });
+  aIndeks.clear();
+  nNajdluzsza = 0;
+  nNajdluzszyKlucz = 0;
+  for (auto* lista : {&aKrotki, &aPotoczne})
+    for (EDeklaracjaSlownikKrotka& k : *lista) {
+      k.aWartosci = Podziel(k.cWartosc);
+      if (k.aWartosci.empty()) continue;
+      nNajdluzsza = std::max(nNajdluzsza, k.cWartosc.size());
+      const std::string klucz = Klucz(k.aWartosci);
+      nNajdluzszyKlucz = std::max(nNajdluzszyKlucz, klucz.size());
+      std::vector<std::string>& kody = aIndeks[klucz];
+      if (std::find(kody.begin(), kody.end(), k.cKlucz) == kody.end()) kody.push_back(k.cKlucz);
     }
-    if (wszystkieWpisu && najlepsze <= znalezioneWpisu && najmniejszaRoznica > roznica) {
-      najlepsze = znalezioneWpisu;
-      najmniejszaRoznica = roznica;
-      wynik = k.cKlucz;
-    }
-  }
-  return wynik;
 }
+
+WynikNazwy EDeklaracjaSlownik::Szukaj(std::string_view tekst) const {
+  WynikNazwy w;
+  const std::string_view t = Obetnij(tekst);
+  if (t.empty()) return w;
+  // A name longer than every name of the dictionary is none of them. A text many times longer
+  // is not even read (blanks and the shared words aside, it could not become shorter).
+  if (t.size() > 4 * nNajdluzsza + 64) {
+    w.rodzaj = WynikNazwy::Rodzaj::ZaDluga;
+    return w;
+  }
+  const std::vector<std::string> slowa = Podziel(t);
+  const std::string klucz = Klucz(slowa);
+  if (klucz.size() > nNajdluzszyKlucz) {
+    w.rodzaj = WynikNazwy::Rodzaj::ZaDluga;
+    return w;
+  }
+  if (slowa.empty()) {
+    w.rodzaj = WynikNazwy::Rodzaj::Nieznana;
+    return w;
+  }
+  const auto nazwaKodu = [&](const std::string& kod) {
+    std::string n = ZnajdzWartosc(kod);
+    if (n.empty())
+      for (const auto& k : aPotoczne)
+        if (k.cKlucz == kod) {
+          n = k.cWartosc;
+          break;
+        }
+    return std::string(Obetnij(n));
+  };
+  std::vector<std::string> kody;
+  if (auto it = aIndeks.find(klucz); it != aIndeks.end()) {
+    if (it->second.size() == 1) {
+      w.rodzaj = WynikNazwy::Rodzaj::Znaleziona;
+      w.kod = it->second.front();
+      return w;
+    }
+    w.rodzaj = WynikNazwy::Rodzaj::Niejednoznaczna;
+    kody = it->second;
+  } else {
+    // Near: each typed word is a word of the entry; failing that, each comes near one (a
+    // declined form); failing that, the entries whose every word was typed ("Niemcy albo
+    // Francja").
+    const auto dodaj = [&](const std::string& kod) {
+      if (std::find(kody.begin(), kody.end(), kod) == kody.end()) kody.push_back(kod);
+    };
+    for (const bool dokladnie : {true, false}) {
+      for (auto* lista : {&aKrotki, &aPotoczne})
+        for (const EDeklaracjaSlownikKrotka& k : *lista) {
+          const bool wszystkie = std::all_of(slowa.begin(), slowa.end(), [&](const std::string& s) {
+            return std::any_of(k.aWartosci.begin(), k.aWartosci.end(),
+                               [&](const std::string& u) { return dokladnie ? s == u : Bliskie(s, u); });
+          });
+          if (wszystkie && !k.aWartosci.empty()) dodaj(k.cKlucz);
+        }
+      if (!kody.empty()) break;
+    }
+    if (kody.empty())
+      for (auto* lista : {&aKrotki, &aPotoczne})
+        for (const EDeklaracjaSlownikKrotka& k : *lista) {
+          const bool zawarte = !k.aWartosci.empty() && std::all_of(k.aWartosci.begin(), k.aWartosci.end(), [&](const std::string& u) {
+            return std::find(slowa.begin(), slowa.end(), u) != slowa.end();
+          });
+          if (zawarte) dodaj(k.cKlucz);
+        }
+    w.rodzaj = kody.empty() ? WynikNazwy::Rodzaj::Nieznana : WynikNazwy::Rodzaj::Czesciowa;
+  }
+  w.nKandydatow = kody.size();
+  if (kody.size() <= kNajwiecejKandydatow)
+    for (const std::string& kod : kody) {
+      w.aNazwyKandydatow.push_back(nazwaKodu(kod));
+      w.aKandydaci.push_back(w.aNazwyKandydatow.back() + " (" + kod + ")");
+    }
+  return w;
+}
+
+std::string EDeklaracjaSlownik::ZnajdzKlucz(const std::string& tekst) const { return Szukaj(tekst).kod; }
 
 std::string EDeklaracjaSlownik::ZnajdzWartosc(const std::string& klucz) const {
   for (const auto& k : aKrotki)

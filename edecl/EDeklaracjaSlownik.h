@@ -4,12 +4,19 @@
 // of tax offices, countries and currencies carry them) or from its own small file
 // ("Slownik" with "Wartosc klucz=..." elements), which it can also write.
 //
-// ZnajdzKlucz finds the code a typed name designates by matching words both ways, ignoring
-// case, word order and the words of the skip list; ZnajdzWartosc is an exact look-up.
+// A typed name designates a code only when, after normalising, it is the name of entries that
+// all carry that one code: case, spaces, punctuation and word order do not count, nor do the
+// words every name shares (the skip list), and declined forms given in the file's "Odmiana"
+// elements count as their base form ("KRAKOWIE" as "KRAKÓW"). Usual names of an entry ("USA")
+// are added beside the dictionary's own; they find a code but are not entries. A name that
+// only comes near entries gives no code, only the entries it came near (Szukaj).
 
+#include <cstddef>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 #include "platform/core/Tekst.h"
 
@@ -20,15 +27,51 @@ class XmlElement;
 struct EDeklaracjaSlownikKrotka {
   std::string cKlucz;
   std::string cWartosc;
-  std::vector<std::string> aWartosci;  // the value's words under the skip list
+  std::vector<std::string> aWartosci;  // the value's words, normalised and in order
+};
+
+// What a typed name gave. Only `Znaleziona` carries a code.
+struct WynikNazwy {
+  enum class Rodzaj {
+    Pusta,            // nothing typed
+    Znaleziona,       // exactly one code
+    Niejednoznaczna,  // the name of entries with several codes
+    Czesciowa,        // no entry has this name; it comes near the candidates
+    Nieznana,         // no entry has it and none comes near
+    ZaDluga,          // longer than any name of the dictionary: refused unread
+  };
+  Rodzaj rodzaj = Rodzaj::Pusta;
+  std::string kod;
+  // The entries the name came near (or, when ambiguous, those it names), as "NAME (CODE)",
+  // at most kNajwiecejKandydatow of them; nKandydatow counts them all.
+  std::vector<std::string> aKandydaci;
+  std::vector<std::string> aNazwyKandydatow;  // the same names without their codes, for a pick list
+  std::size_t nKandydatow = 0;
+
+  bool Jest() const { return rodzaj == Rodzaj::Znaleziona; }
+  // Why nothing was found and what was near, for the remarks ("" when a code was found).
+  std::string Opis() const;
+  // The same between parentheses after a blank, or "" (for the end of a remark's first part).
+  std::string WNawiasie() const;
 };
 
 class EDeklaracjaSlownik {
  public:
+  static constexpr std::size_t kNajwiecejKandydatow = 15;
+
   // Reads the file at once; a file that gives no document leaves the dictionary empty.
   explicit EDeklaracjaSlownik(const std::filesystem::path& plik,
                               std::optional<std::vector<std::string>> pomijaj = std::nullopt);
 
+  // Usual names and declined forms from a file of the dictionary's own format ("Wartosc"
+  // elements are usual names of their "klucz", "Odmiana" elements a declined form and its
+  // "podstawa"). False when the file gave no document.
+  bool DodajNazwy(const std::filesystem::path& plik);
+  // One usual name of a code.
+  void DodajNazwe(const std::string& klucz, const std::string& nazwa);
+
+  WynikNazwy Szukaj(std::string_view tekst) const;
+  // The code of Szukaj, or "" when it found none.
   std::string ZnajdzKlucz(const std::string& tekst) const;
   std::string ZnajdzWartosc(const std::string& klucz) const;
   // Writes the dictionary file; nothing when there are no entries. False when it could not
@@ -36,15 +79,25 @@ class EDeklaracjaSlownik {
   bool Zapisz(const std::filesystem::path& plik) const;
 
   const std::vector<EDeklaracjaSlownikKrotka>& Krotki() const { return aKrotki; }
+  const std::vector<EDeklaracjaSlownikKrotka>& NazwyPotoczne() const { return aPotoczne; }
+  // The normalised words of a name, in order.
+  std::vector<std::string> Podziel(std::string_view tekst) const;
 
  private:
-  std::string Pomin(const std::string& tekst) const;
-  std::vector<std::string> Podziel(const std::string& tekst) const;
-  void PobierzKlucze(const XmlElement& element);
+  void PobierzKlucze(const XmlElement& element, std::vector<EDeklaracjaSlownikKrotka>& dokad);
   void PobierzWartosc(const XmlElement& element, const std::string& klucz);
+  void Indeksuj();
+  std::string Klucz(std::vector<std::string> slowa) const;
 
   std::vector<EDeklaracjaSlownikKrotka> aKrotki;
+  std::vector<EDeklaracjaSlownikKrotka> aPotoczne;
   std::optional<std::vector<std::string>> aPomijaj;
+  // Declined forms (as word runs) and the base forms they stand for.
+  std::vector<std::pair<std::vector<std::string>, std::vector<std::string>>> aOdmiany;
+  // Normalised name -> the codes of the entries and usual names that have it.
+  std::map<std::string, std::vector<std::string>> aIndeks;
+  std::size_t nNajdluzsza = 0;
+  std::size_t nNajdluzszyKlucz = 0;
 };
 
 }  // namespace qv

@@ -81,10 +81,28 @@ void EDeklaracja::ZapomnijSlowniki() {
 void EDeklaracja::UpewnijSieZeSaSlowniki() {
   // The full list of offices first: a name of a specialised office must find its own code
   // (which the schema then rejects), not the nearest ordinary office.
-  if (!oSlownikUrzedow)
+  if (!oSlownikUrzedow) {
     oSlownikUrzedow = Slownik({"KodyUrzedowSkarbowych_v", "KodyUrzedowSkarbowychExWUS_v"},
                               std::vector<std::string>{" w ", " we ", "Urząd", "Skarbowy", "-"});
-  if (!oSlownikKrajow) oSlownikKrajow = Slownik({"KodyKrajow_v"}, std::nullopt);
+    if (oSlownikUrzedow) oSlownikUrzedow->DodajNazwy(Katalog() / "NazwyUrzedow.xml");
+  }
+  if (!oSlownikKrajow) {
+    oSlownikKrajow = Slownik({"KodyKrajow_v"}, std::nullopt);
+    if (oSlownikKrajow) DodajNazwyKrajow(*oSlownikKrajow);
+  }
+}
+
+// Beside the dictionary's names: the program's table of usual names and the names of the
+// library's list of countries, each under the code the returns use (Greece is "GR" there) and
+// only where the dictionary has that code. A name two of them give different codes finds none.
+void EDeklaracja::DodajNazwyKrajow(EDeklaracjaSlownik& slownik) {
+  slownik.DodajNazwy(Katalog() / "NazwyKrajow.xml");
+  const auto dodaj = [&](std::string kod, const std::string& nazwa) {
+    kod = vivevodo::KodKraju::kodKrajuDlaPIT(std::string(Obetnij(kod)));
+    if (Pusty(kod)) kod = "PL";
+    if (!Pusty(nazwa) && !slownik.ZnajdzWartosc(kod).empty()) slownik.DodajNazwe(kod, std::string(Obetnij(nazwa)));
+  };
+  for (const vivevodo::WierszKraju& w : vivevodo::KodKraju::aKod()) dodaj(w.kod, w.nazwa);
 }
 
 std::string EDeklaracja::PrzygotujNIP(const std::string& nip) {
@@ -143,13 +161,19 @@ bool EDeklaracja::SprawdzDate(const std::string& t) {
   return s[4] == '-' && s[7] == '-';
 }
 
-std::string EDeklaracja::PrzygotujKodUrzedu(const std::string& nazwa) {
+WynikNazwy EDeklaracja::RozpoznajUrzad(const std::string& nazwa) {
   UpewnijSieZeSaSlowniki();
-  if (oSlownikUrzedow) {
-    std::string kod = oSlownikUrzedow->ZnajdzKlucz(nazwa);
-    if (!kod.empty()) return kod;
+  if (!oSlownikUrzedow) {
+    WynikNazwy w;
+    if (!Pusty(nazwa)) w.rodzaj = WynikNazwy::Rodzaj::Nieznana;
+    return w;
   }
-  return "0";
+  return oSlownikUrzedow->Szukaj(nazwa);
+}
+
+std::string EDeklaracja::PrzygotujKodUrzedu(const std::string& nazwa) {
+  const WynikNazwy w = RozpoznajUrzad(nazwa);
+  return w.Jest() ? w.kod : "0";
 }
 
 std::string EDeklaracja::ZdekodujKodUrzedu(const std::string& kod) {
@@ -165,28 +189,36 @@ bool EDeklaracja::SprawdzKodUrzedu(const std::string& kod) {
   return oSlownikUrzedow && !oSlownikUrzedow->ZnajdzWartosc(kod).empty();
 }
 
-// The program's one look-up of a country's code: the dictionary's own names (as the pick
-// lists offer them), the usual short names the library's list knows ("Czechy" where the
-// dictionary says "REPUBLIKA CZESKA", "Niderlandy", "Grecja" under the code the returns use), a
-// code the dictionary knows typed as such, and last the dictionary's word match.
-std::string EDeklaracja::PrzygotujKodKraju(const std::string& nazwa) {
+// The program's one look-up of a country's code: Poland for an empty name, a name of the
+// dictionary or one of the usual names beside it, and a code the dictionary knows typed as
+// such; anything else finds none ("??"), never the nearest name's code.
+WynikNazwy EDeklaracja::RozpoznajKraj(const std::string& nazwa) {
   UpewnijSieZeSaSlowniki();
-  const std::string n = WielkieLitery(Obetnij(nazwa));
-  if (n.empty() || n == "POLSKA") return "PL";
-  const auto znany = [](const std::string& kod) { return oSlownikKrajow && !oSlownikKrajow->ZnajdzWartosc(kod).empty(); };
-  if (oSlownikKrajow)
-    for (const EDeklaracjaSlownikKrotka& k : oSlownikKrajow->Krotki())
-      if (WielkieLitery(Obetnij(k.cWartosc)) == n) return k.cKlucz;
-  if (const std::string kod = vivevodo::KodKraju::kodZListy(n); !Pusty(kod)) {
-    const std::string pit = vivevodo::KodKraju::kodKrajuDlaPIT(kod);
-    if (znany(pit)) return pit;
+  WynikNazwy w;
+  // Only a short text can be Poland's name or a code; a long one is not upper-cased at all.
+  const std::string_view t = Obetnij(nazwa);
+  const std::string n = t.size() <= 16 ? WielkieLitery(t) : std::string("-");
+  if (t.empty() || n == "POLSKA") {
+    w.rodzaj = WynikNazwy::Rodzaj::Znaleziona;
+    w.kod = "PL";
+    return w;
   }
-  if (n.size() == 2 && znany(n)) return n;
-  if (oSlownikKrajow) {
-    std::string kod = oSlownikKrajow->ZnajdzKlucz(nazwa);
-    if (!kod.empty()) return kod;
+  if (!oSlownikKrajow) {
+    w.rodzaj = WynikNazwy::Rodzaj::Nieznana;
+    return w;
   }
-  return "??";
+  w = oSlownikKrajow->Szukaj(nazwa);
+  if (!w.Jest() && n.size() == 2 && !oSlownikKrajow->ZnajdzWartosc(n).empty()) {
+    w = WynikNazwy{};
+    w.rodzaj = WynikNazwy::Rodzaj::Znaleziona;
+    w.kod = n;
+  }
+  return w;
+}
+
+std::string EDeklaracja::PrzygotujKodKraju(const std::string& nazwa) {
+  const WynikNazwy w = RozpoznajKraj(nazwa);
+  return w.Jest() ? w.kod : "??";
 }
 
 std::vector<std::string> EDeklaracja::NazwyKrajow() {
@@ -197,11 +229,12 @@ std::vector<std::string> EDeklaracja::NazwyKrajow() {
     const std::string t(Obetnij(nazwa));
     if (!t.empty() && wielkimi.insert(WielkieLitery(t)).second) nazwy.push_back(t);
   };
-  if (oSlownikKrajow)
+  // The dictionary's names and the usual ones beside them that find their code.
+  if (oSlownikKrajow) {
     for (const EDeklaracjaSlownikKrotka& k : oSlownikKrajow->Krotki()) dodaj(k.cWartosc);
-  // The short names the look-up knows besides the dictionary's, each with a code it has.
-  for (const vivevodo::WierszKraju& w : vivevodo::KodKraju::aKod())
-    if (PrzygotujKodKraju(w.nazwa) != "??") dodaj(w.nazwa);
+    for (const EDeklaracjaSlownikKrotka& k : oSlownikKrajow->NazwyPotoczne())
+      if (PrzygotujKodKraju(k.cWartosc) == k.cKlucz) dodaj(k.cWartosc);
+  }
   std::sort(nazwy.begin(), nazwy.end(),
             [](const std::string& a, const std::string& b) { return WielkieLitery(a) < WielkieLitery(b); });
   return nazwy;

@@ -1,5 +1,6 @@
 #include "import/DaneWspolnika.h"
 
+#include "edecl/EDeklaracja.h"
 #include "forms/set/FormularzZestawienie.h"
 #include "platform/core/Tekst.h"
 
@@ -26,7 +27,7 @@ const std::vector<std::string>& PolaDanychWspolnika() {
   return p;
 }
 
-void WpiszDaneWspolnika(FormularzZestawienie& z, int osoba, TabelaDBF& t, int rekord) {
+std::optional<std::string> WpiszDaneWspolnika(FormularzZestawienie& z, int osoba, TabelaDBF& t, int rekord) {
   auto pole = [&](const char* nazwa) -> Wartosc {
     int i = t.indeksPola(nazwa);
     return i >= 0 ? t.czytaj(rekord, i) : Wartosc();
@@ -34,7 +35,20 @@ void WpiszDaneWspolnika(FormularzZestawienie& z, int osoba, TabelaDBF& t, int re
   auto tekst = [&](const char* nazwa) { return std::string(Obetnij(pole(nazwa).jakoTekst())); };
   using D = DanaOsoby;
   z.DaneOsobowe(osoba, D::NIP) = tekst("NIP");
-  z.DaneOsobowe(osoba, D::UrzadSkarbowy) = tekst("URZADSKARB");
+  // The accounting product keeps the office as free text ("URZĄD SKARBOWY W RADOMIU"): the
+  // office it names goes into the set under the dictionary's name; a text that names no one
+  // office stays as it was, for the user to pick the office, and is named in the remarks.
+  std::optional<std::string> uwaga;
+  const std::string urzad = tekst("URZADSKARB");
+  const WynikNazwy znaleziony = EDeklaracja::RozpoznajUrzad(urzad);
+  if (znaleziony.Jest()) {
+    z.DaneOsobowe(osoba, D::UrzadSkarbowy) = std::string(Obetnij(EDeklaracja::ZdekodujKodUrzedu(znaleziony.kod)));
+  } else {
+    z.DaneOsobowe(osoba, D::UrzadSkarbowy) = urzad;
+    if (!urzad.empty())
+      uwaga = std::string(osoba == 2 ? "Małżonek" : "Podatnik") + ": nie rozpoznano urzędu skarbowego \"" + urzad +
+              "\" z danych wspólnika" + znaleziony.WNawiasie() + ". Wybierz urząd z listy urzędów skarbowych.";
+  }
   z.DaneOsobowe(osoba, D::Nazwisko) = tekst("NAZWISKO");
   z.DaneOsobowe(osoba, D::Imie) = tekst("IMIE");
   z.DaneOsobowe(osoba, D::PESEL) = tekst("PESEL");
@@ -47,6 +61,7 @@ void WpiszDaneWspolnika(FormularzZestawienie& z, int osoba, TabelaDBF& t, int re
                                              {D::Miejscowosc, "MIEJSCOWOS"}, {D::KodPocztowy, "KOD"},
                                              {D::Kraj, "KRAJ"}};
   for (const auto& [d, nazwa] : adres) z.DaneOsobowe(osoba, d) = tekst(nazwa);
+  return uwaga;
 }
 
 }  // namespace qv::import

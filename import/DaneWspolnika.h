@@ -2,6 +2,7 @@
 // The partner's identity and address from the partner table into one person's personal data of
 // the set; the other items of the person keep their values.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,8 @@ namespace qv::import {
 const std::vector<std::string>& PolaDanychWspolnika();
 
 // `osoba` 1 the taxpayer, 2 the spouse; `rekord` a record of `wspolnik` (checked by the caller).
-void WpiszDaneWspolnika(FormularzZestawienie& zestaw, int osoba, TabelaDBF& wspolnik, int rekord);
+// The office's text becomes the dictionary's name of the office it names; a text that names no
+// one office is kept, and the result is the remark that says so.
+std::optional<std::string> WpiszDaneWspolnika(FormularzZestawienie& zestaw, int osoba, TabelaDBF& wspolnik, int rekord);
 
 }  // namespace qv::import

@@ -317,7 +317,7 @@ std::optional<std::string> importujKPIRWg(FormularzZestawienie& z, const DaneFir
   }
 
   // ---- from here on the set is written.
-  WpiszDaneWspolnika(z, osoba, *tw, rekord);
+  if (std::optional<std::string> u = WpiszDaneWspolnika(z, osoba, *tw, rekord)) braki.push_back(*u);
   tw.reset();
 
   const std::string kodZeznania = a.pit == 1 ? "PIT36L" : "PIT36";

@@ -280,7 +280,7 @@ std::optional<std::string> importujRyczaltWg(FormularzZestawienie& z, const Dane
     return std::nullopt;
   }
 
-  WpiszDaneWspolnika(z, osoba, *wspolnik, rekord);
+  if (std::optional<std::string> u = WpiszDaneWspolnika(z, osoba, *wspolnik, rekord); u && uwagi) uwagi->push_back(*u);
   wspolnik.reset();
 
   std::vector<Liczba> ryczaltOkresu(okresy.size());

@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <string>
 
 #include "platform/ui/Komunikaty.h"
 #include "tests/edecl/ModulPit38.h"
@@ -26,5 +27,22 @@ void BM_Pit38BudowaIWalidacja(benchmark::State& stan) {
   }
 }
 BENCHMARK(BM_Pit38BudowaIWalidacja)->Arg(1)->Arg(50)->Unit(benchmark::kMillisecond);
+
+// The look-up of a country and of an office by name: a name of the dictionary, a partial one
+// that lists the entries it came near, and a text of 1.4 MB, which is refused unread. Each is
+// meant to take well under a millisecond.
+void BM_NazwySlownikowe(benchmark::State& stan) {
+  qv::EDeklaracja::UstawKatalogSchematow(QV_KATALOG_EDEKLARACJI);
+  qv::EDeklaracja::UpewnijSieZeSaSlowniki();
+  const std::string dlugi(1400000, 'A');
+  const std::string nazwy[] = {"Zjednoczone Królestwo", "Wyspy", dlugi};
+  const std::string& nazwa = nazwy[stan.range(0)];
+  const std::string urzad = stan.range(0) == 0 ? std::string("Urząd Skarbowy w Krakowie Podgórze") : nazwa;
+  for (auto _ : stan) {
+    benchmark::DoNotOptimize(qv::EDeklaracja::RozpoznajKraj(nazwa));
+    benchmark::DoNotOptimize(qv::EDeklaracja::RozpoznajUrzad(urzad));
+  }
+}
+BENCHMARK(BM_NazwySlownikowe)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

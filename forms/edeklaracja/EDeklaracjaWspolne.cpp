@@ -244,13 +244,27 @@ void EDeklaracjaWspolne::PrzedrostkiPodmiotowZeznania(const std::string& pozDaty
 }
 
 void EDeklaracjaWspolne::UwagiOUrzedzie(const std::string& wpisanaNazwa) {
-  const std::string kod = oNaglowek ? oNaglowek->cKodUrzedu : std::string();
-  WymaganaWartoscNiezerowa(kod, "Nie rozpoznano kodu Urzędu Skarbowego.");
-  if (!SprawdzKodUrzedu(kod)) return;
+  const std::string wpisana(Obetnij(wpisanaNazwa));
+  const WynikNazwy wynik = RozpoznajUrzad(wpisana);
+  const std::string formularz(Obetnij(oFD->PobierzNazweDeklaracjiPrzyjazna()));
+  const std::string coZrobic = " Wybierz urząd z listy urzędów skarbowych przed podpisaniem e-deklaracji.";
+  if (wpisana.empty()) {
+    // Nothing typed names no wrong office; the schema check refuses the "0" all the same.
+    DodajUwage(formularz + ": nie podano urzędu skarbowego." + coZrobic);
+    return;
+  }
+  if (!wynik.Jest()) {
+    // The header keeps "0", which no office has: the document may not go anywhere until the
+    // user has picked the office.
+    DodajBlokade(formularz + ": nie rozpoznano kodu Urzędu Skarbowego dla nazwy \"" + wpisana + "\"" +
+                 wynik.WNawiasie() + "." + coZrobic);
+    return;
+  }
+  const std::string kod = oNaglowek ? oNaglowek->cKodUrzedu : wynik.kod;
   const std::string nazwa = ZdekodujKodUrzedu(kod);
   // Letter case and outer spaces name no other office.
-  if (WielkieLitery(Obetnij(wpisanaNazwa)) == WielkieLitery(Obetnij(nazwa))) return;
-  DodajUwage("Wpisana nazwa urzędu skarbowego „" + std::string(Obetnij(wpisanaNazwa)) +
+  if (WielkieLitery(wpisana) == WielkieLitery(Obetnij(nazwa))) return;
+  DodajUwage("Wpisana nazwa urzędu skarbowego „" + wpisana +
              "” nie jest nazwą ze słownika urzędów: e-deklaracja zostanie złożona do urzędu " + nazwa + " (kod " + kod +
              ").");
 }
@@ -263,11 +277,11 @@ void EDeklaracjaWspolne::DodajUwage(const std::string& uwaga) {
 }
 
 std::string EDeklaracjaWspolne::KodKrajuDoDokumentu(const std::string& nazwa, const std::string& gdzie) {
-  const std::string kod = PrzygotujKodKraju(nazwa);
-  if (SprawdzKodKraju(kod)) return kod;
+  const WynikNazwy wynik = RozpoznajKraj(nazwa);
+  if (wynik.Jest()) return wynik.kod;
   DodajBlokade(std::string(Obetnij(oFD->PobierzNazweDeklaracjiPrzyjazna())) + ", " + gdzie +
-               ": nie rozpoznano państwa \"" + std::string(Obetnij(nazwa)) +
-               "\". Wybierz je z listy państw przed podpisaniem e-deklaracji.");
+               ": nie rozpoznano państwa \"" + std::string(Obetnij(nazwa)) + "\"" + wynik.WNawiasie() +
+               ". Wybierz je z listy państw przed podpisaniem e-deklaracji.");
   return "";
 }
 

@@ -121,9 +121,10 @@ class EDeklaracjaWspolne : public EDeklaracja, public EDeklaracjaFormularza {
   // the spouse's subject and identity without any prefix (birth date at `pozDatyMalzonka`),
   // only the address inside the spouse's residence element keeping its own.
   void PrzedrostkiPodmiotowZeznania(const std::string& pozDatyPodatnika, const std::string& pozDatyMalzonka);
-  // The tax office of the header's code: none recognised is a remark; a name typed that is not
-  // the dictionary's own (the dictionary found the nearest office) names in the remarks the
-  // office the document goes to, so the user sees it before signing.
+  // The tax office the form names: a name that gives no office (none typed, a partial name, a
+  // city of several offices) is a remark naming the form, the name and the offices it came
+  // near, which stops the document; a name that is the dictionary's in other words (another
+  // case, "w Krakowie" for "KRAKÓW") names in the remarks the office the document goes to.
   void UwagiOUrzedzie(const std::string& wpisanaNazwa);
   // Once per text, into the main e-declaration's list (and the trace).
   void DodajUwage(const std::string& uwaga);
@@ -131,7 +132,8 @@ class EDeklaracjaWspolne : public EDeklaracja, public EDeklaracjaFormularza {
   void DodajBlokade(const std::string& uwaga);
   // The code of a country the form names (`gdzie` says where, for the remark): "PL" for none
   // or Poland; a name the look-up finds no code for gives "" (the position stays empty) and a
-  // remark naming the form, the place and the name, which stops the document.
+  // remark naming the form, the place, the name and the countries it came near, which stops
+  // the document.
   std::string KodKrajuDoDokumentu(const std::string& nazwa, const std::string& gdzie);
   std::vector<std::string> Blokady() const override { return aBlokady; }
   void WymaganaTresc(int pozycja, const std::string& uwaga);

@@ -4,6 +4,7 @@
 #include "forms/engine/dane/FormularzDane.h"
 #include "forms/engine/dane/StanSilnika.h"
 #include "platform/core/StanPubliczny.h"
+#include "platform/core/Tekst.h"
 
 namespace qv {
 
@@ -37,10 +38,72 @@ CPole::Akcja AkcjaWyborKraju() {
   };
 }
 
+namespace {
+
+// The form data's position of a page field, or nothing.
+std::optional<std::pair<int, int>> PozycjaPola(const FormularzDane& fd, int strona, int pole) {
+  const int pozycja = fd.ZnajdzNrPola(strona, pole);
+  const int sub = fd.ZnajdzNrSubPola(strona, pole);
+  if (pozycja == 0 || sub == 0) return std::nullopt;
+  return std::pair{pozycja, sub};
+}
+
+// A name the set holds (typed in an earlier year, brought by an import) that names no entry:
+// the pick list of the entries it came near, or `pelna` when it came near none or too many;
+// the pick goes into the field as its change.
+void PoprawNazwe(int strona, int pole, const std::function<WynikNazwy(const std::string&)>& rozpoznaj,
+                 const std::function<std::vector<std::string>()>& pelna, const std::string& coWybrac) {
+  FormularzDane* fd = STAN().oAktywnyFormularzDane();
+  if (!fd) return;
+  const auto gdzie = PozycjaPola(*fd, strona, pole);
+  if (!gdzie) return;
+  const std::string nazwa(Obetnij(fd->Pole(gdzie->first, gdzie->second)));
+  if (nazwa.empty()) return;
+  const WynikNazwy wynik = rozpoznaj(nazwa);
+  if (wynik.Jest()) return;
+  const std::vector<std::string> lista = wynik.aNazwyKandydatow.empty() ? pelna() : wynik.aNazwyKandydatow;
+  const std::optional<std::string> wybrany =
+      KREATORYSEKCJI().WyborZListy(lista, coWybrac + " zamiast „" + nazwa + "”", "");
+  if (!wybrany || *wybrany == nazwa) return;
+  fd->TSub(gdzie->first, gdzie->second, *wybrany);
+  fd->Oblicz(gdzie->first, gdzie->second);
+  STAN().UaktualnijFormularzNaEkranie();
+}
+
+std::vector<std::string> NazwyUrzedow() {
+  EDeklaracja::UpewnijSieZeSaSlowniki();
+  std::vector<std::string> nazwy;
+  if (EDeklaracja::oSlownikUrzedow)
+    for (const EDeklaracjaSlownikKrotka& k : EDeklaracja::oSlownikUrzedow->Krotki()) nazwy.emplace_back(Obetnij(k.cWartosc));
+  return nazwy;
+}
+
+}  // namespace
+
+CPole::Akcja AkcjaSprawdzKraju() {
+  return [](int strona, int, int pole) {
+    PoprawNazwe(strona, pole, EDeklaracja::RozpoznajKraj, EDeklaracja::NazwyKrajow, "Wybierz państwo");
+  };
+}
+
+CPole::Akcja AkcjaSprawdzUrzedu() {
+  return [](int strona, int, int pole) {
+    PoprawNazwe(strona, pole, EDeklaracja::RozpoznajUrzad, NazwyUrzedow, "Wybierz urząd skarbowy");
+  };
+}
+
 CPole& PoleKraju(CPole& pole) {
   if (!pole.editable) return pole;  // a field the page shows only stays so
   pole.bWykonaj = AkcjaWyborKraju();
   pole.tylkoZListy = true;
+  pole.poOtwarciu = AkcjaSprawdzKraju();
+  return pole;
+}
+
+CPole& PoleUrzedu(CPole& pole) {
+  pole.bWykonaj = AkcjaKreatorUS();
+  pole.tylkoZListy = true;
+  pole.poOtwarciu = AkcjaSprawdzUrzedu();
   return pole;
 }
 

@@ -40,6 +40,14 @@ CPole::Akcja AkcjaKreatorDS(int strona, int poleDzialu);
 // in the field opens the list), so that no name without a code is entered by hand. The pick is
 // written into the form data of the form on screen as the field's change.
 CPole::Akcja AkcjaWyborKraju();
+// When its form opens, a country or office field whose name names no entry of the dictionary
+// opens the pick list of the entries the name came near.
+CPole::Akcja AkcjaSprawdzKraju();
+CPole::Akcja AkcjaSprawdzUrzedu();
 CPole& PoleKraju(CPole& pole);
+// The tax-office field: the office is picked in the tax-office wizard (typing in the field
+// opens it), and a name the set holds that names no office asks for the pick when the form
+// opens.
+CPole& PoleUrzedu(CPole& pole);
 
 }  // namespace qv

@@ -145,7 +145,7 @@ void FormularzDodajPolaDanychMiejsceICelSkladania(Formularz& oF, double& nY, int
   }
   urzad.typ = TypPola::Tekst;
   urzad.dl = 200;
-  Dodaj(oF, nPole, urzad).bWykonaj = AkcjaKreatorUS();
+  PoleUrzedu(Dodaj(oF, nPole, urzad));
   nY -= 80;
   const double R = nY;
 

@@ -30,29 +30,107 @@ class Slownik : public ::testing::Test {
   fs::path plik_;
 };
 
-TEST_F(Slownik, WyszukiwanieSlowamiWObieStrony) {
-  auto s = Zrob({{"1", "ALFA BETA"}, {"2", "ALFA BETA GAMMA"}, {"3", "ALFA"}});
-  EXPECT_EQ(s.ZnajdzKlucz("alfa"), "3");
-  EXPECT_EQ(s.ZnajdzKlucz("alfa beta delta"), "1");
-  EXPECT_EQ(s.ZnajdzKlucz("gamma alfa beta"), "2");
-  EXPECT_EQ(s.ZnajdzKlucz("Gamma  ALFA   beta"), "2");
-  EXPECT_EQ(s.ZnajdzKlucz(""), "");
-  EXPECT_EQ(s.ZnajdzKlucz("   "), "");
-  auto bezTrzeciego = Zrob({{"1", "ALFA BETA"}, {"2", "ALFA BETA GAMMA"}});
-  EXPECT_EQ(bezTrzeciego.ZnajdzKlucz("alfa"), "1");
-  auto dwaTakieSame = Zrob({{"7", "ALFA"}, {"8", "ALFA"}});
-  EXPECT_EQ(dwaTakieSame.ZnajdzKlucz("alfa"), "7");
+// A name gives a code only when it is, normalised, the name of entries of that one code; what
+// only comes near gives none, with the entries it came near.
+TEST_F(Slownik, KodTylkoZCalejNazwy) {
+  auto s = Zrob({{"1", "ALFA BETA"}, {"2", "ALFA BETA GAMMA"}, {"3", "ALFA"}, {"4", "DELTA-EPSILON (ZETA)"}});
+  struct {
+    const char* tekst;
+    const char* kod;
+  } przypadki[] = {
+      {"alfa", "3"}, {"gamma alfa beta", "2"}, {"Gamma,  ALFA -  beta.", "2"}, {"delta epsilon zeta", "4"},
+      {"Delta-Epsilon (Zeta)", "4"}, {"alfa beta delta", ""}, {"beta", ""}, {"gamma", ""}, {"delta", ""},
+      {"", ""}, {"   ", ""}, {"...", ""},
+  };
+  for (const auto& p : przypadki) EXPECT_EQ(s.ZnajdzKlucz(p.tekst), p.kod) << p.tekst;
+
+  const WynikNazwy nadmiar = s.Szukaj("alfa beta delta");
+  EXPECT_EQ(nadmiar.rodzaj, WynikNazwy::Rodzaj::Czesciowa);
+  EXPECT_EQ(nadmiar.aKandydaci, (std::vector<std::string>{"ALFA BETA (1)", "ALFA (3)"}));
+  const WynikNazwy niepelna = s.Szukaj("Beta");
+  EXPECT_EQ(niepelna.aKandydaci, (std::vector<std::string>{"ALFA BETA (1)", "ALFA BETA GAMMA (2)"}));
+  EXPECT_EQ(niepelna.Opis(), "to nie jest pełna nazwa ze słownika; podobne pozycje: ALFA BETA (1), ALFA BETA GAMMA (2)");
+  EXPECT_EQ(s.Szukaj("gamma").Opis(), "to nie jest pełna nazwa ze słownika; podobna pozycja: ALFA BETA GAMMA (2)");
+  EXPECT_EQ(s.Szukaj("omega").rodzaj, WynikNazwy::Rodzaj::Nieznana);
+  EXPECT_EQ(s.Szukaj("omega").Opis(), "");
+  EXPECT_EQ(s.Szukaj(" ").rodzaj, WynikNazwy::Rodzaj::Pusta);
+
+  // Two codes under one name: neither.
+  auto dwa = Zrob({{"7", "ALFA"}, {"8", "Alfa"}, {"9", "BETA"}, {"9", "beta"}});
+  const WynikNazwy w = dwa.Szukaj("alfa");
+  EXPECT_EQ(w.rodzaj, WynikNazwy::Rodzaj::Niejednoznaczna);
+  EXPECT_EQ(w.kod, "");
+  EXPECT_EQ(w.aKandydaci, (std::vector<std::string>{"ALFA (7)", "Alfa (8)"}));
+  EXPECT_EQ(w.Opis(), "ta nazwa pasuje do kilku pozycji słownika: ALFA (7), Alfa (8)");
+  EXPECT_EQ(dwa.ZnajdzKlucz("BETA"), "9");
+
+  // Too many to name: only how many.
+  std::vector<std::pair<std::string, std::string>> wiele;
+  for (int i = 0; i < 20; ++i) wiele.push_back({std::to_string(i), "ALFA " + std::to_string(i)});
+  const WynikNazwy duzo = Zrob(wiele).Szukaj("Alfa");
+  EXPECT_EQ(duzo.nKandydatow, 20u);
+  EXPECT_TRUE(duzo.aKandydaci.empty());
+  EXPECT_EQ(duzo.Opis(), "to nie jest pełna nazwa ze słownika; podobnych pozycji jest 20");
 }
 
-TEST_F(Slownik, ListaPomijanychSlow) {
+TEST_F(Slownik, ListaPomijanychSlowIOdmiany) {
   std::vector<std::string> pomijaj{" w ", " we ", "Urząd", "Skarbowy", "-"};
-  auto s = Zrob({{"1", "Urząd Skarbowy w Nowym Mieście"}, {"2", "Warszawa-Wola"}, {"3", "w Ząbkach"}}, pomijaj);
+  auto s = Zrob({{"1", "Urząd Skarbowy w Nowym Mieście"}, {"2", "Warszawa-Wola"}, {"3", "w Ząbkach"},
+                 {"1207", "PIERWSZY URZĄD SKARBOWY KRAKÓW"}, {"1210", "URZĄD SKARBOWY KRAKÓW-PODGÓRZE"},
+                 {"1271", "MAŁOPOLSKI URZĄD SKARBOWY W KRAKOWIE"}},
+                pomijaj);
   EXPECT_EQ(s.Krotki()[0].aWartosci, (std::vector<std::string>{"NOWYM", "MIEŚCIE"}));
   EXPECT_EQ(s.Krotki()[1].aWartosci, (std::vector<std::string>{"WARSZAWA", "WOLA"}));
-  EXPECT_EQ(s.Krotki()[2].aWartosci, (std::vector<std::string>{"W", "ZĄBKACH"}));
+  EXPECT_EQ(s.Krotki()[2].aWartosci, (std::vector<std::string>{"ZĄBKACH"}));
   EXPECT_EQ(s.ZnajdzKlucz("US Nowe Miasto"), "");
   EXPECT_EQ(s.ZnajdzKlucz("urząd skarbowy w nowym mieście"), "1");
   EXPECT_EQ(s.ZnajdzKlucz("wola warszawa"), "2");
+  // The locative counts as its base only where the file says so.
+  EXPECT_EQ(s.ZnajdzKlucz("Urząd Skarbowy w Krakowie Podgórze"), "");
+  std::ofstream(plik_) << "<Slownik><Odmiana podstawa=\"KRAKÓW\">KRAKOWIE</Odmiana>"
+                          "<Odmiana podstawa=\"PODGÓRZE\">PODGÓRZU</Odmiana>"
+                          "<Odmiana podstawa=\"NOWE MIASTO\">NOWYM MIEŚCIE</Odmiana></Slownik>";
+  ASSERT_TRUE(s.DodajNazwy(plik_));
+  for (const char* t : {"Urząd Skarbowy w Krakowie Podgórze", "Urząd Skarbowy w Krakowie-Podgórzu",
+                        "URZĄD SKARBOWY KRAKÓW-PODGÓRZE", "urząd skarbowy kraków podgórze"})
+    EXPECT_EQ(s.ZnajdzKlucz(t), "1210") << t;
+  EXPECT_EQ(s.ZnajdzKlucz("Pierwszy Urząd Skarbowy w Krakowie"), "1207");
+  EXPECT_EQ(s.ZnajdzKlucz("Małopolski Urząd Skarbowy w Krakowie"), "1271");
+  EXPECT_EQ(s.ZnajdzKlucz("Urząd Skarbowy w Nowym Mieście"), "1");
+  EXPECT_EQ(s.Krotki()[0].aWartosci, (std::vector<std::string>{"NOWE", "MIASTO"}));
+  const WynikNazwy krakow = s.Szukaj("KRAKÓW");
+  EXPECT_EQ(krakow.kod, "");
+  EXPECT_EQ(krakow.aKandydaci, (std::vector<std::string>{"PIERWSZY URZĄD SKARBOWY KRAKÓW (1207)",
+                                                         "URZĄD SKARBOWY KRAKÓW-PODGÓRZE (1210)",
+                                                         "MAŁOPOLSKI URZĄD SKARBOWY W KRAKOWIE (1271)"}));
+}
+
+// Usual names find their code but are no entries: the code's name stays the dictionary's.
+TEST_F(Slownik, NazwyPotoczneObokSlownika) {
+  auto s = Zrob({{"US", "STANY ZJEDNOCZONE AMERYKI"}, {"GB", "WIELKA BRYTANIA"}, {"IE", "IRLANDIA"}});
+  std::ofstream(plik_) << "<Slownik><Wartosc klucz=\"US\">USA</Wartosc><Wartosc klucz=\"GB\">Anglia</Wartosc></Slownik>";
+  ASSERT_TRUE(s.DodajNazwy(plik_));
+  s.DodajNazwe("GB", "United Kingdom");
+  EXPECT_EQ(s.ZnajdzKlucz("usa"), "US");
+  EXPECT_EQ(s.ZnajdzKlucz("U.S.A."), "US");
+  EXPECT_EQ(s.ZnajdzKlucz("ANGLIA"), "GB");
+  EXPECT_EQ(s.ZnajdzKlucz("united kingdom"), "GB");
+  EXPECT_EQ(s.Krotki().size(), 3u);
+  EXPECT_EQ(s.NazwyPotoczne().size(), 3u);
+  EXPECT_EQ(s.ZnajdzWartosc("GB"), "WIELKA BRYTANIA");
+  // A usual name that another code already has makes that name no one's.
+  s.DodajNazwe("IE", "Anglia");
+  EXPECT_EQ(s.Szukaj("Anglia").rodzaj, WynikNazwy::Rodzaj::Niejednoznaczna);
+  EXPECT_FALSE(s.DodajNazwy("/nie/ma/pliku.xml"));
+}
+
+// A text longer than every name is refused before it is read.
+TEST_F(Slownik, NazwaDluzszaNizKazdaOdrzucona) {
+  auto s = Zrob({{"1", "ALFA BETA"}, {"2", "GAMMA"}});
+  EXPECT_EQ(s.Szukaj("alfa beta gamma").rodzaj, WynikNazwy::Rodzaj::ZaDluga);
+  EXPECT_EQ(s.Szukaj(std::string(1400000, 'a') + " beta").rodzaj, WynikNazwy::Rodzaj::ZaDluga);
+  EXPECT_EQ(s.Szukaj("   alfa        beta   ").kod, "1");
+  EXPECT_EQ(s.Szukaj("alfa beta gamma").Opis(), "nazwa jest dłuższa niż każda nazwa ze słownika");
 }
 
 TEST_F(Slownik, WartoscDokladnaIZapisOdczyt) {

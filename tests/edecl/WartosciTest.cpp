@@ -75,15 +75,40 @@ TEST_F(Wartosci, UrzedyIKrajeZeSlownikowUrzedowych) {
   EXPECT_EQ(EDeklaracja::ZdekodujKodKraju("XX"), std::nullopt);
 }
 
+// Each word with a capital first letter and the rest small, as people write names.
+std::string ZwyklaPisownia(const std::string& nazwa) {
+  std::u32string z = NaZnaki(WielkieLitery(nazwa));
+  const std::u32string male = NaZnaki(BEZPOLSKICHZNAKOW("")) + U"abcdefghijklmnopqrstuvwxyząćęłńóśźż";
+  const std::u32string wielkie = U"ABCDEFGHIJKLMNOPQRSTUVWXYZĄĆĘŁŃÓŚŹŻ";
+  bool poczatek = true;
+  for (char32_t& c : z) {
+    const auto i = wielkie.find(c);
+    if (i != std::u32string::npos && !poczatek) c = male[i];
+    poczatek = i == std::u32string::npos && c != U'Ó';
+  }
+  return ZZnakow(z);
+}
+
 // One look-up for every country of the program: each name of the dictionary finds its own
-// code, and so does each name of the library's list and its other names, under the code the
-// returns use (Greece is "GR" on them); Poland is "PL". The pick list offers only such names.
+// code in the dictionary's case and in ordinary case, and so does each usual name beside it and
+// each name of the library's list, under the code the returns use (Greece is "GR" on them);
+// Poland is "PL". The pick list offers only such names.
 TEST_F(Wartosci, KazdaNazwaKrajuZnajdujeKod) {
   EDeklaracja::UpewnijSieZeSaSlowniki();
   ASSERT_NE(EDeklaracja::oSlownikKrajow, nullptr);
   const auto& krotki = EDeklaracja::oSlownikKrajow->Krotki();
   ASSERT_GT(krotki.size(), 200u);
-  for (const EDeklaracjaSlownikKrotka& k : krotki) EXPECT_EQ(EDeklaracja::PrzygotujKodKraju(k.cWartosc), k.cKlucz) << k.cWartosc;
+  for (const EDeklaracjaSlownikKrotka& k : krotki) {
+    EXPECT_EQ(EDeklaracja::PrzygotujKodKraju(k.cWartosc), k.cKlucz) << k.cWartosc;
+    EXPECT_EQ(EDeklaracja::PrzygotujKodKraju(ZwyklaPisownia(k.cWartosc)), k.cKlucz) << ZwyklaPisownia(k.cWartosc);
+  }
+  const auto& potoczne = EDeklaracja::oSlownikKrajow->NazwyPotoczne();
+  ASSERT_GT(potoczne.size(), 100u);
+  for (const EDeklaracjaSlownikKrotka& k : potoczne) {
+    EXPECT_FALSE(EDeklaracja::oSlownikKrajow->ZnajdzWartosc(k.cKlucz).empty()) << k.cKlucz;
+    EXPECT_EQ(EDeklaracja::PrzygotujKodKraju(k.cWartosc), k.cKlucz) << k.cWartosc;
+    EXPECT_EQ(EDeklaracja::PrzygotujKodKraju(WielkieLitery(k.cWartosc)), k.cKlucz) << k.cWartosc;
+  }
   for (const vivevodo::WierszKraju& w : vivevodo::KodKraju::aKod()) {
     const std::string kod = Pusty(w.kod) || w.kod == "PL" ? "PL" : w.kod == "EL" ? "GR" : w.kod;
     EXPECT_EQ(EDeklaracja::PrzygotujKodKraju(w.nazwa), kod) << w.nazwa;
@@ -96,9 +121,86 @@ TEST_F(Wartosci, KazdaNazwaKrajuZnajdujeKod) {
   const std::vector<std::string> nazwy = EDeklaracja::NazwyKrajow();
   EXPECT_TRUE(std::is_sorted(nazwy.begin(), nazwy.end(),
                              [](const std::string& a, const std::string& b) { return WielkieLitery(a) < WielkieLitery(b); }));
-  for (const char* n : {"Czechy", "REPUBLIKA CZESKA", "NIEMCY", "Holandia"})
+  for (const char* n : {"Czechy", "REPUBLIKA CZESKA", "NIEMCY", "Holandia", "USA", "Anglia"})
     EXPECT_NE(std::find(nazwy.begin(), nazwy.end(), n), nazwy.end()) << n;
   for (const std::string& n : nazwy) EXPECT_NE(EDeklaracja::PrzygotujKodKraju(n), "??") << n;
+}
+
+// Names met in sets of earlier years and in other programs' data: the country they denote, or
+// none (with the countries they came near) where they denote no one country.
+TEST_F(Wartosci, NazwyKrajowSpotykaneWDanych) {
+  struct {
+    const char* nazwa;
+    const char* kod;
+  } przypadki[] = {
+      {"Irlandia Północna", "XI"}, {"Zjednoczone Królestwo", "GB"}, {"Gwinea Nowa", "??"}, {"I", "??"},
+      {"Republika", "??"}, {"Wyspy", "??"}, {"Niemcy albo Francja", "??"}, {"nie Niemcy", "??"},
+      {"Serbia i Czarnogóra", "??"}, {"Cypr Północny", "??"}, {"Królestwo", "??"}, {"Korea", "??"},
+      {"USA", "US"}, {"U.S.A.", "US"}, {"United States", "US"}, {"Germany", "DE"}, {"Korea Południowa", "KR"},
+      {"Anglia", "GB"}, {"Szkocja", "GB"}, {"Walia", "GB"}, {"Mołdawia", "MD"}, {"Hong Kong", "HK"},
+      {"Hongkong", "HK"}, {"Federacja Rosyjska", "RU"}, {"Rosja", "RU"}, {"Stany Zjednoczone", "US"},
+      {"  niemcy  ", "DE"}, {"Bośnia i Hercegowina", "BA"}, {"Hercegowina i Bośnia", "BA"},
+  };
+  for (const auto& p : przypadki) EXPECT_EQ(EDeklaracja::PrzygotujKodKraju(p.nazwa), p.kod) << p.nazwa;
+
+  const WynikNazwy obie = EDeklaracja::RozpoznajKraj("Niemcy albo Francja");
+  EXPECT_EQ(obie.aKandydaci, (std::vector<std::string>{"FRANCJA (FR)", "NIEMCY (DE)"}));
+  const WynikNazwy korea = EDeklaracja::RozpoznajKraj("Korea");
+  EXPECT_EQ(korea.aKandydaci, (std::vector<std::string>{"REPUBLIKA KOREI (KR)",
+                                                        "KOREAŃSKA REPUBLIKA LUDOWO-DEMOKRATYCZNA (KP)"}));
+  EXPECT_EQ(EDeklaracja::RozpoznajKraj(std::string(1400000, 'X')).rodzaj, WynikNazwy::Rodzaj::ZaDluga);
+}
+
+// Every office of the dictionary by its own name, in ordinary case, and as "Urząd Skarbowy
+// w ..." with the city in the locative where the dictionary names it in the nominative.
+TEST_F(Wartosci, KazdyUrzadPoNazwieIMiejscowniku) {
+  EDeklaracja::UpewnijSieZeSaSlowniki();
+  ASSERT_NE(EDeklaracja::oSlownikUrzedow, nullptr);
+  const auto& urzedy = EDeklaracja::oSlownikUrzedow->Krotki();
+  ASSERT_GT(urzedy.size(), 390u);
+  const std::pair<std::string, std::string> miasta[] = {
+      {"KRAKÓW", "Krakowie"}, {"WARSZAWA", "Warszawie"}, {"ŁÓDŹ", "Łodzi"}, {"POZNAŃ", "Poznaniu"}, {"WROCŁAW", "Wrocławiu"}};
+  std::size_t wMiejscowniku = 0;
+  for (const EDeklaracjaSlownikKrotka& u : urzedy) {
+    EXPECT_EQ(EDeklaracja::PrzygotujKodUrzedu(u.cWartosc), u.cKlucz) << u.cWartosc;
+    EXPECT_EQ(EDeklaracja::PrzygotujKodUrzedu(ZwyklaPisownia(u.cWartosc)), u.cKlucz) << ZwyklaPisownia(u.cWartosc);
+    const std::string n = u.cWartosc;
+    const auto us = n.find("URZĄD SKARBOWY ");
+    ASSERT_NE(us, std::string::npos) << n;
+    const std::string przed = n.substr(0, us), po = n.substr(us + std::string("URZĄD SKARBOWY ").size());
+    for (const auto& [miasto, miejscownik] : miasta) {
+      if (!STARTSWITH(po, miasto)) continue;
+      std::string reszta = po.substr(miasto.size());
+      if (!reszta.empty() && reszta[0] == '-') reszta[0] = ' ';
+      const std::string przyimek = miasto == "WROCŁAW" ? "we " : "w ";
+      const std::string typowa = ZwyklaPisownia(przed) + "Urząd Skarbowy " + przyimek + miejscownik + ZwyklaPisownia(reszta);
+      EXPECT_EQ(EDeklaracja::PrzygotujKodUrzedu(typowa), u.cKlucz) << typowa;
+      ++wMiejscowniku;
+    }
+  }
+  EXPECT_GT(wMiejscowniku, 30u);
+  for (const auto& [nazwa, kod] : std::initializer_list<std::pair<const char*, const char*>>{
+           {"Urząd Skarbowy w Krakowie Podgórze", "1210"}, {"Urząd Skarbowy w Krakowie-Podgórzu", "1210"},
+           {"Urząd Skarbowy w Krakowie-Nowej Hucie", "1209"}, {"Urząd Skarbowy w Warszawie na Mokotowie", "0"},
+           {"Urząd Skarbowy Warszawa-Mokotów", "1433"}, {"Drugi Urząd Skarbowy we Wrocławiu", "0"},
+           {"Urząd Skarbowy we Wrocławiu-Psim Polu", "0226"}, {"urząd skarbowy w bolesławcu", "0202"},
+           {"Bolesławiec", "0"}, {"URZĄD SKARBOWY W RADOMIU", "0"}, {"WARSZAWA", "0"}})
+    EXPECT_EQ(EDeklaracja::PrzygotujKodUrzedu(nazwa), kod) << nazwa;
+
+  // A city with several offices: none, and the offices named.
+  const WynikNazwy krakow = EDeklaracja::RozpoznajUrzad("KRAKÓW");
+  EXPECT_FALSE(krakow.Jest());
+  EXPECT_EQ(krakow.rodzaj, WynikNazwy::Rodzaj::Czesciowa);
+  for (const char* k : {"PIERWSZY URZĄD SKARBOWY KRAKÓW (1207)", "URZĄD SKARBOWY KRAKÓW-PODGÓRZE (1210)",
+                        "DRUGI URZĄD SKARBOWY KRAKÓW (1228)", "MAŁOPOLSKI URZĄD SKARBOWY W KRAKOWIE (1271)"})
+    EXPECT_NE(std::find(krakow.aKandydaci.begin(), krakow.aKandydaci.end(), k), krakow.aKandydaci.end()) << k;
+  EXPECT_EQ(krakow.aKandydaci.size(), krakow.nKandydatow);
+  EXPECT_NE(krakow.Opis().find("PIERWSZY URZĄD SKARBOWY KRAKÓW (1207)"), std::string::npos) << krakow.Opis();
+  EXPECT_EQ(EDeklaracja::RozpoznajUrzad("URZĄD SKARBOWY W RADOMIU").aKandydaci,
+            (std::vector<std::string>{"PIERWSZY URZĄD SKARBOWY W RADOMIU (1424)", "DRUGI URZĄD SKARBOWY W RADOMIU (1425)",
+                                      "TRZECI MAZOWIECKI URZĄD SKARBOWY W RADOMIU (1473)"}));
+  EXPECT_EQ(EDeklaracja::RozpoznajUrzad("Bolesławiec").aKandydaci,
+            (std::vector<std::string>{"URZĄD SKARBOWY W BOLESŁAWCU (0202)"}));
 }
 
 TEST_F(Wartosci, BezSlownikowWynikiNierozpoznane) {

@@ -4,6 +4,7 @@
 // and the imports that import nothing saying so and leaving the set as it was.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 #include "KatalogFirmy.h"
@@ -43,11 +44,12 @@ class ImportRyczaltuTest : public test::KatalogFirmy {
     // The nine rate slots of the year: 17, 15, 14, 12.5, 12, 10, 8.5, 5.5 and 3 % (K_7..K_15).
     Stawki({"17", "15", "14", "12.5", "12", "10", "8.5", "5.5", "3"});
     FirmaTabela({});
-    Wiersz w = {{"NAZWISKO", Wartosc(" Nowak ")}, {"IMIE", Wartosc("Ewa")}, {"PESEL", Wartosc("70050312345")},
+    wspolnik_ = {{"NAZWISKO", Wartosc(" Nowak ")}, {"IMIE", Wartosc("Ewa")}, {"PESEL", Wartosc("70050312345")},
                 {"URZADSKARB", Wartosc("URZĄD SKARBOWY W RADOMIU")}, {"DATAURODZE", Wartosc(Data::utworz(1970, 5, 3))},
                 {"WOJEWODZTW", Wartosc("MAZOWIECKIE")}, {"MIEJSCOWOS", Wartosc("Radom")}, {"KOD", Wartosc("26-600")},
                 {"ULICA", Wartosc("Żeromskiego")}, {"NRDOMU", Wartosc("5")}, {"KRAJ", Wartosc("Polska")},
                 {"STRATA_LU", Wartosc(Liczba::z("1234.56"))}};
+    Wiersz& w = wspolnik_;
     for (int m = 1; m <= 12; ++m) {
       w[Mm("UDZIAL", m)] = Wartosc(100);
       w[Mm("ZUS_SP", m)] = Wartosc(1000);
@@ -107,13 +109,16 @@ class ImportRyczaltuTest : public test::KatalogFirmy {
     testy::Tabela(c / "2025" / "DOKUMENT.dbf", pola, w);
   }
 
-  std::optional<std::string> Importuj(ImportRyczaltu a = {}, int* nrZalacznika = nullptr) {
+  std::optional<std::string> Importuj(ImportRyczaltu a = {}, int* nrZalacznika = nullptr,
+                                      std::vector<std::string>* uwagi = nullptr) {
     Importowanie imp;
     imp.przygotujDlaKatalogu(c.string());
     if (!imp.wczytajDaneFirmy()) return "company not loaded";
     if (a.rekordWspolnika == 0) a.rekordWspolnika = 1;
-    return imp.importujRyczaltWg(*z, a, nrZalacznika);
+    return imp.importujRyczaltWg(*z, a, nrZalacznika, uwagi);
   }
+
+  Wiersz wspolnik_;
 
   // As written: the limits the form's last calculation set (here before any revenue) are not
   // the import's business.
@@ -142,6 +147,33 @@ TEST_F(ImportRyczaltuTest, JednoosobowaFirmaPozycjaPoPozycji) {
   const auto po = TrescZestawu();
   ASSERT_EQ(std::nullopt, Importuj());
   EXPECT_EQ(po, TrescZestawu());
+}
+
+// The partner table's office is free text: the office it names goes into the set under the
+// dictionary's name; a text that names no one office stays, and the remarks name it with the
+// offices it came near.
+TEST_F(ImportRyczaltuTest, UrzadZTekstuProgramuKsiegowego) {
+  std::vector<std::string> uwagi;
+  ASSERT_EQ(std::nullopt, Importuj({}, nullptr, &uwagi));
+  EXPECT_EQ("URZĄD SKARBOWY W RADOMIU", z->DaneOsobowe(1, DanaOsoby::UrzadSkarbowy));
+  const auto uwaga = std::find_if(uwagi.begin(), uwagi.end(), [](const std::string& u) {
+    return u.find("nie rozpoznano urzędu skarbowego \"URZĄD SKARBOWY W RADOMIU\"") != std::string::npos;
+  });
+  ASSERT_NE(uwaga, uwagi.end());
+  for (const char* k : {"PIERWSZY URZĄD SKARBOWY W RADOMIU (1424)", "DRUGI URZĄD SKARBOWY W RADOMIU (1425)"})
+    EXPECT_NE(uwaga->find(k), std::string::npos) << *uwaga;
+
+  for (const auto& [tekst, urzad] : std::initializer_list<std::pair<const char*, const char*>>{
+           {"Urząd Skarbowy w Bolesławcu", "URZĄD SKARBOWY W BOLESŁAWCU"},
+           {"URZĄD SKARBOWY W KRAKOWIE-PODGÓRZU", "URZĄD SKARBOWY KRAKÓW-PODGÓRZE"},
+           {"", ""}}) {
+    wspolnik_["URZADSKARB"] = Wartosc(tekst);
+    Wspolnicy({wspolnik_});
+    uwagi.clear();
+    ASSERT_EQ(std::nullopt, Importuj({}, nullptr, &uwagi));
+    EXPECT_EQ(urzad, z->DaneOsobowe(1, DanaOsoby::UrzadSkarbowy)) << tekst;
+    for (const std::string& u : uwagi) EXPECT_EQ(u.find("urzędu skarbowego"), std::string::npos) << u;
+  }
 }
 
 // What a position the import does not write already exempts uses up the one limit.

@@ -256,6 +256,13 @@ bool OknoFormularza::OtworzFormularz(const OpisOtwarcia& o) {
     Aktywuj(*f, 1);
     klawiaturaStrony(1);
   }
+  // The fields' checks once the form is up, taken first: an action may redraw the pages.
+  std::vector<std::pair<std::pair<int, int>, CPole::Akcja>> poOtwarciu;
+  for (int n = 1; n <= o.stron; ++n)
+    if (Formularz* f = Strona(n))
+      for (int p = 1; p <= f->ilPole(); ++p)
+        if (const CPole* pole = f->Pole(p); pole && pole->poOtwarciu) poOtwarciu.push_back({{n, p}, pole->poOtwarciu});
+  for (const auto& [gdzie, akcja] : poOtwarciu) akcja(gdzie.first, 0, gdzie.second);
   return true;
 }
 

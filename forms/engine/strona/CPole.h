@@ -140,6 +140,9 @@ class CPole {
   bool editable = true;
   // The content is picked through bWykonaj (a list), never typed or pasted: typing opens it.
   bool tylkoZListy = false;
+  // Run once when the form has opened, with the field's page and slot: a field picked from a
+  // dictionary checks the name the set holds and, when it names no entry, asks for the pick.
+  Akcja poOtwarciu;
   int sumator = 0;
   bool blokujSumator = false;
   int nrPolaGlownego = 0;

@@ -140,11 +140,11 @@ TEST_F(EDeklaracjaDsf1Test, PonizejProguZeraIBezKwotyDoZaplaty) {
   EXPECT_NE(wiersze.find("Rok|Urząd Skarbowy|2026|URZĄD SKARBOWY WARSZAWA-MOKOTÓW|"), std::string::npos) << wiersze;
   EXPECT_NE(wiersze.find("Danina solidarnościowa|0.00|"), std::string::npos) << wiersze;
   EXPECT_EQ(wiersze.find("do zapłaty"), std::string::npos) << wiersze;
-  // An office the dictionary does not hold: the document is built, with a remark.
-  Wpisz(5, "URZĄD, KTÓREGO NIE MA");
+  // No office: the document, with a remark.
+  Wpisz(5, "");
   const auto bezUrzedu = Zbuduj();
-  EXPECT_NE(std::find(bezUrzedu->aUwagi.begin(), bezUrzedu->aUwagi.end(), "Nie rozpoznano kodu Urzędu Skarbowego."),
-            bezUrzedu->aUwagi.end());
+  ASSERT_FALSE(bezUrzedu->aUwagi.empty());
+  EXPECT_NE(bezUrzedu->aUwagi.back().find("nie podano urzędu skarbowego."), std::string::npos) << bezUrzedu->aUwagi.back();
 }
 
 TEST_F(EDeklaracjaDsf1Test, WzorceDeklaracjiKorektyIMalzonki) {

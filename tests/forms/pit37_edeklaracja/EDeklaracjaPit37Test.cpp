@@ -64,30 +64,54 @@ TEST_F(Pit37EDek, NaglowekICelZlozenia) {
   Pit37().TSub(7, 2, "1");
   EXPECT_NE(Tekst(*Zbuduj()).find("<CelZlozenia poz=\"P_7\">2</CelZlozenia>"), std::string::npos);
 
-  // An office the dictionary does not know: code 0, a remark, and the document all the same.
-  Pit37().T(6, "Urząd Skarbowy w Atlantydzie");
-  auto nieznany = Zbuduj();
-  EXPECT_EQ(nieznany->oNaglowek->cKodUrzedu, "0");
-  EXPECT_EQ(nieznany->aUwagi, std::vector<std::string>{"Nie rozpoznano kodu Urzędu Skarbowego."});
-  EXPECT_NE(Tekst(*nieznany).find("<KodUrzedu>0</KodUrzedu>"), std::string::npos);
-  EXPECT_NE(Tekst(*nieznany).find("<Pouczenia>1</Pouczenia>"), std::string::npos);
+  // An office the dictionary does not know: no document, and the refusal names the form and
+  // the name typed; a city of several offices gives none of them and names them.
+  struct Odmowa {
+    const char* wpisana;
+    std::vector<std::string> slowa;
+  };
+  for (const Odmowa& o :
+       {Odmowa{"Urząd Skarbowy w Atlantydzie",
+               {"E-deklaracji Pit-37 nie utworzono.\r\n\r\nPit-37: nie rozpoznano kodu Urzędu Skarbowego dla nazwy "
+                "\"Urząd Skarbowy w Atlantydzie\". Wybierz urząd z listy urzędów skarbowych przed podpisaniem "
+                "e-deklaracji."}},
+        Odmowa{"Urząd Skarbowy Warszawa-Śródmieście",
+               {"\"Urząd Skarbowy Warszawa-Śródmieście\"", "PIERWSZY URZĄD SKARBOWY WARSZAWA-ŚRÓDMIEŚCIE (1435)",
+                "DRUGI URZĄD SKARBOWY WARSZAWA-ŚRÓDMIEŚCIE (1436)", "TRZECI URZĄD SKARBOWY WARSZAWA-ŚRÓDMIEŚCIE (1449)"}},
+        Odmowa{"KRAKÓW", {"\"KRAKÓW\"", "PIERWSZY URZĄD SKARBOWY KRAKÓW (1207)", "DRUGI URZĄD SKARBOWY KRAKÓW (1228)"}}}) {
+    Pit37().T(6, o.wpisana);
+    const std::size_t przed = komunikaty().size();
+    EXPECT_EQ(Pit37().StworzEDeklaracje(), nullptr) << o.wpisana;
+    ASSERT_EQ(komunikaty().size(), przed + 1) << o.wpisana;
+    for (const std::string& s : o.slowa)
+      EXPECT_NE(komunikaty().back().tekst.find(s), std::string::npos) << s << " w " << komunikaty().back().tekst;
+  }
+  // None typed: the document with a remark (the schema check refuses its office "0").
+  Pit37().T(6, "");
+  auto bez = Zbuduj();
+  EXPECT_EQ(bez->oNaglowek->cKodUrzedu, "0");
+  EXPECT_EQ(bez->aUwagi, std::vector<std::string>{"Pit-37: nie podano urzędu skarbowego. Wybierz urząd z listy urzędów "
+                                                  "skarbowych przed podpisaniem e-deklaracji."});
+  EXPECT_TRUE(bez->aBlokady.empty());
 
-  // A name that is not the dictionary's: the nearest office, and the remarks (which the
-  // preview shows) name it; letter case and outer spaces are no other name.
+  // The dictionary's name in other words: that office, and the remarks (which the preview
+  // shows) name it; letter case and outer spaces are no other name.
   struct Przypadek {
     const char* wpisana;
+    const char* kod;
     std::vector<std::string> uwagi;
   };
   for (const Przypadek& p :
-       {Przypadek{"Urząd Skarbowy Warszawa-Śródmieście",
-                  {"Wpisana nazwa urzędu skarbowego „Urząd Skarbowy Warszawa-Śródmieście” nie jest nazwą ze słownika "
-                   "urzędów: e-deklaracja zostanie złożona do urzędu PIERWSZY URZĄD SKARBOWY WARSZAWA-ŚRÓDMIEŚCIE "
-                   "(kod 1435)."}},
-        Przypadek{"  pierwszy urząd skarbowy warszawa-śródmieście ", {}}}) {
+       {Przypadek{"Pierwszy Urząd Skarbowy w Warszawie Śródmieście", "1435",
+                  {"Wpisana nazwa urzędu skarbowego „Pierwszy Urząd Skarbowy w Warszawie Śródmieście” nie jest nazwą ze "
+                   "słownika urzędów: e-deklaracja zostanie złożona do urzędu PIERWSZY URZĄD SKARBOWY "
+                   "WARSZAWA-ŚRÓDMIEŚCIE (kod 1435)."}},
+        Przypadek{"  pierwszy urząd skarbowy warszawa-śródmieście ", "1435", {}}}) {
     Pit37().T(6, p.wpisana);
     auto e = Zbuduj();
-    EXPECT_EQ(e->oNaglowek->cKodUrzedu, "1435") << p.wpisana;
+    EXPECT_EQ(e->oNaglowek->cKodUrzedu, p.kod) << p.wpisana;
     EXPECT_EQ(e->aUwagi, p.uwagi) << p.wpisana;
+    EXPECT_TRUE(e->aBlokady.empty()) << p.wpisana;
   }
 }
 
@@ -280,8 +304,8 @@ TEST_F(Pit37EDek, PodsumowanieIPodglad) {
   EXPECT_FALSE(nadplata->cKwotaPodatku);
   EXPECT_EQ(nadplata->cNadwyzkaPodatku, "17.00");
 
-  // An unknown office is shown marked.
-  Pit37().T(6, "nieznany");
+  // No office is shown marked (a name that names none is not even built).
+  Pit37().T(6, "");
   auto zly = Zbuduj();
   EDeklaracjaInterfejs okno2(*zly);
   zly->WypelnijWierszeInterfejsu(okno2);

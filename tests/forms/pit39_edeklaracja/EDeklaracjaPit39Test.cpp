@@ -159,9 +159,9 @@ TEST_F(EDeklaracjaPit39Test, TekstyZbytDlugieIUrzadSaUwagami) {
   // 240 characters are still one line of the schema.
   Wpisz(52, std::string(240, 'x'));
   EXPECT_NE(Szczegoly(*Zbuduj()).find("<P_52>"), std::string::npos);
-  // An office the dictionary does not hold: the document is built, with a remark.
-  Wpisz(5, "URZĄD, KTÓREGO NIE MA");
-  EXPECT_TRUE(MaUwage(*Zbuduj(), "Nie rozpoznano kodu Urzędu Skarbowego."));
+  // No office: the document, with a remark.
+  Wpisz(5, "");
+  EXPECT_TRUE(MaUwage(*Zbuduj(), "Pit-39: nie podano urzędu skarbowego."));
 }
 
 TEST_F(EDeklaracjaPit39Test, WzorceZeznaniaKorektyIMalzonki) {

@@ -102,7 +102,7 @@ TEST_F(ZwrotyPitZGTest, UwagiDokumentuOKrajuIPodatkuBezDochodu) {
   Wpisz(30, "5", 1, 1);
   Wpisz(6, "Polska", 1, 2);
   Wpisz(30, "5", 1, 2);
-  Wpisz(6, "Atlantyda", 1, 3);
+  Wpisz(6, "Królestwo", 1, 3);  // a part of several names: none of their codes
   Arkusz(29, "50", "0", 3);
   Wpisz(6, "Niemcy", 1, 4);
   Wpisz(28, "15", 1, 4);
@@ -112,8 +112,9 @@ TEST_F(ZwrotyPitZGTest, UwagiDokumentuOKrajuIPodatkuBezDochodu) {
                 "e-deklaracji.",
                 "PIT/ZG nr 2 podatnika: Polska nie jest państwem uzyskania dochodu z zagranicy (poz. 6). Popraw je przed "
                 "podpisaniem e-deklaracji.",
-                "PIT/ZG nr 3 podatnika: nie rozpoznano państwa \"Atlantyda\" (poz. 6). Popraw je przed podpisaniem "
-                "e-deklaracji."}));
+                "PIT/ZG nr 3 podatnika: nie rozpoznano państwa \"Królestwo\" (poz. 6; to nie jest pełna nazwa ze "
+                "słownika; podobne pozycje: ZJEDNOCZONE KRÓLESTWO (IRLANDIA PÓŁNOCNA) (XI), ZJEDNOCZONE KRÓLESTWO "
+                "(WYŁĄCZAJĄC IRLANDIĘ PÓŁNOCNĄ) (XU), WIELKA BRYTANIA (GB)). Popraw je przed podpisaniem e-deklaracji."}));
   EXPECT_EQ(Oferta().BrakiEDeklaracji(*z, 1, 2),
             (std::vector<std::string>{"PIT/ZG nr 4 podatnika: podano podatek zapłacony za granicą bez dochodu (poz. 27), "
                                       "załącznik nie został dołączony do e-deklaracji."}));

@@ -123,10 +123,11 @@ std::optional<std::string> UwagaOKrajuPitZG(const FormularzDane& kopia) {
   if (kraj.empty())
     return Kopia(kopia) + ": nie podano państwa uzyskania dochodu (poz. 6). Uzupełnij je przed podpisaniem e-deklaracji.";
   if (KodKrajuPitZG(kraj)) return std::nullopt;
-  const bool polska = EDeklaracja::PrzygotujKodKraju(kraj) == "PL";
+  const WynikNazwy wynik = EDeklaracja::RozpoznajKraj(kraj);
+  const bool polska = wynik.Jest() && wynik.kod == "PL";
   return Kopia(kopia) +
          (polska ? ": Polska nie jest państwem uzyskania dochodu z zagranicy (poz. 6)."
-                 : ": nie rozpoznano państwa \"" + kraj + "\" (poz. 6).") +
+                 : ": nie rozpoznano państwa \"" + kraj + "\" (poz. 6" + (wynik.Opis().empty() ? "" : "; " + wynik.Opis()) + ").") +
          " Popraw je przed podpisaniem e-deklaracji.";
 }
 

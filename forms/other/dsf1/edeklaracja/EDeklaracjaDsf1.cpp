@@ -46,7 +46,7 @@ EDeklaracja& EDeklaracjaDsf1::Stworz() {
     oNaglowek = NowyNaglowek(std::nullopt);
     oNaglowek->Stworz();
   }
-  WymaganaWartoscNiezerowa(oNaglowek->cKodUrzedu, "Nie rozpoznano kodu Urzędu Skarbowego.");
+  UwagiOUrzedzie(oFD->Pole(Opis().pozycjaUrzedu));
   cPouczenia = "1";
   StworzPodmiot();
   if (oPodmiot) oPodmiot->cRola = "Składający";

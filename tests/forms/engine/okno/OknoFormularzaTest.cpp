@@ -71,6 +71,21 @@ TEST(OknoFormularza, ZamkniecieIPonowneOtwarcie) {
   EXPECT_EQ(zapisy, 1);
 }
 
+// A field's check runs once the form is up and shown, with its page and slot.
+TEST(OknoFormularza, SprawdzeniePolaPoOtwarciu) {
+  test::Srodowisko s;
+  std::vector<std::pair<int, int>> wywolania;
+  bool pokazany = false;
+  test::LICZNIK().poOtwarciu = [&](int strona, int, int pole) {
+    wywolania.push_back({strona, pole});
+    pokazany = OknoFormularza::Strona(1) != nullptr && s.zakladki->tytul == "PIT-37";
+  };
+  ASSERT_TRUE(test::UruchomTestowy(0));
+  EXPECT_EQ(wywolania, (std::vector<std::pair<int, int>>{{2, 1}}));
+  EXPECT_TRUE(pokazany);
+  test::LICZNIK().poOtwarciu = nullptr;
+}
+
 TEST(OknoFormularza, UruchomFormularzAktualnyWedlugTypu) {
   test::Srodowisko s;
   std::vector<std::tuple<int, std::optional<int>, std::optional<int>>> wywolania;

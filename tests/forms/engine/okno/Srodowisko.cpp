@@ -73,6 +73,7 @@ std::shared_ptr<Formularz> ZrobStrone(int n) {
     for (int i = 3; i <= 5; ++i)
       f->UstawPole(i, Pole(200, 2400 - 60 * (i - 3), 1500, 50, TypPola::Tekst, 100)).UstalPoleGlowne(3, 20);
     f->UstawPole(6, Pole(200, 1000, 1500, 300, TypPola::Tekst, 200));
+    f->Pole(1)->poOtwarciu = LICZNIK().poOtwarciu;
   }
   return f;
 }

@@ -49,6 +49,7 @@ struct Licznik {
   int oblicz = 0;
   std::vector<std::pair<int, int>> zmiany;  // (page, field) of every change block
   int zamkniecia = 0;                       // ZakonczIZapiszForm
+  CPole::Akcja poOtwarciu;                  // given to field 1 of page 2 when set
 };
 Licznik& LICZNIK();
 
