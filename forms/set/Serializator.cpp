@@ -464,6 +464,10 @@ bool Serializator::StworzZQ(const std::string& uid, const std::string& katalog, 
   UstawZestawienie(std::make_shared<FormularzZestawienie>());
   if (!zestaw_->ZainicjujZintegrowanyZZQ(uid, katalog, imie, nazwisko, nip, pesel)) return false;
   if (!otoczenie_.oknoNowegoZestawu || !otoczenie_.oknoNowegoZestawu(true, true)) return false;
+  // The wizard ends showing the first return: its pages, passed back into the set when the
+  // form is next closed, would write over everything the import puts into that return. As the
+  // import wizard does, the form is closed first; it is shown again from the filled set.
+  zamknijFormularze();
   const bool wynik = zestaw_->AutomatycznieWypelnijDlaZQ(uid, katalog, imie, nazwisko, nip, pesel);
   otworzFormularze();
   ustawNazwe();
