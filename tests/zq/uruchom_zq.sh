@@ -52,5 +52,18 @@ for firma in kpir ryczalt spolka liniowy; do
   fi
 done
 
-[ "$bledy" -eq 0 ] && echo "the four firms imported, saved and printed"
+# A firm whose partner table is damaged: nothing is imported, the set is saved all the same,
+# and the user is told, naming the table, the record and the field.
+mapfile -t osoba < <(firmy wspolnik uszkodzona)
+echo "== uszkodzona: ${osoba[0]} ${osoba[1]}"
+QT_PLUGIN_PATH="$wtyczki" QT_QPA_GENERIC_PLUGINS=qvodpowiedzikreatora \
+  timeout 180 "$program" -zquid ZQ-uszkodzona -f "$tmp/firmy/uszkodzona" -zqwimie "${osoba[0]}" \
+  -zqwnazwisko "${osoba[1]}" -zqwpesel "${osoba[2]}" "$tmp/uszkodzona.pit" >"$tmp/uszkodzona.log" 2>&1
+kod=$?
+[ "$kod" -eq 0 ] || { cat "$tmp/uszkodzona.log" >&2; fail "uszkodzona: the linked start ended with status $kod"; }
+[ -f "$tmp/firmy/uszkodzona/2025/Yearender/ZQ-uszkodzona.pit" ] || fail "uszkodzona: no automatic save"
+grep -q "Nie zaimportowano danych z programu księgowego. PIT-28: Tabela WSPOLNIK.dbf, rekord 1, pole UDZIAL03: " \
+  "$tmp/uszkodzona.log" || { cat "$tmp/uszkodzona.log" >&2; fail "uszkodzona: the user is not told what failed"; }
+
+[ "$bledy" -eq 0 ] && echo "the four firms imported, saved and printed; the damaged one said why"
 exit $((bledy > 0))
