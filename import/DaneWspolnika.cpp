@@ -1,6 +1,8 @@
 #include "import/DaneWspolnika.h"
 
 #include "forms/set/FormularzZestawienie.h"
+#include "import/PolaTabeli.h"
+#include "lib/basics/NIP.h"
 #include "platform/core/Tekst.h"
 
 #include <cstdio>
@@ -47,6 +49,14 @@ void WpiszDaneWspolnika(FormularzZestawienie& z, int osoba, TabelaDBF& t, int re
                                              {D::Miejscowosc, "MIEJSCOWOS"}, {D::KodPocztowy, "KOD"},
                                              {D::Kraj, "KRAJ"}};
   for (const auto& [d, nazwa] : adres) z.DaneOsobowe(osoba, d) = tekst(nazwa);
+}
+
+std::optional<std::string> UwagaONIPWspolnika(TabelaDBF& t, int rekord) {
+  const std::string nip = TekstPola(t, rekord, "NIP");
+  if (nip.empty() || vivevodo::NIP::crc(nip)) return std::nullopt;
+  return "Numer NIP " + nip + " wspólnika " + TekstPola(t, rekord, "IMIE") + " " + TekstPola(t, rekord, "NAZWISKO") +
+         " w danych programu księgowego jest nieprawidłowy (zła cyfra kontrolna lub liczba cyfr). Popraw go przed "
+         "wysłaniem zeznania.";
 }
 
 }  // namespace qv::import

@@ -2,6 +2,7 @@
 // The partner's identity and address from the partner table into one person's personal data of
 // the set; the other items of the person keep their values.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,5 +19,10 @@ const std::vector<std::string>& PolaDanychWspolnika();
 
 // `osoba` 1 the taxpayer, 2 the spouse; `rekord` a record of `wspolnik` (checked by the caller).
 void WpiszDaneWspolnika(FormularzZestawienie& zestaw, int osoba, TabelaDBF& wspolnik, int rekord);
+
+// What the user is told once of the partner's record whose NIP fails its check digit (the
+// partner named); none when the number is good or empty. A return says nothing of a number
+// the user did not type into it.
+std::optional<std::string> UwagaONIPWspolnika(TabelaDBF& wspolnik, int rekord);
 
 }  // namespace qv::import

@@ -296,7 +296,8 @@ TEST_F(ImportKPIRTest, NieudanyImportNicNieZmienia) {
 
 
 // The linked mode's import fills the open set, and where it cannot it says why; it tells the
-// user nothing itself, the linked mode does, once, with the notices it hands over.
+// user nothing itself, the linked mode does, once, with the notices it hands over (a partner's
+// NIP that fails its check digit, the partner named).
 TEST_F(ImportKPIRTest, ImportPowiazanegoZestawieniaMowiDlaczego) {
   Wspolnicy({Wspolnik(), Wspolnik({{"PESEL", Wartosc("80020254321")}, {"IMIE", Wartosc("Jan")}, {"NIP", Wartosc("111")}})});
   Ksiega({Wpis(1, {{7, "1000"}})});
@@ -309,6 +310,13 @@ TEST_F(ImportKPIRTest, ImportPowiazanegoZestawieniaMowiDlaczego) {
   ASSERT_TRUE(import.wczytajDaneFirmy());
   EXPECT_EQ("", import.importujKPIRWg(0, c.string(), 1, 0));
   EXPECT_EQ(Liczba(1000), PitB(1, 1, "PIT36").W(7));
+  EXPECT_TRUE(import.zabierzUwagi().empty());
+  EXPECT_EQ("", import.importujKPIRWg(0, c.string(), 2, 0));
+  EXPECT_EQ("", import.importujKPIRWg(0, c.string(), 2, 0));
+  EXPECT_EQ(import.zabierzUwagi(),
+            std::vector<std::string>{"Numer NIP 111 wspólnika Jan Nowak w danych programu księgowego jest nieprawidłowy "
+                                     "(zła cyfra kontrolna lub liczba cyfr). Popraw go przed wysłaniem zeznania."})
+      << "once, however many imports";
   EXPECT_TRUE(import.zabierzUwagi().empty());
 
   const std::string powod = import.importujKPIRWg(0, c.string(), 1, 1);

@@ -3,7 +3,7 @@
 # partner's name and PESEL, a set file not there yet), on the offscreen platform, for four small
 # firms' tables: it must end without a fault, its automatic save must hold every figure the
 # import wrote (and the return's e-declaration the return's), and its unattended printout
-# every sum among them.
+# every sum among them. A partner's NIP with a wrong check digit is said once, naming the partner.
 #
 #   bash uruchom_zq.sh <qv2025> <qv_firmy_zq> <folder of the wizard-answering plugin> [<libraries>]
 # The program finds its libraries itself; qv_firmy_zq in <libraries> when given (the staged
@@ -49,6 +49,16 @@ for firma in kpir ryczalt spolka liniowy; do
     while read -r kwota; do
       grep -Eq "$kwota" "$tmp/$firma.txt" || fail "$firma: the printout lacks $kwota"
     done < <(firmy druk "$firma")
+  fi
+  # The partnership's partner has a NIP with a wrong check digit: the linked start says so once,
+  # naming the partner; the print of the set says nothing of it.
+  if [ "$firma" = spolka ]; then
+    n=$(grep -c "NIP" "$tmp/$firma.log")
+    [ "$n" -eq 1 ] || { grep "NIP" "$tmp/$firma.log" >&2; fail "$firma: the bad NIP said $n times by the linked start"; }
+    grep -q "NIP.* wspólnika ${osoba[0]} ${osoba[1]} " "$tmp/$firma.log" ||
+      fail "$firma: the linked start does not name the partner with the bad NIP"
+    n=$(grep -c "NIP" "$tmp/$firma-pdf.log")
+    [ "$n" -eq 0 ] || { grep "NIP" "$tmp/$firma-pdf.log" >&2; fail "$firma: the print said the bad NIP $n times"; }
   fi
 done
 
