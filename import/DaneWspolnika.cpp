@@ -2,6 +2,8 @@
 
 #include "edecl/EDeklaracja.h"
 #include "forms/set/FormularzZestawienie.h"
+#include "import/PolaTabeli.h"
+#include "lib/basics/NIP.h"
 #include "platform/core/Tekst.h"
 
 #include <cstdio>
@@ -62,6 +64,14 @@ std::optional<std::string> WpiszDaneWspolnika(FormularzZestawienie& z, int osoba
                                              {D::Kraj, "KRAJ"}};
   for (const auto& [d, nazwa] : adres) z.DaneOsobowe(osoba, d) = tekst(nazwa);
   return uwaga;
+}
+
+std::optional<std::string> UwagaONIPWspolnika(TabelaDBF& t, int rekord) {
+  const std::string nip = TekstPola(t, rekord, "NIP");
+  if (nip.empty() || vivevodo::NIP::crc(nip)) return std::nullopt;
+  return "Numer NIP " + nip + " wspólnika " + TekstPola(t, rekord, "IMIE") + " " + TekstPola(t, rekord, "NAZWISKO") +
+         " w danych programu księgowego jest nieprawidłowy (zła cyfra kontrolna lub liczba cyfr). Popraw go przed "
+         "wysłaniem zeznania.";
 }
 
 }  // namespace qv::import

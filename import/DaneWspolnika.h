@@ -22,4 +22,9 @@ const std::vector<std::string>& PolaDanychWspolnika();
 // one office is kept, and the result is the remark that says so.
 std::optional<std::string> WpiszDaneWspolnika(FormularzZestawienie& zestaw, int osoba, TabelaDBF& wspolnik, int rekord);
 
+// What the user is told once of the partner's record whose NIP fails its check digit (the
+// partner named); none when the number is good or empty. A return says nothing of a number
+// the user did not type into it.
+std::optional<std::string> UwagaONIPWspolnika(TabelaDBF& wspolnik, int rekord);
+
 }  // namespace qv::import

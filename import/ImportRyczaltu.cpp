@@ -238,8 +238,9 @@ std::optional<std::string> importujRyczaltWg(FormularzZestawienie& z, const Dane
     return "W danych wspólników nie ma wybranego wspólnika. Nie zaimportowano żadnych danych.";
   if (auto b = UszkodzenieWspolnikow(*wspolnik, rekord)) return *b + " Nie zaimportowano żadnych danych.";
   // A missing field reads as 0: the user is told which contributions were not found.
-  const std::vector<std::string> braki =
+  std::vector<std::string> braki =
       !a.tylkoNajemPrywatny && trybSkladek != kPomin ? BrakSkladek(*wspolnik) : std::vector<std::string>{};
+  if (auto u = UwagaONIPWspolnika(*wspolnik, rekord)) braki.push_back(std::move(*u));
   for (const char* nazwa : {"DOKUMENT"})
     if (auto plik = k.znajdzTabele((k.katalogRoku(kRokImportu) / nazwa).string()))
       if (auto b = UszkodzenieTabeli(*plik)) return *b + " Nie zaimportowano żadnych danych.";

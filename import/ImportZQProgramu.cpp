@@ -1,9 +1,10 @@
 #include "import/ImportZQProgramu.h"
 
+#include <algorithm>
+
 #include "forms/engine/dane/StanSilnika.h"
 #include "forms/set/FormularzZestawienie.h"
 #include "import/WspolnicyZQ.h"
-#include "platform/ui/Komunikaty.h"
 
 namespace qv::import {
 
@@ -12,11 +13,7 @@ namespace {
 // The set the linked mode fills is the open one.
 FormularzZestawienie* Zestaw() { return dynamic_cast<FormularzZestawienie*>(STAN().oAktywneZestawienie()); }
 
-std::string Powiedz(const std::optional<std::string>& powod) {
-  if (!powod) return {};
-  NIEPOWODZENIE("Nie zaimportowano danych z programu księgowego. " + *powod);
-  return *powod;
-}
+std::string Powod(const std::optional<std::string>& powod) { return powod.value_or(std::string()); }
 
 const char* kBrakZestawu = "Nie ma otwartego zestawienia.";
 
@@ -33,14 +30,28 @@ bool ImportZQProgramu::wczytajDaneFirmy() { return import_.wczytajDaneFirmy(); }
 
 std::string ImportZQProgramu::importujRyczaltWg(int kto, const std::string&, int rekord, bool tylkoNajemPrywatny) {
   FormularzZestawienie* z = Zestaw();
-  if (!z) return Powiedz(std::string(kBrakZestawu));
-  return Powiedz(import_.importujRyczaltWg(*z, {.kto = kto, .rekordWspolnika = rekord, .tylkoNajemPrywatny = tylkoNajemPrywatny}));
+  if (!z) return kBrakZestawu;
+  return Powod(import_.importujRyczaltWg(
+      *z, {.kto = kto, .rekordWspolnika = rekord, .tylkoNajemPrywatny = tylkoNajemPrywatny}, nullptr, &uwagi_));
 }
 
 std::string ImportZQProgramu::importujKPIRWg(int kto, const std::string&, int rekord, int rodzaj) {
   FormularzZestawienie* z = Zestaw();
-  if (!z) return Powiedz(std::string(kBrakZestawu));
-  return Powiedz(import_.importujKPIRWg(*z, {.kto = kto, .rekordWspolnika = rekord, .pit = rodzaj == 0 ? 0 : 1}));
+  if (!z) return kBrakZestawu;
+  WynikImportuKPIR wynik;
+  const std::string powod =
+      Powod(import_.importujKPIRWg(*z, {.kto = kto, .rekordWspolnika = rekord, .pit = rodzaj == 0 ? 0 : 1}, &wynik));
+  uwagi_.insert(uwagi_.end(), wynik.uwagi.begin(), wynik.uwagi.end());
+  return powod;
+}
+
+std::vector<std::string> ImportZQProgramu::zabierzUwagi() {
+  // A firm imported into two returns says what its files lack once.
+  std::vector<std::string> uwagi;
+  for (std::string& u : uwagi_)
+    if (std::find(uwagi.begin(), uwagi.end(), u) == uwagi.end()) uwagi.push_back(std::move(u));
+  uwagi_.clear();
+  return uwagi;
 }
 
 }  // namespace qv::import

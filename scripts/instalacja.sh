@@ -43,6 +43,7 @@ grep -qx 'Exec="/usr/bin/qv2025" %f' "$prefix/share/applications/yearender2025.d
 
 # What runs from the install is copied out before the build folder goes.
 cp "$builddir/tests/install/qv_edeklaracja_z_instalacji" "$tmp/"
+cp -r "$builddir/tests/zq/qv_firmy_zq" "$builddir/tests/zq/wtyczki" "$tmp/"
 sample=examples/pit36-jedna-osoba.pit
 mv "$builddir" "$moved"
 
@@ -60,6 +61,10 @@ timeout 120 "$prefix/bin/qv2025" >"$tmp/start.log" 2>&1 || { cat "$tmp/start.log
 [ ! -e "$XDG_DATA_HOME/mime/packages/x-yearender2025-pit.xml" ] || fail "a second MIME type in the user's folder"
 grep -qx 'application/x-yearender2025-pit=yearender2025.desktop' "$XDG_CONFIG_HOME/mimeapps.list" ||
   fail "the user's default application is not the installed entry"
+
+echo "== the staged program linked to the accounting product imports four firms"
+bash tests/zq/uruchom_zq.sh "$prefix/bin/qv2025" "$tmp/qv_firmy_zq" "$tmp/wtyczki" "$prefix/lib/yearender2025" ||
+  fail "the linked-mode import of the staged program"
 
 echo "== the sample's e-declaration against the installed schemas"
 if ls "$prefix"/share/yearender2025/EDeklaracje/*.xsd >/dev/null 2>&1; then

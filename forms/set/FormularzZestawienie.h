@@ -53,6 +53,14 @@ struct WpisPit11 {
 // automatically (Serializator:ZQPodkatalogYearender).
 inline constexpr std::string_view kPodkatalogYearender = "Yearender";
 
+// What the linked mode's import has to tell the user: why a return got nothing (the table,
+// the record and the field where the company's files are at fault), and what the user should
+// know of the imports that ran.
+struct RaportImportuZQ {
+  std::vector<std::string> niepowodzenia;
+  std::vector<std::string> uwagi;
+};
+
 class FormularzZestawienie : public ZestawienieFormularzy, public DaneOsoboweZestawienia {
  public:
   static constexpr int kWersjaZawartosci = 26;
@@ -138,8 +146,14 @@ class FormularzZestawienie : public ZestawienieFormularzy, public DaneOsoboweZes
   // ===== Set linked to the accounting product ==============================================
   bool ZainicjujZintegrowanyZZQ(const std::string& uid, const std::string& katalog, const std::string& imie,
                                 const std::string& nazwisko, const std::string& nip, const std::string& pesel);
+  // Fills the returns the link chose from the company's files. What the import has to say goes
+  // into `raport` for the caller to tell once the set is saved, or, without one, is told at
+  // the end, in one message.
   bool AutomatycznieWypelnijDlaZQ(const std::string& uid, const std::string& katalog, const std::string& imie,
-                                  const std::string& nazwisko, const std::string& nip, const std::string& pesel);
+                                  const std::string& nazwisko, const std::string& nip, const std::string& pesel,
+                                  RaportImportuZQ* raport = nullptr);
+  // The report in one message: a failure when a return got nothing, else a notice.
+  static void PowiedzRaportImportuZQ(const RaportImportuZQ& raport);
   FormularzZestawienie& UaktualnijKatalogDanychDlaZQ(const std::string& katalog);
   FormularzZestawienie& OkreslInformacjeZQ(std::string kod = "000", std::string szczegoly = {});
   FormularzZestawienie& NadajKolejnyZQUID();

@@ -73,7 +73,8 @@ bool FormularzZestawienie::ZainicjujZintegrowanyZZQ(const std::string& uid, cons
 
 bool FormularzZestawienie::AutomatycznieWypelnijDlaZQ(const std::string& uid, const std::string& katalog,
                                                       const std::string& imie, const std::string& nazwisko,
-                                                      const std::string& nip, const std::string& pesel) {
+                                                      const std::string& nip, const std::string& pesel,
+                                                      RaportImportuZQ* raport) {
   cZQUID = uid;
   cZQKatalogDanych = katalog;
   cZQWspolnikImie = imie;
@@ -81,25 +82,47 @@ bool FormularzZestawienie::AutomatycznieWypelnijDlaZQ(const std::string& uid, co
   cZQWspolnikNIP = nip;
   cZQWspolnikPESEL = pesel;
   UsunNiemozliweFormularze();
-  auto& import = USLUGI_ZESTAWIENIA().importZQ;
-  if (!import) BrakPodlaczenia("USLUGI_ZESTAWIENIA.importZQ");
-  const int rekord = import->znajdzWspolnika(katalog, imie, nazwisko, nip, pesel);
-  if (rekord == 0) {
-    // The link names a partner the company does not list: the returns stay as they are, and
-    // the user learns why they were not filled.
-    if ((lPit28[1] && lPit28ZQ[1]) || (lPit36[1] && lPit36ZQ[1]) || (lPit36L[1] && lPit36LZQ[1]))
-      NIEPOWODZENIE("Nie zaimportowano danych z programu księgowego. W danych wspólników firmy nie ma wspólnika " +
-                    imie + " " + nazwisko + ".");
-    return true;
-  }
-  const bool tylkoNajemPrywatny = czytajRodzaj(katalog, rekord, false).ryczaltN;
-  std::shared_ptr<void> okno = USLUGI_ZESTAWIENIA().oknoOczekiwania("Trwa importowanie danych z programu");
-  import->przygotujDlaKatalogu(cZQKatalogDanych);
-  import->wczytajDaneFirmy();
-  if (lPit28[1] && lPit28ZQ[1]) import->importujRyczaltWg(0, cZQKatalogDanych, rekord, tylkoNajemPrywatny);
-  if (lPit36[1] && lPit36ZQ[1]) import->importujKPIRWg(0, cZQKatalogDanych, rekord, 0);
-  if (lPit36L[1] && lPit36LZQ[1]) import->importujKPIRWg(0, cZQKatalogDanych, rekord, 1);
+  RaportImportuZQ wlasny;
+  RaportImportuZQ& r = raport ? *raport : wlasny;
+  // The waiting window is gone before anything is told.
+  [&] {
+    auto& import = USLUGI_ZESTAWIENIA().importZQ;
+    if (!import) BrakPodlaczenia("USLUGI_ZESTAWIENIA.importZQ");
+    const int rekord = import->znajdzWspolnika(katalog, imie, nazwisko, nip, pesel);
+    if (rekord == 0) {
+      // The link names a partner the company does not list: the returns stay as they are, and
+      // the user learns why they were not filled.
+      if ((lPit28[1] && lPit28ZQ[1]) || (lPit36[1] && lPit36ZQ[1]) || (lPit36L[1] && lPit36LZQ[1]))
+        r.niepowodzenia.push_back("W danych wspólników firmy nie ma wspólnika " + imie + " " + nazwisko + ".");
+      return;
+    }
+    const bool tylkoNajemPrywatny = czytajRodzaj(katalog, rekord, false).ryczaltN;
+    std::shared_ptr<void> okno = USLUGI_ZESTAWIENIA().oknoOczekiwania("Trwa importowanie danych z programu");
+    import->przygotujDlaKatalogu(cZQKatalogDanych);
+    // A company that cannot be read makes each import say why, naming the table.
+    import->wczytajDaneFirmy();
+    auto wynik = [&r](const char* zeznanie, const std::string& powod) {
+      if (!powod.empty()) r.niepowodzenia.push_back(std::string(zeznanie) + ": " + powod);
+    };
+    if (lPit28[1] && lPit28ZQ[1]) wynik("PIT-28", import->importujRyczaltWg(0, cZQKatalogDanych, rekord, tylkoNajemPrywatny));
+    if (lPit36[1] && lPit36ZQ[1]) wynik("PIT-36", import->importujKPIRWg(0, cZQKatalogDanych, rekord, 0));
+    if (lPit36L[1] && lPit36LZQ[1]) wynik("PIT-36L", import->importujKPIRWg(0, cZQKatalogDanych, rekord, 1));
+    for (std::string& u : import->zabierzUwagi()) r.uwagi.push_back(std::move(u));
+  }();
+  if (!raport) PowiedzRaportImportuZQ(wlasny);
   return true;
+}
+
+void FormularzZestawienie::PowiedzRaportImportuZQ(const RaportImportuZQ& raport) {
+  std::string uwagi;
+  for (const std::string& u : raport.uwagi) uwagi += (uwagi.empty() ? "" : "\r\n") + u;
+  if (!raport.niepowodzenia.empty()) {
+    std::string t = "Nie zaimportowano danych z programu księgowego.";
+    for (const std::string& n : raport.niepowodzenia) t += (raport.niepowodzenia.size() > 1 ? "\r\n" : " ") + n;
+    NIEPOWODZENIE(uwagi.empty() ? t : t + "\r\n\r\n" + uwagi);
+  } else if (!uwagi.empty()) {
+    POWIADOMIENIE("Zaimportowano dane z programu księgowego.\r\n\r\n" + uwagi);
+  }
 }
 
 FormularzZestawienie& FormularzZestawienie::UaktualnijKatalogDanychDlaZQ(const std::string& katalog) {

@@ -464,7 +464,12 @@ bool Serializator::StworzZQ(const std::string& uid, const std::string& katalog, 
   UstawZestawienie(std::make_shared<FormularzZestawienie>());
   if (!zestaw_->ZainicjujZintegrowanyZZQ(uid, katalog, imie, nazwisko, nip, pesel)) return false;
   if (!otoczenie_.oknoNowegoZestawu || !otoczenie_.oknoNowegoZestawu(true, true)) return false;
-  const bool wynik = zestaw_->AutomatycznieWypelnijDlaZQ(uid, katalog, imie, nazwisko, nip, pesel);
+  // The wizard ends showing the first return: its pages, passed back into the set when the
+  // form is next closed, would write over everything the import puts into that return. As the
+  // import wizard does, the form is closed first; it is shown again from the filled set.
+  zamknijFormularze();
+  raportZQ_ = std::make_shared<RaportImportuZQ>();
+  const bool wynik = zestaw_->AutomatycznieWypelnijDlaZQ(uid, katalog, imie, nazwisko, nip, pesel, raportZQ_.get());
   otworzFormularze();
   ustawNazwe();
   wlacz(true);
@@ -472,6 +477,14 @@ bool Serializator::StworzZQ(const std::string& uid, const std::string& katalog, 
 }
 
 bool Serializator::ZapiszZQ(const std::string& kod, const std::string& informacja) {
+  const bool wynik = zapiszPlikiZQ(kod, informacja);
+  // The linked set's import tells what it has to say after its set was saved: a message that
+  // waits for an answer never holds the automatic save back.
+  if (const std::shared_ptr<RaportImportuZQ> raport = std::move(raportZQ_)) FormularzZestawienie::PowiedzRaportImportuZQ(*raport);
+  return wynik;
+}
+
+bool Serializator::zapiszPlikiZQ(const std::string& kod, const std::string& informacja) {
   if (!zestaw_ || zestaw_->cZQKatalogDanych.empty() || zestaw_->cZQUID.empty()) return false;
   FormularzZestawienie& z = *zestaw_;
   // Only the personal data of an older set were read: its automatic file still holds forms

@@ -22,6 +22,7 @@
 namespace qv {
 
 class FormularzZestawienie;
+struct RaportImportuZQ;
 class WidokDrzewa;
 
 class Serializator {
@@ -68,6 +69,8 @@ class Serializator {
   bool saZmianyDlaPliku(const std::string& plik);
 
   // ----- Set linked to the accounting product -----------------------------------------------
+  // The new linked set filled from the company's files; what the import has to say is told by
+  // the next ZapiszZQ, once the automatic save has been made.
   bool StworzZQ(const std::string& uid = {}, const std::string& katalog = {}, const std::string& imie = {},
                 const std::string& nazwisko = {}, const std::string& nip = {}, const std::string& pesel = {});
   bool ZapiszZQ(const std::string& kod = "000", const std::string& informacja = "Wersja robocza");
@@ -89,6 +92,7 @@ class Serializator {
 
  private:
   bool serializuj(const std::string& plik, bool cicho, bool automatyczny);
+  bool zapiszPlikiZQ(const std::string& kod, const std::string& informacja);
   bool deserializuj(const std::string& plik);
   vivevodo::StrukturaZestawu struktura() const;
   void zamknijFormularze();
@@ -108,6 +112,8 @@ class Serializator {
   // The file an older set (only its personal data taken) was read from: saving over it asks
   // with a warning of its own.
   std::optional<std::string> plikStarszegoZestawu_;
+  // What the linked set's import has still to tell (StworzZQ).
+  std::shared_ptr<RaportImportuZQ> raportZQ_;
   bool aktywneMenu_ = false;
 };
 

@@ -62,9 +62,14 @@ class ImportZQ {
                               const std::string& nip, const std::string& pesel) = 0;
   virtual void przygotujDlaKatalogu(const std::string& katalog) = 0;
   virtual bool wczytajDaneFirmy() = 0;
+  // Each gives why nothing was imported (naming the table, the record and the field where the
+  // company's files are at fault), "" when the import ran; it tells the user nothing itself.
   virtual std::string importujRyczaltWg(int kto, const std::string& katalog, int rekord, bool tylkoNajemPrywatny) = 0;
   // rodzaj 0: PIT-36, otherwise PIT-36L.
   virtual std::string importujKPIRWg(int kto, const std::string& katalog, int rekord, int rodzaj) = 0;
+  // What the user should know of the imports that ran since the last call (data the company's
+  // files lack, a partner's number that fails its check), each once.
+  virtual std::vector<std::string> zabierzUwagi() = 0;
 };
 
 struct UslugiZestawienia {

@@ -47,8 +47,11 @@ class BibliotekaDzielona {
 };
 
 // The library's table of functions `T`, filled by `Wypelnij` the first time it is asked for,
-// once per process (a function-local static: thread-safe); null when the library cannot be
-// opened, lacks a function or `Wypelnij` reported a failure, with the reason in `powod`.
+// once per shared object that uses it (a function-local static: thread-safe; a layer linked
+// into libvivevodo.so and into the program as well, as the network layer is, opens its library
+// once in each, which the dynamic loader and libcurl's counted initialisation allow); null when
+// the library cannot be opened, lacks a function or `Wypelnij` reported a failure, with the
+// reason in `powod`.
 template <typename T, void (*Wypelnij)(BibliotekaDzielona&, T&)>
 const T* OtworzRaz(const char* soname, std::string* powod) {
   struct Otwarta {

@@ -8,10 +8,16 @@
 // A subsystem asks for its part by type, through its own accessor:
 //   StanSilnika& STAN() { return StanPubliczny::Instancja().Czesc<StanSilnika>(); }
 // so a layer knows only its own parts and those of the layers below it.
+//
+// A part's place is given by its type's identity, by the one registry of this library
+// (IndeksTypu): the program and every shared object it loads (libvivevodo.so among them, whose
+// inline code is its own hidden copy) find the same part for the same type. A counter in this
+// header would be one per shared object, and the library would read a slot the program filled
+// with another type.
 
-#include <atomic>
 #include <cstddef>
 #include <memory>
+#include <typeinfo>
 #include <vector>
 
 namespace qv {
@@ -22,7 +28,7 @@ class StanPubliczny {
 
   template <class T>
   T& Czesc() {
-    const std::size_t i = indeks<T>;
+    const std::size_t i = Indeks<T>();
     if (i >= czesci_.size()) czesci_.resize(i + 1);
     if (!czesci_[i]) {
       auto czesc = std::make_unique<Trzymana<T>>();
@@ -48,12 +54,15 @@ class StanPubliczny {
   struct Trzymana : CzescBaza {
     T wartosc{};
   };
-  static std::size_t NowyIndeks() {
-    static std::atomic<std::size_t> nastepny{0};
-    return nastepny++;
-  }
+  // The place of the type's part: the same number for the same type in every shared object
+  // that asks, a new one for a type asked for the first time. Defined in StanPubliczny.cpp only.
+  static std::size_t IndeksTypu(const std::type_info& typ);
   template <class T>
-  static inline const std::size_t indeks = NowyIndeks();
+  static std::size_t Indeks() {
+    // Each shared object keeps its own copy of this cache; all copies hold the registry's number.
+    static const std::size_t i = IndeksTypu(typeid(T));
+    return i;
+  }
 
   std::vector<std::unique_ptr<CzescBaza>> czesci_;
   std::vector<std::size_t> kolejnosc_;

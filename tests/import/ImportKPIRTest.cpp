@@ -295,7 +295,9 @@ TEST_F(ImportKPIRTest, NieudanyImportNicNieZmienia) {
 }
 
 
-// The linked mode's import fills the open set, and where it cannot it says why.
+// The linked mode's import fills the open set, and where it cannot it says why; it tells the
+// user nothing itself, the linked mode does, once, with the notices it hands over (a partner's
+// NIP that fails its check digit, the partner named).
 TEST_F(ImportKPIRTest, ImportPowiazanegoZestawieniaMowiDlaczego) {
   Wspolnicy({Wspolnik(), Wspolnik({{"PESEL", Wartosc("80020254321")}, {"IMIE", Wartosc("Jan")}, {"NIP", Wartosc("111")}})});
   Ksiega({Wpis(1, {{7, "1000"}})});
@@ -308,12 +310,18 @@ TEST_F(ImportKPIRTest, ImportPowiazanegoZestawieniaMowiDlaczego) {
   ASSERT_TRUE(import.wczytajDaneFirmy());
   EXPECT_EQ("", import.importujKPIRWg(0, c.string(), 1, 0));
   EXPECT_EQ(Liczba(1000), PitB(1, 1, "PIT36").W(7));
-  EXPECT_TRUE(komunikaty->wpisy().empty());
+  EXPECT_TRUE(import.zabierzUwagi().empty());
+  EXPECT_EQ("", import.importujKPIRWg(0, c.string(), 2, 0));
+  EXPECT_EQ("", import.importujKPIRWg(0, c.string(), 2, 0));
+  EXPECT_EQ(import.zabierzUwagi(),
+            std::vector<std::string>{"Numer NIP 111 wspólnika Jan Nowak w danych programu księgowego jest nieprawidłowy "
+                                     "(zła cyfra kontrolna lub liczba cyfr). Popraw go przed wysłaniem zeznania."})
+      << "once, however many imports";
+  EXPECT_TRUE(import.zabierzUwagi().empty());
 
   const std::string powod = import.importujKPIRWg(0, c.string(), 1, 1);
   EXPECT_EQ(0u, powod.rfind("W zestawieniu nie ma zeznania PIT-36L tej osoby.", 0)) << powod;
-  ASSERT_EQ(1u, komunikaty->wpisy().size());
-  EXPECT_NE(std::string::npos, komunikaty->wpisy()[0].tekst.find(powod));
+  EXPECT_TRUE(komunikaty->wpisy().empty());
   fs::remove(c / "2025" / "FIRMA.dbf");
   import.przygotujDlaKatalogu(c.string());
   EXPECT_FALSE(import.wczytajDaneFirmy());

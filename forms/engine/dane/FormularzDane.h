@@ -173,10 +173,16 @@ class FormularzDane {
     std::string poptresc;         // the text last drawn
     std::string poptrescWpisana;  // the text typed before
     bool blokujSumator = false;   // typed straight into a field that has a summing sheet
+    // The program passed the field on (a form opened or printed, a sheet closed), not the user's
+    // leaving it.
+    bool wymuszone = false;
   };
   // The field just left, when it shows (position, sub-index); nullptr otherwise.
   const PoleNaEkranie* EdytowanePole(int pozycja, int sub = 1) const;
   void UstawEdytowanePole(std::optional<PoleNaEkranie> pole) { edytowane_ = std::move(pole); }
+  // Whether the calculation running now was started by the program passing a field on (a form
+  // opened or printed), not by the user's leaving it.
+  bool PolePrzekazanePrzezProgram() const { return edytowane_ && edytowane_->wymuszone; }
 
   // Whether this form data is the form shown on screen.
   bool NaEkranie() const;

@@ -54,10 +54,11 @@ void ZastosujDecyzje(FormularzDane& fd) {
 // The field just left, handed to the recomputation that the change cycle starts.
 class EdycjaDlaObliczen {
  public:
-  EdycjaDlaObliczen(FormularzDane& fd, int pozycja, int sub, const CPole* pole) : fd_(fd) {
+  EdycjaDlaObliczen(FormularzDane& fd, int pozycja, int sub, const CPole* pole, bool wymuszone) : fd_(fd) {
     if (!pole || pozycja < 1 || sub < 1) return;
     fd_.UstawEdytowanePole(FormularzDane::PoleNaEkranie{pozycja, sub, pole->tresc, pole->trescwidoczna(),
-                                                        pole->poptresc, pole->poptrescwpisana, pole->blokujSumator});
+                                                        pole->poptresc, pole->poptrescwpisana, pole->blokujSumator,
+                                                        wymuszone});
   }
   ~EdycjaDlaObliczen() { fd_.UstawEdytowanePole(std::nullopt); }
   EdycjaDlaObliczen(const EdycjaDlaObliczen&) = delete;
@@ -185,7 +186,7 @@ bool ZmianaWFormularzu(FormularzDane& fd, int s, int f, bool wymus) {
       // An invalid value is not taken into the data and nothing is recomputed.
       if (!pole->Sprawdz(false)) return false;
     }
-    const EdycjaDlaObliczen edycja(fd, p, q, pole);
+    const EdycjaDlaObliczen edycja(fd, p, q, pole, wymus);
     ZFormularza(fd, p);
     fd.Oblicz(p, q);
   } else {

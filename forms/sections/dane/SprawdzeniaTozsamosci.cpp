@@ -66,6 +66,10 @@ void FORMULARZDANESPRAWDZPESEL(const FormularzDane& oFD, int nPoleDaty, int nPol
 }
 
 void FORMULARZDANESPRAWDZNIP(const FormularzDane& oFD, int nPoleNIP, int nSubNIP) {
+  // A form the program opens or prints passes its first field on, and would say it again each
+  // time, stopping an unattended run with a box: only the user's own change is questioned (a
+  // number brought in by the import is told of once, by the import).
+  if (oFD.PolePrzekazanePrzezProgram()) return;
   const std::u32string nip = NaZnaki(UsunZnak(Obetnij(oFD.Pole(nPoleNIP, nSubNIP)), '-'));
   if (nip.empty()) return;
   if (!cyfryNaPoczatku(nip, 10)) {

@@ -16,7 +16,8 @@ class FormularzDane;
 void FORMULARZDANESPRAWDZPESEL(const FormularzDane& oFD, int nPoleDaty, int nPolePESEL, int nSubDaty = 1,
                                int nSubPESEL = 1);
 
-// Tells the user when the NIP in (nPoleNIP, nSubNIP) is not 10 digits or has a wrong check digit.
+// Tells the user when the NIP in (nPoleNIP, nSubNIP) is not 10 digits or has a wrong check
+// digit; silent in a calculation the program started by passing a field on (opening, printing).
 void FORMULARZDANESPRAWDZNIP(const FormularzDane& oFD, int nPoleNIP, int nSubNIP = 1);
 
 // Writes the birth date encoded in the PESEL into the birth-date field (DDMMYYYY); an empty

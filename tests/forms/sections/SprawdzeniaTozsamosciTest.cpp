@@ -44,10 +44,20 @@ class Tozsamosc : public ::testing::Test {
     qv::FORMULARZDANESPRAWDZPESEL(*fd, 2, 1, 1, 3);
     return uwaga();
   }
-  std::string sprawdzNIP(const std::string& nip) {
+  // `przekazane`: in the calculation the program starts when it opens or prints the form,
+  // passing its first field on.
+  std::string sprawdzNIP(const std::string& nip, bool przekazane = false) {
     komunikaty->wyczysc();
     fd->TSub(1, 2, nip);
+    if (przekazane) {
+      qv::FormularzDane::PoleNaEkranie pole;
+      pole.pozycja = 1;
+      pole.sub = 1;
+      pole.wymuszone = true;
+      fd->UstawEdytowanePole(pole);
+    }
     qv::FORMULARZDANESPRAWDZNIP(*fd, 1, 2);
+    fd->UstawEdytowanePole(std::nullopt);
     return uwaga();
   }
 
@@ -107,6 +117,9 @@ TEST_F(Tozsamosc, NIP) {
   for (const auto& p : przypadki) EXPECT_EQ(sprawdzNIP(p.nip), p.uwaga) << p.nip;
   // Only the first ten characters are read, however long the text.
   EXPECT_EQ(sprawdzNIP("1234563218" + std::string(5000, 'x')), "");
+  // The program opening or printing the form says nothing of it.
+  EXPECT_EQ(sprawdzNIP("1234563219", true), "");
+  EXPECT_EQ(sprawdzNIP("123", true), "");
 }
 
 TEST_F(Tozsamosc, DataZPESEL) {

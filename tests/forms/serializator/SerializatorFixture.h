@@ -39,6 +39,7 @@ class ImportZQBezFirmy : public ImportZQ {
   bool wczytajDaneFirmy() override { return false; }
   std::string importujRyczaltWg(int, const std::string&, int, bool) override { return {}; }
   std::string importujKPIRWg(int, const std::string&, int, int) override { return {}; }
+  std::vector<std::string> zabierzUwagi() override { return {}; }
 };
 
 namespace fs = std::filesystem;

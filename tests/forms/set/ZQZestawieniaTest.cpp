@@ -24,8 +24,11 @@ class ImportTestowy : public ImportZQ {
   }
   std::string importujKPIRWg(int kto, const std::string&, int r, int rodzaj) override {
     wywolania.push_back("kpir " + std::to_string(kto) + " " + std::to_string(r) + " " + std::to_string(rodzaj));
-    return {};
+    return powodKPIR;
   }
+  std::vector<std::string> zabierzUwagi() override { return std::exchange(uwagi, {}); }
+  std::string powodKPIR;
+  std::vector<std::string> uwagi;
 };
 
 class TabeleTestowe : public TabeleZQ {
@@ -94,14 +97,45 @@ TEST_F(ZestawZQ, WypelnienieImportujeWlaczoneZeznania) {
   EXPECT_EQ(import->wywolania, (std::vector<std::string>{"znajdz /dane|Jan|Kowalski|1|2", "przygotuj /dane",
                                                          "wczytaj", "ryczalt 0 3 najem prywatny", "kpir 0 3 1"}));
   EXPECT_EQ(okna, 1);
+  EXPECT_TRUE(komunikaty->wpisy().empty());
+
+  // What the imports say comes in one message at the end: the return that got nothing and why,
+  // then the notices of what was imported.
+  const std::string powod = "Tabela PKPIR, rekord 2, pole K_7: wartość nie jest liczbą. Nie zaimportowano żadnych danych.";
+  import->powodKPIR = powod;
+  import->uwagi = {"Uwaga pierwsza.", "Uwaga druga."};
+  z.AutomatycznieWypelnijDlaZQ("UID", "/dane", "Jan", "Kowalski", "1", "2");
+  ASSERT_EQ(komunikaty->wpisy().size(), 1u);
+  EXPECT_EQ(komunikaty->wpisy()[0].rodzaj, KomunikatyNagrywane::Rodzaj::Niepowodzenie);
+  EXPECT_EQ(komunikaty->wpisy()[0].tekst, "Nie zaimportowano danych z programu księgowego. PIT-36L: " + powod +
+                                              "\r\n\r\nUwaga pierwsza.\r\nUwaga druga.");
+  // Notices alone are a notice.
+  import->powodKPIR.clear();
+  import->uwagi = {"Uwaga pierwsza."};
+  komunikaty->wyczysc();
+  z.AutomatycznieWypelnijDlaZQ("UID", "/dane", "Jan", "Kowalski", "1", "2");
+  ASSERT_EQ(komunikaty->wpisy().size(), 1u);
+  EXPECT_EQ(komunikaty->wpisy()[0].rodzaj, KomunikatyNagrywane::Rodzaj::Powiadomienie);
+  EXPECT_EQ(komunikaty->wpisy()[0].tekst, "Zaimportowano dane z programu księgowego.\r\n\r\nUwaga pierwsza.");
+  // Given a report, the caller tells it later: nothing is said here.
+  import->powodKPIR = powod;
+  import->uwagi = {"Uwaga druga."};
+  komunikaty->wyczysc();
+  RaportImportuZQ raport;
+  z.AutomatycznieWypelnijDlaZQ("UID", "/dane", "Jan", "Kowalski", "1", "2", &raport);
+  EXPECT_TRUE(komunikaty->wpisy().empty());
+  EXPECT_EQ(raport.niepowodzenia, std::vector<std::string>{"PIT-36L: " + powod});
+  EXPECT_EQ(raport.uwagi, std::vector<std::string>{"Uwaga druga."});
+  import->powodKPIR.clear();
 
   // A partner not found: nothing is imported, no waiting window shows, and the user is told why.
   import->rekord = 0;
   import->wywolania.clear();
   komunikaty->wyczysc();
+  okna = 0;
   z.AutomatycznieWypelnijDlaZQ("UID", "/dane", "Jan", "Kowalski", "1", "2");
   EXPECT_EQ(import->wywolania.size(), 1u);
-  EXPECT_EQ(okna, 1);
+  EXPECT_EQ(okna, 0);
   ASSERT_EQ(komunikaty->wpisy().size(), 1u);
   EXPECT_EQ(komunikaty->wpisy()[0].rodzaj, KomunikatyNagrywane::Rodzaj::Niepowodzenie);
   EXPECT_EQ(komunikaty->wpisy()[0].tekst,

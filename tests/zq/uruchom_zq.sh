@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# The program started as the accounting product starts it for a firm (-zquid UID -f FIRM with the
+# partner's name and PESEL, a set file not there yet), on the offscreen platform, for four small
+# firms' tables: it must end without a fault, its automatic save must hold every figure the
+# import wrote (and the return's e-declaration the return's), and its unattended printout
+# every sum among them. A partner's NIP with a wrong check digit is said once, naming the partner.
+#
+#   bash uruchom_zq.sh <qv2025> <qv_firmy_zq> <folder of the wizard-answering plugin> [<libraries>]
+# The program finds its libraries itself; qv_firmy_zq in <libraries> when given (the staged
+# install's, its build folder moved away).
+set -uo pipefail
+program=$1 narzedzie=$2 wtyczki=$3 biblioteki=${4:-}
+firmy() {
+  if [ -n "$biblioteki" ]; then LD_LIBRARY_PATH="$biblioteki" "$narzedzie" "$@"; else "$narzedzie" "$@"; fi
+}
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+export QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME="$tmp/cfg" XDG_DATA_HOME="$tmp/data" LC_ALL=C.UTF-8
+bledy=0
+fail() { echo "FAIL: $*" >&2; bledy=$((bledy + 1)); }
+
+firmy utworz "$tmp/firmy" || { echo "FAIL: the firms' tables were not made" >&2; exit 1; }
+for firma in kpir ryczalt spolka liniowy; do
+  mapfile -t osoba < <(firmy wspolnik "$firma")
+  katalog="$tmp/firmy/$firma"
+  uid="ZQ-$firma"
+  echo "== $firma: ${osoba[0]} ${osoba[1]}"
+  # Only the linked start loads the plugin that answers the wizard; the print below does not.
+  QT_PLUGIN_PATH="$wtyczki" QT_QPA_GENERIC_PLUGINS=qvodpowiedzikreatora \
+    timeout 180 "$program" -zquid "$uid" -f "$katalog" -zqwimie "${osoba[0]}" -zqwnazwisko "${osoba[1]}" \
+    -zqwpesel "${osoba[2]}" "$tmp/$firma.pit" >"$tmp/$firma.log" 2>&1
+  kod=$?
+  if [ "$kod" -ne 0 ]; then
+    cat "$tmp/$firma.log" >&2
+    fail "$firma: the linked start ended with status $kod"
+    continue
+  fi
+  zestaw="$katalog/2025/Yearender/$uid.pit"
+  if [ ! -f "$zestaw" ]; then
+    cat "$tmp/$firma.log" >&2
+    fail "$firma: no automatic save $zestaw"
+    continue
+  fi
+  firmy sprawdz "$firma" "$zestaw" || fail "$firma: the saved set"
+  timeout 180 "$program" -pdf "$tmp/$firma.pdf" "$zestaw" >"$tmp/$firma-pdf.log" 2>&1 ||
+    { cat "$tmp/$firma-pdf.log" >&2; fail "$firma: the unattended print"; }
+  if [ -f "$tmp/$firma.pdf" ]; then
+    pdftotext -layout "$tmp/$firma.pdf" "$tmp/$firma.txt"
+    while read -r kwota; do
+      grep -Eq "$kwota" "$tmp/$firma.txt" || fail "$firma: the printout lacks $kwota"
+    done < <(firmy druk "$firma")
+  fi
+  # The partnership's partner has a NIP with a wrong check digit: the linked start says so once,
+  # naming the partner; the print of the set says nothing of it.
+  if [ "$firma" = spolka ]; then
+    n=$(grep -c "NIP" "$tmp/$firma.log")
+    [ "$n" -eq 1 ] || { grep "NIP" "$tmp/$firma.log" >&2; fail "$firma: the bad NIP said $n times by the linked start"; }
+    grep -q "NIP.* wspólnika ${osoba[0]} ${osoba[1]} " "$tmp/$firma.log" ||
+      fail "$firma: the linked start does not name the partner with the bad NIP"
+    n=$(grep -c "NIP" "$tmp/$firma-pdf.log")
+    [ "$n" -eq 0 ] || { grep "NIP" "$tmp/$firma-pdf.log" >&2; fail "$firma: the print said the bad NIP $n times"; }
+  fi
+done
+
+# A firm whose partner table is damaged: nothing is imported, the set is saved all the same,
+# and the user is told, naming the table, the record and the field.
+mapfile -t osoba < <(firmy wspolnik uszkodzona)
+echo "== uszkodzona: ${osoba[0]} ${osoba[1]}"
+QT_PLUGIN_PATH="$wtyczki" QT_QPA_GENERIC_PLUGINS=qvodpowiedzikreatora \
+  timeout 180 "$program" -zquid ZQ-uszkodzona -f "$tmp/firmy/uszkodzona" -zqwimie "${osoba[0]}" \
+  -zqwnazwisko "${osoba[1]}" -zqwpesel "${osoba[2]}" "$tmp/uszkodzona.pit" >"$tmp/uszkodzona.log" 2>&1
+kod=$?
+[ "$kod" -eq 0 ] || { cat "$tmp/uszkodzona.log" >&2; fail "uszkodzona: the linked start ended with status $kod"; }
+[ -f "$tmp/firmy/uszkodzona/2025/Yearender/ZQ-uszkodzona.pit" ] || fail "uszkodzona: no automatic save"
+grep -q "Nie zaimportowano danych z programu księgowego. PIT-28: Tabela WSPOLNIK.dbf, rekord 1, pole UDZIAL03: " \
+  "$tmp/uszkodzona.log" || { cat "$tmp/uszkodzona.log" >&2; fail "uszkodzona: the user is not told what failed"; }
+
+[ "$bledy" -eq 0 ] && echo "the four firms imported, saved and printed; the damaged one said why"
+exit $((bledy > 0))
