@@ -2,12 +2,14 @@
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <cstdio>
 #include <fstream>
+#include <optional>
 #include <vector>
 
 #include "lib/setfile/PlikZestawu.h"
@@ -27,9 +29,14 @@ std::string cytuj(const std::string& a) {
   return w + "'";
 }
 
-// Runs the program with the arguments; `platforma` empty leaves QT_QPA_PLATFORM unset.
-Wynik uruchom(const std::vector<std::string>& argumenty, const char* platforma = "offscreen") {
-  std::string polecenie = platforma ? std::string("QT_QPA_PLATFORM=") + platforma + " " : "env -u QT_QPA_PLATFORM ";
+// Runs the program with the arguments; `platforma` empty leaves QT_QPA_PLATFORM unset;
+// `uzytkownik` runs it as that user (the administrator's tests only).
+Wynik uruchom(const std::vector<std::string>& argumenty, const char* platforma = "offscreen",
+              std::optional<uid_t> uzytkownik = std::nullopt) {
+  std::string polecenie = uzytkownik ? "setpriv --reuid=" + std::to_string(*uzytkownik) + " --regid=" +
+                                           std::to_string(*uzytkownik) + " --clear-groups "
+                                     : std::string();
+  polecenie += platforma ? std::string("QT_QPA_PLATFORM=") + platforma + " " : "env -u QT_QPA_PLATFORM ";
   polecenie += cytuj(QV2025_PLIK);
   for (const auto& a : argumenty) polecenie += " " + cytuj(a);
   polecenie += " 2>&1";
@@ -161,6 +168,73 @@ TEST_F(WydrukPdf, PlikKtoregoNieMoznaZapisacToNiepowodzenie) {
     }
   }
   EXPECT_FALSE(fs::is_regular_file(t / "potok.pdf"));
+}
+
+// Files that are not the user's, and links planted on the way, never take the printout: a
+// folder link another user planted in a sticky shared folder, another user's file in a shared
+// folder that is not sticky, a link there to another user's file, and the user's own read-only
+// file. Each is refused with status 3 and the reason, and nothing is touched. The program runs
+// as an ordinary user (nobody) when the test runs as the administrator, who alone can make the
+// other users' files; otherwise only the read-only file is tried.
+TEST_F(WydrukPdf, PlikiIDowiazaniaInnychUzytkownikowNieSaZastepowane) {
+  namespace fs = std::filesystem;
+  const bool administrator = ::geteuid() == 0;
+  const uid_t ja = administrator ? 65534 : ::geteuid(), inny = 65533;
+  auto dla = [](const fs::path& p, uid_t kto) { return ::lchown(p.c_str(), kto, kto) == 0; };
+  // The program's user reads the set and walks the test's folder.
+  ASSERT_EQ(::chmod(t.sciezka.c_str(), 0755), 0);
+  ASSERT_EQ(::chmod(zestaw.c_str(), 0644), 0);
+  struct Przypadek {
+    std::string cel;
+    fs::path plik;  // what must stay as it was
+    const char* przyczyna;
+  };
+  std::vector<Przypadek> przypadki;
+  const fs::path tylko = t.sciezka / "tylko.pdf";
+  std::ofstream(tylko) << "stary";
+  ASSERT_TRUE(dla(tylko, ja));
+  ASSERT_EQ(::chmod(tylko.c_str(), 0444), 0);
+  przypadki.push_back({tylko.string(), tylko, "jest tylko do odczytu"});
+  if (administrator) {
+    const fs::path lepki = t.sciezka / "lepki", ofiara = t.sciezka / "ofiara", wspolny = t.sciezka / "wspolny";
+    for (const fs::path& f : {lepki, ofiara, wspolny}) fs::create_directories(f);
+    ASSERT_EQ(::chmod(lepki.c_str(), 01777), 0);
+    ASSERT_EQ(::chmod(wspolny.c_str(), 0777), 0);
+    ASSERT_TRUE(dla(ofiara, ja));
+    std::ofstream(ofiara / "out.pdf") << "stary";
+    ASSERT_TRUE(dla(ofiara / "out.pdf", ja));
+    fs::create_symlink(ofiara, lepki / "d");
+    ASSERT_TRUE(dla(lepki / "d", inny));
+    przypadki.push_back({(lepki / "d" / "out.pdf").string(), ofiara / "out.pdf", "dowiązanie symboliczne innego użytkownika"});
+    std::ofstream(wspolny / "cudzy.pdf") << "stary";
+    ASSERT_TRUE(dla(wspolny / "cudzy.pdf", inny));
+    przypadki.push_back({(wspolny / "cudzy.pdf").string(), wspolny / "cudzy.pdf", "należy do innego użytkownika"});
+    std::ofstream(t.sciezka / "cudzy-cel.pdf") << "stary";
+    ASSERT_TRUE(dla(t.sciezka / "cudzy-cel.pdf", inny));
+    fs::create_symlink(t.sciezka / "cudzy-cel.pdf", wspolny / "do-cudzego.pdf");
+    ASSERT_TRUE(dla(wspolny / "do-cudzego.pdf", ja));
+    przypadki.push_back({(wspolny / "do-cudzego.pdf").string(), t.sciezka / "cudzy-cel.pdf", "należy do innego użytkownika"});
+  }
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.cel);
+    struct stat przed {};
+    ASSERT_EQ(::stat(p.plik.c_str(), &przed), 0);
+    auto w = uruchom({"-pdf", p.cel, zestaw}, nullptr, administrator ? std::optional<uid_t>(ja) : std::nullopt);
+    EXPECT_EQ(w.kod, 3) << w.wyjscie;
+    EXPECT_NE(w.wyjscie.find("wydruk do PDF przerwany"), std::string::npos) << w.wyjscie;
+    EXPECT_NE(w.wyjscie.find(p.przyczyna), std::string::npos) << w.wyjscie;
+    struct stat po {};
+    ASSERT_EQ(::stat(p.plik.c_str(), &po), 0);
+    EXPECT_EQ(po.st_ino, przed.st_ino);
+    EXPECT_EQ(po.st_uid, przed.st_uid);
+    EXPECT_EQ(*qv::CzytajPlik(p.plik, 100), "stary");
+  }
+  if (administrator) {
+    // Nothing was made beside the files either.
+    EXPECT_EQ(std::distance(fs::directory_iterator(t.sciezka / "ofiara"), {}), 1);
+    EXPECT_EQ(std::distance(fs::directory_iterator(t.sciezka / "wspolny"), {}), 2);
+  }
+  if (!administrator) GTEST_SKIP() << "pliki i dowiązania innych użytkowników może utworzyć tylko administrator";
 }
 
 // A link to a regular file is followed: the PDF goes where it leads and the link stays.
