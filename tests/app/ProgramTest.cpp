@@ -263,6 +263,38 @@ TEST_F(WydrukPdf, ZestawBezFormularzyDoWydruku) {
   EXPECT_FALSE(std::filesystem::exists(t / "x.pdf"));
 }
 
+// A text that is no whole UTF-8 still prints (its malformed bytes as U+FFFD), and the print
+// names each text it had to repair, where it was, one line each on the standard error stream.
+TEST_F(WydrukPdf, NaprawioneTekstyNazwaneIWydrukowane) {
+  auto s = vivevodo::PlikZestawu::dekodujStrukture(bajty);
+  ASSERT_TRUE(s);
+  qv::Tablica& z = *s->zawartosc;
+  // The taxpayer's surname in the personal data (item 3), and PIT-37's position 10.
+  ASSERT_EQ(z[17], qv::Wartosc("Zielińska"));
+  z[17] = qv::Wartosc(std::string("Ziel\xC4ska"));
+  bool wpis = false;
+  for (std::size_t i = 152; i + 2 < z.size() && !wpis; ++i)
+    if (z[i] == qv::Wartosc(10) && z[i + 1] == qv::Wartosc(1) && z[i + 2] == qv::Wartosc("Zielińska")) {
+      z[i + 2] = qv::Wartosc(std::string("Zieli\xFF\xFEska"));
+      wpis = true;
+    }
+  ASSERT_TRUE(wpis);
+  const std::string zly = t / "zly-utf8.pit";
+  ASSERT_TRUE(vivevodo::PlikZestawu::zapisz(zly, s->opis, s->zawartosc));
+  auto w = uruchom({"-pdf", t / "x.pdf", zly}, nullptr);
+  EXPECT_EQ(w.kod, 0) << w.wyjscie;
+  EXPECT_GT(std::filesystem::file_size(t / "x.pdf"), 1000u);
+  std::vector<std::string> linie;
+  for (std::size_t od = 0, koniec; (koniec = w.wyjscie.find('\n', od)) != std::string::npos; od = koniec + 1)
+    if (w.wyjscie.compare(od, 33, "Yearender 2025: naprawiony tekst ") == 0) linie.push_back(w.wyjscie.substr(od, koniec - od));
+  const std::string naprawa = "): niepoprawne bajty UTF-8 zastąpiono znakiem \u201e\uFFFD\u201d.";
+  EXPECT_EQ(linie, (std::vector<std::string>{
+                       "Yearender 2025: naprawiony tekst (dane osobowe podatnika, pozycja 3" + naprawa,
+                       "Yearender 2025: naprawiony tekst (Pit-37, pozycja 10" + naprawa,
+                   }))
+      << w.wyjscie;
+}
+
 TEST_F(WydrukPdf, PiszeTylkoSwojPlik) {
   namespace fs = std::filesystem;
   const std::string dom = t / "dom";
