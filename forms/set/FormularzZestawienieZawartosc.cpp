@@ -245,10 +245,10 @@ std::string cytat(const std::string& t) {
 }
 
 // Every amount the file gave to the form's entries, checked as it is read against the rule of
-// the form's own field (ModulFormularza::Kwoty): an entry shown by an amount field the user
-// types into by that field's rule, the lines of a position's summing sheet and the values it
-// holds in the data only by the rule of the position's amount field on the page (without its
-// bound, which holds for the position as a whole). An amount the field could not hold is not guessed at ("12,50" read as
+// the form's own field (ModulFormularza::Kwoty): an entry shown by an amount field of a page
+// by that field's rule, the lines of a position's summing sheet and the values it holds in
+// the data only by the rule of the position's amount field on the page (without its bound,
+// which holds for the position as a whole). An amount the field could not hold is not guessed at ("12,50" read as
 // 12, "12.345" rounded, 23 digits taken as they are): its entry stays empty, and the user is
 // told which it was.
 void sprawdzKwoty(FormularzDane& fd, const RegulyKwot& reguly, std::vector<std::string>& uszkodzenia) {
@@ -269,11 +269,12 @@ void sprawdzKwoty(FormularzDane& fd, const RegulyKwot& reguly, std::vector<std::
       FormularzDanePole& w = *fd.Wpis(p, sub);
       if (w.cZawartosc.empty()) continue;
       const RegulaKwoty* r = w.nSumator == kPoleStrony ? regula(w) : pozaStrona ? &*pozaStrona : nullptr;
-      // A page field nobody types into shows what the calculation writes there, in the form it
-      // chooses ("19.64%" in an amount box), and the calculation writes it again whenever the
-      // set is computed: its text is never taken from the file.
-      if (!r || (w.nSumator == kPoleStrony && !r->edytowalne)) continue;
-      const std::string powod = UszkodzonaKwotaZPliku(w.cZawartosc, *r);
+      if (!r) continue;
+      // A box nobody types into may show a share the calculation writes there with its sign
+      // ("19.64%"): the number before it is what is checked.
+      std::string_view tekst = w.cZawartosc;
+      if (w.nSumator == kPoleStrony && !r->edytowalne && tekst.size() > 1 && tekst.back() == '%') tekst.remove_suffix(1);
+      const std::string powod = UszkodzonaKwotaZPliku(tekst, *r);
       if (powod.empty()) continue;
       uszkodzenia.push_back(fd.PobierzNazweDeklaracjiPrzyjazna() + ", pozycja " + std::to_string(p) +
                             (wpisow > 1 ? " (wiersz " + std::to_string(sub) + ")" : "") + ": " + cytat(w.cZawartosc) +
