@@ -28,6 +28,7 @@ void ZestawienieAplikacji::UsunNumeryReferencyjneEDeklaracji() {
 }
 void ZestawienieAplikacji::WyczyscEDeklaracje() { z_->aEDeklaracje.clear(); }
 void ZestawienieAplikacji::NadajKolejnyZQUID() { z_->NadajKolejnyZQUID(); }
+std::vector<std::string> ZestawienieAplikacji::NaprawioneTeksty() const { return z_->aNaprawioneTeksty; }
 
 void SerializatorAplikacji::przelaczPokazujInformacje() {
   s_->przelaczPokazujInformacje();

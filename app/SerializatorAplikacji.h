@@ -32,6 +32,7 @@ class ZestawienieAplikacji : public Zestawienie {
   void UsunNumeryReferencyjneEDeklaracji() override;
   void WyczyscEDeklaracje() override;
   void NadajKolejnyZQUID() override;
+  std::vector<std::string> NaprawioneTeksty() const override;
   FormularzZestawienie& zestaw() const { return *z_; }
 
  private:

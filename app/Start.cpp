@@ -116,6 +116,11 @@ int DrukujDoPDF(StanProgramu& s, const ParametryStartu& p) {
   }
   if (const std::string powod = ZlyCelPDF(p.cWydrukDoPDF, p.cFile); !powod.empty())
     return PrzerwijPDF(s, kPdfZlyCel, powod);
+  // A text the reading had to repair still prints (its malformed bytes as U+FFFD), but
+  // whoever runs the print hears of each one, where it is, before relying on the printout.
+  for (const std::string& gdzie : s.oAktywneZestawienie->NaprawioneTeksty())
+    std::cerr << s.NazwaProgramu << ": naprawiony tekst (" << gdzie
+              << "): niepoprawne bajty UTF-8 zastąpiono znakiem \u201e\uFFFD\u201d.\n";
   s.wydrukPDF = {};
   s.WymusWydrukDoPlikuPDF = p.cWydrukDoPDF;
   s.oAktywneZestawienie->DrukujWszystkieFormularze(true);

@@ -2,6 +2,9 @@
 // The seam to the open return set (oAktywneZestawienie): what the ribbon, the menus, the
 // correction and the start-up ask of it. The return set implements this when it lands.
 
+#include <string>
+#include <vector>
+
 namespace qv {
 
 class Zestawienie {
@@ -21,6 +24,8 @@ class Zestawienie {
   // The e-declaration list becomes empty.
   virtual void WyczyscEDeklaracje() = 0;
   virtual void NadajKolejnyZQUID() = 0;
+  // Where the reading of the set had to repair a text (malformed UTF-8), one entry per text.
+  virtual std::vector<std::string> NaprawioneTeksty() const = 0;
 };
 
 }  // namespace qv

@@ -16,9 +16,18 @@ std::string OpisUszkodzenia(const std::filesystem::path& plik, int rekord, const
 }
 
 std::optional<std::string> UszkodzenieTabeli(TabelaDBF& t, const std::vector<std::string>& polaTekstowe) {
-  if (const auto o = t.obciecie()) {
-    const std::string pole = o->second >= 0 ? t.pola()[static_cast<std::size_t>(o->second)].nazwa : std::string();
-    return OpisUszkodzenia(t.plik(), o->first, pole, "plik jest obcięty, rekord nie jest cały");
+  // A count that does not match the file is never read as far as it goes: fewer records than
+  // the file holds would leave the rest out of the import unseen.
+  if (const auto n = t.niezgodnaLiczbaRekordow()) {
+    const std::string liczby = "liczba rekordów w nagłówku (" + std::to_string(n->wNaglowku) +
+                               ") nie zgadza się z wielkością pliku (" + std::to_string(n->wPliku) + " rekordów" +
+                               (n->niecaly ? " i rekord niecały)" : ")");
+    // A record cut short is named with the field the cut falls into.
+    if (const auto o = n->niecaly ? t.obciecie() : std::nullopt) {
+      const std::string pole = o->second >= 0 ? t.pola()[static_cast<std::size_t>(o->second)].nazwa : std::string();
+      return OpisUszkodzenia(t.plik(), o->first, pole, "plik jest obcięty, rekord nie jest cały; " + liczby);
+    }
+    return OpisUszkodzenia(t.plik(), 0, {}, liczby);
   }
   const int rekordow = t.liczbaRekordow();
   for (int r = 1; r <= rekordow; ++r) {

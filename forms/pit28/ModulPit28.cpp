@@ -9,6 +9,7 @@
 #include "forms/pit28/strony/UruchomPit28.h"
 #include "forms/pit28/strony/UruchomPit28B.h"
 #include "forms/set/OfertyModulow.h"
+#include "forms/engine/strona/StronyModulu.h"
 
 namespace qv {
 
@@ -28,8 +29,7 @@ ModulFormularza ModulPit28() {
   m.UruchomAktualny = [](int kto, std::optional<int>, std::optional<int>) { return UruchomPit28(kto); };
   m.Uzupelnij = UzupelnijPit28;
   m.Sprawdz = SprawdzFormularzPit28;
-  m.nStron = kStronPit28;
-  m.Zrob = ZrobStronePit28Modulu;
+  UstawStrony(m, kStronPit28, ZrobStronePit28Modulu);
   m.zeznanie = &OpisZeznaniaPit28();
   m.eDeklaracje = {{m.zeznanie->klasa, true, "",
                     [](FormularzDane& fd) { return std::make_shared<EDeklaracjaPit28>(fd); }}};
@@ -51,8 +51,7 @@ ModulFormularza ModulPit28B() {
   };
   m.Uzupelnij = UzupelnijPit28B;
   m.Sprawdz = SprawdzFormularzPit28B;
-  m.nStron = kStronPit28B;
-  m.Zrob = ZrobStronePit28B;
+  UstawStrony(m, kStronPit28B, ZrobStronePit28B);
   m.eDeklaracje = {{"EDeklaracjaPit28B", false, "",
                     [](FormularzDane& fd) { return std::make_shared<EDeklaracjaPit28B>(fd); }}};
   return m;

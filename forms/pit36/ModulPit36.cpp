@@ -10,6 +10,7 @@
 #include "forms/pit36/strony/StronyPit36.h"
 #include "forms/pit36/strony/SumatoryPit36.h"
 #include "forms/pit36/strony/UruchomPit36.h"
+#include "forms/engine/strona/StronyModulu.h"
 
 namespace qv {
 
@@ -31,8 +32,7 @@ ModulFormularza ModulPit36() {
   m.Uzupelnij = UzupelnijPit36;
   m.Sprawdz = SprawdzFormularzPit36;
   m.ZarejestrujSumatory = ZarejestrujSumatoryPit36;
-  m.nStron = kStronPit36;
-  m.Zrob = [](int n, const UstawieniaStron& u) { return ZrobStronePit36(n, u.nSklada == 2, u.szerokoscZakladek); };
+  UstawStrony(m, kStronPit36, [](int n, const UstawieniaStron& u) { return ZrobStronePit36(n, u.nSklada == 2, u.szerokoscZakladek); });
   m.zeznanie = &OpisZeznaniaPit36();
   m.eDeklaracje = {{m.zeznanie->klasa, true, "",
                     [](FormularzDane& fd) { return std::make_shared<EDeklaracjaPit36>(fd); }}};

@@ -9,6 +9,7 @@
 #include "forms/pit36l/strony/StronyPit36L.h"
 #include "forms/pit36l/strony/SumatoryPit36L.h"
 #include "forms/pit36l/strony/UruchomPit36L.h"
+#include "forms/engine/strona/StronyModulu.h"
 
 namespace qv {
 
@@ -23,8 +24,7 @@ ModulFormularza ModulPit36L() {
   m.Uzupelnij = UzupelnijPit36L;
   m.Sprawdz = SprawdzFormularzPit36L;
   m.ZarejestrujSumatory = ZarejestrujSumatoryPit36L;
-  m.nStron = kStronPit36L;
-  m.Zrob = [](int n, const UstawieniaStron& u) { return ZrobStronePit36L(n, u.szerokoscZakladek); };
+  UstawStrony(m, kStronPit36L, [](int n, const UstawieniaStron& u) { return ZrobStronePit36L(n, u.szerokoscZakladek); });
   m.zeznanie = &OpisZeznaniaPit36L();
   m.eDeklaracje = {{m.zeznanie->klasa, true, "",
                     [](FormularzDane& fd) { return std::make_shared<EDeklaracjaPit36L>(fd); }}};

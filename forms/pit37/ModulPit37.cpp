@@ -10,6 +10,7 @@
 #include "forms/pit37/strony/StronyPit37.h"
 #include "forms/pit37/strony/SumatoryPit37.h"
 #include "forms/pit37/strony/UruchomPit37.h"
+#include "forms/engine/strona/StronyModulu.h"
 
 namespace qv {
 
@@ -31,8 +32,7 @@ ModulFormularza ModulPit37() {
   m.Uzupelnij = UzupelnijPit37;
   m.Sprawdz = SprawdzFormularzPit37;
   m.ZarejestrujSumatory = ZarejestrujSumatoryPit37;
-  m.nStron = kStronPit37;
-  m.Zrob = [](int n, const UstawieniaStron& u) { return ZrobStronePit37(n, u.nSklada == 2, u.szerokoscZakladek); };
+  UstawStrony(m, kStronPit37, [](int n, const UstawieniaStron& u) { return ZrobStronePit37(n, u.nSklada == 2, u.szerokoscZakladek); });
   m.zeznanie = &OpisZeznaniaPit37();
   m.eDeklaracje = {{m.zeznanie->klasa, true, "",
                     [](FormularzDane& fd) { return std::make_shared<EDeklaracjaPit37>(fd); }}};

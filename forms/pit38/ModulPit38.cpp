@@ -7,6 +7,7 @@
 #include "forms/pit38/strony/StronyPit38.h"
 #include "forms/pit38/strony/SumatorPit38.h"
 #include "forms/pit38/strony/UruchomPit38.h"
+#include "forms/engine/strona/StronyModulu.h"
 
 namespace qv {
 
@@ -21,8 +22,7 @@ ModulFormularza ModulPit38() {
   m.Uzupelnij = UzupelnijPit38;
   m.Sprawdz = SprawdzFormularzPit38;
   m.ZarejestrujSumatory = ZarejestrujSumatoryPit38;
-  m.nStron = kStronPit38;
-  m.Zrob = [](int n, const UstawieniaStron& u) { return ZrobStronePit38(n, u.szerokoscZakladek); };
+  UstawStrony(m, kStronPit38, [](int n, const UstawieniaStron& u) { return ZrobStronePit38(n, u.szerokoscZakladek); });
   m.zeznanie = &OpisZeznaniaPit38();
   m.eDeklaracje = {{m.zeznanie->klasa, true, "", [](FormularzDane& fd) { return StworzEDeklaracjePit38(fd); }}};
   return m;

@@ -9,6 +9,7 @@
 #include "forms/pit39/strony/StronyPit39.h"
 #include "forms/pit39/strony/SumatoryPit39.h"
 #include "forms/pit39/strony/UruchomPit39.h"
+#include "forms/engine/strona/StronyModulu.h"
 
 namespace qv {
 
@@ -23,8 +24,7 @@ ModulFormularza ModulPit39() {
   m.Uzupelnij = UzupelnijPit39;
   m.Sprawdz = SprawdzFormularzPit39;
   m.ZarejestrujSumatory = ZarejestrujSumatoryPit39;
-  m.nStron = kStronPit39;
-  m.Zrob = [](int n, const UstawieniaStron& u) { return ZrobStronePit39(n, u.szerokoscZakladek); };
+  UstawStrony(m, kStronPit39, [](int n, const UstawieniaStron& u) { return ZrobStronePit39(n, u.szerokoscZakladek); });
   m.zeznanie = &OpisZeznaniaPit39();
   m.eDeklaracje = {{m.zeznanie->klasa, true, "", [](FormularzDane& fd) { return std::make_shared<EDeklaracjaPit39>(fd); }}};
   return m;

@@ -136,7 +136,9 @@ class FormularzZestawienie : public ZestawienieFormularzy, public DaneOsoboweZes
   bool Importuj(const Wartosc& lista, const std::string& plik);
   // True after Importuj handed the set to another year's program and asked this one to end.
   bool PrzekazanoDoInnegoRoku() const { return przekazano_; }
-  static void CzytajDaneOsobowe(vivevodo::QVBinEksport& lista, const Liczba& wersja, NaOsobe<DaneOsoby>& osoby);
+  // `naprawione`: where each item whose text had to be repaired goes (none: not told).
+  static void CzytajDaneOsobowe(vivevodo::QVBinEksport& lista, const Liczba& wersja, NaOsobe<DaneOsoby>& osoby,
+                                std::vector<std::string>* naprawione = nullptr);
   struct OsobyIDzieci {
     std::vector<DaneOsoby> osoby;  // one or two persons; empty for a list of a newer version
     WierszeDzieci dzieci;
@@ -224,6 +226,9 @@ class FormularzZestawienie : public ZestawienieFormularzy, public DaneOsoboweZes
   // section, the place and the text), for the user to hear when the set opens; empty when the
   // file was whole.
   std::vector<std::string> aUszkodzeniaImportu;
+  // The texts the reading had to repair (malformed UTF-8, whose bytes became U+FFFD), one per
+  // text: which form and position, or which section and place; empty when every text was whole.
+  std::vector<std::string> aNaprawioneTeksty;
   bool lWczytanyZStarszychLat = false;
   bool lDodatkoweSumatory = false;
   NaOsobe<DaneOsoby> aDaneOsobowe;

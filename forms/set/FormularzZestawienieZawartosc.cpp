@@ -8,7 +8,10 @@
 #include <span>
 #include <unordered_map>
 
+#include "forms/engine/dane/FormularzDane.h"
 #include "forms/engine/dane/FormularzDanePole.h"
+#include "forms/engine/dane/GranicaKwoty.h"
+#include "forms/engine/dane/ModulyFormularzy.h"
 #include "forms/engine/dane/StanSilnika.h"
 #include "forms/set/FormularzZestawienie.h"
 #include "forms/set/UslugiZestawienia.h"
@@ -91,22 +94,39 @@ std::string normalizujKatalog(std::string_view sciezka) {
 // names such a field in its remarks and before it is signed) rather than a letter going
 // missing unseen.
 struct TekstyXml {
+  // `naprawione`: where the (position, sub-index) of every content that had to be repaired
+  // goes: the two numbers read last are the triple's position and sub-index.
+  explicit TekstyXml(QVBinEksport& l, std::vector<std::pair<int, int>>* n = nullptr) : lista(l), naprawione(n) {}
   QVBinEksport& lista;
-  Liczba CzytajN() { return lista.CzytajN(); }
-  std::string CzytajC() { return TekstXml(lista.CzytajC()); }
+  std::vector<std::pair<int, int>>* naprawione;
+  Liczba liczby[2];
+  Liczba CzytajN() {
+    liczby[0] = liczby[1];
+    liczby[1] = lista.CzytajN();
+    return liczby[1];
+  }
+  std::string CzytajC() {
+    std::string t = lista.CzytajC();
+    if (naprawione && !PoprawnyUtf8(t))
+      naprawione->emplace_back(detail::NumerZListy(liczby[0]), detail::NumerZListy(liczby[1]));
+    return TekstXml(t);
+  }
 };
+
+// Whether a restored value holds a text that is no whole UTF-8 (TekstyXmlWartosci repairs it).
+bool NiepoprawnyUtf8(const Wartosc& w) {
+  if (w.jestTekst()) return !PoprawnyUtf8(w.tekst());
+  if (w.jestTablica())
+    for (const Wartosc& e : w.elementy())
+      if (NiepoprawnyUtf8(e)) return true;
+  return false;
+}
 
 void TekstyXmlWartosci(Wartosc& w) {
   if (w.jestTekst())
     w = Wartosc(TekstXml(w.tekst()));
   else if (w.jestTablica())
     for (Wartosc& e : w.elementy()) TekstyXmlWartosci(e);
-}
-
-Wartosc odtworzTeksty(const std::string& tekst) {
-  Wartosc w = odtworz(tekst);
-  TekstyXmlWartosci(w);
-  return w;
 }
 
 // The walk over the sections after the composition, shared by both readers.
@@ -137,14 +157,18 @@ struct Sekcje {
     }
   }
   // With `odtwarzaj` false the entries are passed over without restoring their byte texts.
+  // `naprawione`: where each entry that held a text to repair goes.
   template <class F>
-  static void pit11(QVBinEksport& lista, F&& naWpis, bool odtwarzaj = true) {
+  static void pit11(QVBinEksport& lista, F&& naWpis, bool odtwarzaj = true,
+                    std::vector<std::string>* naprawione = nullptr) {
     if (lista.CzytajC() != kPit11Podatnika) return;
     int osoba = 1;
+    int wpis = 0;
     for (;;) {
       std::string t = lista.CzytajC();
       if (t == kPit11Malzonka) {
         osoba = 2;
+        wpis = 0;
         continue;
       }
       if (t.empty() || t == kKoniecPit11) return;
@@ -152,11 +176,19 @@ struct Sekcje {
         for (int i = 0; i < 3; ++i) lista.Czytaj();
         continue;
       }
+      ++wpis;
       WpisPit11 w;
+      bool naprawiony = !PoprawnyUtf8(t);
       w.cOpis = TekstXml(t);
       w.nRodzaj = lista.CzytajN();
-      w.aDane3 = odtworzTeksty(lista.CzytajC());
-      w.aDane4 = odtworzTeksty(lista.CzytajC());
+      w.aDane3 = odtworz(lista.CzytajC());
+      w.aDane4 = odtworz(lista.CzytajC());
+      naprawiony = naprawiony || NiepoprawnyUtf8(w.aDane3) || NiepoprawnyUtf8(w.aDane4);
+      TekstyXmlWartosci(w.aDane3);
+      TekstyXmlWartosci(w.aDane4);
+      if (naprawiony && naprawione)
+        naprawione->push_back(std::string("sekcja \u201e") + (osoba == 1 ? kPit11Podatnika : kPit11Malzonka) +
+                              "\u201d, wpis " + std::to_string(wpis));
       naWpis(osoba, std::move(w));
     }
   }
@@ -165,7 +197,8 @@ struct Sekcje {
   // that a count that does not match them loses no row and brings in nothing else; the
   // mismatch goes to `uszkodzenia`. A row that is there but cannot be restored refuses the
   // set, naming the section.
-  static WierszeDzieci dzieci(QVBinEksport& lista, std::vector<std::string>* uszkodzenia = nullptr) {
+  static WierszeDzieci dzieci(QVBinEksport& lista, std::vector<std::string>* uszkodzenia = nullptr,
+                              std::vector<std::string>* naprawione = nullptr) {
     WierszeDzieci wiersze;
     const Liczba ile = lista.CzytajN();
     for (;;) {
@@ -181,6 +214,9 @@ struct Sekcje {
         RAISEERROR(std::string("uszkodzony wiersz ") + std::to_string(wiersze.size() + 1) + " w sekcji \u201e" +
                    kDzieci + "\u201d" + (blad.empty() ? std::string() : ": " + blad));
       lista = dalej;
+      if (naprawione && NiepoprawnyUtf8(*w))
+        naprawione->push_back(std::string("sekcja \u201e") + kDzieci + "\u201d, wiersz " +
+                              std::to_string(wiersze.size() + 1));
       TekstyXmlWartosci(*w);
       WierszDziecka wiersz = WierszDziecka::Odczytaj(*w);
       if (DIAGNOSTYKA().wlaczona() && wiersz.Elementow() != WierszDziecka::kElementow)
@@ -195,53 +231,6 @@ struct Sekcje {
   }
 };
 
-// Set while a set is read only to learn which of its file's texts its calculation takes as
-// amounts: that reading stops after the form records and probes nothing itself.
-thread_local bool sondaKwot = false;
-
-struct WpisUszkodzony {
-  std::size_t formularz;
-  int pozycja, sub;
-};
-
-// The entries of the forms read from `lista` (form index in the set's list, position,
-// sub-index) whose text, as the file gave it, is no number of the file's format while the
-// calculation takes it as one. Which entries hold amounts only the forms' calculations know:
-// the forms are read once more into a set of their own, computed there once with nobody to
-// hear their messages, and asked which of the file's texts were read as numbers. The set being
-// read is not touched.
-std::vector<WpisUszkodzony> uszkodzoneKwoty(const QVBinEksport& lista) {
-  struct Sonda {
-    ZestawienieFormularzy* aktywne = STAN().oAktywneZestawienie();
-    std::shared_ptr<Komunikaty> komunikaty = UstawKomunikaty(std::make_shared<KomunikatyNagrywane>());
-    Sonda() { sondaKwot = true; }
-    ~Sonda() {
-      sondaKwot = false;
-      UstawKomunikaty(komunikaty);
-      STAN().UstawAktywneZestawienie(aktywne);
-    }
-  } sonda;
-  std::vector<WpisUszkodzony> wynik;
-  auto proba = std::make_unique<FormularzZestawienie>();
-  STAN().UstawAktywneZestawienie(proba.get());
-  try {
-    if (!proba->Importuj(Wartosc(lista.Dane()), "")) return wynik;
-    const std::size_t wczytanych = proba->aFormularzDane.size();
-    proba->ObliczWszystko(1);
-    for (std::size_t i = 0; i < wczytanych && i < proba->aFormularzDane.size(); ++i)
-      proba->aFormularzDane[i]->DlaKazdegoPola([&](int pozycja, int sub, const FormularzDanePole& w) {
-        if (w.UszkodzonaKwota()) wynik.push_back({i, pozycja, sub});
-      });
-  } catch (const std::exception& e) {
-    // A calculation that fails on the damaged data fails again, and is reported, where the
-    // program computes the set; here it only leaves the amounts unknown.
-    DIAGNOSTYKA().trace("sprawdzenie kwot zestawienia", e.what());
-  } catch (...) {
-    DIAGNOSTYKA().trace("sprawdzenie kwot zestawienia", "nieznany błąd");
-  }
-  return wynik;
-}
-
 // A text as the user reads it in a message: quoted, and cut when long.
 std::string cytat(const std::string& t) {
   constexpr std::size_t kZnakow = 40;
@@ -253,6 +242,52 @@ std::string cytat(const std::string& t) {
   }
   while (i < t.size() && (static_cast<unsigned char>(t[i]) & 0xC0) == 0x80) w += t[i++];
   return "\u201e" + w + (i < t.size() ? "\u2026" : "") + "\u201d";
+}
+
+// Every amount the file gave to the form's entries, checked as it is read against the rule of
+// the form's own field (ModulFormularza::Kwoty): an entry shown by an amount field of a page
+// by that field's rule, the lines of a position's summing sheet and the values it holds in
+// the data only by the rule of the position's amount field on the page (without its bound,
+// which holds for the position as a whole). An amount the field could not hold is not guessed at ("12,50" read as
+// 12, "12.345" rounded, 23 digits taken as they are): its entry stays empty, and the user is
+// told which it was.
+void sprawdzKwoty(FormularzDane& fd, const RegulyKwot& reguly, std::vector<std::string>& uszkodzenia) {
+  auto regula = [&](const FormularzDanePole& w) -> const RegulaKwoty* {
+    const auto it = reguly.find({w.nStrona, w.nPole});
+    return it == reguly.end() ? nullptr : &it->second;
+  };
+  for (int p = 1; p <= fd.LiczbaPozycji(); ++p) {
+    const int wpisow = fd.PoleLiczbaSub(p);
+    std::optional<RegulaKwoty> pozaStrona;
+    for (int sub = 1; sub <= wpisow && !pozaStrona; ++sub)
+      if (const FormularzDanePole* w = fd.Wpis(p, sub); w->nSumator == kPoleStrony)
+        if (const RegulaKwoty* r = regula(*w)) {
+          pozaStrona = *r;
+          pozaStrona->zakres.reset();
+        }
+    for (int sub = 1; sub <= wpisow; ++sub) {
+      FormularzDanePole& w = *fd.Wpis(p, sub);
+      if (w.cZawartosc.empty()) continue;
+      const RegulaKwoty* r = w.nSumator == kPoleStrony ? regula(w) : pozaStrona ? &*pozaStrona : nullptr;
+      if (!r) continue;
+      // A box nobody types into may show a share the calculation writes there with its sign
+      // ("19.64%"): the number before it is what is checked.
+      std::string_view tekst = w.cZawartosc;
+      if (w.nSumator == kPoleStrony && !r->edytowalne && tekst.size() > 1 && tekst.back() == '%') tekst.remove_suffix(1);
+      const std::string powod = UszkodzonaKwotaZPliku(tekst, *r);
+      if (powod.empty()) continue;
+      uszkodzenia.push_back(fd.PobierzNazweDeklaracjiPrzyjazna() + ", pozycja " + std::to_string(p) +
+                            (wpisow > 1 ? " (wiersz " + std::to_string(sub) + ")" : "") + ": " + cytat(w.cZawartosc) +
+                            " " + powod + "; pole pozostawiono puste");
+      w.WyczyscZPliku();
+    }
+  }
+}
+
+// Where a form's repaired content was, for the user.
+std::string miejsceWFormularzu(const FormularzDane& fd, int pozycja, int sub) {
+  return fd.PobierzNazweDeklaracjiPrzyjazna() + ", pozycja " + std::to_string(pozycja) +
+         (fd.PoleLiczbaSub(pozycja) > 1 ? " (wiersz " + std::to_string(sub) + ")" : "");
 }
 
 }  // namespace
@@ -398,9 +433,18 @@ TablicaPtr FormularzZestawienie::Eksportuj() const {
 }
 
 void FormularzZestawienie::CzytajDaneOsobowe(QVBinEksport& lista, const Liczba& /*wersja*/,
-                                             NaOsobe<DaneOsoby>& osoby) {
-  for (int p = 1; p <= 2; ++p)
-    for (std::string& item : osoby[p]) item = TekstXml(lista.CzytajC());
+                                             NaOsobe<DaneOsoby>& osoby, std::vector<std::string>* naprawione) {
+  for (int p = 1; p <= 2; ++p) {
+    int nr = 0;
+    for (std::string& item : osoby[p]) {
+      ++nr;
+      const std::string t = lista.CzytajC();
+      if (naprawione && !PoprawnyUtf8(t))
+        naprawione->push_back(std::string("dane osobowe ") + (p == 1 ? "podatnika" : "małżonka") + ", pozycja " +
+                              std::to_string(nr));
+      item = TekstXml(t);
+    }
+  }
 }
 
 bool FormularzZestawienie::Importuj(const Wartosc& wartosc, const std::string& plik) {
@@ -438,6 +482,7 @@ bool FormularzZestawienie::przekazDoInnegoRoku(const std::string& plik) {
 
 bool FormularzZestawienie::czytajZawartosc(QVBinEksport& lista, const std::string& plik) {
   aUszkodzeniaImportu.clear();
+  aNaprawioneTeksty.clear();
   const Liczba wersja = lista.CzytajN();
   cRok = lista.CzytajC();
   const int generacja = vivevodo::QVWERSJANADUZA(wersja);
@@ -470,7 +515,7 @@ bool FormularzZestawienie::czytajZawartosc(QVBinEksport& lista, const std::strin
   trybEksperta_ = lista.CzytajL();
   lDodatkoweSumatory = lista.CzytajL();
   lista.CzytajL();
-  CzytajDaneOsobowe(lista, wersja, aDaneOsobowe);
+  CzytajDaneOsobowe(lista, wersja, aDaneOsobowe, &aNaprawioneTeksty);
   sklada_ = jakoInt(lista.CzytajN(), 1, 3, 1);
   nOpcjaWspolnegoRozliczania = lista.CzytajN();
   lWychowujeSamotnieDzieci = lista.CzytajL();
@@ -528,9 +573,18 @@ bool FormularzZestawienie::czytajZawartosc(QVBinEksport& lista, const std::strin
       }
       if (generacja == generacjaBiezaca) ZawartoscZestawienia::zachowaj(*this, fd, std::move(triady));
     } else {
-      TekstyXml teksty{lista};
+      std::vector<std::pair<int, int>> naprawione;
+      TekstyXml teksty{lista, &naprawione};
       fd->ImportujZ(teksty);
-      if (generacja != generacjaBiezaca) fd->Wyczysc();
+      if (generacja != generacjaBiezaca) {
+        fd->Wyczysc();
+      } else {
+        for (const auto& [pozycja, sub] : naprawione)
+          if (fd->Wpis(pozycja, sub)) aNaprawioneTeksty.push_back(miejsceWFormularzu(*fd, pozycja, sub));
+        const ModulFormularza* modul = RejestrModulow::Instancja().Znajdz(fd->cFormularz);
+        if (const auto reguly = modul && modul->Kwoty ? modul->Kwoty(sklada_) : nullptr)
+          sprawdzKwoty(*fd, *reguly, aUszkodzeniaImportu);
+      }
     }
     kolejnosc.try_emplace(fd, kolejnosc.size());
   });
@@ -544,22 +598,6 @@ bool FormularzZestawienie::czytajZawartosc(QVBinEksport& lista, const std::strin
   std::stable_sort(aFormularzDane.begin(), aFormularzDane.end(),
                    [&](const auto& a, const auto& b) { return miejsce(a) < miejsce(b); });
   zmienionoListe();
-  if (sondaKwot) return true;
-
-  // An amount the file holds in any other form than its own ("12,50", "1e308") is not guessed
-  // at: its entry stays empty and the user is told which it was.
-  if (generacja == generacjaBiezaca)
-    for (const WpisUszkodzony& u : uszkodzoneKwoty(lista)) {
-      if (u.formularz >= aFormularzDane.size()) continue;
-      FormularzDane& fd = *aFormularzDane[u.formularz];
-      FormularzDanePole* w = fd.Wpis(u.pozycja, u.sub);
-      if (!w) continue;
-      aUszkodzeniaImportu.push_back(fd.PobierzNazweDeklaracjiPrzyjazna() + ", pozycja " + std::to_string(u.pozycja) +
-                                    (fd.PoleLiczbaSub(u.pozycja) > 1 ? " (wiersz " + std::to_string(u.sub) + ")" : "") +
-                                    ": " + cytat(w->cZawartosc) +
-                                    " nie jest kwotą zapisaną z kropką dziesiętną; pole pozostawiono puste");
-      w->WyczyscZPliku();
-    }
 
   aEDeklaracje.clear();
   Sekcje::edeklaracje(lista, [&](const std::string& tekst) {
@@ -569,8 +607,9 @@ bool FormularzZestawienie::czytajZawartosc(QVBinEksport& lista, const std::strin
                : std::make_shared<EDeklaracjaZachowana>(tekst);
     if (e) aEDeklaracje.push_back(std::move(e));
   });
-  Sekcje::pit11(lista, [&](int osoba, WpisPit11 w) { aPit11[osoba].push_back(std::move(w)); });
-  if (lista.CzytajC() == kDzieci) aDzieci = Sekcje::dzieci(lista, &aUszkodzeniaImportu);
+  Sekcje::pit11(lista, [&](int osoba, WpisPit11 w) { aPit11[osoba].push_back(std::move(w)); }, true,
+                &aNaprawioneTeksty);
+  if (lista.CzytajC() == kDzieci) aDzieci = Sekcje::dzieci(lista, &aUszkodzeniaImportu, &aNaprawioneTeksty);
   if (lista.CzytajC() == kDzieciUZ) aDzieciUZ = odtworz(lista.CzytajC());
 
   if (!lWczytanyZStarszychLat)

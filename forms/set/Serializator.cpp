@@ -13,6 +13,7 @@
 #include "forms/set/UruchomieniaFormularzy.h"
 #include "platform/core/BladWykonania.h"
 #include "platform/core/Diagnostyka.h"
+#include "platform/core/Pliki.h"
 #include "platform/core/Tekst.h"
 #include "platform/core/Hak.h"
 #include "platform/ui/Komunikaty.h"
@@ -157,12 +158,17 @@ bool Serializator::serializuj(const std::string& plik, bool cicho, bool automaty
   bool wynik = false;
   std::string przyczyna;
   const std::string poprzedniaData = opis_.dataModyfikacji;
+  // A read-only file of the user's own is replaced only when the user says so; a save nobody
+  // watches never replaces one.
+  const bool tylkoDoOdczytu = !cicho && !automatyczny && TylkoDoOdczytu(plik);
+  if (tylkoDoOdczytu && !PYTANIE("Plik " + plik + " jest tylko do odczytu. Czy zastąpić go zapisywanym zestawieniem?"))
+    return false;
   try {
     opis_.dataModyfikacji = teraz();
     opis_.lAutomatycznyZapisZQ = automatyczny;
     const auto s = struktura();
     std::string blad;
-    const bool zapisano = vivevodo::PlikZestawu::zapisz(plik, s.opis, s.zawartosc, &blad);
+    const bool zapisano = vivevodo::PlikZestawu::zapisz(plik, s.opis, s.zawartosc, &blad, tylkoDoOdczytu);
     opis_.lAutomatycznyZapisZQ = false;
     if (!zapisano) {
       DIAGNOSTYKA().trace("zapis zestawienia " + plik, blad);

@@ -43,8 +43,9 @@ class VIVEVODO_API PlikZestawu {
   static std::string kodujStrukture(const QVZestawFormularzy& opis, const qv::TablicaPtr& zawartosc);
   static std::optional<StrukturaZestawu> dekodujStrukture(std::string_view bajty, std::string* blad = nullptr);
 
+  // `zastapTylkoDoOdczytu`: the user agreed to replace a read-only file of the user's own.
   static bool zapisz(const std::filesystem::path& plik, const QVZestawFormularzy& opis,
-                     const qv::TablicaPtr& zawartosc, std::string* blad = nullptr);
+                     const qv::TablicaPtr& zawartosc, std::string* blad = nullptr, bool zastapTylkoDoOdczytu = false);
   static std::optional<StrukturaZestawu> czytaj(const std::filesystem::path& plik, std::string* blad = nullptr);
 };
 

@@ -6,8 +6,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <dirent.h>
+
 #include <cstdio>
+#include <deque>
 #include <random>
+#include <utility>
+#include <vector>
 
 namespace qv {
 
@@ -117,77 +122,257 @@ void UstawPrzedZastapieniemDlaTestow(std::function<void(const std::filesystem::p
   przedZastapieniem() = std::move(f);
 }
 
-std::optional<std::filesystem::path> CelZapisu(const std::filesystem::path& plik, std::string* blad) {
+namespace {
+
+// A descriptor closed when it goes out of scope.
+class Uchwyt {
+ public:
+  explicit Uchwyt(int fd = -1) : fd_(fd) {}
+  Uchwyt(Uchwyt&& d) noexcept : fd_(std::exchange(d.fd_, -1)) {}
+  Uchwyt& operator=(Uchwyt&& d) noexcept {
+    if (this != &d) {
+      zamknij();
+      fd_ = std::exchange(d.fd_, -1);
+    }
+    return *this;
+  }
+  ~Uchwyt() { zamknij(); }
+  int fd() const { return fd_; }
+  explicit operator bool() const { return fd_ >= 0; }
+
+ private:
+  void zamknij() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+  }
+  int fd_;
+};
+
+// Where a write under a name lands: the folder it lands in, held open (so that nothing renamed
+// or planted on the way after the name was resolved can move the write elsewhere), the name
+// within that folder, the path as the user would write it, and what is there now.
+struct Miejsce {
+  Uchwyt folder;
+  std::string nazwa;
+  std::filesystem::path sciezka;
+  bool istnieje = false;
+  bool przezDowiazanie = false;  // a link was followed on the way
+  struct stat st {};
+};
+
+std::string opisRodzaju(const struct stat& st) {
+  if (S_ISDIR(st.st_mode)) return OpisBleduSystemu(EISDIR);
+  if (S_ISFIFO(st.st_mode)) return "w tym miejscu jest potok nazwany, nie zwykły plik";
+  if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)) return "w tym miejscu jest urządzenie, nie zwykły plik";
+  return "to nie jest zwykły plik";
+}
+
+// In a folder everybody may write to and only owners may delete from (the system's temporary
+// folder), a link somebody else put there may lead anywhere they like: to a file of the user's
+// they want overwritten, or to a folder where they want the user's file to land. Such a link
+// is followed only when the user, the folder's owner or the administrator made it, the rule
+// the system itself applies to opening a file through a link; a write applies it to every
+// link on the way, the folders' as well as the file's.
+bool linkWolno(int folder, const struct stat& link) {
+  struct stat f {};
+  if (::fstat(folder, &f) != 0) return false;
+  if (!(f.st_mode & S_ISVTX) || !(f.st_mode & S_IWOTH)) return true;
+  return link.st_uid == ::geteuid() || link.st_uid == f.st_uid || link.st_uid == 0;
+}
+
+// Resolves `plik` component by component from the current folder (or the root), each folder
+// opened without following a link and each link read and checked before it is followed, as
+// often as the system itself follows links in one path. The last component is left unopened:
+// `Miejsce` says what is there.
+std::optional<Miejsce> rozwiaz(const std::filesystem::path& plik, std::string* blad) {
   // As many links as the system itself follows in one path.
   constexpr int kMaksDowiazan = 40;
-  std::filesystem::path cel = plik;
-  for (int i = 0;; ++i) {
-    struct stat st {};
-    if (::lstat(cel.c_str(), &st) != 0) {
-      // Nothing there (a new file, or a link to a file not made yet): the write makes it. Any
-      // other reason is the write's own to report.
-      return cel;
-    }
-    if (S_ISREG(st.st_mode)) return cel;
-    if (S_ISDIR(st.st_mode)) {
-      ustaw(blad, OpisBleduSystemu(EISDIR));
-      return std::nullopt;
-    }
-    if (!S_ISLNK(st.st_mode)) {
-      ustaw(blad, S_ISFIFO(st.st_mode)   ? "w tym miejscu jest potok nazwany, nie zwykły plik"
-                  : S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode) ? "w tym miejscu jest urządzenie, nie zwykły plik"
-                                                               : "to nie jest zwykły plik");
-      return std::nullopt;
-    }
-    if (i == kMaksDowiazan) {
-      ustaw(blad, OpisBleduSystemu(ELOOP));
-      return std::nullopt;
-    }
-    // In a folder everybody may write to and only owners may delete from (the system's
-    // temporary folder), a link somebody else put there may lead anywhere they like: to a file
-    // of the user's they want overwritten, or to a place where they want a file the user makes.
-    // Such a link is followed only when the user, the folder's owner or the administrator made
-    // it, the rule the system itself applies to opening a file through a link.
-    struct stat folder {};
-    if (::stat(folderPliku(cel).c_str(), &folder) == 0 && (folder.st_mode & S_ISVTX) && (folder.st_mode & S_IWOTH) &&
-        st.st_uid != ::geteuid() && st.st_uid != folder.st_uid && st.st_uid != 0) {
-      ustaw(blad, "w tym miejscu folderu wspólnego jest dowiązanie symboliczne innego użytkownika (" + cel.string() +
-                      "); zapis przez nie jest zabroniony");
-      return std::nullopt;
-    }
-    std::error_code e;
-    const std::filesystem::path dokad = std::filesystem::read_symlink(cel, e);
-    if (e) {
-      ustaw(blad, OpisBleduSystemu(e.value()));
-      return std::nullopt;
-    }
-    cel = dokad.is_absolute() ? dokad : cel.parent_path() / dokad;
+  if (plik.empty()) {
+    ustaw(blad, OpisBleduSystemu(ENOENT));
+    return std::nullopt;
   }
+  auto otworz = [](int od, const char* nazwa) {
+    return Uchwyt(::openat(od, nazwa, O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+  };
+  std::deque<std::string> reszta;
+  auto dolacz = [&reszta](const std::filesystem::path& p, bool naPoczatek) {
+    std::vector<std::string> czesci;
+    for (const auto& c : p.relative_path()) czesci.push_back(c.string());
+    // "a/" names a folder: the write lands in its place, and is refused there.
+    if (!czesci.empty() && czesci.back().empty()) czesci.back() = ".";
+    if (naPoczatek)
+      reszta.insert(reszta.begin(), czesci.begin(), czesci.end());
+    else
+      reszta.insert(reszta.end(), czesci.begin(), czesci.end());
+  };
+  Miejsce m;
+  m.folder = otworz(AT_FDCWD, plik.is_absolute() ? "/" : ".");
+  std::filesystem::path folder = plik.is_absolute() ? std::filesystem::path("/") : std::filesystem::path();
+  dolacz(plik, false);
+  if (!m.folder) {
+    ustaw(blad, OpisBleduSystemu(errno));
+    return std::nullopt;
+  }
+  int dowiazan = 0;
+  // A folder on the way that is missing or cannot be entered: the file cannot be made in the
+  // folder the name gives.
+  auto wFolderze = [&](const std::string& nazwa, int numer) {
+    std::filesystem::path f = folder / nazwa;
+    for (std::size_t i = 0; i + 1 < reszta.size(); ++i) f /= reszta[i];
+    return "nie można utworzyć pliku w folderze " + f.string() + ": " + OpisBleduSystemu(numer);
+  };
+  while (!reszta.empty()) {
+    const std::string nazwa = reszta.front();
+    reszta.pop_front();
+    const bool ostatni = reszta.empty();
+    if (nazwa.empty() || (nazwa == "." && !ostatni)) continue;
+    struct stat st {};
+    if (::fstatat(m.folder.fd(), nazwa.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+      const int numer = errno;
+      if (ostatni && numer == ENOENT) {
+        // Nothing there (a new file, or a link to a file not made yet): the write makes it.
+        m.nazwa = nazwa;
+        m.sciezka = folder / nazwa;
+        return m;
+      }
+      ustaw(blad, ostatni ? OpisBleduSystemu(numer) : wFolderze(nazwa, numer));
+      return std::nullopt;
+    }
+    if (S_ISLNK(st.st_mode)) {
+      if (!linkWolno(m.folder.fd(), st)) {
+        ustaw(blad, "w tym miejscu folderu wspólnego jest dowiązanie symboliczne innego użytkownika (" +
+                        (folder / nazwa).string() + "); zapis przez nie jest zabroniony");
+        return std::nullopt;
+      }
+      m.przezDowiazanie = true;
+      if (++dowiazan > kMaksDowiazan) {
+        ustaw(blad, OpisBleduSystemu(ELOOP));
+        return std::nullopt;
+      }
+      std::string dokad(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 0) + 1, '\0');
+      for (;;) {
+        const ssize_t n = ::readlinkat(m.folder.fd(), nazwa.c_str(), dokad.data(), dokad.size());
+        if (n < 0) {
+          ustaw(blad, OpisBleduSystemu(errno));
+          return std::nullopt;
+        }
+        if (static_cast<std::size_t>(n) < dokad.size()) {
+          dokad.resize(static_cast<std::size_t>(n));
+          break;
+        }
+        dokad.resize(dokad.size() * 2);  // the link changed since it was looked at
+      }
+      const std::filesystem::path cel(dokad);
+      if (cel.empty()) {
+        ustaw(blad, OpisBleduSystemu(ENOENT));
+        return std::nullopt;
+      }
+      if (cel.is_absolute()) {
+        m.folder = otworz(AT_FDCWD, "/");
+        folder = "/";
+        if (!m.folder) {
+          ustaw(blad, OpisBleduSystemu(errno));
+          return std::nullopt;
+        }
+      }
+      dolacz(cel, true);
+      continue;
+    }
+    if (ostatni) {
+      if (nazwa == "." || nazwa == ".." || !S_ISREG(st.st_mode)) {
+        ustaw(blad, opisRodzaju(st));
+        return std::nullopt;
+      }
+      m.nazwa = nazwa;
+      m.sciezka = folder / nazwa;
+      m.istnieje = true;
+      m.st = st;
+      return m;
+    }
+    if (!S_ISDIR(st.st_mode)) {
+      ustaw(blad, wFolderze(nazwa, ENOTDIR));
+      return std::nullopt;
+    }
+    Uchwyt nastepny = otworz(m.folder.fd(), nazwa.c_str());
+    if (!nastepny) {
+      // Swapped for a link or removed since it was looked at.
+      ustaw(blad, wFolderze(nazwa, errno == ELOOP ? ENOTDIR : errno));
+      return std::nullopt;
+    }
+    m.folder = std::move(nastepny);
+    folder /= nazwa;
+  }
+  ustaw(blad, OpisBleduSystemu(EISDIR));
+  return std::nullopt;
+}
+
+// Whether the file that is there may be replaced: only a regular file of the user's own, and
+// one the user may write unless `tylkoDoOdczytu` says the user agreed to replace it.
+bool wolnoZastapic(const Miejsce& m, const std::filesystem::path& nazwa, bool tylkoDoOdczytu, std::string* blad) {
+  if (!m.istnieje) return true;
+  const std::string ktory =
+      m.przezDowiazanie ? "plik " + m.sciezka.string() + ", do którego prowadzi dowiązanie " + nazwa.string() + "," : "plik";
+  if (m.st.st_uid != ::geteuid()) {
+    ustaw(blad, ktory + " należy do innego użytkownika; zapis w jego miejscu jest zabroniony");
+    return false;
+  }
+  if (!(m.st.st_mode & S_IWUSR) && !tylkoDoOdczytu) {
+    ustaw(blad, ktory + " jest tylko do odczytu");
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::optional<std::filesystem::path> CelZapisu(const std::filesystem::path& plik, std::string* blad,
+                                               bool zastapTylkoDoOdczytu) {
+  std::optional<Miejsce> m = rozwiaz(plik, blad);
+  if (!m || !wolnoZastapic(*m, plik, zastapTylkoDoOdczytu, blad)) return std::nullopt;
+  return m->sciezka;
+}
+
+bool TylkoDoOdczytu(const std::filesystem::path& plik) {
+  const std::optional<Miejsce> m = rozwiaz(plik, nullptr);
+  return m && m->istnieje && m->st.st_uid == ::geteuid() && !(m->st.st_mode & S_IWUSR);
 }
 
 namespace {
 
-// The leftover copies of `plik` in its own folder.
-int usunKopieObok(const std::filesystem::path& plik) {
-  const std::filesystem::path folder = folderPliku(plik);
-  const std::string nazwa = plik.filename().string();
+// The leftover copies of the file `nazwa` in the folder held open as `folder`.
+int usunKopieObok(int folder, const std::string& nazwa) {
   if (nazwa.empty()) return 0;
+  const int czytany = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (czytany < 0) return 0;
+  DIR* d = ::fdopendir(czytany);
+  if (!d) {
+    ::close(czytany);
+    return 0;
+  }
+  std::vector<std::string> kopie;
+  while (const dirent* e = ::readdir(d))
+    if (kopiaZapisu(e->d_name, nazwa)) kopie.emplace_back(e->d_name);
+  ::closedir(d);
   int usunietych = 0;
-  std::error_code blad;
-  for (std::filesystem::directory_iterator it(folder, blad), koniec; !blad && it != koniec; it.increment(blad)) {
-    const std::filesystem::path kopia = it->path();
-    if (!kopiaZapisu(kopia.filename().string(), nazwa)) continue;
+  for (const std::string& kopia : kopie) {
     // Only a regular file of this user, and only when no save holds it now (a save keeps its
     // copy locked from creation to rename).
-    const int fd = ::open(kopia.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    const int fd = ::openat(folder, kopia.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) continue;
     struct stat st {};
     if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
-        ::unlink(kopia.c_str()) == 0)
+        ::unlinkat(folder, kopia.c_str(), 0) == 0)
       ++usunietych;
     ::close(fd);
   }
   return usunietych;
+}
+
+// The copies beside the name itself, where saves of earlier versions wrote through a link.
+int usunKopieObokNazwy(const std::filesystem::path& plik) {
+  const std::filesystem::path folder = folderPliku(plik);
+  const Uchwyt fd(::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+  return fd ? usunKopieObok(fd.fd(), plik.filename().string()) : 0;
 }
 
 }  // namespace
@@ -195,73 +380,106 @@ int usunKopieObok(const std::filesystem::path& plik) {
 int UsunPozostalosciZapisu(const std::filesystem::path& plik) {
   // A save through a link writes beside the link's target; saves of earlier versions wrote
   // beside the link itself.
-  int usunietych = usunKopieObok(plik);
-  if (auto cel = CelZapisu(plik); cel && *cel != plik) usunietych += usunKopieObok(*cel);
+  int usunietych = usunKopieObokNazwy(plik);
+  if (std::optional<Miejsce> m = rozwiaz(plik, nullptr); m && m->przezDowiazanie)
+    usunietych += usunKopieObok(m->folder.fd(), m->nazwa);
   return usunietych;
 }
 
-bool ZapiszPlikAtomowo(const std::filesystem::path& nazwa, std::string_view zawartosc, std::string* blad, bool prywatny) {
-  // Resolved once: every step below works on the same file, whatever the link does meanwhile.
-  const std::optional<std::filesystem::path> cel = CelZapisu(nazwa, blad);
-  if (!cel) return false;
-  const std::filesystem::path& plik = *cel;
-  const std::filesystem::path folder = folderPliku(plik);
-  usunKopieObok(nazwa);
-  if (plik != nazwa) usunKopieObok(plik);
+struct ZapisAtomowy::Stan {
+  Miejsce miejsce;
+  std::string tymczasowy;
+  mode_t tryb = 0600;
+  Uchwyt plik;
+};
 
-  // A file replaced keeps its permissions only when it is the user's own regular file, and
-  // never its set-user or set-group bit: the mode of a file somebody else's link leads to
-  // (one everybody may write, or a program that runs with its owner's rights) must not pass to
-  // what the user saves. Anything else gets what the umask leaves of 0666. A link that took the
-  // place since CelZapisu looked is replaced itself by the rename, never followed.
-  struct stat st {};
-  const bool istnieje = ::lstat(plik.c_str(), &st) == 0;
-  if (istnieje && !S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode)) {
-    // Something else took the place since CelZapisu looked.
-    ustaw(blad, S_ISDIR(st.st_mode) ? OpisBleduSystemu(EISDIR) : "to nie jest zwykły plik");
-    return false;
-  }
-  const bool wlasny = istnieje && S_ISREG(st.st_mode) && st.st_uid == ::geteuid();
-  const mode_t tryb = prywatny ? 0600 : wlasny ? (st.st_mode & 0777) : (0666 & ~maskaUzytkownika());
-  std::filesystem::path tymczasowy;
-  int fd = -1;
-  for (int proba = 0; proba < 100 && fd < 0; ++proba) {
-    tymczasowy = folder / ("." + plik.filename().string() + "." + losoweZnaki());
+ZapisAtomowy::ZapisAtomowy() = default;
+
+ZapisAtomowy::~ZapisAtomowy() { porzuc(); }
+
+void ZapisAtomowy::porzuc() {
+  if (!stan_) return;
+  if (stan_->plik) ::unlinkat(stan_->miejsce.folder.fd(), stan_->tymczasowy.c_str(), 0);
+  stan_.reset();
+}
+
+int ZapisAtomowy::Deskryptor() const { return stan_ ? stan_->plik.fd() : -1; }
+
+bool ZapisAtomowy::Rozpocznij(const std::filesystem::path& nazwa, std::string* blad, bool prywatny,
+                              bool zastapTylkoDoOdczytu) {
+  porzuc();
+  // Resolved once: every step below works in the same folder on the same name, whatever the
+  // links on the way do meanwhile.
+  std::optional<Miejsce> m = rozwiaz(nazwa, blad);
+  if (!m || !wolnoZastapic(*m, nazwa, zastapTylkoDoOdczytu, blad)) return false;
+  usunKopieObokNazwy(nazwa);
+  if (m->przezDowiazanie) usunKopieObok(m->folder.fd(), m->nazwa);
+  auto s = std::make_unique<Stan>();
+  s->miejsce = std::move(*m);
+  // A file replaced keeps its permissions (without set-id bits: it is the user's own regular
+  // file, checked above); a new file gets what the umask leaves of 0666.
+  s->tryb = prywatny ? 0600 : s->miejsce.istnieje ? (s->miejsce.st.st_mode & 0777) : (0666 & ~maskaUzytkownika());
+  const std::string folder = folderPliku(s->miejsce.sciezka).string();
+  for (int proba = 0; proba < 100 && !s->plik; ++proba) {
+    s->tymczasowy = "." + s->miejsce.nazwa + "." + losoweZnaki();
     // The user's alone while it is written: a copy a kill leaves behind holds the set's personal
     // data, and must not be readable by those the set itself keeps out (nor by anybody, for a
     // set that is readable by others, until it is the set).
-    fd = ::open(tymczasowy.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd < 0 && errno != EEXIST) break;
+    s->plik = Uchwyt(::openat(s->miejsce.folder.fd(), s->tymczasowy.c_str(),
+                                    O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+    if (!s->plik && errno != EEXIST) break;
   }
-  if (fd < 0) {
-    ustaw(blad, "nie można utworzyć pliku w folderze " + folder.string() + ": " + OpisBleduSystemu(errno));
+  if (!s->plik) {
+    ustaw(blad, "nie można utworzyć pliku w folderze " + folder + ": " + OpisBleduSystemu(errno));
     return false;
   }
   // Held until the rename, so that no other save's clean-up takes this copy for a leftover.
-  ::flock(fd, LOCK_EX);
-  bool dobrze = zapiszWszystko(fd, zawartosc) && ::fsync(fd) == 0;
+  ::flock(s->plik.fd(), LOCK_EX);
+  stan_ = std::move(s);
+  return true;
+}
+
+bool ZapisAtomowy::Dopisz(std::string_view tresc, std::string* blad) {
+  if (!stan_) return false;
+  if (zapiszWszystko(stan_->plik.fd(), tresc)) return true;
+  ustaw(blad, "nie można zapisać pliku: " + OpisBleduSystemu(errno));
+  return false;
+}
+
+bool ZapisAtomowy::Zatwierdz(std::string* blad) {
+  if (!stan_) return false;
+  Stan& s = *stan_;
+  const int fd = s.plik.fd();
+  const std::string folder = folderPliku(s.miejsce.sciezka).string();
+  bool dobrze = ::fsync(fd) == 0;
   std::string powod = dobrze ? "" : "nie można zapisać pliku: " + OpisBleduSystemu(errno);
-  if (dobrze && przedZastapieniem()) przedZastapieniem()(tymczasowy);
-  if (dobrze && ::fchmod(fd, tryb) != 0) {
+  if (dobrze && przedZastapieniem()) przedZastapieniem()(std::filesystem::path(folder) / s.tymczasowy);
+  if (dobrze && ::fchmod(fd, s.tryb) != 0) {
     dobrze = false;
     powod = "nie można nadać plikowi uprawnień: " + OpisBleduSystemu(errno);
   }
-  if (dobrze && ::rename(tymczasowy.c_str(), plik.c_str()) != 0) {
+  // A link that took the place since the name was resolved is replaced itself by the rename,
+  // never followed.
+  if (dobrze && ::renameat(s.miejsce.folder.fd(), s.tymczasowy.c_str(), s.miejsce.folder.fd(), s.miejsce.nazwa.c_str()) != 0) {
     dobrze = false;
     powod = "nie można zastąpić pliku: " + OpisBleduSystemu(errno);
   }
-  if (::close(fd) != 0 && dobrze) {
-    // Only a close that reports a lost write: the content was flushed before the rename.
-    powod = "nie można zapisać pliku: " + OpisBleduSystemu(errno);
-    dobrze = false;
-  }
   if (!dobrze) {
-    ::unlink(tymczasowy.c_str());
     ustaw(blad, powod);
+    porzuc();
+    return false;
+  }
+  const int zamkniecie = ::close(s.plik.fd());
+  const int numerZamkniecia = errno;
+  s.plik = Uchwyt();  // renamed: nothing left to remove
+  if (zamkniecie != 0) {
+    // Only a close that reports a lost write: the content was flushed before the rename.
+    ustaw(blad, "nie można zapisać pliku: " + OpisBleduSystemu(numerZamkniecia));
+    stan_.reset();
     return false;
   }
   // The rename itself is durable only once the folder is flushed.
-  const int katalog = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const int katalog = ::openat(s.miejsce.folder.fd(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   int wynik = -1;
   if (katalog >= 0) {
     wynik = synchronizacjaFolderu() ? synchronizacjaFolderu()(katalog) : ::fsync(katalog);
@@ -269,12 +487,19 @@ bool ZapiszPlikAtomowo(const std::filesystem::path& nazwa, std::string_view zawa
     ::close(katalog);
     errno = numer;
   }
+  stan_.reset();
   if (wynik != 0) {
-    ustaw(blad, "plik zapisano, ale nie udało się utrwalić zmiany w folderze " + folder.string() + " (" +
+    ustaw(blad, "plik zapisano, ale nie udało się utrwalić zmiany w folderze " + folder + " (" +
                     OpisBleduSystemu(errno) + "); po awarii systemu plik może mieć poprzednią treść");
     return false;
   }
   return true;
+}
+
+bool ZapiszPlikAtomowo(const std::filesystem::path& nazwa, std::string_view zawartosc, std::string* blad, bool prywatny,
+                       bool zastapTylkoDoOdczytu) {
+  ZapisAtomowy z;
+  return z.Rozpocznij(nazwa, blad, prywatny, zastapTylkoDoOdczytu) && z.Dopisz(zawartosc, blad) && z.Zatwierdz(blad);
 }
 
 std::optional<std::string> CzytajPlik(const std::filesystem::path& plik, std::size_t maksBajtow, std::string* blad) {

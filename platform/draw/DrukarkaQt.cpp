@@ -3,11 +3,7 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
-#include <QBuffer>
-#include <cstdlib>
-#include <unistd.h>
-#include <cerrno>
-#include <filesystem>
+#include <QFile>
 #include <optional>
 
 #include "platform/core/Pliki.h"
@@ -16,10 +12,6 @@
 #include "platform/ui/Komunikaty.h"
 
 namespace qv {
-
-namespace {
-
-}  // namespace
 
 DrukarkaQt::DrukarkaQt(QWidget* wlasciciel) : DrukarkaQt(wlasciciel, std::string{}, 0) {}
 
@@ -57,6 +49,7 @@ DrukarkaQt::~DrukarkaQt() {
   if (painter_.isActive()) painter_.end();
   pisarz_.reset();
   plik_.reset();
+  zapis_.reset();
 }
 
 void DrukarkaQt::zresetujWybor() {
@@ -131,28 +124,24 @@ QPaintDevice* DrukarkaQt::urzadzenie() {
 bool DrukarkaQt::rozpocznij() {
   blad_.clear();
   if (pdf()) {
-    // The document is made in memory and written at the end by the one atomic writer, which
-    // decides again where it may land and creates its temporary copy itself: a link planted or
-    // swapped in meanwhile redirects nothing. Asked here too, so that a place that cannot be
-    // written is reported before the document is drawn.
+    // The document goes straight into the one atomic writer's hidden copy beside the file:
+    // the place is decided once, its folder held open, and the copy made there never over
+    // anything that exists, so a link planted or swapped in meanwhile redirects nothing; the
+    // file is replaced only when the whole document is written.
     std::string powod;
-    const std::optional<std::filesystem::path> cel = CelZapisu(plikPdf_, &powod);
-    if (!cel) {
+    zapis_ = std::make_unique<ZapisAtomowy>();
+    if (!zapis_->Rozpocznij(plikPdf_, &powod)) {
       blad_ = "Nie można utworzyć pliku " + plikPdf_ + ": " + powod;
+      zapis_.reset();
       return false;
     }
-    // Whether a file can be made there at all (the writer's own temporary name, removed at once).
-    const std::filesystem::path folder = cel->parent_path().empty() ? std::filesystem::path(".") : cel->parent_path();
-    std::string proba = (folder / ("." + cel->filename().string() + ".XXXXXX")).string();
-    const int fd = ::mkstemp(proba.data());
-    if (fd < 0) {
-      blad_ = "Nie można utworzyć pliku " + plikPdf_ + ": " + OpisBleduSystemu(errno);
+    plik_ = std::make_unique<QFile>();
+    if (!plik_->open(zapis_->Deskryptor(), QIODevice::WriteOnly, QFileDevice::DontCloseHandle)) {
+      blad_ = "Nie można utworzyć pliku " + plikPdf_;
+      plik_.reset();
+      zapis_.reset();
       return false;
     }
-    ::close(fd);
-    ::unlink(proba.c_str());
-    plik_ = std::make_unique<QBuffer>();
-    plik_->open(QIODevice::WriteOnly);
     pisarz_ = std::make_unique<QPdfWriter>(plik_.get());
     pisarz_->setResolution(dpi_);
     pisarz_->setPageLayout(ukladPdf());
@@ -209,14 +198,19 @@ bool DrukarkaQt::zakoncz() {
   pisarz_.reset();
   if (plik_) {
     std::string powod;
-    const QByteArray& pdf = plik_->data();
-    if (ok && !ZapiszPlikAtomowo(plikPdf_, std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())), &powod)) {
+    // Everything the writer buffered reaches the copy before it is made the file.
+    if (ok && !plik_->flush()) {
+      ok = false;
+      blad_ = "Nie można zapisać pliku " + plikPdf_ + ": " + plik_->errorString().toStdString();
+    }
+    plik_.reset();
+    if (ok && !zapis_->Zatwierdz(&powod)) {
       ok = false;
       blad_ = "Nie można zapisać pliku " + plikPdf_ + ": " + powod;
     } else if (!ok && blad_.empty()) {
       blad_ = "Nie można zapisać pliku " + plikPdf_;
     }
-    plik_.reset();
+    zapis_.reset();
   }
   return ok;
 }
@@ -227,6 +221,7 @@ void DrukarkaQt::porzuc() {
   if (painter_.isActive()) painter_.end();
   pisarz_.reset();
   plik_.reset();
+  zapis_.reset();
 }
 
 bool DrukarkaQt::mono() const {

@@ -14,7 +14,11 @@
 
 class QPdfWriter;
 class QPrinter;
-class QBuffer;
+class QFile;
+
+namespace qv {
+class ZapisAtomowy;
+}
 class QWidget;
 
 namespace qv {
@@ -73,7 +77,10 @@ class DrukarkaQt : public Drukarka {
   // The job's orientation was asked of the printer since it was last reset: the one made later
   // gets it too.
   bool orientacjaDlaDrukarki_ = false;
-  std::unique_ptr<QBuffer> plik_;  // the PDF document until it is written
+  // The PDF document as it is drawn: written straight into the atomic writer's hidden copy,
+  // which replaces the file only when the document is whole.
+  std::unique_ptr<ZapisAtomowy> zapis_;
+  std::unique_ptr<QFile> plik_;
   std::unique_ptr<QPdfWriter> pisarz_;
   QPainter painter_;
   std::unique_ptr<PlotnoQt> plotno_;

@@ -378,6 +378,23 @@ std::optional<std::pair<int, int>> TabelaDBF::obciecie() {
   return std::pair{static_cast<int>(cale + 1), pole};
 }
 
+std::optional<TabelaDBF::LiczbyRekordow> TabelaDBF::niezgodnaLiczbaRekordow() {
+  DBFHandle h = uchwyt(dbf_);
+  unsigned char b[4] = {};
+  struct stat st {};
+  if (::pread(deskryptor(), b, 4, 4) != 4 || ::fstat(deskryptor(), &st) != 0) return LiczbyRekordow{-1, -1, false};
+  const long long wNaglowku = b[0] | (b[1] << 8) | (b[2] << 16) | (static_cast<long long>(b[3]) << 24);
+  const long long dane = std::max(0LL, static_cast<long long>(st.st_size) - h->nHeaderLength);
+  const long long wPliku = dane / h->nRecordLength;
+  const long long reszta = dane % h->nRecordLength;
+  unsigned char ostatni = 0;
+  const bool znacznikKonca =
+      reszta == 1 && ::pread(deskryptor(), &ostatni, 1, static_cast<off_t>(st.st_size - 1)) == 1 && ostatni == 0x1A;
+  const bool niecaly = reszta != 0 && !znacznikKonca;
+  if (wPliku == wNaglowku && !niecaly) return std::nullopt;
+  return LiczbyRekordow{wNaglowku, wPliku, niecaly};
+}
+
 bool TabelaDBF::usuniety(int rekord) {
   DBFHandle h = uchwyt(dbf_);
   if (rekord < 1 || rekord > h->nRecords) return false;

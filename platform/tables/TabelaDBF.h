@@ -65,6 +65,15 @@ class TabelaDBF {
   // hold whole (from 1) and the field the cut falls into (-1: before the first field); none
   // when every record is there.
   std::optional<std::pair<int, int>> obciecie();
+  // The record count the header gives and the whole records the file's size gives (the
+  // end-of-file mark after them allowed), when the two differ or a record cut short follows
+  // them: a header that counts fewer records than the file holds hides the rest from every
+  // reader, one that counts more promises records that are not there.
+  struct LiczbyRekordow {
+    long long wNaglowku, wPliku;
+    bool niecaly;  // bytes after the whole records that are no end-of-file mark
+  };
+  std::optional<LiczbyRekordow> niezgodnaLiczbaRekordow();
   // The record as it is on the disk now, not as read before.
   void odswiez();
 

@@ -75,4 +75,6 @@ struct AtrapaZestawienia : qv::Zestawienie {
   }
   void WyczyscEDeklaracje() override { wywolania.push_back("WyczyscEDeklaracje"); }
   void NadajKolejnyZQUID() override { wywolania.push_back("NadajKolejnyZQUID"); }
+  std::vector<std::string> naprawione;
+  std::vector<std::string> NaprawioneTeksty() const override { return naprawione; }
 };

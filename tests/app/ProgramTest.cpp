@@ -2,12 +2,14 @@
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <cstdio>
 #include <fstream>
+#include <optional>
 #include <vector>
 
 #include "lib/setfile/PlikZestawu.h"
@@ -27,9 +29,14 @@ std::string cytuj(const std::string& a) {
   return w + "'";
 }
 
-// Runs the program with the arguments; `platforma` empty leaves QT_QPA_PLATFORM unset.
-Wynik uruchom(const std::vector<std::string>& argumenty, const char* platforma = "offscreen") {
-  std::string polecenie = platforma ? std::string("QT_QPA_PLATFORM=") + platforma + " " : "env -u QT_QPA_PLATFORM ";
+// Runs the program with the arguments; `platforma` empty leaves QT_QPA_PLATFORM unset;
+// `uzytkownik` runs it as that user (the administrator's tests only).
+Wynik uruchom(const std::vector<std::string>& argumenty, const char* platforma = "offscreen",
+              std::optional<uid_t> uzytkownik = std::nullopt) {
+  std::string polecenie = uzytkownik ? "setpriv --reuid=" + std::to_string(*uzytkownik) + " --regid=" +
+                                           std::to_string(*uzytkownik) + " --clear-groups "
+                                     : std::string();
+  polecenie += platforma ? std::string("QT_QPA_PLATFORM=") + platforma + " " : "env -u QT_QPA_PLATFORM ";
   polecenie += cytuj(QV2025_PLIK);
   for (const auto& a : argumenty) polecenie += " " + cytuj(a);
   polecenie += " 2>&1";
@@ -163,6 +170,73 @@ TEST_F(WydrukPdf, PlikKtoregoNieMoznaZapisacToNiepowodzenie) {
   EXPECT_FALSE(fs::is_regular_file(t / "potok.pdf"));
 }
 
+// Files that are not the user's, and links planted on the way, never take the printout: a
+// folder link another user planted in a sticky shared folder, another user's file in a shared
+// folder that is not sticky, a link there to another user's file, and the user's own read-only
+// file. Each is refused with status 3 and the reason, and nothing is touched. The program runs
+// as an ordinary user (nobody) when the test runs as the administrator, who alone can make the
+// other users' files; otherwise only the read-only file is tried.
+TEST_F(WydrukPdf, PlikiIDowiazaniaInnychUzytkownikowNieSaZastepowane) {
+  namespace fs = std::filesystem;
+  const bool administrator = ::geteuid() == 0;
+  const uid_t ja = administrator ? 65534 : ::geteuid(), inny = 65533;
+  auto dla = [](const fs::path& p, uid_t kto) { return ::lchown(p.c_str(), kto, kto) == 0; };
+  // The program's user reads the set and walks the test's folder.
+  ASSERT_EQ(::chmod(t.sciezka.c_str(), 0755), 0);
+  ASSERT_EQ(::chmod(zestaw.c_str(), 0644), 0);
+  struct Przypadek {
+    std::string cel;
+    fs::path plik;  // what must stay as it was
+    const char* przyczyna;
+  };
+  std::vector<Przypadek> przypadki;
+  const fs::path tylko = t.sciezka / "tylko.pdf";
+  std::ofstream(tylko) << "stary";
+  ASSERT_TRUE(dla(tylko, ja));
+  ASSERT_EQ(::chmod(tylko.c_str(), 0444), 0);
+  przypadki.push_back({tylko.string(), tylko, "jest tylko do odczytu"});
+  if (administrator) {
+    const fs::path lepki = t.sciezka / "lepki", ofiara = t.sciezka / "ofiara", wspolny = t.sciezka / "wspolny";
+    for (const fs::path& f : {lepki, ofiara, wspolny}) fs::create_directories(f);
+    ASSERT_EQ(::chmod(lepki.c_str(), 01777), 0);
+    ASSERT_EQ(::chmod(wspolny.c_str(), 0777), 0);
+    ASSERT_TRUE(dla(ofiara, ja));
+    std::ofstream(ofiara / "out.pdf") << "stary";
+    ASSERT_TRUE(dla(ofiara / "out.pdf", ja));
+    fs::create_symlink(ofiara, lepki / "d");
+    ASSERT_TRUE(dla(lepki / "d", inny));
+    przypadki.push_back({(lepki / "d" / "out.pdf").string(), ofiara / "out.pdf", "dowiązanie symboliczne innego użytkownika"});
+    std::ofstream(wspolny / "cudzy.pdf") << "stary";
+    ASSERT_TRUE(dla(wspolny / "cudzy.pdf", inny));
+    przypadki.push_back({(wspolny / "cudzy.pdf").string(), wspolny / "cudzy.pdf", "należy do innego użytkownika"});
+    std::ofstream(t.sciezka / "cudzy-cel.pdf") << "stary";
+    ASSERT_TRUE(dla(t.sciezka / "cudzy-cel.pdf", inny));
+    fs::create_symlink(t.sciezka / "cudzy-cel.pdf", wspolny / "do-cudzego.pdf");
+    ASSERT_TRUE(dla(wspolny / "do-cudzego.pdf", ja));
+    przypadki.push_back({(wspolny / "do-cudzego.pdf").string(), t.sciezka / "cudzy-cel.pdf", "należy do innego użytkownika"});
+  }
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.cel);
+    struct stat przed {};
+    ASSERT_EQ(::stat(p.plik.c_str(), &przed), 0);
+    auto w = uruchom({"-pdf", p.cel, zestaw}, nullptr, administrator ? std::optional<uid_t>(ja) : std::nullopt);
+    EXPECT_EQ(w.kod, 3) << w.wyjscie;
+    EXPECT_NE(w.wyjscie.find("wydruk do PDF przerwany"), std::string::npos) << w.wyjscie;
+    EXPECT_NE(w.wyjscie.find(p.przyczyna), std::string::npos) << w.wyjscie;
+    struct stat po {};
+    ASSERT_EQ(::stat(p.plik.c_str(), &po), 0);
+    EXPECT_EQ(po.st_ino, przed.st_ino);
+    EXPECT_EQ(po.st_uid, przed.st_uid);
+    EXPECT_EQ(*qv::CzytajPlik(p.plik, 100), "stary");
+  }
+  if (administrator) {
+    // Nothing was made beside the files either.
+    EXPECT_EQ(std::distance(fs::directory_iterator(t.sciezka / "ofiara"), {}), 1);
+    EXPECT_EQ(std::distance(fs::directory_iterator(t.sciezka / "wspolny"), {}), 2);
+  }
+  if (!administrator) GTEST_SKIP() << "pliki i dowiązania innych użytkowników może utworzyć tylko administrator";
+}
+
 // A link to a regular file is followed: the PDF goes where it leads and the link stays.
 TEST_F(WydrukPdf, DowiazanieDoZwyklegoPlikuPrzyjmujeWydruk) {
   namespace fs = std::filesystem;
@@ -187,6 +261,38 @@ TEST_F(WydrukPdf, ZestawBezFormularzyDoWydruku) {
   EXPECT_EQ(w.kod, 4) << w.wyjscie;
   EXPECT_NE(w.wyjscie.find("nie zawiera żadnego formularza"), std::string::npos) << w.wyjscie;
   EXPECT_FALSE(std::filesystem::exists(t / "x.pdf"));
+}
+
+// A text that is no whole UTF-8 still prints (its malformed bytes as U+FFFD), and the print
+// names each text it had to repair, where it was, one line each on the standard error stream.
+TEST_F(WydrukPdf, NaprawioneTekstyNazwaneIWydrukowane) {
+  auto s = vivevodo::PlikZestawu::dekodujStrukture(bajty);
+  ASSERT_TRUE(s);
+  qv::Tablica& z = *s->zawartosc;
+  // The taxpayer's surname in the personal data (item 3), and PIT-37's position 10.
+  ASSERT_EQ(z[17], qv::Wartosc("Zielińska"));
+  z[17] = qv::Wartosc(std::string("Ziel\xC4ska"));
+  bool wpis = false;
+  for (std::size_t i = 152; i + 2 < z.size() && !wpis; ++i)
+    if (z[i] == qv::Wartosc(10) && z[i + 1] == qv::Wartosc(1) && z[i + 2] == qv::Wartosc("Zielińska")) {
+      z[i + 2] = qv::Wartosc(std::string("Zieli\xFF\xFEska"));
+      wpis = true;
+    }
+  ASSERT_TRUE(wpis);
+  const std::string zly = t / "zly-utf8.pit";
+  ASSERT_TRUE(vivevodo::PlikZestawu::zapisz(zly, s->opis, s->zawartosc));
+  auto w = uruchom({"-pdf", t / "x.pdf", zly}, nullptr);
+  EXPECT_EQ(w.kod, 0) << w.wyjscie;
+  EXPECT_GT(std::filesystem::file_size(t / "x.pdf"), 1000u);
+  std::vector<std::string> linie;
+  for (std::size_t od = 0, koniec; (koniec = w.wyjscie.find('\n', od)) != std::string::npos; od = koniec + 1)
+    if (w.wyjscie.compare(od, 33, "Yearender 2025: naprawiony tekst ") == 0) linie.push_back(w.wyjscie.substr(od, koniec - od));
+  const std::string naprawa = "): niepoprawne bajty UTF-8 zastąpiono znakiem \u201e\uFFFD\u201d.";
+  EXPECT_EQ(linie, (std::vector<std::string>{
+                       "Yearender 2025: naprawiony tekst (dane osobowe podatnika, pozycja 3" + naprawa,
+                       "Yearender 2025: naprawiony tekst (Pit-37, pozycja 10" + naprawa,
+                   }))
+      << w.wyjscie;
 }
 
 TEST_F(WydrukPdf, PiszeTylkoSwojPlik) {

@@ -501,8 +501,33 @@ TEST_F(ImportKPIRTest, UszkodzonaTabelaOdrzucona) {
   Dokumenty({{{"DOKUMENT", Wartosc("LT")}, {"SPRZEDAZ", Wartosc(true)}, {"WARTOSC", Wartosc(1200)}}});
   fs::resize_file(c / "2025" / "DOKUMENT.dbf", 32 + 3 * 32 + 1 + 3);
   Zeznania(1, 0);
-  EXPECT_EQ(Importuj(), "Tabela DOKUMENT.dbf, rekord 1, pole DOKUMENT: plik jest obcięty, rekord nie jest cały. Nie "
+  EXPECT_EQ(Importuj(), "Tabela DOKUMENT.dbf, rekord 1, pole DOKUMENT: plik jest obcięty, rekord nie jest cały; liczba "
+                        "rekordów w nagłówku (1) nie zgadza się z wielkością pliku (0 rekordów i rekord niecały). Nie "
                         "zaimportowano żadnych danych.");
+}
+
+// The header's record count against the file's size: a count lower than the records the file
+// holds (one document left out, or every record when it says 0) or higher is never read as far
+// as it goes; the table is refused with both counts, and the set keeps what it had.
+TEST_F(ImportKPIRTest, LiczbaRekordowNiezgodnaZPlikiemOdrzucona) {
+  for (const int liczba : {6, 0, 8}) {
+    SCOPED_TRACE(liczba);
+    NoweZestawienie();
+    Wspolnicy({Wspolnik()});
+    Ksiega({Wpis(1, {{7, "1000"}}), Wpis(2, {{7, "700"}}), Wpis(3, {{7, "300"}}), Wpis(4, {{7, "200"}}),
+            Wpis(5, {{7, "100"}}), Wpis(6, {{7, "50"}}), ZlyDlug(7, 13, "-200")});
+    Zeznania(1, 0);
+    const auto przed = TrescZestawu();
+    {
+      std::fstream f(c / "2025" / "PKPIR.dbf", std::ios::in | std::ios::out | std::ios::binary);
+      const unsigned char n[4] = {static_cast<unsigned char>(liczba), 0, 0, 0};
+      f.seekp(4);
+      f.write(reinterpret_cast<const char*>(n), 4);
+    }
+    EXPECT_EQ(Importuj(), "Tabela PKPIR.dbf: liczba rekordów w nagłówku (" + std::to_string(liczba) +
+                              ") nie zgadza się z wielkością pliku (7 rekordów). Nie zaimportowano żadnych danych.");
+    EXPECT_EQ(przed, TrescZestawu());
+  }
 }
 
 // Fields an older company file lacks read as 0; the result says which were not found.

@@ -8,6 +8,7 @@
 #include "forms/attachments/pitb/strony/UruchomPitB.h"
 #include "forms/engine/dane/FormularzDane.h"
 #include "forms/set/OfertyModulow.h"
+#include "forms/engine/strona/StronyModulu.h"
 
 namespace qv {
 
@@ -33,8 +34,7 @@ ModulFormularza ModulPitB() {
   };
   m.Uzupelnij = UZUPELNIJPITB;
   m.Sprawdz = SprawdzFormularzPitB;
-  m.nStron = kStronPitB;
-  m.Zrob = ZrobStronePitB;
+  UstawStrony(m, kStronPitB, ZrobStronePitB);
   m.eDeklaracje = {{"EDeklaracjaPitB", false, "",
                     [](FormularzDane& fd) { return std::make_shared<EDeklaracjaPitB>(fd); }}};
   m.oferta = OfertaModuluPitB();

@@ -8,6 +8,7 @@
 #include "forms/attachments/pitbr/strony/UruchomPitBR.h"
 #include "forms/engine/dane/FormularzDane.h"
 #include "forms/set/OfertyModulow.h"
+#include "forms/engine/strona/StronyModulu.h"
 
 namespace qv {
 
@@ -33,8 +34,7 @@ ModulFormularza ModulPitBR() {
   };
   m.Uzupelnij = UZUPELNIJPITBR;
   m.Sprawdz = SprawdzFormularzPitBR;
-  m.nStron = kStronPitBR;
-  m.Zrob = ZrobStronePitBR;
+  UstawStrony(m, kStronPitBR, ZrobStronePitBR);
   m.eDeklaracje = {{"EDeklaracjaPitBR", false, "",
                     [](FormularzDane& fd) { return std::make_shared<EDeklaracjaPitBR>(fd); }}};
   m.oferta = OfertaModuluPitBR();

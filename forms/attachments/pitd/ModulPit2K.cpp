@@ -7,6 +7,7 @@
 #include "forms/attachments/pitd/strony/StronyPitD.h"
 #include "forms/engine/dane/FormularzDane.h"
 #include "forms/engine/strona/Formularz.h"
+#include "forms/engine/strona/StronyModulu.h"
 
 namespace qv {
 
@@ -20,8 +21,7 @@ ModulFormularza ModulPit2K() {
   m.UruchomAktualny = [](int, std::optional<int>, std::optional<int>) { return UruchomPit2K(); };
   m.Uzupelnij = UZUPELNIJPIT2K;
   m.Sprawdz = SprawdzFormularzPit2K;
-  m.nStron = 1;
-  m.Zrob = [](int, const UstawieniaStron& u) { return ZrobPit2K(u.nSklada != 1); };
+  UstawStrony(m, 1, [](int, const UstawieniaStron& u) { return ZrobPit2K(u.nSklada != 1); });
   m.eDeklaracje = {{"EDeklaracjaPit2K", false, "", [](FormularzDane& fd) { return std::make_shared<EDeklaracjaPit2K>(fd); }}};
   return m;
 }

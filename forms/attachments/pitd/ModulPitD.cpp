@@ -8,6 +8,7 @@
 #include "forms/attachments/pitd/strony/StronyPitD.h"
 #include "forms/engine/dane/FormularzDane.h"
 #include "forms/engine/strona/Formularz.h"
+#include "forms/engine/strona/StronyModulu.h"
 
 namespace qv {
 
@@ -22,8 +23,7 @@ ModulFormularza ModulPitD() {
   m.Uzupelnij = UZUPELNIJPITD;
   m.Sprawdz = SprawdzFormularzPitD;
   m.ZarejestrujSumatory = ZarejestrujSumatoryPitD;
-  m.nStron = 2;
-  m.Zrob = [](int n, const UstawieniaStron& u) { return n == 1 ? ZrobPitD(u.nSklada != 1) : ZrobPitD_2(u.nSklada != 1); };
+  UstawStrony(m, 2, [](int n, const UstawieniaStron& u) { return n == 1 ? ZrobPitD(u.nSklada != 1) : ZrobPitD_2(u.nSklada != 1); });
   m.eDeklaracje = {{"EDeklaracjaPitD", false, "", [](FormularzDane& fd) { return std::make_shared<EDeklaracjaPitD>(fd); }}};
   m.oferta = OfertaModuluPitD();
   return m;

@@ -8,6 +8,7 @@
 #include "forms/attachments/pitds/strony/UruchomPitDS.h"
 #include "forms/engine/dane/FormularzDane.h"
 #include "forms/set/OfertyModulow.h"
+#include "forms/engine/strona/StronyModulu.h"
 
 namespace qv {
 
@@ -33,8 +34,7 @@ ModulFormularza ModulPitDS() {
   };
   m.Uzupelnij = UZUPELNIJPITDS;
   m.Sprawdz = SprawdzFormularzPitDS;
-  m.nStron = kStronPitDS;
-  m.Zrob = ZrobStronePitDS;
+  UstawStrony(m, kStronPitDS, ZrobStronePitDS);
   m.eDeklaracje = {{"EDeklaracjaPitDS", false, "",
                     [](FormularzDane& fd) { return std::make_shared<EDeklaracjaPitDS>(fd); }}};
   m.oferta = OfertaModuluPitDS();

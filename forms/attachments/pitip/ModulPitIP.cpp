@@ -8,6 +8,7 @@
 #include "forms/attachments/pitip/strony/UruchomPitIP.h"
 #include "forms/engine/dane/FormularzDane.h"
 #include "forms/set/OfertyModulow.h"
+#include "forms/engine/strona/StronyModulu.h"
 
 namespace qv {
 
@@ -32,8 +33,7 @@ ModulFormularza ModulPitIP() {
   };
   m.Uzupelnij = UZUPELNIJPITIP;
   m.Sprawdz = SprawdzFormularzPitIP;
-  m.nStron = kStronPitIP;
-  m.Zrob = ZrobStronePitIP;
+  UstawStrony(m, kStronPitIP, ZrobStronePitIP);
   m.eDeklaracje = {{"EDeklaracjaPitIp", false, "",
                     [](FormularzDane& fd) { return std::make_shared<EDeklaracjaPitIp>(fd); }}};
   m.oferta = OfertaModuluPitIP();

@@ -8,6 +8,7 @@
 #include "forms/attachments/pitm/strony/UruchomPitM.h"
 #include "forms/engine/dane/FormularzDane.h"
 #include "forms/set/OfertyModulow.h"
+#include "forms/engine/strona/StronyModulu.h"
 
 namespace qv {
 
@@ -21,8 +22,7 @@ ModulFormularza ModulPitM() {
   m.UruchomAktualny = [](int kto, std::optional<int>, std::optional<int>) { return UruchomPitM(kto); };
   m.Uzupelnij = UZUPELNIJPITM;
   m.Sprawdz = SprawdzFormularzPitM;
-  m.nStron = kStronPitM;
-  m.Zrob = ZrobStronePitM;
+  UstawStrony(m, kStronPitM, ZrobStronePitM);
   m.eDeklaracje = {{"EDeklaracjaPitM", false, "",
                     [](FormularzDane& fd) { return std::make_shared<EDeklaracjaPitM>(fd); }}};
   m.oferta = OfertaModuluPitM();

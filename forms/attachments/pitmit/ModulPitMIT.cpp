@@ -7,6 +7,7 @@
 #include "forms/attachments/pitmit/oblicz/PozycjePitMIT.h"
 #include "forms/attachments/pitmit/strony/UruchomPitMIT.h"
 #include "forms/engine/dane/FormularzDane.h"
+#include "forms/engine/strona/StronyModulu.h"
 
 namespace qv {
 
@@ -32,8 +33,7 @@ ModulFormularza ModulPitMIT() {
   };
   m.Uzupelnij = UzupelnijPitMIT;
   m.Sprawdz = SprawdzFormularzPitMIT;
-  m.nStron = kStronPitMIT;
-  m.Zrob = ZrobStronePitMIT;
+  UstawStrony(m, kStronPitMIT, ZrobStronePitMIT);
   m.eDeklaracje = {{"EDeklaracjaPitMIT", false, "",
                     [](FormularzDane& fd) { return std::make_shared<EDeklaracjaPitMIT>(fd); }}};
   return m;

@@ -12,6 +12,7 @@
 #include "forms/attachments/pito/strony/UruchomPitO.h"
 #include "forms/engine/dane/FormularzDane.h"
 #include "forms/engine/strona/Formularz.h"
+#include "forms/engine/strona/StronyModulu.h"
 
 namespace qv {
 
@@ -49,8 +50,7 @@ ModulFormularza ModulPitO() {
   };
   m.Uzupelnij = UZUPELNIJPITO;
   m.Sprawdz = SprawdzFormularzPitO;
-  m.nStron = kStronPitO;
-  m.Zrob = ZrobStronePitO;
+  UstawStrony(m, kStronPitO, ZrobStronePitO);
   m.eDeklaracje = {
       {"EDeklaracjaPitO28", false, "PIT28", [](FormularzDane& fd) { return std::make_shared<EDeklaracjaPitO28>(fd); }},
       {"EDeklaracjaPitO3x", false, "", [](FormularzDane& fd) { return std::make_shared<EDeklaracjaPitO3x>(fd); }},

@@ -8,6 +8,7 @@
 #include "forms/attachments/pitz/strony/UruchomPitZ.h"
 #include "forms/engine/dane/FormularzDane.h"
 #include "forms/set/OfertyModulow.h"
+#include "forms/engine/strona/StronyModulu.h"
 
 namespace qv {
 
@@ -32,8 +33,7 @@ ModulFormularza ModulPitZ() {
   };
   m.Uzupelnij = UzupelnijPitZ;
   m.Sprawdz = SprawdzFormularzPitZ;
-  m.nStron = kStronPitZ;
-  m.Zrob = ZrobStronePitZ;
+  UstawStrony(m, kStronPitZ, ZrobStronePitZ);
   m.eDeklaracje = {{"EDeklaracjaPitZ", false, "",
                     [](FormularzDane& fd) { return std::make_shared<EDeklaracjaPitZ>(fd); }}};
   OfertaPitZ o = OfertaModuluPitZ();

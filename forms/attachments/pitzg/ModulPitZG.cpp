@@ -11,6 +11,7 @@
 #include "forms/engine/dane/FormularzDane.h"
 #include "forms/engine/strona/Formularz.h"
 #include "forms/sections/zagranica/SumatoryZagraniczne.h"
+#include "forms/engine/strona/StronyModulu.h"
 
 namespace qv {
 
@@ -64,8 +65,7 @@ ModulFormularza ModulPitZG() {
                                                     ZmianaPitZG(strona, pole, wymus);
                                                 }}});
   };
-  m.nStron = kStronPitZG;
-  m.Zrob = ZrobStronePitZG;
+  UstawStrony(m, kStronPitZG, ZrobStronePitZG);
   m.eDeklaracje = {
       {"EDeklaracjaPitZG", false, "", [](FormularzDane& fd) { return std::make_shared<EDeklaracjaPitZG>(fd); }},
   };

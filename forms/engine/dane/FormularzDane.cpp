@@ -83,6 +83,10 @@ std::pair<int, int> FormularzDane::znajdzWpis(int strona, int pole) const {
   auto klucz = [](int s, int f) { return (static_cast<long long>(s) << 32) ^ static_cast<unsigned int>(f); };
   if (!indeksPolAktualny_) {
     indeksPol_.clear();
+    // Made whole at once: sized for every entry, never grown one field at a time.
+    std::size_t wpisow = 0;
+    for (const auto& pozycja : aPole_) wpisow += pozycja.size();
+    indeksPol_.reserve(wpisow);
     for (std::size_t p = 0; p < aPole_.size(); ++p)
       for (std::size_t s = 0; s < aPole_[p].size(); ++s)
         // The first entry in table order names the field, as a scan of the table finds it.

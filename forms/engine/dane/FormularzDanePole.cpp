@@ -15,14 +15,12 @@ const std::string& FormularzDanePole::ZawartoscWidoczna() const {
 
 void FormularzDanePole::UstawZPliku(std::string tresc) {
   zPliku_ = !tresc.empty() && !LiczbaZZapisu(tresc) ? tresc : std::string();
-  uszkodzonaKwota_ = false;
   cZawartosc = std::move(tresc);
 }
 
 void FormularzDanePole::WyczyscZPliku() {
   cZawartosc.clear();
   zPliku_.clear();
-  uszkodzonaKwota_ = false;
 }
 
 }  // namespace qv

@@ -31,14 +31,12 @@ class FormularzDanePole {
   // truth, whoever writes them.
   //
   // A content the set file gave that is no number of the file's format ("12,50", "1e308") is
-  // read as no number at all (0) for as long as it stays as the file gave it, and the entry
-  // remembers that it was asked for as a number (UszkodzonaKwota): the set's reader then
-  // reports it as a damaged amount and empties it.
+  // read as no number at all (0) for as long as it stays as the file gave it: a text read as a
+  // number is never read in part. (The set's reader empties, and reports, such a content of an
+  // amount field as it reads it.)
   Liczba WartoscZawartosci() const {
-    if (!zPliku_.empty() && cZawartosc == zPliku_) [[unlikely]] {
-      uszkodzonaKwota_ = true;
+    if (!zPliku_.empty() && cZawartosc == zPliku_) [[unlikely]]
       return Liczba();
-    }
     return zawartosc_.wartosc(cZawartosc);
   }
   Liczba WartoscOgraniczenia() const { return ograniczenie_.wartosc(cOgraniczenie); }
@@ -52,14 +50,10 @@ class FormularzDanePole {
 
   // The content as the set file gave it (the set's reader only).
   void UstawZPliku(std::string tresc);
-  // Whether a content of the file that is no number of the file's format was read as a number.
-  bool UszkodzonaKwota() const { return uszkodzonaKwota_; }
   // The content empty, the file's text forgotten.
   void WyczyscZPliku();
   // The content was written by the program (a calculation, a wizard): whatever it holds now is
-  // no longer the file's text, even where it reads the same. That the file's text was taken as
-  // a number before is kept: a calculation that read the damaged amount as 0 and wrote that
-  // back must not hide it.
+  // no longer the file's text, even where it reads the same.
   void ZapisanaPrzezProgram() {
     if (!zPliku_.empty()) [[unlikely]] zPliku_.clear();
   }
@@ -83,7 +77,6 @@ class FormularzDanePole {
   Odczyt ograniczenie_;
   // The file's text when it is no number of the file's format (else empty: nearly always).
   std::string zPliku_;
-  mutable bool uszkodzonaKwota_ = false;
 };
 
 }  // namespace qv

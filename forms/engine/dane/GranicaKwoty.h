@@ -2,6 +2,15 @@
 // The largest amount a form's amount field takes: the official amount types carry at most 14
 // whole digits. Every place where the user types an amount that reaches a form (the form's
 // fields, the wizards' slips) holds to it, so no amount is refused only by the e-declaration.
+//
+// And the rule of one amount field as its page declares it, which the field applies to what is
+// typed and the set's reader to what a file gives.
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
 
 #include "platform/core/Liczba.h"
 
@@ -15,5 +24,31 @@ inline Liczba NajwiekszaKwota(int miejsc) {
   for (int i = 0; i < kCyfrCalosciKwoty + miejsc; ++i) m *= 10;
   return Liczba::zMantysy(m - 1, miejsc);
 }
+
+// An amount field (an amount, or a whole number such as an advance in whole złoty): its
+// decimals, its bound (a negative one or none: no bound), whether the user types into it (a
+// bound holds only there) and whether its written form pads the number with blanks.
+struct RegulaKwoty {
+  int miejsc = 2;
+  std::optional<Liczba> zakres;
+  bool edytowalne = true;
+  bool zOdstepami = false;
+};
+
+// The amount fields of a form's pages by (page, field).
+using RegulyKwot = std::map<std::pair<int, int>, RegulaKwoty>;
+
+enum class OdrzucenieKwoty { Brak, PonadZakres, ZaDuzoCyfr };
+
+// Whether `wartosc` may stand in an amount field of `miejsc` decimals and that bound, and why
+// not in the words the field tells the user (`powod`).
+OdrzucenieKwoty SprawdzKwote(const Liczba& wartosc, int miejsc, const std::optional<Liczba>& zakres,
+                             std::string* powod = nullptr);
+
+// Why the text a set file gives for an amount field of rule `r` is no amount of that field
+// ("" when it is, or when it is empty): not the file's number form ("12,50", "1 000.00"), more
+// decimals than the field holds ("12.345" in a field of 2: never rounded unseen), more whole
+// digits than any amount field holds, above the bound of a field the user types into.
+std::string UszkodzonaKwotaZPliku(std::string_view tekst, const RegulaKwoty& r);
 
 }  // namespace qv

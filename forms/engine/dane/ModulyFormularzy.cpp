@@ -76,6 +76,7 @@ std::vector<std::string> ModulFormularza::Braki() const {
   wymagaj(static_cast<bool>(Uzupelnij), "Uzupelnij");
   wymagaj(static_cast<bool>(Sprawdz), "Sprawdz");
   wymagaj((nStron > 0 && static_cast<bool>(Zrob)) || !stronyNiezbudowane.empty(), "strony");
+  wymagaj(nStron == 0 || static_cast<bool>(Kwoty), "reguły kwot stron");
   wymagaj(!eDeklaracje.empty(), "e-deklaracja");
   for (const auto& k : eDeklaracje) wymagaj(!k.nazwa.empty() && static_cast<bool>(k.stworz), "klasa e-deklaracji");
   // A main return's whole document is built from its description, under the description's name.

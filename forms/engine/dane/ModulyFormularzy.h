@@ -21,6 +21,7 @@
 #include <string_view>
 #include <vector>
 
+#include "forms/engine/dane/GranicaKwoty.h"
 #include "platform/core/Hak.h"
 
 namespace qv {
@@ -129,6 +130,11 @@ struct ModulFormularza {
   int nStron = 0;
   // Page n (1..nStron) as its builder (Zrob…) makes it.
   std::function<std::shared_ptr<Formularz>(int nrStrony, const UstawieniaStron& ustawienia)> Zrob;
+  // The rules of the pages' amount fields by (page, field), for a way of filing (nSklada as
+  // above), made from Zrob the first time they are asked for and kept: the set's reader checks
+  // every amount a file gives against them. UstawStrony (forms/engine/strona/StronyModulu.h)
+  // sets it with nStron and Zrob.
+  std::function<std::shared_ptr<const RegulyKwot>(int nSklada)> Kwoty{};
   // A form whose pages are not built yet has none (nStron 0, no Zrob): this says so, and its
   // launcher tells the user the same instead of opening anything.
   std::string stronyNiezbudowane;

@@ -122,21 +122,14 @@ bool CPole::Sprawdz(bool poprawiaj) {
   }
 
   if (typ == TypPola::Kwota || typ == TypPola::Kwota7) {
-    if (zakres && !zakres->ujemna() && editable &&
-        ZAOKRAGLIJ(wartosc, ilMPprzecinku) > ZAOKRAGLIJ(*zakres, ilMPprzecinku)) {
-      powodOdrzucenia = "Kwota nie może być większa niż " + STRTRIM(*zakres, std::nullopt, ilMPprzecinku) + ".";
-      if (poprawiaj) tresc = STRTRIM(*zakres, std::nullopt, ilMPprzecinku);
-      return false;
-    }
-    // An amount the e-declaration could not carry (more whole digits than the official amount
-    // types allow) is refused even without a bound of its own; corrected, it is the largest
-    // amount with the same sign.
-    const Liczba zaokraglona = ZAOKRAGLIJ(wartosc, ilMPprzecinku);
-    if (editable && zaokraglona.abs() > NajwiekszaKwota(ilMPprzecinku)) {
-      powodOdrzucenia = "Kwota może mieć najwyżej " + std::to_string(kCyfrCalosciKwoty) + " cyfr przed przecinkiem.";
+    // Corrected, an amount above the bound is the bound, and one with more whole digits than
+    // the e-declaration could carry the largest amount with the same sign.
+    const OdrzucenieKwoty o = editable ? SprawdzKwote(wartosc, ilMPprzecinku, zakres, &powodOdrzucenia) : OdrzucenieKwoty::Brak;
+    if (o != OdrzucenieKwoty::Brak) {
       if (poprawiaj) {
         const Liczba granica = NajwiekszaKwota(ilMPprzecinku);
-        tresc = STRTRIM(zaokraglona.ujemna() ? -granica : granica, std::nullopt, ilMPprzecinku);
+        tresc = o == OdrzucenieKwoty::PonadZakres ? STRTRIM(*zakres, std::nullopt, ilMPprzecinku)
+                : STRTRIM(ZAOKRAGLIJ(wartosc, ilMPprzecinku).ujemna() ? -granica : granica, std::nullopt, ilMPprzecinku);
       }
       return false;
     }

@@ -8,6 +8,7 @@
 #include "forms/other/dsf1/oblicz/PozycjeDsf1.h"
 #include "forms/other/dsf1/strony/StronyDsf1.h"
 #include "forms/other/dsf1/strony/UruchomDsf1.h"
+#include "forms/engine/strona/StronyModulu.h"
 
 namespace qv {
 
@@ -21,8 +22,7 @@ ModulFormularza ModulDsf1() {
   m.UruchomAktualny = [](int kto, std::optional<int>, std::optional<int>) { return UruchomDsf1(kto); };
   m.Uzupelnij = UzupelnijDsf1;
   m.Sprawdz = SprawdzFormularzDsf1;
-  m.nStron = kStronDsf1;
-  m.Zrob = [](int n, const UstawieniaStron& u) { return ZrobStroneDsf1(n, u.szerokoscZakladek); };
+  UstawStrony(m, kStronDsf1, [](int n, const UstawieniaStron& u) { return ZrobStroneDsf1(n, u.szerokoscZakladek); });
   m.zeznanie = &OpisZeznaniaDsf1();
   m.eDeklaracje = {{m.zeznanie->klasa, true, "", [](FormularzDane& fd) { return std::make_shared<EDeklaracjaDsf1>(fd); }}};
   return m;

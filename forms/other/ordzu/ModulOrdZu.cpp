@@ -10,6 +10,7 @@
 #include "forms/other/ordzu/strony/StronaOrdZu.h"
 #include "forms/other/ordzu/strony/UruchomOrdZu.h"
 #include "forms/set/OfertyModulow.h"
+#include "forms/engine/strona/StronyModulu.h"
 
 namespace qv {
 
@@ -26,8 +27,7 @@ ModulFormularza ModulOrdZu() {
   m.UruchomAktualny = [](int kto, std::optional<int>, std::optional<int>) { return UruchomOrdZU(kto); };
   m.Uzupelnij = UZUPELNIJORDZU;
   m.Sprawdz = SprawdzFormularzOrdZU;
-  m.nStron = 1;
-  m.Zrob = [](int, const UstawieniaStron& u) { return ZrobOrdZU(u.nSklada != 1, u.szerokoscZakladek); };
+  UstawStrony(m, 1, [](int, const UstawieniaStron& u) { return ZrobOrdZU(u.nSklada != 1, u.szerokoscZakladek); });
   m.eDeklaracje = {{"EDeklaracjaOrdZU", false, "", [](FormularzDane& fd) { return std::make_shared<EDeklaracjaOrdZU>(fd); }}};
   OfertaOrdZu oferta;
   oferta.Skladanie = OBSLUZSKLADANIEORDZU;

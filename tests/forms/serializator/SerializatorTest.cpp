@@ -167,6 +167,32 @@ TEST_F(SerializatorTest, PrzerwanyZapisZostawiaPoprzedniPlik) {
   EXPECT_FALSE(ser->Zamknij());
 }
 
+// The user's own read-only set file is replaced only when the user says so; a quiet save
+// never replaces one.
+TEST_F(SerializatorTest, PlikTylkoDoOdczytuZastepowanyPoPotwierdzeniu) {
+  const fs::path plik = katalog / "r.pit";
+  zapisanyIOtwarty(plik);
+  ASSERT_EQ(::chmod(plik.c_str(), 0444), 0);
+  const std::string przed = Czytaj(plik);
+  ser->zestawienie()->DaneOsobowe(1, DanaOsoby::Nazwisko) = "Nowak";
+  komunikaty->wyczysc();
+  EXPECT_FALSE(ser->Zapisz(std::nullopt, true));
+  EXPECT_EQ(Czytaj(plik), przed);
+  komunikaty->odpowiadaj(false);
+  EXPECT_FALSE(ser->Zapisz());
+  EXPECT_EQ(Czytaj(plik), przed);
+  ASSERT_FALSE(komunikaty->wpisy().empty());
+  EXPECT_EQ(komunikaty->wpisy().front().tekst,
+            "Plik " + plik.string() + " jest tylko do odczytu. Czy zastąpić go zapisywanym zestawieniem?");
+  EXPECT_TRUE(bledy().empty());
+  komunikaty->odpowiadaj(true);
+  EXPECT_TRUE(ser->Zapisz());
+  EXPECT_NE(Czytaj(plik), przed);
+  struct stat st {};
+  ASSERT_EQ(::stat(plik.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0444u);
+}
+
 TEST_F(SerializatorTest, UdanyZapisPowiadamiaUstawiaTytulIDodajeDoOstatnich) {
   nowyZestaw();
   ser->zmienNazwe("Rodzina");

@@ -103,38 +103,56 @@ TEST_F(WrogiZestaw, PrzykladyOtwierajaSieBezUwag) {
   }
 }
 
-// An amount the file holds in another form than its own is not read in part ("12,50" as 12):
-// the entry stays empty, the user hears which one it was, and the set opens.
+// An amount the file holds in another form than its own is not read in part ("12,50" as 12),
+// nor one the field could not hold taken as it is (23 digits, "12.345" in a field of 2
+// decimals): each is checked against its form's own field as the set is read, whether or not
+// a calculation reads it (PIT-2K's loan amounts only print). The entry stays empty, the user
+// hears which one it was, and the set opens.
 TEST_F(WrogiZestaw, UszkodzonaKwotaZglaszanaIPusta) {
+  const std::string zKropka = "nie jest kwotą zapisaną z kropką dziesiętną";
   struct Przypadek {
+    const char* przyklad;
+    const char* kod;
+    const char* nazwa;  // as the report names the form and the entry
     int pozycja;
-    const char* tekst;
-    const char* cytat;
+    std::string tekst;
+    std::string powod;
+    int inna;  // an entry of the same form that reads as written
+    const char* innaTekst;
   };
+  const char* pit37 = "pit37-jedna-osoba.pit";
+  const char* pit2k = "pit37-ulga-odsetkowa.pit";
   const Przypadek przypadki[] = {
-      {52, "12,50", "\u201e12,50\u201d"},
-      {52, "1 000.00", "\u201e1 000.00\u201d"},
-      {53, "1e308", "\u201e1e308\u201d"},
-      {56, "NaN", "\u201eNaN\u201d"},
-      {56, "inf", "\u201einf\u201d"},
-      {52, "+96000.00", "\u201e+96000.00\u201d"},
-      {52, "123456789012345678901234567890123456789012345678901234567890",
-       "\u201e1234567890123456789012345678901234567890\u2026\u201d"},
+      {pit37, "PIT37", "Pit-37, pozycja 52 (wiersz 1)", 52, "12,50", "\u201e12,50\u201d " + zKropka, 56, "6105.00"},
+      {pit37, "PIT37", "Pit-37, pozycja 52 (wiersz 1)", 52, "1 000.00", "\u201e1 000.00\u201d " + zKropka, 56, "6105.00"},
+      {pit37, "PIT37", "Pit-37, pozycja 53 (wiersz 1)", 53, "1e308", "\u201e1e308\u201d " + zKropka, 56, "6105.00"},
+      {pit37, "PIT37", "Pit-37, pozycja 56 (wiersz 1)", 56, "NaN", "\u201eNaN\u201d " + zKropka, 52, "96000.00"},
+      {pit37, "PIT37", "Pit-37, pozycja 56 (wiersz 1)", 56, "inf", "\u201einf\u201d " + zKropka, 52, "96000.00"},
+      {pit37, "PIT37", "Pit-37, pozycja 52 (wiersz 1)", 52, "+96000.00", "\u201e+96000.00\u201d " + zKropka, 56, "6105.00"},
+      {pit37, "PIT37", "Pit-37, pozycja 52 (wiersz 1)", 52, "123456789012345678901234567890123456789012345678901234567890",
+       "\u201e1234567890123456789012345678901234567890\u2026\u201d " + zKropka, 56, "6105.00"},
+      {pit37, "PIT37", "Pit-37, pozycja 52 (wiersz 1)", 52, "12345678901234567890123",
+       "\u201e12345678901234567890123\u201d nie mieści się w polu: kwota może mieć najwyżej 14 cyfr przed przecinkiem",
+       56, "6105.00"},
+      {pit37, "PIT37", "Pit-37, pozycja 52 (wiersz 1)", 52, "12.345",
+       "\u201e12.345\u201d ma więcej cyfr po kropce dziesiętnej, niż pole przyjmuje (2)", 56, "6105.00"},
+      {pit2k, "PIT2K", "Pit-2K, pozycja 10", 10, "1 000.00", "\u201e1 000.00\u201d " + zKropka, 11, "160000.00"},
+      {pit2k, "PIT2K", "Pit-2K, pozycja 11", 11, "1.000,00", "\u201e1.000,00\u201d " + zKropka, 10, "210000.00"},
+      {pit2k, "PIT2K", "Pit-2K, pozycja 15", 15, "12,50", "\u201e12,50\u201d " + zKropka, 10, "210000.00"},
+      {pit2k, "PIT2K", "Pit-2K, pozycja 10", 10, "-", "\u201e-\u201d " + zKropka, 11, "160000.00"},
   };
   for (const auto& p : przypadki) {
-    SCOPED_TRACE(p.tekst);
-    const Otwarcie o = Otworz("pit37-jedna-osoba.pit",
-                              [&](Tablica& t) { t[Wpis(t, "PIT37", p.pozycja, 1)] = Wartosc(std::string(p.tekst)); });
+    SCOPED_TRACE(std::string(p.kod) + " " + p.tekst);
+    const Otwarcie o =
+        Otworz(p.przyklad, [&](Tablica& t) { t[Wpis(t, p.kod, p.pozycja, 1)] = Wartosc(std::string(p.tekst)); });
     ASSERT_TRUE(o.otwarty) << o.komunikaty;
-    EXPECT_NE(o.komunikaty.find("Pit-37, pozycja " + std::to_string(p.pozycja) + " (wiersz 1): " + p.cytat +
-                                " nie jest kwotą zapisaną z kropką dziesiętną; pole pozostawiono puste"),
-              std::string::npos)
+    EXPECT_NE(o.komunikaty.find(std::string(p.nazwa) + ": " + p.powod + "; pole pozostawiono puste"), std::string::npos)
         << o.komunikaty;
-    const FormularzDane* pit37 = o.z->ZnajdzFormularz(1, "PIT37");
-    ASSERT_TRUE(pit37);
-    EXPECT_EQ(pit37->Pole(p.pozycja), "");
+    const FormularzDane* fd = o.z->ZnajdzFormularz(p.kod == std::string("PIT2K") ? std::nullopt : std::optional<int>(1), p.kod);
+    ASSERT_TRUE(fd);
+    EXPECT_EQ(fd->Pole(p.pozycja), "");
     // Only that entry: the others read as written.
-    EXPECT_EQ(pit37->Pole(p.pozycja == 56 ? 52 : 56), p.pozycja == 56 ? "96000.00" : "6105.00");
+    EXPECT_EQ(fd->Pole(p.inna), p.innaTekst);
   }
 }
 

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <future>
+#include <tuple>
 #include <vector>
 
 #include <sys/sysmacros.h>
@@ -89,39 +90,26 @@ TEST_F(Pliki, NowyPlikWedlugUmaskiZastepowanyZachowujeTryb) {
   }
 }
 
-// The mode a replaced file passes on: only the user's own regular file keeps its own, and never
-// a set-id bit; another user's file (reached through a link they planted) gives the umask's.
+// The mode a replaced file passes on: the user's own regular file keeps its own, never a
+// set-id bit.
 TEST_F(Pliki, TrybZastepowanegoPliku) {
   const mode_t poprzednia = ::umask(022);
-  bool pominiete = false;
-  struct Przypadek {
-    const char* nazwa;
-    mode_t tryb;
-    bool obcy;
-    mode_t oczekiwany;
-  } przypadki[] = {
-      {"wlasny-0640", 0640, false, 0640},      {"wlasny-0666", 0666, false, 0666},
-      {"wlasny-4755", 04755, false, 0755},     {"wlasny-2750", 02750, false, 0750},
-      {"obcy-0666", 0666, true, 0644},         {"obcy-4755", 04755, true, 0644},
-  };
-  for (const auto& p : przypadki) {
-    SCOPED_TRACE(p.nazwa);
-    const fs::path cel = folder / p.nazwa, dowiazanie = folder / (std::string(p.nazwa) + ".pit");
+  for (const auto& [nazwa, tryb, oczekiwany] : {std::tuple<const char*, mode_t, mode_t>{"wlasny-0640", 0640, 0640},
+                                                {"wlasny-0666", 0666, 0666},
+                                                {"wlasny-4755", 04755, 0755},
+                                                {"wlasny-2750", 02750, 0750}}) {
+    SCOPED_TRACE(nazwa);
+    const fs::path cel = folder / nazwa, dowiazanie = folder / (std::string(nazwa) + ".pit");
     std::ofstream(cel) << "stary";
-    if (p.obcy && ::chown(cel.c_str(), 65534, 65534) != 0) {
-      pominiete = true;  // only the administrator can give a file to another user
-      continue;
-    }
-    ASSERT_EQ(::chmod(cel.c_str(), p.tryb), 0);
-    fs::create_symlink(p.nazwa, dowiazanie);
+    ASSERT_EQ(::chmod(cel.c_str(), tryb), 0);
+    fs::create_symlink(nazwa, dowiazanie);
     ASSERT_TRUE(qv::ZapiszPlikAtomowo(dowiazanie, "nowy"));
     EXPECT_EQ(*qv::CzytajPlik(cel, 100), "nowy");
     struct stat st {};
     ASSERT_EQ(::stat(cel.c_str(), &st), 0);
-    EXPECT_EQ(st.st_mode & 07777, p.oczekiwany);
+    EXPECT_EQ(st.st_mode & 07777, oczekiwany);
   }
   ::umask(poprzednia);
-  if (pominiete) GTEST_SKIP() << "pliki innego użytkownika może utworzyć tylko administrator";
 }
 
 // A save killed between creating its hidden copy and the rename left the copy beside the
@@ -281,10 +269,86 @@ TEST_F(Pliki, DowiazanieInnegoUzytkownikaWeWspolnymFolderze) {
   }
   EXPECT_EQ(*qv::CzytajPlik(ofiara, 100), "dane ofiary");
   EXPECT_FALSE(fs::exists(folder / "wybrane-przez-innego.pdf"));
-  // A link further along the way counts as well.
+  // A link further along the way counts as well, and so does a folder's link on the way: the
+  // folder link another user planted there leads the write into the victim's folder.
   ASSERT_TRUE(dowiazanie(wspolny / "do-ofiary.pdf", folder / "moje-do-wspolnego.pdf", false));
   EXPECT_FALSE(qv::ZapiszPlikAtomowo(folder / "moje-do-wspolnego.pdf", "PDF"));
+  ASSERT_TRUE(dowiazanie(folder, wspolny / "d", true));
+  std::string blad;
+  EXPECT_FALSE(qv::CelZapisu(wspolny / "d" / "ofiara.pdf", &blad)) << blad;
+  EXPECT_FALSE(qv::ZapiszPlikAtomowo(wspolny / "d" / "ofiara.pit", "PDF", &blad));
+  EXPECT_NE(blad.find("dowiązanie symboliczne innego użytkownika (" + (wspolny / "d").string()), std::string::npos) << blad;
   EXPECT_EQ(*qv::CzytajPlik(ofiara, 100), "dane ofiary");
+}
+
+// Only a regular file of the user's own that the user may write is replaced: another user's
+// file (in a folder everybody may write to, or reached through a link), and the user's own
+// read-only file unless the user agreed, are refused with the reason, and nothing is touched.
+TEST_F(Pliki, PlikiKtorychNieWolnoZastapic) {
+  const fs::path wspolny = folder / "wspolny";
+  fs::create_directories(wspolny);
+  ASSERT_EQ(::chmod(wspolny.c_str(), 0777), 0);
+  const fs::path tylko = folder / "tylko-do-odczytu.pit";
+  std::ofstream(tylko) << "stary";
+  ASSERT_EQ(::chmod(tylko.c_str(), 0444), 0);
+  struct Przypadek {
+    fs::path miejsce, plik;
+    const char* przyczyna;
+  };
+  std::vector<Przypadek> przypadki = {{tylko, tylko, "jest tylko do odczytu"}};
+  // Another user's file: only the administrator can give one to the test.
+  const fs::path cudzy = wspolny / "cudzy.pit", cel = folder / "cudzy-cel.pit";
+  std::ofstream(cudzy) << "stary";
+  std::ofstream(cel) << "stary";
+  const bool obcy = ::chown(cudzy.c_str(), 65534, 65534) == 0 && ::chown(cel.c_str(), 65534, 65534) == 0;
+  if (obcy) {
+    fs::create_symlink(cel, wspolny / "do-cudzego.pit");
+    przypadki.push_back({cudzy, cudzy, "należy do innego użytkownika"});
+    przypadki.push_back({wspolny / "do-cudzego.pit", cel, "należy do innego użytkownika"});
+  }
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.miejsce);
+    struct stat przed {};
+    ASSERT_EQ(::stat(p.plik.c_str(), &przed), 0);
+    std::string blad;
+    EXPECT_FALSE(qv::CelZapisu(p.miejsce, &blad));
+    EXPECT_FALSE(qv::ZapiszPlikAtomowo(p.miejsce, "nowy", &blad));
+    EXPECT_NE(blad.find(p.przyczyna), std::string::npos) << blad;
+    EXPECT_EQ(*qv::CzytajPlik(p.plik, 100), "stary");
+    struct stat po {};
+    ASSERT_EQ(::stat(p.plik.c_str(), &po), 0);
+    EXPECT_EQ(po.st_ino, przed.st_ino);
+    EXPECT_EQ(po.st_uid, przed.st_uid);
+  }
+  EXPECT_EQ(std::distance(fs::directory_iterator(wspolny), {}), obcy ? 2 : 0);
+  // The user agreed: the own read-only file is replaced and stays read-only.
+  EXPECT_TRUE(qv::TylkoDoOdczytu(tylko));
+  EXPECT_TRUE(qv::ZapiszPlikAtomowo(tylko, "nowy", nullptr, false, true));
+  EXPECT_EQ(*qv::CzytajPlik(tylko, 100), "nowy");
+  EXPECT_EQ(Tryb(tylko), 0444u);
+  if (!obcy) GTEST_SKIP() << "pliki innego użytkownika może utworzyć tylko administrator";
+}
+
+// A document made piece by piece lands only when it is whole: abandoned, nothing is left and
+// the previous file stays.
+TEST_F(Pliki, ZapisCzesciamiPorzuconyNicNieZmienia) {
+  const fs::path p = folder / "wydruk.pdf";
+  ASSERT_TRUE(qv::ZapiszPlikAtomowo(p, "stary"));
+  {
+    qv::ZapisAtomowy z;
+    ASSERT_TRUE(z.Rozpocznij(p));
+    ASSERT_TRUE(z.Dopisz("pierwsza "));
+    EXPECT_EQ(plikowWFolderze(), 2);
+  }
+  EXPECT_EQ(*qv::CzytajPlik(p, 100), "stary");
+  EXPECT_EQ(plikowWFolderze(), 1);
+  qv::ZapisAtomowy z;
+  ASSERT_TRUE(z.Rozpocznij(p));
+  ASSERT_TRUE(z.Dopisz("pierwsza ") && z.Dopisz("druga"));
+  EXPECT_EQ(*qv::CzytajPlik(p, 100), "stary");
+  ASSERT_TRUE(z.Zatwierdz());
+  EXPECT_EQ(*qv::CzytajPlik(p, 100), "pierwsza druga");
+  EXPECT_EQ(plikowWFolderze(), 1);
 }
 
 // The hidden copy holds the set's personal data while it is written: the user's alone, and the
