@@ -458,8 +458,22 @@ bool ZapisAtomowy::Zatwierdz(std::string* blad) {
     dobrze = false;
     powod = "nie można nadać plikowi uprawnień: " + OpisBleduSystemu(errno);
   }
-  // A link that took the place since the name was resolved is replaced itself by the rename,
-  // never followed.
+  // What took the name's place while the file was written is looked at again: another user's
+  // link planted in a shared folder, or another user's file, is refused as it would have been
+  // at the start; anything else is replaced itself by the rename, a link never followed.
+  if (dobrze) {
+    struct stat teraz {};
+    if (::fstatat(s.miejsce.folder.fd(), s.miejsce.nazwa.c_str(), &teraz, AT_SYMLINK_NOFOLLOW) == 0) {
+      if (S_ISLNK(teraz.st_mode) && !linkWolno(s.miejsce.folder.fd(), teraz)) {
+        dobrze = false;
+        powod = "w tym miejscu folderu wspólnego jest dowiązanie symboliczne innego użytkownika (" +
+                s.miejsce.sciezka.string() + "); zapis przez nie jest zabroniony";
+      } else if (!S_ISLNK(teraz.st_mode) && teraz.st_uid != ::geteuid()) {
+        dobrze = false;
+        powod = "plik " + s.miejsce.sciezka.string() + " należy do innego użytkownika; zapis w jego miejscu jest zabroniony";
+      }
+    }
+  }
   if (dobrze && ::renameat(s.miejsce.folder.fd(), s.tymczasowy.c_str(), s.miejsce.folder.fd(), s.miejsce.nazwa.c_str()) != 0) {
     dobrze = false;
     powod = "nie można zastąpić pliku: " + OpisBleduSystemu(errno);
