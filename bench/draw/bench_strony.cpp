@@ -14,6 +14,7 @@
 #include "forms/engine/strona/FormularzSrodowisko.h"
 #include "platform/draw/PlotnoNagrywane.h"
 #include "platform/draw/PlotnoQt.h"
+#include "bench/wspolne/Przebieg.h"
 #include "tests/forms/uklad/PelneStrony.h"
 
 namespace {
@@ -48,9 +49,5 @@ int main(int argc, char** argv) {
       benchmark::RegisterBenchmark(("BM_StronaFormularza/" + m.kod + "/" + std::to_string(n)).c_str(),
                                    BM_StronaFormularza, &m, n)
           ->Unit(benchmark::kMillisecond);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return qv::bench::UruchomBenchmarki(argc, argv);
 }

@@ -2,11 +2,17 @@
 // program writing as many PDF pages in the same font (podloga_pdf). Both run as processes, one
 // after the other in every iteration, so the ratio printed ("krotnosc") comes from one run on
 // the same machine load (the medians of the runs). The goal is under 1.5 times the floor.
+// Beside it, the unattended print of a couple's PIT-37 with N copies of PIT/O, with the
+// program's peak memory: its time must grow linearly with the pages.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <memory>
 #include <string>
 
 #include "bench/wspolne/Proces.h"
+#include "bench/wspolne/ZestawPit37ZKopiamiPitO.h"
+#include "forms/set/Serializator.h"
 
 namespace {
 
@@ -24,5 +30,45 @@ void BM_PdfParyWzgledemPodlogiQt(benchmark::State& state) {
   state.counters["krotnosc"] = t->first / t->second;
 }
 BENCHMARK(BM_PdfParyWzgledemPodlogiQt)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+
+// The set is built and saved once; every iteration prints it in a process of its own.
+// "szczyt_MiB" is the largest peak resident memory of the runs.
+void BM_PdfKopiiPitO(benchmark::State& state) {
+  const qv::bench::FolderUruchomien folder;
+  const std::string plik = (folder.katalog() / "kopie.pit").string();
+  const std::string pdf = (folder.katalog() / "kopie.pdf").string();
+  {
+    qv::FormularzDane* pit37 = nullptr;
+    std::shared_ptr<qv::FormularzZestawienie> z =
+        qv::bench::ZestawPit37ZKopiamiPitO(state, static_cast<int>(state.range(0)), pit37);
+    if (!z) return;
+    pit37->T(52, "60000.00");
+    pit37->T(89, "48000.00");
+    qv::Serializator ser;
+    ser.UstawZestawienie(z);
+    if (!ser.Zapisz(plik, true)) {
+      state.SkipWithError("nie udało się zapisać zestawu");
+      return;
+    }
+  }
+  long szczyt = 0;
+  for (auto _ : state) {
+    long kib = 0;
+    if (qv::bench::Uruchom({QV2025_PLIK, "-pdf", pdf, plik}, &kib) < 0) {
+      state.SkipWithError("qv2025 -pdf failed");
+      return;
+    }
+    szczyt = std::max(szczyt, kib);
+  }
+  state.counters["szczyt_MiB"] = static_cast<double>(szczyt) / 1024.0;
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_PdfKopiiPitO)
+    ->Arg(10)
+    ->Arg(50)
+    ->Arg(200)
+    ->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace

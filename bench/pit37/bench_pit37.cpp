@@ -7,52 +7,26 @@
 
 #include <memory>
 
-#include "forms/ModulyProgramu.h"
-#include "forms/engine/dane/FormularzDane.h"
-#include "forms/engine/dane/StanSilnika.h"
-#include "forms/set/FormularzZestawienie.h"
-#include "platform/ui/Komunikaty.h"
+#include "bench/wspolne/ZestawPit37ZKopiamiPitO.h"
 
 namespace {
 
 using qv::FormularzDane;
 
-// A couple's set with PIT-37, its PIT/D and `kopiePitO` copies of PIT/O, made the active set; nullptr
-// (the benchmark skipped with the reason) when it cannot be made.
-std::unique_ptr<qv::FormularzZestawienie> Zestaw(benchmark::State& stan, int kopiePitO, qv::FormularzDane*& pit37) {
-  qv::UstawKomunikaty(std::make_shared<qv::KomunikatyWsadowe>());
-  qv::ZarejestrujModulyProgramu();
-  auto z = std::make_unique<qv::FormularzZestawienie>();
-  qv::STAN().UstawAktywneZestawienie(z.get());
-  z->UstawSklada(2);
-  z->lPit37[1] = true;
-  z->nPit37PitO[1] = kopiePitO;
-  z->lPitD = true;
-  z->UstawPitDKogo(1);
-  z->UstawPitDGdzie(3);
-  // The daughter, both parents claiming every month of the year.
-  z->UstalLiczbeDzieci(1);
-  z->aDzieci[0].imie = "Zofia";
-  z->aDzieci[0].nazwisko = "Wójcik";
-  z->aDzieci[0].pesel = "17280913629";
-  z->aDzieci[0].dataUrodzenia = "09082017";
-  pit37 = z->StworzFormularze() ? z->ZnajdzFormularz(1, std::string("PIT37")) : nullptr;
-  if (pit37 == nullptr) {
-    stan.SkipWithError("nie udało się złożyć zestawu z PIT-37");
-    qv::STAN().UstawAktywneZestawienie(nullptr);
-    return nullptr;
-  }
-  return z;
-}
-
 void PrzeliczeniePit37(benchmark::State& stan) {
   qv::FormularzDane* pit37 = nullptr;
-  const auto z = Zestaw(stan, 1, pit37);
+  const auto z = qv::bench::ZestawPit37ZKopiamiPitO(stan, 1, pit37);
   if (!z) return;
-  // Employment income of both spouses, costs, contributions and advances.
-  for (auto [pozycja, kwota] : {std::pair{52, "84000.00"}, std::pair{53, "3000.00"}, std::pair{55, "6300.00"},
-                                std::pair{62, "56000.00"}, std::pair{63, "3000.00"}, std::pair{65, "4100.00"}})
+  // Employment of both spouses (revenue, costs, advances) and their social contributions: a
+  // joint income of 91 600 after the contributions, under the couple's limit of the relief for
+  // one child, so the relief is there to compute. Only what the user types; the incomes and
+  // losses are the calculation's.
+  for (auto [pozycja, kwota] : {std::pair{52, "60000.00"}, std::pair{53, "3000.00"}, std::pair{56, "4200.00"},
+                                std::pair{89, "48000.00"}, std::pair{90, "3000.00"}, std::pair{93, "3100.00"}})
     pit37->T(pozycja, kwota);
+  // The contributions go into line 1 of their sheets; the position is the sheet's total.
+  pit37->TSub(126, 2, "6300.00");
+  pit37->TSub(127, 2, "4100.00");
   FormularzDane* pitO = z->ZnajdzFormularz(1, std::string("PITO"), 1, std::string("PIT37"));
   FormularzDane* pitD = z->ZnajdzFormularz(std::nullopt, std::string("PITD"));
   if (!pitO || !pitD) {
@@ -79,19 +53,29 @@ void PrzeliczeniePit37(benchmark::State& stan) {
 BENCHMARK(PrzeliczeniePit37)->Unit(benchmark::kMicrosecond);
 
 // The whole-set recompute (every form, three passes, as after opening a set or an edit that
-// other forms read) of a couple's PIT-37 with N copies of PIT/O: its cost should grow linearly
-// with N; the ratio of N = 16 to N = 1 is the measure (goal: under 20).
+// other forms read) of a couple's PIT-37 with N copies of PIT/O: its cost must grow linearly
+// with N (goal: the log-log slope from 10 to 200 copies under 1.05).
 void PrzeliczenieZestawuZKopiamiPitO(benchmark::State& stan) {
   qv::FormularzDane* pit37 = nullptr;
-  const auto z = Zestaw(stan, static_cast<int>(stan.range(0)), pit37);
+  const auto z = qv::bench::ZestawPit37ZKopiamiPitO(stan, static_cast<int>(stan.range(0)), pit37);
   if (!z) return;
-  for (auto [pozycja, kwota] : {std::pair{52, "84000.00"}, std::pair{62, "56000.00"}}) pit37->T(pozycja, kwota);
+  for (auto [pozycja, kwota] : {std::pair{52, "60000.00"}, std::pair{89, "48000.00"}}) pit37->T(pozycja, kwota);
+  // What is timed is a recompute of a computed set, as after an edit, not the first of a set
+  // just composed.
+  z->ObliczWszystko();
   for (auto _ : stan) {
     z->ObliczWszystko();
     benchmark::DoNotOptimize(pit37->W(141));
   }
+  stan.SetComplexityN(stan.range(0));
   qv::STAN().UstawAktywneZestawienie(nullptr);
 }
-BENCHMARK(PrzeliczenieZestawuZKopiamiPitO)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Arg(16)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PrzeliczenieZestawuZKopiamiPitO)
+    ->Arg(1)
+    ->Arg(10)
+    ->Arg(50)
+    ->Arg(200)
+    ->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

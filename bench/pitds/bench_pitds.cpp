@@ -41,6 +41,8 @@ void PrzeliczenieZPitDS(benchmark::State& stan) {
         ds->Oblicz(21, w);
       }
   qv::FormularzDane* pit36 = z->ZnajdzFormularz(1, std::string("PIT36"));
+  // A recompute of a computed set, as after an edit, not the first of a set just composed.
+  z->ObliczWszystko(1);
   for (auto _ : stan) {
     z->ObliczWszystko(1);
     benchmark::DoNotOptimize(pit36->W(296));

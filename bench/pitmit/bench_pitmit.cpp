@@ -32,6 +32,8 @@ void PrzeliczenieZPitMIT(benchmark::State& stan) {
         k->TSub(10, s, "1");
       }
   qv::FormularzDane* pit36 = z->ZnajdzFormularz(1, std::string("PIT36"));
+  // A recompute of a computed set, as after an edit, not the first of a set just composed.
+  z->ObliczWszystko(1);
   for (auto _ : stan) {
     z->ObliczWszystko(1);
     benchmark::DoNotOptimize(pit36->W(528));

@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -23,8 +24,9 @@ extern char** environ;
 namespace qv::bench {
 
 // Seconds the process took (its output thrown away), or a negative number when it did not
-// start or did not end with status 0.
-inline double Uruchom(std::vector<std::string> argumenty) {
+// start or did not end with status 0. `szczytKiB`, when given, gets the process's peak
+// resident memory in KiB.
+inline double Uruchom(std::vector<std::string> argumenty, long* szczytKiB = nullptr) {
   std::vector<char*> argv;
   for (std::string& a : argumenty) argv.push_back(a.data());
   argv.push_back(nullptr);
@@ -38,7 +40,9 @@ inline double Uruchom(std::vector<std::string> argumenty) {
   posix_spawn_file_actions_destroy(&akcje);
   if (blad != 0) return -1;
   int status = 0;
-  ::waitpid(pid, &status, 0);
+  struct rusage zuzycie {};
+  ::wait4(pid, &status, 0, &zuzycie);
+  if (szczytKiB) *szczytKiB = zuzycie.ru_maxrss;
   const std::chrono::duration<double> t = std::chrono::steady_clock::now() - start;
   return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? t.count() : -1;
 }

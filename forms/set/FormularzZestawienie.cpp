@@ -3,6 +3,7 @@
 #include "forms/set/FormularzZestawienie.h"
 
 #include <algorithm>
+#include <array>
 #include <unordered_set>
 
 #include "forms/engine/dane/NazwyFormularzy.h"
@@ -122,14 +123,27 @@ int KolejObliczania(const FormularzDane& fd) {
 
 }  // namespace
 
-std::vector<FormularzDane*> FormularzZestawienie::KolejnoscObliczania() const {
-  std::vector<FormularzDane*> kolejnosc;
-  kolejnosc.reserve(aFormularzDane.size());
-  for (const auto& fd : aFormularzDane) kolejnosc.push_back(fd.get());
-  std::stable_sort(kolejnosc.begin(), kolejnosc.end(), [](const FormularzDane* a, const FormularzDane* b) {
-    return KolejObliczania(*a) < KolejObliczania(*b);
-  });
-  return kolejnosc;
+const std::vector<FormularzDane*>& FormularzZestawienie::KolejnoscObliczania() const { return *kolejnosc(); }
+
+std::shared_ptr<const std::vector<FormularzDane*>> FormularzZestawienie::kolejnosc() const {
+  if (kolejnosc_ && kolejnoscWersja_ == wersjaListy_ && kolejnosc_->size() == aFormularzDane.size()) return kolejnosc_;
+  // The forms of each turn in list order: a counting sort over the five turns, each form's
+  // turn worked out once.
+  constexpr int kTur = 5;
+  std::vector<int> tury;
+  tury.reserve(aFormularzDane.size());
+  std::array<std::size_t, kTur + 1> poczatek{};
+  for (const auto& fd : aFormularzDane) {
+    tury.push_back(KolejObliczania(*fd));
+    ++poczatek[static_cast<std::size_t>(tury.back()) + 1];
+  }
+  for (std::size_t t = 1; t <= kTur; ++t) poczatek[t] += poczatek[t - 1];
+  auto nowa = std::make_shared<std::vector<FormularzDane*>>(aFormularzDane.size());
+  for (std::size_t i = 0; i < aFormularzDane.size(); ++i)
+    (*nowa)[poczatek[static_cast<std::size_t>(tury[i])]++] = aFormularzDane[i].get();
+  kolejnosc_ = std::move(nowa);
+  kolejnoscWersja_ = wersjaListy_;
+  return kolejnosc_;
 }
 
 FormularzZestawienie& FormularzZestawienie::ObliczWszystkoZEkranem() {
@@ -156,24 +170,29 @@ FormularzZestawienie& FormularzZestawienie::ObliczWszystko(int przebiegi) {
   } przywroc{przebieg_, przebieg_};
   for (int przebieg = 0; przebieg == 0 || przebieg < przebiegi; ++przebieg) {
     const unsigned long long numerPrzebiegu = ++przebiegi_;
-    std::unordered_set<const FormularzDane*> policzone;
     std::size_t tura = 0;
     auto licz = [&](FormularzDane* fd) {
       przebieg_.numer = (numerPrzebiegu << 32) | ++tura;
       przebieg_.kolej = fd;
-      policzone.insert(fd);
       fd->Oblicz();
     };
     auto odlaczony = [this](const FormularzDane* fd) {
       return std::any_of(usuniete_.begin(), usuniete_.end(), [fd](const auto& u) { return u.get() == fd; });
     };
-    // A form a calculation detached in this pass waits in usuniete_ and is not computed.
-    for (FormularzDane* fd : KolejnoscObliczania())
+    // The pass keeps the order it started with: a calculation that attaches or detaches a
+    // form makes the set a new order for the next pass, not a hole in this one. A form a
+    // calculation detached in this pass waits in usuniete_ and is not computed.
+    const auto kolejnoscPrzebiegu = kolejnosc();
+    const unsigned long long wersja = wersjaListy_;
+    for (FormularzDane* fd : *kolejnoscPrzebiegu)
       if (!odlaczony(fd)) licz(fd);
     // A form a calculation appended is computed in the same pass, after the others. Indices,
     // not iterators, since the list may grow.
-    for (std::size_t i = 0; i < aFormularzDane.size(); ++i)
-      if (!policzone.count(aFormularzDane[i].get())) licz(aFormularzDane[i].get());
+    if (wersjaListy_ != wersja || aFormularzDane.size() != kolejnoscPrzebiegu->size()) {
+      std::unordered_set<const FormularzDane*> policzone(kolejnoscPrzebiegu->begin(), kolejnoscPrzebiegu->end());
+      for (std::size_t i = 0; i < aFormularzDane.size(); ++i)
+        if (policzone.insert(aFormularzDane[i].get()).second) licz(aFormularzDane[i].get());
+    }
   }
   return *this;
 }

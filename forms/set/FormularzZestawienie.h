@@ -88,8 +88,9 @@ class FormularzZestawienie : public ZestawienieFormularzy, public DaneOsoboweZes
   // hands the new figures to the data, not the pages' old ones.
   FormularzZestawienie& ObliczWszystkoZEkranem();
   // The forms in the order the whole-set recompute takes them: every form after the forms its
-  // calculation reads (the order and why: FormularzZestawienie.cpp).
-  std::vector<FormularzDane*> KolejnoscObliczania() const;
+  // calculation reads (the order and why: FormularzZestawienie.cpp). Worked out once after
+  // the list of forms changed, not on every pass.
+  const std::vector<FormularzDane*>& KolejnoscObliczania() const;
   // True while ObliczWszystko runs (a form's calculation may leave to the set's own turn of
   // another form what it would recompute itself).
   bool ObliczanyCaly() const { return obliczanie_ > 0; }
@@ -294,10 +295,20 @@ class FormularzZestawienie : public ZestawienieFormularzy, public DaneOsoboweZes
     std::vector<Miejsce> bezNumeru;
   };
   const std::unordered_map<std::string, FormularzeKodu>& indeks() const;
-  void zmienionoListe() { indeksAktualny_ = false; }
+  void zmienionoListe() {
+    indeksAktualny_ = false;
+    ++wersjaListy_;
+  }
   mutable std::unordered_map<std::string, FormularzeKodu> indeks_;
   mutable std::size_t indeksDlugosc_ = 0;
   mutable bool indeksAktualny_ = false;
+  // The whole-set order (KolejnoscObliczania) of the list as it was at change wersjaListy_
+  // (counted by zmienionoListe); a pass holds its own reference, so a calculation that
+  // changes the list mid-pass leaves the pass's order whole.
+  std::shared_ptr<const std::vector<FormularzDane*>> kolejnosc() const;
+  unsigned long long wersjaListy_ = 0;
+  mutable std::shared_ptr<const std::vector<FormularzDane*>> kolejnosc_;
+  mutable unsigned long long kolejnoscWersja_ = 0;
   std::vector<std::unique_ptr<FormularzDane>> usuniete_;
   // Positions stored for a form whose module declares none (not installed yet): kept and
   // written back as they were, so the set loses nothing of them.

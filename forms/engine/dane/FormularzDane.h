@@ -241,6 +241,9 @@ class FormularzDane {
   bool lUaktualniany = false;
 
  private:
+  // The entry a writer writes; a run-time error outside the table. wpisDoZapisu also tells
+  // the installed registrar (UstawRejestratorZapisow) that its content is written.
+  FormularzDanePole& wpisWTabeli(int pozycja, int sub, const char* co);
   FormularzDanePole& wpisDoZapisu(int pozycja, int sub, const char* co);
   std::string sformatuj(const FormularzDanePole& w, const Liczba& liczba) const;
   // Whether a whole-form calculation is left to the next pass of the set (see Oblicz); counts

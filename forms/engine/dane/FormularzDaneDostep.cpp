@@ -23,21 +23,29 @@ Liczba FormularzDane::WNOgrSub(int pozycja, int sub) const {
 }
 
 namespace {
-FormularzDane::ZapisWpisu& Rejestrator() {
-  static FormularzDane::ZapisWpisu r;
-  return r;
-}
+// Null unless a test installed a registrar: a write tests one plain pointer and goes on.
+const FormularzDane::ZapisWpisu* rejestrator = nullptr;
 }  // namespace
 
-void FormularzDane::UstawRejestratorZapisow(ZapisWpisu rejestrator) { Rejestrator() = std::move(rejestrator); }
+void FormularzDane::UstawRejestratorZapisow(ZapisWpisu nowy) {
+  static ZapisWpisu zainstalowany;
+  rejestrator = nullptr;
+  zainstalowany = std::move(nowy);
+  if (zainstalowany) rejestrator = &zainstalowany;
+}
 
-FormularzDanePole& FormularzDane::wpisDoZapisu(int pozycja, int sub, const char* co) {
+FormularzDanePole& FormularzDane::wpisWTabeli(int pozycja, int sub, const char* co) {
   FormularzDanePole* w = Wpis(pozycja, sub);
   if (!w)
     RAISEERROR(cFormularz + ": " + co + " poza tabelą (" + std::to_string(pozycja) + "." + std::to_string(sub) + ")");
-  // A limit is not the entry's content: only the content writers are told.
-  if (const ZapisWpisu& r = Rejestrator(); r && std::string_view(co) != "OgrSub") r(*this, pozycja, sub);
   return *w;
+}
+
+FormularzDanePole& FormularzDane::wpisDoZapisu(int pozycja, int sub, const char* co) {
+  FormularzDanePole& w = wpisWTabeli(pozycja, sub, co);
+  if (rejestrator) [[unlikely]]
+    (*rejestrator)(*this, pozycja, sub);
+  return w;
 }
 
 std::string FormularzDane::sformatuj(const FormularzDanePole& w, const Liczba& liczba) const {
@@ -71,7 +79,8 @@ FormularzDane& FormularzDane::NZeroSub(int pozycja, int sub, const Liczba& liczb
 }
 
 FormularzDane& FormularzDane::OgrSub(int pozycja, int sub, const Liczba& limit) {
-  FormularzDanePole& w = wpisDoZapisu(pozycja, sub, "OgrSub");
+  // A limit is not the entry's content: the registrar is not told of it.
+  FormularzDanePole& w = wpisWTabeli(pozycja, sub, "OgrSub");
   w.cOgraniczenie = sformatuj(w, limit.ujemna() ? Liczba() : limit);
   return *this;
 }

@@ -27,6 +27,22 @@ TEST_F(CzescCPitOTest, DzieciRozlozoneNaKopie) {
   EXPECT_EQ(PitO().Pole(70, 5), "12");
 }
 
+// A copy beyond the set's children holds no child rows once the set is computed, whatever it
+// held before (fewer children than when the rows were written, a set from elsewhere).
+TEST_F(CzescCPitOTest, KopiaPozaDziecmiNieMaWierszyDzieci) {
+  Zloz("PIT37", 1, 3);
+  Zbuduj(1);
+  DochodPit37("100000.00");
+  Dzieci(9);
+  for (int nr : {2, 3})
+    for (int w = 70; w <= 77; ++w) PitO(nr).TSub(w, 2, "stare");
+  z->ObliczWszystko();
+  EXPECT_EQ(PitO(2).Pole(70, 2), "Dziecko9");
+  for (int w = 71; w <= 77; ++w) EXPECT_EQ(PitO(2).Pole(w, 2), "") << w;
+  for (int w = 70; w <= 77; ++w) EXPECT_EQ(PitO(3).Pole(w, 2), "") << w;
+  EXPECT_EQ(PitO().Pole(48), " 9");
+}
+
 // No child is left out: a copy is added for the children that do not fit.
 TEST_F(CzescCPitOTest, DzieciPonadWierszeDostajaNowaKopie) {
   Zloz("PIT37", 1, 1);

@@ -164,6 +164,44 @@ TEST_F(ZestawOgolne, FormularzOdlaczajacySiebieWTrakcieObliczen) {
   EXPECT_FALSE(z.lPit36PitZ[1]);
 }
 
+// The whole-set order: attachments first, PIT/B copy 1 after the other copies, then what reads
+// the PIT/B totals, the returns and ORD-ZU last, each turn in list order; and it follows the
+// list as forms are attached and detached (copy 2 of PIT/B, renumbered 1, takes copy 1's turn).
+TEST_F(ZestawOgolne, KolejnoscObliczaniaIZmianySkladu) {
+  FormularzZestawienie z;
+  z.lPit36[1] = z.lPit36OrdZU[1] = z.lPit36PitZ[1] = true;
+  z.nPit36PitB[1] = 2;
+  z.nPit36PitO[1] = 1;
+  z.nPitZG[1] = 1;
+  z.StworzFormularze();
+  auto kolejnosc = [&z] {
+    std::vector<std::string> w;
+    for (const FormularzDane* fd : z.KolejnoscObliczania()) {
+      std::string t = fd->cFormularz;
+      if (fd->nZalacznikNr) t += " " + std::to_string(*fd->nZalacznikNr);
+      w.push_back(t);
+    }
+    return w;
+  };
+  const std::vector<std::string> zbudowany{"PITO 1", "PITB 2", "PITZG 1", "PITB 1", "PITZ", "PIT36", "ORDZU"};
+  EXPECT_EQ(kolejnosc(), zbudowany);
+  z.ObliczWszystko(1);
+  EXPECT_EQ(kolejnosc(), zbudowany);
+
+  z.DodajFormularz(1, "PITO", "PIT36");
+  EXPECT_EQ(kolejnosc(), (std::vector<std::string>{"PITO 1", "PITB 2", "PITZG 1", "PITO 2", "PITB 1", "PITZ", "PIT36",
+                                                   "ORDZU"}));
+  z.OdlaczFormularz(1, std::string("PITB"), 1, std::string("PIT36"));
+  EXPECT_EQ(kolejnosc(), (std::vector<std::string>{"PITO 1", "PITZG 1", "PITO 2", "PITB 1", "PITZ", "PIT36", "ORDZU"}));
+  // A form put into the list directly is in the order too.
+  z.aFormularzDane.push_back(std::make_unique<FormularzDane>(&z, 1, "PITD"));
+  EXPECT_EQ(kolejnosc(),
+            (std::vector<std::string>{"PITO 1", "PITZG 1", "PITO 2", "PITD", "PITB 1", "PITZ", "PIT36", "ORDZU"}));
+  ZAPIS().wyczysc();
+  z.ObliczWszystko(1);
+  for (const auto& fd : z.aFormularzDane) EXPECT_EQ(ZAPIS().obliczenia[fd.get()], 1) << fd->cFormularz;
+}
+
 TEST_F(ZestawOgolne, Przelaczniki) {
   FormularzZestawienie z;
   z.lPit37[1] = true;

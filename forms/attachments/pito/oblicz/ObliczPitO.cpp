@@ -339,14 +339,12 @@ void ObliczFormularzDanePITO(FormularzDane& fd, int nPoz, int nSub, bool lNieEks
     if (kod == c) continue;
     if (FormularzDane* o = z->ZnajdzFormularz(kto, kPitO, 1, std::string(c))) inne.push_back(o);
   }
-  std::vector<FormularzDane*> kopie;
-  pito::ZBIERZZALICZNIKIPITO(fd, kopie);
 
   // Step 3: the main return first when the copy is computed as a whole.
   if (!z->lTrybEksperta() && fd.lUaktualniany) pito::PODLICZGLOWNYDLAPITO(fd.nSklada.value_or(1), kod);
 
   KontekstObliczenia obl(fd, *z, nPoz, nSub);
-  KontekstPitO k{obl, nullptr, z->nSklada() != 1, z->nSklada() == 2, kod, std::move(inne), std::move(kopie)};
+  KontekstPitO k{obl, nullptr, z->nSklada() != 1, z->nSklada() == 2, kod, std::move(inne), {}};
 
   UstalEdytowalnosc(k);   // 4
   Identyfikacja(k);       // 5
@@ -366,10 +364,14 @@ void ObliczFormularzDanePITO(FormularzDane& fd, int nPoz, int nSub, bool lNieEks
     PrzeniesDoKopii1(k);
     for (int p = 11; p <= 58; ++p)
       for (int s = 1; s <= fd.PoleLiczbaSub(p); ++s) fd.TSub(p, s, "");
+    WierszeDzieciDalszejKopii(k);
     return;
   }
 
   UsunZamknietePozycje(k);
+  // Only copy 1 fills child rows (part C), of the copies that hold children: those are
+  // gathered here, not every copy for each copy.
+  pito::ZBIERZZALICZNIKIPITO(fd, k.kopie, KopiiZDziecmi(*z));
   CzescB(k, 1);  // 13
   if (k.kolumnaMalzonka && kod != "PIT36L" && kod != "PIT28") CzescB(k, 2);
   ObliczCzescCPitO(k);  // 14 to 25

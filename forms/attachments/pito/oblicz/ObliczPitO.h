@@ -3,8 +3,8 @@
 // It keeps the identification in step with the set's personal data, checks an identifier
 // just entered, warns about a deduction entered twice, and, in copy 1, limits the
 // deductions from income by the main return's income and the reliefs' caps, fills the child
-// rows of every copy from the set's children and limits the deductions from tax by the main
-// return's tax. Later copies carry no amounts.
+// rows of the copies the set's children take and limits the deductions from tax by the main
+// return's tax. Later copies carry no amounts; one beyond the children empties its own rows.
 //
 // Limits, not cuts: an amount above what a relief allows stays as typed; the sub-value's
 // limit is set and every reader through W gets the lesser of the two.

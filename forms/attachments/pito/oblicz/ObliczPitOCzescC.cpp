@@ -1,6 +1,7 @@
 // The PIT/O calculation of part C and the child rows (copy 1, outside expert mode): the child
 // rows of every copy filled from the set's children, the child relief of both columns, and
 // every deduction from tax limited by the main return's tax.
+#include <algorithm>
 #include <string>
 
 #include "forms/attachments/pito/oblicz/ObliczPitO.h"
@@ -32,7 +33,7 @@ void ZapewnijWierszeDzieci(KontekstPitO& k) {
     const std::size_t przed = k.kopie.size();
     k.obl.z.DodajFormularz(k.obl.fd.KtoSklada(), kPitO, k.kod);
     k.kopie.clear();
-    pito::ZBIERZZALICZNIKIPITO(k.obl.fd, k.kopie);
+    pito::ZBIERZZALICZNIKIPITO(k.obl.fd, k.kopie, KopiiZDziecmi(k.obl.z));
     if (k.kopie.size() <= przed) break;  // the set would not add one: nothing more to do
     dodano = true;
   }
@@ -41,6 +42,18 @@ void ZapewnijWierszeDzieci(KontekstPitO& k) {
 }
 
 }  // namespace
+
+int KopiiZDziecmi(const FormularzZestawienie& z) {
+  const int dzieci = static_cast<int>(z.aDzieci.size());
+  return std::max(1, (dzieci + kDzieciNaKopie - 1) / kDzieciNaKopie);
+}
+
+void WierszeDzieciDalszejKopii(KontekstPitO& k) {
+  FormularzDane& fd = k.obl.fd;
+  if (fd.nZalacznikNr.value_or(1) <= KopiiZDziecmi(k.obl.z)) return;
+  for (int w = kPierwszeDziecko; w < kPierwszeDziecko + kDzieciNaKopie; ++w)
+    for (int s = 1; s <= 8; ++s) fd.TSub(w, s, "");
+}
 
 void ObliczCzescCPitO(KontekstPitO& k) {
   FormularzDane& fd = k.obl.fd;

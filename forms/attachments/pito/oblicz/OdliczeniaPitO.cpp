@@ -1,5 +1,7 @@
 #include "forms/attachments/pito/oblicz/OdliczeniaPitO.h"
 
+#include <algorithm>
+
 #include "forms/attachments/pito/oblicz/PozycjePitO.h"
 #include "forms/engine/dane/FormularzDane.h"
 #include "forms/engine/dane/StanSilnika.h"
@@ -39,7 +41,7 @@ void odswiez(FormularzDane& kopia) {
 
 namespace pito {
 
-void ZBIERZZALICZNIKIPITO(const FormularzDane& oFD, std::vector<FormularzDane*>& aZalaczniki) {
+void ZBIERZZALICZNIKIPITO(const FormularzDane& oFD, std::vector<FormularzDane*>& aZalaczniki, int doNumeru) {
   const auto* z = dynamic_cast<const FormularzZestawienie*>(oFD.Zestawienie());
   if (!z || !oFD.cZalacznikDo) return;
   const std::string& kod = *oFD.cZalacznikDo;
@@ -47,7 +49,7 @@ void ZBIERZZALICZNIKIPITO(const FormularzDane& oFD, std::vector<FormularzDane*>&
   if (!n) return;
   const int kto = oFD.KtoSklada();
   // The counter is read again on every pass: it is the set's, not a copy taken here.
-  for (int k = 1; k <= (*n)[kto]; ++k)
+  for (int k = 1; k <= std::min((*n)[kto], doNumeru); ++k)
     if (FormularzDane* fd = z->ZnajdzFormularz(kto, kPitO, k, kod)) aZalaczniki.push_back(fd);
 }
 

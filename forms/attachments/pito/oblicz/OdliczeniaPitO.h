@@ -9,6 +9,7 @@
 // and his amounts stand in its taxpayer column.
 
 
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,8 +29,10 @@ FormularzZestawienie* ZestawieniePitO();
 namespace pito {
 
 // Appends every existing copy of the same filer and main return as `oFD`, in copy-number
-// order, `oFD` included. A main-return code other than the four appends nothing.
-void ZBIERZZALICZNIKIPITO(const FormularzDane& oFD, std::vector<FormularzDane*>& aZalaczniki);
+// order, `oFD` included, or only those numbered up to `doNumeru`. A main-return code other
+// than the four appends nothing.
+void ZBIERZZALICZNIKIPITO(const FormularzDane& oFD, std::vector<FormularzDane*>& aZalaczniki,
+                          int doNumeru = std::numeric_limits<int>::max());
 
 // Recomputes main return `cGlowny` of filer `nKto` (filer 1 in a joint return) unless it is
 // the form on screen.
