@@ -41,8 +41,8 @@ foreach(para "qv_tables;QV_SQLITE_SONAME" "qv_tables;QV_SHAPELIB_SONAME" "qv_net
 endforeach()
 list(REMOVE_DUPLICATES qv_zaleznosci)
 list(JOIN qv_zaleznosci ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
-# A smart card's PKCS#11 library for signing with a qualified certificate; xdg-open, which
-# "Wyszukaj" opens the tax authority's pages with; update-desktop-database, with which the
-# package's desktop entry becomes the system's handler of .pit files.
+# A smart card's PKCS#11 library for signing with a qualified certificate; xdg-open, with which
+# the ribbon's "Wyszukaj" opens the tax portal's search of organisations; update-desktop-database,
+# with which the package's desktop entry becomes the system's handler of .pit files.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "opensc, xdg-utils, desktop-file-utils")
 include(CPack)
