@@ -33,9 +33,21 @@ function(qv_biblioteki_dzielone katalog wynik)
 endfunction()
 qv_biblioteki_dzielone("${CMAKE_SOURCE_DIR}" qv_dzielone)
 
+# Every shared library of the program's own carries the year in its soname (libqv_core.so.2025,
+# libvivevodo.so.2025): a program built against libvivevodo.so records the layers it links by
+# those names, never by the development links (libqv_core.so) an update need not keep, so an
+# update of the year's libraries keeps it running, and another year's libraries (.so.2026) are
+# other files that leave it alone. The modules are opened by their file names and have no
+# soname version.
+foreach(cel ${qv_dzielone})
+  get_target_property(typ ${cel} TYPE)
+  if(typ STREQUAL "SHARED_LIBRARY")
+    set_target_properties(${cel} PROPERTIES VERSION ${PROJECT_VERSION} SOVERSION ${PROJECT_VERSION_MAJOR})
+  endif()
+endforeach()
+
 # libvivevodo.so and the layers its interface uses, exported for find_package(Vivevodo).
 set(qv_eksportowane vivevodo qv_core qv_tables qv_settings qv_ui qv_xml)
-set_target_properties(vivevodo PROPERTIES VERSION ${PROJECT_VERSION} SOVERSION ${PROJECT_VERSION_MAJOR})
 target_include_directories(vivevodo INTERFACE $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}/vivevodo>)
 target_compile_features(vivevodo INTERFACE cxx_std_20)
 list(REMOVE_ITEM qv_dzielone ${qv_eksportowane})
@@ -49,8 +61,33 @@ if(qv_dzielone)
 endif()
 
 # The data folder as the build made it: the schemas (when the build had them) with their
-# catalog, the wizards' dictionaries, Qt's translation.
-install(DIRECTORY ${CMAKE_BINARY_DIR}/dane/ DESTINATION ${QV_INSTALL_ZASOBY})
+# catalog, the wizards' dictionaries. Qt's translation is named on its own, so that an install
+# from a folder that lacks it fails instead of leaving Qt's dialogs in English (the program's
+# target builds it; none is made only where Qt has none).
+install(DIRECTORY ${CMAKE_BINARY_DIR}/dane/ DESTINATION ${QV_INSTALL_ZASOBY} PATTERN "tlumaczenia" EXCLUDE)
+if(TARGET qv_tlumaczenia)
+  install(FILES ${CMAKE_BINARY_DIR}/dane/tlumaczenia/qtbase_pl.qm DESTINATION ${QV_INSTALL_ZASOBY}/tlumaczenia)
+endif()
+
+# The manual page and the Debian documentation (the copyright and the package's changelog),
+# compressed as Debian keeps them: gzip -n writes no name or time, so a rebuild gives the same
+# bytes. Built with the program, as the translation is.
+find_program(QV_GZIP gzip REQUIRED)
+set(qv_dokumenty "")
+foreach(para "qv2025.1;qv2025.1" "debian/changelog;changelog.Debian")
+  list(GET para 0 zrodlo)
+  list(GET para 1 nazwa)
+  add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/packaging/${nazwa}.gz
+    COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/packaging/${zrodlo} ${CMAKE_BINARY_DIR}/packaging/${nazwa}
+    COMMAND ${QV_GZIP} -9nf ${CMAKE_BINARY_DIR}/packaging/${nazwa}
+    DEPENDS ${CMAKE_SOURCE_DIR}/packaging/${zrodlo} VERBATIM)
+  list(APPEND qv_dokumenty ${CMAKE_BINARY_DIR}/packaging/${nazwa}.gz)
+endforeach()
+add_custom_target(qv_dokumenty ALL DEPENDS ${qv_dokumenty})
+add_dependencies(qv2025 qv_dokumenty)
+install(FILES ${CMAKE_BINARY_DIR}/packaging/qv2025.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES packaging/debian/copyright ${CMAKE_BINARY_DIR}/packaging/changelog.Debian.gz
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${QV_KATALOG_PROGRAMU})
 
 # The files that name the install's own folders (the desktop entry's program, the pkg-config
 # file's prefix) are written when installing, for the prefix installed into: cmake --install

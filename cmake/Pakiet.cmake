@@ -4,11 +4,19 @@
 set(CPACK_GENERATOR "DEB")
 set(CPACK_PACKAGE_NAME "${QV_KATALOG_PROGRAMU}")
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
+# The package's own revision of the program's version (2025.0-1): its changelog is
+# changelog.Debian.gz (packaging/debian/changelog), whose top entry names this version.
+set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
+file(STRINGS "${CMAKE_SOURCE_DIR}/packaging/debian/changelog" qv_wpis_zmian LIMIT_COUNT 1)
+if(NOT qv_wpis_zmian MATCHES "^${CPACK_PACKAGE_NAME} \\(${PROJECT_VERSION}-${CPACK_DEBIAN_PACKAGE_RELEASE}\\) ")
+  message(FATAL_ERROR "packaging/debian/changelog does not begin with ${CPACK_PACKAGE_NAME} "
+                      "(${PROJECT_VERSION}-${CPACK_DEBIAN_PACKAGE_RELEASE}): add the entry of this version")
+endif()
 set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")
-set(CPACK_PACKAGE_CONTACT "Yearender ${QV_ROK_PODATKOWY} <${QV_KATALOG_PROGRAMU}@localhost>")
+set(CPACK_PACKAGE_CONTACT "Yearender ${QV_ROK_PODATKOWY} developers <${QV_KATALOG_PROGRAMU}@yearender.invalid>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Polish annual personal income tax returns of ${QV_ROK_PODATKOWY}")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-  "Fills in, recomputes and prints the Polish annual personal income tax returns of ${QV_ROK_PODATKOWY}\n with their attachments, and writes, signs and sends their e-declarations.\n Includes the suite's shared library libvivevodo.so with its headers.")
+  "Fills in, recomputes and prints the Polish annual personal income tax returns\nof ${QV_ROK_PODATKOWY} with their attachments, and writes, signs and sends their\ne-declarations. Includes the suite's shared library libvivevodo.so with its\nheaders.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION "misc")
 set(CPACK_STRIP_FILES ON)
@@ -33,6 +41,8 @@ foreach(para "qv_tables;QV_SQLITE_SONAME" "qv_tables;QV_SHAPELIB_SONAME" "qv_net
 endforeach()
 list(REMOVE_DUPLICATES qv_zaleznosci)
 list(JOIN qv_zaleznosci ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
-# A smart card's PKCS#11 library for signing with a qualified certificate.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "opensc")
+# A smart card's PKCS#11 library for signing with a qualified certificate; xdg-open, with which
+# the ribbon's "Wyszukaj" opens the tax portal's search of organisations; update-desktop-database,
+# with which the package's desktop entry becomes the system's handler of .pit files.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "opensc, xdg-utils, desktop-file-utils")
 include(CPack)

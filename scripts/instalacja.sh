@@ -30,6 +30,7 @@ prefix="$stage/usr"
 for f in bin/qv2025 lib/yearender2025/libvivevodo.so lib/yearender2025/libqv_core.so \
          lib/yearender2025/libqv_podpis.so lib/yearender2025/libqv_drukarka_systemu.so \
          share/yearender2025/Slowniki/opp.dbf share/yearender2025/EDeklaracje/katalog.xml \
+         share/yearender2025/tlumaczenia/qtbase_pl.qm share/man/man1/qv2025.1.gz \
          share/applications/yearender2025.desktop share/mime/packages/x-yearender2025-pit.xml \
          share/icons/hicolor/scalable/apps/yearender2025.svg include/vivevodo/lib/sales/NumerFaktury.h \
          lib/cmake/Vivevodo/VivevodoConfig.cmake lib/pkgconfig/vivevodo.pc; do
@@ -83,6 +84,24 @@ cmake --build "$tmp/konsument" >>"$tmp/konsument.log" || { cat "$tmp/konsument.l
 PKG_CONFIG_SYSROOT_DIR="$stage" PKG_CONFIG_LIBDIR="$prefix/lib/pkgconfig" pkg-config --cflags --libs vivevodo >"$tmp/pc"
 g++ -o "$tmp/konsument-pc" tests/install/konsument/Konsument.cpp $(cat "$tmp/pc") || fail "building with pkg-config"
 LD_LIBRARY_PATH="$prefix/lib/yearender2025" "$tmp/konsument-pc" >/dev/null || fail "the consumer built with pkg-config"
+
+echo "== the consumer after an update of the program's libraries"
+# It names each library of the program's own by its soname (libqv_core.so.2025), never by the
+# development link a build reads (libqv_core.so), which no update needs to keep.
+readelf -d "$tmp/konsument/konsument" | sed -n 's/.*(NEEDED).*\[\(.*\)\]$/\1/p' | grep -E '^lib(vivevodo|qv_)' >"$tmp/wlasne" ||
+  fail "the consumer links no library of the program's"
+if grep -Ev '\.so\.2025$' "$tmp/wlasne" >"$tmp/bez_wersji"; then
+  fail "the consumer names libraries without their soname's version: $(tr '\n' ' ' <"$tmp/bez_wersji")"
+fi
+# The files as an update leaves them: each library under a newer file name behind the same
+# soname link, and no development link.
+biblioteki="$prefix/lib/yearender2025"
+for plik in "$biblioteki"/lib*.so.2025.0; do
+  mv "$plik" "${plik%.0}.1"
+  ln -sfn "$(basename "${plik%.0}.1")" "${plik%.0}"
+done
+find "$biblioteki" -maxdepth 1 -type l -name '*.so' -delete
+"$tmp/konsument/konsument" >/dev/null || fail "the consumer after the libraries' update"
 mv "$moved" "$builddir"
 
 echo "== the Debian package"
@@ -92,11 +111,15 @@ dpkg-deb --contents "$deb" >"$tmp/contents"
 grep -q '^ Package: yearender2025$' "$tmp/info" || fail "the package's name"
 grep -Eq '^ Depends: .*libqt6widgets6' "$tmp/info" || fail "no Qt dependency from shlibdeps: $(grep Depends "$tmp/info")"
 grep -Eq '^ Depends: .*fonts-liberation2' "$tmp/info" || fail "no dependency on the forms' font"
+grep -Eq '^ Recommends: .*xdg-utils' "$tmp/info" && grep -Eq '^ Recommends: .*desktop-file-utils' "$tmp/info" ||
+  fail "the package does not recommend xdg-utils and desktop-file-utils: $(grep Recommends "$tmp/info")"
 for f in ./usr/bin/qv2025 ./usr/lib/yearender2025/libvivevodo.so.2025 ./usr/lib/yearender2025/libqv_podpis.so \
          ./usr/share/yearender2025/Slowniki/opp.dbf ./usr/share/applications/yearender2025.desktop \
          ./usr/share/mime/packages/x-yearender2025-pit.xml ./usr/share/icons/hicolor/scalable/apps/yearender2025.svg \
          ./usr/include/vivevodo/lib/vat/StawkiVAT.h ./usr/lib/cmake/Vivevodo/VivevodoConfig.cmake \
-         ./usr/lib/pkgconfig/vivevodo.pc; do
+         ./usr/lib/pkgconfig/vivevodo.pc ./usr/lib/yearender2025/libqv_core.so.2025 \
+         ./usr/share/yearender2025/tlumaczenia/qtbase_pl.qm ./usr/share/man/man1/qv2025.1.gz \
+         ./usr/share/doc/yearender2025/copyright ./usr/share/doc/yearender2025/changelog.Debian.gz; do
   grep -q " $f\( ->.*\)\?$" "$tmp/contents" || fail "the package has no $f"
 done
 if ls "$builddir"/dane/EDeklaracje/*.xsd >/dev/null 2>&1; then

@@ -2,7 +2,8 @@
 # Builds the Debian package of the program (CPack's DEB generator) from what cmake --install
 # puts under /usr: the program, its private libraries and modules, its data (the tax
 # authority's schemas when the build had them), the desktop files, and libvivevodo.so with its
-# headers, CMake package and pkg-config file. Prints the package's path.
+# headers, CMake package and pkg-config file, the manual page, the copyright and the changelog.
+# Checks it with lintian where lintian is installed. Prints the package's path.
 #
 #   bash scripts/package.sh      (QV_BUILD_DIR: the build folder, default build-package; one
 #                                 that already exists is built as it is configured)
@@ -20,4 +21,17 @@ rm -rf "$out"
 mkdir -p "$out"
 cpack -G DEB --config "$builddir/CPackConfig.cmake" -B "$out" >"$out/cpack.log" || { cat "$out/cpack.log" >&2; exit 1; }
 deb=$(ls "$out"/yearender2025_*.deb)
+# Debian's own check of the package (scripts/setup.sh installs it): an error fails; its
+# warnings and notes are shown. Its report goes to the error stream, the last line of the
+# output stays the package's path.
+if command -v lintian >/dev/null; then
+  lintian --fail-on error --tag-display-limit 0 "$deb" >"$out/lintian.log" 2>&1 || {
+    cat "$out/lintian.log" >&2
+    echo "lintian found errors in $deb" >&2
+    exit 1
+  }
+  grep -v '^running with root privileges' "$out/lintian.log" >&2 || true
+else
+  echo "NOT CHECKED: lintian is not installed, the package is not checked" >&2
+fi
 echo "$deb"

@@ -11,7 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libp11-dev softhsm2 opensc
   clang libclang-rt-14-dev
-  dpkg-dev file
+  dpkg-dev file lintian
 )
 
 missing=()

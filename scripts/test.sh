@@ -27,7 +27,17 @@ rdzenie() {
 }
 jobs=$(rdzenie)
 cmake -S . -B "$builddir" -G Ninja -DQV_BUILD_TESTS=ON -DQV_BUILD_BENCHMARKS=ON >/dev/null
-cmake --build "$builddir" -j "$jobs"
+cmake --build "$builddir" -j "$jobs" 2>&1 | tee "$builddir/budowa.log"
+# The build is clean of warnings: one in the program's or the library's own code fails the run
+# (ccache repeats a cached compile's warnings, so a fresh clone sees every one). Its object is
+# removed, so the next run compiles it again and says it again.
+ostrzezenia=$(awk '/^\[[0-9]+\/[0-9]+\] / { cel = / Building CXX object / ? $NF : "" }
+                   /: warning: / && cel != "" && cel !~ /^(tests|bench)\// { print cel }' "$builddir/budowa.log" | sort -u)
+if [[ -n $ostrzezenia ]]; then
+  for obiekt in $ostrzezenia; do rm -f "$builddir/$obiekt"; done
+  echo "FAIL: the build warns in the program's own code, compiling:" $ostrzezenia >&2
+  exit 1
+fi
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "$builddir" --output-on-failure -j "$jobs"
 # The staged install, a program built against the installed library, and the Debian package.

@@ -5,7 +5,9 @@
 #include "forms/attachments/pito/oblicz/PozycjePitO.h"
 #include "forms/engine/dane/FormularzDane.h"
 #include "forms/set/FormularzZestawienie.h"
+#include "forms/sections/dane/ParametryRoku.h"
 #include "forms/sections/dane/UlgaNaJednoDziecko.h"
+#include "platform/core/RokPodatkowy.h"
 #include "platform/core/Tekst.h"
 #include "platform/ui/Komunikaty.h"
 
@@ -108,14 +110,19 @@ void KreatorDzieci::Koniec() {
   }
   if (wiersze.size() == 1 && !bezUlgi) {
     k.dodajLinie("");
-    k.dodajLinie(
-        "Zwracamy uwagę, że w przypadku wychowywania jednego dziecka, prawo do ulgi za 2025 r. przysługuje,");
-    k.dodajLinie("jeżeli roczne dochody uzyskane w 2025 r., pomniejszone o kwoty składek ZUS, nie przekraczają:");
-    k.dodajLinie("   112 000 zł w przypadku podatnika pozostającego przez cały rok podatkowy w związku małżeńskim");
+    // The year and the limits the set applies, from their one place.
+    const std::string rok(kRokPodatkowyTekst);
+    const auto limit = [](int zl) { return "   " + ParametryRoku::Zlote(zl) + " zł w przypadku podatnika "; };
+    k.dodajLinie("Zwracamy uwagę, że w przypadku wychowywania jednego dziecka, prawo do ulgi za " + rok +
+                 " r. przysługuje,");
+    k.dodajLinie("jeżeli roczne dochody uzyskane w " + rok + " r., pomniejszone o kwoty składek ZUS, nie przekraczają:");
+    k.dodajLinie(limit(ParametryRoku::kLimitJednegoDzieckaMalzonkowie) +
+                 "pozostającego przez cały rok podatkowy w związku małżeńskim");
     k.dodajLinie("                         (łączne dochody podatnika i jego małżonka),");
-    k.dodajLinie("   112 000 zł w przypadku podatnika będącego osobą samotnie wychowującą dziecko,");
-    k.dodajLinie(
-        "   56 000 zł w przypadku podatnika niepozostającego w związku małżeńskim, w tym również przez część roku");
+    k.dodajLinie(limit(ParametryRoku::kLimitJednegoDzieckaSamotnyRodzic) +
+                 "będącego osobą samotnie wychowującą dziecko,");
+    k.dodajLinie(limit(ParametryRoku::kLimitJednegoDziecka) +
+                 "niepozostającego w związku małżeńskim, w tym również przez część roku");
     k.dodajLinie("Prosimy o weryfikację czy powyższe warunki zostały spełnione");
     // The set applies the limit itself where it holds the income: the page names both.
     if (!wiersze.front().w.orzeczenie)

@@ -2,6 +2,16 @@
 // The base of the wizards that write into the open set while one of its forms may be on
 // screen: after writing they bring that form up to date (OdswiezFormularz), and when the
 // wizard window goes the input focus goes back to the main window (destroy).
+//
+// Bringing the form up to date is done by a shorter sequence than passing every page's change
+// block field 0 and then showing the selected tab's page, with the same result: the form data
+// are recomputed and copied into the pages once (UaktualnijFormularz); every page then redraws
+// the fields whose shown text changed (PrzerysujPola), and the page of the selected tab is
+// shown again at once. Taking every field back from the pages through the change blocks would
+// only read the values just written and recompute the same data a second time. The steps
+// after the recompute are the environment's hook (odswiezFormularz, installed by the
+// program's wizard wiring in wizards/okno/KreatoryProgramu.cpp), since the pages are window
+// code.
 
 #include "wizards/Kreator.h"
 #include "wizards/OtoczenieKreatorow.h"

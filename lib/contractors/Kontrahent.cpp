@@ -74,9 +74,9 @@ std::string skrot(const Kontrahent::Skr& s) {
 struct Opis {
   bool brakPusty = true;                        // the no-contractor record gives ""
   std::initializer_list<const char*> pola = {}; // empty: always KLIENT
-  std::function<std::string()> zRekordu;
+  std::function<std::string()> zRekordu{};
   bool pustyDalej = false;                      // an empty value of the record reads KLIENT
-  std::function<std::string()> zKlienta;        // none: the same reader
+  std::function<std::string()> zKlienta{};      // none: the same reader
 };
 
 }  // namespace

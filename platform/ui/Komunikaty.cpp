@@ -105,7 +105,7 @@ void KomunikatyNagrywane::niepowodzenie(std::string_view tekst, std::string_view
 }
 
 void KomunikatyNagrywane::powiadomienie(std::string_view tekst) {
-  wpisy_.push_back({Rodzaj::Powiadomienie, std::string(tekst)});
+  wpisy_.push_back({Rodzaj::Powiadomienie, std::string(tekst), false, std::string()});
 }
 
 bool KomunikatyNagrywane::pytanie(std::string_view tekst) {
@@ -116,7 +116,7 @@ bool KomunikatyNagrywane::pytanie(std::string_view tekst) {
     odpowiedz = odpowiedzi_.front();
     odpowiedzi_.pop_front();
   }
-  wpisy_.push_back({Rodzaj::Pytanie, std::string(tekst), odpowiedz});
+  wpisy_.push_back({Rodzaj::Pytanie, std::string(tekst), odpowiedz, std::string()});
   return odpowiedz;
 }
 
@@ -126,7 +126,7 @@ bool KomunikatyNagrywane::powiadomienieZMozliwosciaUkrycia(std::string_view teks
     ukryj = ukrycia_.front();
     ukrycia_.pop_front();
   }
-  wpisy_.push_back({Rodzaj::PowiadomienieZUkryciem, std::string(tekst), ukryj});
+  wpisy_.push_back({Rodzaj::PowiadomienieZUkryciem, std::string(tekst), ukryj, std::string()});
   return ukryj;
 }
 

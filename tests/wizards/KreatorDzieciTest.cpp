@@ -127,7 +127,9 @@ TEST_F(KreatorDzieciTest, JednoDzieckoUwagaODochodach) {
     EXPECT_EQ(l[6], "                         (łączne dochody podatnika i jego małżonka),");
     EXPECT_EQ(l[8], "   56 000 zł w przypadku podatnika niepozostającego w związku małżeńskim, w tym również przez część roku");
     EXPECT_EQ(l[9], "Prosimy o weryfikację czy powyższe warunki zostały spełnione");
-    if (p.uwaga) EXPECT_EQ(std::vector<std::string>(l.begin() + 11, l.end()), ponad);
+    if (p.uwaga) {
+      EXPECT_EQ(std::vector<std::string>(l.begin() + 11, l.end()), ponad);
+    }
     ASSERT_TRUE(k.Dalej());
     // The copy that was there is used; none is added.
     EXPECT_EQ(kopie().size(), 1u);

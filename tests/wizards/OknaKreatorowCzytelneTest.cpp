@@ -58,10 +58,11 @@ void SprawdzCzytelnosc(QWidget& okno, const std::string& nazwa) {
     if (!a->isVisible()) continue;
     EXPECT_FALSE(a->horizontalScrollBar()->isVisible())
         << a->objectName().toStdString() << " viewport " << a->viewport()->width() << " window " << okno.width();
-    if (qobject_cast<QScrollArea*>(a))
+    if (qobject_cast<QScrollArea*>(a)) {
       EXPECT_FALSE(a->verticalScrollBar()->isVisible())
           << "content " << qobject_cast<QScrollArea*>(a)->widget()->sizeHint().height() << " in " << a->height()
           << " window " << okno.height();
+    }
   }
   for (auto* t : okno.findChildren<QTableView*>()) {
     if (!t->isVisible() || !t->model()) continue;
@@ -71,9 +72,10 @@ void SprawdzCzytelnosc(QWidget& okno, const std::string& nazwa) {
       const QString tytul = t->model()->headerData(c, Qt::Horizontal).toString();
       EXPECT_GE(h->sectionSize(c), h->fontMetrics().horizontalAdvance(tytul)) << tytul.toStdString();
     }
-    if (kolumn > 0)
+    if (kolumn > 0) {
       EXPECT_LE(h->sectionViewportPosition(kolumn - 1) + h->sectionSize(kolumn - 1), t->viewport()->width())
           << "the last column stands inside the table";
+    }
   }
 }
 

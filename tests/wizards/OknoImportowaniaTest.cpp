@@ -93,8 +93,9 @@ TEST_F(OknoImportowaniaTest, RyczaltDoPit28) {
     EXPECT_NE(z->DaneOsobowe(1, DanaOsoby::Nazwisko), "Nowak") << "nothing imported before Zakończ";
     // The last page's lines show whole in the window.
     for (auto* l : Okno()->findChildren<QLabel*>())
-      if (l->isVisible() && !l->wordWrap())
+      if (l->isVisible() && !l->wordWrap()) {
         EXPECT_GE(l->width(), l->fontMetrics().horizontalAdvance(l->text())) << l->text().toStdString();
+      }
     Dalej();
   });
   ASSERT_TRUE(przeszedl);

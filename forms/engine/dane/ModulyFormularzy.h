@@ -101,35 +101,37 @@ struct UstawieniaStron {
 };
 
 struct ModulFormularza {
-  std::string kod;
+  // A row names only what its module has: every member left out of a row's initialiser is
+  // empty (Braki() says what a row of the program still lacks).
+  std::string kod{};
 
   // --- The data -----------------------------------------------------------------------------
   // Declares the positions (UstalLiczbePol first, DodajPole per entry).
-  std::function<void(FormularzDane&)> Inicjalizuj;
+  std::function<void(FormularzDane&)> Inicjalizuj{};
   // The compute function (ObliczFormularzDane…): every derived field, no screen work.
-  std::function<void(FormularzDane&, int pozycja, int sub, bool zOgraniczeniami)> Oblicz;
+  std::function<void(FormularzDane&, int pozycja, int sub, bool zOgraniczeniami)> Oblicz{};
   // The extra summing sheets were switched on or off (PIT-36 and PIT-37 only).
-  std::function<void(FormularzDane&, bool nowaWartosc)> ZmienionoDodatkoweSumatory;
+  std::function<void(FormularzDane&, bool nowaWartosc)> ZmienionoDodatkoweSumatory{};
 
   // --- The window ---------------------------------------------------------------------------
   // The launcher (Uruchom…) with the arguments the forms tree passes; true when on screen.
-  std::function<bool(const std::vector<int>& argumenty)> Uruchom;
+  std::function<bool(const std::vector<int>& argumenty)> Uruchom{};
   // The launcher for these form data (their open block).
-  std::function<bool(FormularzDane&)> UruchomDane;
+  std::function<bool(FormularzDane&)> UruchomDane{};
   // The form opened again by its type (after a save, a switch of filer...): the filer, the
   // main return of an attachment and its copy number, as the window keeps them.
-  std::function<bool(int kto, std::optional<int> doKtorego, std::optional<int> ktory)> UruchomAktualny;
+  std::function<bool(int kto, std::optional<int> doKtorego, std::optional<int> ktory)> UruchomAktualny{};
   // The completion of freshly built pages (Uzupelnij…), also run after a wizard wrote data.
-  std::function<void()> Uzupelnij;
+  std::function<void()> Uzupelnij{};
   // The check before printing (SprawdzFormularz…).
-  std::function<void(std::string& nazwaFormularza, std::vector<PozycjaSprawdzenia>& lista)> Sprawdz;
+  std::function<void(std::string& nazwaFormularza, std::vector<PozycjaSprawdzenia>& lista)> Sprawdz{};
   // The summing sheets: registered with the summing-sheet driver when the rows are installed.
-  std::function<void()> ZarejestrujSumatory;
+  std::function<void()> ZarejestrujSumatory{};
 
   // --- The pages ----------------------------------------------------------------------------
   int nStron = 0;
   // Page n (1..nStron) as its builder (Zrob…) makes it.
-  std::function<std::shared_ptr<Formularz>(int nrStrony, const UstawieniaStron& ustawienia)> Zrob;
+  std::function<std::shared_ptr<Formularz>(int nrStrony, const UstawieniaStron& ustawienia)> Zrob{};
   // The rules of the pages' amount fields by (page, field), for a way of filing (nSklada as
   // above), made from Zrob the first time they are asked for and kept: the set's reader checks
   // every amount a file gives against them. UstawStrony (forms/engine/strona/StronyModulu.h)
@@ -137,15 +139,15 @@ struct ModulFormularza {
   std::function<std::shared_ptr<const RegulyKwot>(int nSklada)> Kwoty{};
   // A form whose pages are not built yet has none (nStron 0, no Zrob): this says so, and its
   // launcher tells the user the same instead of opening anything.
-  std::string stronyNiezbudowane;
+  std::string stronyNiezbudowane{};
 
   // --- The e-declaration --------------------------------------------------------------------
-  std::vector<KlasaEDeklaracjiFormularza> eDeklaracje;
+  std::vector<KlasaEDeklaracjiFormularza> eDeklaracje{};
   // A main return's description of its document (nullptr for the other forms).
   const OpisZeznania* zeznanie = nullptr;
 
   // --- What the form offers the other forms (deductions, amounts), of the module's own type.
-  std::any oferta;
+  std::any oferta{};
 
   // The class of these form data's e-declaration (by its main return); nullptr for none.
   const KlasaEDeklaracjiFormularza* KlasaDla(std::string_view zalacznikDo) const;

@@ -66,7 +66,9 @@ EDeklaracja& EDeklaracjaPit38::Stworz() {
     oNaglowek->Stworz();
   }
   UwagiOUrzedzie(oFD->Pole(5));
-  cPouczenia = "1";
+  // A string made whole and moved in: GCC 12 takes the literal's assignment here, once inlined,
+  // for an overlapping copy and warns (-Wrestrict).
+  cPouczenia = std::string(1, '1');
 
   // The filer's identity is of the shared types' namespace, as the subject writes it.
   StworzPodmiot();

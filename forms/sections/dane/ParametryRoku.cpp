@@ -3,9 +3,14 @@
 namespace qv {
 
 std::string ParametryRoku::Zlote(int kwota) {
-  std::string cyfry = std::to_string(kwota < 0 ? -kwota : kwota);
-  for (auto i = static_cast<std::ptrdiff_t>(cyfry.size()) - 3; i > 0; i -= 3) cyfry.insert(static_cast<std::size_t>(i), " ");
-  return kwota < 0 ? "-" + cyfry : cyfry;
+  const std::string cyfry = std::to_string(kwota < 0 ? -static_cast<long long>(kwota) : kwota);
+  // Appended digit by digit: a space before each group of three from the right.
+  std::string tekst = kwota < 0 ? "-" : "";
+  for (std::size_t i = 0; i < cyfry.size(); ++i) {
+    if (i > 0 && (cyfry.size() - i) % 3 == 0) tekst += ' ';
+    tekst += cyfry[i];
+  }
+  return tekst;
 }
 
 }  // namespace qv

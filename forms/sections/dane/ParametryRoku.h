@@ -16,6 +16,11 @@ struct ParametryRoku {
   static constexpr int kLimitPrzychodowZwolnionych = 85528;
   // The health contribution the linear-rate return deducts, at most.
   static constexpr int kLimitSkladkiZdrowotnejLiniowo = 12900;
+  // The income limits of the relief for one child (income less the social contributions): a
+  // taxpayer not married, spouses together (married all year), a single parent.
+  static constexpr int kLimitJednegoDziecka = 56000;
+  static constexpr int kLimitJednegoDzieckaMalzonkowie = 112000;
+  static constexpr int kLimitJednegoDzieckaSamotnyRodzic = 112000;
   // The share of the tax a taxpayer may pass to a public-benefit organisation, in percent.
   static constexpr std::string_view kProcentOPP = "1.5";
   // The internet relief, per person, at most.

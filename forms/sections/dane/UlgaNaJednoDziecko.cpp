@@ -5,6 +5,7 @@
 #include "forms/engine/dane/FormularzDane.h"
 #include "forms/engine/dane/StanSilnika.h"
 #include "forms/engine/dane/WyswietlanieLiczb.h"
+#include "forms/sections/dane/ParametryRoku.h"
 #include "forms/set/FormularzZestawienie.h"
 #include "platform/ui/Komunikaty.h"
 
@@ -23,21 +24,22 @@ Liczba dochodKolumny(const FormularzDane& fd, const std::string& kod, int kolumn
   return fd.W(137 + 62 * kolumna) + fd.W(201 + kolumna) - fd.W(208 + kolumna);
 }
 
-// 112000 -> "112 000", as the limits are written in the notices.
-std::string wTysiacach(const Liczba& x) {
-  std::string t = STRTRIM(x, std::nullopt, 0);
-  for (std::size_t i = t.size(); i > 3; i -= 3) t.insert(i - 3, " ");
-  return t;
+// The set's limit in whole zloty, or nothing where the set cannot hold the income it needs.
+std::optional<int> limitWZlotych(const FormularzZestawienie& z) {
+  switch (z.nSklada()) {
+    case 1:
+      return z.lWychowujeSamotnieDzieci ? ParametryRoku::kLimitJednegoDzieckaSamotnyRodzic
+                                        : ParametryRoku::kLimitJednegoDziecka;
+    case 2: return ParametryRoku::kLimitJednegoDzieckaMalzonkowie;
+    default: return std::nullopt;
+  }
 }
 
 }  // namespace
 
 std::optional<Liczba> LimitDochoduJednegoDziecka(const FormularzZestawienie& z) {
-  switch (z.nSklada()) {
-    case 1: return z.lWychowujeSamotnieDzieci ? kLimitDochoduJednegoDzieckaSamotnyRodzic : kLimitDochoduJednegoDziecka;
-    case 2: return kLimitDochoduJednegoDzieckaMalzonkowie;
-    default: return std::nullopt;
-  }
+  const std::optional<int> limit = limitWZlotych(z);
+  return limit ? std::optional<Liczba>(Liczba(*limit)) : std::nullopt;
 }
 
 Liczba DochodDlaUlgiNaJednoDziecko(const FormularzZestawienie& z) {
@@ -57,22 +59,22 @@ bool DochodPonadLimitJednegoDziecka(FormularzZestawienie& z) {
 }
 
 std::optional<std::string> UwagaODochodziePonadLimitJednegoDziecka(FormularzZestawienie& z) {
-  const std::optional<Liczba> limit = LimitDochoduJednegoDziecka(z);
+  const std::optional<int> limit = limitWZlotych(z);
   if (!limit) return std::nullopt;
   const Liczba dochod = DochodDlaUlgiNaJednoDziecko(z);
-  if (!(dochod > *limit)) return std::nullopt;
+  if (!(dochod > Liczba(*limit))) return std::nullopt;
   return (z.nSklada() == 2 ? std::string("Wasz łączny dochód") : std::string("Twój dochód")) +
          " pomniejszony o składki na ubezpieczenia społeczne wynosi " + MAGICZNALICZBAWYSWIETLANIA(dochod) +
-         " zł i przekracza " + wTysiacach(*limit) +
+         " zł i przekracza " + ParametryRoku::Zlote(*limit) +
          " zł, więc odliczenie z tytułu wychowywania jednego dziecka nie przysługuje i wynosi 0 zł.";
 }
 
 void PowiadomOUtracieUlgiNaJednoDziecko(const FormularzZestawienie& z, bool ponadLimitemPrzed, bool zmianaUzytkownika) {
   if (ponadLimitemPrzed || !z.JednoDzieckoPonadLimitem() || !zmianaUzytkownika || !STAN().POKAZUJ_INFORMACJE()) return;
-  const std::optional<Liczba> limit = LimitDochoduJednegoDziecka(z);
+  const std::optional<int> limit = limitWZlotych(z);
   if (!limit) return;
   POWIADOMIENIE((z.nSklada() == 2 ? std::string("Wasz łączny dochód") : std::string("Twój dochód")) +
-                " pomniejszony o składki na ubezpieczenia społeczne przekracza " + wTysiacach(*limit) +
+                " pomniejszony o składki na ubezpieczenia społeczne przekracza " + ParametryRoku::Zlote(*limit) +
                 " zł, więc odliczenie z tytułu wychowywania jednego dziecka nie przysługuje i wynosi 0 zł.\r\n\r\n"
                 "Informację tę możesz wyłączyć w menu Opcje.");
 }

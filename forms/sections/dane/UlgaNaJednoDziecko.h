@@ -1,5 +1,5 @@
 #pragma once
-// The income limit of the relief for one child (2025): the relief for a taxpayer who raised
+// The income limit of the relief for one child: the relief for a taxpayer who raised
 // one child is due only while the income, less the social contributions, stays within the
 // limit. Two or more children, or one child with a disability certificate, have no limit.
 
@@ -13,13 +13,7 @@ namespace qv {
 class FormularzDane;
 class FormularzZestawienie;
 
-// The limits of 2025: a taxpayer not married, spouses together (married all year), a single
-// parent.
-inline const Liczba kLimitDochoduJednegoDziecka = Liczba(56000);
-inline const Liczba kLimitDochoduJednegoDzieckaMalzonkowie = Liczba(112000);
-inline const Liczba kLimitDochoduJednegoDzieckaSamotnyRodzic = Liczba(112000);
-
-// The limit that applies to the set, or nothing where the set cannot hold the income it
+// The limit that applies to the set (the year's limits are in ParametryRoku), or nothing where the set cannot hold the income it
 // needs (spouses filing separately: each return holds one spouse's income only).
 std::optional<Liczba> LimitDochoduJednegoDziecka(const FormularzZestawienie& z);
 

@@ -114,7 +114,9 @@ TEST_F(StronyPit36L456, CoWpisujePodatnik) {
     const CPole& p = *s5->Pole(i);
     const int poz = fd.ZnajdzNrPola(5, i);
     EXPECT_EQ(p.editable, poz < 178 || poz > 189) << poz;
-    if (poz <= 170) EXPECT_EQ(p.typ, TypPola::Calkowita) << poz;
+    if (poz <= 170) {
+      EXPECT_EQ(p.typ, TypPola::Calkowita) << poz;
+    }
   }
   EXPECT_EQ(s5->Pole(25)->typ, TypPola::Kwota);  // 171
   EXPECT_EQ(s5->Pole(27)->typ, TypPola::Kwota);  // 173

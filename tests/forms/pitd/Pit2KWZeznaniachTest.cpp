@@ -39,7 +39,8 @@ TEST_F(Pit2KWZeznaniach, PoleZeznaniaIdzieZaOswiadczeniem) {
     const char* kod;
     int gdzie;           // the PIT/D's return: 1 PIT-28, 2 PIT-36, 3 PIT-37
     const char* pole;    // the return's box of the PIT-2K
-  } zeznania[] = {{"PIT28", 1, "P_261"}, {"PIT36", 2, "P_523"}, {"PIT37", 3, "P_157"}};
+    bool schemat;        // the program has the return's official schema
+  } zeznania[] = {{"PIT28", 1, "P_261", true}, {"PIT36", 2, "P_523", true}, {"PIT37", 3, "P_157", false}};
   for (const auto& r : zeznania)
     for (const bool pelny : {false, true}) {
       SCOPED_TRACE(std::string(r.kod) + (pelny ? " z pełnym PIT-2K" : " z pustym PIT-2K"));
@@ -76,7 +77,11 @@ TEST_F(Pit2KWZeznaniach, PoleZeznaniaIdzieZaOswiadczeniem) {
       bool uwaga = false;
       for (const std::string& u : e->aUwagi) uwaga = uwaga || u.find("Oświadczenia PIT-2K nie dołączono") == 0;
       EXPECT_EQ(uwaga, !pelny);
-      if (e->MaSchemat()) EXPECT_EQ(e->SprawdzSchemat(TrybSprawdzenia::Cicho), WynikSchematu::Prawidlowa) << t;
+      // A build without the schemas fails here rather than checking nothing.
+      ASSERT_EQ(e->MaSchemat(), r.schemat) << "the build's schema folder (QV_SHARED_DIR)";
+      if (r.schemat) {
+        EXPECT_EQ(e->SprawdzSchemat(TrybSprawdzenia::Cicho), WynikSchematu::Prawidlowa) << t;
+      }
       komunikaty->wyczysc();
     }
 }

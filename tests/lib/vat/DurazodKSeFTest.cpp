@@ -36,7 +36,10 @@ class DurazodKSeFTest : public FirmaTestowa {
     FirmaTestowa::SetUp();
     qv::ResetujStanPubliczny();
     Host().oUstawieniaFirmy = UstawieniaFirmy{};
-    Host().oFirma = FirmaHosta{"123-456-32-18", true, {}};
+    FirmaHosta firma;
+    firma.nip = "123-456-32-18";
+    firma.gospodarkaMagazynowa = true;
+    Host().oFirma = firma;
   }
   void TearDown() override {
     qv::ResetujStanPubliczny();

@@ -10,6 +10,7 @@
 #include "forms/attachments/pito/oblicz/OdliczeniaPitO.h"
 #include "forms/engine/dane/FormularzDane.h"
 #include "forms/engine/dane/StanSilnika.h"
+#include "forms/sections/dane/ParametryRoku.h"
 #include "forms/sections/dane/UlgaNaJednoDziecko.h"
 #include "forms/set/UslugiZestawienia.h"
 #include "forms/set/FormularzZestawienie.h"
@@ -122,9 +123,10 @@ void ObliczCzescCPitO(KontekstPitO& k) {
   if ((k.obl.nPoz == 50 || k.obl.nPoz == 51) && liczbaDzieci == 1 && niepelnosprawne == 0 &&
       STAN().POKAZUJ_INFORMACJE()) {
     if (!LimitDochoduJednegoDziecka(z))
-      POWIADOMIENIE(
-          "Jeśli Wasz łączny dochód wynosi ponad 112 000 zł, nie przysługuje Wam odliczenie z tytułu wychowywania "
-          "jednego dziecka i kwota ta powinna wynosić 0 zł.\r\n\r\nInformację tę możesz wyłączyć w menu Opcje.");
+      POWIADOMIENIE("Jeśli Wasz łączny dochód wynosi ponad " +
+                    ParametryRoku::Zlote(ParametryRoku::kLimitJednegoDzieckaMalzonkowie) +
+                    " zł, nie przysługuje Wam odliczenie z tytułu wychowywania jednego dziecka i kwota ta powinna "
+                    "wynosić 0 zł.\r\n\r\nInformację tę możesz wyłączyć w menu Opcje.");
     else if (const auto uwaga = UwagaODochodziePonadLimitJednegoDziecka(z))
       POWIADOMIENIE(*uwaga + "\r\n\r\nInformację tę możesz wyłączyć w menu Opcje.");
   }

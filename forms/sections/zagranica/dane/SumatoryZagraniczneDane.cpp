@@ -4,12 +4,13 @@
 
 #include "forms/engine/dane/FormularzDane.h"
 #include "forms/engine/dane/FormularzDanePole.h"
+#include "forms/sections/dane/ParametryRoku.h"
 
 namespace qv {
 
 namespace {
 
-const Liczba kStawka = Liczba::z("0.19");
+const Liczba kStawka = Liczba::z(ParametryRoku::kStawkaLiniowa);
 
 // The value of field k as the sheet reads it (its visible text).
 Liczba w(const TresciSumatora& pola, int k) {
