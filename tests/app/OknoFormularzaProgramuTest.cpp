@@ -29,6 +29,7 @@
 #include "forms/engine/strona/CPole.h"
 #include "forms/engine/strona/Formularz.h"
 #include "forms/engine/dane/FormularzDane.h"
+#include "forms/engine/dane/FormularzDanePole.h"
 #include "forms/engine/okno/KodyKlawiszy.h"
 #include "forms/engine/okno/OknoFormularza.h"
 #include "forms/engine/dane/StanSilnika.h"
@@ -761,4 +762,80 @@ TEST(OknoFormularzaProgramu, KodyPetliZgodneZKodamiStron) {
 }
 
 }  // namespace
+}  // namespace qv
+
+namespace qv {
+namespace {
+
+// The shown page's drawing surface as the user sees it.
+QImage obrazPowierzchni() {
+  QWidget* kontener = Stan().formularz.ZFormularz->Wybrana();
+  if (!kontener) return {};
+  QWidget* powierzchnia = kontener->findChild<QWidget*>(QStringLiteral("PowierzchniaStrony"));
+  return powierzchnia ? powierzchnia->grab().toImage() : QImage{};
+}
+
+// The pixels where two pictures of the same surface differ.
+int rozne(const QImage& a, const QImage& b) {
+  if (a.size() != b.size()) return a.width() * a.height();
+  int ile = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x) ile += a.pixel(x, y) != b.pixel(x, y);
+  return ile;
+}
+
+// The field of page `nrStrony` that shows position `pozycja` made active with Tab.
+void DoPozycji(QWidget& okno, int nrStrony, int pozycja) {
+  FormularzDane* dane = STAN().oAktywnyFormularzDane();
+  ASSERT_NE(dane, nullptr);
+  const FormularzDanePole* wpis = dane->Wpis(pozycja);
+  ASSERT_NE(wpis, nullptr);
+  ASSERT_EQ(wpis->nStrona, nrStrony);
+  for (int i = 0; i < 200 && strona(nrStrony).aktPole != wpis->nPole; ++i) nacisnij(okno, Qt::Key_Tab);
+  ASSERT_EQ(strona(nrStrony).aktPole, wpis->nPole);
+}
+
+}  // namespace
+
+// A recompute that empties fields on the page in view leaves nothing of their old text: the
+// page as the changed fields were drawn again is the page drawn anew (PIT-28's share boxes,
+// emptied when the revenue of a rate changes, stand right beside their "%").
+TEST(OknoFormularzaProgramu, PrzeliczenieNieZostawiaResztekTekstu) {
+  ProgramZPetla program;
+  const std::string plik = program.katalog / "pit28.pit";
+  std::filesystem::copy_file(std::string(QV_PRZYKLADY) + "/pit28-ryczalt.pit", plik);
+  {
+    Okno okno(QSize(1000, 700));
+    ASSERT_TRUE(PokazOknoProgramu(okno));
+    okno.resize(1900, 1000);
+    QApplication::processEvents();
+    ASSERT_TRUE(Stan().Serializator->otworz(plik));
+    ASSERT_TRUE(STAN().JestFormularz());
+    nacisnij(okno, Qt::Key_PageDown);
+    ASSERT_EQ(OKNO().ZFormularz->wybrana(), 2);
+    DoPozycji(okno, 2, 29);
+    QTest::keyClicks(celKlawisza(okno), "12");
+    nacisnij(okno, Qt::Key_Tab);
+    const auto jakNaNowo = [](const char* nazwa) {
+      const QImage poZmianie = obrazPowierzchni();
+      Formularz& f = strona(2);
+      pokaz(f, 2, true);
+      pokazpole(f, 2, f.aktPole, true);
+      QApplication::processEvents();
+      const QImage odNowa = obrazPowierzchni();
+      poZmianie.save(QStringLiteral("/tmp/qv_%1_po_zmianie.png").arg(nazwa));
+      odNowa.save(QStringLiteral("/tmp/qv_%1_od_nowa.png").arg(nazwa));
+      ASSERT_FALSE(odNowa.isNull());
+      EXPECT_EQ(rozne(poZmianie, odNowa), 0) << nazwa;
+    };
+    jakNaNowo("pit28_przeliczona");
+    // A share box's own frame, drawn and taken away again, leaves the "%" whole too.
+    DoPozycji(okno, 2, 75);
+    nacisnij(okno, Qt::Key_Tab);
+    jakNaNowo("pit28_udzial");
+    ASSERT_TRUE(Stan().Serializator->zamknij());
+    Stan().GOkno = nullptr;
+  }
+}
+
 }  // namespace qv
