@@ -12,6 +12,8 @@
 #include <QKeyEvent>
 #include <QTest>
 #include <QTreeWidget>
+#include <QPushButton>
+#include <QTimer>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -833,6 +835,67 @@ TEST(OknoFormularzaProgramu, PrzeliczenieNieZostawiaResztekTekstu) {
     DoPozycji(okno, 2, 75);
     nacisnij(okno, Qt::Key_Tab);
     jakNaNowo("pit28_udzial");
+    ASSERT_TRUE(Stan().Serializator->zamknij());
+    Stan().GOkno = nullptr;
+  }
+}
+
+
+// The personal-data wizard run from the ribbon on a sample PIT-36 with a NIP: the NIP changed
+// and "Zakończ" pressed, the page in view shows the new NIP at once; so it does when the set's
+// data change with no window taking the focus from the page and giving it back.
+TEST(OknoFormularzaProgramu, KreatorDanychOsobowychNaWidocznejStronie) {
+  ProgramZPetla program;
+  const std::string plik = program.katalog / "pit36.pit";
+  std::filesystem::copy_file(std::string(QV_PRZYKLADY) + "/pit36-dzialalnosc.pit", plik);
+  {
+    Okno okno(QSize(1000, 700));
+    ASSERT_TRUE(PokazOknoProgramu(okno));
+    ASSERT_TRUE(Stan().Serializator->otworz(plik));
+    ASSERT_TRUE(STAN().JestFormularz());
+    ASSERT_EQ(OKNO().ZFormularz->wybrana(), 1);
+    QApplication::processEvents();
+    bool przeszedl = false;
+    QTimer::singleShot(0, [&] {
+      QWidget* kreator = QApplication::activeModalWidget();
+      ASSERT_NE(kreator, nullptr);
+      auto* nip = kreator->findChild<QLineEdit*>("NIP");
+      ASSERT_NE(nip, nullptr);
+      nip->selectAll();
+      QTest::keyClicks(nip, "7792418634");
+      emit nip->editingFinished();
+      for (int i = 0; i < 3 && QApplication::activeModalWidget() == kreator; ++i) {
+        auto* dalej = kreator->findChild<QPushButton*>("Dalej");
+        ASSERT_NE(dalej, nullptr);
+        QTest::mouseClick(dalej, Qt::LeftButton);
+      }
+      przeszedl = true;
+    });
+    Stan().punkty.KreatorDO();
+    ASSERT_TRUE(przeszedl);
+    QApplication::processEvents();
+    FormularzDane* dane = STAN().oAktywnyFormularzDane();
+    ASSERT_NE(dane, nullptr);
+    EXPECT_EQ(UsunZnak(dane->Pole(1, 2), ' ').find("7792418634"), 0u) << dane->Pole(1, 2);
+    bool naStronie = false;
+    for (int n = 1; n <= strona(1).ilPole(); ++n)
+      if (CPole* p = strona(1).Pole(n); p && UsunZnak(p->trescwidoczna(), ' ').find("7792418634") != std::string::npos)
+        naStronie = true;
+    EXPECT_TRUE(naStronie);
+    // The same written behind the page's back, with no focus passing between the windows.
+    Serializator& ser = static_cast<SerializatorAplikacji&>(*Stan().Serializator).serializator();
+    ser.zestawienie()->DaneOsobowe(1, DanaOsoby::NIP) = "5260250274";
+    const std::shared_ptr<Serializator> wspolny(&ser, [](Serializator*) {});
+    OtoczenieKreatorowProgramu(wspolny, [] { return static_cast<QWidget*>(nullptr); }).odswiezFormularz();
+    QApplication::processEvents();
+    const QImage widoczna = obrazPowierzchni();
+    // What the window shows is what the page's bitmap holds, copied again.
+    Formularz& f = strona(1);
+    pokaz(f, 1, false);
+    QApplication::processEvents();
+    const QImage zBitmapy = obrazPowierzchni();
+    widoczna.save(QStringLiteral("/tmp/qv_pit36_po_kreatorze.png"));
+    EXPECT_EQ(rozne(widoczna, zBitmapy), 0);
     ASSERT_TRUE(Stan().Serializator->zamknij());
     Stan().GOkno = nullptr;
   }
