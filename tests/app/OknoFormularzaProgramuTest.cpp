@@ -14,6 +14,7 @@
 #include <QTreeWidget>
 #include <QPushButton>
 #include <QTimer>
+#include <QToolTip>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -48,6 +49,7 @@
 #include "platform/gui/DpiScale.h"
 #include "platform/gui/KodKlawisza.h"
 #include "platform/ui/Komunikaty.h"
+#include "platform/ui/KomunikatyQt.h"
 #include "tests/pomocnicze/TymczasowyKatalog.h"
 #include "tests/pomocnicze/WydrukBezObslugi.h"
 
@@ -896,6 +898,77 @@ TEST(OknoFormularzaProgramu, KreatorDanychOsobowychNaWidocznejStronie) {
     const QImage zBitmapy = obrazPowierzchni();
     widoczna.save(QStringLiteral("/tmp/qv_pit36_po_kreatorze.png"));
     EXPECT_EQ(rozne(widoczna, zBitmapy), 0);
+    ASSERT_TRUE(Stan().Serializator->zamknij());
+    Stan().GOkno = nullptr;
+  }
+}
+
+
+// A key an amount refuses is said beside the page, every time, and the keys typed after it
+// still reach the field: "-500" typed at speed leaves 500, a second refusal in the same field
+// ("12abc") is said again, and no box takes the keyboard.
+TEST(OknoFormularzaProgramu, OdmowaZnakuNieZabieraKlawiatury) {
+  ProgramZPetla program;
+  const std::string plik = program.katalog / "nowak.pit";
+  {
+    Okno okno(QSize(1000, 700));
+    ASSERT_TRUE(PokazOknoProgramu(okno));
+    // The program's own message boxes, as the user meets them.
+    const auto nagrywane = UstawKomunikaty(std::make_shared<KomunikatyQt>("Yearender", [&] { return static_cast<QWidget*>(&okno); }));
+    int okien = 0;
+    QTimer straz;
+    QObject::connect(&straz, &QTimer::timeout, [&] {
+      if (QWidget* m = QApplication::activeModalWidget()) {
+        ++okien;
+        m->close();
+      }
+    });
+    straz.start(20);
+    Pit37Z52WTrakcieWpisywania(okno, plik);
+    CPole& pole = *strona(2).Pole(19);
+    pole.tresc.clear();
+    strona(2).PoleKursor = 1;
+    QTest::keyClicks(celKlawisza(okno), "-500");
+    QApplication::processEvents();
+    EXPECT_EQ(pole.tresc, "500");
+    EXPECT_EQ(QToolTip::text().toStdString(), "Kwota nie może być ujemna.");
+    QToolTip::hideText();
+    QTest::keyClicks(celKlawisza(okno), "12abc");
+    QApplication::processEvents();
+    EXPECT_EQ(pole.tresc, "50012");
+    EXPECT_EQ(QToolTip::text().toStdString(), "W tym polu można wpisać tylko cyfry i przecinek.");
+    EXPECT_EQ(okien, 0);
+    straz.stop();
+    UstawKomunikaty(nagrywane);
+    ASSERT_TRUE(Stan().Serializator->zamknij());
+    Stan().GOkno = nullptr;
+  }
+}
+
+
+// An amount being typed is shown as the page shows it once the field is left: "180000,00"
+// typed (the comma taken as the point) reads "180 000.00" in the field and on the page.
+TEST(OknoFormularzaProgramu, KwotaWpisywanaJakNaStronie) {
+  ProgramZPetla program;
+  const std::string plik = program.katalog / "nowak.pit";
+  {
+    Okno okno(QSize(1000, 700));
+    ASSERT_TRUE(PokazOknoProgramu(okno));
+    Pit37Z52WTrakcieWpisywania(okno, plik);
+    CPole& pole = *strona(2).Pole(19);
+    pole.tresc.clear();
+    strona(2).PoleKursor = 1;
+    QTest::keyClicks(celKlawisza(okno), "180000,00");
+    QApplication::processEvents();
+    EXPECT_EQ(pole.tresc, "180000.00");
+    EXPECT_EQ(pole.Pisz(strona(2).PoleKursor), "180 000.00|");
+    nacisnij(okno, Qt::Key_Home);
+    nacisnij(okno, Qt::Key_Right);
+    nacisnij(okno, Qt::Key_Right);
+    nacisnij(okno, Qt::Key_Right);
+    EXPECT_EQ(pole.Pisz(strona(2).PoleKursor), "180 |000.00");
+    nacisnij(okno, Qt::Key_Tab);
+    EXPECT_EQ(pole.Pisz(), "180 000.00");
     ASSERT_TRUE(Stan().Serializator->zamknij());
     Stan().GOkno = nullptr;
   }
