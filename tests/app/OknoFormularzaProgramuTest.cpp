@@ -974,4 +974,29 @@ TEST(OknoFormularzaProgramu, KwotaWpisywanaJakNaStronie) {
   }
 }
 
+
+// Building the e-declarations leaves the open form on the page in view (PIT-28 on page 2).
+TEST(OknoFormularzaProgramu, EDeklaracjeNieZmieniajaStrony) {
+  ProgramZPetla program;
+  const std::string plik = program.katalog / "pit28.pit";
+  std::filesystem::copy_file(std::string(QV_PRZYKLADY) + "/pit28-ryczalt.pit", plik);
+  {
+    Okno okno(QSize(1000, 700));
+    ASSERT_TRUE(PokazOknoProgramu(okno));
+    ASSERT_TRUE(Stan().Serializator->otworz(plik));
+    ASSERT_TRUE(STAN().JestFormularz());
+    nacisnij(okno, Qt::Key_PageDown);
+    ASSERT_EQ(OKNO().ZFormularz->wybrana(), 2);
+    Serializator& ser = static_cast<SerializatorAplikacji&>(*Stan().Serializator).serializator();
+    OtworzListeEDeklaracji(ser);
+    QApplication::processEvents();
+    ASSERT_TRUE(STAN().JestFormularz());
+    EXPECT_EQ(OKNO().ZFormularz->wybrana(), 2);
+    EXPECT_EQ(QVGrupaZakladek::kontrolki().oStrona->text().toStdString().find("2"), 0u)
+        << QVGrupaZakladek::kontrolki().oStrona->text().toStdString();
+    ASSERT_TRUE(Stan().Serializator->zamknij());
+    Stan().GOkno = nullptr;
+  }
+}
+
 }  // namespace qv
