@@ -999,4 +999,39 @@ TEST(OknoFormularzaProgramu, EDeklaracjeNieZmieniajaStrony) {
   }
 }
 
+
+// Two amounts of 14 whole digits typed into PIT-37's revenues make a total the e-declaration
+// cannot take: it is said when the total is made, naming its position, not first at the
+// schema check.
+TEST(OknoFormularzaProgramu, SumaPonadCyfrySchematuZgloszona) {
+  ProgramZPetla program;
+  const std::string plik = program.katalog / "nowak.pit";
+  {
+    Okno okno(QSize(1000, 700));
+    ASSERT_TRUE(PokazOknoProgramu(okno));
+    Pit37Z52WTrakcieWpisywania(okno, plik);
+    CPole& pole = *strona(2).Pole(19);
+    pole.tresc.clear();
+    strona(2).PoleKursor = 1;
+    QTest::keyClicks(celKlawisza(okno), "99999999999999");
+    DoPozycji(okno, 2, 57);
+    program.komunikaty->wyczysc();
+    QTest::keyClicks(celKlawisza(okno), "99999999999999");
+    nacisnij(okno, Qt::Key_Tab);
+    std::string uwagi;
+    for (const auto& w : program.komunikaty->wpisy()) uwagi += w.tekst + "\n";
+    EXPECT_NE(uwagi.find("przekracza największą kwotę, jaką przyjmuje e-deklaracja (99 999 999 999 999.99)"),
+              std::string::npos)
+        << uwagi;
+    EXPECT_NE(uwagi.find("Kwota w poz. "), std::string::npos) << uwagi;
+    EXPECT_NE(uwagi.find("(199 999 999 999 998.00)"), std::string::npos) << uwagi;
+    // Said once: the next recompute that leaves the total as it is says nothing again.
+    program.komunikaty->wyczysc();
+    nacisnij(okno, Qt::Key_Tab);
+    EXPECT_TRUE(program.komunikaty->wpisy().empty());
+    ASSERT_TRUE(Stan().Serializator->zamknij());
+    Stan().GOkno = nullptr;
+  }
+}
+
 }  // namespace qv
