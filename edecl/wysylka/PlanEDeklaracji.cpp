@@ -129,13 +129,13 @@ bool PlanEDeklaracji::PrzygotujOtwarcie(int* zmiana) {
     std::string t = kod == 2   ? "Wykryto nowy formularz/e, którego nie ma w zestawieniu e-deklaracji (został dodany)."
                     : kod == 3 ? "Wykryto nowy formularz/e, którego nie ma w zestawieniu e-deklaracji (został dodany) oraz "
                                  "wykryto zmianę w formularzach, której nie ma w istniejących e-deklaracjach."
-                               : "Wykryto zmianę w formularzu/ach, której nie ma w istniejących e-deklaracjach.";
+                               : "Wykryto zmianę w formularzach, której nie ma w istniejących e-deklaracjach.";
     t += CRLF2;
     if (z_->aEDeklaracje().size() == 1)
-      t += "Jeśli chcesz przegenerować e-deklaracje, wybierz opcję \"Stwórz\".";
+      t += "Jeśli chcesz utworzyć e-deklaracje ponownie, wybierz opcję \"Stwórz\".";
     else
-      t += "Jeśli chcesz przegenerować wszystkie e-deklaracje, wybierz opcję \"Stwórz\\Wszystkie\"." + CRLF +
-           "Jeśli chcesz przegenerować tylko zmienioną e-deklaracje, wybierz ją, a następnie opcję \"Stwórz\\Wybraną\".";
+      t += "Jeśli chcesz utworzyć ponownie wszystkie e-deklaracje, wybierz opcję \"Stwórz\\Wszystkie\"." + CRLF +
+           "Jeśli chcesz utworzyć ponownie tylko zmienioną e-deklarację, wybierz ją, a następnie opcję \"Stwórz\\Wybraną\".";
     POWIADOMIENIE(t);
   }
   return false;
@@ -770,7 +770,7 @@ StanOknaWysylki PlanEDeklaracji::OknoWysylkiUstawWynik() {
     o.stan = "Wysłana";
     o.opis = r.nPV_Status == 102
                  ? "E-deklaracja została wysłana." + CRLF2 + "Należy jednak ponownie przesłać żądanie potwierdzenia."
-                 : "E-deklaracja została wysłana." + CRLF2 + "Nie otrzymano jeszcze informacji potwierdzającej jej przetworzenie";
+                 : "E-deklaracja została wysłana." + CRLF2 + "Nie otrzymano jeszcze informacji potwierdzającej jej przetworzenie.";
     kod = r.nPV_Status == 102 || (r.nPV_Status >= 300 && r.nPV_Status <= 399);
     ref = true;
   } else if (s == 3) {
@@ -829,13 +829,8 @@ void PlanEDeklaracji::zmienStanWyslania() {
   POWIADOMIENIE("Zmieniono stan wysłania e-deklaracji " + nazwa + ".");
 }
 
-bool PlanEDeklaracji::zmienNumerReferencyjny() {
-  if (!WybierzBiezacaEDeklaracje()) return false;
-  if (!PYTANIE("Czy jesteś pewien, że chcesz wpisać numer referencyjny dla e-deklaracji " + Nazwa() + "?" + CR2 +
-               "Bez wykonania kopii zestawienia, zmiana ta jest nieodwracalna."))
-    return false;
-  return WybierzBiezacaEDeklaracje();
-}
+// The user is asked once, when the number is typed and can be named (zmienNumerReferencyjnyNa).
+bool PlanEDeklaracji::zmienNumerReferencyjny() { return WybierzBiezacaEDeklaracje(); }
 
 bool PlanEDeklaracji::zmienNumerReferencyjnyNa(const std::string& cNumer) {
   if (!WybierzBiezacaEDeklaracje()) return false;

@@ -343,10 +343,16 @@ void PlanEDeklaracjiOkno::wydrukujPotwierdzenie() {
 void PlanEDeklaracjiOkno::zmienNumerReferencyjny() {
   if (!Wybierz() || !plan_->zmienNumerReferencyjny()) return;
   QDialog d(this);
+  d.setObjectName(QStringLiteral("ZmianaNumeruReferencyjnego"));
   d.setWindowTitle(QStringLiteral("Zmiana numeru referencyjnego"));
+  // Wide enough for the whole title in the frame, and the field under its label.
+  d.setMinimumWidth(d.fontMetrics().horizontalAdvance(d.windowTitle()) + 160);
   auto* v = new QVBoxLayout(&d);
+  auto* etykieta = new QLabel(QStringLiteral("Numer referencyjny"), &d);
+  v->addWidget(etykieta);
   auto* pole = new QLineEdit(Q(plan_->oWybranaEDeklaracja()->oWysylka->cPV_RefID), &d);
   pole->setMaxLength(32);
+  etykieta->setBuddy(pole);
   v->addWidget(pole);
   auto* h = new QHBoxLayout;
   v->addLayout(h);

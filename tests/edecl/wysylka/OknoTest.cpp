@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -274,6 +275,48 @@ TEST_F(Okno, WyborKluczaKartyZapamietanyBezPinu) {
   EXPECT_FALSE(k->token);
   EXPECT_EQ(k->plikPkcs12, "/dom/podpis.p12");
   EXPECT_EQ(k->haslo, "haslo");
+}
+
+
+// "Zmień nr ref": the dialog's title shows whole, its field is labelled, and the user is asked
+// once, after the number is typed, with the number named.
+TEST_F(Okno, ZmianaNumeruReferencyjnegoJednoPytanie) {
+  auto z = std::make_shared<test::ZestawienieTestowe>();
+  z->lista.push_back(test::ZestawienieTestowe::NowyPit38());
+  PlanEDeklaracjiOkno okno(z, {}, nullptr);
+  Pokaz(okno, false);
+  komunikaty_->wyczysc();
+  komunikaty_->odpowiadaj(true);
+  bool widziany = false;
+  QTimer::singleShot(0, [&] {
+    auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->windowTitle(), "Zmiana numeru referencyjnego");
+    EXPECT_GE(d->width(), d->fontMetrics().horizontalAdvance(d->windowTitle()) + 100);
+    auto* pole = d->findChild<QLineEdit*>();
+    ASSERT_NE(pole, nullptr);
+    QLabel* etykieta = nullptr;
+    for (QLabel* l : d->findChildren<QLabel*>())
+      if (l->buddy() == pole) etykieta = l;
+    ASSERT_NE(etykieta, nullptr);
+    EXPECT_EQ(etykieta->text(), "Numer referencyjny");
+    EXPECT_TRUE(komunikaty_->wpisy().empty());  // nothing asked before the number is typed
+    pole->setText("ab-12");
+    for (QPushButton* b : d->findChildren<QPushButton*>())
+      if (b->text() == "Zmień") b->click();
+    widziany = true;
+  });
+  okno.zmienNumerReferencyjny();
+  ASSERT_TRUE(widziany);
+  ASSERT_EQ(komunikaty_->wpisy().size(), 1u);
+  EXPECT_NE(komunikaty_->wpisy()[0].tekst.find("na ab-12?"), std::string::npos);
+  EXPECT_EQ(z->lista[0]->oWysylka->cPV_RefID, "ab-12");
+  // The sending window's word on a document sent and not confirmed yet ends its sentence.
+  z->lista[0]->oWysylka->nPV_Status = 200;
+  auto* w = okno.OknoWysylki();
+  const std::string opis = w->poleOpisu()->toPlainText().toStdString();
+  EXPECT_NE(opis.find("Nie otrzymano jeszcze informacji potwierdzającej jej przetworzenie."), std::string::npos) << opis;
+  w->close();
 }
 
 }  // namespace

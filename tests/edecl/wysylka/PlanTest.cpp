@@ -977,8 +977,8 @@ TEST_F(Plan, OtwarcieTworzyBrakujaceEDeklaracje) {
   int kod = -1;
   EXPECT_FALSE(p->PrzygotujOtwarcie(&kod));
   EXPECT_EQ(kod, 1);
-  EXPECT_EQ(ostatni(), "Wykryto zmianę w formularzu/ach, której nie ma w istniejących e-deklaracjach.\r\n\r\n"
-                       "Jeśli chcesz przegenerować e-deklaracje, wybierz opcję \"Stwórz\".");
+  EXPECT_EQ(ostatni(), "Wykryto zmianę w formularzach, której nie ma w istniejących e-deklaracjach.\r\n\r\n"
+                       "Jeśli chcesz utworzyć e-deklaracje ponownie, wybierz opcję \"Stwórz\".");
 }
 
 }  // namespace
