@@ -211,36 +211,37 @@ void PlanEDeklaracji::podpiszPodpisem(const std::string& cTryb) {
   try {
     std::string podpisany, blad;
     if (cTryb == "qualified") {
-      std::optional<KluczPodpisu> klucz;
-      OchronaSekretu ochrona(klucz);
-      klucz = u_.wybierzKlucz ? u_.wybierzKlucz() : std::nullopt;
-      if (!klucz) {
-        Odswiez();
-        return;
-      }
-      // The user sees whose certificate signs before it does: any file or card may hold any
-      // certificate. One outside its validity never signs; one without the statement of a
-      // qualified certificate may, after a warning. A key that cannot be opened (a wrong PIN)
-      // is said below and not tried a second time.
-      std::optional<OpisCertyfikatuPodpisu> cert = CertyfikatPodpisu(*klucz, &blad);
-      if (cert && cert->niewazny) {
-        NIEPOWODZENIE("Nie można podpisać e-deklaracji " + nazwa + " tym certyfikatem: certyfikat jest nieważny." + CR2 +
-                      "Właściciel: " + cert->podmiot + CR + "Wystawca: " + cert->wystawca + CR + "Ważny od " +
-                      cert->waznyOd + " do " + cert->waznyDo);
-        Odswiez();
-        return;
-      }
-      if (cert) {
-        std::string t = "Podpis kwalifikowany certyfikatem:" + CR2 + "Właściciel: " + cert->podmiot + CR +
-                        "Wystawca: " + cert->wystawca + CR + "Ważny od " + cert->waznyOd + " do " + cert->waznyDo;
-        if (!cert->kwalifikowany)
-          t += CR2 + "Uwaga: certyfikat nie zawiera deklaracji certyfikatu kwalifikowanego (rozszerzenie QCStatements). "
-                     "System e-Deklaracji może nie przyjąć dokumentu podpisanego takim certyfikatem.";
-        if (!PYTANIE(t + CR2 + "Czy podpisać e-deklarację " + nazwa + " tym certyfikatem?")) {
+      // A certificate refused (outside its validity, or not the one the user wants) takes the
+      // user back to the certificate dialog to choose another; cancelling it ends the signing.
+      for (bool wybrany = false; !wybrany;) {
+        std::optional<KluczPodpisu> klucz;
+        OchronaSekretu ochrona(klucz);
+        klucz = u_.wybierzKlucz ? u_.wybierzKlucz() : std::nullopt;
+        if (!klucz) {
           Odswiez();
           return;
         }
-        if (auto s = PodpiszXades(wybrana_->TekstXML(), *klucz, &blad)) podpisany = *s;
+        // The user sees whose certificate signs before it does: any file or card may hold any
+        // certificate. One outside its validity never signs; one without the statement of a
+        // qualified certificate may, after a warning. A key that cannot be opened (a wrong PIN)
+        // is said below and not tried a second time.
+        std::optional<OpisCertyfikatuPodpisu> cert = CertyfikatPodpisu(*klucz, &blad);
+        if (cert && cert->niewazny) {
+          NIEPOWODZENIE("Nie można podpisać e-deklaracji " + nazwa + " tym certyfikatem: certyfikat jest nieważny." + CR2 +
+                        "Właściciel: " + cert->podmiot + CR + "Wystawca: " + cert->wystawca + CR + "Ważny od " +
+                        cert->waznyOd + " do " + cert->waznyDo);
+          continue;
+        }
+        if (cert) {
+          std::string t = "Podpis kwalifikowany certyfikatem:" + CR2 + "Właściciel: " + cert->podmiot + CR +
+                          "Wystawca: " + cert->wystawca + CR + "Ważny od " + cert->waznyOd + " do " + cert->waznyDo;
+          if (!cert->kwalifikowany)
+            t += CR2 + "Uwaga: certyfikat nie zawiera deklaracji certyfikatu kwalifikowanego (rozszerzenie QCStatements). "
+                       "System e-Deklaracji może nie przyjąć dokumentu podpisanego takim certyfikatem.";
+          if (!PYTANIE(t + CR2 + "Czy podpisać e-deklarację " + nazwa + " tym certyfikatem?")) continue;
+          if (auto s = PodpiszXades(wybrana_->TekstXML(), *klucz, &blad)) podpisany = *s;
+        }
+        wybrany = true;
       }
       if (podpisany.empty()) DIAGNOSTYKA().trace("Podpis kwalifikowany", blad);
     }

@@ -319,5 +319,71 @@ TEST_F(Okno, ZmianaNumeruReferencyjnegoJednoPytanie) {
   w->close();
 }
 
+
+// The signing chooser: a certificate the user refuses brings the certificate dialog back (not
+// the chooser); cancelling it ends there. A document signed closes the chooser even when the
+// user does not go on to sending. A certificate file that cannot be opened is named.
+TEST_F(Okno, WyborPodpisuPoOdmowieIPoPodpisie) {
+  test::CertyfikatTestowy cert(folder_ / "cert");
+  ASSERT_TRUE(cert.gotowy);
+  auto z = std::make_shared<test::ZestawienieTestowe>();
+  z->lista.push_back(test::ZestawienieTestowe::NowyPit38());
+  UstawieniaPlanu u;
+  u.katalogProgramu = folder_;
+  std::vector<std::optional<KluczPodpisu>> klucze;
+  int wybory = 0;
+  u.wybierzKlucz = [&]() -> std::optional<KluczPodpisu> {
+    ++wybory;
+    if (klucze.empty()) return std::nullopt;
+    auto k = klucze.front();
+    klucze.erase(klucze.begin());
+    return k;
+  };
+  PlanEDeklaracjiOkno okno(z, u, nullptr);
+  Pokaz(okno, false);
+  const auto wybieracz = [] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->isVisible() && w->windowTitle() == "Podpisywanie E-Deklaracji") return w;
+    return static_cast<QWidget*>(nullptr);
+  };
+  const auto kliknijKwalifikowany = [&] {
+    QWidget* d = wybieracz();
+    ASSERT_NE(d, nullptr);
+    for (QPushButton* b : d->findChildren<QPushButton*>())
+      if (b->text() == "Podpis kwalifikowany") b->click();
+    QApplication::processEvents();
+  };
+
+  // Refused, then the dialog comes again and is cancelled: nothing signed, the chooser stays.
+  klucze = {KluczPodpisu{cert.p12, cert.haslo}};
+  komunikaty_->wyczysc();
+  komunikaty_->odpowiadaj(false);
+  okno.OknoPodpisu();
+  kliknijKwalifikowany();
+  EXPECT_EQ(wybory, 2);
+  EXPECT_EQ(z->lista[0]->oWysylka->nStatus, 0);
+  EXPECT_NE(wybieracz(), nullptr);
+
+  // A file that cannot be opened is named in the failure.
+  wybory = 0;
+  const std::string brak = (folder_ / "brak.p12").string();
+  klucze = {KluczPodpisu{brak, "x"}};
+  komunikaty_->wyczysc();
+  kliknijKwalifikowany();
+  std::string teksty;
+  for (const auto& w : komunikaty_->wpisy()) teksty += w.tekst + "\n";
+  EXPECT_NE(teksty.find("Nie można otworzyć pliku certyfikatu " + brak + "."), std::string::npos) << teksty;
+
+  // Signed, and "Nie" to sending: the chooser closes over the signed document.
+  klucze = {KluczPodpisu{cert.p12, cert.haslo}};
+  komunikaty_->wyczysc();
+  komunikaty_->odpowiadaj(true);   // sign with this certificate
+  komunikaty_->odpowiadaj(false);  // do not go to sending
+  kliknijKwalifikowany();
+  EXPECT_EQ(z->lista[0]->oWysylka->nStatus, 1);
+  EXPECT_EQ(wybieracz(), nullptr);
+  EXPECT_EQ(komunikaty_->bezOdpowiedzi(), 0);
+}
+
 }  // namespace
 }  // namespace qv
