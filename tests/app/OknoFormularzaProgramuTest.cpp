@@ -857,7 +857,7 @@ TEST(OknoFormularzaProgramu, KreatorDanychOsobowychNaWidocznejStronie) {
     ASSERT_TRUE(STAN().JestFormularz());
     ASSERT_EQ(OKNO().ZFormularz->wybrana(), 1);
     QApplication::processEvents();
-    bool przeszedl = false;
+    bool przeszedl = false, ostatnia = false;
     QTimer::singleShot(0, [&] {
       QWidget* kreator = QApplication::activeModalWidget();
       ASSERT_NE(kreator, nullptr);
@@ -867,14 +867,25 @@ TEST(OknoFormularzaProgramu, KreatorDanychOsobowychNaWidocznejStronie) {
       QTest::keyClicks(nip, "7792418634");
       emit nip->editingFinished();
       for (int i = 0; i < 3 && QApplication::activeModalWidget() == kreator; ++i) {
+        // The last page says what "Zakończ" will write; nothing is said written before it.
+        for (QLabel* l : kreator->findChildren<QLabel*>()) {
+          EXPECT_EQ(l->text().indexOf(QStringLiteral("Pomyślnie")), -1) << l->text().toStdString();
+          if (l->text().contains(QStringLiteral("zostaną wpisane do zestawienia formularzy"))) ostatnia = true;
+        }
+        EXPECT_EQ(program.komunikaty->wpisy().size(), 0u);
         auto* dalej = kreator->findChild<QPushButton*>("Dalej");
         ASSERT_NE(dalej, nullptr);
         QTest::mouseClick(dalej, Qt::LeftButton);
       }
       przeszedl = true;
     });
+    program.komunikaty->wyczysc();
     Stan().punkty.KreatorDO();
     ASSERT_TRUE(przeszedl);
+    EXPECT_TRUE(ostatnia);
+    // Confirmed once written.
+    ASSERT_EQ(program.komunikaty->wpisy().size(), 1u);
+    EXPECT_EQ(program.komunikaty->wpisy()[0].tekst, "Pomyślnie wpisano dane osobowe do zestawienia formularzy.");
     QApplication::processEvents();
     FormularzDane* dane = STAN().oAktywnyFormularzDane();
     ASSERT_NE(dane, nullptr);
