@@ -1045,4 +1045,48 @@ TEST(OknoFormularzaProgramu, SumaPonadCyfrySchematuZgloszona) {
   }
 }
 
+
+// Typing "12" into PIT/O's first child row, "Liczba miesięcy" (E.1, position 5), types into the
+// cell; the children wizard does not open for it.
+TEST(OknoFormularzaProgramu, PitOLiczbaMiesiecyWpisywana) {
+  ProgramZPetla program;
+  const std::string plik = program.katalog / "pito.pit";
+  {
+    Okno okno(QSize(1000, 700));
+    ASSERT_TRUE(PokazOknoProgramu(okno));
+    ZapisanyZestaw(plik, "Nowak", [](FormularzZestawienie& z) {
+      z.lPit37[1] = true;
+      z.nPit37PitO[1] = 1;
+    });
+    ASSERT_TRUE(Stan().Serializator->otworz(plik));
+    QTreeWidgetItem* pito = pozycjaDrzewa(*okno.menuFormularzy(), "Pit/O");
+    ASSERT_NE(pito, nullptr);
+    okno.menuFormularzy()->setCurrentItem(pito);
+    QApplication::processEvents();
+    ASSERT_TRUE(STAN().JestFormularz());
+    int kreatorow = 0;
+    QTimer straz;
+    QObject::connect(&straz, &QTimer::timeout, [&] {
+      if (QWidget* m = QApplication::activeModalWidget()) {
+        ++kreatorow;
+        m->close();
+      }
+    });
+    straz.start(20);
+    nacisnij(okno, Qt::Key_PageDown);
+    nacisnij(okno, Qt::Key_PageDown);
+    ASSERT_EQ(OKNO().ZFormularz->wybrana(), 3);
+    Formularz& f = strona(3);
+    for (int i = 0; i < 80 && f.aktPole != 26; ++i) nacisnij(okno, Qt::Key_Tab);
+    ASSERT_EQ(f.aktPole, 26);
+    QTest::keyClicks(celKlawisza(okno), "12");
+    QApplication::processEvents();
+    EXPECT_EQ(f.Pole(26)->tresc, "12");
+    EXPECT_EQ(kreatorow, 0);
+    straz.stop();
+    ASSERT_TRUE(Stan().Serializator->zamknij());
+    Stan().GOkno = nullptr;
+  }
+}
+
 }  // namespace qv
