@@ -14,6 +14,7 @@
 #include "app/Okno.h"
 #include "app/PetlaZdarzen.h"
 #include "app/StanProgramu.h"
+#include "app/TlumaczeniaProgramu.h"
 #include "app/TlumaczeniaQt.h"
 #include "app/WierszPolecen.h"
 #include "app/WskaznikLadowania.h"
@@ -191,6 +192,9 @@ int MAIN(int argc, char** argv, const PolaczenieCzesci& polacz) {
   // Qt's own dialogs and buttons speak Polish, as the rest of the program.
   const std::unique_ptr<QTranslator> tlumaczenia = TlumaczeniaQt();
   if (tlumaczenia) QCoreApplication::installTranslator(tlumaczenia.get());
+  // Then the program's own, for what Qt's translation lacks: the one installed last is asked first.
+  TlumaczeniaProgramu wlasneTlumaczenia;
+  QCoreApplication::installTranslator(&wlasneTlumaczenia);
   WskaznikLadowania ladowanie;
   if (!pdf) ladowanie.RozpocznijLadowanie(s.NazwaProgramu, s.WersjaAplikacji);
   FiltrZdarzen filtr;

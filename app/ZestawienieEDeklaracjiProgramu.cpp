@@ -3,6 +3,8 @@
 #include "app/StanProgramu.h"
 #include "edecl/EDeklaracja.h"
 #include "forms/edeklaracja/SerwisEDeklaracjiModelu.h"
+#include "forms/engine/dane/StanSilnika.h"
+#include "forms/engine/okno/OknoFormularza.h"
 #include "edecl/wysylka/KwotaAutoryzacji.h"
 #include "forms/set/FormularzZestawienie.h"
 #include "forms/set/Serializator.h"
@@ -49,8 +51,28 @@ void ZestawienieEDeklaracjiProgramu::UsunEDeklaracje(const std::string& cNazwaID
   if (FormularzZestawienie* z = zestaw()) z->UsunEDeklaracje(cNazwaID);
 }
 
+// Building them all ends with the set's main return opened; the user is given back the form
+// and the page that were in view.
 void ZestawienieEDeklaracjiProgramu::StworzEDeklaracjeWszystkie() {
-  if (FormularzZestawienie* z = zestaw()) z->StworzEDeklaracjeWszystkie(true);
+  FormularzZestawienie* z = zestaw();
+  if (!z) return;
+  StanSilnika& stan = STAN();
+  const bool otwarty = stan.JestFormularz();
+  FormularzDane* formularz = stan.oAktywnyFormularzDane();
+  const std::optional<int> typ = stan.TypFormularza();
+  const int kto = stan.KtoSklada();
+  const int strona = OKNO().ZFormularz ? OKNO().ZFormularz->wybrana() : 0;
+  z->StworzEDeklaracjeWszystkie(true);
+  if (!otwarty || !typ) return;
+  if (stan.oAktywnyFormularzDane() != formularz || !stan.JestFormularz()) {
+    stan.UstawTypFormularza(typ);
+    stan.UstawKtoSklada(kto);
+    OKNO().UruchomFormularzAktualny();
+  }
+  const auto& zakladki = OKNO().ZFormularz;
+  if (stan.JestFormularz() && stan.oAktywnyFormularzDane() == formularz && zakladki && strona > 1 &&
+      strona <= zakladki->liczba() && zakladki->wybrana() != strona)
+    zakladki->UstawAktywna(strona);
 }
 
 void ZestawienieEDeklaracjiProgramu::zapiszZQ(const std::string& kod, const std::string& opis) {

@@ -5,6 +5,7 @@
 
 #include "lib/basics/PESEL.h"
 #include "platform/core/Tekst.h"
+#include "platform/ui/Komunikaty.h"
 
 namespace qv {
 
@@ -152,13 +153,15 @@ void KreatorDO::Koniec() {
   k.ustawKoniec();
   // Written on "Zakończ" only: "Anuluj" here leaves the set as it was.
   const bool sukces = o_.zestaw() && strona(1);
-  k.dodajLinie(sukces ? "Pomyślnie wpisano dane osobowe do zestawienia formularzy."
+  // Nothing is written yet: the page says what "Zakończ" will do, and the set confirms it after.
+  k.dodajLinie(sukces ? "Po naciśnięciu przycisku \"Zakończ\" dane osobowe zostaną wpisane do zestawienia formularzy."
                       : "Nie udało się wprowadzić danych osobowych do zestawienia formularzy.");
   k.utworz();
   if (sukces) wylaczPierwszyPrzycisk();
   k.ustawDalej([this, sukces](const OdpowiedzKroku&) {
-    if (sukces) WpiszDaneDoFormularza();
+    const bool wpisane = sukces && WpiszDaneDoFormularza();
     destroy();
+    if (wpisane) POWIADOMIENIE("Pomyślnie wpisano dane osobowe do zestawienia formularzy.");
   });
 }
 

@@ -11,6 +11,7 @@
 #include <QScrollBar>
 #include <QString>
 
+#include <algorithm>
 #include <cmath>
 
 #include "edecl/EDeklaracjaInterfejs.h"
@@ -54,7 +55,13 @@ class OknoEDeklaracji : public QDialog {
     setWindowTitle(QStringLiteral("E-Deklaracja"));
     setModal(true);
     setSizeGripEnabled(true);
-    const QSize najmniejsze(static_cast<int>(interfejs.SzerokoscOkna()), static_cast<int>(interfejs.WysokoscOkna()));
+    // Wide enough for the introduction's longest line in the window's own font: no line of it
+    // is cut at the right edge.
+    const QFontMetrics miara(font());
+    int szerokosc = static_cast<int>(interfejs.SzerokoscOkna());
+    for (const std::string& linia : interfejs.LinieWstepu())
+      szerokosc = std::max(szerokosc, miara.horizontalAdvance(Q(linia)) + 2 * 10 + 10);
+    const QSize najmniejsze(szerokosc, static_cast<int>(interfejs.WysokoscOkna()));
     setMinimumSize(najmniejsze);
     resize(najmniejsze);
     Rozmiesc();

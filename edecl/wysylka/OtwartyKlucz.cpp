@@ -26,7 +26,7 @@ namespace {
 std::optional<OtwartyKlucz> ZPliku(const fs::path& plik, const std::string& haslo, std::string* blad) {
   FILE* f = std::fopen(plik.c_str(), "rb");
   if (!f) {
-    if (blad) *blad = "Nie można otworzyć pliku certyfikatu.";
+    if (blad) *blad = "Nie można otworzyć pliku certyfikatu " + plik.string() + ".";
     return std::nullopt;
   }
   PKCS12* p12 = d2i_PKCS12_fp(f, nullptr);

@@ -137,13 +137,13 @@ bool PlanEDeklaracji::PrzygotujOtwarcie(int* zmiana) {
     std::string t = kod == 2   ? "Wykryto nowy formularz/e, którego nie ma w zestawieniu e-deklaracji (został dodany)."
                     : kod == 3 ? "Wykryto nowy formularz/e, którego nie ma w zestawieniu e-deklaracji (został dodany) oraz "
                                  "wykryto zmianę w formularzach, której nie ma w istniejących e-deklaracjach."
-                               : "Wykryto zmianę w formularzu/ach, której nie ma w istniejących e-deklaracjach.";
+                               : "Wykryto zmianę w formularzach, której nie ma w istniejących e-deklaracjach.";
     t += CRLF2;
     if (z_->aEDeklaracje().size() == 1)
-      t += "Jeśli chcesz przegenerować e-deklaracje, wybierz opcję \"Stwórz\".";
+      t += "Jeśli chcesz utworzyć e-deklaracje ponownie, wybierz opcję \"Stwórz\".";
     else
-      t += "Jeśli chcesz przegenerować wszystkie e-deklaracje, wybierz opcję \"Stwórz\\Wszystkie\"." + CRLF +
-           "Jeśli chcesz przegenerować tylko zmienioną e-deklaracje, wybierz ją, a następnie opcję \"Stwórz\\Wybraną\".";
+      t += "Jeśli chcesz utworzyć ponownie wszystkie e-deklaracje, wybierz opcję \"Stwórz\\Wszystkie\"." + CRLF +
+           "Jeśli chcesz utworzyć ponownie tylko zmienioną e-deklarację, wybierz ją, a następnie opcję \"Stwórz\\Wybraną\".";
     POWIADOMIENIE(t);
   }
   return false;
@@ -225,36 +225,37 @@ void PlanEDeklaracji::podpiszPodpisem(const std::string& cTryb) {
   try {
     std::string podpisany, blad;
     if (cTryb == "qualified") {
-      std::optional<KluczPodpisu> klucz;
-      OchronaSekretu ochrona(klucz);
-      klucz = u_.wybierzKlucz ? u_.wybierzKlucz() : std::nullopt;
-      if (!klucz) {
-        Odswiez();
-        return;
-      }
-      // The user sees whose certificate signs before it does: any file or card may hold any
-      // certificate. One outside its validity never signs; one without the statement of a
-      // qualified certificate may, after a warning. A key that cannot be opened (a wrong PIN)
-      // is said below and not tried a second time.
-      std::optional<OpisCertyfikatuPodpisu> cert = CertyfikatPodpisu(*klucz, &blad);
-      if (cert && cert->niewazny) {
-        NIEPOWODZENIE("Nie można podpisać e-deklaracji " + nazwa + " tym certyfikatem: certyfikat jest nieważny." + CR2 +
-                      "Właściciel: " + cert->podmiot + CR + "Wystawca: " + cert->wystawca + CR + "Ważny od " +
-                      cert->waznyOd + " do " + cert->waznyDo);
-        Odswiez();
-        return;
-      }
-      if (cert) {
-        std::string t = "Podpis kwalifikowany certyfikatem:" + CR2 + "Właściciel: " + cert->podmiot + CR +
-                        "Wystawca: " + cert->wystawca + CR + "Ważny od " + cert->waznyOd + " do " + cert->waznyDo;
-        if (!cert->kwalifikowany)
-          t += CR2 + "Uwaga: certyfikat nie zawiera deklaracji certyfikatu kwalifikowanego (rozszerzenie QCStatements). "
-                     "System e-Deklaracji może nie przyjąć dokumentu podpisanego takim certyfikatem.";
-        if (!PYTANIE(t + CR2 + "Czy podpisać e-deklarację " + nazwa + " tym certyfikatem?")) {
+      // A certificate refused (outside its validity, or not the one the user wants) takes the
+      // user back to the certificate dialog to choose another; cancelling it ends the signing.
+      for (bool wybrany = false; !wybrany;) {
+        std::optional<KluczPodpisu> klucz;
+        OchronaSekretu ochrona(klucz);
+        klucz = u_.wybierzKlucz ? u_.wybierzKlucz() : std::nullopt;
+        if (!klucz) {
           Odswiez();
           return;
         }
-        if (auto s = PodpiszXades(wybrana_->TekstXML(), *klucz, &blad)) podpisany = *s;
+        // The user sees whose certificate signs before it does: any file or card may hold any
+        // certificate. One outside its validity never signs; one without the statement of a
+        // qualified certificate may, after a warning. A key that cannot be opened (a wrong PIN)
+        // is said below and not tried a second time.
+        std::optional<OpisCertyfikatuPodpisu> cert = CertyfikatPodpisu(*klucz, &blad);
+        if (cert && cert->niewazny) {
+          NIEPOWODZENIE("Nie można podpisać e-deklaracji " + nazwa + " tym certyfikatem: certyfikat jest nieważny." + CR2 +
+                        "Właściciel: " + cert->podmiot + CR + "Wystawca: " + cert->wystawca + CR + "Ważny od " +
+                        cert->waznyOd + " do " + cert->waznyDo);
+          continue;
+        }
+        if (cert) {
+          std::string t = "Podpis kwalifikowany certyfikatem:" + CR2 + "Właściciel: " + cert->podmiot + CR +
+                          "Wystawca: " + cert->wystawca + CR + "Ważny od " + cert->waznyOd + " do " + cert->waznyDo;
+          if (!cert->kwalifikowany)
+            t += CR2 + "Uwaga: certyfikat nie zawiera deklaracji certyfikatu kwalifikowanego (rozszerzenie QCStatements). "
+                       "System e-Deklaracji może nie przyjąć dokumentu podpisanego takim certyfikatem.";
+          if (!PYTANIE(t + CR2 + "Czy podpisać e-deklarację " + nazwa + " tym certyfikatem?")) continue;
+          if (auto s = PodpiszXades(wybrana_->TekstXML(), *klucz, &blad)) podpisany = *s;
+        }
+        wybrany = true;
       }
       if (podpisany.empty()) DIAGNOSTYKA().trace("Podpis kwalifikowany", blad);
     }
@@ -879,7 +880,7 @@ StanOknaWysylki PlanEDeklaracji::OknoWysylkiUstawWynik() {
                "przed chwilą, poproś o potwierdzenie później; jeśli numer wpisano ręcznie, sprawdź go." +
                (Trim(r.cPV_Opis).empty() ? std::string() : CRLF2 + Trim(r.cPV_Opis));
     } else {
-      o.opis = "E-deklaracja została wysłana." + CRLF2 + "Nie otrzymano jeszcze informacji potwierdzającej jej przetworzenie";
+      o.opis = "E-deklaracja została wysłana." + CRLF2 + "Nie otrzymano jeszcze informacji potwierdzającej jej przetworzenie.";
       if (!Trim(r.cPV_Opis).empty()) o.opis += CRLF2 + "Ostatnia odpowiedź bramki: " + Trim(r.cPV_Opis);
     }
     kod = r.nPV_Status != 0;
@@ -942,13 +943,8 @@ void PlanEDeklaracji::zmienStanWyslania() {
   POWIADOMIENIE("Zmieniono stan wysłania e-deklaracji " + nazwa + ".");
 }
 
-bool PlanEDeklaracji::zmienNumerReferencyjny() {
-  if (!WybierzBiezacaEDeklaracje()) return false;
-  if (!PYTANIE("Czy jesteś pewien, że chcesz wpisać numer referencyjny dla e-deklaracji " + Nazwa() + "?" + CR2 +
-               "Bez wykonania kopii zestawienia, zmiana ta jest nieodwracalna."))
-    return false;
-  return WybierzBiezacaEDeklaracje();
-}
+// The user is asked once, when the number is typed and can be named (zmienNumerReferencyjnyNa).
+bool PlanEDeklaracji::zmienNumerReferencyjny() { return WybierzBiezacaEDeklaracje(); }
 
 bool PlanEDeklaracji::zmienNumerReferencyjnyNa(const std::string& cNumer) {
   if (!WybierzBiezacaEDeklaracje()) return false;

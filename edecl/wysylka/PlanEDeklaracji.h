@@ -123,7 +123,8 @@ class PlanEDeklaracji {
 
   // --- manual state ----------------------------------------------------------------------
   void zmienStanWyslania();
-  // The question before the reference-number dialog; true: open it.
+  // Whether the reference-number dialog opens: an e-declaration is chosen (the question comes
+  // once the number is typed).
   bool zmienNumerReferencyjny();
   // True when stored (the dialog closes); false leaves the dialog open.
   bool zmienNumerReferencyjnyNa(const std::string& cNumer);

@@ -61,6 +61,11 @@ std::string plikRoku(int rok, std::string_view tabela) {
   return (qv::DaneHosta().katalogRoku(rok) / std::string(tabela)).string();
 }
 
+// The host program decides whether documents can be edited from the library; one that gives
+// no way to do it is named as the reason, not the library.
+constexpr const char* kBrakEdycjiDokumentu =
+    "Edycji dokumentu nie można otworzyć: program, w którym działa biblioteka, nie udostępnia edycji dokumentów.";
+
 void brakHosta(std::string_view co) { qv::DIAGNOSTYKA().trace(std::string(co) + ": klasa programu nie jest dostępna"); }
 
 // The record number of the document of the year with that UID; 0 (after the notice) when none.
@@ -95,6 +100,11 @@ void DurazodKsiegowe::wyczyscPytaniaUsuwaniaWieluDokumentowKsiegowych() {
 
 void DurazodKsiegowe::edytujDokumentKsiegowyWgUID(std::string_view tabela, std::optional<int> rok, std::string_view uid,
                                                   std::function<void()> poEdycji) {
+  // Said before anything is asked: the user is not asked to confirm what cannot be done.
+  if (!Host().EdycjaDokumentu) {
+    qv::NIEPOWODZENIE(kBrakEdycjiDokumentu);
+    return;
+  }
   int obszar = qv::WYBRANYOBSZAR();
   int r = rok.value_or(qv::DaneHosta().rokKsiegowy);
   int rekord = znajdzWgUID(tabela, r, uid, "Nie odnaleziono dokumentu do edycji.");
@@ -111,12 +121,8 @@ void DurazodKsiegowe::edytujDokumentKsiegowyWgUID(std::string_view tabela, std::
     qv::WYBIERZOBSZAR(obszar);
     if (poEdycji) poEdycji();
   };
-  bool okno = false;
-  if (Host().EdycjaDokumentu)
-    okno = Host().EdycjaDokumentu(wpisy ? "Edycja wprowadzanego dokumentu" : "Edycja zaksięgowanego dokumentu", obszarDok,
-                                  qv::RECNO(), naKoniec);
-  else
-    qv::NIEPOWODZENIE("Edycja dokumentu nie jest jeszcze dostępna w tym programie.");
+  const bool okno = Host().EdycjaDokumentu(wpisy ? "Edycja wprowadzanego dokumentu" : "Edycja zaksięgowanego dokumentu",
+                                           obszarDok, qv::RECNO(), naKoniec);
   if (!okno) {
     qv::WYBIERZOBSZAR(obszarDok);
     qv::ZAMKNIJZBIOR();

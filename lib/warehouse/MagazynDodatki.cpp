@@ -71,7 +71,10 @@ std::string DurazodMagazynu::OPIS(const Wartosc& w, const std::string& tabela, b
   std::string t = tekstPola(w, "OPIS", tabela, true, zapytanie);
   if (zmienne && !w.jestTekst()) {
     const auto& z = HostMagazynu().FakturaUzupelnijZmienTekst;
-    if (!z) qv::RAISEERROR("Zamiana zmiennych w opisie nie jest jeszcze dostępna (brak klasy FakturaUzupelnij)");
+    if (!z)
+      qv::RAISEERROR(
+          "Nie można zamienić zmiennych w opisie: program, w którym działa biblioteka, nie udostępnia uzupełniania faktur "
+          "(FakturaUzupelnij).");
     t = z(t);
   }
   return t;

@@ -69,6 +69,15 @@ class Plotno {
     for (std::size_t i = 0; i < punkty.size(); ++i) tekstWRamce(punkty[i], napis, ramki[i]);
   }
 
+  // What follows is drawn only inside the box between two opposite corners, on the very pixels
+  // a filled `prostokat` between them covers; `bezPrzyciecia` ends it. A text that ends up
+  // cleared by that box so leaves no ink beside it. Surfaces that keep no pixels ignore it.
+  virtual void przytnij(Punkt a, Punkt b) {
+    (void)a;
+    (void)b;
+  }
+  virtual void bezPrzyciecia() {}
+
   // Copies the rectangle `zrodlo` of a bitmap (its device units, y upward) into the
   // rectangle `cel` of this surface (logical units).
   virtual void kopiuj(const Bitmapa& bitmapa, Prostokat cel, Prostokat zrodlo) = 0;

@@ -76,6 +76,16 @@ void PlotnoQt::prostokat(Punkt a, Punkt b, bool wypelniony) {
 }
 
 
+// An aliased fill of a box takes the pixels from the rounded corners on: the clip takes the same.
+void PlotnoQt::przytnij(Punkt a, Punkt b) {
+  const QRectF r = QRectF(naUrzadzenie(a), naUrzadzenie(b)).normalized();
+  const QPoint od(qRound(r.left()), qRound(r.top()));
+  const QPoint doPunktu(qRound(r.right()), qRound(r.bottom()));
+  painter_.setClipRect(QRect(od, doPunktu - QPoint(1, 1)));
+}
+
+void PlotnoQt::bezPrzyciecia() { painter_.setClipping(false); }
+
 void PlotnoQt::ustawCzcionke(const Czcionka& c) {
   czcionka_ = c;
   em_ = std::max(c.wysokosc * skalaY() * k_, 0.0);

@@ -38,6 +38,8 @@ class PlotnoQt : public Plotno {
   void ustawViewport(Prostokat v) override;
   void ustawKolory(Kolor pierwszy, Kolor tlo) override;
   void linia(Punkt od, Punkt doPunktu) override;
+  void przytnij(Punkt a, Punkt b) override;
+  void bezPrzyciecia() override;
   void prostokat(Punkt a, Punkt b, bool wypelniony) override;
   void ustawCzcionke(const Czcionka& c) override;
   double ustawCzcionkeWSzerokosci(Czcionka c, std::string_view tekst, double szerokosc) override;

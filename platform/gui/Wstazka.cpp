@@ -9,11 +9,23 @@
 #include "platform/gui/Bitmapa.h"
 #include "platform/gui/DpiScale.h"
 
+#include <cstdlib>
+
 namespace qv {
 
 namespace {
 constexpr int kOdswiezanieMs = 200;
+
+// A caption of many words broken at the blank nearest its middle; one word stays as it is.
+QString PodpisWDwochWierszach(const QString& podpis) {
+  int najlepszy = -1;
+  for (int i = 0; i < podpis.size(); ++i)
+    if (podpis[i] == QLatin1Char(' ') && (najlepszy < 0 || std::abs(i - podpis.size() / 2) < std::abs(najlepszy - podpis.size() / 2)))
+      najlepszy = i;
+  if (najlepszy < 0) return podpis;
+  return podpis.left(najlepszy) + QLatin1Char('\n') + podpis.mid(najlepszy + 1);
 }
+}  // namespace
 
 void RibbonButton::klik() {
   bool teraz = mozna();
@@ -113,33 +125,48 @@ void Ribbon::layOut() {
   const int margines = DpiScale::Scale(4);
   const int wysPrzycisku = height() - podpis - 2 * margines;
   QFontMetrics fm(font());
-  auto szerokosc = [&](const RibbonButton& b, bool zwiniety) {
+  // How a section shows its buttons: captions on one line, captions on two lines, icons alone.
+  enum Tryb { Jednowierszowy, Dwuwierszowy, Ikony };
+  auto szerokosc = [&](const RibbonButton& b, Tryb tryb) {
     int ikona = DpiScale::Scale(40);
-    if (zwiniety || b.name.isEmpty()) return ikona;
-    return std::max(ikona, fm.horizontalAdvance(b.name) + DpiScale::Scale(14));
+    if (tryb == Ikony || b.name.isEmpty()) return ikona;
+    int tekst = 0;
+    for (const QString& linia : (tryb == Dwuwierszowy ? PodpisWDwochWierszach(b.name) : b.name).split(QLatin1Char('\n')))
+      tekst = std::max(tekst, fm.horizontalAdvance(linia));
+    return std::max(ikona, tekst + DpiScale::Scale(14));
   };
-  auto szerokoscSekcji = [&](const RibbonSection& s, bool zwiniety) {
+  auto szerokoscSekcji = [&](const RibbonSection& s, Tryb tryb) {
     int w = 0;
-    for (const auto& b : s.buttons) w += szerokosc(*b, zwiniety);
+    for (const auto& b : s.buttons) w += szerokosc(*b, tryb);
     w = std::max(w, fm.horizontalAdvance(s.name) + DpiScale::Scale(12));
     return w + 2 * margines;
   };
+  // Two lines of caption under the icon fit the button only when it is tall enough for them.
+  const bool dwaWiersze = wysPrzycisku >= DpiScale::Scale(32) + 2 * fm.lineSpacing() + DpiScale::Scale(6);
   for (const auto& t : tabs_) {
-    int pelna = 0;
-    for (const auto& s : t->sections) pelna += szerokoscSekcji(*s, false);
     int dostepna = widoczna_ > 0 ? widoczna_ : width();
-    bool zwin = pelna > dostepna;
+    const auto calosc = [&](Tryb zwijane) {
+      int w = 0;
+      for (const auto& s : t->sections) w += szerokoscSekcji(*s, s->compactable ? zwijane : Jednowierszowy);
+      return w;
+    };
+    // The narrowest step that is needed: captions stay readable as long as they can.
+    Tryb tryb = Jednowierszowy;
+    if (calosc(Jednowierszowy) > dostepna) tryb = dwaWiersze && calosc(Dwuwierszowy) <= dostepna ? Dwuwierszowy : Ikony;
     int x = 0;
     for (const auto& s : t->sections) {
-      s->zwiniety = zwin && s->compactable;
-      int ws = szerokoscSekcji(*s, s->zwiniety);
+      const Tryb ts = s->compactable ? tryb : Jednowierszowy;
+      s->zwiniety = ts == Ikony;
+      s->dwuwierszowy = ts == Dwuwierszowy;
+      int ws = szerokoscSekcji(*s, ts);
       s->obszar = QRect(x, 0, ws, height());
       int bx = x + margines;
       for (const auto& b : s->buttons) {
-        int wb = szerokosc(*b, s->zwiniety);
+        int wb = szerokosc(*b, ts);
         if (b->widget_) {
           b->widget_->setToolButtonStyle(s->zwiniety || b->name.isEmpty() ? Qt::ToolButtonIconOnly
                                                                            : Qt::ToolButtonTextUnderIcon);
+          b->widget_->setText(ts == Dwuwierszowy ? PodpisWDwochWierszach(b->name) : b->name);
           b->widget_->setGeometry(bx, margines, wb, std::max(0, wysPrzycisku));
         }
         bx += wb;

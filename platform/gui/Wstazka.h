@@ -49,6 +49,8 @@ class RibbonSection {
   std::vector<std::unique_ptr<RibbonButton>> buttons;
   // Set by the layout: the section shows its buttons without captions.
   bool zwiniety = false;
+  // Its buttons' captions broken onto two lines: the step before icons alone when room is short.
+  bool dwuwierszowy = false;
   QRect obszar;  // the section's place on the ribbon, after layOut
 };
 

@@ -59,6 +59,7 @@ std::shared_ptr<Komunikaty> UstawKomunikaty(std::shared_ptr<Komunikaty> k) {
 void NIEPOWODZENIE(std::string_view tekst, std::string_view tytul) { biezace()->niepowodzenie(tekst, tytul); }
 void POWIADOMIENIE(std::string_view tekst) { biezace()->powiadomienie(tekst); }
 bool PYTANIE(std::string_view tekst) { return biezace()->pytanie(tekst); }
+void UWAGA(std::string_view tekst) { biezace()->uwaga(tekst); }
 
 void POWIADOMIENIEZMOZLIWOSCIAUKRYCIA(std::string_view tekst) {
   {
@@ -107,6 +108,8 @@ void KomunikatyNagrywane::niepowodzenie(std::string_view tekst, std::string_view
 void KomunikatyNagrywane::powiadomienie(std::string_view tekst) {
   wpisy_.push_back({Rodzaj::Powiadomienie, std::string(tekst), false, std::string()});
 }
+
+void KomunikatyNagrywane::uwaga(std::string_view tekst) { wpisy_.push_back({Rodzaj::Uwaga, std::string(tekst)}); }
 
 bool KomunikatyNagrywane::pytanie(std::string_view tekst) {
   bool odpowiedz = false;
@@ -190,6 +193,7 @@ void KomunikatyWsadowe::niepowodzenie(std::string_view tekst, std::string_view t
   zapisz(tytul.empty() ? std::string("NIEPOWODZENIE") : "NIEPOWODZENIE [" + std::string(tytul) + "]", tekst);
 }
 void KomunikatyWsadowe::powiadomienie(std::string_view tekst) { zapisz("POWIADOMIENIE", tekst); }
+void KomunikatyWsadowe::uwaga(std::string_view tekst) { zapisz("UWAGA", tekst); }
 
 bool KomunikatyWsadowe::powiadomienieZMozliwosciaUkrycia(std::string_view tekst) {
   zapisz("POWIADOMIENIE", tekst);

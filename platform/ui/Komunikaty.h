@@ -24,6 +24,9 @@ class Komunikaty {
   // A notice with the choice not to show it again; true when the user made that choice.
   // Remembering the choice is POWIADOMIENIEZMOZLIWOSCIAUKRYCIA's, not the box's.
   virtual bool powiadomienieZMozliwosciaUkrycia(std::string_view tekst) = 0;
+  // A short word on what the user just did (a key a field refused), shown while the user goes
+  // on typing: it takes neither the keyboard nor an answer, and comes every time.
+  virtual void uwaga(std::string_view tekst) = 0;
 };
 
 // The implementation in force; the non-interactive one until another is installed.
@@ -50,6 +53,7 @@ std::shared_ptr<PamiecUkrytychPowiadomien> UstawPamiecUkrytychPowiadomien(std::s
 void NIEPOWODZENIE(std::string_view tekst, std::string_view tytul = {});
 void POWIADOMIENIE(std::string_view tekst);
 bool PYTANIE(std::string_view tekst);
+void UWAGA(std::string_view tekst);
 // A notice the user may ask not to see again: once asked, the same text is not shown again,
 // whichever implementation is installed: for as long as the program runs, and in later runs
 // through the installed store.
@@ -61,7 +65,7 @@ void PokazujUkrytePowiadomienia();
 // For tests: keeps every message in order and answers questions from a script.
 class KomunikatyNagrywane : public Komunikaty {
  public:
-  enum class Rodzaj { Niepowodzenie, Powiadomienie, Pytanie, PowiadomienieZUkryciem };
+  enum class Rodzaj { Niepowodzenie, Powiadomienie, Pytanie, PowiadomienieZUkryciem, Uwaga };
   struct Wpis {
     Rodzaj rodzaj;
     std::string tekst;
@@ -76,6 +80,7 @@ class KomunikatyNagrywane : public Komunikaty {
   bool pytanie(std::string_view tekst) override;
   // Answers with the next scripted choice; with none left the notice is not hidden.
   bool powiadomienieZMozliwosciaUkrycia(std::string_view tekst) override;
+  void uwaga(std::string_view tekst) override;
 
   void odpowiadaj(bool odpowiedz) { odpowiedzi_.push_back(odpowiedz); }
   void ukrywaj(bool ukryj) { ukrycia_.push_back(ukryj); }
@@ -107,6 +112,7 @@ class KomunikatyWsadowe : public Komunikaty {
   bool pytanie(std::string_view tekst) override;
   // Written as a notice; nobody is there to choose, so it is never hidden.
   bool powiadomienieZMozliwosciaUkrycia(std::string_view tekst) override;
+  void uwaga(std::string_view tekst) override;
 
  private:
   void zapisz(std::string_view rodzaj, std::string_view tekst);

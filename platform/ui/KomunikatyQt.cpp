@@ -3,7 +3,9 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QMessageBox>
+#include <QApplication>
 #include <QString>
+#include <QToolTip>
 
 namespace qv {
 
@@ -23,6 +25,14 @@ void KomunikatyQt::niepowodzenie(std::string_view tekst, std::string_view tytul)
   const std::string_view t = tytul.empty() ? std::string_view(tytul_) : tytul;
   QMessageBox::critical(wlasciciel_ ? wlasciciel_() : nullptr, QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size())),
                         tekstQt(tekst));
+}
+
+void KomunikatyQt::uwaga(std::string_view tekst) {
+  QWidget* przy = QApplication::focusWidget();
+  if (!przy) przy = wlasciciel_ ? wlasciciel_() : nullptr;
+  if (!przy) przy = QApplication::activeWindow();
+  if (!przy) return;
+  QToolTip::showText(przy->mapToGlobal(QPoint(12, 12)), tekstQt(tekst), przy, QRect(), 4000);
 }
 
 void KomunikatyQt::powiadomienie(std::string_view tekst) {

@@ -22,6 +22,9 @@ class KomunikatyQt : public Komunikaty {
   bool pytanie(std::string_view tekst) override;
   // An information box with the check box "Nie pokazuj ponownie tego komunikatu".
   bool powiadomienieZMozliwosciaUkrycia(std::string_view tekst) override;
+  // A tip at the top left of the widget with the keyboard (the form's page), over the main
+  // window; it takes no focus and goes by itself.
+  void uwaga(std::string_view tekst) override;
 
  private:
   std::string tytul_;

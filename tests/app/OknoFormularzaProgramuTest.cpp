@@ -12,6 +12,9 @@
 #include <QKeyEvent>
 #include <QTest>
 #include <QTreeWidget>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolTip>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -29,6 +32,7 @@
 #include "forms/engine/strona/CPole.h"
 #include "forms/engine/strona/Formularz.h"
 #include "forms/engine/dane/FormularzDane.h"
+#include "forms/engine/dane/FormularzDanePole.h"
 #include "forms/engine/okno/KodyKlawiszy.h"
 #include "forms/engine/okno/OknoFormularza.h"
 #include "forms/engine/dane/StanSilnika.h"
@@ -45,6 +49,7 @@
 #include "platform/gui/DpiScale.h"
 #include "platform/gui/KodKlawisza.h"
 #include "platform/ui/Komunikaty.h"
+#include "platform/ui/KomunikatyQt.h"
 #include "tests/pomocnicze/TymczasowyKatalog.h"
 #include "tests/pomocnicze/WydrukBezObslugi.h"
 
@@ -761,4 +766,327 @@ TEST(OknoFormularzaProgramu, KodyPetliZgodneZKodamiStron) {
 }
 
 }  // namespace
+}  // namespace qv
+
+namespace qv {
+namespace {
+
+// The shown page's drawing surface as the user sees it.
+QImage obrazPowierzchni() {
+  QWidget* kontener = Stan().formularz.ZFormularz->Wybrana();
+  if (!kontener) return {};
+  QWidget* powierzchnia = kontener->findChild<QWidget*>(QStringLiteral("PowierzchniaStrony"));
+  return powierzchnia ? powierzchnia->grab().toImage() : QImage{};
+}
+
+// The pixels where two pictures of the same surface differ.
+int rozne(const QImage& a, const QImage& b) {
+  if (a.size() != b.size()) return a.width() * a.height();
+  int ile = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x) ile += a.pixel(x, y) != b.pixel(x, y);
+  return ile;
+}
+
+// The field of page `nrStrony` that shows position `pozycja` made active with Tab.
+void DoPozycji(QWidget& okno, int nrStrony, int pozycja) {
+  FormularzDane* dane = STAN().oAktywnyFormularzDane();
+  ASSERT_NE(dane, nullptr);
+  const FormularzDanePole* wpis = dane->Wpis(pozycja);
+  ASSERT_NE(wpis, nullptr);
+  ASSERT_EQ(wpis->nStrona, nrStrony);
+  for (int i = 0; i < 200 && strona(nrStrony).aktPole != wpis->nPole; ++i) nacisnij(okno, Qt::Key_Tab);
+  ASSERT_EQ(strona(nrStrony).aktPole, wpis->nPole);
+}
+
+}  // namespace
+
+// A recompute that empties fields on the page in view leaves nothing of their old text: the
+// page as the changed fields were drawn again is the page drawn anew (PIT-28's share boxes,
+// emptied when the revenue of a rate changes, stand right beside their "%").
+TEST(OknoFormularzaProgramu, PrzeliczenieNieZostawiaResztekTekstu) {
+  ProgramZPetla program;
+  const std::string plik = program.katalog / "pit28.pit";
+  std::filesystem::copy_file(std::string(QV_PRZYKLADY) + "/pit28-ryczalt.pit", plik);
+  {
+    Okno okno(QSize(1000, 700));
+    ASSERT_TRUE(PokazOknoProgramu(okno));
+    okno.resize(1900, 1000);
+    QApplication::processEvents();
+    ASSERT_TRUE(Stan().Serializator->otworz(plik));
+    ASSERT_TRUE(STAN().JestFormularz());
+    nacisnij(okno, Qt::Key_PageDown);
+    ASSERT_EQ(OKNO().ZFormularz->wybrana(), 2);
+    DoPozycji(okno, 2, 29);
+    QTest::keyClicks(celKlawisza(okno), "12");
+    nacisnij(okno, Qt::Key_Tab);
+    const auto jakNaNowo = [](const char* nazwa) {
+      const QImage poZmianie = obrazPowierzchni();
+      Formularz& f = strona(2);
+      pokaz(f, 2, true);
+      pokazpole(f, 2, f.aktPole, true);
+      QApplication::processEvents();
+      const QImage odNowa = obrazPowierzchni();
+      poZmianie.save(QStringLiteral("/tmp/qv_%1_po_zmianie.png").arg(nazwa));
+      odNowa.save(QStringLiteral("/tmp/qv_%1_od_nowa.png").arg(nazwa));
+      ASSERT_FALSE(odNowa.isNull());
+      EXPECT_EQ(rozne(poZmianie, odNowa), 0) << nazwa;
+    };
+    jakNaNowo("pit28_przeliczona");
+    // A share box's own frame, drawn and taken away again, leaves the "%" whole too.
+    DoPozycji(okno, 2, 75);
+    nacisnij(okno, Qt::Key_Tab);
+    jakNaNowo("pit28_udzial");
+    ASSERT_TRUE(Stan().Serializator->zamknij());
+    Stan().GOkno = nullptr;
+  }
+}
+
+
+// The personal-data wizard run from the ribbon on a sample PIT-36 with a NIP: the NIP changed
+// and "Zakończ" pressed, the page in view shows the new NIP at once; so it does when the set's
+// data change with no window taking the focus from the page and giving it back.
+TEST(OknoFormularzaProgramu, KreatorDanychOsobowychNaWidocznejStronie) {
+  ProgramZPetla program;
+  const std::string plik = program.katalog / "pit36.pit";
+  std::filesystem::copy_file(std::string(QV_PRZYKLADY) + "/pit36-dzialalnosc.pit", plik);
+  {
+    Okno okno(QSize(1000, 700));
+    ASSERT_TRUE(PokazOknoProgramu(okno));
+    ASSERT_TRUE(Stan().Serializator->otworz(plik));
+    ASSERT_TRUE(STAN().JestFormularz());
+    ASSERT_EQ(OKNO().ZFormularz->wybrana(), 1);
+    QApplication::processEvents();
+    bool przeszedl = false, ostatnia = false;
+    QTimer::singleShot(0, [&] {
+      QWidget* kreator = QApplication::activeModalWidget();
+      ASSERT_NE(kreator, nullptr);
+      auto* nip = kreator->findChild<QLineEdit*>("NIP");
+      ASSERT_NE(nip, nullptr);
+      nip->selectAll();
+      QTest::keyClicks(nip, "7792418634");
+      emit nip->editingFinished();
+      for (int i = 0; i < 3 && QApplication::activeModalWidget() == kreator; ++i) {
+        // The last page says what "Zakończ" will write; nothing is said written before it.
+        for (QLabel* l : kreator->findChildren<QLabel*>()) {
+          EXPECT_EQ(l->text().indexOf(QStringLiteral("Pomyślnie")), -1) << l->text().toStdString();
+          if (l->text().contains(QStringLiteral("zostaną wpisane do zestawienia formularzy"))) ostatnia = true;
+        }
+        EXPECT_EQ(program.komunikaty->wpisy().size(), 0u);
+        auto* dalej = kreator->findChild<QPushButton*>("Dalej");
+        ASSERT_NE(dalej, nullptr);
+        QTest::mouseClick(dalej, Qt::LeftButton);
+      }
+      przeszedl = true;
+    });
+    program.komunikaty->wyczysc();
+    Stan().punkty.KreatorDO();
+    ASSERT_TRUE(przeszedl);
+    EXPECT_TRUE(ostatnia);
+    // Confirmed once written.
+    ASSERT_EQ(program.komunikaty->wpisy().size(), 1u);
+    EXPECT_EQ(program.komunikaty->wpisy()[0].tekst, "Pomyślnie wpisano dane osobowe do zestawienia formularzy.");
+    QApplication::processEvents();
+    FormularzDane* dane = STAN().oAktywnyFormularzDane();
+    ASSERT_NE(dane, nullptr);
+    EXPECT_EQ(UsunZnak(dane->Pole(1, 2), ' ').find("7792418634"), 0u) << dane->Pole(1, 2);
+    bool naStronie = false;
+    for (int n = 1; n <= strona(1).ilPole(); ++n)
+      if (CPole* p = strona(1).Pole(n); p && UsunZnak(p->trescwidoczna(), ' ').find("7792418634") != std::string::npos)
+        naStronie = true;
+    EXPECT_TRUE(naStronie);
+    // The same written behind the page's back, with no focus passing between the windows.
+    Serializator& ser = static_cast<SerializatorAplikacji&>(*Stan().Serializator).serializator();
+    ser.zestawienie()->DaneOsobowe(1, DanaOsoby::NIP) = "5260250274";
+    const std::shared_ptr<Serializator> wspolny(&ser, [](Serializator*) {});
+    OtoczenieKreatorowProgramu(wspolny, [] { return static_cast<QWidget*>(nullptr); }).odswiezFormularz();
+    QApplication::processEvents();
+    const QImage widoczna = obrazPowierzchni();
+    // What the window shows is what the page's bitmap holds, copied again.
+    Formularz& f = strona(1);
+    pokaz(f, 1, false);
+    QApplication::processEvents();
+    const QImage zBitmapy = obrazPowierzchni();
+    widoczna.save(QStringLiteral("/tmp/qv_pit36_po_kreatorze.png"));
+    EXPECT_EQ(rozne(widoczna, zBitmapy), 0);
+    ASSERT_TRUE(Stan().Serializator->zamknij());
+    Stan().GOkno = nullptr;
+  }
+}
+
+
+// A key an amount refuses is said beside the page, every time, and the keys typed after it
+// still reach the field: "-500" typed at speed leaves 500, a second refusal in the same field
+// ("12abc") is said again, and no box takes the keyboard.
+TEST(OknoFormularzaProgramu, OdmowaZnakuNieZabieraKlawiatury) {
+  ProgramZPetla program;
+  const std::string plik = program.katalog / "nowak.pit";
+  {
+    Okno okno(QSize(1000, 700));
+    ASSERT_TRUE(PokazOknoProgramu(okno));
+    // The program's own message boxes, as the user meets them.
+    const auto nagrywane = UstawKomunikaty(std::make_shared<KomunikatyQt>("Yearender", [&] { return static_cast<QWidget*>(&okno); }));
+    int okien = 0;
+    QTimer straz;
+    QObject::connect(&straz, &QTimer::timeout, [&] {
+      if (QWidget* m = QApplication::activeModalWidget()) {
+        ++okien;
+        m->close();
+      }
+    });
+    straz.start(20);
+    Pit37Z52WTrakcieWpisywania(okno, plik);
+    CPole& pole = *strona(2).Pole(19);
+    pole.tresc.clear();
+    strona(2).PoleKursor = 1;
+    QTest::keyClicks(celKlawisza(okno), "-500");
+    QApplication::processEvents();
+    EXPECT_EQ(pole.tresc, "500");
+    EXPECT_EQ(QToolTip::text().toStdString(), "Kwota nie może być ujemna.");
+    QToolTip::hideText();
+    QTest::keyClicks(celKlawisza(okno), "12abc");
+    QApplication::processEvents();
+    EXPECT_EQ(pole.tresc, "50012");
+    EXPECT_EQ(QToolTip::text().toStdString(), "W tym polu można wpisać tylko cyfry i przecinek.");
+    EXPECT_EQ(okien, 0);
+    straz.stop();
+    UstawKomunikaty(nagrywane);
+    ASSERT_TRUE(Stan().Serializator->zamknij());
+    Stan().GOkno = nullptr;
+  }
+}
+
+
+// An amount being typed is shown as the page shows it once the field is left: "180000,00"
+// typed (the comma taken as the point) reads "180 000.00" in the field and on the page.
+TEST(OknoFormularzaProgramu, KwotaWpisywanaJakNaStronie) {
+  ProgramZPetla program;
+  const std::string plik = program.katalog / "nowak.pit";
+  {
+    Okno okno(QSize(1000, 700));
+    ASSERT_TRUE(PokazOknoProgramu(okno));
+    Pit37Z52WTrakcieWpisywania(okno, plik);
+    CPole& pole = *strona(2).Pole(19);
+    pole.tresc.clear();
+    strona(2).PoleKursor = 1;
+    QTest::keyClicks(celKlawisza(okno), "180000,00");
+    QApplication::processEvents();
+    EXPECT_EQ(pole.tresc, "180000.00");
+    EXPECT_EQ(pole.Pisz(strona(2).PoleKursor), "180 000.00|");
+    nacisnij(okno, Qt::Key_Home);
+    nacisnij(okno, Qt::Key_Right);
+    nacisnij(okno, Qt::Key_Right);
+    nacisnij(okno, Qt::Key_Right);
+    EXPECT_EQ(pole.Pisz(strona(2).PoleKursor), "180 |000.00");
+    nacisnij(okno, Qt::Key_Tab);
+    EXPECT_EQ(pole.Pisz(), "180 000.00");
+    ASSERT_TRUE(Stan().Serializator->zamknij());
+    Stan().GOkno = nullptr;
+  }
+}
+
+
+// Building the e-declarations leaves the open form on the page in view (PIT-28 on page 2).
+TEST(OknoFormularzaProgramu, EDeklaracjeNieZmieniajaStrony) {
+  ProgramZPetla program;
+  const std::string plik = program.katalog / "pit28.pit";
+  std::filesystem::copy_file(std::string(QV_PRZYKLADY) + "/pit28-ryczalt.pit", plik);
+  {
+    Okno okno(QSize(1000, 700));
+    ASSERT_TRUE(PokazOknoProgramu(okno));
+    ASSERT_TRUE(Stan().Serializator->otworz(plik));
+    ASSERT_TRUE(STAN().JestFormularz());
+    nacisnij(okno, Qt::Key_PageDown);
+    ASSERT_EQ(OKNO().ZFormularz->wybrana(), 2);
+    Serializator& ser = static_cast<SerializatorAplikacji&>(*Stan().Serializator).serializator();
+    OtworzListeEDeklaracji(ser);
+    QApplication::processEvents();
+    ASSERT_TRUE(STAN().JestFormularz());
+    EXPECT_EQ(OKNO().ZFormularz->wybrana(), 2);
+    EXPECT_EQ(QVGrupaZakladek::kontrolki().oStrona->text().toStdString().find("2"), 0u)
+        << QVGrupaZakladek::kontrolki().oStrona->text().toStdString();
+    ASSERT_TRUE(Stan().Serializator->zamknij());
+    Stan().GOkno = nullptr;
+  }
+}
+
+
+// Two amounts of 14 whole digits typed into PIT-37's revenues make a total the e-declaration
+// cannot take: it is said when the total is made, naming its position, not first at the
+// schema check.
+TEST(OknoFormularzaProgramu, SumaPonadCyfrySchematuZgloszona) {
+  ProgramZPetla program;
+  const std::string plik = program.katalog / "nowak.pit";
+  {
+    Okno okno(QSize(1000, 700));
+    ASSERT_TRUE(PokazOknoProgramu(okno));
+    Pit37Z52WTrakcieWpisywania(okno, plik);
+    CPole& pole = *strona(2).Pole(19);
+    pole.tresc.clear();
+    strona(2).PoleKursor = 1;
+    QTest::keyClicks(celKlawisza(okno), "99999999999999");
+    DoPozycji(okno, 2, 57);
+    program.komunikaty->wyczysc();
+    QTest::keyClicks(celKlawisza(okno), "99999999999999");
+    nacisnij(okno, Qt::Key_Tab);
+    std::string uwagi;
+    for (const auto& w : program.komunikaty->wpisy()) uwagi += w.tekst + "\n";
+    EXPECT_NE(uwagi.find("przekracza największą kwotę, jaką przyjmuje e-deklaracja (99 999 999 999 999.99)"),
+              std::string::npos)
+        << uwagi;
+    EXPECT_NE(uwagi.find("Kwota w poz. "), std::string::npos) << uwagi;
+    EXPECT_NE(uwagi.find("(199 999 999 999 998.00)"), std::string::npos) << uwagi;
+    // Said once: the next recompute that leaves the total as it is says nothing again.
+    program.komunikaty->wyczysc();
+    nacisnij(okno, Qt::Key_Tab);
+    EXPECT_TRUE(program.komunikaty->wpisy().empty());
+    ASSERT_TRUE(Stan().Serializator->zamknij());
+    Stan().GOkno = nullptr;
+  }
+}
+
+
+// Typing "12" into PIT/O's first child row, "Liczba miesięcy" (E.1, position 5), types into the
+// cell; the children wizard does not open for it.
+TEST(OknoFormularzaProgramu, PitOLiczbaMiesiecyWpisywana) {
+  ProgramZPetla program;
+  const std::string plik = program.katalog / "pito.pit";
+  {
+    Okno okno(QSize(1000, 700));
+    ASSERT_TRUE(PokazOknoProgramu(okno));
+    ZapisanyZestaw(plik, "Nowak", [](FormularzZestawienie& z) {
+      z.lPit37[1] = true;
+      z.nPit37PitO[1] = 1;
+    });
+    ASSERT_TRUE(Stan().Serializator->otworz(plik));
+    QTreeWidgetItem* pito = pozycjaDrzewa(*okno.menuFormularzy(), "Pit/O");
+    ASSERT_NE(pito, nullptr);
+    okno.menuFormularzy()->setCurrentItem(pito);
+    QApplication::processEvents();
+    ASSERT_TRUE(STAN().JestFormularz());
+    int kreatorow = 0;
+    QTimer straz;
+    QObject::connect(&straz, &QTimer::timeout, [&] {
+      if (QWidget* m = QApplication::activeModalWidget()) {
+        ++kreatorow;
+        m->close();
+      }
+    });
+    straz.start(20);
+    nacisnij(okno, Qt::Key_PageDown);
+    nacisnij(okno, Qt::Key_PageDown);
+    ASSERT_EQ(OKNO().ZFormularz->wybrana(), 3);
+    Formularz& f = strona(3);
+    for (int i = 0; i < 80 && f.aktPole != 26; ++i) nacisnij(okno, Qt::Key_Tab);
+    ASSERT_EQ(f.aktPole, 26);
+    QTest::keyClicks(celKlawisza(okno), "12");
+    QApplication::processEvents();
+    EXPECT_EQ(f.Pole(26)->tresc, "12");
+    EXPECT_EQ(kreatorow, 0);
+    straz.stop();
+    ASSERT_TRUE(Stan().Serializator->zamknij());
+    Stan().GOkno = nullptr;
+  }
+}
+
 }  // namespace qv

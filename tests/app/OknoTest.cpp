@@ -238,3 +238,21 @@ TEST_F(OknoTest, PrzyciskiPaneluDzialajaPoWlaczeniu) {
   QTest::mouseClick(o->aPrzycisk[1], Qt::LeftButton);
   EXPECT_EQ(komunikaty->wpisy().size(), 1u);  // detach: not available yet, and says so
 }
+
+// At the first, unmaximised size (1024 wide) every button of the ribbon keeps its caption, each
+// line of it whole within the button, under its icon.
+TEST_F(OknoTest, WstazkaZPodpisamiPrzy1024) {
+  auto o = okno();
+  o->resize(1024, 768);
+  QApplication::processEvents();
+  Ribbon* r = o->oRibbon;
+  for (auto* b : r->przyciski()) {
+    QToolButton* w = b->widget();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->toolButtonStyle(), Qt::ToolButtonTextUnderIcon) << b->name.toStdString();
+    const QStringList linie = w->text().split(QLatin1Char('\n'));
+    EXPECT_EQ(linie.join(QLatin1Char(' ')), b->name);
+    for (const QString& l : linie) EXPECT_LE(w->fontMetrics().horizontalAdvance(l), w->width()) << l.toStdString();
+    EXPECT_LE(w->geometry().right(), 1024) << b->name.toStdString();
+  }
+}

@@ -30,7 +30,13 @@ TEST_F(Okno, PodgladZOznaczonymPolemIPrzyciskiem) {
   interfejs.NowyWierszPola().DodajPole(20, 100, "123-45", false).DodajPole(140, 100, "Jan");
   auto okno = ZbudujOknoEDeklaracji(interfejs);
   EXPECT_EQ(okno->windowTitle(), "E-Deklaracja");
-  EXPECT_EQ(okno->size(), QSize(600, 600));
+  EXPECT_EQ(okno->height(), 600);
+  EXPECT_GE(okno->width(), 600);
+  // Every line of the introduction shows whole.
+  const auto wstep = okno->findChildren<QLabel*>("wstep");
+  ASSERT_EQ(wstep.size(), 3);
+  for (const QLabel* l : wstep)
+    EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->width()) << l->text().toStdString();
   auto pola = okno->findChildren<QLineEdit*>();
   ASSERT_EQ(pola.size(), 2);
   EXPECT_TRUE(pola[0]->isReadOnly());
@@ -42,7 +48,9 @@ TEST_F(Okno, PodgladZOznaczonymPolemIPrzyciskiem) {
   EXPECT_EQ(okno->findChildren<QScrollBar*>().size(), 0);
   auto* zamknij = okno->findChild<QPushButton*>("Zamknij");
   ASSERT_NE(zamknij, nullptr);
-  EXPECT_EQ(zamknij->geometry(), QRect(250, 600 - 10 - 25, 100, 25));
+  EXPECT_EQ(zamknij->size(), QSize(100, 25));
+  EXPECT_EQ(zamknij->y(), 600 - 10 - 25);
+  EXPECT_NEAR(zamknij->x() + 50, okno->width() / 2, 1);
   bool zamkniete = false;
   QObject::connect(okno.get(), &QDialog::accepted, [&] { zamkniete = true; });
   zamknij->click();

@@ -47,7 +47,8 @@ TEST_F(KreatorDOTest, PodatnikDoZestawuIZeznania) {
   s.miejscowosc->wpisano("Warszawa");
   ASSERT_TRUE(k.Dalej());
   EXPECT_EQ(k.oKrok().id(), "Koniec");
-  EXPECT_EQ(k.oKrok().linie().at(0), "Pomyślnie wpisano dane osobowe do zestawienia formularzy.");
+  EXPECT_EQ(k.oKrok().linie().at(0),
+            "Po naciśnięciu przycisku \"Zakończ\" dane osobowe zostaną wpisane do zestawienia formularzy.");
   EXPECT_FALSE(k.moznaWstecz());
   // Written on "Zakończ" only; "Anuluj" here would leave the set as it was.
   EXPECT_EQ(dana(1, DanaOsoby::Imie), "");

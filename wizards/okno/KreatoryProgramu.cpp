@@ -84,7 +84,10 @@ OtoczenieKreatorow OtoczenieKreatorowProgramu(const std::shared_ptr<Serializator
     if (!STAN().JestFormularz()) return;
     for (int n = 1; n <= STRONY().Filosc(); ++n)
       if (auto* f = dynamic_cast<Formularz*>(STRONY().F(n))) f->PrzerysujPola();
-    if (auto& z = OKNO().ZFormularz; z && z->wybrana() > 0) z->odswiez(z->wybrana());
+    // The changed fields are drawn on the page's bitmap; the page in view is copied from it
+    // to the window's surface (a repaint alone shows the surface as it was).
+    if (auto& z = OKNO().ZFormularz; z && z->wybrana() > 0)
+      if (Formularz* f = OknoFormularza::Strona(z->wybrana())) pokaz(*f, z->wybrana(), false);
   };
   o.oddajFocus = [rodzic] {
     if (QWidget* w = rodzic ? rodzic() : nullptr) {

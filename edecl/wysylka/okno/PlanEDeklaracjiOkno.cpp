@@ -196,23 +196,34 @@ void PlanEDeklaracjiOkno::OknoPodpisu() {
   v->addWidget(new QLabel(QStringLiteral("Wybierz sposób podpisania E-Deklaracji"), d));
   auto* h = new QHBoxLayout;
   v->addLayout(h);
-  auto zaproponuj = [this, d] {
-    uaktualnijListe();
-    if (plan_->ZaproponujWysylke()) {
-      d->close();
-      OknoWysylki();
-    }
+  // What tells a new signature: the document's digest and the time it was signed.
+  auto podpis = [this] {
+    const auto& w = *plan_->oWybranaEDeklaracja()->oWysylka;
+    return w.cSkrotDokumentu + "|" + w.cCzasPodpisu;
   };
-  auto* kwal = Przycisk(d, h, QStringLiteral("Podpis kwalifikowany"), QKeySequence(Qt::Key_F2), [this, zaproponuj] {
+  // A document signed: the chooser has done its work and closes, whether or not the user goes
+  // on to sending; nothing signed leaves it open for another way.
+  auto zaproponuj = [this, d, podpis](const std::string& przed) {
+    uaktualnijListe();
+    if (podpis() == przed) return;
+    const bool wyslij = plan_->ZaproponujWysylke();
+    d->close();
+    if (wyslij) OknoWysylki();
+  };
+  auto* kwal = Przycisk(d, h, QStringLiteral("Podpis kwalifikowany"), QKeySequence(Qt::Key_F2), [this, zaproponuj, podpis] {
+    const std::string przed = podpis();
     plan_->podpiszPodpisem("qualified");
-    zaproponuj();
+    zaproponuj(przed);
   });
-  auto* dane = Przycisk(d, h, QStringLiteral("Podpis danymi"), QKeySequence(Qt::Key_F3),
-                        [this, zaproponuj] { OknoPodpisywaniaDanymi(zaproponuj); });
+  auto* dane = Przycisk(d, h, QStringLiteral("Podpis danymi"), QKeySequence(Qt::Key_F3), [this, zaproponuj, podpis] {
+    const std::string przed = podpis();
+    OknoPodpisywaniaDanymi([zaproponuj, przed] { zaproponuj(przed); });
+  });
   dane->setEnabled(plan_->oWybranaEDeklaracja()->lMoznaPodpisacDanymi);
-  auto* profil = Przycisk(d, h, QStringLiteral("Profil zaufany"), QKeySequence(Qt::Key_F4), [this, zaproponuj] {
+  auto* profil = Przycisk(d, h, QStringLiteral("Profil zaufany"), QKeySequence(Qt::Key_F4), [this, zaproponuj, podpis] {
+    const std::string przed = podpis();
     plan_->podpiszPodpisem("external");
-    zaproponuj();
+    zaproponuj(przed);
   });
   profil->setEnabled(plan_->oWybranaEDeklaracja()->lMoznaPodpisacEPUAP);
   kwal->setDefault(true);
@@ -343,10 +354,16 @@ void PlanEDeklaracjiOkno::wydrukujPotwierdzenie() {
 void PlanEDeklaracjiOkno::zmienNumerReferencyjny() {
   if (!Wybierz() || !plan_->zmienNumerReferencyjny()) return;
   QDialog d(this);
+  d.setObjectName(QStringLiteral("ZmianaNumeruReferencyjnego"));
   d.setWindowTitle(QStringLiteral("Zmiana numeru referencyjnego"));
+  // Wide enough for the whole title in the frame, and the field under its label.
+  d.setMinimumWidth(d.fontMetrics().horizontalAdvance(d.windowTitle()) + 160);
   auto* v = new QVBoxLayout(&d);
+  auto* etykieta = new QLabel(QStringLiteral("Numer referencyjny"), &d);
+  v->addWidget(etykieta);
   auto* pole = new QLineEdit(Q(plan_->oWybranaEDeklaracja()->oWysylka->cPV_RefID), &d);
   pole->setMaxLength(32);
+  etykieta->setBuddy(pole);
   v->addWidget(pole);
   auto* h = new QHBoxLayout;
   v->addLayout(h);

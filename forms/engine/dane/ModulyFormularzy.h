@@ -91,7 +91,7 @@ struct OpisZeznania {
   int pozycjaStatusu = 3;
   // The preview's rows: the tax computed, the amount to pay, the overpayment (nullptr: none).
   std::array<const char*, 3> etykiety{"Wyliczony podatek", "Kwota podatku podlegająca wpłacie do urzędu skarbowego",
-                                      "Nadwyżka podatku naliczonego nad należnym"};
+                                      "Nadpłata"};
 };
 
 // What the page builders of a form are told.

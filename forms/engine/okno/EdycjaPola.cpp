@@ -126,7 +126,6 @@ Formularz& Zaznacz(Formularz& f, int n, int zz, bool klik, std::optional<Punkt> 
   f.PoleKursor = Dlugosc(*p) + 1;
   f.aktPole = n;
   f.calaTresc = false;
-  f.odrzuconoWPolu = 0;
   if (klik && punkt) {
     MyszkaKlik(f, *punkt, p->typ != TypPola::Tekst, zz);
     p = f.Pole(n);
@@ -386,11 +385,9 @@ void EdycjaKlawiszem(Formularz& f, int kod, int zz) {
   CPole* p = f.Pole(f.aktPole);
   if (p == nullptr) return;
   const SkutekKlawisza s = EdytujKlawiszem(*p, f.PoleKursor, kod);
-  // A refused character is said once while the field stays selected, not at every key.
-  if (!s.odrzucony.empty() && f.odrzuconoWPolu != f.aktPole) {
-    f.odrzuconoWPolu = f.aktPole;
-    POWIADOMIENIE(s.odrzucony);
-  }
+  // A refused character is said every time, in a word that leaves the keyboard to the page:
+  // a message box would take the keys typed after it, and what the rule allows would be lost.
+  if (!s.odrzucony.empty()) UWAGA(s.odrzucony);
   if (s.zmiana) {
     f.przerysuj = false;
     if (f.Zmiana) f.Zmiana(f.nr, f.aktPole, false);

@@ -135,7 +135,6 @@ class Formularz : public StronaPol {
   // Ctrl+A took the selected field's whole text: the next character replaces it, Backspace or
   // Delete clears it, any other key lets it go.
   bool calaTresc = false;
-  int odrzuconoWPolu = 0;  // the field whose refused keystroke was told since it was selected
   bool AktSum = false;
   Formularz* FormSum = nullptr;  // the summing sheet open over this page (owned elsewhere)
   bool JestSum = false;

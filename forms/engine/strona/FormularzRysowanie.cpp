@@ -217,7 +217,16 @@ Formularz& Formularz::RysujPoleEx(int n, bool aktywne, bool przerysowanie, bool 
   if (pole->pola) return TekstPola(pos, pole->size.x, pole->size.y, widoczna, pole->dl, kursor, false);
   // Text being typed stands at the left; every kind above 0 stands at the right edge.
   const bool doPrawej = !zKursorem && pole->typ > TypPola::Tekst;
-  return Tekst(pos, pole->size.x, pole->size.y, pole->Pisz(kursor), doPrawej);
+  // On screen a number, and a text being typed, keep to the box their redraw clears: the
+  // caret's descender and the edges of a value pressed against the box would otherwise stay
+  // when the text changes. (A multi-line text goes on below its box by design.)
+  Plotno& cel = Cel();
+  const bool przytnij = !cel.jestDrukarka() && !cel.piszeDoPdf() && pole->size.y <= 250 &&
+                        (zKursorem || RodzajLiczbowy(pole->typ));
+  if (przytnij) cel.przytnij(NaUrzadzenie(pos), NaUrzadzenie(Koniec(pole->pos, pole->size)));
+  Tekst(pos, pole->size.x, pole->size.y, pole->Pisz(kursor), doPrawej);
+  if (przytnij) cel.bezPrzyciecia();
+  return *this;
 }
 
 Formularz& Formularz::RysujPole(Plotno& bitmapaPS, Plotno& cel, Punkt poczatek, Rozmiar rozmiar, int n, bool aktywne,

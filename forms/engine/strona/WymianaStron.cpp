@@ -1,8 +1,12 @@
 #include "forms/engine/strona/WymianaStron.h"
 
+#include <map>
 #include <string>
+#include <utility>
 
+#include "forms/engine/dane/GranicaKwoty.h"
 #include "forms/engine/dane/StanSilnika.h"
+#include "forms/engine/dane/WyswietlanieLiczb.h"
 #include "forms/engine/strona/CPole.h"
 #include "forms/engine/strona/StronyFormularza.h"
 #include "platform/core/Diagnostyka.h"
@@ -169,7 +173,39 @@ FormularzDane& UaktualnijFormularz(FormularzDane& fd) {
   return fd;
 }
 
+namespace {
+
+// The amounts shown on the open pages that lie beyond what an e-declaration takes (14 whole
+// digits), by position and sub-entry, with the text each holds.
+std::map<std::pair<int, int>, std::string> KwotyPozaGranica(FormularzDane& fd) {
+  std::map<std::pair<int, int>, std::string> poza;
+  const Liczba granica = NajwiekszaKwota(2);
+  fd.DlaKazdegoPola([&](int p, int q, FormularzDanePole& w) {
+    if (w.nSumator != kPoleStrony) return;
+    const StronaPol* strona = STRONY().F(w.nStrona);
+    const CPole* pole = strona ? strona->Pole(w.nPole) : nullptr;
+    if (!pole || (pole->typ != TypPola::Kwota && pole->typ != TypPola::Kwota7)) return;
+    if (w.WartoscZawartosci().abs() > granica) poza[{p, q}] = w.cZawartosc;
+  });
+  return poza;
+}
+
+// A recompute that makes an amount too large for the e-declaration says so at once, naming
+// the position: the schema check would find it only when the documents are built.
+void ZglosKwotyPozaGranica(FormularzDane& fd, const std::map<std::pair<int, int>, std::string>& przed) {
+  for (const auto& [gdzie, tresc] : KwotyPozaGranica(fd)) {
+    const auto it = przed.find(gdzie);
+    if (it != przed.end() && it->second == tresc) continue;  // said when it was made
+    UWAGA("Kwota w poz. " + N(gdzie.first) + " (" + MAGICZNALICZBAWYSWIETLANIA(WartoscLiczbowa(tresc)) +
+          ") przekracza największą kwotę, jaką przyjmuje e-deklaracja (" +
+          MAGICZNALICZBAWYSWIETLANIA(NajwiekszaKwota(2)) + ").");
+  }
+}
+
+}  // namespace
+
 bool ZmianaWFormularzu(FormularzDane& fd, int s, int f, bool wymus) {
+  std::map<std::pair<int, int>, std::string> przed;
   StronaPol* strona = STRONY().F(s);
   if (s >= 1 && f >= 1 && strona && f <= strona->ilPole()) {
     const int p = fd.ZnajdzNrPola(s, f);
@@ -186,14 +222,17 @@ bool ZmianaWFormularzu(FormularzDane& fd, int s, int f, bool wymus) {
       // An invalid value is not taken into the data and nothing is recomputed.
       if (!pole->Sprawdz(false)) return false;
     }
+    przed = KwotyPozaGranica(fd);
     const EdycjaDlaObliczen edycja(fd, p, q, pole, wymus);
     ZFormularza(fd, p);
     fd.Oblicz(p, q);
   } else {
+    przed = KwotyPozaGranica(fd);
     ZFormularza(fd);
     fd.Oblicz();
   }
   DoFormularza(fd);
+  ZglosKwotyPozaGranica(fd, przed);
   return true;
 }
 

@@ -76,13 +76,14 @@ std::shared_ptr<Formularz> ZrobPit28_2(SzerokoscZakladekPit28 zakladki) {
   for (int r = 1; r <= 8; ++r) {
     const Rzad& rz = kRzedy[static_cast<std::size_t>(r - 1)];
     const double T = Gora(r), h = rz.h;
-    // The share rows leave room for the "%" at the right of their cells; a zero share leaves
-    // its box empty, as every per-cent box of the forms does.
+    // The share rows leave room for the "%" at the right of their cells, clear of the field's
+    // box and frame: redrawing a field clears its box, which must not cut into the "%". A zero
+    // share leaves its box empty, as every per-cent box of the forms does.
     const bool udzialy = r >= 7;
     for (int j = 1; j <= 12; ++j) {
       if (!Komorka(r, j)) continue;
-      strony::DodajPole(f, n, {X(j) + 10, T - 75}, {kKolumna - (udzialy ? 50 : 20), 50}, {X(j) + 5, T - h + 5},
-                                   {kKolumna - (udzialy ? 40 : 10), h - 30}, TypPola::Kwota, -1, rz.edytowalny);
+      strony::DodajPole(f, n, {X(j) + 10, T - 75}, {kKolumna - (udzialy ? 60 : 20), 50}, {X(j) + 5, T - h + 5},
+                                   {kKolumna - (udzialy ? 50 : 10), h - 30}, TypPola::Kwota, -1, rz.edytowalny);
     }
     if (rz.suma)
       strony::DodajPole(f, n, {kOgolem + 10, T - 75}, {220, 50}, {kOgolem + 5, T - h + 5}, {230, h - 30}, TypPola::Kwota,
@@ -141,7 +142,7 @@ void RysujPit28_2(Formularz& f) {
         continue;
       }
       strony::Ramka(f, nPoz, X(j), B, kKolumna, h);
-      if (r >= 7) f.Tekst({X(j), T - 75}, kKolumna - 5, 50, "%", true);
+      if (r >= 7) f.Tekst({X(j) + kKolumna - 42, T - 75}, 37, 50, "%", true);
     }
     if (rz.suma) strony::Ramka(f, nPoz, kOgolem, B, kPrawa - kOgolem, h);
     if (r == 6) {

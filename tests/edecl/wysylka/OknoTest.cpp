@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -446,6 +447,114 @@ TEST_F(Okno, WyborKluczaKartyZapamietanyBezPinu) {
   EXPECT_FALSE(k->token);
   EXPECT_EQ(k->plikPkcs12, "/dom/podpis.p12");
   EXPECT_EQ(k->haslo, "haslo");
+}
+
+
+// "Zmień nr ref": the dialog's title shows whole, its field is labelled, and the user is asked
+// once, after the number is typed, with the number named.
+TEST_F(Okno, ZmianaNumeruReferencyjnegoJednoPytanie) {
+  auto z = std::make_shared<test::ZestawienieTestowe>();
+  z->lista.push_back(test::ZestawienieTestowe::NowyPit38());
+  PlanEDeklaracjiOkno okno(z, {}, nullptr);
+  Pokaz(okno, false);
+  komunikaty_->wyczysc();
+  komunikaty_->odpowiadaj(true);
+  bool widziany = false;
+  QTimer::singleShot(0, [&] {
+    auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->windowTitle(), "Zmiana numeru referencyjnego");
+    EXPECT_GE(d->width(), d->fontMetrics().horizontalAdvance(d->windowTitle()) + 100);
+    auto* pole = d->findChild<QLineEdit*>();
+    ASSERT_NE(pole, nullptr);
+    QLabel* etykieta = nullptr;
+    for (QLabel* l : d->findChildren<QLabel*>())
+      if (l->buddy() == pole) etykieta = l;
+    ASSERT_NE(etykieta, nullptr);
+    EXPECT_EQ(etykieta->text(), "Numer referencyjny");
+    EXPECT_TRUE(komunikaty_->wpisy().empty());  // nothing asked before the number is typed
+    pole->setText("ab-12");
+    for (QPushButton* b : d->findChildren<QPushButton*>())
+      if (b->text() == "Zmień") b->click();
+    widziany = true;
+  });
+  okno.zmienNumerReferencyjny();
+  ASSERT_TRUE(widziany);
+  ASSERT_EQ(komunikaty_->wpisy().size(), 1u);
+  EXPECT_NE(komunikaty_->wpisy()[0].tekst.find("na ab-12?"), std::string::npos);
+  EXPECT_EQ(z->lista[0]->oWysylka->cPV_RefID, "ab-12");
+  // The sending window's word on a document sent and not confirmed yet ends its sentence.
+  z->lista[0]->oWysylka->nPV_Status = 200;
+  auto* w = okno.OknoWysylki();
+  const std::string opis = w->poleOpisu()->toPlainText().toStdString();
+  EXPECT_NE(opis.find("Nie otrzymano jeszcze informacji potwierdzającej jej przetworzenie."), std::string::npos) << opis;
+  w->close();
+}
+
+
+// The signing chooser: a certificate the user refuses brings the certificate dialog back (not
+// the chooser); cancelling it ends there. A document signed closes the chooser even when the
+// user does not go on to sending. A certificate file that cannot be opened is named.
+TEST_F(Okno, WyborPodpisuPoOdmowieIPoPodpisie) {
+  test::CertyfikatTestowy cert(folder_ / "cert");
+  ASSERT_TRUE(cert.gotowy);
+  auto z = std::make_shared<test::ZestawienieTestowe>();
+  z->lista.push_back(test::ZestawienieTestowe::NowyPit38());
+  UstawieniaPlanu u;
+  u.katalogProgramu = folder_;
+  std::vector<std::optional<KluczPodpisu>> klucze;
+  int wybory = 0;
+  u.wybierzKlucz = [&]() -> std::optional<KluczPodpisu> {
+    ++wybory;
+    if (klucze.empty()) return std::nullopt;
+    auto k = klucze.front();
+    klucze.erase(klucze.begin());
+    return k;
+  };
+  PlanEDeklaracjiOkno okno(z, u, nullptr);
+  Pokaz(okno, false);
+  const auto wybieracz = [] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->isVisible() && w->windowTitle() == "Podpisywanie E-Deklaracji") return w;
+    return static_cast<QWidget*>(nullptr);
+  };
+  const auto kliknijKwalifikowany = [&] {
+    QWidget* d = wybieracz();
+    ASSERT_NE(d, nullptr);
+    for (QPushButton* b : d->findChildren<QPushButton*>())
+      if (b->text() == "Podpis kwalifikowany") b->click();
+    QApplication::processEvents();
+  };
+
+  // Refused, then the dialog comes again and is cancelled: nothing signed, the chooser stays.
+  klucze = {KluczPodpisu{cert.p12, cert.haslo}};
+  komunikaty_->wyczysc();
+  komunikaty_->odpowiadaj(false);
+  okno.OknoPodpisu();
+  kliknijKwalifikowany();
+  EXPECT_EQ(wybory, 2);
+  EXPECT_EQ(z->lista[0]->oWysylka->nStatus, 0);
+  EXPECT_NE(wybieracz(), nullptr);
+
+  // A file that cannot be opened is named in the failure.
+  wybory = 0;
+  const std::string brak = (folder_ / "brak.p12").string();
+  klucze = {KluczPodpisu{brak, "x"}};
+  komunikaty_->wyczysc();
+  kliknijKwalifikowany();
+  std::string teksty;
+  for (const auto& w : komunikaty_->wpisy()) teksty += w.tekst + "\n";
+  EXPECT_NE(teksty.find("Nie można otworzyć pliku certyfikatu " + brak + "."), std::string::npos) << teksty;
+
+  // Signed, and "Nie" to sending: the chooser closes over the signed document.
+  klucze = {KluczPodpisu{cert.p12, cert.haslo}};
+  komunikaty_->wyczysc();
+  komunikaty_->odpowiadaj(true);   // sign with this certificate
+  komunikaty_->odpowiadaj(false);  // do not go to sending
+  kliknijKwalifikowany();
+  EXPECT_EQ(z->lista[0]->oWysylka->nStatus, 1);
+  EXPECT_EQ(wybieracz(), nullptr);
+  EXPECT_EQ(komunikaty_->bezOdpowiedzi(), 0);
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+
+#include <utility>
 #include <fcntl.h>
 #include <iconv.h>
 #include <sys/prctl.h>
@@ -60,6 +62,18 @@ class Plan : public test::WysylkaTestBaza {
     UstawieniaPlanu u = NowyPlan(adres)->ustawienia();
     u.wybierzKlucz = [&cert] { return std::optional<KluczPodpisu>(KluczPodpisu{cert.p12, cert.haslo}); };
     if (zaufaneCA) u.zaufaneCA = cert.ca;
+    auto p = std::make_unique<PlanEDeklaracji>(zestawienie_, u);
+    p->Zaznacz(0);
+    return p;
+  }
+  // The same, with the certificate dialog giving the key once and cancelled when it comes
+  // again (a refused certificate brings it back).
+  std::unique_ptr<PlanEDeklaracji> NowyPlanZKluczemRaz(const std::string& adres, const test::CertyfikatTestowy& cert) {
+    UstawieniaPlanu u = NowyPlanZKluczem(adres, cert, true)->ustawienia();
+    u.wybierzKlucz = [&cert, dany = false]() mutable -> std::optional<KluczPodpisu> {
+      if (std::exchange(dany, true)) return std::nullopt;
+      return KluczPodpisu{cert.p12, cert.haslo};
+    };
     auto p = std::make_unique<PlanEDeklaracji>(zestawienie_, u);
     p->Zaznacz(0);
     return p;
@@ -1024,7 +1038,7 @@ TEST_F(Plan, CertyfikatPokazanyPrzedPodpisem) {
   ASSERT_TRUE(kwalifikowany.gotowy && zwykly.gotowy && wygasly.gotowy);
   const std::string uwagaQc = "certyfikat nie zawiera deklaracji certyfikatu kwalifikowanego (rozszerzenie QCStatements)";
 
-  auto p = NowyPlanZKluczem("http://127.0.0.1:1/uslugi/dokumenty", kwalifikowany, true);
+  auto p = NowyPlanZKluczemRaz("http://127.0.0.1:1/uslugi/dokumenty", kwalifikowany);
   komunikaty_->odpowiadaj(false);
   p->podpiszPodpisem("qualified");
   EXPECT_EQ(R().nStatus, 0);
@@ -1047,7 +1061,7 @@ TEST_F(Plan, CertyfikatPokazanyPrzedPodpisem) {
 
   Czysc(R());
   komunikaty_->wyczysc();
-  p = NowyPlanZKluczem("http://127.0.0.1:1/uslugi/dokumenty", wygasly, true);
+  p = NowyPlanZKluczemRaz("http://127.0.0.1:1/uslugi/dokumenty", wygasly);
   p->podpiszPodpisem("qualified");
   EXPECT_EQ(R().nStatus, 0);
   ASSERT_EQ(komunikaty().size(), 1u) << wszystkie();
@@ -1157,8 +1171,8 @@ TEST_F(Plan, OtwarcieTworzyBrakujaceEDeklaracje) {
   int kod = -1;
   EXPECT_FALSE(p->PrzygotujOtwarcie(&kod));
   EXPECT_EQ(kod, 1);
-  EXPECT_EQ(ostatni(), "Wykryto zmianę w formularzu/ach, której nie ma w istniejących e-deklaracjach.\r\n\r\n"
-                       "Jeśli chcesz przegenerować e-deklaracje, wybierz opcję \"Stwórz\".");
+  EXPECT_EQ(ostatni(), "Wykryto zmianę w formularzach, której nie ma w istniejących e-deklaracjach.\r\n\r\n"
+                       "Jeśli chcesz utworzyć e-deklaracje ponownie, wybierz opcję \"Stwórz\".");
 }
 
 }  // namespace

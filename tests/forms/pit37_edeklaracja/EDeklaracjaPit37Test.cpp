@@ -303,6 +303,15 @@ TEST_F(Pit37EDek, PodsumowanieIPodglad) {
   auto nadplata = Zbuduj();
   EXPECT_FALSE(nadplata->cKwotaPodatku);
   EXPECT_EQ(nadplata->cNadwyzkaPodatku, "17.00");
+  // The overpayment is called what the return calls it, not by a VAT term.
+  EDeklaracjaInterfejs oknoNadplaty(*nadplata);
+  nadplata->WypelnijWierszeInterfejsu(oknoNadplaty);
+  std::vector<std::string> opisy;
+  for (const auto& w : oknoNadplaty.Wiersze())
+    for (const auto& k : w.aPola)
+      if (const auto* o = std::get_if<EDeklaracjaInterfejsOpis>(&k)) opisy.push_back(o->cWartosc);
+  ASSERT_GE(opisy.size(), 2u);
+  EXPECT_EQ(opisy.back(), "Nadpłata");
 
   // No office is shown marked (a name that names none is not even built).
   Pit37().T(6, "");

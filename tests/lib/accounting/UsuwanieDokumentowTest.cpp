@@ -302,5 +302,16 @@ TEST_F(UsuwanieDokumentowTest, IdentyfikatoryUIDIKSeF) {
   EXPECT_TRUE(DK::istniejeUID(nowy));
 }
 
+
+// A host program that gives no way to edit a document is named as the reason.
+TEST_F(UsuwanieDokumentowTest, EdycjaBezHakaHostaNazywaHosta) {
+  ksiega(2025, {dok(2025, "F/1", "U1")});
+  Host().EdycjaDokumentu = nullptr;
+  DK::edytujDokumentKsiegowyWgUID("DZIENNIK", std::nullopt, "U1");
+  ASSERT_EQ(1u, niepowodzenia().size());
+  EXPECT_EQ("Edycji dokumentu nie można otworzyć: program, w którym działa biblioteka, nie udostępnia edycji dokumentów.",
+            niepowodzenia()[0]);
+}
+
 }  // namespace
 }  // namespace vivevodo::testy

@@ -17,7 +17,14 @@ TEST_F(MagazynDodatki, TekstyNumerZamowieniaTypKorekty) {
   EXPECT_EQ("Gwóźdź", M::NAZWA(Wartosc("Gwóźdź")));
   EXPECT_EQ("Gwóźdź", qv::Obetnij(M::NAZWA()));
   EXPECT_EQ("Dla %KLIENT%", qv::Obetnij(M::OPIS()));
-  EXPECT_THROW(M::OPIS(Wartosc(), "OBROTYT", true), qv::BladWykonania);
+  // Without the host program's hook the library says the host does not provide it.
+  try {
+    M::OPIS(Wartosc(), "OBROTYT", true);
+    ADD_FAILURE() << "no error without the host's hook";
+  } catch (const qv::BladWykonania& e) {
+    EXPECT_NE(std::string(e.what()).find("program, w którym działa biblioteka, nie udostępnia"), std::string::npos)
+        << e.what();
+  }
   HostMagazynu().FakturaUzupelnijZmienTekst = [](std::string_view t) { return qv::Zamien(t, "%KLIENT%", "ABC"); };
   EXPECT_EQ("Dla ABC", qv::Obetnij(M::OPIS(Wartosc(), "OBROTYT", true)));
   qv::ZAMKNIJZBIOR();

@@ -90,8 +90,9 @@ void POLAPITO_DZIECKO(Formularz& oF, double& nY, int& nPole) {
   Pole(oF, nPole, {1055, y0 - 135}, {855, 50}, {1045, y0 - 135}, {875, 50}, TypPola::Tekst, 80, false, false);
   Pole(oF, nPole, {185, y0 - 215}, {830, 50}, {175, y0 - 215}, {850, 50}, TypPola::Tekst, 80, false, false);
   Pole(oF, nPole, {1450, y0 - 215}, {460, 50}, {1340, y0 - 215}, {580, 50}, TypPola::DataDzienna, 100, false, false);
-  Pole(oF, nPole, {1208, y0 - 355}, {100, 50}, {1045, y0 - 355}, {427, 50}, TypPola::Calkowita, 2, true, false);
-  Pole(oF, nPole, {1655, y0 - 355}, {100, 50}, {1492, y0 - 355}, {428, 50}, TypPola::Calkowita, 2, true, false);
+  // The months are typed into their cells; the wizard opens on a double click or its button.
+  Pole(oF, nPole, {1208, y0 - 355}, {100, 50}, {1045, y0 - 355}, {427, 50}, TypPola::Calkowita, 2, true, true);
+  Pole(oF, nPole, {1655, y0 - 355}, {100, 50}, {1492, y0 - 355}, {428, 50}, TypPola::Calkowita, 2, true, true);
   Pole(oF, nPole, {1055, y0 - 435}, {407, 50}, {1045, y0 - 435}, {427, 50}, TypPola::Kwota, -1, false, false);
   Pole(oF, nPole, {1502, y0 - 435}, {408, 50}, {1492, y0 - 435}, {428, 50}, TypPola::Kwota, -1, false, false);
   Pole(oF, nPole, {1235, y0 - 505}, {20, 20}, {1045, y0 - 515}, {427, 50}, TypPola::Ptaszek, -1, false, true);

@@ -100,18 +100,18 @@ TEST_F(KlawiaturaTest, KwotaPonadCyfryEDeklaracjiOdrzucona) {
   EXPECT_EQ(s.dane().Pole(2), "");
 }
 
-// The keyboard's rules stay (an amount takes no minus and no letters), but what it refused is
-// said, once while the field stays selected, and again in the next field.
+// The keyboard's rules stay (an amount takes no minus and no letters), and what it refused is
+// said every time, never in a box that would take the next keys.
 TEST_F(KlawiaturaTest, OdrzuconeZnakiSaZglaszane) {
   using Rodzaj = KomunikatyNagrywane::Rodzaj;
   Zaznacz(s.F(1), 2, 1);
   s.Pisz("-500");
   EXPECT_EQ(s.P(1, 2).tresc, "500");
   ASSERT_EQ(s.komunikaty->wpisy().size(), 1u);
-  EXPECT_EQ(s.komunikaty->wpisy()[0].rodzaj, Rodzaj::Powiadomienie);
+  EXPECT_EQ(s.komunikaty->wpisy()[0].rodzaj, Rodzaj::Uwaga);
   EXPECT_EQ(s.komunikaty->wpisy()[0].tekst, "Kwota nie może być ujemna.");
-  s.Pisz("-abc");  // said already for this field
-  EXPECT_EQ(s.komunikaty->wpisy().size(), 1u);
+  s.Pisz("-");  // said again in the same field
+  EXPECT_EQ(s.komunikaty->wpisy().size(), 2u);
   EXPECT_EQ(s.P(1, 2).tresc, "500");
 
   s.komunikaty->wyczysc();
@@ -119,8 +119,9 @@ TEST_F(KlawiaturaTest, OdrzuconeZnakiSaZglaszane) {
   s.P(1, 2).tresc.clear();
   s.Pisz("12abc,5");
   EXPECT_EQ(s.P(1, 2).tresc, "12.5");
-  ASSERT_EQ(s.komunikaty->wpisy().size(), 1u);
-  EXPECT_EQ(s.komunikaty->wpisy()[0].tekst, "W tym polu można wpisać tylko cyfry i przecinek.");
+  ASSERT_EQ(s.komunikaty->wpisy().size(), 3u);  // one for each letter
+  for (const auto& w : s.komunikaty->wpisy())
+    EXPECT_EQ(w.tekst, "W tym polu można wpisać tylko cyfry i przecinek.");
 }
 
 TEST_F(KlawiaturaTest, PoleWielowierszowe) {

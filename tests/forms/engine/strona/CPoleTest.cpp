@@ -187,8 +187,18 @@ TEST(CPolePisz, KursorWTresci) {
   EXPECT_EQ(c.Pisz(2), "1|23");
   EXPECT_EQ(c.Pisz(4), "123|");
   EXPECT_EQ(c.Pisz(10), "123|");
+  // A number being typed is shown as the page shows numbers: "." and groups of three, the
+  // caret before the character it stood before.
   CPole kwota = Pole(TypPola::Kwota, -1, "1234.5");
-  EXPECT_EQ(kwota.Pisz(7), "1234,5|");
+  EXPECT_EQ(kwota.Pisz(7), "1 234.5|");
+  EXPECT_EQ(kwota.Pisz(2), "1 |234.5");
+  EXPECT_EQ(kwota.Pisz(1), "|1 234.5");
+  EXPECT_EQ(kwota.Pisz(5), "1 234|.5");
+  EXPECT_EQ(Pole(TypPola::Kwota, -1, "180000.00").Pisz(10), "180 000.00|");
+  EXPECT_EQ(Pole(TypPola::Kwota7, -1, "-1234567").Pisz(2), "-|1 234 567");
+  EXPECT_EQ(Pole(TypPola::Calkowita, -1, "123").Pisz(4), "123|");
+  EXPECT_EQ(Pole(TypPola::Kwota7, -1, "-").Pisz(2), "-|");
+  EXPECT_EQ(Pole(TypPola::Nip, 13, "1234567890").Pisz(11), "1234567890|");
   // Characters, not bytes: the cursor never splits a Polish letter.
   CPole polskie = Pole(TypPola::Tekst, 40, "żółw");
   EXPECT_EQ(polskie.Pisz(2), "ż|ółw");

@@ -199,10 +199,10 @@ TEST_F(FormularzRysowanieTest, TrescPolaWedlugRodzaju) {
   EXPECT_EQ(rysuj(TypPola::Kwota, "1234.5", true, false), "tekst 620,106 \"1 234.50\"");
   EXPECT_EQ(rysuj(TypPola::Tekst, "abc", true, false), "tekst 100,106 \"abc\"");
   EXPECT_EQ(rysuj(TypPola::Przygotowany, "abc", false, false), "tekst 100,106 \"abc\"");
-  EXPECT_EQ(rysuj(TypPola::Kwota, "1234.5", true, true), "tekst 100,106 \"1|234,5\"");
+  EXPECT_EQ(rysuj(TypPola::Kwota, "1234.5", true, true), "tekst 100,106 \"1 |234.5\"");
   EXPECT_EQ(rysuj(TypPola::Kwota, "1234.5", false, true), "tekst 620,106 \"1 234.50\"");
   zestaw.ekspert = true;  // expert mode shows the cursor in a computed field too
-  EXPECT_EQ(rysuj(TypPola::Kwota, "1234.5", false, true), "tekst 100,106 \"1|234,5\"");
+  EXPECT_EQ(rysuj(TypPola::Kwota, "1234.5", false, true), "tekst 100,106 \"1 |234.5\"");
   EXPECT_EQ(rysuj(TypPola::Ukryty, "ukryte", true, false), "-");
   STAN().UstawAktywneZestawienie(nullptr);
 }
