@@ -13,6 +13,8 @@ namespace {
 
 std::string Przyciete(const std::string& t) { return std::string(Obetnij(t)); }
 
+bool Puste(const PoleTekstowe& p) { return Obetnij(p.pobierzDana()).empty(); }
+
 bool JestPolska(const std::string& kraj) {
   std::string t = Przyciete(kraj);
   std::transform(t.begin(), t.end(), t.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
@@ -49,12 +51,30 @@ void KreatorDO::Start() {
     Koniec();
 }
 
+// A person's page is whole with a NIP or a PESEL, the names and an address: in Poland the
+// voivodeship from its list, the district, the commune, the house number, the town and the
+// postcode; abroad the town. A spouse who copies the taxpayer's address needs no address.
+bool KreatorDO::StronaPelna(int osoba) const {
+  const Strona& s = strony_[osoba];
+  if (!s.nip) return false;
+  if (Puste(*s.nip) && Puste(*s.pesel)) return false;
+  if (Puste(*s.imie) || Puste(*s.nazwisko)) return false;
+  if (s.kopiujDaneAdresowe && s.kopiujDaneAdresowe->wlaczone) return true;
+  if (Puste(*s.kraj) || Puste(*s.miejscowosc)) return false;
+  if (!JestPolska(s.kraj->pobierzDana())) return true;
+  const std::string woj = WielkieLitery(Przyciete(s.wojewodztwo->pobierzDana()));
+  const bool zListy = std::any_of(Wojewodztwa().begin(), Wojewodztwa().end(),
+                                  [&](const std::string& w) { return WielkieLitery(w) == woj; });
+  return zListy && !Puste(*s.powiat) && !Puste(*s.gmina) && !Puste(*s.nrDomu) && !Puste(*s.kodPocztowy);
+}
+
 void KreatorDO::DanePodatnika() {
   auto& k = oKrok();
   k.ustawID("DanePodatnika");
   k.ustawObecny([this] { DanePodatnika(); });
   k.dodajLinie("Proszę podać dane Podatnika");
   DaneKogos(1, false);
+  k.ustawDalejDozwolone([this] { return StronaPelna(1); });
   k.utworz();
   k.ustawDalej([this](const OdpowiedzKroku&) { DaneMalzonka(); });
 }
@@ -70,6 +90,7 @@ void KreatorDO::DaneMalzonka() {
   k.ustawObecny([this] { DaneMalzonka(); });
   k.dodajLinie("Proszę podać dane Małżonka");
   DaneKogos(2, true);
+  k.ustawDalejDozwolone([this] { return StronaPelna(2); });
   k.utworz();
   k.ustawDalej([this](const OdpowiedzKroku&) { Koniec(); });
 }

@@ -37,6 +37,8 @@ class KreatorDO : public KreatorF {
   };
   // The page of person 1 or 2 as last built; null before.
   Strona* strona(int osoba) { return strony_[osoba].nip ? &strony_[osoba] : nullptr; }
+  // Whether the person's page holds all it must before "Dalej" goes on.
+  bool StronaPelna(int osoba) const;
 
  private:
   void DaneKogos(int osoba, bool malzonka);

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <utility>
 
 #include "forms/set/FormularzZestawienie.h"
 #include "tests/wizards/AplikacjaTestowa.h"
@@ -41,6 +42,8 @@ TEST(OknoKreatoraDO, DaneObuOsob) {
     EXPECT_EQ(data->text().toStdString(), "07.03.1985");
     QTest::keyClicks(okno->findChild<QLineEdit*>("Imię"), "Jan");
     emit okno->findChild<QLineEdit*>("Imię")->editingFinished();
+    QTest::keyClicks(okno->findChild<QLineEdit*>("Nazwisko"), "Nowak");
+    emit okno->findChild<QLineEdit*>("Nazwisko")->editingFinished();
     auto* kraj = okno->findChild<QLineEdit*>("Kraj");
     kraj->selectAll();
     QTest::keyClicks(kraj, "Czechy");
@@ -57,6 +60,10 @@ TEST(OknoKreatoraDO, DaneObuOsob) {
     EXPECT_FALSE(okno->findChild<QLineEdit*>("Miejscowość")->isEnabled());
     QTest::keyClicks(okno->findChild<QLineEdit*>("Imię"), "Anna");
     emit okno->findChild<QLineEdit*>("Imię")->editingFinished();
+    QTest::keyClicks(okno->findChild<QLineEdit*>("Nazwisko"), "Nowak");
+    emit okno->findChild<QLineEdit*>("Nazwisko")->editingFinished();
+    QTest::keyClicks(okno->findChild<QLineEdit*>("PESEL"), "87010112345");
+    emit okno->findChild<QLineEdit*>("PESEL")->editingFinished();
     QTest::mouseClick(okno->findChild<QPushButton*>("Dalej"), Qt::LeftButton);
     QTest::mouseClick(okno->findChild<QPushButton*>("Dalej"), Qt::LeftButton);
     przeszedl = true;
@@ -68,6 +75,59 @@ TEST(OknoKreatoraDO, DaneObuOsob) {
   EXPECT_EQ(z.DaneOsobowe(1, DanaOsoby::Kraj), "Czechy");
   EXPECT_EQ(z.DaneOsobowe(2, DanaOsoby::Imie), "Anna");
   EXPECT_EQ(z.DaneOsobowe(2, DanaOsoby::Miejscowosc), "Praga");
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+
+// Enter in the voivodeship box moves to the next field and finishes nothing; the voivodeship is
+// picked from its list (no "MAOPOLSKIE" is kept); "Dalej" goes on only once the page is whole.
+TEST(OknoKreatoraDO, EnterPrzechodziDalejAStronaMusiBycPelna) {
+  test::AplikacjaTestowa();
+  FormularzZestawienie z;
+  z.UstawSklada(1);
+  OtoczenieKreatorow o;
+  o.aktywneZestawienie = [&] { return &z; };
+  o.formularzNaEkranie = [] { return nullptr; };
+  o.oddajFocus = [] {};
+  o.petlaModalna = [](Kreator& k) { PetlaModalnaKreatora(k); };
+  bool przeszedl = false;
+  QTimer::singleShot(0, [&] {
+    QWidget* okno = QApplication::activeModalWidget();
+    ASSERT_NE(dynamic_cast<OknoKreatora*>(okno), nullptr);
+    auto* woj = okno->findChild<QComboBox*>("Województwo");
+    auto* dalej = okno->findChild<QPushButton*>("Dalej");
+    ASSERT_TRUE(woj && dalej);
+    EXPECT_FALSE(woj->isEditable());  // picked from the list
+    woj->setFocus();
+    woj->setCurrentIndex(woj->findText("małopolskie"));
+    QTest::keyClick(woj, Qt::Key_Return);
+    EXPECT_EQ(QApplication::activeModalWidget(), okno);  // not finished
+    EXPECT_EQ(okno->focusWidget(), okno->findChild<QLineEdit*>("Powiat"));
+    EXPECT_FALSE(dalej->isEnabled());
+    QTest::mouseClick(dalej, Qt::LeftButton);
+    EXPECT_EQ(QApplication::activeModalWidget(), okno);
+    const auto wpisz = [&](const char* pole, const char* tekst) {
+      auto* l = okno->findChild<QLineEdit*>(pole);
+      ASSERT_NE(l, nullptr) << pole;
+      l->setFocus();
+      l->setText(QString::fromUtf8(tekst));  // QTest types ASCII only
+      QTest::keyClick(l, Qt::Key_Return);
+    };
+    for (const auto& [pole, tekst] : {std::pair{"NIP", "5260250274"}, {"Imię", "Jan"}, {"Nazwisko", "Nowak"},
+                                      {"Powiat", "Kraków"}, {"Gmina", "Kraków"}, {"Nr domu", "5"},
+                                      {"Miejscowość", "Kraków"}, {"Kod pocztowy", "30-001"}})
+      wpisz(pole, tekst);
+    EXPECT_EQ(QApplication::activeModalWidget(), okno);
+    EXPECT_TRUE(dalej->isEnabled());
+    QTest::mouseClick(dalej, Qt::LeftButton);
+    QTest::mouseClick(okno->findChild<QPushButton*>("Dalej"), Qt::LeftButton);  // "Zakończ"
+    przeszedl = true;
+  });
+  UruchomKreatorDO(o);
+  ASSERT_TRUE(przeszedl);
+  EXPECT_EQ(z.DaneOsobowe(1, DanaOsoby::Wojewodztwo), "małopolskie");
+  EXPECT_EQ(z.DaneOsobowe(1, DanaOsoby::Powiat), "Kraków");
+  EXPECT_EQ(z.DaneOsobowe(1, DanaOsoby::KodPocztowy), "30-001");
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 

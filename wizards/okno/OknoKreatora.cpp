@@ -9,6 +9,7 @@
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QSpinBox>
 #include <QLabel>
 #include <QPushButton>
@@ -216,7 +217,10 @@ void OknoKreatora::dodajWidoki(KrokKreatora& krok) {
       c->setEditable(true);
       w = c;
       wFormularzu(zw->podpis, c);
-      connect(c, &QComboBox::currentTextChanged, this, [zw](const QString& t) { zw->ustawDana(t.toStdString()); });
+      connect(c, &QComboBox::currentTextChanged, this, [this, zw](const QString& t) {
+        zw->ustawDana(t.toStdString());
+        uzgodnij();
+      });
       uzgodnienia_.push_back([zw, c] {
         QStringList pozycje;
         for (const auto& p : zw->pozycje) pozycje << QString::fromStdString(p);
@@ -228,10 +232,18 @@ void OknoKreatora::dodajWidoki(KrokKreatora& krok) {
           c->clear();
           c->addItems(pozycje);
         }
-        if (c->currentText() != tekst) {
+        // With a list the value is picked from it (a stored one matched whatever its case);
+        // without one it is typed.
+        const bool zListy = !pozycje.isEmpty();
+        if (c->isEditable() == zListy) {
           const QSignalBlocker b(c);
-          c->setEditText(tekst);
+          c->setEditable(!zListy);
         }
+        const QSignalBlocker b(c);
+        if (zListy)
+          c->setCurrentIndex(c->findText(tekst, Qt::MatchFixedString));
+        else if (c->currentText() != tekst)
+          c->setEditText(tekst);
       });
     } else if (auto n = std::dynamic_pointer_cast<PoleObrotowe>(e)) {
       auto* sp = new QSpinBox(obszar_);
@@ -295,6 +307,20 @@ void OknoKreatora::przepiszOdpowiedz() {
   if (lista_)
     for (const auto& p : krok.pola())
       if (auto* w = dynamic_cast<PoleWyboru*>(p.get())) w->ustawNumer(lista_->currentIndex() + 1);
+}
+
+void OknoKreatora::keyPressEvent(QKeyEvent* e) {
+  QWidget* f = focusWidget();
+  const bool pole = qobject_cast<QLineEdit*>(f) || qobject_cast<QComboBox*>(f) ||
+                    (f && qobject_cast<QComboBox*>(f->parentWidget()));
+  if (pole && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && e->modifiers() == Qt::NoModifier) {
+    // What the field holds is taken as it is when it is left with Tab.
+    if (auto* l = qobject_cast<QLineEdit*>(f)) emit l->editingFinished();
+    focusNextChild();
+    e->accept();
+    return;
+  }
+  QDialog::keyPressEvent(e);
 }
 
 void OknoKreatora::naDalej() {

@@ -30,6 +30,8 @@ class OknoKreatora : public QDialog {
 
  protected:
   void reject() override;
+  // Enter in a field moves to the next one: it never finishes the page from a field.
+  void keyPressEvent(QKeyEvent* e) override;
 
  private:
   void pokazKrok();
