@@ -11,6 +11,9 @@ namespace qv {
 
 std::optional<std::string> WybierzZListy(const std::vector<std::string>& pozycje, const std::string& tytul,
                                          const std::string& biezaca) {
+  // Without a screen anybody sees (the unattended print, Qt's offscreen platform) nobody can
+  // pick: nothing is picked, as a question there is answered no, and nothing waits.
+  if (QGuiApplication::platformName() == QStringLiteral("offscreen")) return std::nullopt;
   QDialog okno(QApplication::activeWindow());
   okno.setWindowTitle(QString::fromStdString(tytul));
   auto* uklad = new QVBoxLayout(&okno);

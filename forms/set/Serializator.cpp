@@ -476,7 +476,13 @@ bool Serializator::StworzZQ(const std::string& uid, const std::string& katalog, 
   zamknijFormularze();
   raportZQ_ = std::make_shared<RaportImportuZQ>();
   const bool wynik = zestaw_->AutomatycznieWypelnijDlaZQ(uid, katalog, imie, nazwisko, nip, pesel, raportZQ_.get());
-  otworzFormularze();
+  {
+    struct BezPytan {
+      BezPytan() { STAN().UstawBezPytanPoOtwarciu(true); }
+      ~BezPytan() { STAN().UstawBezPytanPoOtwarciu(false); }
+    } bezPytan;
+    otworzFormularze();
+  }
   ustawNazwe();
   wlacz(true);
   return wynik;

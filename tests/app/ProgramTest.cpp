@@ -295,6 +295,25 @@ TEST_F(WydrukPdf, NaprawioneTekstyNazwaneIWydrukowane) {
       << w.wyjscie;
 }
 
+// A tax office held as a name that fits several offices would open the pick list when its form
+// opens; nobody is there to pick in the unattended print, so it prints without waiting.
+TEST_F(WydrukPdf, NazwaUrzeduBezKoduNieWstrzymujeWydruku) {
+  auto s = vivevodo::PlikZestawu::dekodujStrukture(bajty);
+  ASSERT_TRUE(s);
+  int zmienionych = 0;
+  for (qv::Wartosc& w : *s->zawartosc)
+    if (w.jestTekst() && w.tekst().find("SKARBOW") != std::string::npos) {
+      w = qv::Wartosc("URZĄD SKARBOWY W RADOMIU");
+      ++zmienionych;
+    }
+  ASSERT_GT(zmienionych, 0);
+  const std::string niejasny = t / "urzad.pit";
+  ASSERT_TRUE(vivevodo::PlikZestawu::zapisz(niejasny, s->opis, s->zawartosc));
+  auto w = uruchom({"-pdf", t / "x.pdf", niejasny}, nullptr);
+  EXPECT_EQ(w.kod, 0) << w.wyjscie;
+  EXPECT_GT(std::filesystem::file_size(t / "x.pdf"), 1000u);
+}
+
 TEST_F(WydrukPdf, PiszeTylkoSwojPlik) {
   namespace fs = std::filesystem;
   const std::string dom = t / "dom";

@@ -56,6 +56,11 @@ class StanSilnika {
   void UstawJestFormularz(bool b) { jestFormularz_ = b; }
   bool WTrakcieDrukowania() const { return wTrakcieDrukowania_; }
   void UstawWTrakcieDrukowania(bool b) { wTrakcieDrukowania_ = b; }
+  // A form the program opens by itself on its way to a save (the linked set after its
+  // import) asks nothing of its fields when it opens: a question would hold the save back,
+  // and what the fields would ask is in the import's report. The user's own opening asks.
+  bool BezPytanPoOtwarciu() const { return bezPytanPoOtwarciu_; }
+  void UstawBezPytanPoOtwarciu(bool b) { bezPytanPoOtwarciu_ = b; }
 
   // Prints every page of the open form as one job (DRUKUJFORMULARZ); the printing side
   // installs it. The argument: keep the printer chosen earlier, show no printer dialog.
@@ -77,6 +82,7 @@ class StanSilnika {
   bool pokazujInformacje_ = true;
   bool jestFormularz_ = false;
   bool wTrakcieDrukowania_ = false;
+  bool bezPytanPoOtwarciu_ = false;
 };
 
 // The engine state of the program.

@@ -262,7 +262,8 @@ bool OknoFormularza::OtworzFormularz(const OpisOtwarcia& o) {
     if (Formularz* f = Strona(n))
       for (int p = 1; p <= f->ilPole(); ++p)
         if (const CPole* pole = f->Pole(p); pole && pole->poOtwarciu) poOtwarciu.push_back({{n, p}, pole->poOtwarciu});
-  for (const auto& [gdzie, akcja] : poOtwarciu) akcja(gdzie.first, 0, gdzie.second);
+  if (!STAN().BezPytanPoOtwarciu())
+    for (const auto& [gdzie, akcja] : poOtwarciu) akcja(gdzie.first, 0, gdzie.second);
   return true;
 }
 
