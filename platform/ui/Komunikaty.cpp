@@ -109,7 +109,7 @@ void KomunikatyNagrywane::powiadomienie(std::string_view tekst) {
   wpisy_.push_back({Rodzaj::Powiadomienie, std::string(tekst), false, std::string()});
 }
 
-void KomunikatyNagrywane::uwaga(std::string_view tekst) { wpisy_.push_back({Rodzaj::Uwaga, std::string(tekst)}); }
+void KomunikatyNagrywane::uwaga(std::string_view tekst) { wpisy_.push_back({Rodzaj::Uwaga, std::string(tekst), false, {}}); }
 
 bool KomunikatyNagrywane::pytanie(std::string_view tekst) {
   bool odpowiedz = false;

@@ -15,6 +15,11 @@ namespace qv {
 namespace {
 
 TEST(TlumaczeniaProgramu, OknoDrukowaniaPoPolsku) {
+  // CTest runs this test alone: the dialog needs an application of its own.
+  static int argc = 1;
+  static char nazwa[] = "test_app_okno";
+  static char* argv[] = {nazwa, nullptr};
+  if (!QApplication::instance()) new QApplication(argc, argv);
   const std::unique_ptr<QTranslator> qt = TlumaczeniaQt();
   ASSERT_NE(qt, nullptr) << "Qt's Polish translation is not installed";
   QCoreApplication::installTranslator(qt.get());

@@ -125,7 +125,7 @@ Wiersz Wspolnik(const Osoba& o, int udzial, const char* spoleczne, const char* z
   const std::string p = o.pesel;
   w.emplace("DATAURODZE", Wartosc(Data::utworz(1900 + std::stoi(p.substr(0, 2)), std::stoi(p.substr(2, 2)),
                                                std::stoi(p.substr(4, 2)))));
-  w.emplace("URZADSKARB", Wartosc("URZĄD SKARBOWY W RADOMIU"));
+  w.emplace("URZADSKARB", Wartosc("PIERWSZY URZĄD SKARBOWY W RADOMIU"));
   w.emplace("WOJEWODZTW", Wartosc("MAZOWIECKIE"));
   w.emplace("POWIAT", Wartosc("Radom"));
   w.emplace("GMINA", Wartosc("Radom"));

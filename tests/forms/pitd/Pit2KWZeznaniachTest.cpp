@@ -122,7 +122,8 @@ TEST_F(Pit2KWZeznaniach, ZnacznikiTylkoNaZeznaniuZPitD) {
     EXPECT_EQ(t.find("<P_158>1</P_158>") != std::string::npos, niesie) << t;
     EXPECT_EQ(t.find("Zalacznik_PIT-2K>") != std::string::npos, niesie) << t;
     EXPECT_EQ(t.find("Zalacznik_PIT_D>") != std::string::npos, niesie) << t;
-    if (e->MaSchemat()) EXPECT_EQ(e->SprawdzSchemat(TrybSprawdzenia::Cicho), WynikSchematu::Prawidlowa) << t;
+    // PIT-37's schema is not among those the build has; its document is checked by content.
+    EXPECT_FALSE(e->MaSchemat()) << "PIT-37 has a schema now: check the document against it here";
   }
 }
 
