@@ -31,6 +31,8 @@ ModulFormularza ModulPit28() {
   m.Sprawdz = SprawdzFormularzPit28;
   UstawStrony(m, kStronPit28, ZrobStronePit28Modulu);
   m.zeznanie = &OpisZeznaniaPit28();
+  // The tax the PIT/O reliefs may reduce: 228, to which the return limits them (229).
+  m.dlaZalacznikow.podatekDoUlg = [](const FormularzDane& fd) { return fd.W(228); };
   m.eDeklaracje = {{m.zeznanie->klasa, true, "",
                     [](FormularzDane& fd) { return std::make_shared<EDeklaracjaPit28>(fd); }}};
   m.oferta = OfertaPit28{&UzupelnijPit28ZZalacznikowPit28B};

@@ -34,6 +34,8 @@ ModulFormularza ModulPit36() {
   m.ZarejestrujSumatory = ZarejestrujSumatoryPit36;
   UstawStrony(m, kStronPit36, [](int n, const UstawieniaStron& u) { return ZrobStronePit36(n, u.nSklada == 2, u.szerokoscZakladek); });
   m.zeznanie = &OpisZeznaniaPit36();
+  // The tax the PIT/O reliefs may reduce: 301, from which the return takes them (302, 303).
+  m.dlaZalacznikow.podatekDoUlg = [](const FormularzDane& fd) { return fd.W(301); };
   m.eDeklaracje = {{m.zeznanie->klasa, true, "",
                     [](FormularzDane& fd) { return std::make_shared<EDeklaracjaPit36>(fd); }}};
   return m;

@@ -26,6 +26,8 @@ ModulFormularza ModulPit36L() {
   m.ZarejestrujSumatory = ZarejestrujSumatoryPit36L;
   UstawStrony(m, kStronPit36L, [](int n, const UstawieniaStron& u) { return ZrobStronePit36L(n, u.szerokoscZakladek); });
   m.zeznanie = &OpisZeznaniaPit36L();
+  // The tax the PIT/O reliefs may reduce: 78, to which the return limits them (79).
+  m.dlaZalacznikow.podatekDoUlg = [](const FormularzDane& fd) { return fd.W(78); };
   m.eDeklaracje = {{m.zeznanie->klasa, true, "",
                     [](FormularzDane& fd) { return std::make_shared<EDeklaracjaPit36L>(fd); }}};
   return m;

@@ -34,6 +34,7 @@ ModulFormularza ModulPit37() {
   m.ZarejestrujSumatory = ZarejestrujSumatoryPit37;
   UstawStrony(m, kStronPit37, [](int n, const UstawieniaStron& u) { return ZrobStronePit37(n, u.nSklada == 2, u.szerokoscZakladek); });
   m.zeznanie = &OpisZeznaniaPit37();
+  m.dlaZalacznikow.podatekDoUlg = PodatekDoUlgPit37;
   m.eDeklaracje = {{m.zeznanie->klasa, true, "",
                     [](FormularzDane& fd) { return std::make_shared<EDeklaracjaPit37>(fd); }}};
   return m;

@@ -25,8 +25,9 @@ struct Regula {
   // leaves out.
   std::vector<std::string> katalogi;
   std::vector<std::string> pominiete;
-  // An include line the rule refuses.
+  // An include line the rule refuses; with kazdaLinia, any line that matches.
   std::regex zabronione;
+  bool kazdaLinia = false;
 };
 
 bool WKatalogu(const std::string& sciezka, const std::string& katalog) {
@@ -49,7 +50,7 @@ std::vector<Naruszenie> Sprawdz(const fs::path& korzen, const Regula& r) {
       std::ifstream f(wpis.path());
       std::string linia;
       for (int n = 1; std::getline(f, linia); ++n)
-        if (linia.rfind("#include", 0) == 0 && std::regex_search(linia, r.zabronione))
+        if ((r.kazdaLinia || linia.rfind("#include", 0) == 0) && std::regex_search(linia, r.zabronione))
           wynik.push_back({wzgledna, n, linia});
     }
   }
@@ -71,6 +72,18 @@ std::vector<std::string> KatalogiBezStron(const fs::path& korzen) {
   return wynik;
 }
 
+// Every calculation: each form's and attachment's oblicz/ folder, found by its name, and the
+// rules the main returns share.
+std::vector<std::string> KatalogiObliczen(const fs::path& korzen) {
+  std::vector<std::string> wynik{"forms/sections/dane"};
+  if (!fs::exists(korzen / "forms")) return wynik;
+  for (const auto& wpis : fs::recursive_directory_iterator(korzen / "forms"))
+    if (wpis.is_directory() && wpis.path().filename() == "oblicz")
+      wynik.push_back(fs::relative(wpis.path(), korzen).generic_string());
+  std::sort(wynik.begin(), wynik.end());
+  return wynik;
+}
+
 std::vector<Regula> Reguly(const fs::path& korzen) {
   // Qt's class headers (<QWidget>, <QImage>...) and its Gui and Widgets modules; the Core
   // module's own headers (<QtCore/...>) stay allowed.
@@ -85,6 +98,11 @@ std::vector<Regula> Reguly(const fs::path& korzen) {
        qtOkienny},
       {"the form data and the calculations see no page", KatalogiBezStron(korzen), {},
        std::regex(R"(#include\s*"forms/(engine/(strona|okno)/|sections/([A-Z]|zagranica/[A-Z])|[a-z0-9/]*strony/))")},
+      // The engine's state holds the form and the set on screen: a result that read it would
+      // depend on the window, so a calculation neither includes it nor calls it through
+      // another header.
+      {"the calculations read no screen state", KatalogiObliczen(korzen), {},
+       std::regex(R"((#include\s*"forms/engine/dane/StanSilnika\.h"|\bSTAN\(\)))"), true},
   };
 }
 
@@ -97,7 +115,8 @@ TEST(Struktura, FolderyTrzymajaSieSwoichWarstw) {
 }
 
 // The check itself: a file that breaks a rule in a folder of the test's own is found, also in
-// the folders of a form the program does not have yet, while its pages may see pages.
+// the folders of a form the program does not have yet, while its pages may see pages and the
+// engine's state.
 TEST(Struktura, NaruszenieJestZnajdowane) {
   const fs::path korzen = fs::temp_directory_path() / "qv_struktura_test";
   fs::remove_all(korzen);
@@ -105,6 +124,7 @@ TEST(Struktura, NaruszenieJestZnajdowane) {
   fs::create_directories(korzen / "forms/pit37/oblicz");
   fs::create_directories(korzen / "forms/attachments/pitnowy/edeklaracja");
   fs::create_directories(korzen / "forms/attachments/pitnowy/strony");
+  fs::create_directories(korzen / "forms/attachments/pitnowy/oblicz");
   std::ofstream(korzen / "edecl/Zly.cpp") << "#include <QWidget>\n#include \"forms/engine/dane/FormularzDane.h\"\n";
   std::ofstream(korzen / "edecl/okno/Okno.cpp") << "#include <QWidget>\n";
   std::ofstream(korzen / "forms/pit37/oblicz/Zly.cpp") << "#include \"forms/engine/strona/CPole.h\"\n"
@@ -112,14 +132,18 @@ TEST(Struktura, NaruszenieJestZnajdowane) {
   std::ofstream(korzen / "forms/attachments/pitnowy/edeklaracja/Zly.h")
       << "#include \"forms/attachments/pitnowy/strony/StronaNowa.h\"\n";
   std::ofstream(korzen / "forms/attachments/pitnowy/strony/StronaNowa.cpp")
-      << "#include \"forms/engine/strona/CPole.h\"\n";
+      << "#include \"forms/engine/strona/CPole.h\"\n#include \"forms/engine/dane/StanSilnika.h\"\n";
+  std::ofstream(korzen / "forms/attachments/pitnowy/oblicz/Ekran.cpp")
+      << "#include \"forms/engine/dane/StanSilnika.h\"\n\n  if (STAN().oAktywnyFormularzDane() == &fd) return;\n";
   std::vector<std::string> znalezione;
   for (const Regula& r : Reguly(korzen))
     for (const Naruszenie& n : Sprawdz(korzen, r)) znalezione.push_back(n.plik + ":" + std::to_string(n.linia));
   fs::remove_all(korzen);
   EXPECT_EQ(znalezione, (std::vector<std::string>{"edecl/Zly.cpp:2", "edecl/Zly.cpp:1",
                                                   "forms/attachments/pitnowy/edeklaracja/Zly.h:1",
-                                                  "forms/pit37/oblicz/Zly.cpp:1"}));
+                                                  "forms/pit37/oblicz/Zly.cpp:1",
+                                                  "forms/attachments/pitnowy/oblicz/Ekran.cpp:1",
+                                                  "forms/attachments/pitnowy/oblicz/Ekran.cpp:3"}));
 }
 
 }  // namespace

@@ -282,6 +282,10 @@ void FormularzDane::EksportujDo(Lista& lista) const {
   lista.Zapisz(Wartosc(0));
 }
 
+// Whether the hints on limits are shown (the Options menu's switch, on at every start). A
+// calculation asks this, never the engine's state, which also holds the form on screen.
+bool PokazujInformacje();
+
 namespace detail {
 // A position or sub-index read from the list: 0 for a value below 1 (it ends a block), its
 // whole value when it is a whole number that fits, else INT_MAX: a fraction or a huge number

@@ -86,10 +86,12 @@ FormularzDane& FormularzDane::OgrSub(int pozycja, int sub, const Liczba& limit) 
 }
 
 FormularzDane& FormularzDane::OgrInfoSub(int pozycja, int sub, const Liczba& limit, std::string_view komunikat) {
-  if (!STAN().POKAZUJ_INFORMACJE()) return *this;
+  if (!PokazujInformacje()) return *this;
   if (WNOgrSub(pozycja, sub) > ZAOKRAGLIJ(limit, 2))
     POWIADOMIENIE(std::string(komunikat) + "\r\n\r\nInformację tę możesz wyłączyć w menu Opcje.");
   return *this;
 }
+
+bool PokazujInformacje() { return STAN().POKAZUJ_INFORMACJE(); }
 
 }  // namespace qv

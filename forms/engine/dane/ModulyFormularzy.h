@@ -23,6 +23,7 @@
 
 #include "forms/engine/dane/GranicaKwoty.h"
 #include "platform/core/Hak.h"
+#include "platform/core/Liczba.h"
 
 namespace qv {
 
@@ -94,6 +95,14 @@ struct OpisZeznania {
                                       "Nadpłata"};
 };
 
+// What a main return offers its attachments, by name, from its own data: an attachment reads
+// these instead of the return's position numbers, so that a position renumbered stays inside
+// its form.
+struct KwotyDlaZalacznikow {
+  // The tax the PIT/O reliefs from tax may reduce (a return that takes a PIT/O).
+  std::function<Liczba(const FormularzDane& zeznanie)> podatekDoUlg;
+};
+
 // What the page builders of a form are told.
 struct UstawieniaStron {
   int nSklada = 1;                          // the set: 1 one person, 2 joint, 3 separately
@@ -148,6 +157,8 @@ struct ModulFormularza {
 
   // --- What the form offers the other forms (deductions, amounts), of the module's own type.
   std::any oferta{};
+  // What a main return offers its attachments by name (empty for the other forms).
+  KwotyDlaZalacznikow dlaZalacznikow{};
 
   // The class of these form data's e-declaration (by its main return); nullptr for none.
   const KlasaEDeklaracjiFormularza* KlasaDla(std::string_view zalacznikDo) const;

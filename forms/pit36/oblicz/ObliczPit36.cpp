@@ -8,7 +8,6 @@
 
 #include "forms/engine/dane/FormularzDane.h"
 #include "forms/engine/dane/ModulyFormularzy.h"
-#include "forms/engine/dane/StanSilnika.h"
 #include "forms/pit36/oblicz/ObliczPit36Kroki.h"
 #include "forms/pit36/oblicz/PozycjePit36.h"
 #include "forms/pit36/oblicz/ZalacznikiPit36.h"

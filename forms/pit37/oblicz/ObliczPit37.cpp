@@ -6,7 +6,6 @@
 #include <string>
 
 #include "forms/engine/dane/FormularzDane.h"
-#include "forms/engine/dane/StanSilnika.h"
 #include "forms/pit37/oblicz/ObliczPit37Kroki.h"
 #include "forms/pit37/oblicz/PozycjePit37.h"
 #include "forms/engine/dane/ModulyFormularzy.h"

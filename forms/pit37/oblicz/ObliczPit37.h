@@ -4,9 +4,16 @@
 // income, deductions, tax by the scale, liability, child relief, the 1.5 % amount and the
 // attachment information. Headless; the form engine copies the data to the pages afterwards.
 
+#include "platform/core/Liczba.h"
+
 namespace qv {
 
 class FormularzDane;
+
+// The tax the PIT/O reliefs from tax may reduce: the tax by the scale (134) with the tax on
+// the foreign income added (136). The return limits its own deductions to it and offers it to
+// its PIT/O through its row.
+Liczba PodatekDoUlgPit37(const FormularzDane& fd);
 
 // nPoz, nSub: the position and sub-field just changed (0 for a whole recalculation).
 // lNieEkspert: false in expert mode, where only the identification and the purpose of filing

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "forms/engine/dane/FormularzDane.h"
-#include "forms/engine/dane/StanSilnika.h"
+#include "forms/pit37/oblicz/ObliczPit37.h"
 #include "forms/pit37/oblicz/ObliczPit37Kroki.h"
 #include "forms/pit37/oblicz/PozycjePit37.h"
 #include "forms/engine/dane/ModulyFormularzy.h"
@@ -18,6 +18,8 @@
 #include "platform/ui/Komunikaty.h"
 
 namespace qv {
+
+Liczba PodatekDoUlgPit37(const FormularzDane& fd) { return fd.W(134) + fd.W(136); }
 
 namespace {
 
@@ -35,7 +37,7 @@ void Podatek(KontekstObliczenia& k) {
   fd.P(137, OdliczeniaPitOPit37(k, k.nKto, 1));
   fd.P(138, OdliczeniaPitOPit37(k, k.nMalz, 1));
   // The deduction just edited keeps its full amount; the other takes what is left.
-  const Liczba s = fd.W(134) + fd.W(136);
+  const Liczba s = PodatekDoUlgPit37(fd);
   if (k.nPoz == 137) {
     fd.Ogr(137, s);
     fd.Ogr(138, s - fd.W(137));

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "forms/engine/dane/FormularzDane.h"
-#include "forms/engine/dane/StanSilnika.h"
 #include "platform/ui/Komunikaty.h"
 
 namespace qv {
@@ -73,7 +72,7 @@ OdliczenieZagraniczne ObliczKredytWLiniach(FormularzDane& fd, const FormularzZes
 }
 
 void UwagaLimituOdliczenia(int pozycja, const Liczba& przed, const OdliczenieZagraniczne& o) {
-  if (!STAN().POKAZUJ_INFORMACJE() || !(przed > o.kwota) || !(o.zaplacony > o.limit)) return;
+  if (!PokazujInformacje() || !(przed > o.kwota) || !(o.zaplacony > o.limit)) return;
   POWIADOMIENIE("Odliczenie podatku zapłaconego za granicą (poz. " + std::to_string(pozycja) +
                 ") nie może przekroczyć części podatku przypadającej na dochód uzyskany za granicą: limit " +
                 STRTRIM(o.limit, std::nullopt, 2) + " zł, odliczenie " + STRTRIM(o.kwota, std::nullopt, 2) +

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "forms/engine/dane/FormularzDane.h"
-#include "forms/engine/dane/StanSilnika.h"
 #include "forms/engine/dane/WyswietlanieLiczb.h"
 #include "forms/sections/dane/ParametryRoku.h"
 #include "forms/set/FormularzZestawienie.h"
@@ -70,7 +69,7 @@ std::optional<std::string> UwagaODochodziePonadLimitJednegoDziecka(FormularzZest
 }
 
 void PowiadomOUtracieUlgiNaJednoDziecko(const FormularzZestawienie& z, bool ponadLimitemPrzed, bool zmianaUzytkownika) {
-  if (ponadLimitemPrzed || !z.JednoDzieckoPonadLimitem() || !zmianaUzytkownika || !STAN().POKAZUJ_INFORMACJE()) return;
+  if (ponadLimitemPrzed || !z.JednoDzieckoPonadLimitem() || !zmianaUzytkownika || !PokazujInformacje()) return;
   const std::optional<int> limit = limitWZlotych(z);
   if (!limit) return;
   POWIADOMIENIE((z.nSklada() == 2 ? std::string("Wasz łączny dochód") : std::string("Twój dochód")) +

@@ -149,15 +149,16 @@ TEST_F(PitIPTest, ZeznanieIKopiaBezZapetlenia) {
   EXPECT_EQ(ObliczeniaPit36L(), std::vector<int>{1});
   EXPECT_EQ(l.Pole(143), "200.00");
 
-  // The return on screen: the copy leaves it alone, and the copy on screen is read as shown.
+  // Which form the window shows changes nothing: the copy recomputes its return on screen,
+  // and the return recomputes its copy on screen.
   STAN().UstawAktywnyFormularzDane(&l);
   ObliczeniaPit36L().clear();
   ip.Oblicz();
-  EXPECT_TRUE(ObliczeniaPit36L().empty());
+  EXPECT_EQ(ObliczeniaPit36L(), std::vector<int>{1});
   STAN().UstawAktywnyFormularzDane(&ip);
   ip.T(20, "6000");
   l.Oblicz();
-  EXPECT_EQ(l.Pole(143), "200.00");
+  EXPECT_EQ(l.Pole(143), "300.00");
   STAN().UstawAktywnyFormularzDane(nullptr);
 
   // Expert mode: the copy computes itself only.

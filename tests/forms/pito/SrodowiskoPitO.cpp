@@ -18,13 +18,15 @@
 namespace qv::test {
 
 namespace {
-// A main return whose module is not built yet: its positions, no calculation.
-void ZarejestrujZastepczy(const char* kod, int pozycji) {
+// A main return whose module is not built yet: its positions, no calculation, and the tax
+// PIT/O's reliefs may reduce at the position the return keeps it (0: none offered).
+void ZarejestrujZastepczy(const char* kod, int pozycji, int podatek) {
   if (RejestrModulow::Instancja().Znajdz(kod)) return;
   ModulFormularza m{kod, [pozycji](FormularzDane& fd) {
                       fd.UstalLiczbePol(pozycji);
                       for (int p = 1; p <= pozycji; ++p) fd.DodajPole(p, 1, p);
                     }};
+  if (podatek > 0) m.dlaZalacznikow.podatekDoUlg = [podatek](const FormularzDane& fd) { return fd.W(podatek); };
   if (std::string_view(kod) == "PIT28") {
     OfertaPit28 o;
     o.UzupelnijZZalacznikow = [](FormularzZestawienie& z, int osoba) {
@@ -49,10 +51,10 @@ void PitOTest::SetUp() {
   RejestrModulow::Instancja().Zarejestruj(ModulPitO());
   ZarejestrujModulyZastepcze();
   USLUGI_ZESTAWIENIA().odswiezDrzewo = [this] { ++odswiezeniaDrzewa; };
-  ZarejestrujZastepczy("PIT28", 230);
-  ZarejestrujZastepczy("PIT36", 310);
-  ZarejestrujZastepczy("PIT36L", 90);
-  ZarejestrujZastepczy("PIT38", 60);
+  ZarejestrujZastepczy("PIT28", 230, 228);
+  ZarejestrujZastepczy("PIT36", 310, 301);
+  ZarejestrujZastepczy("PIT36L", 90, 78);
+  ZarejestrujZastepczy("PIT38", 60, 0);
   z = std::make_unique<FormularzZestawienie>();
   STAN().UstawAktywneZestawienie(z.get());
 }

@@ -3,6 +3,7 @@
 
 #include "SrodowiskoPitO.h"
 #include "forms/attachments/pito/oblicz/OdliczeniaPitO.h"
+#include "forms/engine/dane/ModulyFormularzy.h"
 #include "forms/engine/dane/StanSilnika.h"
 
 namespace qv::test {
@@ -19,13 +20,13 @@ TEST_F(UslugiPitOTest, BezPitONieMaOdliczen) {
   EXPECT_TRUE(pito::WPISANEODLICZENIEZTYTULUDZIECIPITO(*z, 1, "PIT37").zero());
 }
 
-// Copy 1 on screen is read as it stands (a form on screen is never recomputed from here).
+// Copy 1 being recomputed as a whole is read as it stands (it is the one asking).
 TEST_F(UslugiPitOTest, WspolnieObieKolumnyZKopii1Podatnika) {
   Zloz("PIT37", 1, 2);
   Zbuduj(2);
   FormularzDane& k1 = PitO(1);
   FormularzDane& k2 = PitO(2);
-  STAN().UstawAktywnyFormularzDane(&k1);
+  k1.lUaktualniany = true;
   k1.P(42, L("100"));
   k1.P(43, L("200"));
   k1.P(57, L("300"));
@@ -44,7 +45,7 @@ TEST_F(UslugiPitOTest, OsobnoKazdyZeSwojejKopii) {
   Zloz("PIT37", 2, 1);
   Zbuduj(3);
   FormularzDane& malz = PitO(1, "PIT37", 2);
-  STAN().UstawAktywnyFormularzDane(&malz);
+  malz.lUaktualniany = true;
   malz.P(42, L("150"));
   malz.P(50, L("75"));
   malz.P(51, L("999"));
@@ -78,6 +79,30 @@ TEST_F(UslugiPitOTest, LimitNaDzieciPoRzedach1I2) {
   EXPECT_TRUE(pito::LIMITNADZIECIPOLICZPITO(*z, 2, "PIT37").zero());
 }
 
+// The tax comes from the return's row, whichever position holds it; a return that takes a
+// PIT/O and offers none is a fault of its row, never a zero limit.
+TEST_F(UslugiPitOTest, PodatekDoUlgZWierszaZeznania) {
+  Zloz("PIT36", 1, 1);
+  Zbuduj(1);
+  Glowny("PIT36").P(301, L("500"));
+  Glowny("PIT36").P(5, L("70"));
+  EXPECT_EQ(pito::LIMITZPODATKUPITO(z.get(), 1, "PIT36"), L("500"));
+  RejestrModulow& r = RejestrModulow::Instancja();
+  const ModulFormularza wiersz = *r.Znajdz("PIT36");
+  auto podmien = [&](std::function<Liczba(const FormularzDane&)> podatek) {
+    ModulFormularza m = wiersz;
+    m.dlaZalacznikow.podatekDoUlg = std::move(podatek);
+    r.Wyrejestruj("PIT36");
+    r.Zarejestruj(std::move(m));
+  };
+  podmien([](const FormularzDane& fd) { return fd.W(5); });
+  EXPECT_EQ(pito::LIMITZPODATKUPITO(z.get(), 1, "PIT36"), L("70"));
+  podmien(nullptr);
+  EXPECT_THROW(pito::LIMITZPODATKUPITO(z.get(), 1, "PIT36"), BladWewnetrzny);
+  r.Wyrejestruj("PIT36");
+  r.Zarejestruj(wiersz);
+}
+
 TEST_F(UslugiPitOTest, ZbieraKopieTejSamejOsobyIZeznania) {
   Zloz("PIT37", 1, 3);
   Zloz("PIT28", 1, 1);
@@ -101,14 +126,24 @@ TEST_F(UslugiPitOTest, PodliczenieGlownegoPit28) {
     ++uzupelnien;
   };
   FormularzDane& g = Glowny("PIT28");
-  g.bOblicz = [&](FormularzDane&, int, int, bool) { ++obliczen; };
-  pito::PODLICZGLOWNYDLAPITO(1, "PIT28");
+  bool pytaZWnetrza = false;
+  g.bOblicz = [&](FormularzDane&, int, int, bool) {
+    ++obliczen;
+    if (pytaZWnetrza) pito::PODLICZGLOWNYDLAPITO(*z, 1, "PIT28");
+  };
+  pito::PODLICZGLOWNYDLAPITO(*z, 1, "PIT28");
   EXPECT_EQ(uzupelnien, 1);
   EXPECT_EQ(obliczen, 1);
+  // The return on screen is recomputed all the same: the window does not count.
   STAN().UstawAktywnyFormularzDane(&g);
-  pito::PODLICZGLOWNYDLAPITO(1, "PIT28");
+  pito::PODLICZGLOWNYDLAPITO(*z, 1, "PIT28");
   EXPECT_EQ(uzupelnien, 2);
-  EXPECT_EQ(obliczen, 1);
+  EXPECT_EQ(obliczen, 2);
+  // Asked from inside its own calculation, the return is not computed again within itself.
+  pytaZWnetrza = true;
+  pito::PODLICZGLOWNYDLAPITO(*z, 1, "PIT28");
+  EXPECT_EQ(uzupelnien, 4);
+  EXPECT_EQ(obliczen, 3);
 }
 
 // The deductions reach PIT-37 through PIT/O's module row.

@@ -76,10 +76,10 @@ void PODLICZGLOWNYDLAPITIP(FormularzZestawienie& z, int osoba, std::string_view 
     glowny = z.ZnajdzFormularz(osoba, std::string("PIT36"));
   else if (kod == "PIT36L" && z.lPit36L[osoba])
     glowny = z.ZnajdzFormularz(osoba, std::string("PIT36L"));
-  // The return on screen is brought up to date by its own window; one whose calculation is
-  // running is the one that asked for this copy, and computing it again inside itself would
-  // work on its half-written positions.
-  if (!glowny || glowny->NaEkranie() || glowny->Obliczany()) return;
+  // A return whose calculation is running is the one that asked for this copy, and computing
+  // it again inside itself would work on its half-written positions; which form the window
+  // shows does not count.
+  if (!glowny || glowny->Obliczany()) return;
   glowny->Oblicz();
 }
 
@@ -89,7 +89,7 @@ Liczba PODATEKPITIP(FormularzZestawienie& z, int osoba, std::string_view kod) {
   if (!ip) return {};
   // Computed straight, as a part of the asking return's calculation: the copy does not turn
   // round to recompute that return.
-  if (!ip->NaEkranie() && !ip->lUaktualniany && !ip->Obliczany()) ip->ObliczZ(0, 1, !z.lTrybEksperta());
+  if (!ip->lUaktualniany && !ip->Obliczany()) ip->ObliczZ(0, 1, !z.lTrybEksperta());
   return ip->W(44);
 }
 

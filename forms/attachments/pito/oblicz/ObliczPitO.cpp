@@ -10,7 +10,6 @@
 #include "forms/attachments/pito/oblicz/OdliczeniaPitO.h"
 #include "forms/engine/dane/FormularzDane.h"
 #include "forms/engine/dane/FormularzDanePole.h"
-#include "forms/engine/dane/StanSilnika.h"
 #include "forms/sections/dane/SprawdzeniaTozsamosci.h"
 #include "forms/set/FormularzZestawienie.h"
 #include "platform/core/Tekst.h"
@@ -171,7 +170,7 @@ Podstawy PodstawyKolumny(const KontekstPitO& k, int kolumna) {
 }
 
 void InformacjaOLimicie(const KontekstPitO& k, int p, const Liczba& limit, std::string_view opis) {
-  if (k.obl.nPoz != p || !STAN().POKAZUJ_INFORMACJE() || !(k.obl.fd.WNOgr(p) > limit)) return;
+  if (k.obl.nPoz != p || !PokazujInformacje() || !(k.obl.fd.WNOgr(p) > limit)) return;
   POWIADOMIENIE("Kwota z poz." + std::to_string(p) + std::string(opis) + "\r\n" + ZLOTY(limit) + "zł." +
                 std::string(kWylaczInformacje));
 }
@@ -341,7 +340,7 @@ void ObliczFormularzDanePITO(FormularzDane& fd, int nPoz, int nSub, bool lNieEks
   }
 
   // Step 3: the main return first when the copy is computed as a whole.
-  if (!z->lTrybEksperta() && fd.lUaktualniany) pito::PODLICZGLOWNYDLAPITO(fd.nSklada.value_or(1), kod);
+  if (!z->lTrybEksperta() && fd.lUaktualniany) pito::PODLICZGLOWNYDLAPITO(*z, fd.nSklada.value_or(1), kod);
 
   KontekstObliczenia obl(fd, *z, nPoz, nSub);
   KontekstPitO k{obl, nullptr, z->nSklada() != 1, z->nSklada() == 2, kod, std::move(inne), {}};

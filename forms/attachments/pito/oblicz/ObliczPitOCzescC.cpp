@@ -9,7 +9,6 @@
 #include "forms/attachments/pito/oblicz/PozycjePitO.h"
 #include "forms/attachments/pito/oblicz/OdliczeniaPitO.h"
 #include "forms/engine/dane/FormularzDane.h"
-#include "forms/engine/dane/StanSilnika.h"
 #include "forms/sections/dane/ParametryRoku.h"
 #include "forms/sections/dane/UlgaNaJednoDziecko.h"
 #include "forms/set/UslugiZestawienia.h"
@@ -121,7 +120,7 @@ void ObliczCzescCPitO(KontekstPitO& k) {
   // Where the set holds the income and it is above the limit, the relief typed here is told
   // the income and the limit.
   if ((k.obl.nPoz == 50 || k.obl.nPoz == 51) && liczbaDzieci == 1 && niepelnosprawne == 0 &&
-      STAN().POKAZUJ_INFORMACJE()) {
+      PokazujInformacje()) {
     if (!LimitDochoduJednegoDziecka(z))
       POWIADOMIENIE("Jeśli Wasz łączny dochód wynosi ponad " +
                     ParametryRoku::Zlote(ParametryRoku::kLimitJednegoDzieckaMalzonkowie) +

@@ -4,15 +4,12 @@
 
 #include "forms/attachments/pito/oblicz/PozycjePitO.h"
 #include "forms/engine/dane/FormularzDane.h"
-#include "forms/engine/dane/StanSilnika.h"
+#include "forms/engine/dane/ModulyFormularzy.h"
+#include "platform/core/Hak.h"
 #include "forms/sections/dane/UlgaNaJednoDziecko.h"
 #include "forms/set/FormularzZestawienie.h"
 
 namespace qv {
-
-FormularzZestawienie* ZestawieniePitO() {
-  return dynamic_cast<FormularzZestawienie*>(STAN().oAktywneZestawienie());
-}
 
 namespace {
 
@@ -31,10 +28,10 @@ FormularzDane* kopia1(const FormularzZestawienie& z, int kto, std::string_view k
   return z.ZnajdzFormularz(kto, kPitO, 1, std::string(kod));
 }
 
-// Copy 1 brought up to date before a main return reads it; re-entry ends at a form on screen
-// and at a copy already recomputed as a whole.
+// Copy 1 brought up to date before a main return reads it, wherever the window stands;
+// re-entry ends at a copy already being recomputed, as a whole or by the field just left.
 void odswiez(FormularzDane& kopia) {
-  if (&kopia != STAN().oAktywnyFormularzDane() && !kopia.lUaktualniany) kopia.Oblicz();
+  if (!kopia.lUaktualniany && !kopia.Obliczany()) kopia.Oblicz();
 }
 
 }  // namespace
@@ -53,26 +50,26 @@ void ZBIERZZALICZNIKIPITO(const FormularzDane& oFD, std::vector<FormularzDane*>&
     if (FormularzDane* fd = z->ZnajdzFormularz(kto, kPitO, k, kod)) aZalaczniki.push_back(fd);
 }
 
-void PODLICZGLOWNYDLAPITO(int nKto, std::string_view cGlowny) {
-  FormularzZestawienie* z = ZestawieniePitO();
-  if (!z) return;
-  if (z->nSklada() == 2) nKto = 1;
+void PODLICZGLOWNYDLAPITO(FormularzZestawienie& z, int nKto, std::string_view cGlowny) {
+  if (z.nSklada() == 2) nKto = 1;
   if (nKto != 1 && nKto != 2) return;
   FormularzDane* glowny = nullptr;
   const std::string kod(cGlowny);
   if (cGlowny == "PIT36") {
-    if (z->lPit36[nKto]) glowny = z->ZnajdzFormularz(nKto, kod);
+    if (z.lPit36[nKto]) glowny = z.ZnajdzFormularz(nKto, kod);
   } else if (cGlowny == "PIT36L") {
-    if (z->lPit36L[nKto]) glowny = z->ZnajdzFormularz(nKto, kod);
+    if (z.lPit36L[nKto]) glowny = z.ZnajdzFormularz(nKto, kod);
   } else if (cGlowny == "PIT37") {
-    if (z->lPit37[nKto]) glowny = z->ZnajdzFormularz(nKto, kod);
+    if (z.lPit37[nKto]) glowny = z.ZnajdzFormularz(nKto, kod);
   } else if (cGlowny == "PIT28") {
-    if (z->lPit28[nKto]) {
-      UzupelnijPit28ZZalacznikow(*z, nKto);
-      glowny = z->ZnajdzFormularz(nKto, kod);
+    if (z.lPit28[nKto]) {
+      UzupelnijPit28ZZalacznikow(z, nKto);
+      glowny = z.ZnajdzFormularz(nKto, kod);
     }
   }
-  if (glowny && glowny != STAN().oAktywnyFormularzDane()) glowny->Oblicz();
+  // The return whose calculation is running asked for this copy: computing it again inside
+  // itself would work on its half-written positions.
+  if (glowny && !glowny->Obliczany()) glowny->Oblicz();
 }
 
 Liczba ODLICZENIAPITO(FormularzZestawienie& z, int nKto, int nRodzaj, std::string_view cFormularz) {
@@ -92,17 +89,19 @@ Liczba ODLICZENIAPITO(FormularzZestawienie& z, int nKto, int nRodzaj, std::strin
 
 Liczba LIMITZPODATKUPITO(const FormularzZestawienie* z, int nKto, std::string_view cFormularz) {
   if (!z || (nKto != 1 && nKto != 2)) return Liczba();
+  if (!licznik(*z, cFormularz)) return Liczba();
   const FormularzDane* glowny = z->ZnajdzFormularz(nKto, std::string(cFormularz));
   if (!glowny) return Liczba();
-  if (cFormularz == "PIT36") return glowny->W(301);
-  if (cFormularz == "PIT36L") return glowny->W(78);
-  if (cFormularz == "PIT37") return glowny->W(134) + glowny->W(136);
-  if (cFormularz == "PIT28") return glowny->W(228);
-  return Liczba();
+  // The return names the amount in its row; a return that takes a PIT/O and offers no such
+  // amount is a fault of its row, never a zero limit.
+  const ModulFormularza& modul = MODUL(cFormularz);
+  if (!modul.dlaZalacznikow.podatekDoUlg)
+    throw BladWewnetrzny("Zeznanie " + modul.kod + " nie udostępnia podatku, który pomniejszają odliczenia PIT/O");
+  return modul.dlaZalacznikow.podatekDoUlg(*glowny);
 }
 
 Liczba LIMITNADZIECIPOLICZPITO(FormularzZestawienie& z, int nKto, std::string_view cFormularz) {
-  Liczba limit = LIMITZPODATKUPITO(ZestawieniePitO() ? ZestawieniePitO() : &z, nKto, cFormularz);
+  Liczba limit = LIMITZPODATKUPITO(&z, nKto, cFormularz);
   if (nKto != 1 && nKto != 2) return Liczba();
   FormularzDane* kopia = kopia1(z, nKto, cFormularz);
   if (!kopia) return Liczba();

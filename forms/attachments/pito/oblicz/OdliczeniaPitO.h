@@ -22,9 +22,6 @@ namespace qv {
 class FormularzDane;
 class FormularzZestawienie;
 
-// The set open in the engine, or nullptr.
-FormularzZestawienie* ZestawieniePitO();
-
 // The contract functions; the other forms reach them through PIT/O's module row (OfertaPitO).
 namespace pito {
 
@@ -34,16 +31,18 @@ namespace pito {
 void ZBIERZZALICZNIKIPITO(const FormularzDane& oFD, std::vector<FormularzDane*>& aZalaczniki,
                           int doNumeru = std::numeric_limits<int>::max());
 
-// Recomputes main return `cGlowny` of filer `nKto` (filer 1 in a joint return) unless it is
-// the form on screen.
-void PODLICZGLOWNYDLAPITO(int nKto, std::string_view cGlowny);
+// Recomputes main return `cGlowny` of filer `nKto` (filer 1 in a joint return) of set `z`
+// unless its calculation is the one running.
+void PODLICZGLOWNYDLAPITO(FormularzZestawienie& z, int nKto, std::string_view cGlowny);
 
 // The PIT/O deduction of filer `nKto` (0 none) for main return `cFormularz`: `nRodzaj` 0 the
 // deductions from income (part B total), any other the deductions from tax (part C total).
-// Recomputes copy 1 first unless it is on screen or already being recomputed as a whole.
+// Recomputes copy 1 first unless it is already being recomputed.
 Liczba ODLICZENIAPITO(FormularzZestawienie& z, int nKto, int nRodzaj, std::string_view cFormularz);
 
-// The tax of main return `cFormularz` of filer `nKto` against which part C is limited.
+// The tax of main return `cFormularz` of filer `nKto` against which part C is limited, as the
+// return's row offers it (KwotyDlaZalacznikow::podatekDoUlg); 0 for a return PIT/O does not
+// attach to or one not filed.
 Liczba LIMITZPODATKUPITO(const FormularzZestawienie* z, int nKto, std::string_view cFormularz);
 
 // The tax left for the child relief after part C rows 1 and 2 of copy 1, whose positions 44

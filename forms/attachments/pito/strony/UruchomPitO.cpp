@@ -43,7 +43,7 @@ bool Sklada(const FormularzZestawienie& z, int glowny, int kto) {
 bool UruchomPitO(int nKto, int nGlowny, int nNr, bool lNowy) {
   OknoFormularza& okno = OKNO();
   if (STAN().JestFormularz()) okno.ZamknijOkno();
-  FormularzZestawienie* z = ZestawieniePitO();
+  auto* z = dynamic_cast<FormularzZestawienie*>(STAN().oAktywneZestawienie());
   if (!z || !z->Zainicjalizowany()) return false;
   if (nKto != 0 && nKto != 1) return false;
   const int kto = nKto + 1;
