@@ -22,6 +22,8 @@ int Argument(const std::vector<int>& a, std::size_t i) { return i < a.size() ? a
 ModulFormularza ModulPit28() {
   ModulFormularza m;
   m.kod = std::string(kKodPit28);
+  // After its PIT/O, PIT/D and PIT-28/B copies, which it reads.
+  m.kolej = 3;
   m.Inicjalizuj = InicjalizujFormularzDanePIT28;
   m.Oblicz = ObliczFormularzDanePIT28;
   m.Uruchom = [](const std::vector<int>& a) { return UruchomPit28(Argument(a, 0)); };

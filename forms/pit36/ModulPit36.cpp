@@ -23,6 +23,8 @@ int Argument(const std::vector<int>& a, std::size_t i) { return i < a.size() ? a
 ModulFormularza ModulPit36() {
   ModulFormularza m;
   m.kod = std::string(kKodPit36);
+  // After its attachments, the PIT/B totals and what reads them included.
+  m.kolej = 3;
   m.Inicjalizuj = InicjalizujFormularzDanePIT36;
   m.Oblicz = ObliczFormularzDanePIT36;
   m.ZmienionoDodatkoweSumatory = ZmienionoDodatkoweSumatoryPit36;

@@ -16,6 +16,8 @@ namespace qv {
 ModulFormularza ModulPit36L() {
   ModulFormularza m;
   m.kod = std::string(kKodPit36L);
+  // After its attachments, the PIT/B totals and what reads them included.
+  m.kolej = 3;
   m.Inicjalizuj = InicjalizujFormularzDanePIT36L;
   m.Oblicz = ObliczFormularzDanePIT36L;
   m.Uruchom = [](const std::vector<int>& a) { return UruchomPit36L(a.empty() ? 0 : a[0]); };

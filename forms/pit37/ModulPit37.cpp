@@ -23,6 +23,8 @@ int Argument(const std::vector<int>& a, std::size_t i) { return i < a.size() ? a
 ModulFormularza ModulPit37() {
   ModulFormularza m;
   m.kod = std::string(kKodPit37);
+  // After its PIT/O and PIT/D, which it reads.
+  m.kolej = 3;
   m.Inicjalizuj = InicjalizujFormularzDanePIT37;
   m.Oblicz = ObliczFormularzDanePIT37;
   m.ZmienionoDodatkoweSumatory = ZmienionoDodatkoweSumatoryPit37;

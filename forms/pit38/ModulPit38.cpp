@@ -14,6 +14,8 @@ namespace qv {
 ModulFormularza ModulPit38() {
   ModulFormularza m;
   m.kod = std::string(kKodPit38);
+  // After its PIT/ZG copies, which it reads.
+  m.kolej = 3;
   m.Inicjalizuj = InicjalizujFormularzDanePIT38;
   m.Oblicz = ObliczFormularzDanePIT38;
   m.Uruchom = [](const std::vector<int>& a) { return UruchomPit38(a.empty() ? 0 : a[0]); };

@@ -16,6 +16,8 @@ namespace qv {
 ModulFormularza ModulPit39() {
   ModulFormularza m;
   m.kod = std::string(kKodPit39);
+  // After its PIT/ZG copies, which it reads.
+  m.kolej = 3;
   m.Inicjalizuj = InicjalizujFormularzDanePIT39;
   m.Oblicz = ObliczFormularzDanePIT39;
   m.Uruchom = [](const std::vector<int>& a) { return UruchomPit39(a.empty() ? 0 : a[0]); };

@@ -6,6 +6,7 @@
 #include <array>
 #include <unordered_set>
 
+#include "forms/engine/dane/ModulyFormularzy.h"
 #include "forms/engine/dane/NazwyFormularzy.h"
 #include "forms/engine/dane/StanSilnika.h"
 #include "platform/core/BladWykonania.h"
@@ -97,28 +98,13 @@ FormularzZestawienie& FormularzZestawienie::PrzelaczDodatkoweSumatory() {
 
 namespace {
 
-// The turn of a form in the whole-set recompute. A calculation reads what the forms it
-// depends on hold when it runs, and a writer may have left those empty or stale: each form
-// therefore comes after the forms it reads, so that one pass already gives every form its
-// figures from up-to-date attachments, and the further passes only settle the few loops
-// (a PIT/O or PIT/D limited by the tax of the return that reads it back).
-//  0  the attachments that read no other attachment: PIT/ZG (read by PIT-36, PIT-36L,
-//     PIT-38 and PIT-39), PIT/O, PIT/D, PIT-2K, PIT-28/B, PIT/M, PIT/MIT, PIT/DS, PIT/IP and
-//     PIT/B copies other than the first;
-//  1  PIT/B copy 1, which carries the totals over every copy and the PIT/IP's amount;
-//  2  PIT/BR and PIT/Z, which read the PIT/B totals;
-//  3  the returns, which read their attachments;
-//  4  ORD-ZU, which reads the return it justifies.
-// Within a turn the forms keep the set's order.
+// The turn of a form in the whole-set recompute, as its row gives it. A form without a row
+// has no calculation either (its data refused the code), so its turn changes nothing.
 int KolejObliczania(const FormularzDane& fd) {
-  const std::string& kod = fd.cFormularz;
-  if (kod == "PITB") return fd.nZalacznikNr.value_or(1) == 1 ? 1 : 0;
-  if (kod == "PITBR" || kod == "PITZ") return 2;
-  if (kod == "PIT28" || kod == "PIT36" || kod == "PIT36L" || kod == "PIT37" || kod == "PIT38" || kod == "PIT39" ||
-      kod == "DSF1")
-    return 3;
-  if (kod == "ORDZU") return 4;
-  return 0;
+  const ModulFormularza* m = RejestrModulow::Instancja().Znajdz(fd.cFormularz);
+  if (!m) return 0;
+  if (m->kolejKopii1 && fd.nZalacznikNr.value_or(1) == 1) return *m->kolejKopii1;
+  return m->kolej;
 }
 
 }  // namespace
@@ -129,7 +115,7 @@ std::shared_ptr<const std::vector<FormularzDane*>> FormularzZestawienie::kolejno
   if (kolejnosc_ && kolejnoscWersja_ == wersjaListy_ && kolejnosc_->size() == aFormularzDane.size()) return kolejnosc_;
   // The forms of each turn in list order: a counting sort over the five turns, each form's
   // turn worked out once.
-  constexpr int kTur = 5;
+  constexpr int kTur = kTurObliczania;
   std::vector<int> tury;
   tury.reserve(aFormularzDane.size());
   std::array<std::size_t, kTur + 1> poczatek{};

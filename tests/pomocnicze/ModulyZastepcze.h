@@ -110,6 +110,7 @@ inline void ZarejestrujModulyZastepcze(int pozycjiPitO = 60) {
                         for (int p = 1; p <= pozycji; ++p) fd.DodajPole(p, 1, p);
                       }};
     m.oferta = OfertaZastepcza(kod);
+    if (std::string_view(kod) == "ORDZU") m.kolej = 4;  // after the return it justifies
     r.Zarejestruj(std::move(m));
   }
 }

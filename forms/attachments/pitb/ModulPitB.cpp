@@ -21,6 +21,8 @@ int Argument(const std::vector<int>& a, std::size_t i) { return i < a.size() ? a
 ModulFormularza ModulPitB() {
   ModulFormularza m;
   m.kod = std::string(kKodPitB);
+  // Copy 1 carries the totals over every copy and the PIT/IP's amount: after them.
+  m.kolejKopii1 = 1;
   m.Inicjalizuj = InicjalizujFormularzDanePITB;
   m.Oblicz = ObliczFormularzDanePITB;
   m.Uruchom = [](const std::vector<int>& a) { return UruchomPitB(Argument(a, 0), Argument(a, 1), Argument(a, 2)); };

@@ -21,6 +21,8 @@ int Argument(const std::vector<int>& a, std::size_t i) { return i < a.size() ? a
 ModulFormularza ModulPitBR() {
   ModulFormularza m;
   m.kod = std::string(kKodPitBR);
+  // After PIT/B copy 1, whose totals it reads.
+  m.kolej = 2;
   m.Inicjalizuj = InicjalizujFormularzDanePitBR;
   m.Oblicz = ObliczFormularzDanePitBR;
   m.Uruchom = [](const std::vector<int>& a) { return UruchomPitBR(Argument(a, 0), Argument(a, 1), Argument(a, 2)); };

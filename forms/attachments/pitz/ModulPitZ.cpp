@@ -21,6 +21,8 @@ int Argument(const std::vector<int>& a, std::size_t i) { return i < a.size() ? a
 ModulFormularza ModulPitZ() {
   ModulFormularza m;
   m.kod = std::string(kKodPitZ);
+  // After PIT/B copy 1, whose totals it reads.
+  m.kolej = 2;
   m.Inicjalizuj = InicjalizujFormularzDanePITZ;
   m.Oblicz = ObliczFormularzDanePITZ;
   m.Uruchom = [](const std::vector<int>& a) { return UruchomPitZ(Argument(a, 0), Argument(a, 1)); };

@@ -90,6 +90,9 @@ RejestrModulow& RejestrModulow::Instancja() { return StanPubliczny::Instancja().
 void RejestrModulow::Zarejestruj(ModulFormularza modul) {
   if (!ZnajdzKodFormularza(modul.kod)) RAISEERROR("Nieznany kod formularza modułu: " + modul.kod);
   if (!modul.Inicjalizuj) RAISEERROR("Moduł formularza " + modul.kod + " bez inicjalizacji");
+  for (int kolej : {modul.kolej, modul.kolejKopii1.value_or(0)})
+    if (kolej < 0 || kolej >= kTurObliczania)
+      RAISEERROR("Moduł formularza " + modul.kod + ": kolej obliczania " + std::to_string(kolej) + " poza zakresem");
   if (moduly_.contains(modul.kod)) RAISEERROR("Moduł formularza " + modul.kod + " zarejestrowany dwukrotnie");
   for (const auto& k : modul.eDeklaracje)
     if (ZnajdzKlaseEDeklaracji(k.nazwa).first)

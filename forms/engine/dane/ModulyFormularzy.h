@@ -103,6 +103,9 @@ struct KwotyDlaZalacznikow {
   std::function<Liczba(const FormularzDane& zeznanie)> podatekDoUlg;
 };
 
+// The turns of the whole-set recompute (ModulFormularza::kolej): 0 to kTurObliczania - 1.
+inline constexpr int kTurObliczania = 5;
+
 // What the page builders of a form are told.
 struct UstawieniaStron {
   int nSklada = 1;                          // the set: 1 one person, 2 joint, 3 separately
@@ -159,6 +162,16 @@ struct ModulFormularza {
   std::any oferta{};
   // What a main return offers its attachments by name (empty for the other forms).
   KwotyDlaZalacznikow dlaZalacznikow{};
+
+  // --- The whole-set recompute --------------------------------------------------------------
+  // The form's turn: a form comes after the forms whose figures it reads, so that one pass
+  // already gives it figures from up-to-date forms and further passes only settle the loops (a
+  // PIT/O limited by the tax of the return that reads it back). 0: it reads no other form's
+  // figures; a main return after its attachments; within a turn the set's order holds.
+  int kolej = 0;
+  // The turn of copy 1 where it differs from the other copies' (the copy that carries the
+  // totals over all of them).
+  std::optional<int> kolejKopii1{};
 
   // The class of these form data's e-declaration (by its main return); nullptr for none.
   const KlasaEDeklaracjiFormularza* KlasaDla(std::string_view zalacznikDo) const;

@@ -15,6 +15,8 @@ namespace qv {
 ModulFormularza ModulDsf1() {
   ModulFormularza m;
   m.kod = std::string(kKodDsf1);
+  // A return of its own: in the returns' turn.
+  m.kolej = 3;
   m.Inicjalizuj = InicjalizujFormularzDaneDsf1;
   m.Oblicz = ObliczFormularzDaneDsf1;
   m.Uruchom = [](const std::vector<int>& a) { return UruchomDsf1(a.empty() ? 0 : a[0]); };

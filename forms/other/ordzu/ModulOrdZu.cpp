@@ -17,6 +17,8 @@ namespace qv {
 ModulFormularza ModulOrdZu() {
   ModulFormularza m;
   m.kod = std::string(kKodOrdZu);
+  // After the return it justifies, which it reads.
+  m.kolej = 4;
   m.Inicjalizuj = InicjalizujFormularzDaneOrdZU;
   m.Oblicz = [](FormularzDane& fd, int nPoz, int nSub, bool) { ObliczFormularzDaneOrdZU(fd, nPoz, nSub); };
   m.Uruchom = [](const std::vector<int>& a) {

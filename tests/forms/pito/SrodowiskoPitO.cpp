@@ -26,6 +26,7 @@ void ZarejestrujZastepczy(const char* kod, int pozycji, int podatek) {
                       fd.UstalLiczbePol(pozycji);
                       for (int p = 1; p <= pozycji; ++p) fd.DodajPole(p, 1, p);
                     }};
+  m.kolej = 3;  // a main return, after its attachments
   if (podatek > 0) m.dlaZalacznikow.podatekDoUlg = [podatek](const FormularzDane& fd) { return fd.W(podatek); };
   if (std::string_view(kod) == "PIT28") {
     OfertaPit28 o;

@@ -32,6 +32,13 @@ void ZarejestrujModulTestowy(const std::string& kod) {
                                                        ZAPIS().dodatkoweSumatory.emplace_back(&f, w);
                                                      });
                                                }};
+      // The turns the program's rows give (the returns after their attachments, PIT/B copy 1
+      // after the other copies, PIT/BR and PIT/Z after it, ORD-ZU last).
+      for (const char* r : {"PIT28", "PIT36", "PIT36L", "PIT37", "PIT38", "PIT39", "DSF1"})
+        if (kod == r) m.kolej = 3;
+      if (kod == "PITBR" || kod == "PITZ") m.kolej = 2;
+      if (kod == "ORDZU") m.kolej = 4;
+      if (kod == "PITB") m.kolejKopii1 = 1;
       // PIT/O's child relief as its copy holds it, the way the set reads it.
       if (kod == "PITO") m.oferta = OfertaPitOZastepcza();
       // No window here: opening the form shows nothing and says it did not open.

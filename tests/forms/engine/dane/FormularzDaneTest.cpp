@@ -2,6 +2,9 @@
 // value accessors.
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <utility>
+
 #include "FormularzTestowy.h"
 #include "forms/engine/dane/ModulyFormularzy.h"
 #include "platform/core/BladWykonania.h"
@@ -129,6 +132,22 @@ TEST(FormularzDane, NieznanyKodDajeKomunikatIPustaTabele) {
   }
   EXPECT_THROW(RejestrModulow::Instancja().Zarejestruj({"PIT40", [](FormularzDane&) {}}), BladWykonania);
   EXPECT_THROW(RejestrModulow::Instancja().Zarejestruj({"PIT37", [](FormularzDane&) {}}), BladWykonania);
+  // So is a row whose turn in the whole-set recompute, or its copy 1's, is out of range.
+  RejestrModulow& r = RejestrModulow::Instancja();
+  std::optional<ModulFormularza> dsf1;
+  if (const ModulFormularza* m = r.Znajdz("DSF1")) dsf1 = *m;
+  r.Wyrejestruj("DSF1");
+  for (const auto& [kolej, kolejKopii1] : {std::pair<int, std::optional<int>>{kTurObliczania, std::nullopt}, {-1, {}},
+                                           {0, kTurObliczania}}) {
+    ModulFormularza m;
+    m.kod = "DSF1";
+    m.Inicjalizuj = [](FormularzDane&) {};
+    m.kolej = kolej;
+    m.kolejKopii1 = kolejKopii1;
+    EXPECT_THROW(r.Zarejestruj(std::move(m)), BladWykonania) << kolej;
+    EXPECT_EQ(r.Znajdz("DSF1"), nullptr);
+  }
+  if (dsf1) r.Zarejestruj(*dsf1);
 }
 
 TEST(FormularzDane, WyszukiwaniePolIZawartosci) {
