@@ -267,12 +267,12 @@ std::vector<std::string> EDeklaracja::NazwyKrajow() {
     const std::string t(Obetnij(nazwa));
     if (!t.empty() && wielkimi.insert(WielkieLitery(t)).second) nazwy.push_back(t);
   };
-  // The dictionary's names and the usual ones beside them that find their code.
-  if (oSlownikKrajow) {
-    for (const EDeklaracjaSlownikKrotka& k : oSlownikKrajow->Krotki()) dodaj(k.cWartosc);
-    for (const EDeklaracjaSlownikKrotka& k : oSlownikKrajow->NazwyPotoczne())
-      if (PrzygotujKodKraju(k.cWartosc) == k.cKlucz) dodaj(k.cWartosc);
-  }
+  // The dictionary's names and the usual ones beside them that find their code (a name the
+  // country table gives another code finds none, and is no pick).
+  if (oSlownikKrajow)
+    for (const auto* lista : {&oSlownikKrajow->Krotki(), &oSlownikKrajow->NazwyPotoczne()})
+      for (const EDeklaracjaSlownikKrotka& k : *lista)
+        if (PrzygotujKodKraju(k.cWartosc) == k.cKlucz) dodaj(k.cWartosc);
   std::sort(nazwy.begin(), nazwy.end(),
             [](const std::string& a, const std::string& b) { return WielkieLitery(a) < WielkieLitery(b); });
   return nazwy;

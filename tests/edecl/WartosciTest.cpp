@@ -212,6 +212,11 @@ TEST_F(PelnaTabelaKrajow, KazdaNazwaZnajdujeSwojKodAlboZadnego) {
   EXPECT_EQ(sprzeczne, niejednoznaczne);
   EXPECT_EQ(spoza, 2u);
   EXPECT_EQ(znalezionych + bezKodu + spoza, nazw);
+  // The pick list offers only names that find their code: not "Kongo", but both Congos.
+  const std::vector<std::string> lista = EDeklaracja::NazwyKrajow();
+  for (const std::string& n : lista) EXPECT_NE(EDeklaracja::PrzygotujKodKraju(n), "??") << n;
+  for (const char* n : {"Congo", "KONGO, REPUBLIKA DEMOKRATYCZNA", "Ivory Coast"})
+    EXPECT_NE(std::find(lista.begin(), lista.end(), n), lista.end()) << n;
   const WynikNazwy kongo = EDeklaracja::RozpoznajKraj("KONGO");
   EXPECT_EQ(kongo.aKandydaci, (std::vector<std::string>{"KONGO (CG)", "KONGO, REPUBLIKA DEMOKRATYCZNA (CD)"}));
   for (const EDeklaracjaSlownikKrotka& k : slownik.Krotki()) {
