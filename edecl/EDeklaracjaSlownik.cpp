@@ -121,6 +121,11 @@ void EDeklaracjaSlownik::DodajNazwe(const std::string& klucz, const std::string&
   Indeksuj();
 }
 
+void EDeklaracjaSlownik::DodajNazwy(const std::vector<std::pair<std::string, std::string>>& nazwy) {
+  for (const auto& [klucz, nazwa] : nazwy) aPotoczne.push_back({klucz, nazwa, {}});
+  Indeksuj();
+}
+
 std::vector<std::string> EDeklaracjaSlownik::Podziel(std::string_view tekst) const {
   std::vector<std::string> slowa = Slowa(tekst);
   if (aPomijaj) {

@@ -17,6 +17,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 #include "platform/core/Tekst.h"
 
@@ -69,6 +70,8 @@ class EDeklaracjaSlownik {
   bool DodajNazwy(const std::filesystem::path& plik);
   // One usual name of a code.
   void DodajNazwe(const std::string& klucz, const std::string& nazwa);
+  // Many usual names, each as {code, name}, indexed once.
+  void DodajNazwy(const std::vector<std::pair<std::string, std::string>>& nazwy);
 
   WynikNazwy Szukaj(std::string_view tekst) const;
   // The code of Szukaj, or "" when it found none.

@@ -11,6 +11,7 @@
 #include "lib/vat/KodKraju.h"
 #include "platform/core/StanPubliczny.h"
 #include "platform/core/Tekst.h"
+#include "platform/tables/KontekstDanych.h"
 
 namespace qv {
 
@@ -24,6 +25,17 @@ struct KatalogSchematow {
   fs::path katalog = KatalogZasobowProgramu() / "EDeklaracje";
 };
 fs::path& Katalog() { return StanPubliczny::Instancja().Czesc<KatalogSchematow>().katalog; }
+
+// Where the country dictionary's names of the library's country table came from: the company
+// folder in force and the number of the table's records.
+struct ZrodloNazwKrajow {
+  fs::path katalog;
+  std::size_t rekordow = 0;
+};
+ZrodloNazwKrajow& ZrodloKrajow() {
+  static ZrodloNazwKrajow z;
+  return z;
+}
 
 bool SameCyfry(std::string_view t) {
   return std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
@@ -86,23 +98,49 @@ void EDeklaracja::UpewnijSieZeSaSlowniki() {
                               std::vector<std::string>{" w ", " we ", "Urząd", "Skarbowy", "-"});
     if (oSlownikUrzedow) oSlownikUrzedow->DodajNazwy(Katalog() / "NazwyUrzedow.xml");
   }
+  // The names of the library's country table join the dictionary when it is built. The table
+  // is the company's: once another company folder is in force the library is asked for it
+  // again, and a table it has loaded (or been given) since builds the dictionary again.
+  if (oSlownikKrajow) {
+    ZrodloNazwKrajow& zrodlo = ZrodloKrajow();
+    if (DaneHosta().katalogKorzenia != zrodlo.katalog) {
+      zrodlo.katalog = DaneHosta().katalogKorzenia;
+      vivevodo::KodKraju::ensureKraj();
+    }
+    const auto& tabela = vivevodo::KodKraju::aKraj();
+    if (tabela && !tabela->empty() && tabela->size() != zrodlo.rekordow) oSlownikKrajow.reset();
+  }
   if (!oSlownikKrajow) {
     oSlownikKrajow = Slownik({"KodyKrajow_v"}, std::nullopt);
     if (oSlownikKrajow) DodajNazwyKrajow(*oSlownikKrajow);
   }
 }
 
-// Beside the dictionary's names: the program's table of usual names and the names of the
-// library's list of countries, each under the code the returns use (Greece is "GR" there) and
-// only where the dictionary has that code. A name two of them give different codes finds none.
+// Beside the dictionary's names: the program's table of usual names, the names of the
+// library's list of countries and the Polish and English names of its fuller table (the
+// accounting product's KRAJ), each under the code the returns use (Greece is "GR" there) and
+// only where the dictionary has that code. They only add names: one that is also a dictionary
+// name of another code, or that two of them give different codes, finds none.
 void EDeklaracja::DodajNazwyKrajow(EDeklaracjaSlownik& slownik) {
   slownik.DodajNazwy(Katalog() / "NazwyKrajow.xml");
-  const auto dodaj = [&](std::string kod, const std::string& nazwa) {
-    kod = vivevodo::KodKraju::kodKrajuDlaPIT(std::string(Obetnij(kod)));
-    if (Pusty(kod)) kod = "PL";
-    if (!Pusty(nazwa) && !slownik.ZnajdzWartosc(kod).empty()) slownik.DodajNazwe(kod, std::string(Obetnij(nazwa)));
+  std::vector<std::pair<std::string, std::string>> nazwy;
+  const auto dodaj = [&](std::string_view kod, std::string_view nazwa) {
+    const std::string k = vivevodo::KodKraju::kodKrajuDlaPIT(Obetnij(kod));
+    if (!Pusty(nazwa) && !slownik.ZnajdzWartosc(k).empty()) nazwy.emplace_back(k, std::string(Obetnij(nazwa)));
   };
-  for (const vivevodo::WierszKraju& w : vivevodo::KodKraju::aKod()) dodaj(w.kod, w.nazwa);
+  for (const vivevodo::WierszKraju& w : vivevodo::KodKraju::aKod()) dodaj(Pusty(w.kod) ? "PL" : w.kod, w.nazwa);
+  vivevodo::KodKraju::ensureKraj();
+  ZrodloKrajow() = {DaneHosta().katalogKorzenia, 0};
+  if (const auto& tabela = vivevodo::KodKraju::aKraj()) {
+    // A record without a code names no country (the list's blank code is Poland, the table's is not).
+    for (const vivevodo::KrajRekord& r : *tabela)
+      if (!Pusty(r.KRAJ)) {
+        dodaj(r.KRAJ, r.NAZWA);
+        dodaj(r.KRAJ, r.EN);
+      }
+    ZrodloKrajow().rekordow = tabela->size();
+  }
+  slownik.DodajNazwy(nazwy);
 }
 
 std::string EDeklaracja::PrzygotujNIP(const std::string& nip) {
@@ -229,12 +267,12 @@ std::vector<std::string> EDeklaracja::NazwyKrajow() {
     const std::string t(Obetnij(nazwa));
     if (!t.empty() && wielkimi.insert(WielkieLitery(t)).second) nazwy.push_back(t);
   };
-  // The dictionary's names and the usual ones beside them that find their code.
-  if (oSlownikKrajow) {
-    for (const EDeklaracjaSlownikKrotka& k : oSlownikKrajow->Krotki()) dodaj(k.cWartosc);
-    for (const EDeklaracjaSlownikKrotka& k : oSlownikKrajow->NazwyPotoczne())
-      if (PrzygotujKodKraju(k.cWartosc) == k.cKlucz) dodaj(k.cWartosc);
-  }
+  // The dictionary's names and the usual ones beside them that find their code (a name the
+  // country table gives another code finds none, and is no pick).
+  if (oSlownikKrajow)
+    for (const auto* lista : {&oSlownikKrajow->Krotki(), &oSlownikKrajow->NazwyPotoczne()})
+      for (const EDeklaracjaSlownikKrotka& k : *lista)
+        if (PrzygotujKodKraju(k.cWartosc) == k.cKlucz) dodaj(k.cWartosc);
   std::sort(nazwy.begin(), nazwy.end(),
             [](const std::string& a, const std::string& b) { return WielkieLitery(a) < WielkieLitery(b); });
   return nazwy;

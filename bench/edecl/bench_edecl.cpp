@@ -10,6 +10,7 @@
 
 #include "platform/ui/Komunikaty.h"
 #include "tests/edecl/ModulPit38.h"
+#include "tests/edecl/TabelaKrajow.h"
 
 namespace {
 
@@ -29,10 +30,12 @@ void BM_Pit38BudowaIWalidacja(benchmark::State& stan) {
 BENCHMARK(BM_Pit38BudowaIWalidacja)->Arg(1)->Arg(50)->Unit(benchmark::kMillisecond);
 
 // The look-up of a country and of an office by name: a name of the dictionary, a partial one
-// that lists the entries it came near, and a text of 1.4 MB, which is refused unread. Each is
-// meant to take well under a millisecond.
+// that lists the entries it came near, and a text of 1.4 MB, which is refused unread; without
+// and with the names of the accounting product's country table. Each is meant to take well
+// under a millisecond.
 void BM_NazwySlownikowe(benchmark::State& stan) {
   qv::EDeklaracja::UstawKatalogSchematow(QV_KATALOG_EDEKLARACJI);
+  if (stan.range(1)) vivevodo::KodKraju::aKraj() = qv::test::TabelaKrajow();
   qv::EDeklaracja::UpewnijSieZeSaSlowniki();
   const std::string dlugi(1400000, 'A');
   const std::string nazwy[] = {"Zjednoczone Królestwo", "Wyspy", dlugi};
@@ -42,7 +45,9 @@ void BM_NazwySlownikowe(benchmark::State& stan) {
     benchmark::DoNotOptimize(qv::EDeklaracja::RozpoznajKraj(nazwa));
     benchmark::DoNotOptimize(qv::EDeklaracja::RozpoznajUrzad(urzad));
   }
+  vivevodo::KodKraju::aKraj().reset();
+  qv::EDeklaracja::ZapomnijSlowniki();
 }
-BENCHMARK(BM_NazwySlownikowe)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_NazwySlownikowe)->ArgsProduct({{0, 1, 2}, {0, 1}})->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,9 +1,13 @@
 #include <algorithm>
+#include <iostream>
+#include <set>
 
 #include "edecl/EDeklaracjaSlownik.h"
 #include "lib/vat/KodKraju.h"
 #include "platform/core/Tekst.h"
 #include "tests/edecl/Pomocnicze.h"
+#include "tests/edecl/TabelaKrajow.h"
+#include "tests/platform/tables/FiksturyTabel.h"
 
 namespace qv::test {
 namespace {
@@ -124,6 +128,118 @@ TEST_F(Wartosci, KazdaNazwaKrajuZnajdujeKod) {
   for (const char* n : {"Czechy", "REPUBLIKA CZESKA", "NIEMCY", "Holandia", "USA", "Anglia"})
     EXPECT_NE(std::find(nazwy.begin(), nazwy.end(), n), nazwy.end()) << n;
   for (const std::string& n : nazwy) EXPECT_NE(EDeklaracja::PrzygotujKodKraju(n), "??") << n;
+}
+
+class PelnaTabelaKrajow : public EDeklaracjaTestBaza {
+ protected:
+  void SetUp() override {
+    EDeklaracjaTestBaza::SetUp();
+    ASSERT_FALSE(tmp_.sciezka().empty());
+    DaneHosta() = KontekstDanych{};
+    DaneHosta().katalogKorzenia = tmp_.sciezka();
+    DaneHosta().rokKsiegowy = 2025;
+    std::vector<std::vector<Wartosc>> wiersze;
+    for (const vivevodo::KrajRekord& r : TabelaKrajow())
+      wiersze.push_back({Wartosc(r.ALPHA3), Wartosc(r.KRAJ), Wartosc(r.NAZWA), Wartosc(r.EN)});
+    testy::ZbudujTabele(tmp_.sciezka() / "KRAJ.dbf",
+                        {testy::C("ALPHA3", 3), testy::C("KRAJ", 2), testy::C("NAZWA", 60), testy::C("EN", 60)}, wiersze);
+    vivevodo::KodKraju::aKraj().reset();
+    EDeklaracja::ZapomnijSlowniki();
+  }
+  void TearDown() override {
+    vivevodo::KodKraju::aKraj().reset();
+    EDeklaracja::ZapomnijSlowniki();
+    ZAMKNIJWSZYSTKIE();
+    DaneHosta() = KontekstDanych{};
+    EDeklaracjaTestBaza::TearDown();
+  }
+  testy::KatalogTymczasowy tmp_;
+};
+
+// Every name of the library's fuller country table, read from the company's KRAJ, in its own
+// case, in the dictionary's and in ordinary case, finds its own code (as the returns write it);
+// where the dictionary names another code by it, it finds none and names both. A code the
+// dictionary lacks gives its names no code, and the dictionary's own names keep theirs.
+TEST_F(PelnaTabelaKrajow, KazdaNazwaZnajdujeSwojKodAlboZadnego) {
+  EDeklaracja::UpewnijSieZeSaSlowniki();
+  ASSERT_NE(EDeklaracja::oSlownikKrajow, nullptr);
+  ASSERT_TRUE(vivevodo::KodKraju::aKraj().has_value());
+  ASSERT_EQ(vivevodo::KodKraju::aKraj()->size(), TabelaKrajow().size());
+  const EDeklaracjaSlownik& slownik = *EDeklaracja::oSlownikKrajow;
+  const auto slowa = [&](const std::string& n) {
+    std::vector<std::string> s = slownik.Podziel(n);
+    std::sort(s.begin(), s.end());
+    return s;
+  };
+  std::size_t nazw = 0, znalezionych = 0, bezKodu = 0, spoza = 0;
+  std::set<std::string> niejednoznaczne, sprzeczne;
+  for (const vivevodo::KrajRekord& r : *vivevodo::KodKraju::aKraj())
+    for (const std::string& nazwa : {r.NAZWA, r.EN}) {
+      const std::string n(Obetnij(nazwa));
+      if (n.empty()) continue;
+      ++nazw;
+      const std::string kod = vivevodo::KodKraju::kodKrajuDlaPIT(Obetnij(r.KRAJ));
+      const bool wSlowniku = !slownik.ZnajdzWartosc(kod).empty();
+      const WynikNazwy w = EDeklaracja::RozpoznajKraj(n);
+      for (const std::string& t : {WielkieLitery(n), ZwyklaPisownia(n)}) {
+        const WynikNazwy inna = EDeklaracja::RozpoznajKraj(t);
+        EXPECT_EQ(inna.rodzaj, w.rodzaj) << t;
+        EXPECT_EQ(inna.kod, w.kod) << t;
+      }
+      if (!wSlowniku) {
+        ++spoza;
+        EXPECT_FALSE(w.Jest()) << n;
+      } else if (w.Jest()) {
+        ++znalezionych;
+        EXPECT_EQ(w.kod, kod) << n;
+      } else {
+        EXPECT_EQ(w.rodzaj, WynikNazwy::Rodzaj::Niejednoznaczna) << n;
+        EXPECT_GE(w.aKandydaci.size(), 2u) << n;
+        EXPECT_NE(std::find_if(w.aKandydaci.begin(), w.aKandydaci.end(),
+                               [&](const std::string& k) { return k.ends_with("(" + kod + ")"); }),
+                  w.aKandydaci.end())
+            << n;
+        ++bezKodu;
+        niejednoznaczne.insert(n);
+        for (const EDeklaracjaSlownikKrotka& k : slownik.Krotki())
+          if (k.cKlucz != kod && slowa(k.cWartosc) == slowa(n)) sprzeczne.insert(n);
+      }
+    }
+  std::cout << "tabela krajów: " << nazw << " nazw, " << znalezionych << " ze swoim kodem, " << bezKodu
+            << " niejednoznacznych (" << niejednoznaczne.size() << " różnych), w tym " << sprzeczne.size() << " sprzecznych ze słownikiem, " << spoza
+            << " z kodem spoza słownika\n";
+  EXPECT_EQ(niejednoznaczne, (std::set<std::string>{"Kongo"}));
+  EXPECT_EQ(sprzeczne, niejednoznaczne);
+  EXPECT_EQ(spoza, 2u);
+  EXPECT_EQ(znalezionych + bezKodu + spoza, nazw);
+  // The pick list offers only names that find their code: not "Kongo", but both Congos.
+  const std::vector<std::string> lista = EDeklaracja::NazwyKrajow();
+  for (const std::string& n : lista) EXPECT_NE(EDeklaracja::PrzygotujKodKraju(n), "??") << n;
+  for (const char* n : {"Congo", "KONGO, REPUBLIKA DEMOKRATYCZNA", "Ivory Coast"})
+    EXPECT_NE(std::find(lista.begin(), lista.end(), n), lista.end()) << n;
+  const WynikNazwy kongo = EDeklaracja::RozpoznajKraj("KONGO");
+  EXPECT_EQ(kongo.aKandydaci, (std::vector<std::string>{"KONGO (CG)", "KONGO, REPUBLIKA DEMOKRATYCZNA (CD)"}));
+  for (const EDeklaracjaSlownikKrotka& k : slownik.Krotki()) {
+    const bool sprzeczna = std::any_of(sprzeczne.begin(), sprzeczne.end(),
+                                       [&](const std::string& n) { return slowa(n) == slowa(k.cWartosc); });
+    EXPECT_EQ(EDeklaracja::PrzygotujKodKraju(k.cWartosc), sprzeczna ? "??" : k.cKlucz) << k.cWartosc;
+  }
+}
+
+// A table the library reads, or is given, once the dictionary is built brings its names too:
+// the dictionary may be built before the company's folder is known (or for another company).
+TEST_F(PelnaTabelaKrajow, TabelaPozniejszaNizSlownik) {
+  const KontekstDanych firma = DaneHosta();
+  DaneHosta() = KontekstDanych{};
+  EDeklaracja::UpewnijSieZeSaSlowniki();
+  EXPECT_EQ(EDeklaracja::PrzygotujKodKraju("Congo (Kinshasa)"), "??");
+  EXPECT_EQ(EDeklaracja::PrzygotujKodKraju("Kongo"), "CG");
+  DaneHosta() = firma;
+  EXPECT_EQ(EDeklaracja::PrzygotujKodKraju("Congo (Kinshasa)"), "CD");
+  EXPECT_EQ(EDeklaracja::PrzygotujKodKraju("Kongo"), "??");
+  vivevodo::KodKraju::aKraj() = std::vector<vivevodo::KrajRekord>{{"", "CD", "Kongo-Kinszasa", ""}};
+  EXPECT_EQ(EDeklaracja::PrzygotujKodKraju("Kongo-Kinszasa"), "CD");
+  EXPECT_EQ(EDeklaracja::PrzygotujKodKraju("Kongo"), "CG");
 }
 
 // Names met in sets of earlier years and in other programs' data: the country they denote, or
