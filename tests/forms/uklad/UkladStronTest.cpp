@@ -19,6 +19,7 @@
 
 #include "forms/ModulyProgramu.h"
 #include "forms/engine/dane/ModulyFormularzy.h"
+#include "forms/engine/strona/CPole.h"
 #include "forms/engine/strona/Formularz.h"
 #include "forms/engine/strona/FormularzSrodowisko.h"
 #include "platform/draw/MiaraTekstu.h"
@@ -246,6 +247,39 @@ TEST_F(UkladStron, PodpisyCzesciNieDotykajaLiniiW300Dpi) {
       EXPECT_TRUE(bledy.empty()) << bledy;
     }
   }
+}
+
+// A field's redraw clears its content box and its frame (Formularz::RysujPoleEx): neither may
+// reach into the ink of a caption above it, or typing an identifier erases the descenders of
+// "podatkowy" over it. Checked for the identifier boxes of every page, their fields empty.
+TEST_F(UkladStron, PoleIdentyfikatoraNieZakrywaPodpisu) {
+  int pol = 0;
+  for (const ModulFormularza& m : ModulyProgramu()) {
+    for (int n = 1; n <= m.nStron; ++n) {
+      SCOPED_TRACE(m.kod + " page " + std::to_string(n));
+      std::shared_ptr<Formularz> f = m.Zrob(n, UstawieniaStron{2, std::nullopt});
+      ASSERT_NE(f, nullptr);
+      PlotnoNagrywane plotno("strona", {f->pX, f->pY});
+      Rysuj(*f, plotno);
+      for (int i = 1; i <= f->ilPole(); ++i) {
+        const CPole* p = f->Pole(i);
+        if (p == nullptr || (p->typ != TypPola::Nip && p->typ != TypPola::Pesel)) continue;
+        ++pol;
+        for (const auto& [od, rozmiar] : {std::pair(p->pos, p->size), std::pair(p->_pos, p->_size)}) {
+          const Prostokat czyszczone{od.x, od.y, od.x + rozmiar.x, od.y + rozmiar.y};
+          for (const PlotnoNagrywane::Napis& napis : plotno.napisy()) {
+            const Prostokat& a = napis.zasieg;
+            if (a.x2 <= a.x1 || a.y2 <= a.y1 || EtykietaRamki(napis)) continue;
+            const double wPoziomie = std::min(a.x2, czyszczone.x2) - std::max(a.x1, czyszczone.x1);
+            const double wPionie = std::min(a.y2, czyszczone.y2) - std::max(a.y1, czyszczone.y1);
+            EXPECT_FALSE(wPoziomie > 0 && wPionie > 0)
+                << "field " << i << " clears " << PlotnoNagrywane::liczba(wPionie) << " of \"" << napis.tekst << "\"";
+          }
+        }
+      }
+    }
+  }
+  EXPECT_GE(pol, 10);
 }
 
 // On screen the whole page is drawn and what is printed is the part inside its margins; in
