@@ -36,11 +36,14 @@ void FORMULARZDODAJPOLADANYCHNIPPESEL(Formularz& oF, double& nY, int& nPole, boo
   pole.aNiepotrzebneSkreslic =
       std::vector<std::string>{Nr(nNr) + ". ", std::string(cOpisNIP), " / ", "numer PESEL", wlasciciel};
 
+  // The identifier's boxes end under the caption's descenders (its ink reaches down to 45
+  // above the box's bottom): a redraw clears the content box and the frame, which would
+  // otherwise take the lower part of "podatkowy" with them.
   NowePole nip;
   nip.pos = {x + 20, dol + 5};
-  nip.size = {w - 40, 50};
-  nip._pos = {x + 10, dol + 5};
-  nip._size = {w - 20, 45};
+  nip.size = {w - 40, 40};
+  nip._pos = {x + 10, dol + 3};
+  nip._size = {w - 20, 42};
   nip.typ = TypPola::Nip;
   nip.dl = 13;
   nip.pola = true;

@@ -21,4 +21,20 @@ void LinieOpisu(Formularz& strona, double x, double y, double szerokosc, std::in
   LinieTekstu(strona, x, y, szerokosc, std::span(linie.begin(), linie.size()), UkladLinii::Opis);
 }
 
+void LinieWiersza(Formularz& strona, double x, double gora, double h, double szerokosc,
+                  std::span<const std::string_view> linie) {
+  if (linie.empty()) return;
+  // The caption two units lower than LinieTekstu lays it from gora - 30, its small print 1.5
+  // lower, drawn closer only where its last line would come nearer the row's bottom than 1.5.
+  const double pierwsza = gora - 34;
+  const double n = static_cast<double>(linie.size() - 1);
+  const double dol = gora - h + 1.5;
+  const bool blizej = gora - 31.5 - kOdstepDrobny * n < dol;
+  for (std::size_t i = 0; i < linie.size(); ++i) {
+    const double k = static_cast<double>(i);
+    const double y = i == 0 ? pierwsza : blizej ? pierwsza + (dol - pierwsza) * k / n : gora - 31.5 - kOdstepDrobny * k;
+    strona.Tekst({x, y}, szerokosc, i == 0 ? kTekstPodpisu : kTekstDrobny, linie[i]);
+  }
+}
+
 }  // namespace qv

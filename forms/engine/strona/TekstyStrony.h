@@ -31,4 +31,13 @@ void LinieTekstu(Formularz& strona, double x, double y, double szerokosc, std::s
                  UkladLinii uklad);
 void LinieOpisu(Formularz& strona, double x, double y, double szerokosc, std::initializer_list<std::string_view> linie);
 
+// The caption of a row of amounts `h` high whose top is `gora`, laid out as a caption and its
+// small print (UkladLinii::Opis), but clear of the row's rules on paper: its first line's
+// capitals stay more than three units under the top, and where the lines would run down to the
+// row's bottom (the last standing on its rule) they are drawn closer, the last one clear of it. A
+// printer at 300 dots per inch places a rule within a dot of where it was drawn, so ink two
+// units from it still runs into it.
+void LinieWiersza(Formularz& strona, double x, double gora, double h, double szerokosc,
+                  std::span<const std::string_view> linie);
+
 }  // namespace qv

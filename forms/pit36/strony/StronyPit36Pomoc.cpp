@@ -10,7 +10,7 @@ namespace qv::pit36 {
 void WierszKwot(Formularz& f, int& nPoz, double& y, double h, double szerokosc,
                 std::initializer_list<std::string_view> linie, Kolumny kolumny, double doX) {
   f.Prost({235, y - h}, {doX, y});
-  LinieOpisu(f, 245, y - 30, szerokosc, linie);
+  LinieWiersza(f, 245, y, h, szerokosc, std::span(linie.begin(), linie.size()));
   if (kolumny == Kolumny::Dwie) {
     Ramka(f, nPoz, 1430, y - h, 250, h);
     Ramka(f, nPoz, 1680, y - h, 250, h);

@@ -52,9 +52,14 @@ void RysujPit36_7(Formularz& f) {
   f.ProstR({kLewa, 265}, {kPrawa, kGora}, SRODOWISKOFORMULARZY().FormSzary);
   double y = kGora;
   int nPoz = 301;
-  auto sekcja = [&](std::string_view tytul) {
+  // A heading of size 56 stands on the rule of its first row: its descenders ("ą", "g") run
+  // into it on paper, so such a heading is set a little smaller and higher.
+  auto sekcja = [&](std::string_view tytul, bool zeZejsciem = false) {
     FORMULARZWYSWIETLSEPARATORSEKCJIPLASKI(f, y);
-    f.Tekst({175, y - 50}, 1745, 56, tytul);
+    if (zeZejsciem)
+      f.Tekst({175, y - 48.5}, 1745, 52, tytul);
+    else
+      f.Tekst({175, y - 50}, 1745, 56, tytul);
     y -= 50;
   };
 
@@ -77,7 +82,7 @@ void RysujPit36_7(Formularz& f) {
               "odliczeniu w następnych latach."},
              Kolumny::Jedna);
 
-  sekcja("K. Obliczenie zobowiązania podatkowego");
+  sekcja("K. Obliczenie zobowiązania podatkowego", true);
   f.Tekst({1680, y + 3}, 230, kTekstDrobny, "zł,  gr", true);
   WierszKwot(f, nPoz, y, 80, 1175,
              {"Podatek należny (po zaokrągleniu do pełnych złotych)", "",

@@ -78,10 +78,11 @@ void RysujPit39_2(Formularz& f) {
   int nPoz = 30;
   f.Tekst({175, 2680}, 1745, 56, "E. KWOTA DO ZAPŁATY");
   y = 2675;
-  f.Tekst({1680, y}, 230, 36, "zł,  gr", true);
+  // Above the first row's rule, not standing on it.
+  f.Tekst({1680, y + 3}, 230, 36, "zł,  gr", true);
   for (const auto& linie : kWierszeE) {
     f.Prost({235, y - 80}, {1430, y});
-    LinieTekstu(f, 245, y - 30, 1175, linie, UkladLinii::Opis);
+    LinieWiersza(f, 245, y, 80, 1175, linie);
     Ramka(f, nPoz, 1430, y - 80, 500, 80);
     y -= 80;
   }

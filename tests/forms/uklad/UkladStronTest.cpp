@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -18,6 +19,7 @@
 
 #include "forms/ModulyProgramu.h"
 #include "forms/engine/dane/ModulyFormularzy.h"
+#include "forms/engine/strona/CPole.h"
 #include "forms/engine/strona/Formularz.h"
 #include "forms/engine/strona/FormularzSrodowisko.h"
 #include "platform/draw/MiaraTekstu.h"
@@ -85,6 +87,200 @@ class UkladStron : public ::testing::Test {
  private:
   std::unique_ptr<SrodowiskoPelnychStron> srodowisko_;
 };
+
+// A page printed at 300 dots per inch, its rules and boxes on one picture and its captions on
+// another, each caption's place on the sheet kept: where a caption's ink lies next to a rule's
+// dot for dot, the two run together on paper, whatever the design metrics say.
+class PlotnoNaDwaObrazy : public Plotno {
+ public:
+  struct Podpis {
+    std::string tekst;
+    QRect piksele;  // where its ink may lie on the sheet, from its ascent to its descent
+  };
+  PlotnoNaDwaObrazy(QImage& linie, QImage& podpisy, Rozmiar obszar, double k)
+      : pl_(&linie), pp_(&podpisy), linie_(pl_, obszar, k), podpisy_(pp_, obszar, k), obszar_(obszar), k_(k) {}
+
+  const std::vector<Podpis>& narysowane() const { return narysowane_; }
+
+  Rozmiar rozmiarStrony() const override { return linie_.rozmiarStrony(); }
+  void ustawRozmiarStrony(Rozmiar r) override {
+    linie_.ustawRozmiarStrony(r);
+    podpisy_.ustawRozmiarStrony(r);
+  }
+  Prostokat viewport() const override { return linie_.viewport(); }
+  void ustawViewport(Prostokat v) override {
+    linie_.ustawViewport(v);
+    podpisy_.ustawViewport(v);
+  }
+  void ustawKolory(Kolor pierwszy, Kolor tlo) override {
+    linie_.ustawKolory(pierwszy, tlo);
+    podpisy_.ustawKolory(pierwszy, tlo);
+  }
+  void linia(Punkt od, Punkt doPunktu) override { linie_.linia(od, doPunktu); }
+  void prostokat(Punkt a, Punkt b, bool wypelniony) override { linie_.prostokat(a, b, wypelniony); }
+  void przytnij(Punkt a, Punkt b) override {
+    linie_.przytnij(a, b);
+    podpisy_.przytnij(a, b);
+  }
+  void bezPrzyciecia() override {
+    linie_.bezPrzyciecia();
+    podpisy_.bezPrzyciecia();
+  }
+  void ustawCzcionke(const Czcionka& c) override {
+    czcionka_ = c;
+    linie_.ustawCzcionke(c);
+    podpisy_.ustawCzcionke(c);
+  }
+  double ustawCzcionkeWSzerokosci(Czcionka c, std::string_view tekst, double szerokosc) override {
+    czcionka_ = c;
+    linie_.ustawCzcionkeWSzerokosci(c, tekst, szerokosc);
+    return podpisy_.ustawCzcionkeWSzerokosci(c, tekst, szerokosc);
+  }
+  Prostokat wymiarTekstu(std::string_view tekst) override { return podpisy_.wymiarTekstu(tekst); }
+  void tekst(Punkt p, std::string_view tekst) override {
+    // The position labels in the corners of the boxes share their box with its value.
+    if (std::abs(czcionka_.wysokosc - 0.9 * 33) < 0.01) return;
+    podpisy_.tekst(p, tekst);
+    const Prostokat r = podpisy_.wymiarTekstu(tekst);
+    const QPointF a = naArkusz({p.x + r.x1, p.y + r.y2});
+    const QPointF b = naArkusz({p.x + r.x2, p.y + r.y1});
+    narysowane_.push_back({std::string(tekst), QRectF(a, b).normalized().toAlignedRect().adjusted(-2, -2, 2, 2)});
+  }
+  void tekstyWRamkach(const std::vector<Punkt>& punkty, std::string_view napis,
+                      const std::vector<Prostokat>& ramki) override {
+    for (std::size_t i = 0; i < punkty.size(); ++i) tekst(punkty[i], napis);
+    (void)ramki;
+  }
+  void kopiuj(const Bitmapa& bitmapa, Prostokat cel, Prostokat zrodlo) override { linie_.kopiuj(bitmapa, cel, zrodlo); }
+
+ private:
+  // As PlotnoQt places a point on its device.
+  QPointF naArkusz(Punkt p) const {
+    const Prostokat v = linie_.viewport();
+    const Rozmiar s = linie_.rozmiarStrony();
+    const double sx = s.w != 0 ? v.szerokosc() / s.w : 1.0;
+    const double sy = s.h != 0 ? v.wysokosc() / s.h : 1.0;
+    return {(v.x1 + p.x * sx) * k_, (obszar_.h - (v.y1 + p.y * sy)) * k_};
+  }
+  QPainter pl_, pp_;
+  PlotnoQt linie_, podpisy_;
+  Rozmiar obszar_;
+  double k_;
+  Czcionka czcionka_;
+  std::vector<Podpis> narysowane_;
+};
+
+// The captions of the parts of pages below (their fields left empty), drawn at 300 dots per
+// inch: no dot of a caption's ink lies on or beside a dot of a rule or of a box's side, above
+// it or below (a printer shows them as one). The shaded bands are light and count as no rule.
+// A caption belongs to a part when the middle of its line lies between the part's heights (form
+// units). The parts are those laid out anew to stay clear at this resolution; the other pages
+// still have captions standing on their rules and are measured by design metrics above.
+TEST_F(UkladStron, PodpisyCzesciNieDotykajaLiniiW300Dpi) {
+  constexpr double k = 300 / 254.0;
+  struct Czesc {
+    std::string kod;
+    int strona;
+    double od, doY;
+    std::string nazwa;
+  };
+  const std::vector<Czesc> czesci{
+      {"PIT39", 2, 2275, 2750, "E"},
+      {"PIT36", 7, 1946, 2665, "J and K"},
+  };
+  const auto& moduly = ModulyProgramu();
+  for (const Czesc& c : czesci) {
+    const auto modul =
+        std::find_if(moduly.begin(), moduly.end(), [&](const ModulFormularza& m) { return m.kod == c.kod; });
+    ASSERT_NE(modul, moduly.end()) << c.kod;
+    const ModulFormularza& m = *modul;
+    const int n = c.strona;
+    {
+      SCOPED_TRACE(m.kod + " page " + std::to_string(n) + " part " + c.nazwa);
+      std::shared_ptr<Formularz> f = m.Zrob(n, UstawieniaStron{2, std::nullopt});
+      ASSERT_NE(f, nullptr);
+      const Rozmiar strona{f->pX, f->pY};
+      QImage linie(static_cast<int>(strona.w * k) + 1, static_cast<int>(strona.h * k) + 1, QImage::Format_RGB32);
+      linie.fill(Qt::white);
+      QImage podpisy(linie.size(), QImage::Format_ARGB32);
+      podpisy.fill(Qt::transparent);
+      std::vector<PlotnoNaDwaObrazy::Podpis> narysowane;
+      {
+        // Drawn as in the window, one unit a form unit, onto a sheet of 300 dots per inch.
+        PlotnoNaDwaObrazy p(linie, podpisy, strona, k);
+        BitmapaNagrywana bitmapa("strona", strona);
+        PlotnoNagrywane okno("okno", strona);
+        auto& s = SRODOWISKOFORMULARZY();
+        s.oBitmap = &bitmapa;
+        f->wX = strona.w;
+        f->wY = strona.h;
+        f->Rysuj(p, okno, false, true, {0, 0}, strona, true);
+        s.oBitmap = nullptr;
+        narysowane = p.narysowane();
+      }
+      ASSERT_GT(narysowane.size(), 10u);
+      auto linia = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < linie.width() && y < linie.height() && qGray(linie.pixel(x, y)) < 128;
+      };
+      std::string bledy;
+      int wCzesci = 0;
+      for (const auto& [tekst, r] : narysowane) {
+        const double srodek = strona.h - (r.top() + r.bottom()) / 2.0 / k;
+        if (srodek < c.od || srodek > c.doY) continue;
+        ++wCzesci;
+        int dotyka = 0, wiersz = 0;
+        const QRect w = r.intersected(podpisy.rect());
+        for (int y = w.top(); y <= w.bottom(); ++y)
+          for (int x = w.left(); x <= w.right(); ++x) {
+            if (qAlpha(podpisy.pixel(x, y)) < 128) continue;
+            bool przy = false;
+            for (int dy = -1; dy <= 1 && !przy; ++dy)
+              for (int dx = -1; dx <= 1 && !przy; ++dx) przy = linia(x + dx, y + dy);
+            if (przy && dotyka++ == 0) wiersz = y;
+          }
+        if (dotyka > 0)
+          bledy += "\"" + tekst + "\" meets a rule at " + std::to_string(dotyka) + " dots (first at row " +
+                   std::to_string(wiersz) + ", its ink from row " + std::to_string(r.top() + 2) + " to " +
+                   std::to_string(r.bottom() - 2) + ")\n";
+      }
+      EXPECT_GT(wCzesci, 10) << "the part's captions were not found";
+      EXPECT_TRUE(bledy.empty()) << bledy;
+    }
+  }
+}
+
+// A field's redraw clears its content box and its frame (Formularz::RysujPoleEx): neither may
+// reach into the ink of a caption above it, or typing an identifier erases the descenders of
+// "podatkowy" over it. Checked for the identifier boxes of every page, their fields empty.
+TEST_F(UkladStron, PoleIdentyfikatoraNieZakrywaPodpisu) {
+  int pol = 0;
+  for (const ModulFormularza& m : ModulyProgramu()) {
+    for (int n = 1; n <= m.nStron; ++n) {
+      SCOPED_TRACE(m.kod + " page " + std::to_string(n));
+      std::shared_ptr<Formularz> f = m.Zrob(n, UstawieniaStron{2, std::nullopt});
+      ASSERT_NE(f, nullptr);
+      PlotnoNagrywane plotno("strona", {f->pX, f->pY});
+      Rysuj(*f, plotno);
+      for (int i = 1; i <= f->ilPole(); ++i) {
+        const CPole* p = f->Pole(i);
+        if (p == nullptr || (p->typ != TypPola::Nip && p->typ != TypPola::Pesel)) continue;
+        ++pol;
+        for (const auto& [od, rozmiar] : {std::pair(p->pos, p->size), std::pair(p->_pos, p->_size)}) {
+          const Prostokat czyszczone{od.x, od.y, od.x + rozmiar.x, od.y + rozmiar.y};
+          for (const PlotnoNagrywane::Napis& napis : plotno.napisy()) {
+            const Prostokat& a = napis.zasieg;
+            if (a.x2 <= a.x1 || a.y2 <= a.y1 || EtykietaRamki(napis)) continue;
+            const double wPoziomie = std::min(a.x2, czyszczone.x2) - std::max(a.x1, czyszczone.x1);
+            const double wPionie = std::min(a.y2, czyszczone.y2) - std::max(a.y1, czyszczone.y1);
+            EXPECT_FALSE(wPoziomie > 0 && wPionie > 0)
+                << "field " << i << " clears " << PlotnoNagrywane::liczba(wPionie) << " of \"" << napis.tekst << "\"";
+          }
+        }
+      }
+    }
+  }
+  EXPECT_GE(pol, 10);
+}
 
 // On screen the whole page is drawn and what is printed is the part inside its margins; in
 // print the surface is the paper's printable area.
