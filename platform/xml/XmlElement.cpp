@@ -66,6 +66,9 @@ void XmlElement::setAtribute(std::string_view nazwa, std::string_view wartosc) c
   std::string n(nazwa), v(TekstXml(wartosc));
   if (n == "xmlns" || n.rfind("xmlns:", 0) == 0) {
     std::string przedrostek = n == "xmlns" ? std::string() : n.substr(6);
+    // A prefix that is no name would make the document unreadable to any XML parser.
+    if (!przedrostek.empty() && (xmlValidateNCName(X(przedrostek), 0) != 0 || przedrostek == "xmlns"))
+      RAISEERROR("XMLOBJECT:setAtribute: nieprawidłowy przedrostek przestrzeni nazw \"" + przedrostek + "\"");
     for (xmlNsPtr ns = wezel_->nsDef; ns != nullptr; ns = ns->next) {
       if (Tekst(ns->prefix) == przedrostek) {
         xmlFree(const_cast<xmlChar*>(ns->href));

@@ -225,8 +225,15 @@ TEST_F(WrogiZestaw, KorpusFuzzeraMaZapisyEDeklaracjiWKazdymStanie) {
     auto z = std::make_unique<FormularzZestawienie>();
     STAN().UstawAktywneZestawienie(z.get());
     ASSERT_TRUE(z->Importuj(Wartosc(s->zawartosc), "")) << plik.path() << ": " << z->cInfoImportowania;
+    // The fuzzer's finds ("wrogi-…") hold records the model refuses on purpose: a namespace
+    // prefix that is no name, which would have made an unreadable document.
+    const bool wrogi = plik.path().filename().string().rfind("wrogi-", 0) == 0;
     for (const auto& ez : z->aEDeklaracje) {
       auto* e = dynamic_cast<EDeklaracjaWZestawieniu*>(ez.get());
+      if (wrogi) {
+        EXPECT_FALSE(e) << plik.path() << ": a damaged record the model read";
+        continue;
+      }
       ASSERT_TRUE(e) << plik.path() << ": a record the model did not read";
       const EDeklaracjaWysylka& r = *e->EDek()->oWysylka;
       stany.insert(r.nStatus);
