@@ -14,15 +14,6 @@ namespace qv {
 
 namespace {
 
-// A namespace prefix as the e-declarations write them: an ASCII name, never "xml…", so that the
-// document read back from a damaged set still parses.
-bool PoprawnyPrzedrostek(const std::string& p) {
-  if (p.empty()) return true;
-  const auto litera = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; };
-  if (!litera(p[0]) || p.rfind("xml", 0) == 0) return false;
-  return std::all_of(p.begin(), p.end(), [&](char c) { return litera(c) || (c >= '0' && c <= '9') || c == '-' || c == '.'; });
-}
-
 constexpr const char* kWersja = "1";
 
 struct BladZapisu : std::runtime_error {
@@ -611,7 +602,7 @@ std::shared_ptr<EDeklaracja> ZapisEDeklaracji::CzytajEDeklaracje(const XmlElemen
       // A form's class declares its own namespaces; the generic one repeats the stored ones.
       if (ogolna) {
         const std::string przedrostek = d.GetAtribute("przedrostek");
-        if (!PoprawnyPrzedrostek(przedrostek)) throw BladZapisu("nieprawidłowy przedrostek przestrzeni nazw \"" + przedrostek + "\"");
+        if (!PoprawnyPrzedrostekPrzestrzeni(przedrostek)) throw BladZapisu("nieprawidłowy przedrostek przestrzeni nazw \"" + przedrostek + "\"");
         ogolna->przestrzenie_.emplace_back(przedrostek, d.GetAtribute("uri"));
       }
     } else if (n == "Klasa" && !klasa) {

@@ -61,13 +61,18 @@ XmlElement XmlElement::addChild(const XmlElement& dziecko) const {
   return dziecko;
 }
 
+bool PoprawnyPrzedrostekPrzestrzeni(std::string_view przedrostek) {
+  if (przedrostek.empty()) return true;
+  const std::string p(przedrostek);
+  return p != "xml" && p != "xmlns" && xmlValidateNCName(X(p), 0) == 0;
+}
+
 void XmlElement::setAtribute(std::string_view nazwa, std::string_view wartosc) const {
   if (wezel_ == nullptr || wezel_->type != XML_ELEMENT_NODE) RAISEERROR("XMLOBJECT:setAtribute bez elementu");
   std::string n(nazwa), v(TekstXml(wartosc));
   if (n == "xmlns" || n.rfind("xmlns:", 0) == 0) {
     std::string przedrostek = n == "xmlns" ? std::string() : n.substr(6);
-    // A prefix that is no name would make the document unreadable to any XML parser.
-    if (!przedrostek.empty() && (xmlValidateNCName(X(przedrostek), 0) != 0 || przedrostek == "xmlns"))
+    if (!PoprawnyPrzedrostekPrzestrzeni(przedrostek))
       RAISEERROR("XMLOBJECT:setAtribute: nieprawidłowy przedrostek przestrzeni nazw \"" + przedrostek + "\"");
     for (xmlNsPtr ns = wezel_->nsDef; ns != nullptr; ns = ns->next) {
       if (Tekst(ns->prefix) == przedrostek) {

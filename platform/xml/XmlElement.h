@@ -24,6 +24,10 @@ namespace qv {
 
 class XmlDokument;
 
+// Whether `przedrostek` may name a namespace in a document any XML parser reads: empty (the
+// default namespace) or a name without a colon, neither "xml" nor "xmlns".
+bool PoprawnyPrzedrostekPrzestrzeni(std::string_view przedrostek);
+
 class XmlElement {
  public:
   // No element.

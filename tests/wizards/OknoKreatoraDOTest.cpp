@@ -24,11 +24,7 @@ TEST(OknoKreatoraDO, DaneObuOsob) {
   test::AplikacjaTestowa();
   FormularzZestawienie z;
   z.UstawSklada(2);
-  OtoczenieKreatorow o;
-  o.aktywneZestawienie = [&] { return &z; };
-  o.formularzNaEkranie = [] { return nullptr; };
-  o.oddajFocus = [] {};
-  o.petlaModalna = [](Kreator& k) { PetlaModalnaKreatora(k); };
+  OtoczenieKreatorow o = test::OtoczenieOknaKreatora(z);
   bool przeszedl = false;
   QTimer::singleShot(0, [&] {
     QWidget* okno = QApplication::activeModalWidget();
@@ -85,11 +81,7 @@ TEST(OknoKreatoraDO, EnterPrzechodziDalejAStronaMusiBycPelna) {
   test::AplikacjaTestowa();
   FormularzZestawienie z;
   z.UstawSklada(1);
-  OtoczenieKreatorow o;
-  o.aktywneZestawienie = [&] { return &z; };
-  o.formularzNaEkranie = [] { return nullptr; };
-  o.oddajFocus = [] {};
-  o.petlaModalna = [](Kreator& k) { PetlaModalnaKreatora(k); };
+  OtoczenieKreatorow o = test::OtoczenieOknaKreatora(z);
   bool przeszedl = false;
   QTimer::singleShot(0, [&] {
     QWidget* okno = QApplication::activeModalWidget();

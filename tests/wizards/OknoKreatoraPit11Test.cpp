@@ -27,11 +27,7 @@ using test::ZestawZPit37;
 TEST(OknoKreatoraPit11, FormularzWypelnionyWOknie) {
   test::AplikacjaTestowa();
   ZestawZPit37 zz;
-  OtoczenieKreatorow o;
-  o.aktywneZestawienie = [&] { return &zz.z; };
-  o.formularzNaEkranie = [] { return nullptr; };
-  o.oddajFocus = [] {};
-  o.petlaModalna = [](Kreator& k) { PetlaModalnaKreatora(k); };
+  OtoczenieKreatorow o = test::OtoczenieOknaKreatora(zz.z);
   o.pokazOknoEdycji = [](OknoEdycjiKreatora& okno) { PokazOknoEdycjiQt(okno, QApplication::activeModalWidget()); };
   bool przeszedl = false;
   QTimer::singleShot(0, [&] {

@@ -23,11 +23,7 @@ TEST(OknoKreatoraUS, UrzadWyszukanyWpisywaniem) {
   test::AplikacjaTestowa();
   FormularzZestawienie z;
   z.UstawSklada(3);
-  OtoczenieKreatorow o;
-  o.aktywneZestawienie = [&] { return &z; };
-  o.formularzNaEkranie = [] { return nullptr; };
-  o.oddajFocus = [] {};
-  o.petlaModalna = [](Kreator& k) { PetlaModalnaKreatora(k); };
+  OtoczenieKreatorow o = test::OtoczenieOknaKreatora(z);
   bool przeszedl = false;
   QTimer::singleShot(0, [&] {
     QWidget* okno = QApplication::activeModalWidget();

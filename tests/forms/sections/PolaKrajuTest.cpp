@@ -35,9 +35,12 @@ TEST(PolaKraju, WybieraneZListyNaKazdejStronie) {
   auto z = std::make_unique<FormularzZestawienie>();
   z->UstawSklada(2);
   STAN().UstawAktywneZestawienie(z.get());
-  // (form, position of a country); the identification's country where the form shows it.
+  // (form, position): the identification's country where the form shows it, and the
+  // tax-office field of every main return (picked in the office wizard); each checked on opening.
   const std::pair<const char*, int> pola[] = {{"PIT28", 269}, {"PIT36", 537}, {"PIT36L", 190}, {"PIT37", 163},
-                                              {"PIT38", 73},  {"PITZG", 6},   {"PIT38", 11}};
+                                              {"PIT38", 73},  {"PITZG", 6},   {"PIT38", 11},   {"PIT28", 5},
+                                              {"PIT36", 9},   {"PIT36L", 5},  {"PIT37", 6},    {"PIT38", 5},
+                                              {"PIT39", 5},   {"DSF1", 5}};
   for (const auto& [kod, pozycja] : pola) {
     SCOPED_TRACE(std::string(kod) + " poz. " + std::to_string(pozycja));
     const ModulFormularza* m = RejestrModulow::Instancja().Znajdz(kod);
@@ -51,24 +54,6 @@ TEST(PolaKraju, WybieraneZListyNaKazdejStronie) {
     const CPole* pole = strona->Pole(w->nPole);
     ASSERT_NE(pole, nullptr);
     EXPECT_TRUE(pole->tylkoZListy) << "strona " << w->nStrona << ", pole " << w->nPole;
-    EXPECT_TRUE(static_cast<bool>(pole->bWykonaj));
-    EXPECT_TRUE(static_cast<bool>(pole->poOtwarciu));
-  }
-  // The tax-office field of every main return: picked in the office wizard, checked on opening.
-  const std::pair<const char*, int> urzedy[] = {{"PIT28", 5}, {"PIT36", 9}, {"PIT36L", 5}, {"PIT37", 6},
-                                                {"PIT38", 5}, {"PIT39", 5}, {"DSF1", 5}};
-  for (const auto& [kod, pozycja] : urzedy) {
-    SCOPED_TRACE(std::string(kod) + " poz. " + std::to_string(pozycja));
-    const ModulFormularza* m = RejestrModulow::Instancja().Znajdz(kod);
-    ASSERT_NE(m, nullptr);
-    FormularzDane fd(z.get(), 1, kod);
-    const FormularzDanePole* w = fd.Wpis(pozycja);
-    ASSERT_NE(w, nullptr);
-    std::shared_ptr<Formularz> strona = m->Zrob(w->nStrona, UstawieniaStron{2, std::nullopt});
-    ASSERT_NE(strona, nullptr);
-    const CPole* pole = strona->Pole(w->nPole);
-    ASSERT_NE(pole, nullptr);
-    EXPECT_TRUE(pole->tylkoZListy);
     EXPECT_TRUE(static_cast<bool>(pole->bWykonaj));
     EXPECT_TRUE(static_cast<bool>(pole->poOtwarciu));
   }
