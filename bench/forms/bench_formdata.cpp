@@ -9,6 +9,7 @@
 #include "forms/engine/dane/ModulyFormularzy.h"
 #include "platform/core/Wartosc.h"
 #include "platform/ui/Komunikaty.h"
+#include "tests/pomocnicze/WierszZastepczy.h"
 
 namespace {
 
@@ -16,14 +17,14 @@ constexpr int kPozycji = 558;
 
 void Zarejestruj() {
   static const bool raz = [] {
-    qv::RejestrModulow::Instancja().Zarejestruj({"PIT36", [](qv::FormularzDane& fd) {
-                                                   fd.UstalLiczbePol(kPozycji);
-                                                   // Ten pages of about 56 fields; every tenth position has a second line.
-                                                   for (int p = 1; p <= kPozycji; ++p) {
-                                                     fd.DodajPole(p, 1 + (p - 1) / 56, 1 + (p - 1) % 56);
-                                                     if (p % 10 == 0) fd.DodajPole(p, 1, 1, 2, qv::kTylkoDane);
-                                                   }
-                                                 }});
+    qv::RejestrModulow::Instancja().Zarejestruj(qv::test::WierszZastepczy("PIT36", [](qv::FormularzDane& fd) {
+      fd.UstalLiczbePol(kPozycji);
+      // Ten pages of about 56 fields; every tenth position has a second line.
+      for (int p = 1; p <= kPozycji; ++p) {
+        fd.DodajPole(p, 1 + (p - 1) / 56, 1 + (p - 1) % 56);
+        if (p % 10 == 0) fd.DodajPole(p, 1, 1, 2, qv::kTylkoDane);
+      }
+    }));
     return true;
   }();
   (void)raz;

@@ -14,6 +14,7 @@
 #include "forms/engine/dane/ZestawienieFormularzy.h"
 #include "forms/engine/strona/WymianaStron.h"
 #include "platform/draw/PlotnoQt.h"
+#include "tests/pomocnicze/WierszZastepczy.h"
 
 namespace {
 
@@ -79,7 +80,8 @@ void BM_KlawiszWPoluKwoty(benchmark::State& stan) {
   BitmapaQt bitmapa(1348, 1348), bitmapaSum(960, 840), okno(1000, 900);
   s.oBitmap = &bitmapa;
   s.oBitmapSum = &bitmapaSum;
-  if (!RejestrModulow::Instancja().Znajdz("PIT37")) RejestrModulow::Instancja().Zarejestruj({"PIT37", Inicjalizuj});
+  if (!RejestrModulow::Instancja().Znajdz("PIT37"))
+    RejestrModulow::Instancja().Zarejestruj(qv::test::WierszZastepczy("PIT37", Inicjalizuj));
   Zestaw zestaw;
   auto& o = OKNO();
   o.FORMULARZEINIT();

@@ -12,6 +12,7 @@
 #include "forms/set/FormularzZestawienie.h"
 #include "lib/setfile/PlikZestawu.h"
 #include "platform/ui/Komunikaty.h"
+#include "tests/pomocnicze/WierszZastepczy.h"
 
 namespace {
 
@@ -31,10 +32,10 @@ void Moduly() {
                             "PITBR", "PITMIT", "PITDS", "PITD", "PITM", "PITO", "PITIP", "PITZG", "PITZ", "ORDZU",
                             "DSF1"}) {
       const int n = Pozycje(kod);
-      RejestrModulow::Instancja().Zarejestruj({kod, [n](FormularzDane& fd) {
-                                                 fd.UstalLiczbePol(n);
-                                                 for (int p = 1; p <= n; ++p) fd.DodajPole(p, p / 50 + 1, p);
-                                               }});
+      RejestrModulow::Instancja().Zarejestruj(qv::test::WierszZastepczy(kod, [n](FormularzDane& fd) {
+        fd.UstalLiczbePol(n);
+        for (int p = 1; p <= n; ++p) fd.DodajPole(p, p / 50 + 1, p);
+      }));
     }
     return true;
   }();

@@ -20,8 +20,7 @@ int Argument(const std::vector<int>& a, std::size_t i) { return i < a.size() ? a
 }  // namespace
 
 ModulFormularza ModulPit28() {
-  ModulFormularza m;
-  m.kod = std::string(kKodPit28);
+  ModulFormularza m(KodPit28());
   // After its PIT/O, PIT/D and PIT-28/B copies, which it reads.
   m.kolej = 3;
   m.Inicjalizuj = InicjalizujFormularzDanePIT28;
@@ -42,8 +41,7 @@ ModulFormularza ModulPit28() {
 }
 
 ModulFormularza ModulPit28B() {
-  ModulFormularza m;
-  m.kod = std::string(kKodPit28B);
+  ModulFormularza m(KodPit28B());
   m.Inicjalizuj = InicjalizujFormularzDanePIT28B;
   m.Oblicz = ObliczFormularzDanePIT28B;
   m.Uruchom = [](const std::vector<int>& a) { return UruchomPit28B(Argument(a, 0), Argument(a, 1)); };

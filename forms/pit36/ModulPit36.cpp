@@ -21,8 +21,7 @@ int Argument(const std::vector<int>& a, std::size_t i) { return i < a.size() ? a
 }  // namespace
 
 ModulFormularza ModulPit36() {
-  ModulFormularza m;
-  m.kod = std::string(kKodPit36);
+  ModulFormularza m(KodPit36());
   // After its attachments, the PIT/B totals and what reads them included.
   m.kolej = 3;
   m.Inicjalizuj = InicjalizujFormularzDanePIT36;

@@ -14,8 +14,7 @@
 namespace qv {
 
 ModulFormularza ModulPit36L() {
-  ModulFormularza m;
-  m.kod = std::string(kKodPit36L);
+  ModulFormularza m(KodPit36L());
   // After its attachments, the PIT/B totals and what reads them included.
   m.kolej = 3;
   m.Inicjalizuj = InicjalizujFormularzDanePIT36L;

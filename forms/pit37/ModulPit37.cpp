@@ -21,8 +21,7 @@ int Argument(const std::vector<int>& a, std::size_t i) { return i < a.size() ? a
 }  // namespace
 
 ModulFormularza ModulPit37() {
-  ModulFormularza m;
-  m.kod = std::string(kKodPit37);
+  ModulFormularza m(KodPit37());
   // After its PIT/O and PIT/D, which it reads.
   m.kolej = 3;
   m.Inicjalizuj = InicjalizujFormularzDanePIT37;

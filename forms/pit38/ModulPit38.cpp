@@ -12,8 +12,7 @@
 namespace qv {
 
 ModulFormularza ModulPit38() {
-  ModulFormularza m;
-  m.kod = std::string(kKodPit38);
+  ModulFormularza m(KodPit38());
   // After its PIT/ZG copies, which it reads.
   m.kolej = 3;
   m.Inicjalizuj = InicjalizujFormularzDanePIT38;

@@ -14,8 +14,7 @@
 namespace qv {
 
 ModulFormularza ModulPit39() {
-  ModulFormularza m;
-  m.kod = std::string(kKodPit39);
+  ModulFormularza m(KodPit39());
   // After its PIT/ZG copies, which it reads.
   m.kolej = 3;
   m.Inicjalizuj = InicjalizujFormularzDanePIT39;

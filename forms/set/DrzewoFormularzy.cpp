@@ -1,5 +1,6 @@
 #include "forms/set/DrzewoFormularzy.h"
 
+#include "forms/engine/dane/NazwyFormularzy.h"
 #include "forms/set/FormularzZestawienie.h"
 
 namespace qv {
@@ -10,8 +11,16 @@ using W = WezelDrzewa;
 
 W folder(std::string podpis) { return W{std::move(podpis), std::nullopt, kObrazFolder, {}, {}}; }
 
+W folderFormularza(std::string_view kod) { return folder(PodpisWDrzewie(kod)); }
+
 W forma(std::string podpis, int obraz, std::string kod, std::vector<int> arg, std::string klucz) {
   return W{std::move(podpis), WywolanieFormularza{std::move(kod), std::move(arg)}, obraz, std::move(klucz), {}};
+}
+
+// A form's node under the form's own caption.
+W formularz(int obraz, std::string kod, std::vector<int> arg, std::string klucz) {
+  std::string podpis = PodpisWDrzewie(kod);
+  return forma(std::move(podpis), obraz, std::move(kod), std::move(arg), std::move(klucz));
 }
 
 W& dodaj(W& rodzic, W dziecko) {
@@ -23,7 +32,6 @@ std::string cyfra(int d) { return std::to_string(d); }
 
 // The returns that share one pattern: a return with at most its ORD-ZU.
 struct ZwrotZOrdZU {
-  const char* podpis;
   NaOsobe<bool> FormularzZestawienie::*flaga;
   NaOsobe<bool> FormularzZestawienie::*ordzu;
   const char* kod;
@@ -33,23 +41,21 @@ struct ZwrotZOrdZU {
 };
 
 constexpr ZwrotZOrdZU kZwrotyZOrdZU[] = {
-    {"Pit-38", &FormularzZestawienie::lPit38, &FormularzZestawienie::lPit38OrdZU, "PIT38", "PIT38", 5, "_38"},
-    {"Pit-39", &FormularzZestawienie::lPit39, &FormularzZestawienie::lPit39OrdZU, "PIT39", "PIT39", 6, "_39"},
-    {"Dsf-1", &FormularzZestawienie::lDsf1, &FormularzZestawienie::lDsf1OrdZU, "DSF1", "DSF1", 7, "_DSF1"},
+    {&FormularzZestawienie::lPit38, &FormularzZestawienie::lPit38OrdZU, "PIT38", "PIT38", 5, "_38"},
+    {&FormularzZestawienie::lPit39, &FormularzZestawienie::lPit39OrdZU, "PIT39", "PIT39", 6, "_39"},
+    {&FormularzZestawienie::lDsf1, &FormularzZestawienie::lDsf1OrdZU, "DSF1", "DSF1", 7, "_DSF1"},
 };
 
 // The attachments of PIT-36 that a joint return shows per spouse, in display order.
 struct ZalacznikPit36 {
-  const char* podpis;
   const char* kod;
   const char* rdzen;   // key: stem + digit + "00" (or + "0" for PIT/Z)
   bool trzyArgumenty;  // (person, return, copy) or (person, return)
 };
 
 constexpr ZalacznikPit36 kZalacznikiPit36[] = {
-    {"Pit/B", "PITB", "PITB", true},     {"Pit/BR", "PITBR", "PITBR", true},
-    {"Pit/IP", "PITIP", "PITIP", false}, {"Pit/MIT", "PITMIT", "PITMIT", true},
-    {"Pit/DS", "PITDS", "PITDS", true},  {"Pit/Z", "PITZ", "PITZ", false},
+    {"PITB", "PITB", true},     {"PITBR", "PITBR", true}, {"PITIP", "PITIP", false},
+    {"PITMIT", "PITMIT", true}, {"PITDS", "PITDS", true}, {"PITZ", "PITZ", false},
 };
 
 bool maZalacznik36(const FormularzZestawienie& z, int i, int n) {
@@ -89,33 +95,33 @@ void drzewoA(const FormularzZestawienie& z, W& korzen) {
     const bool f = (n == 1 && dowolny(1)) || (n == 2 && (dowolny(1) || dowolny(2))) || z.nPit36PitO[1] > 0 ||
                    z.lPit36PitIP[1] || z.lPit36OrdZU[1];
     if (f) {
-      W& fo = dodaj(korzen, folder("Pit-36"));
-      dodaj(fo, forma("Pit-36", kObrazFormularz, "PIT36", {0}, "PIT360"));
+      W& fo = dodaj(korzen, folderFormularza("PIT36"));
+      dodaj(fo, formularz(kObrazFormularz, "PIT36", {0}, "PIT360"));
       for (int i = 0; i < 6; ++i) {
         const auto& a = kZalacznikiPit36[i];
         if (n == 1) {
-          if (maZalacznik36(z, i, 1)) dodaj(fo, zalacznik36(a, a.podpis, kObrazZalacznik, 0));
+          if (maZalacznik36(z, i, 1)) dodaj(fo, zalacznik36(a, PodpisWDrzewie(a.kod), kObrazZalacznik, 0));
         } else if (n == 2 && (maZalacznik36(z, i, 1) || maZalacznik36(z, i, 2))) {
-          W& rodzaj = dodaj(fo, folder(a.podpis));
+          W& rodzaj = dodaj(fo, folderFormularza(a.kod));
           if (maZalacznik36(z, i, 1)) dodaj(rodzaj, zalacznik36(a, "Podatnik", kObrazPodatnik, 0));
           if (maZalacznik36(z, i, 2)) dodaj(rodzaj, zalacznik36(a, "Małżonek", kObrazMalzonek, 1));
         }
       }
-      if (z.nPit36PitO[1] > 0) dodaj(fo, forma("Pit/O", kObrazZalacznik, "PITO", {0, 1}, "PITO01"));
-      if (z.lPit36OrdZU[1]) dodaj(fo, forma("Ord-ZU", kObrazZalacznik, "ORDZU", {0, 2}, "ORDZU0_36"));
+      if (z.nPit36PitO[1] > 0) dodaj(fo, formularz(kObrazZalacznik, "PITO", {0, 1}, "PITO01"));
+      if (z.lPit36OrdZU[1]) dodaj(fo, formularz(kObrazZalacznik, "ORDZU", {0, 2}, "ORDZU0_36"));
     } else {
-      dodaj(korzen, forma("Pit-36", kObrazFormularz, "PIT36", {0}, "PIT360"));
+      dodaj(korzen, formularz(kObrazFormularz, "PIT36", {0}, "PIT360"));
     }
   }
 
   if (z.lPit37[1] && !z.lPit36[1]) {
     if (z.nPit37PitO[1] > 0 || z.lPit37OrdZU[1]) {
-      W& fo = dodaj(korzen, folder("Pit-37"));
-      dodaj(fo, forma("Pit-37", kObrazFormularz, "PIT37", {0}, "PIT370"));
-      if (z.nPit37PitO[1] > 0) dodaj(fo, forma("Pit/O", kObrazZalacznik, "PITO", {0, 2}, "PITO02"));
-      if (z.lPit37OrdZU[1]) dodaj(fo, forma("Ord-ZU", kObrazZalacznik, "ORDZU", {0, 4}, "ORDZU0_37"));
+      W& fo = dodaj(korzen, folderFormularza("PIT37"));
+      dodaj(fo, formularz(kObrazFormularz, "PIT37", {0}, "PIT370"));
+      if (z.nPit37PitO[1] > 0) dodaj(fo, formularz(kObrazZalacznik, "PITO", {0, 2}, "PITO02"));
+      if (z.lPit37OrdZU[1]) dodaj(fo, formularz(kObrazZalacznik, "ORDZU", {0, 4}, "ORDZU0_37"));
     } else {
-      dodaj(korzen, forma("Pit-37", kObrazFormularz, "PIT37", {0}, "PIT370"));
+      dodaj(korzen, formularz(kObrazFormularz, "PIT37", {0}, "PIT370"));
     }
   }
 
@@ -126,29 +132,29 @@ void drzewoA(const FormularzZestawienie& z, W& korzen) {
       return forma(podpis, obraz, r.kod, {d}, r.rdzen + cyfra(d));
     };
     auto ordzu = [&](int d) {
-      return forma("Ord-ZU", kObrazZalacznik, "ORDZU", {d, r.kodOrdZU}, "ORDZU" + cyfra(d) + r.sufiksOrdZU);
+      return formularz(kObrazZalacznik, "ORDZU", {d, r.kodOrdZU}, "ORDZU" + cyfra(d) + r.sufiksOrdZU);
     };
     if (n == 1) {
       if (!flaga[1]) continue;
       if (ord[1]) {
-        W& fo = dodaj(korzen, folder(r.podpis));
-        dodaj(fo, glowny(r.podpis, kObrazFormularz, 0));
+        W& fo = dodaj(korzen, folderFormularza(r.kod));
+        dodaj(fo, glowny(PodpisWDrzewie(r.kod), kObrazFormularz, 0));
         dodaj(fo, ordzu(0));
       } else {
-        dodaj(korzen, glowny(r.podpis, kObrazFormularz, 0));
+        dodaj(korzen, glowny(PodpisWDrzewie(r.kod), kObrazFormularz, 0));
       }
     } else if (n == 2) {
       if (!flaga[1] && !flaga[2]) continue;
-      W& fo = dodaj(korzen, folder(r.podpis));
+      W& fo = dodaj(korzen, folderFormularza(r.kod));
       if (ord[1] || ord[2]) {
         if (flaga[1]) {
           W& p = dodaj(fo, folder("Podatnik"));
-          dodaj(p, glowny(r.podpis, kObrazPodatnik, 0));
+          dodaj(p, glowny(PodpisWDrzewie(r.kod), kObrazPodatnik, 0));
           if (ord[1]) dodaj(p, ordzu(0));
         }
         if (flaga[2]) {
           W& m = dodaj(fo, folder("Małżonek"));
-          dodaj(m, glowny(r.podpis, kObrazMalzonek, 1));
+          dodaj(m, glowny(PodpisWDrzewie(r.kod), kObrazMalzonek, 1));
           if (ord[2]) dodaj(m, ordzu(1));
         }
       } else {
@@ -163,48 +169,48 @@ void drzewoA(const FormularzZestawienie& z, W& korzen) {
     const bool f = z.nPit36LPitB[1] > 0 || z.nPit36LPitBR[1] > 0 || z.nPit36LPitMIT[1] > 0 || z.nPit36LPitO[1] > 0 ||
                    z.lPit36LPitIP[1] || z.nPit36LPitDS[1] > 0 || z.lPit36LPitZ[1] || z.lPit36LOrdZU[1];
     if (f) {
-      W& fo = dodaj(korzen, folder("Pit-36L"));
-      dodaj(fo, forma("Pit-36L", kObrazFormularz, "PIT36L", {0}, "PIT36L0"));
-      if (z.nPit36LPitB[1] > 0) dodaj(fo, forma("Pit/B", kObrazZalacznik, "PITB", {0, 1, 0}, "PITB010"));
-      if (z.nPit36LPitO[1] > 0) dodaj(fo, forma("Pit/O", kObrazZalacznik, "PITO", {0, 4, 0}, "PITO010"));
-      if (z.nPit36LPitBR[1] > 0) dodaj(fo, forma("Pit/BR", kObrazZalacznik, "PITBR", {0, 1, 0}, "PITBR010"));
+      W& fo = dodaj(korzen, folderFormularza("PIT36L"));
+      dodaj(fo, formularz(kObrazFormularz, "PIT36L", {0}, "PIT36L0"));
+      if (z.nPit36LPitB[1] > 0) dodaj(fo, formularz(kObrazZalacznik, "PITB", {0, 1, 0}, "PITB010"));
+      if (z.nPit36LPitO[1] > 0) dodaj(fo, formularz(kObrazZalacznik, "PITO", {0, 4, 0}, "PITO010"));
+      if (z.nPit36LPitBR[1] > 0) dodaj(fo, formularz(kObrazZalacznik, "PITBR", {0, 1, 0}, "PITBR010"));
       // The launcher takes two arguments; the third the tree passed is dropped.
-      if (z.lPit36LPitIP[1]) dodaj(fo, forma("Pit/IP", kObrazZalacznik, "PITIP", {0, 4}, "PITIP010"));
-      if (z.nPit36LPitMIT[1] > 0) dodaj(fo, forma("Pit/MIT", kObrazZalacznik, "PITMIT", {0, 1, 0}, "PITMIT010"));
-      if (z.nPit36LPitDS[1] > 0) dodaj(fo, forma("Pit/DS", kObrazZalacznik, "PITDS", {0, 1, 0}, "PITDS010"));
-      if (z.lPit36LPitZ[1]) dodaj(fo, forma("Pit/Z", kObrazZalacznik, "PITZ", {0, 1}, "PITZ01"));
-      if (z.lPit36LOrdZU[1]) dodaj(fo, forma("Ord-ZU", kObrazZalacznik, "ORDZU", {0, 3}, "ORDZU0_36L"));
+      if (z.lPit36LPitIP[1]) dodaj(fo, formularz(kObrazZalacznik, "PITIP", {0, 4}, "PITIP010"));
+      if (z.nPit36LPitMIT[1] > 0) dodaj(fo, formularz(kObrazZalacznik, "PITMIT", {0, 1, 0}, "PITMIT010"));
+      if (z.nPit36LPitDS[1] > 0) dodaj(fo, formularz(kObrazZalacznik, "PITDS", {0, 1, 0}, "PITDS010"));
+      if (z.lPit36LPitZ[1]) dodaj(fo, formularz(kObrazZalacznik, "PITZ", {0, 1}, "PITZ01"));
+      if (z.lPit36LOrdZU[1]) dodaj(fo, formularz(kObrazZalacznik, "ORDZU", {0, 3}, "ORDZU0_36L"));
     } else {
-      dodaj(korzen, forma("Pit-36L", kObrazFormularz, "PIT36L", {0}, "PIT36L0"));
+      dodaj(korzen, formularz(kObrazFormularz, "PIT36L", {0}, "PIT36L0"));
     }
   }
 
   if (z.lPit28[1]) {
     if (z.nPit28Pit28B[1] > 0 || z.nPit28PitO[1] > 0 || z.lPit28OrdZU[1]) {
-      W& fo = dodaj(korzen, folder("Pit-28"));
-      dodaj(fo, forma("Pit-28", kObrazFormularz, "PIT28", {0}, "PIT280"));
-      if (z.nPit28Pit28B[1] > 0) dodaj(fo, forma("Pit-28/B", kObrazZalacznik, "PIT28B", {0, 0}, "PIT28B00"));
-      if (z.nPit28PitO[1] > 0) dodaj(fo, forma("Pit/O", kObrazZalacznik, "PITO", {0, 3}, "PITO03"));
-      if (z.lPit28OrdZU[1]) dodaj(fo, forma("Ord-ZU", kObrazFormularz, "ORDZU", {0, 1}, "ORDZU0_28"));
+      W& fo = dodaj(korzen, folderFormularza("PIT28"));
+      dodaj(fo, formularz(kObrazFormularz, "PIT28", {0}, "PIT280"));
+      if (z.nPit28Pit28B[1] > 0) dodaj(fo, formularz(kObrazZalacznik, "PIT28B", {0, 0}, "PIT28B00"));
+      if (z.nPit28PitO[1] > 0) dodaj(fo, formularz(kObrazZalacznik, "PITO", {0, 3}, "PITO03"));
+      if (z.lPit28OrdZU[1]) dodaj(fo, formularz(kObrazFormularz, "ORDZU", {0, 1}, "ORDZU0_28"));
     } else {
-      dodaj(korzen, forma("Pit-28", kObrazFormularz, "PIT28", {0}, "PIT280"));
+      dodaj(korzen, formularz(kObrazFormularz, "PIT28", {0}, "PIT280"));
     }
   }
 
   // The PIT/D launcher takes no argument.
-  if (z.lPitD) dodaj(korzen, forma("Pit/D", kObrazFormularz, "PITD", {}, "PITD0"));
-  if (z.lPitD && z.lPit2K) dodaj(korzen, forma("Pit-2K", kObrazFormularz, "PIT2K", {}, "PIT2K0"));
+  if (z.lPitD) dodaj(korzen, formularz(kObrazFormularz, "PITD", {}, "PITD0"));
+  if (z.lPitD && z.lPit2K) dodaj(korzen, formularz(kObrazFormularz, "PIT2K", {}, "PIT2K0"));
 
   const int zg1 = z.nPitZG[1], zg2 = z.nPitZG[2];
-  if (n == 1 && zg1 > 0) dodaj(korzen, forma("Pit/ZG", kObrazFormularz, "PITZG", {0, 0}, "PITZG00"));
+  if (n == 1 && zg1 > 0) dodaj(korzen, formularz(kObrazFormularz, "PITZG", {0, 0}, "PITZG00"));
   if (n == 2 && (zg1 > 0 || zg2 > 0)) {
-    W& fo = dodaj(korzen, folder("Pit/ZG"));
+    W& fo = dodaj(korzen, folderFormularza("PITZG"));
     if (zg1 > 0) dodaj(fo, forma("Podatnik", kObrazPodatnik, "PITZG", {0, 0}, "PITZG00"));
     if (zg2 > 0) dodaj(fo, forma("Małżonek", kObrazMalzonek, "PITZG", {1, 0}, "PITZG10"));
   }
-  if (n == 1 && z.lPitM[1]) dodaj(korzen, forma("Pit/M", kObrazFormularz, "PITM", {0}, "PITM0"));
+  if (n == 1 && z.lPitM[1]) dodaj(korzen, formularz(kObrazFormularz, "PITM", {0}, "PITM0"));
   if (n == 2 && (z.lPitM[1] || z.lPitM[2])) {
-    W& fo = dodaj(korzen, folder("Pit/M"));
+    W& fo = dodaj(korzen, folderFormularza("PITM"));
     if (z.lPitM[1]) dodaj(fo, forma("Podatnik", kObrazPodatnik, "PITM", {0}, "PITM0"));
     if (z.lPitM[2]) dodaj(fo, forma("Małżonek", kObrazMalzonek, "PITM", {1}, "PITM1"));
   }
@@ -219,42 +225,39 @@ void drzewoB(const FormularzZestawienie& z, int n, W& osoba) {
     const bool f = z.nPit36PitB[n] > 0 || z.nPit36PitBR[n] > 0 || z.nPit36PitMIT[n] > 0 || z.nPit36PitDS[n] > 0 ||
                    z.lPit36PitZ[n] || z.nPit36PitO[n] > 0 || z.lPit36OrdZU[n] || z.lPit36PitIP[n];
     if (f) {
-      W& fo = dodaj(osoba, folder("Pit-36"));
-      dodaj(fo, forma("Pit-36", kObrazFormularz, "PIT36", {d}, "PIT36" + c));
-      if (z.nPit36PitB[n] > 0) dodaj(fo, forma("Pit/B", kObrazZalacznik, "PITB", {d, 0, 0}, "PITB" + c + "00"));
-      if (z.nPit36PitBR[n] > 0)
-        dodaj(fo, forma("Pit/BR", kObrazZalacznik, "PITBR", {d, 0, 0}, "PITBR" + c + "00"));
-      if (z.lPit36PitIP[n]) dodaj(fo, forma("Pit/IP", kObrazFormularz, "PITIP", {d, 1}, "PITIP" + c + "00"));
-      if (z.nPit36PitMIT[n] > 0)
-        dodaj(fo, forma("Pit/MIT", kObrazZalacznik, "PITMIT", {d, 0, 0}, "PITMIT" + c + "00"));
-      if (z.nPit36PitDS[n] > 0)
-        dodaj(fo, forma("Pit/DS", kObrazZalacznik, "PITDS", {d, 0, 0}, "PITDS" + c + "00"));
-      if (z.lPit36PitZ[n]) dodaj(fo, forma("Pit/Z", kObrazZalacznik, "PITZ", {d, 0}, "PITZ" + c + "0"));
-      if (z.nPit36PitO[n] > 0) dodaj(fo, forma("Pit/O", kObrazFormularz, "PITO", {d, 1}, "PITO" + c + "1"));
-      if (z.lPit36OrdZU[n]) dodaj(fo, forma("Ord-ZU", kObrazZalacznik, "ORDZU", {d, 2}, "ORDZU" + c + "_36"));
+      W& fo = dodaj(osoba, folderFormularza("PIT36"));
+      dodaj(fo, formularz(kObrazFormularz, "PIT36", {d}, "PIT36" + c));
+      if (z.nPit36PitB[n] > 0) dodaj(fo, formularz(kObrazZalacznik, "PITB", {d, 0, 0}, "PITB" + c + "00"));
+      if (z.nPit36PitBR[n] > 0) dodaj(fo, formularz(kObrazZalacznik, "PITBR", {d, 0, 0}, "PITBR" + c + "00"));
+      if (z.lPit36PitIP[n]) dodaj(fo, formularz(kObrazFormularz, "PITIP", {d, 1}, "PITIP" + c + "00"));
+      if (z.nPit36PitMIT[n] > 0) dodaj(fo, formularz(kObrazZalacznik, "PITMIT", {d, 0, 0}, "PITMIT" + c + "00"));
+      if (z.nPit36PitDS[n] > 0) dodaj(fo, formularz(kObrazZalacznik, "PITDS", {d, 0, 0}, "PITDS" + c + "00"));
+      if (z.lPit36PitZ[n]) dodaj(fo, formularz(kObrazZalacznik, "PITZ", {d, 0}, "PITZ" + c + "0"));
+      if (z.nPit36PitO[n] > 0) dodaj(fo, formularz(kObrazFormularz, "PITO", {d, 1}, "PITO" + c + "1"));
+      if (z.lPit36OrdZU[n]) dodaj(fo, formularz(kObrazZalacznik, "ORDZU", {d, 2}, "ORDZU" + c + "_36"));
     } else {
-      dodaj(osoba, forma("Pit-36", kObrazFormularz, "PIT36", {d}, "PIT36" + c));
+      dodaj(osoba, formularz(kObrazFormularz, "PIT36", {d}, "PIT36" + c));
     }
   }
 
   if (z.lPit37[n] && !z.lPit36[n]) {
     if (z.nPit37PitO[n] > 0 || z.lPit37OrdZU[n]) {
-      W& fo = dodaj(osoba, folder("Pit-37"));
-      dodaj(fo, forma("Pit-37", kObrazFormularz, "PIT37", {d}, "PIT37" + c));
-      if (z.nPit37PitO[n] > 0) dodaj(fo, forma("Pit/O", kObrazFormularz, "PITO", {d, 2}, "PITO" + c + "2"));
-      if (z.lPit37OrdZU[n]) dodaj(fo, forma("Ord-ZU", kObrazZalacznik, "ORDZU", {d, 4}, "ORDZU" + c + "_37"));
+      W& fo = dodaj(osoba, folderFormularza("PIT37"));
+      dodaj(fo, formularz(kObrazFormularz, "PIT37", {d}, "PIT37" + c));
+      if (z.nPit37PitO[n] > 0) dodaj(fo, formularz(kObrazFormularz, "PITO", {d, 2}, "PITO" + c + "2"));
+      if (z.lPit37OrdZU[n]) dodaj(fo, formularz(kObrazZalacznik, "ORDZU", {d, 4}, "ORDZU" + c + "_37"));
     } else {
-      dodaj(osoba, forma("Pit-37", kObrazFormularz, "PIT37", {d}, "PIT37" + c));
+      dodaj(osoba, formularz(kObrazFormularz, "PIT37", {d}, "PIT37" + c));
     }
   }
 
   for (const auto& r : kZwrotyZOrdZU) {
     if (!(z.*r.flaga)[n]) continue;
-    W glowny = forma(r.podpis, kObrazFormularz, r.kod, {d}, r.rdzen + c);
+    W glowny = formularz(kObrazFormularz, r.kod, {d}, r.rdzen + c);
     if ((z.*r.ordzu)[n]) {
-      W& fo = dodaj(osoba, folder(r.podpis));
+      W& fo = dodaj(osoba, folderFormularza(r.kod));
       dodaj(fo, std::move(glowny));
-      dodaj(fo, forma("Ord-ZU", kObrazZalacznik, "ORDZU", {d, r.kodOrdZU}, "ORDZU" + c + r.sufiksOrdZU));
+      dodaj(fo, formularz(kObrazZalacznik, "ORDZU", {d, r.kodOrdZU}, "ORDZU" + c + r.sufiksOrdZU));
     } else {
       dodaj(osoba, std::move(glowny));
     }
@@ -265,40 +268,36 @@ void drzewoB(const FormularzZestawienie& z, int n, W& osoba) {
     const bool f = z.nPit36LPitB[n] > 0 || z.nPit36LPitBR[n] > 0 || z.nPit36LPitMIT[n] > 0 || z.nPit36LPitDS[n] > 0 ||
                    z.lPit36LPitZ[n] || z.lPit36LOrdZU[n];
     if (f) {
-      W& fo = dodaj(osoba, folder("Pit-36L"));
-      dodaj(fo, forma("Pit-36L", kObrazFormularz, "PIT36L", {d}, "PIT36L" + c));
-      if (z.nPit36LPitB[n] > 0) dodaj(fo, forma("Pit/B", kObrazZalacznik, "PITB", {d, 1, 0}, "PITB" + c + "10"));
-      if (z.nPit36LPitBR[n] > 0)
-        dodaj(fo, forma("Pit/BR", kObrazZalacznik, "PITBR", {d, 1, 0}, "PITBR" + c + "10"));
-      if (z.nPit36LPitMIT[n] > 0)
-        dodaj(fo, forma("Pit/MIT", kObrazZalacznik, "PITMIT", {d, 1, 0}, "PITMIT" + c + "10"));
-      if (z.nPit36LPitDS[n] > 0)
-        dodaj(fo, forma("Pit/DS", kObrazZalacznik, "PITDS", {d, 1, 0}, "PITDS" + c + "10"));
-      if (z.lPit36LPitZ[n]) dodaj(fo, forma("Pit/Z", kObrazZalacznik, "PITZ", {d, 1}, "PITZ" + c + "1"));
-      if (z.lPit36LOrdZU[n]) dodaj(fo, forma("Ord-ZU", kObrazZalacznik, "ORDZU", {d, 3}, "ORDZU" + c + "_36L"));
+      W& fo = dodaj(osoba, folderFormularza("PIT36L"));
+      dodaj(fo, formularz(kObrazFormularz, "PIT36L", {d}, "PIT36L" + c));
+      if (z.nPit36LPitB[n] > 0) dodaj(fo, formularz(kObrazZalacznik, "PITB", {d, 1, 0}, "PITB" + c + "10"));
+      if (z.nPit36LPitBR[n] > 0) dodaj(fo, formularz(kObrazZalacznik, "PITBR", {d, 1, 0}, "PITBR" + c + "10"));
+      if (z.nPit36LPitMIT[n] > 0) dodaj(fo, formularz(kObrazZalacznik, "PITMIT", {d, 1, 0}, "PITMIT" + c + "10"));
+      if (z.nPit36LPitDS[n] > 0) dodaj(fo, formularz(kObrazZalacznik, "PITDS", {d, 1, 0}, "PITDS" + c + "10"));
+      if (z.lPit36LPitZ[n]) dodaj(fo, formularz(kObrazZalacznik, "PITZ", {d, 1}, "PITZ" + c + "1"));
+      if (z.lPit36LOrdZU[n]) dodaj(fo, formularz(kObrazZalacznik, "ORDZU", {d, 3}, "ORDZU" + c + "_36L"));
     } else {
-      dodaj(osoba, forma("Pit-36L", kObrazFormularz, "PIT36L", {d}, "PIT36L" + c));
+      dodaj(osoba, formularz(kObrazFormularz, "PIT36L", {d}, "PIT36L" + c));
     }
   }
 
   if (z.lPit28[n]) {
     if (z.nPit28Pit28B[n] > 0 || z.nPit28PitO[n] > 0 || z.lPit28OrdZU[n]) {
-      W& fo = dodaj(osoba, folder("Pit-28"));
-      dodaj(fo, forma("Pit-28", kObrazFormularz, "PIT28", {d}, "PIT28" + c));
-      if (z.nPit28Pit28B[n] > 0)
-        dodaj(fo, forma("Pit-28/B", kObrazZalacznik, "PIT28B", {d, 0}, "PIT28B" + c + "0"));
-      if (z.nPit28PitO[n] > 0) dodaj(fo, forma("Pit/O", kObrazZalacznik, "PITO", {d, 3}, "PITO" + c + "3"));
-      if (z.lPit28OrdZU[n]) dodaj(fo, forma("Ord-ZU", kObrazZalacznik, "ORDZU", {d, 1}, "ORDZU" + c + "_28"));
+      W& fo = dodaj(osoba, folderFormularza("PIT28"));
+      dodaj(fo, formularz(kObrazFormularz, "PIT28", {d}, "PIT28" + c));
+      if (z.nPit28Pit28B[n] > 0) dodaj(fo, formularz(kObrazZalacznik, "PIT28B", {d, 0}, "PIT28B" + c + "0"));
+      if (z.nPit28PitO[n] > 0) dodaj(fo, formularz(kObrazZalacznik, "PITO", {d, 3}, "PITO" + c + "3"));
+      if (z.lPit28OrdZU[n]) dodaj(fo, formularz(kObrazZalacznik, "ORDZU", {d, 1}, "ORDZU" + c + "_28"));
     } else {
-      dodaj(osoba, forma("Pit-28", kObrazFormularz, "PIT28", {d}, "PIT28" + c));
+      dodaj(osoba, formularz(kObrazFormularz, "PIT28", {d}, "PIT28" + c));
     }
   }
 
   const bool pitD = z.lPitD && z.nPitDKogo() == n;
-  if (pitD) dodaj(osoba, forma("Pit/D", kObrazFormularz, "PITD", {}, "PITD"));
-  if (pitD && z.lPit2K) dodaj(osoba, forma("Pit-2K", kObrazFormularz, "PIT2K", {}, "PIT2K"));
-  if (z.nPitZG[n] > 0) dodaj(osoba, forma("Pit/ZG", kObrazFormularz, "PITZG", {d, 0}, "PITZG" + c + "0"));
-  if (z.lPitM[n]) dodaj(osoba, forma("Pit/M", kObrazFormularz, "PITM", {d}, "PITM" + c));
+  if (pitD) dodaj(osoba, formularz(kObrazFormularz, "PITD", {}, "PITD"));
+  if (pitD && z.lPit2K) dodaj(osoba, formularz(kObrazFormularz, "PIT2K", {}, "PIT2K"));
+  if (z.nPitZG[n] > 0) dodaj(osoba, formularz(kObrazFormularz, "PITZG", {d, 0}, "PITZG" + c + "0"));
+  if (z.lPitM[n]) dodaj(osoba, formularz(kObrazFormularz, "PITM", {d}, "PITM" + c));
 }
 
 bool pasuje(const ElementDrzewa& e, const WezelDrzewa& w) {

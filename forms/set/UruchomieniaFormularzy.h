@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "forms/engine/dane/NazwyFormularzy.h"
 #include "forms/set/DrzewoFormularzy.h"
 
 namespace qv {
@@ -16,8 +17,6 @@ namespace qv {
 // the form is not available yet, and false.
 bool UruchomFormularz(const WywolanieFormularza& w);
 
-// The form of a code as the user knows it ("PITB": "PIT/B").
-std::string NazwaFormularza(std::string_view kod);
 // A form of the program without its module row or window: an internal fault.
 [[noreturn]] void ModulNiepodlaczony(std::string_view kod);
 

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <tuple>
 
 #include "SrodowiskoProgramu.h"
 #include "app/Okno.h"
@@ -20,6 +21,8 @@
 #include "app/SerializatorOkna.h"
 #include "app/SerializatorAplikacji.h"
 #include "app/StanProgramu.h"
+#include "forms/KodyProgramu.h"
+#include "forms/ModulyProgramu.h"
 #include "forms/engine/dane/FormularzDane.h"
 #include "forms/engine/dane/ModulyFormularzy.h"
 #include "forms/engine/dane/StanSilnika.h"
@@ -78,10 +81,19 @@ class PolaczeniaProgramu : public ::testing::Test {
 TEST_F(PolaczeniaProgramu, KazdyHakIWierszModuluSaNaMiejscu) {
   Polacz();
   EXPECT_EQ(BrakiPolaczen(), std::vector<std::string>{});
-  // The program's forms are all in the table, each found by its code and its type.
-  for (const char* kod : {"PIT37", "PITO", "PITD", "PIT2K", "ORDZU"}) {
-    ASSERT_NE(RejestrModulow::Instancja().Znajdz(kod), nullptr) << kod;
-    EXPECT_EQ(RejestrModulow::Instancja().ZnajdzTyp(ZnajdzKodFormularza(kod)->nTyp)->kod, kod);
+  // The program's forms are all in the table, each found by its code and its type, and each
+  // row is what its form says it is (the identity the tests' stand-in rows take).
+  const std::vector<KodFormularza> kody = KodyProgramu();
+  EXPECT_EQ(ModulyProgramu().size(), kody.size());
+  for (const KodFormularza& k : kody) {
+    const ModulFormularza* m = RejestrModulow::Instancja().Znajdz(k.kod);
+    ASSERT_NE(m, nullptr) << k.kod;
+    EXPECT_EQ(RejestrModulow::Instancja().ZnajdzTyp(k.nTyp), m) << k.kod;
+    EXPECT_EQ(std::tie(m->nTyp, m->maNumerZalacznika, m->maZalacznikDo, m->bezSkladajacego,
+                       m->zalacznikDoPrzedInicjalizacja, m->nazwaPrzyjazna, m->nazwa),
+              std::tie(k.nTyp, k.maNumerZalacznika, k.maZalacznikDo, k.bezSkladajacego, k.zalacznikDoPrzedInicjalizacja,
+                       k.nazwaPrzyjazna, k.nazwa))
+        << k.kod;
   }
 }
 

@@ -20,6 +20,7 @@
 #include "app/SerializatorAplikacji.h"
 #include "forms/set/UruchomieniaFormularzy.h"
 #include "platform/ui/Komunikaty.h"
+#include "tests/pomocnicze/WierszZastepczy.h"
 
 namespace qv::test {
 namespace {
@@ -44,10 +45,10 @@ TEST(SerializatorAplikacji, OtwarcieIZamkniecieWOknieGlownym) {
   static std::vector<std::string> uruchomione;
   uruchomione.clear();
   for (const char* kod : {"PIT36", "PITB"}) {
-    ModulFormularza m{kod, [](FormularzDane& fd) {
-                        fd.UstalLiczbePol(1);
-                        fd.DodajPole(1, 1, 1);
-                      }};
+    ModulFormularza m = qv::test::WierszZastepczy(kod, [](FormularzDane& fd) {
+      fd.UstalLiczbePol(1);
+      fd.DodajPole(1, 1, 1);
+    });
     m.Uruchom = [kod](const std::vector<int>&) {
       uruchomione.emplace_back(kod);
       return true;

@@ -9,6 +9,7 @@
 #include "forms/engine/dane/ModulyFormularzy.h"
 #include "forms/engine/dane/ZestawienieFormularzy.h"
 #include "tests/edecl/Pomocnicze.h"
+#include "tests/pomocnicze/WierszZastepczy.h"
 
 namespace qv::test {
 namespace {
@@ -89,8 +90,9 @@ class Wspolne : public EDeklaracjaTestBaza {
  protected:
   void SetUp() override {
     EDeklaracjaTestBaza::SetUp();
-    for (const char* kod : {"PIT37", "PIT36L"}) RejestrModulow::Instancja().Zarejestruj({kod, &Pozycje200});
-    ModulFormularza pitD{"PITD", &Pozycje200};
+    for (const char* kod : {"PIT37", "PIT36L"})
+      RejestrModulow::Instancja().Zarejestruj(qv::test::WierszZastepczy(kod, &Pozycje200));
+    ModulFormularza pitD = qv::test::WierszZastepczy("PITD", &Pozycje200);
     pitD.eDeklaracje = {
         {"EDeklaracjaPitD", false, "", [](FormularzDane& fd) { return std::make_shared<ZalacznikD>(fd); }}};
     RejestrModulow::Instancja().Zarejestruj(std::move(pitD));
@@ -294,7 +296,7 @@ TEST_F(Wspolne, ZalacznikZDanychInnegoFormularza) {
 
 TEST_F(Wspolne, SerwisZestawienia) {
   RejestrModulow::Instancja().Wyrejestruj("PIT37");
-  ModulFormularza pit37{"PIT37", &Pozycje200};
+  ModulFormularza pit37 = qv::test::WierszZastepczy("PIT37", &Pozycje200);
   pit37.eDeklaracje = {{"EDeklaracjaPit37", true, "", [](FormularzDane& fd) { return std::make_shared<Testowa>(fd); }}};
   RejestrModulow::Instancja().Zarejestruj(std::move(pit37));
   SerwisEDeklaracjiModelu serwis;

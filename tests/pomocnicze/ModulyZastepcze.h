@@ -14,6 +14,7 @@
 #include "forms/set/FormularzZestawienie.h"
 #include "forms/set/OfertyModulow.h"
 #include "platform/core/Liczba.h"
+#include "tests/pomocnicze/WierszZastepczy.h"
 
 namespace qv::test {
 
@@ -105,10 +106,10 @@ inline void ZarejestrujModulyZastepcze(int pozycjiPitO = 60) {
   for (const char* kod : {"PITO", "PITD", "ORDZU"}) {
     if (r.Znajdz(kod)) continue;
     const int pozycji = std::string_view(kod) == "PITO" ? pozycjiPitO : 0;
-    ModulFormularza m{kod, [pozycji](FormularzDane& fd) {
-                        fd.UstalLiczbePol(pozycji);
-                        for (int p = 1; p <= pozycji; ++p) fd.DodajPole(p, 1, p);
-                      }};
+    ModulFormularza m = qv::test::WierszZastepczy(kod, [pozycji](FormularzDane& fd) {
+      fd.UstalLiczbePol(pozycji);
+      for (int p = 1; p <= pozycji; ++p) fd.DodajPole(p, 1, p);
+    });
     m.oferta = OfertaZastepcza(kod);
     if (std::string_view(kod) == "ORDZU") m.kolej = 4;  // after the return it justifies
     r.Zarejestruj(std::move(m));

@@ -17,6 +17,7 @@
 #include "tests/wizards/AplikacjaTestowa.h"
 #include "forms/set/Serializator.h"
 #include "wizards/okno/OknoKreatora.h"
+#include "tests/pomocnicze/WierszZastepczy.h"
 
 namespace qv {
 namespace {
@@ -33,10 +34,10 @@ TEST(KreatoryProgramu, NowyZestawPrzezSerializator) {
   // The new set opens its main return: the returns stand in without windows.
   for (const char* kod : {"PIT28", "PIT36", "PIT36L", "PIT37", "PIT38", "PIT39", "DSF1"})
     if (!RejestrModulow::Instancja().Znajdz(kod)) {
-      ModulFormularza m{kod, [](FormularzDane& fd) {
-                          fd.UstalLiczbePol(1);
-                          fd.DodajPole(1, 1, 1);
-                        }};
+      ModulFormularza m = qv::test::WierszZastepczy(kod, [](FormularzDane& fd) {
+        fd.UstalLiczbePol(1);
+        fd.DodajPole(1, 1, 1);
+      });
       m.Uruchom = [](const std::vector<int>&) { return false; };
       RejestrModulow::Instancja().Zarejestruj(std::move(m));
     }

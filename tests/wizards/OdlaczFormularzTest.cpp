@@ -8,6 +8,7 @@
 #include "forms/engine/dane/ModulyFormularzy.h"
 #include "forms/set/FormularzZestawienie.h"
 #include "platform/ui/Komunikaty.h"
+#include "tests/pomocnicze/WierszZastepczy.h"
 
 namespace qv {
 namespace {
@@ -17,10 +18,10 @@ void zarejestrujModuly() {
   static const bool raz = [] {
     for (const char* kod : {"PIT28", "PIT2K", "PIT36", "PIT37", "PIT38", "PIT39", "PITB", "PITBR", "PITD", "PITO",
                             "ORDZU", "DSF1"})
-      RejestrModulow::Instancja().Zarejestruj({kod, [](FormularzDane& fd) {
-                                                 fd.UstalLiczbePol(4);
-                                                 for (int p = 1; p <= 4; ++p) fd.DodajPole(p, 1, p);
-                                               }});
+      RejestrModulow::Instancja().Zarejestruj(qv::test::WierszZastepczy(kod, [](FormularzDane& fd) {
+        fd.UstalLiczbePol(4);
+        for (int p = 1; p <= 4; ++p) fd.DodajPole(p, 1, p);
+      }));
     return true;
   }();
   (void)raz;

@@ -19,8 +19,7 @@ int Argument(const std::vector<int>& a, std::size_t i) { return i < a.size() ? a
 }  // namespace
 
 ModulFormularza ModulPitB() {
-  ModulFormularza m;
-  m.kod = std::string(kKodPitB);
+  ModulFormularza m(KodPitB());
   // Copy 1 carries the totals over every copy and the PIT/IP's amount: after them.
   m.kolejKopii1 = 1;
   m.Inicjalizuj = InicjalizujFormularzDanePITB;

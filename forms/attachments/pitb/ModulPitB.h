@@ -3,9 +3,12 @@
 // the totals it hands to PIT-36 and PIT-36L among them, it finds here.
 
 #include "forms/engine/dane/ModulyFormularzy.h"
+#include "forms/attachments/pitb/oblicz/PozycjePitB.h"
 
 namespace qv {
 
+// What PIT/B is: the identity its row carries.
+inline KodFormularza KodPitB() { return {std::string(kKodPitB), 6, true, true, false, false, "Pit/B", "PIT/B"}; }
 ModulFormularza ModulPitB();
 
 }  // namespace qv

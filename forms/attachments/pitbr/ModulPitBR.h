@@ -3,9 +3,12 @@
 // the relief it hands to PIT-36 and PIT-36L among them, it finds here.
 
 #include "forms/engine/dane/ModulyFormularzy.h"
+#include "forms/attachments/pitbr/oblicz/PozycjePitBR.h"
 
 namespace qv {
 
+// What PIT/BR is: the identity its row carries.
+inline KodFormularza KodPitBR() { return {std::string(kKodPitBR), 20, true, true, false, false, "Pit/BR", "PIT/BR"}; }
 ModulFormularza ModulPitBR();
 
 }  // namespace qv

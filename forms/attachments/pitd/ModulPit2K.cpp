@@ -12,8 +12,7 @@
 namespace qv {
 
 ModulFormularza ModulPit2K() {
-  ModulFormularza m;
-  m.kod = kKodPit2K;
+  ModulFormularza m(KodPit2K());
   m.Inicjalizuj = InicjalizujFormularzDanePIT2K;
   m.Oblicz = ObliczFormularzDanePIT2K;
   m.Uruchom = [](const std::vector<int>&) { return UruchomPit2K(); };

@@ -13,8 +13,7 @@
 namespace qv {
 
 ModulFormularza ModulPitD() {
-  ModulFormularza m;
-  m.kod = kKodPitD;
+  ModulFormularza m(KodPitD());
   m.Inicjalizuj = InicjalizujFormularzDanePITD;
   m.Oblicz = ObliczFormularzDanePITD;
   m.Uruchom = [](const std::vector<int>&) { return UruchomPitD(); };

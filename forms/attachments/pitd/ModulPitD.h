@@ -3,10 +3,16 @@
 // filed with it: everything the program finds of either, PIT/D's deductions among them.
 
 #include "forms/engine/dane/ModulyFormularzy.h"
+#include "forms/attachments/pitd/oblicz/PitD.h"
+#include "forms/attachments/pitd/oblicz/Pit2K.h"
 
 namespace qv {
 
+// What PIT/D is: the identity its row carries.
+inline KodFormularza KodPitD() { return {std::string(kKodPitD), 3, false, false, true, false, "Pit/D", "PIT/D"}; }
 ModulFormularza ModulPitD();
+// What PIT-2K is: the identity its row carries.
+inline KodFormularza KodPit2K() { return {std::string(kKodPit2K), 7, false, false, true, false, "Pit-2K", "PIT-2K"}; }
 ModulFormularza ModulPit2K();
 
 }  // namespace qv

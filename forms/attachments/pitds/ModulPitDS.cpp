@@ -19,8 +19,7 @@ int Argument(const std::vector<int>& a, std::size_t i) { return i < a.size() ? a
 }  // namespace
 
 ModulFormularza ModulPitDS() {
-  ModulFormularza m;
-  m.kod = std::string(kKodPitDS);
+  ModulFormularza m(KodPitDS());
   m.Inicjalizuj = InicjalizujFormularzDanePitDS;
   m.Oblicz = ObliczFormularzDanePitDS;
   m.Uruchom = [](const std::vector<int>& a) { return UruchomPitDS(Argument(a, 0), Argument(a, 1), Argument(a, 2)); };

@@ -3,9 +3,12 @@
 // the totals it hands to PIT-36 and PIT-36L among them, it finds here.
 
 #include "forms/engine/dane/ModulyFormularzy.h"
+#include "forms/attachments/pitds/oblicz/PozycjePitDS.h"
 
 namespace qv {
 
+// What PIT/DS is: the identity its row carries.
+inline KodFormularza KodPitDS() { return {std::string(kKodPitDS), 21, true, true, false, false, "Pit/DS", "PIT/DS"}; }
 ModulFormularza ModulPitDS();
 
 }  // namespace qv

@@ -19,8 +19,7 @@ int Argument(const std::vector<int>& a, std::size_t i) { return i < a.size() ? a
 }  // namespace
 
 ModulFormularza ModulPitIP() {
-  ModulFormularza m;
-  m.kod = std::string(kKodPitIP);
+  ModulFormularza m(KodPitIP());
   m.Inicjalizuj = InicjalizujFormularzDanePitIP;
   m.Oblicz = ObliczFormularzDanePitIP;
   // The forms tree's third value (the copy) changes nothing: a filer has one copy per return.

@@ -3,9 +3,12 @@
 // the 5 % tax it hands to PIT-36 and PIT-36L among them, it finds here.
 
 #include "forms/engine/dane/ModulyFormularzy.h"
+#include "forms/attachments/pitip/oblicz/PozycjePitIP.h"
 
 namespace qv {
 
+// What PIT/IP is: the identity its row carries.
+inline KodFormularza KodPitIP() { return {std::string(kKodPitIP), 24, true, true, false, false, "Pit/IP", "PIT/IP"}; }
 ModulFormularza ModulPitIP();
 
 }  // namespace qv

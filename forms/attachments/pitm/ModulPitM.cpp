@@ -13,8 +13,7 @@
 namespace qv {
 
 ModulFormularza ModulPitM() {
-  ModulFormularza m;
-  m.kod = std::string(kKodPitM);
+  ModulFormularza m(KodPitM());
   m.Inicjalizuj = InicjalizujFormularzDanePITM;
   m.Oblicz = ObliczFormularzDanePITM;
   m.Uruchom = [](const std::vector<int>& a) { return UruchomPitM(a.empty() ? 0 : a[0]); };

@@ -18,8 +18,7 @@ int Argument(const std::vector<int>& a, std::size_t i) { return i < a.size() ? a
 }  // namespace
 
 ModulFormularza ModulPitMIT() {
-  ModulFormularza m;
-  m.kod = std::string(kKodPitMIT);
+  ModulFormularza m(KodPitMIT());
   m.Inicjalizuj = InicjalizujFormularzDanePitMIT;
   m.Oblicz = ObliczFormularzDanePitMIT;
   m.Uruchom = [](const std::vector<int>& a) { return UruchomPitMIT(Argument(a, 0), Argument(a, 1), Argument(a, 2)); };

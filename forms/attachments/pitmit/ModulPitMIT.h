@@ -3,9 +3,14 @@
 // amount: they only count its copies and embed them in their e-declarations.
 
 #include "forms/engine/dane/ModulyFormularzy.h"
+#include "forms/attachments/pitmit/oblicz/PozycjePitMIT.h"
 
 namespace qv {
 
+// What PIT/MIT is: the identity its row carries.
+inline KodFormularza KodPitMIT() {
+  return {std::string(kKodPitMIT), 22, true, true, false, false, "Pit/MIT", "PIT/MIT"};
+}
 ModulFormularza ModulPitMIT();
 
 }  // namespace qv

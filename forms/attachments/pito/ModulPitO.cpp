@@ -35,8 +35,7 @@ std::shared_ptr<Formularz> ZrobStronePitO(int n, const UstawieniaStron& u) {
 }  // namespace
 
 ModulFormularza ModulPitO() {
-  ModulFormularza m;
-  m.kod = std::string(kKodPitO);
+  ModulFormularza m(KodPitO());
   m.Inicjalizuj = InicjalizujFormularzDanePITO;
   m.Oblicz = ObliczFormularzDanePITO;
   m.Uruchom = [](const std::vector<int>& a) { return UruchomPitO(Argument(a, 0), Argument(a, 1), Argument(a, 2)); };

@@ -3,9 +3,12 @@
 // the deductions it hands to its main returns among them, it finds here.
 
 #include "forms/engine/dane/ModulyFormularzy.h"
+#include "forms/attachments/pito/oblicz/PozycjePitO.h"
 
 namespace qv {
 
+// What PIT/O is: the identity its row carries.
+inline KodFormularza KodPitO() { return {std::string(kKodPitO), 4, true, true, false, false, "Pit/O", "PIT/O"}; }
 ModulFormularza ModulPitO();
 
 }  // namespace qv

@@ -19,8 +19,7 @@ int Argument(const std::vector<int>& a, std::size_t i) { return i < a.size() ? a
 }  // namespace
 
 ModulFormularza ModulPitZ() {
-  ModulFormularza m;
-  m.kod = std::string(kKodPitZ);
+  ModulFormularza m(KodPitZ());
   // After PIT/B copy 1, whose totals it reads.
   m.kolej = 2;
   m.Inicjalizuj = InicjalizujFormularzDanePITZ;

@@ -3,9 +3,12 @@
 // the business totals it hands to PIT-36 and PIT-36L among them, it finds here.
 
 #include "forms/engine/dane/ModulyFormularzy.h"
+#include "forms/attachments/pitz/oblicz/PozycjePitZ.h"
 
 namespace qv {
 
+// What PIT/Z is: the identity its row carries.
+inline KodFormularza KodPitZ() { return {std::string(kKodPitZ), 11, false, true, false, false, "Pit/Z", "PIT/Z"}; }
 ModulFormularza ModulPitZ();
 
 }  // namespace qv

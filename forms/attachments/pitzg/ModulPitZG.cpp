@@ -43,8 +43,7 @@ OfertaPitZG OfertaModuluPitZG() {
 }  // namespace
 
 ModulFormularza ModulPitZG() {
-  ModulFormularza m;
-  m.kod = std::string(kKodPitZG);
+  ModulFormularza m(KodPitZG());
   m.Inicjalizuj = InicjalizujFormularzDanePITZG;
   m.Oblicz = ObliczFormularzDanePITZG;
   m.Uruchom = [](const std::vector<int>& a) { return UruchomPitZG(Argument(a, 0), Argument(a, 1)); };

@@ -4,9 +4,12 @@
 // finds here.
 
 #include "forms/engine/dane/ModulyFormularzy.h"
+#include "forms/attachments/pitzg/oblicz/PozycjePitZG.h"
 
 namespace qv {
 
+// What PIT/ZG is: the identity its row carries.
+inline KodFormularza KodPitZG() { return {std::string(kKodPitZG), 16, true, false, false, false, "Pit/ZG", "PIT/ZG"}; }
 ModulFormularza ModulPitZG();
 
 }  // namespace qv

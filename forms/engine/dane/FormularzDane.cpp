@@ -17,24 +17,23 @@ namespace qv {
 FormularzDane::FormularzDane(ZestawienieFormularzy* zestawienie, std::optional<int> sklada, std::string formularz,
                              std::optional<int> zalacznikNr, std::optional<std::string> zalacznikDo)
     : nSklada(sklada), cFormularz(std::move(formularz)), oFormularzZestawienie(zestawienie) {
-  const KodFormularza* kod = ZnajdzKodFormularza(cFormularz);
-  const ModulFormularza* modul = kod ? RejestrModulow::Instancja().Znajdz(cFormularz) : nullptr;
-  if (kod && kod->zalacznikDoPrzedInicjalizacja) cZalacznikDo = zalacznikDo;
-  if (modul) {
-    modul->Inicjalizuj(*this);
-    // The blocks of the protocol come from the row; a module that installs its own keeps them.
-    if (modul->Oblicz) bOblicz = modul->Oblicz;
-    if (modul->UruchomDane) bUruchom = [u = modul->UruchomDane](FormularzDane& fd) { u(fd); };
-    if (modul->ZmienionoDodatkoweSumatory) bZmienionoDodatkoweSumatory = modul->ZmienionoDodatkoweSumatory;
-  } else {
-    if (kod) DIAGNOSTYKA().trace("Brak modułu formularza " + cFormularz);
+  // What the form is, and so which of the constructor's arguments its data keep, comes from
+  // its row: a code no row has is no form of the program and gets no data of its own.
+  const ModulFormularza* modul = RejestrModulow::Instancja().Znajdz(cFormularz);
+  if (!modul) {
+    DIAGNOSTYKA().trace("Brak modułu formularza " + cFormularz);
     NIEPOWODZENIE("Nieobsługiwany formularz " + cFormularz + " dla danych formularza");
+    return;
   }
-  if (kod) {
-    if (kod->maNumerZalacznika) nZalacznikNr = zalacznikNr;
-    if (kod->maZalacznikDo) cZalacznikDo = zalacznikDo;
-    if (kod->bezSkladajacego) nSklada.reset();
-  }
+  if (modul->zalacznikDoPrzedInicjalizacja) cZalacznikDo = zalacznikDo;
+  modul->Inicjalizuj(*this);
+  // The blocks of the protocol come from the row; a module that installs its own keeps them.
+  if (modul->Oblicz) bOblicz = modul->Oblicz;
+  if (modul->UruchomDane) bUruchom = [u = modul->UruchomDane](FormularzDane& fd) { u(fd); };
+  if (modul->ZmienionoDodatkoweSumatory) bZmienionoDodatkoweSumatory = modul->ZmienionoDodatkoweSumatory;
+  if (modul->maNumerZalacznika) nZalacznikNr = zalacznikNr;
+  if (modul->maZalacznikDo) cZalacznikDo = zalacznikDo;
+  if (modul->bezSkladajacego) nSklada.reset();
 }
 
 FormularzDane::~FormularzDane() {

@@ -6,7 +6,6 @@
 #include "forms/engine/dane/ZestawienieFormularzy.h"
 #include "platform/core/Diagnostyka.h"
 #include "platform/core/Tekst.h"
-#include "platform/core/Hak.h"
 #include "platform/ui/Komunikaty.h"
 
 namespace qv {
@@ -43,10 +42,6 @@ std::shared_ptr<EDeklaracjaFormularza> FormularzDane::StworzEDeklaracje() {
   const std::string id = PobierzNazweIDEDeklaracji();
 
   const ModulFormularza* modul = RejestrModulow::Instancja().Znajdz(cFormularz);
-  if (!modul && ZnajdzKodFormularza(cFormularz)) {
-    // Every form of the program has its row: one left out is an internal fault.
-    BrakPodlaczenia("moduł formularza " + przyjazna);
-  }
   const KlasaEDeklaracjiFormularza* klasa = modul ? modul->KlasaDla(cZalacznikDo.value_or(std::string())) : nullptr;
   if (!klasa) {
     NIEPOWODZENIE("Brak e-deklaracji dla " + cFormularz);

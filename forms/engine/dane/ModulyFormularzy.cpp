@@ -1,56 +1,18 @@
 #include "forms/engine/dane/ModulyFormularzy.h"
 
-#include <array>
-
 #include "platform/core/BladWykonania.h"
 #include "platform/core/Diagnostyka.h"
 #include "platform/core/StanPubliczny.h"
 
 namespace qv {
 
-namespace {
+const KodFormularza* ZnajdzKodFormularza(std::string_view kod) { return RejestrModulow::Instancja().Znajdz(kod); }
 
-//                                          code   type  copy   main   no filer  main first
-constexpr std::array<KodFormularza, 20> kKody{{
-    {"PIT28", 8, false, false, false, false},
-    {"PIT28B", 10, true, false, false, false},
-    {"PIT2K", 7, false, false, true, false},
-    {"PIT36", 1, false, false, false, false},
-    {"PIT36L", 12, false, false, false, false},
-    {"PIT37", 2, false, false, false, false},
-    {"PIT38", 13, false, false, false, false},
-    {"PIT39", 18, false, false, false, false},
-    {"PITB", 6, true, true, false, false},
-    {"PITBR", 20, true, true, false, false},
-    {"PITMIT", 22, true, true, false, false},
-    {"PITDS", 21, true, true, false, false},
-    {"PITD", 3, false, false, true, false},
-    {"PITM", 5, false, false, false, false},
-    {"PITO", 4, true, true, false, false},
-    {"PITIP", 24, true, true, false, false},
-    {"PITZG", 16, true, false, false, false},
-    {"PITZ", 11, false, true, false, false},
-    {"ORDZU", 19, false, true, false, true},
-    {"DSF1", 23, false, false, false, false},
-}};
-
-}  // namespace
-
-const KodFormularza* ZnajdzKodFormularza(std::string_view kod) {
-  for (const auto& k : kKody)
-    if (k.kod == kod) return &k;
-  return nullptr;
-}
-
-const KodFormularza* ZnajdzTypFormularza(int typ) {
-  for (const auto& k : kKody)
-    if (k.nTyp == typ) return &k;
-  return nullptr;
-}
+const KodFormularza* ZnajdzTypFormularza(int typ) { return RejestrModulow::Instancja().ZnajdzTyp(typ); }
 
 std::vector<std::string_view> WszystkieKodyFormularzy() {
   std::vector<std::string_view> kody;
-  for (const auto& k : kKody) kody.push_back(k.kod);
+  for (const ModulFormularza* m : RejestrModulow::Instancja().Wszystkie()) kody.push_back(m->kod);
   return kody;
 }
 
@@ -68,6 +30,8 @@ std::vector<std::string> ModulFormularza::Braki() const {
   auto wymagaj = [&](bool jest, const char* co) {
     if (!jest) braki.push_back(kod + ": " + co);
   };
+  wymagaj(nTyp > 0, "typ formularza");
+  wymagaj(!nazwaPrzyjazna.empty() && !nazwa.empty(), "nazwy formularza");
   wymagaj(static_cast<bool>(Inicjalizuj), "Inicjalizuj");
   wymagaj(static_cast<bool>(Oblicz), "Oblicz");
   wymagaj(static_cast<bool>(Uruchom), "Uruchom");
@@ -88,12 +52,17 @@ std::vector<std::string> ModulFormularza::Braki() const {
 RejestrModulow& RejestrModulow::Instancja() { return StanPubliczny::Instancja().Czesc<RejestrModulow>(); }
 
 void RejestrModulow::Zarejestruj(ModulFormularza modul) {
-  if (!ZnajdzKodFormularza(modul.kod)) RAISEERROR("Nieznany kod formularza modułu: " + modul.kod);
+  // What the form is must be whole: the set, the window and the messages know a form only by
+  // its row.
+  if (modul.kod.empty() || modul.nTyp <= 0 || modul.nazwaPrzyjazna.empty() || modul.nazwa.empty())
+    RAISEERROR("Moduł formularza " + modul.kod + " bez kodu, typu lub nazw");
   if (!modul.Inicjalizuj) RAISEERROR("Moduł formularza " + modul.kod + " bez inicjalizacji");
   for (int kolej : {modul.kolej, modul.kolejKopii1.value_or(0)})
     if (kolej < 0 || kolej >= kTurObliczania)
       RAISEERROR("Moduł formularza " + modul.kod + ": kolej obliczania " + std::to_string(kolej) + " poza zakresem");
   if (moduly_.contains(modul.kod)) RAISEERROR("Moduł formularza " + modul.kod + " zarejestrowany dwukrotnie");
+  if (const ModulFormularza* inny = ZnajdzTyp(modul.nTyp))
+    RAISEERROR("Moduł formularza " + modul.kod + ": typ " + std::to_string(modul.nTyp) + " ma już " + inny->kod);
   for (const auto& k : modul.eDeklaracje)
     if (ZnajdzKlaseEDeklaracji(k.nazwa).first)
       RAISEERROR("Klasa e-deklaracji " + k.nazwa + " zarejestrowana dwukrotnie");
@@ -107,8 +76,9 @@ const ModulFormularza* RejestrModulow::Znajdz(std::string_view kod) const {
 }
 
 const ModulFormularza* RejestrModulow::ZnajdzTyp(int typ) const {
-  const KodFormularza* k = ZnajdzTypFormularza(typ);
-  return k ? Znajdz(k->kod) : nullptr;
+  for (const auto& [kod, m] : moduly_)
+    if (m.nTyp == typ) return &m;
+  return nullptr;
 }
 
 std::pair<const ModulFormularza*, const KlasaEDeklaracjiFormularza*> RejestrModulow::ZnajdzKlaseEDeklaracji(

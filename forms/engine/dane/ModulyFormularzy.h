@@ -19,6 +19,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "forms/engine/dane/GranicaKwoty.h"
@@ -32,21 +33,32 @@ class Formularz;
 class FormularzDane;
 struct PozycjaSprawdzenia;
 
-// A form code and what the form data set from the constructor's arguments for it.
+// What a form is: its code, its type number, how its data are told apart in the set and the
+// names people see. Each form states it once, beside its row (Kod<Form>() in its Modul<Form>.h,
+// so that a test's stand-in row can take it without the module), and the row carries it: no
+// table outside the rows names a form.
 struct KodFormularza {
-  std::string_view kod;      // "PIT37"
-  int nTyp;                  // TypFormularza: 2 for PIT-37
-  bool maNumerZalacznika;    // nZalacznikNr := copy number
-  bool maZalacznikDo;        // cZalacznikDo := main return
-  bool bezSkladajacego;      // nSklada := none (PIT-2K, PIT/D)
-  bool zalacznikDoPrzedInicjalizacja;  // cZalacznikDo set before the initialiser runs (ORD-ZU)
+  std::string kod{};                           // "PIT37"
+  int nTyp = 0;                                // TypFormularza: 2 for PIT-37
+  bool maNumerZalacznika = false;              // nZalacznikNr := copy number
+  bool maZalacznikDo = false;                  // cZalacznikDo := main return
+  bool bezSkladajacego = false;                // nSklada := none (PIT-2K, PIT/D)
+  bool zalacznikDoPrzedInicjalizacja = false;  // cZalacznikDo set before the initialiser runs (ORD-ZU)
+  // The display name ("Pit-37", "Pit/O"): the forms tree, the tabs, the e-declaration list, the
+  // print title (DazozerNazweNaPrzyjazna).
+  std::string nazwaPrzyjazna{};
+  // The name in the program's messages and lists ("PIT-37", "PIT/O"; NazwaFormularza).
+  std::string nazwa{};
+  // The caption in the forms tree where it is not the display name (DSF-1: "Dsf-1").
+  std::string nazwaWDrzewie{};
 };
 
-// The code's row, or nullptr for a code the program does not have ("pit36", "PIT36 ", "PIT40").
+// The row of the registered module of the code, or nullptr for a code no row has ("pit36",
+// "PIT36 ", "PIT40").
 const KodFormularza* ZnajdzKodFormularza(std::string_view kod);
 // The row of a type number, or nullptr.
 const KodFormularza* ZnajdzTypFormularza(int typ);
-// Every code of the program, in the table's order.
+// The code of every registered module, in code order.
 std::vector<std::string_view> WszystkieKodyFormularzy();
 
 // One e-declaration class of a form.
@@ -112,10 +124,11 @@ struct UstawieniaStron {
   std::optional<double> szerokoscZakladek;  // the width of the tab bar the pages open in
 };
 
-struct ModulFormularza {
+struct ModulFormularza : KodFormularza {
   // A row names only what its module has: every member left out of a row's initialiser is
-  // empty (Braki() says what a row of the program still lacks).
-  std::string kod{};
+  // empty (Braki() says what a row of the program still lacks). What the form is comes first.
+  ModulFormularza() = default;
+  explicit ModulFormularza(KodFormularza tozsamosc) : KodFormularza(std::move(tozsamosc)) {}
 
   // --- The data -----------------------------------------------------------------------------
   // Declares the positions (UstalLiczbePol first, DodajPole per entry).
@@ -184,8 +197,8 @@ class RejestrModulow {
  public:
   static RejestrModulow& Instancja();
 
-  // Registers a module; a code the program does not have, or one already registered, is
-  // refused with a run-time error.
+  // Registers a module; a row without a code, a type number or its names, or whose code or type
+  // number is already registered, is refused with a run-time error.
   void Zarejestruj(ModulFormularza modul);
   // The module of the code, or nullptr when none is registered.
   const ModulFormularza* Znajdz(std::string_view kod) const;

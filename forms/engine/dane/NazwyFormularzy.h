@@ -1,12 +1,18 @@
 #pragma once
-// The display form of a form code ("PIT37" -> "Pit-37", "PITO" -> "Pit/O"); any other code
-// is given back unchanged. The return set's class-level name translation is this function.
+// The names of a form code, as the form's module row gives them; a code no row has is given
+// back unchanged.
 
 #include <string>
 #include <string_view>
 
 namespace qv {
 
+// The display form ("PIT37" -> "Pit-37", "PITO" -> "Pit/O"): the return set's class-level name
+// translation is this function.
 std::string DazozerNazweNaPrzyjazna(std::string_view kod);
+// The form as the user knows it in messages ("PITB" -> "PIT/B").
+std::string NazwaFormularza(std::string_view kod);
+// The caption of the form in the forms tree.
+std::string PodpisWDrzewie(std::string_view kod);
 
 }  // namespace qv

@@ -270,8 +270,7 @@ bool OknoFormularza::OtworzFormularz(const OpisOtwarcia& o) {
 OpisOtwarcia OpisOtwarciaModulu(const ModulFormularza& m) {
   OpisOtwarcia o;
   o.kod = m.kod;
-  const KodFormularza* kod = ZnajdzKodFormularza(m.kod);
-  o.typ = kod ? kod->nTyp : 0;
+  o.typ = m.nTyp;
   o.stron = m.nStron;
   if (m.Zrob)
     o.zrobStrone = [zrob = m.Zrob](int n) {

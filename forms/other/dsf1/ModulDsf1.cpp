@@ -13,8 +13,7 @@
 namespace qv {
 
 ModulFormularza ModulDsf1() {
-  ModulFormularza m;
-  m.kod = std::string(kKodDsf1);
+  ModulFormularza m(KodDsf1());
   // A return of its own: in the returns' turn.
   m.kolej = 3;
   m.Inicjalizuj = InicjalizujFormularzDaneDsf1;

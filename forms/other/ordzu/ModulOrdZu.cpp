@@ -15,8 +15,7 @@
 namespace qv {
 
 ModulFormularza ModulOrdZu() {
-  ModulFormularza m;
-  m.kod = std::string(kKodOrdZu);
+  ModulFormularza m(KodOrdZu());
   // After the return it justifies, which it reads.
   m.kolej = 4;
   m.Inicjalizuj = InicjalizujFormularzDaneOrdZU;

@@ -3,9 +3,12 @@
 // correction justification, the attaching and detaching the main returns ask for among them.
 
 #include "forms/engine/dane/ModulyFormularzy.h"
+#include "forms/sections/dane/UzasadnienieOrdZu.h"
 
 namespace qv {
 
+// What ORD-ZU is: the identity its row carries.
+inline KodFormularza KodOrdZu() { return {std::string(kKodOrdZu), 19, false, true, false, true, "Ord-ZU", "ORD-ZU"}; }
 ModulFormularza ModulOrdZu();
 
 }  // namespace qv

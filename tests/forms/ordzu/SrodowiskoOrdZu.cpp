@@ -12,6 +12,7 @@
 #include "forms/set/UslugiZestawienia.h"
 #include "platform/core/StanPubliczny.h"
 #include "tests/pomocnicze/ModulyZastepcze.h"
+#include "tests/pomocnicze/WierszZastepczy.h"
 
 namespace qv::test {
 
@@ -32,17 +33,17 @@ NaOsobe<bool> FormularzZestawienie::* Flaga(const std::string& kod) {
 // position, and the coupling called on an edit of that position only.
 void ZarejestrujZeznanieTestowe(const std::string& kod) {
   if (RejestrModulow::Instancja().Znajdz(kod)) return;
-  RejestrModulow::Instancja().Zarejestruj({kod, [kod](FormularzDane& fd) {
-                                             const int cel = PozycjaCelu(kod);
-                                             fd.UstalLiczbePol(12);
-                                             for (int p = 1; p <= 12; ++p) fd.DodajPole(p, 1, p);
-                                             DODAJPOLAUZASADNIENIADLAORDZU(fd, cel);
-                                             fd.KorzystajZ(
-                                                 [cel](FormularzDane& f, int nPoz, int, bool) {
-                                                   if (nPoz == cel) OBSLUZSKLADANIEORDZU(f, cel);
-                                                 },
-                                                 {});
-                                           }});
+  RejestrModulow::Instancja().Zarejestruj(qv::test::WierszZastepczy(kod, [kod](FormularzDane& fd) {
+    const int cel = PozycjaCelu(kod);
+    fd.UstalLiczbePol(12);
+    for (int p = 1; p <= 12; ++p) fd.DodajPole(p, 1, p);
+    DODAJPOLAUZASADNIENIADLAORDZU(fd, cel);
+    fd.KorzystajZ(
+        [cel](FormularzDane& f, int nPoz, int, bool) {
+          if (nPoz == cel) OBSLUZSKLADANIEORDZU(f, cel);
+        },
+        {});
+  }));
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "forms/set/OfertyModulow.h"
 #include "platform/core/Wartosc.h"
 #include "tests/pomocnicze/ModulyZastepcze.h"
+#include "tests/pomocnicze/WierszZastepczy.h"
 
 using namespace qv;
 using namespace qv::literaly;
@@ -82,10 +83,10 @@ class PitZPit36Test : public Pit36Test {
  protected:
   void SetUp() override {
     Pit36Test::SetUp();
-    ModulFormularza m{"PITZ", [](FormularzDane& fd) {
-                        fd.UstalLiczbePol(40);
-                        for (int p = 1; p <= 40; ++p) fd.DodajPole(p, 1, p);
-                      }};
+    ModulFormularza m = qv::test::WierszZastepczy("PITZ", [](FormularzDane& fd) {
+      fd.UstalLiczbePol(40);
+      for (int p = 1; p <= 40; ++p) fd.DodajPole(p, 1, p);
+    });
     OfertaPitZ o;
     o.Sumy = &PitZTestowy::Sumy;
     m.oferta = o;

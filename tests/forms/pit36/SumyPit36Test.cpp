@@ -8,6 +8,7 @@
 #include "forms/pit36/oblicz/SumyPit36.h"
 #include "forms/set/OfertyModulow.h"
 #include "tests/pomocnicze/ModulyZastepcze.h"
+#include "tests/pomocnicze/WierszZastepczy.h"
 
 using namespace qv;
 using namespace qv::literaly;
@@ -77,10 +78,10 @@ class PowrotPit36Test : public Pit36Test {
   void SetUp() override {
     Pit36Test::SetUp();
     PitZGTestowy::wywolania = PitZGTestowy::wejscia = 0;
-    ModulFormularza m{"PITZG", [](FormularzDane& fd) {
-                        fd.UstalLiczbePol(30);
-                        for (int p = 1; p <= 30; ++p) fd.DodajPole(p, 1, p);
-                      }};
+    ModulFormularza m = qv::test::WierszZastepczy("PITZG", [](FormularzDane& fd) {
+      fd.UstalLiczbePol(30);
+      for (int p = 1; p <= 30; ++p) fd.DodajPole(p, 1, p);
+    });
     m.Oblicz = [](FormularzDane& zg, int, int, bool) {
       ++PitZGTestowy::wywolania;
       FormularzZestawienie* z = dynamic_cast<FormularzZestawienie*>(zg.Zestawienie());

@@ -17,6 +17,7 @@
 #include "tests/pomocnicze/ModulyZastepcze.h"
 #include "forms/set/UslugiZestawienia.h"
 #include "lib/setfile/PlikZestawu.h"
+#include "tests/pomocnicze/WierszZastepczy.h"
 
 namespace qv::test {
 namespace {
@@ -80,7 +81,7 @@ void EDeklaracjaPit37Test::SetUp() {
   // header their official schema fixes and answer PIT-37's questions with nothing.
   for (const Zalacznik& zal : kZalaczniki) {
     if (RejestrModulow::Instancja().Znajdz(zal.kod)) continue;
-    ModulFormularza m{zal.kod, &PozycjeZalacznika};
+    ModulFormularza m = qv::test::WierszZastepczy(zal.kod, &PozycjeZalacznika);
     const ZalacznikTestowy::Opis opis = zal.opis;
     m.eDeklaracje = {{zal.klasa, false, "",
                       [opis](FormularzDane& fd) { return std::make_shared<ZalacznikTestowy>(fd, opis); }}};

@@ -11,6 +11,7 @@
 #include "forms/engine/dane/ModulyFormularzy.h"
 #include "forms/pit38/oblicz/PozycjePit38.h"
 #include "forms/set/OfertyModulow.h"
+#include "tests/pomocnicze/WierszZastepczy.h"
 
 namespace qv::test {
 namespace {
@@ -307,8 +308,7 @@ TEST_F(Pit38Test, StawkiPodatku) {
 TEST_F(Pit38Test, KwotyPitZGPrzezWierszModulu) {
   Zestaw();
   RejestrModulow& r = RejestrModulow::Instancja();
-  ModulFormularza zg;
-  zg.kod = "PITZG";
+  ModulFormularza zg = qv::test::WierszZastepczy("PITZG");
   zg.Inicjalizuj = [](FormularzDane& fd) { fd.UstalLiczbePol(0); };
   OfertaPitZG oferta;
   oferta.PobierzPrzychodIKosztyIPodatekZPitZG = [](const FormularzZestawienie&, int osoba, std::string_view kod) {

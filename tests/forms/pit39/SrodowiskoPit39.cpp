@@ -11,6 +11,7 @@
 #include "forms/set/UslugiZestawienia.h"
 #include "platform/core/StanPubliczny.h"
 #include "tests/pomocnicze/DaneOsobyTestowe.h"
+#include "tests/pomocnicze/WierszZastepczy.h"
 
 namespace qv::test {
 
@@ -58,8 +59,7 @@ FormularzDane* Pit39Test::OrdZu(int kto) const {
 }
 
 void Pit39Test::ZarejestrujPitZG() {
-  ModulFormularza m;
-  m.kod = "PITZG";
+  ModulFormularza m = qv::test::WierszZastepczy("PITZG");
   m.Inicjalizuj = [](FormularzDane& fd) { fd.UstalLiczbePol(0); };
   OfertaPitZG o;
   static PitZGZastepczy* biezacy = nullptr;

@@ -13,6 +13,7 @@
 #include "forms/set/UslugiZestawienia.h"
 #include "platform/core/StanPubliczny.h"
 #include "tests/pomocnicze/ModulyZastepcze.h"
+#include "tests/pomocnicze/WierszZastepczy.h"
 
 namespace qv::test {
 
@@ -21,19 +22,19 @@ namespace {
 // A main return with only its PIT/D attachment positions, handled as its calculation does.
 void ZarejestrujZeznanieTestowe(const char* kod, int kto, int kodPoz, int malzPoz, int subMalz) {
   if (RejestrModulow::Instancja().Znajdz(kod)) return;
-  ModulFormularza m{kod, [=](FormularzDane& fd) {
-         fd.UstalLiczbePol(malzPoz);
-         fd.DodajPole(kto, 1, 1);
-         fd.DodajPole(kodPoz, 1, 2);
-         for (int s = 1; s <= subMalz; ++s) fd.DodajPole(malzPoz, 1, 2 + s);
-         fd.KorzystajZ(
-             [=](FormularzDane& d, int nPoz, int, bool) {
-               if (!d.lUaktualniany) OBSLUZZMIANEPOLDOLACZENIAPITD(d, d.KtoSklada(), nPoz, kto, kodPoz);
-               OBSLUZZMIANEPOLDOLACZENIAFORMULARZA(d, d.KtoSklada(), kto, kodPoz, malzPoz,
-                                                     STAN().oAktywnyFormularzDane() == &d);
-             },
-             {});
-       }};
+  ModulFormularza m = qv::test::WierszZastepczy(kod, [=](FormularzDane& fd) {
+    fd.UstalLiczbePol(malzPoz);
+    fd.DodajPole(kto, 1, 1);
+    fd.DodajPole(kodPoz, 1, 2);
+    for (int s = 1; s <= subMalz; ++s) fd.DodajPole(malzPoz, 1, 2 + s);
+    fd.KorzystajZ(
+        [=](FormularzDane& d, int nPoz, int, bool) {
+          if (!d.lUaktualniany) OBSLUZZMIANEPOLDOLACZENIAPITD(d, d.KtoSklada(), nPoz, kto, kodPoz);
+          OBSLUZZMIANEPOLDOLACZENIAFORMULARZA(d, d.KtoSklada(), kto, kodPoz, malzPoz,
+                                              STAN().oAktywnyFormularzDane() == &d);
+        },
+        {});
+  });
   if (std::string_view(kod) == "PIT28") {
     OfertaPit28 o;
     o.UzupelnijZZalacznikow = [](FormularzZestawienie&, int osoba) {

@@ -2,6 +2,7 @@
 
 #include "forms/engine/dane/FormularzDane.h"
 #include "forms/set/OfertyModulow.h"
+#include "tests/pomocnicze/WierszZastepczy.h"
 
 namespace qv::test {
 
@@ -19,8 +20,7 @@ void PitIPTest::SetUp() {
     pit36L_ = *m;
     r.Wyrejestruj("PIT36L");
   }
-  ModulFormularza l;
-  l.kod = "PIT36L";
+  ModulFormularza l = qv::test::WierszZastepczy("PIT36L");
   l.Inicjalizuj = [](FormularzDane& fd) {
     fd.UstalLiczbePol(143);
     for (int p = 1; p <= 143; ++p) fd.DodajPole(p, 1, p);

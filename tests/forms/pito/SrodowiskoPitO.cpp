@@ -14,6 +14,7 @@
 #include "platform/core/StanPubliczny.h"
 #include "tests/pomocnicze/ModulyZastepcze.h"
 #include "forms/set/UslugiZestawienia.h"
+#include "tests/pomocnicze/WierszZastepczy.h"
 
 namespace qv::test {
 
@@ -22,10 +23,10 @@ namespace {
 // PIT/O's reliefs may reduce at the position the return keeps it (0: none offered).
 void ZarejestrujZastepczy(const char* kod, int pozycji, int podatek) {
   if (RejestrModulow::Instancja().Znajdz(kod)) return;
-  ModulFormularza m{kod, [pozycji](FormularzDane& fd) {
-                      fd.UstalLiczbePol(pozycji);
-                      for (int p = 1; p <= pozycji; ++p) fd.DodajPole(p, 1, p);
-                    }};
+  ModulFormularza m = qv::test::WierszZastepczy(kod, [pozycji](FormularzDane& fd) {
+    fd.UstalLiczbePol(pozycji);
+    for (int p = 1; p <= pozycji; ++p) fd.DodajPole(p, 1, p);
+  });
   m.kolej = 3;  // a main return, after its attachments
   if (podatek > 0) m.dlaZalacznikow.podatekDoUlg = [podatek](const FormularzDane& fd) { return fd.W(podatek); };
   if (std::string_view(kod) == "PIT28") {

@@ -10,6 +10,7 @@
 #include "forms/engine/dane/ModulyFormularzy.h"
 #include "forms/engine/dane/StanSilnika.h"
 #include "forms/set/OfertyModulow.h"
+#include "tests/pomocnicze/WierszZastepczy.h"
 
 namespace qv::test {
 namespace {
@@ -163,8 +164,7 @@ TEST_F(PitZTest, PitZDoPit36LZawszeCzescC) {
 // filer's PIT/IP of the same return; without one, 18 keeps its value. Expert mode only shares
 // the identification.
 TEST_F(PitZTest, PozycjaZPitIPIdentyfikacjaITrybEksperta) {
-  ModulFormularza ip;
-  ip.kod = "PITIP";
+  ModulFormularza ip = qv::test::WierszZastepczy("PITIP");
   ip.Inicjalizuj = [](FormularzDane& fd) {
     fd.UstalLiczbePol(44);
     for (int p = 1; p <= 44; ++p) fd.DodajPole(p, 1, p);

@@ -8,6 +8,7 @@
 #include "forms/engine/dane/ModulyFormularzy.h"
 #include "forms/set/FormularzZestawienie.h"
 #include "platform/ui/Komunikaty.h"
+#include "tests/pomocnicze/WierszZastepczy.h"
 
 using qv::Liczba;
 
@@ -18,11 +19,11 @@ class Tozsamosc : public ::testing::Test {
  protected:
   void SetUp() override {
     qv::RejestrModulow::Instancja().Wyrejestruj("DSF1");
-    qv::RejestrModulow::Instancja().Zarejestruj({"DSF1", [](qv::FormularzDane& fd) {
-                                                   fd.UstalLiczbePol(2);
-                                                   fd.DodajPole(1, 1, 1, 0).DodajPole(1, 1, 2, 0).DodajPole(1, 1, 3, 0);
-                                                   fd.DodajPole(2, 1, 4, 0);
-                                                 }});
+    qv::RejestrModulow::Instancja().Zarejestruj(qv::test::WierszZastepczy("DSF1", [](qv::FormularzDane& fd) {
+      fd.UstalLiczbePol(2);
+      fd.DodajPole(1, 1, 1, 0).DodajPole(1, 1, 2, 0).DodajPole(1, 1, 3, 0);
+      fd.DodajPole(2, 1, 4, 0);
+    }));
     komunikaty = std::make_shared<qv::KomunikatyNagrywane>();
     poprzednie = qv::UstawKomunikaty(komunikaty);
     fd = std::make_unique<qv::FormularzDane>(nullptr, 1, "DSF1");

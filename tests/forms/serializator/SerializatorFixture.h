@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
@@ -25,6 +26,7 @@
 #include "platform/core/StanPubliczny.h"
 #include "forms/set/UslugiZestawienia.h"
 #include "platform/ui/Komunikaty.h"
+#include "tests/pomocnicze/WierszZastepczy.h"
 
 namespace qv::test {
 
@@ -79,16 +81,19 @@ class SerializatorTest : public ::testing::Test {
     ::setenv("XDG_DATA_HOME", (katalog / "xdg").c_str(), 1);
     UstawKomunikaty(komunikaty);
     // Stand-ins of the form modules: three positions on page 1; the main returns' launchers
-    // are recorded.
+    // are recorded. The other forms have rows too (the tree takes their captions from there),
+    // but no launcher.
     ResetujStanPubliczny();
-    for (const char* kod : {"PIT36", "PIT37", "PIT28", "PIT38", "PIT39", "DSF1", "PIT36L", "PITO", "ORDZU", "PITB"}) {
-      ModulFormularza m{kod, [](FormularzDane& fd) {
-                          fd.UstalLiczbePol(3);
-                          for (int i = 1; i <= 3; ++i) fd.DodajPole(i, 1, i);
-                        }};
-      if (std::string_view(kod) != "PITO" && std::string_view(kod) != "ORDZU" && std::string_view(kod) != "PITB")
+    for (const KodFormularza& k : KodyProgramu()) {
+      const std::string kod = k.kod;
+      ModulFormularza m = qv::test::WierszZastepczy(kod, [](FormularzDane& fd) {
+        fd.UstalLiczbePol(3);
+        for (int i = 1; i <= 3; ++i) fd.DodajPole(i, 1, i);
+      });
+      const std::vector<std::string> zUruchomieniem{"PIT36", "PIT37", "PIT28", "PIT38", "PIT39", "DSF1", "PIT36L"};
+      if (std::find(zUruchomieniem.begin(), zUruchomieniem.end(), kod) != zUruchomieniem.end())
         m.Uruchom = [this, kod](const std::vector<int>& a) {
-          n_.uruchomione.push_back(std::string(kod) + "(" + (a.empty() ? "" : std::to_string(a[0])) + ")");
+          n_.uruchomione.push_back(kod + "(" + (a.empty() ? "" : std::to_string(a[0])) + ")");
           return true;
         };
       RejestrModulow::Instancja().Zarejestruj(std::move(m));

@@ -3,6 +3,7 @@
 #include "forms/engine/dane/FormularzDane.h"
 #include "forms/engine/dane/ModulyFormularzy.h"
 #include "tests/pomocnicze/ModulyZastepcze.h"
+#include "tests/pomocnicze/WierszZastepczy.h"
 
 namespace qv::test {
 
@@ -22,16 +23,12 @@ Zapis& ZAPIS() {
 
 void ZarejestrujModulTestowy(const std::string& kod) {
       const int n = LiczbaPozycjiTestowych(kod);
-      ModulFormularza m{kod, [n](FormularzDane& fd) {
-                                                 fd.UstalLiczbePol(n);
-                                                 for (int p = 1; p <= n; ++p) fd.DodajPole(p, (p - 1) / 50 + 1, p);
-                                                 fd.KorzystajZ(
-                                                     [](FormularzDane& f, int, int, bool) { ++ZAPIS().obliczenia[&f]; },
-                                                     {},
-                                                     [](FormularzDane& f, bool w) {
-                                                       ZAPIS().dodatkoweSumatory.emplace_back(&f, w);
-                                                     });
-                                               }};
+      ModulFormularza m = qv::test::WierszZastepczy(kod, [n](FormularzDane& fd) {
+        fd.UstalLiczbePol(n);
+        for (int p = 1; p <= n; ++p) fd.DodajPole(p, (p - 1) / 50 + 1, p);
+        fd.KorzystajZ([](FormularzDane& f, int, int, bool) { ++ZAPIS().obliczenia[&f]; }, {},
+                      [](FormularzDane& f, bool w) { ZAPIS().dodatkoweSumatory.emplace_back(&f, w); });
+      });
       // The turns the program's rows give (the returns after their attachments, PIT/B copy 1
       // after the other copies, PIT/BR and PIT/Z after it, ORD-ZU last).
       for (const char* r : {"PIT28", "PIT36", "PIT36L", "PIT37", "PIT38", "PIT39", "DSF1"})

@@ -10,6 +10,7 @@
 #include "lib/setfile/QVBinEksport.h"
 #include "platform/core/BladWykonania.h"
 #include "tests/forms/set/ModulyTestowe.h"
+#include "tests/pomocnicze/WierszZastepczy.h"
 
 namespace qv::test {
 namespace {
@@ -145,9 +146,12 @@ TEST_F(ZestawZawartosc, ZapisOtwarcieEksportBajtWBajt) {
 TEST_F(ZestawZawartosc, FormularzBezModuluZachowujeZapisanePozycje) {
   auto z = PelnyZestaw();
   Tablica lista = *z->Eksportuj();
+  // PIT/ZG as a form whose module declares no positions yet.
   RejestrModulow::Instancja().Wyrejestruj("PITZG");
+  RejestrModulow::Instancja().Zarejestruj(qv::test::WierszZastepczy("PITZG", [](FormularzDane&) {}));
   struct Przywroc {
     ~Przywroc() {
+      RejestrModulow::Instancja().Wyrejestruj("PITZG");
       ZarejestrujModulTestowy("PITZG");
     }
   } przywroc;

@@ -15,6 +15,7 @@
 #include "forms/sections/zagranica/SumatoryZagraniczne.h"
 #include "forms/set/UslugiZestawienia.h"
 #include "platform/core/StanPubliczny.h"
+#include "tests/pomocnicze/WierszZastepczy.h"
 
 namespace qv::test {
 
@@ -99,8 +100,7 @@ void ZmianaStrony(int strona, int pole, bool wymus) {
 }
 
 ModulFormularza Modul(const ZeznanieTestowe& t) {
-  ModulFormularza m;
-  m.kod = t.kod;
+  ModulFormularza m = qv::test::WierszZastepczy(t.kod);
   m.Inicjalizuj = [&t](FormularzDane& fd) {
     fd.UstalLiczbePol(t.pozycji);
     for (const PozycjaTestowa& p : t.pozycje) {

@@ -7,6 +7,7 @@
 #include "forms/engine/dane/ModulyFormularzy.h"
 #include "forms/sections/zagranica/dane/SumatoryZagraniczneDane.h"
 #include "platform/core/StanPubliczny.h"
+#include "tests/pomocnicze/WierszZastepczy.h"
 
 namespace qv {
 namespace {
@@ -17,8 +18,7 @@ class SumatoryZagraniczneDane : public ::testing::Test {
     ResetujStanPubliczny();
     // A return of positions 1 to 40, each a field of page 1; the sheets' inputs as a test
     // declares them.
-    ModulFormularza m;
-    m.kod = "PIT38";
+    ModulFormularza m = qv::test::WierszZastepczy("PIT38");
     m.Inicjalizuj = [](FormularzDane& fd) {
       fd.UstalLiczbePol(40);
       for (int p = 1; p <= 40; ++p) fd.DodajPole(p, 1, p);

@@ -115,10 +115,13 @@ TEST_F(EDeklaracje, BrakKlasyAlboNiezbudowanaWarstwa) {
   EXPECT_EQ(pit38.StworzEDeklaracje(), nullptr);
   ASSERT_EQ(s.komunikaty->wpisy().size(), 1u);
   EXPECT_EQ(s.komunikaty->wpisy()[0].tekst, "Brak e-deklaracji dla PIT38");
-  // A form of the program with no row at all: an internal fault.
+  // A form whose row is not installed is no form of the program: said the same way.
   const ModulFormularza wiersz = *RejestrModulow::Instancja().Znajdz("PIT38");
   RejestrModulow::Instancja().Wyrejestruj("PIT38");
-  EXPECT_THROW(pit38.StworzEDeklaracje(), BladWewnetrzny);
+  s.komunikaty->wyczysc();
+  EXPECT_EQ(pit38.StworzEDeklaracje(), nullptr);
+  ASSERT_EQ(s.komunikaty->wpisy().size(), 1u);
+  EXPECT_EQ(s.komunikaty->wpisy()[0].tekst, "Brak e-deklaracji dla PIT38");
   RejestrModulow::Instancja().Zarejestruj(ModulFormularza(wiersz));
 }
 

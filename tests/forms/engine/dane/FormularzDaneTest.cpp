@@ -9,6 +9,7 @@
 #include "forms/engine/dane/ModulyFormularzy.h"
 #include "platform/core/BladWykonania.h"
 #include "platform/core/Hak.h"
+#include "tests/pomocnicze/WierszZastepczy.h"
 
 using namespace qv;
 using namespace qv::literaly;
@@ -85,10 +86,11 @@ TEST(FormularzDane, KazdyKodMaWlasnyModul) {
   const char* kody[] = {"PIT36L", "PITDS", "PITMIT", "PITZG", "PIT36", "PITD", "PITM", "PITZ"};
   for (const char* kod : kody) {
     RejestrModulow::Instancja().Wyrejestruj(kod);
-    RejestrModulow::Instancja().Zarejestruj({kod, [&wywolane, k = std::string(kod)](FormularzDane& fd) {
-                                               wywolane.push_back(k);
-                                               fd.UstalLiczbePol(1);
-                                             }});
+    RejestrModulow::Instancja().Zarejestruj(
+        qv::test::WierszZastepczy(kod, [&wywolane, k = std::string(kod)](FormularzDane& fd) {
+          wywolane.push_back(k);
+          fd.UstalLiczbePol(1);
+        }));
   }
   for (const char* kod : kody) FormularzDane fd(&s.zestawienie, 1, kod, 1, "PIT36");
   EXPECT_EQ(wywolane, std::vector<std::string>(std::begin(kody), std::end(kody)));
@@ -101,8 +103,10 @@ TEST(FormularzDane, OrdZuZnaZwrotJuzPodczasInicjalizacji) {
   RejestrModulow::Instancja().Wyrejestruj("ORDZU");
   RejestrModulow::Instancja().Wyrejestruj("PITZ");
   std::optional<std::string> ordzu, pitz;
-  RejestrModulow::Instancja().Zarejestruj({"ORDZU", [&](FormularzDane& fd) { ordzu = fd.cZalacznikDo; }});
-  RejestrModulow::Instancja().Zarejestruj({"PITZ", [&](FormularzDane& fd) { pitz = fd.cZalacznikDo; }});
+  RejestrModulow::Instancja().Zarejestruj(
+      qv::test::WierszZastepczy("ORDZU", [&](FormularzDane& fd) { ordzu = fd.cZalacznikDo; }));
+  RejestrModulow::Instancja().Zarejestruj(
+      qv::test::WierszZastepczy("PITZ", [&](FormularzDane& fd) { pitz = fd.cZalacznikDo; }));
   FormularzDane a(&s.zestawienie, 1, "ORDZU", 1, "PIT37");
   FormularzDane b(&s.zestawienie, 1, "PITZ", 1, "PIT36L");
   EXPECT_EQ(ordzu, "PIT37");
@@ -130,17 +134,38 @@ TEST(FormularzDane, NieznanyKodDajeKomunikatIPustaTabele) {
     EXPECT_EQ(fd.Pole(1), "");
     EXPECT_EQ(fd.ZnajdzNrPola(1, 1), 0);
   }
-  EXPECT_THROW(RejestrModulow::Instancja().Zarejestruj({"PIT40", [](FormularzDane&) {}}), BladWykonania);
-  EXPECT_THROW(RejestrModulow::Instancja().Zarejestruj({"PIT37", [](FormularzDane&) {}}), BladWykonania);
-  // So is a row whose turn in the whole-set recompute, or its copy 1's, is out of range.
+  // A row that does not say what its form is, or says what another row already does (its code
+  // or its type number), is refused.
   RejestrModulow& r = RejestrModulow::Instancja();
   std::optional<ModulFormularza> dsf1;
   if (const ModulFormularza* m = r.Znajdz("DSF1")) dsf1 = *m;
   r.Wyrejestruj("DSF1");
+  const auto bezTypu = [] {
+    ModulFormularza m = qv::test::WierszZastepczy("DSF1", [](FormularzDane&) {});
+    m.nTyp = 0;
+    return m;
+  };
+  const auto bezNazwy = [] {
+    ModulFormularza m = qv::test::WierszZastepczy("DSF1", [](FormularzDane&) {});
+    m.nazwa.clear();
+    return m;
+  };
+  const auto typInnego = [] {
+    ModulFormularza m = qv::test::WierszZastepczy("DSF1", [](FormularzDane&) {});
+    m.nTyp = 2;  // PIT-37's
+    return m;
+  };
+  ModulFormularza bezKodu;
+  bezKodu.Inicjalizuj = [](FormularzDane&) {};
+  for (const ModulFormularza& m : {bezTypu(), bezNazwy(), typInnego(), bezKodu}) {
+    EXPECT_THROW(r.Zarejestruj(m), BladWykonania) << m.kod << " " << m.nTyp;
+    EXPECT_EQ(r.Znajdz("DSF1"), nullptr);
+  }
+  EXPECT_THROW(r.Zarejestruj(qv::test::WierszZastepczy("PIT37", [](FormularzDane&) {})), BladWykonania);
+  // So is a row whose turn in the whole-set recompute, or its copy 1's, is out of range.
   for (const auto& [kolej, kolejKopii1] : {std::pair<int, std::optional<int>>{kTurObliczania, std::nullopt}, {-1, {}},
                                            {0, kTurObliczania}}) {
-    ModulFormularza m;
-    m.kod = "DSF1";
+    ModulFormularza m = qv::test::WierszZastepczy("DSF1");
     m.Inicjalizuj = [](FormularzDane&) {};
     m.kolej = kolej;
     m.kolejKopii1 = kolejKopii1;

@@ -2,6 +2,7 @@
 
 #include "forms/engine/dane/ModulyFormularzy.h"
 #include "platform/core/StanPubliczny.h"
+#include "tests/pomocnicze/WierszZastepczy.h"
 
 namespace qv::test {
 
@@ -37,7 +38,8 @@ void Inicjalizuj(FormularzDane& fd) {
 void ZarejestrujModulTestowy() {
   for (const char* kod : {"PIT28", "PIT28B", "PIT2K", "PIT36", "PIT36L", "PIT37", "PIT38", "PIT39", "PITB", "PITBR",
                           "PITMIT", "PITDS", "PITD", "PITM", "PITO", "PITIP", "PITZG", "PITZ", "ORDZU", "DSF1"})
-    if (!RejestrModulow::Instancja().Znajdz(kod)) RejestrModulow::Instancja().Zarejestruj({kod, Inicjalizuj});
+    if (!RejestrModulow::Instancja().Znajdz(kod))
+      RejestrModulow::Instancja().Zarejestruj(qv::test::WierszZastepczy(kod, Inicjalizuj));
 }
 
 FormularzDane* ZestawienieTestowe::ZnajdzFormularz(std::optional<int> sklada_, std::optional<std::string> kod,

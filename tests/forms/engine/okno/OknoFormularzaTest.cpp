@@ -6,6 +6,7 @@
 #include "forms/engine/okno/EdycjaPola.h"
 #include "forms/engine/strona/FormularzSrodowisko.h"
 #include "forms/engine/dane/StanSilnika.h"
+#include "tests/pomocnicze/WierszZastepczy.h"
 
 namespace qv {
 namespace {
@@ -96,7 +97,7 @@ TEST(OknoFormularza, UruchomFormularzAktualnyWedlugTypu) {
   auto& o = OKNO();
   // The form types with a module row of their own: PIT/B (6) and PIT-38 (13).
   for (const char* kod : {"PITB", "PIT38"}) {
-    ModulFormularza m{kod, [](FormularzDane&) {}};
+    ModulFormularza m = qv::test::WierszZastepczy(kod, [](FormularzDane&) {});
     m.UruchomAktualny = zapisz;
     RejestrModulow::Instancja().Zarejestruj(std::move(m));
   }

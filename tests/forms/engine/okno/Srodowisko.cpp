@@ -11,6 +11,7 @@
 #include "forms/engine/strona/StronyFormularza.h"
 #include "forms/engine/strona/WymianaStron.h"
 #include "platform/core/Tekst.h"
+#include "tests/pomocnicze/WierszZastepczy.h"
 
 namespace qv::test {
 
@@ -152,7 +153,7 @@ Srodowisko::Srodowisko(bool zBitmapami, bool zZakladkami) {
   LICZNIK() = {};
   poprzednie_ = UstawKomunikaty(komunikaty);
   if (!RejestrModulow::Instancja().Znajdz("PIT37")) {
-    ModulFormularza m{"PIT37", Inicjalizuj};
+    ModulFormularza m = qv::test::WierszZastepczy("PIT37", Inicjalizuj);
     m.UruchomAktualny = [](int kto, std::optional<int>, std::optional<int>) { return UruchomTestowy(kto); };
     RejestrModulow::Instancja().Zarejestruj(std::move(m));
   }
