@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "forms/engine/dane/FormularzDane.h"
+#include "forms/engine/dane/NazwyFormularzy.h"
 #include "forms/set/FormularzZestawienie.h"
 #include "forms/set/UslugiZestawienia.h"
 #include "import/DaneWspolnika.h"
@@ -234,7 +235,7 @@ std::optional<std::string> importujKPIRWg(FormularzZestawienie& z, const DaneFir
   FormularzDane* zeznanie = a.pit == 1 ? z.ZnajdzFormularz(osoba, std::string("PIT36L"))
                                        : z.ZnajdzFormularz(wspolnie ? 1 : osoba, std::string("PIT36"));
   if (!zeznanie)
-    return "W zestawieniu nie ma zeznania " + std::string(a.pit == 1 ? "PIT-36L" : "PIT-36") + " tej osoby." +
+    return "W zestawieniu nie ma zeznania " + NazwaFormularza(a.pit == 1 ? "PIT36L" : "PIT36") + " tej osoby." +
            kNicNieZaimportowano;
   std::string bladWspolnikow;
   std::unique_ptr<TabelaDBF> tw = OtworzWspolnikow(kontekst, rok, bladWspolnikow);

@@ -1,5 +1,6 @@
 #include "wizards/FormularzeDoDolaczenia.h"
 
+#include "forms/engine/dane/NazwyFormularzy.h"
 #include "forms/set/FormularzZestawienie.h"
 
 namespace qv {
@@ -39,32 +40,32 @@ std::vector<FormularzDoDolaczenia> FormularzeDoDodania(const FormularzZestawieni
       o = {{1, Znak::Podatnik}, {2, Znak::Malzonek}};
     return o;
   };
-  auto prosta = [&](const std::string& nazwa, const std::string& kod, bool wspolnieObie, auto warunek) {
+  auto prosta = [&](const std::string& kod, bool wspolnieObie, auto warunek) {
     for (auto [i, m] : osoby(wspolnieObie))
-      if (warunek(i)) l.dodaj(podpis(nazwa, m), kod + d[i]);
+      if (warunek(i)) l.dodaj(podpis(NazwaFormularza(kod), m), kod + d[i]);
   };
 
   // 1 to 8: the returns and DSF-1.
-  if (tryb != 2) prosta("PIT-28", "PIT28", false, [&](int i) { return !z.lPit28[i]; });
-  prosta("PIT-28/B", "PIT28B", false,
+  if (tryb != 2) prosta("PIT28", false, [&](int i) { return !z.lPit28[i]; });
+  prosta("PIT28B", false,
          [&](int i) { return z.lPit28[i] && z.nPit28Pit28B[i] == 0 && !z.lWychowujeSamotnieDzieci; });
-  prosta("PIT-36", "PIT36", false, [&](int i) { return !z.lPit36[i] && !z.lPit37[i]; });
-  prosta("PIT-36L", "PIT36L", false, [&](int i) { return !z.lPit36L[i]; });
-  prosta("PIT-37", "PIT37", false, [&](int i) { return !z.lPit36[i] && !z.lPit37[i]; });
-  prosta("PIT-38", "PIT38", true, [&](int i) { return !z.lPit38[i]; });
-  prosta("PIT-39", "PIT39", true, [&](int i) { return !z.lPit39[i]; });
-  prosta("DSF-1", "DSF1", true, [&](int i) { return !z.lDsf1[i]; });
+  prosta("PIT36", false, [&](int i) { return !z.lPit36[i] && !z.lPit37[i]; });
+  prosta("PIT36L", false, [&](int i) { return !z.lPit36L[i]; });
+  prosta("PIT37", false, [&](int i) { return !z.lPit36[i] && !z.lPit37[i]; });
+  prosta("PIT38", true, [&](int i) { return !z.lPit38[i]; });
+  prosta("PIT39", true, [&](int i) { return !z.lPit39[i]; });
+  prosta("DSF1", true, [&](int i) { return !z.lDsf1[i]; });
 
   // 9: PIT/D, the one of the set.
   if (!z.lPitD) {
     const std::pair<const char*, std::pair<const char*, const NaOsobe<bool>*>> nosniki[] = {
-        {"28", {"PIT-28", &z.lPit28}}, {"36", {"PIT-36", &z.lPit36}}, {"37", {"PIT-37", &z.lPit37}}};
+        {"28", {"PIT28", &z.lPit28}}, {"36", {"PIT36", &z.lPit36}}, {"37", {"PIT37", &z.lPit37}}};
     for (int i = 1; i <= (tryb == 3 ? 2 : 1); ++i)
       for (const auto& [kod, n] : nosniki)
         if ((*n.second)[i]) {
-          std::string doczego = n.first;
+          std::string doczego = NazwaFormularza(n.first);
           if (tryb == 3) doczego += i == 1 ? " podatnika" : " małżonka";
-          l.dodaj(podpis("PIT/D", Znak::Brak, doczego), "PITD" + d[i] + kod);
+          l.dodaj(podpis(NazwaFormularza("PITD"), Znak::Brak, doczego), "PITD" + d[i] + kod);
         }
   }
 
@@ -72,55 +73,55 @@ std::vector<FormularzDoDolaczenia> FormularzeDoDodania(const FormularzZestawieni
   for (auto [i, m] : osoby(false)) {
     const struct {
       const char* kod;
-      const char* nazwa;
+      const char* zeznanie;
       bool jest;
       int ile;
-    } pito[] = {{"28", "PIT-28", z.lPit28[i], z.nPit28PitO[i]},
-                {"36", "PIT-36", z.lPit36[i], z.nPit36PitO[i]},
-                {"36L", "PIT-36L", z.lPit36L[i], z.nPit36LPitO[i]},
-                {"37", "PIT-37", z.lPit37[i], z.nPit37PitO[i]}};
+    } pito[] = {{"28", "PIT28", z.lPit28[i], z.nPit28PitO[i]},
+                {"36", "PIT36", z.lPit36[i], z.nPit36PitO[i]},
+                {"36L", "PIT36L", z.lPit36L[i], z.nPit36LPitO[i]},
+                {"37", "PIT37", z.lPit37[i], z.nPit37PitO[i]}};
     for (const auto& p : pito)
-      if (p.jest && p.ile == 0) l.dodaj(podpis("PIT/O", m, p.nazwa), "PITO" + d[i] + p.kod);
+      if (p.jest && p.ile == 0) l.dodaj(podpis(NazwaFormularza("PITO"), m, NazwaFormularza(p.zeznanie)), "PITO" + d[i] + p.kod);
   }
 
   // 11: PIT/M; in a joint set both persons' hang on the joint PIT-36.
   auto maPit36 = [&](int i) { return tryb == 2 ? z.lPit36[1] : z.lPit36[i]; };
-  prosta("PIT/M", "PITM", true, [&](int i) { return maPit36(i) && !z.lPitM[i]; });
+  prosta("PITM", true, [&](int i) { return maPit36(i) && !z.lPitM[i]; });
 
   // 12: PIT-2K.
-  if (z.lPitD && !z.lPit2K) l.dodaj(podpis("PIT-2K", Znak::Brak), "PIT2K");
+  if (z.lPitD && !z.lPit2K) l.dodaj(podpis(NazwaFormularza("PIT2K"), Znak::Brak), "PIT2K");
 
   // 13: the business attachments of PIT-36 (not beside a PIT-36L of the same person).
   {
     auto glowny = [&](int i) { return tryb == 2 ? (z.lPit36[1] && !z.lPit36L[1]) : (z.lPit36[i] && !z.lPit36L[i]); };
     const struct {
-      const char* nazwa;
+      const char* formularz;
       const char* kod;
       std::function<bool(int)> wolny;
-    } rodzaje[] = {{"PIT/B", "PITB", [&](int i) { return z.nPit36PitB[i] == 0; }},
-                   {"PIT/BR", "PITBR", [&](int i) { return z.nPit36PitBR[i] == 0; }},
-                   {"PIT/IP", "PITIP", [&](int i) { return !z.lPit36PitIP[i]; }},
-                   {"PIT/MIT", "PITMIT", [&](int i) { return z.nPit36PitMIT[i] == 0; }},
-                   {"PIT/DS", "PITDS", [&](int i) { return z.nPit36PitDS[i] == 0; }}};
+    } rodzaje[] = {{"PITB", "PITB", [&](int i) { return z.nPit36PitB[i] == 0; }},
+                   {"PITBR", "PITBR", [&](int i) { return z.nPit36PitBR[i] == 0; }},
+                   {"PITIP", "PITIP", [&](int i) { return !z.lPit36PitIP[i]; }},
+                   {"PITMIT", "PITMIT", [&](int i) { return z.nPit36PitMIT[i] == 0; }},
+                   {"PITDS", "PITDS", [&](int i) { return z.nPit36PitDS[i] == 0; }}};
     if (tryb == 2) {
       // Kind by kind, the taxpayer's and then the spouse's.
       for (const auto& r : rodzaje)
         for (auto [i, m] : osoby(true))
-          if (glowny(i) && r.wolny(i)) l.dodaj(podpis(r.nazwa, m, "PIT-36"), std::string(r.kod) + d[i]);
+          if (glowny(i) && r.wolny(i)) l.dodaj(podpis(NazwaFormularza(r.formularz), m, NazwaFormularza("PIT36")), std::string(r.kod) + d[i]);
     } else {
       for (auto [i, m] : osoby(false))
         for (const auto& r : rodzaje)
-          if (glowny(i) && r.wolny(i)) l.dodaj(podpis(r.nazwa, m, "PIT-36"), std::string(r.kod) + d[i]);
+          if (glowny(i) && r.wolny(i)) l.dodaj(podpis(NazwaFormularza(r.formularz), m, NazwaFormularza("PIT36")), std::string(r.kod) + d[i]);
     }
   }
 
   // 14: PIT/Z to PIT-36.
   for (auto [i, m] : osoby(true))
-    if (maPit36(i) && !z.lPit36PitZ[i]) l.dodaj(podpis("PIT/Z", m, "PIT-36"), "PITZ" + d[i]);
+    if (maPit36(i) && !z.lPit36PitZ[i]) l.dodaj(podpis(NazwaFormularza("PITZ"), m, NazwaFormularza("PIT36")), "PITZ" + d[i]);
 
   // 15: PIT/ZG; in a joint set the taxpayer's returns carry both persons'.
   auto niesieZG = [&](int i) { return z.lPit36[i] || z.lPit36L[i] || z.lPit38[i] || z.lPit39[i]; };
-  prosta("PIT/ZG", "PITZG", true, [&](int i) { return (tryb == 2 ? niesieZG(1) : niesieZG(i)) && z.nPitZG[i] == 0; });
+  prosta("PITZG", true, [&](int i) { return (tryb == 2 ? niesieZG(1) : niesieZG(i)) && z.nPitZG[i] == 0; });
 
   // 16 and 17: the attachments of PIT-36L.
   {
@@ -128,19 +129,19 @@ std::vector<FormularzDoDolaczenia> FormularzeDoDodania(const FormularzZestawieni
         tryb == 1 ? std::vector<std::pair<int, Znak>>{{1, Znak::Brak}}
                   : std::vector<std::pair<int, Znak>>{{1, Znak::Podatnik}, {2, Znak::Malzonek}};
     const struct {
-      const char* nazwa;
+      const char* formularz;
       const char* kod;
       std::function<bool(int)> wolny;
-    } rodzaje[] = {{"PIT/B", "PITBL", [&](int i) { return z.nPit36LPitB[i] == 0; }},
-                   {"PIT/BR", "PITBRL", [&](int i) { return z.nPit36LPitBR[i] == 0; }},
-                   {"PIT/IP", "PITIPL", [&](int i) { return !z.lPit36LPitIP[i]; }},
-                   {"PIT/MIT", "PITMITL", [&](int i) { return z.nPit36LPitMIT[i] == 0; }},
-                   {"PIT/DS", "PITDSL", [&](int i) { return z.nPit36LPitDS[i] == 0; }}};
+    } rodzaje[] = {{"PITB", "PITBL", [&](int i) { return z.nPit36LPitB[i] == 0; }},
+                   {"PITBR", "PITBRL", [&](int i) { return z.nPit36LPitBR[i] == 0; }},
+                   {"PITIP", "PITIPL", [&](int i) { return !z.lPit36LPitIP[i]; }},
+                   {"PITMIT", "PITMITL", [&](int i) { return z.nPit36LPitMIT[i] == 0; }},
+                   {"PITDS", "PITDSL", [&](int i) { return z.nPit36LPitDS[i] == 0; }}};
     for (auto [i, m] : osobyL)
       for (const auto& r : rodzaje)
-        if (z.lPit36L[i] && r.wolny(i)) l.dodaj(podpis(r.nazwa, m, "PIT-36L"), std::string(r.kod) + d[i]);
+        if (z.lPit36L[i] && r.wolny(i)) l.dodaj(podpis(NazwaFormularza(r.formularz), m, NazwaFormularza("PIT36L")), std::string(r.kod) + d[i]);
     for (auto [i, m] : osobyL)
-      if (z.lPit36L[i] && !z.lPit36LPitZ[i]) l.dodaj(podpis("PIT/Z", m, "PIT-36L"), "PITZL" + d[i]);
+      if (z.lPit36L[i] && !z.lPit36LPitZ[i]) l.dodaj(podpis(NazwaFormularza("PITZ"), m, NazwaFormularza("PIT36L")), "PITZL" + d[i]);
   }
 
   if (l.v.empty()) l.dodaj(kBrakFormularzy, "");

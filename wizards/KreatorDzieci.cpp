@@ -4,6 +4,7 @@
 
 #include "forms/attachments/pito/oblicz/PozycjePitO.h"
 #include "forms/engine/dane/FormularzDane.h"
+#include "forms/engine/dane/NazwyFormularzy.h"
 #include "forms/set/FormularzZestawienie.h"
 #include "forms/sections/dane/ParametryRoku.h"
 #include "forms/sections/dane/UlgaNaJednoDziecko.h"
@@ -147,7 +148,7 @@ void KreatorDzieci::Koniec() {
   }
   if (bezUlgi) {
     k.dodajLinie("");
-    k.dodajLinie(std::string("Proszę pamiętać że dla ") + (kodBezUlgi == "PIT28" ? "PIT-28" : "PIT-36L") +
+    k.dodajLinie(std::string("Proszę pamiętać że dla ") + NazwaFormularza(kodBezUlgi == "PIT28" ? "PIT28" : "PIT36L") +
                  " nie można zastosować ulgi na dzieci");
     k.dodajLinie("Dane dzieci wprowadzamy jedynie w celu udzielenia informacji o dzieciach uprawnionych");
     k.dodajLinie("do ulgi dla rodzin 4+");

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "forms/engine/dane/ModulyFormularzy.h"
+#include "forms/engine/dane/NazwyFormularzy.h"
 #include "forms/set/FormularzZestawienie.h"
 #include "platform/ui/Komunikaty.h"
 
@@ -14,18 +16,17 @@ namespace {
 // The main returns, as the set flags them, with their launchers and completion functions.
 struct Glowny {
   int typ;
-  const char* nazwa;
   NaOsobe<bool> FormularzZestawienie::*flaga;
   const char* kod;
 };
 
 const Glowny kGlowne[] = {
-    {1, "PIT-36", &FormularzZestawienie::lPit36, "PIT36"},
-    {2, "PIT-37", &FormularzZestawienie::lPit37, "PIT37"},
-    {8, "PIT-28", &FormularzZestawienie::lPit28, "PIT28"},
-    {12, "PIT-36L", &FormularzZestawienie::lPit36L, "PIT36L"},
-    {13, "PIT-38", &FormularzZestawienie::lPit38, "PIT38"},
-    {18, "PIT-39", &FormularzZestawienie::lPit39, "PIT39"},
+    {1, &FormularzZestawienie::lPit36, "PIT36"},
+    {2, &FormularzZestawienie::lPit37, "PIT37"},
+    {8, &FormularzZestawienie::lPit28, "PIT28"},
+    {12, &FormularzZestawienie::lPit36L, "PIT36L"},
+    {13, &FormularzZestawienie::lPit38, "PIT38"},
+    {18, &FormularzZestawienie::lPit39, "PIT39"},
 };
 
 const Glowny& glowny(int typ) {
@@ -46,23 +47,10 @@ std::vector<int> kolejnoscZastepstwa(int typ) {
   }
 }
 
+// The attachment of a type number as the user knows it; empty for a type with no form.
 std::string nazwaAttachmentu(int typ) {
-  switch (typ) {
-    case 3: return "PIT/D";
-    case 4: return "PIT/O";
-    case 5: return "PIT/M";
-    case 6: return "PIT/B";
-    case 7: return "PIT-2K";
-    case 10: return "PIT-28/B";
-    case 11: return "PIT/Z";
-    case 16: return "PIT/ZG";
-    case 20: return "PIT/BR";
-    case 21: return "PIT/DS";
-    case 22: return "PIT/MIT";
-    case 23: return "DSF-1";
-    case 24: return "PIT/IP";
-    default: return {};
-  }
+  const KodFormularza* k = ZnajdzTypFormularza(typ);
+  return k ? k->nazwa : std::string();
 }
 
 }  // namespace
@@ -93,10 +81,10 @@ std::optional<bool> OdlaczFormularz(const OtoczenieKreatorow& o) {
     bool inny = false;
     for (int t : kolejnoscZastepstwa(*typ)) inny = inny || (z->*glowny(t).flaga)[osoba];
     if (!inny) {
-      NIEPOWODZENIE(std::string("Nie można odłączyć formularza ") + g.nazwa);
+      NIEPOWODZENIE(std::string("Nie można odłączyć formularza ") + NazwaFormularza(g.kod));
       return false;
     }
-    if (!PYTANIE(std::string("Czy jesteś pewien, że chcesz odłączyć ") + g.nazwa + "?")) {
+    if (!PYTANIE(std::string("Czy jesteś pewien, że chcesz odłączyć ") + NazwaFormularza(g.kod) + "?")) {
       if (o.stworzMenu) o.stworzMenu();
       return true;
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "forms/engine/dane/NazwyFormularzy.h"
 #include "forms/set/FormularzZestawienie.h"
 
 namespace qv {
@@ -52,10 +53,10 @@ void ReguleZestawienia::wierszePitB(WierszPomocnikaKreatoraZestawienia* rodzic, 
     // Removing PIT/B takes its PIT/BR with it: the relief has nothing to stand on then.
     auto akcja = AkcjaZestawienia::Liczba(polePitB, n, 0);
     akcja.oraz(AkcjaZestawienia::Liczba(polePitBR, n, 0));
-    NowyWiersz(rodzic, "PITB", "PIT/B", kUsun, kIkonaZalacznik, akcja);
-    wierszLicznika(rodzic, "PITBR", "PIT/BR", polePitBR, n, ilePitBR);
+    NowyWiersz(rodzic, "PITB", NazwaFormularza("PITB"), kUsun, kIkonaZalacznik, akcja);
+    wierszLicznika(rodzic, "PITBR", NazwaFormularza("PITBR"), polePitBR, n, ilePitBR);
   } else {
-    NowyWiersz(rodzic, "PITB", "PIT/B", kDodaj, kIkonaZalacznikBrak, AkcjaZestawienia::Liczba(polePitB, n, 1));
+    NowyWiersz(rodzic, "PITB", NazwaFormularza("PITB"), kDodaj, kIkonaZalacznikBrak, AkcjaZestawienia::Liczba(polePitB, n, 1));
   }
 }
 
@@ -123,18 +124,18 @@ WierszeKreatora ReguleZestawienia::UaktualnijWiersze() {
 
 void ReguleZestawienia::DodajPit28(int n, WierszPomocnikaKreatoraZestawienia* rodzic) {
   auto& z = z_;
-  auto& r = wierszFlagi(rodzic, "PIT28", "PIT-28", "lPit28", n, z.lPit28[n], true);
+  auto& r = wierszFlagi(rodzic, "PIT28", NazwaFormularza("PIT28"), "lPit28", n, z.lPit28[n], true);
   if (!z.lPit28[n]) return;
-  wierszLicznika(&r, "PIT28B", "PIT-28/B", "nPit28Pit28B", n, z.nPit28Pit28B[n]);
-  wierszLicznika(&r, "PITO", "PIT/O", "nPit28PitO", n, z.nPit28PitO[n]);
+  wierszLicznika(&r, "PIT28B", NazwaFormularza("PIT28B"), "nPit28Pit28B", n, z.nPit28Pit28B[n]);
+  wierszLicznika(&r, "PITO", NazwaFormularza("PITO"), "nPit28PitO", n, z.nPit28PitO[n]);
 }
 
 void ReguleZestawienia::DodajPit3637(int nKto, WierszPomocnikaKreatoraZestawienia* rodzic, bool lWspolnie) {
   auto& z = z_;
   const int osoby = lWspolnie ? 2 : 1;
   if (z.lPit36[nKto]) {
-    auto& r36 = NowyWiersz(rodzic, "PIT36", "PIT-36", kUsun, kIkonaZeznanie, AkcjaZestawienia::Flaga("lPit36", nKto, false));
-    if (lWspolnie) wierszLicznika(&r36, "PITO", "PIT/O", "nPit36PitO", nKto, z.nPit36PitO[nKto]);
+    auto& r36 = NowyWiersz(rodzic, "PIT36", NazwaFormularza("PIT36"), kUsun, kIkonaZeznanie, AkcjaZestawienia::Flaga("lPit36", nKto, false));
+    if (lWspolnie) wierszLicznika(&r36, "PITO", NazwaFormularza("PITO"), "nPit36PitO", nKto, z.nPit36PitO[nKto]);
     for (int i = 1; i <= osoby; ++i) {
       const int k = nKto + i - 1;
       WierszPomocnikaKreatoraZestawienia* p = &r36;
@@ -142,48 +143,48 @@ void ReguleZestawienia::DodajPit3637(int nKto, WierszPomocnikaKreatoraZestawieni
         p = i == 1 ? &NowyWiersz(&r36, "PODATNIK", "Podatnik", {}, kIkonaPodatnik)
                    : &NowyWiersz(&r36, "MALZONEK", "Małżonek", {}, kIkonaMalzonek);
       wierszePitB(p, "nPit36PitB", "nPit36PitBR", k, z.nPit36PitB[k], z.nPit36PitBR[k]);
-      wierszFlagi(p, "PITIP", "PIT/IP", "lPit36PitIP", k, z.lPit36PitIP[k], false);
-      wierszLicznika(p, "PITMIT", "PIT/MIT", "nPit36PitMIT", k, z.nPit36PitMIT[k]);
-      wierszLicznika(p, "PITDS", "PIT/DS", "nPit36PitDS", k, z.nPit36PitDS[k]);
-      wierszFlagi(p, "PITZ", "PIT/Z", "lPit36PitZ", k, z.lPit36PitZ[k], false);
-      wierszFlagi(p, "PITM", "PIT/M", "lPitM", k, z.lPitM[k], false);
-      if (!lWspolnie) wierszLicznika(p, "PITO", "PIT/O", "nPit36PitO", k, z.nPit36PitO[k]);
+      wierszFlagi(p, "PITIP", NazwaFormularza("PITIP"), "lPit36PitIP", k, z.lPit36PitIP[k], false);
+      wierszLicznika(p, "PITMIT", NazwaFormularza("PITMIT"), "nPit36PitMIT", k, z.nPit36PitMIT[k]);
+      wierszLicznika(p, "PITDS", NazwaFormularza("PITDS"), "nPit36PitDS", k, z.nPit36PitDS[k]);
+      wierszFlagi(p, "PITZ", NazwaFormularza("PITZ"), "lPit36PitZ", k, z.lPit36PitZ[k], false);
+      wierszFlagi(p, "PITM", NazwaFormularza("PITM"), "lPitM", k, z.lPitM[k], false);
+      if (!lWspolnie) wierszLicznika(p, "PITO", NazwaFormularza("PITO"), "nPit36PitO", k, z.nPit36PitO[k]);
     }
     return;
   }
   // PIT/M exists only beside PIT-36.
   for (int i = 1; i <= osoby; ++i) z.lPitM[nKto + i - 1] = false;
   if (z.lPit37[nKto]) {
-    auto& r37 = NowyWiersz(rodzic, "PIT37", "PIT-37", kUsun, kIkonaZeznanie, AkcjaZestawienia::Flaga("lPit37", nKto, false));
-    wierszLicznika(&r37, "PITO", "PIT/O", "nPit37PitO", nKto, z.nPit37PitO[nKto]);
+    auto& r37 = NowyWiersz(rodzic, "PIT37", NazwaFormularza("PIT37"), kUsun, kIkonaZeznanie, AkcjaZestawienia::Flaga("lPit37", nKto, false));
+    wierszLicznika(&r37, "PITO", NazwaFormularza("PITO"), "nPit37PitO", nKto, z.nPit37PitO[nKto]);
     return;
   }
-  NowyWiersz(rodzic, "PIT36", "PIT-36", kDodaj, kIkonaZeznanieBrak, AkcjaZestawienia::Flaga("lPit36", nKto, true));
-  NowyWiersz(rodzic, "PIT37", "PIT-37", kDodaj, kIkonaZeznanieBrak, AkcjaZestawienia::Flaga("lPit37", nKto, true));
+  NowyWiersz(rodzic, "PIT36", NazwaFormularza("PIT36"), kDodaj, kIkonaZeznanieBrak, AkcjaZestawienia::Flaga("lPit36", nKto, true));
+  NowyWiersz(rodzic, "PIT37", NazwaFormularza("PIT37"), kDodaj, kIkonaZeznanieBrak, AkcjaZestawienia::Flaga("lPit37", nKto, true));
 }
 
 void ReguleZestawienia::DodajPit36L(int n, WierszPomocnikaKreatoraZestawienia* rodzic) {
   auto& z = z_;
-  auto& r = wierszFlagi(rodzic, "PIT36L", "PIT-36L", "lPit36L", n, z.lPit36L[n], true);
+  auto& r = wierszFlagi(rodzic, "PIT36L", NazwaFormularza("PIT36L"), "lPit36L", n, z.lPit36L[n], true);
   if (!z.lPit36L[n]) return;
   wierszePitB(&r, "nPit36LPitB", "nPit36LPitBR", n, z.nPit36LPitB[n], z.nPit36LPitBR[n]);
-  wierszFlagi(&r, "PITIP", "PIT/IP", "lPit36LPitIP", n, z.lPit36LPitIP[n], false);
-  wierszLicznika(&r, "PITMIT", "PIT/MIT", "nPit36LPitMIT", n, z.nPit36LPitMIT[n]);
-  wierszLicznika(&r, "PITO", "PIT/O", "nPit36LPitO", n, z.nPit36LPitO[n]);
-  wierszLicznika(&r, "PITDS", "PIT/DS", "nPit36LPitDS", n, z.nPit36LPitDS[n]);
-  wierszFlagi(&r, "PITZ", "PIT/Z", "lPit36LPitZ", n, z.lPit36LPitZ[n], false);
+  wierszFlagi(&r, "PITIP", NazwaFormularza("PITIP"), "lPit36LPitIP", n, z.lPit36LPitIP[n], false);
+  wierszLicznika(&r, "PITMIT", NazwaFormularza("PITMIT"), "nPit36LPitMIT", n, z.nPit36LPitMIT[n]);
+  wierszLicznika(&r, "PITO", NazwaFormularza("PITO"), "nPit36LPitO", n, z.nPit36LPitO[n]);
+  wierszLicznika(&r, "PITDS", NazwaFormularza("PITDS"), "nPit36LPitDS", n, z.nPit36LPitDS[n]);
+  wierszFlagi(&r, "PITZ", NazwaFormularza("PITZ"), "lPit36LPitZ", n, z.lPit36LPitZ[n], false);
 }
 
 void ReguleZestawienia::DodajPit38(int n, WierszPomocnikaKreatoraZestawienia* rodzic) {
-  wierszFlagi(rodzic, "PIT38", "PIT-38", "lPit38", n, z_.lPit38[n], true);
+  wierszFlagi(rodzic, "PIT38", NazwaFormularza("PIT38"), "lPit38", n, z_.lPit38[n], true);
 }
 
 void ReguleZestawienia::DodajPit39(int n, WierszPomocnikaKreatoraZestawienia* rodzic) {
-  wierszFlagi(rodzic, "PIT39", "PIT-39", "lPit39", n, z_.lPit39[n], true);
+  wierszFlagi(rodzic, "PIT39", NazwaFormularza("PIT39"), "lPit39", n, z_.lPit39[n], true);
 }
 
 void ReguleZestawienia::DodajDsf1(int n, WierszPomocnikaKreatoraZestawienia* rodzic) {
-  wierszFlagi(rodzic, "DSF1", "DSF-1", "lDsf1", n, z_.lDsf1[n], true);
+  wierszFlagi(rodzic, "DSF1", NazwaFormularza("DSF1"), "lDsf1", n, z_.lDsf1[n], true);
 }
 
 void ReguleZestawienia::DodajPitD() {
@@ -195,10 +196,10 @@ void ReguleZestawienia::DodajPitD() {
     return;
   }
   if (!z.lPitD) {
-    NowyWiersz(nullptr, "PITD", "PIT/D", kDodaj, kIkonaZalacznikBrak, AkcjaZestawienia::Flaga("lPitD", std::nullopt, true));
+    NowyWiersz(nullptr, "PITD", NazwaFormularza("PITD"), kDodaj, kIkonaZalacznikBrak, AkcjaZestawienia::Flaga("lPitD", std::nullopt, true));
     return;
   }
-  auto& rD = NowyWiersz(nullptr, "PITD", "PIT/D", kUsun, kIkonaZalacznik, AkcjaZestawienia::Flaga("lPitD", std::nullopt, false));
+  auto& rD = NowyWiersz(nullptr, "PITD", NazwaFormularza("PITD"), kUsun, kIkonaZalacznik, AkcjaZestawienia::Flaga("lPitD", std::nullopt, false));
 
   // Owner.
   if (osobno) {
@@ -251,10 +252,10 @@ void ReguleZestawienia::DodajPitZG(int n, WierszPomocnikaKreatoraZestawienia* ro
     return;
   }
   if (z.nPitZG[n] == 0) {
-    NowyWiersz(rodzic, "PITZG", "PIT/ZG", kDodaj, kIkonaZalacznikBrak, AkcjaZestawienia::Liczba("nPitZG", n, 1));
+    NowyWiersz(rodzic, "PITZG", NazwaFormularza("PITZG"), kDodaj, kIkonaZalacznikBrak, AkcjaZestawienia::Liczba("nPitZG", n, 1));
     return;
   }
-  auto& rZG = NowyWiersz(rodzic, "PITZG", "PIT/ZG", kUsun, kIkonaZalacznik, AkcjaZestawienia::Liczba("nPitZG", n, 0));
+  auto& rZG = NowyWiersz(rodzic, "PITZG", NazwaFormularza("PITZG"), kUsun, kIkonaZalacznik, AkcjaZestawienia::Liczba("nPitZG", n, 0));
   if (z.lPit36L[n] && z.lPit38[n]) {
     if (z.nPitZGGdzie(n).value_or(0) == 1) {
       NowyWiersz(&rZG, "PITZGGDZIE", "Preferuj dołączanie do PIT-38", kZmien, kIkonaOpcja,

@@ -2,6 +2,7 @@
 // return that fits the company, filling it from the accounting data, moving the link to
 // another data folder, describing the set for the accounting product's list, giving a
 // correction its own identifier, and the set's suggested name.
+#include "forms/engine/dane/NazwyFormularzy.h"
 #include "forms/set/FormularzZestawienie.h"
 #include "forms/set/UslugiZestawienia.h"
 #include "platform/core/Diagnostyka.h"
@@ -102,11 +103,11 @@ bool FormularzZestawienie::AutomatycznieWypelnijDlaZQ(const std::string& uid, co
     // A company that cannot be read makes each import say why, naming the table.
     import->wczytajDaneFirmy();
     auto wynik = [&r](const char* zeznanie, const std::string& powod) {
-      if (!powod.empty()) r.niepowodzenia.push_back(std::string(zeznanie) + ": " + powod);
+      if (!powod.empty()) r.niepowodzenia.push_back(NazwaFormularza(zeznanie) + ": " + powod);
     };
-    if (lPit28[1] && lPit28ZQ[1]) wynik("PIT-28", import->importujRyczaltWg(0, cZQKatalogDanych, rekord, tylkoNajemPrywatny));
-    if (lPit36[1] && lPit36ZQ[1]) wynik("PIT-36", import->importujKPIRWg(0, cZQKatalogDanych, rekord, 0));
-    if (lPit36L[1] && lPit36LZQ[1]) wynik("PIT-36L", import->importujKPIRWg(0, cZQKatalogDanych, rekord, 1));
+    if (lPit28[1] && lPit28ZQ[1]) wynik("PIT28", import->importujRyczaltWg(0, cZQKatalogDanych, rekord, tylkoNajemPrywatny));
+    if (lPit36[1] && lPit36ZQ[1]) wynik("PIT36", import->importujKPIRWg(0, cZQKatalogDanych, rekord, 0));
+    if (lPit36L[1] && lPit36LZQ[1]) wynik("PIT36L", import->importujKPIRWg(0, cZQKatalogDanych, rekord, 1));
     for (std::string& u : import->zabierzUwagi()) r.uwagi.push_back(std::move(u));
   }();
   if (!raport) PowiedzRaportImportuZQ(wlasny);
@@ -151,19 +152,18 @@ FormularzZestawienie& FormularzZestawienie::OkreslInformacjeZQ(std::string kod, 
   const int osob = sklada_ == 1 ? 1 : 2;
 
   struct Zeznanie {
-    const char* etykieta;
     NaOsobe<bool> FormularzZestawienie::*flaga;
     const char* kod;
     int pozycjaCelu;
   };
-  static const Zeznanie k36{"PIT-36", &FormularzZestawienie::lPit36, "PIT36", 10};
-  static const Zeznanie k37{"PIT-37", &FormularzZestawienie::lPit37, "PIT37", 7};
-  static const Zeznanie kInne[] = {{"PIT-28", &FormularzZestawienie::lPit28, "PIT28", 6},
-                                   {"PIT-36L", &FormularzZestawienie::lPit36L, "PIT36L", 6},
-                                   {"PIT-38", &FormularzZestawienie::lPit38, "PIT38", 6},
-                                   {"PIT-39", &FormularzZestawienie::lPit39, "PIT39", 6}};
+  static const Zeznanie k36{&FormularzZestawienie::lPit36, "PIT36", 10};
+  static const Zeznanie k37{&FormularzZestawienie::lPit37, "PIT37", 7};
+  static const Zeznanie kInne[] = {{&FormularzZestawienie::lPit28, "PIT28", 6},
+                                   {&FormularzZestawienie::lPit36L, "PIT36L", 6},
+                                   {&FormularzZestawienie::lPit38, "PIT38", 6},
+                                   {&FormularzZestawienie::lPit39, "PIT39", 6}};
   auto etykieta = [&](const Zeznanie& z, int kto) {
-    std::string e = z.etykieta;
+    std::string e = NazwaFormularza(z.kod);
     if (FormularzDane* fd = ZnajdzFormularz(kto, std::string(z.kod)); fd && fd->W(z.pozycjaCelu) == Liczba(2))
       e += " (korekta)";
     return e;

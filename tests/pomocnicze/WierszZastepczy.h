@@ -24,4 +24,16 @@ inline ModulFormularza WierszZastepczy(std::string_view kod, std::function<void(
   throw std::logic_error("Program nie ma formularza " + std::string(kod));
 }
 
+// For tests that take no form's module: every form of the program without a row gets one that
+// says what the form is (its names above all) and declares no positions.
+inline void ZarejestrujTozsamosciFormularzy() {
+  RejestrModulow& r = RejestrModulow::Instancja();
+  for (KodFormularza& k : KodyProgramu())
+    if (!r.Znajdz(k.kod)) {
+      ModulFormularza m(std::move(k));
+      m.Inicjalizuj = [](FormularzDane&) {};
+      r.Zarejestruj(std::move(m));
+    }
+}
+
 }  // namespace qv::test

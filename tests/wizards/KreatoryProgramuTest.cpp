@@ -32,15 +32,15 @@ void kliknijRadio(QWidget* okno, const char* nazwa) {
 TEST(KreatoryProgramu, NowyZestawPrzezSerializator) {
   test::AplikacjaTestowa();
   // The new set opens its main return: the returns stand in without windows.
-  for (const char* kod : {"PIT28", "PIT36", "PIT36L", "PIT37", "PIT38", "PIT39", "DSF1"})
-    if (!RejestrModulow::Instancja().Znajdz(kod)) {
-      ModulFormularza m = qv::test::WierszZastepczy(kod, [](FormularzDane& fd) {
-        fd.UstalLiczbePol(1);
-        fd.DodajPole(1, 1, 1);
-      });
-      m.Uruchom = [](const std::vector<int>&) { return false; };
-      RejestrModulow::Instancja().Zarejestruj(std::move(m));
-    }
+  for (const char* kod : {"PIT28", "PIT36", "PIT36L", "PIT37", "PIT38", "PIT39", "DSF1"}) {
+    ModulFormularza m = qv::test::WierszZastepczy(kod, [](FormularzDane& fd) {
+      fd.UstalLiczbePol(1);
+      fd.DodajPole(1, 1, 1);
+    });
+    m.Uruchom = [](const std::vector<int>&) { return false; };
+    RejestrModulow::Instancja().Wyrejestruj(kod);
+    RejestrModulow::Instancja().Zarejestruj(std::move(m));
+  }
   OtoczenieSerializatora os;
   os.teraz = [] { return std::string("2026.01.02 03:04:05"); };
   auto ser = std::make_shared<Serializator>(os);

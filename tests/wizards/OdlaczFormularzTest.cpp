@@ -17,11 +17,13 @@ namespace {
 void zarejestrujModuly() {
   static const bool raz = [] {
     for (const char* kod : {"PIT28", "PIT2K", "PIT36", "PIT37", "PIT38", "PIT39", "PITB", "PITBR", "PITD", "PITO",
-                            "ORDZU", "DSF1"})
+                            "ORDZU", "DSF1"}) {
+      RejestrModulow::Instancja().Wyrejestruj(kod);
       RejestrModulow::Instancja().Zarejestruj(qv::test::WierszZastepczy(kod, [](FormularzDane& fd) {
         fd.UstalLiczbePol(4);
         for (int p = 1; p <= 4; ++p) fd.DodajPole(p, 1, p);
       }));
+    }
     return true;
   }();
   (void)raz;
