@@ -43,7 +43,10 @@
 #include "edecl/wysylka/PlanEDeklaracji.h"
 #include "edecl/DaneOsoboweZestawienia.h"
 #include "platform/core/Tekst.h"
+#include "wizards/KreatorDzieci.h"
 #include "wizards/OtoczenieKreatorow.h"
+#include "forms/set/WierszDziecka.h"
+#include "forms/engine/strona/FormularzSrodowisko.h"
 #include "wizards/okno/KreatoryProgramu.h"
 #include "platform/core/Liczba.h"
 #include "platform/gui/DpiScale.h"
@@ -1046,24 +1049,39 @@ TEST(OknoFormularzaProgramu, SumaPonadCyfrySchematuZgloszona) {
 }
 
 
-// Typing "12" into PIT/O's first child row, "Liczba miesięcy" (E.1, position 5), types into the
-// cell; the children wizard does not open for it.
-TEST(OknoFormularzaProgramu, PitOLiczbaMiesiecyWpisywana) {
+// PIT/O's child rows are typed into: in each cell of child 1's row (E.1) of a set whose child
+// came from the children wizard, Ctrl+A and the new text, then Enter, types the text there and
+// moves on, with no wizard opened; the set's child takes it, and the page, computed again from
+// the set's children, shows it. The relief, which the set computes, takes no typing, and the
+// wizard opens from it with Space as from a button, and from any cell on a double click. What
+// the wizard then writes, the page in view shows at once.
+TEST(OknoFormularzaProgramu, PitOWierszDzieckaWpisywany) {
   ProgramZPetla program;
   const std::string plik = program.katalog / "pito.pit";
   {
     Okno okno(QSize(1000, 700));
     ASSERT_TRUE(PokazOknoProgramu(okno));
-    ZapisanyZestaw(plik, "Nowak", [](FormularzZestawienie& z) {
-      z.lPit37[1] = true;
-      z.nPit37PitO[1] = 1;
-    });
+    ZapisanyZestaw(
+        plik, "Nowak",
+        [](FormularzZestawienie& z) {
+          z.lPit37[1] = true;
+          z.nPit37PitO[1] = 1;
+        },
+        [](FormularzZestawienie& z) {
+          z.UstalLiczbeDzieci(1);
+          z.aDzieci[0].imie = "Ala";
+          z.aDzieci[0].nazwisko = "Nowak";
+          z.aDzieci[0].pesel = "19250512345";
+          z.aDzieci[0].dataUrodzenia = "05052019";
+        });
     ASSERT_TRUE(Stan().Serializator->otworz(plik));
     QTreeWidgetItem* pito = pozycjaDrzewa(*okno.menuFormularzy(), "Pit/O");
     ASSERT_NE(pito, nullptr);
     okno.menuFormularzy()->setCurrentItem(pito);
     QApplication::processEvents();
     ASSERT_TRUE(STAN().JestFormularz());
+    Serializator& ser = static_cast<SerializatorAplikacji&>(*Stan().Serializator).serializator();
+    FormularzZestawienie& z = *ser.zestawienie();
     int kreatorow = 0;
     QTimer straz;
     QObject::connect(&straz, &QTimer::timeout, [&] {
@@ -1077,13 +1095,89 @@ TEST(OknoFormularzaProgramu, PitOLiczbaMiesiecyWpisywana) {
     nacisnij(okno, Qt::Key_PageDown);
     ASSERT_EQ(OKNO().ZFormularz->wybrana(), 3);
     Formularz& f = strona(3);
-    for (int i = 0; i < 80 && f.aktPole != 26; ++i) nacisnij(okno, Qt::Key_Tab);
-    ASSERT_EQ(f.aktPole, 26);
-    QTest::keyClicks(celKlawisza(okno), "12");
+    // Child 1's row: fields 21 to 30 of page 3.
+    for (int i = 0; i < 80 && f.aktPole != 21; ++i) nacisnij(okno, Qt::Key_Tab);
+    ASSERT_EQ(f.aktPole, 21);
+    ASSERT_EQ(f.Pole(21)->tresc, "19250512345");
+
+    struct Komorka {
+      const char* opis;
+      int pole;
+      const char* wpisane;
+      std::function<std::string(const WierszDziecka&)> wZestawie;
+    };
+    const std::vector<Komorka> komorki{
+        {"PESEL", 21, "18240612345", [](const WierszDziecka& d) { return d.pesel; }},
+        {"Pierwsze imię", 22, "Ola", [](const WierszDziecka& d) { return d.imie; }},
+        {"Nazwisko", 23, "Kowalska", [](const WierszDziecka& d) { return d.nazwisko; }},
+        {"Data urodzenia", 24, "01062018", [](const WierszDziecka& d) { return d.dataUrodzenia; }},
+        {"Liczba miesięcy", 25, "7", [](const WierszDziecka& d) { return std::to_string(d.IleMiesiecy(1)); }},
+    };
+    for (const Komorka& k : komorki) {
+      SCOPED_TRACE(k.opis);
+      ASSERT_EQ(f.aktPole, k.pole);
+      nacisnij(okno, Qt::Key_A, Qt::ControlModifier);
+      QTest::keyClicks(celKlawisza(okno), k.wpisane);
+      QApplication::processEvents();
+      EXPECT_EQ(f.Pole(k.pole)->tresc, k.wpisane);
+      EXPECT_EQ(kreatorow, 0);
+      nacisnij(okno, Qt::Key_Return);
+      EXPECT_EQ(kreatorow, 0);
+      EXPECT_EQ(f.aktPole, k.pole + 1);
+      ASSERT_EQ(z.aDzieci.size(), 1u);
+      EXPECT_EQ(k.wZestawie(z.aDzieci[0]), k.wpisane);
+      // The months are shown in their two cells (" 7").
+      const std::string pokazane(Obetnij(f.Pole(k.pole)->trescwidoczna()));
+      EXPECT_EQ(pokazane, k.wpisane);
+    }
+    // The relief of 7 months is the set's: typing leaves it, Space opens the wizard.
+    nacisnij(okno, Qt::Key_Tab);
+    ASSERT_EQ(f.aktPole, 27);
+    const std::string ulga = f.Pole(27)->tresc;
+    EXPECT_FALSE(WartoscLiczbowa(ulga).zero()) << ulga;
+    QTest::keyClicks(celKlawisza(okno), "5");
     QApplication::processEvents();
-    EXPECT_EQ(f.Pole(26)->tresc, "12");
+    EXPECT_EQ(f.Pole(27)->tresc, ulga);
     EXPECT_EQ(kreatorow, 0);
+    nacisnij(okno, Qt::Key_Space);
+    EXPECT_EQ(kreatorow, 1);
+    // A double click on a cell typed into opens the wizard too.
+    QWidget* powierzchnia =
+        Stan().formularz.ZFormularz->Wybrana()->findChild<QWidget*>(QStringLiteral("PowierzchniaStrony"));
+    ASSERT_NE(powierzchnia, nullptr);
+    const CPole& pesel = *f.Pole(21);
+    const double gruby = SRODOWISKOFORMULARZY().SCROLLGRUBOSC;
+    const QPoint w(int((pesel._pos.x + pesel._size.x / 2) * f.wX / f.pX - f.X + 1),
+                   powierzchnia->height() - 1 -
+                       int((pesel._pos.y + pesel._size.y / 2) * f.wY / f.pY - f.Y + 1 + gruby));
+    QTest::mouseClick(powierzchnia, Qt::LeftButton, {}, w);
+    QApplication::processEvents();
+    ASSERT_EQ(f.aktPole, 21);
+    EXPECT_EQ(kreatorow, 1);
+    QTest::mouseClick(powierzchnia, Qt::LeftButton, {}, w);
+    QApplication::processEvents();
+    EXPECT_EQ(kreatorow, 2);
     straz.stop();
+
+    // The wizard run with the program's surroundings: a new first name on its grid, "Zakończ",
+    // and page 3, still in view, shows it with no page turned.
+    {
+      const std::shared_ptr<Serializator> wspolny(&ser, [](Serializator*) {});
+      KreatorDzieci kreator(OtoczenieKreatorowProgramu(wspolny, [] { return static_cast<QWidget*>(nullptr); }));
+      ASSERT_EQ(kreator.oKrok().id(), "LiczbaDzieci");
+      ASSERT_TRUE(kreator.Dalej());
+      ASSERT_NE(kreator.przegladarka(), nullptr);
+      EXPECT_EQ(kreator.przegladarka()->tekst(1, 4), "18240612345");
+      kreator.przegladarka()->wpisano(1, 2, "Iga");
+      ASSERT_TRUE(kreator.Dalej());
+      ASSERT_TRUE(kreator.Dalej());
+      EXPECT_TRUE(kreator.zamkniety());
+    }
+    QApplication::processEvents();
+    EXPECT_EQ(z.aDzieci.at(0).imie, "Iga");
+    EXPECT_EQ(OKNO().ZFormularz->wybrana(), 3);
+    EXPECT_EQ(strona(3).Pole(22)->trescwidoczna(), "Iga");
+    EXPECT_EQ(strona(3).Pole(21)->trescwidoczna(), "18240612345");
     ASSERT_TRUE(Stan().Serializator->zamknij());
     Stan().GOkno = nullptr;
   }

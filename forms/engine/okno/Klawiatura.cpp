@@ -25,6 +25,17 @@ bool Wybieralne(const Formularz& f, int n) {
 }
 bool Znak(int kod) { return ZnakowyKlawisz(kod); }
 
+// Whether the key runs the field's action (a wizard, a pick list) instead of reaching the field.
+// A field the user types into keeps every key, Enter too (it moves on): its wizard opens from
+// its button or a double click, so that nothing typed lands in a wizard. A field only its
+// wizard fills opens it with Enter or Space, as a button does; a field picked from a list opens
+// the list on any key that would type or erase.
+bool KlawiszOtwieraAkcje(const CPole& p, int kod, bool ekspert) {
+  if (p.tylkoZListy) return kod == Enter || Znak(kod) || kod == Backspace || kod == Delete;
+  if (p.MoznaEdytowac(ekspert)) return false;
+  return kod == Enter || kod == Spacja;
+}
+
 void NaZmianePolaStrony(Formularz& f) {
   if (f.NaZmianePola) f.NaZmianePola(f.nr, 0, f.aktPoleP);
 }
@@ -193,9 +204,7 @@ bool Klawiatura(Formularz& f, int kod, int zz) {
     }
   } else if (kod == Gora || kod == ShiftTab) {
     if (Wstecz(f, kod, zz)) return true;
-  } else if (Wybrane(f) && f.Pole(f.aktPole)->bWykonaj &&
-             (kod == Enter || ((!f.Pole(f.aktPole)->editable || f.Pole(f.aktPole)->tylkoZListy) &&
-                               (Znak(kod) || kod == Backspace || kod == Delete)))) {
+  } else if (Wybrane(f) && f.Pole(f.aktPole)->bWykonaj && KlawiszOtwieraAkcje(*f.Pole(f.aktPole), kod, ekspert)) {
     WykonajAktPole(f, zz);
     return true;
   } else if (kod == Dol || kod == Tab || kod == Enter ||

@@ -3,9 +3,16 @@
 // return reads.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "SrodowiskoPitO.h"
 #include "forms/attachments/pito/oblicz/OdliczeniaPitO.h"
 #include "forms/engine/dane/StanSilnika.h"
+#include "forms/engine/strona/CPole.h"
+#include "forms/engine/strona/WymianaStron.h"
+#include "forms/set/WierszDziecka.h"
 
 namespace qv::test {
 namespace {
@@ -53,6 +60,80 @@ TEST_F(CzescCPitOTest, DzieciPonadWierszeDostajaNowaKopie) {
   ASSERT_EQ(z->nPit37PitO[1], 2);
   EXPECT_EQ(PitO(2).Pole(70, 2), "Dziecko9");
   EXPECT_EQ(PitO(2).Pole(71, 2), "");
+}
+
+// What is typed into a child row goes into the set's children, which the rows are filled from,
+// and stays there when the copy is computed again: who the child is, each column's months (a
+// new number ticks the last months of the year, and at most 12), a row of the second copy, and
+// a row past the last child, which adds the child in the first free row. A joint return's
+// spouse column is typed into; one person's is not.
+TEST_F(CzescCPitOTest, WpisWWierszuDzieckaDoZestawienia) {
+  Zloz("PIT37", 1, 2);
+  Zbuduj(2);
+  DochodPit37("100000.00");
+  Dzieci(9);
+  PitO().Oblicz();
+  const Liczba ulgaPrzed = PitO().WSub(74, 7);
+  ASSERT_FALSE(ulgaPrzed.zero());
+  struct Wpis {
+    int kopia, pozycja, sub;
+    const char* tekst;
+    std::size_t dziecko;
+    std::function<std::string(const WierszDziecka&)> wZestawie;
+    const char* wWierszu;  // what the row shows once computed
+  };
+  const auto miesiace = [](int osoba) {
+    return [osoba](const WierszDziecka& d) {
+      std::string m;
+      for (bool b : d.miesiace[osoba]) m += b ? '1' : '0';
+      return m;
+    };
+  };
+  const std::vector<Wpis> wpisy{
+      {1, 70, 1, "18240612345", 0, [](const WierszDziecka& d) { return d.pesel; }, "18240612345"},
+      {1, 71, 2, " Ola ", 1, [](const WierszDziecka& d) { return d.imie; }, "Ola"},
+      {1, 72, 3, "Kowalska", 2, [](const WierszDziecka& d) { return d.nazwisko; }, "Kowalska"},
+      {1, 73, 4, "01062018", 3, [](const WierszDziecka& d) { return d.dataUrodzenia; }, "01062018"},
+      {1, 74, 5, "7", 4, miesiace(1), " 7"},
+      {1, 74, 6, "3", 4, miesiace(2), " 3"},
+      {1, 75, 5, "13", 5, miesiace(1), "12"},
+      {2, 70, 2, "Ewa", 8, [](const WierszDziecka& d) { return d.imie; }, "Ewa"},
+  };
+  const std::vector<std::string> wZestawie{"18240612345", "Ola", "Kowalska", "01062018", "000001111111",
+                                           "000000000111", "111111111111", "Ewa"};
+  for (std::size_t i = 0; i < wpisy.size(); ++i) {
+    const Wpis& w = wpisy[i];
+    SCOPED_TRACE(w.tekst);
+    Wpisz(PitO(w.kopia), w.pozycja, w.tekst, w.sub);
+    ASSERT_EQ(z->aDzieci.size(), 9u);
+    EXPECT_EQ(w.wZestawie(z->aDzieci[w.dziecko]), wZestawie[i]);
+    z->ObliczWszystko();
+    EXPECT_EQ(PitO(w.kopia).Pole(w.pozycja, w.sub), w.wWierszu);
+  }
+  // The relief follows the months: 7 of 12.
+  const Liczba ulgaPo = PitO().WSub(74, 7);
+  EXPECT_GT(ulgaPrzed, ulgaPo);
+  EXPECT_FALSE(ulgaPo.zero());
+  // Row 4 of copy 2 is past the last child: the child typed there is the tenth, in row 2.
+  Wpisz(PitO(2), 73, "Nowe", 2);
+  ASSERT_EQ(z->aDzieci.size(), 10u);
+  EXPECT_EQ(z->aDzieci[9].imie, "Nowe");
+  EXPECT_EQ(PitO(2).Pole(71, 2), "Nowe");
+  EXPECT_EQ(PitO(2).Pole(73, 2), "");
+  EXPECT_EQ(PitO().Pole(48), "10");
+  // Nothing typed into an empty row adds nobody.
+  Wpisz(PitO(2), 74, "", 2);
+  EXPECT_EQ(z->aDzieci.size(), 10u);
+
+  for (int sklada : {2, 1}) {
+    SCOPED_TRACE(sklada);
+    z->UstawSklada(sklada);
+    FormularzDane& k = PitO();
+    ZbudujStrony(k);
+    k.Oblicz();
+    DoFormularza(k);
+    for (int s : {6, 10}) EXPECT_EQ(PoleStrony(k, 70, s)->editable, sklada == 2) << s;
+  }
 }
 
 TEST_F(CzescCPitOTest, MiesiaceINiepelnosprawnosc) {

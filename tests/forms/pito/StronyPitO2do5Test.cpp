@@ -56,8 +56,8 @@ TEST_F(StronyPitOTest, WierszeObdarowanychIDzieci) {
   // The donee row: only the spouse's amount and the country code are closed without a spouse.
   for (int n = 17; n <= 21; ++n) EXPECT_EQ(s.Pole(n)->editable, n != 19 && n != 21) << n;
   EXPECT_EQ((s.Pole(20)->pos), (ParaFormy{1450, 2735 - 355}));
-  // The months (26, 27) and the tick boxes are typed into; the rest is the wizard's.
-  for (int n = 22; n <= 31; ++n) EXPECT_EQ(s.Pole(n)->editable, n >= 30 || n == 26 || n == 27) << n;
+  // The child row is typed into but for the two reliefs (28, 29), which the set computes.
+  for (int n = 22; n <= 31; ++n) EXPECT_EQ(s.Pole(n)->editable, n != 28 && n != 29) << n;
   EXPECT_EQ(s.Pole(22)->typ, TypPola::Pesel);
   EXPECT_EQ(s.Pole(30)->typ, TypPola::Ptaszek);
   EXPECT_EQ((s.Pole(31)->pos), (ParaFormy{1682, 2375 - 505}));

@@ -50,7 +50,7 @@ bool jest(const std::array<int, N>& lista, int p) {
 bool pusty(const std::string& t) { return Pusty(t); }
 bool rowne(const Liczba& a, int b) { return (a <=> Liczba(b)) == 0; }
 
-// Step 4: which amount fields of the copy on screen may be edited.
+// Step 4: which fields of the copy on screen may be edited.
 void UstalEdytowalnosc(KontekstPitO& k) {
   FormularzDane& fd = k.obl.fd;
   if (!fd.NaEkranie()) return;
@@ -65,6 +65,10 @@ void UstalEdytowalnosc(KontekstPitO& k) {
       fd.UstawEdycje(p, s, edytowalne);
     }
   }
+  // A child row's spouse column (the months and the 4+ tick) is typed into only where the
+  // spouse column is computed: elsewhere nothing would keep what was typed there.
+  for (int p = kPierwszeDziecko; p < kPierwszeDziecko + kDzieciNaKopie; ++p)
+    for (int s : {6, 10}) fd.UstawEdycje(p, s, k.kolumnaMalzonka);
 }
 
 bool RodzajPesel(const FormularzDane& fd, int p) { return rowne(WartoscLiczbowa(fd.Pole(p, 1)), 1); }
@@ -355,6 +359,7 @@ void ObliczFormularzDanePITO(FormularzDane& fd, int nPoz, int nSub, bool lNieEks
     SprawdzPodwojne(k);        // 9
   }
   fd.T(4, NaSzerokosc(fd.nZalacznikNr.value_or(1), 2));  // 10
+  WpisWWierszuDziecka(k);
 
   k.glowny = z->ZnajdzFormularz(kto, kod);  // 11
   if (!k.glowny) return;

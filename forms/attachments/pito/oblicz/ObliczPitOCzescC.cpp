@@ -1,7 +1,9 @@
 // The PIT/O calculation of part C and the child rows (copy 1, outside expert mode): the child
-// rows of every copy filled from the set's children, the child relief of both columns, and
-// every deduction from tax limited by the main return's tax.
+// rows of every copy filled from the set's children (and what is typed into a row taken into
+// them), the child relief of both columns, and every deduction from tax limited by the main
+// return's tax.
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "forms/attachments/pito/oblicz/ObliczPitO.h"
@@ -46,6 +48,38 @@ void ZapewnijWierszeDzieci(KontekstPitO& k) {
 int KopiiZDziecmi(const FormularzZestawienie& z) {
   const int dzieci = static_cast<int>(z.aDzieci.size());
   return std::max(1, (dzieci + kDzieciNaKopie - 1) / kDzieciNaKopie);
+}
+
+void WpisWWierszuDziecka(KontekstPitO& k) {
+  FormularzDane& fd = k.obl.fd;
+  const int p = k.obl.nPoz, s = k.obl.nSub;
+  if (p < kPierwszeDziecko || p >= kPierwszeDziecko + kDzieciNaKopie || s < 1 || s > 6) return;
+  FormularzZestawienie& z = k.obl.z;
+  const std::string tresc(Obetnij(fd.Pole(p, s)));
+  const int kopia = fd.nZalacznikNr.value_or(1);
+  auto i = static_cast<std::size_t>((kopia - 1) * kDzieciNaKopie + (p - kPierwszeDziecko));
+  if (i >= z.aDzieci.size()) {
+    if (tresc.empty()) return;
+    i = z.aDzieci.size();
+    z.UstalLiczbeDzieci(static_cast<int>(i) + 1);
+  }
+  WierszDziecka& dziecko = z.aDzieci[i];
+  switch (s) {
+    case 1: dziecko.pesel = tresc; break;
+    case 2: dziecko.imie = tresc; break;
+    case 3: dziecko.nazwisko = tresc; break;
+    case 4: dziecko.dataUrodzenia = tresc.size() < 8 ? std::string() : tresc; break;
+    default: {
+      // The row shows only how many months: a new number ticks the last ones of the year,
+      // as for a child born in it; the wizard says which months they are.
+      auto& miesiace = dziecko.miesiace[s == 5 ? k.obl.nKto : k.obl.nDrugi];
+      const int n = static_cast<int>(std::clamp<std::int64_t>(WartoscLiczbowa(tresc).zaokraglij(0).naInt64(), 0, 12));
+      if (static_cast<int>(std::count(miesiace.begin(), miesiace.end(), true)) == n) break;
+      for (int m = 0; m < 12; ++m) miesiace[static_cast<std::size_t>(m)] = m >= 12 - n;
+    }
+  }
+  if (kopia != 1)
+    if (FormularzDane* pierwsza = z.ZnajdzFormularz(k.obl.nKto, kPitO, 1, k.kod)) pierwsza->Oblicz();
 }
 
 void WierszeDzieciDalszejKopii(KontekstPitO& k) {

@@ -37,6 +37,11 @@ void ObliczCzescCPitO(KontekstPitO& k);
 // one goes), so these are copies 1 to KopiiZDziecmi.
 int KopiiZDziecmi(const FormularzZestawienie& z);
 
+// A value typed into a child row (who the child is, or a parent's months) goes into the set's
+// children, which the rows are filled from: a row past the last child adds one, in the first
+// free row. Copy 1 is computed again when a later copy's row was typed into.
+void WpisWWierszuDziecka(KontekstPitO& k);
+
 // A later copy beyond those empties its own child rows: copy 1 then touches only the copies
 // that hold children, not every copy each time it is computed.
 void WierszeDzieciDalszejKopii(KontekstPitO& k);

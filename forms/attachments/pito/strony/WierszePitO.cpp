@@ -86,11 +86,13 @@ void RYSUJPITO_DZIECKO(Formularz& oF, double& nY, int& licznik, int n) {
 
 void POLAPITO_DZIECKO(Formularz& oF, double& nY, int& nPole) {
   const double y0 = nY;
-  Pole(oF, nPole, {285, y0 - 135}, {730, 50}, {175, y0 - 135}, {850, 50}, TypPola::Pesel, 11, true, false);
-  Pole(oF, nPole, {1055, y0 - 135}, {855, 50}, {1045, y0 - 135}, {875, 50}, TypPola::Tekst, 80, false, false);
-  Pole(oF, nPole, {185, y0 - 215}, {830, 50}, {175, y0 - 215}, {850, 50}, TypPola::Tekst, 80, false, false);
-  Pole(oF, nPole, {1450, y0 - 215}, {460, 50}, {1340, y0 - 215}, {580, 50}, TypPola::DataDzienna, 100, false, false);
-  // The months are typed into their cells; the wizard opens on a double click or its button.
+  // Who the child is and the months are typed into their cells, and go into the set's children
+  // as the wizard's own entries do; the wizard opens on a double click or its button. The relief
+  // is the set's computation, never typed.
+  Pole(oF, nPole, {285, y0 - 135}, {730, 50}, {175, y0 - 135}, {850, 50}, TypPola::Pesel, 11, true, true);
+  Pole(oF, nPole, {1055, y0 - 135}, {855, 50}, {1045, y0 - 135}, {875, 50}, TypPola::Tekst, 80, false, true);
+  Pole(oF, nPole, {185, y0 - 215}, {830, 50}, {175, y0 - 215}, {850, 50}, TypPola::Tekst, 80, false, true);
+  Pole(oF, nPole, {1450, y0 - 215}, {460, 50}, {1340, y0 - 215}, {580, 50}, TypPola::DataDzienna, 100, false, true);
   Pole(oF, nPole, {1208, y0 - 355}, {100, 50}, {1045, y0 - 355}, {427, 50}, TypPola::Calkowita, 2, true, true);
   Pole(oF, nPole, {1655, y0 - 355}, {100, 50}, {1492, y0 - 355}, {428, 50}, TypPola::Calkowita, 2, true, true);
   Pole(oF, nPole, {1055, y0 - 435}, {407, 50}, {1045, y0 - 435}, {427, 50}, TypPola::Kwota, -1, false, false);

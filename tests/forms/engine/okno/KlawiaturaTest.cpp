@@ -1,6 +1,8 @@
 // The keyboard of a page: moving between fields and pages, the two stages, refusals.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "Srodowisko.h"
 #include "forms/engine/okno/EdycjaPola.h"
 #include "forms/engine/okno/Klawiatura.h"
@@ -147,26 +149,52 @@ TEST_F(KlawiaturaTest, PoleWielowierszowe) {
   EXPECT_EQ(s.F(2).aktPole, 6);
 }
 
+// Which keys a field's action (a wizard) takes, by how the field is filled. A field typed into
+// keeps every key: typed text stays in it, Enter moves on, and its action opens only from its
+// button or a double click. A field only its action fills opens it with Enter or Space and
+// takes nothing else; a field picked from a list opens the list on every key that would type.
 TEST_F(KlawiaturaTest, AkcjaPolaICtrlEnter) {
   int akcje = 0;
   s.P(1, 1).bWykonaj = [&](int, int, int) { ++akcje; };
-  Zaznacz(s.F(1), 1, 1);
-  K(Enter);  // runs the action, editable or not, and does not move
-  EXPECT_EQ(akcje, 1);
-  EXPECT_EQ(s.F(1).aktPole, 1);
-  s.Pisz("x");  // editable: typed
-  EXPECT_EQ(s.P(1, 1).tresc, "x");
-  s.P(1, 1).editable = false;
-  s.Pisz("y");  // not editable: a character runs the action
-  EXPECT_EQ(akcje, 2);
-  // A field picked from a list is editable and still never typed into.
+  struct Przypadek {
+    const char* opis;
+    bool editable, tylkoZListy, ekspert;
+    std::vector<int> klawisze;
+    int akcji;            // the actions the keys ran
+    const char* tresc;    // what the field holds after them
+    int pole;             // the field selected after them
+  };
+  const std::vector<Przypadek> przypadki{
+      {"typed into: digits and letters", true, false, false, {'1', '2', 'x', Backspace}, 0, "12", 1},
+      {"typed into: Enter moves on", true, false, false, {'7', Enter}, 0, "7", 2},
+      {"typed into: Space is a character", true, false, false, {'a', Spacja, 'b'}, 0, "a b", 1},
+      {"expert mode types into a closed field", false, false, true, {'4', '2', Enter}, 0, "42", 2},
+      {"wizard only: Enter opens it", false, false, false, {Enter}, 1, "", 1},
+      {"wizard only: Space opens it", false, false, false, {Spacja}, 1, "", 1},
+      {"wizard only: typed text opens nothing", false, false, false, {'1', '2', 'x', Backspace, Delete}, 0, "", 1},
+      {"picked from a list: typing opens it", true, true, false, {'z', Backspace, Enter}, 3, "", 1},
+  };
+  for (const Przypadek& c : przypadki) {
+    SCOPED_TRACE(c.opis);
+    s.dane().T(1, "");
+    s.P(1, 1).tresc.clear();
+    s.P(1, 1).editable = c.editable;
+    s.P(1, 1).tylkoZListy = c.tylkoZListy;
+    s.zestawienie.ekspert = c.ekspert;
+    s.zakladki->UstawAktywna(1);
+    Zaznacz(s.F(1), 1, 1);
+    akcje = 0;
+    for (int k : c.klawisze) K(k);
+    EXPECT_EQ(akcje, c.akcji);
+    EXPECT_EQ(s.P(1, 1).tresc, c.tresc);
+    EXPECT_EQ(s.F(1).aktPole, c.pole);
+  }
+  s.zestawienie.ekspert = false;
   s.P(1, 1).editable = true;
   s.P(1, 1).tylkoZListy = true;
-  s.Pisz("z");
-  EXPECT_EQ(akcje, 3);
-  EXPECT_EQ(s.P(1, 1).tresc, "x");
   EXPECT_FALSE(PoleNaWklejanie(s.P(1, 1), false));
   s.P(1, 1).tylkoZListy = false;
+  Zaznacz(s.F(1), 1, 1);
   const auto zmiany = test::LICZNIK().zmiany.size();
   K(CtrlEnter);  // passes the field into the data and selects it again
   EXPECT_EQ(test::LICZNIK().zmiany.size(), zmiany + 1);
