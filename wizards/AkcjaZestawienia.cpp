@@ -1,7 +1,9 @@
 #include "wizards/AkcjaZestawienia.h"
 
+#include <algorithm>
 #include <functional>
-#include <map>
+#include <iterator>
+#include <string_view>
 
 #include "forms/set/FormularzZestawienie.h"
 #include "platform/core/BladWykonania.h"
@@ -10,32 +12,19 @@ namespace qv {
 
 namespace {
 
-using Flagi = NaOsobe<bool> FormularzZestawienie::*;
-using Liczniki = NaOsobe<int> FormularzZestawienie::*;
+// The places of a person's composition that the wizards assign, by the set's names (the set
+// says which flag or counter each name is).
+constexpr const char* kFlagiOsob[] = {"lPit28", "lPit36", "lPit36L", "lPit37", "lPit38", "lPit39",
+                                      "lDsf1",  "lPitM",  "lPit36PitIP", "lPit36LPitIP", "lPit36PitZ", "lPit36LPitZ"};
+constexpr const char* kLicznikiOsob[] = {"nPit28Pit28B", "nPit28PitO",   "nPit36PitB",  "nPit36PitBR", "nPit36PitMIT",
+                                         "nPit36PitDS",  "nPit36PitO",   "nPit37PitO",  "nPit36LPitB", "nPit36LPitBR",
+                                         "nPit36LPitMIT", "nPit36LPitDS", "nPit36LPitO", "nPitZG"};
 
-const std::map<std::string, Flagi, std::less<>>& flagiOsob() {
-  static const std::map<std::string, Flagi, std::less<>> m{
-      {"lPit28", &FormularzZestawienie::lPit28},       {"lPit36", &FormularzZestawienie::lPit36},
-      {"lPit36L", &FormularzZestawienie::lPit36L},     {"lPit37", &FormularzZestawienie::lPit37},
-      {"lPit38", &FormularzZestawienie::lPit38},       {"lPit39", &FormularzZestawienie::lPit39},
-      {"lDsf1", &FormularzZestawienie::lDsf1},         {"lPitM", &FormularzZestawienie::lPitM},
-      {"lPit36PitIP", &FormularzZestawienie::lPit36PitIP}, {"lPit36LPitIP", &FormularzZestawienie::lPit36LPitIP},
-      {"lPit36PitZ", &FormularzZestawienie::lPit36PitZ},   {"lPit36LPitZ", &FormularzZestawienie::lPit36LPitZ},
-  };
-  return m;
-}
-
-const std::map<std::string, Liczniki, std::less<>>& licznikiOsob() {
-  static const std::map<std::string, Liczniki, std::less<>> m{
-      {"nPit28Pit28B", &FormularzZestawienie::nPit28Pit28B}, {"nPit28PitO", &FormularzZestawienie::nPit28PitO},
-      {"nPit36PitB", &FormularzZestawienie::nPit36PitB},     {"nPit36PitBR", &FormularzZestawienie::nPit36PitBR},
-      {"nPit36PitMIT", &FormularzZestawienie::nPit36PitMIT}, {"nPit36PitDS", &FormularzZestawienie::nPit36PitDS},
-      {"nPit36PitO", &FormularzZestawienie::nPit36PitO},     {"nPit37PitO", &FormularzZestawienie::nPit37PitO},
-      {"nPit36LPitB", &FormularzZestawienie::nPit36LPitB},   {"nPit36LPitBR", &FormularzZestawienie::nPit36LPitBR},
-      {"nPit36LPitMIT", &FormularzZestawienie::nPit36LPitMIT}, {"nPit36LPitDS", &FormularzZestawienie::nPit36LPitDS},
-      {"nPit36LPitO", &FormularzZestawienie::nPit36LPitO},   {"nPitZG", &FormularzZestawienie::nPitZG},
-  };
-  return m;
+template <std::size_t N>
+const FormularzZestawienie::MiejsceWSkladzie* wsrod(const char* const (&nazwy)[N], std::string_view pole) {
+  for (const char* n : nazwy)
+    if (pole == n) return FormularzZestawienie::MiejsceNazwy(n);
+  return nullptr;
 }
 
 // One assignment made ready to run: checked first, so a faulty list changes nothing.
@@ -50,12 +39,12 @@ std::function<void(FormularzZestawienie&)> przygotuj(const Przypisanie& p) {
       if (logiczna || v < 0 || v > 2) zle();
       return [o, v](FormularzZestawienie& z) { z.UstawPitZGGdzie(o, v); };
     }
-    if (auto f = flagiOsob().find(p.pole); f != flagiOsob().end() && logiczna) {
-      auto m = f->second;
+    if (const auto* f = wsrod(kFlagiOsob, p.pole); f && logiczna) {
+      auto m = f->flaga;
       return [m, o, v](FormularzZestawienie& z) { (z.*m)[o] = v != 0; };
     }
-    if (auto l = licznikiOsob().find(p.pole); l != licznikiOsob().end() && !logiczna && v >= 0) {
-      auto m = l->second;
+    if (const auto* l = wsrod(kLicznikiOsob, p.pole); l && !logiczna && v >= 0) {
+      auto m = l->licznik;
       return [m, o, v](FormularzZestawienie& z) { (z.*m)[o] = v; };
     }
     zle();
@@ -79,13 +68,16 @@ std::function<void(FormularzZestawienie&)> przygotuj(const Przypisanie& p) {
 }  // namespace
 
 std::vector<std::string> PolaSkladuOsob() {
-  std::vector<std::string> v;
-  for (const auto& [k, m] : flagiOsob()) v.push_back(k);
-  for (const auto& [k, m] : licznikiOsob()) v.push_back(k);
+  // The flags first, then the counters, each by name.
+  std::vector<std::string> v(std::begin(kFlagiOsob), std::end(kFlagiOsob));
+  std::sort(v.begin(), v.end());
+  std::vector<std::string> liczniki(std::begin(kLicznikiOsob), std::end(kLicznikiOsob));
+  std::sort(liczniki.begin(), liczniki.end());
+  v.insert(v.end(), liczniki.begin(), liczniki.end());
   return v;
 }
 
-bool JestFlagaSkladu(const std::string& pole) { return flagiOsob().count(pole) > 0; }
+bool JestFlagaSkladu(const std::string& pole) { return wsrod(kFlagiOsob, pole) != nullptr; }
 
 AkcjaZestawienia AkcjaZestawienia::Flaga(std::string pole, std::optional<int> osoba, bool wartosc) {
   return AkcjaZestawienia({Przypisanie{std::move(pole), osoba, Przypisanie::Rodzaj::Logiczna, wartosc ? 1 : 0}});

@@ -15,6 +15,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -99,6 +100,26 @@ class FormularzZestawienie : public ZestawienieFormularzy, public DaneOsoboweZes
   static std::string DazozerNazweNaPrzyjazna(std::string_view kod);
   std::vector<std::string> PobierzTabliceIdFormularzy() const;
   void KopiujDaneAdresowePodatnikaDoMalzonka();
+
+  // ===== The composition ===================================================================
+  // One place of a person's composition: the flag or the copy counter that stands for a form
+  // (or a choice: nPit36Opcja, nPitZGGdzie), under the name the set file and the wizards'
+  // assignments give it, with the form and the main return it stands for.
+  struct MiejsceWSkladzie {
+    const char* nazwa;                   // "nPit36PitMIT"
+    const char* kod = nullptr;           // "PITMIT"; nullptr for a choice
+    const char* zalacznikDo = nullptr;   // "PIT36"; nullptr for a form filed on its own
+    NaOsobe<bool> FormularzZestawienie::*flaga = nullptr;
+    NaOsobe<int> FormularzZestawienie::*licznik = nullptr;
+    NaOsobe<Liczba> FormularzZestawienie::*liczba = nullptr;
+  };
+  // Every place, in the order of the set file's composition block.
+  static std::span<const MiejsceWSkladzie> Sklad();
+  // The place of a form: a form filed on its own by its code, an attachment by its code and its
+  // main return; nullptr for none.
+  static const MiejsceWSkladzie* MiejsceFormularza(std::string_view kod, std::string_view zalacznikDo);
+  // The place of a name ("lPit36PitZ"), or nullptr.
+  static const MiejsceWSkladzie* MiejsceNazwy(std::string_view nazwa);
 
   // ===== Forms of the set ==================================================================
   // Builds the forms of the composition once; false (and nothing done) when already built.

@@ -180,44 +180,14 @@ bool* FormularzZestawienie::flagaFormularza(int n, std::string_view kod, std::st
   if (kod == "PITD") return &lPitD;
   if (kod == "PIT2K") return &lPit2K;
   if (n != 1 && n != 2) return nullptr;
-  if (kod == "PIT28") return &lPit28[n];
-  if (kod == "PIT36") return &lPit36[n];
-  if (kod == "PIT36L") return &lPit36L[n];
-  if (kod == "PIT37") return &lPit37[n];
-  if (kod == "PIT38") return &lPit38[n];
-  if (kod == "PIT39") return &lPit39[n];
-  if (kod == "DSF1") return &lDsf1[n];
-  if (kod == "PITM") return &lPitM[n];
-  if (kod == "PITIP") return doF == "PIT36" ? &lPit36PitIP[n] : doF == "PIT36L" ? &lPit36LPitIP[n] : nullptr;
-  if (kod == "PITZ") return doF == "PIT36" ? &lPit36PitZ[n] : doF == "PIT36L" ? &lPit36LPitZ[n] : nullptr;
-  if (kod == "ORDZU") {
-    if (doF == "PIT28") return &lPit28OrdZU[n];
-    if (doF == "PIT36") return &lPit36OrdZU[n];
-    if (doF == "PIT36L") return &lPit36LOrdZU[n];
-    if (doF == "PIT37") return &lPit37OrdZU[n];
-    if (doF == "PIT38") return &lPit38OrdZU[n];
-    if (doF == "PIT39") return &lPit39OrdZU[n];
-    if (doF == "DSF1") return &lDsf1OrdZU[n];
-  }
-  return nullptr;
+  const MiejsceWSkladzie* m = MiejsceFormularza(kod, doF);
+  return m && m->flaga ? &(this->*m->flaga)[n] : nullptr;
 }
 
 int* FormularzZestawienie::licznikFormularza(int n, std::string_view kod, std::string_view doF) {
   if (n != 1 && n != 2) return nullptr;
-  if (kod == "PIT28B") return &nPit28Pit28B[n];
-  if (kod == "PITZG") return &nPitZG[n];
-  const bool do36 = doF == "PIT36", do36L = doF == "PIT36L";
-  if (kod == "PITB") return do36 ? &nPit36PitB[n] : do36L ? &nPit36LPitB[n] : nullptr;
-  if (kod == "PITBR") return do36 ? &nPit36PitBR[n] : do36L ? &nPit36LPitBR[n] : nullptr;
-  if (kod == "PITMIT") return do36 ? &nPit36PitMIT[n] : do36L ? &nPit36LPitMIT[n] : nullptr;
-  if (kod == "PITDS") return do36 ? &nPit36PitDS[n] : do36L ? &nPit36LPitDS[n] : nullptr;
-  if (kod == "PITO") {
-    if (do36) return &nPit36PitO[n];
-    if (do36L) return &nPit36LPitO[n];
-    if (doF == "PIT37") return &nPit37PitO[n];
-    if (doF == "PIT28") return &nPit28PitO[n];
-  }
-  return nullptr;
+  const MiejsceWSkladzie* m = MiejsceFormularza(kod, doF);
+  return m && m->licznik ? &(this->*m->licznik)[n] : nullptr;
 }
 
 void FormularzZestawienie::DodajFormularz(int n, std::string_view kod, std::string_view doF) {

@@ -292,37 +292,67 @@ std::string miejsceWFormularzu(const FormularzDane& fd, int pozycja, int sub) {
 
 }  // namespace
 
+std::span<const FormularzZestawienie::MiejsceWSkladzie> FormularzZestawienie::Sklad() {
+  using Z = FormularzZestawienie;
+  static const std::array<MiejsceWSkladzie, 35> k{{
+      {"lPit28", "PIT28", nullptr, &Z::lPit28},
+      {"lPit36", "PIT36", nullptr, &Z::lPit36},
+      {"lPit36L", "PIT36L", nullptr, &Z::lPit36L},
+      {"lPit37", "PIT37", nullptr, &Z::lPit37},
+      {"nPit36PitB", "PITB", "PIT36", nullptr, &Z::nPit36PitB},
+      {"nPit36LPitB", "PITB", "PIT36L", nullptr, &Z::nPit36LPitB},
+      {"nPit36PitBR", "PITBR", "PIT36", nullptr, &Z::nPit36PitBR},
+      {"nPit36LPitBR", "PITBR", "PIT36L", nullptr, &Z::nPit36LPitBR},
+      {"nPit36PitDS", "PITDS", "PIT36", nullptr, &Z::nPit36PitDS},
+      {"nPit36LPitDS", "PITDS", "PIT36L", nullptr, &Z::nPit36LPitDS},
+      {"nPit36PitMIT", "PITMIT", "PIT36", nullptr, &Z::nPit36PitMIT},
+      {"nPit36LPitMIT", "PITMIT", "PIT36L", nullptr, &Z::nPit36LPitMIT},
+      {"lPit36PitZ", "PITZ", "PIT36", &Z::lPit36PitZ},
+      {"lPit36LPitZ", "PITZ", "PIT36L", &Z::lPit36LPitZ},
+      {"nPit36PitO", "PITO", "PIT36", nullptr, &Z::nPit36PitO},
+      {"nPit36LPitO", "PITO", "PIT36L", nullptr, &Z::nPit36LPitO},
+      {"nPit37PitO", "PITO", "PIT37", nullptr, &Z::nPit37PitO},
+      {"nPit28PitO", "PITO", "PIT28", nullptr, &Z::nPit28PitO},
+      {"lPit36PitIP", "PITIP", "PIT36", &Z::lPit36PitIP},
+      {"lPit36LPitIP", "PITIP", "PIT36L", &Z::lPit36LPitIP},
+      {"lPitM", "PITM", nullptr, &Z::lPitM},
+      {"nPit28Pit28B", "PIT28B", nullptr, nullptr, &Z::nPit28Pit28B},
+      {"nPit36Opcja", nullptr, nullptr, nullptr, nullptr, &Z::nPit36Opcja},
+      {"lPit38", "PIT38", nullptr, &Z::lPit38},
+      {"lPit39", "PIT39", nullptr, &Z::lPit39},
+      {"lDsf1", "DSF1", nullptr, &Z::lDsf1},
+      {"nPitZG", "PITZG", nullptr, nullptr, &Z::nPitZG},
+      {"nPitZGGdzie", nullptr, nullptr, nullptr, &Z::pitZGGdzie_},
+      {"lPit28OrdZU", "ORDZU", "PIT28", &Z::lPit28OrdZU},
+      {"lPit36OrdZU", "ORDZU", "PIT36", &Z::lPit36OrdZU},
+      {"lPit36LOrdZU", "ORDZU", "PIT36L", &Z::lPit36LOrdZU},
+      {"lPit37OrdZU", "ORDZU", "PIT37", &Z::lPit37OrdZU},
+      {"lPit38OrdZU", "ORDZU", "PIT38", &Z::lPit38OrdZU},
+      {"lPit39OrdZU", "ORDZU", "PIT39", &Z::lPit39OrdZU},
+      {"lDsf1OrdZU", "ORDZU", "DSF1", &Z::lDsf1OrdZU},
+  }};
+  return k;
+}
+
+const FormularzZestawienie::MiejsceWSkladzie* FormularzZestawienie::MiejsceFormularza(std::string_view kod,
+                                                                                     std::string_view zalacznikDo) {
+  for (const MiejsceWSkladzie& m : Sklad())
+    if (m.kod && m.kod == kod && (!m.zalacznikDo || m.zalacznikDo == zalacznikDo)) return &m;
+  return nullptr;
+}
+
+const FormularzZestawienie::MiejsceWSkladzie* FormularzZestawienie::MiejsceNazwy(std::string_view nazwa) {
+  for (const MiejsceWSkladzie& m : Sklad())
+    if (m.nazwa == nazwa) return &m;
+  return nullptr;
+}
+
 // The composition block of one person, in the order of the list.
 class ZawartoscZestawienia {
  public:
   using Z = FormularzZestawienie;
-  struct Pozycja {
-    const char* nazwa;  // as the file format names it
-    NaOsobe<bool> Z::*flaga = nullptr;
-    NaOsobe<int> Z::*licznik = nullptr;
-    NaOsobe<Liczba> Z::*liczba = nullptr;
-  };
-  static const std::array<Pozycja, 35>& sklad() {
-    static const std::array<Pozycja, 35> k{{
-        {"lPit28", &Z::lPit28}, {"lPit36", &Z::lPit36}, {"lPit36L", &Z::lPit36L}, {"lPit37", &Z::lPit37},
-        {"nPit36PitB", nullptr, &Z::nPit36PitB}, {"nPit36LPitB", nullptr, &Z::nPit36LPitB},
-        {"nPit36PitBR", nullptr, &Z::nPit36PitBR}, {"nPit36LPitBR", nullptr, &Z::nPit36LPitBR},
-        {"nPit36PitDS", nullptr, &Z::nPit36PitDS}, {"nPit36LPitDS", nullptr, &Z::nPit36LPitDS},
-        {"nPit36PitMIT", nullptr, &Z::nPit36PitMIT}, {"nPit36LPitMIT", nullptr, &Z::nPit36LPitMIT},
-        {"lPit36PitZ", &Z::lPit36PitZ}, {"lPit36LPitZ", &Z::lPit36LPitZ}, {"nPit36PitO", nullptr, &Z::nPit36PitO},
-        {"nPit36LPitO", nullptr, &Z::nPit36LPitO}, {"nPit37PitO", nullptr, &Z::nPit37PitO},
-        {"nPit28PitO", nullptr, &Z::nPit28PitO}, {"lPit36PitIP", &Z::lPit36PitIP}, {"lPit36LPitIP", &Z::lPit36LPitIP},
-        {"lPitM", &Z::lPitM}, {"nPit28Pit28B", nullptr, &Z::nPit28Pit28B},
-        {"nPit36Opcja", nullptr, nullptr, &Z::nPit36Opcja}, {"lPit38", &Z::lPit38}, {"lPit39", &Z::lPit39},
-        {"lDsf1", &Z::lDsf1}, {"nPitZG", nullptr, &Z::nPitZG}, {"nPitZGGdzie", nullptr, &Z::pitZGGdzie_},
-        {"lPit28OrdZU", &Z::lPit28OrdZU}, {"lPit36OrdZU", &Z::lPit36OrdZU}, {"lPit36LOrdZU", &Z::lPit36LOrdZU},
-        {"lPit37OrdZU", &Z::lPit37OrdZU}, {"lPit38OrdZU", &Z::lPit38OrdZU}, {"lPit39OrdZU", &Z::lPit39OrdZU},
-        {"lDsf1OrdZU", &Z::lDsf1OrdZU},
-    }};
-    return k;
-  }
   static void zapisz(const Z& z, QVBinEksport& lista, int p) {
-    for (const auto& poz : sklad()) {
+    for (const auto& poz : Z::Sklad()) {
       if (poz.flaga)
         lista.Zapisz(Wartosc((z.*poz.flaga)[p]));
       else if (poz.licznik)
@@ -336,7 +366,7 @@ class ZawartoscZestawienia {
   static std::string czytaj(Z& z, QVBinEksport& lista, int p) {
     std::string powod;
     std::size_t i = 0;
-    for (const auto& poz : sklad()) {
+    for (const auto& poz : Z::Sklad()) {
       ++i;
       if (poz.flaga) {
         (z.*poz.flaga)[p] = lista.CzytajL();
@@ -347,7 +377,7 @@ class ZawartoscZestawienia {
         if (n > Liczba(kMaksKopii)) {
           if (powod.empty())
             powod = "Zestawienie nie zostało wczytane: zapisana liczba kopii " + std::string(poz.nazwa) +
-                    (p == 1 ? " podatnika" : " małżonka") + " (pozycja " + std::to_string(82 + 35 * (p - 1) + i) +
+                    (p == 1 ? " podatnika" : " małżonka") + " (pozycja " + std::to_string(82 + Z::Sklad().size() * (p - 1) + i) +
                     " zawartości) wynosi " + n.tekst() + ", a zestawienie może mieć najwyżej " +
                     std::to_string(kMaksKopii) + " kopii jednego formularza. Plik jest uszkodzony.";
           continue;
