@@ -150,22 +150,10 @@ std::optional<bool> OdlaczFormularz(const OtoczenieKreatorow& o) {
     case 10:
       otwarty = &glowny(8);
       break;
-    case 6:
-      otwarty = doKtorego("PITB") == 0 ? &glowny(1) : &glowny(12);
-      break;
-    case 11:
-      otwarty = doKtorego("PITZ") == 0 ? &glowny(1) : &glowny(12);
-      break;
-    case 20:
-      otwarty = doKtorego("PITBR") == 0 ? &glowny(1) : &glowny(12);
-      break;
-    case 21:
-      otwarty = doKtorego("PITDS") == 0 ? &glowny(1) : &glowny(12);
-      break;
-    case 22:
-      otwarty = doKtorego("PITMIT") == 0 ? &glowny(1) : &glowny(12);
-      break;
     default:
+      // Every other attachment goes with PIT-36 or PIT-36L: the one the window shows it for.
+      if (const KodFormularza* k = ZnajdzTypFormularza(*typ); k && k->maZalacznikDo)
+        otwarty = doKtorego(k->kod.c_str()) == 0 ? &glowny(1) : &glowny(12);
       break;
   }
   const bool zestawuPodatnika = *typ == 3 || *typ == 7 || *typ == 16;

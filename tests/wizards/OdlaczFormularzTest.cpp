@@ -192,6 +192,41 @@ TEST(OdlaczFormularz, KopiePitBINumeracja) {
   }
 }
 
+// An attachment of PIT-36 or PIT-36L, once detached, leaves on screen the return the window
+// showed it for, recomputed without it.
+TEST(OdlaczFormularz, ZalacznikWracaDoSwojegoZeznania) {
+  struct Przypadek {
+    const char* kod;
+    int typ;
+    int dokad;  // as the window keeps it: 0 PIT-36, 1 PIT-36L
+    const char* zeznanie;
+  };
+  const std::vector<Przypadek> przypadki{
+      {"PITBR", 20, 0, "PIT36"},  {"PITBR", 20, 1, "PIT36L"}, {"PITDS", 21, 0, "PIT36"}, {"PITDS", 21, 1, "PIT36L"},
+      {"PITMIT", 22, 0, "PIT36"}, {"PITMIT", 22, 1, "PIT36L"}, {"PITZ", 11, 0, "PIT36"},  {"PITZ", 11, 1, "PIT36L"},
+  };
+  for (const Przypadek& c : przypadki) {
+    SCOPED_TRACE(std::string(c.kod) + " do " + c.zeznanie);
+    Program p;
+    FormularzZestawienie& z = *p.zestaw;
+    z.lPit36[1] = z.lPit36L[1] = true;
+    const FormularzZestawienie::MiejsceWSkladzie* m = FormularzZestawienie::MiejsceFormularza(c.kod, c.zeznanie);
+    ASSERT_NE(m, nullptr);
+    if (m->flaga)
+      (z.*m->flaga)[1] = true;
+    else
+      (z.*m->licznik)[1] = 1;
+    z.StworzFormularze();
+    p.pokaz(1, c.kod, c.typ, m->licznik ? std::optional<int>(1) : std::nullopt, c.zeznanie);
+    p.dokad = c.dokad;
+    p.komunikaty->odpowiadaj(true);
+    EXPECT_EQ(OdlaczFormularz(p.otoczenie()), true);
+    EXPECT_EQ(p.wywolania, (std::vector<std::string>{std::string(c.zeznanie) + "(0)",
+                                                     std::string("uzupelnij ") + c.zeznanie, "stworzMenu"}));
+    EXPECT_EQ(z.ZnajdzFormularz(1, std::string(c.kod), std::nullopt, std::string(c.zeznanie)), nullptr);
+  }
+}
+
 TEST(OdlaczFormularz, PitDZPit2KIPitOMalzonka) {
   Program p;
   p.zestaw->lPit37[1] = true;
