@@ -107,6 +107,8 @@ struct TekstyXml {
   }
   std::string CzytajC() {
     std::string t = lista.CzytajC();
+    // Nearly every text holds nothing to repair: it is taken as it is, scanned once.
+    if (TekstXmlBezZmian(t)) return t;
     if (naprawione && !PoprawnyUtf8(t))
       naprawione->emplace_back(detail::NumerZListy(liczby[0]), detail::NumerZListy(liczby[1]));
     return TekstXml(t);
