@@ -407,28 +407,31 @@ Liczba WartoscLiczbowa(std::string_view t) {
   return w;
 }
 
-bool ZapisLiczby(std::string_view t) {
+std::optional<CyfryZapisu> CyfryLiczbyZapisu(std::string_view t) {
   // One pass over the bytes: the reader asks this of every entry of a set.
   std::size_t i = !t.empty() && t.front() == '-' ? 1 : 0;
   const std::size_t od = i;
+  while (i < t.size() && t[i] == '0') ++i;
+  const std::size_t znaczace = i;
   while (i < t.size() && cyfra(t[i])) ++i;
   const std::size_t calk = i - od;
-  if (calk == 0) return false;
+  if (calk == 0) return std::nullopt;
   std::size_t ulam = 0;
   if (i < t.size()) {
-    if (t[i] != '.') return false;
+    if (t[i] != '.') return std::nullopt;
     const std::size_t poKropce = ++i;
     while (i < t.size() && cyfra(t[i])) ++i;
     ulam = i - poKropce;
-    if (ulam == 0 || i < t.size()) return false;
+    if (ulam == 0 || i < t.size()) return std::nullopt;
   }
   // Digits the decimal cannot hold would be rounded away, which a stored value never is; 38
   // digits always fit its mantissa.
-  return ulam <= static_cast<std::size_t>(Liczba::kMaksMiejsc) && calk + ulam <= 38;
+  if (ulam > static_cast<std::size_t>(Liczba::kMaksMiejsc) || calk + ulam > 38) return std::nullopt;
+  return CyfryZapisu{static_cast<int>(calk - (znaczace - od)), static_cast<int>(ulam)};
 }
 
 std::optional<Liczba> LiczbaZZapisu(std::string_view t) {
-  if (!ZapisLiczby(t)) return std::nullopt;
+  if (!CyfryLiczbyZapisu(t)) return std::nullopt;
   const bool ujemna = t.front() == '-';
   Liczba w;
   if (!czytajCyfry(ujemna ? t.substr(1) : t, ujemna, w)) return std::nullopt;

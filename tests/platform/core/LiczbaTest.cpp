@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <tuple>
 
 using qv::Liczba;
 
@@ -189,6 +190,14 @@ TEST(Liczba, LiczbaZZapisuPrzyjmujeTylkoFormatPliku) {
   {
     EXPECT_EQ(qv::LiczbaZZapisu(tekst), Liczba::z(wartosc)) << tekst;
     EXPECT_TRUE(qv::ZapisLiczby(tekst)) << tekst;
+  }
+  // Its digits, leading zeros not counted before the point.
+  for (const auto& [tekst, calych, poKropce] : std::initializer_list<std::tuple<const char*, int, int>>{
+           {"007.50", 1, 2}, {"-0.01", 0, 2}, {"0", 0, 0}, {"1234", 4, 0}, {"-100000000000000.5", 15, 1}}) {
+    const auto cyfry = qv::CyfryLiczbyZapisu(tekst);
+    ASSERT_TRUE(cyfry) << tekst;
+    EXPECT_EQ(cyfry->calych, calych) << tekst;
+    EXPECT_EQ(cyfry->poKropce, poKropce) << tekst;
   }
   // The largest that holds: 38 digits, 18 of them decimals.
   for (const char* tekst : {"99999999999999999999999999999999999999", "-12345678901234567890.123456789012345678"}) {
