@@ -78,7 +78,10 @@ void Zapis(benchmark::State& s) {
 }
 BENCHMARK(Zapis)->Unit(benchmark::kMillisecond);
 
-// The decoding and import alone of the large stand-in set, in memory.
+// The decoding and import alone of the large stand-in set, in memory. The stand-in modules have
+// no pages, hence no amount-field rules to make or check: every iteration, the first as well,
+// does the same work. What the first opening of a real set costs, its rules made, is
+// bench_otwarcie's.
 void Odczyt(benchmark::State& s) {
   UstawKomunikaty(std::make_shared<KomunikatyWsadowe>());
   auto wzor = Zestaw();

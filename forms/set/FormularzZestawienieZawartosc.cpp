@@ -107,6 +107,8 @@ struct TekstyXml {
   }
   std::string CzytajC() {
     std::string t = lista.CzytajC();
+    // Nearly every text holds nothing to repair: it is taken as it is, scanned once.
+    if (TekstXmlBezZmian(t)) return t;
     if (naprawione && !PoprawnyUtf8(t))
       naprawione->emplace_back(detail::NumerZListy(liczby[0]), detail::NumerZListy(liczby[1]));
     return TekstXml(t);
@@ -252,12 +254,13 @@ std::string cytat(const std::string& t) {
 // 12, "12.345" rounded, 23 digits taken as they are): its entry stays empty, and the user is
 // told which it was.
 void sprawdzKwoty(FormularzDane& fd, const RegulyKwot& reguly, std::vector<std::string>& uszkodzenia) {
-  auto regula = [&](const FormularzDanePole& w) -> const RegulaKwoty* {
-    const auto it = reguly.find({w.nStrona, w.nPole});
-    return it == reguly.end() ? nullptr : &it->second;
-  };
+  auto regula = [&](const FormularzDanePole& w) { return reguly.Znajdz(w.nStrona, w.nPole); };
   for (int p = 1; p <= fd.LiczbaPozycji(); ++p) {
     const int wpisow = fd.PoleLiczbaSub(p);
+    // A position the file left empty holds nothing to check, and asks for no page's rules.
+    bool pusta = true;
+    for (int sub = 1; sub <= wpisow && pusta; ++sub) pusta = fd.Wpis(p, sub)->cZawartosc.empty();
+    if (pusta) continue;
     std::optional<RegulaKwoty> pozaStrona;
     for (int sub = 1; sub <= wpisow && !pozaStrona; ++sub)
       if (const FormularzDanePole* w = fd.Wpis(p, sub); w->nSumator == kPoleStrony)

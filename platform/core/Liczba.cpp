@@ -407,19 +407,34 @@ Liczba WartoscLiczbowa(std::string_view t) {
   return w;
 }
 
+std::optional<CyfryZapisu> CyfryLiczbyZapisu(std::string_view t) {
+  // One pass over the bytes: the reader asks this of every entry of a set.
+  std::size_t i = !t.empty() && t.front() == '-' ? 1 : 0;
+  const std::size_t od = i;
+  while (i < t.size() && t[i] == '0') ++i;
+  const std::size_t znaczace = i;
+  while (i < t.size() && cyfra(t[i])) ++i;
+  const std::size_t calk = i - od;
+  if (calk == 0) return std::nullopt;
+  std::size_t ulam = 0;
+  if (i < t.size()) {
+    if (t[i] != '.') return std::nullopt;
+    const std::size_t poKropce = ++i;
+    while (i < t.size() && cyfra(t[i])) ++i;
+    ulam = i - poKropce;
+    if (ulam == 0 || i < t.size()) return std::nullopt;
+  }
+  // Digits the decimal cannot hold would be rounded away, which a stored value never is; 38
+  // digits always fit its mantissa.
+  if (ulam > static_cast<std::size_t>(Liczba::kMaksMiejsc) || calk + ulam > 38) return std::nullopt;
+  return CyfryZapisu{static_cast<int>(calk - (znaczace - od)), static_cast<int>(ulam)};
+}
+
 std::optional<Liczba> LiczbaZZapisu(std::string_view t) {
-  std::string_view cyfry = t;
-  const bool ujemna = !cyfry.empty() && cyfry.front() == '-';
-  if (ujemna) cyfry.remove_prefix(1);
-  const std::size_t kropka = cyfry.find('.');
-  const std::string_view calk = cyfry.substr(0, kropka);
-  const std::string_view ulam = kropka == std::string_view::npos ? std::string_view{} : cyfry.substr(kropka + 1);
-  const auto same = [](std::string_view c) { return std::all_of(c.begin(), c.end(), cyfra); };
-  if (calk.empty() || !same(calk) || (kropka != std::string_view::npos && (ulam.empty() || !same(ulam)))) return std::nullopt;
-  // Digits the decimal cannot hold would be rounded away, which a stored value never is.
-  if (ulam.size() > static_cast<std::size_t>(Liczba::kMaksMiejsc) || calk.size() + ulam.size() > 38) return std::nullopt;
+  if (!CyfryLiczbyZapisu(t)) return std::nullopt;
+  const bool ujemna = t.front() == '-';
   Liczba w;
-  if (!czytajCyfry(cyfry, ujemna, w)) return std::nullopt;
+  if (!czytajCyfry(ujemna ? t.substr(1) : t, ujemna, w)) return std::nullopt;
   return w;
 }
 

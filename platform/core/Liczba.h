@@ -107,6 +107,15 @@ Liczba WartoscLiczbowa(std::string_view tekst);
 // ("12,50", "1 000.00", "1e308", "+5", ".5", "NaN", "inf", more decimals or digits than a
 // number holds) is not a number of that format: nullopt, never a part of it read leniently.
 std::optional<Liczba> LiczbaZZapisu(std::string_view tekst);
+// The digits of a text LiczbaZZapisu reads, found without making the number: how many stand
+// before the point (leading zeros not counted) and after it; nullopt for a text it does not read.
+struct CyfryZapisu {
+  int calych;
+  int poKropce;
+};
+std::optional<CyfryZapisu> CyfryLiczbyZapisu(std::string_view tekst);
+// Whether LiczbaZZapisu reads the text.
+inline bool ZapisLiczby(std::string_view tekst) { return CyfryLiczbyZapisu(tekst).has_value(); }
 
 // The number as text: with `miejsc` decimals (rounded half away from zero), or as a whole
 // number when absent; "." as point, no grouping, no blanks. The width is accepted for the

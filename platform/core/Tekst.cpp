@@ -49,8 +49,14 @@ char32_t ZnakUtf8(std::string_view t, std::size_t& i) {
 }
 
 bool PoprawnyUtf8(std::string_view t) {
-  for (std::size_t i = 0; i < t.size();)
+  for (std::size_t i = 0; i < t.size();) {
+    // Plain ASCII, nearly every byte of a set's texts, is taken without decoding.
+    if (static_cast<unsigned char>(t[i]) < 0x80) {
+      ++i;
+      continue;
+    }
     if (dekoduj(t, i) == kZly) return false;
+  }
   return true;
 }
 
@@ -59,7 +65,20 @@ bool ZnakXml(char32_t c) {
          (c >= 0x10000 && c <= 0x10FFFF);
 }
 
+bool TekstXmlBezZmian(std::string_view t) {
+  for (std::size_t i = 0; i < t.size();) {
+    // Printable ASCII, nearly every byte of a set's texts, is taken without decoding.
+    if (const auto b = static_cast<unsigned char>(t[i]); b >= 0x20 && b < 0x80) {
+      ++i;
+      continue;
+    }
+    if (const char32_t c = dekoduj(t, i); c == kZly || !ZnakXml(c)) return false;
+  }
+  return true;
+}
+
 std::string TekstXml(std::string_view t) {
+  if (TekstXmlBezZmian(t)) return std::string(t);
   std::string w;
   bool zmiana = false;
   for (std::size_t i = 0; i < t.size();) {

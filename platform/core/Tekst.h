@@ -26,6 +26,9 @@ bool ZnakXml(char32_t c);
 // character XML cannot hold (the other control characters above all, as a vertical tab or a
 // form feed pasted from a word processor) is dropped. A text that XML holds comes back as it is.
 std::string TekstXml(std::string_view t);
+// Whether TekstXml gives the text back as it is: well-formed UTF-8 holding only characters XML
+// can hold.
+bool TekstXmlBezZmian(std::string_view t);
 
 // True for the empty text and for a text of blanks only (spaces, tabs, line ends).
 bool Pusty(std::string_view t);

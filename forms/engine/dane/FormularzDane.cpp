@@ -56,6 +56,16 @@ FormularzDane& FormularzDane::DodajPole(int pozycja, int strona, int pole, std::
   return *this;
 }
 
+FormularzDane& FormularzDane::DodajPola(int pozycja, int strona, int pole, int ile) {
+  if (pozycja < 1 || pozycja > LiczbaPozycji())
+    RAISEERROR(cFormularz + ": DodajPole poza tabelą (" + std::to_string(pozycja) + ")");
+  std::vector<FormularzDanePole>& wpisy = aPole_[static_cast<std::size_t>(pozycja - 1)];
+  if (ile > 0) wpisy.reserve(wpisy.size() + static_cast<std::size_t>(ile));
+  for (int i = 0; i < ile; ++i) wpisy.emplace_back(strona, pole + i, std::nullopt, std::nullopt);
+  indeksPolAktualny_ = false;
+  return *this;
+}
+
 FormularzDane& FormularzDane::KorzystajZ(HookOblicz oblicz, HookUruchom uruchom, HookDodatkoweSumatory dodatkowe) {
   bOblicz = std::move(oblicz);
   bUruchom = std::move(uruchom);

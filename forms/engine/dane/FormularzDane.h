@@ -54,6 +54,10 @@ class FormularzDane {
   // Appends an entry to position `pozycja` (1..n; a run-time error outside).
   FormularzDane& DodajPole(int pozycja, int strona, int pole, std::optional<int> ilMPPrzecinku = std::nullopt,
                            std::optional<int> sumator = std::nullopt);
+  // Appends `ile` entries to position `pozycja`, shown by fields `pole`, `pole` + 1, ... of page
+  // `strona`: the position's list made that much longer at once, with no room to spare (a set
+  // holds hundreds of forms, and a table is not grown after its declaration).
+  FormularzDane& DodajPola(int pozycja, int strona, int pole, int ile);
   FormularzDane& KorzystajZ(HookOblicz oblicz, HookUruchom uruchom, HookDodatkoweSumatory dodatkowe = {});
 
   // --- Field table and look-ups ---------------------------------------------------------

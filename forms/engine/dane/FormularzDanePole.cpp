@@ -14,7 +14,7 @@ const std::string& FormularzDanePole::ZawartoscWidoczna() const {
 }
 
 void FormularzDanePole::UstawZPliku(std::string tresc) {
-  zPliku_ = !tresc.empty() && !LiczbaZZapisu(tresc) ? tresc : std::string();
+  zPliku_ = !tresc.empty() && !ZapisLiczby(tresc) ? tresc : std::string();
   cZawartosc = std::move(tresc);
 }
 

@@ -1,5 +1,7 @@
 #include "forms/engine/dane/GranicaKwoty.h"
 
+#include <algorithm>
+
 #include "platform/core/Tekst.h"
 
 namespace qv {
@@ -21,6 +23,13 @@ OdrzucenieKwoty SprawdzKwote(const Liczba& wartosc, int miejsc, const std::optio
 std::string UszkodzonaKwotaZPliku(std::string_view tekst, const RegulaKwoty& r) {
   if (r.zOdstepami) tekst = Obetnij(tekst);
   if (tekst.empty()) return {};
+  // Nearly every amount of a set: the file's form, no more decimals than the field's and no more
+  // whole digits than any amount's, in a field without a bound; such an amount is whole as it
+  // stands, found from its digits without making the number.
+  if (const std::optional<CyfryZapisu> cyfry = CyfryLiczbyZapisu(tekst);
+      cyfry && cyfry->poKropce <= r.miejsc && cyfry->calych <= kCyfrCalosciKwoty &&
+      !(r.edytowalne && r.zakres && !r.zakres->ujemna()))
+    return {};
   const std::optional<Liczba> w = LiczbaZZapisu(tekst);
   if (!w) return "nie jest kwotą zapisaną z kropką dziesiętną";
   const std::size_t kropka = tekst.find('.');
@@ -35,6 +44,21 @@ std::string UszkodzonaKwotaZPliku(std::string_view tekst, const RegulaKwoty& r) 
     return "nie mieści się w polu: " + powod;
   }
   return {};
+}
+
+RegulyKwot::RegulyKwot(int nStron, ZrobStrone zrob)
+    : nStron_(std::max(nStron, 0)),
+      zrob_(std::move(zrob)),
+      zrobione_(std::make_unique<std::once_flag[]>(static_cast<std::size_t>(nStron_))),
+      strony_(std::make_unique<RegulyStrony[]>(static_cast<std::size_t>(nStron_))) {}
+
+const RegulaKwoty* RegulyKwot::Znajdz(int strona, int pole) const {
+  if (strona < 1 || strona > nStron_ || pole < 1) return nullptr;
+  const auto s = static_cast<std::size_t>(strona - 1);
+  std::call_once(zrobione_[s], [&] { strony_[s] = zrob_(strona); });
+  const RegulyStrony& r = strony_[s];
+  const auto p = static_cast<std::size_t>(pole - 1);
+  return p < r.size() && r[p] ? &*r[p] : nullptr;
 }
 
 }  // namespace qv

@@ -6,11 +6,13 @@
 // And the rule of one amount field as its page declares it, which the field applies to what is
 // typed and the set's reader to what a file gives.
 
-#include <map>
+#include <functional>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
+#include <vector>
 
 #include "platform/core/Liczba.h"
 
@@ -35,8 +37,26 @@ struct RegulaKwoty {
   bool zOdstepami = false;
 };
 
-// The amount fields of a form's pages by (page, field).
-using RegulyKwot = std::map<std::pair<int, int>, RegulaKwoty>;
+// The amount fields of a form's pages by (page, field). A page's rules are made the first time
+// a field of it is asked for, and kept: the set's reader asks only for the fields the file gives
+// a content, so a page the file leaves empty is never built for its rules.
+class RegulyKwot {
+ public:
+  // The rules of one page by field number (index 0: field 1); nullopt: no amount field.
+  using RegulyStrony = std::vector<std::optional<RegulaKwoty>>;
+  using ZrobStrone = std::function<RegulyStrony(int strona)>;
+
+  RegulyKwot(int nStron, ZrobStrone zrob);
+
+  // The rule of field `pole` of page `strona`, or nullptr when it is no amount field.
+  const RegulaKwoty* Znajdz(int strona, int pole) const;
+
+ private:
+  int nStron_;
+  ZrobStrone zrob_;
+  std::unique_ptr<std::once_flag[]> zrobione_;
+  std::unique_ptr<RegulyStrony[]> strony_;
+};
 
 enum class OdrzucenieKwoty { Brak, PonadZakres, ZaDuzoCyfr };
 

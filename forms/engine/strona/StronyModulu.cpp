@@ -1,5 +1,6 @@
 #include "forms/engine/strona/StronyModulu.h"
 
+#include <algorithm>
 #include <map>
 #include <mutex>
 
@@ -9,21 +10,22 @@ namespace qv {
 
 namespace {
 
-RegulyKwot regulyZeStron(const BudowniczyStrony& zrob, int nStron, int nSklada) {
-  RegulyKwot reguly;
+// The rules of page n's amount fields, from the page as its builder makes it.
+RegulyKwot::RegulyStrony regulyStrony(const BudowniczyStrony& zrob, int n, int nSklada) {
   UstawieniaStron u;
   u.nSklada = nSklada;
-  for (int n = 1; n <= nStron; ++n) {
-    const std::shared_ptr<Formularz> strona = zrob(n, u);
-    if (!strona) continue;
-    for (int k = 1; k <= strona->ilPole(); ++k) {
-      const CPole* p = strona->Pole(k);
-      if (!p) continue;
-      if (p->typ == TypPola::Kwota || p->typ == TypPola::Kwota7)
-        reguly.emplace(std::pair(n, k), RegulaKwoty{p->ilMPprzecinku, p->zakres, p->editable, false});
-      else if (p->typ == TypPola::Calkowita || p->typ == TypPola::Calkowita6)
-        reguly.emplace(std::pair(n, k), RegulaKwoty{p->ilMPprzecinku, std::nullopt, p->editable, true});
-    }
+  RegulyKwot::RegulyStrony reguly;
+  const std::shared_ptr<Formularz> strona = zrob(n, u);
+  if (!strona) return reguly;
+  reguly.resize(static_cast<std::size_t>(std::max(strona->ilPole(), 0)));
+  for (int k = 1; k <= strona->ilPole(); ++k) {
+    const CPole* p = strona->Pole(k);
+    if (!p) continue;
+    std::optional<RegulaKwoty>& r = reguly[static_cast<std::size_t>(k - 1)];
+    if (p->typ == TypPola::Kwota || p->typ == TypPola::Kwota7)
+      r = RegulaKwoty{p->ilMPprzecinku, p->zakres, p->editable, false};
+    else if (p->typ == TypPola::Calkowita || p->typ == TypPola::Calkowita6)
+      r = RegulaKwoty{p->ilMPprzecinku, std::nullopt, p->editable, true};
   }
   return reguly;
 }
@@ -40,7 +42,9 @@ void UstawStrony(ModulFormularza& m, int nStron, BudowniczyStrony zrob) {
   m.Kwoty = [zrob = std::move(zrob), nStron, pamiec = std::make_shared<Pamiec>()](int nSklada) {
     const std::lock_guard<std::mutex> blokada(pamiec->zamek);
     std::shared_ptr<const RegulyKwot>& r = pamiec->wedlugSposobu[nSklada];
-    if (!r) r = std::make_shared<const RegulyKwot>(regulyZeStron(zrob, nStron, nSklada));
+    if (!r)
+      r = std::make_shared<const RegulyKwot>(
+          nStron, [zrob, nSklada](int n) { return regulyStrony(zrob, n, nSklada); });
     return r;
   };
 }

@@ -12,10 +12,11 @@ namespace qv {
 
 using BudowniczyStrony = std::function<std::shared_ptr<Formularz>(int nrStrony, const UstawieniaStron& ustawienia)>;
 
-// Sets nStron, Zrob and Kwoty of the row. Kwoty builds the pages once for each way of filing
-// the first time it is asked, and keeps the amount fields' rules (kinds Kwota and Kwota7, and
-// the whole numbers Calkowita and Calkowita6, which hold amounts such as advances in whole
-// złoty: the decimals, the bound and whether the user types into the field).
+// Sets nStron, Zrob and Kwoty of the row. Kwoty gives for each way of filing the amount fields'
+// rules (kinds Kwota and Kwota7, and the whole numbers Calkowita and Calkowita6, which hold
+// amounts such as advances in whole złoty: the decimals, the bound and whether the user types
+// into the field); a page is built for them the first time a field of it is asked for, and its
+// rules are kept.
 void UstawStrony(ModulFormularza& m, int nStron, BudowniczyStrony zrob);
 
 }  // namespace qv

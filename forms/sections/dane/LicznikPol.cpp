@@ -5,7 +5,8 @@
 namespace qv {
 
 LicznikPol& LicznikPol::Dodaj(int pozycja, int razy) {
-  for (int i = 0; i < razy; ++i) fd_.DodajPole(pozycja, strona_, pole_++);
+  fd_.DodajPola(pozycja, strona_, pole_, razy);
+  pole_ += razy > 0 ? razy : 0;
   return *this;
 }
 

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <tuple>
 
 using qv::Liczba;
 
@@ -186,11 +187,29 @@ TEST(Liczba, WartoscLiczbowaTekstu) {
 TEST(Liczba, LiczbaZZapisuPrzyjmujeTylkoFormatPliku) {
   for (const auto& [tekst, wartosc] : std::initializer_list<std::pair<const char*, const char*>>{
            {"1234.50", "1234.5"}, {"-0.01", "-0.01"}, {"0", "0"}, {"007", "7"}, {"31122025", "31122025"}})
+  {
     EXPECT_EQ(qv::LiczbaZZapisu(tekst), Liczba::z(wartosc)) << tekst;
+    EXPECT_TRUE(qv::ZapisLiczby(tekst)) << tekst;
+  }
+  // Its digits, leading zeros not counted before the point.
+  for (const auto& [tekst, calych, poKropce] : std::initializer_list<std::tuple<const char*, int, int>>{
+           {"007.50", 1, 2}, {"-0.01", 0, 2}, {"0", 0, 0}, {"1234", 4, 0}, {"-100000000000000.5", 15, 1}}) {
+    const auto cyfry = qv::CyfryLiczbyZapisu(tekst);
+    ASSERT_TRUE(cyfry) << tekst;
+    EXPECT_EQ(cyfry->calych, calych) << tekst;
+    EXPECT_EQ(cyfry->poKropce, poKropce) << tekst;
+  }
+  // The largest that holds: 38 digits, 18 of them decimals.
+  for (const char* tekst : {"99999999999999999999999999999999999999", "-12345678901234567890.123456789012345678"}) {
+    EXPECT_EQ(qv::LiczbaZZapisu(tekst), Liczba::z(tekst)) << tekst;
+    EXPECT_TRUE(qv::ZapisLiczby(tekst)) << tekst;
+  }
   for (const char* tekst : {"12,50", "1 000.00", "1e308", "NaN", "nan", "inf", "-inf", "", " 1", "1 ", "+5", ".5", "5.",
-                            "-", "1.2.3", "0x10", "\xd9\xa3", "0.1234567890123456789",
-                            "99999999999999999999999999999999999999999"})
+                            "-", "-.5", "1.2.3", "1.2x", "0x10", "\xd9\xa3", "0.1234567890123456789",
+                            "99999999999999999999999999999999999999999", "999999999999999999999999999999999999999"}) {
     EXPECT_FALSE(qv::LiczbaZZapisu(tekst)) << '"' << tekst << '"';
+    EXPECT_FALSE(qv::ZapisLiczby(tekst)) << '"' << tekst << '"';
+  }
 }
 
 TEST(Liczba, ParsujJestScisle) {

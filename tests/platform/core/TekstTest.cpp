@@ -36,6 +36,35 @@ TEST(Tekst, ZnakiUtf8) {
   EXPECT_EQ(qv::NaZnaki("\xFF" "b"), std::u32string(U"\uFFFDb"));
 }
 
+// What XML cannot hold is repaired, and the quick test of a text that needs no repair (taken
+// for nearly every text of a set) agrees with the repair on every kind of byte: plain ASCII,
+// Polish letters, the control characters XML holds and those it does not, DEL, malformed and
+// overlong sequences, surrogates and the non-characters U+FFFE and U+FFFF.
+TEST(Tekst, TekstXmlIJegoSzybkaProba) {
+  struct Przypadek {
+    const char* tekst;
+    const char* xml;
+    bool utf8;
+  };
+  for (const auto& [tekst, xml, utf8] : std::initializer_list<Przypadek>{
+           {"", "", true},
+           {"1234.56", "1234.56", true},
+           {"Zażółć gęślą jaźń 😀", "Zażółć gęślą jaźń 😀", true},
+           {"a\tb\nc\rd", "a\tb\nc\rd", true},
+           {"a\x7f" "b", "a\x7f" "b", true},
+           {"a\vb\fc\x01", "abc", true},
+           {"a\xC5", "a\uFFFD", false},
+           {"\xFF" "b", "\uFFFD" "b", false},
+           {"\xC0\xAF", "\uFFFD\uFFFD", false},
+           {"\xED\xA0\x80", "\uFFFD\uFFFD\uFFFD", false},
+           {"x\uFFFEy\uFFFF", "xy", true},
+           {"\uFFFD", "\uFFFD", true}}) {
+    EXPECT_EQ(qv::TekstXml(tekst), xml) << tekst;
+    EXPECT_EQ(qv::TekstXmlBezZmian(tekst), std::string_view(tekst) == xml) << tekst;
+    EXPECT_EQ(qv::PoprawnyUtf8(tekst), utf8) << tekst;
+  }
+}
+
 }  // namespace
 
 namespace {

@@ -382,8 +382,24 @@ TEST(FormularzDane, ZapisPozaTabelaOdrzuconyBezSkutkow) {
   EXPECT_THROW(fd.NZeroSub(1, 2, 1), BladWykonania);
   EXPECT_THROW(fd.OgrSub(1, 0, 1), BladWykonania);
   EXPECT_THROW(fd.DodajPole(8, 1, 1), BladWykonania);
+  EXPECT_THROW(fd.DodajPola(8, 1, 1, 2), BladWykonania);
   EXPECT_EQ(fd.Pole(1), "x");
   EXPECT_EQ(fd.PoleLiczbaSub(4), 2);
+}
+
+// Several entries at once: one after the other on the next fields of the page, found by them.
+TEST(FormularzDane, DodajPolaDokladaWpisyNaKolejnychPolach) {
+  SrodowiskoFormularza s;
+  FormularzDane fd(&s.zestawienie, 1, "PIT37");
+  fd.DodajPola(4, 3, 10, 3);
+  ASSERT_EQ(fd.PoleLiczbaSub(4), 5);
+  for (int sub = 3; sub <= 5; ++sub) {
+    EXPECT_EQ(fd.Wpis(4, sub)->nStrona, 3);
+    EXPECT_EQ(fd.Wpis(4, sub)->nPole, 7 + sub);
+    EXPECT_EQ(fd.ZnajdzPole(3, 7 + sub), fd.Wpis(4, sub));
+  }
+  fd.DodajPola(4, 3, 20, 0);
+  EXPECT_EQ(fd.PoleLiczbaSub(4), 5);
 }
 
 TEST(FormularzDane, OgrInfoInformujeOPrzekroczeniu) {
