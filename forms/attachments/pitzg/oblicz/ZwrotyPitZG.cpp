@@ -25,7 +25,9 @@ std::string Kopia(const FormularzDane& kopia) {
 }  // namespace
 
 std::vector<FormularzDane*> KopiePitZG(const FormularzZestawienie& z, int osoba) {
-  if (!Osoba(osoba)) return {};
+  // A person without PIT/ZG copies in the composition has none to look for among the set's forms
+  // (every return asks on every recompute).
+  if (!Osoba(osoba) || z.nPitZG[osoba] <= 0) return {};
   std::vector<FormularzDane*> kopie = z.WybierzWszystkie(osoba, kKod);
   const int ile = z.nPitZG[osoba];
   std::erase_if(kopie, [ile](const FormularzDane* k) {
