@@ -286,7 +286,6 @@ class FormularzZestawienie : public ZestawienieFormularzy, public DaneOsoboweZes
   int* licznikFormularza(int sklada, std::string_view kod, std::string_view zalacznikDo);
   bool usunZListy(const FormularzDane* fd);
   void UsunFormularz(const FormularzDane* fd, bool& flaga);
-  void UsunFormularzZ(const FormularzDane* fd, bool& flaga);
   void UsunFormularzZ(const FormularzDane* fd, int& licznik);
   bool czytajZawartosc(vivevodo::QVBinEksport& lista, const std::string& plik);
   bool przekazDoInnegoRoku(const std::string& plik);

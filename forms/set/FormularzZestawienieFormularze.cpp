@@ -207,44 +207,24 @@ void FormularzZestawienie::DodajFormularz(int n, std::string_view kod, std::stri
     return;
   }
   if (n != 1 && n != 2) return;
-  if (kod == "PIT28" || kod == "PIT36" || kod == "PIT36L" || kod == "PIT37" || kod == "PIT38" || kod == "PIT39" ||
-      kod == "PITM" || kod == "DSF1") {
-    bool* f = flagaFormularza(n, kod, {});
-    if (!*f) {
-      *f = true;
-      StworzFormularz(n, k);
-    }
+  // Every other form has its place in the composition: a counter gets one more copy, a flag its
+  // one form; an attachment is made for its main return.
+  const MiejsceWSkladzie* m = MiejsceFormularza(kod, doF);
+  if (!m) return;
+  const std::string zalacznikDo = m->zalacznikDo ? d : std::string();
+  if (m->licznik) {
+    int& c = (this->*m->licznik)[n];
+    ++c;
+    StworzFormularz(n, k, c, zalacznikDo);
     return;
   }
-  if (kod == "PIT28B" || kod == "PITZG") {
-    int* c = licznikFormularza(n, kod, {});
-    ++*c;
-    StworzFormularz(n, k, *c);
-    return;
-  }
-  if (kod == "PITB" || kod == "PITBR" || kod == "PITMIT" || kod == "PITDS" || kod == "PITO") {
-    if (int* c = licznikFormularza(n, kod, doF)) {
-      ++*c;
-      StworzFormularz(n, k, *c, d);
-    }
-    return;
-  }
-  if (kod == "PITIP" || kod == "PITZ") {
-    bool* f = flagaFormularza(n, kod, doF);
-    if (f && !*f) {
-      *f = true;
-      StworzFormularz(n, k, 1, d);
-    }
-    return;
-  }
-  if (kod == "ORDZU") {
-    bool* f = flagaFormularza(n, kod, doF);
-    bool* glowny = f ? flagaFormularza(n, doF, {}) : nullptr;
-    if (f && glowny && *glowny && !*f) {
-      *f = true;
-      StworzFormularz(n, k, 1, d);
-    }
-  }
+  bool& f = (this->*m->flaga)[n];
+  if (f) return;
+  // ORD-ZU justifies only a return the set files.
+  if (kod == "ORDZU")
+    if (const bool* glowny = flagaFormularza(n, doF, {}); !glowny || !*glowny) return;
+  f = true;
+  StworzFormularz(n, k, 1, zalacznikDo);
 }
 
 bool FormularzZestawienie::usunZListy(const FormularzDane* fd) {
@@ -267,12 +247,6 @@ bool FormularzZestawienie::usunZListy(const FormularzDane* fd) {
 
 void FormularzZestawienie::UsunFormularz(const FormularzDane* fd, bool& flaga) {
   if (fd && usunZListy(fd)) flaga = false;
-}
-
-void FormularzZestawienie::UsunFormularzZ(const FormularzDane* fd, bool& flaga) {
-  if (!fd) return;
-  usunZListy(fd);
-  flaga = false;
 }
 
 void FormularzZestawienie::UsunFormularzZ(const FormularzDane* fd, int& licznik) {
@@ -309,28 +283,20 @@ void FormularzZestawienie::OdlaczFormularz(std::optional<int> sklada, std::optio
   // Every other code has a flag or counter per person.
   if (!sklada || (*sklada != 1 && *sklada != 2)) return;
   const int n = *sklada;
-  if (k == "PIT28" || k == "PIT36" || k == "PIT36L" || k == "PIT37" || k == "PIT38" || k == "PIT39" || k == "PITM") {
-    UsunFormularz(fd, *flagaFormularza(n, k, {}));
-  } else if (k == "ORDZU" || k == "PITZ") {
-    if (bool* f = flagaFormularza(n, k, d)) UsunFormularz(fd, *f);
-  } else if (k == "PIT28B" || k == "PITZG") {
-    UsunFormularzZ(fd, *licznikFormularza(n, k, {}));
-  } else if (k == "PITBR" || k == "PITMIT" || k == "PITDS" || k == "PITO") {
-    if (int* c = licznikFormularza(n, k, d)) UsunFormularzZ(fd, *c);
-  } else if (k == "PITB") {
-    if (int* c = licznikFormularza(n, k, d)) {
-      UsunFormularzZ(fd, *c);
-      // PIT/BR goes with the last PIT/B: a copy left behind would shadow the new copy 1 of a
-      // PIT/BR added later, since a look-up finds the first match in the list.
-      if (*c == 0) {
-        while (const FormularzDane* br = ZnajdzFormularz(n, std::string("PITBR"), std::nullopt, d)) usunZListy(br);
-        *licznikFormularza(n, "PITBR", d) = 0;
-      }
-    }
-  } else if (k == "PITIP") {
-    if (bool* f = flagaFormularza(n, k, d)) UsunFormularzZ(fd, *f);
-  } else if (k == "DSF1") {
-    UsunFormularzZ(fd, lDsf1[n]);
+  const MiejsceWSkladzie* m = MiejsceFormularza(k, d);
+  if (!m) return;
+  if (m->flaga) {
+    UsunFormularz(fd, (this->*m->flaga)[n]);
+    return;
+  }
+  // The copies left are numbered again from 1.
+  int& c = (this->*m->licznik)[n];
+  UsunFormularzZ(fd, c);
+  // PIT/BR goes with the last PIT/B: a copy left behind would shadow the new copy 1 of a PIT/BR
+  // added later, since a look-up finds the first match in the list.
+  if (k == "PITB" && c == 0) {
+    while (const FormularzDane* br = ZnajdzFormularz(n, std::string("PITBR"), std::nullopt, d)) usunZListy(br);
+    *licznikFormularza(n, "PITBR", d) = 0;
   }
 }
 

@@ -243,6 +243,32 @@ TEST_F(ZestawFormularze, OdlaczaniePozostalychRodzajow) {
   EXPECT_EQ(z.ZnajdzFormularz(1, K("PITO"), 1, K("PIT36"))->Pole(2), "zostaje");
 }
 
+// Every form with a place in a person's composition is attached and detached through it: its
+// flag or counter goes up with its form made for its main return, and back down with the form
+// gone.
+TEST_F(ZestawFormularze, KazdeMiejsceSkladuDolaczaIOdlacza) {
+  for (const FormularzZestawienie::MiejsceWSkladzie& m : FormularzZestawienie::Sklad()) {
+    if (!m.kod) continue;
+    SCOPED_TRACE(m.nazwa);
+    FormularzZestawienie z;
+    z.StworzFormularze();
+    const std::string zalacznikDo = m.zalacznikDo ? m.zalacznikDo : "";
+    if (m.zalacznikDo) z.DodajFormularz(1, m.zalacznikDo);
+    z.DodajFormularz(1, m.kod, zalacznikDo);
+    const auto stan = [&] { return m.flaga ? int{(z.*m.flaga)[1]} : (z.*m.licznik)[1]; };
+    EXPECT_EQ(stan(), 1);
+    const std::optional<std::string> doF = m.zalacznikDo ? K(m.zalacznikDo) : std::nullopt;
+    FormularzDane* fd = z.ZnajdzFormularz(1, std::string(m.kod), std::nullopt, doF);
+    ASSERT_NE(fd, nullptr);
+    if (fd->cZalacznikDo) {
+      EXPECT_EQ(fd->cZalacznikDo, doF);
+    }
+    z.OdlaczFormularzWskazany(*fd);
+    EXPECT_EQ(stan(), 0);
+    EXPECT_EQ(z.ZnajdzFormularz(1, std::string(m.kod), std::nullopt, doF), nullptr);
+  }
+}
+
 TEST_F(ZestawFormularze, UsunNiemozliweFormularze) {
   for (int sklada : {3, 2}) {
     FormularzZestawienie z;
