@@ -47,20 +47,13 @@ FormularzZestawienie& FormularzZestawienie::Wyczysc() {
   pitDKogo_ = 1;
   pitDGdzie_ = 1;
   lPit2K = false;
-  lPit28 = lPit36 = lPit36L = lPit37 = {};
   lPit28ZQ = lPit36ZQ = lPit36LZQ = {};
-  nPit36PitB = nPit36LPitB = nPit36PitBR = nPit36LPitBR = {};
-  nPit36PitMIT = nPit36LPitMIT = nPit36PitDS = nPit36LPitDS = {};
-  lPit36PitZ = lPit36LPitZ = {};
-  nPit36PitO = nPit36LPitO = nPit37PitO = nPit28PitO = {};
-  lPit36PitIP = lPit36LPitIP = lPitM = {};
-  nPit28Pit28B = {};
-  nPit36Opcja = {};
-  lPit38 = lPit39 = {};
-  nPitZG = {};
-  pitZGGdzie_ = {};
-  lPit28OrdZU = lPit36OrdZU = lPit36LOrdZU = lPit37OrdZU = lPit38OrdZU = lPit39OrdZU = lDsf1OrdZU = {};
-  lDsf1 = {};
+  // Every place of the composition, forms and choices alike, starts empty.
+  for (const MiejsceWSkladzie& m : Sklad()) {
+    if (m.flaga) this->*m.flaga = {};
+    if (m.licznik) this->*m.licznik = {};
+    if (m.liczba) this->*m.liczba = {};
+  }
   // The form data go; the form on screen goes with them (FormularzDane's destructor).
   aFormularzDane.clear();
   zmienionoListe();
