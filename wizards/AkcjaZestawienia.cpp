@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <iterator>
 #include <string_view>
 
 #include "forms/set/FormularzZestawienie.h"
@@ -12,19 +11,11 @@ namespace qv {
 
 namespace {
 
-// The places of a person's composition that the wizards assign, by the set's names (the set
-// says which flag or counter each name is).
-constexpr const char* kFlagiOsob[] = {"lPit28", "lPit36", "lPit36L", "lPit37", "lPit38", "lPit39",
-                                      "lDsf1",  "lPitM",  "lPit36PitIP", "lPit36LPitIP", "lPit36PitZ", "lPit36LPitZ"};
-constexpr const char* kLicznikiOsob[] = {"nPit28Pit28B", "nPit28PitO",   "nPit36PitB",  "nPit36PitBR", "nPit36PitMIT",
-                                         "nPit36PitDS",  "nPit36PitO",   "nPit37PitO",  "nPit36LPitB", "nPit36LPitBR",
-                                         "nPit36LPitMIT", "nPit36LPitDS", "nPit36LPitO", "nPitZG"};
-
-template <std::size_t N>
-const FormularzZestawienie::MiejsceWSkladzie* wsrod(const char* const (&nazwy)[N], std::string_view pole) {
-  for (const char* n : nazwy)
-    if (pole == n) return FormularzZestawienie::MiejsceNazwy(n);
-  return nullptr;
+// The place of a person's composition that the wizards assign under that name: the flag or the
+// copy counter of any form but ORD-ZU, which its return's purpose of filing attaches.
+const FormularzZestawienie::MiejsceWSkladzie* miejsceKreatora(std::string_view pole) {
+  const FormularzZestawienie::MiejsceWSkladzie* m = FormularzZestawienie::MiejsceNazwy(pole);
+  return m && m->kod && std::string_view(m->kod) != "ORDZU" && (m->flaga || m->licznik) ? m : nullptr;
 }
 
 // One assignment made ready to run: checked first, so a faulty list changes nothing.
@@ -39,12 +30,13 @@ std::function<void(FormularzZestawienie&)> przygotuj(const Przypisanie& p) {
       if (logiczna || v < 0 || v > 2) zle();
       return [o, v](FormularzZestawienie& z) { z.UstawPitZGGdzie(o, v); };
     }
-    if (const auto* f = wsrod(kFlagiOsob, p.pole); f && logiczna) {
-      auto m = f->flaga;
+    const auto* miejsce = miejsceKreatora(p.pole);
+    if (miejsce && miejsce->flaga && logiczna) {
+      auto m = miejsce->flaga;
       return [m, o, v](FormularzZestawienie& z) { (z.*m)[o] = v != 0; };
     }
-    if (const auto* l = wsrod(kLicznikiOsob, p.pole); l && !logiczna && v >= 0) {
-      auto m = l->licznik;
+    if (miejsce && miejsce->licznik && !logiczna && v >= 0) {
+      auto m = miejsce->licznik;
       return [m, o, v](FormularzZestawienie& z) { (z.*m)[o] = v; };
     }
     zle();
@@ -69,15 +61,19 @@ std::function<void(FormularzZestawienie&)> przygotuj(const Przypisanie& p) {
 
 std::vector<std::string> PolaSkladuOsob() {
   // The flags first, then the counters, each by name.
-  std::vector<std::string> v(std::begin(kFlagiOsob), std::end(kFlagiOsob));
-  std::sort(v.begin(), v.end());
-  std::vector<std::string> liczniki(std::begin(kLicznikiOsob), std::end(kLicznikiOsob));
+  std::vector<std::string> flagi, liczniki;
+  for (const FormularzZestawienie::MiejsceWSkladzie& m : FormularzZestawienie::Sklad())
+    if (miejsceKreatora(m.nazwa)) (m.flaga ? flagi : liczniki).emplace_back(m.nazwa);
+  std::sort(flagi.begin(), flagi.end());
   std::sort(liczniki.begin(), liczniki.end());
-  v.insert(v.end(), liczniki.begin(), liczniki.end());
-  return v;
+  flagi.insert(flagi.end(), liczniki.begin(), liczniki.end());
+  return flagi;
 }
 
-bool JestFlagaSkladu(const std::string& pole) { return wsrod(kFlagiOsob, pole) != nullptr; }
+bool JestFlagaSkladu(const std::string& pole) {
+  const FormularzZestawienie::MiejsceWSkladzie* m = miejsceKreatora(pole);
+  return m && m->flaga;
+}
 
 AkcjaZestawienia AkcjaZestawienia::Flaga(std::string pole, std::optional<int> osoba, bool wartosc) {
   return AkcjaZestawienia({Przypisanie{std::move(pole), osoba, Przypisanie::Rodzaj::Logiczna, wartosc ? 1 : 0}});

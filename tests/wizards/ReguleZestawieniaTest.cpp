@@ -248,6 +248,14 @@ TEST(AkcjaZestawienia, BlednePrzypisanieNieZmieniaNiczego) {
   EXPECT_THROW(AkcjaZestawienia::Liczba("nSklada", std::nullopt, 4)(z), BladWykonania);
   EXPECT_THROW(AkcjaZestawienia::Flaga("lPit36", 3, true)(z), BladWykonania);
   EXPECT_EQ(z.nSklada(), 1);
+  // ORD-ZU comes with its return's purpose of filing, never from a wizard's list; a flag is no
+  // counter, nor the other way round.
+  EXPECT_THROW(AkcjaZestawienia::Flaga("lPit36OrdZU", 1, true)(z), BladWykonania);
+  EXPECT_THROW(AkcjaZestawienia::Liczba("lPit36PitZ", 1, 1)(z), BladWykonania);
+  EXPECT_THROW(AkcjaZestawienia::Flaga("nPit36LPitMIT", 1, true)(z), BladWykonania);
+  EXPECT_FALSE(z.lPit36OrdZU[1]);
+  AkcjaZestawienia::Liczba("nPit36LPitMIT", 2, 3)(z);
+  EXPECT_EQ(z.nPit36LPitMIT[2], 3);
 }
 
 TEST(ReguleZestawienia, UkryteWyboryNieWracajaJakoFormularze) {
