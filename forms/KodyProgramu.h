@@ -4,7 +4,6 @@
 // here, so that the identity stays written once, beside the form's row. The program's wiring
 // test holds this list and ModulyProgramu() to the same forms.
 
-#include <string_view>
 #include <vector>
 
 #include "forms/attachments/pitb/ModulPitB.h"

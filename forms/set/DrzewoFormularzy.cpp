@@ -32,53 +32,37 @@ std::string cyfra(int d) { return std::to_string(d); }
 
 // The returns that share one pattern: a return with at most its ORD-ZU.
 struct ZwrotZOrdZU {
-  NaOsobe<bool> FormularzZestawienie::*flaga;
-  NaOsobe<bool> FormularzZestawienie::*ordzu;
-  const char* kod;
-  const char* rdzen;  // key stem: the key is stem + person digit
+  const char* kod;  // also the key's stem: the key is stem + person digit
   int kodOrdZU;
   const char* sufiksOrdZU;
 };
 
 constexpr ZwrotZOrdZU kZwrotyZOrdZU[] = {
-    {&FormularzZestawienie::lPit38, &FormularzZestawienie::lPit38OrdZU, "PIT38", "PIT38", 5, "_38"},
-    {&FormularzZestawienie::lPit39, &FormularzZestawienie::lPit39OrdZU, "PIT39", "PIT39", 6, "_39"},
-    {&FormularzZestawienie::lDsf1, &FormularzZestawienie::lDsf1OrdZU, "DSF1", "DSF1", 7, "_DSF1"},
+    {"PIT38", 5, "_38"},
+    {"PIT39", 6, "_39"},
+    {"DSF1", 7, "_DSF1"},
 };
 
-// The attachments of PIT-36 that a joint return shows per spouse, in display order.
+// The attachments of PIT-36 that a joint return shows per spouse, in display order; the code is
+// also the stem of the node's key.
 struct ZalacznikPit36 {
   const char* kod;
-  const char* rdzen;   // key: stem + digit + "00" (or + "0" for PIT/Z)
   bool trzyArgumenty;  // (person, return, copy) or (person, return)
 };
 
 constexpr ZalacznikPit36 kZalacznikiPit36[] = {
-    {"PITB", "PITB", true},     {"PITBR", "PITBR", true}, {"PITIP", "PITIP", false},
-    {"PITMIT", "PITMIT", true}, {"PITDS", "PITDS", true}, {"PITZ", "PITZ", false},
+    {"PITB", true}, {"PITBR", true}, {"PITIP", false}, {"PITMIT", true}, {"PITDS", true}, {"PITZ", false},
 };
 
-bool maZalacznik36(const FormularzZestawienie& z, int i, int n) {
-  switch (i) {
-    case 0:
-      return z.nPit36PitB[n] > 0;
-    case 1:
-      return z.nPit36PitBR[n] > 0;
-    case 2:
-      return z.lPit36PitIP[n];
-    case 3:
-      return z.nPit36PitMIT[n] > 0;
-    case 4:
-      return z.nPit36PitDS[n] > 0;
-    default:
-      return z.lPit36PitZ[n];
-  }
+bool maZalacznik36(const FormularzZestawienie& z, const ZalacznikPit36& a, int n) {
+  return z.IleWSkladzie(n, a.kod, "PIT36") > 0;
 }
 
 W zalacznik36(const ZalacznikPit36& a, const std::string& podpis, int obraz, int d) {
-  const std::string s = std::string(a.rdzen) == "PITZ" ? "0" : "00";
+  // key: stem + digit + "00" (or + "0" for PIT/Z)
+  const std::string s = std::string_view(a.kod) == "PITZ" ? "0" : "00";
   std::vector<int> arg = a.trzyArgumenty ? std::vector<int>{d, 0, 0} : std::vector<int>{d, 0};
-  return forma(podpis, obraz, a.kod, std::move(arg), a.rdzen + cyfra(d) + s);
+  return forma(podpis, obraz, a.kod, std::move(arg), a.kod + cyfra(d) + s);
 }
 
 // Tree A: one person's return (1) or a joint return (2).
@@ -97,14 +81,13 @@ void drzewoA(const FormularzZestawienie& z, W& korzen) {
     if (f) {
       W& fo = dodaj(korzen, folderFormularza("PIT36"));
       dodaj(fo, formularz(kObrazFormularz, "PIT36", {0}, "PIT360"));
-      for (int i = 0; i < 6; ++i) {
-        const auto& a = kZalacznikiPit36[i];
+      for (const ZalacznikPit36& a : kZalacznikiPit36) {
         if (n == 1) {
-          if (maZalacznik36(z, i, 1)) dodaj(fo, zalacznik36(a, PodpisWDrzewie(a.kod), kObrazZalacznik, 0));
-        } else if (n == 2 && (maZalacznik36(z, i, 1) || maZalacznik36(z, i, 2))) {
+          if (maZalacznik36(z, a, 1)) dodaj(fo, zalacznik36(a, PodpisWDrzewie(a.kod), kObrazZalacznik, 0));
+        } else if (n == 2 && (maZalacznik36(z, a, 1) || maZalacznik36(z, a, 2))) {
           W& rodzaj = dodaj(fo, folderFormularza(a.kod));
-          if (maZalacznik36(z, i, 1)) dodaj(rodzaj, zalacznik36(a, "Podatnik", kObrazPodatnik, 0));
-          if (maZalacznik36(z, i, 2)) dodaj(rodzaj, zalacznik36(a, "Małżonek", kObrazMalzonek, 1));
+          if (maZalacznik36(z, a, 1)) dodaj(rodzaj, zalacznik36(a, "Podatnik", kObrazPodatnik, 0));
+          if (maZalacznik36(z, a, 2)) dodaj(rodzaj, zalacznik36(a, "Małżonek", kObrazMalzonek, 1));
         }
       }
       if (z.nPit36PitO[1] > 0) dodaj(fo, formularz(kObrazZalacznik, "PITO", {0, 1}, "PITO01"));
@@ -126,17 +109,18 @@ void drzewoA(const FormularzZestawienie& z, W& korzen) {
   }
 
   for (const auto& r : kZwrotyZOrdZU) {
-    const auto& flaga = z.*r.flaga;
-    const auto& ord = z.*r.ordzu;
+    // The return and its ORD-ZU, per person, as the composition holds them.
+    const auto flaga = [&](int o) { return z.IleWSkladzie(o, r.kod) > 0; };
+    const auto ord = [&](int o) { return z.IleWSkladzie(o, "ORDZU", r.kod) > 0; };
     auto glowny = [&](const std::string& podpis, int obraz, int d) {
-      return forma(podpis, obraz, r.kod, {d}, r.rdzen + cyfra(d));
+      return forma(podpis, obraz, r.kod, {d}, r.kod + cyfra(d));
     };
     auto ordzu = [&](int d) {
       return formularz(kObrazZalacznik, "ORDZU", {d, r.kodOrdZU}, "ORDZU" + cyfra(d) + r.sufiksOrdZU);
     };
     if (n == 1) {
-      if (!flaga[1]) continue;
-      if (ord[1]) {
+      if (!flaga(1)) continue;
+      if (ord(1)) {
         W& fo = dodaj(korzen, folderFormularza(r.kod));
         dodaj(fo, glowny(PodpisWDrzewie(r.kod), kObrazFormularz, 0));
         dodaj(fo, ordzu(0));
@@ -144,22 +128,22 @@ void drzewoA(const FormularzZestawienie& z, W& korzen) {
         dodaj(korzen, glowny(PodpisWDrzewie(r.kod), kObrazFormularz, 0));
       }
     } else if (n == 2) {
-      if (!flaga[1] && !flaga[2]) continue;
+      if (!flaga(1) && !flaga(2)) continue;
       W& fo = dodaj(korzen, folderFormularza(r.kod));
-      if (ord[1] || ord[2]) {
-        if (flaga[1]) {
+      if (ord(1) || ord(2)) {
+        if (flaga(1)) {
           W& p = dodaj(fo, folder("Podatnik"));
           dodaj(p, glowny(PodpisWDrzewie(r.kod), kObrazPodatnik, 0));
-          if (ord[1]) dodaj(p, ordzu(0));
+          if (ord(1)) dodaj(p, ordzu(0));
         }
-        if (flaga[2]) {
+        if (flaga(2)) {
           W& m = dodaj(fo, folder("Małżonek"));
           dodaj(m, glowny(PodpisWDrzewie(r.kod), kObrazMalzonek, 1));
-          if (ord[2]) dodaj(m, ordzu(1));
+          if (ord(2)) dodaj(m, ordzu(1));
         }
       } else {
-        if (flaga[1]) dodaj(fo, glowny("Podatnik", kObrazPodatnik, 0));
-        if (flaga[2]) dodaj(fo, glowny("Małżonek", kObrazMalzonek, 1));
+        if (flaga(1)) dodaj(fo, glowny("Podatnik", kObrazPodatnik, 0));
+        if (flaga(2)) dodaj(fo, glowny("Małżonek", kObrazMalzonek, 1));
       }
     }
   }
@@ -252,9 +236,9 @@ void drzewoB(const FormularzZestawienie& z, int n, W& osoba) {
   }
 
   for (const auto& r : kZwrotyZOrdZU) {
-    if (!(z.*r.flaga)[n]) continue;
-    W glowny = formularz(kObrazFormularz, r.kod, {d}, r.rdzen + c);
-    if ((z.*r.ordzu)[n]) {
+    if (z.IleWSkladzie(n, r.kod) == 0) continue;
+    W glowny = formularz(kObrazFormularz, r.kod, {d}, r.kod + c);
+    if (z.IleWSkladzie(n, "ORDZU", r.kod) > 0) {
       W& fo = dodaj(osoba, folderFormularza(r.kod));
       dodaj(fo, std::move(glowny));
       dodaj(fo, formularz(kObrazZalacznik, "ORDZU", {d, r.kodOrdZU}, "ORDZU" + c + r.sufiksOrdZU));

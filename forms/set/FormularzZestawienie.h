@@ -120,6 +120,9 @@ class FormularzZestawienie : public ZestawienieFormularzy, public DaneOsoboweZes
   static const MiejsceWSkladzie* MiejsceFormularza(std::string_view kod, std::string_view zalacznikDo);
   // The place of a name ("lPit36PitZ"), or nullptr.
   static const MiejsceWSkladzie* MiejsceNazwy(std::string_view nazwa);
+  // How many of a form person `osoba` (1, 2) holds by the composition: its copy counter, or 1 for
+  // a flag that is set; 0 for none and for a form without a place.
+  int IleWSkladzie(int osoba, std::string_view kod, std::string_view zalacznikDo = {}) const;
 
   // ===== Forms of the set ==================================================================
   // Builds the forms of the composition once; false (and nothing done) when already built.

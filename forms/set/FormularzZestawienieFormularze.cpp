@@ -190,6 +190,12 @@ int* FormularzZestawienie::licznikFormularza(int n, std::string_view kod, std::s
   return m && m->licznik ? &(this->*m->licznik)[n] : nullptr;
 }
 
+int FormularzZestawienie::IleWSkladzie(int osoba, std::string_view kod, std::string_view zalacznikDo) const {
+  const MiejsceWSkladzie* m = osoba == 1 || osoba == 2 ? MiejsceFormularza(kod, zalacznikDo) : nullptr;
+  if (!m) return 0;
+  return m->flaga ? int{(this->*m->flaga)[osoba]} : (this->*m->licznik)[osoba];
+}
+
 void FormularzZestawienie::DodajFormularz(int n, std::string_view kod, std::string_view doF) {
   const std::string k(kod), d(doF);
   if (kod == "PIT2K") {

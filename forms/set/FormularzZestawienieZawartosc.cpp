@@ -380,9 +380,10 @@ class ZawartoscZestawienia {
         if (n > Liczba(kMaksKopii)) {
           if (powod.empty())
             powod = "Zestawienie nie zostało wczytane: zapisana liczba kopii " + std::string(poz.nazwa) +
-                    (p == 1 ? " podatnika" : " małżonka") + " (pozycja " + std::to_string(82 + Z::Sklad().size() * (p - 1) + i) +
-                    " zawartości) wynosi " + n.tekst() + ", a zestawienie może mieć najwyżej " +
-                    std::to_string(kMaksKopii) + " kopii jednego formularza. Plik jest uszkodzony.";
+                    (p == 1 ? " podatnika" : " małżonka") + " (pozycja " +
+                    std::to_string(82 + Z::Sklad().size() * (p - 1) + i) + " zawartości) wynosi " + n.tekst() +
+                    ", a zestawienie może mieć najwyżej " + std::to_string(kMaksKopii) +
+                    " kopii jednego formularza. Plik jest uszkodzony.";
           continue;
         }
         (z.*poz.licznik)[p] = licznik(n);

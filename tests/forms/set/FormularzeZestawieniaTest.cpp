@@ -257,6 +257,7 @@ TEST_F(ZestawFormularze, KazdeMiejsceSkladuDolaczaIOdlacza) {
     z.DodajFormularz(1, m.kod, zalacznikDo);
     const auto stan = [&] { return m.flaga ? int{(z.*m.flaga)[1]} : (z.*m.licznik)[1]; };
     EXPECT_EQ(stan(), 1);
+    EXPECT_EQ(z.IleWSkladzie(1, m.kod, zalacznikDo), 1);
     const std::optional<std::string> doF = m.zalacznikDo ? K(m.zalacznikDo) : std::nullopt;
     FormularzDane* fd = z.ZnajdzFormularz(1, std::string(m.kod), std::nullopt, doF);
     ASSERT_NE(fd, nullptr);
@@ -265,6 +266,7 @@ TEST_F(ZestawFormularze, KazdeMiejsceSkladuDolaczaIOdlacza) {
     }
     z.OdlaczFormularzWskazany(*fd);
     EXPECT_EQ(stan(), 0);
+    EXPECT_EQ(z.IleWSkladzie(1, m.kod, zalacznikDo), 0);
     EXPECT_EQ(z.ZnajdzFormularz(1, std::string(m.kod), std::nullopt, doF), nullptr);
   }
 }
