@@ -67,8 +67,8 @@ std::shared_ptr<Serializator> PodlaczSerializator(StanProgramu& s, Okno& okno) {
   // Opening a set always starts on the first copy of PIT/B and PIT-28/B, whatever copy
   // the previous set was left on.
   o.ustawPierwszeKopieZalacznikow = [] {
-    OKNO().KtorySkladaB = {1, 1};
-    OKNO().KtorySklada28B = {1, 1};
+    OKNO().Pamiec("PITB").ktorySklada = {1, 1};
+    OKNO().Pamiec("PIT28B").ktorySklada = {1, 1};
   };
   o.uruchomFormularzAktualny = [] {
     if (Stan().punkty.UruchomFormularzAktualny) Stan().punkty.UruchomFormularzAktualny();

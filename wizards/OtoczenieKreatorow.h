@@ -53,9 +53,9 @@ struct OtoczenieKreatorow {
   std::function<void()> uruchomPodstawowy;
 
   // The form on screen and the engine's selectors: oAktywnyFormularzDane, TypFormularza,
-  // KtoSklada, DoKtoregoSkladaB/Z/BR/DS/MIT by the attachment's code ("PITB", "PITZ", ...;
-  // 0 PIT-36, any other value PIT-36L) and KtorySkladaB of a filer (0 taxpayer, 1 spouse;
-  // the copy on screen counted from 0).
+  // KtoSklada, the main return the window last opened an attachment for, by the attachment's
+  // code ("PITB", "PITZ", ...; 0 PIT-36, any other value PIT-36L), and the PIT/B copy it shows
+  // of a filer (0 taxpayer, 1 spouse; counted from 0).
   std::function<FormularzDane*()> formularzNaEkranie;
   std::function<std::optional<int>()> typFormularza;
   std::function<int()> ktoSklada;

@@ -40,7 +40,7 @@ struct OtoczenieSerializatora {
   // The form window: open (JestFormularz), end it (ZakonczenieFormularza, which first passes
   // the pages into the form data), remove every tab (ZFormularz:usunWszystkie), print the open
   // form (DRUKUJFORMULARZ), open the form shown last again (UruchomFormularzAktualny), and the
-  // copy selectors of PIT/B and PIT-28/B (KtorySkladaB, KtorySklada28B) set to the first copy.
+  // copy selectors of PIT/B and PIT-28/B (the form window's memory of them) set to the first copy.
   std::function<bool()> jestFormularz;
   std::function<void()> zakonczenieFormularza;
   std::function<void()> usunZakladki;

@@ -75,11 +75,11 @@ TEST(SerializatorAplikacji, OtwarcieIZamkniecieWOknieGlownym) {
     komunikaty->wyczysc();
 
     // The previous set was left on the second copy of the spouse's PIT/B.
-    OKNO().KtorySkladaB = {2, 2};
-    OKNO().KtorySklada28B = {1, 3};
+    OKNO().Pamiec("PITB").ktorySklada = {2, 2};
+    OKNO().Pamiec("PIT28B").ktorySklada = {1, 3};
     ASSERT_TRUE(Stan().Serializator->otworz(plik.string()));
-    EXPECT_EQ(OKNO().KtorySkladaB, (std::array<int, 2>{1, 1}));
-    EXPECT_EQ(OKNO().KtorySklada28B, (std::array<int, 2>{1, 1}));
+    EXPECT_EQ(OKNO().Pamiec("PITB").ktorySklada, (std::array<int, 2>{1, 1}));
+    EXPECT_EQ(OKNO().Pamiec("PIT28B").ktorySklada, (std::array<int, 2>{1, 1}));
     QTreeWidget* t = okno.menuFormularzy();
     ASSERT_EQ(t->topLevelItemCount(), 1);
     QTreeWidgetItem* folder = t->topLevelItem(0);

@@ -64,16 +64,8 @@ OtoczenieKreatorow OtoczenieKreatorowProgramu(const std::shared_ptr<Serializator
   o.typFormularza = [] { return STAN().TypFormularza(); };
   o.ktoSklada = [] { return STAN().KtoSklada(); };
   o.ustawKtoSklada = [](int k) { STAN().UstawKtoSklada(k); };
-  o.doKtoregoSklada = [](const std::string& kod) {
-    const OknoFormularza& w = OKNO();
-    const std::optional<int>& v = kod == "PITZ"     ? w.DoKtoregoSkladaZ
-                                  : kod == "PITBR"  ? w.DoKtoregoSkladaBR
-                                  : kod == "PITDS"  ? w.DoKtoregoSkladaDS
-                                  : kod == "PITMIT" ? w.DoKtoregoSkladaMIT
-                                                    : w.DoKtoregoSkladaB;
-    return v.value_or(0);
-  };
-  o.ktorySkladaB = [](int kto) { return OKNO().KtorySkladaB[kto == 1 ? 1 : 0]; };
+  o.doKtoregoSklada = [](const std::string& kod) { return OKNO().Pamiec(kod).doKtoregoSklada.value_or(0); };
+  o.ktorySkladaB = [](int kto) { return OKNO().Pamiec("PITB").ktorySklada[kto == 1 ? 1 : 0]; };
   // The active form's data are recomputed; when its window is open, every page takes them and
   // redraws what changed, and the page in view is shown again at once (not at the next turn of
   // a page: a wizard ends with no input event on the form that would repaint it).

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <utility>
 
 #include "forms/engine/okno/EdycjaPola.h"
 #include "forms/engine/strona/Formularz.h"
@@ -71,9 +72,7 @@ void OknoFormularza::FORMULARZEINIT() {
   STAN().UstawAktywneZestawienie(nullptr);
   STAN().UstawAktywnyFormularzDane(nullptr);
   STAN().UstawKtoSklada(0);
-  KtorySklada28B = KtorySkladaB = KtorySkladaBR = KtorySkladaMIT = KtorySkladaDS = KtorySkladaO = KtorySkladaZG = {1, 1};
-  DoKtoregoSkladaB = DoKtoregoSkladaBR = DoKtoregoSkladaMIT = DoKtoregoSkladaDS = DoKtoregoSkladaZ =
-      DoKtoregoSkladaOrdZU = DoKtoregoSkladaO = DoKtoregoSkladaIP = DoKtoregoSkladaX = std::nullopt;
+  pamiec_.clear();
   auto& s = SRODOWISKOFORMULARZY();
   s.FormSzary = s.FormCiemny = s.FormKolor = std::nullopt;
   STAN().UstawWTrakcieDrukowania(false);
@@ -158,30 +157,30 @@ void OknoFormularza::ZamknijOkno() {
   if (ZFormularz) ZFormularz->usunWszystkie();
 }
 
+OknoFormularza::PamiecFormularza& OknoFormularza::Pamiec(std::string_view kod) {
+  auto it = pamiec_.find(kod);
+  if (it == pamiec_.end()) it = pamiec_.emplace(std::string(kod), PamiecFormularza{}).first;
+  return it->second;
+}
+
+const OknoFormularza::PamiecFormularza& OknoFormularza::Pamiec(std::string_view kod) const {
+  static const PamiecFormularza brak{};
+  const auto it = pamiec_.find(kod);
+  return it == pamiec_.end() ? brak : it->second;
+}
+
 void OknoFormularza::UruchomFormularzAktualny() {
   const auto typ = STAN().TypFormularza();
   if (!typ) return;
   const KodFormularza* kod = ZnajdzTypFormularza(*typ);
   if (!kod) return;  // 9, 14, 15, 17 and the rest have no form
   const int kto = STAN().KtoSklada();
-  const auto el = [&](const std::array<int, 2>& a) -> std::optional<int> {
-    return a[static_cast<std::size_t>(kto == 1 ? 1 : 0)];
-  };
-  std::optional<int> doKtorego, ktory;
-  switch (*typ) {
-    case 4: doKtorego = DoKtoregoSkladaO; ktory = el(KtorySkladaO); break;
-    case 24: doKtorego = DoKtoregoSkladaIP; break;
-    case 6: doKtorego = DoKtoregoSkladaB; ktory = el(KtorySkladaB); break;
-    case 10: ktory = el(KtorySklada28B); break;
-    case 11: doKtorego = DoKtoregoSkladaZ; break;
-    case 16: ktory = el(KtorySkladaZG); break;
-    case 19: doKtorego = DoKtoregoSkladaOrdZU; break;
-    case 20: doKtorego = DoKtoregoSkladaBR; ktory = el(KtorySkladaBR); break;
-    case 21: doKtorego = DoKtoregoSkladaDS; ktory = el(KtorySkladaDS); break;
-    case 22: doKtorego = DoKtoregoSkladaMIT; ktory = el(KtorySkladaMIT); break;
-    case 1: case 2: case 3: case 5: case 7: case 8: case 12: case 13: case 18: case 23: break;
-    default: return;  // 9, 14, 15, 17 and the rest have no form
-  }
+  // The main return and the copy the form's launcher last remembered; a copy only for a form
+  // whose copies are numbered.
+  const PamiecFormularza& p = std::as_const(*this).Pamiec(kod->kod);
+  const std::optional<int> doKtorego = p.doKtoregoSklada;
+  std::optional<int> ktory;
+  if (kod->maNumerZalacznika) ktory = p.ktorySklada[static_cast<std::size_t>(kto == 1 ? 1 : 0)];
   const ModulFormularza& modul = MODUL(kod->kod);
   if (!modul.UruchomAktualny) throw BladWewnetrzny("Moduł formularza " + modul.kod + " bez UruchomAktualny");
   modul.UruchomAktualny(kto, doKtorego, ktory);

@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/draw/Geometria.h"
@@ -143,10 +144,17 @@ class OknoFormularza {
   std::function<int()> ZakonczIZapiszForm;
   std::shared_ptr<ZakladkiFormularza> ZFormularz;
   std::shared_ptr<SuwakModel> oScrH, oScrV;
-  std::array<int, 2> KtorySklada28B{1, 1}, KtorySkladaB{1, 1}, KtorySkladaBR{1, 1}, KtorySkladaMIT{1, 1},
-      KtorySkladaDS{1, 1}, KtorySkladaO{1, 1}, KtorySkladaZG{1, 1};
-  std::optional<int> DoKtoregoSkladaB, DoKtoregoSkladaBR, DoKtoregoSkladaMIT, DoKtoregoSkladaDS, DoKtoregoSkladaZ,
-      DoKtoregoSkladaOrdZU, DoKtoregoSkladaO, DoKtoregoSkladaIP, DoKtoregoSkladaX;
+  // What the window remembers of the last opening of a form, by its code: the main return an
+  // attachment was opened for (its launcher's number for that return) and, per filer (0, 1),
+  // the copy shown. A form's launcher writes its own; reopening the form on screen
+  // (UruchomFormularzAktualny) reads it back for any form the same way.
+  struct PamiecFormularza {
+    std::optional<int> doKtoregoSklada;
+    std::array<int, 2> ktorySklada{1, 1};
+  };
+  PamiecFormularza& Pamiec(std::string_view kod);
+  // Of a form not opened since the window began: nothing remembered, the first copy.
+  const PamiecFormularza& Pamiec(std::string_view kod) const;
 
   // ---- lifecycle ------------------------------------------------------------------------
   void STWORZBITMAPYFORMULARZY();
@@ -195,6 +203,7 @@ class OknoFormularza {
 
  private:
   void klawiaturaStrony(int zz);
+  std::map<std::string, PamiecFormularza, std::less<>> pamiec_;
 };
 
 OknoFormularza& OKNO();

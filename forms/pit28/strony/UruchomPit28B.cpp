@@ -17,7 +17,7 @@ bool UruchomPit28B(int kto, int ktory) {
   auto* z = dynamic_cast<FormularzZestawienie*>(STAN().oAktywneZestawienie());
   if (!z || !z->Zainicjalizowany() || (kto != 0 && kto != 1)) return false;
   STAN().UstawKtoSklada(kto);
-  okno.KtorySklada28B[static_cast<std::size_t>(kto)] = 0;
+  okno.Pamiec(kKodPit28B).ktorySklada[static_cast<std::size_t>(kto)] = 0;
   if (ktory < 0) ktory = 0;
   // Any copy past the last one opens one new copy, never several.
   if (ktory + 1 > z->nPit28Pit28B[kto + 1]) {
@@ -29,7 +29,7 @@ bool UruchomPit28B(int kto, int ktory) {
   o.nrKopii = ktory;
   o.tytul = "PIT-28/B";
   o.uzupelnij = [kto, ktory] {
-    OKNO().KtorySklada28B[static_cast<std::size_t>(kto)] = ktory;
+    OKNO().Pamiec(kKodPit28B).ktorySklada[static_cast<std::size_t>(kto)] = ktory;
     UzupelnijPit28B();
   };
   // Each action keeps the numbers of the moment the navigator was built.

@@ -52,7 +52,7 @@ TEST_F(UruchomOrdZuTest, KtoryOrdZuOtwieraUruchamiacz) {
     EXPECT_EQ(STAN().KtoSklada(), p.sklada - 1) << p.kod;
     EXPECT_EQ(STAN().TypFormularza(), 19);
   }
-  EXPECT_EQ(OKNO().DoKtoregoSkladaOrdZU, 5);
+  EXPECT_EQ(OKNO().Pamiec("ORDZU").doKtoregoSklada, 5);
   // From its own data (printing the whole set): the spouse's PIT-38 ORD-ZU.
   ASSERT_TRUE(UruchomOrdZUZFD(*OrdZu("PIT38", 2)));
   EXPECT_EQ(STAN().oAktywnyFormularzDane(), OrdZu("PIT38", 2));

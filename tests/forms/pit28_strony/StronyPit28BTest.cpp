@@ -123,7 +123,7 @@ TEST_F(StronyPit28B, KopieOtwieraneIDodawane) {
   ASSERT_TRUE(UruchomPit28B(0, 5));
   EXPECT_EQ(z->nPit28Pit28B[1], 3);
   EXPECT_EQ(STAN().oAktywnyFormularzDane()->nZalacznikNr, 3);
-  EXPECT_EQ(OKNO().KtorySklada28B[0], 2);
+  EXPECT_EQ(OKNO().Pamiec("PIT28B").ktorySklada[0], 2);
   ASSERT_TRUE(UruchomPit28B(0, -3));
   EXPECT_EQ(STAN().oAktywnyFormularzDane()->nZalacznikNr, 1);
   EXPECT_EQ(F(1).Pole(6)->tresc, "3");

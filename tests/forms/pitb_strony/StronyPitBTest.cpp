@@ -96,7 +96,7 @@ TEST_F(StronyPitB, KopieOtwieraneIDodawane) {
   ASSERT_TRUE(UruchomPitB(0, 0, 9));
   EXPECT_EQ(z->nPit36PitB[1], 3);
   EXPECT_EQ(STAN().oAktywnyFormularzDane()->nZalacznikNr, 3);
-  EXPECT_EQ(OKNO().KtorySkladaB[0], 9);
+  EXPECT_EQ(OKNO().Pamiec("PITB").ktorySklada[0], 9);
   EXPECT_EQ(zakladki->kopia, (std::pair<int, int>{2, 3}));
   zakladki->poprzedni();
   EXPECT_EQ(STAN().oAktywnyFormularzDane()->nZalacznikNr, 2);
@@ -106,7 +106,7 @@ TEST_F(StronyPitB, KopieOtwieraneIDodawane) {
   // PIT/BR past its last copy: one is added, and the index asked for is kept.
   ASSERT_TRUE(UruchomPitBR(0, 0, 5));
   EXPECT_EQ(z->nPit36PitBR[1], 2);
-  EXPECT_EQ(OKNO().KtorySkladaBR[0], 5);
+  EXPECT_EQ(OKNO().Pamiec("PITBR").ktorySklada[0], 5);
   EXPECT_EQ(zakladki->kopia, (std::pair<int, int>{1, 2}));
   EXPECT_EQ(F(1).Pole(4)->tresc, " 2");
 }

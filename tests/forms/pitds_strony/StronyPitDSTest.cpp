@@ -156,7 +156,7 @@ TEST_F(StronyPitDS, KopieOtwieraneIDodawane) {
   // Far past the last copy: one copy is added, not several, and the index asked for is kept.
   ASSERT_TRUE(UruchomPitDS(0, 0, 9));
   EXPECT_EQ(z->nPit36PitDS[1], 3);
-  EXPECT_EQ(OKNO().KtorySkladaDS[0], 9);
+  EXPECT_EQ(OKNO().Pamiec("PITDS").ktorySklada[0], 9);
   EXPECT_EQ(zakladki->kopia, (std::pair<int, int>{2, 3}));
   zakladki->poprzedni();
   EXPECT_EQ(STAN().oAktywnyFormularzDane()->nZalacznikNr, 2);

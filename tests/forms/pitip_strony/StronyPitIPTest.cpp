@@ -38,13 +38,13 @@ TEST_F(StronyPitIP, GlownyWybranyGdyNieWskazany) {
   EXPECT_EQ(zakladki->tytul, "PIT/IP (PIT36L)");
   EXPECT_EQ(STAN().oAktywnyFormularzDane()->cZalacznikDo, "PIT36L");
   EXPECT_FALSE(z->lPit36PitIP[1]);
-  EXPECT_EQ(OKNO().DoKtoregoSkladaIP, 4);
+  EXPECT_EQ(OKNO().Pamiec("PITIP").doKtoregoSklada, 4);
 
   z->OdlaczFormularz(1, std::string("PITIP"), std::nullopt, std::string("PIT36L"));
   ASSERT_TRUE(UruchomPitIP(0, 0));
   EXPECT_EQ(zakladki->tytul, "PIT/IP (PIT36)");
   EXPECT_TRUE(z->lPit36PitIP[1]);
-  EXPECT_EQ(OKNO().DoKtoregoSkladaIP, 1);
+  EXPECT_EQ(OKNO().Pamiec("PITIP").doKtoregoSklada, 1);
   // Opened by its data (printing the set), the copy of each return opens as itself.
   z->DodajFormularz(1, kKodPitIP, "PIT36L");
   FormularzDane* l = z->ZnajdzFormularz(1, std::string("PITIP"), 1, std::string("PIT36L"));

@@ -99,7 +99,7 @@ TEST_F(UruchomPitMTest, PitMITPierwszaKopiaINawigator) {
   EXPECT_EQ(STAN().oAktywnyFormularzDane(), &Formularz(1, "PITMIT", 2, "PIT36"));
   okno->poprzedni();
   EXPECT_EQ(okno->kopia, (std::pair{0, 2}));
-  EXPECT_EQ(OKNO().KtorySkladaMIT[0], 0);
+  EXPECT_EQ(OKNO().Pamiec("PITMIT").ktorySklada[0], 0);
   okno->nastepny();
   EXPECT_EQ(z->nPit36PitMIT[1], 2);
   EXPECT_EQ(okno->kopia, (std::pair{1, 2}));

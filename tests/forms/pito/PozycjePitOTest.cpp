@@ -109,8 +109,8 @@ TEST_F(PozycjePitOTest, BlokOtwarciaPodajeOsobeZeznanieIKopie) {
     FormularzDane fd(z.get(), c.sklada, "PITO", c.nr, std::string(c.zalacznikDo));
     fd.Uruchom();
     const int kto = STAN().KtoSklada();
-    EXPECT_EQ((std::array<int, 3>{kto, OKNO().DoKtoregoSkladaO.value_or(0),
-                                  OKNO().KtorySkladaO[static_cast<std::size_t>(kto)]}),
+    EXPECT_EQ((std::array<int, 3>{kto, OKNO().Pamiec("PITO").doKtoregoSklada.value_or(0),
+                                  OKNO().Pamiec("PITO").ktorySklada[static_cast<std::size_t>(kto)]}),
               c.oczekiwane)
         << c.zalacznikDo;
   }

@@ -35,8 +35,8 @@ TEST_F(UruchomPitOTest, PierwszaKopiaDodanaIOtwarta) {
   ASSERT_TRUE(UruchomPitO(0, 2));
   EXPECT_EQ(z->nPit37PitO[1], 1);
   EXPECT_EQ(STAN().oAktywnyFormularzDane(), &PitO());
-  EXPECT_EQ(OKNO().DoKtoregoSkladaO, 2);
-  EXPECT_EQ(OKNO().KtorySkladaO[0], 0);
+  EXPECT_EQ(OKNO().Pamiec("PITO").doKtoregoSklada, 2);
+  EXPECT_EQ(OKNO().Pamiec("PITO").ktorySklada[0], 0);
   EXPECT_EQ(okno->tytul, "PIT/O (PIT37)");
   EXPECT_EQ(okno->liczba(), 5);
   EXPECT_EQ(okno->kopia, (std::pair{0, 1}));
@@ -71,7 +71,7 @@ TEST_F(UruchomPitOTest, WyborZeznaniaIKopii) {
   z->lInicjalizacja = false;
   // Existing copies win over returns filed.
   ASSERT_TRUE(UruchomPitO(0));
-  EXPECT_EQ(OKNO().DoKtoregoSkladaO, 3);
+  EXPECT_EQ(OKNO().Pamiec("PITO").doKtoregoSklada, 3);
   // Beyond the last copy without adding: the last one.
   ASSERT_TRUE(UruchomPitO(1, 1, 7, false));
   EXPECT_EQ(STAN().oAktywnyFormularzDane(), &PitO(2, "PIT36", 2));
@@ -86,7 +86,7 @@ TEST_F(UruchomPitOTest, WyborZeznaniaIKopii) {
   EXPECT_EQ(okno->kopia, (std::pair{2, 3}));
   // A negative index opens copy 1.
   ASSERT_TRUE(UruchomPitO(0, 3, -2));
-  EXPECT_EQ(OKNO().KtorySkladaO[0], 0);
+  EXPECT_EQ(OKNO().Pamiec("PITO").ktorySklada[0], 0);
 }
 
 TEST_F(UruchomPitOTest, NicDoOtwarcia) {

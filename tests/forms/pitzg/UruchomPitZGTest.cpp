@@ -55,7 +55,7 @@ TEST_F(UruchomPitZGTest, PierwszaKopiaDodanaINawigator) {
   // Past the spouse's last copy: one new copy, never several.
   ASSERT_TRUE(UruchomPitZG(1, 5));
   EXPECT_EQ(z->nPitZG[2], 3);
-  EXPECT_EQ(OKNO().KtorySkladaZG[1], 2);
+  EXPECT_EQ(OKNO().Pamiec("PITZG").ktorySklada[1], 2);
   EXPECT_EQ(okno->kopia, (std::pair{2, 3}));
   // The navigator's previous copy, then the previous of the first: the first again.
   okno->poprzedni();

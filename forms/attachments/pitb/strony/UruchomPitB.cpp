@@ -22,8 +22,8 @@ bool UruchomPitB(int nKto, int nGlowny, int nNr) {
     return glowny == 0 ? z->nPit36PitB[nKto + 1] : z->nPit36LPitB[nKto + 1];
   };
   STAN().UstawKtoSklada(nKto);
-  okno.DoKtoregoSkladaB = glowny;
-  okno.KtorySkladaB[static_cast<std::size_t>(nKto)] = nNr;
+  okno.Pamiec(kKodPitB).doKtoregoSklada = glowny;
+  okno.Pamiec(kKodPitB).ktorySklada[static_cast<std::size_t>(nKto)] = nNr;
   // Any copy past the last one opens one new copy, never several.
   if (nNr + 1 > licznik()) {
     z->DodajFormularz(nKto + 1, kKodPitB, kod);

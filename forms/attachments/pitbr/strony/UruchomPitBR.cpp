@@ -22,8 +22,8 @@ bool UruchomPitBR(int nKto, int nDokad, int nNr) {
     return dokad == 0 ? z->nPit36PitBR[nKto + 1] : z->nPit36LPitBR[nKto + 1];
   };
   STAN().UstawKtoSklada(nKto);
-  okno.DoKtoregoSkladaBR = dokad;
-  okno.KtorySkladaBR[static_cast<std::size_t>(nKto)] = nNr;
+  okno.Pamiec(kKodPitBR).doKtoregoSklada = dokad;
+  okno.Pamiec(kKodPitBR).ktorySklada[static_cast<std::size_t>(nKto)] = nNr;
   // Any copy past the last one opens one new copy, never several.
   if (nNr + 1 > licznik()) {
     z->DodajFormularz(nKto + 1, kKodPitBR, kod);

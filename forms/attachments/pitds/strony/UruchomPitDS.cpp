@@ -22,8 +22,8 @@ bool UruchomPitDS(int nKto, int nGlowny, int nNr) {
     return glowny == 0 ? z->nPit36PitDS[nKto + 1] : z->nPit36LPitDS[nKto + 1];
   };
   STAN().UstawKtoSklada(nKto);
-  okno.DoKtoregoSkladaDS = glowny;
-  okno.KtorySkladaDS[static_cast<std::size_t>(nKto)] = nNr;
+  okno.Pamiec(kKodPitDS).doKtoregoSklada = glowny;
+  okno.Pamiec(kKodPitDS).ktorySklada[static_cast<std::size_t>(nKto)] = nNr;
   // Any copy past the last one opens one new copy, never several.
   if (nNr + 1 > licznik()) {
     z->DodajFormularz(nKto + 1, kKodPitDS, kod);

@@ -35,7 +35,7 @@ bool UruchomPitIP(int nKto, int nGlowny) {
   // No main return to attach to: nothing is opened, and no copy is added for nothing.
   if (kod.empty()) return false;
   STAN().UstawKtoSklada(nKto);
-  okno.DoKtoregoSkladaIP = glowny;
+  okno.Pamiec(kKodPitIP).doKtoregoSklada = glowny;
   const bool jest = glowny == 1 ? z->lPit36PitIP[kto] : z->lPit36LPitIP[kto];
   if (!jest) z->DodajFormularz(kto, kKodPitIP, kod);
 

@@ -25,8 +25,8 @@ bool UruchomPitMIT(int nKto, int nGlowny, int nNr) {
     return glowny == 0 ? z->nPit36PitMIT[nKto + 1] : z->nPit36LPitMIT[nKto + 1];
   };
   STAN().UstawKtoSklada(nKto);
-  okno.DoKtoregoSkladaMIT = glowny;
-  okno.KtorySkladaMIT[static_cast<std::size_t>(nKto)] = nNr;
+  okno.Pamiec(kKodPitMIT).doKtoregoSklada = glowny;
+  okno.Pamiec(kKodPitMIT).ktorySklada[static_cast<std::size_t>(nKto)] = nNr;
   // Any copy past the last one opens one new copy, never several.
   if (nNr + 1 > licznik()) {
     z->DodajFormularz(nKto + 1, kKodPitMIT, kod);

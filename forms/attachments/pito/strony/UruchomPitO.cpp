@@ -57,8 +57,8 @@ bool UruchomPitO(int nKto, int nGlowny, int nNr, bool lNowy) {
     for (int g = 1; g <= 4 && nGlowny == 0; ++g)
       if (Sklada(*z, g, kto)) nGlowny = g;
 
-  okno.DoKtoregoSkladaO = nGlowny;
-  okno.KtorySkladaO[static_cast<std::size_t>(nKto)] = nNr;
+  okno.Pamiec(kKodPitO).doKtoregoSklada = nGlowny;
+  okno.Pamiec(kKodPitO).ktorySklada[static_cast<std::size_t>(nKto)] = nNr;
   if (nNr < 0) nNr = 0;
 
   const std::string kod(KodGlownegoPitO(nGlowny));
@@ -73,7 +73,7 @@ bool UruchomPitO(int nKto, int nGlowny, int nNr, bool lNowy) {
   o.kodGlowny = kod;
   o.tytul = "PIT/O (" + kod + ")";
   o.uzupelnij = [nKto, nNr] {
-    OKNO().KtorySkladaO[static_cast<std::size_t>(nKto)] = nNr;
+    OKNO().Pamiec(kKodPitO).ktorySklada[static_cast<std::size_t>(nKto)] = nNr;
     UZUPELNIJPITO();
   };
   // Each action keeps the numbers of the moment the navigator was built.

@@ -13,7 +13,7 @@ namespace qv {
 
 // UruchomPitO (filer index 0 or 1, main return 1..4 or 0 to choose, copy index from 0, add a
 // missing copy): true when the copy is on screen. The main return and the copy shown are kept
-// in the form window's DoKtoregoSkladaO and KtorySkladaO.
+// in the form window's memory of PIT/O (OknoFormularza::Pamiec).
 bool UruchomPitO(int nKto, int nGlowny = 0, int nNr = 0, bool lNowy = true);
 
 // Refreshes every page of the open PIT/O from its data.

@@ -31,7 +31,7 @@ bool UruchomPitZ(int nKto, int nDokad) {
   if (!z || !z->Zainicjalizowany() || (nKto != 0 && nKto != 1)) return false;
   const int glowny = nDokad == 0 ? 0 : 1;
   STAN().UstawKtoSklada(nKto);
-  okno.DoKtoregoSkladaZ = glowny;
+  okno.Pamiec(kKodPitZ).doKtoregoSklada = glowny;
   OpisOtwarcia o = OpisOtwarciaModulu(MODUL(kKodPitZ));
   o.kto = nKto;
   o.kodGlowny = std::string(KodGlownegoPitZ(glowny));

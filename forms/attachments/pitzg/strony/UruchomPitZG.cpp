@@ -23,7 +23,7 @@ bool UruchomPitZG(int nKto, int nNr) {
   const int kto = nKto + 1;
 
   STAN().UstawKtoSklada(nKto);
-  okno.KtorySkladaZG[static_cast<std::size_t>(nKto)] = nNr;
+  okno.Pamiec(kKodPitZG).ktorySklada[static_cast<std::size_t>(nKto)] = nNr;
   if (nNr < 0) nNr = 0;
   // An index at or past the last copy opens one new copy, never several.
   if (nNr + 1 > z->nPitZG[kto]) {
@@ -36,7 +36,7 @@ bool UruchomPitZG(int nKto, int nNr) {
   o.nrKopii = nNr;
   o.tytul = "PIT/ZG";
   o.uzupelnij = [nKto, nNr] {
-    OKNO().KtorySkladaZG[static_cast<std::size_t>(nKto)] = nNr;
+    OKNO().Pamiec(kKodPitZG).ktorySklada[static_cast<std::size_t>(nKto)] = nNr;
     UzupelnijPitZG();
   };
   // Each action keeps the numbers of the moment the navigator was built.

@@ -1,7 +1,7 @@
 #pragma once
 // Opening an ORD-ZU on screen: the launcher the forms tree, the form window and printing
 // call, the fill-in of the open page and the printing check. The main return of the ORD-ZU
-// opened last is the form window's DoKtoregoSkladaOrdZU.
+// opened last is in the form window's memory of ORD-ZU (OknoFormularza::Pamiec).
 
 #include <optional>
 #include <string>

@@ -108,14 +108,55 @@ TEST(OknoFormularza, UruchomFormularzAktualnyWedlugTypu) {
   EXPECT_TRUE(wywolania.empty());
   STAN().UstawTypFormularza(6);
   STAN().UstawKtoSklada(1);
-  o.DoKtoregoSkladaB = 1;
-  o.KtorySkladaB = {3, 4};
+  o.Pamiec("PITB").doKtoregoSklada = 1;
+  o.Pamiec("PITB").ktorySklada = {3, 4};
   o.UruchomFormularzAktualny();  // the spouse's PIT/B copy: element 2
   ASSERT_EQ(wywolania.size(), 1u);
   EXPECT_EQ(wywolania[0], std::make_tuple(1, std::optional<int>(1), std::optional<int>(4)));
   STAN().UstawTypFormularza(13);
   o.UruchomFormularzAktualny();
   EXPECT_EQ(wywolania.back(), std::make_tuple(1, std::optional<int>(), std::optional<int>()));
+}
+
+// A form the window names nowhere, an attachment with numbered copies: what its launcher
+// remembered comes back when the form on screen is opened again, per filer; a form without
+// numbered copies is given no copy. Nothing of the window knows either form.
+TEST(OknoFormularza, UruchomFormularzAktualnyZPamieciKazdegoKodu) {
+  test::Srodowisko s;
+  std::vector<std::tuple<std::string, int, std::optional<int>, std::optional<int>>> wywolania;
+  auto wiersz = [&](KodFormularza k) {
+    ModulFormularza m(k);
+    m.Inicjalizuj = [](FormularzDane&) {};
+    m.UruchomAktualny = [&wywolania, kod = k.kod](int kto, std::optional<int> d, std::optional<int> n) {
+      wywolania.emplace_back(kod, kto, d, n);
+      return true;
+    };
+    RejestrModulow::Instancja().Zarejestruj(std::move(m));
+  };
+  wiersz({"PITNOWY", 91, true, true, false, false, "Pit/Nowy", "PIT/NOWY"});
+  wiersz({"PITJEDEN", 92, false, true, false, false, "Pit/Jeden", "PIT/JEDEN"});
+  auto& o = OKNO();
+  o.Pamiec("PITNOWY").doKtoregoSklada = 4;
+  o.Pamiec("PITNOWY").ktorySklada = {2, 7};
+  o.Pamiec("PITJEDEN").doKtoregoSklada = 1;
+  o.Pamiec("PITJEDEN").ktorySklada = {5, 5};
+
+  STAN().UstawTypFormularza(91);
+  for (int kto : {0, 1}) {
+    STAN().UstawKtoSklada(kto);
+    o.UruchomFormularzAktualny();
+  }
+  STAN().UstawTypFormularza(92);
+  o.UruchomFormularzAktualny();
+  using W = std::tuple<std::string, int, std::optional<int>, std::optional<int>>;
+  EXPECT_EQ(wywolania, (std::vector<W>{{"PITNOWY", 0, 4, 2}, {"PITNOWY", 1, 4, 7}, {"PITJEDEN", 1, 1, std::nullopt}}));
+
+  // A new window remembers nothing: no main return, the first copy.
+  o.FORMULARZEINIT();
+  STAN().UstawTypFormularza(91);
+  STAN().UstawKtoSklada(0);
+  o.UruchomFormularzAktualny();
+  EXPECT_EQ(wywolania.back(), (W{"PITNOWY", 0, std::nullopt, 1}));
 }
 
 TEST(OknoFormularza, PokazTylkoDlaWybranejZakladki) {
