@@ -55,15 +55,16 @@ void PrzychodyZZalacznikow(KontekstObliczenia& k) {
     }
     fd.P(28, Dodatnia(s[0] + zg.przychod));
     fd.P(29, s[1] + zg.koszty);
-    if (zg.przychod.zero() && zg.koszty.zero()) {
-      // The income of one PIT/B copy and the loss of another both stand.
-      fd.P(30, s[2]);
-      fd.P(31, s[3]);
-    } else {
-      // With income abroad the form's own rule: revenue less costs.
-      fd.P(30, Dodatnia(fd.W(28) - fd.W(29)));
-      fd.P(31, Dodatnia(fd.W(29) - fd.W(28)));
-    }
+    // The income of one PIT/B copy and the loss of another both stand. The result abroad is
+    // taken on the attachments' income and loss, never on revenue less costs, which would lose
+    // what PIT/Z adds to the income; it first meets the side it offsets (an income abroad the
+    // loss, a loss abroad the income), and only what is left of it goes to its own side, so
+    // that it is counted once.
+    const Liczba zagranica = zg.przychod - zg.koszty;
+    const Liczba naStrate = min(Dodatnia(zagranica), s[3]);
+    const Liczba naDochod = min(Dodatnia(-zagranica), s[2]);
+    fd.P(30, s[2] - naDochod + Dodatnia(zagranica) - naStrate);
+    fd.P(31, s[3] - naStrate + Dodatnia(-zagranica) - naDochod);
     fd.PSub(28, 3, dolicz);
   } else {
     const Liczba policzone = fd.WSub(28, 3);

@@ -170,6 +170,54 @@ TEST_F(EDeklaracjaPit36LTest, PitOBezPozycjiZamknietychDlaPit36L) {
                 "została usunięta."}));
 }
 
+// The business row where PIT/Z adds to the income and a PIT/ZG copy brings income abroad:
+// PIT/B 200 000 - 100 000, PIT/Z part C adding 10 000 (32), health 15 000 held to 12 900. The
+// result abroad goes on the attachments' income: with a German copy 50 000 - 30 000 paid 2 000,
+// 30 = 110 000 + 20 000 = 130 000, 73 = 117 100, 74 = 22 249.00, the credit 2 000 (its share
+// 3 800), 81 = 20 249; without the copy 30 = 110 000. A loss at home beside income abroad is
+// offset by it once: PIT/B 50 000 - 80 000 and the copy's 20 000 leave a loss of 10 000.
+TEST_F(EDeklaracjaPit36LTest, PitZIPitZGWDochodzieZDzialalnosci) {
+  const struct {
+    const char* opis;
+    const char *przychodB, *kosztyB;
+    bool pitZG;
+    std::vector<std::pair<int, const char*>> pozycje;
+  } przypadki[] = {
+      {"PIT/Z i PIT/ZG", "200000", "100000", true,
+       {{28, "250000"}, {29, "130000"}, {30, "130000"}, {31, "0"}, {41, "12900"}, {73, "117100"}, {74, "22249"},
+        {77, "2000"}, {81, "20249"}}},
+      {"PIT/Z bez PIT/ZG", "200000", "100000", false,
+       {{28, "200000"}, {29, "100000"}, {30, "110000"}, {31, "0"}, {73, "97100"}, {74, "18449"}, {81, "18449"}}},
+      {"strata w kraju obok dochodu za granicą", "50000", "80000", true,
+       {{28, "100000"}, {29, "110000"}, {30, "0"}, {31, "10000"}, {73, "0"}, {81, "0"}}},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    NowyZestaw();
+    Zestaw(1, 0, p.pitZG ? 1 : 0);
+    Kopia("PITB", 1).T(7, p.przychodB);
+    Kopia("PITB", 1).T(8, p.kosztyB);
+    if (p.pitZG) PitZG(1, "50000", "30000", "2000");
+    if (std::string(p.przychodB) == "200000") {
+      z->DodajFormularz(1, "PITZ", "PIT36L");
+      z->ZnajdzFormularz(1, std::string("PITZ"), std::nullopt, std::string("PIT36L"))->T(32, "10000");
+      Pit36L().T(21, "2022");
+    }
+    Pit36L().T(41, "15000");
+    auto e = Zbuduj();
+    for (auto [poz, w] : p.pozycje) EXPECT_EQ(W(poz), L(w)) << "poz. " << poz;
+    Prawidlowa(*e);
+    for (auto [poz, w] : p.pozycje) {
+      const std::string n = "P_" + std::to_string(poz);
+      const int miejsca = poz == 73 || poz == 81 ? 0 : 2;
+      const std::string el = "<" + n + ">" + STRTRIM(L(w), std::nullopt, miejsca) + "</" + n + ">";
+      if (!L(w).zero()) {
+        EXPECT_TRUE(Ma(*e, el)) << el << "\n" << e->TekstXML();
+      }
+    }
+  }
+}
+
 // What the schema would refuse: the exemption's box without its year (never written as 0 or
 // invented), the second kind of correction written as 2, a loss without its sources.
 TEST_F(EDeklaracjaPit36LTest, WartosciOdrzucaneZUwaga) {
