@@ -94,18 +94,24 @@ Liczba Suma(const FormularzDane& fd, int od, int doPozycji) {
   return s;
 }
 
-// Row 3: private rental revenue above the threshold is taxed at the higher rental rate, so what
-// the lower column holds above it goes to the higher one on every run, and the user is told.
+// Row 3: private rental revenue is taxed at the lower rental rate up to the threshold and at
+// the higher one above it, whichever column the user typed it in: the split follows from the
+// return's rental total on every run, and the user is told what moved.
 void NajemPonadProg(KontekstObliczenia& k) {
   FormularzDane& fd = k.fd;
   const Liczba prog(ParametryRoku::kProgNajmuPrywatnego);
-  const Liczba ponad = fd.W(46) - prog;
-  if (!(ponad > Liczba())) return;
-  fd.P(46, prog);
-  fd.P(47, fd.W(47) + ponad);
-  POWIADOMIENIE("Przychód z najmu prywatnego ponad " + ParametryRoku::Zlote(ParametryRoku::kProgNajmuPrywatnego) +
-                " zł opodatkowany jest stawką 12,5%: kwotę " + STRTRIM(ponad, std::nullopt, 2) +
-                " zł przeniesiono z poz. 46 do poz. 47.");
+  const Liczba nizsza = min(fd.W(46) + fd.W(47), prog);
+  const Liczba przeniesione = fd.W(46) - nizsza;
+  if (przeniesione.zero()) return;
+  fd.P(47, fd.W(47) + przeniesione);
+  fd.P(46, nizsza);
+  const std::string progTekst = ParametryRoku::Zlote(ParametryRoku::kProgNajmuPrywatnego);
+  if (przeniesione > Liczba())
+    POWIADOMIENIE("Przychód z najmu prywatnego ponad " + progTekst + " zł opodatkowany jest stawką 12,5%: kwotę " +
+                  STRTRIM(przeniesione, std::nullopt, 2) + " zł przeniesiono z poz. 46 do poz. 47.");
+  else
+    POWIADOMIENIE("Przychód z najmu prywatnego do " + progTekst + " zł opodatkowany jest stawką 8,5%: kwotę " +
+                  STRTRIM(-przeniesione, std::nullopt, 2) + " zł przeniesiono z poz. 47 do poz. 46.");
 }
 
 void SumyCzesciD(FormularzDane& fd) {
@@ -134,16 +140,29 @@ Liczba R2(const Liczba& x) { return ZAOKRAGLIJ(x, 2); }
 
 std::string TekstUdzialu(const Liczba& u) { return STRTRIM(u, std::nullopt, 2) + "%"; }
 
+// The cells of rows 5 and 6 in one list: the twelve columns, then the ten art. 17 cells.
+std::vector<Liczba> KomorkiPrzychodu(const FormularzDane& fd) {
+  std::vector<Liczba> c(22);
+  for (int i = 1; i <= 12; ++i) c[static_cast<std::size_t>(i - 1)] = fd.W(50 + i);
+  for (int i = 1; i <= 10; ++i) c[static_cast<std::size_t>(11 + i)] = fd.W(63 + i);
+  return c;
+}
+
+// Each cell's share in their sum, balanced to 100 as one list.
+std::vector<Liczba> UdzialyKomorek(const std::vector<Liczba>& komorki) {
+  Liczba suma;
+  for (const Liczba& c : komorki) suma += c;
+  std::vector<Liczba> u(komorki.size());
+  if (!suma.zero())
+    for (std::size_t i = 0; i < komorki.size(); ++i) u[i] = R2(komorki[i] * Liczba(100) / suma);
+  OBLICZBALONPROPORCJI(u);
+  return u;
+}
+
 // Rows 7 and 8: the share of every cell of rows 5 and 6 in the total revenue. Both rows are
 // parts of one 100 %, so they are balanced together as one list of 22 cells.
 void UdzialyWPrzychodzie(FormularzDane& fd) {
-  const Liczba suma = fd.W(63) + fd.W(74);
-  std::vector<Liczba> u(22);
-  if (!suma.zero()) {
-    for (int i = 1; i <= 12; ++i) u[static_cast<std::size_t>(i - 1)] = R2(fd.W(50 + i) * Liczba(100) / suma);
-    for (int i = 1; i <= 10; ++i) u[static_cast<std::size_t>(11 + i)] = R2(fd.W(63 + i) * Liczba(100) / suma);
-  }
-  OBLICZBALONPROPORCJI(u);
+  const std::vector<Liczba> u = UdzialyKomorek(KomorkiPrzychodu(fd));
   for (int i = 1; i <= 12; ++i) fd.T(74 + i, TekstUdzialu(u[static_cast<std::size_t>(i - 1)]));
   for (int i = 1; i <= 10; ++i) fd.T(86 + i, TekstUdzialu(u[static_cast<std::size_t>(11 + i)]));
 }
@@ -207,14 +226,40 @@ void ObliczPrzychodyPit28(KontekstObliczenia& k, PodzialPrzychodowPit28& p) {
 
   Odliczenia(k);
 
-  // F.1: the deductions of E.1 and E.2 by the shares of row 7, each at most its column; the
-  // loss of earlier years (97) by the shares of the business columns alone.
+  // F.1: the loss of earlier years (97) by the shares of the business columns alone; the other
+  // deductions of E.1 and E.2 reduce any revenue, so they go by each cell's share of what the
+  // loss left (with no loss, the shares of rows 7 and 8). No column is then asked for more than
+  // it holds, and the columns take together exactly their part of 104.
+  const Liczba strata = fd.W(97);
+  const Liczba pozostale = fd.W(104) - strata;
   const Liczba dzialalnosc = PrzychodDzialalnosci(fd);
+  std::vector<Liczba> poStracie = KomorkiPrzychodu(fd);
+  std::array<Liczba, 12> naStrate{};
   for (int i = 1; i <= 12; ++i) {
-    Liczba odliczenie = (fd.W(104) - fd.W(97)) * fd.W(74 + i) / Liczba(100);
-    if (KolumnaDzialalnosci(i) && dzialalnosc > Liczba()) odliczenie += fd.W(97) * fd.W(50 + i) / dzialalnosc;
-    fd.P(107 + i, R2(odliczenie));
+    const auto c = static_cast<std::size_t>(i - 1);
+    if (KolumnaDzialalnosci(i) && dzialalnosc > Liczba()) naStrate[c] = strata * fd.W(50 + i) / dzialalnosc;
+    poStracie[c] -= naStrate[c];
+  }
+  const std::vector<Liczba> udzialyF1 = UdzialyKomorek(poStracie);
+  Liczba udzialKolumn, rozdzielone;
+  for (int i = 1; i <= 12; ++i) {
+    const auto c = static_cast<std::size_t>(i - 1);
+    udzialKolumn += udzialyF1[c];
+    fd.P(107 + i, R2(pozostale * udzialyF1[c] / Liczba(100) + naStrate[c]));
     fd.Ogr(107 + i, fd.W(50 + i));
+    rozdzielone += fd.W(107 + i);
+  }
+  // The grosz the rounding of the parts left over or took twice goes to the largest part that
+  // can take it.
+  const Liczba reszta = R2(pozostale * udzialKolumn / Liczba(100)) + (dzialalnosc > Liczba() ? strata : Liczba()) - rozdzielone;
+  if (!reszta.zero()) {
+    int najwieksza = 0;
+    for (int i = 1; i <= 12; ++i) {
+      const Liczba po = fd.W(107 + i) + reszta;
+      if (po < Liczba() || po > fd.W(50 + i)) continue;
+      if (najwieksza == 0 || fd.W(107 + i) > fd.W(107 + najwieksza)) najwieksza = i;
+    }
+    if (najwieksza != 0) fd.P(107 + najwieksza, fd.W(107 + najwieksza) + reszta);
   }
   // E.4 reduces business revenue only: each deduction shows what the business columns left
   // after F.1 can take, the amount used.

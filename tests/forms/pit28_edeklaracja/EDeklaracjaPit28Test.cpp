@@ -121,10 +121,13 @@ TEST_F(EDeklaracjaPit28Test, CaleZeznanieZZalacznikamiZgodneZeSchematem) {
 
 // The law's figures where the revenue is private rental beside business: the rental above
 // 100 000 of one return taxed at 12.5 % (8.5 % of the first 100 000 = 8 500), whether the
-// revenue is the filer's own or the couple's whole; a business loss of earlier years and the
-// health contributions taking only business revenue, and shown as the amounts used.
+// revenue is the filer's own or the couple's whole, and however the user split it between the
+// two columns; a business loss of earlier years and the health contributions taking only
+// business revenue, and shown as the amounts used, the social contributions any revenue the
+// loss left; the bases adding up to the revenue after deductions (100).
 TEST_F(EDeklaracjaPit28Test, NajemPonadProgIOdliczeniaTylkoZDzialalnosci) {
   const std::string kNotaNajmu = "Przychód z najmu prywatnego ponad 100 000 zł opodatkowany jest stawką 12,5%: kwotę ";
+  const std::string kNotaNajmuDoProgu = "Przychód z najmu prywatnego do 100 000 zł opodatkowany jest stawką 8,5%: kwotę ";
   const struct {
     const char* opis;
     int sklada;
@@ -158,6 +161,39 @@ TEST_F(EDeklaracjaPit28Test, NajemPonadProgIOdliczeniaTylkoZDzialalnosci) {
        {{97, "40000"}, {104, "40000"}, {109, "40000"}, {111, "0"}, {132, "0"}, {134, "60000"}, {212, "0"},
         {214, "5100"}, {232, "5100"}},
        {"<P_97>40000.00</P_97>", "<P_232>5100</P_232>"}, {}},
+      // Typed below the threshold in both columns, 100 000.01 in all: the first 100 000 at 8.5 %,
+      // 8 500 (kept as typed it gave 5 100 + 5 000 = 10 100).
+      {"najem 60 000 + 40 000,01", 1, {{46, "60000"}, {47, "40000.01"}},
+       {{46, "100000"}, {47, "0.01"}, {199, "100000"}, {203, "0"}, {214, "8500"}, {218, "0"}, {232, "8500"}},
+       {"<P_46>100000.00</P_46>", "<P_47>0.01</P_47>", "<P_232>8500</P_232>"},
+       {kNotaNajmuDoProgu + "40000.00 zł przeniesiono z poz. 47 do poz. 46."}},
+      // 100 000.00 in all: everything at 8.5 %.
+      {"najem 60 000 + 40 000", 1, {{46, "60000"}, {47, "40000"}},
+       {{46, "100000"}, {47, "0"}, {214, "8500"}, {218, "0"}, {232, "8500"}},
+       {"<P_46>100000.00</P_46>", "<P_232>8500</P_232>"},
+       {kNotaNajmuDoProgu + "40000.00 zł przeniesiono z poz. 47 do poz. 46."}},
+      // Above the threshold with too little typed at 8.5 %: 110 000, 8 500 + 1 250.
+      {"najem 60 000 + 50 000", 1, {{46, "60000"}, {47, "50000"}},
+       {{46, "100000"}, {47, "10000"}, {214, "8500"}, {218, "1250"}, {232, "9750"}},
+       {"<P_47>10000.00</P_47>", "<P_232>9750</P_232>"},
+       {kNotaNajmuDoProgu + "40000.00 zł przeniesiono z poz. 47 do poz. 46."}},
+      // Business 3 % 40 000, rental 60 000, a loss of 60 000 and social contributions of
+      // 50 000: the loss takes the 40 000 of business, the contributions any revenue, so the
+      // rental's base is 10 000 and 8.5 % of it 850 (spread over both it gave 2 550).
+      {"składki społeczne po stracie z działalności", 1, {{26, "40000"}, {46, "60000"}, {97, "60000"}, {98, "50000"}},
+       {{97, "40000"}, {98, "50000"}, {100, "10000"}, {109, "40000"}, {111, "50000"}, {132, "0"}, {134, "10000"},
+        {144, "10000"}, {199, "10000"}, {212, "0"}, {214, "850"}, {232, "850"}},
+       {"<P_98>50000.00</P_98>", "<P_100>10000.00</P_100>", "<P_214>850.00</P_214>", "<P_232>850</P_232>"}, {}},
+      // A loss of 10 000 leaves the business 30 000 beside 60 000 of rental: the 50 000 of
+      // contributions by 33.33 % and 66.67 %, the bases 13 335 and 26 665 adding up to 100.
+      {"składki obok części straty", 1, {{26, "40000"}, {46, "60000"}, {97, "10000"}, {98, "50000"}},
+       {{100, "40000"}, {109, "26665"}, {111, "33335"}, {132, "13335"}, {134, "26665"}, {144, "40000"},
+        {212, "400.05"}, {214, "2266.53"}, {232, "2667"}},
+       {"<P_100>40000.00</P_100>", "<P_232>2667</P_232>"}, {}},
+      // Contributions of 1 000.01 over two halves: the grosz goes to one of them, not to both.
+      {"składki 1 000,01 po połowie", 1, {{26, "10000"}, {46, "10000"}, {98, "1000.01"}},
+       {{100, "18999.99"}, {109, "500"}, {111, "500.01"}, {132, "9500"}, {134, "9499.99"}, {144, "18999.99"}},
+       {"<P_100>18999.99</P_100>"}, {}},
       // Health contributions of 3 000 beside 2 000 of business revenue: 2 000 is used and shown.
       {"składka zdrowotna ponad przychód z działalności", 1, {{26, "2000"}, {46, "60000"}, {105, "3000"}},
        {{105, "2000"}, {107, "2000"}, {121, "2000"}, {132, "0"}, {232, "5100"}},
