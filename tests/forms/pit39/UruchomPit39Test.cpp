@@ -93,7 +93,7 @@ TEST_F(UruchomPit39Test, PolaStronIKwotyWpisane) {
   Pit39().Oblicz(20, 2);
   DoFormularza(Pit39());
   Zmien(1, 31, "100.40");
-  EXPECT_EQ(Pole1(31).tresc, "100.00");
+  EXPECT_EQ(Pole1(31).tresc, "100.40");
   EXPECT_EQ(Pole1(32).tresc, "1800.00");
   Zmien(2, 19, "12345");
   EXPECT_EQ(Pole2(20).tresc, "27.00");

@@ -99,7 +99,7 @@ TEST_F(EDeklaracjaPit39Test, PozycjeINaglowek) {
   Wpisz(20, "10001", 2);
   Wpisz(28, "100.40");
   EXPECT_EQ(Szczegoly(*Zbuduj()),
-            "<P_20>10001.00</P_20><P_23>10001.00</P_23><P_26>10001</P_26><P_27>1900.19</P_27><P_28>100.00</P_28>"
+            "<P_20>10001.00</P_20><P_23>10001.00</P_23><P_26>10001</P_26><P_27>1900.19</P_27><P_28>100.40</P_28>"
             "<P_29>1800</P_29><P_34>1800.00</P_34>");
   Wpisz(21, "1500", 2);
   Wpisz(22, "600");
@@ -115,7 +115,7 @@ TEST_F(EDeklaracjaPit39Test, PozycjeINaglowek) {
   auto e = Zbuduj();
   EXPECT_EQ(Szczegoly(*e),
             "<P_20>10001.00</P_20><P_21>1500.00</P_21><P_22>600.00</P_22><P_23>9101.00</P_23><P_26>9101</P_26>"
-            "<P_27>1729.19</P_27><P_28>100.00</P_28><P_29>1629</P_29><P_31>100.55</P_31><P_32>50.25</P_32>"
+            "<P_27>1729.19</P_27><P_28>100.40</P_28><P_29>1629</P_29><P_31>100.55</P_31><P_32>50.25</P_32>"
             "<P_33>50.30</P_33><P_34>1679.30</P_34><P_35>12</P_35><P_47>300.00</P_47><P_48>0000012345</P_48>"
             "<P_49>10.00</P_49><P_50>Na leczenie</P_50><P_51>1</P_51><P_52>Sprzedaż mieszkania</P_52>");
   const std::string xml = e->TekstXML();
@@ -141,6 +141,32 @@ TEST_F(EDeklaracjaPit39Test, PozycjeINaglowek) {
   EXPECT_TRUE(e->aUwagi.empty()) << e->aUwagi.front();
   // The program has no PIT-39 schema: the document is built but cannot be checked.
   EXPECT_EQ(e->SprawdzSchemat(), WynikSchematu::NieSprawdzona);
+}
+
+// The credit for tax paid abroad keeps its grosze, typed or from a PIT/ZG copy; only the tax
+// due after it is rounded: 19 000.00 less 2 500.50 is 16 499.50, due 16 500 (the credit taken
+// as 2 501 gave 16 499). The copy's income 20 000 of 100 000 leaves a share of 3 800.
+TEST_F(EDeklaracjaPit39Test, KredytZaGranicaWGroszach) {
+  for (const bool kopia : {false, true}) {
+    SCOPED_TRACE(kopia ? "z kopii PIT/ZG" : "wpisany");
+    Nowe(1, false);
+    if (kopia) {
+      ZarejestrujPitZG();
+      pitZG.kwoty[1] = {Liczba(20000), Liczba(), Liczba::z("2500.50")};
+      pitZG.ile[1] = 1;
+      Wpisz(20, "80000", 2);
+    } else {
+      Wpisz(20, "100000", 2);
+      Wpisz(28, "2500.50");
+    }
+    EXPECT_EQ(Pole(27), "19000.00");
+    EXPECT_EQ(Pole(28), "2500.50");
+    EXPECT_EQ(Pole(29), "16500.00");
+    auto e = Zbuduj();
+    const std::string s = Szczegoly(*e);
+    EXPECT_NE(s.find("<P_27>19000.00</P_27><P_28>2500.50</P_28><P_29>16500</P_29>"), std::string::npos) << s;
+    EXPECT_EQ(SprawdzStrukture(*e), WynikSchematu::Prawidlowa) << Wiadomosci();
+  }
 }
 
 TEST_F(EDeklaracjaPit39Test, TekstyZbytDlugieIUrzadSaUwagami) {
