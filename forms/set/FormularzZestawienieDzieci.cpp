@@ -166,10 +166,17 @@ void FormularzZestawienie::obliczDzieci(WierszeDzieci& dzieci, Wartosc* uz) {
       }
       const Liczba nadwyzka = ileOsob == 1 ? Liczba() : min(Liczba(), limitDziecka - (limitOsoby[1] + limitOsoby[2]));
 
+      // Each parent's part of the child is an amount in grosze: the taxpayer's rounded, the
+      // spouse's the rest of the two, so that the parts add up to the child's relief and no
+      // half grosz of each is left over as relief not deducted.
       NaOsobe<Liczba> kandydat, przydzielone, pulap;
+      const Liczba czesc1 = limitOsoby[1] + nadwyzka * (Liczba(1) - udzial[1]);
+      const Liczba czesc1WGroszach = ZAOKRAGLIJ(czesc1, 2);
+      kandydat[1] = max(Liczba(), czesc1WGroszach);
+      if (ileOsob == 2)
+        kandydat[2] = max(Liczba(), ZAOKRAGLIJ(czesc1 + limitOsoby[2] + nadwyzka * (Liczba(1) - udzial[2]), 2) - czesc1WGroszach);
       for (int p = 1; p <= ileOsob; ++p) {
         const int inna = 3 - p;
-        kandydat[p] = max(Liczba(), limitOsoby[p] + nadwyzka * (Liczba(1) - udzial[p]));
         przydzielone[p] = kandydat[p];
         kandydat[p] = kandydat[p] + poprzednieNieokryte[inna] - poprzednieNieokryte[p];
         pulap[p] = min(limitOsoby[p], min(limitPodatku[zrodlo(p)], dostepne));

@@ -22,6 +22,7 @@
 #include "forms/engine/strona/FormularzSrodowisko.h"
 #include "forms/sections/dane/RachunekZwrotu.h"
 #include "forms/set/FormularzZestawienie.h"
+#include "forms/set/WierszDziecka.h"
 #include "forms/set/UslugiZestawienia.h"
 #include "platform/core/StanPubliczny.h"
 #include "platform/core/Tekst.h"
@@ -366,6 +367,84 @@ TEST_F(WspolneZeznania, RachunekDoDeklaracji) {
     } else {
       EXPECT_TRUE(r.uwagi.empty()) << r.uwagi.front();
     }
+  }
+}
+
+}  // namespace
+}  // namespace qv::test
+
+namespace qv::test {
+namespace {
+
+// The joint child relief on the two returns that carry it, with a PIT/O: two children for the
+// whole year (2 x 1 112.04) and a third for June to December (7 x 166.67 = 1 166.69), which
+// both parents claim. Each parent's part is in grosze, the taxpayer's 583.35 and the spouse's
+// 583.34, so that the whole 3 390.77 is deducted from the tax and nothing is left "not
+// deducted" to be refunded against the contributions (half of 1 166.69 kept unrounded left
+// 0.01 in the spouse's column and in the refund). PIT-37: the tax 20 000 less the relief is
+// 16 609.23, due 16 609, advances 30 000 give 13 391 overpaid; PIT-36: 200 000 of other
+// income, the tax (100 000 x 12 % - 3 600) x 2 = 16 800 less the relief, 13 409.23, to pay
+// 13 409.
+TEST_F(WspolneZeznania, WspolnaUlgaNaDzieciBezNieparzystegoGrosza) {
+  struct Przypadek {
+    int zeznanie;  // in Zeznania()
+    NaOsobe<int> FormularzZestawienie::*pitO;
+    std::vector<std::pair<int, const char*>> wpisy;
+    std::vector<std::pair<int, const char*>> pozycje;
+  };
+  const Przypadek przypadki[] = {
+      {2, &FormularzZestawienie::nPit37PitO, {{136, "20000"}, {56, "30000"}, {144, "100"}, {145, "100"}},
+       {{141, "16609"}, {143, "13391"}, {146, "0"}, {147, "0"}, {148, "0"}, {149, "13391"}}},
+      {0, &FormularzZestawienie::nPit36PitO, {{124, "200000"}, {414, "100"}, {415, "100"}},
+       {{302, "1695.39"}, {303, "1695.38"}, {416, "0"}, {417, "0"}, {418, "0"}, {433, "13409"}, {434, "13409"}}},
+  };
+  for (const Przypadek& p : przypadki) {
+    const Zeznanie& zez = Zeznania()[static_cast<std::size_t>(p.zeznanie)];
+    SCOPED_TRACE(zez.nazwa);
+    STAN().Resetuj();
+    NowyZestaw();
+    STAN().UaktualnijFormularzNaEkranie = [] {};
+    z->UstawSklada(2);
+    z->nOpcjaWspolnegoRozliczania = Liczba(1);  // jointly with the spouse (art. 6 ust. 2)
+    ((*z).*zez.flaga)[1] = true;
+    ((*z).*p.pitO)[1] = 1;
+    WpiszNowakow(*z);
+    z->cRok = "2025";
+    ASSERT_TRUE(z->StworzFormularze());
+    z->UstalLiczbeDzieci(3);
+    const struct {
+      const char *imie, *pesel, *data;
+    } kDzieci[] = {{"Anna", "15221512346", "15022015"}, {"Piotr", "18231056783", "10032018"},
+                   {"Zofia", "25260101232", "01062025"}};
+    for (std::size_t d = 0; d < 3; ++d) {
+      WierszDziecka& w = z->aDzieci[d];
+      w.imie = kDzieci[d].imie;
+      w.nazwisko = "Nowak";
+      w.pesel = kDzieci[d].pesel;
+      w.dataUrodzenia = kDzieci[d].data;
+    }
+    for (int osoba = 1; osoba <= 2; ++osoba)
+      for (std::size_t m = 0; m < 5; ++m) z->aDzieci[2].miesiace[osoba][m] = false;
+    FormularzDane& fd = *z->ZnajdzFormularz(1, std::string(zez.kod));
+    for (const auto& [poz, w] : p.wpisy) fd.T(poz, w);
+    z->ObliczWszystko();
+    EXPECT_EQ(z->aDzieci[2].przydzielone[1], Liczba::z("583.35"));
+    EXPECT_EQ(z->aDzieci[2].przydzielone[2], Liczba::z("583.34"));
+    EXPECT_EQ(z->aDzieci[2].odliczone[1] + z->aDzieci[2].odliczone[2], Liczba::z("1166.69"));
+    for (const auto& [poz, w] : p.pozycje) EXPECT_EQ(fd.W(poz), Liczba::z(w)) << "poz. " << poz;
+    auto e = std::dynamic_pointer_cast<EDeklaracja>(fd.StworzEDeklaracje());
+    ASSERT_TRUE(e);
+    const std::string xml = e->TekstXML();
+    for (const auto& [poz, w] : p.pozycje) {
+      const std::string otw = "<P_" + std::to_string(poz) + ">", zam = "</P_" + std::to_string(poz) + ">";
+      const std::size_t i = xml.find(otw);
+      const std::string wartosc = i == std::string::npos ? "0" : xml.substr(i + otw.size(), xml.find(zam, i) - i - otw.size());
+      EXPECT_EQ(Liczba::z(wartosc), Liczba::z(w)) << otw << "\n" << xml;
+    }
+    // The PIT/O's child relief of each parent: 2 x 556.02 + 583.35 and + 583.34.
+    for (const char* el : {"<zo3x:P_48A>1695.39</zo3x:P_48A>", "<zo3x:P_48B>1695.38</zo3x:P_48B>"})
+      EXPECT_NE(xml.find(el), std::string::npos) << el << "\n" << xml;
+    EXPECT_EQ(Sprawdz(*e, zez), WynikSchematu::Prawidlowa) << Uwagi(*e);
   }
 }
 
