@@ -133,6 +133,14 @@ std::optional<OdpowiedzBramki> Portalis::wymien(OperacjaBramki operacja, const s
     porazka(RodzajBledu::Http, opis + ".");
     return std::nullopt;
   }
+  if (odczyt.bezUpo) {
+    porazka(RodzajBledu::BezUpo, "Bramka e-Deklaracji odpowiedziała (" +
+                                     OpisStatusu(odczyt.bezUpo->status, odczyt.bezUpo->statusOpis) + "), ale " +
+                                     odczyt.blad + ".");
+    status_ = odczyt.bezUpo->status;
+    opis_ = odczyt.bezUpo->statusOpis;
+    return std::nullopt;
+  }
   if (!odczyt.odpowiedz) {
     porazka(odczyt.usterkaSoap ? RodzajBledu::Http : RodzajBledu::Odpowiedz,
             "Nie można odczytać odpowiedzi bramki e-Deklaracji: " + odczyt.blad + ".");
