@@ -263,7 +263,11 @@ TEST_F(Plan, StatusBramkiPoWysylceWyznaczaStan) {
     int status;
     int stan;
     const char* poczatek;
+    // The gateway's step when it is more than the status: the receipt that comes with it.
+    const char* krok = nullptr;
   };
+  // Every status stays in the record with its words, and no answer to the request takes the
+  // sending back to "signed".
   std::vector<Przypadek> przypadki = {
       {100, 2, "Bramka e-Deklaracji nie przetworzyła żądania potwierdzenia dla e-deklaracji Pit-38 (status 100)."},
       {199, 2, "Bramka e-Deklaracji nie przetworzyła żądania potwierdzenia dla e-deklaracji Pit-38 (status 199)."},
@@ -273,6 +277,12 @@ TEST_F(Plan, StatusBramkiPoWysylceWyznaczaStan) {
       {200, 4, "E-deklaracja Pit-38 została przetworzona poprawnie."},
       {299, 4, "E-deklaracja Pit-38 została przetworzona poprawnie."},
       {300, 2, "System e-Deklaracji nie ma dokumentu o numerze referencyjnym "},
+      // 200 with a receipt that says the document was not taken, or with none at all; a status
+      // the gateway does not use.
+      {200, 3, "System e-Deklaracji nie przyjął e-deklaracji Pit-38.", "200:odmowa"},
+      {200, 2, "Bramka e-Deklaracji nie przekazała potwierdzenia dla e-deklaracji Pit-38.", "200:bezupo"},
+      {999, 2, "Bramka e-Deklaracji nie przekazała potwierdzenia dla e-deklaracji Pit-38."},
+      {99, 2, "Bramka e-Deklaracji nie przekazała potwierdzenia dla e-deklaracji Pit-38."},
   };
   for (int s : {301, 302, 303, 306, 399}) przypadki.push_back({s, 2, "E-deklaracja Pit-38 jest w trakcie przetwarzania."});
   for (int s = 400; s <= 425; ++s) przypadki.push_back({s, 3, "Błąd w czasie przetwarzania e-deklaracji Pit-38."});
@@ -281,7 +291,7 @@ TEST_F(Plan, StatusBramkiPoWysylceWyznaczaStan) {
   // One document sent (its own request answered "being processed"), then asked about once
   // for each status, the record put back to "sent" in between.
   std::string skrypt = "301";
-  for (const auto& c : przypadki) skrypt += "," + std::to_string(c.status);
+  for (const auto& c : przypadki) skrypt += "," + (c.krok ? std::string(c.krok) : std::to_string(c.status));
   test::FalszywaBramka bramka({"--upo", skrypt});
   ASSERT_TRUE(bramka.uruchomiona());
   auto p = NowyPlan(bramka.adres());
@@ -289,7 +299,7 @@ TEST_F(Plan, StatusBramkiPoWysylceWyznaczaStan) {
   Wyslij(*p);
   ASSERT_EQ(R().nStatus, 2) << wszystkie();
   for (const auto& c : przypadki) {
-    SCOPED_TRACE(c.status);
+    SCOPED_TRACE(c.krok ? c.krok : std::to_string(c.status));
     R().nStatus = 2;
     R().nPV_Status = 301;
     R().cPV_Opis = "Dokument jest przetwarzany";
@@ -298,7 +308,8 @@ TEST_F(Plan, StatusBramkiPoWysylceWyznaczaStan) {
     p->sprawdz();
     EXPECT_EQ(R().nStatus, c.stan) << wszystkie();
     EXPECT_EQ(ostatni().rfind(c.poczatek, 0), 0u) << ostatni();
-    EXPECT_EQ(R().cUPO.empty(), c.stan != 4);
+    // The receipt that came is kept, a refusal's too.
+    EXPECT_EQ(R().cUPO.empty(), c.stan != 4 && !(c.krok && std::string(c.krok) == "200:odmowa"));
     // The code and the gateway's words are the record's, and the window shows the code.
     EXPECT_EQ(R().nPV_Status, c.status);
     EXPECT_FALSE(R().cPV_Opis.empty());
