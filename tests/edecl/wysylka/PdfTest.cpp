@@ -39,18 +39,9 @@ TEST_F(Pdf, WyslanaIPotwierdzonaDrukujeUpoIPotwierdzenie) {
   ASSERT_TRUE(bramka.uruchomiona());
   auto z = std::make_shared<test::ZestawienieTestowe>();
   z->lista.push_back(test::ZestawienieTestowe::NowyPit38());
-  UstawieniaPlanu u;
-  u.bramka.adresProdukcyjny = bramka.adres();
-  u.bramka.dopuscHttpNaPetliZwrotnej = true;
-  u.katalogProgramu = folder_;
-  PlanEDeklaracji plan(z, u);
+  PlanEDeklaracji plan(z, test::UstawieniaDoBramki(bramka.adres(), folder_));
   plan.Zaznacz(0);
-  auto dane = plan.DanePoczatkowe();
-  dane.nKwota = Liczba::z("5000");
-  ASSERT_TRUE(plan.PodpiszDanymi(dane));
-  komunikaty_->odpowiadaj(true);
-  komunikaty_->odpowiadaj(false);
-  plan.wyslij();
+  ASSERT_TRUE(test::PodpiszDanymiIWyslij(plan, *komunikaty_));
   auto& e = *z->lista.front();
   // Sent, not yet confirmed: the confirmation lists the record.
   ASSERT_EQ(e.oWysylka->nStatus, 2) << wszystkie();

@@ -143,18 +143,9 @@ TEST_F(Wydruk, PodpisujacySrodowiskoTestoweIOdmowa) {
     ASSERT_TRUE(bramka.uruchomiona());
     auto zestawienie = std::make_shared<test::ZestawienieTestowe>();
     zestawienie->lista.push_back(e_);
-    UstawieniaPlanu u;
-    u.bramka.adresProdukcyjny = bramka.adres();
-    u.bramka.dopuscHttpNaPetliZwrotnej = true;
-    u.katalogProgramu = folder_;
-    PlanEDeklaracji p(zestawienie, u);
+    PlanEDeklaracji p(zestawienie, test::UstawieniaDoBramki(bramka.adres(), folder_));
     p.Zaznacz(0);
-    DaneAutoryzujace dane = p.DanePoczatkowe();
-    dane.nKwota = Liczba::z("100");
-    ASSERT_TRUE(p.PodpiszDanymi(dane));
-    komunikaty_->odpowiadaj(true);
-    komunikaty_->odpowiadaj(false);
-    p.wyslij();
+    ASSERT_TRUE(test::PodpiszDanymiIWyslij(p, *komunikaty_));
     const bool odmowa = std::string(krok) != "200";
     ASSERT_EQ(e_->oWysylka->nStatus, odmowa ? 3 : 4) << wszystkie();
 

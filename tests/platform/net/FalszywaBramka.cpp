@@ -430,6 +430,14 @@ struct KluczUpo {
   std::string certDer;
 };
 
+std::string Der(X509* c) {
+  unsigned char* der = nullptr;
+  const int dl = i2d_X509(c, &der);
+  std::string wynik(reinterpret_cast<const char*>(der), static_cast<std::size_t>(dl > 0 ? dl : 0));
+  OPENSSL_free(der);
+  return wynik;
+}
+
 // A key and a self-signed certificate of the stand-in's own, made once at start.
 KluczUpo NowyKluczUpo() {
   KluczUpo k;
@@ -446,10 +454,7 @@ KluczUpo NowyKluczUpo() {
   X509_NAME_add_entry_by_txt(n, "CN", MBSTRING_UTF8, reinterpret_cast<const unsigned char*>("e-Deklaracje test"), -1, -1, 0);
   X509_set_issuer_name(c, n);
   X509_sign(c, k.klucz, EVP_sha256());
-  unsigned char* der = nullptr;
-  const int dl = i2d_X509(c, &der);
-  k.certDer.assign(reinterpret_cast<const char*>(der), static_cast<std::size_t>(dl));
-  OPENSSL_free(der);
+  k.certDer = Der(c);
   X509_free(c);
   return k;
 }
@@ -472,10 +477,7 @@ std::optional<KluczUpo> KluczUpoZPlikow(const std::string& plikKlucza, const std
     X509_free(c);
     return std::nullopt;
   }
-  unsigned char* der = nullptr;
-  const int dl = i2d_X509(c, &der);
-  k.certDer.assign(reinterpret_cast<const char*>(der), static_cast<std::size_t>(dl));
-  OPENSSL_free(der);
+  k.certDer = Der(c);
   X509_free(c);
   return k;
 }
