@@ -53,6 +53,9 @@ Tozsamosc TozsamoscDokumentu(const DokumentXml& d) {
   return t;
 }
 
+// Where the record's description of a confirmation turns to the receipt's signature.
+constexpr std::string_view kPodpisUpoWOpisie = " Podpis UPO ";
+
 // The digest of the document as sent: the set keeps no document signed with authorisation
 // data, only its digest.
 std::string SkrotWyslanego(const EDeklaracjaWysylka& r) {
@@ -758,7 +761,11 @@ void PlanEDeklaracji::sprawdz(int oczekiwanie) {
           nowy.cPV_RefID = ocena->upo.NumerReferencyjny();
       }
       stan = ocena->stan;
-      if (stan != kPotwierdzona) nowy.cPV_Opis = ZPoprzedniaOdpowiedzia(ocena->powod, r.nPV_Status, r.cPV_Opis);
+      if (stan != kPotwierdzona)
+        nowy.cPV_Opis = ZPoprzedniaOdpowiedzia(ocena->powod, r.nPV_Status, r.cPV_Opis);
+      else
+        // The record says who signed the receipt that confirms it, and how far it was judged.
+        nowy.cPV_Opis = Zdania(klient->Opis(), OpisPodpisuUPO(ocena->podpis, " "));
     }
     nowy.nStatus = stan;
     r = nowy;
@@ -904,7 +911,11 @@ StanOknaWysylki PlanEDeklaracji::OknoWysylkiUstawWynik() {
     o.stan = upoBezPodpisu                             ? std::string(kUpoBezPodpisu)
              : ocena && ocena->stan != kPotwierdzona ? "Wysłana, UPO nie potwierdza złożenia"
                                                        : "Potwierdzona";
-    o.opis = Trim(r.cPV_Opis) + podpisUpo;
+    // The gateway's words, and the receipt judged now (the settings' trusted issuers may have
+    // changed since the record said it).
+    const std::size_t podpisWOpisie =
+        r.cPV_Opis.rfind(kPodpisUpoWOpisie.substr(1), 0) == 0 ? 0 : r.cPV_Opis.find(kPodpisUpoWOpisie);
+    o.opis = Trim(r.cPV_Opis.substr(0, podpisWOpisie)) + podpisUpo;
     if (ocena && ocena->stan != kPotwierdzona) o.opis += CRLF2 + ocena->powod;
     kod = ref = true;
   } else if (s == 5) {

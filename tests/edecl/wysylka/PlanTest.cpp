@@ -571,6 +571,9 @@ TEST_F(Plan, PodpisUpoOcenianyWzgledemZaufanychWystawcow) {
     EXPECT_EQ(o.ostrzezenie, c.stan != 4);
     if (c.stan == 4) {
       EXPECT_NE(ostatni().find(c.opis), std::string::npos) << ostatni();
+      // The record says it too, and the window once.
+      EXPECT_NE(R().cPV_Opis.find(c.opis), std::string::npos) << R().cPV_Opis;
+      EXPECT_EQ(o.opis.find("Podpis UPO"), o.opis.rfind("Podpis UPO")) << o.opis;
       if (c.kluczOdCa) {
         EXPECT_NE(ostatni().find("Właściciel certyfikatu: CN=Jan Testowy,C=PL\rWystawca: CN=Testowe CA"), std::string::npos)
             << ostatni();
