@@ -56,12 +56,6 @@ Tozsamosc TozsamoscDokumentu(const DokumentXml& d) {
 // Where the record's description of a confirmation turns to the receipt's signature.
 constexpr std::string_view kPodpisUpoWOpisie = " Podpis UPO ";
 
-// The digest of the document as sent: the set keeps no document signed with authorisation
-// data, only its digest.
-std::string SkrotWyslanego(const EDeklaracjaWysylka& r) {
-  return r.cDokumentPodpisany.empty() ? r.cSkrotDokumentu : SkrotDokumentuPodpisanego(r.cDokumentPodpisany);
-}
-
 // A request that failed (1xx, a status the gateway does not use, "processed" without the
 // receipt) says nothing of the document: the state, number, address and last receipt stay. A
 // sending still waiting takes the answer as its last, the one before kept as one line; the
@@ -828,11 +822,7 @@ StanOknaWysylki PlanEDeklaracji::OknoWysylkiUstawWynik() {
   StanOknaWysylki o;
   if (!WybierzBiezacaEDeklaracje()) return o;
   const auto& r = Rekord();
-  if (!r.cDokumentPodpisany.empty()) {
-    if (auto d = DekodujBase64(r.cDokumentPodpisany)) o.skrot = obliczHash(*d);
-  } else {
-    o.skrot = r.cSkrotDokumentu;
-  }
+  o.skrot = SkrotWyslanego(r);
   // The receipt's digest by the one rule the receipt check uses, and the mark in words.
   const std::string upo = pobierzUpoHash();
   o.ostrzezenie = !o.skrot.empty() && !upo.empty() && !SkrotZgodny(upo, o.skrot);

@@ -23,6 +23,10 @@ bool CzyPodpisanaDanymi(const EDeklaracjaWysylka& w) {
   return w.nRodzajPodpisu == kPodpisDanymi || w.nRodzajPodpisu == kImportDanych;
 }
 
+std::string SkrotWyslanego(const EDeklaracjaWysylka& w) {
+  return w.cDokumentPodpisany.empty() ? w.cSkrotDokumentu : SkrotDokumentuPodpisanego(w.cDokumentPodpisany);
+}
+
 OdczytUPO OdczytajStatusUPO(int status) {
   if (status >= 200 && status <= 299) return OdczytUPO::Potwierdzona;
   if (status == 300) return OdczytUPO::BrakDokumentu;

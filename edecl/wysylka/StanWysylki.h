@@ -43,6 +43,10 @@ bool CzyWyslana(const EDeklaracjaWysylka& w);
 bool CzyWyslanaIPotwierdzona(const EDeklaracjaWysylka& w);
 // The documents signed with authorisation data go to the gateway by the unsigned operation.
 bool CzyPodpisanaDanymi(const EDeklaracjaWysylka& w);
+// The digest (MD5, hex) of the document as signed and sent, which a receipt must quote: of the
+// document the record holds, or the stored digest when it holds none (a set reopened after a
+// signature with authorisation data, whose document is never stored).
+std::string SkrotWyslanego(const EDeklaracjaWysylka& w);
 
 // How the gateway's answer to the receipt request (requestUPO) reads, status by status as the
 // gateway's table gives them.

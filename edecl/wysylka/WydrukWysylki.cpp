@@ -78,7 +78,7 @@ OcenaWydrukuUPO OcenaWydrukuDla(const EDeklaracjaWysylka& r, const std::filesyst
   o.wystawcy = wystawcy;
   o.srodowiskoTestowe = AdresSrodowiskaTestowego(r.cAdresBramki);
   o.numerReferencyjny = r.cPV_RefID;
-  o.skrotWyslanego = r.cDokumentPodpisany.empty() ? r.cSkrotDokumentu : SkrotDokumentuPodpisanego(r.cDokumentPodpisany);
+  o.skrotWyslanego = SkrotWyslanego(r);
   return o;
 }
 
