@@ -619,9 +619,8 @@ void PlanEDeklaracji::wyslij() {
         nowy.cPV_Opis = Zdania(klient->Error(), "Dokument mógł dotrzeć do systemu e-Deklaracji.");
         r = nowy;
         NIEPOWODZENIE("Nie udało się wysłać e-deklaracji " + nazwa + "." + CR2 + klient->Error() + CR2 +
-                      "Bramka podała, że przetwarza dokument, więc mógł on dotrzeć do systemu e-Deklaracji, ale bez numeru "
-                      "referencyjnego nie można go odnaleźć ani potwierdzić. Ponowna wysyłka może zostać odrzucona jako "
-                      "duplikat (status 411).");
+                      "Dokument mógł dotrzeć do systemu e-Deklaracji. Ponowna wysyłka może zostać odrzucona jako duplikat "
+                      "(status 411).");
         return;
       }
       // The record keeps what the gateway answered (its code and words) or why no answer came,
@@ -917,7 +916,6 @@ StanOknaWysylki PlanEDeklaracji::OknoWysylkiUstawWynik() {
   o.url = ref ? Trim(r.cAdresBramki) : "";
   return o;
 }
-
 
 // ---- manual state ---------------------------------------------------------------------------
 
