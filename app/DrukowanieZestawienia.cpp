@@ -5,6 +5,7 @@
 #include "forms/engine/strona/FormularzSrodowisko.h"
 #include "forms/engine/strona/FormularzWydruk.h"
 #include "platform/draw/DrukarkaQt.h"
+#include "platform/net/UstawieniaBramki.h"
 
 namespace qv {
 
@@ -70,11 +71,18 @@ class DrukowanieProgramu : public DrukowanieZestawienia {
 
   void DrukujUPO(const std::string& upo, const std::function<bool()>& nastepnaStrona) override {
     Drukarka& d = drukarka();
-    WYDRUKUPOEDEKLARACJI(d.przestrzen(), upo, [&] {
-      nastepnaStrona();
-      const Drukarka::Pole pole = d.rozmiarPapieru();
-      return pole[5] - pole[3];  // the printable height
-    });
+    // The print-all has the receipt alone: it is judged by its signature, against the trusted
+    // issuers of the settings, and by what it says.
+    OcenaWydrukuUPO ocena;
+    if (s_.Opcje) ocena.wystawcy = UstawieniaBramki::zINI(s_.Opcje->otworzINI()).wystawcyUpo;
+    WYDRUKUPOEDEKLARACJI(
+        d.przestrzen(), upo,
+        [&] {
+          nastepnaStrona();
+          const Drukarka::Pole pole = d.rozmiarPapieru();
+          return pole[5] - pole[3];  // the printable height
+        },
+        ocena);
   }
 
  private:

@@ -16,14 +16,14 @@ namespace qv {
 
 // Changed whenever FunkcjeModuluPodpisu or the types it passes change: the program refuses a
 // module built for another interface rather than call into it.
-inline constexpr int kWersjaModuluPodpisu = 4;
+inline constexpr int kWersjaModuluPodpisu = 5;
 
 struct FunkcjeModuluPodpisu {
   int wersja;  // first, so that it can be read whatever the rest
   std::optional<std::string> (*podpisz)(std::string_view dokument, const KluczPodpisu& klucz, std::string* blad);
   WynikWeryfikacji (*weryfikuj)(std::string_view dokument, const std::filesystem::path& zaufaneCA);
   std::optional<OpisCertyfikatuPodpisu> (*certyfikat)(const KluczPodpisu& klucz, std::string* blad);
-  WeryfikacjaUPO (*weryfikujUpo)(std::string_view upo);
+  WeryfikacjaUPO (*weryfikujUpo)(std::string_view upo, const std::filesystem::path& wystawcy);
 };
 
 // The module's one exported symbol: `const FunkcjeModuluPodpisu* qv_modul_podpisu()`.

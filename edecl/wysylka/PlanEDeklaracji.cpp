@@ -53,12 +53,22 @@ Tozsamosc TozsamoscDokumentu(const DokumentXml& d) {
   return t;
 }
 
-// Whose certificate signed a receipt, as the user reads it.
-std::string OpisPodpisuUPO(const WeryfikacjaUPO& w) {
-  if (!w.wazny || !w.certyfikat) return std::string(kUpoBezPodpisu) + (w.blad.empty() ? "" : ": " + w.blad);
-  const auto& c = *w.certyfikat;
-  return "Podpis UPO jest prawidłowy. UPO podpisał:" + CR + "Właściciel certyfikatu: " + c.podmiot + CR +
-         "Wystawca: " + c.wystawca + CR + "Ważny od " + c.waznyOd + " do " + c.waznyDo;
+// Where the record's description of a confirmation turns to the receipt's signature.
+constexpr std::string_view kPodpisUpoWOpisie = " Podpis UPO ";
+
+// A request that failed (1xx, a status the gateway does not use, "processed" without the
+// receipt) says nothing of the document: the state, number, address and last receipt stay. A
+// sending still waiting takes the answer as its last, the one before kept as one line; the
+// verdict of a record past "sent" (a refusal's code and reasons) stays, the failure said after.
+EDeklaracjaWysylka PoNieudanymZadaniu(const EDeklaracjaWysylka& r, int status, const std::string& opis) {
+  EDeklaracjaWysylka nowy = r;
+  if (r.nStatus == kWyslana) {
+    nowy.nPV_Status = status;
+    nowy.cPV_Opis = r.nPV_Status == 0 ? Trim(opis) : ZPoprzedniaOdpowiedzia(opis, r.nPV_Status, r.cPV_Opis);
+  } else {
+    nowy.cPV_Opis = ZNieudanymZadaniem(r.cPV_Opis, status, opis);
+  }
+  return nowy;
 }
 
 }  // namespace
@@ -535,7 +545,7 @@ void PlanEDeklaracji::wyslij() {
   const std::string adres = UstalAdresWysylki();
   if (adres.empty()) return;
   klient->URL(adres);
-  const bool test = adres.find("test") != std::string::npos;
+  const bool test = AdresSrodowiskaTestowego(adres);
   // The address is named whenever it is not the published one: the user sees where the return
   // goes before it goes.
   const std::string pytanie =
@@ -578,10 +588,14 @@ void PlanEDeklaracji::wyslij() {
       const bool przerwano = klient->rodzajBledu() == Portalis::RodzajBledu::Przerwano;
       if (klient->ZadanieDotarlo()) {
         // No answer, but the whole document went out: neither "sent" (there is no reference
-        // number) nor "not sent" is true, and the record says so.
-        r.lMoglaDotrzec = true;
-        r.cPV_Opis = "Wysyłanie przerwano po przesłaniu całego dokumentu, bez odpowiedzi bramki: dokument mógł "
-                     "dotrzeć do systemu e-Deklaracji.";
+        // number) nor "not sent" is true, and the record says so. No code came: one of an
+        // earlier attempt would describe an answer this sending never had.
+        EDeklaracjaWysylka nowy = r;
+        nowy.lMoglaDotrzec = true;
+        nowy.nPV_Status = 0;
+        nowy.cPV_Opis = "Wysyłanie przerwano po przesłaniu całego dokumentu, bez odpowiedzi bramki: dokument mógł "
+                        "dotrzeć do systemu e-Deklaracji.";
+        r = nowy;
         Odswiez();
         NIEPOWODZENIE((przerwano ? "Przerwano wysyłanie e-deklaracji " + nazwa + " po przesłaniu całego dokumentu."
                                  : "Nie udało się wysłać e-deklaracji " + nazwa + "." + CR2 + klient->Error()) +
@@ -592,6 +606,21 @@ void PlanEDeklaracji::wyslij() {
       if (przerwano) {
         POWIADOMIENIE("Przerwano wysyłanie e-deklaracji " + nazwa + "." + CR2 +
                       "Dokument nie został przesłany do systemu e-Deklaracji.");
+        return;
+      }
+      if (klient->rodzajBledu() == Portalis::RodzajBledu::Nieprzyjety && klient->Status() >= 301 &&
+          klient->Status() <= 399 && Trim(klient->RefID()).empty()) {
+        // The gateway says it is processing the document, but gives no number to follow it by:
+        // it may hold the document, as after a cut connection, and the next sending warns of a
+        // duplicate.
+        EDeklaracjaWysylka nowy = r;
+        nowy.lMoglaDotrzec = true;
+        nowy.nPV_Status = klient->Status();
+        nowy.cPV_Opis = Zdania(klient->Error(), "Dokument mógł dotrzeć do systemu e-Deklaracji.");
+        r = nowy;
+        NIEPOWODZENIE("Nie udało się wysłać e-deklaracji " + nazwa + "." + CR2 + klient->Error() + CR2 +
+                      "Dokument mógł dotrzeć do systemu e-Deklaracji. Ponowna wysyłka może zostać odrzucona jako duplikat "
+                      "(status 411).");
         return;
       }
       // The record keeps what the gateway answered (its code and words) or why no answer came,
@@ -682,96 +711,75 @@ void PlanEDeklaracji::sprawdz(int oczekiwanie) {
     }
     if (!odebrano) {
       // What went wrong: the gateway's status and description, or the kind of transport failure.
-      // A status the gateway does not use is kept with its words; the state stays.
       DIAGNOSTYKA().trace("Żądanie UPO", klient->Error());
-      if (klient->rodzajBledu() == Portalis::RodzajBledu::NieznanyStatus) {
-        EDeklaracjaWysylka nowy = r;
-        nowy.nPV_Status = klient->Status();
-        nowy.cPV_Opis = klient->Error();
-        r = nowy;
+      const auto rodzaj = klient->rodzajBledu();
+      if (rodzaj == Portalis::RodzajBledu::NieznanyStatus || rodzaj == Portalis::RodzajBledu::BezUpo) {
+        // The gateway answered, but with a status it does not use, or "processed" without the
+        // receipt: the request failed, which says nothing of the document. Kept like a failed
+        // request, the state as it was.
+        r = PoNieudanymZadaniu(r, klient->Status(), klient->Error());
+        wybrana_->UzupelnijNumerReferencyjny();
+        NIEPOWODZENIE("Bramka e-Deklaracji nie przekazała potwierdzenia dla e-deklaracji " + nazwa + "." + CR2 +
+                      klient->Error() + CR2 + "Stan e-deklaracji się nie zmienił. Poproś o potwierdzenie ponownie później.");
+        return;
       }
       NIEPOWODZENIE("Niepowodzenie podczas żądania potwierdzenia dla e-deklaracji " + nazwa + "." + CR2 +
                     "Błąd w czasie komunikacji." + CR2 + klient->Error());
       return;
     }
-    EDeklaracjaWysylka nowy = r;
     const OdczytUPO odczyt = OdczytajStatusUPO(klient->Status());
+    if (odczyt == OdczytUPO::BladZadania) {
+      r = PoNieudanymZadaniu(r, klient->Status(), klient->Opis());
+      wybrana_->UzupelnijNumerReferencyjny();
+      NIEPOWODZENIE("Bramka e-Deklaracji nie przetworzyła żądania potwierdzenia dla e-deklaracji " + nazwa + " (status " +
+                    std::to_string(klient->Status()) + ")." + CR2 + klient->Opis() + CR2 +
+                    "To błąd żądania albo bramki, nie e-deklaracji: jej stan się nie zmienił. Poproś o potwierdzenie "
+                    "ponownie później.");
+      return;
+    }
+    EDeklaracjaWysylka nowy = r;
     int stan = StanZeStatusuBramki(klient->Status(), r.nStatus);
     nowy.nPV_Status = klient->Status();
     nowy.cPV_Opis = klient->Opis();
-    bool niepotwierdzone = false;
-    std::optional<WeryfikacjaUPO> podpisUpo;
+    // The record describes the last answer: its receipt, whatever it turns out to say, or none.
+    nowy.cUPO = klient->UPO();
+    std::optional<OcenaUPO> ocena;
     if (stan == kPotwierdzona) {
-      // Only a receipt whose signature holds is a receipt at all: one without is kept, said as
-      // it is, and confirms nothing (the request may be made again).
-      podpisUpo = WeryfikujPodpisUPO(klient->UPO());
-      // A receipt confirms only the document that was sent under this number.
-      const auto upo = PotwierdzenieUPO::Czytaj(klient->UPO());
-      // The set keeps no document signed with authorisation data, only its digest.
-      const std::string skrot =
-          r.cDokumentPodpisany.empty() ? r.cSkrotDokumentu : SkrotDokumentuPodpisanego(r.cDokumentPodpisany);
-      ZgodnoscUPO zg = SprawdzUPOSkrotem(upo, r.cPV_RefID, skrot);
-      if (!podpisUpo->wazny) {
-        stan = kWyslana;
-        nowy.cUPO = klient->UPO();
-        nowy.cPV_Opis = std::string(kUpoBezPodpisu) + ": " + podpisUpo->blad;
-      } else {
-        if (zg == ZgodnoscUPO::InnyNumer) {
-          // The same document under another number: a duplicate was sent, and this receipt
-          // confirms it. The user chooses which number the record keeps; confirmed either way.
-          if (PYTANIE("Numer referencyjny z UPO różni się od wprowadzonego, najprawdopodobniej przesłany został duplikat." +
-                      CR2 + "Czy chcesz zmienić numer referencyjny na oryginalnej e-deklaracji?"))
-            nowy.cPV_RefID = upo.NumerReferencyjny();
-          zg = ZgodnoscUPO::Zgodne;
-        }
-        if (zg == ZgodnoscUPO::Zgodne) {
-          nowy.cUPO = klient->UPO();
-        } else {
-          // Not this sending's receipt: the record goes on as it stood, its last code and words
-          // kept after the reason.
-          stan = kWyslana;
-          niepotwierdzone = true;
-          nowy.nPV_Status = r.nPV_Status;
-          nowy.cPV_Opis = zg == ZgodnoscUPO::BezNumeru
-                              ? "UPO nie podaje numeru referencyjnego wysłanego dokumentu."
-                              : "UPO nie potwierdza wysłanego dokumentu: skrót dokumentu w UPO różni się od skrótu wysłanego "
-                                "dokumentu.";
-          if (!Trim(r.cPV_Opis).empty())
-            nowy.cPV_Opis += " Poprzednia odpowiedź bramki (status " + std::to_string(r.nPV_Status) + "): " + Trim(r.cPV_Opis);
-        }
+      ocena = OcenUPO(klient->UPO(), r.cPV_RefID, SkrotWyslanego(r), u_.bramka.wystawcyUpo);
+      if (ocena->zgodnosc == ZgodnoscUPO::InnyNumer && ocena->stan == kPotwierdzona) {
+        // The same document under another number: a duplicate was sent, and this receipt
+        // confirms it. The user chooses which number the record keeps; confirmed either way.
+        if (PYTANIE("Numer referencyjny z UPO różni się od wprowadzonego, najprawdopodobniej przesłany został duplikat." +
+                    CR2 + "Czy chcesz zmienić numer referencyjny na oryginalnej e-deklaracji?"))
+          nowy.cPV_RefID = ocena->upo.NumerReferencyjny();
       }
-    } else {
-      nowy.cUPO = klient->UPO();
-      // A request the gateway could not process says nothing of the document: its last
-      // receipt, if any, stays, and so does the verdict of a record past "sent" (a refusal's
-      // code and reasons), with the failed request said after it.
-      if (odczyt == OdczytUPO::BladZadania) {
-        nowy.cUPO = r.cUPO;
-        if (r.nStatus != kWyslana) {
-          nowy.nPV_Status = r.nPV_Status;
-          nowy.cPV_Opis = Trim(r.cPV_Opis) + (Trim(r.cPV_Opis).empty() ? "" : " ") + "Ostatnie żądanie potwierdzenia nie "
-                          "zostało przetworzone (status " + std::to_string(klient->Status()) + ": " + klient->Opis() + ").";
-        }
-      }
+      stan = ocena->stan;
+      if (stan != kPotwierdzona)
+        nowy.cPV_Opis = ZPoprzedniaOdpowiedzia(ocena->powod, r.nPV_Status, r.cPV_Opis);
+      else
+        // The record says who signed the receipt that confirms it, and how far it was judged.
+        nowy.cPV_Opis = Zdania(klient->Opis(), OpisPodpisuUPO(ocena->podpis, " "));
     }
     nowy.nStatus = stan;
     r = nowy;
     wybrana_->UzupelnijNumerReferencyjny();
-    if (niepotwierdzone) {
-      NIEPOWODZENIE("Otrzymane UPO nie potwierdza e-deklaracji " + nazwa + "." + CR2 + r.cPV_Opis + CR2 +
-                    "E-deklaracja pozostaje wysłana, bez potwierdzenia.");
-      return;
-    }
-    if (podpisUpo && !podpisUpo->wazny) {
-      NIEPOWODZENIE("Otrzymane UPO e-deklaracji " + nazwa + " nie ma ważnego podpisu." + CR2 + podpisUpo->blad + CR2 +
-                    "UPO zapisano z adnotacją \u201e" + kUpoBezPodpisu + "\u201d: nie jest potwierdzeniem złożenia "
-                    "e-deklaracji. E-deklaracja pozostaje wysłana, bez potwierdzenia; o potwierdzenie możesz poprosić ponownie.");
+    if (ocena && stan != kPotwierdzona) {
+      if (stan == kBladPrzetwarzania)
+        NIEPOWODZENIE("System e-Deklaracji nie przyjął e-deklaracji " + nazwa + "." + CR2 + ocena->powod + CR2 +
+                      OpisPodpisuUPO(ocena->podpis));
+      else if (!ocena->podpis.wazny)
+        NIEPOWODZENIE("Otrzymane UPO e-deklaracji " + nazwa + " nie ma ważnego podpisu." + CR2 + ocena->podpis.blad + CR2 +
+                      "UPO zapisano z adnotacją \u201e" + kUpoBezPodpisu + "\u201d: nie jest potwierdzeniem złożenia "
+                      "e-deklaracji. E-deklaracja pozostaje wysłana, bez potwierdzenia; o potwierdzenie możesz poprosić ponownie.");
+      else
+        NIEPOWODZENIE("Otrzymane UPO nie potwierdza e-deklaracji " + nazwa + "." + CR2 + r.cPV_Opis + CR2 +
+                      "E-deklaracja pozostaje wysłana, bez potwierdzenia.");
       return;
     }
     switch (odczyt) {
       case OdczytUPO::Potwierdzona:
         z_->zapiszZQ("200", "E-deklaracja potwierdzona");
-        POWIADOMIENIE("E-deklaracja " + nazwa + " została przetworzona poprawnie." + CR2 + OpisPodpisuUPO(*podpisUpo));
+        POWIADOMIENIE("E-deklaracja " + nazwa + " została przetworzona poprawnie." + CR2 + OpisPodpisuUPO(ocena->podpis));
         break;
       case OdczytUPO::Odrzucona:
         NIEPOWODZENIE("Błąd w czasie przetwarzania e-deklaracji " + nazwa + "." + CR2 + klient->Opis());
@@ -788,15 +796,7 @@ void PlanEDeklaracji::sprawdz(int oczekiwanie) {
                       "Jeśli e-deklarację wysłano przed chwilą, poproś o potwierdzenie później. Jeśli numer referencyjny "
                       "wpisano ręcznie, sprawdź go.");
         break;
-      case OdczytUPO::WyslijPonownie:
-        POWIADOMIENIE("Spróbuj ponownie wysłać e-deklaracje " + nazwa + "." + CR2 + klient->Opis());
-        break;
       case OdczytUPO::BladZadania:
-        NIEPOWODZENIE("Bramka e-Deklaracji nie przetworzyła żądania potwierdzenia dla e-deklaracji " + nazwa + " (status " +
-                      std::to_string(klient->Status()) + ")." + CR2 + klient->Opis() + CR2 +
-                      "To błąd żądania albo bramki, nie e-deklaracji: jej stan się nie zmienił. Poproś o potwierdzenie "
-                      "ponownie później.");
-        break;
       case OdczytUPO::Nieznany:
         break;
     }
@@ -821,26 +821,28 @@ StanOknaWysylki PlanEDeklaracji::OknoWysylkiUstawWynik() {
   StanOknaWysylki o;
   if (!WybierzBiezacaEDeklaracje()) return o;
   const auto& r = Rekord();
-  if (!r.cDokumentPodpisany.empty()) {
-    if (auto d = DekodujBase64(r.cDokumentPodpisany)) o.skrot = obliczHash(*d);
-  } else {
-    o.skrot = r.cSkrotDokumentu;
-  }
+  o.skrot = SkrotWyslanego(r);
   // The receipt's digest by the one rule the receipt check uses, and the mark in words.
   const std::string upo = pobierzUpoHash();
   o.ostrzezenie = !o.skrot.empty() && !upo.empty() && !SkrotZgodny(upo, o.skrot);
   if (o.ostrzezenie)
     o.ostrzezenieTekst = "Skrót w UPO (" + Trim(upo) + ") różni się od skrótu wysłanego dokumentu: UPO nie potwierdza tej "
                          "e-deklaracji.";
-  // A stored receipt is never shown as a confirmation unless its signature holds.
-  std::optional<WeryfikacjaUPO> podpisUpo;
-  if (!Trim(r.cUPO).empty()) podpisUpo = WeryfikujPodpisUPO(r.cUPO);
-  const bool upoBezPodpisu = podpisUpo && !podpisUpo->wazny;
-  if (upoBezPodpisu) {
+  // The last receipt stored, judged by the rule of the request: never shown as a confirmation
+  // unless it is one.
+  std::optional<OcenaUPO> ocena;
+  if (!Trim(r.cUPO).empty()) ocena = OcenUPO(r.cUPO, r.cPV_RefID, SkrotWyslanego(r), u_.bramka.wystawcyUpo);
+  const bool upoBezPodpisu = ocena && !ocena->podpis.wazny;
+  const bool upoOdmowa = ocena && ocena->podpis.wazny && ocena->stan == kBladPrzetwarzania;
+  if (upoBezPodpisu || upoOdmowa) {
     o.ostrzezenie = true;
-    o.ostrzezenieTekst = std::string(kUpoBezPodpisu) + ": " + podpisUpo->blad +
-                         (o.ostrzezenieTekst.empty() ? std::string() : " " + o.ostrzezenieTekst);
+    o.ostrzezenieTekst = ocena->powod + (o.ostrzezenieTekst.empty() ? std::string() : " " + o.ostrzezenieTekst);
+  } else if (ocena && ocena->stan != kPotwierdzona && !o.ostrzezenie) {
+    o.ostrzezenie = true;
+    o.ostrzezenieTekst = ocena->powod;
   }
+  // Whose certificate signed the receipt and how far it was judged.
+  const std::string podpisUpo = ocena && ocena->podpis.wazny ? CRLF2 + OpisPodpisuUPO(ocena->podpis, CRLF) : std::string();
   o.opis = r.cPV_Opis;
   bool kod = false, ref = false;
   const int s = r.nStatus;
@@ -860,8 +862,8 @@ StanOknaWysylki PlanEDeklaracji::OknoWysylkiUstawWynik() {
       o.opis += CRLF2 + "Poprzednia wysyłka nie została przyjęta przez system e-Deklaracji:" + CRLF + Trim(r.cPV_Opis);
     if (r.lMoglaDotrzec) {
       // Neither sent nor plainly not sent: the gateway may hold the document.
-      o.stan = "Wysyłanie przerwane";
-      o.opis = r.cPV_Opis + CRLF2 + "Ponowna wysyłka może zostać odrzucona jako duplikat (status 411).";
+      o.stan = r.nPV_Status == 0 ? "Wysyłanie przerwane" : "Nie wysłana, mogła dotrzeć";
+      o.opis = Trim(r.cPV_Opis) + CRLF2 + "Ponowna wysyłka może zostać odrzucona jako duplikat (status 411).";
     }
     // A form changed after signing: what was signed is not what the set now says.
     if (wybrana_->lWykrytoZmiane)
@@ -887,16 +889,23 @@ StanOknaWysylki PlanEDeklaracji::OknoWysylkiUstawWynik() {
     ref = true;
   } else if (s == 3) {
     o.stan = "Błąd w przetwarzaniu";
-    o.opis = "Pojawiły się błędy w czasie przetwarzania e-deklaracji." + CRLF2 + r.cPV_Opis;
+    o.opis = "Pojawiły się błędy w czasie przetwarzania e-deklaracji." + CRLF2 + r.cPV_Opis + podpisUpo;
     if (r.nPV_Status == 403)
       o.opis = "Pojawiły się błędy w czasie przetwarzania e-deklaracji związane z podpisem e-deklaracji." + CRLF2 +
                "Spróbuj zapisać e-deklarację na dysku i wysłać przy pomocy innej aplikacji, np. korzystając z formularzy w "
                "formacie PDF opublikowanych na stronach dot. E-Deklaracji:" + CRLF + "    " + u_.adresInformacji + CRLF2 + o.opis;
     kod = ref = true;
   } else if (s == 4) {
-    // Confirmed only with a receipt whose signature holds; its signer is named.
-    o.stan = upoBezPodpisu ? std::string(kUpoBezPodpisu) : "Potwierdzona";
-    if (podpisUpo) o.opis = r.cPV_Opis + CRLF2 + Zamien(OpisPodpisuUPO(*podpisUpo), CR, CRLF);
+    // Confirmed only with a receipt that is one; its signer is named.
+    o.stan = upoBezPodpisu                             ? std::string(kUpoBezPodpisu)
+             : ocena && ocena->stan != kPotwierdzona ? "Wysłana, UPO nie potwierdza złożenia"
+                                                       : "Potwierdzona";
+    // The gateway's words, and the receipt judged now (the settings' trusted issuers may have
+    // changed since the record said it).
+    const std::size_t podpisWOpisie =
+        r.cPV_Opis.rfind(kPodpisUpoWOpisie.substr(1), 0) == 0 ? 0 : r.cPV_Opis.find(kPodpisUpoWOpisie);
+    o.opis = Trim(r.cPV_Opis.substr(0, podpisWOpisie)) + podpisUpo;
+    if (ocena && ocena->stan != kPotwierdzona) o.opis += CRLF2 + ocena->powod;
     kod = ref = true;
   } else if (s == 5) {
     o.stan = "Wysłana zewnętrznie";

@@ -64,7 +64,8 @@ struct StanOknaWysylki {
   std::string opis;
   std::string skrot;
   // A mark beside the digest, always with its words: the receipt's digest is not that of the
-  // document sent, or the receipt's signature does not hold.
+  // document sent, the receipt's signature does not hold (or its signer is refused), or it
+  // says the document was not taken.
   bool ostrzezenie = false;
   std::string ostrzezenieTekst;
 };

@@ -7,6 +7,7 @@
 
 #include "edecl/wysylka/DokumentXml.h"
 #include "edecl/wysylka/ModulPodpisu.h"
+#include "edecl/wysylka/PotwierdzenieUPO.h"
 
 namespace qv {
 
@@ -60,7 +61,7 @@ WynikWeryfikacji WeryfikujXades(std::string_view dokument, const std::filesystem
   return modul ? modul->weryfikuj(dokument, zaufaneCA) : w;
 }
 
-WeryfikacjaUPO WeryfikujPodpisUPO(std::string_view upo) {
+WeryfikacjaUPO WeryfikujPodpisUPO(std::string_view upo, const std::filesystem::path& wystawcy) {
   WeryfikacjaUPO w;
   w.podpisany = MaPodpisXml(upo);
   if (!w.podpisany) {
@@ -68,7 +69,16 @@ WeryfikacjaUPO WeryfikujPodpisUPO(std::string_view upo) {
     return w;
   }
   const FunkcjeModuluPodpisu* modul = ModulPodpisu(&w.blad);
-  return modul ? modul->weryfikujUpo(upo) : w;
+  return modul ? modul->weryfikujUpo(upo, wystawcy) : w;
+}
+
+std::string OpisPodpisuUPO(const WeryfikacjaUPO& w, const std::string& koniecLinii) {
+  if (!w.wazny || !w.certyfikat) return std::string(kUpoBezPodpisu) + (w.blad.empty() ? "" : ": " + w.blad);
+  const auto& c = *w.certyfikat;
+  return (w.zaufany ? "Podpis UPO jest prawidłowy. UPO podpisał:"
+                    : "Podpis UPO nienaruszony; wystawcy certyfikatu nie sprawdzono. UPO podpisał:") +
+         koniecLinii + "Właściciel certyfikatu: " + c.podmiot + koniecLinii + "Wystawca: " + c.wystawca + koniecLinii +
+         "Ważny od " + c.waznyOd + " do " + c.waznyDo;
 }
 
 bool MaPodpisXml(std::string_view dokument) {

@@ -90,18 +90,29 @@ inline constexpr const char* kZaufaneSystemu = "/etc/ssl/certs";
 WynikWeryfikacji WeryfikujXades(std::string_view dokument, const std::filesystem::path& zaufaneCA = {});
 
 // The check of an official receipt (UPO): the gateway signs it with an enveloping signature,
-// ds:Signature being the root and the receipt its ds:Object. Valid when the signature value
+// ds:Signature being the root and the receipt its ds:Object. Intact when the signature value
 // and every reference hold, one reference covers the object that holds the receipt's
 // "Potwierdzenie" (the only one in the document), and the signer's certificate is the one in
-// KeyInfo. Whom that certificate names is shown to the user; no trusted issuer is installed
-// for the gateway's certificate, so its chain is not judged here.
+// KeyInfo. The signer is then judged against `wystawcy`, the trusted issuers of the gateway's
+// receipts (a PEM file, a setting): with none named the certificate's chain is not judged at
+// all, and the receipt is said to be intact with its issuer unchecked, never plainly valid.
 struct WeryfikacjaUPO {
   bool podpisany = false;  // it carries an XML signature
-  bool wazny = false;      // the signature holds and covers the receipt
+  // The signature holds and covers the receipt, and its signer is not refused: with trusted
+  // issuers named its chain verifies against them, with none it was not judged.
+  bool wazny = false;
+  // The signer's chain verified against the trusted issuers (false while none are named).
+  bool zaufany = false;
   std::optional<OpisCertyfikatuPodpisu> certyfikat;  // the signer's, when the signature holds
   std::string blad;        // why it is not valid, in Polish
 };
-WeryfikacjaUPO WeryfikujPodpisUPO(std::string_view upo);
+WeryfikacjaUPO WeryfikujPodpisUPO(std::string_view upo, const std::filesystem::path& wystawcy = {});
+
+// Whose certificate signed the receipt and how far it was judged, as the window, the messages
+// and the printout say it: "Podpis UPO jest prawidłowy" only for a signer of a trusted issuer,
+// "podpis UPO nienaruszony; wystawcy certyfikatu nie sprawdzono" while none is named; lines
+// joined with `koniecLinii`. For a receipt that is not valid: "UPO bez ważnego podpisu" and why.
+std::string OpisPodpisuUPO(const WeryfikacjaUPO& w, const std::string& koniecLinii = "\r");
 
 // The document carries an XML signature anywhere in it.
 bool MaPodpisXml(std::string_view dokument);

@@ -414,7 +414,7 @@ WynikWeryfikacji WeryfikujZ(std::string_view dokument, const std::filesystem::pa
 // The receipt's enveloping signature. The receipt read elsewhere (its reference number and
 // digests) is the one "Potwierdzenie" of the document, and it must lie in the ds:Object that
 // a verified reference covers; a receipt beside the signature, or a second one, is refused.
-WeryfikacjaUPO WeryfikujUpo(std::string_view upo) {
+WeryfikacjaUPO WeryfikujUpo(std::string_view upo, const std::filesystem::path& wystawcy) {
   WeryfikacjaUPO w;
   w.podpisany = true;
   if (!Zainicjuj(&w.blad)) return w;
@@ -447,13 +447,20 @@ WeryfikacjaUPO WeryfikujUpo(std::string_view upo) {
 
   xmlSecKeysMngrPtr mngr = NowyMenedzerKluczy(w.blad);
   if (!mngr) return w;
-  xmlSecDSigCtxPtr ctx = xmlSecDSigCtxCreate(mngr);
-  bool ok = false, obejmuje = false;
-  if (ctx) {
-    // The gateway's certificate is shown, not judged: no issuer of it is installed here.
-    ctx->keyInfoReadCtx.flags |= XMLSEC_KEYINFO_FLAGS_X509DATA_DONT_VERIFY_CERTS;
+  // A file named and not read is no judgement: the receipt is refused with the reason rather
+  // than taken as unchecked.
+  if (!wystawcy.empty() && xmlSecOpenSSLAppKeysMngrAddCertsFile(mngr, wystawcy.c_str()) < 0) {
+    xmlSecKeysMngrDestroy(mngr);
+    w.blad = "Nie udało się wczytać zaufanych wystawców UPO z pliku " + wystawcy.string() + ".";
+    return w;
+  }
+  // One pass of xmlsec; `zWystawca`: the signer's certificate must chain to the trusted issuers.
+  auto sprawdz = [&](bool zWystawca, std::optional<OpisCertyfikatuPodpisu>& cert, bool& obejmuje) {
+    xmlSecDSigCtxPtr ctx = xmlSecDSigCtxCreate(mngr);
+    if (!ctx) return false;
+    if (!zWystawca) ctx->keyInfoReadCtx.flags |= XMLSEC_KEYINFO_FLAGS_X509DATA_DONT_VERIFY_CERTS;
     OgraniczWeryfikacje(ctx);
-    ok = xmlSecDSigCtxVerify(ctx, d->korzen()) >= 0 && ctx->status == xmlSecDSigStatusSucceeded;
+    const bool ok = xmlSecDSigCtxVerify(ctx, d->korzen()) >= 0 && ctx->status == xmlSecDSigStatusSucceeded;
     if (ok) {
       const xmlSecSize n = xmlSecPtrListGetSize(&ctx->signedInfoReferences);
       for (xmlSecSize i = 0; i < n; ++i) {
@@ -465,10 +472,14 @@ WeryfikacjaUPO WeryfikujUpo(std::string_view upo) {
       // The certificate the signature was checked with.
       if (ctx->signKey)
         if (X509* c = xmlSecOpenSSLKeyDataX509GetKeyCert(xmlSecKeyGetData(ctx->signKey, xmlSecOpenSSLKeyDataX509Id)))
-          w.certyfikat = OpisCertyfikatu(c);
+          cert = OpisCertyfikatu(c);
     }
     xmlSecDSigCtxDestroy(ctx);
-  }
+    return ok;
+  };
+  bool obejmuje = false;
+  const bool zaufany = !wystawcy.empty() && sprawdz(true, w.certyfikat, obejmuje);
+  const bool ok = zaufany || sprawdz(false, w.certyfikat, obejmuje);
   xmlSecKeysMngrDestroy(mngr);
   if (!ok) {
     w.blad = "Podpis UPO jest nieprawidłowy: UPO zmieniono po podpisaniu albo podpisu nie da się sprawdzić.";
@@ -484,6 +495,14 @@ WeryfikacjaUPO WeryfikujUpo(std::string_view upo) {
     w.blad = "Podpis UPO nie zawiera certyfikatu podpisującego.";
     return w;
   }
+  if (!wystawcy.empty() && !zaufany) {
+    // Intact, but signed by a certificate none of the trusted issuers gave (or no longer valid):
+    // anyone can sign a receipt with a certificate of their own making.
+    w.blad = "Certyfikat podpisu UPO (" + w.certyfikat->podmiot + ", wystawca " + w.certyfikat->wystawca +
+             ") nie pochodzi od zaufanego wystawcy UPO albo stracił ważność.";
+    return w;
+  }
+  w.zaufany = zaufany;
   w.wazny = true;
   return w;
 }

@@ -25,6 +25,7 @@ PotwierdzenieUPO PotwierdzenieUPO::Czytaj(std::string_view upo) {
     if (c->type != XML_ELEMENT_NODE) continue;
     const std::string nazwa = reinterpret_cast<const char*>(c->name);
     if (!p.pola_.contains(nazwa)) p.pola_[nazwa] = TekstWezla(c);
+    if (nazwa == "Blad") p.bledy_.push_back(std::string(Obetnij(TekstWezla(c))));
   }
   if (xmlChar* w = xmlGetProp(potw, reinterpret_cast<const xmlChar*>("wersjaSchemy"))) {
     const std::string wersja = reinterpret_cast<const char*>(w);
@@ -38,6 +39,11 @@ PotwierdzenieUPO PotwierdzenieUPO::Czytaj(std::string_view upo) {
 std::string PotwierdzenieUPO::Pole(const std::string& nazwa) const {
   auto it = pola_.find(nazwa);
   return it == pola_.end() ? std::string() : it->second;
+}
+
+bool PotwierdzenieUPO::Przyjeto() const {
+  const std::string_view w = Obetnij(Pole("Przyjeto"));
+  return w == "true" || w == "1";
 }
 
 std::string PotwierdzenieUPO::NumerReferencyjny() const { return std::string(Obetnij(Pole("NumerReferencyjny"))); }
@@ -84,6 +90,37 @@ ZgodnoscUPO SprawdzUPOSkrotem(const PotwierdzenieUPO& upo, std::string_view nume
   if (numer.empty() || LiczbaZnakow(numer) > kMaksZnakowNumeruReferencyjnego) return ZgodnoscUPO::BezNumeru;
   if (numer != Obetnij(numerReferencyjny)) return ZgodnoscUPO::InnyNumer;
   return ZgodnoscUPO::Zgodne;
+}
+
+OcenaUPO OcenUPO(std::string_view upo, std::string_view numerReferencyjny, std::string_view skrotMD5,
+                 const std::filesystem::path& wystawcy) {
+  OcenaUPO o;
+  o.upo = PotwierdzenieUPO::Czytaj(upo);
+  o.podpis = WeryfikujPodpisUPO(upo, wystawcy);
+  const bool zWysylka = !Obetnij(skrotMD5).empty();
+  o.zgodnosc = zWysylka ? SprawdzUPOSkrotem(o.upo, numerReferencyjny, skrotMD5)
+                        : (o.upo.czytelne() ? ZgodnoscUPO::Zgodne : ZgodnoscUPO::Nieczytelne);
+  if (!o.podpis.wazny) {
+    o.powod = std::string(kUpoBezPodpisu) + ": " + o.podpis.blad;
+  } else if (o.zgodnosc == ZgodnoscUPO::Nieczytelne) {
+    o.powod = "UPO nie zawiera potwierdzenia (elementu Potwierdzenie).";
+  } else if (o.zgodnosc == ZgodnoscUPO::BezNumeru) {
+    o.powod = "UPO nie podaje numeru referencyjnego wysłanego dokumentu.";
+  } else if (o.zgodnosc == ZgodnoscUPO::InnySkrot) {
+    o.powod = "UPO nie potwierdza wysłanego dokumentu: skrót dokumentu w UPO różni się od skrótu wysłanego dokumentu.";
+  } else if (!o.upo.Przyjeto()) {
+    o.stan = kBladPrzetwarzania;
+    o.powod = "Według UPO system e-Deklaracji nie przyjął dokumentu (Przyjeto: " +
+              (Obetnij(o.upo.Pole("Przyjeto")).empty() ? std::string("brak") : std::string(Obetnij(o.upo.Pole("Przyjeto")))) +
+              ").";
+    std::string bledy;
+    for (const std::string& b : o.upo.Bledy())
+      if (!b.empty()) bledy += (bledy.empty() ? "" : "; ") + b;
+    if (!bledy.empty()) o.powod += " Błędy: " + bledy + (bledy.back() == '.' ? "" : ".");
+  } else {
+    o.stan = kPotwierdzona;
+  }
+  return o;
 }
 
 }  // namespace qv

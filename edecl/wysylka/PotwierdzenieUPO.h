@@ -8,9 +8,14 @@
 // its digest of the document received (SkrotZlozonejStruktury, the MD5 of the bytes as
 // received) is the digest of the document the program sent.
 
+#include <filesystem>
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "edecl/wysylka/PodpisXades.h"
+#include "edecl/wysylka/StanWysylki.h"
 
 namespace qv {
 
@@ -30,10 +35,16 @@ class PotwierdzenieUPO {
   std::string WersjaSchemy() const { return wersja_; }
   // The receipt's own signing time (xades:SigningTime), "" when it carries none.
   std::string CzasPodpisu() const { return czasPodpisu_; }
+  // "Przyjeto" is true (xsd:boolean: "true" or "1"). A receipt that says false, or says
+  // nothing, is the gateway's refusal of the document, however well it is signed.
+  bool Przyjeto() const;
+  // The texts of every "Blad" element, in their order: why the document was not taken.
+  const std::vector<std::string>& Bledy() const { return bledy_; }
 
  private:
   bool czytelne_ = false;
   std::map<std::string, std::string> pola_;
+  std::vector<std::string> bledy_;
   std::string wersja_ = "6";
   std::string czasPodpisu_;
 };
@@ -67,5 +78,25 @@ ZgodnoscUPO SprawdzUPO(const PotwierdzenieUPO& upo, std::string_view numerRefere
 // The same against the stored digest of the document sent (MD5, hex), for a record that no
 // longer holds the document itself; an empty digest confirms nothing.
 ZgodnoscUPO SprawdzUPOSkrotem(const PotwierdzenieUPO& upo, std::string_view numerReferencyjny, std::string_view skrotMD5);
+
+// What a receipt means for the sending it came for, by the one rule the request, the window
+// and the printout share. It confirms only when its signature holds (with its signer judged
+// against the trusted issuers, when they are named), it quotes the digest of the document sent
+// under the sending's number (another number: a duplicate, confirmed all the same) and it says
+// Przyjeto true. One that says false is the gateway's refusal with its Blad texts.
+struct OcenaUPO {
+  PotwierdzenieUPO upo;
+  WeryfikacjaUPO podpis;
+  ZgodnoscUPO zgodnosc = ZgodnoscUPO::Nieczytelne;
+  // The state it gives the sending: 4 confirmed, 3 refused by the gateway, or 2 (sent, not
+  // confirmed) when it is not a valid receipt of this sending.
+  int stan = kWyslana;
+  // Why it does not confirm, in Polish; "" when it does.
+  std::string powod;
+};
+// `skrotMD5`: the digest of the document sent (empty when not known: only the signature and
+// Przyjeto are judged, as in a printout of the receipt alone).
+OcenaUPO OcenUPO(std::string_view upo, std::string_view numerReferencyjny, std::string_view skrotMD5,
+                 const std::filesystem::path& wystawcy);
 
 }  // namespace qv

@@ -1,8 +1,11 @@
 #include "edecl/wysylka/StanWysylki.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+
+#include "platform/core/Tekst.h"
 
 namespace qv {
 
@@ -20,12 +23,15 @@ bool CzyPodpisanaDanymi(const EDeklaracjaWysylka& w) {
   return w.nRodzajPodpisu == kPodpisDanymi || w.nRodzajPodpisu == kImportDanych;
 }
 
+std::string SkrotWyslanego(const EDeklaracjaWysylka& w) {
+  return w.cDokumentPodpisany.empty() ? w.cSkrotDokumentu : SkrotDokumentuPodpisanego(w.cDokumentPodpisany);
+}
+
 OdczytUPO OdczytajStatusUPO(int status) {
   if (status >= 200 && status <= 299) return OdczytUPO::Potwierdzona;
   if (status == 300) return OdczytUPO::BrakDokumentu;
   if (status >= 301 && status <= 399) return OdczytUPO::WTrakcie;
   if (status == 102) return OdczytUPO::PonowZadanie;
-  if (status == 101) return OdczytUPO::WyslijPonownie;
   if (status >= 100 && status <= 199) return OdczytUPO::BladZadania;
   if (status >= 400 && status <= 499) return OdczytUPO::Odrzucona;
   return OdczytUPO::Nieznany;
@@ -39,8 +45,6 @@ int StanZeStatusuBramki(int status, int stanDotad) {
     case OdczytUPO::BrakDokumentu:
     case OdczytUPO::PonowZadanie:
       return kWyslana;
-    case OdczytUPO::WyslijPonownie:
-      return kPodpisana;
     case OdczytUPO::Odrzucona:
       return kBladPrzetwarzania;
     case OdczytUPO::BladZadania:
@@ -56,11 +60,48 @@ std::string PowodOdmowyWysylki(int status) {
   if (status >= 100 && status <= 199)
     return "Bramka uznała komunikat za błędny albo nie mogła go przetworzyć. Spróbuj wysłać e-deklarację później; jeśli "
            "błąd się powtarza, skontaktuj się z nami.";
-  if (status >= 301 && status <= 399)
-    return "Bramka nie podała numeru referencyjnego, więc wysłanego dokumentu nie można odnaleźć ani potwierdzić. Spróbuj "
-           "wysłać e-deklarację później.";
   return "Bramka odpowiedziała statusem, którego ta operacja nie przewiduje; dokumentu nie uznano za wysłany. Spróbuj "
          "wysłać e-deklarację później.";
+}
+
+namespace {
+
+constexpr std::string_view kPoprzednia = "Poprzednia odpowiedź bramki (status ";
+constexpr std::string_view kNieudaneZadanie = "Ostatnie żądanie potwierdzenia nie zostało przetworzone (status ";
+
+}  // namespace
+
+std::string WlasnyOpis(std::string_view opis) {
+  const std::size_t koniec = std::min(opis.find(kPoprzednia), opis.find(kNieudaneZadanie));
+  return std::string(Obetnij(opis.substr(0, koniec)));
+}
+
+namespace {
+
+std::string ZKropka(std::string_view t) {
+  std::string a(Obetnij(t));
+  if (!a.empty() && a.back() != '.' && a.back() != '!' && a.back() != '?') a += '.';
+  return a;
+}
+
+}  // namespace
+
+std::string Zdania(std::string_view pierwsze, std::string_view drugie) {
+  const std::string_view b = Obetnij(drugie);
+  if (Obetnij(pierwsze).empty()) return std::string(b);
+  if (b.empty()) return std::string(Obetnij(pierwsze));
+  return ZKropka(pierwsze) + " " + std::string(b);
+}
+
+std::string ZPoprzedniaOdpowiedzia(std::string_view opis, int statusDotad, std::string_view opisDotad) {
+  const std::string dotad = WlasnyOpis(opisDotad);
+  if (dotad.empty()) return std::string(Obetnij(opis));
+  return Zdania(opis, ZKropka(std::string(kPoprzednia) + std::to_string(statusDotad) + "): " + dotad));
+}
+
+std::string ZNieudanymZadaniem(std::string_view opisDotad, int status, std::string_view opis) {
+  return Zdania(WlasnyOpis(opisDotad), std::string(kNieudaneZadanie) + std::to_string(status) + ": " +
+                                           std::string(Obetnij(opis)) + ").");
 }
 
 std::string StatusNaTekst(int nStatus, int nTypPodpisu) {

@@ -6,12 +6,14 @@
 #include <vector>
 
 #include "edecl/EDeklaracja.h"
+#include "edecl/EDeklaracjaWysylka.h"
 #include "edecl/wysylka/FunkcjeDrukarki.h"
 #include "edecl/wysylka/PodpisXades.h"
 #include "edecl/wysylka/PotwierdzenieUPO.h"
 #include "edecl/wysylka/StanWysylki.h"
 #include "platform/core/Diagnostyka.h"
 #include "platform/core/Tekst.h"
+#include "platform/net/UstawieniaBramki.h"
 #include "platform/ui/Komunikaty.h"
 
 namespace qv {
@@ -71,13 +73,35 @@ std::string DataICzas(const Data& d, const std::string& czas) { return d.tekst('
 
 }  // namespace
 
-void WYDRUKUPOEDEKLARACJI(Plotno& ps, const std::string& cUPO, const std::function<double()>& nowaStrona) {
-  const PotwierdzenieUPO upo = PotwierdzenieUPO::Czytaj(cUPO);
+OcenaWydrukuUPO OcenaWydrukuDla(const EDeklaracjaWysylka& r, const std::filesystem::path& wystawcy) {
+  OcenaWydrukuUPO o;
+  o.wystawcy = wystawcy;
+  o.srodowiskoTestowe = AdresSrodowiskaTestowego(r.cAdresBramki);
+  o.numerReferencyjny = r.cPV_RefID;
+  o.skrotWyslanego = SkrotWyslanego(r);
+  return o;
+}
+
+void WYDRUKUPOEDEKLARACJI(Plotno& ps, const std::string& cUPO, const std::function<double()>& nowaStrona,
+                          const OcenaWydrukuUPO& uwagi) {
+  const OcenaUPO ocena = OcenUPO(cUPO, uwagi.numerReferencyjny, uwagi.skrotWyslanego, uwagi.wystawcy);
+  const PotwierdzenieUPO& upo = ocena.upo;
   std::vector<Sekcja> sekcje;
-  // A receipt whose signature does not hold is printed as what it is, never as a plain
+  // A heading's texts are one line each: the reasons, which may be long, go in a cell that wraps.
+  const std::string nieJest = "Wydruk nie jest potwierdzeniem złożenia dokumentu.";
+  if (uwagi.srodowiskoTestowe) {
+    sekcje.push_back(Naglowek("ŚRODOWISKO TESTOWE SYSTEMU E-DEKLARACJI", "Wysyłka bez żadnych konsekwencji prawnych."));
+    sekcje.push_back(Wiersz({{"", "Dokument wysłano do środowiska testowego systemu e-Deklaracji. " + nieJest}}));
+  }
+  // A receipt that is not one of this filing is printed as what it is, never as a plain
   // confirmation of filing.
-  if (const WeryfikacjaUPO podpis = WeryfikujPodpisUPO(cUPO); !podpis.wazny && upo.czytelne())
-    sekcje.push_back(Naglowek(kUpoBezPodpisu, podpis.blad + " Wydruk nie jest potwierdzeniem złożenia dokumentu."));
+  if (upo.czytelne() && ocena.stan != kPotwierdzona) {
+    sekcje.push_back(Naglowek(!ocena.podpis.wazny                 ? std::string(kUpoBezPodpisu)
+                              : ocena.stan == kBladPrzetwarzania ? std::string("DOKUMENTU NIE PRZYJĘTO")
+                                                                 : std::string("UPO NIE POTWIERDZA TEJ E-DEKLARACJI"),
+                              nieJest));
+    sekcje.push_back(Wiersz({{"Powód", ocena.podpis.wazny ? ocena.powod : ocena.podpis.blad}}));
+  }
   if (upo.czytelne()) {
     auto nipPesel = [&](const char* nip, const char* pesel) { return Trim(upo.Pole(nip) + " " + upo.Pole(pesel)); };
     sekcje.push_back(Naglowek("A. NAZWA PEŁNA PODMIOTU, KTÓREMU DORĘCZONO DOKUMENT ELEKTRONICZNY"));
@@ -100,6 +124,16 @@ void WYDRUKUPOEDEKLARACJI(Plotno& ps, const std::string& cUPO, const std::functi
                               EDeklaracja::ZdekodujKodUrzedu(upo.Pole("KodUrzedu"))}}));
     sekcje.push_back(Wiersz({{"Stempel czasu", upo.Pole("StempelCzasu")}}));
     sekcje.push_back(Wiersz({{"Data i czas wystawienia dokumentu", upo.CzasPodpisu()}}));
+    // Who signed the receipt, and how far the signer was judged.
+    if (ocena.podpis.certyfikat) {
+      sekcje.push_back(Naglowek("C. PODPIS UPO", ocena.podpis.zaufany ? "Podpis UPO jest prawidłowy."
+                                                 : ocena.podpis.wazny ? "Podpis UPO nienaruszony; wystawcy certyfikatu nie sprawdzono."
+                                                                      : std::string(kUpoBezPodpisu) + "."));
+      sekcje.push_back(Wiersz({{"Właściciel certyfikatu", ocena.podpis.certyfikat->podmiot},
+                               {"Wystawca certyfikatu", ocena.podpis.certyfikat->wystawca}}));
+      sekcje.push_back(Wiersz({{"Certyfikat ważny", "od " + ocena.podpis.certyfikat->waznyOd + " do " +
+                                                        ocena.podpis.certyfikat->waznyDo}}));
+    }
   } else {
     sekcje.push_back(Naglowek("Nieprawidłowa struktura UPO"));
     sekcje.push_back(Wiersz({{"XML", Poczatek(Trim(cUPO), 340)}}));
@@ -156,7 +190,7 @@ void WYDRUKUPOEDEKLARACJI(Plotno& ps, const std::string& cUPO, const std::functi
   }
 }
 
-bool DrukujUPOEDeklaracji(Drukarka& drukarka, const EDeklaracja& e) {
+bool DrukujUPOEDeklaracji(Drukarka& drukarka, const EDeklaracja& e, const std::filesystem::path& wystawcy) {
   if (!e.oWysylka) return false;
   ZadanieDrukarki zadanie(drukarka, {2110, 2960});
   try {
@@ -164,10 +198,13 @@ bool DrukujUPOEDeklaracji(Drukarka& drukarka, const EDeklaracja& e) {
       NIEPOWODZENIE(kBladWydruku + "\r\n\r\n" + zadanie.blad());
       return false;
     }
-    WYDRUKUPOEDEKLARACJI(zadanie.PrzestrzenDruku(), e.oWysylka->cUPO, [&] {
-      if (!zadanie.NastepnaStrona()) throw std::runtime_error(zadanie.blad());
-      return zadanie.DrukarkaPY();
-    });
+    WYDRUKUPOEDEKLARACJI(
+        zadanie.PrzestrzenDruku(), e.oWysylka->cUPO,
+        [&] {
+          if (!zadanie.NastepnaStrona()) throw std::runtime_error(zadanie.blad());
+          return zadanie.DrukarkaPY();
+        },
+        OcenaWydrukuDla(*e.oWysylka, wystawcy));
     if (!zadanie.Koniec()) throw std::runtime_error(zadanie.blad());
     return true;
   } catch (const std::exception& ex) {
@@ -248,10 +285,10 @@ bool DrukujPotwierdzenieWyslaniaEDeklaracji(Drukarka& drukarka, const EDeklaracj
   }
 }
 
-bool WydrukujPotwierdzenie(Drukarka& drukarka, const EDeklaracja& e) {
+bool WydrukujPotwierdzenie(Drukarka& drukarka, const EDeklaracja& e, const std::filesystem::path& wystawcy) {
   if (!e.oWysylka) return false;
   return Trim(e.oWysylka->cUPO).empty() ? DrukujPotwierdzenieWyslaniaEDeklaracji(drukarka, e)
-                                        : DrukujUPOEDeklaracji(drukarka, e);
+                                        : DrukujUPOEDeklaracji(drukarka, e, wystawcy);
 }
 
 }  // namespace qv

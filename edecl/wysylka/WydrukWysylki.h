@@ -3,6 +3,7 @@
 // no receipt is stored, the sending confirmation listing the record. Both print through the
 // drawing layer's printer (a printer or a PDF file) in print units.
 
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -12,17 +13,37 @@
 namespace qv {
 
 class EDeklaracja;
+class EDeklaracjaWysylka;
+
+// What the UPO printout judges the receipt by, besides its own text.
+struct OcenaWydrukuUPO {
+  // The trusted issuers of the gateway's receipts (the [Bramka] setting; empty: none judged).
+  std::filesystem::path wystawcy;
+  // The sending went to the gateway's test environment: the printout says it has no legal
+  // effect.
+  bool srodowiskoTestowe = false;
+  // The sending's reference number and the digest of the document sent, when the record is
+  // known (empty digest: the receipt is judged by its signature and Przyjeto only).
+  std::string numerReferencyjny, skrotWyslanego;
+};
 
 // WYDRUKUPOEDEKLARACJI: lays the receipt out on pages of a job the caller started; `nowaStrona`
-// begins each page (the first one included) and gives the page height in print units.
-void WYDRUKUPOEDEKLARACJI(Plotno& ps, const std::string& cUPO, const std::function<double()>& nowaStrona);
+// begins each page (the first one included) and gives the page height in print units. A
+// receipt that does not confirm (its signature does not hold, its signer is refused, it is of
+// another document, or it says the document was not taken, with the gateway's Blad texts) is
+// printed as what it is, first; the signer is named, with how far it was judged.
+void WYDRUKUPOEDEKLARACJI(Plotno& ps, const std::string& cUPO, const std::function<double()>& nowaStrona,
+                          const OcenaWydrukuUPO& ocena);
+// The same judgement for the receipt of this record.
+OcenaWydrukuUPO OcenaWydrukuDla(const EDeklaracjaWysylka& r, const std::filesystem::path& wystawcy);
 
 // DrukujUPOEDeklaracji and DrukujPotwierdzenieWyslaniaEDeklaracji as print jobs of their own;
 // a failure is told to the user ("Wystąpił błąd w czasie wydruku potwierdzenia. ...") and the
-// record is never changed. True when the job was printed or written.
-bool DrukujUPOEDeklaracji(Drukarka& drukarka, const EDeklaracja& e);
+// record is never changed. True when the job was printed or written. `wystawcy`: the trusted
+// issuers of the gateway's receipts.
+bool DrukujUPOEDeklaracji(Drukarka& drukarka, const EDeklaracja& e, const std::filesystem::path& wystawcy);
 bool DrukujPotwierdzenieWyslaniaEDeklaracji(Drukarka& drukarka, const EDeklaracja& e);
 // wydrukujPotwierdzenie: the receipt when one is stored, otherwise the confirmation.
-bool WydrukujPotwierdzenie(Drukarka& drukarka, const EDeklaracja& e);
+bool WydrukujPotwierdzenie(Drukarka& drukarka, const EDeklaracja& e, const std::filesystem::path& wystawcy);
 
 }  // namespace qv

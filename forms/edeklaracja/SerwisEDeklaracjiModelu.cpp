@@ -17,7 +17,13 @@ void EDeklaracjaWZestawieniu::UsunNumerReferencyjny() { e_->UsunNumerReferencyjn
 void EDeklaracjaWZestawieniu::UzupelnijNumerReferencyjny() { e_->UzupelnijNumerReferencyjny(); }
 std::string EDeklaracjaWZestawieniu::Serializuj() const { return ZapisEDeklaracji::Zapisz(*e_); }
 
-std::string EDeklaracjaWZestawieniu::cPV_UPO() const { return e_->oWysylka ? e_->oWysylka->cUPO : std::string(); }
+// The set reads a receipt that is the gateway's verdict on the document: the one that confirmed
+// it, or its refusal. A receipt that confirms nothing (unsigned, of another document), which the
+// record keeps so that the sending window can say what came, is no receipt of the set's.
+std::string EDeklaracjaWZestawieniu::cPV_UPO() const {
+  const int s = e_->oWysylka ? e_->oWysylka->nStatus : 0;
+  return s == 3 || s == 4 ? e_->oWysylka->cUPO : std::string();
+}
 
 bool EDeklaracjaWZestawieniu::CzyWyslana() const {
   const int s = e_->oWysylka ? e_->oWysylka->nStatus : 0;

@@ -122,10 +122,18 @@ OdczytOdpowiedzi OdczytajOdpowiedz(OperacjaBramki operacja, std::string_view tek
     if (auto upo = Dziecko(wynik, "upo")) odp.upo = upo->GetValue();
     if (odp.status >= 200 && odp.status <= 299) {
       XmlDokument potwierdzenie;
-      if (Obetnij(odp.upo).empty()) return Blad("bramka nie przekazała UPO mimo statusu " + std::to_string(odp.status));
-      if (!potwierdzenie.wczytajTekst(odp.upo) || !potwierdzenie.elementGlowny() ||
-          !ZawieraPotwierdzenie(potwierdzenie.elementGlowny()))
-        return Blad("przekazane UPO nie jest poprawnym dokumentem potwierdzenia");
+      std::optional<std::string> brak;
+      if (Obetnij(odp.upo).empty())
+        brak = "bramka nie przekazała UPO mimo statusu " + std::to_string(odp.status);
+      else if (!potwierdzenie.wczytajTekst(odp.upo) || !potwierdzenie.elementGlowny() ||
+               !ZawieraPotwierdzenie(potwierdzenie.elementGlowny()))
+        brak = "przekazane UPO nie jest poprawnym dokumentem potwierdzenia";
+      if (brak) {
+        OdczytOdpowiedzi o = Blad(*brak);
+        odp.upo.clear();
+        o.bezUpo = std::move(odp);
+        return o;
+      }
     }
   } else if (auto ref = Dziecko(wynik, "refId")) {
     odp.refId = std::string(Obetnij(ref->GetValue()));

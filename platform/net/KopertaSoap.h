@@ -39,6 +39,9 @@ struct OdczytOdpowiedzi {
   // When there is no answer: why, in words for the user (a SOAP fault's own text included).
   std::string blad;
   bool usterkaSoap = false;  // the gateway answered with a SOAP fault
+  // A requestUPO answer of 200 to 299 refused for its receipt (none, or not one): its status
+  // and description, which say nothing wrong of the connection.
+  std::optional<OdpowiedzBramki> bezUpo;
 };
 
 // Reads the answer to the given operation: a SOAP 1.1 envelope whose body holds the operation's

@@ -133,6 +133,14 @@ std::optional<OdpowiedzBramki> Portalis::wymien(OperacjaBramki operacja, const s
     porazka(RodzajBledu::Http, opis + ".");
     return std::nullopt;
   }
+  if (odczyt.bezUpo) {
+    porazka(RodzajBledu::BezUpo, "Bramka e-Deklaracji odpowiedziała (" +
+                                     OpisStatusu(odczyt.bezUpo->status, odczyt.bezUpo->statusOpis) + "), ale " +
+                                     odczyt.blad + ".");
+    status_ = odczyt.bezUpo->status;
+    opis_ = odczyt.bezUpo->statusOpis;
+    return std::nullopt;
+  }
   if (!odczyt.odpowiedz) {
     porazka(odczyt.usterkaSoap ? RodzajBledu::Http : RodzajBledu::Odpowiedz,
             "Nie można odczytać odpowiedzi bramki e-Deklaracji: " + odczyt.blad + ".");
@@ -166,9 +174,13 @@ bool Portalis::SendDocument(std::string_view dokumentB64, bool daneAutoryzujace)
   auto odp = wymien(op, koperta);
   if (!odp) return false;
   if (!CzyPrzyjetoDokument(odp->status, odp->refId)) {
-    std::string powod = "Bramka e-Deklaracji nie przyjęła dokumentu: " + OpisStatusu(odp->status, odp->statusOpis) + ".";
-    if (odp->status >= 301 && odp->status <= 399)
-      powod += " Bramka nie podała numeru referencyjnego, więc dokumentu nie można odnaleźć.";
+    // "Being processed" without a number: the gateway may hold the document, which cannot be
+    // followed; the caller treats it as a document that may have arrived.
+    const std::string powod =
+        odp->status >= 301 && odp->status <= 399
+            ? "Bramka e-Deklaracji przetwarza dokument (" + OpisStatusu(odp->status, odp->statusOpis) +
+                  "), ale nie podała numeru referencyjnego, więc dokumentu nie można odnaleźć ani potwierdzić."
+            : "Bramka e-Deklaracji nie przyjęła dokumentu: " + OpisStatusu(odp->status, odp->statusOpis) + ".";
     porazka(RodzajBledu::Nieprzyjety, powod);
     // What the gateway said stays readable: the record keeps the code and text of a refusal,
     // and a reference number given with it is not lost.

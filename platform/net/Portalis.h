@@ -40,6 +40,7 @@ class Portalis {
     Http,            // an HTTP error status, a SOAP fault among them
     Odpowiedz,       // an answer that is not the gateway's message
     NieznanyStatus,  // a status outside the gateway's groups 100 to 499
+    BezUpo,          // requestUPO answered 200-299 without a receipt, or with one that is none
     Nieprzyjety,     // a sending answered with a status that does not take the document
     Przerwano,       // the user cut the call short (Przerwij)
   };
@@ -62,7 +63,8 @@ class Portalis {
   // Asks for the processing result of the document with this reference number, after waiting
   // `oczekiwanieMs` milliseconds (at most 10 s) to give the gateway time right after sending.
   // True when the gateway answered with a status from 100 to 499; with 200 to 299 the receipt
-  // is in UPO (it has been checked to be XML holding the "Potwierdzenie" element).
+  // is in UPO (it has been checked to be XML holding the "Potwierdzenie" element). A 200-299
+  // without one is BezUpo, and Status and Opis still say what the gateway answered.
   bool RequestUpo(std::string_view refId, int oczekiwanieMs = 0);
 
   const std::string& Url() const { return wynikUrl_; }

@@ -41,6 +41,7 @@ UstawieniaBramki UstawieniaBramki::zINI(const PlikINI& ini) {
   if (auto c = Milisekundy(ini, "CzasCalkowityMs")) u.czasCalkowity = *c;
   u.dopuscHttpNaPetliZwrotnej = ini.czytajLogiczna(kSekcja, "HttpNaPetliZwrotnej", false);
   if (auto t = ini.czytaj(kSekcja, "Srodowisko")) u.srodowiskoTestowe = Obetnij(*t) == "testowe";
+  if (auto w = Adres(ini, "WystawcyUPO")) u.wystawcyUpo = *w;
   return u;
 }
 

@@ -4,7 +4,9 @@
 // this machine. They are kept in section [Bramka] of an INI file (the options file).
 
 #include <chrono>
+#include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "platform/settings/PlikINI.h"
 
@@ -24,6 +26,11 @@ struct UstawieniaBramki {
   // The address a sending goes to by the choice above.
   const std::string& adresWysylki() const { return srodowiskoTestowe ? adresTestowy : adresProdukcyjny; }
 
+  // The trusted issuers of the gateway's receipts (UPO): a PEM file of their certificates,
+  // which the certificate that signed a receipt must chain to. Empty (the default): no issuer
+  // is judged, and a receipt is said to be intact with its issuer unchecked.
+  std::filesystem::path wystawcyUpo;
+
   // Establishing the connection (TCP and TLS) and the whole exchange, upload included.
   std::chrono::milliseconds czasNawiazania{std::chrono::seconds(20)};
   std::chrono::milliseconds czasCalkowity{std::chrono::seconds(180)};
@@ -34,13 +41,17 @@ struct UstawieniaBramki {
   bool dopuscHttpNaPetliZwrotnej = false;
 
   // Reads the section [Bramka] (keys Srodowisko = "produkcyjne" or "testowe", AdresProdukcyjny,
-  // AdresTestowy, CzasNawiazaniaMs, CzasCalkowityMs, HttpNaPetliZwrotnej); what is missing or
-  // not a sensible value keeps the default.
+  // AdresTestowy, CzasNawiazaniaMs, CzasCalkowityMs, HttpNaPetliZwrotnej, WystawcyUPO); what is
+  // missing or not a sensible value keeps the default.
   static UstawieniaBramki zINI(const PlikINI& ini);
   // Writes the choice and the two addresses into [Bramka]; an address equal to the published
   // one is removed from the file, so that the program's own stays in force. The other keys are
   // left as they are.
   void zapiszWINI(PlikINI& ini) const;
 };
+
+// The address is one of the gateway's test environment, whose sendings have no legal effect:
+// only a test address holds the text "test".
+inline bool AdresSrodowiskaTestowego(std::string_view adres) { return adres.find("test") != std::string_view::npos; }
 
 }  // namespace qv

@@ -235,9 +235,10 @@ TEST_F(PlanEDeklaracjiProgramu, Pit37PodpisanyWyslanyPotwierdzonyZapisanyIWydruk
   // "Potwierdź": the UPO of the document sent under that number, kept in the record.
   kliknij(*wysylka, "Potwierdź");
   ASSERT_EQ(e->oWysylka->nStatus, 4) << wszystkie();
-  // Confirmed, with the signer of the receipt named.
-  EXPECT_EQ(komunikaty->wpisy().back().tekst.rfind("E-deklaracja Pit-37 została przetworzona poprawnie.\r\rPodpis UPO jest "
-                                                   "prawidłowy. UPO podpisał:\rWłaściciel certyfikatu: CN=e-Deklaracje test",
+  // Confirmed, with the signer of the receipt named (no trusted issuer of receipts is set).
+  EXPECT_EQ(komunikaty->wpisy().back().tekst.rfind("E-deklaracja Pit-37 została przetworzona poprawnie.\r\rPodpis UPO "
+                                                   "nienaruszony; wystawcy certyfikatu nie sprawdzono. UPO podpisał:\r"
+                                                   "Właściciel certyfikatu: CN=e-Deklaracje test",
                                                    0),
             0u)
       << komunikaty->wpisy().back().tekst;

@@ -142,12 +142,16 @@ TEST_F(ZestawienieEDeklaracjiProgramuTest, OdpowiedziBramkiWFormularzuPit37) {
       {"301", "301", 2, true, "301", "E-deklaracja Pit-37 jest w trakcie przetwarzania."},
       {"301", "300", 2, true, "300", "System e-Deklaracji nie ma dokumentu o numerze referencyjnym "},
       {"301", "102", 2, true, "102", "Spróbuj ponownie wysłać żądanie potwierdzenia dla e-deklaracji Pit-37."},
-      {"301", "101", 1, true, "101", "Spróbuj ponownie wysłać e-deklaracje Pit-37."},
+      {"301", "101", 2, true, "101", "Bramka e-Deklaracji nie przetworzyła żądania potwierdzenia dla e-deklaracji Pit-37 (status 101)."},
       {"301", "403", 3, true, "403", "Błąd w czasie przetwarzania e-deklaracji Pit-37."},
       {"301", "301,czas", 2, true, "301", "Niepowodzenie podczas żądania potwierdzenia dla e-deklaracji Pit-37.",
        Przypadek::PonowneUpo},
       {"301", "smiec", 2, true, "301", "Niepowodzenie podczas żądania potwierdzenia dla e-deklaracji Pit-37."},
-      {"301", "999", 2, true, "301", "Niepowodzenie podczas żądania potwierdzenia dla e-deklaracji Pit-37."},
+      {"301", "999", 2, true, "999", "Bramka e-Deklaracji nie przekazała potwierdzenia dla e-deklaracji Pit-37."},
+      // A receipt that confirms nothing stays in the record for the window, never as the set's;
+      // a refusal is the gateway's verdict, and the set's.
+      {"301", "200:bezpodpisu", 2, true, "200", "Otrzymane UPO e-deklaracji Pit-37 nie ma ważnego podpisu."},
+      {"301", "200:odmowa", 3, true, "200", "System e-Deklaracji nie przyjął e-deklaracji Pit-37."},
       {"czas", "200", 1, false, "", "Nie udało się wysłać e-deklaracji Pit-37.", Przypadek::Wysylka},
       {"smiec", "200", 1, false, "", "Nie udało się wysłać e-deklaracji Pit-37."},
       {"999", "200", 1, false, "", "Nie udało się wysłać e-deklaracji Pit-37."},
@@ -175,7 +179,9 @@ TEST_F(ZestawienieEDeklaracjiProgramuTest, OdpowiedziBramkiWFormularzuPit37) {
     EXPECT_EQ(r.nStatus, c.stan) << wszystkie();
     EXPECT_TRUE(byl(c.komunikat)) << wszystkie();
     EXPECT_EQ(komunikaty->bezOdpowiedzi(), 0) << wszystkie();
-    EXPECT_TRUE(r.cUPO.empty());
+    const bool zUpo = std::string(c.upo).rfind("200:", 0) == 0;
+    EXPECT_EQ(r.cUPO.empty(), !zUpo);
+    EXPECT_EQ(Z().CzySaUPO(), zUpo && c.stan == 3);
     EXPECT_EQ(r.cPV_RefID.empty(), !c.numer);
     EXPECT_EQ(Pit37().Pole(3), r.cPV_RefID);
     EXPECT_EQ(Pit37().Pole(4), c.status);

@@ -348,7 +348,7 @@ void PlanEDeklaracjiOkno::zapiszPodpisana() {
 void PlanEDeklaracjiOkno::wydrukujPotwierdzenie() {
   if (!Wybierz() || !drukarka_) return;
   auto d = drukarka_();
-  if (d) WydrukujPotwierdzenie(*d, *plan_->oWybranaEDeklaracja());
+  if (d) WydrukujPotwierdzenie(*d, *plan_->oWybranaEDeklaracja(), plan_->ustawienia().bramka.wystawcyUpo);
 }
 
 void PlanEDeklaracjiOkno::zmienNumerReferencyjny() {

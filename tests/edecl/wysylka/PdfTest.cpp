@@ -39,23 +39,14 @@ TEST_F(Pdf, WyslanaIPotwierdzonaDrukujeUpoIPotwierdzenie) {
   ASSERT_TRUE(bramka.uruchomiona());
   auto z = std::make_shared<test::ZestawienieTestowe>();
   z->lista.push_back(test::ZestawienieTestowe::NowyPit38());
-  UstawieniaPlanu u;
-  u.bramka.adresProdukcyjny = bramka.adres();
-  u.bramka.dopuscHttpNaPetliZwrotnej = true;
-  u.katalogProgramu = folder_;
-  PlanEDeklaracji plan(z, u);
+  PlanEDeklaracji plan(z, test::UstawieniaDoBramki(bramka.adres(), folder_));
   plan.Zaznacz(0);
-  auto dane = plan.DanePoczatkowe();
-  dane.nKwota = Liczba::z("5000");
-  ASSERT_TRUE(plan.PodpiszDanymi(dane));
-  komunikaty_->odpowiadaj(true);
-  komunikaty_->odpowiadaj(false);
-  plan.wyslij();
+  ASSERT_TRUE(test::PodpiszDanymiIWyslij(plan, *komunikaty_));
   auto& e = *z->lista.front();
   // Sent, not yet confirmed: the confirmation lists the record.
   ASSERT_EQ(e.oWysylka->nStatus, 2) << wszystkie();
   const fs::path potwierdzenie = folder_ / "potwierdzenie.pdf";
-  ASSERT_TRUE(WydrukujPotwierdzenie(*DrukarkaQt::DoPdf(potwierdzenie.string(), 150), e)) << wszystkie();
+  ASSERT_TRUE(WydrukujPotwierdzenie(*DrukarkaQt::DoPdf(potwierdzenie.string(), 150), e, {})) << wszystkie();
   const std::string t1 = Tekst(potwierdzenie);
   if (t1.empty()) GTEST_SKIP() << "pdftotext (poppler-utils) nie jest dostępny";
   EXPECT_NE(t1.find("Potwierdzenie wysłania E-Deklaracji"), std::string::npos) << t1;
@@ -64,7 +55,7 @@ TEST_F(Pdf, WyslanaIPotwierdzonaDrukujeUpoIPotwierdzenie) {
   plan.sprawdz();
   ASSERT_EQ(e.oWysylka->nStatus, 4) << wszystkie();
   const fs::path upo = folder_ / "upo.pdf";
-  ASSERT_TRUE(WydrukujPotwierdzenie(*DrukarkaQt::DoPdf(upo.string(), 150), e));
+  ASSERT_TRUE(WydrukujPotwierdzenie(*DrukarkaQt::DoPdf(upo.string(), 150), e, {}));
   const std::string t2 = Tekst(upo);
   EXPECT_NE(t2.find("Urzędowe Poświadczenie Odbioru Dokumentu Elektronicznego"), std::string::npos) << t2;
   EXPECT_NE(t2.find(e.oWysylka->cPV_RefID), std::string::npos) << t2;

@@ -30,8 +30,11 @@ namespace {
 namespace fs = std::filesystem;
 using Rodzaj = KomunikatyNagrywane::Rodzaj;
 
-// The notice of a confirmed e-declaration begins so; the signer of its receipt follows.
-const std::string kPotwierdzona = "E-deklaracja Pit-38 została przetworzona poprawnie.\r\rPodpis UPO jest prawidłowy. UPO podpisał:";
+// The notice of a confirmed e-declaration begins so; the signer of its receipt follows, its
+// issuer unchecked while no trusted issuer of receipts is set.
+const std::string kPotwierdzona =
+    "E-deklaracja Pit-38 została przetworzona poprawnie.\r\rPodpis UPO nienaruszony; wystawcy certyfikatu nie sprawdzono. "
+    "UPO podpisał:";
 
 class Plan : public test::WysylkaTestBaza {
  protected:
@@ -218,7 +221,9 @@ TEST_F(Plan, PoPonownymOtwarciuInnySkrotNiePotwierdza) {
   zestawienie_->lista.front() = odtworzona;
   p->sprawdz();
   EXPECT_EQ(R().nStatus, 2);
-  EXPECT_TRUE(R().cUPO.empty());
+  // Kept as the last answer, and the window says it is of another document.
+  EXPECT_FALSE(R().cUPO.empty());
+  EXPECT_EQ(p->OknoWysylkiUstawWynik().ostrzezenieTekst.rfind("Skrót w UPO (", 0), 0u);
   EXPECT_EQ(ostatni().rfind("Otrzymane UPO nie potwierdza e-deklaracji Pit-38.", 0), 0u) << ostatni();
 }
 
@@ -258,15 +263,26 @@ TEST_F(Plan, StatusBramkiPoWysylceWyznaczaStan) {
     int status;
     int stan;
     const char* poczatek;
+    // The gateway's step when it is more than the status: the receipt that comes with it.
+    const char* krok = nullptr;
   };
+  // Every status stays in the record with its words, and no answer to the request takes the
+  // sending back to "signed".
   std::vector<Przypadek> przypadki = {
       {100, 2, "Bramka e-Deklaracji nie przetworzyła żądania potwierdzenia dla e-deklaracji Pit-38 (status 100)."},
       {199, 2, "Bramka e-Deklaracji nie przetworzyła żądania potwierdzenia dla e-deklaracji Pit-38 (status 199)."},
-      {101, 1, "Spróbuj ponownie wysłać e-deklaracje Pit-38."},
+      // Not on the request's list: a failed request like the rest of 100-199.
+      {101, 2, "Bramka e-Deklaracji nie przetworzyła żądania potwierdzenia dla e-deklaracji Pit-38 (status 101)."},
       {102, 2, "Spróbuj ponownie wysłać żądanie potwierdzenia dla e-deklaracji Pit-38."},
       {200, 4, "E-deklaracja Pit-38 została przetworzona poprawnie."},
       {299, 4, "E-deklaracja Pit-38 została przetworzona poprawnie."},
       {300, 2, "System e-Deklaracji nie ma dokumentu o numerze referencyjnym "},
+      // 200 with a receipt that says the document was not taken, or with none at all; a status
+      // the gateway does not use.
+      {200, 3, "System e-Deklaracji nie przyjął e-deklaracji Pit-38.", "200:odmowa"},
+      {200, 2, "Bramka e-Deklaracji nie przekazała potwierdzenia dla e-deklaracji Pit-38.", "200:bezupo"},
+      {999, 2, "Bramka e-Deklaracji nie przekazała potwierdzenia dla e-deklaracji Pit-38."},
+      {99, 2, "Bramka e-Deklaracji nie przekazała potwierdzenia dla e-deklaracji Pit-38."},
   };
   for (int s : {301, 302, 303, 306, 399}) przypadki.push_back({s, 2, "E-deklaracja Pit-38 jest w trakcie przetwarzania."});
   for (int s = 400; s <= 425; ++s) przypadki.push_back({s, 3, "Błąd w czasie przetwarzania e-deklaracji Pit-38."});
@@ -275,7 +291,7 @@ TEST_F(Plan, StatusBramkiPoWysylceWyznaczaStan) {
   // One document sent (its own request answered "being processed"), then asked about once
   // for each status, the record put back to "sent" in between.
   std::string skrypt = "301";
-  for (const auto& c : przypadki) skrypt += "," + std::to_string(c.status);
+  for (const auto& c : przypadki) skrypt += "," + (c.krok ? std::string(c.krok) : std::to_string(c.status));
   test::FalszywaBramka bramka({"--upo", skrypt});
   ASSERT_TRUE(bramka.uruchomiona());
   auto p = NowyPlan(bramka.adres());
@@ -283,7 +299,7 @@ TEST_F(Plan, StatusBramkiPoWysylceWyznaczaStan) {
   Wyslij(*p);
   ASSERT_EQ(R().nStatus, 2) << wszystkie();
   for (const auto& c : przypadki) {
-    SCOPED_TRACE(c.status);
+    SCOPED_TRACE(c.krok ? c.krok : std::to_string(c.status));
     R().nStatus = 2;
     R().nPV_Status = 301;
     R().cPV_Opis = "Dokument jest przetwarzany";
@@ -292,7 +308,8 @@ TEST_F(Plan, StatusBramkiPoWysylceWyznaczaStan) {
     p->sprawdz();
     EXPECT_EQ(R().nStatus, c.stan) << wszystkie();
     EXPECT_EQ(ostatni().rfind(c.poczatek, 0), 0u) << ostatni();
-    EXPECT_EQ(R().cUPO.empty(), c.stan != 4);
+    // The receipt that came is kept, a refusal's too.
+    EXPECT_EQ(R().cUPO.empty(), c.stan != 4 && !(c.krok && std::string(c.krok) == "200:odmowa"));
     // The code and the gateway's words are the record's, and the window shows the code.
     EXPECT_EQ(R().nPV_Status, c.status);
     EXPECT_FALSE(R().cPV_Opis.empty());
@@ -308,7 +325,7 @@ TEST_F(Plan, StatusBramkiPoWysylceWyznaczaStan) {
 // A refused document asked about again, the request itself failing (100): the refusal's code
 // and reasons stay, the failed request is said after them, and the state stays an error.
 TEST_F(Plan, ZadanieBezOdpowiedziNieZmieniaWerdyktu) {
-  test::FalszywaBramka bramka({"--upo", "401,100"});
+  test::FalszywaBramka bramka({"--upo", "401,100,101"});
   ASSERT_TRUE(bramka.uruchomiona());
   auto p = NowyPlan(bramka.adres());
   PodpiszDanymi(*p);
@@ -318,11 +335,19 @@ TEST_F(Plan, ZadanieBezOdpowiedziNieZmieniaWerdyktu) {
   p->sprawdz();
   EXPECT_EQ(R().nStatus, 3);
   EXPECT_EQ(R().nPV_Status, 401);
-  EXPECT_EQ(R().cPV_Opis.rfind(odmowa + " Ostatnie żądanie potwierdzenia nie zostało przetworzone (status 100: ", 0), 0u)
+  // The gateway's words end without a full stop: the sentence after them gets one.
+  ASSERT_NE(odmowa.back(), '.');
+  EXPECT_EQ(R().cPV_Opis.rfind(odmowa + ". Ostatnie żądanie potwierdzenia nie zostało przetworzone (status 100: ", 0), 0u)
       << R().cPV_Opis;
   EXPECT_EQ(ostatni().rfind("Bramka e-Deklaracji nie przetworzyła żądania potwierdzenia dla e-deklaracji Pit-38 (status 100).", 0),
             0u)
       << ostatni();
+  // Failing again (101 this time, read as any failed request): one line of it, the latest.
+  p->sprawdz();
+  EXPECT_EQ(R().nStatus, 3);
+  EXPECT_EQ(R().nPV_Status, 401);
+  EXPECT_EQ(R().cPV_Opis, odmowa + ". Ostatnie żądanie potwierdzenia nie zostało przetworzone (status 101: Prześlij dokument "
+                                   "ponownie).");
 }
 
 // Every status of the sending's table: a document being processed (301-399) is sent; 100,
@@ -398,7 +423,9 @@ TEST_F(Plan, PodpisUpoDecydujeOPotwierdzeniu) {
       EXPECT_EQ(ostatni().rfind(kPotwierdzona, 0), 0u) << ostatni();
       EXPECT_NE(ostatni().find("Właściciel certyfikatu: CN=e-Deklaracje test,O=Fałszywa bramka,C=PL"), std::string::npos);
       EXPECT_EQ(o.stan, "Potwierdzona");
-      EXPECT_NE(o.opis.find("Podpis UPO jest prawidłowy."), std::string::npos) << o.opis;
+      // No trusted issuer is set: intact, never plainly "valid".
+      EXPECT_NE(o.opis.find("Podpis UPO nienaruszony; wystawcy certyfikatu nie sprawdzono."), std::string::npos) << o.opis;
+      EXPECT_EQ(o.opis.find("prawidłowy"), std::string::npos) << o.opis;
       EXPECT_FALSE(o.ostrzezenie);
       EXPECT_TRUE(WeryfikujPodpisUPO(R().cUPO).wazny);
       // A second receipt beside the signed one is not covered by the signature.
@@ -421,6 +448,203 @@ TEST_F(Plan, PodpisUpoDecydujeOPotwierdzeniu) {
     EXPECT_EQ(R().nStatus, 2);
     EXPECT_EQ(bramka.dziennik().size(), 3u);
   }
+}
+
+// A receipt signed and of this very document that says Przyjeto false is the gateway's refusal:
+// never "przetworzona poprawnie" nor "Potwierdzona", kept with its Blad texts, and a request
+// after it is refused as for any processed document.
+TEST_F(Plan, UpoZPrzyjetoFalseToOdmowaZBledami) {
+  test::FalszywaBramka bramka({"--upo", "301,200:odmowa"});
+  ASSERT_TRUE(bramka.uruchomiona());
+  auto p = NowyPlan(bramka.adres());
+  PodpiszDanymi(*p);
+  Wyslij(*p);
+  ASSERT_EQ(R().nStatus, 2) << wszystkie();
+  komunikaty_->wyczysc();
+  p->sprawdz();
+  EXPECT_EQ(R().nStatus, 3) << wszystkie();
+  EXPECT_EQ(wszystkie().find("przetworzona poprawnie"), std::string::npos) << wszystkie();
+  EXPECT_EQ(ostatni().rfind("System e-Deklaracji nie przyjął e-deklaracji Pit-38.\r\rWedług UPO system e-Deklaracji nie "
+                            "przyjął dokumentu (Przyjeto: false). Błędy: Niezgodność danych w części A z danymi w rejestrze; "
+                            "Brak wymaganego załącznika.",
+                            0),
+            0u)
+      << ostatni();
+  EXPECT_EQ(zestawienie_->kamienie, (std::vector<std::string>{"100"}));
+  const auto upo = PotwierdzenieUPO::Czytaj(R().cUPO);
+  EXPECT_FALSE(upo.Przyjeto());
+  EXPECT_EQ(upo.Bledy().size(), 2u);
+  EXPECT_TRUE(WeryfikujPodpisUPO(R().cUPO).wazny);
+  EXPECT_EQ(R().nPV_Status, 200);
+  EXPECT_EQ(R().PobierzStatusDoListy(), "błąd w przetwarzaniu");
+  const auto o = p->OknoWysylkiUstawWynik();
+  EXPECT_EQ(o.stan, "Błąd w przetwarzaniu");
+  EXPECT_NE(o.opis.find("Brak wymaganego załącznika"), std::string::npos) << o.opis;
+  EXPECT_TRUE(o.ostrzezenie);
+  EXPECT_EQ(o.ostrzezenieTekst.rfind("Według UPO system e-Deklaracji nie przyjął dokumentu", 0), 0u) << o.ostrzezenieTekst;
+  // Kept through the set file and judged alike after reopening.
+  zestawienie_->lista.front() = ZapisEDeklaracji::Odtworz(ZapisEDeklaracji::Zapisz(E()));
+  EXPECT_EQ(p->OknoWysylkiUstawWynik().stan, "Błąd w przetwarzaniu");
+  komunikaty_->wyczysc();
+  p->sprawdz();
+  EXPECT_EQ(ostatni(), "E-deklaracja Pit-38 została już przetworzona.");
+  EXPECT_EQ(bramka.dziennik().size(), 3u);
+}
+
+// requestUPO answered 101 after a sending the gateway took (301): the request failed, the
+// sending stands: state, reference number and address are kept, the code and words of the
+// answer are added with the earlier one as one line, and "Wyślij" does not send again.
+TEST_F(Plan, Zadanie101PoWysylce301ZostawiaWysylke) {
+  test::FalszywaBramka bramka({"--upo", "301,101"});
+  ASSERT_TRUE(bramka.uruchomiona());
+  auto p = NowyPlan(bramka.adres());
+  PodpiszDanymi(*p);
+  Wyslij(*p);
+  ASSERT_EQ(R().nStatus, 2) << wszystkie();
+  const std::string numer = R().cPV_RefID;
+  komunikaty_->wyczysc();
+  p->sprawdz();
+  EXPECT_EQ(R().nStatus, 2);
+  EXPECT_EQ(R().cPV_RefID, numer);
+  EXPECT_EQ(R().cAdresBramki, bramka.adres());
+  EXPECT_EQ(R().nPV_Status, 101);
+  EXPECT_EQ(R().cPV_Opis, "Prześlij dokument ponownie. Poprzednia odpowiedź bramki (status 301): Dokument jest przetwarzany, "
+                          "sprawdź wynik później.");
+  const auto o = p->OknoWysylkiUstawWynik();
+  EXPECT_EQ(o.stan, "Wysłana");
+  EXPECT_EQ(o.kod, "101");
+  EXPECT_EQ(o.refId, numer);
+  EXPECT_EQ(o.url, bramka.adres());
+  EXPECT_EQ(o.opis.find("Poprzednia wysyłka nie została przyjęta"), std::string::npos) << o.opis;
+  komunikaty_->wyczysc();
+  komunikaty_->odpowiadaj(true);
+  p->wyslij();
+  EXPECT_EQ(ostatni(), "E-deklaracja Pit-38 została już wysłana.");
+  EXPECT_EQ(R().cPV_RefID, numer);
+  EXPECT_EQ(bramka.dziennik().size(), 3u);  // the sending and the two requests, nothing sent again
+}
+
+// The receipt's signer judged against the trusted issuers of the settings (a CA made for the
+// run): a self-made certificate confirms nothing, one of the trusted issuer's confirms and is
+// "prawidłowy", and with no issuer set the signature is intact, its issuer unchecked.
+TEST_F(Plan, PodpisUpoOcenianyWzgledemZaufanychWystawcow) {
+  test::CertyfikatTestowy ca(folder_ / "ca");
+  ASSERT_TRUE(ca.gotowy);
+  const std::vector<std::string> kluczCa = {"--upo-klucz", (ca.folder / "p.key").string(), "--upo-certyfikat",
+                                            (ca.folder / "p.pem").string()};
+  struct Przypadek {
+    const char* nazwa;
+    bool kluczOdCa;
+    fs::path wystawcy;
+    int stan;
+    const char* opis;  // the window's words on the receipt's signature
+  };
+  const Przypadek przypadki[] = {
+      {"własny certyfikat bramki", false, ca.ca, 2, "UPO bez ważnego podpisu: Certyfikat podpisu UPO (CN=e-Deklaracje test"},
+      {"certyfikat od zaufanego wystawcy", true, ca.ca, 4, "Podpis UPO jest prawidłowy. UPO podpisał:"},
+      {"wystawca spoza zaufanych", true, ca.obcyCa, 2, "nie pochodzi od zaufanego wystawcy UPO"},
+      {"bez zaufanych wystawców", true, {}, 4, "Podpis UPO nienaruszony; wystawcy certyfikatu nie sprawdzono. UPO podpisał:"},
+      {"plik wystawców nie istnieje", true, folder_ / "brak.pem", 2, "Nie udało się wczytać zaufanych wystawców UPO z pliku"},
+  };
+  for (const auto& c : przypadki) {
+    SCOPED_TRACE(c.nazwa);
+    zestawienie_->lista.front() = test::ZestawienieTestowe::NowyPit38();
+    komunikaty_->wyczysc();
+    std::vector<std::string> opcje = {"--upo", "301,200"};
+    if (c.kluczOdCa) opcje.insert(opcje.end(), kluczCa.begin(), kluczCa.end());
+    test::FalszywaBramka bramka(opcje);
+    ASSERT_TRUE(bramka.uruchomiona());
+    UstawieniaPlanu u = NowyPlan(bramka.adres())->ustawienia();
+    u.bramka.wystawcyUpo = c.wystawcy;
+    PlanEDeklaracji p(zestawienie_, u);
+    p.Zaznacz(0);
+    PodpiszDanymi(p);
+    Wyslij(p);
+    ASSERT_EQ(R().nStatus, 2) << wszystkie();
+    p.sprawdz();
+    EXPECT_EQ(R().nStatus, c.stan) << wszystkie();
+    EXPECT_FALSE(R().cUPO.empty());
+    const auto o = p.OknoWysylkiUstawWynik();
+    const std::string okno = o.opis + "\n" + o.ostrzezenieTekst;
+    EXPECT_NE(okno.find(c.opis), std::string::npos) << okno;
+    EXPECT_EQ(o.stan, c.stan == 4 ? "Potwierdzona" : "Wysłana, UPO bez ważnego podpisu");
+    EXPECT_EQ(o.ostrzezenie, c.stan != 4);
+    if (c.stan == 4) {
+      EXPECT_NE(ostatni().find(c.opis), std::string::npos) << ostatni();
+      // The record says it too, and the window once.
+      EXPECT_NE(R().cPV_Opis.find(c.opis), std::string::npos) << R().cPV_Opis;
+      EXPECT_EQ(o.opis.find("Podpis UPO"), o.opis.rfind("Podpis UPO")) << o.opis;
+      if (c.kluczOdCa) {
+        EXPECT_NE(ostatni().find("Właściciel certyfikatu: CN=Jan Testowy,C=PL\rWystawca: CN=Testowe CA"), std::string::npos)
+            << ostatni();
+      }
+    } else
+      EXPECT_EQ(ostatni().rfind("Otrzymane UPO e-deklaracji Pit-38 nie ma ważnego podpisu.", 0), 0u) << ostatni();
+  }
+}
+
+// An unsigned receipt, then one signed but of another document: the window and the record
+// describe the last one only, and the earlier answer stays as one line.
+TEST_F(Plan, OdrzuconeUpoPoNiepodpisanymOpisujeOstatnie) {
+  test::FalszywaBramka bramka({"--upo", "301,200:bezpodpisu,200:innyskrot,200:innyskrot"});
+  ASSERT_TRUE(bramka.uruchomiona());
+  auto p = NowyPlan(bramka.adres());
+  PodpiszDanymi(*p);
+  Wyslij(*p);
+  ASSERT_EQ(R().nStatus, 2) << wszystkie();
+  p->sprawdz();
+  ASSERT_EQ(R().nStatus, 2);
+  EXPECT_EQ(p->OknoWysylkiUstawWynik().ostrzezenieTekst.rfind("UPO bez ważnego podpisu: UPO nie jest podpisane.", 0), 0u);
+  for (int raz = 0; raz < 2; ++raz) {
+    SCOPED_TRACE(raz);
+    p->sprawdz();
+    EXPECT_EQ(R().nStatus, 2);
+    EXPECT_TRUE(MaPodpisXml(R().cUPO));
+    const auto o = p->OknoWysylkiUstawWynik();
+    EXPECT_EQ(o.stan, "Wysłana");
+    EXPECT_TRUE(o.ostrzezenie);
+    EXPECT_EQ(o.ostrzezenieTekst.rfind("Skrót w UPO (", 0), 0u) << o.ostrzezenieTekst;
+    EXPECT_EQ(o.ostrzezenieTekst.find(kUpoBezPodpisu), std::string::npos) << o.ostrzezenieTekst;
+    const std::string dotad = raz == 0 ? "UPO bez ważnego podpisu: UPO nie jest podpisane."
+                                       : "UPO nie potwierdza wysłanego dokumentu: skrót dokumentu w UPO różni się od skrótu "
+                                         "wysłanego dokumentu.";
+    EXPECT_EQ(R().cPV_Opis, "UPO nie potwierdza wysłanego dokumentu: skrót dokumentu w UPO różni się od skrótu wysłanego "
+                            "dokumentu. Poprzednia odpowiedź bramki (status 200): " + dotad);
+  }
+}
+
+// sendDocument 301 without a reference number: the gateway may hold the document, so the next
+// sending warns of a duplicate; that sending cut off after the document went out keeps no code
+// of the answer before.
+TEST_F(Plan, Wysylka301BezNumeruIPrzerwanaPoNiej) {
+  test::FalszywaBramka bramka({"--wysylka", "301,czas", "--numer", ""});
+  ASSERT_TRUE(bramka.uruchomiona());
+  auto p = NowyPlan(bramka.adres(), std::chrono::seconds(10));
+  PodpiszDanymi(*p);
+  komunikaty_->odpowiadaj(true);
+  p->wyslij();
+  EXPECT_EQ(R().nStatus, 1);
+  EXPECT_TRUE(R().lMoglaDotrzec);
+  EXPECT_EQ(R().nPV_Status, 301);
+  EXPECT_TRUE(R().cPV_RefID.empty());
+  EXPECT_NE(ostatni().find("Ponowna wysyłka może zostać odrzucona jako duplikat (status 411)."), std::string::npos) << ostatni();
+  auto o = p->OknoWysylkiUstawWynik();
+  EXPECT_EQ(o.stan, "Nie wysłana, mogła dotrzeć");
+  EXPECT_EQ(o.kod, "301");
+
+  komunikaty_->wyczysc();
+  komunikaty_->odpowiadaj(true);  // the duplicate warning
+  komunikaty_->odpowiadaj(true);  // the sending question
+  p->wyslij();
+  ASSERT_GE(komunikaty().size(), 2u);
+  EXPECT_EQ(komunikaty().front().tekst.rfind("Poprzednie wysyłanie e-deklaracji Pit-38 zostało przerwane", 0), 0u) << wszystkie();
+  EXPECT_EQ(R().nStatus, 1);
+  EXPECT_TRUE(R().lMoglaDotrzec);
+  EXPECT_EQ(R().nPV_Status, 0);
+  o = p->OknoWysylkiUstawWynik();
+  EXPECT_EQ(o.stan, "Wysyłanie przerwane");
+  EXPECT_EQ(o.kod, "");
+  EXPECT_EQ(o.opis.find("301"), std::string::npos) << o.opis;
 }
 
 // A gateway that takes the connection and never answers, cut short with "Przerwij": the wait
@@ -641,25 +865,24 @@ TEST_F(Plan, UpoZInnymPustymLubBezNumeru) {
       EXPECT_EQ(zestawienie_->kamienie, (std::vector<std::string>{"100", "200"}));
     } else {
       EXPECT_EQ(R().cPV_RefID, wyslany);
-      EXPECT_TRUE(R().cUPO.empty());
-      // The last code and words before this receipt are kept after the reason.
+      // The record describes this receipt; the code and words before it are kept after the
+      // reason, as one line with its full stop.
+      EXPECT_FALSE(R().cUPO.empty());
       EXPECT_EQ(ostatni(), "Otrzymane UPO nie potwierdza e-deklaracji Pit-38.\r\rUPO nie podaje numeru referencyjnego "
                            "wysłanego dokumentu. Poprzednia odpowiedź bramki (status 301): Dokument jest przetwarzany, "
-                           "sprawdź wynik później\r\rE-deklaracja pozostaje wysłana, bez potwierdzenia.");
-      EXPECT_EQ(R().nPV_Status, 301);
-      EXPECT_EQ(p->OknoWysylkiUstawWynik().kod, "301");
+                           "sprawdź wynik później.\r\rE-deklaracja pozostaje wysłana, bez potwierdzenia.");
+      EXPECT_EQ(R().nPV_Status, 200);
+      EXPECT_EQ(p->OknoWysylkiUstawWynik().kod, "200");
       EXPECT_EQ(zestawienie_->kamienie, (std::vector<std::string>{"100"}));
     }
   }
 }
 
 TEST_F(Plan, ZadanieUpoBezOdpowiedziZostawiaWyslana) {
-  // The message says what went wrong: the kind of transport failure, or the gateway's status
-  // and its description.
+  // The message says what went wrong: the kind of transport failure.
   const std::pair<const char*, const char*> przypadki[] = {
       {"smiec", "Nie można odczytać odpowiedzi bramki e-Deklaracji: odpowiedź nie jest poprawnym dokumentem XML."},
       {"czas", "Bramka e-Deklaracji nie odpowiedziała w wyznaczonym czasie. Spróbuj ponownie później."},
-      {"999", "Bramka e-Deklaracji zwróciła nieznany status 999 – Status fałszywej bramki 999."},
   };
   for (const auto& [krok, przyczyna] : przypadki) {
     SCOPED_TRACE(krok);
@@ -684,6 +907,37 @@ TEST_F(Plan, ZadanieUpoBezOdpowiedziZostawiaWyslana) {
   }
 }
 
+// The gateway answered, but with a status it does not use, or "processed" without a receipt:
+// no failure of the connection, and the state, number, address and the last receipt stay.
+TEST_F(Plan, NieznanyStatusLubPotwierdzenieBezUpoNieSaBlademKomunikacji) {
+  const std::pair<const char*, const char*> przypadki[] = {
+      {"999", "Bramka e-Deklaracji zwróciła nieznany status 999 – Status fałszywej bramki 999."},
+      {"200:bezupo", "Bramka e-Deklaracji odpowiedziała (status 200 – Przetwarzanie zakończone poprawnie, UPO jest dostępne), "
+                     "ale bramka nie przekazała UPO mimo statusu 200."},
+  };
+  for (const auto& [krok, przyczyna] : przypadki) {
+    SCOPED_TRACE(krok);
+    zestawienie_->lista.front() = test::ZestawienieTestowe::NowyPit38();
+    komunikaty_->wyczysc();
+    test::FalszywaBramka bramka({"--upo", std::string("301,") + krok});
+    auto p = NowyPlan(bramka.adres());
+    PodpiszDanymi(*p);
+    Wyslij(*p);
+    ASSERT_EQ(R().nStatus, 2) << wszystkie();
+    const EDeklaracjaWysylka przed = R();
+    p->sprawdz();
+    EXPECT_EQ(ostatni(), "Bramka e-Deklaracji nie przekazała potwierdzenia dla e-deklaracji Pit-38.\r\r" + std::string(przyczyna) +
+                             "\r\rStan e-deklaracji się nie zmienił. Poproś o potwierdzenie ponownie później.");
+    EXPECT_EQ(wszystkie().find("Błąd w czasie komunikacji"), std::string::npos);
+    EXPECT_EQ(R().nStatus, 2);
+    EXPECT_EQ(R().cPV_RefID, przed.cPV_RefID);
+    EXPECT_EQ(R().cAdresBramki, przed.cAdresBramki);
+    EXPECT_EQ(R().nPV_Status, std::atoi(krok));
+    EXPECT_EQ(R().cPV_Opis, std::string(przyczyna) + " Poprzednia odpowiedź bramki (status 301): Dokument jest przetwarzany, "
+                                                     "sprawdź wynik później.");
+  }
+}
+
 TEST_F(Plan, UpoInnegoDokumentuNiePotwierdza) {
   test::FalszywaBramka bramka({"--upo", "301,200"});
   auto p = NowyPlan(bramka.adres());
@@ -694,7 +948,7 @@ TEST_F(Plan, UpoInnegoDokumentuNiePotwierdza) {
   R().cDokumentPodpisany = KodujBase64(*DekodujBase64(R().cDokumentPodpisany) + " ");
   p->sprawdz();
   EXPECT_EQ(R().nStatus, 2);
-  EXPECT_TRUE(R().cUPO.empty());
+  EXPECT_FALSE(R().cUPO.empty());
   EXPECT_EQ(ostatni().rfind("Otrzymane UPO nie potwierdza e-deklaracji Pit-38.", 0), 0u) << ostatni();
   EXPECT_EQ(zestawienie_->kamienie, (std::vector<std::string>{"100"}));
 }

@@ -16,6 +16,7 @@
 
 #include "edecl/EDeklaracja.h"
 #include "edecl/wysylka/ModulPodpisu.h"
+#include "edecl/wysylka/PlanEDeklaracji.h"
 #include "edecl/wysylka/PodpisXades.h"
 #include "edecl/wysylka/ZestawienieEDeklaracji.h"
 #include "platform/ui/Komunikaty.h"
@@ -58,6 +59,27 @@ class ZestawienieTestowe : public ZestawienieEDeklaracji {
     return e;
   }
 };
+
+// The settings of a plan that sends to the gateway stand-in at `adres` (plain HTTP on
+// 127.0.0.1), its sending log in `folder`.
+inline UstawieniaPlanu UstawieniaDoBramki(const std::string& adres, const std::filesystem::path& folder) {
+  UstawieniaPlanu u;
+  u.bramka.adresProdukcyjny = adres;
+  u.bramka.dopuscHttpNaPetliZwrotnej = true;
+  u.katalogProgramu = folder;
+  return u;
+}
+// Signs the plan's current e-declaration with its own data and an income amount, and sends it:
+// yes to the sending, no to saving the set.
+inline bool PodpiszDanymiIWyslij(PlanEDeklaracji& plan, KomunikatyNagrywane& komunikaty) {
+  auto dane = plan.DanePoczatkowe();
+  dane.nKwota = Liczba::z("5000");
+  if (!plan.PodpiszDanymi(dane)) return false;
+  komunikaty.odpowiadaj(true);
+  komunikaty.odpowiadaj(false);
+  plan.wyslij();
+  return true;
+}
 
 // Whether the xmlsec1 command verifies the signed document against the CA (written into
 // `folder` as `nazwa`), as the gateway's profile needs: the signed properties found by Id.

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <sstream>
 
+#include "edecl/wysylka/PlanEDeklaracji.h"
 #include "edecl/wysylka/StanWysylki.h"
 #include "edecl/wysylka/WydrukWysylki.h"
 #include "platform/draw/PlotnoNagrywane.h"
 #include "tests/edecl/wysylka/Pomocnicze.h"
+#include "tests/platform/net/ProcesTestowy.h"
 
 namespace qv {
 namespace {
@@ -92,7 +95,7 @@ class Wydruk : public test::WysylkaTestBaza {
 TEST_F(Wydruk, UpoWUkladziePoswiadczenia) {
   DrukarkaNagrywana d;
   e_->oWysylka->cUPO = Upo();
-  ASSERT_TRUE(WydrukujPotwierdzenie(d, *e_));
+  ASSERT_TRUE(WydrukujPotwierdzenie(d, *e_, {}));
   ASSERT_EQ(d.strony.size(), 1u);
   const auto t = d.teksty(0);
   ASSERT_FALSE(t.empty());
@@ -102,8 +105,8 @@ TEST_F(Wydruk, UpoWUkladziePoswiadczenia) {
                         "Identyfikator dokumentu:", "B. INFORMACJA O DOKUMENCIE"})
     EXPECT_NE(s.find(w), std::string::npos) << w;
   // The receipt carries no signature: the printout says so first, before section A.
-  EXPECT_NE(s.find("UPO bez ważnego podpisu\nUPO nie jest podpisane. Wydruk nie jest potwierdzeniem złożenia dokumentu.\n"
-                   "A. NAZWA PEŁNA"),
+  EXPECT_NE(s.find("UPO bez ważnego podpisu\nWydruk nie jest potwierdzeniem złożenia dokumentu.\nPowód:\nUPO nie jest "
+                   "podpisane.\nA. NAZWA PEŁNA"),
             std::string::npos)
       << s;
   // Section A has no label: its value follows the heading directly.
@@ -129,10 +132,63 @@ TEST_F(Wydruk, UpoWUkladziePoswiadczenia) {
   EXPECT_TRUE(dwie);
 }
 
+// Receipts the gateway stand-in signed: the signer is named with how far it was judged (no
+// trusted issuer set here); a sending to the test environment says so first; a receipt that
+// says Przyjeto false is printed as the refusal, with its Blad texts.
+TEST_F(Wydruk, PodpisujacySrodowiskoTestoweIOdmowa) {
+  for (const char* krok : {"200", "200:odmowa"}) {
+    SCOPED_TRACE(krok);
+    e_ = test::ZestawienieTestowe::NowyPit38();
+    test::FalszywaBramka bramka({"--upo", krok});
+    ASSERT_TRUE(bramka.uruchomiona());
+    auto zestawienie = std::make_shared<test::ZestawienieTestowe>();
+    zestawienie->lista.push_back(e_);
+    PlanEDeklaracji p(zestawienie, test::UstawieniaDoBramki(bramka.adres(), folder_));
+    p.Zaznacz(0);
+    ASSERT_TRUE(test::PodpiszDanymiIWyslij(p, *komunikaty_));
+    const bool odmowa = std::string(krok) != "200";
+    ASSERT_EQ(e_->oWysylka->nStatus, odmowa ? 3 : 4) << wszystkie();
+
+    // The texts in drawing order, a wrapped line joined to the next by a blank.
+    const auto tekst = [](const DrukarkaNagrywana& d) {
+      std::string s = d.wszystko();
+      std::replace(s.begin(), s.end(), '\n', ' ');
+      return s;
+    };
+    DrukarkaNagrywana d;
+    ASSERT_TRUE(WydrukujPotwierdzenie(d, *e_, {}));
+    std::string s = tekst(d);
+    EXPECT_NE(s.find("C. PODPIS UPO Podpis UPO nienaruszony; wystawcy certyfikatu nie sprawdzono."), std::string::npos) << s;
+    EXPECT_NE(s.find("Właściciel certyfikatu: CN=e-Deklaracje test,O=Fałszywa bramka,C=PL Wystawca certyfikatu:"),
+              std::string::npos)
+        << s;
+    EXPECT_EQ(s.find("prawidłowy"), std::string::npos);
+    EXPECT_EQ(s.find("ŚRODOWISKO TESTOWE"), std::string::npos);
+    EXPECT_EQ(s.find("Urzędowe Poświadczenie Odbioru Dokumentu Elektronicznego DOKUMENTU NIE PRZYJĘTO Wydruk nie jest "
+                     "potwierdzeniem złożenia dokumentu. Powód: Według UPO system e-Deklaracji nie przyjął dokumentu "
+                     "(Przyjeto: false). Błędy: Niezgodność danych w części A z danymi w rejestrze; Brak wymaganego "
+                     "załącznika.") == 0,
+              odmowa)
+        << s;
+
+    // The same receipt of a sending to the test environment.
+    e_->oWysylka->cAdresBramki = UstawieniaBramki::kAdresTestowy;
+    DrukarkaNagrywana t;
+    ASSERT_TRUE(WydrukujPotwierdzenie(t, *e_, {}));
+    s = tekst(t);
+    EXPECT_EQ(s.rfind("Urzędowe Poświadczenie Odbioru Dokumentu Elektronicznego ŚRODOWISKO TESTOWE SYSTEMU E-DEKLARACJI "
+                      "Wysyłka bez żadnych konsekwencji prawnych. Dokument wysłano do środowiska testowego systemu "
+                      "e-Deklaracji. Wydruk nie jest potwierdzeniem złożenia dokumentu.",
+                      0),
+              0u)
+        << s;
+  }
+}
+
 TEST_F(Wydruk, NieczytelneUpoIPodzialStron) {
   DrukarkaNagrywana d;
   e_->oWysylka->cUPO = "<Inne>" + std::string(500, 'x') + "</Inne>";
-  ASSERT_TRUE(DrukujUPOEDeklaracji(d, *e_));
+  ASSERT_TRUE(DrukujUPOEDeklaracji(d, *e_, {}));
   const std::string s = d.wszystko();
   EXPECT_NE(s.find("Nieprawidłowa struktura UPO"), std::string::npos);
   std::string xml;
@@ -145,7 +201,7 @@ TEST_F(Wydruk, NieczytelneUpoIPodzialStron) {
   std::string stempel;
   for (int i = 0; i < 400; ++i) stempel += "ABCDEFGH ";
   e_->oWysylka->cUPO = Upo(stempel);
-  ASSERT_TRUE(DrukujUPOEDeklaracji(dluga, *e_));
+  ASSERT_TRUE(DrukujUPOEDeklaracji(dluga, *e_, {}));
   ASSERT_GE(dluga.strony.size(), 2u);
   for (std::size_t n = 0; n < dluga.strony.size(); ++n) {
     const auto t = dluga.teksty(n);
@@ -162,7 +218,7 @@ TEST_F(Wydruk, PotwierdzenieWyslaniaBezUpo) {
   std::string opis;
   for (int i = 1; i <= 60; ++i) opis += "linia" + std::to_string(i) + "\r\n";
   r.cPV_Opis = opis;
-  ASSERT_TRUE(WydrukujPotwierdzenie(d, *e_));
+  ASSERT_TRUE(WydrukujPotwierdzenie(d, *e_, {}));
   ASSERT_GE(d.strony.size(), 2u);
   const std::string s = d.wszystko();
   EXPECT_NE(s.find("Kod rezultatu:\n  0\n"), std::string::npos) << s;

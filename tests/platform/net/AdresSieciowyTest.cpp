@@ -57,13 +57,15 @@ TEST(UstawieniaBramki, DefaultsAreTheHttpsGatewaysAndTheIniOverridesThem) {
   PlikINI ini;
   ini.zTekstu(
       "[Bramka]\nAdresProdukcyjny= https://inna.example/uslugi/dokumenty \nAdresTestowy=\n"
-      "CzasNawiazaniaMs=1500\nCzasCalkowityMs=-4\nHttpNaPetliZwrotnej=1\n");
+      "CzasNawiazaniaMs=1500\nCzasCalkowityMs=-4\nHttpNaPetliZwrotnej=1\nWystawcyUPO= /etc/qv/upo.pem \n");
   const UstawieniaBramki u = UstawieniaBramki::zINI(ini);
   EXPECT_EQ(u.adresProdukcyjny, "https://inna.example/uslugi/dokumenty");
   EXPECT_EQ(u.adresTestowy, d.adresTestowy);  // empty keeps the default
   EXPECT_EQ(u.czasNawiazania.count(), 1500);
   EXPECT_EQ(u.czasCalkowity, d.czasCalkowity);  // not a sensible number
   EXPECT_TRUE(u.dopuscHttpNaPetliZwrotnej);
+  EXPECT_EQ(u.wystawcyUpo, "/etc/qv/upo.pem");
+  EXPECT_TRUE(d.wystawcyUpo.empty());  // no issuer judged unless one is named
   EXPECT_FALSE(u.srodowiskoTestowe);
   EXPECT_EQ(u.adresWysylki(), u.adresProdukcyjny);
 

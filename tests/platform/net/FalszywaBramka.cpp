@@ -23,8 +23,12 @@
 // another reference number into the receipts than the one asked for: a duplicate sent
 // ("brak": the element is left out, "" an empty one).
 // The receipts are signed as the gateway signs them (an enveloping XAdES signature, RSA-SHA256,
-// the signer's certificate in KeyInfo) with a key and a self-signed certificate made at start;
-// --upo-podpis brak leaves the receipt unsigned, "zmieniony" changes it after signing.
+// the signer's certificate in KeyInfo) with a key and a self-signed certificate made at start,
+// or with the key and certificate of --upo-klucz and --upo-certyfikat (PEM files);
+// --upo-podpis brak leaves the receipt unsigned, "zmieniony" changes it after signing. A step of
+// --upo may carry marks of its receipt: ":odmowa" (Przyjeto false, with Blad texts),
+// ":innyskrot" (the digest of another document), ":bezupo" (no receipt at all) and
+// ":bezpodpisu" (unsigned).
 
 #include <arpa/inet.h>
 #include <libxml/c14n.h>
@@ -32,6 +36,7 @@
 #include <libxml/tree.h>
 #include <netinet/in.h>
 #include <openssl/evp.h>
+#include <openssl/pem.h>
 #include <openssl/x509.h>
 #include <xmlsec/crypto.h>
 #include <xmlsec/openssl/app.h>
@@ -75,10 +80,15 @@ struct Krok {
   enum class Rodzaj { Status, Czas, Smiec, Usterka } rodzaj = Rodzaj::Status;
   int status = 0;
   bool otwarte = false;  // the whole answer, then the connection held open
+  // The receipt of this step only (requestUPO 200-299): ":odmowa" says Przyjeto false with two
+  // Blad texts, ":innyskrot" quotes the digest of another document, ":bezupo" gives none at
+  // all, ":bezpodpisu" leaves it unsigned.
+  bool odmowa = false, innySkrot = false, bezUpo = false, bezPodpisu = false;
   std::string tekst() const {
     switch (rodzaj) {
       case Rodzaj::Status:
-        return std::to_string(status) + (otwarte ? ":otwarte" : "");
+        return std::to_string(status) + (otwarte ? ":otwarte" : "") + (odmowa ? ":odmowa" : "") +
+               (innySkrot ? ":innyskrot" : "") + (bezUpo ? ":bezupo" : "") + (bezPodpisu ? ":bezpodpisu" : "");
       case Rodzaj::Czas:
         return "czas";
       case Rodzaj::Smiec:
@@ -100,9 +110,17 @@ class Skrypt {
       if (koniec == std::string::npos) koniec = tekst.size();
       std::string t = tekst.substr(poczatek, koniec - poczatek);
       Krok k;
-      if (t.size() > 8 && t.ends_with(":otwarte")) {
-        k.otwarte = true;
-        t.resize(t.size() - 8);
+      for (std::size_t dwukropek; (dwukropek = t.rfind(':')) != std::string::npos && dwukropek > 0;) {
+        const std::string znacznik = t.substr(dwukropek + 1);
+        bool* flaga = znacznik == "otwarte"      ? &k.otwarte
+                      : znacznik == "odmowa"     ? &k.odmowa
+                      : znacznik == "innyskrot"  ? &k.innySkrot
+                      : znacznik == "bezupo"     ? &k.bezUpo
+                      : znacznik == "bezpodpisu" ? &k.bezPodpisu
+                                                 : nullptr;
+        if (!flaga) return std::nullopt;
+        *flaga = true;
+        t.resize(dwukropek);
       }
       if (t == "czas")
         k.rodzaj = Krok::Rodzaj::Czas;
@@ -351,7 +369,7 @@ Odpowiedz Wynik(const std::string& operacja, const std::string& refId, int statu
 // The receipt for a document taken: the schema's elements in their order, the identifier,
 // office and form code taken from the document itself.
 std::string ZbudujUpo(const std::string& refId, const std::optional<std::string>& numerUpo, const std::string& bajty,
-                      xmlDocPtr dokument) {
+                      xmlDocPtr dokument, const Krok& krok) {
   xmlNodePtr korzen = xmlDocGetRootElement(dokument);
   std::string pierwotny;
   if (xmlNodePtr skrot = Znajdz(korzen, "DigestValue", kPodpis)) pierwotny = Obetnij(Tresc(skrot));
@@ -381,7 +399,7 @@ std::string ZbudujUpo(const std::string& refId, const std::optional<std::string>
   else if (*numerUpo != "brak")
     Dodaj(p, nullptr, "NumerReferencyjny", *numerUpo);
   Dodaj(p, nullptr, "SkrotDokumentu", pierwotny + " [" + Skrot(EVP_md5(), normalny, true) + "]");
-  Dodaj(p, nullptr, "SkrotZlozonejStruktury", Skrot(EVP_md5(), bajty, true));
+  Dodaj(p, nullptr, "SkrotZlozonejStruktury", Skrot(EVP_md5(), krok.innySkrot ? bajty + " " : bajty, true));
   Dodaj(p, nullptr, "NazwaStrukturyLogicznej", struktura);
   Dodaj(p, nullptr, "DataWplyniecia", TerazUtc(true));
   Dodaj(p, nullptr, "StempelCzasu", Base64(TerazUtc(false)));
@@ -393,7 +411,11 @@ std::string ZbudujUpo(const std::string& refId, const std::optional<std::string>
     Dodaj(p, nullptr, "NumerIdentyfikacyjny", "");
   Dodaj(p, nullptr, "KodUrzedu", kodUrzedu);
   Dodaj(p, nullptr, "KodFormularza", kodFormularza);
-  Dodaj(p, nullptr, "Przyjeto", "true");
+  Dodaj(p, nullptr, "Przyjeto", krok.odmowa ? "false" : "true");
+  if (krok.odmowa) {
+    Dodaj(p, nullptr, "Blad", "Niezgodność danych w części A z danymi w rejestrze");
+    Dodaj(p, nullptr, "Blad", "Brak wymaganego załącznika");
+  }
   std::string wynik = Zapisz(d);
   xmlFreeDoc(d);
   return wynik;
@@ -407,6 +429,14 @@ struct KluczUpo {
   EVP_PKEY* klucz = nullptr;
   std::string certDer;
 };
+
+std::string Der(X509* c) {
+  unsigned char* der = nullptr;
+  const int dl = i2d_X509(c, &der);
+  std::string wynik(reinterpret_cast<const char*>(der), static_cast<std::size_t>(dl > 0 ? dl : 0));
+  OPENSSL_free(der);
+  return wynik;
+}
 
 // A key and a self-signed certificate of the stand-in's own, made once at start.
 KluczUpo NowyKluczUpo() {
@@ -424,10 +454,30 @@ KluczUpo NowyKluczUpo() {
   X509_NAME_add_entry_by_txt(n, "CN", MBSTRING_UTF8, reinterpret_cast<const unsigned char*>("e-Deklaracje test"), -1, -1, 0);
   X509_set_issuer_name(c, n);
   X509_sign(c, k.klucz, EVP_sha256());
-  unsigned char* der = nullptr;
-  const int dl = i2d_X509(c, &der);
-  k.certDer.assign(reinterpret_cast<const char*>(der), static_cast<std::size_t>(dl));
-  OPENSSL_free(der);
+  k.certDer = Der(c);
+  X509_free(c);
+  return k;
+}
+
+// A key and its certificate from PEM files (a certificate of a test CA's issue); nullopt when
+// either cannot be read.
+std::optional<KluczUpo> KluczUpoZPlikow(const std::string& plikKlucza, const std::string& plikCertyfikatu) {
+  KluczUpo k;
+  if (FILE* f = std::fopen(plikKlucza.c_str(), "r")) {
+    k.klucz = PEM_read_PrivateKey(f, nullptr, nullptr, nullptr);
+    std::fclose(f);
+  }
+  X509* c = nullptr;
+  if (FILE* f = std::fopen(plikCertyfikatu.c_str(), "r")) {
+    c = PEM_read_X509(f, nullptr, nullptr, nullptr);
+    std::fclose(f);
+  }
+  if (!k.klucz || !c) {
+    EVP_PKEY_free(k.klucz);
+    X509_free(c);
+    return std::nullopt;
+  }
+  k.certDer = Der(c);
   X509_free(c);
   return k;
 }
@@ -472,14 +522,14 @@ std::string PodpiszUpo(const std::string& upo, const KluczUpo& k, PodpisUpo tryb
 class Bramka {
  public:
   Bramka(Skrypt wysylka, Skrypt upo, std::string dziennik, std::optional<std::string> numer,
-         std::optional<std::string> numerUpo, PodpisUpo podpis)
+         std::optional<std::string> numerUpo, PodpisUpo podpis, KluczUpo klucz)
       : wysylka_(std::move(wysylka)),
         upo_(std::move(upo)),
         dziennik_(std::move(dziennik)),
         numer_(std::move(numer)),
         numerUpo_(std::move(numerUpo)),
         podpis_(podpis),
-        klucz_(NowyKluczUpo()) {}
+        klucz_(std::move(klucz)) {}
 
   Odpowiedz obsluz(const std::string& soapAction, const std::string& tresc) {
     Dok koperta(tresc);
@@ -535,8 +585,9 @@ class Bramka {
         else if (!it->second.wysylkaPodpisana &&
                  (Dzieci(korzen).empty() || !Jest(Dzieci(korzen).back(), "DaneAutoryzujace", kDaneAutoryzujace)))
           status = 409;
-        else
-          upo = PodpiszUpo(ZbudujUpo(refId, numerUpo_, it->second.bajty, dokument.d), klucz_, podpis_);
+        else if (!k.bezUpo)
+          upo = PodpiszUpo(ZbudujUpo(refId, numerUpo_, it->second.bajty, dokument.d, k), klucz_,
+                           k.bezPodpisu ? PodpisUpo::Brak : podpis_);
       }
       return zapisane(operacja, soapAction, refId, std::to_string(status) + (k.otwarte ? ":otwarte" : ""),
                       Wynik(operacja, "", status, upo, k.otwarte));
@@ -676,6 +727,7 @@ int main(int argc, char** argv) {
   std::string wysylka = "301", upo = "200", dziennik;
   std::optional<std::string> numer, numerUpo;
   PodpisUpo podpis = PodpisUpo::Dobry;
+  std::string plikKlucza, plikCertyfikatu;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     if (i + 1 >= argc) {
@@ -697,6 +749,10 @@ int main(int argc, char** argv) {
                   : w;
     else if (a == "--numer-upo")
       numerUpo = w;
+    else if (a == "--upo-klucz")
+      plikKlucza = w;
+    else if (a == "--upo-certyfikat")
+      plikCertyfikatu = w;
     else if (a == "--upo-podpis" && (w == "dobry" || w == "brak" || w == "zmieniony"))
       podpis = w == "brak" ? PodpisUpo::Brak : w == "zmieniony" ? PodpisUpo::Zmieniony : PodpisUpo::Dobry;
     else {
@@ -730,7 +786,14 @@ int main(int argc, char** argv) {
     std::cerr << "falszywa_bramka: xmlsec nie daje się uruchomić\n";
     return 1;
   }
-  Bramka bramka(std::move(*skryptWysylki), std::move(*skryptUpo), dziennik, std::move(numer), std::move(numerUpo), podpis);
+  std::optional<KluczUpo> klucz = NowyKluczUpo();
+  if (!plikKlucza.empty() || !plikCertyfikatu.empty()) klucz = KluczUpoZPlikow(plikKlucza, plikCertyfikatu);
+  if (!klucz) {
+    std::cerr << "falszywa_bramka: nie można wczytać klucza lub certyfikatu UPO\n";
+    return 2;
+  }
+  Bramka bramka(std::move(*skryptWysylki), std::move(*skryptUpo), dziennik, std::move(numer), std::move(numerUpo), podpis,
+                std::move(*klucz));
   for (;;) {
     // A test that dies without stopping this process must not leave it behind.
     if (getppid() != kRodzic) return 0;
