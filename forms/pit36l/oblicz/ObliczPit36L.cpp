@@ -270,7 +270,8 @@ OdliczenieZagraniczne OBLICZPOLASUMATORAPIT36LPODATEKZAGRANICAPROG(FormularzDane
   const auto* z = dynamic_cast<const FormularzZestawienie*>(oFD.Zestawienie());
   if (!z) return {};
   // The sheet has no line the user types: without copies every line and the credit are 0.
-  constexpr KredytWLiniach kKredyt{77, kWyborPitZGPit36L, 2, false};
+  constexpr KredytWLiniach kKredyt{
+      77, kKodPit36L, {.dochod = 2, .lacznie = 3, .zaplacony = 4, .limit = 5, .kwota = 6}, 2, std::nullopt};
   return ObliczKredytWLiniach(oFD, *z, kKredyt, oFD.KtoSklada(), oFD.W(74), oFD.W(30) + oFD.W(35), zmiana);
 }
 

@@ -94,15 +94,11 @@ void PodatekZagranicznyWalutWirtualnych(FormularzDane& fd, const FormularzZestaw
   fd.Ogr(44, limit);
 }
 
-// Section D's credit for tax paid abroad (art. 30b ust. 5a), the share taken of the income of
-// 28: from the filer's PIT/ZG copies of PIT-38, or typed while there is none.
-constexpr KredytWLiniach kKredyt{34, 3, 2, true};
-
 void SekcjeDiF(FormularzDane& fd, const FormularzZestawienie& z, int kto, int nPoz, int nSub) {
   fd.Ogr(30, fd.W(28));
   fd.P(31, ZAOKRAGLIJ(fd.W(28) - fd.W(30), 0));
   fd.P(33, fd.W(31) * fd.W(32) / Liczba(100));
-  ObliczKredytWLiniach(fd, z, kKredyt, kto, fd.W(33), fd.W(28), fd.NaEkranie() && fd.EdytowanePole(nPoz, nSub));
+  ObliczKredytWLiniach(fd, z, kKredytPit38, kto, fd.W(33), fd.W(28), fd.NaEkranie() && fd.EdytowanePole(nPoz, nSub));
   fd.NZero(35, ZAOKRAGLIJ(fd.W(33) - fd.W(34), 0));
 
   const Liczba d = fd.W(36) - (fd.W(37) + fd.W(38));

@@ -40,6 +40,9 @@ void InicjalizujFormularzDanePIT38(FormularzDane& oFD) {
   s.Strona(3).Zakres(70, 74).Dodaj(75, 2).Zakres(76, 78);
   // 44.2: "1" while 44 holds the tax paid abroad that PIT/ZG carries.
   oFD.DodajPole(44, 1, 1, std::nullopt, kTylkoDane);
+  // 34.7 and 34.8: the credit typed before the filer had a copy, kept beside the copies'.
+  oFD.DodajPole(34, 1, 1, kMiejsc, kTylkoDane);
+  oFD.DodajPole(34, 1, 1, std::nullopt, kTylkoDane);
 }
 
 }  // namespace qv

@@ -6,6 +6,7 @@
 // notices and in the e-declaration against its schema.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -140,6 +141,7 @@ struct Przypadek {
   std::vector<std::pair<int, const char*>> pozycje;  // the return's positions after the recompute
   std::vector<std::string> xml;                      // in its e-declaration
   std::vector<std::string> powiadomienia;            // the notices shown, in order
+  std::vector<std::string> uwagi = {};               // among the e-declaration's remarks
 };
 
 void Osoby(Kredyt& t, int sklada) {
@@ -213,6 +215,8 @@ void OdliczeniePodatkuZagranicznegoTest::Sprawdz(const Przypadek& p) {
       << (komunikaty->wpisy().empty() ? std::string() : komunikaty->wpisy().back().tekst);
   const std::string tekst = dokument->TekstXML();
   for (const std::string& f : p.xml) EXPECT_NE(tekst.find(f), std::string::npos) << f << "\n" << tekst;
+  for (const std::string& u : p.uwagi)
+    EXPECT_NE(std::find(dokument->aUwagi.begin(), dokument->aUwagi.end(), u), dokument->aUwagi.end()) << u;
 }
 
 std::string UwagaLimitu(int pozycja, const char* limit, const char* kwota) {
@@ -634,6 +638,145 @@ TEST_F(OdliczeniePodatkuZagranicznegoTest, KredytZPitZGKrajamiNaKazdymZeznaniu) 
        {{30, "100000"}, {74, "19000"}, {77, "10200"}, {78, "8800"}, {81, "8800"}},
        {"<P_77>10200.00</P_77>"},
        {}},
+  };
+  for (const Przypadek& p : przypadki) Sprawdz(p);
+}
+
+std::string UwagaKrajuBezKopii(int pozycja, const char* zaplacony) {
+  return "Odliczenie podatku zapłaconego za granicą (poz. " + std::to_string(pozycja) +
+         ") obejmuje podatek zapłacony w państwie, dla którego nie dołączono PIT/ZG (" + zaplacony +
+         " zł). Dla tego państwa należy dołączyć do zeznania PIT/ZG.";
+}
+
+// The set recomputed as the user leaves it after typing the credit, before the copy is filled.
+void Przelicz(Kredyt& t) { t.z->ObliczWszystko(); }
+
+// A credit typed for a country before the filer had a PIT/ZG copy stays when a copy for
+// another country is filled: it is one more country, held to its own share of the tax (or,
+// typed without its income, to the tax the copies leave), and the document says that country
+// still needs its PIT/ZG. Emptying the copy brings the typed credit back as it was.
+TEST_F(OdliczeniePodatkuZagranicznegoTest, KrajWpisanyObokKopii) {
+  const Przypadek przypadki[] = {
+      // PIT-38: PIT-8C 100 000 - 60 000, a UK sale 40 000 - 20 000 typed on the sheet's line
+      // "Inne" with 3 000 paid there typed into 34; then a German copy 50 000 - 20 000, 4 000
+      // paid: 28 = 40 000 + 30 000 + 20 000 = 90 000, tax 17 100. Germany: limit 17 100 x
+      // 30 000 / 90 000 = 5 700, credit 4 000; the UK's 3 000 within the 11 400 left: 34 =
+      // 7 000, 35 = 10 100.
+      {"PIT-38, Niemcy z PIT/ZG i Wielka Brytania wpisana",
+       "PIT38",
+       [](Kredyt& t) {
+         Pit38(t, 1, "100000", "60000");
+         FormularzDane& fd = t.Formularz("PIT38");
+         fd.TSub(22, 4, "40000");
+         fd.TSub(23, 4, "20000");
+         fd.T(34, "3000");
+         Przelicz(t);
+         Kopia(t, 1, 29, "Niemcy", "50000", "20000", "4000");
+       },
+       true,
+       {},
+       {},
+       {{28, "90000"}, {33, "17100"}, {34, "7000"}, {35, "10100"}, {51, "10100"}},
+       {"<P_34>7000.00</P_34>", "<P_35>10100</P_35>", "<P_51>10100.00</P_51>", "<zg38:P_7>DE</zg38:P_7>"},
+       {},
+       {UwagaKrajuBezKopii(34, "3000.00")}},
+      // The typed 15 000 is more than the 11 400 the German copy leaves: 34 = 4 000 + 11 400 =
+      // 15 400, 35 = 1 700.
+      {"PIT-38, kraj wpisany ponad podatek pozostały po kopiach",
+       "PIT38",
+       [](Kredyt& t) {
+         Pit38(t, 1, "100000", "60000");
+         FormularzDane& fd = t.Formularz("PIT38");
+         fd.TSub(22, 4, "40000");
+         fd.TSub(23, 4, "20000");
+         fd.T(34, "15000");
+         Przelicz(t);
+         Kopia(t, 1, 29, "Niemcy", "50000", "20000", "4000");
+       },
+       false,
+       {},
+       {},
+       {{33, "17100"}, {34, "15400"}, {35, "1700"}},
+       {"<P_34>15400.00</P_34>", "<P_35>1700</P_35>"},
+       {},
+       {UwagaKrajuBezKopii(34, "15000.00")}},
+      // The copy emptied again: no copy, the 3 000 typed is back: 28 = 60 000, tax 11 400,
+      // 35 = 8 400, and no remark.
+      {"PIT-38, kopia opróżniona",
+       "PIT38",
+       [](Kredyt& t) {
+         Pit38(t, 1, "100000", "60000");
+         FormularzDane& fd = t.Formularz("PIT38");
+         fd.TSub(22, 4, "40000");
+         fd.TSub(23, 4, "20000");
+         fd.T(34, "3000");
+         Przelicz(t);
+         Kopia(t, 1, 29, "Niemcy", "50000", "20000", "4000");
+         Przelicz(t);
+         EXPECT_EQ(t.Formularz("PIT38").W(34), L("7000"));
+         Kopia(t, 1, 29, "Niemcy", "", "", "");
+       },
+       false,
+       {},
+       {},
+       {{28, "60000"}, {33, "11400"}, {34, "3000"}, {35, "8400"}},
+       {"<P_34>3000.00</P_34>", "<P_35>8400</P_35>"},
+       {}},
+      // PIT-36, one person, 100 000 (row 124): tax 12 % x 100 000 - 3 600 = 8 400. The sheet's
+      // lines typed for the UK: 30 000 earned, 3 000 paid; then a German copy, 20 000 under
+      // ust. 9 and 1 000 paid. Germany: limit 8 400 x 20 000 / 100 000 = 1 680, credit 1 000;
+      // the UK: limit 2 520 below the 3 000: 299 = 3 520, 301 = 4 880.
+      {"PIT-36, linie wpisane dla kraju bez PIT/ZG",
+       "PIT36",
+       [](Kredyt& t) {
+         Pit36(t, 1, "100000", "", 1);
+         Zapisany(t, "PIT36", 299, "", {{2, "30000"}, {3, "3000"}});
+         Przelicz(t);
+         PitZGDoPit36(t, 1, "", "20000", "1000");
+       },
+       true,
+       {},
+       {},
+       {{296, "8400"}, {299, "3520"}, {301, "4880"}, {306, "4880"}},
+       {"<P_299>3520.00</P_299>", "<P_306>4880</P_306>"},
+       {},
+       {UwagaKrajuBezKopii(299, "3000.00")}},
+      // The credit typed alone, 2 000, with no lines: within the 6 720 the German copy leaves:
+      // 299 = 3 000, 301 = 5 400.
+      {"PIT-36, odliczenie wpisane bez linii obok PIT/ZG",
+       "PIT36",
+       [](Kredyt& t) {
+         Pit36(t, 1, "100000", "", 1);
+         Zapisany(t, "PIT36", 299, "2000");
+         Przelicz(t);
+         PitZGDoPit36(t, 1, "", "20000", "1000");
+       },
+       false,
+       {},
+       {},
+       {{299, "3000"}, {301, "5400"}, {306, "5400"}},
+       {"<P_299>3000.00</P_299>", "<P_306>5400</P_306>"},
+       {},
+       {UwagaKrajuBezKopii(299, "2000.00")}},
+      // PIT-39: at home 300 000 - 200 000, a Spanish sale 250 000 - 150 000 with its copy and
+      // 5 000 paid; 4 000 paid in France typed before it. 23 = 200 000, tax 38 000; Spain's
+      // limit 19 000, credit 5 000; France's 4 000 within the 19 000 left: 28 = 9 000, 29 =
+      // 29 000.
+      {"PIT-39, kraj wpisany obok PIT/ZG",
+       "PIT39",
+       [](Kredyt& t) {
+         Pit39(t, 1, "300000", "200000");
+         t.Formularz("PIT39").T(28, "4000");
+         Przelicz(t);
+         Kopia(t, 1, 33, "Hiszpania", "250000", "150000", "5000");
+       },
+       false,
+       {},
+       {},
+       {{23, "200000"}, {27, "38000"}, {28, "9000"}, {29, "29000"}},
+       {"<P_28>9000.00</P_28>", "<P_29>29000</P_29>"},
+       {},
+       {UwagaKrajuBezKopii(28, "4000.00")}},
   };
   for (const Przypadek& p : przypadki) Sprawdz(p);
 }
