@@ -240,9 +240,9 @@ void Rozliczenie(KontekstObliczenia& k) {
   }
   fd.P(137, fd.W(129) + fd.W(136));
   fd.P(138, Dodatnia(fd.W(122) - fd.W(81)));
-  fd.P(139, ZAOKRAGLIJ(fd.W(139), 0));
+  fd.P(139, PodatekPitX1(fd, 139));
   fd.Ogr(141, fd.W(140));
-  fd.P(142, PodatekPoOdliczeniuPitX2(fd.W(140), fd.W(141)));
+  fd.P(142, PodatekPoOdliczeniuPitX2(fd, 140, 1));
   fd.P(143, PodatekPitIPPit36L(k.z, k.nKto));
   const Liczba s = fd.W(81) + fd.W(138) + fd.W(139) + fd.W(142) + fd.W(143) + fd.W(144) - fd.W(137);
   fd.P(145, Dodatnia(s));

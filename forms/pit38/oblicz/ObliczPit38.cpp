@@ -11,6 +11,7 @@
 #include "forms/sections/dane/OdliczeniePodatkuZagranicznego.h"
 #include "forms/sections/dane/SprawdzeniaTozsamosci.h"
 #include "forms/sections/dane/WniosekOPP.h"
+#include "forms/sections/zagranica/dane/SumatoryZagraniczneDane.h"
 #include "forms/set/FormularzZestawienie.h"
 #include "forms/set/OfertyModulow.h"
 #include "platform/core/BladWykonania.h"
@@ -110,11 +111,12 @@ void SekcjeDiF(FormularzDane& fd, const FormularzZestawienie& z, int kto, int nP
   fd.NZero(45, ZAOKRAGLIJ(fd.W(43) - fd.W(44), 0));
 }
 
-// Section G in whole złoty, as the form's captions of 46 and 49 say; section H as numbers.
+// Section G: the tax on interest and discount abroad to the grosz, the rest in whole złoty
+// (the sheets' rule); section H as numbers.
 void SekcjeGiH(FormularzDane& fd) {
-  fd.P(46, ZAOKRAGLIJ(fd.W(46), 0));
+  fd.P(46, PodatekPitX1(fd, 46));
   fd.Ogr(48, fd.W(47));
-  fd.NZero(49, ZAOKRAGLIJ(fd.W(47) - fd.W(48), 0));
+  fd.NZero(49, PodatekPoOdliczeniuPitX2(fd, 47, 1));
   const Liczba s = fd.W(35) + fd.W(45) + fd.W(46) + fd.W(49);
   fd.NZero(51, s - fd.W(50));
   fd.NZero(52, fd.W(50) - s);

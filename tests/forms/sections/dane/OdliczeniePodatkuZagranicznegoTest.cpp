@@ -2,8 +2,9 @@
 // with a credit sheet (PIT-36 in both of its columns, PIT-36L) recomputed as a whole set after
 // its credit was stored above the limit, as a set file holds it, or after its sheet was closed
 // and the income changed; and the four returns with PIT/ZG (PIT-36, PIT-36L, PIT-38, PIT-39)
-// taking the credit from their copies, country by country. Checked in the form data, in the
-// notices and in the e-declaration against its schema.
+// taking the credit from their copies, country by country, a country typed beside them; and
+// the lump-sum tax on revenue abroad left after its credit, interest in grosze. Checked in the
+// form data, in the notices and in the e-declaration against its schema.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -27,6 +28,7 @@
 #include "forms/engine/strona/StronaPol.h"
 #include "forms/engine/strona/StronyFormularza.h"
 #include "forms/sections/dane/OdliczeniePodatkuZagranicznego.h"
+#include "forms/sections/zagranica/dane/SumatoryZagraniczneDane.h"
 #include "forms/set/FormularzZestawienie.h"
 #include "forms/set/OfertyModulow.h"
 #include "forms/set/UslugiZestawienia.h"
@@ -777,6 +779,113 @@ TEST_F(OdliczeniePodatkuZagranicznegoTest, KrajWpisanyObokKopii) {
        {"<P_28>9000.00</P_28>", "<P_29>29000</P_29>"},
        {},
        {UwagaKrajuBezKopii(28, "4000.00")}},
+  };
+  for (const Przypadek& p : przypadki) Sprawdz(p);
+}
+
+// The sheets' lines of the lump-sum taxes abroad as their stores leave them: the PitX1 sheet's
+// two taxes (pkt 1-3, other) on `pitX1`, the PitX2 sheet's revenue of pkt 1-3 and 4-5 on
+// `pitX2`, with the limited part of the latter and the tax paid abroad on it.
+void Ryczalty(Kredyt& t, const char* kod, int pitX1, int pitX2, int krok, const TresciSumatora& x1,
+              const TresciSumatora& x2) {
+  FormularzDane& fd = t.Formularz(kod);
+  ZapiszPitX1(fd, pitX1, x1);
+  ASSERT_TRUE(ZapiszPitX2(fd, pitX2, krok, x2));
+}
+
+const TresciSumatora kOdsetki798{"7.98", ""};
+const TresciSumatora kOdsetkiIInne{"7.98", "67.89"};
+// Interest of 42.00 abroad: 19 % = 7.98.
+const TresciSumatora kOdsetki42{"42", "", "", "", "", "", "", "", "", "", "", ""};
+// Interest of 63.05 (11.9795, up to 11.98) and dividends of 1 000 (190), all of them limited,
+// 150 paid abroad on them: 11.98 + (190 - 150) = 51.98.
+const TresciSumatora kOdsetkiIDywidendy{"63.05", "1000", "", "", "", "1000", "190", "150", "", "", "", ""};
+
+// The lump-sum tax on interest and discount abroad (art. 30a ust. 1 pkt 1-3) is rounded up to
+// the grosz (art. 63 § 1a of the tax ordinance), the rest to whole złoty, and the two added,
+// on every return that carries the sheets' taxes on.
+TEST_F(OdliczeniePodatkuZagranicznegoTest, PodatekOdOdsetekZaGranicaWGroszach) {
+  const Przypadek przypadki[] = {
+      // PIT-38: PIT-8C 1 000 - 400, tax 114; 7.98 of interest tax no payer withheld (46) and
+      // 7.98 on interest abroad (49): 51 = 114 + 7.98 + 7.98 = 129.96.
+      {"PIT-38, same odsetki",
+       "PIT38",
+       [](Kredyt& t) {
+         Pit38(t, 0, "1000", "400");
+         Ryczalty(t, "PIT38", 46, 47, 1, kOdsetki798, kOdsetki42);
+       },
+       true,
+       {},
+       {},
+       {{35, "114"}, {46, "7.98"}, {47, "7.98"}, {49, "7.98"}, {51, "129.96"}},
+       {"<P_46>7.98</P_46>", "<P_49>7.98</P_49>", "<P_51>129.96</P_51>"},
+       {}},
+      // With other tax beside: 46 = 7.98 + 68 = 75.98, 49 = 51.98; 51 = 114 + 75.98 + 51.98 =
+      // 241.96.
+      {"PIT-38, odsetki obok dywidend",
+       "PIT38",
+       [](Kredyt& t) {
+         Pit38(t, 0, "1000", "400");
+         Ryczalty(t, "PIT38", 46, 47, 1, kOdsetkiIInne, kOdsetkiIDywidendy);
+       },
+       false,
+       {},
+       {},
+       {{46, "75.98"}, {47, "201.98"}, {48, "150"}, {49, "51.98"}, {51, "241.96"}},
+       {"<P_46>75.98</P_46>", "<P_49>51.98</P_49>", "<P_51>241.96</P_51>"},
+       {}},
+      // PIT-36L: PIT/B 100 000 - 60 000, tax 7 600; 139 = 7.98, 142 = 7.98: 145 = 7 615.96.
+      {"PIT-36L, same odsetki",
+       "PIT36L",
+       [](Kredyt& t) {
+         Pit36L(t, 0, "100000", "60000");
+         Ryczalty(t, "PIT36L", 139, 140, 1, kOdsetki798, kOdsetki42);
+       },
+       true,
+       {},
+       {},
+       {{81, "7600"}, {139, "7.98"}, {142, "7.98"}, {145, "7615.96"}},
+       {"<P_139>7.98</P_139>", "<P_142>7.98</P_142>", "<P_145>7615.96</P_145>"},
+       {}},
+      // 139 = 75.98, 142 = 51.98: 145 = 7 600 + 127.96.
+      {"PIT-36L, odsetki obok dywidend",
+       "PIT36L",
+       [](Kredyt& t) {
+         Pit36L(t, 0, "100000", "60000");
+         Ryczalty(t, "PIT36L", 139, 140, 1, kOdsetkiIInne, kOdsetkiIDywidendy);
+       },
+       false,
+       {},
+       {},
+       {{139, "75.98"}, {142, "51.98"}, {145, "7727.96"}},
+       {"<P_139>75.98</P_139>", "<P_142>51.98</P_142>", "<P_145>7727.96</P_145>"},
+       {}},
+      // PIT-36, one person, 100 000: tax 8 400; 421 = 7.98, 427 = 7.98: 433 = 8 415.96.
+      {"PIT-36, same odsetki",
+       "PIT36",
+       [](Kredyt& t) {
+         Pit36(t, 1, "100000");
+         Ryczalty(t, "PIT36", 421, 423, 2, kOdsetki798, kOdsetki42);
+       },
+       true,
+       {},
+       {},
+       {{306, "8400"}, {421, "7.98"}, {427, "7.98"}, {433, "8415.96"}},
+       {"<P_421>7.98</P_421>", "<P_427>7.98</P_427>", "<P_433>8415.96</P_433>"},
+       {}},
+      // 421 = 75.98, 427 = 51.98: 433 = 8 400 + 127.96.
+      {"PIT-36, odsetki obok dywidend",
+       "PIT36",
+       [](Kredyt& t) {
+         Pit36(t, 1, "100000");
+         Ryczalty(t, "PIT36", 421, 423, 2, kOdsetkiIInne, kOdsetkiIDywidendy);
+       },
+       false,
+       {},
+       {},
+       {{421, "75.98"}, {425, "150"}, {427, "51.98"}, {433, "8527.96"}},
+       {"<P_421>75.98</P_421>", "<P_427>51.98</P_427>", "<P_433>8527.96</P_433>"},
+       {}},
   };
   for (const Przypadek& p : przypadki) Sprawdz(p);
 }
