@@ -2,6 +2,7 @@
 // purpose of filing and its ORD-ZU, the identifier checks, the PIT/ZG amounts, sections C to J
 // and the number of PIT/ZG attachments.
 #include <string>
+#include <utility>
 
 #include "forms/engine/dane/FormularzDane.h"
 #include "forms/engine/dane/FormularzDanePole.h"
@@ -39,12 +40,29 @@ void SprawdzIdentyfikator(const FormularzDane& fd, int nPoz) {
   if ((nPoz == 1 || nPoz == kPozycjaDaty) && PeselWybrany(fd)) FORMULARZDANESPRAWDZPESEL(fd, kPozycjaDaty, 1, 1, 3);
 }
 
-// A rate typed above what the return allows is told at once; an empty one only stops the
-// e-declaration (a return is filled in many sittings).
+// The two taxes of art. 30b ust. 1 and 1a: their bases and rates.
+constexpr std::pair<int, int> kPodstawyIStawki[] = {{31, 32}, {41, 42}};
+
+std::string BrakStawki(int stawka) {
+  return "Nie podano stawki podatku w poz. " + std::to_string(stawka) + ". " + std::string(kObjasnienieStawki);
+}
+
+// A rate typed above what the return allows is told at once.
 void SprawdzStawke(const FormularzDane& fd, int nPoz) {
   if ((nPoz == 32 || nPoz == 42) && fd.NaEkranie() && fd.W(nPoz) > Liczba(kStawkaMaksPit38))
     POWIADOMIENIE("Stawka podatku w poz. " + std::to_string(nPoz) + " jest wyższa niż 19%.\r\n\r\n" +
                   std::string(kObjasnienieStawki));
+}
+
+// A rate the user emptied gives no tax on its base: told on screen where the user's change
+// makes that tax, the rate's own change or one that changed the base (`przed`: the bases before).
+void SprawdzBrakStawki(const FormularzDane& fd, int nPoz, const Liczba (&przed)[2]) {
+  if (!fd.NaEkranie() || nPoz == 0) return;
+  for (int i = 0; i < 2; ++i) {
+    const auto [podstawa, stawka] = kPodstawyIStawki[i];
+    if (!Pusty(fd.Pole(stawka)) || fd.W(podstawa).zero()) continue;
+    if (nPoz == stawka || fd.W(podstawa) != przed[i]) POWIADOMIENIE(BrakStawki(stawka));
+  }
 }
 
 Liczba Suma(const FormularzDane& fd, int pozycja, int od, int doSub) {
@@ -138,12 +156,12 @@ std::vector<std::string> UwagiWalutWirtualnychPit38(const FormularzDane& oFD) {
 
 std::vector<std::string> BrakiStawekPit38(const FormularzDane& oFD) {
   std::vector<std::string> braki;
-  for (auto [podstawa, stawka] : {std::pair{31, 32}, std::pair{41, 42}}) {
-    const std::string poz = "poz. " + std::to_string(stawka);
+  for (auto [podstawa, stawka] : kPodstawyIStawki) {
     if (Pusty(oFD.Pole(stawka)) && !oFD.W(podstawa).zero())
-      braki.push_back("Nie podano stawki podatku w " + poz + ". " + std::string(kObjasnienieStawki));
+      braki.push_back(BrakStawki(stawka));
     else if (oFD.W(stawka) > Liczba(kStawkaMaksPit38))
-      braki.push_back("Stawka podatku w " + poz + " jest wyższa niż 19%. " + std::string(kObjasnienieStawki));
+      braki.push_back("Stawka podatku w poz. " + std::to_string(stawka) + " jest wyższa niż 19%. " +
+                      std::string(kObjasnienieStawki));
   }
   return braki;
 }
@@ -173,8 +191,10 @@ void ObliczFormularzDanePIT38(FormularzDane& oFD, int nPoz, int nSub, bool lNieE
   SprawdzIdentyfikator(oFD, nPoz);
   FORMULARZDANESPRAWDZRACHUNEK(oFD, kRachunekZwrotuPit38);
   SprawdzStawke(oFD, nPoz);
+  const Liczba podstawy[2] = {oFD.W(31), oFD.W(41)};
   SekcjaC(oFD, *z, kto);
   SekcjeDiF(oFD, *z, kto, nPoz, nSub);
+  SprawdzBrakStawki(oFD, nPoz, podstawy);
   SekcjeGiH(oFD);
   ObliczWniosekOPP(oFD, 66, oFD.W(35) + oFD.W(45));
   oFD.T(72, STRTRIM(Liczba(IlePitZG(*z, kto, 3))));

@@ -1,6 +1,8 @@
 // The PIT-38 positions, in the order the stored format and the pages rely on.
 #include "forms/pit38/oblicz/PozycjePit38.h"
 
+#include <string>
+
 #include "forms/engine/dane/FormularzDane.h"
 #include "forms/engine/dane/FormularzDanePole.h"
 #include "forms/sections/dane/LicznikPol.h"
@@ -43,6 +45,10 @@ void InicjalizujFormularzDanePIT38(FormularzDane& oFD) {
   // 34.7 and 34.8: the credit typed before the filer had a copy, kept beside the copies'.
   oFD.DodajPole(34, 1, 1, kMiejsc, kTylkoDane);
   oFD.DodajPole(34, 1, 1, std::nullopt, kTylkoDane);
+
+  // A new return's rates: the one rate of art. 30b ust. 1 and 1a. A stored return keeps its own,
+  // an empty one included.
+  for (int stawka : {32, 42}) oFD.T(stawka, std::to_string(kStawkaMaksPit38));
 }
 
 }  // namespace qv

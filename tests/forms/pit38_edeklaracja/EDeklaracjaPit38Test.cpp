@@ -235,7 +235,7 @@ TEST_F(EDeklaracjaPit38Test, RachunekITeksty) {
 }
 
 TEST_F(EDeklaracjaPit38Test, StawkaZatrzymujeDokument) {
-  Wpisz({{20, "1000"}});
+  Wpisz({{20, "1000"}, {32, ""}});
   EXPECT_EQ(Zbuduj(), nullptr);
   ASSERT_FALSE(komunikaty->wpisy().empty());
   EXPECT_TRUE(Ma(komunikaty->wpisy().back().tekst, "poz. 32")) << komunikaty->wpisy().back().tekst;
@@ -245,6 +245,23 @@ TEST_F(EDeklaracjaPit38Test, StawkaZatrzymujeDokument) {
   auto e = Zbuduj();
   ASSERT_NE(e, nullptr);
   EXPECT_TRUE(Ma(Waliduj(*e), "<P_32>19.00</P_32>"));
+}
+
+// A return of a new set with no rate typed: 2 000 of income from PIT-8C is taxed at the one
+// rate of art. 30b ust. 1, 380 to pay, in print and in the document.
+TEST_F(EDeklaracjaPit38Test, NoweZestawienieBezWpisanejStawki) {
+  NoweZestawienie();
+  Zestaw();
+  Wpisz({{20, "2000"}});
+  auto e = Zbuduj();
+  ASSERT_NE(e, nullptr);
+  for (auto [poz, w] : {std::pair{31, "2000"}, {32, "19"}, {33, "380"}, {35, "380"}, {42, "19"}, {51, "380"}})
+    EXPECT_EQ(Pit38().W(poz), Liczba::z(w)) << "poz. " << poz;
+  const std::string t = Waliduj(*e);
+  for (const char* co : {"<P_31>2000</P_31>", "<P_32>19.00</P_32>", "<P_33>380.00</P_33>", "<P_35>380</P_35>",
+                         "<P_51>380.00</P_51>"})
+    EXPECT_TRUE(Ma(t, co)) << co << "\n" << t;
+  EXPECT_EQ(*e->cKwotaPodatku, "380.00");
 }
 
 TEST_F(EDeklaracjaPit38Test, NadplataWPodgladzieINumerReferencyjny) {
