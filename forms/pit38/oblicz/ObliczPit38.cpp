@@ -86,6 +86,27 @@ void SekcjaC(FormularzDane& fd, const FormularzZestawienie& z, int kto) {
   fd.NZero(29, -d);
 }
 
+// Part E's revenue and costs (36, 37) are the whole of them, the copies' virtual currencies
+// abroad (PIT/ZG 31) among them, as part C's line from PIT/ZG holds the copies' shares: the
+// copies' part follows them on every run, the rest is the user's (kept in .2). A whole typed
+// or read from a file since the last run (.3 keeps the whole last written) leaves as the
+// user's what the copies do not carry.
+void SekcjaE(FormularzDane& fd, const FormularzZestawienie& z, int kto) {
+  const KwotyPitZG zg = WalutyWirtualneZPitZG(z, kto);
+  for (auto [p, zKopii] : {std::pair{36, zg.przychod}, std::pair{37, zg.koszty}}) {
+    if (Pusty(fd.Pole(p)) && Pusty(fd.Pole(p, 2)) && zKopii.zero()) {
+      fd.TSub(p, 3, "");
+      continue;
+    }
+    if (fd.Pole(p) != fd.Pole(p, 3)) fd.PSub(p, 2, max(Liczba(), fd.WNOgr(p) - zKopii));
+    fd.P(p, fd.WSub(p, 2) + zKopii);
+    fd.TSub(p, 3, fd.Pole(p));
+  }
+  const Liczba d = fd.W(36) - (fd.W(37) + fd.W(38));
+  fd.NZero(39, d);
+  fd.NZero(40, -d);
+}
+
 // The tax paid abroad on virtual currencies (PIT/ZG 32) is the credit of position 44 when the
 // user left 44 empty (44.2 marks the amount as taken from PIT/ZG, so that it follows PIT/ZG on
 // every run). The credit is held to the part of the tax that falls on the income abroad.
@@ -105,12 +126,7 @@ void PodatekZagranicznyWalutWirtualnych(FormularzDane& fd, const FormularzZestaw
   }
   fd.P(44, zg.podatek);
   fd.TSub(44, 2, "1");
-  const Liczba zagranica = max(Liczba(), zg.przychod - zg.koszty);
-  const Liczba dochod = fd.W(39);
-  const Liczba limit = !(dochod > Liczba()) ? Liczba()
-                       : zagranica >= dochod ? fd.W(43)
-                                             : ZAOKRAGLIJ(fd.W(43) * zagranica / dochod, 2);
-  fd.Ogr(44, limit);
+  fd.Ogr(44, LimitOdliczeniaPodatkuZagranicznego(fd.W(43), zg.przychod - zg.koszty, fd.W(39)));
 }
 
 void SekcjeDiF(FormularzDane& fd, const FormularzZestawienie& z, int kto, int nPoz, int nSub) {
@@ -120,9 +136,7 @@ void SekcjeDiF(FormularzDane& fd, const FormularzZestawienie& z, int kto, int nP
   ObliczKredytWLiniach(fd, z, kKredytPit38, kto, fd.W(33), fd.W(28), fd.NaEkranie() && fd.EdytowanePole(nPoz, nSub));
   fd.NZero(35, ZAOKRAGLIJ(fd.W(33) - fd.W(34), 0));
 
-  const Liczba d = fd.W(36) - (fd.W(37) + fd.W(38));
-  fd.NZero(39, d);
-  fd.NZero(40, -d);
+  SekcjaE(fd, z, kto);
   fd.P(41, ZAOKRAGLIJ(fd.W(39), 0));
   fd.P(43, fd.W(41) * fd.W(42) / Liczba(100));
   PodatekZagranicznyWalutWirtualnych(fd, z, kto, nPoz);
@@ -142,17 +156,6 @@ void SekcjeGiH(FormularzDane& fd) {
 }
 
 }  // namespace
-
-std::vector<std::string> UwagiWalutWirtualnychPit38(const FormularzDane& oFD) {
-  const auto* z = dynamic_cast<const FormularzZestawienie*>(oFD.Zestawienie());
-  if (!z) return {};
-  const KwotyPitZG zg = WalutyWirtualneZPitZG(*z, oFD.KtoSklada());
-  const Liczba zagranica = max(Liczba(), zg.przychod - zg.koszty);
-  if (!(zagranica > oFD.W(39))) return {};
-  return {"Dochód z walut wirtualnych uzyskany za granicą (PIT/ZG poz. 31: " + STRTRIM(zagranica, std::nullopt, 2) +
-          ") jest wyższy niż cały dochód z walut wirtualnych w części E zeznania PIT-38 (poz. 39: " +
-          STRTRIM(oFD.W(39), std::nullopt, 2) + "). Dochód uzyskany za granicą należy wykazać także w części E."};
-}
 
 std::vector<std::string> BrakiStawekPit38(const FormularzDane& oFD) {
   std::vector<std::string> braki;

@@ -45,6 +45,11 @@ void InicjalizujFormularzDanePIT38(FormularzDane& oFD) {
   // 34.7 and 34.8: the credit typed before the filer had a copy, kept beside the copies'.
   oFD.DodajPole(34, 1, 1, kMiejsc, kTylkoDane);
   oFD.DodajPole(34, 1, 1, std::nullopt, kTylkoDane);
+  // 36.2, 36.3, 37.2, 37.3: part E's amounts beside the copies' virtual currencies.
+  for (int p : {36, 37}) {
+    oFD.DodajPole(p, 1, 1, kMiejsc, kTylkoDane);
+    oFD.DodajPole(p, 1, 1, std::nullopt, kTylkoDane);
+  }
 
   // A new return's rates: the one rate of art. 30b ust. 1 and 1a. A stored return keeps its own,
   // an empty one included.

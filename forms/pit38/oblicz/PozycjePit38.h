@@ -11,7 +11,9 @@
 // the foreign-tax sheet (kind 1), 46.2..3 and 47.2..13 the lines of the foreign lump-sum
 // sheets (kinds 97 and 99), 67.2 the 1.5 % amount as the user asked for it, 44.2 "1" while 44
 // holds the tax paid abroad that PIT/ZG carries, 34.7 the credit typed while the filer had no
-// PIT/ZG copy and 34.8 "1" while the copies' credit stands in 34 (appended after 44.2).
+// PIT/ZG copy and 34.8 "1" while the copies' credit stands in 34, 36.2 and 37.2 the user's part
+// of part E's revenue and costs beside the copies' virtual currencies, 36.3 and 37.3 the whole
+// last written (appended after 34.8).
 
 #include <string_view>
 
@@ -63,8 +65,5 @@ namespace qv {
 // while its base (31, 41) holds an amount gives a tax of 0, a rate above 19 % is refused by
 // the schema. One text per rate, naming its position; empty when both are right.
 std::vector<std::string> BrakiStawekPit38(const FormularzDane& oFD);
-// A remark for the e-declaration when the virtual-currency income abroad (PIT/ZG 31) exceeds
-// the whole virtual-currency income of part E (39), which must include it.
-std::vector<std::string> UwagiWalutWirtualnychPit38(const FormularzDane& oFD);
 
 }  // namespace qv

@@ -40,7 +40,8 @@ TEST_F(Pit38Test, PozycjeStronyIWpisyDanych) {
     int pozycja, od, ile, rodzaj;
   };
   for (const Dalsze& d : {Dalsze{6, 2, 9, kTylkoDane}, Dalsze{22, 2, 3, 2}, Dalsze{23, 2, 3, 2}, Dalsze{34, 2, 5, 1},
-                          Dalsze{34, 7, 2, kTylkoDane}, Dalsze{46, 2, 2, 97}, Dalsze{47, 2, 12, 99},
+                          Dalsze{34, 7, 2, kTylkoDane}, Dalsze{36, 2, 2, kTylkoDane}, Dalsze{37, 2, 2, kTylkoDane},
+                          Dalsze{46, 2, 2, 97}, Dalsze{47, 2, 12, 99},
                           Dalsze{67, 2, 1, kTylkoDane}}) {
     EXPECT_GE(fd.PoleLiczbaSub(d.pozycja), d.od + d.ile - 1) << d.pozycja;
     for (int s = d.od; s < d.od + d.ile; ++s) EXPECT_EQ(fd.Wpis(d.pozycja, s)->nSumator, d.rodzaj) << d.pozycja;
