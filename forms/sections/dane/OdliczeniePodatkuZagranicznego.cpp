@@ -68,17 +68,21 @@ void DodajKrajWpisany(OdliczenieZagraniczne& o, const Liczba& podatek, const Kra
 }
 
 void ZachowajWpisane(FormularzDane& fd, int pozycja, const LinieKredytu& l, const WpisaneKredytu& w, bool kopie) {
-  const std::pair<int, int> pary[] = {{l.dochod, w.dochod}, {l.zaplacony, w.zaplacony}, {1, w.kwota}};
+  // Written only where they differ: a run that changes nothing of them writes nothing.
+  const auto ustaw = [&](int sub, const std::string& tresc) {
+    if (fd.Pole(pozycja, sub) != tresc) fd.TSub(pozycja, sub, tresc);
+  };
   if (kopie) {
-    fd.TSub(pozycja, w.zKopii, "1");
+    ustaw(w.zKopii, "1");
     return;
   }
   const bool wroc = fd.Pole(pozycja, w.zKopii) == "1";
-  fd.TSub(pozycja, w.zKopii, "");
+  ustaw(w.zKopii, "");
+  const std::pair<int, int> pary[] = {{l.dochod, w.dochod}, {l.zaplacony, w.zaplacony}, {1, w.kwota}};
   for (auto [wpisany, zachowany] : pary) {
     if (wpisany == 0 || zachowany == 0) continue;
-    if (wroc) fd.TSub(pozycja, wpisany, fd.Pole(pozycja, zachowany));
-    fd.TSub(pozycja, zachowany, fd.Pole(pozycja, wpisany));
+    if (wroc) ustaw(wpisany, fd.Pole(pozycja, zachowany));
+    ustaw(zachowany, fd.Pole(pozycja, wpisany));
   }
 }
 

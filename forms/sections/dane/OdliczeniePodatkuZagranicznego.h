@@ -2,8 +2,9 @@
 // The credit for tax paid abroad by the proportional method (art. 27 ust. 9 of the income tax
 // act for PIT-36, art. 30c ust. 3 for PIT-36L, art. 30b ust. 5a for PIT-38, art. 30e ust. 8 for
 // PIT-39): the tax paid abroad is deducted only up to the part of the tax due here that falls
-// on the income earned abroad, country by country. Each PIT/ZG copy is one country. All four
-// returns take their credit from here on every run, and the sheets on screen show it.
+// on the income earned abroad, country by country. Each PIT/ZG copy is one country, and a
+// country the user typed before there was a copy one more. All four returns take their credit
+// from here on every run, and the sheets on screen show it.
 
 #include <optional>
 #include <string>

@@ -783,15 +783,16 @@ TEST_F(OdliczeniePodatkuZagranicznegoTest, KrajWpisanyObokKopii) {
   for (const Przypadek& p : przypadki) Sprawdz(p);
 }
 
-// The sheets' lines of the lump-sum taxes abroad as their stores leave them: the PitX1 sheet's
-// two taxes (pkt 1-3, other) on `pitX1`, the PitX2 sheet's revenue of pkt 1-3 and 4-5 on
-// `pitX2`, with the limited part of the latter and the tax paid abroad on it.
-void Ryczalty(Kredyt& t, const char* kod, int pitX1, int pitX2, int krok, const TresciSumatora& x1,
-              const TresciSumatora& x2) {
-  FormularzDane& fd = t.Formularz(kod);
-  ZapiszPitX1(fd, pitX1, x1);
-  ASSERT_TRUE(ZapiszPitX2(fd, pitX2, krok, x2));
-}
+// A return that carries the lump-sum taxes abroad on: its PitX1 sheet's position, its PitX2
+// sheet's and that sheet's step to the credit, and how the set with it is made.
+struct ZeznanieRyczaltow {
+  const char* kod;
+  int pitX1, pitX2, krok;
+  void (*zestaw)(Kredyt&);
+};
+const ZeznanieRyczaltow kPit38Ryczalty{"PIT38", 46, 47, 1, [](Kredyt& t) { Pit38(t, 0, "1000", "400"); }};
+const ZeznanieRyczaltow kPit36LRyczalty{"PIT36L", 139, 140, 1, [](Kredyt& t) { Pit36L(t, 0, "100000", "60000"); }};
+const ZeznanieRyczaltow kPit36Ryczalty{"PIT36", 421, 423, 2, [](Kredyt& t) { Pit36(t, 1, "100000"); }};
 
 const TresciSumatora kOdsetki798{"7.98", ""};
 const TresciSumatora kOdsetkiIInne{"7.98", "67.89"};
@@ -803,91 +804,57 @@ const TresciSumatora kOdsetkiIDywidendy{"63.05", "1000", "", "", "", "1000", "19
 
 // The lump-sum tax on interest and discount abroad (art. 30a ust. 1 pkt 1-3) is rounded up to
 // the grosz (art. 63 § 1a of the tax ordinance), the rest to whole złoty, and the two added,
-// on every return that carries the sheets' taxes on.
+// on every return that carries the sheets' taxes on. The sheets' lines are as their stores
+// leave them: PitX1's two taxes (pkt 1-3, other), PitX2's revenue of pkt 1-3 and 4-5, the
+// limited part of the latter and the tax paid abroad on it.
 TEST_F(OdliczeniePodatkuZagranicznegoTest, PodatekOdOdsetekZaGranicaWGroszach) {
-  const Przypadek przypadki[] = {
+  const struct {
+    const char* opis;
+    const ZeznanieRyczaltow& zeznanie;
+    const TresciSumatora &x1, &x2;
+    bool zPliku;
+    std::vector<std::pair<int, const char*>> pozycje;
+    std::vector<std::string> xml;
+  } przypadki[] = {
       // PIT-38: PIT-8C 1 000 - 400, tax 114; 7.98 of interest tax no payer withheld (46) and
       // 7.98 on interest abroad (49): 51 = 114 + 7.98 + 7.98 = 129.96.
-      {"PIT-38, same odsetki",
-       "PIT38",
-       [](Kredyt& t) {
-         Pit38(t, 0, "1000", "400");
-         Ryczalty(t, "PIT38", 46, 47, 1, kOdsetki798, kOdsetki42);
-       },
-       true,
-       {},
-       {},
+      {"PIT-38, same odsetki", kPit38Ryczalty, kOdsetki798, kOdsetki42, true,
        {{35, "114"}, {46, "7.98"}, {47, "7.98"}, {49, "7.98"}, {51, "129.96"}},
-       {"<P_46>7.98</P_46>", "<P_49>7.98</P_49>", "<P_51>129.96</P_51>"},
-       {}},
+       {"<P_46>7.98</P_46>", "<P_49>7.98</P_49>", "<P_51>129.96</P_51>"}},
       // With other tax beside: 46 = 7.98 + 68 = 75.98, 49 = 51.98; 51 = 114 + 75.98 + 51.98 =
       // 241.96.
-      {"PIT-38, odsetki obok dywidend",
-       "PIT38",
-       [](Kredyt& t) {
-         Pit38(t, 0, "1000", "400");
-         Ryczalty(t, "PIT38", 46, 47, 1, kOdsetkiIInne, kOdsetkiIDywidendy);
-       },
-       false,
-       {},
-       {},
+      {"PIT-38, odsetki obok dywidend", kPit38Ryczalty, kOdsetkiIInne, kOdsetkiIDywidendy, false,
        {{46, "75.98"}, {47, "201.98"}, {48, "150"}, {49, "51.98"}, {51, "241.96"}},
-       {"<P_46>75.98</P_46>", "<P_49>51.98</P_49>", "<P_51>241.96</P_51>"},
-       {}},
+       {"<P_46>75.98</P_46>", "<P_49>51.98</P_49>", "<P_51>241.96</P_51>"}},
       // PIT-36L: PIT/B 100 000 - 60 000, tax 7 600; 139 = 7.98, 142 = 7.98: 145 = 7 615.96.
-      {"PIT-36L, same odsetki",
-       "PIT36L",
-       [](Kredyt& t) {
-         Pit36L(t, 0, "100000", "60000");
-         Ryczalty(t, "PIT36L", 139, 140, 1, kOdsetki798, kOdsetki42);
-       },
-       true,
-       {},
-       {},
+      {"PIT-36L, same odsetki", kPit36LRyczalty, kOdsetki798, kOdsetki42, true,
        {{81, "7600"}, {139, "7.98"}, {142, "7.98"}, {145, "7615.96"}},
-       {"<P_139>7.98</P_139>", "<P_142>7.98</P_142>", "<P_145>7615.96</P_145>"},
-       {}},
+       {"<P_139>7.98</P_139>", "<P_142>7.98</P_142>", "<P_145>7615.96</P_145>"}},
       // 139 = 75.98, 142 = 51.98: 145 = 7 600 + 127.96.
-      {"PIT-36L, odsetki obok dywidend",
-       "PIT36L",
-       [](Kredyt& t) {
-         Pit36L(t, 0, "100000", "60000");
-         Ryczalty(t, "PIT36L", 139, 140, 1, kOdsetkiIInne, kOdsetkiIDywidendy);
-       },
-       false,
-       {},
-       {},
+      {"PIT-36L, odsetki obok dywidend", kPit36LRyczalty, kOdsetkiIInne, kOdsetkiIDywidendy, false,
        {{139, "75.98"}, {142, "51.98"}, {145, "7727.96"}},
-       {"<P_139>75.98</P_139>", "<P_142>51.98</P_142>", "<P_145>7727.96</P_145>"},
-       {}},
+       {"<P_139>75.98</P_139>", "<P_142>51.98</P_142>", "<P_145>7727.96</P_145>"}},
       // PIT-36, one person, 100 000: tax 8 400; 421 = 7.98, 427 = 7.98: 433 = 8 415.96.
-      {"PIT-36, same odsetki",
-       "PIT36",
-       [](Kredyt& t) {
-         Pit36(t, 1, "100000");
-         Ryczalty(t, "PIT36", 421, 423, 2, kOdsetki798, kOdsetki42);
-       },
-       true,
-       {},
-       {},
+      {"PIT-36, same odsetki", kPit36Ryczalty, kOdsetki798, kOdsetki42, true,
        {{306, "8400"}, {421, "7.98"}, {427, "7.98"}, {433, "8415.96"}},
-       {"<P_421>7.98</P_421>", "<P_427>7.98</P_427>", "<P_433>8415.96</P_433>"},
-       {}},
+       {"<P_421>7.98</P_421>", "<P_427>7.98</P_427>", "<P_433>8415.96</P_433>"}},
       // 421 = 75.98, 427 = 51.98: 433 = 8 400 + 127.96.
-      {"PIT-36, odsetki obok dywidend",
-       "PIT36",
-       [](Kredyt& t) {
-         Pit36(t, 1, "100000");
-         Ryczalty(t, "PIT36", 421, 423, 2, kOdsetkiIInne, kOdsetkiIDywidendy);
-       },
-       false,
-       {},
-       {},
+      {"PIT-36, odsetki obok dywidend", kPit36Ryczalty, kOdsetkiIInne, kOdsetkiIDywidendy, false,
        {{421, "75.98"}, {425, "150"}, {427, "51.98"}, {433, "8527.96"}},
-       {"<P_421>75.98</P_421>", "<P_427>51.98</P_427>", "<P_433>8527.96</P_433>"},
-       {}},
+       {"<P_421>75.98</P_421>", "<P_427>51.98</P_427>", "<P_433>8527.96</P_433>"}},
   };
-  for (const Przypadek& p : przypadki) Sprawdz(p);
+  for (const auto& p : przypadki) {
+    const ZeznanieRyczaltow& r = p.zeznanie;
+    const TresciSumatora &x1 = p.x1, &x2 = p.x2;
+    Sprawdz({p.opis, r.kod,
+             [&r, &x1, &x2](Kredyt& t) {
+               r.zestaw(t);
+               FormularzDane& fd = t.Formularz(r.kod);
+               ZapiszPitX1(fd, r.pitX1, x1);
+               ASSERT_TRUE(ZapiszPitX2(fd, r.pitX2, r.krok, x2));
+             },
+             p.zPliku, {}, {}, p.pozycje, p.xml, {}});
+  }
 }
 
 // A PIT/ZG copy of a sale at a loss belongs to its return by the revenue and costs it carries:
