@@ -653,27 +653,31 @@ std::string UwagaKrajuBezKopii(int pozycja, const char* zaplacony) {
 // The set recomputed as the user leaves it after typing the credit, before the copy is filled.
 void Przelicz(Kredyt& t) { t.z->ObliczWszystko(); }
 
+// PIT-38: PIT-8C 100 000 - 60 000, a UK sale 40 000 - 20 000 typed on the sheet's line "Inne"
+// with the tax paid there typed into 34; then a German copy 50 000 - 20 000, 4 000 paid.
+void Pit38ZKrajemWpisanym(Kredyt& t, const char* kredyt) {
+  Pit38(t, 1, "100000", "60000");
+  FormularzDane& fd = t.Formularz("PIT38");
+  fd.TSub(22, 4, "40000");
+  fd.TSub(23, 4, "20000");
+  fd.T(34, kredyt);
+  Przelicz(t);
+  Kopia(t, 1, 29, "Niemcy", "50000", "20000", "4000");
+}
+
 // A credit typed for a country before the filer had a PIT/ZG copy stays when a copy for
 // another country is filled: it is one more country, held to its own share of the tax (or,
 // typed without its income, to the tax the copies leave), and the document says that country
 // still needs its PIT/ZG. Emptying the copy brings the typed credit back as it was.
 TEST_F(OdliczeniePodatkuZagranicznegoTest, KrajWpisanyObokKopii) {
   const Przypadek przypadki[] = {
-      // PIT-38: PIT-8C 100 000 - 60 000, a UK sale 40 000 - 20 000 typed on the sheet's line
-      // "Inne" with 3 000 paid there typed into 34; then a German copy 50 000 - 20 000, 4 000
-      // paid: 28 = 40 000 + 30 000 + 20 000 = 90 000, tax 17 100. Germany: limit 17 100 x
-      // 30 000 / 90 000 = 5 700, credit 4 000; the UK's 3 000 within the 11 400 left: 34 =
-      // 7 000, 35 = 10 100.
+      // PIT-38 with 3 000 paid in the UK: 28 = 40 000 + 30 000 + 20 000 = 90 000, tax 17 100.
+      // Germany: limit 17 100 x 30 000 / 90 000 = 5 700, credit 4 000; the UK's 3 000 within
+      // the 11 400 left: 34 = 7 000, 35 = 10 100.
       {"PIT-38, Niemcy z PIT/ZG i Wielka Brytania wpisana",
        "PIT38",
        [](Kredyt& t) {
-         Pit38(t, 1, "100000", "60000");
-         FormularzDane& fd = t.Formularz("PIT38");
-         fd.TSub(22, 4, "40000");
-         fd.TSub(23, 4, "20000");
-         fd.T(34, "3000");
-         Przelicz(t);
-         Kopia(t, 1, 29, "Niemcy", "50000", "20000", "4000");
+         Pit38ZKrajemWpisanym(t, "3000");
        },
        true,
        {},
@@ -687,13 +691,7 @@ TEST_F(OdliczeniePodatkuZagranicznegoTest, KrajWpisanyObokKopii) {
       {"PIT-38, kraj wpisany ponad podatek pozostały po kopiach",
        "PIT38",
        [](Kredyt& t) {
-         Pit38(t, 1, "100000", "60000");
-         FormularzDane& fd = t.Formularz("PIT38");
-         fd.TSub(22, 4, "40000");
-         fd.TSub(23, 4, "20000");
-         fd.T(34, "15000");
-         Przelicz(t);
-         Kopia(t, 1, 29, "Niemcy", "50000", "20000", "4000");
+         Pit38ZKrajemWpisanym(t, "15000");
        },
        false,
        {},
@@ -707,13 +705,7 @@ TEST_F(OdliczeniePodatkuZagranicznegoTest, KrajWpisanyObokKopii) {
       {"PIT-38, kopia opróżniona",
        "PIT38",
        [](Kredyt& t) {
-         Pit38(t, 1, "100000", "60000");
-         FormularzDane& fd = t.Formularz("PIT38");
-         fd.TSub(22, 4, "40000");
-         fd.TSub(23, 4, "20000");
-         fd.T(34, "3000");
-         Przelicz(t);
-         Kopia(t, 1, 29, "Niemcy", "50000", "20000", "4000");
+         Pit38ZKrajemWpisanym(t, "3000");
          Przelicz(t);
          EXPECT_EQ(t.Formularz("PIT38").W(34), L("7000"));
          Kopia(t, 1, 29, "Niemcy", "", "", "");
