@@ -24,8 +24,16 @@ int IlePitZG(const FormularzZestawienie& z, int osoba, int wybor) {
   return OFERTA<OfertaPitZG>("PITZG").IlePitZG(z, osoba, wybor);
 }
 
-std::vector<KwotyPitZG> KrajePitZG(const FormularzZestawienie& z, int osoba, int wybor) {
-  if (!RejestrModulow::Instancja().Znajdz("PITZG")) return {};
+int WyborPitZG(std::string_view kodZeznania) {
+  constexpr std::pair<std::string_view, int> kWybory[] = {{"PIT36", 1}, {"PIT36L", 2}, {"PIT38", 3}, {"PIT39", 4}};
+  for (auto [kod, wybor] : kWybory)
+    if (kod == kodZeznania) return wybor;
+  return 0;
+}
+
+std::vector<KwotyPitZG> KrajePitZG(const FormularzZestawienie& z, int osoba, std::string_view kodZeznania) {
+  const int wybor = WyborPitZG(kodZeznania);
+  if (wybor == 0 || !RejestrModulow::Instancja().Znajdz("PITZG")) return {};
   return OFERTA<OfertaPitZG>("PITZG").Kraje(z, osoba, wybor);
 }
 

@@ -127,7 +127,11 @@ struct OfertaPitZG {
 KwotyPitZG PrzychodIKosztyIPodatekZPitZG(const FormularzZestawienie& z, int osoba, std::string_view kod);
 KwotyPitZG WalutyWirtualneZPitZG(const FormularzZestawienie& z, int osoba);
 int IlePitZG(const FormularzZestawienie& z, int osoba, int wybor);
-std::vector<KwotyPitZG> KrajePitZG(const FormularzZestawienie& z, int osoba, int wybor);
+// The selector of the return of form code `kodZeznania` ("PIT36", "PIT36L", "PIT38", "PIT39"), 0
+// for any other code (no return of PIT/ZG: every copy).
+int WyborPitZG(std::string_view kodZeznania);
+// The countries of the credit of the return of form code `kodZeznania` (OfertaPitZG::Kraje).
+std::vector<KwotyPitZG> KrajePitZG(const FormularzZestawienie& z, int osoba, std::string_view kodZeznania);
 void DodajPitZGDoEDeklaracji(EDeklaracjaWspolne& glowna, int osoba, int wybor, const std::string& przedrostek);
 std::vector<std::string> BrakiEDeklaracjiPitZG(const FormularzZestawienie& z, int osoba, int wybor);
 

@@ -10,6 +10,7 @@
 #include "forms/engine/dane/ModulyFormularzy.h"
 #include "forms/engine/dane/WyswietlanieLiczb.h"
 #include "forms/pit36/oblicz/PozycjePit36.h"
+#include "forms/pit36/oblicz/SumyPit36.h"
 #include "forms/pit36/oblicz/ZalacznikiPit36.h"
 #include "forms/set/FormularzZestawienie.h"
 #include "forms/set/OfertyModulow.h"
@@ -370,6 +371,9 @@ void EDeklaracjaPit36::Zalaczniki(const std::vector<int>& osoby) {
     for (const std::string& brak : BrakiEDeklaracjiPitZG(*z, o, 1)) DodajUwage(brak);
     DodajPitZGDoEDeklaracji(*this, o, 1, "zg36");
   }
+  for (int kolumna : {1, 2})
+    if (const std::optional<KrajWpisany> kraj = KrajWpisanyPit36(*oFD, kolumna))
+      DodajUwage(UwagaKrajuWpisanego(299 + kolumna - 1, *kraj));
   DodajZalacznikOrdZu();
 }
 

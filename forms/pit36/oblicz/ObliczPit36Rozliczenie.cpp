@@ -55,11 +55,12 @@ void Rozliczenie(KontekstObliczenia& k) {
   for (int p : {81, 86, 97, 102, 109, 128, 354, 361, 143, 148, 159, 164, 171, 190, 406, 413}) zaliczki += fd.W(p);
   fd.P(419, zaliczki);
   fd.NZero(420, fd.W(347) + fd.W(399) - fd.W(306));
-  for (int p : {421, 422}) fd.P(p, ZAOKRAGLIJ(fd.W(p), 0));
+  // The interest part of the lump-sum taxes abroad in grosze, the rest in whole złoty.
+  for (int p : {421, 422}) fd.P(p, PodatekPitX1(fd, p));
   fd.Ogr(425, fd.W(423));
   fd.Ogr(426, fd.W(424));
-  fd.P(427, PodatekPoOdliczeniuPitX2(fd.W(423), fd.W(425)));
-  fd.P(428, PodatekPoOdliczeniuPitX2(fd.W(424), fd.W(426)));
+  fd.P(427, PodatekPoOdliczeniuPitX2(fd, 423, 2));
+  fd.P(428, PodatekPoOdliczeniuPitX2(fd, 424, 2));
   fd.P(429, PodatekPitIPPit36(z, k.nKto));
   fd.P(430, PodatekPitIPPit36(z, k.nMalz));
   Liczba saldo;

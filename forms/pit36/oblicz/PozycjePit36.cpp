@@ -121,6 +121,12 @@ void InicjalizujFormularzDanePIT36(FormularzDane& oFD) {
     oFD.DodajPole(209, 1, 1, kMiejsc, kTylkoDane);
   }
   oFD.DodajPole(419, 1, 1, kMiejsc, kTylkoDane);
+  // 299.5 to 299.8 (and 300's in a joint return): the credit sheet's lines typed before the
+  // person had a PIT/ZG copy, kept beside the copies' lines, and the mark of the copies.
+  for (int p = 299; p <= (wspolne ? 300 : 299); ++p) {
+    for (int i = 0; i < 3; ++i) oFD.DodajPole(p, 1, 1, kMiejsc, kTylkoDane);
+    oFD.DodajPole(p, 1, 1, std::nullopt, kTylkoDane);
+  }
 }
 
 }  // namespace qv

@@ -30,26 +30,51 @@ int OsobaKredytuPit36(const FormularzDane& fd, int kolumna) {
   return kolumna == 1 ? kto : 3 - kto;
 }
 
-std::optional<OdliczenieZagraniczne> KredytZPitZGPit36(const FormularzDane& fd, int kolumna) {
+namespace {
+
+// The sheet's lines: the income abroad, the tax paid abroad, the credit; what the user typed on
+// them before the person had a copy is kept in sub-fields 5 to 7, 8 "1" while the copies' lines
+// stand there.
+constexpr LinieKredytu kLinieKredytu{.dochod = 2, .zaplacony = 3, .kwota = 4};
+constexpr WpisaneKredytu kWpisaneKredytu{.dochod = 5, .zaplacony = 6, .kwota = 7, .zKopii = 8};
+
+// The credit of the person's copies alone.
+std::optional<OdliczenieZagraniczne> KredytKopiiPit36(const FormularzDane& fd, int kolumna) {
   const auto* z = dynamic_cast<const FormularzZestawienie*>(fd.Zestawienie());
   if (!z || (kolumna == 2 && !WspolnePit36(fd))) return std::nullopt;
-  return OdliczenieZPitZG(*z, OsobaKredytuPit36(fd, kolumna), 1, POLICZPIT36PODATEK(fd), DochodLacznyKredytuPit36(fd),
-                          fd.W(DochodOsobyKredytuPit36(kolumna)));
+  return OdliczenieZPitZG(*z, OsobaKredytuPit36(fd, kolumna), kKodPit36, POLICZPIT36PODATEK(fd),
+                          DochodLacznyKredytuPit36(fd), fd.W(DochodOsobyKredytuPit36(kolumna)));
+}
+
+}  // namespace
+
+std::optional<OdliczenieZagraniczne> KredytZPitZGPit36(const FormularzDane& fd, int kolumna) {
+  std::optional<OdliczenieZagraniczne> o = KredytKopiiPit36(fd, kolumna);
+  const int p = 299 + kolumna - 1;
+  if (o && fd.PoleLiczbaSub(p) >= kWpisaneKredytu.zKopii)
+    if (const std::optional<KrajWpisany> kraj = KrajWpisanyKredytu(fd, p, kWpisaneKredytu))
+      DodajKrajWpisany(*o, POLICZPIT36PODATEK(fd), *kraj, DochodLacznyKredytuPit36(fd),
+                       fd.W(DochodOsobyKredytuPit36(kolumna)));
+  return o;
+}
+
+std::optional<KrajWpisany> KrajWpisanyPit36(const FormularzDane& fd, int kolumna) {
+  const int p = 299 + kolumna - 1;
+  if (fd.PoleLiczbaSub(p) < kWpisaneKredytu.zKopii) return std::nullopt;
+  return KrajWpisanyKredytu(fd, p, kWpisaneKredytu);
 }
 
 void OgraniczKredytPit36(FormularzDane& fd, int kolumna, bool uwaga) {
   const int p = 299 + kolumna - 1;
   // The spouse's column of a return of one person has no sheet and no credit to hold.
-  if (fd.PoleLiczbaSub(p) < 4) return;
+  if (fd.PoleLiczbaSub(p) < kWpisaneKredytu.zKopii) return;
   const Liczba przed = fd.W(p);
-  // The person's PIT/ZG copies are the sheet's lines, country by country; stale lines stored
-  // before the copies changed follow them.
+  ZachowajWpisane(fd, p, kLinieKredytu, kWpisaneKredytu, KredytKopiiPit36(fd, kolumna).has_value());
+  // The person's PIT/ZG copies are the sheet's lines, country by country, with the country the
+  // user typed before them as one more; stale lines stored before the copies changed follow
+  // them.
   if (const std::optional<OdliczenieZagraniczne> zg = KredytZPitZGPit36(fd, kolumna)) {
-    fd.PSub(p, 2, zg->dochod);
-    fd.PSub(p, 3, zg->zaplacony);
-    fd.PSub(p, 4, zg->kwota);
-    fd.P(p, zg->kwota);
-    fd.Ogr(p, zg->kwota);
+    ZapiszKredytWLiniach(fd, p, kLinieKredytu, 2, DochodLacznyKredytuPit36(fd), *zg);
     if (uwaga) UwagaLimituOdliczenia(p, przed, *zg);
     return;
   }

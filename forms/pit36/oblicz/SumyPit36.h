@@ -52,7 +52,8 @@ inline constexpr int kTypySumatorowDochodowPit36[] = {10, 11, 12, 13, 14, 15, 16
 
 // The foreign-tax credit sheet (type 1), column j (1 the filer, 2 the joint spouse): position
 // 299 + j - 1 holds the income abroad in sub-field 2, the tax paid abroad in 3 and the credit
-// in 4 and as its value. The income abroad is held to the person's income of the table.
+// in 4 and as its value; 5 to 8, in the data only, keep what was typed there while the person
+// had no PIT/ZG copy. The income abroad is held to the person's income of the table.
 int DochodOsobyKredytuPit36(int kolumna);  // 137 the filer's, 199 the spouse's
 // Line 2 of the sheet: the whole income of the return, both persons with their children's.
 Liczba DochodLacznyKredytuPit36(const FormularzDane& fd);
@@ -63,9 +64,12 @@ Liczba LimitKredytuPit36(const FormularzDane& fd, const Liczba& dochodZagranica)
 std::string UwagaDochoduZagranicznegoPit36(int pozycja);
 // The person of column j (the filer, or the joint spouse).
 int OsobaKredytuPit36(const FormularzDane& fd, int kolumna);
-// The credit of column j from the person's PIT/ZG copies, country by country; nothing while
-// the person has none (the sheet's lines are then the user's).
+// The credit of column j from the person's PIT/ZG copies, country by country, and the country
+// the user typed on the sheet before the person had a copy as one more; nothing while the
+// person has none (the sheet's lines are then the user's).
 std::optional<OdliczenieZagraniczne> KredytZPitZGPit36(const FormularzDane& fd, int kolumna);
+// That typed country of column j, while the person has copies (its remark in the document).
+std::optional<KrajWpisany> KrajWpisanyPit36(const FormularzDane& fd, int kolumna);
 // The credit of column j as its sheet would leave it, on every calculation: from the PIT/ZG
 // copies when the person has them, else from the lines typed (the income abroad held to the
 // person's income, the tax paid abroad credited up to the limit) or the credit typed alone

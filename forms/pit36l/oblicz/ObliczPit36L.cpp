@@ -241,9 +241,9 @@ void Rozliczenie(KontekstObliczenia& k) {
   }
   fd.P(137, fd.W(129) + fd.W(136));
   fd.P(138, Dodatnia(fd.W(122) - fd.W(81)));
-  fd.P(139, ZAOKRAGLIJ(fd.W(139), 0));
+  fd.P(139, PodatekPitX1(fd, 139));
   fd.Ogr(141, fd.W(140));
-  fd.P(142, PodatekPoOdliczeniuPitX2(fd.W(140), fd.W(141)));
+  fd.P(142, PodatekPoOdliczeniuPitX2(fd, 140, 1));
   fd.P(143, PodatekPitIPPit36L(k.z, k.nKto));
   const Liczba s = fd.W(81) + fd.W(138) + fd.W(139) + fd.W(142) + fd.W(143) + fd.W(144) - fd.W(137);
   fd.P(145, Dodatnia(s));
@@ -271,7 +271,8 @@ OdliczenieZagraniczne OBLICZPOLASUMATORAPIT36LPODATEKZAGRANICAPROG(FormularzDane
   const auto* z = dynamic_cast<const FormularzZestawienie*>(oFD.Zestawienie());
   if (!z) return {};
   // The sheet has no line the user types: without copies every line and the credit are 0.
-  constexpr KredytWLiniach kKredyt{77, kWyborPitZGPit36L, 2, false};
+  constexpr KredytWLiniach kKredyt{
+      77, kKodPit36L, {.dochod = 2, .lacznie = 3, .zaplacony = 4, .limit = 5, .kwota = 6}, 2, std::nullopt};
   return ObliczKredytWLiniach(oFD, *z, kKredyt, oFD.KtoSklada(), oFD.W(74), oFD.W(30) + oFD.W(35), zmiana);
 }
 

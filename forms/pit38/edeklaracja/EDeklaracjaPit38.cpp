@@ -77,7 +77,7 @@ EDeklaracja& EDeklaracjaPit38::Stworz() {
 
   if (const auto* z = dynamic_cast<const FormularzZestawienie*>(oFD->Zestawienie())) {
     for (const std::string& brak : BrakiEDeklaracjiPitZG(*z, kto, 3)) DodajUwage(brak);
-    for (const std::string& uwaga : UwagiWalutWirtualnychPit38(*oFD)) DodajUwage(uwaga);
+    if (const std::optional<std::string> uwaga = UwagaKredytuWLiniach(*oFD, kKredytPit38)) DodajUwage(*uwaga);
     DodajPitZGDoEDeklaracji(*this, kto, 3, "zg38");
   }
   DodajZalacznikOrdZu();

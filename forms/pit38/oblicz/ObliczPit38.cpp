@@ -2,6 +2,7 @@
 // purpose of filing and its ORD-ZU, the identifier checks, the PIT/ZG amounts, sections C to J
 // and the number of PIT/ZG attachments.
 #include <string>
+#include <utility>
 
 #include "forms/engine/dane/FormularzDane.h"
 #include "forms/engine/dane/FormularzDanePole.h"
@@ -11,6 +12,7 @@
 #include "forms/sections/dane/OdliczeniePodatkuZagranicznego.h"
 #include "forms/sections/dane/SprawdzeniaTozsamosci.h"
 #include "forms/sections/dane/WniosekOPP.h"
+#include "forms/sections/zagranica/dane/SumatoryZagraniczneDane.h"
 #include "forms/set/FormularzZestawienie.h"
 #include "forms/set/OfertyModulow.h"
 #include "platform/core/BladWykonania.h"
@@ -38,12 +40,29 @@ void SprawdzIdentyfikator(const FormularzDane& fd, int nPoz) {
   if ((nPoz == 1 || nPoz == kPozycjaDaty) && PeselWybrany(fd)) FORMULARZDANESPRAWDZPESEL(fd, kPozycjaDaty, 1, 1, 3);
 }
 
-// A rate typed above what the return allows is told at once; an empty one only stops the
-// e-declaration (a return is filled in many sittings).
+// The two taxes of art. 30b ust. 1 and 1a: their bases and rates.
+constexpr std::pair<int, int> kPodstawyIStawki[] = {{31, 32}, {41, 42}};
+
+std::string BrakStawki(int stawka) {
+  return "Nie podano stawki podatku w poz. " + std::to_string(stawka) + ". " + std::string(kObjasnienieStawki);
+}
+
+// A rate typed above what the return allows is told at once.
 void SprawdzStawke(const FormularzDane& fd, int nPoz) {
   if ((nPoz == 32 || nPoz == 42) && fd.NaEkranie() && fd.W(nPoz) > Liczba(kStawkaMaksPit38))
     POWIADOMIENIE("Stawka podatku w poz. " + std::to_string(nPoz) + " jest wyższa niż 19%.\r\n\r\n" +
                   std::string(kObjasnienieStawki));
+}
+
+// A rate the user emptied gives no tax on its base: told on screen where the user's change
+// makes that tax, the rate's own change or one that changed the base (`przed`: the bases before).
+void SprawdzBrakStawki(const FormularzDane& fd, int nPoz, const Liczba (&przed)[2]) {
+  if (!fd.NaEkranie() || nPoz == 0) return;
+  for (int i = 0; i < 2; ++i) {
+    const auto [podstawa, stawka] = kPodstawyIStawki[i];
+    if (!Pusty(fd.Pole(stawka)) || fd.W(podstawa).zero()) continue;
+    if (nPoz == stawka || fd.W(podstawa) != przed[i]) POWIADOMIENIE(BrakStawki(stawka));
+  }
 }
 
 Liczba Suma(const FormularzDane& fd, int pozycja, int od, int doSub) {
@@ -67,6 +86,27 @@ void SekcjaC(FormularzDane& fd, const FormularzZestawienie& z, int kto) {
   fd.NZero(29, -d);
 }
 
+// Part E's revenue and costs (36, 37) are the whole of them, the copies' virtual currencies
+// abroad (PIT/ZG 31) among them, as part C's line from PIT/ZG holds the copies' shares: the
+// copies' part follows them on every run, the rest is the user's (kept in .2). A whole typed
+// or read from a file since the last run (.3 keeps the whole last written) leaves as the
+// user's what the copies do not carry.
+void SekcjaE(FormularzDane& fd, const FormularzZestawienie& z, int kto) {
+  const KwotyPitZG zg = WalutyWirtualneZPitZG(z, kto);
+  for (auto [p, zKopii] : {std::pair{36, zg.przychod}, std::pair{37, zg.koszty}}) {
+    if (Pusty(fd.Pole(p)) && Pusty(fd.Pole(p, 2)) && zKopii.zero()) {
+      fd.TSub(p, 3, "");
+      continue;
+    }
+    if (fd.Pole(p) != fd.Pole(p, 3)) fd.PSub(p, 2, max(Liczba(), fd.WNOgr(p) - zKopii));
+    fd.P(p, fd.WSub(p, 2) + zKopii);
+    fd.TSub(p, 3, fd.Pole(p));
+  }
+  const Liczba d = fd.W(36) - (fd.W(37) + fd.W(38));
+  fd.NZero(39, d);
+  fd.NZero(40, -d);
+}
+
 // The tax paid abroad on virtual currencies (PIT/ZG 32) is the credit of position 44 when the
 // user left 44 empty (44.2 marks the amount as taken from PIT/ZG, so that it follows PIT/ZG on
 // every run). The credit is held to the part of the tax that falls on the income abroad.
@@ -86,39 +126,29 @@ void PodatekZagranicznyWalutWirtualnych(FormularzDane& fd, const FormularzZestaw
   }
   fd.P(44, zg.podatek);
   fd.TSub(44, 2, "1");
-  const Liczba zagranica = max(Liczba(), zg.przychod - zg.koszty);
-  const Liczba dochod = fd.W(39);
-  const Liczba limit = !(dochod > Liczba()) ? Liczba()
-                       : zagranica >= dochod ? fd.W(43)
-                                             : ZAOKRAGLIJ(fd.W(43) * zagranica / dochod, 2);
-  fd.Ogr(44, limit);
+  fd.Ogr(44, LimitOdliczeniaPodatkuZagranicznego(fd.W(43), zg.przychod - zg.koszty, fd.W(39)));
 }
-
-// Section D's credit for tax paid abroad (art. 30b ust. 5a), the share taken of the income of
-// 28: from the filer's PIT/ZG copies of PIT-38, or typed while there is none.
-constexpr KredytWLiniach kKredyt{34, 3, 2, true};
 
 void SekcjeDiF(FormularzDane& fd, const FormularzZestawienie& z, int kto, int nPoz, int nSub) {
   fd.Ogr(30, fd.W(28));
   fd.P(31, ZAOKRAGLIJ(fd.W(28) - fd.W(30), 0));
   fd.P(33, fd.W(31) * fd.W(32) / Liczba(100));
-  ObliczKredytWLiniach(fd, z, kKredyt, kto, fd.W(33), fd.W(28), fd.NaEkranie() && fd.EdytowanePole(nPoz, nSub));
+  ObliczKredytWLiniach(fd, z, kKredytPit38, kto, fd.W(33), fd.W(28), fd.NaEkranie() && fd.EdytowanePole(nPoz, nSub));
   fd.NZero(35, ZAOKRAGLIJ(fd.W(33) - fd.W(34), 0));
 
-  const Liczba d = fd.W(36) - (fd.W(37) + fd.W(38));
-  fd.NZero(39, d);
-  fd.NZero(40, -d);
+  SekcjaE(fd, z, kto);
   fd.P(41, ZAOKRAGLIJ(fd.W(39), 0));
   fd.P(43, fd.W(41) * fd.W(42) / Liczba(100));
   PodatekZagranicznyWalutWirtualnych(fd, z, kto, nPoz);
   fd.NZero(45, ZAOKRAGLIJ(fd.W(43) - fd.W(44), 0));
 }
 
-// Section G in whole złoty, as the form's captions of 46 and 49 say; section H as numbers.
+// Section G: the tax on interest and discount abroad to the grosz, the rest in whole złoty
+// (the sheets' rule); section H as numbers.
 void SekcjeGiH(FormularzDane& fd) {
-  fd.P(46, ZAOKRAGLIJ(fd.W(46), 0));
+  fd.P(46, PodatekPitX1(fd, 46));
   fd.Ogr(48, fd.W(47));
-  fd.NZero(49, ZAOKRAGLIJ(fd.W(47) - fd.W(48), 0));
+  fd.NZero(49, PodatekPoOdliczeniuPitX2(fd, 47, 1));
   const Liczba s = fd.W(35) + fd.W(45) + fd.W(46) + fd.W(49);
   fd.NZero(51, s - fd.W(50));
   fd.NZero(52, fd.W(50) - s);
@@ -127,25 +157,14 @@ void SekcjeGiH(FormularzDane& fd) {
 
 }  // namespace
 
-std::vector<std::string> UwagiWalutWirtualnychPit38(const FormularzDane& oFD) {
-  const auto* z = dynamic_cast<const FormularzZestawienie*>(oFD.Zestawienie());
-  if (!z) return {};
-  const KwotyPitZG zg = WalutyWirtualneZPitZG(*z, oFD.KtoSklada());
-  const Liczba zagranica = max(Liczba(), zg.przychod - zg.koszty);
-  if (!(zagranica > oFD.W(39))) return {};
-  return {"Dochód z walut wirtualnych uzyskany za granicą (PIT/ZG poz. 31: " + STRTRIM(zagranica, std::nullopt, 2) +
-          ") jest wyższy niż cały dochód z walut wirtualnych w części E zeznania PIT-38 (poz. 39: " +
-          STRTRIM(oFD.W(39), std::nullopt, 2) + "). Dochód uzyskany za granicą należy wykazać także w części E."};
-}
-
 std::vector<std::string> BrakiStawekPit38(const FormularzDane& oFD) {
   std::vector<std::string> braki;
-  for (auto [podstawa, stawka] : {std::pair{31, 32}, std::pair{41, 42}}) {
-    const std::string poz = "poz. " + std::to_string(stawka);
+  for (auto [podstawa, stawka] : kPodstawyIStawki) {
     if (Pusty(oFD.Pole(stawka)) && !oFD.W(podstawa).zero())
-      braki.push_back("Nie podano stawki podatku w " + poz + ". " + std::string(kObjasnienieStawki));
+      braki.push_back(BrakStawki(stawka));
     else if (oFD.W(stawka) > Liczba(kStawkaMaksPit38))
-      braki.push_back("Stawka podatku w " + poz + " jest wyższa niż 19%. " + std::string(kObjasnienieStawki));
+      braki.push_back("Stawka podatku w poz. " + std::to_string(stawka) + " jest wyższa niż 19%. " +
+                      std::string(kObjasnienieStawki));
   }
   return braki;
 }
@@ -175,8 +194,10 @@ void ObliczFormularzDanePIT38(FormularzDane& oFD, int nPoz, int nSub, bool lNieE
   SprawdzIdentyfikator(oFD, nPoz);
   FORMULARZDANESPRAWDZRACHUNEK(oFD, kRachunekZwrotuPit38);
   SprawdzStawke(oFD, nPoz);
+  const Liczba podstawy[2] = {oFD.W(31), oFD.W(41)};
   SekcjaC(oFD, *z, kto);
   SekcjeDiF(oFD, *z, kto, nPoz, nSub);
+  SprawdzBrakStawki(oFD, nPoz, podstawy);
   SekcjeGiH(oFD);
   ObliczWniosekOPP(oFD, 66, oFD.W(35) + oFD.W(45));
   oFD.T(72, STRTRIM(Liczba(IlePitZG(*z, kto, 3))));

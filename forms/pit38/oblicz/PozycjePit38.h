@@ -9,10 +9,15 @@
 // Held in the data only: 6.2..10 the ORD-ZU justification, 22.2..4 and 23.2..4 the lines of
 // the other-income sheet (kind 2: from PIT-8C, abroad from PIT/ZG, other), 34.2..6 the lines of
 // the foreign-tax sheet (kind 1), 46.2..3 and 47.2..13 the lines of the foreign lump-sum
-// sheets (kinds 97 and 99), 67.2 the 1.5 % amount as the user asked for it.
+// sheets (kinds 97 and 99), 67.2 the 1.5 % amount as the user asked for it, 44.2 "1" while 44
+// holds the tax paid abroad that PIT/ZG carries, 34.7 the credit typed while the filer had no
+// PIT/ZG copy and 34.8 "1" while the copies' credit stands in 34, 36.2 and 37.2 the user's part
+// of part E's revenue and costs beside the copies' virtual currencies, 36.3 and 37.3 the whole
+// last written (appended after 34.8).
 
 #include <string_view>
 
+#include "forms/sections/dane/OdliczeniePodatkuZagranicznego.h"
 #include "forms/sections/dane/ParametryRoku.h"
 #include "forms/sections/dane/RachunekZwrotu.h"
 
@@ -35,6 +40,11 @@ inline constexpr int kSumatorInnychPrzychodowPit38 = 2;
 // The rates positions 32 and 42 may hold: the return's 19 %, or a lower one of a double
 // taxation treaty.
 inline constexpr int kStawkaMaksPit38 = ParametryRoku::kStawkaLiniowaProcent;
+// Section D's credit for tax paid abroad (art. 30b ust. 5a), the share taken of the income of
+// 28: from the filer's PIT/ZG copies of PIT-38, or typed while there is none.
+inline constexpr KredytWLiniach kKredytPit38{
+    34, kKodPit38, {.dochod = 2, .lacznie = 3, .zaplacony = 4, .limit = 5, .kwota = 6}, 2,
+    WpisaneKredytu{.kwota = 7, .zKopii = 8}};
 
 // Declares the 78 positions; FormularzDane's constructor calls it through the module table.
 void InicjalizujFormularzDanePIT38(FormularzDane& oFD);
@@ -55,8 +65,5 @@ namespace qv {
 // while its base (31, 41) holds an amount gives a tax of 0, a rate above 19 % is refused by
 // the schema. One text per rate, naming its position; empty when both are right.
 std::vector<std::string> BrakiStawekPit38(const FormularzDane& oFD);
-// A remark for the e-declaration when the virtual-currency income abroad (PIT/ZG 31) exceeds
-// the whole virtual-currency income of part E (39), which must include it.
-std::vector<std::string> UwagiWalutWirtualnychPit38(const FormularzDane& oFD);
 
 }  // namespace qv

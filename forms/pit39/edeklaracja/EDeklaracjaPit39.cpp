@@ -66,6 +66,7 @@ EDeklaracja& EDeklaracjaPit39::Stworz() {
   // The PIT/ZG copies of PIT-39, then the correction's justification.
   if (const auto* z = dynamic_cast<const FormularzZestawienie*>(oFD->Zestawienie())) {
     for (const std::string& brak : BrakiEDeklaracjiPitZG(*z, kto, kWyborPitZGPit39)) DodajUwage(brak);
+    if (const std::optional<std::string> uwaga = UwagaKredytuWLiniach(*oFD, kKredytPit39)) DodajUwage(*uwaga);
     DodajPitZGDoEDeklaracji(*this, kto, kWyborPitZGPit39, "zg39");
   }
   DodajZalacznikOrdZu();

@@ -66,11 +66,6 @@ void SprawdzIdentyfikatory(const KontekstObliczenia& k) {
     FORMULARZDANESPRAWDZPESEL(k.fd, kPozycjaDaty, 1, 1, 3);
 }
 
-// The credit for tax paid abroad (art. 30e ust. 8), the share taken of the income of 23: from
-// the filer's PIT/ZG copies of PIT-39, or typed while there is none. It keeps its grosze; only
-// the tax due after it (29) is rounded to whole złoty.
-constexpr KredytWLiniach kKredyt{28, kWyborPitZGPit39, 2, true};
-
 // Sections C to E. Each step reads what the step before it stored.
 void Podatek(KontekstObliczenia& k) {
   FormularzDane& fd = k.fd;
@@ -86,7 +81,7 @@ void Podatek(KontekstObliczenia& k) {
   fd.P(26, ZAOKRAGLIJ(fd.W(23) - fd.W(25), 0));
   fd.P(27, ZAOKRAGLIJ(fd.W(26) * kStawka, 2));
   fd.P(28, ZAOKRAGLIJ(fd.WNOgr(28), 2));
-  ObliczKredytWLiniach(fd, k.z, kKredyt, k.nKto, fd.W(27), fd.W(23), k.naEkranie && fd.EdytowanePole(k.nPoz, k.nSub));
+  ObliczKredytWLiniach(fd, k.z, kKredytPit39, k.nKto, fd.W(27), fd.W(23), k.naEkranie && fd.EdytowanePole(k.nPoz, k.nSub));
   fd.NZero(29, ZAOKRAGLIJ(fd.W(27) - fd.W(28), 0));
   fd.P(30, fd.W(30));
   fd.Ogr(32, fd.W(31));

@@ -29,6 +29,9 @@ void InicjalizujFormularzDanePIT39(FormularzDane& oFD) {
   oFD.DodajPole(49, 1, 1, kMiejsc, kTylkoDane);
   DodajPolaSumatoraZagranicznego(oFD, 30, kSumatorPitX1);
   DodajPolaSumatoraZagranicznego(oFD, 31, kSumatorPitX2);
+  // 28.7 and 28.8: the credit typed before the filer had a copy, kept beside the copies'.
+  oFD.DodajPole(28, 1, 1, kMiejsc, kTylkoDane);
+  oFD.DodajPole(28, 1, 1, std::nullopt, kTylkoDane);
 }
 
 }  // namespace qv

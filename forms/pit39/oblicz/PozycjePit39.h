@@ -13,7 +13,9 @@
 //   20..24   C: revenue, costs, depreciation, income, loss            23..27
 //            20 and 21 sub-fields 2, 3: the lines "W kraju" and "Za granicą (z PIT/ZG)"
 //   25..29   D: exempt income, base, tax at 19 %, tax paid abroad, tax due   28..32
-//            28 sub-fields 2..6: the lines of the foreign-tax sheet (kind 1), kept only
+//            28 sub-fields 2..6: the lines of the foreign-tax sheet (kind 1), kept only;
+//            7, 8 (declared last): the credit typed while the filer had no PIT/ZG copy, and
+//            "1" while the copies' credit stands in 28
 //   30..34   E: the flat-rate taxes and the tax to pay            page 2 fields 1..5
 //            30 sub-fields 2, 3 and 31 sub-fields 2..13: the foreign-income sheets 97, 99
 //   35..46   F: the art. 44 ust. 1b tax by month                      6..17
@@ -26,6 +28,8 @@
 //   55       the person signing for the taxpayer                      25
 
 #include <string_view>
+
+#include "forms/sections/dane/OdliczeniePodatkuZagranicznego.h"
 
 namespace qv {
 
@@ -44,6 +48,12 @@ inline constexpr int kSumatorDochoduPit39 = 2;
 inline constexpr int kSumatorPodatkuPit39 = 1;
 // The PIT/ZG selector of PIT-39.
 inline constexpr int kWyborPitZGPit39 = 4;
+// The credit for tax paid abroad (art. 30e ust. 8), the share taken of the income of 23: from
+// the filer's PIT/ZG copies of PIT-39, or typed while there is none. It keeps its grosze; only
+// the tax due after it (29) is rounded to whole złoty.
+inline constexpr KredytWLiniach kKredytPit39{
+    28, kKodPit39, {.dochod = 2, .lacznie = 3, .zaplacony = 4, .limit = 5, .kwota = 6}, 2,
+    WpisaneKredytu{.kwota = 7, .zKopii = 8}};
 
 // Declares the 55 positions in the order the stored format relies on.
 void InicjalizujFormularzDanePIT39(FormularzDane& oFD);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "forms/engine/dane/FormularzDane.h"
+#include "platform/core/Tekst.h"
 #include "platform/ui/Komunikaty.h"
 
 namespace qv {
@@ -37,10 +38,10 @@ OdliczenieZagraniczne OdliczenieKrajami(const Liczba& podatek, const std::vector
   return o;
 }
 
-std::optional<OdliczenieZagraniczne> OdliczenieZPitZG(const FormularzZestawienie& z, int osoba, int wybor,
-                                                      const Liczba& podatek, const Liczba& dochodLacznie,
-                                                      std::optional<Liczba> dochodOsoby) {
-  const std::vector<KwotyPitZG> kraje = KrajePitZG(z, osoba, wybor);
+std::optional<OdliczenieZagraniczne> OdliczenieZPitZG(const FormularzZestawienie& z, int osoba,
+                                                      std::string_view kodZeznania, const Liczba& podatek,
+                                                      const Liczba& dochodLacznie, std::optional<Liczba> dochodOsoby) {
+  const std::vector<KwotyPitZG> kraje = KrajePitZG(z, osoba, kodZeznania);
   if (kraje.empty()) return std::nullopt;
   return OdliczenieKrajami(podatek, kraje, dochodLacznie, dochodOsoby);
 }
@@ -49,26 +50,99 @@ Liczba OdliczenieWpisane(const Liczba& wpisane, const Liczba& podatek) {
   return min(max(wpisane, Liczba()), max(podatek, Liczba()));
 }
 
+void DodajKrajWpisany(OdliczenieZagraniczne& o, const Liczba& podatek, const KrajWpisany& kraj,
+                      const Liczba& dochodLacznie, std::optional<Liczba> dochodOsoby) {
+  const Liczba podatekNieUjemny = max(podatek, Liczba());
+  const Liczba zostaje = max(podatekNieUjemny - o.limit, Liczba());
+  const Liczba zaplacony = max(kraj.zaplacony, Liczba());
+  Liczba limit = zostaje;
+  if (kraj.dochod) {
+    Liczba dochod = max(*kraj.dochod, Liczba());
+    if (dochodOsoby) dochod = min(dochod, max(*dochodOsoby - o.dochod, Liczba()));
+    o.dochod += dochod;
+    limit = min(LimitOdliczeniaPodatkuZagranicznego(podatekNieUjemny, dochod, dochodLacznie), zostaje);
+  }
+  o.zaplacony += zaplacony;
+  o.limit += limit;
+  o.kwota += min(zaplacony, limit);
+}
+
+void ZachowajWpisane(FormularzDane& fd, int pozycja, const LinieKredytu& l, const WpisaneKredytu& w, bool kopie) {
+  // Written only where they differ: a run that changes nothing of them writes nothing.
+  const auto ustaw = [&](int sub, const std::string& tresc) {
+    if (fd.Pole(pozycja, sub) != tresc) fd.TSub(pozycja, sub, tresc);
+  };
+  if (kopie) {
+    ustaw(w.zKopii, "1");
+    return;
+  }
+  const bool wroc = fd.Pole(pozycja, w.zKopii) == "1";
+  ustaw(w.zKopii, "");
+  const std::pair<int, int> pary[] = {{l.dochod, w.dochod}, {l.zaplacony, w.zaplacony}, {1, w.kwota}};
+  for (auto [wpisany, zachowany] : pary) {
+    if (wpisany == 0 || zachowany == 0) continue;
+    if (wroc) ustaw(wpisany, fd.Pole(pozycja, zachowany));
+    ustaw(zachowany, fd.Pole(pozycja, wpisany));
+  }
+}
+
+std::optional<KrajWpisany> KrajWpisanyKredytu(const FormularzDane& fd, int pozycja, const WpisaneKredytu& w) {
+  if (fd.Pole(pozycja, w.zKopii) != "1") return std::nullopt;
+  const auto wpisane = [&](int sub) { return sub != 0 && !Pusty(fd.Pole(pozycja, sub)); };
+  KrajWpisany kraj;
+  if (wpisane(w.dochod) || wpisane(w.zaplacony)) {
+    if (w.dochod != 0) kraj.dochod = fd.WNOgrSub(pozycja, w.dochod);
+    if (w.zaplacony != 0) kraj.zaplacony = fd.WNOgrSub(pozycja, w.zaplacony);
+  } else if (w.kwota != 0) {
+    kraj.zaplacony = fd.WNOgrSub(pozycja, w.kwota);
+  }
+  if (!(kraj.zaplacony > Liczba())) return std::nullopt;
+  return kraj;
+}
+
+std::string UwagaKrajuWpisanego(int pozycja, const KrajWpisany& kraj) {
+  return "Odliczenie podatku zapłaconego za granicą (poz. " + std::to_string(pozycja) +
+         ") obejmuje podatek zapłacony w państwie, dla którego nie dołączono PIT/ZG (" +
+         STRTRIM(kraj.zaplacony, std::nullopt, 2) + " zł). Dla tego państwa należy dołączyć do zeznania PIT/ZG.";
+}
+
+void ZapiszKredytWLiniach(FormularzDane& fd, int pozycja, const LinieKredytu& l, int miejsc,
+                          const Liczba& dochodLacznie, const OdliczenieZagraniczne& o) {
+  const std::pair<int, Liczba> linie[] = {
+      {l.dochod, o.dochod}, {l.lacznie, dochodLacznie}, {l.zaplacony, o.zaplacony}, {l.limit, o.limit}, {l.kwota, o.kwota}};
+  for (const auto& [sub, kwota] : linie)
+    if (sub != 0) fd.PSub(pozycja, sub, kwota);
+  fd.P(pozycja, ZAOKRAGLIJ(o.kwota, miejsc));
+  fd.Ogr(pozycja, ZAOKRAGLIJ(o.kwota, miejsc));
+}
+
 OdliczenieZagraniczne ObliczKredytWLiniach(FormularzDane& fd, const FormularzZestawienie& z, const KredytWLiniach& k,
                                            int osoba, const Liczba& podatek, const Liczba& dochodLacznie, bool zmiana) {
   const int p = k.pozycja;
   const Liczba przed = fd.W(p);
-  const std::optional<OdliczenieZagraniczne> zg = OdliczenieZPitZG(z, osoba, k.wybor, podatek, dochodLacznie);
-  if (k.wpisywane && fd.NaEkranie()) fd.UstawEdycje(p, 1, !zg);
-  if (!zg && k.wpisywane) {
-    fd.Ogr(p, ZAOKRAGLIJ(OdliczenieWpisane(fd.WNOgr(p), podatek), k.miejsc));
-    return {Liczba(), Liczba(), Liczba(), fd.W(p)};
+  const std::optional<OdliczenieZagraniczne> zg = OdliczenieZPitZG(z, osoba, k.kod, podatek, dochodLacznie);
+  if (k.wpisane) {
+    if (fd.NaEkranie()) fd.UstawEdycje(p, 1, !zg);
+    ZachowajWpisane(fd, p, k.linie, *k.wpisane, zg.has_value());
+    if (!zg) {
+      fd.Ogr(p, ZAOKRAGLIJ(OdliczenieWpisane(fd.WNOgr(p), podatek), k.miejsc));
+      return {Liczba(), Liczba(), Liczba(), fd.W(p)};
+    }
   }
-  const OdliczenieZagraniczne o = zg.value_or(OdliczenieZagraniczne{});
-  fd.PSub(p, 2, o.dochod);
-  fd.PSub(p, 3, dochodLacznie);
-  fd.PSub(p, 4, o.zaplacony);
-  fd.PSub(p, 5, o.limit);
-  fd.PSub(p, 6, o.kwota);
-  fd.P(p, ZAOKRAGLIJ(o.kwota, k.miejsc));
-  fd.Ogr(p, ZAOKRAGLIJ(o.kwota, k.miejsc));
+  OdliczenieZagraniczne o = zg.value_or(OdliczenieZagraniczne{});
+  if (zg && k.wpisane)
+    if (const std::optional<KrajWpisany> kraj = KrajWpisanyKredytu(fd, p, *k.wpisane))
+      DodajKrajWpisany(o, podatek, *kraj, dochodLacznie);
+  ZapiszKredytWLiniach(fd, p, k.linie, k.miejsc, dochodLacznie, o);
   if (zmiana) UwagaLimituOdliczenia(p, przed, o);
   return o;
+}
+
+std::optional<std::string> UwagaKredytuWLiniach(const FormularzDane& fd, const KredytWLiniach& k) {
+  if (!k.wpisane) return std::nullopt;
+  const std::optional<KrajWpisany> kraj = KrajWpisanyKredytu(fd, k.pozycja, *k.wpisane);
+  if (!kraj) return std::nullopt;
+  return UwagaKrajuWpisanego(k.pozycja, *kraj);
 }
 
 void UwagaLimituOdliczenia(int pozycja, const Liczba& przed, const OdliczenieZagraniczne& o) {

@@ -39,8 +39,10 @@ TEST_F(Pit36Test, KsztaltPojedynczegoZeznania) {
   EXPECT_EQ(fd.PoleLiczbaSub(209), 4);
   EXPECT_EQ(fd.Wpis(209, 2)->nSumator, kTylkoDane);
   EXPECT_EQ(fd.PoleLiczbaSub(294), 1);
-  EXPECT_EQ(fd.PoleLiczbaSub(299), 4);
+  // 299: the sheet's three lines, then the four kept in the data only.
+  EXPECT_EQ(fd.PoleLiczbaSub(299), 8);
   EXPECT_EQ(fd.Wpis(299, 3)->nPole, 3);
+  for (int s = 5; s <= 8; ++s) EXPECT_EQ(fd.Wpis(299, s)->nSumator, kTylkoDane);
   // The spouse's income rows carry their sheet lines also here.
   EXPECT_EQ(fd.PoleLiczbaSub(139), 11);
   EXPECT_EQ(fd.Wpis(139, 2)->nSumator, 50);

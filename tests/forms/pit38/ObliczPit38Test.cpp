@@ -40,10 +40,13 @@ TEST_F(Pit38Test, PozycjeStronyIWpisyDanych) {
     int pozycja, od, ile, rodzaj;
   };
   for (const Dalsze& d : {Dalsze{6, 2, 9, kTylkoDane}, Dalsze{22, 2, 3, 2}, Dalsze{23, 2, 3, 2}, Dalsze{34, 2, 5, 1},
-                          Dalsze{46, 2, 2, 97}, Dalsze{47, 2, 12, 99}, Dalsze{67, 2, 1, kTylkoDane}}) {
-    EXPECT_EQ(fd.PoleLiczbaSub(d.pozycja), d.od + d.ile - 1) << d.pozycja;
+                          Dalsze{34, 7, 2, kTylkoDane}, Dalsze{36, 2, 2, kTylkoDane}, Dalsze{37, 2, 2, kTylkoDane},
+                          Dalsze{46, 2, 2, 97}, Dalsze{47, 2, 12, 99},
+                          Dalsze{67, 2, 1, kTylkoDane}}) {
+    EXPECT_GE(fd.PoleLiczbaSub(d.pozycja), d.od + d.ile - 1) << d.pozycja;
     for (int s = d.od; s < d.od + d.ile; ++s) EXPECT_EQ(fd.Wpis(d.pozycja, s)->nSumator, d.rodzaj) << d.pozycja;
   }
+  EXPECT_EQ(fd.PoleLiczbaSub(34), 8);
 }
 
 // One return typed in and computed whole; "" leaves a position empty.
@@ -76,7 +79,9 @@ TEST_F(Pit38Test, ZeznaniaLiczoneRecznie) {
       {"exempt row 3 subtracted",
        {{20, "10000"}, {21, "4000"}, {24, "2000"}, {25, "500"}, {32, "19"}},
        {{26, "8000.00"}, {27, "3500.00"}, {28, "4500.00"}, {31, "4500.00"}, {33, "855.00"}}},
-      {"an empty rate gives no tax", {{20, "5000"}}, {{31, "5000.00"}, {33, "0.00"}, {35, "0.00"}}},
+      // A new return's rate is 19 %; one the user emptied makes no tax (the document is held back).
+      {"a new return's rate", {{20, "5000"}}, {{31, "5000.00"}, {32, "19"}, {33, "950.00"}, {35, "950.00"}}},
+      {"an emptied rate gives no tax", {{20, "5000"}, {32, ""}}, {{31, "5000.00"}, {33, "0.00"}, {35, "0.00"}}},
       {"virtual currencies",
        {{36, "5000"}, {37, "1000"}, {38, "500.40"}, {42, "19"}},
        {{39, "3499.60"}, {40, "0.00"}, {41, "3500.00"}, {43, "665.00"}, {45, "665.00"}, {51, "665.00"}}},
@@ -275,9 +280,20 @@ TEST_F(Pit38Test, TrybEksperta) {
 TEST_F(Pit38Test, StawkiPodatku) {
   Zestaw();
   FormularzDane& fd = Pit38();
-  fd.T(20, "1000");
+  // A new return starts at the one rate of art. 30b: 2 000 of income is taxed 380.
+  EXPECT_EQ(fd.Pole(32), "19");
+  EXPECT_EQ(fd.Pole(42), "19");
+  fd.T(20, "2000");
   fd.T(36, "500");
   fd.Oblicz();
+  EXPECT_EQ(fd.W(33), Liczba(380));
+  EXPECT_EQ(fd.W(43), Liczba(95));
+  EXPECT_TRUE(BrakiStawekPit38(fd).empty());
+  // Rates emptied (a stored return's own): no tax, and the document is held back.
+  fd.T(32, "");
+  fd.T(42, "");
+  fd.Oblicz();
+  EXPECT_EQ(fd.W(35), Liczba());
   const std::vector<std::string> braki = BrakiStawekPit38(fd);
   ASSERT_EQ(braki.size(), 2u);
   EXPECT_NE(braki[0].find("poz. 32"), std::string::npos);
@@ -292,15 +308,31 @@ TEST_F(Pit38Test, StawkiPodatku) {
   // Without income an empty rate keeps nothing back.
   NoweZestawienie();
   Zestaw();
+  Pit38().T(32, "");
   Pit38().Oblicz();
   EXPECT_TRUE(BrakiStawekPit38(Pit38()).empty());
 
   // Typed on screen above 19 %, it is told at once.
   STAN().UstawAktywnyFormularzDane(&Pit38());
   Wpisz(32, "25");
-  STAN().UstawAktywnyFormularzDane(nullptr);
   ASSERT_EQ(komunikaty->wpisy().size(), 1u);
   EXPECT_NE(komunikaty->wpisy()[0].tekst.find("Stawka podatku wynosi 19%"), std::string::npos);
+  // Emptied on screen while no income is taxed: nothing to tell; the income typed then makes
+  // a tax of 0, and that is told; a further change that leaves the base as it was is not.
+  const std::string brak = "Nie podano stawki podatku w poz. 32. Stawka podatku wynosi 19%.";
+  Wpisz(32, "");
+  EXPECT_EQ(komunikaty->wpisy().size(), 1u);
+  Wpisz(20, "2000");
+  ASSERT_EQ(komunikaty->wpisy().size(), 2u);
+  EXPECT_EQ(komunikaty->wpisy()[1].tekst.rfind(brak, 0), 0u) << komunikaty->wpisy()[1].tekst;
+  Wpisz(50, "10");
+  EXPECT_EQ(komunikaty->wpisy().size(), 2u);
+  // The rate emptied again with the income there is told at once.
+  Wpisz(32, "19");
+  Wpisz(32, "");
+  ASSERT_EQ(komunikaty->wpisy().size(), 3u);
+  EXPECT_EQ(komunikaty->wpisy()[2].tekst.rfind(brak, 0), 0u);
+  STAN().UstawAktywnyFormularzDane(nullptr);
 }
 
 // PIT/ZG's amounts come only through its row: the revenue and costs abroad into the sheet's

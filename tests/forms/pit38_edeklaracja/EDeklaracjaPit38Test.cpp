@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "edecl/EDeklaracja.h"
@@ -235,7 +236,7 @@ TEST_F(EDeklaracjaPit38Test, RachunekITeksty) {
 }
 
 TEST_F(EDeklaracjaPit38Test, StawkaZatrzymujeDokument) {
-  Wpisz({{20, "1000"}});
+  Wpisz({{20, "1000"}, {32, ""}});
   EXPECT_EQ(Zbuduj(), nullptr);
   ASSERT_FALSE(komunikaty->wpisy().empty());
   EXPECT_TRUE(Ma(komunikaty->wpisy().back().tekst, "poz. 32")) << komunikaty->wpisy().back().tekst;
@@ -245,6 +246,23 @@ TEST_F(EDeklaracjaPit38Test, StawkaZatrzymujeDokument) {
   auto e = Zbuduj();
   ASSERT_NE(e, nullptr);
   EXPECT_TRUE(Ma(Waliduj(*e), "<P_32>19.00</P_32>"));
+}
+
+// A return of a new set with no rate typed: 2 000 of income from PIT-8C is taxed at the one
+// rate of art. 30b ust. 1, 380 to pay, in print and in the document.
+TEST_F(EDeklaracjaPit38Test, NoweZestawienieBezWpisanejStawki) {
+  NoweZestawienie();
+  Zestaw();
+  Wpisz({{20, "2000"}});
+  auto e = Zbuduj();
+  ASSERT_NE(e, nullptr);
+  for (auto [poz, w] : {std::pair{31, "2000"}, {32, "19"}, {33, "380"}, {35, "380"}, {42, "19"}, {51, "380"}})
+    EXPECT_EQ(Pit38().W(poz), Liczba::z(w)) << "poz. " << poz;
+  const std::string t = Waliduj(*e);
+  for (const char* co : {"<P_31>2000</P_31>", "<P_32>19.00</P_32>", "<P_33>380.00</P_33>", "<P_35>380</P_35>",
+                         "<P_51>380.00</P_51>"})
+    EXPECT_TRUE(Ma(t, co)) << co << "\n" << t;
+  EXPECT_EQ(*e->cKwotaPodatku, "380.00");
 }
 
 TEST_F(EDeklaracjaPit38Test, NadplataWPodgladzieINumerReferencyjny) {
@@ -329,19 +347,75 @@ TEST_F(EDeklaracjaPit38Test, WalutyWirtualneZaGranica) {
   RejestrModulow::Instancja().Wyrejestruj("PITZG");
 }
 
-// Foreign currencies' income above all of part E's: the document says it before signing.
-TEST_F(EDeklaracjaPit38Test, WalutyZaGranicaPonadCzescE) {
+// The copies' virtual currencies abroad go into part E as their shares go into part C, whether
+// part E is typed or not: PIT-8C 100 000 - 60 000, a German copy for shares (30 000 of income,
+// 4 000 paid) and a US copy for currencies (its 31: 30 000 - 10 000, its 32: 2 000 paid), the
+// rates as a new set has them. Part C: 26 = 130 000, 27 = 60 000, 31 = 70 000, 33 = 13 300, the
+// German credit within 13 300 x 30 000 / 70 000 = 5 700: 34 = 4 000, 35 = 9 300. Part E: 36 =
+// 30 000, 37 = 10 000, 39 = 41 = 20 000, 43 = 3 800, the 2 000 paid within the limit: 45 =
+// 1 800; 51 = 11 100.
+TEST_F(EDeklaracjaPit38Test, WalutyZKopiiWCzesciE) {
   RejestrModulow::Instancja().Zarejestruj(ModulPitZG());
-  PrzychodIKoszty(JednaKopiaPitZG("Malta"), 31, "50000.00", "20000.00");
-  Wpisz({{36, "20000"}, {37, "5000"}, {42, "19"}});
-  auto e = Zbuduj();
+  NoweZestawienie();
+  z->nPitZG[1] = 2;
+  Zestaw();
+  auto kopia = [&](int nr, const char* kraj) -> FormularzDane& {
+    FormularzDane& zg = *z->ZnajdzFormularz(1, std::string("PITZG"), nr);
+    zg.TSub(6, 1, kraj);
+    zg.Oblicz(6, 1);
+    return zg;
+  };
+  FormularzDane& niemcy = kopia(1, "Niemcy");
+  PrzychodIKoszty(niemcy, 29, "30000.00", "");
+  niemcy.T(30, "4000.00");
+  niemcy.Oblicz(30, 1);
+  FormularzDane& usa = kopia(2, "US");
+  PrzychodIKoszty(usa, 31, "30000.00", "10000.00");
+  usa.T(32, "2000.00");
+  usa.Oblicz(32, 1);
+  Wpisz({{20, "100000"}, {21, "60000"}});
+  const struct {
+    const char* opis;
+    std::function<void()> zmiana;
+    std::initializer_list<std::pair<int, const char*>> oczekiwane;
+    std::vector<const char*> xml;
+  } przypadki[] = {
+      {"część E pusta",
+       [] {},
+       {{22, "30000"}, {26, "130000"}, {27, "60000"}, {31, "70000"}, {33, "13300"}, {34, "4000"}, {35, "9300"},
+        {36, "30000"}, {37, "10000"}, {39, "20000"}, {41, "20000"}, {43, "3800"}, {44, "2000"}, {45, "1800"},
+        {51, "11100"}},
+       {"<P_36>30000.00</P_36>", "<P_37>10000.00</P_37>", "<P_39>20000.00</P_39>", "<P_43>3800.00</P_43>",
+        "<P_44>2000.00</P_44>", "<P_45>1800</P_45>", "<P_51>11100.00</P_51>", "<zg38:P_31>20000.00</zg38:P_31>"}},
+      // The whole of part E typed, 45 000 - 15 000 with the copy's among it: the user's part is
+      // 15 000 - 5 000; 39 = 30 000, 43 = 5 700, 45 = 3 700, 51 = 13 000.
+      {"część E wpisana razem z kopią",
+       [&] { Wpisz({{36, "45000"}, {37, "15000"}}); },
+       {{36, "45000"}, {37, "15000"}, {39, "30000"}, {43, "5700"}, {44, "2000"}, {45, "3700"}, {51, "13000"}},
+       {"<P_36>45000.00</P_36>", "<P_45>3700</P_45>"}},
+      // The copy's currencies then rise to 40 000 - 10 000: the user's part stays, 36 = 55 000,
+      // 39 = 40 000, 43 = 7 600, 45 = 5 600, 51 = 14 900.
+      {"kopia zmieniona, część użytkownika zostaje",
+       [&] { PrzychodIKoszty(usa, 31, "40000.00", "10000.00"); },
+       {{36, "55000"}, {37, "15000"}, {39, "40000"}, {43, "7600"}, {45, "5600"}, {51, "14900"}},
+       {"<P_36>55000.00</P_36>", "<P_51>14900.00</P_51>"}},
+      // Typed below what the copy carries (20 000 - 5 000): part E holds at least the copy's.
+      {"część E wpisana poniżej kopii",
+       [&] { Wpisz({{36, "20000"}, {37, "5000"}}); },
+       {{36, "40000"}, {37, "10000"}, {39, "30000"}, {43, "5700"}, {45, "3700"}},
+       {"<P_36>40000.00</P_36>", "<P_37>10000.00</P_37>"}},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    p.zmiana();
+    auto e = Zbuduj();
+    ASSERT_NE(e, nullptr);
+    for (auto [poz, w] : p.oczekiwane) EXPECT_EQ(Pit38().W(poz), Liczba::z(w)) << "poz. " << poz;
+    EXPECT_TRUE(e->aUwagi.empty()) << Uwagi(*e);
+    const std::string t = Waliduj(*e);
+    for (const char* co : p.xml) EXPECT_TRUE(Ma(t, co)) << co << "\n" << t;
+  }
   RejestrModulow::Instancja().Wyrejestruj("PITZG");
-  ASSERT_NE(e, nullptr);
-  ASSERT_EQ(e->aUwagi.size(), 1u) << Uwagi(*e);
-  EXPECT_EQ(e->aUwagi[0],
-            "Dochód z walut wirtualnych uzyskany za granicą (PIT/ZG poz. 31: 30000.00) jest wyższy niż cały dochód z "
-            "walut wirtualnych w części E zeznania PIT-38 (poz. 39: 15000.00). Dochód uzyskany za granicą należy "
-            "wykazać także w części E.");
 }
 
 // A country typed as its usual Polish name finds the code the dictionary gives under another

@@ -33,7 +33,7 @@ TEST_F(Pit39Test, PozycjeStronIDaneDodatkowe) {
     switch (p) {
       case 6: wszystkie = 10; break;
       case 20: case 21: wszystkie = 3; break;
-      case 28: wszystkie = 6; break;
+      case 28: wszystkie = 8; break;
       case 30: wszystkie = 3; break;
       case 31: wszystkie = 13; break;
       case 49: wszystkie = 2; break;

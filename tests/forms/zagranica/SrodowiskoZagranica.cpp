@@ -38,9 +38,9 @@ struct ZeznanieTestowe {
   void (*oblicz)(FormularzDane&);
 };
 
-// The tax less the credit to whole złoty, not below 0, as PIT-36 and PIT-36L have it.
+// The tax less the credit, not below 0, as PIT-36 and PIT-36L have it.
 void PodatekPoOdliczeniu(FormularzDane& fd, int podatek, int odliczenie, int wynik) {
-  fd.NZero(wynik, PodatekPoOdliczeniuPitX2(fd.W(podatek), fd.W(odliczenie)));
+  fd.NZero(wynik, PodatekPoOdliczeniuPitX2(fd, podatek, odliczenie - podatek));
 }
 
 const ZeznanieTestowe& Zeznanie(const std::string& kod, bool pit38JakWTymRoku) {

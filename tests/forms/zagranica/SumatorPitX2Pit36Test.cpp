@@ -47,7 +47,8 @@ TEST_F(PitX2Pit36Test, KolumnyPodatnikaIMalzonkaNaStronie8) {
   Zamknij();
   EXPECT_EQ(Dane().Pole(424), "76.01");
   EXPECT_EQ(Dane().Pole(426), "50.00");
-  EXPECT_EQ(Dane().W(428), Liczba::z("26"));
+  // All of it interest: 76.01 - 50 = 26.01 stays in grosze.
+  EXPECT_EQ(Dane().W(428), Liczba::z("26.01"));
   EXPECT_EQ(Dane().Pole(423), "285.00");
   EXPECT_EQ(Dane().Pole(425), "133.00");
   // The inputs are kept behind the position and come back when the sheet opens again.

@@ -120,10 +120,48 @@ TEST(SumatoryZagraniczneZaokraglenia, GroszeIZlote) {
   EXPECT_EQ(Podatek19PitX2(Liczba::z("0.50")), Liczba::z("0.10"));
   EXPECT_EQ(Podatek19PitX2(Liczba::z("0.01")), Liczba());
   EXPECT_EQ(Podatek19PitX2(Liczba::z("1000.01")), Liczba::z("190.00"));
-  // The tax after the credit: whole złoty, half up, never below 0.
-  EXPECT_EQ(PodatekPoOdliczeniuPitX2(Liczba::z("285.00"), Liczba::z("132.50")), Liczba(153));
-  EXPECT_EQ(PodatekPoOdliczeniuPitX2(Liczba::z("285.00"), Liczba::z("132.51")), Liczba(152));
-  EXPECT_EQ(PodatekPoOdliczeniuPitX2(Liczba::z("100"), Liczba::z("190")), Liczba());
+}
+
+// The tax the returns carry on from the sheets: the part on interest and discount (art. 30a
+// ust. 1 pkt 1-3) in grosze, the rest in whole złoty; typed without the lines, whole złoty,
+// half up, never below 0.
+TEST_F(SumatoryZagraniczneDane, PodatekOdsetekWGroszach) {
+  DodajPolaSumatoraZagranicznego(*fd, 20, 99);
+  DodajPolaSumatoraZagranicznego(*fd, 10, 97);
+  const struct {
+    const char *podatek, *odliczenie, *wynik;
+  } wpisane[] = {{"285.00", "132.50", "153"}, {"285.00", "132.51", "152"}, {"100", "190", "0"}, {"7.98", "", "8"}};
+  for (const auto& p : wpisane) {
+    fd->T(20, p.podatek);
+    fd->T(22, p.odliczenie);
+    EXPECT_EQ(PodatekPoOdliczeniuPitX2(*fd, 20, 2).tekst(), Liczba::z(p.wynik).tekst()) << p.podatek;
+  }
+  const struct {
+    TresciSumatora linie;
+    const char* wynik;
+  } arkusze[] = {
+      // Interest of 42.00: 7.98 to the grosz.
+      {{"42", "", "", "", "", "", "", "", "", "", "", ""}, "7.98"},
+      // Interest of 63.05 (11.9795, up to 11.98) beside dividends of 1 000 (190) with 150 paid
+      // abroad on them: 11.98 + (190 - 150) = 51.98.
+      {{"63.05", "1000", "", "", "", "1000", "190", "150", "", "", "", ""}, "51.98"},
+      // Interest of 1 000, 700 of it limited, 200 paid there (credit 133): 190 - 133 = 57 in
+      // grosze, with dividends of 500.50 (95.10) and nothing paid on them: 57 + 95 = 152.
+      {{"1000", "500.50", "700", "133", "200", "", "", "", "300", "", "", ""}, "152.00"},
+  };
+  for (const auto& a : arkusze) {
+    ASSERT_TRUE(ZapiszPitX2(*fd, 20, 2, a.linie));
+    EXPECT_EQ(PodatekPoOdliczeniuPitX2(*fd, 20, 2).tekst(), Liczba::z(a.wynik).tekst()) << a.linie[0];
+  }
+  // PitX1: 7.98 of interest tax alone stays 7.98; beside 67.89 of other tax, 7.98 + 68.
+  ZapiszPitX1(*fd, 10, {"7.98", ""});
+  EXPECT_EQ(PodatekPitX1(*fd, 10).tekst(), Liczba::z("7.98").tekst());
+  ZapiszPitX1(*fd, 10, {"7.98", "67.89"});
+  EXPECT_EQ(PodatekPitX1(*fd, 10).tekst(), Liczba::z("75.98").tekst());
+  // Typed without lines: whole złoty.
+  ZapiszPitX1(*fd, 10, {"", ""});
+  fd->T(10, "7.98");
+  EXPECT_EQ(PodatekPitX1(*fd, 10).tekst(), Liczba(8).tekst());
 }
 
 }  // namespace

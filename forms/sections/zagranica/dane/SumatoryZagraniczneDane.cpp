@@ -5,6 +5,7 @@
 #include "forms/engine/dane/FormularzDane.h"
 #include "forms/engine/dane/FormularzDanePole.h"
 #include "forms/sections/dane/ParametryRoku.h"
+#include "platform/core/Tekst.h"
 
 namespace qv {
 
@@ -53,8 +54,34 @@ Liczba PodatekPitX2Pkt1do3(const Liczba& przychod) {
   return ZAOKRAGLIJ(ZAOKRAGLIJ(przychod * kStawka, 6) + Liczba::z("0.004999"), 2);
 }
 
-Liczba PodatekPoOdliczeniuPitX2(const Liczba& podatek, const Liczba& odliczenie) {
-  return max(Liczba(), PITX2ZAOKRAGLIJDOZLOTOWKI(podatek - odliczenie));
+namespace {
+
+// Whether any of the sheet's input sub-fields of P holds an amount.
+bool MaLinie(const FormularzDane& fd, int P, int rodzaj) {
+  const int n = std::min(PolSumatoraZagranicznego(rodzaj), fd.PoleLiczbaSub(P) - 1);
+  for (int k = 1; k <= n; ++k)
+    if (!Pusty(fd.Pole(P, k + 1))) return true;
+  return false;
+}
+
+}  // namespace
+
+Liczba PodatekPoOdliczeniuPitX2(const FormularzDane& fd, int P, int S) {
+  const Liczba roznica = max(Liczba(), fd.W(P) - fd.W(P + S));
+  if (!MaLinie(fd, P, kSumatorPitX2)) return PITX2ZAOKRAGLIJDOZLOTOWKI(roznica);
+  // Sub-fields 2 (the pkt 1-3 revenue), 4 (its limited part) and 6 (the tax paid on it).
+  const Liczba podatekOdsetek = PodatekPitX2Pkt1do3(fd.WSub(P, 2));
+  const Liczba odliczenieOdsetek = PITX2LIMITUJ(fd.WSub(P, 6), Podatek19PitX2(fd.WSub(P, 4)));
+  const Liczba odsetki = min(max(Liczba(), podatekOdsetek - odliczenieOdsetek), roznica);
+  return odsetki + PITX2ZAOKRAGLIJDOZLOTOWKI(roznica - odsetki);
+}
+
+Liczba PodatekPitX1(const FormularzDane& fd, int P) {
+  const Liczba podatek = max(Liczba(), fd.W(P));
+  if (!MaLinie(fd, P, kSumatorPitX1)) return PITX2ZAOKRAGLIJDOZLOTOWKI(podatek);
+  // The pkt 1-3 tax of sub-field 2 in grosze; the rest of P, as the store made it, in złoty.
+  const Liczba odsetki = min(max(Liczba(), PITX2ZAOKRAGLIJ(fd.WSub(P, 2))), podatek);
+  return odsetki + PITX2ZAOKRAGLIJDOZLOTOWKI(podatek - odsetki);
 }
 
 PozycjeSumatora PozycjeSumatoraZagranicznego(int rodzaj, int P, int S) {

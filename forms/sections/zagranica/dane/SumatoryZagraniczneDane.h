@@ -59,9 +59,17 @@ Liczba Podatek19PitX2(const Liczba& kwota);
 // 19 % of the revenue of art. 30a ust. 1 pkt 1-3 earned abroad, rounded up to full grosze as
 // the ordinance has it for that tax (and the sheet's note tells the user).
 Liczba PodatekPitX2Pkt1do3(const Liczba& przychod);
-// The lump-sum tax on revenue abroad left after the credit of the tax paid there, in whole
-// złoty and never below 0: what the returns' calculations carry on from the PitX2 sheet.
-Liczba PodatekPoOdliczeniuPitX2(const Liczba& podatek, const Liczba& odliczenie);
+// The lump-sum tax on revenue abroad left after the credit of the tax paid there, never below
+// 0, as the returns carry it on from the PitX2 sheet of main position P (the tax) and P + S
+// (the credit, read with its limit): the part on the revenue of art. 30a ust. 1 pkt 1-3
+// (interest, discount), its tax rounded up to the grosz (art. 63 § 1a of the tax ordinance), in
+// grosze; the rest in whole złoty; the two added. Typed without the sheet's lines, the tax is
+// not known apart: whole złoty.
+Liczba PodatekPoOdliczeniuPitX2(const FormularzDane& fd, int P, int S);
+// The lump-sum tax no payer withheld, from the PitX1 sheet of P, as the returns carry it on:
+// the pkt 1-3 tax in grosze and the other in whole złoty, as the sheet's store adds them; typed
+// without the lines, whole złoty.
+Liczba PodatekPitX1(const FormularzDane& fd, int P);
 
 // The positions a sheet of the kind with main position P and step S reads (the tax it credits
 // against, 98 only) and writes (sub-field 1 of each).

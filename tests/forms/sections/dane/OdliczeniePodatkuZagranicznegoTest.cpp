@@ -2,10 +2,12 @@
 // with a credit sheet (PIT-36 in both of its columns, PIT-36L) recomputed as a whole set after
 // its credit was stored above the limit, as a set file holds it, or after its sheet was closed
 // and the income changed; and the four returns with PIT/ZG (PIT-36, PIT-36L, PIT-38, PIT-39)
-// taking the credit from their copies, country by country. Checked in the form data, in the
-// notices and in the e-declaration against its schema.
+// taking the credit from their copies, country by country, a country typed beside them; and
+// the lump-sum tax on revenue abroad left after its credit, interest in grosze. Checked in the
+// form data, in the notices and in the e-declaration against its schema.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -26,6 +28,7 @@
 #include "forms/engine/strona/StronaPol.h"
 #include "forms/engine/strona/StronyFormularza.h"
 #include "forms/sections/dane/OdliczeniePodatkuZagranicznego.h"
+#include "forms/sections/zagranica/dane/SumatoryZagraniczneDane.h"
 #include "forms/set/FormularzZestawienie.h"
 #include "forms/set/OfertyModulow.h"
 #include "forms/set/UslugiZestawienia.h"
@@ -140,6 +143,7 @@ struct Przypadek {
   std::vector<std::pair<int, const char*>> pozycje;  // the return's positions after the recompute
   std::vector<std::string> xml;                      // in its e-declaration
   std::vector<std::string> powiadomienia;            // the notices shown, in order
+  std::vector<std::string> uwagi = {};               // among the e-declaration's remarks
 };
 
 void Osoby(Kredyt& t, int sklada) {
@@ -213,6 +217,8 @@ void OdliczeniePodatkuZagranicznegoTest::Sprawdz(const Przypadek& p) {
       << (komunikaty->wpisy().empty() ? std::string() : komunikaty->wpisy().back().tekst);
   const std::string tekst = dokument->TekstXML();
   for (const std::string& f : p.xml) EXPECT_NE(tekst.find(f), std::string::npos) << f << "\n" << tekst;
+  for (const std::string& u : p.uwagi)
+    EXPECT_NE(std::find(dokument->aUwagi.begin(), dokument->aUwagi.end(), u), dokument->aUwagi.end()) << u;
 }
 
 std::string UwagaLimitu(int pozycja, const char* limit, const char* kwota) {
@@ -636,6 +642,211 @@ TEST_F(OdliczeniePodatkuZagranicznegoTest, KredytZPitZGKrajamiNaKazdymZeznaniu) 
        {}},
   };
   for (const Przypadek& p : przypadki) Sprawdz(p);
+}
+
+std::string UwagaKrajuBezKopii(int pozycja, const char* zaplacony) {
+  return "Odliczenie podatku zapłaconego za granicą (poz. " + std::to_string(pozycja) +
+         ") obejmuje podatek zapłacony w państwie, dla którego nie dołączono PIT/ZG (" + zaplacony +
+         " zł). Dla tego państwa należy dołączyć do zeznania PIT/ZG.";
+}
+
+// The set recomputed as the user leaves it after typing the credit, before the copy is filled.
+void Przelicz(Kredyt& t) { t.z->ObliczWszystko(); }
+
+// PIT-38: PIT-8C 100 000 - 60 000, a UK sale 40 000 - 20 000 typed on the sheet's line "Inne"
+// with the tax paid there typed into 34; then a German copy 50 000 - 20 000, 4 000 paid.
+void Pit38ZKrajemWpisanym(Kredyt& t, const char* kredyt) {
+  Pit38(t, 1, "100000", "60000");
+  FormularzDane& fd = t.Formularz("PIT38");
+  fd.TSub(22, 4, "40000");
+  fd.TSub(23, 4, "20000");
+  fd.T(34, kredyt);
+  Przelicz(t);
+  Kopia(t, 1, 29, "Niemcy", "50000", "20000", "4000");
+}
+
+// A credit typed for a country before the filer had a PIT/ZG copy stays when a copy for
+// another country is filled: it is one more country, held to its own share of the tax (or,
+// typed without its income, to the tax the copies leave), and the document says that country
+// still needs its PIT/ZG. Emptying the copy brings the typed credit back as it was.
+TEST_F(OdliczeniePodatkuZagranicznegoTest, KrajWpisanyObokKopii) {
+  const Przypadek przypadki[] = {
+      // PIT-38 with 3 000 paid in the UK: 28 = 40 000 + 30 000 + 20 000 = 90 000, tax 17 100.
+      // Germany: limit 17 100 x 30 000 / 90 000 = 5 700, credit 4 000; the UK's 3 000 within
+      // the 11 400 left: 34 = 7 000, 35 = 10 100.
+      {"PIT-38, Niemcy z PIT/ZG i Wielka Brytania wpisana",
+       "PIT38",
+       [](Kredyt& t) {
+         Pit38ZKrajemWpisanym(t, "3000");
+       },
+       true,
+       {},
+       {},
+       {{28, "90000"}, {33, "17100"}, {34, "7000"}, {35, "10100"}, {51, "10100"}},
+       {"<P_34>7000.00</P_34>", "<P_35>10100</P_35>", "<P_51>10100.00</P_51>", "<zg38:P_7>DE</zg38:P_7>"},
+       {},
+       {UwagaKrajuBezKopii(34, "3000.00")}},
+      // The typed 15 000 is more than the 11 400 the German copy leaves: 34 = 4 000 + 11 400 =
+      // 15 400, 35 = 1 700.
+      {"PIT-38, kraj wpisany ponad podatek pozostały po kopiach",
+       "PIT38",
+       [](Kredyt& t) {
+         Pit38ZKrajemWpisanym(t, "15000");
+       },
+       false,
+       {},
+       {},
+       {{33, "17100"}, {34, "15400"}, {35, "1700"}},
+       {"<P_34>15400.00</P_34>", "<P_35>1700</P_35>"},
+       {},
+       {UwagaKrajuBezKopii(34, "15000.00")}},
+      // The copy emptied again: no copy, the 3 000 typed is back: 28 = 60 000, tax 11 400,
+      // 35 = 8 400, and no remark.
+      {"PIT-38, kopia opróżniona",
+       "PIT38",
+       [](Kredyt& t) {
+         Pit38ZKrajemWpisanym(t, "3000");
+         Przelicz(t);
+         EXPECT_EQ(t.Formularz("PIT38").W(34), L("7000"));
+         Kopia(t, 1, 29, "Niemcy", "", "", "");
+       },
+       false,
+       {},
+       {},
+       {{28, "60000"}, {33, "11400"}, {34, "3000"}, {35, "8400"}},
+       {"<P_34>3000.00</P_34>", "<P_35>8400</P_35>"},
+       {}},
+      // PIT-36, one person, 100 000 (row 124): tax 12 % x 100 000 - 3 600 = 8 400. The sheet's
+      // lines typed for the UK: 30 000 earned, 3 000 paid; then a German copy, 20 000 under
+      // ust. 9 and 1 000 paid. Germany: limit 8 400 x 20 000 / 100 000 = 1 680, credit 1 000;
+      // the UK: limit 2 520 below the 3 000: 299 = 3 520, 301 = 4 880.
+      {"PIT-36, linie wpisane dla kraju bez PIT/ZG",
+       "PIT36",
+       [](Kredyt& t) {
+         Pit36(t, 1, "100000", "", 1);
+         Zapisany(t, "PIT36", 299, "", {{2, "30000"}, {3, "3000"}});
+         Przelicz(t);
+         PitZGDoPit36(t, 1, "", "20000", "1000");
+       },
+       true,
+       {},
+       {},
+       {{296, "8400"}, {299, "3520"}, {301, "4880"}, {306, "4880"}},
+       {"<P_299>3520.00</P_299>", "<P_306>4880</P_306>"},
+       {},
+       {UwagaKrajuBezKopii(299, "3000.00")}},
+      // The credit typed alone, 2 000, with no lines: within the 6 720 the German copy leaves:
+      // 299 = 3 000, 301 = 5 400.
+      {"PIT-36, odliczenie wpisane bez linii obok PIT/ZG",
+       "PIT36",
+       [](Kredyt& t) {
+         Pit36(t, 1, "100000", "", 1);
+         Zapisany(t, "PIT36", 299, "2000");
+         Przelicz(t);
+         PitZGDoPit36(t, 1, "", "20000", "1000");
+       },
+       false,
+       {},
+       {},
+       {{299, "3000"}, {301, "5400"}, {306, "5400"}},
+       {"<P_299>3000.00</P_299>", "<P_306>5400</P_306>"},
+       {},
+       {UwagaKrajuBezKopii(299, "2000.00")}},
+      // PIT-39: at home 300 000 - 200 000, a Spanish sale 250 000 - 150 000 with its copy and
+      // 5 000 paid; 4 000 paid in France typed before it. 23 = 200 000, tax 38 000; Spain's
+      // limit 19 000, credit 5 000; France's 4 000 within the 19 000 left: 28 = 9 000, 29 =
+      // 29 000.
+      {"PIT-39, kraj wpisany obok PIT/ZG",
+       "PIT39",
+       [](Kredyt& t) {
+         Pit39(t, 1, "300000", "200000");
+         t.Formularz("PIT39").T(28, "4000");
+         Przelicz(t);
+         Kopia(t, 1, 33, "Hiszpania", "250000", "150000", "5000");
+       },
+       false,
+       {},
+       {},
+       {{23, "200000"}, {27, "38000"}, {28, "9000"}, {29, "29000"}},
+       {"<P_28>9000.00</P_28>", "<P_29>29000</P_29>"},
+       {},
+       {UwagaKrajuBezKopii(28, "4000.00")}},
+  };
+  for (const Przypadek& p : przypadki) Sprawdz(p);
+}
+
+// A return that carries the lump-sum taxes abroad on: its PitX1 sheet's position, its PitX2
+// sheet's and that sheet's step to the credit, and how the set with it is made.
+struct ZeznanieRyczaltow {
+  const char* kod;
+  int pitX1, pitX2, krok;
+  void (*zestaw)(Kredyt&);
+};
+const ZeznanieRyczaltow kPit38Ryczalty{"PIT38", 46, 47, 1, [](Kredyt& t) { Pit38(t, 0, "1000", "400"); }};
+const ZeznanieRyczaltow kPit36LRyczalty{"PIT36L", 139, 140, 1, [](Kredyt& t) { Pit36L(t, 0, "100000", "60000"); }};
+const ZeznanieRyczaltow kPit36Ryczalty{"PIT36", 421, 423, 2, [](Kredyt& t) { Pit36(t, 1, "100000"); }};
+
+const TresciSumatora kOdsetki798{"7.98", ""};
+const TresciSumatora kOdsetkiIInne{"7.98", "67.89"};
+// Interest of 42.00 abroad: 19 % = 7.98.
+const TresciSumatora kOdsetki42{"42", "", "", "", "", "", "", "", "", "", "", ""};
+// Interest of 63.05 (11.9795, up to 11.98) and dividends of 1 000 (190), all of them limited,
+// 150 paid abroad on them: 11.98 + (190 - 150) = 51.98.
+const TresciSumatora kOdsetkiIDywidendy{"63.05", "1000", "", "", "", "1000", "190", "150", "", "", "", ""};
+
+// The lump-sum tax on interest and discount abroad (art. 30a ust. 1 pkt 1-3) is rounded up to
+// the grosz (art. 63 § 1a of the tax ordinance), the rest to whole złoty, and the two added,
+// on every return that carries the sheets' taxes on. The sheets' lines are as their stores
+// leave them: PitX1's two taxes (pkt 1-3, other), PitX2's revenue of pkt 1-3 and 4-5, the
+// limited part of the latter and the tax paid abroad on it.
+TEST_F(OdliczeniePodatkuZagranicznegoTest, PodatekOdOdsetekZaGranicaWGroszach) {
+  const struct {
+    const char* opis;
+    const ZeznanieRyczaltow& zeznanie;
+    const TresciSumatora &x1, &x2;
+    bool zPliku;
+    std::vector<std::pair<int, const char*>> pozycje;
+    std::vector<std::string> xml;
+  } przypadki[] = {
+      // PIT-38: PIT-8C 1 000 - 400, tax 114; 7.98 of interest tax no payer withheld (46) and
+      // 7.98 on interest abroad (49): 51 = 114 + 7.98 + 7.98 = 129.96.
+      {"PIT-38, same odsetki", kPit38Ryczalty, kOdsetki798, kOdsetki42, true,
+       {{35, "114"}, {46, "7.98"}, {47, "7.98"}, {49, "7.98"}, {51, "129.96"}},
+       {"<P_46>7.98</P_46>", "<P_49>7.98</P_49>", "<P_51>129.96</P_51>"}},
+      // With other tax beside: 46 = 7.98 + 68 = 75.98, 49 = 51.98; 51 = 114 + 75.98 + 51.98 =
+      // 241.96.
+      {"PIT-38, odsetki obok dywidend", kPit38Ryczalty, kOdsetkiIInne, kOdsetkiIDywidendy, false,
+       {{46, "75.98"}, {47, "201.98"}, {48, "150"}, {49, "51.98"}, {51, "241.96"}},
+       {"<P_46>75.98</P_46>", "<P_49>51.98</P_49>", "<P_51>241.96</P_51>"}},
+      // PIT-36L: PIT/B 100 000 - 60 000, tax 7 600; 139 = 7.98, 142 = 7.98: 145 = 7 615.96.
+      {"PIT-36L, same odsetki", kPit36LRyczalty, kOdsetki798, kOdsetki42, true,
+       {{81, "7600"}, {139, "7.98"}, {142, "7.98"}, {145, "7615.96"}},
+       {"<P_139>7.98</P_139>", "<P_142>7.98</P_142>", "<P_145>7615.96</P_145>"}},
+      // 139 = 75.98, 142 = 51.98: 145 = 7 600 + 127.96.
+      {"PIT-36L, odsetki obok dywidend", kPit36LRyczalty, kOdsetkiIInne, kOdsetkiIDywidendy, false,
+       {{139, "75.98"}, {142, "51.98"}, {145, "7727.96"}},
+       {"<P_139>75.98</P_139>", "<P_142>51.98</P_142>", "<P_145>7727.96</P_145>"}},
+      // PIT-36, one person, 100 000: tax 8 400; 421 = 7.98, 427 = 7.98: 433 = 8 415.96.
+      {"PIT-36, same odsetki", kPit36Ryczalty, kOdsetki798, kOdsetki42, true,
+       {{306, "8400"}, {421, "7.98"}, {427, "7.98"}, {433, "8415.96"}},
+       {"<P_421>7.98</P_421>", "<P_427>7.98</P_427>", "<P_433>8415.96</P_433>"}},
+      // 421 = 75.98, 427 = 51.98: 433 = 8 400 + 127.96.
+      {"PIT-36, odsetki obok dywidend", kPit36Ryczalty, kOdsetkiIInne, kOdsetkiIDywidendy, false,
+       {{421, "75.98"}, {425, "150"}, {427, "51.98"}, {433, "8527.96"}},
+       {"<P_421>75.98</P_421>", "<P_427>51.98</P_427>", "<P_433>8527.96</P_433>"}},
+  };
+  for (const auto& p : przypadki) {
+    const ZeznanieRyczaltow& r = p.zeznanie;
+    const TresciSumatora &x1 = p.x1, &x2 = p.x2;
+    Sprawdz({p.opis, r.kod,
+             [&r, &x1, &x2](Kredyt& t) {
+               r.zestaw(t);
+               FormularzDane& fd = t.Formularz(r.kod);
+               ZapiszPitX1(fd, r.pitX1, x1);
+               ASSERT_TRUE(ZapiszPitX2(fd, r.pitX2, r.krok, x2));
+             },
+             p.zPliku, {}, {}, p.pozycje, p.xml, {}});
+  }
 }
 
 // A PIT/ZG copy of a sale at a loss belongs to its return by the revenue and costs it carries:
