@@ -69,14 +69,18 @@ class DrukowanieProgramu : public DrukowanieZestawienia {
     return std::make_unique<WydrukFormularzy>(drukarka(), pdf_ ? &s_.wydrukPDF : nullptr);
   }
 
-  void DrukujUPO(const std::string& upo, const std::function<bool()>& nastepnaStrona) override {
+  void DrukujUPO(const WysylkaEDeklaracji& w, const std::function<bool()>& nastepnaStrona) override {
     Drukarka& d = drukarka();
-    // The print-all has the receipt alone: it is judged by its signature, against the trusted
-    // issuers of the settings, and by what it says.
+    // The receipt is judged as the sending's own printout judges it: by its signature, against
+    // the trusted issuers of the settings, by what it says, and by its record (the test
+    // environment, the number and the digest of the document sent).
+    std::filesystem::path wystawcy;
+    if (s_.Opcje) wystawcy = UstawieniaBramki::zINI(s_.Opcje->otworzINI()).wystawcyUpo;
     OcenaWydrukuUPO ocena;
-    if (s_.Opcje) ocena.wystawcy = UstawieniaBramki::zINI(s_.Opcje->otworzINI()).wystawcyUpo;
+    ocena.wystawcy = wystawcy;
+    if (const EDeklaracjaWysylka* r = w.Rekord()) ocena = OcenaWydrukuDla(*r, wystawcy);
     WYDRUKUPOEDEKLARACJI(
-        d.przestrzen(), upo,
+        d.przestrzen(), w.cPV_UPO(),
         [&] {
           nastepnaStrona();
           const Drukarka::Pole pole = d.rozmiarPapieru();

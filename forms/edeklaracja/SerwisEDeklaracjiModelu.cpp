@@ -25,6 +25,8 @@ std::string EDeklaracjaWZestawieniu::cPV_UPO() const {
   return s == 3 || s == 4 ? e_->oWysylka->cUPO : std::string();
 }
 
+const EDeklaracjaWysylka* EDeklaracjaWZestawieniu::Rekord() const { return e_->oWysylka.get(); }
+
 bool EDeklaracjaWZestawieniu::CzyWyslana() const {
   const int s = e_->oWysylka ? e_->oWysylka->nStatus : 0;
   return s == 2 || s == 4 || s == 5;

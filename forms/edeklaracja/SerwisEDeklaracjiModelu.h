@@ -34,6 +34,7 @@ class EDeklaracjaWZestawieniu : public EDeklaracjaZestawienia, private WysylkaED
   bool CzyWyslana() const override;
   bool CzyWyslanaIPotwierdzona() const override;
   bool PodpisNieZostanieZapisany() const override;
+  const EDeklaracjaWysylka* Rekord() const override;
 
   std::shared_ptr<EDeklaracja> e_;
 };

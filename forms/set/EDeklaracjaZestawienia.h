@@ -14,6 +14,7 @@
 namespace qv {
 
 class FormularzDane;
+class EDeklaracjaWysylka;
 
 // The sending record of an e-declaration (EDeklaracjaWysylka), as far as the set reads it.
 class WysylkaEDeklaracji {
@@ -28,6 +29,10 @@ class WysylkaEDeklaracji {
   // Signed, but the set file keeps it unsigned (its document carries authorisation data,
   // whose income amount is never stored): after reopening it must be signed again.
   virtual bool PodpisNieZostanieZapisany() const = 0;
+  // The sending record itself, for what a receipt's printout judges besides the receipt (the
+  // environment it went to, its number and the digest of the document sent); null where the
+  // set holds none.
+  virtual const EDeklaracjaWysylka* Rekord() const = 0;
 };
 
 class EDeklaracjaZestawienia {

@@ -136,7 +136,7 @@ void FormularzZestawienie::DrukujWszystkieFormularze(bool drukujUPO) {
       for (const auto& e : aEDeklaracje) {
         const WysylkaEDeklaracji* w = e->oWysylka();
         if (!w || w->cPV_UPO().empty()) continue;
-        druk.DrukujUPO(w->cPV_UPO(), [&wydruk] { return wydruk->NastepnaStrona(); });
+        druk.DrukujUPO(*w, [&wydruk] { return wydruk->NastepnaStrona(); });
       }
     wydruk->Zakoncz();
     for (const std::string& kod : niewydrukowane)

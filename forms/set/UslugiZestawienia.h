@@ -51,7 +51,7 @@ class DrukowanieZestawienia {
   virtual std::unique_ptr<WydrukZestawienia> NowyWydruk() = 0;
   // WYDRUKUPOEDEKLARACJI: lays the UPO out on pages of the started job, calling
   // `nastepnaStrona` at the start of every page.
-  virtual void DrukujUPO(const std::string& upo, const std::function<bool()>& nastepnaStrona) = 0;
+  virtual void DrukujUPO(const WysylkaEDeklaracji& wysylka, const std::function<bool()>& nastepnaStrona) = 0;
 };
 
 // The import from the accounting product (Importowanie, subsystem 33).

@@ -305,6 +305,18 @@ TEST_F(PlanEDeklaracjiProgramu, Pit37PodpisanyWyslanyPotwierdzonyZapisanyIWydruk
   ASSERT_GT(StronyPdf(bez), 0);
   EXPECT_EQ(StronyPdf(z), StronyPdf(bez) + 1);
   EXPECT_NE(test::tekstPdf(z).find(numer), std::string::npos);
+  // The receipt printed with the set is judged as its own printout judges it: its signer is
+  // named, and a sending to the test environment says so.
+  EXPECT_NE(test::tekstPdf(z).find("C. PODPIS UPO"), std::string::npos) << test::tekstPdf(z);
+  EXPECT_EQ(test::tekstPdf(z).find("ŚRODOWISKO TESTOWE"), std::string::npos);
+  eDeklaracje()[0]->oWysylka->cAdresBramki = UstawieniaBramki::kAdresTestowy;
+  const std::string testowy = katalog / "zestaw_upo_test.pdf";
+  Stan().WymusWydrukDoPlikuPDF = testowy;
+  zestaw->DrukujWszystkieFormularze(true);
+  Stan().WymusWydrukDoPlikuPDF.clear();
+  EXPECT_GT(StronyPdf(testowy), StronyPdf(bez));
+  EXPECT_NE(test::tekstPdf(testowy).find("ŚRODOWISKO TESTOWE SYSTEMU E-DEKLARACJI"), std::string::npos)
+      << test::tekstPdf(testowy);
   EXPECT_TRUE(modalne.nieoczekiwane.isEmpty()) << modalne.nieoczekiwane.join(", ").toStdString();
 }
 

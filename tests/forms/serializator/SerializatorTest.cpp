@@ -231,6 +231,7 @@ TEST_F(SerializatorTest, ZapisUprzedzaOPodpisieDanymiKtoryNiePrzetrwa) {
     bool CzyWyslana() const override { return false; }
     bool CzyWyslanaIPotwierdzona() const override { return false; }
     bool PodpisNieZostanieZapisany() const override { return bezPodpisu; }
+    const EDeklaracjaWysylka* Rekord() const override { return nullptr; }
   };
   nowyZestaw();
   auto e = std::make_shared<Podpisana>();

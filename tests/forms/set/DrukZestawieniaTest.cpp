@@ -49,9 +49,9 @@ class DrukTestowy : public DrukowanieZestawienia {
   bool WybierzDrukarke() override { return drukarka; }
   std::optional<std::string> WymusWydrukDoPlikuPDF() const override { return pdf; }
   std::unique_ptr<WydrukZestawienia> NowyWydruk() override { return std::make_unique<WydrukTestowy>(d_, start); }
-  void DrukujUPO(const std::string& upo, const std::function<bool()>& nastepna) override {
+  void DrukujUPO(const WysylkaEDeklaracji& w, const std::function<bool()>& nastepna) override {
     nastepna();
-    d_.wpisy.push_back("UPO " + upo);
+    d_.wpisy.push_back("UPO " + w.cPV_UPO());
   }
   bool drukarka = true, start = true;
   std::optional<std::string> pdf;

@@ -46,6 +46,7 @@ class EDeklaracjaTestowa : public EDeklaracjaZestawienia {
     bool CzyWyslana() const override { return status == 2 || status == 4 || status == 5; }
     bool CzyWyslanaIPotwierdzona() const override { return status == 4 || status == 5; }
     bool PodpisNieZostanieZapisany() const override { return podpisDanymi && status == 1; }
+    const EDeklaracjaWysylka* Rekord() const override { return nullptr; }
     bool podpisDanymi = false;
   };
   std::string id, xml;
