@@ -1,7 +1,6 @@
 #include "edecl/EDeklaracjaSlownik.h"
 
 #include <algorithm>
-#include <set>
 
 #include "platform/core/Tekst.h"
 #include "platform/xml/XmlDokument.h"
@@ -103,37 +102,68 @@ std::string WynikNazwy::WNawiasie() const {
 
 EDeklaracjaSlownik::EDeklaracjaSlownik(const std::filesystem::path& plik, std::optional<std::vector<std::string>> pomijaj)
     : aPomijaj(std::move(pomijaj)) {
+  if (aPomijaj) {
+    for (const std::string& p : *aPomijaj)
+      for (std::string& s : Slowa(p)) aPomijaneSlowa.push_back(std::move(s));
+    std::sort(aPomijaneSlowa.begin(), aPomijaneSlowa.end());
+  }
   XmlDokument doc;
   if (doc.load(plik)) PobierzKlucze(doc.GetRootElement(), aKrotki);
-  Indeksuj();
+  Dopisz();
 }
 
 bool EDeklaracjaSlownik::DodajNazwy(const std::filesystem::path& plik) {
   XmlDokument doc;
   if (!doc.load(plik)) return false;
   PobierzKlucze(doc.GetRootElement(), aPotoczne);
-  Indeksuj();
+  Dopisz();
   return true;
 }
 
 void EDeklaracjaSlownik::DodajNazwe(const std::string& klucz, const std::string& nazwa) {
   aPotoczne.push_back({klucz, nazwa, {}});
-  Indeksuj();
+  Dopisz();
 }
 
 void EDeklaracjaSlownik::DodajNazwy(const std::vector<std::pair<std::string, std::string>>& nazwy) {
   for (const auto& [klucz, nazwa] : nazwy) aPotoczne.push_back({klucz, nazwa, {}});
+  Dopisz();
+}
+
+void EDeklaracjaSlownik::Dopisz() {
+  const auto dopisz = [&](const EDeklaracjaSlownikKrotka& k) {
+    const std::string_view n = Obetnij(k.cWartosc);
+    if (n.empty()) return;
+    nNajdluzsza = std::max(nNajdluzsza, k.cWartosc.size());
+    std::vector<std::string>& kody = aNazwy[WielkieLitery(n)];
+    if (std::find(kody.begin(), kody.end(), k.cKlucz) == kody.end()) kody.push_back(k.cKlucz);
+  };
+  for (; nDopisanychKrotek < aKrotki.size(); ++nDopisanychKrotek) {
+    dopisz(aKrotki[nDopisanychKrotek]);
+    aKody.try_emplace(aKrotki[nDopisanychKrotek].cKlucz, nDopisanychKrotek);
+  }
+  for (; nDopisanychPotocznych < aPotoczne.size(); ++nDopisanychPotocznych) dopisz(aPotoczne[nDopisanychPotocznych]);
+  std::stable_sort(aOdmiany.begin(), aOdmiany.end(),
+                   [](const auto& a, const auto& b) { return a.first.size() > b.first.size(); });
+  bZindeksowany = false;
+}
+
+const std::vector<EDeklaracjaSlownikKrotka>& EDeklaracjaSlownik::Krotki() const {
   Indeksuj();
+  return aKrotki;
+}
+
+const std::vector<EDeklaracjaSlownikKrotka>& EDeklaracjaSlownik::NazwyPotoczne() const {
+  Indeksuj();
+  return aPotoczne;
 }
 
 std::vector<std::string> EDeklaracjaSlownik::Podziel(std::string_view tekst) const {
   std::vector<std::string> slowa = Slowa(tekst);
-  if (aPomijaj) {
-    std::set<std::string> pomijane;
-    for (const std::string& p : *aPomijaj)
-      for (std::string& s : Slowa(p)) pomijane.insert(std::move(s));
-    std::erase_if(slowa, [&](const std::string& s) { return pomijane.count(s) > 0; });
-  }
+  if (!aPomijaneSlowa.empty())
+    std::erase_if(slowa, [&](const std::string& s) {
+      return std::binary_search(aPomijaneSlowa.begin(), aPomijaneSlowa.end(), s);
+    });
   // Declined forms become their base, the longest run first (the list is kept that way).
   if (!aOdmiany.empty()) {
     std::vector<std::string> wynik;
@@ -187,17 +217,15 @@ void EDeklaracjaSlownik::PobierzWartosc(const XmlElement& element, const std::st
   }
 }
 
-void EDeklaracjaSlownik::Indeksuj() {
-  std::stable_sort(aOdmiany.begin(), aOdmiany.end(),
-                   [](const auto& a, const auto& b) { return a.first.size() > b.first.size(); });
+void EDeklaracjaSlownik::Indeksuj() const {
+  if (bZindeksowany) return;
+  bZindeksowany = true;
   aIndeks.clear();
-  nNajdluzsza = 0;
   nNajdluzszyKlucz = 0;
   for (auto* lista : {&aKrotki, &aPotoczne})
     for (EDeklaracjaSlownikKrotka& k : *lista) {
       k.aWartosci = Podziel(k.cWartosc);
       if (k.aWartosci.empty()) continue;
-      nNajdluzsza = std::max(nNajdluzsza, k.cWartosc.size());
       const std::string klucz = Klucz(k.aWartosci);
       nNajdluzszyKlucz = std::max(nNajdluzszyKlucz, klucz.size());
       std::vector<std::string>& kody = aIndeks[klucz];
@@ -215,6 +243,14 @@ WynikNazwy EDeklaracjaSlownik::Szukaj(std::string_view tekst) const {
     w.rodzaj = WynikNazwy::Rodzaj::ZaDluga;
     return w;
   }
+  // A name as the dictionary writes it, or a usual name as written, of one code: no words
+  // need comparing.
+  if (auto it = aNazwy.find(WielkieLitery(t)); it != aNazwy.end() && it->second.size() == 1) {
+    w.rodzaj = WynikNazwy::Rodzaj::Znaleziona;
+    w.kod = it->second.front();
+    return w;
+  }
+  Indeksuj();
   const std::vector<std::string> slowa = Podziel(t);
   const std::string klucz = Klucz(slowa);
   if (klucz.size() > nNajdluzszyKlucz) {
@@ -284,9 +320,8 @@ WynikNazwy EDeklaracjaSlownik::Szukaj(std::string_view tekst) const {
 std::string EDeklaracjaSlownik::ZnajdzKlucz(const std::string& tekst) const { return Szukaj(tekst).kod; }
 
 std::string EDeklaracjaSlownik::ZnajdzWartosc(const std::string& klucz) const {
-  for (const auto& k : aKrotki)
-    if (k.cKlucz == klucz) return k.cWartosc;
-  return {};
+  const auto it = aKody.find(klucz);
+  return it == aKody.end() ? std::string() : aKrotki[it->second].cWartosc;
 }
 
 bool EDeklaracjaSlownik::Zapisz(const std::filesystem::path& plik) const {

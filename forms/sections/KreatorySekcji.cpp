@@ -71,7 +71,7 @@ void PoprawNazwe(int strona, int pole, const std::function<WynikNazwy(const std:
 }
 
 std::vector<std::string> NazwyUrzedow() {
-  EDeklaracja::UpewnijSieZeSaSlowniki();
+  EDeklaracja::UpewnijSieZeSaUrzedy();
   std::vector<std::string> nazwy;
   if (EDeklaracja::oSlownikUrzedow)
     for (const EDeklaracjaSlownikKrotka& k : EDeklaracja::oSlownikUrzedow->Krotki()) nazwy.emplace_back(Obetnij(k.cWartosc));
