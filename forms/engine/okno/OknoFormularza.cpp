@@ -256,9 +256,6 @@ bool OknoFormularza::OtworzFormularz(const OpisOtwarcia& o) {
     klawiaturaStrony(1);
   }
   // The fields' checks once the form is up, taken first: an action may redraw the pages.
-  // Each can only offer the user a choice, so the unattended print, which nobody sees, runs
-  // none (it reports what stays unknown itself).
-  if (SRODOWISKOFORMULARZY().bezEkranu) return true;
   std::vector<std::pair<std::pair<int, int>, CPole::Akcja>> poOtwarciu;
   for (int n = 1; n <= o.stron; ++n)
     if (Formularz* f = Strona(n))
