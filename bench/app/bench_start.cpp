@@ -7,7 +7,8 @@
 //
 // The first open of a set in a fresh process, with its form window: the program started with
 // the couple's sample against the program started bare, in the same run; the difference is
-// what opening the set cold adds ("otwarcie_ms", goal under 10 ms).
+// what opening the set cold adds ("otwarcie_ms", goal under 10 ms); likewise the PIT-36L and
+// PIT-38 samples.
 #include <benchmark/benchmark.h>
 
 #include <optional>
@@ -47,5 +48,28 @@ void BM_PierwszeOtwarcieZestawu(benchmark::State& state) {
   state.counters["otwarcie_ms"] = 1000 * (t->first - t->second);
 }
 BENCHMARK(BM_PierwszeOtwarcieZestawu)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+
+// The same for the samples whose first opening built the dictionaries: PIT-36L (its tax office)
+// and PIT-38 (its office and its PIT/ZG's country).
+void BM_PierwszeOtwarcieProbki(benchmark::State& state, const char* probka) {
+  const qv::bench::FolderUruchomien folder;
+  if (Uruchom({QV2025_PLIK}) < 0) {
+    state.SkipWithError("qv2025 failed");
+    return;
+  }
+  const auto t = NaPrzemian(state, {QV2025_PLIK, probka}, {QV2025_PLIK}, "qv2025 failed", "qv2025 failed");
+  if (!t) return;
+  state.counters["z_zestawem_ms"] = 1000 * t->first;
+  state.counters["bez_ms"] = 1000 * t->second;
+  state.counters["otwarcie_ms"] = 1000 * (t->first - t->second);
+}
+BENCHMARK_CAPTURE(BM_PierwszeOtwarcieProbki, pit36l, QV_PRZYKLADY "/pit36l-liniowy.pit")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(2.0);
+BENCHMARK_CAPTURE(BM_PierwszeOtwarcieProbki, pit38, QV_PRZYKLADY "/pit38-akcje-dywidendy.pit")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(2.0);
 
 }  // namespace
