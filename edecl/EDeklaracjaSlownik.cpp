@@ -1,6 +1,7 @@
 #include "edecl/EDeklaracjaSlownik.h"
 
 #include <algorithm>
+#include <fstream>
 
 #include "platform/core/Tekst.h"
 #include "platform/xml/XmlDokument.h"
@@ -107,9 +108,66 @@ EDeklaracjaSlownik::EDeklaracjaSlownik(const std::filesystem::path& plik, std::o
       for (std::string& s : Slowa(p)) aPomijaneSlowa.push_back(std::move(s));
     std::sort(aPomijaneSlowa.begin(), aPomijaneSlowa.end());
   }
-  XmlDokument doc;
-  if (doc.load(plik)) PobierzKlucze(doc.GetRootElement(), aKrotki);
+  if (!CzytajKody(plik)) {
+    XmlDokument doc;
+    if (doc.load(plik)) PobierzKlucze(doc.GetRootElement(), aKrotki);
+  }
   Dopisz();
+}
+
+namespace {
+
+// The first line of a compact copy: what it was made from.
+std::optional<std::string> NaglowekKodow(const std::filesystem::path& schemat) {
+  std::error_code e;
+  const auto rozmiar = std::filesystem::file_size(schemat, e);
+  if (e) return std::nullopt;
+  const auto czas = std::filesystem::last_write_time(schemat, e);
+  if (e) return std::nullopt;
+  return "qv-kody 1 " + std::to_string(rozmiar) + " " + std::to_string(czas.time_since_epoch().count());
+}
+
+}  // namespace
+
+std::filesystem::path EDeklaracjaSlownik::PlikKodow(const std::filesystem::path& schemat) {
+  return schemat.string() + ".kody";
+}
+
+bool EDeklaracjaSlownik::CzytajKody(const std::filesystem::path& schemat) {
+  if (schemat.extension() != ".xsd") return false;
+  const std::optional<std::string> naglowek = NaglowekKodow(schemat);
+  if (!naglowek) return false;
+  std::ifstream we(PlikKodow(schemat), std::ios::binary);
+  std::string linia;
+  if (!we || !std::getline(we, linia) || linia != *naglowek) return false;
+  std::vector<EDeklaracjaSlownikKrotka> krotki;
+  while (std::getline(we, linia)) {
+    const std::size_t tab = linia.find('\t');
+    if (tab == std::string::npos) return false;
+    krotki.push_back({linia.substr(0, tab), linia.substr(tab + 1), {}});
+  }
+  if (!we.eof()) return false;
+  aKrotki = std::move(krotki);
+  return true;
+}
+
+bool EDeklaracjaSlownik::ZapiszKody(const std::filesystem::path& schemat) const {
+  const std::filesystem::path plik = PlikKodow(schemat);
+  std::error_code e;
+  std::filesystem::remove(plik, e);
+  const std::optional<std::string> naglowek = NaglowekKodow(schemat);
+  if (!naglowek) return false;
+  std::string tresc = *naglowek + "\n";
+  for (const auto& k : aKrotki) {
+    if ((k.cKlucz + k.cWartosc).find_first_of("\t\r\n") != std::string::npos) return false;
+    tresc += k.cKlucz + "\t" + k.cWartosc + "\n";
+  }
+  std::ofstream wy(plik, std::ios::binary | std::ios::trunc);
+  wy << tresc;
+  wy.close();
+  if (wy) return true;
+  std::filesystem::remove(plik, e);
+  return false;
 }
 
 bool EDeklaracjaSlownik::DodajNazwy(const std::filesystem::path& plik) {

@@ -86,6 +86,16 @@ class EDeklaracjaSlownik {
   // be written.
   bool Zapisz(const std::filesystem::path& plik) const;
 
+  // The compact copy of a schema's entries that the build writes beside the schema ("name.xsd"
+  // gets "name.xsd.kody"): a first line with the schema's size and time, then one line
+  // "code<TAB>name" per entry. Reading a dictionary takes it instead of the schema while both
+  // still match; a schema replaced since (another size or time) is read itself.
+  static std::filesystem::path PlikKodow(const std::filesystem::path& schemat);
+  // False when an entry cannot be written so (a tab or line break in it) or the file could
+  // not be written; no file is left then.
+  bool ZapiszKody(const std::filesystem::path& schemat) const;
+
+  bool Pusty() const { return aKrotki.empty(); }
   // The entries with their words (the index is made first, if it was not yet).
   const std::vector<EDeklaracjaSlownikKrotka>& Krotki() const;
   const std::vector<EDeklaracjaSlownikKrotka>& NazwyPotoczne() const;
@@ -93,6 +103,7 @@ class EDeklaracjaSlownik {
   std::vector<std::string> Podziel(std::string_view tekst) const;
 
  private:
+  bool CzytajKody(const std::filesystem::path& schemat);
   void PobierzKlucze(const XmlElement& element, std::vector<EDeklaracjaSlownikKrotka>& dokad);
   void PobierzWartosc(const XmlElement& element, const std::string& klucz);
   // Files the entries added since the last call in the hash of names as written and marks the

@@ -66,7 +66,7 @@ std::shared_ptr<EDeklaracjaSlownik> Slownik(std::initializer_list<const char*> p
     fs::path plik = PlikSlownika(p);
     if (plik.empty()) continue;
     auto s = std::make_shared<EDeklaracjaSlownik>(plik, pomijaj);
-    if (!s->Krotki().empty()) return s;
+    if (!s->Pusty()) return s;
   }
   return nullptr;
 }
