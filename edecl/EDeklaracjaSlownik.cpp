@@ -124,7 +124,7 @@ std::optional<std::string> NaglowekKodow(const std::filesystem::path& schemat) {
   if (e) return std::nullopt;
   const auto czas = std::filesystem::last_write_time(schemat, e);
   if (e) return std::nullopt;
-  return "qv-kody 1 " + std::to_string(rozmiar) + " " + std::to_string(czas.time_since_epoch().count());
+  return "qv-kody 2 " + std::to_string(rozmiar) + " " + std::to_string(czas.time_since_epoch().count());
 }
 
 }  // namespace
@@ -141,13 +141,17 @@ bool EDeklaracjaSlownik::CzytajKody(const std::filesystem::path& schemat) {
   std::string linia;
   if (!we || !std::getline(we, linia) || linia != *naglowek) return false;
   std::vector<EDeklaracjaSlownikKrotka> krotki;
+  std::vector<std::string> nazwy;
   while (std::getline(we, linia)) {
     const std::size_t tab = linia.find('\t');
-    if (tab == std::string::npos) return false;
-    krotki.push_back({linia.substr(0, tab), linia.substr(tab + 1), {}});
+    const std::size_t tab2 = tab == std::string::npos ? tab : linia.find('\t', tab + 1);
+    if (tab2 == std::string::npos) return false;
+    krotki.push_back({linia.substr(0, tab), linia.substr(tab + 1, tab2 - tab - 1), {}});
+    nazwy.push_back(linia.substr(tab2 + 1));
   }
   if (!we.eof()) return false;
   aKrotki = std::move(krotki);
+  aNazwyKopii = std::move(nazwy);
   return true;
 }
 
@@ -160,7 +164,7 @@ bool EDeklaracjaSlownik::ZapiszKody(const std::filesystem::path& schemat) const 
   std::string tresc = *naglowek + "\n";
   for (const auto& k : aKrotki) {
     if ((k.cKlucz + k.cWartosc).find_first_of("\t\r\n") != std::string::npos) return false;
-    tresc += k.cKlucz + "\t" + k.cWartosc + "\n";
+    tresc += k.cKlucz + "\t" + k.cWartosc + "\t" + NazwaJakZapisana(k.cWartosc) + "\n";
   }
   std::ofstream wy(plik, std::ios::binary | std::ios::trunc);
   wy << tresc;
@@ -188,19 +192,23 @@ void EDeklaracjaSlownik::DodajNazwy(const std::vector<std::pair<std::string, std
   Dopisz();
 }
 
+std::string EDeklaracjaSlownik::NazwaJakZapisana(std::string_view nazwa) { return WielkieLitery(Obetnij(nazwa)); }
+
 void EDeklaracjaSlownik::Dopisz() {
-  const auto dopisz = [&](const EDeklaracjaSlownikKrotka& k) {
-    const std::string_view n = Obetnij(k.cWartosc);
-    if (n.empty()) return;
+  const auto dopisz = [&](const EDeklaracjaSlownikKrotka& k, const std::string* zapisana) {
+    if (Obetnij(k.cWartosc).empty()) return;
     nNajdluzsza = std::max(nNajdluzsza, k.cWartosc.size());
-    std::vector<std::string>& kody = aNazwy[WielkieLitery(n)];
+    std::vector<std::string>& kody = aNazwy[zapisana ? *zapisana : NazwaJakZapisana(k.cWartosc)];
     if (std::find(kody.begin(), kody.end(), k.cKlucz) == kody.end()) kody.push_back(k.cKlucz);
   };
+  aNazwy.reserve(aKrotki.size() + aPotoczne.size());
   for (; nDopisanychKrotek < aKrotki.size(); ++nDopisanychKrotek) {
-    dopisz(aKrotki[nDopisanychKrotek]);
-    aKody.try_emplace(aKrotki[nDopisanychKrotek].cKlucz, nDopisanychKrotek);
+    const std::size_t i = nDopisanychKrotek;
+    dopisz(aKrotki[i], i < aNazwyKopii.size() ? &aNazwyKopii[i] : nullptr);
+    aKody.try_emplace(aKrotki[i].cKlucz, i);
   }
-  for (; nDopisanychPotocznych < aPotoczne.size(); ++nDopisanychPotocznych) dopisz(aPotoczne[nDopisanychPotocznych]);
+  aNazwyKopii.clear();
+  for (; nDopisanychPotocznych < aPotoczne.size(); ++nDopisanychPotocznych) dopisz(aPotoczne[nDopisanychPotocznych], nullptr);
   std::stable_sort(aOdmiany.begin(), aOdmiany.end(),
                    [](const auto& a, const auto& b) { return a.first.size() > b.first.size(); });
   bZindeksowany = false;
@@ -303,7 +311,7 @@ WynikNazwy EDeklaracjaSlownik::Szukaj(std::string_view tekst) const {
   }
   // A name as the dictionary writes it, or a usual name as written, of one code: no words
   // need comparing.
-  if (auto it = aNazwy.find(WielkieLitery(t)); it != aNazwy.end() && it->second.size() == 1) {
+  if (auto it = aNazwy.find(NazwaJakZapisana(t)); it != aNazwy.end() && it->second.size() == 1) {
     w.rodzaj = WynikNazwy::Rodzaj::Znaleziona;
     w.kod = it->second.front();
     return w;

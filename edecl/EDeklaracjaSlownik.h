@@ -88,7 +88,7 @@ class EDeklaracjaSlownik {
 
   // The compact copy of a schema's entries that the build writes beside the schema ("name.xsd"
   // gets "name.xsd.kody"): a first line with the schema's size and time, then one line
-  // "code<TAB>name" per entry. Reading a dictionary takes it instead of the schema while both
+  // "code<TAB>name<TAB>name as written" per entry (NazwaJakZapisana, made by the build). Reading a dictionary takes it instead of the schema while both
   // still match; a schema replaced since (another size or time) is read itself.
   static std::filesystem::path PlikKodow(const std::filesystem::path& schemat);
   // False when an entry cannot be written so (a tab or line break in it) or the file could
@@ -104,6 +104,8 @@ class EDeklaracjaSlownik {
 
  private:
   bool CzytajKody(const std::filesystem::path& schemat);
+  // The form of a name the hash of names as written holds: trimmed, in upper case.
+  static std::string NazwaJakZapisana(std::string_view nazwa);
   void PobierzKlucze(const XmlElement& element, std::vector<EDeklaracjaSlownikKrotka>& dokad);
   void PobierzWartosc(const XmlElement& element, const std::string& klucz);
   // Files the entries added since the last call in the hash of names as written and marks the
@@ -123,6 +125,8 @@ class EDeklaracjaSlownik {
   // have it; a code -> its first entry's place in aKrotki.
   std::unordered_map<std::string, std::vector<std::string>> aNazwy;
   std::unordered_map<std::string, std::size_t> aKody;
+  // The names as written of the entries a compact copy gave, until they are in the hash.
+  std::vector<std::string> aNazwyKopii;
   std::size_t nDopisanychKrotek = 0;
   std::size_t nDopisanychPotocznych = 0;
   std::size_t nNajdluzsza = 0;

@@ -240,16 +240,17 @@ bool EDeklaracja::SprawdzKodUrzedu(const std::string& kod) {
 // dictionary or one of the usual names beside it, and a code the dictionary knows typed as
 // such; anything else finds none ("??"), never the nearest name's code.
 WynikNazwy EDeklaracja::RozpoznajKraj(const std::string& nazwa) {
-  UpewnijSieZeSaKraje();
   WynikNazwy w;
   // Only a short text can be Poland's name or a code; a long one is not upper-cased at all.
   const std::string_view t = Obetnij(nazwa);
   const std::string n = t.size() <= 16 ? WielkieLitery(t) : std::string("-");
+  // Poland, the usual case, needs no dictionary read.
   if (t.empty() || n == "POLSKA") {
     w.rodzaj = WynikNazwy::Rodzaj::Znaleziona;
     w.kod = "PL";
     return w;
   }
+  UpewnijSieZeSaKraje();
   if (!oSlownikKrajow) {
     w.rodzaj = WynikNazwy::Rodzaj::Nieznana;
     return w;

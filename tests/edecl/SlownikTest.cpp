@@ -191,11 +191,12 @@ TEST_F(Slownik, KopiaKodowTakaJakSchemat) {
     std::ofstream(EDeklaracjaSlownik::PlikKodow(xsd), std::ios::trunc) << naglowek << "\n" << wpis;
   };
   EXPECT_EQ(wpisy(EDeklaracjaSlownik(xsd)), wpisy(zeSchematu));
-  podmien("XX\tATLANTYDA\n");
-  EXPECT_EQ(EDeklaracjaSlownik(xsd).ZnajdzKlucz("Atlantyda"), "XX");
-  podmien("XX ATLANTYDA\n");  // no tab: damaged
+  podmien("XX\tAtlantyda\tATLANTYDA\n");
+  EXPECT_EQ(EDeklaracjaSlownik(xsd).ZnajdzKlucz("atlantyda"), "XX");
+  EXPECT_EQ(EDeklaracjaSlownik(xsd).ZnajdzWartosc("XX"), "Atlantyda");
+  podmien("XX\tATLANTYDA\n");  // a field short: damaged
   EXPECT_EQ(wpisy(EDeklaracjaSlownik(xsd)), wpisy(zeSchematu));
-  podmien("XX\tATLANTYDA\n");
+  podmien("XX\tAtlantyda\tATLANTYDA\n");
   std::ofstream(xsd, std::ios::app) << "\n";  // the schema replaced since
   EXPECT_EQ(wpisy(EDeklaracjaSlownik(xsd)), wpisy(zeSchematu));
   fs::remove_all(folder);

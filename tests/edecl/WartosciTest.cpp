@@ -315,6 +315,10 @@ TEST_F(Wartosci, SlownikiCzytaneOsobno) {
   EDeklaracja::ZapomnijSlowniki();
   EXPECT_EQ(EDeklaracja::PrzygotujKodUrzedu("Pierwszy Urząd Skarbowy Warszawa-Śródmieście"), "1435");
   EXPECT_EQ(EDeklaracja::oSlownikKrajow, nullptr);
+  // Poland, or no country written, is Poland without reading the countries.
+  EXPECT_EQ(EDeklaracja::PrzygotujKodKraju(" polska "), "PL");
+  EXPECT_EQ(EDeklaracja::PrzygotujKodKraju(""), "PL");
+  EXPECT_EQ(EDeklaracja::oSlownikKrajow, nullptr);
 }
 
 // Every office of the dictionary by its own name, in ordinary case, and as "Urząd Skarbowy
