@@ -1,6 +1,7 @@
 #include "edecl/EDeklaracjaSlownik.h"
 
 #include <algorithm>
+#include <chrono>
 #include <fstream>
 
 #include "platform/core/Tekst.h"
@@ -117,14 +118,16 @@ EDeklaracjaSlownik::EDeklaracjaSlownik(const std::filesystem::path& plik, std::o
 
 namespace {
 
-// The first line of a compact copy: what it was made from.
+// The first line of a compact copy: what it was made from. The time in whole seconds: an
+// installation keeps the files' times, but not their fractions.
 std::optional<std::string> NaglowekKodow(const std::filesystem::path& schemat) {
   std::error_code e;
   const auto rozmiar = std::filesystem::file_size(schemat, e);
   if (e) return std::nullopt;
   const auto czas = std::filesystem::last_write_time(schemat, e);
   if (e) return std::nullopt;
-  return "qv-kody 2 " + std::to_string(rozmiar) + " " + std::to_string(czas.time_since_epoch().count());
+  const auto sekundy = std::chrono::floor<std::chrono::seconds>(czas.time_since_epoch()).count();
+  return "qv-kody 2 " + std::to_string(rozmiar) + " " + std::to_string(sekundy);
 }
 
 }  // namespace
