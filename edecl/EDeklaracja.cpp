@@ -43,7 +43,6 @@ EDeklaracja::EDeklaracja()
       oWysylka(std::make_unique<EDeklaracjaWysylka>()),
       biezace_(&aPozycje) {
   oWysylka->UstawDlaEDeklaracji(this);
-  UpewnijSieZeSaSlowniki();
 }
 
 EDeklaracja::~EDeklaracja() = default;

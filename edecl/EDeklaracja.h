@@ -125,7 +125,11 @@ class EDeklaracja {
   static std::string PrzygotujKodWaluty(const std::string& tekst);
   static std::string ZdekodujCelZlozenia(const std::string& cel);
   static bool SprawdzCelZlozenia(const std::string& cel);
+  // Each dictionary is read the first time a name or code of it is asked for, the offices
+  // apart from the countries; UpewnijSieZeSaSlowniki makes both.
   static void UpewnijSieZeSaSlowniki();
+  static void UpewnijSieZeSaUrzedy();
+  static void UpewnijSieZeSaKraje();
 
   // The folder of the schema and dictionary files ("EDeklaracje" in the data folder).
   static std::filesystem::path KatalogSchematow();

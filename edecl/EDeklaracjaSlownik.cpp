@@ -1,7 +1,8 @@
 #include "edecl/EDeklaracjaSlownik.h"
 
 #include <algorithm>
-#include <set>
+#include <chrono>
+#include <fstream>
 
 #include "platform/core/Tekst.h"
 #include "platform/xml/XmlDokument.h"
@@ -103,37 +104,135 @@ std::string WynikNazwy::WNawiasie() const {
 
 EDeklaracjaSlownik::EDeklaracjaSlownik(const std::filesystem::path& plik, std::optional<std::vector<std::string>> pomijaj)
     : aPomijaj(std::move(pomijaj)) {
-  XmlDokument doc;
-  if (doc.load(plik)) PobierzKlucze(doc.GetRootElement(), aKrotki);
-  Indeksuj();
+  if (aPomijaj) {
+    for (const std::string& p : *aPomijaj)
+      for (std::string& s : Slowa(p)) aPomijaneSlowa.push_back(std::move(s));
+    std::sort(aPomijaneSlowa.begin(), aPomijaneSlowa.end());
+  }
+  if (!CzytajKody(plik)) {
+    XmlDokument doc;
+    if (doc.load(plik)) PobierzKlucze(doc.GetRootElement(), aKrotki);
+  }
+  Dopisz();
+}
+
+namespace {
+
+// The first line of a compact copy: what it was made from. The time in whole seconds: an
+// installation keeps the files' times, but not their fractions.
+std::optional<std::string> NaglowekKodow(const std::filesystem::path& schemat) {
+  std::error_code e;
+  const auto rozmiar = std::filesystem::file_size(schemat, e);
+  if (e) return std::nullopt;
+  const auto czas = std::filesystem::last_write_time(schemat, e);
+  if (e) return std::nullopt;
+  const auto sekundy = std::chrono::floor<std::chrono::seconds>(czas.time_since_epoch()).count();
+  return "qv-kody 2 " + std::to_string(rozmiar) + " " + std::to_string(sekundy);
+}
+
+}  // namespace
+
+std::filesystem::path EDeklaracjaSlownik::PlikKodow(const std::filesystem::path& schemat) {
+  return schemat.string() + ".kody";
+}
+
+bool EDeklaracjaSlownik::CzytajKody(const std::filesystem::path& schemat) {
+  if (schemat.extension() != ".xsd") return false;
+  const std::optional<std::string> naglowek = NaglowekKodow(schemat);
+  if (!naglowek) return false;
+  std::ifstream we(PlikKodow(schemat), std::ios::binary);
+  std::string linia;
+  if (!we || !std::getline(we, linia) || linia != *naglowek) return false;
+  std::vector<EDeklaracjaSlownikKrotka> krotki;
+  std::vector<std::string> nazwy;
+  while (std::getline(we, linia)) {
+    const std::size_t tab = linia.find('\t');
+    const std::size_t tab2 = tab == std::string::npos ? tab : linia.find('\t', tab + 1);
+    if (tab2 == std::string::npos) return false;
+    krotki.push_back({linia.substr(0, tab), linia.substr(tab + 1, tab2 - tab - 1), {}});
+    nazwy.push_back(linia.substr(tab2 + 1));
+  }
+  if (!we.eof()) return false;
+  aKrotki = std::move(krotki);
+  aNazwyKopii = std::move(nazwy);
+  return true;
+}
+
+bool EDeklaracjaSlownik::ZapiszKody(const std::filesystem::path& schemat) const {
+  const std::filesystem::path plik = PlikKodow(schemat);
+  std::error_code e;
+  std::filesystem::remove(plik, e);
+  const std::optional<std::string> naglowek = NaglowekKodow(schemat);
+  if (!naglowek) return false;
+  std::string tresc = *naglowek + "\n";
+  for (const auto& k : aKrotki) {
+    if ((k.cKlucz + k.cWartosc).find_first_of("\t\r\n") != std::string::npos) return false;
+    tresc += k.cKlucz + "\t" + k.cWartosc + "\t" + NazwaJakZapisana(k.cWartosc) + "\n";
+  }
+  std::ofstream wy(plik, std::ios::binary | std::ios::trunc);
+  wy << tresc;
+  wy.close();
+  if (wy) return true;
+  std::filesystem::remove(plik, e);
+  return false;
 }
 
 bool EDeklaracjaSlownik::DodajNazwy(const std::filesystem::path& plik) {
   XmlDokument doc;
   if (!doc.load(plik)) return false;
   PobierzKlucze(doc.GetRootElement(), aPotoczne);
-  Indeksuj();
+  Dopisz();
   return true;
 }
 
 void EDeklaracjaSlownik::DodajNazwe(const std::string& klucz, const std::string& nazwa) {
   aPotoczne.push_back({klucz, nazwa, {}});
-  Indeksuj();
+  Dopisz();
 }
 
 void EDeklaracjaSlownik::DodajNazwy(const std::vector<std::pair<std::string, std::string>>& nazwy) {
   for (const auto& [klucz, nazwa] : nazwy) aPotoczne.push_back({klucz, nazwa, {}});
+  Dopisz();
+}
+
+std::string EDeklaracjaSlownik::NazwaJakZapisana(std::string_view nazwa) { return WielkieLitery(Obetnij(nazwa)); }
+
+void EDeklaracjaSlownik::Dopisz() {
+  const auto dopisz = [&](const EDeklaracjaSlownikKrotka& k, const std::string* zapisana) {
+    if (Obetnij(k.cWartosc).empty()) return;
+    nNajdluzsza = std::max(nNajdluzsza, k.cWartosc.size());
+    std::vector<std::string>& kody = aNazwy[zapisana ? *zapisana : NazwaJakZapisana(k.cWartosc)];
+    if (std::find(kody.begin(), kody.end(), k.cKlucz) == kody.end()) kody.push_back(k.cKlucz);
+  };
+  aNazwy.reserve(aKrotki.size() + aPotoczne.size());
+  for (; nDopisanychKrotek < aKrotki.size(); ++nDopisanychKrotek) {
+    const std::size_t i = nDopisanychKrotek;
+    dopisz(aKrotki[i], i < aNazwyKopii.size() ? &aNazwyKopii[i] : nullptr);
+    aKody.try_emplace(aKrotki[i].cKlucz, i);
+  }
+  aNazwyKopii.clear();
+  for (; nDopisanychPotocznych < aPotoczne.size(); ++nDopisanychPotocznych) dopisz(aPotoczne[nDopisanychPotocznych], nullptr);
+  std::stable_sort(aOdmiany.begin(), aOdmiany.end(),
+                   [](const auto& a, const auto& b) { return a.first.size() > b.first.size(); });
+  bZindeksowany = false;
+}
+
+const std::vector<EDeklaracjaSlownikKrotka>& EDeklaracjaSlownik::Krotki() const {
   Indeksuj();
+  return aKrotki;
+}
+
+const std::vector<EDeklaracjaSlownikKrotka>& EDeklaracjaSlownik::NazwyPotoczne() const {
+  Indeksuj();
+  return aPotoczne;
 }
 
 std::vector<std::string> EDeklaracjaSlownik::Podziel(std::string_view tekst) const {
   std::vector<std::string> slowa = Slowa(tekst);
-  if (aPomijaj) {
-    std::set<std::string> pomijane;
-    for (const std::string& p : *aPomijaj)
-      for (std::string& s : Slowa(p)) pomijane.insert(std::move(s));
-    std::erase_if(slowa, [&](const std::string& s) { return pomijane.count(s) > 0; });
-  }
+  if (!aPomijaneSlowa.empty())
+    std::erase_if(slowa, [&](const std::string& s) {
+      return std::binary_search(aPomijaneSlowa.begin(), aPomijaneSlowa.end(), s);
+    });
   // Declined forms become their base, the longest run first (the list is kept that way).
   if (!aOdmiany.empty()) {
     std::vector<std::string> wynik;
@@ -187,17 +286,15 @@ void EDeklaracjaSlownik::PobierzWartosc(const XmlElement& element, const std::st
   }
 }
 
-void EDeklaracjaSlownik::Indeksuj() {
-  std::stable_sort(aOdmiany.begin(), aOdmiany.end(),
-                   [](const auto& a, const auto& b) { return a.first.size() > b.first.size(); });
+void EDeklaracjaSlownik::Indeksuj() const {
+  if (bZindeksowany) return;
+  bZindeksowany = true;
   aIndeks.clear();
-  nNajdluzsza = 0;
   nNajdluzszyKlucz = 0;
   for (auto* lista : {&aKrotki, &aPotoczne})
     for (EDeklaracjaSlownikKrotka& k : *lista) {
       k.aWartosci = Podziel(k.cWartosc);
       if (k.aWartosci.empty()) continue;
-      nNajdluzsza = std::max(nNajdluzsza, k.cWartosc.size());
       const std::string klucz = Klucz(k.aWartosci);
       nNajdluzszyKlucz = std::max(nNajdluzszyKlucz, klucz.size());
       std::vector<std::string>& kody = aIndeks[klucz];
@@ -215,6 +312,14 @@ WynikNazwy EDeklaracjaSlownik::Szukaj(std::string_view tekst) const {
     w.rodzaj = WynikNazwy::Rodzaj::ZaDluga;
     return w;
   }
+  // A name as the dictionary writes it, or a usual name as written, of one code: no words
+  // need comparing.
+  if (auto it = aNazwy.find(NazwaJakZapisana(t)); it != aNazwy.end() && it->second.size() == 1) {
+    w.rodzaj = WynikNazwy::Rodzaj::Znaleziona;
+    w.kod = it->second.front();
+    return w;
+  }
+  Indeksuj();
   const std::vector<std::string> slowa = Podziel(t);
   const std::string klucz = Klucz(slowa);
   if (klucz.size() > nNajdluzszyKlucz) {
@@ -284,9 +389,8 @@ WynikNazwy EDeklaracjaSlownik::Szukaj(std::string_view tekst) const {
 std::string EDeklaracjaSlownik::ZnajdzKlucz(const std::string& tekst) const { return Szukaj(tekst).kod; }
 
 std::string EDeklaracjaSlownik::ZnajdzWartosc(const std::string& klucz) const {
-  for (const auto& k : aKrotki)
-    if (k.cKlucz == klucz) return k.cWartosc;
-  return {};
+  const auto it = aKody.find(klucz);
+  return it == aKody.end() ? std::string() : aKrotki[it->second].cWartosc;
 }
 
 bool EDeklaracjaSlownik::Zapisz(const std::filesystem::path& plik) const {

@@ -10,13 +10,18 @@
 // elements count as their base form ("KRAKOWIE" as "KRAKÓW"). Usual names of an entry ("USA")
 // are added beside the dictionary's own; they find a code but are not entries. A name that
 // only comes near entries gives no code, only the entries it came near (Szukaj).
+//
+// Reading the file makes only a hash of the names as written (case and the blanks around them
+// aside): a name typed as the dictionary or a usual name has it finds its code there. The
+// normalised index over every entry's words is made the first time a name is not found so,
+// or the entries' words are asked for.
 
 #include <cstddef>
 #include <filesystem>
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 #include "platform/core/Tekst.h"
@@ -81,26 +86,54 @@ class EDeklaracjaSlownik {
   // be written.
   bool Zapisz(const std::filesystem::path& plik) const;
 
-  const std::vector<EDeklaracjaSlownikKrotka>& Krotki() const { return aKrotki; }
-  const std::vector<EDeklaracjaSlownikKrotka>& NazwyPotoczne() const { return aPotoczne; }
+  // The compact copy of a schema's entries that the build writes beside the schema ("name.xsd"
+  // gets "name.xsd.kody"): a first line with the schema's size and time, then one line
+  // "code<TAB>name<TAB>name as written" per entry (NazwaJakZapisana, made by the build). Reading a dictionary takes it instead of the schema while both
+  // still match; a schema replaced since (another size or time) is read itself.
+  static std::filesystem::path PlikKodow(const std::filesystem::path& schemat);
+  // False when an entry cannot be written so (a tab or line break in it) or the file could
+  // not be written; no file is left then.
+  bool ZapiszKody(const std::filesystem::path& schemat) const;
+
+  bool Pusty() const { return aKrotki.empty(); }
+  // The entries with their words (the index is made first, if it was not yet).
+  const std::vector<EDeklaracjaSlownikKrotka>& Krotki() const;
+  const std::vector<EDeklaracjaSlownikKrotka>& NazwyPotoczne() const;
   // The normalised words of a name, in order.
   std::vector<std::string> Podziel(std::string_view tekst) const;
 
  private:
+  bool CzytajKody(const std::filesystem::path& schemat);
+  // The form of a name the hash of names as written holds: trimmed, in upper case.
+  static std::string NazwaJakZapisana(std::string_view nazwa);
   void PobierzKlucze(const XmlElement& element, std::vector<EDeklaracjaSlownikKrotka>& dokad);
   void PobierzWartosc(const XmlElement& element, const std::string& klucz);
-  void Indeksuj();
+  // Files the entries added since the last call in the hash of names as written and marks the
+  // normalised index as out of date.
+  void Dopisz();
+  void Indeksuj() const;
   std::string Klucz(std::vector<std::string> slowa) const;
 
-  std::vector<EDeklaracjaSlownikKrotka> aKrotki;
-  std::vector<EDeklaracjaSlownikKrotka> aPotoczne;
+  // Filled by Indeksuj (their words) only when the index is made.
+  mutable std::vector<EDeklaracjaSlownikKrotka> aKrotki;
+  mutable std::vector<EDeklaracjaSlownikKrotka> aPotoczne;
   std::optional<std::vector<std::string>> aPomijaj;
+  std::vector<std::string> aPomijaneSlowa;  // the skip list's words, sorted
   // Declined forms (as word runs) and the base forms they stand for.
   std::vector<std::pair<std::vector<std::string>, std::vector<std::string>>> aOdmiany;
-  // Normalised name -> the codes of the entries and usual names that have it.
-  std::map<std::string, std::vector<std::string>> aIndeks;
+  // A name as written (trimmed, upper case) -> the codes of the entries and usual names that
+  // have it; a code -> its first entry's place in aKrotki.
+  std::unordered_map<std::string, std::vector<std::string>> aNazwy;
+  std::unordered_map<std::string, std::size_t> aKody;
+  // The names as written of the entries a compact copy gave, until they are in the hash.
+  std::vector<std::string> aNazwyKopii;
+  std::size_t nDopisanychKrotek = 0;
+  std::size_t nDopisanychPotocznych = 0;
   std::size_t nNajdluzsza = 0;
-  std::size_t nNajdluzszyKlucz = 0;
+  // Normalised name -> the codes of the entries and usual names that have it.
+  mutable std::unordered_map<std::string, std::vector<std::string>> aIndeks;
+  mutable bool bZindeksowany = false;
+  mutable std::size_t nNajdluzszyKlucz = 0;
 };
 
 }  // namespace qv

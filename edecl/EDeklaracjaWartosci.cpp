@@ -66,7 +66,7 @@ std::shared_ptr<EDeklaracjaSlownik> Slownik(std::initializer_list<const char*> p
     fs::path plik = PlikSlownika(p);
     if (plik.empty()) continue;
     auto s = std::make_shared<EDeklaracjaSlownik>(plik, pomijaj);
-    if (!s->Krotki().empty()) return s;
+    if (!s->Pusty()) return s;
   }
   return nullptr;
 }
@@ -91,6 +91,11 @@ void EDeklaracja::ZapomnijSlowniki() {
 }
 
 void EDeklaracja::UpewnijSieZeSaSlowniki() {
+  UpewnijSieZeSaUrzedy();
+  UpewnijSieZeSaKraje();
+}
+
+void EDeklaracja::UpewnijSieZeSaUrzedy() {
   // The full list of offices first: a name of a specialised office must find its own code
   // (which the schema then rejects), not the nearest ordinary office.
   if (!oSlownikUrzedow) {
@@ -98,6 +103,9 @@ void EDeklaracja::UpewnijSieZeSaSlowniki() {
                               std::vector<std::string>{" w ", " we ", "Urząd", "Skarbowy", "-"});
     if (oSlownikUrzedow) oSlownikUrzedow->DodajNazwy(Katalog() / "NazwyUrzedow.xml");
   }
+}
+
+void EDeklaracja::UpewnijSieZeSaKraje() {
   // The names of the library's country table join the dictionary when it is built. The table
   // is the company's: once another company folder is in force the library is asked for it
   // again, and a table it has loaded (or been given) since builds the dictionary again.
@@ -200,7 +208,7 @@ bool EDeklaracja::SprawdzDate(const std::string& t) {
 }
 
 WynikNazwy EDeklaracja::RozpoznajUrzad(const std::string& nazwa) {
-  UpewnijSieZeSaSlowniki();
+  UpewnijSieZeSaUrzedy();
   if (!oSlownikUrzedow) {
     WynikNazwy w;
     if (!Pusty(nazwa)) w.rodzaj = WynikNazwy::Rodzaj::Nieznana;
@@ -215,7 +223,7 @@ std::string EDeklaracja::PrzygotujKodUrzedu(const std::string& nazwa) {
 }
 
 std::string EDeklaracja::ZdekodujKodUrzedu(const std::string& kod) {
-  UpewnijSieZeSaSlowniki();
+  UpewnijSieZeSaUrzedy();
   if (oSlownikUrzedow) {
     std::string nazwa = oSlownikUrzedow->ZnajdzWartosc(kod);
     if (!nazwa.empty()) return nazwa;
@@ -224,6 +232,7 @@ std::string EDeklaracja::ZdekodujKodUrzedu(const std::string& kod) {
 }
 
 bool EDeklaracja::SprawdzKodUrzedu(const std::string& kod) {
+  UpewnijSieZeSaUrzedy();
   return oSlownikUrzedow && !oSlownikUrzedow->ZnajdzWartosc(kod).empty();
 }
 
@@ -231,16 +240,17 @@ bool EDeklaracja::SprawdzKodUrzedu(const std::string& kod) {
 // dictionary or one of the usual names beside it, and a code the dictionary knows typed as
 // such; anything else finds none ("??"), never the nearest name's code.
 WynikNazwy EDeklaracja::RozpoznajKraj(const std::string& nazwa) {
-  UpewnijSieZeSaSlowniki();
   WynikNazwy w;
   // Only a short text can be Poland's name or a code; a long one is not upper-cased at all.
   const std::string_view t = Obetnij(nazwa);
   const std::string n = t.size() <= 16 ? WielkieLitery(t) : std::string("-");
+  // Poland, the usual case, needs no dictionary read.
   if (t.empty() || n == "POLSKA") {
     w.rodzaj = WynikNazwy::Rodzaj::Znaleziona;
     w.kod = "PL";
     return w;
   }
+  UpewnijSieZeSaKraje();
   if (!oSlownikKrajow) {
     w.rodzaj = WynikNazwy::Rodzaj::Nieznana;
     return w;
@@ -260,7 +270,7 @@ std::string EDeklaracja::PrzygotujKodKraju(const std::string& nazwa) {
 }
 
 std::vector<std::string> EDeklaracja::NazwyKrajow() {
-  UpewnijSieZeSaSlowniki();
+  UpewnijSieZeSaKraje();
   std::vector<std::string> nazwy;
   std::set<std::string> wielkimi;
   const auto dodaj = [&](const std::string& nazwa) {
@@ -279,7 +289,7 @@ std::vector<std::string> EDeklaracja::NazwyKrajow() {
 }
 
 std::optional<std::string> EDeklaracja::ZdekodujKodKraju(const std::string& kod) {
-  UpewnijSieZeSaSlowniki();
+  UpewnijSieZeSaKraje();
   if (kod == "??") return "Nie udało się rozpoznać kraju";
   if (oSlownikKrajow) {
     std::string nazwa = oSlownikKrajow->ZnajdzWartosc(kod);

@@ -7,7 +7,8 @@
 //
 // The first open of a set in a fresh process, with its form window: the program started with
 // the couple's sample against the program started bare, in the same run; the difference is
-// what opening the set cold adds ("otwarcie_ms", goal under 10 ms).
+// what opening the set cold adds ("otwarcie_ms", goal under 10 ms); likewise the PIT-36L and
+// PIT-38 samples.
 #include <benchmark/benchmark.h>
 
 #include <optional>
@@ -32,7 +33,7 @@ void BM_StartWzgledemOknaQt(benchmark::State& state) {
 }
 BENCHMARK(BM_StartWzgledemOknaQt)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
-void BM_PierwszeOtwarcieZestawu(benchmark::State& state) {
+void BM_PierwszeOtwarcieZestawu(benchmark::State& state, const char* probka) {
   const qv::bench::FolderUruchomien folder;
   // The first start writes the desktop entry and the file type: done before, as a user's
   // later starts find them.
@@ -40,12 +41,25 @@ void BM_PierwszeOtwarcieZestawu(benchmark::State& state) {
     state.SkipWithError("qv2025 failed");
     return;
   }
-  const auto t = NaPrzemian(state, {QV2025_PLIK, QV_PROBKA_PARY}, {QV2025_PLIK}, "qv2025 failed", "qv2025 failed");
+  const auto t = NaPrzemian(state, {QV2025_PLIK, probka}, {QV2025_PLIK}, "qv2025 failed", "qv2025 failed");
   if (!t) return;
   state.counters["z_zestawem_ms"] = 1000 * t->first;
   state.counters["bez_ms"] = 1000 * t->second;
   state.counters["otwarcie_ms"] = 1000 * (t->first - t->second);
 }
-BENCHMARK(BM_PierwszeOtwarcieZestawu)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+// The couple's sample; PIT-36L (its tax office) and PIT-38 (its office and its PIT/ZG's
+// country), whose first opening reads the dictionaries.
+BENCHMARK_CAPTURE(BM_PierwszeOtwarcieZestawu, para, QV_PROBKA_PARY)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(2.0);
+BENCHMARK_CAPTURE(BM_PierwszeOtwarcieZestawu, pit36l, QV_PRZYKLADY "/pit36l-liniowy.pit")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(2.0);
+BENCHMARK_CAPTURE(BM_PierwszeOtwarcieZestawu, pit38, QV_PRZYKLADY "/pit38-akcje-dywidendy.pit")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(2.0);
 
 }  // namespace

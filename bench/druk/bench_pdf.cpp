@@ -2,13 +2,15 @@
 // program writing as many PDF pages in the same font (podloga_pdf). Both run as processes, one
 // after the other in every iteration, so the ratio printed ("krotnosc") comes from one run on
 // the same machine load (the medians of the runs). The goal is under 1.5 times the floor.
-// Beside it, the unattended print of a couple's PIT-37 with N copies of PIT/O, with the
-// program's peak memory: its time must grow linearly with the pages.
+// Beside it, every sample's print, and the unattended print of a couple's PIT-37 with N copies
+// of PIT/O, with the program's peak memory: its time must grow linearly with the pages.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "bench/wspolne/Proces.h"
 #include "bench/wspolne/ZestawPit37ZKopiamiPitO.h"
@@ -30,6 +32,32 @@ void BM_PdfParyWzgledemPodlogiQt(benchmark::State& state) {
   state.counters["krotnosc"] = t->first / t->second;
 }
 BENCHMARK(BM_PdfParyWzgledemPodlogiQt)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+
+// Every sample of examples/ printed in a fresh process, one benchmark per sample, as a user's
+// script prints it: start-up, reading the set, opening each form, drawing and writing the PDF.
+void BM_PdfProbki(benchmark::State& state) {
+  static const std::vector<std::string> probki = [] {
+    std::vector<std::string> p;
+    for (const auto& e : std::filesystem::directory_iterator(QV_PRZYKLADY))
+      if (e.path().extension() == ".pit") p.push_back(e.path().string());
+    std::sort(p.begin(), p.end());
+    return p;
+  }();
+  const auto nr = static_cast<std::size_t>(state.range(0));
+  if (nr >= probki.size()) {
+    state.SkipWithError("nie ma tylu próbek w examples/");
+    return;
+  }
+  const qv::bench::FolderUruchomien folder;
+  const std::string pdf = (folder.katalog() / "probka.pdf").string();
+  state.SetLabel(std::filesystem::path(probki[nr]).stem().string());
+  for (auto _ : state)
+    if (qv::bench::Uruchom({QV2025_PLIK, "-pdf", pdf, probki[nr]}) < 0) {
+      state.SkipWithError("qv2025 -pdf failed");
+      return;
+    }
+}
+BENCHMARK(BM_PdfProbki)->DenseRange(0, QV_LICZBA_PRZYKLADOW - 1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The set is built and saved once; every iteration prints it in a process of its own.
 // "szczyt_MiB" is the largest peak resident memory of the runs.

@@ -50,4 +50,23 @@ void BM_NazwySlownikowe(benchmark::State& stan) {
 }
 BENCHMARK(BM_NazwySlownikowe)->ArgsProduct({{0, 1, 2}, {0, 1}})->Unit(benchmark::kMicrosecond);
 
+// The first look-up of a process, its dictionary read for it: a country and an office by the
+// name the dictionary writes (the other dictionary is not read, the word index not made), and
+// an office by a declined name, for which the index is made.
+void BM_PierwszaNazwa(benchmark::State& stan) {
+  qv::EDeklaracja::UstawKatalogSchematow(QV_KATALOG_EDEKLARACJI);
+  for (auto _ : stan) {
+    qv::EDeklaracja::ZapomnijSlowniki();
+    const std::string kod = stan.range(0) == 0   ? qv::EDeklaracja::PrzygotujKodKraju("NIEMCY")
+                            : stan.range(0) == 1 ? qv::EDeklaracja::PrzygotujKodUrzedu("PIERWSZY URZĄD SKARBOWY KRAKÓW")
+                                                 : qv::EDeklaracja::PrzygotujKodUrzedu("Urząd Skarbowy w Bolesławcu");
+    if (kod != (stan.range(0) == 0 ? "DE" : stan.range(0) == 1 ? "1207" : "0202")) {
+      stan.SkipWithError("nazwa nie dała swojego kodu");
+      return;
+    }
+  }
+  qv::EDeklaracja::ZapomnijSlowniki();
+}
+BENCHMARK(BM_PierwszaNazwa)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+
 }  // namespace

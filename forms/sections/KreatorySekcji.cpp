@@ -3,8 +3,10 @@
 #include "edecl/EDeklaracja.h"
 #include "forms/engine/dane/FormularzDane.h"
 #include "forms/engine/dane/StanSilnika.h"
+#include "forms/engine/strona/FormularzSrodowisko.h"
 #include "platform/core/StanPubliczny.h"
 #include "platform/core/Tekst.h"
+#include "platform/ui/Komunikaty.h"
 
 namespace qv {
 
@@ -52,7 +54,8 @@ std::optional<std::pair<int, int>> PozycjaPola(const FormularzDane& fd, int stro
 // the pick list of the entries it came near, or `pelna` when it came near none or too many;
 // the pick goes into the field as its change.
 void PoprawNazwe(int strona, int pole, const std::function<WynikNazwy(const std::string&)>& rozpoznaj,
-                 const std::function<std::vector<std::string>()>& pelna, const std::string& coWybrac) {
+                 const std::function<std::vector<std::string>()>& pelna, const std::string& coWybrac,
+                 const std::string& coNieRozpoznane) {
   FormularzDane* fd = STAN().oAktywnyFormularzDane();
   if (!fd) return;
   const auto gdzie = PozycjaPola(*fd, strona, pole);
@@ -61,6 +64,15 @@ void PoprawNazwe(int strona, int pole, const std::function<WynikNazwy(const std:
   if (nazwa.empty()) return;
   const WynikNazwy wynik = rozpoznaj(nazwa);
   if (wynik.Jest()) return;
+  // Nobody sees the unattended print and nobody can pick: its printout is right all the same,
+  // but whoever runs it hears that this form's e-declaration cannot be built as it stands.
+  // Near names are not looked for.
+  if (SRODOWISKOFORMULARZY().bezEkranu) {
+    const std::string linia = std::string(Obetnij(fd->PobierzNazweDeklaracjiPrzyjazna())) + ": " + coNieRozpoznane +
+                              " „" + nazwa + "” nie ma kodu w słowniku; e-deklaracji tego formularza nie można utworzyć.";
+    if (KREATORYSEKCJI().powiedzianeBezEkranu.insert(linia).second) UWAGA(linia);
+    return;
+  }
   const std::vector<std::string> lista = wynik.aNazwyKandydatow.empty() ? pelna() : wynik.aNazwyKandydatow;
   const std::optional<std::string> wybrany =
       KREATORYSEKCJI().WyborZListy(lista, coWybrac + " zamiast „" + nazwa + "”", "");
@@ -71,7 +83,7 @@ void PoprawNazwe(int strona, int pole, const std::function<WynikNazwy(const std:
 }
 
 std::vector<std::string> NazwyUrzedow() {
-  EDeklaracja::UpewnijSieZeSaSlowniki();
+  EDeklaracja::UpewnijSieZeSaUrzedy();
   std::vector<std::string> nazwy;
   if (EDeklaracja::oSlownikUrzedow)
     for (const EDeklaracjaSlownikKrotka& k : EDeklaracja::oSlownikUrzedow->Krotki()) nazwy.emplace_back(Obetnij(k.cWartosc));
@@ -82,13 +94,13 @@ std::vector<std::string> NazwyUrzedow() {
 
 CPole::Akcja AkcjaSprawdzKraju() {
   return [](int strona, int, int pole) {
-    PoprawNazwe(strona, pole, EDeklaracja::RozpoznajKraj, EDeklaracja::NazwyKrajow, "Wybierz państwo");
+    PoprawNazwe(strona, pole, EDeklaracja::RozpoznajKraj, EDeklaracja::NazwyKrajow, "Wybierz państwo", "państwo");
   };
 }
 
 CPole::Akcja AkcjaSprawdzUrzedu() {
   return [](int strona, int, int pole) {
-    PoprawNazwe(strona, pole, EDeklaracja::RozpoznajUrzad, NazwyUrzedow, "Wybierz urząd skarbowy");
+    PoprawNazwe(strona, pole, EDeklaracja::RozpoznajUrzad, NazwyUrzedow, "Wybierz urząd skarbowy", "urząd skarbowy");
   };
 }
 

@@ -7,6 +7,7 @@
 // points. A field action whose wizard nobody installed is an internal fault.
 
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,9 @@ struct KreatorySekcji {
   // the field holds; the entry picked, or nothing when the user gave up.
   Hak<std::optional<std::string>(const std::vector<std::string>&, const std::string&, const std::string&)> WyborZListy{
       "KREATORYSEKCJI.WyborZListy"};
+  // What the unattended print already said of names without a code (a field on every page
+  // of a form is said once).
+  std::set<std::string> powiedzianeBezEkranu;
 };
 
 KreatorySekcji& KREATORYSEKCJI();

@@ -446,12 +446,13 @@ bool ZapisAtomowy::Dopisz(std::string_view tresc, std::string* blad) {
   return false;
 }
 
-bool ZapisAtomowy::Zatwierdz(std::string* blad) {
+bool ZapisAtomowy::Zatwierdz(std::string* blad, Trwalosc trwalosc) {
   if (!stan_) return false;
   Stan& s = *stan_;
   const int fd = s.plik.fd();
   const std::string folder = folderPliku(s.miejsce.sciezka).string();
-  bool dobrze = ::fsync(fd) == 0;
+  const bool utrwal = trwalosc == Trwalosc::NaDysku;
+  bool dobrze = !utrwal || ::fsync(fd) == 0;
   std::string powod = dobrze ? "" : "nie można zapisać pliku: " + OpisBleduSystemu(errno);
   if (dobrze && przedZastapieniem()) przedZastapieniem()(std::filesystem::path(folder) / s.tymczasowy);
   if (dobrze && ::fchmod(fd, s.tryb) != 0) {
@@ -491,6 +492,10 @@ bool ZapisAtomowy::Zatwierdz(std::string* blad) {
     ustaw(blad, "nie można zapisać pliku: " + OpisBleduSystemu(numerZamkniecia));
     stan_.reset();
     return false;
+  }
+  if (!utrwal) {
+    stan_.reset();
+    return true;
   }
   // The rename itself is durable only once the folder is flushed.
   const int katalog = ::openat(s.miejsce.folder.fd(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);

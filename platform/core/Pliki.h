@@ -40,6 +40,12 @@ bool TylkoDoOdczytu(const std::filesystem::path& plik);
 // anything that exists); Zatwierdz flushes it, gives it the file's permissions and renames it
 // over the name in that same folder. Abandoned (destroyed before Zatwierdz, or failed), the
 // copy is removed and the previous file is untouched.
+// How durable a replaced file must be. What cannot be made again (the set, a signed document,
+// a receipt) is flushed, and its folder after the rename, before it counts as written; what the
+// program makes again at will from the set (a printout) is still replaced whole, but without
+// waiting for the disk: after a system crash it may be the old file, or empty.
+enum class Trwalosc { NaDysku, DoOdtworzenia };
+
 class ZapisAtomowy {
  public:
   ZapisAtomowy();
@@ -52,7 +58,7 @@ class ZapisAtomowy {
   // The temporary copy's descriptor, open for writing (-1 when not begun).
   int Deskryptor() const;
   bool Dopisz(std::string_view tresc, std::string* blad = nullptr);
-  bool Zatwierdz(std::string* blad = nullptr);
+  bool Zatwierdz(std::string* blad = nullptr, Trwalosc trwalosc = Trwalosc::NaDysku);
 
  private:
   void porzuc();

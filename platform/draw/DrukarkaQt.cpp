@@ -204,7 +204,8 @@ bool DrukarkaQt::zakoncz() {
       blad_ = "Nie można zapisać pliku " + plikPdf_ + ": " + plik_->errorString().toStdString();
     }
     plik_.reset();
-    if (ok && !zapis_->Zatwierdz(&powod)) {
+    // A printout is made again from the set at will: replaced whole, but not waited on.
+    if (ok && !zapis_->Zatwierdz(&powod, Trwalosc::DoOdtworzenia)) {
       ok = false;
       blad_ = "Nie można zapisać pliku " + plikPdf_ + ": " + powod;
     } else if (!ok && blad_.empty()) {

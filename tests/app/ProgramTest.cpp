@@ -312,6 +312,39 @@ TEST_F(WydrukPdf, NazwaUrzeduBezKoduNieWstrzymujeWydruku) {
   auto w = uruchom({"-pdf", t / "x.pdf", niejasny}, nullptr);
   EXPECT_EQ(w.kod, 0) << w.wyjscie;
   EXPECT_GT(std::filesystem::file_size(t / "x.pdf"), 1000u);
+  EXPECT_NE(w.wyjscie.find("urząd skarbowy „URZĄD SKARBOWY W RADOMIU” nie ma kodu"), std::string::npos) << w.wyjscie;
+}
+
+// An office that finds no code prints all the same, but the print says so: one line naming the
+// office and the return whose e-declaration it keeps from being built. An office that finds
+// its code says nothing.
+TEST_F(WydrukPdf, UrzadBezKoduNazwanyNaWyjsciuBledow) {
+  const auto linie = [](const std::string& wyjscie) {
+    std::vector<std::string> l;
+    for (std::size_t od = 0, koniec; (koniec = wyjscie.find('\n', od)) != std::string::npos; od = koniec + 1)
+      if (wyjscie.find("nie ma kodu", od) < koniec) l.push_back(wyjscie.substr(od, koniec - od));
+    return l;
+  };
+  auto dobry = uruchom({"-pdf", t / "dobry.pdf", zestaw}, nullptr);
+  EXPECT_EQ(dobry.kod, 0) << dobry.wyjscie;
+  EXPECT_TRUE(linie(dobry.wyjscie).empty()) << dobry.wyjscie;
+
+  auto s = vivevodo::PlikZestawu::dekodujStrukture(bajty);
+  ASSERT_TRUE(s);
+  for (qv::Wartosc& w : *s->zawartosc)
+    if (w.jestTekst() && w.tekst().find("SKARBOW") != std::string::npos) w = qv::Wartosc("Urząd Skarbowy w Atlantydzie");
+  const std::string nieznany = t / "nieznany.pit";
+  ASSERT_TRUE(vivevodo::PlikZestawu::zapisz(nieznany, s->opis, s->zawartosc));
+  auto w = uruchom({"-pdf", t / "x.pdf", nieznany}, nullptr);
+  EXPECT_EQ(w.kod, 0) << w.wyjscie;
+  EXPECT_GT(std::filesystem::file_size(t / "x.pdf"), 1000u);
+  const std::vector<std::string> l = linie(w.wyjscie);
+  ASSERT_EQ(l.size(), 1u) << w.wyjscie;
+  EXPECT_EQ(l[0].rfind("UWAGA: Pit-37: ", 0), 0u) << l[0];
+  EXPECT_NE(l[0].find("urząd skarbowy „Urząd Skarbowy w Atlantydzie” nie ma kodu w słowniku; e-deklaracji tego "
+                      "formularza nie można utworzyć."),
+            std::string::npos)
+      << l[0];
 }
 
 TEST_F(WydrukPdf, PiszeTylkoSwojPlik) {

@@ -166,5 +166,41 @@ TEST_F(Slownik, WalutyZeSchematuUrzedowego) {
   EXPECT_FALSE(waluty.ZnajdzWartosc("PLN").empty());
 }
 
+// The compact copy the build writes beside a schema gives the schema's own entries, in order;
+// a copy that no longer matches its schema (replaced by a newer one) is not read, nor is a
+// damaged one.
+TEST_F(Slownik, KopiaKodowTakaJakSchemat) {
+  const fs::path folder = fs::temp_directory_path() / ("qv_kody_" + std::to_string(::getpid()));
+  fs::create_directories(folder);
+  const fs::path xsd = folder / "KodyKrajow_v13-0E.xsd";
+  fs::copy_file(fs::path(QV_SHARED_XSD) / xsd.filename(), xsd, fs::copy_options::overwrite_existing);
+  const EDeklaracjaSlownik zeSchematu(xsd);
+  ASSERT_GT(zeSchematu.Krotki().size(), 200u);
+  ASSERT_TRUE(zeSchematu.ZapiszKody(xsd));
+  const auto wpisy = [](const EDeklaracjaSlownik& s) {
+    std::vector<std::pair<std::string, std::string>> w;
+    for (const auto& k : s.Krotki()) w.emplace_back(k.cKlucz, k.cWartosc);
+    return w;
+  };
+  // A copy that says otherwise shows which file was read.
+  const auto podmien = [&](const std::string& wpis) {
+    std::ifstream we(EDeklaracjaSlownik::PlikKodow(xsd));
+    std::string naglowek;
+    std::getline(we, naglowek);
+    we.close();
+    std::ofstream(EDeklaracjaSlownik::PlikKodow(xsd), std::ios::trunc) << naglowek << "\n" << wpis;
+  };
+  EXPECT_EQ(wpisy(EDeklaracjaSlownik(xsd)), wpisy(zeSchematu));
+  podmien("XX\tAtlantyda\tATLANTYDA\n");
+  EXPECT_EQ(EDeklaracjaSlownik(xsd).ZnajdzKlucz("atlantyda"), "XX");
+  EXPECT_EQ(EDeklaracjaSlownik(xsd).ZnajdzWartosc("XX"), "Atlantyda");
+  podmien("XX\tATLANTYDA\n");  // a field short: damaged
+  EXPECT_EQ(wpisy(EDeklaracjaSlownik(xsd)), wpisy(zeSchematu));
+  podmien("XX\tAtlantyda\tATLANTYDA\n");
+  std::ofstream(xsd, std::ios::app) << "\n";  // the schema replaced since
+  EXPECT_EQ(wpisy(EDeklaracjaSlownik(xsd)), wpisy(zeSchematu));
+  fs::remove_all(folder);
+}
+
 }  // namespace
 }  // namespace qv::test

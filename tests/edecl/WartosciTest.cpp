@@ -267,6 +267,60 @@ TEST_F(Wartosci, NazwyKrajowSpotykaneWDanych) {
   EXPECT_EQ(EDeklaracja::RozpoznajKraj(std::string(1400000, 'X')).rodzaj, WynikNazwy::Rodzaj::ZaDluga);
 }
 
+// The official long names and the English names beside the dictionary's own short ones (NIEMCY,
+// SŁOWACJA, WYSPY DZIEWICZE-W.B., KOREAŃSKA REPUBLIKA LUDOWO-DEMOKRATYCZNA), with and without
+// the company's table of countries, and each also with its words in another case and order.
+const std::pair<const char*, const char*> kNazwyUrzedowePanstw[] = {
+    {"Republika Federalna Niemiec", "DE"}, {"Republika Słowacka", "SK"}, {"Brytyjskie Wyspy Dziewicze", "VG"},
+    {"Korea Północna", "KP"},              {"North Korea", "KP"},        {"Korea Południowa", "KR"},
+    {"South Korea", "KR"},                 {"Germany", "DE"},            {"Slovakia", "SK"},
+};
+
+void SprawdzNazwyUrzedowePanstw() {
+  for (const auto& [nazwa, kod] : kNazwyUrzedowePanstw) {
+    EXPECT_EQ(EDeklaracja::PrzygotujKodKraju(nazwa), kod) << nazwa;
+    EXPECT_EQ(EDeklaracja::PrzygotujKodKraju(WielkieLitery(nazwa)), kod) << nazwa;
+    // Another path through the dictionary: not the name as written, but its words.
+    const std::string s(nazwa);
+    if (s.find(' ') == std::string::npos) continue;
+    const std::string odwrotnie = s.substr(s.rfind(' ') + 1) + ", " + s.substr(0, s.rfind(' '));
+    EXPECT_EQ(EDeklaracja::PrzygotujKodKraju(odwrotnie), kod) << odwrotnie;
+  }
+}
+
+TEST_F(Wartosci, NazwyUrzedowePanstwZnajdujaKod) { SprawdzNazwyUrzedowePanstw(); }
+TEST_F(PelnaTabelaKrajow, NazwyUrzedowePanstwZnajdujaKod) { SprawdzNazwyUrzedowePanstw(); }
+
+// A name as the dictionary writes it finds at once what its words find through the index: the
+// same code, or the same lack of one, for every entry and usual name of both dictionaries.
+TEST_F(PelnaTabelaKrajow, NazwaJakWSlownikuZnajdujeToSamoCoJejSlowa) {
+  EDeklaracja::UpewnijSieZeSaSlowniki();
+  for (const auto* slownik : {EDeklaracja::oSlownikUrzedow.get(), EDeklaracja::oSlownikKrajow.get()}) {
+    ASSERT_NE(slownik, nullptr);
+    for (const auto* lista : {&slownik->Krotki(), &slownik->NazwyPotoczne()})
+      for (const EDeklaracjaSlownikKrotka& k : *lista) {
+        const WynikNazwy wprost = slownik->Szukaj(k.cWartosc);
+        const WynikNazwy slowami = slownik->Szukaj(k.cWartosc + " .");
+        EXPECT_EQ(wprost.rodzaj, slowami.rodzaj) << k.cWartosc;
+        EXPECT_EQ(wprost.kod, slowami.kod) << k.cWartosc;
+      }
+  }
+}
+
+// A country is found without reading the offices, and an office without the countries.
+TEST_F(Wartosci, SlownikiCzytaneOsobno) {
+  EDeklaracja::ZapomnijSlowniki();
+  EXPECT_EQ(EDeklaracja::PrzygotujKodKraju("Niemcy"), "DE");
+  EXPECT_EQ(EDeklaracja::oSlownikUrzedow, nullptr);
+  EDeklaracja::ZapomnijSlowniki();
+  EXPECT_EQ(EDeklaracja::PrzygotujKodUrzedu("Pierwszy Urząd Skarbowy Warszawa-Śródmieście"), "1435");
+  EXPECT_EQ(EDeklaracja::oSlownikKrajow, nullptr);
+  // Poland, or no country written, is Poland without reading the countries.
+  EXPECT_EQ(EDeklaracja::PrzygotujKodKraju(" polska "), "PL");
+  EXPECT_EQ(EDeklaracja::PrzygotujKodKraju(""), "PL");
+  EXPECT_EQ(EDeklaracja::oSlownikKrajow, nullptr);
+}
+
 // Every office of the dictionary by its own name, in ordinary case, and as "Urząd Skarbowy
 // w ..." with the city in the locative where the dictionary names it in the nominative.
 TEST_F(Wartosci, KazdyUrzadPoNazwieIMiejscowniku) {

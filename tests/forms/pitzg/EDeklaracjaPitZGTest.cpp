@@ -129,6 +129,24 @@ TEST_F(EDeklaracjaPitZGTest, CzescPit38ZgodnaZeSchematem) {
   EXPECT_FALSE(Zawiera("Podmiot1"));
 }
 
+// The official long and the English names of countries whose dictionary name is another: the
+// part carries the dictionary's code and passes its schema.
+TEST_F(EDeklaracjaPitZGTest, UrzedowaNazwaPanstwaDajeKodWDokumencie) {
+  for (const auto& [kraj, kod] : std::initializer_list<std::pair<const char*, const char*>>{
+           {"Republika Federalna Niemiec", "DE"}, {"Republika Słowacka", "SK"}, {"Brytyjskie Wyspy Dziewicze", "VG"},
+           {"Korea Północna", "KP"}, {"North Korea", "KP"}}) {
+    NoweZestawienie();
+    Zestaw(1, false, 1);
+    Wpisz(6, kraj);
+    Arkusz(29, "300.00", "100.00");
+    ASSERT_NE(Zbuduj(3, kZ38), nullptr) << kraj;
+    const WynikWalidacji w = Sprawdz(kZ38);
+    EXPECT_TRUE(w.zgodny()) << kraj << "\n" << Bledy(w) << tekst_;
+    EXPECT_TRUE(Zawiera(std::string("<zg38:P_7>") + kod + "</zg38:P_7>")) << tekst_;
+    EXPECT_TRUE(glowna_->aUwagi.empty()) << kraj << ": " << glowna_->aUwagi.front();
+  }
+}
+
 // No schema of PIT-39's part here: its golden file, checked by hand against the element order
 // of the form and the shared types of the other parts.
 TEST_F(EDeklaracjaPitZGTest, CzescPit39ZgodnaZWzorcem) {

@@ -351,6 +351,30 @@ TEST_F(Pliki, ZapisCzesciamiPorzuconyNicNieZmienia) {
   EXPECT_EQ(plikowWFolderze(), 1);
 }
 
+// A printout, made again at will, is replaced whole without waiting for the disk; the set (the
+// default) is not counted as written until its folder is flushed too.
+TEST_F(Pliki, DoOdtworzeniaBezUtrwalaniaZestawZUtrwaleniem) {
+  const fs::path pdf = folder / "wydruk.pdf";
+  const fs::path pit = folder / "a.pit";
+  ASSERT_TRUE(qv::ZapiszPlikAtomowo(pdf, "stary"));
+  int utrwalen = 0;
+  qv::UstawSynchronizacjeFolderuDlaTestow([&](int fd) {
+    ++utrwalen;
+    return ::fsync(fd);
+  });
+  qv::ZapisAtomowy z;
+  const bool wydruk = z.Rozpocznij(pdf) && z.Dopisz("nowy") && z.Zatwierdz(nullptr, qv::Trwalosc::DoOdtworzenia);
+  const int poWydruku = utrwalen;
+  const bool zestaw = qv::ZapiszPlikAtomowo(pit, "zestaw");
+  qv::UstawSynchronizacjeFolderuDlaTestow({});
+  ASSERT_TRUE(wydruk);
+  ASSERT_TRUE(zestaw);
+  EXPECT_EQ(poWydruku, 0);
+  EXPECT_EQ(utrwalen, 1);
+  EXPECT_EQ(*qv::CzytajPlik(pdf, 100), "nowy");
+  EXPECT_EQ(plikowWFolderze(), 2);
+}
+
 // The hidden copy holds the set's personal data while it is written: the user's alone, and the
 // set's own mode only as it becomes the set.
 TEST_F(Pliki, KopiaTymczasowaTylkoDlaUzytkownika) {
