@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "forms/engine/dane/FormularzDane.h"
 #include "forms/engine/dane/StanSilnika.h"
 #include "forms/set/DrzewoFormularzy.h"
 #include "forms/set/FormularzZestawienie.h"
@@ -574,6 +575,13 @@ Serializator& Serializator::stworzMenu() {
         UruchomFormularz(wywolanie);
       };
     });
+    // The current item stands for the form on screen, whatever opened it (a detach opens a
+    // neighbour): a click on the item the tree held before then still opens its form.
+    ElementDrzewa* naEkranie = nullptr;
+    if (const FormularzDane* d = STAN().JestFormularz() ? STAN().oAktywnyFormularzDane() : nullptr)
+      naEkranie = ElementFormularza(korzen, otoczenie_.widokDrzewa->korzen(),
+                                    {d->cFormularz, d->nSklada.value_or(1) - 1, d->cZalacznikDo});
+    otoczenie_.widokDrzewa->oznacz(naEkranie);
   }
   aktywneMenu_ = poprzednio;
   return *this;

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
 #include <algorithm>
@@ -188,6 +189,55 @@ TEST_F(PolaczeniaProgramu, DrzewoPokazujeFormularzKtoryDolaczyl) {
   z.lPitD = true;
   USLUGI_ZESTAWIENIA().odswiezDrzewo();
   EXPECT_TRUE(jest("Pit/D"));
+}
+
+// After a detach the tree's current item is the form the detach opened, and a click on an item
+// opens its form even when the item was current already.
+TEST_F(PolaczeniaProgramu, DrzewoPoOdlaczeniuWskazujeFormularzNaEkranie) {
+  Polacz();
+  auto z = std::make_shared<FormularzZestawienie>();
+  Ser().UstawZestawienie(z);
+  z->lPit36[1] = true;
+  z->nPit36PitB[1] = 1;
+  z->lPit36PitZ[1] = true;
+  ASSERT_TRUE(z->StworzFormularze());
+  Ser().wlacz(true);
+  Ser().stworzMenu();
+  QTreeWidget& drzewo = *okno->menuFormularzy();
+  okno->show();
+  QApplication::processEvents();
+  auto element = [&](const char* podpis) {
+    const auto e = drzewo.findItems(podpis, Qt::MatchExactly | Qt::MatchRecursive);
+    return e.isEmpty() ? nullptr : e.front();
+  };
+  auto kliknij = [&](QTreeWidgetItem* e) {
+    ASSERT_NE(e, nullptr);
+    drzewo.scrollToItem(e);
+    QTest::mouseClick(drzewo.viewport(), Qt::LeftButton, {}, drzewo.visualItemRect(e).center());
+  };
+  kliknij(element("Pit/Z"));
+  ASSERT_EQ(STAN().TypFormularza(), 11);
+
+  komunikaty->odpowiadaj(true);
+  Stan().punkty.OdlaczFormularz();
+  ASSERT_EQ(STAN().TypFormularza(), 1);
+  EXPECT_EQ(element("Pit/Z"), nullptr);
+  QTreeWidgetItem* pit36 = nullptr;
+  for (QTreeWidgetItem* e : drzewo.findItems("Pit-36", Qt::MatchExactly | Qt::MatchRecursive))
+    if (e->childCount() == 0) pit36 = e;
+  EXPECT_EQ(drzewo.currentItem(), pit36);
+
+  kliknij(element("Pit/B"));
+  EXPECT_EQ(STAN().TypFormularza(), 6);
+  // The item current already opens its form again once another form took the screen.
+  komunikaty->odpowiadaj(false);
+  Stan().punkty.OdlaczFormularz();  // declined: the tree is rebuilt, PIT/B stays on screen
+  EXPECT_EQ(drzewo.currentItem(), element("Pit/B"));
+  kliknij(pit36);
+  EXPECT_EQ(STAN().TypFormularza(), 1);
+  STAN().UstawTypFormularza(6);  // as a form opened by a wizard beside the tree
+  kliknij(pit36);
+  EXPECT_EQ(STAN().TypFormularza(), 1);
 }
 
 TEST_F(PolaczeniaProgramu, ProgramKonczySiePoPrzekazaniuZestawuInnemuRokowi) {
