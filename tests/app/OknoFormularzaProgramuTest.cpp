@@ -912,6 +912,19 @@ TEST(OknoFormularzaProgramu, KreatorDanychOsobowychNaWidocznejStronie) {
     const QImage zBitmapy = obrazPowierzchni();
     widoczna.save(QStringLiteral("/tmp/qv_pit36_po_kreatorze.png"));
     EXPECT_EQ(rozne(widoczna, zBitmapy), 0);
+    // A switch of the identifier's kind: the PESEL box shows in place of the NIP at once, as
+    // the page drawn anew shows it.
+    ser.zestawienie()->DaneOsobowe(1, DanaOsoby::PESEL) = "80031512345";
+    ser.zestawienie()->DaneOsobowe(1, DanaOsoby::Identyfikator) = "1";
+    OtoczenieKreatorowProgramu(wspolny, [] { return static_cast<QWidget*>(nullptr); }).odswiezFormularz();
+    QApplication::processEvents();
+    const QImage poZmianieRodzaju = obrazPowierzchni();
+    EXPECT_EQ(f.Pole(2)->typ, TypPola::Ukryty);
+    EXPECT_EQ(f.Pole(3)->typ, TypPola::Pesel);
+    EXPECT_EQ(UsunZnak(f.Pole(3)->trescwidoczna(), ' ').find("80031512345"), 0u) << f.Pole(3)->trescwidoczna();
+    pokaz(f, 1, true);
+    QApplication::processEvents();
+    EXPECT_EQ(rozne(poZmianieRodzaju, obrazPowierzchni()), 0);
     ASSERT_TRUE(Stan().Serializator->zamknij());
     Stan().GOkno = nullptr;
   }
