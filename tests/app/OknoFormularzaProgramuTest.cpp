@@ -958,12 +958,26 @@ TEST(OknoFormularzaProgramu, OdmowaZnakuNieZabieraKlawiatury) {
     QTest::keyClicks(celKlawisza(okno), "-500");
     QApplication::processEvents();
     EXPECT_EQ(pole.tresc, "500");
-    EXPECT_EQ(QToolTip::text().toStdString(), "Kwota nie może być ujemna.");
-    QToolTip::hideText();
+    // The tip outlives the keys typed after it and stands just under the field, not at the
+    // corner of the view.
+    const auto dymek = [] {
+      auto* d = qobject_cast<QLabel*>(KomunikatyQt::Dymek());
+      return d ? d->text().toStdString() : std::string();
+    };
+    EXPECT_EQ(dymek(), "Kwota nie może być ujemna.");
+    ASSERT_NE(KomunikatyQt::Dymek(), nullptr);
+    {
+      const Formularz& f = strona(2);
+      const QWidget* cel = celKlawisza(okno);
+      const QPoint rog = cel->mapFromGlobal(KomunikatyQt::Dymek()->pos());
+      const double x = pole.pos.x * f.wX / f.pX - f.X;
+      EXPECT_NEAR(rog.x(), x, 30) << rog.x();
+      EXPECT_GT(rog.y(), 60) << rog.y();
+    }
     QTest::keyClicks(celKlawisza(okno), "12abc");
     QApplication::processEvents();
     EXPECT_EQ(pole.tresc, "50012");
-    EXPECT_EQ(QToolTip::text().toStdString(), "W tym polu można wpisać tylko cyfry i przecinek.");
+    EXPECT_EQ(dymek(), "W tym polu można wpisać tylko cyfry i przecinek.");
     EXPECT_EQ(okien, 0);
     straz.stop();
     UstawKomunikaty(nagrywane);
@@ -1028,7 +1042,7 @@ TEST(OknoFormularzaProgramu, EDeklaracjeNieZmieniajaStrony) {
 
 
 // Two amounts of 14 whole digits typed into PIT-37's revenues make a total the e-declaration
-// cannot take: it is said when the total is made, naming its position, not first at the
+// cannot take: it is said when the total is made, naming every position it reaches, not first at the
 // schema check.
 TEST(OknoFormularzaProgramu, SumaPonadCyfrySchematuZgloszona) {
   ProgramZPetla program;
@@ -1047,11 +1061,13 @@ TEST(OknoFormularzaProgramu, SumaPonadCyfrySchematuZgloszona) {
     nacisnij(okno, Qt::Key_Tab);
     std::string uwagi;
     for (const auto& w : program.komunikaty->wpisy()) uwagi += w.tekst + "\n";
-    EXPECT_NE(uwagi.find("przekracza największą kwotę, jaką przyjmuje e-deklaracja (99 999 999 999 999.99)"),
-              std::string::npos)
-        << uwagi;
-    EXPECT_NE(uwagi.find("Kwota w poz. "), std::string::npos) << uwagi;
-    EXPECT_NE(uwagi.find("(199 999 999 999 998.00)"), std::string::npos) << uwagi;
+    // Every position the total reaches is named in one notice (a later notice would replace
+    // an earlier one), the page in view first.
+    ASSERT_EQ(program.komunikaty->wpisy().size(), 1u) << uwagi;
+    EXPECT_EQ(program.komunikaty->wpisy()[0].tekst,
+              "Kwoty w poz. 54 (199 999 999 999 998.00), 85 (199 999 999 999 998.00), 87 (199 999 999 999 998.00), "
+              "131 (199 999 999 999 998.00) przekraczają największą kwotę, jaką przyjmuje e-deklaracja "
+              "(99 999 999 999 999.99).");
     // Said once: the next recompute that leaves the total as it is says nothing again.
     program.komunikaty->wyczysc();
     nacisnij(okno, Qt::Key_Tab);
