@@ -1159,6 +1159,17 @@ TEST(OknoFormularzaProgramu, PitOWierszDzieckaWpisywany) {
       const std::string pokazane(Obetnij(f.Pole(k.pole)->trescwidoczna()));
       EXPECT_EQ(pokazane, k.wpisane);
     }
+    // A month typed over a month that fills both cells replaces it: "6" over "12" is 6 months,
+    // not "62" cut back to 12.
+    for (const char* wpisane : {"12", "6", "7"}) {
+      SCOPED_TRACE(wpisane);
+      nacisnij(okno, Qt::Key_Tab, Qt::ShiftModifier);
+      ASSERT_EQ(f.aktPole, 25);
+      QTest::keyClicks(celKlawisza(okno), wpisane);
+      nacisnij(okno, Qt::Key_Return);
+      EXPECT_EQ(std::string(Obetnij(f.Pole(25)->tresc)), wpisane);
+      EXPECT_EQ(std::to_string(z.aDzieci[0].IleMiesiecy(1)), wpisane);
+    }
     // The relief of 7 months is the set's: typing leaves it, Space opens the wizard.
     nacisnij(okno, Qt::Key_Tab);
     ASSERT_EQ(f.aktPole, 27);
