@@ -84,6 +84,41 @@ TEST(OknoKreatora, NowyZestawJednejOsobyZPit37IPitO) {
   EXPECT_EQ(p.wywolania, (std::vector<std::string>{"stworzMenu", "otworzFormularze"}));
 }
 
+// A row added under the pointer leaves the rows below where they stood: the click aimed at
+// PIT-38 after adding PIT/B adds PIT-38, not the PIT-36L that the new PIT/BR row would push
+// under the pointer.
+TEST(OknoKreatora, DodanyWierszNiePrzesuwaListyPodWskaznikiem) {
+  test::AplikacjaTestowa();
+  Program p;
+  OknoNowegoZestawu k(p.otoczenie());
+  OknoKreatora okno(k);
+  okno.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));
+  wybierzOdpowiedz(okno, "Tak");
+  wybierzOdpowiedz(okno, "Nie");
+  auto* drzewo = okno.findChild<QTreeWidget*>("PomocnikKreatoraZestawienia");
+  ASSERT_NE(drzewo, nullptr);
+  kliknij(drzewo, "PIT-36 [dodaj]");
+  ASSERT_TRUE(p.zestaw->lPit36[1]);
+  for (const char* dodawany : {"PIT/B [dodaj]", "PIT/BR [dodaj]"}) {
+    SCOPED_TRACE(dodawany);
+    QTreeWidgetItem* pit38 = znajdz(drzewo, "PIT-38 [dodaj]");
+    ASSERT_NE(pit38, nullptr);
+    const QRect przed = drzewo->visualItemRect(pit38);
+    kliknij(drzewo, dodawany);
+    QApplication::processEvents();
+    pit38 = znajdz(drzewo, "PIT-38 [dodaj]");
+    ASSERT_NE(pit38, nullptr);
+    EXPECT_EQ(drzewo->visualItemRect(pit38).top(), przed.top());
+  }
+  ASSERT_EQ(p.zestaw->nPit36PitB[1], 1);
+  ASSERT_EQ(p.zestaw->nPit36PitBR[1], 1);
+  const QRect r = drzewo->visualItemRect(znajdz(drzewo, "PIT-38 [dodaj]"));
+  QTest::mouseClick(drzewo->viewport(), Qt::LeftButton, {}, QPoint(r.left() + 20, r.center().y()));
+  EXPECT_TRUE(p.zestaw->lPit38[1]);
+  EXPECT_FALSE(p.zestaw->lPit36L[1]);
+}
+
 // "Dalej" on a yes/no page left unanswered: the page stays and the user is told why.
 TEST(OknoKreatora, DalejBezOdpowiedziProsiOWybor) {
   test::AplikacjaTestowa();
