@@ -103,7 +103,9 @@ Serializator& Serializator::zmienNazwe(const std::string& nazwa) {
 }
 
 Serializator& Serializator::ustawNazwe() {
+  // A set the user gave no name of its own is titled by its persons, as its file is proposed.
   std::string t = opis_.Nazwa;
+  if (t.empty() && zestaw_ && zestaw_->Zainicjalizowany()) t = zestaw_->SugerowanaNazwa();
   if (!opis_.Plik.empty()) t += " (" + przytnij(opis_.Plik) + ")";
   if (otoczenie_.ustawTytul) otoczenie_.ustawTytul(przytnij(t));
   return *this;
@@ -375,6 +377,8 @@ bool Serializator::Zamknij() {
   wlacz(false);
   UstawZestawienie(nullptr);
   usunMenu();
+  // The next set starts from a descriptor of its own: the title names no file of the last one.
+  opis_ = vivevodo::QVZestawFormularzy{};
   zmienNazwe("");
   if (otoczenie_.uaktualnijTlo) otoczenie_.uaktualnijTlo();
   return true;

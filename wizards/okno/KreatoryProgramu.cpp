@@ -71,7 +71,9 @@ OtoczenieKreatorow OtoczenieKreatorowProgramu(const std::shared_ptr<Serializator
   // The active form's data are recomputed; when its window is open, every page takes them and
   // redraws what changed, and the page in view is shown again at once (not at the next turn of
   // a page: a wizard ends with no input event on the form that would repaint it).
-  o.odswiezFormularz = [] {
+  o.odswiezFormularz = [s] {
+    // What a wizard wrote may be the persons' names, which title a set without a name of its own.
+    if (auto p = s.lock()) p->ustawNazwe();
     FormularzDane* fd = STAN().oAktywnyFormularzDane();
     if (!fd) return;
     const ModulFormularza* m = RejestrModulow::Instancja().Znajdz(fd->cFormularz);

@@ -410,7 +410,11 @@ OknoWysylkiQt::OknoWysylkiQt(PlanEDeklaracjiOkno& okno) : QDialog(&okno), okno_(
   auto* h = new QHBoxLayout;
   v->addLayout(h);
   auto& plan = okno_.plan();
-  auto po = [this] { OknoWysylkiUstawWynik(); };
+  // The list behind reads each new state at once, not only once it is clicked again.
+  auto po = [this] {
+    okno_.uaktualnijListe();
+    OknoWysylkiUstawWynik();
+  };
   Przycisk(this, h, QStringLiteral("Wyślij"), QKeySequence(Qt::Key_F3), [&plan, po] { plan.wyslij(); po(); });
   Przycisk(this, h, QStringLiteral("Potwierdź"), QKeySequence(Qt::Key_F4), [&plan, po] { plan.sprawdz(); po(); });
   Przycisk(this, h, QStringLiteral("Zmień stan"), {}, [&plan, po] { plan.zmienStanWyslania(); po(); });
