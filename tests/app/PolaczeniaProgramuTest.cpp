@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
@@ -22,6 +23,7 @@
 #include "app/SerializatorOkna.h"
 #include "app/SerializatorAplikacji.h"
 #include "app/StanProgramu.h"
+#include "edecl/WyborPlikuZapisu.h"
 #include "forms/KodyProgramu.h"
 #include "forms/ModulyProgramu.h"
 #include "forms/engine/dane/FormularzDane.h"
@@ -134,6 +136,19 @@ TEST_F(PolaczeniaProgramu, OknaPlikowZaczynajaWKatalogu) {
   EXPECT_EQ(KatalogDialogu(), QDir::homePath().toStdString());
   OtworzPit37("Kowalscy");
   EXPECT_EQ(KatalogDialogu(), katalog.sciezka.string());
+  // An e-declaration's save dialog starts there too, not in the process's folder.
+  {
+    QString wDialogu;
+    QTimer::singleShot(0, [&] {
+      if (auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+        wDialogu = d->directory().absolutePath();
+        d->reject();
+      }
+    });
+    EXPECT_FALSE(AktywnyWyborPlikuZapisu()(DialogZapisuPliku{"Zapis e-deklaracji", "Plik XML (*.xml)", "*.xml", "xml",
+                                                              "PIT37.xml"}));
+    EXPECT_EQ(wDialogu.toStdString(), katalog.sciezka.string());
+  }
   const fs::path inny = katalog.sciezka / "inny";
   fs::create_directories(inny);
   ZapamietajKatalogDialogu((inny / "a.pit").string());

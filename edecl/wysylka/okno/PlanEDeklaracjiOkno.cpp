@@ -1,5 +1,7 @@
 #include "edecl/wysylka/okno/PlanEDeklaracjiOkno.h"
 
+#include "edecl/WyborPlikuZapisu.h"
+
 #include <QDateEdit>
 #include <QEvent>
 #include <QFileDialog>
@@ -337,6 +339,7 @@ void PlanEDeklaracjiOkno::zapiszPodpisana() {
     QFileDialog dlg(this, QStringLiteral("Zapis podpisanej e-deklaracji"), {}, filtry);
     dlg.setAcceptMode(QFileDialog::AcceptSave);
     dlg.setDefaultSuffix(kwalifikowany ? QStringLiteral("xades") : QStringLiteral("xml"));
+    if (const std::string k = KatalogZapisu(); !k.empty()) dlg.setDirectory(Q(k));
     dlg.selectFile(Q(plan_->oWybranaEDeklaracja()->PobierzNazweDoZapisu()));
     // Overwriting is asked by the operation itself, with the program's question.
     dlg.setOption(QFileDialog::DontConfirmOverwrite);
