@@ -59,19 +59,31 @@ void kliknij(QTreeWidget* t, const QString& podpis) {
   QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, QPoint(r.left() + 20, r.center().y()));
 }
 
+// The new-set wizard in its window, answered for one person not bringing up children alone:
+// the page with the list of forms.
+struct ListaJednejOsoby {
+  Program p;
+  OknoNowegoZestawu k{p.otoczenie()};
+  OknoKreatora okno{k};
+  QTreeWidget* drzewo = nullptr;
+  // The application must exist before the struct is made.
+  void pokaz() {
+    okno.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));
+    EXPECT_FALSE(okno.przyciskWstecz()->isEnabled());
+    wybierzOdpowiedz(okno, "Tak");  // one person
+    wybierzOdpowiedz(okno, "Nie");  // not bringing up children alone
+    EXPECT_EQ(k.oKrok().id(), "zaawansowanyWyborFormularzy");
+    drzewo = okno.findChild<QTreeWidget*>("PomocnikKreatoraZestawienia");
+    ASSERT_NE(drzewo, nullptr);
+  }
+};
+
 TEST(OknoKreatora, NowyZestawJednejOsobyZPit37IPitO) {
   test::AplikacjaTestowa();
-  Program p;
-  OknoNowegoZestawu k(p.otoczenie());
-  OknoKreatora okno(k);
-  okno.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));
-  EXPECT_FALSE(okno.przyciskWstecz()->isEnabled());
-  wybierzOdpowiedz(okno, "Tak");   // one person
-  wybierzOdpowiedz(okno, "Nie");   // not bringing up children alone
-  EXPECT_EQ(k.oKrok().id(), "zaawansowanyWyborFormularzy");
-  auto* drzewo = okno.findChild<QTreeWidget*>("PomocnikKreatoraZestawienia");
-  ASSERT_NE(drzewo, nullptr);
+  ListaJednejOsoby l;
+  ASSERT_NO_FATAL_FAILURE(l.pokaz());
+  auto& [p, k, okno, drzewo] = l;
   kliknij(drzewo, "PIT-37 [dodaj]");
   ASSERT_TRUE(p.zestaw->lPit37[1]);
   kliknij(drzewo, "PIT/O [dodaj]");
@@ -89,15 +101,10 @@ TEST(OknoKreatora, NowyZestawJednejOsobyZPit37IPitO) {
 // under the pointer.
 TEST(OknoKreatora, DodanyWierszNiePrzesuwaListyPodWskaznikiem) {
   test::AplikacjaTestowa();
-  Program p;
-  OknoNowegoZestawu k(p.otoczenie());
-  OknoKreatora okno(k);
-  okno.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));
-  wybierzOdpowiedz(okno, "Tak");
-  wybierzOdpowiedz(okno, "Nie");
-  auto* drzewo = okno.findChild<QTreeWidget*>("PomocnikKreatoraZestawienia");
-  ASSERT_NE(drzewo, nullptr);
+  ListaJednejOsoby l;
+  ASSERT_NO_FATAL_FAILURE(l.pokaz());
+  Program& p = l.p;
+  QTreeWidget* drzewo = l.drzewo;
   kliknij(drzewo, "PIT-36 [dodaj]");
   ASSERT_TRUE(p.zestaw->lPit36[1]);
   for (const char* dodawany : {"PIT/B [dodaj]", "PIT/BR [dodaj]"}) {
