@@ -38,9 +38,12 @@ class DrukarkaSystemuQt final : public DrukarkaSystemu {
     // folder, else in the home folder: the folder asked for stands there wherever it lies. The
     // printer chosen stays the dialog's.
     if (!katalog.isEmpty() && p_.outputFileName().isEmpty())
-      if (auto* plik = dialog.findChild<QLineEdit*>(QStringLiteral("filename")))
-        if (const QString nazwa = QFileInfo(plik->text()).fileName(); !nazwa.isEmpty())
-          plik->setText(QDir(katalog).absoluteFilePath(nazwa));
+      if (auto* plik = dialog.findChild<QLineEdit*>(QStringLiteral("filename"))) {
+        // The name Qt made of the job (on some platforms none: the folder alone) is kept.
+        const QString t = plik->text();
+        const QString nazwa = t.isEmpty() || t.endsWith(u'/') ? QString() : QFileInfo(t).fileName();
+        plik->setText(nazwa.isEmpty() ? QDir(katalog).absolutePath() + u'/' : QDir(katalog).absoluteFilePath(nazwa));
+      }
     return dialog.exec() == QDialog::Accepted;
   }
   QString nazwaDrukarki() const override { return p_.printerName(); }

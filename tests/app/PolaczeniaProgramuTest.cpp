@@ -161,12 +161,16 @@ TEST_F(PolaczeniaProgramu, OknaPlikowZaczynajaWKatalogu) {
 }
 
 // The print dialog proposes its PDF file in the open set's folder (Qt names it after the job,
-// "<set name> Pit-37"), and the process's folder is as it was afterwards.
+// "<set name> Pit-37"), also when the set lies outside the home folder, and the process's
+// folder is as it was afterwards.
 TEST_F(PolaczeniaProgramu, WydrukProponujePlikWKataloguZestawu) {
   Polacz();
   const char* dom = std::getenv("HOME");
   const std::string staryDom = dom ? dom : "";
-  ::setenv("HOME", katalog.sciezka.c_str(), 1);  // Qt proposes files only inside the home folder
+  // A home folder apart from the set's: Qt itself proposes files only inside the home folder.
+  const fs::path domTestu = katalog.sciezka / "dom";
+  fs::create_directories(domTestu);
+  ::setenv("HOME", domTestu.c_str(), 1);
   const fs::path przed = fs::current_path();
   OtworzPit37("Kowalscy");
   Drukarka* d = SRODOWISKOFORMULARZY().drukarka;
@@ -189,6 +193,7 @@ TEST_F(PolaczeniaProgramu, WydrukProponujePlikWKataloguZestawu) {
   ASSERT_TRUE(byl);
   EXPECT_EQ(wDialogu, katalog.sciezka);
   EXPECT_TRUE(plik.startsWith(QString::fromStdString(katalog.sciezka.string() + "/"))) << plik.toStdString();
+  EXPECT_FALSE(plik.startsWith(QString::fromStdString(domTestu.string()))) << plik.toStdString();
   EXPECT_EQ(fs::current_path(), przed);
 }
 
