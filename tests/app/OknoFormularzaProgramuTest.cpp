@@ -29,6 +29,7 @@
 #include "app/Polaczenia.h"
 #include "app/QVGrupaZakladek.h"
 #include "app/StanProgramu.h"
+#include "forms/engine/okno/Klawiatura.h"
 #include "forms/engine/strona/CPole.h"
 #include "forms/engine/strona/Formularz.h"
 #include "forms/engine/dane/FormularzDane.h"
@@ -925,6 +926,59 @@ TEST(OknoFormularzaProgramu, KreatorDanychOsobowychNaWidocznejStronie) {
     pokaz(f, 1, true);
     QApplication::processEvents();
     EXPECT_EQ(rozne(poZmianieRodzaju, obrazPowierzchni()), 0);
+    ASSERT_TRUE(Stan().Serializator->zamknij());
+    Stan().GOkno = nullptr;
+  }
+}
+
+
+// PIT-38's position 22 has the summing sheet of the other incomes over the rows below it: a
+// click on 22 and then one on 23 select 23 and open no sheet; what is typed there opens none
+// either (it is said where the amount goes); Enter opens the sheet, inside the page.
+TEST(OknoFormularzaProgramu, KlikNieOtwieraArkuszaPit38) {
+  ProgramZPetla program;
+  const std::string plik = program.katalog / "pit38.pit";
+  std::filesystem::copy_file(std::string(QV_PRZYKLADY) + "/pit38-akcje-dywidendy.pit", plik);
+  {
+    Okno okno(QSize(1000, 700));
+    ASSERT_TRUE(PokazOknoProgramu(okno));
+    ASSERT_TRUE(Stan().Serializator->otworz(plik));
+    ASSERT_EQ(STAN().TypFormularza(), 13);
+    Formularz& f = strona(1);
+    QWidget* powierzchnia =
+        Stan().formularz.ZFormularz->Wybrana()->findChild<QWidget*>(QStringLiteral("PowierzchniaStrony"));
+    ASSERT_NE(powierzchnia, nullptr);
+    const double gruby = SRODOWISKOFORMULARZY().SCROLLGRUBOSC;
+    auto kliknij = [&](int n) {
+      const CPole& p = *f.Pole(n);
+      pokaz(f, 1, false);
+      const QPoint w(int((p._pos.x + p._size.x / 2) * f.wX / f.pX - f.X + 1),
+                     powierzchnia->height() - 1 - int((p._pos.y + p._size.y / 2) * f.wY / f.pY - f.Y + 1 + gruby));
+      QTest::mouseClick(powierzchnia, Qt::LeftButton, {}, w);
+      QApplication::processEvents();
+    };
+    for (int i = 0; i < 40 && f.aktPole != 25; ++i) nacisnij(okno, Qt::Key_Tab);
+    ASSERT_EQ(f.aktPole, 25);
+    nacisnij(okno, Qt::Key_Tab, Qt::ShiftModifier);
+    ASSERT_NE(f.aktPole, 25);
+    kliknij(25);
+    EXPECT_EQ(f.aktPole, 25);
+    EXPECT_FALSE(f.AktSum);
+    kliknij(26);
+    EXPECT_EQ(f.aktPole, 26);
+    EXPECT_FALSE(f.AktSum);
+    const std::string przed = f.Pole(26)->tresc;
+    program.komunikaty->wyczysc();
+    QTest::keyClicks(celKlawisza(okno), "8000");
+    QApplication::processEvents();
+    EXPECT_FALSE(f.AktSum);
+    EXPECT_EQ(f.Pole(26)->tresc, przed);
+    ASSERT_FALSE(program.komunikaty->wpisy().empty());
+    EXPECT_EQ(program.komunikaty->wpisy().back().tekst, kTekstArkusza);
+    nacisnij(okno, Qt::Key_Return);
+    ASSERT_TRUE(f.AktSum);
+    EXPECT_GE(f.FormSum->XX, 0);
+    nacisnij(okno, Qt::Key_Escape);
     ASSERT_TRUE(Stan().Serializator->zamknij());
     Stan().GOkno = nullptr;
   }

@@ -8,6 +8,7 @@
 #include "forms/engine/okno/KodyKlawiszy.h"
 #include "forms/engine/dane/StanSilnika.h"
 #include "forms/engine/okno/SterownikSumatora.h"
+#include "forms/engine/okno/Klawiatura.h"
 #include "forms/engine/okno/Sumator.h"
 #include "forms/engine/strona/StronyFormularza.h"
 #include "platform/core/BladWykonania.h"
@@ -198,10 +199,16 @@ TEST_F(SumatorCyklTest, UtrataFocusuZachowujeZawartosc) {
   EXPECT_EQ(s.F(1).aktPole, 0);  // no field of the main page selected anew
 }
 
-TEST_F(SumatorCyklTest, CyfraOtwieraArkuszBezWpisania) {
+// A key typed for a field with a sheet opens nothing (the keys after it would land in a sheet
+// the user never opened) and says where the amount goes; Enter opens it.
+TEST_F(SumatorCyklTest, CyfraNieOtwieraArkusza) {
   OKNO().Klawisz('5');
+  EXPECT_FALSE(s.F(1).AktSum);
+  EXPECT_EQ(s.P(1, 3).tresc, "");
+  ASSERT_FALSE(s.komunikaty->wpisy().empty());
+  EXPECT_EQ(s.komunikaty->wpisy().back().tekst, kTekstArkusza);
+  OKNO().Klawisz(Enter);
   ASSERT_TRUE(s.F(1).AktSum);
-  EXPECT_EQ(s.F(1).FormSum->Pole(1)->tresc, "");
   // While the sheet is open the main page's keys go to it.
   OKNO().Klawisz('8');
   EXPECT_EQ(s.F(1).FormSum->Pole(1)->tresc, "8");
