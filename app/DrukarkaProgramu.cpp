@@ -5,9 +5,10 @@
 namespace qv {
 
 bool DrukarkaProgramu::wyborDrukarki() {
-  // Qt's dialog proposes its file in the current folder (when it lies in the home folder).
-  KatalogRoboczyDialogu katalog(KatalogDialogu());
-  return DrukarkaQt::wyborDrukarki();
+  // The dialog proposes its file in that folder, and the process's folder is it meanwhile.
+  const std::string folder = KatalogDialogu();
+  KatalogRoboczyDialogu katalog(folder);
+  return DrukarkaQt::wyborDrukarki(folder);
 }
 
 }  // namespace qv

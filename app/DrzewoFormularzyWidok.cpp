@@ -1,5 +1,6 @@
 #include "app/DrzewoFormularzyWidok.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <algorithm>
@@ -49,6 +50,7 @@ class ElementDrzewaQt : public ElementDrzewa {
     if (it != dzieci_.end()) dzieci_.erase(it);
   }
   void ustawAkcje(Akcja akcja) override { akcja_ = std::move(akcja); }
+  QTreeWidgetItem* element() const { return korzen_ ? nullptr : element_; }
 
   void uruchom() const {
     if (akcja_) akcja_();
@@ -92,7 +94,14 @@ class ElementDrzewaQt : public ElementDrzewa {
 MenuFormularzy::MenuFormularzy(QTreeWidget* drzewo)
     : drzewo_(drzewo), korzen_(std::make_unique<ElementDrzewaQt>(drzewo->invisibleRootItem(), true)) {
   QObject::connect(drzewo, &QTreeWidget::currentItemChanged, this,
-                   [this](QTreeWidgetItem* biezacy, QTreeWidgetItem*) { oznaczono(biezacy); });
+                   [this](QTreeWidgetItem* biezacy, QTreeWidgetItem*) {
+                     oznaczono(biezacy);
+                     uruchomionoPrzyNacisnieciu_ = true;
+                   });
+  QObject::connect(drzewo, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* element, int) {
+    if (!uruchomionoPrzyNacisnieciu_) oznaczono(element);
+  });
+  drzewo->viewport()->installEventFilter(this);
   Wlacz();
 }
 
@@ -112,6 +121,22 @@ void MenuFormularzy::oznaczono(QTreeWidgetItem* element) {
   // An item of another kind does nothing.
   if (!v.isValid()) return;
   reinterpret_cast<const ElementDrzewaQt*>(v.value<quintptr>())->uruchom();
+}
+
+bool MenuFormularzy::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
+  if (zdarzenie->type() == QEvent::MouseButtonPress || zdarzenie->type() == QEvent::MouseButtonDblClick)
+    uruchomionoPrzyNacisnieciu_ = false;
+  return QObject::eventFilter(obiekt, zdarzenie);
+}
+
+void MenuFormularzy::oznacz(ElementDrzewa* element) {
+  if (!drzewo_) return;
+  const bool bylo = wlaczone_;
+  wlaczone_ = false;
+  auto* e = dynamic_cast<ElementDrzewaQt*>(element);
+  drzewo_->setCurrentItem(e ? e->element() : nullptr);
+  if (!e) drzewo_->clearSelection();
+  wlaczone_ = bylo;
 }
 
 void MenuFormularzy::rozwin() { korzen_->rozwin(); }

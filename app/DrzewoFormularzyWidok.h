@@ -2,7 +2,8 @@
 // The forms tree view (MenuFormularzy) over the main window's tree widget: a thin layer.
 // The controller lays the tree's description onto it item by item (ElementDrzewa), so an
 // unchanged rebuild keeps every item, its selection and its expansion. Selecting an item, by
-// mouse or keyboard, runs its action while selection actions are on; a folder has none.
+// mouse or keyboard, runs its action while selection actions are on; a folder has none. A click
+// on the item already current runs it too, so a click always opens what it points at.
 
 #include <QObject>
 #include <QPointer>
@@ -27,6 +28,7 @@ class MenuFormularzy : public QObject, public WidokDrzewa {
   void Wlacz(bool wlacz = true) override;
   void rozwin() override;
   void usun() override;
+  void oznacz(ElementDrzewa* element) override;
 
   QTreeWidget* drzewo() const { return drzewo_.data(); }
   bool wlaczone() const { return wlaczone_; }
@@ -36,7 +38,13 @@ class MenuFormularzy : public QObject, public WidokDrzewa {
   // The action of the item just marked (itemMarked).
   void oznaczono(QTreeWidgetItem* element);
 
+ protected:
+  // A press on the item that is already current marks nothing new: its release opens it.
+  bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
+
  private:
+  // The press being handled has already run an action through the change of item.
+  bool uruchomionoPrzyNacisnieciu_ = false;
   QPointer<QTreeWidget> drzewo_;
   std::unique_ptr<ElementDrzewaQt> korzen_;
   bool wlaczone_ = true;

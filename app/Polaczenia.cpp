@@ -8,6 +8,8 @@
 #include "app/DrukowanieZestawienia.h"
 #include "app/Okno.h"
 #include "app/OknoEDeklaracji.h"
+#include "app/SerializatorOkna.h"
+#include "edecl/WyborPlikuZapisu.h"
 #include "app/SerializatorAplikacji.h"
 #include "app/SilnikFormularzyOkna.h"
 #include "app/StanProgramu.h"
@@ -96,8 +98,10 @@ void PolaczCzesciProgramu(StanProgramu& s, Okno& okno) {
   k.KreatorDS = [](int strona, int pole) { UruchomKreatorDS(Czesci().kreatory, strona, pole); };
   k.WyborZListy = WybierzZListy;
 
-  // E-declarations: the preview window and the file dialogs.
+  // E-declarations: the preview window and the file dialogs, which start where the program's
+  // own do.
   ZainstalujOknaEDeklaracji();
+  UstawKatalogZapisu(KatalogDialogu);
 
   // Printing of the form on screen through the chosen printer; the job is named after the
   // open set.

@@ -11,6 +11,7 @@
 #include <QScrollBar>
 #include <QTime>
 #include <cmath>
+#include <optional>
 
 #include "app/Okno.h"
 #include "app/QVGrupaZakladek.h"
@@ -26,6 +27,7 @@
 #include "platform/core/StanPubliczny.h"
 #include "platform/draw/PlotnoQt.h"
 #include "platform/gui/DpiScale.h"
+#include "platform/ui/KomunikatyQt.h"
 
 namespace qv {
 
@@ -101,6 +103,9 @@ class ZakladkiOkna : public QObject, public ZakladkiFormularza {
   void zniszczPowierzchnie() { powierzchnia_.reset(); }
   // A container changed its size (the main window laid the form area out again).
   void poZmianieRozmiaru(int zz);
+  // The point on the screen just under the selected field of the page in view (of its open
+  // summing sheet, when one is open), where a tip about that field stands; none without one.
+  std::optional<QPoint> podPolem() const;
 
  protected:
   bool eventFilter(QObject* o, QEvent* e) override;
@@ -365,6 +370,25 @@ void ZakladkiOkna::ulozSuwaki() {
   synchronizacja_ = false;
 }
 
+std::optional<QPoint> ZakladkiOkna::podPolem() const {
+  const int zz = wybrana();
+  Formularz* g = OknoFormularza::Strona(zz);
+  if (!g || zz < 1 || zz > static_cast<int>(powierzchnie_.size())) return std::nullopt;
+  const QWidget* w = powierzchnie_[static_cast<std::size_t>(zz - 1)].data();
+  if (!w) return std::nullopt;
+  // The sheet lies over the page at its own place; its fields are in its own units.
+  const Formularz* f = g->AktSum && g->FormSum ? g->FormSum : g;
+  const double dx = f == g ? 0 : f->XX, dy = f == g ? 0 : f->YY;
+  const CPole* p = f->Pole(f->aktPole);
+  if (!p) return std::nullopt;
+  const double sg = SRODOWISKOFORMULARZY().SCROLLGRUBOSC;
+  // Positions of the tab count from its lower left, as the mouse's do.
+  const double x = p->pos.x * f->wX / f->pX + dx - g->X + 1;
+  const double dol = p->pos.y * f->wY / f->pY + dy - g->Y + 1 + sg;
+  const QPoint lokalny(static_cast<int>(std::lround(x)), static_cast<int>(std::lround(w->height() - 1 - dol)) + 4);
+  return w->mapToGlobal(lokalny);
+}
+
 Plotno* ZakladkiOkna::utworzPowierzchnie() {
   const Rozmiar r = realSize();
   powierzchnia_ = std::make_unique<BitmapaQt>(std::max(1, int(r.w)), std::max(1, int(r.h)));
@@ -441,6 +465,11 @@ void PodlaczSilnikFormularzy(StanProgramu& s, Okno& okno) {
   if (QScreen* ekran = QGuiApplication::primaryScreen()) o.SzerokoscPulpitu = ekran->size().width();
   o.nScale = DpiScale::nScale();
   SRODOWISKOFORMULARZY().SCROLLGRUBOSC = DpiScale::Scale(20);
+  // A tip about what was typed stands under the field it is about.
+  KomunikatyQt::UstawMiejsceUwagi([]() -> std::optional<QPoint> {
+    auto z = Okna().zakladki.lock();
+    return z && STAN().JestFormularz() ? z->podPolem() : std::nullopt;
+  });
 
   // The main window's side of the open form: the keys of the event loop go to the page that
   // has them, the wheel turns the canvas's vertical bar.

@@ -25,4 +25,10 @@ using WyborPlikuZapisu = std::function<std::optional<std::filesystem::path>(cons
 WyborPlikuZapisu UstawWyborPlikuZapisu(WyborPlikuZapisu wybor);
 const WyborPlikuZapisu& AktywnyWyborPlikuZapisu();
 
+// The folder a save dialog of an e-declaration starts in: the one the program's own file
+// dialogs start in (the open set's folder first). Empty without one installed: the dialog's
+// own choice.
+void UstawKatalogZapisu(std::function<std::string()> katalog);
+std::string KatalogZapisu();
+
 }  // namespace qv

@@ -36,6 +36,7 @@ std::optional<std::filesystem::path> WybierzPlikQt(const DialogZapisuPliku& d) {
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setNameFilter(Q(d.opisFiltra));
   dialog.setDefaultSuffix(Q(d.domyslneRozszerzenie));
+  if (const std::string k = KatalogZapisu(); !k.empty()) dialog.setDirectory(Q(k));
   dialog.selectFile(Q(d.proponowanaNazwa));
   // Asked by the e-declaration itself, which then turns a set file's name into ".xml".
   dialog.setOption(QFileDialog::DontConfirmOverwrite, true);

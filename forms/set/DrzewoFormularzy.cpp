@@ -9,12 +9,19 @@ namespace {
 
 using W = WezelDrzewa;
 
-W folder(std::string podpis) { return W{std::move(podpis), std::nullopt, kObrazFolder, {}, {}}; }
+W folder(std::string podpis) { return W{std::move(podpis), std::nullopt, kObrazFolder, {}, {}, {}}; }
 
 W folderFormularza(std::string_view kod) { return folder(PodpisWDrzewie(kod)); }
 
+// The folder of a return with its attachments: what is added under it belongs to that return.
+W folderZeznania(std::string_view kod) {
+  W w = folderFormularza(kod);
+  w.zeznanie = std::string(kod);
+  return w;
+}
+
 W forma(std::string podpis, int obraz, std::string kod, std::vector<int> arg, std::string klucz) {
-  return W{std::move(podpis), WywolanieFormularza{std::move(kod), std::move(arg)}, obraz, std::move(klucz), {}};
+  return W{std::move(podpis), WywolanieFormularza{std::move(kod), std::move(arg)}, obraz, std::move(klucz), {}, {}};
 }
 
 // A form's node under the form's own caption.
@@ -24,6 +31,7 @@ W formularz(int obraz, std::string kod, std::vector<int> arg, std::string klucz)
 }
 
 W& dodaj(W& rodzic, W dziecko) {
+  if (dziecko.zeznanie.empty()) dziecko.zeznanie = rodzic.zeznanie;
   rodzic.dzieci.push_back(std::move(dziecko));
   return rodzic.dzieci.back();
 }
@@ -79,7 +87,7 @@ void drzewoA(const FormularzZestawienie& z, W& korzen) {
     const bool f = (n == 1 && dowolny(1)) || (n == 2 && (dowolny(1) || dowolny(2))) || z.nPit36PitO[1] > 0 ||
                    z.lPit36PitIP[1] || z.lPit36OrdZU[1];
     if (f) {
-      W& fo = dodaj(korzen, folderFormularza("PIT36"));
+      W& fo = dodaj(korzen, folderZeznania("PIT36"));
       dodaj(fo, formularz(kObrazFormularz, "PIT36", {0}, "PIT360"));
       for (const ZalacznikPit36& a : kZalacznikiPit36) {
         if (n == 1) {
@@ -99,7 +107,7 @@ void drzewoA(const FormularzZestawienie& z, W& korzen) {
 
   if (z.lPit37[1] && !z.lPit36[1]) {
     if (z.nPit37PitO[1] > 0 || z.lPit37OrdZU[1]) {
-      W& fo = dodaj(korzen, folderFormularza("PIT37"));
+      W& fo = dodaj(korzen, folderZeznania("PIT37"));
       dodaj(fo, formularz(kObrazFormularz, "PIT37", {0}, "PIT370"));
       if (z.nPit37PitO[1] > 0) dodaj(fo, formularz(kObrazZalacznik, "PITO", {0, 2}, "PITO02"));
       if (z.lPit37OrdZU[1]) dodaj(fo, formularz(kObrazZalacznik, "ORDZU", {0, 4}, "ORDZU0_37"));
@@ -121,7 +129,7 @@ void drzewoA(const FormularzZestawienie& z, W& korzen) {
     if (n == 1) {
       if (!flaga(1)) continue;
       if (ord(1)) {
-        W& fo = dodaj(korzen, folderFormularza(r.kod));
+        W& fo = dodaj(korzen, folderZeznania(r.kod));
         dodaj(fo, glowny(PodpisWDrzewie(r.kod), kObrazFormularz, 0));
         dodaj(fo, ordzu(0));
       } else {
@@ -129,7 +137,7 @@ void drzewoA(const FormularzZestawienie& z, W& korzen) {
       }
     } else if (n == 2) {
       if (!flaga(1) && !flaga(2)) continue;
-      W& fo = dodaj(korzen, folderFormularza(r.kod));
+      W& fo = dodaj(korzen, folderZeznania(r.kod));
       if (ord(1) || ord(2)) {
         if (flaga(1)) {
           W& p = dodaj(fo, folder("Podatnik"));
@@ -153,7 +161,7 @@ void drzewoA(const FormularzZestawienie& z, W& korzen) {
     const bool f = z.nPit36LPitB[1] > 0 || z.nPit36LPitBR[1] > 0 || z.nPit36LPitMIT[1] > 0 || z.nPit36LPitO[1] > 0 ||
                    z.lPit36LPitIP[1] || z.nPit36LPitDS[1] > 0 || z.lPit36LPitZ[1] || z.lPit36LOrdZU[1];
     if (f) {
-      W& fo = dodaj(korzen, folderFormularza("PIT36L"));
+      W& fo = dodaj(korzen, folderZeznania("PIT36L"));
       dodaj(fo, formularz(kObrazFormularz, "PIT36L", {0}, "PIT36L0"));
       if (z.nPit36LPitB[1] > 0) dodaj(fo, formularz(kObrazZalacznik, "PITB", {0, 1, 0}, "PITB010"));
       if (z.nPit36LPitO[1] > 0) dodaj(fo, formularz(kObrazZalacznik, "PITO", {0, 4, 0}, "PITO010"));
@@ -171,7 +179,7 @@ void drzewoA(const FormularzZestawienie& z, W& korzen) {
 
   if (z.lPit28[1]) {
     if (z.nPit28Pit28B[1] > 0 || z.nPit28PitO[1] > 0 || z.lPit28OrdZU[1]) {
-      W& fo = dodaj(korzen, folderFormularza("PIT28"));
+      W& fo = dodaj(korzen, folderZeznania("PIT28"));
       dodaj(fo, formularz(kObrazFormularz, "PIT28", {0}, "PIT280"));
       if (z.nPit28Pit28B[1] > 0) dodaj(fo, formularz(kObrazZalacznik, "PIT28B", {0, 0}, "PIT28B00"));
       if (z.nPit28PitO[1] > 0) dodaj(fo, formularz(kObrazZalacznik, "PITO", {0, 3}, "PITO03"));
@@ -209,7 +217,7 @@ void drzewoB(const FormularzZestawienie& z, int n, W& osoba) {
     const bool f = z.nPit36PitB[n] > 0 || z.nPit36PitBR[n] > 0 || z.nPit36PitMIT[n] > 0 || z.nPit36PitDS[n] > 0 ||
                    z.lPit36PitZ[n] || z.nPit36PitO[n] > 0 || z.lPit36OrdZU[n] || z.lPit36PitIP[n];
     if (f) {
-      W& fo = dodaj(osoba, folderFormularza("PIT36"));
+      W& fo = dodaj(osoba, folderZeznania("PIT36"));
       dodaj(fo, formularz(kObrazFormularz, "PIT36", {d}, "PIT36" + c));
       if (z.nPit36PitB[n] > 0) dodaj(fo, formularz(kObrazZalacznik, "PITB", {d, 0, 0}, "PITB" + c + "00"));
       if (z.nPit36PitBR[n] > 0) dodaj(fo, formularz(kObrazZalacznik, "PITBR", {d, 0, 0}, "PITBR" + c + "00"));
@@ -226,7 +234,7 @@ void drzewoB(const FormularzZestawienie& z, int n, W& osoba) {
 
   if (z.lPit37[n] && !z.lPit36[n]) {
     if (z.nPit37PitO[n] > 0 || z.lPit37OrdZU[n]) {
-      W& fo = dodaj(osoba, folderFormularza("PIT37"));
+      W& fo = dodaj(osoba, folderZeznania("PIT37"));
       dodaj(fo, formularz(kObrazFormularz, "PIT37", {d}, "PIT37" + c));
       if (z.nPit37PitO[n] > 0) dodaj(fo, formularz(kObrazFormularz, "PITO", {d, 2}, "PITO" + c + "2"));
       if (z.lPit37OrdZU[n]) dodaj(fo, formularz(kObrazZalacznik, "ORDZU", {d, 4}, "ORDZU" + c + "_37"));
@@ -239,7 +247,7 @@ void drzewoB(const FormularzZestawienie& z, int n, W& osoba) {
     if (z.IleWSkladzie(n, r.kod) == 0) continue;
     W glowny = formularz(kObrazFormularz, r.kod, {d}, r.kod + c);
     if (z.IleWSkladzie(n, "ORDZU", r.kod) > 0) {
-      W& fo = dodaj(osoba, folderFormularza(r.kod));
+      W& fo = dodaj(osoba, folderZeznania(r.kod));
       dodaj(fo, std::move(glowny));
       dodaj(fo, formularz(kObrazZalacznik, "ORDZU", {d, r.kodOrdZU}, "ORDZU" + c + r.sufiksOrdZU));
     } else {
@@ -252,7 +260,7 @@ void drzewoB(const FormularzZestawienie& z, int n, W& osoba) {
     const bool f = z.nPit36LPitB[n] > 0 || z.nPit36LPitBR[n] > 0 || z.nPit36LPitMIT[n] > 0 || z.nPit36LPitDS[n] > 0 ||
                    z.lPit36LPitZ[n] || z.lPit36LOrdZU[n];
     if (f) {
-      W& fo = dodaj(osoba, folderFormularza("PIT36L"));
+      W& fo = dodaj(osoba, folderZeznania("PIT36L"));
       dodaj(fo, formularz(kObrazFormularz, "PIT36L", {d}, "PIT36L" + c));
       if (z.nPit36LPitB[n] > 0) dodaj(fo, formularz(kObrazZalacznik, "PITB", {d, 1, 0}, "PITB" + c + "10"));
       if (z.nPit36LPitBR[n] > 0) dodaj(fo, formularz(kObrazZalacznik, "PITBR", {d, 1, 0}, "PITBR" + c + "10"));
@@ -267,7 +275,7 @@ void drzewoB(const FormularzZestawienie& z, int n, W& osoba) {
 
   if (z.lPit28[n]) {
     if (z.nPit28Pit28B[n] > 0 || z.nPit28PitO[n] > 0 || z.lPit28OrdZU[n]) {
-      W& fo = dodaj(osoba, folderFormularza("PIT28"));
+      W& fo = dodaj(osoba, folderZeznania("PIT28"));
       dodaj(fo, formularz(kObrazFormularz, "PIT28", {d}, "PIT28" + c));
       if (z.nPit28Pit28B[n] > 0) dodaj(fo, formularz(kObrazZalacznik, "PIT28B", {d, 0}, "PIT28B" + c + "0"));
       if (z.nPit28PitO[n] > 0) dodaj(fo, formularz(kObrazZalacznik, "PITO", {d, 3}, "PITO" + c + "3"));
@@ -350,6 +358,28 @@ void UzgodnijDrzewo(WidokDrzewa& widok, const WezelDrzewa& korzen, const Fabryka
   uzupelnijBrakujace(korzen, widok.korzen(), fabryka);
   widok.rozwin();
   widok.Wlacz(true);
+}
+
+namespace {
+
+bool otwiera(const WezelDrzewa& w, const FormularzWDrzewie& f) {
+  if (!w.wywolanie || w.wywolanie->kod != f.kod) return false;
+  const auto& a = w.wywolanie->argumenty;
+  if (!a.empty() && a.front() != f.kto) return false;
+  return w.zeznanie.empty() || !f.zalacznikDo || *f.zalacznikDo == w.zeznanie;
+}
+
+}  // namespace
+
+ElementDrzewa* ElementFormularza(const WezelDrzewa& korzen, ElementDrzewa& element, const FormularzWDrzewie& f) {
+  const auto dzieci = element.dzieci();
+  for (std::size_t i = 0; i < korzen.dzieci.size() && i < dzieci.size(); ++i) {
+    const WezelDrzewa& w = korzen.dzieci[i];
+    if (!pasuje(*dzieci[i], w)) continue;
+    if (otwiera(w, f)) return dzieci[i];
+    if (ElementDrzewa* e = ElementFormularza(w, *dzieci[i], f)) return e;
+  }
+  return nullptr;
 }
 
 }  // namespace qv

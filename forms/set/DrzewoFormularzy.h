@@ -42,6 +42,9 @@ struct WezelDrzewa {
   // With the caption, tells whether a shown item still stands for this node; never shown.
   std::string klucz;
   std::vector<WezelDrzewa> dzieci;
+  // The return whose group the node stands in (its attachments and ORD-ZU); empty outside one.
+  // Tells apart the items of one attachment kind held for two returns of one person.
+  std::string zeznanie;
 };
 
 // The description of the whole tree for the set; an empty root when the set is not composed
@@ -77,6 +80,8 @@ class WidokDrzewa {
   virtual void rozwin() = 0;
   // Removes every item (each one's action neutralised first) and repaints the form area.
   virtual void usun() = 0;
+  // Makes the item current without running its action; none: no item is current.
+  virtual void oznacz(ElementDrzewa* element) = 0;
 };
 
 // Makes the action of a node that opens a form.
@@ -92,5 +97,15 @@ void uzupelnijBrakujace(const WezelDrzewa& wezel, ElementDrzewa& element, const 
 void wylaczWszystkie(ElementDrzewa& element);
 // The whole refresh: selection off, detach, complete, expand, selection on.
 void UzgodnijDrzewo(WidokDrzewa& widok, const WezelDrzewa& korzen, const FabrykaAkcji& fabryka);
+
+// A form as the tree tells its items apart: its code, its filer (0 taxpayer, 1 spouse) and, for
+// an attachment, the return it belongs to.
+struct FormularzWDrzewie {
+  std::string kod;
+  int kto = 0;
+  std::optional<std::string> zalacznikDo;
+};
+// The item laid from `korzen` (by UzgodnijDrzewo) that opens the form; null when none does.
+ElementDrzewa* ElementFormularza(const WezelDrzewa& korzen, ElementDrzewa& element, const FormularzWDrzewie& f);
 
 }  // namespace qv

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "forms/engine/dane/FormularzDane.h"
 #include "forms/engine/dane/StanSilnika.h"
 #include "forms/set/DrzewoFormularzy.h"
 #include "forms/set/FormularzZestawienie.h"
@@ -102,7 +103,9 @@ Serializator& Serializator::zmienNazwe(const std::string& nazwa) {
 }
 
 Serializator& Serializator::ustawNazwe() {
+  // A set the user gave no name of its own is titled by its persons, as its file is proposed.
   std::string t = opis_.Nazwa;
+  if (t.empty() && zestaw_ && zestaw_->Zainicjalizowany()) t = zestaw_->SugerowanaNazwa();
   if (!opis_.Plik.empty()) t += " (" + przytnij(opis_.Plik) + ")";
   if (otoczenie_.ustawTytul) otoczenie_.ustawTytul(przytnij(t));
   return *this;
@@ -374,6 +377,8 @@ bool Serializator::Zamknij() {
   wlacz(false);
   UstawZestawienie(nullptr);
   usunMenu();
+  // The next set starts from a descriptor of its own: the title names no file of the last one.
+  opis_ = vivevodo::QVZestawFormularzy{};
   zmienNazwe("");
   if (otoczenie_.uaktualnijTlo) otoczenie_.uaktualnijTlo();
   return true;
@@ -574,6 +579,13 @@ Serializator& Serializator::stworzMenu() {
         UruchomFormularz(wywolanie);
       };
     });
+    // The current item stands for the form on screen, whatever opened it (a detach opens a
+    // neighbour): a click on the item the tree held before then still opens its form.
+    ElementDrzewa* naEkranie = nullptr;
+    if (const FormularzDane* d = STAN().JestFormularz() ? STAN().oAktywnyFormularzDane() : nullptr)
+      naEkranie = ElementFormularza(korzen, otoczenie_.widokDrzewa->korzen(),
+                                    {d->cFormularz, d->nSklada.value_or(1) - 1, d->cZalacznikDo});
+    otoczenie_.widokDrzewa->oznacz(naEkranie);
   }
   aktywneMenu_ = poprzednio;
   return *this;

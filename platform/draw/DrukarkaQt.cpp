@@ -74,7 +74,9 @@ void DrukarkaQt::proponowanaNazwa(const std::string& nazwa) {
   if (drukarka_) drukarka_->ustawNazweDokumentu(QString::fromStdString(nazwa));
 }
 
-bool DrukarkaQt::wyborDrukarki() {
+bool DrukarkaQt::wyborDrukarki() { return wyborDrukarki(std::string()); }
+
+bool DrukarkaQt::wyborDrukarki(const std::string& katalog) {
   if (pdf()) return true;  // a named PDF file needs no choice
   blad_.clear();
   DrukarkaSystemu* d = systemowa();
@@ -83,7 +85,7 @@ bool DrukarkaQt::wyborDrukarki() {
     NIEPOWODZENIE(blad_);
     return false;
   }
-  return d->wybierz(wlasciciel_);
+  return d->wybierz(wlasciciel_, QString::fromStdString(katalog));
 }
 
 QPageLayout DrukarkaQt::ukladPdf() const {

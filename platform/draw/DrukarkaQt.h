@@ -57,6 +57,11 @@ class DrukarkaQt : public Drukarka {
   // printer's module cannot be opened (blad() says why).
   QPrinter* drukarka();
 
+ protected:
+  // The choice of printer, its dialog proposing a file printed to in `katalog` (empty: where
+  // Qt proposes it).
+  bool wyborDrukarki(const std::string& katalog);
+
  private:
   DrukarkaQt(QWidget* wlasciciel, std::string plikPdf, int dpi);
   // The system's printer, made on first use; null for a PDF file or when it cannot be made.

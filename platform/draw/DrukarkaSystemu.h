@@ -26,8 +26,9 @@ class DrukarkaSystemu {
   virtual QString nazwaDokumentu() const = 0;
   virtual void ustawOrientacje(QPageLayout::Orientation o) = 0;
   virtual QPageLayout uklad() const = 0;
-  // Qt's print dialog with a page range to choose; true when the user chose to print.
-  virtual bool wybierz(QWidget* wlasciciel) = 0;
+  // Qt's print dialog with a page range to choose; true when the user chose to print. A file
+  // printed to is proposed in `katalog` when one is given.
+  virtual bool wybierz(QWidget* wlasciciel, const QString& katalog) = 0;
   virtual QString nazwaDrukarki() const = 0;
   virtual int rozdzielczosc() const = 0;
   // The pages chosen, or false when every page is to be printed.

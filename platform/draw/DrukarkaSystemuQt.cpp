@@ -1,5 +1,7 @@
 // The module of the system's printer: Qt's QPrinter and its print dialog.
 #include <QAbstractButton>
+#include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -28,10 +30,20 @@ class DrukarkaSystemuQt final : public DrukarkaSystemu {
   QString nazwaDokumentu() const override { return p_.docName(); }
   void ustawOrientacje(QPageLayout::Orientation o) override { p_.setPageOrientation(o); }
   QPageLayout uklad() const override { return p_.pageLayout(); }
-  bool wybierz(QWidget* wlasciciel) override {
+  bool wybierz(QWidget* wlasciciel, const QString& katalog) override {
     QPrintDialog dialog(&p_, wlasciciel);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
     SpolszczZakresStron(dialog);
+    // Qt proposes the file of printing to a file in the current folder only inside the home
+    // folder, else in the home folder: the folder asked for stands there wherever it lies. The
+    // printer chosen stays the dialog's.
+    if (!katalog.isEmpty() && p_.outputFileName().isEmpty())
+      if (auto* plik = dialog.findChild<QLineEdit*>(QStringLiteral("filename"))) {
+        // The name Qt made of the job (on some platforms none: the folder alone) is kept.
+        const QString t = plik->text();
+        const QString nazwa = t.isEmpty() || t.endsWith(u'/') ? QString() : QFileInfo(t).fileName();
+        plik->setText(nazwa.isEmpty() ? QDir(katalog).absolutePath() + u'/' : QDir(katalog).absoluteFilePath(nazwa));
+      }
     return dialog.exec() == QDialog::Accepted;
   }
   QString nazwaDrukarki() const override { return p_.printerName(); }

@@ -3,7 +3,10 @@
 // application's main window, titled with the program's name.
 
 #include <functional>
+#include <optional>
 #include <string>
+
+#include <QPoint>
 
 #include "platform/ui/Komunikaty.h"
 
@@ -22,9 +25,15 @@ class KomunikatyQt : public Komunikaty {
   bool pytanie(std::string_view tekst) override;
   // An information box with the check box "Nie pokazuj ponownie tego komunikatu".
   bool powiadomienieZMozliwosciaUkrycia(std::string_view tekst) override;
-  // A tip at the top left of the widget with the keyboard (the form's page), over the main
-  // window; it takes no focus and goes by itself.
+  // A tip under the field being typed into (where the form window tells, see
+  // UstawMiejsceUwagi), else at the top left of the widget with the keyboard; it takes no
+  // focus, stays while the user types on and goes by itself after a time its length asks for.
   void uwaga(std::string_view tekst) override;
+
+  // Where a tip stands: a point on the screen just under the field being typed into, or none.
+  static void UstawMiejsceUwagi(std::function<std::optional<QPoint>()> miejsce);
+  // The tip shown now, or null.
+  static QWidget* Dymek();
 
  private:
   std::string tytul_;

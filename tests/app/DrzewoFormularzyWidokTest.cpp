@@ -30,7 +30,7 @@ class WidokTest : public ::testing::Test {
   // Pit-36 folder { Pit-36, Pit/B folder { Podatnik, Małżonek } }, Pit/D.
   WezelDrzewa model(bool zPitD = true) const {
     auto wezel = [](std::string p, int obraz, std::string k, bool akcja) {
-      WezelDrzewa w{std::move(p), std::nullopt, obraz, std::move(k), {}};
+      WezelDrzewa w{std::move(p), std::nullopt, obraz, std::move(k), {}, {}};
       if (akcja) w.wywolanie = WywolanieFormularza{"U", {0}};
       return w;
     };

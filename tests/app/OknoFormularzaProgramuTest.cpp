@@ -29,6 +29,7 @@
 #include "app/Polaczenia.h"
 #include "app/QVGrupaZakladek.h"
 #include "app/StanProgramu.h"
+#include "forms/engine/okno/Klawiatura.h"
 #include "forms/engine/strona/CPole.h"
 #include "forms/engine/strona/Formularz.h"
 #include "forms/engine/dane/FormularzDane.h"
@@ -912,6 +913,72 @@ TEST(OknoFormularzaProgramu, KreatorDanychOsobowychNaWidocznejStronie) {
     const QImage zBitmapy = obrazPowierzchni();
     widoczna.save(QStringLiteral("/tmp/qv_pit36_po_kreatorze.png"));
     EXPECT_EQ(rozne(widoczna, zBitmapy), 0);
+    // A switch of the identifier's kind: the PESEL box shows in place of the NIP at once, as
+    // the page drawn anew shows it.
+    ser.zestawienie()->DaneOsobowe(1, DanaOsoby::PESEL) = "80031512345";
+    ser.zestawienie()->DaneOsobowe(1, DanaOsoby::Identyfikator) = "1";
+    OtoczenieKreatorowProgramu(wspolny, [] { return static_cast<QWidget*>(nullptr); }).odswiezFormularz();
+    QApplication::processEvents();
+    const QImage poZmianieRodzaju = obrazPowierzchni();
+    EXPECT_EQ(f.Pole(2)->typ, TypPola::Ukryty);
+    EXPECT_EQ(f.Pole(3)->typ, TypPola::Pesel);
+    EXPECT_EQ(UsunZnak(f.Pole(3)->trescwidoczna(), ' ').find("80031512345"), 0u) << f.Pole(3)->trescwidoczna();
+    pokaz(f, 1, true);
+    QApplication::processEvents();
+    EXPECT_EQ(rozne(poZmianieRodzaju, obrazPowierzchni()), 0);
+    ASSERT_TRUE(Stan().Serializator->zamknij());
+    Stan().GOkno = nullptr;
+  }
+}
+
+
+// PIT-38's position 22 has the summing sheet of the other incomes over the rows below it: a
+// click on 22 and then one on 23 select 23 and open no sheet; what is typed there opens none
+// either (it is said where the amount goes); Enter opens the sheet, inside the page.
+TEST(OknoFormularzaProgramu, KlikNieOtwieraArkuszaPit38) {
+  ProgramZPetla program;
+  const std::string plik = program.katalog / "pit38.pit";
+  std::filesystem::copy_file(std::string(QV_PRZYKLADY) + "/pit38-akcje-dywidendy.pit", plik);
+  {
+    Okno okno(QSize(1000, 700));
+    ASSERT_TRUE(PokazOknoProgramu(okno));
+    ASSERT_TRUE(Stan().Serializator->otworz(plik));
+    ASSERT_EQ(STAN().TypFormularza(), 13);
+    Formularz& f = strona(1);
+    QWidget* powierzchnia =
+        Stan().formularz.ZFormularz->Wybrana()->findChild<QWidget*>(QStringLiteral("PowierzchniaStrony"));
+    ASSERT_NE(powierzchnia, nullptr);
+    const double gruby = SRODOWISKOFORMULARZY().SCROLLGRUBOSC;
+    auto kliknij = [&](int n) {
+      const CPole& p = *f.Pole(n);
+      pokaz(f, 1, false);
+      const QPoint w(int((p._pos.x + p._size.x / 2) * f.wX / f.pX - f.X + 1),
+                     powierzchnia->height() - 1 - int((p._pos.y + p._size.y / 2) * f.wY / f.pY - f.Y + 1 + gruby));
+      QTest::mouseClick(powierzchnia, Qt::LeftButton, {}, w);
+      QApplication::processEvents();
+    };
+    for (int i = 0; i < 40 && f.aktPole != 25; ++i) nacisnij(okno, Qt::Key_Tab);
+    ASSERT_EQ(f.aktPole, 25);
+    nacisnij(okno, Qt::Key_Tab, Qt::ShiftModifier);
+    ASSERT_NE(f.aktPole, 25);
+    kliknij(25);
+    EXPECT_EQ(f.aktPole, 25);
+    EXPECT_FALSE(f.AktSum);
+    kliknij(26);
+    EXPECT_EQ(f.aktPole, 26);
+    EXPECT_FALSE(f.AktSum);
+    const std::string przed = f.Pole(26)->tresc;
+    program.komunikaty->wyczysc();
+    QTest::keyClicks(celKlawisza(okno), "8000");
+    QApplication::processEvents();
+    EXPECT_FALSE(f.AktSum);
+    EXPECT_EQ(f.Pole(26)->tresc, przed);
+    ASSERT_FALSE(program.komunikaty->wpisy().empty());
+    EXPECT_EQ(program.komunikaty->wpisy().back().tekst, kTekstArkusza);
+    nacisnij(okno, Qt::Key_Return);
+    ASSERT_TRUE(f.AktSum);
+    EXPECT_GE(f.FormSum->XX, 0);
+    nacisnij(okno, Qt::Key_Escape);
     ASSERT_TRUE(Stan().Serializator->zamknij());
     Stan().GOkno = nullptr;
   }
@@ -945,12 +1012,26 @@ TEST(OknoFormularzaProgramu, OdmowaZnakuNieZabieraKlawiatury) {
     QTest::keyClicks(celKlawisza(okno), "-500");
     QApplication::processEvents();
     EXPECT_EQ(pole.tresc, "500");
-    EXPECT_EQ(QToolTip::text().toStdString(), "Kwota nie może być ujemna.");
-    QToolTip::hideText();
+    // The tip outlives the keys typed after it and stands just under the field, not at the
+    // corner of the view.
+    const auto dymek = [] {
+      auto* d = qobject_cast<QLabel*>(KomunikatyQt::Dymek());
+      return d ? d->text().toStdString() : std::string();
+    };
+    EXPECT_EQ(dymek(), "Kwota nie może być ujemna.");
+    ASSERT_NE(KomunikatyQt::Dymek(), nullptr);
+    {
+      const Formularz& f = strona(2);
+      const QWidget* cel = celKlawisza(okno);
+      const QPoint rog = cel->mapFromGlobal(KomunikatyQt::Dymek()->pos());
+      const double x = pole.pos.x * f.wX / f.pX - f.X;
+      EXPECT_NEAR(rog.x(), x, 30) << rog.x();
+      EXPECT_GT(rog.y(), 60) << rog.y();
+    }
     QTest::keyClicks(celKlawisza(okno), "12abc");
     QApplication::processEvents();
     EXPECT_EQ(pole.tresc, "50012");
-    EXPECT_EQ(QToolTip::text().toStdString(), "W tym polu można wpisać tylko cyfry i przecinek.");
+    EXPECT_EQ(dymek(), "W tym polu można wpisać tylko cyfry i przecinek.");
     EXPECT_EQ(okien, 0);
     straz.stop();
     UstawKomunikaty(nagrywane);
@@ -1015,7 +1096,7 @@ TEST(OknoFormularzaProgramu, EDeklaracjeNieZmieniajaStrony) {
 
 
 // Two amounts of 14 whole digits typed into PIT-37's revenues make a total the e-declaration
-// cannot take: it is said when the total is made, naming its position, not first at the
+// cannot take: it is said when the total is made, naming every position it reaches, not first at the
 // schema check.
 TEST(OknoFormularzaProgramu, SumaPonadCyfrySchematuZgloszona) {
   ProgramZPetla program;
@@ -1034,11 +1115,13 @@ TEST(OknoFormularzaProgramu, SumaPonadCyfrySchematuZgloszona) {
     nacisnij(okno, Qt::Key_Tab);
     std::string uwagi;
     for (const auto& w : program.komunikaty->wpisy()) uwagi += w.tekst + "\n";
-    EXPECT_NE(uwagi.find("przekracza największą kwotę, jaką przyjmuje e-deklaracja (99 999 999 999 999.99)"),
-              std::string::npos)
-        << uwagi;
-    EXPECT_NE(uwagi.find("Kwota w poz. "), std::string::npos) << uwagi;
-    EXPECT_NE(uwagi.find("(199 999 999 999 998.00)"), std::string::npos) << uwagi;
+    // Every position the total reaches is named in one notice (a later notice would replace
+    // an earlier one), the page in view first.
+    ASSERT_EQ(program.komunikaty->wpisy().size(), 1u) << uwagi;
+    EXPECT_EQ(program.komunikaty->wpisy()[0].tekst,
+              "Kwoty w poz. 54 (199 999 999 999 998.00), 85 (199 999 999 999 998.00), 87 (199 999 999 999 998.00), "
+              "131 (199 999 999 999 998.00) przekraczają największą kwotę, jaką przyjmuje e-deklaracja "
+              "(99 999 999 999 999.99).");
     // Said once: the next recompute that leaves the total as it is says nothing again.
     program.komunikaty->wyczysc();
     nacisnij(okno, Qt::Key_Tab);
@@ -1129,6 +1212,17 @@ TEST(OknoFormularzaProgramu, PitOWierszDzieckaWpisywany) {
       // The months are shown in their two cells (" 7").
       const std::string pokazane(Obetnij(f.Pole(k.pole)->trescwidoczna()));
       EXPECT_EQ(pokazane, k.wpisane);
+    }
+    // A month typed over a month that fills both cells replaces it: "6" over "12" is 6 months,
+    // not "62" cut back to 12.
+    for (const char* wpisane : {"12", "6", "7"}) {
+      SCOPED_TRACE(wpisane);
+      nacisnij(okno, Qt::Key_Tab, Qt::ShiftModifier);
+      ASSERT_EQ(f.aktPole, 25);
+      QTest::keyClicks(celKlawisza(okno), wpisane);
+      nacisnij(okno, Qt::Key_Return);
+      EXPECT_EQ(std::string(Obetnij(f.Pole(25)->tresc)), wpisane);
+      EXPECT_EQ(std::to_string(z.aDzieci[0].IleMiesiecy(1)), wpisane);
     }
     // The relief of 7 months is the set's: typing leaves it, Space opens the wizard.
     nacisnij(okno, Qt::Key_Tab);

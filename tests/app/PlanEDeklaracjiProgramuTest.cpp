@@ -248,6 +248,9 @@ TEST_F(PlanEDeklaracjiProgramu, Pit37PodpisanyWyslanyPotwierdzonyZapisanyIWydruk
   EXPECT_EQ(upo.SkrotZlozonejStruktury(), e->oWysylka->cSkrotDokumentu);
   EXPECT_EQ(Pit37().Pole(3), numer);
   EXPECT_EQ(Pit37().Pole(4), "200");
+  // The list behind the sending window reads the new state at once, before it is clicked.
+  EXPECT_EQ(plan->lista()->item(0)->text().toStdString().rfind("(zatwierdzona) Pit-37 + Pit/O", 0), 0u)
+      << plan->lista()->item(0)->text().toStdString();
   ASSERT_TRUE(aktywuj(*plan));
   EXPECT_EQ(plan->przyciskWielofunkcyjny()->text(), "Stan wysyłki");
   EXPECT_EQ(plan->lista()->item(0)->text().toStdString().rfind("(zatwierdzona) Pit-37 + Pit/O", 0), 0u)

@@ -7,7 +7,9 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileDialog>
 #include <QLineEdit>
+#include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
 #include <algorithm>
@@ -21,6 +23,7 @@
 #include "app/SerializatorOkna.h"
 #include "app/SerializatorAplikacji.h"
 #include "app/StanProgramu.h"
+#include "edecl/WyborPlikuZapisu.h"
 #include "forms/KodyProgramu.h"
 #include "forms/ModulyProgramu.h"
 #include "forms/engine/dane/FormularzDane.h"
@@ -133,6 +136,19 @@ TEST_F(PolaczeniaProgramu, OknaPlikowZaczynajaWKatalogu) {
   EXPECT_EQ(KatalogDialogu(), QDir::homePath().toStdString());
   OtworzPit37("Kowalscy");
   EXPECT_EQ(KatalogDialogu(), katalog.sciezka.string());
+  // An e-declaration's save dialog starts there too, not in the process's folder.
+  {
+    QString wDialogu;
+    QTimer::singleShot(0, [&] {
+      if (auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+        wDialogu = d->directory().absolutePath();
+        d->reject();
+      }
+    });
+    EXPECT_FALSE(AktywnyWyborPlikuZapisu()(DialogZapisuPliku{"Zapis e-deklaracji", "Plik XML (*.xml)", "*.xml", "xml",
+                                                              "PIT37.xml"}));
+    EXPECT_EQ(wDialogu.toStdString(), katalog.sciezka.string());
+  }
   const fs::path inny = katalog.sciezka / "inny";
   fs::create_directories(inny);
   ZapamietajKatalogDialogu((inny / "a.pit").string());
@@ -145,12 +161,16 @@ TEST_F(PolaczeniaProgramu, OknaPlikowZaczynajaWKatalogu) {
 }
 
 // The print dialog proposes its PDF file in the open set's folder (Qt names it after the job,
-// "<set name> Pit-37"), and the process's folder is as it was afterwards.
+// "<set name> Pit-37"), also when the set lies outside the home folder, and the process's
+// folder is as it was afterwards.
 TEST_F(PolaczeniaProgramu, WydrukProponujePlikWKataloguZestawu) {
   Polacz();
   const char* dom = std::getenv("HOME");
   const std::string staryDom = dom ? dom : "";
-  ::setenv("HOME", katalog.sciezka.c_str(), 1);  // Qt proposes files only inside the home folder
+  // A home folder apart from the set's: Qt itself proposes files only inside the home folder.
+  const fs::path domTestu = katalog.sciezka / "dom";
+  fs::create_directories(domTestu);
+  ::setenv("HOME", domTestu.c_str(), 1);
   const fs::path przed = fs::current_path();
   OtworzPit37("Kowalscy");
   Drukarka* d = SRODOWISKOFORMULARZY().drukarka;
@@ -173,6 +193,7 @@ TEST_F(PolaczeniaProgramu, WydrukProponujePlikWKataloguZestawu) {
   ASSERT_TRUE(byl);
   EXPECT_EQ(wDialogu, katalog.sciezka);
   EXPECT_TRUE(plik.startsWith(QString::fromStdString(katalog.sciezka.string() + "/"))) << plik.toStdString();
+  EXPECT_FALSE(plik.startsWith(QString::fromStdString(domTestu.string()))) << plik.toStdString();
   EXPECT_EQ(fs::current_path(), przed);
 }
 
@@ -188,6 +209,55 @@ TEST_F(PolaczeniaProgramu, DrzewoPokazujeFormularzKtoryDolaczyl) {
   z.lPitD = true;
   USLUGI_ZESTAWIENIA().odswiezDrzewo();
   EXPECT_TRUE(jest("Pit/D"));
+}
+
+// After a detach the tree's current item is the form the detach opened, and a click on an item
+// opens its form even when the item was current already.
+TEST_F(PolaczeniaProgramu, DrzewoPoOdlaczeniuWskazujeFormularzNaEkranie) {
+  Polacz();
+  auto z = std::make_shared<FormularzZestawienie>();
+  Ser().UstawZestawienie(z);
+  z->lPit36[1] = true;
+  z->nPit36PitB[1] = 1;
+  z->lPit36PitZ[1] = true;
+  ASSERT_TRUE(z->StworzFormularze());
+  Ser().wlacz(true);
+  Ser().stworzMenu();
+  QTreeWidget& drzewo = *okno->menuFormularzy();
+  okno->show();
+  QApplication::processEvents();
+  auto element = [&](const char* podpis) {
+    const auto e = drzewo.findItems(podpis, Qt::MatchExactly | Qt::MatchRecursive);
+    return e.isEmpty() ? nullptr : e.front();
+  };
+  auto kliknij = [&](QTreeWidgetItem* e) {
+    ASSERT_NE(e, nullptr);
+    drzewo.scrollToItem(e);
+    QTest::mouseClick(drzewo.viewport(), Qt::LeftButton, {}, drzewo.visualItemRect(e).center());
+  };
+  kliknij(element("Pit/Z"));
+  ASSERT_EQ(STAN().TypFormularza(), 11);
+
+  komunikaty->odpowiadaj(true);
+  Stan().punkty.OdlaczFormularz();
+  ASSERT_EQ(STAN().TypFormularza(), 1);
+  EXPECT_EQ(element("Pit/Z"), nullptr);
+  QTreeWidgetItem* pit36 = nullptr;
+  for (QTreeWidgetItem* e : drzewo.findItems("Pit-36", Qt::MatchExactly | Qt::MatchRecursive))
+    if (e->childCount() == 0) pit36 = e;
+  EXPECT_EQ(drzewo.currentItem(), pit36);
+
+  kliknij(element("Pit/B"));
+  EXPECT_EQ(STAN().TypFormularza(), 6);
+  // The item current already opens its form again once another form took the screen.
+  komunikaty->odpowiadaj(false);
+  Stan().punkty.OdlaczFormularz();  // declined: the tree is rebuilt, PIT/B stays on screen
+  EXPECT_EQ(drzewo.currentItem(), element("Pit/B"));
+  kliknij(pit36);
+  EXPECT_EQ(STAN().TypFormularza(), 1);
+  STAN().UstawTypFormularza(6);  // as a form opened by a wizard beside the tree
+  kliknij(pit36);
+  EXPECT_EQ(STAN().TypFormularza(), 1);
 }
 
 TEST_F(PolaczeniaProgramu, ProgramKonczySiePoPrzekazaniuZestawuInnemuRokowi) {

@@ -110,8 +110,8 @@ TEST(SerializatorAplikacji, OtwarcieIZamkniecieWOknieGlownym) {
     EXPECT_EQ(t->topLevelItemCount(), 0);
     EXPECT_FALSE(okno.aPrzycisk[0]->isEnabled());
     EXPECT_FALSE(Stan().oAktywneZestawienie);
-    // The descriptor keeps the file it was last saved to or read from.
-    EXPECT_EQ(okno.windowTitle().toStdString(), "(" + plik.string() + ") - Yearender 2025");
+    // Closed, the set's name and file leave the title.
+    EXPECT_EQ(okno.windowTitle().toStdString(), "Yearender 2025");
     Stan().GOkno = nullptr;
   }
   ResetujStan();

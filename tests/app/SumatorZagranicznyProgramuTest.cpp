@@ -50,7 +50,7 @@ TEST(SumatorZagranicznyProgramu, PitX2OtwieranyKlikiemIWypelnianyKlawiatura) {
     QApplication::processEvents();
     FormularzDane& dane = *STAN().oAktywnyFormularzDane();
 
-    // A click on page 1 field 2 (position 140), at the centre of its frame.
+    // A double click on page 1 field 2 (position 140), at the centre of its frame.
     Formularz& f = *OknoFormularza::Strona(1);
     QWidget* kontener = Stan().formularz.ZFormularz->Wybrana();
     ASSERT_NE(kontener, nullptr);
@@ -61,7 +61,13 @@ TEST(SumatorZagranicznyProgramu, PitX2OtwieranyKlikiemIWypelnianyKlawiatura) {
     const double s = SRODOWISKOFORMULARZY().SCROLLGRUBOSC;
     const double x = (p._pos.x + p._size.x / 2) * f.wX / f.pX - f.X + 1;
     const double y = (p._pos.y + p._size.y / 2) * f.wY / f.pY - f.Y + 1 + s;
-    QTest::mouseClick(powierzchnia, Qt::LeftButton, {}, QPoint(int(x), int(powierzchnia->height() - 1 - y)));
+    const QPoint punkt(int(x), int(powierzchnia->height() - 1 - y));
+    // One click selects the field; the second, at once, opens its sheet.
+    QTest::mouseClick(powierzchnia, Qt::LeftButton, {}, punkt);
+    QApplication::processEvents();
+    EXPECT_FALSE(f.AktSum);
+    EXPECT_EQ(f.aktPole, 2);
+    QTest::mouseClick(powierzchnia, Qt::LeftButton, {}, punkt);
     QApplication::processEvents();
     ASSERT_TRUE(f.AktSum);
     auto* arkusz = dynamic_cast<Sumator*>(f.FormSum);

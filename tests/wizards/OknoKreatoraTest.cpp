@@ -59,19 +59,31 @@ void kliknij(QTreeWidget* t, const QString& podpis) {
   QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, QPoint(r.left() + 20, r.center().y()));
 }
 
+// The new-set wizard in its window, answered for one person not bringing up children alone:
+// the page with the list of forms.
+struct ListaJednejOsoby {
+  Program p;
+  OknoNowegoZestawu k{p.otoczenie()};
+  OknoKreatora okno{k};
+  QTreeWidget* drzewo = nullptr;
+  // The application must exist before the struct is made.
+  void pokaz() {
+    okno.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));
+    EXPECT_FALSE(okno.przyciskWstecz()->isEnabled());
+    wybierzOdpowiedz(okno, "Tak");  // one person
+    wybierzOdpowiedz(okno, "Nie");  // not bringing up children alone
+    EXPECT_EQ(k.oKrok().id(), "zaawansowanyWyborFormularzy");
+    drzewo = okno.findChild<QTreeWidget*>("PomocnikKreatoraZestawienia");
+    ASSERT_NE(drzewo, nullptr);
+  }
+};
+
 TEST(OknoKreatora, NowyZestawJednejOsobyZPit37IPitO) {
   test::AplikacjaTestowa();
-  Program p;
-  OknoNowegoZestawu k(p.otoczenie());
-  OknoKreatora okno(k);
-  okno.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));
-  EXPECT_FALSE(okno.przyciskWstecz()->isEnabled());
-  wybierzOdpowiedz(okno, "Tak");   // one person
-  wybierzOdpowiedz(okno, "Nie");   // not bringing up children alone
-  EXPECT_EQ(k.oKrok().id(), "zaawansowanyWyborFormularzy");
-  auto* drzewo = okno.findChild<QTreeWidget*>("PomocnikKreatoraZestawienia");
-  ASSERT_NE(drzewo, nullptr);
+  ListaJednejOsoby l;
+  ASSERT_NO_FATAL_FAILURE(l.pokaz());
+  auto& [p, k, okno, drzewo] = l;
   kliknij(drzewo, "PIT-37 [dodaj]");
   ASSERT_TRUE(p.zestaw->lPit37[1]);
   kliknij(drzewo, "PIT/O [dodaj]");
@@ -82,6 +94,36 @@ TEST(OknoKreatora, NowyZestawJednejOsobyZPit37IPitO) {
   EXPECT_FALSE(okno.isVisible());
   EXPECT_NE(p.zestaw->ZnajdzFormularz(1, "PITO", 1, "PIT37"), nullptr);
   EXPECT_EQ(p.wywolania, (std::vector<std::string>{"stworzMenu", "otworzFormularze"}));
+}
+
+// A row added under the pointer leaves the rows below where they stood: the click aimed at
+// PIT-38 after adding PIT/B adds PIT-38, not the PIT-36L that the new PIT/BR row would push
+// under the pointer.
+TEST(OknoKreatora, DodanyWierszNiePrzesuwaListyPodWskaznikiem) {
+  test::AplikacjaTestowa();
+  ListaJednejOsoby l;
+  ASSERT_NO_FATAL_FAILURE(l.pokaz());
+  Program& p = l.p;
+  QTreeWidget* drzewo = l.drzewo;
+  kliknij(drzewo, "PIT-36 [dodaj]");
+  ASSERT_TRUE(p.zestaw->lPit36[1]);
+  for (const char* dodawany : {"PIT/B [dodaj]", "PIT/BR [dodaj]"}) {
+    SCOPED_TRACE(dodawany);
+    QTreeWidgetItem* pit38 = znajdz(drzewo, "PIT-38 [dodaj]");
+    ASSERT_NE(pit38, nullptr);
+    const QRect przed = drzewo->visualItemRect(pit38);
+    kliknij(drzewo, dodawany);
+    QApplication::processEvents();
+    pit38 = znajdz(drzewo, "PIT-38 [dodaj]");
+    ASSERT_NE(pit38, nullptr);
+    EXPECT_EQ(drzewo->visualItemRect(pit38).top(), przed.top());
+  }
+  ASSERT_EQ(p.zestaw->nPit36PitB[1], 1);
+  ASSERT_EQ(p.zestaw->nPit36PitBR[1], 1);
+  const QRect r = drzewo->visualItemRect(znajdz(drzewo, "PIT-38 [dodaj]"));
+  QTest::mouseClick(drzewo->viewport(), Qt::LeftButton, {}, QPoint(r.left() + 20, r.center().y()));
+  EXPECT_TRUE(p.zestaw->lPit38[1]);
+  EXPECT_FALSE(p.zestaw->lPit36L[1]);
 }
 
 // "Dalej" on a yes/no page left unanswered: the page stays and the user is told why.

@@ -7,6 +7,8 @@
 #include "forms/engine/strona/Formularz.h"
 #include "forms/engine/strona/StronyFormularza.h"
 #include "forms/engine/strona/WymianaStron.h"
+#include "forms/engine/dane/FormularzDane.h"
+#include "forms/engine/dane/ModulyFormularzy.h"
 #include "forms/engine/dane/StanSilnika.h"
 #include "forms/set/FormularzZestawienie.h"
 #include "forms/set/Serializator.h"
@@ -69,17 +71,26 @@ OtoczenieKreatorow OtoczenieKreatorowProgramu(const std::shared_ptr<Serializator
   // The active form's data are recomputed; when its window is open, every page takes them and
   // redraws what changed, and the page in view is shown again at once (not at the next turn of
   // a page: a wizard ends with no input event on the form that would repaint it).
-  o.odswiezFormularz = [] {
+  o.odswiezFormularz = [s] {
+    // What a wizard wrote may be the persons' names, which title a set without a name of its own.
+    if (auto p = s.lock()) p->ustawNazwe();
     FormularzDane* fd = STAN().oAktywnyFormularzDane();
     if (!fd) return;
-    UaktualnijFormularz(*fd);
+    const ModulFormularza* m = RejestrModulow::Instancja().Znajdz(fd->cFormularz);
+    // With the pages open, the form's completion takes the data into them and sets again what
+    // the data decide of the pages themselves: which of NIP and PESEL is shown, what is
+    // enabled. Copying the data alone left a switch of the identifier's kind unseen.
+    if (STAN().JestFormularz() && m && m->Uzupelnij)
+      m->Uzupelnij();
+    else
+      UaktualnijFormularz(*fd);
     if (!STAN().JestFormularz()) return;
     for (int n = 1; n <= STRONY().Filosc(); ++n)
       if (auto* f = dynamic_cast<Formularz*>(STRONY().F(n))) f->PrzerysujPola();
-    // The changed fields are drawn on the page's bitmap; the page in view is copied from it
-    // to the window's surface (a repaint alone shows the surface as it was).
+    // The page in view is drawn whole, as turning to it draws it: a field shown in place of
+    // another has no earlier image of its own to be compared with.
     if (auto& z = OKNO().ZFormularz; z && z->wybrana() > 0)
-      if (Formularz* f = OknoFormularza::Strona(z->wybrana())) pokaz(*f, z->wybrana(), false);
+      if (Formularz* f = OknoFormularza::Strona(z->wybrana())) pokaz(*f, z->wybrana(), true);
   };
   o.oddajFocus = [rodzic] {
     if (QWidget* w = rodzic ? rodzic() : nullptr) {

@@ -3,11 +3,24 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QStyle>
+#include <QTimer>
+#include <algorithm>
 
 namespace qv {
 
 namespace {
+
+// The empty row at the end that gives the list room to scroll when rows are added above the
+// ones the user aims at; it is no row of the proposal.
+constexpr int kTypZapasu = QTreeWidgetItem::UserType + 1;
+
+QTreeWidgetItem* zapas(QTreeWidget* t) {
+  const int n = t->topLevelItemCount();
+  QTreeWidgetItem* ostatni = n > 0 ? t->topLevelItem(n - 1) : nullptr;
+  return ostatni && ostatni->type() == kTypZapasu ? ostatni : nullptr;
+}
 
 QIcon ikona(int n) {
   QStyle* s = QApplication::style();
@@ -80,7 +93,7 @@ class KorzenPomocnikaQt : public ElementPomocnika {
   }
   ElementPomocnika* dodaj(const WierszPomocnikaKreatoraZestawienia& w) override {
     auto* e = new ElementPomocnikaQt(w);
-    t_->addTopLevelItem(e);
+    t_->insertTopLevelItem(t_->topLevelItemCount() - (zapas(t_) ? 1 : 0), e);
     return e;
   }
   ElementPomocnika* wstaw(ElementPomocnika* po, const WierszPomocnikaKreatoraZestawienia& w) override {
@@ -104,6 +117,7 @@ WidokPomocnikaQt::WidokPomocnikaQt(QWidget* rodzic) : drzewo_(new QTreeWidget(ro
   drzewo_->setHeaderHidden(true);
   drzewo_->setRootIsDecorated(true);
   drzewo_->setObjectName("PomocnikKreatoraZestawienia");
+  drzewo_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
   korzen_ = std::make_unique<KorzenPomocnikaQt>(drzewo_);
   drzewo_->viewport()->installEventFilter(this);
   drzewo_->installEventFilter(this);
@@ -126,7 +140,74 @@ ElementPomocnika* WidokPomocnikaQt::ElementZPozycji(PunktPomocnika p) {
 }
 
 void WidokPomocnikaQt::odmaluj() {
-  if (drzewo_) drzewo_->viewport()->update();
+  if (!drzewo_) return;
+  przywrocKotwice();
+  drzewo_->viewport()->update();
+}
+
+namespace {
+
+std::vector<std::string> sciezkaElementu(QTreeWidgetItem* i) {
+  std::vector<std::string> s;
+  for (; i; i = i->parent())
+    if (auto* e = dynamic_cast<ElementPomocnikaQt*>(i)) s.insert(s.begin(), e->cID());
+  return s;
+}
+
+QTreeWidgetItem* elementZeSciezki(QTreeWidget* t, const std::vector<std::string>& s) {
+  QTreeWidgetItem* rodzic = t->invisibleRootItem();
+  for (const std::string& id : s) {
+    QTreeWidgetItem* znaleziony = nullptr;
+    for (int i = 0; i < rodzic->childCount() && !znaleziony; ++i)
+      if (auto* e = dynamic_cast<ElementPomocnikaQt*>(rodzic->child(i)); e && e->cID() == id) znaleziony = e;
+    if (!znaleziony) return nullptr;
+    rodzic = znaleziony;
+  }
+  return rodzic == t->invisibleRootItem() ? nullptr : rodzic;
+}
+
+}  // namespace
+
+void WidokPomocnikaQt::zapamietajKotwice(const QPoint& p) {
+  kotwica_.reset();
+  QTreeWidgetItem* klikniety = drzewo_->itemAt(p);
+  QTreeWidgetItem* ponizej = klikniety ? drzewo_->itemBelow(klikniety) : nullptr;
+  if (!dynamic_cast<ElementPomocnikaQt*>(ponizej)) return;
+  kotwica_ = Kotwica{sciezkaElementu(ponizej), drzewo_->visualItemRect(ponizej).top()};
+  // A press that changes nothing leaves no anchor for a later redraw.
+  QTimer::singleShot(0, this, [this] { kotwica_.reset(); });
+}
+
+void WidokPomocnikaQt::przywrocKotwice() {
+  if (!kotwica_) return;
+  const Kotwica k = *kotwica_;
+  kotwica_.reset();
+  QTreeWidgetItem* e = elementZeSciezki(drzewo_, k.sciezka);
+  if (!e) return;
+  drzewo_->doItemsLayout();
+  const int przesuniecie = drzewo_->visualItemRect(e).top() - k.gora;
+  if (przesuniecie == 0) return;
+  QScrollBar* suwak = drzewo_->verticalScrollBar();
+  const int cel = suwak->value() + przesuniecie;
+  if (cel > suwak->maximum()) {
+    // Not enough below to scroll into: the empty last row grows until the list reaches that far.
+    QTreeWidgetItem* z = zapas(drzewo_);
+    if (!z) {
+      z = new QTreeWidgetItem(kTypZapasu);
+      z->setFlags(Qt::NoItemFlags);
+      drzewo_->addTopLevelItem(z);
+      drzewo_->doItemsLayout();
+    }
+    // The rows' height without the empty row, from the top of the list.
+    const QRect r = drzewo_->visualItemRect(z);
+    const int tresc = r.top() + suwak->value();
+    const int potrzeba = cel + drzewo_->viewport()->height() - tresc;
+    z->setSizeHint(0, QSize(1, std::max(0, potrzeba)));
+    drzewo_->doItemsLayout();
+    // The scroll bar takes its new range only from the view's geometry update.
+    QMetaObject::invokeMethod(drzewo_.data(), "updateGeometries", Qt::DirectConnection);
+  }
+  suwak->setValue(std::max(0, cel));
 }
 
 bool WidokPomocnikaQt::eventFilter(QObject* o, QEvent* e) {
@@ -136,6 +217,7 @@ bool WidokPomocnikaQt::eventFilter(QObject* o, QEvent* e) {
       auto* m = static_cast<QMouseEvent*>(e);
       if (m->button() == Qt::LeftButton) {
         const QPoint p = m->position().toPoint();
+        zapamietajKotwice(p);
         pomocnik_->LewyPrzycisk({p.x(), p.y()});
       }
     } else if (o == drzewo_ && e->type() == QEvent::KeyPress) {

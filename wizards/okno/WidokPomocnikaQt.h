@@ -1,10 +1,15 @@
 #pragma once
 // The proposal tree's view over a QTreeWidget: items made from rows, the three reactions
 // (marking, left button down, keys) handed to the headless tree, icons by the rows' numbers.
+// A click that adds or removes rows leaves the rows below the clicked one where they stood:
+// the rows above move instead (the list scrolls), so the next click hits the row the user saw.
 
 #include <QPointer>
 #include <QTreeWidget>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "wizards/PomocnikKreatoraZestawienia.h"
 
@@ -32,6 +37,15 @@ class WidokPomocnikaQt : public QObject, public WidokPomocnika {
   QPointer<QTreeWidget> drzewo_;
   std::unique_ptr<KorzenPomocnikaQt> korzen_;
   PomocnikKreatoraZestawienia* pomocnik_ = nullptr;
+  // The row just below the one clicked (its path of identifiers) and where it stood in the
+  // viewport, kept from the press to the redraw after the click's action.
+  struct Kotwica {
+    std::vector<std::string> sciezka;
+    int gora = 0;
+  };
+  std::optional<Kotwica> kotwica_;
+  void zapamietajKotwice(const QPoint& p);
+  void przywrocKotwice();
 };
 
 }  // namespace qv

@@ -1,5 +1,7 @@
 #include "edecl/wysylka/okno/PlanEDeklaracjiOkno.h"
 
+#include "edecl/WyborPlikuZapisu.h"
+
 #include <QDateEdit>
 #include <QEvent>
 #include <QFileDialog>
@@ -337,6 +339,7 @@ void PlanEDeklaracjiOkno::zapiszPodpisana() {
     QFileDialog dlg(this, QStringLiteral("Zapis podpisanej e-deklaracji"), {}, filtry);
     dlg.setAcceptMode(QFileDialog::AcceptSave);
     dlg.setDefaultSuffix(kwalifikowany ? QStringLiteral("xades") : QStringLiteral("xml"));
+    if (const std::string k = KatalogZapisu(); !k.empty()) dlg.setDirectory(Q(k));
     dlg.selectFile(Q(plan_->oWybranaEDeklaracja()->PobierzNazweDoZapisu()));
     // Overwriting is asked by the operation itself, with the program's question.
     dlg.setOption(QFileDialog::DontConfirmOverwrite);
@@ -410,7 +413,11 @@ OknoWysylkiQt::OknoWysylkiQt(PlanEDeklaracjiOkno& okno) : QDialog(&okno), okno_(
   auto* h = new QHBoxLayout;
   v->addLayout(h);
   auto& plan = okno_.plan();
-  auto po = [this] { OknoWysylkiUstawWynik(); };
+  // The list behind reads each new state at once, not only once it is clicked again.
+  auto po = [this] {
+    okno_.uaktualnijListe();
+    OknoWysylkiUstawWynik();
+  };
   Przycisk(this, h, QStringLiteral("Wyślij"), QKeySequence(Qt::Key_F3), [&plan, po] { plan.wyslij(); po(); });
   Przycisk(this, h, QStringLiteral("Potwierdź"), QKeySequence(Qt::Key_F4), [&plan, po] { plan.sprawdz(); po(); });
   Przycisk(this, h, QStringLiteral("Zmień stan"), {}, [&plan, po] { plan.zmienStanWyslania(); po(); });

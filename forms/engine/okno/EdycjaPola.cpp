@@ -129,10 +129,20 @@ Formularz& Zaznacz(Formularz& f, int n, int zz, bool klik, std::optional<Punkt> 
   if (klik && punkt) {
     MyszkaKlik(f, *punkt, p->typ != TypPola::Tekst, zz);
     p = f.Pole(n);
-    if (p == nullptr || (p->sumator > 0 && !p->blokujSumator)) return f;
+    if (p == nullptr || f.AktSum) return f;
   }
   if (RodzajLiczbowy(p->typ) && !p->zachowajPuste && WartoscLiczbowa(p->tresc).zero() && p->MoznaEdytowac(Ekspert()))
     p->tresc.clear();
+  // An amount picked with the mouse is taken whole: what is typed next replaces it, never
+  // lands beside it at the caret the click set. Digit cells keep the caret under the pointer,
+  // but a whole number that fills its cells (a month count, "12") has no room for a digit
+  // beside it: however it is entered, what is typed replaces it.
+  const bool pelneKomorki = p->pola && p->typ == TypPola::Calkowita && p->dl > 0 && Dlugosc(*p) >= p->dl;
+  if (((klik && punkt && RodzajLiczbowy(p->typ) && !p->pola) || pelneKomorki) && !p->tresc.empty() &&
+      p->MoznaEdytowac(Ekspert())) {
+    f.calaTresc = true;
+    f.PoleKursor = Dlugosc(*p) + 1;
+  }
   p->poptresc = p->tresc;
   p->poptrescwpisana = p->tresc;
   if (rysuj) pokazpole(f, zz, n, true);

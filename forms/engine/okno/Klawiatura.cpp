@@ -11,6 +11,7 @@
 #include "forms/engine/okno/Sumator.h"
 #include "forms/engine/okno/SterownikSumatora.h"
 #include "platform/core/Tekst.h"
+#include "platform/ui/Komunikaty.h"
 
 namespace qv {
 
@@ -223,8 +224,12 @@ bool Klawiatura(Formularz& f, int kod, int zz) {
   } else if (kod == CtrlC) {
     if (auto& zapis = OKNO().SchowekPisz) zapis(Kopiuj(f));
   } else if (p.sumator > 0 && !p.blokujSumator) {
-    if ((Znak(kod) || kod == Backspace || kod == Delete || kod == Enter) && p.MoznaEdytowac(ekspert))
+    // The sheet opens when asked for: a key typed for the field would open it over the rows
+    // below and put the keys after it into a sheet the user never opened.
+    if (kod == Enter && p.MoznaEdytowac(ekspert))
       OtworzSumator(f, zz);
+    else if ((Znak(kod) || kod == Backspace || kod == Delete) && p.MoznaEdytowac(ekspert))
+      UWAGA(std::string(kTekstArkusza));
   } else if (kod == CtrlA) {
     if (p.MoznaEdytowac(ekspert) && p.typ < TypPola::Wybor) {
       f.calaTresc = true;

@@ -6,9 +6,15 @@
 //
 // Headless; key codes as in KodyKlawiszy.h.
 
+#include <string_view>
+
 namespace qv {
 
 class Formularz;
+
+// Said when a key is typed into a field whose amount comes from its summing sheet.
+inline constexpr std::string_view kTekstArkusza =
+    "Kwotę tej pozycji wpisuje się w arkuszu sumującym: otwiera go Enter lub dwukrotne kliknięcie.";
 
 // One key on page `f` shown on tab `zz`. False when the page takes no keys (no fields, its tab
 // not the selected one) or the key went on to an open summing sheet; true otherwise.

@@ -183,15 +183,21 @@ Formularz& MyszkaKlik(Formularz& f, Punkt poz, bool doPrawej, int zz) {
   const double t = o.OstatniMyszkaKlik;
   o.OstatniMyszkaKlik = o.Teraz();
   f.calaTresc = false;  // a click sets the caret: the whole text taken by Ctrl+A is let go
+  const bool tenSam = o.OstatniaStronaKlik == &f && o.OstatniePoleKlik == f.aktPole;
+  o.OstatniaStronaKlik = &f;
+  o.OstatniePoleKlik = f.aktPole;
   CPole* p = f.Pole(f.aktPole);
-  if (p != nullptr && o.OstatniMyszkaKlik - t >= 0 && o.OstatniMyszkaKlik - t < 0.3 && p->bWykonaj) {
+  const bool podwojny = o.OstatniMyszkaKlik - t >= 0 && o.OstatniMyszkaKlik - t < 0.3;
+  if (p != nullptr && podwojny && p->bWykonaj) {
     WykonajAktPole(f, zz);
     p = f.Pole(f.aktPole);
   }
   if (p == nullptr || f.ilPole() == 0) return f;
   if (!p->MoznaEdytowac(STAN().TrybEksperta())) return f;
+  // A sheet opens over the rows below its field: one click, meant to select, must not put the
+  // next click and the typing after it into the sheet. It opens on a double click (or Enter).
   if (f.aktPole > 0 && p->sumator > 0 && !p->blokujSumator) {
-    OtworzSumator(f, zz);
+    if (podwojny && tenSam) OtworzSumator(f, zz);
     return f;
   }
   const Punkt pp{p->pos.x * f.wX / f.pX - f.X, p->pos.y * f.wY / f.pY - f.Y};

@@ -62,6 +62,8 @@ void OknoFormularza::FORMULARZEINIT() {
   SRODOWISKOFORMULARZY().FormSkala = 1;
   TylkoUstawFocus = false;
   OstatniMyszkaKlik = 0;
+  OstatniaStronaKlik = nullptr;
+  OstatniePoleKlik = 0;
   ObslugaKlawiatury = nullptr;
   STAN().UstawJestFormularz(false);
   ZFormularz.reset();

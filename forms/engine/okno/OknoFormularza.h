@@ -139,6 +139,10 @@ class OknoFormularza {
   // ---- the engine's public state ----------------------------------------------------------
   bool TylkoUstawFocus = false;
   double OstatniMyszkaKlik = 0;
+  // The page and field of the previous click handling: a double click opens a summing sheet
+  // only on the field both clicks hit (the interval alone counts between any two clicks).
+  const void* OstatniaStronaKlik = nullptr;
+  int OstatniePoleKlik = 0;
   // The keyboard action of the page that has the keys; gets every key code.
   std::function<int(int kod)> ObslugaKlawiatury;
   std::function<int()> ZakonczIZapiszForm;

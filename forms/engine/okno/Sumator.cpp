@@ -23,9 +23,12 @@ Sumator::Sumator(int ilSum_, double pX_, double pY_, double wX_, double wY_, dou
   wYY = wYY_ != 0 ? wYY_ : 60 * (ilM_ + 1) + 30 + addYY;
   XX = XX_;
   YY = YY_;
-  // Pushed back inside the page on the right and at the top only.
+  // Pushed back inside the page on every side: a sheet past the left or lower edge had its
+  // caption and first column cut off.
   if (XX + wXX > pX) XX = pX - wXX;
   if (YY + wYY > pY) YY = pY - wYY;
+  if (XX < 0) XX = 0;
+  if (YY < 0) YY = 0;
   XX = XX * wX / pX;
   YY = YY * wY / pY;
   wXX = wXX * wX / pX;

@@ -1,8 +1,9 @@
 #include "forms/engine/strona/WymianaStron.h"
 
-#include <map>
+#include <algorithm>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "forms/engine/dane/GranicaKwoty.h"
 #include "forms/engine/dane/StanSilnika.h"
@@ -175,37 +176,58 @@ FormularzDane& UaktualnijFormularz(FormularzDane& fd) {
 
 namespace {
 
-// The amounts shown on the open pages that lie beyond what an e-declaration takes (14 whole
-// digits), by position and sub-entry, with the text each holds.
-std::map<std::pair<int, int>, std::string> KwotyPozaGranica(FormularzDane& fd) {
-  std::map<std::pair<int, int>, std::string> poza;
-  const Liczba granica = NajwiekszaKwota(2);
+// An amount the recompute has just changed that lies beyond what an e-declaration takes (14
+// whole digits): its position and sub-entry, the page it stands on and its text.
+struct KwotaPozaGranica {
+  int pozycja, sub, strona;
+  std::string tresc;
+};
+
+// Only an amount of 14 whole digits or more can lie beyond the bound; what has fewer is told by
+// its text alone, without making the number.
+bool MozePrzekroczyc(const std::string& tresc) {
+  const auto cyfry = CyfryLiczbyZapisu(tresc);
+  return cyfry && cyfry->calych >= kCyfrCalosciKwoty;
+}
+
+// Called after the recompute and before its results go to the pages: a field whose page text
+// differs from its entry is one the recompute changed (the edited field was taken into its
+// entry before). An amount left as it was has been said when it was made.
+std::vector<KwotaPozaGranica> ZmienioneKwotyPozaGranica(FormularzDane& fd) {
+  std::vector<KwotaPozaGranica> poza;
+  const StronyFormularza& strony = STRONY();
   fd.DlaKazdegoPola([&](int p, int q, FormularzDanePole& w) {
     if (w.nSumator != kPoleStrony) return;
-    const StronaPol* strona = STRONY().F(w.nStrona);
+    const StronaPol* strona = strony.F(w.nStrona);
     const CPole* pole = strona ? strona->Pole(w.nPole) : nullptr;
     if (!pole || (pole->typ != TypPola::Kwota && pole->typ != TypPola::Kwota7)) return;
-    if (w.WartoscZawartosci().abs() > granica) poza[{p, q}] = w.cZawartosc;
+    if (pole->tresc == w.cZawartosc || !MozePrzekroczyc(w.cZawartosc)) return;
+    if (w.WartoscZawartosci().abs() > NajwiekszaKwota(2)) poza.push_back({p, q, w.nStrona, w.cZawartosc});
   });
   return poza;
 }
 
-// A recompute that makes an amount too large for the e-declaration says so at once, naming
-// the position: the schema check would find it only when the documents are built.
-void ZglosKwotyPozaGranica(FormularzDane& fd, const std::map<std::pair<int, int>, std::string>& przed) {
-  for (const auto& [gdzie, tresc] : KwotyPozaGranica(fd)) {
-    const auto it = przed.find(gdzie);
-    if (it != przed.end() && it->second == tresc) continue;  // said when it was made
-    UWAGA("Kwota w poz. " + N(gdzie.first) + " (" + MAGICZNALICZBAWYSWIETLANIA(WartoscLiczbowa(tresc)) +
-          ") przekracza największą kwotę, jaką przyjmuje e-deklaracja (" +
-          MAGICZNALICZBAWYSWIETLANIA(NajwiekszaKwota(2)) + ").");
+// A recompute that makes amounts too large for the e-declaration says so at once, naming every
+// position in one notice (a notice replaces the one before it), those of the page in view
+// first: the schema check would find them only when the documents are built.
+void ZglosKwotyPozaGranica(std::vector<KwotaPozaGranica> poza, int stronaWWidoku) {
+  if (poza.empty()) return;
+  std::stable_partition(poza.begin(), poza.end(),
+                        [&](const KwotaPozaGranica& k) { return k.strona == stronaWWidoku; });
+  std::string pozycje;
+  for (const KwotaPozaGranica& k : poza) {
+    if (!pozycje.empty()) pozycje += ", ";
+    pozycje += N(k.pozycja) + " (" + MAGICZNALICZBAWYSWIETLANIA(WartoscLiczbowa(k.tresc)) + ")";
   }
+  const bool jedna = poza.size() == 1;
+  UWAGA(std::string(jedna ? "Kwota w poz. " : "Kwoty w poz. ") + pozycje +
+        (jedna ? " przekracza" : " przekraczają") + " największą kwotę, jaką przyjmuje e-deklaracja (" +
+        MAGICZNALICZBAWYSWIETLANIA(NajwiekszaKwota(2)) + ").");
 }
 
 }  // namespace
 
 bool ZmianaWFormularzu(FormularzDane& fd, int s, int f, bool wymus) {
-  std::map<std::pair<int, int>, std::string> przed;
   StronaPol* strona = STRONY().F(s);
   if (s >= 1 && f >= 1 && strona && f <= strona->ilPole()) {
     const int p = fd.ZnajdzNrPola(s, f);
@@ -222,17 +244,16 @@ bool ZmianaWFormularzu(FormularzDane& fd, int s, int f, bool wymus) {
       // An invalid value is not taken into the data and nothing is recomputed.
       if (!pole->Sprawdz(false)) return false;
     }
-    przed = KwotyPozaGranica(fd);
     const EdycjaDlaObliczen edycja(fd, p, q, pole, wymus);
     ZFormularza(fd, p);
     fd.Oblicz(p, q);
   } else {
-    przed = KwotyPozaGranica(fd);
     ZFormularza(fd);
     fd.Oblicz();
   }
+  auto poza = ZmienioneKwotyPozaGranica(fd);
   DoFormularza(fd);
-  ZglosKwotyPozaGranica(fd, przed);
+  ZglosKwotyPozaGranica(std::move(poza), s);
   return true;
 }
 

@@ -72,6 +72,7 @@ class WidokPamiec : public WidokDrzewa {
       korzen_.usun(&korzen_[korzen_.ile() - 1]);
     }
   }
+  void oznacz(ElementDrzewa* e) override { oznaczony = e; }
   // A click on an item: runs its action only while selection actions are on.
   void kliknij(const ElementPamiec& e) const {
     if (wlaczone) e.kliknij();
@@ -79,6 +80,7 @@ class WidokPamiec : public WidokDrzewa {
   ElementPamiec& root() { return korzen_; }
   int utworzone = 0, rozwiniecia = 0;
   bool wlaczone = true;
+  ElementDrzewa* oznaczony = nullptr;
 
  private:
   ElementPamiec korzen_{"", "", &utworzone};
@@ -387,6 +389,7 @@ TEST_F(DrzewoWidokTest, PrzebudowaNieUruchamiaFormularzy) {
       e->kliknij();  // the action itself, whatever the view's switch says
     }
     void usun() override { w.usun(); }
+    void oznacz(ElementDrzewa* e) override { w.oznacz(e); }
   };
   auto sonda = std::make_shared<Sonda>(*widok, pit36, *ser);
   ser->otoczenie().widokDrzewa = sonda;

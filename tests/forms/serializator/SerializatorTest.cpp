@@ -421,6 +421,17 @@ TEST_F(SerializatorTest, NowyZamykaIUruchamiaKreator) {
   EXPECT_FALSE(ser->cPlik());
   // A new set has no file: it always counts as changed.
   EXPECT_TRUE(ser->saZmiany());
+  // The title names neither the last set's file nor its descriptor; the new set, without a
+  // name of its own, is titled by its persons, and follows them when they change.
+  EXPECT_EQ(ser->Dane().Plik, "");
+  EXPECT_EQ(n_.tytul, "Zestawienie roczne 2025");
+  ser->zestawienie()->DaneOsobowe(1, DanaOsoby::Nazwisko) = "Nowak";
+  ser->zestawienie()->DaneOsobowe(1, DanaOsoby::Imie) = "Ewa";
+  ser->ustawNazwe();
+  EXPECT_EQ(n_.tytul, "Nowak Ewa 2025");
+  n_.odpowiedzi = {OdpowiedzTNA::Nie};
+  ASSERT_TRUE(ser->Zamknij());
+  EXPECT_EQ(n_.tytul, "");
 }
 
 TEST_F(SerializatorTest, NazwyProponowane) {

@@ -39,7 +39,7 @@ TEST(DialogWydruku, WyborStronPoPolsku) {
   ASSERT_NE(drukarka, nullptr) << powod;
 
   std::map<std::string, std::string> teksty;
-  QString podpowiedz;
+  QString podpowiedz, plik;
   QTimer zegar;
   QObject::connect(&zegar, &QTimer::timeout, [&] {
     auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
@@ -48,11 +48,14 @@ TEST(DialogWydruku, WyborStronPoPolsku) {
     for (const char* nazwa : {"printAll", "printRange", "pagesRadioButton", "printCurrentPage", "printSelection"})
       if (auto* b = dialog->findChild<QAbstractButton*>(QString::fromLatin1(nazwa))) teksty[nazwa] = b->text().toStdString();
     if (auto* lista = dialog->findChild<QLineEdit*>(QStringLiteral("pagesLineEdit"))) podpowiedz = lista->toolTip();
+    if (auto* p = dialog->findChild<QLineEdit*>(QStringLiteral("filename"))) plik = p->text();
     dialog->reject();
   });
   zegar.start(10);
-  EXPECT_FALSE(drukarka->wybierz(nullptr));
+  // The file printed to is proposed in the folder asked for, outside the home folder too.
+  EXPECT_FALSE(drukarka->wybierz(nullptr, QStringLiteral("/nie/w/domu")));
   app.removeTranslator(&qt);
+  EXPECT_TRUE(plik.startsWith(QStringLiteral("/nie/w/domu/"))) << plik.toStdString();
 
   ASSERT_EQ(teksty.count("pagesRadioButton"), 1u);
   EXPECT_EQ(teksty["pagesRadioButton"], "Strony");

@@ -8,6 +8,7 @@
 #include "forms/engine/okno/KodyKlawiszy.h"
 #include "forms/engine/dane/StanSilnika.h"
 #include "forms/engine/okno/SterownikSumatora.h"
+#include "forms/engine/okno/Klawiatura.h"
 #include "forms/engine/okno/Sumator.h"
 #include "forms/engine/strona/StronyFormularza.h"
 #include "platform/core/BladWykonania.h"
@@ -26,7 +27,9 @@ TEST(Sumator, PolozenieIRozmiar) {
   EXPECT_NEAR(b.wXX, (950 + 700) * 800.0 / 2100, 1e-9);  // computed size
   EXPECT_NEAR(b.wYY, (60 * 4 + 30) * 1123.0 / 2950, 1e-9);
   EXPECT_NEAR(b.YY, (2950 - 270) * 1123.0 / 2950, 1e-9);  // lowered to end at the top
-  EXPECT_NEAR(b.XX, -50 * 800.0 / 2100, 1e-9);           // left of the page: kept
+  EXPECT_NEAR(b.XX, 0, 1e-9);                             // left of the page: pushed back in
+  Sumator d(1, 2100, 2950, 800, 1123, 100, -40, 3);
+  EXPECT_NEAR(d.YY, 0, 1e-9);  // below the page: raised to its lower edge
   SRODOWISKOFORMULARZY().FormSkala = 1.5;
   Sumator c(1, 2100, 2950, 800, 1123, 0, 0, 2, 100, 0, 100);
   EXPECT_NEAR(c.wYY, 100 * 1123.0 / 2950 * 1.5, 1e-9);  // a given height unchanged by addYY
@@ -146,6 +149,15 @@ TEST_F(SumatorCyklTest, KlikPozaArkuszem) {
 TEST_F(SumatorCyklTest, MyszOtwieraIWybieraLinieArkusza) {
   Odznacz(s.F(1), 3, 1);
   s.czas += 1;
+  // One click selects the field only: the sheet would lie under the next click.
+  OKNO().LewyKlik(1, s.Srodek(1, 3));
+  EXPECT_FALSE(s.F(1).AktSum);
+  EXPECT_EQ(s.F(1).aktPole, 3);
+  s.czas += 1;
+  OKNO().LewyKlik(1, s.Srodek(1, 3));
+  EXPECT_FALSE(s.F(1).AktSum);
+  // A double click opens it.
+  s.czas += 0.1;
   OKNO().LewyKlik(1, s.Srodek(1, 3));
   ASSERT_TRUE(s.F(1).AktSum);
   auto& a = *dynamic_cast<Sumator*>(s.F(1).FormSum);
@@ -162,8 +174,22 @@ TEST_F(SumatorCyklTest, MyszOtwieraIWybieraLinieArkusza) {
   OKNO().LewyKlik(1, p);
   EXPECT_EQ(a.aktPole, 3);
   for (char ch : std::string("9")) OKNO().Klawisz(ch);
+  s.czas += 1;
+  OKNO().LewyKlik(1, {p.x, p.y + 60 * a.wY / a.pY});
+  EXPECT_EQ(a.aktPole, 2);
+  for (char ch : std::string("10000")) OKNO().Klawisz(ch);
+  s.czas += 1;
+  OKNO().LewyKlik(1, p);
+  // A line clicked when it holds an amount: the amount is taken whole, so what is typed
+  // replaces it instead of joining it at the caret.
+  s.czas += 1;
+  OKNO().LewyKlik(1, {p.x, p.y + 60 * a.wY / a.pY});
+  ASSERT_EQ(a.aktPole, 2);
+  EXPECT_TRUE(a.calaTresc);
+  for (char ch : std::string("8000")) OKNO().Klawisz(ch);
+  EXPECT_EQ(a.Pole(2)->tresc, "8000");
   OKNO().Klawisz(Esc);
-  SprawdzZamkniety("9.00");
+  SprawdzZamkniety("8009.00");
 }
 
 TEST_F(SumatorCyklTest, UtrataFocusuZachowujeZawartosc) {
@@ -173,10 +199,16 @@ TEST_F(SumatorCyklTest, UtrataFocusuZachowujeZawartosc) {
   EXPECT_EQ(s.F(1).aktPole, 0);  // no field of the main page selected anew
 }
 
-TEST_F(SumatorCyklTest, CyfraOtwieraArkuszBezWpisania) {
+// A key typed for a field with a sheet opens nothing (the keys after it would land in a sheet
+// the user never opened) and says where the amount goes; Enter opens it.
+TEST_F(SumatorCyklTest, CyfraNieOtwieraArkusza) {
   OKNO().Klawisz('5');
+  EXPECT_FALSE(s.F(1).AktSum);
+  EXPECT_EQ(s.P(1, 3).tresc, "");
+  ASSERT_FALSE(s.komunikaty->wpisy().empty());
+  EXPECT_EQ(s.komunikaty->wpisy().back().tekst, kTekstArkusza);
+  OKNO().Klawisz(Enter);
   ASSERT_TRUE(s.F(1).AktSum);
-  EXPECT_EQ(s.F(1).FormSum->Pole(1)->tresc, "");
   // While the sheet is open the main page's keys go to it.
   OKNO().Klawisz('8');
   EXPECT_EQ(s.F(1).FormSum->Pole(1)->tresc, "8");

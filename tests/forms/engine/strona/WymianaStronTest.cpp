@@ -376,3 +376,38 @@ TEST(StronyFormularzaStan, MiejscaStron) {
 }
 
 }  // namespace
+
+// The amounts a recompute makes too large for the e-declaration are named together in one
+// notice, those of the page the change was made on first; an amount left as it was is not
+// said again, and one at the bound itself is no excess.
+TEST_F(WymianaStronTest, KwotyPozaGranicaNazwaneRazem) {
+  std::string w2, w4;
+  fd.KorzystajZ([&](FormularzDane& f, int, int, bool) {
+    f.T(2, w2);
+    f.T(4, w4);
+  }, {});
+  const auto uwagi = [&] {
+    std::vector<std::string> t;
+    for (const auto& w : s.komunikaty->wpisy())
+      if (w.rodzaj == KomunikatyNagrywane::Rodzaj::Uwaga) t.push_back(w.tekst);
+    s.komunikaty->wyczysc();
+    return t;
+  };
+  const std::string koniec = " największą kwotę, jaką przyjmuje e-deklaracja (99 999 999 999 999.99).";
+  w2 = "100000000000000.00";
+  w4 = "-123456789012345.00";
+  EXPECT_TRUE(ZmianaWFormularzu(fd, 1, 1, true));
+  EXPECT_EQ(uwagi(), std::vector<std::string>{"Kwoty w poz. 2 (100 000 000 000 000.00), 4 (-123 456 789 012 345.00) "
+                                              "przekraczają" + koniec});
+  EXPECT_TRUE(ZmianaWFormularzu(fd, 2, 2, true));
+  EXPECT_TRUE(uwagi().empty());
+  w2 = "99999999999999.99";
+  w4 = "200000000000000.00";
+  EXPECT_TRUE(ZmianaWFormularzu(fd, 2, 2, true));
+  EXPECT_EQ(uwagi(), std::vector<std::string>{"Kwota w poz. 4 (200 000 000 000 000.00) przekracza" + koniec});
+  w2 = "300000000000000.00";
+  w4 = "400000000000000.00";
+  EXPECT_TRUE(ZmianaWFormularzu(fd, 2, 2, true));
+  EXPECT_EQ(uwagi(), std::vector<std::string>{"Kwoty w poz. 4 (400 000 000 000 000.00), 2 (300 000 000 000 000.00) "
+                                              "przekraczają" + koniec});
+}
