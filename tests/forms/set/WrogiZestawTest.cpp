@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <iostream>
 #include <memory>
 #include <set>
 #include <string>
@@ -208,6 +209,38 @@ TEST_F(WrogiZestaw, ZnakSterujacyWKwocieZglaszanyIPusty) {
   EXPECT_NE(o.komunikaty.find("Pit-37, pozycja 52 (wiersz 1): \u201e96000.00\uFFFD\u201d nie jest kwotą"),
             std::string::npos)
       << o.komunikaty;
+}
+
+// Every sample set with a NUL after every content of every form's entry: each one is named as
+// damaged (and left empty, the set then computed from what remains).
+TEST_F(WrogiZestaw, ZnakSterujacyWKazdymWpisieKazdegoPrzykladu) {
+  int zestawow = 0, wpisow = 0;
+  for (const auto& plik : fs::directory_iterator(QV_KATALOG_PRZYKLADOW)) {
+    SCOPED_TRACE(plik.path());
+    int zmienione = 0;
+    const Otwarcie o = Otworz(plik.path().filename().string(), [&](Tablica& t) {
+      std::size_t i = 152;
+      while (i + 5 <= t.size() && !(t[i].jestTekst() && t[i].tekst() == "Koniec FD")) {
+        i += 5;
+        for (; t[i].jestLiczba() && t[i].liczba() >= Liczba(1); i += 3)
+          if (t[i + 2].jestTekst() && !t[i + 2].tekst().empty()) {
+            t[i + 2] = Wartosc(t[i + 2].tekst() + std::string("\0", 1));
+            ++zmienione;
+          }
+        ++i;
+      }
+    });
+    ASSERT_TRUE(o.otwarty) << o.komunikaty;
+    std::size_t zgloszone = 0;
+    for (std::size_t p = 0; (p = o.komunikaty.find("zapisano ze znakami sterującymi (U+0000)", p)) != std::string::npos; ++p)
+      ++zgloszone;
+    EXPECT_EQ(zgloszone, static_cast<std::size_t>(zmienione)) << o.komunikaty.substr(0, 2000);
+    ++zestawow;
+    wpisow += zmienione;
+  }
+  EXPECT_GT(zestawow, 10);
+  EXPECT_GT(wpisow, 1000);
+  std::cout << zestawow << " sample sets, " << wpisow << " entries with a NUL, each reported\n";
 }
 
 // An entry that names no field of its form (a sub-index of 10^9, a position of -1 in the
