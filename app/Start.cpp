@@ -22,6 +22,7 @@
 #include "platform/core/Pliki.h"
 #include "platform/core/ZapisyUzytkownika.h"
 #include "platform/settings/Katalogi.h"
+#include "platform/ui/Komunikaty.h"
 #include "platform/ui/KomunikatyQt.h"
 
 namespace qv {
@@ -50,15 +51,23 @@ bool TrybPDF(const std::vector<std::string>& argumenty) {
   return !CzytajWierszPolecen(argumenty).cWydrukDoPDF.empty();
 }
 
-void WybierzZestaw(StanProgramu& s, const ParametryStartu& p) {
+bool WybierzZestaw(StanProgramu& s, const ParametryStartu& p) {
   if (!p.cZQUID.empty() && !IstniejePlik(p.cFile)) {
-    if (s.Serializator->stworzZQ(p.cZQUID, p.cKatalogZDanymiFirmy, p.cZQWspolnikImie, p.cZQWspolnikNazwisko,
-                                 p.cZQWspolnikNIP, p.cZQWspolnikPESEL))
-      s.Serializator->zapiszZQ();
-  } else if (!p.cFile.empty()) {
+    // The accounting product waits for this set alone: values it cannot have meant are refused
+    // before anything is made, naming the option.
+    if (const std::string zle = ZleParametryZQ(p); !zle.empty()) {
+      NIEPOWODZENIE("Nie utworzono zestawienia powiązanego z programem księgowym.\r\n" + zle);
+      return false;
+    }
+    return s.Serializator->stworzZQ(p.cZQUID, p.cKatalogZDanymiFirmy, p.cZQWspolnikImie, p.cZQWspolnikNazwisko,
+                                    p.cZQWspolnikNIP, p.cZQWspolnikPESEL) &&
+           s.Serializator->zapiszZQ();
+  }
+  if (!p.cFile.empty()) {
     s.Serializator->otworz(p.cFile);
     if (!p.cKatalogZDanymiFirmy.empty()) s.Serializator->uaktualnijKatalogZQ(p.cKatalogZDanymiFirmy);
   }
+  return true;
 }
 
 namespace {
@@ -218,7 +227,12 @@ int MAIN(int argc, char** argv, const PolaczenieCzesci& polacz) {
   // The page bitmaps come with the first form shown; the unattended print shows none.
   s.punkty.BezEkranu(pdf);
 
-  WybierzZestaw(s, p);
+  const bool wybrany = WybierzZestaw(s, p);
+  if (!wybrany && !pdf) {
+    // Everything that went wrong has been said (on the screen, or on standard error without one).
+    s.GOkno = nullptr;
+    return kZQBezZestawu;
+  }
   if (pdf) {
     const int kod = DrukujDoPDF(s, p);
     komunikatyWydruku = nullptr;

@@ -25,8 +25,12 @@ bool TrybPDF(const std::vector<std::string>& argumenty);
 
 // The choice of the set at start-up: a set linked to the accounting product when an
 // identifier is given and the set file does not exist, else the set file (and then the
-// accounting product's data folder handed to it), else nothing.
-void WybierzZestaw(StanProgramu& s, const ParametryStartu& p);
+// accounting product's data folder handed to it), else nothing. False when a linked set was
+// asked for and none was made and saved: the reason has been told, and the program ends with
+// kZQBezZestawu.
+bool WybierzZestaw(StanProgramu& s, const ParametryStartu& p);
+// The exit status of a start linked to the accounting product that ended without a saved set.
+inline constexpr int kZQBezZestawu = 2;
 // The exit statuses of the unattended print ("-pdf"), the only thing its callers (the
 // accounting product, the users' scripts) can read; the reason of a failure goes to the
 // standard error stream.

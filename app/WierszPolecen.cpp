@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/core/Diagnostyka.h"
+#include "platform/core/Tekst.h"
 
 namespace qv {
 
@@ -50,6 +51,27 @@ ParametryStartu CzytajWierszPolecen(const std::vector<std::string>& a) {
     }
   }
   return p;
+}
+
+std::string ZleParametryZQ(const ParametryStartu& p) {
+  struct Opcja {
+    const char* nazwa;
+    const std::string& wartosc;
+    std::size_t najwiecej;  // characters; 0 for no limit of its own
+  };
+  const Opcja opcje[] = {{"-zquid", p.cZQUID, 0},           {"-f", p.cKatalogZDanymiFirmy, 0},
+                         {"-zqwimie", p.cZQWspolnikImie, 30}, {"-zqwnazwisko", p.cZQWspolnikNazwisko, 81},
+                         {"-zqwnip", p.cZQWspolnikNIP, 13},   {"-zqwpesel", p.cZQWspolnikPESEL, 11}};
+  for (const Opcja& o : opcje) {
+    if (!PoprawnyUtf8(o.wartosc)) return std::string("Wartość opcji ") + o.nazwa + " nie jest poprawnym tekstem UTF-8.";
+    const std::u32string znaki = NaZnaki(o.wartosc);
+    for (char32_t c : znaki)
+      if (c < 0x20 || (c >= 0x7f && c < 0xa0))
+        return std::string("Wartość opcji ") + o.nazwa + " zawiera znak sterujący.";
+    if (o.najwiecej && znaki.size() > o.najwiecej)
+      return std::string("Wartość opcji ") + o.nazwa + " jest dłuższa niż " + std::to_string(o.najwiecej) + " znaków.";
+  }
+  return {};
 }
 
 }  // namespace qv

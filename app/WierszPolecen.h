@@ -26,4 +26,9 @@ struct ParametryStartu {
 // trace is on. Changes nothing else: the caller changes the working directory for a folder.
 ParametryStartu CzytajWierszPolecen(const std::vector<std::string>& argumenty);
 
+// Why the values the accounting product passed for a linked set cannot be taken, naming the
+// option: a control character in any of them, or a partner's value longer than its field
+// (first name 30, surname 81, NIP 13 with hyphens, PESEL 11 characters); "" when they can.
+std::string ZleParametryZQ(const ParametryStartu& p);
+
 }  // namespace qv

@@ -603,6 +603,10 @@ std::shared_ptr<EDeklaracja> ZapisEDeklaracji::CzytajEDeklaracje(const XmlElemen
       if (ogolna) {
         const std::string przedrostek = d.GetAtribute("przedrostek");
         if (!PoprawnyPrzedrostekPrzestrzeni(przedrostek)) throw BladZapisu("nieprawidłowy przedrostek przestrzeni nazw \"" + przedrostek + "\"");
+        // A prefix declared twice would leave one of the two namespaces undeclared in the
+        // document written from the record, and what it holds lost with the next save.
+        for (const auto& [p, _] : ogolna->przestrzenie_)
+          if (p == przedrostek) throw BladZapisu("przedrostek przestrzeni nazw \"" + przedrostek + "\" podany dwa razy");
         ogolna->przestrzenie_.emplace_back(przedrostek, d.GetAtribute("uri"));
       }
     } else if (n == "Klasa" && !klasa) {
@@ -740,6 +744,8 @@ std::shared_ptr<EDeklaracja> ZapisEDeklaracji::OdtworzZKlasami(const XmlElement&
 }
 
 std::shared_ptr<EDeklaracja> ZapisEDeklaracji::Odtworz(const std::string& tekst, std::string* blad, const FabrykaKlasy& fabryka) {
+  // The reason names the record's form when the record does.
+  std::string ktora;
   try {
     XmlDokument doc;
     if (!doc.wczytajTekst(tekst)) throw BladZapisu(doc.ostatniBlad());
@@ -748,6 +754,7 @@ std::shared_ptr<EDeklaracja> ZapisEDeklaracji::Odtworz(const std::string& tekst,
     if (z.GetAtribute("wersja") != kWersja) throw BladZapisu("nieznana wersja zapisu e-deklaracji " + z.GetAtribute("wersja"));
     auto dzieci = z.GetChildList();
     if (dzieci.size() != 1 || dzieci[0].GetName() != "EDeklaracja") throw BladZapisu("zapis bez e-deklaracji");
+    ktora = NazwaIDZapisu(dzieci[0]);
     std::vector<std::string> doPodpisu;
     std::shared_ptr<EDeklaracja> e = OdtworzZElementu(dzieci[0], nullptr, nullptr, &doPodpisu);
     if (fabryka) e = OdtworzZKlasami(dzieci[0], std::move(e), fabryka);
@@ -756,7 +763,7 @@ std::shared_ptr<EDeklaracja> ZapisEDeklaracji::Odtworz(const std::string& tekst,
                           "podpis danymi autoryzującymi nie jest przechowywany w zestawieniu, e-deklarację należy podpisać ponownie");
     return e;
   } catch (const std::exception& ex) {
-    if (blad) *blad = ex.what();
+    if (blad) *blad = "e-deklaracja " + (ktora.empty() ? std::string("bez nazwy") : ktora) + ": " + ex.what();
     return nullptr;
   }
 }

@@ -1,9 +1,9 @@
 #include "import/DaneWspolnika.h"
 
 #include "edecl/EDeklaracja.h"
+#include "forms/sections/dane/SprawdzeniaTozsamosci.h"
 #include "forms/set/FormularzZestawienie.h"
 #include "import/PolaTabeli.h"
-#include "lib/basics/NIP.h"
 #include "platform/core/Tekst.h"
 
 #include <cstdio>
@@ -66,12 +66,20 @@ std::optional<std::string> WpiszDaneWspolnika(FormularzZestawienie& z, int osoba
   return uwaga;
 }
 
-std::optional<std::string> UwagaONIPWspolnika(TabelaDBF& t, int rekord) {
-  const std::string nip = TekstPola(t, rekord, "NIP");
-  if (nip.empty() || vivevodo::NIP::crc(nip)) return std::nullopt;
-  return "Numer NIP " + nip + " wspólnika " + TekstPola(t, rekord, "IMIE") + " " + TekstPola(t, rekord, "NAZWISKO") +
-         " w danych programu księgowego jest nieprawidłowy (zła cyfra kontrolna lub liczba cyfr). Popraw go przed "
-         "wysłaniem zeznania.";
+std::optional<std::string> UwagaONumerzeWspolnika(std::string_view rodzaj, const std::string& numer,
+                                                  const std::string& wspolnik, std::string_view skad) {
+  if (!(rodzaj == "PESEL" ? BladPESEL(numer) : BladNIP(numer))) return std::nullopt;
+  return "Numer " + std::string(rodzaj) + " " + numer + " wspólnika " + wspolnik + " " + std::string(skad) +
+         " jest nieprawidłowy (zła cyfra kontrolna lub liczba cyfr). Popraw go przed wysłaniem zeznania.";
+}
+
+std::vector<std::string> UwagiONumerachWspolnika(TabelaDBF& t, int rekord) {
+  const std::string kto = TekstPola(t, rekord, "IMIE") + " " + TekstPola(t, rekord, "NAZWISKO");
+  std::vector<std::string> uwagi;
+  for (const char* rodzaj : {"NIP", "PESEL"})
+    if (auto u = UwagaONumerzeWspolnika(rodzaj, TekstPola(t, rekord, rodzaj), kto, "w danych programu księgowego"))
+      uwagi.push_back(std::move(*u));
+  return uwagi;
 }
 
 }  // namespace qv::import

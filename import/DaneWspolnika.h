@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/tables/TabelaDBF.h"
@@ -22,9 +23,13 @@ const std::vector<std::string>& PolaDanychWspolnika();
 // one office is kept, and the result is the remark that says so.
 std::optional<std::string> WpiszDaneWspolnika(FormularzZestawienie& zestaw, int osoba, TabelaDBF& wspolnik, int rekord);
 
-// What the user is told once of the partner's record whose NIP fails its check digit (the
-// partner named); none when the number is good or empty. A return says nothing of a number
-// the user did not type into it.
-std::optional<std::string> UwagaONIPWspolnika(TabelaDBF& wspolnik, int rekord);
+// What the user is told once of a partner's NIP or PESEL (`rodzaj` "NIP" or "PESEL") that is not
+// a number of its kind (digits and check digit), naming the partner and where the number came
+// from; none when it is good or empty. A return says nothing of a number the user did not type
+// into it.
+std::optional<std::string> UwagaONumerzeWspolnika(std::string_view rodzaj, const std::string& numer,
+                                                  const std::string& wspolnik, std::string_view skad);
+// The same for the NIP and the PESEL of the partner's record.
+std::vector<std::string> UwagiONumerachWspolnika(TabelaDBF& wspolnik, int rekord);
 
 }  // namespace qv::import

@@ -252,7 +252,7 @@ std::optional<std::string> importujKPIRWg(FormularzZestawienie& z, const DaneFir
   if (trybSkladek != kPomin) braki = BrakSkladek(*tw);
   if (auto plik = kontekst.znajdzTabele((rok / "PKPIR").string()))
     for (auto& u : BrakZlychDlugow(*plik)) braki.push_back(std::move(u));
-  if (auto u = UwagaONIPWspolnika(*tw, rekord)) braki.push_back(std::move(*u));
+  for (auto& u : UwagiONumerachWspolnika(*tw, rekord)) braki.push_back(std::move(u));
   const Wspolnik w = CzytajWspolnika(*tw, rekord, firma);
 
   Ksiega k;

@@ -240,7 +240,7 @@ std::optional<std::string> importujRyczaltWg(FormularzZestawienie& z, const Dane
   // A missing field reads as 0: the user is told which contributions were not found.
   std::vector<std::string> braki =
       !a.tylkoNajemPrywatny && trybSkladek != kPomin ? BrakSkladek(*wspolnik) : std::vector<std::string>{};
-  if (auto u = UwagaONIPWspolnika(*wspolnik, rekord)) braki.push_back(std::move(*u));
+  for (auto& u : UwagiONumerachWspolnika(*wspolnik, rekord)) braki.push_back(std::move(u));
   for (const char* nazwa : {"DOKUMENT"})
     if (auto plik = k.znajdzTabele((k.katalogRoku(kRokImportu) / nazwa).string()))
       if (auto b = UszkodzenieTabeli(*plik)) return *b + " Nie zaimportowano żadnych danych.";

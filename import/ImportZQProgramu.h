@@ -13,6 +13,9 @@ namespace qv::import {
 
 class ImportZQProgramu : public ImportZQ {
  public:
+  std::string sprawdzPowiazanie(const std::string& katalog, const std::string& imie, const std::string& nazwisko,
+                                const std::string& nip, const std::string& pesel,
+                                std::vector<std::string>& uwagi) override;
   int znajdzWspolnika(const std::string& katalog, const std::string& imie, const std::string& nazwisko,
                       const std::string& nip, const std::string& pesel) override;
   void przygotujDlaKatalogu(const std::string& katalog) override;

@@ -77,7 +77,7 @@ std::shared_ptr<EDeklaracjaZestawienia> SerwisEDeklaracjiModelu::DeserializujDla
     // Kept as it was read, so that saving the set again never drops it (a signed or sent
     // e-declaration above all).
     DIAGNOSTYKA().trace("Nie odtworzono e-deklaracji z zestawienia", blad);
-    return std::make_shared<EDeklaracjaZachowana>(tekst);
+    return std::make_shared<EDeklaracjaZachowana>(tekst, blad);
   }
   return std::make_shared<EDeklaracjaWZestawieniu>(std::move(e));
 }

@@ -83,7 +83,11 @@ class SerwisEDeklaracji {
 // answers nothing of its own (no identifier, no sending record) and is written back as read.
 class EDeklaracjaZachowana : public EDeklaracjaZestawienia {
  public:
-  explicit EDeklaracjaZachowana(std::string tekst) : tekst_(std::move(tekst)) {}
+  // `powod`: why the model did not read the record (its form named), for the notice of the
+  // set's opening; empty when nobody tried (no model installed).
+  explicit EDeklaracjaZachowana(std::string tekst, std::string powod = {})
+      : tekst_(std::move(tekst)), powod_(std::move(powod)) {}
+  const std::string& Powod() const { return powod_; }
   std::string cNazwaID() const override { return {}; }
   bool lWykrytoZmiane() const override { return zmiana_; }
   void UstawWykrytoZmiane(bool zmiana) override { zmiana_ = zmiana; }
@@ -95,6 +99,7 @@ class EDeklaracjaZachowana : public EDeklaracjaZestawienia {
 
  private:
   std::string tekst_;
+  std::string powod_;
   bool zmiana_ = false;
 };
 

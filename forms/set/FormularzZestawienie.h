@@ -171,8 +171,13 @@ class FormularzZestawienie : public ZestawienieFormularzy, public DaneOsoboweZes
   static OsobyIDzieci ImportujDaneOsobowe(const Wartosc& lista);
 
   // ===== Set linked to the accounting product ==============================================
+  // Links the set and chooses its returns. False when nothing can be linked (the automatic
+  // files' folder or name refused, the company's tables missing or damaged, the partner not in
+  // them): the reason goes into `raport`'s failures, and remarks on the partner's numbers into
+  // its notices; nothing is told here.
   bool ZainicjujZintegrowanyZZQ(const std::string& uid, const std::string& katalog, const std::string& imie,
-                                const std::string& nazwisko, const std::string& nip, const std::string& pesel);
+                                const std::string& nazwisko, const std::string& nip, const std::string& pesel,
+                                RaportImportuZQ* raport = nullptr);
   // Fills the returns the link chose from the company's files. What the import has to say goes
   // into `raport` for the caller to tell once the set is saved, or, without one, is told at
   // the end, in one message.

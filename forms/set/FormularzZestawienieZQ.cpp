@@ -4,6 +4,7 @@
 // correction its own identifier, and the set's suggested name.
 #include "forms/engine/dane/NazwyFormularzy.h"
 #include "forms/set/FormularzZestawienie.h"
+#include "forms/set/SciezkiZQ.h"
 #include "forms/set/UslugiZestawienia.h"
 #include "platform/core/Diagnostyka.h"
 #include "platform/core/Hak.h"
@@ -34,6 +35,10 @@ RodzajFirmy czytajRodzaj(const std::string& katalog, int rekord, bool zWspolniki
   return r;
 }
 
+std::string BrakWspolnika(const std::string& imie, const std::string& nazwisko) {
+  return "W danych wspólników firmy nie ma wspólnika " + imie + " " + nazwisko + ".";
+}
+
 std::string polacz(const std::vector<std::string>& t, std::string_view sep) {
   std::string w;
   for (std::size_t i = 0; i < t.size(); ++i) {
@@ -47,7 +52,8 @@ std::string polacz(const std::vector<std::string>& t, std::string_view sep) {
 
 bool FormularzZestawienie::ZainicjujZintegrowanyZZQ(const std::string& uid, const std::string& katalog,
                                                     const std::string& imie, const std::string& nazwisko,
-                                                    const std::string& nip, const std::string& pesel) {
+                                                    const std::string& nip, const std::string& pesel,
+                                                    RaportImportuZQ* raport) {
   Wyczysc();
   cZQUID = uid;
   cZQKatalogDanych = katalog;
@@ -55,10 +61,22 @@ bool FormularzZestawienie::ZainicjujZintegrowanyZZQ(const std::string& uid, cons
   cZQWspolnikNazwisko = nazwisko;
   cZQWspolnikNIP = nip;
   cZQWspolnikPESEL = pesel;
+  RaportImportuZQ wlasny;
+  RaportImportuZQ& doRaportu = raport ? *raport : wlasny;
+  const auto odmowa = [&doRaportu](std::string powod) {
+    doRaportu.niepowodzenia.push_back(std::move(powod));
+    return false;
+  };
+  // The set could never be saved where the accounting product looks for it: refused before the
+  // wizard, as the save itself would refuse it.
+  std::string powod;
+  if (!PlikiZQ::Ustal(katalog, QV_ROK_PODATKOWY, uid, {}, &powod)) return odmowa("Nie można utworzyć zestawienia: " + powod);
   auto& import = USLUGI_ZESTAWIENIA().importZQ;
   if (!import) BrakPodlaczenia("USLUGI_ZESTAWIENIA.importZQ");
+  powod = import->sprawdzPowiazanie(katalog, imie, nazwisko, nip, pesel, doRaportu.uwagi);
+  if (!powod.empty()) return odmowa(powod);
   const int rekord = import->znajdzWspolnika(katalog, imie, nazwisko, nip, pesel);
-  if (rekord == 0) return true;
+  if (rekord == 0) return odmowa(BrakWspolnika(imie, nazwisko));
   const RodzajFirmy r = czytajRodzaj(katalog, rekord, true);
   if (r.ryczalt) {
     lPit28[1] = lPit28ZQ[1] = true;
@@ -94,7 +112,7 @@ bool FormularzZestawienie::AutomatycznieWypelnijDlaZQ(const std::string& uid, co
       // The link names a partner the company does not list: the returns stay as they are, and
       // the user learns why they were not filled.
       if ((lPit28[1] && lPit28ZQ[1]) || (lPit36[1] && lPit36ZQ[1]) || (lPit36L[1] && lPit36LZQ[1]))
-        r.niepowodzenia.push_back("W danych wspólników firmy nie ma wspólnika " + imie + " " + nazwisko + ".");
+        r.niepowodzenia.push_back(BrakWspolnika(imie, nazwisko));
       return;
     }
     const bool tylkoNajemPrywatny = czytajRodzaj(katalog, rekord, false).ryczaltN;

@@ -5,6 +5,7 @@
 // Reading walks the list by its structure (head, composition, form records, sections), so a
 // text inside a form or a PIT-11 entry that happens to equal a marker is never taken for one.
 #include <algorithm>
+#include <cstdio>
 #include <span>
 #include <unordered_map>
 
@@ -88,17 +89,40 @@ std::string normalizujKatalog(std::string_view sciezka) {
   return w;
 }
 
+// A text with each character XML cannot hold shown by its picture ("1␀2500.00"), for a message.
+std::string Widoczny(std::string_view t) {
+  std::u32string w;
+  for (std::size_t i = 0; i < t.size();) {
+    const char32_t c = ZnakUtf8(t, i);
+    w += ZnakXml(c) ? c : c < 0x20 ? char32_t(0x2400 + c) : char32_t(0xFFFD);
+  }
+  return ZZnakow(w);
+}
+
 // Texts read from a set reach the forms' fields and the e-declarations: a character XML cannot
 // hold (a control character) is dropped on the way in, as a field drops it when it is typed or
 // pasted; a malformed byte becomes U+FFFD, so that the damage stays in sight (an e-declaration
 // names such a field in its remarks and before it is signed) rather than a letter going
 // missing unseen.
+//
+// A content that would lose characters that way is not a text to repair: an amount "1\u00002500.00"
+// would be read as 12 500.00, a code or a number would change into another. Such a content is
+// damage, reported with the characters it held, and its entry stays empty; what the amount
+// checks see is therefore always the text as written.
 struct TekstyXml {
+  struct Utrata {
+    int pozycja, sub;
+    std::string tekst;         // as written, its dropped characters shown (Widoczny)
+    std::u32string pominiete;  // the characters the repair would drop
+  };
   // `naprawione`: where the (position, sub-index) of every content that had to be repaired
-  // goes: the two numbers read last are the triple's position and sub-index.
-  explicit TekstyXml(QVBinEksport& l, std::vector<std::pair<int, int>>* n = nullptr) : lista(l), naprawione(n) {}
+  // goes: the two numbers read last are the triple's position and sub-index; `utracone`: every
+  // content that would lose characters.
+  TekstyXml(QVBinEksport& l, std::vector<std::pair<int, int>>* n, std::vector<Utrata>* u)
+      : lista(l), naprawione(n), utracone(u) {}
   QVBinEksport& lista;
   std::vector<std::pair<int, int>>* naprawione;
+  std::vector<Utrata>* utracone;
   Liczba liczby[2];
   Liczba CzytajN() {
     liczby[0] = liczby[1];
@@ -109,11 +133,26 @@ struct TekstyXml {
     std::string t = lista.CzytajC();
     // Nearly every text holds nothing to repair: it is taken as it is, scanned once.
     if (TekstXmlBezZmian(t)) return t;
-    if (naprawione && !PoprawnyUtf8(t))
-      naprawione->emplace_back(detail::NumerZListy(liczby[0]), detail::NumerZListy(liczby[1]));
+    const int pozycja = detail::NumerZListy(liczby[0]), sub = detail::NumerZListy(liczby[1]);
+    if (std::u32string pominiete = ZnakiPominiete(t); !pominiete.empty()) {
+      utracone->push_back({pozycja, sub, Widoczny(t), std::move(pominiete)});
+      return {};
+    }
+    naprawione->emplace_back(pozycja, sub);
     return TekstXml(t);
   }
 };
+
+// The characters a content lost, as the user can read them: "U+0000, U+001B".
+std::string KodyZnakow(const std::u32string& znaki) {
+  std::string w;
+  for (char32_t c : znaki) {
+    char kod[16];
+    std::snprintf(kod, sizeof kod, "U+%04X", static_cast<unsigned>(c));
+    if (w.find(kod) == std::string::npos) w += (w.empty() ? "" : ", ") + std::string(kod);
+  }
+  return w;
+}
 
 // Whether a restored value holds a text that is no whole UTF-8 (TekstyXmlWartosci repairs it).
 bool NiepoprawnyUtf8(const Wartosc& w) {
@@ -608,13 +647,25 @@ bool FormularzZestawienie::czytajZawartosc(QVBinEksport& lista, const std::strin
       if (generacja == generacjaBiezaca) ZawartoscZestawienia::zachowaj(*this, fd, std::move(triady));
     } else {
       std::vector<std::pair<int, int>> naprawione;
-      TekstyXml teksty{lista, &naprawione};
-      fd->ImportujZ(teksty);
+      std::vector<TekstyXml::Utrata> utracone;
+      std::vector<std::pair<Liczba, Liczba>> bezPola;
+      TekstyXml teksty{lista, &naprawione, &utracone};
+      fd->ImportujZ(teksty, &bezPola);
       if (generacja != generacjaBiezaca) {
         fd->Wyczysc();
       } else {
         for (const auto& [pozycja, sub] : naprawione)
           if (fd->Wpis(pozycja, sub)) aNaprawioneTeksty.push_back(miejsceWFormularzu(*fd, pozycja, sub));
+        for (const auto& u : utracone)
+          if (fd->Wpis(u.pozycja, u.sub))
+            aUszkodzeniaImportu.push_back(miejsceWFormularzu(*fd, u.pozycja, u.sub) + ": " + cytat(u.tekst) +
+                                          " zapisano ze znakami sterującymi (" + KodyZnakow(u.pominiete) +
+                                          "); pole pozostawiono puste");
+        // An entry the form has no field for is reported, never dropped unseen.
+        for (const auto& [pozycja, sub] : bezPola)
+          aUszkodzeniaImportu.push_back(fd->PobierzNazweDeklaracjiPrzyjazna() + ": wpis z pozycją " +
+                                        cytat(pozycja.tekst()) + " i wierszem " + cytat(sub.tekst()) +
+                                        " nie odpowiada żadnemu polu formularza; pominięto go");
         const ModulFormularza* modul = RejestrModulow::Instancja().Znajdz(fd->cFormularz);
         if (const auto reguly = modul && modul->Kwoty ? modul->Kwoty(sklada_) : nullptr)
           sprawdzKwoty(*fd, *reguly, aUszkodzeniaImportu);
@@ -639,6 +690,10 @@ bool FormularzZestawienie::czytajZawartosc(QVBinEksport& lista, const std::strin
     std::shared_ptr<EDeklaracjaZestawienia> e =
         serwis ? serwis->DeserializujDlaFormularzy(tekst, [this](const std::string& id) { return ZnajdzFormularzEDeklaracji(id); })
                : std::make_shared<EDeklaracjaZachowana>(tekst);
+    // A record the model refused is kept as it was, so that no save drops it; the user hears
+    // which one it was and why.
+    if (const auto* z = dynamic_cast<const EDeklaracjaZachowana*>(e.get()); z && !z->Powod().empty())
+      aUszkodzeniaImportu.push_back(z->Powod() + "; zapis zachowano bez zmian, e-deklarację należy utworzyć ponownie");
     if (e) aEDeklaracje.push_back(std::move(e));
   });
   Sekcje::pit11(lista, [&](int osoba, WpisPit11 w) { aPit11[osoba].push_back(std::move(w)); }, true,

@@ -473,13 +473,27 @@ bool Serializator::StworzZQ(const std::string& uid, const std::string& katalog, 
   if (!Zamknij()) return false;
   opis_ = vivevodo::QVZestawFormularzy{};
   UstawZestawienie(std::make_shared<FormularzZestawienie>());
-  if (!zestaw_->ZainicjujZintegrowanyZZQ(uid, katalog, imie, nazwisko, nip, pesel)) return false;
-  if (!otoczenie_.oknoNowegoZestawu || !otoczenie_.oknoNowegoZestawu(true, true)) return false;
+  raportZQ_ = std::make_shared<RaportImportuZQ>();
+  // Started by the accounting product for this set alone: a start that makes none says why,
+  // since nobody else will.
+  const auto porazka = [this](const std::string& powod) {
+    std::string tekst = "Nie utworzono zestawienia powiązanego z programem księgowym.";
+    for (const std::string& n : raportZQ_->niepowodzenia) tekst += "\r\n" + n;
+    if (!powod.empty()) tekst += "\r\n" + powod;
+    for (const std::string& u : raportZQ_->uwagi) tekst += "\r\n" + u;
+    raportZQ_.reset();
+    // Nothing half-linked stays to be saved automatically when the set is closed.
+    zestaw_->Wyczysc();
+    NIEPOWODZENIE(tekst);
+    return false;
+  };
+  if (!zestaw_->ZainicjujZintegrowanyZZQ(uid, katalog, imie, nazwisko, nip, pesel, raportZQ_.get())) return porazka({});
+  if (!otoczenie_.oknoNowegoZestawu || !otoczenie_.oknoNowegoZestawu(true, true))
+    return porazka("Kreator nowego zestawienia nie utworzył formularzy.");
   // The wizard ends showing the first return: its pages, passed back into the set when the
   // form is next closed, would write over everything the import puts into that return. As the
   // import wizard does, the form is closed first; it is shown again from the filled set.
   zamknijFormularze();
-  raportZQ_ = std::make_shared<RaportImportuZQ>();
   const bool wynik = zestaw_->AutomatycznieWypelnijDlaZQ(uid, katalog, imie, nazwisko, nip, pesel, raportZQ_.get());
   {
     struct BezPytan {

@@ -58,6 +58,13 @@ class DrukowanieZestawienia {
 class ImportZQ {
  public:
   virtual ~ImportZQ() = default;
+  // Before anything is linked: why the company's folder and the tables the link reads (the
+  // company's and the partners') cannot be used, with the import's own table check ("" when they
+  // can); what the user should know of the partner's numbers the accounting product passed (a
+  // PESEL or NIP that is not one) goes into `uwagi`.
+  virtual std::string sprawdzPowiazanie(const std::string& katalog, const std::string& imie,
+                                        const std::string& nazwisko, const std::string& nip, const std::string& pesel,
+                                        std::vector<std::string>& uwagi) = 0;
   virtual int znajdzWspolnika(const std::string& katalog, const std::string& imie, const std::string& nazwisko,
                               const std::string& nip, const std::string& pesel) = 0;
   virtual void przygotujDlaKatalogu(const std::string& katalog) = 0;

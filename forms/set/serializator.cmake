@@ -4,7 +4,6 @@
 find_package(LibXml2 REQUIRED)
 add_library(qv_serializator
   ${CMAKE_CURRENT_LIST_DIR}/DrzewoFormularzy.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/SciezkiZQ.cpp
   ${CMAKE_CURRENT_LIST_DIR}/OstatnieXbel.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Serializator.cpp
 )

@@ -167,17 +167,18 @@ std::string opisRodzaju(const struct stat& st) {
   return "to nie jest zwykły plik";
 }
 
-// In a folder everybody may write to and only owners may delete from (the system's temporary
-// folder), a link somebody else put there may lead anywhere they like: to a file of the user's
-// they want overwritten, or to a folder where they want the user's file to land. Such a link
-// is followed only when the user, the folder's owner or the administrator made it, the rule
-// the system itself applies to opening a file through a link; a write applies it to every
+// A link another user made may lead anywhere they like: to a file of the user's they want
+// overwritten, or to a folder where they want the user's file to land. It is followed only where
+// its maker could not have put it there or changed it since: in a folder that is neither theirs
+// nor open to writing by anybody but its owner (group or others), sticky or not (in a folder
+// without the sticky bit anybody who may write to it may replace any name in it). The user's
+// own links and the administrator's are followed anywhere; a write applies the rule to every
 // link on the way, the folders' as well as the file's.
 bool linkWolno(int folder, const struct stat& link) {
+  if (link.st_uid == ::geteuid() || link.st_uid == 0) return true;
   struct stat f {};
   if (::fstat(folder, &f) != 0) return false;
-  if (!(f.st_mode & S_ISVTX) || !(f.st_mode & S_IWOTH)) return true;
-  return link.st_uid == ::geteuid() || link.st_uid == f.st_uid || link.st_uid == 0;
+  return f.st_uid != link.st_uid && !(f.st_mode & (S_IWGRP | S_IWOTH));
 }
 
 // Resolves `plik` component by component from the current folder (or the root), each folder
@@ -240,8 +241,8 @@ std::optional<Miejsce> rozwiaz(const std::filesystem::path& plik, std::string* b
     }
     if (S_ISLNK(st.st_mode)) {
       if (!linkWolno(m.folder.fd(), st)) {
-        ustaw(blad, "w tym miejscu folderu wspólnego jest dowiązanie symboliczne innego użytkownika (" +
-                        (folder / nazwa).string() + "); zapis przez nie jest zabroniony");
+        ustaw(blad, "w tym miejscu jest dowiązanie symboliczne innego użytkownika (" + (folder / nazwa).string() +
+                        ") w folderze, w którym mógł je utworzyć lub podmienić; zapis przez nie jest zabroniony");
         return std::nullopt;
       }
       m.przezDowiazanie = true;

@@ -18,9 +18,9 @@ namespace qv {
 
 // The one decision whether a file may be written under the name `plik`, and where the write
 // lands. The name is resolved component by component (each folder opened without following a
-// link, each link read and followed by the program itself), and in a folder everybody may
-// write to and only owners delete from, a link on the way (a folder's or the file's) that
-// neither the user, the folder's owner nor the administrator made is never followed. The
+// link, each link read and followed by the program itself), and a link on the way (a folder's
+// or the file's) that neither the user nor the administrator made is followed only in a folder
+// its maker may not write to (not theirs, and writable by its owner alone). The
 // write lands at the name itself when nothing is there; when a link is there, where it leads
 // (followed to its end, so the link stays and its target gets the content). A file that is
 // there is replaced only when it is a regular file the user owns and may write (a read-only

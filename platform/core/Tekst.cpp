@@ -77,6 +77,14 @@ bool TekstXmlBezZmian(std::string_view t) {
   return true;
 }
 
+std::u32string ZnakiPominiete(std::string_view t) {
+  std::u32string w;
+  if (TekstXmlBezZmian(t)) return w;
+  for (std::size_t i = 0; i < t.size();)
+    if (const char32_t c = dekoduj(t, i); c != kZly && !ZnakXml(c)) w += c;
+  return w;
+}
+
 std::string TekstXml(std::string_view t) {
   if (TekstXmlBezZmian(t)) return std::string(t);
   std::string w;

@@ -29,6 +29,9 @@ std::string TekstXml(std::string_view t);
 // Whether TekstXml gives the text back as it is: well-formed UTF-8 holding only characters XML
 // can hold.
 bool TekstXmlBezZmian(std::string_view t);
+// The characters TekstXml drops from the text (those XML cannot hold), in order; a malformed
+// byte is replaced, not dropped, and is not among them.
+std::u32string ZnakiPominiete(std::string_view t);
 
 // True for the empty text and for a text of blanks only (spaces, tabs, line ends).
 bool Pusty(std::string_view t);

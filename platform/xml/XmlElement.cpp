@@ -63,8 +63,18 @@ XmlElement XmlElement::addChild(const XmlElement& dziecko) const {
 
 bool PoprawnyPrzedrostekPrzestrzeni(std::string_view przedrostek) {
   if (przedrostek.empty()) return true;
-  const std::string p(przedrostek);
-  return p != "xml" && p != "xmlns" && xmlValidateNCName(X(p), 0) == 0;
+  const auto litera = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; };
+  const auto cyfra = [](char c) { return (c >= '0' && c <= '9') || c == '-' || c == '.'; };
+  if (!litera(przedrostek.front())) return false;
+  for (char c : przedrostek)
+    if (!litera(c) && !cyfra(c)) return false;
+  // Every prefix beginning with "xml", in any letter case, is reserved by the namespaces rules.
+  if (przedrostek.size() >= 3) {
+    std::string poczatek(przedrostek.substr(0, 3));
+    for (char& c : poczatek) c = static_cast<char>(c | 0x20);
+    if (poczatek == "xml") return false;
+  }
+  return true;
 }
 
 void XmlElement::setAtribute(std::string_view nazwa, std::string_view wartosc) const {

@@ -25,7 +25,8 @@ namespace qv {
 class XmlDokument;
 
 // Whether `przedrostek` may name a namespace in a document any XML parser reads: empty (the
-// default namespace) or a name without a colon, neither "xml" nor "xmlns".
+// default namespace) or an ASCII name without a colon (a letter or "_", then letters, digits,
+// "-", "_" and "."), not beginning with "xml" in any letter case (reserved).
 bool PoprawnyPrzedrostekPrzestrzeni(std::string_view przedrostek);
 
 class XmlElement {

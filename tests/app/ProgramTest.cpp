@@ -172,8 +172,8 @@ TEST_F(WydrukPdf, PlikKtoregoNieMoznaZapisacToNiepowodzenie) {
 
 // Files that are not the user's, and links planted on the way, never take the printout: a
 // folder link another user planted in a sticky shared folder, another user's file in a shared
-// folder that is not sticky, a link there to another user's file, and the user's own read-only
-// file. Each is refused with status 3 and the reason, and nothing is touched. The program runs
+// folder that is not sticky, a link there to another user's file, another user's links there
+// to the user's own file and folder, and the user's own read-only file. Each is refused with status 3 and the reason, and nothing is touched. The program runs
 // as an ordinary user (nobody) when the test runs as the administrator, who alone can make the
 // other users' files; otherwise only the read-only file is tried.
 TEST_F(WydrukPdf, PlikiIDowiazaniaInnychUzytkownikowNieSaZastepowane) {
@@ -214,6 +214,14 @@ TEST_F(WydrukPdf, PlikiIDowiazaniaInnychUzytkownikowNieSaZastepowane) {
     fs::create_symlink(t.sciezka / "cudzy-cel.pdf", wspolny / "do-cudzego.pdf");
     ASSERT_TRUE(dla(wspolny / "do-cudzego.pdf", ja));
     przypadki.push_back({(wspolny / "do-cudzego.pdf").string(), t.sciezka / "cudzy-cel.pdf", "należy do innego użytkownika"});
+    // Another user's links in the shared folder that is not sticky: to the user's own file, and
+    // to the user's own folder.
+    fs::create_symlink(ofiara / "out.pdf", wspolny / "al");
+    ASSERT_TRUE(dla(wspolny / "al", inny));
+    przypadki.push_back({(wspolny / "al").string(), ofiara / "out.pdf", "dowiązanie symboliczne innego użytkownika"});
+    fs::create_symlink(ofiara, wspolny / "fd");
+    ASSERT_TRUE(dla(wspolny / "fd", inny));
+    przypadki.push_back({(wspolny / "fd" / "out.pdf").string(), ofiara / "out.pdf", "dowiązanie symboliczne innego użytkownika"});
   }
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.cel);
@@ -232,7 +240,7 @@ TEST_F(WydrukPdf, PlikiIDowiazaniaInnychUzytkownikowNieSaZastepowane) {
   if (administrator) {
     // Nothing was made beside the files either.
     EXPECT_EQ(std::distance(fs::directory_iterator(t.sciezka / "ofiara"), {}), 1);
-    EXPECT_EQ(std::distance(fs::directory_iterator(t.sciezka / "wspolny"), {}), 2);
+    EXPECT_EQ(std::distance(fs::directory_iterator(t.sciezka / "wspolny"), {}), 4);
   }
   if (!administrator) GTEST_SKIP() << "pliki i dowiązania innych użytkowników może utworzyć tylko administrator";
 }

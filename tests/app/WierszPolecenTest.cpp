@@ -66,3 +66,38 @@ TEST(WierszPolecen, MinusDWlaczaSledzenieTylkoGdyJestArgumentem) {
   EXPECT_TRUE(CzytajWierszPolecen({"a.pit", "-d", "b"}).diagnostyka);
   EXPECT_FALSE(CzytajWierszPolecen({"-f", "x"}).diagnostyka);
 }
+
+// The values of a linked start are refused, naming the option, with a control character
+// anywhere or beyond the partner's field; a name of exactly the field's length in Polish
+// letters is taken.
+TEST(WierszPolecen, WartosciPowiazaniaSprawdzane) {
+  const std::vector<std::string> dobre = {"-zquid", "Q7", "-f", "/dane/Firma 1", "-zqwimie", std::string(30, 'x'),
+                                          "-zqwnazwisko", "Żółć-Łęcka", "-zqwnip", "123-456-32-18", "-zqwpesel",
+                                          "44051401359"};
+  EXPECT_EQ(ZleParametryZQ(CzytajWierszPolecen(dobre)), "");
+  std::string imie30;
+  for (int i = 0; i < 30; ++i) imie30 += "Ł";
+  struct P {
+    const char* opcja;
+    std::string wartosc, powod;
+  };
+  for (const auto& [opcja, wartosc, powod] : std::vector<P>{
+           {"-zqwimie", imie30, ""},
+           {"-zqwimie", "Jan\x01", "Wartość opcji -zqwimie zawiera znak sterujący."},
+           {"-zqwimie", "Jan\nNowak", "Wartość opcji -zqwimie zawiera znak sterujący."},
+           {"-zqwimie", "Jan\xc2\x85", "Wartość opcji -zqwimie zawiera znak sterujący."},
+           {"-zqwimie", std::string(100000, 'a'), "Wartość opcji -zqwimie jest dłuższa niż 30 znaków."},
+           {"-zqwnazwisko", std::string(82, 'a'), "Wartość opcji -zqwnazwisko jest dłuższa niż 81 znaków."},
+           {"-zqwnip", "77A00011110000", "Wartość opcji -zqwnip jest dłuższa niż 13 znaków."},
+           {"-zqwpesel", "440514013591", "Wartość opcji -zqwpesel jest dłuższa niż 11 znaków."},
+           {"-zqwpesel", "4405\t401359", "Wartość opcji -zqwpesel zawiera znak sterujący."},
+           {"-zquid", "Q\x7f", "Wartość opcji -zquid zawiera znak sterujący."},
+           {"-f", "/dane\x1b[2J", "Wartość opcji -f zawiera znak sterujący."},
+           {"-zqwnazwisko", "Nowak\xff", "Wartość opcji -zqwnazwisko nie jest poprawnym tekstem UTF-8."},
+       }) {
+    std::vector<std::string> a = dobre;
+    for (std::size_t i = 0; i + 1 < a.size(); ++i)
+      if (a[i] == opcja) a[i + 1] = wartosc;
+    EXPECT_EQ(ZleParametryZQ(CzytajWierszPolecen(a)), powod) << opcja << " " << wartosc.substr(0, 20);
+  }
+}

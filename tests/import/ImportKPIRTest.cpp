@@ -26,7 +26,7 @@ using testy::L;
 using testy::N;
 using Wiersz = std::map<std::string, Wartosc>;
 
-constexpr const char* kPesel = "75010112345";
+constexpr const char* kPesel = "75010112346";
 
 // A book entry of the month; `kwoty` by stored column, or BRUTTO with KSIEGA for an entry
 // whose amount stands in the document total.
@@ -144,7 +144,7 @@ TEST_F(ImportKPIRTest, JedynyWlascicielDoPit36LPozycjaPoPozycji) {
   Wspolnicy({w, {{"NAZWISKO", Wartosc("Nowak")}, {"IMIE", Wartosc("Anna")}, {"KOD_T_UB", Wartosc("051100")},
                  {"ZUS_SP01", Wartosc(200)}, {"ZUS_ZD01", Wartosc(50)}}});
   Ksiega({Wpis(1, {{7, "100000"}}), Wpis(2, {{13, "3000"}}), Wpis(3, {{8, "5000"}}, {{"N_ZDROW", Wartosc(true)}}),
-          Wpis(4, {{7, "7000"}}, {{"PESEL", Wartosc("80020254321")}}), Wpis(6, {{10, "400"}}), ZlyDlug(7, 13, "-500"),
+          Wpis(4, {{7, "7000"}}, {{"PESEL", Wartosc("80020254328")}}), Wpis(6, {{10, "400"}}), ZlyDlug(7, 13, "-500"),
           Wpis(8, {{7, "2000"}}, {{"PESEL", Wartosc(kPesel)}}), Wpis(9, {{7, "50"}}, {{"ROK_KS", Wartosc(2024)}})});
   Dokumenty({{{"DOKUMENT", Wartosc("LT")}, {"SPRZEDAZ", Wartosc(true)}, {"WARTOSC", Wartosc(1200)}},
              {{"DOKUMENT", Wartosc("LT")}, {"WARTOSC", Wartosc(999)}}});
@@ -191,7 +191,7 @@ TEST_F(ImportKPIRTest, WspolnikSpolkiDwaUdzialyDoWspolnegoPit36) {
     w[Mm("UDZIAL", m)] = Wartosc(m <= 6 ? 50 : 60);
     w[Mm("ZUS_SP", m)] = Wartosc(100);
   }
-  Wspolnicy({w, Wspolnik({{"PESEL", Wartosc("80020254321")}, {"IMIE", Wartosc("Jan")}})});
+  Wspolnicy({w, Wspolnik({{"PESEL", Wartosc("80020254328")}, {"IMIE", Wartosc("Jan")}})});
   Ksiega({Wpis(2, {{7, "10000"}}), ZlyDlug(3, 13, "-1000"), Wpis(8, {{7, "20000"}}), Wpis(9, {{13, "5000"}}),
           ZlyDlug(10, 13, "-400")});
   Zeznania(2, 0);
@@ -262,7 +262,7 @@ TEST_F(ImportKPIRTest, FirmaBezWpisowDostajeSkladkiIZaliczki) {
     w[Mm("UDZIAL", m)] = Wartosc(m == 1 ? 50 : 40);
     w[Mm("ZUS_SP", m)] = Wartosc(100);
   }
-  Wspolnicy({w, Wspolnik({{"PESEL", Wartosc("80020254321")}})});
+  Wspolnicy({w, Wspolnik({{"PESEL", Wartosc("80020254328")}})});
   Ksiega({});
   ZaliczkiUproszczone("Pit5_Prosty.dat", 1, {{1, "10"}, {2, "20"}, {12, "30"}});
   Zeznania(1, 0);
@@ -299,7 +299,7 @@ TEST_F(ImportKPIRTest, NieudanyImportNicNieZmienia) {
 // user nothing itself, the linked mode does, once, with the notices it hands over (a partner's
 // NIP that fails its check digit, the partner named).
 TEST_F(ImportKPIRTest, ImportPowiazanegoZestawieniaMowiDlaczego) {
-  Wspolnicy({Wspolnik(), Wspolnik({{"PESEL", Wartosc("80020254321")}, {"IMIE", Wartosc("Jan")}, {"NIP", Wartosc("111")}})});
+  Wspolnicy({Wspolnik(), Wspolnik({{"PESEL", Wartosc("80020254328")}, {"IMIE", Wartosc("Jan")}, {"NIP", Wartosc("111")}})});
   Ksiega({Wpis(1, {{7, "1000"}})});
   Zeznania(1, 0);
   ImportZQProgramu import;
@@ -319,6 +319,26 @@ TEST_F(ImportKPIRTest, ImportPowiazanegoZestawieniaMowiDlaczego) {
       << "once, however many imports";
   EXPECT_TRUE(import.zabierzUwagi().empty());
 
+  // Before anything is linked: the firm's tables pass the check, and the numbers the accounting
+  // product passed that are no numbers of their kind are said, naming the option.
+  std::vector<std::string> uwagi;
+  EXPECT_EQ("", import.sprawdzPowiazanie(c.string(), "Jan", "Nowak", "77A0001111", "ABCDEFGHIJK", uwagi));
+  EXPECT_EQ(uwagi, (std::vector<std::string>{
+                       "Numer NIP 77A0001111 wspólnika Jan Nowak przekazany przez program księgowy (-zqwnip) jest "
+                       "nieprawidłowy (zła cyfra kontrolna lub liczba cyfr). Popraw go przed wysłaniem zeznania.",
+                       "Numer PESEL ABCDEFGHIJK wspólnika Jan Nowak przekazany przez program księgowy (-zqwpesel) jest "
+                       "nieprawidłowy (zła cyfra kontrolna lub liczba cyfr). Popraw go przed wysłaniem zeznania."}));
+  uwagi.clear();
+  EXPECT_EQ("", import.sprawdzPowiazanie(c.string(), "Jan", "Nowak", "123-456-32-18", kPesel, uwagi));
+  EXPECT_TRUE(uwagi.empty());
+  // A partner's PESEL in the table with a letter is said like the NIP.
+  Wspolnicy({Wspolnik({{"PESEL", Wartosc("7501011234A")}})});
+  EXPECT_EQ("", import.importujKPIRWg(0, c.string(), 1, 0));
+  EXPECT_EQ(import.zabierzUwagi(),
+            std::vector<std::string>{"Numer PESEL 7501011234A wspólnika Piotr Nowak w danych programu księgowego jest "
+                                     "nieprawidłowy (zła cyfra kontrolna lub liczba cyfr). Popraw go przed wysłaniem "
+                                     "zeznania."});
+
   const std::string powod = import.importujKPIRWg(0, c.string(), 1, 1);
   EXPECT_EQ(0u, powod.rfind("W zestawieniu nie ma zeznania PIT-36L tej osoby.", 0)) << powod;
   EXPECT_TRUE(komunikaty->wpisy().empty());
@@ -337,7 +357,7 @@ TEST_F(ImportKPIRTest, WspolnicyDoWyboruRozroznieniImieniem) {
   const auto lista = WspolnicyDoWyboru(c);
   ASSERT_TRUE(lista);
   const std::vector<WspolnikNaLiscie> oczekiwana = {
-      {1, "Nowak Piotr (PESEL 75010112345)"}, {3, "Nowak Piotr (NIP 5260250274)"}, {4, "Lis Piotr"}};
+      {1, "Nowak Piotr (PESEL 75010112346)"}, {3, "Nowak Piotr (NIP 5260250274)"}, {4, "Lis Piotr"}};
   EXPECT_EQ(oczekiwana, *lista);
   EXPECT_EQ(3, RekordWspolnika(*lista, "Nowak Piotr (NIP 5260250274)"));
   EXPECT_EQ(0, RekordWspolnika(*lista, "Nowak Piotr"));

@@ -156,12 +156,12 @@ TEST_F(ImportowanieTest, OsobaWedlugFirmyIZestawu) {
 TEST_F(ImportowanieTest, WspolnicyTegoSamegoNazwiska) {
   Zestaw(1);
   Utworz();
-  Firma("Alfa", {}, {Wspolnik("Nowak", "Jan", "80010112345"), Wspolnik("Lis", "Olga", "", 0), Wspolnik("Nowak", "Jan", "81020212345")});
+  Firma("Alfa", {}, {Wspolnik("Nowak", "Jan", "80010112340"), Wspolnik("Lis", "Olga", "", 0), Wspolnik("Nowak", "Jan", "81020212345")});
   for (const auto& [wybor, rekord] : std::vector<std::pair<int, int>>{{1, 1}, {2, 3}}) {
     auto k = Start(PlikProgramu());
     ASSERT_EQ(k->oKrok().id(), "wybierzWspolnika");
     EXPECT_EQ(k->oKrok().linie(), (V{"Proszę wybrać wspólnika, którego dane mają być zaimportowane"}));
-    EXPECT_EQ(Lista(*k).pozycje(), (V{"Nowak Jan (PESEL 80010112345)", "Nowak Jan (PESEL 81020212345)"}));
+    EXPECT_EQ(Lista(*k).pozycje(), (V{"Nowak Jan (PESEL 80010112340)", "Nowak Jan (PESEL 81020212345)"}));
     Lista(*k).ustawNumer(wybor);
     ASSERT_TRUE(k->Dalej());
     EXPECT_EQ(k->nWspolnik(), rekord);
@@ -292,7 +292,7 @@ TEST_F(ImportowanieTest, ZastapionaKwotaPowiedzianaPoZakonczeniu) {
   z->lPit28[1] = false;
   z->lPit36[1] = true;
   Utworz();
-  Wiersz w = Wspolnik("Nowak", "Ewa", "70050312345");
+  Wiersz w = Wspolnik("Nowak", "Ewa", "70050312349");
   w["ULGA_POW"] = Wartosc(true);
   FirmaKsiegowa("Alfa", {}, {w});
   FormularzDane& pit36 = *z->ZnajdzFormularz(1, std::string("PIT36"));

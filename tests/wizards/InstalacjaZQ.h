@@ -59,7 +59,7 @@ class InstalacjaZQ : public Pit28Test {
   // A company folder under "Biuro" (or at `katalog`): a sole trader's lump-sum register with
   // 10000 zł at 17 % in January and 20000 zł at 3 % in February, unless `firma` says otherwise.
   std::filesystem::path Firma(const std::string& nazwa, Wiersz firma = {},
-                              std::vector<Wiersz> wspolnicy = {Wspolnik("Nowak", "Ewa", "70050312345")},
+                              std::vector<Wiersz> wspolnicy = {Wspolnik("Nowak", "Ewa", "70050312349")},
                               std::filesystem::path katalog = {}) {
     namespace fs = std::filesystem;
     const fs::path c = katalog.empty() ? program / "Biuro" / nazwa : katalog;
@@ -99,7 +99,7 @@ class InstalacjaZQ : public Pit28Test {
   // A sole trader's company keeping the book: 10000 zł of sales in February and 1000 zł of
   // salaries in March, the partner's share 100 all year.
   std::filesystem::path FirmaKsiegowa(const std::string& nazwa, Wiersz firma = {},
-                                      std::vector<Wiersz> wspolnicy = {Wspolnik("Nowak", "Ewa", "70050312345")}) {
+                                      std::vector<Wiersz> wspolnicy = {Wspolnik("Nowak", "Ewa", "70050312349")}) {
     firma.emplace("RYCZALT", Wartosc(false));
     const std::filesystem::path c = Firma(nazwa, firma, std::move(wspolnicy));
     testy::Tabela(c / "2025" / "FIRMA.dbf",

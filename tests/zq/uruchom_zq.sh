@@ -75,5 +75,68 @@ kod=$?
 grep -q "Nie zaimportowano danych z programu księgowego. PIT-28: Tabela WSPOLNIK.dbf, rekord 1, pole UDZIAL03: " \
   "$tmp/uszkodzona.log" || { cat "$tmp/uszkodzona.log" >&2; fail "uszkodzona: the user is not told what failed"; }
 
-[ "$bledy" -eq 0 ] && echo "the four firms imported, saved and printed; the damaged one said why"
+# A linked start that cannot make its set says why on standard error and ends with a status that
+# is not 0, leaving no automatic save: a firm folder that is relative, climbs with "..", is
+# missing, is a file or "/" or holds no tables; a partner table whose header counts no records
+# or fewer than it holds, or that is a link to /dev/zero; values of the accounting product's
+# options with a control character or longer than the partner's field.
+mapfile -t osoba < <(firmy wspolnik spolka)
+cp -r "$tmp/firmy/spolka" "$tmp/zero" && cp -r "$tmp/firmy/spolka" "$tmp/mniej" && cp -r "$tmp/firmy/spolka" "$tmp/devzero"
+naglowek() { printf "$2" | dd of="$1/2025/WSPOLNIK.dbf" bs=1 seek=4 count=4 conv=notrunc status=none; }
+naglowek "$tmp/zero" '\x00\x00\x00\x00'
+naglowek "$tmp/mniej" '\x01\x00\x00\x00'
+ln -sf /dev/zero "$tmp/devzero/2025/WSPOLNIK.dbf"
+mkdir -p "$tmp/obcy" && chown nobody "$tmp/obcy" 2>/dev/null; chmod 700 "$tmp/obcy"
+: >"$tmp/plik"
+dlugie=$(head -c 100000 /dev/zero | tr '\0' a)
+przypadki=0
+odmowa() {  # <what is checked> <text the message must hold> <arguments...>
+  local opis=$1 tekst=$2
+  shift 2
+  przypadki=$((przypadki + 1))
+  rm -rf "$tmp/wynik.pit"
+  (cd "$tmp" && QT_PLUGIN_PATH="$wtyczki" QT_QPA_GENERIC_PLUGINS=qvodpowiedzikreatora \
+    timeout 180 "$program" -zquid ZQ-odmowa "$@" "$tmp/wynik.pit" >"$tmp/odmowa.log" 2>&1)
+  local kod=$?
+  if [ "$kod" -eq 0 ] || ! grep -qF "Nie utworzono zestawienia powiązanego z programem księgowym." "$tmp/odmowa.log" ||
+    ! grep -qF -- "$tekst" "$tmp/odmowa.log"; then
+    cat "$tmp/odmowa.log" >&2
+    fail "$opis: status $kod, or the message does not say why ($tekst)"
+  fi
+  [ -z "$(find "$tmp" -name 'ZQ-odmowa*.pit' -print -quit)" ] || fail "$opis: an automatic save was made"
+}
+z=(-zqwimie "${osoba[0]}" -zqwnazwisko "${osoba[1]}" -zqwpesel "${osoba[2]}")
+odmowa "-f relative" "nie jest pełną ścieżką (firmy/spolka)" -f firmy/spolka "${z[@]}"
+odmowa "-f with .." "niedozwolony katalog danych firmy ($tmp/firmy/../firmy/spolka)" -f "$tmp/firmy/../firmy/spolka" "${z[@]}"
+odmowa "-f missing" "Katalog danych firmy $tmp/nie-ma nie istnieje." -f "$tmp/nie-ma" "${z[@]}"
+odmowa "-f a file" "Katalog danych firmy $tmp/plik nie jest folderem." -f "$tmp/plik" "${z[@]}"
+odmowa "-f /" "brak tabeli FIRMA" -f / "${z[@]}"
+odmowa "-f another user's folder" "$tmp/obcy" -f "$tmp/obcy" "${z[@]}"
+odmowa "no -f" "nie jest pełną ścieżką" "${z[@]}"
+odmowa "header of 0 records" "Tabela WSPOLNIK.dbf: liczba rekordów w nagłówku (0)" -f "$tmp/zero" "${z[@]}"
+odmowa "header of fewer records" "Tabela WSPOLNIK.dbf: liczba rekordów w nagłówku (1)" -f "$tmp/mniej" "${z[@]}"
+odmowa "partner table linked to /dev/zero" "WSPOLNIK" -f "$tmp/devzero" "${z[@]}"
+odmowa "partner not in the table" "W danych wspólników firmy nie ma wspólnika Nikt Nikogo." -f "$tmp/firmy/spolka" \
+  -zqwimie Nikt -zqwnazwisko Nikogo
+odmowa "-zqwimie with a control character" "Wartość opcji -zqwimie zawiera znak sterujący." -f "$tmp/firmy/spolka" \
+  -zqwimie "$(printf 'Jan\033[2J')" -zqwnazwisko "${osoba[1]}"
+odmowa "-zqwimie of 100 000 characters" "Wartość opcji -zqwimie jest dłuższa niż 30 znaków." -f "$tmp/firmy/spolka" \
+  -zqwimie "$dlugie" -zqwnazwisko "${osoba[1]}"
+
+# Numbers passed that are no numbers of their kind are said, naming the option; the partner is
+# still found by name and the set made.
+rm -rf "$tmp/firmy/spolka/2025/Yearender"
+QT_PLUGIN_PATH="$wtyczki" QT_QPA_GENERIC_PLUGINS=qvodpowiedzikreatora \
+  timeout 180 "$program" -zquid ZQ-numery -f "$tmp/firmy/spolka" -zqwimie "${osoba[0]}" -zqwnazwisko "${osoba[1]}" \
+  -zqwnip 77A0001111 -zqwpesel ABCDEFGHIJK "$tmp/numery.pit" >"$tmp/numery.log" 2>&1
+kod=$?
+[ "$kod" -eq 0 ] || { cat "$tmp/numery.log" >&2; fail "numbers: the linked start ended with status $kod"; }
+[ -f "$tmp/firmy/spolka/2025/Yearender/ZQ-numery.pit" ] || fail "numbers: no automatic save"
+for n in "Numer PESEL ABCDEFGHIJK wspólnika ${osoba[0]} ${osoba[1]} przekazany przez program księgowy (-zqwpesel)" \
+  "Numer NIP 77A0001111 wspólnika ${osoba[0]} ${osoba[1]} przekazany przez program księgowy (-zqwnip)"; do
+  grep -qF "$n" "$tmp/numery.log" || { cat "$tmp/numery.log" >&2; fail "numbers: not said: $n"; }
+done
+
+[ "$bledy" -eq 0 ] && echo "the four firms imported, saved and printed; the damaged one said why;" \
+  "$przypadki linked starts that cannot make a set said why"
 exit $((bledy > 0))

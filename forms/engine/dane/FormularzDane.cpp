@@ -325,14 +325,15 @@ void FormularzDane::PrzebudujWgSposobuRozliczenia() {
   }
 }
 
-void FormularzDane::zapiszWczytane(int pozycja, int sub, std::string tresc) {
-  if (FormularzDanePole* w = Wpis(pozycja, sub)) w->UstawZPliku(std::move(tresc));
+bool FormularzDane::zapiszWczytane(int pozycja, int sub, std::string tresc) {
+  FormularzDanePole* w = Wpis(pozycja, sub);
+  if (w) w->UstawZPliku(std::move(tresc));
+  return w != nullptr;
 }
 
 namespace detail {
 int NumerZListy(const Liczba& n) {
-  if (n < Liczba(1)) return 0;
-  if (!n.calkowita() || n > Liczba(INT_MAX)) return INT_MAX;
+  if (n < Liczba(1) || !n.calkowita() || n > Liczba(INT_MAX)) return INT_MAX;
   return static_cast<int>(n.naInt64());
 }
 }  // namespace detail

@@ -209,10 +209,12 @@ class FormularzDane {
   // in table order, then 0.
   template <class Lista>
   void EksportujDo(Lista& lista) const;
-  // Reads one block: stores what fits the table, drops the rest; ends at the first position
-  // value below 1 (the 0, a value of another kind, the end of the list).
+  // Reads one block: stores what fits the table; ends at the first position value that is 0
+  // (the 0, a value of another kind, the end of the list). An entry that names no entry of the
+  // table (a position or sub-index out of range, below 1 or not whole) is not stored: its
+  // position and sub-index as written go to `bezPola`, and the rest of the block is still read.
   template <class Lista>
-  void ImportujZ(Lista& lista);
+  void ImportujZ(Lista& lista, std::vector<std::pair<Liczba, Liczba>>* bezPola = nullptr);
   // Reads one block and discards it.
   template <class Lista>
   static void PustyImportZ(Lista& lista);
@@ -256,7 +258,8 @@ class FormularzDane {
   // (position, sub-index) of the first entry shown by (page, field): the index of ZnajdzPole,
   // made again on the first look-up after the table changed.
   std::pair<int, int> znajdzWpis(int strona, int pole) const;
-  void zapiszWczytane(int pozycja, int sub, std::string tresc);
+  // False when (pozycja, sub) names no entry.
+  bool zapiszWczytane(int pozycja, int sub, std::string tresc);
 
   std::vector<std::vector<FormularzDanePole>> aPole_;
   std::vector<DecyzjaEkranu> decyzje_;
@@ -291,26 +294,27 @@ void FormularzDane::EksportujDo(Lista& lista) const {
 bool PokazujInformacje();
 
 namespace detail {
-// A position or sub-index read from the list: 0 for a value below 1 (it ends a block), its
-// whole value when it is a whole number that fits, else INT_MAX: a fraction or a huge number
-// names no entry, so its triple is dropped and reading goes on.
+// A position or sub-index read from the list: its whole value when it is a whole number from 1
+// that fits, else INT_MAX, which names no entry (only a 0 in the place of a position ends a
+// block).
 int NumerZListy(const Liczba& n);
 }  // namespace detail
 
 template <class Lista>
-void FormularzDane::ImportujZ(Lista& lista) {
+void FormularzDane::ImportujZ(Lista& lista, std::vector<std::pair<Liczba, Liczba>>* bezPola) {
   for (;;) {
-    const int pozycja = detail::NumerZListy(lista.CzytajN());
-    if (pozycja < 1) return;
-    const int sub = detail::NumerZListy(lista.CzytajN());
-    zapiszWczytane(pozycja, sub, lista.CzytajC());
+    const Liczba pozycja = lista.CzytajN();
+    if (pozycja.zero()) return;
+    const Liczba sub = lista.CzytajN();
+    if (!zapiszWczytane(detail::NumerZListy(pozycja), detail::NumerZListy(sub), lista.CzytajC()) && bezPola)
+      bezPola->emplace_back(pozycja, sub);
   }
 }
 
 template <class Lista>
 void FormularzDane::PustyImportZ(Lista& lista) {
   for (;;) {
-    if (detail::NumerZListy(lista.CzytajN()) < 1) return;
+    if (lista.CzytajN().zero()) return;
     lista.CzytajN();
     lista.CzytajC();
   }

@@ -24,17 +24,43 @@ bool cyfryNaPoczatku(const std::u32string& z, std::size_t n) {
   return true;
 }
 
+const char* const kWymagane11Cyfr = "Wymagane 11 cyfr.";
+const char* const kWymagane10Cyfr = "Wymagane 10 cyfr.";
+
 void uwagaPESEL(std::string_view powod) {
   POWIADOMIENIE(std::string("Wprowadzony numer PESEL jest nieprawidłowy.\r\n\r\n") + std::string(powod));
 }
 
 }  // namespace
 
+const char* BladPESEL(std::string_view tekst) {
+  const std::u32string pesel = NaZnaki(Obetnij(tekst));
+  if (pesel.empty()) return nullptr;
+  if (!cyfryNaPoczatku(pesel, 11)) return kWymagane11Cyfr;
+  constexpr std::array<int, 10> wagi = {1, 3, 7, 9, 1, 3, 7, 9, 1, 3};
+  int suma = 0;
+  for (std::size_t i = 0; i < wagi.size(); ++i) suma += wartosc(pesel[i]) * wagi[i];
+  const int kontrolna = (10 - suma % 10) % 10;
+  return kontrolna != wartosc(pesel[10]) ? "Nieprawidłowa suma kontrolna." : nullptr;
+}
+
+const char* BladNIP(std::string_view tekst) {
+  const std::u32string nip = NaZnaki(UsunZnak(Obetnij(tekst), '-'));
+  if (nip.empty()) return nullptr;
+  if (!cyfryNaPoczatku(nip, 10)) return kWymagane10Cyfr;
+  constexpr std::array<int, 9> wagi = {6, 5, 7, 2, 3, 4, 5, 6, 7};
+  int suma = 0;
+  for (std::size_t i = 0; i < wagi.size(); ++i) suma += wartosc(nip[i]) * wagi[i];
+  // A remainder of 10 matches no digit.
+  return suma % 11 != wartosc(nip[9]) ? "Nieprawidłowa suma kontrolna." : nullptr;
+}
+
 void FORMULARZDANESPRAWDZPESEL(const FormularzDane& oFD, int nPoleDaty, int nPolePESEL, int nSubDaty, int nSubPESEL) {
   const std::u32string data = NaZnaki(Obetnij(oFD.Pole(nPoleDaty, nSubDaty)));
   const std::u32string pesel = NaZnaki(Obetnij(oFD.Pole(nPolePESEL, nSubPESEL)));
-  if (!pesel.empty() && !cyfryNaPoczatku(pesel, 11)) {
-    uwagaPESEL("Wymagane 11 cyfr.");
+  const char* blad = BladPESEL(oFD.Pole(nPolePESEL, nSubPESEL));
+  if (blad == kWymagane11Cyfr) {
+    uwagaPESEL(blad);
     return;
   }
   if (data.size() == 8 && pesel.size() >= 6) {
@@ -56,13 +82,7 @@ void FORMULARZDANESPRAWDZPESEL(const FormularzDane& oFD, int nPoleDaty, int nPol
       return;
     }
   }
-  if (!pesel.empty()) {
-    constexpr std::array<int, 10> wagi = {1, 3, 7, 9, 1, 3, 7, 9, 1, 3};
-    int suma = 0;
-    for (std::size_t i = 0; i < wagi.size(); ++i) suma += wartosc(pesel[i]) * wagi[i];
-    int kontrolna = (10 - suma % 10) % 10;
-    if (kontrolna != wartosc(pesel[10])) uwagaPESEL("Nieprawidłowa suma kontrolna.");
-  }
+  if (blad) uwagaPESEL(blad);
 }
 
 void FORMULARZDANESPRAWDZNIP(const FormularzDane& oFD, int nPoleNIP, int nSubNIP) {
@@ -70,18 +90,11 @@ void FORMULARZDANESPRAWDZNIP(const FormularzDane& oFD, int nPoleNIP, int nSubNIP
   // time, stopping an unattended run with a box: only the user's own change is questioned (a
   // number brought in by the import is told of once, by the import).
   if (oFD.PolePrzekazanePrzezProgram()) return;
-  const std::u32string nip = NaZnaki(UsunZnak(Obetnij(oFD.Pole(nPoleNIP, nSubNIP)), '-'));
-  if (nip.empty()) return;
-  if (!cyfryNaPoczatku(nip, 10)) {
-    POWIADOMIENIE("Wprowadzony NIP jest nieprawidłowy.\r\n\r\nWymagane 10 cyfr.");
-    return;
-  }
-  constexpr std::array<int, 9> wagi = {6, 5, 7, 2, 3, 4, 5, 6, 7};
-  int suma = 0;
-  for (std::size_t i = 0; i < wagi.size(); ++i) suma += wartosc(nip[i]) * wagi[i];
-  // A remainder of 10 matches no digit.
-  if (suma % 11 != wartosc(nip[9]))
-    POWIADOMIENIE("Wprowadzony numer NIP jest nieprawidłowy.\r\n\r\nNieprawidłowa suma kontrolna.");
+  const char* blad = BladNIP(oFD.Pole(nPoleNIP, nSubNIP));
+  if (blad == kWymagane10Cyfr)
+    POWIADOMIENIE(std::string("Wprowadzony NIP jest nieprawidłowy.\r\n\r\n") + blad);
+  else if (blad)
+    POWIADOMIENIE(std::string("Wprowadzony numer NIP jest nieprawidłowy.\r\n\r\n") + blad);
 }
 
 void PRZEPISZDATEZPESELU(FormularzDane& oFD, int nPolePESEL, int nSubPESEL, int nPoleDaty, int nSubDaty) {

@@ -10,6 +10,12 @@ namespace qv {
 
 class FormularzDane;
 
+// What is wrong with a PESEL or a NIP (blanks around it, and a NIP's hyphens, ignored): the
+// reason ("Wymagane 11 cyfr.", "Nieprawidłowa suma kontrolna."), or none for a good or empty
+// number. The form checks below and the import's checks of a partner's numbers share them.
+const char* BladPESEL(std::string_view pesel);
+const char* BladNIP(std::string_view nip);
+
 // Tells the user when the PESEL in (nPolePESEL, nSubPESEL) is not 11 digits, does not match
 // the birth date in (nPoleDaty, nSubDaty) in day, month and two-digit year (in whichever
 // century its month encodes), or has a wrong check digit.

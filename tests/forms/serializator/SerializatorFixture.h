@@ -30,13 +30,20 @@
 
 namespace qv::test {
 
-// An accounting product whose company lists no partner: a linked set stays linked and empty.
+// An accounting product whose company lists the partner and nothing to import: a linked set
+// stays linked and empty.
 class ImportZQBezFirmy : public ImportZQ {
  public:
+  std::string sprawdzPowiazanie(const std::string&, const std::string&, const std::string&, const std::string&,
+                                const std::string&, std::vector<std::string>&) override {
+    return powod;
+  }
   int znajdzWspolnika(const std::string&, const std::string&, const std::string&, const std::string&,
                       const std::string&) override {
-    return 0;
+    return rekord;
   }
+  std::string powod;
+  int rekord = 1;
   void przygotujDlaKatalogu(const std::string&) override {}
   bool wczytajDaneFirmy() override { return false; }
   std::string importujRyczaltWg(int, const std::string&, int, bool) override { return {}; }
@@ -100,6 +107,7 @@ class SerializatorTest : public ::testing::Test {
     }
     USLUGI_ZESTAWIENIA().Resetuj();
     USLUGI_ZESTAWIENIA().importZQ = std::make_shared<ImportZQBezFirmy>();
+    USLUGI_ZESTAWIENIA().oknoOczekiwania = [](const std::string&) { return std::shared_ptr<void>(); };
     ser = std::make_unique<Serializator>(otoczenie());
   }
   // The form of `kod` without its launcher, as a form whose window is not built yet.

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <fstream>
+#include <tuple>
 
 #include "lib/setfile/PlikZestawu.h"
 #include "platform/core/Pliki.h"
@@ -233,8 +234,8 @@ TEST_F(SerializatorZQ, StarszyZestawNieNadpisujePlikuAutomatycznego) {
 
 TEST_F(SerializatorZQ, StworzZQ) {
   EXPECT_EQ(Serializator::ZQPodkatalogYearender(), "Yearender");
-  // Without the accounting product's tables the set links itself and the wizard runs on it;
-  // the start-up then gives it its automatic files.
+  // A company whose partner is found: the set links itself and the wizard runs on it; the
+  // start-up then gives it its automatic files.
   EXPECT_TRUE(ser->StworzZQ("U9", (katalog / "firma").string(), "Jan", "Nowak", "", ""));
   ASSERT_NE(ser->zestawienie(), nullptr);
   EXPECT_EQ(ser->zestawienie()->cZQUID, "U9");
@@ -244,13 +245,42 @@ TEST_F(SerializatorZQ, StworzZQ) {
   EXPECT_TRUE(fs::exists(folderZQ() / "U9.pit"));
   EXPECT_TRUE(ser->czyTylkoZQ());
 
-  // A cancelled wizard: a new set without forms stays, and nothing is written.
+  // A cancelled wizard: a new set without forms stays, nothing is written, and the user is told.
   ser->otoczenie().oknoNowegoZestawu = [](bool, bool) { return false; };
+  komunikaty->wyczysc();
   EXPECT_FALSE(ser->StworzZQ("U10", (katalog / "firma").string()));
   ASSERT_NE(ser->zestawienie(), nullptr);
   EXPECT_FALSE(ser->zestawienie()->Zainicjalizowany());
   EXPECT_FALSE(ser->AktywneMenu());
   EXPECT_FALSE(fs::exists(folderZQ() / "U10.pit"));
+  ASSERT_EQ(komunikaty->wpisy().size(), 1u);
+  EXPECT_EQ(komunikaty->wpisy()[0].tekst, "Nie utworzono zestawienia powiązanego z programem księgowym.\r\n"
+                                          "Kreator nowego zestawienia nie utworzył formularzy.");
+}
+
+// A link that cannot be made ends before the wizard, says why in one message with what the
+// import noticed, and leaves nothing linked that closing would save.
+TEST_F(SerializatorZQ, StworzZQBezPowiazaniaMowiDlaczego) {
+  auto import = std::make_shared<ImportZQBezFirmy>();
+  USLUGI_ZESTAWIENIA().importZQ = import;
+  for (const auto& [powod, rekord, tekst] : std::vector<std::tuple<std::string, int, std::string>>{
+           {"Tabela WSPOLNIK.dbf: liczba rekordów w nagłówku (0) nie zgadza się z wielkością pliku (2 rekordów).", 1,
+            "Tabela WSPOLNIK.dbf: liczba rekordów w nagłówku (0) nie zgadza się z wielkością pliku (2 rekordów)."},
+           {"", 0, "W danych wspólników firmy nie ma wspólnika Jan Nowak."}}) {
+    import->powod = powod;
+    import->rekord = rekord;
+    komunikaty->wyczysc();
+    n_.kreator = 0;
+    EXPECT_FALSE(ser->StworzZQ("U11", (katalog / "firma").string(), "Jan", "Nowak"));
+    EXPECT_EQ(n_.kreator, 0);
+    ASSERT_EQ(komunikaty->wpisy().size(), 1u);
+    EXPECT_EQ(komunikaty->wpisy()[0].rodzaj, KomunikatyNagrywane::Rodzaj::Niepowodzenie);
+    EXPECT_EQ(komunikaty->wpisy()[0].tekst, "Nie utworzono zestawienia powiązanego z programem księgowym.\r\n" + tekst);
+    ASSERT_NE(ser->zestawienie(), nullptr);
+    EXPECT_FALSE(ser->zestawienie()->CzyJestZQ());
+    EXPECT_FALSE(ser->ZapiszZQ());
+    EXPECT_FALSE(fs::exists(folderZQ() / "U11.pit"));
+  }
 }
 
 }  // namespace

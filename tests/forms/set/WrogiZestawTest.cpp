@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <iostream>
 #include <memory>
 #include <set>
 #include <string>
@@ -20,6 +21,7 @@
 #include "forms/set/Serializator.h"
 #include "forms/set/UslugiZestawienia.h"
 #include "lib/setfile/PlikZestawu.h"
+#include "platform/core/Tekst.h"
 #include "platform/ui/Komunikaty.h"
 #include "tests/pomocnicze/TymczasowyKatalog.h"
 
@@ -68,7 +70,7 @@ class WrogiZestaw : public ::testing::Test {
   // The sample with `zmien` applied to its content, written and opened as the program opens
   // a file.
   Otwarcie Otworz(const std::string& przyklad, const std::function<void(Tablica&)>& zmien) {
-    auto s = vivevodo::PlikZestawu::czytaj(Przyklad(przyklad));
+    auto s = vivevodo::PlikZestawu::czytaj(fs::path(przyklad).is_absolute() ? przyklad : Przyklad(przyklad));
     EXPECT_TRUE(s);
     if (!s) return {};
     Tablica t = *s->zawartosc;
@@ -154,6 +156,163 @@ TEST_F(WrogiZestaw, UszkodzonaKwotaZglaszanaIPusta) {
     // Only that entry: the others read as written.
     EXPECT_EQ(fd->Pole(p.inna), p.innaTekst);
   }
+}
+
+// A control character inside an amount is not dropped so that the rest reads as another
+// amount: the text as written is damage, named with the character, its entry stays empty and
+// the return is computed without it; the other entries of the form read as written.
+TEST_F(WrogiZestaw, ZnakSterujacyWKwocieZglaszanyIPusty) {
+  const std::string nul("\0", 1);
+  struct Przypadek {
+    const char* przyklad;
+    const char* kod;
+    const char* nazwa;
+    int pozycja;
+    std::string tekst, widoczny, kody;
+  };
+  const Przypadek przypadki[] = {
+      {"dsf1-danina.pit", "DSF1", "DSF-1, pozycja 26", 26, "1" + nul + "2500.00", "1\u24002500.00", "U+0000"},
+      {"dsf1-danina.pit", "DSF1", "DSF-1, pozycja 26", 26, "12.00" + nul, "12.00\u2400", "U+0000"},
+      {"pit37-jedna-osoba.pit", "PIT37", "Pit-37, pozycja 52 (wiersz 1)", 52, "9\x1b" "6000.00\x01", "9\u241b6000.00\u2401",
+       "U+001B, U+0001"},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(std::string(p.kod) + " " + p.widoczny);
+    std::string przed;
+    const Otwarcie o = Otworz(p.przyklad, [&](Tablica& t) {
+      Wartosc& w = t[Wpis(t, p.kod, p.pozycja, 1)];
+      przed = w.jakoTekst();
+      w = Wartosc(p.tekst);
+    });
+    ASSERT_TRUE(o.otwarty) << o.komunikaty;
+    EXPECT_NE(o.komunikaty.find(std::string(p.nazwa) + ": \u201e" + p.widoczny +
+                                "\u201d zapisano ze znakami sterującymi (" + p.kody + "); pole pozostawiono puste"),
+              std::string::npos)
+        << o.komunikaty;
+    FormularzDane* fd = o.z->ZnajdzFormularz(1, std::string(p.kod));
+    ASSERT_TRUE(fd);
+    EXPECT_EQ(fd->Pole(p.pozycja), "");
+    EXPECT_NE(przed, "");
+    // The return computed from the set as read holds no amount made of the damaged text.
+    o.z->ObliczWszystko();
+    for (int poz = 1; poz <= fd->LiczbaPozycji(); ++poz)
+      for (int sub = 1; sub <= fd->PoleLiczbaSub(poz); ++sub)
+        EXPECT_NE(fd->Pole(poz, sub), TekstXml(p.tekst)) << poz << "/" << sub;
+  }
+  // A text field that would lose a character is damage as well; one with a malformed byte is
+  // repaired visibly (U+FFFD) and named among the repaired texts, as before.
+  const Otwarcie o = Otworz("pit37-jedna-osoba.pit", [](Tablica& t) {
+    t[Wpis(t, "PIT37", 52, 1)] = Wartosc(std::string("96000.00\xC5"));
+  });
+  ASSERT_TRUE(o.otwarty);
+  EXPECT_EQ(o.z->ZnajdzFormularz(1, std::string("PIT37"))->Pole(52), "");
+  EXPECT_NE(o.komunikaty.find("Pit-37, pozycja 52 (wiersz 1): \u201e96000.00\uFFFD\u201d nie jest kwotą"),
+            std::string::npos)
+      << o.komunikaty;
+}
+
+// Every sample set with a NUL after every content of every form's entry: each one is named as
+// damaged (and left empty, the set then computed from what remains).
+TEST_F(WrogiZestaw, ZnakSterujacyWKazdymWpisieKazdegoPrzykladu) {
+  int zestawow = 0, wpisow = 0;
+  for (const auto& plik : fs::directory_iterator(QV_KATALOG_PRZYKLADOW)) {
+    SCOPED_TRACE(plik.path());
+    int zmienione = 0;
+    const Otwarcie o = Otworz(plik.path().filename().string(), [&](Tablica& t) {
+      std::size_t i = 152;
+      while (i + 5 <= t.size() && !(t[i].jestTekst() && t[i].tekst() == "Koniec FD")) {
+        i += 5;
+        for (; t[i].jestLiczba() && t[i].liczba() >= Liczba(1); i += 3)
+          if (t[i + 2].jestTekst() && !t[i + 2].tekst().empty()) {
+            t[i + 2] = Wartosc(t[i + 2].tekst() + std::string("\0", 1));
+            ++zmienione;
+          }
+        ++i;
+      }
+    });
+    ASSERT_TRUE(o.otwarty) << o.komunikaty;
+    std::size_t zgloszone = 0;
+    for (std::size_t p = 0; (p = o.komunikaty.find("zapisano ze znakami sterującymi (U+0000)", p)) != std::string::npos; ++p)
+      ++zgloszone;
+    EXPECT_EQ(zgloszone, static_cast<std::size_t>(zmienione)) << o.komunikaty.substr(0, 2000);
+    ++zestawow;
+    wpisow += zmienione;
+  }
+  EXPECT_GT(zestawow, 10);
+  EXPECT_GT(wpisow, 1000);
+  std::cout << zestawow << " sample sets, " << wpisow << " entries with a NUL, each reported\n";
+}
+
+// An entry that names no field of its form (a sub-index of 10^9, a position of -1 in the
+// middle of the block, a position past the form's last) is reported by form, and the entries
+// after it in the block are still read: DSF-1's contributions after them stay in the return.
+TEST_F(WrogiZestaw, WpisBezPolaZglaszanyAResztaBlokuCzytana) {
+  std::string przed21, przed26;
+  const Otwarcie o = Otworz("dsf1-danina.pit", [&](Tablica& t) {
+    const std::size_t i21 = Wpis(t, "DSF1", 21, 1), i26 = Wpis(t, "DSF1", 26, 1);
+    przed21 = t[i21].jakoTekst();
+    przed26 = t[i26].jakoTekst();
+    // Position 21's sub-index made 10^9; then before position 26, a triple of position -1 and
+    // one past the form.
+    t[i21 - 1] = Wartosc(Liczba(1000000000));
+    const Tablica wtracone{Wartosc(-1), Wartosc(1), Wartosc("x"), Wartosc(100000), Wartosc(1), Wartosc("y")};
+    t.insert(t.begin() + static_cast<long>(i26 - 2), wtracone.begin(), wtracone.end());
+  });
+  ASSERT_TRUE(o.otwarty) << o.komunikaty;
+  for (const std::string& n : {std::string("pozycją \u201e21\u201d i wierszem \u201e1000000000\u201d"),
+                               std::string("pozycją \u201e-1\u201d i wierszem \u201e1\u201d"),
+                               std::string("pozycją \u201e100000\u201d i wierszem \u201e1\u201d")})
+    EXPECT_NE(o.komunikaty.find("DSF-1: wpis z " + n + " nie odpowiada żadnemu polu formularza; pominięto go"),
+              std::string::npos)
+        << n << "\n" << o.komunikaty;
+  const FormularzDane* fd = o.z->ZnajdzFormularz(1, std::string("DSF1"));
+  ASSERT_TRUE(fd);
+  EXPECT_EQ(fd->Pole(21), "");
+  EXPECT_NE(przed26, "");
+  EXPECT_EQ(fd->Pole(26), przed26) << "the block is read past the entries that name no field";
+}
+
+// A stored e-declaration record whose namespace prefixes collide (one declared twice, the
+// default's URI given again under another) or that is no ASCII name, or begins with "xml", is
+// refused by the model when the set is read: the user hears which record and why, and the
+// record is kept as it was, so that the next save drops nothing of it.
+TEST_F(WrogiZestaw, ZapisEDeklaracjiZPrzedrostkamiKolidujacymiOdrzucany) {
+  const std::string plik = std::string(QV_KATALOG_KORPUSU) + "/edek-0-niepodpisana.pit";
+  const std::string etd = "<Przestrzen przedrostek=\"etd\" ";
+  struct Przypadek {
+    std::string wstaw, powod;
+  };
+  const Przypadek przypadki[] = {
+      {"<Przestrzen przedrostek=\"etd\" uri=\"urn:inna\"/>", "przedrostek przestrzeni nazw \"etd\" podany dwa razy"},
+      {"<Przestrzen przedrostek=\"\" uri=\"urn:inna\"/>", "przedrostek przestrzeni nazw \"\" podany dwa razy"},
+      {"<Przestrzen przedrostek=\"xmlx\" uri=\"urn:inna\"/>", "nieprawidłowy przedrostek przestrzeni nazw \"xmlx\""},
+      {"<Przestrzen przedrostek=\"XMLns\" uri=\"urn:inna\"/>", "nieprawidłowy przedrostek przestrzeni nazw \"XMLns\""},
+      {"<Przestrzen przedrostek=\"zó\" uri=\"urn:inna\"/>", "nieprawidłowy przedrostek przestrzeni nazw \"zó\""},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.wstaw);
+    std::string zapis;
+    const Otwarcie o = Otworz(plik, [&](Tablica& t) {
+      const std::size_t i = Znacznik(t, "E-Deklaracje") + 1;
+      zapis = t[i].tekst();
+      const std::size_t gdzie = zapis.find(etd);
+      ASSERT_NE(gdzie, std::string::npos);
+      zapis.insert(gdzie, p.wstaw);
+      t[i] = Wartosc(zapis);
+    });
+    ASSERT_TRUE(o.otwarty) << o.komunikaty;
+    EXPECT_NE(o.komunikaty.find("e-deklaracja PIT38 1: " + p.powod + "; zapis zachowano bez zmian"), std::string::npos)
+        << o.komunikaty;
+    ASSERT_EQ(o.z->aEDeklaracje.size(), 1u);
+    EXPECT_FALSE(dynamic_cast<EDeklaracjaWZestawieniu*>(o.z->aEDeklaracje[0].get()));
+    EXPECT_EQ(o.z->aEDeklaracje[0]->Serializuj(), zapis);
+  }
+  // The record as stored is read by the model, without a word.
+  const Otwarcie o = Otworz(plik, [](Tablica&) {});
+  ASSERT_TRUE(o.otwarty);
+  EXPECT_EQ(o.komunikaty, "");
+  ASSERT_EQ(o.z->aEDeklaracje.size(), 1u);
+  EXPECT_TRUE(dynamic_cast<EDeklaracjaWZestawieniu*>(o.z->aEDeklaracje[0].get()));
 }
 
 // The number of children against the rows that follow it: the rows there are are kept, the

@@ -8,6 +8,14 @@ class ImportTestowy : public ImportZQ {
  public:
   int rekord = 3;
   std::vector<std::string> wywolania;
+  std::string powod;
+  std::vector<std::string> uwagiPowiazania;
+  std::string sprawdzPowiazanie(const std::string& k, const std::string&, const std::string&, const std::string&,
+                                const std::string&, std::vector<std::string>& u) override {
+    wywolania.push_back("sprawdz " + k);
+    u.insert(u.end(), uwagiPowiazania.begin(), uwagiPowiazania.end());
+    return powod;
+  }
   int znajdzWspolnika(const std::string& k, const std::string& i, const std::string& n, const std::string& nip,
                       const std::string& pesel) override {
     wywolania.push_back("znajdz " + k + "|" + i + "|" + n + "|" + nip + "|" + pesel);
@@ -69,7 +77,7 @@ TEST_F(ZestawZQ, WyborZeznaniaWedlugFirmy) {
     import->rekord = rekord;
     FormularzZestawienie z;
     z.lPit37[1] = true;
-    EXPECT_TRUE(z.ZainicjujZintegrowanyZZQ("UID", "/dane", " Jan", "Kowalski", "1", "2"));
+    EXPECT_EQ(z.ZainicjujZintegrowanyZZQ("UID", "/dane", " Jan", "Kowalski", "1", "2"), rekord != 0);
     EXPECT_FALSE(z.lPit37[1]);  // cleared first
     EXPECT_EQ(z.cZQWspolnikImie, " Jan");
     EXPECT_EQ(z.lPit28[1], pit28);
@@ -78,6 +86,51 @@ TEST_F(ZestawZQ, WyborZeznaniaWedlugFirmy) {
     EXPECT_EQ(z.lPit36LZQ[1], pit36L);
     EXPECT_TRUE(z.CzyJestZQ());
   }
+}
+
+// A link that cannot be made chooses no return and says why in the report: the automatic
+// files' folder or name refused (before the company is looked at), the company's tables
+// refused by the import's check (before the partner is looked for), the partner not found.
+// What the import says of the partner's numbers goes into the notices either way.
+TEST_F(ZestawZQ, PowiazanieNieMozliweMowiDlaczego) {
+  tabele->firma = TabeleZQ::Firma{false, false};
+  struct P {
+    const char *uid, *katalog, *powod;
+    int rekord;
+    std::vector<std::string> wywolania, niepowodzenia;
+  };
+  const std::string brak = "W danych wspólników firmy nie ma wspólnika Jan Kowalski.";
+  for (const auto& [uid, katalog, powod, rekord, wywolania, niepowodzenia] : std::vector<P>{
+           {"UID", "dane", "", 3, {},
+            {"Nie można utworzyć zestawienia: katalog danych firmy nie jest pełną ścieżką (dane)."}},
+           {"UID", "/dane/../inne", "", 3, {},
+            {"Nie można utworzyć zestawienia: niedozwolony katalog danych firmy (/dane/../inne)."}},
+           {"../UID", "/dane", "", 3, {},
+            {"Nie można utworzyć zestawienia: niedozwolony identyfikator zestawienia (../UID)."}},
+           {"UID", "/dane", "Tabela WSPOLNIK.dbf: zła.", 3, {"sprawdz /dane"}, {"Tabela WSPOLNIK.dbf: zła."}},
+           {"UID", "/dane", "", 0, {"sprawdz /dane", "znajdz /dane|Jan|Kowalski|1|2"}, {brak}},
+       }) {
+    import->powod = powod;
+    import->rekord = rekord;
+    import->uwagiPowiazania = {"Numer PESEL 2 jest zły."};
+    import->wywolania.clear();
+    FormularzZestawienie z;
+    RaportImportuZQ raport;
+    EXPECT_FALSE(z.ZainicjujZintegrowanyZZQ(uid, katalog, "Jan", "Kowalski", "1", "2", &raport)) << katalog;
+    EXPECT_EQ(import->wywolania, wywolania) << katalog;
+    EXPECT_EQ(raport.niepowodzenia, niepowodzenia) << katalog;
+    EXPECT_FALSE(z.lPit28[1] || z.lPit36[1] || z.lPit36L[1]) << katalog;
+    EXPECT_TRUE(komunikaty->wpisy().empty()) << "told by the caller";
+  }
+  // A link that can be made keeps the notices for the caller.
+  import->powod.clear();
+  import->rekord = 3;
+  RaportImportuZQ raport;
+  FormularzZestawienie z;
+  EXPECT_TRUE(z.ZainicjujZintegrowanyZZQ("UID", "/dane", "Jan", "Kowalski", "1", "2", &raport));
+  EXPECT_TRUE(raport.niepowodzenia.empty());
+  EXPECT_EQ(raport.uwagi, std::vector<std::string>{"Numer PESEL 2 jest zły."});
+  EXPECT_TRUE(z.lPit36[1]);
 }
 
 TEST_F(ZestawZQ, WypelnienieImportujeWlaczoneZeznania) {

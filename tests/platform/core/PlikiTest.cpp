@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <grp.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -225,16 +227,19 @@ TEST_F(Pliki, ZapisPrzezDowiazanieIMiejscaKtorychNieWolnoZastapic) {
   }
 }
 
-// In a folder everybody writes to and only owners delete from (the system's temporary folder),
-// a link another user put there is never followed by a write: neither to the user's own file
-// (which would be overwritten) nor to nothing yet (a file would appear where its maker chose).
-// The user's own link there, and another user's link in an ordinary folder, are followed.
+// In a folder others may write to, sticky (the system's temporary folder) or not, a link
+// another user put there is never followed by a write: neither to the user's own file (which
+// would be overwritten) nor to nothing yet (a file would appear where its maker chose). The
+// user's own link there, and another user's link in a folder only its owner (the user) may
+// write to, are followed.
 TEST_F(Pliki, DowiazanieInnegoUzytkownikaWeWspolnymFolderze) {
-  const fs::path wspolny = folder / "wspolny", zwykly = folder / "zwykly";
-  fs::create_directories(wspolny);
-  fs::create_directories(zwykly);
-  ASSERT_EQ(::chmod(wspolny.c_str(), 01777), 0);
-  ASSERT_EQ(::chmod(zwykly.c_str(), 0777), 0);
+  const fs::path wspolny = folder / "wspolny", zwykly = folder / "zwykly", grupy = folder / "grupy",
+                 wlasny = folder / "wlasny";
+  for (const auto& [f, tryb] : {std::pair{wspolny, 01777}, std::pair{zwykly, 0777}, std::pair{grupy, 0775},
+                                std::pair{wlasny, 0755}}) {
+    fs::create_directories(f);
+    ASSERT_EQ(::chmod(f.c_str(), static_cast<mode_t>(tryb)), 0);
+  }
   const fs::path ofiara = folder / "ofiara.pit";
   ASSERT_TRUE(qv::ZapiszPlikAtomowo(ofiara, "dane ofiary"));
   ::chmod(ofiara.c_str(), 0600);
@@ -251,7 +256,11 @@ TEST_F(Pliki, DowiazanieInnegoUzytkownikaWeWspolnymFolderze) {
       {wspolny / "do-ofiary.pdf", ofiara, true, false},
       {wspolny / "donikad.pdf", folder / "wybrane-przez-innego.pdf", true, false},
       {wspolny / "wlasne.pdf", folder / "wlasne-cel.pdf", false, true},
-      {zwykly / "obce-w-zwyklym.pdf", folder / "cel-zwykly.pdf", true, true},
+      {zwykly / "do-ofiary.pdf", ofiara, true, false},
+      {zwykly / "donikad.pdf", folder / "wybrane-w-zwyklym.pdf", true, false},
+      {grupy / "do-ofiary.pdf", ofiara, true, false},
+      {zwykly / "wlasne.pdf", folder / "wlasne-w-zwyklym.pdf", false, true},
+      {wlasny / "obce-we-wlasnym.pdf", folder / "cel-wlasny.pdf", true, true},
   };
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.miejsce);
@@ -269,16 +278,68 @@ TEST_F(Pliki, DowiazanieInnegoUzytkownikaWeWspolnymFolderze) {
   }
   EXPECT_EQ(*qv::CzytajPlik(ofiara, 100), "dane ofiary");
   EXPECT_FALSE(fs::exists(folder / "wybrane-przez-innego.pdf"));
+  EXPECT_FALSE(fs::exists(folder / "wybrane-w-zwyklym.pdf"));
   // A link further along the way counts as well, and so does a folder's link on the way: the
   // folder link another user planted there leads the write into the victim's folder.
   ASSERT_TRUE(dowiazanie(wspolny / "do-ofiary.pdf", folder / "moje-do-wspolnego.pdf", false));
   EXPECT_FALSE(qv::ZapiszPlikAtomowo(folder / "moje-do-wspolnego.pdf", "PDF"));
-  ASSERT_TRUE(dowiazanie(folder, wspolny / "d", true));
   std::string blad;
-  EXPECT_FALSE(qv::CelZapisu(wspolny / "d" / "ofiara.pdf", &blad)) << blad;
-  EXPECT_FALSE(qv::ZapiszPlikAtomowo(wspolny / "d" / "ofiara.pit", "PDF", &blad));
-  EXPECT_NE(blad.find("dowiązanie symboliczne innego użytkownika (" + (wspolny / "d").string()), std::string::npos) << blad;
+  for (const fs::path& f : {wspolny, zwykly}) {
+    ASSERT_TRUE(dowiazanie(folder, f / "d", true));
+    EXPECT_FALSE(qv::CelZapisu(f / "d" / "ofiara.pdf", &blad)) << blad;
+    EXPECT_FALSE(qv::ZapiszPlikAtomowo(f / "d" / "ofiara.pit", "PDF", &blad));
+    EXPECT_NE(blad.find("dowiązanie symboliczne innego użytkownika (" + (f / "d").string()), std::string::npos) << blad;
+  }
   EXPECT_EQ(*qv::CzytajPlik(ofiara, 100), "dane ofiary");
+}
+
+// The same as an ordinary user, the administrator's exceptions out of the way: a user (uid
+// 65534) writes through links another user (uid 65533) left in a shared folder, 0777 and not
+// sticky, to the user's own file and to the user's own folder; nothing of the user's changes.
+// The user's own link there is followed.
+TEST_F(Pliki, DowiazanieInnegoUzytkownikaJakoZwyklyUzytkownik) {
+  if (::geteuid() != 0) GTEST_SKIP() << "dowiązanie innego użytkownika i proces zwykłego użytkownika może przygotować "
+                                        "tylko administrator (test uruchomiony bez uprawnień administratora)";
+  constexpr uid_t kUzytkownik = 65534, kInny = 65533;
+  const fs::path wspolny = folder / "wspolny-zwykly", moj = folder / "moj";
+  fs::create_directories(wspolny);
+  fs::create_directories(moj);
+  ASSERT_EQ(::chmod(folder.c_str(), 0755), 0);
+  ASSERT_EQ(::chmod(wspolny.c_str(), 0777), 0);
+  ASSERT_EQ(::chown(moj.c_str(), kUzytkownik, kUzytkownik), 0);
+  const fs::path mine = moj / "mine.pdf";
+  std::ofstream(mine) << "moje";
+  ASSERT_EQ(::chown(mine.c_str(), kUzytkownik, kUzytkownik), 0);
+  auto link = [](const fs::path& dokad, const fs::path& gdzie, uid_t kto) {
+    fs::create_symlink(dokad, gdzie);
+    return ::lchown(gdzie.c_str(), kto, kto) == 0;
+  };
+  ASSERT_TRUE(link(mine, wspolny / "al", kInny));
+  ASSERT_TRUE(link(moj, wspolny / "folder", kInny));
+  ASSERT_TRUE(link(moj / "wlasny-cel.pdf", wspolny / "wlasne", kUzytkownik));
+  // Each write in a process of the user's own: 0 refused, 1 written.
+  auto jakoUzytkownik = [&](const fs::path& plik) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+      if (::setgroups(0, nullptr) != 0 || ::setgid(kUzytkownik) != 0 || ::setuid(kUzytkownik) != 0) ::_exit(2);
+      std::string blad;
+      const bool celJest = qv::CelZapisu(plik, &blad).has_value();
+      const bool zapisany = qv::ZapiszPlikAtomowo(plik, "PDF", &blad);
+      if (celJest != zapisany) ::_exit(3);
+      if (!zapisany && blad.find("dowiązanie symboliczne innego użytkownika") == std::string::npos) ::_exit(4);
+      ::_exit(zapisany ? 1 : 0);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  };
+  EXPECT_EQ(jakoUzytkownik(wspolny / "al"), 0);
+  EXPECT_EQ(jakoUzytkownik(wspolny / "folder" / "mine.pdf"), 0);
+  EXPECT_EQ(jakoUzytkownik(wspolny / "folder" / "nowy.pdf"), 0);
+  EXPECT_EQ(*qv::CzytajPlik(mine, 100), "moje");
+  EXPECT_FALSE(fs::exists(moj / "nowy.pdf"));
+  EXPECT_EQ(jakoUzytkownik(wspolny / "wlasne"), 1);
+  EXPECT_EQ(*qv::CzytajPlik(moj / "wlasny-cel.pdf", 100), "PDF");
 }
 
 // Only a regular file of the user's own that the user may write is replaced: another user's

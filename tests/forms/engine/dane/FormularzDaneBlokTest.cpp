@@ -83,7 +83,7 @@ TEST(BlokFormularza, WartosciNiepasujacePomijane) {
       {"podindeks 0 i za duzy", {1, 0, "x", 1, 2, "x", 2, 2, "y", 0}, 10, "przed", "y"},
       {"pozycja ulamkowa pominieta", {Liczba::z("1.5"), 1, "x", 2, 2, "y", 0}, 7, "przed", "y"},
       {"tresc nie tekstem", {1, 1, 5, 0}, 4, "", ""},
-      {"ujemna konczy blok", {1, 1, "a", -3, 2, 2, "y"}, 4, "a", ""},
+      {"ujemna nie konczy bloku", {1, 1, "a", -3, 2, "x", 2, 2, "y", 0}, 10, "a", "y"},
       {"lista urwana", {1, 1, "a", 2, 2}, 7, "a", ""},
       {"podindeks tekstem", {2, "2", "y", 1, 1, "a", 0}, 7, "a", ""},
   };
@@ -96,6 +96,14 @@ TEST(BlokFormularza, WartosciNiepasujacePomijane) {
     EXPECT_EQ(fd.Pole(2, 2), p.poz2_2) << p.opis;
     EXPECT_EQ(fd.Pole(2, 1), "") << p.opis;
   }
+  // The entries that name no field come back as written, for the reader to report.
+  FormularzDane& fd = Dwupozycyjny(s, 2);
+  Lista l{1000, 1, "x", 1, 0, "x", Liczba::z("1.5"), 1, "x", -3, 2, "x", 2, 2, "y", 0};
+  std::vector<std::pair<Liczba, Liczba>> bezPola;
+  fd.ImportujZ(l, &bezPola);
+  EXPECT_EQ(bezPola, (std::vector<std::pair<Liczba, Liczba>>{
+                         {Liczba(1000), Liczba(1)}, {Liczba(1), Liczba(0)}, {Liczba::z("1.5"), Liczba(1)}, {Liczba(-3), Liczba(2)}}));
+  EXPECT_EQ(fd.Pole(2, 2), "y");
 }
 
 TEST(BlokFormularza, PustyImportPomijaBlok) {
