@@ -68,7 +68,6 @@ struct U256 {
     if (++lo == 0) ++hi;
   }
 
-  friend bool operator==(const U256&, const U256&) = default;
   friend std::strong_ordering operator<=>(const U256& a, const U256& b) {
     if (a.hi != b.hi) return a.hi < b.hi ? std::strong_ordering::less : std::strong_ordering::greater;
     if (a.lo != b.lo) return a.lo < b.lo ? std::strong_ordering::less : std::strong_ordering::greater;
