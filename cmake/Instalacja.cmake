@@ -88,6 +88,8 @@ add_dependencies(qv2025 qv_dokumenty)
 install(FILES ${CMAKE_BINARY_DIR}/packaging/qv2025.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES packaging/debian/copyright ${CMAKE_BINARY_DIR}/packaging/changelog.Debian.gz
   DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${QV_KATALOG_PROGRAMU})
+# What lintian is told of the package on purpose (packaging/lintian/ says why).
+install(FILES packaging/lintian/${QV_KATALOG_PROGRAMU} DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides)
 
 # The files that name the install's own folders (the desktop entry's program, the pkg-config
 # file's prefix) are written when installing, for the prefix installed into: cmake --install

@@ -153,12 +153,12 @@ WynikSchematu EDeklaracja::SprawdzSchemat(TrybSprawdzenia tryb) {
             "Administracja\\Ogólne\\Sprawdzaj poprawność dokumentów XML");
       return WynikSchematu::NieSprawdzona;
     case WynikWalidacji::Stan::Niezgodny:
-      niepowodzenie("Struktura pliku XML nie jest prawidłowa" + Szczegoly(OpisyBledowSchematu(wynik.bledy, PobierzTyp())));
+      niepowodzenie("Struktura pliku XML nie jest prawidłowa." + Szczegoly(OpisyBledowSchematu(wynik.bledy, PobierzTyp())));
       return WynikSchematu::Nieprawidlowa;
     case WynikWalidacji::Stan::NieMoznaSprawdzic:
       break;
   }
-  niepowodzenie("Struktura nie może być sprawdzona" + Szczegoly(wynik.bledy));
+  niepowodzenie("Struktura nie może być sprawdzona." + Szczegoly(wynik.bledy));
   return WynikSchematu::Nieprawidlowa;
 }
 

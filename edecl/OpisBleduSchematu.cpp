@@ -4,6 +4,8 @@
 #include <optional>
 #include <regex>
 
+#include "platform/core/GrupujCyfry.h"
+
 namespace qv {
 
 namespace {
@@ -43,15 +45,22 @@ std::string Oczekiwane(const std::string& tekst) {
   return wynik;
 }
 
+// A value the schema refused, grouped as the program shows amounts when it is a number.
+std::string Wartosc(const std::ssub_match& w) {
+  static const std::regex liczba(R"(^-?\d+(\.\d+)?$)");
+  const std::string t = w.str();
+  return std::regex_match(t, liczba) ? GrupujCyfry(t) : t;
+}
+
 std::optional<std::string> Przetlumacz(const std::string& reszta) {
   std::smatch m;
   static const std::regex cyfry(R"(\[facet 'totalDigits'\] The value '([^']*)' has more digits than are allowed \('(\d+)'\)\.?)");
   if (std::regex_search(reszta, m, cyfry))
-    return "kwota " + m[1].str() + " ma za dużo cyfr (dozwolone najwyżej " + m[2].str() + ")";
+    return "kwota " + Wartosc(m[1]) + " ma za dużo cyfr (dozwolone najwyżej " + m[2].str() + ")";
   static const std::regex ulamek(
       R"(\[facet 'fractionDigits'\] The value '([^']*)' has more fractional digits than are allowed \('(\d+)'\)\.?)");
   if (std::regex_search(reszta, m, ulamek))
-    return "kwota " + m[1].str() + " ma za dużo cyfr po przecinku (dozwolone najwyżej " + m[2].str() + ")";
+    return "kwota " + Wartosc(m[1]) + " ma za dużo cyfr po przecinku (dozwolone najwyżej " + m[2].str() + ")";
   // libxml2 gives the value of a length facet only in some versions.
   auto tekst = [](const std::ssub_match& w) { return w.matched ? "tekst \"" + w.str() + "\"" : std::string("tekst"); };
   static const std::regex dlugi(
@@ -68,13 +77,13 @@ std::optional<std::string> Przetlumacz(const std::string& reszta) {
   if (std::regex_search(reszta, m, wzor)) return "wartość \"" + m[1].str() + "\" ma niedozwoloną postać";
   static const std::regex najmniej(R"(\[facet 'minInclusive'\] The value '([^']*)' is less than the minimum value allowed \('([^']*)'\))");
   if (std::regex_search(reszta, m, najmniej))
-    return "wartość " + m[1].str() + " jest mniejsza niż najmniejsza dozwolona (" + m[2].str() + ")";
+    return "wartość " + Wartosc(m[1]) + " jest mniejsza niż najmniejsza dozwolona (" + Wartosc(m[2]) + ")";
   static const std::regex ponad(R"(\[facet 'minExclusive'\] The value '([^']*)' must be greater than '([^']*)')");
-  if (std::regex_search(reszta, m, ponad)) return "wartość " + m[1].str() + " musi być większa niż " + m[2].str();
+  if (std::regex_search(reszta, m, ponad)) return "wartość " + Wartosc(m[1]) + " musi być większa niż " + Wartosc(m[2]);
   static const std::regex najwiecej(
       R"(\[facet 'maxInclusive'\] The value '([^']*)' is greater than the maximum value allowed \('([^']*)'\))");
   if (std::regex_search(reszta, m, najwiecej))
-    return "wartość " + m[1].str() + " jest większa niż największa dozwolona (" + m[2].str() + ")";
+    return "wartość " + Wartosc(m[1]) + " jest większa niż największa dozwolona (" + Wartosc(m[2]) + ")";
   if (reszta.rfind("Missing child element(s).", 0) == 0) {
     const std::string o = Oczekiwane(reszta);
     return o.empty() ? std::string("brak wymaganego elementu") : "brak wymaganego elementu: " + o;

@@ -23,23 +23,28 @@ restore() {
 trap restore EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
+# The libraries' folder of the install: lib/<multiarch>/ on Debian, as the build chooses it.
+libdir=lib
+multiarch=$(gcc -print-multiarch 2>/dev/null || true)
+[ -f /etc/debian_version ] && [ -n "$multiarch" ] && libdir="lib/$multiarch"
+
 echo "== install into a staging folder"
 stage="$tmp/stage"
 DESTDIR="$stage" cmake --install "$builddir" --prefix /usr >"$tmp/install.log"
 prefix="$stage/usr"
-for f in bin/qv2025 lib/yearender2025/libvivevodo.so lib/yearender2025/libqv_core.so \
-         lib/yearender2025/libqv_podpis.so lib/yearender2025/libqv_drukarka_systemu.so \
+for f in bin/qv2025 $libdir/yearender2025/libvivevodo.so $libdir/yearender2025/libqv_core.so \
+         $libdir/yearender2025/libqv_podpis.so $libdir/yearender2025/libqv_drukarka_systemu.so \
          share/yearender2025/Slowniki/opp.dbf share/yearender2025/EDeklaracje/katalog.xml \
          share/yearender2025/tlumaczenia/qtbase_pl.qm share/man/man1/qv2025.1.gz \
          share/applications/yearender2025.desktop share/mime/packages/x-yearender2025-pit.xml \
          share/icons/hicolor/scalable/apps/yearender2025.svg include/vivevodo/lib/sales/NumerFaktury.h \
-         lib/cmake/Vivevodo/VivevodoConfig.cmake lib/pkgconfig/vivevodo.pc; do
+         $libdir/cmake/Vivevodo/VivevodoConfig.cmake $libdir/pkgconfig/vivevodo.pc; do
   [ -e "$prefix/$f" ] || fail "the install has no $f"
 done
 if grep -rlF --binary-files=text "$builddir" "$stage" >"$tmp/sciezki"; then
   fail "installed files name the build folder: $(tr '\n' ' ' <"$tmp/sciezki")"
 fi
-readelf -d "$prefix/bin/qv2025" | grep -q 'RUNPATH.*\[\$ORIGIN/../lib/yearender2025\]' || fail "qv2025's RUNPATH is not relative"
+readelf -d "$prefix/bin/qv2025" | grep RUNPATH | grep -qF "[\$ORIGIN/../$libdir/yearender2025]" || fail "qv2025's RUNPATH is not relative"
 grep -qx 'Exec="/usr/bin/qv2025" %f' "$prefix/share/applications/yearender2025.desktop" || fail "the desktop entry's Exec"
 
 # What runs from the install is copied out before the build folder goes.
@@ -64,12 +69,12 @@ grep -qx 'application/x-yearender2025-pit=yearender2025.desktop' "$XDG_CONFIG_HO
   fail "the user's default application is not the installed entry"
 
 echo "== the staged program linked to the accounting product imports four firms"
-bash tests/zq/uruchom_zq.sh "$prefix/bin/qv2025" "$tmp/qv_firmy_zq" "$tmp/wtyczki" "$prefix/lib/yearender2025" ||
+bash tests/zq/uruchom_zq.sh "$prefix/bin/qv2025" "$tmp/qv_firmy_zq" "$tmp/wtyczki" "$prefix/$libdir/yearender2025" ||
   fail "the linked-mode import of the staged program"
 
 echo "== the sample's e-declaration against the installed schemas"
 if ls "$prefix"/share/yearender2025/EDeklaracje/*.xsd >/dev/null 2>&1; then
-  LD_LIBRARY_PATH="$prefix/lib/yearender2025" "$tmp/qv_edeklaracja_z_instalacji" "$sample" PIT36 \
+  LD_LIBRARY_PATH="$prefix/$libdir/yearender2025" "$tmp/qv_edeklaracja_z_instalacji" "$sample" PIT36 \
     "$prefix/share/yearender2025" || fail "the e-declaration from the install"
 else
   echo "NOT CHECKED: the build had no schemas (QV_SHARED_DIR), so the install holds none"
@@ -81,9 +86,9 @@ cmake -S tests/install/konsument -B "$tmp/konsument" -G Ninja -DCMAKE_PREFIX_PAT
 cmake --build "$tmp/konsument" >>"$tmp/konsument.log" || { cat "$tmp/konsument.log" >&2; fail "building the consumer"; }
 "$tmp/konsument/konsument" || fail "the consumer"
 # The same program through the pkg-config file (the staging folder as its sysroot).
-PKG_CONFIG_SYSROOT_DIR="$stage" PKG_CONFIG_LIBDIR="$prefix/lib/pkgconfig" pkg-config --cflags --libs vivevodo >"$tmp/pc"
+PKG_CONFIG_SYSROOT_DIR="$stage" PKG_CONFIG_LIBDIR="$prefix/$libdir/pkgconfig" pkg-config --cflags --libs vivevodo >"$tmp/pc"
 g++ -o "$tmp/konsument-pc" tests/install/konsument/Konsument.cpp $(cat "$tmp/pc") || fail "building with pkg-config"
-LD_LIBRARY_PATH="$prefix/lib/yearender2025" "$tmp/konsument-pc" >/dev/null || fail "the consumer built with pkg-config"
+LD_LIBRARY_PATH="$prefix/$libdir/yearender2025" "$tmp/konsument-pc" >/dev/null || fail "the consumer built with pkg-config"
 
 echo "== the consumer after an update of the program's libraries"
 # It names each library of the program's own by its soname (libqv_core.so.2025), never by the
@@ -95,7 +100,7 @@ if grep -Ev '\.so\.2025$' "$tmp/wlasne" >"$tmp/bez_wersji"; then
 fi
 # The files as an update leaves them: each library under a newer file name behind the same
 # soname link, and no development link.
-biblioteki="$prefix/lib/yearender2025"
+biblioteki="$prefix/$libdir/yearender2025"
 for plik in "$biblioteki"/lib*.so.2025.0; do
   mv "$plik" "${plik%.0}.1"
   ln -sfn "$(basename "${plik%.0}.1")" "${plik%.0}"
@@ -113,11 +118,11 @@ grep -Eq '^ Depends: .*libqt6widgets6' "$tmp/info" || fail "no Qt dependency fro
 grep -Eq '^ Depends: .*fonts-liberation2' "$tmp/info" || fail "no dependency on the forms' font"
 grep -Eq '^ Recommends: .*xdg-utils' "$tmp/info" && grep -Eq '^ Recommends: .*desktop-file-utils' "$tmp/info" ||
   fail "the package does not recommend xdg-utils and desktop-file-utils: $(grep Recommends "$tmp/info")"
-for f in ./usr/bin/qv2025 ./usr/lib/yearender2025/libvivevodo.so.2025 ./usr/lib/yearender2025/libqv_podpis.so \
+for f in ./usr/bin/qv2025 ./usr/$libdir/yearender2025/libvivevodo.so.2025 ./usr/$libdir/yearender2025/libqv_podpis.so \
          ./usr/share/yearender2025/Slowniki/opp.dbf ./usr/share/applications/yearender2025.desktop \
          ./usr/share/mime/packages/x-yearender2025-pit.xml ./usr/share/icons/hicolor/scalable/apps/yearender2025.svg \
-         ./usr/include/vivevodo/lib/vat/StawkiVAT.h ./usr/lib/cmake/Vivevodo/VivevodoConfig.cmake \
-         ./usr/lib/pkgconfig/vivevodo.pc ./usr/lib/yearender2025/libqv_core.so.2025 \
+         ./usr/include/vivevodo/lib/vat/StawkiVAT.h ./usr/$libdir/cmake/Vivevodo/VivevodoConfig.cmake \
+         ./usr/$libdir/pkgconfig/vivevodo.pc ./usr/$libdir/yearender2025/libqv_core.so.2025 \
          ./usr/share/yearender2025/tlumaczenia/qtbase_pl.qm ./usr/share/man/man1/qv2025.1.gz \
          ./usr/share/doc/yearender2025/copyright ./usr/share/doc/yearender2025/changelog.Debian.gz; do
   grep -q " $f\( ->.*\)\?$" "$tmp/contents" || fail "the package has no $f"

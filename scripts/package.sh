@@ -21,15 +21,23 @@ rm -rf "$out"
 mkdir -p "$out"
 cpack -G DEB --config "$builddir/CPackConfig.cmake" -B "$out" >"$out/cpack.log" || { cat "$out/cpack.log" >&2; exit 1; }
 deb=$(ls "$out"/yearender2025_*.deb)
-# Debian's own check of the package (scripts/setup.sh installs it): an error fails; its
-# warnings and notes are shown. Its report goes to the error stream, the last line of the
-# output stays the package's path.
+# Debian's own check of the package (scripts/setup.sh installs it): an error or a warning
+# fails, its notes are shown. Its report goes to the error stream, the last line of the output
+# stays the package's path. Lintian says "found" with its status 2 only; any other failure is
+# its own (it could not unpack or read the package: a full disk, a missing tool) and leaves the
+# package unchecked, which is said as such.
 if command -v lintian >/dev/null; then
-  lintian --fail-on error --tag-display-limit 0 "$deb" >"$out/lintian.log" 2>&1 || {
+  status=0
+  lintian --fail-on error,warning --tag-display-limit 0 "$deb" >"$out/lintian.log" 2>&1 || status=$?
+  if [ "$status" -ne 0 ]; then
     cat "$out/lintian.log" >&2
-    echo "lintian found errors in $deb" >&2
+    if [ "$status" -eq 2 ]; then
+      echo "lintian found errors or warnings in $deb" >&2
+    else
+      echo "NOT CHECKED: lintian itself failed (status $status) and did not check $deb" >&2
+    fi
     exit 1
-  }
+  fi
   grep -v '^running with root privileges' "$out/lintian.log" >&2 || true
 else
   echo "NOT CHECKED: lintian is not installed, the package is not checked" >&2

@@ -27,17 +27,22 @@ rdzenie() {
 }
 jobs=$(rdzenie)
 cmake -S . -B "$builddir" -G Ninja -DQV_BUILD_TESTS=ON -DQV_BUILD_BENCHMARKS=ON >/dev/null
+# Every build is clean of warnings, the gcc build and the sanitizer (clang) build alike: one in
+# the program's or the library's own code fails the run (ccache repeats a cached compile's
+# warnings, so a fresh clone sees every one). Its object is removed, so the next run compiles
+# it again and says it again. The build's log is read whole.
+bez_ostrzezen() {
+  local katalog=$1 ostrzezenia obiekt
+  ostrzezenia=$(awk '/^\[[0-9]+\/[0-9]+\] / { cel = / Building CXX object / ? $NF : "" }
+                     /: warning: / && cel != "" && cel !~ /^(tests|bench)\// { print cel }' "$katalog/budowa.log" | sort -u)
+  if [[ -n $ostrzezenia ]]; then
+    for obiekt in $ostrzezenia; do rm -f "$katalog/$obiekt"; done
+    echo "FAIL: the build in $katalog warns in the program's own code, compiling:" $ostrzezenia >&2
+    exit 1
+  fi
+}
 cmake --build "$builddir" -j "$jobs" 2>&1 | tee "$builddir/budowa.log"
-# The build is clean of warnings: one in the program's or the library's own code fails the run
-# (ccache repeats a cached compile's warnings, so a fresh clone sees every one). Its object is
-# removed, so the next run compiles it again and says it again.
-ostrzezenia=$(awk '/^\[[0-9]+\/[0-9]+\] / { cel = / Building CXX object / ? $NF : "" }
-                   /: warning: / && cel != "" && cel !~ /^(tests|bench)\// { print cel }' "$builddir/budowa.log" | sort -u)
-if [[ -n $ostrzezenia ]]; then
-  for obiekt in $ostrzezenia; do rm -f "$builddir/$obiekt"; done
-  echo "FAIL: the build warns in the program's own code, compiling:" $ostrzezenia >&2
-  exit 1
-fi
+bez_ostrzezen "$builddir"
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "$builddir" --output-on-failure -j "$jobs"
 # The staged install, a program built against the installed library, and the Debian package.
@@ -48,7 +53,8 @@ sandir="$builddir-sanitizery"
 # sanitizers' reports still name the file and line.
 cmake -S . -B "$sandir" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=None \
   "-DCMAKE_CXX_FLAGS=-O1 -gline-tables-only" -DQV_SANITIZE=ON -DQV_BUILD_TESTS=ON -DQV_BUILD_BENCHMARKS=OFF >/dev/null
-cmake --build "$sandir" -j "$jobs" --target qv_sanityzacja
+cmake --build "$sandir" -j "$jobs" --target qv_sanityzacja 2>&1 | tee "$sandir/budowa.log"
+bez_ostrzezen "$sandir"
 # Every report ends the run; leaks are reported too.
 export ASAN_OPTIONS=abort_on_error=1:detect_leaks=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1

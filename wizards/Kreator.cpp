@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/ui/Komunikaty.h"
+
 namespace qv {
 
 void PoleWyboru::ustawDana(const std::string& tekst) {
@@ -97,6 +99,19 @@ void Kreator::destroy() {
 
 void Kreator::pokazanoKrok(KrokKreatora& k) {
   if (&k == krok_.get() && pokazano) pokazano();
+}
+
+void StronaZapisuNaKoniec(Kreator& kreator, ZapisNaKoniec z) {
+  KrokKreatora& k = kreator.oKrok();
+  k.dodajLinie(z.mozna ? z.zapowiedz : z.porazka);
+  k.utworz();
+  if (z.mozna) kreator.wylaczPierwszyPrzycisk();
+  k.ustawDalej([&kreator, z = std::move(z)](const OdpowiedzKroku&) {
+    const bool wpisane = z.mozna && z.zapis && z.zapis();
+    kreator.destroy();
+    // Said after the window has gone, so that it stands over the form it was written into.
+    if (z.mozna) POWIADOMIENIE(wpisane ? z.sukces : z.porazka);
+  });
 }
 
 void StronaZLista(KrokKreatora& k, std::string id, std::function<void()> obecny, const std::vector<std::string>& linie,

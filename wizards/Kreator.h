@@ -91,7 +91,11 @@ class KrokKreatora {
   // greys the button out. The page tells the window to look again through the frame's
   // odswiezPrzyciski.
   void ustawDalejDozwolone(std::function<bool()> warunek) { dalejDozwolone_ = std::move(warunek); }
-  bool dalejDozwolone() const { return !dalejDozwolone_ || dalejDozwolone_(); }
+  // The same told by what Next waits for: the text the window shows beside the greyed button
+  // (which field is still missing), empty once Next may go on.
+  void ustawDalejCzeka(std::function<std::string()> naCo) { dalejCzeka_ = std::move(naCo); }
+  std::string dalejCzeka() const { return dalejCzeka_ ? dalejCzeka_() : std::string(); }
+  bool dalejDozwolone() const { return (!dalejDozwolone_ || dalejDozwolone_()) && dalejCzeka().empty(); }
   // Runs the page's Next as the button does (oKrok:dalej): a double click on a list row.
   bool dalej();
   void ustawKoniec() { koniec_ = true; }
@@ -128,6 +132,7 @@ class KrokKreatora {
   std::vector<std::shared_ptr<PoleKroku>> pola_;
   std::vector<std::shared_ptr<ElementKroku>> widoki_;
   std::function<bool()> dalejDozwolone_;
+  std::function<std::string()> dalejCzeka_;
   bool koniec_ = false;
   bool utworzony_ = false;
   std::function<void(const OdpowiedzKroku&)> dalej_;
@@ -196,6 +201,21 @@ class Kreator {
   bool wsteczWlaczony_ = true;
   bool zamkniety_ = false;
 };
+
+// The last page of a wizard that writes on "Zakończ" only, so that "Anuluj" there still leaves
+// everything as it was: with something to write the page says what "Zakończ" will write
+// (`zapowiedz`) and takes Back away; "Zakończ" writes, closes the wizard and only
+// then tells the outcome, `sukces` or `porazka`. With nothing to write the page says `porazka`
+// and "Zakończ" only closes. The page's identifier and kind (ustawID, ustawKoniec) are the
+// caller's.
+struct ZapisNaKoniec {
+  bool mozna = false;
+  std::string zapowiedz;
+  std::function<bool()> zapis;
+  std::string sukces;
+  std::string porazka;
+};
+void StronaZapisuNaKoniec(Kreator& kreator, ZapisNaKoniec z);
 
 // A page of text lines and a drop-down of the items, item `numer` (from 1) chosen, whose chosen
 // text is the page's answer handed to `dalej`.

@@ -5,7 +5,6 @@
 
 #include "lib/basics/PESEL.h"
 #include "platform/core/Tekst.h"
-#include "platform/ui/Komunikaty.h"
 
 namespace qv {
 
@@ -54,19 +53,33 @@ void KreatorDO::Start() {
 // A person's page is whole with a NIP or a PESEL, the names and an address: in Poland the
 // voivodeship from its list, the district, the commune, the house number, the town and the
 // postcode; abroad the town. A spouse who copies the taxpayer's address needs no address.
-bool KreatorDO::StronaPelna(int osoba) const {
+// What is still missing is named, first on the page first, so the user knows what "Dalej"
+// waits for.
+std::string KreatorDO::CzegoBrakuje(int osoba) const {
   const Strona& s = strony_[osoba];
-  if (!s.nip) return false;
-  if (Puste(*s.nip) && Puste(*s.pesel)) return false;
-  if (Puste(*s.imie) || Puste(*s.nazwisko)) return false;
-  if (s.kopiujDaneAdresowe && s.kopiujDaneAdresowe->wlaczone) return true;
-  if (Puste(*s.kraj) || Puste(*s.miejscowosc)) return false;
-  if (!JestPolska(s.kraj->pobierzDana())) return true;
-  const std::string woj = WielkieLitery(Przyciete(s.wojewodztwo->pobierzDana()));
-  const bool zListy = std::any_of(Wojewodztwa().begin(), Wojewodztwa().end(),
-                                  [&](const std::string& w) { return WielkieLitery(w) == woj; });
-  return zListy && !Puste(*s.powiat) && !Puste(*s.gmina) && !Puste(*s.nrDomu) && !Puste(*s.kodPocztowy);
+  if (!s.nip) return {};
+  const auto pole = [](const char* podpis) { return std::string("Aby przejść dalej, proszę wypełnić pole „") + podpis + "”."; };
+  if (Puste(*s.nip) && Puste(*s.pesel)) return "Aby przejść dalej, proszę wpisać NIP lub PESEL.";
+  if (Puste(*s.imie)) return pole("Imię");
+  if (Puste(*s.nazwisko)) return pole("Nazwisko");
+  if (s.kopiujDaneAdresowe && s.kopiujDaneAdresowe->wlaczone) return {};
+  if (Puste(*s.kraj)) return pole("Kraj");
+  const bool polska = JestPolska(s.kraj->pobierzDana());
+  if (polska) {
+    const std::string woj = WielkieLitery(Przyciete(s.wojewodztwo->pobierzDana()));
+    const bool zListy = std::any_of(Wojewodztwa().begin(), Wojewodztwa().end(),
+                                    [&](const std::string& w) { return WielkieLitery(w) == woj; });
+    if (!zListy) return "Aby przejść dalej, proszę wybrać województwo z listy.";
+    if (Puste(*s.powiat)) return pole("Powiat");
+    if (Puste(*s.gmina)) return pole("Gmina");
+    if (Puste(*s.nrDomu)) return pole("Nr domu");
+  }
+  if (Puste(*s.miejscowosc)) return pole("Miejscowość");
+  if (polska && Puste(*s.kodPocztowy)) return pole("Kod pocztowy");
+  return {};
 }
+
+bool KreatorDO::StronaPelna(int osoba) const { return strony_[osoba].nip && CzegoBrakuje(osoba).empty(); }
 
 void KreatorDO::DanePodatnika() {
   auto& k = oKrok();
@@ -74,7 +87,7 @@ void KreatorDO::DanePodatnika() {
   k.ustawObecny([this] { DanePodatnika(); });
   k.dodajLinie("Proszę podać dane Podatnika");
   DaneKogos(1, false);
-  k.ustawDalejDozwolone([this] { return StronaPelna(1); });
+  k.ustawDalejCzeka([this] { return CzegoBrakuje(1); });
   k.utworz();
   k.ustawDalej([this](const OdpowiedzKroku&) { DaneMalzonka(); });
 }
@@ -90,7 +103,7 @@ void KreatorDO::DaneMalzonka() {
   k.ustawObecny([this] { DaneMalzonka(); });
   k.dodajLinie("Proszę podać dane Małżonka");
   DaneKogos(2, true);
-  k.ustawDalejDozwolone([this] { return StronaPelna(2); });
+  k.ustawDalejCzeka([this] { return CzegoBrakuje(2); });
   k.utworz();
   k.ustawDalej([this](const OdpowiedzKroku&) { Koniec(); });
 }
@@ -142,8 +155,9 @@ void KreatorDO::DaneKogos(int osoba, bool malzonka) {
       std::vector<ElementKroku*> adres = {s.kraj.get(),   s.wojewodztwo.get(), s.powiat.get(),
                                           s.gmina.get(),  s.ulica.get(),       s.nrDomu.get(),
                                           s.nrLokalu.get(), s.miejscowosc.get(), s.kodPocztowy.get()};
-      s.kopiujDaneAdresowe->selected = [adres, sw = s.kopiujDaneAdresowe.get()] {
+      s.kopiujDaneAdresowe->selected = [this, adres, sw = s.kopiujDaneAdresowe.get()] {
         for (ElementKroku* e : adres) e->aktywny = !sw->wlaczone;
+        if (sw->wlaczone) PokazAdresPodatnika();
       };
       // The same stored address (also none at all): proposed as copied.
       const bool takieSame = std::all_of(kAdres.begin(), kAdres.end(),
@@ -157,6 +171,8 @@ void KreatorDO::DaneKogos(int osoba, bool malzonka) {
       s.naglowekAdresu->tekst = "Dane adresowe";
     }
   }
+  // The taxpayer's page may have changed since the spouse's was last shown.
+  if (s.kopiujDaneAdresowe && s.kopiujDaneAdresowe->wlaczone) PokazAdresPodatnika();
   for (const std::shared_ptr<ElementKroku>& e :
        std::initializer_list<std::shared_ptr<ElementKroku>>{s.nip, s.pesel, s.dataUrodzenia, s.imie, s.nazwisko})
     k.dodajWidok(e);
@@ -172,37 +188,47 @@ void KreatorDO::Koniec() {
   k.ustawID("Koniec");
   k.ustawObecny([this] { Koniec(); });
   k.ustawKoniec();
-  // Written on "Zakończ" only: "Anuluj" here leaves the set as it was.
-  const bool sukces = o_.zestaw() && strona(1);
-  // Nothing is written yet: the page says what "Zakończ" will do, and the set confirms it after.
-  k.dodajLinie(sukces ? "Po naciśnięciu przycisku \"Zakończ\" dane osobowe zostaną wpisane do zestawienia formularzy."
-                      : "Nie udało się wprowadzić danych osobowych do zestawienia formularzy.");
-  k.utworz();
-  if (sukces) wylaczPierwszyPrzycisk();
-  k.ustawDalej([this, sukces](const OdpowiedzKroku&) {
-    const bool wpisane = sukces && WpiszDaneDoFormularza();
-    destroy();
-    if (wpisane) POWIADOMIENIE("Pomyślnie wpisano dane osobowe do zestawienia formularzy.");
-  });
+  StronaZapisuNaKoniec(
+      *this, {.mozna = o_.zestaw() && strona(1),
+              .zapowiedz = "Po naciśnięciu przycisku „Zakończ” dane osobowe zostaną wpisane do zestawienia formularzy.",
+              .zapis = [this] { return WpiszDaneDoFormularza(); },
+              .sukces = "Pomyślnie wpisano dane osobowe do zestawienia formularzy.",
+              .porazka = "Nie udało się wprowadzić danych osobowych do zestawienia formularzy."});
+}
+
+// The spouse's greyed address shows what will be copied: the taxpayer's page as it stands.
+void KreatorDO::PokazAdresPodatnika() {
+  const Strona& p = strony_[1];
+  Strona& m = strony_[2];
+  if (!p.nip || !m.nip) return;
+  m.kraj->ustawDana(p.kraj->pobierzDana());
+  if (m.kraj->bZmiana) m.kraj->bZmiana();
+  m.wojewodztwo->ustawDana(p.wojewodztwo->pobierzDana());
+  for (auto pole : {&Strona::powiat, &Strona::gmina, &Strona::ulica, &Strona::nrDomu, &Strona::nrLokalu,
+                    &Strona::miejscowosc, &Strona::kodPocztowy})
+    (m.*pole)->ustawDana((p.*pole)->pobierzDana());
 }
 
 void KreatorDO::WpiszOsobe(DaneOsoby& d, const Strona& s, const Strona& adres) {
+  // The returns print these under "WYPEŁNIĆ DUŻYMI DRUKOWANYMI LITERAMI": they are kept in
+  // capitals, whatever the user typed or picked from the list.
+  const auto wielkie = [](const std::string& t) { return WielkieLitery(Przyciete(t)); };
   Dana(d, DanaOsoby::NIP) = Przyciete(s.nip->pobierzDana());
   Dana(d, DanaOsoby::PESEL) = Przyciete(s.pesel->pobierzDana());
   // Both identifiers: the NIP is the one used; neither: what was chosen before stays.
   if (!Dana(d, DanaOsoby::PESEL).empty()) Dana(d, DanaOsoby::Identyfikator) = "1";
   if (!Dana(d, DanaOsoby::NIP).empty()) Dana(d, DanaOsoby::Identyfikator) = "0";
   Dana(d, DanaOsoby::DataUrodzenia) = s.dataUrodzenia->pobierzDana().DDMMRRRR();
-  Dana(d, DanaOsoby::Imie) = Przyciete(s.imie->pobierzDana());
-  Dana(d, DanaOsoby::Nazwisko) = Przyciete(s.nazwisko->pobierzDana());
-  Dana(d, DanaOsoby::Kraj) = Przyciete(adres.kraj->pobierzDana());
-  Dana(d, DanaOsoby::Wojewodztwo) = Przyciete(adres.wojewodztwo->pobierzDana());
-  Dana(d, DanaOsoby::Powiat) = Przyciete(adres.powiat->pobierzDana());
-  Dana(d, DanaOsoby::Gmina) = Przyciete(adres.gmina->pobierzDana());
-  Dana(d, DanaOsoby::Ulica) = Przyciete(adres.ulica->pobierzDana());
-  Dana(d, DanaOsoby::NrDomu) = Przyciete(adres.nrDomu->pobierzDana());
-  Dana(d, DanaOsoby::NrLokalu) = Przyciete(adres.nrLokalu->pobierzDana());
-  Dana(d, DanaOsoby::Miejscowosc) = Przyciete(adres.miejscowosc->pobierzDana());
+  Dana(d, DanaOsoby::Imie) = wielkie(s.imie->pobierzDana());
+  Dana(d, DanaOsoby::Nazwisko) = wielkie(s.nazwisko->pobierzDana());
+  Dana(d, DanaOsoby::Kraj) = wielkie(adres.kraj->pobierzDana());
+  Dana(d, DanaOsoby::Wojewodztwo) = wielkie(adres.wojewodztwo->pobierzDana());
+  Dana(d, DanaOsoby::Powiat) = wielkie(adres.powiat->pobierzDana());
+  Dana(d, DanaOsoby::Gmina) = wielkie(adres.gmina->pobierzDana());
+  Dana(d, DanaOsoby::Ulica) = wielkie(adres.ulica->pobierzDana());
+  Dana(d, DanaOsoby::NrDomu) = wielkie(adres.nrDomu->pobierzDana());
+  Dana(d, DanaOsoby::NrLokalu) = wielkie(adres.nrLokalu->pobierzDana());
+  Dana(d, DanaOsoby::Miejscowosc) = wielkie(adres.miejscowosc->pobierzDana());
   Dana(d, DanaOsoby::KodPocztowy) = Przyciete(adres.kodPocztowy->pobierzDana());
 }
 

@@ -37,12 +37,15 @@ class KreatorDO : public KreatorF {
   };
   // The page of person 1 or 2 as last built; null before.
   Strona* strona(int osoba) { return strony_[osoba].nip ? &strony_[osoba] : nullptr; }
-  // Whether the person's page holds all it must before "Dalej" goes on.
+  // Whether the person's page holds all it must before "Dalej" goes on, and what it still
+  // lacks ("" when whole).
   bool StronaPelna(int osoba) const;
+  std::string CzegoBrakuje(int osoba) const;
 
  private:
   void DaneKogos(int osoba, bool malzonka);
   bool WpiszDaneDoFormularza();
+  void PokazAdresPodatnika();
   static void WpiszOsobe(DaneOsoby& d, const Strona& s, const Strona& adres);
 
   NaOsobe<Strona> strony_;

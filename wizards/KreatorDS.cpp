@@ -96,17 +96,14 @@ void KreatorDS::Koniec(int dzial, const std::string& ile) {
   k.ustawID("Koniec");
   k.ustawObecny([] {});
   k.ustawKoniec();
-  // Written on "Zakończ" only: "Anuluj" here leaves the row as it was.
-  const bool sukces = oFD_ && nPoleDzialu_ != 0 && dzial > 0 && dzial <= 99;
-  k.dodajLinie(sukces ? "Pomyślnie wpisano dane o Dziale Specjalnym Produkcji Rolnej do formularza podatkowego."
-                      : "Nie udało się wprowadzić danych o Dziale Specjalnym Produkcji Rolnej do formularza podatkowego.");
-  k.dodajLinie("");
-  k.utworz();
-  if (sukces) wylaczPierwszyPrzycisk();
-  k.ustawDalej([this, dzial, ile, sukces](const OdpowiedzKroku&) {
-    if (sukces) WpiszDaneDoFormularza(dzial, ile);
-    destroy();
-  });
+  StronaZapisuNaKoniec(
+      *this, {.mozna = oFD_ && nPoleDzialu_ != 0 && dzial > 0 && dzial <= 99,
+              .zapowiedz = "Po naciśnięciu przycisku „Zakończ” dane o Dziale Specjalnym Produkcji Rolnej zostaną "
+                           "wpisane do formularza podatkowego.",
+              .zapis = [this, dzial, ile] { return WpiszDaneDoFormularza(dzial, ile); },
+              .sukces = "Pomyślnie wpisano dane o Dziale Specjalnym Produkcji Rolnej do formularza podatkowego.",
+              .porazka = "Nie udało się wprowadzić danych o Dziale Specjalnym Produkcji Rolnej do formularza "
+                         "podatkowego."});
 }
 
 bool KreatorDS::WpiszDaneDoFormularza(int dzial, const std::string& ile) {

@@ -155,7 +155,8 @@ void KreatorOPP::Koniec(const std::string& krs, const std::string& cel) {
   // leaves them as they were.
   const bool sukces = WpiszDoFormularzy(krs, cel, false);
   if (sukces) {
-    k.dodajLinie("Pomyślnie wpisano dane o Organizacji Pożytku Publicznego do formularza podatkowego.");
+    k.dodajLinie("Po naciśnięciu przycisku „Zakończ” dane o Organizacji Pożytku Publicznego zostaną wpisane do "
+                 "formularza podatkowego.");
     // Expert mode computes nothing, so the amount is the user's to enter.
     if (poprosOKwote_) k.dodajLinie("W trybie eksperta proszę wpisać kwotę przekazywaną na rzecz organizacji.");
   } else {
@@ -164,10 +165,13 @@ void KreatorOPP::Koniec(const std::string& krs, const std::string& cel) {
   k.dodajLinie("");
   k.utworz();
   if (sukces) wylaczPierwszyPrzycisk();
-  k.ustawDalej([this, krs, cel](const OdpowiedzKroku&) {
-    // What can be written is, as the page says when one of the forms cannot take it.
-    WpiszDoFormularzy(krs, cel, true);
+  k.ustawDalej([this, krs, cel, sukces](const OdpowiedzKroku&) {
+    // What can be written is, as the page says when one of the forms cannot take it; done is
+    // said only once it has been written.
+    const bool wpisane = WpiszDoFormularzy(krs, cel, true);
     destroy();
+    if (sukces && wpisane)
+      POWIADOMIENIE("Pomyślnie wpisano dane o Organizacji Pożytku Publicznego do formularza podatkowego.");
   });
 }
 

@@ -198,17 +198,13 @@ void KreatorPit11::Koniec(int osoba, const std::string&) {
   k.ustawID("Koniec");
   k.ustawObecny([] {});
   k.ustawKoniec();
-  // The page says what "Zakończ" will do; the set changes only then, so "Anuluj" here still
-  // leaves it as it was.
-  const bool sukces = FormularzDocelowy(osoba) != nullptr;
-  k.dodajLinie(sukces ? "Pomyślnie wpisano dane do zestawienia formularzy."
-                      : "Nie udało się wprowadzić danych do zestawienia formularzy.");
-  k.utworz();
-  if (sukces) wylaczPierwszyPrzycisk();
-  k.ustawDalej([this, osoba, sukces](const OdpowiedzKroku&) {
-    if (sukces) Zapisz(osoba);
-    destroy();
-  });
+  StronaZapisuNaKoniec(
+      *this, {.mozna = FormularzDocelowy(osoba) != nullptr,
+              .zapowiedz = "Po naciśnięciu przycisku „Zakończ” dane z formularzy PIT-11, PIT-40A/11A zostaną "
+                           "wpisane do zestawienia formularzy.",
+              .zapis = [this, osoba] { return Zapisz(osoba); },
+              .sukces = "Pomyślnie wpisano dane do zestawienia formularzy.",
+              .porazka = "Nie udało się wprowadzić danych do zestawienia formularzy."});
 }
 
 FormularzDane* KreatorPit11::FormularzDocelowy(int osoba) const {

@@ -135,7 +135,7 @@ void OknoNowegoZestawu::wspolnieJak() {
   k.ustawObecny([this] { wspolnieJak(); });
   for (const char* linia :
        {"Czy rozliczacie się wspólnie z małżonkiem zgodnie z wnioskiem, o którym mowa w art. 6 ust. 2",
-        " ustawy czy też w sposób przewidziany dla wdów i wdowców.", "",
+        "ustawy, czy też w sposób przewidziany dla wdów i wdowców?", "",
         "Jeśli istnieje wspólność majątkowa i pozostawaliście w związku małżeńskim przez cały rok",
         "podatkowy, rozliczacie się zgodnie z wnioskiem, o którym mowa w art. 6 ust. 2 ustawy.", "",
         "Jeśli jednak zaistniała jedna z poniższych sytuacji:",
@@ -143,10 +143,10 @@ void OknoNowegoZestawu::wspolnieJak() {
         "      w trakcie roku podatkowego",
         "  2) pozostawaliście w związku małżeńskim przez cały rok podatkowy, ale małżonek zmarł po",
         "      upływie roku podatkowego przed złożeniem zeznania podatkowego",
-        "To należy wybrać sposób rozliczania zgodny z wnioskiem, o którym mowa w art. 6a ust. 1 ustawy.", "",
-        "W każdej z powyższych opcji, jeżeli co najmniej jeden małżonków zamieszkuje lub zamieszkiwał",
+        "to należy wybrać sposób rozliczania zgodny z wnioskiem, o którym mowa w art. 6a ust. 1 ustawy.", "",
+        "W każdej z powyższych opcji, jeżeli co najmniej jeden z małżonków zamieszkuje lub zamieszkiwał",
         "   w innym niż Polska państwie członkowskim Unii Europejskiej lub Europejskiego Obszaru",
-        "   Gospodarczego albo w Szwajcarii, prosimy o zwrócenie uwagi na art. 6 ust. 3a Ustawy.", ""})
+        "   Gospodarczego albo w Szwajcarii, prosimy o zwrócenie uwagi na art. 6 ust. 3a ustawy.", ""})
     k.dodajLinie(linia);
   k.dodajTakNie("zgodnie z wnioskiem, o którym mowa w art. &6 ust. 2 ustawy", "w sposób przewidziany dla wdów i wdowców",
                 '6', 'A');

@@ -68,7 +68,7 @@ WierszeKreatora ReguleZestawienia::UaktualnijWiersze() {
       NowyWiersz(nullptr, "SKLADA", "Zestawienie składane przez jedną osobę", kZmien, kIkonaSposob,
                  AkcjaZestawienia::Liczba("nSklada", std::nullopt, 2));
       NowyWiersz(nullptr, "SAMOTNIEDZIECI",
-                 z.lWychowujeSamotnieDzieci ? "Osoba wychowująca samotnie dzieci" : "Osoba nie wychowująca samotnie dzieci",
+                 z.lWychowujeSamotnieDzieci ? "Osoba wychowująca samotnie dzieci" : "Osoba niewychowująca samotnie dzieci",
                  kZmien, kIkonaOpcja,
                  AkcjaZestawienia::Flaga("lWychowujeSamotnieDzieci", std::nullopt, !z.lWychowujeSamotnieDzieci));
       DodajPit28(1, nullptr);

@@ -136,8 +136,8 @@ bool PlanEDeklaracji::PrzygotujOtwarcie(int* zmiana) {
   if (z_->aEDeklaracje().empty()) {
     z_->ObliczWszystko();
     z_->StworzEDeklaracjeWszystkie();
-    POWIADOMIENIE("Stworzono e-deklaracje na podstawie bieżących formularzy. Jeśli będziesz chciał stworzyć je ponownie, "
-                  "wybierz opcję \"Stwórz\".");
+    POWIADOMIENIE("Stworzono e-deklaracje na podstawie bieżących formularzy. Aby stworzyć je ponownie, wybierz opcję "
+                  "„Stwórz”.");
     return true;
   }
   z_->ObliczWszystko();
@@ -244,6 +244,12 @@ void PlanEDeklaracji::podpiszPodpisem(const std::string& cTryb) {
         if (!klucz) {
           Odswiez();
           return;
+        }
+        // A file that is not there (a path typed wrong) or cannot be read is said with its
+        // cause, and the dialog comes back to correct it: nothing was tried on it yet.
+        if (const auto bladPliku = BladPlikuKlucza(*klucz)) {
+          NIEPOWODZENIE("Nie można podpisać e-deklaracji " + nazwa + "." + CR2 + *bladPliku);
+          continue;
         }
         // The user sees whose certificate signs before it does: any file or card may hold any
         // certificate. One outside its validity never signs; one without the statement of a
@@ -549,12 +555,12 @@ void PlanEDeklaracji::wyslij() {
   // The address is named whenever it is not the published one: the user sees where the return
   // goes before it goes.
   const std::string pytanie =
-      test ? "Chcesz wysłać E-Deklarację " + nazwa + " do środowiska testowego systemu E-Deklaracji" +
+      test ? "E-Deklaracja " + nazwa + " zostanie wysłana do środowiska testowego systemu E-Deklaracji" +
                  (adres == UstawieniaBramki::kAdresTestowy ? std::string() : " (adres " + adres + ")") + "." + CR2 +
                  "Wysyłka ta nie ma żadnych konsekwencji prawnych." + CR2 +
                  "Jeśli zdecydujesz się na wysłanie do systemu E-Deklaracji po wysłaniu do środowiska testowego, zmień stan "
-                 "wysyłki i wybierz odpowiedni adres."
-           : "Chcesz wysłać E-Deklarację " + nazwa +
+                 "wysyłki i wybierz odpowiedni adres." + CR2 + "Czy chcesz wysłać ją teraz?"
+           : "E-Deklaracja " + nazwa + " zostanie wysłana" +
                  (adres == UstawieniaBramki::kAdresProdukcyjny ? " na adres systemu E-Deklaracji." : " na adres " + adres + ".") +
                  CR2 + "W przypadku potwierdzenia, ponowna wysyłka może nie być możliwa." + CR2 +
                  "Czy jesteś pewien, że chcesz wysłać teraz?";

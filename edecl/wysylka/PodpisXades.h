@@ -63,6 +63,11 @@ struct OpisCertyfikatuPodpisu {
   bool kwalifikowany = false;
 };
 
+// Why the key's PKCS#12 file cannot be read (it is not there, it is a folder, it may not be
+// read), naming the file; nullopt when it can, or when the key is on a card or token. A path
+// typed wrong is told as such, before any password is tried on it.
+std::optional<std::string> BladPlikuKlucza(const KluczPodpisu& klucz);
+
 // The certificate of the key (opening the key, as signing does: a card asks for its PIN), or
 // nullopt with the reason in `blad`.
 std::optional<OpisCertyfikatuPodpisu> CertyfikatPodpisu(const KluczPodpisu& klucz, std::string* blad = nullptr);

@@ -5,6 +5,8 @@
 #include <limits>
 #include <stdexcept>
 
+#include "platform/core/GrupujCyfry.h"
+
 namespace qv {
 
 namespace {
@@ -66,7 +68,6 @@ struct U256 {
     if (++lo == 0) ++hi;
   }
 
-  friend bool operator==(const U256&, const U256&) = default;
   friend std::strong_ordering operator<=>(const U256& a, const U256& b) {
     if (a.hi != b.hi) return a.hi < b.hi ? std::strong_ordering::less : std::strong_ordering::greater;
     if (a.lo != b.lo) return a.lo < b.lo ? std::strong_ordering::less : std::strong_ordering::greater;
@@ -435,6 +436,20 @@ std::optional<Liczba> LiczbaZZapisu(std::string_view t) {
   const bool ujemna = t.front() == '-';
   Liczba w;
   if (!czytajCyfry(ujemna ? t.substr(1) : t, ujemna, w)) return std::nullopt;
+  return w;
+}
+
+std::string GrupujCyfry(std::string_view t) {
+  std::string w;
+  std::size_t od = 0;
+  if (!t.empty() && (t[0] == '-' || t[0] == '+')) w += t[od++];
+  const std::size_t kropka = std::min(t.find('.'), t.size());
+  const std::size_t calkowitych = kropka > od ? kropka - od : 0;
+  for (std::size_t i = 0; i < calkowitych; ++i) {
+    if (i > 0 && (calkowitych - i) % 3 == 0) w += ' ';
+    w += t[od + i];
+  }
+  w.append(t.substr(std::max(kropka, od)));
   return w;
 }
 

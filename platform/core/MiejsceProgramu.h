@@ -2,7 +2,8 @@
 // Where the program's own files lie, found from where they are at run time, so that the program
 // runs the same from its build folder and from an install in any prefix (or a staging folder).
 // The runtime layer's shared library lies in the folder of the program's libraries and modules:
-// <build>/lib in the build, <prefix>/lib/yearender2025 in an install. The read-only data
+// <build>/lib in the build, <prefix>/lib/<multiarch>/yearender2025 in an install on Debian
+// (<prefix>/lib/yearender2025 elsewhere). The read-only data
 // (the tax authority's schemas, the dictionaries, the translations) lie in <build>/dane in the
 // build and in <prefix>/share/yearender2025 in an install.
 

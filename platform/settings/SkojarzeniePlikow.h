@@ -19,6 +19,10 @@ struct SkojarzeniePlikow {
   std::string opis;           // the type's description
   std::string rozszerzenie;   // without the dot: "pit"
   std::string nazwaProgramu;  // the entry's Name
+  // The entry's GenericName and Comment: what the program is and does, as the menu shows it
+  // (the package's own entry, packaging/yearender2025.desktop.in, says the same).
+  std::string nazwaOgolna = "Zeznania podatkowe PIT";
+  std::string komentarz = "Zeznania podatkowe PIT za rok " QV_ROK_PODATKOWY ": wypełnianie, wydruk i wysyłka e-deklaracji";
   std::string plikWykonywalny;
   std::string katalogProgramu;
   std::string nazwaWpisu = QV_KATALOG_PROGRAMU ".desktop";

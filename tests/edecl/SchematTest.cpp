@@ -133,7 +133,7 @@ TEST_F(Schematy, ZlaKolejnoscLubPrzestrzenNazwNieSaPrawidlowe) {
   kolejnosc.zlaKolejnosc = true;
   kolejnosc.StworzWszystko("Pit-38", "PIT38 1");
   EXPECT_EQ(kolejnosc.SprawdzSchemat(), WynikSchematu::Nieprawidlowa);
-  EXPECT_EQ(ostatni().rfind("Struktura pliku XML nie jest prawidłowa", 0), 0u) << ostatni();
+  EXPECT_EQ(ostatni().rfind("Struktura pliku XML nie jest prawidłowa.", 0), 0u) << ostatni();
   EXPECT_NE(ostatni().find("Formularz PIT-38"), std::string::npos) << ostatni();
   EXPECT_NE(ostatni().find("poz. 7"), std::string::npos) << ostatni();
   EXPECT_EQ(ostatni().find("Element '"), std::string::npos) << ostatni();
@@ -142,7 +142,7 @@ TEST_F(Schematy, ZlaKolejnoscLubPrzestrzenNazwNieSaPrawidlowe) {
   przestrzen.wzor = "/wzor/2025/10/09/99999/";
   przestrzen.StworzWszystko("Pit-38", "PIT38 1");
   EXPECT_EQ(przestrzen.SprawdzSchemat(), WynikSchematu::Nieprawidlowa);
-  EXPECT_EQ(ostatni().rfind("Struktura pliku XML nie jest prawidłowa", 0), 0u) << ostatni();
+  EXPECT_EQ(ostatni().rfind("Struktura pliku XML nie jest prawidłowa.", 0), 0u) << ostatni();
 }
 
 TEST_F(Schematy, DwaPodmiotyZbiornikiOswiadczenieIZalacznik) {
@@ -253,7 +253,7 @@ TEST_F(Schematy, BrakiINiesprawdzalneSchematy) {
   fs::remove(folder_ / "TEST-9(1)_v1-0E.xsd");
   std::ofstream(folder_ / "TEST-9(1)_v1-0E.xsd") << "<xsd:schema xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\"><zepsuty";
   EXPECT_EQ(e.SprawdzSchemat(), WynikSchematu::Nieprawidlowa);
-  EXPECT_EQ(ostatni().rfind("Struktura nie może być sprawdzona", 0), 0u) << ostatni();
+  EXPECT_EQ(ostatni().rfind("Struktura nie może być sprawdzona.", 0), 0u) << ostatni();
 
   UstawSprawdzajPoprawnoscDokumentowXml(false);
   EXPECT_EQ(e.SprawdzSchemat(), WynikSchematu::NieSprawdzona);
@@ -379,7 +379,7 @@ TEST(OpisBleduSchematu, RodzajeBledowPoPolsku) {
   } przypadki[] = {
       {"wiersz 3: Element '" + ns + "P_77': [facet 'totalDigits'] The value '123456789012345678.00' has more digits than are "
        "allowed ('16').",
-       "Formularz PIT-36, poz. 77: kwota 123456789012345678.00 ma za dużo cyfr (dozwolone najwyżej 16)."},
+       "Formularz PIT-36, poz. 77: kwota 123 456 789 012 345 678.00 ma za dużo cyfr (dozwolone najwyżej 16)."},
       {"Element '" + ns + "P_173': [facet 'fractionDigits'] The value '12.34' has more fractional digits than are allowed ('1').",
        "Formularz PIT-36, poz. 173: kwota 12.34 ma za dużo cyfr po przecinku (dozwolone najwyżej 1)."},
       {"Element '" + ns + "P_8': [facet 'maxLength'] The value has a length of '300'; this exceeds the allowed maximum length "
@@ -391,6 +391,9 @@ TEST(OpisBleduSchematu, RodzajeBledowPoPolsku) {
        "Formularz PIT-36, poz. 270: wartość \"eur\" ma niedozwoloną postać."},
       {"Element '" + ns + "P_20': [facet 'minInclusive'] The value '-5.00' is less than the minimum value allowed ('0').",
        "Formularz PIT-36, poz. 20: wartość -5.00 jest mniejsza niż najmniejsza dozwolona (0)."},
+      {"Element '" + ns + "P_21': [facet 'maxInclusive'] The value '-12345.00' is greater than the maximum value allowed "
+       "('-1000').",
+       "Formularz PIT-36, poz. 21: wartość -12 345.00 jest większa niż największa dozwolona (-1 000)."},
       {"Element '" + ns + "PozycjeSzczegolowe': Missing child element(s). Expected is ( " + ns + "P_7 ).",
        "Formularz PIT-36: brak wymaganego elementu: poz. 7."},
       {"Element '" + ns + "P_8': This element is not expected. Expected is one of ( " + ns + "P_6, " + ns + "P_7 ).",

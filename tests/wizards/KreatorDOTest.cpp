@@ -61,14 +61,23 @@ TEST_F(KreatorDOTest, DalejTylkoZPelnaStrona) {
   EXPECT_FALSE(k.moznaDalej());
   EXPECT_FALSE(k.Dalej());
   EXPECT_EQ(k.oKrok().id(), "DanePodatnika");
+  // What "Dalej" waits for is named, the first missing field of the page first.
+  EXPECT_EQ(k.oKrok().dalejCzeka(), "Aby przejść dalej, proszę wypełnić pole „Powiat”.");
   s.powiat->wpisano("Kraków");
   s.gmina->wpisano("Kraków");
+  EXPECT_EQ(k.oKrok().dalejCzeka(), "Aby przejść dalej, proszę wypełnić pole „Nr domu”.");
   s.nrDomu->wpisano("5");
+  EXPECT_EQ(k.oKrok().dalejCzeka(), "Aby przejść dalej, proszę wypełnić pole „Kod pocztowy”.");
   s.kodPocztowy->wpisano("30-001");
   s.wojewodztwo->ustawDana("MAOPOLSKIE");
   EXPECT_FALSE(k.moznaDalej());
+  EXPECT_EQ(k.oKrok().dalejCzeka(), "Aby przejść dalej, proszę wybrać województwo z listy.");
+  s.nip->wpisano("");
+  EXPECT_EQ(k.oKrok().dalejCzeka(), "Aby przejść dalej, proszę wpisać NIP lub PESEL.");
+  s.pesel->wpisano("85030712345");
   s.wojewodztwo->ustawDana("MAŁOPOLSKIE");  // a stored one in capitals is the list's
   EXPECT_TRUE(k.moznaDalej());
+  EXPECT_EQ(k.oKrok().dalejCzeka(), "");
   // Abroad the town is the address.
   s.kraj->wpisano("Czechy");
   s.wojewodztwo->ustawDana("");
@@ -103,22 +112,25 @@ TEST_F(KreatorDOTest, PodatnikDoZestawuIZeznania) {
   ASSERT_TRUE(Dalej(k));
   EXPECT_EQ(k.oKrok().id(), "Koniec");
   EXPECT_EQ(k.oKrok().linie().at(0),
-            "Po naciśnięciu przycisku \"Zakończ\" dane osobowe zostaną wpisane do zestawienia formularzy.");
+            "Po naciśnięciu przycisku „Zakończ” dane osobowe zostaną wpisane do zestawienia formularzy.");
   EXPECT_FALSE(k.moznaWstecz());
   // Written on "Zakończ" only; "Anuluj" here would leave the set as it was.
   EXPECT_EQ(dana(1, DanaOsoby::Imie), "");
   ASSERT_TRUE(Dalej(k));
-  EXPECT_EQ(dana(1, DanaOsoby::Imie), "Jan");
+  // In capitals, as the return asks its personal data to be written.
+  EXPECT_EQ(dana(1, DanaOsoby::Imie), "JAN");
   EXPECT_EQ(dana(1, DanaOsoby::PESEL), "85030712345");
   EXPECT_EQ(dana(1, DanaOsoby::DataUrodzenia), "07031985");
   EXPECT_EQ(dana(1, DanaOsoby::Identyfikator), "1");
-  EXPECT_EQ(dana(1, DanaOsoby::Kraj), "Polska");
-  EXPECT_EQ(dana(1, DanaOsoby::Wojewodztwo), "mazowieckie");
-  // The return on screen shows them: surname, first name, birth date, town.
-  EXPECT_EQ(Pole(10), "Kowalski");
-  EXPECT_EQ(Pole(11), "Jan");
+  EXPECT_EQ(dana(1, DanaOsoby::Kraj), "POLSKA");
+  EXPECT_EQ(dana(1, DanaOsoby::Wojewodztwo), "MAZOWIECKIE");
+  // The return on screen shows them, in capitals under its "WYPEŁNIĆ DUŻYMI DRUKOWANYMI
+  // LITERAMI": surname, first name, birth date, province, town.
+  EXPECT_EQ(Pole(10), "KOWALSKI");
+  EXPECT_EQ(Pole(11), "JAN");
   EXPECT_EQ(Pole(12), "07031985");
-  EXPECT_EQ(Pole(20), "Warszawa");
+  EXPECT_EQ(Pole(14), "MAZOWIECKIE");
+  EXPECT_EQ(Pole(20), "WARSZAWA");
   // The spouse's data are not touched.
   EXPECT_EQ(dana(2, DanaOsoby::Kraj), "");
 }
@@ -176,13 +188,23 @@ TEST_F(KreatorDOTest, MalzonekKopiujeAdresPodatnika) {
   ASSERT_NE(m.kopiujDaneAdresowe, nullptr);
   EXPECT_TRUE(m.kopiujDaneAdresowe->wlaczone);
   EXPECT_FALSE(m.miejscowosc->aktywny);
+  // The greyed entries show what will be copied: the taxpayer's page as typed.
+  EXPECT_EQ(m.miejscowosc->pobierzDana(), "Kraków");
+  EXPECT_EQ(m.ulica->pobierzDana(), "Długa");
+  EXPECT_EQ(m.wojewodztwo->pobierzDana(), "mazowieckie");
+  EXPECT_EQ(m.kodPocztowy->pobierzDana(), "00-001");
+  // Back to the taxpayer's page and a change there: the spouse's page follows it.
+  ASSERT_TRUE(k.Wstecz());
+  k.strona(1)->ulica->wpisano("Krótka");
+  ASSERT_TRUE(Dalej(k));
+  EXPECT_EQ(k.strona(2)->ulica->pobierzDana(), "Krótka");
   m.miejscowosc->wpisano("Gdańsk");  // shown on the spouse's page, not written
   m.imie->wpisano("Anna");
   ASSERT_TRUE(Dalej(k));
   ASSERT_TRUE(Dalej(k));  // "Zakończ"
-  EXPECT_EQ(dana(2, DanaOsoby::Imie), "Anna");
-  EXPECT_EQ(dana(2, DanaOsoby::Miejscowosc), "Kraków");
-  EXPECT_EQ(dana(2, DanaOsoby::Ulica), "Długa");
+  EXPECT_EQ(dana(2, DanaOsoby::Imie), "ANNA");
+  EXPECT_EQ(dana(2, DanaOsoby::Miejscowosc), "KRAKÓW");
+  EXPECT_EQ(dana(2, DanaOsoby::Ulica), "KRÓTKA");
   // Post offices are not the wizard's.
   EXPECT_EQ(dana(2, DanaOsoby::Poczta), "Poczta B");
 }
@@ -212,8 +234,8 @@ TEST_F(KreatorDOTest, WlasnyAdresMalzonkaIPorzucenie) {
   k.strona(2)->miejscowosc->wpisano("Sopot");
   ASSERT_TRUE(Dalej(k));
   ASSERT_TRUE(Dalej(k));  // "Zakończ"
-  EXPECT_EQ(dana(2, DanaOsoby::Miejscowosc), "Sopot");
-  EXPECT_NE(dana(1, DanaOsoby::Miejscowosc), "Sopot");
+  EXPECT_EQ(dana(2, DanaOsoby::Miejscowosc), "SOPOT");
+  EXPECT_NE(dana(1, DanaOsoby::Miejscowosc), "SOPOT");
 }
 
 }  // namespace

@@ -56,12 +56,17 @@ TEST_F(KreatorDSTest, WierszZDzialemIWielkoscia) {
   k.rozmiar()->wpisano("12");
   ASSERT_TRUE(k.Dalej());
   EXPECT_EQ(k.oKrok().linie().at(0),
-            "Pomyślnie wpisano dane o Dziale Specjalnym Produkcji Rolnej do formularza podatkowego.");
+            "Po naciśnięciu przycisku „Zakończ” dane o Dziale Specjalnym Produkcji Rolnej zostaną wpisane do "
+            "formularza podatkowego.");
   EXPECT_FALSE(k.moznaWstecz());
-  // The row changes on "Zakończ" only: it still holds the branch it had.
+  // The row changes on "Zakończ" only: it still holds the branch it had. Done is said after.
   EXPECT_EQ(ds->Pole(9, 2), "21");
+  komunikaty->wyczysc();
   ASSERT_TRUE(k.Dalej());
   EXPECT_TRUE(k.zamkniety());
+  ASSERT_EQ(komunikaty->wpisy().size(), 1u);
+  EXPECT_EQ(komunikaty->wpisy()[0].tekst,
+            "Pomyślnie wpisano dane o Dziale Specjalnym Produkcji Rolnej do formularza podatkowego.");
   EXPECT_EQ(ds->Pole(9, 2), "81");
   EXPECT_EQ(ds->Pole(10, 2), "12");
   EXPECT_EQ(ds->Pole(9, 1), "");

@@ -40,7 +40,9 @@ class KreatorPit11Pit36 : public test::Pit36Test {
     w.przegladarka()->wybrano(1, 3, rodzaj);
     w.przegladarka()->itemSelected(1, 4);
     ASSERT_TRUE(w.Dalej());
-    EXPECT_EQ(w.oKrok().linie().at(0), "Pomyślnie wpisano dane do zestawienia formularzy.");
+    EXPECT_EQ(w.oKrok().linie().at(0),
+              "Po naciśnięciu przycisku „Zakończ” dane z formularzy PIT-11, PIT-40A/11A zostaną wpisane do "
+              "zestawienia formularzy.");
     ASSERT_TRUE(w.Dalej());  // "Zakończ"
   }
   std::vector<std::pair<std::string, const char*>> kwoty;

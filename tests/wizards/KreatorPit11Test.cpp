@@ -75,12 +75,18 @@ TEST_F(KreatorPit11Test, DwaPit11JednejOsoby) {
   wypelnij(k, 1, {{"1.1.1", "1000.00"}, {"1.1.5", "100.00"}, {"2.1.1", "500.00"}});
   wypelnij(k, 2, {{"1.1.1", "2500.00"}, {"1.1.5", "250.00"}, {"2.1.1", "300.00"}, {"2.2.1", "70.00"}});
   ASSERT_TRUE(k.Dalej());
-  EXPECT_EQ(k.oKrok().linie().at(0), "Pomyślnie wpisano dane do zestawienia formularzy.");
+  // The page says what "Zakończ" will do, not that it is done: the set changes on "Zakończ"
+  // only, and done is said after it.
+  EXPECT_EQ(k.oKrok().linie().at(0),
+            "Po naciśnięciu przycisku „Zakończ” dane z formularzy PIT-11, PIT-40A/11A zostaną wpisane do zestawienia "
+            "formularzy.");
   EXPECT_FALSE(k.moznaWstecz());
-  // The set changes on "Zakończ" only.
   EXPECT_EQ(Pole(52), "99.00");
+  komunikaty->wyczysc();
   ASSERT_TRUE(k.Dalej());
   EXPECT_TRUE(k.zamkniety());
+  ASSERT_EQ(komunikaty->wpisy().size(), 1u);
+  EXPECT_EQ(komunikaty->wpisy()[0].tekst, "Pomyślnie wpisano dane do zestawienia formularzy.");
   EXPECT_EQ(Pole(52), "3500.00");
   EXPECT_EQ(Pole(56), "350.00");
   EXPECT_EQ(Pole(59), "");

@@ -150,12 +150,17 @@ TEST_F(Kreatory, OppDoJedynegoPit37) {
   k.celSzczegolowy()->wpisano("  schronisko  ");
   ASSERT_TRUE(k.Dalej());
   EXPECT_EQ(k.oKrok().linie().at(0),
-            "Pomyślnie wpisano dane o Organizacji Pożytku Publicznego do formularza podatkowego.");
+            "Po naciśnięciu przycisku „Zakończ” dane o Organizacji Pożytku Publicznego zostaną wpisane do formularza "
+            "podatkowego.");
   EXPECT_FALSE(k.moznaWstecz());
-  // Nothing is written before "Zakończ".
+  // Nothing is written before "Zakończ", and done is said only after it.
   EXPECT_EQ(Pole(151), "");
+  komunikaty->wyczysc();
   ASSERT_TRUE(k.Dalej());
   EXPECT_TRUE(k.zamkniety());
+  ASSERT_EQ(komunikaty->wpisy().size(), 1u);
+  EXPECT_EQ(komunikaty->wpisy()[0].tekst,
+            "Pomyślnie wpisano dane o Organizacji Pożytku Publicznego do formularza podatkowego.");
   EXPECT_EQ(Pole(151), "0000000002");
   EXPECT_EQ(Pole(153), "schronisko");
   // The calculation sets the largest amount allowed: 1.5 % of the tax, rounded down.

@@ -72,6 +72,13 @@ void SprawdzCzytelnosc(QWidget& okno, const std::string& nazwa) {
       const QString tytul = t->model()->headerData(c, Qt::Horizontal).toString();
       EXPECT_GE(h->sectionSize(c), h->fontMetrics().horizontalAdvance(tytul)) << tytul.toStdString();
     }
+    // What a cell holds shows whole (a PESEL, a date).
+    for (int r = 0; r < t->model()->rowCount(); ++r)
+      for (int c = 0; c < kolumn; ++c) {
+        const QString tekst = t->model()->index(r, c).data().toString();
+        if (tekst.isEmpty() || t->indexWidget(t->model()->index(r, c))) continue;
+        EXPECT_GE(h->sectionSize(c), t->fontMetrics().horizontalAdvance(tekst) + 8) << tekst.toStdString();
+      }
     if (kolumn > 0) {
       EXPECT_LE(h->sectionViewportPosition(kolumn - 1) + h->sectionSize(kolumn - 1), t->viewport()->width())
           << "the last column stands inside the table";
@@ -120,6 +127,9 @@ TEST(OknaKreatorowCzytelne, KazdeOknoPokazujeCalaTresc) {
     // The children's table and a child's months and limits.
     auto siatka = std::make_shared<PrzegladarkaDzieci>(std::vector<DzieckoKreatora>{}, &zz.z);
     siatka->ustawIlosc(2);
+    // A whole PESEL and a date, as typed.
+    siatka->wpisano(1, 4, "15242012345");
+    siatka->wpisanoDate(1, 5, Data::utworz(2015, 4, 20));
     SiatkaQt widok(siatka);
     widok.resize(widok.sizeHint());
     SprawdzCzytelnosc(widok, "dzieci: tabela");

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -54,23 +55,32 @@ TEST(OknoKreatoraDO, DaneObuOsob) {
     ASSERT_NE(kopiuj, nullptr);
     EXPECT_TRUE(kopiuj->isChecked());
     EXPECT_FALSE(okno->findChild<QLineEdit*>("Miejscowość")->isEnabled());
+    // Greyed, they show the taxpayer's address that will be copied.
+    EXPECT_EQ(okno->findChild<QLineEdit*>("Miejscowość")->text().toStdString(), "Praga");
+    EXPECT_EQ(okno->findChild<QLineEdit*>("Kraj")->text().toStdString(), "Czechy");
+    // The identifier is still missing: "Dalej" is greyed and the page says what it waits for.
+    auto* czeka = dynamic_cast<OknoKreatora*>(okno)->dalejCzeka();
+    EXPECT_FALSE(okno->findChild<QPushButton*>("Dalej")->isEnabled());
+    EXPECT_TRUE(czeka->isVisible());
+    EXPECT_EQ(czeka->text().toStdString(), "Aby przejść dalej, proszę wpisać NIP lub PESEL.");
     QTest::keyClicks(okno->findChild<QLineEdit*>("Imię"), "Anna");
     emit okno->findChild<QLineEdit*>("Imię")->editingFinished();
     QTest::keyClicks(okno->findChild<QLineEdit*>("Nazwisko"), "Nowak");
     emit okno->findChild<QLineEdit*>("Nazwisko")->editingFinished();
     QTest::keyClicks(okno->findChild<QLineEdit*>("PESEL"), "87010112345");
     emit okno->findChild<QLineEdit*>("PESEL")->editingFinished();
+    EXPECT_FALSE(czeka->isVisible());
     QTest::mouseClick(okno->findChild<QPushButton*>("Dalej"), Qt::LeftButton);
     QTest::mouseClick(okno->findChild<QPushButton*>("Dalej"), Qt::LeftButton);
     przeszedl = true;
   });
   UruchomKreatorDO(o);
   ASSERT_TRUE(przeszedl);
-  EXPECT_EQ(z.DaneOsobowe(1, DanaOsoby::Imie), "Jan");
+  EXPECT_EQ(z.DaneOsobowe(1, DanaOsoby::Imie), "JAN");
   EXPECT_EQ(z.DaneOsobowe(1, DanaOsoby::DataUrodzenia), "07031985");
-  EXPECT_EQ(z.DaneOsobowe(1, DanaOsoby::Kraj), "Czechy");
-  EXPECT_EQ(z.DaneOsobowe(2, DanaOsoby::Imie), "Anna");
-  EXPECT_EQ(z.DaneOsobowe(2, DanaOsoby::Miejscowosc), "Praga");
+  EXPECT_EQ(z.DaneOsobowe(1, DanaOsoby::Kraj), "CZECHY");
+  EXPECT_EQ(z.DaneOsobowe(2, DanaOsoby::Imie), "ANNA");
+  EXPECT_EQ(z.DaneOsobowe(2, DanaOsoby::Miejscowosc), "PRAGA");
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
@@ -117,8 +127,8 @@ TEST(OknoKreatoraDO, EnterPrzechodziDalejAStronaMusiBycPelna) {
   });
   UruchomKreatorDO(o);
   ASSERT_TRUE(przeszedl);
-  EXPECT_EQ(z.DaneOsobowe(1, DanaOsoby::Wojewodztwo), "małopolskie");
-  EXPECT_EQ(z.DaneOsobowe(1, DanaOsoby::Powiat), "Kraków");
+  EXPECT_EQ(z.DaneOsobowe(1, DanaOsoby::Wojewodztwo), "MAŁOPOLSKIE");
+  EXPECT_EQ(z.DaneOsobowe(1, DanaOsoby::Powiat), "KRAKÓW");
   EXPECT_EQ(z.DaneOsobowe(1, DanaOsoby::KodPocztowy), "30-001");
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }

@@ -69,7 +69,7 @@ TEST(PomocnikKreatoraZestawienia, ZmianaWierszaNaMiejscuIZwinieteZostajaZwiniete
 TEST(PomocnikKreatoraZestawienia, SposobRozliczeniaPrzelaczaWierszeOsob) {
   Drzewo d;
   d.p.Uaktualnij();
-  EXPECT_EQ(podpisy(d.widok->root()).at(1), "Osoba nie wychowująca samotnie dzieci [zmień]");
+  EXPECT_EQ(podpisy(d.widok->root()).at(1), "Osoba niewychowująca samotnie dzieci [zmień]");
 
   d.kliknij(d.pod({"SKLADA"}));
   EXPECT_EQ(d.z.nSklada(), 2);

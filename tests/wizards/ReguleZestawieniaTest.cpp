@@ -20,7 +20,7 @@ TEST(ReguleZestawienia, NowyZestawJednejOsobyOferujeKazdeZeznanie) {
   FormularzZestawienie z;
   EXPECT_EQ(model(z), (Wiersze{
                           "SKLADA|Zestawienie składane przez jedną osobę [zmień]|3|{|oZ| oZ:nSklada := 2}",
-                          "SAMOTNIEDZIECI|Osoba nie wychowująca samotnie dzieci [zmień]|10|{|oZ| oZ:lWychowujeSamotnieDzieci := .T.}",
+                          "SAMOTNIEDZIECI|Osoba niewychowująca samotnie dzieci [zmień]|10|{|oZ| oZ:lWychowujeSamotnieDzieci := .T.}",
                           "PIT28|PIT-28 [dodaj]|8|{|oZ| oZ:lPit28[1] := .T.}",
                           "PIT36|PIT-36 [dodaj]|8|{|oZ| oZ:lPit36[1] := .T.}",
                           "PIT37|PIT-37 [dodaj]|8|{|oZ| oZ:lPit37[1] := .T.}",
@@ -42,7 +42,7 @@ TEST(ReguleZestawienia, ZalacznikiWybranychZeznanWKolejnosci) {
   z.nPitZG[1] = 1;
   EXPECT_EQ(model(z), (Wiersze{
                           "SKLADA|Zestawienie składane przez jedną osobę [zmień]|3|{|oZ| oZ:nSklada := 2}",
-                          "SAMOTNIEDZIECI|Osoba nie wychowująca samotnie dzieci [zmień]|10|{|oZ| oZ:lWychowujeSamotnieDzieci := .T.}",
+                          "SAMOTNIEDZIECI|Osoba niewychowująca samotnie dzieci [zmień]|10|{|oZ| oZ:lWychowujeSamotnieDzieci := .T.}",
                           "PIT28|PIT-28 [usuń]|4|{|oZ| oZ:lPit28[1] := .F.}",
                           "  PIT28B|PIT-28/B [dodaj]|9|{|oZ| oZ:nPit28Pit28B[1] := 1}",
                           "  PITO|PIT/O [usuń]|5|{|oZ| oZ:nPit28PitO[1] := 0}",

@@ -38,6 +38,11 @@ OknoKreatora::OknoKreatora(Kreator& k, QWidget* rodzic) : QDialog(rodzic), k_(k)
   obszar_ = new QWidget(this);
   obszar_->setObjectName("drawingArea");
   glowny->addWidget(obszar_, 1);
+  czeka_ = new QLabel(this);
+  czeka_->setObjectName("DalejCzeka");
+  czeka_->setWordWrap(true);
+  czeka_->hide();
+  glowny->addWidget(czeka_);
   auto* przyciski = new QHBoxLayout;
   przyciski->addStretch();
   wstecz_ = new QPushButton("< Wstecz", this);
@@ -299,6 +304,9 @@ void OknoKreatora::uzgodnij() {
   for (const auto& u : uzgodnienia_) u();
   wstecz_->setEnabled(k_.moznaWstecz());
   dalej_->setEnabled(k_.moznaDalej());
+  const std::string czeka = k_.zamkniety() ? std::string() : k_.oKrok().dalejCzeka();
+  czeka_->setText(QString::fromStdString(czeka));
+  czeka_->setVisible(!czeka.empty());
 }
 
 void OknoKreatora::przepiszOdpowiedz() {

@@ -27,6 +27,8 @@ class OknoKreatora : public QDialog {
 
   QPushButton* przyciskWstecz() const { return wstecz_; }
   QPushButton* przyciskDalej() const { return dalej_; }
+  // What "Dalej" waits for, shown above the buttons while it is greyed.
+  QLabel* dalejCzeka() const { return czeka_; }
 
  protected:
   void reject() override;
@@ -47,6 +49,7 @@ class OknoKreatora : public QDialog {
   QVBoxLayout* uklad_ = nullptr;
   QPushButton* wstecz_ = nullptr;
   QPushButton* dalej_ = nullptr;
+  QLabel* czeka_ = nullptr;
   QButtonGroup* takNie_ = nullptr;
   QComboBox* lista_ = nullptr;
   // Brings the page's widgets in line with their headless elements after the page changed them.

@@ -40,13 +40,23 @@ SiatkaQt::SiatkaQt(std::shared_ptr<SiatkaKreatora> s, QWidget* rodzic) : QWidget
   for (const auto& k : s_->kolumny()) naglowki << QString::fromStdString(k.naglowek);
   tabela_->setHorizontalHeaderLabels(naglowki);
   tabela_->verticalHeader()->hide();
-  // Each column at least as wide as its heading and its planned width; the table as wide as
-  // its columns, so the last one (the row's button) is never pushed out of sight.
+  // Each column at least as wide as its heading and its planned width, and a short entry (a
+  // PESEL, a date) as wide as the longest one it takes, so that none is cut; the table as wide
+  // as its columns, so the last one (the row's button) is never pushed out of sight.
   const QFontMetrics miara(tabela_->horizontalHeader()->font());
+  const QFontMetrics komorki(tabela_->font());
+  constexpr int kMargines = 24;
+  constexpr int kKrotkiWpis = 20;
   int szerokosc = 2 * tabela_->frameWidth() + 24;
   for (int c = 0; c < tabela_->columnCount(); ++c) {
     const auto& kol = s_->kolumny()[static_cast<std::size_t>(c)];
-    const int w = std::max({30, kol.szerokosc * 9, miara.horizontalAdvance(QString::fromStdString(kol.naglowek)) + 24});
+    int wpis = 0;
+    if (kol.rodzaj == SiatkaKreatora::RodzajKolumny::Data)
+      wpis = komorki.horizontalAdvance(QStringLiteral("00.00.0000")) + kMargines;
+    else if (kol.rodzaj == SiatkaKreatora::RodzajKolumny::Tekst && kol.dlugosc > 0 && kol.dlugosc <= kKrotkiWpis)
+      wpis = komorki.horizontalAdvance(QString(kol.dlugosc, QChar('0'))) + kMargines;
+    const int w = std::max({30, kol.szerokosc * 9, wpis,
+                            miara.horizontalAdvance(QString::fromStdString(kol.naglowek)) + kMargines});
     tabela_->setColumnWidth(c, w);
     szerokosc += w;
   }

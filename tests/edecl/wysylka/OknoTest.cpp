@@ -327,11 +327,11 @@ TEST_F(Okno, BramkaWOpcjachIAdresWPytaniu) {
     std::string oczekiwane;
   };
   const Przypadek przypadki[] = {
-      {false, UstawieniaBramki::kAdresProdukcyjny, "Chcesz wysłać E-Deklarację Pit-38 na adres systemu E-Deklaracji.\r\r"},
+      {false, UstawieniaBramki::kAdresProdukcyjny, "E-Deklaracja Pit-38 zostanie wysłana na adres systemu E-Deklaracji.\r\r"},
       {false, "https://bramka.example.org/uslugi/dokumenty",
-       "Chcesz wysłać E-Deklarację Pit-38 na adres https://bramka.example.org/uslugi/dokumenty.\r\r"},
+       "E-Deklaracja Pit-38 zostanie wysłana na adres https://bramka.example.org/uslugi/dokumenty.\r\r"},
       {true, UstawieniaBramki::kAdresProdukcyjny,
-       "Chcesz wysłać E-Deklarację Pit-38 do środowiska testowego systemu E-Deklaracji.\r\r"},
+       "E-Deklaracja Pit-38 zostanie wysłana do środowiska testowego systemu E-Deklaracji.\r\r"},
   };
   for (const auto& c : przypadki) {
     SCOPED_TRACE(c.oczekiwane);
@@ -348,6 +348,8 @@ TEST_F(Okno, BramkaWOpcjachIAdresWPytaniu) {
     okno.przyciskWielofunkcyjny()->click();
     ASSERT_EQ(komunikaty().size(), 1u) << wszystkie();
     EXPECT_EQ(komunikaty()[0].tekst.rfind(c.oczekiwane, 0), 0u) << komunikaty()[0].tekst;
+    // Said, then asked: the box's yes and no answer its last sentence.
+    EXPECT_EQ(komunikaty()[0].tekst.back(), '?') << komunikaty()[0].tekst;
     EXPECT_EQ(z->lista[0]->oWysylka->nStatus, 1);
     if (auto* w = okno.OknoWysylki()) w->close();
   }
@@ -494,7 +496,8 @@ TEST_F(Okno, ZmianaNumeruReferencyjnegoJednoPytanie) {
 
 // The signing chooser: a certificate the user refuses brings the certificate dialog back (not
 // the chooser); cancelling it ends there. A document signed closes the chooser even when the
-// user does not go on to sending. A certificate file that cannot be opened is named.
+// user does not go on to sending. A certificate file that is not there is named with its
+// cause and brings the certificate dialog back.
 TEST_F(Okno, WyborPodpisuPoOdmowieIPoPodpisie) {
   test::CertyfikatTestowy cert(folder_ / "cert");
   ASSERT_TRUE(cert.gotowy);
@@ -536,7 +539,8 @@ TEST_F(Okno, WyborPodpisuPoOdmowieIPoPodpisie) {
   EXPECT_EQ(z->lista[0]->oWysylka->nStatus, 0);
   EXPECT_NE(wybieracz(), nullptr);
 
-  // A file that cannot be opened is named in the failure.
+  // A file that is not there is named with its cause, and the dialog comes back to correct
+  // it (here cancelled): nothing signed, the chooser stays.
   wybory = 0;
   const std::string brak = (folder_ / "brak.p12").string();
   klucze = {KluczPodpisu{brak, "x"}};
@@ -544,7 +548,10 @@ TEST_F(Okno, WyborPodpisuPoOdmowieIPoPodpisie) {
   kliknijKwalifikowany();
   std::string teksty;
   for (const auto& w : komunikaty_->wpisy()) teksty += w.tekst + "\n";
-  EXPECT_NE(teksty.find("Nie można otworzyć pliku certyfikatu " + brak + "."), std::string::npos) << teksty;
+  EXPECT_NE(teksty.find("Plik certyfikatu " + brak + " nie istnieje."), std::string::npos) << teksty;
+  EXPECT_EQ(wybory, 2);
+  EXPECT_EQ(z->lista[0]->oWysylka->nStatus, 0);
+  EXPECT_NE(wybieracz(), nullptr);
 
   // Signed, and "Nie" to sending: the chooser closes over the signed document.
   klucze = {KluczPodpisu{cert.p12, cert.haslo}};

@@ -1093,7 +1093,7 @@ TEST_F(Plan, PrzedPodpisemMowiONiesprawdzonymLubBlednymDokumencie) {
   ASSERT_TRUE(p->CzyMoznaWyslac());
   ASSERT_FALSE(komunikaty().empty());
   EXPECT_EQ(komunikaty().back().rodzaj, Rodzaj::Niepowodzenie);
-  EXPECT_EQ(komunikaty().back().tekst.rfind("Struktura pliku XML nie jest prawidłowa", 0), 0u) << wszystkie();
+  EXPECT_EQ(komunikaty().back().tekst.rfind("Struktura pliku XML nie jest prawidłowa.", 0), 0u) << wszystkie();
 }
 
 // A field holding the replacement character (a character the set file held malformed) is in
@@ -1325,6 +1325,41 @@ TEST_F(Plan, CertyfikatPokazanyPrzedPodpisem) {
   EXPECT_NE(ostatni().find("Ważny od 01.01.2020 00:00 UTC do 01.01.2021 00:00 UTC"), std::string::npos) << ostatni();
 }
 
+// A certificate path typed wrong, or a folder for a file, is told with its cause and brings
+// the certificate dialog back; the key chosen then is the one shown and asked about.
+TEST_F(Plan, BlednaSciezkaCertyfikatuWracaDoOkna) {
+  test::CertyfikatTestowy cert(folder_ / "cert");
+  ASSERT_TRUE(cert.gotowy);
+  struct Przypadek {
+    std::filesystem::path plik;
+    std::string przyczyna;
+  };
+  for (const Przypadek& c : {Przypadek{folder_ / "brak.p12", "nie istnieje"}, Przypadek{folder_, "jest folderem"}}) {
+    SCOPED_TRACE(c.plik.string());
+    komunikaty_->wyczysc();
+    UstawieniaPlanu u = NowyPlanZKluczem("http://127.0.0.1:1/uslugi/dokumenty", cert, true)->ustawienia();
+    int okna = 0;
+    // The mistyped path, then the right file (refused at its question), then cancelled.
+    u.wybierzKlucz = [&]() -> std::optional<KluczPodpisu> {
+      ++okna;
+      if (okna == 1) return KluczPodpisu{c.plik, "haslo"};
+      if (okna == 2) return KluczPodpisu{cert.p12, cert.haslo};
+      return std::nullopt;
+    };
+    PlanEDeklaracji p(zestawienie_, u);
+    p.Zaznacz(0);
+    komunikaty_->odpowiadaj(false);
+    p.podpiszPodpisem("qualified");
+    EXPECT_EQ(okna, 3);
+    EXPECT_EQ(R().nStatus, 0);
+    ASSERT_EQ(komunikaty().size(), 2u) << wszystkie();
+    EXPECT_EQ(komunikaty()[0].rodzaj, Rodzaj::Niepowodzenie);
+    EXPECT_NE(komunikaty()[0].tekst.find(c.plik.string()), std::string::npos) << komunikaty()[0].tekst;
+    EXPECT_NE(komunikaty()[0].tekst.find(c.przyczyna), std::string::npos) << komunikaty()[0].tekst;
+    EXPECT_EQ(komunikaty()[1].rodzaj, Rodzaj::Pytanie);
+  }
+}
+
 // Without the signing module the qualified signature and the import of a signed file say why
 // they failed and leave the record as it was.
 TEST_F(Plan, BezModuluPodpisuNicNiePodpisane) {
@@ -1418,8 +1453,8 @@ TEST_F(Plan, OtwarcieTworzyBrakujaceEDeklaracje) {
   zestawienie_->lista.clear();
   auto p = NowyPlan("http://127.0.0.1:1/uslugi/dokumenty");
   EXPECT_TRUE(p->PrzygotujOtwarcie());  // built (the test set has no forms, so it stays empty)
-  EXPECT_EQ(ostatni(), "Stworzono e-deklaracje na podstawie bieżących formularzy. Jeśli będziesz chciał stworzyć je "
-                       "ponownie, wybierz opcję \"Stwórz\".");
+  EXPECT_EQ(ostatni(), "Stworzono e-deklaracje na podstawie bieżących formularzy. Aby stworzyć je ponownie, wybierz "
+                       "opcję „Stwórz”.");
   zestawienie_->lista.push_back(test::ZestawienieTestowe::NowyPit38());
   zestawienie_->zmiana = true;
   int kod = -1;

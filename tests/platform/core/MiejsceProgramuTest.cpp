@@ -23,12 +23,13 @@ TEST(MiejsceProgramu, BibliotekiTamGdzieWarstwaWykonawcza) {
 
 TEST(MiejsceProgramu, DaneInstalacjiObokJejBibliotek) {
   TymczasowyKatalog t;
-  const fs::path biblioteki = t.sciezka / "opt/usr/lib/yearender2025";
+  // The install's own layout (lib/<multiarch>/yearender2025 on Debian).
+  const fs::path biblioteki = t.sciezka / "opt/usr" / QV_INSTALL_BIBLIOTEKI;
   fs::create_directories(biblioteki);
   // No data folder of an install beside them: the build's layout.
-  EXPECT_EQ(KatalogZasobowDla(biblioteki), t.sciezka / "opt/usr/lib/dane");
-  fs::create_directories(t.sciezka / "opt/usr/share/yearender2025");
-  EXPECT_EQ(KatalogZasobowDla(biblioteki), t.sciezka / "opt/usr/share/yearender2025");
+  EXPECT_EQ(KatalogZasobowDla(biblioteki), (biblioteki / ".." / "dane").lexically_normal());
+  fs::create_directories(t.sciezka / "opt/usr" / QV_INSTALL_ZASOBY);
+  EXPECT_EQ(KatalogZasobowDla(biblioteki), t.sciezka / "opt/usr" / QV_INSTALL_ZASOBY);
 }
 
 }  // namespace

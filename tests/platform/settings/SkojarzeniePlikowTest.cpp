@@ -43,6 +43,24 @@ TEST(SkojarzeniePlikow, ArgumentyExecCytowaneBezpiecznie) {
   EXPECT_NE(z.wpisPulpitu().find("Exec=\"/opt/a\\\\\\\\b/qv2025\""), std::string::npos);
 }
 
+// The entry says what the program is and does, not what its file type is, the same as the
+// package's own entry does.
+TEST(SkojarzeniePlikow, WpisMowiCzymJestProgram) {
+  const auto s = przyklad("/opt/qv/qv2025", "/opt/qv/");
+  const std::string wpis = s.wpisPulpitu();
+  EXPECT_NE(wpis.find("\nGenericName=Zeznania podatkowe PIT\n"), std::string::npos) << wpis;
+  EXPECT_NE(wpis.find("\nComment=Zeznania podatkowe PIT za rok 2025: wypełnianie, wydruk i wysyłka e-deklaracji\n"),
+            std::string::npos)
+      << wpis;
+  EXPECT_EQ(wpis.find(s.opis), std::string::npos) << wpis;
+  std::ifstream pakiet(QV_TEST_DATA "/../../packaging/yearender2025.desktop.in");
+  ASSERT_TRUE(pakiet) << "packaging/yearender2025.desktop.in";
+  std::string linia, wlasny;
+  while (std::getline(pakiet, linia))
+    if (linia.rfind("GenericName=", 0) == 0 || linia.rfind("Comment=", 0) == 0) wlasny += linia + "\n";
+  EXPECT_EQ(wlasny, "GenericName=" + s.nazwaOgolna + "\nComment=" + s.komentarz + "\n");
+}
+
 TEST(SkojarzeniePlikow, ZapisujeTypMimeWpisIDomyslnaAplikacjeNieRuszajacCudzych) {
   TymczasowyKatalog t;
   std::filesystem::create_directories(t.sciezka / "cfg");
