@@ -17,6 +17,7 @@
 #include "forms/sections/SekcjaRamkaZMiesiacami.h"
 #include "forms/sections/SekcjaWniosekOJednymProcencie.h"
 #include "forms/sections/SeparatorySekcji.h"
+#include "forms/sections/zagranica/dane/SumatoryZagraniczneDane.h"
 
 namespace qv {
 
@@ -48,9 +49,9 @@ std::shared_ptr<Formularz> ZrobPit38_2(std::optional<double> zakladki) {
   y -= 120 + 100;
 
   // F: 41, the rate 42 beside 43, 44, 45; G: 46 to 52.
-  auto wiersz = [&](TypPola typ, bool edytowalne, double obnizenie = 75) -> CPole& {
+  auto wiersz = [&](TypPola typ, bool edytowalne, double obnizenie = 75, int sumator = 0) -> CPole& {
     CPole& p = strony::DodajPole(f, n, {1450, y - obnizenie}, {460, 50}, {1440, y - obnizenie}, {480, 50}, typ, -1,
-                                 edytowalne);
+                                 edytowalne, sumator);
     y -= 80;
     return p;
   };
@@ -62,8 +63,10 @@ std::shared_ptr<Formularz> ZrobPit38_2(std::optional<double> zakladki) {
   wiersz(TypPola::Kwota, true);
   wiersz(TypPola::Calkowita, false).zerowpis = true;
   y -= 60;
-  wiersz(TypPola::Kwota, true);
-  wiersz(TypPola::Kwota, true);
+  // G: the two flat-rate taxes (46 not collected by a payer, 47 on revenue abroad) open their
+  // foreign-income sheets, whose lines hold the interest part apart.
+  wiersz(TypPola::Kwota, true, 75, kSumatorPitX1);
+  wiersz(TypPola::Kwota, true, 75, kSumatorPitX2);
   wiersz(TypPola::Kwota, true, 73);
   wiersz(TypPola::Kwota, false);
   wiersz(TypPola::Calkowita, true);

@@ -13,6 +13,7 @@
 #include "forms/engine/strona/WymianaStron.h"
 #include "forms/pit38/oblicz/PozycjePit38.h"
 #include "forms/pit38/strony/StronyPit38.h"
+#include "forms/sections/zagranica/SumatoryZagraniczne.h"
 #include "platform/core/Liczba.h"
 #include "platform/core/Tekst.h"
 
@@ -91,6 +92,10 @@ int ZamknijSumatorPit38(Sumator& s, int zz) {
 void ZarejestrujSumatoryPit38() {
   RejestrSumatorow::Instancja().Zarejestruj(KluczSumatora::Typ(kTypPit38),
                                             {ZrobSumatorPit38, ZmianaSumatoraPit38, ZamknijSumatorPit38, {}});
+  // The flat-rate taxes of section G: not collected by a payer (46) and on revenue abroad (47,
+  // with the tax paid there and the difference after it).
+  const StronaPol::AkcjaZmiany zamkniecie = [](int strona, int pole, bool wymus) { ZmianaPit38_2(strona, pole, wymus); };
+  ZarejestrujSumatoryZagraniczne(kTypPit38, {{kSumatorPitX2, {47}, 1, zamkniecie}, {kSumatorPitX1, {46}, 1, zamkniecie}});
 }
 
 }  // namespace qv

@@ -93,16 +93,42 @@ class OdliczeniePodatkuZagranicznegoTest : public ZestawBezEkranu {
   // The credit sheet opened from the page field of `pozycja` of the form on screen, the lines
   // typed (field index, text) as the user types them, and the sheet closed.
   void Arkusz(int pozycja, std::initializer_list<std::pair<int, const char*>> linie) {
-    const FormularzDanePole* w = STAN().oAktywnyFormularzDane()->Wpis(pozycja, 1);
-    ASSERT_TRUE(w);
-    const int strona = w->nStrona, pole = w->nPole;
-    std::shared_ptr<Sumator> s = ZROBSUMATOR(STRONY().F(strona)->Pole(pole)->sumator, strona, pole);
+    std::shared_ptr<Sumator> s = OtworzArkusz(pozycja);
     ASSERT_NE(s, nullptr) << "no sheet from position " << pozycja;
     for (const auto& [n, tekst] : linie) {
       s->Pole(n)->tresc = tekst;
       ZmianaSumator(*s, n);
     }
     ZAKONCZSUMATOR(*s, 0);
+  }
+
+  // The same with the sheet's lines as its store leaves them: the ones the user can type are
+  // typed (the empty ones skipped), the ones the sheet works out must come out as given.
+  void Arkusz(int pozycja, const TresciSumatora& linie) {
+    std::shared_ptr<Sumator> s = OtworzArkusz(pozycja);
+    ASSERT_NE(s, nullptr) << "no sheet from position " << pozycja;
+    ASSERT_EQ(static_cast<std::size_t>(s->ilPole()), linie.size());
+    for (int n = 1; n <= s->ilPole(); ++n) {
+      const std::string& tekst = linie[static_cast<std::size_t>(n - 1)];
+      if (tekst.empty() || !s->Pole(n)->editable) continue;
+      s->Pole(n)->tresc = tekst;
+      ZmianaSumator(*s, n);
+    }
+    for (int n = 1; n <= s->ilPole(); ++n) {
+      const std::string& tekst = linie[static_cast<std::size_t>(n - 1)];
+      if (!s->Pole(n)->editable && !tekst.empty()) {
+        EXPECT_EQ(L(s->Pole(n)->trescwidoczna()).tekst(), L(tekst).tekst()) << "sheet of " << pozycja << " field " << n;
+      }
+    }
+    ZAKONCZSUMATOR(*s, 0);
+  }
+
+  // The sheet the page field of `pozycja` of the form on screen opens.
+  std::shared_ptr<Sumator> OtworzArkusz(int pozycja) {
+    const FormularzDanePole* w = STAN().oAktywnyFormularzDane()->Wpis(pozycja, 1);
+    if (!w) return nullptr;
+    const int strona = w->nStrona, pole = w->nPole;
+    return ZROBSUMATOR(STRONY().F(strona)->Pole(pole)->sumator, strona, pole);
   }
 
   // The amount typed into the page field of `pozycja` of the form on screen.
@@ -790,6 +816,8 @@ const TresciSumatora kOdsetki798{"7.98", ""};
 const TresciSumatora kOdsetkiIInne{"7.98", "67.89"};
 // Interest of 42.00 abroad: 19 % = 7.98.
 const TresciSumatora kOdsetki42{"42", "", "", "", "", "", "", "", "", "", "", ""};
+// Interest of 63.05 abroad: 19 % = 11.9795, up to the grosz 11.98.
+const TresciSumatora kOdsetki6305{"63.05", "", "", "", "", "", "", "", "", "", "", ""};
 // Interest of 63.05 (11.9795, up to 11.98) and dividends of 1 000 (190), all of them limited,
 // 150 paid abroad on them: 11.98 + (190 - 150) = 51.98.
 const TresciSumatora kOdsetkiIDywidendy{"63.05", "1000", "", "", "", "1000", "190", "150", "", "", "", ""};
@@ -798,54 +826,74 @@ const TresciSumatora kOdsetkiIDywidendy{"63.05", "1000", "", "", "", "1000", "19
 // the grosz (art. 63 § 1a of the tax ordinance), the rest to whole złoty, and the two added,
 // on every return that carries the sheets' taxes on. The sheets' lines are as their stores
 // leave them: PitX1's two taxes (pkt 1-3, other), PitX2's revenue of pkt 1-3 and 4-5, the
-// limited part of the latter and the tax paid abroad on it.
+// limited part of the latter and the tax paid abroad on it; stored into the data, or typed
+// into the sheets the return's page fields open on screen.
 TEST_F(OdliczeniePodatkuZagranicznegoTest, PodatekOdOdsetekZaGranicaWGroszach) {
   const struct {
     const char* opis;
     const ZeznanieRyczaltow& zeznanie;
     const TresciSumatora &x1, &x2;
     bool zPliku;
+    bool wArkuszu;  // typed into the sheets on screen
     std::vector<std::pair<int, const char*>> pozycje;
     std::vector<std::string> xml;
   } przypadki[] = {
       // PIT-38: PIT-8C 1 000 - 400, tax 114; 7.98 of interest tax no payer withheld (46) and
       // 7.98 on interest abroad (49): 51 = 114 + 7.98 + 7.98 = 129.96.
-      {"PIT-38, same odsetki", kPit38Ryczalty, kOdsetki798, kOdsetki42, true,
+      {"PIT-38, same odsetki", kPit38Ryczalty, kOdsetki798, kOdsetki42, true, false,
        {{35, "114"}, {46, "7.98"}, {47, "7.98"}, {49, "7.98"}, {51, "129.96"}},
        {"<P_46>7.98</P_46>", "<P_49>7.98</P_49>", "<P_51>129.96</P_51>"}},
       // With other tax beside: 46 = 7.98 + 68 = 75.98, 49 = 51.98; 51 = 114 + 75.98 + 51.98 =
       // 241.96.
-      {"PIT-38, odsetki obok dywidend", kPit38Ryczalty, kOdsetkiIInne, kOdsetkiIDywidendy, false,
+      {"PIT-38, odsetki obok dywidend", kPit38Ryczalty, kOdsetkiIInne, kOdsetkiIDywidendy, false, false,
        {{46, "75.98"}, {47, "201.98"}, {48, "150"}, {49, "51.98"}, {51, "241.96"}},
        {"<P_46>75.98</P_46>", "<P_49>51.98</P_49>", "<P_51>241.96</P_51>"}},
+      // The same typed into the sheets page 2's fields of 46 and 47 open: 19 % of 63.05 of
+      // interest is 11.9795, 47 = 11.98 and 49 = 11.98; 51 = 114 + 7.98 + 11.98 = 133.96.
+      {"PIT-38, odsetki w arkuszach strony 2", kPit38Ryczalty, kOdsetki798, kOdsetki6305, false, true,
+       {{46, "7.98"}, {47, "11.98"}, {49, "11.98"}, {51, "133.96"}},
+       {"<P_46>7.98</P_46>", "<P_47>11.98</P_47>", "<P_49>11.98</P_49>", "<P_51>133.96</P_51>"}},
+      // With other tax and the dividends beside, typed there: the sheet works out the 190 on
+      // the dividends itself; 47 = 11.98 + 190, 49 = 11.98 + (190 - 150) = 51.98.
+      {"PIT-38, odsetki obok dywidend w arkuszach strony 2", kPit38Ryczalty, kOdsetkiIInne, kOdsetkiIDywidendy,
+       false, true, {{46, "75.98"}, {47, "201.98"}, {48, "150"}, {49, "51.98"}, {51, "241.96"}},
+       {"<P_47>201.98</P_47>", "<P_48>150.00</P_48>", "<P_49>51.98</P_49>", "<P_51>241.96</P_51>"}},
       // PIT-36L: PIT/B 100 000 - 60 000, tax 7 600; 139 = 7.98, 142 = 7.98: 145 = 7 615.96.
-      {"PIT-36L, same odsetki", kPit36LRyczalty, kOdsetki798, kOdsetki42, true,
+      {"PIT-36L, same odsetki", kPit36LRyczalty, kOdsetki798, kOdsetki42, true, false,
        {{81, "7600"}, {139, "7.98"}, {142, "7.98"}, {145, "7615.96"}},
        {"<P_139>7.98</P_139>", "<P_142>7.98</P_142>", "<P_145>7615.96</P_145>"}},
       // 139 = 75.98, 142 = 51.98: 145 = 7 600 + 127.96.
-      {"PIT-36L, odsetki obok dywidend", kPit36LRyczalty, kOdsetkiIInne, kOdsetkiIDywidendy, false,
+      {"PIT-36L, odsetki obok dywidend", kPit36LRyczalty, kOdsetkiIInne, kOdsetkiIDywidendy, false, false,
        {{139, "75.98"}, {142, "51.98"}, {145, "7727.96"}},
        {"<P_139>75.98</P_139>", "<P_142>51.98</P_142>", "<P_145>7727.96</P_145>"}},
       // PIT-36, one person, 100 000: tax 8 400; 421 = 7.98, 427 = 7.98: 433 = 8 415.96.
-      {"PIT-36, same odsetki", kPit36Ryczalty, kOdsetki798, kOdsetki42, true,
+      {"PIT-36, same odsetki", kPit36Ryczalty, kOdsetki798, kOdsetki42, true, false,
        {{306, "8400"}, {421, "7.98"}, {427, "7.98"}, {433, "8415.96"}},
        {"<P_421>7.98</P_421>", "<P_427>7.98</P_427>", "<P_433>8415.96</P_433>"}},
       // 421 = 75.98, 427 = 51.98: 433 = 8 400 + 127.96.
-      {"PIT-36, odsetki obok dywidend", kPit36Ryczalty, kOdsetkiIInne, kOdsetkiIDywidendy, false,
+      {"PIT-36, odsetki obok dywidend", kPit36Ryczalty, kOdsetkiIInne, kOdsetkiIDywidendy, false, false,
        {{421, "75.98"}, {425, "150"}, {427, "51.98"}, {433, "8527.96"}},
        {"<P_421>75.98</P_421>", "<P_427>51.98</P_427>", "<P_433>8527.96</P_433>"}},
   };
   for (const auto& p : przypadki) {
     const ZeznanieRyczaltow& r = p.zeznanie;
     const TresciSumatora &x1 = p.x1, &x2 = p.x2;
+    const bool wArkuszu = p.wArkuszu;
     Sprawdz({p.opis, r.kod,
-             [&r, &x1, &x2](Kredyt& t) {
+             [&r, &x1, &x2, wArkuszu](Kredyt& t) {
                r.zestaw(t);
+               if (wArkuszu) return;
                FormularzDane& fd = t.Formularz(r.kod);
                ZapiszPitX1(fd, r.pitX1, x1);
                ASSERT_TRUE(ZapiszPitX2(fd, r.pitX2, r.krok, x2));
              },
-             p.zPliku, {}, {}, p.pozycje, p.xml, {}});
+             p.zPliku,
+             wArkuszu ? std::function<void(Kredyt&)>([&r, &x1, &x2](Kredyt& t) {
+               t.Arkusz(r.pitX1, x1);
+               t.Arkusz(r.pitX2, x2);
+             })
+                      : nullptr,
+             {}, p.pozycje, p.xml, {}});
   }
 }
 
