@@ -120,6 +120,18 @@ void Ribbon::odswiez() {
   for (auto* b : przyciski()) pokazStan(*b);
 }
 
+int Ribbon::szerokoscTekstu(const QString& tekst) {
+  const QFontMetrics fm(font());
+  const QString czcionka = font().key() + QLatin1Char('@') + QString::number(fm.fontDpi());
+  if (czcionka != czcionkaSzerokosci_) {
+    szerokosci_.clear();
+    czcionkaSzerokosci_ = czcionka;
+  }
+  auto it = szerokosci_.constFind(tekst);
+  if (it == szerokosci_.constEnd()) it = szerokosci_.insert(tekst, fm.horizontalAdvance(tekst));
+  return *it;
+}
+
 void Ribbon::layOut() {
   const int podpis = DpiScale::Scale(18);
   const int margines = DpiScale::Scale(4);
@@ -132,13 +144,13 @@ void Ribbon::layOut() {
     if (tryb == Ikony || b.name.isEmpty()) return ikona;
     int tekst = 0;
     for (const QString& linia : (tryb == Dwuwierszowy ? PodpisWDwochWierszach(b.name) : b.name).split(QLatin1Char('\n')))
-      tekst = std::max(tekst, fm.horizontalAdvance(linia));
+      tekst = std::max(tekst, szerokoscTekstu(linia));
     return std::max(ikona, tekst + DpiScale::Scale(14));
   };
   auto szerokoscSekcji = [&](const RibbonSection& s, Tryb tryb) {
     int w = 0;
     for (const auto& b : s.buttons) w += szerokosc(*b, tryb);
-    w = std::max(w, fm.horizontalAdvance(s.name) + DpiScale::Scale(12));
+    w = std::max(w, szerokoscTekstu(s.name) + DpiScale::Scale(12));
     return w + 2 * margines;
   };
   // Two lines of caption under the icon fit the button only when it is tall enough for them.
