@@ -78,10 +78,7 @@ void Ribbon::create() {
   for (auto* b : przyciski()) {
     if (b->widget_) continue;
     auto* w = new QToolButton(this);
-    QIcon ikona;
-    ikona.addPixmap(BITMAPA(b->image, DpiScale::nScale()), QIcon::Normal);
-    if (b->imageDisabled) ikona.addPixmap(BITMAPA(*b->imageDisabled, DpiScale::nScale()), QIcon::Disabled);
-    w->setIcon(ikona);
+    w->setIcon(IkonaBitmapy(b->image, b->imageDisabled, DpiScale::nScale()));
     w->setIconSize(DpiScale::Scale(QSize(32, 32)));
     w->setText(b->name);
     w->setToolTip(b->name);
