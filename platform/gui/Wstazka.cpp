@@ -117,13 +117,7 @@ void Ribbon::odswiez() {
   for (auto* b : przyciski()) pokazStan(*b);
 }
 
-int Ribbon::szerokoscTekstu(const QString& tekst) {
-  const QFontMetrics fm(font());
-  const QString czcionka = font().key() + QLatin1Char('@') + QString::number(fm.fontDpi());
-  if (czcionka != czcionkaSzerokosci_) {
-    szerokosci_.clear();
-    czcionkaSzerokosci_ = czcionka;
-  }
+int Ribbon::szerokoscTekstu(const QFontMetrics& fm, const QString& tekst) {
   auto it = szerokosci_.constFind(tekst);
   if (it == szerokosci_.constEnd()) it = szerokosci_.insert(tekst, fm.horizontalAdvance(tekst));
   return *it;
@@ -134,6 +128,12 @@ void Ribbon::layOut() {
   const int margines = DpiScale::Scale(4);
   const int wysPrzycisku = height() - podpis - 2 * margines;
   QFontMetrics fm(font());
+  // Widths measured in another font (or at another resolution) are measured again.
+  if (const QString czcionka = font().key() + QLatin1Char('@') + QString::number(fm.fontDpi());
+      czcionka != czcionkaSzerokosci_) {
+    szerokosci_.clear();
+    czcionkaSzerokosci_ = czcionka;
+  }
   // How a section shows its buttons: captions on one line, captions on two lines, icons alone.
   enum Tryb { Jednowierszowy, Dwuwierszowy, Ikony };
   auto szerokosc = [&](const RibbonButton& b, Tryb tryb) {
@@ -141,13 +141,13 @@ void Ribbon::layOut() {
     if (tryb == Ikony || b.name.isEmpty()) return ikona;
     int tekst = 0;
     for (const QString& linia : (tryb == Dwuwierszowy ? PodpisWDwochWierszach(b.name) : b.name).split(QLatin1Char('\n')))
-      tekst = std::max(tekst, szerokoscTekstu(linia));
+      tekst = std::max(tekst, szerokoscTekstu(fm, linia));
     return std::max(ikona, tekst + DpiScale::Scale(14));
   };
   auto szerokoscSekcji = [&](const RibbonSection& s, Tryb tryb) {
     int w = 0;
     for (const auto& b : s.buttons) w += szerokosc(*b, tryb);
-    w = std::max(w, szerokoscTekstu(s.name) + DpiScale::Scale(12));
+    w = std::max(w, szerokoscTekstu(fm, s.name) + DpiScale::Scale(12));
     return w + 2 * margines;
   };
   // Two lines of caption under the icon fit the button only when it is tall enough for them.
