@@ -2,6 +2,7 @@
 
 #include <QTest>
 #include <gtest/gtest.h>
+#include <vector>
 
 #include "AplikacjaTestowa.h"
 #include "platform/gui/DpiScale.h"
@@ -77,4 +78,36 @@ TEST(PrzyciskGrafika, PrzezroczystyZIkona) {
   EXPECT_EQ(ile, 0);
   jeden.enable().clicked();
   EXPECT_EQ(ile, 1);
+}
+
+// A button made disabled draws its enabled picture only when it is enabled, and each state's
+// picture once however often the state changes.
+TEST(PrzyciskGrafika, ObrazStanuRysowanyGdyPierwszyRazPokazany) {
+  AplikacjaTestowa();
+  DpiScale::resetuj();
+  DpiScale::ustawNScale(1.0);
+  QWidget rodzic;
+  std::vector<bool> narysowane;
+  PrzyciskGrafika b(&rodzic, {0, 0}, {20, 20},
+                    [&](bool wlaczony) {
+                      narysowane.push_back(wlaczony);
+                      return kolor(wlaczony ? Qt::green : Qt::gray);
+                    },
+                    false);
+  EXPECT_FALSE(b.isEnabled());
+  EXPECT_EQ(b.caption().toImage().pixel(0, 0), kolor(Qt::gray).toImage().pixel(0, 0));
+  EXPECT_EQ(narysowane, std::vector<bool>{false});
+  int ile = 0;
+  b.activate = [&] { ++ile; };
+  b.klik();
+  EXPECT_EQ(ile, 0);
+  b.enable();
+  EXPECT_EQ(b.caption().toImage().pixel(0, 0), kolor(Qt::green).toImage().pixel(0, 0));
+  b.klik();
+  EXPECT_EQ(ile, 1);
+  b.disable();
+  b.enable();
+  b.disable();
+  EXPECT_EQ(b.caption().toImage().pixel(0, 0), kolor(Qt::gray).toImage().pixel(0, 0));
+  EXPECT_EQ(narysowane, (std::vector<bool>{false, true}));
 }
