@@ -75,7 +75,7 @@ Okno& Okno::create(bool lShow) {
   oSponsor = new StatycznySkalowalny(oPanel);
   oSponsor->setObjectName(QStringLiteral("oSponsor"));
   oSponsor->setPosAndSize(0, 0, 200, kWysokoscLogo);
-  oSponsor->setCaption(ZasobBitmapy(121));
+  oSponsor->setCaption([] { return ZasobBitmapy(121); });
   oSponsor->setCursor(Qt::PointingHandCursor);
   oSponsor->lbClick = [] { OtworzStrone(adresFundacji()); };
 

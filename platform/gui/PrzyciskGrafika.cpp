@@ -12,7 +12,7 @@ PrzyciskGrafika::PrzyciskGrafika(QWidget* rodzic, QPoint pozycja, QSize rozmiar,
                                  std::function<QPixmap(bool wlaczony)> obraz, bool wlaczony)
     : StatycznySkalowalny(rodzic), obraz_(std::move(obraz)), lIsEnabled_(wlaczony) {
   setPosAndSize(pozycja.x(), pozycja.y(), rozmiar.width(), rozmiar.height());
-  setCaption(obrazStanu(lIsEnabled_));
+  setCaption([this, w = lIsEnabled_] { return obrazStanu(w); });
   setCursor(Qt::PointingHandCursor);
   lbClick = [this] { klik(); };
   show();
@@ -21,7 +21,7 @@ PrzyciskGrafika::PrzyciskGrafika(QWidget* rodzic, QPoint pozycja, QSize rozmiar,
 PrzyciskGrafika& PrzyciskGrafika::enable() {
   if (!lIsEnabled_) {
     lIsEnabled_ = true;
-    setCaption(obrazStanu(true));
+    setCaption([this] { return obrazStanu(true); });
   }
   return *this;
 }
@@ -29,7 +29,7 @@ PrzyciskGrafika& PrzyciskGrafika::enable() {
 PrzyciskGrafika& PrzyciskGrafika::disable() {
   if (lIsEnabled_) {
     lIsEnabled_ = false;
-    setCaption(obrazStanu(false));
+    setCaption([this] { return obrazStanu(false); });
   }
   return *this;
 }

@@ -16,8 +16,9 @@ class PrzyciskGrafika : public StatycznySkalowalny {
  public:
   // `obrazy`: the enabled and disabled pictures; position and size in logical units.
   PrzyciskGrafika(QWidget* rodzic, QPoint pozycja, QSize rozmiar, std::pair<QPixmap, QPixmap> obrazy);
-  // `obraz` makes the picture of a state (true: enabled) when the button first shows it, so a
-  // button made disabled (`wlaczony` false) draws its enabled picture only once enabled.
+  // `obraz` makes the picture of a state (true: enabled) when the button first shows it: a
+  // button made disabled (`wlaczony` false) draws its enabled picture only once enabled, and
+  // one in a window never shown draws none.
   PrzyciskGrafika(QWidget* rodzic, QPoint pozycja, QSize rozmiar, std::function<QPixmap(bool wlaczony)> obraz,
                   bool wlaczony = true);
 
