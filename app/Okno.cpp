@@ -66,16 +66,16 @@ Okno& Okno::create(bool lShow) {
   oMenu->setFocusPolicy(Qt::ClickFocus);
   oMenu->setStyleSheet(QStringLiteral("QTreeWidget { background: rgb(249, 248, 246); }"));
 
-  aPrzycisk[0] = new PrzyciskGrafika(oPanel, {0, 0}, {100, 78}, {ZasobBitmapy(13), ZasobBitmapy(11)});
+  // Disabled until a set is open: their enabled pictures are drawn only then.
+  aPrzycisk[0] = new PrzyciskGrafika(oPanel, {0, 0}, {100, 78}, [](bool w) { return ZasobBitmapy(w ? 13 : 11); }, false);
   aPrzycisk[0]->activate = [] { Stan().punkty.DolaczFormularz(); };
-  aPrzycisk[1] = new PrzyciskGrafika(oPanel, {0, 0}, {100, 78}, {ZasobBitmapy(14), ZasobBitmapy(12)});
+  aPrzycisk[1] = new PrzyciskGrafika(oPanel, {0, 0}, {100, 78}, [](bool w) { return ZasobBitmapy(w ? 14 : 12); }, false);
   aPrzycisk[1]->activate = [] { Stan().punkty.OdlaczFormularz(); };
-  for (auto* b : aPrzycisk) b->disable();
 
   oSponsor = new StatycznySkalowalny(oPanel);
   oSponsor->setObjectName(QStringLiteral("oSponsor"));
   oSponsor->setPosAndSize(0, 0, 200, kWysokoscLogo);
-  oSponsor->setCaption(ZasobBitmapy(121));
+  oSponsor->setCaption([] { return ZasobBitmapy(121); });
   oSponsor->setCursor(Qt::PointingHandCursor);
   oSponsor->lbClick = [] { OtworzStrone(adresFundacji()); };
 

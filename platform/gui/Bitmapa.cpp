@@ -1,6 +1,7 @@
 #include "platform/gui/Bitmapa.h"
 
 #include <QFont>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <cmath>
@@ -128,9 +129,58 @@ QPixmap logo(bool przezroczyste) {
   return p;
 }
 
+// Stands for the icon holding BITMAPA's pictures until a picture is wanted, then draws that
+// one and hands the question to an icon holding it. An icon of both pictures answers a
+// question of the disabled state from the disabled picture and every other from the normal
+// one, so one icon per picture answers alike; the picture of a state never shown is not drawn.
+class IkonaNaZadanie : public QIconEngine {
+ public:
+  IkonaNaZadanie(int nr, std::optional<int> nrWylaczonej, double skala)
+      : nr_(nr), nrWylaczonej_(nrWylaczonej), skala_(skala) {}
+
+  void paint(QPainter* g, const QRect& r, QIcon::Mode tryb, QIcon::State stan) override {
+    ikona(tryb).paint(g, r, Qt::AlignCenter, tryb, stan);
+  }
+  QSize actualSize(const QSize& rozmiar, QIcon::Mode tryb, QIcon::State stan) override {
+    return ikona(tryb).actualSize(rozmiar, tryb, stan);
+  }
+  QPixmap pixmap(const QSize& rozmiar, QIcon::Mode tryb, QIcon::State stan) override {
+    return ikona(tryb).pixmap(rozmiar, tryb, stan);
+  }
+  QPixmap scaledPixmap(const QSize& rozmiar, QIcon::Mode tryb, QIcon::State stan, qreal skala) override {
+    return ikona(tryb).pixmap(rozmiar, skala, tryb, stan);
+  }
+  QList<QSize> availableSizes(QIcon::Mode tryb, QIcon::State stan) override {
+    return ikona(tryb).availableSizes(tryb, stan);
+  }
+  bool isNull() override { return false; }
+  QString key() const override { return QStringLiteral("IkonaNaZadanie"); }
+  QIconEngine* clone() const override { return new IkonaNaZadanie(*this); }
+
+ private:
+  const QIcon& ikona(QIcon::Mode tryb) {
+    const bool wylaczona = tryb == QIcon::Disabled && nrWylaczonej_;
+    std::optional<QIcon>& i = wylaczona ? wylaczona_ : normalna_;
+    if (!i) {
+      i.emplace();
+      i->addPixmap(BITMAPA(wylaczona ? *nrWylaczonej_ : nr_, skala_), wylaczona ? QIcon::Disabled : QIcon::Normal);
+    }
+    return *i;
+  }
+
+  int nr_;
+  std::optional<int> nrWylaczonej_;
+  double skala_;
+  std::optional<QIcon> normalna_, wylaczona_;
+};
+
 }  // namespace
 
 bool JestBitmapa(int nr) { return wzory().count(nr) != 0; }
+
+QIcon IkonaBitmapy(int nr, std::optional<int> nrWylaczonej, double skala) {
+  return QIcon(new IkonaNaZadanie(nr, nrWylaczonej, skala));
+}
 
 QPixmap BITMAPA(int nr, double skala) {
   auto it = wzory().find(nr);

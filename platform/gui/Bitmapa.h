@@ -3,7 +3,9 @@
 // bitmap resources. They are drawn by the program itself, so nothing is loaded from files at
 // run time; a number outside the set gives an empty (transparent) picture of the usual size.
 
+#include <QIcon>
 #include <QPixmap>
+#include <optional>
 
 namespace qv {
 
@@ -12,6 +14,10 @@ namespace qv {
 QPixmap BITMAPA(int nr, double skala = 1.0);
 // True when the core set has a picture of that number.
 bool JestBitmapa(int nr);
+// An icon of picture `nr` (and `nrWylaczonej` for its disabled state), as an icon holding both
+// pictures added as they are; the pictures are drawn only when the icon is first asked for one,
+// so a button whose state is not shown yet (or a window not painted yet) draws none.
+QIcon IkonaBitmapy(int nr, std::optional<int> nrWylaczonej, double skala = 1.0);
 
 // The program's own bitmap resources: 11-14 the panel's attach and detach buttons (grey for
 // the disabled state), 120 and 121 the charity's logo (121 with a transparent background).

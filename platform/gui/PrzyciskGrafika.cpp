@@ -5,9 +5,14 @@
 namespace qv {
 
 PrzyciskGrafika::PrzyciskGrafika(QWidget* rodzic, QPoint pozycja, QSize rozmiar, std::pair<QPixmap, QPixmap> obrazy)
-    : StatycznySkalowalny(rodzic), obrazy_(std::move(obrazy)) {
+    : PrzyciskGrafika(rodzic, pozycja, rozmiar,
+                      [o = std::move(obrazy)](bool wlaczony) { return wlaczony ? o.first : o.second; }) {}
+
+PrzyciskGrafika::PrzyciskGrafika(QWidget* rodzic, QPoint pozycja, QSize rozmiar,
+                                 std::function<QPixmap(bool wlaczony)> obraz, bool wlaczony)
+    : StatycznySkalowalny(rodzic), obraz_(std::move(obraz)), lIsEnabled_(wlaczony) {
   setPosAndSize(pozycja.x(), pozycja.y(), rozmiar.width(), rozmiar.height());
-  setCaption(obrazy_.first);
+  setCaption([this, w = lIsEnabled_] { return obrazStanu(w); });
   setCursor(Qt::PointingHandCursor);
   lbClick = [this] { klik(); };
   show();
@@ -16,7 +21,7 @@ PrzyciskGrafika::PrzyciskGrafika(QWidget* rodzic, QPoint pozycja, QSize rozmiar,
 PrzyciskGrafika& PrzyciskGrafika::enable() {
   if (!lIsEnabled_) {
     lIsEnabled_ = true;
-    setCaption(obrazy_.first);
+    setCaption([this] { return obrazStanu(true); });
   }
   return *this;
 }
@@ -24,9 +29,15 @@ PrzyciskGrafika& PrzyciskGrafika::enable() {
 PrzyciskGrafika& PrzyciskGrafika::disable() {
   if (lIsEnabled_) {
     lIsEnabled_ = false;
-    setCaption(obrazy_.second);
+    setCaption([this] { return obrazStanu(false); });
   }
   return *this;
+}
+
+const QPixmap& PrzyciskGrafika::obrazStanu(bool wlaczony) {
+  std::optional<QPixmap>& o = obrazy_[wlaczony ? 1 : 0];
+  if (!o) o = obraz_ ? obraz_(wlaczony) : QPixmap();
+  return *o;
 }
 
 PrzyciskGrafika& PrzyciskGrafika::klik() {

@@ -3,7 +3,9 @@
 // action; the control itself stays enabled and keeps receiving clicks, which it then ignores.
 
 #include <QPixmap>
+#include <array>
 #include <functional>
+#include <optional>
 #include <utility>
 
 #include "platform/gui/StatycznySkalowalny.h"
@@ -14,6 +16,11 @@ class PrzyciskGrafika : public StatycznySkalowalny {
  public:
   // `obrazy`: the enabled and disabled pictures; position and size in logical units.
   PrzyciskGrafika(QWidget* rodzic, QPoint pozycja, QSize rozmiar, std::pair<QPixmap, QPixmap> obrazy);
+  // `obraz` makes the picture of a state (true: enabled) when the button first shows it: a
+  // button made disabled (`wlaczony` false) draws its enabled picture only once enabled, and
+  // one in a window never shown draws none.
+  PrzyciskGrafika(QWidget* rodzic, QPoint pozycja, QSize rozmiar, std::function<QPixmap(bool wlaczony)> obraz,
+                  bool wlaczony = true);
 
   PrzyciskGrafika& enable();
   PrzyciskGrafika& disable();
@@ -24,7 +31,9 @@ class PrzyciskGrafika : public StatycznySkalowalny {
   std::function<void()> activate;
 
  private:
-  std::pair<QPixmap, QPixmap> obrazy_;
+  const QPixmap& obrazStanu(bool wlaczony);
+  std::function<QPixmap(bool)> obraz_;
+  std::array<std::optional<QPixmap>, 2> obrazy_;  // disabled, enabled: each made once
   bool lIsEnabled_ = true;
 };
 

@@ -35,8 +35,25 @@ QSize StatycznySkalowalny::currentSize() const {
 }
 
 void StatycznySkalowalny::setCaption(const QPixmap& obraz) {
+  obrazDoZrobienia_ = nullptr;
   obraz_ = obraz;
   update();
+}
+
+void StatycznySkalowalny::setCaption(std::function<QPixmap()> obraz) {
+  obrazDoZrobienia_ = std::move(obraz);
+  obraz_ = QPixmap();
+  update();
+}
+
+const QPixmap& StatycznySkalowalny::caption() const {
+  if (obrazDoZrobienia_) {
+    // Taken out first: a picture asked for again while it is made is not made twice.
+    const std::function<QPixmap()> zrob = std::move(obrazDoZrobienia_);
+    obrazDoZrobienia_ = nullptr;
+    obraz_ = zrob();
+  }
+  return obraz_;
 }
 
 void StatycznySkalowalny::setColorBG(const QColor& kolor) {
@@ -47,13 +64,14 @@ void StatycznySkalowalny::setColorBG(const QColor& kolor) {
 void StatycznySkalowalny::paintEvent(QPaintEvent*) {
   QPainter g(this);
   if (tlo_.isValid()) g.fillRect(rect(), tlo_);
-  if (!obraz_.isNull()) {
+  const QPixmap& obraz = caption();
+  if (!obraz.isNull()) {
     // The picture is scaled with the control, centred, its proportions kept.
-    QSize s = obraz_.size().scaled(size(), Qt::KeepAspectRatio);
-    if (obraz_.width() <= width() && obraz_.height() <= height() && std::abs(skala_ - 1.0) < 1e-9) s = obraz_.size();
+    QSize s = obraz.size().scaled(size(), Qt::KeepAspectRatio);
+    if (obraz.width() <= width() && obraz.height() <= height() && std::abs(skala_ - 1.0) < 1e-9) s = obraz.size();
     QRect r(QPoint((width() - s.width()) / 2, (height() - s.height()) / 2), s);
     g.setRenderHint(QPainter::SmoothPixmapTransform);
-    g.drawPixmap(r, obraz_);
+    g.drawPixmap(r, obraz);
   }
 }
 

@@ -27,7 +27,10 @@ class StatycznySkalowalny : public QWidget {
   QSize currentSize() const;
 
   void setCaption(const QPixmap& obraz);
-  const QPixmap& caption() const { return obraz_; }
+  // The picture `obraz` makes, made when the control is first painted or its picture is asked
+  // for: a control in a window never shown draws none.
+  void setCaption(std::function<QPixmap()> obraz);
+  const QPixmap& caption() const;
   // Background; an invalid colour is transparent.
   void setColorBG(const QColor& kolor);
   void helpLink(const QString& podpowiedz) { setToolTip(podpowiedz); }
@@ -41,7 +44,8 @@ class StatycznySkalowalny : public QWidget {
 
  private:
   double skala_;
-  QPixmap obraz_;
+  mutable QPixmap obraz_;
+  mutable std::function<QPixmap()> obrazDoZrobienia_;
   QColor tlo_;
   bool wcisniety_ = false;
 };

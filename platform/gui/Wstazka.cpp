@@ -78,10 +78,7 @@ void Ribbon::create() {
   for (auto* b : przyciski()) {
     if (b->widget_) continue;
     auto* w = new QToolButton(this);
-    QIcon ikona;
-    ikona.addPixmap(BITMAPA(b->image, DpiScale::nScale()), QIcon::Normal);
-    if (b->imageDisabled) ikona.addPixmap(BITMAPA(*b->imageDisabled, DpiScale::nScale()), QIcon::Disabled);
-    w->setIcon(ikona);
+    w->setIcon(IkonaBitmapy(b->image, b->imageDisabled, DpiScale::nScale()));
     w->setIconSize(DpiScale::Scale(QSize(32, 32)));
     w->setText(b->name);
     w->setToolTip(b->name);
@@ -120,11 +117,23 @@ void Ribbon::odswiez() {
   for (auto* b : przyciski()) pokazStan(*b);
 }
 
+int Ribbon::szerokoscTekstu(const QFontMetrics& fm, const QString& tekst) {
+  auto it = szerokosci_.constFind(tekst);
+  if (it == szerokosci_.constEnd()) it = szerokosci_.insert(tekst, fm.horizontalAdvance(tekst));
+  return *it;
+}
+
 void Ribbon::layOut() {
   const int podpis = DpiScale::Scale(18);
   const int margines = DpiScale::Scale(4);
   const int wysPrzycisku = height() - podpis - 2 * margines;
   QFontMetrics fm(font());
+  // Widths measured in another font (or at another resolution) are measured again.
+  if (const QString czcionka = font().key() + QLatin1Char('@') + QString::number(fm.fontDpi());
+      czcionka != czcionkaSzerokosci_) {
+    szerokosci_.clear();
+    czcionkaSzerokosci_ = czcionka;
+  }
   // How a section shows its buttons: captions on one line, captions on two lines, icons alone.
   enum Tryb { Jednowierszowy, Dwuwierszowy, Ikony };
   auto szerokosc = [&](const RibbonButton& b, Tryb tryb) {
@@ -132,13 +141,13 @@ void Ribbon::layOut() {
     if (tryb == Ikony || b.name.isEmpty()) return ikona;
     int tekst = 0;
     for (const QString& linia : (tryb == Dwuwierszowy ? PodpisWDwochWierszach(b.name) : b.name).split(QLatin1Char('\n')))
-      tekst = std::max(tekst, fm.horizontalAdvance(linia));
+      tekst = std::max(tekst, szerokoscTekstu(fm, linia));
     return std::max(ikona, tekst + DpiScale::Scale(14));
   };
   auto szerokoscSekcji = [&](const RibbonSection& s, Tryb tryb) {
     int w = 0;
     for (const auto& b : s.buttons) w += szerokosc(*b, tryb);
-    w = std::max(w, fm.horizontalAdvance(s.name) + DpiScale::Scale(12));
+    w = std::max(w, szerokoscTekstu(fm, s.name) + DpiScale::Scale(12));
     return w + 2 * margines;
   };
   // Two lines of caption under the icon fit the button only when it is tall enough for them.

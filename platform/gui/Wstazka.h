@@ -4,6 +4,8 @@
 // short timer while it is shown, and before every click), so the code that opens, closes or
 // sends a set never has to tell the ribbon anything.
 
+#include <QFontMetrics>
+#include <QHash>
 #include <QPixmap>
 #include <QString>
 #include <QWidget>
@@ -90,7 +92,12 @@ class Ribbon : public QWidget {
 
  private:
   void pokazStan(RibbonButton& b);
+  // A text's width in the ribbon's font, measured once: every layout (three before the window
+  // is first shown, one on every resize) asks the same captions several times each.
+  int szerokoscTekstu(const QFontMetrics& fm, const QString& tekst);
   std::vector<std::unique_ptr<RibbonTab>> tabs_;
+  QHash<QString, int> szerokosci_;
+  QString czcionkaSzerokosci_;  // the font (and resolution) the widths were measured in
   QTimer* zegar_ = nullptr;
   int widoczna_ = 0;
 };

@@ -2,6 +2,7 @@
 
 #include <QTest>
 #include <gtest/gtest.h>
+#include <vector>
 
 #include "AplikacjaTestowa.h"
 #include "platform/gui/DpiScale.h"
@@ -76,5 +77,69 @@ TEST(PrzyciskGrafika, PrzezroczystyZIkona) {
   jeden.clicked();
   EXPECT_EQ(ile, 0);
   jeden.enable().clicked();
+  EXPECT_EQ(ile, 1);
+}
+
+// A button made disabled draws its enabled picture only when it is enabled, and each state's
+// picture once however often the state changes.
+TEST(PrzyciskGrafika, ObrazStanuRysowanyGdyPierwszyRazPokazany) {
+  AplikacjaTestowa();
+  DpiScale::resetuj();
+  DpiScale::ustawNScale(1.0);
+  QWidget rodzic;
+  std::vector<bool> narysowane;
+  PrzyciskGrafika b(&rodzic, {0, 0}, {20, 20},
+                    [&](bool wlaczony) {
+                      narysowane.push_back(wlaczony);
+                      return kolor(wlaczony ? Qt::green : Qt::gray);
+                    },
+                    false);
+  EXPECT_FALSE(b.isEnabled());
+  EXPECT_EQ(b.caption().toImage().pixel(0, 0), kolor(Qt::gray).toImage().pixel(0, 0));
+  EXPECT_EQ(narysowane, std::vector<bool>{false});
+  int ile = 0;
+  b.activate = [&] { ++ile; };
+  b.klik();
+  EXPECT_EQ(ile, 0);
+  b.enable();
+  EXPECT_EQ(b.caption().toImage().pixel(0, 0), kolor(Qt::green).toImage().pixel(0, 0));
+  b.klik();
+  EXPECT_EQ(ile, 1);
+  b.disable();
+  b.enable();
+  b.disable();
+  EXPECT_EQ(b.caption().toImage().pixel(0, 0), kolor(Qt::gray).toImage().pixel(0, 0));
+  EXPECT_EQ(narysowane, (std::vector<bool>{false, true}));
+}
+
+// A picture given by what makes it is made when the control is first painted, once; one given
+// as it is replaces a picture not made yet.
+TEST(StatycznySkalowalny, ObrazRobionyPrzyPierwszymMalowaniu) {
+  AplikacjaTestowa();
+  DpiScale::resetuj();
+  DpiScale::ustawNScale(1.0);
+  QWidget rodzic;
+  rodzic.resize(100, 100);
+  StatycznySkalowalny s(&rodzic);
+  s.setPosAndSize(0, 0, 20, 20);
+  int ile = 0;
+  s.setCaption([&] {
+    ++ile;
+    return kolor(Qt::green);
+  });
+  EXPECT_EQ(ile, 0);
+  rodzic.show();
+  const QImage okno = rodzic.grab().toImage();
+  EXPECT_EQ(ile, 1);
+  EXPECT_EQ(okno.pixel(s.geometry().center()), kolor(Qt::green).toImage().pixel(0, 0));
+  s.grab();
+  EXPECT_EQ(ile, 1);
+
+  s.setCaption([&] {
+    ++ile;
+    return kolor(Qt::red);
+  });
+  s.setCaption(kolor(Qt::gray));
+  EXPECT_EQ(s.grab().toImage().pixel(10, 10), kolor(Qt::gray).toImage().pixel(0, 0));
   EXPECT_EQ(ile, 1);
 }

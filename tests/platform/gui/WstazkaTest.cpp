@@ -63,3 +63,29 @@ TEST(Wstazka, SekcjeZwijaneGubiaPodpisyGdyBrakMiejsca) {
   // Sections follow each other in creation order without overlapping.
   EXPECT_LE(stala.obszar.right(), zwijana.obszar.left());
 }
+
+TEST(Wstazka, PrzyInnejCzcionceSzerokosciMierzoneNaNowo) {
+  AplikacjaTestowa();
+  QWidget okno;
+  Ribbon r(&okno);
+  r.setGeometry(0, 0, 2000, 100);
+  RibbonSection& s = r.addTab().addSection("Dane");
+  s.addButton("Urzędy skarbowe", 121, 176, {});
+  QFont f = r.font();
+  f.setPixelSize(10);
+  r.setFont(f);
+  r.create();
+  r.layOut();  // the widths measured before are used again, the same
+  const int waska = s.buttons[0]->widget()->width();
+  // A larger font (the desktop's, or a scale change) widens the captions: the widths of the
+  // smaller font are not kept.
+  f.setPixelSize(30);
+  r.setFont(f);
+  r.layOut();
+  EXPECT_GT(s.buttons[0]->widget()->width(), waska + 20);
+  EXPECT_GT(s.obszar.width(), waska + 20);
+  f.setPixelSize(10);
+  r.setFont(f);
+  r.layOut();
+  EXPECT_EQ(s.buttons[0]->widget()->width(), waska);
+}
