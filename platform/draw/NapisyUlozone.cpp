@@ -27,7 +27,7 @@ NapisyUlozone& NapisyUlozone::Dla(const std::string& rodzina, int piksele) {
   return *it->second;
 }
 
-const QList<QGlyphRun>& NapisyUlozone::Glify(std::string_view tekst) {
+const NapisyUlozone::Ulozenie& NapisyUlozone::Uloz(std::string_view tekst) {
   if (auto it = glify_.find(tekst); it != glify_.end()) return it->second;
   // Laid out on one line of unbounded width, left to right, as the painter draws a text at a
   // point: the same shaping, the same advances.
@@ -39,18 +39,21 @@ const QList<QGlyphRun>& NapisyUlozone::Glify(std::string_view tekst) {
   uklad.beginLayout();
   QTextLine linia = uklad.createLine();
   uklad.endLayout();
-  QList<QGlyphRun> glify;
+  Ulozenie u;
   if (linia.isValid()) {
-    glify = linia.glyphRuns();
+    u.glify = linia.glyphRuns();
     const QPointF podstawa(0, linia.y() + linia.ascent());
-    for (QGlyphRun& g : glify) {
+    for (QGlyphRun& g : u.glify) {
       QList<QPointF> pozycje = g.positions();
       for (QPointF& p : pozycje) p -= podstawa;
       g.setPositions(pozycje);
+      const QList<quint32> indeksy = g.glyphIndexes();
+      for (qsizetype i = 0; i < indeksy.size(); ++i)
+        u.tusz |= g.rawFont().boundingRect(indeksy[i]).translated(pozycje[i]);
     }
   }
   if (glify_.size() >= kNajwiecejZapamietanych) glify_.clear();
-  return glify_.emplace(std::string(tekst), std::move(glify)).first->second;
+  return glify_.emplace(std::string(tekst), std::move(u)).first->second;
 }
 
 }  // namespace qv

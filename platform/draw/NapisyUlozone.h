@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QGlyphRun>
 #include <QList>
+#include <QRectF>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -19,8 +20,14 @@ class NapisyUlozone {
   // kept for the process (the drawing is single-threaded, as Qt's is). Needs a QGuiApplication.
   static NapisyUlozone& Dla(const std::string& rodzina, int piksele);
 
-  // The text's glyph runs (one per script item; control characters left out).
-  const QList<QGlyphRun>& Glify(std::string_view tekst);
+  // A text laid out: its glyph runs (one per script item; control characters left out) and
+  // the box of their ink, relative to the text's point, in the font's pixels.
+  struct Ulozenie {
+    QList<QGlyphRun> glify;
+    QRectF tusz;
+  };
+  const Ulozenie& Uloz(std::string_view tekst);
+  const QList<QGlyphRun>& Glify(std::string_view tekst) { return Uloz(tekst).glify; }
 
  private:
   NapisyUlozone(const std::string& rodzina, int piksele);
@@ -29,7 +36,7 @@ class NapisyUlozone {
     using is_transparent = void;
     std::size_t operator()(std::string_view t) const { return std::hash<std::string_view>{}(t); }
   };
-  std::unordered_map<std::string, QList<QGlyphRun>, Skrot, std::equal_to<>> glify_;
+  std::unordered_map<std::string, Ulozenie, Skrot, std::equal_to<>> glify_;
 };
 
 }  // namespace qv

@@ -14,6 +14,73 @@
 
 namespace qv {
 
+namespace {
+
+// The pixels of a picture that a text's ink may reach outside a box, kept to be put back
+// after the text is drawn whole: the picture then holds what drawing the text clipped to the
+// box leaves, pixel for pixel, since a glyph blends each pixel of the box alike either way.
+// Qt's raster engine builds a clip's table over the whole height of the picture for the first
+// glyph it blends under the clip, which costs a typed field several times its drawing.
+class PikseleObok {
+ public:
+  // Nothing when the painter draws other than plainly into a 32-bit picture (the box is then
+  // set as a clip); an empty set when the ink stands inside the box.
+  static std::optional<PikseleObok> Zachowaj(QPainter& painter, const QRect& pudelko, const QRectF& tusz) {
+    if (painter.device() == nullptr || painter.device()->devType() != QInternal::Image) return std::nullopt;
+    if (pudelko.isEmpty() || painter.hasClipping() || !painter.combinedTransform().isIdentity() ||
+        painter.compositionMode() != QPainter::CompositionMode_SourceOver)
+      return std::nullopt;
+    auto* obraz = static_cast<QImage*>(painter.device());
+    if (obraz->depth() != 32 || !tusz.isValid()) return std::nullopt;
+    const QRect zasieg = tusz.toAlignedRect() & obraz->rect();
+    PikseleObok p(*obraz);
+    // Above and below the box across the ink, then beside it in the box's rows.
+    const int gora = std::max(zasieg.top(), pudelko.top()), dol = std::min(zasieg.bottom(), pudelko.bottom());
+    const QRect pola[] = {
+        QRect(QPoint(zasieg.left(), zasieg.top()), QPoint(zasieg.right(), pudelko.top() - 1)) & zasieg,
+        QRect(QPoint(zasieg.left(), pudelko.bottom() + 1), QPoint(zasieg.right(), zasieg.bottom())) & zasieg,
+        QRect(QPoint(zasieg.left(), gora), QPoint(pudelko.left() - 1, dol)) & zasieg,
+        QRect(QPoint(pudelko.right() + 1, gora), QPoint(zasieg.right(), dol)) & zasieg,
+    };
+    std::size_t ile = 0;
+    for (const QRect& r : pola)
+      if (!r.isEmpty()) {
+        p.pola_[p.ilePol_++] = r;
+        ile += std::size_t(r.width()) * r.height();
+      }
+    p.piksele_.resize(ile);
+    QRgb* zapis = p.piksele_.data();
+    for (int i = 0; i < p.ilePol_; ++i) {
+      const QRect& r = p.pola_[i];
+      for (int y = r.top(); y <= r.bottom(); ++y, zapis += r.width()) std::copy_n(p.Linia(y) + r.left(), r.width(), zapis);
+    }
+    return p;
+  }
+
+  void Przywroc() {
+    const QRgb* od = piksele_.data();
+    for (int i = 0; i < ilePol_; ++i) {
+      const QRect& r = pola_[i];
+      for (int y = r.top(); y <= r.bottom(); ++y, od += r.width()) std::copy_n(od, r.width(), Linia(y) + r.left());
+    }
+  }
+
+ private:
+  explicit PikseleObok(QImage& obraz)
+      : bity_(const_cast<uchar*>(obraz.constBits())), naLinie_(obraz.bytesPerLine()) {}
+
+  // Written where the painter writes, without detaching a copy someone holds of the picture.
+  QRgb* Linia(int y) const { return reinterpret_cast<QRgb*>(bity_ + std::ptrdiff_t(y) * naLinie_); }
+
+  uchar* bity_;
+  qsizetype naLinie_;
+  QRect pola_[4];
+  int ilePol_ = 0;
+  std::vector<QRgb> piksele_;
+};
+
+}  // namespace
+
 PlotnoQt::PlotnoQt(QPainter& painter, Rozmiar obszar, double pikseleNaJednostke)
     : painter_(painter),
       obszar_(obszar),
@@ -54,6 +121,7 @@ void PlotnoQt::ustawKolory(Kolor pierwszy, Kolor /*tlo*/) {
 }
 
 void PlotnoQt::linia(Punkt od, Punkt doPunktu) {
+  zastosujPrzyciecie();
   QPen pioro(pierwszy_);
   pioro.setWidth(0);  // the device's thinnest line, as the forms never set a width
   pioro.setCosmetic(true);
@@ -62,6 +130,7 @@ void PlotnoQt::linia(Punkt od, Punkt doPunktu) {
 }
 
 void PlotnoQt::prostokat(Punkt a, Punkt b, bool wypelniony) {
+  zastosujPrzyciecie();
   const QRectF r = QRectF(naUrzadzenie(a), naUrzadzenie(b)).normalized();
   if (wypelniony) {
     painter_.fillRect(r, pierwszy_);
@@ -81,10 +150,21 @@ void PlotnoQt::przytnij(Punkt a, Punkt b) {
   const QRectF r = QRectF(naUrzadzenie(a), naUrzadzenie(b)).normalized();
   const QPoint od(qRound(r.left()), qRound(r.top()));
   const QPoint doPunktu(qRound(r.right()), qRound(r.bottom()));
-  painter_.setClipRect(QRect(od, doPunktu - QPoint(1, 1)));
+  przyciecie_ = QRect(od, doPunktu - QPoint(1, 1));
+  // A clip already on the painter is replaced, as setting this one at once would.
+  if (painter_.hasClipping()) zastosujPrzyciecie();
 }
 
-void PlotnoQt::bezPrzyciecia() { painter_.setClipping(false); }
+void PlotnoQt::zastosujPrzyciecie() {
+  if (!przyciecie_) return;
+  painter_.setClipRect(*przyciecie_);
+  przyciecie_.reset();
+}
+
+void PlotnoQt::bezPrzyciecia() {
+  przyciecie_.reset();
+  painter_.setClipping(false);
+}
 
 void PlotnoQt::ustawCzcionke(const Czcionka& c) {
   czcionka_ = c;
@@ -137,6 +217,7 @@ void PlotnoQt::tekst(Punkt p, std::string_view tekst) {
   if (!miara_) ustawCzcionke(czcionka_);
   if (em_ <= 0) return;
   if (!rastrowy_) {
+    zastosujPrzyciecie();
     // A PDF or a printer writes every change of the painter's state into the page, so the
     // text is drawn there as it always was: its bytes stay the same from one version to the
     // next.
@@ -152,7 +233,8 @@ void PlotnoQt::tekst(Punkt p, std::string_view tekst) {
   // On a picture the text is drawn from its glyphs, laid out once for the font: the same
   // glyphs at the same places as drawing the text, without shaping it again on every redraw.
   // The placement is set and taken back directly, as a save and restore around it did.
-  const QList<QGlyphRun>& glify = glify_->Glify(tekst);
+  const NapisyUlozone::Ulozenie& ulozenie = glify_->Uloz(tekst);
+  const QList<QGlyphRun>& glify = ulozenie.glify;
   if (glify.isEmpty()) return;
   painter_.setPen(pierwszy_);
   const QTransform dawna = painter_.worldTransform();
@@ -160,9 +242,17 @@ void PlotnoQt::tekst(Punkt p, std::string_view tekst) {
   const QPointF d = naUrzadzenie(p);
   t.translate(d.x(), d.y());
   t.scale(rozciagniecie_ * skalaFontu_, skalaFontu_);
+  // The ink's box, wide enough for the antialiased edge and the hinting's shift of a glyph
+  // beyond its outline's box.
+  std::optional<PikseleObok> obok;
+  if (przyciecie_) {
+    obok = PikseleObok::Zachowaj(painter_, *przyciecie_, t.mapRect(ulozenie.tusz).adjusted(-3, -3, 3, 3));
+    if (!obok) zastosujPrzyciecie();
+  }
   painter_.setWorldTransform(t);
   for (const QGlyphRun& g : glify) painter_.drawGlyphRun(QPointF(0, 0), g);
   painter_.setWorldTransform(dawna);
+  if (obok) obok->Przywroc();
 }
 
 // A text at many points (a leader of dots) drawn on a picture as one glyph run under one
@@ -171,6 +261,7 @@ void PlotnoQt::tekst(Punkt p, std::string_view tekst) {
 void PlotnoQt::tekstyWRamkach(const std::vector<Punkt>& punkty, std::string_view napis,
                               const std::vector<Prostokat>& ramki) {
   if (!miara_) ustawCzcionke(czcionka_);
+  zastosujPrzyciecie();
   if (!rastrowy_ || em_ <= 0 || punkty.size() < 2 || !painter_.worldTransform().isIdentity()) {
     Plotno::tekstyWRamkach(punkty, napis, ramki);
     return;
@@ -187,9 +278,7 @@ void PlotnoQt::tekstyWRamkach(const std::vector<Punkt>& punkty, std::string_view
   const QPointF d0 = naUrzadzenie(punkty.front());
   // Copies whose ink could touch blend otherwise in one run than one after the other: only
   // copies left to right, each clear of the one before by a margin, go in one run.
-  QRectF tusz;
-  for (qsizetype i = 0; i < indeksy.size(); ++i)
-    tusz |= wzor.rawFont().boundingRect(indeksy[i]).translated(wlasne[i]);
+  const QRectF tusz = glify_->Uloz(napis).tusz;
   const double odstep = tusz.right() * sx + 3;
   for (std::size_t i = 1; i < punkty.size(); ++i)
     if (naUrzadzenie(punkty[i]).x() + tusz.left() * sx < naUrzadzenie(punkty[i - 1]).x() + odstep) {
@@ -243,6 +332,7 @@ void PlotnoQt::tekstyWRamkach(const std::vector<Punkt>& punkty, std::string_view
 }
 
 void PlotnoQt::kopiuj(const Bitmapa& bitmapa, Prostokat cel, Prostokat zrodlo) {
+  zastosujPrzyciecie();
   const auto* b = dynamic_cast<const BitmapaQt*>(&bitmapa);
   if (b == nullptr) throw std::invalid_argument("PlotnoQt::kopiuj: bitmapa spoza Qt");
   const double h = b->obraz().height();

@@ -64,6 +64,7 @@ class PlotnoQt : public Plotno {
   double skalaX() const;
   double skalaY() const;
   QColor kolor(const Kolor& k) const;
+  void zastosujPrzyciecie();
 
   QPainter& painter_;
   Rozmiar obszar_;
@@ -89,6 +90,10 @@ class PlotnoQt : public Plotno {
   double rozciagniecie_ = 1.0;
   bool drukarka_ = false;
   bool pdf_ = false;
+  // The box `przytnij` asked for, in device pixels, not yet set on the painter: a text on a
+  // picture puts back the pixels its ink covered beside the box instead, anything else drawn
+  // sets it as the painter's clip first.
+  std::optional<QRect> przyciecie_;
 
   // The widths the narrowing settled on, by everything it depends on: a page condenses the
   // same captions into the same boxes on every redraw.

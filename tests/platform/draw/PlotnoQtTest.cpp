@@ -170,6 +170,55 @@ TEST_F(PlotnoQtTest, TekstStoiNaLiniiBazowej) {
   EXPECT_LT(dol, 48);
 }
 
+// A text clipped to a box on a picture leaves the pixels a clip on the painter leaves, on a
+// background whose every pixel differs from its neighbours, wherever the ink stands: against
+// an edge of the box, across it, wholly inside or outside it, with a scaled page and a
+// fractional placement. Each crossing one has ink outside the box when drawn unclipped.
+TEST_F(PlotnoQtTest, TekstPrzycietyTeSamePikseleCoPrzycietyPrzezPainter) {
+  struct Przypadek {
+    const char* nazwa;
+    std::string tekst;
+    Punkt p;
+    bool wychodzi;  // the clip takes some of its ink away
+  };
+  const Punkt a{40.3, 10.2}, b{160.6, 24.7};  // the box, on the page's units
+  const std::vector<Przypadek> przypadki = {
+      {"caret below the bottom", "12|", {41.1, 11.3}, true},
+      {"pressed against the right edge", "1 234,56", {128.9, 12.1}, true},
+      {"across the left and the top", "Ąjg", {31.7, 14.8}, true},
+      {"over the whole box", "WWWWWWWWWWWWWWW", {2.4, 3.3}, true},
+      {"inside", "7", {90.2, 14.1}, false},
+      {"outside", "88", {175.5, 2.2}, true},
+  };
+  const auto tlo = [](BitmapaQt& bm) {
+    QImage& o = const_cast<QImage&>(bm.obraz());
+    for (int y = 0; y < o.height(); ++y)
+      for (int x = 0; x < o.width(); ++x) o.setPixel(x, y, qRgb((x * 37 + y * 11) % 256, (x * 5 + y * 53) % 256, 200));
+  };
+  for (const Przypadek& c : przypadki) {
+    SCOPED_TRACE(c.nazwa);
+    BitmapaQt moj(220, 40), painter(220, 40), calosc(220, 40);
+    for (BitmapaQt* bm : {&moj, &painter, &calosc}) {
+      tlo(*bm);
+      auto& p = bm->plotno();
+      p.ustawRozmiarStrony({200, 37});  // a page scaled as a form's is
+      p.ustawKolory(Kolor::paleta(1), Kolor::paleta(-2));
+      p.ustawCzcionke(Czcionka{"Arial", 15.3, 5.1, 238});
+    }
+    // A clip already on the painter makes the surface set its box as the painter's clip.
+    painter.plotno().painter().setClipRect(QRect(0, 0, 220, 40));
+    for (BitmapaQt* bm : {&moj, &painter}) {
+      bm->plotno().przytnij(a, b);
+      bm->plotno().tekst(c.p, c.tekst);
+      bm->plotno().bezPrzyciecia();
+    }
+    calosc.plotno().tekst(c.p, c.tekst);
+    EXPECT_TRUE(moj.obraz() == painter.obraz());
+    EXPECT_EQ(painter.obraz() != calosc.obraz(), c.wychodzi);
+    EXPECT_FALSE(moj.plotno().painter().hasClipping());
+  }
+}
+
 TEST_F(PlotnoQtTest, KopiaProstokataBitmapyWJednostkachOdDolu) {
   BitmapaQt zrodlo(40, 40);
   zrodlo.plotno().ustawKolory(Kolor::paleta(1), Kolor::paleta(1));
