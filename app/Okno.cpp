@@ -1,9 +1,12 @@
 #include "app/Okno.h"
 
 #include <QCloseEvent>
+#include <QColor>
+#include <QFont>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QPalette>
 #include <QScreen>
 #include <QToolButton>
 
@@ -64,7 +67,11 @@ Okno& Okno::create(bool lShow) {
   oMenu->setHeaderHidden(true);
   oMenu->setRootIsDecorated(true);
   oMenu->setFocusPolicy(Qt::ClickFocus);
-  oMenu->setStyleSheet(QStringLiteral("QTreeWidget { background: rgb(249, 248, 246); }"));
+  // Colours and fonts by palette, not by style sheet: the first style sheet makes Qt set up its
+  // style sheet style for the whole application, a cost the start-up pays before its window.
+  QPalette tlo = oMenu->palette();
+  tlo.setColor(QPalette::Base, QColor(249, 248, 246));
+  oMenu->setPalette(tlo);
 
   // Disabled until a set is open: their enabled pictures are drawn only then.
   aPrzycisk[0] = new PrzyciskGrafika(oPanel, {0, 0}, {100, 78}, [](bool w) { return ZasobBitmapy(w ? 13 : 11); }, false);
@@ -94,7 +101,12 @@ Okno& Okno::create(bool lShow) {
   pustyObszar->setObjectName(QStringLiteral("PustyObszar"));
   pustyObszar->setAlignment(Qt::AlignCenter);
   pustyObszar->setWordWrap(true);
-  pustyObszar->setStyleSheet(QStringLiteral("color: rgb(235, 235, 235); font-size: 15px;"));
+  QPalette napis = pustyObszar->palette();
+  napis.setColor(QPalette::WindowText, QColor(235, 235, 235));
+  pustyObszar->setPalette(napis);
+  QFont czcionka = pustyObszar->font();
+  czcionka.setPixelSize(15);
+  pustyObszar->setFont(czcionka);
   pustyObszar->setText(QStringLiteral("Brak otwartego formularza."));
 
   oSplitBar->moved = [this] { splitterMoved(); };

@@ -13,6 +13,7 @@
 #include "app/OpcjeQV.h"
 #include "app/PunktyWejscia.h"
 #include "app/SilnikFormularzy.h"
+#include "app/WersjaProgramu.h"
 #include "app/Zestawienie.h"
 #include "platform/core/RokPodatkowy.h"
 
@@ -36,7 +37,7 @@ struct StanProgramu {
 
   // The application.
   std::string NazwaProgramu = QV_NAZWA_PROGRAMU;
-  std::string WersjaAplikacji = "2026.7.3.5286";
+  std::string WersjaAplikacji = QV_WERSJA_PROGRAMU;
   std::vector<std::string> aParametry;
   std::string cKatalogZDanymiFirmy;
   std::string WymusWydrukDoPlikuPDF;

@@ -21,6 +21,7 @@
 #include "platform/core/Diagnostyka.h"
 #include "platform/core/Pliki.h"
 #include "platform/core/ZapisyUzytkownika.h"
+#include "platform/draw/CzcionkiFormularzy.h"
 #include "platform/settings/Katalogi.h"
 #include "platform/ui/Komunikaty.h"
 #include "platform/ui/KomunikatyQt.h"
@@ -183,7 +184,12 @@ int MAIN(int argc, char** argv, const PolaczenieCzesci& polacz) {
     });
   // One application per process: a caller that made one already (the tests) keeps it.
   std::optional<AplikacjaQt> wlasna;
-  if (!QCoreApplication::instance()) wlasna.emplace(argc, argv);
+  if (!QCoreApplication::instance()) {
+    // The print's own process draws in the forms' font alone; a caller's application may have
+    // read the system's fonts already, and keeps them.
+    if (pdf) TylkoCzcionkaFormularzy();
+    wlasna.emplace(argc, argv);
+  }
   QApplication& app = *qApp;
   app.setApplicationName(QString::fromStdString(s.NazwaProgramu));
   app.setApplicationVersion(QString::fromStdString(s.WersjaAplikacji));

@@ -6,6 +6,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
+#include <system_error>
+
+#include "platform/core/MiejsceProgramu.h"
 
 namespace qv {
 
@@ -29,6 +32,14 @@ const std::string& RodzinaCzcionkiFormularzy() {
     return WczytajCzcionke(katalog / "LiberationSans-Regular.ttf");
   }();
   return rodzina;
+}
+
+bool TylkoCzcionkaFormularzy() {
+  if (const char* k = std::getenv("FONTCONFIG_FILE"); k != nullptr && *k != '\0') return false;
+  const std::filesystem::path plik = KatalogZasobowProgramu() / "fontconfig" / "wydruk.conf";
+  std::error_code blad;
+  if (!std::filesystem::is_regular_file(plik, blad)) return false;
+  return ::setenv("FONTCONFIG_FILE", plik.c_str(), 1) == 0;
 }
 
 }  // namespace qv

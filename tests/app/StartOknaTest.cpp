@@ -6,13 +6,16 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QPushButton>
+#include <QSplashScreen>
 
 #include "AplikacjaTestowa.h"
 #include "Atrapy.h"
+#include "app/ObrazLadowania.h"
 #include "app/Okno.h"
 #include "app/Start.h"
 #include "app/StanProgramu.h"
 #include "app/TlumaczeniaQt.h"
+#include "app/WersjaProgramu.h"
 #include "app/WskaznikLadowania.h"
 #include "platform/ui/Komunikaty.h"
 #include "tests/pomocnicze/TymczasowyKatalog.h"
@@ -77,6 +80,23 @@ TEST_F(StartOkna, WskaznikLadowaniaPokazanyIZdjety) {
   EXPECT_EQ(w.okno(), nullptr);
   EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
   EXPECT_EQ(widziane.zdarzenia, (std::vector<std::string>{"ładowanie pokazane", "ładowanie ukryte"}));
+}
+
+// The program's own name and version show the picture the build drew, the same as the
+// indicator draws for any other name: a stale or wrongly written built picture differs here.
+TEST_F(StartOkna, WskaznikLadowaniaPokazujeObrazZbudowanyJakRysowany) {
+  auto pokazany = [](const std::string& nazwa, const std::string& wersja) {
+    WskaznikLadowania w;
+    w.RozpocznijLadowanie(nazwa, wersja);
+    auto* ekran = qobject_cast<QSplashScreen*>(w.okno());
+    return ekran ? ekran->pixmap().toImage().convertToFormat(QImage::Format_RGB32) : QImage();
+  };
+  const QImage wlasny = pokazany(QV_NAZWA_PROGRAMU, QV_WERSJA_PROGRAMU);
+  ASSERT_EQ(wlasny.size(), QSize(kSzerokoscObrazuLadowania, kWysokoscObrazuLadowania));
+  EXPECT_EQ(wlasny, RysujObrazLadowania(QStringLiteral(QV_NAZWA_PROGRAMU), QStringLiteral(QV_WERSJA_PROGRAMU)));
+  const QImage inny = pokazany("Inny program", "1.0");
+  EXPECT_EQ(inny, RysujObrazLadowania(QStringLiteral("Inny program"), QStringLiteral("1.0")));
+  EXPECT_NE(inny, wlasny);
 }
 
 // The indicator is up from before the initialisation until the main window is made and ready,

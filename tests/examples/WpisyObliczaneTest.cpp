@@ -44,13 +44,13 @@ std::string Czytaj(const fs::path& p) {
 
 std::string Przyklad(const std::string& plik) { return (fs::path(QV_KATALOG_PRZYKLADOW) / plik).string(); }
 
-// The set printed unattended, with the file's ID and creation date blanked: the
-// only bytes in which two prints of the same set differ.
-std::string Wydruk(const std::string& zestaw, const TymczasowyKatalog& t) {
+// The set printed unattended (with the environment's further settings `srodowisko`), with the
+// file's ID and creation date blanked: the only bytes in which two prints of the same set differ.
+std::string Wydruk(const std::string& zestaw, const TymczasowyKatalog& t, const std::string& srodowisko = "") {
   const std::string pdf = t / "wydruk.pdf";
   fs::remove(pdf);
   std::string wyjscie;
-  EXPECT_EQ(test::DrukujBezObslugi(QV2025_PLIK, pdf, zestaw, t.sciezka.string(), wyjscie), 0)
+  EXPECT_EQ(test::DrukujBezObslugi(QV2025_PLIK, pdf, zestaw, t.sciezka.string(), wyjscie, srodowisko), 0)
       << zestaw << ": " << wyjscie;
   std::string b = Czytaj(pdf);
   auto zera = [](const std::string& s) { return std::string(s.size(), '0'); };
@@ -205,6 +205,21 @@ TEST_F(WpisyObliczane, NotacjaWpisow) {
   EXPECT_EQ(przyklady::Zakresy({}), "");
   for (const char* zly : {"5–", "a", "3 (sub 1", "7–5"})
     EXPECT_THROW(przyklady::CzytajZakresy(zly), std::invalid_argument) << zly;
+}
+
+// The unattended print reads none of the system's font configuration: every sample prints byte
+// for byte as it does under the system's own (fontconfig's default file, named outright so the
+// program leaves it in place).
+TEST_F(WpisyObliczane, DrukBezKonfiguracjiCzcionekSystemuTakiSamJakZNia) {
+  const char* systemowa = "/etc/fonts/fonts.conf";
+  if (!fs::exists(systemowa)) GTEST_SKIP() << "no " << systemowa;
+  TymczasowyKatalog t;
+  for (const auto& p : przyklady::Przyklady()) {
+    SCOPED_TRACE(p.plik);
+    const std::string wlasna = Wydruk(Przyklad(p.plik), t);
+    ASSERT_FALSE(wlasna.empty());
+    EXPECT_TRUE(Wydruk(Przyklad(p.plik), t, std::string("FONTCONFIG_FILE=") + systemowa) == wlasna);
+  }
 }
 
 // Every sample, with each entry the page lists for its forms cleared, and again

@@ -29,11 +29,12 @@ inline int UruchomPolecenie(const std::string& polecenie, std::string& wyjscie) 
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-// `program -pdf pdf zestaw` with its settings and desktop files under `katalog`: the exit code,
-// and what it wrote in `wyjscie`.
+// `program -pdf pdf zestaw` with its settings and desktop files under `katalog` (and the
+// environment's further settings `srodowisko`, "NAME=value" words for env): the exit code, and
+// what it wrote in `wyjscie`.
 inline int DrukujBezObslugi(const std::string& program, const std::string& pdf, const std::string& zestaw,
-                            const std::string& katalog, std::string& wyjscie) {
-  return UruchomPolecenie("env -u QT_QPA_PLATFORM XDG_CONFIG_HOME=" + Cytuj(katalog + "/cfg") +
+                            const std::string& katalog, std::string& wyjscie, const std::string& srodowisko = "") {
+  return UruchomPolecenie("env -u QT_QPA_PLATFORM " + srodowisko + " XDG_CONFIG_HOME=" + Cytuj(katalog + "/cfg") +
                               " XDG_DATA_HOME=" + Cytuj(katalog + "/data") + " " + Cytuj(program) + " -pdf " +
                               Cytuj(pdf) + " " + Cytuj(zestaw),
                           wyjscie);
