@@ -35,7 +35,7 @@ prefix="$stage/usr"
 for f in bin/qv2025 $libdir/yearender2025/libvivevodo.so $libdir/yearender2025/libqv_core.so \
          $libdir/yearender2025/libqv_podpis.so $libdir/yearender2025/libqv_drukarka_systemu.so \
          share/yearender2025/Slowniki/opp.dbf share/yearender2025/EDeklaracje/katalog.xml \
-         share/yearender2025/tlumaczenia/qtbase_pl.qm share/yearender2025/fontconfig/wydruk.conf share/man/man1/qv2025.1.gz \
+         share/yearender2025/tlumaczenia/qtbase_pl.qm share/man/man1/qv2025.1.gz \
          share/applications/yearender2025.desktop share/mime/packages/x-yearender2025-pit.xml \
          share/icons/hicolor/scalable/apps/yearender2025.svg include/vivevodo/lib/sales/NumerFaktury.h \
          $libdir/cmake/Vivevodo/VivevodoConfig.cmake $libdir/pkgconfig/vivevodo.pc; do
@@ -123,8 +123,7 @@ for f in ./usr/bin/qv2025 ./usr/$libdir/yearender2025/libvivevodo.so.2025 ./usr/
          ./usr/share/mime/packages/x-yearender2025-pit.xml ./usr/share/icons/hicolor/scalable/apps/yearender2025.svg \
          ./usr/include/vivevodo/lib/vat/StawkiVAT.h ./usr/$libdir/cmake/Vivevodo/VivevodoConfig.cmake \
          ./usr/$libdir/pkgconfig/vivevodo.pc ./usr/$libdir/yearender2025/libqv_core.so.2025 \
-         ./usr/share/yearender2025/tlumaczenia/qtbase_pl.qm ./usr/share/yearender2025/fontconfig/wydruk.conf \
-         ./usr/share/man/man1/qv2025.1.gz \
+         ./usr/share/yearender2025/tlumaczenia/qtbase_pl.qm ./usr/share/man/man1/qv2025.1.gz \
          ./usr/share/doc/yearender2025/copyright ./usr/share/doc/yearender2025/changelog.Debian.gz; do
   grep -q " $f\( ->.*\)\?$" "$tmp/contents" || fail "the package has no $f"
 done

@@ -3,12 +3,10 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QString>
+#include <fontconfig/fontconfig.h>
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
-#include <system_error>
-
-#include "platform/core/MiejsceProgramu.h"
 
 namespace qv {
 
@@ -36,10 +34,10 @@ const std::string& RodzinaCzcionkiFormularzy() {
 
 bool TylkoCzcionkaFormularzy() {
   if (const char* k = std::getenv("FONTCONFIG_FILE"); k != nullptr && *k != '\0') return false;
-  const std::filesystem::path plik = KatalogZasobowProgramu() / "fontconfig" / "wydruk.conf";
-  std::error_code blad;
-  if (!std::filesystem::is_regular_file(plik, blad)) return false;
-  return ::setenv("FONTCONFIG_FILE", plik.c_str(), 1) == 0;
+  // Made current before the library loads its own, the empty configuration is the one the
+  // library and Qt use from then on; it stays the process's until it ends.
+  FcConfig* pusta = FcConfigCreate();
+  return pusta != nullptr && FcConfigSetCurrent(pusta) == FcTrue;
 }
 
 }  // namespace qv

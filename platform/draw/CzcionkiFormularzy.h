@@ -18,11 +18,11 @@ const std::string& RodzinaCzcionkiFormularzy();
 // when the file is missing or is not a font. RodzinaCzcionkiFormularzy uses it.
 std::string WczytajCzcionke(const std::filesystem::path& plik);
 
-// For a process that draws in no font but the forms' own (the unattended print): points
-// fontconfig at the program's configuration of no font folders and no rules, so that the first
-// text reads none of the system's configuration and each size of the font is matched against
-// no rules. Nothing when FONTCONFIG_FILE is set already or the program's file is missing. To be
-// called before the first font is used; gives whether it set it.
+// For a process that draws in no font but the forms' own (the unattended print): gives fontconfig
+// an empty configuration, of no font folders and no rules, so that the first text reads none of
+// the system's configuration files and each size of the font is matched against no rules.
+// Nothing when FONTCONFIG_FILE is set (the caller's configuration is kept). To be called before
+// the first font is used; gives whether it set it.
 bool TylkoCzcionkaFormularzy();
 
 // The average character width of Arial (its OS/2 xAvgCharWidth, 904 of 2048 units per em):
