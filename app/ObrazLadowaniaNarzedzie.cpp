@@ -8,6 +8,8 @@
 #include <exception>
 #include <fstream>
 #include <iostream>
+#include <stdexcept>
+#include <string>
 
 #include "app/ObrazLadowania.h"
 #include "app/WersjaProgramu.h"
