@@ -49,6 +49,7 @@
 #include "forms/set/WierszDziecka.h"
 #include "forms/engine/strona/FormularzSrodowisko.h"
 #include "wizards/okno/KreatoryProgramu.h"
+#include "wizards/okno/OknoKreatora.h"
 #include "platform/core/Liczba.h"
 #include "platform/gui/DpiScale.h"
 #include "platform/gui/KodKlawisza.h"
@@ -931,6 +932,75 @@ TEST(OknoFormularzaProgramu, KreatorDanychOsobowychNaWidocznejStronie) {
   }
 }
 
+
+// "Nowy" (Ctrl+N) and then "Anuluj" in the new-set wizard: the set open before is still the
+// window's, with its form on the same page, its file and its title, still unchanged when it
+// was, still changed when it was: the amount typed stays.
+TEST(OknoFormularzaProgramu, NowyIAnulujZostawiajaOtwartyZestaw) {
+  ProgramZPetla program;
+  const std::string plik = program.katalog / "nowak.pit";
+  {
+    Okno okno(QSize(1000, 700));
+    ASSERT_TRUE(PokazOknoProgramu(okno));
+    std::filesystem::copy_file(std::string(QV_PRZYKLADY) + "/pit37-jedna-osoba.pit", plik);
+    ASSERT_TRUE(Stan().Serializator->otworz(plik));
+    Serializator& ser = static_cast<SerializatorAplikacji&>(*Stan().Serializator).serializator();
+    const FormularzZestawienie* zestaw = ser.zestawienie();
+    ASSERT_NE(zestaw, nullptr);
+    const QString tytul = okno.windowTitle();
+    std::optional<Liczba> wpisane;
+    for (const bool zmieniony : {false, true}) {
+      SCOPED_TRACE(zmieniony ? "changed" : "unchanged");
+      if (zmieniony) {
+        // A digit typed into position 52 on page 2 and the field left: the set is changed.
+        nacisnij(okno, Qt::Key_PageDown);
+        for (int i = 0; i < 60 && strona(2).aktPole != 19 && OKNO().ZFormularz->wybrana() == 2; ++i)
+          nacisnij(okno, Qt::Key_Tab);
+        ASSERT_EQ(strona(2).aktPole, 19);
+        const Liczba bylo = STAN().oAktywnyFormularzDane()->W(52);
+        QTest::keyClicks(celKlawisza(okno), "7");
+        nacisnij(okno, Qt::Key_Tab);
+        wpisane = STAN().oAktywnyFormularzDane()->W(52);
+        ASSERT_NE(*wpisane, bylo);
+      }
+      ASSERT_EQ(ser.saZmiany(), zmieniony);
+      const int wybrana = OKNO().ZFormularz->wybrana();
+      bool anulowany = false;
+      QTimer::singleShot(0, [&] {
+        auto* kreator = dynamic_cast<OknoKreatora*>(QApplication::activeModalWidget());
+        ASSERT_NE(kreator, nullptr);
+        EXPECT_EQ(kreator->windowTitle(), "Nowe zestawienie deklaracji");
+        // Behind the wizard the window still shows the set.
+        EXPECT_EQ(ser.zestawienie(), zestaw);
+        for (QPushButton* b : kreator->findChildren<QPushButton*>())
+          if (b->text() == "Anuluj") {
+            QTest::mouseClick(b, Qt::LeftButton);
+            anulowany = true;
+          }
+      });
+      program.komunikaty->wyczysc();
+      nacisnij(okno, Qt::Key_N, Qt::ControlModifier);
+      ASSERT_TRUE(anulowany);
+      EXPECT_EQ(ser.zestawienie(), zestaw);
+      EXPECT_TRUE(ser.zestawienie()->Zainicjalizowany());
+      EXPECT_EQ(ser.cPlik(), std::optional<std::string>(plik));
+      EXPECT_EQ(okno.windowTitle().toStdString(), tytul.toStdString());
+      EXPECT_TRUE(ser.AktywneMenu());
+      EXPECT_TRUE(STAN().JestFormularz());
+      ASSERT_TRUE(OKNO().ZFormularz);
+      EXPECT_EQ(OKNO().ZFormularz->wybrana(), wybrana);
+      EXPECT_EQ(QVGrupaZakladek::kontrolki().oFormularz->text(), "PIT-37");
+      EXPECT_EQ(ser.saZmiany(), zmieniony);
+      if (zmieniony) {
+        ASSERT_NE(STAN().oAktywnyFormularzDane(), nullptr);
+        EXPECT_EQ(STAN().oAktywnyFormularzDane()->W(52), *wpisane);
+        EXPECT_EQ(naStronie(2, 19), *wpisane);
+      }
+    }
+    ASSERT_TRUE(Stan().Serializator->zamknij());
+    Stan().GOkno = nullptr;
+  }
+}
 
 // PIT-38's position 22 has the summing sheet of the other incomes over the rows below it: a
 // click on 22 and then one on 23 select 23 and open no sheet; what is typed there opens none
