@@ -10,8 +10,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QKeyEvent>
+#include <QTableView>
 #include <QTest>
 #include <QTreeWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolTip>
@@ -22,6 +24,7 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "SrodowiskoProgramu.h"
 #include "app/Okno.h"
@@ -932,6 +935,75 @@ TEST(OknoFormularzaProgramu, KreatorDanychOsobowychNaWidocznejStronie) {
   }
 }
 
+
+// Runs `co` once, in the wizard's own loop, after the wizard's window has been shown.
+struct PoPokazaniuKreatora : QObject {
+  std::function<void(OknoKreatora&)> co;
+  explicit PoPokazaniuKreatora(std::function<void(OknoKreatora&)> f) : co(std::move(f)) { qApp->installEventFilter(this); }
+  ~PoPokazaniuKreatora() override { qApp->removeEventFilter(this); }
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (auto* k = dynamic_cast<OknoKreatora*>(o); k && e->type() == QEvent::Show && co) {
+      QPointer<OknoKreatora> okno(k);
+      QTimer::singleShot(0, [this, okno] {
+        if (okno && co) std::exchange(co, nullptr)(*okno);
+      });
+    }
+    return false;
+  }
+};
+
+// PIT-37's office field (position 6) opens the tax-office wizard on the first key typed into
+// it. "krak" typed quickly, every key waiting in the queue before the first is handled: all of
+// them reach the wizard's search, in order, and the list holds the offices of Kraków alone.
+TEST(OknoFormularzaProgramu, KlawiszePolaUrzeduWWyszukiwaniuKreatora) {
+  ProgramZPetla program;
+  const std::string plik = program.katalog / "pit37.pit";
+  std::filesystem::copy_file(std::string(QV_PRZYKLADY) + "/pit37-jedna-osoba.pit", plik);
+  {
+    Okno okno(QSize(1000, 700));
+    ASSERT_TRUE(PokazOknoProgramu(okno));
+    ASSERT_TRUE(Stan().Serializator->otworz(plik));
+    FormularzDane* dane = STAN().oAktywnyFormularzDane();
+    ASSERT_NE(dane, nullptr);
+    const std::string urzad = dane->Pole(6);
+    int pole = 0;
+    for (int n = 1; n <= strona(1).ilPole() && pole == 0; ++n)
+      if (dane->ZnajdzNrPola(1, n) == 6) pole = n;
+    ASSERT_GT(pole, 0);
+    ASSERT_TRUE(strona(1).Pole(pole)->tylkoZListy);
+    for (int i = 0; i < 80 && strona(1).aktPole != pole && OKNO().ZFormularz->wybrana() == 1; ++i)
+      nacisnij(okno, Qt::Key_Tab);
+    ASSERT_EQ(strona(1).aktPole, pole);
+
+    bool pokazany = false;
+    QString szukane;
+    QStringList wiersze;
+    PoPokazaniuKreatora sprawdz([&](OknoKreatora& kreator) {
+      pokazany = true;
+      EXPECT_EQ(kreator.windowTitle(), "Kreator US");
+      if (auto* l = kreator.findChild<QLabel*>("Szukaj")) szukane = l->text();
+      if (auto* lista = kreator.findChild<QTableView*>())
+        for (int r = 0; r < lista->model()->rowCount(); ++r) wiersze << lista->model()->index(r, 0).data().toString();
+      kreator.close();
+    });
+    QWidget* cel = celKlawisza(okno);
+    for (const char c : std::string("krak")) {
+      const auto klawisz = static_cast<Qt::Key>(Qt::Key_A + (c - 'a'));
+      QCoreApplication::postEvent(cel, new QKeyEvent(QEvent::KeyPress, klawisz, Qt::NoModifier, QString(QChar(c))));
+      QCoreApplication::postEvent(cel, new QKeyEvent(QEvent::KeyRelease, klawisz, Qt::NoModifier, QString(QChar(c))));
+    }
+    QApplication::processEvents();
+    ASSERT_TRUE(pokazany);
+    EXPECT_EQ(szukane.toStdString(), "Szukaj: krak");
+    EXPECT_FALSE(wiersze.isEmpty());
+    for (const QString& w : wiersze) EXPECT_TRUE(w.contains(QStringLiteral("KRAKÓW"))) << w.toStdString();
+    // Cancelled: the office stays as it was, and no key landed in the field.
+    EXPECT_EQ(dane->Pole(6), urzad);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    ASSERT_TRUE(Stan().Serializator->zamknij());
+    Stan().GOkno = nullptr;
+  }
+}
 
 // "Nowy" (Ctrl+N) and then "Anuluj" in the new-set wizard: the set open before is still the
 // window's, with its form on the same page, its file and its title, still unchanged when it
