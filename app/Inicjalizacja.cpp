@@ -2,6 +2,7 @@
 
 #include "forms/engine/dane/StanSilnika.h"
 #include "platform/core/Diagnostyka.h"
+#include "platform/core/MiejsceProgramu.h"
 #include "platform/core/RokPodatkowy.h"
 #include "platform/core/ZapisyUzytkownika.h"
 #include "platform/settings/Katalogi.h"
@@ -93,7 +94,10 @@ void REJESTRUJ(StanProgramu& s, const std::string& nazwaPliku) {
       sk.rozszerzenie = "pit";
       sk.nazwaProgramu = s.NazwaProgramu;
       sk.plikWykonywalny = E;
-      sk.katalogProgramu = P;
+      // The picture the build put beside its data; an install names its own in the icon theme.
+      const std::filesystem::path ikona = KatalogZasobowProgramu() / "ikony" / (QV_KATALOG_PROGRAMU ".svg");
+      std::error_code ec;
+      if (std::filesystem::is_regular_file(ikona, ec)) sk.ikona = ikona;
       // Run from an install, whose own MIME type and desktop entry lie in its data folder.
       sk.daneInstalacji = (std::filesystem::path(P) / QV_DANE_Z_PROGRAMU).lexically_normal();
       std::string blad;

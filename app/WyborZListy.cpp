@@ -7,6 +7,9 @@
 #include <QListWidget>
 #include <QVBoxLayout>
 
+#include "platform/gui/ZbieranieKlawiszy.h"
+#include "platform/ui/KlawiszeDlaListy.h"
+
 namespace qv {
 
 std::optional<std::string> WybierzZListy(const std::vector<std::string>& pozycje, const std::string& tytul,
@@ -49,6 +52,14 @@ std::optional<std::string> WybierzZListy(const std::vector<std::string>& pozycje
 
   const auto obecne = lista->findItems(QString::fromStdString(biezaca), Qt::MatchFixedString);
   if (!obecne.isEmpty()) lista->setCurrentItem(obecne.front());
+  // Opened by a key typed into the field: that key and those typed after it narrow the list.
+  for (int k : ZbierzKlawiszeDlaListy()) {
+    const char32_t znak = static_cast<char32_t>(k);
+    if (k == KlawiszeDlaListy::kBackspace)
+      filtr->backspace();
+    else
+      filtr->insert(QString::fromUcs4(&znak, 1));
+  }
   filtr->setFocus();
   if (okno.exec() != QDialog::Accepted) return std::nullopt;
   const QListWidgetItem* wybrany = lista->currentItem();

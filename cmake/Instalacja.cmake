@@ -63,8 +63,10 @@ endif()
 # The data folder as the build made it: the schemas (when the build had them) with their
 # catalog, the wizards' dictionaries. Qt's translation is named on its own, so that an install
 # from a folder that lacks it fails instead of leaving Qt's dialogs in English (the program's
-# target builds it; none is made only where Qt has none).
-install(DIRECTORY ${CMAKE_BINARY_DIR}/dane/ DESTINATION ${QV_INSTALL_ZASOBY} PATTERN "tlumaczenia" EXCLUDE)
+# target builds it; none is made only where Qt has none). The build's picture for its own
+# desktop entry stays out: the install's is in the icon theme below.
+install(DIRECTORY ${CMAKE_BINARY_DIR}/dane/ DESTINATION ${QV_INSTALL_ZASOBY} PATTERN "tlumaczenia" EXCLUDE
+  PATTERN "ikony" EXCLUDE)
 if(TARGET qv_tlumaczenia)
   install(FILES ${CMAKE_BINARY_DIR}/dane/tlumaczenia/qtbase_pl.qm DESTINATION ${QV_INSTALL_ZASOBY}/tlumaczenia)
 endif()

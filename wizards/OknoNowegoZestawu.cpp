@@ -65,14 +65,19 @@ class WidokBezOkna : public WidokPomocnika {
 OknoNowegoZestawu::OknoNowegoZestawu(const OtoczenieKreatorow& otoczenie, bool lSkonfigurujIstniejaceZestawienie,
                                      bool lOtworzFormularze)
     : o_(otoczenie), konfiguruj_(lSkonfigurujIstniejaceZestawienie), otworz_(lOtworzFormularze) {
-  o_.zakonczFormularzJesliOtwarty();
-  init(kTytul, {545, 500}, kTytul);
-  if (!konfiguruj_ || !zestaw()) {
-    // A set to be reconfigured that is not there is made afresh rather than failing later.
-    if (o_.opublikujZestawienie) o_.opublikujZestawienie(std::make_shared<FormularzZestawienie>());
+  // A set to be reconfigured that is not there is made afresh rather than failing later.
+  if (!konfiguruj_ || !o_.zestaw()) {
+    // The new set is the wizard's own until it is finished: the set open now, its form with
+    // it, stays as it is behind the wizard, and comes back unchanged when the wizard is left.
+    nowy_ = std::make_shared<FormularzZestawienie>();
+  } else {
+    o_.zakonczFormularzJesliOtwarty();
   }
+  init(kTytul, {545, 500}, kTytul);
   zaawansowanyWyborFormularzyZPytaniami();
 }
+
+FormularzZestawienie* OknoNowegoZestawu::zestaw() const { return nowy_ ? nowy_.get() : o_.zestaw(); }
 
 bool OknoNowegoZestawu::uruchom() {
   if (o_.petlaModalna) o_.petlaModalna(*this);
@@ -229,6 +234,12 @@ void OknoNowegoZestawu::koniec() {
 void OknoNowegoZestawu::stworzFormularze() {
   FormularzZestawienie* z = zestaw();
   if (!z) return;
+  if (nowy_) {
+    // Only now the set open so far goes (with the form shown of it), and the new one is the
+    // open set while its forms are made.
+    o_.zakonczFormularzJesliOtwarty();
+    if (o_.opublikujZestawienie) o_.opublikujZestawienie(nowy_);
+  }
   z->StworzFormularze();
   stworzono_ = true;
   destroy();

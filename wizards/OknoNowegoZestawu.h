@@ -52,16 +52,19 @@ class OknoNowegoZestawu : public Kreator {
 
   // The proposal tree of the page now shown, or null.
   PomocnikKreatoraZestawienia* pomocnik() { return pomocnik_.get(); }
+  // The set the answers go to: the new set the wizard holds until it is finished, or the open
+  // set it reconfigures.
+  FormularzZestawienie* zestaw() const;
   // "Nothing usable was chosen" for the set's filing mode.
   static bool PustyWybor(const FormularzZestawienie& z);
 
  private:
-  FormularzZestawienie* zestaw() const { return o_.zestaw(); }
-
   OtoczenieKreatorow o_;
   bool konfiguruj_;
   bool otworz_;
   bool stworzono_ = false;
+  // The new set, published only when the wizard is finished (opublikujZestawienie).
+  std::shared_ptr<FormularzZestawienie> nowy_;
   std::shared_ptr<PomocnikKreatoraZestawienia> pomocnik_;
 };
 

@@ -25,7 +25,8 @@ class WidokPomocnika;
 struct OtoczenieKreatorow {
   // oAktywneZestawienie, or null.
   std::function<FormularzZestawienie*()> aktywneZestawienie;
-  // Publishes a new set as the open one (Serializator::UstawZestawienie).
+  // Makes the new-set wizard's finished set the open one in place of the set open so far,
+  // which is closed without a further question (Serializator::ZastapZestawienie).
   std::function<void(std::shared_ptr<FormularzZestawienie>)> opublikujZestawienie;
 
   // JestFormularz, ZakonczenieFormularza, ZFormularz:usunWszystkie.

@@ -282,11 +282,18 @@ bool Serializator::deserializuj(const std::string& plik) {
 // ----- Commands ------------------------------------------------------------------------------
 
 Serializator& Serializator::Nowy() {
-  if (!Zamknij()) return *this;
+  // Closed only when the wizard has made the new set (ZastapZestawienie): "Anuluj" in the
+  // wizard leaves the window with the set, its form and its file as they were.
+  if (!zapytajPrzedZamknieciem()) return *this;
   if (!otoczenie_.oknoNowegoZestawu) BrakPodlaczenia("Serializator.oknoNowegoZestawu");
   otoczenie_.oknoNowegoZestawu(false, true);
   if (zestaw_ && zestaw_->Zainicjalizowany()) wlacz(true);
   return *this;
+}
+
+void Serializator::ZastapZestawienie(std::shared_ptr<FormularzZestawienie> z) {
+  zamknijBezPytania();
+  UstawZestawienie(std::move(z));
 }
 
 bool Serializator::Otworz(const std::string& plik) {
@@ -355,6 +362,12 @@ bool Serializator::ZapiszJako(const std::optional<std::string>& plik, bool cicho
 }
 
 bool Serializator::Zamknij() {
+  if (!zapytajPrzedZamknieciem()) return false;
+  zamknijBezPytania();
+  return true;
+}
+
+bool Serializator::zapytajPrzedZamknieciem() {
   if (zestaw_ && zestaw_->Zainicjalizowany()) {
     bool zapisanoZQ = true;
     if (czyJestZQ() && saZmianyZQ()) zapisanoZQ = ZapiszZQ();
@@ -369,6 +382,10 @@ bool Serializator::Zamknij() {
       if (odp == OdpowiedzTNA::Tak && !Zapisz()) return false;
     }
   }
+  return true;
+}
+
+void Serializator::zamknijBezPytania() {
   zamknijFormularze();
   plik_.reset();
   plikAutoZQ_.reset();
@@ -381,7 +398,6 @@ bool Serializator::Zamknij() {
   opis_ = vivevodo::QVZestawFormularzy{};
   zmienNazwe("");
   if (otoczenie_.uaktualnijTlo) otoczenie_.uaktualnijTlo();
-  return true;
 }
 
 void Serializator::zamknijFormularze() {

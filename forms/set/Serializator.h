@@ -40,8 +40,11 @@ class Serializator {
   // oAktywneZestawienie: the open set, or nullptr.
   FormularzZestawienie* zestawienie() const { return zestaw_.get(); }
   const std::shared_ptr<FormularzZestawienie>& zestawieniePtr() const { return zestaw_; }
-  // Publishes a set as the open one (the new-set wizard does this); nullptr: none is open.
+  // Publishes a set as the open one; nullptr: none is open.
   void UstawZestawienie(std::shared_ptr<FormularzZestawienie> z);
+  // The new-set wizard's set, made to its end, takes the place of the set open now, which is
+  // closed without a question: "Nowy" asked about saving it before the wizard opened.
+  void ZastapZestawienie(std::shared_ptr<FormularzZestawienie> z);
 
   // ----- The descriptor and the names --------------------------------------------------------
   vivevodo::QVZestawFormularzy& Dane() { return opis_; }
@@ -54,6 +57,9 @@ class Serializator {
   std::string plik(const std::optional<std::string>& cPlik = std::nullopt) const;
 
   // ----- Document commands -------------------------------------------------------------------
+  // Asks about saving the open set, as closing it does, and runs the new-set wizard. The open
+  // set stays open, as it was and under its file, until the wizard is finished: the wizard
+  // left without finishing returns to it.
   Serializator& Nowy();
   bool Otworz(const std::string& plik = {});
   bool Zapisz(const std::optional<std::string>& plik = std::nullopt, bool cicho = false);
@@ -96,6 +102,10 @@ class Serializator {
   bool deserializuj(const std::string& plik);
   vivevodo::StrukturaZestawu struktura() const;
   void zamknijFormularze();
+  // Closing in two halves: the question whether to save the open set (false: the user
+  // cancelled, or the save asked for failed), and the closing itself, which asks nothing.
+  bool zapytajPrzedZamknieciem();
+  void zamknijBezPytania();
   bool saZmianyWzgledem(const std::string& plik, const vivevodo::QVZestawFormularzy& opis);
   std::string teraz() const;
   bool jestFormularz() const;

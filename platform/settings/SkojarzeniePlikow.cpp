@@ -75,13 +75,17 @@ std::string SkojarzeniePlikow::pakietMime() const {
 }
 
 std::string SkojarzeniePlikow::wpisPulpitu() const {
-  std::string exec = ArgumentExec(plikWykonywalny) + " " + ArgumentExec(katalogProgramu) + " %f";
+  // The file alone: the desktop leaves %f out when the entry is started from the menu, and
+  // whatever stood before it would be taken for the set file. The program finds its folder
+  // from its own place.
+  std::string exec = ArgumentExec(plikWykonywalny) + " %f";
   return "[Desktop Entry]\n"
          "Type=Application\n"
          "Name=" + wartoscPulpitu(nazwaProgramu) + "\n"
          "GenericName=" + wartoscPulpitu(nazwaOgolna) + "\n"
          "Comment=" + wartoscPulpitu(komentarz) + "\n"
-         "Exec=" + wartoscPulpitu(exec) + "\n"
+         "Exec=" + wartoscPulpitu(exec) + "\n" +
+         (ikona.empty() ? std::string() : "Icon=" + wartoscPulpitu(ikona.string()) + "\n") +
          "MimeType=" + typMime + ";\n"
          "Terminal=false\n"
          "Categories=Office;Finance;\n";

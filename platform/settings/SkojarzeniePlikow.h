@@ -1,8 +1,8 @@
 #pragma once
 // The association of the set files (*.pit) with the program, the XDG way: a shared-MIME-info
 // package that names the type and its pattern, a desktop entry that opens such a file with
-// the program, its folder and the file as its arguments, and the user's default application
-// for the type. Everything goes to the user's own XDG data and configuration folders. A system
+// the program (the file its only argument, as the package's own entry has it), and the user's
+// default application for the type. Everything goes to the user's own XDG data and configuration folders. A system
 // install brings its own MIME package and desktop entry: for it only the user's default
 // application is set.
 
@@ -24,7 +24,9 @@ struct SkojarzeniePlikow {
   std::string nazwaOgolna = "Zeznania podatkowe PIT";
   std::string komentarz = "Zeznania podatkowe PIT za rok " QV_ROK_PODATKOWY ": wypełnianie, wydruk i wysyłka e-deklaracji";
   std::string plikWykonywalny;
-  std::string katalogProgramu;
+  // The entry's Icon: the picture file of the folder the program runs from (absolute); none
+  // when there is none.
+  std::filesystem::path ikona;
   std::string nazwaWpisu = QV_KATALOG_PROGRAMU ".desktop";
   // The data folder (<prefix>/share) of the install the program runs from; empty when it runs
   // from elsewhere (the build folder, a copied folder).

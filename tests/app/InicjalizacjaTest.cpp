@@ -5,7 +5,12 @@
 #include "forms/engine/dane/StanSilnika.h"
 
 #include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
 
+#include "app/WierszPolecen.h"
 #include "tests/pomocnicze/TymczasowyKatalog.h"
 #include "platform/settings/Katalogi.h"
 #include "platform/settings/Rejestr.h"
@@ -122,6 +127,108 @@ TEST_F(Inicjalizacja, RejestracjaZInstalacjiSystemowejUstawiaTylkoDomyslnaAplika
   while (std::getline(domyslne, linia)) wszystko += linia + "\n";
   EXPECT_EQ(wszystko, "[Default Applications]\napplication/x-yearender2025-pit=yearender2025.desktop\n");
   EXPECT_EQ(QUERYREGISTRY(HKEY_CURRENT_USER, "SOFTWARE\\Classes\\.pit", ""), "PITFile");
+}
+
+namespace {
+
+// The value of a key of the desktop entry's group, as the entry holds it (escapes undone).
+std::optional<std::string> WartoscWpisu(const std::filesystem::path& plik, const std::string& klucz) {
+  std::ifstream f(plik);
+  std::string linia;
+  while (std::getline(f, linia)) {
+    if (linia.rfind(klucz + "=", 0) != 0) continue;
+    std::string w;
+    for (std::size_t i = klucz.size() + 1; i < linia.size(); ++i) {
+      if (linia[i] != '\\' || i + 1 == linia.size()) {
+        w += linia[i];
+        continue;
+      }
+      const char c = linia[++i];
+      w += c == 's' ? ' ' : c == 'n' ? '\n' : c == 't' ? '\t' : c == 'r' ? '\r' : c;
+    }
+    return w;
+  }
+  return std::nullopt;
+}
+
+// What a desktop gives the program it starts from an entry's Exec, by the Desktop Entry rules:
+// arguments apart at blanks outside double quotes, inside them '\\' escaping '"', '`', '$' and
+// '\\'; a bare %f is the file, or no argument at all when the entry is started without one;
+// "%%" is a '%'. The program's own name first.
+std::vector<std::string> ArgumentyStartu(const std::string& exec, const std::optional<std::string>& plik) {
+  std::vector<std::string> a;
+  std::size_t i = 0;
+  while (i < exec.size()) {
+    if (exec[i] == ' ') {
+      ++i;
+      continue;
+    }
+    std::string arg;
+    bool cytat = false, kodPola = false;
+    for (; i < exec.size() && (cytat || exec[i] != ' '); ++i) {
+      const char c = exec[i];
+      if (c == '"') {
+        cytat = !cytat;
+      } else if (cytat && c == '\\' && i + 1 < exec.size()) {
+        arg += exec[++i];
+      } else if (c == '%' && i + 1 < exec.size()) {
+        const char k = exec[++i];
+        if (k == '%') {
+          arg += '%';
+        } else {
+          EXPECT_EQ(k, 'f') << exec;
+          EXPECT_FALSE(cytat) << "a field code inside quotes: " << exec;
+          kodPola = true;
+        }
+      } else {
+        arg += c;
+      }
+    }
+    if (!kodPola)
+      a.push_back(arg);
+    else if (plik)
+      a.push_back(*plik);
+  }
+  return a;
+}
+
+}  // namespace
+
+// A start from the build folder registers an entry whose command line, as the desktop runs it,
+// gives the program the file to open, or nothing at all when the entry is started from the
+// menu: the program then opens as it does without an argument. The entry names the picture the
+// build put beside its data, as the package's entry names the installed one.
+TEST_F(Inicjalizacja, WpisZKataloguBudowyZPlikiemIBezPliku) {
+  StanProgramu& s = Stan();
+  std::filesystem::create_directories(t.sciezka / "build $x/app");
+  { std::ofstream(t.sciezka / "build $x/app/qv2025") << ""; }
+  s.KatalogProgramu = t / "build $x/app/";
+  REJESTRUJ(s, "qv2025");
+  const auto wpis = t.sciezka / "data/applications/yearender2025.desktop";
+  const std::optional<std::string> exec = WartoscWpisu(wpis, "Exec");
+  ASSERT_TRUE(exec) << wpis;
+  const std::vector<std::string> bezArgumentow{};
+
+  std::vector<std::string> a = ArgumentyStartu(*exec, std::nullopt);
+  ASSERT_FALSE(a.empty());
+  EXPECT_EQ(a.front(), t / "build $x/app/qv2025");
+  a.erase(a.begin());
+  const ParametryStartu menu = CzytajWierszPolecen(a);
+  const ParametryStartu bez = CzytajWierszPolecen(bezArgumentow);
+  EXPECT_EQ(menu.cFile, bez.cFile) << *exec;
+  EXPECT_EQ(menu.katalogProgramu, bez.katalogProgramu) << *exec;
+
+  const std::string plik = t / "zestawy/Jan \"Nowak\" $HOME 100%.pit";
+  a = ArgumentyStartu(*exec, plik);
+  ASSERT_FALSE(a.empty());
+  a.erase(a.begin());
+  const ParametryStartu zPlikiem = CzytajWierszPolecen(a);
+  EXPECT_EQ(zPlikiem.cFile, plik) << *exec;
+
+  const std::optional<std::string> ikona = WartoscWpisu(wpis, "Icon");
+  ASSERT_TRUE(ikona) << "the entry names no icon";
+  EXPECT_TRUE(std::filesystem::path(*ikona).is_absolute()) << *ikona;
+  EXPECT_TRUE(std::filesystem::is_regular_file(*ikona)) << *ikona;
 }
 
 TEST_F(Inicjalizacja, RejestracjaZInnegoKataloguZInstPath) {

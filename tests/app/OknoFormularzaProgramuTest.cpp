@@ -10,8 +10,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QKeyEvent>
+#include <QTableView>
 #include <QTest>
 #include <QTreeWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolTip>
@@ -22,6 +24,7 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "SrodowiskoProgramu.h"
 #include "app/Okno.h"
@@ -49,6 +52,7 @@
 #include "forms/set/WierszDziecka.h"
 #include "forms/engine/strona/FormularzSrodowisko.h"
 #include "wizards/okno/KreatoryProgramu.h"
+#include "wizards/okno/OknoKreatora.h"
 #include "platform/core/Liczba.h"
 #include "platform/gui/DpiScale.h"
 #include "platform/gui/KodKlawisza.h"
@@ -931,6 +935,144 @@ TEST(OknoFormularzaProgramu, KreatorDanychOsobowychNaWidocznejStronie) {
   }
 }
 
+
+// Runs `co` once, in the wizard's own loop, after the wizard's window has been shown.
+struct PoPokazaniuKreatora : QObject {
+  std::function<void(OknoKreatora&)> co;
+  explicit PoPokazaniuKreatora(std::function<void(OknoKreatora&)> f) : co(std::move(f)) { qApp->installEventFilter(this); }
+  ~PoPokazaniuKreatora() override { qApp->removeEventFilter(this); }
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (auto* k = dynamic_cast<OknoKreatora*>(o); k && e->type() == QEvent::Show && co) {
+      QPointer<OknoKreatora> okno(k);
+      QTimer::singleShot(0, [this, okno] {
+        if (okno && co) std::exchange(co, nullptr)(*okno);
+      });
+    }
+    return false;
+  }
+};
+
+// PIT-37's office field (position 6) opens the tax-office wizard on the first key typed into
+// it. "krak" typed quickly, every key waiting in the queue before the first is handled: all of
+// them reach the wizard's search, in order, and the list holds the offices of Kraków alone.
+TEST(OknoFormularzaProgramu, KlawiszePolaUrzeduWWyszukiwaniuKreatora) {
+  ProgramZPetla program;
+  const std::string plik = program.katalog / "pit37.pit";
+  std::filesystem::copy_file(std::string(QV_PRZYKLADY) + "/pit37-jedna-osoba.pit", plik);
+  {
+    Okno okno(QSize(1000, 700));
+    ASSERT_TRUE(PokazOknoProgramu(okno));
+    ASSERT_TRUE(Stan().Serializator->otworz(plik));
+    FormularzDane* dane = STAN().oAktywnyFormularzDane();
+    ASSERT_NE(dane, nullptr);
+    const std::string urzad = dane->Pole(6);
+    int pole = 0;
+    for (int n = 1; n <= strona(1).ilPole() && pole == 0; ++n)
+      if (dane->ZnajdzNrPola(1, n) == 6) pole = n;
+    ASSERT_GT(pole, 0);
+    ASSERT_TRUE(strona(1).Pole(pole)->tylkoZListy);
+    for (int i = 0; i < 80 && strona(1).aktPole != pole && OKNO().ZFormularz->wybrana() == 1; ++i)
+      nacisnij(okno, Qt::Key_Tab);
+    ASSERT_EQ(strona(1).aktPole, pole);
+
+    bool pokazany = false;
+    QString szukane;
+    QStringList wiersze;
+    PoPokazaniuKreatora sprawdz([&](OknoKreatora& kreator) {
+      pokazany = true;
+      EXPECT_EQ(kreator.windowTitle(), "Kreator US");
+      if (auto* l = kreator.findChild<QLabel*>("Szukaj")) szukane = l->text();
+      if (auto* lista = kreator.findChild<QTableView*>())
+        for (int r = 0; r < lista->model()->rowCount(); ++r) wiersze << lista->model()->index(r, 0).data().toString();
+      kreator.close();
+    });
+    QWidget* cel = celKlawisza(okno);
+    for (const char c : std::string("krak")) {
+      const auto klawisz = static_cast<Qt::Key>(Qt::Key_A + (c - 'a'));
+      QCoreApplication::postEvent(cel, new QKeyEvent(QEvent::KeyPress, klawisz, Qt::NoModifier, QString(QChar(c))));
+      QCoreApplication::postEvent(cel, new QKeyEvent(QEvent::KeyRelease, klawisz, Qt::NoModifier, QString(QChar(c))));
+    }
+    QApplication::processEvents();
+    ASSERT_TRUE(pokazany);
+    EXPECT_EQ(szukane.toStdString(), "Szukaj: krak");
+    EXPECT_FALSE(wiersze.isEmpty());
+    for (const QString& w : wiersze) EXPECT_TRUE(w.contains(QStringLiteral("KRAKÓW"))) << w.toStdString();
+    // Cancelled: the office stays as it was, and no key landed in the field.
+    EXPECT_EQ(dane->Pole(6), urzad);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    ASSERT_TRUE(Stan().Serializator->zamknij());
+    Stan().GOkno = nullptr;
+  }
+}
+
+// "Nowy" (Ctrl+N) and then "Anuluj" in the new-set wizard: the set open before is still the
+// window's, with its form on the same page, its file and its title, still unchanged when it
+// was, still changed when it was: the amount typed stays.
+TEST(OknoFormularzaProgramu, NowyIAnulujZostawiajaOtwartyZestaw) {
+  ProgramZPetla program;
+  const std::string plik = program.katalog / "nowak.pit";
+  {
+    Okno okno(QSize(1000, 700));
+    ASSERT_TRUE(PokazOknoProgramu(okno));
+    std::filesystem::copy_file(std::string(QV_PRZYKLADY) + "/pit37-jedna-osoba.pit", plik);
+    ASSERT_TRUE(Stan().Serializator->otworz(plik));
+    Serializator& ser = static_cast<SerializatorAplikacji&>(*Stan().Serializator).serializator();
+    const FormularzZestawienie* zestaw = ser.zestawienie();
+    ASSERT_NE(zestaw, nullptr);
+    const QString tytul = okno.windowTitle();
+    std::optional<Liczba> wpisane;
+    for (const bool zmieniony : {false, true}) {
+      SCOPED_TRACE(zmieniony ? "changed" : "unchanged");
+      if (zmieniony) {
+        // A digit typed into position 52 on page 2 and the field left: the set is changed.
+        nacisnij(okno, Qt::Key_PageDown);
+        for (int i = 0; i < 60 && strona(2).aktPole != 19 && OKNO().ZFormularz->wybrana() == 2; ++i)
+          nacisnij(okno, Qt::Key_Tab);
+        ASSERT_EQ(strona(2).aktPole, 19);
+        const Liczba bylo = STAN().oAktywnyFormularzDane()->W(52);
+        QTest::keyClicks(celKlawisza(okno), "7");
+        nacisnij(okno, Qt::Key_Tab);
+        wpisane = STAN().oAktywnyFormularzDane()->W(52);
+        ASSERT_NE(*wpisane, bylo);
+      }
+      ASSERT_EQ(ser.saZmiany(), zmieniony);
+      const int wybrana = OKNO().ZFormularz->wybrana();
+      bool anulowany = false;
+      QTimer::singleShot(0, [&] {
+        auto* kreator = dynamic_cast<OknoKreatora*>(QApplication::activeModalWidget());
+        ASSERT_NE(kreator, nullptr);
+        EXPECT_EQ(kreator->windowTitle(), "Nowe zestawienie deklaracji");
+        // Behind the wizard the window still shows the set.
+        EXPECT_EQ(ser.zestawienie(), zestaw);
+        for (QPushButton* b : kreator->findChildren<QPushButton*>())
+          if (b->text() == "Anuluj") {
+            QTest::mouseClick(b, Qt::LeftButton);
+            anulowany = true;
+          }
+      });
+      program.komunikaty->wyczysc();
+      nacisnij(okno, Qt::Key_N, Qt::ControlModifier);
+      ASSERT_TRUE(anulowany);
+      EXPECT_EQ(ser.zestawienie(), zestaw);
+      EXPECT_TRUE(ser.zestawienie()->Zainicjalizowany());
+      EXPECT_EQ(ser.cPlik(), std::optional<std::string>(plik));
+      EXPECT_EQ(okno.windowTitle().toStdString(), tytul.toStdString());
+      EXPECT_TRUE(ser.AktywneMenu());
+      EXPECT_TRUE(STAN().JestFormularz());
+      ASSERT_TRUE(OKNO().ZFormularz);
+      EXPECT_EQ(OKNO().ZFormularz->wybrana(), wybrana);
+      EXPECT_EQ(QVGrupaZakladek::kontrolki().oFormularz->text(), "PIT-37");
+      EXPECT_EQ(ser.saZmiany(), zmieniony);
+      if (zmieniony) {
+        ASSERT_NE(STAN().oAktywnyFormularzDane(), nullptr);
+        EXPECT_EQ(STAN().oAktywnyFormularzDane()->W(52), *wpisane);
+        EXPECT_EQ(naStronie(2, 19), *wpisane);
+      }
+    }
+    ASSERT_TRUE(Stan().Serializator->zamknij());
+    Stan().GOkno = nullptr;
+  }
+}
 
 // PIT-38's position 22 has the summing sheet of the other incomes over the rows below it: a
 // click on 22 and then one on 23 select 23 and open no sheet; what is typed there opens none

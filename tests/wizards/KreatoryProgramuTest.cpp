@@ -70,6 +70,7 @@ TEST(KreatoryProgramu, NowyZestawPrzezSerializator) {
   EXPECT_EQ(ser->Dane().dataUtworzenia, "2026.01.02 03:04:05");
 }
 
+// Closed without finishing: no forms are made, and what was open stays (here, no set).
 TEST(KreatoryProgramu, ZamkniecieKreatoraNieTworzyFormularzy) {
   test::AplikacjaTestowa();
   auto ser = std::make_shared<Serializator>(OtoczenieSerializatora{});
@@ -83,8 +84,7 @@ TEST(KreatoryProgramu, ZamkniecieKreatoraNieTworzyFormularzy) {
   });
   ser->Nowy();
   EXPECT_TRUE(pokazany);
-  ASSERT_NE(ser->zestawienie(), nullptr);
-  EXPECT_FALSE(ser->zestawienie()->Zainicjalizowany());
+  EXPECT_EQ(ser->zestawienie(), nullptr);
 }
 
 }  // namespace

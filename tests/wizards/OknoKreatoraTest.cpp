@@ -85,9 +85,9 @@ TEST(OknoKreatora, NowyZestawJednejOsobyZPit37IPitO) {
   ASSERT_NO_FATAL_FAILURE(l.pokaz());
   auto& [p, k, okno, drzewo] = l;
   kliknij(drzewo, "PIT-37 [dodaj]");
-  ASSERT_TRUE(p.zestaw->lPit37[1]);
+  ASSERT_TRUE(k.zestaw()->lPit37[1]);
   kliknij(drzewo, "PIT/O [dodaj]");
-  EXPECT_EQ(p.zestaw->nPit37PitO[1], 1);
+  EXPECT_EQ(k.zestaw()->nPit37PitO[1], 1);
   EXPECT_NE(znajdz(drzewo, "PIT/O [usuń]"), nullptr);
   QTest::mouseClick(okno.przyciskDalej(), Qt::LeftButton);
   EXPECT_TRUE(k.lStworzonoFormularze());
@@ -103,10 +103,10 @@ TEST(OknoKreatora, DodanyWierszNiePrzesuwaListyPodWskaznikiem) {
   test::AplikacjaTestowa();
   ListaJednejOsoby l;
   ASSERT_NO_FATAL_FAILURE(l.pokaz());
-  Program& p = l.p;
   QTreeWidget* drzewo = l.drzewo;
   kliknij(drzewo, "PIT-36 [dodaj]");
-  ASSERT_TRUE(p.zestaw->lPit36[1]);
+  FormularzZestawienie& z = *l.k.zestaw();
+  ASSERT_TRUE(z.lPit36[1]);
   for (const char* dodawany : {"PIT/B [dodaj]", "PIT/BR [dodaj]"}) {
     SCOPED_TRACE(dodawany);
     QTreeWidgetItem* pit38 = znajdz(drzewo, "PIT-38 [dodaj]");
@@ -118,12 +118,12 @@ TEST(OknoKreatora, DodanyWierszNiePrzesuwaListyPodWskaznikiem) {
     ASSERT_NE(pit38, nullptr);
     EXPECT_EQ(drzewo->visualItemRect(pit38).top(), przed.top());
   }
-  ASSERT_EQ(p.zestaw->nPit36PitB[1], 1);
-  ASSERT_EQ(p.zestaw->nPit36PitBR[1], 1);
+  ASSERT_EQ(z.nPit36PitB[1], 1);
+  ASSERT_EQ(z.nPit36PitBR[1], 1);
   const QRect r = drzewo->visualItemRect(znajdz(drzewo, "PIT-38 [dodaj]"));
   QTest::mouseClick(drzewo->viewport(), Qt::LeftButton, {}, QPoint(r.left() + 20, r.center().y()));
-  EXPECT_TRUE(p.zestaw->lPit38[1]);
-  EXPECT_FALSE(p.zestaw->lPit36L[1]);
+  EXPECT_TRUE(z.lPit38[1]);
+  EXPECT_FALSE(z.lPit36L[1]);
 }
 
 // "Dalej" on a yes/no page left unanswered: the page stays and the user is told why.

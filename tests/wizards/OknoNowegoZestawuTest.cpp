@@ -64,7 +64,10 @@ void wybierz(Program& p, OknoNowegoZestawu& k, const std::vector<std::string>& d
 TEST(OknoNowegoZestawu, OsobaSamotnieWychowujacaIPowrot) {
   Program p;
   OknoNowegoZestawu k(p.otoczenie());
-  ASSERT_TRUE(p.zestaw);
+  // The answers go to the wizard's own set: nothing is published while it runs.
+  ASSERT_NE(k.zestaw(), nullptr);
+  EXPECT_EQ(p.zestaw, nullptr);
+  EXPECT_EQ(p.wywolania, std::vector<std::string>{});
   EXPECT_EQ(k.tytul(), "Nowe zestawienie deklaracji");
   EXPECT_EQ(k.oKrok().id(), "PojedycznejOsoby");
   EXPECT_EQ(k.oKrok().takNie()->tak, "Zeznanie &pojedynczej osoby");
@@ -74,34 +77,34 @@ TEST(OknoNowegoZestawu, OsobaSamotnieWychowujacaIPowrot) {
   EXPECT_EQ(k.oKrok().odpowiedzTakNie(), false);
   odpowiedz(k, true);
   EXPECT_EQ(k.oKrok().id(), "zaawansowanyWyborFormularzy");
-  EXPECT_EQ(p.zestaw->nSklada(), 1);
-  EXPECT_TRUE(p.zestaw->lWychowujeSamotnieDzieci);
+  EXPECT_EQ(k.zestaw()->nSklada(), 1);
+  EXPECT_TRUE(k.zestaw()->lWychowujeSamotnieDzieci);
   EXPECT_EQ(p.widok->root().dziecko("SAMOTNIEDZIECI")->podpis, "Osoba wychowująca samotnie dzieci [zmień]");
 
   ASSERT_TRUE(k.Wstecz());
   EXPECT_EQ(k.oKrok().id(), "SamotnieDziecko");
   EXPECT_EQ(k.oKrok().odpowiedzTakNie(), true);  // the answer given before is kept
   odpowiedz(k, false);
-  EXPECT_FALSE(p.zestaw->lWychowujeSamotnieDzieci);
+  EXPECT_FALSE(k.zestaw()->lWychowujeSamotnieDzieci);
 
   // A filing-mode change made in the tree holds until the page is built again.
   wybierz(p, k, {"SKLADA"});
-  EXPECT_EQ(p.zestaw->nSklada(), 2);
+  EXPECT_EQ(k.zestaw()->nSklada(), 2);
   ASSERT_TRUE(k.Wstecz());
   odpowiedz(k, false);
-  EXPECT_EQ(p.zestaw->nSklada(), 1);
+  EXPECT_EQ(k.zestaw()->nSklada(), 1);
 }
 
 TEST(OknoNowegoZestawu, SciezkiMalzenstwa) {
   {
     Program p;
     OknoNowegoZestawu k(p.otoczenie());
-    p.zestaw->nOpcjaWspolnegoRozliczania = Liczba(2);
+    k.zestaw()->nOpcjaWspolnegoRozliczania = Liczba(2);
     odpowiedz(k, false);
     EXPECT_EQ(k.oKrok().id(), "Wspolnie");
     odpowiedz(k, false);
-    EXPECT_EQ(p.zestaw->nSklada(), 3);
-    EXPECT_EQ(p.zestaw->nOpcjaWspolnegoRozliczania, Liczba(2));
+    EXPECT_EQ(k.zestaw()->nSklada(), 3);
+    EXPECT_EQ(k.zestaw()->nOpcjaWspolnegoRozliczania, Liczba(2));
   }
   {
     Program p;
@@ -112,8 +115,8 @@ TEST(OknoNowegoZestawu, SciezkiMalzenstwa) {
     EXPECT_EQ(k.oKrok().linie().size(), 17u);
     EXPECT_EQ(k.oKrok().takNie()->klawiszNie, 'A');
     odpowiedz(k, false);
-    EXPECT_EQ(p.zestaw->nSklada(), 2);
-    EXPECT_EQ(p.zestaw->nOpcjaWspolnegoRozliczania, Liczba(2));
+    EXPECT_EQ(k.zestaw()->nSklada(), 2);
+    EXPECT_EQ(k.zestaw()->nOpcjaWspolnegoRozliczania, Liczba(2));
   }
 }
 
@@ -134,6 +137,9 @@ TEST(OknoNowegoZestawu, PonownaKonfiguracjaZaznaczaOdpowiedziZZestawu) {
 
 TEST(OknoNowegoZestawu, NicNieWybranoToStronaKoniec) {
   Program p;
+  const auto otwarty = std::make_shared<FormularzZestawienie>();
+  p.zestaw = otwarty;
+  p.formularzOtwarty = true;
   OknoNowegoZestawu k(p.otoczenie());
   odpowiedz(k, true);
   odpowiedz(k, false);
@@ -148,8 +154,11 @@ TEST(OknoNowegoZestawu, NicNieWybranoToStronaKoniec) {
   ASSERT_TRUE(k.Dalej());
   EXPECT_TRUE(k.zamkniety());
   EXPECT_FALSE(k.lStworzonoFormularze());
-  EXPECT_FALSE(p.zestaw->Zainicjalizowany());
-  EXPECT_EQ(std::count(p.wywolania.begin(), p.wywolania.end(), "stworzMenu"), 0);
+  EXPECT_FALSE(k.zestaw()->Zainicjalizowany());
+  // The set open before, and its form, are still the program's.
+  EXPECT_EQ(p.zestaw, otwarty);
+  EXPECT_TRUE(p.formularzOtwarty);
+  EXPECT_EQ(p.wywolania, std::vector<std::string>{});
 }
 
 TEST(OknoNowegoZestawu, PustyWyborWedlugSposobuRozliczenia) {
@@ -179,22 +188,31 @@ TEST(OknoNowegoZestawu, PustyWyborWedlugSposobuRozliczenia) {
   }
 }
 
+// Over a set open with its form: the set and the form stay until the wizard is finished; then
+// the form is closed, the new set published and its forms made.
 TEST(OknoNowegoZestawu, JednaOsobaZPit37IPitO) {
   Program p;
+  p.zestaw = std::make_shared<FormularzZestawienie>();
+  const FormularzZestawienie* otwarty = p.zestaw.get();
+  p.formularzOtwarty = true;
   OknoNowegoZestawu k(p.otoczenie());
   odpowiedz(k, true);
   odpowiedz(k, false);
   wybierz(p, k, {"PIT37"});
   wybierz(p, k, {"PIT37", "PITO"});
-  EXPECT_EQ(p.zestaw->nPit37PitO[1], 1);
-  p.wywolania.clear();
+  EXPECT_EQ(k.zestaw()->nPit37PitO[1], 1);
+  EXPECT_EQ(p.zestaw.get(), otwarty);
+  EXPECT_FALSE(otwarty->lPit37[1]);
+  EXPECT_EQ(p.wywolania, std::vector<std::string>{});
   ASSERT_TRUE(k.Dalej());
   EXPECT_TRUE(k.zamkniety());
   EXPECT_TRUE(k.lStworzonoFormularze());
+  EXPECT_EQ(p.zestaw.get(), k.zestaw());
   EXPECT_TRUE(p.zestaw->Zainicjalizowany());
   EXPECT_NE(p.zestaw->ZnajdzFormularz(1, "PIT37"), nullptr);
   EXPECT_NE(p.zestaw->ZnajdzFormularz(1, "PITO", 1, "PIT37"), nullptr);
-  EXPECT_EQ(p.wywolania, (std::vector<std::string>{"stworzMenu", "zmienNazwe()", "otworzFormularze",
+  EXPECT_EQ(p.wywolania, (std::vector<std::string>{"zakonczenieFormularza", "usunZakladki", "opublikuj", "stworzMenu",
+                                                   "zmienNazwe()", "otworzFormularze",
                                                    "dataUtworzenia 2026.02.03 04:05:06"}));
 }
 

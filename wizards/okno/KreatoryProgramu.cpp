@@ -39,7 +39,7 @@ OtoczenieKreatorow OtoczenieKreatorowProgramu(const std::shared_ptr<Serializator
     return p ? p->zestawienie() : nullptr;
   };
   o.opublikujZestawienie = [s](std::shared_ptr<FormularzZestawienie> z) {
-    if (auto p = s.lock()) p->UstawZestawienie(std::move(z));
+    if (auto p = s.lock()) p->ZastapZestawienie(std::move(z));
   };
   // The form window as the controller reaches it.
   o.jestFormularz = ser->otoczenie().jestFormularz;

@@ -1,5 +1,6 @@
 #include "wizards/okno/OknoKreatora.h"
 
+#include "platform/gui/ZbieranieKlawiszy.h"
 #include "platform/ui/Komunikaty.h"
 
 #include <QButtonGroup>
@@ -346,6 +347,16 @@ void OknoKreatora::naWstecz() {
 void PetlaModalnaKreatora(Kreator& k, QWidget* rodzic) {
   if (k.zamkniety()) return;
   OknoKreatora okno(k, rodzic);
+  // Opened by a key typed into a field picked from the wizard's list: that key and the ones
+  // typed after it are the list's search, taken before the window shows and blocks the one
+  // they were typed into.
+  const std::vector<int> klawisze = ZbierzKlawiszeDlaListy();
+  if (!klawisze.empty())
+    for (QWidget* w : okno.findChildren<QWidget*>())  // the view has no meta-object of its own
+      if (auto* lista = dynamic_cast<PrzegladarkaQt*>(w)) {
+        lista->wpisz(klawisze);
+        break;
+      }
   okno.exec();
 }
 

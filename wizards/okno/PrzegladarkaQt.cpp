@@ -126,18 +126,26 @@ bool PrzegladarkaQt::eventFilter(QObject* o, QEvent* e) {
         znak = QVProstaPrzegladarka::kEscape;
       else if (const QString t = k->text(); t.size() >= 1 && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
         znak = t.toUcs4().value(0);
-      if (znak != 0 && QVProstaPrzegladarka::klawiszWyszukiwania(znak)) {
-        p_.keyboard(znak);
-        if (p_.szukanie())
-          czas_->start(kCzasWyszukiwaniaMs);
-        else
-          czas_->stop();
-        // The key was the search's; Escape does not close the wizard.
-        return true;
-      }
+      // A key of the search is the search's; Escape does not close the wizard.
+      if (znak != 0 && szukaj(znak)) return true;
     }
   }
   return QWidget::eventFilter(o, e);
+}
+
+bool PrzegladarkaQt::szukaj(char32_t znak) {
+  if (!QVProstaPrzegladarka::klawiszWyszukiwania(znak)) return false;
+  p_.keyboard(znak);
+  if (p_.szukanie())
+    czas_->start(kCzasWyszukiwaniaMs);
+  else
+    czas_->stop();
+  return true;
+}
+
+void PrzegladarkaQt::wpisz(const std::vector<int>& klawisze) {
+  for (int k : klawisze)
+    if (k > 0) szukaj(static_cast<char32_t>(k));
 }
 
 }  // namespace qv

@@ -6,6 +6,7 @@
 
 #include <QWidget>
 #include <memory>
+#include <vector>
 
 class QLabel;
 class QTableView;
@@ -30,11 +31,17 @@ class PrzegladarkaQt : public QWidget {
   QLabel* okienko() const { return okienko_; }
   // The list as the headless browser now has it.
   void odswiez();
+  // Keys typed before the list had the focus (the field that opened it, the keys after),
+  // taken as if typed into the list, in order.
+  void wpisz(const std::vector<int>& klawisze);
 
  protected:
   bool eventFilter(QObject* o, QEvent* e) override;
 
  private:
+  // A key for the search; false when it is none (it belongs to the list).
+  bool szukaj(char32_t znak);
+
   std::shared_ptr<QVProstaPrzegladarka> wlasna_;
   QVProstaPrzegladarka& p_;
   ModelPrzegladarki* model_ = nullptr;

@@ -11,6 +11,7 @@
 #include "forms/engine/okno/Sumator.h"
 #include "forms/engine/okno/SterownikSumatora.h"
 #include "platform/core/Tekst.h"
+#include "platform/ui/KlawiszeDlaListy.h"
 #include "platform/ui/Komunikaty.h"
 
 namespace qv {
@@ -206,6 +207,17 @@ bool Klawiatura(Formularz& f, int kod, int zz) {
   } else if (kod == Gora || kod == ShiftTab) {
     if (Wstecz(f, kod, zz)) return true;
   } else if (Wybrane(f) && f.Pole(f.aktPole)->bWykonaj && KlawiszOtwieraAkcje(*f.Pole(f.aktPole), kod, ekspert)) {
+    // A field picked from a list: the key that opens the list, and those typed while it
+    // opens, are its search; what the list does not take is not kept past the action.
+    struct PrzekazDoListy {
+      explicit PrzekazDoListy(bool lista, int kod) : lista_(lista) {
+        if (lista_) KLAWISZEDLALISTY().rozpocznij(kod);
+      }
+      ~PrzekazDoListy() {
+        if (lista_) KLAWISZEDLALISTY().zakoncz();
+      }
+      bool lista_;
+    } przekaz(f.Pole(f.aktPole)->tylkoZListy, kod);
     WykonajAktPole(f, zz);
     return true;
   } else if (kod == Dol || kod == Tab || kod == Enter ||

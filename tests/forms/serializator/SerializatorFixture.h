@@ -175,7 +175,8 @@ class SerializatorTest : public ::testing::Test {
     o.uruchomFormularzAktualny = [this] { ++n_.ponowneOtwarcia; };
     o.oknoNowegoZestawu = [this](bool konfiguruj, bool) {
       ++n_.kreator;
-      if (!konfiguruj) ser->UstawZestawienie(std::make_shared<FormularzZestawienie>());
+      // As the wizard does when it is finished: the new set takes the open one's place.
+      if (!konfiguruj) ser->ZastapZestawienie(std::make_shared<FormularzZestawienie>());
       ser->zestawienie()->lPit37[1] = true;
       ser->zestawienie()->StworzFormularze();
       ser->zmienNazwe("");

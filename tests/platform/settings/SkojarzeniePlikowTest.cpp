@@ -21,13 +21,12 @@ std::string czytaj(const std::filesystem::path& p) {
   return s.str();
 }
 
-SkojarzeniePlikow przyklad(std::string exe, std::string katalog) {
+SkojarzeniePlikow przyklad(std::string exe) {
   SkojarzeniePlikow s;
   s.opis = "Zestaw Deklaracji Podatkowych Programu Yearender 2025";
   s.rozszerzenie = "pit";
   s.nazwaProgramu = "Yearender 2025";
   s.plikWykonywalny = std::move(exe);
-  s.katalogProgramu = std::move(katalog);
   return s;
 }
 }  // namespace
@@ -36,17 +35,17 @@ TEST(SkojarzeniePlikow, ArgumentyExecCytowaneBezpiecznie) {
   EXPECT_EQ(ArgumentExec("/opt/qv/qv2025"), "\"/opt/qv/qv2025\"");
   // Nothing in a folder name can become another argument or a field code.
   EXPECT_EQ(ArgumentExec("/a \"b\" $HOME `x` \\ 100%"), "\"/a \\\"b\\\" \\$HOME \\`x\\` \\\\ 100%%\"");
-  auto s = przyklad("/opt/q v/qv2025", "/opt/q v/");
-  EXPECT_NE(s.wpisPulpitu().find("Exec=\"/opt/q v/qv2025\" \"/opt/q v/\" %f\n"), std::string::npos);
+  auto s = przyklad("/opt/q v/qv2025");
+  EXPECT_NE(s.wpisPulpitu().find("Exec=\"/opt/q v/qv2025\" %f\n"), std::string::npos);
   // Backslashes of the quoting are escaped once more as a string value.
-  auto z = przyklad("/opt/a\\b/qv2025", "/opt/a\\b/");
+  auto z = przyklad("/opt/a\\b/qv2025");
   EXPECT_NE(z.wpisPulpitu().find("Exec=\"/opt/a\\\\\\\\b/qv2025\""), std::string::npos);
 }
 
 // The entry says what the program is and does, not what its file type is, the same as the
 // package's own entry does.
 TEST(SkojarzeniePlikow, WpisMowiCzymJestProgram) {
-  const auto s = przyklad("/opt/qv/qv2025", "/opt/qv/");
+  const auto s = przyklad("/opt/qv/qv2025");
   const std::string wpis = s.wpisPulpitu();
   EXPECT_NE(wpis.find("\nGenericName=Zeznania podatkowe PIT\n"), std::string::npos) << wpis;
   EXPECT_NE(wpis.find("\nComment=Zeznania podatkowe PIT za rok 2025: wypełnianie, wydruk i wysyłka e-deklaracji\n"),
@@ -65,7 +64,7 @@ TEST(SkojarzeniePlikow, ZapisujeTypMimeWpisIDomyslnaAplikacjeNieRuszajacCudzych)
   TymczasowyKatalog t;
   std::filesystem::create_directories(t.sciezka / "cfg");
   { std::ofstream(t.sciezka / "cfg" / "mimeapps.list") << "[Default Applications]\ntext/plain=vi.desktop\n"; }
-  auto s = przyklad("/opt/qv/qv2025", "/opt/qv/");
+  auto s = przyklad("/opt/qv/qv2025");
   ASSERT_TRUE(s.zapisz(t.sciezka / "data", t.sciezka / "cfg"));
   std::string mime = czytaj(t.sciezka / "data/mime/packages/x-yearender2025-pit.xml");
   EXPECT_NE(mime.find("<mime-type type=\"application/x-yearender2025-pit\">"), std::string::npos);
@@ -115,7 +114,7 @@ TEST(SkojarzeniePlikow, DrugiStartNicNieZapisujeAniNieOdswiezaMime) {
     }
     return w;
   };
-  auto s = przyklad("/opt/qv/qv2025", "/opt/qv/");
+  auto s = przyklad("/opt/qv/qv2025");
   ASSERT_TRUE(s.zapisz(dane, cfg));
   EXPECT_EQ(czytaj(log), (dane / "mime").string() + "\n");
   const auto poPierwszym = inody();
@@ -142,7 +141,7 @@ TEST(SkojarzeniePlikow, DrugiStartNicNieZapisujeAniNieOdswiezaMime) {
 }
 
 TEST(SkojarzeniePlikow, OpisZeZnakamiXmlJestEscapowany) {
-  auto s = przyklad("/x", "/");
+  auto s = przyklad("/x");
   s.opis = "A & <B>";
   EXPECT_NE(s.pakietMime().find("<comment>A &amp; &lt;B&gt;</comment>"), std::string::npos);
 }

@@ -8,6 +8,7 @@
 #include "forms/engine/okno/Klawiatura.h"
 #include "forms/engine/okno/KodyKlawiszy.h"
 #include "forms/engine/dane/StanSilnika.h"
+#include "platform/ui/KlawiszeDlaListy.h"
 
 namespace qv {
 namespace {
@@ -201,6 +202,29 @@ TEST_F(KlawiaturaTest, AkcjaPolaICtrlEnter) {
   EXPECT_EQ(s.F(1).aktPole, 1);
   K(Esc);  // nothing on an ordinary page
   EXPECT_EQ(s.F(1).aktPole, 1);
+}
+
+// The key that opens a field's list is handed to the list while its action runs (with the keys
+// typed meanwhile); nothing is handed for a field only its wizard fills, and nothing is left
+// for a list opened after the action.
+TEST_F(KlawiaturaTest, KlawiszOtwierajacyListeDlaJejWyszukiwania) {
+  std::vector<std::vector<int>> wziete;
+  s.P(1, 1).bWykonaj = [&](int, int, int) {
+    KLAWISZEDLALISTY().dodaj('r');
+    KLAWISZEDLALISTY().dodaj(Tab);  // types nothing
+    wziete.push_back(KLAWISZEDLALISTY().wez());
+  };
+  s.P(1, 1).tylkoZListy = true;
+  Zaznacz(s.F(1), 1, 1);
+  K('k');
+  K(Enter);
+  s.P(1, 1).tylkoZListy = false;
+  s.P(1, 1).editable = false;
+  Zaznacz(s.F(1), 1, 1);
+  K(Spacja);
+  EXPECT_EQ(wziete, (std::vector<std::vector<int>>{{'k', 'r'}, {'r'}, {}}));
+  EXPECT_FALSE(KLAWISZEDLALISTY().trwa());
+  s.P(1, 1).editable = true;
 }
 
 TEST_F(KlawiaturaTest, KlawiszBezFormularzaIZakladki) {
