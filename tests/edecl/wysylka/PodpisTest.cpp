@@ -270,9 +270,11 @@ TEST_F(Podpis, PlikKluczaPotokIDlugoscZNaglowka) {
       return std::tuple(przed.value_or(""), podpisany, blad);
     });
     if (wynik.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
-      // Let the blocked reader go, then fail.
-      const int fd = ::open(potok.c_str(), O_WRONLY);
-      if (fd >= 0) ::close(fd);
+      // Let every blocked opening go (each one waits for a writer of its own), then fail.
+      for (int i = 0; i < 100 && wynik.wait_for(std::chrono::milliseconds(100)) != std::future_status::ready; ++i) {
+        const int fd = ::open(potok.c_str(), O_WRONLY | O_NONBLOCK);
+        if (fd >= 0) ::close(fd);
+      }
       FAIL() << "otwarcie pliku klucza czeka";
     }
     const auto [przed, podpisany, blad] = wynik.get();
