@@ -54,10 +54,10 @@ std::optional<std::string> NieobslugiwanyAlgorytm() {
 // longer be loaded by itself once another one is. False when the system has no such provider.
 bool ZaladujDawneSzyfrowanie() {
   static const bool zaladowane = [] {
-    OSSL_PROVIDER* domyslny = OSSL_PROVIDER_load(nullptr, "default");
-    OSSL_PROVIDER* dawny = OSSL_PROVIDER_load(nullptr, "legacy");
+    // Never the legacy provider alone: every other algorithm of the process would go with it.
+    const bool ok = OSSL_PROVIDER_load(nullptr, "default") && OSSL_PROVIDER_load(nullptr, "legacy");
     ERR_clear_error();
-    return domyslny && dawny;
+    return ok;
   }();
   return zaladowane;
 }
