@@ -16,17 +16,18 @@ namespace qv {
 
 // The PDF document's bytes on their way into the atomic writer's hidden copy, gathered into
 // pieces of 64 KiB. A write the system refuses (a full disk, the file-size limit) is kept with
-// its cause, and nothing more is written: Qt's PDF writer does not look at what its device
-// answers (on a device of its own it only sees that something failed, and says the page could
-// not be started), so the printer asks here after each page and at the end.
+// its cause, and nothing more is written: Qt's PDF writer does not look at what this device
+// answers (on a file it only notices that something failed, and the page could not be started
+// was all it told), so the printer asks here after each page and at the end.
 class UjsciePdf : public QIODevice {
  public:
   explicit UjsciePdf(ZapisAtomowy& zapis) : zapis_(zapis) { open(QIODevice::WriteOnly); }
   // Hands on what is gathered; false once a write has failed.
   bool wypchnij() {
     if (numer_ != 0) return false;
+    errno = 0;
     if (!bufor_.empty() && !zapis_.Dopisz(bufor_)) {
-      // Dopisz without a text for the reason leaves the system's error number as it was.
+      // Dopisz leaves the system's error number of the refused write.
       numer_ = errno != 0 ? errno : EIO;
       return false;
     }
