@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -151,6 +152,9 @@ int DrukujDoPDF(StanProgramu& s, const ParametryStartu& p) {
 }
 
 int MAIN(int argc, char** argv, const PolaczenieCzesci& polacz) {
+  // A write past the file-size limit (ulimit -f) would end the process at once, without a word,
+  // its temporary file left behind; ignored, the write fails (EFBIG) and is told as any other.
+  std::signal(SIGXFSZ, SIG_IGN);
   ResetujStan();
   StanProgramu& s = Stan();
   // The options exist before anything else; dates are "dd" + s + "mm" + s + "yyyy".

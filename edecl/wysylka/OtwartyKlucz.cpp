@@ -7,13 +7,16 @@
 #include <dlfcn.h>
 #include <libp11.h>
 #include <openssl/err.h>
+#include <openssl/evperr.h>
 #include <openssl/pkcs12.h>
+#include <openssl/provider.h>
 #include <openssl/rsa.h>
 
 #include <cctype>
-#include <cstdio>
 #include <string_view>
 #include <vector>
+
+#include "edecl/wysylka/PlikKlucza.h"
 
 namespace qv {
 
@@ -23,28 +26,85 @@ namespace {
 
 // ---- a PKCS#12 file -------------------------------------------------------------------------
 
-std::optional<OtwartyKlucz> ZPliku(const fs::path& plik, const std::string& haslo, std::string* blad) {
-  FILE* f = std::fopen(plik.c_str(), "rb");
-  if (!f) {
-    if (blad) *blad = "Nie można otworzyć pliku certyfikatu " + plik.string() + ".";
-    return std::nullopt;
+// The algorithm named by an "unsupported" error in the queue (the queue emptied), or nullopt
+// when no such error is there; "" when it is, but names none.
+std::optional<std::string> NieobslugiwanyAlgorytm() {
+  std::optional<std::string> algorytm;
+  const char* dane = nullptr;
+  int flagi = 0;
+  unsigned long e;
+  while ((e = ERR_get_error_all(nullptr, nullptr, nullptr, &dane, &flagi)) != 0) {
+    const int powod = ERR_GET_REASON(e);
+    if (powod != ERR_R_UNSUPPORTED && !(ERR_GET_LIB(e) == ERR_LIB_EVP && powod == EVP_R_UNSUPPORTED_ALGORITHM)) continue;
+    if (!algorytm) algorytm = "";
+    // OpenSSL says which one: "…, Algorithm (RC2-40-CBC : 0), Properties ()".
+    if (algorytm->empty() && dane && (flagi & ERR_TXT_STRING)) {
+      const std::string_view t(dane);
+      const std::size_t od = t.find("Algorithm (");
+      const std::size_t dokad = od == std::string_view::npos ? od : t.find(" :", od);
+      if (dokad != std::string_view::npos) algorytm = std::string(t.substr(od + 11, dokad - od - 11));
+    }
   }
-  PKCS12* p12 = d2i_PKCS12_fp(f, nullptr);
-  std::fclose(f);
+  return algorytm;
+}
+
+// OpenSSL 3's default algorithms lack the old ciphers (RC2-40, what older exports of a
+// certificate write); its "legacy" provider has them. Loaded once, the first time a key file
+// needs it, into the process's library context beside the default provider, which would no
+// longer be loaded by itself once another one is. False when the system has no such provider.
+bool ZaladujDawneSzyfrowanie() {
+  static const bool zaladowane = [] {
+    // Never the legacy provider alone: every other algorithm of the process would go with it.
+    const bool ok = OSSL_PROVIDER_load(nullptr, "default") && OSSL_PROVIDER_load(nullptr, "legacy");
+    ERR_clear_error();
+    return ok;
+  }();
+  return zaladowane;
+}
+
+std::optional<OtwartyKlucz> ZPliku(const fs::path& plik, const std::string& haslo, std::string* blad) {
+  // Read whole, as the program reads every file given from outside, and parsed from memory: a
+  // named pipe is refused at once, and a length its header claims reads nothing more.
+  const std::optional<std::string> bajty = CzytajPlikKlucza(plik, blad);
+  if (!bajty) return std::nullopt;
+  const auto* p = reinterpret_cast<const unsigned char*>(bajty->data());
+  std::unique_ptr<PKCS12, decltype(&PKCS12_free)> p12(d2i_PKCS12(nullptr, &p, static_cast<long>(bajty->size())),
+                                                      &PKCS12_free);
   if (!p12) {
+    ERR_clear_error();
     if (blad) *blad = "Plik nie jest plikiem PKCS#12.";
     return std::nullopt;
   }
   EVP_PKEY* k = nullptr;
   X509* cert = nullptr;
   STACK_OF(X509)* ca = nullptr;
-  const int ok = PKCS12_parse(p12, haslo.c_str(), &k, &cert, &ca);
-  PKCS12_free(p12);
+  int ok = PKCS12_parse(p12.get(), haslo.c_str(), &k, &cert, &ca);
+  // The password was right (the file's MAC checks before anything is decrypted), but the file
+  // is encrypted with an algorithm the default provider does not have.
+  std::optional<std::string> dawny = ok ? std::nullopt : NieobslugiwanyAlgorytm();
+  const bool zDostawcaDawnych = dawny && ZaladujDawneSzyfrowanie();
+  if (zDostawcaDawnych) {
+    ok = PKCS12_parse(p12.get(), haslo.c_str(), &k, &cert, &ca);
+    dawny = ok ? std::nullopt : NieobslugiwanyAlgorytm();
+  }
   sk_X509_pop_free(ca, X509_free);
   OtwartyKlucz o;
   o.klucz.reset(k);
   o.certyfikat.reset(cert);
   ERR_clear_error();
+  if (dawny) {
+    const std::string jakie = dawny->empty() ? std::string() : " (" + *dawny + ")";
+    if (blad)
+      *blad = zDostawcaDawnych
+                  ? "Plik certyfikatu jest zaszyfrowany algorytmem" + jakie +
+                        ", którego biblioteka OpenSSL w tym systemie nie obsługuje. Proszę wyeksportować certyfikat "
+                        "ponownie z szyfrowaniem AES-256."
+                  : "Plik certyfikatu używa starego szyfrowania" + jakie +
+                        ", które zapisują starsze programy przy eksporcie certyfikatu; biblioteka OpenSSL w tym systemie "
+                        "nie ma dostawcy „legacy”, który je odczytuje. Proszę wyeksportować certyfikat ponownie z "
+                        "nowszym szyfrowaniem (np. AES-256) albo zainstalować dostawcę „legacy” biblioteki OpenSSL.";
+    return std::nullopt;
+  }
   if (!ok || !o.certyfikat) {
     if (blad) *blad = "Nie udało się odczytać certyfikatu (błędne hasło albo brak certyfikatu w pliku).";
     return std::nullopt;

@@ -5,13 +5,11 @@
 
 #include <sys/prctl.h>
 
-#include <cerrno>
-#include <cstdio>
 #include <filesystem>
-#include <system_error>
 
 #include "edecl/wysylka/DokumentXml.h"
 #include "edecl/wysylka/ModulPodpisu.h"
+#include "edecl/wysylka/PlikKlucza.h"
 #include "edecl/wysylka/PotwierdzenieUPO.h"
 
 namespace qv {
@@ -92,24 +90,9 @@ bool MaPodpisXml(std::string_view dokument) {
 }
 
 std::optional<std::string> BladPlikuKlucza(const KluczPodpisu& klucz) {
-  namespace fs = std::filesystem;
   if (klucz.token) return std::nullopt;
-  const fs::path& plik = klucz.plikPkcs12;
-  const std::string nazwa = plik.string();
-  if (plik.empty()) return "Nie wskazano pliku certyfikatu (PKCS#12).";
-  std::error_code ec;
-  const fs::file_status st = fs::status(plik, ec);
-  if (st.type() == fs::file_type::not_found)
-    return "Plik certyfikatu " + nazwa + " nie istnieje. Proszę sprawdzić, czy ścieżka jest wpisana poprawnie.";
-  if (st.type() == fs::file_type::directory) return "Wskazana ścieżka " + nazwa + " jest folderem, a nie plikiem certyfikatu.";
-  if (ec) return "Nie można sprawdzić pliku certyfikatu " + nazwa + ".";
-  std::FILE* f = std::fopen(plik.c_str(), "rb");
-  if (!f) {
-    const int e = errno;
-    if (e == EACCES || e == EPERM) return "Brak uprawnień do odczytu pliku certyfikatu " + nazwa + ".";
-    return "Nie można otworzyć pliku certyfikatu " + nazwa + ".";
-  }
-  std::fclose(f);
+  std::string blad;
+  if (!CzytajPlikKlucza(klucz.plikPkcs12, &blad)) return blad;
   return std::nullopt;
 }
 

@@ -8,6 +8,8 @@
 
 #include <dirent.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <deque>
 #include <random>
@@ -60,18 +62,45 @@ bool zapiszWszystko(int fd, std::string_view z) {
   return true;
 }
 
-// The hidden temporary copy of a save: "." + the file's name + "." + six letters or digits
-// (the form mkstemp gave them, so the copies of earlier versions are found as well).
+// The hidden temporary copy of a save. Its name is short whatever the file's: "." + the first
+// bytes of the file's name (whole characters, at most kPoczatekNazwy bytes) + "~" + 16 hex
+// digits of a hash of the whole name + "." + six letters or digits. A name of the file's own
+// length plus a few bytes would not fit where the file's name already takes nearly all the
+// system allows (255 bytes: about 124 Polish letters); the hash tells the copies of one file
+// from those of another with the same beginning.
 constexpr std::size_t kZnakowLosowych = 6;
+constexpr std::size_t kPoczatekNazwy = 32;
 
-bool kopiaZapisu(const std::string& nazwa, const std::string& nazwaPliku) {
-  const std::string poczatek = "." + nazwaPliku + ".";
-  if (nazwa.size() != poczatek.size() + kZnakowLosowych || nazwa.compare(0, poczatek.size(), poczatek) != 0) return false;
-  for (std::size_t i = poczatek.size(); i < nazwa.size(); ++i) {
+std::string poczatekKopii(const std::string& nazwaPliku) {
+  std::size_t dlugosc = std::min(nazwaPliku.size(), kPoczatekNazwy);
+  // Not in the middle of a UTF-8 character: a continuation byte is 10xxxxxx.
+  while (dlugosc > 0 && dlugosc < nazwaPliku.size() && (static_cast<unsigned char>(nazwaPliku[dlugosc]) & 0xC0) == 0x80)
+    --dlugosc;
+  // FNV-1a, 64 bits: the same name gives the same digits in every run and every version.
+  std::uint64_t h = 14695981039346656037ull;
+  for (unsigned char c : nazwaPliku) h = (h ^ c) * 1099511628211ull;
+  static constexpr char cyfry[] = "0123456789abcdef";
+  std::string hex(16, '0');
+  for (int i = 15; i >= 0; --i, h >>= 4) hex[static_cast<std::size_t>(i)] = cyfry[h & 0xF];
+  return "." + nazwaPliku.substr(0, dlugosc) + "~" + hex + ".";
+}
+
+bool losowaKoncowka(const std::string& nazwa, std::size_t od) {
+  if (nazwa.size() != od + kZnakowLosowych) return false;
+  for (std::size_t i = od; i < nazwa.size(); ++i) {
     const char c = nazwa[i];
     if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return false;
   }
   return true;
+}
+
+// Whether `nazwa` is a hidden copy of a save of the file `nazwaPliku`: of this version's form,
+// or of the earlier ones' ("." + the whole name + "." + six letters or digits, the form mkstemp
+// gave them), whose leftovers are found as well.
+bool kopiaZapisu(const std::string& nazwa, const std::string& nazwaPliku) {
+  for (const std::string& poczatek : {poczatekKopii(nazwaPliku), "." + nazwaPliku + "."})
+    if (nazwa.compare(0, poczatek.size(), poczatek) == 0 && losowaKoncowka(nazwa, poczatek.size())) return true;
+  return false;
 }
 
 std::string losoweZnaki() {
@@ -422,7 +451,7 @@ bool ZapisAtomowy::Rozpocznij(const std::filesystem::path& nazwa, std::string* b
   s->tryb = prywatny ? 0600 : s->miejsce.istnieje ? (s->miejsce.st.st_mode & 0777) : (0666 & ~maskaUzytkownika());
   const std::string folder = folderPliku(s->miejsce.sciezka).string();
   for (int proba = 0; proba < 100 && !s->plik; ++proba) {
-    s->tymczasowy = "." + s->miejsce.nazwa + "." + losoweZnaki();
+    s->tymczasowy = poczatekKopii(s->miejsce.nazwa) + losoweZnaki();
     // The user's alone while it is written: a copy a kill leaves behind holds the set's personal
     // data, and must not be readable by those the set itself keeps out (nor by anybody, for a
     // set that is readable by others, until it is the set).
@@ -443,7 +472,9 @@ bool ZapisAtomowy::Rozpocznij(const std::filesystem::path& nazwa, std::string* b
 bool ZapisAtomowy::Dopisz(std::string_view tresc, std::string* blad) {
   if (!stan_) return false;
   if (zapiszWszystko(stan_->plik.fd(), tresc)) return true;
-  ustaw(blad, "nie można zapisać pliku: " + OpisBleduSystemu(errno));
+  const int numer = errno;
+  ustaw(blad, "nie można zapisać pliku: " + OpisBleduSystemu(numer));
+  errno = numer;
   return false;
 }
 

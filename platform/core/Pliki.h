@@ -57,6 +57,7 @@ class ZapisAtomowy {
                   bool zastapTylkoDoOdczytu = false);
   // The temporary copy's descriptor, open for writing (-1 when not begun).
   int Deskryptor() const;
+  // On failure errno still holds the system's cause (a full disk, the file-size limit).
   bool Dopisz(std::string_view tresc, std::string* blad = nullptr);
   bool Zatwierdz(std::string* blad = nullptr, Trwalosc trwalosc = Trwalosc::NaDysku);
 

@@ -2,8 +2,9 @@
 
 #include <QPageLayout>
 #include <QPageSize>
+#include <QIODevice>
 #include <QPdfWriter>
-#include <QFile>
+#include <cerrno>
 #include <optional>
 
 #include "platform/core/Pliki.h"
@@ -12,6 +13,45 @@
 #include "platform/ui/Komunikaty.h"
 
 namespace qv {
+
+// The PDF document's bytes on their way into the atomic writer's hidden copy, gathered into
+// pieces of 64 KiB. A write the system refuses (a full disk, the file-size limit) is kept with
+// its cause, and nothing more is written: Qt's PDF writer does not look at what this device
+// answers (on a file it only notices that something failed, and the page could not be started
+// was all it told), so the printer asks here after each page and at the end.
+class UjsciePdf : public QIODevice {
+ public:
+  explicit UjsciePdf(ZapisAtomowy& zapis) : zapis_(zapis) { open(QIODevice::WriteOnly); }
+  // Hands on what is gathered; false once a write has failed.
+  bool wypchnij() {
+    if (numer_ != 0) return false;
+    errno = 0;
+    if (!bufor_.empty() && !zapis_.Dopisz(bufor_)) {
+      // Dopisz leaves the system's error number of the refused write.
+      numer_ = errno != 0 ? errno : EIO;
+      return false;
+    }
+    bufor_.clear();
+    return true;
+  }
+  // The system's error number of the write that failed; 0 while none has.
+  int numerBledu() const { return numer_; }
+
+ protected:
+  qint64 readData(char*, qint64) override { return -1; }
+  qint64 writeData(const char* dane, qint64 n) override {
+    if (numer_ != 0) return -1;
+    bufor_.append(dane, static_cast<std::size_t>(n));
+    if (bufor_.size() >= kPorcja && !wypchnij()) return -1;
+    return n;
+  }
+
+ private:
+  static constexpr std::size_t kPorcja = 64 * 1024;
+  ZapisAtomowy& zapis_;
+  std::string bufor_;
+  int numer_ = 0;
+};
 
 DrukarkaQt::DrukarkaQt(QWidget* wlasciciel) : DrukarkaQt(wlasciciel, std::string{}, 0) {}
 
@@ -137,13 +177,7 @@ bool DrukarkaQt::rozpocznij() {
       zapis_.reset();
       return false;
     }
-    plik_ = std::make_unique<QFile>();
-    if (!plik_->open(zapis_->Deskryptor(), QIODevice::WriteOnly, QFileDevice::DontCloseHandle)) {
-      blad_ = "Nie można utworzyć pliku " + plikPdf_;
-      plik_.reset();
-      zapis_.reset();
-      return false;
-    }
+    plik_ = std::make_unique<UjsciePdf>(*zapis_);
     pisarz_ = std::make_unique<QPdfWriter>(plik_.get());
     pisarz_->setResolution(dpi_);
     pisarz_->setPageLayout(ukladPdf());
@@ -182,8 +216,8 @@ bool DrukarkaQt::nowaStrona() {
   // refuses keeps its sheets, and the page is fitted onto it.
   const bool obrot = nastepne_ && urzadzenie->pageLayout().orientation() != *nastepne_ &&
                      urzadzenie->setPageOrientation(*nastepne_);
-  const bool ok = urzadzenie->newPage();
-  if (!ok) blad_ = "Nie można rozpocząć nowej strony wydruku";
+  const bool ok = urzadzenie->newPage() && !bladZapisuPdf();
+  if (!ok && blad_.empty()) blad_ = "Nie można rozpocząć nowej strony wydruku";
   if (ok && obrot) NowePlotno();
   return ok;
 }
@@ -200,11 +234,9 @@ bool DrukarkaQt::zakoncz() {
   pisarz_.reset();
   if (plik_) {
     std::string powod;
-    // Everything the writer buffered reaches the copy before it is made the file.
-    if (ok && !plik_->flush()) {
-      ok = false;
-      blad_ = "Nie można zapisać pliku " + plikPdf_ + ": " + plik_->errorString().toStdString();
-    }
+    // Everything gathered reaches the copy before it is made the file.
+    if (plik_->numerBledu() == 0) plik_->wypchnij();
+    if (bladZapisuPdf()) ok = false;
     plik_.reset();
     // A printout is made again from the set at will: replaced whole, but not waited on.
     if (ok && !zapis_->Zatwierdz(&powod, Trwalosc::DoOdtworzenia)) {
@@ -216,6 +248,12 @@ bool DrukarkaQt::zakoncz() {
     zapis_.reset();
   }
   return ok;
+}
+
+bool DrukarkaQt::bladZapisuPdf() {
+  if (!plik_ || plik_->numerBledu() == 0) return false;
+  blad_ = "Nie można zapisać pliku " + plikPdf_ + ": " + OpisBleduSystemu(plik_->numerBledu());
+  return true;
 }
 
 void DrukarkaQt::porzuc() {

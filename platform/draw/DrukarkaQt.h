@@ -14,10 +14,10 @@
 
 class QPdfWriter;
 class QPrinter;
-class QFile;
 
 namespace qv {
 class ZapisAtomowy;
+class UjsciePdf;
 }
 class QWidget;
 
@@ -73,6 +73,8 @@ class DrukarkaQt : public Drukarka {
   QPageLayout ukladPdf() const;
   // The surface over the printable area of the sheet in hand.
   void NowePlotno();
+  // A write of the PDF file the system refused (its reason in blad_); false when none was.
+  bool bladZapisuPdf();
 
   QWidget* wlasciciel_;
   std::string plikPdf_;
@@ -85,7 +87,7 @@ class DrukarkaQt : public Drukarka {
   // The PDF document as it is drawn: written straight into the atomic writer's hidden copy,
   // which replaces the file only when the document is whole.
   std::unique_ptr<ZapisAtomowy> zapis_;
-  std::unique_ptr<QFile> plik_;
+  std::unique_ptr<UjsciePdf> plik_;
   std::unique_ptr<QPdfWriter> pisarz_;
   QPainter painter_;
   std::unique_ptr<PlotnoQt> plotno_;

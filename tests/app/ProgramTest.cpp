@@ -14,6 +14,7 @@
 
 #include "lib/setfile/PlikZestawu.h"
 #include "platform/core/Pliki.h"
+#include "tests/pomocnicze/PelnyDysk.h"
 #include "tests/pomocnicze/TymczasowyKatalog.h"
 
 namespace {
@@ -30,12 +31,14 @@ std::string cytuj(const std::string& a) {
 }
 
 // Runs the program with the arguments; `platforma` empty leaves QT_QPA_PLATFORM unset;
-// `uzytkownik` runs it as that user (the administrator's tests only).
+// `uzytkownik` runs it as that user (the administrator's tests only); `przed` is a command of the
+// shell run before it (a limit set with ulimit).
 Wynik uruchom(const std::vector<std::string>& argumenty, const char* platforma = "offscreen",
-              std::optional<uid_t> uzytkownik = std::nullopt) {
-  std::string polecenie = uzytkownik ? "setpriv --reuid=" + std::to_string(*uzytkownik) + " --regid=" +
-                                           std::to_string(*uzytkownik) + " --clear-groups "
-                                     : std::string();
+              std::optional<uid_t> uzytkownik = std::nullopt, const std::string& przed = {}) {
+  std::string polecenie = przed;
+  polecenie += uzytkownik ? "setpriv --reuid=" + std::to_string(*uzytkownik) + " --regid=" +
+                                std::to_string(*uzytkownik) + " --clear-groups "
+                          : std::string();
   polecenie += platforma ? std::string("QT_QPA_PLATFORM=") + platforma + " " : "env -u QT_QPA_PLATFORM ";
   polecenie += cytuj(QV2025_PLIK);
   for (const auto& a : argumenty) polecenie += " " + cytuj(a);
@@ -373,6 +376,58 @@ TEST_F(WydrukPdf, PiszeTylkoSwojPlik) {
   std::sort(pliki.begin(), pliki.end());
   EXPECT_EQ(pliki, (std::vector<std::string>{"dom", "x.pdf", "zestaw.pit"}));
   EXPECT_EQ(*qv::CzytajPlik(zestaw, 1 << 20), bajty);
+}
+
+// What the print's own folder holds (hidden temporary copies included).
+std::vector<std::string> PlikiFolderu(const std::filesystem::path& f) {
+  std::vector<std::string> w;
+  for (const auto& e : std::filesystem::directory_iterator(f)) w.push_back(e.path().filename().string());
+  std::sort(w.begin(), w.end());
+  return w;
+}
+
+// A file name of 255 bytes, the most the system allows (125 Polish letters and ".pdf"), takes
+// the printout, and nothing is left beside it; one byte more is refused with the reason.
+TEST_F(WydrukPdf, NazwaPlikuNa255Bajtow) {
+  std::string nazwa;
+  for (int i = 0; i < 125; ++i) nazwa += "ą";
+  nazwa += "a.pdf";
+  ASSERT_EQ(nazwa.size(), 255u);
+  auto w = uruchom({"-pdf", t / nazwa, zestaw}, nullptr);
+  EXPECT_EQ(w.kod, 0) << w.wyjscie;
+  ASSERT_TRUE(std::filesystem::exists(t / nazwa)) << w.wyjscie;
+  EXPECT_EQ(qv::CzytajPlik(t / nazwa, 1 << 24)->rfind("%PDF", 0), 0u);
+  EXPECT_EQ(PlikiFolderu(t.sciezka), (std::vector<std::string>{"zestaw.pit", nazwa}));
+  auto zaDluga = uruchom({"-pdf", t / ("a" + nazwa), zestaw}, nullptr);
+  EXPECT_NE(zaDluga.kod, 0) << zaDluga.wyjscie;
+  EXPECT_NE(zaDluga.wyjscie.find("zbyt długa nazwa pliku"), std::string::npos) << zaDluga.wyjscie;
+}
+
+// Under a file-size limit (ulimit -f) below the printout's size the process is not ended by the
+// system's signal without a word: the write fails, the print says why with status 5, and no
+// temporary file is left.
+TEST_F(WydrukPdf, GranicaWielkosciPlikuNazwanaZPrzyczyna) {
+  auto w = uruchom({"-pdf", t / "x.pdf", zestaw}, nullptr, std::nullopt, "ulimit -f 16; ");
+  EXPECT_EQ(w.kod, 5) << w.wyjscie;
+  EXPECT_NE(w.wyjscie.find("wydruk do PDF przerwany"), std::string::npos) << w.wyjscie;
+  EXPECT_NE(w.wyjscie.find("Nie można zapisać pliku " + (t / "x.pdf") + ": plik przekracza dopuszczalną wielkość"),
+            std::string::npos)
+      << w.wyjscie;
+  EXPECT_EQ(PlikiFolderu(t.sciezka), (std::vector<std::string>{"zestaw.pit"}));
+  EXPECT_EQ(*qv::CzytajPlik(zestaw, 1 << 20), bajty);
+}
+
+// A disk that fills up while the printout is written: the cause is said (not a page that could
+// not be started), status 5, and the disk is left empty.
+TEST_F(WydrukPdf, PelnyDyskNazwanyZPrzyczyna) {
+  PelnyDysk dysk(t.sciezka / "maly", 8 * 1024);
+  if (!dysk.gotowy) GTEST_SKIP() << dysk.powod;
+  const std::string cel = (dysk.folder / "x.pdf").string();
+  auto w = uruchom({"-pdf", cel, zestaw}, nullptr);
+  EXPECT_EQ(w.kod, 5) << w.wyjscie;
+  EXPECT_NE(w.wyjscie.find("Nie można zapisać pliku " + cel + ": brak miejsca na dysku"), std::string::npos) << w.wyjscie;
+  EXPECT_EQ(w.wyjscie.find("nowej strony"), std::string::npos) << w.wyjscie;
+  EXPECT_TRUE(PlikiFolderu(dysk.folder).empty());
 }
 
 TEST(Program, SledzenieZMinusD) {

@@ -1334,7 +1334,10 @@ TEST_F(Plan, BlednaSciezkaCertyfikatuWracaDoOkna) {
     std::filesystem::path plik;
     std::string przyczyna;
   };
-  for (const Przypadek& c : {Przypadek{folder_ / "brak.p12", "nie istnieje"}, Przypadek{folder_, "jest folderem"}}) {
+  // A named pipe is refused at once, not waited on until somebody writes into it.
+  ASSERT_EQ(::mkfifo((folder_ / "potok.p12").c_str(), 0600), 0);
+  for (const Przypadek& c : {Przypadek{folder_ / "brak.p12", "nie istnieje"}, Przypadek{folder_, "jest folderem"},
+                             Przypadek{folder_ / "potok.p12", "nie jest zwykłym plikiem (to potok nazwany)"}}) {
     SCOPED_TRACE(c.plik.string());
     komunikaty_->wyczysc();
     UstawieniaPlanu u = NowyPlanZKluczem("http://127.0.0.1:1/uslugi/dokumenty", cert, true)->ustawienia();

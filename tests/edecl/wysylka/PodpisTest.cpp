@@ -1,15 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/inotify.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <sys/stat.h>
+
 #include <atomic>
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <future>
 #include <thread>
+#include <tuple>
 
 #include "edecl/wysylka/DaneAutoryzujace.h"
 #include "edecl/wysylka/DokumentXml.h"
@@ -232,6 +239,110 @@ TEST_F(Podpis, ZleHasloIBrakPliku) {
   EXPECT_EQ(blad.find("zle"), std::string::npos);
   EXPECT_FALSE(PodpiszXades(dokument_, {folder_ / "brak.p12", "x"}, &blad));
   EXPECT_FALSE(PodpiszXades("nie xml", Klucz(), &blad));
+}
+
+// The key file as the user's system may hand it over. A named pipe is refused at once, with the
+// reason, both by the check before the password is asked and by the signing itself (never
+// waited on until somebody writes into it); a file whose header claims 2 GB is refused by its
+// size before anything is read; one whose header claims it but that is small is no PKCS#12.
+TEST_F(Podpis, PlikKluczaPotokIDlugoscZNaglowka) {
+  const fs::path potok = folder_ / "potok.p12";
+  ASSERT_EQ(::mkfifo(potok.c_str(), 0600), 0);
+  // SEQUENCE with a four-byte length of 2^31 - 1: the start of a PKCS#12 file that claims 2 GB.
+  const std::string naglowek("\x30\x84\x7f\xff\xff\xff\x02\x01\x03", 9);
+  const fs::path olbrzymi = folder_ / "olbrzymi.p12", krotki = folder_ / "krotki.p12";
+  std::ofstream(olbrzymi, std::ios::binary) << naglowek;
+  std::ofstream(krotki, std::ios::binary) << naglowek;
+  fs::resize_file(olbrzymi, (std::uintmax_t{1} << 31) + 16);  // sparse: takes no room on the disk
+  struct Przypadek {
+    fs::path plik;
+    std::string sprawdzenie, podpis;  // the reasons said before the password, and by the signing
+  };
+  for (const auto& [plik, sprawdzenie, podpis] :
+       {Przypadek{potok, "nie jest zwykłym plikiem (to potok nazwany)", "nie jest zwykłym plikiem (to potok nazwany)"},
+        Przypadek{olbrzymi, "plik jest za duży (2147483664 bajtów", "plik jest za duży (2147483664 bajtów"},
+        Przypadek{krotki, "", "Plik nie jest plikiem PKCS#12."}}) {
+    SCOPED_TRACE(plik);
+    auto wynik = std::async(std::launch::async, [&, plik = plik] {
+      std::string blad;
+      const std::optional<std::string> przed = BladPlikuKlucza({plik, cert_->haslo});
+      const bool podpisany = PodpiszXades(dokument_, {plik, cert_->haslo}, &blad).has_value();
+      return std::tuple(przed.value_or(""), podpisany, blad);
+    });
+    if (wynik.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
+      // Let every blocked opening go (each one waits for a writer of its own), then fail.
+      for (int i = 0; i < 100 && wynik.wait_for(std::chrono::milliseconds(100)) != std::future_status::ready; ++i) {
+        const int fd = ::open(potok.c_str(), O_WRONLY | O_NONBLOCK);
+        if (fd >= 0) ::close(fd);
+      }
+      FAIL() << "otwarcie pliku klucza czeka";
+    }
+    const auto [przed, podpisany, blad] = wynik.get();
+    if (sprawdzenie.empty())
+      EXPECT_EQ(przed, "");
+    else
+      EXPECT_NE(przed.find(sprawdzenie), std::string::npos) << przed;
+    EXPECT_FALSE(podpisany);
+    EXPECT_NE(blad.find(podpis), std::string::npos) << blad;
+  }
+}
+
+// A PKCS#12 file with the old RC2-40 encryption (what older exports of a certificate write),
+// made here with OpenSSL's legacy export: with its right password it opens and signs; where
+// OpenSSL's legacy provider is not there, the reason says that the file uses an old encryption,
+// not that the password is wrong.
+class PodpisStarySzyfr : public Podpis {
+ protected:
+  void SetUp() override {
+    Podpis::SetUp();
+    stary_ = cert_->folder / "stary.p12";
+    const std::string d = "'" + cert_->folder.string() + "/";
+    if (std::system(("openssl pkcs12 -export -legacy -inkey " + d + "p.key' -in " + d + "p.pem' -out " + d +
+                     "stary.p12' -passout pass:" + cert_->haslo + " >/dev/null 2>&1")
+                        .c_str()) != 0)
+      GTEST_SKIP() << "openssl nie zapisuje plików RC2-40 (brak dostawcy legacy w tym systemie)";
+    std::string info;
+    FILE* p = ::popen(("openssl pkcs12 -info -noout -legacy -in " + d + "stary.p12' -passin pass:" + cert_->haslo + " 2>&1").c_str(), "r");
+    ASSERT_NE(p, nullptr);
+    char bufor[512];
+    while (std::fgets(bufor, sizeof bufor, p)) info += bufor;
+    ::pclose(p);
+    ASSERT_NE(info.find("pbeWithSHA1And40BitRC2-CBC"), std::string::npos) << info;
+  }
+  fs::path stary_;
+};
+
+TEST_F(PodpisStarySzyfr, OtwieraSieZPrawidlowymHaslem) {
+  std::string blad;
+  EXPECT_EQ(BladPlikuKlucza({stary_, cert_->haslo}), std::nullopt);
+  const auto opis = CertyfikatPodpisu({stary_, cert_->haslo}, &blad);
+  ASSERT_TRUE(opis) << blad;
+  EXPECT_NE(opis->podmiot.find("Jan Testowy"), std::string::npos) << opis->podmiot;
+  const auto podpisany = PodpiszXades(dokument_, {stary_, cert_->haslo}, &blad);
+  ASSERT_TRUE(podpisany) << blad;
+  EXPECT_TRUE(WeryfikujXades(*podpisany, cert_->ca).poprawny);
+  // A wrong password is still told as one.
+  EXPECT_FALSE(CertyfikatPodpisu({stary_, "zle"}, &blad));
+  EXPECT_NE(blad.find("błędne hasło"), std::string::npos) << blad;
+}
+
+TEST_F(PodpisStarySzyfr, BezDostawcyLegacyPowodemStareSzyfrowanie) {
+  // A process of its own, in which OpenSSL finds no provider modules at all: the legacy
+  // provider of this system cannot be loaded there.
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const fs::path pusty = folder_ / "bez-modulow";
+  fs::create_directories(pusty);
+  EXPECT_EXIT(
+      {
+        ::setenv("OPENSSL_MODULES", pusty.c_str(), 1);
+        std::string blad;
+        const bool otwarty = CertyfikatPodpisu({stary_, cert_->haslo}, &blad).has_value();
+        std::fprintf(stderr, "%s\n", blad.c_str());
+        std::error_code ec;
+        fs::remove_all(folder_, ec);
+        std::_Exit(otwarty ? 1 : 0);
+      },
+      ::testing::ExitedWithCode(0), "Plik certyfikatu używa starego szyfrowania \\(RC2-40-CBC\\)");
 }
 
 // A module that cannot be opened, or is not the program's, makes signing and verifying fail

@@ -9,6 +9,7 @@
 #include "lib/setfile/PlikZestawu.h"
 #include "lib/setfile/QVBinEksport.h"
 #include "tests/forms/serializator/SerializatorFixture.h"
+#include "tests/pomocnicze/PelnyDysk.h"
 
 namespace qv::test {
 namespace {
@@ -165,6 +166,42 @@ TEST_F(SerializatorTest, PrzerwanyZapisZostawiaPoprzedniPlik) {
   EXPECT_TRUE(ser->saZmiany());
   n_.odpowiedzi = {OdpowiedzTNA::Anuluj};
   EXPECT_FALSE(ser->Zamknij());
+}
+
+// A disk that fills up while the set is written: the previous file stays byte for byte, no
+// temporary file is left, and the failure says why.
+TEST_F(SerializatorTest, PelnyDyskZostawiaPoprzedniPlikIMowiDlaczego) {
+  PelnyDysk dysk(katalog / "maly", 64 * 1024);
+  if (!dysk.gotowy) GTEST_SKIP() << dysk.powod;
+  const fs::path plik = dysk.folder / "c.pit";
+  zapisanyIOtwarty(plik);
+  const std::string przed = Czytaj(plik);
+  ser->zestawienie()->DaneOsobowe(1, DanaOsoby::Nazwisko) = std::string(200000, 'x');
+  EXPECT_FALSE(ser->Zapisz());
+  EXPECT_EQ(Czytaj(plik), przed);
+  EXPECT_EQ(pliki(dysk.folder), (std::vector<std::string>{"c.pit"}));
+  EXPECT_EQ(bledy(), (std::vector<std::string>{kBladZapisu + plik.string() +
+                                               "\r\rPrzyczyna: nie można zapisać pliku: brak miejsca na dysku."}));
+  EXPECT_TRUE(ser->saZmiany());
+}
+
+// A name of 255 bytes, the most a file name may have (125 Polish letters and ".pit"): the set
+// is saved under it, read back, and saved again, and nothing is left beside it.
+TEST_F(SerializatorTest, NazwaPlikuNa255Bajtow) {
+  std::string nazwa;
+  for (int i = 0; i < 125; ++i) nazwa += "ż";
+  nazwa += "a.pit";
+  ASSERT_EQ(nazwa.size(), 255u);
+  const fs::path plik = katalog / nazwa;
+  zapisanyIOtwarty(plik);
+  EXPECT_TRUE(bledy().empty()) << bledy().front();
+  EXPECT_EQ(ser->zestawienie()->DaneOsobowe(1, DanaOsoby::Nazwisko), "Jan");
+  ser->zestawienie()->DaneOsobowe(1, DanaOsoby::Nazwisko) = "Nowak";
+  ASSERT_TRUE(ser->Zapisz());
+  EXPECT_TRUE(bledy().empty()) << bledy().front();
+  ASSERT_TRUE(ser->Otworz(plik.string()));
+  EXPECT_EQ(ser->zestawienie()->DaneOsobowe(1, DanaOsoby::Nazwisko), "Nowak");
+  EXPECT_EQ(pliki(katalog), (std::vector<std::string>{"xdg", nazwa}));
 }
 
 // The user's own read-only set file is replaced only when the user says so; a quiet save

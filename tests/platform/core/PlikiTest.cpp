@@ -137,6 +137,35 @@ TEST_F(Pliki, PozostalosciPrzerwanegoZapisuUsuwane) {
   EXPECT_EQ(*qv::CzytajPlik(p, 100), "drugi");
 }
 
+// The hidden copy has a short name of its own, whatever the file's: a name of 255 bytes is
+// written. What a killed save of such a file left is removed by its next save; a leftover of
+// another file whose name begins alike is not.
+TEST_F(Pliki, KopiaMaKrotkaNazweIJestRozpoznawana) {
+  std::string dluga;
+  for (int i = 0; i < 125; ++i) dluga += "ł";
+  const fs::path p = folder / (dluga + "a.pit"), inny = folder / (dluga + "b.pit");
+  ASSERT_EQ(p.filename().string().size(), 255u);
+  std::vector<std::string> kopie;
+  qv::UstawPrzedZastapieniemDlaTestow([&](const fs::path& t) { kopie.push_back(t.filename().string()); });
+  const bool zapisano = qv::ZapiszPlikAtomowo(p, "pierwszy") && qv::ZapiszPlikAtomowo(inny, "inny");
+  qv::UstawPrzedZastapieniemDlaTestow({});
+  ASSERT_TRUE(zapisano);
+  ASSERT_EQ(kopie.size(), 2u);
+  for (const std::string& k : kopie) {
+    EXPECT_LE(k.size(), 64u) << k;
+    EXPECT_EQ(k.rfind("." + dluga.substr(0, 32), 0), 0u) << k;
+  }
+  EXPECT_NE(kopie[0], kopie[1]);
+  // As a save killed before the rename leaves them.
+  for (const std::string& k : kopie) std::ofstream(folder / k) << "dane osobowe";
+  ASSERT_TRUE(qv::ZapiszPlikAtomowo(p, "drugi"));
+  EXPECT_FALSE(fs::exists(folder / kopie[0]));
+  EXPECT_TRUE(fs::exists(folder / kopie[1]));
+  EXPECT_EQ(qv::UsunPozostalosciZapisu(inny), 1);
+  EXPECT_EQ(*qv::CzytajPlik(p, 100), "drugi");
+  EXPECT_EQ(plikowWFolderze(), 2);
+}
+
 // The rename is in place but the folder could not be flushed: not reported as saved.
 TEST_F(Pliki, NieutrwalonyFolderToNiepowodzenie) {
   const fs::path p = folder / "a.pit";
