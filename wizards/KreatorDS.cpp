@@ -100,6 +100,7 @@ void KreatorDS::Koniec(int dzial, const std::string& ile) {
       *this, {.mozna = oFD_ && nPoleDzialu_ != 0 && dzial > 0 && dzial <= 99,
               .zapowiedz = "Po naciśnięciu przycisku „Zakończ” dane o Dziale Specjalnym Produkcji Rolnej zostaną "
                            "wpisane do formularza podatkowego.",
+              .szczegoly = {},
               .zapis = [this, dzial, ile] { return WpiszDaneDoFormularza(dzial, ile); },
               .sukces = "Pomyślnie wpisano dane o Dziale Specjalnym Produkcji Rolnej do formularza podatkowego.",
               .porazka = "Nie udało się wprowadzić danych o Dziale Specjalnym Produkcji Rolnej do formularza "

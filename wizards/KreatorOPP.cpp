@@ -164,7 +164,6 @@ void KreatorOPP::Koniec(const std::string& krs, const std::string& cel) {
   }
   k.dodajLinie("");
   k.utworz();
-  if (sukces) wylaczPierwszyPrzycisk();
   k.ustawDalej([this, krs, cel, sukces](const OdpowiedzKroku&) {
     // What can be written is, as the page says when one of the forms cannot take it; done is
     // said only once it has been written.

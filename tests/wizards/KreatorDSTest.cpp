@@ -58,7 +58,7 @@ TEST_F(KreatorDSTest, WierszZDzialemIWielkoscia) {
   EXPECT_EQ(k.oKrok().linie().at(0),
             "Po naciśnięciu przycisku „Zakończ” dane o Dziale Specjalnym Produkcji Rolnej zostaną wpisane do "
             "formularza podatkowego.");
-  EXPECT_FALSE(k.moznaWstecz());
+  EXPECT_TRUE(k.moznaWstecz());
   // The row changes on "Zakończ" only: it still holds the branch it had. Done is said after.
   EXPECT_EQ(ds->Pole(9, 2), "21");
   komunikaty->wyczysc();

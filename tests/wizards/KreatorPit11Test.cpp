@@ -59,14 +59,25 @@ class KreatorPit11Test : public test::Pit37Test {
 
 TEST_F(KreatorPit11Test, DwaPit11JednejOsoby) {
   Zestaw(1);
-  // What an earlier run or the user left there is replaced, or emptied when nothing feeds it.
+  // Amounts the user typed with no slip saved: said first; with an empty list chosen they are
+  // replaced, or emptied when nothing feeds them, and the last page names each change.
   Wpisz(52, "99.00");
   Wpisz(59, "1234.00");
   KreatorPit11 k(otoczenie());
   ASSERT_TRUE(k.otwarty());
+  EXPECT_EQ(k.oKrok().id(), "KwotyWZeznaniuPodatnika");
+  EXPECT_EQ(k.oKrok().linie(),
+            (std::vector<std::string>{
+                "Formularz PIT-37 zawiera kwoty podatnika, dla których nie zapisano formularzy PIT-11, PIT-40A/11A:",
+                "    poz. 52: 99,00", "    poz. 59: 1 234,00",
+                "Kreator wpisuje w te pozycje sumy z formularzy PIT-11, PIT-40A/11A.",
+                "Czy przenieść te kwoty do pierwszego formularza na liście?"}));
+  k.oKrok().Odpowiedz(false);
+  ASSERT_TRUE(k.Dalej());
   EXPECT_EQ(k.oKrok().id(), "LiczbaFormularzyPodatnika");
   EXPECT_EQ(k.oKrok().linie().at(0), "Proszę podać liczbę formularzy PIT-11, PIT-40A/11A dla podatnika:");
-  EXPECT_EQ(k.liczba()->pobierzDana(), 1);
+  // The empty list chosen: no slip proposed.
+  EXPECT_EQ(k.liczba()->pobierzDana(), 0);
   liczba(k, 2);
   EXPECT_EQ(k.oKrok().id(), "DaneFormularzyPodatnika");
   ASSERT_EQ(k.przegladarka()->ileWierszy(), 2);
@@ -80,7 +91,11 @@ TEST_F(KreatorPit11Test, DwaPit11JednejOsoby) {
   EXPECT_EQ(k.oKrok().linie().at(0),
             "Po naciśnięciu przycisku „Zakończ” dane z formularzy PIT-11, PIT-40A/11A zostaną wpisane do zestawienia "
             "formularzy.");
-  EXPECT_FALSE(k.moznaWstecz());
+  EXPECT_EQ(std::vector<std::string>(k.oKrok().linie().begin() + 1, k.oKrok().linie().end()),
+            (std::vector<std::string>{"Zmienią się pozycje formularza PIT-37:", "    poz. 52: 99,00 → 3 500,00",
+                                      "    poz. 56: 0,00 → 350,00", "    poz. 59: 1 234,00 → 0,00",
+                                      "    poz. 126 (PIT-11): 0,00 → 800,00"}));
+  EXPECT_TRUE(k.moznaWstecz());
   EXPECT_EQ(Pole(52), "99.00");
   komunikaty->wyczysc();
   ASSERT_TRUE(k.Dalej());
@@ -364,6 +379,7 @@ TEST_F(KreatorPit11Test, BezPit36IPit37) {
   EXPECT_EQ(k.oKrok().id(), "NieMaJak");
   EXPECT_EQ(k.oKrok().linie().at(0),
             "Nie jest potrzebne wypełnianie PIT-11, PIT-40A/11A dla bieżącego zestawienia formularzy.");
+  // The wizard's first page: there is nothing to go back to.
   EXPECT_FALSE(k.moznaWstecz());
   ASSERT_TRUE(k.Dalej());
   EXPECT_TRUE(k.zamkniety());

@@ -152,7 +152,7 @@ TEST_F(Kreatory, OppDoJedynegoPit37) {
   EXPECT_EQ(k.oKrok().linie().at(0),
             "Po naciśnięciu przycisku „Zakończ” dane o Organizacji Pożytku Publicznego zostaną wpisane do formularza "
             "podatkowego.");
-  EXPECT_FALSE(k.moznaWstecz());
+  EXPECT_TRUE(k.moznaWstecz());
   // Nothing is written before "Zakończ", and done is said only after it.
   EXPECT_EQ(Pole(151), "");
   komunikaty->wyczysc();
