@@ -13,6 +13,9 @@
 #include <QTest>
 #include <QTreeWidget>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTableWidget>
 #include <QTimer>
 #include <QToolTip>
 #include <algorithm>
@@ -49,6 +52,8 @@
 #include "forms/set/WierszDziecka.h"
 #include "forms/engine/strona/FormularzSrodowisko.h"
 #include "wizards/okno/KreatoryProgramu.h"
+#include "wizards/okno/OknoKreatora.h"
+#include "wizards/okno/SiatkaQt.h"
 #include "platform/core/Liczba.h"
 #include "platform/gui/DpiScale.h"
 #include "platform/gui/KodKlawisza.h"
@@ -1277,4 +1282,229 @@ TEST(OknoFormularzaProgramu, PitOWierszDzieckaWpisywany) {
   }
 }
 
+}  // namespace qv
+
+namespace qv {
+namespace {
+
+// ----- The wizards over a sample set, through their windows ---------------------------------
+
+// The wizard window running modally now.
+OknoKreatora* biezacyKreator() { return dynamic_cast<OknoKreatora*>(QApplication::activeModalWidget()); }
+
+// The text lines of the wizard's page, as shown.
+std::vector<std::string> linieStrony(OknoKreatora& k) {
+  std::vector<std::string> l;
+  for (QLabel* e : k.findChildren<QLabel*>())
+    if (e->isVisible() && e != k.dalejCzeka()) l.push_back(e->text().toStdString());
+  return l;
+}
+
+bool maLinie(OknoKreatora& k, const std::string& linia) {
+  const auto l = linieStrony(k);
+  return std::find(l.begin(), l.end(), linia) != l.end();
+}
+
+// The yes/no answer ("Tak", "Nie") chosen and "Dalej" pressed.
+void odpowiedz(OknoKreatora& k, const char* ktora) {
+  auto* r = k.findChild<QRadioButton*>(ktora);
+  ASSERT_NE(r, nullptr) << ktora;
+  r->click();
+  QTest::mouseClick(k.przyciskDalej(), Qt::LeftButton);
+}
+
+void dalej(OknoKreatora& k) { QTest::mouseClick(k.przyciskDalej(), Qt::LeftButton); }
+
+void anuluj(OknoKreatora& k) {
+  for (QPushButton* b : k.findChildren<QPushButton*>())
+    if (b->text() == "Anuluj") {
+      QTest::mouseClick(b, Qt::LeftButton);
+      return;
+    }
+  ADD_FAILURE() << "no Anuluj";
+}
+
+// The employment amounts of both spouses in the couple's joint PIT-37: revenue, costs,
+// advances and the social contributions of the PIT-11 line.
+std::vector<std::string> kwotyZatrudnienia(const FormularzDane& pit37) {
+  std::vector<std::string> v;
+  for (const auto& [p, sub] : {std::pair{52, 1}, {53, 1}, {56, 1}, {126, 3}, {89, 1}, {90, 1}, {93, 1}, {127, 3}})
+    v.push_back(pit37.Pole(p, sub));
+  return v;
+}
+
+// The couple's sample set, copied into the test's folder, and the program's window.
+struct ParaZPrzykladu {
+  ParaZPrzykladu() { std::filesystem::copy_file(std::string(QV_PRZYKLADY) + "/pit37-malzonkowie.pit", plik); }
+  ProgramZPetla program;
+  const std::string plik = program.katalog / "para.pit";
+  Okno okno{QSize(1000, 700)};
+  Serializator& ser() { return static_cast<SerializatorAplikacji&>(*Stan().Serializator).serializator(); }
+  FormularzDane& pit37() { return *ser().zestawienie()->ZnajdzFormularz(1, std::string("PIT37")); }
+};
+
+// The couple's employment income was typed into PIT-37 (no slip saved): the PIT-11 wizard
+// says so before anything is entered; with an empty list chosen the last page names every
+// amount it would empty, and "Anuluj" there keeps every one of them.
+TEST(OknoFormularzaProgramu, KreatorPit11NaKwotachBezFormularzyAnulowany) {
+  ParaZPrzykladu para;
+  ASSERT_TRUE(PokazOknoProgramu(para.okno));
+  ASSERT_TRUE(Stan().Serializator->otworz(para.plik));
+  const std::vector<std::string> przed = kwotyZatrudnienia(para.pit37());
+  ASSERT_EQ(std::vector<std::string>(przed.begin(), przed.begin() + 3),
+            (std::vector<std::string>{"64800.00", "3000.00", "2750.00"}));
+  ASSERT_TRUE(para.ser().zestawienie()->aPit11[1].empty());
+  bool przeszedl = false;
+  QTimer::singleShot(0, [&] {
+    OknoKreatora* k = biezacyKreator();
+    ASSERT_NE(k, nullptr);
+    ASSERT_NO_FATAL_FAILURE(odpowiedz(*k, "Tak"));  // "Podatnika"
+    EXPECT_EQ(k->przyciskDalej()->text(), "Dalej >");
+    EXPECT_TRUE(maLinie(*k, "    poz. 52: 64 800,00")) << ::testing::PrintToString(linieStrony(*k));
+    EXPECT_TRUE(maLinie(*k, "    poz. 56: 2 750,00"));
+    ASSERT_NO_FATAL_FAILURE(odpowiedz(*k, "Nie"));  // "Zacznij od pustej listy"
+    auto* liczba = k->findChild<QSpinBox*>("PoleObrotowe");
+    ASSERT_NE(liczba, nullptr);
+    EXPECT_EQ(liczba->value(), 0);
+    dalej(*k);
+    auto* tabela = k->findChild<QTableWidget*>("Siatka");
+    ASSERT_NE(tabela, nullptr);
+    EXPECT_EQ(tabela->rowCount(), 0);
+    dalej(*k);
+    ASSERT_EQ(k->przyciskDalej()->text(), "Zakończ");
+    EXPECT_TRUE(maLinie(*k, "Zmienią się pozycje formularza PIT-37:")) << ::testing::PrintToString(linieStrony(*k));
+    EXPECT_TRUE(maLinie(*k, "    poz. 52: 64 800,00 → 0,00"));
+    EXPECT_TRUE(maLinie(*k, "    poz. 53: 3 000,00 → 0,00"));
+    EXPECT_TRUE(maLinie(*k, "    poz. 56: 2 750,00 → 0,00"));
+    // Nothing is written before "Zakończ".
+    EXPECT_EQ(kwotyZatrudnienia(para.pit37()), przed);
+    anuluj(*k);
+    przeszedl = true;
+  });
+  para.program.komunikaty->wyczysc();
+  Stan().punkty.KreatorPit11();
+  ASSERT_TRUE(przeszedl);
+  EXPECT_EQ(biezacyKreator(), nullptr);
+  EXPECT_EQ(kwotyZatrudnienia(para.pit37()), przed);
+  EXPECT_TRUE(para.ser().zestawienie()->aPit11[1].empty());
+  EXPECT_FALSE(para.ser().saZmiany());
+  for (const auto& w : para.program.komunikaty->wpisy()) ADD_FAILURE() << w.tekst;
+  ASSERT_TRUE(Stan().Serializator->zamknij());
+  Stan().GOkno = nullptr;
+}
+
+// The same amounts taken into the first slip: its window shows them, the run changes none of
+// the return's figures, and the slip is saved with the set. Run again on the saved slip, the
+// wizard asks nothing and replaces the positions with the slips' totals, as before.
+TEST(OknoFormularzaProgramu, KreatorPit11PrzejmujeKwotyDoFormularza) {
+  ParaZPrzykladu para;
+  ASSERT_TRUE(PokazOknoProgramu(para.okno));
+  ASSERT_TRUE(Stan().Serializator->otworz(para.plik));
+  const std::vector<std::string> przed = kwotyZatrudnienia(para.pit37());
+  const std::string skladki = przed[3];
+  ASSERT_FALSE(skladki.empty());
+  bool przeszedl = false;
+  QTimer::singleShot(0, [&] {
+    OknoKreatora* k = biezacyKreator();
+    ASSERT_NE(k, nullptr);
+    ASSERT_NO_FATAL_FAILURE(odpowiedz(*k, "Tak"));  // "Podatnika"
+    auto* przenies = k->findChild<QRadioButton*>("Tak");
+    ASSERT_NE(przenies, nullptr);
+    EXPECT_EQ(przenies->text().toStdString(), "&Przenieś kwoty do formularza");
+    // Proposed: keeping the amounts.
+    EXPECT_TRUE(przenies->isChecked());
+    dalej(*k);
+    auto* liczba = k->findChild<QSpinBox*>("PoleObrotowe");
+    ASSERT_NE(liczba, nullptr);
+    EXPECT_EQ(liczba->value(), 1);
+    dalej(*k);
+    auto* tabela = k->findChild<QTableWidget*>("Siatka");
+    ASSERT_NE(tabela, nullptr);
+    ASSERT_EQ(tabela->rowCount(), 1);
+    EXPECT_EQ(tabela->item(0, 1)->text().toStdString(), "Kwoty przeniesione z PIT-37");
+    bool pokazane = false;
+    QTimer::singleShot(0, [&] {
+      auto* w = dynamic_cast<OknoEdycjiQt*>(QApplication::activeModalWidget());
+      ASSERT_NE(w, nullptr);
+      const auto pole = [&](const char* id) {
+        auto* l = w->findChild<QLineEdit*>(id);
+        return l ? l->text().toStdString() : std::string("(brak)");
+      };
+      EXPECT_EQ(pole("1.1.1"), "64 800.00");
+      EXPECT_EQ(pole("1.1.2"), "3 000.00");
+      EXPECT_EQ(pole("1.1.3"), "61 800.00");
+      EXPECT_EQ(pole("1.1.5"), "2 750.00");
+      EXPECT_EQ(UsunZnak(pole("2.1.1"), ' '), skladki);
+      pokazane = true;
+      w->reject();
+    });
+    QTest::mouseClick(qobject_cast<QPushButton*>(tabela->cellWidget(0, 3)), Qt::LeftButton);
+    EXPECT_TRUE(pokazane);
+    dalej(*k);
+    ASSERT_EQ(k->przyciskDalej()->text(), "Zakończ");
+    EXPECT_TRUE(maLinie(*k, "Żadna pozycja formularza PIT-37 nie zmieni wartości."))
+        << ::testing::PrintToString(linieStrony(*k));
+    dalej(*k);  // "Zakończ"
+    przeszedl = true;
+  });
+  para.program.komunikaty->wyczysc();
+  Stan().punkty.KreatorPit11();
+  ASSERT_TRUE(przeszedl);
+  ASSERT_EQ(para.program.komunikaty->wpisy().size(), 1u);
+  EXPECT_EQ(para.program.komunikaty->wpisy()[0].tekst, "Pomyślnie wpisano dane do zestawienia formularzy.");
+  EXPECT_EQ(kwotyZatrudnienia(para.pit37()), przed);
+
+  // Saved and read back: the slip with its amounts, the return's figures as they were.
+  Stan().punkty.ZakonczenieFormularza();
+  ASSERT_TRUE(Stan().Serializator->zapisz());
+  ASSERT_TRUE(Stan().Serializator->zamknij());
+  ASSERT_TRUE(Stan().Serializator->otworz(para.plik));
+  EXPECT_EQ(kwotyZatrudnienia(para.pit37()), przed);
+  ASSERT_EQ(para.ser().zestawienie()->aPit11[1].size(), 1u);
+  const Wartosc* przychod = Komorka(para.ser().zestawienie()->aPit11[1][0].aDane3, 1, 1, 1);
+  ASSERT_NE(przychod, nullptr);
+  ASSERT_TRUE(przychod->jestLiczba());
+  EXPECT_EQ(przychod->liczba(), Liczba(64800));
+  EXPECT_TRUE(para.ser().zestawienie()->aPit11[2].empty());
+
+  // With the slip saved: straight to the count, and the slip's new revenue replaces 52.
+  przeszedl = false;
+  QTimer::singleShot(0, [&] {
+    OknoKreatora* k = biezacyKreator();
+    ASSERT_NE(k, nullptr);
+    ASSERT_NO_FATAL_FAILURE(odpowiedz(*k, "Tak"));  // "Podatnika"
+    auto* liczba = k->findChild<QSpinBox*>("PoleObrotowe");
+    ASSERT_NE(liczba, nullptr) << "the amounts are not asked about again";
+    EXPECT_EQ(liczba->value(), 1);
+    dalej(*k);
+    auto* tabela = k->findChild<QTableWidget*>("Siatka");
+    ASSERT_NE(tabela, nullptr);
+    QTimer::singleShot(0, [&] {
+      auto* w = dynamic_cast<OknoEdycjiQt*>(QApplication::activeModalWidget());
+      ASSERT_NE(w, nullptr);
+      auto* p = w->findChild<QLineEdit*>("1.1.1");
+      ASSERT_NE(p, nullptr);
+      p->setFocus();
+      p->selectAll();
+      QTest::keyClicks(p, "70000");
+      QTest::keyClick(p, Qt::Key_Return);
+      w->accept();
+    });
+    QTest::mouseClick(qobject_cast<QPushButton*>(tabela->cellWidget(0, 3)), Qt::LeftButton);
+    dalej(*k);
+    ASSERT_EQ(k->przyciskDalej()->text(), "Zakończ");
+    EXPECT_TRUE(maLinie(*k, "    poz. 52: 64 800,00 → 70 000,00")) << ::testing::PrintToString(linieStrony(*k));
+    dalej(*k);
+    przeszedl = true;
+  });
+  Stan().punkty.KreatorPit11();
+  ASSERT_TRUE(przeszedl);
+  std::vector<std::string> po = przed;
+  po[0] = "70000.00";
+  EXPECT_EQ(kwotyZatrudnienia(para.pit37()), po);
+  ASSERT_TRUE(Stan().Serializator->zamknij());
+  Stan().GOkno = nullptr;
+}
+
+}  // namespace
 }  // namespace qv
