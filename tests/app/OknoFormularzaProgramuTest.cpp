@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -1502,6 +1503,117 @@ TEST(OknoFormularzaProgramu, KreatorPit11PrzejmujeKwotyDoFormularza) {
   std::vector<std::string> po = przed;
   po[0] = "70000.00";
   EXPECT_EQ(kwotyZatrudnienia(para.pit37()), po);
+  ASSERT_TRUE(Stan().Serializator->zamknij());
+  Stan().GOkno = nullptr;
+}
+
+}  // namespace
+}  // namespace qv
+
+namespace qv {
+namespace {
+
+// What a wizard's page shows: its lines, the texts of its fields and grid cells, the numbers,
+// choices and answers.
+std::vector<std::string> stanStrony(OknoKreatora& k) {
+  std::vector<std::string> s = linieStrony(k);
+  for (QLineEdit* l : k.findChildren<QLineEdit*>())
+    if (l->isVisible()) s.push_back(l->objectName().toStdString() + "=" + l->text().toStdString());
+  for (QTableWidget* t : k.findChildren<QTableWidget*>())
+    for (int w = 0; w < t->rowCount(); ++w)
+      for (int c = 0; c < t->columnCount(); ++c)
+        if (QTableWidgetItem* it = t->item(w, c)) s.push_back(it->text().toStdString());
+  for (QSpinBox* p : k.findChildren<QSpinBox*>()) s.push_back(std::to_string(p->value()));
+  for (QComboBox* c : k.findChildren<QComboBox*>())
+    if (c->isVisible()) s.push_back(c->currentText().toStdString());
+  for (QRadioButton* r : k.findChildren<QRadioButton*>()) s.push_back(r->text().toStdString() + (r->isChecked() ? " x" : ""));
+  return s;
+}
+
+void wpiszWSiatce(OknoKreatora& k, int kolumna, const char* tekst) {
+  auto* t = k.findChild<QTableWidget*>("Siatka");
+  ASSERT_NE(t, nullptr);
+  ASSERT_GT(t->rowCount(), 0);
+  ASSERT_NE(t->item(0, kolumna), nullptr);
+  t->item(0, kolumna)->setText(QString::fromUtf8(tekst));
+}
+
+// Every wizard can go back from its last page: there "< Wstecz" is enabled and shows the page
+// before as the user left it, what was typed there included; from there the last page is
+// reached again, and "Anuluj" leaves the set as it was.
+TEST(OknoFormularzaProgramu, KreatoryWracajaZOstatniejStrony) {
+  struct Przypadek {
+    const char* nazwa;
+    std::function<void()> uruchom;
+    // Something typed on the page before the last.
+    std::function<void(OknoKreatora&)> zmien;
+  };
+  const Przypadek przypadki[] = {
+      {"dane osobowe", [] { Stan().punkty.KreatorDO(); },
+       [](OknoKreatora& k) {
+         QLineEdit* imie = nullptr;
+         for (QLineEdit* l : k.findChildren<QLineEdit*>("Imię"))
+           if (l->isVisible()) imie = l;
+         ASSERT_NE(imie, nullptr);
+         imie->selectAll();
+         QTest::keyClicks(imie, "Ewa");
+         emit imie->editingFinished();
+       }},
+      {"PIT-11", [] { Stan().punkty.KreatorPit11(); }, [](OknoKreatora& k) { wpiszWSiatce(k, 1, "Od pracodawcy"); }},
+      {"dzieci", [] { Stan().punkty.KreatorDzieci(); }, [](OknoKreatora& k) { wpiszWSiatce(k, 1, "Helena"); }},
+      {"dołączanie formularza", [] { Stan().punkty.DolaczFormularz(); },
+       [](OknoKreatora& k) {
+         auto* lista = k.findChild<QComboBox*>("PoleZwijane");
+         ASSERT_NE(lista, nullptr);
+         ASSERT_GT(lista->count(), 1);
+         lista->setCurrentIndex(1);
+       }},
+  };
+  ParaZPrzykladu para;
+  ASSERT_TRUE(PokazOknoProgramu(para.okno));
+  ASSERT_TRUE(Stan().Serializator->otworz(para.plik));
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.nazwa);
+    bool przeszedl = false;
+    QTimer::singleShot(0, [&] {
+      OknoKreatora* k = biezacyKreator();
+      ASSERT_NE(k, nullptr);
+      std::vector<std::string> przedOstatnia;
+      for (int i = 0; i < 10 && k->przyciskDalej()->text() != "Zakończ"; ++i) {
+        // A question without an answer proposed: the first answer.
+        auto* tak = k->findChild<QRadioButton*>("Tak");
+        auto* nie = k->findChild<QRadioButton*>("Nie");
+        if (tak && !tak->isChecked() && !(nie && nie->isChecked())) tak->click();
+        przedOstatnia = stanStrony(*k);
+        dalej(*k);
+      }
+      ASSERT_EQ(k->przyciskDalej()->text(), "Zakończ");
+      const std::vector<std::string> ostatnia = linieStrony(*k);
+      ASSERT_TRUE(k->przyciskWstecz()->isEnabled());
+      QTest::mouseClick(k->przyciskWstecz(), Qt::LeftButton);
+      EXPECT_EQ(k->przyciskDalej()->text(), "Dalej >");
+      EXPECT_EQ(stanStrony(*k), przedOstatnia);
+      // Changed there, to the last page and back again: the change is still there.
+      ASSERT_NO_FATAL_FAILURE(p.zmien(*k));
+      const std::vector<std::string> zmieniona = stanStrony(*k);
+      EXPECT_NE(zmieniona, przedOstatnia);
+      dalej(*k);
+      ASSERT_EQ(k->przyciskDalej()->text(), "Zakończ");
+      ASSERT_TRUE(k->przyciskWstecz()->isEnabled());
+      QTest::mouseClick(k->przyciskWstecz(), Qt::LeftButton);
+      EXPECT_EQ(stanStrony(*k), zmieniona);
+      dalej(*k);
+      EXPECT_EQ(k->przyciskDalej()->text(), "Zakończ");
+      anuluj(*k);
+      przeszedl = true;
+    });
+    para.program.komunikaty->wyczysc();
+    p.uruchom();
+    EXPECT_TRUE(przeszedl);
+    EXPECT_EQ(biezacyKreator(), nullptr);
+    EXPECT_FALSE(para.ser().saZmiany());
+    for (const auto& w : para.program.komunikaty->wpisy()) ADD_FAILURE() << w.tekst;
+  }
   ASSERT_TRUE(Stan().Serializator->zamknij());
   Stan().GOkno = nullptr;
 }
