@@ -1316,6 +1316,15 @@ void odpowiedz(OknoKreatora& k, const char* ktora) {
 
 void dalej(OknoKreatora& k) { QTest::mouseClick(k.przyciskDalej(), Qt::LeftButton); }
 
+// Whatever a check that failed left open is closed, so that the wizard's loop ends and the
+// test reports instead of waiting.
+struct ZamknijOkna {
+  ~ZamknijOkna() {
+    for (int i = 0; i < 5; ++i)
+      if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) d->reject();
+  }
+};
+
 void anuluj(OknoKreatora& k) {
   for (QPushButton* b : k.findChildren<QPushButton*>())
     if (b->text() == "Anuluj") {
@@ -1357,6 +1366,7 @@ TEST(OknoFormularzaProgramu, KreatorPit11NaKwotachBezFormularzyAnulowany) {
   ASSERT_TRUE(para.ser().zestawienie()->aPit11[1].empty());
   bool przeszedl = false;
   QTimer::singleShot(0, [&] {
+    ZamknijOkna zamknij;
     OknoKreatora* k = biezacyKreator();
     ASSERT_NE(k, nullptr);
     ASSERT_NO_FATAL_FAILURE(odpowiedz(*k, "Tak"));  // "Podatnika"
@@ -1406,6 +1416,7 @@ TEST(OknoFormularzaProgramu, KreatorPit11PrzejmujeKwotyDoFormularza) {
   ASSERT_FALSE(skladki.empty());
   bool przeszedl = false;
   QTimer::singleShot(0, [&] {
+    ZamknijOkna zamknij;
     OknoKreatora* k = biezacyKreator();
     ASSERT_NE(k, nullptr);
     ASSERT_NO_FATAL_FAILURE(odpowiedz(*k, "Tak"));  // "Podatnika"
@@ -1471,6 +1482,7 @@ TEST(OknoFormularzaProgramu, KreatorPit11PrzejmujeKwotyDoFormularza) {
   // With the slip saved: straight to the count, and the slip's new revenue replaces 52.
   przeszedl = false;
   QTimer::singleShot(0, [&] {
+    ZamknijOkna zamknij;
     OknoKreatora* k = biezacyKreator();
     ASSERT_NE(k, nullptr);
     ASSERT_NO_FATAL_FAILURE(odpowiedz(*k, "Tak"));  // "Podatnika"
@@ -1576,6 +1588,7 @@ TEST(OknoFormularzaProgramu, KreatoryWracajaZOstatniejStrony) {
     SCOPED_TRACE(p.nazwa);
     bool przeszedl = false;
     QTimer::singleShot(0, [&] {
+      ZamknijOkna zamknij;
       OknoKreatora* k = biezacyKreator();
       ASSERT_NE(k, nullptr);
       std::vector<std::string> przedOstatnia;

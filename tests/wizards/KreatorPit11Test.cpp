@@ -116,6 +116,47 @@ TEST_F(KreatorPit11Test, DwaPit11JednejOsoby) {
   ASSERT_EQ(z->aPit11[1].size(), 2u);
 }
 
+// Amounts typed into PIT-37 with no slip saved, taken into slips: the run gives every one of
+// them back, for the taxpayer and for the spouse's columns of a joint return, pensions by a
+// PIT-40A/11A slip of their own.
+TEST_F(KreatorPit11Test, PrzejeteKwotyWracajaNaSwojePozycje) {
+  struct Przypadek {
+    int sklada;
+    int osoba;
+    int przesuniecie;  // of the amounts; contributions and exempt revenue by one
+  };
+  for (const Przypadek& p : {Przypadek{1, 1, 0}, Przypadek{2, 2, 37}}) {
+    SCOPED_TRACE(p.osoba);
+    NoweZestawienie();
+    Zestaw(p.sklada);
+    const int d = p.osoba == 2 ? 1 : 0;
+    const std::vector<std::tuple<int, int, const char*>> kwoty = {
+        {52 + p.przesuniecie, 1, "64800.00"}, {53 + p.przesuniecie, 1, "3000.00"}, {56 + p.przesuniecie, 1, "2750.00"},
+        {57 + p.przesuniecie, 1, "500.00"},   {59 + p.przesuniecie, 1, "30000.00"}, {61 + p.przesuniecie, 1, "2000.00"},
+        {62 + p.przesuniecie, 1, "1200.00"},  {76 + p.przesuniecie, 1, "700.00"},  {80 + p.przesuniecie, 1, "70.00"},
+        {126 + d, 3, "8000.00"},              {42 + d, 1, "100.00"}};
+    for (const auto& [poz, sub, k] : kwoty) Wpisz(poz, k, sub);
+    KreatorPit11 k(otoczenie());
+    if (p.sklada == 2) {
+      k.oKrok().Odpowiedz(false);  // "Małżonka"
+      ASSERT_TRUE(k.Dalej());
+    }
+    ASSERT_EQ(k.oKrok().id(), p.osoba == 1 ? "KwotyWZeznaniuPodatnika" : "KwotyWZeznaniuMalzonka");
+    EXPECT_EQ(k.oKrok().linie().size(), kwoty.size() + 3);
+    ASSERT_TRUE(k.Dalej());  // the amounts taken, as proposed
+    EXPECT_EQ(k.liczba()->pobierzDana(), 2);
+    ASSERT_TRUE(k.Dalej());
+    ASSERT_EQ(k.przegladarka()->ileWierszy(), 2);
+    EXPECT_EQ(k.przegladarka()->tekst(1, 3), "PIT-11");
+    EXPECT_EQ(k.przegladarka()->tekst(2, 3), "PIT-40A/11A");
+    ASSERT_TRUE(k.Dalej());
+    EXPECT_EQ(k.oKrok().linie().at(1), "Żadna pozycja formularza PIT-37 nie zmieni wartości.");
+    ASSERT_TRUE(k.Dalej());  // "Zakończ"
+    for (const auto& [poz, sub, kw] : kwoty) EXPECT_EQ(Pole(poz, sub), kw) << poz;
+    EXPECT_EQ(z->aPit11[p.osoba].size(), 2u);
+  }
+}
+
 // Which source lands in which position of PIT-37: one slip with one amount per case.
 TEST_F(KreatorPit11Test, ZrodlaIPozycjePit37) {
   struct Przypadek {
