@@ -1293,11 +1293,12 @@ namespace {
 // The wizard window running modally now.
 OknoKreatora* biezacyKreator() { return dynamic_cast<OknoKreatora*>(QApplication::activeModalWidget()); }
 
-// The text lines of the wizard's page, as shown.
+// The text lines of the wizard's page, as shown (not the dictionary's search box, whose hint
+// follows the focus).
 std::vector<std::string> linieStrony(OknoKreatora& k) {
   std::vector<std::string> l;
   for (QLabel* e : k.findChildren<QLabel*>())
-    if (e->isVisible() && e != k.dalejCzeka()) l.push_back(e->text().toStdString());
+    if (e->isVisible() && e != k.dalejCzeka() && e->objectName() != "Szukaj") l.push_back(e->text().toStdString());
   return l;
 }
 
@@ -1573,6 +1574,14 @@ TEST(OknoFormularzaProgramu, KreatoryWracajaZOstatniejStrony) {
        }},
       {"PIT-11", [] { Stan().punkty.KreatorPit11(); }, [](OknoKreatora& k) { wpiszWSiatce(k, 1, "Od pracodawcy"); }},
       {"dzieci", [] { Stan().punkty.KreatorDzieci(); }, [](OknoKreatora& k) { wpiszWSiatce(k, 1, "Helena"); }},
+      {"organizacja pożytku publicznego", [] { Stan().punkty.KreatorOPP(); },
+       [](OknoKreatora& k) {
+         auto* cel = k.findChild<QLineEdit*>("Cel szczegółowy");
+         ASSERT_NE(cel, nullptr);
+         cel->setFocus();
+         QTest::keyClicks(cel, "schronisko");
+         emit cel->editingFinished();
+       }},
       {"dołączanie formularza", [] { Stan().punkty.DolaczFormularz(); },
        [](OknoKreatora& k) {
          auto* lista = k.findChild<QComboBox*>("PoleZwijane");
