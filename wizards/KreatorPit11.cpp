@@ -172,7 +172,7 @@ void KreatorPit11::DlaKogo() {
 void KreatorPit11::Osoba(int osoba) {
   // Asked only while the set holds no slip of the person: once it does, the slips are the
   // source of those positions and a run replaces them.
-  const bool pytaj = o_.zestaw()->aPit11[osoba].empty() && !KwotyWZeznaniu(osoba).empty();
+  const bool pytaj = o_.zestaw()->aPit11[osoba].empty() && !KwotyNaPozycjach(osoba).empty();
   if (osoba == 1)
     pytaj ? KwotyWZeznaniuPodatnika() : LiczbaFormularzyPodatnika();
   else
@@ -197,7 +197,7 @@ void KreatorPit11::KwotyWZeznaniu(int osoba, const std::string& slowo, const std
   const FormularzDane* fd = FormularzDocelowy(osoba);
   k.dodajLinie("Formularz " + (fd ? NazwaFormularza(fd->cFormularz) : std::string()) +
                " zawiera kwoty " + slowo + ", dla których nie zapisano formularzy PIT-11, PIT-40A/11A:");
-  for (const WpisPozycji& w : KwotyWZeznaniu(osoba)) k.dodajLinie("    " + NazwaPozycji(w) + ": " + Kwota(*w.kwota));
+  for (const WpisPozycji& w : KwotyNaPozycjach(osoba)) k.dodajLinie("    " + NazwaPozycji(w) + ": " + Kwota(*w.kwota));
   k.dodajLinie("Kreator wpisuje w te pozycje sumy z formularzy PIT-11, PIT-40A/11A.");
   k.dodajLinie("Czy przenieść te kwoty do pierwszego formularza na liście?");
   k.dodajTakNie("&Przenieś kwoty do formularza", "&Zacznij od pustej listy", 'P', 'Z');
@@ -363,7 +363,7 @@ std::vector<std::string> KreatorPit11::Zmiany(int osoba) const {
   return zmiany;
 }
 
-std::vector<KreatorPit11::WpisPozycji> KreatorPit11::KwotyWZeznaniu(int osoba) const {
+std::vector<KreatorPit11::WpisPozycji> KreatorPit11::KwotyNaPozycjach(int osoba) const {
   std::vector<WpisPozycji> kwoty;
   const FormularzDane* fd = FormularzDocelowy(osoba);
   if (!fd) return kwoty;
@@ -379,7 +379,7 @@ std::vector<KreatorPit11::WpisPozycji> KreatorPit11::KwotyWZeznaniu(int osoba) c
 std::vector<WpisPit11> KreatorPit11::FormularzeZKwot(int osoba) const {
   const FormularzZestawienie* z = o_.zestaw();
   const FormularzDane* fd = FormularzDocelowy(osoba);
-  const std::vector<WpisPozycji> kwoty = KwotyWZeznaniu(osoba);
+  const std::vector<WpisPozycji> kwoty = KwotyNaPozycjach(osoba);
   if (!fd || kwoty.empty()) return {};
   const bool pit36 = fd->cFormularz == "PIT36";
   const Mapa m = MapaOsoby(pit36, osoba == 2 && z->nSklada() == 2);

@@ -66,7 +66,7 @@ class KreatorPit11 : public KreatorF {
   // position counts as 0,00).
   std::vector<std::string> Zmiany(int osoba) const;
   // The positions of the person's slips that hold an amount other than 0 in the return.
-  std::vector<WpisPozycji> KwotyWZeznaniu(int osoba) const;
+  std::vector<WpisPozycji> KwotyNaPozycjach(int osoba) const;
   // Those amounts as slips whose totals give them back: one PIT-11, and one PIT-40A/11A for
   // the pensions from it.
   std::vector<WpisPit11> FormularzeZKwot(int osoba) const;
