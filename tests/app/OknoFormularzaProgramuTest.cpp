@@ -1539,7 +1539,8 @@ std::vector<std::string> stanStrony(OknoKreatora& k) {
   for (QSpinBox* p : k.findChildren<QSpinBox*>()) s.push_back(std::to_string(p->value()));
   for (QComboBox* c : k.findChildren<QComboBox*>())
     if (c->isVisible()) s.push_back(c->currentText().toStdString());
-  for (QRadioButton* r : k.findChildren<QRadioButton*>()) s.push_back(r->text().toStdString() + (r->isChecked() ? " x" : ""));
+  for (QRadioButton* r : k.findChildren<QRadioButton*>())
+    s.push_back(r->text().toStdString() + (r->isChecked() ? " x" : ""));
   return s;
 }
 
