@@ -56,7 +56,6 @@ void DolaczFormularz::Koniec() {
     k.dodajLinie(wynik);
   }
   k.utworz();
-  wylaczPierwszyPrzycisk();
   const bool dodaj = wynik.empty();
   k.ustawDalej([this, id, dodaj](const OdpowiedzKroku&) {
     if (dodaj) dolacz(id);

@@ -104,8 +104,9 @@ void Kreator::pokazanoKrok(KrokKreatora& k) {
 void StronaZapisuNaKoniec(Kreator& kreator, ZapisNaKoniec z) {
   KrokKreatora& k = kreator.oKrok();
   k.dodajLinie(z.mozna ? z.zapowiedz : z.porazka);
+  if (z.mozna)
+    for (const std::string& l : z.szczegoly) k.dodajLinie(l);
   k.utworz();
-  if (z.mozna) kreator.wylaczPierwszyPrzycisk();
   k.ustawDalej([&kreator, z = std::move(z)](const OdpowiedzKroku&) {
     const bool wpisane = z.mozna && z.zapis && z.zapis();
     kreator.destroy();

@@ -204,13 +204,15 @@ class Kreator {
 
 // The last page of a wizard that writes on "Zakończ" only, so that "Anuluj" there still leaves
 // everything as it was: with something to write the page says what "Zakończ" will write
-// (`zapowiedz`) and takes Back away; "Zakończ" writes, closes the wizard and only
+// (`zapowiedz`, then the lines of `szczegoly`); "Zakończ" writes, closes the wizard and only
 // then tells the outcome, `sukces` or `porazka`. With nothing to write the page says `porazka`
-// and "Zakończ" only closes. The page's identifier and kind (ustawID, ustawKoniec) are the
-// caller's.
+// and "Zakończ" only closes. Back stays: nothing is written before "Zakończ", so the user may
+// still go back and change what the page announces. The page's identifier and kind (ustawID,
+// ustawKoniec) are the caller's.
 struct ZapisNaKoniec {
   bool mozna = false;
   std::string zapowiedz;
+  std::vector<std::string> szczegoly;
   std::function<bool()> zapis;
   std::string sukces;
   std::string porazka;

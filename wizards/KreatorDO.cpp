@@ -191,6 +191,7 @@ void KreatorDO::Koniec() {
   StronaZapisuNaKoniec(
       *this, {.mozna = o_.zestaw() && strona(1),
               .zapowiedz = "Po naciśnięciu przycisku „Zakończ” dane osobowe zostaną wpisane do zestawienia formularzy.",
+              .szczegoly = {},
               .zapis = [this] { return WpiszDaneDoFormularza(); },
               .sukces = "Pomyślnie wpisano dane osobowe do zestawienia formularzy.",
               .porazka = "Nie udało się wprowadzić danych osobowych do zestawienia formularzy."});

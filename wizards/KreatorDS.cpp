@@ -36,6 +36,8 @@ KreatorDS::KreatorDS(const OtoczenieKreatorow& o, int strona, int pole) : Kreato
   oFD_ = fd;
   nDzial_ = NumerDzialu(fd->Pole(nPoleDzialu_, nSubPoleDzialu_));
   cIle_ = std::string(Obetnij(fd->Pole(nPoleDzialu_ + 1, nSubPoleDzialu_)));
+  nDzialWybrany_ = nDzial_;
+  cIleWybrane_ = cIle_;
   init("Kreator Działów Specjalnych Produkcji Rolnej", {545, 450}, "Działy Specjalne Produkcji Rolnej");
   WyborDS();
 }
@@ -58,12 +60,13 @@ void KreatorDS::WyborDS() {
     return;
   }
   k.dodajLinie("Proszę wskazać Dział Specjalny Produkcji Rolnej.");
-  // Every showing starts from what the row held when the wizard was opened.
-  nDzialWybrany_ = nDzial_;
-  cIleWybrane_ = cIle_;
+  // The first showing starts from what the row held when the wizard was opened; back here from
+  // the last page, from the branch and size the user chose.
+  const int dzial = nDzialWybrany_;
+  const std::string ile = cIleWybrane_;
   jednostka_ = std::make_shared<PoleOpisu>();
   rozmiar_ = std::make_shared<PoleTekstowe>("W rozmiarze", 20, "0123456789,. ");
-  rozmiar_->ustawDana(cIle_);
+  rozmiar_->ustawDana(ile);
   rozmiar_->killInputFocus = [this] { cIleWybrane_ = rozmiar_->pobierzDana(); };
   przegladarka_->ustawPoleSzukane("NAZWA");
   przegladarka_->InformacjaNaFocusie();
@@ -78,7 +81,7 @@ void KreatorDS::WyborDS() {
   // The list starts on the row's branch, or on its first row.
   int start = 0;
   for (std::size_t i = 0; i < przegladarka_->widoczne().size(); ++i)
-    if (NumerDzialu(przegladarka_->wartosc(przegladarka_->widoczne()[i], 1)) == nDzial_ && nDzial_ != 0) {
+    if (NumerDzialu(przegladarka_->wartosc(przegladarka_->widoczne()[i], 1)) == dzial && dzial != 0) {
       start = static_cast<int>(i);
       break;
     }
@@ -100,6 +103,7 @@ void KreatorDS::Koniec(int dzial, const std::string& ile) {
       *this, {.mozna = oFD_ && nPoleDzialu_ != 0 && dzial > 0 && dzial <= 99,
               .zapowiedz = "Po naciśnięciu przycisku „Zakończ” dane o Dziale Specjalnym Produkcji Rolnej zostaną "
                            "wpisane do formularza podatkowego.",
+              .szczegoly = {},
               .zapis = [this, dzial, ile] { return WpiszDaneDoFormularza(dzial, ile); },
               .sukces = "Pomyślnie wpisano dane o Dziale Specjalnym Produkcji Rolnej do formularza podatkowego.",
               .porazka = "Nie udało się wprowadzić danych o Dziale Specjalnym Produkcji Rolnej do formularza "

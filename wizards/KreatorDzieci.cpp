@@ -68,12 +68,17 @@ void KreatorDzieci::DaneDzieci() {
     siatka_ = std::make_shared<PrzegladarkaDzieci>(std::move(aDzieci_), o_.zestaw());
     siatka_->pokazOkno = o_.pokazOknoEdycji;
     siatka_->ustawIlosc(n);
-    // Coming back here starts again from the children stored in the set.
+    // Coming back here from the count page starts again from the children stored in the set.
     Przeczytaj();
     k.dodajWidok(siatka_);
   }
   k.utworz();
-  k.ustawDalej([this](const OdpowiedzKroku&) { Koniec(); });
+  k.ustawDalej([this](const OdpowiedzKroku&) {
+    // Back from the last page builds this page again: from the children as typed, not from
+    // the set's.
+    if (siatka_) aDzieci_ = siatka_->wiersze();
+    Koniec();
+  });
 }
 
 void KreatorDzieci::Koniec() {
@@ -154,7 +159,6 @@ void KreatorDzieci::Koniec() {
     k.dodajLinie("do ulgi dla rodzin 4+");
   }
   k.utworz();
-  wylaczPierwszyPrzycisk();
   k.ustawDalej([this](const OdpowiedzKroku&) {
     if (o_.zestaw() && !Zapisz()) POWIADOMIENIE("Nie udało się wprowadzić danych dzieci do zestawienia.");
     destroy();

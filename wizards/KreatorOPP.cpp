@@ -1,5 +1,7 @@
 #include "wizards/KreatorOPP.h"
 
+#include <algorithm>
+
 #include "forms/engine/dane/FormularzDane.h"
 #include "forms/set/FormularzZestawienie.h"
 #include "platform/core/Liczba.h"
@@ -116,6 +118,8 @@ void KreatorOPP::WyborOPP() {
   }
   k.ustawID("WyborOPP");
   k.ustawObecny([this] { WyborOPP(); });
+  // Back here from the last page: the organisation and the purpose as the user left them.
+  const std::string krs = cKRS_, cel = cCelSzczegolowy_;
   cKRS_.clear();
   cCelSzczegolowy_.clear();
   opis_ = std::make_shared<PoleOpisu>();
@@ -134,6 +138,17 @@ void KreatorOPP::WyborOPP() {
   };
   przegladarka_->itemSelected = [this] { oKrok().dalej(); };
   przegladarka_->itemMarked();
+  const auto kolumnaKRS = std::find(przegladarka_->pola().begin(), przegladarka_->pola().end(), "NR_KRS");
+  if (!krs.empty() && kolumnaKRS != przegladarka_->pola().end()) {
+    const int kolumna = static_cast<int>(kolumnaKRS - przegladarka_->pola().begin());
+    for (std::size_t i = 0; i < przegladarka_->widoczne().size(); ++i)
+      if (przegladarka_->wartosc(przegladarka_->widoczne()[i], kolumna) == krs) {
+        przegladarka_->idzDo(static_cast<int>(i));
+        celSzczegolowy_->ustawDana(cel);
+        cCelSzczegolowy_ = cel;
+        break;
+      }
+  }
   k.dodajWidok(opis_);
   k.dodajWidok(przegladarka_);
   k.dodajWidok(celSzczegolowy_);
@@ -164,7 +179,6 @@ void KreatorOPP::Koniec(const std::string& krs, const std::string& cel) {
   }
   k.dodajLinie("");
   k.utworz();
-  if (sukces) wylaczPierwszyPrzycisk();
   k.ustawDalej([this, krs, cel, sukces](const OdpowiedzKroku&) {
     // What can be written is, as the page says when one of the forms cannot take it; done is
     // said only once it has been written.

@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "forms/engine/dane/FormularzDane.h"
+#include "forms/engine/dane/NazwyFormularzy.h"
+#include "forms/engine/dane/WyswietlanieLiczb.h"
 
 namespace qv {
 
@@ -36,6 +38,38 @@ Mapa MapaPozycji(bool pit36) {
   m.skladki = {pit36 ? 208 : 126, 0};
   m.zwolnione = pit36 ? std::array<int, 4>{67, 69, 71, 73} : std::array<int, 4>{42, 44, 46, 48};
   return m;
+}
+
+// The map of the person's sums in the return: the spouse of a joint return has the spouse's
+// columns.
+Mapa MapaOsoby(bool pit36, bool kolumnyMalzonka) {
+  Mapa m = MapaPozycji(pit36);
+  if (!kolumnyMalzonka) return m;
+  const int o = pit36 ? 62 : 37;
+  for (auto& w : m.kwoty)
+    for (int& p : w)
+      if (p > 0) p += o;
+  for (int& p : m.skladki)
+    if (p > 0) p += 1;
+  for (int& p : m.zwolnione)
+    if (p > 0) p += 1;
+  return m;
+}
+
+// The social contributions go to the line of the contributions sheet that the slips feed.
+constexpr int kSubSkladek = 3;
+
+// An amount as the wizard's pages show it: "64 800,00".
+std::string Kwota(const Liczba& l) {
+  std::string t = MAGICZNALICZBAWYSWIETLANIA(l, 2);
+  for (char& c : t)
+    if (c == '.') c = ',';
+  return t;
+}
+
+std::string NazwaPozycji(const KreatorPit11::WpisPozycji& w) {
+  // The sheet's line the slips feed is named after them.
+  return "poz. " + std::to_string(w.pozycja) + (w.sub == kSubSkladek ? " (PIT-11)" : "");
 }
 
 using Komorka11 = std::optional<Liczba>;
@@ -123,10 +157,7 @@ void KreatorPit11::DlaKogo() {
     return;
   }
   if (aDlaKogo_.size() == 1) {
-    if (aDlaKogo_.front() == 1)
-      LiczbaFormularzyPodatnika();
-    else
-      LiczbaFormularzyMalzonka();
+    Osoba(aDlaKogo_.front());
     return;
   }
   auto& k = oKrok();
@@ -135,11 +166,52 @@ void KreatorPit11::DlaKogo() {
   k.dodajLinie("Dla kogo chcesz uzupełnić formularze PIT-11, PIT-40A/11A?");
   k.dodajTakNie("&Podatnika", "&Małżonka", 'P', 'M');
   k.utworz();
-  k.ustawDalej([this](const OdpowiedzKroku& odp) {
-    if (std::get<bool>(odp))
-      LiczbaFormularzyPodatnika();
-    else
-      LiczbaFormularzyMalzonka();
+  k.ustawDalej([this](const OdpowiedzKroku& odp) { Osoba(std::get<bool>(odp) ? 1 : 2); });
+}
+
+void KreatorPit11::Osoba(int osoba) {
+  // Asked only while the set holds no slip of the person: once it does, the slips are the
+  // source of those positions and a run replaces them.
+  const bool pytaj = o_.zestaw()->aPit11[osoba].empty() && !KwotyNaPozycjach(osoba).empty();
+  if (osoba == 1)
+    pytaj ? KwotyWZeznaniuPodatnika() : LiczbaFormularzyPodatnika();
+  else
+    pytaj ? KwotyWZeznaniuMalzonka() : LiczbaFormularzyMalzonka();
+}
+
+void KreatorPit11::KwotyWZeznaniuPodatnika() {
+  KwotyWZeznaniu(1, "podatnika", "KwotyWZeznaniuPodatnika", &KreatorPit11::KwotyWZeznaniuPodatnika,
+                 &KreatorPit11::LiczbaFormularzyPodatnika);
+}
+
+void KreatorPit11::KwotyWZeznaniuMalzonka() {
+  KwotyWZeznaniu(2, "małżonka", "KwotyWZeznaniuMalzonka", &KreatorPit11::KwotyWZeznaniuMalzonka,
+                 &KreatorPit11::LiczbaFormularzyMalzonka);
+}
+
+void KreatorPit11::KwotyWZeznaniu(int osoba, const std::string& slowo, const std::string& id,
+                                  void (KreatorPit11::*odbuduj)(), void (KreatorPit11::*dalej)()) {
+  auto& k = oKrok();
+  k.ustawID(id);
+  k.ustawObecny([this, odbuduj] { (this->*odbuduj)(); });
+  const FormularzDane* fd = FormularzDocelowy(osoba);
+  k.dodajLinie("Formularz " + (fd ? NazwaFormularza(fd->cFormularz) : std::string()) +
+               " zawiera kwoty " + slowo + ", dla których nie zapisano formularzy PIT-11, PIT-40A/11A:");
+  for (const WpisPozycji& w : KwotyNaPozycjach(osoba)) k.dodajLinie("    " + NazwaPozycji(w) + ": " + Kwota(*w.kwota));
+  k.dodajLinie("Kreator wpisuje w te pozycje sumy z formularzy PIT-11, PIT-40A/11A.");
+  k.dodajLinie("Czy przenieść te kwoty do pierwszego formularza na liście?");
+  k.dodajTakNie("&Przenieś kwoty do formularza", "&Zacznij od pustej listy", 'P', 'Z');
+  // Keeping the amounts is what leaves the return as it is.
+  k.ustawDomyslnaOdpowiedz(true);
+  k.utworz();
+  k.ustawDalej([this, osoba, dalej](const OdpowiedzKroku& odp) {
+    const bool przenies = std::get<bool>(odp);
+    // The same answer again (back here and on): the slips as the user has edited them since.
+    if (przejete_[osoba] != przenies) {
+      robocze_[osoba] = przenies ? FormularzeZKwot(osoba) : std::vector<WpisPit11>{};
+      przejete_[osoba] = przenies;
+    }
+    (this->*dalej)();
   });
 }
 
@@ -160,9 +232,11 @@ void KreatorPit11::LiczbaFormularzy(int osoba, const std::string& slowo, const s
   k.ustawObecny([this, odbuduj] { (this->*odbuduj)(); });
   k.dodajLinie("Proszę podać liczbę formularzy PIT-11, PIT-40A/11A dla " + slowo + ":");
   liczba_ = std::make_shared<PoleObrotowe>("Liczba formularzy");
-  // Down to none: a slip saved before can be given up. It proposes the slips already saved.
+  // Down to none: a slip saved before can be given up. It proposes the slips already saved, or
+  // those the amounts of the return were taken into (none when the user chose an empty list).
   liczba_->ustaw(0, 99);
-  liczba_->ustawDana(std::max<int>(1, static_cast<int>(robocze_[osoba].size())));
+  const int ile = static_cast<int>(robocze_[osoba].size());
+  liczba_->ustawDana(przejete_[osoba] ? ile : std::max(1, ile));
   k.dodajPole(liczba_);
   k.dodajWidok(liczba_);
   k.utworz();
@@ -198,10 +272,23 @@ void KreatorPit11::Koniec(int osoba, const std::string&) {
   k.ustawID("Koniec");
   k.ustawObecny([] {});
   k.ustawKoniec();
+  const FormularzDane* fd = FormularzDocelowy(osoba);
+  std::vector<std::string> szczegoly;
+  if (fd) {
+    const std::vector<std::string> zmiany = Zmiany(osoba);
+    if (zmiany.empty()) {
+      szczegoly.push_back("Żadna pozycja formularza " + NazwaFormularza(fd->cFormularz) +
+                          " nie zmieni wartości.");
+    } else {
+      szczegoly.push_back("Zmienią się pozycje formularza " + NazwaFormularza(fd->cFormularz) + ":");
+      for (const std::string& z : zmiany) szczegoly.push_back("    " + z);
+    }
+  }
   StronaZapisuNaKoniec(
-      *this, {.mozna = FormularzDocelowy(osoba) != nullptr,
+      *this, {.mozna = fd != nullptr,
               .zapowiedz = "Po naciśnięciu przycisku „Zakończ” dane z formularzy PIT-11, PIT-40A/11A zostaną "
                            "wpisane do zestawienia formularzy.",
+              .szczegoly = std::move(szczegoly),
               .zapis = [this, osoba] { return Zapisz(osoba); },
               .sukces = "Pomyślnie wpisano dane do zestawienia formularzy.",
               .porazka = "Nie udało się wprowadzić danych do zestawienia formularzy."});
@@ -216,14 +303,13 @@ FormularzDane* KreatorPit11::FormularzDocelowy(int osoba) const {
   return nullptr;
 }
 
-bool KreatorPit11::Zapisz(int osoba) {
-  FormularzZestawienie* z = o_.zestaw();
-  FormularzDane* fd = FormularzDocelowy(osoba);
-  if (!fd) return false;
-  const std::vector<WpisPit11>& wpisy = robocze_[osoba];
+std::vector<KreatorPit11::WpisPozycji> KreatorPit11::Wpisy(int osoba) const {
+  const FormularzZestawienie* z = o_.zestaw();
+  const FormularzDane* fd = FormularzDocelowy(osoba);
+  if (!fd) return {};
   const bool pit36 = fd->cFormularz == "PIT36";
 
-  Sumy s = Zsumuj(wpisy);
+  Sumy s = Zsumuj(robocze_[osoba]);
   // The sources a return has no lines for go with their neighbours.
   zsumuj(s, 2, 1), zsumuj(s, 3, 1);
   zsumuj(s, 8, 7), zsumuj(s, 7, 6), zsumuj(s, 6, 5);
@@ -233,56 +319,132 @@ bool KreatorPit11::Zapisz(int osoba) {
   else
     zsumuj(s, 13, 12), zsumuj(s, 14, 12);
 
-  Mapa m = MapaPozycji(pit36);
+  const Mapa bez = MapaPozycji(pit36);
   // A second line without a position of its own goes to the first line; anything else without
   // a position to "15. Inne źródła".
   for (std::size_t w = 0; w < 17; ++w)
     for (std::size_t c = 5; c < 7; ++c)
-      if (s.kwoty[w][c] && s.kwoty[w][c - 5] && m.kwoty[w][c] == 0) *s.kwoty[w][c - 5] += *s.kwoty[w][c];
+      if (s.kwoty[w][c] && s.kwoty[w][c - 5] && bez.kwoty[w][c] == 0) *s.kwoty[w][c - 5] += *s.kwoty[w][c];
   for (std::size_t w = 0; w < 17; ++w) {
     if (w == 14) continue;
     for (std::size_t c = 0; c < 7; ++c)
-      if (s.kwoty[w][c] && m.kwoty[w][c] == 0) Dodaj(s.kwoty[14][c], *s.kwoty[w][c]);
+      if (s.kwoty[w][c] && bez.kwoty[w][c] == 0) Dodaj(s.kwoty[14][c], *s.kwoty[w][c]);
   }
 
-  if (osoba == 2 && z->nSklada() == 2) {
-    const int o = pit36 ? 62 : 37;
-    for (auto& w : m.kwoty)
-      for (int& p : w)
-        if (p > 0) p += o;
-    for (int& p : m.skladki)
-      if (p > 0) p += 1;
-    for (int& p : m.zwolnione)
-      if (p > 0) p += 1;
-  }
-
+  const Mapa m = MapaOsoby(pit36, osoba == 2 && z->nSklada() == 2);
   // Every position of the mapping, in order of first appearance: the total of the cells that
   // feed it, or emptied when none does, so that nothing of an earlier run stays behind.
-  std::vector<std::pair<std::pair<int, int>, std::optional<Liczba>>> pary;
+  std::vector<WpisPozycji> wpisy;
   const auto dodaj = [&](int pozycja, int sub, const std::optional<Liczba>& kwota) {
     if (pozycja == 0) return;
-    for (auto& [klucz, suma] : pary)
-      if (klucz == std::pair{pozycja, sub}) {
-        if (kwota) Dodaj(suma, *kwota);
+    for (WpisPozycji& w : wpisy)
+      if (w.pozycja == pozycja && w.sub == sub) {
+        if (kwota) Dodaj(w.kwota, *kwota);
         return;
       }
-    pary.push_back({{pozycja, sub}, kwota});
+    wpisy.push_back({pozycja, sub, kwota});
   };
   for (std::size_t w = 0; w < 17; ++w)
-    for (std::size_t c = 0; c < 7; ++c) dodaj(m.kwoty[w][c], 0, s.kwoty[w][c]);
-  for (std::size_t r = 0; r < 2; ++r) dodaj(m.skladki[r], 3, s.skladki[r]);
-  for (std::size_t r = 0; r < 4; ++r) dodaj(m.zwolnione[r], 0, s.zwolnione[r]);
-  for (const auto& [klucz, suma] : pary) {
-    const auto [pozycja, sub] = klucz;
-    const int s1 = sub == 0 ? 1 : sub;
-    if (suma)
-      fd->PSub(pozycja, s1, *suma);
-    else
-      fd->TSub(pozycja, s1, std::string{});
-  }
+    for (std::size_t c = 0; c < 7; ++c) dodaj(m.kwoty[w][c], 1, s.kwoty[w][c]);
+  for (std::size_t r = 0; r < 2; ++r) dodaj(m.skladki[r], kSubSkladek, s.skladki[r]);
+  for (std::size_t r = 0; r < 4; ++r) dodaj(m.zwolnione[r], 1, s.zwolnione[r]);
+  return wpisy;
+}
 
+std::vector<std::string> KreatorPit11::Zmiany(int osoba) const {
+  const FormularzDane* fd = FormularzDocelowy(osoba);
+  std::vector<std::string> zmiany;
+  if (!fd) return zmiany;
+  for (const WpisPozycji& w : Wpisy(osoba)) {
+    const Liczba przed = fd->WNOgrSub(w.pozycja, w.sub);
+    const Liczba po = w.kwota ? *w.kwota : Liczba();
+    if (przed != po) zmiany.push_back(NazwaPozycji(w) + ": " + Kwota(przed) + " → " + Kwota(po));
+  }
+  return zmiany;
+}
+
+std::vector<KreatorPit11::WpisPozycji> KreatorPit11::KwotyNaPozycjach(int osoba) const {
+  std::vector<WpisPozycji> kwoty;
+  const FormularzDane* fd = FormularzDocelowy(osoba);
+  if (!fd) return kwoty;
+  for (WpisPozycji w : Wpisy(osoba)) {
+    const Liczba l = fd->WNOgrSub(w.pozycja, w.sub);
+    if (l.zero()) continue;
+    w.kwota = l;
+    kwoty.push_back(w);
+  }
+  return kwoty;
+}
+
+std::vector<WpisPit11> KreatorPit11::FormularzeZKwot(int osoba) const {
+  const FormularzZestawienie* z = o_.zestaw();
+  const FormularzDane* fd = FormularzDocelowy(osoba);
+  const std::vector<WpisPozycji> kwoty = KwotyNaPozycjach(osoba);
+  if (!fd || kwoty.empty()) return {};
+  const bool pit36 = fd->cFormularz == "PIT36";
+  const Mapa m = MapaOsoby(pit36, osoba == 2 && z->nSklada() == 2);
+  const std::string opis = "Kwoty przeniesione z " + NazwaFormularza(fd->cFormularz);
+  WpisPit11 pit11{opis, Liczba(1), Wartosc::tablica(), Wartosc::tablica()};
+  WpisPit11 pit40{opis, Liczba(2), Wartosc::tablica(), Wartosc::tablica()};
+  UtworzBlokiPit11(pit11.aDane3);
+  UtworzBlokiPit40A11A(pit40.aDane4);
+  bool jest11 = false, jest40 = false;
+  // A position several sources share goes to the one a slip names plainly ("15. Inne źródła"
+  // before the pensions from abroad); the pensions of PIT-40A/11A to their own slip.
+  static constexpr int kKolejnosc[] = {1, 5, 9, 15, 10, 12, 4, 16, 17};
+  for (const WpisPozycji& w : kwoty) {
+    if (w.pozycja == m.skladki[0] && w.sub == kSubSkladek) {
+      *Komorka(pit11.aDane3, 2, 1, 1) = Wartosc(*w.kwota);
+      jest11 = true;
+      continue;
+    }
+    bool wpisana = false;
+    for (int r = 0; r < 4 && !wpisana; ++r)
+      if (w.pozycja == m.zwolnione[static_cast<std::size_t>(r)]) {
+        *Komorka(pit11.aDane3, 3, r + 1, 1) = Wartosc(*w.kwota);
+        jest11 = wpisana = true;
+      }
+    for (int zrodlo : kKolejnosc) {
+      if (wpisana) break;
+      for (int c = 1; c <= 7 && !wpisana; ++c) {
+        if (m.kwoty[static_cast<std::size_t>(zrodlo - 1)][static_cast<std::size_t>(c - 1)] != w.pozycja) continue;
+        if (zrodlo > kZrodelPit11) {
+          *Komorka(pit40.aDane4, 1, zrodlo - kZrodelPit11, c == 1 ? 1 : 2) = Wartosc(*w.kwota);
+          jest40 = true;
+        } else {
+          *Komorka(pit11.aDane3, 1, zrodlo, c) = Wartosc(*w.kwota);
+          jest11 = true;
+        }
+        wpisana = true;
+      }
+    }
+  }
+  // The income the slip's window shows beside the amounts, as it computes it.
+  for (int zrodlo = 1; zrodlo <= kZrodelPit11; ++zrodlo) {
+    const auto kwota = [&](int c) {
+      const Wartosc* k = Komorka(pit11.aDane3, 1, zrodlo, c);
+      return k && k->jestLiczba() ? k->liczba() : Liczba();
+    };
+    *Komorka(pit11.aDane3, 1, zrodlo, 3) = Wartosc((kwota(1) + kwota(6)) - (kwota(2) + kwota(7)));
+  }
+  std::vector<WpisPit11> formularze;
+  if (jest11) formularze.push_back(std::move(pit11));
+  if (jest40) formularze.push_back(std::move(pit40));
+  return formularze;
+}
+
+bool KreatorPit11::Zapisz(int osoba) {
+  FormularzZestawienie* z = o_.zestaw();
+  FormularzDane* fd = FormularzDocelowy(osoba);
+  if (!fd) return false;
+  for (const WpisPozycji& w : Wpisy(osoba)) {
+    if (w.kwota)
+      fd->PSub(w.pozycja, w.sub, *w.kwota);
+    else
+      fd->TSub(w.pozycja, w.sub, std::string{});
+  }
   // The list the user saved, with its own arrays.
-  z->aPit11[osoba] = wpisy;
+  z->aPit11[osoba] = robocze_[osoba];
   fd->Oblicz();
   OdswiezFormularz();
   return true;

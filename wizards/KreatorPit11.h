@@ -3,8 +3,13 @@
 // slip by slip, and their totals written into the return that holds the person's employment
 // income: PIT-36, else PIT-37 (the spouse of a joint return into the spouse's columns). The
 // slips are edited on a copy of the person's list; the set takes the list and the return its
-// totals only when the save succeeds. Every position of the mapping is written on each run,
-// emptied when no slip feeds it.
+// totals only on "Zakończ". Every position of the mapping is written on each run, emptied when
+// no slip feeds it, and the last page names each position whose value that changes.
+//
+// The slips are the source of those positions once the person has any saved. A person without
+// saved slips whose return already holds amounts there (typed, or imported) is told so before
+// the slips are entered, and chooses: the amounts taken into the first slip (a PIT-40A/11A
+// slip for the pensions), so that the run keeps them, or an empty list.
 
 #include <array>
 #include <memory>
@@ -31,6 +36,9 @@ class KreatorPit11 : public KreatorF {
   void LiczbaFormularzyMalzonka();
   void DaneFormularzyPodatnika();
   void DaneFormularzyMalzonka();
+  // The page that says the return holds amounts no saved slip gave it, and asks what to do.
+  void KwotyWZeznaniuPodatnika();
+  void KwotyWZeznaniuMalzonka();
   void Koniec(int osoba, const std::string& krokDanych);
 
   // The page's parts, for the window and for tests.
@@ -46,18 +54,42 @@ class KreatorPit11 : public KreatorF {
   };
   static Sumy Zsumuj(const std::vector<WpisPit11>& wpisy);
 
+  // One position of the return as a run writes it: the total, or none when it is emptied.
+  struct WpisPozycji {
+    int pozycja = 0;
+    int sub = 1;
+    std::optional<Liczba> kwota;
+  };
+  // What a save of the person's slips as they stand would write; empty without a return.
+  std::vector<WpisPozycji> Wpisy(int osoba) const;
+  // "poz. 52: 64 800,00 → 0,00" for each position whose value the save would change (an empty
+  // position counts as 0,00).
+  std::vector<std::string> Zmiany(int osoba) const;
+  // The positions of the person's slips that hold an amount other than 0 in the return.
+  std::vector<WpisPozycji> KwotyNaPozycjach(int osoba) const;
+  // Those amounts as slips whose totals give them back: one PIT-11, and one PIT-40A/11A for
+  // the pensions from it.
+  std::vector<WpisPit11> FormularzeZKwot(int osoba) const;
+
  private:
   void LiczbaFormularzy(int osoba, const std::string& slowo, const std::string& id, void (KreatorPit11::*odbuduj)(),
                         void (KreatorPit11::*dalej)());
   void DaneFormularzy(int osoba, const std::string& slowo, const std::string& id, const std::string& idLiczby,
                       void (KreatorPit11::*odbuduj)());
   bool Zapisz(int osoba);
+  void KwotyWZeznaniu(int osoba, const std::string& slowo, const std::string& id, void (KreatorPit11::*odbuduj)(),
+                      void (KreatorPit11::*dalej)());
+  // The person's first page: the amounts found in the return, or the count of slips.
+  void Osoba(int osoba);
   // The return the person's slips go into; none when the set has none.
   FormularzDane* FormularzDocelowy(int osoba) const;
 
   std::vector<int> aDlaKogo_;
   // The persons' slip lists as the wizard edits them: deep copies of the set's.
   NaOsobe<std::vector<WpisPit11>> robocze_;
+  // The answer given on the amounts page, applied to the working list: true the amounts were
+  // taken into slips, false the list was emptied; none while not asked.
+  NaOsobe<std::optional<bool>> przejete_;
   std::shared_ptr<PoleObrotowe> liczba_;
   std::shared_ptr<PrzegladarkaPit11> przegladarka_;
 };

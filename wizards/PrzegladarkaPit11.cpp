@@ -67,14 +67,23 @@ const std::string kSkladki = "Składki na ubezpieczenie ";
 
 }  // namespace
 
+void UtworzBlokiPit11(const Wartosc& dane) {
+  if (!dane.jestTablica() || !dane.elementy().empty()) return;
+  Tablica& t = dane.elementy();
+  t.push_back(Blok(kZrodelPit11, kKolumnPit11, Liczba::z("0.00")));
+  t.push_back(Blok(2, 1));
+  t.push_back(Blok(4, 2));
+}
+
+void UtworzBlokiPit40A11A(const Wartosc& dane) {
+  if (!dane.jestTablica() || !dane.elementy().empty()) return;
+  dane.elementy().push_back(Blok(2, 2, Liczba(0)));
+  dane.elementy().push_back(Blok(2, 2));
+}
+
 std::unique_ptr<OknoEdycjiKreatora> PrzegladarkaPit11Zrodla(const std::string& opis, const Wartosc& dane) {
   auto okno = std::make_unique<OknoEdycjiKreatora>(opis);
-  if (dane.jestTablica() && dane.elementy().empty()) {
-    Tablica& t = dane.elementy();
-    t.push_back(Blok(kZrodelPit11, kKolumnPit11, Liczba::z("0.00")));
-    t.push_back(Blok(2, 1));
-    t.push_back(Blok(4, 2));
-  }
+  UtworzBlokiPit11(dane);
   OknoEdycjiKreatora& o = *okno;
   o.dodajNapis(0, 0, "Proszę uzupełnić pola na podstawie PIT-11", 6);
   o.dodajNapis(1, 0,
@@ -126,10 +135,7 @@ std::unique_ptr<OknoEdycjiKreatora> PrzegladarkaPit11Zrodla(const std::string& o
 
 std::unique_ptr<OknoEdycjiKreatora> PrzegladarkaPit40A11AZrodla(const std::string& opis, const Wartosc& dane) {
   auto okno = std::make_unique<OknoEdycjiKreatora>("Pit-40A/11A " + opis);
-  if (dane.jestTablica() && dane.elementy().empty()) {
-    dane.elementy().push_back(Blok(2, 2, Liczba(0)));
-    dane.elementy().push_back(Blok(2, 2));
-  }
+  UtworzBlokiPit40A11A(dane);
   OknoEdycjiKreatora& o = *okno;
   o.dodajNapis(0, 0, "Proszę uzupełnić pola na podstawie sekcji D i E PIT-40A/11A", 3);
   o.dodajNapis(1, 0, "(opisy są skrócone, przedstawione w celu ułatwienia znalezienia", 3);

@@ -24,6 +24,11 @@ inline constexpr int kZrodelPit11 = 15;
 inline constexpr int kKolumnPit11 = 7;
 const std::vector<std::string>& ZrodlaPit11();
 
+// The blocks of a new slip's data, as its window makes them the first time it opens (nothing
+// when the data has them).
+void UtworzBlokiPit11(const Wartosc& dane);
+void UtworzBlokiPit40A11A(const Wartosc& dane);
+
 // Opens (builds) the window over the slip's data; a new slip gets its blocks first.
 std::unique_ptr<OknoEdycjiKreatora> PrzegladarkaPit11Zrodla(const std::string& opis, const Wartosc& dane);
 std::unique_ptr<OknoEdycjiKreatora> PrzegladarkaPit40A11AZrodla(const std::string& opis, const Wartosc& dane);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +16,9 @@
 #include <QTreeWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTableWidget>
 #include <QTimer>
 #include <QToolTip>
 #include <algorithm>
@@ -53,6 +57,7 @@
 #include "forms/engine/strona/FormularzSrodowisko.h"
 #include "wizards/okno/KreatoryProgramu.h"
 #include "wizards/okno/OknoKreatora.h"
+#include "wizards/okno/SiatkaQt.h"
 #include "platform/core/Liczba.h"
 #include "platform/gui/DpiScale.h"
 #include "platform/gui/KodKlawisza.h"
@@ -1419,4 +1424,363 @@ TEST(OknoFormularzaProgramu, PitOWierszDzieckaWpisywany) {
   }
 }
 
+}  // namespace qv
+
+namespace qv {
+namespace {
+
+// ----- The wizards over a sample set, through their windows ---------------------------------
+
+// The wizard window running modally now.
+OknoKreatora* biezacyKreator() { return dynamic_cast<OknoKreatora*>(QApplication::activeModalWidget()); }
+
+// The text lines of the wizard's page, as shown (not the dictionary's search box, whose hint
+// follows the focus).
+std::vector<std::string> linieStrony(OknoKreatora& k) {
+  std::vector<std::string> l;
+  for (QLabel* e : k.findChildren<QLabel*>())
+    if (e->isVisible() && e != k.dalejCzeka() && e->objectName() != "Szukaj") l.push_back(e->text().toStdString());
+  return l;
+}
+
+bool maLinie(OknoKreatora& k, const std::string& linia) {
+  const auto l = linieStrony(k);
+  return std::find(l.begin(), l.end(), linia) != l.end();
+}
+
+// The yes/no answer ("Tak", "Nie") chosen and "Dalej" pressed.
+void odpowiedz(OknoKreatora& k, const char* ktora) {
+  auto* r = k.findChild<QRadioButton*>(ktora);
+  ASSERT_NE(r, nullptr) << ktora;
+  r->click();
+  QTest::mouseClick(k.przyciskDalej(), Qt::LeftButton);
+}
+
+void dalej(OknoKreatora& k) { QTest::mouseClick(k.przyciskDalej(), Qt::LeftButton); }
+
+// Whatever a check that failed left open is closed, so that the wizard's loop ends and the
+// test reports instead of waiting.
+struct ZamknijOkna {
+  ~ZamknijOkna() {
+    for (int i = 0; i < 5; ++i)
+      if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) d->reject();
+  }
+};
+
+void anuluj(OknoKreatora& k) {
+  for (QPushButton* b : k.findChildren<QPushButton*>())
+    if (b->text() == "Anuluj") {
+      QTest::mouseClick(b, Qt::LeftButton);
+      return;
+    }
+  ADD_FAILURE() << "no Anuluj";
+}
+
+// The employment amounts of both spouses in the couple's joint PIT-37: revenue, costs,
+// advances and the social contributions of the PIT-11 line.
+std::vector<std::string> kwotyZatrudnienia(const FormularzDane& pit37) {
+  std::vector<std::string> v;
+  for (const auto& [p, sub] : {std::pair{52, 1}, {53, 1}, {56, 1}, {126, 3}, {89, 1}, {90, 1}, {93, 1}, {127, 3}})
+    v.push_back(pit37.Pole(p, sub));
+  return v;
+}
+
+// The couple's sample set, copied into the test's folder, and the program's window.
+struct ParaZPrzykladu {
+  ParaZPrzykladu() { std::filesystem::copy_file(std::string(QV_PRZYKLADY) + "/pit37-malzonkowie.pit", plik); }
+  ProgramZPetla program;
+  const std::string plik = program.katalog / "para.pit";
+  Okno okno{QSize(1000, 700)};
+  Serializator& ser() { return static_cast<SerializatorAplikacji&>(*Stan().Serializator).serializator(); }
+  FormularzDane& pit37() { return *ser().zestawienie()->ZnajdzFormularz(1, std::string("PIT37")); }
+};
+
+// The couple's employment income was typed into PIT-37 (no slip saved): the PIT-11 wizard
+// says so before anything is entered; with an empty list chosen the last page names every
+// amount it would empty, and "Anuluj" there keeps every one of them.
+TEST(OknoFormularzaProgramu, KreatorPit11NaKwotachBezFormularzyAnulowany) {
+  ParaZPrzykladu para;
+  ASSERT_TRUE(PokazOknoProgramu(para.okno));
+  ASSERT_TRUE(Stan().Serializator->otworz(para.plik));
+  const std::vector<std::string> przed = kwotyZatrudnienia(para.pit37());
+  ASSERT_EQ(std::vector<std::string>(przed.begin(), przed.begin() + 3),
+            (std::vector<std::string>{"64800.00", "3000.00", "2750.00"}));
+  ASSERT_TRUE(para.ser().zestawienie()->aPit11[1].empty());
+  bool przeszedl = false;
+  QTimer::singleShot(0, [&] {
+    ZamknijOkna zamknij;
+    OknoKreatora* k = biezacyKreator();
+    ASSERT_NE(k, nullptr);
+    ASSERT_NO_FATAL_FAILURE(odpowiedz(*k, "Tak"));  // "Podatnika"
+    EXPECT_EQ(k->przyciskDalej()->text(), "Dalej >");
+    EXPECT_TRUE(maLinie(*k, "    poz. 52: 64 800,00")) << ::testing::PrintToString(linieStrony(*k));
+    EXPECT_TRUE(maLinie(*k, "    poz. 56: 2 750,00"));
+    ASSERT_NO_FATAL_FAILURE(odpowiedz(*k, "Nie"));  // "Zacznij od pustej listy"
+    auto* liczba = k->findChild<QSpinBox*>("PoleObrotowe");
+    ASSERT_NE(liczba, nullptr);
+    EXPECT_EQ(liczba->value(), 0);
+    dalej(*k);
+    auto* tabela = k->findChild<QTableWidget*>("Siatka");
+    ASSERT_NE(tabela, nullptr);
+    EXPECT_EQ(tabela->rowCount(), 0);
+    dalej(*k);
+    ASSERT_EQ(k->przyciskDalej()->text(), "Zakończ");
+    EXPECT_TRUE(maLinie(*k, "Zmienią się pozycje formularza PIT-37:")) << ::testing::PrintToString(linieStrony(*k));
+    EXPECT_TRUE(maLinie(*k, "    poz. 52: 64 800,00 → 0,00"));
+    EXPECT_TRUE(maLinie(*k, "    poz. 53: 3 000,00 → 0,00"));
+    EXPECT_TRUE(maLinie(*k, "    poz. 56: 2 750,00 → 0,00"));
+    // Nothing is written before "Zakończ".
+    EXPECT_EQ(kwotyZatrudnienia(para.pit37()), przed);
+    anuluj(*k);
+    przeszedl = true;
+  });
+  para.program.komunikaty->wyczysc();
+  Stan().punkty.KreatorPit11();
+  ASSERT_TRUE(przeszedl);
+  EXPECT_EQ(biezacyKreator(), nullptr);
+  EXPECT_EQ(kwotyZatrudnienia(para.pit37()), przed);
+  EXPECT_TRUE(para.ser().zestawienie()->aPit11[1].empty());
+  EXPECT_FALSE(para.ser().saZmiany());
+  for (const auto& w : para.program.komunikaty->wpisy()) ADD_FAILURE() << w.tekst;
+  ASSERT_TRUE(Stan().Serializator->zamknij());
+  Stan().GOkno = nullptr;
+}
+
+// The same amounts taken into the first slip: its window shows them, the run changes none of
+// the return's figures, and the slip is saved with the set. Run again on the saved slip, the
+// wizard asks nothing and replaces the positions with the slips' totals, as before.
+TEST(OknoFormularzaProgramu, KreatorPit11PrzejmujeKwotyDoFormularza) {
+  ParaZPrzykladu para;
+  ASSERT_TRUE(PokazOknoProgramu(para.okno));
+  ASSERT_TRUE(Stan().Serializator->otworz(para.plik));
+  const std::vector<std::string> przed = kwotyZatrudnienia(para.pit37());
+  const std::string skladki = przed[3];
+  ASSERT_FALSE(skladki.empty());
+  bool przeszedl = false;
+  QTimer::singleShot(0, [&] {
+    ZamknijOkna zamknij;
+    OknoKreatora* k = biezacyKreator();
+    ASSERT_NE(k, nullptr);
+    ASSERT_NO_FATAL_FAILURE(odpowiedz(*k, "Tak"));  // "Podatnika"
+    auto* przenies = k->findChild<QRadioButton*>("Tak");
+    ASSERT_NE(przenies, nullptr);
+    EXPECT_EQ(przenies->text().toStdString(), "&Przenieś kwoty do formularza");
+    // Proposed: keeping the amounts.
+    EXPECT_TRUE(przenies->isChecked());
+    dalej(*k);
+    auto* liczba = k->findChild<QSpinBox*>("PoleObrotowe");
+    ASSERT_NE(liczba, nullptr);
+    EXPECT_EQ(liczba->value(), 1);
+    dalej(*k);
+    auto* tabela = k->findChild<QTableWidget*>("Siatka");
+    ASSERT_NE(tabela, nullptr);
+    ASSERT_EQ(tabela->rowCount(), 1);
+    EXPECT_EQ(tabela->item(0, 1)->text().toStdString(), "Kwoty przeniesione z PIT-37");
+    bool pokazane = false;
+    QTimer::singleShot(0, [&] {
+      auto* w = dynamic_cast<OknoEdycjiQt*>(QApplication::activeModalWidget());
+      ASSERT_NE(w, nullptr);
+      const auto pole = [&](const char* id) {
+        auto* l = w->findChild<QLineEdit*>(id);
+        return l ? l->text().toStdString() : std::string("(brak)");
+      };
+      EXPECT_EQ(pole("1.1.1"), "64 800.00");
+      EXPECT_EQ(pole("1.1.2"), "3 000.00");
+      EXPECT_EQ(pole("1.1.3"), "61 800.00");
+      EXPECT_EQ(pole("1.1.5"), "2 750.00");
+      EXPECT_EQ(UsunZnak(pole("2.1.1"), ' '), skladki);
+      pokazane = true;
+      w->reject();
+    });
+    QTest::mouseClick(qobject_cast<QPushButton*>(tabela->cellWidget(0, 3)), Qt::LeftButton);
+    EXPECT_TRUE(pokazane);
+    dalej(*k);
+    ASSERT_EQ(k->przyciskDalej()->text(), "Zakończ");
+    EXPECT_TRUE(maLinie(*k, "Żadna pozycja formularza PIT-37 nie zmieni wartości."))
+        << ::testing::PrintToString(linieStrony(*k));
+    dalej(*k);  // "Zakończ"
+    przeszedl = true;
+  });
+  para.program.komunikaty->wyczysc();
+  Stan().punkty.KreatorPit11();
+  ASSERT_TRUE(przeszedl);
+  ASSERT_EQ(para.program.komunikaty->wpisy().size(), 1u);
+  EXPECT_EQ(para.program.komunikaty->wpisy()[0].tekst, "Pomyślnie wpisano dane do zestawienia formularzy.");
+  EXPECT_EQ(kwotyZatrudnienia(para.pit37()), przed);
+
+  // Saved and read back: the slip with its amounts, the return's figures as they were.
+  Stan().punkty.ZakonczenieFormularza();
+  ASSERT_TRUE(Stan().Serializator->zapisz());
+  ASSERT_TRUE(Stan().Serializator->zamknij());
+  ASSERT_TRUE(Stan().Serializator->otworz(para.plik));
+  EXPECT_EQ(kwotyZatrudnienia(para.pit37()), przed);
+  ASSERT_EQ(para.ser().zestawienie()->aPit11[1].size(), 1u);
+  const Wartosc* przychod = Komorka(para.ser().zestawienie()->aPit11[1][0].aDane3, 1, 1, 1);
+  ASSERT_NE(przychod, nullptr);
+  ASSERT_TRUE(przychod->jestLiczba());
+  EXPECT_EQ(przychod->liczba(), Liczba(64800));
+  EXPECT_TRUE(para.ser().zestawienie()->aPit11[2].empty());
+
+  // With the slip saved: straight to the count, and the slip's new revenue replaces 52.
+  przeszedl = false;
+  QTimer::singleShot(0, [&] {
+    ZamknijOkna zamknij;
+    OknoKreatora* k = biezacyKreator();
+    ASSERT_NE(k, nullptr);
+    ASSERT_NO_FATAL_FAILURE(odpowiedz(*k, "Tak"));  // "Podatnika"
+    auto* liczba = k->findChild<QSpinBox*>("PoleObrotowe");
+    ASSERT_NE(liczba, nullptr) << "the amounts are not asked about again";
+    EXPECT_EQ(liczba->value(), 1);
+    dalej(*k);
+    auto* tabela = k->findChild<QTableWidget*>("Siatka");
+    ASSERT_NE(tabela, nullptr);
+    QTimer::singleShot(0, [&] {
+      auto* w = dynamic_cast<OknoEdycjiQt*>(QApplication::activeModalWidget());
+      ASSERT_NE(w, nullptr);
+      auto* p = w->findChild<QLineEdit*>("1.1.1");
+      ASSERT_NE(p, nullptr);
+      p->setFocus();
+      p->selectAll();
+      QTest::keyClicks(p, "70000");
+      QTest::keyClick(p, Qt::Key_Return);
+      w->accept();
+    });
+    QTest::mouseClick(qobject_cast<QPushButton*>(tabela->cellWidget(0, 3)), Qt::LeftButton);
+    dalej(*k);
+    ASSERT_EQ(k->przyciskDalej()->text(), "Zakończ");
+    EXPECT_TRUE(maLinie(*k, "    poz. 52: 64 800,00 → 70 000,00")) << ::testing::PrintToString(linieStrony(*k));
+    dalej(*k);
+    przeszedl = true;
+  });
+  Stan().punkty.KreatorPit11();
+  ASSERT_TRUE(przeszedl);
+  std::vector<std::string> po = przed;
+  po[0] = "70000.00";
+  EXPECT_EQ(kwotyZatrudnienia(para.pit37()), po);
+  ASSERT_TRUE(Stan().Serializator->zamknij());
+  Stan().GOkno = nullptr;
+}
+
+}  // namespace
+}  // namespace qv
+
+namespace qv {
+namespace {
+
+// What a wizard's page shows: its lines, the texts of its fields and grid cells, the numbers,
+// choices and answers.
+std::vector<std::string> stanStrony(OknoKreatora& k) {
+  std::vector<std::string> s = linieStrony(k);
+  for (QLineEdit* l : k.findChildren<QLineEdit*>())
+    if (l->isVisible()) s.push_back(l->objectName().toStdString() + "=" + l->text().toStdString());
+  for (QTableWidget* t : k.findChildren<QTableWidget*>())
+    for (int w = 0; w < t->rowCount(); ++w)
+      for (int c = 0; c < t->columnCount(); ++c)
+        if (QTableWidgetItem* it = t->item(w, c)) s.push_back(it->text().toStdString());
+  for (QSpinBox* p : k.findChildren<QSpinBox*>()) s.push_back(std::to_string(p->value()));
+  for (QComboBox* c : k.findChildren<QComboBox*>())
+    if (c->isVisible()) s.push_back(c->currentText().toStdString());
+  for (QRadioButton* r : k.findChildren<QRadioButton*>())
+    s.push_back(r->text().toStdString() + (r->isChecked() ? " x" : ""));
+  return s;
+}
+
+void wpiszWSiatce(OknoKreatora& k, int kolumna, const char* tekst) {
+  auto* t = k.findChild<QTableWidget*>("Siatka");
+  ASSERT_NE(t, nullptr);
+  ASSERT_GT(t->rowCount(), 0);
+  ASSERT_NE(t->item(0, kolumna), nullptr);
+  t->item(0, kolumna)->setText(QString::fromUtf8(tekst));
+}
+
+// Every wizard can go back from its last page: there "< Wstecz" is enabled and shows the page
+// before as the user left it, what was typed there included; from there the last page is
+// reached again, and "Anuluj" leaves the set as it was.
+TEST(OknoFormularzaProgramu, KreatoryWracajaZOstatniejStrony) {
+  struct Przypadek {
+    const char* nazwa;
+    std::function<void()> uruchom;
+    // Something typed on the page before the last.
+    std::function<void(OknoKreatora&)> zmien;
+  };
+  const Przypadek przypadki[] = {
+      {"dane osobowe", [] { Stan().punkty.KreatorDO(); },
+       [](OknoKreatora& k) {
+         QLineEdit* imie = nullptr;
+         for (QLineEdit* l : k.findChildren<QLineEdit*>("Imię"))
+           if (l->isVisible()) imie = l;
+         ASSERT_NE(imie, nullptr);
+         imie->selectAll();
+         QTest::keyClicks(imie, "Ewa");
+         emit imie->editingFinished();
+       }},
+      {"PIT-11", [] { Stan().punkty.KreatorPit11(); }, [](OknoKreatora& k) { wpiszWSiatce(k, 1, "Od pracodawcy"); }},
+      {"dzieci", [] { Stan().punkty.KreatorDzieci(); }, [](OknoKreatora& k) { wpiszWSiatce(k, 1, "Helena"); }},
+      {"organizacja pożytku publicznego", [] { Stan().punkty.KreatorOPP(); },
+       [](OknoKreatora& k) {
+         auto* cel = k.findChild<QLineEdit*>("Cel szczegółowy");
+         ASSERT_NE(cel, nullptr);
+         cel->setFocus();
+         QTest::keyClicks(cel, "schronisko");
+         emit cel->editingFinished();
+       }},
+      {"dołączanie formularza", [] { Stan().punkty.DolaczFormularz(); },
+       [](OknoKreatora& k) {
+         auto* lista = k.findChild<QComboBox*>("PoleZwijane");
+         ASSERT_NE(lista, nullptr);
+         ASSERT_GT(lista->count(), 1);
+         lista->setCurrentIndex(1);
+       }},
+  };
+  ParaZPrzykladu para;
+  ASSERT_TRUE(PokazOknoProgramu(para.okno));
+  ASSERT_TRUE(Stan().Serializator->otworz(para.plik));
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.nazwa);
+    bool przeszedl = false;
+    QTimer::singleShot(0, [&] {
+      ZamknijOkna zamknij;
+      OknoKreatora* k = biezacyKreator();
+      ASSERT_NE(k, nullptr);
+      std::vector<std::string> przedOstatnia;
+      for (int i = 0; i < 10 && k->przyciskDalej()->text() != "Zakończ"; ++i) {
+        // A question without an answer proposed: the first answer.
+        auto* tak = k->findChild<QRadioButton*>("Tak");
+        auto* nie = k->findChild<QRadioButton*>("Nie");
+        if (tak && !tak->isChecked() && !(nie && nie->isChecked())) tak->click();
+        przedOstatnia = stanStrony(*k);
+        dalej(*k);
+      }
+      ASSERT_EQ(k->przyciskDalej()->text(), "Zakończ");
+      const std::vector<std::string> ostatnia = linieStrony(*k);
+      ASSERT_TRUE(k->przyciskWstecz()->isEnabled());
+      QTest::mouseClick(k->przyciskWstecz(), Qt::LeftButton);
+      EXPECT_EQ(k->przyciskDalej()->text(), "Dalej >");
+      EXPECT_EQ(stanStrony(*k), przedOstatnia);
+      // Changed there, to the last page and back again: the change is still there.
+      ASSERT_NO_FATAL_FAILURE(p.zmien(*k));
+      const std::vector<std::string> zmieniona = stanStrony(*k);
+      EXPECT_NE(zmieniona, przedOstatnia);
+      dalej(*k);
+      ASSERT_EQ(k->przyciskDalej()->text(), "Zakończ");
+      ASSERT_TRUE(k->przyciskWstecz()->isEnabled());
+      QTest::mouseClick(k->przyciskWstecz(), Qt::LeftButton);
+      EXPECT_EQ(stanStrony(*k), zmieniona);
+      dalej(*k);
+      EXPECT_EQ(k->przyciskDalej()->text(), "Zakończ");
+      anuluj(*k);
+      przeszedl = true;
+    });
+    para.program.komunikaty->wyczysc();
+    p.uruchom();
+    EXPECT_TRUE(przeszedl);
+    EXPECT_EQ(biezacyKreator(), nullptr);
+    EXPECT_FALSE(para.ser().saZmiany());
+    for (const auto& w : para.program.komunikaty->wpisy()) ADD_FAILURE() << w.tekst;
+  }
+  ASSERT_TRUE(Stan().Serializator->zamknij());
+  Stan().GOkno = nullptr;
+}
+
+}  // namespace
 }  // namespace qv

@@ -113,7 +113,8 @@ TEST(DolaczFormularz, PierwszaPozycjaJestDolaczanaIOtwierana) {
   EXPECT_EQ(k.naglowek(), "Dołączanie formularza do deklaracji");
   ASSERT_TRUE(k.Dalej());
   EXPECT_EQ(k.oKrok().linie(), (std::vector<std::string>{"Deklaracja PIT-28 została pomyślnie dodana."}));
-  EXPECT_FALSE(k.moznaWstecz());
+  // Nothing added yet, so the choice can still be changed.
+  EXPECT_TRUE(k.moznaWstecz());
   // Added on "Zakończ" only: "Anuluj" here would leave the set as it was.
   EXPECT_FALSE(p.zestaw->lPit28[1]);
   EXPECT_TRUE(p.wywolania.empty());

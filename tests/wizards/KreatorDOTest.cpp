@@ -113,7 +113,7 @@ TEST_F(KreatorDOTest, PodatnikDoZestawuIZeznania) {
   EXPECT_EQ(k.oKrok().id(), "Koniec");
   EXPECT_EQ(k.oKrok().linie().at(0),
             "Po naciśnięciu przycisku „Zakończ” dane osobowe zostaną wpisane do zestawienia formularzy.");
-  EXPECT_FALSE(k.moznaWstecz());
+  EXPECT_TRUE(k.moznaWstecz());
   // Written on "Zakończ" only; "Anuluj" here would leave the set as it was.
   EXPECT_EQ(dana(1, DanaOsoby::Imie), "");
   ASSERT_TRUE(Dalej(k));

@@ -58,7 +58,12 @@ TEST_F(KreatorDSTest, WierszZDzialemIWielkoscia) {
   EXPECT_EQ(k.oKrok().linie().at(0),
             "Po naciśnięciu przycisku „Zakończ” dane o Dziale Specjalnym Produkcji Rolnej zostaną wpisane do "
             "formularza podatkowego.");
-  EXPECT_FALSE(k.moznaWstecz());
+  // Back: the branch and the size as chosen, not as the row held them.
+  ASSERT_TRUE(k.Wstecz());
+  EXPECT_EQ(k.oKrok().id(), "WyborDS");
+  EXPECT_EQ(k.dzial(), 81);
+  EXPECT_EQ(k.rozmiar()->pobierzDana(), "12");
+  ASSERT_TRUE(k.Dalej());
   // The row changes on "Zakończ" only: it still holds the branch it had. Done is said after.
   EXPECT_EQ(ds->Pole(9, 2), "21");
   komunikaty->wyczysc();

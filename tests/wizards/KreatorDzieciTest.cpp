@@ -69,7 +69,7 @@ TEST_F(KreatorDzieciTest, DwojeDzieciNaNowymPitO) {
                 "Po naciśnięciu przycisku „Zakończ” do zestawienia zostaną wpisane dane dzieci (liczba dzieci: 2).",
                 "Dzieci zostaną wpisane do załącznika PIT/O formularza: " + Glowny().PobierzNazweDeklaracjiPrzyjazna() +
                     "."}));
-  EXPECT_FALSE(k.moznaWstecz());
+  EXPECT_TRUE(k.moznaWstecz());
   // Nothing is written before "Zakończ".
   EXPECT_TRUE(z->aDzieci.empty());
   EXPECT_TRUE(kopie().empty());

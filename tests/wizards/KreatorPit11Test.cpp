@@ -59,14 +59,25 @@ class KreatorPit11Test : public test::Pit37Test {
 
 TEST_F(KreatorPit11Test, DwaPit11JednejOsoby) {
   Zestaw(1);
-  // What an earlier run or the user left there is replaced, or emptied when nothing feeds it.
+  // Amounts the user typed with no slip saved: said first; with an empty list chosen they are
+  // replaced, or emptied when nothing feeds them, and the last page names each change.
   Wpisz(52, "99.00");
   Wpisz(59, "1234.00");
   KreatorPit11 k(otoczenie());
   ASSERT_TRUE(k.otwarty());
+  EXPECT_EQ(k.oKrok().id(), "KwotyWZeznaniuPodatnika");
+  EXPECT_EQ(k.oKrok().linie(),
+            (std::vector<std::string>{
+                "Formularz PIT-37 zawiera kwoty podatnika, dla których nie zapisano formularzy PIT-11, PIT-40A/11A:",
+                "    poz. 52: 99,00", "    poz. 59: 1 234,00",
+                "Kreator wpisuje w te pozycje sumy z formularzy PIT-11, PIT-40A/11A.",
+                "Czy przenieść te kwoty do pierwszego formularza na liście?"}));
+  k.oKrok().Odpowiedz(false);
+  ASSERT_TRUE(k.Dalej());
   EXPECT_EQ(k.oKrok().id(), "LiczbaFormularzyPodatnika");
   EXPECT_EQ(k.oKrok().linie().at(0), "Proszę podać liczbę formularzy PIT-11, PIT-40A/11A dla podatnika:");
-  EXPECT_EQ(k.liczba()->pobierzDana(), 1);
+  // The empty list chosen: no slip proposed.
+  EXPECT_EQ(k.liczba()->pobierzDana(), 0);
   liczba(k, 2);
   EXPECT_EQ(k.oKrok().id(), "DaneFormularzyPodatnika");
   ASSERT_EQ(k.przegladarka()->ileWierszy(), 2);
@@ -80,7 +91,11 @@ TEST_F(KreatorPit11Test, DwaPit11JednejOsoby) {
   EXPECT_EQ(k.oKrok().linie().at(0),
             "Po naciśnięciu przycisku „Zakończ” dane z formularzy PIT-11, PIT-40A/11A zostaną wpisane do zestawienia "
             "formularzy.");
-  EXPECT_FALSE(k.moznaWstecz());
+  EXPECT_EQ(std::vector<std::string>(k.oKrok().linie().begin() + 1, k.oKrok().linie().end()),
+            (std::vector<std::string>{"Zmienią się pozycje formularza PIT-37:", "    poz. 52: 99,00 → 3 500,00",
+                                      "    poz. 56: 0,00 → 350,00", "    poz. 59: 1 234,00 → 0,00",
+                                      "    poz. 126 (PIT-11): 0,00 → 800,00"}));
+  EXPECT_TRUE(k.moznaWstecz());
   EXPECT_EQ(Pole(52), "99.00");
   komunikaty->wyczysc();
   ASSERT_TRUE(k.Dalej());
@@ -99,6 +114,47 @@ TEST_F(KreatorPit11Test, DwaPit11JednejOsoby) {
   EXPECT_TRUE((W(126) - test::L("800")).zero()) << W(126).tekst();
   EXPECT_EQ(Pole(42), "0.00");
   ASSERT_EQ(z->aPit11[1].size(), 2u);
+}
+
+// Amounts typed into PIT-37 with no slip saved, taken into slips: the run gives every one of
+// them back, for the taxpayer and for the spouse's columns of a joint return, pensions by a
+// PIT-40A/11A slip of their own.
+TEST_F(KreatorPit11Test, PrzejeteKwotyWracajaNaSwojePozycje) {
+  struct Przypadek {
+    int sklada;
+    int osoba;
+    int przesuniecie;  // of the amounts; contributions and exempt revenue by one
+  };
+  for (const Przypadek& p : {Przypadek{1, 1, 0}, Przypadek{2, 2, 37}}) {
+    SCOPED_TRACE(p.osoba);
+    NoweZestawienie();
+    Zestaw(p.sklada);
+    const int d = p.osoba == 2 ? 1 : 0;
+    const std::vector<std::tuple<int, int, const char*>> kwoty = {
+        {52 + p.przesuniecie, 1, "64800.00"}, {53 + p.przesuniecie, 1, "3000.00"}, {56 + p.przesuniecie, 1, "2750.00"},
+        {57 + p.przesuniecie, 1, "500.00"},   {59 + p.przesuniecie, 1, "30000.00"}, {61 + p.przesuniecie, 1, "2000.00"},
+        {62 + p.przesuniecie, 1, "1200.00"},  {76 + p.przesuniecie, 1, "700.00"},  {80 + p.przesuniecie, 1, "70.00"},
+        {126 + d, 3, "8000.00"},              {42 + d, 1, "100.00"}};
+    for (const auto& [poz, sub, k] : kwoty) Wpisz(poz, k, sub);
+    KreatorPit11 k(otoczenie());
+    if (p.sklada == 2) {
+      k.oKrok().Odpowiedz(false);  // "Małżonka"
+      ASSERT_TRUE(k.Dalej());
+    }
+    ASSERT_EQ(k.oKrok().id(), p.osoba == 1 ? "KwotyWZeznaniuPodatnika" : "KwotyWZeznaniuMalzonka");
+    EXPECT_EQ(k.oKrok().linie().size(), kwoty.size() + 3);
+    ASSERT_TRUE(k.Dalej());  // the amounts taken, as proposed
+    EXPECT_EQ(k.liczba()->pobierzDana(), 2);
+    ASSERT_TRUE(k.Dalej());
+    ASSERT_EQ(k.przegladarka()->ileWierszy(), 2);
+    EXPECT_EQ(k.przegladarka()->tekst(1, 3), "PIT-11");
+    EXPECT_EQ(k.przegladarka()->tekst(2, 3), "PIT-40A/11A");
+    ASSERT_TRUE(k.Dalej());
+    EXPECT_EQ(k.oKrok().linie().at(1), "Żadna pozycja formularza PIT-37 nie zmieni wartości.");
+    ASSERT_TRUE(k.Dalej());  // "Zakończ"
+    for (const auto& [poz, sub, kw] : kwoty) EXPECT_EQ(Pole(poz, sub), kw) << poz;
+    EXPECT_EQ(z->aPit11[p.osoba].size(), 2u);
+  }
 }
 
 // Which source lands in which position of PIT-37: one slip with one amount per case.
@@ -364,6 +420,7 @@ TEST_F(KreatorPit11Test, BezPit36IPit37) {
   EXPECT_EQ(k.oKrok().id(), "NieMaJak");
   EXPECT_EQ(k.oKrok().linie().at(0),
             "Nie jest potrzebne wypełnianie PIT-11, PIT-40A/11A dla bieżącego zestawienia formularzy.");
+  // The wizard's first page: there is nothing to go back to.
   EXPECT_FALSE(k.moznaWstecz());
   ASSERT_TRUE(k.Dalej());
   EXPECT_TRUE(k.zamkniety());

@@ -152,7 +152,12 @@ TEST_F(Kreatory, OppDoJedynegoPit37) {
   EXPECT_EQ(k.oKrok().linie().at(0),
             "Po naciśnięciu przycisku „Zakończ” dane o Organizacji Pożytku Publicznego zostaną wpisane do formularza "
             "podatkowego.");
-  EXPECT_FALSE(k.moznaWstecz());
+  // Back: the organisation and the purpose as the user left them.
+  ASSERT_TRUE(k.Wstecz());
+  EXPECT_EQ(k.oKrok().id(), "WyborOPP");
+  EXPECT_EQ(k.przegladarka()->pole("NR_KRS"), "0000000002");
+  EXPECT_EQ(k.celSzczegolowy()->pobierzDana(), "  schronisko  ");
+  ASSERT_TRUE(k.Dalej());
   // Nothing is written before "Zakończ", and done is said only after it.
   EXPECT_EQ(Pole(151), "");
   komunikaty->wyczysc();

@@ -207,7 +207,7 @@ TEST(OknoKreatora, DolaczanieZListy) {
   d.naOstatniaStrone();
   Program& p = d.p;
   OknoKreatora& okno = *d.okno;
-  EXPECT_FALSE(okno.przyciskWstecz()->isEnabled());
+  EXPECT_TRUE(okno.przyciskWstecz()->isEnabled());
   EXPECT_EQ(okno.przyciskDalej()->text(), "Zakończ");
   EXPECT_FALSE(p.zestaw->lPit38[1]) << "added on Zakończ only";
   QTest::mouseClick(okno.przyciskDalej(), Qt::LeftButton);
