@@ -265,6 +265,9 @@ TEST(ProgramInnegoUzytkownika, ZamknietyFolderBudowyDajeKopieProgramu) {
   namespace fs = std::filesystem;
   using qv::test::kZwyklyUzytkownik;
   if (::geteuid() != 0) GTEST_SKIP() << "program jako inny użytkownik może uruchomić tylko administrator";
+  // The copy goes into the temporary folder, which must let the user in.
+  const std::string tymczasowy = qv::test::CzegoNieOsiaga(kZwyklyUzytkownik, {{fs::temp_directory_path(), X_OK}});
+  if (!tymczasowy.empty()) GTEST_SKIP() << "zwykły użytkownik nie sięga do folderu tymczasowego: " << tymczasowy;
   TymczasowyKatalog zamkniety;
   ASSERT_EQ(::chmod(zamkniety.sciezka.c_str(), 0700), 0);
   const fs::path budowa = zamkniety.sciezka / "budowa";
