@@ -3,7 +3,8 @@
 # puts under /usr: the program, its private libraries and modules, its data (the tax
 # authority's schemas when the build had them), the desktop files, and libvivevodo.so with its
 # headers, CMake package and pkg-config file, the manual page, the copyright and the changelog.
-# Checks it with lintian where lintian is installed. Prints the package's path.
+# Fails on a warning of the build in the program's own code (scripts/ostrzezenia.sh), and checks
+# the package with lintian where lintian is installed. Prints the package's path.
 #
 #   bash scripts/package.sh      (QV_BUILD_DIR: the build folder, default build-package; one
 #                                 that already exists is built as it is configured)
@@ -15,7 +16,12 @@ if [ ! -f "$builddir/CMakeCache.txt" ]; then
   # Only what the package holds: no tests, no benchmarks.
   cmake -S . -B "$builddir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQV_BUILD_TESTS=OFF -DQV_BUILD_BENCHMARKS=OFF >/dev/null
 fi
-cmake --build "$builddir"
+# The package's build is as free of warnings as the test builds, through the same gate (the
+# warning's object is compiled again by the next run). Its own log: a test build's budowa.log
+# stays that build's.
+source scripts/ostrzezenia.sh
+cmake --build "$builddir" 2>&1 | tee "$builddir/budowa-pakietu.log"
+bez_ostrzezen "$builddir" "$builddir/budowa-pakietu.log"
 out="$builddir/pakiet"
 rm -rf "$out"
 mkdir -p "$out"

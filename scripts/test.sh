@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything (tests and benchmarks) and runs every test; then
-# builds what reads hostile input (the set file and its content, the tables, the fuzz
-# harnesses) again with clang under AddressSanitizer and UndefinedBehaviorSanitizer and runs
-# it there, the fuzz harnesses for a fixed number of inputs.
+# Installs what is missing, builds everything (tests and benchmarks) and runs every test; builds
+# the Debian package as it ships (scripts/package.sh); then builds what reads hostile input (the
+# set file and its content, the tables, the fuzz harnesses) again with clang under
+# AddressSanitizer and UndefinedBehaviorSanitizer and runs it there, the fuzz harnesses for a
+# fixed number of inputs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -28,25 +29,18 @@ rdzenie() {
 jobs=$(rdzenie)
 cmake -S . -B "$builddir" -G Ninja -DQV_BUILD_TESTS=ON -DQV_BUILD_BENCHMARKS=ON >/dev/null
 # Every build is clean of warnings, the gcc build and the sanitizer (clang) build alike: one in
-# the program's or the library's own code fails the run (ccache repeats a cached compile's
-# warnings, so a fresh clone sees every one). Its object is removed, so the next run compiles
-# it again and says it again. The build's log is read whole.
-bez_ostrzezen() {
-  local katalog=$1 ostrzezenia obiekt
-  ostrzezenia=$(awk '/^\[[0-9]+\/[0-9]+\] / { cel = / Building CXX object / ? $NF : "" }
-                     /: warning: / && cel != "" && cel !~ /^(tests|bench)\// { print cel }' "$katalog/budowa.log" | sort -u)
-  if [[ -n $ostrzezenia ]]; then
-    for obiekt in $ostrzezenia; do rm -f "$katalog/$obiekt"; done
-    echo "FAIL: the build in $katalog warns in the program's own code, compiling:" $ostrzezenia >&2
-    exit 1
-  fi
-}
+# the program's or the library's own code fails the run (scripts/ostrzezenia.sh).
+source scripts/ostrzezenia.sh
 cmake --build "$builddir" -j "$jobs" 2>&1 | tee "$builddir/budowa.log"
 bez_ostrzezen "$builddir"
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "$builddir" --output-on-failure -j "$jobs"
 # The staged install, a program built against the installed library, and the Debian package.
 bash scripts/instalacja.sh "$builddir"
+# The package as it ships: scripts/package.sh's own Release build (-O3, no tests), which the test
+# build does not compile and whose warnings differ from its, through the same warning gate, then
+# packed and checked with lintian.
+CMAKE_BUILD_PARALLEL_LEVEL=$jobs QV_BUILD_DIR="$builddir-pakiet" bash scripts/package.sh
 
 sandir="$builddir-sanitizery"
 # -O1 with line tables only: a third less to compile than a full debug build, and the

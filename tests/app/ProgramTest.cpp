@@ -8,12 +8,14 @@
 #include <array>
 #include <cstdlib>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <optional>
 #include <vector>
 
 #include "lib/setfile/PlikZestawu.h"
 #include "platform/core/Pliki.h"
+#include "tests/pomocnicze/InnyUzytkownik.h"
 #include "tests/pomocnicze/PelnyDysk.h"
 #include "tests/pomocnicze/TymczasowyKatalog.h"
 
@@ -30,17 +32,19 @@ std::string cytuj(const std::string& a) {
   return w + "'";
 }
 
-// Runs the program with the arguments; `platforma` empty leaves QT_QPA_PLATFORM unset;
-// `uzytkownik` runs it as that user (the administrator's tests only); `przed` is a command of the
-// shell run before it (a limit set with ulimit).
+// Runs the program (the build's unless `program` names another) with the arguments;
+// `platforma` empty leaves QT_QPA_PLATFORM unset; `uzytkownik` runs it as that user (the
+// administrator's tests only); `przed` is a command of the shell run before it (a limit set
+// with ulimit).
 Wynik uruchom(const std::vector<std::string>& argumenty, const char* platforma = "offscreen",
-              std::optional<uid_t> uzytkownik = std::nullopt, const std::string& przed = {}) {
+              std::optional<uid_t> uzytkownik = std::nullopt, const std::string& program = QV2025_PLIK,
+              const std::string& przed = {}) {
   std::string polecenie = przed;
   polecenie += uzytkownik ? "setpriv --reuid=" + std::to_string(*uzytkownik) + " --regid=" +
                                 std::to_string(*uzytkownik) + " --clear-groups "
                           : std::string();
   polecenie += platforma ? std::string("QT_QPA_PLATFORM=") + platforma + " " : "env -u QT_QPA_PLATFORM ";
-  polecenie += cytuj(QV2025_PLIK);
+  polecenie += cytuj(program);
   for (const auto& a : argumenty) polecenie += " " + cytuj(a);
   polecenie += " 2>&1";
   Wynik w;
@@ -178,15 +182,24 @@ TEST_F(WydrukPdf, PlikKtoregoNieMoznaZapisacToNiepowodzenie) {
 // folder that is not sticky, a link there to another user's file, another user's links there
 // to the user's own file and folder, and the user's own read-only file. Each is refused with status 3 and the reason, and nothing is touched. The program runs
 // as an ordinary user (nobody) when the test runs as the administrator, who alone can make the
-// other users' files; otherwise only the read-only file is tried.
+// other users' files; otherwise only the read-only file is tried. Where the ordinary user cannot
+// reach the build (a checkout in a folder of mode 0700), an installed copy of the program runs.
 TEST_F(WydrukPdf, PlikiIDowiazaniaInnychUzytkownikowNieSaZastepowane) {
   namespace fs = std::filesystem;
+  using qv::test::kInnyUzytkownik, qv::test::kZwyklyUzytkownik;
   const bool administrator = ::geteuid() == 0;
-  const uid_t ja = administrator ? 65534 : ::geteuid(), inny = 65533;
+  const uid_t ja = administrator ? kZwyklyUzytkownik : ::geteuid(), inny = kInnyUzytkownik;
   auto dla = [](const fs::path& p, uid_t kto) { return ::lchown(p.c_str(), kto, kto) == 0; };
   // The program's user reads the set and walks the test's folder.
   ASSERT_EQ(::chmod(t.sciezka.c_str(), 0755), 0);
   ASSERT_EQ(::chmod(zestaw.c_str(), 0644), 0);
+  std::optional<qv::test::ProgramDlaUzytkownika> program;
+  if (administrator) {
+    program.emplace(ja, QV2025_PLIK, QV_KATALOG_BUDOWY, QV_CMAKE);
+    if (!program->sciezka()) GTEST_SKIP() << "program nie może być uruchomiony jako zwykły użytkownik: " << program->powod();
+    const std::string wejscie = qv::test::CzegoNieOsiaga(ja, {{t.sciezka, X_OK}, {zestaw, R_OK}});
+    if (!wejscie.empty()) GTEST_SKIP() << "zwykły użytkownik nie sięga do folderu testu: " << wejscie;
+  }
   struct Przypadek {
     std::string cel;
     fs::path plik;  // what must stay as it was
@@ -230,7 +243,8 @@ TEST_F(WydrukPdf, PlikiIDowiazaniaInnychUzytkownikowNieSaZastepowane) {
     SCOPED_TRACE(p.cel);
     struct stat przed {};
     ASSERT_EQ(::stat(p.plik.c_str(), &przed), 0);
-    auto w = uruchom({"-pdf", p.cel, zestaw}, nullptr, administrator ? std::optional<uid_t>(ja) : std::nullopt);
+    auto w = administrator ? uruchom({"-pdf", p.cel, zestaw}, nullptr, ja, program->sciezka()->string())
+                           : uruchom({"-pdf", p.cel, zestaw}, nullptr);
     EXPECT_EQ(w.kod, 3) << w.wyjscie;
     EXPECT_NE(w.wyjscie.find("wydruk do PDF przerwany"), std::string::npos) << w.wyjscie;
     EXPECT_NE(w.wyjscie.find(p.przyczyna), std::string::npos) << w.wyjscie;
@@ -246,6 +260,51 @@ TEST_F(WydrukPdf, PlikiIDowiazaniaInnychUzytkownikowNieSaZastepowane) {
     EXPECT_EQ(std::distance(fs::directory_iterator(t.sciezka / "wspolny"), {}), 4);
   }
   if (!administrator) GTEST_SKIP() << "pliki i dowiązania innych użytkowników może utworzyć tylko administrator";
+}
+
+// A build the ordinary user cannot reach, as a checkout in a folder of mode 0700 (under /root)
+// is: what the user cannot reach is named, and the program the user runs is an installed copy
+// outside that folder, which prints a set as that user.
+TEST(ProgramInnegoUzytkownika, ZamknietyFolderBudowyDajeKopieProgramu) {
+  namespace fs = std::filesystem;
+  using qv::test::kZwyklyUzytkownik;
+  if (::geteuid() != 0) GTEST_SKIP() << "program jako inny użytkownik może uruchomić tylko administrator";
+  // The copy goes into the temporary folder, which must let the user in.
+  const std::string tymczasowy = qv::test::CzegoNieOsiaga(kZwyklyUzytkownik, {{fs::temp_directory_path(), X_OK}});
+  if (!tymczasowy.empty()) GTEST_SKIP() << "zwykły użytkownik nie sięga do folderu tymczasowego: " << tymczasowy;
+  TymczasowyKatalog zamkniety;
+  ASSERT_EQ(::chmod(zamkniety.sciezka.c_str(), 0700), 0);
+  const fs::path budowa = zamkniety.sciezka / "budowa";
+  fs::create_directory_symlink(QV_KATALOG_BUDOWY, budowa);
+  const fs::path program = budowa / fs::path(QV2025_PLIK).lexically_relative(QV_KATALOG_BUDOWY);
+  ASSERT_TRUE(fs::exists(program));
+  EXPECT_NE(qv::test::CzegoNieOsiaga(kZwyklyUzytkownik, {{program, X_OK}}).find(program.string() + ": " + std::strerror(EACCES)),
+            std::string::npos);
+
+  qv::test::ProgramDlaUzytkownika kopia(kZwyklyUzytkownik, program, budowa, QV_CMAKE);
+  ASSERT_TRUE(kopia.sciezka()) << kopia.powod();
+  EXPECT_TRUE(kopia.kopia());
+  EXPECT_NE(kopia.powod().find(program.string()), std::string::npos) << kopia.powod();
+  EXPECT_EQ(kopia.sciezka()->string().rfind(zamkniety.sciezka.string(), 0), std::string::npos);
+
+  TymczasowyKatalog t;
+  ASSERT_EQ(::chmod(t.sciezka.c_str(), 0755), 0);
+  const fs::path wydruki = t.sciezka / "wydruki", zestaw = t.sciezka / "zestaw.pit";
+  fs::create_directories(wydruki);
+  ASSERT_EQ(::chown(wydruki.c_str(), kZwyklyUzytkownik, kZwyklyUzytkownik), 0);
+  fs::copy_file(QV_PRZYKLAD, zestaw);
+  ASSERT_EQ(::chmod(zestaw.c_str(), 0644), 0);
+  auto w = uruchom({"-pdf", (wydruki / "druk.pdf").string(), zestaw.string()}, nullptr, kZwyklyUzytkownik,
+                   kopia.sciezka()->string());
+  EXPECT_EQ(w.kod, 0) << w.wyjscie;
+  EXPECT_EQ(qv::CzytajPlik(wydruki / "druk.pdf", 1 << 24).value_or("").rfind("%PDF", 0), 0u) << w.wyjscie;
+
+  // A copy is made only where it is needed: the build the user reaches runs as it is.
+  if (qv::test::CzegoNieOsiaga(kZwyklyUzytkownik, {{QV2025_PLIK, X_OK}}).empty()) {
+    qv::test::ProgramDlaUzytkownika wlasny(kZwyklyUzytkownik, QV2025_PLIK, QV_KATALOG_BUDOWY, QV_CMAKE);
+    EXPECT_EQ(wlasny.sciezka(), fs::path(QV2025_PLIK)) << wlasny.powod();
+    EXPECT_FALSE(wlasny.kopia());
+  }
 }
 
 // A link to a regular file is followed: the PDF goes where it leads and the link stays.
@@ -407,7 +466,7 @@ TEST_F(WydrukPdf, NazwaPlikuNa255Bajtow) {
 // system's signal without a word: the write fails, the print says why with status 5, and no
 // temporary file is left.
 TEST_F(WydrukPdf, GranicaWielkosciPlikuNazwanaZPrzyczyna) {
-  auto w = uruchom({"-pdf", t / "x.pdf", zestaw}, nullptr, std::nullopt, "ulimit -f 16; ");
+  auto w = uruchom({"-pdf", t / "x.pdf", zestaw}, nullptr, std::nullopt, QV2025_PLIK, "ulimit -f 16; ");
   EXPECT_EQ(w.kod, 5) << w.wyjscie;
   EXPECT_NE(w.wyjscie.find("wydruk do PDF przerwany"), std::string::npos) << w.wyjscie;
   EXPECT_NE(w.wyjscie.find("Nie można zapisać pliku " + (t / "x.pdf") + ": plik przekracza dopuszczalną wielkość"),

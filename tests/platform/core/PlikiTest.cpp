@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
-#include <grp.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -18,6 +17,8 @@
 #include <vector>
 
 #include <sys/sysmacros.h>
+
+#include "tests/pomocnicze/InnyUzytkownik.h"
 
 namespace fs = std::filesystem;
 
@@ -329,11 +330,14 @@ TEST_F(Pliki, DowiazanieInnegoUzytkownikaWeWspolnymFolderze) {
 TEST_F(Pliki, DowiazanieInnegoUzytkownikaJakoZwyklyUzytkownik) {
   if (::geteuid() != 0) GTEST_SKIP() << "dowiązanie innego użytkownika i proces zwykłego użytkownika może przygotować "
                                         "tylko administrator (test uruchomiony bez uprawnień administratora)";
-  constexpr uid_t kUzytkownik = 65534, kInny = 65533;
+  constexpr uid_t kUzytkownik = qv::test::kZwyklyUzytkownik, kInny = qv::test::kInnyUzytkownik;
   const fs::path wspolny = folder / "wspolny-zwykly", moj = folder / "moj";
   fs::create_directories(wspolny);
   fs::create_directories(moj);
   ASSERT_EQ(::chmod(folder.c_str(), 0755), 0);
+  // The user walks the test's folder only where the temporary folder above it lets every user in.
+  const std::string dostep = qv::test::CzegoNieOsiaga(kUzytkownik, {{folder, X_OK}});
+  if (!dostep.empty()) GTEST_SKIP() << "zwykły użytkownik nie sięga do folderu testu: " << dostep;
   ASSERT_EQ(::chmod(wspolny.c_str(), 0777), 0);
   ASSERT_EQ(::chown(moj.c_str(), kUzytkownik, kUzytkownik), 0);
   const fs::path mine = moj / "mine.pdf";
@@ -350,7 +354,7 @@ TEST_F(Pliki, DowiazanieInnegoUzytkownikaJakoZwyklyUzytkownik) {
   auto jakoUzytkownik = [&](const fs::path& plik) {
     const pid_t pid = ::fork();
     if (pid == 0) {
-      if (::setgroups(0, nullptr) != 0 || ::setgid(kUzytkownik) != 0 || ::setuid(kUzytkownik) != 0) ::_exit(2);
+      if (!qv::test::StanSieUzytkownikiem(kUzytkownik)) ::_exit(2);
       std::string blad;
       const bool celJest = qv::CelZapisu(plik, &blad).has_value();
       const bool zapisany = qv::ZapiszPlikAtomowo(plik, "PDF", &blad);
