@@ -23,6 +23,8 @@ namespace fs = std::filesystem;
 // The set the program records; the corpus's lists name it too.
 constexpr const char* kZestaw = "/tmp/qv_fuzz_xbel/zestaw.pit";
 
+fs::path dane;
+
 std::string Czytaj(const fs::path& p) {
   std::ifstream f(p, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(f), {});
@@ -33,7 +35,13 @@ std::string Czytaj(const fs::path& p) {
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   char wzor[] = "/tmp/qv_fuzz_xbel_dane_XXXXXX";
   if (!::mkdtemp(wzor)) std::abort();
+  dane = wzor;
   ::setenv("XDG_DATA_HOME", wzor, 1);
+  // The run's folder goes when the run ends.
+  std::atexit([] {
+    std::error_code e;
+    fs::remove_all(dane, e);
+  });
   return 0;
 }
 
