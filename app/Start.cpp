@@ -54,7 +54,9 @@ bool TrybPDF(const std::vector<std::string>& argumenty) {
 }
 
 bool WybierzZestaw(StanProgramu& s, const ParametryStartu& p) {
-  if (!p.cZQUID.empty() && !IstniejePlik(p.cFile)) {
+  // A "-zquid" given empty is a linked start whose identifier is missing: refused like any
+  // other value the link cannot take, never an unlinked empty window.
+  if ((p.zquidPodany || !p.cZQUID.empty()) && !IstniejePlik(p.cFile)) {
     // The accounting product waits for this set alone: values it cannot have meant are refused
     // before anything is made, naming the option.
     if (const std::string zle = ZleParametryZQ(p); !zle.empty()) {

@@ -23,8 +23,8 @@ int MAIN(int argc, char** argv, const PolaczenieCzesci& polacz = {});
 // True when the arguments ask for the unattended PDF print ("-pdf" with a value).
 bool TrybPDF(const std::vector<std::string>& argumenty);
 
-// The choice of the set at start-up: a set linked to the accounting product when an
-// identifier is given and the set file does not exist, else the set file (and then the
+// The choice of the set at start-up: a set linked to the accounting product when "-zquid" is
+// given (an empty identifier is refused) and the set file does not exist, else the set file (and then the
 // accounting product's data folder handed to it), else nothing. False when a linked set was
 // asked for and none was made and saved: the reason has been told, and the program ends with
 // kZQBezZestawu.

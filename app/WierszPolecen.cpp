@@ -5,6 +5,7 @@
 
 #include "platform/core/Diagnostyka.h"
 #include "platform/core/Tekst.h"
+#include "platform/core/Unikod.h"
 
 namespace qv {
 
@@ -32,6 +33,7 @@ ParametryStartu CzytajWierszPolecen(const std::vector<std::string>& a) {
     for (std::size_t k = 0; k < std::size(wartosciowe); ++k) {
       if (a[i] != wartosciowe[k].first) continue;
       opcja = true;
+      if (wartosciowe[k].second == &ParametryStartu::cZQUID) p.zquidPodany = true;
       if (i + 1 < n) {
         p.*wartosciowe[k].second = a[i + 1];
         DIAGNOSTYKA().trace(etykiety[k], a[i + 1]);
@@ -62,12 +64,18 @@ std::string ZleParametryZQ(const ParametryStartu& p) {
   const Opcja opcje[] = {{"-zquid", p.cZQUID, 0},           {"-f", p.cKatalogZDanymiFirmy, 0},
                          {"-zqwimie", p.cZQWspolnikImie, 30}, {"-zqwnazwisko", p.cZQWspolnikNazwisko, 81},
                          {"-zqwnip", p.cZQWspolnikNIP, 13},   {"-zqwpesel", p.cZQWspolnikPESEL, 11}};
+  // The link's identifier names the set in the accounting product: without one (or of blanks
+  // only) the set would be no linked set at all.
+  if (Pusty(p.cZQUID)) return "Nie podano wartości opcji -zquid (identyfikatora powiązania).";
   for (const Opcja& o : opcje) {
     if (!PoprawnyUtf8(o.wartosc)) return std::string("Wartość opcji ") + o.nazwa + " nie jest poprawnym tekstem UTF-8.";
     const std::u32string znaki = NaZnaki(o.wartosc);
     for (char32_t c : znaki)
       if (c < 0x20 || (c >= 0x7f && c < 0xa0))
         return std::string("Wartość opcji ") + o.nazwa + " zawiera znak sterujący.";
+    // What nobody sees in a name would go with it into the set and the e-declarations.
+    if (const std::u32string niewidoczne = ZnakiNiewidoczne(o.wartosc); !niewidoczne.empty())
+      return std::string("Wartość opcji ") + o.nazwa + " zawiera znaki niewidoczne (" + KodyZnakow(niewidoczne) + ").";
     if (o.najwiecej && znaki.size() > o.najwiecej)
       return std::string("Wartość opcji ") + o.nazwa + " jest dłuższa niż " + std::to_string(o.najwiecej) + " znaków.";
   }

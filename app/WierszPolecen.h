@@ -14,6 +14,7 @@ struct ParametryStartu {
   std::optional<std::string> katalogProgramu;  // the folder of a "folder, set file" pair
   std::string cKatalogZDanymiFirmy;
   std::string cZQUID;
+  bool zquidPodany = false;  // "-zquid" present, with a value or without
   std::string cZQWspolnikImie;
   std::string cZQWspolnikNazwisko;
   std::string cZQWspolnikNIP;
@@ -27,8 +28,10 @@ struct ParametryStartu {
 ParametryStartu CzytajWierszPolecen(const std::vector<std::string>& argumenty);
 
 // Why the values the accounting product passed for a linked set cannot be taken, naming the
-// option: a control character in any of them, or a partner's value longer than its field
-// (first name 30, surname 81, NIP 13 with hyphens, PESEL 11 characters); "" when they can.
+// option: no identifier (an empty or blank "-zquid"), a control character or a character
+// nobody sees (a format character, a combining mark on no letter) in any of them, or a
+// partner's value longer than its field (first name 30, surname 81, NIP 13 with hyphens,
+// PESEL 11 characters); "" when they can.
 std::string ZleParametryZQ(const ParametryStartu& p);
 
 }  // namespace qv

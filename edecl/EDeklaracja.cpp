@@ -9,6 +9,7 @@
 #include "platform/core/Diagnostyka.h"
 #include "platform/core/StanPubliczny.h"
 #include "platform/core/Tekst.h"
+#include "platform/core/Unikod.h"
 #include "platform/ui/Komunikaty.h"
 
 namespace qv {
@@ -81,8 +82,10 @@ EDeklaracja& EDeklaracja::StworzWszystko(const std::string& nazwa, const std::st
   }
   UstalNazwe(nazwa, pelna);
   UstalNazweID(nazwaID);
-  if (oGlownaEDeklaracja == this)
+  if (oGlownaEDeklaracja == this) {
     for (const std::string& pole : PolaZeZnakiemZastepczym()) aUwagi.push_back(UwagaZnakuZastepczego(pole));
+    for (const auto& [pole, znaki] : PolaZeZnakamiNiewidocznymi()) aUwagi.push_back(UwagaZnakowNiewidocznych(pole, znaki));
+  }
   // A program built without the official schemas checks no document: its remarks say so,
   // before the user signs something nothing looked at.
   if (oGlownaEDeklaracja == this && !SaSchematy())
@@ -91,25 +94,54 @@ EDeklaracja& EDeklaracja::StworzWszystko(const std::string& nazwa, const std::st
   return *this;
 }
 
-std::vector<std::string> EDeklaracja::PolaZeZnakiemZastepczym() const {
-  static constexpr std::string_view kZastepczy = "\xEF\xBF\xBD";
-  std::vector<std::string> pola;
-  if (!oXMLDocument) return pola;
-  std::vector<XmlElement> doSprawdzenia{oXMLDocument->GetRootElement()};
-  // Depth first, children in document order.
+namespace {
+
+// Every text field of the document (an element without children), depth first, in document order.
+void DlaKazdegoPolaTekstu(XmlDokument* dokument, const std::function<void(const XmlElement&)>& f) {
+  if (!dokument) return;
+  std::vector<XmlElement> doSprawdzenia{dokument->GetRootElement()};
   while (!doSprawdzenia.empty()) {
     const XmlElement e = doSprawdzenia.back();
     doSprawdzenia.pop_back();
     std::vector<XmlElement> dzieci = e.GetChildList();
-    if (dzieci.empty()) {
-      if (e.GetValue().find(kZastepczy) == std::string::npos) continue;
-      std::string nazwa = e.nazwaLokalna();
-      if (std::find(pola.begin(), pola.end(), nazwa) == pola.end()) pola.push_back(std::move(nazwa));
-      continue;
-    }
-    doSprawdzenia.insert(doSprawdzenia.end(), dzieci.rbegin(), dzieci.rend());
+    if (dzieci.empty())
+      f(e);
+    else
+      doSprawdzenia.insert(doSprawdzenia.end(), dzieci.rbegin(), dzieci.rend());
   }
+}
+
+}  // namespace
+
+std::vector<std::string> EDeklaracja::PolaZeZnakiemZastepczym() const {
+  static constexpr std::string_view kZastepczy = "\xEF\xBF\xBD";
+  std::vector<std::string> pola;
+  DlaKazdegoPolaTekstu(oXMLDocument.get(), [&](const XmlElement& e) {
+    if (e.GetValue().find(kZastepczy) == std::string::npos) return;
+    std::string nazwa = e.nazwaLokalna();
+    if (std::find(pola.begin(), pola.end(), nazwa) == pola.end()) pola.push_back(std::move(nazwa));
+  });
   return pola;
+}
+
+std::vector<std::pair<std::string, std::u32string>> EDeklaracja::PolaZeZnakamiNiewidocznymi() const {
+  std::vector<std::pair<std::string, std::u32string>> pola;
+  DlaKazdegoPolaTekstu(oXMLDocument.get(), [&](const XmlElement& e) {
+    const std::u32string znaki = ZnakiNiewidoczne(e.GetValue());
+    if (znaki.empty()) return;
+    std::string nazwa = e.nazwaLokalna();
+    auto it = std::find_if(pola.begin(), pola.end(), [&](const auto& p) { return p.first == nazwa; });
+    if (it == pola.end())
+      pola.emplace_back(std::move(nazwa), znaki);
+    else
+      it->second += znaki;
+  });
+  return pola;
+}
+
+std::string EDeklaracja::UwagaZnakowNiewidocznych(const std::string& pole, const std::u32string& znaki) {
+  return "Pole " + pole + " zawiera znaki niewidoczne w formularzu i na wydruku (" + KodyZnakow(znaki) +
+         "), które trafiłyby do urzędu skarbowego: usuń je w formularzu i utwórz e-deklarację ponownie.";
 }
 
 std::string EDeklaracja::UwagaZnakuZastepczego(const std::string& pole) {

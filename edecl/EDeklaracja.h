@@ -189,6 +189,13 @@ class EDeklaracja {
   std::vector<std::string> PolaZeZnakiemZastepczym() const;
   // The remark that names such a field.
   static std::string UwagaZnakuZastepczego(const std::string& pole);
+  // The fields of the document (each once, in document order) whose text holds characters
+  // nobody sees in the form or on paper (a right-to-left override, a zero-width space, a
+  // byte-order mark, a combining mark on no letter), with those characters: pasted into a
+  // surname, they would go to the tax office unseen.
+  std::vector<std::pair<std::string, std::u32string>> PolaZeZnakamiNiewidocznymi() const;
+  // The remark that names such a field and its characters.
+  static std::string UwagaZnakowNiewidocznych(const std::string& pole, const std::u32string& znaki);
   // A namespace name: the schema repository's address followed by the path.
   static std::string PrzestrzenNazw(const std::string& sciezka);
 

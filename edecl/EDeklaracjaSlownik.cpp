@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "platform/core/Tekst.h"
+#include "platform/core/Unikod.h"
 #include "platform/xml/XmlDokument.h"
 
 namespace qv {
@@ -195,7 +196,7 @@ void EDeklaracjaSlownik::DodajNazwy(const std::vector<std::pair<std::string, std
   Dopisz();
 }
 
-std::string EDeklaracjaSlownik::NazwaJakZapisana(std::string_view nazwa) { return WielkieLitery(Obetnij(nazwa)); }
+std::string EDeklaracjaSlownik::NazwaJakZapisana(std::string_view nazwa) { return WielkieLitery(NFC(Obetnij(nazwa))); }
 
 void EDeklaracjaSlownik::Dopisz() {
   const auto dopisz = [&](const EDeklaracjaSlownikKrotka& k, const std::string* zapisana) {
@@ -304,7 +305,10 @@ void EDeklaracjaSlownik::Indeksuj() const {
 
 WynikNazwy EDeklaracjaSlownik::Szukaj(std::string_view tekst) const {
   WynikNazwy w;
-  const std::string_view t = Obetnij(tekst);
+  // A name pasted in decomposed form ("e" and a combining ogonek) is the same name as the
+  // dictionary's composed one.
+  const std::string zlozona = NFC(Obetnij(tekst));
+  const std::string_view t = zlozona;
   if (t.empty()) return w;
   // A name longer than every name of the dictionary is none of them. A text many times longer
   // is not even read (blanks and the shared words aside, it could not become shorter).

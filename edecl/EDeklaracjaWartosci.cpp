@@ -11,6 +11,7 @@
 #include "lib/vat/KodKraju.h"
 #include "platform/core/StanPubliczny.h"
 #include "platform/core/Tekst.h"
+#include "platform/core/Unikod.h"
 #include "platform/tables/KontekstDanych.h"
 
 namespace qv {
@@ -242,7 +243,9 @@ bool EDeklaracja::SprawdzKodUrzedu(const std::string& kod) {
 WynikNazwy EDeklaracja::RozpoznajKraj(const std::string& nazwa) {
   WynikNazwy w;
   // Only a short text can be Poland's name or a code; a long one is not upper-cased at all.
-  const std::string_view t = Obetnij(nazwa);
+  // A decomposed name is its composed one.
+  const std::string zlozona = NFC(Obetnij(nazwa));
+  const std::string_view t = zlozona;
   const std::string n = t.size() <= 16 ? WielkieLitery(t) : std::string("-");
   // Poland, the usual case, needs no dictionary read.
   if (t.empty() || n == "POLSKA") {

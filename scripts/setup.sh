@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config ccache
   qt6-base-dev libgl-dev qt6-translations-l10n libfontconfig-dev
-  libxml2-dev libxmlsec1-dev libxmlsec1-openssl xmlsec1 libssl-dev openssl
+  libxml2-dev libxmlsec1-dev libxmlsec1-openssl xmlsec1 libssl-dev openssl libicu-dev
   libcurl4-openssl-dev libsqlite3-dev libshp-dev
   fonts-liberation2 poppler-utils
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -13,6 +13,7 @@
 #include "platform/core/Diagnostyka.h"
 #include "platform/core/Pliki.h"
 #include "platform/core/Tekst.h"
+#include "platform/core/Unikod.h"
 #include "platform/ui/Komunikaty.h"
 
 namespace qv {
@@ -318,6 +319,15 @@ bool PlanEDeklaracji::MoznaOtworzycPodpisDanymi() {
 }
 
 bool PlanEDeklaracji::podpisacMimoZnakowZastepczych() {
+  // Characters nobody sees in the form or on paper would be signed unseen as well.
+  std::string niewidoczne;
+  for (const auto& [pole, znaki] : wybrana_->PolaZeZnakamiNiewidocznymi())
+    niewidoczne += (niewidoczne.empty() ? "" : ", ") + pole + " (" + KodyZnakow(znaki) + ")";
+  if (!niewidoczne.empty() &&
+      !PYTANIE("E-deklaracja " + Nazwa() + " ma w polach " + niewidoczne +
+               " znaki niewidoczne w formularzu i na wydruku, i z nimi zostałaby podpisana i wysłana." + CR2 +
+               "Usuń je w formularzu i utwórz e-deklarację ponownie." + CR2 + "Czy mimo to chcesz ją podpisać?"))
+    return false;
   const std::vector<std::string> pola = wybrana_->PolaZeZnakiemZastepczym();
   if (pola.empty()) return true;
   std::string lista;

@@ -133,8 +133,9 @@ class PlanEDeklaracji {
   const UstawieniaPlanu& ustawienia() const { return u_; }
 
  private:
-  // Before the chosen e-declaration is signed: a field that holds the replacement character
-  // (a character the set file held malformed) is named, and the user decides (no by default).
+  // Before the chosen e-declaration is signed: a field that holds characters nobody sees, or
+  // the replacement character (a character the set file held malformed), is named, and the
+  // user decides (no by default).
   bool podpisacMimoZnakowZastepczych();
   std::string Nazwa() const;
   EDeklaracjaWysylka& Rekord();

@@ -53,9 +53,11 @@ std::optional<std::pair<int, int>> PozycjaPola(const FormularzDane& fd, int stro
 // A name the set holds (typed in an earlier year, brought by an import) that names no entry:
 // the pick list of the entries it came near, or `pelna` when it came near none or too many;
 // the pick goes into the field as its change.
+// `bezPolski`: the field names a foreign country, so that a name of Poland, which has its code,
+// cannot go into the e-declaration either.
 void PoprawNazwe(int strona, int pole, const std::function<WynikNazwy(const std::string&)>& rozpoznaj,
                  const std::function<std::vector<std::string>()>& pelna, const std::string& coWybrac,
-                 const std::string& coNieRozpoznane) {
+                 const std::string& coNieRozpoznane, bool bezPolski = false) {
   FormularzDane* fd = STAN().oAktywnyFormularzDane();
   if (!fd) return;
   const auto gdzie = PozycjaPola(*fd, strona, pole);
@@ -63,13 +65,17 @@ void PoprawNazwe(int strona, int pole, const std::function<WynikNazwy(const std:
   const std::string nazwa(Obetnij(fd->Pole(gdzie->first, gdzie->second)));
   if (nazwa.empty()) return;
   const WynikNazwy wynik = rozpoznaj(nazwa);
-  if (wynik.Jest()) return;
+  const bool polska = bezPolski && wynik.Jest() && wynik.kod == "PL";
+  if (wynik.Jest() && !polska) return;
   // Nobody sees the unattended print and nobody can pick: its printout is right all the same,
   // but whoever runs it hears that this form's e-declaration cannot be built as it stands.
   // Near names are not looked for.
   if (SRODOWISKOFORMULARZY().bezEkranu) {
     const std::string linia = std::string(Obetnij(fd->PobierzNazweDeklaracjiPrzyjazna())) + ": " + coNieRozpoznane +
-                              " „" + nazwa + "” nie ma kodu w słowniku; e-deklaracji tego formularza nie można utworzyć.";
+                              " „" + nazwa +
+                              (polska ? "” nie jest państwem uzyskania dochodu z zagranicy"
+                                      : "” nie ma kodu w słowniku") +
+                              "; e-deklaracji tego formularza nie można utworzyć.";
     if (KREATORYSEKCJI().powiedzianeBezEkranu.insert(linia).second) UWAGA(linia);
     return;
   }
@@ -109,6 +115,15 @@ CPole& PoleKraju(CPole& pole) {
   pole.bWykonaj = AkcjaWyborKraju();
   pole.tylkoZListy = true;
   pole.poOtwarciu = AkcjaSprawdzKraju();
+  return pole;
+}
+
+CPole& PoleKrajuZagranicznego(CPole& pole) {
+  if (!PoleKraju(pole).editable) return pole;
+  pole.poOtwarciu = [](int strona, int, int pole) {
+    PoprawNazwe(strona, pole, EDeklaracja::RozpoznajKraj, EDeklaracja::NazwyKrajow, "Wybierz państwo", "państwo",
+                true);
+  };
   return pole;
 }
 

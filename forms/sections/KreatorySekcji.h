@@ -49,6 +49,9 @@ CPole::Akcja AkcjaWyborKraju();
 CPole::Akcja AkcjaSprawdzKraju();
 CPole::Akcja AkcjaSprawdzUrzedu();
 CPole& PoleKraju(CPole& pole);
+// The same for the country of an income abroad: a name of Poland is no such country, and is
+// treated when the form opens as a name without a code is.
+CPole& PoleKrajuZagranicznego(CPole& pole);
 // The tax-office field: the office is picked in the tax-office wizard (typing in the field
 // opens it), and a name the set holds that names no office asks for the pick when the form
 // opens.

@@ -22,6 +22,7 @@
 #include "platform/core/Diagnostyka.h"
 #include "platform/core/RokPodatkowy.h"
 #include "platform/core/Tekst.h"
+#include "platform/core/Unikod.h"
 #include "platform/ui/Komunikaty.h"
 
 namespace qv {
@@ -142,17 +143,6 @@ struct TekstyXml {
     return TekstXml(t);
   }
 };
-
-// The characters a content lost, as the user can read them: "U+0000, U+001B".
-std::string KodyZnakow(const std::u32string& znaki) {
-  std::string w;
-  for (char32_t c : znaki) {
-    char kod[16];
-    std::snprintf(kod, sizeof kod, "U+%04X", static_cast<unsigned>(c));
-    if (w.find(kod) == std::string::npos) w += (w.empty() ? "" : ", ") + std::string(kod);
-  }
-  return w;
-}
 
 // Whether a restored value holds a text that is no whole UTF-8 (TekstyXmlWartosci repairs it).
 bool NiepoprawnyUtf8(const Wartosc& w) {

@@ -3,6 +3,7 @@
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 
+#include <charconv>
 #include <cstdlib>
 #include <ctime>
 #include <memory>
@@ -111,9 +112,34 @@ Doc czytaj(const fs::path& plik, std::string* blad) {
   return d;
 }
 
-xmlNs* przestrzen(xmlNode* korzen, const char* href, const char* prefiks) {
-  if (xmlNs* ns = xmlSearchNsByHref(korzen->doc, korzen, X(href))) return ns;
-  return xmlNewNs(korzen, X(href), X(prefiks));
+// A new element `nazwa` in the namespace `href` as the last child of `rodzic`. The prefix the
+// list already binds to that namespace where the element goes is taken only when it is a
+// name (another program may have written "xmlns:1b=..." or a prefix its own reader shadows);
+// otherwise the element declares the namespace itself under our prefix, so that what is
+// written is always well-formed and reads back as the element it was meant to be.
+xmlNode* nowyElement(xmlNode* rodzic, const char* href, const char* prefiks, const char* nazwa) {
+  xmlNs* ns = xmlSearchNsByHref(rodzic->doc, rodzic, X(href));
+  if (ns && ns->prefix && xmlValidateNCName(ns->prefix, 0) != 0) ns = nullptr;
+  if (ns && !ns->prefix) ns = nullptr;  // the default namespace: our own prefix is plainer
+  xmlNode* e = xmlNewChild(rodzic, ns, X(nazwa), nullptr);
+  if (!e || ns) return e;
+  if (xmlNs* wlasna = xmlNewNs(e, X(href), X(prefiks))) xmlSetNs(e, wlasna);
+  return e;
+}
+
+// The count of a program's entry after one more use: a count that is no number starts again,
+// and one at the largest an int holds stays there (other readers of the list keep it in an int).
+std::string nastepnaLiczba(const std::string& liczba) {
+  constexpr long long kNajwiecej = 2147483647;
+  long long n = 0;
+  const char* p = liczba.c_str();
+  while (*p == ' ') ++p;
+  const auto [koniec, blad] = std::from_chars(p, liczba.c_str() + liczba.size(), n);
+  if (blad == std::errc::result_out_of_range) n = *p == '-' ? 0 : kNajwiecej;
+  if (blad != std::errc() && blad != std::errc::result_out_of_range) n = 0;
+  (void)koniec;
+  if (n < 0) n = 0;
+  return std::to_string(n >= kNajwiecej ? kNajwiecej : n + 1);
 }
 
 bool naszaAplikacja(xmlNode* zakladka) {
@@ -160,8 +186,6 @@ bool DodajDoOstatnichXbel(const std::string& plik, std::string* blad) {
     xmlDocSetRootElement(d.get(), k);
   }
   xmlNode* korzen = xmlDocGetRootElement(d.get());
-  xmlNs* nsB = przestrzen(korzen, kNsBookmark, "bookmark");
-  xmlNs* nsM = przestrzen(korzen, kNsMime, "mime");
   const std::string href = uri(pelna.string());
   const std::string teraz = stempel();
 
@@ -186,24 +210,24 @@ bool DodajDoOstatnichXbel(const std::string& plik, std::string* blad) {
     xmlSetProp(meta, X("owner"), X("http://freedesktop.org"));
   }
   if (!dziecko(meta, "mime-type")) {
-    xmlNode* mt = xmlNewChild(meta, nsM, X("mime-type"), nullptr);
+    xmlNode* mt = nowyElement(meta, kNsMime, "mime", "mime-type");
     xmlSetProp(mt, X("type"), X(kMime));
   }
   xmlNode* apps = dziecko(meta, "applications");
-  if (!apps) apps = xmlNewChild(meta, nsB, X("applications"), nullptr);
+  if (!apps) apps = nowyElement(meta, kNsBookmark, "bookmark", "applications");
   xmlNode* app = nullptr;
   for (xmlNode* a = apps->children; a; a = a->next)
     if (jest(a, "application") && atrybut(a, "name") == kAplikacjaOstatnich) app = a;
-  int ile = 0;
+  std::string ile;
   if (!app) {
-    app = xmlNewChild(apps, nsB, X("application"), nullptr);
+    app = nowyElement(apps, kNsBookmark, "bookmark", "application");
     xmlSetProp(app, X("name"), X(kAplikacjaOstatnich));
     xmlSetProp(app, X("exec"), X("'" QV_PLIK_PROGRAMU " %f'"));
   } else {
-    ile = std::atoi(atrybut(app, "count").c_str());
+    ile = atrybut(app, "count");
   }
   xmlSetProp(app, X("modified"), X(teraz.c_str()));
-  xmlSetProp(app, X("count"), X(std::to_string(ile + 1).c_str()));
+  xmlSetProp(app, X("count"), X(nastepnaLiczba(ile).c_str()));
 
   xmlChar* bufor = nullptr;
   int dl = 0;

@@ -36,10 +36,21 @@ MiaraTekstu::MiaraTekstu(const std::string& rodzina)
   // Qt measures an unhinted font by its design advances, in 1/64 pixel: at kPomiar a family of
   // 2048 units to the em (the forms' Liberation Sans) loses no digit of them.
   const QFont maly = FontFormularzy(rodzina, kPomiar);
-  const qreal jednostki = QRawFont::fromFont(maly).unitsPerEm();
+  surowy_ = QRawFont::fromFont(maly);
+  const qreal jednostki = surowy_.unitsPerEm();
   const bool dokladnie = jednostki >= 1 && jednostki <= kWzorzec && std::fmod(double(kWzorzec), jednostki) == 0;
   pomiar_ = std::make_unique<QFontMetricsF>(dokladnie ? maly : FontFormularzy(rodzina, kWzorzec));
   doWzorca_ = dokladnie ? double(kWzorzec) / kPomiar : 1.0;
+}
+
+std::u32string MiaraTekstu::ZnakiBezGlifu(std::string_view tekst) const {
+  std::u32string brak;
+  const QString t = QString::fromUtf8(tekst.data(), static_cast<qsizetype>(tekst.size()));
+  for (const char32_t c : t.toUcs4()) {
+    if (c < 0x20 || (c >= 0x7F && c < 0xA0)) continue;
+    if (!surowy_.supportsCharacter(static_cast<uint>(c))) brak += c;
+  }
+  return brak;
 }
 
 const MiaraTekstu& MiaraTekstu::Dla(const std::string& rodzina) {

@@ -4,6 +4,7 @@
 // a page is condensed alike on screen, on paper and in a PDF file.
 
 #include <QFontMetricsF>
+#include <QRawFont>
 #include <QString>
 #include <memory>
 #include <string>
@@ -39,12 +40,16 @@ class MiaraTekstu {
   // Where the text's ink lies at the reference size, y upward from the baseline: from the
   // lowest descender to the highest accent; across, from 0 to the advance.
   Prostokat Obrys(std::string_view tekst) const;
+  // The characters of the text the family has no glyph for, in order (control characters
+  // aside): drawn without merging other fonts in, they leave no ink.
+  std::u32string ZnakiBezGlifu(std::string_view tekst) const;
 
  private:
   explicit MiaraTekstu(const std::string& rodzina);
   std::unique_ptr<QFontMetricsF> wzorzec_;  // ascent, descent and ink, at kWzorzec
   std::unique_ptr<QFontMetricsF> pomiar_;   // the advances
   double doWzorca_ = 1.0;                   // from pomiar_'s size to kWzorzec
+  QRawFont surowy_;                         // the family's own glyphs, for what it can draw
   double wznios_ = 0;   // read once: Qt asks the font engine on every call
   double zejscie_ = 0;
   struct Skrot {

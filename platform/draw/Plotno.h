@@ -63,6 +63,14 @@ class Plotno {
     tekst(p, napis);
   }
 
+  // The characters of the text that the selected font has no glyph for, in order (control
+  // characters, which no surface draws, aside): the drawing leaves them out. A surface that
+  // draws no glyphs of its own knows of none.
+  virtual std::u32string znakiBezGlifu(std::string_view tekst) {
+    (void)tekst;
+    return {};
+  }
+
   // The same text at many points, each in its box (as many boxes as points), in this order.
   virtual void tekstyWRamkach(const std::vector<Punkt>& punkty, std::string_view napis,
                               const std::vector<Prostokat>& ramki) {

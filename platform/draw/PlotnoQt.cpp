@@ -213,6 +213,11 @@ Prostokat PlotnoQt::wymiarTekstu(std::string_view tekst) {
   return Prostokat{0, -miara_->Zejscie() * naEm / sy, w, miara_->Wznios() * naEm / sy};
 }
 
+std::u32string PlotnoQt::znakiBezGlifu(std::string_view tekst) {
+  if (!miara_) ustawCzcionke(czcionka_);
+  return miara_->ZnakiBezGlifu(tekst);
+}
+
 void PlotnoQt::tekst(Punkt p, std::string_view tekst) {
   if (!miara_) ustawCzcionke(czcionka_);
   if (em_ <= 0) return;

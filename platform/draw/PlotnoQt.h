@@ -45,6 +45,7 @@ class PlotnoQt : public Plotno {
   double ustawCzcionkeWSzerokosci(Czcionka c, std::string_view tekst, double szerokosc) override;
   Prostokat wymiarTekstu(std::string_view tekst) override;
   void tekst(Punkt p, std::string_view tekst) override;
+  std::u32string znakiBezGlifu(std::string_view tekst) override;
   void tekstyWRamkach(const std::vector<Punkt>& punkty, std::string_view napis,
                       const std::vector<Prostokat>& ramki) override;
   void kopiuj(const Bitmapa& bitmapa, Prostokat cel, Prostokat zrodlo) override;

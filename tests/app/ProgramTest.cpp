@@ -417,6 +417,92 @@ TEST_F(WydrukPdf, UrzadBezKoduNazwanyNaWyjsciuBledow) {
       << l[0];
 }
 
+namespace {
+
+// The lines of the print's output that hold the text.
+std::vector<std::string> LinieZ(const std::string& wyjscie, const std::string& tekst) {
+  std::vector<std::string> l;
+  for (std::size_t od = 0, koniec; (koniec = wyjscie.find('\n', od)) != std::string::npos; od = koniec + 1)
+    if (wyjscie.find(tekst, od) < koniec) l.push_back(wyjscie.substr(od, koniec - od));
+  return l;
+}
+
+// The set with every text `co` of its content replaced by `czym`, written as `plik`.
+bool ZapiszZmieniony(const std::string& bajty, const std::string& plik, const std::string& co, const std::string& czym) {
+  auto s = vivevodo::PlikZestawu::dekodujStrukture(bajty);
+  if (!s) return false;
+  int zmienionych = 0;
+  for (qv::Wartosc& w : *s->zawartosc)
+    if (w.jestTekst() && w.tekst() == co) {
+      w = qv::Wartosc(czym);
+      ++zmienionych;
+    }
+  return zmienionych > 0 && vivevodo::PlikZestawu::zapisz(plik, s->opis, s->zawartosc);
+}
+
+}  // namespace
+
+// An office pasted in decomposed form ("A" and a combining ogonek for "Ą") is the same office:
+// the print says nothing of it, as for the composed name.
+TEST_F(WydrukPdf, UrzadRozlozonyZnajdujeKod) {
+  const std::string rozlozony = t / "rozlozony.pit";
+  ASSERT_TRUE(ZapiszZmieniony(bajty, rozlozony, "URZĄD SKARBOWY KRAKÓW-PODGÓRZE",
+                              "URZA\u0328D SKARBOWY KRAKO\u0301W-PODGO\u0301RZE"));
+  auto w = uruchom({"-pdf", t / "x.pdf", rozlozony}, nullptr);
+  EXPECT_EQ(w.kod, 0) << w.wyjscie;
+  EXPECT_TRUE(LinieZ(w.wyjscie, "nie ma kodu").empty()) << w.wyjscie;
+}
+
+// PIT/ZG's country of an income abroad given as Poland keeps the return's e-declaration from
+// being built as a name without a code does: the print says so on a line of its own.
+TEST_F(WydrukPdf, PolskaJakoPanstwoPitZGNazwana) {
+  const std::string zg = std::string(QV_PRZYKLADY) + "/pit38-akcje-dywidendy.pit";
+  const std::string zgBajty = *qv::CzytajPlik(zg, 1 << 20);
+  const std::string polska = t / "polska.pit", nieznane = t / "nieznane.pit";
+  ASSERT_TRUE(ZapiszZmieniony(zgBajty, polska, "Niemcy", "Polska"));
+  ASSERT_TRUE(ZapiszZmieniony(zgBajty, nieznane, "Niemcy", "Atlantyda"));
+  auto w = uruchom({"-pdf", t / "x.pdf", nieznane}, nullptr);
+  EXPECT_EQ(w.kod, 0) << w.wyjscie;
+  EXPECT_EQ(LinieZ(w.wyjscie, "e-deklaracji tego formularza nie można utworzyć").size(), 1u) << w.wyjscie;
+  w = uruchom({"-pdf", t / "x.pdf", polska}, nullptr);
+  EXPECT_EQ(w.kod, 0) << w.wyjscie;
+  const std::vector<std::string> l = LinieZ(w.wyjscie, "e-deklaracji tego formularza nie można utworzyć");
+  ASSERT_EQ(l.size(), 1u) << w.wyjscie;
+  EXPECT_NE(l[0].find("Pit/ZG"), std::string::npos) << l[0];
+  EXPECT_NE(l[0].find("państwo „Polska” nie jest państwem uzyskania dochodu z zagranicy"), std::string::npos) << l[0];
+}
+
+// Characters the forms' font has no glyph for are left out of the printout: the print names
+// them, with the position and its text.
+TEST_F(WydrukPdf, ZnakiBezGlifuNazwane) {
+  const std::string tokio = t / "tokio.pit";
+  ASSERT_TRUE(ZapiszZmieniony(bajty, tokio, "Limanowskiego", "東京 Limanowskiego"));
+  auto w = uruchom({"-pdf", t / "x.pdf", tokio}, nullptr);
+  EXPECT_EQ(w.kod, 0) << w.wyjscie;
+  EXPECT_GT(std::filesystem::file_size(t / "x.pdf"), 1000u);
+  const std::vector<std::string> l = LinieZ(w.wyjscie, "czcionka formularzy nie ma znaków");
+  ASSERT_FALSE(l.empty()) << w.wyjscie;
+  EXPECT_EQ(l[0].rfind("UWAGA: Pit-37: ", 0), 0u) << l[0];
+  EXPECT_NE(l[0].find("„東京 Limanowskiego”: „東京”"), std::string::npos) << l[0];
+  // The sample as it is prints without the line.
+  w = uruchom({"-pdf", t / "y.pdf", zestaw}, nullptr);
+  EXPECT_TRUE(LinieZ(w.wyjscie, "czcionka formularzy").empty()) << w.wyjscie;
+}
+
+// A linked start whose identifier is empty (or missing after the option) is a bad command line:
+// it says why and ends with the status of a linked start that made no set.
+TEST(Program, PustyIdentyfikatorPowiazaniaKonczySieBledem) {
+  TymczasowyKatalog t;
+  for (const std::vector<std::string>& arg : {std::vector<std::string>{"-zquid", ""},
+                                              std::vector<std::string>{"-zquid", "  ", t / "nowy.pit"},
+                                              std::vector<std::string>{"-f", t / "firma", "-zquid"}}) {
+    auto w = uruchom(arg);
+    EXPECT_EQ(w.kod, 2) << w.wyjscie;
+    EXPECT_NE(w.wyjscie.find("Nie podano wartości opcji -zquid"), std::string::npos) << w.wyjscie;
+    EXPECT_FALSE(std::filesystem::exists(t / "nowy.pit"));
+  }
+}
+
 TEST_F(WydrukPdf, PiszeTylkoSwojPlik) {
   namespace fs = std::filesystem;
   const std::string dom = t / "dom";

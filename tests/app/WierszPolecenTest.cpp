@@ -49,6 +49,9 @@ TEST(WierszPolecen, OpcjeZWartosciaBioraNastepnyArgumentCokolwiekTo) {
   // A valued option given last has no value and ends the reading.
   auto bez = CzytajWierszPolecen({"-zquid", "Q", "-f"});
   EXPECT_EQ(bez.cZQUID, "Q");
+  EXPECT_TRUE(bez.zquidPodany);
+  EXPECT_TRUE(CzytajWierszPolecen({"-zquid"}).zquidPodany);
+  EXPECT_FALSE(CzytajWierszPolecen({"-f", "x"}).zquidPodany);
   EXPECT_EQ(bez.cKatalogZDanymiFirmy, "");
   EXPECT_EQ(bez.cFile, "");
   // ...but after a bare argument the count decides first: "-f" is then the set file.
@@ -94,6 +97,14 @@ TEST(WierszPolecen, WartosciPowiazaniaSprawdzane) {
            {"-zquid", "Q\x7f", "Wartość opcji -zquid zawiera znak sterujący."},
            {"-f", "/dane\x1b[2J", "Wartość opcji -f zawiera znak sterujący."},
            {"-zqwnazwisko", "Nowak\xff", "Wartość opcji -zqwnazwisko nie jest poprawnym tekstem UTF-8."},
+           // What nobody sees would go into the set and its e-declarations: named by its codes.
+           {"-zqwnazwisko", "Now\u202Eak\u200B", "Wartość opcji -zqwnazwisko zawiera znaki niewidoczne (U+202E, U+200B)."},
+           {"-zqwimie", "\uFEFFJan", "Wartość opcji -zqwimie zawiera znaki niewidoczne (U+FEFF)."},
+           {"-zqwnazwisko", "\u0301Nowak", "Wartość opcji -zqwnazwisko zawiera znaki niewidoczne (U+0301)."},
+           {"-zqwnazwisko", "Ze\u0328bala", ""},
+           // A linked start without its identifier.
+           {"-zquid", "", "Nie podano wartości opcji -zquid (identyfikatora powiązania)."},
+           {"-zquid", "  ", "Nie podano wartości opcji -zquid (identyfikatora powiązania)."},
        }) {
     std::vector<std::string> a = dobre;
     for (std::size_t i = 0; i + 1 < a.size(); ++i)

@@ -373,6 +373,24 @@ TEST_F(Wartosci, KazdyUrzadPoNazwieIMiejscowniku) {
             (std::vector<std::string>{"URZĄD SKARBOWY W BOLESŁAWCU (0202)"}));
 }
 
+// A name pasted in decomposed form (every Polish letter a base letter and a combining mark, as
+// text from some systems arrives) looks the same and finds the same code as the composed one.
+TEST_F(Wartosci, NazwyRozlozoneZnajdujaTenSamKod) {
+  // "ę" as "e" + U+0328, "Ą" as "A" + U+0328, "Ó" as "O" + U+0301, "Ż" as "Z" + U+0307.
+  const std::string wegry = "We\u0328gry";
+  const std::string krakow = "URZA\u0328D SKARBOWY KRAKO\u0301W-PODGO\u0301RZE";
+  const std::string zielona = "PIERWSZY URZA\u0328D SKARBOWY W ZIELONEJ GO\u0301RZE";
+  ASSERT_NE(wegry, "Węgry");
+  EXPECT_EQ(EDeklaracja::RozpoznajKraj(wegry).kod, "HU");
+  EXPECT_EQ(EDeklaracja::PrzygotujKodKraju(wegry), "HU");
+  EXPECT_EQ(EDeklaracja::PrzygotujKodKraju(" we\u0328gry "), "HU");
+  EXPECT_EQ(EDeklaracja::RozpoznajUrzad(krakow).kod, "1210");
+  EXPECT_EQ(EDeklaracja::PrzygotujKodUrzedu(krakow), EDeklaracja::PrzygotujKodUrzedu("URZĄD SKARBOWY KRAKÓW-PODGÓRZE"));
+  EXPECT_EQ(EDeklaracja::PrzygotujKodUrzedu(zielona),
+            EDeklaracja::PrzygotujKodUrzedu("PIERWSZY URZĄD SKARBOWY W ZIELONEJ GÓRZE"));
+  EXPECT_NE(EDeklaracja::PrzygotujKodUrzedu(zielona), "0");
+}
+
 TEST_F(Wartosci, BezSlownikowWynikiNierozpoznane) {
   EDeklaracja::UstawKatalogSchematow("/nie/ma/takiego/katalogu");
   EXPECT_FALSE(EDeklaracja::SprawdzKodUrzedu("1435"));  // before any dictionary exists

@@ -123,6 +123,7 @@ bool FormularzWydruk::DrukujStronyFormularza() {
     const auto* f = dynamic_cast<Formularz*>(strona);
     strona->Zmiana(strona->nr, f != nullptr ? f->aktPole : 0, false);
   }
+  std::vector<ZnakiBezGlifuPola> bezGlifow;
   std::string nazwaFormularza;
   std::vector<PozycjaSprawdzenia> lista;
   if (const auto& sprawdz = SRODOWISKOFORMULARZY().SprawdzFormularz) sprawdz(nazwaFormularza, lista);
@@ -150,8 +151,39 @@ bool FormularzWydruk::DrukujStronyFormularza() {
     UstalPole(poziomo);
     Plotno& ps = drukarka_.przestrzen();
     f->Rysuj(ps, ps, true, false, {pole_[2], pole_[3]}, {pole_[4], pole_[5]}, true);
+    BezGlifow(*f, ps, bezGlifow);
   }
+  ZglosBezGlifow(bezGlifow);
   return true;
+}
+
+void FormularzWydruk::BezGlifow(const Formularz& f, Plotno& ps, std::vector<ZnakiBezGlifuPola>& bezGlifow) const {
+  const FormularzDane* fd = STAN().oAktywnyFormularzDane();
+  for (int k = 1; k <= f.ilPole(); ++k) {
+    const CPole* pole = f.Pole(k);
+    if (!pole || !pole->lDrukuj || Ukryty(pole->typ)) continue;
+    const std::string tekst = pole->trescwidoczna();
+    if (tekst.empty()) continue;
+    std::u32string znaki = ps.znakiBezGlifu(tekst);
+    if (znaki.empty()) continue;
+    const int pozycja = fd ? fd->ZnajdzNrPola(f.nr, k) : 0;
+    // A long text (an explanation) is named by its beginning.
+    std::u32string poczatek = NaZnaki(tekst);
+    if (poczatek.size() > 40) poczatek = poczatek.substr(0, 40) + U"\u2026";
+    bezGlifow.push_back({pozycja, ZZnakow(poczatek), std::move(znaki)});
+  }
+}
+
+void FormularzWydruk::ZglosBezGlifow(const std::vector<ZnakiBezGlifuPola>& bezGlifow) const {
+  if (bezGlifow.empty()) return;
+  std::string nazwa;
+  if (const FormularzDane* fd = STAN().oAktywnyFormularzDane()) nazwa = std::string(Obetnij(fd->PobierzNazweDeklaracjiPrzyjazna()));
+  std::string gdzie;
+  for (const ZnakiBezGlifuPola& p : bezGlifow)
+    gdzie += std::string(gdzie.empty() ? "" : "; ") + (p.pozycja > 0 ? "poz. " + std::to_string(p.pozycja) + " " : "") +
+             "„" + p.tekst + "”: „" + ZZnakow(p.znaki) + "”";
+  UWAGA((nazwa.empty() ? std::string() : nazwa + ": ") +
+        "czcionka formularzy nie ma znaków, które pominięto na wydruku (" + gdzie + ").");
 }
 
 bool FormularzWydruk::NastepnaStrona() {

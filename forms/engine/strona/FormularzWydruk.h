@@ -10,11 +10,15 @@
 // a page) is ended and the flag cleared by the job's destructor.
 
 #include <string>
+#include <vector>
 
 #include "forms/engine/dane/StanSilnika.h"
 #include "platform/draw/Drukarka.h"
 
 namespace qv {
+
+class Formularz;
+class Plotno;
 
 class FormularzWydruk : public ZadanieWydruku {
  public:
@@ -49,6 +53,16 @@ class FormularzWydruk : public ZadanieWydruku {
   bool otwarte() const { return otwarte_; }
 
  private:
+  // A printed field whose text holds characters the forms' font cannot draw.
+  struct ZnakiBezGlifuPola {
+    int pozycja;  // of the form data, 0 for a field of none
+    std::string tekst;
+    std::u32string znaki;
+  };
+  // The fields of the page just printed whose text loses characters on paper; told once the
+  // form's pages are printed, so that no character goes missing from a printout unsaid.
+  void BezGlifow(const Formularz& f, Plotno& ps, std::vector<ZnakiBezGlifuPola>& bezGlifow) const;
+  void ZglosBezGlifow(const std::vector<ZnakiBezGlifuPola>& bezGlifow) const;
   void Porzuc();
   // The area of the sheet in hand as a drawing area with its origin at 0, fitted to a page of
   // that orientation.

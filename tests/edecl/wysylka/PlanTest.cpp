@@ -1118,6 +1118,29 @@ TEST_F(Plan, ZnakZastepczyNazwanyPrzedPodpisem) {
   EXPECT_TRUE(p->MoznaOtworzycPodpisDanymi());
 }
 
+// A field holding characters nobody sees (a right-to-left override, a zero-width space) is in
+// the remarks with their codes and named before either kind of signing; "no" signs nothing.
+TEST_F(Plan, ZnakiNiewidoczneNazwanePrzedPodpisem) {
+  auto e = std::make_shared<test::Pit38>();
+  e->imie = "Ja\u202En\u200B";
+  e->StworzWszystko("Pit-38", "PIT38 1");
+  zestawienie_->lista.front() = e;
+  EXPECT_NE(std::find(e->aUwagi.begin(), e->aUwagi.end(),
+                      EDeklaracja::UwagaZnakowNiewidocznych("ImiePierwsze", U"\u202E\u200B")),
+            e->aUwagi.end());
+  auto p = NowyPlan("http://127.0.0.1:1");
+  const std::string pytanie = "E-deklaracja Pit-38 ma w polach ImiePierwsze (U+202E, U+200B) znaki niewidoczne";
+  komunikaty_->odpowiadaj(false);
+  EXPECT_FALSE(p->MoznaOtworzycPodpisDanymi());
+  EXPECT_EQ(ostatni().rfind(pytanie, 0), 0u) << ostatni();
+  komunikaty_->odpowiadaj(false);
+  p->podpiszPodpisem("qualified");
+  EXPECT_EQ(R().nStatus, 0);
+  EXPECT_EQ(ostatni().rfind(pytanie, 0), 0u) << ostatni();
+  komunikaty_->odpowiadaj(true);
+  EXPECT_TRUE(p->MoznaOtworzycPodpisDanymi());
+}
+
 TEST_F(Plan, OstrzezeniaPodpisuDanymi) {
   auto p = NowyPlan("http://127.0.0.1:1/uslugi/dokumenty");
   auto d = p->DanePoczatkowe();

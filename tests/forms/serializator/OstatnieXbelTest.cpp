@@ -52,5 +52,39 @@ TEST_F(OstatnieTest, NowaListaINieczytelnaLista) {
   }
 }
 
+// Lists other programs wrote oddly, kept as the seeds of the list's fuzz harness (which records
+// the same set): a namespace prefix that is no name ("a:b") or that an inner element binds to
+// another namespace is not used for the program's new elements, which declare their own, so
+// that the list stays well-formed and the program finds its own entry; a count at the largest
+// an int holds stays there, one that is no number starts again.
+TEST_F(OstatnieTest, CudzeDziwneListyRozszerzanePoprawnie) {
+  const std::string zestaw = "/tmp/qv_fuzz_xbel/zestaw.pit";
+  struct P {
+    const char* plik;
+    const char* licznik;  // the count of the program's entry after the use
+  };
+  for (const auto& [plik, licznik] : {P{"przedrostek-niepoprawny.xbel", "1"}, P{"przedrostek-zasloniety.xbel", "1"},
+                                      P{"licznik-najwiekszy.xbel", "2147483647"}, P{"licznik-bledny.xbel", "1"},
+                                      P{"cudza-lista.xbel", "1"}}) {
+    SCOPED_TRACE(plik);
+    const std::string przed = Czytaj(fs::path(QV_KORPUS_XBEL) / plik);
+    ASSERT_FALSE(przed.empty());
+    Zapisz(PlikOstatnichXbel(), przed);
+    std::string blad;
+    ASSERT_TRUE(DodajDoOstatnichXbel(zestaw, &blad)) << blad;
+    EXPECT_EQ(OstatnieXbel(), std::vector<std::string>{zestaw});
+    const std::string po = Czytaj(PlikOstatnichXbel());
+    EXPECT_EQ(po.find("a:b:"), std::string::npos) << po;
+    EXPECT_NE(po.find("count=\"" + std::string(licznik) + "\""), std::string::npos) << po;
+    // Other programs' entries stay.
+    if (przed.find("list.odt") != std::string::npos) {
+      EXPECT_NE(po.find("file:///home/x/list.odt"), std::string::npos);
+    }
+    // Used again, the same entry is refreshed.
+    ASSERT_TRUE(DodajDoOstatnichXbel(zestaw, &blad)) << blad;
+    EXPECT_EQ(OstatnieXbel(), std::vector<std::string>{zestaw});
+  }
+}
+
 }  // namespace
 }  // namespace qv::test

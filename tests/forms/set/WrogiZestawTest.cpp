@@ -22,6 +22,7 @@
 #include "forms/set/UslugiZestawienia.h"
 #include "lib/setfile/PlikZestawu.h"
 #include "platform/core/Tekst.h"
+#include "platform/core/Unikod.h"
 #include "platform/ui/Komunikaty.h"
 #include "tests/pomocnicze/TymczasowyKatalog.h"
 
@@ -370,6 +371,40 @@ TEST_F(WrogiZestaw, ZnakZastepczyWidocznyWUwagachEDeklaracji) {
   EXPECT_EQ(e->EDek()->PolaZeZnakiemZastepczym(), std::vector<std::string>{"Nazwisko"});
   EXPECT_NE(std::find(e->EDek()->aUwagi.begin(), e->EDek()->aUwagi.end(), EDeklaracja::UwagaZnakuZastepczego("Nazwisko")),
             e->EDek()->aUwagi.end());
+}
+
+// A surname pasted with characters nobody sees (a right-to-left override, a zero-width space, a
+// byte-order mark, a combining mark on no letter) reads as it was stored, and the e-declaration
+// built from it names the field and the characters in its remarks; a decomposed letter is a
+// letter and no remark.
+TEST_F(WrogiZestaw, ZnakiNiewidoczneWNazwiskuNazwaneWUwagachEDeklaracji) {
+  struct P {
+    std::string nazwisko;
+    std::u32string znaki;
+  };
+  for (const P& p : std::vector<P>{{"Kowal\u202Eski\u200B", U"\u202E\u200B"},
+                                    {"\uFEFF\u0301Kowalski", U"\uFEFF\u0301"},
+                                    {"Kowalska-Ze\u0328ba", U""}}) {
+    const std::string& nazwisko = p.nazwisko;
+    const std::u32string& znaki = p.znaki;
+    SCOPED_TRACE(nazwisko);
+    const Otwarcie o = Otworz("pit37-jedna-osoba.pit", [&](Tablica& t) { t[17] = Wartosc(nazwisko); });
+    ASSERT_TRUE(o.otwarty) << o.komunikaty;
+    EXPECT_EQ(Dana(o.z->aDaneOsobowe[1], DanaOsoby::Nazwisko), nazwisko);
+    o.z->ObliczWszystko();
+    o.z->StworzEDeklaracjeWszystkie();
+    ASSERT_FALSE(o.z->aEDeklaracje.empty());
+    auto* e = dynamic_cast<EDeklaracjaWZestawieniu*>(o.z->aEDeklaracje.front().get());
+    ASSERT_TRUE(e);
+    const auto& uwagi = e->EDek()->aUwagi;
+    const std::string uwaga = EDeklaracja::UwagaZnakowNiewidocznych("Nazwisko", znaki);
+    if (znaki.empty()) {
+      for (const std::string& u : uwagi) EXPECT_EQ(u.find("znaki niewidoczne"), std::string::npos) << u;
+      continue;
+    }
+    EXPECT_NE(std::find(uwagi.begin(), uwagi.end(), uwaga), uwagi.end()) << ::testing::PrintToString(uwagi);
+    EXPECT_NE(uwaga.find("(" + KodyZnakow(znaki) + ")"), std::string::npos) << uwaga;
+  }
 }
 
 // The content fuzz harness reaches the e-declaration records only through seeds that hold

@@ -106,7 +106,7 @@ std::shared_ptr<Formularz> ZrobPitZG(std::optional<double> zakladki) {
   FORMULARZDODAJPOLADANYCHIDENTYFIKACYJNYCHKROTKO(f, y, n, {}, true);
 
   y -= 10 + 60;
-  PoleKraju(strony::DodajPole(f, n, {255, y - 75}, {1360, 50}, {245, y - 75}, {1380, 50}, TypPola::Tekst, 200, true));
+  PoleKrajuZagranicznego(strony::DodajPole(f, n, {255, y - 75}, {1360, 50}, {245, y - 75}, {1380, 50}, TypPola::Tekst, 200, true));
   strony::DodajPole(f, n, {1800, y - 75}, {100, 50}, {1640, y - 75}, {285, 50}, TypPola::Tekst, 2, false).pola = true;
 
   y -= 80 + 10 + 60 + 50 + kGlowaC1 + kLiteryC1;

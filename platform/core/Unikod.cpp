@@ -1,0 +1,94 @@
+#include "platform/core/Unikod.h"
+
+#include <unicode/uchar.h>
+#include <unicode/unorm2.h>
+#include <unicode/ustring.h>
+
+#include <cstdio>
+#include <vector>
+
+#include "platform/core/Tekst.h"
+
+namespace qv {
+
+namespace {
+
+// Below U+0300 every character is its own composed form and none combines with the one
+// before it: such a text (ASCII, the Polish letters already composed) is in NFC as it is.
+bool BezZnakowLaczonych(std::string_view t) {
+  for (unsigned char b : t)
+    if (b >= 0xCC) return false;
+  return true;
+}
+
+}  // namespace
+
+std::string NFC(std::string_view utf8) {
+  if (BezZnakowLaczonych(utf8) || !PoprawnyUtf8(utf8)) return std::string(utf8);
+  UErrorCode blad = U_ZERO_ERROR;
+  const UNormalizer2* nfc = unorm2_getNFCInstance(&blad);
+  if (U_FAILURE(blad)) return std::string(utf8);
+  std::vector<UChar> u16(utf8.size() + 1);
+  int32_t dl = 0;
+  u_strFromUTF8(u16.data(), static_cast<int32_t>(u16.size()), &dl, utf8.data(), static_cast<int32_t>(utf8.size()),
+                &blad);
+  if (U_FAILURE(blad)) return std::string(utf8);
+  // Composition never makes a text longer; decomposed Hangul aside it only shortens.
+  std::vector<UChar> wynik(static_cast<std::size_t>(dl) * 3 + 1);
+  const int32_t n = unorm2_normalize(nfc, u16.data(), dl, wynik.data(), static_cast<int32_t>(wynik.size()), &blad);
+  if (U_FAILURE(blad)) return std::string(utf8);
+  std::string w(static_cast<std::size_t>(n) * 3, '\0');
+  int32_t bajtow = 0;
+  u_strToUTF8(w.data(), static_cast<int32_t>(w.size()), &bajtow, wynik.data(), n, &blad);
+  if (U_FAILURE(blad)) return std::string(utf8);
+  w.resize(static_cast<std::size_t>(bajtow));
+  return w;
+}
+
+std::u32string ZnakiNiewidoczne(std::string_view utf8) {
+  std::u32string w;
+  bool naLiterze = false;  // a combining mark here would stand on a character one sees
+  for (std::size_t i = 0; i < utf8.size();) {
+    if (const auto b = static_cast<unsigned char>(utf8[i]); b < 0x80) {
+      naLiterze = b > ' ' && b < 0x7F;
+      ++i;
+      continue;
+    }
+    const char32_t c = ZnakUtf8(utf8, i);
+    switch (u_charType(static_cast<UChar32>(c))) {
+      case U_FORMAT_CHAR:
+        w += c;
+        naLiterze = false;
+        break;
+      case U_NON_SPACING_MARK:
+      case U_ENCLOSING_MARK:
+      case U_COMBINING_SPACING_MARK:
+        if (!naLiterze) w += c;
+        break;
+      case U_CONTROL_CHAR:
+      case U_SPACE_SEPARATOR:
+      case U_LINE_SEPARATOR:
+      case U_PARAGRAPH_SEPARATOR:
+        naLiterze = false;
+        break;
+      default:
+        naLiterze = true;
+    }
+  }
+  return w;
+}
+
+std::string KodyZnakow(std::u32string_view znaki) {
+  std::string w;
+  std::u32string dotad;
+  for (char32_t c : znaki) {
+    if (dotad.find(c) != std::u32string::npos) continue;
+    dotad += c;
+    char kod[16];
+    std::snprintf(kod, sizeof kod, "U+%04X", static_cast<unsigned>(c));
+    w += (w.empty() ? "" : ", ") + std::string(kod);
+  }
+  return w;
+}
+
+}  // namespace qv
