@@ -33,7 +33,8 @@ using Rodzaj = KomunikatyNagrywane::Rodzaj;
 // The notice of a confirmed e-declaration begins so; the signer of its receipt follows, its
 // issuer unchecked while no trusted issuer of receipts is set.
 const std::string kPotwierdzona =
-    "E-deklaracja Pit-38 została przetworzona poprawnie.\r\rPodpis UPO nienaruszony; wystawcy certyfikatu nie sprawdzono. "
+    "E-deklaracja Pit-38 została przetworzona poprawnie; wystawcy certyfikatu nie sprawdzono.\r\rPodpis UPO nienaruszony; "
+    "wystawcy certyfikatu nie sprawdzono. "
     "UPO podpisał:";
 
 class Plan : public test::WysylkaTestBaza {
@@ -274,8 +275,8 @@ TEST_F(Plan, StatusBramkiPoWysylceWyznaczaStan) {
       // Not on the request's list: a failed request like the rest of 100-199.
       {101, 2, "Bramka e-Deklaracji nie przetworzyła żądania potwierdzenia dla e-deklaracji Pit-38 (status 101)."},
       {102, 2, "Spróbuj ponownie wysłać żądanie potwierdzenia dla e-deklaracji Pit-38."},
-      {200, 4, "E-deklaracja Pit-38 została przetworzona poprawnie."},
-      {299, 4, "E-deklaracja Pit-38 została przetworzona poprawnie."},
+      {200, 4, "E-deklaracja Pit-38 została przetworzona poprawnie; wystawcy certyfikatu nie sprawdzono."},
+      {299, 4, "E-deklaracja Pit-38 została przetworzona poprawnie; wystawcy certyfikatu nie sprawdzono."},
       {300, 2, "System e-Deklaracji nie ma dokumentu o numerze referencyjnym "},
       // 200 with a receipt that says the document was not taken, or with none at all; a status
       // the gateway does not use.
@@ -422,7 +423,7 @@ TEST_F(Plan, PodpisUpoDecydujeOPotwierdzeniu) {
       EXPECT_EQ(R().nStatus, 4) << wszystkie();
       EXPECT_EQ(ostatni().rfind(kPotwierdzona, 0), 0u) << ostatni();
       EXPECT_NE(ostatni().find("Właściciel certyfikatu: CN=e-Deklaracje test,O=Fałszywa bramka,C=PL"), std::string::npos);
-      EXPECT_EQ(o.stan, "Potwierdzona");
+      EXPECT_EQ(o.stan, "Potwierdzona, wystawcy certyfikatu nie sprawdzono");
       // No trusted issuer is set: intact, never plainly "valid".
       EXPECT_NE(o.opis.find("Podpis UPO nienaruszony; wystawcy certyfikatu nie sprawdzono."), std::string::npos) << o.opis;
       EXPECT_EQ(o.opis.find("prawidłowy"), std::string::npos) << o.opis;
@@ -567,7 +568,9 @@ TEST_F(Plan, PodpisUpoOcenianyWzgledemZaufanychWystawcow) {
     const auto o = p.OknoWysylkiUstawWynik();
     const std::string okno = o.opis + "\n" + o.ostrzezenieTekst;
     EXPECT_NE(okno.find(c.opis), std::string::npos) << okno;
-    EXPECT_EQ(o.stan, c.stan == 4 ? "Potwierdzona" : "Wysłana, UPO bez ważnego podpisu");
+    EXPECT_EQ(o.stan, c.stan != 4            ? "Wysłana, UPO bez ważnego podpisu"
+                      : c.wystawcy.empty() ? "Potwierdzona, wystawcy certyfikatu nie sprawdzono"
+                                           : "Potwierdzona");
     EXPECT_EQ(o.ostrzezenie, c.stan != 4);
     if (c.stan == 4) {
       EXPECT_NE(ostatni().find(c.opis), std::string::npos) << ostatni();

@@ -158,7 +158,10 @@ TEST_F(Wydruk, PodpisujacySrodowiskoTestoweIOdmowa) {
     DrukarkaNagrywana d;
     ASSERT_TRUE(WydrukujPotwierdzenie(d, *e_, {}));
     std::string s = tekst(d);
-    EXPECT_NE(s.find("C. PODPIS UPO Podpis UPO nienaruszony; wystawcy certyfikatu nie sprawdzono."), std::string::npos) << s;
+    EXPECT_NE(s.find(odmowa ? "C. PODPIS UPO Podpis UPO nienaruszony; wystawcy certyfikatu nie sprawdzono."
+                            : "C. PODPIS UPO Właściciel"),
+              std::string::npos)
+        << s;
     EXPECT_NE(s.find("Właściciel certyfikatu: CN=e-Deklaracje test,O=Fałszywa bramka,C=PL Wystawca certyfikatu:"),
               std::string::npos)
         << s;
@@ -170,6 +173,25 @@ TEST_F(Wydruk, PodpisujacySrodowiskoTestoweIOdmowa) {
                      "załącznika.") == 0,
               odmowa)
         << s;
+    // A confirmation says at its head that the issuer of its signer's certificate was not judged
+    // (none is named); a refusal says it registered and filed nothing.
+    EXPECT_EQ(s.rfind("Urzędowe Poświadczenie Odbioru Dokumentu Elektronicznego Podpis UPO nienaruszony; wystawcy "
+                      "certyfikatu nie sprawdzono A. NAZWA",
+                      0) == 0,
+              !odmowa)
+        << s;
+    EXPECT_EQ(s.find("Dokument został zarejestrowany") == std::string::npos, odmowa) << s;
+    EXPECT_EQ(s.find("do którego został złożony dokument") == std::string::npos, odmowa) << s;
+    EXPECT_EQ(s.find("B. INFORMACJA O DOKUMENCIE Dokument wpłynął do systemu teleinformatycznego Ministerstwa Finansów i "
+                     "nie został przyjęty") != std::string::npos,
+              odmowa)
+        << s;
+    EXPECT_EQ(s.find("Urząd skarbowy, do którego skierowano dokument:") != std::string::npos, odmowa) << s;
+    // The verdict kept with the receipt, with when and against what it was reached.
+    EXPECT_NE(s.find("Certyfikat ważny; ocena UPO: od "), std::string::npos) << s;
+    EXPECT_NE(s.find(" UTC. Ocena UPO z chwili jego otrzymania ("), std::string::npos) << s;
+    // One sheet, as the official receipt.
+    if (!odmowa) EXPECT_EQ(d.strony.size(), 1u) << s;
 
     // The same receipt of a sending to the test environment.
     e_->oWysylka->cAdresBramki = UstawieniaBramki::kAdresTestowy;
@@ -196,17 +218,19 @@ TEST_F(Wydruk, NieczytelneUpoIPodzialStron) {
     if (t.find("xxx") != std::string::npos) xml += t;
   EXPECT_EQ(xml.size(), 340u);
 
-  // A very long value: sections are never split, every page repeats title and footer.
+  // A very long value: sections are never split, every page repeats title and footer, and
+  // each page is marked with its number and the count.
   DrukarkaNagrywana dluga;
   std::string stempel;
   for (int i = 0; i < 400; ++i) stempel += "ABCDEFGH ";
   e_->oWysylka->cUPO = Upo(stempel);
   ASSERT_TRUE(DrukujUPOEDeklaracji(dluga, *e_, {}));
-  ASSERT_GE(dluga.strony.size(), 2u);
-  for (std::size_t n = 0; n < dluga.strony.size(); ++n) {
+  ASSERT_EQ(dluga.strony.size(), 2u);
+  const char* znaki[] = {"1/2", "2/2"};
+  for (std::size_t n = 0; n < 2; ++n) {
     const auto t = dluga.teksty(n);
     EXPECT_EQ(t.front(), "Urzędowe Poświadczenie Odbioru Dokumentu Elektronicznego") << n;
-    EXPECT_EQ(t.back(), "1/1") << n;
+    EXPECT_EQ(t.back(), znaki[n]) << n;
   }
 }
 
