@@ -296,8 +296,8 @@ WidokUPO PokazOcene(std::string_view upo, const OcenaUPOZachowana& zachowana, st
                                             (SkrotPliku(wystawcy) != zachowana.cSkrotWystawcow || wystawcy.string() != zachowana.cWystawcy
                                                  ? ", zmienionego od oceny UPO"
                                                  : "")) +
-                    ", na chwilę " + CzasDoPokazania(CzasUtc(czas)) + "): " + OpisPodpisuUPO(p, " ") +
-                    ". Obowiązuje ocena z chwili otrzymania UPO.";
+                    ", na chwilę " + CzasDoPokazania(CzasUtc(czas)) + "): " +
+                    Zdania(p.wazny ? OpisPodpisuUPO(p, " ") : p.blad, "Obowiązuje ocena z chwili otrzymania UPO.");
     }
     return w;
   }
