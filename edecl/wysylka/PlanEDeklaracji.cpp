@@ -548,9 +548,10 @@ void PlanEDeklaracji::wyslij() {
   if (r.nStatus == kBladPrzetwarzania) {
     // Refused: the user hears why, and that only a new document goes to the gateway.
     const bool zUpo = r.oOcenaUPO.nStan == kBladPrzetwarzania && OcenaDotyczy(r.oOcenaUPO, r.cUPO);
-    const std::string powod = zUpo ? r.oOcenaUPO.cPowod : WlasnyOpis(r.cPV_Opis);
+    std::string powod = Trim(zUpo ? r.oOcenaUPO.cPowod : WlasnyOpis(r.cPV_Opis));
+    if (!powod.empty() && powod.back() != '.') powod += '.';
     NIEPOWODZENIE("E-deklaracja " + nazwa + " została już wysłana, ale system e-Deklaracji jej nie przyjął (status " +
-                  std::to_string(r.nPV_Status) + ")" + (Trim(powod).empty() ? std::string(".") : ": " + Zdania(powod, "")) +
+                  std::to_string(r.nPV_Status) + ")" + (powod.empty() ? std::string(".") : ": " + powod) +
                   CR2 + "Tego dokumentu nie można wysłać ponownie. Aby złożyć poprawioną e-deklarację, popraw formularz, "
                   "utwórz e-deklarację ponownie (\"Stwórz\"), podpisz ją i wyślij." + CR2 +
                   "Jeśli zeznanie za ten rok zostało już złożone i przyjęte, nowa e-deklaracja jest jego korektą: zaznacz "
