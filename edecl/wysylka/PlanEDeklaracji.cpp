@@ -777,13 +777,14 @@ void PlanEDeklaracji::sprawdz(int oczekiwanie) {
     // Every receipt received is kept, whatever it turns out to say, with the verdict reached on
     // it as it arrives: that verdict is what the window and the printouts show of it for as long
     // as it is kept. An answer without a receipt leaves the last one, and its verdict, in place.
+    // ("Processed" with a receipt of blanks only is judged too: it is no receipt.)
     std::optional<OcenaUPO> ocena;
-    if (!Trim(klient->UPO()).empty()) {
+    if (!Trim(klient->UPO()).empty() || stan == kPotwierdzona)
       ocena = OcenUPO(klient->UPO(), r.cPV_RefID, SkrotWyslanego(r), u_.bramka.wystawcyUpo);
+    if (!Trim(klient->UPO()).empty()) {
       nowy.cUPO = klient->UPO();
       nowy.oOcenaUPO = ZachowajOcene(*ocena, nowy.cUPO, u_.bramka.wystawcyUpo, std::time(nullptr));
     }
-    if (stan == kPotwierdzona && !ocena) stan = r.nStatus;  // the client never gives "processed" without one
     if (stan == kPotwierdzona) {
       if (ocena->zgodnosc == ZgodnoscUPO::InnyNumer && ocena->stan == kPotwierdzona) {
         // The same document under another number: a duplicate was sent, and this receipt
