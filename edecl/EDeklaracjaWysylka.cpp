@@ -22,6 +22,7 @@ EDeklaracjaWysylka& EDeklaracjaWysylka::StworzWOparciuOEDeklaracje() {
   cPV_RefID.clear();
   cPV_Opis.clear();
   cUPO.clear();
+  oOcenaUPO = {};
   nPV_Status = 0;
   cSkrotDokumentu.clear();
   return *this;
@@ -82,6 +83,14 @@ std::string SkrotDokumentuMD5(std::string_view bajty) {
   const QByteArray skrot = QCryptographicHash::hash(
       QByteArray::fromRawData(bajty.data(), static_cast<qsizetype>(bajty.size())), QCryptographicHash::Md5);
   return skrot.toHex().toUpper().toStdString();
+}
+
+bool OcenaDotyczy(const OcenaUPOZachowana& ocena, std::string_view upo) {
+  return ocena.nStan != 0 && ocena.cSkrotUPO == SkrotDokumentuMD5(upo);
+}
+
+bool UpoNieRozstrzyga(const EDeklaracjaWysylka& w) {
+  return !w.cUPO.empty() && w.oOcenaUPO.nStan == 2 && OcenaDotyczy(w.oOcenaUPO, w.cUPO);
 }
 
 std::string SkrotDokumentuPodpisanego(const std::string& dokumentPodpisany) {

@@ -12,6 +12,33 @@ namespace qv {
 
 class EDeklaracja;
 
+// The verdict on a receipt (UPO) reached when it arrived, kept with it in the record: what the
+// sending window and the printouts show of that receipt for as long as it is kept, whatever
+// the clock and the trusted issuers say later (the gateway's signing certificates last far
+// less long than receipts are kept). It belongs to the receipt whose digest it names only.
+struct OcenaUPOZachowana {
+  // The state the receipt gave the sending: 4 it confirms, 3 the gateway's refusal, 2 no valid
+  // receipt of this sending; 0: no verdict kept (no receipt, or a record written before
+  // verdicts were kept).
+  int nStan = 0;
+  std::string cSkrotUPO;  // MD5 of the receipt text it was reached on
+  // Its signature: 0 not valid, 1 intact with the certificate's issuer not checked (no trusted
+  // issuer named), 2 the signer's chain verified against the trusted issuers.
+  int nPodpis = 0;
+  std::string cBladPodpisu;  // why the signature is not valid
+  std::string cPowod;        // why the receipt does not confirm; "" when it does
+  // The signer's certificate, when the signature holds.
+  std::string cPodpisal, cWystawcaCertyfikatu, cWaznyOd, cWaznyDo;
+  // Against which issuers: the file named in the settings ("" none) and the MD5 of its content
+  // then (only to tell a file changed since).
+  std::string cWystawcy, cSkrotWystawcow;
+  std::string cSprawdzono;       // what was checked, in words
+  std::string cCzasOceny;        // when it was judged (UTC, "RRRR-MM-DDTGG:MM:SSZ")
+  std::string cCzasWeryfikacji;  // the moment the certificates were judged at (UTC, the same form)
+
+  bool operator==(const OcenaUPOZachowana&) const = default;
+};
+
 class EDeklaracjaWysylka {
  public:
   EDeklaracjaWysylka& UstawDlaEDeklaracji(EDeklaracja* edeklaracja) {
@@ -39,6 +66,8 @@ class EDeklaracjaWysylka {
   std::string cPV_Opis;
   std::string cUPO;
   int nPV_Status = 0;
+  // The verdict on cUPO reached when it arrived; replaced only with the receipt.
+  OcenaUPOZachowana oOcenaUPO;
   // The MD5 of the document as signed and sent, upper-case hex: what the receipt check
   // compares when the set no longer holds the document (a document signed with
   // authorisation data is never stored, see ZapisEDeklaracji).
@@ -50,6 +79,13 @@ class EDeklaracjaWysylka {
   // for the record keeps it, since the gateway may still hold the earlier one.
   bool lMoglaDotrzec = false;
 };
+
+// The verdict was reached on this very receipt.
+bool OcenaDotyczy(const OcenaUPOZachowana& ocena, std::string_view upo);
+// The record's receipt is kept as no valid receipt of its sending (its own verdict gave "sent,
+// not confirmed": unsigned, of another document, not a receipt by its schema): it settles
+// nothing, so it neither blocks a further request nor counts as the set's receipt.
+bool UpoNieRozstrzyga(const EDeklaracjaWysylka& w);
 
 // True when the signed document (Base64, or the text itself) carries authorisation data,
 // whose income amount must never be stored.

@@ -146,6 +146,34 @@ void Pola(EDeklaracjaWysylka& w, V& v) {
   std::optional<int> moglaDotrzec = w.lMoglaDotrzec ? std::optional<int>(1) : std::nullopt;
   v("nMoglaDotrzec", moglaDotrzec);
   w.lMoglaDotrzec = moglaDotrzec.value_or(0) != 0;
+  // The verdict kept with the receipt, likewise only when there is one: a record written
+  // before verdicts were kept reads without it (the receipt is then judged at its own time).
+  OcenaUPOZachowana& o = w.oOcenaUPO;
+  const bool jest = o.nStan != 0;
+  auto liczba = [&](const char* n, int& i) {
+    std::optional<int> x = jest ? std::optional<int>(i) : std::nullopt;
+    v(n, x);
+    i = x.value_or(0);
+  };
+  auto tekst = [&](const char* n, std::string& t) {
+    std::optional<std::string> x = jest ? std::optional<std::string>(t) : std::nullopt;
+    v(n, x);
+    t = x.value_or(std::string());
+  };
+  liczba("nUPO_Ocena", o.nStan);
+  tekst("cUPO_Skrot", o.cSkrotUPO);
+  liczba("nUPO_Podpis", o.nPodpis);
+  tekst("cUPO_BladPodpisu", o.cBladPodpisu);
+  tekst("cUPO_Powod", o.cPowod);
+  tekst("cUPO_Podpisal", o.cPodpisal);
+  tekst("cUPO_WystawcaCertyfikatu", o.cWystawcaCertyfikatu);
+  tekst("cUPO_WaznyOd", o.cWaznyOd);
+  tekst("cUPO_WaznyDo", o.cWaznyDo);
+  tekst("cUPO_Wystawcy", o.cWystawcy);
+  tekst("cUPO_SkrotWystawcow", o.cSkrotWystawcow);
+  tekst("cUPO_Sprawdzono", o.cSprawdzono);
+  tekst("cUPO_CzasOceny", o.cCzasOceny);
+  tekst("cUPO_CzasWeryfikacji", o.cCzasWeryfikacji);
 }
 
 // A signed document that carries authorisation data holds the taxpayer's income amount, so
@@ -217,6 +245,9 @@ struct Pisz {
   void operator()(const char* n, int& i) { tekst("N", n, std::to_string(i)); }
   void operator()(const char* n, std::optional<int>& i) {
     if (i) tekst("N", n, std::to_string(*i));
+  }
+  void operator()(const char* n, std::optional<std::string>& t) {
+    if (t) tekst("T", n, *t);
   }
   void operator()(const char* n, Data& d) { tekst("D", n, d.RRRRMMDD()); }
 };
@@ -374,6 +405,7 @@ class Czytaj {
     auto v = wez(n, "N");
     i = v ? std::optional<int>(Calkowita(*v)) : std::nullopt;
   }
+  void operator()(const char* n, std::optional<std::string>& t) { t = wez(n, "T"); }
   void operator()(const char* n, Data& d) {
     if (auto v = wez(n, "D")) {
       d = Data::zRRRRMMDD(*v);

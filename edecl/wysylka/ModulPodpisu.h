@@ -5,6 +5,7 @@
 // unattended print included, though a start signs nothing; the program opens the module the
 // first time it signs or verifies (PodpisXades.h forwards to it).
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -16,14 +17,15 @@ namespace qv {
 
 // Changed whenever FunkcjeModuluPodpisu or the types it passes change: the program refuses a
 // module built for another interface rather than call into it.
-inline constexpr int kWersjaModuluPodpisu = 5;
+inline constexpr int kWersjaModuluPodpisu = 6;
 
 struct FunkcjeModuluPodpisu {
   int wersja;  // first, so that it can be read whatever the rest
   std::optional<std::string> (*podpisz)(std::string_view dokument, const KluczPodpisu& klucz, std::string* blad);
   WynikWeryfikacji (*weryfikuj)(std::string_view dokument, const std::filesystem::path& zaufaneCA);
   std::optional<OpisCertyfikatuPodpisu> (*certyfikat)(const KluczPodpisu& klucz, std::string* blad);
-  WeryfikacjaUPO (*weryfikujUpo)(std::string_view upo, const std::filesystem::path& wystawcy);
+  // `czas`: the moment (seconds since 1970, UTC) the signer's certificates are judged at; 0 now.
+  WeryfikacjaUPO (*weryfikujUpo)(std::string_view upo, const std::filesystem::path& wystawcy, std::int64_t czas);
 };
 
 // The module's one exported symbol: `const FunkcjeModuluPodpisu* qv_modul_podpisu()`.

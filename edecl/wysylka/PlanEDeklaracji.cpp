@@ -1,5 +1,6 @@
 #include "edecl/wysylka/PlanEDeklaracji.h"
 
+#include <ctime>
 #include <exception>
 
 #include "edecl/EDeklaracja.h"
@@ -26,6 +27,11 @@ const std::string CRLF = "\r\n";
 const std::string CRLF2 = "\r\n\r\n";
 
 std::string Trim(std::string_view t) { return std::string(Obetnij(t)); }
+
+std::string BezKropki(std::string t) {
+  if (!t.empty() && t.back() == '.') t.pop_back();
+  return t;
+}
 
 std::string BezMyslnikow(std::string t) {
   std::erase(t, '-');
@@ -549,6 +555,19 @@ void PlanEDeklaracji::wyslij() {
   if (!WybierzBiezacaEDeklaracje() || wybrana_->Zablokowana("wysłać") || !CzyMoznaWyslac()) return;
   const std::string nazwa = Nazwa();
   auto& r = Rekord();
+  if (r.nStatus == kBladPrzetwarzania) {
+    // Refused: the user hears why, and that only a new document goes to the gateway.
+    const bool zUpo = r.oOcenaUPO.nStan == kBladPrzetwarzania && OcenaDotyczy(r.oOcenaUPO, r.cUPO);
+    std::string powod = Trim(zUpo ? r.oOcenaUPO.cPowod : WlasnyOpis(r.cPV_Opis));
+    if (!powod.empty() && powod.back() != '.') powod += '.';
+    NIEPOWODZENIE("E-deklaracja " + nazwa + " została już wysłana, ale system e-Deklaracji jej nie przyjął (status " +
+                  std::to_string(r.nPV_Status) + ")" + (powod.empty() ? std::string(".") : ": " + powod) +
+                  CR2 + "Tego dokumentu nie można wysłać ponownie. Aby złożyć poprawioną e-deklarację, popraw formularz, "
+                  "utwórz e-deklarację ponownie (\"Stwórz\"), podpisz ją i wyślij." + CR2 +
+                  "Jeśli zeznanie za ten rok zostało już złożone i przyjęte, nowa e-deklaracja jest jego korektą: zaznacz "
+                  "w formularzu cel złożenia \"korekta zeznania\".");
+    return;
+  }
   if (r.nStatus >= 2) {
     NIEPOWODZENIE("E-deklaracja " + nazwa + " została już wysłana.");
     return;
@@ -665,7 +684,12 @@ void PlanEDeklaracji::wyslij() {
     nowy.cPV_RefID = klient->RefID();
     nowy.nPV_Status = klient->Status();
     nowy.cPV_Opis = klient->Opis();
-    nowy.cUPO = klient->UPO();
+    // A receipt given with the sending is kept with the verdict reached on it now.
+    if (!Trim(klient->UPO()).empty()) {
+      nowy.cUPO = klient->UPO();
+      nowy.oOcenaUPO = ZachowajOcene(OcenUPO(nowy.cUPO, nowy.cPV_RefID, nowy.cSkrotDokumentu, u_.bramka.wystawcyUpo),
+                                     nowy.cUPO, u_.bramka.wystawcyUpo, std::time(nullptr));
+    }
     r = nowy;
   } catch (const std::exception& e) {
     DIAGNOSTYKA().trace("Wysyłka", e.what());
@@ -687,7 +711,9 @@ void PlanEDeklaracji::sprawdz(int oczekiwanie) {
   if (!WybierzBiezacaEDeklaracje()) return;
   const std::string nazwa = Nazwa();
   auto& r = Rekord();
-  if (r.nStatus > 2 && !Trim(r.cUPO).empty()) {
+  // A receipt that settled the sending blocks a further request; one kept as no valid receipt
+  // (unsigned, of another document, not a receipt by its schema) does not.
+  if (r.nStatus > 2 && !Trim(r.cUPO).empty() && !UpoNieRozstrzyga(r)) {
     NIEPOWODZENIE("E-deklaracja " + nazwa + " została już przetworzona.");
     return;
   }
@@ -749,19 +775,27 @@ void PlanEDeklaracji::sprawdz(int oczekiwanie) {
       wybrana_->UzupelnijNumerReferencyjny();
       NIEPOWODZENIE("Bramka e-Deklaracji nie przetworzyła żądania potwierdzenia dla e-deklaracji " + nazwa + " (status " +
                     std::to_string(klient->Status()) + ")." + CR2 + klient->Opis() + CR2 +
-                    "To błąd żądania albo bramki, nie e-deklaracji: jej stan się nie zmienił. Poproś o potwierdzenie "
-                    "ponownie później.");
+                    (klient->Status() == 101 ? Znaczenie101PrzyZadaniu()
+                                             : "To błąd żądania albo bramki, nie e-deklaracji: jej stan się nie zmienił. "
+                                               "Poproś o potwierdzenie ponownie później."));
       return;
     }
     EDeklaracjaWysylka nowy = r;
     int stan = StanZeStatusuBramki(klient->Status(), r.nStatus);
     nowy.nPV_Status = klient->Status();
     nowy.cPV_Opis = klient->Opis();
-    // The record describes the last answer: its receipt, whatever it turns out to say, or none.
-    nowy.cUPO = klient->UPO();
+    // Every receipt received is kept, whatever it turns out to say, with the verdict reached on
+    // it as it arrives: that verdict is what the window and the printouts show of it for as long
+    // as it is kept. An answer without a receipt leaves the last one, and its verdict, in place.
+    // ("Processed" with a receipt of blanks only is judged too: it is no receipt.)
     std::optional<OcenaUPO> ocena;
-    if (stan == kPotwierdzona) {
+    if (!Trim(klient->UPO()).empty() || stan == kPotwierdzona)
       ocena = OcenUPO(klient->UPO(), r.cPV_RefID, SkrotWyslanego(r), u_.bramka.wystawcyUpo);
+    if (!Trim(klient->UPO()).empty()) {
+      nowy.cUPO = klient->UPO();
+      nowy.oOcenaUPO = ZachowajOcene(*ocena, nowy.cUPO, u_.bramka.wystawcyUpo, std::time(nullptr));
+    }
+    if (stan == kPotwierdzona) {
       if (ocena->zgodnosc == ZgodnoscUPO::InnyNumer && ocena->stan == kPotwierdzona) {
         // The same document under another number: a duplicate was sent, and this receipt
         // confirms it. The user chooses which number the record keeps; confirmed either way.
@@ -779,7 +813,7 @@ void PlanEDeklaracji::sprawdz(int oczekiwanie) {
     nowy.nStatus = stan;
     r = nowy;
     wybrana_->UzupelnijNumerReferencyjny();
-    if (ocena && stan != kPotwierdzona) {
+    if (ocena && odczyt == OdczytUPO::Potwierdzona && stan != kPotwierdzona) {
       if (stan == kBladPrzetwarzania)
         NIEPOWODZENIE("System e-Deklaracji nie przyjął e-deklaracji " + nazwa + "." + CR2 + ocena->powod + CR2 +
                       OpisPodpisuUPO(ocena->podpis));
@@ -795,7 +829,10 @@ void PlanEDeklaracji::sprawdz(int oczekiwanie) {
     switch (odczyt) {
       case OdczytUPO::Potwierdzona:
         z_->zapiszZQ("200", "E-deklaracja potwierdzona");
-        POWIADOMIENIE("E-deklaracja " + nazwa + " została przetworzona poprawnie." + CR2 + OpisPodpisuUPO(ocena->podpis));
+        // Where the receipt's issuer was not judged, the notice says so as the state does.
+        POWIADOMIENIE("E-deklaracja " + nazwa + " została przetworzona poprawnie" +
+                      (ocena->podpis.zaufany ? std::string() : "; " + std::string(kWystawcyNieSprawdzono)) + "." +
+                      CR2 + OpisPodpisuUPO(ocena->podpis));
         break;
       case OdczytUPO::Odrzucona:
         NIEPOWODZENIE("Błąd w czasie przetwarzania e-deklaracji " + nazwa + "." + CR2 + klient->Opis());
@@ -844,21 +881,25 @@ StanOknaWysylki PlanEDeklaracji::OknoWysylkiUstawWynik() {
   if (o.ostrzezenie)
     o.ostrzezenieTekst = "Skrót w UPO (" + Trim(upo) + ") różni się od skrótu wysłanego dokumentu: UPO nie potwierdza tej "
                          "e-deklaracji.";
-  // The last receipt stored, judged by the rule of the request: never shown as a confirmation
-  // unless it is one.
-  std::optional<OcenaUPO> ocena;
-  if (!Trim(r.cUPO).empty()) ocena = OcenUPO(r.cUPO, r.cPV_RefID, SkrotWyslanego(r), u_.bramka.wystawcyUpo);
-  const bool upoBezPodpisu = ocena && !ocena->podpis.wazny;
-  const bool upoOdmowa = ocena && ocena->podpis.wazny && ocena->stan == kBladPrzetwarzania;
+  // The last receipt stored, shown with the verdict reached when it arrived (never judged anew
+  // against today's clock or issuers); a later check of its signature is said beside it.
+  std::optional<WidokUPO> widok;
+  if (!Trim(r.cUPO).empty())
+    widok = PokazOcene(r.cUPO, r.oOcenaUPO, r.cPV_RefID, SkrotWyslanego(r), u_.bramka.wystawcyUpo, true);
+  const OcenaUPOZachowana* ocena = widok ? &widok->ocena : nullptr;
+  const bool upoBezPodpisu = ocena && ocena->nPodpis == 0;
+  const bool upoOdmowa = ocena && ocena->nPodpis > 0 && ocena->nStan == kBladPrzetwarzania;
   if (upoBezPodpisu || upoOdmowa) {
     o.ostrzezenie = true;
-    o.ostrzezenieTekst = ocena->powod + (o.ostrzezenieTekst.empty() ? std::string() : " " + o.ostrzezenieTekst);
-  } else if (ocena && ocena->stan != kPotwierdzona && !o.ostrzezenie) {
+    o.ostrzezenieTekst = ocena->cPowod + (o.ostrzezenieTekst.empty() ? std::string() : " " + o.ostrzezenieTekst);
+  } else if (ocena && ocena->nStan != kPotwierdzona && !o.ostrzezenie) {
     o.ostrzezenie = true;
-    o.ostrzezenieTekst = ocena->powod;
+    o.ostrzezenieTekst = ocena->cPowod;
   }
-  // Whose certificate signed the receipt and how far it was judged.
-  const std::string podpisUpo = ocena && ocena->podpis.wazny ? CRLF2 + OpisPodpisuUPO(ocena->podpis, CRLF) : std::string();
+  // Whose certificate signed the receipt, how far it was judged, and when and against what.
+  const std::string podpisUpo =
+      (ocena && ocena->nPodpis > 0 ? CRLF2 + OpisPodpisuUPO(PodpisZOceny(*ocena), CRLF) : std::string()) +
+      (widok ? CRLF2 + OpisOceny(*widok) : std::string());
   o.opis = r.cPV_Opis;
   bool kod = false, ref = false;
   const int s = r.nStatus;
@@ -887,11 +928,20 @@ StanOknaWysylki PlanEDeklaracji::OknoWysylkiUstawWynik() {
                "Przed wysłaniem należy utworzyć e-deklarację ponownie (\"Stwórz\") i ją podpisać.";
   } else if (s == 2) {
     o.stan = upoBezPodpisu ? "Wysłana, " + std::string(kUpoBezPodpisu) : "Wysłana";
-    if (r.nPV_Status == 102) {
+    if (r.nPV_Status == 101) {
+      // The gateway's words on a request, which read as advice to send again: said with what
+      // they mean here, the advice last.
+      o.opis = "E-deklaracja została wysłana." + CRLF2 + "Na ostatnie żądanie potwierdzenia bramka odpowiedziała statusem 101: \u201e" +
+               BezKropki(WlasnyOpis(r.cPV_Opis)) + "\u201d." +
+               (PozaWlasnymOpisem(r.cPV_Opis).empty() ? std::string() : " " + PozaWlasnymOpisem(r.cPV_Opis)) +
+               (upoBezPodpisu ? CRLF2 + "Otrzymane wcześniej UPO nie ma ważnego podpisu i nie potwierdza jej złożenia."
+                              : std::string()) +
+               CRLF2 + Znaczenie101PrzyZadaniu();
+    } else if (r.nPV_Status == 102) {
       o.opis = "E-deklaracja została wysłana." + CRLF2 + "Należy jednak ponownie przesłać żądanie potwierdzenia.";
     } else if (upoBezPodpisu) {
       o.opis = "E-deklaracja została wysłana." + CRLF2 + "Otrzymane UPO nie ma ważnego podpisu i nie potwierdza jej złożenia; "
-               "o potwierdzenie można poprosić ponownie." + CRLF2 + Trim(r.cPV_Opis);
+               "o potwierdzenie można poprosić ponownie." + CRLF2 + Trim(r.cPV_Opis) + podpisUpo;
     } else if (r.nPV_Status == 300) {
       o.opis = "E-deklaracja została wysłana." + CRLF2 +
                "System e-Deklaracji nie ma dokumentu o tym numerze referencyjnym (status 300). Jeśli e-deklarację wysłano "
@@ -900,6 +950,7 @@ StanOknaWysylki PlanEDeklaracji::OknoWysylkiUstawWynik() {
     } else {
       o.opis = "E-deklaracja została wysłana." + CRLF2 + "Nie otrzymano jeszcze informacji potwierdzającej jej przetworzenie.";
       if (!Trim(r.cPV_Opis).empty()) o.opis += CRLF2 + "Ostatnia odpowiedź bramki: " + Trim(r.cPV_Opis);
+      if (widok) o.opis += podpisUpo;
     }
     kod = r.nPV_Status != 0;
     ref = true;
@@ -913,15 +964,15 @@ StanOknaWysylki PlanEDeklaracji::OknoWysylkiUstawWynik() {
     kod = ref = true;
   } else if (s == 4) {
     // Confirmed only with a receipt that is one; its signer is named.
-    o.stan = upoBezPodpisu                             ? std::string(kUpoBezPodpisu)
-             : ocena && ocena->stan != kPotwierdzona ? "Wysłana, UPO nie potwierdza złożenia"
-                                                       : "Potwierdzona";
-    // The gateway's words, and the receipt judged now (the settings' trusted issuers may have
-    // changed since the record said it).
+    o.stan = upoBezPodpisu                            ? std::string(kUpoBezPodpisu)
+             : ocena && ocena->nStan != kPotwierdzona ? "Wysłana, UPO nie potwierdza złożenia"
+             : ocena && ocena->nPodpis == 1           ? "Potwierdzona, " + std::string(kWystawcyNieSprawdzono)
+                                                      : "Potwierdzona";
+    // The gateway's words, then the receipt's signer and verdict as kept with it.
     const std::size_t podpisWOpisie =
         r.cPV_Opis.rfind(kPodpisUpoWOpisie.substr(1), 0) == 0 ? 0 : r.cPV_Opis.find(kPodpisUpoWOpisie);
     o.opis = Trim(r.cPV_Opis.substr(0, podpisWOpisie)) + podpisUpo;
-    if (ocena && ocena->stan != kPotwierdzona) o.opis += CRLF2 + ocena->powod;
+    if (ocena && ocena->nStan != kPotwierdzona) o.opis += CRLF2 + ocena->cPowod;
     kod = ref = true;
   } else if (s == 5) {
     o.stan = "Wysłana zewnętrznie";
@@ -963,6 +1014,7 @@ void PlanEDeklaracji::zmienStanWyslania() {
   nowy.nPV_Status = 0;
   nowy.cPV_Opis.clear();
   nowy.cUPO.clear();
+  nowy.oOcenaUPO = {};
   r = nowy;
   wybrana_->UzupelnijNumerReferencyjny();
   POWIADOMIENIE("Zmieniono stan wysłania e-deklaracji " + nazwa + ".");

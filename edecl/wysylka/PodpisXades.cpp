@@ -64,7 +64,8 @@ WynikWeryfikacji WeryfikujXades(std::string_view dokument, const std::filesystem
   return modul ? modul->weryfikuj(dokument, zaufaneCA) : w;
 }
 
-WeryfikacjaUPO WeryfikujPodpisUPO(std::string_view upo, const std::filesystem::path& wystawcy) {
+WeryfikacjaUPO WeryfikujPodpisUPO(std::string_view upo, const std::filesystem::path& wystawcy,
+                                  std::optional<std::time_t> czas) {
   WeryfikacjaUPO w;
   w.podpisany = MaPodpisXml(upo);
   if (!w.podpisany) {
@@ -72,7 +73,7 @@ WeryfikacjaUPO WeryfikujPodpisUPO(std::string_view upo, const std::filesystem::p
     return w;
   }
   const FunkcjeModuluPodpisu* modul = ModulPodpisu(&w.blad);
-  return modul ? modul->weryfikujUpo(upo, wystawcy) : w;
+  return modul ? modul->weryfikujUpo(upo, wystawcy, czas ? static_cast<std::int64_t>(*czas) : 0) : w;
 }
 
 std::string OpisPodpisuUPO(const WeryfikacjaUPO& w, const std::string& koniecLinii) {

@@ -9,6 +9,7 @@
 // reference covers the whole document (so nothing may be changed after signing), and that
 // the signing-certificate property names the certificate that signed.
 
+#include <ctime>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -111,7 +112,10 @@ struct WeryfikacjaUPO {
   std::optional<OpisCertyfikatuPodpisu> certyfikat;  // the signer's, when the signature holds
   std::string blad;        // why it is not valid, in Polish
 };
-WeryfikacjaUPO WeryfikujPodpisUPO(std::string_view upo, const std::filesystem::path& wystawcy = {});
+// `czas`: the moment the signer's certificates are judged at (the receipt's own time when it is
+// checked again later: a receipt outlives its signer's certificate); none: now.
+WeryfikacjaUPO WeryfikujPodpisUPO(std::string_view upo, const std::filesystem::path& wystawcy = {},
+                                  std::optional<std::time_t> czas = std::nullopt);
 
 // Whose certificate signed the receipt and how far it was judged, as the window, the messages
 // and the printout say it: "Podpis UPO jest prawidłowy" only for a signer of a trusted issuer,

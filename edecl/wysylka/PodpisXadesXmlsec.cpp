@@ -414,7 +414,10 @@ WynikWeryfikacji WeryfikujZ(std::string_view dokument, const std::filesystem::pa
 // The receipt's enveloping signature. The receipt read elsewhere (its reference number and
 // digests) is the one "Potwierdzenie" of the document, and it must lie in the ds:Object that
 // a verified reference covers; a receipt beside the signature, or a second one, is refused.
-WeryfikacjaUPO WeryfikujUpo(std::string_view upo, const std::filesystem::path& wystawcy) {
+// `czas`: the moment the signer's chain is judged at (0: now), given to OpenSSL's verification
+// through xmlsec (X509_VERIFY_PARAM_set_time): a receipt checked again later is judged at its
+// own time, not against a certificate that has since run out.
+WeryfikacjaUPO WeryfikujUpo(std::string_view upo, const std::filesystem::path& wystawcy, std::int64_t czas) {
   WeryfikacjaUPO w;
   w.podpisany = true;
   if (!Zainicjuj(&w.blad)) return w;
@@ -459,6 +462,7 @@ WeryfikacjaUPO WeryfikujUpo(std::string_view upo, const std::filesystem::path& w
     xmlSecDSigCtxPtr ctx = xmlSecDSigCtxCreate(mngr);
     if (!ctx) return false;
     if (!zWystawca) ctx->keyInfoReadCtx.flags |= XMLSEC_KEYINFO_FLAGS_X509DATA_DONT_VERIFY_CERTS;
+    if (czas > 0) ctx->keyInfoReadCtx.certsVerificationTime = static_cast<time_t>(czas);
     OgraniczWeryfikacje(ctx);
     const bool ok = xmlSecDSigCtxVerify(ctx, d->korzen()) >= 0 && ctx->status == xmlSecDSigStatusSucceeded;
     if (ok) {

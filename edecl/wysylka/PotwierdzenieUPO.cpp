@@ -4,11 +4,15 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 
+#include "edecl/EDeklaracja.h"
 #include "edecl/EDeklaracjaWysylka.h"
 #include "edecl/wysylka/DokumentXml.h"
+#include "platform/core/Pliki.h"
 #include "platform/core/Tekst.h"
 #include "platform/net/KopertaSoap.h"
+#include "platform/xml/XmlDokument.h"
 
 namespace qv {
 
@@ -21,6 +25,20 @@ PotwierdzenieUPO PotwierdzenieUPO::Czytaj(std::string_view upo) {
   if (wezly.empty()) return p;
   xmlNodePtr potw = wezly.front();
   p.czytelne_ = true;
+  // The element on its own, for the schema check (the receipt comes inside its signature).
+  if (xmlDocPtr sam = xmlNewDoc(reinterpret_cast<const xmlChar*>("1.0"))) {
+    xmlNodePtr kopia = xmlDocCopyNode(potw, sam, 1);
+    if (kopia) {
+      xmlDocSetRootElement(sam, kopia);
+      xmlReconciliateNs(sam, kopia);
+      xmlChar* bufor = nullptr;
+      int dl = 0;
+      xmlDocDumpMemoryEnc(sam, &bufor, &dl, "UTF-8");
+      if (bufor) p.element_.assign(reinterpret_cast<const char*>(bufor), static_cast<std::size_t>(dl));
+      xmlFree(bufor);
+    }
+    xmlFreeDoc(sam);
+  }
   for (xmlNodePtr c = potw->children; c; c = c->next) {
     if (c->type != XML_ELEMENT_NODE) continue;
     const std::string nazwa = reinterpret_cast<const char*>(c->name);
@@ -44,6 +62,72 @@ std::string PotwierdzenieUPO::Pole(const std::string& nazwa) const {
 bool PotwierdzenieUPO::Przyjeto() const {
   const std::string_view w = Obetnij(Pole("Przyjeto"));
   return w == "true" || w == "1";
+}
+
+std::optional<std::string> PotwierdzenieUPO::BladSchematu() const {
+  if (!czytelne_) return "UPO nie zawiera elementu Potwierdzenie.";
+  const std::filesystem::path schemat = EDeklaracja::KatalogSchematow() / "UPO_6_0.xsd";
+  std::error_code e;
+  if (!std::filesystem::exists(schemat, e)) return std::nullopt;
+  XmlDokument d;
+  if (!d.wczytajTekst(element_)) return "UPO nie daje się odczytać: " + d.ostatniBlad();
+  const WynikWalidacji w = d.sprawdzSchemat(schemat);
+  if (w.stan == WynikWalidacji::Stan::NieMoznaSprawdzic) return std::nullopt;
+  if (w.zgodny()) return std::string();
+  return w.bledy.empty() ? std::string("niezgodne ze schematem") : std::string(Obetnij(w.bledy.front()));
+}
+
+std::optional<std::time_t> PotwierdzenieUPO::CzasWlasny() const {
+  if (auto t = CzasXsd(czasPodpisu_)) return t;
+  return CzasXsd(Pole("DataWplyniecia"));
+}
+
+std::optional<std::time_t> CzasXsd(std::string_view tekst) {
+  const std::string t(Obetnij(tekst));
+  int r = 0, mi = 0, d = 0, g = 0, m = 0, s = 0, n = 0;
+  if (std::sscanf(t.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%n", &r, &mi, &d, &g, &m, &s, &n) != 6 || n != 19) return std::nullopt;
+  if (mi < 1 || mi > 12 || d < 1 || d > 31 || g > 24 || m > 59 || s > 60) return std::nullopt;
+  std::size_t i = 19;
+  if (i < t.size() && t[i] == '.') {
+    ++i;
+    while (i < t.size() && std::isdigit(static_cast<unsigned char>(t[i]))) ++i;
+  }
+  long przesuniecie = 0;
+  if (i < t.size() && t[i] == 'Z') {
+    ++i;
+  } else if (i < t.size() && (t[i] == '+' || t[i] == '-')) {
+    int pg = 0, pm = 0, k = 0;
+    if (std::sscanf(t.c_str() + i + 1, "%2d:%2d%n", &pg, &pm, &k) != 2 || k != 5) return std::nullopt;
+    przesuniecie = (t[i] == '-' ? -1 : 1) * (pg * 3600L + pm * 60L);
+    i += 6;
+  }
+  if (i != t.size()) return std::nullopt;
+  std::tm tm{};
+  tm.tm_year = r - 1900;
+  tm.tm_mon = mi - 1;
+  tm.tm_mday = d;
+  tm.tm_hour = g;
+  tm.tm_min = m;
+  tm.tm_sec = s;
+  return timegm(&tm) - przesuniecie;
+}
+
+std::string CzasUtc(std::time_t t) {
+  std::tm u{};
+  gmtime_r(&t, &u);
+  char b[32];
+  std::strftime(b, sizeof b, "%Y-%m-%dT%H:%M:%SZ", &u);
+  return b;
+}
+
+std::string CzasDoPokazania(std::string_view czasUtc) {
+  const auto t = CzasXsd(czasUtc);
+  if (!t) return std::string(czasUtc);
+  std::tm u{};
+  gmtime_r(&*t, &u);
+  char b[40];
+  std::strftime(b, sizeof b, "%d.%m.%Y %H:%M:%S UTC", &u);
+  return b;
 }
 
 std::string PotwierdzenieUPO::NumerReferencyjny() const { return std::string(Obetnij(Pole("NumerReferencyjny"))); }
@@ -93,13 +177,25 @@ ZgodnoscUPO SprawdzUPOSkrotem(const PotwierdzenieUPO& upo, std::string_view nume
 }
 
 OcenaUPO OcenUPO(std::string_view upo, std::string_view numerReferencyjny, std::string_view skrotMD5,
-                 const std::filesystem::path& wystawcy) {
+                 const std::filesystem::path& wystawcy, std::optional<std::time_t> czas) {
   OcenaUPO o;
+  o.czasWeryfikacji = czas.value_or(std::time(nullptr));
   o.upo = PotwierdzenieUPO::Czytaj(upo);
-  o.podpis = WeryfikujPodpisUPO(upo, wystawcy);
+  o.podpis = WeryfikujPodpisUPO(upo, wystawcy, o.czasWeryfikacji);
   const bool zWysylka = !Obetnij(skrotMD5).empty();
   o.zgodnosc = zWysylka ? SprawdzUPOSkrotem(o.upo, numerReferencyjny, skrotMD5)
                         : (o.upo.czytelne() ? ZgodnoscUPO::Zgodne : ZgodnoscUPO::Nieczytelne);
+  // The receipt's schema is the gateway's word on what a receipt is: one that does not conform
+  // (Przyjeto missing, say) says nothing of the document, neither accepted nor refused.
+  const std::optional<std::string> schemat = o.upo.czytelne() ? o.upo.BladSchematu() : std::nullopt;
+  const std::string przyjeto(Obetnij(o.upo.Pole("Przyjeto")));
+  const bool przyjetoJest = przyjeto == "true" || przyjeto == "1" || przyjeto == "false" || przyjeto == "0";
+  o.sprawdzono = "podpis UPO, " +
+                 (wystawcy.empty() ? std::string(kWystawcyNieSprawdzono) + " (nie wskazano zaufanych wystawców UPO)"
+                                   : "wystawcę certyfikatu podpisu wobec zaufanych wystawców UPO z pliku " + wystawcy.string()) +
+                 (zWysylka ? ", numer referencyjny i skrót wysłanego dokumentu" : std::string()) +
+                 (schemat ? ", zgodność ze schematem UPO_6_0.xsd" : ", bez schematu UPO_6_0.xsd (brak pliku schematu)") +
+                 ", pole Przyjeto";
   if (!o.podpis.wazny) {
     o.powod = std::string(kUpoBezPodpisu) + ": " + o.podpis.blad;
   } else if (o.zgodnosc == ZgodnoscUPO::Nieczytelne) {
@@ -108,11 +204,14 @@ OcenaUPO OcenUPO(std::string_view upo, std::string_view numerReferencyjny, std::
     o.powod = "UPO nie podaje numeru referencyjnego wysłanego dokumentu.";
   } else if (o.zgodnosc == ZgodnoscUPO::InnySkrot) {
     o.powod = "UPO nie potwierdza wysłanego dokumentu: skrót dokumentu w UPO różni się od skrótu wysłanego dokumentu.";
+  } else if ((schemat && !schemat->empty()) || !przyjetoJest) {
+    o.powod = "UPO jest nieprawidłowe (niezgodne ze schematem UPO_6_0.xsd): " +
+              (schemat && !schemat->empty() ? *schemat
+                                            : std::string("brak pola Przyjeto, które mówi, czy dokument przyjęto")) +
+              ". Nie jest ani potwierdzeniem, ani odmową przyjęcia dokumentu; o potwierdzenie można poprosić ponownie.";
   } else if (!o.upo.Przyjeto()) {
     o.stan = kBladPrzetwarzania;
-    o.powod = "Według UPO system e-Deklaracji nie przyjął dokumentu (Przyjeto: " +
-              (Obetnij(o.upo.Pole("Przyjeto")).empty() ? std::string("brak") : std::string(Obetnij(o.upo.Pole("Przyjeto")))) +
-              ").";
+    o.powod = "Według UPO system e-Deklaracji nie przyjął dokumentu (Przyjeto: " + przyjeto + ").";
     std::string bledy;
     for (const std::string& b : o.upo.Bledy())
       if (!b.empty()) bledy += (bledy.empty() ? "" : "; ") + b;
@@ -121,6 +220,101 @@ OcenaUPO OcenUPO(std::string_view upo, std::string_view numerReferencyjny, std::
     o.stan = kPotwierdzona;
   }
   return o;
+}
+
+namespace {
+
+// The content of the issuer file, to tell later that it changed; "" when none is named or it
+// cannot be read.
+std::string SkrotPliku(const std::filesystem::path& plik) {
+  if (plik.empty()) return {};
+  const auto tresc = CzytajPlik(plik, 16u << 20);
+  return tresc ? SkrotMD5(*tresc) : std::string();
+}
+
+int PoziomPodpisu(const WeryfikacjaUPO& p) { return !p.wazny ? 0 : p.zaufany ? 2 : 1; }
+
+}  // namespace
+
+OcenaUPOZachowana ZachowajOcene(const OcenaUPO& o, std::string_view upo, const std::filesystem::path& wystawcy,
+                                std::time_t czasOceny) {
+  OcenaUPOZachowana z;
+  z.nStan = o.stan;
+  z.cSkrotUPO = SkrotMD5(upo);
+  z.nPodpis = PoziomPodpisu(o.podpis);
+  z.cBladPodpisu = o.podpis.blad;
+  z.cPowod = o.powod;
+  if (o.podpis.certyfikat) {
+    z.cPodpisal = o.podpis.certyfikat->podmiot;
+    z.cWystawcaCertyfikatu = o.podpis.certyfikat->wystawca;
+    z.cWaznyOd = o.podpis.certyfikat->waznyOd;
+    z.cWaznyDo = o.podpis.certyfikat->waznyDo;
+  }
+  z.cWystawcy = wystawcy.string();
+  z.cSkrotWystawcow = SkrotPliku(wystawcy);
+  z.cSprawdzono = o.sprawdzono;
+  z.cCzasOceny = CzasUtc(czasOceny);
+  z.cCzasWeryfikacji = CzasUtc(o.czasWeryfikacji);
+  return z;
+}
+
+WeryfikacjaUPO PodpisZOceny(const OcenaUPOZachowana& o) {
+  // (Whether a receipt that is not valid carried a signature at all is not kept: only its reason.)
+  WeryfikacjaUPO w;
+  w.podpisany = o.nPodpis > 0;
+  w.wazny = o.nPodpis > 0;
+  w.zaufany = o.nPodpis == 2;
+  w.blad = o.cBladPodpisu;
+  if (w.wazny) {
+    OpisCertyfikatuPodpisu c;
+    c.podmiot = o.cPodpisal;
+    c.wystawca = o.cWystawcaCertyfikatu;
+    c.waznyOd = o.cWaznyOd;
+    c.waznyDo = o.cWaznyDo;
+    w.certyfikat = c;
+  }
+  return w;
+}
+
+WidokUPO PokazOcene(std::string_view upo, const OcenaUPOZachowana& zachowana, std::string_view numerReferencyjny,
+                    std::string_view skrotMD5, const std::filesystem::path& wystawcy, bool ponownie) {
+  WidokUPO w;
+  w.upo = PotwierdzenieUPO::Czytaj(upo);
+  const std::time_t teraz = std::time(nullptr);
+  const std::optional<std::time_t> wlasny = w.upo.CzasWlasny();
+  if (OcenaDotyczy(zachowana, upo)) {
+    w.ocena = zachowana;
+    w.zachowana = true;
+    if (ponownie) {
+      // The receipt's own time: its signing time, or the moment it arrived.
+      const std::time_t czas = wlasny ? *wlasny : CzasXsd(zachowana.cCzasOceny).value_or(teraz);
+      const WeryfikacjaUPO p = WeryfikujPodpisUPO(upo, wystawcy, czas);
+      if (PoziomPodpisu(p) != zachowana.nPodpis)
+        w.ponowne = "Ponowne sprawdzenie podpisu UPO (" +
+                    (wystawcy.empty() ? std::string("bez wskazanych zaufanych wystawców")
+                                      : "wobec zaufanych wystawców UPO z pliku " + wystawcy.string() +
+                                            (SkrotPliku(wystawcy) != zachowana.cSkrotWystawcow || wystawcy.string() != zachowana.cWystawcy
+                                                 ? ", zmienionego od oceny UPO"
+                                                 : "")) +
+                    ", na chwilę " + CzasDoPokazania(CzasUtc(czas)) + "): " +
+                    Zdania(p.wazny ? OpisPodpisuUPO(p, " ") : p.blad, "Obowiązuje ocena z chwili otrzymania UPO.");
+    }
+    return w;
+  }
+  const OcenaUPO o = OcenUPO(upo, numerReferencyjny, skrotMD5, wystawcy, wlasny);
+  w.ocena = ZachowajOcene(o, upo, wystawcy, teraz);
+  return w;
+}
+
+std::string OpisOceny(const WidokUPO& w) {
+  const OcenaUPOZachowana& o = w.ocena;
+  std::string t = w.zachowana ? "Ocena UPO z chwili jego otrzymania (" + CzasDoPokazania(o.cCzasOceny) + ")"
+                              : "UPO zapisano bez oceny z chwili jego otrzymania (wcześniejsza wersja programu): "
+                                "oceniono je teraz, na chwilę " +
+                                    std::string(w.upo.CzasWlasny() ? "podaną w UPO" : "obecną");
+  t += ": sprawdzono " + o.cSprawdzono + "; certyfikat oceniono na chwilę " + CzasDoPokazania(o.cCzasWeryfikacji) + ".";
+  if (!w.ponowne.empty()) t += " " + w.ponowne;
+  return t;
 }
 
 }  // namespace qv

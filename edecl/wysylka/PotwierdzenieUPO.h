@@ -8,8 +8,10 @@
 // its digest of the document received (SkrotZlozonejStruktury, the MD5 of the bytes as
 // received) is the digest of the document the program sent.
 
+#include <ctime>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,9 +42,17 @@ class PotwierdzenieUPO {
   bool Przyjeto() const;
   // The texts of every "Blad" element, in their order: why the document was not taken.
   const std::vector<std::string>& Bledy() const { return bledy_; }
+  // The element "Potwierdzenie" against the gateway's schema of receipts (UPO_6_0.xsd in the
+  // schema folder): "" when it conforms, otherwise why not; nullopt when no check can be made
+  // (the schema is not installed).
+  std::optional<std::string> BladSchematu() const;
+  // The receipt's own time: its signing time, else the time the document arrived
+  // (DataWplyniecia); nullopt when it gives neither.
+  std::optional<std::time_t> CzasWlasny() const;
 
  private:
   bool czytelne_ = false;
+  std::string element_;  // "Potwierdzenie" alone, as a document of its own
   std::map<std::string, std::string> pola_;
   std::vector<std::string> bledy_;
   std::string wersja_ = "6";
@@ -51,6 +61,16 @@ class PotwierdzenieUPO {
 
 // What a receipt whose signature does not hold is stored and shown with.
 inline constexpr const char* kUpoBezPodpisu = "UPO bez ważnego podpisu";
+// What a receipt whose signer's issuer was not judged (no trusted issuer named) is said with,
+// wherever it is said: the state, the notice, the printout's head.
+inline constexpr const char* kWystawcyNieSprawdzono = "wystawcy certyfikatu nie sprawdzono";
+
+// An xsd:dateTime ("2025-04-30T10:00:01Z"; fractions and a zone offset allowed, none taken as
+// UTC) as seconds since 1970; nullopt when it is not one.
+std::optional<std::time_t> CzasXsd(std::string_view tekst);
+// "RRRR-MM-DDTGG:MM:SSZ", and the same as the program shows it ("DD.MM.RRRR GG:MM:SS UTC").
+std::string CzasUtc(std::time_t t);
+std::string CzasDoPokazania(std::string_view czasUtc);
 
 // The digest of a document as the receipt quotes it: MD5 of the bytes, upper-case hex.
 std::string SkrotMD5(std::string_view bajty);
@@ -89,14 +109,42 @@ struct OcenaUPO {
   WeryfikacjaUPO podpis;
   ZgodnoscUPO zgodnosc = ZgodnoscUPO::Nieczytelne;
   // The state it gives the sending: 4 confirmed, 3 refused by the gateway, or 2 (sent, not
-  // confirmed) when it is not a valid receipt of this sending.
+  // confirmed) when it is not a valid receipt of this sending (unsigned, of another document,
+  // unreadable or not valid against the receipts' schema, Przyjeto missing among them).
   int stan = kWyslana;
   // Why it does not confirm, in Polish; "" when it does.
   std::string powod;
+  // What was checked, in words, and the moment the certificates were judged at.
+  std::string sprawdzono;
+  std::time_t czasWeryfikacji = 0;
 };
-// `skrotMD5`: the digest of the document sent (empty when not known: only the signature and
-// Przyjeto are judged, as in a printout of the receipt alone).
+// `skrotMD5`: the digest of the document sent (empty when not known: only the signature,
+// the schema and Przyjeto are judged, as in a printout of the receipt alone). `czas`: the
+// moment the signer's certificates are judged at (none: now).
 OcenaUPO OcenUPO(std::string_view upo, std::string_view numerReferencyjny, std::string_view skrotMD5,
-                 const std::filesystem::path& wystawcy);
+                 const std::filesystem::path& wystawcy, std::optional<std::time_t> czas = std::nullopt);
+
+// The verdict as the record keeps it with the receipt, reached at `czasOceny`.
+OcenaUPOZachowana ZachowajOcene(const OcenaUPO& o, std::string_view upo, const std::filesystem::path& wystawcy,
+                                std::time_t czasOceny);
+// The signature as the kept verdict describes it (for OpisPodpisuUPO).
+WeryfikacjaUPO PodpisZOceny(const OcenaUPOZachowana& o);
+
+// What the window and the printouts show of a stored receipt: the verdict kept with it, never
+// one reached again against today's clock or today's issuers. A receipt with no verdict of its
+// own (a record written before verdicts were kept, or a receipt that is not the one the verdict
+// was reached on) is judged at its own time (CzasWlasny; now when it gives none). With
+// `ponownie` the kept signature is checked again, at the receipt's own time against the issuers
+// named now, and a finding that differs is said beside the verdict, never in its place.
+struct WidokUPO {
+  PotwierdzenieUPO upo;
+  OcenaUPOZachowana ocena;
+  bool zachowana = false;  // the verdict was kept with the receipt
+  std::string ponowne;     // the later check's words when it finds otherwise; "" else
+};
+WidokUPO PokazOcene(std::string_view upo, const OcenaUPOZachowana& zachowana, std::string_view numerReferencyjny,
+                    std::string_view skrotMD5, const std::filesystem::path& wystawcy, bool ponownie);
+// When, against what and how far the receipt was judged, as one paragraph.
+std::string OpisOceny(const WidokUPO& w);
 
 }  // namespace qv

@@ -76,6 +76,17 @@ std::string WlasnyOpis(std::string_view opis) {
   return std::string(Obetnij(opis.substr(0, koniec)));
 }
 
+std::string PozaWlasnymOpisem(std::string_view opis) {
+  const std::size_t koniec = std::min(opis.find(kPoprzednia), opis.find(kNieudaneZadanie));
+  return koniec == std::string_view::npos ? std::string() : std::string(Obetnij(opis.substr(koniec)));
+}
+
+std::string Znaczenie101PrzyZadaniu() {
+  return "Przy żądaniu potwierdzenia (UPO) status 101 oznacza tylko, że bramka nie przetworzyła żądania: e-deklaracja "
+         "pozostaje wysłana pod swoim numerem referencyjnym i nie należy jej wysyłać ponownie. Poproś o potwierdzenie "
+         "ponownie później.";
+}
+
 namespace {
 
 std::string ZKropka(std::string_view t) {

@@ -81,8 +81,14 @@ std::string ZPoprzedniaOdpowiedzia(std::string_view opis, int statusDotad, std::
 // A failed request said after the verdict it leaves standing, as one line: " Ostatnie żądanie
 // potwierdzenia nie zostało przetworzone (status N: ...)."; an earlier such line is replaced.
 std::string ZNieudanymZadaniem(std::string_view opisDotad, int status, std::string_view opis);
-// The description without the line of an earlier answer or failed request it carries.
+// The description without the line of an earlier answer or failed request it carries, and that
+// line alone.
 std::string WlasnyOpis(std::string_view opis);
+std::string PozaWlasnymOpisem(std::string_view opis);
+// What status 101 means as the answer to the receipt request, said after the gateway's words:
+// the gateway's "Proszę o ponowne przesłanie dokumentu" is no advice to send the e-declaration
+// again.
+std::string Znaczenie101PrzyZadaniu();
 // Two texts as sentences: the first gets its full stop when it ends without one.
 std::string Zdania(std::string_view pierwsze, std::string_view drugie);
 

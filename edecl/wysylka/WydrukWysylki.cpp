@@ -71,6 +71,32 @@ double DRUKUJUPOPOLE(Plotno& ps, double nX, double nY, double nSzer, double hEty
 
 std::string DataICzas(const Data& d, const std::string& czas) { return d.tekst('.') + " " + czas; }
 
+// A surface that measures as the page does and draws nothing: the receipt is laid out on it
+// once to count its pages before the first is drawn.
+class PlotnoMiary : public Plotno {
+ public:
+  explicit PlotnoMiary(Plotno& p) : p_(p) {}
+  Rozmiar rozmiarStrony() const override { return p_.rozmiarStrony(); }
+  void ustawRozmiarStrony(Rozmiar) override {}
+  Prostokat viewport() const override { return p_.viewport(); }
+  void ustawViewport(Prostokat) override {}
+  void ustawKolory(Kolor, Kolor) override {}
+  void linia(Punkt, Punkt) override {}
+  void prostokat(Punkt, Punkt, bool) override {}
+  void ustawCzcionke(const Czcionka& c) override { p_.ustawCzcionke(c); }
+  Prostokat wymiarTekstu(std::string_view tekst) override { return p_.wymiarTekstu(tekst); }
+  double ustawCzcionkeWSzerokosci(Czcionka c, std::string_view tekst, double szerokosc) override {
+    return p_.ustawCzcionkeWSzerokosci(c, tekst, szerokosc);
+  }
+  void tekst(Punkt, std::string_view) override {}
+  void tekstWRamce(Punkt, std::string_view, const Prostokat&) override {}
+  void tekstyWRamkach(const std::vector<Punkt>&, std::string_view, const std::vector<Prostokat>&) override {}
+  void kopiuj(const Bitmapa&, Prostokat, Prostokat) override {}
+
+ private:
+  Plotno& p_;
+};
+
 }  // namespace
 
 OcenaWydrukuUPO OcenaWydrukuDla(const EDeklaracjaWysylka& r, const std::filesystem::path& wystawcy) {
@@ -79,13 +105,17 @@ OcenaWydrukuUPO OcenaWydrukuDla(const EDeklaracjaWysylka& r, const std::filesyst
   o.srodowiskoTestowe = AdresSrodowiskaTestowego(r.cAdresBramki);
   o.numerReferencyjny = r.cPV_RefID;
   o.skrotWyslanego = SkrotWyslanego(r);
+  o.zachowana = r.oOcenaUPO;
   return o;
 }
 
 void WYDRUKUPOEDEKLARACJI(Plotno& ps, const std::string& cUPO, const std::function<double()>& nowaStrona,
                           const OcenaWydrukuUPO& uwagi) {
-  const OcenaUPO ocena = OcenUPO(cUPO, uwagi.numerReferencyjny, uwagi.skrotWyslanego, uwagi.wystawcy);
-  const PotwierdzenieUPO& upo = ocena.upo;
+  const WidokUPO widok =
+      PokazOcene(cUPO, uwagi.zachowana, uwagi.numerReferencyjny, uwagi.skrotWyslanego, uwagi.wystawcy, true);
+  const OcenaUPOZachowana& ocena = widok.ocena;
+  const PotwierdzenieUPO& upo = widok.upo;
+  const bool odmowa = ocena.nStan == kBladPrzetwarzania && ocena.nPodpis > 0;
   std::vector<Sekcja> sekcje;
   // A heading's texts are one line each: the reasons, which may be long, go in a cell that wraps.
   const std::string nieJest = "Wydruk nie jest potwierdzeniem złożenia dokumentu.";
@@ -95,19 +125,24 @@ void WYDRUKUPOEDEKLARACJI(Plotno& ps, const std::string& cUPO, const std::functi
   }
   // A receipt that is not one of this filing is printed as what it is, never as a plain
   // confirmation of filing.
-  if (upo.czytelne() && ocena.stan != kPotwierdzona) {
-    sekcje.push_back(Naglowek(!ocena.podpis.wazny                 ? std::string(kUpoBezPodpisu)
-                              : ocena.stan == kBladPrzetwarzania ? std::string("DOKUMENTU NIE PRZYJĘTO")
-                                                                 : std::string("UPO NIE POTWIERDZA TEJ E-DEKLARACJI"),
+  if (upo.czytelne() && ocena.nStan != kPotwierdzona) {
+    sekcje.push_back(Naglowek(ocena.nPodpis == 0 ? std::string(kUpoBezPodpisu)
+                              : odmowa           ? std::string("DOKUMENTU NIE PRZYJĘTO")
+                                                 : std::string("UPO NIE POTWIERDZA TEJ E-DEKLARACJI"),
                               nieJest));
-    sekcje.push_back(Wiersz({{"Powód", ocena.podpis.wazny ? ocena.powod : ocena.podpis.blad}}));
+    sekcje.push_back(Wiersz({{"Powód", ocena.nPodpis > 0 ? ocena.cPowod : ocena.cBladPodpisu}}));
+  } else if (upo.czytelne() && ocena.nPodpis == 1) {
+    // A confirmation whose signer's issuer nobody judged says so at its head, as the window does.
+    sekcje.push_back(Naglowek("Podpis UPO nienaruszony; " + std::string(kWystawcyNieSprawdzono)));
   }
   if (upo.czytelne()) {
     auto nipPesel = [&](const char* nip, const char* pesel) { return Trim(upo.Pole(nip) + " " + upo.Pole(pesel)); };
     sekcje.push_back(Naglowek("A. NAZWA PEŁNA PODMIOTU, KTÓREMU DORĘCZONO DOKUMENT ELEKTRONICZNY"));
     sekcje.push_back(Wiersz({{"", upo.Pole("NazwaPodmiotuPrzyjmujacego")}}));
+    // A refusal registers nothing and files nothing: its words say what happened.
     sekcje.push_back(Naglowek("B. INFORMACJA O DOKUMENCIE",
-                              "Dokument został zarejestrowany w systemie teleinformatycznym Ministerstwa Finansów"));
+                              odmowa ? "Dokument wpłynął do systemu teleinformatycznego Ministerstwa Finansów i nie został przyjęty"
+                                     : "Dokument został zarejestrowany w systemie teleinformatycznym Ministerstwa Finansów"));
     sekcje.push_back(Wiersz({{"Identyfikator dokumentu", upo.Pole("NumerReferencyjny")},
                              {"Dnia (data, czas)", upo.Pole("DataWplyniecia")}}));
     sekcje.push_back(Wiersz({{"Skrót złożonego dokumentu - identyczny z wartością użytą do podpisu dokumentu",
@@ -120,19 +155,29 @@ void WYDRUKUPOEDEKLARACJI(Plotno& ps, const std::string& cUPO, const std::functi
                               nipPesel("NIP1", "PESEL1")},
                              {"Identyfikator podatkowy podmiotu występującego jako drugi na dokumencie",
                               nipPesel("NIP2", "PESEL2")}}));
-    sekcje.push_back(Wiersz({{"Urząd skarbowy, do którego został złożony dokument",
+    sekcje.push_back(Wiersz({{odmowa ? "Urząd skarbowy, do którego skierowano dokument"
+                                     : "Urząd skarbowy, do którego został złożony dokument",
                               EDeklaracja::ZdekodujKodUrzedu(upo.Pole("KodUrzedu"))}}));
     sekcje.push_back(Wiersz({{"Stempel czasu", upo.Pole("StempelCzasu")}}));
     sekcje.push_back(Wiersz({{"Data i czas wystawienia dokumentu", upo.CzasPodpisu()}}));
-    // Who signed the receipt, and how far the signer was judged.
-    if (ocena.podpis.certyfikat) {
-      sekcje.push_back(Naglowek("C. PODPIS UPO", ocena.podpis.zaufany ? "Podpis UPO jest prawidłowy."
-                                                 : ocena.podpis.wazny ? "Podpis UPO nienaruszony; wystawcy certyfikatu nie sprawdzono."
-                                                                      : std::string(kUpoBezPodpisu) + "."));
-      sekcje.push_back(Wiersz({{"Właściciel certyfikatu", ocena.podpis.certyfikat->podmiot},
-                               {"Wystawca certyfikatu", ocena.podpis.certyfikat->wystawca}}));
-      sekcje.push_back(Wiersz({{"Certyfikat ważny", "od " + ocena.podpis.certyfikat->waznyOd + " do " +
-                                                        ocena.podpis.certyfikat->waznyDo}}));
+    // Who signed the receipt, how far the signer was judged, and when and against what the
+    // receipt was judged (the verdict kept with it).
+    if (!ocena.cPodpisal.empty()) {
+      // (An unjudged issuer is said at the head already; the receipt keeps to its one sheet.)
+      sekcje.push_back(ocena.nPodpis == 1 && ocena.nStan == kPotwierdzona
+                           ? Naglowek("C. PODPIS UPO")
+                           : Naglowek("C. PODPIS UPO", ocena.nPodpis == 2   ? "Podpis UPO jest prawidłowy."
+                                                       : ocena.nPodpis == 1 ? "Podpis UPO nienaruszony; " +
+                                                                                  std::string(kWystawcyNieSprawdzono) + "."
+                                                                            : std::string(kUpoBezPodpisu) + "."));
+      sekcje.push_back(Wiersz({{"Właściciel certyfikatu", ocena.cPodpisal},
+                               {"Wystawca certyfikatu", ocena.cWystawcaCertyfikatu}}));
+      // One row, so that the receipt keeps to its one sheet.
+      sekcje.push_back(Wiersz({{"Certyfikat ważny; ocena UPO",
+                                "od " + ocena.cWaznyOd + " do " + ocena.cWaznyDo + ". " + OpisOceny(widok)}}));
+    } else {
+      sekcje.push_back(Naglowek("C. OCENA UPO"));
+      sekcje.push_back(Wiersz({{"Ocena UPO", OpisOceny(widok)}}));
     }
   } else {
     sekcje.push_back(Naglowek("Nieprawidłowa struktura UPO"));
@@ -140,9 +185,8 @@ void WYDRUKUPOEDEKLARACJI(Plotno& ps, const std::string& cUPO, const std::functi
   }
   const std::string wersja = upo.WersjaSchemy();
 
-  std::size_t i = 0;
-  while (i < sekcje.size()) {
-    const double PY = nowaStrona();
+  // One page from section i on, marked "nr/stron"; i moves past the sections drawn.
+  const auto strona = [&](Plotno& ps, std::size_t& i, double PY, int nr, int stron) {
     DRUKUJTEKST(ps, {0, PY - 181.25}, 2100, 81.25, "Urzędowe Poświadczenie Odbioru Dokumentu Elektronicznego", 2);
     double y = PY - 281.25;
     bool naglowekNaStronie = false;
@@ -186,7 +230,20 @@ void WYDRUKUPOEDEKLARACJI(Plotno& ps, const std::string& cUPO, const std::functi
     DRUKUJTEKST(ps, {1650, 45}, 90, 50, "UPO", 1);
     DRUKUJTEKST(ps, {1750, 50}, 0, 30, "(" + wersja + ")");
     DRUKUJLINIA(ps, {1820, 50}, {1820, 90});
-    DRUKUJTEKST(ps, {1850, 45}, 0, 50, "1/1");
+    DRUKUJTEKST(ps, {1850, 45}, 0, 50, std::to_string(nr) + "/" + std::to_string(stron));
+  };
+  // The pages counted first, laid out alike on a surface that draws nothing (every page of a
+  // job has the first one's size).
+  double PY = nowaStrona();
+  int stron = 0;
+  {
+    PlotnoMiary miara(ps);
+    for (std::size_t i = 0; i < sekcje.size(); ++stron) strona(miara, i, PY, 0, 0);
+  }
+  std::size_t i = 0;
+  for (int nr = 1; i < sekcje.size(); ++nr) {
+    if (nr > 1) PY = nowaStrona();
+    strona(ps, i, PY, nr, stron);
   }
 }
 

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "edecl/EDeklaracjaWysylka.h"
 #include "platform/draw/Drukarka.h"
 #include "platform/draw/Plotno.h"
 
@@ -23,15 +24,20 @@ struct OcenaWydrukuUPO {
   // effect.
   bool srodowiskoTestowe = false;
   // The sending's reference number and the digest of the document sent, when the record is
-  // known (empty digest: the receipt is judged by its signature and Przyjeto only).
+  // known (empty digest: the receipt is judged by its signature, schema and Przyjeto only).
   std::string numerReferencyjny, skrotWyslanego;
+  // The verdict the record keeps with the receipt: what the printout says of it. Without one
+  // (or of another receipt) the receipt is judged at its own time.
+  OcenaUPOZachowana zachowana;
 };
 
 // WYDRUKUPOEDEKLARACJI: lays the receipt out on pages of a job the caller started; `nowaStrona`
-// begins each page (the first one included) and gives the page height in print units. A
-// receipt that does not confirm (its signature does not hold, its signer is refused, it is of
-// another document, or it says the document was not taken, with the gateway's Blad texts) is
-// printed as what it is, first; the signer is named, with how far it was judged.
+// begins each page (the first one included) and gives the page height in print units; every
+// page is marked with its number and the count ("1/2", "2/2"). A receipt that does not confirm
+// (its signature does not hold, its signer is refused, it is of another document or no valid
+// receipt, or it says the document was not taken, with the gateway's Blad texts) is printed as
+// what it is, first, and so is one whose signer's issuer was not judged; the signer is named,
+// with how far, when and against what the receipt was judged.
 void WYDRUKUPOEDEKLARACJI(Plotno& ps, const std::string& cUPO, const std::function<double()>& nowaStrona,
                           const OcenaWydrukuUPO& ocena);
 // The same judgement for the receipt of this record.

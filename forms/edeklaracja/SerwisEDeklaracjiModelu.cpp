@@ -19,10 +19,11 @@ std::string EDeklaracjaWZestawieniu::Serializuj() const { return ZapisEDeklaracj
 
 // The set reads a receipt that is the gateway's verdict on the document: the one that confirmed
 // it, or its refusal. A receipt that confirms nothing (unsigned, of another document), which the
-// record keeps so that the sending window can say what came, is no receipt of the set's.
+// record keeps so that the sending window can say what came, is no receipt of the set's, also
+// when a later answer of the gateway (a refusal by its status) left it in the record.
 std::string EDeklaracjaWZestawieniu::cPV_UPO() const {
   const int s = e_->oWysylka ? e_->oWysylka->nStatus : 0;
-  return s == 3 || s == 4 ? e_->oWysylka->cUPO : std::string();
+  return (s == 3 || s == 4) && !UpoNieRozstrzyga(*e_->oWysylka) ? e_->oWysylka->cUPO : std::string();
 }
 
 const EDeklaracjaWysylka* EDeklaracjaWZestawieniu::Rekord() const { return e_->oWysylka.get(); }

@@ -236,7 +236,8 @@ TEST_F(PlanEDeklaracjiProgramu, Pit37PodpisanyWyslanyPotwierdzonyZapisanyIWydruk
   kliknij(*wysylka, "Potwierdź");
   ASSERT_EQ(e->oWysylka->nStatus, 4) << wszystkie();
   // Confirmed, with the signer of the receipt named (no trusted issuer of receipts is set).
-  EXPECT_EQ(komunikaty->wpisy().back().tekst.rfind("E-deklaracja Pit-37 została przetworzona poprawnie.\r\rPodpis UPO "
+  EXPECT_EQ(komunikaty->wpisy().back().tekst.rfind("E-deklaracja Pit-37 została przetworzona poprawnie; wystawcy certyfikatu nie "
+                                                   "sprawdzono.\r\rPodpis UPO "
                                                    "nienaruszony; wystawcy certyfikatu nie sprawdzono. UPO podpisał:\r"
                                                    "Właściciel certyfikatu: CN=e-Deklaracje test",
                                                    0),

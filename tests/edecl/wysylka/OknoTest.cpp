@@ -270,7 +270,7 @@ TEST_F(Okno, ZnakOknaWysylkiMowiSlowami) {
   auto* znak = w->findChild<QLabel*>("ostrzezenie");
   ASSERT_NE(znak, nullptr);
   EXPECT_FALSE(znak->isVisible());
-  EXPECT_EQ(w->poleStatusu()->text().toStdString(), "Potwierdzona");
+  EXPECT_EQ(w->poleStatusu()->text().toStdString(), "Potwierdzona, wystawcy certyfikatu nie sprawdzono");
   EXPECT_NE(w->poleOpisu()->toPlainText().toStdString().find("Właściciel certyfikatu: CN=e-Deklaracje test"), std::string::npos)
       << w->poleOpisu()->toPlainText().toStdString();
 

@@ -33,7 +33,8 @@ using Rodzaj = KomunikatyNagrywane::Rodzaj;
 // The notice of a confirmed e-declaration begins so; the signer of its receipt follows, its
 // issuer unchecked while no trusted issuer of receipts is set.
 const std::string kPotwierdzona =
-    "E-deklaracja Pit-38 została przetworzona poprawnie.\r\rPodpis UPO nienaruszony; wystawcy certyfikatu nie sprawdzono. "
+    "E-deklaracja Pit-38 została przetworzona poprawnie; wystawcy certyfikatu nie sprawdzono.\r\rPodpis UPO nienaruszony; "
+    "wystawcy certyfikatu nie sprawdzono. "
     "UPO podpisał:";
 
 class Plan : public test::WysylkaTestBaza {
@@ -274,8 +275,8 @@ TEST_F(Plan, StatusBramkiPoWysylceWyznaczaStan) {
       // Not on the request's list: a failed request like the rest of 100-199.
       {101, 2, "Bramka e-Deklaracji nie przetworzyła żądania potwierdzenia dla e-deklaracji Pit-38 (status 101)."},
       {102, 2, "Spróbuj ponownie wysłać żądanie potwierdzenia dla e-deklaracji Pit-38."},
-      {200, 4, "E-deklaracja Pit-38 została przetworzona poprawnie."},
-      {299, 4, "E-deklaracja Pit-38 została przetworzona poprawnie."},
+      {200, 4, "E-deklaracja Pit-38 została przetworzona poprawnie; wystawcy certyfikatu nie sprawdzono."},
+      {299, 4, "E-deklaracja Pit-38 została przetworzona poprawnie; wystawcy certyfikatu nie sprawdzono."},
       {300, 2, "System e-Deklaracji nie ma dokumentu o numerze referencyjnym "},
       // 200 with a receipt that says the document was not taken, or with none at all; a status
       // the gateway does not use.
@@ -422,7 +423,7 @@ TEST_F(Plan, PodpisUpoDecydujeOPotwierdzeniu) {
       EXPECT_EQ(R().nStatus, 4) << wszystkie();
       EXPECT_EQ(ostatni().rfind(kPotwierdzona, 0), 0u) << ostatni();
       EXPECT_NE(ostatni().find("Właściciel certyfikatu: CN=e-Deklaracje test,O=Fałszywa bramka,C=PL"), std::string::npos);
-      EXPECT_EQ(o.stan, "Potwierdzona");
+      EXPECT_EQ(o.stan, "Potwierdzona, wystawcy certyfikatu nie sprawdzono");
       // No trusted issuer is set: intact, never plainly "valid".
       EXPECT_NE(o.opis.find("Podpis UPO nienaruszony; wystawcy certyfikatu nie sprawdzono."), std::string::npos) << o.opis;
       EXPECT_EQ(o.opis.find("prawidłowy"), std::string::npos) << o.opis;
@@ -489,6 +490,93 @@ TEST_F(Plan, UpoZPrzyjetoFalseToOdmowaZBledami) {
   p->sprawdz();
   EXPECT_EQ(ostatni(), "E-deklaracja Pit-38 została już przetworzona.");
   EXPECT_EQ(bramka.dziennik().size(), 3u);
+  // "Wyślij" on the refused record: why it was refused, and how a corrected return is filed.
+  komunikaty_->wyczysc();
+  p->wyslij();
+  EXPECT_EQ(ostatni().rfind("E-deklaracja Pit-38 została już wysłana, ale system e-Deklaracji jej nie przyjął (status 200): "
+                            "Według UPO system e-Deklaracji nie przyjął dokumentu (Przyjeto: false). Błędy: Niezgodność "
+                            "danych w części A z danymi w rejestrze; Brak wymaganego załącznika.\r\rTego dokumentu nie można "
+                            "wysłać ponownie. Aby złożyć poprawioną e-deklarację, popraw formularz, utwórz e-deklarację "
+                            "ponownie (\"Stwórz\"), podpisz ją i wyślij.",
+                            0),
+            0u)
+      << ostatni();
+  EXPECT_NE(ostatni().find("nowa e-deklaracja jest jego korektą: zaznacz w formularzu cel złożenia \"korekta zeznania\"."),
+            std::string::npos)
+      << ostatni();
+  EXPECT_EQ(bramka.dziennik().size(), 3u);
+}
+
+// A receipt without Przyjeto is not valid against the receipts' schema: no verdict on the
+// document at all, so never the gateway's refusal. The sending stays sent, the receipt is kept
+// with its verdict, and asking again goes out (and here confirms).
+TEST_F(Plan, UpoBezPrzyjetoToJeszczeBrakPotwierdzenia) {
+  test::FalszywaBramka bramka({"--upo", "301,200:bezprzyjeto,200"});
+  ASSERT_TRUE(bramka.uruchomiona());
+  auto p = NowyPlan(bramka.adres());
+  PodpiszDanymi(*p);
+  Wyslij(*p);
+  ASSERT_EQ(R().nStatus, 2) << wszystkie();
+  komunikaty_->wyczysc();
+  p->sprawdz();
+  EXPECT_EQ(R().nStatus, 2) << wszystkie();
+  EXPECT_TRUE(WeryfikujPodpisUPO(R().cUPO).wazny);
+  EXPECT_TRUE(PotwierdzenieUPO::Czytaj(R().cUPO).Pole("Przyjeto").empty());
+  EXPECT_EQ(R().oOcenaUPO.nStan, 2);
+  EXPECT_NE(R().oOcenaUPO.cPowod.find("UPO jest nieprawidłowe (niezgodne ze schematem UPO_6_0.xsd)"), std::string::npos)
+      << R().oOcenaUPO.cPowod;
+  EXPECT_EQ(wszystkie().find("nie przyjął"), std::string::npos) << wszystkie();
+  EXPECT_EQ(ostatni().rfind("Otrzymane UPO nie potwierdza e-deklaracji Pit-38.", 0), 0u) << ostatni();
+  EXPECT_NE(ostatni().find("E-deklaracja pozostaje wysłana, bez potwierdzenia."), std::string::npos) << ostatni();
+  const auto o = p->OknoWysylkiUstawWynik();
+  EXPECT_EQ(o.stan, "Wysłana");
+  EXPECT_TRUE(o.ostrzezenie);
+  EXPECT_NE(o.ostrzezenieTekst.find("niezgodne ze schematem UPO_6_0.xsd"), std::string::npos) << o.ostrzezenieTekst;
+  EXPECT_EQ(zestawienie_->kamienie, (std::vector<std::string>{"100"}));
+  // Kept through the set file; asked again, the request goes out.
+  zestawienie_->lista.front() = ZapisEDeklaracji::Odtworz(ZapisEDeklaracji::Zapisz(E()));
+  EXPECT_EQ(R().oOcenaUPO.nStan, 2);
+  komunikaty_->wyczysc();
+  p->sprawdz();
+  EXPECT_EQ(bramka.dziennik().size(), 4u);
+  EXPECT_EQ(R().nStatus, 4) << wszystkie();
+  EXPECT_EQ(ostatni().rfind(kPotwierdzona, 0), 0u) << ostatni();
+}
+
+// An unsigned receipt, then a request answered 300 without one: the receipt received stays in
+// the record with its verdict (and through the set file) until a later one replaces it.
+TEST_F(Plan, NiepodpisaneUpoZostajePoOdpowiedziBezUpo) {
+  test::FalszywaBramka bramka({"--upo", "301,200:bezpodpisu,300,200"});
+  ASSERT_TRUE(bramka.uruchomiona());
+  auto p = NowyPlan(bramka.adres());
+  PodpiszDanymi(*p);
+  Wyslij(*p);
+  ASSERT_EQ(R().nStatus, 2) << wszystkie();
+  p->sprawdz();
+  ASSERT_EQ(R().nStatus, 2) << wszystkie();
+  const std::string niepodpisane = R().cUPO;
+  ASSERT_FALSE(niepodpisane.empty());
+  ASSERT_FALSE(MaPodpisXml(niepodpisane));
+  const OcenaUPOZachowana ocena = R().oOcenaUPO;
+  EXPECT_EQ(ocena.nPodpis, 0);
+  p->sprawdz();
+  EXPECT_EQ(R().nStatus, 2) << wszystkie();
+  EXPECT_EQ(R().nPV_Status, 300);
+  EXPECT_EQ(R().cUPO, niepodpisane);
+  EXPECT_EQ(R().oOcenaUPO, ocena);
+  auto o = p->OknoWysylkiUstawWynik();
+  EXPECT_EQ(o.stan, "Wysłana, UPO bez ważnego podpisu");
+  EXPECT_NE(o.opis.find("Otrzymane UPO nie ma ważnego podpisu i nie potwierdza jej złożenia"), std::string::npos) << o.opis;
+  EXPECT_EQ(o.ostrzezenieTekst.rfind("UPO bez ważnego podpisu: UPO nie jest podpisane.", 0), 0u) << o.ostrzezenieTekst;
+  zestawienie_->lista.front() = ZapisEDeklaracji::Odtworz(ZapisEDeklaracji::Zapisz(E()));
+  EXPECT_EQ(R().cUPO, niepodpisane);
+  EXPECT_EQ(R().oOcenaUPO, ocena);
+  // The next receipt replaces it, with a verdict of its own.
+  p->sprawdz();
+  EXPECT_EQ(R().nStatus, 4) << wszystkie();
+  EXPECT_NE(R().cUPO, niepodpisane);
+  EXPECT_EQ(R().oOcenaUPO.nStan, 4);
+  EXPECT_EQ(R().oOcenaUPO.nPodpis, 1);
 }
 
 // requestUPO answered 101 after a sending the gateway took (301): the request failed, the
@@ -516,6 +604,15 @@ TEST_F(Plan, Zadanie101PoWysylce301ZostawiaWysylke) {
   EXPECT_EQ(o.refId, numer);
   EXPECT_EQ(o.url, bramka.adres());
   EXPECT_EQ(o.opis.find("Poprzednia wysyłka nie została przyjęta"), std::string::npos) << o.opis;
+  // The gateway's "send it again" is quoted, said for what it means on a request, and the text
+  // ends with what to do: ask again, not send again.
+  EXPECT_NE(o.opis.find("Na ostatnie żądanie potwierdzenia bramka odpowiedziała statusem 101: \u201ePrześlij dokument "
+                        "ponownie\u201d. Poprzednia odpowiedź bramki (status 301)"),
+            std::string::npos)
+      << o.opis;
+  EXPECT_TRUE(o.opis.ends_with("nie należy jej wysyłać ponownie. Poproś o potwierdzenie ponownie później.")) << o.opis;
+  EXPECT_NE(wszystkie().find("status 101 oznacza tylko, że bramka nie przetworzyła żądania"), std::string::npos)
+      << wszystkie();
   komunikaty_->wyczysc();
   komunikaty_->odpowiadaj(true);
   p->wyslij();
@@ -567,7 +664,9 @@ TEST_F(Plan, PodpisUpoOcenianyWzgledemZaufanychWystawcow) {
     const auto o = p.OknoWysylkiUstawWynik();
     const std::string okno = o.opis + "\n" + o.ostrzezenieTekst;
     EXPECT_NE(okno.find(c.opis), std::string::npos) << okno;
-    EXPECT_EQ(o.stan, c.stan == 4 ? "Potwierdzona" : "Wysłana, UPO bez ważnego podpisu");
+    EXPECT_EQ(o.stan, c.stan != 4            ? "Wysłana, UPO bez ważnego podpisu"
+                      : c.wystawcy.empty() ? "Potwierdzona, wystawcy certyfikatu nie sprawdzono"
+                                           : "Potwierdzona");
     EXPECT_EQ(o.ostrzezenie, c.stan != 4);
     if (c.stan == 4) {
       EXPECT_NE(ostatni().find(c.opis), std::string::npos) << ostatni();

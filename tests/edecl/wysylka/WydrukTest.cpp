@@ -1,10 +1,20 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <map>
-#include <sstream>
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+#include <openssl/x509.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <map>
+#include <regex>
+#include <sstream>
+#include <thread>
+
+#include "edecl/ZapisEDeklaracji.h"
 #include "edecl/wysylka/PlanEDeklaracji.h"
+#include "edecl/wysylka/PotwierdzenieUPO.h"
 #include "edecl/wysylka/StanWysylki.h"
 #include "edecl/wysylka/WydrukWysylki.h"
 #include "platform/draw/PlotnoNagrywane.h"
@@ -87,6 +97,49 @@ std::string Upo(const std::string& stempel = "MjAyNQ==") {
          "</Potwierdzenie>";
 }
 
+// A signing certificate of the test CA's issue, made with OpenSSL's API, valid from an hour
+// ago until `sekund` from now; its key and the certificate written as PEM files.
+bool KrotkiCertyfikat(const test::CertyfikatTestowy& ca, const std::filesystem::path& plikKlucza,
+                      const std::filesystem::path& plikCertyfikatu, long sekund) {
+  EVP_PKEY* kluczCa = nullptr;
+  X509* certCa = nullptr;
+  if (std::FILE* f = std::fopen((ca.folder / "ca.key").c_str(), "r")) {
+    kluczCa = PEM_read_PrivateKey(f, nullptr, nullptr, nullptr);
+    std::fclose(f);
+  }
+  if (std::FILE* f = std::fopen(ca.ca.c_str(), "r")) {
+    certCa = PEM_read_X509(f, nullptr, nullptr, nullptr);
+    std::fclose(f);
+  }
+  EVP_PKEY* klucz = EVP_RSA_gen(2048);
+  X509* c = X509_new();
+  bool ok = kluczCa && certCa && klucz && c;
+  if (ok) {
+    X509_set_version(c, 2);
+    ASN1_INTEGER_set(X509_get_serialNumber(c), 4242);
+    X509_gmtime_adj(X509_getm_notBefore(c), -3600);
+    X509_gmtime_adj(X509_getm_notAfter(c), sekund);
+    X509_set_pubkey(c, klucz);
+    X509_NAME* n = X509_get_subject_name(c);
+    X509_NAME_add_entry_by_txt(n, "C", MBSTRING_UTF8, reinterpret_cast<const unsigned char*>("PL"), -1, -1, 0);
+    X509_NAME_add_entry_by_txt(n, "CN", MBSTRING_UTF8, reinterpret_cast<const unsigned char*>("UPO krótkie"), -1, -1, 0);
+    X509_set_issuer_name(c, X509_get_subject_name(certCa));
+    ok = X509_sign(c, kluczCa, EVP_sha256()) > 0;
+  }
+  if (ok) {
+    std::FILE* k = std::fopen(plikKlucza.c_str(), "w");
+    std::FILE* p = std::fopen(plikCertyfikatu.c_str(), "w");
+    ok = k && p && PEM_write_PrivateKey(k, klucz, nullptr, nullptr, 0, nullptr, nullptr) && PEM_write_X509(p, c);
+    if (k) std::fclose(k);
+    if (p) std::fclose(p);
+  }
+  X509_free(c);
+  EVP_PKEY_free(klucz);
+  X509_free(certCa);
+  EVP_PKEY_free(kluczCa);
+  return ok;
+}
+
 class Wydruk : public test::WysylkaTestBaza {
  protected:
   std::shared_ptr<EDeklaracja> e_ = test::ZestawienieTestowe::NowyPit38();
@@ -158,7 +211,10 @@ TEST_F(Wydruk, PodpisujacySrodowiskoTestoweIOdmowa) {
     DrukarkaNagrywana d;
     ASSERT_TRUE(WydrukujPotwierdzenie(d, *e_, {}));
     std::string s = tekst(d);
-    EXPECT_NE(s.find("C. PODPIS UPO Podpis UPO nienaruszony; wystawcy certyfikatu nie sprawdzono."), std::string::npos) << s;
+    EXPECT_NE(s.find(odmowa ? "C. PODPIS UPO Podpis UPO nienaruszony; wystawcy certyfikatu nie sprawdzono."
+                            : "C. PODPIS UPO Właściciel"),
+              std::string::npos)
+        << s;
     EXPECT_NE(s.find("Właściciel certyfikatu: CN=e-Deklaracje test,O=Fałszywa bramka,C=PL Wystawca certyfikatu:"),
               std::string::npos)
         << s;
@@ -170,6 +226,25 @@ TEST_F(Wydruk, PodpisujacySrodowiskoTestoweIOdmowa) {
                      "załącznika.") == 0,
               odmowa)
         << s;
+    // A confirmation says at its head that the issuer of its signer's certificate was not judged
+    // (none is named); a refusal says it registered and filed nothing.
+    EXPECT_EQ(s.rfind("Urzędowe Poświadczenie Odbioru Dokumentu Elektronicznego Podpis UPO nienaruszony; wystawcy "
+                      "certyfikatu nie sprawdzono A. NAZWA",
+                      0) == 0,
+              !odmowa)
+        << s;
+    EXPECT_EQ(s.find("Dokument został zarejestrowany") == std::string::npos, odmowa) << s;
+    EXPECT_EQ(s.find("do którego został złożony dokument") == std::string::npos, odmowa) << s;
+    EXPECT_EQ(s.find("B. INFORMACJA O DOKUMENCIE Dokument wpłynął do systemu teleinformatycznego Ministerstwa Finansów i "
+                     "nie został przyjęty") != std::string::npos,
+              odmowa)
+        << s;
+    EXPECT_EQ(s.find("Urząd skarbowy, do którego skierowano dokument:") != std::string::npos, odmowa) << s;
+    // The verdict kept with the receipt, with when and against what it was reached.
+    EXPECT_NE(s.find("Certyfikat ważny; ocena UPO: od "), std::string::npos) << s;
+    EXPECT_NE(s.find(" UTC. Ocena UPO z chwili jego otrzymania ("), std::string::npos) << s;
+    // One sheet, as the official receipt.
+    if (!odmowa) EXPECT_EQ(d.strony.size(), 1u) << s;
 
     // The same receipt of a sending to the test environment.
     e_->oWysylka->cAdresBramki = UstawieniaBramki::kAdresTestowy;
@@ -185,6 +260,110 @@ TEST_F(Wydruk, PodpisujacySrodowiskoTestoweIOdmowa) {
   }
 }
 
+// A receipt confirmed under the CA named as the issuer of receipts stays a confirmation for as
+// long as it is kept: after its signer's certificate ran out, after the issuer file changed, and
+// after the set was saved and read back; the window and the printout show the verdict reached
+// when it arrived, and a later check (at the receipt's own time) is said beside it. A record
+// written before verdicts were kept is judged at the receipt's own time.
+TEST_F(Wydruk, PotwierdzenieZostajePoWygasnieciuCertyfikatuIZmianieWystawcow) {
+  namespace fs = std::filesystem;
+  test::CertyfikatTestowy ca(folder_ / "ca");
+  ASSERT_TRUE(ca.gotowy);
+  const fs::path klucz = folder_ / "upo.key", cert = folder_ / "upo.pem", wystawcy = folder_ / "wystawcy.pem";
+  constexpr long kWaznosc = 6;  // seconds: the sending and its receipt come well within it
+  const auto koniec = std::chrono::system_clock::now() + std::chrono::seconds(kWaznosc);
+  ASSERT_TRUE(KrotkiCertyfikat(ca, klucz, cert, kWaznosc));
+  fs::copy_file(ca.ca, wystawcy);
+  test::FalszywaBramka bramka({"--upo", "200", "--upo-klucz", klucz.string(), "--upo-certyfikat", cert.string()});
+  ASSERT_TRUE(bramka.uruchomiona());
+  auto zestawienie = std::make_shared<test::ZestawienieTestowe>();
+  zestawienie->lista.push_back(e_);
+  UstawieniaPlanu u = test::UstawieniaDoBramki(bramka.adres(), folder_);
+  u.bramka.wystawcyUpo = wystawcy;
+  PlanEDeklaracji p(zestawienie, u);
+  p.Zaznacz(0);
+  ASSERT_TRUE(test::PodpiszDanymiIWyslij(p, *komunikaty_));
+  auto& r = *zestawienie->lista.front()->oWysylka;
+  ASSERT_EQ(r.nStatus, 4) << wszystkie();
+  EXPECT_EQ(ostatni().rfind("E-deklaracja Pit-38 została przetworzona poprawnie.\r\rPodpis UPO jest prawidłowy.", 0), 0u)
+      << ostatni();
+  const OcenaUPOZachowana ocena = r.oOcenaUPO;
+  EXPECT_EQ(ocena.nStan, 4);
+  EXPECT_EQ(ocena.nPodpis, 2);
+  EXPECT_EQ(ocena.cWystawcy, wystawcy.string());
+  EXPECT_EQ(ocena.cPodpisal, "CN=UPO krótkie,C=PL");
+  const std::string zapis = ZapisEDeklaracji::Zapisz(*zestawienie->lista.front());
+  EXPECT_NE(zapis.find("<N n=\"nUPO_Ocena\">4</N>"), std::string::npos) << zapis;
+
+  std::this_thread::sleep_until(koniec + std::chrono::seconds(1));
+  // Judged now the signer has run out; at the receipt's own time it was valid.
+  ASSERT_FALSE(WeryfikujPodpisUPO(r.cUPO, wystawcy).wazny);
+  const auto czas = PotwierdzenieUPO::Czytaj(r.cUPO).CzasWlasny();
+  ASSERT_TRUE(czas);
+  EXPECT_TRUE(WeryfikujPodpisUPO(r.cUPO, wystawcy, *czas).wazny);
+
+  const auto tekst = [](const DrukarkaNagrywana& d) {
+    std::string s = d.wszystko();
+    std::replace(s.begin(), s.end(), '\n', ' ');
+    return s;
+  };
+  // What the window and the printout say of the receipt; `zachowana`: its verdict was kept,
+  // `ponowne`: a later check found otherwise.
+  const auto potwierdzona = [&](const char* przypadek, bool zachowana, bool ponowne) {
+    SCOPED_TRACE(przypadek);
+    const auto o = p.OknoWysylkiUstawWynik();
+    EXPECT_EQ(o.stan, "Potwierdzona");
+    EXPECT_FALSE(o.ostrzezenie) << o.ostrzezenieTekst;
+    EXPECT_NE(o.opis.find("Podpis UPO jest prawidłowy. UPO podpisał:\r\nWłaściciel certyfikatu: CN=UPO krótkie,C=PL"),
+              std::string::npos)
+        << o.opis;
+    EXPECT_NE(o.opis.find(zachowana ? "Ocena UPO z chwili jego otrzymania (" : "UPO zapisano bez oceny z chwili jego otrzymania"),
+              std::string::npos)
+        << o.opis;
+    EXPECT_NE(o.opis.find("wobec zaufanych wystawców UPO z pliku " + wystawcy.string()), std::string::npos) << o.opis;
+    EXPECT_EQ(o.opis.find(kUpoBezPodpisu), std::string::npos) << o.opis;
+    EXPECT_EQ(o.opis.find("Ponowne sprawdzenie podpisu UPO") != std::string::npos, ponowne) << o.opis;
+    DrukarkaNagrywana d;
+    ASSERT_TRUE(WydrukujPotwierdzenie(d, *zestawienie->lista.front(), wystawcy));
+    const std::string s = tekst(d);
+    EXPECT_EQ(s.find("Wydruk nie jest potwierdzeniem"), std::string::npos) << s;
+    EXPECT_EQ(s.find(kUpoBezPodpisu), std::string::npos) << s;
+    EXPECT_NE(s.find("Dokument został zarejestrowany w systemie teleinformatycznym Ministerstwa Finansów"), std::string::npos);
+    EXPECT_NE(s.find("C. PODPIS UPO Podpis UPO jest prawidłowy. Właściciel certyfikatu: CN=UPO krótkie,C=PL"),
+              std::string::npos)
+        << s;
+    EXPECT_EQ(s.find("Ponowne sprawdzenie podpisu UPO") != std::string::npos, ponowne) << s;
+  };
+  potwierdzona("certyfikat wygasł", true, false);
+
+  // The issuer file now names another CA: the kept verdict stands, the later check is said.
+  fs::copy_file(ca.obcyCa, wystawcy, fs::copy_options::overwrite_existing);
+  potwierdzona("plik wystawców zmieniony", true, true);
+  EXPECT_NE(p.OknoWysylkiUstawWynik().opis.find(", zmienionego od oceny UPO, na chwilę "), std::string::npos);
+
+  // Saved with the set and read back: the verdict survives.
+  std::string blad;
+  auto odtworzona = ZapisEDeklaracji::Odtworz(zapis, &blad);
+  ASSERT_TRUE(odtworzona) << blad;
+  EXPECT_EQ(odtworzona->oWysylka->oOcenaUPO, ocena);
+  EXPECT_EQ(odtworzona->oWysylka->cUPO, r.cUPO);
+  zestawienie->lista.front() = odtworzona;
+  potwierdzona("odczytany z pliku zestawu", true, true);
+  EXPECT_EQ(ZapisEDeklaracji::Zapisz(*odtworzona), zapis);
+
+  // A record as written before verdicts were kept: it opens, and its receipt is judged at the
+  // receipt's own time (the trusted issuer back in the file).
+  fs::copy_file(ca.ca, wystawcy, fs::copy_options::overwrite_existing);
+  const std::string stary = std::regex_replace(zapis, std::regex("\n *<[NT] n=\"[nc]UPO_[A-Za-z]*\"(/>|>[^<]*</[NT]>)"), "");
+  ASSERT_EQ(stary.find("UPO_"), std::string::npos) << stary;
+  auto starszy = ZapisEDeklaracji::Odtworz(stary, &blad);
+  ASSERT_TRUE(starszy) << blad;
+  EXPECT_EQ(starszy->oWysylka->oOcenaUPO.nStan, 0);
+  zestawienie->lista.front() = starszy;
+  potwierdzona("zapis bez zachowanej oceny", false, false);
+  EXPECT_EQ(ZapisEDeklaracji::Zapisz(*starszy), stary);
+}
+
 TEST_F(Wydruk, NieczytelneUpoIPodzialStron) {
   DrukarkaNagrywana d;
   e_->oWysylka->cUPO = "<Inne>" + std::string(500, 'x') + "</Inne>";
@@ -196,17 +375,19 @@ TEST_F(Wydruk, NieczytelneUpoIPodzialStron) {
     if (t.find("xxx") != std::string::npos) xml += t;
   EXPECT_EQ(xml.size(), 340u);
 
-  // A very long value: sections are never split, every page repeats title and footer.
+  // A very long value: sections are never split, every page repeats title and footer, and
+  // each page is marked with its number and the count.
   DrukarkaNagrywana dluga;
   std::string stempel;
   for (int i = 0; i < 400; ++i) stempel += "ABCDEFGH ";
   e_->oWysylka->cUPO = Upo(stempel);
   ASSERT_TRUE(DrukujUPOEDeklaracji(dluga, *e_, {}));
-  ASSERT_GE(dluga.strony.size(), 2u);
-  for (std::size_t n = 0; n < dluga.strony.size(); ++n) {
+  ASSERT_EQ(dluga.strony.size(), 2u);
+  const char* znaki[] = {"1/2", "2/2"};
+  for (std::size_t n = 0; n < 2; ++n) {
     const auto t = dluga.teksty(n);
     EXPECT_EQ(t.front(), "Urzędowe Poświadczenie Odbioru Dokumentu Elektronicznego") << n;
-    EXPECT_EQ(t.back(), "1/1") << n;
+    EXPECT_EQ(t.back(), znaki[n]) << n;
   }
 }
 

@@ -27,8 +27,8 @@
 // or with the key and certificate of --upo-klucz and --upo-certyfikat (PEM files);
 // --upo-podpis brak leaves the receipt unsigned, "zmieniony" changes it after signing. A step of
 // --upo may carry marks of its receipt: ":odmowa" (Przyjeto false, with Blad texts),
-// ":innyskrot" (the digest of another document), ":bezupo" (no receipt at all) and
-// ":bezpodpisu" (unsigned).
+// ":innyskrot" (the digest of another document), ":bezupo" (no receipt at all),
+// ":bezpodpisu" (unsigned) and ":bezprzyjeto" (no Przyjeto: not valid against UPO_6_0.xsd).
 
 #include <arpa/inet.h>
 #include <libxml/c14n.h>
@@ -82,13 +82,14 @@ struct Krok {
   bool otwarte = false;  // the whole answer, then the connection held open
   // The receipt of this step only (requestUPO 200-299): ":odmowa" says Przyjeto false with two
   // Blad texts, ":innyskrot" quotes the digest of another document, ":bezupo" gives none at
-  // all, ":bezpodpisu" leaves it unsigned.
-  bool odmowa = false, innySkrot = false, bezUpo = false, bezPodpisu = false;
+  // all, ":bezpodpisu" leaves it unsigned, ":bezprzyjeto" leaves Przyjeto out.
+  bool odmowa = false, innySkrot = false, bezUpo = false, bezPodpisu = false, bezPrzyjeto = false;
   std::string tekst() const {
     switch (rodzaj) {
       case Rodzaj::Status:
         return std::to_string(status) + (otwarte ? ":otwarte" : "") + (odmowa ? ":odmowa" : "") +
-               (innySkrot ? ":innyskrot" : "") + (bezUpo ? ":bezupo" : "") + (bezPodpisu ? ":bezpodpisu" : "");
+               (innySkrot ? ":innyskrot" : "") + (bezUpo ? ":bezupo" : "") + (bezPodpisu ? ":bezpodpisu" : "") +
+               (bezPrzyjeto ? ":bezprzyjeto" : "");
       case Rodzaj::Czas:
         return "czas";
       case Rodzaj::Smiec:
@@ -117,6 +118,7 @@ class Skrypt {
                       : znacznik == "innyskrot"  ? &k.innySkrot
                       : znacznik == "bezupo"     ? &k.bezUpo
                       : znacznik == "bezpodpisu" ? &k.bezPodpisu
+                      : znacznik == "bezprzyjeto" ? &k.bezPrzyjeto
                                                  : nullptr;
         if (!flaga) return std::nullopt;
         *flaga = true;
@@ -411,7 +413,7 @@ std::string ZbudujUpo(const std::string& refId, const std::optional<std::string>
     Dodaj(p, nullptr, "NumerIdentyfikacyjny", "");
   Dodaj(p, nullptr, "KodUrzedu", kodUrzedu);
   Dodaj(p, nullptr, "KodFormularza", kodFormularza);
-  Dodaj(p, nullptr, "Przyjeto", krok.odmowa ? "false" : "true");
+  if (!krok.bezPrzyjeto) Dodaj(p, nullptr, "Przyjeto", krok.odmowa ? "false" : "true");
   if (krok.odmowa) {
     Dodaj(p, nullptr, "Blad", "Niezgodność danych w części A z danymi w rejestrze");
     Dodaj(p, nullptr, "Blad", "Brak wymaganego załącznika");
