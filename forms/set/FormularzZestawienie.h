@@ -13,6 +13,7 @@
 // UslugiZestawienia.
 
 #include <array>
+#include <bitset>
 #include <memory>
 #include <optional>
 #include <span>
@@ -220,9 +221,14 @@ class FormularzZestawienie : public ZestawienieFormularzy, public DaneOsoboweZes
   // Row 3 of the summary: the child relief due to person `osoba` (1, 2; 0 for none) that the
   // person's PIT/O does not deduct, as ObliczOdliczeniaDzieci left it.
   Liczba UlgaNaDzieciNieodliczona(int osoba) const;
-  // True when the last computation of the set's children took the relief for its one child
-  // away, the income being above the limit.
+  // True when the last computation of the set's children took the relief away in one month
+  // or more, the income being above the limit of the relief for one child.
   bool JednoDzieckoPonadLimitem() const { return jednoDzieckoPonadLimitem_; }
+  // The months, January to December, in which `dzieci` give no relief: the set's income is
+  // above the limit of the relief for one child, and one child alone, without a disability
+  // certificate, is raised in that month. None where the income is within the limit.
+  using MiesiaceDzieci = std::bitset<12>;
+  MiesiaceDzieci MiesiaceJednegoDzieckaPonadLimitem(const WierszeDzieci& dzieci);
 
   // ===== ZestawienieFormularzy =============================================================
   bool lTrybEksperta() const override { return trybEksperta_; }
