@@ -68,14 +68,31 @@ bool DochodPonadLimitJednegoDziecka(FormularzZestawienie& z) {
   return DochodDlaUlgiNaJednoDziecko(z) > *limit;
 }
 
-std::optional<std::string> UwagaODochodziePonadLimitJednegoDziecka(FormularzZestawienie& z) {
+namespace {
+
+// "… dochód … wynosi X zł i przekracza Y zł, więc " where the income is above the limit.
+std::optional<std::string> dochodPonadLimitem(FormularzZestawienie& z) {
   const std::optional<int> limit = limitWZlotych(z);
   if (!limit) return std::nullopt;
   const Liczba dochod = DochodDlaUlgiNaJednoDziecko(z);
   if (!(dochod > Liczba(*limit))) return std::nullopt;
   return czyjDochod(z) + " pomniejszony o składki na ubezpieczenia społeczne wynosi " + MAGICZNALICZBAWYSWIETLANIA(dochod) +
-         " zł i przekracza " + ParametryRoku::Zlote(*limit) +
-         " zł, więc odliczenie z tytułu wychowywania jednego dziecka nie przysługuje i wynosi 0 zł.";
+         " zł i przekracza " + ParametryRoku::Zlote(*limit) + " zł, więc ";
+}
+
+}  // namespace
+
+std::optional<std::string> UwagaODochodziePonadLimitJednegoDziecka(FormularzZestawienie& z) {
+  const std::optional<std::string> poczatek = dochodPonadLimitem(z);
+  if (!poczatek) return std::nullopt;
+  return *poczatek + "odliczenie z tytułu wychowywania jednego dziecka nie przysługuje i wynosi 0 zł.";
+}
+
+std::optional<std::string> UwagaOMiesiacachPonadLimitJednegoDziecka(FormularzZestawienie& z) {
+  const std::optional<std::string> poczatek = dochodPonadLimitem(z);
+  if (!poczatek) return std::nullopt;
+  return *poczatek + "w miesiącach, w których wychowywane jest tylko jedno dziecko (bez orzeczenia o niepełnosprawności), "
+                     "odliczenie nie przysługuje:";
 }
 
 void PowiadomOUtracieUlgiNaJednoDziecko(const FormularzZestawienie& z, bool ponadLimitemPrzed, bool zmianaUzytkownika) {
