@@ -97,6 +97,9 @@ class FormularzZestawienie : public ZestawienieFormularzy, public DaneOsoboweZes
   // another form what it would recompute itself).
   bool ObliczanyCaly() const { return obliczanie_ > 0; }
   PrzebiegObliczen BiezacyPrzebieg() const override { return przebieg_; }
+  bool ObliczonyBezZmian() const override { return obliczonyBezZmian_; }
+  void ZmienionoPoObliczeniu() override { obliczonyBezZmian_ = false; }
+  bool ObliczanyZaChwile() const override { return obliczanyZaChwile_; }
   bool CzySkladanyWspolnie(std::string_view kod) const override;
   static std::string DazozerNazweNaPrzyjazna(std::string_view kod);
   std::vector<std::string> PobierzTabliceIdFormularzy() const;
@@ -314,6 +317,8 @@ class FormularzZestawienie : public ZestawienieFormularzy, public DaneOsoboweZes
   bool przekazano_ = false;
   // While the set is recomputed, forms detached by a calculation wait here until it ends.
   int obliczanie_ = 0;
+  bool obliczonyBezZmian_ = false;  // computed and unchanged since (ObliczonyBezZmian)
+  bool obliczanyZaChwile_ = false;  // ObliczWszystkoZEkranem: the pages hand their values over
   PrzebiegObliczen przebieg_;
   unsigned long long przebiegi_ = 0;  // passes run so far: each new one gets the next number
   // The forms by code, each group in list order, with the place in the list: ZnajdzFormularz
