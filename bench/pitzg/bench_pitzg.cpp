@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/wspolne/ZestawPit36ZKopiamiPitZG.h"
 #include "forms/ModulyProgramu.h"
 #include "forms/engine/dane/FormularzDane.h"
 #include "forms/engine/dane/ModulyFormularzy.h"
@@ -26,35 +27,7 @@
 namespace {
 
 std::unique_ptr<qv::FormularzZestawienie> Zestaw(benchmark::State& stan, int kopie, qv::FormularzDane*& pit36) {
-  qv::UstawKomunikaty(std::make_shared<qv::KomunikatyWsadowe>());
-  // PIT-36's row joins the program's list in another branch; until then it is installed here.
-  if (!qv::RejestrModulow::Instancja().Znajdz("PIT36")) qv::RejestrModulow::Instancja().Zarejestruj(qv::ModulPit36());
-  qv::ZarejestrujModulyProgramu();
-  auto z = std::make_unique<qv::FormularzZestawienie>();
-  qv::STAN().UstawAktywneZestawienie(z.get());
-  z->lPit36[1] = true;
-  z->nPitZG[1] = kopie;
-  pit36 = z->StworzFormularze() ? z->ZnajdzFormularz(1, std::string("PIT36")) : nullptr;
-  if (pit36 == nullptr) {
-    stan.SkipWithError("nie udało się złożyć zestawu z PIT-36");
-    qv::STAN().UstawAktywneZestawienie(nullptr);
-    return nullptr;
-  }
-  pit36->T(77, "84000.00");
-  for (int nr = 1; nr <= kopie; ++nr) {
-    qv::FormularzDane* k = z->ZnajdzFormularz(1, std::string("PITZG"), nr);
-    if (!k) continue;
-    k->T(6, "Niemcy");
-    if (nr % 4 == 0) {
-      k->TSub(29, 2, "1000.00");
-      k->TSub(29, 3, "300.00");
-    } else {
-      k->T(8, "1200.00");
-      k->T(9, "400.00");
-      k->T(10, "100.00");
-    }
-  }
-  return z;
+  return qv::bench::ZestawPit36ZKopiamiPitZG(stan, kopie, pit36);
 }
 
 // One measured recompute: its own function, so that callgrind can count it apart from the
