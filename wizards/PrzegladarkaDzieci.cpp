@@ -37,8 +37,8 @@ struct StanOdliczen {
   OknoEdycjiKreatora* okno = nullptr;
   std::array<std::array<OknoEdycjiKreatora::Element*, 12>, 2> miesiace{};
   std::array<std::array<OknoEdycjiKreatora::Element*, 2>, 3> kwoty{};
-  // The note on the months the income limit takes away, in two lines; empty when none.
-  std::array<OknoEdycjiKreatora::Element*, 2> uwaga{};
+  // The note on the months the income limit takes away, in three lines; empty when none.
+  std::array<OknoEdycjiKreatora::Element*, 3> uwaga{};
 
   LimitDziecka& limit(WierszDziecka& w, std::size_t r) { return r == 2 ? w.limit : w.limitOsoby[static_cast<int>(r + 1)]; }
   // The fields into the working copy, the relief over all copies, the copy back into the fields.
@@ -73,13 +73,14 @@ struct StanOdliczen {
       if (bezUlgi[m]) miesiaceBezUlgi += (miesiaceBezUlgi.empty() ? "" : ", ") + std::string(kMiesiace[m]);
     const std::optional<std::string> tekst =
         bezUlgi.any() ? UwagaOMiesiacachPonadLimitJednegoDziecka(*z) : std::nullopt;
-    // In two lines, as the wizard's pages put it, to fit the window.
+    // In three lines (the income, the rule, the months), as the wizard's pages put such notes,
+    // to fit the window.
     constexpr std::string_view kWiec = " więc ";
     const std::size_t podzial = tekst ? tekst->find(kWiec) : std::string::npos;
-    uwaga[0]->tekst = tekst ? tekst->substr(0, podzial == std::string::npos ? tekst->size() : podzial + kWiec.size() - 1) : "";
-    uwaga[1]->tekst =
-        tekst ? (podzial == std::string::npos ? "" : tekst->substr(podzial + kWiec.size()) + " ") + miesiaceBezUlgi + "."
-              : "";
+    const bool dwie = podzial != std::string::npos;
+    uwaga[0]->tekst = tekst ? tekst->substr(0, dwie ? podzial + kWiec.size() - 1 : tekst->size()) : "";
+    uwaga[1]->tekst = tekst && dwie ? tekst->substr(podzial + kWiec.size()) : "";
+    uwaga[2]->tekst = tekst ? miesiaceBezUlgi + "." : "";
   }
 };
 
@@ -153,8 +154,7 @@ std::unique_ptr<OknoEdycjiKreatora> PrzegladarkaDzieciOdliczenia(std::vector<Dzi
     }
     linia += 2;
   }
-  st->uwaga[0] = &o.dodajNapis(linia, 0, "", 9);
-  st->uwaga[1] = &o.dodajNapis(linia + 1, 0, "", 9);
+  for (int i = 0; i < 3; ++i) st->uwaga[static_cast<std::size_t>(i)] = &o.dodajNapis(linia + i, 0, "", 9);
   st->obliczIUaktualnij();
   return okno;
 }

@@ -323,7 +323,7 @@ TEST_F(KreatorDzieciTest, OknoOdliczenMiesiacePonadLimitem) {
       "112 000 zł, więc";
   const std::string miesiace =
       "w miesiącach, w których wychowywane jest tylko jedno dziecko (bez orzeczenia o niepełnosprawności), odliczenie "
-      "nie przysługuje: ";
+      "nie przysługuje:";
   bool otwarte = false;
   wOknie = [&](OknoEdycjiKreatora& o) {
     otwarte = true;
@@ -334,8 +334,8 @@ TEST_F(KreatorDzieciTest, OknoOdliczenMiesiacePonadLimitem) {
       return std::string();
     };
     EXPECT_EQ(napis("Wasz"), dochod);
-    EXPECT_EQ(napis("w miesiącach"),
-              miesiace + "kwiecień, maj, czerwiec, lipiec, sierpień, wrzesień, październik, listopad, grudzień.");
+    EXPECT_EQ(napis("w miesiącach"), miesiace);
+    EXPECT_EQ(napis("kwiecień"), "kwiecień, maj, czerwiec, lipiec, sierpień, wrzesień, październik, listopad, grudzień.");
   };
   k.przegladarka()->itemSelected(1, 7);
   ASSERT_TRUE(otwarte);
