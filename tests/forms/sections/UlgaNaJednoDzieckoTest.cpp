@@ -7,7 +7,9 @@
 #include <memory>
 #include <string>
 
+#include "edecl/EDeklaracja.h"
 #include "forms/ModulyProgramu.h"
+#include "forms/engine/dane/EDeklaracjaFormularza.h"
 #include "forms/engine/dane/FormularzDane.h"
 #include "forms/engine/dane/FormularzDanePole.h"
 #include "forms/engine/dane/StanSilnika.h"
@@ -20,6 +22,7 @@
 #include "forms/set/UslugiZestawienia.h"
 #include "platform/core/StanPubliczny.h"
 #include "platform/ui/Komunikaty.h"
+#include "tests/pomocnicze/DaneOsobyTestowe.h"
 #include "tests/pomocnicze/ZestawBezEkranu.h"
 
 namespace qv::test {
@@ -148,6 +151,7 @@ TEST_F(UlgaNaJednoDzieckoTest, LimitDochoduWZeznaniuIWydruku) {
 // two children, nor for a child with a disability certificate). Income is the revenue (no
 // costs, no contributions); the scale's tax is 12 % less 3 600, of half the couple's income
 // twice in a joint return. Over the limit only the months with two children keep the relief.
+// Each case is read from the return, from its printed page and from its e-declaration.
 //
 // a) spouses filing separately, one child on the taxpayer's PIT/O, 47 000 + 67 000 = 114 000
 //    together: over the couple's limit, no relief; the taxpayer's tax 5 640 - 3 600 = 2 040.00,
@@ -210,6 +214,12 @@ TEST_F(UlgaNaJednoDzieckoTest, UlgaMiesiacamiIMalzonkowieOsobno) {
       fd.T(r.zaliczka, p.zaliczki);
       if (p.sklada == 2) fd.T(r.przychodMalzonka, p.malzonek);
       if (p.sklada == 3) z->ZnajdzFormularz(2, std::string(r.kod))->T(r.przychodPodatnika, p.malzonek);
+      test::WpiszDaneOsoby(*z, 1, {"Nowak", "Jan", "15031980", "80031512345", "5260250274",
+                                   "PIERWSZY URZĄD SKARBOWY WARSZAWA-ŚRÓDMIEŚCIE", "MAZOWIECKIE", "Warszawa",
+                                   "Warszawa", "Marszałkowska", "10", "4", "Warszawa", "00-590"});
+      test::WpiszDaneOsoby(*z, 2, {"Nowak", "Anna", "20051982", "82052012345", "7740001454",
+                                   "PIERWSZY URZĄD SKARBOWY WARSZAWA-ŚRÓDMIEŚCIE", "MAZOWIECKIE", "Warszawa",
+                                   "Warszawa", "Marszałkowska", "10", "4", "Warszawa", "00-590"});
       z->ObliczWszystko();
       const Liczba ulga = Liczba::z(p.ulga);
       EXPECT_EQ(PitO(r).W(50) + PitO(r).W(51), ulga);
@@ -219,6 +229,12 @@ TEST_F(UlgaNaJednoDzieckoTest, UlgaMiesiacamiIMalzonkowieOsobno) {
       EXPECT_EQ(fd.W(r.doZaplaty), Liczba(p.doZaplaty));
       EXPECT_EQ(fd.W(r.nadplata), Liczba(p.nadplata));
       EXPECT_EQ(Wydruk(fd, r.podatekNalezny), p.drukNaleznego);
+      // And sends it: the return's e-declaration carries the same tax due.
+      const auto e = std::dynamic_pointer_cast<EDeklaracja>(fd.StworzEDeklaracje());
+      ASSERT_NE(e, nullptr);
+      const std::string nalezny = "P_" + std::to_string(r.podatekNalezny) + ">";
+      EXPECT_NE(e->TekstXML().find("<" + nalezny + std::to_string(p.nalezny) + "</" + nalezny), std::string::npos)
+          << e->TekstXML();
     }
   }
 }
