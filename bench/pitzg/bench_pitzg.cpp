@@ -2,10 +2,11 @@
 // e-declarations are built) of a taxpayer's PIT-36 with N copies of PIT/ZG, most of them tied
 // to the PIT-36 and some to PIT-38: each copy recomputes the PIT-36 it feeds, and the PIT-36
 // reads every copy, so the cost must grow linearly with N, not with its square. The complexity
-// Google Benchmark fits over N = 25 to 200 is the measure (goal: O(N)), with the time per copy
-// beside it: what the copies add to the recompute of the same set without them
-// (PrzeliczenieZestawuBezKopiiPitZG), divided by their number, is the same at 50 and at 200
-// copies within 10 %. Instructions, where no hardware counter can be read, are counted by
+// Google Benchmark fits over N = 25 to 200 is the measure (goal: O(N)), with the whole recompute
+// divided by N beside it (czas_na_kopie). The cost per copy, what the copies add to the
+// recompute of the same set without them (PrzeliczenieZestawuBezKopiiPitZG) divided by their
+// number, is the same at 50 and at 200 copies within 10 %. Instructions, where no hardware
+// counter can be read, are counted by
 // callgrind over the measured recompute alone, for instance for 200 copies with
 // valgrind --tool=callgrind --toggle-collect='*PrzeliczenieMierzone*' and
 // --benchmark_filter='ZKopiamiPitZG/200$' --benchmark_min_time=0.000001 (one recompute).
