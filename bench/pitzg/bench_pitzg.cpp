@@ -6,10 +6,10 @@
 // divided by N beside it (czas_na_kopie). The cost per copy, what the copies add to the
 // recompute of the same set without them (PrzeliczenieZestawuBezKopiiPitZG) divided by their
 // number, is the same at 50 and at 200 copies within 10 %. Instructions, where no hardware
-// counter can be read, are counted by
-// callgrind over the measured recompute alone, for instance for 200 copies with
-// valgrind --tool=callgrind --toggle-collect='*PrzeliczenieMierzone*' and
-// --benchmark_filter='ZKopiamiPitZG/200$' --benchmark_min_time=0.000001 (one recompute).
+// counter can be read, are counted by callgrind over the measured recompute alone, for
+// instance for 200 copies with valgrind --tool=callgrind
+// --toggle-collect='*PrzeliczenieMierzone*' and --benchmark_filter='ZKopiamiPitZG/200$'
+// --benchmark_min_time=0.000001 (one recompute).
 
 #include <benchmark/benchmark.h>
 
