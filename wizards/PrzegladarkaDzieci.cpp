@@ -1,5 +1,9 @@
 #include "wizards/PrzegladarkaDzieci.h"
 
+#include <string>
+#include <string_view>
+
+#include "forms/sections/dane/UlgaNaJednoDziecko.h"
 #include "forms/set/FormularzZestawienie.h"
 #include "lib/basics/PESEL.h"
 #include "platform/core/Tekst.h"
@@ -33,6 +37,8 @@ struct StanOdliczen {
   OknoEdycjiKreatora* okno = nullptr;
   std::array<std::array<OknoEdycjiKreatora::Element*, 12>, 2> miesiace{};
   std::array<std::array<OknoEdycjiKreatora::Element*, 2>, 3> kwoty{};
+  // The note on the months the income limit takes away, in three lines; empty when none.
+  std::array<OknoEdycjiKreatora::Element*, 3> uwaga{};
 
   LimitDziecka& limit(WierszDziecka& w, std::size_t r) { return r == 2 ? w.limit : w.limitOsoby[static_cast<int>(r + 1)]; }
   // The fields into the working copy, the relief over all copies, the copy back into the fields.
@@ -42,7 +48,7 @@ struct StanOdliczen {
       for (std::size_t m = 0; m < 12; ++m) w.miesiace[n][m] = miesiace[static_cast<std::size_t>(n - 1)][m]->zaznaczone;
     }
     for (std::size_t r = 0; r < (osob == 2 ? 3u : 1u); ++r) {
-      limit(w, r).proponowany = kwoty[r][0]->kwota.value_or(Liczba());
+      if (kwoty[r][0]->kwota) limit(w, r).proponowany = *kwoty[r][0]->kwota;
       limit(w, r).faktyczny = kwoty[r][1]->kwota;
     }
     obliczIUaktualnij();
@@ -59,6 +65,22 @@ struct StanOdliczen {
       kwoty[r][0]->kwota = limit(w, r).proponowany;
       kwoty[r][1]->kwota = limit(w, r).faktyczny;
     }
+    // Above the income limit the months of one child alone carry no relief: the window says
+    // so and names them, since their proposed limits lack those months.
+    const FormularzZestawienie::MiesiaceDzieci bezUlgi = z->MiesiaceJednegoDzieckaPonadLimitem(dzieci);
+    std::string miesiaceBezUlgi;
+    for (std::size_t m = 0; m < 12; ++m)
+      if (bezUlgi[m]) miesiaceBezUlgi += (miesiaceBezUlgi.empty() ? "" : ", ") + std::string(kMiesiace[m]);
+    const std::optional<std::string> tekst =
+        bezUlgi.any() ? UwagaOMiesiacachPonadLimitJednegoDziecka(*z) : std::nullopt;
+    // In three lines (the income, the rule, the months), as the wizard's pages put such notes,
+    // to fit the window.
+    constexpr std::string_view kWiec = " więc ";
+    const std::size_t podzial = tekst ? tekst->find(kWiec) : std::string::npos;
+    const bool dwie = podzial != std::string::npos;
+    uwaga[0]->tekst = tekst ? tekst->substr(0, dwie ? podzial + kWiec.size() - 1 : tekst->size()) : "";
+    uwaga[1]->tekst = tekst && dwie ? tekst->substr(podzial + kWiec.size()) : "";
+    uwaga[2]->tekst = tekst ? miesiaceBezUlgi + "." : "";
   }
 };
 
@@ -97,14 +119,15 @@ std::unique_ptr<OknoEdycjiKreatora> PrzegladarkaDzieciOdliczenia(std::vector<Dzi
     }
     for (int k = 1; k <= 2; ++k) {
       const LimitDziecka& lim = wiersz->w.limitOsoby[n];
+      // The proposed limit shows only once the window has computed it.
       auto& e = o.dodajKwote(linia + 1, 6 + k, "P" + std::to_string(n) + "." + std::to_string(k),
-                             k == 1 ? std::optional<Liczba>(lim.proponowany) : lim.faktyczny,
+                             k == 1 ? std::nullopt : lim.faktyczny,
                              [wiersz, n, k](const OknoEdycjiKreatora::Element& e) {
                                LimitDziecka& l = wiersz->w.limitOsoby[n];
-                               if (k == 1)
-                                 l.proponowany = e.kwota.value_or(Liczba());
-                               else
+                               if (k == 2)
                                  l.faktyczny = e.kwota;
+                               else if (e.kwota)
+                                 l.proponowany = *e.kwota;
                              });
       e.zmiana = zmiana;
       e.aktywne = k == 2;
@@ -118,18 +141,20 @@ std::unique_ptr<OknoEdycjiKreatora> PrzegladarkaDzieciOdliczenia(std::vector<Dzi
                  "Proponowane limity dla podatnika i małżonka będą automatycznie ograniczone tak do łącznego limitu", 9);
     for (int k = 1; k <= 2; ++k) {
       auto& e = o.dodajKwote(linia, 6 + k, "P3." + std::to_string(k),
-                             k == 1 ? std::optional<Liczba>(wiersz->w.limit.proponowany) : wiersz->w.limit.faktyczny,
+                             k == 1 ? std::nullopt : wiersz->w.limit.faktyczny,
                              [wiersz, k](const OknoEdycjiKreatora::Element& e) {
-                               if (k == 1)
-                                 wiersz->w.limit.proponowany = e.kwota.value_or(Liczba());
-                               else
+                               if (k == 2)
                                  wiersz->w.limit.faktyczny = e.kwota;
+                               else if (e.kwota)
+                                 wiersz->w.limit.proponowany = *e.kwota;
                              });
       e.zmiana = zmiana;
       e.aktywne = k == 2;
       st->kwoty[2][static_cast<std::size_t>(k - 1)] = &e;
     }
+    linia += 2;
   }
+  for (int i = 0; i < 3; ++i) st->uwaga[static_cast<std::size_t>(i)] = &o.dodajNapis(linia + i, 0, "", 9);
   st->obliczIUaktualnij();
   return okno;
 }

@@ -3,8 +3,10 @@
 // names, PESEL (from which the birth date follows), birth date and disability certificate
 // edited in place, and the button that opens the child's relief window
 // (PrzegladarkaDzieciOdliczenia): the months each person deducts for the child and the limits,
-// the proposed ones recomputed over copies of all children at every change, stored into the
-// row when the user accepts the window. The wizard's working rows hold the birth date as a
+// the proposed ones recomputed over copies of all children at every change (shown only once
+// computed: nothing without a set), stored into the row when the user accepts the window;
+// above the income limit of the relief for one child a note names the months that carry no
+// relief. The wizard's working rows hold the birth date as a
 // date; the set keeps it as text.
 
 #include <optional>

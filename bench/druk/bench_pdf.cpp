@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "bench/wspolne/Proces.h"
+#include "bench/wspolne/ZestawPit36ZKopiamiPitZG.h"
 #include "bench/wspolne/ZestawPit37ZKopiamiPitO.h"
 #include "forms/set/Serializator.h"
 
@@ -93,6 +94,40 @@ void BM_PdfKopiiPitO(benchmark::State& state) {
 }
 BENCHMARK(BM_PdfKopiiPitO)
     ->Arg(10)
+    ->Arg(50)
+    ->Arg(200)
+    ->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// The same for a PIT-36 with N copies of PIT/ZG: the print computes the set once, and opening
+// each copy to print it recomputes neither the copy nor the PIT-36 that reads every copy, so
+// the cost grows linearly with N (goal: O(N)).
+void BM_PdfKopiiPitZG(benchmark::State& state) {
+  const qv::bench::FolderUruchomien folder;
+  const std::string plik = (folder.katalog() / "kopie.pit").string();
+  const std::string pdf = (folder.katalog() / "kopie.pdf").string();
+  {
+    qv::FormularzDane* pit36 = nullptr;
+    std::shared_ptr<qv::FormularzZestawienie> z =
+        qv::bench::ZestawPit36ZKopiamiPitZG(state, static_cast<int>(state.range(0)), pit36);
+    if (!z) return;
+    qv::Serializator ser;
+    ser.UstawZestawienie(z);
+    if (!ser.Zapisz(plik, true)) {
+      state.SkipWithError("nie udało się zapisać zestawu");
+      return;
+    }
+  }
+  for (auto _ : state) {
+    if (qv::bench::Uruchom({QV2025_PLIK, "-pdf", pdf, plik}) < 0) {
+      state.SkipWithError("qv2025 -pdf failed");
+      return;
+    }
+  }
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_PdfKopiiPitZG)
     ->Arg(50)
     ->Arg(200)
     ->Complexity(benchmark::oN)

@@ -126,8 +126,21 @@ std::shared_ptr<const std::vector<FormularzDane*>> FormularzZestawienie::kolejno
 }
 
 FormularzZestawienie& FormularzZestawienie::ObliczWszystkoZEkranem() {
-  STAN().PrzekazFormularzNaEkranie();
+  struct Ustaw {
+    bool& flaga;
+    bool przed;
+    Ustaw(bool& f, bool w) : flaga(f), przed(f) { flaga = w; }
+    ~Ustaw() { flaga = przed; }
+  };
+  {
+    // What the user typed into the form on screen goes into the set; the whole recompute
+    // below computes that form too.
+    const Ustaw przekazanie(obliczanyZaChwile_, true);
+    STAN().PrzekazFormularzNaEkranie();
+  }
   ObliczWszystko();
+  // The form on screen was computed with the rest: its pages take its figures.
+  const Ustaw obliczony(obliczonyBezZmian_, true);
   STAN().UaktualnijFormularzNaEkranie();
   return *this;
 }

@@ -13,6 +13,7 @@
 // UslugiZestawienia.
 
 #include <array>
+#include <bitset>
 #include <memory>
 #include <optional>
 #include <span>
@@ -96,6 +97,9 @@ class FormularzZestawienie : public ZestawienieFormularzy, public DaneOsoboweZes
   // another form what it would recompute itself).
   bool ObliczanyCaly() const { return obliczanie_ > 0; }
   PrzebiegObliczen BiezacyPrzebieg() const override { return przebieg_; }
+  bool ObliczonyBezZmian() const override { return obliczonyBezZmian_; }
+  void ZmienionoPoObliczeniu() override { obliczonyBezZmian_ = false; }
+  bool ObliczanyZaChwile() const override { return obliczanyZaChwile_; }
   bool CzySkladanyWspolnie(std::string_view kod) const override;
   static std::string DazozerNazweNaPrzyjazna(std::string_view kod);
   std::vector<std::string> PobierzTabliceIdFormularzy() const;
@@ -220,9 +224,14 @@ class FormularzZestawienie : public ZestawienieFormularzy, public DaneOsoboweZes
   // Row 3 of the summary: the child relief due to person `osoba` (1, 2; 0 for none) that the
   // person's PIT/O does not deduct, as ObliczOdliczeniaDzieci left it.
   Liczba UlgaNaDzieciNieodliczona(int osoba) const;
-  // True when the last computation of the set's children took the relief for its one child
-  // away, the income being above the limit.
+  // True when the last computation of the set's children took the relief away in one month
+  // or more, the income being above the limit of the relief for one child.
   bool JednoDzieckoPonadLimitem() const { return jednoDzieckoPonadLimitem_; }
+  // The months, January to December, in which `dzieci` give no relief: the set's income is
+  // above the limit of the relief for one child, and one child alone, without a disability
+  // certificate, is raised in that month. None where the income is within the limit.
+  using MiesiaceDzieci = std::bitset<12>;
+  MiesiaceDzieci MiesiaceJednegoDzieckaPonadLimitem(const WierszeDzieci& dzieci);
 
   // ===== ZestawienieFormularzy =============================================================
   bool lTrybEksperta() const override { return trybEksperta_; }
@@ -308,6 +317,8 @@ class FormularzZestawienie : public ZestawienieFormularzy, public DaneOsoboweZes
   bool przekazano_ = false;
   // While the set is recomputed, forms detached by a calculation wait here until it ends.
   int obliczanie_ = 0;
+  bool obliczonyBezZmian_ = false;  // computed and unchanged since (ObliczonyBezZmian)
+  bool obliczanyZaChwile_ = false;  // ObliczWszystkoZEkranem: the pages hand their values over
   PrzebiegObliczen przebieg_;
   unsigned long long przebiegi_ = 0;  // passes run so far: each new one gets the next number
   // The forms by code, each group in list order, with the place in the list: ZnajdzFormularz

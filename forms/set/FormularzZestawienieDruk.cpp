@@ -42,13 +42,19 @@ void FormularzZestawienie::DrukujWszystkieFormularze(bool drukujUPO) {
 
   druk.ProponujNazweWydruku(u.nazwaZestawienia());
   if (!druk.WybierzDrukarke()) return;
-  // Each form's launcher recomputes that form alone, from what its attachments hold at that
-  // moment; a set written with its computed entries empty or stale would print returns that
-  // leave their attachments out. The whole set is computed first, as for its e-declarations,
-  // so every printed figure is the one the e-declaration of the same set carries: from what
-  // the user typed into the form on screen, and back into that form's pages, since the first
+  // A set written with its computed entries empty or stale would print returns that leave
+  // their attachments out. The whole set is computed first, as for its e-declarations, so
+  // every printed figure is the one the e-declaration of the same set carries: from what the
+  // user typed into the form on screen, and back into that form's pages, since the first
   // launcher closes it and closing hands the pages' values to the data.
   ObliczWszystkoZEkranem();
+  // Computed as a whole and unchanged: the forms open to print from it, and their pages hand
+  // back what they show, without a recompute of each (an edit would end this).
+  struct Obliczony {
+    bool& flaga;
+    ~Obliczony() { flaga = false; }
+  } obliczony{obliczonyBezZmian_};
+  obliczonyBezZmian_ = true;
 
   const int ileOsob = sklada_ == 1 ? 1 : 2;
   const int ileZeznan = sklada_ == 3 ? 2 : 1;

@@ -2,6 +2,7 @@
 // and the split of each child's relief between the parents and their returns' tax. The child
 // rows and their stored layout: WierszDziecka.
 #include <array>
+#include <string>
 
 #include "forms/set/FormularzZestawienie.h"
 #include "forms/engine/dane/ModulyFormularzy.h"
@@ -69,6 +70,37 @@ Liczba WpisaneOdliczenieDzieci(FormularzZestawienie& z, int osoba, const std::st
 
 }  // namespace
 
+FormularzZestawienie::MiesiaceDzieci FormularzZestawienie::MiesiaceJednegoDzieckaPonadLimitem(const WierszeDzieci& dzieci) {
+  MiesiaceDzieci miesiace;
+  const int ileOsob = sklada_ == 1 ? 1 : 2;
+  // The relief for one child is due only within the income limit; for two or more children,
+  // and for a child with a disability certificate, there is none. It is reckoned month by
+  // month: a month counts the children either spouse raises in it (the limit is the couple's
+  // too), and it is one child's month when exactly one is raised and has no certificate.
+  for (std::size_t m = 0; m < 12; ++m) {
+    int wychowywane = 0;
+    bool orzeczenie = false;
+    for (const WierszDziecka& w : dzieci) {
+      bool ktos = false;
+      for (int p = 1; p <= ileOsob; ++p) ktos = ktos || w.miesiace[p][m];
+      if (!ktos) continue;
+      ++wychowywane;
+      orzeczenie = orzeczenie || w.orzeczenie;
+    }
+    miesiace[m] = wychowywane == 1 && !orzeczenie;
+  }
+  if (miesiace.none()) return miesiace;
+  // The income is asked only of a set whose return carries the relief on a PIT/O: a return of
+  // either spouse where they file separately.
+  bool zPitO = false;
+  for (int p = 1; p <= (sklada_ == 3 ? 2 : 1) && !zPitO; ++p) {
+    const std::string kod = lPit36[p] ? "PIT36" : lPit37[p] ? "PIT37" : "";
+    zPitO = !kod.empty() && ZnajdzFormularz(p, std::string("PITO"), 1, kod);
+  }
+  if (!zPitO || !OFERTA<OfertaPitO>("PITO").JednoDzieckoPonadLimit(*this)) miesiace.reset();
+  return miesiace;
+}
+
 void FormularzZestawienie::obliczDzieci(WierszeDzieci& dzieci, Wartosc* uz) {
   const int ileOsob = sklada_ == 1 ? 1 : 2;
   const bool osobno = sklada_ == 3;
@@ -99,13 +131,9 @@ void FormularzZestawienie::obliczDzieci(WierszeDzieci& dzieci, Wartosc* uz) {
     wpisane[p] = WpisaneOdliczenieDzieci(*this, p, zeznanie[p]);
     zapisanyLimit[p] = limitPodatku[p];
   }
-  // The relief for one child, unless it has a disability certificate, is due only within the
-  // income limit; where the set cannot tell the income, the PIT/O warns instead.
-  bool ponadLimitem = false;
-  if (dzieci.size() == 1 && !dzieci.front().orzeczenie && !zeznanie[1].empty() &&
-      ZnajdzFormularz(std::nullopt, std::string("PITO"), 1, zeznanie[1]))
-    ponadLimitem = OFERTA<OfertaPitO>("PITO").JednoDzieckoPonadLimit(*this);
-  if (uz) jednoDzieckoPonadLimitem_ = ponadLimitem;
+  // Above the income limit the months in which one child alone is raised carry no relief.
+  const MiesiaceDzieci bezUlgi = MiesiaceJednegoDzieckaPonadLimitem(dzieci);
+  if (uz) jednoDzieckoPonadLimitem_ = bezUlgi.any();
 
   // Person p draws on tax limit 1 unless the spouses file separately.
   auto zrodlo = [&](int p) { return osobno ? p : 1; };
@@ -129,17 +157,29 @@ void FormularzZestawienie::obliczDzieci(WierszeDzieci& dzieci, Wartosc* uz) {
       for (std::size_t m = 0; m < 12; ++m) {
         bool ktos = false;
         for (int p = 1; p <= ileOsob; ++p) ktos = ktos || wiersz.miesiace[p][m];
-        miesiaceKtokolwiek += ktos;
+        miesiaceKtokolwiek += ktos && !bezUlgi[m];
       }
-      const Liczba mnoznik = ponadLimitem ? Liczba() : stawka;
-      for (int p = 1; p <= ileOsob; ++p) wiersz.limitOsoby[p].proponowany = Liczba(wiersz.IleMiesiecy(p)) * mnoznik;
-      wiersz.limit.proponowany = Liczba(miesiaceKtokolwiek) * mnoznik;
+      for (int p = 1; p <= ileOsob; ++p) {
+        int miesiace = 0;
+        for (std::size_t m = 0; m < 12; ++m) miesiace += wiersz.miesiace[p][m] && !bezUlgi[m];
+        wiersz.limitOsoby[p].proponowany = Liczba(miesiace) * stawka;
+      }
+      wiersz.limit.proponowany = Liczba(miesiaceKtokolwiek) * stawka;
       wiersz.ZapisanoObliczenie(ileOsob);
 
-      // Above the income limit no entered limit brings the relief back.
-      const Liczba limitDziecka = ponadLimitem ? Liczba() : wiersz.limit.wMocy();
-      NaOsobe<Liczba> limitOsoby = ponadLimitem ? NaOsobe<Liczba>()
-                                                : NaOsobe<Liczba>(wiersz.limitOsoby[1].wMocy(), wiersz.limitOsoby[2].wMocy());
+      // A month the income limit took away is not brought back by an entered limit: where it
+      // took one, the entered limit counts up to the proposed one.
+      bool odebrane = false;
+      NaOsobe<bool> odebraneOsoby;
+      for (std::size_t m = 0; m < 12; ++m)
+        for (int p = 1; p <= ileOsob; ++p)
+          if (bezUlgi[m] && wiersz.miesiace[p][m]) odebrane = odebraneOsoby[p] = true;
+      const auto wMocy = [](const LimitDziecka& l, bool ograniczony) {
+        return ograniczony ? min(l.wMocy(), l.proponowany) : l.wMocy();
+      };
+      const Liczba limitDziecka = wMocy(wiersz.limit, odebrane);
+      NaOsobe<Liczba> limitOsoby(wMocy(wiersz.limitOsoby[1], odebraneOsoby[1]),
+                                 wMocy(wiersz.limitOsoby[2], odebraneOsoby[2]));
       const Liczba dostepne = osobno ? max(Liczba(), min(limitPodatku[1] + limitPodatku[2], limitDziecka))
                                      : max(Liczba(), min(limitPodatku[1], limitDziecka));
 

@@ -141,5 +141,67 @@ TEST(Pit37ZPitOProgramu, OdliczeniaWydrukIEDeklaracjaZZalacznikiem) {
   KoniecProgramu();
 }
 
+// Printing the whole set computes it once, as a whole (three passes over the PIT/O and the
+// PIT-37), from what the form on screen shows; opening each form to print it, and its pages
+// handing back what they show, recompute nothing more, since nothing changed. The figures
+// printed are the computed ones, and a change made after the print is computed by the next.
+TEST(Pit37ZPitOProgramu, WydrukZestawuLiczyGoRaz) {
+  TymczasowyKatalog katalog;
+  auto komunikaty = PrzygotujProgram();
+  {
+    Okno okno(QSize(1000, 700));
+    okno.create(false);
+    Stan().GOkno = &okno;
+    PolaczCzesciProgramu(Stan(), okno);
+    Serializator& ser = static_cast<SerializatorAplikacji&>(*Stan().Serializator).serializator();
+    auto z = std::make_shared<FormularzZestawienie>();
+    ser.UstawZestawienie(z);
+    z->cRok = "2025";
+    z->lPit37[1] = true;
+    z->nPit37PitO[1] = 1;
+    DaneOsobyZNIP(*z);
+    ASSERT_TRUE(z->StworzFormularze());
+    FormularzDane* pit37 = z->ZnajdzFormularz(1, std::string("PIT37"));
+    FormularzDane* pitO = z->ZnajdzFormularz(1, std::string("PITO"), 1, std::string("PIT37"));
+    ASSERT_NE(pit37, nullptr);
+    ASSERT_NE(pitO, nullptr);
+    Wpisz(*pit37, 52, "85000.00");
+    Wpisz(*pit37, 56, "7000.00");
+    Wpisz(*pitO, 27, "500.00");
+    // The main return on screen, as the program opens a set.
+    z->UruchomPodstawowy();
+    ASSERT_EQ(STAN().oAktywnyFormularzDane(), pit37);
+
+    // The recomputes asked for from outside the forms (those a form's calculation asks of the
+    // other form within it are its own).
+    int obliczen = 0, glebokosc = 0;
+    for (FormularzDane* fd : {pit37, pitO})
+      fd->bOblicz = [stary = fd->bOblicz, &obliczen, &glebokosc](FormularzDane& f, int p, int s, bool o) {
+        if (glebokosc++ == 0) ++obliczen;
+        stary(f, p, s, o);
+        --glebokosc;
+      };
+    const std::string pdf = katalog / "raz.pdf";
+    Stan().WymusWydrukDoPlikuPDF = pdf;
+    z->DrukujWszystkieFormularze(false);
+    EXPECT_EQ(StronyPdf(pdf), 10);
+    EXPECT_EQ(obliczen, 6);
+    // Tax (85 000 - 500) x 12 % - 3 600 = 6 540, due 6 540, advances 7 000: 460 back.
+    EXPECT_EQ(pit37->W(141), Liczba(6540));
+    EXPECT_EQ(pit37->W(143), Liczba(460));
+
+    // A change after the print: the next print computes it.
+    pitO->TSub(27, 1, "700.00");
+    obliczen = 0;
+    z->DrukujWszystkieFormularze(false);
+    Stan().WymusWydrukDoPlikuPDF.clear();
+    EXPECT_EQ(obliczen, 6);
+    EXPECT_EQ(pit37->W(141), Liczba(6516));
+    EXPECT_EQ(pit37->W(143), Liczba(484));
+    ASSERT_TRUE(ser.Zamknij());
+    Stan().GOkno = nullptr;
+  }
+}
+
 }  // namespace
 }  // namespace qv

@@ -296,5 +296,95 @@ TEST_F(KreatorDzieciTest, OknoOdliczenNaDziecko) {
   EXPECT_EQ(PitO().Pole(73, 5), "11");
 }
 
+// The relief window of a couple over the limit (100 000 + 14 000 = 114 000 > 112 000), one
+// child all year and a second January to March: the months April to December raise one child
+// alone and carry no relief, so the first child's proposals are 3 x 92.67 = 278.01 for each
+// parent and for the child, and the window names the nine months; ticking the second child's
+// April back for the taxpayer makes April a month of two children of the couple, so the first
+// child gets it for both parents (4 x 92.67 = 370.68).
+TEST_F(KreatorDzieciTest, OknoOdliczenMiesiacePonadLimitem) {
+  Zloz("PIT37", 1, 1);
+  Zbuduj(2);
+  DochodPit37("100000.00");
+  DochodPit37("14000.00", 2);
+  z->ObliczWszystko();
+  KreatorDzieci k(otoczenie());
+  liczba(k, 2);
+  dziecko(k, 1, "Ala", "Nowak", "");
+  dziecko(k, 2, "Ola", "Nowak", "");
+  wOknie = [&](OknoEdycjiKreatora& o) {
+    for (int n = 1; n <= 2; ++n)
+      for (int m = 4; m <= 12; ++m) o.kliknieto(*o.znajdzPole(std::to_string(n) + "/" + std::to_string(m)));
+    o.zatwierdz();
+  };
+  k.przegladarka()->itemSelected(2, 7);
+  const std::string dochod =
+      "Wasz łączny dochód pomniejszony o składki na ubezpieczenia społeczne wynosi 114 000.00 zł i przekracza "
+      "112 000 zł, więc";
+  const std::string miesiace =
+      "w miesiącach, w których wychowywane jest tylko jedno dziecko (bez orzeczenia o niepełnosprawności), odliczenie "
+      "nie przysługuje:";
+  bool otwarte = false;
+  wOknie = [&](OknoEdycjiKreatora& o) {
+    otwarte = true;
+    for (const char* id : {"P1.1", "P2.1", "P3.1"}) EXPECT_EQ(o.znajdzPole(id)->kwota, test::L("278.01")) << id;
+    auto napis = [&](const std::string& poczatek) {
+      for (const auto& e : o.elementy())
+        if (e.rodzaj == OknoEdycjiKreatora::Rodzaj::Napis && e.tekst.starts_with(poczatek)) return e.tekst;
+      return std::string();
+    };
+    EXPECT_EQ(napis("Wasz"), dochod);
+    EXPECT_EQ(napis("w miesiącach"), miesiace);
+    EXPECT_EQ(napis("kwiecień"), "kwiecień, maj, czerwiec, lipiec, sierpień, wrzesień, październik, listopad, grudzień.");
+  };
+  k.przegladarka()->itemSelected(1, 7);
+  ASSERT_TRUE(otwarte);
+  // The second child's April back: April has two children again.
+  wOknie = [&](OknoEdycjiKreatora& o) {
+    o.kliknieto(*o.znajdzPole("1/4"));
+    o.zatwierdz();
+  };
+  k.przegladarka()->itemSelected(2, 7);
+  otwarte = false;
+  wOknie = [&](OknoEdycjiKreatora& o) {
+    otwarte = true;
+    for (const char* id : {"P1.1", "P2.1", "P3.1"}) EXPECT_EQ(o.znajdzPole(id)->kwota, test::L("370.68")) << id;
+  };
+  k.przegladarka()->itemSelected(1, 7);
+  ASSERT_TRUE(otwarte);
+}
+
+// Within the limit, and for two children all year, no note; without a set nothing is computed,
+// so the proposed limits show nothing (not 0.00), and accepting keeps the row's own.
+TEST_F(KreatorDzieciTest, OknoOdliczenBezObliczeniaBezLimitu) {
+  Zloz("PIT37", 1, 1);
+  Zbuduj(2);
+  DochodPit37("100000.00");
+  DochodPit37("12000.00", 2);
+  z->ObliczWszystko();
+  KreatorDzieci k(otoczenie());
+  liczba(k, 1);
+  bool otwarte = false;
+  wOknie = [&](OknoEdycjiKreatora& o) {
+    otwarte = true;
+    EXPECT_EQ(o.znajdzPole("P3.1")->kwota, test::L("1112.04"));
+    for (const auto& e : o.elementy()) {
+      if (e.rodzaj == OknoEdycjiKreatora::Rodzaj::Napis) {
+        EXPECT_FALSE(e.tekst.starts_with("Wasz")) << e.tekst;
+      }
+    }
+  };
+  k.przegladarka()->itemSelected(1, 7);
+  ASSERT_TRUE(otwarte);
+
+  std::vector<DzieckoKreatora> wiersze(1);
+  wiersze[0].w.limitOsoby[1].proponowany = test::L("556.02");
+  auto okno = PrzegladarkaDzieciOdliczenia(wiersze, 1, nullptr);
+  EXPECT_FALSE(okno->znajdzPole("P1.1")->kwota.has_value());
+  EXPECT_FALSE(okno->znajdzPole("P1.2")->kwota.has_value());
+  okno->zatwierdz();
+  EXPECT_EQ(wiersze[0].w.limitOsoby[1].proponowany, test::L("556.02"));
+}
+
 }  // namespace
 }  // namespace qv

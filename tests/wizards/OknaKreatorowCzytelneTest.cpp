@@ -134,8 +134,26 @@ TEST(OknaKreatorowCzytelne, KazdeOknoPokazujeCalaTresc) {
     widok.resize(widok.sizeHint());
     SprawdzCzytelnosc(widok, "dzieci: tabela");
     auto odliczenia = PrzegladarkaDzieciOdliczenia(siatka->wiersze(), 1, &zz.z);
+    {
+      OknoEdycjiQt okno(*odliczenia);
+      SprawdzCzytelnosc(okno, "dzieci: odliczenia");
+    }
+    // Its longest note, the income above the limit and every month without relief, in the
+    // three lines the window keeps for it.
+    std::vector<OknoEdycjiKreatora::Element*> puste;
+    for (auto& e : odliczenia->elementy())
+      if (e.rodzaj == OknoEdycjiKreatora::Rodzaj::Napis && e.tekst.empty()) puste.push_back(&e);
+    ASSERT_EQ(puste.size(), 3u);
+    puste[0]->tekst =
+        "Wasz łączny dochód pomniejszony o składki na ubezpieczenia społeczne wynosi 1 234 567 890.00 zł i przekracza "
+        "112 000 zł, więc";
+    puste[1]->tekst =
+        "w miesiącach, w których wychowywane jest tylko jedno dziecko (bez orzeczenia o niepełnosprawności), "
+        "odliczenie nie przysługuje:";
+    puste[2]->tekst =
+        "styczeń, luty, marzec, kwiecień, maj, czerwiec, lipiec, sierpień, wrzesień, październik, listopad, grudzień.";
     OknoEdycjiQt okno(*odliczenia);
-    SprawdzCzytelnosc(okno, "dzieci: odliczenia");
+    SprawdzCzytelnosc(okno, "dzieci: odliczenia z uwagą o limicie");
   }
   {
     // The list of public-benefit organisations, the set's one return chosen already.

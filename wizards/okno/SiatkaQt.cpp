@@ -171,6 +171,8 @@ OknoEdycjiQt::OknoEdycjiQt(OknoEdycjiKreatora& o, QWidget* rodzic) : QDialog(rod
         // A long heading over one column breaks into lines rather than widen its column past
         // the screen.
         if (e.rozpietosc == 1 && l->text().size() > 48) l->setWordWrap(true);
+        // A note the window's rules rewrite as the fields change.
+        uzgodnienia_.push_back([&e, l] { l->setText(QString::fromStdString(e.tekst)); });
         w = l;
         break;
       }

@@ -50,6 +50,16 @@ class ZestawienieFormularzy {
   };
   virtual PrzebiegObliczen BiezacyPrzebieg() const { return {}; }
 
+  // True while the set is printed whole after its recompute and nothing has changed since:
+  // opening a form to print it, and its pages handing back what they show, need no recompute
+  // then (UaktualnijFormularz, ZmianaWFormularzu). An edit of a field is a change:
+  // ZmienionoPoObliczeniu ends it, and every form recomputes again.
+  virtual bool ObliczonyBezZmian() const { return false; }
+  virtual void ZmienionoPoObliczeniu() {}
+  // True while the pages of the form on screen hand their values to the set just before the
+  // set recomputes as a whole: they give them, and the form's own recompute waits for it.
+  virtual bool ObliczanyZaChwile() const { return false; }
+
   // True for the forms the couple files jointly: PIT-2K and PIT/D always; PIT-36, PIT-37 and
   // PIT/O when the set is filed jointly.
   virtual bool CzySkladanyWspolnie(std::string_view kod) const {

@@ -8,6 +8,7 @@
 #include "forms/engine/dane/GranicaKwoty.h"
 #include "forms/engine/dane/StanSilnika.h"
 #include "forms/engine/dane/WyswietlanieLiczb.h"
+#include "forms/engine/dane/ZestawienieFormularzy.h"
 #include "forms/engine/strona/CPole.h"
 #include "forms/engine/strona/StronyFormularza.h"
 #include "platform/core/Diagnostyka.h"
@@ -161,10 +162,23 @@ FormularzDane& DoFormularza(FormularzDane& fd, int nrStrony) {
   return fd;
 }
 
+namespace {
+
+// True when the set is computed and unchanged (printed whole after its recompute): a recompute
+// of the form would give the figures it holds, and its pages show them.
+bool BezObliczenia(const FormularzDane& fd) {
+  const ZestawienieFormularzy* z = fd.Zestawienie();
+  return z && z->ObliczonyBezZmian();
+}
+
+}  // namespace
+
 FormularzDane& UaktualnijFormularz(FormularzDane& fd) {
   fd.lUaktualniany = true;
   try {
-    fd.Oblicz();
+    // Opened from a set computed and unchanged (to print it): its data holds the figures
+    // already, the pages only take them.
+    if (!BezObliczenia(fd)) fd.Oblicz();
     DoFormularza(fd);
   } catch (...) {
     fd.lUaktualniany = false;
@@ -244,11 +258,20 @@ bool ZmianaWFormularzu(FormularzDane& fd, int s, int f, bool wymus) {
       // An invalid value is not taken into the data and nothing is recomputed.
       if (!pole->Sprawdz(false)) return false;
     }
+    // A change asked for without an edit, on a set computed and unchanged, has nothing to
+    // recompute; an edit is a change of the set.
+    if (wymus && BezObliczenia(fd)) return false;
+    if (ZestawienieFormularzy* z = fd.Zestawienie(); z && !wymus) z->ZmienionoPoObliczeniu();
     const EdycjaDlaObliczen edycja(fd, p, q, pole, wymus);
     ZFormularza(fd, p);
     fd.Oblicz(p, q);
   } else {
+    // The pages handing back what they show (leaving the form, printing it): nothing to take
+    // from a set computed and unchanged; before a whole recompute of the set they only give
+    // their values to it.
+    if (BezObliczenia(fd)) return false;
     ZFormularza(fd);
+    if (const ZestawienieFormularzy* z = fd.Zestawienie(); z && z->ObliczanyZaChwile()) return false;
     fd.Oblicz();
   }
   auto poza = ZmienioneKwotyPozaGranica(fd);

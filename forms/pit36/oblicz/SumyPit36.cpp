@@ -1,5 +1,7 @@
 #include "forms/pit36/oblicz/SumyPit36.h"
 
+#include <utility>
+
 #include "forms/engine/dane/FormularzDane.h"
 #include "forms/engine/dane/ZestawienieFormularzy.h"
 #include "forms/pit36/oblicz/ObliczPit36.h"
@@ -46,16 +48,21 @@ std::optional<OdliczenieZagraniczne> KredytKopiiPit36(const FormularzDane& fd, i
                           DochodLacznyKredytuPit36(fd), fd.W(DochodOsobyKredytuPit36(kolumna)));
 }
 
-}  // namespace
-
-std::optional<OdliczenieZagraniczne> KredytZPitZGPit36(const FormularzDane& fd, int kolumna) {
-  std::optional<OdliczenieZagraniczne> o = KredytKopiiPit36(fd, kolumna);
+// The credit of the copies `o` with the country the user typed before the copies came.
+std::optional<OdliczenieZagraniczne> ZWpisanymKrajem(const FormularzDane& fd, int kolumna,
+                                                     std::optional<OdliczenieZagraniczne> o) {
   const int p = 299 + kolumna - 1;
   if (o && fd.PoleLiczbaSub(p) >= kWpisaneKredytu.zKopii)
     if (const std::optional<KrajWpisany> kraj = KrajWpisanyKredytu(fd, p, kWpisaneKredytu))
       DodajKrajWpisany(*o, POLICZPIT36PODATEK(fd), *kraj, DochodLacznyKredytuPit36(fd),
                        fd.W(DochodOsobyKredytuPit36(kolumna)));
   return o;
+}
+
+}  // namespace
+
+std::optional<OdliczenieZagraniczne> KredytZPitZGPit36(const FormularzDane& fd, int kolumna) {
+  return ZWpisanymKrajem(fd, kolumna, KredytKopiiPit36(fd, kolumna));
 }
 
 std::optional<KrajWpisany> KrajWpisanyPit36(const FormularzDane& fd, int kolumna) {
@@ -69,11 +76,13 @@ void OgraniczKredytPit36(FormularzDane& fd, int kolumna, bool uwaga) {
   // The spouse's column of a return of one person has no sheet and no credit to hold.
   if (fd.PoleLiczbaSub(p) < kWpisaneKredytu.zKopii) return;
   const Liczba przed = fd.W(p);
-  ZachowajWpisane(fd, p, kLinieKredytu, kWpisaneKredytu, KredytKopiiPit36(fd, kolumna).has_value());
+  // The copies' credit is reckoned once a recompute: it reads every copy of the person.
+  std::optional<OdliczenieZagraniczne> kopie = KredytKopiiPit36(fd, kolumna);
+  ZachowajWpisane(fd, p, kLinieKredytu, kWpisaneKredytu, kopie.has_value());
   // The person's PIT/ZG copies are the sheet's lines, country by country, with the country the
-  // user typed before them as one more; stale lines stored before the copies changed follow
-  // them.
-  if (const std::optional<OdliczenieZagraniczne> zg = KredytZPitZGPit36(fd, kolumna)) {
+  // user typed before them as one more (read once ZachowajWpisane has marked the lines as the
+  // copies'); stale lines stored before the copies changed follow them.
+  if (const std::optional<OdliczenieZagraniczne> zg = ZWpisanymKrajem(fd, kolumna, std::move(kopie))) {
     ZapiszKredytWLiniach(fd, p, kLinieKredytu, 2, DochodLacznyKredytuPit36(fd), *zg);
     if (uwaga) UwagaLimituOdliczenia(p, przed, *zg);
     return;

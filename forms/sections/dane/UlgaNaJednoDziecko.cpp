@@ -12,8 +12,9 @@ namespace qv {
 
 namespace {
 
-std::string kodZeznania(const FormularzZestawienie& z) {
-  return z.lPit36[1] ? "PIT36" : z.lPit37[1] ? "PIT37" : "";
+// The return of `osoba` that holds the income the limit counts: PIT-36 or PIT-37.
+std::string kodZeznania(const FormularzZestawienie& z, int osoba) {
+  return z.lPit36[osoba] ? "PIT36" : z.lPit37[osoba] ? "PIT37" : "";
 }
 
 // Income less the social contributions of one column of the return.
@@ -23,15 +24,21 @@ Liczba dochodKolumny(const FormularzDane& fd, const std::string& kod, int kolumn
   return fd.W(137 + 62 * kolumna) + fd.W(201 + kolumna) - fd.W(208 + kolumna);
 }
 
-// The set's limit in whole zloty, or nothing where the set cannot hold the income it needs.
+// The set's limit in whole zloty. Spouses have the couple's limit on both incomes however
+// they file: jointly in one return, or separately in the two returns of the set.
 std::optional<int> limitWZlotych(const FormularzZestawienie& z) {
   switch (z.nSklada()) {
     case 1:
       return z.lWychowujeSamotnieDzieci ? ParametryRoku::kLimitJednegoDzieckaSamotnyRodzic
                                         : ParametryRoku::kLimitJednegoDziecka;
-    case 2: return ParametryRoku::kLimitJednegoDzieckaMalzonkowie;
+    case 2:
+    case 3: return ParametryRoku::kLimitJednegoDzieckaMalzonkowie;
     default: return std::nullopt;
   }
+}
+
+std::string czyjDochod(const FormularzZestawienie& z) {
+  return z.nSklada() == 1 ? std::string("Twój dochód") : std::string("Wasz łączny dochód");
 }
 
 }  // namespace
@@ -42,12 +49,16 @@ std::optional<Liczba> LimitDochoduJednegoDziecka(const FormularzZestawienie& z) 
 }
 
 Liczba DochodDlaUlgiNaJednoDziecko(const FormularzZestawienie& z) {
-  const std::string kod = kodZeznania(z);
-  if (kod.empty()) return Liczba();
-  const FormularzDane* fd = z.ZnajdzFormularz(1, kod);
-  if (!fd) return Liczba();
-  Liczba dochod = dochodKolumny(*fd, kod, 0);
-  if (z.nSklada() == 2) dochod += dochodKolumny(*fd, kod, 1);
+  Liczba dochod;
+  // Spouses filing separately: the first column of each spouse's own return.
+  for (int osoba = 1; osoba <= (z.nSklada() == 3 ? 2 : 1); ++osoba) {
+    const std::string kod = kodZeznania(z, osoba);
+    if (kod.empty()) continue;
+    const FormularzDane* fd = z.ZnajdzFormularz(osoba, kod);
+    if (!fd) continue;
+    dochod += dochodKolumny(*fd, kod, 0);
+    if (z.nSklada() == 2) dochod += dochodKolumny(*fd, kod, 1);
+  }
   return dochod;
 }
 
@@ -57,25 +68,43 @@ bool DochodPonadLimitJednegoDziecka(FormularzZestawienie& z) {
   return DochodDlaUlgiNaJednoDziecko(z) > *limit;
 }
 
-std::optional<std::string> UwagaODochodziePonadLimitJednegoDziecka(FormularzZestawienie& z) {
+namespace {
+
+// "… dochód … wynosi X zł i przekracza Y zł, więc " where the income is above the limit.
+std::optional<std::string> dochodPonadLimitem(FormularzZestawienie& z) {
   const std::optional<int> limit = limitWZlotych(z);
   if (!limit) return std::nullopt;
   const Liczba dochod = DochodDlaUlgiNaJednoDziecko(z);
   if (!(dochod > Liczba(*limit))) return std::nullopt;
-  return (z.nSklada() == 2 ? std::string("Wasz łączny dochód") : std::string("Twój dochód")) +
-         " pomniejszony o składki na ubezpieczenia społeczne wynosi " + MAGICZNALICZBAWYSWIETLANIA(dochod) +
-         " zł i przekracza " + ParametryRoku::Zlote(*limit) +
-         " zł, więc odliczenie z tytułu wychowywania jednego dziecka nie przysługuje i wynosi 0 zł.";
+  return czyjDochod(z) + " pomniejszony o składki na ubezpieczenia społeczne wynosi " + MAGICZNALICZBAWYSWIETLANIA(dochod) +
+         " zł i przekracza " + ParametryRoku::Zlote(*limit) + " zł, więc ";
+}
+
+}  // namespace
+
+std::optional<std::string> UwagaODochodziePonadLimitJednegoDziecka(FormularzZestawienie& z) {
+  const std::optional<std::string> poczatek = dochodPonadLimitem(z);
+  if (!poczatek) return std::nullopt;
+  return *poczatek + "odliczenie z tytułu wychowywania jednego dziecka nie przysługuje i wynosi 0 zł.";
+}
+
+std::optional<std::string> UwagaOMiesiacachPonadLimitJednegoDziecka(FormularzZestawienie& z) {
+  const std::optional<std::string> poczatek = dochodPonadLimitem(z);
+  if (!poczatek) return std::nullopt;
+  return *poczatek + "w miesiącach, w których wychowywane jest tylko jedno dziecko (bez orzeczenia o niepełnosprawności), "
+                     "odliczenie nie przysługuje:";
 }
 
 void PowiadomOUtracieUlgiNaJednoDziecko(const FormularzZestawienie& z, bool ponadLimitemPrzed, bool zmianaUzytkownika) {
   if (ponadLimitemPrzed || !z.JednoDzieckoPonadLimitem() || !zmianaUzytkownika || !PokazujInformacje()) return;
   const std::optional<int> limit = limitWZlotych(z);
   if (!limit) return;
-  POWIADOMIENIE((z.nSklada() == 2 ? std::string("Wasz łączny dochód") : std::string("Twój dochód")) +
-                " pomniejszony o składki na ubezpieczenia społeczne przekracza " + ParametryRoku::Zlote(*limit) +
-                " zł, więc odliczenie z tytułu wychowywania jednego dziecka nie przysługuje i wynosi 0 zł.\r\n\r\n"
-                "Informację tę możesz wyłączyć w menu Opcje.");
+  POWIADOMIENIE(czyjDochod(z) + " pomniejszony o składki na ubezpieczenia społeczne przekracza " + ParametryRoku::Zlote(*limit) +
+                " zł, więc odliczenie z tytułu wychowywania jednego dziecka nie przysługuje" +
+                // Months with two children or more keep their relief.
+                (z.aDzieci.size() > 1 ? " za miesiące, w których wychowywane jest tylko jedno dziecko."
+                                      : " i wynosi 0 zł.") +
+                "\r\n\r\nInformację tę możesz wyłączyć w menu Opcje.");
 }
 
 }  // namespace qv

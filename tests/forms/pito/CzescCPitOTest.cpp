@@ -230,27 +230,30 @@ TEST_F(CzescCPitOTest, Pit28BezKwotNaDzieci) {
   EXPECT_EQ(k.Pole(50), "300.00");
 }
 
-// Spouses filing separately: each return holds one income, so the couple's limit is told, to
-// each of them. A single filer and a joint return have the limit applied by the set instead.
+// Spouses filing separately: the couple's limit is held against the incomes of both their
+// returns, and the notice names the two together, on either spouse's PIT/O; within the limit
+// nothing is said.
 TEST_F(CzescCPitOTest, KomunikatOJednymDzieckuDlaMalzonkowOsobno) {
   const std::string tekst =
-      "Jeśli Wasz łączny dochód wynosi ponad 112 000 zł, nie przysługuje Wam odliczenie z tytułu wychowywania "
-      "jednego dziecka i kwota ta powinna wynosić 0 zł." + std::string(kWylacz);
-  for (int sklada : {3, 2, 1}) {
+      "Wasz łączny dochód pomniejszony o składki na ubezpieczenia społeczne wynosi 120 000.00 zł i przekracza "
+      "112 000 zł, więc odliczenie z tytułu wychowywania jednego dziecka nie przysługuje i wynosi 0 zł." +
+      std::string(kWylacz);
+  for (const char* malzonek : {"70000.00", "62000.00"}) {
+    SCOPED_TRACE(malzonek);
     NoweZestawienie();
     Zloz("PIT37");
-    if (sklada == 3) Zloz("PIT37", 2);
-    Zbuduj(sklada);
+    Zloz("PIT37", 2);
+    Zbuduj(3);
     DochodPit37("50000.00");
+    DochodPit37(malzonek, 1, 2);
     Dzieci(1);
-    const int osob = sklada == 3 ? 2 : 1;
-    for (int kto = 1; kto <= osob; ++kto) {
-      FormularzDane& k = PitO(1, "PIT37", kto);
-      Wpisz(k, 50, "100.00");
-      EXPECT_EQ(OstatniKomunikat(), sklada == 3 ? tekst : "") << sklada << " " << kto;
+    z->ObliczWszystko();
+    const bool ponad = std::string(malzonek) == "70000.00";
+    for (int kto = 1; kto <= 2; ++kto) {
+      Wpisz(PitO(1, "PIT37", kto), 50, "100.00");
+      EXPECT_EQ(OstatniKomunikat(), ponad ? tekst : "") << kto;
     }
-    Wpisz(PitO(), 50, "200.00");
-    EXPECT_EQ(LiczbaKomunikatow(), sklada == 3 ? 3 : 0) << sklada;
+    EXPECT_EQ(LiczbaKomunikatow(), ponad ? 2 : 0);
   }
 }
 

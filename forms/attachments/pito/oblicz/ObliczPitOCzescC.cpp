@@ -11,7 +11,6 @@
 #include "forms/attachments/pito/oblicz/PozycjePitO.h"
 #include "forms/attachments/pito/oblicz/OdliczeniaPitO.h"
 #include "forms/engine/dane/FormularzDane.h"
-#include "forms/sections/dane/ParametryRoku.h"
 #include "forms/sections/dane/UlgaNaJednoDziecko.h"
 #include "forms/set/UslugiZestawienia.h"
 #include "forms/set/FormularzZestawienie.h"
@@ -148,21 +147,13 @@ void ObliczCzescCPitO(KontekstPitO& k) {
     fd.PSub(p, kSubUlgaProponowana, kwota[m]);
   }
 
-  // 20: spouses filing separately each hold one income only, so the couple's income limit of
-  // the relief for one child is theirs to check; the set applies it wherever it holds the
-  // income. A child with a disability certificate has no limit.
-  // Where the set holds the income and it is above the limit, the relief typed here is told
-  // the income and the limit.
+  // 20: where the set's income is above the limit of the relief for one child (the couple's
+  // income where they are spouses, however they file), the relief typed here is told the
+  // income and the limit. A child with a disability certificate has no limit.
   if ((k.obl.nPoz == 50 || k.obl.nPoz == 51) && liczbaDzieci == 1 && niepelnosprawne == 0 &&
-      PokazujInformacje()) {
-    if (!LimitDochoduJednegoDziecka(z))
-      POWIADOMIENIE("Jeśli Wasz łączny dochód wynosi ponad " +
-                    ParametryRoku::Zlote(ParametryRoku::kLimitJednegoDzieckaMalzonkowie) +
-                    " zł, nie przysługuje Wam odliczenie z tytułu wychowywania jednego dziecka i kwota ta powinna "
-                    "wynosić 0 zł.\r\n\r\nInformację tę możesz wyłączyć w menu Opcje.");
-    else if (const auto uwaga = UwagaODochodziePonadLimitJednegoDziecka(z))
+      PokazujInformacje())
+    if (const auto uwaga = UwagaODochodziePonadLimitJednegoDziecka(z))
       POWIADOMIENIE(*uwaga + "\r\n\r\nInformację tę możesz wyłączyć w menu Opcje.");
-  }
 
   // 21: the column just edited may take the couple's whole relief, the other keeps the rest.
   const Liczba razem = kwota[1] + kwota[2];

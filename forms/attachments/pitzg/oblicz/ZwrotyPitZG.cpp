@@ -34,9 +34,12 @@ std::vector<FormularzDane*> KopiePitZG(const FormularzZestawienie& z, int osoba)
     const int nr = k->nZalacznikNr.value_or(0);
     return nr < 1 || nr > ile;
   });
-  std::stable_sort(kopie.begin(), kopie.end(), [](const FormularzDane* a, const FormularzDane* b) {
+  // The set keeps the copies in their order as a rule: sorted only where it does not, so that
+  // every return's reading of its copies stays linear in them.
+  const auto wczesniej = [](const FormularzDane* a, const FormularzDane* b) {
     return a->nZalacznikNr.value_or(0) < b->nZalacznikNr.value_or(0);
-  });
+  };
+  if (!std::is_sorted(kopie.begin(), kopie.end(), wczesniej)) std::stable_sort(kopie.begin(), kopie.end(), wczesniej);
   return kopie;
 }
 
