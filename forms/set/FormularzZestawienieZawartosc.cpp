@@ -290,13 +290,9 @@ class CzytnikNaglowka {
       : lista_(lista), nastepna_(pozycja), uszkodzenia_(uszkodzenia) {}
   std::string tekst(std::string_view co) {
     const Wartosc w = czytaj();
-    if (w.jestTekst()) return w.tekst();
-    if (w.jestLiczba()) {
-      zle(co, "tekstem", w, "przyjęto " + cytat(w.liczba().tekst()));
-      return w.liczba().tekst();
-    }
-    zle(co, "tekstem", w, "przyjęto pusty tekst");
-    return {};
+    std::string t = detail::TekstZListy(w);
+    if (!w.jestTekst()) zle(co, "tekstem", w, t.empty() ? std::string("przyjęto pusty tekst") : "przyjęto " + cytat(t));
+    return t;
   }
   Liczba liczba(std::string_view co) {
     const Wartosc w = czytaj();
@@ -765,7 +761,7 @@ bool FormularzZestawienie::czytajZawartosc(QVBinEksport& lista, const std::strin
       }
       return;
     }
-    fd->cInfo = info.jestTekst() ? info.tekst() : info.jestLiczba() ? info.liczba().tekst() : std::string();
+    fd->cInfo = detail::TekstZListy(info);
     if (!info.jestTekst() && tejGeneracji)
       aUszkodzeniaImportu.push_back(fd->PobierzNazweDeklaracjiPrzyjazna() +
                                     ": informacja formularza nie jest tekstem (" + OpisWartosci(info) + "); przyjęto " +

@@ -312,6 +312,13 @@ namespace detail {
 // block).
 int NumerZListy(const Liczba& n);
 
+// A value read where a text belongs: a text as it is, a number as its exact decimal text (an
+// amount written as 96000 is "96000"), anything else empty. Whoever reads so tells the user
+// of every value that was no text.
+inline std::string TekstZListy(const Wartosc& w) {
+  return w.jestTekst() ? w.tekst() : w.jestLiczba() ? w.liczba().tekst() : std::string();
+}
+
 // The next triple of a block, as written, whatever the kinds of its values; false at the
 // block's end: a position that is the number 0, or nothing left to read. The one rule of where
 // a block ends, for every reader of blocks.
@@ -338,8 +345,8 @@ void FormularzDane::ImportujZ(Lista& lista, std::vector<UwagaOdczytu>* uwagi) {
       uwaga(R::ZlyNumer);
       continue;
     }
-    std::string t = tresc.jestTekst() ? tresc.tekst() : tresc.jestLiczba() ? tresc.liczba().tekst() : std::string();
-    if (!zapiszWczytane(detail::NumerZListy(pozycja.liczba()), detail::NumerZListy(sub.liczba()), std::move(t)))
+    if (!zapiszWczytane(detail::NumerZListy(pozycja.liczba()), detail::NumerZListy(sub.liczba()),
+                        detail::TekstZListy(tresc)))
       uwaga(R::BezPola);
     else if (tresc.jestLiczba())
       uwaga(R::TrescLiczba);
