@@ -33,8 +33,8 @@ void Zarejestruj() {
 class Lista {
  public:
   void Zapisz(qv::Wartosc w) { v.push_back(std::move(w)); }
-  qv::Liczba CzytajN() { return k < v.size() ? v[k++].jakoLiczba() : (++k, qv::Liczba()); }
-  std::string CzytajC() { return k < v.size() ? v[k++].jakoTekst() : (++k, std::string()); }
+  qv::Wartosc Czytaj() { return k < v.size() ? v[k++] : (++k, qv::Wartosc()); }
+  bool CzyCosDoCzytania() const { return k < v.size(); }
   std::vector<qv::Wartosc> v;
   std::size_t k = 0;
 };

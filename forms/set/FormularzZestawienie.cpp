@@ -58,6 +58,7 @@ FormularzZestawienie& FormularzZestawienie::Wyczysc() {
   aFormularzDane.clear();
   zmienionoListe();
   zachowaneTriady_.clear();
+  zachowaneRekordy_.clear();
   aEDeklaracje.clear();
   aPit11 = {};
   aDzieci.clear();
@@ -70,6 +71,7 @@ FormularzZestawienie& FormularzZestawienie::Wyczysc() {
 FormularzZestawienie& FormularzZestawienie::WyczyscFormularze() {
   for (auto& fd : aFormularzDane) fd->Wyczysc();
   zachowaneTriady_.clear();
+  zachowaneRekordy_.clear();
   aEDeklaracje.clear();
   aPit11 = {};
   aDzieci.clear();

@@ -165,9 +165,12 @@ class FormularzZestawienie : public ZestawienieFormularzy, public DaneOsoboweZes
   bool Importuj(const Wartosc& lista, const std::string& plik);
   // True after Importuj handed the set to another year's program and asked this one to end.
   bool PrzekazanoDoInnegoRoku() const { return przekazano_; }
-  // `naprawione`: where each item whose text had to be repaired goes (none: not told).
+  // `naprawione`: where each item whose text had to be repaired goes (none: not told);
+  // `uszkodzenia`: each item that is no text, as written (a number is taken as its decimal
+  // text, anything else as an empty one).
   static void CzytajDaneOsobowe(vivevodo::QVBinEksport& lista, const Liczba& wersja, NaOsobe<DaneOsoby>& osoby,
-                                std::vector<std::string>* naprawione = nullptr);
+                                std::vector<std::string>* naprawione = nullptr,
+                                std::vector<std::string>* uszkodzenia = nullptr);
   struct OsobyIDzieci {
     std::vector<DaneOsoby> osoby;  // one or two persons; empty for a list of a newer version
     WierszeDzieci dzieci;
@@ -352,6 +355,10 @@ class FormularzZestawienie : public ZestawienieFormularzy, public DaneOsoboweZes
   // Positions stored for a form whose module declares none (not installed yet): kept and
   // written back as they were, so the set loses nothing of them.
   std::vector<std::pair<const FormularzDane*, Tablica>> zachowaneTriady_;
+  // Form records whose code names no form of this version, each as read (its five head values
+  // and its triples, without the closing 0): the user is told of them when the set is read,
+  // and every save writes them back as they were, after the forms.
+  std::vector<Tablica> zachowaneRekordy_;
   friend class ZawartoscZestawienia;
 };
 

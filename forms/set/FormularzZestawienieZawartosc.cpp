@@ -100,47 +100,15 @@ std::string Widoczny(std::string_view t) {
   return ZZnakow(w);
 }
 
-// Texts read from a set reach the forms' fields and the e-declarations: a character XML cannot
-// hold (a control character) is dropped on the way in, as a field drops it when it is typed or
-// pasted; a malformed byte becomes U+FFFD, so that the damage stays in sight (an e-declaration
-// names such a field in its remarks and before it is signed) rather than a letter going
-// missing unseen.
-//
-// A content that would lose characters that way is not a text to repair: an amount "1\u00002500.00"
-// would be read as 12 500.00, a code or a number would change into another. Such a content is
-// damage, reported with the characters it held, and its entry stays empty; what the amount
-// checks see is therefore always the text as written.
-struct TekstyXml {
-  struct Utrata {
-    int pozycja, sub;
-    std::string tekst;         // as written, its dropped characters shown (Widoczny)
-    std::u32string pominiete;  // the characters the repair would drop
-  };
-  // `naprawione`: where the (position, sub-index) of every content that had to be repaired
-  // goes: the two numbers read last are the triple's position and sub-index; `utracone`: every
-  // content that would lose characters.
-  TekstyXml(QVBinEksport& l, std::vector<std::pair<int, int>>* n, std::vector<Utrata>* u)
-      : lista(l), naprawione(n), utracone(u) {}
+// The list as a form's block reads it: the forms' section ends at its closing marker, which a
+// block whose 0 is missing never swallows (the e-declarations and everything after it stay
+// where they are).
+struct BlokZestawu {
   QVBinEksport& lista;
-  std::vector<std::pair<int, int>>* naprawione;
-  std::vector<Utrata>* utracone;
-  Liczba liczby[2];
-  Liczba CzytajN() {
-    liczby[0] = liczby[1];
-    liczby[1] = lista.CzytajN();
-    return liczby[1];
-  }
-  std::string CzytajC() {
-    std::string t = lista.CzytajC();
-    // Nearly every text holds nothing to repair: it is taken as it is, scanned once.
-    if (TekstXmlBezZmian(t)) return t;
-    const int pozycja = detail::NumerZListy(liczby[0]), sub = detail::NumerZListy(liczby[1]);
-    if (std::u32string pominiete = ZnakiPominiete(t); !pominiete.empty()) {
-      utracone->push_back({pozycja, sub, Widoczny(t), std::move(pominiete)});
-      return {};
-    }
-    naprawione->emplace_back(pozycja, sub);
-    return TekstXml(t);
+  Wartosc Czytaj() { return lista.Czytaj(); }
+  bool CzyCosDoCzytania() const {
+    const Wartosc& w = lista.Nastepna();
+    return lista.CzyCosDoCzytania() && !(w.jestTekst() && w.tekst() == kKoniecFD);
   }
 };
 
@@ -166,12 +134,11 @@ struct Sekcje {
   // gets the five head values and reads the form's triples itself.
   template <class F>
   static void rekordy(QVBinEksport& lista, F&& naRekord) {
-    for (;;) {
+    // The head values come as written: a filer that is no number is no filer of any form.
+    while (lista.CzyCosDoCzytania()) {
       Wartosc osoba = lista.Czytaj();
       if (osoba.jestTekst() && osoba.tekst() == kKoniecFD) return;
-      if (!osoba.jestLiczba()) osoba = Wartosc();
       Wartosc kod = lista.Czytaj();
-      if (osoba.brak() && kod.brak()) return;  // the end of the list
       Wartosc nr = lista.Czytaj();
       Wartosc doF = lista.Czytaj();
       Wartosc info = lista.Czytaj();
@@ -275,6 +242,88 @@ std::string cytat(const std::string& t) {
   return "\u201e" + w + (i < t.size() ? "\u2026" : "") + "\u201d";
 }
 
+// A value as the file writes it (its JSON), for a message: "[50]", {"$":"brak"}.
+std::string ZapisWartosci(const Wartosc& w) {
+  const std::string plik = vivevodo::PlikZestawu::koduj(w);
+  const std::string przed = std::string("{\"format\":\"") + std::string(vivevodo::PlikZestawu::kFormat) +
+                            "\",\"kodowanie\":" + std::to_string(vivevodo::PlikZestawu::kKodowanie) + ",\"wartosc\":";
+  if (!plik.starts_with(przed) || !plik.ends_with("}\n")) return plik;
+  return plik.substr(przed.size(), plik.size() - przed.size() - 2);
+}
+
+// A value read where another kind belongs, named by its kind and as written: "tekst „50”",
+// "wartość logiczna „true”", "brak wartości".
+std::string OpisWartosci(const Wartosc& w) {
+  switch (w.rodzaj()) {
+    case Wartosc::Rodzaj::Brak: return "brak wartości";
+    case Wartosc::Rodzaj::Logiczna: return std::string("wartość logiczna \u201e") + (w.logiczna() ? "true" : "false") + "\u201d";
+    case Wartosc::Rodzaj::Liczba: return "liczba " + cytat(w.liczba().tekst());
+    case Wartosc::Rodzaj::Tekst: return "tekst " + cytat(Widoczny(w.tekst()));
+    case Wartosc::Rodzaj::Data: return "data " + cytat(ZapisWartosci(w));
+    case Wartosc::Rodzaj::Tablica: return "tablica " + cytat(ZapisWartosci(w));
+    case Wartosc::Rodzaj::Obiekt: return "obiekt " + cytat(ZapisWartosci(w));
+  }
+  return cytat(ZapisWartosci(w));
+}
+
+// A position or sub-index as the user reads it: a number as it is, anything else by its kind.
+std::string NumerJakZapisano(const Wartosc& w) { return w.jestLiczba() ? cytat(w.liczba().tekst()) : OpisWartosci(w); }
+
+// The set's head and composition read value by value, each of the kind its place holds. A value
+// of another kind is damage, named by its place and as written, and never taken for the kind's
+// default in silence: a number in the place of a text is taken as its decimal text, anything
+// else as the default the message names.
+class CzytnikNaglowka {
+ public:
+  // `pozycja`: the place in the content of the value read first.
+  CzytnikNaglowka(QVBinEksport& lista, int pozycja, std::vector<std::string>& uszkodzenia)
+      : lista_(lista), nastepna_(pozycja), uszkodzenia_(uszkodzenia) {}
+  std::string tekst(std::string_view co) {
+    const Wartosc w = czytaj();
+    std::string t = detail::TekstZListy(w);
+    if (!w.jestTekst()) zle(co, "tekstem", w, t.empty() ? std::string("przyjęto pusty tekst") : "przyjęto " + cytat(t));
+    return t;
+  }
+  Liczba liczba(std::string_view co) {
+    const Wartosc w = czytaj();
+    if (w.jestLiczba()) return w.liczba();
+    zle(co, "liczbą", w, "przyjęto wartość domyślną");
+    return {};
+  }
+  bool logiczna(std::string_view co) {
+    const Wartosc w = czytaj();
+    if (w.jestLogiczna()) return w.logiczna();
+    zle(co, "wartością logiczną", w, "przyjęto \u201enie\u201d");
+    return false;
+  }
+  // The place of the value read last.
+  int pozycja() const { return nastepna_ - 1; }
+
+ private:
+  Wartosc czytaj() {
+    ++nastepna_;
+    wLiscie_ = lista_.CzyCosDoCzytania();
+    return lista_.Czytaj();
+  }
+  void zle(std::string_view co, std::string_view czym, const Wartosc& w, const std::string& przyjeto) {
+    // A list that ends early is told once, at the place where it ends, not once for every value
+    // it lacks.
+    static constexpr std::string_view kUrwana = "zawartość zestawienia urywa się na pozycji ";
+    if (!uszkodzenia_.empty() && uszkodzenia_.back().starts_with(kUrwana)) return;
+    if (!wLiscie_) {
+      uszkodzenia_.push_back(std::string(kUrwana) + std::to_string(pozycja()) + " (" + std::string(co) +
+                             "); tę i dalsze wartości przyjęto jako domyślne");
+      return;
+    }
+    uszkodzenia_.push_back("zawartość zestawienia, pozycja " + std::to_string(pozycja()) + " (" + std::string(co) +
+                           "): wartość nie jest " + std::string(czym) + " (" + OpisWartosci(w) + "); " + przyjeto);
+  }
+  QVBinEksport& lista_;
+  int nastepna_;
+  bool wLiscie_ = true;  // the value read last was in the list (not past its end)
+  std::vector<std::string>& uszkodzenia_;
+};
+
 // Every amount the file gave to the form's entries, checked as it is read against the rule of
 // the form's own field (ModulFormularza::Kwoty): an entry shown by an amount field of a page
 // by that field's rule, the lines of a position's summing sheet and the values it holds in
@@ -320,6 +369,42 @@ void sprawdzKwoty(FormularzDane& fd, const RegulyKwot& reguly, std::vector<std::
 std::string miejsceWFormularzu(const FormularzDane& fd, int pozycja, int sub) {
   return fd.PobierzNazweDeklaracjiPrzyjazna() + ", pozycja " + std::to_string(pozycja) +
          (fd.PoleLiczbaSub(pozycja) > 1 ? " (wiersz " + std::to_string(sub) + ")" : "");
+}
+
+// Texts read from a set reach the forms' fields and the e-declarations: a character XML cannot
+// hold (a control character) is dropped on the way in, as a field drops it when it is typed or
+// pasted; a malformed byte becomes U+FFFD, so that the damage stays in sight (an e-declaration
+// names such a field in its remarks and before it is signed) rather than a letter going
+// missing unseen.
+//
+// A content that would lose characters that way is not a text to repair: an amount
+// "1\u00002500.00" would be read as 12 500.00, a code or a number would change into another.
+// Such a content is damage, reported with the characters it held, and its entry stays empty;
+// what the amount checks see is therefore always the text as written. Run over a form just
+// read, before its amounts are checked.
+void sprawdzTeksty(FormularzDane& fd, std::vector<std::string>& uszkodzenia, std::vector<std::string>& naprawione) {
+  fd.DlaKazdegoPola([&](int pozycja, int sub, FormularzDanePole& w) {
+    // Nearly every text holds nothing to repair: it is taken as it is, scanned once.
+    if (w.cZawartosc.empty() || TekstXmlBezZmian(w.cZawartosc)) return;
+    if (const std::u32string pominiete = ZnakiPominiete(w.cZawartosc); !pominiete.empty()) {
+      uszkodzenia.push_back(miejsceWFormularzu(fd, pozycja, sub) + ": " + cytat(Widoczny(w.cZawartosc)) +
+                            " zapisano ze znakami sterującymi (" + KodyZnakow(pominiete) + "); pole pozostawiono puste");
+      w.WyczyscZPliku();
+      return;
+    }
+    naprawione.push_back(miejsceWFormularzu(fd, pozycja, sub));
+    w.UstawZPliku(TekstXml(w.cZawartosc));
+  });
+}
+
+// Whether a record's code is that of a form of this version (whether or not the set holds one).
+bool ZnanyKodFormularza(const Wartosc& kod) {
+  if (!kod.jestTekst()) return false;
+  const std::string& k = kod.tekst();
+  if (k == "PITD" || k == "PIT2K") return true;
+  for (const auto& m : FormularzZestawienie::Sklad())
+    if (m.kod && k == m.kod) return true;
+  return false;
 }
 
 }  // namespace
@@ -395,29 +480,27 @@ class ZawartoscZestawienia {
   }
   // The reason the composition cannot be taken ("" when it can): a copy count above what a set
   // holds.
-  static std::string czytaj(Z& z, QVBinEksport& lista, int p) {
+  static std::string czytaj(Z& z, CzytnikNaglowka& lista, int p) {
     std::string powod;
-    std::size_t i = 0;
     for (const auto& poz : Z::Sklad()) {
-      ++i;
+      const std::string co = std::string(poz.nazwa) + (p == 1 ? " podatnika" : " małżonka");
       if (poz.flaga) {
-        (z.*poz.flaga)[p] = lista.CzytajL();
+        (z.*poz.flaga)[p] = lista.logiczna(co);
       } else if (poz.licznik == &Z::pitZGGdzie_) {
-        z.pitZGGdzie_[p] = jakoInt(lista.CzytajN(), 0, 2, 0);
+        z.pitZGGdzie_[p] = jakoInt(lista.liczba(co), 0, 2, 0);
       } else if (poz.licznik) {
-        const Liczba n = lista.CzytajN();
+        const Liczba n = lista.liczba(co);
         if (n > Liczba(kMaksKopii)) {
           if (powod.empty())
-            powod = "Zestawienie nie zostało wczytane: zapisana liczba kopii " + std::string(poz.nazwa) +
-                    (p == 1 ? " podatnika" : " małżonka") + " (pozycja " +
-                    std::to_string(82 + Z::Sklad().size() * (p - 1) + i) + " zawartości) wynosi " + n.tekst() +
+            powod = "Zestawienie nie zostało wczytane: zapisana liczba kopii " + co + " (pozycja " +
+                    std::to_string(lista.pozycja()) + " zawartości) wynosi " + n.tekst() +
                     ", a zestawienie może mieć najwyżej " + std::to_string(kMaksKopii) +
                     " kopii jednego formularza. Plik jest uszkodzony.";
           continue;
         }
         (z.*poz.licznik)[p] = licznik(n);
       } else {
-        (z.*poz.liczba)[p] = lista.CzytajN();
+        (z.*poz.liczba)[p] = lista.liczba(co);
       }
     }
     return powod;
@@ -470,6 +553,10 @@ TablicaPtr FormularzZestawienie::Eksportuj() const {
       fd->EksportujDo(lista);
     }
   }
+  for (const Tablica& rekord : zachowaneRekordy_) {
+    for (const Wartosc& w : rekord) lista.Zapisz(w);
+    lista.Zapisz(Wartosc(0));
+  }
   lista.Zapisz(kKoniecFD);
 
   lista.Zapisz(kEDeklaracje);
@@ -495,16 +582,20 @@ TablicaPtr FormularzZestawienie::Eksportuj() const {
   return lista.Dane();
 }
 
-void FormularzZestawienie::CzytajDaneOsobowe(QVBinEksport& lista, const Liczba& /*wersja*/,
-                                             NaOsobe<DaneOsoby>& osoby, std::vector<std::string>* naprawione) {
+void FormularzZestawienie::CzytajDaneOsobowe(QVBinEksport& lista, const Liczba& wersja, NaOsobe<DaneOsoby>& osoby,
+                                             std::vector<std::string>* naprawione,
+                                             std::vector<std::string>* uszkodzenia) {
+  std::vector<std::string> pominiete;
+  // The personal data follow the head's first 15 values (6 below format version 25).
+  CzytnikNaglowka czytnik(lista, wersja >= Liczba(25) ? 16 : 7, uszkodzenia ? *uszkodzenia : pominiete);
   for (int p = 1; p <= 2; ++p) {
     int nr = 0;
     for (std::string& item : osoby[p]) {
       ++nr;
-      const std::string t = lista.CzytajC();
-      if (naprawione && !PoprawnyUtf8(t))
-        naprawione->push_back(std::string("dane osobowe ") + (p == 1 ? "podatnika" : "małżonka") + ", pozycja " +
-                              std::to_string(nr));
+      const std::string gdzie =
+          std::string("dane osobowe ") + (p == 1 ? "podatnika" : "małżonka") + ", pozycja " + std::to_string(nr);
+      const std::string t = czytnik.tekst(gdzie);
+      if (naprawione && !PoprawnyUtf8(t)) naprawione->push_back(gdzie);
       item = TekstXml(t);
     }
   }
@@ -546,8 +637,17 @@ bool FormularzZestawienie::przekazDoInnegoRoku(const std::string& plik) {
 bool FormularzZestawienie::czytajZawartosc(QVBinEksport& lista, const std::string& plik) {
   aUszkodzeniaImportu.clear();
   aNaprawioneTeksty.clear();
-  const Liczba wersja = lista.CzytajN();
-  cRok = lista.CzytajC();
+  zachowaneRekordy_.clear();
+  // The format version decides the layout of everything after it: without it nothing can be
+  // read as what it is.
+  if (!lista.Nastepna().jestLiczba()) {
+    cInfoImportowania = "Zestawienie nie zostało wczytane: wersja formatu (pozycja 2 zawartości) nie jest liczbą (" +
+                        OpisWartosci(lista.Nastepna()) + "). Plik jest uszkodzony.";
+    return false;
+  }
+  CzytnikNaglowka naglowek(lista, 2, aUszkodzeniaImportu);
+  const Liczba wersja = naglowek.liczba("wersja formatu");
+  cRok = naglowek.tekst("rok podatkowy");
   const int generacja = vivevodo::QVWERSJANADUZA(wersja);
   const int generacjaBiezaca = vivevodo::QVWERSJANADUZA(Liczba(kWersjaZawartosci));
   lWczytanyZStarszychLat = generacja < generacjaBiezaca || WartoscLiczbowa(cRok) < Liczba(kRokPodatkowy);
@@ -561,7 +661,7 @@ bool FormularzZestawienie::czytajZawartosc(QVBinEksport& lista, const std::strin
   if (wersja >= Liczba(25))
     for (std::string* t : {&cZQUID, &cZQKodInformacji, &cZQOpis, &cZQInformacjaSzczegolowa, &cZQKatalogDanych,
                            &cZQWspolnikImie, &cZQWspolnikNazwisko, &cZQWspolnikNIP, &cZQWspolnikPESEL})
-      *t = lista.CzytajC();
+      *t = naglowek.tekst("powiązanie z programem księgowym");
 
   // A linked set lying in its standard place (data folder, year, subfolder) follows the
   // accounting data when they move.
@@ -575,19 +675,20 @@ bool FormularzZestawienie::czytajZawartosc(QVBinEksport& lista, const std::strin
     }
   }
 
-  trybEksperta_ = lista.CzytajL();
-  lDodatkoweSumatory = lista.CzytajL();
-  lista.CzytajL();
-  CzytajDaneOsobowe(lista, wersja, aDaneOsobowe, &aNaprawioneTeksty);
-  sklada_ = jakoInt(lista.CzytajN(), 1, 3, 1);
-  nOpcjaWspolnegoRozliczania = lista.CzytajN();
-  lWychowujeSamotnieDzieci = lista.CzytajL();
-  lPitD = lista.CzytajL();
-  pitDKogo_ = jakoInt(lista.CzytajN(), 1, 2, 1);
-  pitDGdzie_ = jakoInt(lista.CzytajN(), 1, 3, 1);
-  lPit2K = lista.CzytajL();
+  trybEksperta_ = naglowek.logiczna("tryb eksperta");
+  lDodatkoweSumatory = naglowek.logiczna("dodatkowe arkusze sumujące");
+  naglowek.logiczna("pozycja zarezerwowana");
+  CzytajDaneOsobowe(lista, wersja, aDaneOsobowe, &aNaprawioneTeksty, &aUszkodzeniaImportu);
+  CzytnikNaglowka sklad(lista, naglowek.pozycja() + 1 + 2 * kDanychOsoby, aUszkodzeniaImportu);
+  sklada_ = jakoInt(sklad.liczba("kto składa"), 1, 3, 1);
+  nOpcjaWspolnegoRozliczania = sklad.liczba("opcja wspólnego rozliczenia");
+  lWychowujeSamotnieDzieci = sklad.logiczna("samotne wychowywanie dzieci");
+  lPitD = sklad.logiczna("PIT/D składany");
+  pitDKogo_ = jakoInt(sklad.liczba("PIT/D czyj"), 1, 2, 1);
+  pitDGdzie_ = jakoInt(sklad.liczba("PIT/D do zeznania"), 1, 3, 1);
+  lPit2K = sklad.logiczna("PIT-2K składany");
   for (int p = 1; p <= 2; ++p)
-    if (std::string powod = ZawartoscZestawienia::czytaj(*this, lista, p); !powod.empty()) {
+    if (std::string powod = ZawartoscZestawienia::czytaj(*this, sklad, p); !powod.empty()) {
       cInfoImportowania = std::move(powod);
       return false;
     }
@@ -596,6 +697,8 @@ bool FormularzZestawienie::czytajZawartosc(QVBinEksport& lista, const std::strin
   // The composition alone decides which forms the set holds; the records only fill them.
   StworzFormularze();
   std::unordered_map<const FormularzDane*, std::size_t> kolejnosc;
+  const bool tejGeneracji = generacja == generacjaBiezaca;
+  BlokZestawu blok{lista};
   Sekcje::rekordy(lista, [&](const Wartosc& osoba, const Wartosc& kod, const Wartosc& nr, const Wartosc& doF,
                              const Wartosc& info) {
     FormularzDane* fd = nullptr;
@@ -620,42 +723,81 @@ bool FormularzZestawienie::czytajZawartosc(QVBinEksport& lista, const std::strin
       if (!pasujace.empty()) fd = pasujace.front();
     }
     if (!fd) {
-      FormularzDane::PustyImportZ(lista);
+      // A record of a code this version has no form for (a damaged code, or a form of a
+      // later version) is kept as it was read and written back by every save; one of a known
+      // form that fills no form of the set (the composition holds none, or its filer, copy or
+      // main form is not the form's) is passed over. The user hears of both.
+      Tablica rekord{osoba, kod, nr, doF, info};
+      Wartosc pozycja, sub, tresc;
+      std::size_t wpisow = 0;
+      while (detail::CzytajTriade(blok, pozycja, sub, tresc)) {
+        ++wpisow;
+        rekord.insert(rekord.end(), {pozycja, sub, tresc});
+      }
+      if (!tejGeneracji) return;
+      const std::string ile = "wpisów: " + std::to_string(wpisow);
+      if (!ZnanyKodFormularza(kod)) {
+        aUszkodzeniaImportu.push_back(
+            "rekord formularza " +
+            (kod.jestTekst() ? "o kodzie " + cytat(Widoczny(kod.tekst())) : "bez kodu (" + OpisWartosci(kod) + ")") +
+            " (" + ile + ") nie odpowiada żadnemu formularzowi tej wersji programu; zachowano go bez zmian, zapis "
+            "zestawienia zapisze go ponownie");
+        zachowaneRekordy_.push_back(std::move(rekord));
+      } else {
+        aUszkodzeniaImportu.push_back(DazozerNazweNaPrzyjazna(kod.tekst()) + ": rekord formularza (składający: " +
+                                      NumerJakZapisano(osoba) + ", kopia: " + NumerJakZapisano(nr) +
+                                      ", do formularza: " + (doF.jestTekst() ? cytat(Widoczny(doF.tekst())) : OpisWartosci(doF)) +
+                                      ", " + ile + ") nie należy do żadnego formularza zestawienia; pominięto go");
+      }
       return;
     }
-    fd->cInfo = info.jakoTekst();
+    fd->cInfo = detail::TekstZListy(info);
+    if (!info.jestTekst() && tejGeneracji)
+      aUszkodzeniaImportu.push_back(fd->PobierzNazweDeklaracjiPrzyjazna() +
+                                    ": informacja formularza nie jest tekstem (" + OpisWartosci(info) + "); przyjęto " +
+                                    cytat(fd->cInfo));
     if (fd->LiczbaPozycji() == 0) {
       // No module declares this form's positions yet: keep what was stored, as it was.
       Tablica triady;
-      for (;;) {
-        Wartosc s = lista.Czytaj();
-        if (!s.jestLiczba() || s.liczba() < Liczba(1)) break;
-        triady.push_back(s);
-        triady.push_back(lista.Czytaj());
-        triady.push_back(lista.Czytaj());
-      }
-      if (generacja == generacjaBiezaca) ZawartoscZestawienia::zachowaj(*this, fd, std::move(triady));
+      Wartosc pozycja, sub, tresc;
+      while (detail::CzytajTriade(blok, pozycja, sub, tresc)) triady.insert(triady.end(), {pozycja, sub, tresc});
+      if (tejGeneracji) ZawartoscZestawienia::zachowaj(*this, fd, std::move(triady));
     } else {
-      std::vector<std::pair<int, int>> naprawione;
-      std::vector<TekstyXml::Utrata> utracone;
-      std::vector<std::pair<Liczba, Liczba>> bezPola;
-      TekstyXml teksty{lista, &naprawione, &utracone};
-      fd->ImportujZ(teksty, &bezPola);
-      if (generacja != generacjaBiezaca) {
+      std::vector<FormularzDane::UwagaOdczytu> uwagi;
+      fd->ImportujZ(blok, &uwagi);
+      if (!tejGeneracji) {
         fd->Wyczysc();
       } else {
-        for (const auto& [pozycja, sub] : naprawione)
-          if (fd->Wpis(pozycja, sub)) aNaprawioneTeksty.push_back(miejsceWFormularzu(*fd, pozycja, sub));
-        for (const auto& u : utracone)
-          if (fd->Wpis(u.pozycja, u.sub))
-            aUszkodzeniaImportu.push_back(miejsceWFormularzu(*fd, u.pozycja, u.sub) + ": " + cytat(u.tekst) +
-                                          " zapisano ze znakami sterującymi (" + KodyZnakow(u.pominiete) +
-                                          "); pole pozostawiono puste");
-        // An entry the form has no field for is reported, never dropped unseen.
-        for (const auto& [pozycja, sub] : bezPola)
-          aUszkodzeniaImportu.push_back(fd->PobierzNazweDeklaracjiPrzyjazna() + ": wpis z pozycją " +
-                                        cytat(pozycja.tekst()) + " i wierszem " + cytat(sub.tekst()) +
-                                        " nie odpowiada żadnemu polu formularza; pominięto go");
+        // A triple the form could not take as written is reported, never dropped or read as a
+        // default unseen.
+        using R = FormularzDane::UwagaOdczytu::Rodzaj;
+        const std::string nazwa = fd->PobierzNazweDeklaracjiPrzyjazna();
+        for (const auto& u : uwagi) {
+          switch (u.rodzaj) {
+            case R::BezPola:
+              aUszkodzeniaImportu.push_back(nazwa + ": wpis z pozycją " + cytat(u.pozycja.liczba().tekst()) +
+                                            " i wierszem " + cytat(u.sub.liczba().tekst()) +
+                                            " nie odpowiada żadnemu polu formularza; pominięto go");
+              break;
+            case R::ZlyNumer:
+              aUszkodzeniaImportu.push_back(nazwa + ": wpis nie odpowiada żadnemu polu formularza, bo jego pozycja i "
+                                                    "wiersz muszą być liczbami (pozycja: " +
+                                            NumerJakZapisano(u.pozycja) + ", wiersz: " + NumerJakZapisano(u.sub) +
+                                            ", treść: " + OpisWartosci(u.tresc) + "); pominięto go");
+              break;
+            case R::TrescLiczba:
+              aUszkodzeniaImportu.push_back(
+                  miejsceWFormularzu(*fd, detail::NumerZListy(u.pozycja.liczba()), detail::NumerZListy(u.sub.liczba())) +
+                  ": treść nie jest tekstem (" + OpisWartosci(u.tresc) + "); przyjęto " + cytat(u.tresc.liczba().tekst()));
+              break;
+            case R::ZlaTresc:
+              aUszkodzeniaImportu.push_back(
+                  miejsceWFormularzu(*fd, detail::NumerZListy(u.pozycja.liczba()), detail::NumerZListy(u.sub.liczba())) +
+                  ": treść nie jest tekstem (" + OpisWartosci(u.tresc) + "); pole pozostawiono puste");
+              break;
+          }
+        }
+        sprawdzTeksty(*fd, aUszkodzeniaImportu, aNaprawioneTeksty);
         const ModulFormularza* modul = RejestrModulow::Instancja().Znajdz(fd->cFormularz);
         if (const auto reguly = modul && modul->Kwoty ? modul->Kwoty(sklada_) : nullptr)
           sprawdzKwoty(*fd, *reguly, aUszkodzeniaImportu);
@@ -774,8 +916,9 @@ FormularzZestawienie::OsobyIDzieci FormularzZestawienie::ImportujDaneOsobowe(con
   // both persons, the form records, the e-declarations and the PIT-11 entries.
   auto poczatek = lista;  // for the fallback below
   for (int i = 0; i < 6 + 70; ++i) lista.Czytaj();
+  BlokZestawu blok{lista};
   Sekcje::rekordy(lista, [&](const Wartosc&, const Wartosc&, const Wartosc&, const Wartosc&, const Wartosc&) {
-    FormularzDane::PustyImportZ(lista);
+    FormularzDane::PustyImportZ(blok);
   });
   Sekcje::edeklaracje(lista, [](const std::string&) {});
   Sekcje::pit11(lista, [](int, WpisPit11) {}, false);

@@ -258,7 +258,8 @@ bool Serializator::deserializuj(const std::string& plik) {
       if (!nowy->aUszkodzeniaImportu.empty()) {
         // The set opens all the same: the user hears what it opened without before anything is
         // printed, sent or saved over the file.
-        std::string t = "Plik " + plik + " zawiera uszkodzone dane; zestawienie otwarto bez nich:";
+        std::string t = "Plik " + plik + " zawiera uszkodzone dane; zestawienie otwarto, a przy każdym z nich "
+                        "podano, co z nim zrobiono:";
         for (const std::string& u : nowy->aUszkodzeniaImportu) t += std::string(CRLF) + "- " + u;
         t += std::string(CRLF) + CRLF + "Sprawdź te miejsca przed wydrukiem lub wysłaniem deklaracji.";
         DIAGNOSTYKA().trace("odczyt zestawienia " + plik, t);

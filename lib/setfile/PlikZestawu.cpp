@@ -246,7 +246,9 @@ class Czytnik {
       if (i_ == ulamekOd) return blad("zła liczba");
     }
     if (i_ < t_.size() && (t_[i_] == 'e' || t_[i_] == 'E')) return blad("zła liczba");
-    auto w = qv::Liczba::parsuj(t_.substr(od, i_ - od));
+    // Exactly as written or not at all: digits the decimal cannot hold are never rounded away
+    // (a number in the place of a text is taken as its decimal text).
+    auto w = qv::LiczbaZZapisu(t_.substr(od, i_ - od));
     if (!w) return blad("liczba poza zakresem");
     return w;
   }

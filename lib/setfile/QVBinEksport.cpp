@@ -25,6 +25,11 @@ bool QVBinEksport::CzytajL() { return Czytaj().jakoLogiczna(); }
 
 bool QVBinEksport::CzyCosDoCzytania() const { return nKursor_ < aDane_->size(); }
 
+const qv::Wartosc& QVBinEksport::Nastepna() const {
+  static const qv::Wartosc kBrak;
+  return nKursor_ < aDane_->size() ? (*aDane_)[nKursor_] : kBrak;
+}
+
 void QVBinEksport::Dane(const qv::Wartosc& tablica) {
   if (!tablica.jestTablica()) return;
   aDane_ = tablica.tablicaPtr();

@@ -25,6 +25,8 @@ class VIVEVODO_API QVBinEksport {
   qv::Liczba CzytajN();
   bool CzytajL();
   bool CzyCosDoCzytania() const;
+  // The value Czytaj would give next, left in place (no value past the end).
+  const qv::Wartosc& Nastepna() const;
 
   // The list's own array: changing it changes the list.
   const qv::TablicaPtr& Dane() const { return aDane_; }

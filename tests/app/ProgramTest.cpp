@@ -120,6 +120,16 @@ class WydrukPdf : public ::testing::Test {
     fs::copy_file(QV_PRZYKLAD, zestaw);
     bajty = *qv::CzytajPlik(zestaw, 1 << 20);
   }
+  // The set changed as given, written under `nazwa` and printed unattended into x.pdf: the print
+  // ends with status 0 and its PDF.
+  Wynik DrukujZmieniony(const vivevodo::StrukturaZestawu& s, const std::string& nazwa) {
+    const std::string plik = t / nazwa;
+    EXPECT_TRUE(vivevodo::PlikZestawu::zapisz(plik, s.opis, s.zawartosc));
+    auto w = uruchom({"-pdf", t / "x.pdf", plik}, nullptr);
+    EXPECT_EQ(w.kod, 0) << w.wyjscie;
+    EXPECT_GT(std::filesystem::file_size(t / "x.pdf"), 1000u);
+    return w;
+  }
   TymczasowyKatalog t;
   std::string zestaw, bajty;
 };
@@ -365,6 +375,37 @@ TEST_F(WydrukPdf, NaprawioneTekstyNazwaneIWydrukowane) {
       << w.wyjscie;
 }
 
+// A value of the wrong kind in the set is told in the unattended print as the other damage the
+// reading meets: the notice, one line on the standard error stream naming each place and the
+// value as written, and the print goes on (status 0) with what was read: the amount written as
+// a number is printed, the entries after a position written as a text are there.
+TEST_F(WydrukPdf, WartoscZlegoRodzajuNazwanaWWydruku) {
+  auto s = vivevodo::PlikZestawu::dekodujStrukture(bajty);
+  ASSERT_TRUE(s);
+  qv::Tablica& z = *s->zawartosc;
+  int zmienionych = 0;
+  for (std::size_t i = 152; i + 2 < z.size(); ++i)
+    if (z[i] == qv::Wartosc(52) && z[i + 1] == qv::Wartosc(1) && z[i + 2] == qv::Wartosc("96000.00")) {
+      z[i + 2] = qv::Wartosc(96000);
+      ++zmienionych;
+    } else if (z[i] == qv::Wartosc(53) && z[i + 1] == qv::Wartosc(1) && z[i + 2] == qv::Wartosc("3000.00")) {
+      z[i] = qv::Wartosc("53");
+      ++zmienionych;
+    }
+  ASSERT_EQ(zmienionych, 2);
+  const auto w = DrukujZmieniony(*s, "zly-rodzaj.pit");
+  std::vector<std::string> linie;
+  for (std::size_t od = 0, koniec; (koniec = w.wyjscie.find('\n', od)) != std::string::npos; od = koniec + 1)
+    if (w.wyjscie.compare(od, 14, "POWIADOMIENIE:") == 0) linie.push_back(w.wyjscie.substr(od, koniec - od));
+  ASSERT_EQ(linie.size(), 1u) << w.wyjscie;
+  EXPECT_NE(linie[0].find("Plik " + (t / "zly-rodzaj.pit") + " zawiera uszkodzone dane"), std::string::npos) << linie[0];
+  EXPECT_NE(linie[0].find("Pit-37, pozycja 52 (wiersz 1): treść nie jest tekstem (liczba „96000”); przyjęto „96000”"),
+            std::string::npos)
+      << linie[0];
+  EXPECT_NE(linie[0].find("(pozycja: tekst „53”, wiersz: „1”, treść: tekst „3000.00”); pominięto go"), std::string::npos)
+      << linie[0];
+}
+
 // A tax office held as a name that fits several offices would open the pick list when its form
 // opens; nobody is there to pick in the unattended print, so it prints without waiting.
 TEST_F(WydrukPdf, NazwaUrzeduBezKoduNieWstrzymujeWydruku) {
@@ -377,11 +418,7 @@ TEST_F(WydrukPdf, NazwaUrzeduBezKoduNieWstrzymujeWydruku) {
       ++zmienionych;
     }
   ASSERT_GT(zmienionych, 0);
-  const std::string niejasny = t / "urzad.pit";
-  ASSERT_TRUE(vivevodo::PlikZestawu::zapisz(niejasny, s->opis, s->zawartosc));
-  auto w = uruchom({"-pdf", t / "x.pdf", niejasny}, nullptr);
-  EXPECT_EQ(w.kod, 0) << w.wyjscie;
-  EXPECT_GT(std::filesystem::file_size(t / "x.pdf"), 1000u);
+  const auto w = DrukujZmieniony(*s, "urzad.pit");
   EXPECT_NE(w.wyjscie.find("urząd skarbowy „URZĄD SKARBOWY W RADOMIU” nie ma kodu"), std::string::npos) << w.wyjscie;
 }
 

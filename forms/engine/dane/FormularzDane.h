@@ -204,17 +204,30 @@ class FormularzDane {
   std::shared_ptr<EDeklaracjaFormularza> StworzEDeklaracje();
 
   // --- The form's block of the set file's value list --------------------------------------
-  // Lista: any value list with Zapisz(Wartosc), CzytajN() -> Liczba, CzytajC() -> string
-  // (the set file's QVBinEksport). The block: (position, sub-index, content) for every entry
-  // in table order, then 0.
+  // Lista: any value list with Zapisz(Wartosc), Czytaj() -> Wartosc (the next value, consumed
+  // whatever its kind) and CzyCosDoCzytania() (false at the end of the list, or where the list's
+  // owner ends the section the block lies in): the set file's QVBinEksport. The block:
+  // (position, sub-index, content) for every entry in table order, then 0.
   template <class Lista>
   void EksportujDo(Lista& lista) const;
-  // Reads one block: stores what fits the table; ends at the first position value that is 0
-  // (the 0, a value of another kind, the end of the list). An entry that names no entry of the
-  // table (a position or sub-index out of range, below 1 or not whole) is not stored: its
-  // position and sub-index as written go to `bezPola`, and the rest of the block is still read.
+  // What reading a block met that it could not take as written, with the triple as written.
+  struct UwagaOdczytu {
+    enum class Rodzaj {
+      BezPola,      // position and sub-index are numbers, but name no entry of the table
+      ZlyNumer,     // the position or the sub-index is no number (a text, a logical, ...)
+      TrescLiczba,  // the content is a number: taken as its exact decimal text
+      ZlaTresc,     // the content is neither a text nor a number: the entry is left empty
+    };
+    Rodzaj rodzaj;
+    Wartosc pozycja, sub, tresc;
+  };
+  // Reads one block: stores what fits the table; ends at a position that is the number 0 or
+  // where nothing is left to read. A triple whose position or sub-index is no number, or names
+  // no entry of the table (out of range, below 1, not whole), is not stored; a content of
+  // another kind than a text is stored as the decimal text of a number, or else left empty.
+  // Each such triple goes to `uwagi` as written, and the rest of the block is still read.
   template <class Lista>
-  void ImportujZ(Lista& lista, std::vector<std::pair<Liczba, Liczba>>* bezPola = nullptr);
+  void ImportujZ(Lista& lista, std::vector<UwagaOdczytu>* uwagi = nullptr);
   // Reads one block and discards it.
   template <class Lista>
   static void PustyImportZ(Lista& lista);
@@ -298,25 +311,54 @@ namespace detail {
 // that fits, else INT_MAX, which names no entry (only a 0 in the place of a position ends a
 // block).
 int NumerZListy(const Liczba& n);
+
+// A value read where a text belongs: a text as it is, a number as its exact decimal text (an
+// amount written as 96000 is "96000"), anything else empty. Whoever reads so tells the user
+// of every value that was no text.
+inline std::string TekstZListy(const Wartosc& w) {
+  return w.jestTekst() ? w.tekst() : w.jestLiczba() ? w.liczba().tekst() : std::string();
+}
+
+// The next triple of a block, as written, whatever the kinds of its values; false at the
+// block's end: a position that is the number 0, or nothing left to read. The one rule of where
+// a block ends, for every reader of blocks.
+template <class Lista>
+bool CzytajTriade(Lista& lista, Wartosc& pozycja, Wartosc& sub, Wartosc& tresc) {
+  if (!lista.CzyCosDoCzytania()) return false;
+  pozycja = lista.Czytaj();
+  if (pozycja.jestLiczba() && pozycja.liczba().zero()) return false;
+  sub = lista.Czytaj();
+  tresc = lista.Czytaj();
+  return true;
+}
 }  // namespace detail
 
 template <class Lista>
-void FormularzDane::ImportujZ(Lista& lista, std::vector<std::pair<Liczba, Liczba>>* bezPola) {
-  for (;;) {
-    const Liczba pozycja = lista.CzytajN();
-    if (pozycja.zero()) return;
-    const Liczba sub = lista.CzytajN();
-    if (!zapiszWczytane(detail::NumerZListy(pozycja), detail::NumerZListy(sub), lista.CzytajC()) && bezPola)
-      bezPola->emplace_back(pozycja, sub);
+void FormularzDane::ImportujZ(Lista& lista, std::vector<UwagaOdczytu>* uwagi) {
+  using R = UwagaOdczytu::Rodzaj;
+  Wartosc pozycja, sub, tresc;
+  while (detail::CzytajTriade(lista, pozycja, sub, tresc)) {
+    const auto uwaga = [&](R rodzaj) {
+      if (uwagi) uwagi->push_back({rodzaj, pozycja, sub, tresc});
+    };
+    if (!pozycja.jestLiczba() || !sub.jestLiczba()) {
+      uwaga(R::ZlyNumer);
+      continue;
+    }
+    if (!zapiszWczytane(detail::NumerZListy(pozycja.liczba()), detail::NumerZListy(sub.liczba()),
+                        detail::TekstZListy(tresc)))
+      uwaga(R::BezPola);
+    else if (tresc.jestLiczba())
+      uwaga(R::TrescLiczba);
+    else if (!tresc.jestTekst())
+      uwaga(R::ZlaTresc);
   }
 }
 
 template <class Lista>
 void FormularzDane::PustyImportZ(Lista& lista) {
-  for (;;) {
-    if (lista.CzytajN().zero()) return;
-    lista.CzytajN();
-    lista.CzytajC();
+  Wartosc pozycja, sub, tresc;
+  while (detail::CzytajTriade(lista, pozycja, sub, tresc)) {
   }
 }
 

@@ -4,6 +4,7 @@
 // refused with its reason.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <iostream>
@@ -47,6 +48,12 @@ std::size_t Wpis(const Tablica& t, const std::string& kod, int pozycja, int sub)
   return 0;
 }
 
+// The notice's lines as the tests read them: "\r\n" as "\n".
+std::string JedenWierszLF(std::string t) {
+  for (std::size_t i; (i = t.find("\r\n")) != std::string::npos;) t.replace(i, 2, "\n");
+  return t;
+}
+
 std::size_t Znacznik(const Tablica& t, const std::string& znacznik) {
   for (std::size_t i = 152; i < t.size(); ++i)
     if (t[i].jestTekst() && t[i].tekst() == znacznik) return i;
@@ -78,6 +85,10 @@ class WrogiZestaw : public ::testing::Test {
     zmien(t);
     const std::string plik = katalog / "zestaw.pit";
     EXPECT_TRUE(vivevodo::PlikZestawu::zapisz(plik, s->opis, std::make_shared<Tablica>(t)));
+    return OtworzPlik(plik);
+  }
+  // The file opened as the program opens it, with every message it gave.
+  Otwarcie OtworzPlik(const std::string& plik) {
     komunikaty->wyczysc();
     Otwarcie o;
     {
@@ -88,6 +99,20 @@ class WrogiZestaw : public ::testing::Test {
     }
     for (const auto& w : komunikaty->wpisy()) o.komunikaty += w.tekst + "\n";
     return o;
+  }
+
+  // The set as read, saved as the window saves it (the document controller's save) and opened
+  // again; `zapisana` gets the saved content.
+  Otwarcie ZapiszIOtworz(const Otwarcie& o, Tablica* zapisana = nullptr) {
+    const std::string plik = katalog / "zapisany.pit";
+    {
+      Serializator ser;
+      ser.UstawZestawienie(o.z);
+      EXPECT_TRUE(ser.Zapisz(plik, true));
+      ser.UstawZestawienie(nullptr);
+    }
+    if (auto s = vivevodo::PlikZestawu::czytaj(plik); s && zapisana) *zapisana = *s->zawartosc;
+    return OtworzPlik(plik);
   }
 
   TymczasowyKatalog katalog;
@@ -271,6 +296,129 @@ TEST_F(WrogiZestaw, WpisBezPolaZglaszanyAResztaBlokuCzytana) {
   EXPECT_EQ(fd->Pole(21), "");
   EXPECT_NE(przed26, "");
   EXPECT_EQ(fd->Pole(26), przed26) << "the block is read past the entries that name no field";
+}
+
+// A value of the wrong kind is damage, never read as its kind's default in silence: each is
+// named in the notice the set opens with (by form, place and the value as written), and the set
+// reads exactly as the sample with that one value taken out (or, for an amount written as a
+// number, written as its decimal text): the rest of the form's block is read. Saved as the
+// window saves it and read again, it holds all it held, and nothing is left to name; the
+// return computes as before.
+TEST_F(WrogiZestaw, WartoscZlegoRodzajuNazwanaAResztaZachowana) {
+  struct Przypadek {
+    const char* opis;
+    const char* przyklad;
+    std::function<void(Tablica&)> zmien;
+    std::function<void(Tablica&)> bezNiej;  // the sample without the damaged value, as it reads
+    std::string komunikat;
+    bool podatekTenSam = false;  // PIT-37's tax (position 134) computes as the sample's
+  };
+  const Wartosc data = Data::utworz(2025, 12, 31);
+  auto pozycja50 = [](Wartosc w) { return [w](Tablica& t) { t[Wpis(t, "PIT37", 50, 1) - 2] = w; }; };
+  const auto bez50 = [](Tablica& t) {
+    const auto i = static_cast<long>(Wpis(t, "PIT37", 50, 1));
+    t.erase(t.begin() + i - 2, t.begin() + i + 1);
+  };
+  auto kwota52 = [](Wartosc w) { return [w](Tablica& t) { t[Wpis(t, "PIT37", 52, 1)] = w; }; };
+  // The head's flag false, and the record of its form gone.
+  auto bezFormularza = [](std::size_t flaga, const char* kod) {
+    return [flaga, kod](Tablica& t) {
+      t[flaga] = Wartosc(false);
+      std::size_t i = 152;
+      while (!(t[i + 1] == Wartosc(kod))) {
+        for (i += 5; !(t[i].jestLiczba() && t[i].liczba().zero()); i += 3) {
+        }
+        ++i;
+      }
+      std::size_t koniec = i + 5;
+      while (!(t[koniec].jestLiczba() && t[koniec].liczba().zero())) koniec += 3;
+      t.erase(t.begin() + static_cast<long>(i), t.begin() + static_cast<long>(koniec + 1));
+    };
+  };
+  const std::string wpis50 = "Pit-37: wpis nie odpowiada żadnemu polu formularza, bo jego pozycja i wiersz muszą być "
+                             "liczbami (pozycja: ";
+  const std::string reszta50 = ", wiersz: \u201e1\u201d, treść: tekst \u201e0.00\u201d); pominięto go";
+  const std::string pominietyRekord = ": rekord formularza (składający: brak wartości, kopia: brak wartości, do "
+                                      "formularza: brak wartości, wpisów: ";
+  const Przypadek przypadki[] = {
+      {"kwota liczbą", "pit37-jedna-osoba.pit", kwota52(Liczba(96000)), kwota52("96000"),
+       "Pit-37, pozycja 52 (wiersz 1): treść nie jest tekstem (liczba \u201e96000\u201d); przyjęto \u201e96000\u201d",
+       true},
+      {"kwota logiczna", "pit37-jedna-osoba.pit", kwota52(true), kwota52(""),
+       "Pit-37, pozycja 52 (wiersz 1): treść nie jest tekstem (wartość logiczna \u201etrue\u201d); pole pozostawiono puste"},
+      {"kwota bez wartości", "pit37-jedna-osoba.pit", kwota52(Wartosc()), kwota52(""),
+       "Pit-37, pozycja 52 (wiersz 1): treść nie jest tekstem (brak wartości); pole pozostawiono puste"},
+      {"pozycja tekstem", "pit37-jedna-osoba.pit", pozycja50(Wartosc("50")), bez50,
+       wpis50 + "tekst \u201e50\u201d" + reszta50, true},
+      {"pozycja logiczna", "pit37-jedna-osoba.pit", pozycja50(true), bez50,
+       wpis50 + "wartość logiczna \u201etrue\u201d" + reszta50, true},
+      {"pozycja datą", "pit37-jedna-osoba.pit", pozycja50(data), bez50,
+       wpis50 + "data \u201e{\"$\":\"data\",\"v\":\"20251231\"}\u201d" + reszta50, true},
+      {"pozycja tablicą", "pit37-jedna-osoba.pit", pozycja50(Wartosc::tablica({50})), bez50,
+       wpis50 + "tablica \u201e[50]\u201d" + reszta50, true},
+      {"pozycja bez wartości", "pit37-jedna-osoba.pit", pozycja50(Wartosc()), bez50,
+       wpis50 + "brak wartości" + reszta50, true},
+      {"PIT-2K tekstem", "pit37-ulga-odsetkowa.pit", [](Tablica& t) { t[81] = Wartosc("true"); },
+       bezFormularza(81, "PIT2K"),
+       "zawartość zestawienia, pozycja 82 (PIT-2K składany): wartość nie jest wartością logiczną (tekst "
+       "\u201etrue\u201d); przyjęto \u201enie\u201d\n- Pit-2K" +
+           pominietyRekord + "23) nie należy do żadnego formularza zestawienia; pominięto go"},
+      {"PIT/D liczbą", "pit37-ulga-odsetkowa.pit", [](Tablica& t) { t[78] = Wartosc(1); }, bezFormularza(78, "PITD"),
+       "zawartość zestawienia, pozycja 79 (PIT/D składany): wartość nie jest wartością logiczną (liczba "
+       "\u201e1\u201d); przyjęto \u201enie\u201d\n- Pit/D" +
+           pominietyRekord + "43) nie należy do żadnego formularza zestawienia; pominięto go"},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    const Otwarcie wzor = Otworz(p.przyklad, p.bezNiej);
+    ASSERT_TRUE(wzor.otwarty) << wzor.komunikaty;
+    const Otwarcie o = Otworz(p.przyklad, p.zmien);
+    ASSERT_TRUE(o.otwarty) << o.komunikaty;
+    EXPECT_NE(JedenWierszLF(o.komunikaty).find(p.komunikat), std::string::npos) << o.komunikaty;
+    EXPECT_EQ(Wartosc(o.z->Eksportuj()), Wartosc(wzor.z->Eksportuj()));
+    // Saved and read again: nothing more is lost, and nothing is left to name.
+    const Otwarcie z = ZapiszIOtworz(o);
+    ASSERT_TRUE(z.otwarty) << z.komunikaty;
+    EXPECT_EQ(z.komunikaty, "");
+    EXPECT_EQ(Wartosc(z.z->Eksportuj()), Wartosc(o.z->Eksportuj()));
+    if (p.podatekTenSam) {
+      const Otwarcie przyklad = Otworz(p.przyklad, [](Tablica&) {});
+      przyklad.z->ObliczWszystko();
+      z.z->ObliczWszystko();
+      const std::string podatek = przyklad.z->ZnajdzFormularz(1, std::string("PIT37"))->Pole(134);
+      EXPECT_EQ(podatek, "5980.56");
+      EXPECT_EQ(z.z->ZnajdzFormularz(1, std::string("PIT37"))->Pole(134), podatek);
+    }
+  }
+}
+
+// A record whose code names no form of this version ("PITDS" with one bit changed) is named
+// with its code and the entries it held, and kept as read: the save writes it back value for
+// value, and the set read again names it again.
+TEST_F(WrogiZestaw, RekordNieznanegoKoduNazwanyIZapisanyPonownie) {
+  Tablica rekord;
+  const Otwarcie o = Otworz("pit36-dzialy-specjalne.pit", [&](Tablica& t) {
+    std::size_t i = Wpis(t, "PITDS", 1, 1) - 7;
+    ASSERT_EQ(t[i + 1], Wartosc("PITDS"));
+    t[i + 1] = Wartosc("PITLS");
+    for (std::size_t k = i; !(t[k].jestLiczba() && t[k].liczba().zero() && k >= i + 5); ++k) rekord.push_back(t[k]);
+  });
+  ASSERT_TRUE(o.otwarty) << o.komunikaty;
+  ASSERT_EQ(rekord.size(), 5u + 3u * 64u);
+  const std::string nazwa = "rekord formularza o kodzie \u201ePITLS\u201d (wpisów: 64) nie odpowiada żadnemu "
+                            "formularzowi tej wersji programu; zachowano go bez zmian";
+  EXPECT_NE(o.komunikaty.find(nazwa), std::string::npos) << o.komunikaty;
+  Tablica zapisana;
+  const Otwarcie z = ZapiszIOtworz(o, &zapisana);
+  ASSERT_TRUE(z.otwarty);
+  EXPECT_NE(z.komunikaty.find(nazwa), std::string::npos) << z.komunikaty;
+  // The saved content holds the record as it was read, closed by its 0, within the forms.
+  const auto gdzie = std::search(zapisana.begin(), zapisana.end(), rekord.begin(), rekord.end());
+  ASSERT_NE(gdzie, zapisana.end());
+  const std::size_t koniec = static_cast<std::size_t>(gdzie - zapisana.begin()) + rekord.size();
+  EXPECT_EQ(zapisana[koniec], Wartosc(0));
+  EXPECT_LT(koniec, Znacznik(zapisana, "Koniec FD"));
+  EXPECT_EQ(Wartosc(z.z->Eksportuj()), Wartosc(o.z->Eksportuj()));
 }
 
 // A stored e-declaration record whose namespace prefixes collide (one declared twice, the

@@ -80,6 +80,7 @@ TEST(PlikZestawu, OdczytJestScisly) {
       R"({"$":"bajty","v":"%%%%"})", R"({"$":"QVZestawFormularzy","Nazwa":"x"})",
       "\"\\ud800\"", "\"\x01\"", "\"\xC3\"", "\"\xC0\x80\"", "1 2", "[1]]", "tru",
       "100000000000000000000000000000000000000000",
+      "1.0000000000000000001",  // more decimals than the decimal holds: never rounded
   };
   for (const char* z : zleWartosci) {
     std::string blad;

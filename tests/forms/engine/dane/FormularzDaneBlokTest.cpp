@@ -1,6 +1,8 @@
 // The form's block in the set file's value list: its order, its tolerant reading, clearing.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "FormularzTestowy.h"
 #include "platform/core/Wartosc.h"
 
@@ -17,7 +19,7 @@ class Lista {
   Lista(std::initializer_list<Wartosc> w) : v(w) {}
   void Zapisz(Wartosc w) { v.push_back(std::move(w)); }
   Wartosc Czytaj() { return k < v.size() ? v[k++] : (++k, Wartosc()); }
-  Liczba CzytajN() { return Czytaj().jakoLiczba(); }
+  bool CzyCosDoCzytania() const { return k < v.size(); }
   std::string CzytajC() { return Czytaj().jakoTekst(); }
   std::vector<Wartosc> v;
   std::size_t k = 0;
@@ -78,14 +80,17 @@ TEST(BlokFormularza, WartosciNiepasujacePomijane) {
     std::string poz2_2;
   } przypadki[] = {
       {"zero na poczatku", {0, 1, 1, "x"}, 1, "przed", ""},
-      {"tekst na poczatku", {"PIT37", 1, 1, "x"}, 1, "przed", ""},
+      // A position of another kind than a number is a damaged triple: the block goes on.
+      {"tekst na poczatku", {"PIT37", 1, "x", 2, 2, "y", 0}, 7, "przed", "y"},
       {"pozycja 1000 pominieta", {1000, 1, "x", 2, 2, "y", 0}, 7, "przed", "y"},
       {"podindeks 0 i za duzy", {1, 0, "x", 1, 2, "x", 2, 2, "y", 0}, 10, "przed", "y"},
       {"pozycja ulamkowa pominieta", {Liczba::z("1.5"), 1, "x", 2, 2, "y", 0}, 7, "przed", "y"},
-      {"tresc nie tekstem", {1, 1, 5, 0}, 4, "", ""},
+      {"tresc liczba", {1, 1, 5, 0}, 4, "5", ""},
+      {"tresc logiczna", {1, 1, true, 2, 2, "y", 0}, 7, "", "y"},
       {"ujemna nie konczy bloku", {1, 1, "a", -3, 2, "x", 2, 2, "y", 0}, 10, "a", "y"},
-      {"lista urwana", {1, 1, "a", 2, 2}, 7, "a", ""},
+      {"lista urwana", {1, 1, "a", 2, 2}, 6, "a", ""},
       {"podindeks tekstem", {2, "2", "y", 1, 1, "a", 0}, 7, "a", ""},
+      {"pozycja bez wartosci", {Wartosc(), 1, "x", 2, 2, "y", 0}, 7, "przed", "y"},
   };
   for (auto& p : przypadki) {
     FormularzDane& fd = Dwupozycyjny(s, 2);
@@ -96,14 +101,33 @@ TEST(BlokFormularza, WartosciNiepasujacePomijane) {
     EXPECT_EQ(fd.Pole(2, 2), p.poz2_2) << p.opis;
     EXPECT_EQ(fd.Pole(2, 1), "") << p.opis;
   }
-  // The entries that name no field come back as written, for the reader to report.
+  // Every triple the block could not take as written comes back as written, for the reader
+  // to report; the rest of the block is read.
+  using R = FormularzDane::UwagaOdczytu::Rodzaj;
   FormularzDane& fd = Dwupozycyjny(s, 2);
-  Lista l{1000, 1, "x", 1, 0, "x", Liczba::z("1.5"), 1, "x", -3, 2, "x", 2, 2, "y", 0};
-  std::vector<std::pair<Liczba, Liczba>> bezPola;
-  fd.ImportujZ(l, &bezPola);
-  EXPECT_EQ(bezPola, (std::vector<std::pair<Liczba, Liczba>>{
-                         {Liczba(1000), Liczba(1)}, {Liczba(1), Liczba(0)}, {Liczba::z("1.5"), Liczba(1)}, {Liczba(-3), Liczba(2)}}));
+  const Wartosc data = Data::utworz(2025, 12, 31), tablica = Wartosc::tablica({2});
+  Lista l{1000, 1, "x",  1, 0, "x", Liczba::z("1.5"), 1, "x", -3, 2, "x", "2", 1, "t", data, 1, "d",
+          tablica, 1, "a", 2, true, "l", 1, 1, Liczba::z("96000.5"), 2, 1, Wartosc(), 2, 2, "y", 0};
+  std::vector<FormularzDane::UwagaOdczytu> uwagi;
+  fd.ImportujZ(l, &uwagi);
+  std::vector<std::tuple<R, Wartosc, Wartosc, Wartosc>> zapisane;
+  for (const auto& u : uwagi) zapisane.emplace_back(u.rodzaj, u.pozycja, u.sub, u.tresc);
+  EXPECT_EQ(zapisane, (std::vector<std::tuple<R, Wartosc, Wartosc, Wartosc>>{
+                          {R::BezPola, 1000, 1, "x"},
+                          {R::BezPola, 1, 0, "x"},
+                          {R::BezPola, Liczba::z("1.5"), 1, "x"},
+                          {R::BezPola, -3, 2, "x"},
+                          {R::ZlyNumer, "2", 1, "t"},
+                          {R::ZlyNumer, data, 1, "d"},
+                          {R::ZlyNumer, tablica, 1, "a"},
+                          {R::ZlyNumer, 2, true, "l"},
+                          {R::TrescLiczba, 1, 1, Liczba::z("96000.5")},
+                          {R::ZlaTresc, 2, 1, Wartosc()},
+                      }));
+  EXPECT_EQ(fd.Pole(1), "96000.5");
+  EXPECT_EQ(fd.Pole(2, 1), "");
   EXPECT_EQ(fd.Pole(2, 2), "y");
+  EXPECT_EQ(l.k, l.v.size());
 }
 
 TEST(BlokFormularza, PustyImportPomijaBlok) {

@@ -172,8 +172,8 @@ namespace {
 TEST(CyklFormularza, OdDeklaracjiDoBlokady) {
   struct Lista {
     void Zapisz(Wartosc w) { v.push_back(std::move(w)); }
-    Liczba CzytajN() { return k < v.size() ? v[k++].jakoLiczba() : (++k, Liczba()); }
-    std::string CzytajC() { return k < v.size() ? v[k++].jakoTekst() : (++k, std::string()); }
+    Wartosc Czytaj() { return k < v.size() ? v[k++] : (++k, Wartosc()); }
+    bool CzyCosDoCzytania() const { return k < v.size(); }
     std::vector<Wartosc> v;
     std::size_t k = 0;
   };
