@@ -355,10 +355,14 @@ class FormularzZestawienie : public ZestawienieFormularzy, public DaneOsoboweZes
   // Positions stored for a form whose module declares none (not installed yet): kept and
   // written back as they were, so the set loses nothing of them.
   std::vector<std::pair<const FormularzDane*, Tablica>> zachowaneTriady_;
-  // Form records whose code names no form of this version, each as read (its five head values
-  // and its triples, without the closing 0): the user is told of them when the set is read,
-  // and every save writes them back as they were, after the forms.
+  // Form records that fill no form of the set (their code names no form of this version, or
+  // the composition holds no form they fit), each as read (its five head values and its
+  // triples, without the closing 0): the user is told of them each time the set is read, and
+  // every save writes them back as they were, after the forms.
   std::vector<Tablica> zachowaneRekordy_;
+  // A form just built takes back the kept record the reader would have given it (with the
+  // damage it holds named), which then is no longer kept apart.
+  void odzyskajRekord(FormularzDane& fd);
   friend class ZawartoscZestawienia;
 };
 

@@ -90,6 +90,8 @@ void FormularzZestawienie::StworzFormularz(int sklada, std::string kod, int zala
   aFormularzDane.push_back(
       std::make_unique<FormularzDane>(this, sklada, std::move(kod), zalacznikNr, std::move(zalacznikDo)));
   zmienionoListe();
+  // A form added again gets back what the set file held of it and the reader kept apart.
+  odzyskajRekord(*aFormularzDane.back());
 }
 
 int FormularzZestawienie::UstalKtoSkladaDlaZalacznika(int sklada, std::string_view zalacznikDo) const {

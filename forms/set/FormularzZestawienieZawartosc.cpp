@@ -407,6 +407,31 @@ bool ZnanyKodFormularza(const Wartosc& kod) {
   return false;
 }
 
+// The four head values of a form record as the forms are matched by them (WybierzWszystkie);
+// none for a record that names no form: without a code, or with a filer or copy number that is
+// no whole number.
+struct KluczRekordu {
+  std::optional<int> osoba;
+  std::string kod;
+  std::optional<int> nr;
+  std::optional<std::string> doF;
+};
+std::optional<KluczRekordu> Klucz(const Wartosc& osoba, const Wartosc& kod, const Wartosc& nr, const Wartosc& doF) {
+  if (!kod.jestTekst() || !(nr.brak() || nr.jestLiczba()) || !(doF.brak() || doF.jestTekst())) return std::nullopt;
+  auto calkowita = [](const Wartosc& w, std::optional<int>& wynik) {
+    if (w.brak()) return true;
+    if (!w.jestLiczba()) return false;
+    const Liczba& n = w.liczba();
+    if (!n.calkowita() || n < Liczba(-1000000) || n > Liczba(1000000)) return false;
+    wynik = static_cast<int>(n.naInt64());
+    return true;
+  };
+  KluczRekordu k{std::nullopt, kod.tekst(), std::nullopt, std::nullopt};
+  if (!calkowita(osoba, k.osoba) || !calkowita(nr, k.nr)) return std::nullopt;
+  if (doF.jestTekst()) k.doF = doF.tekst();
+  return k;
+}
+
 }  // namespace
 
 std::span<const FormularzZestawienie::MiejsceWSkladzie> FormularzZestawienie::Sklad() {
@@ -504,6 +529,64 @@ class ZawartoscZestawienia {
       }
     }
     return powod;
+  }
+  // One record's information and triples read into its form (the rest of the record, after its
+  // five head values, from `blok`), each value the form cannot take as written named in
+  // `uszkodzenia`, each text repaired in `naprawione`. Of an earlier generation the form keeps
+  // nothing. The one import of a record, for the reader and for a kept record taken back.
+  static void importuj(Z& z, FormularzDane& fd, BlokZestawu& blok, const Wartosc& info, bool tejGeneracji,
+                       std::vector<std::string>& uszkodzenia, std::vector<std::string>& naprawione) {
+    fd.cInfo = detail::TekstZListy(info);
+    if (!info.jestTekst() && tejGeneracji)
+      uszkodzenia.push_back(fd.PobierzNazweDeklaracjiPrzyjazna() + ": informacja formularza nie jest tekstem (" +
+                            OpisWartosci(info) + "); przyjęto " + cytat(fd.cInfo));
+    if (fd.LiczbaPozycji() == 0) {
+      // No module declares this form's positions yet: keep what was stored, as it was.
+      Tablica triady;
+      Wartosc pozycja, sub, tresc;
+      while (detail::CzytajTriade(blok, pozycja, sub, tresc)) triady.insert(triady.end(), {pozycja, sub, tresc});
+      if (tejGeneracji) zachowaj(z, &fd, std::move(triady));
+    } else {
+      std::vector<FormularzDane::UwagaOdczytu> uwagi;
+      fd.ImportujZ(blok, &uwagi);
+      if (!tejGeneracji) {
+        fd.Wyczysc();
+      } else {
+        // A triple the form could not take as written is reported, never dropped or read as a
+        // default unseen.
+        using R = FormularzDane::UwagaOdczytu::Rodzaj;
+        const std::string nazwa = fd.PobierzNazweDeklaracjiPrzyjazna();
+        for (const auto& u : uwagi) {
+          switch (u.rodzaj) {
+            case R::BezPola:
+              uszkodzenia.push_back(nazwa + ": wpis z pozycją " + cytat(u.pozycja.liczba().tekst()) + " i wierszem " +
+                                    cytat(u.sub.liczba().tekst()) +
+                                    " nie odpowiada żadnemu polu formularza; pominięto go");
+              break;
+            case R::ZlyNumer:
+              uszkodzenia.push_back(nazwa + ": wpis nie odpowiada żadnemu polu formularza, bo jego pozycja i "
+                                            "wiersz muszą być liczbami (pozycja: " +
+                                    NumerJakZapisano(u.pozycja) + ", wiersz: " + NumerJakZapisano(u.sub) +
+                                    ", treść: " + OpisWartosci(u.tresc) + "); pominięto go");
+              break;
+            case R::TrescLiczba:
+              uszkodzenia.push_back(
+                  miejsceWFormularzu(fd, detail::NumerZListy(u.pozycja.liczba()), detail::NumerZListy(u.sub.liczba())) +
+                  ": treść nie jest tekstem (" + OpisWartosci(u.tresc) + "); przyjęto " + cytat(u.tresc.liczba().tekst()));
+              break;
+            case R::ZlaTresc:
+              uszkodzenia.push_back(
+                  miejsceWFormularzu(fd, detail::NumerZListy(u.pozycja.liczba()), detail::NumerZListy(u.sub.liczba())) +
+                  ": treść nie jest tekstem (" + OpisWartosci(u.tresc) + "); pole pozostawiono puste");
+              break;
+          }
+        }
+        sprawdzTeksty(fd, uszkodzenia, naprawione);
+        const ModulFormularza* modul = RejestrModulow::Instancja().Znajdz(fd.cFormularz);
+        if (const auto reguly = modul && modul->Kwoty ? modul->Kwoty(z.sklada_) : nullptr)
+          sprawdzKwoty(fd, *reguly, uszkodzenia);
+      }
+    }
   }
   static const Tablica* zachowane(const Z& z, const FormularzDane* fd) {
     for (const auto& [f, t] : z.zachowaneTriady_)
@@ -702,31 +785,19 @@ bool FormularzZestawienie::czytajZawartosc(QVBinEksport& lista, const std::strin
   Sekcje::rekordy(lista, [&](const Wartosc& osoba, const Wartosc& kod, const Wartosc& nr, const Wartosc& doF,
                              const Wartosc& info) {
     FormularzDane* fd = nullptr;
-    // A record without a code names no form.
-    const bool typyZgodne = kod.jestTekst() && (nr.brak() || nr.jestLiczba()) &&
-                            (doF.brak() || doF.jestTekst());
-    // A filer or copy number that is no whole number names no form.
-    auto calkowita = [](const Wartosc& w, std::optional<int>& wynik) {
-      if (w.brak()) return true;
-      if (!w.jestLiczba()) return false;
-      const Liczba& n = w.liczba();
-      if (!n.calkowita() || n < Liczba(-1000000) || n > Liczba(1000000)) return false;
-      wynik = static_cast<int>(n.naInt64());
-      return true;
-    };
-    std::optional<int> o, n;
     // The record goes to its form whether or not the form's main return is filed now: an
     // attachment kept while its return is detached keeps its data through a save.
-    if (typyZgodne && calkowita(osoba, o) && calkowita(nr, n)) {
-      auto pasujace =
-          WybierzWszystkie(o, kod.tekst(), n, doF.brak() ? std::nullopt : std::optional<std::string>(doF.tekst()));
+    if (const auto k = Klucz(osoba, kod, nr, doF)) {
+      const auto pasujace = WybierzWszystkie(k->osoba, k->kod, k->nr, k->doF);
       if (!pasujace.empty()) fd = pasujace.front();
     }
     if (!fd) {
-      // A record of a code this version has no form for (a damaged code, or a form of a
-      // later version) is kept as it was read and written back by every save; one of a known
-      // form that fills no form of the set (the composition holds none, or its filer, copy or
-      // main form is not the form's) is passed over. The user hears of both.
+      // A record that fills no form of the set is kept as it was read and written back by
+      // every save, and the user hears of it: one of a code this version has no form for (a
+      // damaged code, or a form of a later version), and one of a known form the composition
+      // holds none of (its flag or copy count damaged, or its filer, copy or main form not the
+      // form's). The form that is added to the set later and would take it gets it back
+      // (odzyskajRekord).
       Tablica rekord{osoba, kod, nr, doF, info};
       Wartosc pozycja, sub, tresc;
       std::size_t wpisow = 0;
@@ -744,65 +815,20 @@ bool FormularzZestawienie::czytajZawartosc(QVBinEksport& lista, const std::strin
             "zestawienia zapisze go ponownie");
         zachowaneRekordy_.push_back(std::move(rekord));
       } else {
-        aUszkodzeniaImportu.push_back(DazozerNazweNaPrzyjazna(kod.tekst()) + ": rekord formularza (składający: " +
-                                      NumerJakZapisano(osoba) + ", kopia: " + NumerJakZapisano(nr) +
-                                      ", do formularza: " + (doF.jestTekst() ? cytat(Widoczny(doF.tekst())) : OpisWartosci(doF)) +
-                                      ", " + ile + ") nie należy do żadnego formularza zestawienia; pominięto go");
+        // Only a record whose filer and copy are numbers can fit a form added later.
+        const bool odzyska = Klucz(osoba, kod, nr, doF).has_value();
+        zachowaneRekordy_.push_back(std::move(rekord));
+        aUszkodzeniaImportu.push_back(
+            DazozerNazweNaPrzyjazna(kod.tekst()) + ": rekord formularza (składający: " + NumerJakZapisano(osoba) +
+            ", kopia: " + NumerJakZapisano(nr) +
+            ", do formularza: " + (doF.jestTekst() ? cytat(Widoczny(doF.tekst())) : OpisWartosci(doF)) + ", " + ile +
+            ") nie należy do żadnego formularza zestawienia; zachowano go bez zmian, " +
+            (odzyska ? "a formularz odzyska te dane po ponownym dodaniu go do zestawienia"
+                     : "zapis zestawienia zapisze go ponownie"));
       }
       return;
     }
-    fd->cInfo = detail::TekstZListy(info);
-    if (!info.jestTekst() && tejGeneracji)
-      aUszkodzeniaImportu.push_back(fd->PobierzNazweDeklaracjiPrzyjazna() +
-                                    ": informacja formularza nie jest tekstem (" + OpisWartosci(info) + "); przyjęto " +
-                                    cytat(fd->cInfo));
-    if (fd->LiczbaPozycji() == 0) {
-      // No module declares this form's positions yet: keep what was stored, as it was.
-      Tablica triady;
-      Wartosc pozycja, sub, tresc;
-      while (detail::CzytajTriade(blok, pozycja, sub, tresc)) triady.insert(triady.end(), {pozycja, sub, tresc});
-      if (tejGeneracji) ZawartoscZestawienia::zachowaj(*this, fd, std::move(triady));
-    } else {
-      std::vector<FormularzDane::UwagaOdczytu> uwagi;
-      fd->ImportujZ(blok, &uwagi);
-      if (!tejGeneracji) {
-        fd->Wyczysc();
-      } else {
-        // A triple the form could not take as written is reported, never dropped or read as a
-        // default unseen.
-        using R = FormularzDane::UwagaOdczytu::Rodzaj;
-        const std::string nazwa = fd->PobierzNazweDeklaracjiPrzyjazna();
-        for (const auto& u : uwagi) {
-          switch (u.rodzaj) {
-            case R::BezPola:
-              aUszkodzeniaImportu.push_back(nazwa + ": wpis z pozycją " + cytat(u.pozycja.liczba().tekst()) +
-                                            " i wierszem " + cytat(u.sub.liczba().tekst()) +
-                                            " nie odpowiada żadnemu polu formularza; pominięto go");
-              break;
-            case R::ZlyNumer:
-              aUszkodzeniaImportu.push_back(nazwa + ": wpis nie odpowiada żadnemu polu formularza, bo jego pozycja i "
-                                                    "wiersz muszą być liczbami (pozycja: " +
-                                            NumerJakZapisano(u.pozycja) + ", wiersz: " + NumerJakZapisano(u.sub) +
-                                            ", treść: " + OpisWartosci(u.tresc) + "); pominięto go");
-              break;
-            case R::TrescLiczba:
-              aUszkodzeniaImportu.push_back(
-                  miejsceWFormularzu(*fd, detail::NumerZListy(u.pozycja.liczba()), detail::NumerZListy(u.sub.liczba())) +
-                  ": treść nie jest tekstem (" + OpisWartosci(u.tresc) + "); przyjęto " + cytat(u.tresc.liczba().tekst()));
-              break;
-            case R::ZlaTresc:
-              aUszkodzeniaImportu.push_back(
-                  miejsceWFormularzu(*fd, detail::NumerZListy(u.pozycja.liczba()), detail::NumerZListy(u.sub.liczba())) +
-                  ": treść nie jest tekstem (" + OpisWartosci(u.tresc) + "); pole pozostawiono puste");
-              break;
-          }
-        }
-        sprawdzTeksty(*fd, aUszkodzeniaImportu, aNaprawioneTeksty);
-        const ModulFormularza* modul = RejestrModulow::Instancja().Znajdz(fd->cFormularz);
-        if (const auto reguly = modul && modul->Kwoty ? modul->Kwoty(sklada_) : nullptr)
-          sprawdzKwoty(*fd, *reguly, aUszkodzeniaImportu);
-      }
-    }
+    ZawartoscZestawienia::importuj(*this, *fd, blok, info, tejGeneracji, aUszkodzeniaImportu, aNaprawioneTeksty);
     kolejnosc.try_emplace(fd, kolejnosc.size());
   });
   // The list keeps the order in which the set was saved (building order, then the forms
@@ -847,6 +873,34 @@ bool FormularzZestawienie::czytajZawartosc(QVBinEksport& lista, const std::strin
     cInfoImportowania = "Wczytano zestawienie z wcześniejszych lat, zostały wczytane jedynie dane osobowe.";
   UsunNiemozliweFormularze();
   return true;
+}
+
+void FormularzZestawienie::odzyskajRekord(FormularzDane& fd) {
+  // The record the reader would give this form now, by the same matching: the first kept one
+  // whose filer, code, copy and main form are the form's, when the form is the first of the
+  // set they fit.
+  const auto rekord = std::find_if(zachowaneRekordy_.begin(), zachowaneRekordy_.end(), [&](const Tablica& r) {
+    const auto k = Klucz(r[0], r[1], r[2], r[3]);
+    if (!k || k->kod != fd.cFormularz) return false;
+    const auto pasujace = WybierzWszystkie(k->osoba, k->kod, k->nr, k->doF);
+    return !pasujace.empty() && pasujace.front() == &fd;
+  });
+  if (rekord == zachowaneRekordy_.end()) return;
+  const Wartosc info = (*rekord)[4];
+  Tablica triady(rekord->begin() + 5, rekord->end());
+  triady.push_back(Wartosc(0));
+  // Taken out before the form holds it: it is written once, with the form.
+  zachowaneRekordy_.erase(rekord);
+  QVBinEksport lista(Wartosc::tablica(std::move(triady)));
+  BlokZestawu blok{lista};
+  std::vector<std::string> uszkodzenia;
+  ZawartoscZestawienia::importuj(*this, fd, blok, info, true, uszkodzenia, aNaprawioneTeksty);
+  if (uszkodzenia.empty()) return;
+  std::string t = fd.PobierzNazweDeklaracjiPrzyjazna() +
+                  ": formularz odzyskał dane zachowane przy odczycie zestawienia, ale część z nich jest "
+                  "uszkodzona; przy każdej podano, co z nią zrobiono:";
+  for (const std::string& u : uszkodzenia) t += "\r\n- " + u;
+  POWIADOMIENIE(t);
 }
 
 Wartosc FormularzZestawienie::ZawartoscBezEDeklaracjiZFormularzy(const Wartosc& zawartosc) {

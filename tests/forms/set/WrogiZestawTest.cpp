@@ -61,6 +61,22 @@ std::size_t Znacznik(const Tablica& t, const std::string& znacznik) {
   return 0;
 }
 
+// The records of `kod` in a content, each as written: its five head values and its triples,
+// without the closing 0.
+std::vector<Tablica> Rekordy(const Tablica& t, const std::string& kod) {
+  std::vector<Tablica> wynik;
+  std::size_t i = 152;
+  while (i + 5 <= t.size() && !(t[i].jestTekst() && t[i].tekst() == "Koniec FD")) {
+    const std::size_t poczatek = i;
+    for (i += 5; i < t.size() && !(t[i].jestLiczba() && t[i].liczba().zero()); i += 3) {
+    }
+    if (t[poczatek + 1] == Wartosc(kod))
+      wynik.emplace_back(t.begin() + static_cast<long>(poczatek), t.begin() + static_cast<long>(std::min(i, t.size())));
+    ++i;
+  }
+  return wynik;
+}
+
 class WrogiZestaw : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -303,7 +319,9 @@ TEST_F(WrogiZestaw, WpisBezPolaZglaszanyAResztaBlokuCzytana) {
 // reads exactly as the sample with that one value taken out (or, for an amount written as a
 // number, written as its decimal text): the rest of the form's block is read. Saved as the
 // window saves it and read again, it holds all it held, and nothing is left to name; the
-// return computes as before.
+// return computes as before. A flag or copy count of the set taken as "no form" leaves that
+// form's record without a form: it is kept as read, named again at every read, written back by
+// every save, and the form added again (as the window adds it) gets its data back, saved once.
 TEST_F(WrogiZestaw, WartoscZlegoRodzajuNazwanaAResztaZachowana) {
   struct Przypadek {
     const char* opis;
@@ -312,6 +330,11 @@ TEST_F(WrogiZestaw, WartoscZlegoRodzajuNazwanaAResztaZachowana) {
     std::function<void(Tablica&)> bezNiej;  // the sample without the damaged value, as it reads
     std::string komunikat;
     bool podatekTenSam = false;  // PIT-37's tax (position 134) computes as the sample's
+    // For a record left without its form: its code, the notice given of it at every read, and
+    // the form added again as the window adds it.
+    const char* kod = nullptr;
+    std::string zachowany = {};
+    std::function<void(FormularzZestawienie&)> dodaj = {};
   };
   const Wartosc data = Data::utworz(2025, 12, 31);
   auto pozycja50 = [](Wartosc w) { return [w](Tablica& t) { t[Wpis(t, "PIT37", 50, 1) - 2] = w; }; };
@@ -320,26 +343,19 @@ TEST_F(WrogiZestaw, WartoscZlegoRodzajuNazwanaAResztaZachowana) {
     t.erase(t.begin() + i - 2, t.begin() + i + 1);
   };
   auto kwota52 = [](Wartosc w) { return [w](Tablica& t) { t[Wpis(t, "PIT37", 52, 1)] = w; }; };
-  // The head's flag false, and the record of its form gone.
-  auto bezFormularza = [](std::size_t flaga, const char* kod) {
-    return [flaga, kod](Tablica& t) {
-      t[flaga] = Wartosc(false);
-      std::size_t i = 152;
-      while (!(t[i + 1] == Wartosc(kod))) {
-        for (i += 5; !(t[i].jestLiczba() && t[i].liczba().zero()); i += 3) {
-        }
-        ++i;
-      }
-      std::size_t koniec = i + 5;
-      while (!(t[koniec].jestLiczba() && t[koniec].liczba().zero())) koniec += 3;
-      t.erase(t.begin() + static_cast<long>(i), t.begin() + static_cast<long>(koniec + 1));
-    };
-  };
+  auto wartosc = [](std::size_t i, Wartosc w) { return [i, w](Tablica& t) { t[i] = w; }; };
   const std::string wpis50 = "Pit-37: wpis nie odpowiada żadnemu polu formularza, bo jego pozycja i wiersz muszą być "
                              "liczbami (pozycja: ";
   const std::string reszta50 = ", wiersz: \u201e1\u201d, treść: tekst \u201e0.00\u201d); pominięto go";
-  const std::string pominietyRekord = ": rekord formularza (składający: brak wartości, kopia: brak wartości, do "
-                                      "formularza: brak wartości, wpisów: ";
+  const std::string zachowanyRekord = "nie należy do żadnego formularza zestawienia; zachowano go bez zmian, a "
+                                      "formularz odzyska te dane po ponownym dodaniu go do zestawienia";
+  const std::string bezNumerow = ": rekord formularza (składający: brak wartości, kopia: brak wartości, do "
+                                 "formularza: brak wartości, wpisów: ";
+  const std::string pit2k = "Pit-2K" + bezNumerow + "23) " + zachowanyRekord;
+  const std::string pitd = "Pit/D" + bezNumerow + "43) " + zachowanyRekord;
+  const std::string pitds = "Pit/DS: rekord formularza (składający: \u201e1\u201d, kopia: \u201e1\u201d, do "
+                            "formularza: \u201ePIT36\u201d, wpisów: 64) " +
+                            zachowanyRekord;
   const Przypadek przypadki[] = {
       {"kwota liczbą", "pit37-jedna-osoba.pit", kwota52(Liczba(96000)), kwota52("96000"),
        "Pit-37, pozycja 52 (wiersz 1): treść nie jest tekstem (liczba \u201e96000\u201d); przyjęto \u201e96000\u201d",
@@ -358,15 +374,23 @@ TEST_F(WrogiZestaw, WartoscZlegoRodzajuNazwanaAResztaZachowana) {
        wpis50 + "tablica \u201e[50]\u201d" + reszta50, true},
       {"pozycja bez wartości", "pit37-jedna-osoba.pit", pozycja50(Wartosc()), bez50,
        wpis50 + "brak wartości" + reszta50, true},
-      {"PIT-2K tekstem", "pit37-ulga-odsetkowa.pit", [](Tablica& t) { t[81] = Wartosc("true"); },
-       bezFormularza(81, "PIT2K"),
+      {"PIT-2K tekstem", "pit37-ulga-odsetkowa.pit", wartosc(81, Wartosc("true")), wartosc(81, Wartosc(false)),
        "zawartość zestawienia, pozycja 82 (PIT-2K składany): wartość nie jest wartością logiczną (tekst "
-       "\u201etrue\u201d); przyjęto \u201enie\u201d\n- Pit-2K" +
-           pominietyRekord + "23) nie należy do żadnego formularza zestawienia; pominięto go"},
-      {"PIT/D liczbą", "pit37-ulga-odsetkowa.pit", [](Tablica& t) { t[78] = Wartosc(1); }, bezFormularza(78, "PITD"),
+       "\u201etrue\u201d); przyjęto \u201enie\u201d\n- " + pit2k,
+       false, "PIT2K", pit2k, [](FormularzZestawienie& z) { z.DodajFormularz(1, "PIT2K"); }},
+      {"PIT/D liczbą", "pit37-ulga-odsetkowa.pit", wartosc(78, Wartosc(1)), wartosc(78, Wartosc(false)),
        "zawartość zestawienia, pozycja 79 (PIT/D składany): wartość nie jest wartością logiczną (liczba "
-       "\u201e1\u201d); przyjęto \u201enie\u201d\n- Pit/D" +
-           pominietyRekord + "43) nie należy do żadnego formularza zestawienia; pominięto go"},
+       "\u201e1\u201d); przyjęto \u201enie\u201d\n- " + pitd,
+       false, "PITD", pitd, [](FormularzZestawienie& z) { z.DodajFormularz(1, "PITD"); }},
+      {"liczba kopii PIT/DS tekstem", "pit36-dzialy-specjalne.pit", wartosc(90, Wartosc("1")), wartosc(90, Wartosc(0)),
+       "zawartość zestawienia, pozycja 91 (nPit36PitDS podatnika): wartość nie jest liczbą (tekst \u201e1\u201d); "
+       "przyjęto wartość domyślną\n- " + pitds,
+       false, "PITDS", pitds,
+       [](FormularzZestawienie& z) {
+         // The sample's two copies, one after the other.
+         z.DodajFormularz(1, "PITDS", "PIT36");
+         z.DodajFormularz(1, "PITDS", "PIT36");
+       }},
   };
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.opis);
@@ -376,10 +400,17 @@ TEST_F(WrogiZestaw, WartoscZlegoRodzajuNazwanaAResztaZachowana) {
     ASSERT_TRUE(o.otwarty) << o.komunikaty;
     EXPECT_NE(JedenWierszLF(o.komunikaty).find(p.komunikat), std::string::npos) << o.komunikaty;
     EXPECT_EQ(Wartosc(o.z->Eksportuj()), Wartosc(wzor.z->Eksportuj()));
-    // Saved and read again: nothing more is lost, and nothing is left to name.
-    const Otwarcie z = ZapiszIOtworz(o);
+    // Saved and read again: nothing more is lost, and nothing is left to name but a record
+    // still without its form.
+    Tablica zapisana;
+    const Otwarcie z = ZapiszIOtworz(o, &zapisana);
     ASSERT_TRUE(z.otwarty) << z.komunikaty;
-    EXPECT_EQ(z.komunikaty, "");
+    if (!p.kod) {
+      EXPECT_EQ(z.komunikaty, "");
+    } else {
+      EXPECT_EQ(JedenWierszLF(z.komunikaty).find(p.komunikat), std::string::npos) << z.komunikaty;
+      EXPECT_NE(z.komunikaty.find(p.zachowany), std::string::npos) << z.komunikaty;
+    }
     EXPECT_EQ(Wartosc(z.z->Eksportuj()), Wartosc(o.z->Eksportuj()));
     if (p.podatekTenSam) {
       const Otwarcie przyklad = Otworz(p.przyklad, [](Tablica&) {});
@@ -389,7 +420,53 @@ TEST_F(WrogiZestaw, WartoscZlegoRodzajuNazwanaAResztaZachowana) {
       EXPECT_EQ(podatek, "5980.56");
       EXPECT_EQ(z.z->ZnajdzFormularz(1, std::string("PIT37"))->Pole(134), podatek);
     }
+    if (!p.kod) continue;
+    // The record as the sample holds it is in the saved file value for value, and a second
+    // save writes the same.
+    const Otwarcie przyklad = Otworz(p.przyklad, [](Tablica&) {});
+    const Tablica calyPrzyklad = *przyklad.z->Eksportuj();
+    const std::vector<Tablica> rekord = Rekordy(calyPrzyklad, p.kod);
+    ASSERT_FALSE(rekord.empty());
+    EXPECT_EQ(Rekordy(zapisana, p.kod), rekord);
+    EXPECT_EQ(o.z->ZnajdzFormularz(std::nullopt, std::string(p.kod)), nullptr);
+    Tablica drugi;
+    ZapiszIOtworz(z, &drugi);
+    EXPECT_EQ(drugi, zapisana);
+    // The form added again holds the sample's data; the save after it writes its record once,
+    // and nothing is left to name.
+    p.dodaj(*z.z);
+    ASSERT_NE(z.z->ZnajdzFormularz(std::nullopt, std::string(p.kod)), nullptr);
+    EXPECT_EQ(Rekordy(*z.z->Eksportuj(), p.kod), rekord);
+    Tablica po;
+    const Otwarcie dodany = ZapiszIOtworz(z, &po);
+    EXPECT_EQ(Rekordy(po, p.kod), rekord);
+    EXPECT_EQ(dodany.komunikaty, "");
   }
+}
+
+// A kept record is read into the form added again as the reader reads a record: an entry it
+// cannot take as written is named then, in a notice of its own, and left empty.
+TEST_F(WrogiZestaw, RekordOdzyskanyZUszkodzonymWpisemNazywaGo) {
+  std::string tresc;
+  const Otwarcie o = Otworz("pit37-ulga-odsetkowa.pit", [&](Tablica& t) {
+    t[81] = Wartosc(false);
+    Wartosc& w = t[Wpis(t, "PIT2K", 1, 1)];
+    tresc = w.tekst();
+    w = Wartosc(tresc + std::string("\0", 1));
+  });
+  ASSERT_TRUE(o.otwarty) << o.komunikaty;
+  ASSERT_NE(tresc, "");
+  EXPECT_EQ(o.komunikaty.find("zapisano ze znakami sterującymi"), std::string::npos) << o.komunikaty;
+  komunikaty->wyczysc();
+  o.z->DodajFormularz(1, "PIT2K");
+  ASSERT_EQ(komunikaty->wpisy().size(), 1u);
+  const std::string t = komunikaty->wpisy()[0].tekst;
+  EXPECT_NE(t.find("Pit-2K: formularz odzyskał dane zachowane przy odczycie zestawienia"), std::string::npos) << t;
+  EXPECT_NE(t.find("Pit-2K, pozycja 1 (wiersz 1): \u201e" + tresc +
+                   "\u2400\u201d zapisano ze znakami sterującymi (U+0000); pole pozostawiono puste"),
+            std::string::npos)
+      << t;
+  EXPECT_EQ(o.z->ZnajdzFormularz(std::nullopt, std::string("PIT2K"))->Pole(1), "");
 }
 
 // A record whose code names no form of this version ("PITDS" with one bit changed) is named
