@@ -244,7 +244,9 @@ TEST_F(Wydruk, PodpisujacySrodowiskoTestoweIOdmowa) {
     EXPECT_NE(s.find("Certyfikat ważny; ocena UPO: od "), std::string::npos) << s;
     EXPECT_NE(s.find(" UTC. Ocena UPO z chwili jego otrzymania ("), std::string::npos) << s;
     // One sheet, as the official receipt.
-    if (!odmowa) EXPECT_EQ(d.strony.size(), 1u) << s;
+    if (!odmowa) {
+      EXPECT_EQ(d.strony.size(), 1u) << s;
+    }
 
     // The same receipt of a sending to the test environment.
     e_->oWysylka->cAdresBramki = UstawieniaBramki::kAdresTestowy;
