@@ -60,6 +60,18 @@ strony=$(pdfinfo "$tmp/druk.pdf" | awk '/^Pages:/ {print $2}')
 [ "${strony:-0}" -ge 10 ] || fail "the printout has ${strony:-no} pages, PIT-36 has ten"
 echo "printed $strony pages"
 
+echo "== the staged program reads a set as the user's system hands it over"
+# The office name decomposed (NFD), as text pasted from some systems arrives, and an amount
+# written as a number: the name finds its code, the amount is taken and named.
+a=$(printf 'A\xcc\xa8') o=$(printf 'O\xcc\x81')
+sed -e "s/URZĄD SKARBOWY KRAKÓW-PODGÓRZE/URZ${a}D SKARBOWY KRAK${o}W-PODG${o}RZE/" \
+  -e 's/52,1,"96000.00"/52,1,96000/' examples/pit37-jedna-osoba.pit >"$tmp/obcy.pit"
+cmp -s examples/pit37-jedna-osoba.pit "$tmp/obcy.pit" && fail "the sample to change has changed"
+"$prefix/bin/qv2025" -pdf "$tmp/obcy.pdf" "$tmp/obcy.pit" >"$tmp/obcy.log" 2>&1 || { cat "$tmp/obcy.log" >&2; fail "qv2025 -pdf of the changed set"; }
+grep -qF 'pozycja 52 (wiersz 1): treść nie jest tekstem (liczba „96000”); przyjęto „96000”' "$tmp/obcy.log" ||
+  { cat "$tmp/obcy.log" >&2; fail "the amount written as a number is not named"; }
+! grep -qF 'nie ma kodu' "$tmp/obcy.log" || { cat "$tmp/obcy.log" >&2; fail "the decomposed office name finds no code"; }
+
 echo "== a start of the staged program registers only the user's default application"
 # On the offscreen platform the program closes its own window.
 timeout 120 "$prefix/bin/qv2025" >"$tmp/start.log" 2>&1 || { cat "$tmp/start.log" >&2; fail "qv2025 did not start and end"; }
