@@ -235,6 +235,11 @@ class FormularzZestawienie : public ZestawienieFormularzy, public DaneOsoboweZes
   // certificate, is raised in that month. None where the income is within the limit.
   using MiesiaceDzieci = std::bitset<12>;
   MiesiaceDzieci MiesiaceJednegoDzieckaPonadLimitem(const WierszeDzieci& dzieci);
+  // The return of `osoba` that carries the child relief and holds the income its limit
+  // counts: "PIT36" or "PIT37", or "" where the person files neither.
+  std::string ZeznanieUlgiNaDzieci(int osoba) const {
+    return lPit36[osoba] ? "PIT36" : lPit37[osoba] ? "PIT37" : "";
+  }
 
   // ===== ZestawienieFormularzy =============================================================
   bool lTrybEksperta() const override { return trybEksperta_; }

@@ -94,7 +94,7 @@ FormularzZestawienie::MiesiaceDzieci FormularzZestawienie::MiesiaceJednegoDzieck
   // either spouse where they file separately.
   bool zPitO = false;
   for (int p = 1; p <= (sklada_ == 3 ? 2 : 1) && !zPitO; ++p) {
-    const std::string kod = lPit36[p] ? "PIT36" : lPit37[p] ? "PIT37" : "";
+    const std::string kod = ZeznanieUlgiNaDzieci(p);
     zPitO = !kod.empty() && ZnajdzFormularz(p, std::string("PITO"), 1, kod);
   }
   if (!zPitO || !OFERTA<OfertaPitO>("PITO").JednoDzieckoPonadLimit(*this)) miesiace.reset();
@@ -122,7 +122,7 @@ void FormularzZestawienie::obliczDzieci(WierszeDzieci& dzieci, Wartosc* uz) {
   NaOsobe<std::string> zeznanie;
   for (int p = 1; p <= 2; ++p) {
     const int kto = osobno ? p : 1;
-    zeznanie[p] = lPit36[kto] ? "PIT36" : lPit37[kto] ? "PIT37" : "";
+    zeznanie[p] = ZeznanieUlgiNaDzieci(kto);
   }
   NaOsobe<Liczba> limitPodatku, wpisane, zapisanyLimit;
   for (int p = 1; p <= 2; ++p) {

@@ -12,11 +12,6 @@ namespace qv {
 
 namespace {
 
-// The return of `osoba` that holds the income the limit counts: PIT-36 or PIT-37.
-std::string kodZeznania(const FormularzZestawienie& z, int osoba) {
-  return z.lPit36[osoba] ? "PIT36" : z.lPit37[osoba] ? "PIT37" : "";
-}
-
 // Income less the social contributions of one column of the return.
 Liczba dochodKolumny(const FormularzDane& fd, const std::string& kod, int kolumna) {
   if (kod == "PIT37") return kolumna == 0 ? fd.W(87) - fd.W(126) : fd.W(124) - fd.W(127);
@@ -52,7 +47,7 @@ Liczba DochodDlaUlgiNaJednoDziecko(const FormularzZestawienie& z) {
   Liczba dochod;
   // Spouses filing separately: the first column of each spouse's own return.
   for (int osoba = 1; osoba <= (z.nSklada() == 3 ? 2 : 1); ++osoba) {
-    const std::string kod = kodZeznania(z, osoba);
+    const std::string kod = z.ZeznanieUlgiNaDzieci(osoba);
     if (kod.empty()) continue;
     const FormularzDane* fd = z.ZnajdzFormularz(osoba, kod);
     if (!fd) continue;
