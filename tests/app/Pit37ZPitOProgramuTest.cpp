@@ -11,6 +11,7 @@
 // overpaid; 1.5 % of 4 160 is 62.40.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "SrodowiskoProgramu.h"
@@ -43,24 +44,30 @@ std::string Bledy(const WynikWalidacji& w) {
   return t;
 }
 
+// The program's window connected as the program connects it, and in it a new set of one
+// person filing PIT-37 with one PIT/O; null where the set makes no forms.
+std::shared_ptr<FormularzZestawienie> ZestawPit37ZPitOWOknie(Okno& okno) {
+  okno.create(false);
+  Stan().GOkno = &okno;
+  PolaczCzesciProgramu(Stan(), okno);
+  Serializator& ser = static_cast<SerializatorAplikacji&>(*Stan().Serializator).serializator();
+  auto z = std::make_shared<FormularzZestawienie>();
+  ser.UstawZestawienie(z);
+  z->cRok = "2025";
+  z->lPit37[1] = true;
+  z->nPit37PitO[1] = 1;
+  DaneOsobyZNIP(*z);
+  return z->StworzFormularze() ? z : nullptr;
+}
+
 TEST(Pit37ZPitOProgramu, OdliczeniaWydrukIEDeklaracjaZZalacznikiem) {
   TymczasowyKatalog katalog;
   auto komunikaty = PrzygotujProgram();
   EDeklaracja::UstawKatalogSchematow(QV_KATALOG_EDEKLARACJI);
   {
     Okno okno(QSize(1000, 700));
-    okno.create(false);
-    Stan().GOkno = &okno;
-    PolaczCzesciProgramu(Stan(), okno);
-
-    Serializator& ser = static_cast<SerializatorAplikacji&>(*Stan().Serializator).serializator();
-    auto z = std::make_shared<FormularzZestawienie>();
-    ser.UstawZestawienie(z);
-    z->cRok = "2025";
-    z->lPit37[1] = true;
-    z->nPit37PitO[1] = 1;
-    DaneOsobyZNIP(*z);
-    ASSERT_TRUE(z->StworzFormularze());
+    const std::shared_ptr<FormularzZestawienie> z = ZestawPit37ZPitOWOknie(okno);
+    ASSERT_NE(z, nullptr);
     FormularzDane* pit37 = z->ZnajdzFormularz(1, std::string("PIT37"));
     FormularzDane* pitO = z->ZnajdzFormularz(1, std::string("PITO"), 1, std::string("PIT37"));
     ASSERT_NE(pit37, nullptr);
@@ -135,7 +142,7 @@ TEST(Pit37ZPitOProgramu, OdliczeniaWydrukIEDeklaracjaZZalacznikiem) {
     EXPECT_NE(tekst.find(">4920.00</"), std::string::npos) << tekst;
     EXPECT_NE(tekst.find(">760.00</"), std::string::npos) << tekst;
 
-    ASSERT_TRUE(ser.Zamknij());
+    ASSERT_TRUE(static_cast<SerializatorAplikacji&>(*Stan().Serializator).serializator().Zamknij());
     Stan().GOkno = nullptr;
   }
   KoniecProgramu();
@@ -150,17 +157,8 @@ TEST(Pit37ZPitOProgramu, WydrukZestawuLiczyGoRaz) {
   auto komunikaty = PrzygotujProgram();
   {
     Okno okno(QSize(1000, 700));
-    okno.create(false);
-    Stan().GOkno = &okno;
-    PolaczCzesciProgramu(Stan(), okno);
-    Serializator& ser = static_cast<SerializatorAplikacji&>(*Stan().Serializator).serializator();
-    auto z = std::make_shared<FormularzZestawienie>();
-    ser.UstawZestawienie(z);
-    z->cRok = "2025";
-    z->lPit37[1] = true;
-    z->nPit37PitO[1] = 1;
-    DaneOsobyZNIP(*z);
-    ASSERT_TRUE(z->StworzFormularze());
+    const std::shared_ptr<FormularzZestawienie> z = ZestawPit37ZPitOWOknie(okno);
+    ASSERT_NE(z, nullptr);
     FormularzDane* pit37 = z->ZnajdzFormularz(1, std::string("PIT37"));
     FormularzDane* pitO = z->ZnajdzFormularz(1, std::string("PITO"), 1, std::string("PIT37"));
     ASSERT_NE(pit37, nullptr);
@@ -198,7 +196,7 @@ TEST(Pit37ZPitOProgramu, WydrukZestawuLiczyGoRaz) {
     EXPECT_EQ(obliczen, 6);
     EXPECT_EQ(pit37->W(141), Liczba(6516));
     EXPECT_EQ(pit37->W(143), Liczba(484));
-    ASSERT_TRUE(ser.Zamknij());
+    ASSERT_TRUE(static_cast<SerializatorAplikacji&>(*Stan().Serializator).serializator().Zamknij());
     Stan().GOkno = nullptr;
   }
 }
