@@ -45,4 +45,16 @@ inline std::string WydrukPozycji(FormularzDane& fd, int pozycja) {
   return tekst;
 }
 
+// An amount as a return's page prints it: złoty grouped by blanks, a point before the grosze.
+inline std::string KwotaNaWydruku(const Liczba& kwota) {
+  const std::string t = kwota.tekst(2);
+  const std::size_t kropka = t.find('.');
+  std::string wynik;
+  for (std::size_t i = 0; i < kropka; ++i) {
+    if (i > 0 && t[i - 1] != '-' && (kropka - i) % 3 == 0) wynik += ' ';
+    wynik += t[i];
+  }
+  return wynik + t.substr(kropka);
+}
+
 }  // namespace qv::test

@@ -12,6 +12,7 @@
 #include "forms/engine/dane/FormularzDane.h"
 #include "forms/set/FormularzZestawienie.h"
 #include "tests/pomocnicze/DaneOsobyTestowe.h"
+#include "tests/pomocnicze/FragmentyXml.h"
 #include "tests/pomocnicze/WydrukPozycji.h"
 #include "tests/pomocnicze/ZestawBezEkranu.h"
 
@@ -32,18 +33,6 @@ constexpr Zeznanie kPit36L{"PIT36L", 28, 42, 0};
 constexpr Zeznanie kPit28{"PIT28", 46, 99, 232};
 // PIT-28 row 1, business on one's own name, at 3 %.
 constexpr int kDzialalnoscPit28 = 27;
-
-// An amount as the return's page prints it: złoty grouped by blanks, a point before the grosze.
-std::string Druk(const Liczba& kwota) {
-  const std::string t = kwota.tekst(2);
-  const std::size_t kropka = t.find('.');
-  std::string wynik;
-  for (std::size_t i = 0; i < kropka; ++i) {
-    if (i > 0 && (kropka - i) % 3 == 0) wynik += ' ';
-    wynik += t[i];
-  }
-  return wynik + t.substr(kropka);
-}
 
 class LimityOdliczenOsobyTest : public ZestawBezEkranu {
  protected:
@@ -69,16 +58,10 @@ class LimityOdliczenOsobyTest : public ZestawBezEkranu {
   }
   FormularzDane& Glowny(const Zeznanie& r) { return *z->ZnajdzFormularz(1, std::string(r.kod)); }
   FormularzDane& PitO(const Zeznanie& r) { return *z->ZnajdzFormularz(1, std::string("PITO"), 1, std::string(r.kod)); }
-  // The amount of position `pozycja` in the return's e-declaration, "" when it has none.
+  // The amount of the return's own position `pozycja` in its e-declaration, "" when none.
   std::string WEDeklaracji(FormularzDane& fd, int pozycja) {
     const auto e = std::dynamic_pointer_cast<EDeklaracja>(fd.StworzEDeklaracje());
-    if (!e) return "?";
-    const std::string xml = e->TekstXML();
-    const std::string znacznik = "<P_" + std::to_string(pozycja) + ">";
-    const auto od = xml.find(znacznik);
-    if (od == std::string::npos) return "";
-    const auto poczatek = od + znacznik.size();
-    return xml.substr(poczatek, xml.find('<', poczatek) - poczatek);
+    return e ? Element(e->TekstXML(), "P_" + std::to_string(pozycja)) : "?";
   }
 };
 
@@ -121,7 +104,7 @@ TEST_F(LimityOdliczenOsobyTest, LimitOsobyWDwochZeznaniach) {
         const Liczba odliczone = r == skala ? wSkali : w28;
         EXPECT_EQ(PitO(*r).W(42), odliczone);
         EXPECT_EQ(Glowny(*r).W(r->odliczenia), odliczone);
-        EXPECT_EQ(WydrukPozycji(Glowny(*r), r->odliczenia), Druk(odliczone));
+        EXPECT_EQ(WydrukPozycji(Glowny(*r), r->odliczenia), KwotaNaWydruku(odliczone));
         EXPECT_EQ(WEDeklaracji(Glowny(*r), r->odliczenia), odliczone.tekst(2));
       }
     }
@@ -184,17 +167,17 @@ TEST_F(LimityOdliczenOsobyTest, LimitIKZEWgDzialalnosci) {
     const Liczba limit = Liczba::z(p.limit);
     EXPECT_EQ(PitO(r).W(31), limit);
     EXPECT_EQ(fd.W(r.odliczenia), limit);
-    EXPECT_EQ(WydrukPozycji(fd, r.odliczenia), Druk(limit));
+    EXPECT_EQ(WydrukPozycji(fd, r.odliczenia), KwotaNaWydruku(limit));
     EXPECT_EQ(WEDeklaracji(fd, r.odliczenia), limit.tekst(2));
     if (p.sklada == 2) {
       const Liczba limitMalzonka = Liczba::z(p.limitMalzonka);
       EXPECT_EQ(PitO(r).W(32), limitMalzonka);
       EXPECT_EQ(fd.W(r.odliczenia + 1), limitMalzonka);
-      EXPECT_EQ(WydrukPozycji(fd, r.odliczenia + 1), Druk(limitMalzonka));
+      EXPECT_EQ(WydrukPozycji(fd, r.odliczenia + 1), KwotaNaWydruku(limitMalzonka));
       EXPECT_EQ(WEDeklaracji(fd, r.odliczenia + 1), limitMalzonka.tekst(2));
     }
     EXPECT_EQ(fd.W(r.nalezny), Liczba(p.nalezny));
-    EXPECT_EQ(WydrukPozycji(fd, r.nalezny), Druk(Liczba(p.nalezny)));
+    EXPECT_EQ(WydrukPozycji(fd, r.nalezny), KwotaNaWydruku(Liczba(p.nalezny)));
     EXPECT_EQ(WEDeklaracji(fd, r.nalezny), std::to_string(p.nalezny));
   }
 }
