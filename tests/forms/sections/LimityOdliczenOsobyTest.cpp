@@ -49,12 +49,7 @@ class LimityOdliczenOsobyTest : public ZestawBezEkranu {
       if (kod == "PIT28") z->lPit28[1] = true, z->nPit28PitO[1] = 1;
     }
     ASSERT_TRUE(z->StworzFormularze());
-    test::WpiszDaneOsoby(*z, 2, {"Nowak", "Anna", "20051982", "82052012345", "7740001454",
-                                 "PIERWSZY URZĄD SKARBOWY WARSZAWA-ŚRÓDMIEŚCIE", "MAZOWIECKIE", "Warszawa",
-                                 "Warszawa", "Marszałkowska", "10", "4", "Warszawa", "00-590"});
-    test::WpiszDaneOsoby(*z, 1, {"Nowak", "Jan", "15031980", "80031512345", "5260250274",
-                                 "PIERWSZY URZĄD SKARBOWY WARSZAWA-ŚRÓDMIEŚCIE", "MAZOWIECKIE", "Warszawa",
-                                 "Warszawa", "Marszałkowska", "10", "4", "Warszawa", "00-590"});
+    test::WpiszNowakow(*z);
   }
   FormularzDane& Glowny(const Zeznanie& r) { return *z->ZnajdzFormularz(1, std::string(r.kod)); }
   FormularzDane& PitO(const Zeznanie& r) { return *z->ZnajdzFormularz(1, std::string("PITO"), 1, std::string(r.kod)); }

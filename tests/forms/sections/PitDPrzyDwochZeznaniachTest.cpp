@@ -64,13 +64,7 @@ class PitDPrzyDwochZeznaniachTest : public ZestawBezEkranu {
     z->UstawPitDKogo(kogo);
     z->UstawPitDGdzie(gdzie);
     ASSERT_TRUE(z->StworzFormularze());
-    test::WpiszDaneOsoby(*z, 1, {"Nowak", "Jan", "15031980", "80031512345", "5260250274",
-                                 "PIERWSZY URZĄD SKARBOWY WARSZAWA-ŚRÓDMIEŚCIE", "MAZOWIECKIE", "Warszawa",
-                                 "Warszawa", "Marszałkowska", "10", "4", "Warszawa", "00-590"});
-    if (sklada != 1)
-      test::WpiszDaneOsoby(*z, 2, {"Nowak", "Anna", "20051982", "82052012345", "7740001454",
-                                   "PIERWSZY URZĄD SKARBOWY WARSZAWA-ŚRÓDMIEŚCIE", "MAZOWIECKIE", "Warszawa",
-                                   "Warszawa", "Marszałkowska", "10", "4", "Warszawa", "00-590"});
+    test::WpiszNowakow(*z);
     // The incomes: PIT-36 a PIT/B of 100 000 revenue and 40 000 costs, PIT-37 60 000 of
     // employment, each a tax of 60 000 x 12 % - 3 600 = 3 600; PIT-28 30 000 of private rental,
     // 8.5 % = 2 550; PIT-36L 200 000 less 50 000.
@@ -158,8 +152,9 @@ TEST_F(PitDPrzyDwochZeznaniachTest, OdliczeniaWZeznaniuWskazanym) {
     EXPECT_EQ(Element(dokNazwanego, "P_" + std::to_string(n.nalezny)), std::to_string(p.naleznyNazwanego));
     EXPECT_NE(dokNazwanego.find("Zalacznik_PIT_D>"), std::string::npos);
     EXPECT_EQ(Element(dokNazwanego, "P_" + std::to_string(p.kolumnaPitD), "Zalacznik_PIT_D"), "1000.00");
-    if (p.kolumnaWniosku)
+    if (p.kolumnaWniosku) {
       EXPECT_EQ(Element(dokNazwanego, "P_" + std::to_string(p.kolumnaWniosku), "Zalacznik_PIT_D"), "1000.00");
+    }
     EXPECT_TRUE(
         WartoscLiczbowa(Element(dokNazwanego, "P_" + std::to_string(p.kolumnaPitD == 30 ? 31 : 30), "Zalacznik_PIT_D"))
             .zero());
