@@ -177,5 +177,36 @@ TEST_F(LimityOdliczenOsobyTest, LimitIKZEWgDzialalnosci) {
   }
 }
 
+// The spouse's cap is hers in the joint return's spouse column and in her own PIT-28 beside it:
+// thermo-modernisation of 30 000 in each, 53 000 together, the joint return's column taking
+// 30 000 (position 129) and her PIT-28's PIT/O what is left, 23 000.
+TEST_F(LimityOdliczenOsobyTest, LimitMalzonkiWZeznaniuWspolnymIWJejPit28) {
+  NowyZestaw();
+  z->UstawSklada(2);
+  z->nOpcjaWspolnegoRozliczania = Liczba(1);
+  z->lPit37[1] = true, z->nPit37PitO[1] = 1;
+  z->lPit28[2] = true, z->nPit28PitO[2] = 1;
+  ASSERT_TRUE(z->StworzFormularze());
+  test::WpiszNowakow(*z);
+  FormularzDane& pit37 = Glowny(kPit37);
+  pit37.T(52, "200000.00");
+  pit37.T(89, "200000.00");
+  FormularzDane* pit28 = z->ZnajdzFormularz(2, std::string("PIT28"));
+  ASSERT_NE(pit28, nullptr);
+  pit28->T(46, "90000.00");
+  FormularzDane* jej = nullptr;
+  for (const auto& fd : z->aFormularzDane)
+    if (fd->cFormularz == "PITO" && fd->cZalacznikDo.value_or("") == "PIT28" && fd->KtoSklada() == 2) jej = fd.get();
+  ASSERT_NE(jej, nullptr);
+  PitO(kPit37).T(30, "30000.00");
+  jej->T(29, "30000.00");
+  z->ObliczWszystko();
+  EXPECT_EQ(PitO(kPit37).W(30), Liczba(30000));
+  EXPECT_EQ(jej->W(29), Liczba(23000));
+  EXPECT_EQ(pit37.W(129), Liczba(30000));
+  EXPECT_EQ(WydrukPozycji(pit37, 129), "30 000.00");
+  EXPECT_EQ(WEDeklaracji(pit37, 129), "30000.00");
+}
+
 }  // namespace
 }  // namespace qv::test
