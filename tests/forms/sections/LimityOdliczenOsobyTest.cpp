@@ -61,8 +61,8 @@ class LimityOdliczenOsobyTest : public ZestawBezEkranu {
 };
 
 // Both returns' PIT/O hold the relief; the cap is the person's, so the two deduct no more than
-// it together: the copy computed first takes what the other's amount leaves of the cap, the
-// other its whole amount. Incomes are ample (200 000 of employment or of business, PIT-36L
+// it together: the copy computed first (the PIT-28's, as the set computes its returns) takes
+// what the other's amount leaves of the cap, the scale return its whole amount. Incomes are ample (200 000 of employment or of business, PIT-36L
 // 300 000 less 50 000 of costs, PIT-28 200 000 of business revenue at 3 %), so only the caps
 // decide, and with business revenue on the PIT-28 the IKZE cap is the business owner's
 // 15 611.40. The internet relief has no place on PIT-36L.
@@ -92,8 +92,8 @@ TEST_F(LimityOdliczenOsobyTest, LimitOsobyWDwochZeznaniach) {
       z->ObliczWszystko();
       const Liczba kwota = Liczba::z(u.kwota), limit = Liczba::z(u.limit);
       const Liczba wSkali = PitO(*skala).W(u.pozycja), w28 = PitO(kPit28).W(u.pozycja);
-      EXPECT_EQ(wSkali + w28, limit);
-      EXPECT_TRUE(wSkali == kwota || w28 == kwota);
+      EXPECT_EQ(wSkali, kwota);
+      EXPECT_EQ(w28, limit - kwota);
       for (const Zeznanie* r : {skala, &kPit28}) {
         SCOPED_TRACE(r->kod);
         const Liczba odliczone = r == skala ? wSkali : w28;
