@@ -66,9 +66,9 @@ class LimityOdliczenOsobyTest : public ZestawBezEkranu {
 // 300 000 less 50 000 of costs, PIT-28 200 000 of business revenue at 3 %), so only the caps
 // decide, and with business revenue on the PIT-28 the IKZE cap is the business owner's
 // 15 611.40. The internet relief has no place on PIT-36L.
-//   internet 500 + 500, cap 760: 260 + 500;
-//   thermo-modernisation 30 000 + 30 000, cap 53 000: 23 000 + 30 000;
-//   IKZE 10 000 + 10 000, cap 15 611.40: 5 611.40 + 10 000.
+//   internet 500 in each, cap 760: the scale return 500, the PIT-28 260;
+//   thermo-modernisation 30 000 in each, cap 53 000: 30 000 and 23 000;
+//   IKZE 10 000 in each, cap 15 611.40: 10 000 and 5 611.40.
 TEST_F(LimityOdliczenOsobyTest, LimitOsobyWDwochZeznaniach) {
   struct Ulga {
     const char* opis;
