@@ -24,4 +24,22 @@ inline std::size_t Ile(const std::string& t, const std::string& fragment) {
   return n;
 }
 
+// The text of the first element `nazwa` (with or without a namespace prefix) of the document,
+// "" when there is none; with `sekcja`, only within the first element of that name, else only
+// before the attachments ("Zalaczniki"), so that a return's own position is not taken for its
+// attachment's.
+inline std::string Element(const std::string& t, const std::string& nazwa, const std::string& sekcja = "") {
+  std::string obszar = t;
+  std::smatch m;
+  if (!sekcja.empty()) {
+    if (!std::regex_search(t, m, std::regex("<(\\w+:)?" + sekcja + "[ >]([\\s\\S]*?)</(\\w+:)?" + sekcja + ">")))
+      return "";
+    obszar = m[2].str();
+  } else if (const std::size_t zalaczniki = t.find("<Zalaczniki>"); zalaczniki != std::string::npos) {
+    obszar = t.substr(0, zalaczniki);
+  }
+  if (!std::regex_search(obszar, m, std::regex("<(\\w+:)?" + nazwa + ">([^<]*)<"))) return "";
+  return m[2].str();
+}
+
 }  // namespace qv::test

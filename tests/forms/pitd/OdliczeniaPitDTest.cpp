@@ -40,6 +40,13 @@ TEST_F(Odliczenia, PozycjaWedlugZeznaniaIOsoby) {
       // A joint set takes the single amounts, also for the spouse's PIT-28.
       {"wspólnie, PIT-28 małżonka", {.sklada = 2, .pit37_1 = true, .pit28_2 = true}, 2, 2, 11, 21, 30},
       {"wspólnie, PIT-37", {.sklada = 2, .pit37_1 = true}, 1, 1, 12, 22, 31},
+      // Both spouses' PIT-28 in a joint set: only the carrier's takes the PIT-28 part.
+      {"wspólnie, PIT-28 obojga, niesie podatnik: podatnik",
+       {.sklada = 2, .pit28_1 = true, .pit37_1 = true, .pit28_2 = true, .gdzie = 1}, 1, 2, 11, 21, 30},
+      {"wspólnie, PIT-28 obojga, niesie podatnik: małżonek",
+       {.sklada = 2, .pit28_1 = true, .pit37_1 = true, .pit28_2 = true, .gdzie = 1}, 2, 2, 0, 0, 0},
+      {"wspólnie, PIT-28 obojga, niesie małżonek: podatnik",
+       {.sklada = 2, .pit28_1 = true, .pit37_1 = true, .pit28_2 = true, .kogo = 2, .gdzie = 1}, 1, 2, 0, 0, 0},
   };
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.opis);

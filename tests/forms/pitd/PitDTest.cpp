@@ -10,22 +10,49 @@ namespace {
 
 using ObliczPitD = PitDTest;
 
+// One person files PIT-28 and PIT-37: the return the PIT/D is filed with takes the total, less
+// the part entered for the other one; the other part is a part, never the whole.
 TEST_F(ObliczPitD, PodzialMiedzyRodzajeZeznan) {
-  Zestaw({.sklada = 1, .pit28_1 = true, .pit37_1 = true});
-  PitD().T(10, "1000.00");
-  PitD().Oblicz();
-  EXPECT_EQ(PitD().Pole(12), "");  // stays as entered, read as 0 within its cap
-  EXPECT_EQ(PitD().W(12), Liczba());
-  EXPECT_EQ(PitD().Pole(11), "1000.00");
-  Wpisz(PitD(), 11, "300");
-  EXPECT_EQ(PitD().W(11), L("300"));
-  EXPECT_EQ(PitD().Pole(12), "700.00");
-  Wpisz(PitD(), 11, "1500");
-  EXPECT_EQ(PitD().W(11), L("1000"));
-  EXPECT_EQ(PitD().W(12), Liczba());
-  // The PIT-36/PIT-37 part entered last keeps its value; the PIT-28 part takes the rest.
-  Wpisz(PitD(), 12, "250");
-  EXPECT_EQ(PitD().W(11), L("750"));
+  struct Przypadek {
+    const char* opis;
+    int gdzie;
+    int nazwana, inna;  // the named return's column and the other's
+    const char* zeznanie;
+  };
+  for (const Przypadek& p : {Przypadek{"PIT/D przy PIT-37", 3, 12, 11, "PIT-37"},
+                             Przypadek{"PIT/D przy PIT-28", 1, 11, 12, "PIT-28"}}) {
+    SCOPED_TRACE(p.opis);
+    Zestaw({.sklada = 1, .pit28_1 = true, .pit37_1 = true, .gdzie = p.gdzie});
+    komunikaty->wyczysc();
+    PitD().T(10, "1000.00");
+    PitD().Oblicz();
+    EXPECT_EQ(PitD().W(p.nazwana), L("1000"));
+    EXPECT_EQ(PitD().W(p.inna), Liczba());
+    Wpisz(PitD(), p.inna, "300");
+    EXPECT_EQ(PitD().W(p.inna), L("300"));
+    EXPECT_EQ(PitD().W(p.nazwana), L("700"));
+    EXPECT_TRUE(komunikaty->wpisy().empty());
+    // The whole (or more) typed for the other return is not a part: it is removed, and said.
+    Wpisz(PitD(), p.inna, "1500");
+    EXPECT_EQ(PitD().W(p.inna), Liczba());
+    EXPECT_EQ(PitD().W(p.nazwana), L("1000"));
+    ASSERT_EQ(komunikaty->wpisy().size(), 1u);
+    EXPECT_EQ(komunikaty->wpisy()[0].tekst,
+              "PIT/D jest dołączony do zeznania " + std::string(p.zeznanie) +
+                  ", więc to zeznanie odlicza całą kwotę 1000.00 zł.\r\nW poz. " + std::to_string(p.inna) +
+                  " wpisuje się tylko część, której ono nie odliczy; kwota z poz. " + std::to_string(p.inna) +
+                  " została usunięta.");
+    // The named part typed keeps its value; the other takes the rest.
+    Wpisz(PitD(), p.nazwana, "250");
+    EXPECT_EQ(PitD().W(p.nazwana), L("250"));
+    EXPECT_EQ(PitD().W(p.inna), L("750"));
+    // A whole total the other column holds from before (a set computed when the PIT/D went
+    // elsewhere) goes to the named return on the next computation.
+    PitD().T(p.inna, "1000.00");
+    PitD().Oblicz();
+    EXPECT_EQ(PitD().W(p.nazwana), L("1000"));
+    EXPECT_EQ(PitD().W(p.inna), Liczba());
+  }
 }
 
 TEST_F(ObliczPitD, JedenRodzajZeznaniaBierzeCalosc) {

@@ -101,7 +101,7 @@ TEST_F(ObliczPitOTest, InternetJedenLimitNaOsobeWeWszystkichPitO) {
   ASSERT_EQ(LiczbaKomunikatow(), 2);
   EXPECT_EQ(OstatniKomunikat(),
             "Łączna kwota z tytułu użytkowania sieci Internet nie może przekroczyć w roku podatkowym 760 zł."
-            "\r\n\r\nW pozostałych dołączonych PIT/O wykorzystano już 760.00" +
+            "\r\n\r\nW pozostałych dołączonych PIT/O wykorzystano już 760.00 zł (PIT/O do zeznania PIT-28)." +
                 std::string(kWylacz));
 }
 
@@ -121,22 +121,29 @@ TEST_F(ObliczPitOTest, InternetParyDzielonyMiedzyKolumny) {
   EXPECT_EQ(k.W(43), L("240"));
 }
 
-TEST_F(ObliczPitOTest, LimitIKZEZaleznyOdZeznan) {
+// The higher IKZE cap is a business owner's: a PIT-28 beside the PIT-37 gives it only with
+// business revenue on it (row 1), not with private rental alone (row 3).
+TEST_F(ObliczPitOTest, LimitIKZEZaleznyOdDzialalnosci) {
   struct Przypadek {
-    bool pit28;
+    const char* opis;
+    int pozycjaPit28;  // 0: no PIT-28
     const char* limit;
   };
-  for (const Przypadek& c : {Przypadek{false, "10407.60"}, Przypadek{true, "15611.40"}}) {
+  for (const Przypadek& c : {Przypadek{"bez PIT-28", 0, "10407.60"}, Przypadek{"PIT-28 z najmem", 46, "10407.60"},
+                             Przypadek{"PIT-28 z działalnością", 26, "15611.40"}}) {
+    SCOPED_TRACE(c.opis);
     NoweZestawienie();
     Zloz("PIT37");
-    if (c.pit28) Zloz("PIT28", 1, 0);
+    if (c.pozycjaPit28) Zloz("PIT28", 1, 0);
     Zbuduj(1);
+    if (c.pozycjaPit28) Glowny("PIT28").P(c.pozycjaPit28, L("50000"));
     DochodPit37("300000.00");
     FormularzDane& k = PitO();
     Wpisz(k, 31, "20000.00");
-    EXPECT_EQ(k.W(31), L(c.limit)) << c.pit28;
+    EXPECT_EQ(k.W(31), L(c.limit));
     EXPECT_EQ(OstatniKomunikat(), "Kwota z poz.31 stanowiąca odliczenie z tytułu wysokości wpłat na IKZE przekracza limit \r\n" +
-                                      std::string(c.pit28 ? "15 611,40 " : "10 407,60 ") + "zł." + std::string(kWylacz));
+                                      std::string(c.pozycjaPit28 == 26 ? "15 611,40 " : "10 407,60 ") + "zł." +
+                                      std::string(kWylacz));
   }
 }
 
@@ -154,6 +161,32 @@ TEST_F(ObliczPitOTest, TermomodernizacjaZKomunikatem) {
   STAN().UstawPOKAZUJ_INFORMACJE(false);
   Wpisz(k, 29, "60000.01");
   EXPECT_EQ(LiczbaKomunikatow(), 0);
+}
+
+// Thermo-modernisation's cap is the person's for all of his undertakings: what his PIT-28's
+// PIT/O deducts is not left to his PIT-37's, and the notice names where it went.
+TEST_F(ObliczPitOTest, TermomodernizacjaJedenLimitNaOsobe) {
+  Zloz("PIT37");
+  Zloz("PIT28");
+  Zbuduj(1);
+  DochodPit37("1000000.00");
+  Glowny("PIT28").P(63, L("1000000"));
+  Wpisz(PitO(1, "PIT28"), 29, "30000.00");
+  komunikaty->wyczysc();
+  FormularzDane& k = PitO();
+  Wpisz(k, 29, "30000.00");
+  EXPECT_EQ(k.W(29), L("23000"));
+  EXPECT_EQ(k.W(42), L("23000"));
+  EXPECT_EQ(OstatniKomunikat(),
+            "Kwota z poz.29 stanowiąca odliczenie z wydatków na realizację przedsięwzięcia termomodernizacyjnego "
+            "przekracza limit \r\n53 000,00 zł.\r\n\r\nW pozostałych dołączonych PIT/O wykorzystano już "
+            "30 000,00 zł (PIT/O do zeznania PIT-28)." +
+                std::string(kWylacz));
+  // Within what is left, no notice.
+  komunikaty->wyczysc();
+  Wpisz(k, 29, "23000.00");
+  EXPECT_EQ(k.W(29), L("23000"));
+  EXPECT_EQ(OstatniKomunikat().find("termomodernizacyjnego"), std::string::npos);
 }
 
 // The duplicate notice ignores the hint switch, and a zero entry raises none.

@@ -23,6 +23,7 @@
 #include "platform/core/StanPubliczny.h"
 #include "platform/ui/Komunikaty.h"
 #include "tests/pomocnicze/DaneOsobyTestowe.h"
+#include "tests/pomocnicze/WydrukPozycji.h"
 #include "tests/pomocnicze/ZestawBezEkranu.h"
 
 namespace qv::test {
@@ -68,35 +69,7 @@ class UlgaNaJednoDzieckoTest : public ZestawBezEkranu {
   }
   FormularzDane& Glowny(const Zeznanie& r) { return *z->ZnajdzFormularz(1, std::string(r.kod)); }
   FormularzDane& PitO(const Zeznanie& r) { return *z->ZnajdzFormularz(1, std::string("PITO"), 1, std::string(r.kod)); }
-  // The text the return's page prints for `pozycja`: the pages built as slots of the page and
-  // field numbers the data names, the data copied in as printing copies it.
-  std::string Wydruk(FormularzDane& fd, int pozycja) {
-    const FormularzDanePole* w = fd.Wpis(pozycja);
-    if (!w || w->nSumator != kPoleStrony) return "?";
-    int stron = 0;
-    fd.DlaKazdegoPola([&](int, int, const FormularzDanePole& e) {
-      if (e.nSumator == kPoleStrony) stron = std::max(stron, e.nStrona);
-    });
-    STRONY().UstawFilosc(stron);
-    for (int s = 1; s <= stron; ++s) {
-      int pol = 0;
-      fd.DlaKazdegoPola([&](int, int, const FormularzDanePole& e) {
-        if (e.nSumator == kPoleStrony && e.nStrona == s) pol = std::max(pol, e.nPole);
-      });
-      auto strona = std::make_shared<StronaPol>(pol);
-      for (int n = 1; n <= pol; ++n)
-        strona->UstawPole(n, std::make_unique<CPole>(ParaFormy{100, 100}, ParaFormy{200, 40}, ParaFormy{95, 95},
-                                                     ParaFormy{210, 50}, "", TypPola::Kwota, Liczba(-1)));
-      strona->nr = s;
-      STRONY().UstawStrone(s, strona);
-    }
-    STAN().UstawAktywnyFormularzDane(&fd);
-    STAN().UstawJestFormularz(true);
-    DoFormularza(fd);
-    const std::string tekst = STRONY().F(w->nStrona)->Pole(w->nPole)->Pisz();
-    STAN().UstawAktywnyFormularzDane(nullptr);
-    return tekst;
-  }
+  std::string Wydruk(FormularzDane& fd, int pozycja) { return WydrukPozycji(fd, pozycja); }
 };
 
 // The income is the revenue of the scale part (no costs, no contributions): single 56 000 is

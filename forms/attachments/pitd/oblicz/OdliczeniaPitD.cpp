@@ -15,11 +15,20 @@ Liczba ODLICZENIAPITD(const FormularzZestawienie& z, int nKto, int nRodzaj, int 
   if (!z.lPitD) return Liczba();
   const FormularzDane* pitD = z.ZnajdzFormularz(std::nullopt, std::string(kKodPitD));
   if (!pitD) return Liczba();
+  const int kogo = z.nPitDKogo().value_or(1);
+  const int osoba = nKto;
   // The request columns belong to the carrier (podatnik) and the other spouse (małżonek).
-  if (z.nPitDKogo().value_or(1) != 1) nKto = 3 - nKto;
+  if (kogo != 1) nKto = 3 - nKto;
   int przesuniecie = 0;
   if (nForma == 2) {
-    if (AKTYWNYPITDDLAPIT28(z)) przesuniecie = WNIOSEKMALZONKOWPITDDLAPIT28(z) ? 2 + nKto : 1;
+    // Without the request the PIT-28 part is the carrier's: a spouse's PIT-28 takes it only
+    // when the carrier files none, so that two PIT-28s never both deduct it.
+    if (AKTYWNYPITDDLAPIT28(z)) {
+      if (WNIOSEKMALZONKOWPITDDLAPIT28(z))
+        przesuniecie = 2 + nKto;
+      else if (osoba == kogo || !SkladaZeznaniePitD(z, kogo, 1))
+        przesuniecie = 1;
+    }
   } else {
     if (AKTYWNYPITDDLAPIT3637(z)) przesuniecie = WNIOSEKMALZONKOWPITDDLAPIT3637(z) ? 4 + nKto : 2;
   }

@@ -10,6 +10,7 @@
 #include "platform/core/BladWykonania.h"
 #include "platform/core/Liczba.h"
 #include "platform/core/Tekst.h"
+#include "platform/ui/Komunikaty.h"
 
 namespace qv {
 
@@ -29,15 +30,36 @@ FormularzZestawienie& Zestawienie(const FormularzDane& fd) {
 
 bool NiePusty(const std::string& t) { return !Pusty(t); }
 
-// Part b+1 or b+2 entered last keeps its value up to the total; the other takes the rest.
-void Podziel(FormularzDane& fd, int nNr, int suma, int pierwsza, int druga) {
+// Where both kinds of return take PIT/D deductions, the return that carries the PIT/D
+// (`zeznanie`: 1 PIT-28, 2 PIT-36, 3 PIT-37) takes the total less the part entered for the
+// other kind, which is what it leaves to the other return: the lump sum deducts only what the
+// scale return did not, and the other way round. That part is a part, never the whole: the
+// whole total standing there is what an earlier placement or composition of the set put
+// there, and goes to the return that carries the PIT/D; typed there, the user is told.
+void Podziel(FormularzDane& fd, int nNr, int suma, int pierwsza, int druga, int zeznanie) {
   const Liczba calosc = fd.W(suma);
-  if (nNr == pierwsza) {
-    fd.Ogr(pierwsza, calosc);
-    fd.P(druga, calosc - fd.W(pierwsza));
-  } else {
-    fd.Ogr(druga, calosc);
-    fd.P(pierwsza, calosc - fd.W(druga));
+  const int nazwana = zeznanie == 1 ? pierwsza : druga;
+  const int inna = nazwana == pierwsza ? druga : pierwsza;
+  const bool wpisanaNazwana = nNr == nazwana;
+  if (wpisanaNazwana) {
+    fd.Ogr(nazwana, calosc);
+    fd.P(inna, calosc - fd.W(nazwana));
+  }
+  fd.Ogr(inna, calosc);
+  if (!calosc.zero() && !(fd.W(inna) < calosc)) {
+    if (nNr == pierwsza || nNr == druga) {
+      const std::string zeznanieTekst = zeznanie == 1 ? "PIT-28" : zeznanie == 2 ? "PIT-36" : "PIT-37";
+      POWIADOMIENIE("PIT/D jest dołączony do zeznania " + zeznanieTekst + ", więc to zeznanie odlicza całą kwotę " +
+                    calosc.tekst(2) + " zł.\r\nW poz. " + std::to_string(inna) +
+                    " wpisuje się tylko część, której ono nie odliczy; kwota z poz. " + std::to_string(inna) +
+                    " została usunięta.");
+    }
+    fd.P(inna, Liczba());
+    fd.Ogr(nazwana, calosc);
+    fd.P(nazwana, calosc);
+  } else if (!wpisanaNazwana) {
+    fd.Ogr(nazwana, calosc);
+    fd.P(nazwana, calosc - fd.W(inna));
   }
 }
 
@@ -146,8 +168,10 @@ void ObliczFormularzDanePITD(FormularzDane& fd, int nNr, int nSub, bool lLicz) {
   if ((nNr == 1 || nNr == 6) && fd.WSub(1, 1) == Liczba(1)) FORMULARZDANESPRAWDZPESEL(fd, 6, 1, 1, 3);
   if ((nNr == 2 || nNr == 9) && fd.WSub(2, 1) == Liczba(1) && malzonek) FORMULARZDANESPRAWDZPESEL(fd, 9, 2, 1, 3);
 
+  const int zeznanie = ZeznanieBioracePitD(z);
   auto podziel = [&](int baza) {
-    OBLICZFORMULARZDANEPITDODLICZENIA(fd, nNr, aktywny28, aktywny3637, wniosek28, wniosek3637, kto28, kto3637, baza);
+    OBLICZFORMULARZDANEPITDODLICZENIA(fd, nNr, aktywny28, aktywny3637, wniosek28, wniosek3637, kto28, kto3637, baza,
+                                      zeznanie);
   };
   podziel(10);
   fd.P(20, fd.W(18) + fd.W(19));
@@ -160,9 +184,9 @@ void ObliczFormularzDanePITD(FormularzDane& fd, int nNr, int nSub, bool lLicz) {
 
 void OBLICZFORMULARZDANEPITDODLICZENIA(FormularzDane& fd, int nNr, bool lAktywny28, bool lAktywny3637,
                                        bool lWniosek28, bool lWniosek3637, int nKtoWniosek28, int nKtoWniosek3637,
-                                       int b) {
+                                       int b, int nZeznanie) {
   if (lAktywny28 && lAktywny3637) {
-    Podziel(fd, nNr, b, b + 1, b + 2);
+    Podziel(fd, nNr, b, b + 1, b + 2, nZeznanie);
   } else if (lAktywny28) {
     fd.P(b + 1, fd.W(b));
     fd.P(b + 2, Liczba());

@@ -23,10 +23,12 @@ inline constexpr int kLimitOszczednosciPitD = 11340;
 
 void InicjalizujFormularzDanePITD(FormularzDane& fd);
 void ObliczFormularzDanePITD(FormularzDane& fd, int nNr, int nSub, bool lLicz);
-// Splits the group of base `nBaza` (10, 20, 29); `nNr` the position just edited.
+// Splits the group of base `nBaza` (10, 20, 29); `nNr` the position just edited; `nZeznanie`
+// the return that carries the PIT/D (1 PIT-28, 2 PIT-36, 3 PIT-37), whose kind takes what is
+// not split off to the other kind.
 void OBLICZFORMULARZDANEPITDODLICZENIA(FormularzDane& fd, int nNr, bool lAktywny28, bool lAktywny3637,
                                        bool lWniosek28, bool lWniosek3637, int nKtoWniosek28, int nKtoWniosek3637,
-                                       int nBaza);
+                                       int nBaza, int nZeznanie);
 
 // What PIT/D offers the main returns that carry it (its module row carries it).
 OfertaPitD OfertaModuluPitD();

@@ -68,6 +68,14 @@ bool SkladaZeznaniePitD(const FormularzZestawienie& z, int osoba, int kod) {
   }
 }
 
+int ZeznanieBioracePitD(const FormularzZestawienie& z) {
+  const int gdzie = z.nPitDGdzie().value_or(1);
+  if (SkladaZeznaniePitD(z, Kogo(z), gdzie)) return gdzie;
+  for (int kod = 1; kod <= 3; ++kod)
+    if (SkladaZeznaniePitD(z, Kogo(z), kod)) return kod;
+  return gdzie;
+}
+
 bool AKTYWNYPITDDLAPIT28(const FormularzZestawienie& z) {
   return Sklada28(z, 1) || (z.nSklada() >= 2 && (Sklada28(z, 1) || Sklada28(z, 2)));
 }

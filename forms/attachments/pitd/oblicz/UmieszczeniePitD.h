@@ -33,6 +33,11 @@ bool WNIOSEKMALZONKOWPITDDLAPIT3637(const FormularzZestawienie& z);
 int KTOWNIOSEKMALZONKOWPITDDLAPIT28(const FormularzZestawienie& z);
 int KTOWNIOSEKMALZONKOWPITDDLAPIT3637(const FormularzZestawienie& z);
 
+// The return (1 PIT-28, 2 PIT-36, 3 PIT-37) that takes what the PIT/D does not split off: the
+// one the set names (nPitDGdzie) when its carrier files it, else the carrier's first return in
+// that order; nPitDGdzie when the carrier files none.
+int ZeznanieBioracePitD(const FormularzZestawienie& z);
+
 // Hands the PIT/D over to person `kto`, exchanging the two columns of every spouses'-request
 // pair so that each amount stays with the same person. nPitDGdzie is the caller's.
 void PITDBEDZIETERAZDOLACZONYDO(FormularzZestawienie& z, int kto);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 
+#include "forms/attachments/pito/oblicz/LimityOsoby.h"
 #include "forms/attachments/pito/oblicz/ObliczPitOKroki.h"
 #include "forms/attachments/pito/oblicz/PozycjePitO.h"
 #include "forms/attachments/pito/oblicz/OdliczeniaPitO.h"
@@ -173,17 +174,13 @@ Podstawy PodstawyKolumny(const KontekstPitO& k, int kolumna) {
   return {};
 }
 
-void InformacjaOLimicie(const KontekstPitO& k, int p, const Liczba& limit, std::string_view opis) {
-  if (k.obl.nPoz != p || !PokazujInformacje() || !(k.obl.fd.WNOgr(p) > limit)) return;
+// The notice of a per-person cap: the amount typed is above what the cap leaves after the
+// person's PIT/O of his other returns.
+void InformacjaOLimicie(const KontekstPitO& k, int p, const Liczba& limit, const UzyteWInnychPitO& uzyte,
+                        std::string_view opis) {
+  if (k.obl.nPoz != p || !PokazujInformacje() || !(k.obl.fd.WNOgr(p) > limit - uzyte.kwota)) return;
   POWIADOMIENIE("Kwota z poz." + std::to_string(p) + std::string(opis) + "\r\n" + ZLOTY(limit) + "zł." +
-                std::string(kWylaczInformacje));
-}
-
-bool SkladaPit36Pit28LubPit36L(const KontekstPitO& k) {
-  if (k.kod == "PIT36" || k.kod == "PIT36L" || k.kod == "PIT28") return true;
-  for (const char* kod : {"PIT28", "PIT36", "PIT36L"})
-    if (k.obl.z.ZnajdzFormularz(k.obl.nKto, std::string(kod))) return true;
-  return false;
+                OpisUzytychWInnychPitO(uzyte, ZLOTY(uzyte.kwota) + "zł") + std::string(kWylaczInformacje));
 }
 
 // Part B of one column: every row limited in the order of the form, then the total.
@@ -213,7 +210,12 @@ void CzescB(KontekstPitO& k, int kolumna) {
   }
   for (int p : {21, 23, 25}) wgBiezacegoLimitu(p + d);
 
-  // Row 5: the internet relief, one cap per person across all of his PIT/O.
+  // Rows 5 to 7 are the person's, not the return's: the person of this column has one cap for
+  // each across all of his PIT/O in the set.
+  const int osoba = kolumna == 1 ? k.obl.nKto : 3 - k.obl.nKto;
+  auto uzyteGdzieIndziej = [&](int wiersz) { return UzyteWInnychPitOOsoby(k.obl.z, fd, osoba, wiersz); };
+
+  // Row 5: the internet relief.
   {
     const int p = 27 + d;
     const std::string para(Obetnij(fd.Pole(27, kSubInternetPary)));
@@ -221,37 +223,36 @@ void CzescB(KontekstPitO& k, int kolumna) {
       const Liczba kwota = WartoscLiczbowa(para);
       fd.P(p, kolumna == 1 ? kwota : kwota - fd.W(27));
     }
-    Liczba gdzieIndziej;
-    for (const FormularzDane* o : k.inne) gdzieIndziej += Odliczenie(*o, p);
-    const Liczba limitInternetu = Liczba::z(kLimitInternetu) - gdzieIndziej;
-    if (p == k.obl.nPoz) {
-      std::string tekst = "Łączna kwota z tytułu użytkowania sieci Internet nie może przekroczyć w roku podatkowym " +
-                          std::string(kLimitInternetu) + " zł.";
-      if (!gdzieIndziej.zero())
-        tekst += "\r\n\r\nW pozostałych dołączonych PIT/O wykorzystano już " + gdzieIndziej.tekst(2);
-      fd.OgrInfo(p, limitInternetu, tekst);
-    }
+    const UzyteWInnychPitO uzyte = uzyteGdzieIndziej(27);
+    const Liczba limitInternetu = Liczba::z(kLimitInternetu) - uzyte.kwota;
+    if (p == k.obl.nPoz)
+      fd.OgrInfo(p, limitInternetu,
+                 "Łączna kwota z tytułu użytkowania sieci Internet nie może przekroczyć w roku podatkowym " +
+                     std::string(kLimitInternetu) + " zł." + OpisUzytychWInnychPitO(uzyte, uzyte.kwota.tekst(2) + " zł"));
     fd.Ogr(p, min(pozostaly, limitInternetu));
     pozostaly -= Odliczenie(fd, p);
   }
 
-  // Row 6: thermo-modernisation.
+  // Row 6: thermo-modernisation, one cap for all of the person's undertakings.
   {
     const int p = 29 + d;
     const Liczba limit = Liczba::z(kLimitTermomodernizacji);
-    InformacjaOLimicie(k, p, limit,
+    const UzyteWInnychPitO uzyte = uzyteGdzieIndziej(29);
+    InformacjaOLimicie(k, p, limit, uzyte,
                        " stanowiąca odliczenie z wydatków na realizację przedsięwzięcia termomodernizacyjnego "
                        "przekracza limit ");
-    fd.Ogr(p, min(limit, pozostaly));
+    fd.Ogr(p, min(limit - uzyte.kwota, pozostaly));
     pozostaly -= Odliczenie(fd, p);
   }
 
-  // Row 7: IKZE payments, capped by the higher limit when the filer has business income.
+  // Row 7: IKZE payments, one cap for the saver's year, the higher one when he runs a business.
   {
     const int p = 31 + d;
-    const Liczba limit = Liczba::z(SkladaPit36Pit28LubPit36L(k) ? kLimitIKZEDzialalnosc : kLimitIKZE);
-    InformacjaOLimicie(k, p, limit, " stanowiąca odliczenie z tytułu wysokości wpłat na IKZE przekracza limit ");
-    fd.Ogr(p, limit);
+    const Liczba limit =
+        Liczba::z(ProwadziDzialalnoscGospodarcza(k.obl.z, osoba) ? kLimitIKZEDzialalnosc : kLimitIKZE);
+    const UzyteWInnychPitO uzyte = uzyteGdzieIndziej(31);
+    InformacjaOLimicie(k, p, limit, uzyte, " stanowiąca odliczenie z tytułu wysokości wpłat na IKZE przekracza limit ");
+    fd.Ogr(p, limit - uzyte.kwota);
     pozostaly -= Odliczenie(fd, p);
   }
 

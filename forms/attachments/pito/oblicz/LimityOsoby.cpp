@@ -1,0 +1,84 @@
+#include "forms/attachments/pito/oblicz/LimityOsoby.h"
+
+#include <algorithm>
+
+#include "forms/attachments/pito/oblicz/ObliczPitOKroki.h"
+#include "forms/attachments/pito/oblicz/PozycjePitO.h"
+#include "forms/engine/dane/FormularzDane.h"
+#include "forms/engine/dane/NazwyFormularzy.h"
+#include "forms/pit36/oblicz/PozycjePit36.h"
+#include "forms/set/FormularzZestawienie.h"
+
+namespace qv {
+
+namespace {
+
+// The returns whose PIT/O may hold one person's relief, in the order the notice names them.
+constexpr const char* kZeznaniaZPitO[] = {"PIT36", "PIT36L", "PIT37", "PIT28"};
+
+bool Wspolne(const FormularzZestawienie& z) { return z.nSklada() == 2; }
+
+// The column of the copy attached to return `kod` of filer `filer` that holds person
+// `osoba`: 1, 2 (the spouse column of a joint PIT-36 or PIT-37), or 0 when none does.
+int KolumnaOsoby(const FormularzZestawienie& z, const std::string& kod, int filer, int osoba) {
+  if (filer == osoba) return 1;
+  const bool zeznanieWspolne = kod == "PIT36" || kod == "PIT37";
+  return Wspolne(z) && zeznanieWspolne && filer == 1 && osoba == 2 ? 2 : 0;
+}
+
+Liczba SumaPozycji(const FormularzDane& fd, int od, int doPozycji) {
+  Liczba s;
+  for (int p = od; p <= doPozycji; ++p) s += fd.W(p);
+  return s;
+}
+
+}  // namespace
+
+UzyteWInnychPitO UzyteWInnychPitOOsoby(const FormularzZestawienie& z, const FormularzDane& ta, int osoba, int wiersz) {
+  UzyteWInnychPitO uzyte;
+  for (const char* c : kZeznaniaZPitO) {
+    const std::string kod(c);
+    for (int filer : {1, 2}) {
+      const int kolumna = KolumnaOsoby(z, kod, filer, osoba);
+      if (kolumna == 0 || !z.ZnajdzFormularz(filer, kod)) continue;
+      for (const auto& fd : z.aFormularzDane) {
+        if (fd.get() == &ta || fd->cFormularz != kKodPitO || fd->nZalacznikNr.value_or(1) != 1 ||
+            fd->cZalacznikDo.value_or("") != kod || fd->KtoSklada() != filer)
+          continue;
+        const Liczba kwota = Odliczenie(*fd, wiersz + kolumna - 1);
+        if (kwota.zero()) continue;
+        uzyte.kwota += kwota;
+        const std::string nazwa = NazwaFormularza(kod);
+        if (std::find(uzyte.zeznania.begin(), uzyte.zeznania.end(), nazwa) == uzyte.zeznania.end())
+          uzyte.zeznania.push_back(nazwa);
+      }
+    }
+  }
+  return uzyte;
+}
+
+std::string OpisUzytychWInnychPitO(const UzyteWInnychPitO& uzyte, const std::string& kwota) {
+  if (uzyte.kwota.zero()) return {};
+  std::string zeznania;
+  for (const std::string& n : uzyte.zeznania) zeznania += (zeznania.empty() ? "" : ", ") + n;
+  return "\r\n\r\nW pozostałych dołączonych PIT/O wykorzystano już " + kwota + " (PIT/O do zeznania " + zeznania +
+         ").";
+}
+
+bool ProwadziDzialalnoscGospodarcza(const FormularzZestawienie& z, int osoba) {
+  if (osoba != 1 && osoba != 2) return false;
+  if (z.lPit36L[osoba] && z.ZnajdzFormularz(osoba, std::string("PIT36L"))) return true;
+  // A joint PIT-36 is the taxpayer's form, the spouse's business in its second column.
+  const int filer36 = Wspolne(z) ? 1 : osoba;
+  if (const FormularzDane* p36 = z.ZnajdzFormularz(filer36, std::string("PIT36"))) {
+    const int d = filer36 == osoba ? 0 : kPrzesuniecieMalzonkaPit36;
+    if (z.nPit36PitB[osoba] > 0 || z.lPit36PitZ[osoba] || p36->W(87 + d) > Liczba()) return true;
+  }
+  // PIT-28 rows 1 and 2: business on one's own and in partnerships (the PIT-28/B copies).
+  if (const FormularzDane* p28 = z.ZnajdzFormularz(osoba, std::string("PIT28"))) {
+    if (z.nPit28Pit28B[osoba] > 0 || SumaPozycji(*p28, 26, 34) + SumaPozycji(*p28, 36, 44) > Liczba()) return true;
+  }
+  return false;
+}
+
+}  // namespace qv
