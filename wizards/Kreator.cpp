@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "forms/engine/dane/WyswietlanieLiczb.h"
+#include "platform/core/Liczba.h"
 #include "platform/ui/Komunikaty.h"
 
 namespace qv {
@@ -113,6 +115,27 @@ void StronaZapisuNaKoniec(Kreator& kreator, ZapisNaKoniec z) {
     // Said after the window has gone, so that it stands over the form it was written into.
     if (z.mozna) POWIADOMIENIE(wpisane ? z.sukces : z.porazka);
   });
+}
+
+std::string OpisZmiany(const std::string& co, const std::string& przed, const std::string& po,
+                       const std::string& pusta) {
+  const auto wartosc = [&](const std::string& w) { return w.empty() ? pusta : w; };
+  return co + ": " + wartosc(przed) + " \u2192 " + wartosc(po);
+}
+
+std::string KwotaKreatora(const Liczba& l) {
+  std::string t = MAGICZNALICZBAWYSWIETLANIA(l, 2);
+  for (char& c : t)
+    if (c == '.') c = ',';
+  return t;
+}
+
+std::vector<std::string> LinieZmian(const std::string& naglowek, const std::vector<std::string>& zmiany,
+                                    const std::string& bezZmian) {
+  if (zmiany.empty()) return {bezZmian};
+  std::vector<std::string> linie{naglowek};
+  for (const std::string& z : zmiany) linie.push_back("    " + z);
+  return linie;
 }
 
 void StronaZLista(KrokKreatora& k, std::string id, std::function<void()> obecny, const std::vector<std::string>& linie,

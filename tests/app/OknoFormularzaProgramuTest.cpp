@@ -985,7 +985,7 @@ TEST(OknoFormularzaProgramu, KlawiszePolaUrzeduWWyszukiwaniuKreatora) {
     QStringList wiersze;
     PoPokazaniuKreatora sprawdz([&](OknoKreatora& kreator) {
       pokazany = true;
-      EXPECT_EQ(kreator.windowTitle(), "Kreator US");
+      EXPECT_EQ(kreator.windowTitle(), "Kreator Urzędu Skarbowego");
       if (auto* l = kreator.findChild<QLabel*>("Szukaj")) szukane = l->text();
       if (auto* lista = kreator.findChild<QTableView*>())
         for (int r = 0; r < lista->model()->rowCount(); ++r) wiersze << lista->model()->index(r, 0).data().toString();
