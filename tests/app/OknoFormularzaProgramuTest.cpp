@@ -1132,6 +1132,88 @@ TEST(OknoFormularzaProgramu, KlikNieOtwieraArkuszaPit38) {
 }
 
 
+// A double click as Qt delivers it from the mouse: press, release, double click (in place of
+// the second press), release.
+void podwojnyKlik(QWidget& w, QPoint p) {
+  const QPointF l(p), g(w.mapToGlobal(p));
+  for (const auto& [typ, przyciski] :
+       {std::pair{QEvent::MouseButtonPress, Qt::MouseButtons(Qt::LeftButton)}, {QEvent::MouseButtonRelease, {}},
+        {QEvent::MouseButtonDblClick, Qt::MouseButtons(Qt::LeftButton)}, {QEvent::MouseButtonRelease, {}}}) {
+    QMouseEvent e(typ, l, g, Qt::LeftButton, przyciski, Qt::NoModifier);
+    QApplication::sendEvent(&w, &e);
+  }
+  QApplication::processEvents();
+}
+
+// A double click reaches the page: on a field with an action it runs the action (the wizard
+// opens once, not on the first click), on a summing sheet's field it opens the sheet. PIT/DS's
+// branch number is typed into, so Enter moves on from it: the double click is its way in.
+TEST(OknoFormularzaProgramu, PodwojnyKlikOtwieraAkcjePolaIArkusz) {
+  struct Przypadek {
+    const char* plik;
+    const char* wDrzewie;  // the form opened from the tree; none for the form the set opens on
+    int strona;
+    int pozycja;          // the position whose field is double-clicked
+    const char* kreator;  // the wizard it opens; none: a summing sheet
+  };
+  const Przypadek przypadki[] = {
+      {"pit36-dzialy-specjalne.pit", "Pit/DS", 1, 9, "Kreator Działów Specjalnych Produkcji Rolnej"},
+      {"pit37-jedna-osoba.pit", nullptr, 1, 6, "Kreator Urzędu Skarbowego"},
+      {"pit38-akcje-dywidendy.pit", nullptr, 1, 22, nullptr},
+  };
+  for (const Przypadek& c : przypadki) {
+    SCOPED_TRACE(c.plik);
+    ProgramZPetla program;
+    const std::string plik = program.katalog / "zestaw.pit";
+    std::filesystem::copy_file(std::string(QV_PRZYKLADY) + "/" + c.plik, plik);
+    Okno okno(QSize(1000, 700));
+    ASSERT_TRUE(PokazOknoProgramu(okno));
+    ASSERT_TRUE(Stan().Serializator->otworz(plik));
+    if (c.wDrzewie) {
+      QTreeWidgetItem* pozycja = pozycjaDrzewa(*okno.menuFormularzy(), c.wDrzewie);
+      ASSERT_NE(pozycja, nullptr);
+      okno.menuFormularzy()->setCurrentItem(pozycja);
+    }
+    FormularzDane* dane = STAN().oAktywnyFormularzDane();
+    ASSERT_NE(dane, nullptr);
+    if (c.strona > 1) OKNO().ZFormularz->UstawAktywna(c.strona);
+    Formularz& f = strona(c.strona);
+    int pole = 0;
+    for (int n = 1; n <= f.ilPole() && pole == 0; ++n)
+      if (dane->ZnajdzNrPola(c.strona, n) == c.pozycja) pole = n;
+    ASSERT_GT(pole, 0);
+    QWidget* powierzchnia =
+        Stan().formularz.ZFormularz->Wybrana()->findChild<QWidget*>(QStringLiteral("PowierzchniaStrony"));
+    ASSERT_NE(powierzchnia, nullptr);
+    // The field brought into view, then its middle.
+    for (int i = 0; i < 80 && f.aktPole != pole; ++i) nacisnij(okno, Qt::Key_Tab);
+    ASSERT_EQ(f.aktPole, pole);
+    nacisnij(okno, Qt::Key_Tab, Qt::ShiftModifier);
+    ASSERT_NE(f.aktPole, pole);
+    const CPole& p = *f.Pole(pole);
+    const double gruby = SRODOWISKOFORMULARZY().SCROLLGRUBOSC;
+    const QPoint w(int((p._pos.x + p._size.x / 2) * f.wX / f.pX - f.X + 1),
+                   powierzchnia->height() - 1 - int((p._pos.y + p._size.y / 2) * f.wY / f.pY - f.Y + 1 + gruby));
+    std::vector<std::string> otwarte;
+    PoPokazaniuKreatora zamknij([&](OknoKreatora& k) {
+      otwarte.push_back(k.windowTitle().toStdString());
+      k.close();
+    });
+    podwojnyKlik(*powierzchnia, w);
+    if (c.kreator) {
+      EXPECT_EQ(f.aktPole, pole);
+      EXPECT_EQ(otwarte, std::vector<std::string>{c.kreator});
+    } else {
+      EXPECT_TRUE(otwarte.empty());
+      EXPECT_TRUE(f.AktSum);
+      nacisnij(okno, Qt::Key_Escape);
+    }
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    ASSERT_TRUE(Stan().Serializator->zamknij());
+    Stan().GOkno = nullptr;
+  }
+}
+
 // A key an amount refuses is said beside the page, every time, and the keys typed after it
 // still reach the field: "-500" typed at speed leaves 500, a second refusal in the same field
 // ("12abc") is said again, and no box takes the keyboard.
