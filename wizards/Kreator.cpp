@@ -109,11 +109,19 @@ void StronaZapisuNaKoniec(Kreator& kreator, ZapisNaKoniec z) {
   if (z.mozna)
     for (const std::string& l : z.szczegoly) k.dodajLinie(l);
   k.utworz();
-  k.ustawDalej([&kreator, z = std::move(z)](const OdpowiedzKroku&) {
-    const bool wpisane = z.mozna && z.zapis && z.zapis();
+  if (z.mozna)
+    ZapisPrzyZakonczeniu(kreator, std::move(z.zapis), std::move(z.sukces), std::move(z.porazka));
+  else
+    k.ustawDalej([&kreator](const OdpowiedzKroku&) { kreator.destroy(); });
+}
+
+void ZapisPrzyZakonczeniu(Kreator& kreator, std::function<bool()> zapis, std::string sukces, std::string porazka) {
+  kreator.oKrok().ustawDalej([&kreator, zapis = std::move(zapis), sukces = std::move(sukces),
+                              porazka = std::move(porazka)](const OdpowiedzKroku&) {
+    const bool wpisane = zapis && zapis();
     kreator.destroy();
     // Said after the window has gone, so that it stands over the form it was written into.
-    if (z.mozna) POWIADOMIENIE(wpisane ? z.sukces : z.porazka);
+    POWIADOMIENIE(wpisane ? sukces : porazka);
   });
 }
 

@@ -220,6 +220,9 @@ struct ZapisNaKoniec {
   std::string porazka;
 };
 void StronaZapisuNaKoniec(Kreator& kreator, ZapisNaKoniec z);
+// The "Zakończ" of such a page built by its wizard: writes, closes the wizard, then tells
+// `sukces` or `porazka`.
+void ZapisPrzyZakonczeniu(Kreator& kreator, std::function<bool()> zapis, std::string sukces, std::string porazka);
 
 // One value "Zakończ" will replace, as the last page names it: "co: przed → po", an empty
 // value read as `pusta`.

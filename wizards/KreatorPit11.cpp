@@ -127,7 +127,9 @@ KreatorPit11::KreatorPit11(const OtoczenieKreatorow& o) : KreatorF(o) {
   for (int i = 1; i <= 2; ++i)
     for (const WpisPit11& w : z.aPit11[i])
       robocze_[i].push_back(WpisPit11{w.cOpis, w.nRodzaj, GlebokaKopia(w.aDane3), GlebokaKopia(w.aDane4)});
-  init("Wprowadzanie danych na podstawie PIT-11, PIT-40A/11A", {545, 450}, "PIT-11, PIT-40A/11A");
+  // As large as its largest page (the list of slips), so that the window keeps one size and
+  // "Dalej" stays where it was from page to page.
+  init("Wprowadzanie danych na podstawie PIT-11, PIT-40A/11A", {780, 500}, "PIT-11, PIT-40A/11A");
   Start();
 }
 

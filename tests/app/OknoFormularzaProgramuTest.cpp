@@ -1864,5 +1864,45 @@ TEST(OknoFormularzaProgramu, KreatoryWracajaZOstatniejStrony) {
   Stan().GOkno = nullptr;
 }
 
+// The personal-data and PIT-11 wizards keep one size from their first page to their last, so
+// that "Dalej" stays under the pointer; "Wstecz" finds it the same.
+TEST(OknoFormularzaProgramu, KreatoryJednegoRozmiaru) {
+  const std::pair<const char*, std::function<void()>> kreatory[] = {
+      {"dane osobowe", [] { Stan().punkty.KreatorDO(); }},
+      {"PIT-11", [] { Stan().punkty.KreatorPit11(); }},
+  };
+  ParaZPrzykladu para;
+  ASSERT_TRUE(PokazOknoProgramu(para.okno));
+  ASSERT_TRUE(Stan().Serializator->otworz(para.plik));
+  for (const auto& [nazwa, uruchom] : kreatory) {
+    SCOPED_TRACE(nazwa);
+    bool przeszedl = false;
+    QTimer::singleShot(0, [&] {
+      ZamknijOkna zamknij;
+      OknoKreatora* k = biezacyKreator();
+      ASSERT_NE(k, nullptr);
+      const QSize rozmiar = k->size();
+      const QPoint dalejGdzie = k->przyciskDalej()->mapTo(k, QPoint(0, 0));
+      int stron = 1;
+      for (; stron < 10 && k->przyciskDalej()->text() != "Zakończ"; ++stron) {
+        auto* tak = k->findChild<QRadioButton*>("Tak");
+        auto* nie = k->findChild<QRadioButton*>("Nie");
+        if (tak && !tak->isChecked() && !(nie && nie->isChecked())) tak->click();
+        dalej(*k);
+        QApplication::processEvents();
+        EXPECT_EQ(k->size(), rozmiar) << "page " << stron + 1;
+        EXPECT_EQ(k->przyciskDalej()->mapTo(k, QPoint(0, 0)), dalejGdzie) << "page " << stron + 1;
+      }
+      EXPECT_GE(stron, 3);
+      anuluj(*k);
+      przeszedl = true;
+    });
+    uruchom();
+    EXPECT_TRUE(przeszedl);
+  }
+  ASSERT_TRUE(Stan().Serializator->zamknij());
+  Stan().GOkno = nullptr;
+}
+
 }  // namespace
 }  // namespace qv
