@@ -202,24 +202,34 @@ TEST_F(PolaczeniaProgramu, WydrukProponujePlikWKataloguZestawu) {
   Drukarka* d = SRODOWISKOFORMULARZY().drukarka;
   ASSERT_NE(d, nullptr);
   d->proponowanaNazwa("Kowalscy Pit-37");
+  // The set saved in a folder of a long name: the field shows the whole of it.
+  const fs::path folder = katalog.sciezka / "Zeznania roczne rodziny Kowalskich" / "Rozliczenie wspólne za rok 2025";
+  fs::create_directories(folder);
+  ASSERT_TRUE(Ser().Zapisz((folder / "zestaw.pit").string(), true));
   fs::path wDialogu;
   QString plik;
-  bool byl = false;
+  bool byl = false, widac = false;
   QTimer::singleShot(0, [&] {
     QWidget* dialog = QApplication::activeModalWidget();
     if (!dialog) return;
     byl = true;
     wDialogu = fs::current_path();
-    if (auto* p = dialog->findChild<QLineEdit*>(QStringLiteral("filename"))) plik = p->text();
+    if (auto* p = dialog->findChild<QLineEdit*>(QStringLiteral("filename"))) {
+      plik = p->text();
+      // The whole name shows in the field as the dialog stands.
+      QApplication::processEvents();
+      widac = p->isVisible() && p->width() >= p->fontMetrics().horizontalAdvance(plik);
+    }
     dialog->close();
   });
   const bool wybrano = d->wyborDrukarki();
   ::setenv("HOME", staryDom.c_str(), 1);
   EXPECT_FALSE(wybrano);
   ASSERT_TRUE(byl);
-  EXPECT_EQ(wDialogu, katalog.sciezka);
-  EXPECT_TRUE(plik.startsWith(QString::fromStdString(katalog.sciezka.string() + "/"))) << plik.toStdString();
+  EXPECT_EQ(wDialogu, folder);
+  EXPECT_TRUE(plik.startsWith(QString::fromStdString(folder.string() + "/"))) << plik.toStdString();
   EXPECT_FALSE(plik.startsWith(QString::fromStdString(domTestu.string()))) << plik.toStdString();
+  EXPECT_TRUE(widac) << plik.toStdString();
   EXPECT_EQ(fs::current_path(), przed);
 }
 
