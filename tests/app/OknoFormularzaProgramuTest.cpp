@@ -1904,5 +1904,71 @@ TEST(OknoFormularzaProgramu, KreatoryJednegoRozmiaru) {
   Stan().GOkno = nullptr;
 }
 
+// The office and 1.5 % wizards from the ribbon over the couple's sample, whose set holds an
+// office and (here) an organisation with a purpose and an amount typed: each opens on what
+// the set holds, its last page says nothing changes, and "Zakończ" leaves every value as it
+// was.
+TEST(OknoFormularzaProgramu, KreatoryUrzeduIOppZaczynajaOdZestawu) {
+  ParaZPrzykladu para;
+  ASSERT_TRUE(PokazOknoProgramu(para.okno));
+  ASSERT_TRUE(Stan().Serializator->otworz(para.plik));
+  FormularzZestawienie& z = *para.ser().zestawienie();
+  FormularzDane& pit37 = para.pit37();
+  pit37.T(151, "0000000004");
+  pit37.T(153, "schronisko");
+  pit37.TSub(152, 2, "30.00");
+  pit37.Oblicz();
+  const std::string urzad = z.DaneOsobowe(1, DanaOsoby::UrzadSkarbowy);
+  ASSERT_EQ(urzad, "URZĄD SKARBOWY WROCŁAW-FABRYCZNA");
+  const Liczba kwota = pit37.W(152);
+  ASSERT_EQ(kwota, Liczba::z("30.00"));
+  struct Przypadek {
+    const char* nazwa;
+    std::function<void()> uruchom;
+    QString naLiscie;  // the row the list opens on
+    std::string bezZmian;
+  };
+  const Przypadek przypadki[] = {
+      {"urząd", [] { Stan().punkty.KreatorUS(); }, QString::fromStdString(urzad),
+       "Urząd Skarbowy w zestawieniu formularzy nie zmieni się."},
+      {"organizacja", [] { Stan().punkty.KreatorOPP(); }, QStringLiteral("TOWARZYSTWO PRZYKŁADOWE PRZYJACIÓŁ ŁODZI"),
+       "Żadna pozycja formularza podatkowego nie zmieni wartości."},
+  };
+  for (const Przypadek& c : przypadki) {
+    SCOPED_TRACE(c.nazwa);
+    bool przeszedl = false;
+    QTimer::singleShot(0, [&] {
+      ZamknijOkna zamknij;
+      OknoKreatora* k = biezacyKreator();
+      ASSERT_NE(k, nullptr);
+      // The couple's 1.5 % goes to one return of theirs: past the choice of forms, if any.
+      if (k->findChild<QComboBox*>("PoleZwijane")) dalej(*k);
+      auto* lista = k->findChild<QTableView*>();
+      ASSERT_NE(lista, nullptr);
+      EXPECT_EQ(lista->currentIndex().data().toString(), c.naLiscie);
+      if (c.nazwa == std::string("organizacja")) {
+        auto* cel = k->findChild<QLineEdit*>("Cel szczegółowy");
+        ASSERT_NE(cel, nullptr);
+        EXPECT_EQ(cel->text(), "schronisko");
+      }
+      dalej(*k);
+      ASSERT_EQ(k->przyciskDalej()->text(), "Zakończ");
+      EXPECT_TRUE(maLinie(*k, c.bezZmian)) << ::testing::PrintToString(linieStrony(*k));
+      dalej(*k);
+      przeszedl = true;
+    });
+    c.uruchom();
+    EXPECT_TRUE(przeszedl);
+    EXPECT_EQ(biezacyKreator(), nullptr);
+  }
+  EXPECT_EQ(z.DaneOsobowe(1, DanaOsoby::UrzadSkarbowy), urzad);
+  EXPECT_EQ(z.DaneOsobowe(2, DanaOsoby::UrzadSkarbowy), urzad);
+  EXPECT_EQ(pit37.Pole(151), "0000000004");
+  EXPECT_EQ(pit37.Pole(153), "schronisko");
+  EXPECT_EQ(pit37.W(152), kwota);
+  ASSERT_TRUE(Stan().Serializator->zamknij());
+  Stan().GOkno = nullptr;
+}
+
 }  // namespace
 }  // namespace qv
