@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "forms/set/OstatnieXbel.h"
 #include "platform/core/Diagnostyka.h"
 #include "platform/core/StanPubliczny.h"
 
@@ -67,6 +68,12 @@ std::string KatalogDialogu() {
       if (!e && jestKatalogiem(katalog)) return katalog.string();
     }
   if (jestKatalogiem(k.ostatni)) return k.ostatni;
+  // A run that has used no folder yet starts where the set opened or saved last lies.
+  if (const auto plik = OstatnioUzytyXbel()) {
+    std::error_code e;
+    const std::filesystem::path katalog = std::filesystem::absolute(*plik, e).parent_path();
+    if (!e && jestKatalogiem(katalog)) return katalog.string();
+  }
   return QDir::homePath().toStdString();
 }
 

@@ -19,8 +19,9 @@ void UstawOknaSerializatora(OtoczenieSerializatora& o, QWidget* okno,
                             std::function<std::optional<std::string>()> plikZestawu = {});
 
 // The folder the program's file and print dialogs start in: the folder of the open set's
-// file, else the folder last used (chosen in one of them, or of the set opened or saved
-// last), else the home folder.
+// file, else the folder last used in this run (chosen in one of them, or of the set opened or
+// saved last), else the folder of the set the recently-used list says was opened or saved
+// last, else the home folder.
 std::string KatalogDialogu();
 // The folder of `plik` becomes the one last used.
 void ZapamietajKatalogDialogu(const std::string& plik);

@@ -171,9 +171,10 @@ void PowierzchniaStrony::mouseReleaseEvent(QMouseEvent* e) {
 }
 
 void PowierzchniaStrony::mouseDoubleClickEvent(QMouseEvent* e) {
-  if (e->button() != Qt::LeftButton || !biezaca()) return;
-  OKNO().LewyPuszczony(zz_, pozycja(e->position()));
-  moznaKlik_ = false;
+  // Qt delivers the second press of a double click as this event (press, release, double
+  // click, release): it is a press like the first, so that its release becomes the second
+  // click, which the page counts as a double click within its own interval.
+  mousePressEvent(e);
 }
 
 void PowierzchniaStrony::mouseMoveEvent(QMouseEvent* e) {

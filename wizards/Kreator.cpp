@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "forms/engine/dane/WyswietlanieLiczb.h"
+#include "platform/core/Liczba.h"
 #include "platform/ui/Komunikaty.h"
 
 namespace qv {
@@ -107,12 +109,41 @@ void StronaZapisuNaKoniec(Kreator& kreator, ZapisNaKoniec z) {
   if (z.mozna)
     for (const std::string& l : z.szczegoly) k.dodajLinie(l);
   k.utworz();
-  k.ustawDalej([&kreator, z = std::move(z)](const OdpowiedzKroku&) {
-    const bool wpisane = z.mozna && z.zapis && z.zapis();
+  if (z.mozna)
+    ZapisPrzyZakonczeniu(kreator, std::move(z.zapis), std::move(z.sukces), std::move(z.porazka));
+  else
+    k.ustawDalej([&kreator](const OdpowiedzKroku&) { kreator.destroy(); });
+}
+
+void ZapisPrzyZakonczeniu(Kreator& kreator, std::function<bool()> zapis, std::string sukces, std::string porazka) {
+  kreator.oKrok().ustawDalej([&kreator, zapis = std::move(zapis), sukces = std::move(sukces),
+                              porazka = std::move(porazka)](const OdpowiedzKroku&) {
+    const bool wpisane = zapis && zapis();
     kreator.destroy();
     // Said after the window has gone, so that it stands over the form it was written into.
-    if (z.mozna) POWIADOMIENIE(wpisane ? z.sukces : z.porazka);
+    POWIADOMIENIE(wpisane ? sukces : porazka);
   });
+}
+
+std::string OpisZmiany(const std::string& co, const std::string& przed, const std::string& po,
+                       const std::string& pusta) {
+  const auto wartosc = [&](const std::string& w) { return w.empty() ? pusta : w; };
+  return co + ": " + wartosc(przed) + " \u2192 " + wartosc(po);
+}
+
+std::string KwotaKreatora(const Liczba& l) {
+  std::string t = MAGICZNALICZBAWYSWIETLANIA(l, 2);
+  for (char& c : t)
+    if (c == '.') c = ',';
+  return t;
+}
+
+std::vector<std::string> LinieZmian(const std::string& naglowek, const std::vector<std::string>& zmiany,
+                                    const std::string& bezZmian) {
+  if (zmiany.empty()) return {bezZmian};
+  std::vector<std::string> linie{naglowek};
+  for (const std::string& z : zmiany) linie.push_back("    " + z);
+  return linie;
 }
 
 void StronaZLista(KrokKreatora& k, std::string id, std::function<void()> obecny, const std::vector<std::string>& linie,

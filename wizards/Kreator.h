@@ -21,6 +21,8 @@
 
 namespace qv {
 
+class Liczba;
+
 // A page's answer: none, yes/no, or the text of a field (the chosen item of a drop-down).
 using OdpowiedzKroku = std::variant<std::monostate, bool, std::string>;
 
@@ -218,6 +220,21 @@ struct ZapisNaKoniec {
   std::string porazka;
 };
 void StronaZapisuNaKoniec(Kreator& kreator, ZapisNaKoniec z);
+// The "Zakończ" of such a page built by its wizard: writes, closes the wizard, then tells
+// `sukces` or `porazka`.
+void ZapisPrzyZakonczeniu(Kreator& kreator, std::function<bool()> zapis, std::string sukces, std::string porazka);
+
+// One value "Zakończ" will replace, as the last page names it: "co: przed → po", an empty
+// value read as `pusta`.
+std::string OpisZmiany(const std::string& co, const std::string& przed, const std::string& po,
+                       const std::string& pusta = "(puste)");
+// An amount as a wizard's pages show it: "64 800,00".
+std::string KwotaKreatora(const Liczba& l);
+// The lines of the last page that name what "Zakończ" will replace: `naglowek` and each change
+// below it, indented, or `bezZmian` alone when nothing changes. Every wizard that writes over
+// what the user or a file put into the set names its changes with these.
+std::vector<std::string> LinieZmian(const std::string& naglowek, const std::vector<std::string>& zmiany,
+                                    const std::string& bezZmian);
 
 // A page of text lines and a drop-down of the items, item `numer` (from 1) chosen, whose chosen
 // text is the page's answer handed to `dalej`.

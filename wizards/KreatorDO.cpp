@@ -39,7 +39,9 @@ const std::vector<std::string>& KreatorDO::Wojewodztwa() {
 KreatorDO::KreatorDO(const OtoczenieKreatorow& o) : KreatorF(o) {
   if (!moznaOtworzyc()) return;
   otwarty_ = true;
-  init("Dane osobowe", {545, 450}, "Dane osobowe");
+  // As large as its largest page (the address), so that the window keeps one size and "Dalej"
+  // stays where it was from page to page.
+  init("Dane osobowe", {680, 580}, "Dane osobowe");
   Start();
 }
 

@@ -129,7 +129,7 @@ void KreatorDzieci::Koniec() {
                  "będącego osobą samotnie wychowującą dziecko,");
     k.dodajLinie(limit(ParametryRoku::kLimitJednegoDziecka) +
                  "niepozostającego w związku małżeńskim, w tym również przez część roku");
-    k.dodajLinie("Prosimy o weryfikację czy powyższe warunki zostały spełnione");
+    k.dodajLinie("Prosimy o weryfikację, czy powyższe warunki zostały spełnione.");
     // The set applies the limit itself where it holds the income: the page names both.
     if (!wiersze.front().w.orzeczenie)
       if (const auto uwaga = UwagaODochodziePonadLimitJednegoDziecka(*o_.zestaw())) {
@@ -159,10 +159,9 @@ void KreatorDzieci::Koniec() {
     k.dodajLinie("do ulgi dla rodzin 4+");
   }
   k.utworz();
-  k.ustawDalej([this](const OdpowiedzKroku&) {
-    if (o_.zestaw() && !Zapisz()) POWIADOMIENIE("Nie udało się wprowadzić danych dzieci do zestawienia.");
-    destroy();
-  });
+  ZapisPrzyZakonczeniu(
+      *this, [this] { return o_.zestaw() && Zapisz(); }, "Pomyślnie wpisano dane dzieci do zestawienia.",
+      "Nie udało się wprowadzić danych dzieci do zestawienia.");
 }
 
 bool KreatorDzieci::MoznaZapisac(const std::vector<DzieckoKreatora>& wiersze, std::vector<FormularzDane*>& zwroty) {

@@ -3,12 +3,19 @@
 #include <algorithm>
 
 #include "forms/engine/dane/FormularzDane.h"
+#include "forms/sections/dane/SprawdzeniaTozsamosci.h"
+#include "forms/sections/dane/WniosekOPP.h"
 #include "forms/set/FormularzZestawienie.h"
 #include "platform/core/Liczba.h"
 #include "platform/core/Tekst.h"
 #include "platform/ui/Komunikaty.h"
 
 namespace qv {
+
+namespace {
+constexpr const char* kNieUdaloSie =
+    "Nie udało się wprowadzić danych o Organizacji Pożytku Publicznego do formularza podatkowego.";
+}  // namespace
 
 KreatorOPP::PolaOPP KreatorOPP::PolaFormularza(const std::string& kod) {
   if (kod == "PIT28") return {253, 254, 255};
@@ -25,7 +32,7 @@ KreatorOPP::KreatorOPP(const OtoczenieKreatorow& o, bool doAktywnegoFormularza) 
   otwarty_ = true;
   bDoAktywnegoFormularza_ = doAktywnegoFormularza;
   UzupelnijTabliceFormularzy();
-  init("Kreator OPP", {545, 450}, "Wskaż Organizację Pożytku Publicznego");
+  init("Kreator Organizacji Pożytku Publicznego", {545, 450}, "Wskaż Organizację Pożytku Publicznego");
   if (!(o_.formularzNaEkranie && o_.formularzNaEkranie())) bDoAktywnegoFormularza_ = false;
   if (bDoAktywnegoFormularza_) {
     OkreslPolaWFormularzu();
@@ -74,14 +81,26 @@ void KreatorOPP::DodajPowitanie() {
 }
 
 void KreatorOPP::Start() {
-  if (bDoAktywnegoFormularza_)
+  if (bDoAktywnegoFormularza_) {
+    ZFormularza();
     WyborOPP();
-  else
+  } else {
     WyborFormularza();
+  }
+}
+
+void KreatorOPP::ZFormularza() {
+  OkreslPolaWFormularzu();
+  cKRS_.clear();
+  cCelSzczegolowy_.clear();
+  if (!oFD_) return;
+  cKRS_ = std::string(Obetnij(oFD_->Pole(pola_.krs)));
+  cCelSzczegolowy_ = oFD_->Pole(pola_.cel);
 }
 
 void KreatorOPP::WyborFormularza() {
   if (aFormularze_.size() == 1) {
+    ZFormularza();
     WyborOPP();
     return;
   }
@@ -96,7 +115,11 @@ void KreatorOPP::WyborFormularza() {
   k.dodajElement(lista_);
   k.dodajPole(lista_);
   k.utworz();
-  k.ustawDalej([this](const OdpowiedzKroku&) { WyborOPP(); });
+  k.ustawDalej([this](const OdpowiedzKroku&) {
+    // The organisation page starts from what the chosen return holds.
+    ZFormularza();
+    WyborOPP();
+  });
 }
 
 void KreatorOPP::WyborOPP() {
@@ -118,7 +141,8 @@ void KreatorOPP::WyborOPP() {
   }
   k.ustawID("WyborOPP");
   k.ustawObecny([this] { WyborOPP(); });
-  // Back here from the last page: the organisation and the purpose as the user left them.
+  // The organisation and the purpose the return holds, or (back here from the last page) as the
+  // user left them; an organisation the dictionary lacks leaves the list on its first row.
   const std::string krs = cKRS_, cel = cCelSzczegolowy_;
   cKRS_.clear();
   cCelSzczegolowy_.clear();
@@ -142,7 +166,7 @@ void KreatorOPP::WyborOPP() {
   if (!krs.empty() && kolumnaKRS != przegladarka_->pola().end()) {
     const int kolumna = static_cast<int>(kolumnaKRS - przegladarka_->pola().begin());
     for (std::size_t i = 0; i < przegladarka_->widoczne().size(); ++i)
-      if (przegladarka_->wartosc(przegladarka_->widoczne()[i], kolumna) == krs) {
+      if (NORMALIZUJKRS(przegladarka_->wartosc(przegladarka_->widoczne()[i], kolumna)) == NORMALIZUJKRS(krs)) {
         przegladarka_->idzDo(static_cast<int>(i));
         celSzczegolowy_->ustawDana(cel);
         cCelSzczegolowy_ = cel;
@@ -166,43 +190,71 @@ void KreatorOPP::Koniec(const std::string& krs, const std::string& cel) {
   k.ustawKoniec();
   const FormularzZestawienie* z = o_.zestaw();
   poprosOKwote_ = z && z->lTrybEksperta();
-  // The page says what "Zakończ" will write; the forms change only then, so "Anuluj" here
-  // leaves them as they were.
-  const bool sukces = WpiszDoFormularzy(krs, cel, false);
-  if (sukces) {
-    k.dodajLinie("Po naciśnięciu przycisku „Zakończ” dane o Organizacji Pożytku Publicznego zostaną wpisane do "
-                 "formularza podatkowego.");
-    // Expert mode computes nothing, so the amount is the user's to enter.
-    if (poprosOKwote_) k.dodajLinie("W trybie eksperta proszę wpisać kwotę przekazywaną na rzecz organizacji.");
-  } else {
-    k.dodajLinie("Nie udało się wprowadzić danych o Organizacji Pożytku Publicznego do formularza podatkowego.");
-  }
-  k.dodajLinie("");
-  k.utworz();
-  k.ustawDalej([this, krs, cel, sukces](const OdpowiedzKroku&) {
-    // What can be written is, as the page says when one of the forms cannot take it; done is
-    // said only once it has been written.
-    const bool wpisane = WpiszDoFormularzy(krs, cel, true);
-    destroy();
-    if (sukces && wpisane)
-      POWIADOMIENIE("Pomyślnie wpisano dane o Organizacji Pożytku Publicznego do formularza podatkowego.");
-  });
+  // The page says what "Zakończ" will write and what it replaces; the forms change only then,
+  // so "Anuluj" here leaves them as they were.
+  const int wpis = WpiszDoFormularzy(krs, cel, false);
+  std::vector<std::string> szczegoly = LinieZmian("Zmienią się pozycje:", Zmiany(krs, cel),
+                                                  "Żadna pozycja formularza podatkowego nie zmieni wartości.");
+  // Expert mode computes nothing, so the amount is the user's to enter.
+  if (poprosOKwote_)
+    szczegoly.insert(szczegoly.begin(), "W trybie eksperta proszę wpisać kwotę przekazywaną na rzecz organizacji.");
+  StronaZapisuNaKoniec(
+      *this, {.mozna = wpis > 0,
+              // Into every return but one that cannot take them: said so, and the others are
+              // still written.
+              .zapowiedz = wpis == 2 ? "Po naciśnięciu przycisku „Zakończ” dane o Organizacji Pożytku Publicznego "
+                                       "zostaną wpisane do formularza podatkowego."
+                                     : kNieUdaloSie,
+              .szczegoly = std::move(szczegoly),
+              // What can be written is, as the page says when one of the forms cannot take it.
+              .zapis = [this, krs, cel] { return WpiszDoFormularzy(krs, cel, true) == 2; },
+              .sukces = "Pomyślnie wpisano dane o Organizacji Pożytku Publicznego do formularza podatkowego.",
+              .porazka = kNieUdaloSie});
 }
 
-bool KreatorOPP::WpiszDoFormularzy(const std::string& krs, const std::string& cel, bool zapisz) {
-  const auto jeden = [&] { return zapisz ? WpiszDaneDoFormularza(krs, cel) : MoznaWpisac(krs); };
+std::vector<std::string> KreatorOPP::Zmiany(const std::string& krs, const std::string& cel) {
+  std::vector<std::string> zmiany;
+  const auto jeden = [&](const std::string& przedrostek) {
+    if (!oFD_ || pola_.krs == 0) return;
+    const FormularzDane& fd = *oFD_;
+    const std::string poz = przedrostek + "poz. ";
+    const std::string krsPrzed(Obetnij(fd.Pole(pola_.krs)));
+    const std::string krsPo(Obetnij(krs));
+    if (NORMALIZUJKRS(krsPrzed) != NORMALIZUJKRS(krsPo))
+      zmiany.push_back(OpisZmiany(poz + std::to_string(pola_.krs), krsPrzed, krsPo));
+    const std::string celPrzed(Obetnij(fd.Pole(pola_.cel)));
+    const std::string celPo(Obetnij(cel));
+    if (celPrzed != celPo) zmiany.push_back(OpisZmiany(poz + std::to_string(pola_.cel), celPrzed, celPo));
+    if (poprosOKwote_) return;
+    const Liczba kwotaPrzed = fd.W(pola_.kwota);
+    const Liczba kwotaPo = KwotaWnioskuOPP(fd, pola_.krs);
+    if (kwotaPrzed != kwotaPo)
+      zmiany.push_back(OpisZmiany(poz + std::to_string(pola_.kwota), KwotaKreatora(kwotaPrzed), KwotaKreatora(kwotaPo)));
+  };
+  DlaFormularzy([&](const std::string& etykieta) { jeden(etykieta.empty() ? etykieta : etykieta + ", "); });
+  return zmiany;
+}
+
+void KreatorOPP::DlaFormularzy(const std::function<void(const std::string&)>& f) {
   OkreslPolaWFormularzu();
-  bool sukces = true;
   if (bWszystkieFormularze_) {
     for (std::size_t i = 2; i <= aFormularze_.size(); ++i) {
       OkreslPolaWFormularzu(static_cast<int>(i));
-      if (!jeden()) sukces = false;
+      f(aFormularze_[i - 1].etykieta);
     }
     OkreslPolaWFormularzu();
   } else {
-    sukces = jeden();
+    f({});
   }
-  return sukces;
+}
+
+int KreatorOPP::WpiszDoFormularzy(const std::string& krs, const std::string& cel, bool zapisz) {
+  int nieudane = 0, udane = 0;
+  DlaFormularzy([&](const std::string&) {
+    const bool jeden = zapisz ? WpiszDaneDoFormularza(krs, cel) : MoznaWpisac(krs);
+    ++(jeden ? udane : nieudane);
+  });
+  return nieudane > 0 ? (udane > 0 ? 1 : 0) : 2;
 }
 
 bool KreatorOPP::MoznaWpisac(const std::string& krs) const {
@@ -264,10 +316,10 @@ bool KreatorOPP::WpiszDaneDoFormularza(const std::string& krs, const std::string
   FormularzDane& fd = *oFD_;
   fd.T(pola_.krs, krs);
   fd.T(pola_.cel, std::string(Obetnij(cel)));
-  // The request for the largest amount allowed: no amount of the user's own (sub-field 2), so
-  // the calculation puts the limit there. Expert mode computes nothing; no stand-in amount is
-  // written then (it would be printed and filed), the user enters the amount.
-  fd.TSub(pola_.kwota, 2, std::string{});
+  // The amount the user asked for (sub-field 2) stays: the calculation holds it to the limit,
+  // and puts the largest amount allowed there when none was asked for. Expert mode computes
+  // nothing; no stand-in amount is written then (it would be printed and filed), the user
+  // enters the amount.
   if (!poprosOKwote_) fd.P(pola_.kwota, Liczba());
   fd.Oblicz();
   if (o_.formularzNaEkranie && o_.formularzNaEkranie() == oFD_ && o_.odswiezFormularz) o_.odswiezFormularz();

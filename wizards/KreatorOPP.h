@@ -2,8 +2,10 @@
 // The public-benefit organisation wizard: an organisation picked in the dictionary of
 // organisations (typing narrows the list by KRS number or name) and written, with the request
 // for the amount and an optional specific purpose, into the 1.5 % request of one return of the
-// set or of all returns that carry it.
+// set or of all returns that carry it. The page starts from the organisation and purpose the
+// return holds, an amount the user asked for stays, and the last page names what it replaces.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -46,11 +48,19 @@ class KreatorOPP : public KreatorF {
 
  private:
   void UzupelnijTabliceFormularzy();
+  // The organisation and the purpose of the chosen return, where the organisation page starts.
+  void ZFormularza();
+  // "poz. 151: old → new" for each position of the chosen returns that the write changes.
+  std::vector<std::string> Zmiany(const std::string& krs, const std::string& cel);
   void DodajPowitanie();
   void OkreslPolaWFormularzu(int wpis = 0);
   bool WpiszDaneDoFormularza(const std::string& krs, const std::string& cel);
-  // Every form the choice names: written, or (zapisz false) only whether each can be.
-  bool WpiszDoFormularzy(const std::string& krs, const std::string& cel, bool zapisz);
+  // Runs f with the target and its fields set for every return the choice names (its label
+  // when the choice is all of them, else empty).
+  void DlaFormularzy(const std::function<void(const std::string&)>& f);
+  // Every form the choice names: written, or (zapisz false) only whether each can be. 2 all of
+  // them, 1 some, 0 none.
+  int WpiszDoFormularzy(const std::string& krs, const std::string& cel, bool zapisz);
   bool MoznaWpisac(const std::string& krs) const;
   FormularzDane* formularzWpisu(const Wpis& w) const;
 

@@ -5,7 +5,6 @@
 
 #include "forms/engine/dane/FormularzDane.h"
 #include "forms/engine/dane/NazwyFormularzy.h"
-#include "forms/engine/dane/WyswietlanieLiczb.h"
 
 namespace qv {
 
@@ -59,13 +58,7 @@ Mapa MapaOsoby(bool pit36, bool kolumnyMalzonka) {
 // The social contributions go to the line of the contributions sheet that the slips feed.
 constexpr int kSubSkladek = 3;
 
-// An amount as the wizard's pages show it: "64 800,00".
-std::string Kwota(const Liczba& l) {
-  std::string t = MAGICZNALICZBAWYSWIETLANIA(l, 2);
-  for (char& c : t)
-    if (c == '.') c = ',';
-  return t;
-}
+std::string Kwota(const Liczba& l) { return KwotaKreatora(l); }
 
 std::string NazwaPozycji(const KreatorPit11::WpisPozycji& w) {
   // The sheet's line the slips feed is named after them.
@@ -134,7 +127,9 @@ KreatorPit11::KreatorPit11(const OtoczenieKreatorow& o) : KreatorF(o) {
   for (int i = 1; i <= 2; ++i)
     for (const WpisPit11& w : z.aPit11[i])
       robocze_[i].push_back(WpisPit11{w.cOpis, w.nRodzaj, GlebokaKopia(w.aDane3), GlebokaKopia(w.aDane4)});
-  init("Wprowadzanie danych na podstawie PIT-11, PIT-40A/11A", {545, 450}, "PIT-11, PIT-40A/11A");
+  // As large as its largest page (the list of slips), so that the window keeps one size and
+  // "Dalej" stays where it was from page to page.
+  init("Wprowadzanie danych na podstawie PIT-11, PIT-40A/11A", {780, 500}, "PIT-11, PIT-40A/11A");
   Start();
 }
 
@@ -274,16 +269,9 @@ void KreatorPit11::Koniec(int osoba, const std::string&) {
   k.ustawKoniec();
   const FormularzDane* fd = FormularzDocelowy(osoba);
   std::vector<std::string> szczegoly;
-  if (fd) {
-    const std::vector<std::string> zmiany = Zmiany(osoba);
-    if (zmiany.empty()) {
-      szczegoly.push_back("Żadna pozycja formularza " + NazwaFormularza(fd->cFormularz) +
-                          " nie zmieni wartości.");
-    } else {
-      szczegoly.push_back("Zmienią się pozycje formularza " + NazwaFormularza(fd->cFormularz) + ":");
-      for (const std::string& z : zmiany) szczegoly.push_back("    " + z);
-    }
-  }
+  if (fd)
+    szczegoly = LinieZmian("Zmienią się pozycje formularza " + NazwaFormularza(fd->cFormularz) + ":", Zmiany(osoba),
+                           "Żadna pozycja formularza " + NazwaFormularza(fd->cFormularz) + " nie zmieni wartości.");
   StronaZapisuNaKoniec(
       *this, {.mozna = fd != nullptr,
               .zapowiedz = "Po naciśnięciu przycisku „Zakończ” dane z formularzy PIT-11, PIT-40A/11A zostaną "
@@ -358,7 +346,7 @@ std::vector<std::string> KreatorPit11::Zmiany(int osoba) const {
   for (const WpisPozycji& w : Wpisy(osoba)) {
     const Liczba przed = fd->WNOgrSub(w.pozycja, w.sub);
     const Liczba po = w.kwota ? *w.kwota : Liczba();
-    if (przed != po) zmiany.push_back(NazwaPozycji(w) + ": " + Kwota(przed) + " → " + Kwota(po));
+    if (przed != po) zmiany.push_back(OpisZmiany(NazwaPozycji(w), Kwota(przed), Kwota(po)));
   }
   return zmiany;
 }

@@ -9,7 +9,7 @@ namespace qv {
 KreatorUS::KreatorUS(const OtoczenieKreatorow& o) : KreatorF(o) {
   if (!moznaOtworzyc()) return;
   otwarty_ = true;
-  init("Kreator US", {545, 450}, "Wybierz Urząd Skarbowy");
+  init("Kreator Urzędu Skarbowego", {545, 450}, "Wybierz Urząd Skarbowy");
   Start();
 }
 
@@ -63,6 +63,14 @@ void KreatorUS::WyborUS() {
   };
   przegladarka_->itemSelected = [this] { oKrok().dalej(); };
   przegladarka_->itemMarked();
+  // The list opens on the office the set holds (back here: on the one the user chose), so that
+  // Next without a choice keeps it.
+  const std::string biezacy = cWybrany_.empty() ? UrzadZestawu() : cWybrany_;
+  for (std::size_t i = 0; i < przegladarka_->widoczne().size() && !biezacy.empty(); ++i)
+    if (Obetnij(przegladarka_->wartosc(przegladarka_->widoczne()[i], 0)) == biezacy) {
+      przegladarka_->idzDo(static_cast<int>(i));
+      break;
+    }
 
   k.dodajWidok(przegladarka_);
   k.dodajWidok(opis_);
@@ -70,7 +78,33 @@ void KreatorUS::WyborUS() {
   if (dlaMalzonka_) k.dodajWidok(dlaMalzonka_);
   k.ustawDalejDozwolone([this] { return przegladarka_ && przegladarka_->biezacy().has_value(); });
   k.utworz();
-  k.ustawDalej([this](const OdpowiedzKroku&) { Koniec(cUrzad_, lPodatnik_, lMalzonek_); });
+  k.ustawDalej([this](const OdpowiedzKroku&) {
+    cWybrany_ = cUrzad_;
+    Koniec(cUrzad_, lPodatnik_, lMalzonek_);
+  });
+}
+
+std::string KreatorUS::UrzadZestawu() const {
+  const FormularzZestawienie* z = o_.zestaw();
+  if (!z) return {};
+  const std::string podatnika(Obetnij(z->DaneOsobowe(1, DanaOsoby::UrzadSkarbowy)));
+  if (!podatnika.empty() || z->nSklada() != 3) return podatnika;
+  return std::string(Obetnij(z->DaneOsobowe(2, DanaOsoby::UrzadSkarbowy)));
+}
+
+std::vector<std::string> KreatorUS::Zmiany(const std::string& urzad, bool podatnik, bool malzonek) const {
+  std::vector<std::string> zmiany;
+  const FormularzZestawienie* z = o_.zestaw();
+  if (!z) return zmiany;
+  const bool para = z->nSklada() != 1;
+  const auto osoba = [&](int n, bool pisz, const char* kogo) {
+    const std::string bylo(Obetnij(z->DaneOsobowe(n, DanaOsoby::UrzadSkarbowy)));
+    if (pisz && bylo != urzad)
+      zmiany.push_back(OpisZmiany(para ? std::string("Urząd Skarbowy ") + kogo : "Urząd Skarbowy", bylo, urzad));
+  };
+  osoba(1, podatnik, "podatnika");
+  osoba(2, malzonek, "małżonka");
+  return zmiany;
 }
 
 void KreatorUS::Koniec(const std::string& urzad, bool podatnik, bool malzonek) {
@@ -82,14 +116,16 @@ void KreatorUS::Koniec(const std::string& urzad, bool podatnik, bool malzonek) {
   k.ustawID("Koniec");
   k.ustawObecny([] {});
   k.ustawKoniec();
-  if (WpiszDaneDoFormularza(urzad, podatnik, malzonek)) {
-    k.dodajLinie("Pomyślnie wpisano dane o Urzędzie Skarbowym do zestawienia formularzy.");
-    destroy();
-    return;
-  }
-  k.dodajLinie("Nie udało się wprowadzić danych o Urzędzie Skarbowym do zestawienia formularzy.");
-  k.utworz();
-  k.ustawDalej([this](const OdpowiedzKroku&) { destroy(); });
+  // Written on "Zakończ" only, the page naming the office it replaces first.
+  StronaZapisuNaKoniec(
+      *this, {.mozna = o_.zestaw() != nullptr && !urzad.empty(),
+              .zapowiedz = "Po naciśnięciu przycisku „Zakończ” dane o Urzędzie Skarbowym zostaną wpisane do "
+                           "zestawienia formularzy.",
+              .szczegoly = LinieZmian("Zmieni się:", Zmiany(urzad, podatnik, malzonek),
+                                      "Urząd Skarbowy w zestawieniu formularzy nie zmieni się."),
+              .zapis = [this, urzad, podatnik, malzonek] { return WpiszDaneDoFormularza(urzad, podatnik, malzonek); },
+              .sukces = "Pomyślnie wpisano dane o Urzędzie Skarbowym do zestawienia formularzy.",
+              .porazka = "Nie udało się wprowadzić danych o Urzędzie Skarbowym do zestawienia formularzy."});
 }
 
 bool KreatorUS::WpiszDaneDoFormularza(const std::string& urzad, bool podatnik, bool malzonek) {

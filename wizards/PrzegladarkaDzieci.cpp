@@ -138,7 +138,7 @@ std::unique_ptr<OknoEdycjiKreatora> PrzegladarkaDzieciOdliczenia(std::vector<Dzi
   if (st->osob == 2) {
     o.dodajNapis(linia, 0, "Łączny limit na dziecko", 6);
     o.dodajNapis(linia + 1, 0,
-                 "Proponowane limity dla podatnika i małżonka będą automatycznie ograniczone tak do łącznego limitu", 9);
+                 "Proponowane limity dla podatnika i małżonka zostaną automatycznie ograniczone do łącznego limitu.", 9);
     for (int k = 1; k <= 2; ++k) {
       auto& e = o.dodajKwote(linia, 6 + k, "P3." + std::to_string(k),
                              k == 1 ? std::nullopt : wiersz->w.limit.faktyczny,

@@ -143,8 +143,12 @@ bool QVProstaPrzegladarka::keyboard(char32_t k) {
   if (!klawiszWyszukiwania(k)) return false;
   if (szukanie_) {
     if (k == kEscape) {
+      // Escape empties the search and shows every row at once, the row found still marked.
       zakonczWyszukiwanie();
-    } else if (k == kBackspace) {
+      cScan_.clear();
+      return true;
+    }
+    if (k == kBackspace) {
       std::u32string z = NaZnaki(cScan_);
       if (!z.empty()) z.pop_back();
       cScan_ = ZZnakow(z);

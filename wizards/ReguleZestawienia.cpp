@@ -85,7 +85,7 @@ WierszeKreatora ReguleZestawienia::UaktualnijWiersze() {
                  AkcjaZestawienia::Liczba("nSklada", std::nullopt, 3));
       const bool art6 = wspolnieWgArt6(z);
       NowyWiersz(nullptr, "WSPOLNIEJAK",
-                 art6 ? "Zgodnie z wnioskiem, o którym mowa w art. 6 ust. 2 ustawy." : "W sposób przewidziany dla wdów i wdowców.",
+                 art6 ? "Zgodnie z wnioskiem, o którym mowa w art. 6 ust. 2 ustawy" : "W sposób przewidziany dla wdów i wdowców",
                  kZmien, kIkonaOpcja, AkcjaZestawienia::Liczba("nOpcjaWspolnegoRozliczania", std::nullopt, art6 ? 2 : 1));
       DodajPit28(1, nullptr);
       DodajPit3637(1, nullptr, true);

@@ -256,4 +256,25 @@ std::vector<std::string> OstatnieXbel() {
   return w;
 }
 
+std::optional<std::string> OstatnioUzytyXbel() {
+  const fs::path lista = PlikOstatnichXbel();
+  std::error_code e;
+  if (!fs::exists(lista, e)) return std::nullopt;
+  Doc d = czytaj(lista, nullptr);
+  if (!d) return std::nullopt;
+  std::optional<std::string> wynik;
+  std::string najnowszy;
+  for (xmlNode* c = xmlDocGetRootElement(d.get())->children; c; c = c->next) {
+    if (!jest(c, "bookmark") || !naszaAplikacja(c)) continue;
+    std::string s = sciezkaZUri(atrybut(c, "href"));
+    // The stamps are UTC in one fixed form, so they compare as text; of two in the same
+    // second the one recorded later stands later in the list.
+    const std::string kiedy = atrybut(c, "visited");
+    if (s.empty() || kiedy < najnowszy || !fs::is_regular_file(s, e)) continue;
+    najnowszy = kiedy;
+    wynik = std::move(s);
+  }
+  return wynik;
+}
+
 }  // namespace qv

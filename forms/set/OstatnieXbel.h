@@ -7,6 +7,7 @@
 // read as such is left alone.
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,5 +24,7 @@ std::filesystem::path PlikOstatnichXbel();
 bool DodajDoOstatnichXbel(const std::string& plik, std::string* blad = nullptr);
 // The files this program recorded, in the list's order.
 std::vector<std::string> OstatnieXbel();
+// Of those that still exist, the one opened or saved last; none without any.
+std::optional<std::string> OstatnioUzytyXbel();
 
 }  // namespace qv

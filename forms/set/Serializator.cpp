@@ -285,7 +285,10 @@ bool Serializator::deserializuj(const std::string& plik) {
 Serializator& Serializator::Nowy() {
   // Closed only when the wizard has made the new set (ZastapZestawienie): "Anuluj" in the
   // wizard leaves the window with the set, its form and its file as they were.
-  if (!zapytajPrzedZamknieciem()) return *this;
+  if (!zapytajPrzedZamknieciem("Czy przed utworzeniem nowego zestawienia chcesz zapisać zmiany w bieżącym?" +
+                               std::string(CRLF) + CRLF +
+                               "Bieżące zestawienie zostanie zamknięte dopiero wtedy, gdy kreator utworzy nowe."))
+    return *this;
   if (!otoczenie_.oknoNowegoZestawu) BrakPodlaczenia("Serializator.oknoNowegoZestawu");
   otoczenie_.oknoNowegoZestawu(false, true);
   if (zestaw_ && zestaw_->Zainicjalizowany()) wlacz(true);
@@ -368,7 +371,7 @@ bool Serializator::Zamknij() {
   return true;
 }
 
-bool Serializator::zapytajPrzedZamknieciem() {
+bool Serializator::zapytajPrzedZamknieciem(const std::string& pytanie) {
   if (zestaw_ && zestaw_->Zainicjalizowany()) {
     bool zapisanoZQ = true;
     if (czyJestZQ() && saZmianyZQ()) zapisanoZQ = ZapiszZQ();
@@ -376,7 +379,7 @@ bool Serializator::zapytajPrzedZamknieciem() {
     if ((!czyTylkoZQ() || !zapisanoZQ) && saZmiany()) {
       const OdpowiedzTNA odp =
           otoczenie_.pytanieTakNieAnuluj
-              ? otoczenie_.pytanieTakNieAnuluj("Czy przed zamknięciem zestawienia chcesz zapisać zmiany?", "Pytanie")
+              ? otoczenie_.pytanieTakNieAnuluj(pytanie, "Pytanie")
               : OdpowiedzTNA::Anuluj;
       if (odp == OdpowiedzTNA::Anuluj) return false;
       // The set is forgotten only once it is safely on the disk.

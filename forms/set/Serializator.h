@@ -103,8 +103,10 @@ class Serializator {
   vivevodo::StrukturaZestawu struktura() const;
   void zamknijFormularze();
   // Closing in two halves: the question whether to save the open set (false: the user
-  // cancelled, or the save asked for failed), and the closing itself, which asks nothing.
-  bool zapytajPrzedZamknieciem();
+  // cancelled, or the save asked for failed), and the closing itself, which asks nothing. The
+  // question says what happens to the set (closed now, or only once a new one is made).
+  bool zapytajPrzedZamknieciem(
+      const std::string& pytanie = "Czy przed zamknięciem zestawienia chcesz zapisać zmiany?");
   void zamknijBezPytania();
   bool saZmianyWzgledem(const std::string& plik, const vivevodo::QVZestawFormularzy& opis);
   std::string teraz() const;

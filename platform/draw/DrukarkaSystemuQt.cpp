@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <algorithm>
 
 #include "platform/draw/DrukarkaSystemu.h"
 
@@ -44,6 +45,13 @@ class DrukarkaSystemuQt final : public DrukarkaSystemu {
         const QString nazwa = t.isEmpty() || t.endsWith(u'/') ? QString() : QFileInfo(t).fileName();
         plik->setText(nazwa.isEmpty() ? QDir(katalog).absolutePath() + u'/' : QDir(katalog).absoluteFilePath(nazwa));
       }
+    // The file's whole name shows in its field: the field is as wide as the name (up to most
+    // of a small screen), and the dialog widens with it.
+    if (auto* plik = dialog.findChild<QLineEdit*>(QStringLiteral("filename")); plik && !plik->text().isEmpty()) {
+      const int szerokosc = plik->fontMetrics().horizontalAdvance(plik->text()) + 4 * plik->fontMetrics().averageCharWidth();
+      plik->setMinimumWidth(std::min(szerokosc, 800));
+      plik->setCursorPosition(0);
+    }
     return dialog.exec() == QDialog::Accepted;
   }
   QString nazwaDrukarki() const override { return p_.printerName(); }

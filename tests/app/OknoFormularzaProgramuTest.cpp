@@ -985,7 +985,7 @@ TEST(OknoFormularzaProgramu, KlawiszePolaUrzeduWWyszukiwaniuKreatora) {
     QStringList wiersze;
     PoPokazaniuKreatora sprawdz([&](OknoKreatora& kreator) {
       pokazany = true;
-      EXPECT_EQ(kreator.windowTitle(), "Kreator US");
+      EXPECT_EQ(kreator.windowTitle(), "Kreator Urzędu Skarbowego");
       if (auto* l = kreator.findChild<QLabel*>("Szukaj")) szukane = l->text();
       if (auto* lista = kreator.findChild<QTableView*>())
         for (int r = 0; r < lista->model()->rowCount(); ++r) wiersze << lista->model()->index(r, 0).data().toString();
@@ -1131,6 +1131,88 @@ TEST(OknoFormularzaProgramu, KlikNieOtwieraArkuszaPit38) {
   }
 }
 
+
+// A double click as Qt delivers it from the mouse: press, release, double click (in place of
+// the second press), release.
+void podwojnyKlik(QWidget& w, QPoint p) {
+  const QPointF l(p), g(w.mapToGlobal(p));
+  for (const auto& [typ, przyciski] :
+       {std::pair{QEvent::MouseButtonPress, Qt::MouseButtons(Qt::LeftButton)}, {QEvent::MouseButtonRelease, {}},
+        {QEvent::MouseButtonDblClick, Qt::MouseButtons(Qt::LeftButton)}, {QEvent::MouseButtonRelease, {}}}) {
+    QMouseEvent e(typ, l, g, Qt::LeftButton, przyciski, Qt::NoModifier);
+    QApplication::sendEvent(&w, &e);
+  }
+  QApplication::processEvents();
+}
+
+// A double click reaches the page: on a field with an action it runs the action (the wizard
+// opens once, not on the first click), on a summing sheet's field it opens the sheet. PIT/DS's
+// branch number is typed into, so Enter moves on from it: the double click is its way in.
+TEST(OknoFormularzaProgramu, PodwojnyKlikOtwieraAkcjePolaIArkusz) {
+  struct Przypadek {
+    const char* plik;
+    const char* wDrzewie;  // the form opened from the tree; none for the form the set opens on
+    int strona;
+    int pozycja;          // the position whose field is double-clicked
+    const char* kreator;  // the wizard it opens; none: a summing sheet
+  };
+  const Przypadek przypadki[] = {
+      {"pit36-dzialy-specjalne.pit", "Pit/DS", 1, 9, "Kreator Działów Specjalnych Produkcji Rolnej"},
+      {"pit37-jedna-osoba.pit", nullptr, 1, 6, "Kreator Urzędu Skarbowego"},
+      {"pit38-akcje-dywidendy.pit", nullptr, 1, 22, nullptr},
+  };
+  for (const Przypadek& c : przypadki) {
+    SCOPED_TRACE(c.plik);
+    ProgramZPetla program;
+    const std::string plik = program.katalog / "zestaw.pit";
+    std::filesystem::copy_file(std::string(QV_PRZYKLADY) + "/" + c.plik, plik);
+    Okno okno(QSize(1000, 700));
+    ASSERT_TRUE(PokazOknoProgramu(okno));
+    ASSERT_TRUE(Stan().Serializator->otworz(plik));
+    if (c.wDrzewie) {
+      QTreeWidgetItem* pozycja = pozycjaDrzewa(*okno.menuFormularzy(), c.wDrzewie);
+      ASSERT_NE(pozycja, nullptr);
+      okno.menuFormularzy()->setCurrentItem(pozycja);
+    }
+    FormularzDane* dane = STAN().oAktywnyFormularzDane();
+    ASSERT_NE(dane, nullptr);
+    if (c.strona > 1) OKNO().ZFormularz->UstawAktywna(c.strona);
+    Formularz& f = strona(c.strona);
+    int pole = 0;
+    for (int n = 1; n <= f.ilPole() && pole == 0; ++n)
+      if (dane->ZnajdzNrPola(c.strona, n) == c.pozycja) pole = n;
+    ASSERT_GT(pole, 0);
+    QWidget* powierzchnia =
+        Stan().formularz.ZFormularz->Wybrana()->findChild<QWidget*>(QStringLiteral("PowierzchniaStrony"));
+    ASSERT_NE(powierzchnia, nullptr);
+    // The field brought into view, then its middle.
+    for (int i = 0; i < 80 && f.aktPole != pole; ++i) nacisnij(okno, Qt::Key_Tab);
+    ASSERT_EQ(f.aktPole, pole);
+    nacisnij(okno, Qt::Key_Tab, Qt::ShiftModifier);
+    ASSERT_NE(f.aktPole, pole);
+    const CPole& p = *f.Pole(pole);
+    const double gruby = SRODOWISKOFORMULARZY().SCROLLGRUBOSC;
+    const QPoint w(int((p._pos.x + p._size.x / 2) * f.wX / f.pX - f.X + 1),
+                   powierzchnia->height() - 1 - int((p._pos.y + p._size.y / 2) * f.wY / f.pY - f.Y + 1 + gruby));
+    std::vector<std::string> otwarte;
+    PoPokazaniuKreatora zamknij([&](OknoKreatora& k) {
+      otwarte.push_back(k.windowTitle().toStdString());
+      k.close();
+    });
+    podwojnyKlik(*powierzchnia, w);
+    if (c.kreator) {
+      EXPECT_EQ(f.aktPole, pole);
+      EXPECT_EQ(otwarte, std::vector<std::string>{c.kreator});
+    } else {
+      EXPECT_TRUE(otwarte.empty());
+      EXPECT_TRUE(f.AktSum);
+      nacisnij(okno, Qt::Key_Escape);
+    }
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    ASSERT_TRUE(Stan().Serializator->zamknij());
+    Stan().GOkno = nullptr;
+  }
+}
 
 // A key an amount refuses is said beside the page, every time, and the keys typed after it
 // still reach the field: "-500" typed at speed leaves 500, a second refusal in the same field
@@ -1778,6 +1860,112 @@ TEST(OknoFormularzaProgramu, KreatoryWracajaZOstatniejStrony) {
     EXPECT_FALSE(para.ser().saZmiany());
     for (const auto& w : para.program.komunikaty->wpisy()) ADD_FAILURE() << w.tekst;
   }
+  ASSERT_TRUE(Stan().Serializator->zamknij());
+  Stan().GOkno = nullptr;
+}
+
+// The personal-data and PIT-11 wizards keep one size from their first page to their last, so
+// that "Dalej" stays under the pointer; "Wstecz" finds it the same.
+TEST(OknoFormularzaProgramu, KreatoryJednegoRozmiaru) {
+  const std::pair<const char*, std::function<void()>> kreatory[] = {
+      {"dane osobowe", [] { Stan().punkty.KreatorDO(); }},
+      {"PIT-11", [] { Stan().punkty.KreatorPit11(); }},
+  };
+  ParaZPrzykladu para;
+  ASSERT_TRUE(PokazOknoProgramu(para.okno));
+  ASSERT_TRUE(Stan().Serializator->otworz(para.plik));
+  for (const auto& [nazwa, uruchom] : kreatory) {
+    SCOPED_TRACE(nazwa);
+    bool przeszedl = false;
+    QTimer::singleShot(0, [&] {
+      ZamknijOkna zamknij;
+      OknoKreatora* k = biezacyKreator();
+      ASSERT_NE(k, nullptr);
+      const QSize rozmiar = k->size();
+      const QPoint dalejGdzie = k->przyciskDalej()->mapTo(k, QPoint(0, 0));
+      int stron = 1;
+      for (; stron < 10 && k->przyciskDalej()->text() != "Zakończ"; ++stron) {
+        auto* tak = k->findChild<QRadioButton*>("Tak");
+        auto* nie = k->findChild<QRadioButton*>("Nie");
+        if (tak && !tak->isChecked() && !(nie && nie->isChecked())) tak->click();
+        dalej(*k);
+        QApplication::processEvents();
+        EXPECT_EQ(k->size(), rozmiar) << "page " << stron + 1;
+        EXPECT_EQ(k->przyciskDalej()->mapTo(k, QPoint(0, 0)), dalejGdzie) << "page " << stron + 1;
+      }
+      EXPECT_GE(stron, 3);
+      anuluj(*k);
+      przeszedl = true;
+    });
+    uruchom();
+    EXPECT_TRUE(przeszedl);
+  }
+  ASSERT_TRUE(Stan().Serializator->zamknij());
+  Stan().GOkno = nullptr;
+}
+
+// The office and 1.5 % wizards from the ribbon over the couple's sample, whose set holds an
+// office and (here) an organisation with a purpose and an amount typed: each opens on what
+// the set holds, its last page says nothing changes, and "Zakończ" leaves every value as it
+// was.
+TEST(OknoFormularzaProgramu, KreatoryUrzeduIOppZaczynajaOdZestawu) {
+  ParaZPrzykladu para;
+  ASSERT_TRUE(PokazOknoProgramu(para.okno));
+  ASSERT_TRUE(Stan().Serializator->otworz(para.plik));
+  FormularzZestawienie& z = *para.ser().zestawienie();
+  FormularzDane& pit37 = para.pit37();
+  pit37.T(151, "0000000004");
+  pit37.T(153, "schronisko");
+  pit37.TSub(152, 2, "30.00");
+  pit37.Oblicz();
+  const std::string urzad = z.DaneOsobowe(1, DanaOsoby::UrzadSkarbowy);
+  ASSERT_EQ(urzad, "URZĄD SKARBOWY WROCŁAW-FABRYCZNA");
+  const Liczba kwota = pit37.W(152);
+  ASSERT_EQ(kwota, Liczba::z("30.00"));
+  struct Przypadek {
+    const char* nazwa;
+    std::function<void()> uruchom;
+    QString naLiscie;  // the row the list opens on
+    std::string bezZmian;
+  };
+  const Przypadek przypadki[] = {
+      {"urząd", [] { Stan().punkty.KreatorUS(); }, QString::fromStdString(urzad),
+       "Urząd Skarbowy w zestawieniu formularzy nie zmieni się."},
+      {"organizacja", [] { Stan().punkty.KreatorOPP(); }, QStringLiteral("TOWARZYSTWO PRZYKŁADOWE PRZYJACIÓŁ ŁODZI"),
+       "Żadna pozycja formularza podatkowego nie zmieni wartości."},
+  };
+  for (const Przypadek& c : przypadki) {
+    SCOPED_TRACE(c.nazwa);
+    bool przeszedl = false;
+    QTimer::singleShot(0, [&] {
+      ZamknijOkna zamknij;
+      OknoKreatora* k = biezacyKreator();
+      ASSERT_NE(k, nullptr);
+      // The couple's 1.5 % goes to one return of theirs: past the choice of forms, if any.
+      if (k->findChild<QComboBox*>("PoleZwijane")) dalej(*k);
+      auto* lista = k->findChild<QTableView*>();
+      ASSERT_NE(lista, nullptr);
+      EXPECT_EQ(lista->currentIndex().data().toString(), c.naLiscie);
+      if (c.nazwa == std::string("organizacja")) {
+        auto* cel = k->findChild<QLineEdit*>("Cel szczegółowy");
+        ASSERT_NE(cel, nullptr);
+        EXPECT_EQ(cel->text(), "schronisko");
+      }
+      dalej(*k);
+      ASSERT_EQ(k->przyciskDalej()->text(), "Zakończ");
+      EXPECT_TRUE(maLinie(*k, c.bezZmian)) << ::testing::PrintToString(linieStrony(*k));
+      dalej(*k);
+      przeszedl = true;
+    });
+    c.uruchom();
+    EXPECT_TRUE(przeszedl);
+    EXPECT_EQ(biezacyKreator(), nullptr);
+  }
+  EXPECT_EQ(z.DaneOsobowe(1, DanaOsoby::UrzadSkarbowy), urzad);
+  EXPECT_EQ(z.DaneOsobowe(2, DanaOsoby::UrzadSkarbowy), urzad);
+  EXPECT_EQ(pit37.Pole(151), "0000000004");
+  EXPECT_EQ(pit37.Pole(153), "schronisko");
+  EXPECT_EQ(pit37.W(152), kwota);
   ASSERT_TRUE(Stan().Serializator->zamknij());
   Stan().GOkno = nullptr;
 }

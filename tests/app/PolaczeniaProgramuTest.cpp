@@ -32,6 +32,7 @@
 #include "forms/engine/strona/FormularzSrodowisko.h"
 #include "forms/sections/KreatorySekcji.h"
 #include "forms/set/FormularzZestawienie.h"
+#include "forms/set/OstatnieXbel.h"
 #include "forms/set/Serializator.h"
 #include "forms/set/UslugiZestawienia.h"
 #include "lib/setfile/PlikZestawu.h"
@@ -155,8 +156,33 @@ TEST_F(PolaczeniaProgramu, OknaPlikowZaczynajaWKatalogu) {
   EXPECT_EQ(KatalogDialogu(), katalog.sciezka.string());  // the open set's folder first
   ASSERT_TRUE(Stan().Serializator->zamknij());
   EXPECT_EQ(KatalogDialogu(), inny.string());
-  // A folder that went away is not offered.
+  // A folder that went away is not offered: the set opened last lies elsewhere.
   fs::remove_all(inny);
+  EXPECT_EQ(KatalogDialogu(), katalog.sciezka.string());
+}
+
+// "Zapisz jako" of a new set, in a run that has used no folder yet, starts in the folder of the
+// set opened or saved last (the desktop's recently-used list), not in the home folder; without
+// any such set still there, in the home folder.
+TEST_F(PolaczeniaProgramu, ZapiszJakoNowegoZestawuZaczynaWKataloguOstatniego) {
+  const fs::path starszy = katalog.sciezka / "starszy", nowszy = katalog.sciezka / "nowszy";
+  fs::create_directories(starszy);
+  fs::create_directories(nowszy);
+  for (const fs::path& plik : {nowszy / "b.pit", starszy / "a.pit"}) std::ofstream(plik) << "x";
+  // Recorded by an earlier run: a opened, then b saved.
+  ASSERT_TRUE(DodajDoOstatnichXbel((starszy / "a.pit").string()));
+  ASSERT_TRUE(DodajDoOstatnichXbel((nowszy / "b.pit").string()));
+  Polacz();
+  // A new set, never saved: no file of its own.
+  auto z = std::make_shared<FormularzZestawienie>();
+  Ser().UstawZestawienie(z);
+  z->lPit37[1] = true;
+  ASSERT_TRUE(z->StworzFormularze());
+  ASSERT_FALSE(Ser().cPlik());
+  EXPECT_EQ(KatalogDialogu(), nowszy.string());
+  fs::remove_all(nowszy);
+  EXPECT_EQ(KatalogDialogu(), starszy.string());
+  fs::remove_all(starszy);
   EXPECT_EQ(KatalogDialogu(), QDir::homePath().toStdString());
 }
 
@@ -176,24 +202,34 @@ TEST_F(PolaczeniaProgramu, WydrukProponujePlikWKataloguZestawu) {
   Drukarka* d = SRODOWISKOFORMULARZY().drukarka;
   ASSERT_NE(d, nullptr);
   d->proponowanaNazwa("Kowalscy Pit-37");
+  // The set saved in a folder of a long name: the field shows the whole of it.
+  const fs::path folder = katalog.sciezka / "Zeznania roczne rodziny Kowalskich" / "Rozliczenie wspólne za rok 2025";
+  fs::create_directories(folder);
+  ASSERT_TRUE(Ser().Zapisz((folder / "zestaw.pit").string(), true));
   fs::path wDialogu;
   QString plik;
-  bool byl = false;
+  bool byl = false, widac = false;
   QTimer::singleShot(0, [&] {
     QWidget* dialog = QApplication::activeModalWidget();
     if (!dialog) return;
     byl = true;
     wDialogu = fs::current_path();
-    if (auto* p = dialog->findChild<QLineEdit*>(QStringLiteral("filename"))) plik = p->text();
+    if (auto* p = dialog->findChild<QLineEdit*>(QStringLiteral("filename"))) {
+      plik = p->text();
+      // The whole name shows in the field as the dialog stands.
+      QApplication::processEvents();
+      widac = p->isVisible() && p->width() >= p->fontMetrics().horizontalAdvance(plik);
+    }
     dialog->close();
   });
   const bool wybrano = d->wyborDrukarki();
   ::setenv("HOME", staryDom.c_str(), 1);
   EXPECT_FALSE(wybrano);
   ASSERT_TRUE(byl);
-  EXPECT_EQ(wDialogu, katalog.sciezka);
-  EXPECT_TRUE(plik.startsWith(QString::fromStdString(katalog.sciezka.string() + "/"))) << plik.toStdString();
+  EXPECT_EQ(wDialogu, folder);
+  EXPECT_TRUE(plik.startsWith(QString::fromStdString(folder.string() + "/"))) << plik.toStdString();
   EXPECT_FALSE(plik.startsWith(QString::fromStdString(domTestu.string()))) << plik.toStdString();
+  EXPECT_TRUE(widac) << plik.toStdString();
   EXPECT_EQ(fs::current_path(), przed);
 }
 

@@ -73,8 +73,12 @@ TEST_F(KreatorDzieciTest, DwojeDzieciNaNowymPitO) {
   // Nothing is written before "Zakończ".
   EXPECT_TRUE(z->aDzieci.empty());
   EXPECT_TRUE(kopie().empty());
+  komunikaty->wyczysc();
   ASSERT_TRUE(k.Dalej());
   EXPECT_TRUE(k.zamkniety());
+  // Done is said, as every wizard says it, once the window has gone.
+  ASSERT_EQ(komunikaty->wpisy().size(), 1u);
+  EXPECT_EQ(komunikaty->wpisy()[0].tekst, "Pomyślnie wpisano dane dzieci do zestawienia.");
   // One copy attached to PIT-37, shown in the forms tree.
   ASSERT_EQ(kopie().size(), 1u);
   EXPECT_EQ(menu, 1);
@@ -126,7 +130,7 @@ TEST_F(KreatorDzieciTest, JednoDzieckoUwagaODochodach) {
     EXPECT_EQ(l[2], "");
     EXPECT_EQ(l[6], "                         (łączne dochody podatnika i jego małżonka),");
     EXPECT_EQ(l[8], "   56 000 zł w przypadku podatnika niepozostającego w związku małżeńskim, w tym również przez część roku");
-    EXPECT_EQ(l[9], "Prosimy o weryfikację czy powyższe warunki zostały spełnione");
+    EXPECT_EQ(l[9], "Prosimy o weryfikację, czy powyższe warunki zostały spełnione.");
     if (p.uwaga) {
       EXPECT_EQ(std::vector<std::string>(l.begin() + 11, l.end()), ponad);
     }
@@ -220,7 +224,7 @@ TEST_F(KreatorDzieciTest, WyborZwrotuIPit28) {
   const auto& l = k.oKrok().linie();
   // PIT-28 gives no child relief: said, and no income notice.
   EXPECT_NE(std::find(l.begin(), l.end(), "Proszę pamiętać że dla PIT-28 nie można zastosować ulgi na dzieci"), l.end());
-  EXPECT_EQ(std::find(l.begin(), l.end(), "Prosimy o weryfikację czy powyższe warunki zostały spełnione"), l.end());
+  EXPECT_EQ(std::find(l.begin(), l.end(), "Prosimy o weryfikację, czy powyższe warunki zostały spełnione."), l.end());
   ASSERT_TRUE(k.Dalej());
   EXPECT_EQ(kopie("PIT28").size(), 1u);
   EXPECT_TRUE(kopie("PIT37").empty());

@@ -46,6 +46,11 @@ TEST_F(Kreatory, UrzadJednejOsoby) {
   // The description shows the field as stored, with the blanks that pad it.
   EXPECT_TRUE(k.opis()->tekst.starts_with("URZĄD SKARBOWY W BOLESŁAWCU ")) << k.opis()->tekst;
   ASSERT_TRUE(k.Dalej());
+  // Nothing written before "Zakończ"; the last page names what it writes.
+  EXPECT_TRUE(k.oKrok().koniec());
+  EXPECT_EQ(urzad(1), "");
+  EXPECT_EQ(k.oKrok().linie().at(2), "    Urząd Skarbowy: (puste) → URZĄD SKARBOWY W BOLESŁAWCU");
+  ASSERT_TRUE(k.Dalej());
   EXPECT_EQ(urzad(1), "URZĄD SKARBOWY W BOLESŁAWCU");  // trimmed
   EXPECT_EQ(urzad(2), "");
   EXPECT_TRUE(k.zamkniety());
@@ -60,12 +65,15 @@ TEST_F(Kreatory, UrzadBezRuszaniaListyIDwukliku) {
     // Next at once takes the row the list starts on; a joint return writes both persons.
     const std::string pierwszy(Obetnij(k.przegladarka()->pole("WARTOSC")));
     ASSERT_TRUE(k.Dalej());
+    ASSERT_TRUE(k.Dalej());
     EXPECT_EQ(urzad(1), pierwszy);
     EXPECT_EQ(urzad(2), pierwszy);
   }
   KreatorUS k(otoczenie());
   wpisz(k.przegladarka(), U"mokotów");
   k.przegladarka()->wybierz();  // Enter or a double click
+  EXPECT_EQ(k.oKrok().id(), "Koniec");
+  ASSERT_TRUE(k.Dalej());
   EXPECT_TRUE(k.zamkniety());
   EXPECT_EQ(urzad(2), "URZĄD SKARBOWY WARSZAWA-MOKOTÓW");
 }
@@ -80,6 +88,10 @@ TEST_F(Kreatory, UrzadMalzonkowOsobno) {
     wpisz(k.przegladarka(), U"gdańsk");
     const std::string wybrany(Obetnij(k.przegladarka()->pole("WARTOSC")));
     ASSERT_TRUE(k.Dalej());
+    EXPECT_EQ(k.oKrok().linie().at(1), "Zmieni się:");
+    EXPECT_EQ(k.oKrok().linie().at(2), "    Urząd Skarbowy małżonka: (puste) → " + wybrany);
+    EXPECT_EQ(k.oKrok().linie().size(), 3u);
+    ASSERT_TRUE(k.Dalej());
     EXPECT_EQ(urzad(1), "");
     EXPECT_EQ(urzad(2), wybrany);
   }
@@ -92,6 +104,41 @@ TEST_F(Kreatory, UrzadMalzonkowOsobno) {
   EXPECT_EQ(urzad(1), "");
   ASSERT_TRUE(k.Dalej());
   EXPECT_TRUE(k.zamkniety());
+}
+
+// A set with its office: the list opens on it, Next keeps it (the last page says nothing
+// changes), and a change, for spouses filing apart, is named for the person it concerns.
+TEST_F(Kreatory, UrzadZestawuZachowanyAZmianaNazwana) {
+  Zestaw(3);
+  const std::string krakow = "URZĄD SKARBOWY KRAKÓW-KROWODRZA";
+  z->DaneOsobowe(1, DanaOsoby::UrzadSkarbowy) = krakow;
+  z->DaneOsobowe(2, DanaOsoby::UrzadSkarbowy) = krakow;
+  {
+    KreatorUS k(otoczenie());
+    EXPECT_EQ(Obetnij(k.przegladarka()->pole("WARTOSC")), krakow);
+    EXPECT_NE(k.przegladarka()->biezacy(), 0);
+    EXPECT_EQ(Obetnij(k.opis()->tekst), krakow);
+    ASSERT_TRUE(k.Dalej());
+    EXPECT_EQ(k.oKrok().linie().back(), "Urząd Skarbowy w zestawieniu formularzy nie zmieni się.");
+    // Back: the list is still on it.
+    ASSERT_TRUE(k.Wstecz());
+    EXPECT_EQ(Obetnij(k.przegladarka()->pole("WARTOSC")), krakow);
+    ASSERT_TRUE(k.Dalej());
+    ASSERT_TRUE(k.Dalej());
+    EXPECT_TRUE(k.zamkniety());
+    EXPECT_EQ(urzad(1), krakow);
+    EXPECT_EQ(urzad(2), krakow);
+  }
+  KreatorUS k(otoczenie());
+  wpisz(k.przegladarka(), U"bolesław");
+  ASSERT_TRUE(k.Dalej());
+  EXPECT_EQ(k.oKrok().linie(),
+            (std::vector<std::string>{
+                "Po naciśnięciu przycisku „Zakończ” dane o Urzędzie Skarbowym zostaną wpisane do zestawienia formularzy.",
+                "Zmieni się:", "    Urząd Skarbowy podatnika: " + krakow + " → URZĄD SKARBOWY W BOLESŁAWCU",
+                "    Urząd Skarbowy małżonka: " + krakow + " → URZĄD SKARBOWY W BOLESŁAWCU"}));
+  k.destroy();  // "Anuluj" on the last page
+  EXPECT_EQ(urzad(1), krakow);
 }
 
 TEST_F(Kreatory, UrzadNieznalezionyNieDajeDalej) {
@@ -171,6 +218,44 @@ TEST_F(Kreatory, OppDoJedynegoPit37) {
   // The calculation sets the largest amount allowed: 1.5 % of the tax, rounded down.
   ASSERT_FALSE(W(141).zero());
   EXPECT_EQ(W(152), ZAOKRAGLIJWDOL(W(141) * Liczba::z("1.5") / Liczba(100), 1));
+}
+
+// A return with its organisation, purpose and an amount the user asked for: the page starts
+// from them, "Zakończ" with nothing touched changes nothing, and the last page names what
+// another organisation replaces.
+TEST_F(Kreatory, OppZFormularzaNicNieZmieniaAZmianaNazwana) {
+  Zestaw(1);
+  Wpisz(52, "85000.00");
+  Wpisz(151, "0000000004");
+  Wpisz(153, "schronisko");
+  Wpisz(152, "50.00", 2);
+  ASSERT_EQ(W(152), test::L("50.00"));
+  {
+    KreatorOPP k(otoczenie());
+    EXPECT_EQ(k.przegladarka()->pole("NR_KRS"), "0000000004");
+    EXPECT_EQ(k.celSzczegolowy()->pobierzDana(), "schronisko");
+    ASSERT_TRUE(k.Dalej());
+    EXPECT_EQ(k.oKrok().linie().at(1), "Żadna pozycja formularza podatkowego nie zmieni wartości.");
+    ASSERT_TRUE(k.Dalej());
+    EXPECT_TRUE(k.zamkniety());
+    EXPECT_EQ(Pole(151), "0000000004");
+    EXPECT_EQ(Pole(153), "schronisko");
+    EXPECT_EQ(W(152), test::L("50.00"));
+  }
+  KreatorOPP k(otoczenie());
+  k.przegladarka()->idzDo(0);
+  ASSERT_EQ(k.przegladarka()->pole("NR_KRS"), "0000000001");
+  ASSERT_TRUE(k.Dalej());
+  EXPECT_EQ(k.oKrok().linie(),
+            (std::vector<std::string>{"Po naciśnięciu przycisku „Zakończ” dane o Organizacji Pożytku Publicznego "
+                                      "zostaną wpisane do formularza podatkowego.",
+                                      "Zmienią się pozycje:", "    poz. 151: 0000000004 → 0000000001",
+                                      "    poz. 153: schronisko → (puste)"}));
+  ASSERT_TRUE(k.Dalej());
+  EXPECT_EQ(Pole(151), "0000000001");
+  EXPECT_EQ(Pole(153), "");
+  // The amount asked for stays with the new organisation.
+  EXPECT_EQ(W(152), test::L("50.00"));
 }
 
 // "Anuluj" on the last page: the wizard closes and the return keeps what it held.

@@ -96,34 +96,38 @@ TEST(OknoKreatora, NowyZestawJednejOsobyZPit37IPitO) {
   EXPECT_EQ(p.wywolania, (std::vector<std::string>{"stworzMenu", "otworzFormularze"}));
 }
 
-// A row added under the pointer leaves the rows below where they stood: the click aimed at
-// PIT-38 after adding PIT/B adds PIT-38, not the PIT-36L that the new PIT/BR row would push
-// under the pointer.
-TEST(OknoKreatora, DodanyWierszNiePrzesuwaListyPodWskaznikiem) {
+// A form added keeps its row under the pointer: the rows it brings come below it, and the next
+// click on the same spot takes the row clicked (now "[usuń]") again, not the one the new rows
+// would push there. A row the click removes leaves the row below it in its place.
+TEST(OknoKreatora, DodanyWierszZostajePodWskaznikiem) {
   test::AplikacjaTestowa();
   ListaJednejOsoby l;
   ASSERT_NO_FATAL_FAILURE(l.pokaz());
   QTreeWidget* drzewo = l.drzewo;
-  kliknij(drzewo, "PIT-36 [dodaj]");
   FormularzZestawienie& z = *l.k.zestaw();
-  ASSERT_TRUE(z.lPit36[1]);
-  for (const char* dodawany : {"PIT/B [dodaj]", "PIT/BR [dodaj]"}) {
+  const auto pod = [&](const QPoint& p) { return drzewo->itemAt(p) ? drzewo->itemAt(p)->text(0).toStdString() : ""; };
+  for (const auto& [dodawany, dodany] : {std::pair{"PIT-36 [dodaj]", "PIT-36 [usuń]"}, {"PIT/B [dodaj]", "PIT/B [usuń]"},
+                                         {"PIT/BR [dodaj]", "PIT/BR [usuń]"}}) {
     SCOPED_TRACE(dodawany);
-    QTreeWidgetItem* pit38 = znajdz(drzewo, "PIT-38 [dodaj]");
-    ASSERT_NE(pit38, nullptr);
-    const QRect przed = drzewo->visualItemRect(pit38);
-    kliknij(drzewo, dodawany);
+    QTreeWidgetItem* i = znajdz(drzewo, dodawany);
+    ASSERT_NE(i, nullptr);
+    const QRect r = drzewo->visualItemRect(i);
+    const QPoint wskaznik(r.left() + 20, r.center().y());
+    QTest::mouseClick(drzewo->viewport(), Qt::LeftButton, {}, wskaznik);
     QApplication::processEvents();
-    pit38 = znajdz(drzewo, "PIT-38 [dodaj]");
-    ASSERT_NE(pit38, nullptr);
-    EXPECT_EQ(drzewo->visualItemRect(pit38).top(), przed.top());
+    EXPECT_EQ(pod(wskaznik), dodany);
   }
+  ASSERT_TRUE(z.lPit36[1]);
   ASSERT_EQ(z.nPit36PitB[1], 1);
   ASSERT_EQ(z.nPit36PitBR[1], 1);
-  const QRect r = drzewo->visualItemRect(znajdz(drzewo, "PIT-38 [dodaj]"));
-  QTest::mouseClick(drzewo->viewport(), Qt::LeftButton, {}, QPoint(r.left() + 20, r.center().y()));
-  EXPECT_TRUE(z.lPit38[1]);
-  EXPECT_FALSE(z.lPit36L[1]);
+  // PIT/BR removed again: the row that took its place stays under the pointer.
+  QTreeWidgetItem* br = znajdz(drzewo, "PIT/BR [usuń]");
+  const QRect r = drzewo->visualItemRect(br);
+  const QPoint wskaznik(r.left() + 20, r.center().y());
+  QTest::mouseClick(drzewo->viewport(), Qt::LeftButton, {}, wskaznik);
+  QApplication::processEvents();
+  EXPECT_EQ(z.nPit36PitBR[1], 0);
+  EXPECT_EQ(pod(wskaznik), "PIT/BR [dodaj]");
 }
 
 // "Dalej" on a yes/no page left unanswered: the page stays and the user is told why.

@@ -52,6 +52,10 @@ TEST(OknoKreatoraUS, UrzadWyszukanyWpisywaniem) {
     QTest::mouseClick(podatnik, Qt::LeftButton, {}, QPoint(6, podatnik->height() / 2));
     EXPECT_FALSE(podatnik->isChecked());
     QTest::mouseClick(dalej, Qt::LeftButton);
+    // The last page names the office; "Zakończ" writes it.
+    EXPECT_EQ(dalej->text(), "Zakończ");
+    EXPECT_EQ(z.DaneOsobowe(2, DanaOsoby::UrzadSkarbowy), "");
+    QTest::mouseClick(dalej, Qt::LeftButton);
     przeszedl = true;
   });
   UruchomKreatorUS(o);
@@ -59,6 +63,40 @@ TEST(OknoKreatoraUS, UrzadWyszukanyWpisywaniem) {
   EXPECT_EQ(z.DaneOsobowe(1, DanaOsoby::UrzadSkarbowy), "");
   EXPECT_EQ(z.DaneOsobowe(2, DanaOsoby::UrzadSkarbowy), "URZĄD SKARBOWY WARSZAWA-MOKOTÓW");
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+// A set with its office: the list opens with that office selected and in view; Escape after a
+// search shows every row at once with the office found still selected.
+TEST(OknoKreatoraUS, ListaOtwartaNaUrzedzieZestawu) {
+  test::AplikacjaTestowa();
+  FormularzZestawienie z;
+  z.UstawSklada(1);
+  const QString wroclaw = QStringLiteral("URZĄD SKARBOWY WROCŁAW-FABRYCZNA");
+  z.DaneOsobowe(1, DanaOsoby::UrzadSkarbowy) = wroclaw.toStdString();
+  OtoczenieKreatorow o = test::OtoczenieOknaKreatora(z);
+  bool przeszedl = false;
+  QTimer::singleShot(0, [&] {
+    QWidget* okno = QApplication::activeModalWidget();
+    ASSERT_NE(dynamic_cast<OknoKreatora*>(okno), nullptr);
+    auto* lista = okno->findChild<QTableView*>();
+    ASSERT_NE(lista, nullptr);
+    const QModelIndex biezacy = lista->currentIndex();
+    EXPECT_EQ(biezacy.data().toString(), wroclaw);
+    EXPECT_TRUE(lista->selectionModel()->isRowSelected(biezacy.row(), {}));
+    EXPECT_TRUE(lista->viewport()->rect().intersects(lista->visualRect(biezacy)));
+    lista->setFocus();
+    QTest::keyClicks(lista, "mokot");
+    ASSERT_EQ(lista->model()->rowCount(), 1);
+    QTest::keyClick(lista, Qt::Key_Escape);
+    EXPECT_EQ(lista->model()->rowCount(), 379);
+    EXPECT_EQ(lista->currentIndex().data().toString(), QStringLiteral("URZĄD SKARBOWY WARSZAWA-MOKOTÓW"));
+    EXPECT_EQ(okno->findChild<QLabel*>("Szukaj")->text().contains("mokot"), false);
+    okno->close();
+    przeszedl = true;
+  });
+  UruchomKreatorUS(o);
+  ASSERT_TRUE(przeszedl);
+  EXPECT_EQ(z.DaneOsobowe(1, DanaOsoby::UrzadSkarbowy), wroclaw.toStdString());
 }
 
 }  // namespace

@@ -70,10 +70,15 @@ TEST_F(Urzedy, BackspaceIEscape) {
   EXPECT_EQ(p.cScan(), "");
   EXPECT_TRUE(p.szukanie());
   wpisz(p, U"kra");
-  // Escape ends the search but keeps the list narrowed; a second one shows everything.
+  const int znaleziony = p.RECNO();
+  // Escape empties the search and shows every row at once, the office found still marked; a
+  // second one shows everything from the first row.
   p.keyboard(QVProstaPrzegladarka::kEscape);
   EXPECT_FALSE(p.szukanie());
-  EXPECT_EQ(widoczne(p), (std::vector<std::string>{"PIERWSZY URZAD W KRAKOWIE"}));
+  EXPECT_EQ(p.cScan(), "");
+  EXPECT_EQ(p.widoczne().size(), 4u);
+  EXPECT_EQ(p.RECNO(), znaleziony);
+  EXPECT_EQ(std::string(Obetnij(p.pole("WARTOSC"))), "PIERWSZY URZAD W KRAKOWIE");
   p.keyboard(QVProstaPrzegladarka::kEscape);
   EXPECT_EQ(p.widoczne().size(), 4u);
   EXPECT_EQ(p.biezacy(), 0);

@@ -79,7 +79,7 @@ TEST(ReguleZestawienia, WspolnyPit36MaJedenPitOIZalacznikiObuOsob) {
   z.lPit36L[1] = true;  // no PIT-36L row in a joint return
   EXPECT_EQ(model(z), (Wiersze{
                           "SKLADA|Zestawienie składane przez małżeństwo wspólnie [zmień]|3|{|oZ| oZ:nSklada := 3}",
-                          "WSPOLNIEJAK|W sposób przewidziany dla wdów i wdowców. [zmień]|10|{|oZ| oZ:nOpcjaWspolnegoRozliczania := 1}",
+                          "WSPOLNIEJAK|W sposób przewidziany dla wdów i wdowców [zmień]|10|{|oZ| oZ:nOpcjaWspolnegoRozliczania := 1}",
                           "PIT28|PIT-28 [dodaj]|8|{|oZ| oZ:lPit28[1] := .T.}",
                           "PIT36|PIT-36 [usuń]|4|{|oZ| oZ:lPit36[1] := .F.}",
                           "  PITO|PIT/O [dodaj]|9|{|oZ| oZ:nPit36PitO[1] := 1}",

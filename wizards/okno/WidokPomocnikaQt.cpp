@@ -169,20 +169,26 @@ QTreeWidgetItem* elementZeSciezki(QTreeWidget* t, const std::vector<std::string>
 }  // namespace
 
 void WidokPomocnikaQt::zapamietajKotwice(const QPoint& p) {
-  kotwica_.reset();
+  kotwica_.clear();
   QTreeWidgetItem* klikniety = drzewo_->itemAt(p);
-  QTreeWidgetItem* ponizej = klikniety ? drzewo_->itemBelow(klikniety) : nullptr;
-  if (!dynamic_cast<ElementPomocnikaQt*>(ponizej)) return;
-  kotwica_ = Kotwica{sciezkaElementu(ponizej), drzewo_->visualItemRect(ponizej).top()};
+  for (QTreeWidgetItem* e : {klikniety, klikniety ? drzewo_->itemBelow(klikniety) : nullptr})
+    if (dynamic_cast<ElementPomocnikaQt*>(e)) kotwica_.push_back({sciezkaElementu(e), drzewo_->visualItemRect(e).top()});
+  if (kotwica_.empty()) return;
   // A press that changes nothing leaves no anchor for a later redraw.
-  QTimer::singleShot(0, this, [this] { kotwica_.reset(); });
+  QTimer::singleShot(0, this, [this] { kotwica_.clear(); });
 }
 
 void WidokPomocnikaQt::przywrocKotwice() {
-  if (!kotwica_) return;
-  const Kotwica k = *kotwica_;
-  kotwica_.reset();
-  QTreeWidgetItem* e = elementZeSciezki(drzewo_, k.sciezka);
+  if (kotwica_.empty()) return;
+  const std::vector<Kotwica> kotwice = std::move(kotwica_);
+  kotwica_.clear();
+  QTreeWidgetItem* e = nullptr;
+  Kotwica k;
+  for (const Kotwica& kk : kotwice)
+    if ((e = elementZeSciezki(drzewo_, kk.sciezka))) {
+      k = kk;
+      break;
+    }
   if (!e) return;
   drzewo_->doItemsLayout();
   const int przesuniecie = drzewo_->visualItemRect(e).top() - k.gora;

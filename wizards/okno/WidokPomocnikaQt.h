@@ -37,13 +37,14 @@ class WidokPomocnikaQt : public QObject, public WidokPomocnika {
   QPointer<QTreeWidget> drzewo_;
   std::unique_ptr<KorzenPomocnikaQt> korzen_;
   PomocnikKreatoraZestawienia* pomocnik_ = nullptr;
-  // The row just below the one clicked (its path of identifiers) and where it stood in the
-  // viewport, kept from the press to the redraw after the click's action.
+  // The row clicked and the one just below it (their paths of identifiers) and where they
+  // stood in the viewport, kept from the press to the redraw after the click's action: the
+  // row clicked stays under the pointer; when the action removed it, the row below stays.
   struct Kotwica {
     std::vector<std::string> sciezka;
     int gora = 0;
   };
-  std::optional<Kotwica> kotwica_;
+  std::vector<Kotwica> kotwica_;
   void zapamietajKotwice(const QPoint& p);
   void przywrocKotwice();
 };

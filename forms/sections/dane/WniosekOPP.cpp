@@ -21,6 +21,25 @@ void ZapamietajKwoteWnioskuOPP(FormularzDane& fd, int nPoz, int pozycjaKRS) {
   if (pole && pole->tresc != pole->poptresc) fd.TSub(kwota, 2, std::string(Obetnij(pole->tresc)));
 }
 
+namespace {
+
+// The amount asked for (sub-field 2 of the amount) cut down to tens of grosze, or the whole
+// limit when none was asked for; the field's limit holds it to the limit when it is shown.
+Liczba KwotaZWniosku(const FormularzDane& fd, int kwota, const Liczba& limit) {
+  const Liczba wpisana = ZAOKRAGLIJWDOL(WartoscLiczbowa(fd.Pole(kwota, 2)), 1);
+  return wpisana > Liczba() ? wpisana : limit;
+}
+
+}  // namespace
+
+Liczba KwotaWnioskuOPP(const FormularzDane& fd, int pozycjaKRS) {
+  const int kwota = pozycjaKRS + 1;
+  const FormularzDanePole* pole = fd.Wpis(kwota, 1);
+  const Liczba limit = pole && !pole->cOgraniczenie.empty() ? pole->WartoscOgraniczenia() : Liczba();
+  const Liczba k = KwotaZWniosku(fd, kwota, limit);
+  return k < limit ? k : limit;
+}
+
 void ObliczWniosekOPP(FormularzDane& fd, int pozycjaKRS, const Liczba& podatek) {
   const int kwota = pozycjaKRS + 1;
   const Liczba limit = LimitWnioskuOPP(podatek);
@@ -30,8 +49,7 @@ void ObliczWniosekOPP(FormularzDane& fd, int pozycjaKRS, const Liczba& podatek) 
     return;
   }
   fd.T(pozycjaKRS, NORMALIZUJKRS(fd.Pole(pozycjaKRS)));
-  const Liczba wpisana = ZAOKRAGLIJWDOL(WartoscLiczbowa(fd.Pole(kwota, 2)), 1);
-  fd.P(kwota, wpisana > Liczba() ? wpisana : limit);
+  fd.P(kwota, KwotaZWniosku(fd, kwota, limit));
 }
 
 }  // namespace qv

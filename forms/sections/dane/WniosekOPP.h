@@ -28,4 +28,9 @@ void ZapamietajKwoteWnioskuOPP(FormularzDane& fd, int nPoz, int pozycjaKRS);
 //    below); it reads at most the limit.
 void ObliczWniosekOPP(FormularzDane& fd, int pozycjaKRS, const Liczba& podatek);
 
+// The amount the next recomputation puts into the request once a KRS number stands in it, by
+// the rule above and the limit the last recomputation set: what a wizard names before it
+// writes the organisation.
+Liczba KwotaWnioskuOPP(const FormularzDane& fd, int pozycjaKRS);
+
 }  // namespace qv

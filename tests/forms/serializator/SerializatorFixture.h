@@ -68,6 +68,7 @@ struct Nagranie {
   std::deque<OdpowiedzTNA> odpowiedzi;
   std::vector<std::string> proponowane;  // names the save dialog proposed
   int pytaniaTNA = 0, dialogiOtwarcia = 0;
+  std::string pytanie;  // the last yes/no/cancel question asked
   std::string tytul = "?";
   std::optional<bool> przyciski;
   bool jestFormularz = false;
@@ -152,7 +153,7 @@ class SerializatorTest : public ::testing::Test {
       return w;
     };
     o.pytanieTakNieAnuluj = [this](const std::string& tekst, const std::string& tytul) {
-      EXPECT_EQ(tekst, "Czy przed zamknięciem zestawienia chcesz zapisać zmiany?");
+      n_.pytanie = tekst;
       EXPECT_EQ(tytul, "Pytanie");
       ++n_.pytaniaTNA;
       if (n_.odpowiedzi.empty()) {

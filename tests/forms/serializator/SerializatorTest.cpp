@@ -449,6 +449,9 @@ TEST_F(SerializatorTest, NowyZamykaIUruchamiaKreator) {
   n_.odpowiedzi = {OdpowiedzTNA::Anuluj};
   ser->Nowy();
   EXPECT_EQ(n_.kreator, 0);
+  // The set is not closed here: the question says so.
+  EXPECT_EQ(n_.pytanie, "Czy przed utworzeniem nowego zestawienia chcesz zapisać zmiany w bieżącym?\r\n\r\n"
+                        "Bieżące zestawienie zostanie zamknięte dopiero wtedy, gdy kreator utworzy nowe.");
   n_.odpowiedzi = {OdpowiedzTNA::Nie};
   ser->Nowy();
   EXPECT_EQ(n_.kreator, 1);
@@ -468,6 +471,7 @@ TEST_F(SerializatorTest, NowyZamykaIUruchamiaKreator) {
   EXPECT_EQ(n_.tytul, "Nowak Ewa 2025");
   n_.odpowiedzi = {OdpowiedzTNA::Nie};
   ASSERT_TRUE(ser->Zamknij());
+  EXPECT_EQ(n_.pytanie, "Czy przed zamknięciem zestawienia chcesz zapisać zmiany?");
   EXPECT_EQ(n_.tytul, "");
 }
 
