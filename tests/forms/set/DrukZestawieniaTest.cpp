@@ -135,6 +135,23 @@ TEST_F(ZestawDruk, FormularzBezModuluNieBierzeStronyZEkranu) {
   EXPECT_TRUE(z.BrakiWydruku().empty());
 }
 
+// A form of the composition that the print's walk never reaches (a spouse's own PIT-37 added
+// to a joint set, whose one PIT-37 is the taxpayer's) is counted all the same: named after the
+// job, never a print of the whole set.
+TEST_F(ZestawDruk, FormularzPozaWydrukiemNazwany) {
+  FormularzZestawienie z;
+  z.UstawSklada(2);
+  z.lPit37[1] = true;
+  z.StworzFormularze();
+  z.DodajFormularz(2, "PIT37");
+  Uruchamiane(z);
+  z.DrukujWszystkieFormularze();
+  EXPECT_EQ(Formularze(), (std::vector<std::string>{"PIT37 1", "otwórz PIT37 0"}));
+  EXPECT_EQ(z.BrakiWydruku(),
+            std::vector<std::string>{
+                "Formularza PIT-37 małżonka nie wydrukowano: wydruk całego zestawienia go nie obejmuje."});
+}
+
 // An attachment that no return of its owner in the set takes is printed as the walk reaches
 // it, and named after the job with the return it needs and what the user can do; one the walk
 // cannot reach (its record names a return the set does not hold) is named the same way.
