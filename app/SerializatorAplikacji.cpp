@@ -29,6 +29,7 @@ void ZestawienieAplikacji::UsunNumeryReferencyjneEDeklaracji() {
 void ZestawienieAplikacji::WyczyscEDeklaracje() { z_->aEDeklaracje.clear(); }
 void ZestawienieAplikacji::NadajKolejnyZQUID() { z_->NadajKolejnyZQUID(); }
 std::vector<std::string> ZestawienieAplikacji::NaprawioneTeksty() const { return z_->aNaprawioneTeksty; }
+std::vector<std::string> ZestawienieAplikacji::BrakiWydruku() const { return z_->BrakiWydruku(); }
 
 void SerializatorAplikacji::przelaczPokazujInformacje() {
   s_->przelaczPokazujInformacje();

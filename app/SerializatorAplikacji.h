@@ -33,6 +33,7 @@ class ZestawienieAplikacji : public Zestawienie {
   void WyczyscEDeklaracje() override;
   void NadajKolejnyZQUID() override;
   std::vector<std::string> NaprawioneTeksty() const override;
+  std::vector<std::string> BrakiWydruku() const override;
   FormularzZestawienie& zestaw() const { return *z_; }
 
  private:

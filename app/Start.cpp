@@ -142,7 +142,12 @@ int DrukujDoPDF(StanProgramu& s, const ParametryStartu& p) {
   const WydrukDoPDF w = s.wydrukPDF;
   if (w.zapisany) {
     for (const std::string& n : OdlozoneNiepowodzenia()) std::cerr << "NIEPOWODZENIE: " << n << '\n';
-    return kPdfWydrukowany;
+    // A file without the whole set is no success: a caller reading only the status would file
+    // a partial print. The file stays, and each shortfall is told on its own line.
+    const std::vector<std::string> braki = s.oAktywneZestawienie->BrakiWydruku();
+    for (const std::string& b : braki)
+      std::cerr << s.NazwaProgramu << ": wydruk do PDF niepełny: " << JedenWiersz(b) << '\n';
+    return braki.empty() ? kPdfWydrukowany : kPdfNiepelny;
   }
   if (w.rozpoczety && w.stron == 0)
     return PrzerwijPDF(s, kPdfNicDoWydruku,

@@ -41,6 +41,8 @@ enum KodWydrukuPDF : int {
   kPdfZlyCel = 3,             // the destination cannot be used (the set itself, a folder, a pipe or device, no such folder)
   kPdfNicDoWydruku = 4,       // the set holds no form this version can print
   kPdfNieZapisany = 5,        // the PDF file could not be written
+  kPdfNiepelny = 6,           // the PDF file was written without the whole set: a form of it is not
+                              // in the file, or an attachment in it is taken by no return of the set
 };
 
 // The unattended print of the whole set; gives the exit status above.

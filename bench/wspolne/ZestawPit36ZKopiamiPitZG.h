@@ -1,8 +1,8 @@
 #pragma once
-// A taxpayer's PIT-36 of 84 000 with `kopie` copies of PIT/ZG (Germany), every fourth tied to
-// PIT-38 and the rest to the PIT-36, made the active set: what the PIT/ZG benchmarks compute
-// and what the PIT/ZG print benchmark prints. nullptr (the benchmark skipped with the reason)
-// when it cannot be made.
+// A taxpayer's PIT-36 of 84 000 and a PIT-38 with `kopie` copies of PIT/ZG (Germany), every
+// fourth tied to the PIT-38 and the rest to the PIT-36, made the active set: what the PIT/ZG
+// benchmarks compute and what the PIT/ZG print benchmark prints. nullptr (the benchmark skipped
+// with the reason) when it cannot be made.
 
 #include <benchmark/benchmark.h>
 
@@ -23,7 +23,9 @@ inline std::unique_ptr<FormularzZestawienie> ZestawPit36ZKopiamiPitZG(benchmark:
   ZarejestrujModulyProgramu();
   auto z = std::make_unique<FormularzZestawienie>();
   STAN().UstawAktywneZestawienie(z.get());
-  z->lPit36[1] = true;
+  // The PIT-38 takes the copies tied to it: a copy filled for a return the set lacks would be
+  // taken by none, and its print would not be the whole set.
+  z->lPit36[1] = z->lPit38[1] = true;
   z->nPitZG[1] = kopie;
   pit36 = z->StworzFormularze() ? z->ZnajdzFormularz(1, std::string("PIT36")) : nullptr;
   if (pit36 == nullptr) {

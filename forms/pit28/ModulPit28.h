@@ -12,7 +12,7 @@ inline KodFormularza KodPit28() { return {std::string(kKodPit28), 8, false, fals
 ModulFormularza ModulPit28();
 // What PIT-28/B is: the identity its row carries.
 inline KodFormularza KodPit28B() {
-  return {std::string(kKodPit28B), 10, true, false, false, false, "Pit-28/B", "PIT-28/B"};
+  return Zalacznik({std::string(kKodPit28B), 10, true, false, false, false, "Pit-28/B", "PIT-28/B"}, {"PIT28"});
 }
 ModulFormularza ModulPit28B();
 

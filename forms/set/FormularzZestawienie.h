@@ -215,6 +215,31 @@ class FormularzZestawienie : public ZestawienieFormularzy, public DaneOsoboweZes
   // ===== Printing and the main return ======================================================
   void DrukujWszystkieFormularze(bool drukujUPO = false);
   void UruchomPodstawowy();
+  // What the last print of the whole set left out of its job (a form of the composition whose
+  // window did not open, or that the print does not reach) or printed though no return of the
+  // set takes it, one sentence each, in the set's order; empty after a print of the whole set.
+  // The print says them itself, but into a PDF file forced by the unattended mode it leaves
+  // them to its caller, which tells them with its exit status.
+  const std::vector<std::string>& BrakiWydruku() const { return brakiWydruku_; }
+
+  // ===== What the set holds but cannot file as it holds it =================================
+  // Whether the composition holds the form data (its flag, or a copy counter reaching its
+  // number, for a person of the set).
+  bool WSkladzie(const FormularzDane& fd) const;
+  // The sentence naming an attachment that no return the set holds of its owner can take
+  // (what it is, which return takes it, what the user can do: add or change to that return, or
+  // detach it); none for an attachment a return takes, or any other form.
+  std::optional<std::string> ZalacznikBezZeznania(const FormularzDane& fd) const;
+  // Every such attachment of the composition, in the set's order.
+  std::vector<std::string> ZalacznikiBezZeznania() const;
+  // What the user hears of the composition when the set opens: the attachments above, then each
+  // PIT/ZG copy whose own filled section gives it to another return than the set's choice for
+  // the person's copies (nPitZGGdzie), where the person files the return chosen.
+  std::vector<std::string> UwagiOSkladzie() const;
+  // The sentences as one message.
+  static std::string TekstUwag(const std::vector<std::string>& uwagi);
+  // A form as messages name it: "PIT/ZG nr 2 małżonka" ("PIT/M" in a set of one person).
+  std::string OpisFormularza(const FormularzDane& fd) const;
 
   // ===== Children ==========================================================================
   static WierszDziecka PustyWierszDzieci();
@@ -316,6 +341,9 @@ class FormularzZestawienie : public ZestawienieFormularzy, public DaneOsoboweZes
   bool przekazDoInnegoRoku(const std::string& plik);
   void obliczDzieci(WierszeDzieci& dzieci, Wartosc* uz);
 
+  // " podatnika", " małżonka"; nothing in a set of one person.
+  std::string KogoFormularz(int osoba) const;
+  std::vector<std::string> brakiWydruku_;
   bool trybEksperta_ = false;
   bool jednoDzieckoPonadLimitem_ = false;
   int sklada_ = 1;

@@ -63,17 +63,16 @@ void FormularzZestawienie::DrukujWszystkieFormularze(bool drukujUPO) {
     return std::vector<int>{i};
   };
 
+  brakiWydruku_.clear();
   std::unique_ptr<WydrukZestawienia> wydruk = druk.NowyWydruk();
   if (wydruk && wydruk->Rozpocznij(true)) {
-    std::vector<std::string> niewydrukowane;
+    // Every form the walk opened into the job, and every one whose window did not open.
+    std::vector<const FormularzDane*> wydrukowane, nieOtwarte;
     auto drukuj = [&](std::optional<int> kto, const char* kod, std::optional<int> nr = std::nullopt,
                       std::optional<std::string> doF = std::nullopt) {
-      // A flagged form that the set does not hold is passed over; one whose window did not
-      // open is said once after the job.
+      // A flagged form that the set does not hold is passed over.
       if (FormularzDane* fd = ZnajdzFormularz(kto, std::string(kod), nr, std::move(doF)))
-        if (!fd->UruchomIDodajDoWydruku(*wydruk) &&
-            std::find(niewydrukowane.begin(), niewydrukowane.end(), kod) == niewydrukowane.end())
-          niewydrukowane.emplace_back(kod);
+        (fd->UruchomIDodajDoWydruku(*wydruk) ? wydrukowane : nieOtwarte).push_back(fd);
     };
     auto kopie = [&](int kto, int ile, const char* kod, std::optional<std::string> doF = std::nullopt) {
       for (int n = 1; n <= ile; ++n) drukuj(kto, kod, n, doF);
@@ -145,8 +144,23 @@ void FormularzZestawienie::DrukujWszystkieFormularze(bool drukujUPO) {
         druk.DrukujUPO(*w, [&wydruk] { return wydruk->NastepnaStrona(); });
       }
     wydruk->Zakoncz();
-    for (const std::string& kod : niewydrukowane)
-      POWIADOMIENIE("Formularza " + NazwaFormularza(kod) + " nie udało się otworzyć, więc nie został wydrukowany.");
+    // Every form of the composition counted against the job: a partial print is never taken
+    // for the whole set, whichever walk step or window missed it; an attachment no return
+    // takes is named whether it printed or not.
+    auto jest = [](const std::vector<const FormularzDane*>& l, const FormularzDane* fd) {
+      return std::find(l.begin(), l.end(), fd) != l.end();
+    };
+    for (const auto& fd : aFormularzDane) {
+      if (!WSkladzie(*fd)) continue;
+      if (std::optional<std::string> bez = ZalacznikBezZeznania(*fd))
+        brakiWydruku_.push_back(std::move(*bez));
+      else if (jest(nieOtwarte, fd.get()))
+        brakiWydruku_.push_back("Formularza " + OpisFormularza(*fd) + " nie udało się otworzyć, więc nie został wydrukowany.");
+      else if (!jest(wydrukowane, fd.get()))
+        brakiWydruku_.push_back("Formularza " + OpisFormularza(*fd) +
+                                " nie wydrukowano: wydruk całego zestawienia go nie obejmuje.");
+    }
+    if (!pdf && !brakiWydruku_.empty()) POWIADOMIENIE(TekstUwag(brakiWydruku_));
   }
   UruchomPodstawowy();
 }

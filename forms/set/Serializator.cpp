@@ -265,6 +265,10 @@ bool Serializator::deserializuj(const std::string& plik) {
         DIAGNOSTYKA().trace("odczyt zestawienia " + plik, t);
         POWIADOMIENIE(t);
       }
+      // What the set holds but cannot file as it holds it (an attachment no return takes), in
+      // the same way: before anything is printed or sent.
+      if (const std::vector<std::string> uwagi = nowy->UwagiOSkladzie(); !uwagi.empty())
+        POWIADOMIENIE(FormularzZestawienie::TekstUwag(uwagi));
       wynik = true;
     } else {
       STAN().UstawAktywneZestawienie(zestaw_.get());

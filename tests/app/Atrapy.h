@@ -77,4 +77,6 @@ struct AtrapaZestawienia : qv::Zestawienie {
   void NadajKolejnyZQUID() override { wywolania.push_back("NadajKolejnyZQUID"); }
   std::vector<std::string> naprawione;
   std::vector<std::string> NaprawioneTeksty() const override { return naprawione; }
+  std::vector<std::string> braki;
+  std::vector<std::string> BrakiWydruku() const override { return braki; }
 };

@@ -364,6 +364,7 @@ TEST(OknoFormularzaProgramu, ZalacznikiOtwieraneZDrzewa) {
     z->nPit37PitO[1] = 1;
     z->lPit37OrdZU[1] = true;
     z->lPitD = true;
+    z->UstawPitDGdzie(3);  // the PIT/D goes with the PIT-37
     ASSERT_TRUE(z->StworzFormularze());
     ASSERT_TRUE(ser.Zapisz(plik, true));
     ASSERT_TRUE(ser.Zamknij());

@@ -509,6 +509,48 @@ TEST_F(WydrukPdf, PolskaJakoPanstwoPitZGNazwana) {
   EXPECT_NE(l[0].find("państwo „Polska” nie jest państwem uzyskania dochodu z zagranicy"), std::string::npos) << l[0];
 }
 
+// A PIT/M beside a PIT-37 (one person: PIT-37 52 = 60 000.00, 53 = 3 000.00, 56 = 3 500;
+// PIT/M 6 = 12 000.00, 7 = 2 000.00, 10 = 800): PIT/M belongs to PIT-36 alone, so no return of
+// the set takes its income. The set opens with the notice that names it and what to do; the
+// PDF is written with every page, and the print ends with a status of its own, never 0, with
+// the reason on a line of its own.
+TEST_F(WydrukPdf, PitMBezPit36NazwanyIWydrukNiepelny) {
+  auto s = vivevodo::PlikZestawu::dekodujStrukture(bajty);
+  ASSERT_TRUE(s);
+  qv::Tablica& z = *s->zawartosc;
+  // The taxpayer's composition begins at position 83: lPitM is its 21st value.
+  ASSERT_EQ(z[85], qv::Wartosc(true));
+  ASSERT_EQ(z[102], qv::Wartosc(false));
+  z[102] = qv::Wartosc(true);
+  int zmienionych = 0;
+  for (std::size_t i = 152; i + 2 < z.size(); ++i)
+    for (const auto& [pozycja, kwota] : {std::pair{52, "60000.00"}, {53, "3000.00"}, {56, "3500"}})
+      if (z[i] == qv::Wartosc(pozycja) && z[i + 1] == qv::Wartosc(1) && z[i + 2].jestTekst() &&
+          !z[i + 2].tekst().empty()) {
+        z[i + 2] = qv::Wartosc(kwota);
+        ++zmienionych;
+      }
+  ASSERT_EQ(zmienionych, 3);
+  const auto koniec = std::find(z.begin(), z.end(), qv::Wartosc("Koniec FD"));
+  ASSERT_NE(koniec, z.end());
+  z.insert(koniec, {qv::Wartosc(1), qv::Wartosc("PITM"), qv::Wartosc(), qv::Wartosc(), qv::Wartosc(""), qv::Wartosc(6),
+                    qv::Wartosc(1), qv::Wartosc("12000.00"), qv::Wartosc(7), qv::Wartosc(1), qv::Wartosc("2000.00"),
+                    qv::Wartosc(10), qv::Wartosc(1), qv::Wartosc("800"), qv::Wartosc(0)});
+  const std::string plik = t / "pitm-przy-pit37.pit";
+  ASSERT_TRUE(vivevodo::PlikZestawu::zapisz(plik, s->opis, s->zawartosc));
+  const auto w = uruchom({"-pdf", t / "x.pdf", plik}, nullptr);
+  EXPECT_EQ(w.kod, 6) << w.wyjscie;
+  EXPECT_GT(std::filesystem::file_size(t / "x.pdf"), 1000u);
+  const std::string zdanie =
+      "PIT/M nie należy do żadnego zeznania zestawienia: PIT/M dołącza się tylko do PIT-36, a zestawienie nie "
+      "zawiera PIT-36. Jego danych nie uwzględnia żadne zeznanie ani e-deklaracja. Dodaj PIT-36 (albo zmień na nie "
+      "zeznanie, które zestawienie zawiera) lub odłącz PIT/M.";
+  EXPECT_EQ(LinieZ(w.wyjscie, "POWIADOMIENIE: " + zdanie).size(), 1u) << w.wyjscie;
+  EXPECT_EQ(LinieZ(w.wyjscie, "Yearender 2025: wydruk do PDF niepełny: " + zdanie), std::vector<std::string>{
+                "Yearender 2025: wydruk do PDF niepełny: " + zdanie})
+      << w.wyjscie;
+}
+
 // Characters the forms' font has no glyph for are left out of the printout: the print names
 // them, with the position and its text.
 TEST_F(WydrukPdf, ZnakiBezGlifuNazwane) {

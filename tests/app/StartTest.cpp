@@ -78,6 +78,11 @@ TEST_F(Start, WydrukDoPdfZZestawemIBez) {
   EXPECT_EQ(DrukujDoPDF(Stan(), p), kPdfNieZapisany);
   z->wynik = {false, 0, false, "nie można utworzyć pliku"};
   EXPECT_EQ(DrukujDoPDF(Stan(), p), kPdfNieZapisany);
+  // A file written without the whole set: its own status, never 0.
+  z->wynik = {true, 3, true, ""};
+  z->braki = {"Formularza PIT-38 nie udało się otworzyć, więc nie został wydrukowany."};
+  EXPECT_EQ(DrukujDoPDF(Stan(), p), kPdfNiepelny);
+  z->braki.clear();
   // A destination that cannot be used is refused before anything is printed.
   z->wywolania.clear();
   EXPECT_EQ(DrukujDoPDF(Stan(), CzytajWierszPolecen({"-pdf", t / "brak/x.pdf", "a.pit"})), kPdfZlyCel);

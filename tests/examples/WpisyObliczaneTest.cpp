@@ -42,6 +42,31 @@ std::string Czytaj(const fs::path& p) {
   return std::string(std::istreambuf_iterator<char>(f), {});
 }
 
+// The cells of each row of the page's table whose heading line begins with `naglowek`, each
+// cell without its surrounding blanks.
+std::vector<std::vector<std::string>> WierszeTabeli(const std::string& naglowek) {
+  std::ifstream f(kStrona, std::ios::binary);
+  std::vector<std::vector<std::string>> wiersze;
+  bool wTabeli = false;
+  for (std::string w; std::getline(f, w);) {
+    if (w.rfind(naglowek, 0) == 0) {
+      wTabeli = true;
+      std::getline(f, w);
+      continue;
+    }
+    if (!wTabeli) continue;
+    if (w.empty() || w[0] != '|') break;
+    std::vector<std::string> k;
+    std::stringstream s(w.substr(1));
+    for (std::string c; std::getline(s, c, '|');) {
+      const std::size_t od = c.find_first_not_of(' ');
+      k.push_back(od == std::string::npos ? std::string() : c.substr(od, c.find_last_not_of(' ') - od + 1));
+    }
+    wiersze.push_back(std::move(k));
+  }
+  return wiersze;
+}
+
 std::string Przyklad(const std::string& plik) { return (fs::path(QV_KATALOG_PRZYKLADOW) / plik).string(); }
 
 // The set printed unattended (with the environment's further settings `srodowisko`), with the
@@ -164,21 +189,9 @@ TEST_F(WpisyObliczane, StronaPlikuZestawuPodajeCoLiczaObliczenia) {
 // The page's table of records says of each form what the program's table of codes holds:
 // whether its record has a filer, a copy number and a main form.
 TEST_F(WpisyObliczane, StronaPlikuZestawuPodajeRekordKazdegoFormularza) {
-  std::ifstream f(kStrona, std::ios::binary);
   std::map<std::string, std::array<bool, 3>> rekordy;  // code -> filer, copy number, main form
-  bool wTabeli = false;
-  for (std::string w; std::getline(f, w);) {
-    if (w.rfind("| form | code | filer (1) |", 0) == 0) {
-      wTabeli = true;
-      std::getline(f, w);
-      continue;
-    }
-    if (!wTabeli) continue;
-    if (w.empty() || w[0] != '|') break;
-    std::vector<std::string> k;
-    std::stringstream s(w.substr(1));
-    for (std::string c; std::getline(s, c, '|');) k.push_back(c.substr(c.find_first_not_of(' ')));
-    ASSERT_GE(k.size(), 5u) << w;
+  for (const std::vector<std::string>& k : WierszeTabeli("| form | code | filer (1) |")) {
+    ASSERT_GE(k.size(), 5u);
     auto jest = [](const std::string& c) { return c.rfind("none", 0) != 0; };
     const std::string kod = k[1].substr(1, k[1].find('"', 1) - 1);
     rekordy[kod] = {jest(k[2]), jest(k[3]), jest(k[4])};
@@ -194,6 +207,50 @@ TEST_F(WpisyObliczane, StronaPlikuZestawuPodajeRekordKazdegoFormularza) {
     EXPECT_EQ(r->second[2], k->maZalacznikDo);
   }
   EXPECT_EQ(rekordy.size(), WszystkieKodyFormularzy().size());
+}
+
+// The page's table of which return takes which attachment is the rule the forms' rows state
+// (the notice of an attachment no return takes and the print follow it): each attachment once,
+// with its returns in their order and the way the one is chosen.
+TEST_F(WpisyObliczane, StronaPlikuZestawuPodajeZeznaniaZalacznikow) {
+  std::map<std::string, std::pair<std::vector<std::string>, std::string>> strona;  // name -> returns, choice
+  auto lista = [](const std::string& t) {
+    std::vector<std::string> l;
+    std::stringstream s(t);
+    for (std::string c; std::getline(s, c, ',');) l.push_back(c.substr(c.find_first_not_of(' ')));
+    return l;
+  };
+  for (const std::vector<std::string>& k : WierszeTabeli("| attachment | the returns that take it | which one |")) {
+    ASSERT_GE(k.size(), 3u);
+    for (const std::string& nazwa : lista(k[0])) {
+      EXPECT_FALSE(strona.contains(nazwa)) << nazwa;
+      strona[nazwa] = {lista(k[1]), k[2]};
+    }
+  }
+  auto sposob = [](WyborZeznania w) -> std::string {
+    switch (w) {
+      case WyborZeznania::Jedyne: return "the only one";
+      case WyborZeznania::ZalacznikDo: return "the record's main form";
+      case WyborZeznania::TrescKopii: return "the copy's information text";
+      case WyborZeznania::NaglowekZestawu: return "the head's";
+    }
+    return {};
+  };
+  std::size_t zalacznikow = 0;
+  for (std::string_view kod : WszystkieKodyFormularzy()) {
+    const KodFormularza* k = ZnajdzKodFormularza(kod);
+    ASSERT_NE(k, nullptr);
+    if (k->zeznania.empty()) continue;
+    ++zalacznikow;
+    SCOPED_TRACE(k->nazwa);
+    const auto r = strona.find(k->nazwa);
+    ASSERT_NE(r, strona.end()) << "the page does not say which returns take this attachment";
+    std::vector<std::string> nazwy;
+    for (const std::string& z : k->zeznania) nazwy.push_back(ZnajdzKodFormularza(z)->nazwa);
+    EXPECT_EQ(r->second.first, nazwy);
+    EXPECT_EQ(r->second.second.rfind(sposob(k->wyborZeznania), 0), 0u) << r->second.second;
+  }
+  EXPECT_EQ(strona.size(), zalacznikow);
 }
 
 TEST_F(WpisyObliczane, NotacjaWpisow) {

@@ -8,7 +8,10 @@
 namespace qv {
 
 // What PIT/B is: the identity its row carries.
-inline KodFormularza KodPitB() { return {std::string(kKodPitB), 6, true, true, false, false, "Pit/B", "PIT/B"}; }
+inline KodFormularza KodPitB() {
+  return Zalacznik({std::string(kKodPitB), 6, true, true, false, false, "Pit/B", "PIT/B"},
+                   {"PIT36", "PIT36L"}, WyborZeznania::ZalacznikDo);
+}
 ModulFormularza ModulPitB();
 
 }  // namespace qv

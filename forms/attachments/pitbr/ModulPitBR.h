@@ -8,7 +8,10 @@
 namespace qv {
 
 // What PIT/BR is: the identity its row carries.
-inline KodFormularza KodPitBR() { return {std::string(kKodPitBR), 20, true, true, false, false, "Pit/BR", "PIT/BR"}; }
+inline KodFormularza KodPitBR() {
+  return Zalacznik({std::string(kKodPitBR), 20, true, true, false, false, "Pit/BR", "PIT/BR"},
+                   {"PIT36", "PIT36L"}, WyborZeznania::ZalacznikDo);
+}
 ModulFormularza ModulPitBR();
 
 }  // namespace qv

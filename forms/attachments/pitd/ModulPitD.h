@@ -9,10 +9,16 @@
 namespace qv {
 
 // What PIT/D is: the identity its row carries.
-inline KodFormularza KodPitD() { return {std::string(kKodPitD), 3, false, false, true, false, "Pit/D", "PIT/D"}; }
+inline KodFormularza KodPitD() {
+  return Zalacznik({std::string(kKodPitD), 3, false, false, true, false, "Pit/D", "PIT/D"},
+                   {"PIT28", "PIT36", "PIT37"}, WyborZeznania::NaglowekZestawu);
+}
 ModulFormularza ModulPitD();
 // What PIT-2K is: the identity its row carries.
-inline KodFormularza KodPit2K() { return {std::string(kKodPit2K), 7, false, false, true, false, "Pit-2K", "PIT-2K"}; }
+inline KodFormularza KodPit2K() {
+  return Zalacznik({std::string(kKodPit2K), 7, false, false, true, false, "Pit-2K", "PIT-2K"},
+                   {"PIT28", "PIT36", "PIT37"}, WyborZeznania::NaglowekZestawu);
+}
 ModulFormularza ModulPit2K();
 
 }  // namespace qv

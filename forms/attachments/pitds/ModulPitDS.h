@@ -8,7 +8,10 @@
 namespace qv {
 
 // What PIT/DS is: the identity its row carries.
-inline KodFormularza KodPitDS() { return {std::string(kKodPitDS), 21, true, true, false, false, "Pit/DS", "PIT/DS"}; }
+inline KodFormularza KodPitDS() {
+  return Zalacznik({std::string(kKodPitDS), 21, true, true, false, false, "Pit/DS", "PIT/DS"},
+                   {"PIT36", "PIT36L"}, WyborZeznania::ZalacznikDo);
+}
 ModulFormularza ModulPitDS();
 
 }  // namespace qv

@@ -8,7 +8,10 @@
 namespace qv {
 
 // What PIT/IP is: the identity its row carries.
-inline KodFormularza KodPitIP() { return {std::string(kKodPitIP), 24, true, true, false, false, "Pit/IP", "PIT/IP"}; }
+inline KodFormularza KodPitIP() {
+  return Zalacznik({std::string(kKodPitIP), 24, true, true, false, false, "Pit/IP", "PIT/IP"},
+                   {"PIT36", "PIT36L"}, WyborZeznania::ZalacznikDo);
+}
 ModulFormularza ModulPitIP();
 
 }  // namespace qv

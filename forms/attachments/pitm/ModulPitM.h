@@ -8,7 +8,9 @@
 namespace qv {
 
 // What PIT/M is: the identity its row carries.
-inline KodFormularza KodPitM() { return {std::string(kKodPitM), 5, false, false, false, false, "Pit/M", "PIT/M"}; }
+inline KodFormularza KodPitM() {
+  return Zalacznik({std::string(kKodPitM), 5, false, false, false, false, "Pit/M", "PIT/M"}, {"PIT36"});
+}
 ModulFormularza ModulPitM();
 
 }  // namespace qv

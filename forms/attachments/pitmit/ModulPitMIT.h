@@ -9,7 +9,8 @@ namespace qv {
 
 // What PIT/MIT is: the identity its row carries.
 inline KodFormularza KodPitMIT() {
-  return {std::string(kKodPitMIT), 22, true, true, false, false, "Pit/MIT", "PIT/MIT"};
+  return Zalacznik({std::string(kKodPitMIT), 22, true, true, false, false, "Pit/MIT", "PIT/MIT"},
+                   {"PIT36", "PIT36L"}, WyborZeznania::ZalacznikDo);
 }
 ModulFormularza ModulPitMIT();
 

@@ -8,7 +8,10 @@
 namespace qv {
 
 // What PIT/O is: the identity its row carries.
-inline KodFormularza KodPitO() { return {std::string(kKodPitO), 4, true, true, false, false, "Pit/O", "PIT/O"}; }
+inline KodFormularza KodPitO() {
+  return Zalacznik({std::string(kKodPitO), 4, true, true, false, false, "Pit/O", "PIT/O"},
+                   {"PIT28", "PIT36", "PIT36L", "PIT37"}, WyborZeznania::ZalacznikDo);
+}
 ModulFormularza ModulPitO();
 
 }  // namespace qv

@@ -8,7 +8,10 @@
 namespace qv {
 
 // What PIT/Z is: the identity its row carries.
-inline KodFormularza KodPitZ() { return {std::string(kKodPitZ), 11, false, true, false, false, "Pit/Z", "PIT/Z"}; }
+inline KodFormularza KodPitZ() {
+  return Zalacznik({std::string(kKodPitZ), 11, false, true, false, false, "Pit/Z", "PIT/Z"},
+                   {"PIT36", "PIT36L"}, WyborZeznania::ZalacznikDo);
+}
 ModulFormularza ModulPitZ();
 
 }  // namespace qv

@@ -9,7 +9,10 @@
 namespace qv {
 
 // What PIT/ZG is: the identity its row carries.
-inline KodFormularza KodPitZG() { return {std::string(kKodPitZG), 16, true, false, false, false, "Pit/ZG", "PIT/ZG"}; }
+inline KodFormularza KodPitZG() {
+  return Zalacznik({std::string(kKodPitZG), 16, true, false, false, false, "Pit/ZG", "PIT/ZG"},
+                   {"PIT36", "PIT36L", "PIT38", "PIT39"}, WyborZeznania::TrescKopii);
+}
 ModulFormularza ModulPitZG();
 
 }  // namespace qv

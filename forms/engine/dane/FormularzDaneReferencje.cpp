@@ -4,6 +4,7 @@
 #include "forms/engine/dane/FormularzDane.h"
 #include "forms/engine/dane/StanSilnika.h"
 #include "forms/engine/dane/ZestawienieFormularzy.h"
+#include "forms/engine/dane/ZeznanieZalacznika.h"
 
 namespace qv {
 
@@ -22,23 +23,16 @@ bool FormularzDane::JestNumerReferencyjny() const {
   const int k = KtoSklada();
   int osoba = zestawienie && zestawienie->nSklada() == 2 ? 1 : k;
 
-  std::string glowny = cZalacznikDo.value_or(std::string());
-  if (cFormularz == "PITM") {
-    glowny = "PIT36";
-  } else if (cFormularz == "PITD" || cFormularz == "PIT2K") {
-    const auto gdzie = zestawienie ? zestawienie->nPitDGdzie() : std::nullopt;
-    if (gdzie == 1) glowny = "PIT28";
-    if (gdzie == 2) glowny = "PIT36";
-    if (gdzie == 3) glowny = "PIT37";
-  } else if (cFormularz == "PIT28B") {
-    glowny = "PIT28";
-  } else if (cFormularz == "PITZG") {
-    // A copy is judged by the return it belongs to (its cInfo); only PIT-36 is the taxpayer's
-    // in a joint return, the other three are each spouse's own. A copy that belongs to no
-    // return yet is attached to none, so no sent return locks it.
-    if (cInfo.empty()) return false;
-    glowny = cInfo;
-    if (cInfo != "PIT36") osoba = k;
+  // The return that takes this attachment (none for a main return: it is its own).
+  std::string glowny;
+  if (const std::optional<ZeznanieZalacznika> zeznanie = ZeznanieDlaZalacznika(*this, zestawienie)) {
+    // An attachment that belongs to no return yet (a PIT/ZG copy without amounts) is locked by
+    // none.
+    if (zeznanie->kod.empty()) return false;
+    glowny = zeznanie->kod;
+    // A PIT/ZG copy is judged by the return it belongs to: only PIT-36 is the taxpayer's in a
+    // joint return, the other three are each spouse's own.
+    if (cFormularz == "PITZG" && glowny != "PIT36") osoba = k;
   }
 
   const FormularzDane* zwrot = this;

@@ -33,6 +33,14 @@ class Formularz;
 class FormularzDane;
 struct PozycjaSprawdzenia;
 
+// How the one main return that takes an attachment is chosen among the returns that can.
+enum class WyborZeznania {
+  Jedyne,          // the attachment has one return (PIT/M: PIT-36)
+  ZalacznikDo,     // its form data name it (cZalacznikDo: a PIT/O of PIT-28)
+  TrescKopii,      // the copy's information text, from the section that holds amounts (PIT/ZG)
+  NaglowekZestawu  // the set's head, counting the returns in their order (PIT/D: nPitDGdzie)
+};
+
 // What a form is: its code, its type number, how its data are told apart in the set and the
 // names people see. Each form states it once, beside its row (Kod<Form>() in its Modul<Form>.h,
 // so that a test's stand-in row can take it without the module), and the row carries it: no
@@ -51,7 +59,21 @@ struct KodFormularza {
   std::string nazwa{};
   // The caption in the forms tree where it is not the display name (DSF-1: "Dsf-1").
   std::string nazwaWDrzewie{};
+  // The main returns that take the form as their attachment, and how the one that takes given
+  // form data is chosen among them; none for a form filed on its own (a return, DSF-1). The
+  // one rule of which return takes which attachment: the lock of a sent return, the set's
+  // notice of an attachment no return takes, its print and docs/plik-zestawu.md follow it.
+  std::vector<std::string> zeznania{};
+  WyborZeznania wyborZeznania = WyborZeznania::Jedyne;
 };
+
+// The identity of an attachment: `k` with the returns that take it.
+inline KodFormularza Zalacznik(KodFormularza k, std::vector<std::string> zeznania,
+                               WyborZeznania wybor = WyborZeznania::Jedyne) {
+  k.zeznania = std::move(zeznania);
+  k.wyborZeznania = wybor;
+  return k;
+}
 
 // The row of the registered module of the code, or nullptr for a code no row has ("pit36",
 // "PIT36 ", "PIT40").

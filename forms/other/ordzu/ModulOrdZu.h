@@ -8,7 +8,10 @@
 namespace qv {
 
 // What ORD-ZU is: the identity its row carries.
-inline KodFormularza KodOrdZu() { return {std::string(kKodOrdZu), 19, false, true, false, true, "Ord-ZU", "ORD-ZU"}; }
+inline KodFormularza KodOrdZu() {
+  return Zalacznik({std::string(kKodOrdZu), 19, false, true, false, true, "Ord-ZU", "ORD-ZU"},
+                   {"PIT28", "PIT36", "PIT36L", "PIT37", "PIT38", "PIT39", "DSF1"}, WyborZeznania::ZalacznikDo);
+}
 ModulFormularza ModulOrdZu();
 
 }  // namespace qv

@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <functional>
 
 #include "platform/core/Hak.h"
 #include "platform/core/Diagnostyka.h"
@@ -119,6 +120,114 @@ TEST_F(ZestawDruk, FormularzBezModuluNieBierzeStronyZEkranu) {
   EXPECT_EQ(Formularze(), (std::vector<std::string>{"PIT37 1", "otwórz PIT37 0"}));
   ASSERT_EQ(komunikaty->wpisy().size(), 1u);
   EXPECT_EQ(komunikaty->wpisy()[0].tekst, "Formularza PIT-38 nie udało się otworzyć, więc nie został wydrukowany.");
+  EXPECT_EQ(z.BrakiWydruku(), std::vector<std::string>{komunikaty->wpisy()[0].tekst});
+
+  // Into a PDF file forced by the unattended mode the print says nothing itself: its caller
+  // tells the shortfall with the exit status. A whole print leaves none.
+  komunikaty->wyczysc();
+  druk->pdf = "/tmp/wynik.pdf";
+  z.DrukujWszystkieFormularze(true);
+  EXPECT_TRUE(komunikaty->wpisy().empty());
+  EXPECT_EQ(z.BrakiWydruku(),
+            std::vector<std::string>{"Formularza PIT-38 nie udało się otworzyć, więc nie został wydrukowany."});
+  Uruchamiane(z);
+  z.DrukujWszystkieFormularze(true);
+  EXPECT_TRUE(z.BrakiWydruku().empty());
+}
+
+// A form of the composition that the print's walk never reaches (a spouse's own PIT-37 added
+// to a joint set, whose one PIT-37 is the taxpayer's) is counted all the same: named after the
+// job, never a print of the whole set.
+TEST_F(ZestawDruk, FormularzPozaWydrukiemNazwany) {
+  FormularzZestawienie z;
+  z.UstawSklada(2);
+  z.lPit37[1] = true;
+  z.StworzFormularze();
+  z.DodajFormularz(2, "PIT37");
+  Uruchamiane(z);
+  z.DrukujWszystkieFormularze();
+  EXPECT_EQ(Formularze(), (std::vector<std::string>{"PIT37 1", "otwórz PIT37 0"}));
+  EXPECT_EQ(z.BrakiWydruku(),
+            std::vector<std::string>{
+                "Formularza PIT-37 małżonka nie wydrukowano: wydruk całego zestawienia go nie obejmuje."});
+}
+
+// An attachment that no return of its owner in the set takes is printed as the walk reaches
+// it, and named after the job with the return it needs and what the user can do; one the walk
+// cannot reach (its record names a return the set does not hold) is named the same way.
+TEST_F(ZestawDruk, ZalacznikBezZeznaniaNazwanyPoWydruku) {
+  const std::string jegoDanych = ". Jego danych nie uwzględnia żadne zeznanie ani e-deklaracja. ";
+  struct Przypadek {
+    const char* opis;
+    std::function<void(FormularzZestawienie&)> sklad;
+    std::vector<std::string> wydrukowane;
+    std::vector<std::string> braki;
+  };
+  const std::vector<Przypadek> przypadki = {
+      {"PIT/M beside PIT-37",
+       [](FormularzZestawienie& z) {
+         z.lPit37[1] = true;
+         z.lPitM[1] = true;
+       },
+       {"PIT37 1", "PITM 1"},
+       {"PIT/M nie należy do żadnego zeznania zestawienia: PIT/M dołącza się tylko do PIT-36, a zestawienie nie "
+        "zawiera PIT-36" + jegoDanych +
+        "Dodaj PIT-36 (albo zmień na nie zeznanie, które zestawienie zawiera) lub odłącz PIT/M."}},
+      {"the spouse's PIT/M beside her own PIT-37, filed separately",
+       [](FormularzZestawienie& z) {
+         z.UstawSklada(3);
+         z.lPit36[1] = z.lPit37[2] = true;
+         z.lPitM[1] = z.lPitM[2] = true;
+       },
+       {"PIT36 1", "PIT37 2", "PITM 1", "PITM 2"},
+       {"PIT/M małżonka nie należy do żadnego zeznania zestawienia: PIT/M dołącza się tylko do PIT-36, a "
+        "zestawienie nie zawiera PIT-36 małżonka" + jegoDanych +
+        "Dodaj PIT-36 małżonka (albo zmień na nie zeznanie, które zestawienie zawiera) lub odłącz PIT/M."}},
+      {"the spouse's PIT/M with the joint PIT-36", [](FormularzZestawienie& z) {
+         z.UstawSklada(2);
+         z.lPit36[1] = true;
+         z.lPitM[2] = true;
+       },
+       {"PIT36 1", "PITM 2"}, {}},
+      {"PIT/ZG filled for a PIT-39 the set does not hold, beside an empty copy", [](FormularzZestawienie& z) {
+         z.lPit36L[1] = true;
+         z.nPitZG[1] = 2;
+       },
+       {"PIT36L 1", "PITZG 1 zal.1", "PITZG 1 zal.2"},
+       {"PIT/ZG nr 1 nie należy do żadnego zeznania zestawienia: wypełniono go dla PIT-39, a zestawienie nie "
+        "zawiera PIT-39" + jegoDanych +
+        "Dodaj PIT-39 (albo zmień na nie zeznanie, które zestawienie zawiera) lub odłącz PIT/ZG."}},
+      {"PIT/B of a PIT-36 the set does not hold", [](FormularzZestawienie& z) {
+         z.lPit37[1] = true;
+         z.nPit36PitB[1] = 1;
+       },
+       {"PIT37 1"},
+       {"PIT/B nr 1 nie należy do żadnego zeznania zestawienia: zapisano go jako załącznik PIT-36, a zestawienie "
+        "nie zawiera PIT-36" + jegoDanych +
+        "Dodaj PIT-36 (albo zmień na nie zeznanie, które zestawienie zawiera) lub odłącz PIT/B."}},
+  };
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    d.wpisy.clear();
+    komunikaty->wyczysc();
+    FormularzZestawienie z;
+    p.sklad(z);
+    z.StworzFormularze();
+    if (FormularzDane* zg = z.ZnajdzFormularz(1, std::string("PITZG"), 1)) zg->cInfo = "PIT39";
+    Uruchamiane(z);
+    EXPECT_EQ(z.ZalacznikiBezZeznania(), p.braki);
+    z.DrukujWszystkieFormularze();
+    std::vector<std::string> wydrukowane = Formularze();
+    wydrukowane.pop_back();  // the main return opened after the job
+    EXPECT_EQ(wydrukowane, p.wydrukowane);
+    EXPECT_EQ(z.BrakiWydruku(), p.braki);
+    if (p.braki.empty()) {
+      EXPECT_TRUE(komunikaty->wpisy().empty());
+    } else {
+      ASSERT_EQ(komunikaty->wpisy().size(), 1u);
+      EXPECT_EQ(komunikaty->wpisy()[0].tekst, FormularzZestawienie::TekstUwag(p.braki));
+    }
+  }
 }
 
 TEST_F(ZestawDruk, KolejnoscZestawuWspolnegoIOsobnego) {

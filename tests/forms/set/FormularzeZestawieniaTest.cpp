@@ -1,4 +1,7 @@
 // Building the forms of the composition, finding them, and attaching and detaching forms.
+#include <algorithm>
+
+#include "forms/engine/dane/ModulyFormularzy.h"
 #include "tests/forms/set/ModulyTestowe.h"
 
 namespace qv::test {
@@ -282,6 +285,60 @@ TEST_F(ZestawFormularze, UsunNiemozliweFormularze) {
     EXPECT_EQ(z.lPit36L[1], sklada == 3);
     EXPECT_EQ(z.lPit36L[2], sklada == 3);
     EXPECT_EQ(z.WybierzWszystkie(kBrak, K("PITB")).size(), 1u);
+  }
+}
+
+// Which return takes an attachment is one rule, stated by each form's row: every place of the
+// composition that names a main return is one of its form's returns, chosen by that name, and
+// every attachment held without one has its returns all the same.
+TEST_F(ZestawFormularze, MiejscaSkladuZgodneZZeznaniamiZalacznikow) {
+  for (const FormularzZestawienie::MiejsceWSkladzie& m : FormularzZestawienie::Sklad()) {
+    if (!m.kod) continue;
+    SCOPED_TRACE(m.nazwa);
+    const KodFormularza* k = ZnajdzKodFormularza(m.kod);
+    ASSERT_NE(k, nullptr);
+    if (m.zalacznikDo) {
+      EXPECT_EQ(k->wyborZeznania, WyborZeznania::ZalacznikDo);
+      EXPECT_NE(std::find(k->zeznania.begin(), k->zeznania.end(), m.zalacznikDo), k->zeznania.end());
+    } else {
+      EXPECT_NE(k->wyborZeznania, WyborZeznania::ZalacznikDo);
+    }
+  }
+  EXPECT_EQ(ZnajdzKodFormularza("PITM")->zeznania, std::vector<std::string>{"PIT36"});
+}
+
+// The set's one choice per person of the return of PIT/ZG beside each copy's own filled
+// section: where the person files the return chosen and a copy's section gives it to another,
+// the set names the copy; an empty copy, a copy of the chosen return, and a choice of a return
+// the person does not file are not named.
+TEST_F(ZestawFormularze, WyborZwrotuPitZGSprzecznyZKopiaNazwany) {
+  const auto sprzeczna = [](const char* nr, const char* kopii, const char* wybrane) {
+    return std::string("PIT/ZG nr ") + nr + " podatnika wypełniono dla " + kopii + ", więc uwzględnia go " + kopii +
+           ", choć w zestawieniu jako zeznanie, do którego dołącza się PIT/ZG podatnika, wybrano " + wybrane +
+           ". O zeznaniu decyduje część, którą wypełniono w kopii: jeśli ma ją uwzględnić " + wybrane +
+           ", wpisz kwoty w części dla " + wybrane + ".";
+  };
+  struct P {
+    bool pit36L;
+    int wybor;
+    std::vector<std::string> uwagi;
+  };
+  for (const auto& [pit36L, wybor, uwagi] :
+       std::vector<P>{{true, 0, {sprzeczna("2", "PIT-38", "PIT-36L")}},
+                      {true, 1, {sprzeczna("1", "PIT-36L", "PIT-38")}},
+                      {false, 0, {}}}) {
+    SCOPED_TRACE(std::to_string(wybor) + (pit36L ? " z PIT-36L" : " bez PIT-36L"));
+    FormularzZestawienie z;
+    z.UstawSklada(3);
+    z.lPit36L[1] = pit36L;
+    z.lPit38[1] = true;
+    z.nPitZG[1] = 3;
+    z.lPit37[2] = true;
+    z.UstawPitZGGdzie(1, wybor);
+    z.StworzFormularze();
+    z.ZnajdzFormularz(1, K("PITZG"), 1)->cInfo = pit36L ? "PIT36L" : "PIT38";
+    z.ZnajdzFormularz(1, K("PITZG"), 2)->cInfo = "PIT38";
+    EXPECT_EQ(z.UwagiOSkladzie(), uwagi);
   }
 }
 

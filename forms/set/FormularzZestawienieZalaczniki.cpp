@@ -1,0 +1,122 @@
+// What the set holds but cannot file as it holds it, said to the user: an attachment that no
+// return of its owner in the set takes (by the one rule of which return takes which attachment,
+// ZeznanieDlaZalacznika), and a PIT/ZG copy whose own filled section names another return than
+// the set's choice for the person's copies.
+#include <algorithm>
+
+#include "forms/engine/dane/ModulyFormularzy.h"
+#include "forms/engine/dane/NazwyFormularzy.h"
+#include "forms/engine/dane/ZeznanieZalacznika.h"
+#include "forms/set/FormularzZestawienie.h"
+
+namespace qv {
+
+namespace {
+
+// "A, B, C lub D".
+std::string Wyliczenie(const std::vector<std::string>& kody, const char* spojnik) {
+  std::string t;
+  for (std::size_t i = 0; i < kody.size(); ++i) {
+    if (i > 0) t += i + 1 == kody.size() ? std::string(" ") + spojnik + " " : ", ";
+    t += NazwaFormularza(kody[i]);
+  }
+  return t;
+}
+
+}  // namespace
+
+std::string FormularzZestawienie::KogoFormularz(int osoba) const {
+  if (sklada_ == 1) return {};
+  return osoba == 2 ? " małżonka" : " podatnika";
+}
+
+std::string FormularzZestawienie::OpisFormularza(const FormularzDane& fd) const {
+  std::string t = NazwaFormularza(fd.cFormularz);
+  const KodFormularza* k = ZnajdzKodFormularza(fd.cFormularz);
+  if (k && k->maNumerZalacznika && fd.nZalacznikNr) t += " nr " + std::to_string(*fd.nZalacznikNr);
+  return t + KogoFormularz(fd.KtoSklada());
+}
+
+bool FormularzZestawienie::WSkladzie(const FormularzDane& fd) const {
+  if (fd.cFormularz == "PITD") return lPitD;
+  if (fd.cFormularz == "PIT2K") return lPit2K;
+  const int osoba = fd.nSklada.value_or(0);
+  if (osoba != 1 && !(osoba == 2 && sklada_ != 1)) return false;
+  const int nr = fd.nZalacznikNr.value_or(1);
+  return nr >= 1 && nr <= IleWSkladzie(osoba, fd.cFormularz, fd.cZalacznikDo.value_or(""));
+}
+
+std::optional<std::string> FormularzZestawienie::ZalacznikBezZeznania(const FormularzDane& fd) const {
+  const std::optional<ZeznanieZalacznika> z = ZeznanieDlaZalacznika(fd, this);
+  if (!z) return std::nullopt;
+  const KodFormularza& k = *ZnajdzKodFormularza(fd.cFormularz);
+  const int osoba = fd.KtoSklada();
+  // The returns that may take it: the one the rule names, or, while it names none, any of them.
+  const std::vector<std::string> mozliwe = z->kod.empty() ? k.zeznania : std::vector<std::string>{z->kod};
+  for (const std::string& kod : mozliwe)
+    if (ZnajdzFormularz(OsobaZeznania(*this, kod, osoba), kod)) return std::nullopt;
+
+  const std::string nazwa = NazwaFormularza(fd.cFormularz);
+  std::string dlaczego;
+  switch (k.wyborZeznania) {
+    case WyborZeznania::Jedyne: dlaczego = nazwa + " dołącza się tylko do " + NazwaFormularza(z->kod); break;
+    case WyborZeznania::ZalacznikDo: dlaczego = "zapisano go jako załącznik " + NazwaFormularza(z->kod); break;
+    case WyborZeznania::TrescKopii:
+      dlaczego = z->kod.empty() ? nazwa + " dołącza się do " + Wyliczenie(k.zeznania, "lub")
+                                : "wypełniono go dla " + NazwaFormularza(z->kod);
+      break;
+    case WyborZeznania::NaglowekZestawu: dlaczego = "zestawienie dołącza go do " + NazwaFormularza(z->kod); break;
+  }
+  if (z->kod.empty())
+    return OpisFormularza(fd) + " nie należy do żadnego zeznania zestawienia: " + dlaczego +
+           ", a zestawienie nie zawiera żadnego z tych zeznań" + KogoFormularz(osoba) +
+           ". Jego danych nie uwzględnia żadne zeznanie ani e-deklaracja. Dodaj jedno z tych zeznań lub odłącz " +
+           nazwa + ".";
+  const std::string brak = NazwaFormularza(z->kod) + KogoFormularz(z->osoba);
+  return OpisFormularza(fd) + " nie należy do żadnego zeznania zestawienia: " + dlaczego +
+         ", a zestawienie nie zawiera " + brak +
+         ". Jego danych nie uwzględnia żadne zeznanie ani e-deklaracja. Dodaj " + brak +
+         " (albo zmień na nie zeznanie, które zestawienie zawiera) lub odłącz " + nazwa + ".";
+}
+
+std::vector<std::string> FormularzZestawienie::ZalacznikiBezZeznania() const {
+  std::vector<std::string> uwagi;
+  for (const auto& fd : aFormularzDane)
+    if (WSkladzie(*fd))
+      if (std::optional<std::string> u = ZalacznikBezZeznania(*fd)) uwagi.push_back(std::move(*u));
+  return uwagi;
+}
+
+std::vector<std::string> FormularzZestawienie::UwagiOSkladzie() const {
+  std::vector<std::string> uwagi = ZalacznikiBezZeznania();
+  // The set's one choice per person of the return of PIT/ZG (0 PIT-36L, 1 PIT-38, 2 PIT-39)
+  // beside each copy's own: the copy's filled section decides, and the user hears where the
+  // two part, where the person files the return the choice names.
+  static const char* const kWybor[] = {"PIT36L", "PIT38", "PIT39"};
+  for (int osoba = 1; osoba <= (sklada_ == 1 ? 1 : 2); ++osoba) {
+    const int g = pitZGGdzie_[osoba];
+    if (g < 0 || g > 2 || !ZnajdzFormularz(osoba, std::string(kWybor[g]))) continue;
+    const std::string wybrane = NazwaFormularza(kWybor[g]);
+    for (const FormularzDane* kopia : WybierzWszystkie(osoba, std::string("PITZG"))) {
+      // The return the copy's own text names (none while it holds no amounts, or when a file
+      // left the computed text holding something else, which the next recompute writes anew).
+      const std::optional<ZeznanieZalacznika> jej = ZeznanieDlaZalacznika(*kopia, this);
+      if (!WSkladzie(*kopia) || !jej || jej->kod.empty() || jej->kod == kWybor[g] || ZalacznikBezZeznania(*kopia))
+        continue;
+      const std::string jego = NazwaFormularza(jej->kod);
+      uwagi.push_back(OpisFormularza(*kopia) + " wypełniono dla " + jego + ", więc uwzględnia go " + jego +
+                      ", choć w zestawieniu jako zeznanie, do którego dołącza się PIT/ZG" + KogoFormularz(osoba) +
+                      ", wybrano " + wybrane + ". O zeznaniu decyduje część, którą wypełniono w kopii: jeśli ma ją "
+                      "uwzględnić " + wybrane + ", wpisz kwoty w części dla " + wybrane + ".");
+    }
+  }
+  return uwagi;
+}
+
+std::string FormularzZestawienie::TekstUwag(const std::vector<std::string>& uwagi) {
+  std::string t;
+  for (const std::string& u : uwagi) t += (t.empty() ? "" : "\r\n\r\n") + u;
+  return t;
+}
+
+}  // namespace qv

@@ -1,0 +1,145 @@
+// A set the whole-set print cannot give whole, in the program connected as the program
+// connects it: the unattended print that leaves a return out ends with a status of its own,
+// never 0, naming the return; and a PIT/M beside a PIT-37, which no return of the set takes,
+// is named when the set opens in the window and after the print.
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "SrodowiskoProgramu.h"
+#include "app/Okno.h"
+#include "app/Polaczenia.h"
+#include "app/SerializatorAplikacji.h"
+#include "app/Start.h"
+#include "app/StanProgramu.h"
+#include "app/WierszPolecen.h"
+#include "forms/engine/dane/FormularzDane.h"
+#include "forms/set/FormularzZestawienie.h"
+
+namespace qv {
+namespace {
+
+Serializator& SerializatorProgramu() { return static_cast<SerializatorAplikacji&>(*Stan().Serializator).serializator(); }
+
+// The program's window connected as the program connects it, and in it a new set of one
+// person with the returns `sklad` flags; null where the set makes no forms.
+std::shared_ptr<FormularzZestawienie> ZestawWOknie(Okno& okno, const std::function<void(FormularzZestawienie&)>& sklad) {
+  okno.create(false);
+  Stan().GOkno = &okno;
+  PolaczCzesciProgramu(Stan(), okno);
+  auto z = std::make_shared<FormularzZestawienie>();
+  SerializatorProgramu().UstawZestawienie(z);
+  z->cRok = "2025";
+  sklad(*z);
+  DaneOsobyZNIP(*z);
+  return z->StworzFormularze() ? z : nullptr;
+}
+
+// The unattended print of the open set into `pdf`, as the program's start runs it: its exit
+// status and what it wrote on the standard error stream.
+std::pair<int, std::string> DrukujBezObslugi(const std::string& pdf) {
+  std::ostringstream bledy;
+  std::streambuf* poprzedni = std::cerr.rdbuf(bledy.rdbuf());
+  const int kod = DrukujDoPDF(Stan(), CzytajWierszPolecen({"-pdf", pdf}));
+  std::cerr.rdbuf(poprzedni);
+  return {kod, bledy.str()};
+}
+
+// A return whose window does not open takes no page: the PDF is written with the rest, and the
+// print ends with status 6 and the return named on a line of its own; the same set printed
+// whole ends with 0 and says nothing of it.
+TEST(ZestawNiepelnyProgramu, WydrukBezZeznaniaMaWlasnyStatus) {
+  TymczasowyKatalog katalog;
+  auto komunikaty = PrzygotujProgram();
+  {
+    Okno okno(QSize(1000, 700));
+    const auto z = ZestawWOknie(okno, [](FormularzZestawienie& z) { z.lPit37[1] = z.lPit38[1] = true; });
+    ASSERT_NE(z, nullptr);
+    FormularzDane* pit38 = z->ZnajdzFormularz(1, std::string("PIT38"));
+    ASSERT_NE(pit38, nullptr);
+
+    const std::string caly = katalog / "caly.pdf";
+    auto [kod, bledy] = DrukujBezObslugi(caly);
+    EXPECT_EQ(kod, kPdfWydrukowany) << bledy;
+    EXPECT_EQ(bledy.find("niepełny"), std::string::npos) << bledy;
+    const int stronCalego = StronyPdf(caly);
+
+    const FormularzDane::HookUruchom otwarcie = pit38->bUruchom;
+    pit38->bUruchom = nullptr;
+    const std::string bez = katalog / "bez-pit38.pdf";
+    std::tie(kod, bledy) = DrukujBezObslugi(bez);
+    EXPECT_EQ(kod, kPdfNiepelny) << bledy;
+    EXPECT_EQ(kod, 6);
+    EXPECT_EQ(bledy, "Yearender 2025: wydruk do PDF niepełny: Formularza PIT-38 nie udało się otworzyć, więc nie "
+                     "został wydrukowany.\n");
+    EXPECT_GT(StronyPdf(bez), 0);
+    EXPECT_LT(StronyPdf(bez), stronCalego);
+    pit38->bUruchom = otwarcie;
+
+    ASSERT_TRUE(SerializatorProgramu().Zamknij());
+    Stan().GOkno = nullptr;
+  }
+  KoniecProgramu();
+}
+
+// A PIT/M beside a PIT-37 (PIT-37 52 = 60 000.00, 53 = 3 000.00, 56 = 3 500; PIT/M 6 = 12 000.00,
+// 7 = 2 000.00, 10 = 800): the set, saved and opened in the program's window, opens with the
+// notice naming the PIT/M, the return it needs and what to do; PIT-37 takes none of its income,
+// and the print into a PDF file leaves the same sentence for its caller.
+TEST(ZestawNiepelnyProgramu, PitMPrzyPit37NazwanyWOknie) {
+  TymczasowyKatalog katalog;
+  auto komunikaty = PrzygotujProgram();
+  const std::string zdanie =
+      "PIT/M nie należy do żadnego zeznania zestawienia: PIT/M dołącza się tylko do PIT-36, a zestawienie nie "
+      "zawiera PIT-36. Jego danych nie uwzględnia żadne zeznanie ani e-deklaracja. Dodaj PIT-36 (albo zmień na nie "
+      "zeznanie, które zestawienie zawiera) lub odłącz PIT/M.";
+  {
+    Okno okno(QSize(1000, 700));
+    const auto z = ZestawWOknie(okno, [](FormularzZestawienie& z) { z.lPit37[1] = z.lPitM[1] = true; });
+    ASSERT_NE(z, nullptr);
+    FormularzDane* pit37 = z->ZnajdzFormularz(1, std::string("PIT37"));
+    FormularzDane* pitM = z->ZnajdzFormularz(1, std::string("PITM"));
+    ASSERT_NE(pit37, nullptr);
+    ASSERT_NE(pitM, nullptr);
+    pit37->T(52, "60000.00");
+    pit37->T(53, "3000.00");
+    pit37->T(56, "3500");
+    pitM->T(6, "12000.00");
+    pitM->T(7, "2000.00");
+    pitM->T(10, "800");
+    const std::string plik = katalog / "pitm-przy-pit37.pit";
+    ASSERT_TRUE(SerializatorProgramu().Zapisz(plik, true));
+    ASSERT_TRUE(SerializatorProgramu().Zamknij());
+  }
+  {
+    Okno okno(QSize(1000, 700));
+    okno.create(false);
+    Stan().GOkno = &okno;
+    PolaczCzesciProgramu(Stan(), okno);
+    komunikaty->wyczysc();
+    ASSERT_TRUE(SerializatorProgramu().Otworz(katalog / "pitm-przy-pit37.pit"));
+    ASSERT_EQ(komunikaty->wpisy().size(), 1u);
+    EXPECT_EQ(komunikaty->wpisy()[0].tekst, zdanie);
+
+    // The return's income is its own alone: 60 000.00 less 3 000.00.
+    ASSERT_NE(SerializatorProgramu().zestawienie(), nullptr);
+    FormularzZestawienie& z = *SerializatorProgramu().zestawienie();
+    FormularzDane* pit37 = z.ZnajdzFormularz(1, std::string("PIT37"));
+    ASSERT_NE(pit37, nullptr);
+    const auto [kod, bledy] = DrukujBezObslugi(katalog / "x.pdf");
+    EXPECT_EQ(kod, kPdfNiepelny) << bledy;
+    EXPECT_EQ(bledy, "Yearender 2025: wydruk do PDF niepełny: " + zdanie + "\n");
+    EXPECT_EQ(pit37->W(87), Liczba::z("57000"));
+    EXPECT_EQ(z.BrakiWydruku(), std::vector<std::string>{zdanie});
+
+    ASSERT_TRUE(SerializatorProgramu().Zamknij());
+    Stan().GOkno = nullptr;
+  }
+  KoniecProgramu();
+}
+
+}  // namespace
+}  // namespace qv
