@@ -20,7 +20,6 @@ bool FormularzDane::JestNumerReferencyjny() const {
   const ZestawienieFormularzy* zestawienie =
       oFormularzZestawienie ? oFormularzZestawienie : STAN().oAktywneZestawienie();
   const int k = KtoSklada();
-  int osoba = zestawienie && zestawienie->nSklada() == 2 ? 1 : k;
 
   std::string glowny = cZalacznikDo.value_or(std::string());
   if (cFormularz == "PITM") {
@@ -33,16 +32,16 @@ bool FormularzDane::JestNumerReferencyjny() const {
   } else if (cFormularz == "PIT28B") {
     glowny = "PIT28";
   } else if (cFormularz == "PITZG") {
-    // A copy is judged by the return it belongs to (its cInfo); only PIT-36 is the taxpayer's
-    // in a joint return, the other three are each spouse's own. A copy that belongs to no
+    // A copy is judged by the return it belongs to (its cInfo). A copy that belongs to no
     // return yet is attached to none, so no sent return locks it.
     if (cInfo.empty()) return false;
     glowny = cInfo;
-    if (cInfo != "PIT36") osoba = k;
   }
 
+  // The main return is held by its own filer, the joint one by the taxpayer.
   const FormularzDane* zwrot = this;
-  if (!glowny.empty()) zwrot = zestawienie ? zestawienie->ZnajdzFormularz(osoba, glowny) : nullptr;
+  if (!glowny.empty())
+    zwrot = zestawienie ? zestawienie->ZnajdzFormularz(zestawienie->KtoSkladaZeznanie(k, glowny), glowny) : nullptr;
   if (!zwrot) return false;
   return !zwrot->Pole(PozycjaNumeruReferencyjnego(zwrot->cFormularz)).empty();
 }
