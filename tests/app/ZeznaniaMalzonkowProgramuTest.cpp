@@ -155,6 +155,7 @@ TEST_F(ZeznaniaMalzonkowProgramu, WlasneZeznanieObokWspolnegoDrukujeSieIBierzeSw
       {2, "PIT36L", 6, false, {{28, "200000.00"}, {29, "50000.00"}}, {}, {{42, "0"}}, {}},
       {2, "PIT38", 3, false, {}, {}, {}, {}},
       {2, "PIT39", 2, false, {{20, "100000.00", 2}}, {}, {{27, "19000"}}, {"<P_27>19000.00</P_27>"}},
+      {2, "DSF1", 2, false, {}, {}, {}, {}},
   };
   for (const Przypadek& p : przypadki) {
     const std::string opis = std::string(p.kod) + (p.osoba == 2 ? " małżonka" : " podatnika") +
@@ -201,9 +202,10 @@ TEST_F(ZeznaniaMalzonkowProgramu, WlasneZeznanieObokWspolnegoDrukujeSieIBierzeSw
     if (!p.zPitO) {
       EXPECT_EQ(xml.find(":Zalacznik_PIT_O"), std::string::npos) << xml;
     }
-    // The official PIT-39 schema is not among those the program has: that document goes unchecked.
+    // The official PIT-39 and DSF-1 schemas are not among those the program has: their
+    // documents go unchecked.
     EXPECT_EQ(e->SprawdzSchemat(TrybSprawdzenia::Cicho),
-              kod == "PIT39" ? WynikSchematu::NieSprawdzona : WynikSchematu::Prawidlowa)
+              kod == "PIT39" || kod == "DSF1" ? WynikSchematu::NieSprawdzona : WynikSchematu::Prawidlowa)
         << Uwagi(*e) << xml;
     ASSERT_TRUE(ser().Zamknij());
   }
