@@ -74,6 +74,9 @@ std::shared_ptr<Serializator> PodlaczSerializator(StanProgramu& s, Okno& okno) {
   o.uruchomFormularzAktualny = [] {
     if (Stan().punkty.UruchomFormularzAktualny) Stan().punkty.UruchomFormularzAktualny();
   };
+  o.zmianaSposobuRozliczenia = [] {
+    if (Stan().punkty.KreatorDodajUsunMalzonka) Stan().punkty.KreatorDodajUsunMalzonka();
+  };
   o.opublikujZestawienie = [](const std::shared_ptr<FormularzZestawienie>& z) {
     Stan().oAktywneZestawienie = z ? std::make_shared<ZestawienieAplikacji>(z) : nullptr;
   };

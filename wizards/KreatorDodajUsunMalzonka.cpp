@@ -1,6 +1,7 @@
 #include "wizards/KreatorDodajUsunMalzonka.h"
 
 #include "forms/set/FormularzZestawienie.h"
+#include "platform/ui/Komunikaty.h"
 
 namespace qv {
 
@@ -100,6 +101,9 @@ void KreatorDodajUsunMalzonka::koniec() {
     }
     k.dodajLinie("Zmieniono sposób rozliczania na:");
     k.dodajLinie("    " + nowy);
+    // A return the new mode bars stays in the set, and the user hears what bars the mode.
+    if (const std::string wykluczone = z->WspolneRozliczenieWykluczone(); !wykluczone.empty())
+      POWIADOMIENIE(wykluczone);
     if (o_.stworzMenu) o_.stworzMenu();
     if (o_.uruchomPodstawowy)
       o_.uruchomPodstawowy();

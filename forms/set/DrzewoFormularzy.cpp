@@ -73,6 +73,54 @@ W zalacznik36(const ZalacznikPit36& a, const std::string& podpis, int obraz, int
   return forma(podpis, obraz, a.kod, std::move(arg), a.kod + cyfra(d) + s);
 }
 
+// Person n's own PIT-36L with its attachments (PIT-36L shows neither PIT/O nor PIT/IP here),
+// under a folder of the return when it has attachments, or straight in `osoba` when that is the
+// return's folder already.
+void pit36LOsoby(const FormularzZestawienie& z, int n, W& osoba, bool wlasnyFolder) {
+  if (!z.lPit36L[n]) return;
+  const int d = n - 1;
+  const std::string c = cyfra(d);
+  const bool f = z.nPit36LPitB[n] > 0 || z.nPit36LPitBR[n] > 0 || z.nPit36LPitMIT[n] > 0 || z.nPit36LPitDS[n] > 0 ||
+                 z.lPit36LPitZ[n] || z.lPit36LOrdZU[n];
+  if (!f) {
+    dodaj(osoba, formularz(kObrazFormularz, "PIT36L", {d}, "PIT36L" + c));
+    return;
+  }
+  W& fo = wlasnyFolder ? dodaj(osoba, folderZeznania("PIT36L")) : osoba;
+  dodaj(fo, formularz(kObrazFormularz, "PIT36L", {d}, "PIT36L" + c));
+  if (z.nPit36LPitB[n] > 0) dodaj(fo, formularz(kObrazZalacznik, "PITB", {d, 1, 0}, "PITB" + c + "10"));
+  if (z.nPit36LPitBR[n] > 0) dodaj(fo, formularz(kObrazZalacznik, "PITBR", {d, 1, 0}, "PITBR" + c + "10"));
+  if (z.nPit36LPitMIT[n] > 0) dodaj(fo, formularz(kObrazZalacznik, "PITMIT", {d, 1, 0}, "PITMIT" + c + "10"));
+  if (z.nPit36LPitDS[n] > 0) dodaj(fo, formularz(kObrazZalacznik, "PITDS", {d, 1, 0}, "PITDS" + c + "10"));
+  if (z.lPit36LPitZ[n]) dodaj(fo, formularz(kObrazZalacznik, "PITZ", {d, 1}, "PITZ" + c + "1"));
+  if (z.lPit36LOrdZU[n]) dodaj(fo, formularz(kObrazZalacznik, "ORDZU", {d, 3}, "ORDZU" + c + "_36L"));
+}
+
+// Person n's own PIT-28 with its attachments, placed as PIT-36L's are.
+void pit28Osoby(const FormularzZestawienie& z, int n, W& osoba, bool wlasnyFolder) {
+  if (!z.lPit28[n]) return;
+  const int d = n - 1;
+  const std::string c = cyfra(d);
+  if (!(z.nPit28Pit28B[n] > 0 || z.nPit28PitO[n] > 0 || z.lPit28OrdZU[n])) {
+    dodaj(osoba, formularz(kObrazFormularz, "PIT28", {d}, "PIT28" + c));
+    return;
+  }
+  W& fo = wlasnyFolder ? dodaj(osoba, folderZeznania("PIT28")) : osoba;
+  dodaj(fo, formularz(kObrazFormularz, "PIT28", {d}, "PIT28" + c));
+  if (z.nPit28Pit28B[n] > 0) dodaj(fo, formularz(kObrazZalacznik, "PIT28B", {d, 0}, "PIT28B" + c + "0"));
+  if (z.nPit28PitO[n] > 0) dodaj(fo, formularz(kObrazZalacznik, "PITO", {d, 3}, "PITO" + c + "3"));
+  if (z.lPit28OrdZU[n]) dodaj(fo, formularz(kObrazZalacznik, "ORDZU", {d, 1}, "ORDZU" + c + "_28"));
+}
+
+// Beside a joint return, each spouse's own return of one kind, under a folder of the return
+// with a folder per spouse who files it.
+void obuMalzonkow(const FormularzZestawienie& z, std::string_view kod, bool (*sklada)(const FormularzZestawienie&, int),
+                  void (*galaz)(const FormularzZestawienie&, int, W&, bool), W& korzen) {
+  W& fo = dodaj(korzen, folderZeznania(kod));
+  if (sklada(z, 1)) galaz(z, 1, dodaj(fo, folder("Podatnik")), false);
+  if (sklada(z, 2)) galaz(z, 2, dodaj(fo, folder("Małżonek")), false);
+}
+
 // Tree A: one person's return (1) or a joint return (2).
 void drzewoA(const FormularzZestawienie& z, W& korzen) {
   const int n = z.nSklada();
@@ -156,7 +204,11 @@ void drzewoA(const FormularzZestawienie& z, W& korzen) {
     }
   }
 
-  // A joint return has no PIT-36L.
+  // A joint return has no PIT-36L; one held beside it all the same (the filing mode must
+  // change) is shown with its spouse, so that it opens and prints as hers.
+  if (n == 2 && (z.lPit36L[1] || z.lPit36L[2]))
+    obuMalzonkow(z, "PIT36L", [](const FormularzZestawienie& s, int o) { return bool(s.lPit36L[o]); }, pit36LOsoby,
+                 korzen);
   if (n == 1 && z.lPit36L[1]) {
     const bool f = z.nPit36LPitB[1] > 0 || z.nPit36LPitBR[1] > 0 || z.nPit36LPitMIT[1] > 0 || z.nPit36LPitO[1] > 0 ||
                    z.lPit36LPitIP[1] || z.nPit36LPitDS[1] > 0 || z.lPit36LPitZ[1] || z.lPit36LOrdZU[1];
@@ -177,7 +229,10 @@ void drzewoA(const FormularzZestawienie& z, W& korzen) {
     }
   }
 
-  if (z.lPit28[1]) {
+  // The spouse's own PIT-28 beside a joint return: each spouse's under a folder of his own.
+  if (n == 2 && z.lPit28[2]) {
+    obuMalzonkow(z, "PIT28", [](const FormularzZestawienie& s, int o) { return bool(s.lPit28[o]); }, pit28Osoby, korzen);
+  } else if (z.lPit28[1]) {
     if (z.nPit28Pit28B[1] > 0 || z.nPit28PitO[1] > 0 || z.lPit28OrdZU[1]) {
       W& fo = dodaj(korzen, folderZeznania("PIT28"));
       dodaj(fo, formularz(kObrazFormularz, "PIT28", {0}, "PIT280"));
@@ -255,35 +310,8 @@ void drzewoB(const FormularzZestawienie& z, int n, W& osoba) {
     }
   }
 
-  // Separate returns: PIT-36L shows neither PIT/O nor PIT/IP.
-  if (z.lPit36L[n]) {
-    const bool f = z.nPit36LPitB[n] > 0 || z.nPit36LPitBR[n] > 0 || z.nPit36LPitMIT[n] > 0 || z.nPit36LPitDS[n] > 0 ||
-                   z.lPit36LPitZ[n] || z.lPit36LOrdZU[n];
-    if (f) {
-      W& fo = dodaj(osoba, folderZeznania("PIT36L"));
-      dodaj(fo, formularz(kObrazFormularz, "PIT36L", {d}, "PIT36L" + c));
-      if (z.nPit36LPitB[n] > 0) dodaj(fo, formularz(kObrazZalacznik, "PITB", {d, 1, 0}, "PITB" + c + "10"));
-      if (z.nPit36LPitBR[n] > 0) dodaj(fo, formularz(kObrazZalacznik, "PITBR", {d, 1, 0}, "PITBR" + c + "10"));
-      if (z.nPit36LPitMIT[n] > 0) dodaj(fo, formularz(kObrazZalacznik, "PITMIT", {d, 1, 0}, "PITMIT" + c + "10"));
-      if (z.nPit36LPitDS[n] > 0) dodaj(fo, formularz(kObrazZalacznik, "PITDS", {d, 1, 0}, "PITDS" + c + "10"));
-      if (z.lPit36LPitZ[n]) dodaj(fo, formularz(kObrazZalacznik, "PITZ", {d, 1}, "PITZ" + c + "1"));
-      if (z.lPit36LOrdZU[n]) dodaj(fo, formularz(kObrazZalacznik, "ORDZU", {d, 3}, "ORDZU" + c + "_36L"));
-    } else {
-      dodaj(osoba, formularz(kObrazFormularz, "PIT36L", {d}, "PIT36L" + c));
-    }
-  }
-
-  if (z.lPit28[n]) {
-    if (z.nPit28Pit28B[n] > 0 || z.nPit28PitO[n] > 0 || z.lPit28OrdZU[n]) {
-      W& fo = dodaj(osoba, folderZeznania("PIT28"));
-      dodaj(fo, formularz(kObrazFormularz, "PIT28", {d}, "PIT28" + c));
-      if (z.nPit28Pit28B[n] > 0) dodaj(fo, formularz(kObrazZalacznik, "PIT28B", {d, 0}, "PIT28B" + c + "0"));
-      if (z.nPit28PitO[n] > 0) dodaj(fo, formularz(kObrazZalacznik, "PITO", {d, 3}, "PITO" + c + "3"));
-      if (z.lPit28OrdZU[n]) dodaj(fo, formularz(kObrazZalacznik, "ORDZU", {d, 1}, "ORDZU" + c + "_28"));
-    } else {
-      dodaj(osoba, formularz(kObrazFormularz, "PIT28", {d}, "PIT28" + c));
-    }
-  }
+  pit36LOsoby(z, n, osoba, true);
+  pit28Osoby(z, n, osoba, true);
 
   const bool pitD = z.lPitD && z.nPitDKogo() == n;
   if (pitD) dodaj(osoba, formularz(kObrazFormularz, "PITD", {}, "PITD"));

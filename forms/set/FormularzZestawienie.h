@@ -140,6 +140,10 @@ class FormularzZestawienie : public ZestawienieFormularzy, public DaneOsoboweZes
                                                std::optional<int> zalacznikNr = std::nullopt,
                                                std::optional<std::string> zalacznikDo = std::nullopt) const;
   int UstalKtoSkladaDlaZalacznika(int sklada, std::string_view zalacznikDo) const;
+  // What bars the couple's joint filing the set holds, as the user hears it: a spouse taxed at
+  // the linear rate (PIT-36L) may not be taxed jointly. The returns all stay in the set; the
+  // text says what the user can do. Empty when nothing bars it.
+  std::string WspolneRozliczenieWykluczone() const;
   void AktywizujFormularz(std::optional<int> sklada = std::nullopt, std::optional<std::string> kod = std::nullopt,
                           std::optional<int> zalacznikNr = std::nullopt,
                           std::optional<std::string> zalacznikDo = std::nullopt);

@@ -2,6 +2,7 @@
 // identifying fields, and attaching and detaching single forms with their flags and counters.
 #include <algorithm>
 
+#include "forms/engine/dane/NazwyFormularzy.h"
 #include "forms/engine/dane/StanSilnika.h"
 #include "forms/set/FormularzZestawienie.h"
 
@@ -95,21 +96,32 @@ void FormularzZestawienie::StworzFormularz(int sklada, std::string kod, int zala
 }
 
 int FormularzZestawienie::UstalKtoSkladaDlaZalacznika(int sklada, std::string_view zalacznikDo) const {
-  if (sklada_ == 1) return 1;
-  if (sklada_ == 3) return sklada;
-  return zalacznikDo == "PIT28" || zalacznikDo == "PIT36" || zalacznikDo == "PIT37" ? 1 : sklada;
+  return KtoSkladaZeznanie(sklada, zalacznikDo);
+}
+
+std::string FormularzZestawienie::WspolneRozliczenieWykluczone() const {
+  if (sklada_ != 2 || (!lPit36L[1] && !lPit36L[2])) return {};
+  const char* kto = lPit36L[1] && lPit36L[2] ? "każdy z małżonków składa" : lPit36L[1] ? "podatnik składa" : "małżonek składa";
+  const std::string liniowe = NazwaFormularza("PIT36L");
+  const char* wspolne = lPit36[1] ? "PIT36" : lPit37[1] ? "PIT37" : nullptr;
+  std::string t = std::string("Małżonkowie nie mogą rozliczyć się wspólnie: ") + kto + " zeznanie " + liniowe +
+                  " (podatek liniowy), a art. 6 ust. 8 ustawy o podatku dochodowym od osób fizycznych wyklucza wtedy "
+                  "wspólne opodatkowanie.";
+  if (wspolne) t += " Wspólne zeznanie " + NazwaFormularza(wspolne) + " nie może zostać złożone w tej postaci.";
+  t += " Zeznanie " + liniowe +
+       " pozostaje w zestawieniu, jest drukowane i ma własną e-deklarację. Zmień sposób rozliczenia na \"Małżeństwo "
+       "osobno\" (menu Opcje, \"Zmiana typu rozliczenia (dodaj/usuń małżonka)\").";
+  return t;
 }
 
 FormularzDane* FormularzZestawienie::ZnajdzFormularz(std::optional<int> sklada, std::optional<std::string> kod,
                                                      std::optional<int> zalacznikNr,
                                                      std::optional<std::string> zalacznikDo) const {
-  // An attachment is found only while its main return is held.
+  // An attachment is found only while its main return is held, under the filer who holds it.
   if (zalacznikDo) {
-    std::optional<int> kto = sklada;
-    if (sklada_ == 1)
-      kto = 1;
-    else if (sklada_ != 3 && (*zalacznikDo == "PIT28" || *zalacznikDo == "PIT36" || *zalacznikDo == "PIT37"))
-      kto = 1;
+    const std::optional<int> kto = sklada ? std::optional<int>(KtoSkladaZeznanie(*sklada, *zalacznikDo))
+                                          : (sklada_ == 1 || ZeznanieWspolne(*zalacznikDo) ? std::optional<int>(1)
+                                                                                           : std::nullopt);
     if (!ZnajdzFormularz(kto, *zalacznikDo)) return nullptr;
   }
   if (!kod) {

@@ -871,7 +871,9 @@ bool FormularzZestawienie::czytajZawartosc(QVBinEksport& lista, const std::strin
         "sprawdzić, bo dotyczą innego roku podatkowego.";
   else
     cInfoImportowania = "Wczytano zestawienie z wcześniejszych lat, zostały wczytane jedynie dane osobowe.";
-  UsunNiemozliweFormularze();
+  // A PIT-36L beside a joint return stays: the file holds it with its data, and detaching it
+  // here would drop them unseen at the next save. Opening the set names what bars the joint
+  // filing (WspolneRozliczenieWykluczone) and offers the change of the filing mode.
   return true;
 }
 

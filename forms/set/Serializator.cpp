@@ -40,6 +40,7 @@ std::vector<std::string> OtoczenieSerializatora::Braki() const {
   wymagaj(static_cast<bool>(uruchomFormularzAktualny), "uruchomFormularzAktualny");
   wymagaj(static_cast<bool>(ustawPierwszeKopieZalacznikow), "ustawPierwszeKopieZalacznikow");
   wymagaj(static_cast<bool>(oknoNowegoZestawu), "oknoNowegoZestawu");
+  wymagaj(static_cast<bool>(zmianaSposobuRozliczenia), "zmianaSposobuRozliczenia");
   wymagaj(static_cast<bool>(opublikujZestawienie), "opublikujZestawienie");
   wymagaj(static_cast<bool>(dodajDoOstatnich), "dodajDoOstatnich");
   return braki;
@@ -333,8 +334,23 @@ bool Serializator::Otworz(const std::string& plik) {
     ustawNazwe();
     wlacz(true);
     if (plik_ && otoczenie_.dodajDoOstatnich) otoczenie_.dodajDoOstatnich(*plik_);
+    zaproponujZmianeSposobuRozliczenia();
   }
   return wynik;
+}
+
+void Serializator::zaproponujZmianeSposobuRozliczenia() {
+  if (!zestaw_) return;
+  const std::string wykluczone = zestaw_->WspolneRozliczenieWykluczone();
+  if (wykluczone.empty()) return;
+  DIAGNOSTYKA().trace("otwarcie zestawienia", wykluczone);
+  // The set opens with every return it holds; the user is asked whether to change the mode
+  // now (nobody answers the unattended print, which keeps the question on its error stream).
+  if (!otoczenie_.zmianaSposobuRozliczenia) {
+    POWIADOMIENIE(wykluczone);
+    return;
+  }
+  if (PYTANIE(wykluczone + "\r\n\r\nCzy zmienić sposób rozliczenia teraz?")) otoczenie_.zmianaSposobuRozliczenia();
 }
 
 bool Serializator::Zapisz(const std::optional<std::string>& plik, bool cicho) {

@@ -112,6 +112,8 @@ class Serializator {
   std::string teraz() const;
   bool jestFormularz() const;
   void uruchomFormularzAktualny();
+  // The set just opened holds returns its filing mode bars: said, and the change offered.
+  void zaproponujZmianeSposobuRozliczenia();
 
   OtoczenieSerializatora otoczenie_;
   std::shared_ptr<FormularzZestawienie> zestaw_;

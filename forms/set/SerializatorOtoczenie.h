@@ -53,6 +53,10 @@ struct OtoczenieSerializatora {
   // forms (lStworzonoFormularze).
   std::function<bool(bool konfigurujIstniejacy, bool otworzFormularze)> oknoNowegoZestawu;
 
+  // The filing-mode change wizard (KreatorDodajUsunMalzonka), offered when the set opened
+  // holds returns that bar its filing mode.
+  std::function<void()> zmianaSposobuRozliczenia;
+
   // The set now open (or none), for the parts that keep their own view of it.
   std::function<void(const std::shared_ptr<FormularzZestawienie>& zestaw)> opublikujZestawienie;
 

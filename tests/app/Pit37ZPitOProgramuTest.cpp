@@ -32,12 +32,6 @@
 namespace qv {
 namespace {
 
-// Types a value into the form's data and recomputes the form as an edit of that field does.
-void Wpisz(FormularzDane& fd, int pozycja, const char* wartosc, int sub = 1) {
-  fd.TSub(pozycja, sub, wartosc);
-  fd.Oblicz(pozycja, sub);
-}
-
 std::string Bledy(const WynikWalidacji& w) {
   std::string t;
   for (const auto& b : w.bledy) t += b + "\n";

@@ -10,6 +10,7 @@
 
 #include "AplikacjaTestowa.h"
 #include "app/StanProgramu.h"
+#include "forms/engine/dane/FormularzDane.h"
 #include "forms/set/FormularzZestawienie.h"
 #include "forms/engine/dane/StanSilnika.h"
 #include "platform/core/StanPubliczny.h"
@@ -40,6 +41,12 @@ inline std::shared_ptr<KomunikatyNagrywane> PrzygotujProgram() {
 inline void KoniecProgramu() {
   ResetujStanPubliczny();
   UstawKomunikaty(nullptr);
+}
+
+// Types a value into the form's data and recomputes the form as an edit of that field does.
+inline void Wpisz(FormularzDane& fd, int pozycja, const char* wartosc, int sub = 1) {
+  fd.TSub(pozycja, sub, wartosc);
+  fd.Oblicz(pozycja, sub);
 }
 
 // One person with a NIP, the office as the office dictionary writes it, an address in Warsaw.

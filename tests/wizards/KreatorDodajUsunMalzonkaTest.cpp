@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "forms/set/FormularzZestawienie.h"
+#include "platform/ui/Komunikaty.h"
 
 namespace qv {
 namespace {
@@ -51,6 +52,32 @@ TEST(KreatorDodajUsunMalzonka, WspolnieArt6NaWdowy) {
   EXPECT_FALSE(k.moznaWstecz());
   ASSERT_TRUE(k.Dalej());
   EXPECT_TRUE(k.zamkniety());
+}
+
+// Spouses filing separately, she with PIT-36L: changed to a joint filing, her PIT-36L stays and
+// the user hears that it bars the joint filing; back to separate filing, nothing is said.
+TEST(KreatorDodajUsunMalzonka, WspolnieZPit36LMalzonkaNazywaWykluczenie) {
+  auto komunikaty = std::make_shared<KomunikatyNagrywane>();
+  UstawKomunikaty(komunikaty);
+  Program p;
+  p.zestaw->UstawSklada(3);
+  p.zestaw->lPit37[1] = true;
+  p.zestaw->lPit36L[2] = true;
+  for (const int tryb : {2, 4}) {
+    komunikaty->wyczysc();
+    KreatorDodajUsunMalzonka k(p.otoczenie());
+    wybierz(k, tryb);
+    ASSERT_TRUE(k.Dalej());
+    EXPECT_TRUE(p.zestaw->lPit36L[2]);
+    if (tryb == 2) {
+      ASSERT_EQ(komunikaty->wpisy().size(), 1u);
+      EXPECT_EQ(komunikaty->wpisy().front().tekst, p.zestaw->WspolneRozliczenieWykluczone());
+      EXPECT_NE(komunikaty->wpisy().front().tekst.find("małżonek składa zeznanie PIT-36L"), std::string::npos);
+    } else {
+      EXPECT_TRUE(komunikaty->wpisy().empty());
+    }
+  }
+  UstawKomunikaty(nullptr);
 }
 
 TEST(KreatorDodajUsunMalzonka, OsobnoIZPowrotemNieRuszaDanychMalzonka) {

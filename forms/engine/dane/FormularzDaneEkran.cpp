@@ -54,6 +54,9 @@ int FormularzDane::KtoSklada() const {
 }
 
 bool FormularzDane::CzySkladanyWspolnie() const {
+  // A PIT/O copy is the couple's only with their joint return: one of a spouse's own return is hers.
+  if (oFormularzZestawienie && cFormularz == "PITO" && cZalacznikDo)
+    return oFormularzZestawienie->ZeznanieWspolne(*cZalacznikDo);
   if (oFormularzZestawienie) return oFormularzZestawienie->CzySkladanyWspolnie(cFormularz);
   return cFormularz == "PIT2K" || cFormularz == "PITD";
 }

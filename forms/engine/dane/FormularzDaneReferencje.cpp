@@ -21,7 +21,6 @@ bool FormularzDane::JestNumerReferencyjny() const {
   const ZestawienieFormularzy* zestawienie =
       oFormularzZestawienie ? oFormularzZestawienie : STAN().oAktywneZestawienie();
   const int k = KtoSklada();
-  int osoba = zestawienie && zestawienie->nSklada() == 2 ? 1 : k;
 
   // The return that takes this attachment (none for a main return: it is its own).
   std::string glowny;
@@ -30,13 +29,12 @@ bool FormularzDane::JestNumerReferencyjny() const {
     // none.
     if (zeznanie->kod.empty()) return false;
     glowny = zeznanie->kod;
-    // A PIT/ZG copy is judged by the return it belongs to: only PIT-36 is the taxpayer's in a
-    // joint return, the other three are each spouse's own.
-    if (cFormularz == "PITZG" && glowny != "PIT36") osoba = k;
   }
 
+  // The main return is held by its own filer, the joint one by the taxpayer.
   const FormularzDane* zwrot = this;
-  if (!glowny.empty()) zwrot = zestawienie ? zestawienie->ZnajdzFormularz(osoba, glowny) : nullptr;
+  if (!glowny.empty())
+    zwrot = zestawienie ? zestawienie->ZnajdzFormularz(zestawienie->KtoSkladaZeznanie(k, glowny), glowny) : nullptr;
   if (!zwrot) return false;
   return !zwrot->Pole(PozycjaNumeruReferencyjnego(zwrot->cFormularz)).empty();
 }

@@ -60,8 +60,21 @@ class ZestawienieFormularzy {
   // set recomputes as a whole: they give them, and the form's own recompute waits for it.
   virtual bool ObliczanyZaChwile() const { return false; }
 
+  // True for the couple's joint return: PIT-36 and PIT-37 of a set filed jointly. Every other
+  // return (PIT-28, PIT-36L, PIT-38, PIT-39, DSF-1) stays its filer's own whatever the other
+  // returns do, and so does each attachment of it.
+  bool ZeznanieWspolne(std::string_view kodZeznania) const {
+    return nSklada() == 2 && (kodZeznania == "PIT36" || kodZeznania == "PIT37");
+  }
+  // The filer (1 or 2) under whom the set holds return `kodZeznania` of person `osoba`, and
+  // with it the return's attachments: the taxpayer for the joint return and in a set of one
+  // person, the person herself for any return of her own.
+  int KtoSkladaZeznanie(int osoba, std::string_view kodZeznania) const {
+    return nSklada() == 1 || ZeznanieWspolne(kodZeznania) ? 1 : osoba;
+  }
+
   // True for the forms the couple files jointly: PIT-2K and PIT/D always; PIT-36, PIT-37 and
-  // PIT/O when the set is filed jointly.
+  // PIT/O when the set is filed jointly (a PIT/O copy asks ZeznanieWspolne of its own return).
   virtual bool CzySkladanyWspolnie(std::string_view kod) const {
     if (kod == "PIT2K" || kod == "PITD") return true;
     return nSklada() == 2 && (kod == "PIT36" || kod == "PIT37" || kod == "PITO");

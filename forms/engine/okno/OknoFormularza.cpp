@@ -229,7 +229,10 @@ bool OknoFormularza::OtworzFormularz(const OpisOtwarcia& o) {
   if (stan.JestFormularz()) ZamknijOkno();
   ZestawienieFormularzy* z = stan.oAktywneZestawienie();
   if (!z || !z->Zainicjalizowany()) return false;
-  stan.UstawKtoSklada(o.kto == 1 ? 1 : 0);
+  // The couple's joint return is the taxpayer's whichever spouse asks for it; every other form
+  // opens as the filer asked for holds it.
+  const int kto = !o.kodGlowny && z->ZeznanieWspolne(o.kod) ? 0 : o.kto == 1 ? 1 : 0;
+  stan.UstawKtoSklada(kto);
   std::optional<int> kopia;
   if (o.nrKopii) kopia = *o.nrKopii + 1;
   stan.UstawAktywnyFormularzDane(z ? z->ZnajdzFormularz(stan.KtoSklada() + 1, o.kod, kopia, o.kodGlowny) : nullptr);

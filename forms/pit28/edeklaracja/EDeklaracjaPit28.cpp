@@ -62,7 +62,6 @@ EDeklaracjaPit28::EDeklaracjaPit28(FormularzDane& fd) : EDeklaracjaZeznania(fd, 
 
 EDeklaracja& EDeklaracjaPit28::Stworz() {
   const int kto = oFD->nSklada.value_or(1);
-  const bool wspolne = oFD->Zestawienie() != nullptr && oFD->Zestawienie()->nSklada() == 2;
 
   if (!oNaglowek) {
     oNaglowek = NowyNaglowek(std::nullopt);
@@ -76,7 +75,7 @@ EDeklaracja& EDeklaracjaPit28::Stworz() {
   EDeklaracja::Stworz();
 
   DodajPozycjePit28();
-  DodajZalaczniki(kto, wspolne);
+  DodajZalaczniki(kto);
   poz259_.reset();
   poz262_.reset();
 
@@ -221,10 +220,9 @@ void EDeklaracjaPit28::DodajPozycjePit28() {
   DodajRachunekZwrotu(kRachunekZwrotuPit28);
 }
 
-void EDeklaracjaPit28::DodajZalaczniki(int kto, bool wspolne) {
+void EDeklaracjaPit28::DodajZalaczniki(int kto) {
   FormularzZestawienie* z = ZestawienieProgramu(*oFD);
   if (z == nullptr || (kto != 1 && kto != 2)) return;
-  (void)wspolne;
   // 259 and 262 tell the office that the attachment comes with the return: only when it does.
   auto zaznacz = [](const std::shared_ptr<EDeklaracjaPozycja>& poz) {
     if (!poz) return;

@@ -33,7 +33,7 @@ class EDeklaracjaPit28 : public EDeklaracjaZeznania {
  private:
   void DodajPozycjePit28();
   void DodajUlgi();
-  void DodajZalaczniki(int kto, bool wspolne);
+  void DodajZalaczniki(int kto);
   // A row of the rate table: `ile` amounts from n, the last always; `warunkowy`: nothing at
   // all when every one is 0.
   void DodajWierszKwot(int n, int ile, bool warunkowy);

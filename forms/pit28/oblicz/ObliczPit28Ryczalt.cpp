@@ -127,12 +127,12 @@ void DolaczeniePitD(KontekstObliczenia& k) {
 void Zalaczniki(KontekstObliczenia& k) {
   FormularzDane& fd = k.fd;
   const FormularzZestawienie& z = k.z;
-  const bool wspolne = z.nSklada() == 2;
   fd.T(259, STRTRIM(Liczba(LiczbaZalacznikowPitO(z, k.nKto, kKodPit28))));
   const bool pitD = PitDZPit28(z, k.nKto);
   fd.T(260, pitD ? "1" : "0");
   fd.T(261, pitD && z.lPit2K ? "1" : "0");
-  fd.T(262, STRTRIM(Liczba(z.nPit28Pit28B[k.nKto] + (wspolne ? z.nPit28Pit28B[k.nDrugi] : 0))));
+  // PIT-28 is each spouse's own return, also beside a joint one: it counts its filer's copies.
+  fd.T(262, STRTRIM(Liczba(z.nPit28Pit28B[k.nKto])));
   DolaczeniePitD(k);
 }
 

@@ -20,7 +20,6 @@ bool UruchomPit28(int kto) {
     if (STAN().JestFormularz()) OKNO().ZamknijOkno();
     return false;
   }
-  if (z->nSklada() == 2) kto = 0;
   OpisOtwarcia o = OpisOtwarciaModulu(MODUL(kKodPit28));
   o.kto = kto;
   o.tytul = "PIT-28";

@@ -40,8 +40,6 @@ bool UruchomPit37(int kto) {
     if (STAN().JestFormularz()) OKNO().ZamknijOkno();
     return false;
   }
-  // A joint return is the taxpayer's PIT-37.
-  if (z->nSklada() == 2) kto = 0;
   OpisOtwarcia o = OpisOtwarciaModulu(MODUL(kKodPit37));
   o.kto = kto;
   o.tytul = "PIT-37";

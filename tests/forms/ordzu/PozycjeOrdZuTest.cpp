@@ -101,29 +101,39 @@ TEST_F(OrdZuTest, WspolneZeznanieMalzonekJestPodmiotemDrugim) {
   z->DaneOsobowe(2, DanaOsoby::Imie) = "Anna";
   z->DaneOsobowe(2, DanaOsoby::Identyfikator) = "1";
   z->DaneOsobowe(2, DanaOsoby::PESEL) = kPesel1985;
-  Cel("PIT38", 2, 2);
-  FormularzDane& o = *OrdZu("PIT38", 2);
+  Cel("PIT37", 2);
+  FormularzDane& o = *OrdZu("PIT37");
   o.Oblicz();
-  // The spouse's own ORD-ZU: the spouse first, the taxpayer second.
-  EXPECT_EQ(o.Pole(5), "Kowalska");
-  EXPECT_EQ(o.Pole(6), "Anna");
-  EXPECT_EQ(o.Pole(1, 1), "1");
-  EXPECT_EQ(o.Pole(1, 3), kPesel1985);
-  EXPECT_EQ(o.Pole(9), "Kowalski");
-  EXPECT_EQ(o.Pole(10), "Jan");
+  // The joint return's ORD-ZU: the taxpayer first, the spouse second.
+  EXPECT_EQ(o.Pole(5), "Kowalski");
+  EXPECT_EQ(o.Pole(6), "Jan");
+  EXPECT_EQ(o.Pole(9), "Kowalska");
+  EXPECT_EQ(o.Pole(10), "Anna");
+  EXPECT_EQ(o.Pole(2, 1), "1");
+  EXPECT_EQ(o.Pole(2, 3), kPesel1985);
 
-  // A PESEL typed for subject 2 gives its birth date and goes into the taxpayer's data.
+  // A PESEL typed for subject 2 gives its birth date and goes into the spouse's data.
   o.TSub(2, 3, kPesel2001);
   o.Oblicz(2, 3);
   EXPECT_EQ(o.Pole(11), "12122001");
-  EXPECT_EQ(z->DaneOsobowe(1, DanaOsoby::PESEL), kPesel2001);
-  EXPECT_EQ(z->DaneOsobowe(1, DanaOsoby::DataUrodzenia), "12122001");
+  EXPECT_EQ(z->DaneOsobowe(2, DanaOsoby::PESEL), kPesel2001);
+  EXPECT_EQ(z->DaneOsobowe(2, DanaOsoby::DataUrodzenia), "12122001");
   // Every edit of the identification writes both subjects back.
   o.T(5, "Nowak");
-  o.T(10, "Janusz");
+  o.T(10, "Anita");
   o.Oblicz(5, 1);
-  EXPECT_EQ(z->DaneOsobowe(2, DanaOsoby::Nazwisko), "Nowak");
-  EXPECT_EQ(z->DaneOsobowe(1, DanaOsoby::Imie), "Janusz");
+  EXPECT_EQ(z->DaneOsobowe(1, DanaOsoby::Nazwisko), "Nowak");
+  EXPECT_EQ(z->DaneOsobowe(2, DanaOsoby::Imie), "Anita");
+
+  // The spouse's own PIT-38 beside it: its ORD-ZU names her alone.
+  Cel("PIT38", 2, 2);
+  FormularzDane& wlasne = *OrdZu("PIT38", 2);
+  wlasne.Oblicz();
+  EXPECT_EQ(wlasne.Pole(5), "Kowalska");
+  EXPECT_EQ(wlasne.Pole(1, 3), kPesel2001);
+  EXPECT_EQ(wlasne.Pole(2, 3), "");
+  EXPECT_EQ(wlasne.Pole(9), "");
+  EXPECT_EQ(wlasne.Pole(10), "");
 }
 
 TEST_F(OrdZuTest, DataUrodzeniaZPeselu) {

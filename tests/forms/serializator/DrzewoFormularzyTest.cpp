@@ -160,7 +160,20 @@ TEST_F(DrzewoTest, TrescDrzewaDlaSkladow) {
          z.lPit37[1] = true;
        },
        {"Pit-36 [4] PIT360 -> PIT36(0)"}},
-      {"wspólnie, PIT-36L podatnika", 2, [](auto& z) { z.lPit36L[1] = true; }, {}},
+      // Barred beside a joint return, and shown all the same, so that it opens as its filer's.
+      {"wspólnie, PIT-36L podatnika",
+       2,
+       [](auto& z) { z.lPit36L[1] = true; },
+       {"Pit-36L [3]", "  Podatnik [3]", "    Pit-36L [4] PIT36L0 -> PIT36L(0)"}},
+      {"wspólnie, PIT-37 i PIT-28 małżonka z PIT/O",
+       2,
+       [](auto& z) {
+         z.lPit37[1] = true;
+         z.lPit28[2] = true;
+         z.nPit28PitO[2] = 1;
+       },
+       {"Pit-37 [4] PIT370 -> PIT37(0)", "Pit-28 [3]", "  Małżonek [3]", "    Pit-28 [4] PIT281 -> PIT28(1)",
+        "    Pit/O [5] PITO13 -> PITO(1,3)"}},
       {"osobno, małżonek bez formularzy",
        3,
        [](auto& z) { z.lPit37[1] = true; },

@@ -72,7 +72,7 @@ struct Nagranie {
   std::string tytul = "?";
   std::optional<bool> przyciski;
   bool jestFormularz = false;
-  int zakonczenia = 0, zakladki = 0, wydruki = 0, ponowneOtwarcia = 0, kreator = 0;
+  int zakonczenia = 0, zakladki = 0, wydruki = 0, ponowneOtwarcia = 0, kreator = 0, zmianySposobu = 0;
   std::vector<std::string> uruchomione;
   std::string teraz = "2025.03.01 10:00:00";
 };
@@ -184,6 +184,7 @@ class SerializatorTest : public ::testing::Test {
       return true;
     };
     o.dodajDoOstatnich = [this](const std::string& p) { ostatnie.push_back(p); };
+    o.zmianaSposobuRozliczenia = [this] { ++n_.zmianySposobu; };
     o.teraz = [this] { return n_.teraz; };
     return o;
   }

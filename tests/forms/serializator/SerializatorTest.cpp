@@ -553,5 +553,34 @@ TEST_F(SerializatorTest, PrzelacznikiPytajaPrzedZmiana) {
   EXPECT_EQ(STAN().POKAZUJ_INFORMACJE(), !byl);
 }
 
+// A couple filing jointly whose spouse files PIT-36L, which bars a joint filing: the set opens
+// with every return it holds (her PIT-36L too, and it stays at the next save), the bar is named
+// with what to do, and answering yes runs the filing-mode change; answered no, the set stays.
+TEST_F(SerializatorTest, Pit36LMalzonkaPrzyWspolnymNazywaWykluczenie) {
+  const fs::path plik = katalog / "wspolny.pit";
+  FormularzZestawienie& z = nowyZestaw();
+  z.UstawSklada(2);
+  z.DodajFormularz(2, "PIT36L", "");
+  ASSERT_TRUE(ser->Zapisz(plik.string()));
+  ASSERT_TRUE(ser->Zamknij());
+  const std::string wykluczenie =
+      "Małżonkowie nie mogą rozliczyć się wspólnie: małżonek składa zeznanie PIT-36L (podatek liniowy), a art. 6 "
+      "ust. 8 ustawy o podatku dochodowym od osób fizycznych wyklucza wtedy wspólne opodatkowanie. Wspólne zeznanie "
+      "PIT-37 nie może zostać złożone w tej postaci. Zeznanie PIT-36L pozostaje w zestawieniu, jest drukowane i ma "
+      "własną e-deklarację. Zmień sposób rozliczenia na \"Małżeństwo osobno\" (menu Opcje, \"Zmiana typu rozliczenia "
+      "(dodaj/usuń małżonka)\").\r\n\r\nCzy zmienić sposób rozliczenia teraz?";
+  for (const bool tak : {false, true}) {
+    komunikaty->wyczysc();
+    komunikaty->odpowiadaj(tak);
+    ASSERT_TRUE(ser->Otworz(plik.string()));
+    ASSERT_EQ(teksty(KomunikatyNagrywane::Rodzaj::Pytanie), std::vector<std::string>{wykluczenie});
+    EXPECT_EQ(n_.zmianySposobu, tak ? 1 : 0);
+    ASSERT_NE(ser->zestawienie()->ZnajdzFormularz(2, std::string("PIT36L")), nullptr);
+    EXPECT_TRUE(ser->zestawienie()->lPit36L[2]);
+    ASSERT_TRUE(ser->Zapisz());
+    ASSERT_TRUE(ser->Zamknij());
+  }
+}
+
 }  // namespace
 }  // namespace qv::test

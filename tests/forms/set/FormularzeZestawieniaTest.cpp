@@ -133,7 +133,8 @@ TEST_F(ZestawFormularze, ZalacznikiWZestawieWspolnym) {
     int wynik;
   };
   for (auto [sklada, osoba, glowny, wynik] :
-       std::vector<P>{{2, 2, "PIT36L", 2}, {3, 2, "PIT36L", 2}, {1, 2, "PIT36L", 1}, {2, 2, "PIT28", 1}}) {
+       std::vector<P>{{2, 2, "PIT36L", 2}, {3, 2, "PIT36L", 2}, {1, 2, "PIT36L", 1}, {2, 2, "PIT28", 2},
+                      {2, 2, "PIT37", 1}, {2, 2, "PIT36", 1}, {3, 2, "PIT37", 2}}) {
     FormularzZestawienie s;
     s.UstawSklada(sklada);
     EXPECT_EQ(s.UstalKtoSkladaDlaZalacznika(osoba, glowny), wynik) << sklada << glowny;

@@ -144,7 +144,7 @@ void EDeklaracjaPitO::wierszUlgiNaDzieci() {
     DodajPozycjeKwote2("P_48A", ulga, true);
     DodajKwoty2(50, 50, true);
   }
-  if (z && z->nSklada() == 2) {
+  if (z && oFD->cZalacznikDo && z->ZeznanieWspolne(*oFD->cZalacznikDo)) {
     const Liczba ulgaInnego = ulgaZestawienia(*z, 3 - kto);
     if (!oFD->W(51).zero() || !ulgaInnego.zero()) {
       DodajPozycjeKwote2("P_48B", ulgaInnego, true);

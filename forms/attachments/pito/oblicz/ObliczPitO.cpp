@@ -348,7 +348,9 @@ void ObliczFormularzDanePITO(FormularzDane& fd, int nPoz, int nSub, bool lNieEks
   if (!z->lTrybEksperta() && fd.lUaktualniany) pito::PODLICZGLOWNYDLAPITO(*z, fd.nSklada.value_or(1), kod);
 
   KontekstObliczenia obl(fd, *z, nPoz, nSub);
-  KontekstPitO k{obl, nullptr, z->nSklada() != 1, z->nSklada() == 2, kod, std::move(inne), {}};
+  // The spouse column belongs to the couple's joint return; a copy of a spouse's own return
+  // holds her amounts in the first column, as for spouses filing separately.
+  KontekstPitO k{obl, nullptr, z->nSklada() != 1, z->ZeznanieWspolne(kod), kod, std::move(inne), {}};
 
   UstalEdytowalnosc(k);   // 4
   Identyfikacja(k);       // 5

@@ -51,8 +51,8 @@ void ZBIERZZALICZNIKIPITO(const FormularzDane& oFD, std::vector<FormularzDane*>&
 }
 
 void PODLICZGLOWNYDLAPITO(FormularzZestawienie& z, int nKto, std::string_view cGlowny) {
-  if (z.nSklada() == 2) nKto = 1;
   if (nKto != 1 && nKto != 2) return;
+  nKto = z.KtoSkladaZeznanie(nKto, cGlowny);
   FormularzDane* glowny = nullptr;
   const std::string kod(cGlowny);
   if (cGlowny == "PIT36") {
@@ -76,7 +76,9 @@ Liczba ODLICZENIAPITO(FormularzZestawienie& z, int nKto, int nRodzaj, std::strin
   if (nKto != 1 && nKto != 2) return Liczba();
   const NaOsobe<int>* n = licznik(z, cFormularz);
   if (!n) return Liczba();
-  const bool wspolnie = z.nSklada() == 2;
+  // The couple's joint return reads both spouses from the taxpayer's copies, a column each;
+  // any other return its own filer's copies.
+  const bool wspolnie = z.ZeznanieWspolne(cFormularz);
   const int kto = wspolnie ? 1 : nKto;
   if ((*n)[kto] < 1) return Liczba();
   FormularzDane* kopia = kopia1(z, kto, cFormularz);
@@ -115,9 +117,10 @@ Liczba LIMITNADZIECIPOLICZPITO(FormularzZestawienie& z, int nKto, std::string_vi
 
 Liczba WPISANEODLICZENIEZTYTULUDZIECIPITO(FormularzZestawienie& z, int nKto, std::string_view cFormularz) {
   if (nKto != 1 && nKto != 2) return Liczba();
-  const FormularzDane* kopia = kopia1(z, z.nSklada() == 2 ? 1 : nKto, cFormularz);
+  const bool wspolnie = z.ZeznanieWspolne(cFormularz);
+  const FormularzDane* kopia = kopia1(z, wspolnie ? 1 : nKto, cFormularz);
   if (!kopia) return Liczba();
-  return z.nSklada() == 3 ? kopia->W(50) : kopia->W(50 + nKto - 1);
+  return wspolnie ? kopia->W(50 + nKto - 1) : kopia->W(50);
 }
 
 }  // namespace pito

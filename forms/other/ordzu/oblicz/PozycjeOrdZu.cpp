@@ -80,7 +80,8 @@ void ObliczFormularzDaneOrdZU(FormularzDane& oFD, int nPoz, int nSub) {
   auto* z = dynamic_cast<FormularzZestawienie*>(oFD.Zestawienie());
   if (!z) return;
   const int k1 = oFD.KtoSklada();
-  const int k2 = z->nSklada() == 2 ? 3 - k1 : 0;
+  // The subjects are those of the return it justifies: both spouses only for their joint return.
+  const int k2 = oFD.cZalacznikDo && z->ZeznanieWspolne(*oFD.cZalacznikDo) ? 3 - k1 : 0;
 
   // A PESEL typed in gives the birth date whichever identifier is chosen.
   if (nPoz == 1 && nSub == 3) PRZEPISZDATEZPESELU(oFD, 1, 3, 7);

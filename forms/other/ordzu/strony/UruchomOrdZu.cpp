@@ -35,14 +35,15 @@ bool UruchomOrdZU(int nKto, std::optional<int> nGdzie) {
 
   int gdzie = nGdzie.value_or(0);
   if (gdzie == 0) gdzie = okno.Pamiec(kKodOrdZu).doKtoregoSklada.value_or(0);
-  // The joint return's ORD-ZU is the taxpayer's. Decided after the last-opened return is
-  // taken, so that re-opening a joint PIT-37's ORD-ZU from the spouse's side finds it too.
-  if (z->nSklada() == 2 && (gdzie == 2 || gdzie == 4)) nKto = 0;
   okno.Pamiec(kKodOrdZu).doKtoregoSklada = gdzie;
 
   // Another number names no return: the filer's first ORD-ZU, whatever its return. Only an
   // ORD-ZU of the set is ever shown: no page is built for one that is not there.
   const GlowneZeznanieOrdZu* g = GlowneZeznanieOrdZuNr(gdzie);
+  // The ORD-ZU is held by the filer of the return it justifies: the joint return's is the
+  // taxpayer's. Decided after the last-opened return is taken, so that re-opening a joint
+  // PIT-37's ORD-ZU from the spouse's side finds it too.
+  if (g && z->ZeznanieWspolne(g->kod)) nKto = 0;
   OpisOtwarcia o = OpisOtwarciaModulu(MODUL(kKodOrdZu));
   o.kto = nKto;
   if (g) o.kodGlowny = std::string(g->kod);

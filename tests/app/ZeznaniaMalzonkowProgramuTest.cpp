@@ -1,0 +1,363 @@
+// A couple filing PIT-37 jointly, each spouse with a return of his own beside it, in the program
+// connected as the program connects it: the set saved and opened again through the document
+// controller, printed whole into one PDF file, and every return's e-declaration built. Each
+// return of either spouse opens and prints, takes its own filer's PIT/O and ORD-ZU into its own
+// document, and its ORD-ZU names only the subjects of the return it justifies.
+//
+// The figures, worked out by hand: a private rental of 30 000.00 at 8.5 % (PIT-28 46) less the
+// internet relief of 760.00 from the filer's PIT/O (27) leaves 29 240.00 (99 = 760, 100 =
+// 29 240); a linear-rate income of 200 000.00 - 50 000.00 (PIT-36L 28, 29) less 5 000.00 of IKZE
+// payments (PIT/O 31, within the 15 611.40 cap of a business) deducts 5 000.00 (42).
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "SrodowiskoProgramu.h"
+#include "app/Okno.h"
+#include "app/Polaczenia.h"
+#include "app/SerializatorAplikacji.h"
+#include "app/StanProgramu.h"
+#include "app/Start.h"
+#include "edecl/EDeklaracja.h"
+#include "forms/engine/dane/EDeklaracjaFormularza.h"
+#include "forms/engine/dane/FormularzDane.h"
+#include "forms/engine/dane/StanSilnika.h"
+#include "forms/sections/dane/UzasadnienieOrdZu.h"
+#include "forms/set/FormularzZestawienie.h"
+#include "forms/set/Serializator.h"
+#include "platform/core/Liczba.h"
+
+namespace qv {
+namespace {
+
+const std::string kPeselMalzonki = "85030512345";
+const std::string kNipPodatnika = "5260250274";
+const std::string kNipMalzonki = "1234563218";
+
+std::string Uwagi(const EDeklaracja& e) {
+  std::string t;
+  for (const auto& u : e.aUwagi) t += u + "\n";
+  return t;
+}
+
+// The identifier the document's first subject carries: its PESEL, else its NIP.
+std::string PierwszyPodmiot(const std::string& xml) {
+  const std::size_t podmiot = xml.find("Podmiot1");
+  if (podmiot == std::string::npos) return {};
+  for (const char* znacznik : {"PESEL>", "NIP>"}) {
+    const std::size_t i = xml.find(znacznik, podmiot);
+    const std::size_t koniec = i == std::string::npos ? i : xml.find('<', i);
+    if (koniec != std::string::npos && xml.find("Podmiot2", podmiot) > i)
+      return xml.substr(i + std::string(znacznik).size(), koniec - i - std::string(znacznik).size());
+  }
+  return {};
+}
+
+class ZeznaniaMalzonkowProgramu : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    komunikaty = PrzygotujProgram();
+    EDeklaracja::UstawKatalogSchematow(QV_KATALOG_EDEKLARACJI);
+    okno.emplace(QSize(1000, 700));
+    okno->create(false);
+    Stan().GOkno = &*okno;
+    PolaczCzesciProgramu(Stan(), *okno);
+  }
+  void TearDown() override {
+    EXPECT_TRUE(ser().Zamknij());
+    Stan().GOkno = nullptr;
+    okno.reset();
+    KoniecProgramu();
+  }
+  Serializator& ser() { return static_cast<SerializatorAplikacji&>(*Stan().Serializator).serializator(); }
+
+  // A couple filing jointly with the taxpayer's PIT-37, its forms built, and the forms `dolacz`
+  // attaches to it.
+  FormularzZestawienie& Wspolny(const std::function<void(FormularzZestawienie&)>& dolacz) {
+    auto z = std::make_shared<FormularzZestawienie>();
+    ser().UstawZestawienie(z);
+    z->cRok = "2025";
+    z->UstawSklada(2);
+    test::WpiszNowakow(*z);
+    z->lPit37[1] = true;
+    EXPECT_TRUE(z->StworzFormularze());
+    dolacz(*z);
+    return *z;
+  }
+  // The set saved through the controller and opened again from its file, as the user opens it:
+  // the set as it was read.
+  FormularzZestawienie& ZapisanyIOtwarty(const std::string& nazwa) {
+    const std::string plik = katalog / nazwa;
+    EXPECT_TRUE(ser().Zapisz(plik));
+    EXPECT_TRUE(ser().Zamknij());
+    EXPECT_TRUE(ser().Otworz(plik));
+    return *ser().zestawienie();
+  }
+  // The whole set printed unattended into one PDF file: its page count.
+  int Wydrukuj(FormularzZestawienie& z, const std::string& nazwa) {
+    const std::string pdf = katalog / nazwa;
+    Stan().WymusWydrukDoPlikuPDF = pdf;
+    z.DrukujWszystkieFormularze(false);
+    Stan().WymusWydrukDoPlikuPDF.clear();
+    return StronyPdf(pdf);
+  }
+  std::vector<std::string> Teksty(std::optional<KomunikatyNagrywane::Rodzaj> rodzaj = std::nullopt) const {
+    std::vector<std::string> t;
+    for (const auto& w : komunikaty->wpisy())
+      if (!rodzaj || w.rodzaj == *rodzaj) t.push_back(w.tekst);
+    return t;
+  }
+
+  TymczasowyKatalog katalog;
+  std::shared_ptr<KomunikatyNagrywane> komunikaty;
+  std::optional<Okno> okno;
+};
+
+std::string Dolacz(const std::vector<std::string>& t) {
+  std::string w;
+  for (const auto& s : t) w += s + "\n";
+  return w;
+}
+
+// Each return a spouse may file beside the joint PIT-37, of the spouse and of the taxpayer, with
+// the filer's own PIT/O where the return takes one: the set read from its file holds it, the
+// whole set prints it with its PIT/O (no form left out), the return deducts its own filer's
+// PIT/O, and its e-declaration is the filer's, with that PIT/O as its attachment, valid against
+// the schema.
+TEST_F(ZeznaniaMalzonkowProgramu, WlasneZeznanieObokWspolnegoDrukujeSieIBierzeSwojePitO) {
+  struct Wpis {
+    int pozycja;
+    const char* wartosc;
+    int sub = 1;
+  };
+  struct Przypadek {
+    int osoba;
+    const char* kod;
+    int stron;
+    bool zPitO;
+    std::vector<Wpis> wpisy;                            // typed into the return
+    std::pair<int, const char*> odliczenie;             // typed into its PIT/O
+    std::vector<std::pair<int, const char*>> wynik;     // the return's positions computed
+    std::vector<std::string> wXml;                      // in the return's document
+  };
+  const std::vector<Przypadek> przypadki{
+      {2, "PIT28", 10, true, {{46, "30000.00"}}, {27, "760.00"}, {{99, "760"}, {100, "29240"}},
+       {"<P_99>760.00</P_99>", "<P_100>29240.00</P_100>", ":Zalacznik_PIT_O"}},
+      {2, "PIT28", 10, false, {{46, "30000.00"}}, {}, {{99, "0"}, {100, "30000"}}, {"<P_100>30000.00</P_100>"}},
+      {1, "PIT28", 10, true, {{46, "30000.00"}}, {27, "760.00"}, {{99, "760"}, {100, "29240"}},
+       {"<P_99>760.00</P_99>", "<P_100>29240.00</P_100>", ":Zalacznik_PIT_O"}},
+      {2, "PIT36L", 6, true, {{28, "200000.00"}, {29, "50000.00"}}, {31, "5000.00"}, {{42, "5000"}},
+       {"<P_42>5000.00</P_42>", ":Zalacznik_PIT_O"}},
+      {2, "PIT36L", 6, false, {{28, "200000.00"}, {29, "50000.00"}}, {}, {{42, "0"}}, {}},
+      {2, "PIT38", 3, false, {}, {}, {}, {}},
+      {2, "PIT39", 2, false, {{20, "100000.00", 2}}, {}, {{27, "19000"}}, {"<P_27>19000.00</P_27>"}},
+      {2, "DSF1", 2, false, {}, {}, {}, {}},
+  };
+  for (const Przypadek& p : przypadki) {
+    const std::string opis = std::string(p.kod) + (p.osoba == 2 ? " małżonka" : " podatnika") +
+                             (p.zPitO ? " z PIT/O" : " bez PIT/O");
+    SCOPED_TRACE(opis);
+    const std::string kod = p.kod;
+    // A business files with a NIP: the spouse's PIT-36L carries hers.
+    const bool zNip = p.osoba == 2 && kod == "PIT36L";
+    FormularzZestawienie& nowy = Wspolny([&](FormularzZestawienie& z) {
+      if (zNip) {
+        z.DaneOsobowe(2, DanaOsoby::NIP) = kNipMalzonki;
+        z.DaneOsobowe(2, DanaOsoby::Identyfikator) = "0";
+      }
+      z.DodajFormularz(p.osoba, kod, "");
+      if (p.zPitO) z.DodajFormularz(p.osoba, "PITO", kod);
+    });
+    FormularzDane* zeznanie = nowy.ZnajdzFormularz(p.osoba, kod);
+    ASSERT_NE(zeznanie, nullptr);
+    for (const Wpis& w : p.wpisy) Wpisz(*zeznanie, w.pozycja, w.wartosc, w.sub);
+    if (p.zPitO) {
+      FormularzDane* pitO = nowy.ZnajdzFormularz(p.osoba, std::string("PITO"), 1, kod);
+      ASSERT_NE(pitO, nullptr);
+      Wpisz(*pitO, p.odliczenie.first, p.odliczenie.second);
+    }
+
+    komunikaty->wyczysc();
+    FormularzZestawienie& z = ZapisanyIOtwarty(std::string(p.kod) + std::to_string(p.osoba) + ".pit");
+    zeznanie = z.ZnajdzFormularz(p.osoba, kod);
+    ASSERT_NE(zeznanie, nullptr);
+    z.ObliczWszystko();
+    for (const auto& [pozycja, kwota] : p.wynik) EXPECT_EQ(zeznanie->W(pozycja), Liczba::z(kwota)) << "poz. " << pozycja;
+
+    // PIT-37's five pages, the return's own and its PIT/O's five, and nothing said missing.
+    EXPECT_EQ(Wydrukuj(z, "zestaw.pdf"), 5 + p.stron + (p.zPitO ? 5 : 0));
+    for (const std::string& t : Teksty()) EXPECT_EQ(t.find("nie udało się otworzyć"), std::string::npos) << t;
+
+    z.StworzEDeklaracjeWszystkie();
+    ASSERT_NE(z.ZnajdzEDeklaracje(*zeznanie), nullptr);
+    auto e = std::dynamic_pointer_cast<EDeklaracja>(zeznanie->StworzEDeklaracje());
+    ASSERT_NE(e, nullptr);
+    const std::string xml = e->TekstXML();
+    EXPECT_EQ(PierwszyPodmiot(xml), p.osoba == 1 ? kNipPodatnika : zNip ? kNipMalzonki : kPeselMalzonki) << xml;
+    for (const std::string& co : p.wXml) EXPECT_NE(xml.find(co), std::string::npos) << co << "\n" << xml;
+    if (!p.zPitO) {
+      EXPECT_EQ(xml.find(":Zalacznik_PIT_O"), std::string::npos) << xml;
+    }
+    // The official PIT-39 and DSF-1 schemas are not among those the program has: their
+    // documents go unchecked.
+    EXPECT_EQ(e->SprawdzSchemat(TrybSprawdzenia::Cicho),
+              kod == "PIT39" || kod == "DSF1" ? WynikSchematu::NieSprawdzona : WynikSchematu::Prawidlowa)
+        << Uwagi(*e) << xml;
+    ASSERT_TRUE(ser().Zamknij());
+  }
+}
+
+// The spouse taxed at the linear rate bars the joint PIT-37: opening the set says so with what
+// to do and offers the change of the filing mode (answered no here, as the unattended print
+// answers it); her PIT-36L stays in the set, is printed and has its own document, and the set
+// saved again still holds it.
+TEST_F(ZeznaniaMalzonkowProgramu, Pit36LMalzonkaWykluczaWspolneIZostaje) {
+  FormularzZestawienie& nowy = Wspolny([](FormularzZestawienie& z) { z.DodajFormularz(2, "PIT36L", ""); });
+  Wpisz(*nowy.ZnajdzFormularz(2, std::string("PIT36L")), 28, "200000.00");
+  Wpisz(*nowy.ZnajdzFormularz(2, std::string("PIT36L")), 29, "50000.00");
+  komunikaty->wyczysc();
+  komunikaty->odpowiadaj(false);
+  FormularzZestawienie& z = ZapisanyIOtwarty("liniowy.pit");
+  const std::vector<std::string> t = Teksty(KomunikatyNagrywane::Rodzaj::Pytanie);
+  ASSERT_EQ(t.size(), 1u) << Dolacz(Teksty());
+  EXPECT_EQ(t.front().rfind("Małżonkowie nie mogą rozliczyć się wspólnie: małżonek składa zeznanie PIT-36L", 0), 0u)
+      << t.front();
+  EXPECT_NE(t.front().find("art. 6 ust. 8"), std::string::npos);
+  EXPECT_NE(t.front().find("Czy zmienić sposób rozliczenia teraz?"), std::string::npos);
+
+  FormularzDane* pit36L = z.ZnajdzFormularz(2, std::string("PIT36L"));
+  ASSERT_NE(pit36L, nullptr);
+  EXPECT_EQ(pit36L->W(28), Liczba::z("200000"));
+  EXPECT_EQ(Wydrukuj(z, "liniowy.pdf"), 5 + 6);
+  z.StworzEDeklaracjeWszystkie();
+  EXPECT_NE(z.ZnajdzEDeklaracje(*pit36L), nullptr);
+  EXPECT_NE(z.ZnajdzEDeklaracje(*z.ZnajdzFormularz(1, std::string("PIT37"))), nullptr);
+
+  ASSERT_TRUE(ser().Zapisz());
+  komunikaty->odpowiadaj(false);
+  FormularzZestawienie& ponownie = ZapisanyIOtwarty("liniowy.pit");
+  EXPECT_TRUE(ponownie.lPit36L[2]);
+  ASSERT_NE(ponownie.ZnajdzFormularz(2, std::string("PIT36L")), nullptr);
+  EXPECT_EQ(ponownie.ZnajdzFormularz(2, std::string("PIT36L"))->W(29), Liczba::z("50000"));
+}
+
+// The spouse's own PIT-28 filed as a correction beside the uncorrected joint PIT-37: its ORD-ZU
+// (hers, on PIT-28) is printed after it and goes into her PIT-28's document, which the schema
+// accepts; the joint PIT-37's document carries none.
+TEST_F(ZeznaniaMalzonkowProgramu, KorektaPit28MalzonkiNiesieSwojeOrdZu) {
+  FormularzZestawienie& nowy = Wspolny([](FormularzZestawienie& z) { z.DodajFormularz(2, "PIT28", ""); });
+  FormularzDane& pit28 = *nowy.ZnajdzFormularz(2, std::string("PIT28"));
+  Wpisz(pit28, 46, "30000.00");
+  Wpisz(pit28, 6, "2");
+  Wpisz(pit28, 7, "1");
+  ASSERT_TRUE(nowy.lPit28OrdZU[2]);
+  FormularzDane* ordzu = nowy.ZnajdzFormularz(2, std::string("ORDZU"), std::nullopt, std::string("PIT28"));
+  ASSERT_NE(ordzu, nullptr);
+  Wpisz(*ordzu, kPozycjaUzasadnienia, "Korekta przychodu z najmu prywatnego.");
+
+  FormularzZestawienie& z = ZapisanyIOtwarty("korekta.pit");
+  FormularzDane* zeznanie = z.ZnajdzFormularz(2, std::string("PIT28"));
+  ASSERT_NE(zeznanie, nullptr);
+  z.ObliczWszystko();
+  // PIT-37's five pages, PIT-28's ten and the ORD-ZU's one.
+  EXPECT_EQ(Wydrukuj(z, "korekta.pdf"), 5 + 10 + 1);
+
+  auto e = std::dynamic_pointer_cast<EDeklaracja>(zeznanie->StworzEDeklaracje());
+  ASSERT_NE(e, nullptr);
+  const std::string xml = e->TekstXML();
+  EXPECT_NE(xml.find("<CelZlozenia poz=\"P_6\">2</CelZlozenia>"), std::string::npos) << xml;
+  std::vector<std::string> zalaczniki;
+  for (const auto& a : e->aZalaczniki) zalaczniki.push_back(a->cPrzedrostek);
+  EXPECT_EQ(zalaczniki, std::vector<std::string>{"zzu"});
+  EXPECT_NE(xml.find("Korekta przychodu z najmu prywatnego."), std::string::npos) << xml;
+  EXPECT_EQ(e->SprawdzSchemat(TrybSprawdzenia::Cicho), WynikSchematu::Prawidlowa) << Uwagi(*e) << xml;
+
+  auto wspolne = std::dynamic_pointer_cast<EDeklaracja>(z.ZnajdzFormularz(1, std::string("PIT37"))->StworzEDeklaracje());
+  ASSERT_NE(wspolne, nullptr);
+  EXPECT_TRUE(wspolne->aZalaczniki.empty());
+}
+
+// The ORD-ZU of each return of a joint set names that return's subjects: both spouses for the
+// joint PIT-37, the spouse alone for her PIT-38, the taxpayer alone for his PIT-39 (positions 2
+// and 9 to 12 left empty), as the whole set prints them.
+TEST_F(ZeznaniaMalzonkowProgramu, OrdZuNazywaPodmiotyZeznania) {
+  FormularzZestawienie& z = Wspolny([](FormularzZestawienie& s) {
+    s.DodajFormularz(2, "PIT38", "");
+    s.DodajFormularz(1, "PIT39", "");
+  });
+  for (const auto& [osoba, kod] : {std::pair{1, "PIT37"}, std::pair{2, "PIT38"}, std::pair{1, "PIT39"}})
+    z.DodajFormularz(osoba, "ORDZU", kod);
+  z.ObliczWszystko();
+  EXPECT_EQ(Wydrukuj(z, "ordzu.pdf"), 5 + 1 + 3 + 1 + 2 + 1);
+
+  struct Przypadek {
+    int osoba;
+    const char* kod;
+    const char* pesel1;
+    const char* imie1;
+    const char* imie2;  // "" where the return has no second subject
+  };
+  for (const Przypadek& p : {Przypadek{1, "PIT37", "70071512344", "Adam", "Ewa"},
+                             Przypadek{2, "PIT38", "85030512345", "Ewa", ""},
+                             Przypadek{1, "PIT39", "70071512344", "Adam", ""}}) {
+    SCOPED_TRACE(p.kod);
+    const FormularzDane* ordzu = z.ZnajdzFormularz(p.osoba, std::string("ORDZU"), std::nullopt, std::string(p.kod));
+    ASSERT_NE(ordzu, nullptr);
+    EXPECT_EQ(ordzu->Pole(1, 3), p.pesel1);
+    EXPECT_EQ(ordzu->Pole(6), p.imie1);
+    EXPECT_EQ(ordzu->Pole(10), p.imie2);
+    if (*p.imie2) continue;
+    for (int sub : {2, 3}) EXPECT_EQ(ordzu->Pole(2, sub), "") << "poz. 2." << sub;
+    for (int pozycja : {9, 10, 11, 12}) EXPECT_EQ(ordzu->Pole(pozycja), "") << "poz. " << pozycja;
+  }
+}
+
+// The same set printed unattended ("-pdf"): the bar is named on the standard error stream, the
+// question it asks answered no, and the PDF holds the joint PIT-37 and her PIT-36L.
+TEST(ZeznaniaMalzonkowWydruk, Pit36LMalzonkiPodPdfNazywaWykluczenie) {
+  TymczasowyKatalog katalog;
+  const std::string plik = katalog / "liniowy.pit";
+  {
+    PrzygotujProgram();
+    Okno okno(QSize(1000, 700));
+    okno.create(false);
+    Stan().GOkno = &okno;
+    PolaczCzesciProgramu(Stan(), okno);
+    Serializator& ser = static_cast<SerializatorAplikacji&>(*Stan().Serializator).serializator();
+    auto z = std::make_shared<FormularzZestawienie>();
+    ser.UstawZestawienie(z);
+    z->cRok = "2025";
+    z->UstawSklada(2);
+    test::WpiszNowakow(*z);
+    z->lPit37[1] = true;
+    ASSERT_TRUE(z->StworzFormularze());
+    z->DodajFormularz(2, "PIT36L", "");
+    Wpisz(*z->ZnajdzFormularz(2, std::string("PIT36L")), 28, "200000.00");
+    ASSERT_TRUE(ser.Zapisz(plik));
+    ASSERT_TRUE(ser.Zamknij());
+    Stan().GOkno = nullptr;
+  }
+  KoniecProgramu();
+
+  PrzygotujProgram();
+  const std::string pdf = katalog / "liniowy.pdf";
+  std::vector<std::string> argumenty{"qv2025", "-pdf", pdf, plik};
+  std::vector<char*> argv;
+  for (auto& a : argumenty) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  ::testing::internal::CaptureStderr();
+  MAIN(static_cast<int>(argumenty.size()), argv.data(), PolaczCzesciProgramu);
+  const std::string bledy = ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(bledy.find("PYTANIE (nie): Małżonkowie nie mogą rozliczyć się wspólnie: małżonek składa zeznanie PIT-36L"),
+            std::string::npos)
+      << bledy;
+  EXPECT_EQ(StronyPdf(pdf), 5 + 6);
+  KoniecProgramu();
+}
+
+}  // namespace
+}  // namespace qv
