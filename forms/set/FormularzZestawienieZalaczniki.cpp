@@ -54,7 +54,7 @@ std::optional<std::string> FormularzZestawienie::ZalacznikBezZeznania(const Form
   // The returns that may take it: the one the rule names, or, while it names none, any of them.
   const std::vector<std::string> mozliwe = z->kod.empty() ? k.zeznania : std::vector<std::string>{z->kod};
   for (const std::string& kod : mozliwe)
-    if (ZnajdzFormularz(OsobaZeznania(*this, kod, osoba), kod)) return std::nullopt;
+    if (ZnajdzFormularz(KtoSkladaZeznanie(osoba, kod), kod)) return std::nullopt;
 
   const std::string nazwa = NazwaFormularza(fd.cFormularz);
   std::string dlaczego;

@@ -8,10 +8,6 @@
 
 namespace qv {
 
-int OsobaZeznania(const ZestawienieFormularzy& z, const std::string& kod, int osoba) {
-  return z.CzySkladanyWspolnie(kod) ? 1 : osoba;
-}
-
 std::optional<ZeznanieZalacznika> ZeznanieDlaZalacznika(const FormularzDane& fd, const ZestawienieFormularzy* z) {
   const KodFormularza* k = ZnajdzKodFormularza(fd.cFormularz);
   if (!k || k->zeznania.empty()) return std::nullopt;
@@ -31,7 +27,7 @@ std::optional<ZeznanieZalacznika> ZeznanieDlaZalacznika(const FormularzDane& fd,
     }
   }
   const int osoba = fd.KtoSklada();
-  return ZeznanieZalacznika{kod, z && !kod.empty() ? OsobaZeznania(*z, kod, osoba) : osoba};
+  return ZeznanieZalacznika{kod, z && !kod.empty() ? z->KtoSkladaZeznanie(osoba, kod) : osoba};
 }
 
 }  // namespace qv

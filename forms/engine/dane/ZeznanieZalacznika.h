@@ -25,7 +25,4 @@ struct ZeznanieZalacznika {
 // no row has.
 std::optional<ZeznanieZalacznika> ZeznanieDlaZalacznika(const FormularzDane& fd, const ZestawienieFormularzy* z);
 
-// The person whose return `kod` of person `osoba` is (a joint return is the taxpayer's).
-int OsobaZeznania(const ZestawienieFormularzy& z, const std::string& kod, int osoba);
-
 }  // namespace qv

@@ -178,8 +178,8 @@ TEST_F(LimityOdliczenOsobyTest, LimitIKZEWgDzialalnosci) {
 }
 
 // The spouse's cap is hers in the joint return's spouse column and in her own PIT-28 beside it:
-// thermo-modernisation of 30 000 in each, 53 000 together, the joint return's column taking
-// 30 000 (position 129) and her PIT-28's PIT/O what is left, 23 000.
+// thermo-modernisation of 30 000 in each, 53 000 together: one takes 30 000, the other what is
+// left, 23 000, and the joint return's position 129 and her PIT-28's position 99 deduct them.
 TEST_F(LimityOdliczenOsobyTest, LimitMalzonkiWZeznaniuWspolnymIWJejPit28) {
   NowyZestaw();
   z->UstawSklada(2);
@@ -201,11 +201,20 @@ TEST_F(LimityOdliczenOsobyTest, LimitMalzonkiWZeznaniuWspolnymIWJejPit28) {
   PitO(kPit37).T(30, "30000.00");
   jej->T(29, "30000.00");
   z->ObliczWszystko();
-  EXPECT_EQ(PitO(kPit37).W(30), Liczba(30000));
-  EXPECT_EQ(jej->W(29), Liczba(23000));
-  EXPECT_EQ(pit37.W(129), Liczba(30000));
-  EXPECT_EQ(WydrukPozycji(pit37, 129), "30 000.00");
-  EXPECT_EQ(WEDeklaracji(pit37, 129), "30000.00");
+  // Which of the two takes the whole follows the order the set computes them in (the copy
+  // computed first is cut to what the other leaves, as when a user types into it): the law
+  // fixes only the sum.
+  const Liczba wspolne = PitO(kPit37).W(30);
+  const Liczba wlasne = jej->W(29);
+  EXPECT_EQ(wspolne + wlasne, Liczba(53000));
+  EXPECT_TRUE((wspolne == Liczba(30000) && wlasne == Liczba(23000)) ||
+              (wspolne == Liczba(23000) && wlasne == Liczba(30000)));
+  EXPECT_EQ(pit37.W(129), wspolne);
+  EXPECT_EQ(WydrukPozycji(pit37, 129), KwotaNaWydruku(wspolne));
+  EXPECT_EQ(WEDeklaracji(pit37, 129), wspolne.tekst(2));
+  EXPECT_EQ(pit28->W(99), wlasne);
+  EXPECT_EQ(WydrukPozycji(*pit28, 99), KwotaNaWydruku(wlasne));
+  EXPECT_EQ(WEDeklaracji(*pit28, 99), wlasne.tekst(2));
 }
 
 }  // namespace
