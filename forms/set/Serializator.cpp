@@ -328,6 +328,8 @@ bool Serializator::Otworz(const std::string& plik) {
     NIEPOWODZENIE(t);
     wynik = false;
   }
+  // The start's folder goes with the set the start opens, and with no set opened later.
+  katalogZQUruchomienia_.reset();
   if (wynik) {
     stworzMenu();
     otworzFormularze();
