@@ -23,6 +23,9 @@ class KontrolerDokumentu {
   virtual bool stworzZQ(const std::string& zquid, const std::string& katalogFirmy, const std::string& imie,
                         const std::string& nazwisko, const std::string& nip, const std::string& pesel) = 0;
   virtual void uaktualnijKatalogZQ(const std::string& katalog) = 0;
+  // The company data folder ("-f") the program was started with, told before the set it goes
+  // with is opened; a controller with no linked sets ignores it.
+  virtual void katalogZQUruchomienia(const std::string&) {}
   // False when the user cancelled closing; the set then stays open.
   virtual bool zamknij() = 0;
   virtual void drukuj() = 0;

@@ -56,6 +56,7 @@ class SerializatorAplikacji : public KontrolerDokumentu {
     return s_->StworzZQ(zquid, katalogFirmy, imie, nazwisko, nip, pesel);
   }
   void uaktualnijKatalogZQ(const std::string& katalog) override { s_->uaktualnijKatalogZQ(katalog); }
+  void katalogZQUruchomienia(const std::string& katalog) override { s_->UstawKatalogZQUruchomienia(katalog); }
   bool zamknij() override { return s_->Zamknij(); }
   void drukuj() override { s_->Drukuj(); }
   std::string plik() const override { return s_->plik(); }

@@ -68,6 +68,8 @@ bool WybierzZestaw(StanProgramu& s, const ParametryStartu& p) {
            s.Serializator->zapiszZQ();
   }
   if (!p.cFile.empty()) {
+    // The folder the accounting product gives is the set's, not the one its file names.
+    if (!p.cKatalogZDanymiFirmy.empty()) s.Serializator->katalogZQUruchomienia(p.cKatalogZDanymiFirmy);
     s.Serializator->otworz(p.cFile);
     if (!p.cKatalogZDanymiFirmy.empty()) s.Serializator->uaktualnijKatalogZQ(p.cKatalogZDanymiFirmy);
   }

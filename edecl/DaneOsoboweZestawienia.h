@@ -50,6 +50,26 @@ inline constexpr std::array<DanaOsoby, 6> kIdentyfikacjaOsoby = {DanaOsoby::Iden
                                                                  DanaOsoby::PESEL,         DanaOsoby::Nazwisko,
                                                                  DanaOsoby::Imie,          DanaOsoby::DataUrodzenia};
 
+// The most characters the tax authority's schema takes for an item, and the element of an
+// e-declaration that carries it. A longer value is never cut: the user is told.
+struct GranicaDanejOsoby {
+  DanaOsoby dana;
+  const char* element;
+  int znakow;
+};
+inline constexpr std::array<GranicaDanejOsoby, 10> kGraniceDanychOsoby{{
+    {DanaOsoby::Nazwisko, "Nazwisko", 81},
+    {DanaOsoby::Imie, "ImiePierwsze", 30},
+    {DanaOsoby::Wojewodztwo, "Wojewodztwo", 36},
+    {DanaOsoby::Powiat, "Powiat", 36},
+    {DanaOsoby::Gmina, "Gmina", 36},
+    {DanaOsoby::Ulica, "Ulica", 65},
+    {DanaOsoby::NrDomu, "NrDomu", 9},
+    {DanaOsoby::NrLokalu, "NrLokalu", 10},
+    {DanaOsoby::Miejscowosc, "Miejscowosc", 56},
+    {DanaOsoby::KodPocztowy, "KodPocztowy", 8},
+}};
+
 class DaneOsoboweZestawienia {
  public:
   virtual ~DaneOsoboweZestawienia() = default;

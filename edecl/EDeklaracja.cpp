@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "edecl/DaneOsoboweZestawienia.h"
 #include "edecl/EDeklaracjaSlownik.h"
 #include "platform/core/Diagnostyka.h"
 #include "platform/core/StanPubliczny.h"
@@ -85,6 +86,7 @@ EDeklaracja& EDeklaracja::StworzWszystko(const std::string& nazwa, const std::st
   if (oGlownaEDeklaracja == this) {
     for (const std::string& pole : PolaZeZnakiemZastepczym()) aUwagi.push_back(UwagaZnakuZastepczego(pole));
     for (const auto& [pole, znaki] : PolaZeZnakamiNiewidocznymi()) aUwagi.push_back(UwagaZnakowNiewidocznych(pole, znaki));
+    for (const PoleZaDlugie& p : PolaZaDlugie()) aUwagi.push_back(UwagaPolaZaDlugiego(p));
   }
   // A program built without the official schemas checks no document: its remarks say so,
   // before the user signs something nothing looked at.
@@ -142,6 +144,26 @@ std::vector<std::pair<std::string, std::u32string>> EDeklaracja::PolaZeZnakamiNi
 std::string EDeklaracja::UwagaZnakowNiewidocznych(const std::string& pole, const std::u32string& znaki) {
   return "Pole " + pole + " zawiera znaki niewidoczne w formularzu i na wydruku (" + KodyZnakow(znaki) +
          "), które trafiłyby do urzędu skarbowego: usuń je w formularzu i utwórz e-deklarację ponownie.";
+}
+
+std::vector<EDeklaracja::PoleZaDlugie> EDeklaracja::PolaZaDlugie() const {
+  std::vector<PoleZaDlugie> pola;
+  DlaKazdegoPolaTekstu(oXMLDocument.get(), [&](const XmlElement& e) {
+    const std::string nazwa = e.nazwaLokalna();
+    for (const GranicaDanejOsoby& g : kGraniceDanychOsoby) {
+      if (nazwa != g.element) continue;
+      const std::size_t znakow = NaZnaki(e.GetValue()).size();
+      if (znakow > static_cast<std::size_t>(g.znakow) &&
+          std::none_of(pola.begin(), pola.end(), [&](const PoleZaDlugie& p) { return p.pole == nazwa; }))
+        pola.push_back({nazwa, znakow, g.znakow});
+    }
+  });
+  return pola;
+}
+
+std::string EDeklaracja::UwagaPolaZaDlugiego(const PoleZaDlugie& p) {
+  return "Pole " + p.pole + " ma " + std::to_string(p.znakow) + " znaków, a urząd skarbowy przyjmuje najwyżej " +
+         std::to_string(p.najwyzej) + ": skróć je w danych osobowych i utwórz e-deklarację ponownie.";
 }
 
 std::string EDeklaracja::UwagaZnakuZastepczego(const std::string& pole) {

@@ -196,6 +196,15 @@ class EDeklaracja {
   std::vector<std::pair<std::string, std::u32string>> PolaZeZnakamiNiewidocznymi() const;
   // The remark that names such a field and its characters.
   static std::string UwagaZnakowNiewidocznych(const std::string& pole, const std::u32string& znaki);
+  // The fields of a person's data longer than the tax authority's schema takes (a surname
+  // over 81 characters), each once: its name, its length and the most it may hold.
+  struct PoleZaDlugie {
+    std::string pole;
+    std::size_t znakow;
+    int najwyzej;
+  };
+  std::vector<PoleZaDlugie> PolaZaDlugie() const;
+  static std::string UwagaPolaZaDlugiego(const PoleZaDlugie& p);
   // A namespace name: the schema repository's address followed by the path.
   static std::string PrzestrzenNazw(const std::string& sciezka);
 

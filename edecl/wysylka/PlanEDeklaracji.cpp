@@ -325,6 +325,16 @@ bool PlanEDeklaracji::MoznaOtworzycPodpisDanymi() {
 }
 
 bool PlanEDeklaracji::podpisacMimoZnakowZastepczych() {
+  // A value longer than the office takes would be signed, and refused there.
+  std::string zaDlugie;
+  for (const EDeklaracja::PoleZaDlugie& p : wybrana_->PolaZaDlugie())
+    zaDlugie += (zaDlugie.empty() ? "" : ", ") + p.pole + " (" + std::to_string(p.znakow) + " znaków, najwyżej " +
+                std::to_string(p.najwyzej) + ")";
+  if (!zaDlugie.empty() &&
+      !PYTANIE("E-deklaracja " + Nazwa() + " ma w polach " + zaDlugie +
+               " więcej znaków, niż przyjmuje urząd skarbowy, i zostałaby przez niego odrzucona." + CR2 +
+               "Skróć je w danych osobowych i utwórz e-deklarację ponownie." + CR2 + "Czy mimo to chcesz ją podpisać?"))
+    return false;
   // Characters nobody sees in the form or on paper would be signed unseen as well.
   std::string niewidoczne;
   for (const auto& [pole, znaki] : wybrana_->PolaZeZnakamiNiewidocznymi())

@@ -90,14 +90,41 @@ std::string normalizujKatalog(std::string_view sciezka) {
   return w;
 }
 
-// A text with each character XML cannot hold shown by its picture ("1␀2500.00"), for a message.
+// A text with each control character shown by its picture ("1␀2500.00", "Zie␉lińska"; a C1
+// control, which has none, and what XML cannot hold by U+FFFD), for a message.
 std::string Widoczny(std::string_view t) {
   std::u32string w;
   for (std::size_t i = 0; i < t.size();) {
     const char32_t c = ZnakUtf8(t, i);
-    w += ZnakXml(c) ? c : c < 0x20 ? char32_t(0x2400 + c) : char32_t(0xFFFD);
+    w += c < 0x20 ? char32_t(0x2400 + c) : c == 0x7F ? char32_t(0x2421) : ZnakSterujacy(c) || !ZnakXml(c) ? char32_t(0xFFFD) : c;
   }
   return ZZnakow(w);
+}
+
+// A personal item as the user knows it, for a message; empty for the items no form shows.
+std::string_view NazwaDanejOsoby(int nr) {
+  switch (static_cast<DanaOsoby>(nr)) {
+    case DanaOsoby::NIP: return "NIP";
+    case DanaOsoby::UrzadSkarbowy: return "urząd skarbowy";
+    case DanaOsoby::Nazwisko: return "nazwisko";
+    case DanaOsoby::Imie: return "pierwsze imię";
+    case DanaOsoby::DataUrodzenia: return "data urodzenia";
+    case DanaOsoby::PESEL: return "PESEL";
+    case DanaOsoby::Identyfikator: return "wybór identyfikatora";
+    case DanaOsoby::Wojewodztwo: return "województwo";
+    case DanaOsoby::Powiat: return "powiat";
+    case DanaOsoby::Gmina: return "gmina";
+    case DanaOsoby::Ulica: return "ulica";
+    case DanaOsoby::NrDomu: return "numer domu";
+    case DanaOsoby::NrLokalu: return "numer lokalu";
+    case DanaOsoby::Miejscowosc: return "miejscowość";
+    case DanaOsoby::KodPocztowy: return "kod pocztowy";
+    case DanaOsoby::Poczta: return "poczta";
+    case DanaOsoby::Kraj: return "kraj";
+    case DanaOsoby::DoAdresu: return {};
+    case DanaOsoby::OsobaPodpisujaca: return "osoba podpisująca";
+  }
+  return {};
 }
 
 // The list as a form's block reads it: the forms' section ends at its closing marker, which a
@@ -579,6 +606,14 @@ class ZawartoscZestawienia {
                   miejsceWFormularzu(fd, detail::NumerZListy(u.pozycja.liczba()), detail::NumerZListy(u.sub.liczba())) +
                   ": treść nie jest tekstem (" + OpisWartosci(u.tresc) + "); pole pozostawiono puste");
               break;
+            case R::Powtorzony: {
+              const std::string przyjeta = detail::TekstZListy(u.tresc);
+              uszkodzenia.push_back(
+                  miejsceWFormularzu(fd, detail::NumerZListy(u.pozycja.liczba()), detail::NumerZListy(u.sub.liczba())) +
+                  ": pole podano dwa razy (" + cytat(Widoczny(u.poprzednia)) + " i " + cytat(Widoczny(przyjeta)) +
+                  "); przyjęto " + cytat(Widoczny(przyjeta)));
+              break;
+            }
           }
         }
         sprawdzTeksty(fd, uszkodzenia, naprawione);
@@ -679,7 +714,23 @@ void FormularzZestawienie::CzytajDaneOsobowe(QVBinEksport& lista, const Liczba& 
           std::string("dane osobowe ") + (p == 1 ? "podatnika" : "małżonka") + ", pozycja " + std::to_string(nr);
       const std::string t = czytnik.tekst(gdzie);
       if (naprawione && !PoprawnyUtf8(t)) naprawione->push_back(gdzie);
-      item = TekstXml(t);
+      // Every item is a text of one line: a control character in it (a tab, a line break, DEL,
+      // a C1 control, or one XML cannot hold) would print otherwise than it would go to the
+      // office, or not at all. It is dropped, and the user is told, so that the printout and
+      // the e-declaration carry the same text.
+      item = TekstXml(BezZnakowSterujacych(t));
+      if (!uszkodzenia) continue;
+      const std::string_view nazwa = NazwaDanejOsoby(nr);
+      const std::string miejsce = nazwa.empty() ? gdzie : gdzie + " (" + std::string(nazwa) + ")";
+      if (const std::u32string sterujace = ZnakiSterujace(t); !sterujace.empty())
+        uszkodzenia->push_back(miejsce + ": " + cytat(Widoczny(t)) + " zapisano ze znakami sterującymi (" +
+                               KodyZnakow(sterujace) + "); usunięto je, przyjęto " + cytat(item));
+      // A value the office's schema cannot take is never cut: the user hears of it first.
+      for (const GranicaDanejOsoby& g : kGraniceDanychOsoby)
+        if (static_cast<int>(g.dana) == nr)
+          if (const std::size_t znakow = NaZnaki(Obetnij(item)).size(); znakow > static_cast<std::size_t>(g.znakow))
+            uszkodzenia->push_back(miejsce + ": " + std::to_string(znakow) + " znaków, a e-deklaracja przyjmuje najwyżej " +
+                                   std::to_string(g.znakow) + "; pozostawiono bez zmian, skróć przed wysłaniem deklaracji");
     }
   }
 }

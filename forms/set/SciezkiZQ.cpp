@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <system_error>
 
+#include "platform/core/Pliki.h"
+
 namespace qv {
 
 namespace fs = std::filesystem;
@@ -72,14 +74,15 @@ std::optional<PlikiZQ> PlikiZQ::Ustal(const std::string& katalogDanych, const st
   return p;
 }
 
-bool PlikiZQ::PrzygotujKatalog(const PlikiZQ& p, std::string* powod) {
+bool PlikiZQ::PrzygotujKatalog(const PlikiZQ& p, std::string* powod, bool utworz) {
   std::error_code blad;
   if (!fs::is_directory(p.katalog, blad)) {
+    if (!utworz) return odmow(powod, "katalog " + p.katalog.string() + " nie istnieje.");
     fs::create_directories(p.katalog, blad);
-    if (blad) return odmow(powod, "nie można utworzyć katalogu " + p.katalog.string() + ": " + blad.message());
+    if (blad) return odmow(powod, "nie można utworzyć katalogu " + p.katalog.string() + ": " + OpisBleduSystemu(blad.value()));
   }
   const fs::path baza = fs::weakly_canonical(p.katalogDanych, blad);
-  if (blad) return odmow(powod, blad.message());
+  if (blad) return odmow(powod, "nie można odczytać katalogu " + p.katalogDanych.string() + ": " + OpisBleduSystemu(blad.value()));
   for (const fs::path& f : {p.glowny, p.kodowy}) {
     const fs::path r = fs::weakly_canonical(f, blad);
     if (blad || !wewnatrz(r, baza)) return odmow(powod, "plik " + f.string() + " leży poza katalogiem danych firmy.");

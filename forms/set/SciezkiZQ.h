@@ -26,9 +26,9 @@ struct PlikiZQ {
   // The paths, or none with the reason in `powod`.
   static std::optional<PlikiZQ> Ustal(const std::string& katalogDanych, const std::string& rok, const std::string& uid,
                                       const std::string& kod, std::string* powod = nullptr);
-  // Creates the automatic folder when missing, then checks that it lies inside the data folder
-  // once links are resolved.
-  static bool PrzygotujKatalog(const PlikiZQ& p, std::string* powod = nullptr);
+  // Creates the automatic folder when missing (`utworz`; else a missing folder is refused),
+  // then checks that it lies inside the data folder once links are resolved.
+  static bool PrzygotujKatalog(const PlikiZQ& p, std::string* powod = nullptr, bool utworz = true);
 };
 
 // Letters, digits, '-', '_', '{', '}' and inner dots; at most 100 characters.

@@ -5,6 +5,7 @@
 #include <exception>
 #include <stdexcept>
 #include <system_error>
+#include <utility>
 
 #include "forms/engine/dane/FormularzDane.h"
 #include "forms/engine/dane/StanSilnika.h"
@@ -75,8 +76,11 @@ std::string Przyczyna(const std::exception* e) {
   return "błąd wewnętrzny programu";
 }
 
+std::string cytatZQ(const std::string& t) { return "\u201e" + t + "\u201d"; }
+
 std::string ZPrzyczyna(const std::string& komunikat, const std::string& przyczyna) {
-  return przyczyna.empty() ? komunikat : komunikat + "\r\rPrzyczyna: " + przyczyna + ".";
+  if (przyczyna.empty()) return komunikat;
+  return komunikat + "\r\rPrzyczyna: " + przyczyna + (przyczyna.back() == '.' ? "" : ".");
 }
 
 }  // namespace
@@ -158,7 +162,7 @@ vivevodo::StrukturaZestawu Serializator::struktura() const {
   return {opis_, zestaw_->Eksportuj()};
 }
 
-bool Serializator::serializuj(const std::string& plik, bool cicho, bool automatyczny) {
+bool Serializator::serializuj(const std::string& plik, bool cicho, bool automatyczny, std::string* przyczynaBledu) {
   bool wynik = false;
   std::string przyczyna;
   const std::string poprzedniaData = opis_.dataModyfikacji;
@@ -172,7 +176,9 @@ bool Serializator::serializuj(const std::string& plik, bool cicho, bool automaty
     opis_.lAutomatycznyZapisZQ = automatyczny;
     const auto s = struktura();
     std::string blad;
-    const bool zapisano = vivevodo::PlikZestawu::zapisz(plik, s.opis, s.zawartosc, &blad, tylkoDoOdczytu);
+    // The automatic copies lie in a folder the user did not choose: readable by the user alone.
+    const bool zapisano =
+        vivevodo::PlikZestawu::zapisz(plik, s.opis, s.zawartosc, &blad, tylkoDoOdczytu, automatyczny);
     opis_.lAutomatycznyZapisZQ = false;
     if (!zapisano) {
       DIAGNOSTYKA().trace("zapis zestawienia " + plik, blad);
@@ -211,6 +217,7 @@ bool Serializator::serializuj(const std::string& plik, bool cicho, bool automaty
     przyczyna = Przyczyna(nullptr);
   }
   if (!wynik) {
+    if (przyczynaBledu) *przyczynaBledu = przyczyna;
     // A failed save changes nothing of the descriptor in memory.
     opis_.dataModyfikacji = poprzedniaData;
     opis_.lAutomatycznyZapisZQ = false;
@@ -270,6 +277,7 @@ bool Serializator::deserializuj(const std::string& plik) {
       // the same way: before anything is printed or sent.
       if (const std::vector<std::string> uwagi = nowy->UwagiOSkladzie(); !uwagi.empty())
         POWIADOMIENIE(FormularzZestawienie::TekstUwag(uwagi));
+      if (!starszy) powiedzOKataloguZQ(plik);
       wynik = true;
     } else {
       STAN().UstawAktywneZestawienie(zestaw_.get());
@@ -328,6 +336,8 @@ bool Serializator::Otworz(const std::string& plik) {
     NIEPOWODZENIE(t);
     wynik = false;
   }
+  // The start's folder goes with the set the start opens, and with no set opened later.
+  katalogZQUruchomienia_.reset();
   if (wynik) {
     stworzMenu();
     otworzFormularze();
@@ -415,6 +425,7 @@ void Serializator::zamknijBezPytania() {
   plikAutoZQ_.reset();
   dataModyfikacjiZQ_.reset();
   plikStarszegoZestawu_.reset();
+  zgodaZQ_ = ZgodaZQ::Uruchomienie;
   wlacz(false);
   UstawZestawienie(nullptr);
   usunMenu();
@@ -503,9 +514,54 @@ bool Serializator::saZmianyZQ() {
   return saZmianyWzgledem(*plikAutoZQ_, opis);
 }
 
-Serializator& Serializator::uaktualnijKatalogZQ(const std::string& katalog) {
-  if (zestaw_) zestaw_->UaktualnijKatalogDanychDlaZQ(katalog);
+Serializator& Serializator::UstawKatalogZQUruchomienia(const std::string& katalog) {
+  if (katalog.empty())
+    katalogZQUruchomienia_.reset();
+  else
+    katalogZQUruchomienia_ = katalog;
   return *this;
+}
+
+Serializator& Serializator::uaktualnijKatalogZQ(const std::string& katalog) {
+  if (!zestaw_ || !zestaw_->CzyJestZQ()) return *this;
+  zestaw_->UaktualnijKatalogDanychDlaZQ(katalog);
+  // The folder the accounting product gave is this run's own.
+  zgodaZQ_ = ZgodaZQ::Uruchomienie;
+  return *this;
+}
+
+void Serializator::powiedzOKataloguZQ(const std::string& plik) {
+  zgodaZQ_ = ZgodaZQ::Uruchomienie;
+  const std::optional<std::string> uruchomienia = std::exchange(katalogZQUruchomienia_, std::nullopt);
+  if (!zestaw_ || !zestaw_->CzyJestZQ() || zestaw_->cZQKatalogDanych.empty()) return;
+  FormularzZestawienie& z = *zestaw_;
+  if (uruchomienia) {
+    uaktualnijKatalogZQ(*uruchomienia);
+    return;
+  }
+  std::string powod;
+  const auto pliki = PlikiZQ::Ustal(z.cZQKatalogDanych, z.cRok, z.cZQUID, "000", &powod);
+  std::error_code e;
+  // The accounting product's own automatic file, opened where it lies: its copies go beside it.
+  if (pliki && fs::is_directory(pliki->katalog, e) &&
+      fs::weakly_canonical(fs::path(plik), e).parent_path() == fs::weakly_canonical(pliki->katalog, e))
+    return;
+  // The folder comes from the file alone, which may have come from anybody: the user hears
+  // where the set would write its copies before any save does.
+  zgodaZQ_ = ZgodaZQ::Zapytac;
+  std::string t = "Zestawienie jest powiązane z programem księgowym (identyfikator zestawienia " + cytatZQ(z.cZQUID) +
+                  "): przy każdym zapisie program zapisuje też jego kopie w katalogu danych firmy, który podaje plik "
+                  "zestawienia: " + z.cZQKatalogDanych + ".";
+  if (!pliki)
+    t += std::string(CRLF) + CRLF + "Kopie nie będą zapisywane: " + powod;
+  else if (!fs::is_directory(pliki->katalog, e))
+    t += std::string(CRLF) + CRLF + "Katalog " + pliki->katalog.string() +
+         " nie istnieje i program go nie utworzy: kopie nie zostaną tam zapisane.";
+  else
+    t += std::string(CRLF) + CRLF + "Przed pierwszym zapisem kopii w katalogu " + pliki->katalog.string() +
+         " program zapyta o zgodę.";
+  DIAGNOSTYKA().trace("zestawienie powiązane", t);
+  POWIADOMIENIE(t);
 }
 
 bool Serializator::StworzZQ(const std::string& uid, const std::string& katalog, const std::string& imie,
@@ -513,6 +569,7 @@ bool Serializator::StworzZQ(const std::string& uid, const std::string& katalog, 
   if (!Zamknij()) return false;
   opis_ = vivevodo::QVZestawFormularzy{};
   UstawZestawienie(std::make_shared<FormularzZestawienie>());
+  zgodaZQ_ = ZgodaZQ::Uruchomienie;
   raportZQ_ = std::make_shared<RaportImportuZQ>();
   // Started by the accounting product for this set alone: a start that makes none says why,
   // since nobody else will.
@@ -561,10 +618,18 @@ bool Serializator::zapiszPlikiZQ(const std::string& kod, const std::string& info
   // Only the personal data of an older set were read: its automatic file still holds forms
   // that this set no longer has, so it is not written over; the user is asked for a name.
   if (z.lWczytanyZStarszychLat) return false;
+  // A folder named only by the set's file: the user said no to copies there.
+  if (zgodaZQ_ == ZgodaZQ::Odmowiona) return false;
+  const bool zPliku = zgodaZQ_ != ZgodaZQ::Uruchomienie;
 
   std::string powod;
   auto pliki = PlikiZQ::Ustal(z.cZQKatalogDanych, z.cRok, z.cZQUID, kod, &powod);
   if (!pliki) {
+    // A folder the file named was told, with this reason, when the set was opened.
+    if (zPliku) {
+      DIAGNOSTYKA().trace("zapis automatyczny pominięty", powod);
+      return false;
+    }
     NIEPOWODZENIE("Nie można zapisać automatycznie zestawienia: " + powod);
     return false;
   }
@@ -588,6 +653,35 @@ bool Serializator::zapiszPlikiZQ(const std::string& kod, const std::string& info
     }
   }
 
+  // A folder the file named is never created by a save, and nothing goes there before the user
+  // says yes: the set may have come from anybody, who chose where its copies go.
+  std::error_code e;
+  const bool doKatalogu = !zPliku || fs::is_directory(pliki->katalog, e);
+  if (zPliku) {
+    std::vector<fs::path> cele;
+    if (doKatalogu) {
+      cele.push_back(pliki->glowny);
+      if (pliki->kodowy != pliki->glowny) cele.push_back(pliki->kodowy);
+    }
+    if (alternatywny) cele.push_back(*alternatywny);
+    if (cele.empty()) {
+      DIAGNOSTYKA().trace("zapis automatyczny pominięty", "brak katalogu " + pliki->katalog.string());
+      return false;
+    }
+    if (zgodaZQ_ == ZgodaZQ::Zapytac) {
+      std::string t = "Zestawienie jest powiązane z programem księgowym, a jego plik podaje katalog danych firmy " +
+                      z.cZQKatalogDanych + ". Zapisanie zestawienia zapisze też jego kopie (z danymi osobowymi):";
+      for (const fs::path& c : cele) t += std::string(CRLF) + "- " + c.string();
+      t += std::string(CRLF) + CRLF +
+           "Ten katalog podał plik zestawienia, a nie program księgowy. Czy zapisać tam kopie zestawienia?";
+      if (!PYTANIE(t)) {
+        zgodaZQ_ = ZgodaZQ::Odmowiona;
+        return false;
+      }
+      zgodaZQ_ = ZgodaZQ::Udzielona;
+    }
+  }
+
   // The folders come from the set, which may have come from anywhere: a file there that is not
   // an automatic save of a set is somebody's own, and is never overwritten without a question.
   std::vector<fs::path> cudze;
@@ -600,19 +694,36 @@ bool Serializator::zapiszPlikiZQ(const std::string& kod, const std::string& info
     cudze.push_back(plik);
     return false;
   };
-  bool wynik = PlikiZQ::PrzygotujKatalog(*pliki, &powod);
-  if (!wynik) DIAGNOSTYKA().trace("katalog zapisu automatycznego", powod);
+  // Why the first write that failed did, as every other save says it.
+  std::string przyczyna;
+  const auto zapisz = [&](const fs::path& plik) {
+    if (!wolno(plik)) return false;
+    std::string blad;
+    if (serializuj(plik.string(), true, true, &blad)) return true;
+    if (przyczyna.empty())
+      przyczyna = plik == pliki->glowny ? blad : "zapis pliku " + plik.string() + ": " + blad;
+    return false;
+  };
+  bool wynik = !doKatalogu || PlikiZQ::PrzygotujKatalog(*pliki, &powod, !zPliku);
+  if (!wynik) {
+    DIAGNOSTYKA().trace("katalog zapisu automatycznego", powod);
+    przyczyna = powod;
+  }
   if (wynik) {
     z.OkreslInformacjeZQ(kod, informacja);
-    wynik = wolno(pliki->glowny) && serializuj(pliki->glowny.string(), true, true);
-    // With an empty code both names are one file: written once.
-    if (pliki->kodowy != pliki->glowny) wynik = wolno(pliki->kodowy) && serializuj(pliki->kodowy.string(), true, true) && wynik;
-    if (alternatywny) wynik = wolno(*alternatywny) && serializuj(alternatywny->string(), true, true) && wynik;
+    if (doKatalogu) {
+      wynik = zapisz(pliki->glowny);
+      // With an empty code both names are one file: written once.
+      if (pliki->kodowy != pliki->glowny) wynik = zapisz(pliki->kodowy) && wynik;
+    }
+    if (alternatywny) wynik = zapisz(*alternatywny) && wynik;
     std::error_code blad;
-    if (wynik) wynik = fs::exists(pliki->glowny, blad) && (!alternatywny || fs::exists(*alternatywny, blad));
+    if (wynik)
+      wynik = (!doKatalogu || fs::exists(pliki->glowny, blad)) && (!alternatywny || fs::exists(*alternatywny, blad));
   }
   if (!wynik) {
-    std::string tekst = "Nie udało się zapisać automatycznie pliku do lokalizacji " + pliki->glowny.string();
+    std::string tekst = ZPrzyczyna("Nie udało się zapisać automatycznie pliku do lokalizacji " + pliki->glowny.string(),
+                                   przyczyna);
     for (const fs::path& c : cudze)
       tekst += "\r\rPlik " + c.string() + " nie jest automatycznym zapisem zestawienia i nie został nadpisany.";
     NIEPOWODZENIE(tekst);

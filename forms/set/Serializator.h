@@ -80,6 +80,10 @@ class Serializator {
   bool StworzZQ(const std::string& uid = {}, const std::string& katalog = {}, const std::string& imie = {},
                 const std::string& nazwisko = {}, const std::string& nip = {}, const std::string& pesel = {});
   bool ZapiszZQ(const std::string& kod = "000", const std::string& informacja = "Wersja robocza");
+  // The company data folder given by the accounting product that started this run ("-f"),
+  // told before the set it names is opened: the linked set opened next takes it, as the
+  // start-up gives it, without a word about the folder its file named.
+  Serializator& UstawKatalogZQUruchomienia(const std::string& katalog);
   Serializator& uaktualnijKatalogZQ(const std::string& katalog);
   static std::string ZQPodkatalogYearender();
   bool czyJestZQ() const;
@@ -97,8 +101,12 @@ class Serializator {
   void kopiujDaneAdresowe();
 
  private:
-  bool serializuj(const std::string& plik, bool cicho, bool automatyczny);
+  // `przyczyna`: why a write failed, as the user reads it.
+  bool serializuj(const std::string& plik, bool cicho, bool automatyczny, std::string* przyczyna = nullptr);
   bool zapiszPlikiZQ(const std::string& kod, const std::string& informacja);
+  // After a set was read: whether its link came with this run, else what the user is told of
+  // the folder its file names.
+  void powiedzOKataloguZQ(const std::string& plik);
   bool deserializuj(const std::string& plik);
   vivevodo::StrukturaZestawu struktura() const;
   void zamknijFormularze();
@@ -129,6 +137,13 @@ class Serializator {
   // What the linked set's import has still to tell (StworzZQ).
   std::shared_ptr<RaportImportuZQ> raportZQ_;
   bool aktywneMenu_ = false;
+  // Where the open linked set's company data folder came from. A folder this run linked (a set
+  // created by the accounting product's start, the folder of "-f") takes the automatic files
+  // without a question; one named only by the file the set was read from was told when it was
+  // opened, is asked about before anything is written there, and is never created.
+  enum class ZgodaZQ { Uruchomienie, Zapytac, Udzielona, Odmowiona };
+  ZgodaZQ zgodaZQ_ = ZgodaZQ::Uruchomienie;
+  std::optional<std::string> katalogZQUruchomienia_;
 };
 
 }  // namespace qv

@@ -379,8 +379,9 @@ std::optional<StrukturaZestawu> PlikZestawu::dekodujStrukture(std::string_view b
 }
 
 bool PlikZestawu::zapisz(const std::filesystem::path& plik, const QVZestawFormularzy& opis,
-                         const qv::TablicaPtr& zawartosc, std::string* blad, bool zastapTylkoDoOdczytu) {
-  return qv::ZapiszPlikAtomowo(plik, kodujStrukture(opis, zawartosc), blad, false, zastapTylkoDoOdczytu);
+                         const qv::TablicaPtr& zawartosc, std::string* blad, bool zastapTylkoDoOdczytu,
+                         bool prywatny) {
+  return qv::ZapiszPlikAtomowo(plik, kodujStrukture(opis, zawartosc), blad, prywatny, zastapTylkoDoOdczytu);
 }
 
 std::optional<StrukturaZestawu> PlikZestawu::czytaj(const std::filesystem::path& plik, std::string* blad) {

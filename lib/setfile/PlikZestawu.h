@@ -44,8 +44,11 @@ class VIVEVODO_API PlikZestawu {
   static std::optional<StrukturaZestawu> dekodujStrukture(std::string_view bajty, std::string* blad = nullptr);
 
   // `zastapTylkoDoOdczytu`: the user agreed to replace a read-only file of the user's own.
+  // `prywatny`: the file is readable by the user alone (0600), whatever the umask and whatever
+  // the file replaced allowed.
   static bool zapisz(const std::filesystem::path& plik, const QVZestawFormularzy& opis,
-                     const qv::TablicaPtr& zawartosc, std::string* blad = nullptr, bool zastapTylkoDoOdczytu = false);
+                     const qv::TablicaPtr& zawartosc, std::string* blad = nullptr, bool zastapTylkoDoOdczytu = false,
+                     bool prywatny = false);
   static std::optional<StrukturaZestawu> czytaj(const std::filesystem::path& plik, std::string* blad = nullptr);
 };
 

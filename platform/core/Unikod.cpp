@@ -51,10 +51,16 @@ std::u32string ZnakiNiewidoczne(std::string_view utf8) {
   for (std::size_t i = 0; i < utf8.size();) {
     if (const auto b = static_cast<unsigned char>(utf8[i]); b < 0x80) {
       naLiterze = b > ' ' && b < 0x7F;
+      if (b == 0x7F) w += char32_t(b);
       ++i;
       continue;
     }
     const char32_t c = ZnakUtf8(utf8, i);
+    if (ZnakSterujacy(c)) {
+      w += c;
+      naLiterze = false;
+      continue;
+    }
     switch (u_charType(static_cast<UChar32>(c))) {
       case U_FORMAT_CHAR:
         w += c;
@@ -74,6 +80,33 @@ std::u32string ZnakiNiewidoczne(std::string_view utf8) {
       default:
         naLiterze = true;
     }
+  }
+  return w;
+}
+
+std::u32string ZnakiSterujace(std::string_view utf8) {
+  std::u32string w;
+  for (std::size_t i = 0; i < utf8.size();) {
+    const auto b = static_cast<unsigned char>(utf8[i]);
+    // Nearly every byte of a text is printable ASCII, taken without decoding.
+    if (b >= 0x20 && b < 0x7F) {
+      ++i;
+      continue;
+    }
+    // A malformed byte decodes to U+FFFD, never to a control character.
+    if (const char32_t c = ZnakUtf8(utf8, i); ZnakSterujacy(c)) w += c;
+  }
+  return w;
+}
+
+std::string BezZnakowSterujacych(std::string_view utf8) {
+  if (ZnakiSterujace(utf8).empty()) return std::string(utf8);
+  std::string w;
+  w.reserve(utf8.size());
+  for (std::size_t i = 0; i < utf8.size();) {
+    const std::size_t od = i;
+    const char32_t c = ZnakUtf8(utf8, i);
+    if (!ZnakSterujacy(c)) w.append(utf8.substr(od, i - od));
   }
   return w;
 }

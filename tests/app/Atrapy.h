@@ -39,6 +39,7 @@ struct AtrapaSerializatora : qv::KontrolerDokumentu {
     return true;
   }
   void uaktualnijKatalogZQ(const std::string& k) override { wywolania.push_back("uaktualnijKatalogZQ(" + k + ")"); }
+  void katalogZQUruchomienia(const std::string& k) override { wywolania.push_back("katalogZQUruchomienia(" + k + ")"); }
   bool zamknij() override {
     wywolania.push_back("zamknij");
     return zamknijOdpowiedz;

@@ -406,6 +406,70 @@ TEST_F(WydrukPdf, WartoscZlegoRodzajuNazwanaWWydruku) {
       << linie[0];
 }
 
+// The notice lines of an unattended print's output ("POWIADOMIENIE: ...").
+std::vector<std::string> Powiadomienia(const std::string& wyjscie) {
+  std::vector<std::string> linie;
+  for (std::size_t od = 0, koniec; (koniec = wyjscie.find('\n', od)) != std::string::npos; od = koniec + 1)
+    if (wyjscie.compare(od, 14, "POWIADOMIENIE:") == 0) linie.push_back(wyjscie.substr(od, koniec - od));
+  return linie;
+}
+
+// An entry given twice in a form's block is named with both values and the one taken, and the
+// print goes on with it.
+TEST_F(WydrukPdf, PoleDwaRazyNazwane) {
+  auto s = vivevodo::PlikZestawu::dekodujStrukture(bajty);
+  ASSERT_TRUE(s);
+  qv::Tablica& z = *s->zawartosc;
+  bool dodany = false;
+  for (std::size_t i = 152; i + 2 < z.size() && !dodany; ++i)
+    if (z[i] == qv::Wartosc(52) && z[i + 1] == qv::Wartosc(1) && z[i + 2] == qv::Wartosc("96000.00")) {
+      z.insert(z.begin() + static_cast<std::ptrdiff_t>(i) + 3, {qv::Wartosc(52), qv::Wartosc(1), qv::Wartosc("1.00")});
+      dodany = true;
+    }
+  ASSERT_TRUE(dodany);
+  const auto linie = Powiadomienia(DrukujZmieniony(*s, "dwa-razy.pit").wyjscie);
+  ASSERT_EQ(linie.size(), 1u);
+  EXPECT_NE(linie[0].find("Pit-37, pozycja 52 (wiersz 1): pole podano dwa razy (\u201e96000.00\u201d i "
+                          "\u201e1.00\u201d); przyjęto \u201e1.00\u201d"),
+            std::string::npos) << linie[0];
+}
+
+// A control character in the taxpayer's surname, first name and house number is named in the
+// unattended print, each field with the character's code, and printed without it.
+TEST_F(WydrukPdf, ZnakiSterujaceWDanychOsobowychNazwane) {
+  for (const auto& [znak, kod] : std::vector<std::pair<std::string, std::string>>{
+           {"\t", "U+0009"}, {"\n", "U+000A"}, {"\r", "U+000D"}, {"\x7F", "U+007F"}, {"\xC2\x85", "U+0085"},
+           {std::string(1, '\0'), "U+0000"}, {"\x07", "U+0007"}, {"\x1B", "U+001B"}}) {
+    SCOPED_TRACE(kod);
+    auto s = vivevodo::PlikZestawu::dekodujStrukture(bajty);
+    ASSERT_TRUE(s);
+    qv::Tablica& z = *s->zawartosc;
+    z[17] = qv::Wartosc("Zieli" + znak + "ńska");
+    z[18] = qv::Wartosc("Kata" + znak + "rzyna");
+    z[33] = qv::Wartosc("2" + znak + "0");
+    const auto linie = Powiadomienia(DrukujZmieniony(*s, "sterujace.pit").wyjscie);
+    ASSERT_EQ(linie.size(), 1u);
+    for (const auto& [pole, po] : {std::pair{"pozycja 3 (nazwisko)", "Zielińska"},
+                                   std::pair{"pozycja 4 (pierwsze imię)", "Katarzyna"},
+                                   std::pair{"pozycja 19 (numer domu)", "20"}})
+      EXPECT_NE(linie[0].find(std::string("dane osobowe podatnika, ") + pole + ": ") , std::string::npos) << linie[0];
+    EXPECT_NE(linie[0].find("zapisano ze znakami sterującymi (" + kod + "); usunięto je, przyjęto \u201e20\u201d"),
+              std::string::npos) << linie[0];
+  }
+}
+
+// A surname longer than the office's schema takes is named in the unattended print, and printed.
+TEST_F(WydrukPdf, ZaDlugieNazwiskoNazwane) {
+  auto s = vivevodo::PlikZestawu::dekodujStrukture(bajty);
+  ASSERT_TRUE(s);
+  (*s->zawartosc)[17] = qv::Wartosc(std::string(200, 'Z'));
+  const auto linie = Powiadomienia(DrukujZmieniony(*s, "za-dlugie.pit").wyjscie);
+  ASSERT_EQ(linie.size(), 1u);
+  EXPECT_NE(linie[0].find("dane osobowe podatnika, pozycja 3 (nazwisko): 200 znaków, a e-deklaracja przyjmuje "
+                          "najwyżej 81"),
+            std::string::npos) << linie[0];
+}
+
 // A tax office held as a name that fits several offices would open the pick list when its form
 // opens; nobody is there to pick in the unattended print, so it prints without waiting.
 TEST_F(WydrukPdf, NazwaUrzeduBezKoduNieWstrzymujeWydruku) {

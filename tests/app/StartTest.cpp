@@ -47,8 +47,10 @@ TEST_F(Start, WyborZestawuWedlugArgumentow) {
   using W = std::vector<std::string>;
   EXPECT_EQ(wybierz({}), W{});
   EXPECT_EQ(wybierz({"a.pit"}), W{"otworz(a.pit)"});
-  // "-f" and a set file: the file is opened, then its accounting data folder updated.
-  EXPECT_EQ(wybierz({"-f", "/dane/Firma", "a.pit"}), (W{"otworz(a.pit)", "uaktualnijKatalogZQ(/dane/Firma)"}));
+  // "-f" and a set file: the folder is told before the file is opened (the set takes it, not
+  // the one its file names), then the set's accounting data folder updated.
+  EXPECT_EQ(wybierz({"-f", "/dane/Firma", "a.pit"}),
+            (W{"katalogZQUruchomienia(/dane/Firma)", "otworz(a.pit)", "uaktualnijKatalogZQ(/dane/Firma)"}));
   // "-zquid" without a set file: a linked set is created and saved.
   EXPECT_EQ(wybierz({"-f", "/dane", "-zquid", "Q7", "-zqwimie", "Jan", "-zqwnazwisko", "Nowak", "-zqwnip",
                      "1234563218", "-zqwpesel", "44051401359"}),

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <regex>
 #include <sstream>
 #include <set>
@@ -29,6 +30,7 @@
 #include "forms/set/Serializator.h"
 #include "forms/set/SerializatorOtoczenie.h"
 #include "forms/set/UslugiZestawienia.h"
+#include "lib/setfile/PlikZestawu.h"
 #include "platform/core/StanPubliczny.h"
 #include "platform/ui/Komunikaty.h"
 #include "platform/xml/XmlDokument.h"
@@ -204,6 +206,99 @@ TEST_F(EDeklaracjePrzykladow, ZeznanieZapisanePowracaZOpisemSwojegoModulu) {
     if (m->zeznanie != nullptr) zeznania.insert(m->kod);
   EXPECT_EQ(sprawdzone, zeznania);
   EXPECT_EQ(zeznania.size(), 7u);
+}
+
+// The first element of that local name, depth first; its text, or none.
+std::optional<std::string> TekstElementu(const XmlElement& e, const std::string& nazwa) {
+  if (e.nazwaLokalna() == nazwa) return e.GetValue();
+  for (const XmlElement& d : e.GetChildList())
+    if (auto w = TekstElementu(d, nazwa)) return w;
+  return std::nullopt;
+}
+
+// The taxpayer's surname, first name and house number of the PIT-37 sample, each with a
+// control character inside: the opening names each field with the character's code, and the
+// printed return (its page fields) and the e-declaration carry one and the same text, the
+// character gone.
+TEST_F(EDeklaracjePrzykladow, ZnakiSterujaceWDanychOsobowychNazwaneAWydrukJakDokument) {
+  const fs::path katalog = fs::path(::testing::TempDir()) / "znaki-sterujace";
+  fs::create_directories(katalog);
+  struct Dana {
+    std::size_t miejsce;  // in the content, from 0
+    const char* przed;
+    const char* po;
+    const char* nazwa;
+    int pozycja;          // PIT-37's page field
+    const char* element;
+    std::string oczekiwana;
+  };
+  const std::vector<Dana> dane{{17, "Zieli", "ńska", "pozycja 3 (nazwisko)", 10, "Nazwisko", "Zielińska"},
+                               {18, "Kata", "rzyna", "pozycja 4 (pierwsze imię)", 11, "ImiePierwsze", "Katarzyna"},
+                               {33, "2", "0", "pozycja 19 (numer domu)", 18, "NrDomu", "20"}};
+  for (const auto& [znak, kod] : std::vector<std::pair<std::string, std::string>>{
+           {"\t", "U+0009"}, {"\n", "U+000A"}, {"\r", "U+000D"}, {"\x7F", "U+007F"}, {"\xC2\x85", "U+0085"},
+           {std::string(1, '\0'), "U+0000"}, {"\x07", "U+0007"}, {"\x1B", "U+001B"}}) {
+    SCOPED_TRACE(kod);
+    auto s = vivevodo::PlikZestawu::czytaj(fs::path(QV_KATALOG_PRZYKLADOW) / "pit37-jedna-osoba.pit");
+    ASSERT_TRUE(s);
+    for (const Dana& d : dane) {
+      ASSERT_EQ((*s->zawartosc)[d.miejsce], Wartosc(d.oczekiwana));
+      (*s->zawartosc)[d.miejsce] = Wartosc(std::string(d.przed) + znak + d.po);
+    }
+    const fs::path plik = katalog / "zestaw.pit";
+    ASSERT_TRUE(vivevodo::PlikZestawu::zapisz(plik, s->opis, s->zawartosc));
+    komunikaty->wyczysc();
+    Serializator ser;
+    ASSERT_TRUE(ser.Otworz(plik.string()));
+    ASSERT_EQ(komunikaty->wpisy().size(), 1u);
+    const std::string& uwaga = komunikaty->wpisy()[0].tekst;
+    for (const Dana& d : dane)
+      EXPECT_NE(uwaga.find("dane osobowe podatnika, " + std::string(d.nazwa) + ": \u201e" + d.przed),
+                std::string::npos) << uwaga;
+    EXPECT_NE(uwaga.find("zapisano ze znakami sterującymi (" + kod + "); usunięto je, przyjęto \u201eZielińska\u201d"),
+              std::string::npos) << uwaga;
+    FormularzZestawienie* z = ser.zestawienie();
+    z->ObliczWszystko();
+    z->StworzEDeklaracjeWszystkie();
+    FormularzDane* pit37 = z->ZnajdzFormularz(1, std::string("PIT37"));
+    ASSERT_NE(pit37, nullptr);
+    ASSERT_FALSE(z->aEDeklaracje.empty());
+    EDeklaracja& e = *dynamic_cast<EDeklaracjaWZestawieniu&>(*z->aEDeklaracje[0]).EDek();
+    XmlDokument dokument;
+    ASSERT_TRUE(dokument.wczytajTekst(e.TekstXML()));
+    for (const Dana& d : dane) {
+      EXPECT_EQ(pit37->Pole(d.pozycja), d.oczekiwana) << d.nazwa;
+      EXPECT_EQ(TekstElementu(dokument.elementGlowny(), d.element), d.oczekiwana) << d.nazwa;
+    }
+    for (const std::string& u : e.aUwagi) ADD_FAILURE() << "uwaga: " << u;
+  }
+}
+
+// A surname longer than the office's schema takes is named when the set is opened and in the
+// e-declaration's remarks, and is never cut.
+TEST_F(EDeklaracjePrzykladow, ZaDlugieNazwiskoNazwane) {
+  auto s = vivevodo::PlikZestawu::czytaj(fs::path(QV_KATALOG_PRZYKLADOW) / "pit37-jedna-osoba.pit");
+  ASSERT_TRUE(s);
+  const std::string nazwisko(200, 'Z');
+  (*s->zawartosc)[17] = Wartosc(nazwisko);
+  const fs::path plik = fs::path(::testing::TempDir()) / "za-dlugie.pit";
+  ASSERT_TRUE(vivevodo::PlikZestawu::zapisz(plik, s->opis, s->zawartosc));
+  Serializator ser;
+  ASSERT_TRUE(ser.Otworz(plik.string()));
+  ASSERT_EQ(komunikaty->wpisy().size(), 1u);
+  EXPECT_NE(komunikaty->wpisy()[0].tekst.find("dane osobowe podatnika, pozycja 3 (nazwisko): 200 znaków, a "
+                                              "e-deklaracja przyjmuje najwyżej 81"),
+            std::string::npos) << komunikaty->wpisy()[0].tekst;
+  FormularzZestawienie* z = ser.zestawienie();
+  EXPECT_EQ(z->DaneOsobowe(1, DanaOsoby::Nazwisko), nazwisko);
+  z->ObliczWszystko();
+  z->StworzEDeklaracjeWszystkie();
+  ASSERT_FALSE(z->aEDeklaracje.empty());
+  EDeklaracja& e = *dynamic_cast<EDeklaracjaWZestawieniu&>(*z->aEDeklaracje[0]).EDek();
+  EXPECT_NE(std::find(e.aUwagi.begin(), e.aUwagi.end(),
+                      "Pole Nazwisko ma 200 znaków, a urząd skarbowy przyjmuje najwyżej 81: skróć je w danych "
+                      "osobowych i utwórz e-deklarację ponownie."),
+            e.aUwagi.end());
 }
 
 }  // namespace

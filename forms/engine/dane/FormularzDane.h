@@ -18,6 +18,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "forms/engine/dane/FormularzDanePole.h"
@@ -217,15 +218,18 @@ class FormularzDane {
       ZlyNumer,     // the position or the sub-index is no number (a text, a logical, ...)
       TrescLiczba,  // the content is a number: taken as its exact decimal text
       ZlaTresc,     // the content is neither a text nor a number: the entry is left empty
+      Powtorzony,   // the entry was given before in the block: the later content is taken
     };
     Rodzaj rodzaj;
     Wartosc pozycja, sub, tresc;
+    std::string poprzednia;  // Powtorzony: the content given before, which the later replaced
   };
   // Reads one block: stores what fits the table; ends at a position that is the number 0 or
   // where nothing is left to read. A triple whose position or sub-index is no number, or names
   // no entry of the table (out of range, below 1, not whole), is not stored; a content of
   // another kind than a text is stored as the decimal text of a number, or else left empty.
-  // Each such triple goes to `uwagi` as written, and the rest of the block is still read.
+  // Each such triple goes to `uwagi` as written, and the rest of the block is still read. An
+  // entry given twice keeps the later content, and goes to `uwagi` with both.
   template <class Lista>
   void ImportujZ(Lista& lista, std::vector<UwagaOdczytu>* uwagi = nullptr);
   // Reads one block and discards it.
@@ -337,18 +341,25 @@ template <class Lista>
 void FormularzDane::ImportujZ(Lista& lista, std::vector<UwagaOdczytu>* uwagi) {
   using R = UwagaOdczytu::Rodzaj;
   Wartosc pozycja, sub, tresc;
+  std::unordered_set<long long> wczytane;
   while (detail::CzytajTriade(lista, pozycja, sub, tresc)) {
-    const auto uwaga = [&](R rodzaj) {
-      if (uwagi) uwagi->push_back({rodzaj, pozycja, sub, tresc});
+    const auto uwaga = [&](R rodzaj, std::string poprzednia = {}) {
+      if (uwagi) uwagi->push_back({rodzaj, pozycja, sub, tresc, std::move(poprzednia)});
     };
     if (!pozycja.jestLiczba() || !sub.jestLiczba()) {
       uwaga(R::ZlyNumer);
       continue;
     }
-    if (!zapiszWczytane(detail::NumerZListy(pozycja.liczba()), detail::NumerZListy(sub.liczba()),
-                        detail::TekstZListy(tresc)))
+    const int p = detail::NumerZListy(pozycja.liczba()), s = detail::NumerZListy(sub.liczba());
+    const FormularzDanePole* byl = Wpis(p, s);
+    const bool powtorzony = byl && !wczytane.insert((static_cast<long long>(p) << 32) | s).second;
+    std::string poprzednia = powtorzony ? byl->cZawartosc : std::string();
+    if (!zapiszWczytane(p, s, detail::TekstZListy(tresc))) {
       uwaga(R::BezPola);
-    else if (tresc.jestLiczba())
+      continue;
+    }
+    if (powtorzony) uwaga(R::Powtorzony, std::move(poprzednia));
+    if (tresc.jestLiczba())
       uwaga(R::TrescLiczba);
     else if (!tresc.jestTekst())
       uwaga(R::ZlaTresc);

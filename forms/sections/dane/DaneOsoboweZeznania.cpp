@@ -17,12 +17,20 @@ void DaneOsoboweDoZestawienia(const FormularzDane& fd, FormularzZestawienie& z, 
     for (int i = 0; i < 3; ++i) z.DaneOsobowe(malz, kIdentyfikatorOsoby[i]) = fd.Pole(u.identyfikatorMalzonka, i + 1);
   if (!u.rokTylkoZZestawienia) z.cRok = fd.Pole(u.rok);
   z.DaneOsobowe(podatnik, DanaOsoby::UrzadSkarbowy) = fd.Pole(u.urzad);
-  for (int i = 0; i < 12; ++i) z.DaneOsobowe(kto, kDaneOsobyZeznania[i]) = fd.Pole(u.osoba + i);
-  if (u.bezPoczty) z.DaneOsobowe(kto, DanaOsoby::Poczta).clear();
-  if (malz != 0 && zmieniona >= u.malzonek && zmieniona < u.malzonek + 12) {
-    for (int i = 0; i < 12; ++i) z.DaneOsobowe(malz, kDaneOsobyZeznania[i]) = fd.Pole(u.malzonek + i);
-    if (u.bezPoczty) z.DaneOsobowe(malz, DanaOsoby::Poczta).clear();
-  }
+  // A return that shows no post office leaves the set's one as it is, unless the address it
+  // belongs to was changed on the return: then it no longer fits, and goes.
+  const auto osobaDoZestawienia = [&](int osoba, int od) {
+    bool innyAdres = false;
+    for (int i = 0; i < 12; ++i) {
+      std::string& w = z.DaneOsobowe(osoba, kDaneOsobyZeznania[i]);
+      const std::string naZeznaniu = fd.Pole(od + i);
+      if (i >= kPierwszaDanaAdresu && w != naZeznaniu) innyAdres = true;
+      w = naZeznaniu;
+    }
+    if (u.bezPoczty && innyAdres) z.DaneOsobowe(osoba, DanaOsoby::Poczta).clear();
+  };
+  osobaDoZestawienia(kto, u.osoba);
+  if (malz != 0 && zmieniona >= u.malzonek && zmieniona < u.malzonek + 12) osobaDoZestawienia(malz, u.malzonek);
   z.DaneOsobowe(kto, DanaOsoby::OsobaPodpisujaca) = fd.Pole(u.podpisujacy);
 }
 

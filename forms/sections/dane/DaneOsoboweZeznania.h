@@ -23,7 +23,7 @@ struct UkladDanychOsobowych {
   int osoba;                 // the filer's first of the twelve items
   int malzonek;              // the joint spouse's first; 0 on a return of one person
   int podpisujacy;
-  bool bezPoczty;            // taking the address over empties the person's post office
+  bool bezPoczty;            // the return shows no post office: an address changed on it empties the set's
   // The year only shows the set's: typing into it (expert mode) never changes the set's year.
   bool rokTylkoZZestawienia = false;
 };
@@ -33,6 +33,8 @@ inline constexpr std::array<DanaOsoby, 12> kDaneOsobyZeznania{
     DanaOsoby::Nazwisko, DanaOsoby::Imie,  DanaOsoby::DataUrodzenia, DanaOsoby::Kraj,
     DanaOsoby::Wojewodztwo, DanaOsoby::Powiat, DanaOsoby::Gmina,     DanaOsoby::Ulica,
     DanaOsoby::NrDomu,   DanaOsoby::NrLokalu, DanaOsoby::Miejscowosc, DanaOsoby::KodPocztowy};
+// The first of them that belongs to the address (the country).
+inline constexpr int kPierwszaDanaAdresu = 3;
 
 // The return's positions into the set after the user changed position `zmieniona`: the filer's
 // always, the joint spouse's (`malz`, 0 for none) only when one of theirs changed; the office

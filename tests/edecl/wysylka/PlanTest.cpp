@@ -1240,6 +1240,26 @@ TEST_F(Plan, ZnakiNiewidoczneNazwanePrzedPodpisem) {
   EXPECT_TRUE(p->MoznaOtworzycPodpisDanymi());
 }
 
+// A first name longer than the office's schema takes is in the remarks with its length and
+// named before signing; "no" signs nothing.
+TEST_F(Plan, ZaDlugiePoleNazwanePrzedPodpisem) {
+  auto e = std::make_shared<test::Pit38>();
+  e->imie = std::string(31, 'J');
+  e->StworzWszystko("Pit-38", "PIT38 1");
+  zestawienie_->lista.front() = e;
+  EXPECT_NE(std::find(e->aUwagi.begin(), e->aUwagi.end(),
+                      "Pole ImiePierwsze ma 31 znaków, a urząd skarbowy przyjmuje najwyżej 30: skróć je w danych "
+                      "osobowych i utwórz e-deklarację ponownie."),
+            e->aUwagi.end());
+  auto p = NowyPlan("http://127.0.0.1:1");
+  const std::string pytanie = "E-deklaracja Pit-38 ma w polach ImiePierwsze (31 znaków, najwyżej 30) więcej znaków";
+  komunikaty_->odpowiadaj(false);
+  EXPECT_FALSE(p->MoznaOtworzycPodpisDanymi());
+  EXPECT_EQ(ostatni().rfind(pytanie, 0), 0u) << ostatni();
+  komunikaty_->odpowiadaj(true);
+  EXPECT_TRUE(p->MoznaOtworzycPodpisDanymi());
+}
+
 TEST_F(Plan, OstrzezeniaPodpisuDanymi) {
   auto p = NowyPlan("http://127.0.0.1:1/uslugi/dokumenty");
   auto d = p->DanePoczatkowe();

@@ -72,6 +72,28 @@ TEST_F(Pit36Test, PolaMalzonkaWeWspolnymZeznaniuLiczaSie) {
   EXPECT_EQ(fd.W(433), 1000_d + fd.W(306));
 }
 
+// PIT-36 shows no post office: the set's stays while the return changes other personal data,
+// and goes only with an address changed on the return (it belonged to the old one), for each
+// person alone.
+TEST_F(Pit36Test, PocztaZostajeDopokiAdresSieNieZmieni) {
+  Zestaw(2);
+  FormularzDane& fd = Pit36();
+  z->DaneOsobowe(1, DanaOsoby::Poczta) = "Gdańsk";
+  z->DaneOsobowe(2, DanaOsoby::Poczta) = "Sopot";
+  fd.Oblicz();
+  Wpisz(12, "Nowak");
+  Wpisz(24, "Nowakowa");
+  EXPECT_EQ(z->DaneOsobowe(1, DanaOsoby::Nazwisko), "Nowak");
+  EXPECT_EQ(z->DaneOsobowe(1, DanaOsoby::Poczta), "Gdańsk");
+  EXPECT_EQ(z->DaneOsobowe(2, DanaOsoby::Poczta), "Sopot");
+  Wpisz(34, "Gdynia");
+  EXPECT_EQ(z->DaneOsobowe(2, DanaOsoby::Miejscowosc), "Gdynia");
+  EXPECT_EQ(z->DaneOsobowe(2, DanaOsoby::Poczta), "");
+  EXPECT_EQ(z->DaneOsobowe(1, DanaOsoby::Poczta), "Gdańsk");
+  Wpisz(22, "Gdynia");
+  EXPECT_EQ(z->DaneOsobowe(1, DanaOsoby::Poczta), "");
+}
+
 // A stand-in PIT/Z: the business row it hands over, and what was attached.
 struct PitZTestowy {
   static std::array<Liczba, 5> Sumy(FormularzZestawienie&, int, std::string_view) {

@@ -1,13 +1,16 @@
 // The automatic files of a set linked to the accounting product: where they go, which names
 // are refused, that a failed write is reported, and that an unchanged set is not rewritten.
+#include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <csignal>
 #include <fstream>
 #include <tuple>
 
 #include "lib/setfile/PlikZestawu.h"
 #include "platform/core/Pliki.h"
 #include "tests/forms/serializator/SerializatorFixture.h"
+#include "tests/pomocnicze/PelnyDysk.h"
 
 namespace qv::test {
 namespace {
@@ -110,7 +113,9 @@ TEST_F(SerializatorZQ, NieudanyZapisKtoregokolwiekPlikuJestPorazka) {
   // The code's file cannot be replaced: a folder stands at its name.
   fs::create_directories(folderZQ() / "A1B2 000.pit");
   EXPECT_FALSE(ser->ZapiszZQ());
-  EXPECT_EQ(bledy(), (std::vector<std::string>{kBladZQ + (folderZQ() / "A1B2.pit").string()}));
+  EXPECT_EQ(bledy(), (std::vector<std::string>{kBladZQ + (folderZQ() / "A1B2.pit").string() +
+                                                "\r\rPrzyczyna: zapis pliku " + (folderZQ() / "A1B2 000.pit").string() +
+                                                ": w tym miejscu jest folder."}));
   // Saving falls back to "Zapisz jako", which the user leaves.
   komunikaty->wyczysc();
   EXPECT_FALSE(ser->Zapisz());
@@ -281,6 +286,144 @@ TEST_F(SerializatorZQ, StworzZQBezPowiazaniaMowiDlaczego) {
     EXPECT_FALSE(ser->ZapiszZQ());
     EXPECT_FALSE(fs::exists(folderZQ() / "U11.pit"));
   }
+}
+
+
+// A set whose file names the company data folder: where its copies would go is said when it is
+// opened, nothing is written there before the user says yes, the folder is never created by a
+// save, and the copies are the user's alone (0600).
+TEST_F(SerializatorZQ, KatalogZPlikuTylkoZaZgoda) {
+  const mode_t maska = ::umask(022);
+  const auto odebrany = [&](const fs::path& katalogFirmy, const std::string& nazwa) {
+    auto& z = nowyZestaw();
+    z.cZQUID = "EVIL1";
+    z.cZQKatalogDanych = katalogFirmy.string();
+    const fs::path plik = katalog / nazwa;
+    EXPECT_TRUE(vivevodo::PlikZestawu::zapisz(plik, vivevodo::QVZestawFormularzy{}, z.Eksportuj()));
+    n_.odpowiedzi = {OdpowiedzTNA::Nie};
+    EXPECT_TRUE(ser->Zamknij());
+    komunikaty->wyczysc();
+    return plik;
+  };
+  const auto pytania = [&] { return teksty(KomunikatyNagrywane::Rodzaj::Pytanie); };
+  const auto tryb = [](const fs::path& p) {
+    struct stat st {};
+    return ::stat(p.c_str(), &st) == 0 ? (st.st_mode & 0777) : 0u;
+  };
+  const fs::path obca = katalog / "obca", yearender = obca / "2025" / "Yearender";
+  fs::create_directories(yearender);
+  const fs::path plik = odebrany(obca, "odebrany.pit");
+
+  ASSERT_TRUE(ser->Otworz(plik.string()));
+  ASSERT_EQ(powiadomienia().size(), 1u);
+  EXPECT_NE(powiadomienia()[0].find("Zestawienie jest powiązane z programem księgowym (identyfikator zestawienia "
+                                    "\u201eEVIL1\u201d)"),
+            std::string::npos) << powiadomienia()[0];
+  EXPECT_NE(powiadomienia()[0].find("Przed pierwszym zapisem kopii w katalogu " + yearender.string() +
+                                    " program zapyta o zgodę."),
+            std::string::npos) << powiadomienia()[0];
+  // No: the user's own file is saved, nothing goes into the folder, and the question is not
+  // asked again.
+  komunikaty->wyczysc();
+  komunikaty->odpowiadaj(false);
+  ASSERT_TRUE(ser->Zapisz());
+  ASSERT_TRUE(ser->Zapisz());
+  ASSERT_EQ(pytania().size(), 1u);
+  EXPECT_NE(pytania()[0].find("- " + (yearender / "EVIL1.pit").string()), std::string::npos) << pytania()[0];
+  EXPECT_NE(pytania()[0].find("- " + (yearender / "EVIL1 000.pit").string()), std::string::npos) << pytania()[0];
+  EXPECT_TRUE(fs::is_empty(yearender));
+  EXPECT_TRUE(bledy().empty());
+  // Yes, when opened again: the copies are written, readable by the user alone.
+  ASSERT_TRUE(ser->Zamknij());
+  ASSERT_TRUE(ser->Otworz(plik.string()));
+  komunikaty->wyczysc();
+  komunikaty->odpowiadaj(true);
+  ASSERT_TRUE(ser->Zapisz());
+  ASSERT_TRUE(ser->Zapisz());
+  EXPECT_EQ(pytania().size(), 1u);
+  EXPECT_EQ(pliki(yearender), (std::vector<std::string>{"EVIL1 000.pit", "EVIL1.pit"}));
+  EXPECT_EQ(tryb(yearender / "EVIL1.pit"), 0600u);
+  EXPECT_EQ(tryb(yearender / "EVIL1 000.pit"), 0600u);
+  EXPECT_EQ(tryb(plik), 0644u);  // the user's own file keeps what the umask gives
+
+  // A folder that is not there: said at opening, never made, never asked about.
+  ASSERT_TRUE(ser->Zamknij());
+  const fs::path brak = katalog / "brak";
+  const fs::path drugi = odebrany(brak, "drugi.pit");
+  ASSERT_TRUE(ser->Otworz(drugi.string()));
+  ASSERT_EQ(powiadomienia().size(), 1u);
+  EXPECT_NE(powiadomienia()[0].find("Katalog " + (brak / "2025" / "Yearender").string() +
+                                    " nie istnieje i program go nie utworzy"),
+            std::string::npos) << powiadomienia()[0];
+  komunikaty->wyczysc();
+  ASSERT_TRUE(ser->Zapisz());
+  EXPECT_TRUE(pytania().empty());
+  EXPECT_TRUE(bledy().empty());
+  EXPECT_FALSE(fs::exists(brak));
+
+  // The folder the accounting product started the program with ("-f"): the set takes it, says
+  // nothing about the file's, and its copies go there, the folder made when missing.
+  ASSERT_TRUE(ser->Zamknij());
+  ser->UstawKatalogZQUruchomienia((katalog / "firma").string());
+  komunikaty->wyczysc();
+  ASSERT_TRUE(ser->Otworz(drugi.string()));
+  EXPECT_TRUE(komunikaty->wpisy().empty());
+  EXPECT_EQ(ser->zestawienie()->cZQKatalogDanych, (katalog / "firma").string());
+  ASSERT_TRUE(ser->Zapisz());
+  EXPECT_TRUE(pytania().empty());
+  EXPECT_EQ(pliki(folderZQ()), (std::vector<std::string>{"EVIL1 000.pit", "EVIL1.pit"}));
+  EXPECT_EQ(tryb(folderZQ() / "EVIL1.pit"), 0600u);
+  EXPECT_FALSE(fs::exists(brak));
+  ::umask(maska);
+}
+
+// The linked start's automatic save that fails says why, as every other save does: a full disk,
+// the file-size limit, a folder that cannot be made.
+TEST_F(SerializatorZQ, NieudanyZapisAutomatycznyMowiDlaczego) {
+  const auto startZQ = [&](const fs::path& katalogFirmy) {
+    komunikaty->wyczysc();
+    if (ser->zestawienie()) n_.odpowiedzi = {OdpowiedzTNA::Nie};
+    EXPECT_TRUE(ser->StworzZQ("U9", katalogFirmy.string(), "Jan", "Nowak", "", ""));
+    EXPECT_FALSE(ser->ZapiszZQ());
+    return bledy();
+  };
+  const auto folder = [](const fs::path& k) { return (k / "2025" / "Yearender" / "U9.pit").string(); };
+  {
+    // The file-size limit (ulimit -f), which the program does not let end it.
+    const auto sygnal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit przed{};
+    ::getrlimit(RLIMIT_FSIZE, &przed);
+    rlimit limit = przed;
+    limit.rlim_cur = 512;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+    const auto b = startZQ(katalog / "firma");
+    ::setrlimit(RLIMIT_FSIZE, &przed);
+    std::signal(SIGXFSZ, sygnal);
+    EXPECT_EQ(b, (std::vector<std::string>{kBladZQ + folder(katalog / "firma") +
+                                           "\r\rPrzyczyna: nie można zapisać pliku: plik przekracza dopuszczalną "
+                                           "wielkość."}));
+  }
+  {
+    // A folder that cannot be made: a file stands where the year's folder belongs.
+    fs::create_directories(katalog / "plik");
+    std::ofstream(katalog / "plik" / "2025") << "x";
+    const auto b = startZQ(katalog / "plik");
+    ASSERT_EQ(b.size(), 1u);
+    EXPECT_EQ(b[0].rfind(kBladZQ + folder(katalog / "plik") + "\r\rPrzyczyna: nie można utworzyć katalogu ", 0), 0u)
+        << b[0];
+  }
+  PelnyDysk dysk(katalog / "maly", 16 * 1024);
+  if (!dysk.gotowy) GTEST_SKIP() << dysk.powod;
+  // A set larger than the disk: personal data long enough to fill it.
+  ser->otoczenie().oknoNowegoZestawu = [this](bool, bool) {
+    ser->zestawienie()->lPit37[1] = true;
+    ser->zestawienie()->DaneOsobowe(1, DanaOsoby::DoAdresu) = std::string(64 * 1024, 'x');
+    ser->zestawienie()->StworzFormularze();
+    return true;
+  };
+  const auto b = startZQ(dysk.folder);
+  EXPECT_EQ(b, (std::vector<std::string>{kBladZQ + folder(dysk.folder) +
+                                         "\r\rPrzyczyna: nie można zapisać pliku: brak miejsca na dysku."}));
 }
 
 }  // namespace

@@ -367,7 +367,7 @@ TEST_F(ZestawZawartosc, RekordyFormularzyIWierszeDzieci) {
 // A set written elsewhere with a vertical tab and a malformed byte in a name, a form field, a
 // child and a PIT-11 entry: the set as read holds none of them, so no e-declaration built from
 // it can be ill-formed. A form's entry is never read with a character dropped: it stays empty,
-// and the user is told.
+// and the user is told; a personal item loses the character, and the user is told too.
 TEST_F(ZestawZawartosc, ZnakiSpozaXmlNieWchodzaPrzyOdczycie) {
   auto z = PelnyZestaw();
   z->DaneOsobowe(1, DanaOsoby::Nazwisko) = "Kowal\vska\xC5";
@@ -378,10 +378,13 @@ TEST_F(ZestawZawartosc, ZnakiSpozaXmlNieWchodzaPrzyOdczycie) {
   auto w = wczytaj(*z->Eksportuj());
   EXPECT_EQ(w->DaneOsobowe(1, DanaOsoby::Nazwisko), "Kowalska\uFFFD");
   EXPECT_EQ(w->ZnajdzFormularz(1, std::string("PIT37"))->Pole(150), "");
-  ASSERT_EQ(w->aUszkodzeniaImportu.size(), 1u);
-  EXPECT_NE(w->aUszkodzeniaImportu[0].find("pozycja 150: \u201eul.\u240c Długa\u201d zapisano ze znakami sterującymi (U+000C)"),
+  ASSERT_EQ(w->aUszkodzeniaImportu.size(), 2u);
+  EXPECT_EQ(w->aUszkodzeniaImportu[0],
+            "dane osobowe podatnika, pozycja 3 (nazwisko): \u201eKowal\u240bska\uFFFD\u201d zapisano ze znakami "
+            "sterującymi (U+000B); usunięto je, przyjęto \u201eKowalska\uFFFD\u201d");
+  EXPECT_NE(w->aUszkodzeniaImportu[1].find("pozycja 150: \u201eul.\u240c Długa\u201d zapisano ze znakami sterującymi (U+000C)"),
             std::string::npos)
-      << w->aUszkodzeniaImportu[0];
+      << w->aUszkodzeniaImportu[1];
   EXPECT_EQ(w->aDzieci[0].imie, "Ala");
   EXPECT_EQ(w->aPit11[1][0].cOpis, "Zakład");
   EXPECT_EQ(w->aPit11[1][0].aDane3.elementy()[0], Wartosc("FirmaX"));

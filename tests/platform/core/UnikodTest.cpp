@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <tuple>
+#include <vector>
+
 namespace qv {
 namespace {
 
@@ -41,11 +45,30 @@ TEST(Unikod, ZnakiNiewidoczneNazwane) {
            {"Jan \u0328Nowak", U"\u0328"},                  // after a blank
            {"\u202E\u0301", U"\u202E\u0301"},               // after a format character
            {"Jan\t\u0301", U"\u0301"},                      // after a control character
-           {"Jan\nNowak", U""},                             // control characters have their own rule
+           {"Jan\nNowak", U""},                             // tab and line breaks have their own rule
+           {"Jan\x7FNowak", U"\u007F"},                     // DEL
+           {"Jan\u0085\u009FNowak", U"\u0085\u009F"},        // C1 controls
+           {"\x7F\u0301", U"\u007F\u0301"},                  // a mark after one
            {"東京", U""},
        })
     EXPECT_EQ(ZnakiNiewidoczne(tekst), znaki) << tekst;
   EXPECT_EQ(KodyZnakow(U"\u202E\u200B\u202E"), "U+202E, U+200B");
+}
+
+// The control characters of a text of one line: C0 (tab and line breaks too), DEL and C1,
+// named and dropped; everything else, a malformed byte too, stays.
+TEST(Unikod, ZnakiSterujace) {
+  const std::string zly = "Zi\xC4la";
+  for (const auto& [tekst, znaki, bez] : std::vector<std::tuple<std::string, std::u32string, std::string>>{
+           {"Zielińska", U"", "Zielińska"},
+           {"Zie\tli\r\nńska", U"\t\r\n", "Zielińska"},
+           {std::string("a\0b\x07\x1B", 5), std::u32string(U"\0\a\x1B", 3), "ab"},
+           {"a\x7F\u0085\u009F\u00A0b", U"\u007F\u0085\u009F", "a\u00A0b"},
+           {zly + "\t", U"\t", zly},
+       }) {
+    EXPECT_EQ(ZnakiSterujace(tekst), znaki) << tekst;
+    EXPECT_EQ(BezZnakowSterujacych(tekst), bez) << tekst;
+  }
   EXPECT_EQ(KodyZnakow(U"\U0001F60A\u1F60"), "U+1F60A, U+1F60");
 }
 
