@@ -325,6 +325,10 @@ bool PlanEDeklaracji::MoznaOtworzycPodpisDanymi() {
 }
 
 bool PlanEDeklaracji::podpisacMimoZnakowZastepczych() {
+  // What the set's figures leave out of the document (the children's months the relief does
+  // not count) is said before the signature makes it final.
+  for (const std::string& uwaga : z_->UwagiPrzedPodpisem(wybrana_->cNazwaID))
+    if (!PYTANIE("E-deklaracja " + Nazwa() + ": " + uwaga + CR2 + "Czy mimo to chcesz ją podpisać?")) return false;
   // Characters nobody sees in the form or on paper would be signed unseen as well.
   std::string niewidoczne;
   for (const auto& [pole, znaki] : wybrana_->PolaZeZnakamiNiewidocznymi())

@@ -145,6 +145,9 @@ void FormularzZestawienie::DrukujWszystkieFormularze(bool drukujUPO) {
         druk.DrukujUPO(*w, [&wydruk] { return wydruk->NastepnaStrona(); });
       }
     wydruk->Zakoncz();
+    // The printed relief leaves out months the children's birth dates rule out: said after
+    // the job, as the print says what else it could not print as given.
+    if (const auto uwaga = UwagaOMiesiacachWykluczonychDzieci()) UWAGA(*uwaga);
     for (const std::string& kod : niewydrukowane)
       POWIADOMIENIE("Formularza " + NazwaFormularza(kod) + " nie udało się otworzyć, więc nie został wydrukowany.");
   }
