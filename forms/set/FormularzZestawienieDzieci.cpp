@@ -79,19 +79,20 @@ FormularzZestawienie::MiesiaceDzieci FormularzZestawienie::MiesiaceJednegoDzieck
   // The relief for one child is due only within the income limit; for two or more children,
   // and for a child with a disability certificate, there is none. It is reckoned month by
   // month: a month counts the children either spouse raises in it (the limit is the couple's
-  // too), and it is one child's month when exactly one is raised and has no certificate.
-  for (std::size_t m = 0; m < 12; ++m) {
-    int wychowywane = 0;
-    bool orzeczenie = false;
-    for (const WierszDziecka& w : dzieci) {
-      bool ktos = false;
-      for (int p = 1; p <= ileOsob; ++p) ktos = ktos || w.MiesiaceLiczone(p)[m];
-      if (!ktos) continue;
-      ++wychowywane;
-      orzeczenie = orzeczenie || w.orzeczenie;
+  // too), and it is one child's month when exactly one is raised and has no certificate. Only
+  // the months a child's birth date leaves count: a child not yet born makes no month one of
+  // two children.
+  std::array<int, 12> wychowywane{};
+  MiesiaceDzieci zOrzeczeniem;
+  for (const WierszDziecka& w : dzieci) {
+    const NaOsobe<WierszDziecka::Miesiace> liczone(w.MiesiaceLiczone(1), w.MiesiaceLiczone(2));
+    for (std::size_t m = 0; m < 12; ++m) {
+      if (!liczone[1][m] && !(ileOsob == 2 && liczone[2][m])) continue;
+      ++wychowywane[m];
+      if (w.orzeczenie) zOrzeczeniem[m] = true;
     }
-    miesiace[m] = wychowywane == 1 && !orzeczenie;
   }
+  for (std::size_t m = 0; m < 12; ++m) miesiace[m] = wychowywane[m] == 1 && !zOrzeczeniem[m];
   if (miesiace.none()) return miesiace;
   // The income is asked only of a set whose return carries the relief on a PIT/O: a return of
   // either spouse where they file separately.

@@ -213,6 +213,10 @@ TEST_F(UlgaNaJednoDzieckoTest, LimitDochoduWZeznaniuIWydruku) {
 //    March by the spouse alone, on the spouse's PIT/O: January to March count two children, the
 //    taxpayer's child 3 x 92.67 = 278.01; 2 040.00 less 278.01 = 1 761.99, due 1 762; advances
 //    2 000, 238 back.
+// q) single, 60 000 (over 56 000), one child all year and a second born 10 May 2025 with every
+//    month ticked: January to April raise one child alone and carry nothing, May to December
+//    two, 8 x 92.67 = 741.36 each, 1 482.72; 3 600.00 less 1 482.72 = 2 117.28, due 2 117; 117
+//    to pay.
 TEST_F(UlgaNaJednoDzieckoTest, UlgaMiesiacamiIMalzonkowieOsobno) {
   struct Dziecko {
     const char* miesiace = "111111111111";  // the taxpayer's, January first
@@ -277,6 +281,8 @@ TEST_F(UlgaNaJednoDzieckoTest, UlgaMiesiacamiIMalzonkowieOsobno) {
       {"p) osobno, drugie dziecko tylko małżonka", 3, false,
        {{"111111111111", "000000000000"}, {"000000000000", "111000000000"}}, "47000.00", "67000.00", "2000.00",
        "278.01", "1761.99", 1762, 0, 238, {"278.01"}, "", "0.00", "0.00", true},
+      {"q) ponad limit, drugie urodzone w maju", 1, false, {rok, {.dataUrodzenia = "10052025"}}, "60000.00", "",
+       "2000.00", "1482.72", "2117.28", 2117, 117, 0, {"741.36", "741.36"}},
   };
   // The amount as the page prints it: groups of three digits apart, nothing for 0.
   const auto druk = [](const char* kwota) {
