@@ -3,6 +3,7 @@
 #include "app/StanProgramu.h"
 #include "edecl/EDeklaracja.h"
 #include "forms/edeklaracja/SerwisEDeklaracjiModelu.h"
+#include "forms/engine/dane/FormularzDane.h"
 #include "forms/engine/dane/StanSilnika.h"
 #include "forms/engine/okno/OknoFormularza.h"
 #include "edecl/wysylka/KwotaAutoryzacji.h"
@@ -41,6 +42,14 @@ int ZestawienieEDeklaracjiProgramu::SprawdzZmianyWEDeklaracjachIDodajBrakujace()
 bool ZestawienieEDeklaracjiProgramu::MaFormularzEDeklaracji(const std::string& cNazwaID) {
   FormularzZestawienie* z = zestaw();
   return z && z->ZnajdzFormularzEDeklaracji(cNazwaID) != nullptr;
+}
+
+std::vector<std::string> ZestawienieEDeklaracjiProgramu::UwagiPrzedPodpisem(const std::string& cNazwaID) {
+  FormularzZestawienie* z = zestaw();
+  const FormularzDane* fd = z ? z->ZnajdzFormularzEDeklaracji(cNazwaID) : nullptr;
+  if (!fd || (fd->cFormularz != "PIT36" && fd->cFormularz != "PIT37")) return {};
+  if (const auto uwaga = z->UwagaOMiesiacachWykluczonychDzieci()) return {*uwaga};
+  return {};
 }
 
 void ZestawienieEDeklaracjiProgramu::StworzEDeklaracje(const std::string& cNazwaID) {

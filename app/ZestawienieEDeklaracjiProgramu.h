@@ -32,6 +32,9 @@ class ZestawienieEDeklaracjiProgramu : public ZestawienieEDeklaracji {
   void ObliczWszystko() override;
   int SprawdzZmianyWEDeklaracjachIDodajBrakujace() override;
   bool MaFormularzEDeklaracji(const std::string& cNazwaID) override;
+  // The e-declaration of a return carrying the child relief: the children's months their
+  // birth dates rule out.
+  std::vector<std::string> UwagiPrzedPodpisem(const std::string& cNazwaID) override;
   void StworzEDeklaracje(const std::string& cNazwaID) override;
   void UsunEDeklaracje(const std::string& cNazwaID) override;
   void StworzEDeklaracjeWszystkie() override;

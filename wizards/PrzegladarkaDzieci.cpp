@@ -18,8 +18,7 @@ WierszDziecka WierszZestawienia(const DzieckoKreatora& d) {
 
 namespace {
 
-const char* const kMiesiace[12] = {"styczeń", "luty",     "marzec",   "kwiecień", "maj",      "czerwiec",
-                                   "lipiec",  "sierpień", "wrzesień", "październik", "listopad", "grudzień"};
+const auto& kMiesiace = WierszDziecka::kNazwyMiesiecy;
 
 std::string Podpis(const FormularzZestawienie* z, int osoba, const char* domyslny) {
   if (!z) return domyslny;
@@ -39,6 +38,9 @@ struct StanOdliczen {
   std::array<std::array<OknoEdycjiKreatora::Element*, 2>, 3> kwoty{};
   // The note on the months the income limit takes away, in three lines; empty when none.
   std::array<OknoEdycjiKreatora::Element*, 3> uwaga{};
+  // The note on the ticked months the child's birth date rules out, in two lines; empty when
+  // none.
+  std::array<OknoEdycjiKreatora::Element*, 2> urodzenie{};
 
   LimitDziecka& limit(WierszDziecka& w, std::size_t r) { return r == 2 ? w.limit : w.limitOsoby[static_cast<int>(r + 1)]; }
   // The fields into the working copy, the relief over all copies, the copy back into the fields.
@@ -81,6 +83,12 @@ struct StanOdliczen {
     uwaga[0]->tekst = tekst ? tekst->substr(0, dwie ? podzial + kWiec.size() - 1 : tekst->size()) : "";
     uwaga[1]->tekst = tekst && dwie ? tekst->substr(podzial + kWiec.size()) : "";
     uwaga[2]->tekst = tekst ? miesiaceBezUlgi + "." : "";
+    // The ticked months the birth date rules out, in two lines (why, the months).
+    const std::string wykluczone = w.NazwyMiesiecyWykluczonych(osob);
+    urodzenie[0]->tekst = wykluczone.empty() ? ""
+                                             : "Data urodzenia wyklucza zaznaczone miesiące (" + w.PowodWykluczenia() +
+                                                   "), które nie są liczone:";
+    urodzenie[1]->tekst = wykluczone.empty() ? "" : wykluczone + ".";
   }
 };
 
@@ -155,6 +163,7 @@ std::unique_ptr<OknoEdycjiKreatora> PrzegladarkaDzieciOdliczenia(std::vector<Dzi
     linia += 2;
   }
   for (int i = 0; i < 3; ++i) st->uwaga[static_cast<std::size_t>(i)] = &o.dodajNapis(linia + i, 0, "", 9);
+  for (int i = 0; i < 2; ++i) st->urodzenie[static_cast<std::size_t>(i)] = &o.dodajNapis(linia + 3 + i, 0, "", 9);
   st->obliczIUaktualnij();
   return okno;
 }

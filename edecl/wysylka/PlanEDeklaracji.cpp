@@ -335,6 +335,10 @@ bool PlanEDeklaracji::podpisacMimoZnakowZastepczych() {
                " więcej znaków, niż przyjmuje urząd skarbowy, i zostałaby przez niego odrzucona." + CR2 +
                "Skróć je w danych osobowych i utwórz e-deklarację ponownie." + CR2 + "Czy mimo to chcesz ją podpisać?"))
     return false;
+  // What the set's figures leave out of the document (the children's months the relief does
+  // not count) is said before the signature makes it final.
+  for (const std::string& uwaga : z_->UwagiPrzedPodpisem(wybrana_->cNazwaID))
+    if (!PYTANIE("E-deklaracja " + Nazwa() + ": " + uwaga + CR2 + "Czy mimo to chcesz ją podpisać?")) return false;
   // Characters nobody sees in the form or on paper would be signed unseen as well.
   std::string niewidoczne;
   for (const auto& [pole, znaki] : wybrana_->PolaZeZnakamiNiewidocznymi())

@@ -133,9 +133,9 @@ class PlanEDeklaracji {
   const UstawieniaPlanu& ustawienia() const { return u_; }
 
  private:
-  // Before the chosen e-declaration is signed: a field that holds characters nobody sees, or
-  // the replacement character (a character the set file held malformed), is named, and the
-  // user decides (no by default).
+  // Before the chosen e-declaration is signed: what the set says its figures leave out, a
+  // field that holds characters nobody sees, or the replacement character (a character the set
+  // file held malformed), is named, and the user decides (no by default).
   bool podpisacMimoZnakowZastepczych();
   std::string Nazwa() const;
   EDeklaracjaWysylka& Rekord();

@@ -30,6 +30,13 @@ class ZestawienieEDeklaracji {
   virtual void UsunEDeklaracje(const std::string& cNazwaID) = 0;
   // StworzEDeklaracjeWszystkie: every e-declaration built anew, every record in state 0.
   virtual void StworzEDeklaracjeWszystkie() = 0;
+  // What the set's figures leave out that the document of `cNazwaID` does not show, for the
+  // signing to say before it signs (the children's months the relief does not count); none
+  // by default.
+  virtual std::vector<std::string> UwagiPrzedPodpisem(const std::string& cNazwaID) {
+    (void)cNazwaID;
+    return {};
+  }
   // Serializator:zapiszZQ, czyTylkoZQ, Zapisz.
   virtual void zapiszZQ(const std::string& kod, const std::string& opis) = 0;
   virtual bool czyTylkoZQ() = 0;

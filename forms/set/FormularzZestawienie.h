@@ -264,6 +264,11 @@ class FormularzZestawienie : public ZestawienieFormularzy, public DaneOsoboweZes
   // certificate, is raised in that month. None where the income is within the limit.
   using MiesiaceDzieci = std::bitset<12>;
   MiesiaceDzieci MiesiaceJednegoDzieckaPonadLimitem(const WierszeDzieci& dzieci);
+  // The notice naming the children whose ticked months their birth date rules out (before the
+  // birth, or past the month a child without the certificate turned 25), which the relief does
+  // not count; nothing where there are none or no return carries the relief. Printing and
+  // signing say it.
+  std::optional<std::string> UwagaOMiesiacachWykluczonychDzieci() const;
   // The return of `osoba` that carries the child relief and holds the income its limit
   // counts: "PIT36" or "PIT37", or "" where the person files neither.
   std::string ZeznanieUlgiNaDzieci(int osoba) const {

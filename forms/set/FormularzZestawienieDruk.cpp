@@ -144,6 +144,9 @@ void FormularzZestawienie::DrukujWszystkieFormularze(bool drukujUPO) {
         druk.DrukujUPO(*w, [&wydruk] { return wydruk->NastepnaStrona(); });
       }
     wydruk->Zakoncz();
+    // The printed relief leaves out months the children's birth dates rule out: said after
+    // the job, as the print says what else it could not print as given.
+    if (const auto uwaga = UwagaOMiesiacachWykluczonychDzieci()) UWAGA(*uwaga);
     // Every form of the composition counted against the job: a partial print is never taken
     // for the whole set, whichever walk step or window missed it; an attachment no return
     // takes is named whether it printed or not.

@@ -1,8 +1,11 @@
 // The children of the set and the child relief: the layout of the summary, sizing the list,
 // and the split of each child's relief between the parents and their returns' tax. The child
 // rows and their stored layout: WierszDziecka.
+#include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "forms/set/FormularzZestawienie.h"
 #include "forms/engine/dane/ModulyFormularzy.h"
@@ -76,19 +79,20 @@ FormularzZestawienie::MiesiaceDzieci FormularzZestawienie::MiesiaceJednegoDzieck
   // The relief for one child is due only within the income limit; for two or more children,
   // and for a child with a disability certificate, there is none. It is reckoned month by
   // month: a month counts the children either spouse raises in it (the limit is the couple's
-  // too), and it is one child's month when exactly one is raised and has no certificate.
-  for (std::size_t m = 0; m < 12; ++m) {
-    int wychowywane = 0;
-    bool orzeczenie = false;
-    for (const WierszDziecka& w : dzieci) {
-      bool ktos = false;
-      for (int p = 1; p <= ileOsob; ++p) ktos = ktos || w.miesiace[p][m];
-      if (!ktos) continue;
-      ++wychowywane;
-      orzeczenie = orzeczenie || w.orzeczenie;
+  // too), and it is one child's month when exactly one is raised and has no certificate. Only
+  // the months a child's birth date leaves count: a child not yet born makes no month one of
+  // two children.
+  std::array<int, 12> wychowywane{};
+  MiesiaceDzieci zOrzeczeniem;
+  for (const WierszDziecka& w : dzieci) {
+    const NaOsobe<WierszDziecka::Miesiace> liczone(w.MiesiaceLiczone(1), w.MiesiaceLiczone(2));
+    for (std::size_t m = 0; m < 12; ++m) {
+      if (!liczone[1][m] && !(ileOsob == 2 && liczone[2][m])) continue;
+      ++wychowywane[m];
+      if (w.orzeczenie) zOrzeczeniem[m] = true;
     }
-    miesiace[m] = wychowywane == 1 && !orzeczenie;
   }
+  for (std::size_t m = 0; m < 12; ++m) miesiace[m] = wychowywane[m] == 1 && !zOrzeczeniem[m];
   if (miesiace.none()) return miesiace;
   // The income is asked only of a set whose return carries the relief on a PIT/O: a return of
   // either spouse where they file separately.
@@ -138,7 +142,24 @@ void FormularzZestawienie::obliczDzieci(WierszeDzieci& dzieci, Wartosc* uz) {
   // Person p draws on tax limit 1 unless the spouses file separately.
   auto zrodlo = [&](int p) { return osobno ? p : 1; };
 
+  // The monthly rate of each child in each month. In every month the children raised in it
+  // (by either parent, in months their birth date leaves) are ranked in list order among
+  // themselves: the first and the second take 1/12 of 1 112.04, the third 1/12 of 2 000.04,
+  // the fourth and every further one 1/12 of 2 700.00. A child not raised in a month takes no
+  // rank in it, so a child raised part of the year leaves the later children their own rank.
   static const std::array<Liczba, 4> kStawki{92.67_d, 92.67_d, 166.67_d, 225_d};
+  std::vector<NaOsobe<WierszDziecka::Miesiace>> liczone(dzieci.size());
+  std::vector<std::array<Liczba, 12>> stawki(dzieci.size());
+  for (std::size_t d = 0; d < dzieci.size(); ++d)
+    for (int p = 1; p <= 2; ++p) liczone[d][p] = dzieci[d].MiesiaceLiczone(p);
+  for (std::size_t m = 0; m < 12; ++m) {
+    std::size_t ranga = 0;
+    for (std::size_t d = 0; d < dzieci.size(); ++d) {
+      bool ktos = false;
+      for (int p = 1; p <= ileOsob; ++p) ktos = ktos || liczone[d][p][m];
+      if (ktos) stawki[d][m] = kStawki[std::min<std::size_t>(ranga++, kStawki.size() - 1)];
+    }
+  }
   NaOsobe<Liczba> nieokryte;
   for (int przebieg = 1; przebieg <= 2; ++przebieg) {
     if (uz)
@@ -149,31 +170,32 @@ void FormularzZestawienie::obliczDzieci(WierszeDzieci& dzieci, Wartosc* uz) {
     limitPodatku = zapisanyLimit;
     NaOsobe<Liczba> poprzednieNieokryte = nieokryte;
     nieokryte = {};
-    int ranga = 1;
 
-    for (WierszDziecka& wiersz : dzieci) {
-      const Liczba stawka = kStawki[static_cast<std::size_t>(ranga - 1)];
-      int miesiaceKtokolwiek = 0;
+    for (std::size_t d = 0; d < dzieci.size(); ++d) {
+      WierszDziecka& wiersz = dzieci[d];
+      Liczba ktokolwiek;
+      NaOsobe<Liczba> osoby;
       for (std::size_t m = 0; m < 12; ++m) {
+        if (bezUlgi[m]) continue;
         bool ktos = false;
-        for (int p = 1; p <= ileOsob; ++p) ktos = ktos || wiersz.miesiace[p][m];
-        miesiaceKtokolwiek += ktos && !bezUlgi[m];
+        for (int p = 1; p <= ileOsob; ++p) {
+          if (!liczone[d][p][m]) continue;
+          ktos = true;
+          osoby[p] += stawki[d][m];
+        }
+        if (ktos) ktokolwiek += stawki[d][m];
       }
-      for (int p = 1; p <= ileOsob; ++p) {
-        int miesiace = 0;
-        for (std::size_t m = 0; m < 12; ++m) miesiace += wiersz.miesiace[p][m] && !bezUlgi[m];
-        wiersz.limitOsoby[p].proponowany = Liczba(miesiace) * stawka;
-      }
-      wiersz.limit.proponowany = Liczba(miesiaceKtokolwiek) * stawka;
+      for (int p = 1; p <= ileOsob; ++p) wiersz.limitOsoby[p].proponowany = osoby[p];
+      wiersz.limit.proponowany = ktokolwiek;
       wiersz.ZapisanoObliczenie(ileOsob);
 
-      // A month the income limit took away is not brought back by an entered limit: where it
-      // took one, the entered limit counts up to the proposed one.
+      // A month the income limit or the birth date took away is not brought back by an
+      // entered limit: where one was taken, the entered limit counts up to the proposed one.
       bool odebrane = false;
       NaOsobe<bool> odebraneOsoby;
       for (std::size_t m = 0; m < 12; ++m)
         for (int p = 1; p <= ileOsob; ++p)
-          if (bezUlgi[m] && wiersz.miesiace[p][m]) odebrane = odebraneOsoby[p] = true;
+          if (wiersz.miesiace[p][m] && (bezUlgi[m] || !liczone[d][p][m])) odebrane = odebraneOsoby[p] = true;
       const auto wMocy = [](const LimitDziecka& l, bool ograniczony) {
         return ograniczony ? min(l.wMocy(), l.proponowany) : l.wMocy();
       };
@@ -266,7 +288,6 @@ void FormularzZestawienie::obliczDzieci(WierszeDzieci& dzieci, Wartosc* uz) {
         limitPodatku[zrodlo(p)] = max(Liczba(), limitPodatku[zrodlo(p)] - odliczone);
         nieokryte[p] += przydzial - odliczone;
       }
-      if (ranga < 4) ++ranga;
     }
 
     if (uz)
@@ -279,6 +300,18 @@ void FormularzZestawienie::obliczDzieci(WierszeDzieci& dzieci, Wartosc* uz) {
       uzUstaw(1, p, Liczba());
       uzUstaw(4, p, Liczba());
     }
+}
+
+std::optional<std::string> FormularzZestawienie::UwagaOMiesiacachWykluczonychDzieci() const {
+  if (ZeznanieUlgiNaDzieci(1).empty() && (sklada_ != 3 || ZeznanieUlgiNaDzieci(2).empty())) return std::nullopt;
+  std::string lista;
+  for (std::size_t i = 0; i < aDzieci.size(); ++i) {
+    const std::string opis = aDzieci[i].OpisMiesiecyWykluczonych(sklada_ == 1 ? 1 : 2);
+    if (!opis.empty()) lista += (lista.empty() ? "" : "; ") + aDzieci[i].Nazwa(i + 1) + ": " + opis;
+  }
+  if (lista.empty()) return std::nullopt;
+  return "Odliczenie z tytułu wychowywania dzieci nie obejmuje zaznaczonych miesięcy, które wyklucza data urodzenia "
+         "dziecka: " + lista + ".";
 }
 
 Liczba FormularzZestawienie::UlgaNaDzieciNieodliczona(int osoba) const {

@@ -450,6 +450,12 @@ Serializator& Serializator::Drukuj() {
     STAN().UaktualnijFormularzNaEkranie();
   }
   if (otoczenie_.drukujFormularz) otoczenie_.drukujFormularz();
+  // A return carrying the child relief, or its PIT/O, printed without months the children's
+  // birth dates rule out: said after the print.
+  if (const FormularzDane* fd = STAN().oAktywnyFormularzDane(); fd && zestaw_ && zestaw_->Zainicjalizowany())
+    if (const std::string kod = fd->cFormularz == "PITO" ? fd->cZalacznikDo.value_or("") : fd->cFormularz;
+        kod == "PIT36" || kod == "PIT37")
+      if (const auto uwaga = zestaw_->UwagaOMiesiacachWykluczonychDzieci()) UWAGA(*uwaga);
   uruchomFormularzAktualny();
   return *this;
 }

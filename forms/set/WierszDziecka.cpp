@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "lib/basics/PESEL.h"
+#include "platform/core/Data.h"
+#include "platform/core/RokPodatkowy.h"
+
 namespace qv {
 
 namespace {
@@ -48,6 +52,72 @@ WierszDziecka::WierszDziecka()
 
 int WierszDziecka::IleMiesiecy(int osoba) const {
   return static_cast<int>(std::count(miesiace[osoba].begin(), miesiace[osoba].end(), true));
+}
+
+Data WierszDziecka::dataUrodzeniaDziecka() const {
+  const Data ur = Data::zDDMMRRRR(dataUrodzenia);
+  return ur.pusta() && !pesel.empty() ? vivevodo::PESEL::data(pesel) : ur;
+}
+
+WierszDziecka::Miesiace WierszDziecka::MiesiaceMozliwe() const {
+  Miesiace m;
+  m.fill(true);
+  const Data ur = dataUrodzeniaDziecka();
+  if (ur.pusta()) return m;
+  // Months counted as year * 12 + month: the month of birth and the month of the 25th
+  // birthday both count.
+  const int od = ur.rok() * 12 + ur.miesiac();
+  const int doMiesiaca = orzeczenie ? od + 1200 * 12 : od + 25 * 12;
+  for (int i = 0; i < 12; ++i) {
+    const int biezacy = kRokPodatkowy * 12 + i + 1;
+    m[static_cast<std::size_t>(i)] = biezacy >= od && biezacy <= doMiesiaca;
+  }
+  return m;
+}
+
+WierszDziecka::Miesiace WierszDziecka::MiesiaceLiczone(int osoba) const {
+  Miesiace m = MiesiaceMozliwe();
+  for (std::size_t i = 0; i < m.size(); ++i) m[i] = m[i] && miesiace[osoba][i];
+  return m;
+}
+
+int WierszDziecka::IleMiesiecyLiczonych(int osoba) const {
+  const Miesiace m = MiesiaceLiczone(osoba);
+  return static_cast<int>(std::count(m.begin(), m.end(), true));
+}
+
+WierszDziecka::Miesiace WierszDziecka::MiesiaceWykluczone(int osob) const {
+  Miesiace m = MiesiaceMozliwe();
+  for (std::size_t i = 0; i < m.size(); ++i) m[i] = !m[i] && (miesiace[1][i] || (osob == 2 && miesiace[2][i]));
+  return m;
+}
+
+std::string WierszDziecka::NazwyMiesiecyWykluczonych(int osob) const {
+  const Miesiace wykluczone = MiesiaceWykluczone(osob);
+  std::string nazwy;
+  for (std::size_t m = 0; m < 12; ++m)
+    if (wykluczone[m]) nazwy += std::string(nazwy.empty() ? "" : ", ") + kNazwyMiesiecy[m];
+  return nazwy;
+}
+
+std::string WierszDziecka::PowodWykluczenia() const {
+  // A year holds months before the birth or months past the 25th birthday, never both: a
+  // child born after its January is before the birth in it.
+  const Data ur = dataUrodzeniaDziecka();
+  return ur.rok() * 12 + ur.miesiac() > kRokPodatkowy * 12 + 1
+             ? "przed urodzeniem"
+             : "po miesiącu ukończenia 25 lat, bez orzeczenia o niepełnosprawności";
+}
+
+std::string WierszDziecka::OpisMiesiecyWykluczonych(int osob) const {
+  const std::string nazwy = NazwyMiesiecyWykluczonych(osob);
+  return nazwy.empty() ? nazwy : nazwy + " (" + PowodWykluczenia() + ")";
+}
+
+std::string WierszDziecka::Nazwa(std::size_t nr) const {
+  std::string t = imie;
+  if (!nazwisko.empty()) t += (t.empty() ? "" : " ") + nazwisko;
+  return t.empty() ? "dziecko nr " + std::to_string(nr) : t;
 }
 
 Wartosc WierszDziecka::element(std::size_t i) const {

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "forms/set/NaOsobe.h"
+#include "platform/core/Data.h"
 #include "platform/core/Liczba.h"
 #include "platform/core/Wartosc.h"
 
@@ -52,6 +53,29 @@ class WierszDziecka {
   // The number of months parent `osoba` claims the relief for.
   int IleMiesiecy(int osoba) const;
 
+  // The months of the tax year the child's birth date leaves to the relief: from the month
+  // of birth on, and up to the month the child turns 25 unless it has the disability
+  // certificate. The date is the row's own, else the PESEL's; with neither every month.
+  Miesiace MiesiaceMozliwe() const;
+  // The months parent `osoba` claims that count: ticked and left by the birth date.
+  Miesiace MiesiaceLiczone(int osoba) const;
+  int IleMiesiecyLiczonych(int osoba) const;
+  // The months ticked for either parent (`osob` 1: the taxpayer alone) that the birth date
+  // rules out.
+  Miesiace MiesiaceWykluczone(int osob) const;
+  // Those months named ("styczeń, luty"; "" where there are none), why the date rules them
+  // out ("przed urodzeniem", or past the 25th birthday), and both: "styczeń, luty (przed
+  // urodzeniem)".
+  std::string NazwyMiesiecyWykluczonych(int osob) const;
+  std::string PowodWykluczenia() const;
+  std::string OpisMiesiecyWykluczonych(int osob) const;
+  // The child as a message names it: its name, else its place in the list (from 1).
+  std::string Nazwa(std::size_t nr) const;
+
+  static constexpr std::array<const char*, 12> kNazwyMiesiecy{
+      "styczeń", "luty", "marzec", "kwiecień", "maj", "czerwiec", "lipiec", "sierpień", "wrzesień", "październik",
+      "listopad", "grudzień"};
+
   static WierszDziecka Odczytaj(const Wartosc& zapisany);
   Wartosc Zapisz() const;
   // How many items the stored row has: 14 for a row made here or read in the layout, another
@@ -67,6 +91,7 @@ class WierszDziecka {
 
  private:
   Wartosc element(std::size_t i) const;  // item i (1..14) in the layout's kinds
+  Data dataUrodzeniaDziecka() const;     // the row's date, else the PESEL's, else the empty date
 
   std::optional<Wartosc> zapisany_;            // the row as read; none for a row made here
   std::array<Wartosc, kElementow> odczytane_;  // its items as read, in the layout's kinds

@@ -632,6 +632,36 @@ TEST_F(WydrukPdf, ZnakiBezGlifuNazwane) {
   EXPECT_TRUE(LinieZ(w.wyjscie, "czcionka formularzy").empty()) << w.wyjscie;
 }
 
+// A child whose birth date rules out months ticked for it: the unattended print names the
+// child and the months the relief leaves out; the sample as it is prints without the line.
+TEST_F(WydrukPdf, MiesiaceDzieckaPrzedUrodzeniemNazwane) {
+  const std::string wzor = *qv::CzytajPlik(std::string(QV_PRZYKLADY) + "/pit37-malzonkowie.pit", 1 << 20);
+  auto s = vivevodo::PlikZestawu::dekodujStrukture(wzor);
+  ASSERT_TRUE(s);
+  int zmienionych = 0;
+  for (qv::Wartosc& w : *s->zawartosc) {
+    if (!w.jestTekst()) continue;
+    auto wiersz = vivevodo::PlikZestawu::dekoduj(w.tekst());
+    if (!wiersz || !wiersz->jestTablica() || wiersz->elementy().size() < 4 ||
+        wiersz->elementy()[3] != qv::Wartosc("09082017"))
+      continue;
+    wiersz->elementy()[3] = qv::Wartosc("10052025");
+    w = qv::Wartosc(vivevodo::PlikZestawu::koduj(*wiersz));
+    ++zmienionych;
+  }
+  ASSERT_EQ(zmienionych, 1);
+  auto w = DrukujZmieniony(*s, "maj.pit");
+  const std::vector<std::string> l = LinieZ(w.wyjscie, "wyklucza data urodzenia");
+  ASSERT_EQ(l.size(), 1u) << w.wyjscie;
+  EXPECT_EQ(l[0], "UWAGA: Odliczenie z tytułu wychowywania dzieci nie obejmuje zaznaczonych miesięcy, które wyklucza "
+                  "data urodzenia dziecka: Zofia Wójcik: styczeń, luty, marzec, kwiecień (przed urodzeniem).");
+  const std::string przyklad = t / "malzonkowie.pit";
+  std::filesystem::copy_file(std::string(QV_PRZYKLADY) + "/pit37-malzonkowie.pit", przyklad);
+  w = uruchom({"-pdf", t / "y.pdf", przyklad}, nullptr);
+  EXPECT_EQ(w.kod, 0) << w.wyjscie;
+  EXPECT_TRUE(LinieZ(w.wyjscie, "wyklucza data urodzenia").empty()) << w.wyjscie;
+}
+
 // A linked start whose identifier is empty (or missing after the option) is a bad command line:
 // it says why and ends with the status of a linked start that made no set.
 TEST(Program, PustyIdentyfikatorPowiazaniaKonczySieBledem) {

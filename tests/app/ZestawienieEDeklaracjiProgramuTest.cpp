@@ -61,6 +61,30 @@ class ZestawienieEDeklaracjiProgramuTest : public test::SrodowiskoEDeklaracji {
   std::shared_ptr<ZestawienieEDeklaracjiProgramu> zestawienie;
 };
 
+// A child whose birth date rules out months ticked for it: the return's signing names the
+// child and the months first, and "no" signs nothing; with a birth date that rules out none it
+// says nothing.
+TEST_F(ZestawienieEDeklaracjiProgramuTest, MiesiaceDzieckaNazwanePrzedPodpisem) {
+  Z().UstalLiczbeDzieci(1);
+  Z().aDzieci[0].imie = "Ala";
+  Z().aDzieci[0].nazwisko = "Kowalska";
+  Z().aDzieci[0].dataUrodzenia = "10052025";
+  auto p = Plan();
+  const std::string id = zestawienie->aEDeklaracje().at(0)->cNazwaID;
+  const std::string uwaga =
+      "Odliczenie z tytułu wychowywania dzieci nie obejmuje zaznaczonych miesięcy, które wyklucza data urodzenia "
+      "dziecka: Ala Kowalska: styczeń, luty, marzec, kwiecień (przed urodzeniem).";
+  EXPECT_EQ(zestawienie->UwagiPrzedPodpisem(id), std::vector<std::string>{uwaga});
+  komunikaty->odpowiadaj(false);
+  EXPECT_FALSE(p->MoznaOtworzycPodpisDanymi());
+  ASSERT_FALSE(komunikaty->wpisy().empty());
+  const std::string pytanie = komunikaty->wpisy().back().tekst;
+  EXPECT_EQ(pytanie.rfind("E-deklaracja ", 0), 0u) << pytanie;
+  EXPECT_TRUE(pytanie.ends_with(": " + uwaga + "\r\rCzy mimo to chcesz ją podpisać?")) << pytanie;
+  Z().aDzieci[0].dataUrodzenia = "10052015";
+  EXPECT_TRUE(zestawienie->UwagiPrzedPodpisem(id).empty());
+}
+
 TEST_F(ZestawienieEDeklaracjiProgramuTest, ListaZbiorZestawieniaIOdbudowa) {
   EXPECT_TRUE(zestawienie->aEDeklaracje().empty());
   auto p = Plan();

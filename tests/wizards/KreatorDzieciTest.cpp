@@ -300,6 +300,53 @@ TEST_F(KreatorDzieciTest, OknoOdliczenNaDziecko) {
   EXPECT_EQ(PitO().Pole(73, 5), "11");
 }
 
+// A child born in the year (its PESEL gives 10 May 2025) with every month ticked: the relief
+// window names the months before the birth at once and proposes May to December alone,
+// 8 x 92.67 = 741.36; ticking January off changes neither, ticking May off leaves 7 x 92.67 =
+// 648.69. The set's PIT/O counts the same seven months.
+TEST_F(KreatorDzieciTest, OknoOdliczenMiesiacePrzedUrodzeniem) {
+  Zloz("PIT37", 1, 1);
+  Zbuduj(1);
+  DochodPit37("50000.00");
+  z->ObliczWszystko();
+  KreatorDzieci k(otoczenie());
+  liczba(k, 1);
+  dziecko(k, 1, "Ala", "Nowak", "25251012345");
+  EXPECT_EQ(k.przegladarka()->tekst(1, 5), "10.05.2025");
+  const std::string przed = "Data urodzenia wyklucza zaznaczone miesiące (przed urodzeniem), które nie są liczone:";
+  bool otwarte = false;
+  wOknie = [&](OknoEdycjiKreatora& o) {
+    otwarte = true;
+    // The note's two lines.
+    auto napis = [&] {
+      const auto& el = o.elementy();
+      for (auto e = el.begin(); e != el.end(); ++e)
+        if (e->rodzaj == OknoEdycjiKreatora::Rodzaj::Napis && e->tekst.starts_with("Data urodzenia") &&
+            std::next(e) != el.end())
+          return e->tekst + "|" + std::next(e)->tekst;
+      return std::string();
+    };
+    OknoEdycjiKreatora::Element& proponowany = *o.znajdzPole("P1.1");
+    EXPECT_EQ(proponowany.kwota, test::L("741.36"));
+    EXPECT_EQ(napis(), przed + "|styczeń, luty, marzec, kwiecień.");
+    o.kliknieto(*o.znajdzPole("1/1"));
+    EXPECT_EQ(napis(), przed + "|luty, marzec, kwiecień.");
+    EXPECT_EQ(proponowany.kwota, test::L("741.36"));
+    o.kliknieto(*o.znajdzPole("1/5"));
+    EXPECT_EQ(proponowany.kwota, test::L("648.69"));
+    o.zatwierdz();
+  };
+  k.przegladarka()->itemSelected(1, 7);
+  ASSERT_TRUE(otwarte);
+  ASSERT_TRUE(k.Dalej());
+  ASSERT_TRUE(k.Dalej());
+  EXPECT_EQ(PitO().Pole(70, 5), " 7");
+  EXPECT_EQ(PitO().W(50), test::L("648.69"));
+  EXPECT_EQ(z->UwagaOMiesiacachWykluczonychDzieci(),
+            "Odliczenie z tytułu wychowywania dzieci nie obejmuje zaznaczonych miesięcy, które wyklucza data "
+            "urodzenia dziecka: Ala Nowak: luty, marzec, kwiecień (przed urodzeniem).");
+}
+
 // The relief window of a couple over the limit (100 000 + 14 000 = 114 000 > 112 000), one
 // child all year and a second January to March: the months April to December raise one child
 // alone and carry no relief, so the first child's proposals are 3 x 92.67 = 278.01 for each

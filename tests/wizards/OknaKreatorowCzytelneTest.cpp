@@ -138,12 +138,17 @@ TEST(OknaKreatorowCzytelne, KazdeOknoPokazujeCalaTresc) {
       OknoEdycjiQt okno(*odliczenia);
       SprawdzCzytelnosc(okno, "dzieci: odliczenia");
     }
-    // Its longest note, the income above the limit and every month without relief, in the
-    // three lines the window keeps for it.
+    // Its longest notes, the income above the limit and every month without relief, in the
+    // three lines the window keeps for it, and the months the birth date rules out (all but
+    // January, the child having turned 25 then) in the two lines after them.
     std::vector<OknoEdycjiKreatora::Element*> puste;
     for (auto& e : odliczenia->elementy())
       if (e.rodzaj == OknoEdycjiKreatora::Rodzaj::Napis && e.tekst.empty()) puste.push_back(&e);
-    ASSERT_EQ(puste.size(), 3u);
+    ASSERT_EQ(puste.size(), 5u);
+    puste[3]->tekst =
+        "Data urodzenia wyklucza zaznaczone miesiące (po miesiącu ukończenia 25 lat, bez orzeczenia o "
+        "niepełnosprawności), które nie są liczone:";
+    puste[4]->tekst = "luty, marzec, kwiecień, maj, czerwiec, lipiec, sierpień, wrzesień, październik, listopad, grudzień.";
     puste[0]->tekst =
         "Wasz łączny dochód pomniejszony o składki na ubezpieczenia społeczne wynosi 1 234 567 890.00 zł i przekracza "
         "112 000 zł, więc";

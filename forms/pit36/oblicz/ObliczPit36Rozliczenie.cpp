@@ -12,6 +12,7 @@
 #include "forms/sections/dane/WniosekOPP.h"
 #include "forms/sections/zagranica/dane/SumatoryZagraniczneDane.h"
 #include "forms/sections/dane/ZalacznikPitO.h"
+#include "forms/sections/dane/ZwrotUlgiNaDzieci.h"
 #include "forms/set/FormularzZestawienie.h"
 #include "forms/set/OfertyModulow.h"
 #include "forms/set/PitDNaZeznaniu.h"
@@ -36,17 +37,7 @@ void TabeleZaliczek(FormularzDane& fd) {
 }
 
 
-void UlgaNaDzieci(KontekstObliczenia& k) {
-  FormularzDane& fd = k.fd;
-  FormularzZestawienie& z = k.z;
-  z.ObliczOdliczeniaDzieci();
-  const bool jestPitO =
-      JestModulZalacznika("PITO") && z.ZnajdzFormularz(k.nKto, std::string("PITO"), 1, std::string(kKodPit36));
-  fd.P(416, jestPitO ? z.UlgaNaDzieciNieodliczona(k.nKto) : Liczba());
-  fd.P(417, jestPitO && z.nSklada() == 2 ? z.UlgaNaDzieciNieodliczona(k.nMalz) : Liczba());
-  fd.P(418, fd.W(416) + fd.W(417));
-  fd.Ogr(418, fd.W(414) + fd.W(415));
-}
+void UlgaNaDzieci(KontekstObliczenia& k) { ObliczZwrotUlgiNaDzieci(k, kKodPit36, {414, 415, 416, 417, 418}); }
 
 void Rozliczenie(KontekstObliczenia& k) {
   FormularzDane& fd = k.fd;

@@ -12,6 +12,7 @@
 #include "forms/sections/dane/SprawdzeniaTozsamosci.h"
 #include "forms/sections/dane/WniosekOPP.h"
 #include "forms/sections/dane/ZalacznikPitO.h"
+#include "forms/sections/dane/ZwrotUlgiNaDzieci.h"
 #include "forms/set/FormularzZestawienie.h"
 #include "forms/set/PitDNaZeznaniu.h"
 #include "platform/core/Tekst.h"
@@ -60,15 +61,8 @@ void Zobowiazanie(KontekstObliczenia& k) {
 
 
 void UlgaNaDzieci(KontekstObliczenia& k) {
-  FormularzDane& fd = k.fd;
-  FormularzZestawienie& z = k.z;
-  z.ObliczOdliczeniaDzieci();
-  const bool jestPitO = z.ZnajdzFormularz(k.nKto, std::string("PITO"), 1, std::string(kKodPit37)) != nullptr;
-  fd.P(146, jestPitO ? z.UlgaNaDzieciNieodliczona(k.nKto) : Liczba());
-  fd.P(147, jestPitO && z.nSklada() == 2 && k.nMalz != 0 ? z.UlgaNaDzieciNieodliczona(k.nMalz) : Liczba());
-  fd.P(148, fd.W(146) + fd.W(147));
-  fd.Ogr(148, fd.W(144) + fd.W(145));
-  fd.P(149, fd.W(143) + fd.W(148));
+  ObliczZwrotUlgiNaDzieci(k, kKodPit37, {144, 145, 146, 147, 148});
+  k.fd.P(149, k.fd.W(143) + k.fd.W(148));
 }
 
 void DolaczeniePitD(KontekstObliczenia& k) {

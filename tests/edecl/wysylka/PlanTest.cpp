@@ -1260,6 +1260,24 @@ TEST_F(Plan, ZaDlugiePoleNazwanePrzedPodpisem) {
   EXPECT_TRUE(p->MoznaOtworzycPodpisDanymi());
 }
 
+// What the set's figures leave out of the document (the children's months the relief does not
+// count) is said before either kind of signing; "no" signs nothing.
+TEST_F(Plan, UwagaZestawuPrzedPodpisem) {
+  zestawienie_->uwagiPrzedPodpisem = {"Odliczenie nie obejmuje miesięcy: styczeń."};
+  auto p = NowyPlan("http://127.0.0.1:1");
+  const std::string pytanie = "E-deklaracja Pit-38: Odliczenie nie obejmuje miesięcy: styczeń.\r\rCzy mimo to "
+                              "chcesz ją podpisać?";
+  komunikaty_->odpowiadaj(false);
+  EXPECT_FALSE(p->MoznaOtworzycPodpisDanymi());
+  EXPECT_EQ(ostatni(), pytanie);
+  komunikaty_->odpowiadaj(false);
+  p->podpiszPodpisem("qualified");
+  EXPECT_EQ(R().nStatus, 0);
+  EXPECT_EQ(ostatni(), pytanie);
+  komunikaty_->odpowiadaj(true);
+  EXPECT_TRUE(p->MoznaOtworzycPodpisDanymi());
+}
+
 TEST_F(Plan, OstrzezeniaPodpisuDanymi) {
   auto p = NowyPlan("http://127.0.0.1:1/uslugi/dokumenty");
   auto d = p->DanePoczatkowe();

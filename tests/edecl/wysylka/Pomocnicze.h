@@ -39,6 +39,9 @@ class ZestawienieTestowe : public ZestawienieEDeklaracji {
     return zmiana ? 1 : 0;
   }
   bool MaFormularzEDeklaracji(const std::string&) override { return true; }
+  // What the set says before each signing.
+  std::vector<std::string> uwagiPrzedPodpisem;
+  std::vector<std::string> UwagiPrzedPodpisem(const std::string&) override { return uwagiPrzedPodpisem; }
   // A rebuilt document says what the forms say: no change left to detect.
   void StworzEDeklaracje(const std::string& id) override {
     for (auto& e : lista)

@@ -442,6 +442,33 @@ TEST_F(SerializatorTest, DrukujTylkoOtwartyFormularz) {
   EXPECT_EQ(n_.ponowneOtwarcia, 1);
 }
 
+// The return carrying the child relief printed alone, with a child whose birth date rules out
+// months ticked for it: the print says which after it; with a date that rules out none, nothing.
+TEST_F(SerializatorTest, DrukZeznaniaNazywaMiesiacePrzedUrodzeniemDziecka) {
+  STAN().PrzekazFormularzNaEkranie = [] {};
+  STAN().UaktualnijFormularzNaEkranie = [] {};
+  FormularzZestawienie& z = nowyZestaw();
+  z.UstalLiczbeDzieci(1);
+  z.aDzieci[0].imie = "Ala";
+  z.aDzieci[0].dataUrodzenia = "10052025";
+  FormularzDane* pit37 = z.ZnajdzFormularz(1, std::string("PIT37"));
+  ASSERT_NE(pit37, nullptr);
+  STAN().UstawAktywnyFormularzDane(pit37);
+  n_.jestFormularz = true;
+  komunikaty->wyczysc();
+  ser->Drukuj();
+  EXPECT_EQ(teksty(KomunikatyNagrywane::Rodzaj::Uwaga),
+            std::vector<std::string>{"Odliczenie z tytułu wychowywania dzieci nie obejmuje zaznaczonych miesięcy, "
+                                     "które wyklucza data urodzenia dziecka: Ala: styczeń, luty, marzec, kwiecień "
+                                     "(przed urodzeniem)."});
+  z.aDzieci[0].dataUrodzenia = "10052015";
+  komunikaty->wyczysc();
+  ser->Drukuj();
+  EXPECT_EQ(n_.wydruki, 2);
+  EXPECT_TRUE(teksty(KomunikatyNagrywane::Rodzaj::Uwaga).empty());
+  STAN().UstawAktywnyFormularzDane(nullptr);
+}
+
 TEST_F(SerializatorTest, NowyZamykaIUruchamiaKreator) {
   const fs::path plik = katalog / "g.pit";
   zapisanyIOtwarty(plik);

@@ -80,14 +80,17 @@ TEST_F(ZestawDzieci, StawkiWedlugKolejnosci) {
   for (std::size_t i = 0; i < 5; ++i) EXPECT_EQ(z.aDzieci[i].limitOsoby[1].proponowany, oczekiwane[i]) << i;
   EXPECT_EQ(UZ(z, 6, 1), 9624.12_d);
 
-  // A child with no months still takes its rank; an entered limit replaces the proposed one.
+  // A child with no months takes no rank: the children after it move up; an entered limit
+  // replaces the proposed one.
   Miesiace(z.aDzieci[0], 1, 0);
   z.aDzieci[1].limitOsoby[1].faktyczny = 500_d;
   z.ObliczOdliczeniaDzieci();
   EXPECT_EQ(z.aDzieci[0].przydzielone[1], 0_d);
   EXPECT_EQ(z.aDzieci[1].limitOsoby[1].proponowany, 1112.04_d);
   EXPECT_EQ(z.aDzieci[1].przydzielone[1], 500_d);
-  EXPECT_EQ(z.aDzieci[2].limitOsoby[1].proponowany, 2000.04_d);
+  EXPECT_EQ(z.aDzieci[2].limitOsoby[1].proponowany, 1112.04_d);
+  EXPECT_EQ(z.aDzieci[3].limitOsoby[1].proponowany, 2000.04_d);
+  EXPECT_EQ(z.aDzieci[4].limitOsoby[1].proponowany, 2700_d);
 }
 
 TEST_F(ZestawDzieci, PodatekNiewystarczajacy) {

@@ -1,0 +1,45 @@
+#pragma once
+// The additional refund of the child relief that PIT-36 and PIT-37 give where the tax could
+// not take the whole relief: the relief not deducted of each person of the return, and the
+// refund, which the social and health contributions the return names (the taxpayer's and the
+// spouse's) cap.
+//
+// Spouses filing separately each name the couple's contributions on their own return, and
+// the refunds of the two returns together may not exceed them. Where the relief not deducted
+// on both returns together is above a return's contributions, the return is refunded its part
+// of them in proportion to its own relief not deducted: the taxpayer's part to the grosz, the
+// spouse's the rest, so that two returns naming the same contributions are refunded exactly
+// them. A proportion is used rather than the taxpayer's return first, since neither spouse
+// has the better claim to the refund, and each return's part depends only on the two reliefs
+// the set holds and on its own contributions, not on the order the returns are filed or
+// computed in.
+
+#include <string_view>
+
+#include "platform/core/Liczba.h"
+
+namespace qv {
+
+class FormularzZestawienie;
+struct KontekstObliczenia;
+
+// Where a return keeps them: the contributions of the taxpayer and of the spouse, the relief
+// not deducted of the taxpayer and of the spouse, and the refund.
+struct PozycjeZwrotuUlgiNaDzieci {
+  int skladkiPodatnika;
+  int skladkiMalzonka;
+  int ulgaPodatnika;
+  int ulgaMalzonka;
+  int zwrot;
+};
+
+// The child relief not deducted that the return of `osoba` carrying the relief can refund:
+// the set's, where that return has its first PIT/O; 0 where it has none.
+Liczba UlgaNaDzieciDoZwrotu(const FormularzZestawienie& z, int osoba);
+
+// The child relief recomputed for the whole set, then the positions of `p` of the return of
+// the run: the relief not deducted of its persons and the refund within its contributions
+// (and, for spouses filing separately, within its part of them).
+void ObliczZwrotUlgiNaDzieci(KontekstObliczenia& k, std::string_view kod, const PozycjeZwrotuUlgiNaDzieci& p);
+
+}  // namespace qv
