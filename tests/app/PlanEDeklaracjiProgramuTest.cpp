@@ -219,18 +219,18 @@ TEST_F(PlanEDeklaracjiProgramu, Pit37PodpisanyWyslanyPotwierdzonyZapisanyIWydruk
   EXPECT_EQ(std::count(log->begin(), log->end(), '\n'), 3);
   EXPECT_NE(log->find("  na adres " + bramka.adres()), std::string::npos) << *log;
 
-  // "Drukuj UPO" into a PDF file: one page with the title and the reference number.
-  auto drukujUpo = [&](const std::string& nazwa, const std::string& tytul) {
+  // "Drukuj UPO" into a PDF file: its pages with the title and the reference number.
+  auto drukujUpo = [&](const std::string& nazwa, const std::string& tytul, int stron) {
     const std::string pdf = katalog / nazwa;
     Stan().WymusWydrukDoPlikuPDF = pdf;
     kliknij(*wysylka, "Drukuj UPO");
-    EXPECT_EQ(StronyPdf(pdf), 1);
+    EXPECT_EQ(StronyPdf(pdf), stron);
     const std::string t = test::tekstPdf(pdf);
     EXPECT_NE(t.find(tytul), std::string::npos) << t;
     EXPECT_NE(t.find(numer), std::string::npos) << t;
   };
   // Not confirmed yet: "Drukuj UPO" prints the sending confirmation.
-  drukujUpo("potwierdzenie.pdf", "Potwierdzenie wysłania E-Deklaracji");
+  drukujUpo("potwierdzenie.pdf", "Potwierdzenie wysłania E-Deklaracji", 1);
 
   // "Potwierdź": the UPO of the document sent under that number, kept in the record.
   kliknij(*wysylka, "Potwierdź");
@@ -249,12 +249,14 @@ TEST_F(PlanEDeklaracjiProgramu, Pit37PodpisanyWyslanyPotwierdzonyZapisanyIWydruk
   EXPECT_EQ(upo.SkrotZlozonejStruktury(), e->oWysylka->cSkrotDokumentu);
   EXPECT_EQ(Pit37().Pole(3), numer);
   EXPECT_EQ(Pit37().Pole(4), "200");
-  // The list behind the sending window reads the new state at once, before it is clicked.
-  EXPECT_EQ(plan->lista()->item(0)->text().toStdString().rfind("(zatwierdzona) Pit-37 + Pit/O", 0), 0u)
+  // The list behind the sending window reads the new state at once, before it is clicked, with
+  // the window's verdict on the receipt.
+  const std::string zatwierdzona = "(zatwierdzona, wystawcy certyfikatu nie sprawdzono) Pit-37 + Pit/O";
+  EXPECT_EQ(plan->lista()->item(0)->text().toStdString().rfind(zatwierdzona, 0), 0u)
       << plan->lista()->item(0)->text().toStdString();
   ASSERT_TRUE(aktywuj(*plan));
   EXPECT_EQ(plan->przyciskWielofunkcyjny()->text(), "Stan wysyłki");
-  EXPECT_EQ(plan->lista()->item(0)->text().toStdString().rfind("(zatwierdzona) Pit-37 + Pit/O", 0), 0u)
+  EXPECT_EQ(plan->lista()->item(0)->text().toStdString().rfind(zatwierdzona, 0), 0u)
       << plan->lista()->item(0)->text().toStdString();
 
   // From signing to the receipt the missing schema was said once, plainly.
@@ -269,7 +271,9 @@ TEST_F(PlanEDeklaracjiProgramu, Pit37PodpisanyWyslanyPotwierdzonyZapisanyIWydruk
   EXPECT_EQ(bezSchematu, 1) << wszystkie();
 
   // Confirmed: "Drukuj UPO" prints the receipt, whose signature holds.
-  drukujUpo("upo.pdf", "Urzędowe Poświadczenie Odbioru Dokumentu Elektronicznego");
+  // (Its judgement, with the issuer not checked said at its head, does not fit under the
+  // receipt's sections: it goes to a second page.)
+  drukujUpo("upo.pdf", "Urzędowe Poświadczenie Odbioru Dokumentu Elektronicznego", 2);
   EXPECT_EQ(test::tekstPdf(katalog / "upo.pdf").find("bez ważnego podpisu"), std::string::npos);
   Stan().WymusWydrukDoPlikuPDF.clear();
   EXPECT_EQ(komunikaty->bezOdpowiedzi(), 0) << wszystkie();
@@ -294,11 +298,11 @@ TEST_F(PlanEDeklaracjiProgramu, Pit37PodpisanyWyslanyPotwierdzonyZapisanyIWydruk
   plan = OtwartyPlanEDeklaracji();
   ASSERT_NE(plan, nullptr);
   ASSERT_EQ(plan->lista()->count(), 1);
-  EXPECT_EQ(plan->lista()->item(0)->text().toStdString().rfind("(zatwierdzona) Pit-37 + Pit/O", 0), 0u)
+  EXPECT_EQ(plan->lista()->item(0)->text().toStdString().rfind(zatwierdzona, 0), 0u)
       << plan->lista()->item(0)->text().toStdString() << "\n" << wszystkie();
   EXPECT_EQ(plan->przyciskWielofunkcyjny()->text(), "Stan wysyłki");
 
-  // The whole set printed with its UPOs: the forms' pages and one page of the receipt.
+  // The whole set printed with its UPOs: the forms' pages and the two of the receipt.
   auto* zestaw = serializator().zestawienie();
   const std::string bez = katalog / "zestaw.pdf", z = katalog / "zestaw_upo.pdf";
   Stan().WymusWydrukDoPlikuPDF = bez;
@@ -307,7 +311,7 @@ TEST_F(PlanEDeklaracjiProgramu, Pit37PodpisanyWyslanyPotwierdzonyZapisanyIWydruk
   zestaw->DrukujWszystkieFormularze(true);
   Stan().WymusWydrukDoPlikuPDF.clear();
   ASSERT_GT(StronyPdf(bez), 0);
-  EXPECT_EQ(StronyPdf(z), StronyPdf(bez) + 1);
+  EXPECT_EQ(StronyPdf(z), StronyPdf(bez) + 2);
   EXPECT_NE(test::tekstPdf(z).find(numer), std::string::npos);
   // The receipt printed with the set is judged as its own printout judges it: its signer is
   // named, and a sending to the test environment says so.

@@ -493,7 +493,8 @@ TEST_F(Plan, UpoZPrzyjetoFalseToOdmowaZBledami) {
   // "Wyślij" on the refused record: why it was refused, and how a corrected return is filed.
   komunikaty_->wyczysc();
   p->wyslij();
-  EXPECT_EQ(ostatni().rfind("E-deklaracja Pit-38 została już wysłana, ale system e-Deklaracji jej nie przyjął (status 200): "
+  // (The gateway's "processed" status is no part of a refusal the receipt gives.)
+  EXPECT_EQ(ostatni().rfind("E-deklaracja Pit-38 została już wysłana, ale system e-Deklaracji jej nie przyjął: "
                             "Według UPO system e-Deklaracji nie przyjął dokumentu (Przyjeto: false). Błędy: Niezgodność "
                             "danych w części A z danymi w rejestrze; Brak wymaganego załącznika.\r\rTego dokumentu nie można "
                             "wysłać ponownie. Aby złożyć poprawioną e-deklarację, popraw formularz, utwórz e-deklarację "
@@ -1063,10 +1064,12 @@ TEST_F(Plan, OdmowyWedlugStanu) {
   EXPECT_EQ(ostatni(), "E-deklaracja Pit-38 została już wysłana.");
   p->podpiszPodpisem();
   EXPECT_EQ(ostatni(), "Nie można podpisać wysłanej e-deklaracji Pit-38.");
+  // A receipt that confirms nothing (here unsigned and empty) settles nothing, whatever state
+  // the record gives: the receipt may be asked for again.
   R().nStatus = 4;
   R().cUPO = "<Potwierdzenie/>";
   p->sprawdz();
-  EXPECT_EQ(ostatni(), "E-deklaracja Pit-38 została już przetworzona.");
+  EXPECT_EQ(ostatni().rfind("Niepowodzenie podczas żądania potwierdzenia dla e-deklaracji Pit-38.", 0), 0u) << ostatni();
   EXPECT_EQ(p->PodpisPrzyciskuWielofunkcyjnego(), "Stan wysyłki");
   p->Zaznacz(std::nullopt);
   komunikaty_->wyczysc();

@@ -84,6 +84,28 @@ class DrukarkaNagrywana : public Drukarka {
       for (const auto& t : teksty(n)) s += t + "\n";
     return s;
   }
+  // Every page is marked "n/count" in its footer, and every other text of it stands above the
+  // footer's box (its top at 90): the texts that do not.
+  std::vector<std::string> PonizejStopki() const {
+    std::vector<std::string> zle;
+    const auto& log = plotno.log();
+    for (std::size_t n = 0; n < strony.size(); ++n) {
+      const std::string znak = std::to_string(n + 1) + "/" + std::to_string(strony.size());
+      const std::size_t od = strony[n], ko = n + 1 < strony.size() ? strony[n + 1] : log.size();
+      bool oznaczona = false;
+      for (std::size_t i = od; i < ko; ++i) {
+        const auto& l = log[i];
+        if (l.rfind("tekst ", 0) != 0) continue;
+        const double y = std::stod(l.substr(l.find(',') + 1));
+        const auto q = l.find('"');
+        const std::string t = l.substr(q + 1, l.size() - q - 2);
+        if (t == znak) oznaczona = true;
+        if (y < 100 && t != "UPO" && t.front() != '(' && t != znak) zle.push_back("str. " + std::to_string(n + 1) + ": " + t);
+      }
+      if (!oznaczona) zle.push_back("str. " + std::to_string(n + 1) + " bez znaku " + znak);
+    }
+    return zle;
+  }
 };
 
 std::string Upo(const std::string& stempel = "MjAyNQ==") {
@@ -149,12 +171,14 @@ TEST_F(Wydruk, UpoWUkladziePoswiadczenia) {
   DrukarkaNagrywana d;
   e_->oWysylka->cUPO = Upo();
   ASSERT_TRUE(WydrukujPotwierdzenie(d, *e_, {}));
-  ASSERT_EQ(d.strony.size(), 1u);
+  // Its judgement does not fit under the sections of the receipt: it goes on a second page.
+  ASSERT_EQ(d.strony.size(), 2u);
+  EXPECT_EQ(d.PonizejStopki(), std::vector<std::string>{});
   const auto t = d.teksty(0);
   ASSERT_FALSE(t.empty());
   EXPECT_EQ(t.front(), "Urzędowe Poświadczenie Odbioru Dokumentu Elektronicznego");
   const std::string s = d.wszystko();
-  for (const char* w : {"abc123", "1234567890\n", "Ministerstwo Finansów", "S1 [S2]", "2026-04-30T10:00:01Z", "(6)", "1/1",
+  for (const char* w : {"abc123", "1234567890\n", "Ministerstwo Finansów", "S1 [S2]", "2026-04-30T10:00:01Z", "(6)", "1/2",
                         "Identyfikator dokumentu:", "B. INFORMACJA O DOKUMENCIE"})
     EXPECT_NE(s.find(w), std::string::npos) << w;
   // The receipt carries no signature: the printout says so first, before section A.
@@ -243,10 +267,8 @@ TEST_F(Wydruk, PodpisujacySrodowiskoTestoweIOdmowa) {
     // The verdict kept with the receipt, with when and against what it was reached.
     EXPECT_NE(s.find("Certyfikat ważny; ocena UPO: od "), std::string::npos) << s;
     EXPECT_NE(s.find(" UTC. Ocena UPO z chwili jego otrzymania ("), std::string::npos) << s;
-    // One sheet, as the official receipt.
-    if (!odmowa) {
-      EXPECT_EQ(d.strony.size(), 1u) << s;
-    }
+    // The judgement goes to the next sheet when it does not fit under the receipt's sections.
+    EXPECT_EQ(d.PonizejStopki(), std::vector<std::string>{}) << s;
 
     // The same receipt of a sending to the test environment.
     e_->oWysylka->cAdresBramki = UstawieniaBramki::kAdresTestowy;
@@ -353,17 +375,46 @@ TEST_F(Wydruk, PotwierdzenieZostajePoWygasnieciuCertyfikatuIZmianieWystawcow) {
   potwierdzona("odczytany z pliku zestawu", true, true);
   EXPECT_EQ(ZapisEDeklaracji::Zapisz(*odtworzona), zapis);
 
-  // A record as written before verdicts were kept: it opens, and its receipt is judged at the
-  // receipt's own time (the trusted issuer back in the file).
-  fs::copy_file(ca.ca, wystawcy, fs::copy_options::overwrite_existing);
+  // A record as written before verdicts were kept, its issuer file gone: the intact receipt
+  // is said to be so, its issuer not to be checked now, never a signature that is not valid.
   const std::string stary = std::regex_replace(zapis, std::regex("\n *<[NT] n=\"[nc]UPO_[A-Za-z]*\"(/>|>[^<]*</[NT]>)"), "");
-  ASSERT_EQ(stary.find("UPO_"), std::string::npos) << stary;
+  ASSERT_EQ(stary.find("UPO_"), std::string::npos);
   auto starszy = ZapisEDeklaracji::Odtworz(stary, &blad);
   ASSERT_TRUE(starszy) << blad;
   EXPECT_EQ(starszy->oWysylka->oOcenaUPO.nStan, 0);
   zestawienie->lista.front() = starszy;
+  fs::remove(wystawcy);
+  {
+    const auto o = p.OknoWysylkiUstawWynik();
+    EXPECT_EQ(o.stan, "Potwierdzona, wystawcy nie można teraz sprawdzić");
+    EXPECT_NE(o.opis.find("Podpis UPO nienaruszony; wystawcy nie można teraz sprawdzić: Nie udało się wczytać zaufanych "
+                          "wystawców UPO z pliku " + wystawcy.string()),
+              std::string::npos)
+        << o.opis;
+    EXPECT_EQ(o.opis.find(kUpoBezPodpisu), std::string::npos) << o.opis;
+    EXPECT_EQ(p.StatusDoListy(*starszy), "zatwierdzona, wystawcy nie można teraz sprawdzić");
+    DrukarkaNagrywana d;
+    ASSERT_TRUE(WydrukujPotwierdzenie(d, *starszy, wystawcy));
+    const std::string s = tekst(d);
+    EXPECT_EQ(s.find(kUpoBezPodpisu), std::string::npos) << s;
+    EXPECT_EQ(s.find("Wydruk nie jest potwierdzeniem"), std::string::npos) << s;
+    EXPECT_NE(s.find("Podpis UPO nienaruszony; wystawcy nie można teraz sprawdzić"), std::string::npos) << s;
+    // Nothing was judged against issuers: the record keeps no verdict.
+    EXPECT_EQ(starszy->oWysylka->oOcenaUPO.nStan, 0);
+  }
+  // The trusted issuer back in the file: judged at the receipt's own time, a confirmation, and
+  // the record keeps that verdict with the time it was reached.
+  fs::copy_file(ca.ca, wystawcy, fs::copy_options::overwrite_existing);
   potwierdzona("zapis bez zachowanej oceny", false, false);
-  EXPECT_EQ(ZapisEDeklaracji::Zapisz(*starszy), stary);
+  EXPECT_EQ(starszy->oWysylka->oOcenaUPO.nStan, 4);
+  EXPECT_EQ(starszy->oWysylka->oOcenaUPO.nPodpis, 2);
+  EXPECT_EQ(starszy->oWysylka->oOcenaUPO.cWystawcy, wystawcy.string());
+  EXPECT_TRUE(CzasXsd(starszy->oWysylka->oOcenaUPO.cCzasOceny));
+  const std::string ponownie = ZapisEDeklaracji::Zapisz(*starszy);
+  EXPECT_NE(ponownie.find("<N n=\"nUPO_Ocena\">4</N>"), std::string::npos);
+  // From now on it is a kept verdict: the issuer file changed again, the confirmation stands.
+  fs::copy_file(ca.obcyCa, wystawcy, fs::copy_options::overwrite_existing);
+  potwierdzona("ocena zachowana po ponownej ocenie", true, true);
 }
 
 TEST_F(Wydruk, NieczytelneUpoIPodzialStron) {
@@ -377,19 +428,74 @@ TEST_F(Wydruk, NieczytelneUpoIPodzialStron) {
     if (t.find("xxx") != std::string::npos) xml += t;
   EXPECT_EQ(xml.size(), 340u);
 
-  // A very long value: sections are never split, every page repeats title and footer, and
-  // each page is marked with its number and the count.
+  // A value taller than a page goes on over the next pages, each of its words printed once;
+  // every page repeats title and footer, marked with its number and the count.
   DrukarkaNagrywana dluga;
   std::string stempel;
-  for (int i = 0; i < 400; ++i) stempel += "ABCDEFGH ";
+  for (int i = 0; i < 800; ++i) stempel += "WYRAZ" + std::to_string(i) + " ";
   e_->oWysylka->cUPO = Upo(stempel);
   ASSERT_TRUE(DrukujUPOEDeklaracji(dluga, *e_, {}));
-  ASSERT_EQ(dluga.strony.size(), 2u);
-  const char* znaki[] = {"1/2", "2/2"};
-  for (std::size_t n = 0; n < 2; ++n) {
-    const auto t = dluga.teksty(n);
-    EXPECT_EQ(t.front(), "Urzędowe Poświadczenie Odbioru Dokumentu Elektronicznego") << n;
-    EXPECT_EQ(t.back(), znaki[n]) << n;
+  ASSERT_GE(dluga.strony.size(), 3u);
+  EXPECT_EQ(dluga.PonizejStopki(), std::vector<std::string>{});
+  for (std::size_t n = 0; n < dluga.strony.size(); ++n)
+    EXPECT_EQ(dluga.teksty(n).front(), "Urzędowe Poświadczenie Odbioru Dokumentu Elektronicznego") << n;
+  std::string druk = " " + dluga.wszystko();
+  std::replace(druk.begin(), druk.end(), '\n', ' ');
+  for (int i = 0; i < 800; ++i) {
+    const std::string slowo = " WYRAZ" + std::to_string(i) + " ";
+    const auto gdzie = druk.find(slowo);
+    EXPECT_NE(gdzie, std::string::npos) << slowo;
+    EXPECT_EQ(druk.find(slowo, gdzie + 1), std::string::npos) << slowo;
+  }
+}
+
+// Wherever the page ends, a section that does not fit goes whole to the next page, which the
+// count follows: the receipt's stamp grown word by word moves every section across the edge.
+// And a confirmation judged against an issuer file of a long path, as the gateway signs it.
+TEST_F(Wydruk, KazdaStronaUpoNadStopka) {
+  std::size_t najmniejStron = 99, najwiecejStron = 0;
+  std::string stempel;
+  for (int slow = 0; slow < 300; ++slow) {
+    stempel += "SLOWO" + std::to_string(slow) + " ";
+    e_->oWysylka->cUPO = Upo(stempel);
+    DrukarkaNagrywana d;
+    ASSERT_TRUE(DrukujUPOEDeklaracji(d, *e_, {}));
+    EXPECT_EQ(d.PonizejStopki(), std::vector<std::string>{}) << slow;
+    najmniejStron = std::min(najmniejStron, d.strony.size());
+    najwiecejStron = std::max(najwiecejStron, d.strony.size());
+  }
+  // (The stamp did push sections across a page's end.)
+  EXPECT_LT(najmniejStron, najwiecejStron);
+
+  test::CertyfikatTestowy ca(folder_ / "ca");
+  ASSERT_TRUE(ca.gotowy);
+  const std::filesystem::path klucz = folder_ / "upo.key", cert = folder_ / "upo.pem";
+  ASSERT_TRUE(KrotkiCertyfikat(ca, klucz, cert, 3600));
+  std::filesystem::path katalog = folder_;
+  for (int i = 0; i < 6; ++i) katalog /= "bardzo-dluga-nazwa-katalogu-z-zaufanymi-wystawcami-" + std::to_string(i);
+  std::filesystem::create_directories(katalog);
+  const std::filesystem::path wystawcy = katalog / "wystawcy-potwierdzen-odbioru.pem";
+  std::filesystem::copy_file(ca.ca, wystawcy);
+  for (const bool zWystawcami : {true, false}) {
+    SCOPED_TRACE(zWystawcami ? "wystawcy z długiej ścieżki" : "bez wystawców");
+    test::FalszywaBramka bramka({"--upo", "200", "--upo-klucz", klucz.string(), "--upo-certyfikat", cert.string()});
+    ASSERT_TRUE(bramka.uruchomiona());
+    auto zestawienie = std::make_shared<test::ZestawienieTestowe>();
+    zestawienie->lista.push_back(test::ZestawienieTestowe::NowyPit38());
+    UstawieniaPlanu u = test::UstawieniaDoBramki(bramka.adres(), folder_);
+    if (zWystawcami) u.bramka.wystawcyUpo = wystawcy;
+    PlanEDeklaracji p(zestawienie, u);
+    p.Zaznacz(0);
+    ASSERT_TRUE(test::PodpiszDanymiIWyslij(p, *komunikaty_));
+    ASSERT_EQ(zestawienie->lista.front()->oWysylka->nStatus, 4) << wszystkie();
+    DrukarkaNagrywana d;
+    ASSERT_TRUE(WydrukujPotwierdzenie(d, *zestawienie->lista.front(), u.bramka.wystawcyUpo));
+    EXPECT_EQ(d.PonizejStopki(), std::vector<std::string>{}) << d.wszystko();
+    if (zWystawcami) {
+      std::string s = d.wszystko();
+      std::replace(s.begin(), s.end(), '\n', ' ');
+      EXPECT_NE(s.find("wystawcy-potwierdzen-odbioru.pem"), std::string::npos) << s;
+    }
   }
 }
 
