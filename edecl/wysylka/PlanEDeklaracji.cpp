@@ -60,9 +60,6 @@ Tozsamosc TozsamoscDokumentu(const DokumentXml& d) {
   return t;
 }
 
-// Where the record's description of a confirmation turns to the receipt's signature.
-constexpr std::string_view kPodpisUpoWOpisie = " Podpis UPO ";
-
 // A request that failed (1xx, a status the gateway does not use, "processed" without the
 // receipt) says nothing of the document: the state, number, address and last receipt stay. A
 // sending still waiting takes the answer as its last, the one before kept as one line; the
@@ -976,7 +973,8 @@ StanOknaWysylki PlanEDeklaracji::OknoWysylkiUstawWynik() {
         o.opis += CRLF2 + "Ocena otrzymanego UPO: " + Trim(ocena->cPowod);
         if (opisToOcena && !PozaWlasnymOpisem(r.cPV_Opis).empty()) o.opis += CRLF2 + Trim(PozaWlasnymOpisem(r.cPV_Opis));
       } else if (!Trim(r.cPV_Opis).empty()) {
-        o.opis += CRLF2 + "Ostatnia odpowiedź bramki: " + Trim(r.cPV_Opis);
+        // (Words on a receipt's signature are no part of the gateway's answer.)
+        o.opis += CRLF2 + "Ostatnia odpowiedź bramki: " + OpisBezPodpisuUpo(r.cPV_Opis);
       }
       if (widok) o.opis += podpisUpo;
     }
@@ -995,9 +993,7 @@ StanOknaWysylki PlanEDeklaracji::OknoWysylkiUstawWynik() {
     // Confirmed only with a receipt that is one; its signer is named.
     o.stan = ocena && ocena->nPodpis == 1 ? "Potwierdzona, " + OpisWystawcy(*ocena) : "Potwierdzona";
     // The gateway's words, then the receipt's signer and verdict as kept with it.
-    const std::size_t podpisWOpisie =
-        r.cPV_Opis.rfind(kPodpisUpoWOpisie.substr(1), 0) == 0 ? 0 : r.cPV_Opis.find(kPodpisUpoWOpisie);
-    o.opis = Trim(r.cPV_Opis.substr(0, podpisWOpisie)) + podpisUpo;
+    o.opis = OpisBezPodpisuUpo(r.cPV_Opis) + podpisUpo;
     kod = ref = true;
   } else if (s == 5) {
     o.stan = "Wysłana zewnętrznie";

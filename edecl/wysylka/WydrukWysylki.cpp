@@ -144,9 +144,12 @@ void WYDRUKUPOEDEKLARACJI(Plotno& ps, const std::string& cUPO, const std::functi
     sekcje.push_back(Naglowek("A. NAZWA PEŁNA PODMIOTU, KTÓREMU DORĘCZONO DOKUMENT ELEKTRONICZNY"));
     sekcje.push_back(Wiersz({{"", upo.Pole("NazwaPodmiotuPrzyjmujacego")}}));
     // A refusal registers nothing and files nothing: its words say what happened.
+    // What does not confirm registers nothing either: it is said as the receipt's claim.
     sekcje.push_back(Naglowek("B. INFORMACJA O DOKUMENCIE",
                               odmowa ? "Dokument wpłynął do systemu teleinformatycznego Ministerstwa Finansów i nie został przyjęty"
-                                     : "Dokument został zarejestrowany w systemie teleinformatycznym Ministerstwa Finansów"));
+                              : ocena.nStan == kPotwierdzona
+                                  ? "Dokument został zarejestrowany w systemie teleinformatycznym Ministerstwa Finansów"
+                                  : "Dane dokumentu według UPO, które nie potwierdza jego złożenia"));
     sekcje.push_back(Wiersz({{"Identyfikator dokumentu", upo.Pole("NumerReferencyjny")},
                              {"Dnia (data, czas)", upo.Pole("DataWplyniecia")}}));
     sekcje.push_back(Wiersz({{"Skrót złożonego dokumentu - identyczny z wartością użytą do podpisu dokumentu",
@@ -338,7 +341,7 @@ bool DrukujPotwierdzenieWyslaniaEDeklaracji(Drukarka& drukarka, const EDeklaracj
       {0, "Status", StatusNaTekst(stan, r.nRodzajPodpisu) + (stan != r.nStatus ? ", bez UPO" : "")},
       {0, "Kod rezultatu", kod},
       {0, "Numer ref.", Trim(r.cPV_RefID)},
-      {1, "Opis", stan != r.nStatus ? Zdania(sprzecznosc, Trim(r.cPV_Opis)) : Trim(r.cPV_Opis)},
+      {1, "Opis", stan != r.nStatus ? Zdania(sprzecznosc, OpisBezPodpisuUpo(r.cPV_Opis)) : Trim(r.cPV_Opis)},
   };
   ZadanieDrukarki zadanie(drukarka);
   try {

@@ -499,6 +499,186 @@ TEST_F(Wydruk, KazdaStronaUpoNadStopka) {
   }
 }
 
+// Records of confirmed sendings edited in the set file: whatever the kept verdict says, the
+// receipt confirms only what it shows itself. For each, the sending window's state, the list's
+// entry, the receipt as the set's print prints it (-pdf) and "Drukuj UPO" say not confirmed and
+// name why.
+TEST_F(Wydruk, ZmienionyZapisWysylkiNiePotwierdza) {
+  namespace fs = std::filesystem;
+  test::CertyfikatTestowy ca(folder_ / "ca");
+  ASSERT_TRUE(ca.gotowy);
+  const fs::path klucz = folder_ / "upo.key", cert = folder_ / "upo.pem", wystawcy = folder_ / "wystawcy.pem";
+  ASSERT_TRUE(KrotkiCertyfikat(ca, klucz, cert, 3600));
+  fs::copy_file(ca.ca, wystawcy);
+  // A PIT-38 filed against the gateway stand-in, its receipt marked with `znak`; the record
+  // as the set file holds it.
+  const auto zapisWysylki = [&](const std::string& znak) {
+    test::FalszywaBramka bramka({"--upo", "200" + znak, "--upo-klucz", klucz.string(), "--upo-certyfikat", cert.string()});
+    EXPECT_TRUE(bramka.uruchomiona());
+    auto zestawienie = std::make_shared<test::ZestawienieTestowe>();
+    zestawienie->lista.push_back(test::ZestawienieTestowe::NowyPit38());
+    UstawieniaPlanu u = test::UstawieniaDoBramki(bramka.adres(), folder_);
+    u.bramka.wystawcyUpo = wystawcy;
+    PlanEDeklaracji p(zestawienie, u);
+    p.Zaznacz(0);
+    EXPECT_TRUE(test::PodpiszDanymiIWyslij(p, *komunikaty_));
+    return ZapisEDeklaracji::Zapisz(*zestawienie->lista.front());
+  };
+  const std::string zapis = zapisWysylki(""), innej = zapisWysylki(""), odmowy = zapisWysylki(":odmowa"),
+                    innegoSkrotu = zapisWysylki(":innyskrot"), bezPrzyjeto = zapisWysylki(":bezprzyjeto");
+  const auto czytaj = [](const std::string& tekst) {
+    std::string blad;
+    auto e = ZapisEDeklaracji::Odtworz(tekst, &blad);
+    EXPECT_TRUE(e) << blad;
+    return e;
+  };
+  ASSERT_EQ(czytaj(zapis)->oWysylka->nStatus, 4);
+  // The record with the verdict of a confirmation written over what it had (the state 4, the
+  // verdict 4 with a signature verified against the issuers), for the receipt it now holds.
+  const auto potwierdzony = [&](std::shared_ptr<EDeklaracja> e) {
+    auto& r = *e->oWysylka;
+    const OcenaUPOZachowana dobra = czytaj(zapis)->oWysylka->oOcenaUPO;
+    r.nStatus = 4;
+    r.oOcenaUPO = dobra;
+    r.oOcenaUPO.cSkrotUPO = SkrotMD5(r.cUPO);
+    return ZapisEDeklaracji::Zapisz(*e);
+  };
+  const auto zUpo = [&](const std::string& tekst, const std::function<std::string(std::string)>& zmien) {
+    auto e = czytaj(tekst);
+    e->oWysylka->cUPO = zmien(e->oWysylka->cUPO);
+    return potwierdzony(e);
+  };
+  const auto podmien = [](std::string t, const std::string& co, const std::string& na) {
+    const auto gdzie = t.find(co);
+    if (gdzie == std::string::npos) throw std::logic_error("brak " + co);
+    return t.replace(gdzie, co.size(), na);
+  };
+  const auto samPotwierdzenie = [](const std::string& upo) {
+    const auto od = upo.find("<Potwierdzenie"), ko = upo.find("</Potwierdzenie>");
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + upo.substr(od, ko + 16 - od);
+  };
+  const std::string bezPodpisu = zUpo(zapis, samPotwierdzenie);
+
+  struct Przypadek {
+    const char* nazwa;
+    std::string zapis;
+    std::string stan, lista, naglowek, powod;
+  };
+  const std::string niePotwierdza = "UPO NIE POTWIERDZA TEJ E-DEKLARACJI";
+  const Przypadek przypadki[] = {
+      {"UPO bez podpisu z oceną potwierdzenia", bezPodpisu, "Wysłana, UPO bez ważnego podpisu",
+       "wysłana, UPO bez ważnego podpisu", kUpoBezPodpisu, "UPO nie jest podpisane."},
+      {"UPO zmienione po podpisaniu (KodUrzedu), skrót UPO przeliczony",
+       zUpo(zapis, [&](std::string u) { return podmien(u, "<KodUrzedu>1435", "<KodUrzedu>1436"); }),
+       "Wysłana, UPO bez ważnego podpisu", "wysłana, UPO bez ważnego podpisu", kUpoBezPodpisu,
+       "UPO zmieniono po podpisaniu"},
+      {"Przyjeto zmienione na false, skrót UPO przeliczony",
+       zUpo(zapis, [&](std::string u) { return podmien(u, "<Przyjeto>true", "<Przyjeto>false"); }),
+       "Wysłana, UPO bez ważnego podpisu", "wysłana, UPO bez ważnego podpisu", kUpoBezPodpisu,
+       "UPO zmieniono po podpisaniu"},
+      {"podpisana odmowa (Przyjeto false) z oceną potwierdzenia", zUpo(odmowy, [](std::string u) { return u; }),
+       "Błąd w przetwarzaniu", "błąd w przetwarzaniu (UPO nie potwierdza złożenia)", "DOKUMENTU NIE PRZYJĘTO",
+       "Według UPO system e-Deklaracji nie przyjął dokumentu (Przyjeto: false)"},
+      {"UPO innego skrótu dokumentu z oceną potwierdzenia", zUpo(innegoSkrotu, [](std::string u) { return u; }),
+       "Wysłana, UPO nie potwierdza złożenia", "wysłana, UPO nie potwierdza złożenia", niePotwierdza,
+       "skrót dokumentu w UPO różni się od skrótu wysłanego dokumentu"},
+      {"UPO bez Przyjeto z oceną potwierdzenia", zUpo(bezPrzyjeto, [](std::string u) { return u; }),
+       "Wysłana, UPO nie potwierdza złożenia", "wysłana, UPO nie potwierdza złożenia", niePotwierdza,
+       "brak pola Przyjeto, które mówi, czy dokument przyjęto"},
+      {"zmieniony numer referencyjny zapisu",
+       [&] {
+         auto e = czytaj(zapis);
+         e->oWysylka->cPV_RefID = "0123456789abcdef0123456789abcdef";
+         return potwierdzony(e);
+       }(),
+       "Wysłana, UPO nie potwierdza złożenia", "wysłana, UPO nie potwierdza złożenia", niePotwierdza,
+       "a zapis wysyłki podaje numer 0123456789abcdef0123456789abcdef"},
+      {"UPO innej wysyłki wklejone z jej oceną",
+       [&] {
+         auto e = czytaj(zapis);
+         const auto inna = czytaj(innej);
+         e->oWysylka->cUPO = inna->oWysylka->cUPO;
+         e->oWysylka->oOcenaUPO = inna->oWysylka->oOcenaUPO;
+         return ZapisEDeklaracji::Zapisz(*e);
+       }(),
+       // (The same document sent twice: the other sending's receipt names its own number.)
+       "Wysłana, UPO nie potwierdza złożenia", "wysłana, UPO nie potwierdza złożenia", niePotwierdza,
+       "UPO potwierdza dokument o numerze referencyjnym "},
+      {"stan 4 bez UPO",
+       [&] {
+         auto e = czytaj(zapis);
+         e->oWysylka->cUPO.clear();
+         e->oWysylka->oOcenaUPO = {};
+         return ZapisEDeklaracji::Zapisz(*e);
+       }(),
+       "Wysłana, bez UPO", "wysłana, bez UPO (zapis podaje \u201ezatwierdzona\u201d)", "", "nie zawiera UPO"},
+      {"ocena 7 poza zakresem", podmien(bezPodpisu, "<N n=\"nUPO_Ocena\">4</N>", "<N n=\"nUPO_Ocena\">7</N>"),
+       "Wysłana, UPO bez ważnego podpisu", "wysłana, UPO bez ważnego podpisu", kUpoBezPodpisu,
+       "nUPO_Ocena 7 poza zakresem"},
+      {"podpis 9 poza zakresem", podmien(bezPodpisu, "<N n=\"nUPO_Podpis\">2</N>", "<N n=\"nUPO_Podpis\">9</N>"),
+       "Wysłana, UPO bez ważnego podpisu", "wysłana, UPO bez ważnego podpisu", kUpoBezPodpisu,
+       "nUPO_Podpis 9 poza zakresem"},
+      {"ocena innego rodzaju", podmien(bezPodpisu, "<N n=\"nUPO_Ocena\">4</N>", "<T n=\"nUPO_Ocena\">tak</T>"),
+       "Wysłana, UPO bez ważnego podpisu", "wysłana, UPO bez ważnego podpisu", kUpoBezPodpisu,
+       "pole nUPO_Ocena innego rodzaju"},
+  };
+  const auto tekst = [](const DrukarkaNagrywana& d) {
+    std::string s = d.wszystko();
+    std::replace(s.begin(), s.end(), '\n', ' ');
+    return s;
+  };
+  for (const auto& c : przypadki) {
+    SCOPED_TRACE(c.nazwa);
+    auto e = czytaj(c.zapis);
+    ASSERT_TRUE(e);
+    auto zestawienie = std::make_shared<test::ZestawienieTestowe>();
+    zestawienie->lista.push_back(e);
+    UstawieniaPlanu u = test::UstawieniaDoBramki("http://127.0.0.1:1/uslugi/dokumenty", folder_);
+    u.bramka.wystawcyUpo = wystawcy;
+    PlanEDeklaracji p(zestawienie, u);
+    p.Zaznacz(0);
+    const auto o = p.OknoWysylkiUstawWynik();
+    EXPECT_EQ(o.stan, c.stan) << o.opis;
+    EXPECT_TRUE(o.ostrzezenie);
+    EXPECT_NE(o.opis.find(c.powod), std::string::npos) << o.opis;
+    EXPECT_EQ(o.opis.rfind("Zapis wysyłki podaje stan \u201epotwierdzona\u201d, ale ", 0), 0u) << o.opis;
+    EXPECT_EQ(p.StatusDoListy(*e), c.lista);
+    // "Drukuj UPO", and the receipt as the set's print (-pdf) prints it.
+    DrukarkaNagrywana okno, zestaw;
+    ASSERT_TRUE(WydrukujPotwierdzenie(okno, *e, wystawcy));
+    ASSERT_TRUE(zestaw.rozpocznij());
+    bool pierwsza = true;
+    if (!c.naglowek.empty())
+      WYDRUKUPOEDEKLARACJI(
+          zestaw.plotno, e->oWysylka->cUPO,
+          [&] {
+            if (!pierwsza) zestaw.nowaStrona();
+            pierwsza = false;
+            return 2970.0;
+          },
+          OcenaWydrukuDla(*e->oWysylka, wystawcy));
+    for (const DrukarkaNagrywana* d : {&okno, &zestaw}) {
+      if (c.naglowek.empty() && d == &zestaw) continue;
+      const std::string s = tekst(*d);
+      // (A receipt the gateway signed keeps its signer named as verified.)
+      EXPECT_EQ(s.find("Podpis UPO jest prawidłowy") == std::string::npos, c.naglowek != niePotwierdza &&
+                                                                             c.naglowek != "DOKUMENTU NIE PRZYJĘTO")
+          << s;
+      EXPECT_EQ(s.find("Dokument został zarejestrowany"), std::string::npos) << s;
+      EXPECT_NE(s.find(c.naglowek.empty() ? "Status: Wysłana, bez UPO" : c.naglowek + " Wydruk nie jest potwierdzeniem"),
+                std::string::npos)
+          << s;
+      EXPECT_NE(s.find(c.powod), std::string::npos) << s;
+      EXPECT_NE(s.find("Zapis wysyłki podaje stan"), std::string::npos) << s;
+    }
+    // The record is not blocked by what it says: a receipt that settles nothing may be asked for
+    // again (here the gateway is not there), a refusal may not.
+    komunikaty_->wyczysc();
+    p.sprawdz();
+    EXPECT_EQ(ostatni() == "E-deklaracja Pit-38 została już przetworzona.", o.stan == "Błąd w przetwarzaniu") << ostatni();
+  }
+}
+
 TEST_F(Wydruk, PotwierdzenieWyslaniaBezUpo) {
   DrukarkaNagrywana d;
   auto& r = *e_->oWysylka;
