@@ -134,10 +134,33 @@ void PlanEDeklaracji::stworzEDeklaracje() {
   z_->zapiszZQ("050", "Stworzono wszystkie e-deklarację");
 }
 
+namespace {
+
+// The records the set keeps as stored, named with what building all e-declarations anew would
+// replace; "" when there are none.
+std::string ZastapioneZapisy(ZestawienieEDeklaracji& z) {
+  const std::vector<std::string> zachowane = z.ZapisyZachowane();
+  if (zachowane.empty()) return {};
+  std::string t = "Zestawienie zawiera zapis" + std::string(zachowane.size() == 1 ? "" : "y") +
+                  " e-deklaracji, którego program nie odczytał i który zachował bez zmian:";
+  for (const std::string& z : zachowane) t += CR + "- " + Trim(z);
+  return t + CR2 +
+         "Taki zapis może zawierać podpisany dokument, numer referencyjny, adres bramki i UPO wysłanej e-deklaracji. "
+         "Utworzenie e-deklaracji na podstawie bieżących formularzy zastąpi go nowym zapisem bez nich, a zapisanie "
+         "zestawienia usunie go z pliku.";
+}
+
+}  // namespace
+
 bool PlanEDeklaracji::PrzygotujOtwarcie(int* zmiana) {
   if (zmiana) *zmiana = 0;
   if (!z_) return false;
   if (z_->aEDeklaracje().empty()) {
+    // A record kept as stored is never replaced without the user's word naming what goes.
+    if (const std::string zastapione = ZastapioneZapisy(*z_);
+        !zastapione.empty() && !PYTANIE(zastapione + CR2 + "Czy chcesz mimo to utworzyć e-deklaracje na podstawie bieżących "
+                                                          "formularzy i zastąpić ten zapis?"))
+      return false;
     z_->ObliczWszystko();
     z_->StworzEDeklaracjeWszystkie();
     POWIADOMIENIE("Stworzono e-deklaracje na podstawie bieżących formularzy. Aby stworzyć je ponownie, wybierz opcję "
@@ -175,9 +198,11 @@ void PlanEDeklaracji::pokazUwagiJezeliSa() {
 void PlanEDeklaracji::StworzEDeklaracjeWszystkie() {
   if (!z_) return;
   z_->ObliczWszystko();
-  if (!z_->aEDeklaracje().empty() &&
+  const std::string zastapione = ZastapioneZapisy(*z_);
+  if ((!z_->aEDeklaracje().empty() || !zastapione.empty()) &&
       !PYTANIE("Chcesz stworzyć wszystkie e-deklaracje ponownie. Może to spowodować utratę zawartych w nich danych oraz "
-               "informacji o tym, czy zostały wysłane. Czy chcesz kontynuować?")) {
+               "informacji o tym, czy zostały wysłane." + (zastapione.empty() ? std::string() : CR2 + zastapione + CR2) +
+               (zastapione.empty() ? " " : "") + "Czy chcesz kontynuować?")) {
     Odswiez();
     return;
   }

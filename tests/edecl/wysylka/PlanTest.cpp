@@ -1130,19 +1130,40 @@ TEST_F(Plan, RecznaZmianaStanuINumeru) {
   EXPECT_EQ(R().cPV_RefID, "ab-12");
   EXPECT_EQ(R().cUPO, "<Potwierdzenie/>");
   EXPECT_EQ(R().nPV_Status, 200);
-  // Taken back: signed when a signed document remains, else not signed.
+  // Taken back: signed when a signed document remains, else not signed. The question names
+  // what goes (the receipt, the number, the address) and that the gateway refuses the same
+  // document again; "no" keeps it all; the signature keeps its time.
   for (auto [dokument, stan] : {std::pair<std::string, int>{"PD94", 1}, {"  ", 0}}) {
+    SCOPED_TRACE(stan);
     R().nStatus = 4;
     R().cDokumentPodpisany = dokument;
+    R().cPV_RefID = "ab-12";
+    R().cUPO = "<Potwierdzenie/>";
+    R().cAdresBramki = "https://bramka.example/uslugi/dokumenty";
     R().dDataWyslania = Data::utworz(2025, 3, 1);
+    R().dDataPodpisu = Data::utworz(2025, 2, 28);
+    R().cCzasPodpisu = "10:11:12";
+    const EDeklaracjaWysylka przed = R();
+    komunikaty_->odpowiadaj(false);
+    p->zmienStanWyslania();
+    EXPECT_EQ(ostatni(),
+              "Czy na pewno chcesz zmienić stan wysłania dla e-deklaracji Pit-38?\r\rE-deklaracja wróci do stanu \u201e" +
+                  std::string(stan ? "podpisana" : "niepodpisana") +
+                  "\u201d. Z zestawienia zostaną usunięte:\r- urzędowe poświadczenie odbioru (UPO) zapisane w zestawieniu,\r"
+                  "- numer referencyjny ab-12,\r- adres bramki, na który ją wysłano (https://bramka.example/uslugi/dokumenty),"
+                  "\r- ostatnia odpowiedź bramki i data wysyłki.\r\rBramka odrzuci ponowną wysyłkę tego samego dokumentu "
+                  "jako duplikat (status 411).\r\rBez wykonania kopii zestawienia zmiana ta jest nieodwracalna.");
+    EXPECT_EQ(R().cUPO, przed.cUPO);
+    EXPECT_EQ(R().nStatus, 4);
     komunikaty_->odpowiadaj(true);
     p->zmienStanWyslania();
     EXPECT_EQ(R().nStatus, stan);
     EXPECT_TRUE(R().cUPO.empty() && R().cPV_RefID.empty() && R().cPV_Opis.empty() && R().cAdresBramki.empty());
     EXPECT_EQ(R().nPV_Status, 0);
-    // The sending is withdrawn with its date.
+    // The sending is withdrawn with its date; nothing was signed, so the signing time stays.
     EXPECT_EQ(R().dDataWyslania, Data{});
-    EXPECT_EQ(R().dDataPodpisu, Data::dzisiaj());
+    EXPECT_EQ(R().dDataPodpisu, Data::utworz(2025, 2, 28));
+    EXPECT_EQ(R().cCzasPodpisu, "10:11:12");
   }
   // "No" changes nothing.
   R().nStatus = 2;

@@ -358,7 +358,11 @@ TEST_F(Wydruk, PotwierdzenieZostajePoWygasnieciuCertyfikatuIZmianieWystawcow) {
         << s;
     EXPECT_EQ(s.find("Ponowne sprawdzenie podpisu UPO") != std::string::npos, ponowne) << s;
   };
+  // (What xmlsec reports of the certificate judged now, run out, goes to the trace alone.)
+  ::testing::internal::CaptureStderr();
   potwierdzona("certyfikat wygasł", true, false);
+  const std::string bledy = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(bledy.find("xmlSec"), std::string::npos) << bledy;
 
   // The issuer file now names another CA: the kept verdict stands, the later check is said.
   fs::copy_file(ca.obcyCa, wystawcy, fs::copy_options::overwrite_existing);
