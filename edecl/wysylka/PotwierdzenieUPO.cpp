@@ -340,15 +340,18 @@ WidokUPO PokazOcene(std::string_view upo, const OcenaUPOZachowana& zachowana, st
   // (or is gone), and the certificate's validity at arrival. The signature itself must hold.
   std::string nieMoznaTeraz;
   bool wystawcaZOceny = false;
-  if (!o.podpis.wazny && o.podpis.podpisany && !wystawcy.empty()) {
-    const WeryfikacjaUPO nienaruszony = WeryfikujPodpisUPO(upo, {}, czas);
+  if (o.podpis.podpisany && !o.podpis.zaufany) {
+    // The signature itself, whatever its issuer (the check already made, when no issuer was named).
+    const WeryfikacjaUPO nienaruszony =
+        o.podpis.wazny ? o.podpis : (wystawcy.empty() ? WeryfikacjaUPO{} : WeryfikujPodpisUPO(upo, {}, czas));
     if (nienaruszony.wazny && nienaruszony.certyfikat) {
       wystawcaZOceny = jestZachowana && zachowana.nPodpis >= 1 && zachowana.cPodpisal == nienaruszony.certyfikat->podmiot;
-      if (wystawcaZOceny && ponownie)
+      if (wystawcaZOceny && ponownie && zachowana.nPodpis == 2)
         w.ponowne = "Ponowne sprawdzenie podpisu UPO (" + Wystawcy(wystawcy, &zachowana) + ", na chwilę " +
                     CzasDoPokazania(CzasUtc(czas)) + "): " +
-                    Zdania(o.podpis.blad, "Wystawcę certyfikatu przyjęto z oceny z chwili otrzymania UPO.");
-      if (!wystawcaZOceny) nieMoznaTeraz = o.podpis.blad;
+                    Zdania(o.podpis.wazny ? OpisPodpisuUPO(o.podpis, " ") : o.podpis.blad,
+                           "Wystawcę certyfikatu przyjęto z oceny z chwili otrzymania UPO.");
+      if (!o.podpis.wazny && !wystawcaZOceny) nieMoznaTeraz = o.podpis.blad;
       o.podpis = nienaruszony;
       o.podpis.zaufany = wystawcaZOceny && zachowana.nPodpis == 2;
       o.podpis.blad = nieMoznaTeraz;

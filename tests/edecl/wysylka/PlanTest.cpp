@@ -533,6 +533,13 @@ TEST_F(Plan, UpoBezPrzyjetoToJeszczeBrakPotwierdzenia) {
   EXPECT_EQ(o.stan, "Wysłana");
   EXPECT_TRUE(o.ostrzezenie);
   EXPECT_NE(o.ostrzezenieTekst.find("niezgodne ze schematem UPO_6_0.xsd"), std::string::npos) << o.ostrzezenieTekst;
+  // Said in Polish, as the program's verdict on the receipt, not as the gateway's answer.
+  EXPECT_NE(o.opis.find("Ocena otrzymanego UPO: UPO jest nieprawidłowe (niezgodne ze schematem UPO_6_0.xsd): brak pola "
+                        "Przyjeto, które mówi, czy dokument przyjęto."),
+            std::string::npos)
+      << o.opis;
+  EXPECT_EQ(o.opis.find("Ostatnia odpowiedź bramki: UPO"), std::string::npos) << o.opis;
+  EXPECT_EQ(o.opis.find("Expected"), std::string::npos) << o.opis;
   EXPECT_EQ(zestawienie_->kamienie, (std::vector<std::string>{"100"}));
   // Kept through the set file; asked again, the request goes out.
   zestawienie_->lista.front() = ZapisEDeklaracji::Odtworz(ZapisEDeklaracji::Zapisz(E()));
