@@ -983,7 +983,7 @@ StanOknaWysylki PlanEDeklaracji::OknoWysylkiUstawWynik() {
     } else if (upoBezPodpisu) {
       o.opis = "E-deklaracja została wysłana." + CRLF2 + "Otrzymane UPO nie ma ważnego podpisu i nie potwierdza jej złożenia; "
                "o potwierdzenie można poprosić ponownie." + CRLF2 +
-               (opisToOcena || rekord.stan != r.nStatus ? ocena->cPowod : Trim(r.cPV_Opis)) + podpisUpo;
+               (rekord.stan != r.nStatus ? ocena->cPowod : Trim(r.cPV_Opis)) + podpisUpo;
     } else if (r.nPV_Status == 300) {
       o.opis = "E-deklaracja została wysłana." + CRLF2 +
                "System e-Deklaracji nie ma dokumentu o tym numerze referencyjnym (status 300). Jeśli e-deklarację wysłano "
@@ -1008,7 +1008,7 @@ StanOknaWysylki PlanEDeklaracji::OknoWysylkiUstawWynik() {
   } else if (s == 3) {
     o.stan = "Błąd w przetwarzaniu";
     o.opis = "Pojawiły się błędy w czasie przetwarzania e-deklaracji." + CRLF2 +
-             (upoOdmowa && (opisToOcena || rekord.stan != r.nStatus) ? ocena->cPowod : r.cPV_Opis) + podpisUpo;
+             (upoOdmowa && rekord.stan != r.nStatus ? ocena->cPowod : r.cPV_Opis) + podpisUpo;
     if (r.nPV_Status == 403)
       o.opis = "Pojawiły się błędy w czasie przetwarzania e-deklaracji związane z podpisem e-deklaracji." + CRLF2 +
                "Spróbuj zapisać e-deklarację na dysku i wysłać przy pomocy innej aplikacji, np. korzystając z formularzy w "
