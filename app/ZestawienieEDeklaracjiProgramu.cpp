@@ -84,6 +84,15 @@ void ZestawienieEDeklaracjiProgramu::StworzEDeklaracjeWszystkie() {
     zakladki->UstawAktywna(strona);
 }
 
+std::vector<std::string> ZestawienieEDeklaracjiProgramu::ZapisyZachowane() {
+  std::vector<std::string> powody;
+  if (FormularzZestawienie* z = zestaw())
+    for (const auto& e : z->aEDeklaracje)
+      if (const auto* k = dynamic_cast<const EDeklaracjaZachowana*>(e.get()); k && !k->Powod().empty())
+        powody.push_back(k->Powod());
+  return powody;
+}
+
 void ZestawienieEDeklaracjiProgramu::zapiszZQ(const std::string& kod, const std::string& opis) {
   if (zestaw()) ser_->ZapiszZQ(kod, opis);
 }

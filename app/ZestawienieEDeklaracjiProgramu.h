@@ -38,6 +38,7 @@ class ZestawienieEDeklaracjiProgramu : public ZestawienieEDeklaracji {
   void StworzEDeklaracje(const std::string& cNazwaID) override;
   void UsunEDeklaracje(const std::string& cNazwaID) override;
   void StworzEDeklaracjeWszystkie() override;
+  std::vector<std::string> ZapisyZachowane() override;
   void zapiszZQ(const std::string& kod, const std::string& opis) override;
   bool czyTylkoZQ() override;
   bool Zapisz() override;

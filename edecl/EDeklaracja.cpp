@@ -220,11 +220,12 @@ std::string EDeklaracja::PobierzKodNazwe() const {
 }
 
 std::string EDeklaracja::PobierzNazweDoListy(bool zUwagami) const {
+  return PobierzNazweDoListy(oWysylka ? oWysylka->PobierzStatusDoListy() : std::string(), zUwagami);
+}
+
+std::string EDeklaracja::PobierzNazweDoListy(const std::string& status, bool zUwagami) const {
   std::string w = cNazwaPelna;
-  if (oWysylka) {
-    std::string status = oWysylka->PobierzStatusDoListy();
-    if (!status.empty()) w = "(" + status + ") " + w;
-  }
+  if (!status.empty()) w = "(" + status + ") " + w;
   if (zUwagami) {
     if (lWykrytoZmiane) w += " (wykryto zmianę - użyj przycisku \"Stwórz\" aby utworzyć nową e-deklarację)";
     if (!aUwagi.empty()) w += " (UWAGI)";

@@ -83,6 +83,8 @@ class EDeklaracja {
   std::string PobierzWariant() const;
   std::string PobierzKodNazwe() const;
   std::string PobierzNazweDoListy(bool zUwagami = true) const;
+  // The same with the state given in words (the sending window's, which weighs the receipt).
+  std::string PobierzNazweDoListy(const std::string& status, bool zUwagami) const;
   std::string PobierzNazweDoZapisu() const { return cNazwa; }
   std::string PobierzNazweDoWyswietlenia() const { return cNazwa; }
   // A main return writes the gateway's reference back into its form data; nothing here.

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "platform/core/Base64.h"
+#include "platform/core/Tekst.h"
 
 namespace qv {
 
@@ -85,8 +86,21 @@ std::string SkrotDokumentuMD5(std::string_view bajty) {
   return skrot.toHex().toUpper().toStdString();
 }
 
+std::string UszkodzenieOceny(const OcenaUPOZachowana& o) {
+  if (o.nStan == 0) return {};
+  std::string t;
+  const auto dodaj = [&t](const std::string& x) { t += (t.empty() ? "" : "; ") + x; };
+  if (o.nStan != 2 && o.nStan != 3 && o.nStan != 4) dodaj("nUPO_Ocena " + std::to_string(o.nStan) + " poza zakresem (2, 3 albo 4)");
+  if (o.nPodpis < 0 || o.nPodpis > 2) dodaj("nUPO_Podpis " + std::to_string(o.nPodpis) + " poza zakresem (0, 1 albo 2)");
+  if (!t.empty()) return t;
+  if (o.nStan != 2 && o.nPodpis == 0)
+    dodaj("nUPO_Ocena " + std::to_string(o.nStan) + " przy podpisie UPO, który nie jest ważny (nUPO_Podpis 0)");
+  if (o.nStan != 4 && Obetnij(o.cPowod).empty()) dodaj("nUPO_Ocena " + std::to_string(o.nStan) + " bez powodu (cUPO_Powod)");
+  return t;
+}
+
 bool OcenaDotyczy(const OcenaUPOZachowana& ocena, std::string_view upo) {
-  return ocena.nStan != 0 && ocena.cSkrotUPO == SkrotDokumentuMD5(upo);
+  return ocena.nStan != 0 && UszkodzenieOceny(ocena).empty() && ocena.cSkrotUPO == SkrotDokumentuMD5(upo);
 }
 
 bool UpoNieRozstrzyga(const EDeklaracjaWysylka& w) {

@@ -35,6 +35,12 @@ struct OcenaUPOZachowana {
   std::string cSprawdzono;       // what was checked, in words
   std::string cCzasOceny;        // when it was judged (UTC, "RRRR-MM-DDTGG:MM:SSZ")
   std::string cCzasWeryfikacji;  // the moment the certificates were judged at (UTC, the same form)
+  // The record's reference number it was judged under: a receipt of a duplicate (another
+  // number) confirms only while the record keeps the number the user chose when it came.
+  std::string cNumer;
+  // Not written: why the verdict the set file held was set aside as damaged (a value of the
+  // wrong kind or out of its range); the record then holds no kept verdict.
+  std::string cUszkodzenie;
 
   bool operator==(const OcenaUPOZachowana&) const = default;
 };
@@ -47,8 +53,10 @@ class EDeklaracjaWysylka {
   }
   // Back to the unsigned state for a new document.
   EDeklaracjaWysylka& StworzWOparciuOEDeklaracje();
-  // The state for the list of e-declarations: 1 "podpisana", 2 "wysłana, jeszcze nie
-  // zatwierdzona", 3 "błąd w przetwarzaniu", 4 "zatwierdzona", 5 "wysłana zewnętrznie".
+  // The record's own state in the words of the list of e-declarations: 1 "podpisana", 2
+  // "wysłana, jeszcze nie zatwierdzona", 3 "błąd w przetwarzaniu", 4 "zatwierdzona", 5 "wysłana
+  // zewnętrznie". What its receipt says is not weighed here: the sending window's list shows
+  // the receipt's verdict (PlanEDeklaracji::StatusDoListy).
   std::string PobierzStatusDoListy() const;
 
   EDeklaracja* oEDek = nullptr;  // not owning
@@ -80,10 +88,14 @@ class EDeklaracjaWysylka {
   bool lMoglaDotrzec = false;
 };
 
+// Why the kept verdict cannot be taken as one (a state or signature level out of its range, or
+// values that contradict each other: confirmed with a signature that is not valid, not
+// confirmed without a reason); "" when it is sound or there is none.
+std::string UszkodzenieOceny(const OcenaUPOZachowana& o);
 // The verdict was reached on this very receipt.
 bool OcenaDotyczy(const OcenaUPOZachowana& ocena, std::string_view upo);
-// The record's receipt is kept as no valid receipt of its sending (its own verdict gave "sent,
-// not confirmed": unsigned, of another document, not a receipt by its schema): it settles
+// The record's receipt is kept as no valid receipt of its sending (its own, sound verdict gave
+// "sent, not confirmed": unsigned, of another document, not a receipt by its schema): it settles
 // nothing, so it neither blocks a further request nor counts as the set's receipt.
 bool UpoNieRozstrzyga(const EDeklaracjaWysylka& w);
 

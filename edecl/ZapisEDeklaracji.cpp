@@ -150,14 +150,16 @@ void Pola(EDeklaracjaWysylka& w, V& v) {
   // before verdicts were kept reads without it (the receipt is then judged at its own time).
   OcenaUPOZachowana& o = w.oOcenaUPO;
   const bool jest = o.nStan != 0;
+  // Read through the visitor's verdict fields: one that is damaged sets the verdict aside
+  // instead of refusing the record, whose receipt is then judged as one kept without a verdict.
   auto liczba = [&](const char* n, int& i) {
     std::optional<int> x = jest ? std::optional<int>(i) : std::nullopt;
-    v(n, x);
+    v.ocena(n, x);
     i = x.value_or(0);
   };
   auto tekst = [&](const char* n, std::string& t) {
     std::optional<std::string> x = jest ? std::optional<std::string>(t) : std::nullopt;
-    v(n, x);
+    v.ocena(n, x);
     t = x.value_or(std::string());
   };
   liczba("nUPO_Ocena", o.nStan);
@@ -174,6 +176,7 @@ void Pola(EDeklaracjaWysylka& w, V& v) {
   tekst("cUPO_Sprawdzono", o.cSprawdzono);
   tekst("cUPO_CzasOceny", o.cCzasOceny);
   tekst("cUPO_CzasWeryfikacji", o.cCzasWeryfikacji);
+  tekst("cUPO_Numer", o.cNumer);
 }
 
 // A signed document that carries authorisation data holds the taxpayer's income amount, so
@@ -250,6 +253,8 @@ struct Pisz {
     if (t) tekst("T", n, *t);
   }
   void operator()(const char* n, Data& d) { tekst("D", n, d.RRRRMMDD()); }
+  void ocena(const char* n, std::optional<int>& i) { (*this)(n, i); }
+  void ocena(const char* n, std::optional<std::string>& t) { (*this)(n, t); }
 };
 
 template <class T>
@@ -382,9 +387,9 @@ class Czytaj {
       std::string r = d.GetName();
       if (r == "T" || r == "L" || r == "N" || r == "D") {
         std::string n = d.GetAtribute("n");
-        std::string v = d.GetValue();
-        if (d.GetAtribute("b64") == "1") v = ZBase64(v);
-        if (!pola_.emplace(n, std::make_pair(r, v)).second) throw BladZapisu("pole " + n + " podane dwa razy");
+        // Decoded when taken, so that a damaged verdict field costs the verdict alone.
+        if (!pola_.emplace(n, Pole{r, d.GetValue(), d.GetAtribute("b64") == "1"}).second)
+          throw BladZapisu("pole " + n + " podane dwa razy");
       } else {
         inne_.push_back(d);
       }
@@ -406,6 +411,18 @@ class Czytaj {
     i = v ? std::optional<int>(Calkowita(*v)) : std::nullopt;
   }
   void operator()(const char* n, std::optional<std::string>& t) { t = wez(n, "T"); }
+  // A field of the kept verdict: one of the wrong kind, not a number or not Base64 is named in
+  // Uszkodzenie() and read as absent.
+  template <class T>
+  void ocena(const char* n, std::optional<T>& x) {
+    try {
+      (*this)(n, x);
+    } catch (const BladZapisu& b) {
+      uszkodzenie_ += (uszkodzenie_.empty() ? "" : "; ") + std::string(b.what()) + " (" + n + ")";
+      x = std::nullopt;
+    }
+  }
+  const std::string& Uszkodzenie() const { return uszkodzenie_; }
   void operator()(const char* n, Data& d) {
     if (auto v = wez(n, "D")) {
       d = Data::zRRRRMMDD(*v);
@@ -418,16 +435,21 @@ class Czytaj {
   }
 
  private:
+  struct Pole {
+    std::string rodzaj, wartosc;
+    bool b64 = false;
+  };
   std::optional<std::string> wez(const char* n, const char* rodzaj) {
     auto it = pola_.find(n);
     if (it == pola_.end()) return std::nullopt;
-    if (it->second.first != rodzaj) throw BladZapisu("pole " + std::string(n) + " innego rodzaju");
-    std::string v = std::move(it->second.second);
+    const Pole p = std::move(it->second);
     pola_.erase(it);
-    return v;
+    if (p.rodzaj != rodzaj) throw BladZapisu("pole " + std::string(n) + " innego rodzaju");
+    return p.b64 ? ZBase64(p.wartosc) : p.wartosc;
   }
-  std::map<std::string, std::pair<std::string, std::string>> pola_;
+  std::map<std::string, Pole> pola_;
   std::vector<XmlElement> inne_;
+  std::string uszkodzenie_;
 };
 
 template <class T>
@@ -687,7 +709,19 @@ std::shared_ptr<EDeklaracja> ZapisEDeklaracji::CzytajEDeklaracje(const XmlElemen
         e->aBlokady.push_back(u.GetAtribute("b64") == "1" ? ZBase64(u.GetValue()) : u.GetValue());
       }
     } else if (n == "Wysylka" && !wysylka) {
-      BezInnych(CzytajPola(d, *e->oWysylka));
+      Czytaj c(d);
+      Pola(*e->oWysylka, c);
+      c.Koniec();
+      BezInnych(c.Inne());
+      // A verdict the file holds damaged is no verdict: the record is read as one without, its
+      // receipt judged at its own time, and the damage is named where the receipt is shown.
+      OcenaUPOZachowana& ocena = e->oWysylka->oOcenaUPO;
+      std::string uszkodzenie = c.Uszkodzenie();
+      if (uszkodzenie.empty()) uszkodzenie = UszkodzenieOceny(ocena);
+      if (!uszkodzenie.empty()) {
+        ocena = {};
+        ocena.cUszkodzenie = uszkodzenie;
+      }
       // A record stored by an earlier version may still hold a document with authorisation
       // data, a signed state without its document or the date of a sending that never was.
       if (RekordJakWPliku(*e->oWysylka) && doPodpisu) doPodpisu->push_back(e->cNazwaPelna);

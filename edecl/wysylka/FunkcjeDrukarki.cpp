@@ -118,8 +118,9 @@ void DRUKUJTEKST(Plotno& ps, Punkt p, double nSzerokosc, double nWysokosc, std::
   ps.tekst({x, p.y + nWysokosc * 0.22}, tekst);
 }
 
-std::vector<std::string> PodzielNaLinie(Plotno& ps, std::string_view tekst, double nSzerokosc, double nWysokoscLinii) {
-  ps.ustawCzcionke(Czcionka_(nWysokoscLinii, 0));
+std::vector<std::string> PodzielNaLinie(Plotno& ps, std::string_view tekst, double nSzerokosc, double nWysokoscLinii,
+                                        int nKod) {
+  ps.ustawCzcionke(Czcionka_(nWysokoscLinii, nKod));
   return Linie(ps, tekst, nSzerokosc);
 }
 

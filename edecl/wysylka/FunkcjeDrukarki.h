@@ -51,7 +51,8 @@ void DRUKUJPROSTG(Plotno& ps, Punkt a, Punkt b);
 void DRUKUJPROSTW(Plotno& ps, Punkt a, Punkt b, Kolor kolor);
 void DRUKUJLINIA(Plotno& ps, Punkt a, Punkt b);
 
-// The lines a text wraps into at that width and line height.
-std::vector<std::string> PodzielNaLinie(Plotno& ps, std::string_view tekst, double nSzerokosc, double nWysokoscLinii);
+// The lines a text wraps into at that width and line height, in the font of nKod (as DRUKUJTEKST).
+std::vector<std::string> PodzielNaLinie(Plotno& ps, std::string_view tekst, double nSzerokosc, double nWysokoscLinii,
+                                        int nKod = 0);
 
 }  // namespace qv

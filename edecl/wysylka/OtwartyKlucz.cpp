@@ -53,13 +53,25 @@ std::optional<std::string> NieobslugiwanyAlgorytm() {
 // needs it, into the process's library context beside the default provider, which would no
 // longer be loaded by itself once another one is. False when the system has no such provider.
 bool ZaladujDawneSzyfrowanie() {
-  static const bool zaladowane = [] {
+  // Held for the process's life and given back at its end, before OpenSSL's own clean-up
+  // (registered earlier, so run later), which would otherwise leave them unreferenced.
+  struct Dostawcy {
     // Never the legacy provider alone: every other algorithm of the process would go with it.
-    const bool ok = OSSL_PROVIDER_load(nullptr, "default") && OSSL_PROVIDER_load(nullptr, "legacy");
-    ERR_clear_error();
-    return ok;
-  }();
-  return zaladowane;
+    Dostawcy() : domyslny(OSSL_PROVIDER_load(nullptr, "default")) {
+      if (domyslny) dawny = OSSL_PROVIDER_load(nullptr, "legacy");
+      ERR_clear_error();
+    }
+    ~Dostawcy() {
+      if (dawny) OSSL_PROVIDER_unload(dawny);
+      if (domyslny) OSSL_PROVIDER_unload(domyslny);
+    }
+    Dostawcy(const Dostawcy&) = delete;
+    Dostawcy& operator=(const Dostawcy&) = delete;
+    OSSL_PROVIDER* domyslny = nullptr;
+    OSSL_PROVIDER* dawny = nullptr;
+  };
+  static const Dostawcy dostawcy;
+  return dostawcy.domyslny && dostawcy.dawny;
 }
 
 std::optional<OtwartyKlucz> ZPliku(const fs::path& plik, const std::string& haslo, std::string* blad) {

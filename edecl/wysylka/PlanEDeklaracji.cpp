@@ -60,9 +60,6 @@ Tozsamosc TozsamoscDokumentu(const DokumentXml& d) {
   return t;
 }
 
-// Where the record's description of a confirmation turns to the receipt's signature.
-constexpr std::string_view kPodpisUpoWOpisie = " Podpis UPO ";
-
 // A request that failed (1xx, a status the gateway does not use, "processed" without the
 // receipt) says nothing of the document: the state, number, address and last receipt stay. A
 // sending still waiting takes the answer as its last, the one before kept as one line; the
@@ -137,10 +134,33 @@ void PlanEDeklaracji::stworzEDeklaracje() {
   z_->zapiszZQ("050", "Stworzono wszystkie e-deklarację");
 }
 
+namespace {
+
+// The records the set keeps as stored, named with what building all e-declarations anew would
+// replace; "" when there are none.
+std::string ZastapioneZapisy(ZestawienieEDeklaracji& z) {
+  const std::vector<std::string> zachowane = z.ZapisyZachowane();
+  if (zachowane.empty()) return {};
+  std::string t = "Zestawienie zawiera zapis" + std::string(zachowane.size() == 1 ? "" : "y") +
+                  " e-deklaracji, którego program nie odczytał i który zachował bez zmian:";
+  for (const std::string& z : zachowane) t += CR + "- " + Trim(z);
+  return t + CR2 +
+         "Taki zapis może zawierać podpisany dokument, numer referencyjny, adres bramki i UPO wysłanej e-deklaracji. "
+         "Utworzenie e-deklaracji na podstawie bieżących formularzy zastąpi go nowym zapisem bez nich, a zapisanie "
+         "zestawienia usunie go z pliku.";
+}
+
+}  // namespace
+
 bool PlanEDeklaracji::PrzygotujOtwarcie(int* zmiana) {
   if (zmiana) *zmiana = 0;
   if (!z_) return false;
   if (z_->aEDeklaracje().empty()) {
+    // A record kept as stored is never replaced without the user's word naming what goes.
+    if (const std::string zastapione = ZastapioneZapisy(*z_);
+        !zastapione.empty() && !PYTANIE(zastapione + CR2 + "Czy chcesz mimo to utworzyć e-deklaracje na podstawie bieżących "
+                                                          "formularzy i zastąpić ten zapis?"))
+      return false;
     z_->ObliczWszystko();
     z_->StworzEDeklaracjeWszystkie();
     POWIADOMIENIE("Stworzono e-deklaracje na podstawie bieżących formularzy. Aby stworzyć je ponownie, wybierz opcję "
@@ -178,9 +198,11 @@ void PlanEDeklaracji::pokazUwagiJezeliSa() {
 void PlanEDeklaracji::StworzEDeklaracjeWszystkie() {
   if (!z_) return;
   z_->ObliczWszystko();
-  if (!z_->aEDeklaracje().empty() &&
+  const std::string zastapione = ZastapioneZapisy(*z_);
+  if ((!z_->aEDeklaracje().empty() || !zastapione.empty()) &&
       !PYTANIE("Chcesz stworzyć wszystkie e-deklaracje ponownie. Może to spowodować utratę zawartych w nich danych oraz "
-               "informacji o tym, czy zostały wysłane. Czy chcesz kontynuować?")) {
+               "informacji o tym, czy zostały wysłane." + (zastapione.empty() ? std::string() : CR2 + zastapione + CR2) +
+               (zastapione.empty() ? " " : "") + "Czy chcesz kontynuować?")) {
     Odswiez();
     return;
   }
@@ -570,12 +592,15 @@ void PlanEDeklaracji::wyslij() {
   const std::string nazwa = Nazwa();
   auto& r = Rekord();
   if (r.nStatus == kBladPrzetwarzania) {
-    // Refused: the user hears why, and that only a new document goes to the gateway.
-    const bool zUpo = r.oOcenaUPO.nStan == kBladPrzetwarzania && OcenaDotyczy(r.oOcenaUPO, r.cUPO);
-    std::string powod = Trim(zUpo ? r.oOcenaUPO.cPowod : WlasnyOpis(r.cPV_Opis));
+    // Refused: the user hears why, and that only a new document goes to the gateway. A refusal
+    // the receipt gives came with the gateway's "processed" status, which is not the reason.
+    const std::optional<WidokUPO> widok = PokazRekord(r, u_.bramka.wystawcyUpo).widok;
+    const bool zUpo = widok && widok->ocena.nStan == kBladPrzetwarzania;
+    std::string powod = Trim(zUpo ? widok->ocena.cPowod : WlasnyOpis(r.cPV_Opis));
     if (!powod.empty() && powod.back() != '.') powod += '.';
-    NIEPOWODZENIE("E-deklaracja " + nazwa + " została już wysłana, ale system e-Deklaracji jej nie przyjął (status " +
-                  std::to_string(r.nPV_Status) + ")" + (powod.empty() ? std::string(".") : ": " + powod) +
+    NIEPOWODZENIE("E-deklaracja " + nazwa + " została już wysłana, ale system e-Deklaracji jej nie przyjął" +
+                  (zUpo ? std::string() : " (status " + std::to_string(r.nPV_Status) + ")") +
+                  (powod.empty() ? std::string(".") : ": " + powod) +
                   CR2 + "Tego dokumentu nie można wysłać ponownie. Aby złożyć poprawioną e-deklarację, popraw formularz, "
                   "utwórz e-deklarację ponownie (\"Stwórz\"), podpisz ją i wyślij." + CR2 +
                   "Jeśli zeznanie za ten rok zostało już złożone i przyjęte, nowa e-deklaracja jest jego korektą: zaznacz "
@@ -702,7 +727,7 @@ void PlanEDeklaracji::wyslij() {
     if (!Trim(klient->UPO()).empty()) {
       nowy.cUPO = klient->UPO();
       nowy.oOcenaUPO = ZachowajOcene(OcenUPO(nowy.cUPO, nowy.cPV_RefID, nowy.cSkrotDokumentu, u_.bramka.wystawcyUpo),
-                                     nowy.cUPO, u_.bramka.wystawcyUpo, std::time(nullptr));
+                                     nowy.cUPO, u_.bramka.wystawcyUpo, std::time(nullptr), nowy.cPV_RefID);
     }
     r = nowy;
   } catch (const std::exception& e) {
@@ -725,9 +750,9 @@ void PlanEDeklaracji::sprawdz(int oczekiwanie) {
   if (!WybierzBiezacaEDeklaracje()) return;
   const std::string nazwa = Nazwa();
   auto& r = Rekord();
-  // A receipt that settled the sending blocks a further request; one kept as no valid receipt
-  // (unsigned, of another document, not a receipt by its schema) does not.
-  if (r.nStatus > 2 && !Trim(r.cUPO).empty() && !UpoNieRozstrzyga(r)) {
+  // A receipt that settled the sending blocks a further request; one that is no valid receipt
+  // (unsigned, of another document, not a receipt by its schema), as judged again now, does not.
+  if (r.nStatus > 2 && !Trim(r.cUPO).empty() && PokazRekord(r, u_.bramka.wystawcyUpo).widok->ocena.nStan != kWyslana) {
     NIEPOWODZENIE("E-deklaracja " + nazwa + " została już przetworzona.");
     return;
   }
@@ -807,7 +832,7 @@ void PlanEDeklaracji::sprawdz(int oczekiwanie) {
       ocena = OcenUPO(klient->UPO(), r.cPV_RefID, SkrotWyslanego(r), u_.bramka.wystawcyUpo);
     if (!Trim(klient->UPO()).empty()) {
       nowy.cUPO = klient->UPO();
-      nowy.oOcenaUPO = ZachowajOcene(*ocena, nowy.cUPO, u_.bramka.wystawcyUpo, std::time(nullptr));
+      nowy.oOcenaUPO = ZachowajOcene(*ocena, nowy.cUPO, u_.bramka.wystawcyUpo, std::time(nullptr), r.cPV_RefID);
     }
     if (stan == kPotwierdzona) {
       if (ocena->zgodnosc == ZgodnoscUPO::InnyNumer && ocena->stan == kPotwierdzona) {
@@ -816,6 +841,8 @@ void PlanEDeklaracji::sprawdz(int oczekiwanie) {
         if (PYTANIE("Numer referencyjny z UPO różni się od wprowadzonego, najprawdopodobniej przesłany został duplikat." +
                     CR2 + "Czy chcesz zmienić numer referencyjny na oryginalnej e-deklaracji?"))
           nowy.cPV_RefID = ocena->upo.NumerReferencyjny();
+        // The verdict names the number the record keeps: the receipt confirms under it alone.
+        if (!Trim(klient->UPO()).empty()) nowy.oOcenaUPO.cNumer = Trim(nowy.cPV_RefID);
       }
       stan = ocena->stan;
       if (stan != kPotwierdzona)
@@ -895,11 +922,14 @@ StanOknaWysylki PlanEDeklaracji::OknoWysylkiUstawWynik() {
   if (o.ostrzezenie)
     o.ostrzezenieTekst = "Skrót w UPO (" + Trim(upo) + ") różni się od skrótu wysłanego dokumentu: UPO nie potwierdza tej "
                          "e-deklaracji.";
-  // The last receipt stored, shown with the verdict reached when it arrived (never judged anew
-  // against today's clock or issuers); a later check of its signature is said beside it.
-  std::optional<WidokUPO> widok;
-  if (!Trim(r.cUPO).empty())
-    widok = PokazOcene(r.cUPO, r.oOcenaUPO, r.cPV_RefID, SkrotWyslanego(r), u_.bramka.wystawcyUpo, true);
+  // The last receipt stored, judged again from its own content; the verdict kept with it gives
+  // only what cannot be judged again, and a later check of its signature is said beside it.
+  const WidokRekorduUPO rekord = PokazRekord(r, u_.bramka.wystawcyUpo);
+  const std::optional<WidokUPO>& widok = rekord.widok;
+  // An intact receipt of a record without a sound verdict, now judged against issuers that
+  // trust it: the record keeps this verdict, with the time it was reached.
+  if (widok && !widok->zachowana && widok->ocena.nStan == kPotwierdzona && widok->ocena.nPodpis == 2)
+    Rekord().oOcenaUPO = widok->ocena;
   const OcenaUPOZachowana* ocena = widok ? &widok->ocena : nullptr;
   const bool upoBezPodpisu = ocena && ocena->nPodpis == 0;
   const bool upoOdmowa = ocena && ocena->nPodpis > 0 && ocena->nStan == kBladPrzetwarzania;
@@ -910,13 +940,22 @@ StanOknaWysylki PlanEDeklaracji::OknoWysylkiUstawWynik() {
     o.ostrzezenie = true;
     o.ostrzezenieTekst = ocena->cPowod;
   }
+  if (!rekord.sprzecznosc.empty()) {
+    o.ostrzezenie = true;
+    if (o.ostrzezenieTekst.empty()) o.ostrzezenieTekst = rekord.sprzecznosc;
+  }
   // Whose certificate signed the receipt, how far it was judged, and when and against what.
   const std::string podpisUpo =
       (ocena && ocena->nPodpis > 0 ? CRLF2 + OpisPodpisuUPO(PodpisZOceny(*ocena), CRLF) : std::string()) +
       (widok ? CRLF2 + OpisOceny(*widok) : std::string());
+  // The record's own description: what the program said of a receipt is its verdict, not the
+  // gateway's answer.
+  const bool opisToOcena = ocena && !Trim(ocena->cPowod).empty() && Trim(WlasnyOpis(r.cPV_Opis)) == Trim(ocena->cPowod);
   o.opis = r.cPV_Opis;
   bool kod = false, ref = false;
-  const int s = r.nStatus;
+  // A record that says confirmed without a receipt that confirms is shown as not confirmed.
+  const int s = rekord.stan;
+
   if (s < 1) {
     o.stan = "Nie wysłana";
     o.opis = "E-deklaracja nie została jeszcze podpisana." + CRLF2 +
@@ -941,7 +980,9 @@ StanOknaWysylki PlanEDeklaracji::OknoWysylkiUstawWynik() {
       o.opis = "Formularz zmienił się po utworzeniu tej e-deklaracji, więc podpisany dokument jest nieaktualny." + CRLF2 +
                "Przed wysłaniem należy utworzyć e-deklarację ponownie (\"Stwórz\") i ją podpisać.";
   } else if (s == 2) {
-    o.stan = upoBezPodpisu ? "Wysłana, " + std::string(kUpoBezPodpisu) : "Wysłana";
+    o.stan = upoBezPodpisu              ? "Wysłana, " + std::string(kUpoBezPodpisu)
+             : rekord.stan != r.nStatus ? (widok ? "Wysłana, UPO nie potwierdza złożenia" : "Wysłana, bez UPO")
+                                        : "Wysłana";
     if (r.nPV_Status == 101) {
       // The gateway's words on a request, which read as advice to send again: said with what
       // they mean here, the advice last.
@@ -955,22 +996,33 @@ StanOknaWysylki PlanEDeklaracji::OknoWysylkiUstawWynik() {
       o.opis = "E-deklaracja została wysłana." + CRLF2 + "Należy jednak ponownie przesłać żądanie potwierdzenia.";
     } else if (upoBezPodpisu) {
       o.opis = "E-deklaracja została wysłana." + CRLF2 + "Otrzymane UPO nie ma ważnego podpisu i nie potwierdza jej złożenia; "
-               "o potwierdzenie można poprosić ponownie." + CRLF2 + Trim(r.cPV_Opis) + podpisUpo;
+               "o potwierdzenie można poprosić ponownie." + CRLF2 +
+               (rekord.stan != r.nStatus ? ocena->cPowod : Trim(r.cPV_Opis)) + podpisUpo;
     } else if (r.nPV_Status == 300) {
       o.opis = "E-deklaracja została wysłana." + CRLF2 +
                "System e-Deklaracji nie ma dokumentu o tym numerze referencyjnym (status 300). Jeśli e-deklarację wysłano "
                "przed chwilą, poproś o potwierdzenie później; jeśli numer wpisano ręcznie, sprawdź go." +
                (Trim(r.cPV_Opis).empty() ? std::string() : CRLF2 + Trim(r.cPV_Opis));
     } else {
-      o.opis = "E-deklaracja została wysłana." + CRLF2 + "Nie otrzymano jeszcze informacji potwierdzającej jej przetworzenie.";
-      if (!Trim(r.cPV_Opis).empty()) o.opis += CRLF2 + "Ostatnia odpowiedź bramki: " + Trim(r.cPV_Opis);
+      o.opis = "E-deklaracja została wysłana." + CRLF2 +
+               (ocena && ocena->nStan != kPotwierdzona ? std::string("Otrzymane UPO nie potwierdza jej złożenia.")
+                      : std::string("Nie otrzymano jeszcze informacji potwierdzającej jej przetworzenie."));
+      if (ocena && ocena->nStan != kPotwierdzona && (opisToOcena || rekord.stan != r.nStatus)) {
+        // The program's verdict on the receipt, then what the gateway said before it.
+        o.opis += CRLF2 + "Ocena otrzymanego UPO: " + Trim(ocena->cPowod);
+        if (opisToOcena && !PozaWlasnymOpisem(r.cPV_Opis).empty()) o.opis += CRLF2 + Trim(PozaWlasnymOpisem(r.cPV_Opis));
+      } else if (!Trim(r.cPV_Opis).empty()) {
+        // (Words on a receipt's signature are no part of the gateway's answer.)
+        o.opis += CRLF2 + "Ostatnia odpowiedź bramki: " + OpisBezPodpisuUpo(r.cPV_Opis);
+      }
       if (widok) o.opis += podpisUpo;
     }
     kod = r.nPV_Status != 0;
     ref = true;
   } else if (s == 3) {
     o.stan = "Błąd w przetwarzaniu";
-    o.opis = "Pojawiły się błędy w czasie przetwarzania e-deklaracji." + CRLF2 + r.cPV_Opis + podpisUpo;
+    o.opis = "Pojawiły się błędy w czasie przetwarzania e-deklaracji." + CRLF2 +
+             (upoOdmowa && rekord.stan != r.nStatus ? ocena->cPowod : r.cPV_Opis) + podpisUpo;
     if (r.nPV_Status == 403)
       o.opis = "Pojawiły się błędy w czasie przetwarzania e-deklaracji związane z podpisem e-deklaracji." + CRLF2 +
                "Spróbuj zapisać e-deklarację na dysku i wysłać przy pomocy innej aplikacji, np. korzystając z formularzy w "
@@ -978,24 +1030,36 @@ StanOknaWysylki PlanEDeklaracji::OknoWysylkiUstawWynik() {
     kod = ref = true;
   } else if (s == 4) {
     // Confirmed only with a receipt that is one; its signer is named.
-    o.stan = upoBezPodpisu                            ? std::string(kUpoBezPodpisu)
-             : ocena && ocena->nStan != kPotwierdzona ? "Wysłana, UPO nie potwierdza złożenia"
-             : ocena && ocena->nPodpis == 1           ? "Potwierdzona, " + std::string(kWystawcyNieSprawdzono)
-                                                      : "Potwierdzona";
+    o.stan = ocena && ocena->nPodpis == 1 ? "Potwierdzona, " + OpisWystawcy(*ocena) : "Potwierdzona";
     // The gateway's words, then the receipt's signer and verdict as kept with it.
-    const std::size_t podpisWOpisie =
-        r.cPV_Opis.rfind(kPodpisUpoWOpisie.substr(1), 0) == 0 ? 0 : r.cPV_Opis.find(kPodpisUpoWOpisie);
-    o.opis = Trim(r.cPV_Opis.substr(0, podpisWOpisie)) + podpisUpo;
-    if (ocena && ocena->nStan != kPotwierdzona) o.opis += CRLF2 + ocena->cPowod;
+    o.opis = OpisBezPodpisuUpo(r.cPV_Opis) + podpisUpo;
     kod = ref = true;
   } else if (s == 5) {
     o.stan = "Wysłana zewnętrznie";
     o.opis = "E-deklaracja została oznaczona jako wysłana przy pomocy innej aplikacji.";
   }
+  // The record's state against its receipt, first: what the record claims is not so.
+  if (!rekord.sprzecznosc.empty()) o.opis = rekord.sprzecznosc + CRLF2 + o.opis;
   o.kod = kod ? std::to_string(r.nPV_Status) : "";
   o.refId = ref ? Trim(r.cPV_RefID) : "";
   o.url = ref ? Trim(r.cAdresBramki) : "";
   return o;
+}
+
+std::string PlanEDeklaracji::StatusDoListy(const EDeklaracja& e) const {
+  if (!e.oWysylka) return {};
+  const EDeklaracjaWysylka& r = *e.oWysylka;
+  const WidokRekorduUPO rekord = PokazRekord(r, u_.bramka.wystawcyUpo);
+  const OcenaUPOZachowana* ocena = rekord.widok ? &rekord.widok->ocena : nullptr;
+  if (r.nStatus == kPotwierdzona) {
+    if (!ocena) return "wysłana, bez UPO (zapis podaje \u201ezatwierdzona\u201d)";
+    if (ocena->nStan == kBladPrzetwarzania) return "błąd w przetwarzaniu (UPO nie potwierdza złożenia)";
+    if (ocena->nStan != kPotwierdzona)
+      return ocena->nPodpis == 0 ? "wysłana, " + std::string(kUpoBezPodpisu) : std::string("wysłana, UPO nie potwierdza złożenia");
+    return ocena->nPodpis == 1 ? "zatwierdzona, " + OpisWystawcy(*ocena) : std::string("zatwierdzona");
+  }
+  if (r.nStatus == kWyslana && ocena && ocena->nPodpis == 0) return "wysłana, " + std::string(kUpoBezPodpisu);
+  return r.PobierzStatusDoListy();
 }
 
 // ---- manual state ---------------------------------------------------------------------------
@@ -1015,15 +1079,34 @@ void PlanEDeklaracji::zmienStanWyslania() {
     nowy.dDataWyslania = Data{};
     nowy.cCzasWyslania.clear();
   } else {
-    if (!PYTANIE("Czy na pewno chcesz zmienić stan wysłania dla e-deklaracji " + nazwa + "?")) return;
-    nowy.nStatus = Trim(r.cDokumentPodpisany).empty() ? kNiePodpisana : kPodpisana;
+    // The question names what goes: nothing of it can be brought back in the program, and the
+    // gateway holds the document already.
+    std::string traci;
+    if (!Trim(r.cUPO).empty()) traci += CR + "- urzędowe poświadczenie odbioru (UPO) zapisane w zestawieniu,";
+    if (!Trim(r.cPV_RefID).empty()) traci += CR + "- numer referencyjny " + Trim(r.cPV_RefID) + ",";
+    if (!Trim(r.cAdresBramki).empty()) traci += CR + "- adres bramki, na który ją wysłano (" + Trim(r.cAdresBramki) + "),";
+    traci += CR + "- ostatnia odpowiedź bramki i data wysyłki.";
+    const bool podpisana = !Trim(r.cDokumentPodpisany).empty();
+    if (!PYTANIE("Czy na pewno chcesz zmienić stan wysłania dla e-deklaracji " + nazwa + "?" + CR2 +
+                 "E-deklaracja wróci do stanu \u201e" + (podpisana ? "podpisana" : "niepodpisana") +
+                 "\u201d. Z zestawienia zostaną usunięte:" + traci + CR2 +
+                 (r.nStatus == kWyslanaZewnetrznie
+                      ? std::string("Jeśli dokument dotarł do systemu e-Deklaracji, ponowna wysyłka tego samego dokumentu "
+                                    "zostanie przez bramkę odrzucona.")
+                      : std::string("Bramka odrzuci ponowną wysyłkę tego samego dokumentu jako duplikat (status 411).")) +
+                 CR2 + "Bez wykonania kopii zestawienia zmiana ta jest nieodwracalna."))
+      return;
+    nowy.nStatus = podpisana ? kPodpisana : kNiePodpisana;
     nowy.cAdresBramki.clear();
-    // The sending is withdrawn, and its date with it.
+    // The sending is withdrawn, and its date with it; the signature stays what it was, with
+    // its time.
     nowy.dDataWyslania = Data{};
     nowy.cCzasWyslania.clear();
   }
-  nowy.dDataPodpisu = Data::dzisiaj();
-  nowy.cCzasPodpisu = CzasTeraz();
+  if (r.nStatus < 2) {
+    nowy.dDataPodpisu = Data::dzisiaj();
+    nowy.cCzasPodpisu = CzasTeraz();
+  }
   nowy.cPV_RefID.clear();
   nowy.nPV_Status = 0;
   nowy.cPV_Opis.clear();

@@ -121,6 +121,9 @@ class PlanEDeklaracji {
   std::string pobierzUpoHash();
   static std::string obliczHash(std::string_view dokument);
   StanOknaWysylki OknoWysylkiUstawWynik();
+  // The state the list of e-declarations shows for this one: the record's state, with the
+  // verdict on its receipt that the sending window shows ("" for a record never signed).
+  std::string StatusDoListy(const EDeklaracja& e) const;
 
   // --- manual state ----------------------------------------------------------------------
   void zmienStanWyslania();

@@ -79,8 +79,10 @@ WeryfikacjaUPO WeryfikujPodpisUPO(std::string_view upo, const std::filesystem::p
 std::string OpisPodpisuUPO(const WeryfikacjaUPO& w, const std::string& koniecLinii) {
   if (!w.wazny || !w.certyfikat) return std::string(kUpoBezPodpisu) + (w.blad.empty() ? "" : ": " + w.blad);
   const auto& c = *w.certyfikat;
-  return (w.zaufany ? "Podpis UPO jest prawidłowy. UPO podpisał:"
-                    : "Podpis UPO nienaruszony; wystawcy certyfikatu nie sprawdzono. UPO podpisał:") +
+  // (An intact signature whose issuer cannot be judged now carries why in `blad`.)
+  return (w.zaufany       ? std::string("Podpis UPO jest prawidłowy. UPO podpisał:")
+          : w.blad.empty() ? std::string("Podpis UPO nienaruszony; wystawcy certyfikatu nie sprawdzono. UPO podpisał:")
+                           : "Podpis UPO nienaruszony; wystawcy nie można teraz sprawdzić: " + w.blad + " UPO podpisał:") +
          koniecLinii + "Właściciel certyfikatu: " + c.podmiot + koniecLinii + "Wystawca: " + c.wystawca + koniecLinii +
          "Ważny od " + c.waznyOd + " do " + c.waznyDo;
 }

@@ -54,6 +54,9 @@ bool Zainicjuj(std::string* blad) {
     if (xmlSecCheckVersion() != 1) return;
     if (xmlSecCryptoAppInit(nullptr) < 0) return;
     if (xmlSecCryptoInit() < 0) return;
+    // Again once the crypto layer is up: its initialisation puts xmlsec's own printing to the
+    // standard error stream back.
+    xmlSecErrorsSetCallback(BladXmlsec);
     gotowe = true;
   });
   if (!gotowe && blad) *blad = "Biblioteka podpisu XML (xmlsec1 z OpenSSL) nie daje się uruchomić.";

@@ -8,7 +8,9 @@
 
 #include "edecl/EDeklaracja.h"
 #include "edecl/EDeklaracjaWysylka.h"
+#include "edecl/OpisBleduSchematu.h"
 #include "edecl/wysylka/DokumentXml.h"
+#include "platform/core/Diagnostyka.h"
 #include "platform/core/Pliki.h"
 #include "platform/core/Tekst.h"
 #include "platform/net/KopertaSoap.h"
@@ -60,7 +62,9 @@ std::string PotwierdzenieUPO::Pole(const std::string& nazwa) const {
 }
 
 bool PotwierdzenieUPO::Przyjeto() const {
-  const std::string_view w = Obetnij(Pole("Przyjeto"));
+  // The field's text is held here: a view of what Pole returns would outlive it.
+  const std::string pole = Pole("Przyjeto");
+  const std::string_view w = Obetnij(pole);
   return w == "true" || w == "1";
 }
 
@@ -74,7 +78,10 @@ std::optional<std::string> PotwierdzenieUPO::BladSchematu() const {
   const WynikWalidacji w = d.sprawdzSchemat(schemat);
   if (w.stan == WynikWalidacji::Stan::NieMoznaSprawdzic) return std::nullopt;
   if (w.zgodny()) return std::string();
-  return w.bledy.empty() ? std::string("niezgodne ze schematem") : std::string(Obetnij(w.bledy.front()));
+  if (w.bledy.empty()) return std::string("niezgodne ze schematem");
+  // Said in Polish; libxml2's own words stay in the trace.
+  DIAGNOSTYKA().trace("UPO niezgodne ze schematem", w.bledy.front());
+  return OpisBleduSchematu(std::string(Obetnij(w.bledy.front())), "UPO");
 }
 
 std::optional<std::time_t> PotwierdzenieUPO::CzasWlasny() const {
@@ -176,15 +183,13 @@ ZgodnoscUPO SprawdzUPOSkrotem(const PotwierdzenieUPO& upo, std::string_view nume
   return ZgodnoscUPO::Zgodne;
 }
 
-OcenaUPO OcenUPO(std::string_view upo, std::string_view numerReferencyjny, std::string_view skrotMD5,
-                 const std::filesystem::path& wystawcy, std::optional<std::time_t> czas) {
-  OcenaUPO o;
-  o.czasWeryfikacji = czas.value_or(std::time(nullptr));
-  o.upo = PotwierdzenieUPO::Czytaj(upo);
-  o.podpis = WeryfikujPodpisUPO(upo, wystawcy, o.czasWeryfikacji);
-  const bool zWysylka = !Obetnij(skrotMD5).empty();
-  o.zgodnosc = zWysylka ? SprawdzUPOSkrotem(o.upo, numerReferencyjny, skrotMD5)
-                        : (o.upo.czytelne() ? ZgodnoscUPO::Zgodne : ZgodnoscUPO::Nieczytelne);
+namespace {
+
+// What the receipt's content gives the sending, its signature judged already: the state and why
+// it does not confirm.
+void OcenTresc(OcenaUPO& o, bool zWysylka, const std::filesystem::path& wystawcy) {
+  o.stan = kWyslana;
+  o.powod.clear();
   // The receipt's schema is the gateway's word on what a receipt is: one that does not conform
   // (Przyjeto missing, say) says nothing of the document, neither accepted nor refused.
   const std::optional<std::string> schemat = o.upo.czytelne() ? o.upo.BladSchematu() : std::nullopt;
@@ -204,10 +209,10 @@ OcenaUPO OcenUPO(std::string_view upo, std::string_view numerReferencyjny, std::
     o.powod = "UPO nie podaje numeru referencyjnego wysłanego dokumentu.";
   } else if (o.zgodnosc == ZgodnoscUPO::InnySkrot) {
     o.powod = "UPO nie potwierdza wysłanego dokumentu: skrót dokumentu w UPO różni się od skrótu wysłanego dokumentu.";
-  } else if ((schemat && !schemat->empty()) || !przyjetoJest) {
+  } else if (!przyjetoJest || (schemat && !schemat->empty())) {
+    // A missing Przyjeto is said in words of its own, not in the schema checker's.
     o.powod = "UPO jest nieprawidłowe (niezgodne ze schematem UPO_6_0.xsd): " +
-              (schemat && !schemat->empty() ? *schemat
-                                            : std::string("brak pola Przyjeto, które mówi, czy dokument przyjęto")) +
+              (!przyjetoJest ? std::string("brak pola Przyjeto, które mówi, czy dokument przyjęto") : *schemat) +
               ". Nie jest ani potwierdzeniem, ani odmową przyjęcia dokumentu; o potwierdzenie można poprosić ponownie.";
   } else if (!o.upo.Przyjeto()) {
     o.stan = kBladPrzetwarzania;
@@ -219,6 +224,20 @@ OcenaUPO OcenUPO(std::string_view upo, std::string_view numerReferencyjny, std::
   } else {
     o.stan = kPotwierdzona;
   }
+}
+
+}  // namespace
+
+OcenaUPO OcenUPO(std::string_view upo, std::string_view numerReferencyjny, std::string_view skrotMD5,
+                 const std::filesystem::path& wystawcy, std::optional<std::time_t> czas) {
+  OcenaUPO o;
+  o.czasWeryfikacji = czas.value_or(std::time(nullptr));
+  o.upo = PotwierdzenieUPO::Czytaj(upo);
+  o.podpis = WeryfikujPodpisUPO(upo, wystawcy, o.czasWeryfikacji);
+  const bool zWysylka = !Obetnij(skrotMD5).empty();
+  o.zgodnosc = zWysylka ? SprawdzUPOSkrotem(o.upo, numerReferencyjny, skrotMD5)
+                        : (o.upo.czytelne() ? ZgodnoscUPO::Zgodne : ZgodnoscUPO::Nieczytelne);
+  OcenTresc(o, zWysylka, wystawcy);
   return o;
 }
 
@@ -237,8 +256,9 @@ int PoziomPodpisu(const WeryfikacjaUPO& p) { return !p.wazny ? 0 : p.zaufany ? 2
 }  // namespace
 
 OcenaUPOZachowana ZachowajOcene(const OcenaUPO& o, std::string_view upo, const std::filesystem::path& wystawcy,
-                                std::time_t czasOceny) {
+                                std::time_t czasOceny, std::string_view numer) {
   OcenaUPOZachowana z;
+  z.cNumer = std::string(Obetnij(numer));
   z.nStan = o.stan;
   z.cSkrotUPO = SkrotMD5(upo);
   z.nPodpis = PoziomPodpisu(o.podpis);
@@ -276,45 +296,141 @@ WeryfikacjaUPO PodpisZOceny(const OcenaUPOZachowana& o) {
   return w;
 }
 
+namespace {
+
+std::string Wystawcy(const std::filesystem::path& wystawcy, const OcenaUPOZachowana* zachowana) {
+  if (wystawcy.empty()) return "bez wskazanych zaufanych wystawców";
+  return "wobec zaufanych wystawców UPO z pliku " + wystawcy.string() +
+         (zachowana && (SkrotPliku(wystawcy) != zachowana->cSkrotWystawcow || wystawcy.string() != zachowana->cWystawcy)
+              ? ", zmienionego od oceny UPO"
+              : "");
+}
+
+}  // namespace
+
 WidokUPO PokazOcene(std::string_view upo, const OcenaUPOZachowana& zachowana, std::string_view numerReferencyjny,
                     std::string_view skrotMD5, const std::filesystem::path& wystawcy, bool ponownie) {
   WidokUPO w;
   w.upo = PotwierdzenieUPO::Czytaj(upo);
   const std::time_t teraz = std::time(nullptr);
+  w.uszkodzenie = !zachowana.cUszkodzenie.empty() ? zachowana.cUszkodzenie : UszkodzenieOceny(zachowana);
+  // A kept verdict is taken only for the receipt it names and only while it is sound.
+  const bool jestZachowana = w.uszkodzenie.empty() && OcenaDotyczy(zachowana, upo);
+  // The receipt is judged again, always, at its own time: its signing time, or the moment it
+  // arrived (the kept verdict's), else now.
   const std::optional<std::time_t> wlasny = w.upo.CzasWlasny();
-  if (OcenaDotyczy(zachowana, upo)) {
-    w.ocena = zachowana;
-    w.zachowana = true;
-    if (ponownie) {
-      // The receipt's own time: its signing time, or the moment it arrived.
-      const std::time_t czas = wlasny ? *wlasny : CzasXsd(zachowana.cCzasOceny).value_or(teraz);
-      const WeryfikacjaUPO p = WeryfikujPodpisUPO(upo, wystawcy, czas);
-      if (PoziomPodpisu(p) != zachowana.nPodpis)
-        w.ponowne = "Ponowne sprawdzenie podpisu UPO (" +
-                    (wystawcy.empty() ? std::string("bez wskazanych zaufanych wystawców")
-                                      : "wobec zaufanych wystawców UPO z pliku " + wystawcy.string() +
-                                            (SkrotPliku(wystawcy) != zachowana.cSkrotWystawcow || wystawcy.string() != zachowana.cWystawcy
-                                                 ? ", zmienionego od oceny UPO"
-                                                 : "")) +
-                    ", na chwilę " + CzasDoPokazania(CzasUtc(czas)) + "): " +
-                    Zdania(p.wazny ? OpisPodpisuUPO(p, " ") : p.blad, "Obowiązuje ocena z chwili otrzymania UPO.");
+  const std::time_t czas =
+      wlasny ? *wlasny : (jestZachowana ? CzasXsd(zachowana.cCzasWeryfikacji).value_or(teraz) : teraz);
+  OcenaUPO o = OcenUPO(upo, numerReferencyjny, skrotMD5, wystawcy, czas);
+  const bool zWysylka = !Obetnij(skrotMD5).empty();
+  const std::string numer(Obetnij(numerReferencyjny));
+  // A duplicate's receipt (another number) confirms only under the number the record kept when
+  // it came: a number changed since is no longer the one the receipt was taken for.
+  const bool innyNumer =
+      o.zgodnosc == ZgodnoscUPO::InnyNumer && !(jestZachowana && zachowana.nStan == kPotwierdzona && zachowana.cNumer == numer);
+  const auto ocen = [&] {
+    if (innyNumer) o.zgodnosc = ZgodnoscUPO::BezNumeru;
+    OcenTresc(o, zWysylka, wystawcy);
+    if (innyNumer && o.podpis.wazny)
+      o.powod = "UPO potwierdza dokument o numerze referencyjnym " + o.upo.NumerReferencyjny() +
+                ", a zapis wysyłki podaje numer " + numer + ".";
+  };
+  ocen();
+  // What cannot be judged again: the signer's issuer against an issuer file that changed since
+  // (or is gone), and the certificate's validity at arrival. The signature itself must hold.
+  std::string nieMoznaTeraz;
+  bool wystawcaZOceny = false;
+  if (o.podpis.podpisany && !o.podpis.zaufany) {
+    // The signature itself, whatever its issuer (the check already made, when no issuer was named).
+    const WeryfikacjaUPO nienaruszony =
+        o.podpis.wazny ? o.podpis : (wystawcy.empty() ? WeryfikacjaUPO{} : WeryfikujPodpisUPO(upo, {}, czas));
+    if (nienaruszony.wazny && nienaruszony.certyfikat) {
+      wystawcaZOceny = jestZachowana && zachowana.nPodpis >= 1 && zachowana.cPodpisal == nienaruszony.certyfikat->podmiot;
+      if (wystawcaZOceny && ponownie && zachowana.nPodpis == 2)
+        w.ponowne = "Ponowne sprawdzenie podpisu UPO (" + Wystawcy(wystawcy, &zachowana) + ", na chwilę " +
+                    CzasDoPokazania(CzasUtc(czas)) + "): " +
+                    Zdania(o.podpis.wazny ? OpisPodpisuUPO(o.podpis, " ") : o.podpis.blad,
+                           "Wystawcę certyfikatu przyjęto z oceny z chwili otrzymania UPO.");
+      if (!o.podpis.wazny && !wystawcaZOceny) nieMoznaTeraz = o.podpis.blad;
+      o.podpis = nienaruszony;
+      o.podpis.zaufany = wystawcaZOceny && zachowana.nPodpis == 2;
+      o.podpis.blad = nieMoznaTeraz;
+      ocen();
     }
-    return w;
   }
-  const OcenaUPO o = OcenUPO(upo, numerReferencyjny, skrotMD5, wystawcy, wlasny);
-  w.ocena = ZachowajOcene(o, upo, wystawcy, teraz);
+  w.ocena = ZachowajOcene(o, upo, wystawcy, teraz, numer);
+  if (jestZachowana) {
+    w.zachowana = true;
+    // The verdict stands as reached then: when, against what, and how far.
+    w.ocena.cCzasOceny = zachowana.cCzasOceny;
+    w.ocena.cCzasWeryfikacji = zachowana.cCzasWeryfikacji;
+    if (wystawcaZOceny) {
+      w.ocena.cWystawcy = zachowana.cWystawcy;
+      w.ocena.cSkrotWystawcow = zachowana.cSkrotWystawcow;
+      w.ocena.cSprawdzono = zachowana.cSprawdzono;
+      w.ocena.nPodpis = zachowana.nPodpis;
+    } else if (ponownie && zachowana.nPodpis != w.ocena.nPodpis && zachowana.nPodpis > 0 && w.ocena.nPodpis > 0) {
+      w.ponowne = "Ponowne sprawdzenie podpisu UPO (" + Wystawcy(wystawcy, &zachowana) + ", na chwilę " +
+                  CzasDoPokazania(CzasUtc(czas)) + "): " + OpisPodpisuUPO(o.podpis, " ");
+    }
+    // The kept verdict may lower what the receipt shows, never raise it.
+    if (zachowana.nStan < w.ocena.nStan) {
+      w.ocena.nStan = zachowana.nStan;
+      w.ocena.cPowod = "Według oceny z chwili otrzymania UPO: " + zachowana.cPowod;
+    }
+    if (zachowana.nPodpis == 0 && w.ocena.nPodpis > 0) {
+      w.ocena.nPodpis = 0;
+      w.ocena.cBladPodpisu = zachowana.cBladPodpisu;
+      if (w.ocena.nStan == kPotwierdzona) {
+        w.ocena.nStan = kWyslana;
+        w.ocena.cPowod = std::string(kUpoBezPodpisu) + ": " + zachowana.cBladPodpisu;
+      }
+    }
+  }
   return w;
 }
 
 std::string OpisOceny(const WidokUPO& w) {
   const OcenaUPOZachowana& o = w.ocena;
-  std::string t = w.zachowana ? "Ocena UPO z chwili jego otrzymania (" + CzasDoPokazania(o.cCzasOceny) + ")"
-                              : "UPO zapisano bez oceny z chwili jego otrzymania (wcześniejsza wersja programu): "
-                                "oceniono je teraz, na chwilę " +
-                                    std::string(w.upo.CzasWlasny() ? "podaną w UPO" : "obecną");
+  std::string t = w.zachowana ? "Ocena UPO z chwili jego otrzymania (" + CzasDoPokazania(o.cCzasOceny) +
+                                    "), a treść UPO sprawdzona ponownie na chwilę " +
+                                    std::string(w.upo.CzasWlasny() ? "podaną w UPO" : "jego otrzymania")
+                  : !w.uszkodzenie.empty()
+                      ? "Zapisana ocena UPO jest uszkodzona (" + w.uszkodzenie +
+                            ") i jej nie uwzględniono: UPO oceniono teraz, na chwilę " +
+                            std::string(w.upo.CzasWlasny() ? "podaną w UPO" : "obecną")
+                      : "UPO zapisano bez oceny z chwili jego otrzymania (wcześniejsza wersja programu): "
+                        "oceniono je teraz, na chwilę " +
+                            std::string(w.upo.CzasWlasny() ? "podaną w UPO" : "obecną");
   t += ": sprawdzono " + o.cSprawdzono + "; certyfikat oceniono na chwilę " + CzasDoPokazania(o.cCzasWeryfikacji) + ".";
   if (!w.ponowne.empty()) t += " " + w.ponowne;
   return t;
+}
+
+std::string OpisWystawcy(const OcenaUPOZachowana& o) {
+  if (o.nPodpis != 1) return {};
+  return o.cBladPodpisu.empty() ? kWystawcyNieSprawdzono : kWystawcyNieMoznaSprawdzic;
+}
+
+std::string SprzecznoscStanu(int stanRekordu, const WidokUPO* widok) {
+  if (stanRekordu != kPotwierdzona) return {};
+  if (!widok)
+    return "Zapis wysyłki podaje stan \u201epotwierdzona\u201d, ale nie zawiera UPO, które by to potwierdzało: "
+           "e-deklaracja nie jest potwierdzona. O potwierdzenie można poprosić ponownie.";
+  if (widok->ocena.nStan == kPotwierdzona) return {};
+  return "Zapis wysyłki podaje stan \u201epotwierdzona\u201d, ale jego UPO tego nie potwierdza: " +
+         Zdania(widok->ocena.nPodpis > 0 ? widok->ocena.cPowod : std::string(kUpoBezPodpisu) + ": " + widok->ocena.cBladPodpisu,
+                "");
+}
+
+WidokRekorduUPO PokazRekord(const EDeklaracjaWysylka& r, const std::filesystem::path& wystawcy) {
+  WidokRekorduUPO w;
+  w.stan = r.nStatus;
+  if (!Obetnij(r.cUPO).empty())
+    w.widok = PokazOcene(r.cUPO, r.oOcenaUPO, r.cPV_RefID, SkrotWyslanego(r), wystawcy, true);
+  w.sprzecznosc = SprzecznoscStanu(r.nStatus, w.widok ? &*w.widok : nullptr);
+  if (!w.sprzecznosc.empty()) w.stan = w.widok ? w.widok->ocena.nStan : kWyslana;
+  return w;
 }
 
 }  // namespace qv

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "edecl/wysylka/PodpisXades.h"
+#include "edecl/EDeklaracjaWysylka.h"
 #include "edecl/wysylka/StanWysylki.h"
 
 namespace qv {
@@ -64,6 +65,9 @@ inline constexpr const char* kUpoBezPodpisu = "UPO bez ważnego podpisu";
 // What a receipt whose signer's issuer was not judged (no trusted issuer named) is said with,
 // wherever it is said: the state, the notice, the printout's head.
 inline constexpr const char* kWystawcyNieSprawdzono = "wystawcy certyfikatu nie sprawdzono";
+// What an intact receipt is said with whose signer's issuer cannot be judged now (the issuer
+// file named is gone or does not hold it) and no sound verdict of its arrival says otherwise.
+inline constexpr const char* kWystawcyNieMoznaSprawdzic = "wystawcy nie można teraz sprawdzić";
 
 // An xsd:dateTime ("2025-04-30T10:00:01Z"; fractions and a zone offset allowed, none taken as
 // UTC) as seconds since 1970; nullopt when it is not one.
@@ -124,26 +128,49 @@ struct OcenaUPO {
 OcenaUPO OcenUPO(std::string_view upo, std::string_view numerReferencyjny, std::string_view skrotMD5,
                  const std::filesystem::path& wystawcy, std::optional<std::time_t> czas = std::nullopt);
 
-// The verdict as the record keeps it with the receipt, reached at `czasOceny`.
+// The verdict as the record keeps it with the receipt, reached at `czasOceny` under the
+// record's reference number `numer`.
 OcenaUPOZachowana ZachowajOcene(const OcenaUPO& o, std::string_view upo, const std::filesystem::path& wystawcy,
-                                std::time_t czasOceny);
+                                std::time_t czasOceny, std::string_view numer);
 // The signature as the kept verdict describes it (for OpisPodpisuUPO).
 WeryfikacjaUPO PodpisZOceny(const OcenaUPOZachowana& o);
 
-// What the window and the printouts show of a stored receipt: the verdict kept with it, never
-// one reached again against today's clock or today's issuers. A receipt with no verdict of its
-// own (a record written before verdicts were kept, or a receipt that is not the one the verdict
-// was reached on) is judged at its own time (CzasWlasny; now when it gives none). With
-// `ponownie` the kept signature is checked again, at the receipt's own time against the issuers
-// named now, and a finding that differs is said beside the verdict, never in its place.
+// What the window, the list and the printouts show of a stored receipt. It is judged again
+// every time from its own content, at its own time (CzasWlasny; else the moment the kept
+// verdict names; else now): its signature's integrity, its reference number and digest against
+// the record's, its schema and Przyjeto. A verdict kept with it (for this very receipt, sound)
+// may lower what that shows, never raise it; it gives only what cannot be judged again, and only
+// while the signature still holds: the signer's issuer against an issuer file that changed since,
+// and the certificate's validity at arrival. An intact receipt whose issuer cannot be judged now
+// and whose arrival left no verdict is said so (kWystawcyNieMoznaSprawdzic), never "not valid".
+// With `ponownie` a later check of the signature that finds otherwise is said beside the verdict.
 struct WidokUPO {
   PotwierdzenieUPO upo;
   OcenaUPOZachowana ocena;
-  bool zachowana = false;  // the verdict was kept with the receipt
+  bool zachowana = false;  // a sound verdict was kept with the receipt
   std::string ponowne;     // the later check's words when it finds otherwise; "" else
+  std::string uszkodzenie;  // why the verdict the record held was set aside; "" none
 };
 WidokUPO PokazOcene(std::string_view upo, const OcenaUPOZachowana& zachowana, std::string_view numerReferencyjny,
                     std::string_view skrotMD5, const std::filesystem::path& wystawcy, bool ponownie);
+// How far the signer's issuer was judged, in the words the state, the list and the printout
+// share: "" for a signer of a trusted issuer (or a signature that is not valid),
+// kWystawcyNieSprawdzono while none is named, kWystawcyNieMoznaSprawdzic when it cannot be now.
+std::string OpisWystawcy(const OcenaUPOZachowana& o);
+
+// A record's receipt as the window, the list and both printouts show it: the receipt's verdict
+// (PokazOcene) and the state the record is shown in. A record that says confirmed (state 4)
+// without a receipt that confirms is shown as not confirmed, with the contradiction named.
+struct WidokRekorduUPO {
+  std::optional<WidokUPO> widok;  // none: the record holds no receipt
+  int stan = 0;                   // the state shown
+  std::string sprzecznosc;        // the record's state against its receipt, in words; "" none
+};
+WidokRekorduUPO PokazRekord(const EDeklaracjaWysylka& r, const std::filesystem::path& wystawcy);
+// The contradiction of a record in state `stanRekordu` with its receipt's verdict (none: no
+// receipt), in words; "" when there is none.
+std::string SprzecznoscStanu(int stanRekordu, const WidokUPO* widok);
+
 // When, against what and how far the receipt was judged, as one paragraph.
 std::string OpisOceny(const WidokUPO& w);
 

@@ -97,6 +97,12 @@ std::string ZKropka(std::string_view t) {
 
 }  // namespace
 
+std::string OpisBezPodpisuUpo(std::string_view opis) {
+  constexpr std::string_view kPodpis = " Podpis UPO ";
+  const std::size_t gdzie = opis.rfind(kPodpis.substr(1), 0) == 0 ? 0 : opis.find(kPodpis);
+  return std::string(Obetnij(opis.substr(0, gdzie)));
+}
+
 std::string Zdania(std::string_view pierwsze, std::string_view drugie) {
   const std::string_view b = Obetnij(drugie);
   if (Obetnij(pierwsze).empty()) return std::string(b);

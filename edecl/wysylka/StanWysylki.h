@@ -85,6 +85,9 @@ std::string ZNieudanymZadaniem(std::string_view opisDotad, int status, std::stri
 // line alone.
 std::string WlasnyOpis(std::string_view opis);
 std::string PozaWlasnymOpisem(std::string_view opis);
+// A confirmation's description without what the program added to the gateway's words on the
+// receipt's signer ("... Podpis UPO ..."), which the receipt's own verdict says now.
+std::string OpisBezPodpisuUpo(std::string_view opis);
 // What status 101 means as the answer to the receipt request, said after the gateway's words:
 // the gateway's "Proszę o ponowne przesłanie dokumentu" is no advice to send the e-declaration
 // again.

@@ -106,6 +106,7 @@ OcenaWydrukuUPO OcenaWydrukuDla(const EDeklaracjaWysylka& r, const std::filesyst
   o.numerReferencyjny = r.cPV_RefID;
   o.skrotWyslanego = SkrotWyslanego(r);
   o.zachowana = r.oOcenaUPO;
+  o.stanRekordu = r.nStatus;
   return o;
 }
 
@@ -125,6 +126,7 @@ void WYDRUKUPOEDEKLARACJI(Plotno& ps, const std::string& cUPO, const std::functi
   }
   // A receipt that is not one of this filing is printed as what it is, never as a plain
   // confirmation of filing.
+  const std::string sprzecznosc = SprzecznoscStanu(uwagi.stanRekordu, &widok);
   if (upo.czytelne() && ocena.nStan != kPotwierdzona) {
     sekcje.push_back(Naglowek(ocena.nPodpis == 0 ? std::string(kUpoBezPodpisu)
                               : odmowa           ? std::string("DOKUMENTU NIE PRZYJĘTO")
@@ -132,17 +134,22 @@ void WYDRUKUPOEDEKLARACJI(Plotno& ps, const std::string& cUPO, const std::functi
                               nieJest));
     sekcje.push_back(Wiersz({{"Powód", ocena.nPodpis > 0 ? ocena.cPowod : ocena.cBladPodpisu}}));
   } else if (upo.czytelne() && ocena.nPodpis == 1) {
-    // A confirmation whose signer's issuer nobody judged says so at its head, as the window does.
-    sekcje.push_back(Naglowek("Podpis UPO nienaruszony; " + std::string(kWystawcyNieSprawdzono)));
+    // A confirmation whose signer's issuer was not judged says so at its head, as the window does.
+    sekcje.push_back(Naglowek("Podpis UPO nienaruszony; " + OpisWystawcy(ocena)));
+    if (!ocena.cBladPodpisu.empty()) sekcje.push_back(Wiersz({{"Wystawcy nie można teraz sprawdzić", ocena.cBladPodpisu}}));
   }
+  if (!sprzecznosc.empty()) sekcje.push_back(Wiersz({{"Zapis wysyłki", sprzecznosc}}));
   if (upo.czytelne()) {
     auto nipPesel = [&](const char* nip, const char* pesel) { return Trim(upo.Pole(nip) + " " + upo.Pole(pesel)); };
     sekcje.push_back(Naglowek("A. NAZWA PEŁNA PODMIOTU, KTÓREMU DORĘCZONO DOKUMENT ELEKTRONICZNY"));
     sekcje.push_back(Wiersz({{"", upo.Pole("NazwaPodmiotuPrzyjmujacego")}}));
     // A refusal registers nothing and files nothing: its words say what happened.
+    // What does not confirm registers nothing either: it is said as the receipt's claim.
     sekcje.push_back(Naglowek("B. INFORMACJA O DOKUMENCIE",
                               odmowa ? "Dokument wpłynął do systemu teleinformatycznego Ministerstwa Finansów i nie został przyjęty"
-                                     : "Dokument został zarejestrowany w systemie teleinformatycznym Ministerstwa Finansów"));
+                              : ocena.nStan == kPotwierdzona
+                                  ? "Dokument został zarejestrowany w systemie teleinformatycznym Ministerstwa Finansów"
+                                  : "Dane dokumentu według UPO, które nie potwierdza jego złożenia"));
     sekcje.push_back(Wiersz({{"Identyfikator dokumentu", upo.Pole("NumerReferencyjny")},
                              {"Dnia (data, czas)", upo.Pole("DataWplyniecia")}}));
     sekcje.push_back(Wiersz({{"Skrót złożonego dokumentu - identyczny z wartością użytą do podpisu dokumentu",
@@ -167,8 +174,7 @@ void WYDRUKUPOEDEKLARACJI(Plotno& ps, const std::string& cUPO, const std::functi
       sekcje.push_back(ocena.nPodpis == 1 && ocena.nStan == kPotwierdzona
                            ? Naglowek("C. PODPIS UPO")
                            : Naglowek("C. PODPIS UPO", ocena.nPodpis == 2   ? "Podpis UPO jest prawidłowy."
-                                                       : ocena.nPodpis == 1 ? "Podpis UPO nienaruszony; " +
-                                                                                  std::string(kWystawcyNieSprawdzono) + "."
+                                                       : ocena.nPodpis == 1 ? "Podpis UPO nienaruszony; " + OpisWystawcy(ocena) + "."
                                                                             : std::string(kUpoBezPodpisu) + "."));
       sekcje.push_back(Wiersz({{"Właściciel certyfikatu", ocena.cPodpisal},
                                {"Wystawca certyfikatu", ocena.cWystawcaCertyfikatu}}));
@@ -185,43 +191,85 @@ void WYDRUKUPOEDEKLARACJI(Plotno& ps, const std::string& cUPO, const std::functi
   }
   const std::string wersja = upo.WersjaSchemy();
 
-  // One page from section i on, marked "nr/stron"; i moves past the sections drawn.
+  // One section drawn with its top at y; its bottom.
+  const auto rysuj = [&](Plotno& ps, const Sekcja& s, double y, bool naglowekNaStronie) {
+    if (s.naglowek) {
+      if (naglowekNaStronie) {
+        DRUKUJPROSTG(ps, {0, y}, {2100, y});
+        y -= 10;
+      }
+      for (std::size_t t = 0; t < s.teksty.size(); ++t) {
+        const double h = t == 0 ? 65 : 52;
+        const double x = t == 0 ? 54 : 108;
+        DRUKUJPROSTW(ps, {0, y}, {2100, y - 2 * h}, kSzary);
+        DRUKUJPROSTG(ps, {0, y}, {0, y - 2 * h});
+        DRUKUJPROSTG(ps, {2100, y}, {2100, y - 2 * h});
+        DRUKUJPROSTG(ps, {0, y}, {2100, y});
+        DRUKUJTEKST(ps, {x, y - 1.5 * h}, 2100 - x - 10, h, s.teksty[t]);
+        y -= 2 * h;
+      }
+      return y;
+    }
+    const double w = 2010 / static_cast<double>(s.komorki.size());
+    double dol = y;
+    for (std::size_t j = 0; j < s.komorki.size(); ++j)
+      dol = std::min(dol, DRUKUJUPOPOLE(ps, 90 + static_cast<double>(j) * w, y, w, 48.75, 65, s.komorki[j].first,
+                                        s.komorki[j].second));
+    DRUKUJPROSTW(ps, {0, y}, {90, dol}, kSzary);
+    DRUKUJPROSTG(ps, {0, y}, {0, dol});
+    for (std::size_t j = 0; j < s.komorki.size(); ++j)
+      DRUKUJPROSTG(ps, {90 + static_cast<double>(j) * w, y}, {90 + static_cast<double>(j + 1) * w, dol});
+    return dol;
+  };
+  // A row taller than a whole page: the lines of each value that fit above `dol` from y stay,
+  // the rest goes on as a row of its own ("(cd.)").
+  const auto podziel = [&](Plotno& ps, Sekcja& s, double y, double dol) {
+    Sekcja dalej;
+    const double w = 2010 / static_cast<double>(s.komorki.size());
+    for (auto& [etykieta, wartosc] : s.komorki) {
+      const double hEtykiety =
+          etykieta.empty() ? 0 : 48.75 * static_cast<double>(PodzielNaLinie(ps, etykieta + ":", w - 20, 48.75).size());
+      const auto linie = PodzielNaLinie(ps, wartosc, w - 20, 65, 2);
+      const auto mieszcza = static_cast<std::size_t>(std::max(1.0, std::floor((y - dol - hEtykiety - 30) / 65)));
+      std::string tu, reszta;
+      for (std::size_t l = 0; l < linie.size(); ++l) {
+        std::string& cel = l < mieszcza ? tu : reszta;
+        if (!cel.empty()) cel += ' ';
+        cel += linie[l];
+      }
+      dalej.komorki.emplace_back(etykieta.empty() ? std::string() : etykieta + " (cd.)", reszta);
+      wartosc = tu;
+    }
+    return dalej;
+  };
+  // The lowest a section may reach: its text stays above the page's footer.
+  constexpr double kDol = 100;
+  // One page from section i on, marked "nr/stron"; i moves past the sections drawn. A section
+  // that does not fit goes to the next page.
   const auto strona = [&](Plotno& ps, std::size_t& i, double PY, int nr, int stron) {
     DRUKUJTEKST(ps, {0, PY - 181.25}, 2100, 81.25, "Urzędowe Poświadczenie Odbioru Dokumentu Elektronicznego", 2);
-    double y = PY - 281.25;
+    const double gora = PY - 281.25;
+    double y = gora;
     bool naglowekNaStronie = false;
     bool cokolwiek = false;
-    while ((y > 400 || !cokolwiek) && i < sekcje.size()) {
-      const Sekcja& s = sekcje[i];
-      if (s.naglowek) {
-        if (naglowekNaStronie) {
-          DRUKUJPROSTG(ps, {0, y}, {2100, y});
-          y -= 10;
-        }
-        for (std::size_t t = 0; t < s.teksty.size(); ++t) {
-          const double h = t == 0 ? 65 : 52;
-          const double x = t == 0 ? 54 : 108;
-          DRUKUJPROSTW(ps, {0, y}, {2100, y - 2 * h}, kSzary);
-          DRUKUJPROSTG(ps, {0, y}, {0, y - 2 * h});
-          DRUKUJPROSTG(ps, {2100, y}, {2100, y - 2 * h});
-          DRUKUJPROSTG(ps, {0, y}, {2100, y});
-          DRUKUJTEKST(ps, {x, y - 1.5 * h}, 2100 - x - 10, h, s.teksty[t]);
-          y -= 2 * h;
-        }
-        naglowekNaStronie = true;
-      } else {
-        const double n = static_cast<double>(s.komorki.size());
-        const double w = 2010 / n;
-        double dol = y;
-        for (std::size_t j = 0; j < s.komorki.size(); ++j)
-          dol = std::min(dol, DRUKUJUPOPOLE(ps, 90 + static_cast<double>(j) * w, y, w, 48.75, 65, s.komorki[j].first,
-                                            s.komorki[j].second));
-        DRUKUJPROSTW(ps, {0, y}, {90, dol}, kSzary);
-        DRUKUJPROSTG(ps, {0, y}, {0, dol});
-        for (std::size_t j = 0; j < s.komorki.size(); ++j)
-          DRUKUJPROSTG(ps, {90 + static_cast<double>(j) * w, y}, {90 + static_cast<double>(j + 1) * w, dol});
-        y = dol;
+    while (i < sekcje.size()) {
+      PlotnoMiary miara(ps);
+      // A heading stays with the row it heads.
+      double dol = rysuj(miara, sekcje[i], y, naglowekNaStronie);
+      if (sekcje[i].naglowek && i + 1 < sekcje.size() && !sekcje[i + 1].naglowek) {
+        // (A row taller than a page is split wherever it starts: it does not hold its heading back.)
+        const double wiersz = dol - rysuj(miara, sekcje[i + 1], dol, true);
+        if (wiersz <= gora - kDol) dol -= wiersz;
       }
+      if (dol < kDol) {
+        if (cokolwiek) break;
+        if (!sekcje[i].naglowek) {
+          Sekcja dalej = podziel(miara, sekcje[i], y, kDol);
+          sekcje.insert(sekcje.begin() + static_cast<std::ptrdiff_t>(i) + 1, std::move(dalej));
+        }
+      }
+      y = rysuj(ps, sekcje[i], y, naglowekNaStronie);
+      naglowekNaStronie = naglowekNaStronie || sekcje[i].naglowek;
       cokolwiek = true;
       ++i;
     }
@@ -281,16 +329,19 @@ bool DrukujPotwierdzenieWyslaniaEDeklaracji(Drukarka& drukarka, const EDeklaracj
   };
   char kod[16];
   std::snprintf(kod, sizeof kod, "%3d", r.nPV_Status);
+  // A record that says confirmed without its receipt is printed as what it is.
+  const std::string sprzecznosc = SprzecznoscStanu(r.nStatus, nullptr);
+  const int stan = sprzecznosc.empty() || !Trim(r.cUPO).empty() ? r.nStatus : kWyslana;
   const std::vector<Wiersz_> wiersze = {
       {0, "Nazwa", Trim(e.cNazwa)},
       {0, "Data i czas utworzenia", DataICzas(e.dDataUtworzenia, e.cCzasUtworzenia)},
       {0, "Data i czas podpisania", DataICzas(r.dDataPodpisu, r.cCzasPodpisu)},
       {0, "Data i czas wysyłki", DataICzas(r.dDataWyslania, r.cCzasWyslania)},
       {0, "Wysłano na adres", Trim(r.cAdresBramki)},
-      {0, "Status", StatusNaTekst(r.nStatus, r.nRodzajPodpisu)},
+      {0, "Status", StatusNaTekst(stan, r.nRodzajPodpisu) + (stan != r.nStatus ? ", bez UPO" : "")},
       {0, "Kod rezultatu", kod},
       {0, "Numer ref.", Trim(r.cPV_RefID)},
-      {1, "Opis", Trim(r.cPV_Opis)},
+      {1, "Opis", stan != r.nStatus ? Zdania(sprzecznosc, OpisBezPodpisuUpo(r.cPV_Opis)) : Trim(r.cPV_Opis)},
   };
   ZadanieDrukarki zadanie(drukarka);
   try {

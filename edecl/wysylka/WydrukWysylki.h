@@ -26,9 +26,12 @@ struct OcenaWydrukuUPO {
   // The sending's reference number and the digest of the document sent, when the record is
   // known (empty digest: the receipt is judged by its signature, schema and Przyjeto only).
   std::string numerReferencyjny, skrotWyslanego;
-  // The verdict the record keeps with the receipt: what the printout says of it. Without one
-  // (or of another receipt) the receipt is judged at its own time.
+  // The verdict the record keeps with the receipt, which may lower what the receipt shows and
+  // gives what cannot be judged again (PokazOcene).
   OcenaUPOZachowana zachowana;
+  // The record's state: a record that says confirmed with a receipt that does not confirm has
+  // the contradiction printed.
+  int stanRekordu = 0;
 };
 
 // WYDRUKUPOEDEKLARACJI: lays the receipt out on pages of a job the caller started; `nowaStrona`

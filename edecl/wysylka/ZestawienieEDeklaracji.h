@@ -28,7 +28,8 @@ class ZestawienieEDeklaracji {
   // in state 0 and its reference number removed from the form.
   virtual void StworzEDeklaracje(const std::string& cNazwaID) = 0;
   virtual void UsunEDeklaracje(const std::string& cNazwaID) = 0;
-  // StworzEDeklaracjeWszystkie: every e-declaration built anew, every record in state 0.
+  // StworzEDeklaracjeWszystkie: every e-declaration built anew, every record in state 0. The
+  // records kept as stored (ZapisyZachowane) go with them.
   virtual void StworzEDeklaracjeWszystkie() = 0;
   // What the set's figures leave out that the document of `cNazwaID` does not show, for the
   // signing to say before it signs (the children's months the relief does not count); none
@@ -37,6 +38,10 @@ class ZestawienieEDeklaracji {
     (void)cNazwaID;
     return {};
   }
+  // The set's stored e-declaration records that the program could not read and keeps as they
+  // were stored, so that a save writes them back (a filed return's signed document, reference
+  // number and receipt among them): why each was not read. Not listed, nothing works on them.
+  virtual std::vector<std::string> ZapisyZachowane() { return {}; }
   // Serializator:zapiszZQ, czyTylkoZQ, Zapisz.
   virtual void zapiszZQ(const std::string& kod, const std::string& opis) = 0;
   virtual bool czyTylkoZQ() = 0;

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTimer>
 #include <QTest>
@@ -20,6 +21,9 @@
 #include "app/OknoEDeklaracji.h"
 #include "app/Polaczenia.h"
 #include "edecl/EDeklaracja.h"
+#include "edecl/ZapisEDeklaracji.h"
+#include "lib/setfile/PlikZestawu.h"
+#include "platform/core/Base64.h"
 #include "forms/edeklaracja/SerwisEDeklaracjiModelu.h"
 #include "edecl/wysylka/okno/PlanEDeklaracjiOkno.h"
 #include "edecl/wysylka/PotwierdzenieUPO.h"
@@ -219,18 +223,18 @@ TEST_F(PlanEDeklaracjiProgramu, Pit37PodpisanyWyslanyPotwierdzonyZapisanyIWydruk
   EXPECT_EQ(std::count(log->begin(), log->end(), '\n'), 3);
   EXPECT_NE(log->find("  na adres " + bramka.adres()), std::string::npos) << *log;
 
-  // "Drukuj UPO" into a PDF file: one page with the title and the reference number.
-  auto drukujUpo = [&](const std::string& nazwa, const std::string& tytul) {
+  // "Drukuj UPO" into a PDF file: its pages with the title and the reference number.
+  auto drukujUpo = [&](const std::string& nazwa, const std::string& tytul, int stron) {
     const std::string pdf = katalog / nazwa;
     Stan().WymusWydrukDoPlikuPDF = pdf;
     kliknij(*wysylka, "Drukuj UPO");
-    EXPECT_EQ(StronyPdf(pdf), 1);
+    EXPECT_EQ(StronyPdf(pdf), stron);
     const std::string t = test::tekstPdf(pdf);
     EXPECT_NE(t.find(tytul), std::string::npos) << t;
     EXPECT_NE(t.find(numer), std::string::npos) << t;
   };
   // Not confirmed yet: "Drukuj UPO" prints the sending confirmation.
-  drukujUpo("potwierdzenie.pdf", "Potwierdzenie wysłania E-Deklaracji");
+  drukujUpo("potwierdzenie.pdf", "Potwierdzenie wysłania E-Deklaracji", 1);
 
   // "Potwierdź": the UPO of the document sent under that number, kept in the record.
   kliknij(*wysylka, "Potwierdź");
@@ -249,12 +253,14 @@ TEST_F(PlanEDeklaracjiProgramu, Pit37PodpisanyWyslanyPotwierdzonyZapisanyIWydruk
   EXPECT_EQ(upo.SkrotZlozonejStruktury(), e->oWysylka->cSkrotDokumentu);
   EXPECT_EQ(Pit37().Pole(3), numer);
   EXPECT_EQ(Pit37().Pole(4), "200");
-  // The list behind the sending window reads the new state at once, before it is clicked.
-  EXPECT_EQ(plan->lista()->item(0)->text().toStdString().rfind("(zatwierdzona) Pit-37 + Pit/O", 0), 0u)
+  // The list behind the sending window reads the new state at once, before it is clicked, with
+  // the window's verdict on the receipt.
+  const std::string zatwierdzona = "(zatwierdzona, wystawcy certyfikatu nie sprawdzono) Pit-37 + Pit/O";
+  EXPECT_EQ(plan->lista()->item(0)->text().toStdString().rfind(zatwierdzona, 0), 0u)
       << plan->lista()->item(0)->text().toStdString();
   ASSERT_TRUE(aktywuj(*plan));
   EXPECT_EQ(plan->przyciskWielofunkcyjny()->text(), "Stan wysyłki");
-  EXPECT_EQ(plan->lista()->item(0)->text().toStdString().rfind("(zatwierdzona) Pit-37 + Pit/O", 0), 0u)
+  EXPECT_EQ(plan->lista()->item(0)->text().toStdString().rfind(zatwierdzona, 0), 0u)
       << plan->lista()->item(0)->text().toStdString();
 
   // From signing to the receipt the missing schema was said once, plainly.
@@ -269,7 +275,9 @@ TEST_F(PlanEDeklaracjiProgramu, Pit37PodpisanyWyslanyPotwierdzonyZapisanyIWydruk
   EXPECT_EQ(bezSchematu, 1) << wszystkie();
 
   // Confirmed: "Drukuj UPO" prints the receipt, whose signature holds.
-  drukujUpo("upo.pdf", "Urzędowe Poświadczenie Odbioru Dokumentu Elektronicznego");
+  // (Its judgement, with the issuer not checked said at its head, does not fit under the
+  // receipt's sections: it goes to a second page.)
+  drukujUpo("upo.pdf", "Urzędowe Poświadczenie Odbioru Dokumentu Elektronicznego", 2);
   EXPECT_EQ(test::tekstPdf(katalog / "upo.pdf").find("bez ważnego podpisu"), std::string::npos);
   Stan().WymusWydrukDoPlikuPDF.clear();
   EXPECT_EQ(komunikaty->bezOdpowiedzi(), 0) << wszystkie();
@@ -294,11 +302,11 @@ TEST_F(PlanEDeklaracjiProgramu, Pit37PodpisanyWyslanyPotwierdzonyZapisanyIWydruk
   plan = OtwartyPlanEDeklaracji();
   ASSERT_NE(plan, nullptr);
   ASSERT_EQ(plan->lista()->count(), 1);
-  EXPECT_EQ(plan->lista()->item(0)->text().toStdString().rfind("(zatwierdzona) Pit-37 + Pit/O", 0), 0u)
+  EXPECT_EQ(plan->lista()->item(0)->text().toStdString().rfind(zatwierdzona, 0), 0u)
       << plan->lista()->item(0)->text().toStdString() << "\n" << wszystkie();
   EXPECT_EQ(plan->przyciskWielofunkcyjny()->text(), "Stan wysyłki");
 
-  // The whole set printed with its UPOs: the forms' pages and one page of the receipt.
+  // The whole set printed with its UPOs: the forms' pages and the two of the receipt.
   auto* zestaw = serializator().zestawienie();
   const std::string bez = katalog / "zestaw.pdf", z = katalog / "zestaw_upo.pdf";
   Stan().WymusWydrukDoPlikuPDF = bez;
@@ -307,7 +315,7 @@ TEST_F(PlanEDeklaracjiProgramu, Pit37PodpisanyWyslanyPotwierdzonyZapisanyIWydruk
   zestaw->DrukujWszystkieFormularze(true);
   Stan().WymusWydrukDoPlikuPDF.clear();
   ASSERT_GT(StronyPdf(bez), 0);
-  EXPECT_EQ(StronyPdf(z), StronyPdf(bez) + 1);
+  EXPECT_EQ(StronyPdf(z), StronyPdf(bez) + 2);
   EXPECT_NE(test::tekstPdf(z).find(numer), std::string::npos);
   // The receipt printed with the set is judged as its own printout judges it: its signer is
   // named, and a sending to the test environment says so.
@@ -321,6 +329,148 @@ TEST_F(PlanEDeklaracjiProgramu, Pit37PodpisanyWyslanyPotwierdzonyZapisanyIWydruk
   EXPECT_GT(StronyPdf(testowy), StronyPdf(bez));
   EXPECT_NE(test::tekstPdf(testowy).find("ŚRODOWISKO TESTOWE SYSTEMU E-DEKLARACJI"), std::string::npos)
       << test::tekstPdf(testowy);
+  EXPECT_TRUE(modalne.nieoczekiwane.isEmpty()) << modalne.nieoczekiwane.join(", ").toStdString();
+}
+
+}  // namespace
+}  // namespace qv
+
+namespace qv {
+namespace {
+
+// The e-declaration records of a set file, as stored, for a test to change.
+struct ZapisyWPliku {
+  explicit ZapisyWPliku(const std::string& plik) : plik_(plik), s_(vivevodo::PlikZestawu::czytaj(plik)) {}
+  // The first stored text that is an e-declaration's record; nullptr when the file has none.
+  Wartosc* rekord() {
+    if (!s_) return nullptr;
+    for (auto& w : *s_->zawartosc)
+      if (w.jestTekst() && w.tekst().find("<EDeklaracjaZapis") != std::string::npos) return &w;
+    return nullptr;
+  }
+  bool zapisz(const std::string& plik) const { return s_ && vivevodo::PlikZestawu::zapisz(plik, s_->opis, s_->zawartosc); }
+
+  std::string plik_;
+  std::optional<vivevodo::StrukturaZestawu> s_;
+};
+
+// A filed return's record whose sending record holds one value of the wrong kind: the set
+// opens, the list of e-declarations is opened and the set saved, and the record's signed
+// document, reference number, address and receipt are still in the file. A damaged verdict
+// field costs the verdict alone (the receipt is judged at its own time and shown as what it
+// is); any other field keeps the record as stored, which nothing replaces without the user's
+// word naming what goes.
+TEST_F(PlanEDeklaracjiProgramu, UszkodzonyZapisWysylkiZostajePoOtwarciuListyIZapisie) {
+  test::OknaModalne modalne;
+  ASSERT_TRUE(Stan().Serializator->otworz(plik));
+  przyciskEDeklaracji().widget()->click();
+  ASSERT_EQ(eDeklaracje().size(), 1u);
+  // The record of a return filed and confirmed, its receipt unsigned under a verdict written
+  // to say it was verified.
+  EDeklaracjaWysylka& r = *eDeklaracje()[0]->oWysylka;
+  const std::string dokument = "<Deklaracja>podpisana</Deklaracja>", numer = "0123456789abcdef0123456789abcdef";
+  r.nStatus = 4;
+  r.nRodzajPodpisu = 1;
+  r.cDokumentPodpisany = KodujBase64(dokument);
+  r.cPV_RefID = numer;
+  r.cAdresBramki = "https://bramka.e-deklaracje.mf.gov.pl/uslugi/dokumenty";
+  r.nPV_Status = 200;
+  r.cUPO = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Potwierdzenie wersjaSchemy=\"6-0\"><NumerReferencyjny>" + numer +
+           "</NumerReferencyjny><SkrotZlozonejStruktury>" + SkrotMD5(dokument) +
+           "</SkrotZlozonejStruktury><Przyjeto>true</Przyjeto></Potwierdzenie>";
+  r.oOcenaUPO = {};
+  r.oOcenaUPO.nStan = 4;
+  r.oOcenaUPO.nPodpis = 2;
+  r.oOcenaUPO.cSkrotUPO = SkrotMD5(r.cUPO);
+  r.oOcenaUPO.cPodpisal = "CN=e-Deklaracje";
+  r.oOcenaUPO.cCzasOceny = r.oOcenaUPO.cCzasWeryfikacji = "2026-04-30T10:00:00Z";
+  r.oOcenaUPO.cNumer = numer;
+  ASSERT_TRUE(Stan().Serializator->zapisz());
+  ASSERT_TRUE(Stan().Serializator->zamknij());
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+  const auto zmieniony = [&](const std::string& co, const std::string& na) {
+    ZapisyWPliku z(plik);
+    Wartosc* w = z.rekord();
+    EXPECT_NE(w, nullptr);
+    std::string t = w ? w->tekst() : std::string();
+    const auto gdzie = t.find(co);
+    EXPECT_NE(gdzie, std::string::npos) << co;
+    if (gdzie != std::string::npos) t.replace(gdzie, co.size(), na);
+    *w = Wartosc(t);
+    const std::string cel = katalog / ("zmieniony-" + std::to_string(t.size()) + ".pit");
+    EXPECT_TRUE(z.zapisz(cel));
+    return std::make_pair(cel, t);
+  };
+  // The record's signed document, number, address and receipt in the file saved.
+  const auto wPliku = [&](const std::string& p) {
+    ZapisyWPliku z(p);
+    const Wartosc* w = z.rekord();
+    const std::string t = w ? w->tekst() : std::string();
+    for (const std::string& czesc : {r.cDokumentPodpisany, numer, r.cAdresBramki, std::string("&lt;Potwierdzenie ")})
+      EXPECT_NE(t.find(czesc), std::string::npos) << czesc << "\n" << t;
+    return t;
+  };
+
+  {
+    SCOPED_TRACE("pole oceny UPO innego rodzaju");
+    const auto [zestaw, tekst] = zmieniony("<N n=\"nUPO_Ocena\">4</N>", "<T n=\"nUPO_Ocena\">4</T>");
+    komunikaty->wyczysc();
+    ASSERT_TRUE(Stan().Serializator->otworz(zestaw));
+    EXPECT_FALSE(byl("Stworzono")) << wszystkie();
+    przyciskEDeklaracji().widget()->click();
+    PlanEDeklaracjiOkno* plan = OtwartyPlanEDeklaracji();
+    ASSERT_NE(plan, nullptr);
+    EXPECT_FALSE(byl("Stworzono e-deklaracje")) << wszystkie();
+    ASSERT_EQ(plan->lista()->count(), 1);
+    EXPECT_EQ(plan->lista()->item(0)->text().toStdString().rfind("(wysłana, UPO bez ważnego podpisu) Pit-37", 0), 0u)
+        << plan->lista()->item(0)->text().toStdString();
+    auto* w = plan->OknoWysylki();
+    EXPECT_EQ(w->poleStatusu()->text().toStdString(), "Wysłana, UPO bez ważnego podpisu");
+    const std::string opis = w->poleOpisu()->toPlainText().toStdString();
+    EXPECT_NE(opis.find("Zapisana ocena UPO jest uszkodzona (pole nUPO_Ocena innego rodzaju"), std::string::npos) << opis;
+    w->close();
+    // The receipt as the set's print prints it (-pdf) and as "Drukuj UPO" prints it.
+    const std::string druk = katalog / "zestaw_upo.pdf";
+    Stan().WymusWydrukDoPlikuPDF = druk;
+    serializator().zestawienie()->DrukujWszystkieFormularze(true);
+    Stan().WymusWydrukDoPlikuPDF.clear();
+    const std::string t = test::tekstPdf(druk);
+    EXPECT_NE(t.find("UPO bez ważnego podpisu"), std::string::npos) << t;
+    EXPECT_NE(t.find("Wydruk nie jest potwierdzeniem złożenia dokumentu."), std::string::npos) << t;
+    EXPECT_EQ(t.find("Dokument został zarejestrowany"), std::string::npos) << t;
+    ASSERT_TRUE(Stan().Serializator->zapisz());
+    ASSERT_TRUE(Stan().Serializator->zamknij());
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const std::string zapisany = wPliku(zestaw);
+    // The damaged verdict is not written back; the receipt's verdict is reached anew.
+    EXPECT_EQ(zapisany.find("<T n=\"nUPO_Ocena\">"), std::string::npos);
+  }
+  {
+    SCOPED_TRACE("stan innego rodzaju");
+    const auto [zestaw, tekst] = zmieniony("<N n=\"nStatus\">4</N>", "<T n=\"nStatus\">4</T>");
+    komunikaty->wyczysc();
+    ASSERT_TRUE(Stan().Serializator->otworz(zestaw));
+    EXPECT_NE(wszystkie().find("e-deklaracja PIT37 1: pole nStatus innego rodzaju; zapis zachowano bez zmian"),
+              std::string::npos)
+        << wszystkie();
+    // The list opened: the question names what a new e-declaration would replace; no.
+    komunikaty->odpowiadaj(false);
+    przyciskEDeklaracji().widget()->click();
+    PlanEDeklaracjiOkno* plan = OtwartyPlanEDeklaracji();
+    ASSERT_NE(plan, nullptr);
+    EXPECT_TRUE(byl("Zestawienie zawiera zapis e-deklaracji, którego program nie odczytał i który zachował bez zmian:\r"
+                    "- e-deklaracja PIT37 1: pole nStatus innego rodzaju\r\rTaki zapis może zawierać podpisany dokument, "
+                    "numer referencyjny, adres bramki i UPO wysłanej e-deklaracji."))
+        << wszystkie();
+    EXPECT_FALSE(byl("Stworzono e-deklaracje")) << wszystkie();
+    EXPECT_EQ(plan->lista()->count(), 0);
+    ASSERT_TRUE(Stan().Serializator->zapisz());
+    ASSERT_TRUE(Stan().Serializator->zamknij());
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(wPliku(zestaw), tekst);
+  }
+  EXPECT_EQ(komunikaty->bezOdpowiedzi(), 0) << wszystkie();
   EXPECT_TRUE(modalne.nieoczekiwane.isEmpty()) << modalne.nieoczekiwane.join(", ").toStdString();
 }
 

@@ -127,7 +127,8 @@ void PlanEDeklaracjiOkno::uaktualnijListe() {
   lista_->clear();
   const auto eds = z_->aEDeklaracje();
   for (const auto& e : eds) {
-    std::string t = e->PobierzNazweDoListy(false);
+    // The state with the verdict on the receipt that the sending window shows.
+    std::string t = e->PobierzNazweDoListy(plan_->StatusDoListy(*e), false);
     if (e->lWykrytoZmiane) t += " (wykryto zmianę - użyj przycisku \"Stwórz\" aby utworzyć nową e-deklarację)";
     if (!e->aUwagi.empty()) t += " (UWAGI)";
     lista_->addItem(Q(t));

@@ -88,15 +88,20 @@ TEST_F(Okno, ListaIPrzyciskIdaZaStanemRekordu) {
   okno.uaktualnijListe();
   EXPECT_EQ(okno.lista()->currentRow(), 0);
 
-  // The sending window shows the record.
+  // The sending window shows the record; one that says confirmed without a receipt is not
+  // confirmed, and says why, in the window and the list alike.
   auto& r = *z->lista[0]->oWysylka;
   r.nStatus = 4;
   r.cPV_RefID = " ref1 ";
   r.nPV_Status = 200;
   r.cPV_Opis = "Przyjęto";
   auto* w = okno.OknoWysylki();
-  EXPECT_EQ(w->poleStatusu()->text().toStdString(), "Potwierdzona");
-  EXPECT_EQ(w->poleOpisu()->toPlainText().toStdString(), "Przyjęto");
+  EXPECT_EQ(w->poleStatusu()->text().toStdString(), "Wysłana, bez UPO");
+  const std::string opis = w->poleOpisu()->toPlainText().toStdString();
+  EXPECT_EQ(opis.rfind("Zapis wysyłki podaje stan \u201epotwierdzona\u201d, ale nie zawiera UPO", 0), 0u) << opis;
+  EXPECT_NE(opis.find("Ostatnia odpowiedź bramki: Przyjęto"), std::string::npos) << opis;
+  okno.uaktualnijListe();
+  EXPECT_EQ(okno.lista()->item(0)->text().toStdString(), "(wysłana, bez UPO (zapis podaje \u201ezatwierdzona\u201d)) Pit-38 + Pit/ZG");
   w->close();
 }
 
@@ -284,7 +289,8 @@ TEST_F(Okno, ZnakOknaWysylkiMowiSlowami) {
   EXPECT_EQ(slowa.rfind("UPO bez ważnego podpisu: UPO nie jest podpisane.", 0), 0u) << slowa;
   EXPECT_NE(slowa.find("różni się od skrótu wysłanego dokumentu"), std::string::npos) << slowa;
   EXPECT_NE(slowa, "!");
-  EXPECT_EQ(w->poleStatusu()->text().toStdString(), "UPO bez ważnego podpisu");
+  // Not confirmed, whatever state the record gives.
+  EXPECT_EQ(w->poleStatusu()->text().toStdString(), "Wysłana, UPO bez ważnego podpisu");
   w->close();
 }
 

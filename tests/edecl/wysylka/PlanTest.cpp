@@ -493,7 +493,8 @@ TEST_F(Plan, UpoZPrzyjetoFalseToOdmowaZBledami) {
   // "Wyślij" on the refused record: why it was refused, and how a corrected return is filed.
   komunikaty_->wyczysc();
   p->wyslij();
-  EXPECT_EQ(ostatni().rfind("E-deklaracja Pit-38 została już wysłana, ale system e-Deklaracji jej nie przyjął (status 200): "
+  // (The gateway's "processed" status is no part of a refusal the receipt gives.)
+  EXPECT_EQ(ostatni().rfind("E-deklaracja Pit-38 została już wysłana, ale system e-Deklaracji jej nie przyjął: "
                             "Według UPO system e-Deklaracji nie przyjął dokumentu (Przyjeto: false). Błędy: Niezgodność "
                             "danych w części A z danymi w rejestrze; Brak wymaganego załącznika.\r\rTego dokumentu nie można "
                             "wysłać ponownie. Aby złożyć poprawioną e-deklarację, popraw formularz, utwórz e-deklarację "
@@ -532,6 +533,13 @@ TEST_F(Plan, UpoBezPrzyjetoToJeszczeBrakPotwierdzenia) {
   EXPECT_EQ(o.stan, "Wysłana");
   EXPECT_TRUE(o.ostrzezenie);
   EXPECT_NE(o.ostrzezenieTekst.find("niezgodne ze schematem UPO_6_0.xsd"), std::string::npos) << o.ostrzezenieTekst;
+  // Said in Polish, as the program's verdict on the receipt, not as the gateway's answer.
+  EXPECT_NE(o.opis.find("Ocena otrzymanego UPO: UPO jest nieprawidłowe (niezgodne ze schematem UPO_6_0.xsd): brak pola "
+                        "Przyjeto, które mówi, czy dokument przyjęto."),
+            std::string::npos)
+      << o.opis;
+  EXPECT_EQ(o.opis.find("Ostatnia odpowiedź bramki: UPO"), std::string::npos) << o.opis;
+  EXPECT_EQ(o.opis.find("Expected"), std::string::npos) << o.opis;
   EXPECT_EQ(zestawienie_->kamienie, (std::vector<std::string>{"100"}));
   // Kept through the set file; asked again, the request goes out.
   zestawienie_->lista.front() = ZapisEDeklaracji::Odtworz(ZapisEDeklaracji::Zapisz(E()));
@@ -1063,10 +1071,12 @@ TEST_F(Plan, OdmowyWedlugStanu) {
   EXPECT_EQ(ostatni(), "E-deklaracja Pit-38 została już wysłana.");
   p->podpiszPodpisem();
   EXPECT_EQ(ostatni(), "Nie można podpisać wysłanej e-deklaracji Pit-38.");
+  // A receipt that confirms nothing (here unsigned and empty) settles nothing, whatever state
+  // the record gives: the receipt may be asked for again.
   R().nStatus = 4;
   R().cUPO = "<Potwierdzenie/>";
   p->sprawdz();
-  EXPECT_EQ(ostatni(), "E-deklaracja Pit-38 została już przetworzona.");
+  EXPECT_EQ(ostatni().rfind("Niepowodzenie podczas żądania potwierdzenia dla e-deklaracji Pit-38.", 0), 0u) << ostatni();
   EXPECT_EQ(p->PodpisPrzyciskuWielofunkcyjnego(), "Stan wysyłki");
   p->Zaznacz(std::nullopt);
   komunikaty_->wyczysc();
@@ -1127,19 +1137,40 @@ TEST_F(Plan, RecznaZmianaStanuINumeru) {
   EXPECT_EQ(R().cPV_RefID, "ab-12");
   EXPECT_EQ(R().cUPO, "<Potwierdzenie/>");
   EXPECT_EQ(R().nPV_Status, 200);
-  // Taken back: signed when a signed document remains, else not signed.
+  // Taken back: signed when a signed document remains, else not signed. The question names
+  // what goes (the receipt, the number, the address) and that the gateway refuses the same
+  // document again; "no" keeps it all; the signature keeps its time.
   for (auto [dokument, stan] : {std::pair<std::string, int>{"PD94", 1}, {"  ", 0}}) {
+    SCOPED_TRACE(stan);
     R().nStatus = 4;
     R().cDokumentPodpisany = dokument;
+    R().cPV_RefID = "ab-12";
+    R().cUPO = "<Potwierdzenie/>";
+    R().cAdresBramki = "https://bramka.example/uslugi/dokumenty";
     R().dDataWyslania = Data::utworz(2025, 3, 1);
+    R().dDataPodpisu = Data::utworz(2025, 2, 28);
+    R().cCzasPodpisu = "10:11:12";
+    const EDeklaracjaWysylka przed = R();
+    komunikaty_->odpowiadaj(false);
+    p->zmienStanWyslania();
+    EXPECT_EQ(ostatni(),
+              "Czy na pewno chcesz zmienić stan wysłania dla e-deklaracji Pit-38?\r\rE-deklaracja wróci do stanu \u201e" +
+                  std::string(stan ? "podpisana" : "niepodpisana") +
+                  "\u201d. Z zestawienia zostaną usunięte:\r- urzędowe poświadczenie odbioru (UPO) zapisane w zestawieniu,\r"
+                  "- numer referencyjny ab-12,\r- adres bramki, na który ją wysłano (https://bramka.example/uslugi/dokumenty),"
+                  "\r- ostatnia odpowiedź bramki i data wysyłki.\r\rBramka odrzuci ponowną wysyłkę tego samego dokumentu "
+                  "jako duplikat (status 411).\r\rBez wykonania kopii zestawienia zmiana ta jest nieodwracalna.");
+    EXPECT_EQ(R().cUPO, przed.cUPO);
+    EXPECT_EQ(R().nStatus, 4);
     komunikaty_->odpowiadaj(true);
     p->zmienStanWyslania();
     EXPECT_EQ(R().nStatus, stan);
     EXPECT_TRUE(R().cUPO.empty() && R().cPV_RefID.empty() && R().cPV_Opis.empty() && R().cAdresBramki.empty());
     EXPECT_EQ(R().nPV_Status, 0);
-    // The sending is withdrawn with its date.
+    // The sending is withdrawn with its date; nothing was signed, so the signing time stays.
     EXPECT_EQ(R().dDataWyslania, Data{});
-    EXPECT_EQ(R().dDataPodpisu, Data::dzisiaj());
+    EXPECT_EQ(R().dDataPodpisu, Data::utworz(2025, 2, 28));
+    EXPECT_EQ(R().cCzasPodpisu, "10:11:12");
   }
   // "No" changes nothing.
   R().nStatus = 2;

@@ -84,6 +84,28 @@ class DrukarkaNagrywana : public Drukarka {
       for (const auto& t : teksty(n)) s += t + "\n";
     return s;
   }
+  // Every page is marked "n/count" in its footer, and every other text of it stands above the
+  // footer's box (its top at 90): the texts that do not.
+  std::vector<std::string> PonizejStopki() const {
+    std::vector<std::string> zle;
+    const auto& log = plotno.log();
+    for (std::size_t n = 0; n < strony.size(); ++n) {
+      const std::string znak = std::to_string(n + 1) + "/" + std::to_string(strony.size());
+      const std::size_t od = strony[n], ko = n + 1 < strony.size() ? strony[n + 1] : log.size();
+      bool oznaczona = false;
+      for (std::size_t i = od; i < ko; ++i) {
+        const auto& l = log[i];
+        if (l.rfind("tekst ", 0) != 0) continue;
+        const double y = std::stod(l.substr(l.find(',') + 1));
+        const auto q = l.find('"');
+        const std::string t = l.substr(q + 1, l.size() - q - 2);
+        if (t == znak) oznaczona = true;
+        if (y < 100 && t != "UPO" && t.front() != '(' && t != znak) zle.push_back("str. " + std::to_string(n + 1) + ": " + t);
+      }
+      if (!oznaczona) zle.push_back("str. " + std::to_string(n + 1) + " bez znaku " + znak);
+    }
+    return zle;
+  }
 };
 
 std::string Upo(const std::string& stempel = "MjAyNQ==") {
@@ -149,12 +171,14 @@ TEST_F(Wydruk, UpoWUkladziePoswiadczenia) {
   DrukarkaNagrywana d;
   e_->oWysylka->cUPO = Upo();
   ASSERT_TRUE(WydrukujPotwierdzenie(d, *e_, {}));
-  ASSERT_EQ(d.strony.size(), 1u);
+  // Its judgement does not fit under the sections of the receipt: it goes on a second page.
+  ASSERT_EQ(d.strony.size(), 2u);
+  EXPECT_EQ(d.PonizejStopki(), std::vector<std::string>{});
   const auto t = d.teksty(0);
   ASSERT_FALSE(t.empty());
   EXPECT_EQ(t.front(), "Urzędowe Poświadczenie Odbioru Dokumentu Elektronicznego");
   const std::string s = d.wszystko();
-  for (const char* w : {"abc123", "1234567890\n", "Ministerstwo Finansów", "S1 [S2]", "2026-04-30T10:00:01Z", "(6)", "1/1",
+  for (const char* w : {"abc123", "1234567890\n", "Ministerstwo Finansów", "S1 [S2]", "2026-04-30T10:00:01Z", "(6)", "1/2",
                         "Identyfikator dokumentu:", "B. INFORMACJA O DOKUMENCIE"})
     EXPECT_NE(s.find(w), std::string::npos) << w;
   // The receipt carries no signature: the printout says so first, before section A.
@@ -243,10 +267,8 @@ TEST_F(Wydruk, PodpisujacySrodowiskoTestoweIOdmowa) {
     // The verdict kept with the receipt, with when and against what it was reached.
     EXPECT_NE(s.find("Certyfikat ważny; ocena UPO: od "), std::string::npos) << s;
     EXPECT_NE(s.find(" UTC. Ocena UPO z chwili jego otrzymania ("), std::string::npos) << s;
-    // One sheet, as the official receipt.
-    if (!odmowa) {
-      EXPECT_EQ(d.strony.size(), 1u) << s;
-    }
+    // The judgement goes to the next sheet when it does not fit under the receipt's sections.
+    EXPECT_EQ(d.PonizejStopki(), std::vector<std::string>{}) << s;
 
     // The same receipt of a sending to the test environment.
     e_->oWysylka->cAdresBramki = UstawieniaBramki::kAdresTestowy;
@@ -336,7 +358,11 @@ TEST_F(Wydruk, PotwierdzenieZostajePoWygasnieciuCertyfikatuIZmianieWystawcow) {
         << s;
     EXPECT_EQ(s.find("Ponowne sprawdzenie podpisu UPO") != std::string::npos, ponowne) << s;
   };
+  // (What xmlsec reports of the certificate judged now, run out, goes to the trace alone.)
+  ::testing::internal::CaptureStderr();
   potwierdzona("certyfikat wygasł", true, false);
+  const std::string bledy = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(bledy.find("xmlSec"), std::string::npos) << bledy;
 
   // The issuer file now names another CA: the kept verdict stands, the later check is said.
   fs::copy_file(ca.obcyCa, wystawcy, fs::copy_options::overwrite_existing);
@@ -353,17 +379,46 @@ TEST_F(Wydruk, PotwierdzenieZostajePoWygasnieciuCertyfikatuIZmianieWystawcow) {
   potwierdzona("odczytany z pliku zestawu", true, true);
   EXPECT_EQ(ZapisEDeklaracji::Zapisz(*odtworzona), zapis);
 
-  // A record as written before verdicts were kept: it opens, and its receipt is judged at the
-  // receipt's own time (the trusted issuer back in the file).
-  fs::copy_file(ca.ca, wystawcy, fs::copy_options::overwrite_existing);
+  // A record as written before verdicts were kept, its issuer file gone: the intact receipt
+  // is said to be so, its issuer not to be checked now, never a signature that is not valid.
   const std::string stary = std::regex_replace(zapis, std::regex("\n *<[NT] n=\"[nc]UPO_[A-Za-z]*\"(/>|>[^<]*</[NT]>)"), "");
-  ASSERT_EQ(stary.find("UPO_"), std::string::npos) << stary;
+  ASSERT_EQ(stary.find("UPO_"), std::string::npos);
   auto starszy = ZapisEDeklaracji::Odtworz(stary, &blad);
   ASSERT_TRUE(starszy) << blad;
   EXPECT_EQ(starszy->oWysylka->oOcenaUPO.nStan, 0);
   zestawienie->lista.front() = starszy;
+  fs::remove(wystawcy);
+  {
+    const auto o = p.OknoWysylkiUstawWynik();
+    EXPECT_EQ(o.stan, "Potwierdzona, wystawcy nie można teraz sprawdzić");
+    EXPECT_NE(o.opis.find("Podpis UPO nienaruszony; wystawcy nie można teraz sprawdzić: Nie udało się wczytać zaufanych "
+                          "wystawców UPO z pliku " + wystawcy.string()),
+              std::string::npos)
+        << o.opis;
+    EXPECT_EQ(o.opis.find(kUpoBezPodpisu), std::string::npos) << o.opis;
+    EXPECT_EQ(p.StatusDoListy(*starszy), "zatwierdzona, wystawcy nie można teraz sprawdzić");
+    DrukarkaNagrywana d;
+    ASSERT_TRUE(WydrukujPotwierdzenie(d, *starszy, wystawcy));
+    const std::string s = tekst(d);
+    EXPECT_EQ(s.find(kUpoBezPodpisu), std::string::npos) << s;
+    EXPECT_EQ(s.find("Wydruk nie jest potwierdzeniem"), std::string::npos) << s;
+    EXPECT_NE(s.find("Podpis UPO nienaruszony; wystawcy nie można teraz sprawdzić"), std::string::npos) << s;
+    // Nothing was judged against issuers: the record keeps no verdict.
+    EXPECT_EQ(starszy->oWysylka->oOcenaUPO.nStan, 0);
+  }
+  // The trusted issuer back in the file: judged at the receipt's own time, a confirmation, and
+  // the record keeps that verdict with the time it was reached.
+  fs::copy_file(ca.ca, wystawcy, fs::copy_options::overwrite_existing);
   potwierdzona("zapis bez zachowanej oceny", false, false);
-  EXPECT_EQ(ZapisEDeklaracji::Zapisz(*starszy), stary);
+  EXPECT_EQ(starszy->oWysylka->oOcenaUPO.nStan, 4);
+  EXPECT_EQ(starszy->oWysylka->oOcenaUPO.nPodpis, 2);
+  EXPECT_EQ(starszy->oWysylka->oOcenaUPO.cWystawcy, wystawcy.string());
+  EXPECT_TRUE(CzasXsd(starszy->oWysylka->oOcenaUPO.cCzasOceny));
+  const std::string ponownie = ZapisEDeklaracji::Zapisz(*starszy);
+  EXPECT_NE(ponownie.find("<N n=\"nUPO_Ocena\">4</N>"), std::string::npos);
+  // From now on it is a kept verdict: the issuer file changed again, the confirmation stands.
+  fs::copy_file(ca.obcyCa, wystawcy, fs::copy_options::overwrite_existing);
+  potwierdzona("ocena zachowana po ponownej ocenie", true, true);
 }
 
 TEST_F(Wydruk, NieczytelneUpoIPodzialStron) {
@@ -377,19 +432,254 @@ TEST_F(Wydruk, NieczytelneUpoIPodzialStron) {
     if (t.find("xxx") != std::string::npos) xml += t;
   EXPECT_EQ(xml.size(), 340u);
 
-  // A very long value: sections are never split, every page repeats title and footer, and
-  // each page is marked with its number and the count.
+  // A value taller than a page goes on over the next pages, each of its words printed once;
+  // every page repeats title and footer, marked with its number and the count.
   DrukarkaNagrywana dluga;
   std::string stempel;
-  for (int i = 0; i < 400; ++i) stempel += "ABCDEFGH ";
+  for (int i = 0; i < 800; ++i) stempel += "WYRAZ" + std::to_string(i) + " ";
   e_->oWysylka->cUPO = Upo(stempel);
   ASSERT_TRUE(DrukujUPOEDeklaracji(dluga, *e_, {}));
-  ASSERT_EQ(dluga.strony.size(), 2u);
-  const char* znaki[] = {"1/2", "2/2"};
-  for (std::size_t n = 0; n < 2; ++n) {
-    const auto t = dluga.teksty(n);
-    EXPECT_EQ(t.front(), "Urzędowe Poświadczenie Odbioru Dokumentu Elektronicznego") << n;
-    EXPECT_EQ(t.back(), znaki[n]) << n;
+  ASSERT_GE(dluga.strony.size(), 3u);
+  EXPECT_EQ(dluga.PonizejStopki(), std::vector<std::string>{});
+  for (std::size_t n = 0; n < dluga.strony.size(); ++n)
+    EXPECT_EQ(dluga.teksty(n).front(), "Urzędowe Poświadczenie Odbioru Dokumentu Elektronicznego") << n;
+  std::string druk = " " + dluga.wszystko();
+  std::replace(druk.begin(), druk.end(), '\n', ' ');
+  for (int i = 0; i < 800; ++i) {
+    const std::string slowo = " WYRAZ" + std::to_string(i) + " ";
+    const auto gdzie = druk.find(slowo);
+    EXPECT_NE(gdzie, std::string::npos) << slowo;
+    EXPECT_EQ(druk.find(slowo, gdzie + 1), std::string::npos) << slowo;
+  }
+}
+
+// Wherever the page ends, a section that does not fit goes whole to the next page, which the
+// count follows: the receipt's stamp grown word by word moves every section across the edge.
+// And a confirmation judged against an issuer file of a long path, as the gateway signs it.
+TEST_F(Wydruk, KazdaStronaUpoNadStopka) {
+  std::size_t najmniejStron = 99, najwiecejStron = 0;
+  std::string stempel;
+  for (int slow = 0; slow < 300; ++slow) {
+    stempel += "SLOWO" + std::to_string(slow) + " ";
+    e_->oWysylka->cUPO = Upo(stempel);
+    DrukarkaNagrywana d;
+    ASSERT_TRUE(DrukujUPOEDeklaracji(d, *e_, {}));
+    EXPECT_EQ(d.PonizejStopki(), std::vector<std::string>{}) << slow;
+    najmniejStron = std::min(najmniejStron, d.strony.size());
+    najwiecejStron = std::max(najwiecejStron, d.strony.size());
+  }
+  // (The stamp did push sections across a page's end.)
+  EXPECT_LT(najmniejStron, najwiecejStron);
+
+  test::CertyfikatTestowy ca(folder_ / "ca");
+  ASSERT_TRUE(ca.gotowy);
+  const std::filesystem::path klucz = folder_ / "upo.key", cert = folder_ / "upo.pem";
+  ASSERT_TRUE(KrotkiCertyfikat(ca, klucz, cert, 3600));
+  std::filesystem::path katalog = folder_;
+  for (int i = 0; i < 6; ++i) katalog /= "bardzo-dluga-nazwa-katalogu-z-zaufanymi-wystawcami-" + std::to_string(i);
+  std::filesystem::create_directories(katalog);
+  const std::filesystem::path wystawcy = katalog / "wystawcy-potwierdzen-odbioru.pem";
+  std::filesystem::copy_file(ca.ca, wystawcy);
+  for (const bool zWystawcami : {true, false}) {
+    SCOPED_TRACE(zWystawcami ? "wystawcy z długiej ścieżki" : "bez wystawców");
+    test::FalszywaBramka bramka({"--upo", "200", "--upo-klucz", klucz.string(), "--upo-certyfikat", cert.string()});
+    ASSERT_TRUE(bramka.uruchomiona());
+    auto zestawienie = std::make_shared<test::ZestawienieTestowe>();
+    zestawienie->lista.push_back(test::ZestawienieTestowe::NowyPit38());
+    UstawieniaPlanu u = test::UstawieniaDoBramki(bramka.adres(), folder_);
+    if (zWystawcami) u.bramka.wystawcyUpo = wystawcy;
+    PlanEDeklaracji p(zestawienie, u);
+    p.Zaznacz(0);
+    ASSERT_TRUE(test::PodpiszDanymiIWyslij(p, *komunikaty_));
+    ASSERT_EQ(zestawienie->lista.front()->oWysylka->nStatus, 4) << wszystkie();
+    DrukarkaNagrywana d;
+    ASSERT_TRUE(WydrukujPotwierdzenie(d, *zestawienie->lista.front(), u.bramka.wystawcyUpo));
+    EXPECT_EQ(d.PonizejStopki(), std::vector<std::string>{}) << d.wszystko();
+    if (zWystawcami) {
+      std::string s = d.wszystko();
+      std::replace(s.begin(), s.end(), '\n', ' ');
+      EXPECT_NE(s.find("wystawcy-potwierdzen-odbioru.pem"), std::string::npos) << s;
+    }
+  }
+}
+
+// Records of confirmed sendings edited in the set file: whatever the kept verdict says, the
+// receipt confirms only what it shows itself. For each, the sending window's state, the list's
+// entry, the receipt as the set's print prints it (-pdf) and "Drukuj UPO" say not confirmed and
+// name why.
+TEST_F(Wydruk, ZmienionyZapisWysylkiNiePotwierdza) {
+  namespace fs = std::filesystem;
+  test::CertyfikatTestowy ca(folder_ / "ca");
+  ASSERT_TRUE(ca.gotowy);
+  const fs::path klucz = folder_ / "upo.key", cert = folder_ / "upo.pem", wystawcy = folder_ / "wystawcy.pem";
+  ASSERT_TRUE(KrotkiCertyfikat(ca, klucz, cert, 3600));
+  fs::copy_file(ca.ca, wystawcy);
+  // A PIT-38 filed against the gateway stand-in, its receipt marked with `znak`; the record
+  // as the set file holds it.
+  const auto zapisWysylki = [&](const std::string& znak) {
+    test::FalszywaBramka bramka({"--upo", "200" + znak, "--upo-klucz", klucz.string(), "--upo-certyfikat", cert.string()});
+    EXPECT_TRUE(bramka.uruchomiona());
+    auto zestawienie = std::make_shared<test::ZestawienieTestowe>();
+    zestawienie->lista.push_back(test::ZestawienieTestowe::NowyPit38());
+    UstawieniaPlanu u = test::UstawieniaDoBramki(bramka.adres(), folder_);
+    u.bramka.wystawcyUpo = wystawcy;
+    PlanEDeklaracji p(zestawienie, u);
+    p.Zaznacz(0);
+    EXPECT_TRUE(test::PodpiszDanymiIWyslij(p, *komunikaty_));
+    return ZapisEDeklaracji::Zapisz(*zestawienie->lista.front());
+  };
+  const std::string zapis = zapisWysylki(""), innej = zapisWysylki(""), odmowy = zapisWysylki(":odmowa"),
+                    innegoSkrotu = zapisWysylki(":innyskrot"), bezPrzyjeto = zapisWysylki(":bezprzyjeto");
+  const auto czytaj = [](const std::string& tekst) {
+    std::string blad;
+    auto e = ZapisEDeklaracji::Odtworz(tekst, &blad);
+    EXPECT_TRUE(e) << blad;
+    return e;
+  };
+  ASSERT_EQ(czytaj(zapis)->oWysylka->nStatus, 4);
+  // The record with the verdict of a confirmation written over what it had (the state 4, the
+  // verdict 4 with a signature verified against the issuers), for the receipt it now holds.
+  const auto potwierdzony = [&](std::shared_ptr<EDeklaracja> e) {
+    auto& r = *e->oWysylka;
+    const OcenaUPOZachowana dobra = czytaj(zapis)->oWysylka->oOcenaUPO;
+    r.nStatus = 4;
+    r.oOcenaUPO = dobra;
+    r.oOcenaUPO.cSkrotUPO = SkrotMD5(r.cUPO);
+    return ZapisEDeklaracji::Zapisz(*e);
+  };
+  const auto zUpo = [&](const std::string& tekst, const std::function<std::string(std::string)>& zmien) {
+    auto e = czytaj(tekst);
+    e->oWysylka->cUPO = zmien(e->oWysylka->cUPO);
+    return potwierdzony(e);
+  };
+  const auto podmien = [](std::string t, const std::string& co, const std::string& na) {
+    const auto gdzie = t.find(co);
+    if (gdzie == std::string::npos) throw std::logic_error("brak " + co);
+    return t.replace(gdzie, co.size(), na);
+  };
+  const auto samPotwierdzenie = [](const std::string& upo) {
+    const auto od = upo.find("<Potwierdzenie"), ko = upo.find("</Potwierdzenie>");
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + upo.substr(od, ko + 16 - od);
+  };
+  const std::string bezPodpisu = zUpo(zapis, samPotwierdzenie);
+
+  struct Przypadek {
+    const char* nazwa;
+    std::string zapis;
+    std::string stan, lista, naglowek, powod;
+  };
+  const std::string niePotwierdza = "UPO NIE POTWIERDZA TEJ E-DEKLARACJI";
+  const Przypadek przypadki[] = {
+      {"UPO bez podpisu z oceną potwierdzenia", bezPodpisu, "Wysłana, UPO bez ważnego podpisu",
+       "wysłana, UPO bez ważnego podpisu", kUpoBezPodpisu, "UPO nie jest podpisane."},
+      {"UPO zmienione po podpisaniu (KodUrzedu), skrót UPO przeliczony",
+       zUpo(zapis, [&](std::string u) { return podmien(u, "<KodUrzedu>1435", "<KodUrzedu>1436"); }),
+       "Wysłana, UPO bez ważnego podpisu", "wysłana, UPO bez ważnego podpisu", kUpoBezPodpisu,
+       "UPO zmieniono po podpisaniu"},
+      {"Przyjeto zmienione na false, skrót UPO przeliczony",
+       zUpo(zapis, [&](std::string u) { return podmien(u, "<Przyjeto>true", "<Przyjeto>false"); }),
+       "Wysłana, UPO bez ważnego podpisu", "wysłana, UPO bez ważnego podpisu", kUpoBezPodpisu,
+       "UPO zmieniono po podpisaniu"},
+      {"podpisana odmowa (Przyjeto false) z oceną potwierdzenia", zUpo(odmowy, [](std::string u) { return u; }),
+       "Błąd w przetwarzaniu", "błąd w przetwarzaniu (UPO nie potwierdza złożenia)", "DOKUMENTU NIE PRZYJĘTO",
+       "Według UPO system e-Deklaracji nie przyjął dokumentu (Przyjeto: false)"},
+      {"UPO innego skrótu dokumentu z oceną potwierdzenia", zUpo(innegoSkrotu, [](std::string u) { return u; }),
+       "Wysłana, UPO nie potwierdza złożenia", "wysłana, UPO nie potwierdza złożenia", niePotwierdza,
+       "skrót dokumentu w UPO różni się od skrótu wysłanego dokumentu"},
+      {"UPO bez Przyjeto z oceną potwierdzenia", zUpo(bezPrzyjeto, [](std::string u) { return u; }),
+       "Wysłana, UPO nie potwierdza złożenia", "wysłana, UPO nie potwierdza złożenia", niePotwierdza,
+       "brak pola Przyjeto, które mówi, czy dokument przyjęto"},
+      {"zmieniony numer referencyjny zapisu",
+       [&] {
+         auto e = czytaj(zapis);
+         e->oWysylka->cPV_RefID = "0123456789abcdef0123456789abcdef";
+         return potwierdzony(e);
+       }(),
+       "Wysłana, UPO nie potwierdza złożenia", "wysłana, UPO nie potwierdza złożenia", niePotwierdza,
+       "a zapis wysyłki podaje numer 0123456789abcdef0123456789abcdef"},
+      {"UPO innej wysyłki wklejone z jej oceną",
+       [&] {
+         auto e = czytaj(zapis);
+         const auto inna = czytaj(innej);
+         e->oWysylka->cUPO = inna->oWysylka->cUPO;
+         e->oWysylka->oOcenaUPO = inna->oWysylka->oOcenaUPO;
+         return ZapisEDeklaracji::Zapisz(*e);
+       }(),
+       // (The same document sent twice: the other sending's receipt names its own number.)
+       "Wysłana, UPO nie potwierdza złożenia", "wysłana, UPO nie potwierdza złożenia", niePotwierdza,
+       "UPO potwierdza dokument o numerze referencyjnym "},
+      {"stan 4 bez UPO",
+       [&] {
+         auto e = czytaj(zapis);
+         e->oWysylka->cUPO.clear();
+         e->oWysylka->oOcenaUPO = {};
+         return ZapisEDeklaracji::Zapisz(*e);
+       }(),
+       "Wysłana, bez UPO", "wysłana, bez UPO (zapis podaje \u201ezatwierdzona\u201d)", "", "nie zawiera UPO"},
+      {"ocena 7 poza zakresem", podmien(bezPodpisu, "<N n=\"nUPO_Ocena\">4</N>", "<N n=\"nUPO_Ocena\">7</N>"),
+       "Wysłana, UPO bez ważnego podpisu", "wysłana, UPO bez ważnego podpisu", kUpoBezPodpisu,
+       "nUPO_Ocena 7 poza zakresem"},
+      {"podpis 9 poza zakresem", podmien(bezPodpisu, "<N n=\"nUPO_Podpis\">2</N>", "<N n=\"nUPO_Podpis\">9</N>"),
+       "Wysłana, UPO bez ważnego podpisu", "wysłana, UPO bez ważnego podpisu", kUpoBezPodpisu,
+       "nUPO_Podpis 9 poza zakresem"},
+      {"ocena innego rodzaju", podmien(bezPodpisu, "<N n=\"nUPO_Ocena\">4</N>", "<T n=\"nUPO_Ocena\">tak</T>"),
+       "Wysłana, UPO bez ważnego podpisu", "wysłana, UPO bez ważnego podpisu", kUpoBezPodpisu,
+       "pole nUPO_Ocena innego rodzaju"},
+  };
+  const auto tekst = [](const DrukarkaNagrywana& d) {
+    std::string s = d.wszystko();
+    std::replace(s.begin(), s.end(), '\n', ' ');
+    return s;
+  };
+  for (const auto& c : przypadki) {
+    SCOPED_TRACE(c.nazwa);
+    auto e = czytaj(c.zapis);
+    ASSERT_TRUE(e);
+    auto zestawienie = std::make_shared<test::ZestawienieTestowe>();
+    zestawienie->lista.push_back(e);
+    UstawieniaPlanu u = test::UstawieniaDoBramki("http://127.0.0.1:1/uslugi/dokumenty", folder_);
+    u.bramka.wystawcyUpo = wystawcy;
+    PlanEDeklaracji p(zestawienie, u);
+    p.Zaznacz(0);
+    const auto o = p.OknoWysylkiUstawWynik();
+    EXPECT_EQ(o.stan, c.stan) << o.opis;
+    EXPECT_TRUE(o.ostrzezenie);
+    EXPECT_NE(o.opis.find(c.powod), std::string::npos) << o.opis;
+    EXPECT_EQ(o.opis.rfind("Zapis wysyłki podaje stan \u201epotwierdzona\u201d, ale ", 0), 0u) << o.opis;
+    EXPECT_EQ(p.StatusDoListy(*e), c.lista);
+    // "Drukuj UPO", and the receipt as the set's print (-pdf) prints it.
+    DrukarkaNagrywana okno, zestaw;
+    ASSERT_TRUE(WydrukujPotwierdzenie(okno, *e, wystawcy));
+    ASSERT_TRUE(zestaw.rozpocznij());
+    bool pierwsza = true;
+    if (!c.naglowek.empty())
+      WYDRUKUPOEDEKLARACJI(
+          zestaw.plotno, e->oWysylka->cUPO,
+          [&] {
+            if (!pierwsza) zestaw.nowaStrona();
+            pierwsza = false;
+            return 2970.0;
+          },
+          OcenaWydrukuDla(*e->oWysylka, wystawcy));
+    for (const DrukarkaNagrywana* d : {&okno, &zestaw}) {
+      if (c.naglowek.empty() && d == &zestaw) continue;
+      const std::string s = tekst(*d);
+      // (A receipt the gateway signed keeps its signer named as verified.)
+      EXPECT_EQ(s.find("Podpis UPO jest prawidłowy") == std::string::npos, c.naglowek != niePotwierdza &&
+                                                                             c.naglowek != "DOKUMENTU NIE PRZYJĘTO")
+          << s;
+      EXPECT_EQ(s.find("Dokument został zarejestrowany"), std::string::npos) << s;
+      EXPECT_NE(s.find(c.naglowek.empty() ? "Status: Wysłana, bez UPO" : c.naglowek + " Wydruk nie jest potwierdzeniem"),
+                std::string::npos)
+          << s;
+      EXPECT_NE(s.find(c.powod), std::string::npos) << s;
+      EXPECT_NE(s.find("Zapis wysyłki podaje stan"), std::string::npos) << s;
+    }
+    // The record is not blocked by what it says: a receipt that settles nothing may be asked for
+    // again (here the gateway is not there), a refusal may not.
+    komunikaty_->wyczysc();
+    p.sprawdz();
+    EXPECT_EQ(ostatni() == "E-deklaracja Pit-38 została już przetworzona.", o.stan == "Błąd w przetwarzaniu") << ostatni();
   }
 }
 
