@@ -152,11 +152,20 @@ void Pola(EDeklaracjaWysylka& w, V& v) {
   const bool jest = o.nStan != 0;
   // Read through the visitor's verdict fields: one that is damaged sets the verdict aside
   // instead of refusing the record, whose receipt is then judged as one kept without a verdict.
+  // GCC 12 at -O3 takes the payload of an optional emptied in the reader's catch for
+  // uninitialized when value_or reads only its flag there.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
   auto liczba = [&](const char* n, int& i) {
     std::optional<int> x = jest ? std::optional<int>(i) : std::nullopt;
     v.ocena(n, x);
     i = x.value_or(0);
   };
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
   auto tekst = [&](const char* n, std::string& t) {
     std::optional<std::string> x = jest ? std::optional<std::string>(t) : std::nullopt;
     v.ocena(n, x);

@@ -902,7 +902,10 @@ bool FormularzZestawienie::czytajZawartosc(QVBinEksport& lista, const std::strin
     // A record the model refused is kept as it was, so that no save drops it; the user hears
     // which one it was and why.
     if (const auto* z = dynamic_cast<const EDeklaracjaZachowana*>(e.get()); z && !z->Powod().empty())
-      aUszkodzeniaImportu.push_back(z->Powod() + "; zapis zachowano bez zmian, e-deklarację należy utworzyć ponownie");
+      aUszkodzeniaImportu.push_back(z->Powod() +
+                                    "; zapis zachowano bez zmian i każdy zapis zestawienia go zachowa (z podpisanym "
+                                    "dokumentem, numerem referencyjnym i UPO, jeśli je zawiera); utworzenie "
+                                    "e-deklaracji od nowa zastąpiłoby go");
     if (e) aEDeklaracje.push_back(std::move(e));
   });
   Sekcje::pit11(lista, [&](int osoba, WpisPit11 w) { aPit11[osoba].push_back(std::move(w)); }, true,

@@ -183,5 +183,27 @@ TEST_F(PitDPrzyDwochZeznaniachTest, OdliczeniaWZeznaniuWskazanym) {
   }
 }
 
+
+// A set saved when the whole PIT/D went to the lump sum, whatever return its head named: its
+// whole 1 000 stands in the PIT-28 column (30). The next recompute (the one at opening) gives
+// it to the named PIT-36 and says so, naming the amount and the position it was taken from.
+TEST_F(PitDPrzyDwochZeznaniachTest, CaloscZapisanaPrzyPit28PrzechodziDoNazwanegoZSlowem) {
+  Zestaw(1, {{&kPit36, 1}, {&kPit28, 1}}, 1, 2);
+  z->ObliczWszystko();
+  PitD().T(30, "1000.00");
+  PitD().T(31, "");
+  komunikaty->wyczysc();
+  z->ObliczWszystko();
+  EXPECT_EQ(PitD().W(30), Liczba());
+  EXPECT_EQ(PitD().W(31), Liczba(1000));
+  EXPECT_EQ(Glowny({&kPit36, 1}).W(kPit36.pitD), Liczba(1000));
+  EXPECT_EQ(Glowny({&kPit28, 1}).W(kPit28.nalezny), Liczba(2550));
+  bool powiedziano = false;
+  for (const auto& w : komunikaty->wpisy())
+    powiedziano = powiedziano || (w.tekst.find("PIT/D jest dołączony do zeznania PIT-36") != std::string::npos &&
+                                  w.tekst.find("kwota z poz. 30 została usunięta") != std::string::npos);
+  EXPECT_TRUE(powiedziano);
+}
+
 }  // namespace
 }  // namespace qv::test

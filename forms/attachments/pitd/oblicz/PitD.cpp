@@ -35,7 +35,7 @@ bool NiePusty(const std::string& t) { return !Pusty(t); }
 // other kind, which is what it leaves to the other return: the lump sum deducts only what the
 // scale return did not, and the other way round. That part is a part, never the whole: the
 // whole total standing there is what an earlier placement or composition of the set put
-// there, and goes to the return that carries the PIT/D; typed there, the user is told.
+// there, and goes to the return that carries the PIT/D; the user is told either way.
 void Podziel(FormularzDane& fd, int nNr, int suma, int pierwsza, int druga, int zeznanie) {
   const Liczba calosc = fd.W(suma);
   const int nazwana = zeznanie == 1 ? pierwsza : druga;
@@ -47,13 +47,13 @@ void Podziel(FormularzDane& fd, int nNr, int suma, int pierwsza, int druga, int 
   }
   fd.Ogr(inna, calosc);
   if (!calosc.zero() && !(fd.W(inna) < calosc)) {
-    if (nNr == pierwsza || nNr == druga) {
-      const std::string zeznanieTekst = zeznanie == 1 ? "PIT-28" : zeznanie == 2 ? "PIT-36" : "PIT-37";
-      POWIADOMIENIE("PIT/D jest dołączony do zeznania " + zeznanieTekst + ", więc to zeznanie odlicza całą kwotę " +
-                    calosc.tekst(2) + " zł.\r\nW poz. " + std::to_string(inna) +
-                    " wpisuje się tylko część, której ono nie odliczy; kwota z poz. " + std::to_string(inna) +
-                    " została usunięta.");
-    }
+    // Said whoever put it there: typed now, or stored by a set saved when the whole went to
+    // the lump sum whatever the head named; the other return's figures change with it.
+    const std::string zeznanieTekst = zeznanie == 1 ? "PIT-28" : zeznanie == 2 ? "PIT-36" : "PIT-37";
+    POWIADOMIENIE("PIT/D jest dołączony do zeznania " + zeznanieTekst + ", więc to zeznanie odlicza całą kwotę " +
+                  calosc.tekst(2) + " zł.\r\nW poz. " + std::to_string(inna) +
+                  " wpisuje się tylko część, której ono nie odliczy; kwota z poz. " + std::to_string(inna) +
+                  " została usunięta.");
     fd.P(inna, Liczba());
     fd.Ogr(nazwana, calosc);
     fd.P(nazwana, calosc);
