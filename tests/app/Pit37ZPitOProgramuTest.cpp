@@ -41,13 +41,7 @@ std::string Bledy(const WynikWalidacji& w) {
 // The program's window connected as the program connects it, and in it a new set of one
 // person filing PIT-37 with one PIT/O; null where the set makes no forms.
 std::shared_ptr<FormularzZestawienie> ZestawPit37ZPitOWOknie(Okno& okno) {
-  okno.create(false);
-  Stan().GOkno = &okno;
-  PolaczCzesciProgramu(Stan(), okno);
-  Serializator& ser = static_cast<SerializatorAplikacji&>(*Stan().Serializator).serializator();
-  auto z = std::make_shared<FormularzZestawienie>();
-  ser.UstawZestawienie(z);
-  z->cRok = "2025";
+  auto z = NowyZestawWOknieProgramu(okno);
   z->lPit37[1] = true;
   z->nPit37PitO[1] = 1;
   DaneOsobyZNIP(*z);

@@ -9,6 +9,9 @@
 #include <string>
 
 #include "AplikacjaTestowa.h"
+#include "app/Okno.h"
+#include "app/Polaczenia.h"
+#include "app/SerializatorAplikacji.h"
 #include "app/StanProgramu.h"
 #include "forms/engine/dane/FormularzDane.h"
 #include "forms/set/FormularzZestawienie.h"
@@ -41,6 +44,18 @@ inline std::shared_ptr<KomunikatyNagrywane> PrzygotujProgram() {
 inline void KoniecProgramu() {
   ResetujStanPubliczny();
   UstawKomunikaty(nullptr);
+}
+
+// The program's window made and connected as the program connects it, with a new empty set of
+// the year in the program's controller; the caller marks its forms and makes them.
+inline std::shared_ptr<FormularzZestawienie> NowyZestawWOknieProgramu(Okno& okno) {
+  okno.create(false);
+  Stan().GOkno = &okno;
+  PolaczCzesciProgramu(Stan(), okno);
+  auto z = std::make_shared<FormularzZestawienie>();
+  static_cast<SerializatorAplikacji&>(*Stan().Serializator).serializator().UstawZestawienie(z);
+  z->cRok = "2025";
+  return z;
 }
 
 // Types a value into the form's data and recomputes the form as an edit of that field does.

@@ -27,12 +27,7 @@ Serializator& SerializatorProgramu() { return static_cast<SerializatorAplikacji&
 // The program's window connected as the program connects it, and in it a new set of one
 // person with the returns `sklad` flags; null where the set makes no forms.
 std::shared_ptr<FormularzZestawienie> ZestawWOknie(Okno& okno, const std::function<void(FormularzZestawienie&)>& sklad) {
-  okno.create(false);
-  Stan().GOkno = &okno;
-  PolaczCzesciProgramu(Stan(), okno);
-  auto z = std::make_shared<FormularzZestawienie>();
-  SerializatorProgramu().UstawZestawienie(z);
-  z->cRok = "2025";
+  auto z = NowyZestawWOknieProgramu(okno);
   sklad(*z);
   DaneOsobyZNIP(*z);
   return z->StworzFormularze() ? z : nullptr;

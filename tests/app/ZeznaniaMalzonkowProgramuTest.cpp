@@ -324,13 +324,8 @@ TEST(ZeznaniaMalzonkowWydruk, Pit36LMalzonkiPodPdfNazywaWykluczenie) {
   {
     PrzygotujProgram();
     Okno okno(QSize(1000, 700));
-    okno.create(false);
-    Stan().GOkno = &okno;
-    PolaczCzesciProgramu(Stan(), okno);
+    auto z = NowyZestawWOknieProgramu(okno);
     Serializator& ser = static_cast<SerializatorAplikacji&>(*Stan().Serializator).serializator();
-    auto z = std::make_shared<FormularzZestawienie>();
-    ser.UstawZestawienie(z);
-    z->cRok = "2025";
     z->UstawSklada(2);
     test::WpiszNowakow(*z);
     z->lPit37[1] = true;
