@@ -245,8 +245,9 @@ std::optional<std::string> importujRyczaltWg(FormularzZestawienie& z, const Dane
     if (auto plik = k.znajdzTabele((k.katalogRoku(kRokImportu) / nazwa).string()))
       if (auto b = UszkodzenieTabeli(*plik)) return *b + " Nie zaimportowano żadnych danych.";
   const int osoba = a.kto + 1;
-  FormularzDane* pit = z.nSklada() == 2 ? z.ZnajdzFormularz(1, std::string("PIT28"))
-                                        : z.ZnajdzFormularz(osoba, std::string("PIT28"));
+  // PIT-28 is each spouse's own, a joint set's too: the person's data goes into the person's
+  // return, and a person without one (the spouse of a set of one person) gets none.
+  FormularzDane* pit = z.ZnajdzFormularz(osoba, std::string("PIT28"));
   if (!pit) return "W zestawieniu nie ma zeznania PIT-28 tej osoby. Nie zaimportowano żadnych danych.";
 
   std::array<Liczba, 12> udzialy;

@@ -108,15 +108,14 @@ void Importowanie::importujWybierzPM(const std::vector<import::FirmaNaLiscie>& f
   // Person 0 or 1 chosen, the person page (-1), or refused (none).
   std::optional<int> kto;
   if (lRyczalt_) {
+    // PIT-28 is each spouse's own, whether the couple files its scale return jointly or not.
     if (sklada == 1)
       kto = pit28(1) ? std::optional(0) : std::nullopt;
-    else if (sklada == 3)
+    else
       kto = pit28(1) && pit28(2) ? std::optional(-1)
             : pit28(1)           ? std::optional(0)
             : pit28(2)           ? std::optional(1)
                                  : std::nullopt;
-    else
-      kto = pit28(1) ? std::optional(-1) : std::nullopt;
   } else if (sklada == 1) {
     kto = ksiega(1) || (pit28(1) && pr) ? std::optional(0) : std::nullopt;
   } else if (sklada == 3) {
@@ -221,7 +220,7 @@ void Importowanie::wybierzPitKPIR() {
       nPit_ = 0;
       return importujKPIR();
     }
-    if (z->lPit28[1] && pr) return importujRyczalt();
+    if (z->lPit28[k] && pr) return importujRyczalt();
     return niepowodzenie({});
   }
   if (z->lPit36[k] && z->lPit36L[k]) {
@@ -346,12 +345,13 @@ void Importowanie::wyswietlPoImportowaniu() {
   FormularzZestawienie* z = zestaw();
   if (!z) return;
   const int kto = nKto_.value_or(0);
+  // A joint PIT-36 is the taxpayer's; PIT-28 and PIT-36L are each person's own.
   const int osoba = z->nSklada() == 2 ? 0 : kto;
   if (przypadekRyczaltu()) {
     if (nNrZalacznika_ == 0)
-      o_.kreatory.uruchomFormularz({"PIT28", {osoba}});
+      o_.kreatory.uruchomFormularz({"PIT28", {kto}});
     else
-      o_.kreatory.uruchomFormularz({"PIT28B", {osoba, nNrZalacznika_ - 1}});
+      o_.kreatory.uruchomFormularz({"PIT28B", {kto, nNrZalacznika_ - 1}});
   } else if (*nPit_ == 0) {
     o_.kreatory.uruchomFormularz({"PIT36", {osoba}});
   } else {

@@ -231,6 +231,29 @@ TEST_F(ImportRyczaltuTest, NieudanyImportNicNieZmienia) {
   bezZmian(Importuj(), "Firma nie ma ustawionych stawek ryczałtu na rok 2025.");
 }
 
+// PIT-28 is each spouse's own beside a joint return too: the spouse's import fills her PIT-28
+// and leaves her husband's as it was; a joint set where she has none refuses it whole.
+TEST_F(ImportRyczaltuTest, MalzonkaWeWspolnymZestawieDoSwojegoPit28) {
+  NoweZestawienie();
+  Zestaw(2, 0, 0, true);
+  Utworz();
+  const std::string jego = Pit28(1).Pole(21);
+  ASSERT_EQ(std::nullopt, Importuj({.kto = 1}));
+  EXPECT_EQ(Liczba::z("85528"), Pit28(2).W(21));
+  EXPECT_EQ(jego, Pit28(1).Pole(21));
+  EXPECT_EQ("Nowak", z->DaneOsobowe(2, DanaOsoby::Nazwisko));
+  EXPECT_EQ("Kowalski", z->DaneOsobowe(1, DanaOsoby::Nazwisko));
+
+  NoweZestawienie();
+  Zestaw(2);
+  Utworz();
+  const auto przed = TrescZestawu();
+  const auto wynik = Importuj({.kto = 1});
+  ASSERT_TRUE(wynik);
+  EXPECT_EQ(0u, wynik->rfind("W zestawieniu nie ma zeznania PIT-28 tej osoby.", 0)) << *wynik;
+  EXPECT_EQ(przed, TrescZestawu());
+}
+
 // A partnership's partner with 50 % to June and 40 % afterwards: a PIT-28/B row for each share,
 // the year's revenue of the partnership and the partner by rate in the row of the last period,
 // the partner's lump sums of the periods into PIT-28 and no bad debts there.

@@ -113,7 +113,10 @@ TEST_F(ImportowanieTest, OsobaWedlugFirmyIZestawu) {
       {"lump sum, one person without PIT-28", true, false, 1, {false, false}, {true, false}, {}, "BladImportowania", 0},
       {"lump sum, separately, the spouse's PIT-28 only", true, false, 3, {false, true}, {}, {}, "", 1},
       {"lump sum, separately, both", true, false, 3, {true, true}, {}, {}, "wybierzPM", 0},
-      {"lump sum, jointly", true, false, 2, {true, false}, {}, {}, "wybierzPM", 0},
+      // PIT-28 is each spouse's own beside a joint return too: the person is the one who has it.
+      {"lump sum, jointly, the taxpayer's PIT-28", true, false, 2, {true, false}, {}, {}, "", 0},
+      {"lump sum, jointly, the spouse's PIT-28", true, false, 2, {false, true}, {}, {}, "", 1},
+      {"lump sum, jointly, both", true, false, 2, {true, true}, {}, {}, "wybierzPM", 0},
       {"book, jointly, the taxpayer's PIT-36", false, false, 2, {}, {true, false}, {}, "wybierzPM", 0},
       {"book, jointly, PIT-36L only", false, false, 2, {}, {}, {true, false}, "BladImportowania", 0},
       {"book, separately, the spouse's PIT-36L", false, false, 3, {}, {}, {false, true}, "", 1},
