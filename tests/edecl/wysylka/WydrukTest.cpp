@@ -20,6 +20,10 @@
 #include "platform/draw/PlotnoNagrywane.h"
 #include "tests/edecl/wysylka/Pomocnicze.h"
 #include "tests/platform/net/ProcesTestowy.h"
+#ifdef QV2025_PLIK
+#include "lib/setfile/PlikZestawu.h"
+#include "tests/pomocnicze/WydrukBezObslugi.h"
+#endif
 
 namespace qv {
 namespace {
@@ -503,21 +507,26 @@ TEST_F(Wydruk, KazdaStronaUpoNadStopka) {
   }
 }
 
-// Records of confirmed sendings edited in the set file: whatever the kept verdict says, the
-// receipt confirms only what it shows itself. For each, the sending window's state, the list's
-// entry, the receipt as the set's print prints it (-pdf) and "Drukuj UPO" say not confirmed and
-// name why.
-TEST_F(Wydruk, ZmienionyZapisWysylkiNiePotwierdza) {
-  namespace fs = std::filesystem;
-  test::CertyfikatTestowy ca(folder_ / "ca");
-  ASSERT_TRUE(ca.gotowy);
-  const fs::path klucz = folder_ / "upo.key", cert = folder_ / "upo.pem", wystawcy = folder_ / "wystawcy.pem";
-  ASSERT_TRUE(KrotkiCertyfikat(ca, klucz, cert, 3600));
-  fs::copy_file(ca.ca, wystawcy);
-  // A PIT-38 filed against the gateway stand-in, its receipt marked with `znak`; the record
-  // as the set file holds it.
-  const auto zapisWysylki = [&](const std::string& znak) {
-    test::FalszywaBramka bramka({"--upo", "200" + znak, "--upo-klucz", klucz.string(), "--upo-certyfikat", cert.string()});
+// PIT-38 records filed against the gateway stand-in, their receipts signed under a CA the
+// issuer file names, and the edits that make a record claim a confirmation its receipt does not
+// give, each as the set file holds the record.
+class ZapisyWysylki {
+  // (Declared first: the paths below are made from it.)
+  std::filesystem::path folder_;
+  KomunikatyNagrywane& komunikaty_;
+  test::CertyfikatTestowy ca_;
+  const std::filesystem::path klucz_ = folder_ / "upo.key", cert_ = folder_ / "upo.pem";
+
+ public:
+  ZapisyWysylki(const std::filesystem::path& folder, KomunikatyNagrywane& komunikaty)
+      : folder_(folder), komunikaty_(komunikaty), ca_(folder / "ca") {
+    gotowe = ca_.gotowy && KrotkiCertyfikat(ca_, klucz_, cert_, 3600) && std::filesystem::copy_file(ca_.ca, wystawcy);
+    if (gotowe) zapis = Wyslany("");
+  }
+  // A PIT-38 filed against the gateway stand-in, its receipt marked with `znak`; the record as
+  // the set file holds it.
+  std::string Wyslany(const std::string& znak) const {
+    test::FalszywaBramka bramka({"--upo", "200" + znak, "--upo-klucz", klucz_.string(), "--upo-certyfikat", cert_.string()});
     EXPECT_TRUE(bramka.uruchomiona());
     auto zestawienie = std::make_shared<test::ZestawienieTestowe>();
     zestawienie->lista.push_back(test::ZestawienieTestowe::NowyPit38());
@@ -525,43 +534,68 @@ TEST_F(Wydruk, ZmienionyZapisWysylkiNiePotwierdza) {
     u.bramka.wystawcyUpo = wystawcy;
     PlanEDeklaracji p(zestawienie, u);
     p.Zaznacz(0);
-    EXPECT_TRUE(test::PodpiszDanymiIWyslij(p, *komunikaty_));
+    EXPECT_TRUE(test::PodpiszDanymiIWyslij(p, komunikaty_));
     return ZapisEDeklaracji::Zapisz(*zestawienie->lista.front());
-  };
-  const std::string zapis = zapisWysylki(""), innej = zapisWysylki(""), odmowy = zapisWysylki(":odmowa"),
-                    innegoSkrotu = zapisWysylki(":innyskrot"), bezPrzyjeto = zapisWysylki(":bezprzyjeto");
-  const auto czytaj = [](const std::string& tekst) {
+  }
+  static std::shared_ptr<EDeklaracja> Czytaj(const std::string& tekst) {
     std::string blad;
     auto e = ZapisEDeklaracji::Odtworz(tekst, &blad);
     EXPECT_TRUE(e) << blad;
     return e;
-  };
-  ASSERT_EQ(czytaj(zapis)->oWysylka->nStatus, 4);
+  }
   // The record with the verdict of a confirmation written over what it had (the state 4, the
   // verdict 4 with a signature verified against the issuers), for the receipt it now holds.
-  const auto potwierdzony = [&](std::shared_ptr<EDeklaracja> e) {
+  std::string Potwierdzony(const std::shared_ptr<EDeklaracja>& e) const {
     auto& r = *e->oWysylka;
-    const OcenaUPOZachowana dobra = czytaj(zapis)->oWysylka->oOcenaUPO;
+    const OcenaUPOZachowana dobra = Czytaj(zapis)->oWysylka->oOcenaUPO;
     r.nStatus = 4;
     r.oOcenaUPO = dobra;
     r.oOcenaUPO.cSkrotUPO = SkrotMD5(r.cUPO);
     return ZapisEDeklaracji::Zapisz(*e);
-  };
-  const auto zUpo = [&](const std::string& tekst, const std::function<std::string(std::string)>& zmien) {
-    auto e = czytaj(tekst);
+  }
+  // The record `tekst` with its receipt changed by `zmien`, under a confirming verdict.
+  std::string ZUpo(const std::string& tekst, const std::function<std::string(std::string)>& zmien) const {
+    auto e = Czytaj(tekst);
     e->oWysylka->cUPO = zmien(e->oWysylka->cUPO);
-    return potwierdzony(e);
-  };
-  const auto podmien = [](std::string t, const std::string& co, const std::string& na) {
+    return Potwierdzony(e);
+  }
+  static std::string Podmien(std::string t, const std::string& co, const std::string& na) {
     const auto gdzie = t.find(co);
     if (gdzie == std::string::npos) throw std::logic_error("brak " + co);
     return t.replace(gdzie, co.size(), na);
-  };
-  const auto samPotwierdzenie = [](const std::string& upo) {
+  }
+  // The receipt without its signature.
+  static std::string SamPotwierdzenie(const std::string& upo) {
     const auto od = upo.find("<Potwierdzenie"), ko = upo.find("</Potwierdzenie>");
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + upo.substr(od, ko + 16 - od);
+  }
+  // A confirmed record whose receipt lost its signature.
+  std::string BezPodpisu() const { return ZUpo(zapis, SamPotwierdzenie); }
+
+  bool gotowe = false;
+  std::string zapis;  // a confirmed sending, as filed
+  const std::filesystem::path wystawcy = folder_ / "wystawcy.pem";
+};
+
+// Records of confirmed sendings edited in the set file: whatever the kept verdict says, the
+// receipt confirms only what it shows itself. For each, the sending window's state, the list's
+// entry, the receipt as the set's print prints it (-pdf) and "Drukuj UPO" say not confirmed and
+// name why.
+TEST_F(Wydruk, ZmienionyZapisWysylkiNiePotwierdza) {
+  ZapisyWysylki zapisy(folder_, *komunikaty_);
+  ASSERT_TRUE(zapisy.gotowe);
+  const std::filesystem::path& wystawcy = zapisy.wystawcy;
+  const std::string& zapis = zapisy.zapis;
+  const std::string innej = zapisy.Wyslany(""), odmowy = zapisy.Wyslany(":odmowa"),
+                    innegoSkrotu = zapisy.Wyslany(":innyskrot"), bezPrzyjeto = zapisy.Wyslany(":bezprzyjeto");
+  const auto czytaj = &ZapisyWysylki::Czytaj;
+  const auto podmien = &ZapisyWysylki::Podmien;
+  ASSERT_EQ(czytaj(zapis)->oWysylka->nStatus, 4);
+  const auto potwierdzony = [&](const std::shared_ptr<EDeklaracja>& e) { return zapisy.Potwierdzony(e); };
+  const auto zUpo = [&](const std::string& tekst, const std::function<std::string(std::string)>& zmien) {
+    return zapisy.ZUpo(tekst, zmien);
   };
-  const std::string bezPodpisu = zUpo(zapis, samPotwierdzenie);
+  const std::string bezPodpisu = zapisy.BezPodpisu();
 
   struct Przypadek {
     const char* nazwa;
@@ -682,6 +716,61 @@ TEST_F(Wydruk, ZmienionyZapisWysylkiNiePotwierdza) {
     EXPECT_EQ(ostatni() == "E-deklaracja Pit-38 została już przetworzona.", o.stan == "Błąd w przetwarzaniu") << ostatni();
   }
 }
+
+#ifdef QV2025_PLIK
+// Such records in a set file, printed by the program as a user runs it unattended (-pdf): the
+// receipt's pages say it is no confirmation and why, and that the record claims one; never that
+// the document was registered, nor (for an unsigned receipt) that its signature holds.
+TEST_F(Wydruk, ZmienionyZapisWysylkiWWydrukuBezObslugi) {
+  ZapisyWysylki zapisy(folder_, *komunikaty_);
+  ASSERT_TRUE(zapisy.gotowe);
+  struct Przypadek {
+    const char* nazwa;
+    std::string zapis;
+    std::string naglowek, powod;
+    bool podpisWazny;  // the receipt's own signature holds: its signer is said to be verified
+  };
+  const Przypadek przypadki[] = {
+      {"UPO bez podpisu z oceną potwierdzenia", zapisy.BezPodpisu(), kUpoBezPodpisu, "UPO nie jest podpisane.", false},
+      {"UPO zmienione po podpisaniu (KodUrzedu), skrót UPO przeliczony",
+       zapisy.ZUpo(zapisy.zapis, [](std::string u) { return ZapisyWysylki::Podmien(u, "<KodUrzedu>1435", "<KodUrzedu>1436"); }),
+       kUpoBezPodpisu, "UPO zmieniono po podpisaniu", false},
+      {"stan 4, UPO innego skrótu dokumentu z oceną potwierdzenia",
+       zapisy.ZUpo(zapisy.Wyslany(":innyskrot"), [](std::string u) { return u; }), "UPO NIE POTWIERDZA TEJ E-DEKLARACJI",
+       "skrót dokumentu w UPO różni się od skrótu wysłanego dokumentu", true},
+  };
+  for (const auto& c : przypadki) {
+    SCOPED_TRACE(c.nazwa);
+    ASSERT_EQ(ZapisyWysylki::Czytaj(c.zapis)->oWysylka->nStatus, 4);
+    // The sample PIT-38 set with the record as its one e-declaration.
+    auto zestaw = vivevodo::PlikZestawu::czytaj(QV_PRZYKLADY "/pit38-akcje-dywidendy.pit");
+    ASSERT_TRUE(zestaw);
+    Tablica& z = *zestaw->zawartosc;
+    const auto edeklaracje = std::find(z.begin(), z.end(), Wartosc("E-Deklaracje"));
+    ASSERT_NE(edeklaracje, z.end());
+    ASSERT_EQ(*std::next(edeklaracje), Wartosc("Koniec E-Deklaracji"));
+    z.insert(std::next(edeklaracje), Wartosc(c.zapis));
+    const std::string plik = folder_ / "zmieniony.pit", pdf = folder_ / "zmieniony.pdf";
+    ASSERT_TRUE(vivevodo::PlikZestawu::zapisz(plik, zestaw->opis, zestaw->zawartosc));
+    std::filesystem::remove(pdf);
+
+    std::string wyjscie;
+    ASSERT_EQ(test::DrukujBezObslugi(QV2025_PLIK, pdf, plik, folder_ / "program", wyjscie), 0) << wyjscie;
+    std::string t = test::TekstPdf(pdf, 1, 1000);
+    // Words as they follow each other, whatever the lines they were wrapped on.
+    t = std::regex_replace(t, std::regex("\\s+"), " ");
+    const auto upo = t.find("Urzędowe Poświadczenie Odbioru Dokumentu Elektronicznego");
+    ASSERT_NE(upo, std::string::npos) << t;
+    const std::string s = t.substr(upo);
+    for (const std::string& w : {c.naglowek, std::string("Wydruk nie jest potwierdzeniem złożenia dokumentu."), c.powod,
+                                 std::string("Zapis wysyłki podaje stan \u201epotwierdzona\u201d, ale jego UPO tego nie "
+                                             "potwierdza")})
+      EXPECT_NE(s.find(w), std::string::npos) << w << "\n" << s;
+    EXPECT_EQ(s.find("Dokument został zarejestrowany"), std::string::npos) << s;
+    EXPECT_EQ(s.find("Podpis UPO jest prawidłowy") != std::string::npos, c.podpisWazny) << s;
+  }
+}
+#endif
 
 TEST_F(Wydruk, PotwierdzenieWyslaniaBezUpo) {
   DrukarkaNagrywana d;
