@@ -162,8 +162,9 @@ void WYDRUKUPOEDEKLARACJI(Plotno& ps, const std::string& cUPO, const std::functi
                               nipPesel("NIP1", "PESEL1")},
                              {"Identyfikator podatkowy podmiotu występującego jako drugi na dokumencie",
                               nipPesel("NIP2", "PESEL2")}}));
-    sekcje.push_back(Wiersz({{odmowa ? "Urząd skarbowy, do którego skierowano dokument"
-                                     : "Urząd skarbowy, do którego został złożony dokument",
+    // Filed only where the receipt confirms it; any other says where the document was sent.
+    sekcje.push_back(Wiersz({{odmowa || ocena.nStan != kPotwierdzona ? "Urząd skarbowy, do którego skierowano dokument"
+                                                                     : "Urząd skarbowy, do którego został złożony dokument",
                               EDeklaracja::ZdekodujKodUrzedu(upo.Pole("KodUrzedu"))}}));
     sekcje.push_back(Wiersz({{"Stempel czasu", upo.Pole("StempelCzasu")}}));
     sekcje.push_back(Wiersz({{"Data i czas wystawienia dokumentu", upo.CzasPodpisu()}}));

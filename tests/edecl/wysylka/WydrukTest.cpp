@@ -703,6 +703,7 @@ TEST_F(Wydruk, ZmienionyZapisWysylkiNiePotwierdza) {
                                                                              c.naglowek != "DOKUMENTU NIE PRZYJĘTO")
           << s;
       EXPECT_EQ(s.find("Dokument został zarejestrowany"), std::string::npos) << s;
+      EXPECT_EQ(s.find("do którego został złożony dokument"), std::string::npos) << s;
       EXPECT_NE(s.find(c.naglowek.empty() ? "Status: Wysłana, bez UPO" : c.naglowek + " Wydruk nie jest potwierdzeniem"),
                 std::string::npos)
           << s;
@@ -767,6 +768,8 @@ TEST_F(Wydruk, ZmienionyZapisWysylkiWWydrukuBezObslugi) {
                                              "potwierdza")})
       EXPECT_NE(s.find(w), std::string::npos) << w << "\n" << s;
     EXPECT_EQ(s.find("Dokument został zarejestrowany"), std::string::npos) << s;
+    EXPECT_EQ(s.find("do którego został złożony dokument"), std::string::npos) << s;
+    EXPECT_NE(s.find("Urząd skarbowy, do którego skierowano dokument"), std::string::npos) << s;
     EXPECT_EQ(s.find("Podpis UPO jest prawidłowy") != std::string::npos, c.podpisWazny) << s;
   }
 }
