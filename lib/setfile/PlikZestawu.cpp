@@ -379,6 +379,11 @@ std::optional<StrukturaZestawu> PlikZestawu::dekodujStrukture(std::string_view b
 }
 
 bool PlikZestawu::zapisz(const std::filesystem::path& plik, const QVZestawFormularzy& opis,
+                         const qv::TablicaPtr& zawartosc, std::string* blad, bool zastapTylkoDoOdczytu) {
+  return zapisz(plik, opis, zawartosc, blad, zastapTylkoDoOdczytu, false);
+}
+
+bool PlikZestawu::zapisz(const std::filesystem::path& plik, const QVZestawFormularzy& opis,
                          const qv::TablicaPtr& zawartosc, std::string* blad, bool zastapTylkoDoOdczytu,
                          bool prywatny) {
   return qv::ZapiszPlikAtomowo(plik, kodujStrukture(opis, zawartosc), blad, prywatny, zastapTylkoDoOdczytu);

@@ -44,11 +44,13 @@ class VIVEVODO_API PlikZestawu {
   static std::optional<StrukturaZestawu> dekodujStrukture(std::string_view bajty, std::string* blad = nullptr);
 
   // `zastapTylkoDoOdczytu`: the user agreed to replace a read-only file of the user's own.
-  // `prywatny`: the file is readable by the user alone (0600), whatever the umask and whatever
-  // the file replaced allowed.
   static bool zapisz(const std::filesystem::path& plik, const QVZestawFormularzy& opis,
-                     const qv::TablicaPtr& zawartosc, std::string* blad = nullptr, bool zastapTylkoDoOdczytu = false,
-                     bool prywatny = false);
+                     const qv::TablicaPtr& zawartosc, std::string* blad = nullptr, bool zastapTylkoDoOdczytu = false);
+  // The same, and with `prywatny` the file is readable by the user alone (0600), whatever the
+  // umask and whatever the file replaced allowed. An overload of its own, so that programs built
+  // against the library before it keep the function they call.
+  static bool zapisz(const std::filesystem::path& plik, const QVZestawFormularzy& opis,
+                     const qv::TablicaPtr& zawartosc, std::string* blad, bool zastapTylkoDoOdczytu, bool prywatny);
   static std::optional<StrukturaZestawu> czytaj(const std::filesystem::path& plik, std::string* blad = nullptr);
 };
 
