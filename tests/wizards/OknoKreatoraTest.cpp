@@ -130,6 +130,49 @@ TEST(OknoKreatora, DodanyWierszZostajePodWskaznikiem) {
   EXPECT_EQ(pod(wskaznik), "PIT/BR [dodaj]");
 }
 
+// A couple filing separately, the taxpayer's PIT-28 added first: "PIT-37 [dodaj]" takes the
+// "PIT-36 [dodaj]" row above it away, and the row clicked stays under the pointer all the same,
+// also when the next click on the same spot brings the PIT-36 row back.
+TEST(OknoKreatora, WierszPit37ZostajePodWskaznikiemGdyZnikaWierszNadNim) {
+  test::AplikacjaTestowa();
+  Program p;
+  OknoNowegoZestawu k(p.otoczenie());
+  OknoKreatora okno(k);
+  okno.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));
+  wybierzOdpowiedz(okno, "Nie");  // a couple
+  wybierzOdpowiedz(okno, "Nie");  // not jointly
+  ASSERT_EQ(k.oKrok().id(), "zaawansowanyWyborFormularzy");
+  auto* drzewo = okno.findChild<QTreeWidget*>("PomocnikKreatoraZestawienia");
+  ASSERT_NE(drzewo, nullptr);
+  kliknij(drzewo, "PIT-28 [dodaj]");
+  QApplication::processEvents();
+  ASSERT_TRUE(k.zestaw()->lPit28[1]);
+  const auto pod = [&](const QPoint& w) { return drzewo->itemAt(w) ? drzewo->itemAt(w)->text(0).toStdString() : ""; };
+  QTreeWidgetItem* pit37 = znajdz(drzewo, "PIT-37 [dodaj]");
+  ASSERT_NE(pit37, nullptr);
+  ASSERT_NE(drzewo->itemAbove(pit37), nullptr);
+  ASSERT_EQ(drzewo->itemAbove(pit37)->text(0), "PIT-36 [dodaj]");
+  const QRect r = drzewo->visualItemRect(pit37);
+  const QPoint wskaznik(r.left() + 20, r.center().y());
+  QTest::mouseClick(drzewo->viewport(), Qt::LeftButton, {}, wskaznik);
+  QApplication::processEvents();
+  ASSERT_TRUE(k.zestaw()->lPit37[1]);
+  EXPECT_EQ(pod(wskaznik), "PIT-37 [usuń]");
+  ASSERT_NE(drzewo->itemAt(wskaznik), nullptr);
+  EXPECT_NE(drzewo->itemAbove(drzewo->itemAt(wskaznik))->text(0), "PIT-36 [dodaj]");
+  // The same spot again removes what was just added, and the row stays there.
+  QTest::mouseClick(drzewo->viewport(), Qt::LeftButton, {}, wskaznik);
+  QApplication::processEvents();
+  EXPECT_FALSE(k.zestaw()->lPit37[1]);
+  EXPECT_EQ(pod(wskaznik), "PIT-37 [dodaj]");
+  ASSERT_NE(drzewo->itemAt(wskaznik), nullptr);
+  EXPECT_EQ(drzewo->itemAbove(drzewo->itemAt(wskaznik))->text(0), "PIT-36 [dodaj]");
+  // Nothing was added or removed by the clicks but PIT-37 itself.
+  EXPECT_TRUE(k.zestaw()->lPit28[1]);
+  EXPECT_FALSE(k.zestaw()->lPit36[1]);
+}
+
 // "Dalej" on a yes/no page left unanswered: the page stays and the user is told why.
 TEST(OknoKreatora, DalejBezOdpowiedziProsiOWybor) {
   test::AplikacjaTestowa();

@@ -13,14 +13,23 @@ namespace qv {
 namespace {
 
 // The empty row at the end that gives the list room to scroll when rows are added above the
-// ones the user aims at; it is no row of the proposal.
+// ones the user aims at, and the one at the start that gives it room when rows above them go
+// while the list shows its top; neither is a row of the proposal.
 constexpr int kTypZapasu = QTreeWidgetItem::UserType + 1;
+constexpr int kTypZapasuNaGorze = QTreeWidgetItem::UserType + 2;
 
 QTreeWidgetItem* zapas(QTreeWidget* t) {
   const int n = t->topLevelItemCount();
   QTreeWidgetItem* ostatni = n > 0 ? t->topLevelItem(n - 1) : nullptr;
   return ostatni && ostatni->type() == kTypZapasu ? ostatni : nullptr;
 }
+
+QTreeWidgetItem* zapasNaGorze(QTreeWidget* t) {
+  QTreeWidgetItem* pierwszy = t->topLevelItemCount() > 0 ? t->topLevelItem(0) : nullptr;
+  return pierwszy && pierwszy->type() == kTypZapasuNaGorze ? pierwszy : nullptr;
+}
+
+int wysokoscZapasu(const QTreeWidgetItem* z) { return z ? std::max(0, z->sizeHint(0).height()) : 0; }
 
 QIcon ikona(int n) {
   QStyle* s = QApplication::style();
@@ -98,7 +107,7 @@ class KorzenPomocnikaQt : public ElementPomocnika {
   }
   ElementPomocnika* wstaw(ElementPomocnika* po, const WierszPomocnikaKreatoraZestawienia& w) override {
     auto* e = new ElementPomocnikaQt(w);
-    const int i = po ? t_->indexOfTopLevelItem(dynamic_cast<ElementPomocnikaQt*>(po)) + 1 : 0;
+    const int i = po ? t_->indexOfTopLevelItem(dynamic_cast<ElementPomocnikaQt*>(po)) + 1 : (zapasNaGorze(t_) ? 1 : 0);
     t_->insertTopLevelItem(i, e);
     return e;
   }
@@ -194,7 +203,23 @@ void WidokPomocnikaQt::przywrocKotwice() {
   const int przesuniecie = drzewo_->visualItemRect(e).top() - k.gora;
   if (przesuniecie == 0) return;
   QScrollBar* suwak = drzewo_->verticalScrollBar();
-  const int cel = suwak->value() + przesuniecie;
+  int cel = suwak->value() + przesuniecie;
+  // Rows gone above while the list shows its top: there is nothing above to scroll back into,
+  // so the empty first row grows by what went. Rows coming back above take its room first.
+  QTreeWidgetItem* gora = zapasNaGorze(drzewo_);
+  const int bylo = wysokoscZapasu(gora);
+  const int zapasGory = std::max(0, bylo - cel);
+  if (zapasGory != bylo) {
+    if (!gora) {
+      gora = new QTreeWidgetItem(kTypZapasuNaGorze);
+      gora->setFlags(Qt::NoItemFlags);
+      drzewo_->insertTopLevelItem(0, gora);
+    }
+    gora->setSizeHint(0, QSize(1, zapasGory));
+    cel += zapasGory - bylo;
+    drzewo_->doItemsLayout();
+    QMetaObject::invokeMethod(drzewo_.data(), "updateGeometries", Qt::DirectConnection);
+  }
   if (cel > suwak->maximum()) {
     // Not enough below to scroll into: the empty last row grows until the list reaches that far.
     QTreeWidgetItem* z = zapas(drzewo_);
