@@ -156,12 +156,18 @@ bool QVProstaPrzegladarka::keyboard(char32_t k) {
       cScan_ += ZZnakow(std::u32string(1, k));
     }
   } else {
-    // A new search starts from nothing; Escape while none runs only shows every row again.
-    cScan_.clear();
-    if (k != kEscape) {
-      szukanie_ = true;
-      if (k != kBackspace) cScan_ = ZZnakow(std::u32string(1, k));
+    // Escape while no search runs finds every row shown already (a search that ended, by its
+    // time or by Escape, showed them all again): it changes nothing, and the row the search
+    // found stays marked. It may come a moment after the search ended by itself, the user
+    // having typed and then waited, and must not take the row found away from under "Dalej".
+    if (k == kEscape) {
+      odswiez();
+      return true;
     }
+    // A new search starts from nothing.
+    cScan_.clear();
+    szukanie_ = true;
+    if (k != kBackspace) cScan_ = ZZnakow(std::u32string(1, k));
   }
   filtruj();
   oznaczPierwszy();

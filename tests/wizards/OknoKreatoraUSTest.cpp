@@ -15,6 +15,7 @@
 #include "tests/wizards/AplikacjaTestowa.h"
 #include "wizards/okno/KreatoryProgramu.h"
 #include "wizards/okno/OknoKreatora.h"
+#include "wizards/okno/PrzegladarkaQt.h"
 
 namespace qv {
 namespace {
@@ -97,6 +98,54 @@ TEST(OknoKreatoraUS, ListaOtwartaNaUrzedzieZestawu) {
   UruchomKreatorUS(o);
   ASSERT_TRUE(przeszedl);
   EXPECT_EQ(z.DaneOsobowe(1, DanaOsoby::UrzadSkarbowy), wroclaw.toStdString());
+}
+
+// A couple's set: "krowo" typed, the search left to end by itself (the user waited before the
+// next key, as after a slow start), then Escape: the office found stays chosen, and "Dalej"
+// offers it, not the list's first office.
+TEST(OknoKreatoraUS, EscapePoKoncuWyszukiwaniaZostawiaZnalezionyUrzad) {
+  test::AplikacjaTestowa();
+  FormularzZestawienie z;
+  z.UstawSklada(2);
+  OtoczenieKreatorow o = test::OtoczenieOknaKreatora(z);
+  const QString krowodrza = QStringLiteral("URZĄD SKARBOWY KRAKÓW-KROWODRZA");
+  bool przeszedl = false;
+  QTimer::singleShot(0, [&] {
+    QWidget* okno = QApplication::activeModalWidget();
+    ASSERT_NE(dynamic_cast<OknoKreatora*>(okno), nullptr);
+    auto* lista = okno->findChild<QTableView*>();
+    auto* dalej = okno->findChild<QPushButton*>("Dalej");
+    ASSERT_NE(lista, nullptr);
+    lista->setFocus();
+    QTest::keyClicks(lista, "krowo");
+    ASSERT_EQ(lista->model()->rowCount(), 1);
+    ASSERT_EQ(lista->currentIndex().data().toString(), krowodrza);
+    // The search's waiting time runs out now rather than in its seconds.
+    QTimer* czas = nullptr;
+    for (QTimer* t : okno->findChildren<QTimer*>())
+      if (t->isActive() && t->isSingleShot() && t->interval() == PrzegladarkaQt::kCzasWyszukiwaniaMs) czas = t;
+    ASSERT_NE(czas, nullptr);
+    czas->start(0);
+    QTRY_COMPARE(lista->model()->rowCount(), 379);
+    EXPECT_EQ(lista->currentIndex().data().toString(), krowodrza);
+    QTest::keyClick(lista, Qt::Key_Escape);
+    EXPECT_EQ(lista->model()->rowCount(), 379);
+    EXPECT_EQ(lista->currentIndex().data().toString(), krowodrza);
+    EXPECT_EQ(okno->findChild<QLabel*>("PoleOpisu")->text().trimmed(), krowodrza);
+    EXPECT_TRUE(okno->isVisible()) << "Escape in the list does not close the wizard";
+    QTest::mouseClick(dalej, Qt::LeftButton);
+    ASSERT_EQ(dalej->text(), "Zakończ");
+    bool nazwany = false;
+    for (auto* l : okno->findChildren<QLabel*>())
+      if (l->text().contains(QStringLiteral("→ ") + krowodrza)) nazwany = true;
+    EXPECT_TRUE(nazwany) << "the last page names the office found";
+    QTest::mouseClick(dalej, Qt::LeftButton);
+    przeszedl = true;
+  });
+  UruchomKreatorUS(o);
+  ASSERT_TRUE(przeszedl);
+  EXPECT_EQ(z.DaneOsobowe(1, DanaOsoby::UrzadSkarbowy), krowodrza.toStdString());
+  EXPECT_EQ(z.DaneOsobowe(2, DanaOsoby::UrzadSkarbowy), krowodrza.toStdString());
 }
 
 }  // namespace

@@ -72,16 +72,26 @@ TEST_F(Urzedy, BackspaceIEscape) {
   wpisz(p, U"kra");
   const int znaleziony = p.RECNO();
   // Escape empties the search and shows every row at once, the office found still marked; a
-  // second one shows everything from the first row.
+  // second one, or one after the search ended by itself, changes nothing: the office found
+  // stays marked.
   p.keyboard(QVProstaPrzegladarka::kEscape);
   EXPECT_FALSE(p.szukanie());
   EXPECT_EQ(p.cScan(), "");
   EXPECT_EQ(p.widoczne().size(), 4u);
   EXPECT_EQ(p.RECNO(), znaleziony);
   EXPECT_EQ(std::string(Obetnij(p.pole("WARTOSC"))), "PIERWSZY URZAD W KRAKOWIE");
-  p.keyboard(QVProstaPrzegladarka::kEscape);
+  const int oznaczono = oznaczenia;
+  EXPECT_TRUE(p.keyboard(QVProstaPrzegladarka::kEscape));
+  EXPECT_FALSE(p.szukanie());
   EXPECT_EQ(p.widoczne().size(), 4u);
-  EXPECT_EQ(p.biezacy(), 0);
+  EXPECT_EQ(p.RECNO(), znaleziony);
+  EXPECT_EQ(oznaczenia, oznaczono);
+  wpisz(p, U"gda");
+  const int gdansk = p.RECNO();
+  ASSERT_NE(gdansk, znaleziony);
+  p.koniecCzasu();
+  p.keyboard(QVProstaPrzegladarka::kEscape);
+  EXPECT_EQ(p.RECNO(), gdansk);
 }
 
 TEST_F(Urzedy, KoniecCzasuPokazujeWszystkoZeZnalezionym) {
