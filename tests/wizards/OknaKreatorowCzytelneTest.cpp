@@ -3,6 +3,7 @@
 // switch and button shows its whole text, every table heading its whole title, and the last
 // column of a table (the row's button) stands inside the table.
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -24,6 +25,9 @@
 #include "wizards/OknoNowegoZestawu.h"
 #include "wizards/KreatorDzieci.h"
 #include "wizards/KreatorOPP.h"
+#include "wizards/KreatorDS.h"
+#include "wizards/KreatorUS.h"
+#include "wizards/QVProstaPrzegladarka.h"
 #include "wizards/PrzegladarkaDzieci.h"
 #include "wizards/PrzegladarkaPit11.h"
 #include "wizards/okno/OknoKreatora.h"
@@ -183,6 +187,81 @@ TEST(OknaKreatorowCzytelne, KazdeOknoPokazujeCalaTresc) {
                         "więc odliczenie z tytułu wychowywania jednego dziecka nie przysługuje i wynosi 0 zł."),
               linie.end());
     SprawdzCzytelnosc(okno, "dzieci: ostatnia strona");
+  }
+}
+
+// The office, 1.5 % and branch wizards keep the width they open with on their last page, whose
+// lines name long values ("Urząd Skarbowy: … → …"), and after "< Wstecz": "Dalej" stays under
+// the pointer from page to page. The lines wrap instead, and show whole.
+TEST(OknaKreatorowCzytelne, OstatniaStronaNiePoszerzaOkna) {
+  test::AplikacjaTestowa();
+  ZestawZPit37 zz;
+  zz.z.UstawSklada(1);
+  zz.z.DaneOsobowe(1, DanaOsoby::UrzadSkarbowy) = "PIERWSZY MAZOWIECKI URZĄD SKARBOWY W WARSZAWIE";
+  // A PIT/DS row on screen for the branch wizard: the branch in field 9, the size in 10.
+  zz.z.aFormularzDane.push_back(std::make_unique<FormularzDane>(&zz.z, 1, "PITDS", 1, std::string("PIT37")));
+  FormularzDane* ds = zz.z.aFormularzDane.back().get();
+  ds->UstalLiczbePol(24);
+  for (int r = 1; r <= 3; ++r) {
+    ds->DodajPole(9, 1, 10 + r);
+    ds->DodajPole(10, 1, 20 + r);
+  }
+  ds->TSub(9, 1, "02");
+  ds->TSub(10, 1, "150");
+  FormularzDane* naEkranie = nullptr;
+  OtoczenieKreatorow o;
+  o.aktywneZestawienie = [&] { return &zz.z; };
+  o.opublikujZestawienie = [](std::shared_ptr<FormularzZestawienie>) {};
+  o.formularzNaEkranie = [&] { return naEkranie; };
+  o.oddajFocus = [] {};
+  o.odswiezFormularz = [] {};
+  struct Przypadek {
+    const char* nazwa;
+    std::function<std::unique_ptr<KreatorF>()> zrob;
+    std::function<QVProstaPrzegladarka*(KreatorF&)> lista;
+    int wiersz;  // the row marked before "Dalej"
+  };
+  const std::vector<Przypadek> przypadki = {
+      {"urząd skarbowy", [&] { return std::make_unique<KreatorUS>(o); },
+       [](KreatorF& k) { return static_cast<KreatorUS&>(k).przegladarka(); }, 378},
+      {"1,5%", [&] { return std::make_unique<KreatorOPP>(o); },
+       [](KreatorF& k) { return static_cast<KreatorOPP&>(k).przegladarka(); }, 2},
+      {"dział specjalny",
+       [&] {
+         naEkranie = ds;
+         return std::make_unique<KreatorDS>(o, 1, 11);
+       },
+       [](KreatorF& k) { return static_cast<KreatorDS&>(k).przegladarka(); }, 30},
+  };
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.nazwa);
+    std::unique_ptr<KreatorF> k = p.zrob();
+    ASSERT_TRUE(k->otwarty());
+    OknoKreatora okno(*k);
+    okno.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));
+    QVProstaPrzegladarka* lista = p.lista(*k);
+    ASSERT_NE(lista, nullptr);
+    lista->idzDo(p.wiersz);
+    QApplication::processEvents();
+    const int szerokosc = okno.width();
+    const QPoint dalej = okno.przyciskDalej()->mapTo(&okno, QPoint(0, 0));
+    ASSERT_TRUE(k->Dalej());
+    ASSERT_TRUE(k->oKrok().koniec());
+    QApplication::processEvents();
+    EXPECT_EQ(okno.width(), szerokosc);
+    EXPECT_EQ(okno.przyciskDalej()->mapTo(&okno, QPoint(0, 0)).x(), dalej.x());
+    SprawdzCzytelnosc(okno, std::string(p.nazwa) + ": ostatnia strona");
+    // Every line of the last page shows whole: wrapped, in the height it needs.
+    for (auto* l : okno.findChildren<QLabel*>()) {
+      if (!l->isVisible() || !l->wordWrap() || l->text().isEmpty()) continue;
+      EXPECT_GE(l->height(), l->heightForWidth(l->width())) << l->text().toStdString();
+    }
+    ASSERT_TRUE(k->Wstecz());
+    QApplication::processEvents();
+    EXPECT_EQ(okno.width(), szerokosc);
+    EXPECT_EQ(okno.przyciskDalej()->mapTo(&okno, QPoint(0, 0)).x(), dalej.x());
+    naEkranie = nullptr;
   }
 }
 

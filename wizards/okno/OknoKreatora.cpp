@@ -90,7 +90,17 @@ void OknoKreatora::pokazKrok() {
   uzgodnienia_.clear();
 
   KrokKreatora& krok = k_.oKrok();
-  for (const auto& l : krok.linie()) uklad_->addWidget(new QLabel(QString::fromStdString(l), obszar_));
+  for (const auto& l : krok.linie()) {
+    // A long line (a change named on the last page: "Urząd Skarbowy: … → …") wraps in the
+    // wizard's width rather than widening the window, which would move "Dalej" away from the
+    // pointer; its width counts for nothing in what the page asks of the window.
+    auto* linia = new QLabel(QString::fromStdString(l), obszar_);
+    linia->setWordWrap(true);
+    QSizePolicy p = linia->sizePolicy();
+    p.setHorizontalPolicy(QSizePolicy::Ignored);
+    linia->setSizePolicy(p);
+    uklad_->addWidget(linia);
+  }
   if (const auto& tn = krok.takNie()) {
     takNie_ = new QButtonGroup(obszar_);
     auto* tak = new QRadioButton(QString::fromStdString(tn->tak), obszar_);
@@ -134,10 +144,19 @@ void OknoKreatora::pokazKrok() {
     if (auto* w = qobject_cast<QWidget*>(c); w && !w->testAttribute(Qt::WA_WState_ExplicitShowHide)) w->show();
   uzgodnij();
   dalej_->setText(krok.koniec() ? "Zakończ" : "Dalej >");
-  // The wizard's own size is where it starts; a page whose content needs more gets it, up to
-  // a 1024×768 screen, so nothing of the page is cut or hidden.
+  // The wizard's own size (or the one the user gave the window) is where every page starts; a
+  // page whose content needs more gets it, up to a 1024×768 screen, so nothing of the page is
+  // cut or hidden, and the next page that needs less has the window back at that size.
   if (QLayout* l = layout()) l->activate();
-  const QSize potrzeba = sizeHint().expandedTo(size()).boundedTo(kNajwiekszeOkno);
+  const QSize wlasny = bylaStrona_ && size() != ustawiony_
+                           ? size()
+                           : QSize(k_.currentSize().szerokosc, k_.currentSize().wysokosc);
+  bylaStrona_ = true;
+  const int szerokosc = std::min(std::max(wlasny.width(), sizeHint().width()), kNajwiekszeOkno.width());
+  QLayout* l = layout();
+  const int tresc = l && l->hasHeightForWidth() ? l->totalHeightForWidth(szerokosc) : sizeHint().height();
+  const QSize potrzeba(szerokosc, std::min(std::max(wlasny.height(), tresc), kNajwiekszeOkno.height()));
+  ustawiony_ = potrzeba;
   if (potrzeba != size()) resize(potrzeba);
 }
 

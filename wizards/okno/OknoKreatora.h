@@ -4,6 +4,7 @@
 // shows whatever page the headless frame holds and hands the user's choices back to it.
 
 #include <QDialog>
+#include <QSize>
 #include <functional>
 #include <vector>
 
@@ -54,6 +55,10 @@ class OknoKreatora : public QDialog {
   QComboBox* lista_ = nullptr;
   // Brings the page's widgets in line with their headless elements after the page changed them.
   std::vector<std::function<void()>> uzgodnienia_;
+  // The size the last page gave the window: one the user changed since is where the next page
+  // starts.
+  QSize ustawiony_;
+  bool bylaStrona_ = false;
 };
 
 // The modal loop of the wizards (EVENTLOOPEX): shows the frame over the main window and
