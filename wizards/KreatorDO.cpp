@@ -190,10 +190,12 @@ void KreatorDO::Koniec() {
   k.ustawID("Koniec");
   k.ustawObecny([this] { Koniec(); });
   k.ustawKoniec();
+  const bool mozna = o_.zestaw() && strona(1);
   StronaZapisuNaKoniec(
-      *this, {.mozna = o_.zestaw() && strona(1),
+      *this, {.mozna = mozna,
               .zapowiedz = "Po naciśnięciu przycisku „Zakończ” dane osobowe zostaną wpisane do zestawienia formularzy.",
-              .szczegoly = {},
+              .szczegoly = mozna ? LinieZmian("Zmieni się:", Zmiany(), "Dane osobowe w zestawieniu formularzy nie zmienią się.")
+                                 : std::vector<std::string>{},
               .zapis = [this] { return WpiszDaneDoFormularza(); },
               .sukces = "Pomyślnie wpisano dane osobowe do zestawienia formularzy.",
               .porazka = "Nie udało się wprowadzić danych osobowych do zestawienia formularzy."});
@@ -235,18 +237,68 @@ void KreatorDO::WpiszOsobe(DaneOsoby& d, const Strona& s, const Strona& adres) {
   Dana(d, DanaOsoby::KodPocztowy) = Przyciete(adres.kodPocztowy->pobierzDana());
 }
 
-bool KreatorDO::WpiszDaneDoFormularza() {
-  FormularzZestawienie* z = o_.zestaw();
-  if (!z || !strona(1)) return false;
+NaOsobe<DaneOsoby> KreatorDO::DaneDoWpisania() const {
+  const FormularzZestawienie& z = *o_.zestaw();
   // Written into copies; the set takes both persons together.
-  NaOsobe<DaneOsoby> kopia = z->aDaneOsobowe;
+  NaOsobe<DaneOsoby> kopia = z.aDaneOsobowe;
   WpiszOsobe(kopia[1], strony_[1], strony_[1]);
-  if (z->nSklada() != 1 && strona(2)) {
+  if (z.nSklada() != 1 && strony_[2].nip) {
     const Strona& s = strony_[2];
     const bool kopiuj = s.kopiujDaneAdresowe && s.kopiujDaneAdresowe->wlaczone;
     WpiszOsobe(kopia[2], s, kopiuj ? strony_[1] : s);
   }
-  z->aDaneOsobowe = kopia;
+  return kopia;
+}
+
+std::vector<std::string> KreatorDO::Zmiany() const {
+  // The items the pages edit, in their order, as "Zakończ" will write them.
+  static constexpr std::array<std::pair<DanaOsoby, const char*>, 14> kPozycje{{
+      {DanaOsoby::NIP, "NIP"},
+      {DanaOsoby::PESEL, "PESEL"},
+      {DanaOsoby::DataUrodzenia, "Data urodzenia"},
+      {DanaOsoby::Imie, "Imię"},
+      {DanaOsoby::Nazwisko, "Nazwisko"},
+      {DanaOsoby::Kraj, "Kraj"},
+      {DanaOsoby::Wojewodztwo, "Województwo"},
+      {DanaOsoby::Powiat, "Powiat"},
+      {DanaOsoby::Gmina, "Gmina"},
+      {DanaOsoby::Ulica, "Ulica"},
+      {DanaOsoby::NrDomu, "Nr domu"},
+      {DanaOsoby::NrLokalu, "Nr lokalu"},
+      {DanaOsoby::Miejscowosc, "Miejscowość"},
+      {DanaOsoby::KodPocztowy, "Kod pocztowy"},
+  }};
+  const FormularzZestawienie& z = *o_.zestaw();
+  const NaOsobe<DaneOsoby> po = DaneDoWpisania();
+  const bool para = z.nSklada() != 1;
+  const auto data = [](const std::string& t) { return t.size() == 8 ? t.substr(0, 2) + "." + t.substr(2, 2) + "." + t.substr(4) : t; };
+  std::vector<std::string> zmiany;
+  for (int osoba = 1; osoba <= (para ? 2 : 1); ++osoba) {
+    const std::string kogo = para ? (osoba == 1 ? " podatnika" : " małżonka") : "";
+    // A value replaced is named with what it replaces; items filled for the first time only
+    // by name, in one line, so that a new set's page stays short.
+    std::string nowe;
+    for (const auto& [dana, nazwa] : kPozycje) {
+      const std::string przed = Przyciete(Dana(z.aDaneOsobowe[osoba], dana));
+      const std::string teraz = Przyciete(Dana(po[osoba], dana));
+      if (przed == teraz) continue;
+      if (przed.empty()) {
+        nowe += (nowe.empty() ? "" : ", ") + std::string(nazwa);
+        continue;
+      }
+      const std::string co = std::string(nazwa) + kogo;
+      zmiany.push_back(dana == DanaOsoby::DataUrodzenia ? OpisZmiany(co, data(przed), data(teraz))
+                                                        : OpisZmiany(co, przed, teraz));
+    }
+    if (!nowe.empty()) zmiany.push_back("Wpisane zostaną" + (kogo.empty() ? std::string() : " dla" + kogo) + ": " + nowe);
+  }
+  return zmiany;
+}
+
+bool KreatorDO::WpiszDaneDoFormularza() {
+  FormularzZestawienie* z = o_.zestaw();
+  if (!z || !strona(1)) return false;
+  z->aDaneOsobowe = DaneDoWpisania();
   OdswiezFormularz();
   return true;
 }

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "forms/set/FormularzZestawienie.h"
 #include "wizards/KreatorF.h"
@@ -45,6 +46,10 @@ class KreatorDO : public KreatorF {
  private:
   void DaneKogos(int osoba, bool malzonka);
   bool WpiszDaneDoFormularza();
+  // Both persons' data as "Zakończ" will write them, and what that changes of the set's, item
+  // by item ("Imię podatnika: ANNA → JOANNA").
+  NaOsobe<DaneOsoby> DaneDoWpisania() const;
+  std::vector<std::string> Zmiany() const;
   void PokazAdresPodatnika();
   static void WpiszOsobe(DaneOsoby& d, const Strona& s, const Strona& adres);
 

@@ -103,16 +103,31 @@ void KreatorDS::Koniec(int dzial, const std::string& ile) {
       *this, {.mozna = oFD_ && nPoleDzialu_ != 0 && dzial > 0 && dzial <= 99,
               .zapowiedz = "Po naciśnięciu przycisku „Zakończ” dane o Dziale Specjalnym Produkcji Rolnej zostaną "
                            "wpisane do formularza podatkowego.",
-              .szczegoly = {},
+              .szczegoly = LinieZmian("Zmieni się:", Zmiany(dzial, ile),
+                                      "Dział Specjalny Produkcji Rolnej w formularzu nie zmieni się."),
               .zapis = [this, dzial, ile] { return WpiszDaneDoFormularza(dzial, ile); },
               .sukces = "Pomyślnie wpisano dane o Dziale Specjalnym Produkcji Rolnej do formularza podatkowego.",
               .porazka = "Nie udało się wprowadzić danych o Dziale Specjalnym Produkcji Rolnej do formularza "
                          "podatkowego."});
 }
 
+std::string KreatorDS::TekstDzialu(int dzial) { return (dzial < 10 ? "0" : "") + std::to_string(dzial); }
+
+std::vector<std::string> KreatorDS::Zmiany(int dzial, const std::string& ile) const {
+  std::vector<std::string> zmiany;
+  if (!oFD_ || nPoleDzialu_ == 0 || dzial <= 0 || dzial > 99) return zmiany;
+  const std::string dzialPrzed(Obetnij(oFD_->Pole(nPoleDzialu_, nSubPoleDzialu_)));
+  const std::string dzialPo = TekstDzialu(dzial);
+  if (NumerDzialu(dzialPrzed) != dzial) zmiany.push_back(OpisZmiany("Numer działu", dzialPrzed, dzialPo));
+  const std::string rozmiarPrzed(Obetnij(oFD_->Pole(nPoleDzialu_ + 1, nSubPoleDzialu_)));
+  const std::string rozmiarPo = TekstRozmiaru(ile);
+  if (TekstRozmiaru(rozmiarPrzed) != rozmiarPo) zmiany.push_back(OpisZmiany("Rozmiar", rozmiarPrzed, rozmiarPo));
+  return zmiany;
+}
+
 bool KreatorDS::WpiszDaneDoFormularza(int dzial, const std::string& ile) {
   if (!oFD_ || nPoleDzialu_ == 0 || dzial <= 0 || dzial > 99) return false;
-  oFD_->TSub(nPoleDzialu_, nSubPoleDzialu_, (dzial < 10 ? "0" : "") + std::to_string(dzial));
+  oFD_->TSub(nPoleDzialu_, nSubPoleDzialu_, TekstDzialu(dzial));
   oFD_->TSub(nPoleDzialu_ + 1, nSubPoleDzialu_, TekstRozmiaru(ile));
   oFD_->Oblicz();
   OdswiezFormularz();

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/core/Liczba.h"
 #include "wizards/KreatorF.h"
@@ -27,6 +28,9 @@ class KreatorDS : public KreatorF {
 
   void WyborDS();
   void Koniec(int dzial, const std::string& ile);
+  // What "Zakończ" will replace in the row: the branch number ("Numer działu: 02 → 03") and the
+  // size, each only when it changes.
+  std::vector<std::string> Zmiany(int dzial, const std::string& ile) const;
 
   QVProstaPrzegladarka* przegladarka() const { return przegladarka_.get(); }
   PoleTekstowe* rozmiar() const { return rozmiar_.get(); }
@@ -35,6 +39,8 @@ class KreatorDS : public KreatorF {
 
  private:
   bool WpiszDaneDoFormularza(int dzial, const std::string& ile);
+  // The branch number as the row holds it: two digits.
+  static std::string TekstDzialu(int dzial);
 
   int nPoleDzialu_ = 0;
   int nSubPoleDzialu_ = 0;

@@ -77,6 +77,33 @@ TEST_F(KreatorDSTest, WierszZDzialemIWielkoscia) {
   EXPECT_EQ(ds->Pole(9, 1), "");
 }
 
+// The last page names what "Zakończ" replaces in the row: branch 02 becomes 03, the size stays
+// and is not named; with nothing changed, the page says so.
+TEST_F(KreatorDSTest, OstatniaStronaNazywaZmiane) {
+  ds->TSub(9, 1, "02");
+  ds->TSub(10, 1, "150");
+  {
+    KreatorDS k(otoczenie(), 1, 11);
+    ASSERT_TRUE(k.otwarty());
+    ASSERT_EQ(k.dzial(), 2);
+    bool znaleziony = false;
+    for (std::size_t i = 0; i < k.przegladarka()->widoczne().size() && !znaleziony; ++i)
+      if (Obetnij(k.przegladarka()->wartosc(k.przegladarka()->widoczne()[i], 1)) == "03") {
+        k.przegladarka()->idzDo(static_cast<int>(i));
+        znaleziony = true;
+      }
+    ASSERT_TRUE(znaleziony);
+    ASSERT_TRUE(k.Dalej());
+    const auto& l = k.oKrok().linie();
+    EXPECT_EQ(std::vector<std::string>(l.begin() + 1, l.end()),
+              (std::vector<std::string>{"Zmieni się:", "    Numer działu: 02 \u2192 03"}));
+    EXPECT_EQ(ds->Pole(9, 1), "02");
+  }
+  KreatorDS k(otoczenie(), 1, 11);
+  ASSERT_TRUE(k.Dalej());
+  EXPECT_EQ(k.oKrok().linie().back(), "Dział Specjalny Produkcji Rolnej w formularzu nie zmieni się.");
+}
+
 TEST_F(KreatorDSTest, PustyWierszIDzialZJednaCyfra) {
   // A branch the dictionary lacks: the list starts on its first row.
   ds->TSub(9, 1, "99");

@@ -133,5 +133,52 @@ TEST(OknoKreatoraDO, EnterPrzechodziDalejAStronaMusiBycPelna) {
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
+// A couple's set with both persons whole: the spouse's first name changed from ANNA to JOANNA.
+// The last page names that change, and only that one, before "Zakończ" writes it.
+TEST(OknoKreatoraDO, OstatniaStronaNazywaZmiane) {
+  test::AplikacjaTestowa();
+  FormularzZestawienie z;
+  z.UstawSklada(2);
+  for (int osoba = 1; osoba <= 2; ++osoba) {
+    z.DaneOsobowe(osoba, DanaOsoby::PESEL) = osoba == 1 ? "85030712345" : "87010112345";
+    z.DaneOsobowe(osoba, DanaOsoby::DataUrodzenia) = osoba == 1 ? "07031985" : "01011987";
+    z.DaneOsobowe(osoba, DanaOsoby::Imie) = osoba == 1 ? "JAN" : "ANNA";
+    z.DaneOsobowe(osoba, DanaOsoby::Nazwisko) = "NOWAK";
+    z.DaneOsobowe(osoba, DanaOsoby::Kraj) = "POLSKA";
+    z.DaneOsobowe(osoba, DanaOsoby::Wojewodztwo) = "MAZOWIECKIE";
+    z.DaneOsobowe(osoba, DanaOsoby::Powiat) = "WARSZAWA";
+    z.DaneOsobowe(osoba, DanaOsoby::Gmina) = "WARSZAWA";
+    z.DaneOsobowe(osoba, DanaOsoby::NrDomu) = "1";
+    z.DaneOsobowe(osoba, DanaOsoby::Miejscowosc) = "WARSZAWA";
+    z.DaneOsobowe(osoba, DanaOsoby::KodPocztowy) = "00-001";
+  }
+  OtoczenieKreatorow o = test::OtoczenieOknaKreatora(z);
+  QStringList linie;
+  QTimer::singleShot(0, [&] {
+    QWidget* okno = QApplication::activeModalWidget();
+    ASSERT_NE(dynamic_cast<OknoKreatora*>(okno), nullptr);
+    auto* dalej = okno->findChild<QPushButton*>("Dalej");
+    ASSERT_TRUE(dalej->isEnabled());
+    QTest::mouseClick(dalej, Qt::LeftButton);
+    auto* imie = okno->findChild<QLineEdit*>("Imię");
+    ASSERT_EQ(imie->text(), "ANNA");
+    imie->selectAll();
+    QTest::keyClicks(imie, "Joanna");
+    emit imie->editingFinished();
+    QTest::mouseClick(dalej, Qt::LeftButton);
+    ASSERT_EQ(dalej->text(), "Zakończ");
+    for (auto* l : okno->findChildren<QLabel*>())
+      if (l->isVisible()) linie << l->text().trimmed();
+    // Nothing is written before "Zakończ".
+    EXPECT_EQ(z.DaneOsobowe(2, DanaOsoby::Imie), "ANNA");
+    QTest::mouseClick(dalej, Qt::LeftButton);
+  });
+  UruchomKreatorDO(o);
+  EXPECT_TRUE(linie.contains(QStringLiteral("Imię małżonka: ANNA → JOANNA"))) << linie.join(" | ").toStdString();
+  EXPECT_EQ(linie.filter(QStringLiteral("→")).size(), 1) << linie.join(" | ").toStdString();
+  EXPECT_EQ(z.DaneOsobowe(2, DanaOsoby::Imie), "JOANNA");
+  EXPECT_EQ(z.DaneOsobowe(1, DanaOsoby::Imie), "JAN");
+}
+
 }  // namespace
 }  // namespace qv
