@@ -42,11 +42,27 @@ void KreatorDzieci::Start() { PitODoKtoregoFormularza(); }
 
 void KreatorDzieci::MoznaOdliczyc() { LiczbaDzieci(); }
 
+std::vector<std::string> KreatorDzieci::UwagaBezOdliczenia(const FormularzDane& zwrot) const {
+  if (zwrot.cFormularz != "PIT28" && zwrot.cFormularz != "PIT36L") return {};
+  return {"Proszę pamiętać że dla " + NazwaFormularza(zwrot.cFormularz) + " nie można zastosować ulgi na dzieci",
+          "Dane dzieci wprowadzamy jedynie w celu udzielenia informacji o dzieciach uprawnionych",
+          "do ulgi dla rodzin 4+"};
+}
+
 void KreatorDzieci::LiczbaDzieci() {
   auto& k = oKrok();
   k.ustawID("LiczbaDzieci");
   k.ustawObecny([this] { LiczbaDzieci(); });
   k.dodajLinie("Proszę podać liczbę dzieci:");
+  // The return the children go to cannot take the relief: said here, before the children are
+  // typed, not only once they are.
+  const FormularzZestawienie* z = o_.zestaw();
+  for (int i = 1; i <= (z && z->nSklada() == 3 ? 2 : 1); ++i)
+    if (const FormularzDane* r = WybranyFormularz(i))
+      if (const std::vector<std::string> uwaga = UwagaBezOdliczenia(*r); !uwaga.empty()) {
+        k.dodajLinie("");
+        for (const std::string& l : uwaga) k.dodajLinie(l);
+      }
   liczba_ = std::make_shared<PoleObrotowe>("Liczba dzieci");
   liczba_->ustaw(0, 99);
   liczba_->ustawDana(static_cast<int>(aDzieci_.size()));
@@ -97,13 +113,9 @@ void KreatorDzieci::Koniec() {
     k.ustawDalej([this](const OdpowiedzKroku&) { destroy(); });
     return;
   }
-  bool bezUlgi = false;
-  std::string kodBezUlgi;
-  for (const FormularzDane* r : zwroty)
-    if (r->cFormularz == "PIT28" || r->cFormularz == "PIT36L") {
-      bezUlgi = true;
-      kodBezUlgi = r->cFormularz;
-    }
+  // Which returns cannot take the relief was said before the children were typed.
+  const bool bezUlgi = std::any_of(zwroty.begin(), zwroty.end(),
+                                   [this](const FormularzDane* r) { return !UwagaBezOdliczenia(*r).empty(); });
   if (wiersze.empty()) {
     k.dodajLinie("Po naciśnięciu przycisku „Zakończ” dane dzieci zostaną usunięte z zestawienia.");
   } else {
@@ -150,13 +162,6 @@ void KreatorDzieci::Koniec() {
     k.dodajLinie("Dane dotyczące dzieci są niekompletne.");
     k.dodajLinie("Dla każdego dziecka konieczne jest wpisanie numeru PESEL lub imienia, nazwiska i daty urodzenia.");
     k.dodajLinie("W innym przypadku nie jest możliwe uzyskanie odliczenia.");
-  }
-  if (bezUlgi) {
-    k.dodajLinie("");
-    k.dodajLinie(std::string("Proszę pamiętać że dla ") + NazwaFormularza(kodBezUlgi == "PIT28" ? "PIT28" : "PIT36L") +
-                 " nie można zastosować ulgi na dzieci");
-    k.dodajLinie("Dane dzieci wprowadzamy jedynie w celu udzielenia informacji o dzieciach uprawnionych");
-    k.dodajLinie("do ulgi dla rodzin 4+");
   }
   k.utworz();
   ZapisPrzyZakonczeniu(

@@ -26,6 +26,8 @@ class KreatorDzieci : public KreatorOdliczeniePitO {
   void DaneDzieci();
   void Koniec();
   bool CzyUwzgledniacPit28() const override { return true; }
+  // PIT-28 and PIT-36L carry the children on their PIT/O for the large-family relief only.
+  std::vector<std::string> UwagaBezOdliczenia(const FormularzDane& zwrot) const override;
   static DzieckoKreatora SkopiujDziecko(const WierszDziecka& s);
 
   PoleObrotowe* liczba() const { return liczba_.get(); }

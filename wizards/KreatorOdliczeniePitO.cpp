@@ -55,11 +55,13 @@ bool KreatorOdliczeniePitO::PitODoKtoregoFormularzaDla(int lista, const std::str
   wybor_ = std::make_shared<PoleWyboru>();
   auto& nazwy = nazwy_[static_cast<std::size_t>(lista - 1)];
   nazwy.clear();
+  int pierwszy = 0;
   for (const FormularzDane* fd : l) {
     nazwy.push_back(fd->PobierzNazweDeklaracjiPrzyjazna());
     wybor_->addItem(nazwy.back());
+    if (pierwszy == 0 && UwagaBezOdliczenia(*fd).empty()) pierwszy = static_cast<int>(nazwy.size());
   }
-  wybor_->ustawNumer(1);
+  wybor_->ustawNumer(pierwszy == 0 ? 1 : pierwszy);
   k.dodajElement(wybor_);
   k.dodajPole(wybor_);
   return false;
@@ -75,6 +77,7 @@ void KreatorOdliczeniePitO::PitODoKtoregoFormularzaDlaPodatnika() {
   auto& k = oKrok();
   k.dodajLinie("Wybierz formularz podatkowy, do którego ma być zastosowane " + NazwaOdliczeniaPrzyWyborzeFormularza() +
                (lOsobno_ && z && z->nSklada() == 3 ? " dla podatnika." : "."));
+  UwagiWyboru(1);
   k.utworz();
   k.ustawDalej([this](const OdpowiedzKroku&) { PitODoKtoregoFormularzaDlaMalzonka(); });
 }
@@ -88,8 +91,18 @@ void KreatorOdliczeniePitO::PitODoKtoregoFormularzaDlaMalzonka() {
   auto& k = oKrok();
   k.dodajLinie("Wybierz formularz podatkowy, do którego ma być zastosowane " + NazwaOdliczeniaPrzyWyborzeFormularza() +
                " dla małżonka.");
+  UwagiWyboru(2);
   k.utworz();
   k.ustawDalej([this](const OdpowiedzKroku&) { MoznaOdliczyc(); });
+}
+
+void KreatorOdliczeniePitO::UwagiWyboru(int lista) {
+  for (const FormularzDane* fd : wszystkie_[static_cast<std::size_t>(lista - 1)]) {
+    const std::vector<std::string> uwaga = UwagaBezOdliczenia(*fd);
+    if (uwaga.empty()) continue;
+    oKrok().dodajLinie("");
+    for (const std::string& l : uwaga) oKrok().dodajLinie(l);
+  }
 }
 
 void KreatorOdliczeniePitO::NieMaJakOdliczyc() {

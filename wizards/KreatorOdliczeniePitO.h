@@ -37,6 +37,9 @@ class KreatorOdliczeniePitO : public KreatorF {
   FormularzDane* WybranyFormularz(int lista = 1);
   virtual bool CzyUwzgledniacPit28() const { return true; }
   virtual std::string NazwaOdliczeniaPrzyWyborzeFormularza() const { return "odliczenie"; }
+  // The lines that warn, before "Dalej", that a return carries the PIT/O but cannot take the
+  // relief itself; none when it can. A choice starts on the first return that can.
+  virtual std::vector<std::string> UwagaBezOdliczenia(const FormularzDane&) const { return {}; }
 
   PoleWyboru* wybor() const { return wybor_.get(); }
 
@@ -46,6 +49,8 @@ class KreatorOdliczeniePitO : public KreatorF {
 
  private:
   bool PitODoKtoregoFormularzaDla(int lista, const std::string& id, std::function<void()> odbuduj);
+  // The page's warnings for the returns of list `lista` that cannot take the relief.
+  void UwagiWyboru(int lista);
   FormularzDane* PitOZwrotu(FormularzDane& r, bool mozeDodac, int nr);
 
   bool lOsobno_ = false;

@@ -216,18 +216,49 @@ TEST_F(KreatorDzieciTest, WyborZwrotuIPit28) {
   ASSERT_NE(k.wybor(), nullptr);
   ASSERT_EQ(k.wybor()->pozycje().size(), 2u);
   EXPECT_NE(k.wybor()->pozycje()[0].find("28"), std::string::npos);
+  // The choice starts on the return that can take the relief, PIT-37, and the page says,
+  // before "Dalej", that PIT-28 cannot.
+  ASSERT_TRUE(k.wybor()->wybrana().has_value());
+  EXPECT_EQ(*k.wybor()->wybrana(), 1u);
+  const std::string uwaga = "Proszę pamiętać że dla PIT-28 nie można zastosować ulgi na dzieci";
+  const auto ma = [](const std::vector<std::string>& l, const std::string& t) {
+    return std::find(l.begin(), l.end(), t) != l.end();
+  };
+  EXPECT_TRUE(ma(k.oKrok().linie(), uwaga));
+  // PIT-28 chosen all the same: the count's page says it again, before the children are typed.
   k.wybor()->ustawNumer(1);
   ASSERT_TRUE(k.Dalej());
+  ASSERT_EQ(k.oKrok().id(), "LiczbaDzieci");
+  EXPECT_TRUE(ma(k.oKrok().linie(), uwaga));
   liczba(k, 1);
   dziecko(k, 1, "Ala", "Nowak", "19250512345");
   ASSERT_TRUE(k.Dalej());
   const auto& l = k.oKrok().linie();
-  // PIT-28 gives no child relief: said, and no income notice.
-  EXPECT_NE(std::find(l.begin(), l.end(), "Proszę pamiętać że dla PIT-28 nie można zastosować ulgi na dzieci"), l.end());
-  EXPECT_EQ(std::find(l.begin(), l.end(), "Prosimy o weryfikację, czy powyższe warunki zostały spełnione."), l.end());
+  // Not once more on the last page, and no income notice there.
+  EXPECT_FALSE(ma(l, uwaga));
+  EXPECT_FALSE(ma(l, "Prosimy o weryfikację, czy powyższe warunki zostały spełnione."));
   ASSERT_TRUE(k.Dalej());
   EXPECT_EQ(kopie("PIT28").size(), 1u);
   EXPECT_TRUE(kopie("PIT37").empty());
+}
+
+// PIT-37 kept as the choice: the count's page and the last page say nothing of PIT-28, and the
+// children go to PIT-37's PIT/O.
+TEST_F(KreatorDzieciTest, WyborZwrotuZaczynaNaZwrocieZUlga) {
+  Zloz("PIT28", 1, 0);
+  Zloz("PIT37", 1, 0);
+  Zbuduj(1);
+  KreatorDzieci k(otoczenie());
+  ASSERT_EQ(k.oKrok().id(), "PitODoKtoregoFormularzaDlaPodatnika");
+  ASSERT_TRUE(k.Dalej());
+  ASSERT_EQ(k.oKrok().id(), "LiczbaDzieci");
+  EXPECT_EQ(k.oKrok().linie(), std::vector<std::string>{"Proszę podać liczbę dzieci:"});
+  liczba(k, 1);
+  dziecko(k, 1, "Ala", "Nowak", "19250512345");
+  ASSERT_TRUE(k.Dalej());
+  ASSERT_TRUE(k.Dalej());
+  EXPECT_TRUE(kopie("PIT28").empty());
+  EXPECT_EQ(kopie("PIT37").size(), 1u);
 }
 
 TEST_F(KreatorDzieciTest, MalzonkowieOsobnoBezMiesiecyMalzonka) {
