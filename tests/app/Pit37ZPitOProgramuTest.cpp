@@ -15,6 +15,7 @@
 #include <string>
 
 #include "SrodowiskoProgramu.h"
+#include "tests/pomocnicze/DaneOsobyTestowe.h"
 #include "app/Okno.h"
 #include "app/Polaczenia.h"
 #include "app/StanProgramu.h"
@@ -187,6 +188,59 @@ TEST(Pit37ZPitOProgramu, WydrukZestawuLiczyGoRaz) {
     ASSERT_TRUE(static_cast<SerializatorAplikacji&>(*Stan().Serializator).serializator().Zamknij());
     Stan().GOkno = nullptr;
   }
+}
+
+// A couple's joint PIT-37 beside the spouse's own PIT-28, each with a PIT/O. The
+// thermo-modernisation cap of 53 000 zł is the spouse's across both (art. 26h ust. 1: "nie może
+// przekroczyć kwoty 53 000 zł" for each taxpayer owning the building): 30 000 typed in the joint
+// PIT/O's spouse column (position 30) first, then 30 000 typed in her PIT-28's PIT/O (position
+// 29) is cut to the 23 000 left, and she is told where the rest went. The joint column keeps
+// its 30 000; the taxpayer's own column is none of hers.
+TEST(Pit37ZPitOProgramu, LimitMalzonkiCzytanyZKolumnyZeznaniaWspolnego) {
+  auto komunikaty = PrzygotujProgram();
+  {
+    Okno okno(QSize(1000, 700));
+    auto z = NowyZestawWOknieProgramu(okno);
+    z->UstawSklada(2);
+    z->nOpcjaWspolnegoRozliczania = Liczba(1);
+    z->lPit37[1] = true;
+    z->nPit37PitO[1] = 1;
+    z->lPit28[2] = true;
+    z->nPit28PitO[2] = 1;
+    test::WpiszNowakow(*z);
+    ASSERT_TRUE(z->StworzFormularze());
+    FormularzDane* pit37 = z->ZnajdzFormularz(1, std::string("PIT37"));
+    FormularzDane* wspolny = z->ZnajdzFormularz(1, std::string("PITO"), 1, std::string("PIT37"));
+    FormularzDane* pit28 = z->ZnajdzFormularz(2, std::string("PIT28"));
+    FormularzDane* jej = z->ZnajdzFormularz(2, std::string("PITO"), 1, std::string("PIT28"));
+    ASSERT_TRUE(pit37 && wspolny && pit28 && jej);
+    Wpisz(*pit37, 52, "200000.00");
+    Wpisz(*pit37, 89, "200000.00");
+    Wpisz(*pit28, 46, "90000.00");
+    Wpisz(*wspolny, 30, "30000.00");
+    ASSERT_EQ(wspolny->W(30), Liczba(30000));
+    komunikaty->wyczysc();
+    Wpisz(*jej, 29, "30000.00");
+    EXPECT_EQ(jej->W(29), Liczba(23000));
+    EXPECT_EQ(jej->Pole(29), "30000.00");  // what was typed stays
+    EXPECT_EQ(wspolny->W(30), Liczba(30000));
+    ASSERT_EQ(komunikaty->wpisy().size(), 1u);
+    const std::string& slowo = komunikaty->wpisy()[0].tekst;
+    EXPECT_NE(slowo.find("przekracza limit \r\n53 000,00 zł."), std::string::npos) << slowo;
+    EXPECT_NE(slowo.find("W pozostałych dołączonych PIT/O wykorzystano już 30 000,00 zł (PIT/O do zeznania PIT-37)."),
+              std::string::npos)
+        << slowo;
+    // A whole recompute keeps the figures, tells nothing, and each return deducts its share:
+    // her PIT-28's position 99 and the joint return's spouse column, position 129.
+    komunikaty->wyczysc();
+    z->ObliczWszystko();
+    EXPECT_EQ(jej->W(29), Liczba(23000));
+    EXPECT_EQ(wspolny->W(30), Liczba(30000));
+    EXPECT_EQ(pit28->W(99), Liczba(23000));
+    EXPECT_EQ(pit37->W(129), Liczba(30000));
+    EXPECT_TRUE(komunikaty->wpisy().empty());
+  }
+  KoniecProgramu();
 }
 
 }  // namespace
