@@ -7,6 +7,7 @@
 #include "forms/engine/dane/ModulyFormularzy.h"
 #include "forms/engine/dane/NazwyFormularzy.h"
 #include "forms/set/FormularzZestawienie.h"
+#include "platform/core/Tekst.h"
 #include "platform/ui/Komunikaty.h"
 
 namespace qv {
@@ -53,6 +54,22 @@ std::string nazwaAttachmentu(int typ) {
   return k ? k->nazwa : std::string();
 }
 
+// The question before a form is detached: which form and whose, the person by name (a couple's
+// joint return as the couple's), asked in words that fit a man and a woman alike.
+std::string PytanieOOdlaczenie(const FormularzZestawienie& z, const FormularzDane& d, const std::string& nazwa) {
+  std::string czyj;
+  if (z.nSklada() == 2 && d.CzySkladanyWspolnie()) {
+    czyj = "wspólne zeznanie małżonków";
+  } else {
+    const int osoba = d.KtoSklada() == 2 ? 2 : 1;
+    const std::string imie(Obetnij(z.DaneOsobowe(osoba, DanaOsoby::Imie)));
+    const std::string nazwisko(Obetnij(z.DaneOsobowe(osoba, DanaOsoby::Nazwisko)));
+    czyj = imie + (imie.empty() || nazwisko.empty() ? "" : " ") + nazwisko;
+    if (czyj.empty() && z.nSklada() != 1) czyj = osoba == 1 ? "Podatnik" : "Małżonek";
+  }
+  return "Czy na pewno chcesz odłączyć " + nazwa + (czyj.empty() ? "" : " (" + czyj + ")") + "?";
+}
+
 }  // namespace
 
 std::optional<bool> OdlaczFormularz(const OtoczenieKreatorow& o) {
@@ -84,7 +101,7 @@ std::optional<bool> OdlaczFormularz(const OtoczenieKreatorow& o) {
       NIEPOWODZENIE(std::string("Nie można odłączyć formularza ") + NazwaFormularza(g.kod));
       return false;
     }
-    if (!PYTANIE(std::string("Czy jesteś pewien, że chcesz odłączyć ") + NazwaFormularza(g.kod) + "?")) {
+    if (!PYTANIE(PytanieOOdlaczenie(*z, *D, NazwaFormularza(g.kod)))) {
       if (o.stworzMenu) o.stworzMenu();
       return true;
     }
@@ -102,7 +119,7 @@ std::optional<bool> OdlaczFormularz(const OtoczenieKreatorow& o) {
 
   const std::string nazwa = nazwaAttachmentu(*typ);
   if (nazwa.empty()) return std::nullopt;
-  if (!PYTANIE("Czy jesteś pewien, że chcesz odłączyć " + nazwa + "?")) {
+  if (!PYTANIE(PytanieOOdlaczenie(*z, *D, nazwa))) {
     if (o.stworzMenu) o.stworzMenu();
     return true;
   }

@@ -41,7 +41,7 @@ TEST(KreatorDodajUsunMalzonka, WspolnieArt6NaWdowy) {
   EXPECT_EQ(lista->wybrana(), 1u);
   wybierz(k, 3);
   EXPECT_EQ(k.oKrok().id(), "Ostrzezenie");
-  EXPECT_EQ(k.oKrok().linie().at(1), "    Małżeństwo wspólnie (zgodnie z art. 6. ust. 2 ustawy)");
+  EXPECT_EQ(k.oKrok().linie().at(1), "    Małżeństwo wspólnie (zgodnie z art. 6 ust. 2 ustawy)");
   EXPECT_EQ(k.oKrok().linie().at(3), "    Małżeństwo wspólnie (zgodnie z art. 6a. ust. 1 ustawy)");
   EXPECT_EQ(p.zestaw->nOpcjaWspolnegoRozliczania, Liczba(1));
   ASSERT_TRUE(k.Dalej());

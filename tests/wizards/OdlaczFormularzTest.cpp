@@ -110,11 +110,47 @@ TEST(OdlaczFormularz, OstatnieZeznanieOdmowaDsf1Wolno) {
   p.pokaz(1, "DSF1", 23);
   p.komunikaty->odpowiadaj(true);
   EXPECT_EQ(OdlaczFormularz(p.otoczenie()), true);
-  EXPECT_EQ(p.komunikaty->wpisy().back().tekst, "Czy jesteś pewien, że chcesz odłączyć DSF-1?");
+  EXPECT_EQ(p.komunikaty->wpisy().back().tekst, "Czy na pewno chcesz odłączyć DSF-1?");
   EXPECT_FALSE(p.zestaw->lDsf1[1]);
   EXPECT_EQ(p.zestaw->ZnajdzFormularz(1, "DSF1"), nullptr);
   // Nothing replaces it: the form is ended before its data go.
   EXPECT_EQ(p.wywolania, (std::vector<std::string>{"zakonczenieFormularza", "stworzMenu"}));
+}
+
+// The question names whose form goes: the person by name, the couple for their joint return,
+// in words that fit a woman as well as a man. "Nie" changes nothing.
+TEST(OdlaczFormularz, PytanieNazywaOsobe) {
+  Program p;
+  p.zestaw->UstawSklada(2);
+  p.zestaw->lPit37[1] = true;
+  p.zestaw->nPit37PitO[1] = 1;
+  p.zestaw->lPit38[1] = true;
+  p.zestaw->lPit38[2] = true;
+  p.zestaw->StworzFormularze();
+  p.zestaw->DaneOsobowe(1, DanaOsoby::Imie) = "JAN";
+  p.zestaw->DaneOsobowe(1, DanaOsoby::Nazwisko) = "NOWAK";
+  p.zestaw->DaneOsobowe(2, DanaOsoby::Imie) = "ANNA";
+  p.zestaw->DaneOsobowe(2, DanaOsoby::Nazwisko) = "NOWAK";
+  const struct {
+    int osoba;
+    const char* kod;
+    int typ;
+    const char* pytanie;
+  } przypadki[] = {
+      {2, "PIT38", 13, "Czy na pewno chcesz odłączyć PIT-38 (ANNA NOWAK)?"},
+      {1, "PIT38", 13, "Czy na pewno chcesz odłączyć PIT-38 (JAN NOWAK)?"},
+      {1, "PITO", 4, "Czy na pewno chcesz odłączyć PIT/O (wspólne zeznanie małżonków)?"},
+  };
+  for (const auto& c : przypadki) {
+    SCOPED_TRACE(c.pytanie);
+    p.pokaz(c.osoba, c.kod, c.typ);
+    p.komunikaty->odpowiadaj(false);
+    EXPECT_EQ(OdlaczFormularz(p.otoczenie()), true);
+    ASSERT_FALSE(p.komunikaty->wpisy().empty());
+    EXPECT_EQ(p.komunikaty->wpisy().back().tekst, c.pytanie);
+  }
+  EXPECT_TRUE(p.zestaw->lPit38[1] && p.zestaw->lPit38[2]);
+  EXPECT_EQ(p.zestaw->nPit37PitO[1], 1);
 }
 
 TEST(OdlaczFormularz, ZeznanieZastepujeInneAOdmowaPytaniaNicNieZmienia) {
