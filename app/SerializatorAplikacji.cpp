@@ -3,6 +3,7 @@
 #include "app/Okno.h"
 #include "app/QVGrupaZakladek.h"
 #include "app/StanProgramu.h"
+#include "app/WidokFormularzaWOknie.h"
 #include "forms/engine/dane/StanSilnika.h"
 #include "forms/engine/okno/OknoFormularza.h"
 #include "app/DrzewoFormularzyWidok.h"
@@ -20,7 +21,13 @@ bool ZestawienieAplikacji::JestNumerReferencyjny() const { return z_->JestNumerR
 bool ZestawienieAplikacji::CzySaUPO() const { return z_->CzySaUPO(); }
 bool ZestawienieAplikacji::lTrybEksperta() const { return z_->lTrybEksperta(); }
 bool ZestawienieAplikacji::lDodatkoweSumatory() const { return z_->lDodatkoweSumatory; }
-void ZestawienieAplikacji::DrukujWszystkieFormularze(bool zUPO) { z_->DrukujWszystkieFormularze(zUPO); }
+void ZestawienieAplikacji::DrukujWszystkieFormularze(bool zUPO) {
+  // The print opens every form and ends on the main return: the user is given back the form
+  // and the page that were in view.
+  const WidokFormularzaWOknie widok;
+  z_->DrukujWszystkieFormularze(zUPO);
+  widok.przywroc();
+}
 void ZestawienieAplikacji::WyczyscFormularze() { z_->WyczyscFormularze(); }
 void ZestawienieAplikacji::UsunNumeryReferencyjneEDeklaracji() {
   for (const auto& e : z_->aEDeklaracje)

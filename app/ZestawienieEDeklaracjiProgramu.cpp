@@ -1,6 +1,7 @@
 #include "app/ZestawienieEDeklaracjiProgramu.h"
 
 #include "app/StanProgramu.h"
+#include "app/WidokFormularzaWOknie.h"
 #include "edecl/EDeklaracja.h"
 #include "forms/edeklaracja/SerwisEDeklaracjiModelu.h"
 #include "forms/engine/dane/FormularzDane.h"
@@ -65,23 +66,9 @@ void ZestawienieEDeklaracjiProgramu::UsunEDeklaracje(const std::string& cNazwaID
 void ZestawienieEDeklaracjiProgramu::StworzEDeklaracjeWszystkie() {
   FormularzZestawienie* z = zestaw();
   if (!z) return;
-  StanSilnika& stan = STAN();
-  const bool otwarty = stan.JestFormularz();
-  FormularzDane* formularz = stan.oAktywnyFormularzDane();
-  const std::optional<int> typ = stan.TypFormularza();
-  const int kto = stan.KtoSklada();
-  const int strona = OKNO().ZFormularz ? OKNO().ZFormularz->wybrana() : 0;
+  const WidokFormularzaWOknie widok;
   z->StworzEDeklaracjeWszystkie(true);
-  if (!otwarty || !typ) return;
-  if (stan.oAktywnyFormularzDane() != formularz || !stan.JestFormularz()) {
-    stan.UstawTypFormularza(typ);
-    stan.UstawKtoSklada(kto);
-    OKNO().UruchomFormularzAktualny();
-  }
-  const auto& zakladki = OKNO().ZFormularz;
-  if (stan.JestFormularz() && stan.oAktywnyFormularzDane() == formularz && zakladki && strona > 1 &&
-      strona <= zakladki->liczba() && zakladki->wybrana() != strona)
-    zakladki->UstawAktywna(strona);
+  widok.przywroc();
 }
 
 std::vector<std::string> ZestawienieEDeklaracjiProgramu::ZapisyZachowane() {

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "forms/engine/dane/WyswietlanieLiczb.h"
 #include "forms/engine/dane/FormularzDane.h"
 #include "forms/engine/dane/NazwyFormularzy.h"
 #include "forms/set/FormularzZestawienie.h"
@@ -467,8 +468,8 @@ std::optional<std::string> importujKPIRWg(FormularzZestawienie& z, const DaneFir
   if (wynik)
     for (const auto& [pozycja, bylo] : zastapioneUlgi)
       if (zeznanie->WNOgr(pozycja) != bylo)
-        wynik->uwagi.push_back("Kwota przychodu zwolnionego w poz. " + std::to_string(pozycja) + " (" + bylo.tekst(2) +
-                               " zł) została zastąpiona kwotą z księgi: " + zeznanie->WNOgr(pozycja).tekst(2) + " zł.");
+        wynik->uwagi.push_back("Kwota przychodu zwolnionego w poz. " + std::to_string(pozycja) + " (" + KwotaDoOdczytu(bylo) +
+                               " zł) została zastąpiona kwotą z księgi: " + KwotaDoOdczytu(zeznanie->WNOgr(pozycja)) + " zł.");
   const int okres = w.okresZaliczek;
   const bool uproszczone = !w.zaliczkaUproszczona.zero();
   if (a.pit == 1) {

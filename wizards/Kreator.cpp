@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "forms/engine/dane/WyswietlanieLiczb.h"
 #include "platform/core/Liczba.h"
 #include "platform/ui/Komunikaty.h"
 
@@ -129,13 +128,6 @@ std::string OpisZmiany(const std::string& co, const std::string& przed, const st
                        const std::string& pusta) {
   const auto wartosc = [&](const std::string& w) { return w.empty() ? pusta : w; };
   return co + ": " + wartosc(przed) + " \u2192 " + wartosc(po);
-}
-
-std::string KwotaKreatora(const Liczba& l) {
-  std::string t = MAGICZNALICZBAWYSWIETLANIA(l, 2);
-  for (char& c : t)
-    if (c == '.') c = ',';
-  return t;
 }
 
 std::vector<std::string> LinieZmian(const std::string& naglowek, const std::vector<std::string>& zmiany,

@@ -228,8 +228,6 @@ void ZapisPrzyZakonczeniu(Kreator& kreator, std::function<bool()> zapis, std::st
 // value read as `pusta`.
 std::string OpisZmiany(const std::string& co, const std::string& przed, const std::string& po,
                        const std::string& pusta = "(puste)");
-// An amount as a wizard's pages show it: "64 800,00".
-std::string KwotaKreatora(const Liczba& l);
 // The lines of the last page that name what "Zakończ" will replace: `naglowek` and each change
 // below it, indented, or `bezZmian` alone when nothing changes. Every wizard that writes over
 // what the user or a file put into the set names its changes with these.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "forms/engine/dane/WyswietlanieLiczb.h"
 #include "forms/engine/dane/FormularzDane.h"
 #include "forms/sections/dane/SprawdzeniaTozsamosci.h"
 #include "forms/sections/dane/WniosekOPP.h"
@@ -229,7 +230,7 @@ std::vector<std::string> KreatorOPP::Zmiany(const std::string& krs, const std::s
     const Liczba kwotaPrzed = fd.W(pola_.kwota);
     const Liczba kwotaPo = KwotaWnioskuOPP(fd, pola_.krs);
     if (kwotaPrzed != kwotaPo)
-      zmiany.push_back(OpisZmiany(poz + std::to_string(pola_.kwota), KwotaKreatora(kwotaPrzed), KwotaKreatora(kwotaPo)));
+      zmiany.push_back(OpisZmiany(poz + std::to_string(pola_.kwota), KwotaDoOdczytu(kwotaPrzed), KwotaDoOdczytu(kwotaPo)));
   };
   DlaFormularzy([&](const std::string& etykieta) { jeden(etykieta.empty() ? etykieta : etykieta + ", "); });
   return zmiany;

@@ -3,6 +3,7 @@
 #include <map>
 #include <utility>
 
+#include "forms/engine/dane/WyswietlanieLiczb.h"
 #include "forms/engine/dane/FormularzDane.h"
 #include "forms/engine/dane/NazwyFormularzy.h"
 
@@ -58,7 +59,7 @@ Mapa MapaOsoby(bool pit36, bool kolumnyMalzonka) {
 // The social contributions go to the line of the contributions sheet that the slips feed.
 constexpr int kSubSkladek = 3;
 
-std::string Kwota(const Liczba& l) { return KwotaKreatora(l); }
+std::string Kwota(const Liczba& l) { return KwotaDoOdczytu(l); }
 
 std::string NazwaPozycji(const KreatorPit11::WpisPozycji& w) {
   // The sheet's line the slips feed is named after them.

@@ -5,7 +5,9 @@
 #include <QMessageBox>
 #include <QApplication>
 #include <QLabel>
+#include <QGuiApplication>
 #include <QPointer>
+#include <QScreen>
 #include <QString>
 #include <QTimer>
 #include <QToolTip>
@@ -24,6 +26,9 @@ std::function<std::optional<QPoint>()>& miejsceUwagi() {
   static std::function<std::optional<QPoint>()> m;
   return m;
 }
+
+// The widest a word's tip grows before its text wraps.
+constexpr int kSzerokoscUwagi = 600;
 
 QPointer<QLabel>& dymek() {
   static QPointer<QLabel> d;
@@ -74,9 +79,23 @@ void KomunikatyQt::uwaga(std::string_view tekst) {
     // A window without a parent outlives nothing of the application's.
     QObject::connect(qApp, &QObject::destroyed, [w = QPointer<QLabel>(d)] { delete w.data(); });
   }
-  d->setText(tekstQt(tekst));
-  d->adjustSize();
-  d->move(gdzie.value_or(przy->mapToGlobal(QPoint(12, 12))));
+  // A long word (what a print left out, naming months and reasons) wraps to lines of a width
+  // the screen holds, and the tip stays whole on the screen, beside where it was meant to go.
+  const QString t = tekstQt(tekst);
+  d->setText(t);
+  const QScreen* s = przy->screen() ? przy->screen() : QGuiApplication::primaryScreen();
+  const QRect ekran = s ? s->availableGeometry() : QRect(0, 0, 1024, 768);
+  int naturalna = 0;
+  for (const QString& linia : t.split(QChar('\n'))) naturalna = std::max(naturalna, d->fontMetrics().horizontalAdvance(linia));
+  const int ramki = 2 * (d->margin() + d->frameWidth()) + 2;
+  const int szerokosc = std::min(naturalna + ramki, std::max(200, std::min(kSzerokoscUwagi, ekran.width() - 24)));
+  d->setWordWrap(naturalna + ramki > szerokosc);
+  d->setFixedWidth(szerokosc);
+  d->setFixedHeight(d->wordWrap() ? d->heightForWidth(szerokosc) : d->sizeHint().height());
+  QPoint p = gdzie.value_or(przy->mapToGlobal(QPoint(12, 12)));
+  p.setX(std::max(ekran.left(), std::min(p.x(), ekran.right() + 1 - szerokosc)));
+  p.setY(std::max(ekran.top(), std::min(p.y(), ekran.bottom() + 1 - d->height())));
+  d->move(p);
   d->show();
   d->raise();
   // About a second for every twelve letters, never under five seconds; a newer tip keeps its

@@ -1300,22 +1300,41 @@ TEST(OknoFormularzaProgramu, KwotaWpisywanaJakNaStronie) {
 }
 
 
-// Building the e-declarations leaves the open form on the page in view (PIT-28 on page 2).
-TEST(OknoFormularzaProgramu, EDeklaracjeNieZmieniajaStrony) {
+// The steps that open every form on their way and end on the set's main return leave the open
+// form on the page in view (PIT-28 on page 2): building the e-declarations, and the whole set
+// printed from the window's "Drukuj" menu.
+TEST(OknoFormularzaProgramu, EDeklaracjeIWydrukZestawuNieZmieniajaStrony) {
   ProgramZPetla program;
   const std::string plik = program.katalog / "pit28.pit";
   std::filesystem::copy_file(std::string(QV_PRZYKLADY) + "/pit28-ryczalt.pit", plik);
-  {
+  const std::string pdf = program.katalog / "zestaw.pdf";
+  const std::pair<const char*, std::function<void()>> kroki[] = {
+      {"e-deklaracje",
+       [] {
+         OtworzListeEDeklaracji(static_cast<SerializatorAplikacji&>(*Stan().Serializator).serializator());
+       }},
+      {"wydruk zestawienia",
+       [&pdf] {
+         Stan().WymusWydrukDoPlikuPDF = pdf;
+         ASSERT_TRUE(Stan().oAktywneZestawienie);
+         Stan().oAktywneZestawienie->DrukujWszystkieFormularze(false);
+         Stan().WymusWydrukDoPlikuPDF.clear();
+         EXPECT_TRUE(std::filesystem::exists(pdf));
+       }},
+  };
+  for (const auto& [nazwa, krok] : kroki) {
+    SCOPED_TRACE(nazwa);
     Okno okno(QSize(1000, 700));
     ASSERT_TRUE(PokazOknoProgramu(okno));
     ASSERT_TRUE(Stan().Serializator->otworz(plik));
     ASSERT_TRUE(STAN().JestFormularz());
+    FormularzDane* dane = STAN().oAktywnyFormularzDane();
     nacisnij(okno, Qt::Key_PageDown);
     ASSERT_EQ(OKNO().ZFormularz->wybrana(), 2);
-    Serializator& ser = static_cast<SerializatorAplikacji&>(*Stan().Serializator).serializator();
-    OtworzListeEDeklaracji(ser);
+    krok();
     QApplication::processEvents();
     ASSERT_TRUE(STAN().JestFormularz());
+    EXPECT_EQ(STAN().oAktywnyFormularzDane(), dane);
     EXPECT_EQ(OKNO().ZFormularz->wybrana(), 2);
     EXPECT_EQ(QVGrupaZakladek::kontrolki().oStrona->text().toStdString().find("2"), 0u)
         << QVGrupaZakladek::kontrolki().oStrona->text().toStdString();
@@ -1349,9 +1368,9 @@ TEST(OknoFormularzaProgramu, SumaPonadCyfrySchematuZgloszona) {
     // an earlier one), the page in view first.
     ASSERT_EQ(program.komunikaty->wpisy().size(), 1u) << uwagi;
     EXPECT_EQ(program.komunikaty->wpisy()[0].tekst,
-              "Kwoty w poz. 54 (199 999 999 999 998.00), 85 (199 999 999 999 998.00), 87 (199 999 999 999 998.00), "
-              "131 (199 999 999 999 998.00) przekraczają największą kwotę, jaką przyjmuje e-deklaracja "
-              "(99 999 999 999 999.99).");
+              "Kwoty w poz. 54 (199 999 999 999 998,00), 85 (199 999 999 999 998,00), 87 (199 999 999 999 998,00), "
+              "131 (199 999 999 999 998,00) przekraczają największą kwotę, jaką przyjmuje e-deklaracja "
+              "(99 999 999 999 999,99).");
     // Said once: the next recompute that leaves the total as it is says nothing again.
     program.komunikaty->wyczysc();
     nacisnij(okno, Qt::Key_Tab);
@@ -1667,11 +1686,14 @@ TEST(OknoFormularzaProgramu, KreatorPit11PrzejmujeKwotyDoFormularza) {
         auto* l = w->findChild<QLineEdit*>(id);
         return l ? l->text().toStdString() : std::string("(brak)");
       };
-      EXPECT_EQ(pole("1.1.1"), "64 800.00");
-      EXPECT_EQ(pole("1.1.2"), "3 000.00");
-      EXPECT_EQ(pole("1.1.3"), "61 800.00");
-      EXPECT_EQ(pole("1.1.5"), "2 750.00");
-      EXPECT_EQ(UsunZnak(pole("2.1.1"), ' '), skladki);
+      EXPECT_EQ(pole("1.1.1"), "64 800,00");
+      EXPECT_EQ(pole("1.1.2"), "3 000,00");
+      EXPECT_EQ(pole("1.1.3"), "61 800,00");
+      EXPECT_EQ(pole("1.1.5"), "2 750,00");
+      // The stored amount, written with the comma every amount a person reads has.
+      std::string zPrzecinkiem = skladki;
+      std::replace(zPrzecinkiem.begin(), zPrzecinkiem.end(), '.', ',');
+      EXPECT_EQ(UsunZnak(pole("2.1.1"), ' '), zPrzecinkiem);
       pokazane = true;
       w->reject();
     });

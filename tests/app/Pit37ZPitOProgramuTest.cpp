@@ -74,7 +74,7 @@ TEST(Pit37ZPitOProgramu, OdliczeniaWydrukIEDeklaracjaZZalacznikiem) {
     Wpisz(*pitO, 27, "900.00");
     ASSERT_EQ(komunikaty->wpisy().size(), 2u);
     EXPECT_EQ(komunikaty->wpisy()[0].tekst,
-              "Łączna kwota z tytułu darowizn nie może przekroczyć w roku podatkowym 6% dochodu czyli 4920.00 zł."
+              "Łączna kwota z tytułu darowizn nie może przekroczyć w roku podatkowym 6% dochodu czyli 4 920,00 zł."
               "\r\n\r\nInformację tę możesz wyłączyć w menu Opcje.");
     EXPECT_EQ(komunikaty->wpisy()[1].tekst.rfind(
                   "Łączna kwota z tytułu użytkowania sieci Internet nie może przekroczyć w roku podatkowym 760", 0),

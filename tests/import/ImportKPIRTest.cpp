@@ -443,7 +443,7 @@ TEST_F(ImportKPIRTest, LimitUlgWspolnyZInnymiPrzychodamiZwolnionymi) {
   ASSERT_EQ(std::nullopt, Importuj({}, &drugi));
   Sprawdz(Zeznanie(0), {{75, "35528"}});
   ASSERT_EQ(1u, drugi.uwagi.size());
-  EXPECT_EQ("Kwota przychodu zwolnionego w poz. 75 (1000.00 zł) została zastąpiona kwotą z księgi: 35528.00 zł.",
+  EXPECT_EQ("Kwota przychodu zwolnionego w poz. 75 (1 000,00 zł) została zastąpiona kwotą z księgi: 35 528,00 zł.",
             drugi.uwagi[0]);
 
   // PIT-36L holding 90000 under the return relief, added to: brought down to 85528, and the

@@ -311,7 +311,7 @@ TEST_F(ImportowanieTest, ZastapionaKwotaPowiedzianaPoZakonczeniu) {
   EXPECT_EQ(pit36.WNOgr(75), Liczba::z("10000"));
   ASSERT_EQ(komunikaty->wpisy().size(), przed + 1);
   EXPECT_EQ(komunikaty->wpisy().back().tekst,
-            "Kwota przychodu zwolnionego w poz. 75 (1000.00 zł) została zastąpiona kwotą z księgi: 10000.00 zł.");
+            "Kwota przychodu zwolnionego w poz. 75 (1 000,00 zł) została zastąpiona kwotą z księgi: 10 000,00 zł.");
 }
 
 // A person holding PIT-36 and PIT-36L chooses the target; the book import's own refusal comes

@@ -101,7 +101,7 @@ TEST_F(KreatorDzieciTest, DwojeDzieciNaNowymPitO) {
 // disability certificate has no limit.
 TEST_F(KreatorDzieciTest, JednoDzieckoUwagaODochodach) {
   const std::vector<std::string> ponad{
-      "Twój dochód pomniejszony o składki na ubezpieczenia społeczne wynosi 168 773.50 zł i przekracza 56 000 zł,",
+      "Twój dochód pomniejszony o składki na ubezpieczenia społeczne wynosi 168 773,50 zł i przekracza 56 000 zł,",
       "więc odliczenie z tytułu wychowywania jednego dziecka nie przysługuje i wynosi 0 zł."};
   const struct {
     const char* dochod;
@@ -401,7 +401,7 @@ TEST_F(KreatorDzieciTest, OknoOdliczenMiesiacePonadLimitem) {
   };
   k.przegladarka()->itemSelected(2, 7);
   const std::string dochod =
-      "Wasz łączny dochód pomniejszony o składki na ubezpieczenia społeczne wynosi 114 000.00 zł i przekracza "
+      "Wasz łączny dochód pomniejszony o składki na ubezpieczenia społeczne wynosi 114 000,00 zł i przekracza "
       "112 000 zł, więc";
   const std::string miesiace =
       "w miesiącach, w których wychowywane jest tylko jedno dziecko (bez orzeczenia o niepełnosprawności), odliczenie "

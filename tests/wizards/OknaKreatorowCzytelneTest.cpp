@@ -154,7 +154,7 @@ TEST(OknaKreatorowCzytelne, KazdeOknoPokazujeCalaTresc) {
         "niepełnosprawności), które nie są liczone:";
     puste[4]->tekst = "luty, marzec, kwiecień, maj, czerwiec, lipiec, sierpień, wrzesień, październik, listopad, grudzień.";
     puste[0]->tekst =
-        "Wasz łączny dochód pomniejszony o składki na ubezpieczenia społeczne wynosi 1 234 567 890.00 zł i przekracza "
+        "Wasz łączny dochód pomniejszony o składki na ubezpieczenia społeczne wynosi 1 234 567 890,00 zł i przekracza "
         "112 000 zł, więc";
     puste[1]->tekst =
         "w miesiącach, w których wychowywane jest tylko jedno dziecko (bez orzeczenia o niepełnosprawności), "

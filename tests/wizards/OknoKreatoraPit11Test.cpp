@@ -49,14 +49,15 @@ TEST(OknoKreatoraPit11, FormularzWypelnionyWOknie) {
       EXPECT_EQ(w->windowTitle().toStdString(), "Formularz PIT-11");
       auto* przychod = w->findChild<QLineEdit*>("1.1.1");
       ASSERT_NE(przychod, nullptr);
-      EXPECT_EQ(przychod->text().toStdString(), "0.00");
+      EXPECT_EQ(przychod->text().toStdString(), "0,00");
       EXPECT_FALSE(w->findChild<QLineEdit*>("1.1.3")->isEnabled());
       przychod->setFocus();
       przychod->selectAll();
       QTest::keyClicks(przychod, "1 000,50");
       QTest::keyClick(przychod, Qt::Key_Return);
-      // Amounts stand as on the form pages, thousands set apart by blanks.
-      EXPECT_EQ(w->findChild<QLineEdit*>("1.1.3")->text().toStdString(), "1 000.50");
+      // Amounts stand as Polish writes them, thousands set apart by blanks, a comma before the
+      // grosze; what is stored keeps the forms' full stop.
+      EXPECT_EQ(w->findChild<QLineEdit*>("1.1.3")->text().toStdString(), "1 000,50");
       auto* ok = static_cast<QDialog*>(w);
       for (auto* b : w->findChildren<QPushButton*>())
         if (b->text().contains("OK")) QTest::mouseClick(b, Qt::LeftButton);

@@ -25,8 +25,9 @@ Data DataZTekstu(const QString& t) {
 
 
 QString TekstKwoty(const std::optional<Liczba>& k) {
-  // Shown as the form pages show amounts (1 234.50); typing takes the blanks back out.
-  return k ? QString::fromStdString(MAGICZNALICZBAWYSWIETLANIA(*k, 2)) : QString();
+  // Written as every amount a person reads outside a form's page (1 234,50); typing takes the
+  // blanks back out and reads a comma or a full stop alike.
+  return k ? QString::fromStdString(KwotaDoOdczytu(*k)) : QString();
 }
 
 SiatkaQt::SiatkaQt(std::shared_ptr<SiatkaKreatora> s, QWidget* rodzic) : QWidget(rodzic), s_(std::move(s)) {

@@ -13,6 +13,13 @@ std::string MAGICZNALICZBAWYSWIETLANIA(const Liczba& n, std::optional<int> miejs
   return n.ujemna() ? "-" + t : t;
 }
 
+std::string KwotaDoOdczytu(const Liczba& kwota) {
+  std::string t = MAGICZNALICZBAWYSWIETLANIA(kwota, 2);
+  for (char& c : t)
+    if (c == '.') c = ',';
+  return t;
+}
+
 std::string MAGICZNALICZBAWYSWIETLANIACALA(const Liczba& n) {
   const std::string t = GrupujCyfry(n.abs().tekst(0));
   return n.ujemna() ? "-" + t : t;

@@ -231,12 +231,12 @@ void ZglosKwotyPozaGranica(std::vector<KwotaPozaGranica> poza, int stronaWWidoku
   std::string pozycje;
   for (const KwotaPozaGranica& k : poza) {
     if (!pozycje.empty()) pozycje += ", ";
-    pozycje += N(k.pozycja) + " (" + MAGICZNALICZBAWYSWIETLANIA(WartoscLiczbowa(k.tresc)) + ")";
+    pozycje += N(k.pozycja) + " (" + KwotaDoOdczytu(WartoscLiczbowa(k.tresc)) + ")";
   }
   const bool jedna = poza.size() == 1;
   UWAGA(std::string(jedna ? "Kwota w poz. " : "Kwoty w poz. ") + pozycje +
         (jedna ? " przekracza" : " przekraczają") + " największą kwotę, jaką przyjmuje e-deklaracja (" +
-        MAGICZNALICZBAWYSWIETLANIA(NajwiekszaKwota(2)) + ").");
+        KwotaDoOdczytu(NajwiekszaKwota(2)) + ").");
 }
 
 }  // namespace

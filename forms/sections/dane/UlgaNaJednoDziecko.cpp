@@ -71,7 +71,7 @@ std::optional<std::string> dochodPonadLimitem(FormularzZestawienie& z) {
   if (!limit) return std::nullopt;
   const Liczba dochod = DochodDlaUlgiNaJednoDziecko(z);
   if (!(dochod > Liczba(*limit))) return std::nullopt;
-  return czyjDochod(z) + " pomniejszony o składki na ubezpieczenia społeczne wynosi " + MAGICZNALICZBAWYSWIETLANIA(dochod) +
+  return czyjDochod(z) + " pomniejszony o składki na ubezpieczenia społeczne wynosi " + KwotaDoOdczytu(dochod) +
          " zł i przekracza " + ParametryRoku::Zlote(*limit) + " zł, więc ";
 }
 

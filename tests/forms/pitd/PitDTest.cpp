@@ -39,7 +39,7 @@ TEST_F(ObliczPitD, PodzialMiedzyRodzajeZeznan) {
     ASSERT_EQ(komunikaty->wpisy().size(), 1u);
     EXPECT_EQ(komunikaty->wpisy()[0].tekst,
               "PIT/D jest dołączony do zeznania " + std::string(p.zeznanie) +
-                  ", więc to zeznanie odlicza całą kwotę 1000.00 zł.\r\nW poz. " + std::to_string(p.inna) +
+                  ", więc to zeznanie odlicza całą kwotę 1 000,00 zł.\r\nW poz. " + std::to_string(p.inna) +
                   " wpisuje się tylko część, której ono nie odliczy; kwota z poz. " + std::to_string(p.inna) +
                   " została usunięta.");
     // The named part typed keeps its value; the other takes the rest.

@@ -235,7 +235,7 @@ TEST_F(CzescCPitOTest, Pit28BezKwotNaDzieci) {
 // nothing is said.
 TEST_F(CzescCPitOTest, KomunikatOJednymDzieckuDlaMalzonkowOsobno) {
   const std::string tekst =
-      "Wasz łączny dochód pomniejszony o składki na ubezpieczenia społeczne wynosi 120 000.00 zł i przekracza "
+      "Wasz łączny dochód pomniejszony o składki na ubezpieczenia społeczne wynosi 120 000,00 zł i przekracza "
       "112 000 zł, więc odliczenie z tytułu wychowywania jednego dziecka nie przysługuje i wynosi 0 zł." +
       std::string(kWylacz);
   for (const char* malzonek : {"70000.00", "62000.00"}) {
@@ -268,11 +268,11 @@ TEST_F(CzescCPitOTest, KomunikatODochodziePonadLimitJednegoDziecka) {
   } przypadki[] = {
       {1, "56000.00", "", ""},
       {1, "168773.50", "",
-       "Twój dochód pomniejszony o składki na ubezpieczenia społeczne wynosi 168 773.50 zł i przekracza 56 000 zł, "
+       "Twój dochód pomniejszony o składki na ubezpieczenia społeczne wynosi 168 773,50 zł i przekracza 56 000 zł, "
        "więc odliczenie z tytułu wychowywania jednego dziecka nie przysługuje i wynosi 0 zł."},
       {2, "100000.00", "12000.00", ""},
       {2, "100000.00", "12001.00",
-       "Wasz łączny dochód pomniejszony o składki na ubezpieczenia społeczne wynosi 112 001.00 zł i przekracza "
+       "Wasz łączny dochód pomniejszony o składki na ubezpieczenia społeczne wynosi 112 001,00 zł i przekracza "
        "112 000 zł, więc odliczenie z tytułu wychowywania jednego dziecka nie przysługuje i wynosi 0 zł."},
   };
   for (const auto& p : przypadki) {

@@ -13,7 +13,7 @@ namespace {
 using ObliczPitOTest = PitOTest;
 
 const std::string kDarowizny6 =
-    "Łączna kwota z tytułu darowizn nie może przekroczyć w roku podatkowym 6% dochodu czyli 6000.00 zł." +
+    "Łączna kwota z tytułu darowizn nie może przekroczyć w roku podatkowym 6% dochodu czyli 6 000,00 zł." +
     std::string(kWylacz);
 
 TEST_F(ObliczPitOTest, DarowiznyDzielaJedenLimit6Procent) {
@@ -101,7 +101,7 @@ TEST_F(ObliczPitOTest, InternetJedenLimitNaOsobeWeWszystkichPitO) {
   ASSERT_EQ(LiczbaKomunikatow(), 2);
   EXPECT_EQ(OstatniKomunikat(),
             "Łączna kwota z tytułu użytkowania sieci Internet nie może przekroczyć w roku podatkowym 760 zł."
-            "\r\n\r\nW pozostałych dołączonych PIT/O wykorzystano już 760.00 zł (PIT/O do zeznania PIT-28)." +
+            "\r\n\r\nW pozostałych dołączonych PIT/O wykorzystano już 760,00 zł (PIT/O do zeznania PIT-28)." +
                 std::string(kWylacz));
 }
 

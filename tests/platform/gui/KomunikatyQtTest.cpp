@@ -2,8 +2,12 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QLabel>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTimer>
+#include <QWidget>
+#include <optional>
 #include <gtest/gtest.h>
 
 #include "AplikacjaTestowa.h"
@@ -65,4 +69,35 @@ TEST(KomunikatyQt, PowiadomienieZPolemNiePokazujPonownie) {
     EXPECT_TRUE(bylPole);
     EXPECT_EQ(tekst, "Struktura pliku XML\njest prawidłowa");
   }
+}
+
+// A long word, as a print gives it about the children's months, meant for a point near the
+// screen's right edge: its tip wraps to lines the screen holds and stands whole on the screen,
+// no line cut ("…kwiecień (przed ur").
+TEST(KomunikatyQt, DlugaUwagaZawijaSieIMiesciNaEkranie) {
+  AplikacjaTestowa();
+  QWidget okno;
+  okno.resize(400, 300);
+  okno.show();
+  const QRect ekran = okno.screen()->availableGeometry();
+  KomunikatyQt k("Yearender", [&] { return &okno; });
+  KomunikatyQt::UstawMiejsceUwagi([&] { return std::optional<QPoint>(QPoint(ekran.right() - 50, ekran.bottom() - 20)); });
+  const std::string tekst =
+      "Odliczenie z tytułu wychowywania dzieci nie obejmuje zaznaczonych miesięcy, które wyklucza data urodzenia "
+      "dziecka: Zofia Nowak: styczeń, luty, marzec, kwiecień (przed urodzeniem); Jan Nowak: styczeń, luty, marzec, "
+      "kwiecień, maj, czerwiec, lipiec, sierpień, wrzesień, październik (przed urodzeniem).";
+  k.uwaga(tekst);
+  auto* d = qobject_cast<QLabel*>(KomunikatyQt::Dymek());
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(d->text().toStdString(), tekst);
+  EXPECT_TRUE(ekran.contains(d->geometry())) << d->geometry().x() << "," << d->geometry().y() << " "
+                                            << d->width() << "x" << d->height();
+  EXPECT_TRUE(d->wordWrap());
+  EXPECT_GE(d->height(), d->heightForWidth(d->width()));
+  // A short word stays on one line, as wide as its text.
+  k.uwaga("Kwota nie może być ujemna.");
+  EXPECT_FALSE(d->wordWrap());
+  EXPECT_GE(d->width(), d->fontMetrics().horizontalAdvance(QStringLiteral("Kwota nie może być ujemna.")));
+  EXPECT_TRUE(ekran.contains(d->geometry()));
+  KomunikatyQt::UstawMiejsceUwagi({});
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "forms/engine/dane/WyswietlanieLiczb.h"
 #include "forms/attachments/pitd/oblicz/OdliczeniaPitD.h"
 #include "forms/attachments/pitd/oblicz/UmieszczeniePitD.h"
 #include "forms/engine/dane/FormularzDane.h"
@@ -51,7 +52,7 @@ void Podziel(FormularzDane& fd, int nNr, int suma, int pierwsza, int druga, int 
     // the lump sum whatever the head named; the other return's figures change with it.
     const std::string zeznanieTekst = zeznanie == 1 ? "PIT-28" : zeznanie == 2 ? "PIT-36" : "PIT-37";
     POWIADOMIENIE("PIT/D jest dołączony do zeznania " + zeznanieTekst + ", więc to zeznanie odlicza całą kwotę " +
-                  calosc.tekst(2) + " zł.\r\nW poz. " + std::to_string(inna) +
+                  KwotaDoOdczytu(calosc) + " zł.\r\nW poz. " + std::to_string(inna) +
                   " wpisuje się tylko część, której ono nie odliczy; kwota z poz. " + std::to_string(inna) +
                   " została usunięta.");
     fd.P(inna, Liczba());

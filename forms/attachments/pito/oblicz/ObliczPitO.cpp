@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 
+#include "forms/engine/dane/WyswietlanieLiczb.h"
 #include "forms/attachments/pito/oblicz/LimityOsoby.h"
 #include "forms/attachments/pito/oblicz/ObliczPitOKroki.h"
 #include "forms/attachments/pito/oblicz/PozycjePitO.h"
@@ -18,17 +19,7 @@
 
 namespace qv {
 
-std::string ZLOTY(const Liczba& kwota) {
-  const std::string t = kwota.zaokraglij(2).abs().tekst(2);
-  const std::size_t kropka = t.find('.');
-  const std::string calosc = t.substr(0, kropka);
-  std::string grupy;
-  for (std::size_t i = 0; i < calosc.size(); ++i) {
-    if (i > 0 && (calosc.size() - i) % 3 == 0) grupy += ' ';
-    grupy += calosc[i];
-  }
-  return (kwota.ujemna() ? "-" : "") + grupy + "," + t.substr(kropka + 1) + " ";
-}
+std::string ZLOTY(const Liczba& kwota) { return KwotaDoOdczytu(kwota) + " "; }
 
 Liczba Odliczenie(const FormularzDane& fd, int pozycja) { return max(Liczba(), fd.W(pozycja)); }
 
@@ -203,7 +194,7 @@ void CzescB(KontekstPitO& k, int kolumna) {
     if (p == k.obl.nPoz)
       fd.OgrInfo(p, limitDarowizn,
                  "Łączna kwota z tytułu darowizn nie może przekroczyć w roku podatkowym 6% dochodu czyli " +
-                     szescProcent.tekst(2) + " zł.");
+                     ZLOTY(szescProcent) + "zł.");
     fd.Ogr(p, min(limitDarowizn, pozostaly));
     darowizny += Odliczenie(fd, p);
     pozostaly -= Odliczenie(fd, p);
@@ -228,7 +219,7 @@ void CzescB(KontekstPitO& k, int kolumna) {
     if (p == k.obl.nPoz)
       fd.OgrInfo(p, limitInternetu,
                  "Łączna kwota z tytułu użytkowania sieci Internet nie może przekroczyć w roku podatkowym " +
-                     std::string(kLimitInternetu) + " zł." + OpisUzytychWInnychPitO(uzyte, uzyte.kwota.tekst(2) + " zł"));
+                     std::string(kLimitInternetu) + " zł." + OpisUzytychWInnychPitO(uzyte, ZLOTY(uzyte.kwota) + "zł"));
     fd.Ogr(p, min(pozostaly, limitInternetu));
     pozostaly -= Odliczenie(fd, p);
   }

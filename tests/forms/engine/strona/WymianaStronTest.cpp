@@ -393,21 +393,21 @@ TEST_F(WymianaStronTest, KwotyPozaGranicaNazwaneRazem) {
     s.komunikaty->wyczysc();
     return t;
   };
-  const std::string koniec = " największą kwotę, jaką przyjmuje e-deklaracja (99 999 999 999 999.99).";
+  const std::string koniec = " największą kwotę, jaką przyjmuje e-deklaracja (99 999 999 999 999,99).";
   w2 = "100000000000000.00";
   w4 = "-123456789012345.00";
   EXPECT_TRUE(ZmianaWFormularzu(fd, 1, 1, true));
-  EXPECT_EQ(uwagi(), std::vector<std::string>{"Kwoty w poz. 2 (100 000 000 000 000.00), 4 (-123 456 789 012 345.00) "
+  EXPECT_EQ(uwagi(), std::vector<std::string>{"Kwoty w poz. 2 (100 000 000 000 000,00), 4 (-123 456 789 012 345,00) "
                                               "przekraczają" + koniec});
   EXPECT_TRUE(ZmianaWFormularzu(fd, 2, 2, true));
   EXPECT_TRUE(uwagi().empty());
   w2 = "99999999999999.99";
   w4 = "200000000000000.00";
   EXPECT_TRUE(ZmianaWFormularzu(fd, 2, 2, true));
-  EXPECT_EQ(uwagi(), std::vector<std::string>{"Kwota w poz. 4 (200 000 000 000 000.00) przekracza" + koniec});
+  EXPECT_EQ(uwagi(), std::vector<std::string>{"Kwota w poz. 4 (200 000 000 000 000,00) przekracza" + koniec});
   w2 = "300000000000000.00";
   w4 = "400000000000000.00";
   EXPECT_TRUE(ZmianaWFormularzu(fd, 2, 2, true));
-  EXPECT_EQ(uwagi(), std::vector<std::string>{"Kwoty w poz. 4 (400 000 000 000 000.00), 2 (300 000 000 000 000.00) "
+  EXPECT_EQ(uwagi(), std::vector<std::string>{"Kwoty w poz. 4 (400 000 000 000 000,00), 2 (300 000 000 000 000,00) "
                                               "przekraczają" + koniec});
 }

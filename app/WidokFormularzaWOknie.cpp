@@ -1,0 +1,31 @@
+#include "app/WidokFormularzaWOknie.h"
+
+#include "forms/engine/dane/StanSilnika.h"
+#include "forms/engine/okno/OknoFormularza.h"
+
+namespace qv {
+
+WidokFormularzaWOknie::WidokFormularzaWOknie() {
+  StanSilnika& stan = STAN();
+  otwarty_ = stan.JestFormularz();
+  formularz_ = stan.oAktywnyFormularzDane();
+  typ_ = stan.TypFormularza();
+  kto_ = stan.KtoSklada();
+  strona_ = OKNO().ZFormularz ? OKNO().ZFormularz->wybrana() : 0;
+}
+
+void WidokFormularzaWOknie::przywroc() const {
+  if (!otwarty_ || !typ_) return;
+  StanSilnika& stan = STAN();
+  if (stan.oAktywnyFormularzDane() != formularz_ || !stan.JestFormularz()) {
+    stan.UstawTypFormularza(typ_);
+    stan.UstawKtoSklada(kto_);
+    OKNO().UruchomFormularzAktualny();
+  }
+  const auto& zakladki = OKNO().ZFormularz;
+  if (stan.JestFormularz() && stan.oAktywnyFormularzDane() == formularz_ && zakladki && strona_ > 1 &&
+      strona_ <= zakladki->liczba() && zakladki->wybrana() != strona_)
+    zakladki->UstawAktywna(strona_);
+}
+
+}  // namespace qv
