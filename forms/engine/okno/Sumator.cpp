@@ -109,6 +109,7 @@ void Duzy(Sumator& s, double c, int typ) {
     double y;
     double w;
     const char* tekst;
+    double rozmiar = 36;
   };
   std::vector<Uwaga> uwagi;
   if (typ == 1 && s.TypSum == 1) {
@@ -124,16 +125,23 @@ void Duzy(Sumator& s, double c, int typ) {
              {H - 85, 930, "dotyczących odliczenia można znaleźć w objaśnieniach (dostępne w menu Pomoc)."}};
   }
   // PIT-36, PIT-38 and PIT-39 send the user to the foreign-income attachment. On the sheets of
-  // PIT-38 and PIT-39 the column titles stand level with the notes, which keep to the left.
-  const double szerokoscUwag = typ == 1 ? 1470 : 930;
-  if ((typ == 1 || typ == 13 || typ == 18) && (s.TypSum == 1 || s.TypSum == 2)) {
-    uwagi.push_back({H + s.addYY - 35, szerokoscUwag,
+  // PIT-38 and PIT-39 the column titles stand level with the notes, which keep to the left: in
+  // that narrower band the first note takes two lines of the size of the others, rather than
+  // one squeezed to a third of their height into the line below it.
+  if (typ == 1 && (s.TypSum == 1 || s.TypSum == 2)) {
+    uwagi.push_back({H + s.addYY - 35, 1470,
                      "Jeśli nie jesteś pewien w jaki sposób powinieneś uwzględnić dochody uzyskane za granicą, "
                      "skontaktuj się z doradcą podatkowym."});
-    uwagi.push_back({H + s.addYY - 60, szerokoscUwag,
+    uwagi.push_back({H + s.addYY - 60, 1470,
                      "W przypadku otrzymywania dochodów z zagranicy, podatnik powinien wypełnić PIT/ZG."});
+  } else if ((typ == 13 || typ == 18) && (s.TypSum == 1 || s.TypSum == 2)) {
+    // Three lines of one size in the band's 90 units, each clear of the next.
+    uwagi.push_back({H + s.addYY - 32, 930, "Jeśli nie jesteś pewien w jaki sposób powinieneś uwzględnić dochody", 30});
+    uwagi.push_back({H + s.addYY - 60, 930, "uzyskane za granicą, skontaktuj się z doradcą podatkowym.", 30});
+    uwagi.push_back({H + s.addYY - 88, 930,
+                     "W przypadku otrzymywania dochodów z zagranicy, podatnik powinien wypełnić PIT/ZG.", 30});
   }
-  for (const auto& x : uwagi) s.Tekst({10, x.y}, x.w, 36, x.tekst);
+  for (const auto& x : uwagi) s.Tekst({10, x.y}, x.w, x.rozmiar, x.tekst);
   s.Prost({0, 0}, {950, 60.0 * ilM});
   s.Prost({950, 60.0 * ilM}, {W, H});
 }

@@ -39,7 +39,8 @@ std::shared_ptr<Sumator> ZrobSumatorPit38(int rodzaj, int strona, int pole) {
 
   const double x = 1930 - kKolumn * kKolumna - kOpis;
   const double y = wejscie->pos.y - 5 - kLinia * (kLinii - 1);
-  auto s = std::make_shared<Sumator>(kKolumn, 2100, 2950, 800, 1123, x, y, kLinii, -30.0, kOpis + kKolumn * kKolumna, 0);
+  // The band above the lines holds the column titles and, beside them, the three lines of notes.
+  auto s = std::make_shared<Sumator>(kKolumn, 2100, 2950, 800, 1123, x, y, kLinii, 0.0, kOpis + kKolumn * kKolumna, 0);
   Sumator* raw = s.get();
   s->TypSum = rodzaj;
   s->Tlo = [](Formularz& a) { RysujSumator(a); };

@@ -42,7 +42,7 @@ std::shared_ptr<Sumator> ZrobSumatorPit39(int rodzaj, int strona, int pole) {
   // The sheet's right edge at the page's, its first line at the height of the entered field.
   const double lewa = 1930 - kKolumn * kKolumna - 950;
   const double dolna = wejscie->pos.y - 5 - kLinia * (kLinii - 1);
-  auto s = std::make_shared<Sumator>(kKolumn, 2100, 2950, 800, 1123, lewa, dolna, kLinii, -30.0,
+  auto s = std::make_shared<Sumator>(kKolumn, 2100, 2950, 800, 1123, lewa, dolna, kLinii, 0.0,
                                      950 + kKolumn * kKolumna, 0);
   Sumator* raw = s.get();
   s->TypSum = rodzaj;
