@@ -12,6 +12,7 @@
 #include "forms/set/OstatnieXbel.h"
 #include "platform/core/Diagnostyka.h"
 #include "platform/core/StanPubliczny.h"
+#include "platform/gui/OknoPlikow.h"
 
 namespace qv {
 
@@ -51,6 +52,7 @@ std::optional<std::string> wybierz(QWidget* wlasciciel, bool zapis, const std::s
   // The controller asks about replacing a file itself.
   d.setOption(QFileDialog::DontConfirmOverwrite, true);
   if (zapis && !proponowana.empty()) d.selectFile(QString::fromStdString(proponowana));
+  UstawOknoPlikow(d);
   if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return std::nullopt;
   const std::string wybrany = d.selectedFiles().front().toStdString();
   ZapamietajKatalogDialogu(wybrany);

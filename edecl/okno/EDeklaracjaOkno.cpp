@@ -16,6 +16,7 @@
 
 #include "edecl/EDeklaracjaInterfejs.h"
 #include "edecl/WyborPlikuZapisu.h"
+#include "platform/gui/OknoPlikow.h"
 
 namespace qv {
 
@@ -40,6 +41,7 @@ std::optional<std::filesystem::path> WybierzPlikQt(const DialogZapisuPliku& d) {
   dialog.selectFile(Q(d.proponowanaNazwa));
   // Asked by the e-declaration itself, which then turns a set file's name into ".xml".
   dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+  UstawOknoPlikow(dialog);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return std::filesystem::path(dialog.selectedFiles().first().toStdString());
 }

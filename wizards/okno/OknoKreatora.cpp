@@ -1,5 +1,6 @@
 #include "wizards/okno/OknoKreatora.h"
 
+#include "platform/gui/OknoPlikow.h"
 #include "platform/gui/ZbieranieKlawiszy.h"
 #include "platform/ui/Komunikaty.h"
 
@@ -300,7 +301,7 @@ void OknoKreatora::dodajWidoki(KrokKreatora& krok) {
         QStringList filtry;
         for (const auto& f : pl->filtr)
           filtry << QString::fromStdString(f.opis) + " (" + QString::fromStdString(f.wzorzec) + ")";
-        const QString plik = QFileDialog::getOpenFileName(this, QString(), l->text(), filtry.join(";;"));
+        const QString plik = WybierzPlikDoOtwarcia(this, QString(), l->text(), filtry.join(";;"));
         if (!plik.isEmpty()) l->setText(plik);
       });
     } else if (auto g = std::dynamic_pointer_cast<SiatkaKreatora>(e)) {

@@ -12,6 +12,7 @@
 
 #include "edecl/wysylka/WyborKlucza.h"
 #include "platform/core/Diagnostyka.h"
+#include "platform/gui/OknoPlikow.h"
 
 namespace qv {
 
@@ -30,7 +31,7 @@ QLineEdit* PoleZWyborem(QWidget* rodzic, QFormLayout* f, const QString& etykieta
   f->addRow(etykieta, h);
   QObject::connect(wybierz, &QPushButton::clicked, rodzic, [rodzic, pole, tytul, filtr] {
     const QString start = pole->text().isEmpty() ? QString() : QFileInfo(pole->text()).absolutePath();
-    const QString p = QFileDialog::getOpenFileName(rodzic, tytul, start, filtr);
+    const QString p = WybierzPlikDoOtwarcia(rodzic, tytul, start, filtr);
     if (!p.isEmpty()) pole->setText(p);
   });
   return pole;

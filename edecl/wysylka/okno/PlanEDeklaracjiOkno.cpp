@@ -25,6 +25,7 @@
 #include "edecl/wysylka/WyborKlucza.h"
 #include "platform/core/Tekst.h"
 #include "platform/gui/OknoOczekiwania.h"
+#include "platform/gui/OknoPlikow.h"
 
 namespace qv {
 
@@ -344,6 +345,7 @@ void PlanEDeklaracjiOkno::zapiszPodpisana() {
     dlg.selectFile(Q(plan_->oWybranaEDeklaracja()->PobierzNazweDoZapisu()));
     // Overwriting is asked by the operation itself, with the program's question.
     dlg.setOption(QFileDialog::DontConfirmOverwrite);
+    UstawOknoPlikow(dlg);
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return;
     if (plan_->zapiszPodpisana(S(dlg.selectedFiles().front())) != WynikZapisuPliku::WybierzPonownie) return;
   }
