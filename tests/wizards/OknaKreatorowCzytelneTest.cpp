@@ -47,8 +47,12 @@ void SprawdzCzytelnosc(QWidget& okno, const std::string& nazwa) {
   EXPECT_LE(okno.width(), kNajwiekszeOkno.width());
   EXPECT_LE(okno.height(), kNajwiekszeOkno.height());
   for (auto* l : okno.findChildren<QLabel*>()) {
-    if (!l->isVisible() || l->wordWrap() || l->text().isEmpty()) continue;
-    EXPECT_GE(l->width(), l->fontMetrics().horizontalAdvance(BezSkrotu(l->text()))) << l->text().toStdString();
+    if (!l->isVisible() || l->text().isEmpty()) continue;
+    // A wrapped line has the height its lines need at its width; any other its whole width.
+    if (l->wordWrap())
+      EXPECT_GE(l->height(), l->heightForWidth(l->width())) << l->text().toStdString();
+    else
+      EXPECT_GE(l->width(), l->fontMetrics().horizontalAdvance(BezSkrotu(l->text()))) << l->text().toStdString();
   }
   for (auto* b : okno.findChildren<QAbstractButton*>()) {
     if (!b->isVisible() || b->text().isEmpty()) continue;
@@ -251,12 +255,8 @@ TEST(OknaKreatorowCzytelne, OstatniaStronaNiePoszerzaOkna) {
     QApplication::processEvents();
     EXPECT_EQ(okno.width(), szerokosc);
     EXPECT_EQ(okno.przyciskDalej()->mapTo(&okno, QPoint(0, 0)).x(), dalej.x());
+    // Every line of the last page shows whole, wrapped in the height it needs.
     SprawdzCzytelnosc(okno, std::string(p.nazwa) + ": ostatnia strona");
-    // Every line of the last page shows whole: wrapped, in the height it needs.
-    for (auto* l : okno.findChildren<QLabel*>()) {
-      if (!l->isVisible() || !l->wordWrap() || l->text().isEmpty()) continue;
-      EXPECT_GE(l->height(), l->heightForWidth(l->width())) << l->text().toStdString();
-    }
     ASSERT_TRUE(k->Wstecz());
     QApplication::processEvents();
     EXPECT_EQ(okno.width(), szerokosc);
