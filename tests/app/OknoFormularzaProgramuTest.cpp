@@ -58,6 +58,7 @@
 #include "wizards/okno/KreatoryProgramu.h"
 #include "wizards/okno/OknoKreatora.h"
 #include "wizards/okno/SiatkaQt.h"
+#include "wizards/okno/PrzegladarkaQt.h"
 #include "platform/core/Liczba.h"
 #include "platform/gui/DpiScale.h"
 #include "platform/gui/KodKlawisza.h"
@@ -1884,6 +1885,74 @@ TEST(OknoFormularzaProgramu, KreatoryWracajaZOstatniejStrony) {
     for (const auto& w : para.program.komunikaty->wpisy()) ADD_FAILURE() << w.tekst;
   }
   ASSERT_TRUE(Stan().Serializator->zamknij());
+  Stan().GOkno = nullptr;
+}
+
+// The couple's sample after the personal-data, PIT-11 and children wizards, each run to
+// "Zakończ": in the office wizard "krowo" is typed, the search left to end by itself (the user
+// waited), then Escape; "Dalej" offers the office found, KRAKÓW-KROWODRZA, not the list's first
+// (BOLESŁAWIEC), and "Zakończ" writes it for both.
+TEST(OknoFormularzaProgramu, EscapeWUrzedziePoInnychKreatorachZostawiaZnaleziony) {
+  ParaZPrzykladu para;
+  ASSERT_TRUE(PokazOknoProgramu(para.okno));
+  ASSERT_TRUE(Stan().Serializator->otworz(para.plik));
+  for (const auto& [nazwa, uruchom] : std::initializer_list<std::pair<const char*, std::function<void()>>>{
+           {"dane osobowe", [] { Stan().punkty.KreatorDO(); }},
+           {"PIT-11", [] { Stan().punkty.KreatorPit11(); }},
+           {"dzieci", [] { Stan().punkty.KreatorDzieci(); }}}) {
+    SCOPED_TRACE(nazwa);
+    bool zakonczony = false;
+    QTimer::singleShot(0, [&] {
+      ZamknijOkna zamknij;
+      OknoKreatora* k = biezacyKreator();
+      ASSERT_NE(k, nullptr);
+      for (int i = 0; i < 10 && k->przyciskDalej()->text() != "Zakończ"; ++i) {
+        auto* tak = k->findChild<QRadioButton*>("Tak");
+        auto* nie = k->findChild<QRadioButton*>("Nie");
+        if (tak && !tak->isChecked() && !(nie && nie->isChecked())) tak->click();
+        dalej(*k);
+      }
+      ASSERT_EQ(k->przyciskDalej()->text(), "Zakończ");
+      dalej(*k);
+      zakonczony = true;
+    });
+    uruchom();
+    ASSERT_TRUE(zakonczony);
+  }
+  const std::string krowodrza = "URZĄD SKARBOWY KRAKÓW-KROWODRZA";
+  std::vector<std::string> ostatnia;
+  QTimer::singleShot(0, [&] {
+    ZamknijOkna zamknij;
+    OknoKreatora* k = biezacyKreator();
+    ASSERT_NE(k, nullptr);
+    auto* lista = k->findChild<QTableView*>();
+    ASSERT_NE(lista, nullptr);
+    lista->setFocus();
+    QTest::keyClicks(lista, "krowo");
+    ASSERT_EQ(lista->currentIndex().data().toString().toStdString(), krowodrza);
+    QTimer* czas = nullptr;
+    for (QTimer* t : k->findChildren<QTimer*>())
+      if (t->isActive() && t->isSingleShot() && t->interval() == PrzegladarkaQt::kCzasWyszukiwaniaMs) czas = t;
+    ASSERT_NE(czas, nullptr);
+    czas->start(0);
+    QTRY_VERIFY(lista->model()->rowCount() > 1);
+    QTest::keyClick(lista, Qt::Key_Escape);
+    EXPECT_EQ(lista->currentIndex().data().toString().toStdString(), krowodrza);
+    dalej(*k);
+    ASSERT_EQ(k->przyciskDalej()->text(), "Zakończ");
+    ostatnia = linieStrony(*k);
+    dalej(*k);
+  });
+  Stan().punkty.KreatorUS();
+  const auto nazwany = std::find_if(ostatnia.begin(), ostatnia.end(), [&](const std::string& l) {
+    return l.find("\u2192 " + krowodrza) != std::string::npos;
+  });
+  EXPECT_NE(nazwany, ostatnia.end()) << ::testing::PrintToString(ostatnia);
+  for (const std::string& l : ostatnia) EXPECT_EQ(l.find("BOLESŁAWCU"), std::string::npos) << l;
+  FormularzZestawienie& z = *para.ser().zestawienie();
+  EXPECT_EQ(z.DaneOsobowe(1, DanaOsoby::UrzadSkarbowy), krowodrza);
+  EXPECT_EQ(z.DaneOsobowe(2, DanaOsoby::UrzadSkarbowy), krowodrza);
+  Stan().Serializator->zamknij();
   Stan().GOkno = nullptr;
 }
 
