@@ -116,6 +116,8 @@ class ZakladkiOkna : public QObject, public ZakladkiFormularza {
     return n >= 1 && n <= static_cast<int>(z.size()) ? z[static_cast<std::size_t>(n - 1)] : nullptr;
   }
   void naFocus(int zz, bool zyskany);
+  // The containers' focus handler and this bar's filter taken off them.
+  void odlaczKontenery();
   void ulozSuwaki();
 
   std::shared_ptr<QVGrupaZakladek> grupa_;
@@ -214,6 +216,9 @@ ZakladkiOkna::ZakladkiOkna(Okno& okno)
 ZakladkiOkna::~ZakladkiOkna() {
   if (Stan().formularz.ZFormularz == grupa_) Stan().formularz.ZFormularz.reset();
   grupa_->przejdz = nullptr;
+  // A bar replaced while its form's pages are still there leaves no handler of its own on them
+  // (the pages live in the main window's form area: with the window gone, so are they).
+  if (okno_) odlaczKontenery();
   delete suwakH_.data();
   delete suwakV_.data();
 }
@@ -227,7 +232,11 @@ void ZakladkiOkna::formularz(const std::string& tytul, int stron) {
     p->setGeometry(k->rect());
     p->show();  // made after its container: not shown with it by itself
     powierzchnie_.emplace_back(p);
-    k->naFocus = [this, n] { naFocus(n, true); };
+    // The container may outlive this bar (the engine replaces the bar of a form it opens
+    // again): the handler then finds no bar and does nothing.
+    k->naFocus = [bar = QPointer<ZakladkiOkna>(this), n] {
+      if (bar) bar->naFocus(n, true);
+    };
     k->installEventFilter(this);
   }
   fokus_ = 0;
@@ -257,14 +266,18 @@ void ZakladkiOkna::poZmianieRozmiaru(int zz) {
   ulozSuwaki();
 }
 
-void ZakladkiOkna::usunWszystkie() {
-  fokus_ = 0;
-  powierzchnie_.clear();
-  // The containers go later (one may be handling an event now); until then they are inert.
+void ZakladkiOkna::odlaczKontenery() {
   for (int i = 1; i <= liczba(); ++i) {
     kontener(i)->naFocus = nullptr;
     kontener(i)->removeEventFilter(this);
   }
+}
+
+void ZakladkiOkna::usunWszystkie() {
+  fokus_ = 0;
+  powierzchnie_.clear();
+  // The containers go later (one may be handling an event now); until then they are inert.
+  odlaczKontenery();
   grupa_->usunWszystkie();
   if (suwakH_) suwakH_->hide();
   if (suwakV_) suwakV_->hide();
