@@ -141,6 +141,28 @@ TEST(KreatorDodajUsunMalzonka, OsobnoIZPowrotemNieRuszaDanychMalzonka) {
   EXPECT_TRUE(p.wywolania.empty());
 }
 
+// A joint PIT-36: its spouse's figures are not moved by the wizard, so its last page says so and
+// "Zakończ" changes nothing.
+TEST(KreatorDodajUsunMalzonka, WspolnyPit36NieZmieniaSposobu) {
+  for (const int tryb : {1, 4}) {
+    Program p;
+    p.zestaw->UstawSklada(2);
+    p.zestaw->lPit36[1] = true;
+    KreatorDodajUsunMalzonka k(p.otoczenie());
+    wybierz(k, tryb);
+    ASSERT_TRUE(k.Dalej());
+    ASSERT_EQ(k.oKrok().id(), "Koniec");
+    ASSERT_EQ(k.oKrok().linie().size(), 2u);
+    EXPECT_EQ(k.oKrok().linie().at(0), "Nie dokonano zmian.");
+    EXPECT_NE(k.oKrok().linie().at(1).find("Kreator nie przenosi jeszcze kwot między kolumnami zeznania PIT-36"),
+              std::string::npos);
+    ASSERT_TRUE(k.Dalej());
+    EXPECT_TRUE(k.zamkniety());
+    EXPECT_EQ(p.zestaw->nSklada(), 2);
+    EXPECT_TRUE(p.wywolania.empty());
+  }
+}
+
 TEST(KreatorDodajUsunMalzonka, BezZestawuNieOtwieraSie) {
   OtoczenieKreatorow o;
   o.aktywneZestawienie = [] { return static_cast<FormularzZestawienie*>(nullptr); };
