@@ -123,6 +123,9 @@ class ZakladkiOkna : public QObject, public ZakladkiFormularza {
   std::shared_ptr<QVGrupaZakladek> grupa_;
   QPointer<Okno> okno_;
   std::vector<QPointer<PowierzchniaStrony>> powierzchnie_;
+  // The containers this bar put its handler and filter on; a container the window has deleted
+  // already reads as null.
+  std::vector<QPointer<KontenerStrony>> kontenery_;
   std::unique_ptr<BitmapaQt> powierzchnia_;
   QPointer<QScrollBar> suwakH_, suwakV_;
   int fokus_ = 0;
@@ -216,9 +219,8 @@ ZakladkiOkna::ZakladkiOkna(Okno& okno)
 ZakladkiOkna::~ZakladkiOkna() {
   if (Stan().formularz.ZFormularz == grupa_) Stan().formularz.ZFormularz.reset();
   grupa_->przejdz = nullptr;
-  // A bar replaced while its form's pages are still there leaves no handler of its own on them
-  // (the pages live in the main window's form area: with the window gone, so are they).
-  if (okno_) odlaczKontenery();
+  // A bar replaced while its form's pages are still there leaves no handler of its own on them.
+  odlaczKontenery();
   delete suwakH_.data();
   delete suwakV_.data();
 }
@@ -238,6 +240,7 @@ void ZakladkiOkna::formularz(const std::string& tytul, int stron) {
       if (bar) bar->naFocus(n, true);
     };
     k->installEventFilter(this);
+    kontenery_.emplace_back(k);
   }
   fokus_ = 0;
   Stan().formularz.JestFormularz = STAN().JestFormularz();
@@ -267,10 +270,12 @@ void ZakladkiOkna::poZmianieRozmiaru(int zz) {
 }
 
 void ZakladkiOkna::odlaczKontenery() {
-  for (int i = 1; i <= liczba(); ++i) {
-    kontener(i)->naFocus = nullptr;
-    kontener(i)->removeEventFilter(this);
-  }
+  for (const QPointer<KontenerStrony>& k : kontenery_)
+    if (k) {
+      k->naFocus = nullptr;
+      k->removeEventFilter(this);
+    }
+  kontenery_.clear();
 }
 
 void ZakladkiOkna::usunWszystkie() {

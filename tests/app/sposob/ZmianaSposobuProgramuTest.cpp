@@ -41,6 +41,10 @@
 #include "wizards/okno/OknoKreatora.h"
 #include "tests/pomocnicze/WydrukBezObslugi.h"
 
+// The sanitizer build's leak check: what the system's fontconfig keeps for the whole process
+// (Qt's font database asks it for the window's fonts) is its own, not ours.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
 namespace qv {
 namespace {
 
@@ -105,6 +109,10 @@ class ZmianaSposobuProgramu : public ::testing::Test {
     Stan().punkty.KreatorDodajUsunMalzonka();
     ASSERT_TRUE(przeszedl);
     EXPECT_EQ(biezacyKreator(), nullptr);
+    // The main window active again gives the focus back to the page that had it.
+    okno_->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&*okno_));
+    QApplication::processEvents();
   }
 
   // Saved, closed and opened again in the window.
