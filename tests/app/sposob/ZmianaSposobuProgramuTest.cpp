@@ -241,6 +241,16 @@ TEST_F(ZmianaSposobuProgramu, WspolnieNaOsobnoPrzenosiKolumneMalzonki) {
   EXPECT_TRUE(zawiera(xmlJej, "<P_52>46200.00</P_52>")) << xmlJej;
   EXPECT_FALSE(zawiera(xmlJej, "64800")) << xmlJej;
   EXPECT_EQ(WartoscLiczbowa(naStronie(*jej, 52).value_or("?")), Liczba::z("46200"));
+  // Each PIT/O deducts that parent's part of the one child's relief, 1 112.04 in all; no spouse
+  // column is left on his.
+  FormularzDane* jejPitO = s.ZnajdzFormularz(2, std::string("PITO"), 1, std::string("PIT37"));
+  FormularzDane* jegoPitO = s.ZnajdzFormularz(1, std::string("PITO"), 1, std::string("PIT37"));
+  ASSERT_NE(jejPitO, nullptr);
+  ASSERT_NE(jegoPitO, nullptr);
+  EXPECT_EQ(jejPitO->W(50) + jegoPitO->W(50), Liczba::z("1112.04"));
+  EXPECT_GT(jejPitO->W(50), Liczba());
+  for (int p : {51, 58}) EXPECT_TRUE(jegoPitO->W(p).zero()) << p;
+  EXPECT_EQ(jej->W(137), jejPitO->W(50));
   EXPECT_EQ(jego->W(131), Liczba::z("52915.92"));
   EXPECT_EQ(jej->W(131), Liczba::z("36865.98"));
   const std::string wydruk = Wydruk(plik, katalog.sciezka.string());
