@@ -50,7 +50,8 @@ void DolaczFormularz::Koniec() {
   std::string wynik = "Brak formularza podatkowego do dodania.";
   if (!id.empty()) wynik = ZnajdzIdentyfikator(id) && o_.zestaw() ? std::string() : TekstBlednegoIdentyfikatora(id);
   if (wynik.empty()) {
-    k.dodajLinie("Po naciśnięciu przycisku „Zakończ” " + podpis + " zostanie dołączona do zestawienia.");
+    k.dodajLinie("Po naciśnięciu przycisku „Zakończ” do zestawienia zostanie dołączona:");
+    k.dodajLinie("    " + podpis);
   } else {
     k.dodajLinie("Kreator zakończył swoje działanie nie wnosząc żadnych zmian.");
     k.dodajLinie(wynik);

@@ -1,5 +1,7 @@
 #include "wizards/KreatorDodajUsunMalzonka.h"
 
+#include <algorithm>
+
 #include "forms/set/FormularzZestawienie.h"
 #include "platform/ui/Komunikaty.h"
 #include "wizards/ZmianaSposobuRozliczania.h"
@@ -72,8 +74,10 @@ void KreatorDodajUsunMalzonka::ostrzezenie() {
   k.dodajLinie("    " + cBiezacySposob_);
   k.dodajLinie("Na:");
   k.dodajLinie("    " + nowy);
-  k.dodajLinie("Zmiana ta jest odwracalna, ale prosimy o wcześniejsze zapisanie formularzy,");
-  k.dodajLinie("gdyż niektóre dane mogą zostać utracone.");
+  // Not every change can be undone by changing back (a joint return made individual loses the
+  // spouse's column), so the page says where the user learns what goes, not that it comes back.
+  k.dodajLinie("Następna strona wymienia zeznania i kwoty, które zmiana przeniesie lub usunie.");
+  k.dodajLinie("Zestawienie zmieni się dopiero po naciśnięciu przycisku „Zakończ”.");
   k.utworz();
   k.ustawDalej([this](const OdpowiedzKroku&) { koniec(); });
 }
@@ -97,7 +101,10 @@ void KreatorDodajUsunMalzonka::koniec() {
   PlanZmianySposobu plan = ZaplanujZmianeSposobu(*z, tryb);
   if (!plan.przeszkoda.empty()) {
     k.dodajLinie("Nie dokonano zmian.");
-    k.dodajLinie(plan.przeszkoda);
+    for (std::size_t od = 0, n; od <= plan.przeszkoda.size(); od = n + 1) {
+      n = std::min(plan.przeszkoda.find('\n', od), plan.przeszkoda.size());
+      k.dodajLinie(plan.przeszkoda.substr(od, n - od));
+    }
     k.utworz();
     k.ustawDalej([this](const OdpowiedzKroku&) { destroy(); });
     return;

@@ -162,14 +162,15 @@ Przebieg zaplanuj(const FormularzZestawienie& z, int tryb) {
       for (std::string& s : opis(c, kO, zMalzonka, przenoszone)) l.push_back(std::move(s));
     return l;
   };
-  const std::string nieDla36 = "Kreator nie przenosi jeszcze kwot między kolumnami zeznania " + pit36 +
-                               ", więc sposób rozliczania nie zostanie zmieniony. Aby rozliczyć się w ten sposób, "
+  // One line each, as the page shows them.
+  const std::string nieDla36 = "\nKreator nie przenosi jeszcze kwot między kolumnami zeznania " + pit36 +
+                               ",\nwięc sposób rozliczania nie zostanie zmieniony. Aby rozliczyć się w ten sposób,\n"
                                "utwórz nowe zestawienie formularzy i przepisz do niego kwoty.";
 
   if (p.z == 2 && p.na != 2) {
     // The joint return's spouse column leaves it.
     if (z.lPit36[1]) {
-      p.plan.przeszkoda = "Wspólne zeznanie " + pit36 + " zawiera kolumnę małżonka. " + nieDla36;
+      p.plan.przeszkoda = "Wspólne zeznanie " + pit36 + " zawiera kolumnę małżonka." + nieDla36;
       return p;
     }
     if (!z.lPit37[1]) return p;
@@ -179,17 +180,17 @@ Przebieg zaplanuj(const FormularzZestawienie& z, int tryb) {
     czytajPitO(1, true);
     if (p.na == 3) {
       if (z.lPit36[2]) {
-        p.plan.przeszkoda = "Małżonek ma w zestawieniu zeznanie " + pit36 + ". " + nieDla36;
+        p.plan.przeszkoda = "Małżonek ma w zestawieniu zeznanie " + pit36 + "." + nieDla36;
         return p;
       }
       linie.push_back("Wspólne zeznanie " + pit37 + " zostanie zeznaniem " + osoba(z, 1) + ".");
-      linie.push_back(std::string(z.lPit37[2] ? "Do zeznania " : "Powstanie zeznanie ") + pit37 + " " + osoba(z, 2) +
-                      (puste(p.kolumna37) ? "." : ", do którego zostaną przeniesione kwoty z kolumny małżonka:"));
+      linie.push_back(std::string(z.lPit37[2] ? "Zeznaniem " : "Powstanie zeznanie ") + pit37 + " " + osoba(z, 2) +
+                      (z.lPit37[2] ? " pozostanie jego własne zeznanie." : "."));
+      if (!puste(p.kolumna37)) linie.push_back("Zostaną do niego przeniesione kwoty z kolumny małżonka:");
       for (std::string& s : opis(p.kolumna37, k37, true, true)) linie.push_back(std::move(s));
       const std::vector<std::string> o = opisPitO(true, true);
       if (!o.empty()) {
-        linie.push_back("Kwoty małżonka z załącznika " + pitO + " zostaną przeniesione do załącznika " + pitO +
-                        " małżonka:");
+        linie.push_back("Do załącznika " + pitO + " małżonka zostaną przeniesione jego kwoty z " + pitO + ":");
         linie.insert(linie.end(), o.begin(), o.end());
       }
     } else {
@@ -198,7 +199,10 @@ Przebieg zaplanuj(const FormularzZestawienie& z, int tryb) {
       } else {
         linie.push_back("Z zeznania " + pit37 + " zostaną usunięte kwoty " + osoba(z, 2) + ":");
         for (std::string& s : opis(p.kolumna37, k37, true, false)) linie.push_back(std::move(s));
-        for (std::string& s : opisPitO(true, false)) linie.push_back(std::move(s));
+        if (const std::vector<std::string> o = opisPitO(true, false); !o.empty()) {
+          linie.push_back("Z załącznika " + pitO + " zostaną usunięte kwoty małżonka:");
+          linie.insert(linie.end(), o.begin(), o.end());
+        }
       }
     }
     return p;
@@ -207,7 +211,7 @@ Przebieg zaplanuj(const FormularzZestawienie& z, int tryb) {
   if (p.z == 3 && p.na == 2) {
     // The spouse's own return comes into the joint return's spouse column.
     if (z.lPit36[1] || z.lPit36[2]) {
-      p.plan.przeszkoda = "W zestawieniu jest zeznanie " + pit36 + ". " + nieDla36;
+      p.plan.przeszkoda = "W zestawieniu jest zeznanie " + pit36 + "." + nieDla36;
       return p;
     }
     if (!z.lPit37[2]) return p;
@@ -215,15 +219,15 @@ Przebieg zaplanuj(const FormularzZestawienie& z, int tryb) {
     if (!p.zrodlo37) return p;
     p.kolumna37 = czytaj(*p.zrodlo37, k37, false);
     czytajPitO(2, false);
-    linie.push_back(std::string(z.lPit37[1] ? "Zeznanie " : "Powstanie wspólne zeznanie ") + pit37 + " " +
-                    osoba(z, 1) + " stanie się wspólnym zeznaniem małżonków.");
-    linie.push_back("Zeznanie " + pit37 + " " + osoba(z, 2) + " zostanie usunięte z zestawienia" +
-                    (puste(p.kolumna37) ? "." : ", a jego kwoty przeniesione do kolumny małżonka:"));
+    linie.push_back(z.lPit37[1] ? "Zeznanie " + pit37 + " " + osoba(z, 1) + " stanie się wspólne."
+                                : "Powstanie wspólne zeznanie " + pit37 + " " + osoba(z, 1) + ".");
+    linie.push_back("Zeznanie " + pit37 + " " + osoba(z, 2) + " zostanie usunięte.");
+    if (!puste(p.kolumna37)) linie.push_back("Jego kwoty zostaną przeniesione do kolumny małżonka:");
     for (std::string& s : opis(p.kolumna37, k37, false, true)) linie.push_back(std::move(s));
     if (!p.zrodloPitO.empty()) {
       const std::vector<std::string> o = opisPitO(false, true);
-      linie.push_back("Załącznik " + pitO + " małżonka zostanie usunięty" +
-                      (o.empty() ? "." : ", a jego kwoty przeniesione do kolumny małżonka załącznika " + pitO + ":"));
+      linie.push_back("Załącznik " + pitO + " małżonka zostanie usunięty.");
+      if (!o.empty()) linie.push_back("Jego kwoty zostaną przeniesione do kolumny małżonka w " + pitO + ":");
       linie.insert(linie.end(), o.begin(), o.end());
     }
   }

@@ -23,7 +23,8 @@ int SposobRozliczaniaZestawu(const FormularzZestawienie& z);
 struct PlanZmianySposobu {
   // The lines naming which returns are made, moved or removed and whose figures go where.
   std::vector<std::string> linie;
-  // Not empty: the change cannot be made as it should, says why, and nothing is written.
+  // Not empty: the change cannot be made as it should, says why (lines split by "\n"), and
+  // nothing is written.
   std::string przeszkoda;
 };
 

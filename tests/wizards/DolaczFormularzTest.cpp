@@ -115,7 +115,8 @@ TEST(DolaczFormularz, PierwszaPozycjaJestDolaczanaIOtwierana) {
   EXPECT_EQ(k.naglowek(), "Dołączanie formularza do zestawienia deklaracji");
   EXPECT_EQ(k.tytul(), "Dołączanie formularza");
   ASSERT_TRUE(k.Dalej());
-  EXPECT_EQ(k.oKrok().linie(), (std::vector<std::string>{"Po naciśnięciu przycisku „Zakończ” Deklaracja PIT-28 zostanie dołączona do zestawienia."}));
+  EXPECT_EQ(k.oKrok().linie(), (std::vector<std::string>{"Po naciśnięciu przycisku „Zakończ” do zestawienia zostanie dołączona:",
+                                      "    Deklaracja PIT-28"}));
   // Nothing added yet, so the choice can still be changed.
   EXPECT_TRUE(k.moznaWstecz());
   // Added on "Zakończ" only: "Anuluj" here would leave the set as it was.

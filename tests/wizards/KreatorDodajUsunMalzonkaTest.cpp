@@ -152,10 +152,9 @@ TEST(KreatorDodajUsunMalzonka, WspolnyPit36NieZmieniaSposobu) {
     wybierz(k, tryb);
     ASSERT_TRUE(k.Dalej());
     ASSERT_EQ(k.oKrok().id(), "Koniec");
-    ASSERT_EQ(k.oKrok().linie().size(), 2u);
+    ASSERT_EQ(k.oKrok().linie().size(), 5u);
     EXPECT_EQ(k.oKrok().linie().at(0), "Nie dokonano zmian.");
-    EXPECT_NE(k.oKrok().linie().at(1).find("Kreator nie przenosi jeszcze kwot między kolumnami zeznania PIT-36"),
-              std::string::npos);
+    EXPECT_EQ(k.oKrok().linie().at(2), "Kreator nie przenosi jeszcze kwot między kolumnami zeznania PIT-36,");
     ASSERT_TRUE(k.Dalej());
     EXPECT_TRUE(k.zamkniety());
     EXPECT_EQ(p.zestaw->nSklada(), 2);

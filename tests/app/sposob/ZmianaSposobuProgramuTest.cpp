@@ -95,6 +95,7 @@ class ZmianaSposobuProgramu : public ::testing::Test {
       ZamknijOkna zamknij;
       OknoKreatora* k = biezacyKreator();
       ASSERT_NE(k, nullptr);
+      const int szerokosc = k->width();
       QComboBox* lista = k->findChild<QComboBox*>("PoleZwijane");
       ASSERT_NE(lista, nullptr);
       lista->setCurrentText(QString::fromStdString(KreatorDodajUsunMalzonka::typSposobuRozliczania(tryb)));
@@ -103,6 +104,8 @@ class ZmianaSposobuProgramu : public ::testing::Test {
       dalej(*k);
       ASSERT_EQ(k->przyciskDalej()->text(), "Zakończ");
       ostatnia = linieStrony(*k);
+      // The last page names everything in lines that keep the window as wide as it was.
+      EXPECT_EQ(k->width(), szerokosc);
       zakoncz ? dalej(*k) : anuluj(*k);
       przeszedl = true;
     });
@@ -208,11 +211,11 @@ TEST_F(ZmianaSposobuProgramu, WspolnieNaIndywidualnieUsuwaKolumneMalzonka) {
 TEST_F(ZmianaSposobuProgramu, WspolnieNaOsobnoPrzenosiKolumneMalzonki) {
   std::vector<std::string> ostatnia;
   ASSERT_NO_FATAL_FAILURE(zmienSposob(4, ostatnia));
-  EXPECT_NE(std::find(ostatnia.begin(), ostatnia.end(),
-                      "Powstanie zeznanie PIT-37 małżonka (Magdalena Wójcik), do którego zostaną przeniesione kwoty z "
-                      "kolumny małżonka:"),
+  EXPECT_NE(std::find(ostatnia.begin(), ostatnia.end(), "Powstanie zeznanie PIT-37 małżonka (Magdalena Wójcik)."),
             ostatnia.end())
       << ::testing::PrintToString(ostatnia);
+  EXPECT_NE(std::find(ostatnia.begin(), ostatnia.end(), "Zostaną do niego przeniesione kwoty z kolumny małżonka:"),
+            ostatnia.end());
   EXPECT_NE(std::find(ostatnia.begin(), ostatnia.end(), "    poz. 89 → poz. 52: 46 200,00"), ostatnia.end());
 
   FormularzZestawienie& s = zapisanyIOtwarty();
@@ -303,8 +306,9 @@ TEST_F(ZmianaSposobuProgramu, AnulujNaOstatniejStronieZostawiaPlik) {
     const std::string wybrany = lista->currentText().toStdString();
     dalej(*k);
     ASSERT_EQ(k->przyciskDalej()->text(), "Zakończ");
-    EXPECT_TRUE(maLinie(*k, "Po naciśnięciu przycisku „Zakończ” " + wybrany + " zostanie dołączona do zestawienia."))
+    EXPECT_TRUE(maLinie(*k, "Po naciśnięciu przycisku „Zakończ” do zestawienia zostanie dołączona:"))
         << ::testing::PrintToString(linieStrony(*k));
+    EXPECT_TRUE(maLinie(*k, "    " + wybrany));
     anuluj(*k);
     przeszedl = true;
   });
