@@ -164,8 +164,8 @@ Przebieg zaplanuj(const FormularzZestawienie& z, int tryb) {
   };
   // One line each, as the page shows them.
   const std::string nieDla36 = "\nKreator nie przenosi jeszcze kwot między kolumnami zeznania " + pit36 +
-                               ",\nwięc sposób rozliczania nie zostanie zmieniony. Aby rozliczyć się w ten sposób,\n"
-                               "utwórz nowe zestawienie formularzy i przepisz do niego kwoty.";
+                               ",\nwięc sposób rozliczania nie zostanie zmieniony.\nAby rozliczyć się w ten sposób, "
+                               "utwórz nowe zestawienie formularzy\ni przepisz do niego kwoty.";
 
   if (p.z == 2 && p.na != 2) {
     // The joint return's spouse column leaves it.
@@ -222,6 +222,7 @@ Przebieg zaplanuj(const FormularzZestawienie& z, int tryb) {
     linie.push_back(z.lPit37[1] ? "Zeznanie " + pit37 + " " + osoba(z, 1) + " stanie się wspólne."
                                 : "Powstanie wspólne zeznanie " + pit37 + " " + osoba(z, 1) + ".");
     linie.push_back("Zeznanie " + pit37 + " " + osoba(z, 2) + " zostanie usunięte.");
+    if (z.ZnajdzEDeklaracje(*p.zrodlo37)) linie.push_back("Usunięta zostanie też jego e-deklaracja.");
     if (!puste(p.kolumna37)) linie.push_back("Jego kwoty zostaną przeniesione do kolumny małżonka:");
     for (std::string& s : opis(p.kolumna37, k37, false, true)) linie.push_back(std::move(s));
     if (!p.zrodloPitO.empty()) {
@@ -261,6 +262,8 @@ bool ZmienSposobRozliczania(FormularzZestawienie& z, int tryb) {
     for (FormularzDane* o : p.zrodloPitO) wyczysc(*o, kO, true);
   }
   if (p.zrodlo37 && p.z == 3) {
+    // Her return's e-declaration goes with it (one sent would have kept the wizard closed).
+    z.UsunEDeklaracje(*p.zrodlo37);
     const int kopii = z.nPit37PitO[2];
     for (int n = kopii; n >= 1; --n) z.OdlaczFormularz(2, kPitO, n, kPit37);
     z.OdlaczFormularz(2, kPit37);

@@ -152,7 +152,7 @@ TEST(KreatorDodajUsunMalzonka, WspolnyPit36NieZmieniaSposobu) {
     wybierz(k, tryb);
     ASSERT_TRUE(k.Dalej());
     ASSERT_EQ(k.oKrok().id(), "Koniec");
-    ASSERT_EQ(k.oKrok().linie().size(), 5u);
+    ASSERT_EQ(k.oKrok().linie().size(), 6u);
     EXPECT_EQ(k.oKrok().linie().at(0), "Nie dokonano zmian.");
     EXPECT_EQ(k.oKrok().linie().at(2), "Kreator nie przenosi jeszcze kwot między kolumnami zeznania PIT-36,");
     ASSERT_TRUE(k.Dalej());

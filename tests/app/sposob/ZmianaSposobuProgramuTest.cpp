@@ -261,15 +261,25 @@ TEST_F(ZmianaSposobuProgramu, WspolnieNaOsobnoPrzenosiKolumneMalzonki) {
   EXPECT_TRUE(zawiera(wydruk, "36 865.98")) << wydruk;
   EXPECT_FALSE(zawiera(wydruk, "89 781.90")) << wydruk;
 
-  // And back: her own return comes into the joint return's spouse column and goes.
+  // And back: her own return comes into the joint return's spouse column and goes, with the
+  // e-declaration made of it.
+  FormularzDane* jejTeraz = z().ZnajdzFormularz(2, std::string("PIT37"));
+  ASSERT_NE(jejTeraz, nullptr);
+  z().StworzEDeklaracje(jejTeraz);
+  const std::string idJej = jejTeraz->PobierzNazweIDEDeklaracji();
+  ASSERT_NE(z().ZnajdzEDeklaracje(idJej), nullptr);
+  ASSERT_NE(idJej, z().ZnajdzFormularz(1, std::string("PIT37"))->PobierzNazweIDEDeklaracji());
   przewinStrone();
   ASSERT_NO_FATAL_FAILURE(zmienSposob(2, ostatnia));
+  EXPECT_NE(std::find(ostatnia.begin(), ostatnia.end(), "Usunięta zostanie też jego e-deklaracja."), ostatnia.end())
+      << ::testing::PrintToString(ostatnia);
   EXPECT_NE(std::find(ostatnia.begin(), ostatnia.end(), "    poz. 52 → poz. 89: 46 200,00"), ostatnia.end())
       << ::testing::PrintToString(ostatnia);
   FormularzZestawienie& w = zapisanyIOtwarty();
   EXPECT_EQ(w.nSklada(), 2);
   EXPECT_FALSE(w.lPit37[2]);
   EXPECT_EQ(w.ZnajdzFormularz(2, std::string("PIT37")), nullptr);
+  EXPECT_EQ(w.ZnajdzEDeklaracje(idJej), nullptr);
   FormularzDane* wspolne = w.ZnajdzFormularz(1, std::string("PIT37"));
   ASSERT_NE(wspolne, nullptr);
   EXPECT_EQ(wspolne->W(89), Liczba::z("46200"));
