@@ -116,11 +116,16 @@ class ZakladkiOkna : public QObject, public ZakladkiFormularza {
     return n >= 1 && n <= static_cast<int>(z.size()) ? z[static_cast<std::size_t>(n - 1)] : nullptr;
   }
   void naFocus(int zz, bool zyskany);
+  // The containers' focus handler and this bar's filter taken off them.
+  void odlaczKontenery();
   void ulozSuwaki();
 
   std::shared_ptr<QVGrupaZakladek> grupa_;
   QPointer<Okno> okno_;
   std::vector<QPointer<PowierzchniaStrony>> powierzchnie_;
+  // The containers this bar put its handler and filter on; a container the window has deleted
+  // already reads as null.
+  std::vector<QPointer<KontenerStrony>> kontenery_;
   std::unique_ptr<BitmapaQt> powierzchnia_;
   QPointer<QScrollBar> suwakH_, suwakV_;
   int fokus_ = 0;
@@ -214,6 +219,8 @@ ZakladkiOkna::ZakladkiOkna(Okno& okno)
 ZakladkiOkna::~ZakladkiOkna() {
   if (Stan().formularz.ZFormularz == grupa_) Stan().formularz.ZFormularz.reset();
   grupa_->przejdz = nullptr;
+  // A bar replaced while its form's pages are still there leaves no handler of its own on them.
+  odlaczKontenery();
   delete suwakH_.data();
   delete suwakV_.data();
 }
@@ -227,8 +234,13 @@ void ZakladkiOkna::formularz(const std::string& tytul, int stron) {
     p->setGeometry(k->rect());
     p->show();  // made after its container: not shown with it by itself
     powierzchnie_.emplace_back(p);
-    k->naFocus = [this, n] { naFocus(n, true); };
+    // The container may outlive this bar (the engine replaces the bar of a form it opens
+    // again): the handler then finds no bar and does nothing.
+    k->naFocus = [bar = QPointer<ZakladkiOkna>(this), n] {
+      if (bar) bar->naFocus(n, true);
+    };
     k->installEventFilter(this);
+    kontenery_.emplace_back(k);
   }
   fokus_ = 0;
   Stan().formularz.JestFormularz = STAN().JestFormularz();
@@ -257,14 +269,20 @@ void ZakladkiOkna::poZmianieRozmiaru(int zz) {
   ulozSuwaki();
 }
 
+void ZakladkiOkna::odlaczKontenery() {
+  for (const QPointer<KontenerStrony>& k : kontenery_)
+    if (k) {
+      k->naFocus = nullptr;
+      k->removeEventFilter(this);
+    }
+  kontenery_.clear();
+}
+
 void ZakladkiOkna::usunWszystkie() {
   fokus_ = 0;
   powierzchnie_.clear();
   // The containers go later (one may be handling an event now); until then they are inert.
-  for (int i = 1; i <= liczba(); ++i) {
-    kontener(i)->naFocus = nullptr;
-    kontener(i)->removeEventFilter(this);
-  }
+  odlaczKontenery();
   grupa_->usunWszystkie();
   if (suwakH_) suwakH_->hide();
   if (suwakV_) suwakV_->hide();

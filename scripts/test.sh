@@ -42,9 +42,10 @@ bash scripts/instalacja.sh "$builddir"
 # packed and checked with lintian.
 CMAKE_BUILD_PARALLEL_LEVEL=$jobs QV_BUILD_DIR="$builddir-pakiet" bash scripts/package.sh
 
-# The sanitizer build: what reads hostile input (the set file, the tables, the fuzz harnesses)
-# and the sending tests against the gateway stand-in, which read the gateway's answers and
-# receipts (qv_sanityzacja in tests/CMakeLists.txt; about three minutes of ctest on 4 cores).
+# The sanitizer build: what reads hostile input (the set file, the tables, the fuzz harnesses),
+# the sending tests against the gateway stand-in, which read the gateway's answers and
+# receipts, and the filing-mode change through the window, which replaces the window's tab
+# group (qv_sanityzacja in tests/CMakeLists.txt; about three minutes of ctest on 4 cores).
 sandir="$builddir-sanitizery"
 # -O1 with line tables only: a third less to compile than a full debug build, and the
 # sanitizers' reports still name the file and line.

@@ -7,7 +7,7 @@
 namespace qv {
 
 DolaczFormularz::DolaczFormularz(const OtoczenieKreatorow& otoczenie) : o_(otoczenie) {
-  init("Nowe zestawienie deklaracji", {545, 450}, "Dołączanie formularza do deklaracji");
+  init("Dołączanie formularza", {545, 450}, "Dołączanie formularza do zestawienia deklaracji");
   WyborFormularza();
 }
 
@@ -50,7 +50,8 @@ void DolaczFormularz::Koniec() {
   std::string wynik = "Brak formularza podatkowego do dodania.";
   if (!id.empty()) wynik = ZnajdzIdentyfikator(id) && o_.zestaw() ? std::string() : TekstBlednegoIdentyfikatora(id);
   if (wynik.empty()) {
-    k.dodajLinie(podpis + " została pomyślnie dodana.");
+    k.dodajLinie("Po naciśnięciu przycisku „Zakończ” do zestawienia zostanie dołączona:");
+    k.dodajLinie("    " + podpis);
   } else {
     k.dodajLinie("Kreator zakończył swoje działanie nie wnosząc żadnych zmian.");
     k.dodajLinie(wynik);

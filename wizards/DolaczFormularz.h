@@ -1,7 +1,7 @@
 #pragma once
-// The attach-form wizard: lists exactly the forms the open set may still take, attaches the
-// chosen one as soon as the user moves on from the first page, reports the outcome on the
-// final page and, on Finish, closes itself and opens the new form through its launcher.
+// The attach-form wizard: lists exactly the forms the open set may still take; its last page
+// names the one "Zakończ" will attach, and only "Zakończ" attaches it, closes the wizard and
+// opens the new form through its launcher ("Anuluj" leaves the set as it was).
 
 #include <string>
 #include <vector>

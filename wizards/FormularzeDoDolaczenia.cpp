@@ -50,7 +50,9 @@ std::vector<FormularzDoDolaczenia> FormularzeDoDodania(const FormularzZestawieni
   prosta("PIT28B", false,
          [&](int i) { return z.lPit28[i] && z.nPit28Pit28B[i] == 0 && !z.lWychowujeSamotnieDzieci; });
   prosta("PIT36", false, [&](int i) { return !z.lPit36[i] && !z.lPit37[i]; });
-  prosta("PIT36L", false, [&](int i) { return !z.lPit36L[i]; });
+  // PIT-36L bars a joint filing (art. 6 ust. 8 of the act): a joint set is offered none, as the
+  // new-set wizard offers none there.
+  if (tryb != 2) prosta("PIT36L", false, [&](int i) { return !z.lPit36L[i]; });
   prosta("PIT37", false, [&](int i) { return !z.lPit36[i] && !z.lPit37[i]; });
   prosta("PIT38", true, [&](int i) { return !z.lPit38[i]; });
   prosta("PIT39", true, [&](int i) { return !z.lPit39[i]; });

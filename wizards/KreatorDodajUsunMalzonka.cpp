@@ -1,7 +1,10 @@
 #include "wizards/KreatorDodajUsunMalzonka.h"
 
+#include <algorithm>
+
 #include "forms/set/FormularzZestawienie.h"
 #include "platform/ui/Komunikaty.h"
+#include "wizards/ZmianaSposobuRozliczania.h"
 
 namespace qv {
 
@@ -12,9 +15,10 @@ std::string wybrany(const KrokKreatora& k) {
   return std::holds_alternative<std::string>(o) ? std::get<std::string>(o) : std::string{};
 }
 
-int biezacy(const FormularzZestawienie& z) {
-  if (z.nSklada() == 1) return 1;
-  if (z.nSklada() == 2) return (z.nOpcjaWspolnegoRozliczania <=> Liczba(1)) == 0 ? 2 : 3;
+// The mode number of a text of the choice list (any other text: spouses separately).
+int trybTekstu(const std::string& t) {
+  for (int n = 1; n <= 3; ++n)
+    if (t == KreatorDodajUsunMalzonka::typSposobuRozliczania(n)) return n;
   return 4;
 }
 
@@ -47,7 +51,7 @@ void KreatorDodajUsunMalzonka::wyborSposobu() {
   k.ustawID("WyborSposobu");
   k.ustawObecny([this] { wyborSposobu(); });
   k.dodajLinie("Proszę wybrać nowy sposób rozliczania.");
-  cBiezacySposob_ = typSposobuRozliczania(biezacy(*o_.zestaw()));
+  cBiezacySposob_ = typSposobuRozliczania(SposobRozliczaniaZestawu(*o_.zestaw()));
   auto lista = std::make_shared<PoleWyboru>();
   for (int n = 1; n <= 4; ++n) lista->addItem(typSposobuRozliczania(n));
   lista->ustawDana(cBiezacySposob_);
@@ -66,13 +70,14 @@ void KreatorDodajUsunMalzonka::ostrzezenie() {
   }
   k.ustawID("Ostrzezenie");
   k.ustawObecny([this] { ostrzezenie(); });
-  k.ustawKoniec();
   k.dodajLinie("Chcesz zmienić typ sposobu rozliczania z:");
   k.dodajLinie("    " + cBiezacySposob_);
   k.dodajLinie("Na:");
   k.dodajLinie("    " + nowy);
-  k.dodajLinie("Zmiana ta jest odwracalna, ale prosimy o wcześniejsze zapisanie formularzy,");
-  k.dodajLinie("gdyż niektóre dane mogą zostać utracone.");
+  // Not every change can be undone by changing back (a joint return made individual loses the
+  // spouse's column), so the page says where the user learns what goes, not that it comes back.
+  k.dodajLinie("Następna strona wymienia zeznania i kwoty, które zmiana przeniesie lub usunie.");
+  k.dodajLinie("Zestawienie zmieni się dopiero po naciśnięciu przycisku „Zakończ”.");
   k.utworz();
   k.ustawDalej([this](const OdpowiedzKroku&) { koniec(); });
 }
@@ -86,33 +91,50 @@ void KreatorDodajUsunMalzonka::koniec() {
   FormularzZestawienie* z = o_.zestaw();
   if (nowy == cBiezacySposob_ || !z) {
     k.dodajLinie("Nie dokonano zmian.");
-  } else {
-    if (o_.zakonczenieFormularza && (!o_.jestFormularz || o_.jestFormularz())) o_.zakonczenieFormularza();
-    if (nowy == typSposobuRozliczania(1)) {
-      z->UstawSklada(1);
-    } else if (nowy == typSposobuRozliczania(2)) {
-      z->UstawSklada(2);
-      z->nOpcjaWspolnegoRozliczania = Liczba(1);
-    } else if (nowy == typSposobuRozliczania(3)) {
-      z->UstawSklada(2);
-      z->nOpcjaWspolnegoRozliczania = Liczba(2);
-    } else {
-      z->UstawSklada(3);
-    }
-    k.dodajLinie("Zmieniono sposób rozliczania na:");
-    k.dodajLinie("    " + nowy);
-    // A return the new mode bars stays in the set, and the user hears what bars the mode.
-    if (const std::string wykluczone = z->WspolneRozliczenieWykluczone(); !wykluczone.empty())
-      POWIADOMIENIE(wykluczone);
-    if (o_.stworzMenu) o_.stworzMenu();
-    if (o_.uruchomPodstawowy)
-      o_.uruchomPodstawowy();
-    else
-      z->UruchomPodstawowy();
+    k.utworz();
+    k.ustawDalej([this](const OdpowiedzKroku&) { destroy(); });
+    return;
   }
-  k.utworz();
-  wylaczPierwszyPrzycisk();
-  k.ustawDalej([this](const OdpowiedzKroku&) { destroy(); });
+  // The page names everything the change does; the set is changed only by "Zakończ", so that
+  // "Anuluj" here, or on any page before, leaves it as it was.
+  const int tryb = trybTekstu(nowy);
+  PlanZmianySposobu plan = ZaplanujZmianeSposobu(*z, tryb);
+  if (!plan.przeszkoda.empty()) {
+    k.dodajLinie("Nie dokonano zmian.");
+    for (std::size_t od = 0, n; od <= plan.przeszkoda.size(); od = n + 1) {
+      n = std::min(plan.przeszkoda.find('\n', od), plan.przeszkoda.size());
+      k.dodajLinie(plan.przeszkoda.substr(od, n - od));
+    }
+    k.utworz();
+    k.ustawDalej([this](const OdpowiedzKroku&) { destroy(); });
+    return;
+  }
+  std::vector<std::string> szczegoly{"    " + nowy};
+  szczegoly.insert(szczegoly.end(), plan.linie.begin(), plan.linie.end());
+  StronaZapisuNaKoniec(
+      *this, {.mozna = true,
+              .zapowiedz = "Po naciśnięciu przycisku „Zakończ” sposób rozliczania zostanie zmieniony na:",
+              .szczegoly = std::move(szczegoly),
+              .zapis = [this, tryb] { return zmien(tryb); },
+              .sukces = "Zmieniono sposób rozliczania na: " + nowy,
+              .porazka = "Nie dokonano zmian."});
+}
+
+bool KreatorDodajUsunMalzonka::zmien(int tryb) {
+  FormularzZestawienie* z = o_.zestaw();
+  if (!z) return false;
+  // The form on screen hands over what its pages hold before its figures move.
+  if (o_.zakonczenieFormularza && (!o_.jestFormularz || o_.jestFormularz())) o_.zakonczenieFormularza();
+  if (!ZmienSposobRozliczania(*z, tryb)) return false;
+  // A return the new mode bars stays in the set, and the user hears what bars the mode.
+  if (const std::string wykluczone = z->WspolneRozliczenieWykluczone(); !wykluczone.empty())
+    POWIADOMIENIE(wykluczone);
+  if (o_.stworzMenu) o_.stworzMenu();
+  if (o_.uruchomPodstawowy)
+    o_.uruchomPodstawowy();
+  else
+    z->UruchomPodstawowy();
+  return true;
 }
 
 }  // namespace qv

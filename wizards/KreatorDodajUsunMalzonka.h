@@ -1,7 +1,9 @@
 #pragma once
 // The filing-mode change wizard: the choice of the new mode, a warning naming the old and the
-// new one, and the end page, which writes the new mode into the set, rebuilds the forms tree
-// and opens the taxpayer's main return. Flags, counters and form data of both persons stay.
+// new one, and the last page, which names what the change does (ZaplanujZmianeSposobu: which
+// returns are made, moved or removed and whose figures go where). Only its "Zakończ" writes:
+// the new mode with each person's figures on that person's own return, the forms tree rebuilt
+// and the taxpayer's main return opened. "Anuluj" on any page leaves the set as it was.
 
 #include <memory>
 #include <string>
@@ -26,6 +28,8 @@ class KreatorDodajUsunMalzonka : public Kreator {
   void koniec();
 
  private:
+  // "Zakończ" of the last page: the change made; false when it could not be.
+  bool zmien(int tryb);
   OtoczenieKreatorow o_;
   std::string cBiezacySposob_;
   bool otwarty_ = false;

@@ -6,6 +6,8 @@
 #include "forms/engine/dane/WyswietlanieLiczb.h"
 #include "forms/engine/dane/FormularzDane.h"
 #include "forms/engine/dane/NazwyFormularzy.h"
+#include "forms/pit36/oblicz/PozycjePit36.h"
+#include "forms/pit37/oblicz/PozycjePit37.h"
 
 namespace qv {
 
@@ -45,7 +47,7 @@ Mapa MapaPozycji(bool pit36) {
 Mapa MapaOsoby(bool pit36, bool kolumnyMalzonka) {
   Mapa m = MapaPozycji(pit36);
   if (!kolumnyMalzonka) return m;
-  const int o = pit36 ? 62 : 37;
+  const int o = pit36 ? kPrzesuniecieMalzonkaPit36 : kPrzesuniecieMalzonka;
   for (auto& w : m.kwoty)
     for (int& p : w)
       if (p > 0) p += o;

@@ -30,6 +30,7 @@
 #include <string>
 #include <utility>
 
+#include "KreatoryWOknie.h"
 #include "SrodowiskoProgramu.h"
 #include "app/Okno.h"
 #include "app/PetlaZdarzen.h"
@@ -97,17 +98,6 @@ struct ProgramZPetla {
   std::shared_ptr<KomunikatyNagrywane> komunikaty;
   FiltrZdarzen filtr;
 };
-
-// The main window made, connected as the program connects it, shown and active.
-bool PokazOknoProgramu(Okno& okno) {
-  okno.create(false);
-  Stan().GOkno = &okno;
-  PolaczCzesciProgramu(Stan(), okno);
-  okno.showNormal();
-  okno.resize(1000, 700);
-  okno.activateWindow();
-  return QTest::qWaitForWindowActive(&okno);
-}
 
 // A set of the forms `sklad` marks, made, filled by `wypelnij` when given, named and saved to
 // `plik` through the program's serializer, and closed again.
@@ -1533,51 +1523,6 @@ namespace qv {
 namespace {
 
 // ----- The wizards over a sample set, through their windows ---------------------------------
-
-// The wizard window running modally now.
-OknoKreatora* biezacyKreator() { return dynamic_cast<OknoKreatora*>(QApplication::activeModalWidget()); }
-
-// The text lines of the wizard's page, as shown (not the dictionary's search box, whose hint
-// follows the focus).
-std::vector<std::string> linieStrony(OknoKreatora& k) {
-  std::vector<std::string> l;
-  for (QLabel* e : k.findChildren<QLabel*>())
-    if (e->isVisible() && e != k.dalejCzeka() && e->objectName() != "Szukaj") l.push_back(e->text().toStdString());
-  return l;
-}
-
-bool maLinie(OknoKreatora& k, const std::string& linia) {
-  const auto l = linieStrony(k);
-  return std::find(l.begin(), l.end(), linia) != l.end();
-}
-
-// The yes/no answer ("Tak", "Nie") chosen and "Dalej" pressed.
-void odpowiedz(OknoKreatora& k, const char* ktora) {
-  auto* r = k.findChild<QRadioButton*>(ktora);
-  ASSERT_NE(r, nullptr) << ktora;
-  r->click();
-  QTest::mouseClick(k.przyciskDalej(), Qt::LeftButton);
-}
-
-void dalej(OknoKreatora& k) { QTest::mouseClick(k.przyciskDalej(), Qt::LeftButton); }
-
-// Whatever a check that failed left open is closed, so that the wizard's loop ends and the
-// test reports instead of waiting.
-struct ZamknijOkna {
-  ~ZamknijOkna() {
-    for (int i = 0; i < 5; ++i)
-      if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) d->reject();
-  }
-};
-
-void anuluj(OknoKreatora& k) {
-  for (QPushButton* b : k.findChildren<QPushButton*>())
-    if (b->text() == "Anuluj") {
-      QTest::mouseClick(b, Qt::LeftButton);
-      return;
-    }
-  ADD_FAILURE() << "no Anuluj";
-}
 
 // The employment amounts of both spouses in the couple's joint PIT-37: revenue, costs,
 // advances and the social contributions of the PIT-11 line.

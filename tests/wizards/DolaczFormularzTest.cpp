@@ -47,7 +47,9 @@ TEST(FormularzeDoDolaczenia, WarunkiGrup) {
       {"wspolnie bez wspolnego PIT-36: ani PIT/M, ani PIT/Z do PIT-36",
        [](auto& z) { z.UstawSklada(2); z.lPit37[1] = true; z.lPit36[2] = true; },
        {"Deklaracja PIT-38 (podatnik)", "Deklaracja PIT-38 (małżonek)"},
-       {"Deklaracja PIT/M (małżonek)", "Deklaracja PIT/Z (małżonek) (dołączana do PIT-36)", "Deklaracja PIT-28"}},
+       {"Deklaracja PIT/M (małżonek)", "Deklaracja PIT/Z (małżonek) (dołączana do PIT-36)", "Deklaracja PIT-28",
+        // PIT-36L would bar the joint filing.
+        "Deklaracja PIT-36L"}},
       {"wspolnie PIT/B podatnika do PIT-36L",
        [](auto& z) { z.UstawSklada(2); z.lPit36L[1] = true; },
        {"Deklaracja PIT/B (podatnik) (dołączana do PIT-36L)"}, {}},
@@ -110,9 +112,11 @@ TEST(DolaczFormularz, PierwszaPozycjaJestDolaczanaIOtwierana) {
   p.zestaw->StworzFormularze();
   p.formularzOtwarty = true;
   DolaczFormularz k(p.otoczenie());
-  EXPECT_EQ(k.naglowek(), "Dołączanie formularza do deklaracji");
+  EXPECT_EQ(k.naglowek(), "Dołączanie formularza do zestawienia deklaracji");
+  EXPECT_EQ(k.tytul(), "Dołączanie formularza");
   ASSERT_TRUE(k.Dalej());
-  EXPECT_EQ(k.oKrok().linie(), (std::vector<std::string>{"Deklaracja PIT-28 została pomyślnie dodana."}));
+  EXPECT_EQ(k.oKrok().linie(), (std::vector<std::string>{"Po naciśnięciu przycisku „Zakończ” do zestawienia zostanie dołączona:",
+                                      "    Deklaracja PIT-28"}));
   // Nothing added yet, so the choice can still be changed.
   EXPECT_TRUE(k.moznaWstecz());
   // Added on "Zakończ" only: "Anuluj" here would leave the set as it was.

@@ -44,14 +44,40 @@ TEST(KreatorDodajUsunMalzonka, WspolnieArt6NaWdowy) {
   EXPECT_EQ(k.oKrok().linie().at(1), "    Małżeństwo wspólnie (zgodnie z art. 6 ust. 2 ustawy)");
   EXPECT_EQ(k.oKrok().linie().at(3), "    Małżeństwo wspólnie (zgodnie z art. 6a. ust. 1 ustawy)");
   EXPECT_EQ(p.zestaw->nOpcjaWspolnegoRozliczania, Liczba(1));
+  // The last page names the new mode; nothing is written before its "Zakończ".
   ASSERT_TRUE(k.Dalej());
+  EXPECT_EQ(k.oKrok().id(), "Koniec");
+  EXPECT_EQ(k.oKrok().linie().at(0), "Po naciśnięciu przycisku „Zakończ” sposób rozliczania zostanie zmieniony na:");
+  EXPECT_EQ(k.oKrok().linie().at(1), "    Małżeństwo wspólnie (zgodnie z art. 6a. ust. 1 ustawy)");
+  EXPECT_EQ(p.zestaw->nOpcjaWspolnegoRozliczania, Liczba(1));
+  EXPECT_TRUE(p.wywolania.empty());
+  EXPECT_TRUE(k.moznaWstecz());
+  ASSERT_TRUE(k.Dalej());
+  EXPECT_TRUE(k.zamkniety());
   EXPECT_EQ(p.zestaw->nSklada(), 2);
   EXPECT_EQ(p.zestaw->nOpcjaWspolnegoRozliczania, Liczba(2));
   EXPECT_TRUE(p.zestaw->lPit38[2]);
   EXPECT_EQ(p.wywolania, (std::vector<std::string>{"zakonczenieFormularza", "stworzMenu", "UruchomPodstawowy"}));
-  EXPECT_FALSE(k.moznaWstecz());
-  ASSERT_TRUE(k.Dalej());
-  EXPECT_TRUE(k.zamkniety());
+}
+
+// Closed on the last page (or on the warning) without "Zakończ": the set is as it was.
+TEST(KreatorDodajUsunMalzonka, ZamknietyPrzedZakonczNicNieZmienia) {
+  for (const int stron : {1, 2}) {
+    Program p;
+    p.zestaw->UstawSklada(2);
+    p.zestaw->lPit37[1] = true;
+    {
+      KreatorDodajUsunMalzonka k(p.otoczenie());
+      wybierz(k, 1);
+      if (stron == 2) {
+        ASSERT_TRUE(k.Dalej());
+      }
+      EXPECT_EQ(k.oKrok().id(), stron == 2 ? "Koniec" : "Ostrzezenie");
+      k.destroy();
+    }
+    EXPECT_EQ(p.zestaw->nSklada(), 2);
+    EXPECT_TRUE(p.wywolania.empty());
+  }
 }
 
 // Spouses filing separately, she with PIT-36L: changed to a joint filing, her PIT-36L stays and
@@ -68,14 +94,18 @@ TEST(KreatorDodajUsunMalzonka, WspolnieZPit36LMalzonkaNazywaWykluczenie) {
     KreatorDodajUsunMalzonka k(p.otoczenie());
     wybierz(k, tryb);
     ASSERT_TRUE(k.Dalej());
+    ASSERT_TRUE(k.Dalej());
     EXPECT_TRUE(p.zestaw->lPit36L[2]);
+    // Then the change is confirmed, after the wizard has closed.
+    const std::string zmieniono = "Zmieniono sposób rozliczania na: " + KreatorDodajUsunMalzonka::typSposobuRozliczania(tryb);
     if (tryb == 2) {
-      ASSERT_EQ(komunikaty->wpisy().size(), 1u);
+      ASSERT_EQ(komunikaty->wpisy().size(), 2u);
       EXPECT_EQ(komunikaty->wpisy().front().tekst, p.zestaw->WspolneRozliczenieWykluczone());
       EXPECT_NE(komunikaty->wpisy().front().tekst.find("małżonek składa zeznanie PIT-36L"), std::string::npos);
     } else {
-      EXPECT_TRUE(komunikaty->wpisy().empty());
+      ASSERT_EQ(komunikaty->wpisy().size(), 1u);
     }
+    EXPECT_EQ(komunikaty->wpisy().back().tekst, zmieniono);
   }
   UstawKomunikaty(nullptr);
 }
@@ -88,6 +118,7 @@ TEST(KreatorDodajUsunMalzonka, OsobnoIZPowrotemNieRuszaDanychMalzonka) {
     KreatorDodajUsunMalzonka k(p.otoczenie());
     wybierz(k, 4);
     ASSERT_TRUE(k.Dalej());
+    ASSERT_TRUE(k.Dalej());
   }
   EXPECT_EQ(p.zestaw->nSklada(), 3);
   EXPECT_EQ(p.zestaw->nOpcjaWspolnegoRozliczania, Liczba(2));
@@ -95,6 +126,7 @@ TEST(KreatorDodajUsunMalzonka, OsobnoIZPowrotemNieRuszaDanychMalzonka) {
   {
     KreatorDodajUsunMalzonka k(p.otoczenie());
     wybierz(k, 1);
+    ASSERT_TRUE(k.Dalej());
     ASSERT_TRUE(k.Dalej());
   }
   EXPECT_EQ(p.zestaw->nSklada(), 1);
@@ -107,6 +139,27 @@ TEST(KreatorDodajUsunMalzonka, OsobnoIZPowrotemNieRuszaDanychMalzonka) {
   EXPECT_EQ(k.oKrok().id(), "Koniec");
   EXPECT_EQ(k.oKrok().linie(), (std::vector<std::string>{"Nie dokonano zmian."}));
   EXPECT_TRUE(p.wywolania.empty());
+}
+
+// A joint PIT-36: its spouse's figures are not moved by the wizard, so its last page says so and
+// "Zakończ" changes nothing.
+TEST(KreatorDodajUsunMalzonka, WspolnyPit36NieZmieniaSposobu) {
+  for (const int tryb : {1, 4}) {
+    Program p;
+    p.zestaw->UstawSklada(2);
+    p.zestaw->lPit36[1] = true;
+    KreatorDodajUsunMalzonka k(p.otoczenie());
+    wybierz(k, tryb);
+    ASSERT_TRUE(k.Dalej());
+    ASSERT_EQ(k.oKrok().id(), "Koniec");
+    ASSERT_EQ(k.oKrok().linie().size(), 6u);
+    EXPECT_EQ(k.oKrok().linie().at(0), "Nie dokonano zmian.");
+    EXPECT_EQ(k.oKrok().linie().at(2), "Kreator nie przenosi jeszcze kwot między kolumnami zeznania PIT-36,");
+    ASSERT_TRUE(k.Dalej());
+    EXPECT_TRUE(k.zamkniety());
+    EXPECT_EQ(p.zestaw->nSklada(), 2);
+    EXPECT_TRUE(p.wywolania.empty());
+  }
 }
 
 TEST(KreatorDodajUsunMalzonka, BezZestawuNieOtwieraSie) {

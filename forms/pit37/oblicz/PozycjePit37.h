@@ -7,6 +7,8 @@
 
 #include <array>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "forms/sections/dane/RachunekZwrotu.h"
 
@@ -39,6 +41,19 @@ inline constexpr std::array<WierszSumatoraPit37, 7> kWierszeSumatorowPit37{{
 // Row 6 holds, after its five sheet columns, the four positions 81 to 84 whose lines no
 // sheet shows.
 inline constexpr int kOstatniaWiersza6 = 84;
+
+// The positions each person holds of a joint return, pair by pair: the taxpayer's and the
+// spouse's of the same line (section D's reliefs, section E's income table, the
+// contributions, the PIT/O deductions from income and from tax). A person's own return holds
+// that person's figures in the taxpayer's positions; changing the filing mode moves them
+// between the two by this table.
+inline std::vector<std::pair<int, int>> KolumnyOsobPit37() {
+  std::vector<std::pair<int, int>> k;
+  for (int p = 34; p <= 50; p += 2) k.emplace_back(p, p + 1);
+  for (int p = 52; p <= 88; ++p) k.emplace_back(p, p + kPrzesuniecieMalzonka);
+  for (int p : {126, 128, 137}) k.emplace_back(p, p + 1);
+  return k;
+}
 
 // Declares the model on new form data and installs the hooks; FormularzDane's constructor
 // calls it through the module table for the code "PIT37".

@@ -28,10 +28,13 @@ namespace {
 const std::string kPitO(kKodPitO);
 constexpr std::string_view kWylaczInformacje = "\r\n\r\nInformację tę możesz wyłączyć w menu Opcje.";
 
-// The positions of the spouse column and those closed for a PIT/O attached to PIT-36L. Part C
-// row 5 is 55 taxpayer / 56 spouse, as the part C totals count them.
-constexpr std::array<int, 22> kKolumnaMalzonka{12, 14, 16, 18, 20, 22, 24, 26, 28, 30, 32,
-                                               34, 36, 38, 41, 43, 45, 47, 51, 53, 56, 58};
+// A position of the spouse column (KolumnyOsobPitO).
+bool kolumnaMalzonka(int p) {
+  static const std::vector<std::pair<int, int>> kolumny = KolumnyOsobPitO();
+  return std::any_of(kolumny.begin(), kolumny.end(), [p](const auto& k) { return k.second == p; });
+}
+
+// The positions closed for a PIT/O attached to PIT-36L.
 constexpr std::array<int, 10> kZamknietePit36L{11, 13, 15, 19, 23, 25, 27, 33, 44, 46};
 
 template <std::size_t N>
@@ -49,7 +52,7 @@ void UstalEdytowalnosc(KontekstPitO& k) {
   const bool kopia1 = fd.nZalacznikNr.value_or(1) == 1;
   for (int p = 11; p <= 56; ++p) {
     if (p == 42 || p == 43) continue;
-    const bool edytowalne = kopia1 && (!jest(kKolumnaMalzonka, p) || k.kolumnaMalzonka) &&
+    const bool edytowalne = kopia1 && (!kolumnaMalzonka(p) || k.kolumnaMalzonka) &&
                             (!jest(kZamknietePit36L, p) || k.kod != "PIT36L");
     for (int s = 1; s <= fd.PoleLiczbaSub(p); ++s) {
       const FormularzDanePole* w = fd.Wpis(p, s);

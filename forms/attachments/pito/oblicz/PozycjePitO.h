@@ -9,6 +9,8 @@
 
 #include <array>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace qv {
 
@@ -38,6 +40,19 @@ inline constexpr int kWartosciDziecka = 10;
 inline constexpr int kSubInternetPary = 2;
 inline constexpr int kSubUlgaProponowana = 2;
 inline constexpr int kSubUlgaZamiast = 3;
+
+// The taxpayer's and the spouse's position of each line of parts B and C that a joint return's
+// PIT/O holds for both (part C row 5 is 55 taxpayer / 56 spouse, as the part C totals count
+// them). A PIT/O of one person holds that person's figures in the taxpayer's positions.
+inline std::vector<std::pair<int, int>> KolumnyOsobPitO() {
+  std::vector<std::pair<int, int>> k;
+  for (int p = 11; p <= 37; p += 2) k.emplace_back(p, p + 1);
+  for (int p : {40, 42, 44, 46, 50, 52, 55, 57}) k.emplace_back(p, p + 1);
+  return k;
+}
+// Part D's donee rows hold each person's amount in a value of its own.
+inline constexpr int kKwotaObdarowanegoPodatnika = 4;
+inline constexpr int kKwotaObdarowanegoMalzonka = 5;
 
 // Declares the model on new form data and installs the hooks; FormularzDane's constructor
 // calls it through the module table for the code "PITO".

@@ -1,0 +1,80 @@
+#pragma once
+// The program's main window as the window tests show it, and the wizards as they drive them: the wizard running modally, its page's lines,
+// its buttons, and whatever a failed check left open closed again.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/Okno.h"
+#include "app/Polaczenia.h"
+#include "app/StanProgramu.h"
+#include "wizards/okno/OknoKreatora.h"
+
+namespace qv {
+
+// The main window made, connected as the program connects it, shown and active.
+inline bool PokazOknoProgramu(Okno& okno) {
+  okno.create(false);
+  Stan().GOkno = &okno;
+  PolaczCzesciProgramu(Stan(), okno);
+  okno.showNormal();
+  okno.resize(1000, 700);
+  okno.activateWindow();
+  return QTest::qWaitForWindowActive(&okno);
+}
+
+// The wizard window running modally now.
+inline OknoKreatora* biezacyKreator() { return dynamic_cast<OknoKreatora*>(QApplication::activeModalWidget()); }
+
+// The text lines of the wizard's page, as shown (not the dictionary's search box, whose hint
+// follows the focus).
+inline std::vector<std::string> linieStrony(OknoKreatora& k) {
+  std::vector<std::string> l;
+  for (QLabel* e : k.findChildren<QLabel*>())
+    if (e->isVisible() && e != k.dalejCzeka() && e->objectName() != "Szukaj") l.push_back(e->text().toStdString());
+  return l;
+}
+
+inline bool maLinie(OknoKreatora& k, const std::string& linia) {
+  const auto l = linieStrony(k);
+  return std::find(l.begin(), l.end(), linia) != l.end();
+}
+
+// The yes/no answer ("Tak", "Nie") chosen and "Dalej" pressed.
+inline void odpowiedz(OknoKreatora& k, const char* ktora) {
+  auto* r = k.findChild<QRadioButton*>(ktora);
+  ASSERT_NE(r, nullptr) << ktora;
+  r->click();
+  QTest::mouseClick(k.przyciskDalej(), Qt::LeftButton);
+}
+
+inline void dalej(OknoKreatora& k) { QTest::mouseClick(k.przyciskDalej(), Qt::LeftButton); }
+
+// Whatever a check that failed left open is closed, so that the wizard's loop ends and the
+// test reports instead of waiting.
+struct ZamknijOkna {
+  ~ZamknijOkna() {
+    for (int i = 0; i < 5; ++i)
+      if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) d->reject();
+  }
+};
+
+inline void anuluj(OknoKreatora& k) {
+  for (QPushButton* b : k.findChildren<QPushButton*>())
+    if (b->text() == "Anuluj") {
+      QTest::mouseClick(b, Qt::LeftButton);
+      return;
+    }
+  ADD_FAILURE() << "no Anuluj";
+}
+
+}  // namespace qv

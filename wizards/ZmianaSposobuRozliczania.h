@@ -1,0 +1,36 @@
+#pragma once
+// A change of the set's filing mode with each person's figures on that person's own return:
+// a joint return split into the taxpayer's and the spouse's own returns moves the spouse's
+// column to her own PIT-37 (and its PIT/O); a joint return made individual drops the spouse's
+// column; spouses filing separately made joint bring the spouse's own PIT-37 (and PIT/O) into
+// the joint return's spouse column and the spouse's own return goes. The PIT-11 slips, the
+// children and their months are each person's already and stay as they are.
+//
+// The plan says all of it before anything is written, for the filing-mode wizard's last page.
+// Headless: tested on the set and its forms.
+
+#include <string>
+#include <vector>
+
+namespace qv {
+
+class FormularzZestawienie;
+
+// The modes as the filing-mode wizard numbers them: 1 one person, 2 jointly under art. 6
+// ust. 2, 3 jointly under art. 6a ust. 1, 4 spouses separately.
+int SposobRozliczaniaZestawu(const FormularzZestawienie& z);
+
+struct PlanZmianySposobu {
+  // The lines naming which returns are made, moved or removed and whose figures go where.
+  std::vector<std::string> linie;
+  // Not empty: the change cannot be made as it should, says why (lines split by "\n"), and
+  // nothing is written.
+  std::string przeszkoda;
+};
+
+PlanZmianySposobu ZaplanujZmianeSposobu(const FormularzZestawienie& z, int tryb);
+// Makes the change the plan names; false, and nothing changed, when the plan has an obstacle.
+// The set is recomputed after.
+bool ZmienSposobRozliczania(FormularzZestawienie& z, int tryb);
+
+}  // namespace qv
