@@ -31,8 +31,10 @@ struct OfertaPitO {
   bool (*JednoDzieckoPonadLimit)(FormularzZestawienie& z) = nullptr;
   // Whether spouses filing separately hold no return of the spouse in the set.
   bool (*DochodyMalzonkaPozaZestawem)(const FormularzZestawienie& z) = nullptr;
-  // The notice on separate spouses' returns that name each other's contributions capping the
-  // refund of the child relief otherwise than the person's own return; nothing where they agree.
+  // The notices on the couple's cap of the refund of the child relief where spouses file
+  // separately: returns that name each other's contributions otherwise than the person's own
+  // return, and an e-declaration not yet filed whose refund the other spouse's change moved;
+  // nothing where there is neither.
   std::optional<std::string> (*UwagaOSkladkachMalzonkow)(const FormularzZestawienie& z) = nullptr;
 };
 

@@ -43,18 +43,32 @@ Liczba UlgaNaDzieciDoZwrotu(const FormularzZestawienie& z, int osoba) {
 
 namespace {
 
-// The refund of the child relief of a filed return as its document holds it; nothing while
-// the return is not filed (its sending record neither sent nor marked sent).
-std::optional<Liczba> zwrotZlozony(const FormularzZestawienie& z, const ZeznanieOsoby& r) {
+// The refund of the child relief as the return's e-declaration holds it, and whether the
+// return is filed (its sending record sent, or marked sent); nothing where it has none.
+struct ZwrotWDokumencie {
+  Liczba kwota;
+  bool zlozony = false;
+};
+std::optional<ZwrotWDokumencie> zwrotWDokumencie(const FormularzZestawienie& z, const ZeznanieOsoby& r) {
   if (!r.fd) return std::nullopt;
   const std::shared_ptr<EDeklaracjaZestawienia> e = z.ZnajdzEDeklaracje(*r.fd);
-  if (!e || !e->oWysylka() || !e->oWysylka()->CzyWyslana()) return std::nullopt;
+  if (!e) return std::nullopt;
+  ZwrotWDokumencie w;
+  w.zlozony = e->oWysylka() && e->oWysylka()->CzyWyslana();
   const std::string xml = e->TekstXML();
   const std::string znacznik = "<P_" + std::to_string(r.p->zwrot) + ">";
   const std::size_t i = xml.find(znacznik);
-  if (i == std::string::npos) return Liczba();  // filed with no refund
-  const std::size_t od = i + znacznik.size();
-  return WartoscLiczbowa(std::string_view(xml).substr(od, xml.find('<', od) - od));
+  if (i != std::string::npos) {  // none: no refund in the document
+    const std::size_t od = i + znacznik.size();
+    w.kwota = WartoscLiczbowa(std::string_view(xml).substr(od, xml.find('<', od) - od));
+  }
+  return w;
+}
+
+// The refund of a filed return as filed; nothing while the return is not filed.
+std::optional<Liczba> zwrotZlozony(const FormularzZestawienie& z, const ZeznanieOsoby& r) {
+  const std::optional<ZwrotWDokumencie> w = zwrotWDokumencie(z, r);
+  return w && w->zlozony ? std::optional<Liczba>(w->kwota) : std::nullopt;
 }
 
 }  // namespace
@@ -64,6 +78,23 @@ Liczba SkladkiMalzonkowDoZwrotu(const FormularzZestawienie& z) {
   for (int osoba : {1, 2})
     if (const ZeznanieOsoby r = zeznanie(z, osoba); r.fd) s += r.fd->W(r.p->skladkiPodatnika);
   return s;
+}
+
+std::optional<std::string> UwagaOZmienionymZwrocieMalzonka(const FormularzZestawienie& z) {
+  if (z.nSklada() != 3 || z.aDzieci.empty()) return std::nullopt;
+  std::string uwaga;
+  for (int osoba : {1, 2}) {
+    const ZeznanieOsoby r = zeznanie(z, osoba);
+    const std::optional<ZwrotWDokumencie> w = zwrotWDokumencie(z, r);
+    if (!w || w->zlozony || w->kwota == r.fd->W(r.p->zwrot)) continue;
+    const std::string kogo = osoba == 1 ? "podatnika" : "małżonka";
+    uwaga += std::string(uwaga.empty() ? "" : " ") + "Dodatkowy zwrot ulgi na dzieci w zeznaniu " + kogo + " wynosi " +
+             MAGICZNALICZBAWYSWIETLANIA(r.fd->W(r.p->zwrot)) + " zł, a jego e-deklaracja podaje " +
+             MAGICZNALICZBAWYSWIETLANIA(w->kwota) +
+             " zł: zmiana zeznania drugiego z małżonków zmieniła podział wspólnego limitu składek. Przed podpisaniem "
+             "utwórz e-deklarację " + kogo + " ponownie.";
+  }
+  return uwaga.empty() ? std::nullopt : std::optional<std::string>(uwaga);
 }
 
 std::optional<std::string> UwagaOSprzecznychSkladkach(const FormularzZestawienie& z) {
@@ -83,6 +114,13 @@ std::optional<std::string> UwagaOSprzecznychSkladkach(const FormularzZestawienie
   return "Zeznania małżonków podają różne składki, które ograniczają zwrot ulgi na dzieci: " + opis +
          ". Do wspólnego limitu zwrotu przyjęto składki każdego z małżonków z jego własnego zeznania (razem " +
          MAGICZNALICZBAWYSWIETLANIA(SkladkiMalzonkowDoZwrotu(z)) + " zł); popraw zeznanie, które podaje je błędnie.";
+}
+
+std::optional<std::string> UwagiOZwrocieMalzonkow(const FormularzZestawienie& z) {
+  std::optional<std::string> u = UwagaOSprzecznychSkladkach(z);
+  if (const std::optional<std::string> zmiana = UwagaOZmienionymZwrocieMalzonka(z))
+    u = u ? *u + " " + *zmiana : *zmiana;
+  return u;
 }
 
 void ObliczZwrotUlgiNaDzieci(KontekstObliczenia& k, std::string_view kod, const PozycjeZwrotuUlgiNaDzieci& p) {

@@ -49,6 +49,14 @@ Liczba SkladkiMalzonkowDoZwrotu(const FormularzZestawienie& z);
 // nothing where they agree.
 std::optional<std::string> UwagaOSprzecznychSkladkach(const FormularzZestawienie& z);
 
+// Where spouses file separately and a return's e-declaration, not yet filed, gives another
+// refund than the return now does (the other spouse's change moved the couple's cap), the
+// notice naming both figures; nothing where they agree.
+std::optional<std::string> UwagaOZmienionymZwrocieMalzonka(const FormularzZestawienie& z);
+
+// Both notices of the couple's cap, in one text; nothing where there is neither.
+std::optional<std::string> UwagiOZwrocieMalzonkow(const FormularzZestawienie& z);
+
 // The child relief not deducted that the return of `osoba` carrying the relief can refund:
 // the set's, where that return has its first PIT/O; 0 where it has none.
 Liczba UlgaNaDzieciDoZwrotu(const FormularzZestawienie& z, int osoba);

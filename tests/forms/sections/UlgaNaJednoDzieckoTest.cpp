@@ -465,12 +465,14 @@ TEST_F(UlgaNaJednoDzieckoTest, UlgaMiesiacamiIMalzonkowieOsobno) {
 // e) spouses filing separately, the set holding no return of the spouse: the limit is held
 //    against the taxpayer's 48 774 alone, 1 112.04, due 1 141, and printing and signing say that
 //    the limit was held against the incomes the set holds.
+// f) one unmarried person with her own PIT-28 of 100 000 lump-sum revenue beside the PIT-37:
+//    not counted, 48 774 within 56 000, 1 112.04, due 1 141.
 // Each case is read again from the set saved and read back.
 TEST_F(UlgaNaJednoDzieckoTest, DochodZeWszystkichZeznanZestawu) {
   struct Przypadek {
     const char* opis;
     int sklada;
-    const char* drugie;     // the other return: "PIT36L", "PIT38" or ""
+    const char* drugie;     // the other return: "PIT36L", "PIT38", "PIT28" or ""
     int drugiegoOsoba;      // whose it is
     int pozycja;            // the position of its income (revenue)
     const char* dochod;
@@ -489,6 +491,7 @@ TEST_F(UlgaNaJednoDzieckoTest, DochodZeWszystkichZeznanZestawu) {
       {"d) wspólne bez podatku i PIT-38", 2, "PIT38", 1, 20, "100000.00", "20000.00", "2500.00", "2000.00", "0.00", 0,
        "0.00", false},
       {"e) bez zeznania małżonka", 3, "", 0, 0, "", "48774.00", "0.00", "", "1112.04", 1141, "0.00", true},
+      {"f) własny PIT-28", 1, "PIT28", 1, 26, "100000.00", "48774.00", "0.00", "", "1112.04", 1141, "0.00", false},
   };
   for (const Zeznanie& r : {kPit37, kPit36}) {
     for (const Przypadek& p : przypadki) {
@@ -501,6 +504,7 @@ TEST_F(UlgaNaJednoDzieckoTest, DochodZeWszystkichZeznanZestawu) {
       (pit37 ? z->nPit37PitO : z->nPit36PitO)[1] = 1;
       if (std::string(p.drugie) == "PIT36L") z->lPit36L[p.drugiegoOsoba] = true;
       if (std::string(p.drugie) == "PIT38") z->lPit38[p.drugiegoOsoba] = true;
+      if (std::string(p.drugie) == "PIT28") z->lPit28[p.drugiegoOsoba] = true;
       ASSERT_TRUE(z->StworzFormularze());
       z->UstalLiczbeDzieci(1);
       z->aDzieci[0].dataUrodzenia = "01012015";
@@ -616,7 +620,9 @@ TEST_F(UlgaNaJednoDzieckoTest, SprzeczneSkladkiMalzonkowOsobno) {
 // sent, and again marked sent). Her correction adds a fourth child of hers (2 700.00): hers
 // not deducted 4 700.04. Unfiled, his refund would move to 2 000 x 2 224.08 / 6 924.12 =
 // 642.42; filed, his stays 1 053.04 as filed and hers takes what the cap leaves, 946.96 (not
-// 1 357.58), so the two refunds stay within 2 000.00; and his return stays the original.
+// 1 357.58), so the two refunds stay within 2 000.00; and his return stays the original. Not
+// filed, the refunds move to 642.42 and 1 357.58, and his e-declaration made before (1 053.04)
+// is named, with both figures, before signing and at opening.
 TEST_F(UlgaNaJednoDzieckoTest, KorektaMalzonkaNieZmieniaZlozonego) {
   USLUGI_ZESTAWIENIA().edeklaracje = std::make_shared<SerwisEDeklaracjiModelu>();
   for (int status : {2, 5}) {
@@ -653,11 +659,28 @@ TEST_F(UlgaNaJednoDzieckoTest, KorektaMalzonkaNieZmieniaZlozonego) {
     EXPECT_EQ(jej.W(148), Liczba::z("946.96")) << jej.W(148).tekst(2);
     EXPECT_EQ(Wydruk(jej, 148), "946.96");
     EXPECT_EQ(jego.Pole(6), celJego);
-    // Not filed, the cap is shared by the reliefs again.
+    {
+      const std::vector<std::string> uwagi = z->UwagiOUldzeNaDzieci();
+      EXPECT_TRUE(std::none_of(uwagi.begin(), uwagi.end(),
+                               [](const std::string& u) { return u.starts_with("Dodatkowy zwrot"); }));
+    }
+    // Not filed, the cap is shared by the reliefs again, and his e-declaration made before her
+    // change is named before signing and at opening, with both figures.
     e->EDek()->oWysylka->nStatus = 0;
     z->ObliczWszystko();
     EXPECT_EQ(jego.W(148), Liczba::z("642.42"));
     EXPECT_EQ(jej.W(148), Liczba::z("1357.58"));
+    const std::string zmiana =
+        "Dodatkowy zwrot ulgi na dzieci w zeznaniu podatnika wynosi 642.42 zł, a jego e-deklaracja podaje 1 053.04 zł: "
+        "zmiana zeznania drugiego z małżonków zmieniła podział wspólnego limitu składek. Przed podpisaniem utwórz "
+        "e-deklarację podatnika ponownie.";
+    const std::vector<std::string> przedPodpisem = z->UwagiOUldzeNaDzieci();
+    EXPECT_NE(std::find(przedPodpisem.begin(), przedPodpisem.end(), zmiana), przedPodpisem.end());
+    const std::vector<std::string> przyOtwarciu = z->UwagiOSkladzie();
+    EXPECT_NE(std::find(przyOtwarciu.begin(), przyOtwarciu.end(), zmiana), przyOtwarciu.end());
+    // His e-declaration made again: nothing to say.
+    z->StworzEDeklaracje(&jego);
+    EXPECT_TRUE(z->UwagiOUldzeNaDzieci().empty());
   }
   USLUGI_ZESTAWIENIA().edeklaracje = nullptr;
 }

@@ -134,7 +134,7 @@ OfertaPitO OfertaModuluPitO() {
   o.WpisaneOdliczenieDzieci = pito::WPISANEODLICZENIEZTYTULUDZIECIPITO;
   o.JednoDzieckoPonadLimit = DochodPonadLimitJednegoDziecka;
   o.DochodyMalzonkaPozaZestawem = DochodyMalzonkaPozaZestawem;
-  o.UwagaOSkladkachMalzonkow = UwagaOSprzecznychSkladkach;
+  o.UwagaOSkladkachMalzonkow = UwagiOZwrocieMalzonkow;
   return o;
 }
 
