@@ -57,22 +57,6 @@ FormularzZestawienie& FormularzZestawienie::ObliczOdliczeniaDzieci(WierszeDzieci
   return *this;
 }
 
-// The PIT/O readers of the child relief, through the PIT/O module's row. A return without a
-// PIT/O copy leaves nothing to read: 0, and no module is asked.
-namespace {
-
-Liczba LimitNaDzieci(FormularzZestawienie& z, int osoba, const std::string& kod) {
-  if (!z.ZnajdzFormularz(std::nullopt, std::string("PITO"), 1, kod)) return Liczba();
-  return OFERTA<OfertaPitO>("PITO").LimitNaDzieci(z, osoba, kod);
-}
-
-Liczba WpisaneOdliczenieDzieci(FormularzZestawienie& z, int osoba, const std::string& kod) {
-  if (!z.ZnajdzFormularz(std::nullopt, std::string("PITO"), 1, kod)) return Liczba();
-  return OFERTA<OfertaPitO>("PITO").WpisaneOdliczenieDzieci(z, osoba, kod);
-}
-
-}  // namespace
-
 namespace {
 
 std::vector<NaOsobe<WierszDziecka::Miesiace>> miesiaceLiczone(const WierszeDzieci& dzieci) {
@@ -183,12 +167,16 @@ void FormularzZestawienie::obliczDzieci(WierszeDzieci& dzieci, Wartosc* uz) {
     zeznanie[p] = ZeznanieUlgiNaDzieci(kto);
   }
   NaOsobe<Liczba> limitPodatku, wpisane, zapisanyLimit;
+  // The PIT/O readers of the child relief, through the PIT/O module's row. A return without a
+  // PIT/O copy leaves nothing to read: 0, and no module is asked.
+  static const std::string kPitO("PITO");
   for (int p = 1; p <= ileOsob; ++p) {
-    if (zeznanie[p].empty()) continue;
+    if (zeznanie[p].empty() || !ZnajdzFormularz(std::nullopt, kPitO, 1, zeznanie[p])) continue;
+    const OfertaPitO& pitO = OFERTA<OfertaPitO>("PITO");
     // Only spouses filing separately draw on the spouse's own tax: elsewhere person 2 draws
     // on the return's one tax, limit 1.
-    if (osobno || p == 1) limitPodatku[p] = LimitNaDzieci(*this, p, zeznanie[p]);
-    wpisane[p] = WpisaneOdliczenieDzieci(*this, p, zeznanie[p]);
+    if (osobno || p == 1) limitPodatku[p] = pitO.LimitNaDzieci(*this, p, zeznanie[p]);
+    wpisane[p] = pitO.WpisaneOdliczenieDzieci(*this, p, zeznanie[p]);
     zapisanyLimit[p] = limitPodatku[p];
   }
   const std::vector<NaOsobe<WierszDziecka::Miesiace>> liczone = miesiaceLiczone(dzieci);
