@@ -49,8 +49,7 @@ std::vector<std::string> ZestawienieEDeklaracjiProgramu::UwagiPrzedPodpisem(cons
   FormularzZestawienie* z = zestaw();
   const FormularzDane* fd = z ? z->ZnajdzFormularzEDeklaracji(cNazwaID) : nullptr;
   if (!fd || (fd->cFormularz != "PIT36" && fd->cFormularz != "PIT37")) return {};
-  if (const auto uwaga = z->UwagaOMiesiacachWykluczonychDzieci()) return {*uwaga};
-  return {};
+  return z->UwagiOUldzeNaDzieci();
 }
 
 void ZestawienieEDeklaracjiProgramu::StworzEDeklaracje(const std::string& cNazwaID) {

@@ -67,22 +67,28 @@ struct StanOdliczen {
       kwoty[r][0]->kwota = limit(w, r).proponowany;
       kwoty[r][1]->kwota = limit(w, r).faktyczny;
     }
-    // Above the income limit the months of one child alone carry no relief: the window says
-    // so and names them, since their proposed limits lack those months.
-    const FormularzZestawienie::MiesiaceDzieci bezUlgi = z->MiesiaceJednegoDzieckaPonadLimitem(dzieci);
-    std::string miesiaceBezUlgi;
-    for (std::size_t m = 0; m < 12; ++m)
-      if (bezUlgi[m]) miesiaceBezUlgi += (miesiaceBezUlgi.empty() ? "" : ", ") + std::string(kMiesiace[m]);
+    // Above the income limit a person who raised two children in no month has no relief for
+    // a child without a disability certificate: the window says so and names the persons of a
+    // couple, since their proposed limits lack it.
+    const NaOsobe<bool> ponadLimitem = z->OsobyJednegoDzieckaPonadLimitem(dzieci);
+    std::string kogo;
+    if (osob == 2 && (ponadLimitem[1] || ponadLimitem[2]))
+      kogo = ponadLimitem[1] && ponadLimitem[2] ? "Dotyczy podatnika i małżonka."
+                                                : ponadLimitem[1] ? "Dotyczy podatnika." : "Dotyczy małżonka.";
+    // The limit held against the incomes the set holds, where it lacks the spouse's return (the
+    // set's notice in short, to fit the line).
+    if (z->UwagaODochodachPozaZestawem())
+      kogo += std::string(kogo.empty() ? "" : " ") + "Limit porównano z dochodami zeznań zestawienia, bez zeznania małżonka.";
     const std::optional<std::string> tekst =
-        bezUlgi.any() ? UwagaOMiesiacachPonadLimitJednegoDziecka(*z) : std::nullopt;
-    // In three lines (the income, the rule, the months), as the wizard's pages put such notes,
+        ponadLimitem[1] || ponadLimitem[2] ? UwagaOOsobachPonadLimitJednegoDziecka(*z) : std::nullopt;
+    // In three lines (the income, the rule, the persons), as the wizard's pages put such notes,
     // to fit the window.
     constexpr std::string_view kWiec = " więc ";
     const std::size_t podzial = tekst ? tekst->find(kWiec) : std::string::npos;
     const bool dwie = podzial != std::string::npos;
     uwaga[0]->tekst = tekst ? tekst->substr(0, dwie ? podzial + kWiec.size() - 1 : tekst->size()) : "";
     uwaga[1]->tekst = tekst && dwie ? tekst->substr(podzial + kWiec.size()) : "";
-    uwaga[2]->tekst = tekst ? miesiaceBezUlgi + "." : "";
+    uwaga[2]->tekst = tekst ? kogo : "";
     // The ticked months the birth date rules out, in two lines (why, the months).
     const std::string wykluczone = w.NazwyMiesiecyWykluczonych(osob);
     urodzenie[0]->tekst = wykluczone.empty() ? ""

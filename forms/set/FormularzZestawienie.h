@@ -256,21 +256,34 @@ class FormularzZestawienie : public ZestawienieFormularzy, public DaneOsoboweZes
   // Row 3 of the summary: the child relief due to person `osoba` (1, 2; 0 for none) that the
   // person's PIT/O does not deduct, as ObliczOdliczeniaDzieci left it.
   Liczba UlgaNaDzieciNieodliczona(int osoba) const;
-  // True when the last computation of the set's children took the relief away in one month
-  // or more, the income being above the limit of the relief for one child.
+  // True when the last computation of the set's children took the relief for one child away,
+  // the income being above its limit.
   bool JednoDzieckoPonadLimitem() const { return jednoDzieckoPonadLimitem_; }
-  // The months, January to December, in which `dzieci` give no relief: the set's income is
-  // above the limit of the relief for one child, and one child alone, without a disability
-  // certificate, is raised in that month. None where the income is within the limit.
-  using MiesiaceDzieci = std::bitset<12>;
-  MiesiaceDzieci MiesiaceJednegoDzieckaPonadLimitem(const WierszeDzieci& dzieci);
+  // The persons (1, 2) whose relief for a child without a disability certificate `dzieci`
+  // give none: the set's income is above the limit of the relief for one child, and in no
+  // month of the year are two children or more who count for the relief ticked for the
+  // person. One such month lifts the limit for the whole year (art. 27f ust. 2b). None where
+  // the income is within the limit.
+  NaOsobe<bool> OsobyJednegoDzieckaPonadLimitem(const WierszeDzieci& dzieci);
+  // The months of the set's child `dziecko` that person `osoba` is given the relief for, as
+  // the last computation of the set's children gave it: its counted months, none where the
+  // income limit took the person's relief for it.
+  int MiesiaceUlgiDziecka(const WierszDziecka& dziecko, int osoba) const;
   // The notice naming the children whose ticked months their birth date rules out (before the
   // birth, or past the month a child without the certificate turned 25), which the relief does
   // not count; nothing where there are none or no return carries the relief. Printing and
   // signing say it.
   std::optional<std::string> UwagaOMiesiacachWykluczonychDzieci() const;
-  // The return of `osoba` that carries the child relief and holds the income its limit
-  // counts: "PIT36" or "PIT37", or "" where the person files neither.
+  // Where spouses file separately, the set holds no return of the spouse and the income limit
+  // of the relief for one child was in question at the last computation of the set's
+  // children: the limit was held against the incomes of the returns the set holds.
+  std::optional<std::string> UwagaODochodachPozaZestawem() const;
+  // What printing, -pdf and signing say of the child relief: the months the birth dates rule
+  // out, the limit held against the incomes the set holds, and separate spouses' returns
+  // naming contradicting contributions.
+  std::vector<std::string> UwagiOUldzeNaDzieci() const;
+  // The return of `osoba` that carries the child relief: "PIT36" or "PIT37", or "" where the
+  // person files neither. (The income its limit counts is that of every return of the set.)
   std::string ZeznanieUlgiNaDzieci(int osoba) const {
     return lPit36[osoba] ? "PIT36" : lPit37[osoba] ? "PIT37" : "";
   }
@@ -349,12 +362,16 @@ class FormularzZestawienie : public ZestawienieFormularzy, public DaneOsoboweZes
   bool czytajZawartosc(vivevodo::QVBinEksport& lista, const std::string& plik);
   bool przekazDoInnegoRoku(const std::string& plik);
   void obliczDzieci(WierszeDzieci& dzieci, Wartosc* uz);
+  NaOsobe<bool> osobyPonadLimitem(const WierszeDzieci& dzieci,
+                                  const std::vector<NaOsobe<WierszDziecka::Miesiace>>& liczone);
 
   // " podatnika", " małżonka"; nothing in a set of one person.
   std::string KogoFormularz(int osoba) const;
   std::vector<std::string> brakiWydruku_;
   bool trybEksperta_ = false;
   bool jednoDzieckoPonadLimitem_ = false;
+  NaOsobe<bool> osobyPonadLimitem_;  // of the set's children, as obliczDzieci left them
+  bool limitBezDochodowMalzonka_ = false;  // the limit was in question, the spouse's return not held
   int sklada_ = 1;
   int pitDKogo_ = 1;
   int pitDGdzie_ = 1;

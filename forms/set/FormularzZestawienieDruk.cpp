@@ -144,9 +144,10 @@ void FormularzZestawienie::DrukujWszystkieFormularze(bool drukujUPO) {
         druk.DrukujUPO(*w, [&wydruk] { return wydruk->NastepnaStrona(); });
       }
     wydruk->Zakoncz();
-    // The printed relief leaves out months the children's birth dates rule out: said after
-    // the job, as the print says what else it could not print as given.
-    if (const auto uwaga = UwagaOMiesiacachWykluczonychDzieci()) UWAGA(*uwaga);
+    // The printed relief leaves out months the children's birth dates rule out, or rests on
+    // what the set holds: said after the job, as the print says what else it could not print
+    // as given.
+    for (const std::string& uwaga : UwagiOUldzeNaDzieci()) UWAGA(uwaga);
     // Every form of the composition counted against the job: a partial print is never taken
     // for the whole set, whichever walk step or window missed it; an attachment no return
     // takes is named whether it printed or not.

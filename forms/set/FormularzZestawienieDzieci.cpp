@@ -57,43 +57,73 @@ FormularzZestawienie& FormularzZestawienie::ObliczOdliczeniaDzieci(WierszeDzieci
   return *this;
 }
 
-// The PIT/O readers of the child relief, through the PIT/O module's row. A return without a
-// PIT/O copy leaves nothing to read: 0, and no module is asked.
 namespace {
 
-Liczba LimitNaDzieci(FormularzZestawienie& z, int osoba, const std::string& kod) {
-  if (!z.ZnajdzFormularz(std::nullopt, std::string("PITO"), 1, kod)) return Liczba();
-  return OFERTA<OfertaPitO>("PITO").LimitNaDzieci(z, osoba, kod);
+std::vector<NaOsobe<WierszDziecka::Miesiace>> miesiaceLiczone(const WierszeDzieci& dzieci) {
+  std::vector<NaOsobe<WierszDziecka::Miesiace>> liczone(dzieci.size());
+  for (std::size_t d = 0; d < dzieci.size(); ++d)
+    for (int p = 1; p <= 2; ++p) liczone[d][p] = dzieci[d].MiesiaceLiczone(p);
+  return liczone;
 }
 
-Liczba WpisaneOdliczenieDzieci(FormularzZestawienie& z, int osoba, const std::string& kod) {
-  if (!z.ZnajdzFormularz(std::nullopt, std::string("PITO"), 1, kod)) return Liczba();
-  return OFERTA<OfertaPitO>("PITO").WpisaneOdliczenieDzieci(z, osoba, kod);
+// The order in which the children take their rank in a month: the eldest first. A child
+// without a birth date keeps its place in the list, and the children with one are put in
+// order of age in the places they hold, so that the list's order decides only where a date
+// is missing.
+std::vector<std::size_t> kolejnoscWiekiem(const WierszeDzieci& dzieci) {
+  std::vector<std::size_t> kolejnosc(dzieci.size());
+  for (std::size_t d = 0; d < dzieci.size(); ++d) kolejnosc[d] = d;
+  if (dzieci.size() < 2) return kolejnosc;
+  std::vector<std::size_t> zData;
+  for (std::size_t d = 0; d < dzieci.size(); ++d)
+    if (!dzieci[d].DataUrodzeniaDziecka().pusta()) zData.push_back(d);
+  if (zData.size() < 2) return kolejnosc;
+  std::vector<std::size_t> wiekiem = zData;
+  std::stable_sort(wiekiem.begin(), wiekiem.end(), [&](std::size_t a, std::size_t b) {
+    return dzieci[a].DataUrodzeniaDziecka() < dzieci[b].DataUrodzeniaDziecka();
+  });
+  for (std::size_t i = 0; i < zData.size(); ++i) kolejnosc[zData[i]] = wiekiem[i];
+  return kolejnosc;
+}
+
+// The persons the income limit concerns at all: a child without a disability certificate
+// counts for them and in no month of the year are two children who count ticked for them.
+// Art. 27f ust. 2b gives the relief for two or more children to the taxpayer who raised more
+// than one child on at least one day of the year, and the ministry's notes to PIT/O say the
+// income condition does not apply "gdy w roku podatkowym – w tym przez jego część – miałeś co
+// najmniej dwoje dzieci": one month in which two children who count are ticked for the person
+// lifts the limit for the whole year. Each person by the months ticked for him.
+NaOsobe<bool> wLimicie(int ileOsob, const WierszeDzieci& dzieci,
+                       const std::vector<NaOsobe<WierszDziecka::Miesiace>>& liczone) {
+  NaOsobe<bool> ograniczone;
+  for (int p = 1; p <= ileOsob; ++p) {
+    bool bezOrzeczenia = false, dwoje = false;
+    for (std::size_t m = 0; m < 12 && !dwoje; ++m) {
+      int wychowywane = 0;
+      for (std::size_t d = 0; d < dzieci.size(); ++d) {
+        if (!liczone[d][p][m]) continue;
+        ++wychowywane;
+        bezOrzeczenia = bezOrzeczenia || !dzieci[d].orzeczenie;
+      }
+      dwoje = wychowywane >= 2;
+    }
+    ograniczone[p] = bezOrzeczenia && !dwoje;
+  }
+  return ograniczone;
 }
 
 }  // namespace
 
-FormularzZestawienie::MiesiaceDzieci FormularzZestawienie::MiesiaceJednegoDzieckaPonadLimitem(const WierszeDzieci& dzieci) {
-  MiesiaceDzieci miesiace;
-  const int ileOsob = sklada_ == 1 ? 1 : 2;
-  // The relief for one child is due only within the income limit; for two or more children,
-  // and for a child with a disability certificate, there is none. It is reckoned month by
-  // month: a month counts the children either spouse raises in it (the limit is the couple's
-  // too), and it is one child's month when exactly one is raised and has no certificate. Only
-  // the months a child's birth date leaves count: a child not yet born makes no month one of
-  // two children.
-  std::array<int, 12> wychowywane{};
-  MiesiaceDzieci zOrzeczeniem;
-  for (const WierszDziecka& w : dzieci) {
-    const NaOsobe<WierszDziecka::Miesiace> liczone(w.MiesiaceLiczone(1), w.MiesiaceLiczone(2));
-    for (std::size_t m = 0; m < 12; ++m) {
-      if (!liczone[1][m] && !(ileOsob == 2 && liczone[2][m])) continue;
-      ++wychowywane[m];
-      if (w.orzeczenie) zOrzeczeniem[m] = true;
-    }
-  }
-  for (std::size_t m = 0; m < 12; ++m) miesiace[m] = wychowywane[m] == 1 && !zOrzeczeniem[m];
-  if (miesiace.none()) return miesiace;
+NaOsobe<bool> FormularzZestawienie::OsobyJednegoDzieckaPonadLimitem(const WierszeDzieci& dzieci) {
+  return osobyPonadLimitem(dzieci, miesiaceLiczone(dzieci));
+}
+
+NaOsobe<bool> FormularzZestawienie::osobyPonadLimitem(const WierszeDzieci& dzieci,
+                                                      const std::vector<NaOsobe<WierszDziecka::Miesiace>>& liczone) {
+  NaOsobe<bool> osoby;
+  // The income is the couple's where they are spouses, however they file.
+  const NaOsobe<bool> ograniczone = wLimicie(sklada_ == 1 ? 1 : 2, dzieci, liczone);
+  if (!ograniczone[1] && !ograniczone[2]) return osoby;
   // The income is asked only of a set whose return carries the relief on a PIT/O: a return of
   // either spouse where they file separately.
   bool zPitO = false;
@@ -101,8 +131,13 @@ FormularzZestawienie::MiesiaceDzieci FormularzZestawienie::MiesiaceJednegoDzieck
     const std::string kod = ZeznanieUlgiNaDzieci(p);
     zPitO = !kod.empty() && ZnajdzFormularz(p, std::string("PITO"), 1, kod);
   }
-  if (!zPitO || !OFERTA<OfertaPitO>("PITO").JednoDzieckoPonadLimit(*this)) miesiace.reset();
-  return miesiace;
+  if (!zPitO || !OFERTA<OfertaPitO>("PITO").JednoDzieckoPonadLimit(*this)) return osoby;
+  return ograniczone;
+}
+
+int FormularzZestawienie::MiesiaceUlgiDziecka(const WierszDziecka& dziecko, int osoba) const {
+  if (osobyPonadLimitem_[osoba] && !dziecko.orzeczenie) return 0;
+  return dziecko.IleMiesiecyLiczonych(osoba);
 }
 
 void FormularzZestawienie::obliczDzieci(WierszeDzieci& dzieci, Wartosc* uz) {
@@ -114,7 +149,10 @@ void FormularzZestawienie::obliczDzieci(WierszeDzieci& dzieci, Wartosc* uz) {
   auto uzCzytaj = [&](int wiersz, int p) { return uzPara(wiersz).elementy()[static_cast<std::size_t>(p - 1)].jakoLiczba(); };
 
   if (dzieci.empty()) {
-    if (uz) jednoDzieckoPonadLimitem_ = false;
+    if (uz) {
+      jednoDzieckoPonadLimitem_ = limitBezDochodowMalzonka_ = false;
+      osobyPonadLimitem_ = {};
+    }
     if (uz)
       for (int w = 1; w <= 6; ++w)
         for (int p = 1; p <= 2; ++p)
@@ -129,32 +167,49 @@ void FormularzZestawienie::obliczDzieci(WierszeDzieci& dzieci, Wartosc* uz) {
     zeznanie[p] = ZeznanieUlgiNaDzieci(kto);
   }
   NaOsobe<Liczba> limitPodatku, wpisane, zapisanyLimit;
-  for (int p = 1; p <= 2; ++p) {
-    if (zeznanie[p].empty()) continue;
-    limitPodatku[p] = LimitNaDzieci(*this, p, zeznanie[p]);
-    wpisane[p] = WpisaneOdliczenieDzieci(*this, p, zeznanie[p]);
+  // The PIT/O readers of the child relief, through the PIT/O module's row. A return without a
+  // PIT/O copy leaves nothing to read: 0, and no module is asked.
+  static const std::string kPitO("PITO");
+  for (int p = 1; p <= ileOsob; ++p) {
+    if (zeznanie[p].empty() || !ZnajdzFormularz(std::nullopt, kPitO, 1, zeznanie[p])) continue;
+    const OfertaPitO& pitO = OFERTA<OfertaPitO>("PITO");
+    // Only spouses filing separately draw on the spouse's own tax: elsewhere person 2 draws
+    // on the return's one tax, limit 1.
+    if (osobno || p == 1) limitPodatku[p] = pitO.LimitNaDzieci(*this, p, zeznanie[p]);
+    wpisane[p] = pitO.WpisaneOdliczenieDzieci(*this, p, zeznanie[p]);
     zapisanyLimit[p] = limitPodatku[p];
   }
-  // Above the income limit the months in which one child alone is raised carry no relief.
-  const MiesiaceDzieci bezUlgi = MiesiaceJednegoDzieckaPonadLimitem(dzieci);
-  if (uz) jednoDzieckoPonadLimitem_ = bezUlgi.any();
+  const std::vector<NaOsobe<WierszDziecka::Miesiace>> liczone = miesiaceLiczone(dzieci);
+  // Above the income limit a person who never raised two children in the year has no relief
+  // for a child without a disability certificate.
+  const NaOsobe<bool> ponadLimitem = osobyPonadLimitem(dzieci, liczone);
+  if (uz) {
+    jednoDzieckoPonadLimitem_ = ponadLimitem[1] || ponadLimitem[2];
+    osobyPonadLimitem_ = ponadLimitem;
+    limitBezDochodowMalzonka_ = false;
+    if (osobno) {
+      const NaOsobe<bool> ograniczone = wLimicie(ileOsob, dzieci, liczone);
+      limitBezDochodowMalzonka_ =
+          (ograniczone[1] || ograniczone[2]) && OFERTA<OfertaPitO>("PITO").DochodyMalzonkaPozaZestawem(*this);
+    }
+  }
+  auto bezUlgi = [&](std::size_t d, int p) { return ponadLimitem[p] && !dzieci[d].orzeczenie; };
 
   // Person p draws on tax limit 1 unless the spouses file separately.
   auto zrodlo = [&](int p) { return osobno ? p : 1; };
 
   // The monthly rate of each child in each month. In every month the children raised in it
-  // (by either parent, in months their birth date leaves) are ranked in list order among
-  // themselves: the first and the second take 1/12 of 1 112.04, the third 1/12 of 2 000.04,
-  // the fourth and every further one 1/12 of 2 700.00. A child not raised in a month takes no
-  // rank in it, so a child raised part of the year leaves the later children their own rank.
+  // (by either parent, in months their birth date leaves) are ranked by age among themselves,
+  // the eldest first: the first and the second take 1/12 of 1 112.04, the third 1/12 of
+  // 2 000.04, the fourth and every further one 1/12 of 2 700.00. A child not raised in a month
+  // takes no rank in it, so a child raised part of the year leaves the later children their
+  // own rank.
   static const std::array<Liczba, 4> kStawki{92.67_d, 92.67_d, 166.67_d, 225_d};
-  std::vector<NaOsobe<WierszDziecka::Miesiace>> liczone(dzieci.size());
   std::vector<std::array<Liczba, 12>> stawki(dzieci.size());
-  for (std::size_t d = 0; d < dzieci.size(); ++d)
-    for (int p = 1; p <= 2; ++p) liczone[d][p] = dzieci[d].MiesiaceLiczone(p);
+  const std::vector<std::size_t> kolejnosc = kolejnoscWiekiem(dzieci);
   for (std::size_t m = 0; m < 12; ++m) {
     std::size_t ranga = 0;
-    for (std::size_t d = 0; d < dzieci.size(); ++d) {
+    for (std::size_t d : kolejnosc) {
       bool ktos = false;
       for (int p = 1; p <= ileOsob; ++p) ktos = ktos || liczone[d][p][m];
       if (ktos) stawki[d][m] = kStawki[std::min<std::size_t>(ranga++, kStawki.size() - 1)];
@@ -176,10 +231,9 @@ void FormularzZestawienie::obliczDzieci(WierszeDzieci& dzieci, Wartosc* uz) {
       Liczba ktokolwiek;
       NaOsobe<Liczba> osoby;
       for (std::size_t m = 0; m < 12; ++m) {
-        if (bezUlgi[m]) continue;
         bool ktos = false;
         for (int p = 1; p <= ileOsob; ++p) {
-          if (!liczone[d][p][m]) continue;
+          if (!liczone[d][p][m] || bezUlgi(d, p)) continue;
           ktos = true;
           osoby[p] += stawki[d][m];
         }
@@ -189,13 +243,13 @@ void FormularzZestawienie::obliczDzieci(WierszeDzieci& dzieci, Wartosc* uz) {
       wiersz.limit.proponowany = ktokolwiek;
       wiersz.ZapisanoObliczenie(ileOsob);
 
-      // A month the income limit or the birth date took away is not brought back by an
+      // The relief the income limit or a month the birth date took away is not brought back by an
       // entered limit: where one was taken, the entered limit counts up to the proposed one.
       bool odebrane = false;
       NaOsobe<bool> odebraneOsoby;
       for (std::size_t m = 0; m < 12; ++m)
         for (int p = 1; p <= ileOsob; ++p)
-          if (wiersz.miesiace[p][m] && (bezUlgi[m] || !liczone[d][p][m])) odebrane = odebraneOsoby[p] = true;
+          if (wiersz.miesiace[p][m] && (bezUlgi(d, p) || !liczone[d][p][m])) odebrane = odebraneOsoby[p] = true;
       const auto wMocy = [](const LimitDziecka& l, bool ograniczony) {
         return ograniczony ? min(l.wMocy(), l.proponowany) : l.wMocy();
       };
@@ -312,6 +366,21 @@ std::optional<std::string> FormularzZestawienie::UwagaOMiesiacachWykluczonychDzi
   if (lista.empty()) return std::nullopt;
   return "Odliczenie z tytułu wychowywania dzieci nie obejmuje zaznaczonych miesięcy, które wyklucza data urodzenia "
          "dziecka: " + lista + ".";
+}
+
+std::optional<std::string> FormularzZestawienie::UwagaODochodachPozaZestawem() const {
+  if (!limitBezDochodowMalzonka_) return std::nullopt;
+  return "Limit dochodu odliczenia na jedno dziecko porównano z dochodami zeznań, które zawiera zestawienie: nie "
+         "zawiera ono zeznania małżonka.";
+}
+
+std::vector<std::string> FormularzZestawienie::UwagiOUldzeNaDzieci() const {
+  std::vector<std::string> uwagi;
+  if (auto u = UwagaOMiesiacachWykluczonychDzieci()) uwagi.push_back(std::move(*u));
+  if (auto u = UwagaODochodachPozaZestawem()) uwagi.push_back(std::move(*u));
+  if (sklada_ == 3 && ZnajdzFormularz(std::nullopt, std::string("PITO")))
+    if (auto u = OFERTA<OfertaPitO>("PITO").UwagaOSkladkachMalzonkow(*this)) uwagi.push_back(std::move(*u));
+  return uwagi;
 }
 
 Liczba FormularzZestawienie::UlgaNaDzieciNieodliczona(int osoba) const {

@@ -8,6 +8,7 @@
 #include "forms/engine/dane/NazwyFormularzy.h"
 #include "forms/engine/dane/ZeznanieZalacznika.h"
 #include "forms/set/FormularzZestawienie.h"
+#include "forms/set/OfertyModulow.h"
 
 namespace qv {
 
@@ -89,6 +90,10 @@ std::vector<std::string> FormularzZestawienie::ZalacznikiBezZeznania() const {
 
 std::vector<std::string> FormularzZestawienie::UwagiOSkladzie() const {
   std::vector<std::string> uwagi = ZalacznikiBezZeznania();
+  // Separate spouses' returns naming each other's contributions otherwise: the refund of the
+  // child relief takes each person's own, and the user hears of it before anything is filed.
+  if (sklada_ == 3 && ZnajdzFormularz(std::nullopt, std::string("PITO")))
+    if (auto u = OFERTA<OfertaPitO>("PITO").UwagaOSkladkachMalzonkow(*this)) uwagi.push_back(std::move(*u));
   // The set's one choice per person of the return of PIT/ZG (0 PIT-36L, 1 PIT-38, 2 PIT-39)
   // beside each copy's own: the copy's filled section decides, and the user hears where the
   // two part, where the person files the return the choice names.

@@ -29,6 +29,13 @@ struct OfertaPitO {
   Liczba (*WpisaneOdliczenieDzieci)(FormularzZestawienie& z, int osoba, std::string_view kod) = nullptr;
   // Whether the set's income is above the limit of the relief for one child.
   bool (*JednoDzieckoPonadLimit)(FormularzZestawienie& z) = nullptr;
+  // Whether spouses filing separately hold no return of the spouse in the set.
+  bool (*DochodyMalzonkaPozaZestawem)(const FormularzZestawienie& z) = nullptr;
+  // The notices on the couple's cap of the refund of the child relief where spouses file
+  // separately: returns that name each other's contributions otherwise than the person's own
+  // return, and an e-declaration not yet filed whose refund the other spouse's change moved;
+  // nothing where there is neither.
+  std::optional<std::string> (*UwagaOSkladkachMalzonkow)(const FormularzZestawienie& z) = nullptr;
 };
 
 // PIT/D (the housing deductions carried by PIT-28, PIT-36 or PIT-37).

@@ -455,7 +455,7 @@ Serializator& Serializator::Drukuj() {
   if (const FormularzDane* fd = STAN().oAktywnyFormularzDane(); fd && zestaw_ && zestaw_->Zainicjalizowany())
     if (const std::string kod = fd->cFormularz == "PITO" ? fd->cZalacznikDo.value_or("") : fd->cFormularz;
         kod == "PIT36" || kod == "PIT37")
-      if (const auto uwaga = zestaw_->UwagaOMiesiacachWykluczonychDzieci()) UWAGA(*uwaga);
+      for (const std::string& uwaga : zestaw_->UwagiOUldzeNaDzieci()) UWAGA(uwaga);
   uruchomFormularzAktualny();
   return *this;
 }

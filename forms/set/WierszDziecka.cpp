@@ -54,15 +54,18 @@ int WierszDziecka::IleMiesiecy(int osoba) const {
   return static_cast<int>(std::count(miesiace[osoba].begin(), miesiace[osoba].end(), true));
 }
 
-Data WierszDziecka::dataUrodzeniaDziecka() const {
+Data WierszDziecka::DataUrodzeniaDziecka() const {
+  OdczytanaData& o = odczytanaData_;
+  if (o.odczytana && o.dataUrodzenia == dataUrodzenia && o.pesel == pesel) return o.data;
   const Data ur = Data::zDDMMRRRR(dataUrodzenia);
-  return ur.pusta() && !pesel.empty() ? vivevodo::PESEL::data(pesel) : ur;
+  o = {dataUrodzenia, pesel, ur.pusta() && !pesel.empty() ? vivevodo::PESEL::data(pesel) : ur, true};
+  return o.data;
 }
 
 WierszDziecka::Miesiace WierszDziecka::MiesiaceMozliwe() const {
   Miesiace m;
   m.fill(true);
-  const Data ur = dataUrodzeniaDziecka();
+  const Data ur = DataUrodzeniaDziecka();
   if (ur.pusta()) return m;
   // Months counted as year * 12 + month: the month of birth and the month of the 25th
   // birthday both count.
@@ -103,7 +106,7 @@ std::string WierszDziecka::NazwyMiesiecyWykluczonych(int osob) const {
 std::string WierszDziecka::PowodWykluczenia() const {
   // A year holds months before the birth or months past the 25th birthday, never both: a
   // child born after its January is before the birth in it.
-  const Data ur = dataUrodzeniaDziecka();
+  const Data ur = DataUrodzeniaDziecka();
   return ur.rok() * 12 + ur.miesiac() > kRokPodatkowy * 12 + 1
              ? "przed urodzeniem"
              : "po miesiącu ukończenia 25 lat, bez orzeczenia o niepełnosprawności";

@@ -71,6 +71,9 @@ class WierszDziecka {
   std::string OpisMiesiecyWykluczonych(int osob) const;
   // The child as a message names it: its name, else its place in the list (from 1).
   std::string Nazwa(std::size_t nr) const;
+  // The child's birth date: the row's own, else the PESEL's, else the empty date. Read once
+  // for the texts it comes from: the relief asks for it on every computation.
+  Data DataUrodzeniaDziecka() const;
 
   static constexpr std::array<const char*, 12> kNazwyMiesiecy{
       "styczeń", "luty", "marzec", "kwiecień", "maj", "czerwiec", "lipiec", "sierpień", "wrzesień", "październik",
@@ -91,7 +94,14 @@ class WierszDziecka {
 
  private:
   Wartosc element(std::size_t i) const;  // item i (1..14) in the layout's kinds
-  Data dataUrodzeniaDziecka() const;     // the row's date, else the PESEL's, else the empty date
+
+  // The birth date last read and the two texts it was read from.
+  struct OdczytanaData {
+    std::string dataUrodzenia, pesel;
+    Data data;
+    bool odczytana = false;
+  };
+  mutable OdczytanaData odczytanaData_;
 
   std::optional<Wartosc> zapisany_;            // the row as read; none for a row made here
   std::array<Wartosc, kElementow> odczytane_;  // its items as read, in the layout's kinds

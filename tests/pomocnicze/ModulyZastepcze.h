@@ -66,6 +66,8 @@ inline OfertaPitO OfertaPitOZastepcza() {
   o.JednoDzieckoPonadLimit = [](FormularzZestawienie& z) {
     return ZASTEPCZE().jednoDzieckoPonadLimit ? ZASTEPCZE().jednoDzieckoPonadLimit(z) : false;
   };
+  o.DochodyMalzonkaPozaZestawem = [](const FormularzZestawienie&) { return false; };
+  o.UwagaOSkladkachMalzonkow = [](const FormularzZestawienie&) { return std::optional<std::string>(); };
   return o;
 }
 

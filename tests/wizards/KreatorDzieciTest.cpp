@@ -379,12 +379,14 @@ TEST_F(KreatorDzieciTest, OknoOdliczenMiesiacePrzedUrodzeniem) {
 }
 
 // The relief window of a couple over the limit (100 000 + 14 000 = 114 000 > 112 000), one
-// child all year and a second January to March: the months April to December raise one child
-// alone and carry no relief, so the first child's proposals are 3 x 92.67 = 278.01 for each
-// parent and for the child, and the window names the nine months; ticking the second child's
-// April back for the taxpayer makes April a month of two children of the couple, so the first
-// child gets it for both parents (4 x 92.67 = 370.68).
-TEST_F(KreatorDzieciTest, OknoOdliczenMiesiacePonadLimitem) {
+// child all year and a second ticked in no month: neither parent raised two children in any
+// part of the year, so the first child's proposals are 0 for each parent and for the child, and
+// the window says why and of whom. Ticking the second child's April back for the taxpayer makes
+// April a month of two children for him: art. 27f ust. 2b lifts his limit for the whole year,
+// and the first child is his 12 x 92.67 = 1 112.04, the spouse's still 0. (Before, the limit
+// went month by month: 3 x 92.67 = 278.01 with the second child January to March, and the
+// window named the nine months of one child.)
+TEST_F(KreatorDzieciTest, OknoOdliczenOsobyPonadLimitem) {
   Zloz("PIT37", 1, 1);
   Zbuduj(2);
   DochodPit37("100000.00");
@@ -396,32 +398,31 @@ TEST_F(KreatorDzieciTest, OknoOdliczenMiesiacePonadLimitem) {
   dziecko(k, 2, "Ola", "Nowak", "");
   wOknie = [&](OknoEdycjiKreatora& o) {
     for (int n = 1; n <= 2; ++n)
-      for (int m = 4; m <= 12; ++m) o.kliknieto(*o.znajdzPole(std::to_string(n) + "/" + std::to_string(m)));
+      for (int m = 1; m <= 12; ++m) o.kliknieto(*o.znajdzPole(std::to_string(n) + "/" + std::to_string(m)));
     o.zatwierdz();
   };
   k.przegladarka()->itemSelected(2, 7);
   const std::string dochod =
       "Wasz łączny dochód pomniejszony o składki na ubezpieczenia społeczne wynosi 114 000,00 zł i przekracza "
       "112 000 zł, więc";
-  const std::string miesiace =
-      "w miesiącach, w których wychowywane jest tylko jedno dziecko (bez orzeczenia o niepełnosprawności), odliczenie "
-      "nie przysługuje:";
+  const std::string regula =
+      "odliczenie na dziecko bez orzeczenia nie przysługuje, gdy w żadnym miesiącu nie wychowywano dwojga dzieci:";
+  auto napis = [](OknoEdycjiKreatora& o, const std::string& poczatek) {
+    for (const auto& e : o.elementy())
+      if (e.rodzaj == OknoEdycjiKreatora::Rodzaj::Napis && e.tekst.starts_with(poczatek)) return e.tekst;
+    return std::string();
+  };
   bool otwarte = false;
   wOknie = [&](OknoEdycjiKreatora& o) {
     otwarte = true;
-    for (const char* id : {"P1.1", "P2.1", "P3.1"}) EXPECT_EQ(o.znajdzPole(id)->kwota, test::L("278.01")) << id;
-    auto napis = [&](const std::string& poczatek) {
-      for (const auto& e : o.elementy())
-        if (e.rodzaj == OknoEdycjiKreatora::Rodzaj::Napis && e.tekst.starts_with(poczatek)) return e.tekst;
-      return std::string();
-    };
-    EXPECT_EQ(napis("Wasz"), dochod);
-    EXPECT_EQ(napis("w miesiącach"), miesiace);
-    EXPECT_EQ(napis("kwiecień"), "kwiecień, maj, czerwiec, lipiec, sierpień, wrzesień, październik, listopad, grudzień.");
+    for (const char* id : {"P1.1", "P2.1", "P3.1"}) EXPECT_EQ(o.znajdzPole(id)->kwota, test::L("0.00")) << id;
+    EXPECT_EQ(napis(o, "Wasz"), dochod);
+    EXPECT_EQ(napis(o, "odliczenie na dziecko"), regula);
+    EXPECT_EQ(napis(o, "Dotyczy"), "Dotyczy podatnika i małżonka.");
   };
   k.przegladarka()->itemSelected(1, 7);
   ASSERT_TRUE(otwarte);
-  // The second child's April back: April has two children again.
+  // The second child's April back for the taxpayer: he raised two children in April.
   wOknie = [&](OknoEdycjiKreatora& o) {
     o.kliknieto(*o.znajdzPole("1/4"));
     o.zatwierdz();
@@ -430,7 +431,10 @@ TEST_F(KreatorDzieciTest, OknoOdliczenMiesiacePonadLimitem) {
   otwarte = false;
   wOknie = [&](OknoEdycjiKreatora& o) {
     otwarte = true;
-    for (const char* id : {"P1.1", "P2.1", "P3.1"}) EXPECT_EQ(o.znajdzPole(id)->kwota, test::L("370.68")) << id;
+    EXPECT_EQ(o.znajdzPole("P1.1")->kwota, test::L("1112.04"));
+    EXPECT_EQ(o.znajdzPole("P2.1")->kwota, test::L("0.00"));
+    EXPECT_EQ(o.znajdzPole("P3.1")->kwota, test::L("1112.04"));
+    EXPECT_EQ(napis(o, "Dotyczy"), "Dotyczy małżonka.");
   };
   k.przegladarka()->itemSelected(1, 7);
   ASSERT_TRUE(otwarte);

@@ -146,9 +146,10 @@ TEST(OknaKreatorowCzytelne, KazdeOknoPokazujeCalaTresc) {
       OknoEdycjiQt okno(*odliczenia);
       SprawdzCzytelnosc(okno, "dzieci: odliczenia");
     }
-    // Its longest notes, the income above the limit and every month without relief, in the
-    // three lines the window keeps for it, and the months the birth date rules out (all but
-    // January, the child having turned 25 then) in the two lines after them.
+    // Its longest notes, the income above the limit, the rule and whom it concerns with the
+    // limit held against the incomes the set holds, in the three lines the window keeps for
+    // it, and the months the birth date rules out (all but January, the child having turned 25
+    // then) in the two lines after them.
     std::vector<OknoEdycjiKreatora::Element*> puste;
     for (auto& e : odliczenia->elementy())
       if (e.rodzaj == OknoEdycjiKreatora::Rodzaj::Napis && e.tekst.empty()) puste.push_back(&e);
@@ -161,10 +162,9 @@ TEST(OknaKreatorowCzytelne, KazdeOknoPokazujeCalaTresc) {
         "Wasz łączny dochód pomniejszony o składki na ubezpieczenia społeczne wynosi 1 234 567 890,00 zł i przekracza "
         "112 000 zł, więc";
     puste[1]->tekst =
-        "w miesiącach, w których wychowywane jest tylko jedno dziecko (bez orzeczenia o niepełnosprawności), "
-        "odliczenie nie przysługuje:";
+        "odliczenie na dziecko bez orzeczenia nie przysługuje, gdy w żadnym miesiącu nie wychowywano dwojga dzieci:";
     puste[2]->tekst =
-        "styczeń, luty, marzec, kwiecień, maj, czerwiec, lipiec, sierpień, wrzesień, październik, listopad, grudzień.";
+        "Dotyczy podatnika i małżonka. Limit porównano z dochodami zeznań zestawienia, bez zeznania małżonka.";
     OknoEdycjiQt okno(*odliczenia);
     SprawdzCzytelnosc(okno, "dzieci: odliczenia z uwagą o limicie");
   }

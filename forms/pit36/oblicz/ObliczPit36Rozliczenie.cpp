@@ -37,7 +37,7 @@ void TabeleZaliczek(FormularzDane& fd) {
 }
 
 
-void UlgaNaDzieci(KontekstObliczenia& k) { ObliczZwrotUlgiNaDzieci(k, kKodPit36, {414, 415, 416, 417, 418}); }
+void UlgaNaDzieci(KontekstObliczenia& k) { ObliczZwrotUlgiNaDzieci(k, kKodPit36, kPozycjeZwrotuPit36); }
 
 void Rozliczenie(KontekstObliczenia& k) {
   FormularzDane& fd = k.fd;

@@ -61,7 +61,7 @@ void Zobowiazanie(KontekstObliczenia& k) {
 
 
 void UlgaNaDzieci(KontekstObliczenia& k) {
-  ObliczZwrotUlgiNaDzieci(k, kKodPit37, {144, 145, 146, 147, 148});
+  ObliczZwrotUlgiNaDzieci(k, kKodPit37, kPozycjeZwrotuPit37);
   k.fd.P(149, k.fd.W(143) + k.fd.W(148));
 }
 

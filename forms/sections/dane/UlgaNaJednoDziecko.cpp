@@ -1,6 +1,7 @@
 #include "forms/sections/dane/UlgaNaJednoDziecko.h"
 
 #include <string>
+#include <utility>
 
 #include "forms/engine/dane/FormularzDane.h"
 #include "forms/engine/dane/WyswietlanieLiczb.h"
@@ -44,17 +45,40 @@ std::optional<Liczba> LimitDochoduJednegoDziecka(const FormularzZestawienie& z) 
 }
 
 Liczba DochodDlaUlgiNaJednoDziecko(const FormularzZestawienie& z) {
+  // Art. 27f ust. 1 pkt 1 and ust. 2a: the income taxed under art. 27 (the scale: PIT-36,
+  // PIT-37), art. 30b (PIT-38: shares, derivatives, virtual currencies) and art. 30c (PIT-36L),
+  // less the contributions the statute names, of the taxpayer and, for spouses, of both, from
+  // every return of the set. A lump-sum PIT-28 taxes revenue, not income: it is not counted.
   Liczba dochod;
-  // Spouses filing separately: the first column of each spouse's own return.
-  for (int osoba = 1; osoba <= (z.nSklada() == 3 ? 2 : 1); ++osoba) {
-    const std::string kod = z.ZeznanieUlgiNaDzieci(osoba);
-    if (kod.empty()) continue;
-    const FormularzDane* fd = z.ZnajdzFormularz(osoba, kod);
-    if (!fd) continue;
-    dochod += dochodKolumny(*fd, kod, 0);
-    if (z.nSklada() == 2) dochod += dochodKolumny(*fd, kod, 1);
+  const int osob = z.nSklada() == 1 ? 1 : 2;
+  for (int osoba = 1; osoba <= osob; ++osoba) {
+    // The scale's return: a joint one is the taxpayer's and holds the spouse in its second
+    // column.
+    // The set's flags say which returns it holds: only those are looked for.
+    const auto zeznanie = [&](bool jest, const char* kod) {
+      return jest ? z.ZnajdzFormularz(osoba, std::string(kod)) : nullptr;
+    };
+    if (z.nSklada() != 2 || osoba == 1)
+      for (const auto& [jest, kod] : {std::pair{z.lPit36[osoba], "PIT36"}, std::pair{z.lPit37[osoba], "PIT37"}})
+        if (const FormularzDane* fd = zeznanie(jest, kod)) {
+          dochod += dochodKolumny(*fd, kod, 0);
+          if (z.nSklada() == 2) dochod += dochodKolumny(*fd, kod, 1);
+        }
+    // PIT-36L: the business income at 19 % less the social contributions deducted from it.
+    if (const FormularzDane* fd = zeznanie(z.lPit36L[osoba], "PIT36L"))
+      dochod += fd->W(30) + fd->W(35) - fd->W(39) - fd->W(40);
+    // PIT-38: the income of part C (securities and derivatives) and of part E (virtual
+    // currencies).
+    if (const FormularzDane* fd = zeznanie(z.lPit38[osoba], "PIT38")) dochod += fd->W(28) + fd->W(39);
   }
   return dochod;
+}
+
+bool DochodyMalzonkaPozaZestawem(const FormularzZestawienie& z) {
+  if (z.nSklada() != 3) return false;
+  for (const char* kod : {"PIT36", "PIT37", "PIT36L", "PIT38", "PIT28", "PIT39"})
+    if (z.ZnajdzFormularz(2, std::string(kod))) return false;
+  return true;
 }
 
 bool DochodPonadLimitJednegoDziecka(FormularzZestawienie& z) {
@@ -83,11 +107,11 @@ std::optional<std::string> UwagaODochodziePonadLimitJednegoDziecka(FormularzZest
   return *poczatek + "odliczenie z tytułu wychowywania jednego dziecka nie przysługuje i wynosi 0 zł.";
 }
 
-std::optional<std::string> UwagaOMiesiacachPonadLimitJednegoDziecka(FormularzZestawienie& z) {
+std::optional<std::string> UwagaOOsobachPonadLimitJednegoDziecka(FormularzZestawienie& z) {
   const std::optional<std::string> poczatek = dochodPonadLimitem(z);
   if (!poczatek) return std::nullopt;
-  return *poczatek + "w miesiącach, w których wychowywane jest tylko jedno dziecko (bez orzeczenia o niepełnosprawności), "
-                     "odliczenie nie przysługuje:";
+  return *poczatek + "odliczenie na dziecko bez orzeczenia nie przysługuje, gdy w żadnym miesiącu nie wychowywano "
+                     "dwojga dzieci:";
 }
 
 void PowiadomOUtracieUlgiNaJednoDziecko(const FormularzZestawienie& z, bool ponadLimitemPrzed, bool zmianaUzytkownika) {
@@ -96,9 +120,7 @@ void PowiadomOUtracieUlgiNaJednoDziecko(const FormularzZestawienie& z, bool pona
   if (!limit) return;
   POWIADOMIENIE(czyjDochod(z) + " pomniejszony o składki na ubezpieczenia społeczne przekracza " + ParametryRoku::Zlote(*limit) +
                 " zł, więc odliczenie z tytułu wychowywania jednego dziecka nie przysługuje" +
-                // Months with two children or more keep their relief.
-                (z.aDzieci.size() > 1 ? " za miesiące, w których wychowywane jest tylko jedno dziecko."
-                                      : " i wynosi 0 zł.") +
+                " i wynosi 0 zł." +
                 "\r\n\r\nInformację tę możesz wyłączyć w menu Opcje.");
 }
 

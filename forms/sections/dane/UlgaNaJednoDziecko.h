@@ -1,9 +1,9 @@
 #pragma once
 // The income limit of the relief for one child: the relief for a taxpayer who raised
 // one child is due only while the income, less the social contributions, stays within the
-// limit. Two or more children, or one child with a disability certificate, have no limit. The
-// relief is reckoned month by month, so above the limit the months in which one child alone is
-// raised carry none (FormularzZestawienie::MiesiaceJednegoDzieckaPonadLimitem).
+// limit. A child with a disability certificate has no limit, and a taxpayer who raised two
+// children or more in any part of the year has none for the whole year
+// (FormularzZestawienie::OsobyJednegoDzieckaPonadLimitem).
 
 #include <optional>
 #include <string>
@@ -19,10 +19,15 @@ class FormularzZestawienie;
 // spouses, whether they file jointly or separately; nothing for a set of no known filing.
 std::optional<Liczba> LimitDochoduJednegoDziecka(const FormularzZestawienie& z);
 
-// The income that the limit is held against, from the returns carrying the child relief
-// (PIT-36 or PIT-37): the taxpayer's income less his contributions, and the spouse's added,
-// from the joint return or from the spouse's own return where they file separately.
+// The income that the limit is held against: the taxpayer's income taxed by the scale, at 19 %
+// from business (PIT-36L) and from capital (PIT-38), less his contributions, and the spouse's
+// added, from every return of the set.
 Liczba DochodDlaUlgiNaJednoDziecko(const FormularzZestawienie& z);
+
+// True where spouses file separately and the set holds no return of the spouse: the limit is
+// then held against the incomes of the returns the set holds
+// (FormularzZestawienie::UwagaODochodachPozaZestawem says so).
+bool DochodyMalzonkaPozaZestawem(const FormularzZestawienie& z);
 
 // True when the set's income is above its limit: the relief for one child is then 0. False
 // where the set cannot tell, and where no return carries the relief.
@@ -32,9 +37,10 @@ bool DochodPonadLimitJednegoDziecka(FormularzZestawienie& z);
 // relief for one child is then 0); nothing where it is within the limit or the set cannot tell.
 std::optional<std::string> UwagaODochodziePonadLimitJednegoDziecka(FormularzZestawienie& z);
 
-// The relief window's note over the months: the income above the limit, and that the months
-// of one child carry no relief (the window names them after it); nothing within the limit.
-std::optional<std::string> UwagaOMiesiacachPonadLimitJednegoDziecka(FormularzZestawienie& z);
+// The relief window's note: the income above the limit, and that the relief for a child
+// without a disability certificate is not due to a person who raised two children in no month
+// of the year (the window names the persons after it); nothing within the limit.
+std::optional<std::string> UwagaOOsobachPonadLimitJednegoDziecka(FormularzZestawienie& z);
 
 // After a calculation of the return the user is changing (naEkranie and a changed position):
 // when that change took the relief for one child away, the user is told why, once.

@@ -1,8 +1,11 @@
 #include "forms/sections/dane/ZwrotUlgiNaDzieci.h"
 
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "forms/engine/dane/FormularzDane.h"
+#include "forms/engine/dane/WyswietlanieLiczb.h"
 #include "forms/sections/dane/KontekstObliczenia.h"
 #include "forms/set/FormularzZestawienie.h"
 
@@ -14,10 +17,110 @@ bool maPitO(const FormularzZestawienie& z, int osoba, const std::string& kod) {
   return !kod.empty() && z.ZnajdzFormularz(osoba, std::string("PITO"), 1, kod) != nullptr;
 }
 
+const PozycjeZwrotuUlgiNaDzieci* pozycje(std::string_view kod) {
+  if (kod == "PIT37") return &kPozycjeZwrotuPit37;
+  if (kod == "PIT36") return &kPozycjeZwrotuPit36;
+  return nullptr;
+}
+
+// The return of `osoba` carrying the relief and where it keeps the contributions.
+struct ZeznanieOsoby {
+  const FormularzDane* fd = nullptr;
+  const PozycjeZwrotuUlgiNaDzieci* p = nullptr;
+};
+ZeznanieOsoby zeznanie(const FormularzZestawienie& z, int osoba) {
+  const std::string kod = z.ZeznanieUlgiNaDzieci(osoba);
+  const PozycjeZwrotuUlgiNaDzieci* p = pozycje(kod);
+  const FormularzDane* fd = p ? z.ZnajdzFormularz(osoba, kod) : nullptr;
+  return fd ? ZeznanieOsoby{fd, p} : ZeznanieOsoby{};
+}
+
 }  // namespace
 
 Liczba UlgaNaDzieciDoZwrotu(const FormularzZestawienie& z, int osoba) {
   return maPitO(z, osoba, z.ZeznanieUlgiNaDzieci(osoba)) ? z.UlgaNaDzieciNieodliczona(osoba) : Liczba();
+}
+
+namespace {
+
+// The refund of the child relief as the return's e-declaration holds it, and whether the
+// return is filed (its sending record sent, or marked sent); nothing where it has none.
+struct ZwrotWDokumencie {
+  Liczba kwota;
+  bool zlozony = false;
+};
+std::optional<ZwrotWDokumencie> zwrotWDokumencie(const FormularzZestawienie& z, const ZeznanieOsoby& r) {
+  if (!r.fd) return std::nullopt;
+  const std::shared_ptr<EDeklaracjaZestawienia> e = z.ZnajdzEDeklaracje(*r.fd);
+  if (!e) return std::nullopt;
+  ZwrotWDokumencie w;
+  w.zlozony = e->oWysylka() && e->oWysylka()->CzyWyslana();
+  const std::string xml = e->TekstXML();
+  const std::string znacznik = "<P_" + std::to_string(r.p->zwrot) + ">";
+  const std::size_t i = xml.find(znacznik);
+  if (i != std::string::npos) {  // none: no refund in the document
+    const std::size_t od = i + znacznik.size();
+    w.kwota = WartoscLiczbowa(std::string_view(xml).substr(od, xml.find('<', od) - od));
+  }
+  return w;
+}
+
+// The refund of a filed return as filed; nothing while the return is not filed.
+std::optional<Liczba> zwrotZlozony(const FormularzZestawienie& z, const ZeznanieOsoby& r) {
+  const std::optional<ZwrotWDokumencie> w = zwrotWDokumencie(z, r);
+  return w && w->zlozony ? std::optional<Liczba>(w->kwota) : std::nullopt;
+}
+
+}  // namespace
+
+Liczba SkladkiMalzonkowDoZwrotu(const FormularzZestawienie& z) {
+  Liczba s;
+  for (int osoba : {1, 2})
+    if (const ZeznanieOsoby r = zeznanie(z, osoba); r.fd) s += r.fd->W(r.p->skladkiPodatnika);
+  return s;
+}
+
+std::optional<std::string> UwagaOZmienionymZwrocieMalzonka(const FormularzZestawienie& z) {
+  if (z.nSklada() != 3 || z.aDzieci.empty()) return std::nullopt;
+  std::string uwaga;
+  for (int osoba : {1, 2}) {
+    const ZeznanieOsoby r = zeznanie(z, osoba);
+    const std::optional<ZwrotWDokumencie> w = zwrotWDokumencie(z, r);
+    if (!w || w->zlozony || w->kwota == r.fd->W(r.p->zwrot)) continue;
+    const std::string kogo = osoba == 1 ? "podatnika" : "małżonka";
+    uwaga += std::string(uwaga.empty() ? "" : " ") + "Dodatkowy zwrot ulgi na dzieci w zeznaniu " + kogo + " wynosi " +
+             MAGICZNALICZBAWYSWIETLANIA(r.fd->W(r.p->zwrot)) + " zł, a jego e-deklaracja podaje " +
+             MAGICZNALICZBAWYSWIETLANIA(w->kwota) +
+             " zł: zmiana zeznania drugiego z małżonków zmieniła podział wspólnego limitu składek. Przed podpisaniem "
+             "utwórz e-deklarację " + kogo + " ponownie.";
+  }
+  return uwaga.empty() ? std::nullopt : std::optional<std::string>(uwaga);
+}
+
+std::optional<std::string> UwagaOSprzecznychSkladkach(const FormularzZestawienie& z) {
+  if (z.nSklada() != 3 || z.aDzieci.empty()) return std::nullopt;
+  const ZeznanieOsoby jego = zeznanie(z, 1), jej = zeznanie(z, 2);
+  if (!jego.fd || !jej.fd) return std::nullopt;
+  std::string opis;
+  const auto porownaj = [&](const ZeznanieOsoby& wlasne, const ZeznanieOsoby& drugie, const char* kogo) {
+    const Liczba w = wlasne.fd->W(wlasne.p->skladkiPodatnika), d = drugie.fd->W(drugie.p->skladkiMalzonka);
+    if (w == d) return;
+    opis += std::string(opis.empty() ? "" : "; ") + "składki " + kogo + " w jego zeznaniu " + MAGICZNALICZBAWYSWIETLANIA(w) +
+            " zł, w zeznaniu drugiego z małżonków " + MAGICZNALICZBAWYSWIETLANIA(d) + " zł";
+  };
+  porownaj(jego, jej, "podatnika");
+  porownaj(jej, jego, "małżonka");
+  if (opis.empty()) return std::nullopt;
+  return "Zeznania małżonków podają różne składki, które ograniczają zwrot ulgi na dzieci: " + opis +
+         ". Do wspólnego limitu zwrotu przyjęto składki każdego z małżonków z jego własnego zeznania (razem " +
+         MAGICZNALICZBAWYSWIETLANIA(SkladkiMalzonkowDoZwrotu(z)) + " zł); popraw zeznanie, które podaje je błędnie.";
+}
+
+std::optional<std::string> UwagiOZwrocieMalzonkow(const FormularzZestawienie& z) {
+  std::optional<std::string> u = UwagaOSprzecznychSkladkach(z);
+  if (const std::optional<std::string> zmiana = UwagaOZmienionymZwrocieMalzonka(z))
+    u = u ? *u + " " + *zmiana : *zmiana;
+  return u;
 }
 
 void ObliczZwrotUlgiNaDzieci(KontekstObliczenia& k, std::string_view kod, const PozycjeZwrotuUlgiNaDzieci& p) {
@@ -30,7 +133,9 @@ void ObliczZwrotUlgiNaDzieci(KontekstObliczenia& k, std::string_view kod, const 
   // The refund's limit of the last run stays on it until replaced: the relief is read whole.
   const Liczba wlasna = fd.W(p.ulgaPodatnika) + fd.W(p.ulgaMalzonka);
   fd.P(p.zwrot, wlasna);
-  const Liczba skladki = fd.W(p.skladkiPodatnika) + fd.W(p.skladkiMalzonka);
+  Liczba skladki = fd.W(p.skladkiPodatnika) + fd.W(p.skladkiMalzonka);
+  // Each spouse's contributions from his own return, where the set holds both.
+  if (z.nSklada() == 3 && zeznanie(z, k.nKto).fd == &fd && zeznanie(z, k.nDrugi).fd) skladki = SkladkiMalzonkowDoZwrotu(z);
   Liczba pulap = skladki;
   if (z.nSklada() == 3) {
     const Liczba drugiego = UlgaNaDzieciDoZwrotu(z, k.nDrugi);
@@ -39,6 +144,16 @@ void ObliczZwrotUlgiNaDzieci(KontekstObliczenia& k, std::string_view kod, const 
       const Liczba podatnika = k.nKto == 1 ? wlasna : drugiego;
       const Liczba czescPodatnika = ZAOKRAGLIJ(skladki * podatnika / razem, 2);
       pulap = k.nKto == 1 ? czescPodatnika : skladki - czescPodatnika;
+    }
+    // A filed return keeps the refund it was filed with, and the other return takes what the
+    // couple's contributions leave beside it: a correction of one spouse's return never moves
+    // the other's filed figure.
+    const ZeznanieOsoby ta = zeznanie(z, k.nKto);
+    if (ta.fd == &fd) {
+      if (const std::optional<Liczba> zlozony = zwrotZlozony(z, ta))
+        pulap = *zlozony;
+      else if (const std::optional<Liczba> drugiegoZlozony = zwrotZlozony(z, zeznanie(z, k.nDrugi)))
+        pulap = max(Liczba(), skladki - *drugiegoZlozony);
     }
   }
   fd.Ogr(p.zwrot, pulap);

@@ -5,7 +5,9 @@
 // spouse's) cap.
 //
 // Spouses filing separately each name the couple's contributions on their own return, and
-// the refunds of the two returns together may not exceed them. Where the relief not deducted
+// the refunds of the two returns together may not exceed them. Each person's contributions
+// are taken from that person's own return: where the two returns name them differently, the
+// cap is the same for both returns all the same, and the set names the contradiction. Where the relief not deducted
 // on both returns together is above a return's contributions, the return is refunded its part
 // of them in proportion to its own relief not deducted: the taxpayer's part to the grosz, the
 // spouse's the rest, so that two returns naming the same contributions are refunded exactly
@@ -14,6 +16,8 @@
 // the set holds and on its own contributions, not on the order the returns are filed or
 // computed in.
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "platform/core/Liczba.h"
@@ -32,6 +36,26 @@ struct PozycjeZwrotuUlgiNaDzieci {
   int ulgaMalzonka;
   int zwrot;
 };
+
+inline constexpr PozycjeZwrotuUlgiNaDzieci kPozycjeZwrotuPit37{144, 145, 146, 147, 148};
+inline constexpr PozycjeZwrotuUlgiNaDzieci kPozycjeZwrotuPit36{414, 415, 416, 417, 418};
+
+// The contributions that cap the refund of the couple's child relief where they file
+// separately: each person's own, from that person's return carrying the relief.
+Liczba SkladkiMalzonkowDoZwrotu(const FormularzZestawienie& z);
+
+// Where spouses file separately and one return names the other person's contributions
+// otherwise than that person's own return, the notice naming both figures of each person;
+// nothing where they agree.
+std::optional<std::string> UwagaOSprzecznychSkladkach(const FormularzZestawienie& z);
+
+// Where spouses file separately and a return's e-declaration, not yet filed, gives another
+// refund than the return now does (the other spouse's change moved the couple's cap), the
+// notice naming both figures; nothing where they agree.
+std::optional<std::string> UwagaOZmienionymZwrocieMalzonka(const FormularzZestawienie& z);
+
+// Both notices of the couple's cap, in one text; nothing where there is neither.
+std::optional<std::string> UwagiOZwrocieMalzonkow(const FormularzZestawienie& z);
 
 // The child relief not deducted that the return of `osoba` carrying the relief can refund:
 // the set's, where that return has its first PIT/O; 0 where it has none.

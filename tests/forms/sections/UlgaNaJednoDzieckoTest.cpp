@@ -10,6 +10,8 @@
 
 #include "edecl/EDeklaracja.h"
 #include "forms/ModulyProgramu.h"
+#include "forms/edeklaracja/SerwisEDeklaracjiModelu.h"
+#include "forms/attachments/pito/oblicz/PozycjePitO.h"
 #include "forms/engine/dane/EDeklaracjaFormularza.h"
 #include "forms/engine/dane/FormularzDane.h"
 #include "forms/engine/dane/FormularzDanePole.h"
@@ -24,6 +26,7 @@
 #include "forms/set/UslugiZestawienia.h"
 #include "platform/core/StanPubliczny.h"
 #include "platform/ui/Komunikaty.h"
+#include "platform/xml/XmlDokument.h"
 #include "tests/pomocnicze/DaneOsobyTestowe.h"
 #include "tests/pomocnicze/WydrukPozycji.h"
 #include "tests/pomocnicze/ZestawBezEkranu.h"
@@ -50,7 +53,13 @@ class UlgaNaJednoDzieckoTest : public ZestawBezEkranu {
  protected:
   void SetUp() override {
     ZestawBezEkranu::SetUp();
+    // Every e-declaration read here is checked against the official schema.
+    UstawSprawdzajPoprawnoscDokumentowXml(true);
     NowyZestaw();
+  }
+  void TearDown() override {
+    UstawSprawdzajPoprawnoscDokumentowXml(false);
+    ZestawBezEkranu::TearDown();
   }
   // A set of one return with its PIT/O and `dzieci` children of the whole year; spouses
   // filing separately (3) have a return each, the PIT/O on the taxpayer's.
@@ -76,6 +85,22 @@ class UlgaNaJednoDzieckoTest : public ZestawBezEkranu {
   FormularzDane& Glowny(const Zeznanie& r) { return *z->ZnajdzFormularz(1, std::string(r.kod)); }
   FormularzDane& PitO(const Zeznanie& r) { return *z->ZnajdzFormularz(1, std::string("PITO"), 1, std::string(r.kod)); }
   std::string Wydruk(FormularzDane& fd, int pozycja) { return WydrukPozycji(fd, pozycja); }
+  // Both persons' data, so that each return's e-declaration is whole.
+  void DaneOsob() {
+    test::WpiszDaneOsoby(*z, 1, {"Nowak", "Jan", "15031980", "80031512345", "5260250274",
+                                 "PIERWSZY URZĄD SKARBOWY WARSZAWA-ŚRÓDMIEŚCIE", "MAZOWIECKIE", "Warszawa", "Warszawa",
+                                 "Marszałkowska", "10", "4", "Warszawa", "00-590"});
+    test::WpiszDaneOsoby(*z, 2, {"Nowak", "Anna", "20051982", "82052012345", "7740001454",
+                                 "PIERWSZY URZĄD SKARBOWY WARSZAWA-ŚRÓDMIEŚCIE", "MAZOWIECKIE", "Warszawa", "Warszawa",
+                                 "Marszałkowska", "10", "4", "Warszawa", "00-590"});
+  }
+  // The set saved (its content) and read back into a new set, as a file reopened.
+  void ZapiszIWczytaj() {
+    const TablicaPtr t = z->Eksportuj();
+    ASSERT_TRUE(t);
+    NowyZestaw();
+    ASSERT_TRUE(z->Importuj(Wartosc::tablica(*t), ""));
+  }
 };
 
 // The income is the revenue of the scale part (no costs, no contributions): single 56 000 is
@@ -130,11 +155,22 @@ TEST_F(UlgaNaJednoDzieckoTest, LimitDochoduWZeznaniuIWydruku) {
 // in no month takes no rank; months before the birth, and after the month a child without the
 // disability certificate turns 25, do not count. The limit of the relief for one child is
 // 112 000 for spouses, however they file, and for a single parent, 56 000 for any other
-// taxpayer; none for two children, nor for a child with a disability certificate). Income is
-// the revenue (no costs, no contributions); the scale's tax is 12 % less 3 600, of half the
-// income twice in a joint return and for a single parent. Over the limit only the months with
-// two children keep the relief. Each case is read from the return, from its printed page and
-// from its e-declaration (the tax due, the refund, and the PIT/O's amounts of each child).
+// taxpayer; none for a child with a disability certificate, and none for the whole year for a
+// person who raised two children or more in a part of it: art. 27f ust. 2b gives the relief
+// for two or more children to the taxpayer "który co najmniej przez jeden dzień roku
+// podatkowego wykonywał władzę … w stosunku do więcej niż jednego dziecka", and the
+// ministry's brochure to PIT/O for 2025 says the income condition does not apply "gdy w roku
+// podatkowym – w tym przez jego część – miałeś co najmniej dwoje dzieci … lub miałeś wyłącznie
+// jedno dziecko z potwierdzoną niepełnosprawnością"; one month with two children who count,
+// ticked for the person, is such a part). Within a month the children rank by age, the eldest
+// first, in list order where a birth date is missing. Income is the revenue (no costs, no
+// contributions); the scale's tax is 12 % less 3 600 up to 120 000 and 10 800 + 32 % above,
+// of half the income twice in a joint return and for a single parent. Each case is read from
+// the return, from its printed page and from its e-declaration (the tax due, the refund, and
+// the PIT/O's amounts of each child), and the months part E prints for each child.
+//
+// Cases c), e), n), o), p) and q) asserted a limit month by month before (over the limit only
+// the months of two children kept the relief); they now follow the statute's words above.
 //
 // a) spouses filing separately, one child on the taxpayer's PIT/O, 47 000 + 67 000 = 114 000
 //    together: over the couple's limit, no relief; the taxpayer's tax 5 640 - 3 600 = 2 040.00,
@@ -142,13 +178,15 @@ TEST_F(UlgaNaJednoDzieckoTest, LimitDochoduWZeznaniuIWydruku) {
 // b) the same at 60 000 + 30 000 = 90 000: the relief 1 112.04, all of it the taxpayer's (the
 //    spouse's tax 3 600 - 3 600 = 0 takes none); 7 200 - 3 600 - 1 112.04 = 2 487.96, due 2 488,
 //    488 to pay.
-// c) joint, 100 000 + 14 000 = 114 000, one child all year and a second January to March: only
-//    the three months of two children, 3 x 2 x 92.67 = 556.02; tax 2 x (57 000 x 12 % - 3 600)
-//    = 6 480.00, less 556.02 = 5 923.98, due 5 924; advances 10 000, 4 076 back.
+// c) joint, 100 000 + 14 000 = 114 000, one child all year and a second January to March: the
+//    three months of two children lift the limit for the year, 1 112.04 + 3 x 92.67 = 1 390.05
+//    (before: 556.02, the three months alone); tax 2 x (57 000 x 12 % - 3 600) = 6 480.00, less
+//    1 390.05 = 5 089.95, due 5 090 (before 5 924); advances 10 000, 4 910 back (before 4 076).
 // d) joint at 100 000 + 12 000 = 112 000 (within): 1 112.04 + 3 x 92.67 = 1 390.05; tax 2 x
 //    (56 000 x 12 % - 3 600) = 6 240.00, less 1 390.05 = 4 849.95, due 4 850; 5 150 back.
-// e) single, 60 000 (over 56 000), the same two children: 556.02; 7 200 - 3 600 = 3 600.00,
-//    less 556.02 = 3 043.98, due 3 044; advances 2 000, 1 044 to pay.
+// e) single, 60 000 (over 56 000), the same two children: the limit lifted, 1 390.05 (before
+//    556.02); 7 200 - 3 600 = 3 600.00, less 1 390.05 = 2 209.95, due 2 210 (before 3 044);
+//    advances 2 000, 210 to pay (before 1 044).
 // f) single, 50 000 (within): 1 390.05; 6 000 - 3 600 = 2 400.00, less 1 390.05 = 1 009.95,
 //    due 1 010; 990 back.
 // g) single, 60 000, one child with a disability certificate: no limit, 1 112.04; 3 600.00 less
@@ -160,10 +198,12 @@ TEST_F(UlgaNaJednoDzieckoTest, LimitDochoduWZeznaniuIWydruku) {
 //    April). Tax 2 x (50 000 x 12 % - 3 600) = 4 800.00, less 2 724.09 = 2 075.91, due 2 076;
 //    advances 6 000, 3 924 back.
 // i) single, 120 000, four children, the first January to June, the fourth born in 1990 with
-//    the certificate (its age sets no bound): January to June 92.67 + 92.67 + 166.67 + 225 =
-//    577.01, July to December 352.01; 6 x 577.01 + 6 x 352.01 = 5 574.12 (556.02, 1 112.04,
-//    6 x 166.67 + 6 x 92.67 = 1 556.04, 6 x 225 + 6 x 166.67 = 2 350.02). Tax 14 400 - 3 600
-//    = 10 800.00, less 5 574.12 = 5 225.88, due 5 226; advances 10 000, 4 774 back.
+//    the certificate (its age sets no bound), the others in 2015: the fourth is the eldest and
+//    ranks first in every month. January to June 92.67 + 92.67 + 166.67 + 225 = 577.01, July to
+//    December 352.01; 6 x 577.01 + 6 x 352.01 = 5 574.12, the children 556.02, 6 x 166.67 +
+//    6 x 92.67 = 1 556.04, 6 x 225 + 6 x 166.67 = 2 350.02 and 12 x 92.67 = 1 112.04 (before, in
+//    list order: 556.02, 1 112.04, 1 556.04, 2 350.02, the same total). Tax 14 400 - 3 600 =
+//    10 800.00, less 5 574.12 = 5 225.88, due 5 226; advances 10 000, 4 774 back.
 // j) single, 60 000, three children, the first raised in no month: the other two rank first
 //    and second, 2 x 1 112.04 = 2 224.08; 3 600.00 less 2 224.08 = 1 375.92, due 1 376;
 //    advances 2 000, 624 back.
@@ -178,23 +218,50 @@ TEST_F(UlgaNaJednoDzieckoTest, LimitDochoduWZeznaniuIWydruku) {
 //    spouse 2 000.04 + 2 700.00 = 4 700.04, together 6 924.12 over the couple's 2 000.00. Each
 //    return is refunded its part: the taxpayer 2 000 x 2 224.08 / 6 924.12 = 642.4152 -> 642.42,
 //    the spouse the rest, 1 357.58 (together 2 000.00, not 2 x 2 000.00).
-// n) as e) with the taxpayer's limit for the first child typed as 1 112.04: the typed limit
-//    brings back none of the nine months the income limit took; 556.02 as in e).
-// o) as c) with the second child raised by the spouse alone: January to March still count two
-//    children; 556.02 as in c).
+// n) as e) with the taxpayer's limit for the first child typed as 1 112.04, the child's whole
+//    year: 1 390.05 as in e), the children 1 112.04 and 278.01 (before: 556.02, 278.01 each,
+//    the typed limit bringing back none of the nine months the limit took then).
+// o) as c) with the second child raised by the spouse alone: the spouse has two children
+//    January to March and no limit, the taxpayer one child only and the limit: the first child
+//    is the spouse's 1 112.04, the second the spouse's 278.01, 1 390.05 as in c) (before 556.02).
 // p) as a) with the child raised all year by the taxpayer alone, and a second raised January to
-//    March by the spouse alone, on the spouse's PIT/O: January to March count two children, the
-//    taxpayer's child 3 x 92.67 = 278.01; 2 040.00 less 278.01 = 1 761.99, due 1 762; advances
-//    2 000, 238 back.
+//    March by the spouse alone, on the spouse's PIT/O: each spouse raised one child, never two,
+//    over the couple's 112 000: no relief; 2 040.00, due 2 040, 40 to pay (before: 278.01, the
+//    months of the couple's two children, 1 762 due and 238 back).
 // q) single, 60 000 (over 56 000), one child all year and a second born 10 May 2025 with every
-//    month ticked: January to April raise one child alone and carry nothing, May to December
-//    two, 8 x 92.67 = 741.36 each, 1 482.72; 3 600.00 less 1 482.72 = 2 117.28, due 2 117; 117
-//    to pay.
+//    month ticked: May to December two children, the limit lifted, 1 112.04 + 8 x 92.67 =
+//    1 853.40 (before 1 482.72, January to April carrying nothing); 3 600.00 less 1 853.40 =
+//    1 746.60, due 1 747 (before 2 117); advances 2 000, 253 back (before 117 to pay).
+// r) unmarried, 200 000, one child January to June and another June to December: June has two,
+//    the limit is lifted: 6 x 92.67 + 7 x 92.67 = 13 x 92.67 = 1 204.71 (PIT-37 137; before
+//    185.34, June alone); tax 10 800 + 32 % x 80 000 = 36 400.00, less 1 204.71 = 35 195.29
+//    (139), due 35 195 (141; before 36 215); advances 30 000, 5 195 to pay.
+// s) joint above 112 000 (100 000 + 14 000), a child all year and a second born 10 May 2025,
+//    every month ticked: 1 112.04 + 8 x 92.67 = 741.36 makes 1 853.40 (before 741.36 + 741.36
+//    while part E printed 12 months for the first child); part E prints 12 and 8 months.
+//    6 480.00 less 1 853.40 = 4 626.60, due 4 627; advances 10 000, 5 373 back.
+// t) spouses filing separately, 47 000 + 67 000, a child who turned 25 on 20 April (PESEL
+//    00242012348, January to April) beside one born 10 May 2025 (May to December), both ticked
+//    all year by both: no month has two children who count, the limit holds, no relief, and
+//    part E prints 0 months for each (before 4 and 8, beside no relief); 2 040 due, 40 to pay.
+// u) separate spouses, three children all year, listed youngest first: born 2020 ticked by the
+//    taxpayer alone, 2015 and 2010 by the spouse alone (his 60 000, her 50 000, 110 000 within
+//    the couple's limit, as each raised one child only or two), on each one's PIT/O. By age
+//    the 2010 child ranks first, 2015 second, 2020 third: his 2 000.04, her 1 112.04 + 1 112.04
+//    = 2 224.08 (list order gave him 1 112.04 and her 3 112.08, moving 888.00). His 3 600.00
+//    less 2 000.04 = 1 599.96, due 1 600 (list order: 2 488), 400 back; hers 50 000 x 12 % -
+//    3 600 = 2 400.00, less 2 224.08 = 175.92, due 176 (list order: 0).
+// v) as u) listed eldest first: the same figures.
+// w) single, 60 000, three children ticked all year, the first listed born 10 May 2025 (the
+//    others without a date, in list order): January to April the second and third rank first
+//    and second, May to December the three rank first to third. 741.36, 1 112.04 and 4 x 92.67
+//    + 8 x 166.67 = 1 704.04 (a child whose birth date rules out a month takes no rank in it:
+//    not 2 000.04), together 3 557.44; 3 600.00 less 3 557.44 = 42.56, due 43; 1 957 back.
 TEST_F(UlgaNaJednoDzieckoTest, UlgaMiesiacamiIMalzonkowieOsobno) {
   struct Dziecko {
     const char* miesiace = "111111111111";  // the taxpayer's, January first
     const char* miesiaceMalzonka = nullptr;  // nullptr: the taxpayer's
-    const char* dataUrodzenia = "";
+    const char* dataUrodzenia = "01012015";  // every child identified, as part E requires ("": none)
     const char* pesel = "";
     bool orzeczenie = false;
     const char* limitPodatnika = nullptr;    // the taxpayer's typed limit
@@ -216,17 +283,19 @@ TEST_F(UlgaNaJednoDzieckoTest, UlgaMiesiacamiIMalzonkowieOsobno) {
     const char* zwrot = "0.00";                 // the refund of the taxpayer's return
     const char* zwrotMalzonka = nullptr;        // the refund of the spouse's own return
     bool pitOMalzonka = false;
+    std::vector<int> miesiaceE = {};            // the months part E prints for each child (taxpayer's column)
+    int naleznyMalzonka = -1;                   // the tax due on the spouse's own return
   };
   const Przypadek przypadki[] = {
       {"a) osobno 47 000 + 67 000", 3, false, {rok}, "47000.00", "67000.00", "2000.00", "0.00", "2040.00", 2040, 40, 0},
       {"b) osobno 60 000 + 30 000", 3, false, {rok}, "60000.00", "30000.00", "2000.00", "1112.04", "2487.96", 2488, 488,
        0},
-      {"c) razem ponad limit, drugie do marca", 2, false, {rok, doMarca}, "100000.00", "14000.00", "10000.00", "556.02",
-       "5923.98", 5924, 0, 4076},
+      {"c) razem ponad limit, drugie do marca", 2, false, {rok, doMarca}, "100000.00", "14000.00", "10000.00", "1390.05",
+       "5089.95", 5090, 0, 4910},
       {"d) razem w limicie, drugie do marca", 2, false, {rok, doMarca}, "100000.00", "12000.00", "10000.00", "1390.05",
        "4849.95", 4850, 0, 5150},
-      {"e) samotny ponad limit, drugie do marca", 1, false, {rok, doMarca}, "60000.00", "", "2000.00", "556.02",
-       "3043.98", 3044, 1044, 0},
+      {"e) samotny ponad limit, drugie do marca", 1, false, {rok, doMarca}, "60000.00", "", "2000.00", "1390.05",
+       "2209.95", 2210, 210, 0},
       {"f) samotny w limicie, drugie do marca", 1, false, {rok, doMarca}, "50000.00", "", "2000.00", "1390.05", "1009.95",
        1010, 0, 990},
       {"g) jedyne dziecko z orzeczeniem ponad limit", 1, false, {{.orzeczenie = true}}, "60000.00", "", "2000.00",
@@ -235,27 +304,45 @@ TEST_F(UlgaNaJednoDzieckoTest, UlgaMiesiacamiIMalzonkowieOsobno) {
        "2724.09", "2075.91", 2076, 0, 3924, {"278.01", "1112.04", "1334.04"}},
       {"i) czworo dzieci, pierwsze do czerwca, czwarte z orzeczeniem", 1, false,
        {{"111111000000"}, rok, rok, {.dataUrodzenia = "15031990", .orzeczenie = true}}, "120000.00", "", "10000.00",
-       "5574.12", "5225.88", 5226, 0, 4774, {"556.02", "1112.04", "1556.04", "2350.02"}},
+       "5574.12", "5225.88", 5226, 0, 4774, {"556.02", "1556.04", "2350.02", "1112.04"}},
       {"j) pierwsze dziecko bez miesięcy", 1, false, {{"000000000000"}, rok, rok}, "60000.00", "", "2000.00", "2224.08",
        "1375.92", 1376, 0, 624, {"1112.04", "1112.04"}},
       {"k) urodzone 10 maja 2025, zaznaczone wszystkie miesiące", 1, false, {{.dataUrodzenia = "10052025"}}, "50000.00",
        "", "2000.00", "741.36", "1658.64", 1659, 0, 341, {"741.36"}},
-      {"l) 25 lat w kwietniu, bez orzeczenia", 1, false, {{.pesel = "00242012348"}}, "50000.00", "", "2000.00", "370.68",
+      {"l) 25 lat w kwietniu, bez orzeczenia", 1, false, {{.dataUrodzenia = "", .pesel = "00242012348"}}, "50000.00", "", "2000.00", "370.68",
        "2029.32", 2029, 29, 0, {"370.68"}},
       {"m) osobno, czworo dzieci, oba podatki 0", 3, false,
        {{"111111111111", "000000000000"}, {"111111111111", "000000000000"}, {"000000000000", "111111111111"},
         {"000000000000", "111111111111"}},
        "30000.00", "29000.00", "0.00",
        "0.00", "0.00", 0, 0, 0, {"1112.04", "1112.04"}, "1000.00", "642.42", "1357.58", true},
-      {"n) wpisany limit nie przywraca miesięcy", 1, false, {{.limitPodatnika = "1112.04"}, doMarca}, "60000.00", "",
-       "2000.00", "556.02", "3043.98", 3044, 1044, 0, {"278.01", "278.01"}},
+      {"n) wpisany limit pierwszego dziecka", 1, false, {{.limitPodatnika = "1112.04"}, doMarca}, "60000.00", "",
+       "2000.00", "1390.05", "2209.95", 2210, 210, 0, {"1112.04", "278.01"}},
       {"o) razem, drugie dziecko tylko małżonka", 2, false, {rok, {"000000000000", "111000000000"}}, "100000.00",
-       "14000.00", "10000.00", "556.02", "5923.98", 5924, 0, 4076},
+       "14000.00", "10000.00", "1390.05", "5089.95", 5090, 0, 4910},
       {"p) osobno, drugie dziecko tylko małżonka", 3, false,
        {{"111111111111", "000000000000"}, {"000000000000", "111000000000"}}, "47000.00", "67000.00", "2000.00",
-       "278.01", "1761.99", 1762, 0, 238, {"278.01"}, "", "0.00", "0.00", true},
+       "0.00", "2040.00", 2040, 40, 0, {}, "", "0.00", "0.00", true, {0}},
       {"q) ponad limit, drugie urodzone w maju", 1, false, {rok, {.dataUrodzenia = "10052025"}}, "60000.00", "",
-       "2000.00", "1482.72", "2117.28", 2117, 117, 0, {"741.36", "741.36"}},
+       "2000.00", "1853.40", "1746.60", 1747, 0, 253, {"1112.04", "741.36"}, "", "0.00", nullptr, false, {12, 8}},
+      {"r) samotny 200 000, dwoje dzieci w czerwcu", 1, false, {{"111111000000"}, {"000001111111"}}, "200000.00", "",
+       "30000.00", "1204.71", "35195.29", 35195, 5195, 0, {"556.02", "648.69"}, "", "0.00", nullptr, false, {6, 7}},
+      {"s) razem ponad limit, drugie urodzone w maju", 2, false, {rok, {.dataUrodzenia = "10052025"}}, "100000.00",
+       "14000.00", "10000.00", "1853.40", "4626.60", 4627, 0, 5373, {}, "", "0.00", nullptr, false, {12, 8}},
+      {"t) osobno, jedno przestaje, drugie zaczyna", 3, false,
+       {{.dataUrodzenia = "", .pesel = "00242012348"}, {.dataUrodzenia = "10052025"}}, "47000.00", "67000.00", "2000.00", "0.00",
+       "2040.00", 2040, 40, 0, {}, "", "0.00", nullptr, false, {0, 0}},
+      {"u) osobno, od najmłodszego", 3, false,
+       {{"111111111111", "000000000000", "01012020"}, {"000000000000", "111111111111", "01012015"},
+        {"000000000000", "111111111111", "01012010"}},
+       "60000.00", "50000.00", "2000.00", "2000.04", "1599.96", 1600, 0, 400, {}, "", "0.00", nullptr, true, {}, 176},
+      {"v) osobno, od najstarszego", 3, false,
+       {{"000000000000", "111111111111", "01012010"}, {"000000000000", "111111111111", "01012015"},
+        {"111111111111", "000000000000", "01012020"}},
+       "60000.00", "50000.00", "2000.00", "2000.04", "1599.96", 1600, 0, 400, {}, "", "0.00", nullptr, true, {}, 176},
+      {"w) pierwsze urodzone w maju, troje dzieci", 1, false,
+       {{.dataUrodzenia = "10052025"}, {.dataUrodzenia = ""}, {.dataUrodzenia = ""}}, "60000.00", "",
+       "2000.00", "3557.44", "42.56", 43, 0, 1957, {"741.36", "1112.04", "1704.04"}},
   };
   // The amount as the page prints it: groups of three digits apart, nothing for 0.
   const auto druk = [](const char* kwota) {
@@ -278,6 +365,7 @@ TEST_F(UlgaNaJednoDzieckoTest, UlgaMiesiacamiIMalzonkowieOsobno) {
           w.miesiace[2][m] = (dz.miesiaceMalzonka ? dz.miesiaceMalzonka : dz.miesiace)[m] == '1';
         }
         w.imie = "Dziecko" + std::to_string(d + 1);
+        w.nazwisko = "Nowak";
         w.dataUrodzenia = dz.dataUrodzenia;
         w.pesel = dz.pesel;
         w.orzeczenie = dz.orzeczenie;
@@ -292,12 +380,7 @@ TEST_F(UlgaNaJednoDzieckoTest, UlgaMiesiacamiIMalzonkowieOsobno) {
       for (FormularzDane* f : {&fd, malzonka})
         if (f && *p.skladki)
           for (int n : {r.skladki, r.skladki + 1}) f->T(n, p.skladki);
-      test::WpiszDaneOsoby(*z, 1, {"Nowak", "Jan", "15031980", "80031512345", "5260250274",
-                                   "PIERWSZY URZĄD SKARBOWY WARSZAWA-ŚRÓDMIEŚCIE", "MAZOWIECKIE", "Warszawa",
-                                   "Warszawa", "Marszałkowska", "10", "4", "Warszawa", "00-590"});
-      test::WpiszDaneOsoby(*z, 2, {"Nowak", "Anna", "20051982", "82052012345", "7740001454",
-                                   "PIERWSZY URZĄD SKARBOWY WARSZAWA-ŚRÓDMIEŚCIE", "MAZOWIECKIE", "Warszawa",
-                                   "Warszawa", "Marszałkowska", "10", "4", "Warszawa", "00-590"});
+      DaneOsob();
       z->ObliczWszystko();
       const Liczba ulga = Liczba::z(p.ulga);
       EXPECT_EQ(PitO(r).W(50) + PitO(r).W(51), ulga);
@@ -313,6 +396,18 @@ TEST_F(UlgaNaJednoDzieckoTest, UlgaMiesiacamiIMalzonkowieOsobno) {
       // PIT/O the amount of each child.
       const auto e = std::dynamic_pointer_cast<EDeklaracja>(fd.StworzEDeklaracje());
       ASSERT_NE(e, nullptr);
+      // Checked against the official schema where the shared folder holds it (PIT-36's; not
+      // PIT-37's), and where every child is identified, as part E requires.
+      const bool tozsamosc = std::all_of(p.dzieci.begin(), p.dzieci.end(),
+                                         [](const Dziecko& d) { return *d.dataUrodzenia || *d.pesel; });
+      const WynikSchematu schemat = e->SprawdzSchemat(true);
+      if (tozsamosc) {
+        EXPECT_NE(schemat, WynikSchematu::Nieprawidlowa)
+            << (komunikaty->wpisy().empty() ? std::string() : komunikaty->wpisy().back().tekst);
+        if (std::string(r.kod) == "PIT36") {
+          EXPECT_EQ(schemat, WynikSchematu::Prawidlowa);
+        }
+      }
       const std::string xml = e->TekstXML();
       EXPECT_TRUE(element(xml, r.podatekNalezny, std::to_string(p.nalezny))) << xml;
       if (!Liczba::z(p.zwrot).zero()) {
@@ -327,6 +422,15 @@ TEST_F(UlgaNaJednoDzieckoTest, UlgaMiesiacamiIMalzonkowieOsobno) {
         EXPECT_EQ(xml.substr(i + 5, xml.find('<', i + 5) - i - 5), kwota);
         od = i + 1;
       }
+      // Part E prints the months the relief is given for.
+      for (std::size_t d = 0; d < p.miesiaceE.size(); ++d)
+        EXPECT_EQ(WartoscLiczbowa(PitO(r).Pole(kPierwszeDziecko + static_cast<int>(d), 5)), Liczba(p.miesiaceE[d]))
+            << "dziecko " << d + 1;
+      if (p.naleznyMalzonka >= 0) {
+        ASSERT_NE(malzonka, nullptr);
+        EXPECT_EQ(malzonka->W(r.podatekNalezny), Liczba(p.naleznyMalzonka));
+        EXPECT_EQ(Wydruk(*malzonka, r.podatekNalezny), druk(std::to_string(p.naleznyMalzonka).c_str()));
+      }
       if (p.zwrotMalzonka) {
         ASSERT_NE(malzonka, nullptr);
         EXPECT_EQ(malzonka->W(r.zwrot), Liczba::z(p.zwrotMalzonka));
@@ -339,6 +443,246 @@ TEST_F(UlgaNaJednoDzieckoTest, UlgaMiesiacamiIMalzonkowieOsobno) {
       }
     }
   }
+}
+
+// The income the limit is held against counts what art. 27f ust. 1 pkt 1 and ust. 2a count:
+// the income taxed under art. 27 (the scale), art. 30b (PIT-38) and art. 30c (PIT-36L), less
+// the contributions, of the taxpayer and, for spouses, of both, from every return of the set;
+// a lump-sum PIT-28's revenue is not income and is not counted. One child all year, 1 112.04
+// within the limit. The taxpayer's return: 48 774, tax 48 774 x 12 % - 3 600 = 2 252.88, due
+// 2 253; with the relief 1 140.84, due 1 141.
+// a) spouses filing separately, the spouse's PIT-36L with 300 000 of business income: the
+//    couple's 348 774 is over 112 000, relief 0, due 2 253 (before: the PIT-36L not counted,
+//    1 112.04 and 1 141).
+// b) the same with the spouse's PIT-38 gain of 100 000 in place of the PIT-36L: 148 774, 0,
+//    2 253 (before 1 112.04 and 1 141).
+// c) one unmarried person, her own PIT-38 gain of 10 000: 58 774 over 56 000, 0, 2 253 (before
+//    1 112.04, 1 141).
+// d) a joint return of 20 000 + 0 with no tax (2 x (10 000 x 12 % - 3 600) below 0), advances
+//    2 500 and contributions 2 000 + 2 000, beside the taxpayer's PIT-38 gain of 100 000: the
+//    couple's 120 000 is over 112 000, no refund of 1 112.04; PIT-37 149 = 2 500.00 (before
+//    3 612.04).
+// e) spouses filing separately, the set holding no return of the spouse: the limit is held
+//    against the taxpayer's 48 774 alone, 1 112.04, due 1 141, and printing and signing say that
+//    the limit was held against the incomes the set holds.
+// f) one unmarried person with her own PIT-28 of 100 000 lump-sum revenue beside the PIT-37:
+//    not counted, 48 774 within 56 000, 1 112.04, due 1 141.
+// Each case is read again from the set saved and read back.
+TEST_F(UlgaNaJednoDzieckoTest, DochodZeWszystkichZeznanZestawu) {
+  struct Przypadek {
+    const char* opis;
+    int sklada;
+    const char* drugie;     // the other return: "PIT36L", "PIT38", "PIT28" or ""
+    int drugiegoOsoba;      // whose it is
+    int pozycja;            // the position of its income (revenue)
+    const char* dochod;
+    const char* podatnik;   // the taxpayer's revenue on the return carrying the relief
+    const char* zaliczki;
+    const char* skladki;    // each of the two contributions
+    const char* ulga;
+    int nalezny;
+    const char* zwrot;
+    bool uwagaPozaZestawem;
+  };
+  const Przypadek przypadki[] = {
+      {"a) PIT-36L małżonka", 3, "PIT36L", 2, 28, "300000.00", "48774.00", "0.00", "", "0.00", 2253, "0.00", false},
+      {"b) PIT-38 małżonka", 3, "PIT38", 2, 20, "100000.00", "48774.00", "0.00", "", "0.00", 2253, "0.00", false},
+      {"c) własny PIT-38", 1, "PIT38", 1, 20, "10000.00", "48774.00", "0.00", "", "0.00", 2253, "0.00", false},
+      {"d) wspólne bez podatku i PIT-38", 2, "PIT38", 1, 20, "100000.00", "20000.00", "2500.00", "2000.00", "0.00", 0,
+       "0.00", false},
+      {"e) bez zeznania małżonka", 3, "", 0, 0, "", "48774.00", "0.00", "", "1112.04", 1141, "0.00", true},
+      {"f) własny PIT-28", 1, "PIT28", 1, 26, "100000.00", "48774.00", "0.00", "", "1112.04", 1141, "0.00", false},
+  };
+  for (const Zeznanie& r : {kPit37, kPit36}) {
+    for (const Przypadek& p : przypadki) {
+      SCOPED_TRACE(std::string(r.kod) + ": " + p.opis);
+      NowyZestaw();
+      z->UstawSklada(p.sklada);
+      z->nOpcjaWspolnegoRozliczania = Liczba(1);
+      const bool pit37 = std::string(r.kod) == "PIT37";
+      (pit37 ? z->lPit37 : z->lPit36)[1] = true;
+      (pit37 ? z->nPit37PitO : z->nPit36PitO)[1] = 1;
+      if (std::string(p.drugie) == "PIT36L") z->lPit36L[p.drugiegoOsoba] = true;
+      if (std::string(p.drugie) == "PIT38") z->lPit38[p.drugiegoOsoba] = true;
+      if (std::string(p.drugie) == "PIT28") z->lPit28[p.drugiegoOsoba] = true;
+      ASSERT_TRUE(z->StworzFormularze());
+      z->UstalLiczbeDzieci(1);
+      z->aDzieci[0].dataUrodzenia = "01012015";
+      z->aDzieci[0].imie = "Ala";
+      z->aDzieci[0].nazwisko = "Nowak";
+      Glowny(r).T(r.przychodPodatnika, p.podatnik);
+      Glowny(r).T(r.zaliczka, p.zaliczki);
+      if (*p.skladki)
+        for (int n : {r.skladki, r.skladki + 1}) Glowny(r).T(n, p.skladki);
+      DaneOsob();
+      if (*p.drugie) {
+        FormularzDane* drugie = z->ZnajdzFormularz(p.drugiegoOsoba, std::string(p.drugie));
+        ASSERT_NE(drugie, nullptr);
+        drugie->T(p.pozycja, p.dochod);
+      }
+      for (int wczytany = 0; wczytany <= 1; ++wczytany) {
+        SCOPED_TRACE(wczytany ? "zapisany i wczytany" : "");
+        if (wczytany) {
+          ASSERT_NO_FATAL_FAILURE(ZapiszIWczytaj());
+        }
+        z->ObliczWszystko();
+        const Liczba ulga = Liczba::z(p.ulga);
+        EXPECT_EQ(PitO(r).W(50) + PitO(r).W(51), ulga);
+        EXPECT_EQ(Glowny(r).W(r.odliczenieOdPodatku) + Glowny(r).W(r.odliczenieMalzonka), ulga);
+        EXPECT_EQ(Glowny(r).W(r.podatekNalezny), Liczba(p.nalezny));
+        EXPECT_EQ(Glowny(r).W(r.zwrot), Liczba::z(p.zwrot));
+        EXPECT_EQ(Wydruk(Glowny(r), r.podatekNalezny), p.nalezny ? MAGICZNALICZBAWYSWIETLANIA(Liczba(p.nalezny)) : "");
+        if (pit37 && p.sklada == 2) {
+          EXPECT_EQ(Glowny(r).W(149), Liczba::z("2500.00"));
+        }
+        const auto e = std::dynamic_pointer_cast<EDeklaracja>(Glowny(r).StworzEDeklaracje());
+        ASSERT_NE(e, nullptr);
+        const WynikSchematu schemat = e->SprawdzSchemat(true);
+        EXPECT_NE(schemat, WynikSchematu::Nieprawidlowa)
+            << (komunikaty->wpisy().empty() ? std::string() : komunikaty->wpisy().back().tekst);
+        if (std::string(r.kod) == "PIT36") {
+          EXPECT_EQ(schemat, WynikSchematu::Prawidlowa);
+        }
+        const std::string n = "P_" + std::to_string(r.podatekNalezny) + ">";
+        EXPECT_NE(e->TekstXML().find("<" + n + std::to_string(p.nalezny) + "</" + n), std::string::npos);
+        const std::vector<std::string> uwagi = z->UwagiOUldzeNaDzieci();
+        const std::string poza =
+            "Limit dochodu odliczenia na jedno dziecko porównano z dochodami zeznań, które zawiera zestawienie: nie "
+            "zawiera ono zeznania małżonka.";
+        EXPECT_EQ(std::find(uwagi.begin(), uwagi.end(), poza) != uwagi.end(), p.uwagaPozaZestawem);
+      }
+    }
+  }
+}
+
+// Spouses filing separately whose returns name each other's contributions otherwise: his
+// return gives his as 1 000 and hers as 500, hers gives hers as 700 and his as 1 300. Each
+// person's own return is taken for that person's contributions: the couple's cap is 1 000 +
+// 700 = 1 700.00 (before: each return its own two figures, 1 500 and 2 000, shared in
+// proportion, 1 839.39 together). Four children all year as in case m) of the table, both
+// taxes 0: not deducted 2 224.08 (his) and 4 700.04 (hers), 6 924.12; his refund 1 700 x
+// 2 224.08 / 6 924.12 = 546.0529 -> 546.05, hers the rest, 1 153.95. The set names the
+// contradiction, with both figures of each person, at opening and before signing, and does so
+// again read back from its file.
+TEST_F(UlgaNaJednoDzieckoTest, SprzeczneSkladkiMalzonkowOsobno) {
+  for (const Zeznanie& r : {kPit37, kPit36}) {
+    SCOPED_TRACE(r.kod);
+    Zestaw(r, 3, false, 4, true);
+    for (std::size_t d = 0; d < 4; ++d)
+      for (std::size_t m = 0; m < 12; ++m) {
+        z->aDzieci[d].miesiace[1][m] = d < 2;
+        z->aDzieci[d].miesiace[2][m] = d >= 2;
+      }
+    FormularzDane& jego = Glowny(r);
+    FormularzDane& jej = *z->ZnajdzFormularz(2, std::string(r.kod));
+    jego.T(r.przychodPodatnika, "30000.00");
+    jej.T(r.przychodPodatnika, "29000.00");
+    jego.T(r.skladki, "1000.00");
+    jego.T(r.skladki + 1, "500.00");
+    jej.T(r.skladki, "700.00");
+    jej.T(r.skladki + 1, "1300.00");
+    for (int wczytany = 0; wczytany <= 1; ++wczytany) {
+      SCOPED_TRACE(wczytany ? "zapisany i wczytany" : "");
+      if (wczytany) {
+        ASSERT_NO_FATAL_FAILURE(ZapiszIWczytaj());
+      }
+      z->ObliczWszystko();
+      FormularzDane& on = Glowny(r);
+      FormularzDane& ona = *z->ZnajdzFormularz(2, std::string(r.kod));
+      EXPECT_EQ(on.W(r.zwrot), Liczba::z("546.05")) << on.W(r.zwrot).tekst(2);
+      EXPECT_EQ(ona.W(r.zwrot), Liczba::z("1153.95")) << ona.W(r.zwrot).tekst(2);
+      EXPECT_EQ(Wydruk(on, r.zwrot), "546.05");
+      EXPECT_EQ(Wydruk(ona, r.zwrot), "1 153.95");
+      const std::string uwaga =
+          "Zeznania małżonków podają różne składki, które ograniczają zwrot ulgi na dzieci: składki podatnika w jego "
+          "zeznaniu 1 000.00 zł, w zeznaniu drugiego z małżonków 1 300.00 zł; składki małżonka w jego zeznaniu "
+          "700.00 zł, w zeznaniu drugiego z małżonków 500.00 zł. Do wspólnego limitu zwrotu przyjęto składki każdego "
+          "z małżonków z jego własnego zeznania (razem 1 700.00 zł); popraw zeznanie, które podaje je błędnie.";
+      const std::vector<std::string> przyOtwarciu = z->UwagiOSkladzie();
+      EXPECT_NE(std::find(przyOtwarciu.begin(), przyOtwarciu.end(), uwaga), przyOtwarciu.end());
+      const std::vector<std::string> przedPodpisem = z->UwagiOUldzeNaDzieci();
+      EXPECT_NE(std::find(przedPodpisem.begin(), przedPodpisem.end(), uwaga), przedPodpisem.end());
+    }
+    // Returns that agree say nothing.
+    z->ZnajdzFormularz(2, std::string(r.kod))->T(r.skladki + 1, "1000.00");
+    Glowny(r).T(r.skladki + 1, "700.00");
+    z->ObliczWszystko();
+    EXPECT_TRUE(z->UwagiOUldzeNaDzieci().empty());
+    EXPECT_EQ(Glowny(r).W(r.zwrot) + z->ZnajdzFormularz(2, std::string(r.kod))->W(r.zwrot), Liczba::z("1700.00"));
+  }
+}
+
+// A correction of one spouse's return never moves the other's filed figures. Spouses filing
+// separately, both taxes 0 (30 000 and 29 000), the couple's contributions 1 000 + 1 000 named
+// on both returns. Three children all year: the first two his, the third hers (ranked third,
+// 2 000.04). Not deducted 2 224.08 + 2 000.04 = 4 224.12 over 2 000: his refund 2 000 x
+// 2 224.08 / 4 224.12 = 1 053.04, hers 946.96. His return is then filed (its sending record
+// sent, and again marked sent). Her correction adds a fourth child of hers (2 700.00): hers
+// not deducted 4 700.04. Unfiled, his refund would move to 2 000 x 2 224.08 / 6 924.12 =
+// 642.42; filed, his stays 1 053.04 as filed and hers takes what the cap leaves, 946.96 (not
+// 1 357.58), so the two refunds stay within 2 000.00; and his return stays the original. Not
+// filed, the refunds move to 642.42 and 1 357.58, and his e-declaration made before (1 053.04)
+// is named, with both figures, before signing and at opening.
+TEST_F(UlgaNaJednoDzieckoTest, KorektaMalzonkaNieZmieniaZlozonego) {
+  USLUGI_ZESTAWIENIA().edeklaracje = std::make_shared<SerwisEDeklaracjiModelu>();
+  for (int status : {2, 5}) {
+    SCOPED_TRACE("status wysyłki " + std::to_string(status));
+    Zestaw(kPit37, 3, false, 3, true);
+    for (std::size_t d = 0; d < 3; ++d)
+      for (std::size_t m = 0; m < 12; ++m) {
+        z->aDzieci[d].miesiace[1][m] = d < 2;
+        z->aDzieci[d].miesiace[2][m] = d == 2;
+      }
+    FormularzDane& jego = Glowny(kPit37);
+    FormularzDane& jej = *z->ZnajdzFormularz(2, std::string("PIT37"));
+    jego.T(52, "30000.00");
+    jej.T(52, "29000.00");
+    for (FormularzDane* f : {&jego, &jej})
+      for (int n : {144, 145}) f->T(n, "1000.00");
+    z->ObliczWszystko();
+    ASSERT_EQ(jego.W(148), Liczba::z("1053.04"));
+    ASSERT_EQ(jej.W(148), Liczba::z("946.96"));
+    const std::string celJego = jego.Pole(6);
+    z->StworzEDeklaracje(&jego);
+    auto e = std::dynamic_pointer_cast<EDeklaracjaWZestawieniu>(z->ZnajdzEDeklaracje(jego));
+    ASSERT_NE(e, nullptr);
+    ASSERT_NE(e->EDek()->oWysylka, nullptr);
+    e->EDek()->oWysylka->nStatus = status;
+
+    z->UstalLiczbeDzieci(4);
+    for (std::size_t m = 0; m < 12; ++m) {
+      z->aDzieci[3].miesiace[1][m] = false;
+      z->aDzieci[3].miesiace[2][m] = true;
+    }
+    z->ObliczWszystko();
+    EXPECT_EQ(jego.W(148), Liczba::z("1053.04")) << jego.W(148).tekst(2);
+    EXPECT_EQ(jej.W(148), Liczba::z("946.96")) << jej.W(148).tekst(2);
+    EXPECT_EQ(Wydruk(jej, 148), "946.96");
+    EXPECT_EQ(jego.Pole(6), celJego);
+    {
+      const std::vector<std::string> uwagi = z->UwagiOUldzeNaDzieci();
+      EXPECT_TRUE(std::none_of(uwagi.begin(), uwagi.end(),
+                               [](const std::string& u) { return u.starts_with("Dodatkowy zwrot"); }));
+    }
+    // Not filed, the cap is shared by the reliefs again, and his e-declaration made before her
+    // change is named before signing and at opening, with both figures.
+    e->EDek()->oWysylka->nStatus = 0;
+    z->ObliczWszystko();
+    EXPECT_EQ(jego.W(148), Liczba::z("642.42"));
+    EXPECT_EQ(jej.W(148), Liczba::z("1357.58"));
+    const std::string zmiana =
+        "Dodatkowy zwrot ulgi na dzieci w zeznaniu podatnika wynosi 642.42 zł, a jego e-deklaracja podaje 1 053.04 zł: "
+        "zmiana zeznania drugiego z małżonków zmieniła podział wspólnego limitu składek. Przed podpisaniem utwórz "
+        "e-deklarację podatnika ponownie.";
+    const std::vector<std::string> przedPodpisem = z->UwagiOUldzeNaDzieci();
+    EXPECT_NE(std::find(przedPodpisem.begin(), przedPodpisem.end(), zmiana), przedPodpisem.end());
+    const std::vector<std::string> przyOtwarciu = z->UwagiOSkladzie();
+    EXPECT_NE(std::find(przyOtwarciu.begin(), przyOtwarciu.end(), zmiana), przyOtwarciu.end());
+    // His e-declaration made again: nothing to say.
+    z->StworzEDeklaracje(&jego);
+    EXPECT_TRUE(z->UwagiOUldzeNaDzieci().empty());
+  }
+  USLUGI_ZESTAWIENIA().edeklaracje = nullptr;
 }
 
 // The set's children and their months come back from its content with the relief they give

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "forms/attachments/pito/oblicz/ObliczPitOKroki.h"
+#include "forms/attachments/pito/oblicz/OdliczeniaPitO.h"
 #include "forms/attachments/pito/oblicz/PozycjePitO.h"
 #include "forms/engine/dane/FormularzDane.h"
 #include "forms/engine/dane/NazwyFormularzy.h"
@@ -35,23 +36,26 @@ Liczba SumaPozycji(const FormularzDane& fd, int od, int doPozycji) {
 }  // namespace
 
 UzyteWInnychPitO UzyteWInnychPitOOsoby(const FormularzZestawienie& z, const FormularzDane& ta, int osoba, int wiersz) {
+  static const std::string kPitO(kKodPitO);
   UzyteWInnychPitO uzyte;
   for (const char* c : kZeznaniaZPitO) {
     const std::string kod(c);
     for (int filer : {1, 2}) {
       const int kolumna = KolumnaOsoby(z, kod, filer, osoba);
-      if (kolumna == 0 || !z.ZnajdzFormularz(filer, kod)) continue;
-      for (const auto& fd : z.aFormularzDane) {
-        if (fd.get() == &ta || fd->cFormularz != kKodPitO || fd->nZalacznikNr.value_or(1) != 1 ||
-            fd->cZalacznikDo.value_or("") != kod || fd->KtoSklada() != filer)
-          continue;
-        const Liczba kwota = Odliczenie(*fd, wiersz + kolumna - 1);
-        if (kwota.zero()) continue;
-        uzyte.kwota += kwota;
-        const std::string nazwa = NazwaFormularza(kod);
-        if (std::find(uzyte.zeznania.begin(), uzyte.zeznania.end(), nazwa) == uzyte.zeznania.end())
-          uzyte.zeznania.push_back(nazwa);
-      }
+      // A filer's copies are counted by the set: one that has none is not looked for.
+      const NaOsobe<int>* kopii = LicznikKopiiPitO(z, kod);
+      if (kolumna == 0 || !kopii || (*kopii)[filer] < 1) continue;
+      // Only the first copy holds part B: it is found by the set's index (which holds it only
+      // while its return is held), not by walking every form of the set, which a set of many
+      // copies would make dear for each copy computed.
+      const FormularzDane* fd = z.ZnajdzFormularz(filer, kPitO, 1, kod);
+      if (!fd || fd == &ta || fd->KtoSklada() != filer) continue;
+      const Liczba kwota = Odliczenie(*fd, wiersz + kolumna - 1);
+      if (kwota.zero()) continue;
+      uzyte.kwota += kwota;
+      const std::string nazwa = NazwaFormularza(kod);
+      if (std::find(uzyte.zeznania.begin(), uzyte.zeznania.end(), nazwa) == uzyte.zeznania.end())
+        uzyte.zeznania.push_back(nazwa);
     }
   }
   return uzyte;

@@ -119,7 +119,7 @@ void ObliczCzescCPitO(KontekstPitO& k) {
           kopia->PSub(w, 6 + m, Liczba());
           kopia->TSub(w, 8 + m, "1");
         } else {
-          kopia->TSub(w, 4 + m, NaSzerokosc(dziecko.IleMiesiecyLiczonych(osoba), 2));
+          kopia->TSub(w, 4 + m, NaSzerokosc(z.MiesiaceUlgiDziecka(dziecko, osoba), 2));
           kopia->PSub(w, 6 + m, dziecko.przydzielone[osoba]);
         }
         kwota[m] += dziecko.odliczone[osoba];

@@ -7,6 +7,7 @@
 #include "forms/engine/dane/ModulyFormularzy.h"
 #include "platform/core/Hak.h"
 #include "forms/sections/dane/UlgaNaJednoDziecko.h"
+#include "forms/sections/dane/ZwrotUlgiNaDzieci.h"
 #include "forms/set/FormularzZestawienie.h"
 
 namespace qv {
@@ -15,14 +16,7 @@ namespace {
 
 const std::string kPitO(kKodPitO);
 
-// The set's counter of copies of filer `kto` attached to `kod`; nullptr for another code.
-const NaOsobe<int>* licznik(const FormularzZestawienie& z, std::string_view kod) {
-  if (kod == "PIT28") return &z.nPit28PitO;
-  if (kod == "PIT36") return &z.nPit36PitO;
-  if (kod == "PIT37") return &z.nPit37PitO;
-  if (kod == "PIT36L") return &z.nPit36LPitO;
-  return nullptr;
-}
+const NaOsobe<int>* licznik(const FormularzZestawienie& z, std::string_view kod) { return LicznikKopiiPitO(z, kod); }
 
 FormularzDane* kopia1(const FormularzZestawienie& z, int kto, std::string_view kod) {
   return z.ZnajdzFormularz(kto, kPitO, 1, std::string(kod));
@@ -125,12 +119,22 @@ Liczba WPISANEODLICZENIEZTYTULUDZIECIPITO(FormularzZestawienie& z, int nKto, std
 
 }  // namespace pito
 
+const NaOsobe<int>* LicznikKopiiPitO(const FormularzZestawienie& z, std::string_view kod) {
+  if (kod == "PIT28") return &z.nPit28PitO;
+  if (kod == "PIT36") return &z.nPit36PitO;
+  if (kod == "PIT37") return &z.nPit37PitO;
+  if (kod == "PIT36L") return &z.nPit36LPitO;
+  return nullptr;
+}
+
 OfertaPitO OfertaModuluPitO() {
   OfertaPitO o;
   o.Odliczenia = pito::ODLICZENIAPITO;
   o.LimitNaDzieci = pito::LIMITNADZIECIPOLICZPITO;
   o.WpisaneOdliczenieDzieci = pito::WPISANEODLICZENIEZTYTULUDZIECIPITO;
   o.JednoDzieckoPonadLimit = DochodPonadLimitJednegoDziecka;
+  o.DochodyMalzonkaPozaZestawem = DochodyMalzonkaPozaZestawem;
+  o.UwagaOSkladkachMalzonkow = UwagiOZwrocieMalzonkow;
   return o;
 }
 

@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "forms/set/NaOsobe.h"
 #include "forms/set/OfertyModulow.h"
 #include "platform/core/Liczba.h"
 
@@ -58,5 +59,9 @@ Liczba WPISANEODLICZENIEZTYTULUDZIECIPITO(FormularzZestawienie& z, int nKto, std
 
 // What PIT/O offers the other forms (its module row carries it).
 OfertaPitO OfertaModuluPitO();
+
+// The set's counter of PIT/O copies of each filer attached to return `kod`; nullptr for a
+// return that takes no PIT/O.
+const NaOsobe<int>* LicznikKopiiPitO(const FormularzZestawienie& z, std::string_view kod);
 
 }  // namespace qv
