@@ -90,6 +90,19 @@ bool PlanEDeklaracji::WybierzBiezacaEDeklaracje() {
 }
 
 std::string PlanEDeklaracji::Nazwa() const { return wybrana_ ? Trim(wybrana_->PobierzNazweDoWyswietlenia()) : ""; }
+
+void PlanEDeklaracji::ZapiszPrzybycie(const EDeklaracjaWysylka& nowy) {
+  std::string uwaga;
+  const bool zapisano = ZapiszPrzybycieUPO(nowy.cUPO, nowy.oOcenaUPO, &uwaga);
+  if (uwaga.empty()) return;
+  DIAGNOSTYKA().trace("Zapis czynności programu", uwaga);
+  // Without it a later change of the issuer file, or the set opened elsewhere, cannot rely on
+  // this verdict: the user hears so now.
+  POWIADOMIENIE(zapisano ? "Ocenę otrzymanego UPO zapisano w zapisie czynności programu, ale: " + uwaga + "."
+                         : "Oceny otrzymanego UPO nie zapisano w zapisie czynności programu: " + uwaga + "." + CR2 +
+                               "UPO jest zapisane w zestawieniu, ale po zmianie pliku zaufanych wystawców UPO będzie "
+                               "oceniane tylko na nowo.");
+}
 EDeklaracjaWysylka& PlanEDeklaracji::Rekord() { return *wybrana_->oWysylka; }
 
 void PlanEDeklaracji::Odswiez() {
@@ -728,6 +741,7 @@ void PlanEDeklaracji::wyslij() {
       nowy.cUPO = klient->UPO();
       nowy.oOcenaUPO = ZachowajOcene(OcenUPO(nowy.cUPO, nowy.cPV_RefID, nowy.cSkrotDokumentu, u_.bramka.wystawcyUpo),
                                      nowy.cUPO, u_.bramka.wystawcyUpo, std::time(nullptr), nowy.cPV_RefID);
+      ZapiszPrzybycie(nowy);
     }
     r = nowy;
   } catch (const std::exception& e) {
@@ -852,6 +866,7 @@ void PlanEDeklaracji::sprawdz(int oczekiwanie) {
         nowy.cPV_Opis = Zdania(klient->Opis(), OpisPodpisuUPO(ocena->podpis, " "));
     }
     nowy.nStatus = stan;
+    if (!Trim(klient->UPO()).empty()) ZapiszPrzybycie(nowy);
     r = nowy;
     wybrana_->UzupelnijNumerReferencyjny();
     if (ocena && odczyt == OdczytUPO::Potwierdzona && stan != kPotwierdzona) {
@@ -926,10 +941,6 @@ StanOknaWysylki PlanEDeklaracji::OknoWysylkiUstawWynik() {
   // only what cannot be judged again, and a later check of its signature is said beside it.
   const WidokRekorduUPO rekord = PokazRekord(r, u_.bramka.wystawcyUpo);
   const std::optional<WidokUPO>& widok = rekord.widok;
-  // An intact receipt of a record without a sound verdict, now judged against issuers that
-  // trust it: the record keeps this verdict, with the time it was reached.
-  if (widok && !widok->zachowana && widok->ocena.nStan == kPotwierdzona && widok->ocena.nPodpis == 2)
-    Rekord().oOcenaUPO = widok->ocena;
   const OcenaUPOZachowana* ocena = widok ? &widok->ocena : nullptr;
   const bool upoBezPodpisu = ocena && ocena->nPodpis == 0;
   const bool upoOdmowa = ocena && ocena->nPodpis > 0 && ocena->nStan == kBladPrzetwarzania;
@@ -1012,8 +1023,10 @@ StanOknaWysylki PlanEDeklaracji::OknoWysylkiUstawWynik() {
         o.opis += CRLF2 + "Ocena otrzymanego UPO: " + Trim(ocena->cPowod);
         if (opisToOcena && !PozaWlasnymOpisem(r.cPV_Opis).empty()) o.opis += CRLF2 + Trim(PozaWlasnymOpisem(r.cPV_Opis));
       } else if (!Trim(r.cPV_Opis).empty()) {
-        // (Words on a receipt's signature are no part of the gateway's answer.)
-        o.opis += CRLF2 + "Ostatnia odpowiedź bramki: " + OpisBezPodpisuUpo(r.cPV_Opis);
+        // (Words on a receipt's signature are no part of the gateway's answer, nor is what the
+        // program said of a receipt.)
+        o.opis += CRLF2 + (SlowaOcenyUPO(r.cPV_Opis) ? "Ocena UPO zapisana w zestawie: " : "Ostatnia odpowiedź bramki: ") +
+                  OpisBezPodpisuUpo(r.cPV_Opis);
       }
       if (widok) o.opis += podpisUpo;
     }

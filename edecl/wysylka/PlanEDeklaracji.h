@@ -141,6 +141,9 @@ class PlanEDeklaracji {
   // file held malformed), is named, and the user decides (no by default).
   bool podpisacMimoZnakowZastepczych();
   std::string Nazwa() const;
+  // The verdict on a receipt just arrived, recorded by the program in the user's own data folder
+  // (ZapiszPrzybycieUPO); a record that cannot be written is said.
+  void ZapiszPrzybycie(const EDeklaracjaWysylka& nowy);
   EDeklaracjaWysylka& Rekord();
   void Odswiez();
   std::unique_ptr<Portalis> Klient();

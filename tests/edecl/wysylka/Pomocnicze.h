@@ -123,6 +123,9 @@ class WysylkaTestBaza : public ::testing::Test {
                ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(folder_);
     std::filesystem::create_directories(folder_);
+    // The program's own record of received receipts goes to the test's folder (the unattended
+    // print run with folder_/"program" as its home reads the same one).
+    ::setenv("XDG_DATA_HOME", (folder_ / "program" / "data").c_str(), 1);
   }
   void TearDown() override {
     UstawKomunikaty(poprzednie_);
