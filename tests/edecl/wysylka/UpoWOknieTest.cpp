@@ -1,0 +1,280 @@
+// Sending records edited in the set file, each from a real sending to the gateway stand-in, as
+// the user meets them: the window's list, "Stan wysyłki", "Drukuj UPO" and the program's own
+// unattended print (-pdf) of a saved set. A receipt's standing comes from the receipt, the issuer
+// file named, and what the program itself recorded when the receipt arrived; never from the set.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QLineEdit>
+#include <algorithm>
+#include <fstream>
+#include <regex>
+
+#include "edecl/ZapisEDeklaracji.h"
+#include "edecl/wysylka/PotwierdzenieUPO.h"
+#include "edecl/wysylka/StanWysylki.h"
+#include "edecl/wysylka/okno/PlanEDeklaracjiOkno.h"
+#include "lib/setfile/PlikZestawu.h"
+#include "platform/draw/DrukarkaQt.h"
+#include "tests/edecl/wysylka/Pomocnicze.h"
+#include "tests/platform/net/ProcesTestowy.h"
+#include "tests/pomocnicze/WydrukBezObslugi.h"
+
+namespace qv {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool Openssl(const std::string& polecenie) { return std::system((polecenie + " >/dev/null 2>&1").c_str()) == 0; }
+std::string C(const fs::path& p) { return test::Cytuj(p.string()); }
+
+// A receipt signer named as the gateway's ("C=PL, CN=UPO krótkie"): issued by the CA of
+// `ca` (its ca.pem and ca.key), or self-made when `ca` is empty.
+struct Podpisujacy {
+  fs::path klucz, cert;
+  bool gotowy = false;
+  Podpisujacy(const fs::path& folder, const std::string& nazwa, const fs::path& ca) {
+    fs::create_directories(folder);
+    klucz = folder / (nazwa + ".key");
+    cert = folder / (nazwa + ".pem");
+    const std::string podmiot = " -utf8 -subj '/C=PL/CN=UPO krótkie'";
+    gotowy = ca.empty()
+                 ? Openssl("openssl req -x509 -newkey rsa:2048 -nodes -days 2 -keyout " + C(klucz) + " -out " + C(cert) + podmiot)
+                 : Openssl("openssl req -new -newkey rsa:2048 -nodes -keyout " + C(klucz) + " -out " + C(folder / "p.csr") +
+                           podmiot) &&
+                       Openssl("openssl x509 -req -days 2 -in " + C(folder / "p.csr") + " -CA " + C(ca / "ca.pem") +
+                               " -CAkey " + C(ca / "ca.key") + " -CAcreateserial -out " + C(cert));
+  }
+};
+
+class UpoWOknie : public test::WysylkaTestBaza {
+ protected:
+  static void SetUpTestSuite() {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char nazwa[] = "test";
+    static char* argv[] = {nazwa, nullptr};
+    if (!QApplication::instance()) new QApplication(argc, argv);
+  }
+
+  // The user's own home (where the program records what it receives) and others.
+  fs::path Dom() const { return folder_ / "program"; }
+  fs::path NowyDom() const { return folder_ / "nowy-dom"; }
+  fs::path DomFalszerza() const { return folder_ / "falszerz"; }
+  static void WDomu(const fs::path& dom) { ::setenv("XDG_DATA_HOME", (dom / "data").c_str(), 1); }
+
+  // A PIT-38 filed against the stand-in whose receipts `podpis` signs, judged on arrival against
+  // `wystawcy`, with the program at home in `dom`; the record as the set file holds it.
+  std::string Wyslany(const fs::path& klucz, const fs::path& cert, const fs::path& wystawcy, const fs::path& dom,
+                      const std::string& znak = "") {
+    WDomu(dom);
+    test::FalszywaBramka bramka({"--upo", "200" + znak, "--upo-klucz", klucz.string(), "--upo-certyfikat", cert.string()});
+    EXPECT_TRUE(bramka.uruchomiona());
+    auto z = std::make_shared<test::ZestawienieTestowe>();
+    z->lista.push_back(test::ZestawienieTestowe::NowyPit38());
+    UstawieniaPlanu u = test::UstawieniaDoBramki(bramka.adres(), folder_);
+    u.bramka.wystawcyUpo = wystawcy;
+    PlanEDeklaracji p(z, u);
+    p.Zaznacz(0);
+    EXPECT_TRUE(test::PodpiszDanymiIWyslij(p, *komunikaty_));
+    WDomu(Dom());
+    return ZapisEDeklaracji::Zapisz(*z->lista.front());
+  }
+  static std::shared_ptr<EDeklaracja> Czytaj(const std::string& tekst) {
+    std::string blad;
+    auto e = ZapisEDeklaracji::Odtworz(tekst, &blad);
+    EXPECT_TRUE(e) << blad;
+    return e;
+  }
+  // The record `tekst` claiming a confirmation: state 4 and the verdict `wzor` (a genuine
+  // confirmation's: level 2, its signer) written over its own, for the receipt it holds, then
+  // changed by `zmien`.
+  static std::string Potwierdzony(const std::string& tekst, const OcenaUPOZachowana& wzor,
+                                  const std::function<void(EDeklaracjaWysylka&)>& zmien = {}) {
+    auto e = Czytaj(tekst);
+    auto& r = *e->oWysylka;
+    r.nStatus = 4;
+    r.oOcenaUPO = wzor;
+    r.oOcenaUPO.cSkrotUPO = SkrotMD5(r.cUPO);
+    if (zmien) zmien(r);
+    return ZapisEDeklaracji::Zapisz(*e);
+  }
+
+  // The PDF's words as they follow each other, whatever lines they were wrapped on.
+  static std::string Slowa(const fs::path& pdf) {
+    return std::regex_replace(test::TekstPdf(pdf.string(), 1, 1000), std::regex("\\s+"), " ");
+  }
+
+  // What the window, "Drukuj UPO" and the unattended print say of the record, with `wystawcy`
+  // named in the settings and the program at home in `dom`.
+  struct Widok {
+    std::string stan, lista, opis, drukuj, pdf;
+  };
+  Widok Pokaz(const std::string& zapis, const fs::path& wystawcy, const fs::path& dom) {
+    Widok w;
+    WDomu(dom);
+    auto z = std::make_shared<test::ZestawienieTestowe>();
+    z->lista.push_back(Czytaj(zapis));
+    UstawieniaPlanu u = test::UstawieniaDoBramki("http://127.0.0.1:1/uslugi/dokumenty", folder_);
+    u.bramka.wystawcyUpo = wystawcy;
+    const fs::path druk = folder_ / "drukuj-upo.pdf";
+    fs::remove(druk);
+    {
+      PlanEDeklaracjiOkno okno(z, u, [&] { return std::unique_ptr<Drukarka>(DrukarkaQt::DoPdf(druk.string())); });
+      okno.show();
+      okno.lista()->setCurrentRow(0);
+      okno.uaktualnijListe();
+      w.lista = okno.lista()->item(0)->text().toStdString();
+      auto* wysylka = okno.OknoWysylki();
+      w.stan = wysylka->poleStatusu()->text().toStdString();
+      w.opis = wysylka->poleOpisu()->toPlainText().toStdString();
+      for (QPushButton* b : wysylka->findChildren<QPushButton*>())
+        if (b->text() == QStringLiteral("Drukuj UPO")) b->click();
+      wysylka->close();
+    }
+    w.drukuj = Slowa(druk);
+    // The sample PIT-38 set with the record as its one e-declaration, printed by the program.
+    auto zestaw = vivevodo::PlikZestawu::czytaj(QV_PRZYKLADY "/pit38-akcje-dywidendy.pit");
+    EXPECT_TRUE(zestaw);
+    if (!zestaw) return w;
+    Tablica& t = *zestaw->zawartosc;
+    const auto edeklaracje = std::find(t.begin(), t.end(), Wartosc("E-Deklaracje"));
+    EXPECT_NE(edeklaracje, t.end());
+    t.insert(std::next(edeklaracje), Wartosc(zapis));
+    const fs::path plik = folder_ / "zmieniony.pit", pdf = folder_ / "zmieniony.pdf";
+    EXPECT_TRUE(vivevodo::PlikZestawu::zapisz(plik.string(), zestaw->opis, zestaw->zawartosc));
+    fs::remove(pdf);
+    fs::create_directories(dom / "cfg" / "yearender2025");
+    std::ofstream(dom / "cfg" / "yearender2025" / "Opcje.ini", std::ios::trunc)
+        << (wystawcy.empty() ? std::string() : "[Bramka]\nWystawcyUPO=" + wystawcy.string() + "\n");
+    std::string wyjscie;
+    EXPECT_EQ(test::DrukujBezObslugi(QV2025_PLIK, pdf.string(), plik.string(), dom.string(), wyjscie), 0) << wyjscie;
+    const std::string s = Slowa(pdf);
+    const auto upo = s.find("Urzędowe Poświadczenie Odbioru Dokumentu Elektronicznego");
+    EXPECT_NE(upo, std::string::npos) << s;
+    if (upo != std::string::npos) w.pdf = s.substr(upo);
+    WDomu(Dom());
+    return w;
+  }
+};
+
+TEST_F(UpoWOknie, ZmienionyZapisNiePodnosiUPO) {
+  test::CertyfikatTestowy ca(folder_ / "ca"), podobne(folder_ / "podobne"), wygasle(folder_ / "wygasle", true, true);
+  ASSERT_TRUE(ca.gotowy && podobne.gotowy && wygasle.gotowy);
+  // The gateway's signer; one of a CA made for the purpose and named like the gateway's; one
+  // of the test's own making.
+  const Podpisujacy bramki(folder_ / "bramka", "upo", ca.folder), podobny(folder_ / "podobny", "upo", podobne.folder),
+      wlasny(folder_ / "wlasny", "upo", {});
+  ASSERT_TRUE(bramki.gotowy && podobny.gotowy && wlasny.gotowy);
+  const fs::path wystawcy = folder_ / "wystawcy.pem", obcy = folder_ / "obcy.pem";
+  fs::copy_file(ca.ca, wystawcy);
+  fs::copy_file(ca.obcyCa, obcy);
+
+  // Two genuine filings at home; the forger's receipts come to a home of the forger's.
+  const std::string prawdziwy = Wyslany(bramki.klucz, bramki.cert, wystawcy, Dom());
+  const std::string drugi = Wyslany(bramki.klucz, bramki.cert, wystawcy, Dom());
+  const auto e = Czytaj(prawdziwy), e2 = Czytaj(drugi);
+  ASSERT_EQ(e->oWysylka->nStatus, 4) << wszystkie();
+  ASSERT_EQ(e->oWysylka->oOcenaUPO.nPodpis, 2);
+  ASSERT_NE(e->oWysylka->cPV_RefID, e2->oWysylka->cPV_RefID);
+  const OcenaUPOZachowana dobra = e->oWysylka->oOcenaUPO;
+  ASSERT_EQ(dobra.cPodpisal, "CN=UPO krótkie,C=PL");
+  const std::string wlasnym = Potwierdzony(Wyslany(wlasny.klucz, wlasny.cert, wystawcy, DomFalszerza()), dobra);
+  const std::string podobnym = Potwierdzony(Wyslany(podobny.klucz, podobny.cert, wystawcy, DomFalszerza()), dobra);
+  const std::string wygaslym =
+      Potwierdzony(Wyslany(wygasle.folder / "p.key", wygasle.folder / "p.pem", wystawcy, DomFalszerza()), dobra,
+                   [](EDeklaracjaWysylka& r) {
+                     // The verdict's times moved into the signer's validity.
+                     r.oOcenaUPO.cPodpisal = "CN=Jan Testowy";
+                     r.oOcenaUPO.cWaznyOd = "01.01.2020 00:00 UTC";
+                     r.oOcenaUPO.cWaznyDo = "01.01.2021 00:00 UTC";
+                     r.oOcenaUPO.cCzasOceny = r.oOcenaUPO.cCzasWeryfikacji = "2020-06-01T10:00:00Z";
+                   });
+  // Another filing's receipt and verdict copied in, the verdict's number made the record's.
+  const std::string skopiowany = [&] {
+    auto k = Czytaj(prawdziwy);
+    k->oWysylka->cUPO = e2->oWysylka->cUPO;
+    k->oWysylka->oOcenaUPO = e2->oWysylka->oOcenaUPO;
+    k->oWysylka->oOcenaUPO.cNumer = k->oWysylka->cPV_RefID;
+    return ZapisEDeklaracji::Zapisz(*k);
+  }();
+  // The genuine filing as an earlier version wrote it: no verdict.
+  const std::string bezOceny =
+      std::regex_replace(prawdziwy, std::regex("\n *<[NT] n=\"[nc]UPO_[A-Za-z]*\"(/>|>[^<]*</[NT]>)"), "");
+  ASSERT_EQ(bezOceny.find("UPO_"), std::string::npos);
+
+  const std::string bezWaznego = "Wysłana, UPO bez ważnego podpisu", listaBezWaznego = "wysłana, UPO bez ważnego podpisu";
+  const std::string nieUznaje = "nie uznaje wystawcy certyfikatu podpisu UPO";
+  const std::string obcaOcena = "Oceny UPO z chwili jego otrzymania nie można tu potwierdzić";
+  const std::string numer = e->oWysylka->cPV_RefID, numer2 = e2->oWysylka->cPV_RefID;
+  struct Przypadek {
+    const char* nazwa;
+    std::string zapis;
+    fs::path wystawcy, dom;
+    std::string stan, lista;
+    std::vector<std::string> slowa;  // said by the window, "Drukuj UPO" and the unattended print
+    std::string okno;                // said by the window
+    bool zarejestrowany, prawidlowy;  // the printouts say the filing was registered, the signer verified
+  };
+  const Przypadek przypadki[] = {
+      {"własny klucz, ocena 2 z tym podpisującym, plik wystawców wskazany", wlasnym, wystawcy, Dom(), bezWaznego,
+       listaBezWaznego, {nieUznaje, "Zapis wysyłki podaje stan"},
+       "Plik zaufanych wystawców UPO " + wystawcy.string() +
+           " nie uznaje wystawcy certyfikatu podpisu UPO (CN=UPO krótkie,C=PL, wystawca CN=UPO krótkie,C=PL).",
+       false, false},
+      {"własny klucz, ocena 2 z tym podpisującym, bez pliku wystawców", wlasnym, {}, Dom(),
+       "Potwierdzona, wystawcy certyfikatu nie sprawdzono", "zatwierdzona, wystawcy certyfikatu nie sprawdzono",
+       {"Podpis UPO nienaruszony; wystawcy certyfikatu nie sprawdzono", obcaOcena}, "", true, false},
+      {"odmowa zmieniona i podpisana przez CA o nazwie CA bramki", podobnym, wystawcy, Dom(), bezWaznego, listaBezWaznego,
+       {nieUznaje}, "(CN=UPO krótkie,C=PL, wystawca CN=Testowe CA).", false, false},
+      {"podpisujący wygasły przed UPO, czasy oceny cofnięte", wygaslym, wystawcy, Dom(), bezWaznego, listaBezWaznego,
+       {"nie był ważny na chwilę"}, "Certyfikat podpisu UPO (CN=Jan Testowy) nie był ważny na chwilę ", false, false},
+      {"podpisujący wygasły, bez pliku wystawców", wygaslym, {}, Dom(), bezWaznego, listaBezWaznego,
+       {"nie był ważny na chwilę"}, "jest ważny od 01.01.2020", false, false},
+      {"UPO innej wysyłki z numerem oceny zmienionym", skopiowany, wystawcy, Dom(), "Wysłana, UPO nie potwierdza złożenia",
+       "wysłana, UPO nie potwierdza złożenia", {"UPO potwierdza dokument o numerze referencyjnym " + numer2},
+       ", a zapis wysyłki podaje numer " + numer + ".", false, true},
+      {"plik wystawców odrzuca podpisującego, bez oceny, nic nie zapisano przy otrzymaniu", bezOceny, obcy, NowyDom(),
+       bezWaznego, listaBezWaznego, {nieUznaje}, "Plik zaufanych wystawców UPO " + obcy.string() + " nie uznaje", false,
+       false},
+      {"prawdziwe potwierdzenie po zmianie pliku wystawców", prawdziwy, obcy, Dom(), "Potwierdzona", "zatwierdzona",
+       {"Wystawcę certyfikatu przyjęto z oceny, którą program zapisał przy otrzymaniu UPO",
+        "zapisana przez program w folderze danych użytkownika"},
+       "", true, true},
+      {"prawdziwe potwierdzenie bez oceny w zestawie, plik wystawców zmieniony", bezOceny, obcy, Dom(), "Potwierdzona",
+       "zatwierdzona", {"zapisana przez program w folderze danych użytkownika"}, "", true, true},
+      {"zestaw przeniesiony do nowego domu", prawdziwy, wystawcy, NowyDom(), "Potwierdzona", "zatwierdzona", {obcaOcena}, "",
+       true, true},
+      {"zestaw przeniesiony do nowego domu bez pliku wystawców", prawdziwy, {}, NowyDom(),
+       "Potwierdzona, wystawcy certyfikatu nie sprawdzono", "zatwierdzona, wystawcy certyfikatu nie sprawdzono", {obcaOcena},
+       "", true, false},
+  };
+  for (const auto& c : przypadki) {
+    SCOPED_TRACE(c.nazwa);
+    const Widok w = Pokaz(c.zapis, c.wystawcy, c.dom);
+    EXPECT_EQ(w.stan, c.stan) << w.opis;
+    EXPECT_EQ(w.lista.rfind("(" + c.lista + ") Pit-38", 0), 0u) << w.lista;
+    EXPECT_NE(w.opis.find(c.okno), std::string::npos) << w.opis;
+    for (const std::string& s : c.slowa) {
+      EXPECT_NE(w.opis.find(s), std::string::npos) << s << "\n" << w.opis;
+      EXPECT_NE(w.drukuj.find(s), std::string::npos) << s << "\n" << w.drukuj;
+      EXPECT_NE(w.pdf.find(s), std::string::npos) << s << "\n" << w.pdf;
+    }
+    for (const std::string* d : {&w.drukuj, &w.pdf}) {
+      EXPECT_EQ(d->find("Dokument został zarejestrowany") != std::string::npos, c.zarejestrowany) << *d;
+      EXPECT_EQ(d->find("Wydruk nie jest potwierdzeniem") == std::string::npos, c.zarejestrowany) << *d;
+      EXPECT_EQ(d->find("Podpis UPO jest prawidłowy") != std::string::npos, c.prawidlowy) << *d;
+    }
+    // The window's words never say more than its state: no "valid" under a signer not verified.
+    if (!c.prawidlowy) {
+      EXPECT_EQ(w.opis.find("Podpis UPO jest prawidłowy"), std::string::npos) << w.opis;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace qv
