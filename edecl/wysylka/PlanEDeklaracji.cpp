@@ -1044,8 +1044,14 @@ StanOknaWysylki PlanEDeklaracji::OknoWysylkiUstawWynik() {
   } else if (s == 4) {
     // Confirmed only with a receipt that is one; its signer is named.
     o.stan = ocena && ocena->nPodpis == 1 ? "Potwierdzona, " + OpisWystawcy(*ocena) : "Potwierdzona";
-    // The gateway's words, then the receipt's signer and verdict as kept with it.
-    o.opis = OpisBezPodpisuUpo(r.cPV_Opis) + podpisUpo;
+    // The gateway's words, then the receipt's signer and verdict as kept with it. Words of the
+    // program's own verdict that the record holds (a record edited to say confirmed) are not
+    // the gateway's: they come after, named as the set file's, never above the verdict.
+    if (SlowaOcenyUPO(r.cPV_Opis))
+      o.opis = Trim(podpisUpo) + CRLF2 + "Opis zapisany w zestawie (nie jest odpowiedzią bramki ani obecną oceną UPO): " +
+               OpisBezPodpisuUpo(r.cPV_Opis);
+    else
+      o.opis = OpisBezPodpisuUpo(r.cPV_Opis) + podpisUpo;
     kod = ref = true;
   } else if (s == 5) {
     o.stan = "Wysłana zewnętrznie";

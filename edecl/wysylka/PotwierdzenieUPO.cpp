@@ -576,7 +576,9 @@ std::string OpisOceny(const WidokUPO& w) {
       w.przybycie
           ? "Ocena UPO z chwili jego otrzymania (" + CzasDoPokazania(o.cCzasOceny) +
                 "), zapisana przez program w folderze danych użytkownika, a treść UPO sprawdzona ponownie na chwilę " +
-                std::string(w.upo.CzasWlasny() ? "podaną w UPO" : "jego otrzymania")
+                std::string(w.upo.CzasWlasny() ? "podaną w UPO" : "jego otrzymania") +
+                (w.uszkodzenie.empty() ? std::string()
+                                       : "; ocenę zapisaną w zestawie pominięto jako uszkodzoną (" + w.uszkodzenie + ")")
       : !w.uszkodzenie.empty()
           ? "Zapisana ocena UPO jest uszkodzona (" + w.uszkodzenie + ") i jej nie uwzględniono: UPO oceniono teraz, na chwilę " +
                 naChwile

@@ -187,7 +187,9 @@ void WYDRUKUPOEDEKLARACJI(Plotno& ps, const std::string& cUPO, const std::functi
       sekcje.push_back(Wiersz({{"Ocena UPO", OpisOceny(widok)}}));
     }
   } else {
-    sekcje.push_back(Naglowek("Nieprawidłowa struktura UPO"));
+    // What is wrong with it, as the window says it.
+    sekcje.push_back(Naglowek("Nieprawidłowa struktura UPO", nieJest));
+    sekcje.push_back(Wiersz({{"Powód", ocena.nPodpis > 0 || ocena.cBladPodpisu.empty() ? ocena.cPowod : ocena.cBladPodpisu}}));
     sekcje.push_back(Wiersz({{"XML", Poczatek(Trim(cUPO), 340)}}));
   }
   const std::string wersja = upo.WersjaSchemy();

@@ -114,7 +114,7 @@ class UpoWOknie : public test::WysylkaTestBaza {
   struct Widok {
     std::string stan, lista, opis, drukuj, pdf;
   };
-  Widok Pokaz(const std::string& zapis, const fs::path& wystawcy, const fs::path& dom) {
+  Widok Pokaz(const std::string& zapis, const fs::path& wystawcy, const fs::path& dom, bool wZestawie = true) {
     Widok w;
     WDomu(dom);
     auto z = std::make_shared<test::ZestawienieTestowe>();
@@ -137,6 +137,10 @@ class UpoWOknie : public test::WysylkaTestBaza {
       wysylka->close();
     }
     w.drukuj = Slowa(druk);
+    if (!wZestawie) {
+      WDomu(Dom());
+      return w;
+    }
     // The sample PIT-38 set with the record as its one e-declaration, printed by the program.
     auto zestaw = vivevodo::PlikZestawu::czytaj(QV_PRZYKLADY "/pit38-akcje-dywidendy.pit");
     EXPECT_TRUE(zestaw);
@@ -202,6 +206,30 @@ TEST_F(UpoWOknie, ZmienionyZapisNiePodnosiUPO) {
     k->oWysylka->oOcenaUPO.cNumer = k->oWysylka->cPV_RefID;
     return ZapisEDeklaracji::Zapisz(*k);
   }();
+  // The genuine receipt cut short.
+  const std::string uciety = Potwierdzony(prawdziwy, dobra, [](EDeklaracjaWysylka& r) {
+    r.cUPO = r.cUPO.substr(0, r.cUPO.size() / 2);
+    r.oOcenaUPO.cSkrotUPO = SkrotMD5(r.cUPO);
+  });
+  // The genuine filing's verdict edited: contradictions of its own are damage, set aside; one
+  // lowering it counts only for the receipt whose digest it names.
+  const auto ocena = [&](const std::function<void(OcenaUPOZachowana&)>& zmien) {
+    return Potwierdzony(prawdziwy, dobra, [&](EDeklaracjaWysylka& r) { zmien(r.oOcenaUPO); });
+  };
+  const std::string ocena4Podpis0 = ocena([](OcenaUPOZachowana& o) { o.nPodpis = 0; });
+  const std::string ocena3BezPowodu = ocena([](OcenaUPOZachowana& o) {
+    o.nStan = 3;
+    o.cPowod.clear();
+  });
+  const auto obnizajaca = [](OcenaUPOZachowana& o) {
+    o.nStan = 2;
+    o.cPowod = "Ocena obniżająca z zestawu.";
+  };
+  const std::string obnizajacaTego = ocena(obnizajaca);
+  const std::string obnizajacaInnego = ocena([&](OcenaUPOZachowana& o) {
+    obnizajaca(o);
+    o.cSkrotUPO = SkrotMD5(e2->oWysylka->cUPO);
+  });
   // The genuine filing as an earlier version wrote it: no verdict.
   const std::string bezOceny =
       std::regex_replace(prawdziwy, std::regex("\n *<[NT] n=\"[nc]UPO_[A-Za-z]*\"(/>|>[^<]*</[NT]>)"), "");
@@ -219,6 +247,9 @@ TEST_F(UpoWOknie, ZmienionyZapisNiePodnosiUPO) {
     std::vector<std::string> slowa;  // said by the window, "Drukuj UPO" and the unattended print
     std::string okno;                // said by the window
     bool zarejestrowany, prawidlowy;  // the printouts say the filing was registered, the signer verified
+    // The set's print carries the receipt (one its own sound verdict calls no valid receipt of
+    // the sending is not the set's receipt, and is not printed with it).
+    bool wZestawie = true;
   };
   const Przypadek przypadki[] = {
       {"własny klucz, ocena 2 z tym podpisującym, plik wystawców wskazany", wlasnym, wystawcy, Dom(), bezWaznego,
@@ -228,7 +259,9 @@ TEST_F(UpoWOknie, ZmienionyZapisNiePodnosiUPO) {
        false, false},
       {"własny klucz, ocena 2 z tym podpisującym, bez pliku wystawców", wlasnym, {}, Dom(),
        "Potwierdzona, wystawcy certyfikatu nie sprawdzono", "zatwierdzona, wystawcy certyfikatu nie sprawdzono",
-       {"Podpis UPO nienaruszony; wystawcy certyfikatu nie sprawdzono", obcaOcena}, "", true, false},
+       {"Podpis UPO nienaruszony; wystawcy certyfikatu nie sprawdzono", obcaOcena},
+       // (The arrival's own words the record holds come after the verdict, named as the set's.)
+       "Opis zapisany w zestawie (nie jest odpowiedzią bramki ani obecną oceną UPO): UPO bez ważnego podpisu", true, false},
       {"odmowa zmieniona i podpisana przez CA o nazwie CA bramki", podobnym, wystawcy, Dom(), bezWaznego, listaBezWaznego,
        {nieUznaje}, "(CN=UPO krótkie,C=PL, wystawca CN=Testowe CA).", false, false},
       {"podpisujący wygasły przed UPO, czasy oceny cofnięte", wygaslym, wystawcy, Dom(), bezWaznego, listaBezWaznego,
@@ -241,6 +274,19 @@ TEST_F(UpoWOknie, ZmienionyZapisNiePodnosiUPO) {
       {"plik wystawców odrzuca podpisującego, bez oceny, nic nie zapisano przy otrzymaniu", bezOceny, obcy, NowyDom(),
        bezWaznego, listaBezWaznego, {nieUznaje}, "Plik zaufanych wystawców UPO " + obcy.string() + " nie uznaje", false,
        false},
+      {"ocena 4 przy podpisie 0 to uszkodzenie", ocena4Podpis0, wystawcy, Dom(), "Potwierdzona", "zatwierdzona",
+       {"ocenę zapisaną w zestawie pominięto jako uszkodzoną (nUPO_Ocena 4 przy podpisie UPO, który nie jest ważny "
+        "(nUPO_Podpis 0))"},
+       "", true, true},
+      {"ocena 3 bez powodu to uszkodzenie", ocena3BezPowodu, wystawcy, Dom(), "Potwierdzona", "zatwierdzona",
+       {"ocenę zapisaną w zestawie pominięto jako uszkodzoną (nUPO_Ocena 3 bez powodu (cUPO_Powod))"}, "", true, true},
+      {"ocena obniżająca tego UPO", obnizajacaTego, wystawcy, Dom(), "Wysłana, UPO nie potwierdza złożenia",
+       "wysłana, UPO nie potwierdza złożenia",
+       {"Według oceny z chwili otrzymania UPO zapisanej w zestawie: Ocena obniżająca z zestawu."}, "", false, true, false},
+      {"ocena obniżająca innego UPO nie dotyczy tego", obnizajacaInnego, wystawcy, Dom(), "Potwierdzona", "zatwierdzona",
+       {"zapisana przez program w folderze danych użytkownika"}, "", true, true},
+      {"UPO ucięte", uciety, wystawcy, Dom(), bezWaznego, listaBezWaznego, {"UPO jest uszkodzone: nie jest poprawnym dokumentem XML"},
+       "", false, false},
       {"prawdziwe potwierdzenie po zmianie pliku wystawców", prawdziwy, obcy, Dom(), "Potwierdzona", "zatwierdzona",
        {"Wystawcę certyfikatu przyjęto z oceny, którą program zapisał przy otrzymaniu UPO",
         "zapisana przez program w folderze danych użytkownika"},
@@ -255,16 +301,23 @@ TEST_F(UpoWOknie, ZmienionyZapisNiePodnosiUPO) {
   };
   for (const auto& c : przypadki) {
     SCOPED_TRACE(c.nazwa);
-    const Widok w = Pokaz(c.zapis, c.wystawcy, c.dom);
+    const Widok w = Pokaz(c.zapis, c.wystawcy, c.dom, c.wZestawie);
     EXPECT_EQ(w.stan, c.stan) << w.opis;
     EXPECT_EQ(w.lista.rfind("(" + c.lista + ") Pit-38", 0), 0u) << w.lista;
     EXPECT_NE(w.opis.find(c.okno), std::string::npos) << w.opis;
+    // The description's first words agree with the state.
+    if (c.stan.rfind("Potwierdzona", 0) == 0) {
+      EXPECT_NE(w.opis.rfind("UPO bez ważnego podpisu", 0), 0u) << w.opis;
+    }
     for (const std::string& s : c.slowa) {
       EXPECT_NE(w.opis.find(s), std::string::npos) << s << "\n" << w.opis;
       EXPECT_NE(w.drukuj.find(s), std::string::npos) << s << "\n" << w.drukuj;
-      EXPECT_NE(w.pdf.find(s), std::string::npos) << s << "\n" << w.pdf;
+      if (c.wZestawie) {
+        EXPECT_NE(w.pdf.find(s), std::string::npos) << s << "\n" << w.pdf;
+      }
     }
     for (const std::string* d : {&w.drukuj, &w.pdf}) {
+      if (d == &w.pdf && !c.wZestawie) continue;
       EXPECT_EQ(d->find("Dokument został zarejestrowany") != std::string::npos, c.zarejestrowany) << *d;
       EXPECT_EQ(d->find("Wydruk nie jest potwierdzeniem") == std::string::npos, c.zarejestrowany) << *d;
       EXPECT_EQ(d->find("Podpis UPO jest prawidłowy") != std::string::npos, c.prawidlowy) << *d;
