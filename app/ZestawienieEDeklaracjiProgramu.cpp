@@ -11,6 +11,7 @@
 #include "forms/set/Serializator.h"
 #include "forms/set/UslugiZestawienia.h"
 #include "platform/net/UstawieniaBramki.h"
+#include "platform/settings/CzynnosciProgramu.h"
 #include "platform/settings/Katalogi.h"
 
 namespace qv {
@@ -50,6 +51,11 @@ std::vector<std::string> ZestawienieEDeklaracjiProgramu::UwagiPrzedPodpisem(cons
   if (!fd || (fd->cFormularz != "PIT36" && fd->cFormularz != "PIT37")) return {};
   if (const auto uwaga = z->UwagaOMiesiacachWykluczonychDzieci()) return {*uwaga};
   return {};
+}
+
+bool ZestawienieEDeklaracjiProgramu::ZKorekty() {
+  const FormularzZestawienie* z = zestaw();
+  return z && !z->cZQUID.empty() && OdczytajCzynnosc(kCzynnoscKorekta, z->cZQUID).has_value();
 }
 
 void ZestawienieEDeklaracjiProgramu::StworzEDeklaracje(const std::string& cNazwaID) {

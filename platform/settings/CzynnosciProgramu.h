@@ -33,6 +33,9 @@ inline constexpr std::string_view kCzynnoscUPO = "UPO";
 // An automatic copy file this program wrote for this user; the key is KluczPlikuCzynnosci of
 // the file it wrote, or KluczTresciCzynnosci of its bytes.
 inline constexpr std::string_view kCzynnoscPlikAutomatyczny = "plik automatyczny";
+// A set this program made by "Korekta" (a correction of a return filed); the key is the set's
+// id (cZQUID) the command gave it.
+inline constexpr std::string_view kCzynnoscKorekta = "korekta";
 
 inline constexpr std::size_t kMaksWpisowCzynnosci = 20000;
 inline constexpr std::size_t kMaksRodzajuCzynnosci = 64;

@@ -42,6 +42,9 @@ class ZestawienieTestowe : public ZestawienieEDeklaracji {
   // What the set says before each signing.
   std::vector<std::string> uwagiPrzedPodpisem;
   std::vector<std::string> UwagiPrzedPodpisem(const std::string&) override { return uwagiPrzedPodpisem; }
+  // The set was made by "Korekta".
+  bool korekta = false;
+  bool ZKorekty() override { return korekta; }
   // A rebuilt document says what the forms say: no change left to detect.
   void StworzEDeklaracje(const std::string& id) override {
     for (auto& e : lista)
