@@ -1,5 +1,8 @@
 #include "edecl/wysylka/PlanEDeklaracji.h"
 
+#include <libxml/c14n.h>
+#include <libxml/tree.h>
+
 #include <ctime>
 #include <exception>
 
@@ -76,6 +79,54 @@ EDeklaracjaWysylka PoNieudanymZadaniu(const EDeklaracjaWysylka& r, int status, c
 }
 
 }  // namespace
+
+namespace {
+
+// The document without what signing adds at its end (the enveloped signature, the authorisation
+// data), in canonical form; nullopt when it is no XML.
+std::optional<std::string> BezPodpisu(std::string_view tekst) {
+  auto d = DokumentXml::Czytaj(tekst);
+  if (!d || !d->korzen()) return std::nullopt;
+  for (xmlNodePtr w : d->Wybierz("/*/ds:Signature | /*/podp:DaneAutoryzujace",
+                                 {{"ds", "http://www.w3.org/2000/09/xmldsig#"}, {"podp", AdresDefinicjiPodpisu()}})) {
+    xmlUnlinkNode(w);
+    xmlFreeNode(w);
+  }
+  // The blanks between the root's children, which signing writes as it likes.
+  for (xmlNodePtr w = d->korzen()->children; w;) {
+    xmlNodePtr nastepny = w->next;
+    if (w->type == XML_TEXT_NODE && Obetnij(TekstWezla(w)).empty()) {
+      xmlUnlinkNode(w);
+      xmlFreeNode(w);
+    }
+    w = nastepny;
+  }
+  xmlChar* bufor = nullptr;
+  const int n = xmlC14NDocDumpMemory(d->doc(), nullptr, XML_C14N_1_0, nullptr, 0, &bufor);
+  if (n < 0 || !bufor) return std::nullopt;
+  std::string w(reinterpret_cast<const char*>(bufor), static_cast<std::size_t>(n));
+  xmlFree(bufor);
+  return w;
+}
+
+}  // namespace
+
+std::string DokumentInnyNizZestaw(const EDeklaracja& e) {
+  if (!e.oWysylka || e.oWysylka->nStatus < kWyslana || e.oWysylka->nStatus == kWyslanaZewnetrznie) return {};
+  bool inny = e.lWykrytoZmiane;
+  // The document this program signed is the return's document with the signature added at its
+  // end; an imported signed file may be written otherwise, and is judged by the forms' change.
+  const int rodzaj = e.oWysylka->nRodzajPodpisu;
+  if (!inny && (rodzaj == kPodpisKwalifikowany || rodzaj == kPodpisDanymi) && !Trim(e.oWysylka->cDokumentPodpisany).empty()) {
+    const auto podpisany = DekodujBase64(Trim(e.oWysylka->cDokumentPodpisany));
+    const auto a = podpisany ? BezPodpisu(*podpisany) : std::nullopt;
+    const auto b = BezPodpisu(e.TekstXML());
+    inny = a && b && *a != *b;
+  }
+  if (!inny) return {};
+  return "Potwierdzenie dotyczy dokumentu w postaci, w jakiej go podpisano i wysłano; różni się on od e-deklaracji, "
+         "jaką zestaw tworzy teraz z formularzy.";
+}
 
 PlanEDeklaracji::PlanEDeklaracji(std::shared_ptr<ZestawienieEDeklaracji> zestawienie, UstawieniaPlanu ustawienia)
     : z_(std::move(zestawienie)), u_(std::move(ustawienia)) {}
@@ -1072,7 +1123,13 @@ StanOknaWysylki PlanEDeklaracji::OknoWysylkiUstawWynik() {
     o.stan = "Wysłana zewnętrznie";
     o.opis = "E-deklaracja została oznaczona jako wysłana przy pomocy innej aplikacji.";
   }
-  // The record's state against its receipt, first: what the record claims is not so.
+  // The record's state against its receipt, first: what the record claims is not so; then a
+  // document signed that is not the one the forms give now.
+  if (const std::string inny = DokumentInnyNizZestaw(*wybrana_); !inny.empty()) {
+    o.opis = inny + CRLF2 + o.opis;
+    o.ostrzezenie = true;
+    if (o.ostrzezenieTekst.empty()) o.ostrzezenieTekst = inny;
+  }
   if (!rekord.sprzecznosc.empty()) o.opis = rekord.sprzecznosc + CRLF2 + o.opis;
   o.kod = kod ? std::to_string(r.nPV_Status) : "";
   o.refId = ref ? Trim(r.cPV_RefID) : "";

@@ -329,5 +329,92 @@ TEST_F(UpoWOknie, ZmienionyZapisNiePodnosiUPO) {
   }
 }
 
+// A confirmation shown for a return the set no longer holds: the original's sending record on a
+// return whose document the forms now build otherwise (a correction's), and the original's whole
+// e-declaration in a set whose forms changed. The window and "Drukuj UPO" say the confirmation is
+// of the document as signed; as sent, they say nothing of it.
+TEST_F(UpoWOknie, PotwierdzenieDokumentuInnegoNizZestaw) {
+  test::CertyfikatTestowy ca(folder_ / "ca");
+  ASSERT_TRUE(ca.gotowy);
+  const Podpisujacy bramki(folder_ / "bramka", "upo", ca.folder);
+  ASSERT_TRUE(bramki.gotowy);
+  test::FalszywaBramka bramka({"--upo", "200", "--upo-klucz", bramki.klucz.string(), "--upo-certyfikat", bramki.cert.string()});
+  ASSERT_TRUE(bramka.uruchomiona());
+  auto z = std::make_shared<test::ZestawienieTestowe>();
+  z->lista.push_back(test::ZestawienieTestowe::NowyPit38());
+  UstawieniaPlanu u = test::UstawieniaDoBramki(bramka.adres(), folder_);
+  u.bramka.wystawcyUpo = ca.ca;
+  {
+    PlanEDeklaracji p(z, u);
+    p.Zaznacz(0);
+    ASSERT_TRUE(test::PodpiszDanymiIWyslij(p, *komunikaty_));
+  }
+  ASSERT_EQ(z->lista[0]->oWysylka->nStatus, 4) << wszystkie();
+  const fs::path druk = folder_ / "drukuj-upo.pdf";
+  struct Widok {
+    std::string stan, opis, drukuj;
+  };
+  const auto pokaz = [&](bool otworz) {
+    Widok w;
+    fs::remove(druk);
+    PlanEDeklaracjiOkno okno(z, u, [&] { return std::unique_ptr<Drukarka>(DrukarkaQt::DoPdf(druk.string())); });
+    if (otworz)
+      okno.Otworz();
+    else
+      okno.show();
+    okno.lista()->setCurrentRow(0);
+    auto* wysylka = okno.OknoWysylki();
+    w.stan = wysylka->poleStatusu()->text().toStdString();
+    w.opis = wysylka->poleOpisu()->toPlainText().toStdString();
+    for (QPushButton* b : wysylka->findChildren<QPushButton*>())
+      if (b->text() == QStringLiteral("Drukuj UPO")) b->click();
+    wysylka->close();
+    w.drukuj = Slowa(druk);
+    return w;
+  };
+  const std::string zdanie = "Potwierdzenie dotyczy dokumentu w postaci, w jakiej go podpisano i wysłano; różni się on od "
+                             "e-deklaracji, jaką zestaw tworzy teraz z formularzy.";
+  {
+    SCOPED_TRACE("jak wysłano");
+    const Widok w = pokaz(true);
+    EXPECT_EQ(w.stan, "Potwierdzona");
+    EXPECT_EQ(w.opis.find(zdanie), std::string::npos) << w.opis;
+    EXPECT_NE(w.drukuj.find("Dokument został zarejestrowany"), std::string::npos) << w.drukuj;
+    EXPECT_EQ(w.drukuj.find(zdanie), std::string::npos) << w.drukuj;
+  }
+  // The record placed on the correction's return (its purpose 2), the set's forms unchanged.
+  auto korekta = std::make_shared<test::Pit38>();
+  korekta->StworzWszystko("Pit-38", "PIT38 1");
+  korekta->oNaglowek->cCelZlozenia = "2";
+  korekta->StworzXML();
+  korekta->oWysylka = std::move(z->lista[0]->oWysylka);
+  const auto oryginal = z->lista[0];
+  z->lista[0] = korekta;
+  {
+    SCOPED_TRACE("zapis oryginału na korekcie");
+    const Widok w = pokaz(false);
+    EXPECT_EQ(w.stan, "Potwierdzona");
+    EXPECT_EQ(w.opis.rfind(zdanie, 0), 0u) << w.opis;
+    EXPECT_NE(w.drukuj.find(zdanie), std::string::npos) << w.drukuj;
+  }
+  // The original's whole e-declaration in a set whose forms now build another document (read
+  // back from the set file, where a document signed with authorisation data is not kept): the
+  // opening's check finds it.
+  oryginal->oWysylka = std::move(korekta->oWysylka);
+  std::string blad;
+  auto odczytana = ZapisEDeklaracji::Odtworz(ZapisEDeklaracji::Zapisz(*oryginal), &blad);
+  ASSERT_TRUE(odczytana) << blad;
+  ASSERT_TRUE(odczytana->oWysylka->cDokumentPodpisany.empty());
+  z->lista[0] = odczytana;
+  z->zmiana = true;
+  {
+    SCOPED_TRACE("cała e-deklaracja oryginału w zestawie korekty");
+    const Widok w = pokaz(true);
+    EXPECT_EQ(w.stan, "Potwierdzona");
+    EXPECT_EQ(w.opis.rfind(zdanie, 0), 0u) << w.opis;
+    EXPECT_NE(w.drukuj.find(zdanie), std::string::npos) << w.drukuj;
+  }
+}
+
 }  // namespace
 }  // namespace qv
