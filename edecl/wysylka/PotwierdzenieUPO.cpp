@@ -586,7 +586,8 @@ std::string OpisOceny(const WidokUPO& w) {
           ? "Oceny UPO z chwili jego otrzymania nie można tu potwierdzić: program nie zapisał jej dla tego użytkownika "
             "(zestaw zapisano na innym koncie lub komputerze albo zmieniono jego zapis), a ocena zapisana w zestawie może "
             "wynik tylko obniżyć. UPO oceniono teraz, na chwilę " + naChwile
-          : "UPO zapisano bez oceny z chwili jego otrzymania (wcześniejsza wersja programu): oceniono je teraz, na chwilę " +
+          : "UPO zapisano bez oceny z chwili jego otrzymania (wcześniejsza wersja programu albo ocena pominięta jako "
+            "uszkodzona): oceniono je teraz, na chwilę " +
                 naChwile;
   if (!w.uwagaZapisu.empty()) t += " (zapisu czynności programu nie można odczytać: " + w.uwagaZapisu + ")";
   t += ": sprawdzono " + o.cSprawdzono + "; certyfikat oceniono na chwilę " + CzasDoPokazania(o.cCzasWeryfikacji) + ".";

@@ -322,6 +322,8 @@ TEST_F(UpoWOknie, ZmienionyZapisNiePodnosiUPO) {
       EXPECT_EQ(d->find("Wydruk nie jest potwierdzeniem") == std::string::npos, c.zarejestrowany) << *d;
       EXPECT_EQ(d->find("Podpis UPO jest prawidłowy") != std::string::npos, c.prawidlowy) << *d;
     }
+    // Verdict times moved by hand are never shown as the receipt's arrival.
+    for (const std::string* t : {&w.opis, &w.drukuj, &w.pdf}) EXPECT_EQ(t->find("01.06.2020"), std::string::npos) << *t;
     // The window's words never say more than its state: no "valid" under a signer not verified.
     if (!c.prawidlowy) {
       EXPECT_EQ(w.opis.find("Podpis UPO jest prawidłowy"), std::string::npos) << w.opis;
@@ -333,6 +335,56 @@ TEST_F(UpoWOknie, ZmienionyZapisNiePodnosiUPO) {
 // return whose document the forms now build otherwise (a correction's), and the original's whole
 // e-declaration in a set whose forms changed. The window and "Drukuj UPO" say the confirmation is
 // of the document as signed; as sent, they say nothing of it.
+// What the program said of a receipt is never labelled as the gateway's answer, and a check made
+// later (of a record whose verdict was set aside as damaged, on an account where the program did
+// not receive the receipt) is never kept or shown as the verdict of its arrival, also after the
+// set is saved and read back.
+TEST_F(UpoWOknie, PozniejszaOcenaNieJestOcenaZChwiliOtrzymania) {
+  test::CertyfikatTestowy ca(folder_ / "ca");
+  ASSERT_TRUE(ca.gotowy);
+  const Podpisujacy bramki(folder_ / "bramka", "upo", ca.folder);
+  ASSERT_TRUE(bramki.gotowy);
+  // Received while the issuer file named was missing: no confirmation then, in the program's
+  // own words in the record, kept as an earlier version kept it (no verdict); the issuer file
+  // there now.
+  const std::string wyslany = std::regex_replace(Wyslany(bramki.klucz, bramki.cert, folder_ / "brak.pem", Dom()),
+                                                 std::regex("\n *<[NT] n=\"[nc]UPO_[A-Za-z]*\"(/>|>[^<]*</[NT]>)"), "");
+  ASSERT_EQ(Czytaj(wyslany)->oWysylka->nStatus, 2);
+  {
+    const Widok w = Pokaz(wyslany, ca.ca, Dom(), false);
+    EXPECT_EQ(w.stan, "Wysłana") << w.opis;
+    EXPECT_NE(w.opis.find("Ocena UPO zapisana w zestawie: UPO bez ważnego podpisu: Nie udało się wczytać zaufanych "
+                          "wystawców UPO z pliku"),
+              std::string::npos)
+        << w.opis;
+    EXPECT_EQ(w.opis.find("Ostatnia odpowiedź bramki: UPO"), std::string::npos) << w.opis;
+  }
+  // A genuine confirmation whose kept verdict is damaged, seen where nothing was recorded.
+  const std::string prawdziwy = Wyslany(bramki.klucz, bramki.cert, ca.ca, Dom());
+  const std::string uszkodzony = Potwierdzony(prawdziwy, Czytaj(prawdziwy)->oWysylka->oOcenaUPO,
+                                              [](EDeklaracjaWysylka& r) { r.oOcenaUPO.nPodpis = 0; });
+  WDomu(NowyDom());
+  auto z = std::make_shared<test::ZestawienieTestowe>();
+  z->lista.push_back(Czytaj(uszkodzony));
+  UstawieniaPlanu u = test::UstawieniaDoBramki("http://127.0.0.1:1/uslugi/dokumenty", folder_);
+  u.bramka.wystawcyUpo = ca.ca;
+  PlanEDeklaracji p(z, u);
+  p.Zaznacz(0);
+  // (The damaged verdict is not written back: saved, the record has none.)
+  for (const std::string& slowa : {std::string("Zapisana ocena UPO jest uszkodzona"),
+                                   std::string("UPO zapisano bez oceny z chwili jego otrzymania (wcześniejsza wersja "
+                                               "programu albo ocena pominięta jako uszkodzona): oceniono je teraz")}) {
+    SCOPED_TRACE(slowa);
+    const auto o = p.OknoWysylkiUstawWynik();
+    EXPECT_EQ(o.stan, "Potwierdzona");
+    EXPECT_NE(o.opis.find(slowa), std::string::npos) << o.opis;
+    EXPECT_EQ(o.opis.find("Ocena UPO z chwili jego otrzymania ("), std::string::npos) << o.opis;
+    EXPECT_EQ(z->lista[0]->oWysylka->oOcenaUPO.nStan, 0);
+    z->lista[0] = Czytaj(ZapisEDeklaracji::Zapisz(*z->lista[0]));
+  }
+  WDomu(Dom());
+}
+
 TEST_F(UpoWOknie, PotwierdzenieDokumentuInnegoNizZestaw) {
   test::CertyfikatTestowy ca(folder_ / "ca");
   ASSERT_TRUE(ca.gotowy);
