@@ -90,6 +90,22 @@ std::optional<std::time_t> PotwierdzenieUPO::CzasWlasny() const {
   return CzasXsd(Pole("DataWplyniecia"));
 }
 
+namespace {
+
+// A UTC date and time given by its fields, as seconds since 1970.
+std::time_t CzasZPol(int rok, int miesiac, int dzien, int godzina, int minuta, int sekunda) {
+  std::tm tm{};
+  tm.tm_year = rok - 1900;
+  tm.tm_mon = miesiac - 1;
+  tm.tm_mday = dzien;
+  tm.tm_hour = godzina;
+  tm.tm_min = minuta;
+  tm.tm_sec = sekunda;
+  return timegm(&tm);
+}
+
+}  // namespace
+
 std::optional<std::time_t> CzasXsd(std::string_view tekst) {
   const std::string t(Obetnij(tekst));
   int r = 0, mi = 0, d = 0, g = 0, m = 0, s = 0, n = 0;
@@ -110,14 +126,7 @@ std::optional<std::time_t> CzasXsd(std::string_view tekst) {
     i += 6;
   }
   if (i != t.size()) return std::nullopt;
-  std::tm tm{};
-  tm.tm_year = r - 1900;
-  tm.tm_mon = mi - 1;
-  tm.tm_mday = d;
-  tm.tm_hour = g;
-  tm.tm_min = m;
-  tm.tm_sec = s;
-  return timegm(&tm) - przesuniecie;
+  return CzasZPol(r, mi, d, g, m, s) - przesuniecie;
 }
 
 std::string CzasUtc(std::time_t t) {
@@ -237,13 +246,7 @@ std::optional<std::time_t> CzasCertyfikatu(std::string_view t) {
   const std::string s(Obetnij(t));
   if (std::sscanf(s.c_str(), "%2d.%2d.%4d %2d:%2d UTC%n", &d, &mi, &r, &g, &m, &n) != 5 || n != static_cast<int>(s.size()))
     return std::nullopt;
-  std::tm tm{};
-  tm.tm_year = r - 1900;
-  tm.tm_mon = mi - 1;
-  tm.tm_mday = d;
-  tm.tm_hour = g;
-  tm.tm_min = m;
-  return timegm(&tm);
+  return CzasZPol(r, mi, d, g, m, 0);
 }
 
 // The issuer file holds a certificate to judge by (a file that cannot be read or holds none

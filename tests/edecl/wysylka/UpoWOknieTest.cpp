@@ -109,23 +109,21 @@ class UpoWOknie : public test::WysylkaTestBaza {
     return std::regex_replace(test::TekstPdf(pdf.string(), 1, 1000), std::regex("\\s+"), " ");
   }
 
-  // What the window, "Drukuj UPO" and the unattended print say of the record, with `wystawcy`
-  // named in the settings and the program at home in `dom`.
   struct Widok {
     std::string stan, lista, opis, drukuj, pdf;
   };
-  Widok Pokaz(const std::string& zapis, const fs::path& wystawcy, const fs::path& dom, bool wZestawie = true) {
+  // The window over the set's first e-declaration (opened as the program opens it, or only
+  // shown): its list's row, "Stan wysyłki", and what its "Drukuj UPO" prints.
+  Widok WOknie(const std::shared_ptr<test::ZestawienieTestowe>& z, const UstawieniaPlanu& u, bool otworz = false) {
     Widok w;
-    WDomu(dom);
-    auto z = std::make_shared<test::ZestawienieTestowe>();
-    z->lista.push_back(Czytaj(zapis));
-    UstawieniaPlanu u = test::UstawieniaDoBramki("http://127.0.0.1:1/uslugi/dokumenty", folder_);
-    u.bramka.wystawcyUpo = wystawcy;
     const fs::path druk = folder_ / "drukuj-upo.pdf";
     fs::remove(druk);
     {
       PlanEDeklaracjiOkno okno(z, u, [&] { return std::unique_ptr<Drukarka>(DrukarkaQt::DoPdf(druk.string())); });
-      okno.show();
+      if (otworz)
+        okno.Otworz();
+      else
+        okno.show();
       okno.lista()->setCurrentRow(0);
       okno.uaktualnijListe();
       w.lista = okno.lista()->item(0)->text().toStdString();
@@ -137,6 +135,17 @@ class UpoWOknie : public test::WysylkaTestBaza {
       wysylka->close();
     }
     w.drukuj = Slowa(druk);
+    return w;
+  }
+  // What the window, "Drukuj UPO" and the unattended print say of the record, with `wystawcy`
+  // named in the settings and the program at home in `dom`.
+  Widok Pokaz(const std::string& zapis, const fs::path& wystawcy, const fs::path& dom, bool wZestawie = true) {
+    WDomu(dom);
+    auto z = std::make_shared<test::ZestawienieTestowe>();
+    z->lista.push_back(Czytaj(zapis));
+    UstawieniaPlanu u = test::UstawieniaDoBramki("http://127.0.0.1:1/uslugi/dokumenty", folder_);
+    u.bramka.wystawcyUpo = wystawcy;
+    Widok w = WOknie(z, u);
     if (!wZestawie) {
       WDomu(Dom());
       return w;
@@ -402,28 +411,7 @@ TEST_F(UpoWOknie, PotwierdzenieDokumentuInnegoNizZestaw) {
     ASSERT_TRUE(test::PodpiszDanymiIWyslij(p, *komunikaty_));
   }
   ASSERT_EQ(z->lista[0]->oWysylka->nStatus, 4) << wszystkie();
-  const fs::path druk = folder_ / "drukuj-upo.pdf";
-  struct Widok {
-    std::string stan, opis, drukuj;
-  };
-  const auto pokaz = [&](bool otworz) {
-    Widok w;
-    fs::remove(druk);
-    PlanEDeklaracjiOkno okno(z, u, [&] { return std::unique_ptr<Drukarka>(DrukarkaQt::DoPdf(druk.string())); });
-    if (otworz)
-      okno.Otworz();
-    else
-      okno.show();
-    okno.lista()->setCurrentRow(0);
-    auto* wysylka = okno.OknoWysylki();
-    w.stan = wysylka->poleStatusu()->text().toStdString();
-    w.opis = wysylka->poleOpisu()->toPlainText().toStdString();
-    for (QPushButton* b : wysylka->findChildren<QPushButton*>())
-      if (b->text() == QStringLiteral("Drukuj UPO")) b->click();
-    wysylka->close();
-    w.drukuj = Slowa(druk);
-    return w;
-  };
+  const auto pokaz = [&](bool otworz) { return WOknie(z, u, otworz); };
   const std::string zdanie = "Potwierdzenie dotyczy dokumentu w postaci, w jakiej go podpisano i wysłano; różni się on od "
                              "e-deklaracji, jaką zestaw tworzy teraz z formularzy.";
   {
