@@ -20,6 +20,7 @@
 #include "edecl/wysylka/okno/PlanEDeklaracjiOkno.h"
 #include "lib/setfile/PlikZestawu.h"
 #include "platform/draw/DrukarkaQt.h"
+#include "platform/settings/CzynnosciProgramu.h"
 #include "tests/edecl/wysylka/Pomocnicze.h"
 #include "tests/platform/net/ProcesTestowy.h"
 #include "tests/pomocnicze/WydrukBezObslugi.h"
@@ -392,6 +393,26 @@ TEST_F(UpoWOknie, PozniejszaOcenaNieJestOcenaZChwiliOtrzymania) {
     z->lista[0] = Czytaj(ZapisEDeklaracji::Zapisz(*z->lista[0]));
   }
   WDomu(Dom());
+}
+
+// Where the program cannot record a receipt's arrival (its record's folder is a link), the
+// sending still ends confirmed, and the user hears that the verdict was not recorded.
+TEST_F(UpoWOknie, NiezapisanePrzybycieJestPowiedziane) {
+  test::CertyfikatTestowy ca(folder_ / "ca");
+  ASSERT_TRUE(ca.gotowy);
+  const Podpisujacy bramki(folder_ / "bramka", "upo", ca.folder);
+  ASSERT_TRUE(bramki.gotowy);
+  WDomu(Dom());
+  fs::create_directories(KatalogCzynnosciProgramu().parent_path());
+  fs::create_directories(folder_ / "gdzie-indziej");
+  fs::create_directory_symlink(folder_ / "gdzie-indziej", KatalogCzynnosciProgramu());
+  const auto e = Czytaj(Wyslany(bramki.klucz, bramki.cert, ca.ca, Dom()));
+  EXPECT_EQ(e->oWysylka->nStatus, 4) << wszystkie();
+  EXPECT_NE(wszystkie().find("Oceny otrzymanego UPO nie zapisano w zapisie czynności programu: folder zapisu czynności "
+                             "programu " + KatalogCzynnosciProgramu().string() + " jest dowiązaniem"),
+            std::string::npos)
+      << wszystkie();
+  EXPECT_TRUE(fs::is_empty(folder_ / "gdzie-indziej"));
 }
 
 TEST_F(UpoWOknie, PotwierdzenieDokumentuInnegoNizZestaw) {
