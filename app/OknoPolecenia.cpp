@@ -10,6 +10,8 @@
 #include "app/QVGrupaZakladek.h"
 #include "app/StanProgramu.h"
 #include "forms/engine/dane/StanSilnika.h"
+#include "platform/core/Diagnostyka.h"
+#include "platform/settings/CzynnosciProgramu.h"
 #include "platform/ui/Komunikaty.h"
 
 namespace qv {
@@ -138,6 +140,11 @@ bool Okno::Korekta() {
   zestaw->UsunNumeryReferencyjneEDeklaracji();
   zestaw->WyczyscEDeklaracje();
   zestaw->NadajKolejnyZQUID();
+  // What only the program knows: this set is a correction it made. Its returns that still say
+  // they are originals are asked about at signing.
+  std::string uwaga;
+  if (!ZapiszCzynnosc(kCzynnoscKorekta, zestaw->ZQUID(), ser.plik(), &uwaga) || !uwaga.empty())
+    DIAGNOSTYKA().trace("Zapis czynności programu", uwaga);
   if (!tylkoZQ) ser.zapisz();
   ser.zapiszZQ();
   ser.otworzFormularze();

@@ -32,6 +32,7 @@ class ZestawienieAplikacji : public Zestawienie {
   void UsunNumeryReferencyjneEDeklaracji() override;
   void WyczyscEDeklaracje() override;
   void NadajKolejnyZQUID() override;
+  std::string ZQUID() const override;
   std::vector<std::string> NaprawioneTeksty() const override;
   std::vector<std::string> BrakiWydruku() const override;
   FormularzZestawienie& zestaw() const { return *z_; }

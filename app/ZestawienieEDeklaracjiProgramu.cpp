@@ -12,6 +12,7 @@
 #include "forms/set/Serializator.h"
 #include "forms/set/UslugiZestawienia.h"
 #include "platform/net/UstawieniaBramki.h"
+#include "platform/settings/CzynnosciProgramu.h"
 #include "platform/settings/Katalogi.h"
 
 namespace qv {
@@ -50,6 +51,11 @@ std::vector<std::string> ZestawienieEDeklaracjiProgramu::UwagiPrzedPodpisem(cons
   const FormularzDane* fd = z ? z->ZnajdzFormularzEDeklaracji(cNazwaID) : nullptr;
   if (!fd || (fd->cFormularz != "PIT36" && fd->cFormularz != "PIT37")) return {};
   return z->UwagiOUldzeNaDzieci();
+}
+
+bool ZestawienieEDeklaracjiProgramu::ZKorekty() {
+  const FormularzZestawienie* z = zestaw();
+  return z && !z->cZQUID.empty() && OdczytajCzynnosc(kCzynnoscKorekta, z->cZQUID).has_value();
 }
 
 void ZestawienieEDeklaracjiProgramu::StworzEDeklaracje(const std::string& cNazwaID) {

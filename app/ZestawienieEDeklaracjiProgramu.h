@@ -39,6 +39,7 @@ class ZestawienieEDeklaracjiProgramu : public ZestawienieEDeklaracji {
   void UsunEDeklaracje(const std::string& cNazwaID) override;
   void StworzEDeklaracjeWszystkie() override;
   std::vector<std::string> ZapisyZachowane() override;
+  bool ZKorekty() override;
   void zapiszZQ(const std::string& kod, const std::string& opis) override;
   bool czyTylkoZQ() override;
   bool Zapisz() override;

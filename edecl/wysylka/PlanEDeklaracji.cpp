@@ -1,5 +1,8 @@
 #include "edecl/wysylka/PlanEDeklaracji.h"
 
+#include <libxml/c14n.h>
+#include <libxml/tree.h>
+
 #include <ctime>
 #include <exception>
 
@@ -77,6 +80,54 @@ EDeklaracjaWysylka PoNieudanymZadaniu(const EDeklaracjaWysylka& r, int status, c
 
 }  // namespace
 
+namespace {
+
+// The document without what signing adds at its end (the enveloped signature, the authorisation
+// data), in canonical form; nullopt when it is no XML.
+std::optional<std::string> BezPodpisu(std::string_view tekst) {
+  auto d = DokumentXml::Czytaj(tekst);
+  if (!d || !d->korzen()) return std::nullopt;
+  for (xmlNodePtr w : d->Wybierz("/*/ds:Signature | /*/podp:DaneAutoryzujace",
+                                 {{"ds", "http://www.w3.org/2000/09/xmldsig#"}, {"podp", AdresDefinicjiPodpisu()}})) {
+    xmlUnlinkNode(w);
+    xmlFreeNode(w);
+  }
+  // The blanks between the root's children, which signing writes as it likes.
+  for (xmlNodePtr w = d->korzen()->children; w;) {
+    xmlNodePtr nastepny = w->next;
+    if (w->type == XML_TEXT_NODE && Obetnij(TekstWezla(w)).empty()) {
+      xmlUnlinkNode(w);
+      xmlFreeNode(w);
+    }
+    w = nastepny;
+  }
+  xmlChar* bufor = nullptr;
+  const int n = xmlC14NDocDumpMemory(d->doc(), nullptr, XML_C14N_1_0, nullptr, 0, &bufor);
+  if (n < 0 || !bufor) return std::nullopt;
+  std::string w(reinterpret_cast<const char*>(bufor), static_cast<std::size_t>(n));
+  xmlFree(bufor);
+  return w;
+}
+
+}  // namespace
+
+std::string DokumentInnyNizZestaw(const EDeklaracja& e) {
+  if (!e.oWysylka || e.oWysylka->nStatus < kWyslana || e.oWysylka->nStatus == kWyslanaZewnetrznie) return {};
+  bool inny = e.lWykrytoZmiane;
+  // The document this program signed is the return's document with the signature added at its
+  // end; an imported signed file may be written otherwise, and is judged by the forms' change.
+  const int rodzaj = e.oWysylka->nRodzajPodpisu;
+  if (!inny && (rodzaj == kPodpisKwalifikowany || rodzaj == kPodpisDanymi) && !Trim(e.oWysylka->cDokumentPodpisany).empty()) {
+    const auto podpisany = DekodujBase64(Trim(e.oWysylka->cDokumentPodpisany));
+    const auto a = podpisany ? BezPodpisu(*podpisany) : std::nullopt;
+    const auto b = BezPodpisu(e.TekstXML());
+    inny = a && b && *a != *b;
+  }
+  if (!inny) return {};
+  return "Potwierdzenie dotyczy dokumentu w postaci, w jakiej go podpisano i wysłano; różni się on od e-deklaracji, "
+         "jaką zestaw tworzy teraz z formularzy.";
+}
+
 PlanEDeklaracji::PlanEDeklaracji(std::shared_ptr<ZestawienieEDeklaracji> zestawienie, UstawieniaPlanu ustawienia)
     : z_(std::move(zestawienie)), u_(std::move(ustawienia)) {}
 
@@ -90,6 +141,19 @@ bool PlanEDeklaracji::WybierzBiezacaEDeklaracje() {
 }
 
 std::string PlanEDeklaracji::Nazwa() const { return wybrana_ ? Trim(wybrana_->PobierzNazweDoWyswietlenia()) : ""; }
+
+void PlanEDeklaracji::ZapiszPrzybycie(const EDeklaracjaWysylka& nowy) {
+  std::string uwaga;
+  const bool zapisano = ZapiszPrzybycieUPO(nowy.cUPO, nowy.oOcenaUPO, &uwaga);
+  if (uwaga.empty()) return;
+  DIAGNOSTYKA().trace("Zapis czynności programu", uwaga);
+  // Without it a later change of the issuer file, or the set opened elsewhere, cannot rely on
+  // this verdict: the user hears so now.
+  POWIADOMIENIE(zapisano ? "Ocenę otrzymanego UPO zapisano w zapisie czynności programu, ale: " + uwaga + "."
+                         : "Oceny otrzymanego UPO nie zapisano w zapisie czynności programu: " + uwaga + "." + CR2 +
+                               "UPO jest zapisane w zestawieniu, ale po zmianie pliku zaufanych wystawców UPO będzie "
+                               "oceniane tylko na nowo.");
+}
 EDeklaracjaWysylka& PlanEDeklaracji::Rekord() { return *wybrana_->oWysylka; }
 
 void PlanEDeklaracji::Odswiez() {
@@ -347,6 +411,21 @@ bool PlanEDeklaracji::MoznaOtworzycPodpisDanymi() {
 }
 
 bool PlanEDeklaracji::podpisacMimoZnakowZastepczych() {
+  // A correction made by "Korekta" whose purpose still says original would be filed as a new
+  // return, not as the correction it is.
+  if (z_->ZKorekty()) {
+    const auto d = DokumentXml::Czytaj(wybrana_->TekstXML());
+    const std::string cel =
+        d ? Trim(d->Wartosc("/*[local-name()='Deklaracja']/*[local-name()='Naglowek']/*[local-name()='CelZlozenia']"))
+          : std::string();
+    if (cel == "1" &&
+        !PYTANIE("Zestaw utworzono poleceniem \u201eKorekta\u201d, a e-deklaracja " + Nazwa() +
+                 " ma jako cel złożenia \u201ezłożenie zeznania\u201d (CelZlozenia 1), nie \u201ekorekta zeznania\u201d (2): "
+                 "zostałaby podpisana i wysłana jako nowe zeznanie, nie jako korekta." + CR2 +
+                 "Zaznacz w formularzu cel złożenia \u201ekorekta zeznania\u201d i utwórz e-deklarację ponownie." + CR2 +
+                 "Czy mimo to chcesz ją podpisać jako zeznanie?"))
+      return false;
+  }
   // A value longer than the office takes would be signed, and refused there.
   std::string zaDlugie;
   for (const EDeklaracja::PoleZaDlugie& p : wybrana_->PolaZaDlugie())
@@ -728,6 +807,7 @@ void PlanEDeklaracji::wyslij() {
       nowy.cUPO = klient->UPO();
       nowy.oOcenaUPO = ZachowajOcene(OcenUPO(nowy.cUPO, nowy.cPV_RefID, nowy.cSkrotDokumentu, u_.bramka.wystawcyUpo),
                                      nowy.cUPO, u_.bramka.wystawcyUpo, std::time(nullptr), nowy.cPV_RefID);
+      ZapiszPrzybycie(nowy);
     }
     r = nowy;
   } catch (const std::exception& e) {
@@ -852,6 +932,7 @@ void PlanEDeklaracji::sprawdz(int oczekiwanie) {
         nowy.cPV_Opis = Zdania(klient->Opis(), OpisPodpisuUPO(ocena->podpis, " "));
     }
     nowy.nStatus = stan;
+    if (!Trim(klient->UPO()).empty()) ZapiszPrzybycie(nowy);
     r = nowy;
     wybrana_->UzupelnijNumerReferencyjny();
     if (ocena && odczyt == OdczytUPO::Potwierdzona && stan != kPotwierdzona) {
@@ -926,10 +1007,6 @@ StanOknaWysylki PlanEDeklaracji::OknoWysylkiUstawWynik() {
   // only what cannot be judged again, and a later check of its signature is said beside it.
   const WidokRekorduUPO rekord = PokazRekord(r, u_.bramka.wystawcyUpo);
   const std::optional<WidokUPO>& widok = rekord.widok;
-  // An intact receipt of a record without a sound verdict, now judged against issuers that
-  // trust it: the record keeps this verdict, with the time it was reached.
-  if (widok && !widok->zachowana && widok->ocena.nStan == kPotwierdzona && widok->ocena.nPodpis == 2)
-    Rekord().oOcenaUPO = widok->ocena;
   const OcenaUPOZachowana* ocena = widok ? &widok->ocena : nullptr;
   const bool upoBezPodpisu = ocena && ocena->nPodpis == 0;
   const bool upoOdmowa = ocena && ocena->nPodpis > 0 && ocena->nStan == kBladPrzetwarzania;
@@ -1012,8 +1089,10 @@ StanOknaWysylki PlanEDeklaracji::OknoWysylkiUstawWynik() {
         o.opis += CRLF2 + "Ocena otrzymanego UPO: " + Trim(ocena->cPowod);
         if (opisToOcena && !PozaWlasnymOpisem(r.cPV_Opis).empty()) o.opis += CRLF2 + Trim(PozaWlasnymOpisem(r.cPV_Opis));
       } else if (!Trim(r.cPV_Opis).empty()) {
-        // (Words on a receipt's signature are no part of the gateway's answer.)
-        o.opis += CRLF2 + "Ostatnia odpowiedź bramki: " + OpisBezPodpisuUpo(r.cPV_Opis);
+        // (Words on a receipt's signature are no part of the gateway's answer, nor is what the
+        // program said of a receipt.)
+        o.opis += CRLF2 + (SlowaOcenyUPO(r.cPV_Opis) ? "Ocena UPO zapisana w zestawie: " : "Ostatnia odpowiedź bramki: ") +
+                  OpisBezPodpisuUpo(r.cPV_Opis);
       }
       if (widok) o.opis += podpisUpo;
     }
@@ -1031,14 +1110,26 @@ StanOknaWysylki PlanEDeklaracji::OknoWysylkiUstawWynik() {
   } else if (s == 4) {
     // Confirmed only with a receipt that is one; its signer is named.
     o.stan = ocena && ocena->nPodpis == 1 ? "Potwierdzona, " + OpisWystawcy(*ocena) : "Potwierdzona";
-    // The gateway's words, then the receipt's signer and verdict as kept with it.
-    o.opis = OpisBezPodpisuUpo(r.cPV_Opis) + podpisUpo;
+    // The gateway's words, then the receipt's signer and verdict as kept with it. Words of the
+    // program's own verdict that the record holds (a record edited to say confirmed) are not
+    // the gateway's: they come after, named as the set file's, never above the verdict.
+    if (SlowaOcenyUPO(r.cPV_Opis))
+      o.opis = Trim(podpisUpo) + CRLF2 + "Opis zapisany w zestawie (nie jest odpowiedzią bramki ani obecną oceną UPO): " +
+               OpisBezPodpisuUpo(r.cPV_Opis);
+    else
+      o.opis = OpisBezPodpisuUpo(r.cPV_Opis) + podpisUpo;
     kod = ref = true;
   } else if (s == 5) {
     o.stan = "Wysłana zewnętrznie";
     o.opis = "E-deklaracja została oznaczona jako wysłana przy pomocy innej aplikacji.";
   }
-  // The record's state against its receipt, first: what the record claims is not so.
+  // The record's state against its receipt, first: what the record claims is not so; then a
+  // document signed that is not the one the forms give now.
+  if (const std::string inny = DokumentInnyNizZestaw(*wybrana_); !inny.empty()) {
+    o.opis = inny + CRLF2 + o.opis;
+    o.ostrzezenie = true;
+    if (o.ostrzezenieTekst.empty()) o.ostrzezenieTekst = inny;
+  }
   if (!rekord.sprzecznosc.empty()) o.opis = rekord.sprzecznosc + CRLF2 + o.opis;
   o.kod = kod ? std::to_string(r.nPV_Status) : "";
   o.refId = ref ? Trim(r.cPV_RefID) : "";

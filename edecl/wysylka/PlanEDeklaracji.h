@@ -27,6 +27,12 @@ namespace qv {
 class EDeklaracja;
 class EDeklaracjaWysylka;
 
+// Where the record of a sent e-declaration holds a document that is not the one the set's return
+// builds now (the forms changed since, or another sending's record was placed in the set), the
+// words the window and the printout say it with: the confirmation is of the document as signed.
+// "" where they are the same, or where it cannot be told (a record never sent, no document).
+std::string DokumentInnyNizZestaw(const EDeklaracja& e);
+
 struct UstawieniaPlanu {
   UstawieniaBramki bramka;
   // KatalogProgramu: the sending log is kept in its folder "Raporty".
@@ -141,6 +147,9 @@ class PlanEDeklaracji {
   // file held malformed), is named, and the user decides (no by default).
   bool podpisacMimoZnakowZastepczych();
   std::string Nazwa() const;
+  // The verdict on a receipt just arrived, recorded by the program in the user's own data folder
+  // (ZapiszPrzybycieUPO); a record that cannot be written is said.
+  void ZapiszPrzybycie(const EDeklaracjaWysylka& nowy);
   EDeklaracjaWysylka& Rekord();
   void Odswiez();
   std::unique_ptr<Portalis> Klient();

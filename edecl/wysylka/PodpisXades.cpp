@@ -69,7 +69,9 @@ WeryfikacjaUPO WeryfikujPodpisUPO(std::string_view upo, const std::filesystem::p
   WeryfikacjaUPO w;
   w.podpisany = MaPodpisXml(upo);
   if (!w.podpisany) {
-    w.blad = "UPO nie jest podpisane.";
+    // A receipt cut short (or otherwise no XML) is damaged, whether or not it was signed.
+    w.blad = DokumentXml::Czytaj(upo) ? "UPO nie jest podpisane."
+                                      : "UPO jest uszkodzone: nie jest poprawnym dokumentem XML (na przykład zostało ucięte).";
     return w;
   }
   const FunkcjeModuluPodpisu* modul = ModulPodpisu(&w.blad);

@@ -14,6 +14,7 @@
 #include "platform/core/Pliki.h"
 #include "platform/core/Tekst.h"
 #include "platform/net/KopertaSoap.h"
+#include "platform/settings/CzynnosciProgramu.h"
 #include "platform/xml/XmlDokument.h"
 
 namespace qv {
@@ -89,6 +90,22 @@ std::optional<std::time_t> PotwierdzenieUPO::CzasWlasny() const {
   return CzasXsd(Pole("DataWplyniecia"));
 }
 
+namespace {
+
+// A UTC date and time given by its fields, as seconds since 1970.
+std::time_t CzasZPol(int rok, int miesiac, int dzien, int godzina, int minuta, int sekunda) {
+  std::tm tm{};
+  tm.tm_year = rok - 1900;
+  tm.tm_mon = miesiac - 1;
+  tm.tm_mday = dzien;
+  tm.tm_hour = godzina;
+  tm.tm_min = minuta;
+  tm.tm_sec = sekunda;
+  return timegm(&tm);
+}
+
+}  // namespace
+
 std::optional<std::time_t> CzasXsd(std::string_view tekst) {
   const std::string t(Obetnij(tekst));
   int r = 0, mi = 0, d = 0, g = 0, m = 0, s = 0, n = 0;
@@ -109,14 +126,7 @@ std::optional<std::time_t> CzasXsd(std::string_view tekst) {
     i += 6;
   }
   if (i != t.size()) return std::nullopt;
-  std::tm tm{};
-  tm.tm_year = r - 1900;
-  tm.tm_mon = mi - 1;
-  tm.tm_mday = d;
-  tm.tm_hour = g;
-  tm.tm_min = m;
-  tm.tm_sec = s;
-  return timegm(&tm) - przesuniecie;
+  return CzasZPol(r, mi, d, g, m, s) - przesuniecie;
 }
 
 std::string CzasUtc(std::time_t t) {
@@ -211,9 +221,9 @@ void OcenTresc(OcenaUPO& o, bool zWysylka, const std::filesystem::path& wystawcy
     o.powod = "UPO nie potwierdza wysłanego dokumentu: skrót dokumentu w UPO różni się od skrótu wysłanego dokumentu.";
   } else if (!przyjetoJest || (schemat && !schemat->empty())) {
     // A missing Przyjeto is said in words of its own, not in the schema checker's.
-    o.powod = "UPO jest nieprawidłowe (niezgodne ze schematem UPO_6_0.xsd): " +
-              (!przyjetoJest ? std::string("brak pola Przyjeto, które mówi, czy dokument przyjęto") : *schemat) +
-              ". Nie jest ani potwierdzeniem, ani odmową przyjęcia dokumentu; o potwierdzenie można poprosić ponownie.";
+    o.powod = Zdania("UPO jest nieprawidłowe (niezgodne ze schematem UPO_6_0.xsd): " +
+                         (!przyjetoJest ? std::string("brak pola Przyjeto, które mówi, czy dokument przyjęto") : *schemat),
+                     "Nie jest ani potwierdzeniem, ani odmową przyjęcia dokumentu; o potwierdzenie można poprosić ponownie.");
   } else if (!o.upo.Przyjeto()) {
     o.stan = kBladPrzetwarzania;
     o.powod = "Według UPO system e-Deklaracji nie przyjął dokumentu (Przyjeto: " + przyjeto + ").";
@@ -228,12 +238,92 @@ void OcenTresc(OcenaUPO& o, bool zWysylka, const std::filesystem::path& wystawcy
 
 }  // namespace
 
+namespace {
+
+// "DD.MM.RRRR GG:MM UTC", as the signing module gives a certificate's validity.
+std::optional<std::time_t> CzasCertyfikatu(std::string_view t) {
+  int d = 0, mi = 0, r = 0, g = 0, m = 0, n = 0;
+  const std::string s(Obetnij(t));
+  if (std::sscanf(s.c_str(), "%2d.%2d.%4d %2d:%2d UTC%n", &d, &mi, &r, &g, &m, &n) != 5 || n != static_cast<int>(s.size()))
+    return std::nullopt;
+  return CzasZPol(r, mi, d, g, m, 0);
+}
+
+// The issuer file holds a certificate to judge by (a file that cannot be read or holds none
+// judges nothing).
+bool PlikWystawcowZCertyfikatem(const std::filesystem::path& wystawcy) {
+  const auto tresc = CzytajPlik(wystawcy, 16u << 20);
+  return tresc && tresc->find("-----BEGIN CERTIFICATE-----") != std::string::npos;
+}
+
+// How far the signer's issuer was judged by the issuer file named.
+enum class Wystawca {
+  Zaufany,        // the file vouches for it
+  NieSprawdzono,  // no file named
+  NieMoznaTeraz,  // the file named is missing or holds no certificate (judged again later)
+  Odrzucony,      // the file named was read and does not trust it
+  Nieistotny,     // the signature itself does not hold (unsigned, broken, its signer out of validity)
+};
+
+struct Sprawdzenie {
+  WeryfikacjaUPO podpis;
+  Wystawca wystawca = Wystawca::Nieistotny;
+};
+
+// The receipt's signature at `czas`: its integrity, its signer's validity then (whether or not
+// an issuer file is named: a certificate that had run out, or had not begun, signs nothing), and
+// the signer's issuer against the file named. `pozniej`: a later check, where an issuer file that
+// is missing or holds no certificate leaves an intact receipt unjudged rather than refused.
+Sprawdzenie SprawdzPodpis(std::string_view upo, const std::filesystem::path& wystawcy, std::time_t czas, bool pozniej) {
+  Sprawdzenie s;
+  s.podpis = WeryfikujPodpisUPO(upo, wystawcy, czas);
+  if (s.podpis.wazny) {
+    s.wystawca = s.podpis.zaufany ? Wystawca::Zaufany : Wystawca::NieSprawdzono;
+  } else if (s.podpis.podpisany && !wystawcy.empty()) {
+    // Signed, and not valid against the issuers: is it intact on its own?
+    WeryfikacjaUPO sam = WeryfikujPodpisUPO(upo, {}, czas);
+    if (!sam.wazny || !sam.certyfikat) {
+      s.podpis = sam;
+    } else if (!PlikWystawcowZCertyfikatem(wystawcy)) {
+      if (pozniej) {
+        sam.blad = s.podpis.blad.empty() ? "Plik zaufanych wystawców UPO " + wystawcy.string() + " nie zawiera certyfikatu."
+                                         : s.podpis.blad;
+        s.podpis = sam;
+        s.wystawca = Wystawca::NieMoznaTeraz;
+      } else {
+        s.podpis.certyfikat = sam.certyfikat;
+      }
+    } else {
+      sam.wazny = false;
+      sam.blad = "Plik zaufanych wystawców UPO " + wystawcy.string() +
+                 " nie uznaje wystawcy certyfikatu podpisu UPO (" + sam.certyfikat->podmiot + ", wystawca " +
+                 sam.certyfikat->wystawca + ").";
+      s.podpis = sam;
+      s.wystawca = Wystawca::Odrzucony;
+    }
+  }
+  if (s.podpis.certyfikat && (s.podpis.wazny || s.wystawca == Wystawca::Odrzucony)) {
+    const OpisCertyfikatuPodpisu& c = *s.podpis.certyfikat;
+    const auto od = CzasCertyfikatu(c.waznyOd), ko = CzasCertyfikatu(c.waznyDo);
+    // (Shown to the minute: its last minute counts whole.)
+    if (od && ko && (czas < *od || czas > *ko + 59)) {
+      s.podpis.wazny = s.podpis.zaufany = false;
+      s.podpis.blad = "Certyfikat podpisu UPO (" + c.podmiot + ") nie był ważny na chwilę " +
+                      CzasDoPokazania(CzasUtc(czas)) + ": jest ważny od " + c.waznyOd + " do " + c.waznyDo + ".";
+      s.wystawca = Wystawca::Nieistotny;
+    }
+  }
+  return s;
+}
+
+}  // namespace
+
 OcenaUPO OcenUPO(std::string_view upo, std::string_view numerReferencyjny, std::string_view skrotMD5,
                  const std::filesystem::path& wystawcy, std::optional<std::time_t> czas) {
   OcenaUPO o;
   o.czasWeryfikacji = czas.value_or(std::time(nullptr));
   o.upo = PotwierdzenieUPO::Czytaj(upo);
-  o.podpis = WeryfikujPodpisUPO(upo, wystawcy, o.czasWeryfikacji);
+  o.podpis = SprawdzPodpis(upo, wystawcy, o.czasWeryfikacji, false).podpis;
   const bool zWysylka = !Obetnij(skrotMD5).empty();
   o.zgodnosc = zWysylka ? SprawdzUPOSkrotem(o.upo, numerReferencyjny, skrotMD5)
                         : (o.upo.czytelne() ? ZgodnoscUPO::Zgodne : ZgodnoscUPO::Nieczytelne);
@@ -308,75 +398,167 @@ std::string Wystawcy(const std::filesystem::path& wystawcy, const OcenaUPOZachow
 
 }  // namespace
 
+namespace {
+
+// The record's value: one "name=value" line per field, '%' and line ends as %XX.
+std::string Pole(const std::string& nazwa, const std::string& wartosc) {
+  std::string w = nazwa + "=";
+  for (char c : wartosc) {
+    if (c == '%' || c == '\n' || c == '\r') {
+      char b[4];
+      std::snprintf(b, sizeof b, "%%%02X", static_cast<unsigned char>(c));
+      w += b;
+    } else {
+      w += c;
+    }
+  }
+  return w + "\n";
+}
+
+std::optional<std::string> Odkoduj(std::string_view t) {
+  std::string w;
+  for (std::size_t i = 0; i < t.size(); ++i) {
+    if (t[i] != '%') {
+      w += t[i];
+      continue;
+    }
+    if (i + 2 >= t.size() || !std::isxdigit(static_cast<unsigned char>(t[i + 1])) ||
+        !std::isxdigit(static_cast<unsigned char>(t[i + 2])))
+      return std::nullopt;
+    w += static_cast<char>(std::stoi(std::string(t.substr(i + 1, 2)), nullptr, 16));
+    i += 2;
+  }
+  return w;
+}
+
+}  // namespace
+
+bool ZapiszPrzybycieUPO(std::string_view upo, const OcenaUPOZachowana& o, std::string* uwaga) {
+  const std::string wartosc = Pole("nStan", std::to_string(o.nStan)) + Pole("nPodpis", std::to_string(o.nPodpis)) +
+                              Pole("cPodpisal", o.cPodpisal) + Pole("cWystawcaCertyfikatu", o.cWystawcaCertyfikatu) +
+                              Pole("cWaznyOd", o.cWaznyOd) + Pole("cWaznyDo", o.cWaznyDo) +
+                              Pole("cWystawcy", o.cWystawcy) + Pole("cSkrotWystawcow", o.cSkrotWystawcow) +
+                              Pole("cSprawdzono", o.cSprawdzono) + Pole("cCzasOceny", o.cCzasOceny) +
+                              Pole("cCzasWeryfikacji", o.cCzasWeryfikacji) + Pole("cNumer", o.cNumer);
+  return ZapiszCzynnosc(kCzynnoscUPO, KluczTresciCzynnosci(upo), wartosc, uwaga);
+}
+
+std::optional<OcenaUPOZachowana> PrzybycieUPO(std::string_view upo, std::string* uwaga) {
+  std::string u;
+  const std::optional<std::string> wartosc = OdczytajCzynnosc(kCzynnoscUPO, KluczTresciCzynnosci(upo), &u);
+  if (uwaga) *uwaga = u;
+  if (!wartosc) return std::nullopt;
+  std::map<std::string, std::string> pola;
+  std::size_t i = 0;
+  while (i < wartosc->size()) {
+    const std::size_t koniec = wartosc->find('\n', i);
+    const std::string_view linia = std::string_view(*wartosc).substr(i, koniec == std::string::npos ? std::string::npos : koniec - i);
+    i = koniec == std::string::npos ? wartosc->size() : koniec + 1;
+    const std::size_t rowna = linia.find('=');
+    const auto tekst = rowna == std::string_view::npos ? std::nullopt : Odkoduj(linia.substr(rowna + 1));
+    if (!tekst) {
+      pola.clear();
+      break;
+    }
+    pola[std::string(linia.substr(0, rowna))] = *tekst;
+  }
+  OcenaUPOZachowana o;
+  const auto liczba = [&](const char* nazwa, int& cel, int od, int ko) {
+    const std::string& t = pola[nazwa];
+    if (t.size() != 1 || t[0] < '0' + od || t[0] > '0' + ko) return false;
+    cel = t[0] - '0';
+    return true;
+  };
+  const bool dobry = pola.size() == 12 && liczba("nStan", o.nStan, 2, 4) && liczba("nPodpis", o.nPodpis, 0, 2) &&
+                     CzasXsd(pola["cCzasOceny"]) && CzasXsd(pola["cCzasWeryfikacji"]);
+  if (!dobry) {
+    if (uwaga) *uwaga = "wpis oceny tego UPO w pliku " + PlikCzynnosciProgramu().string() + " jest uszkodzony";
+    return std::nullopt;
+  }
+  o.cSkrotUPO = SkrotMD5(upo);
+  o.cPodpisal = pola["cPodpisal"];
+  o.cWystawcaCertyfikatu = pola["cWystawcaCertyfikatu"];
+  o.cWaznyOd = pola["cWaznyOd"];
+  o.cWaznyDo = pola["cWaznyDo"];
+  o.cWystawcy = pola["cWystawcy"];
+  o.cSkrotWystawcow = pola["cSkrotWystawcow"];
+  o.cSprawdzono = pola["cSprawdzono"];
+  o.cCzasOceny = pola["cCzasOceny"];
+  o.cCzasWeryfikacji = pola["cCzasWeryfikacji"];
+  o.cNumer = pola["cNumer"];
+  return o;
+}
+
 WidokUPO PokazOcene(std::string_view upo, const OcenaUPOZachowana& zachowana, std::string_view numerReferencyjny,
                     std::string_view skrotMD5, const std::filesystem::path& wystawcy, bool ponownie) {
   WidokUPO w;
   w.upo = PotwierdzenieUPO::Czytaj(upo);
   const std::time_t teraz = std::time(nullptr);
   w.uszkodzenie = !zachowana.cUszkodzenie.empty() ? zachowana.cUszkodzenie : UszkodzenieOceny(zachowana);
-  // A kept verdict is taken only for the receipt it names and only while it is sound.
+  // The set file's verdict counts only for the receipt it names and only while it is sound, and
+  // then only to lower what the receipt shows.
   const bool jestZachowana = w.uszkodzenie.empty() && OcenaDotyczy(zachowana, upo);
+  // What this program recorded itself when the receipt arrived, for this user.
+  const std::optional<OcenaUPOZachowana> przybycie = PrzybycieUPO(upo, &w.uwagaZapisu);
   // The receipt is judged again, always, at its own time: its signing time, or the moment it
-  // arrived (the kept verdict's), else now.
+  // arrived (as this program recorded it), else now.
   const std::optional<std::time_t> wlasny = w.upo.CzasWlasny();
   const std::time_t czas =
-      wlasny ? *wlasny : (jestZachowana ? CzasXsd(zachowana.cCzasWeryfikacji).value_or(teraz) : teraz);
-  OcenaUPO o = OcenUPO(upo, numerReferencyjny, skrotMD5, wystawcy, czas);
+      wlasny ? *wlasny : (przybycie ? CzasXsd(przybycie->cCzasWeryfikacji).value_or(teraz) : teraz);
+  OcenaUPO o;
+  o.czasWeryfikacji = czas;
+  o.upo = w.upo;
+  const Sprawdzenie sprawdzenie = SprawdzPodpis(upo, wystawcy, czas, true);
+  o.podpis = sprawdzenie.podpis;
   const bool zWysylka = !Obetnij(skrotMD5).empty();
+  o.zgodnosc = zWysylka ? SprawdzUPOSkrotem(o.upo, numerReferencyjny, skrotMD5)
+                        : (o.upo.czytelne() ? ZgodnoscUPO::Zgodne : ZgodnoscUPO::Nieczytelne);
   const std::string numer(Obetnij(numerReferencyjny));
-  // A duplicate's receipt (another number) confirms only under the number the record kept when
-  // it came: a number changed since is no longer the one the receipt was taken for.
-  const bool innyNumer =
-      o.zgodnosc == ZgodnoscUPO::InnyNumer && !(jestZachowana && zachowana.nStan == kPotwierdzona && zachowana.cNumer == numer);
-  const auto ocen = [&] {
-    if (innyNumer) o.zgodnosc = ZgodnoscUPO::BezNumeru;
-    OcenTresc(o, zWysylka, wystawcy);
-    if (innyNumer && o.podpis.wazny)
-      o.powod = "UPO potwierdza dokument o numerze referencyjnym " + o.upo.NumerReferencyjny() +
-                ", a zapis wysyłki podaje numer " + numer + ".";
-  };
-  ocen();
-  // What cannot be judged again: the signer's issuer against an issuer file that changed since
-  // (or is gone), and the certificate's validity at arrival. The signature itself must hold.
-  std::string nieMoznaTeraz;
-  bool wystawcaZOceny = false;
-  if (o.podpis.podpisany && !o.podpis.zaufany) {
-    // The signature itself, whatever its issuer (the check already made, when no issuer was named).
-    const WeryfikacjaUPO nienaruszony =
-        o.podpis.wazny ? o.podpis : (wystawcy.empty() ? WeryfikacjaUPO{} : WeryfikujPodpisUPO(upo, {}, czas));
-    if (nienaruszony.wazny && nienaruszony.certyfikat) {
-      wystawcaZOceny = jestZachowana && zachowana.nPodpis >= 1 && zachowana.cPodpisal == nienaruszony.certyfikat->podmiot;
-      if (wystawcaZOceny && ponownie && zachowana.nPodpis == 2)
-        w.ponowne = "Ponowne sprawdzenie podpisu UPO (" + Wystawcy(wystawcy, &zachowana) + ", na chwilę " +
-                    CzasDoPokazania(CzasUtc(czas)) + "): " +
-                    Zdania(o.podpis.wazny ? OpisPodpisuUPO(o.podpis, " ") : o.podpis.blad,
-                           "Wystawcę certyfikatu przyjęto z oceny z chwili otrzymania UPO.");
-      if (!o.podpis.wazny && !wystawcaZOceny) nieMoznaTeraz = o.podpis.blad;
-      o.podpis = nienaruszony;
-      o.podpis.zaufany = wystawcaZOceny && zachowana.nPodpis == 2;
-      o.podpis.blad = nieMoznaTeraz;
-      ocen();
-    }
+  // The signer's issuer as this program found it at arrival, where the file named now does not
+  // vouch for it: the receipt's bytes are those recorded, so is its signer.
+  const bool wystawcaZPrzybycia =
+      przybycie && przybycie->nPodpis == 2 && o.podpis.certyfikat && przybycie->cPodpisal == o.podpis.certyfikat->podmiot &&
+      (sprawdzenie.wystawca == Wystawca::NieSprawdzono || sprawdzenie.wystawca == Wystawca::NieMoznaTeraz ||
+       sprawdzenie.wystawca == Wystawca::Odrzucony);
+  if (wystawcaZPrzybycia) {
+    if (ponownie)
+      w.ponowne = "Ponowne sprawdzenie podpisu UPO (" + Wystawcy(wystawcy, &*przybycie) + ", na chwilę " +
+                  CzasDoPokazania(CzasUtc(czas)) + "): " +
+                  Zdania(o.podpis.wazny ? OpisPodpisuUPO(o.podpis, " ") : o.podpis.blad,
+                         "Wystawcę certyfikatu przyjęto z oceny, którą program zapisał przy otrzymaniu UPO.");
+    o.podpis.wazny = o.podpis.zaufany = true;
+    o.podpis.blad.clear();
   }
+  // A receipt of another number (a duplicate's) confirms only under the number this program
+  // recorded at its arrival (the user's choice then), never on the set file's word.
+  const bool innyNumer =
+      o.zgodnosc == ZgodnoscUPO::InnyNumer && !(przybycie && przybycie->nStan == kPotwierdzona && przybycie->cNumer == numer);
+  if (innyNumer) o.zgodnosc = ZgodnoscUPO::BezNumeru;
+  OcenTresc(o, zWysylka, wystawcy);
+  if (innyNumer && o.podpis.wazny)
+    o.powod = "UPO potwierdza dokument o numerze referencyjnym " + o.upo.NumerReferencyjny() +
+              ", a zapis wysyłki podaje numer " + numer + ".";
   w.ocena = ZachowajOcene(o, upo, wystawcy, teraz, numer);
-  if (jestZachowana) {
-    w.zachowana = true;
+  if (przybycie) {
+    w.przybycie = true;
     // The verdict stands as reached then: when, against what, and how far.
-    w.ocena.cCzasOceny = zachowana.cCzasOceny;
-    w.ocena.cCzasWeryfikacji = zachowana.cCzasWeryfikacji;
-    if (wystawcaZOceny) {
-      w.ocena.cWystawcy = zachowana.cWystawcy;
-      w.ocena.cSkrotWystawcow = zachowana.cSkrotWystawcow;
-      w.ocena.cSprawdzono = zachowana.cSprawdzono;
-      w.ocena.nPodpis = zachowana.nPodpis;
-    } else if (ponownie && zachowana.nPodpis != w.ocena.nPodpis && zachowana.nPodpis > 0 && w.ocena.nPodpis > 0) {
-      w.ponowne = "Ponowne sprawdzenie podpisu UPO (" + Wystawcy(wystawcy, &zachowana) + ", na chwilę " +
+    w.ocena.cCzasOceny = przybycie->cCzasOceny;
+    w.ocena.cCzasWeryfikacji = przybycie->cCzasWeryfikacji;
+    if (wystawcaZPrzybycia) {
+      w.ocena.cWystawcy = przybycie->cWystawcy;
+      w.ocena.cSkrotWystawcow = przybycie->cSkrotWystawcow;
+      w.ocena.cSprawdzono = przybycie->cSprawdzono;
+    } else if (ponownie && przybycie->nPodpis != w.ocena.nPodpis && przybycie->nPodpis > 0 && w.ocena.nPodpis > 0) {
+      w.ponowne = "Ponowne sprawdzenie podpisu UPO (" + Wystawcy(wystawcy, &*przybycie) + ", na chwilę " +
                   CzasDoPokazania(CzasUtc(czas)) + "): " + OpisPodpisuUPO(o.podpis, " ");
     }
+  }
+  if (jestZachowana) {
+    w.zachowana = true;
     // The kept verdict may lower what the receipt shows, never raise it.
     if (zachowana.nStan < w.ocena.nStan) {
       w.ocena.nStan = zachowana.nStan;
-      w.ocena.cPowod = "Według oceny z chwili otrzymania UPO: " + zachowana.cPowod;
+      w.ocena.cPowod = "Według oceny z chwili otrzymania UPO zapisanej w zestawie: " + zachowana.cPowod;
     }
     if (zachowana.nPodpis == 0 && w.ocena.nPodpis > 0) {
       w.ocena.nPodpis = 0;
@@ -392,19 +574,38 @@ WidokUPO PokazOcene(std::string_view upo, const OcenaUPOZachowana& zachowana, st
 
 std::string OpisOceny(const WidokUPO& w) {
   const OcenaUPOZachowana& o = w.ocena;
-  std::string t = w.zachowana ? "Ocena UPO z chwili jego otrzymania (" + CzasDoPokazania(o.cCzasOceny) +
-                                    "), a treść UPO sprawdzona ponownie na chwilę " +
-                                    std::string(w.upo.CzasWlasny() ? "podaną w UPO" : "jego otrzymania")
-                  : !w.uszkodzenie.empty()
-                      ? "Zapisana ocena UPO jest uszkodzona (" + w.uszkodzenie +
-                            ") i jej nie uwzględniono: UPO oceniono teraz, na chwilę " +
-                            std::string(w.upo.CzasWlasny() ? "podaną w UPO" : "obecną")
-                      : "UPO zapisano bez oceny z chwili jego otrzymania (wcześniejsza wersja programu): "
-                        "oceniono je teraz, na chwilę " +
-                            std::string(w.upo.CzasWlasny() ? "podaną w UPO" : "obecną");
+  const std::string naChwile = w.upo.CzasWlasny() ? "podaną w UPO" : "obecną";
+  std::string t =
+      w.przybycie
+          ? "Ocena UPO z chwili jego otrzymania (" + CzasDoPokazania(o.cCzasOceny) +
+                "), zapisana przez program w folderze danych użytkownika, a treść UPO sprawdzona ponownie na chwilę " +
+                std::string(w.upo.CzasWlasny() ? "podaną w UPO" : "jego otrzymania") +
+                (w.uszkodzenie.empty() ? std::string()
+                                       : "; ocenę zapisaną w zestawie pominięto jako uszkodzoną (" + w.uszkodzenie + ")")
+      : !w.uszkodzenie.empty()
+          ? "Zapisana ocena UPO jest uszkodzona (" + w.uszkodzenie + ") i jej nie uwzględniono: UPO oceniono teraz, na chwilę " +
+                naChwile
+      : w.zachowana
+          ? "Oceny UPO z chwili jego otrzymania nie można tu potwierdzić: program nie zapisał jej dla tego użytkownika "
+            "(zestaw zapisano na innym koncie lub komputerze albo zmieniono jego zapis), a ocena zapisana w zestawie może "
+            "wynik tylko obniżyć. UPO oceniono teraz, na chwilę " + naChwile
+          : "UPO zapisano bez oceny z chwili jego otrzymania (wcześniejsza wersja programu albo ocena pominięta jako "
+            "uszkodzona): oceniono je teraz, na chwilę " +
+                naChwile;
+  if (!w.uwagaZapisu.empty()) t += " (zapisu czynności programu nie można odczytać: " + w.uwagaZapisu + ")";
   t += ": sprawdzono " + o.cSprawdzono + "; certyfikat oceniono na chwilę " + CzasDoPokazania(o.cCzasWeryfikacji) + ".";
   if (!w.ponowne.empty()) t += " " + w.ponowne;
   return t;
+}
+
+bool SlowaOcenyUPO(std::string_view opis) {
+  const std::string wlasny = WlasnyOpis(opis);
+  for (const char* p : {kUpoBezPodpisu, "UPO nie zawiera potwierdzenia", "UPO nie podaje numeru referencyjnego",
+                        "UPO nie potwierdza wysłanego dokumentu", "UPO jest nieprawidłowe",
+                        "Według UPO system e-Deklaracji nie przyjął", "UPO potwierdza dokument o numerze referencyjnym",
+                        "Według oceny z chwili otrzymania UPO"})
+    if (wlasny.rfind(p, 0) == 0) return true;
+  return false;
 }
 
 std::string OpisWystawcy(const OcenaUPOZachowana& o) {

@@ -135,20 +135,40 @@ OcenaUPOZachowana ZachowajOcene(const OcenaUPO& o, std::string_view upo, const s
 // The signature as the kept verdict describes it (for OpisPodpisuUPO).
 WeryfikacjaUPO PodpisZOceny(const OcenaUPOZachowana& o);
 
+// What this program itself recorded when a receipt arrived, kept in the user's own data folder
+// (CzynnosciProgramu, kind "UPO", keyed by the SHA-256 of the receipt's bytes), where no set file
+// can write: the only word on the receipt's signer's issuer and the certificate's validity at
+// arrival that the program takes besides the receipt itself and the issuer file named now. A set
+// file's kept verdict (OcenaUPOZachowana in the record) may lower what a receipt shows, never
+// raise it. Recorded for every receipt that arrives; `uwaga` says why it could not be (""
+// else, or what the user should hear of the record itself).
+bool ZapiszPrzybycieUPO(std::string_view upo, const OcenaUPOZachowana& ocena, std::string* uwaga = nullptr);
+// The verdict recorded at the receipt's arrival (only the fields the record keeps: nStan,
+// nPodpis, the signer, the issuer file and its digest, the times, cNumer, cSprawdzono); nullopt
+// when this program did not record one for this user, or its record cannot be read (then
+// `uwaga` says why).
+std::optional<OcenaUPOZachowana> PrzybycieUPO(std::string_view upo, std::string* uwaga = nullptr);
+
 // What the window, the list and the printouts show of a stored receipt. It is judged again
-// every time from its own content, at its own time (CzasWlasny; else the moment the kept
-// verdict names; else now): its signature's integrity, its reference number and digest against
-// the record's, its schema and Przyjeto. A verdict kept with it (for this very receipt, sound)
-// may lower what that shows, never raise it; it gives only what cannot be judged again, and only
-// while the signature still holds: the signer's issuer against an issuer file that changed since,
-// and the certificate's validity at arrival. An intact receipt whose issuer cannot be judged now
-// and whose arrival left no verdict is said so (kWystawcyNieMoznaSprawdzic), never "not valid".
-// With `ponownie` a later check of the signature that finds otherwise is said beside the verdict.
+// every time from its own content, at its own time (CzasWlasny; else the moment of arrival this
+// program recorded; else now): its signature's integrity, its signer's certificate's validity
+// then, its reference number and digest against the record's, its schema and Przyjeto. The
+// signer's issuer is trusted only where the issuer file named now vouches for it, or where this
+// program recorded at the receipt's arrival that the file named then did (PrzybycieUPO). A file
+// named now that is read and does not trust the signer makes the receipt no confirmation, unless
+// that record vouches for it; "cannot be judged now" (kWystawcyNieMoznaSprawdzic) is said only
+// where the file is missing or holds no certificate. A receipt naming another reference number
+// confirms only where that record says it was taken under the record's number (a duplicate the
+// user kept the first number for). A verdict the set file keeps (for this very receipt, sound)
+// may lower what that shows, never raise it. With `ponownie` a later check of the signature
+// that finds otherwise is said beside the recorded verdict.
 struct WidokUPO {
   PotwierdzenieUPO upo;
   OcenaUPOZachowana ocena;
-  bool zachowana = false;  // a sound verdict was kept with the receipt
-  std::string ponowne;     // the later check's words when it finds otherwise; "" else
+  bool zachowana = false;   // the set file keeps a sound verdict of this receipt
+  bool przybycie = false;   // this program recorded the receipt's arrival for this user
+  std::string uwagaZapisu;  // why this program's record could not be read; "" else
+  std::string ponowne;      // the later check's words when it finds otherwise; "" else
   std::string uszkodzenie;  // why the verdict the record held was set aside; "" none
 };
 WidokUPO PokazOcene(std::string_view upo, const OcenaUPOZachowana& zachowana, std::string_view numerReferencyjny,
@@ -170,6 +190,10 @@ WidokRekorduUPO PokazRekord(const EDeklaracjaWysylka& r, const std::filesystem::
 // The contradiction of a record in state `stanRekordu` with its receipt's verdict (none: no
 // receipt), in words; "" when there is none.
 std::string SprzecznoscStanu(int stanRekordu, const WidokUPO* widok);
+
+// The description's own part (WlasnyOpis) is the program's verdict on a receipt, in the words
+// the receipt check gives (OcenaUPO::powod), not the gateway's answer.
+bool SlowaOcenyUPO(std::string_view opis);
 
 // When, against what and how far the receipt was judged, as one paragraph.
 std::string OpisOceny(const WidokUPO& w);

@@ -8,6 +8,7 @@
 #include "edecl/EDeklaracja.h"
 #include "edecl/EDeklaracjaWysylka.h"
 #include "edecl/wysylka/FunkcjeDrukarki.h"
+#include "edecl/wysylka/PlanEDeklaracji.h"
 #include "edecl/wysylka/PodpisXades.h"
 #include "edecl/wysylka/PotwierdzenieUPO.h"
 #include "edecl/wysylka/StanWysylki.h"
@@ -139,6 +140,7 @@ void WYDRUKUPOEDEKLARACJI(Plotno& ps, const std::string& cUPO, const std::functi
     if (!ocena.cBladPodpisu.empty()) sekcje.push_back(Wiersz({{"Wystawcy nie można teraz sprawdzić", ocena.cBladPodpisu}}));
   }
   if (!sprzecznosc.empty()) sekcje.push_back(Wiersz({{"Zapis wysyłki", sprzecznosc}}));
+  if (!uwagi.innyDokument.empty()) sekcje.push_back(Wiersz({{"Dokument", uwagi.innyDokument}}));
   if (upo.czytelne()) {
     auto nipPesel = [&](const char* nip, const char* pesel) { return Trim(upo.Pole(nip) + " " + upo.Pole(pesel)); };
     sekcje.push_back(Naglowek("A. NAZWA PEŁNA PODMIOTU, KTÓREMU DORĘCZONO DOKUMENT ELEKTRONICZNY"));
@@ -187,7 +189,9 @@ void WYDRUKUPOEDEKLARACJI(Plotno& ps, const std::string& cUPO, const std::functi
       sekcje.push_back(Wiersz({{"Ocena UPO", OpisOceny(widok)}}));
     }
   } else {
-    sekcje.push_back(Naglowek("Nieprawidłowa struktura UPO"));
+    // What is wrong with it, as the window says it.
+    sekcje.push_back(Naglowek("Nieprawidłowa struktura UPO", nieJest));
+    sekcje.push_back(Wiersz({{"Powód", ocena.nPodpis > 0 || ocena.cBladPodpisu.empty() ? ocena.cPowod : ocena.cBladPodpisu}}));
     sekcje.push_back(Wiersz({{"XML", Poczatek(Trim(cUPO), 340)}}));
   }
   const std::string wersja = upo.WersjaSchemy();
@@ -310,7 +314,11 @@ bool DrukujUPOEDeklaracji(Drukarka& drukarka, const EDeklaracja& e, const std::f
           if (!zadanie.NastepnaStrona()) throw std::runtime_error(zadanie.blad());
           return zadanie.DrukarkaPY();
         },
-        OcenaWydrukuDla(*e.oWysylka, wystawcy));
+        [&] {
+          OcenaWydrukuUPO o = OcenaWydrukuDla(*e.oWysylka, wystawcy);
+          o.innyDokument = DokumentInnyNizZestaw(e);
+          return o;
+        }());
     if (!zadanie.Koniec()) throw std::runtime_error(zadanie.blad());
     return true;
   } catch (const std::exception& ex) {

@@ -32,6 +32,9 @@ struct OcenaWydrukuUPO {
   // The record's state: a record that says confirmed with a receipt that does not confirm has
   // the contradiction printed.
   int stanRekordu = 0;
+  // The document the record signed is not the one the set's return builds now
+  // (DokumentInnyNizZestaw): said at the head; "" none.
+  std::string innyDokument;
 };
 
 // WYDRUKUPOEDEKLARACJI: lays the receipt out on pages of a job the caller started; `nowaStrona`

@@ -75,7 +75,12 @@ struct AtrapaZestawienia : qv::Zestawienie {
     numerReferencyjny = false;
   }
   void WyczyscEDeklaracje() override { wywolania.push_back("WyczyscEDeklaracje"); }
-  void NadajKolejnyZQUID() override { wywolania.push_back("NadajKolejnyZQUID"); }
+  void NadajKolejnyZQUID() override {
+    wywolania.push_back("NadajKolejnyZQUID");
+    zquid = "ZQ-korekty";
+  }
+  std::string zquid = "ZQ-zeznania";
+  std::string ZQUID() const override { return zquid; }
   std::vector<std::string> naprawione;
   std::vector<std::string> NaprawioneTeksty() const override { return naprawione; }
   std::vector<std::string> braki;

@@ -6,6 +6,7 @@
 
 #include "SrodowiskoOkna.h"
 #include "app/OstatniePliki.h"
+#include "platform/settings/CzynnosciProgramu.h"
 
 using namespace qv;
 
@@ -156,6 +157,10 @@ TEST_F(Polecenia, KorektaZestawuZWlasnymPlikiem) {
             "Jeżeli to konieczne pamiętaj o oznaczeniu celu złożenia deklaracji jako korekta zeznania.");
   // The sent set is now a correction: "Korekta" off, the data buttons on again.
   EXPECT_FALSE(zestaw->numerReferencyjny);
+  // The program recorded that it made this set (under its new id) a correction, for the
+  // signing to ask about a return that still says it is an original.
+  EXPECT_EQ(OdczytajCzynnosc(kCzynnoscKorekta, "ZQ-korekty"), "Kowalski 2025.pit");
+  EXPECT_FALSE(OdczytajCzynnosc(kCzynnoscKorekta, "ZQ-zeznania"));
 }
 
 TEST_F(Polecenia, KorektaAnulowanaWZapisieJakoNiczegoNieZmienia) {

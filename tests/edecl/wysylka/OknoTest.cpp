@@ -136,6 +136,68 @@ TEST_F(Okno, DaneUwierzytelniajaceBezKwotyNiePodpisuja) {
   EXPECT_EQ(ostatni().rfind("Wpisz kwotę przychodu wykazaną w zeznaniu za rok ", 0), 0u) << ostatni();
 }
 
+// A set made by "Korekta" whose return still says it is an original: signing it through the
+// authorisation-data dialog asks first, naming the purpose; no is no signature. A return of
+// such a set marked as a correction, and any return of a set not made so, are signed unasked.
+TEST_F(Okno, KorektaJakoZeznaniePytaPrzedPodpisem) {
+  const auto podpisz = [&](test::ZestawienieTestowe& z) {
+    UstawieniaPlanu u;
+    u.pobierzKwote = [](const std::string&) { return Liczba::z("100"); };
+    PlanEDeklaracjiOkno okno(std::shared_ptr<ZestawienieEDeklaracji>(&z, [](auto*) {}), u, nullptr);
+    okno.show();
+    okno.lista()->setCurrentRow(0);
+    // (Asked before the dialog opens: a no opens none.)
+    QTimer::singleShot(0, [&] {
+      QWidget* d = QApplication::activeModalWidget();
+      if (!d) return;
+      d->findChild<QLineEdit*>("kwota")->setText("100");
+      for (auto* b : d->findChildren<QPushButton*>())
+        if (b->text() == "Podpisz") b->click();
+      if (d->isVisible())
+        for (auto* b : d->findChildren<QPushButton*>())
+          if (b->text() == "Anuluj") b->click();
+    });
+    okno.OknoPodpisywaniaDanymi({});
+  };
+  const auto pytania = [&] {
+    int n = 0;
+    for (const auto& w : komunikaty())
+      if (w.tekst.find("Zestaw utworzono poleceniem \u201eKorekta\u201d") != std::string::npos) ++n;
+    return n;
+  };
+  struct Przypadek {
+    const char* nazwa;
+    bool korekta;
+    std::string cel;
+    bool odpowiedz;
+    int pytan, stan;
+  };
+  for (const auto& c : {Przypadek{"korekta z celem zeznania, nie", true, "1", false, 1, 0},
+                        Przypadek{"korekta z celem zeznania, tak", true, "1", true, 1, 1},
+                        Przypadek{"korekta z celem korekty", true, "2", false, 0, 1},
+                        Przypadek{"zestaw zwykły z celem zeznania", false, "1", false, 0, 1}}) {
+    SCOPED_TRACE(c.nazwa);
+    komunikaty_->wyczysc();
+    test::ZestawienieTestowe z;
+    z.korekta = c.korekta;
+    auto e = std::make_shared<test::Pit38>();
+    e->StworzWszystko("Pit-38", "PIT38 1");
+    e->oNaglowek->cCelZlozenia = c.cel;
+    e->StworzXML();
+    z.lista.push_back(e);
+    komunikaty_->odpowiadaj(c.odpowiedz);
+    podpisz(z);
+    EXPECT_EQ(pytania(), c.pytan) << wszystkie();
+    if (c.pytan) {
+      EXPECT_NE(wszystkie().find("e-deklaracja Pit-38 ma jako cel złożenia \u201ezłożenie zeznania\u201d (CelZlozenia 1), nie "
+                                 "\u201ekorekta zeznania\u201d (2)"),
+                std::string::npos)
+          << wszystkie();
+    }
+    EXPECT_EQ(z.lista[0]->oWysylka->nStatus, c.stan) << wszystkie();
+  }
+}
+
 // Every gateway call runs under the waiting window and the window lives meanwhile: against a
 // gateway that never answers, the sending and then the receipt request each show it, the
 // interface keeps running, and the call waits the whole time-out the settings give. The

@@ -642,12 +642,16 @@ TEST_F(Plan, PodpisUpoOcenianyWzgledemZaufanychWystawcow) {
     bool kluczOdCa;
     fs::path wystawcy;
     int stan;
-    const char* opis;  // the window's words on the receipt's signature
+    std::string opis;  // the window's words on the receipt's signature
   };
   const Przypadek przypadki[] = {
-      {"własny certyfikat bramki", false, ca.ca, 2, "UPO bez ważnego podpisu: Certyfikat podpisu UPO (CN=e-Deklaracje test"},
+      // The issuer file read and not trusting the signer is named, as is the signer.
+      {"własny certyfikat bramki", false, ca.ca, 2,
+       "UPO bez ważnego podpisu: Plik zaufanych wystawców UPO " + (ca.folder / "ca.pem").string() +
+           " nie uznaje wystawcy certyfikatu podpisu UPO (CN=e-Deklaracje test"},
       {"certyfikat od zaufanego wystawcy", true, ca.ca, 4, "Podpis UPO jest prawidłowy. UPO podpisał:"},
-      {"wystawca spoza zaufanych", true, ca.obcyCa, 2, "nie pochodzi od zaufanego wystawcy UPO"},
+      {"wystawca spoza zaufanych", true, ca.obcyCa, 2,
+       "obcy.pem nie uznaje wystawcy certyfikatu podpisu UPO (CN=Jan Testowy,C=PL, wystawca CN=Testowe CA)."},
       {"bez zaufanych wystawców", true, {}, 4, "Podpis UPO nienaruszony; wystawcy certyfikatu nie sprawdzono. UPO podpisał:"},
       {"plik wystawców nie istnieje", true, folder_ / "brak.pem", 2, "Nie udało się wczytać zaufanych wystawców UPO z pliku"},
   };

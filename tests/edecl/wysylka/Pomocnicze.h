@@ -42,6 +42,9 @@ class ZestawienieTestowe : public ZestawienieEDeklaracji {
   // What the set says before each signing.
   std::vector<std::string> uwagiPrzedPodpisem;
   std::vector<std::string> UwagiPrzedPodpisem(const std::string&) override { return uwagiPrzedPodpisem; }
+  // The set was made by "Korekta".
+  bool korekta = false;
+  bool ZKorekty() override { return korekta; }
   // A rebuilt document says what the forms say: no change left to detect.
   void StworzEDeklaracje(const std::string& id) override {
     for (auto& e : lista)
@@ -123,6 +126,9 @@ class WysylkaTestBaza : public ::testing::Test {
                ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(folder_);
     std::filesystem::create_directories(folder_);
+    // The program's own record of received receipts goes to the test's folder (the unattended
+    // print run with folder_/"program" as its home reads the same one).
+    ::setenv("XDG_DATA_HOME", (folder_ / "program" / "data").c_str(), 1);
   }
   void TearDown() override {
     UstawKomunikaty(poprzednie_);

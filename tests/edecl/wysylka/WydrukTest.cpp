@@ -383,8 +383,8 @@ TEST_F(Wydruk, PotwierdzenieZostajePoWygasnieciuCertyfikatuIZmianieWystawcow) {
   potwierdzona("odczytany z pliku zestawu", true, true);
   EXPECT_EQ(ZapisEDeklaracji::Zapisz(*odtworzona), zapis);
 
-  // A record as written before verdicts were kept, its issuer file gone: the intact receipt
-  // is said to be so, its issuer not to be checked now, never a signature that is not valid.
+  // A record as written before verdicts were kept, its issuer file gone: this program recorded
+  // the receipt's arrival, and that stands.
   const std::string stary = std::regex_replace(zapis, std::regex("\n *<[NT] n=\"[nc]UPO_[A-Za-z]*\"(/>|>[^<]*</[NT]>)"), "");
   ASSERT_EQ(stary.find("UPO_"), std::string::npos);
   auto starszy = ZapisEDeklaracji::Odtworz(stary, &blad);
@@ -392,6 +392,12 @@ TEST_F(Wydruk, PotwierdzenieZostajePoWygasnieciuCertyfikatuIZmianieWystawcow) {
   EXPECT_EQ(starszy->oWysylka->oOcenaUPO.nStan, 0);
   zestawienie->lista.front() = starszy;
   fs::remove(wystawcy);
+  potwierdzona("zapis bez zachowanej oceny, przybycie zapisane przez program", true, true);
+
+  // The same set opened where this program never received the receipt (another account, a fresh
+  // home): the intact receipt is said to be so, its issuer not to be checked now, never a
+  // signature that is not valid.
+  ::setenv("XDG_DATA_HOME", (folder_ / "inny-dom").c_str(), 1);
   {
     const auto o = p.OknoWysylkiUstawWynik();
     EXPECT_EQ(o.stan, "Potwierdzona, wystawcy nie można teraz sprawdzić");
@@ -407,22 +413,25 @@ TEST_F(Wydruk, PotwierdzenieZostajePoWygasnieciuCertyfikatuIZmianieWystawcow) {
     EXPECT_EQ(s.find(kUpoBezPodpisu), std::string::npos) << s;
     EXPECT_EQ(s.find("Wydruk nie jest potwierdzeniem"), std::string::npos) << s;
     EXPECT_NE(s.find("Podpis UPO nienaruszony; wystawcy nie można teraz sprawdzić"), std::string::npos) << s;
-    // Nothing was judged against issuers: the record keeps no verdict.
     EXPECT_EQ(starszy->oWysylka->oOcenaUPO.nStan, 0);
   }
-  // The trusted issuer back in the file: judged at the receipt's own time, a confirmation, and
-  // the record keeps that verdict with the time it was reached.
+  // The trusted issuer back in the file: judged at the receipt's own time, a confirmation. The
+  // set keeps no verdict for it: a verdict reached now is not one of its arrival.
   fs::copy_file(ca.ca, wystawcy, fs::copy_options::overwrite_existing);
   potwierdzona("zapis bez zachowanej oceny", false, false);
-  EXPECT_EQ(starszy->oWysylka->oOcenaUPO.nStan, 4);
-  EXPECT_EQ(starszy->oWysylka->oOcenaUPO.nPodpis, 2);
-  EXPECT_EQ(starszy->oWysylka->oOcenaUPO.cWystawcy, wystawcy.string());
-  EXPECT_TRUE(CzasXsd(starszy->oWysylka->oOcenaUPO.cCzasOceny));
-  const std::string ponownie = ZapisEDeklaracji::Zapisz(*starszy);
-  EXPECT_NE(ponownie.find("<N n=\"nUPO_Ocena\">4</N>"), std::string::npos);
-  // From now on it is a kept verdict: the issuer file changed again, the confirmation stands.
+  EXPECT_EQ(starszy->oWysylka->oOcenaUPO.nStan, 0);
+  // An issuer file that does not trust the signer, and nothing this program recorded here:
+  // no confirmation, and the file named is said not to trust the signer.
   fs::copy_file(ca.obcyCa, wystawcy, fs::copy_options::overwrite_existing);
-  potwierdzona("ocena zachowana po ponownej ocenie", true, true);
+  {
+    const auto o = p.OknoWysylkiUstawWynik();
+    EXPECT_EQ(o.stan, "Wysłana, UPO bez ważnego podpisu") << o.opis;
+    EXPECT_NE(o.opis.find("Plik zaufanych wystawców UPO " + wystawcy.string() + " nie uznaje wystawcy certyfikatu podpisu "
+                          "UPO (CN=UPO krótkie,C=PL, wystawca CN=Testowe CA)."),
+              std::string::npos)
+        << o.opis;
+    EXPECT_EQ(p.StatusDoListy(*starszy), "wysłana, UPO bez ważnego podpisu");
+  }
 }
 
 TEST_F(Wydruk, NieczytelneUpoIPodzialStron) {

@@ -1,0 +1,481 @@
+// Sending records edited in the set file, each from a real sending to the gateway stand-in, as
+// the user meets them: the window's list, "Stan wysyłki", "Drukuj UPO" and the program's own
+// unattended print (-pdf) of a saved set. A receipt's standing comes from the receipt, the issuer
+// file named, and what the program itself recorded when the receipt arrived; never from the set.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QLineEdit>
+#include <algorithm>
+#include <fstream>
+#include <regex>
+
+#include "edecl/ZapisEDeklaracji.h"
+#include "edecl/wysylka/PotwierdzenieUPO.h"
+#include "edecl/wysylka/StanWysylki.h"
+#include "edecl/wysylka/okno/PlanEDeklaracjiOkno.h"
+#include "lib/setfile/PlikZestawu.h"
+#include "platform/draw/DrukarkaQt.h"
+#include "platform/settings/CzynnosciProgramu.h"
+#include "tests/edecl/wysylka/Pomocnicze.h"
+#include "tests/platform/net/ProcesTestowy.h"
+#include "tests/pomocnicze/WydrukBezObslugi.h"
+
+namespace qv {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool Openssl(const std::string& polecenie) { return std::system((polecenie + " >/dev/null 2>&1").c_str()) == 0; }
+std::string C(const fs::path& p) { return test::Cytuj(p.string()); }
+
+// A receipt signer named as the gateway's ("C=PL, CN=UPO krótkie"): issued by the CA of
+// `ca` (its ca.pem and ca.key), or self-made when `ca` is empty.
+struct Podpisujacy {
+  fs::path klucz, cert;
+  bool gotowy = false;
+  Podpisujacy(const fs::path& folder, const std::string& nazwa, const fs::path& ca) {
+    fs::create_directories(folder);
+    klucz = folder / (nazwa + ".key");
+    cert = folder / (nazwa + ".pem");
+    const std::string podmiot = " -utf8 -subj '/C=PL/CN=UPO krótkie'";
+    gotowy = ca.empty()
+                 ? Openssl("openssl req -x509 -newkey rsa:2048 -nodes -days 2 -keyout " + C(klucz) + " -out " + C(cert) + podmiot)
+                 : Openssl("openssl req -new -newkey rsa:2048 -nodes -keyout " + C(klucz) + " -out " + C(folder / "p.csr") +
+                           podmiot) &&
+                       Openssl("openssl x509 -req -days 2 -in " + C(folder / "p.csr") + " -CA " + C(ca / "ca.pem") +
+                               " -CAkey " + C(ca / "ca.key") + " -CAcreateserial -out " + C(cert));
+  }
+};
+
+class UpoWOknie : public test::WysylkaTestBaza {
+ protected:
+  static void SetUpTestSuite() {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char nazwa[] = "test";
+    static char* argv[] = {nazwa, nullptr};
+    if (!QApplication::instance()) new QApplication(argc, argv);
+  }
+
+  // The user's own home (where the program records what it receives) and others.
+  fs::path Dom() const { return folder_ / "program"; }
+  fs::path NowyDom() const { return folder_ / "nowy-dom"; }
+  fs::path DomFalszerza() const { return folder_ / "falszerz"; }
+  static void WDomu(const fs::path& dom) { ::setenv("XDG_DATA_HOME", (dom / "data").c_str(), 1); }
+
+  // A PIT-38 filed against the stand-in whose receipts `podpis` signs, judged on arrival against
+  // `wystawcy`, with the program at home in `dom`; the record as the set file holds it.
+  std::string Wyslany(const fs::path& klucz, const fs::path& cert, const fs::path& wystawcy, const fs::path& dom,
+                      const std::string& znak = "") {
+    WDomu(dom);
+    test::FalszywaBramka bramka({"--upo", "200" + znak, "--upo-klucz", klucz.string(), "--upo-certyfikat", cert.string()});
+    EXPECT_TRUE(bramka.uruchomiona());
+    auto z = std::make_shared<test::ZestawienieTestowe>();
+    z->lista.push_back(test::ZestawienieTestowe::NowyPit38());
+    UstawieniaPlanu u = test::UstawieniaDoBramki(bramka.adres(), folder_);
+    u.bramka.wystawcyUpo = wystawcy;
+    PlanEDeklaracji p(z, u);
+    p.Zaznacz(0);
+    EXPECT_TRUE(test::PodpiszDanymiIWyslij(p, *komunikaty_));
+    WDomu(Dom());
+    return ZapisEDeklaracji::Zapisz(*z->lista.front());
+  }
+  static std::shared_ptr<EDeklaracja> Czytaj(const std::string& tekst) {
+    std::string blad;
+    auto e = ZapisEDeklaracji::Odtworz(tekst, &blad);
+    EXPECT_TRUE(e) << blad;
+    return e;
+  }
+  // The record `tekst` claiming a confirmation: state 4 and the verdict `wzor` (a genuine
+  // confirmation's: level 2, its signer) written over its own, for the receipt it holds, then
+  // changed by `zmien`.
+  static std::string Potwierdzony(const std::string& tekst, const OcenaUPOZachowana& wzor,
+                                  const std::function<void(EDeklaracjaWysylka&)>& zmien = {}) {
+    auto e = Czytaj(tekst);
+    auto& r = *e->oWysylka;
+    r.nStatus = 4;
+    r.oOcenaUPO = wzor;
+    r.oOcenaUPO.cSkrotUPO = SkrotMD5(r.cUPO);
+    if (zmien) zmien(r);
+    return ZapisEDeklaracji::Zapisz(*e);
+  }
+
+  // The PDF's words as they follow each other, whatever lines they were wrapped on.
+  static std::string Slowa(const fs::path& pdf) {
+    return std::regex_replace(test::TekstPdf(pdf.string(), 1, 1000), std::regex("\\s+"), " ");
+  }
+
+  struct Widok {
+    std::string stan, lista, opis, drukuj, pdf;
+  };
+  // The window over the set's first e-declaration (opened as the program opens it, or only
+  // shown): its list's row, "Stan wysyłki", and what its "Drukuj UPO" prints.
+  Widok WOknie(const std::shared_ptr<test::ZestawienieTestowe>& z, const UstawieniaPlanu& u, bool otworz = false) {
+    Widok w;
+    const fs::path druk = folder_ / "drukuj-upo.pdf";
+    fs::remove(druk);
+    {
+      PlanEDeklaracjiOkno okno(z, u, [&] { return std::unique_ptr<Drukarka>(DrukarkaQt::DoPdf(druk.string())); });
+      if (otworz)
+        okno.Otworz();
+      else
+        okno.show();
+      okno.lista()->setCurrentRow(0);
+      okno.uaktualnijListe();
+      w.lista = okno.lista()->item(0)->text().toStdString();
+      auto* wysylka = okno.OknoWysylki();
+      w.stan = wysylka->poleStatusu()->text().toStdString();
+      w.opis = wysylka->poleOpisu()->toPlainText().toStdString();
+      for (QPushButton* b : wysylka->findChildren<QPushButton*>())
+        if (b->text() == QStringLiteral("Drukuj UPO")) b->click();
+      wysylka->close();
+    }
+    w.drukuj = Slowa(druk);
+    return w;
+  }
+  // What the window, "Drukuj UPO" and the unattended print say of the record, with `wystawcy`
+  // named in the settings and the program at home in `dom`.
+  Widok Pokaz(const std::string& zapis, const fs::path& wystawcy, const fs::path& dom, bool wZestawie = true) {
+    WDomu(dom);
+    auto z = std::make_shared<test::ZestawienieTestowe>();
+    z->lista.push_back(Czytaj(zapis));
+    UstawieniaPlanu u = test::UstawieniaDoBramki("http://127.0.0.1:1/uslugi/dokumenty", folder_);
+    u.bramka.wystawcyUpo = wystawcy;
+    Widok w = WOknie(z, u);
+    if (!wZestawie) {
+      WDomu(Dom());
+      return w;
+    }
+    // The sample PIT-38 set with the record as its one e-declaration, printed by the program.
+    auto zestaw = vivevodo::PlikZestawu::czytaj(QV_PRZYKLADY "/pit38-akcje-dywidendy.pit");
+    EXPECT_TRUE(zestaw);
+    if (!zestaw) return w;
+    Tablica& t = *zestaw->zawartosc;
+    const auto edeklaracje = std::find(t.begin(), t.end(), Wartosc("E-Deklaracje"));
+    EXPECT_NE(edeklaracje, t.end());
+    t.insert(std::next(edeklaracje), Wartosc(zapis));
+    const fs::path plik = folder_ / "zmieniony.pit", pdf = folder_ / "zmieniony.pdf";
+    EXPECT_TRUE(vivevodo::PlikZestawu::zapisz(plik.string(), zestaw->opis, zestaw->zawartosc));
+    fs::remove(pdf);
+    fs::create_directories(dom / "cfg" / "yearender2025");
+    std::ofstream(dom / "cfg" / "yearender2025" / "Opcje.ini", std::ios::trunc)
+        << (wystawcy.empty() ? std::string() : "[Bramka]\nWystawcyUPO=" + wystawcy.string() + "\n");
+    std::string wyjscie;
+    EXPECT_EQ(test::DrukujBezObslugi(QV2025_PLIK, pdf.string(), plik.string(), dom.string(), wyjscie), 0) << wyjscie;
+    const std::string s = Slowa(pdf);
+    const auto upo = s.find("Urzędowe Poświadczenie Odbioru Dokumentu Elektronicznego");
+    EXPECT_NE(upo, std::string::npos) << s;
+    if (upo != std::string::npos) w.pdf = s.substr(upo);
+    WDomu(Dom());
+    return w;
+  }
+};
+
+TEST_F(UpoWOknie, ZmienionyZapisNiePodnosiUPO) {
+  test::CertyfikatTestowy ca(folder_ / "ca"), podobne(folder_ / "podobne"), wygasle(folder_ / "wygasle", true, true);
+  ASSERT_TRUE(ca.gotowy && podobne.gotowy && wygasle.gotowy);
+  // The gateway's signer; one of a CA made for the purpose and named like the gateway's; one
+  // of the test's own making.
+  const Podpisujacy bramki(folder_ / "bramka", "upo", ca.folder), podobny(folder_ / "podobny", "upo", podobne.folder),
+      wlasny(folder_ / "wlasny", "upo", {});
+  ASSERT_TRUE(bramki.gotowy && podobny.gotowy && wlasny.gotowy);
+  const fs::path wystawcy = folder_ / "wystawcy.pem", obcy = folder_ / "obcy.pem";
+  fs::copy_file(ca.ca, wystawcy);
+  fs::copy_file(ca.obcyCa, obcy);
+
+  // Two genuine filings at home; the forger's receipts come to a home of the forger's.
+  const std::string prawdziwy = Wyslany(bramki.klucz, bramki.cert, wystawcy, Dom());
+  const std::string drugi = Wyslany(bramki.klucz, bramki.cert, wystawcy, Dom());
+  const auto e = Czytaj(prawdziwy), e2 = Czytaj(drugi);
+  ASSERT_EQ(e->oWysylka->nStatus, 4) << wszystkie();
+  ASSERT_EQ(e->oWysylka->oOcenaUPO.nPodpis, 2);
+  ASSERT_NE(e->oWysylka->cPV_RefID, e2->oWysylka->cPV_RefID);
+  const OcenaUPOZachowana dobra = e->oWysylka->oOcenaUPO;
+  ASSERT_EQ(dobra.cPodpisal, "CN=UPO krótkie,C=PL");
+  const std::string wlasnym = Potwierdzony(Wyslany(wlasny.klucz, wlasny.cert, wystawcy, DomFalszerza()), dobra);
+  const std::string podobnym = Potwierdzony(Wyslany(podobny.klucz, podobny.cert, wystawcy, DomFalszerza()), dobra);
+  const std::string wygaslym =
+      Potwierdzony(Wyslany(wygasle.folder / "p.key", wygasle.folder / "p.pem", wystawcy, DomFalszerza()), dobra,
+                   [](EDeklaracjaWysylka& r) {
+                     // The verdict's times moved into the signer's validity.
+                     r.oOcenaUPO.cPodpisal = "CN=Jan Testowy";
+                     r.oOcenaUPO.cWaznyOd = "01.01.2020 00:00 UTC";
+                     r.oOcenaUPO.cWaznyDo = "01.01.2021 00:00 UTC";
+                     r.oOcenaUPO.cCzasOceny = r.oOcenaUPO.cCzasWeryfikacji = "2020-06-01T10:00:00Z";
+                   });
+  // Another filing's receipt and verdict copied in, the verdict's number made the record's.
+  const std::string skopiowany = [&] {
+    auto k = Czytaj(prawdziwy);
+    k->oWysylka->cUPO = e2->oWysylka->cUPO;
+    k->oWysylka->oOcenaUPO = e2->oWysylka->oOcenaUPO;
+    k->oWysylka->oOcenaUPO.cNumer = k->oWysylka->cPV_RefID;
+    return ZapisEDeklaracji::Zapisz(*k);
+  }();
+  // The genuine receipt cut short.
+  const std::string uciety = Potwierdzony(prawdziwy, dobra, [](EDeklaracjaWysylka& r) {
+    r.cUPO = r.cUPO.substr(0, r.cUPO.size() / 2);
+    r.oOcenaUPO.cSkrotUPO = SkrotMD5(r.cUPO);
+  });
+  // The genuine filing's verdict edited: contradictions of its own are damage, set aside; one
+  // lowering it counts only for the receipt whose digest it names.
+  const auto ocena = [&](const std::function<void(OcenaUPOZachowana&)>& zmien) {
+    return Potwierdzony(prawdziwy, dobra, [&](EDeklaracjaWysylka& r) { zmien(r.oOcenaUPO); });
+  };
+  const std::string ocena4Podpis0 = ocena([](OcenaUPOZachowana& o) { o.nPodpis = 0; });
+  const std::string ocena3BezPowodu = ocena([](OcenaUPOZachowana& o) {
+    o.nStan = 3;
+    o.cPowod.clear();
+  });
+  const auto obnizajaca = [](OcenaUPOZachowana& o) {
+    o.nStan = 2;
+    o.cPowod = "Ocena obniżająca z zestawu.";
+  };
+  const std::string obnizajacaTego = ocena(obnizajaca);
+  const std::string obnizajacaInnego = ocena([&](OcenaUPOZachowana& o) {
+    obnizajaca(o);
+    o.cSkrotUPO = SkrotMD5(e2->oWysylka->cUPO);
+  });
+  // The genuine filing as an earlier version wrote it: no verdict.
+  const std::string bezOceny =
+      std::regex_replace(prawdziwy, std::regex("\n *<[NT] n=\"[nc]UPO_[A-Za-z]*\"(/>|>[^<]*</[NT]>)"), "");
+  ASSERT_EQ(bezOceny.find("UPO_"), std::string::npos);
+
+  const std::string bezWaznego = "Wysłana, UPO bez ważnego podpisu", listaBezWaznego = "wysłana, UPO bez ważnego podpisu";
+  const std::string nieUznaje = "nie uznaje wystawcy certyfikatu podpisu UPO";
+  const std::string obcaOcena = "Oceny UPO z chwili jego otrzymania nie można tu potwierdzić";
+  const std::string numer = e->oWysylka->cPV_RefID, numer2 = e2->oWysylka->cPV_RefID;
+  struct Przypadek {
+    const char* nazwa;
+    std::string zapis;
+    fs::path wystawcy, dom;
+    std::string stan, lista;
+    std::vector<std::string> slowa;  // said by the window, "Drukuj UPO" and the unattended print
+    std::string okno;                // said by the window
+    bool zarejestrowany, prawidlowy;  // the printouts say the filing was registered, the signer verified
+    // The set's print carries the receipt (one its own sound verdict calls no valid receipt of
+    // the sending is not the set's receipt, and is not printed with it).
+    bool wZestawie = true;
+  };
+  const Przypadek przypadki[] = {
+      {"własny klucz, ocena 2 z tym podpisującym, plik wystawców wskazany", wlasnym, wystawcy, Dom(), bezWaznego,
+       listaBezWaznego, {nieUznaje, "Zapis wysyłki podaje stan"},
+       "Plik zaufanych wystawców UPO " + wystawcy.string() +
+           " nie uznaje wystawcy certyfikatu podpisu UPO (CN=UPO krótkie,C=PL, wystawca CN=UPO krótkie,C=PL).",
+       false, false},
+      {"własny klucz, ocena 2 z tym podpisującym, bez pliku wystawców", wlasnym, {}, Dom(),
+       "Potwierdzona, wystawcy certyfikatu nie sprawdzono", "zatwierdzona, wystawcy certyfikatu nie sprawdzono",
+       {"Podpis UPO nienaruszony; wystawcy certyfikatu nie sprawdzono", obcaOcena},
+       // (The arrival's own words the record holds come after the verdict, named as the set's.)
+       "Opis zapisany w zestawie (nie jest odpowiedzią bramki ani obecną oceną UPO): UPO bez ważnego podpisu", true, false},
+      {"odmowa zmieniona i podpisana przez CA o nazwie CA bramki", podobnym, wystawcy, Dom(), bezWaznego, listaBezWaznego,
+       {nieUznaje}, "(CN=UPO krótkie,C=PL, wystawca CN=Testowe CA).", false, false},
+      {"podpisujący wygasły przed UPO, czasy oceny cofnięte", wygaslym, wystawcy, Dom(), bezWaznego, listaBezWaznego,
+       {"nie był ważny na chwilę"}, "Certyfikat podpisu UPO (CN=Jan Testowy) nie był ważny na chwilę ", false, false},
+      {"podpisujący wygasły, bez pliku wystawców", wygaslym, {}, Dom(), bezWaznego, listaBezWaznego,
+       {"nie był ważny na chwilę"}, "jest ważny od 01.01.2020", false, false},
+      {"UPO innej wysyłki z numerem oceny zmienionym", skopiowany, wystawcy, Dom(), "Wysłana, UPO nie potwierdza złożenia",
+       "wysłana, UPO nie potwierdza złożenia", {"UPO potwierdza dokument o numerze referencyjnym " + numer2},
+       ", a zapis wysyłki podaje numer " + numer + ".", false, true},
+      {"plik wystawców odrzuca podpisującego, bez oceny, nic nie zapisano przy otrzymaniu", bezOceny, obcy, NowyDom(),
+       bezWaznego, listaBezWaznego, {nieUznaje}, "Plik zaufanych wystawców UPO " + obcy.string() + " nie uznaje", false,
+       false},
+      {"ocena 4 przy podpisie 0 to uszkodzenie", ocena4Podpis0, wystawcy, Dom(), "Potwierdzona", "zatwierdzona",
+       {"ocenę zapisaną w zestawie pominięto jako uszkodzoną (nUPO_Ocena 4 przy podpisie UPO, który nie jest ważny "
+        "(nUPO_Podpis 0))"},
+       "", true, true},
+      {"ocena 3 bez powodu to uszkodzenie", ocena3BezPowodu, wystawcy, Dom(), "Potwierdzona", "zatwierdzona",
+       {"ocenę zapisaną w zestawie pominięto jako uszkodzoną (nUPO_Ocena 3 bez powodu (cUPO_Powod))"}, "", true, true},
+      {"ocena obniżająca tego UPO", obnizajacaTego, wystawcy, Dom(), "Wysłana, UPO nie potwierdza złożenia",
+       "wysłana, UPO nie potwierdza złożenia",
+       {"Według oceny z chwili otrzymania UPO zapisanej w zestawie: Ocena obniżająca z zestawu."}, "", false, true, false},
+      {"ocena obniżająca innego UPO nie dotyczy tego", obnizajacaInnego, wystawcy, Dom(), "Potwierdzona", "zatwierdzona",
+       {"zapisana przez program w folderze danych użytkownika"}, "", true, true},
+      {"UPO ucięte", uciety, wystawcy, Dom(), bezWaznego, listaBezWaznego, {"UPO jest uszkodzone: nie jest poprawnym dokumentem XML"},
+       "", false, false},
+      {"prawdziwe potwierdzenie po zmianie pliku wystawców", prawdziwy, obcy, Dom(), "Potwierdzona", "zatwierdzona",
+       {"Wystawcę certyfikatu przyjęto z oceny, którą program zapisał przy otrzymaniu UPO",
+        "zapisana przez program w folderze danych użytkownika"},
+       "", true, true},
+      {"prawdziwe potwierdzenie bez oceny w zestawie, plik wystawców zmieniony", bezOceny, obcy, Dom(), "Potwierdzona",
+       "zatwierdzona", {"zapisana przez program w folderze danych użytkownika"}, "", true, true},
+      {"zestaw przeniesiony do nowego domu", prawdziwy, wystawcy, NowyDom(), "Potwierdzona", "zatwierdzona", {obcaOcena}, "",
+       true, true},
+      {"zestaw przeniesiony do nowego domu bez pliku wystawców", prawdziwy, {}, NowyDom(),
+       "Potwierdzona, wystawcy certyfikatu nie sprawdzono", "zatwierdzona, wystawcy certyfikatu nie sprawdzono", {obcaOcena},
+       "", true, false},
+  };
+  for (const auto& c : przypadki) {
+    SCOPED_TRACE(c.nazwa);
+    const Widok w = Pokaz(c.zapis, c.wystawcy, c.dom, c.wZestawie);
+    EXPECT_EQ(w.stan, c.stan) << w.opis;
+    EXPECT_EQ(w.lista.rfind("(" + c.lista + ") Pit-38", 0), 0u) << w.lista;
+    EXPECT_NE(w.opis.find(c.okno), std::string::npos) << w.opis;
+    // The description's first words agree with the state.
+    if (c.stan.rfind("Potwierdzona", 0) == 0) {
+      EXPECT_NE(w.opis.rfind("UPO bez ważnego podpisu", 0), 0u) << w.opis;
+    }
+    for (const std::string& s : c.slowa) {
+      EXPECT_NE(w.opis.find(s), std::string::npos) << s << "\n" << w.opis;
+      EXPECT_NE(w.drukuj.find(s), std::string::npos) << s << "\n" << w.drukuj;
+      if (c.wZestawie) {
+        EXPECT_NE(w.pdf.find(s), std::string::npos) << s << "\n" << w.pdf;
+      }
+    }
+    for (const std::string* d : {&w.drukuj, &w.pdf}) {
+      if (d == &w.pdf && !c.wZestawie) continue;
+      EXPECT_EQ(d->find("Dokument został zarejestrowany") != std::string::npos, c.zarejestrowany) << *d;
+      EXPECT_EQ(d->find("Wydruk nie jest potwierdzeniem") == std::string::npos, c.zarejestrowany) << *d;
+      EXPECT_EQ(d->find("Podpis UPO jest prawidłowy") != std::string::npos, c.prawidlowy) << *d;
+    }
+    // Verdict times moved by hand are never shown as the receipt's arrival.
+    for (const std::string* t : {&w.opis, &w.drukuj, &w.pdf}) EXPECT_EQ(t->find("01.06.2020"), std::string::npos) << *t;
+    // The window's words never say more than its state: no "valid" under a signer not verified.
+    if (!c.prawidlowy) {
+      EXPECT_EQ(w.opis.find("Podpis UPO jest prawidłowy"), std::string::npos) << w.opis;
+    }
+  }
+}
+
+// A confirmation shown for a return the set no longer holds: the original's sending record on a
+// return whose document the forms now build otherwise (a correction's), and the original's whole
+// e-declaration in a set whose forms changed. The window and "Drukuj UPO" say the confirmation is
+// of the document as signed; as sent, they say nothing of it.
+// What the program said of a receipt is never labelled as the gateway's answer, and a check made
+// later (of a record whose verdict was set aside as damaged, on an account where the program did
+// not receive the receipt) is never kept or shown as the verdict of its arrival, also after the
+// set is saved and read back.
+TEST_F(UpoWOknie, PozniejszaOcenaNieJestOcenaZChwiliOtrzymania) {
+  test::CertyfikatTestowy ca(folder_ / "ca");
+  ASSERT_TRUE(ca.gotowy);
+  const Podpisujacy bramki(folder_ / "bramka", "upo", ca.folder);
+  ASSERT_TRUE(bramki.gotowy);
+  // Received while the issuer file named was missing: no confirmation then, in the program's
+  // own words in the record, kept as an earlier version kept it (no verdict); the issuer file
+  // there now.
+  const std::string wyslany = std::regex_replace(Wyslany(bramki.klucz, bramki.cert, folder_ / "brak.pem", Dom()),
+                                                 std::regex("\n *<[NT] n=\"[nc]UPO_[A-Za-z]*\"(/>|>[^<]*</[NT]>)"), "");
+  ASSERT_EQ(Czytaj(wyslany)->oWysylka->nStatus, 2);
+  {
+    const Widok w = Pokaz(wyslany, ca.ca, Dom(), false);
+    EXPECT_EQ(w.stan, "Wysłana") << w.opis;
+    EXPECT_NE(w.opis.find("Ocena UPO zapisana w zestawie: UPO bez ważnego podpisu: Nie udało się wczytać zaufanych "
+                          "wystawców UPO z pliku"),
+              std::string::npos)
+        << w.opis;
+    EXPECT_EQ(w.opis.find("Ostatnia odpowiedź bramki: UPO"), std::string::npos) << w.opis;
+  }
+  // A genuine confirmation whose kept verdict is damaged, seen where nothing was recorded.
+  const std::string prawdziwy = Wyslany(bramki.klucz, bramki.cert, ca.ca, Dom());
+  const std::string uszkodzony = Potwierdzony(prawdziwy, Czytaj(prawdziwy)->oWysylka->oOcenaUPO,
+                                              [](EDeklaracjaWysylka& r) { r.oOcenaUPO.nPodpis = 0; });
+  WDomu(NowyDom());
+  auto z = std::make_shared<test::ZestawienieTestowe>();
+  z->lista.push_back(Czytaj(uszkodzony));
+  UstawieniaPlanu u = test::UstawieniaDoBramki("http://127.0.0.1:1/uslugi/dokumenty", folder_);
+  u.bramka.wystawcyUpo = ca.ca;
+  PlanEDeklaracji p(z, u);
+  p.Zaznacz(0);
+  // (The damaged verdict is not written back: saved, the record has none.)
+  for (const std::string& slowa : {std::string("Zapisana ocena UPO jest uszkodzona"),
+                                   std::string("UPO zapisano bez oceny z chwili jego otrzymania (wcześniejsza wersja "
+                                               "programu albo ocena pominięta jako uszkodzona): oceniono je teraz")}) {
+    SCOPED_TRACE(slowa);
+    const auto o = p.OknoWysylkiUstawWynik();
+    EXPECT_EQ(o.stan, "Potwierdzona");
+    EXPECT_NE(o.opis.find(slowa), std::string::npos) << o.opis;
+    EXPECT_EQ(o.opis.find("Ocena UPO z chwili jego otrzymania ("), std::string::npos) << o.opis;
+    EXPECT_EQ(z->lista[0]->oWysylka->oOcenaUPO.nStan, 0);
+    z->lista[0] = Czytaj(ZapisEDeklaracji::Zapisz(*z->lista[0]));
+  }
+  WDomu(Dom());
+}
+
+// Where the program cannot record a receipt's arrival (its record's folder is a link), the
+// sending still ends confirmed, and the user hears that the verdict was not recorded.
+TEST_F(UpoWOknie, NiezapisanePrzybycieJestPowiedziane) {
+  test::CertyfikatTestowy ca(folder_ / "ca");
+  ASSERT_TRUE(ca.gotowy);
+  const Podpisujacy bramki(folder_ / "bramka", "upo", ca.folder);
+  ASSERT_TRUE(bramki.gotowy);
+  WDomu(Dom());
+  fs::create_directories(KatalogCzynnosciProgramu().parent_path());
+  fs::create_directories(folder_ / "gdzie-indziej");
+  fs::create_directory_symlink(folder_ / "gdzie-indziej", KatalogCzynnosciProgramu());
+  const auto e = Czytaj(Wyslany(bramki.klucz, bramki.cert, ca.ca, Dom()));
+  EXPECT_EQ(e->oWysylka->nStatus, 4) << wszystkie();
+  EXPECT_NE(wszystkie().find("Oceny otrzymanego UPO nie zapisano w zapisie czynności programu: folder zapisu czynności "
+                             "programu " + KatalogCzynnosciProgramu().string() + " jest dowiązaniem"),
+            std::string::npos)
+      << wszystkie();
+  EXPECT_TRUE(fs::is_empty(folder_ / "gdzie-indziej"));
+}
+
+TEST_F(UpoWOknie, PotwierdzenieDokumentuInnegoNizZestaw) {
+  test::CertyfikatTestowy ca(folder_ / "ca");
+  ASSERT_TRUE(ca.gotowy);
+  const Podpisujacy bramki(folder_ / "bramka", "upo", ca.folder);
+  ASSERT_TRUE(bramki.gotowy);
+  test::FalszywaBramka bramka({"--upo", "200", "--upo-klucz", bramki.klucz.string(), "--upo-certyfikat", bramki.cert.string()});
+  ASSERT_TRUE(bramka.uruchomiona());
+  auto z = std::make_shared<test::ZestawienieTestowe>();
+  z->lista.push_back(test::ZestawienieTestowe::NowyPit38());
+  UstawieniaPlanu u = test::UstawieniaDoBramki(bramka.adres(), folder_);
+  u.bramka.wystawcyUpo = ca.ca;
+  {
+    PlanEDeklaracji p(z, u);
+    p.Zaznacz(0);
+    ASSERT_TRUE(test::PodpiszDanymiIWyslij(p, *komunikaty_));
+  }
+  ASSERT_EQ(z->lista[0]->oWysylka->nStatus, 4) << wszystkie();
+  const auto pokaz = [&](bool otworz) { return WOknie(z, u, otworz); };
+  const std::string zdanie = "Potwierdzenie dotyczy dokumentu w postaci, w jakiej go podpisano i wysłano; różni się on od "
+                             "e-deklaracji, jaką zestaw tworzy teraz z formularzy.";
+  {
+    SCOPED_TRACE("jak wysłano");
+    const Widok w = pokaz(true);
+    EXPECT_EQ(w.stan, "Potwierdzona");
+    EXPECT_EQ(w.opis.find(zdanie), std::string::npos) << w.opis;
+    EXPECT_NE(w.drukuj.find("Dokument został zarejestrowany"), std::string::npos) << w.drukuj;
+    EXPECT_EQ(w.drukuj.find(zdanie), std::string::npos) << w.drukuj;
+  }
+  // The record placed on the correction's return (its purpose 2), the set's forms unchanged.
+  auto korekta = std::make_shared<test::Pit38>();
+  korekta->StworzWszystko("Pit-38", "PIT38 1");
+  korekta->oNaglowek->cCelZlozenia = "2";
+  korekta->StworzXML();
+  korekta->oWysylka = std::move(z->lista[0]->oWysylka);
+  const auto oryginal = z->lista[0];
+  z->lista[0] = korekta;
+  {
+    SCOPED_TRACE("zapis oryginału na korekcie");
+    const Widok w = pokaz(false);
+    EXPECT_EQ(w.stan, "Potwierdzona");
+    EXPECT_EQ(w.opis.rfind(zdanie, 0), 0u) << w.opis;
+    EXPECT_NE(w.drukuj.find(zdanie), std::string::npos) << w.drukuj;
+  }
+  // The original's whole e-declaration in a set whose forms now build another document (read
+  // back from the set file, where a document signed with authorisation data is not kept): the
+  // opening's check finds it.
+  oryginal->oWysylka = std::move(korekta->oWysylka);
+  std::string blad;
+  auto odczytana = ZapisEDeklaracji::Odtworz(ZapisEDeklaracji::Zapisz(*oryginal), &blad);
+  ASSERT_TRUE(odczytana) << blad;
+  ASSERT_TRUE(odczytana->oWysylka->cDokumentPodpisany.empty());
+  z->lista[0] = odczytana;
+  z->zmiana = true;
+  {
+    SCOPED_TRACE("cała e-deklaracja oryginału w zestawie korekty");
+    const Widok w = pokaz(true);
+    EXPECT_EQ(w.stan, "Potwierdzona");
+    EXPECT_EQ(w.opis.rfind(zdanie, 0), 0u) << w.opis;
+    EXPECT_NE(w.drukuj.find(zdanie), std::string::npos) << w.drukuj;
+  }
+}
+
+}  // namespace
+}  // namespace qv
