@@ -34,6 +34,8 @@ class ZestawienieAplikacji : public Zestawienie {
   void NadajKolejnyZQUID() override;
   std::vector<std::string> NaprawioneTeksty() const override;
   std::vector<std::string> BrakiWydruku() const override;
+  std::vector<std::string> ZeznaniaNieDoZlozenia() const override;
+  std::vector<std::string> EDeklaracjeNiezgodneZeSchematem() const override;
   FormularzZestawienie& zestaw() const { return *z_; }
 
  private:

@@ -121,6 +121,8 @@ void OdliczeniaOdDochodu(KontekstObliczenia& k) {
       if (dzialalnosc) resztaDzialalnosci -= fd.W(n);
     }
   }
+  // The WOT deduction needs the PIT/WOT the set cannot hold: said as it is typed.
+  for (int c : {0, 1}) PowiadomOBrakuPitWOT(fd, 224 + c, k.nPoz == 224 + c);
   for (int c : {0, 1}) {
     Liczba odliczenia;
     for (int n = 212 + c; n <= 230 + c; n += 2) odliczenia += fd.W(n);

@@ -218,6 +218,8 @@ void PodstawaIPodatek(KontekstObliczenia& k) {
   // Steps 20 to 25: the deductions limited by the income.
   fd.Ogr(41, kLimitSkladkiZdrowotnejPit36L);
   LimityOdliczen(fd, k.nPoz, k.naEkranie);
+  // The WOT deduction needs the PIT/WOT the set cannot hold: said as it is typed.
+  PowiadomOBrakuPitWOT(fd, 48, k.nPoz == 48);
   fd.P(42, OdliczeniaPitOPit36L(k.z, k.nKto, 0));
   LimityOdliczen(fd, 40);
   fd.P(43, OdliczeniaPitBRPit36L(k.z, k.nKto));

@@ -2,6 +2,7 @@
 
 #include "forms/engine/dane/FormularzDane.h"
 #include "forms/sections/dane/ParametryRoku.h"
+#include "platform/ui/Komunikaty.h"
 
 namespace qv {
 
@@ -31,6 +32,17 @@ void OgraniczUlgeNaEkspansje(FormularzDane& fd, int pozycja, const Liczba& pozos
                "przysługuje w roku podatkowym w wysokości nie większej niż " +
                    ParametryRoku::Zlote(ParametryRoku::kLimitUlgiNaEkspansje) + " zł.");
   fd.Ogr(pozycja, min(limit, pozostaly));
+}
+
+std::string UwagaOBrakuPitWOT(const std::string& pozycje) {
+  return "Odliczenie kosztów zatrudnienia żołnierzy Wojsk Obrony Terytorialnej lub rezerwy (art. 26he ustawy) z poz. " +
+         pozycje +
+         " wymaga załącznika PIT/WOT, którego program nie obsługuje: zeznanie bez niego jest niepełne. Usuń kwotę "
+         "odliczenia albo złóż zeznanie z załącznikiem PIT/WOT w inny sposób.";
+}
+
+void PowiadomOBrakuPitWOT(const FormularzDane& fd, int pozycja, bool edytowana) {
+  if (edytowana && !fd.W(pozycja).zero()) POWIADOMIENIE(UwagaOBrakuPitWOT(std::to_string(pozycja)));
 }
 
 }  // namespace qv

@@ -25,4 +25,12 @@ void OgraniczUlgeNaPrototyp(FormularzDane& fd, int pozycja, const Liczba& dochod
                             bool edytowana);
 void OgraniczUlgeNaEkspansje(FormularzDane& fd, int pozycja, const Liczba& pozostaly, bool edytowana);
 
+// The deduction of the costs of employing soldiers of the territorial defence or the reserve
+// (art. 26he) goes with the PIT/WOT attachment, which the set cannot hold: said where the amount
+// is typed (`pozycje` the return's positions of it, as the notice names them) and, as what stops
+// the document, before it is signed, written or sent.
+std::string UwagaOBrakuPitWOT(const std::string& pozycje);
+// The notice, when the user has just typed a non-zero amount into such a position.
+void PowiadomOBrakuPitWOT(const FormularzDane& fd, int pozycja, bool edytowana);
+
 }  // namespace qv

@@ -265,5 +265,49 @@ TEST_F(LimityUstawoweTest, WierszDziesiatyPitONieOdliczaSieWPit28) {
   EXPECT_EQ(dok.find("P_37>"), std::string::npos) << dok;
 }
 
+// The deduction for employing soldiers of the territorial defence or the reserve (art. 26he)
+// goes with PIT/WOT, which the set cannot hold: typing it says so, and the return's document,
+// which would go without the attachment, is stopped before it is signed, written or sent.
+TEST_F(LimityUstawoweTest, OdliczenieWOTBezPitWOTNazwane) {
+  struct Przypadek {
+    const char* kod;
+    int pozycja;
+  };
+  for (const Przypadek& p : {Przypadek{"PIT36", 224}, Przypadek{"PIT36L", 48}}) {
+    SCOPED_TRACE(p.kod);
+    Zestaw(p.kod);
+    if (std::string(p.kod) == "PIT36") {
+      PitB(1).T(7, "200000");
+      PitB(1).T(8, "100000");
+    } else {
+      Glowny().T(28, "200000");
+      Glowny().T(29, "100000");
+    }
+    z->ObliczWszystko();
+    komunikaty->wyczysc();
+    Glowny().T(p.pozycja, "5000");
+    Glowny().Oblicz(p.pozycja, 1);
+    const std::string slowa = "wymaga załącznika PIT/WOT, którego program nie obsługuje";
+    bool powiedziano = false;
+    for (const auto& w : komunikaty->wpisy()) powiedziano = powiedziano || w.tekst.find(slowa) != std::string::npos;
+    EXPECT_TRUE(powiedziano);
+    // The return's document is not made, and the user hears why.
+    komunikaty->wyczysc();
+    EXPECT_EQ(Glowny().StworzEDeklaracje(), nullptr);
+    ASSERT_FALSE(komunikaty->wpisy().empty());
+    const std::string& t = komunikaty->wpisy().back().tekst;
+    EXPECT_EQ(t.rfind("E-deklaracji", 0), 0u) << t;
+    EXPECT_NE(t.find("nie utworzono."), std::string::npos) << t;
+    EXPECT_NE(t.find(slowa), std::string::npos) << t;
+    EXPECT_NE(t.find("poz. " + std::to_string(p.pozycja)), std::string::npos) << t;
+    // Without the deduction the document goes.
+    Glowny().T(p.pozycja, "");
+    z->ObliczWszystko();
+    const auto bez = std::dynamic_pointer_cast<EDeklaracja>(Glowny().StworzEDeklaracje());
+    ASSERT_NE(bez, nullptr);
+    EXPECT_TRUE(bez->aBlokady.empty());
+  }
+}
+
 }  // namespace
 }  // namespace qv::test
