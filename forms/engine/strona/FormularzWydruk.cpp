@@ -114,13 +114,15 @@ void FormularzWydruk::UstalPole(bool poziomo) {
 
 namespace {
 
-// The mark across the top of the printed page: a white band framed in red, the text in it.
+// The mark along the foot of the printed page, left of the page's own footer, where it hides
+// none of the form's fields: a white band framed in red, the text in it.
 void NapisNaStronie(Formularz& f, const std::string& napis) {
   const Prostokat obszar = f.ObszarWydruku();
-  const double lewa = obszar.x1 + 20, prawa = obszar.x2 - 20, gora = obszar.y2 - 15, dol = gora - 90;
+  const double lewa = obszar.x1 + 20, prawa = obszar.x1 + obszar.szerokosc() * 0.78, dol = obszar.y1 + 5,
+               gora = dol + 70;
   f.ProstW({lewa, dol}, {prawa, gora}, Kolor::paleta(Kolor::kBialy));
   f.ProstK({lewa, dol}, {prawa, gora}, Kolor::paleta(Kolor::kCzerwony));
-  f.Tekst({lewa + 15, dol + 22}, prawa - lewa - 30, 34, napis);
+  f.Tekst({lewa + 10, dol + 18}, prawa - lewa - 20, 30, napis);
 }
 
 }  // namespace
