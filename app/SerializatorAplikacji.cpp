@@ -12,7 +12,12 @@
 #include "app/SerializatorOkna.h"
 #include "forms/set/UruchomieniaFormularzy.h"
 #include "forms/set/UslugiZestawienia.h"
+#include "edecl/EDeklaracja.h"
+#include "forms/engine/dane/EDeklaracjaFormularza.h"
+#include "forms/engine/dane/FormularzDane.h"
+#include "forms/engine/dane/ModulyFormularzy.h"
 #include "platform/core/Diagnostyka.h"
+#include "platform/ui/Komunikaty.h"
 
 namespace qv {
 
@@ -38,6 +43,28 @@ void ZestawienieAplikacji::NadajKolejnyZQUID() { z_->NadajKolejnyZQUID(); }
 std::string ZestawienieAplikacji::ZQUID() const { return z_->cZQUID; }
 std::vector<std::string> ZestawienieAplikacji::NaprawioneTeksty() const { return z_->aNaprawioneTeksty; }
 std::vector<std::string> ZestawienieAplikacji::BrakiWydruku() const { return z_->BrakiWydruku(); }
+std::vector<std::string> ZestawienieAplikacji::ZeznaniaNieDoZlozenia() const { return z_->ZeznaniaNieDoZlozenia(); }
+
+std::vector<std::string> ZestawienieAplikacji::EDeklaracjeNiezgodneZeSchematem() const {
+  // The documents are built and checked quietly: what the user would hear goes into the line of
+  // each document that fails, the rest stays in the documents' remarks.
+  struct Cicho {
+    std::shared_ptr<KomunikatyNagrywane> nagrywane = std::make_shared<KomunikatyNagrywane>();
+    std::shared_ptr<Komunikaty> poprzednie = UstawKomunikaty(nagrywane);
+    ~Cicho() { UstawKomunikaty(poprzednie); }
+  } cicho;
+  std::vector<std::string> wynik;
+  for (const auto& fd : z_->aFormularzDane) {
+    // The main returns: each attachment goes inside its return's document.
+    const ModulFormularza* m = RejestrModulow::Instancja().Znajdz(fd->cFormularz);
+    if (!m || !m->zeznanie || !z_->WSkladzie(*fd)) continue;
+    const auto e = std::dynamic_pointer_cast<EDeklaracja>(fd->StworzEDeklaracje());
+    if (!e || e->SprawdzSchemat(TrybSprawdzenia::NaZadanie) != WynikSchematu::Nieprawidlowa) continue;
+    const auto& wpisy = cicho.nagrywane->wpisy();
+    wynik.push_back(z_->OpisFormularza(*fd) + ": " + (wpisy.empty() ? std::string() : JedenWiersz(wpisy.back().tekst)));
+  }
+  return wynik;
+}
 
 void SerializatorAplikacji::przelaczPokazujInformacje() {
   s_->przelaczPokazujInformacje();

@@ -35,6 +35,8 @@ class ZestawienieAplikacji : public Zestawienie {
   std::string ZQUID() const override;
   std::vector<std::string> NaprawioneTeksty() const override;
   std::vector<std::string> BrakiWydruku() const override;
+  std::vector<std::string> ZeznaniaNieDoZlozenia() const override;
+  std::vector<std::string> EDeklaracjeNiezgodneZeSchematem() const override;
   FormularzZestawienie& zestaw() const { return *z_; }
 
  private:

@@ -149,6 +149,18 @@ int DrukujDoPDF(StanProgramu& s, const ParametryStartu& p) {
     const std::vector<std::string> braki = s.oAktywneZestawienie->BrakiWydruku();
     for (const std::string& b : braki)
       std::cerr << s.NazwaProgramu << ": wydruk do PDF niepełny: " << JedenWiersz(b) << '\n';
+    // A return that may not be filed as printed is the graver of the two: whoever files the
+    // printout by its status alone would file it.
+    const std::vector<std::string> nieDoZlozenia = s.oAktywneZestawienie->ZeznaniaNieDoZlozenia();
+    for (const std::string& n : nieDoZlozenia)
+      std::cerr << s.NazwaProgramu << ": zeznanie nie do złożenia: " << JedenWiersz(n) << '\n';
+    // An e-declaration its official schema refuses is never passed over in silence: the
+    // printout's figures are the document's.
+    const std::vector<std::string> niezgodne = s.oAktywneZestawienie->EDeklaracjeNiezgodneZeSchematem();
+    for (const std::string& n : niezgodne)
+      std::cerr << s.NazwaProgramu << ": e-deklaracja niezgodna ze schematem: " << n << '\n';
+    if (!nieDoZlozenia.empty()) return kPdfNieDoZlozenia;
+    if (!niezgodne.empty()) return kPdfNiezgodnyZeSchematem;
     return braki.empty() ? kPdfWydrukowany : kPdfNiepelny;
   }
   if (w.rozpoczety && w.stron == 0)

@@ -43,6 +43,10 @@ enum KodWydrukuPDF : int {
   kPdfNieZapisany = 5,        // the PDF file could not be written
   kPdfNiepelny = 6,           // the PDF file was written without the whole set: a form of it is not
                               // in the file, or an attachment in it is taken by no return of the set
+  kPdfNieDoZlozenia = 7,      // the PDF file was written, but a return in it cannot be filed as it
+                              // stands (a joint return that a spouse's PIT-36L bars): its pages say so
+  kPdfNiezgodnyZeSchematem = 8,  // the PDF file was written, but the e-declaration of a return in it
+                                 // fails its official schema
 };
 
 // The unattended print of the whole set; gives the exit status above.

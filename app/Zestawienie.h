@@ -31,6 +31,12 @@ class Zestawienie {
   // What the last print of the whole set left out of it, or printed though no return of the
   // set takes it, one sentence each; empty when it printed the set whole.
   virtual std::vector<std::string> BrakiWydruku() const = 0;
+  // Each return of the set that cannot be filed as it stands (a joint return that a spouse's
+  // PIT-36L bars), with why; empty when every return can be.
+  virtual std::vector<std::string> ZeznaniaNieDoZlozenia() const = 0;
+  // Each return of the set whose e-declaration, built now from the set as it stands, fails its
+  // form's official schema, with the schema's errors; empty when none does.
+  virtual std::vector<std::string> EDeklaracjeNiezgodneZeSchematem() const = 0;
 };
 
 }  // namespace qv

@@ -214,7 +214,9 @@ class EDeklaracja {
   // Lets the user save the document as an XML file.
   EDeklaracja& ZapiszDoPliku();
   // True (and the user told why, in the words of aBlokady) when the document may not be
-  // `czynnosc` ("podpisać", "zapisać", "wysłać").
+  // `czynnosc` ("podpisać", "zapisać", "wysłać"); and when its made document fails its form's
+  // official schema and the user, told the schema's errors, does not go on (nobody answering,
+  // it does not). Every signing, writing and sending asks it first.
   bool Zablokowana(const std::string& czynnosc) const;
   // The schema file for a document type ("PIT/O (30)" -> PIT_O(30)*.xsd), the last one in
   // name order when several match; "" when none.

@@ -36,21 +36,43 @@ std::string Szczegoly(const std::vector<std::string>& bledy) {
 }  // namespace
 
 bool EDeklaracja::Zablokowana(const std::string& czynnosc) const {
-  if (aBlokady.empty()) return false;
-  std::string t = "Nie można " + czynnosc + " e-deklaracji " + std::string(Obetnij(PobierzNazweDoWyswietlenia())) + ".";
-  for (const std::string& b : aBlokady) t += "\r\n\r\n" + b;
-  NIEPOWODZENIE(t);
-  return true;
+  const std::string nazwa(Obetnij(PobierzNazweDoWyswietlenia()));
+  if (!aBlokady.empty()) {
+    std::string t = "Nie można " + czynnosc + " e-deklaracji " + nazwa + ".";
+    for (const std::string& b : aBlokady) t += "\r\n\r\n" + b;
+    NIEPOWODZENIE(t);
+    return true;
+  }
+  // A document its own official schema refuses is never signed, written or sent without its
+  // errors named: the gateway refuses it too. The user hears them and decides; without anybody
+  // to answer (the unattended modes) it stays.
+  if (!oXMLDocument) return false;
+  const std::string typ = PobierzTyp() + " (" + PobierzWariant() + ")";
+  const fs::path schemat = ZnajdzSchemat(typ, KatalogSchematow());
+  std::error_code ec;
+  if (schemat.empty() || !fs::is_regular_file(schemat, ec)) return false;
+  WynikWalidacji wynik;
+  try {
+    wynik = oXMLDocument->schemaValidate(schemat);
+  } catch (const std::exception& e) {
+    DIAGNOSTYKA().trace("Zablokowana", e.what());
+    return false;
+  }
+  if (wynik.stan != WynikWalidacji::Stan::Niezgodny) return false;
+  return !PYTANIE("E-deklaracja " + nazwa + " nie jest zgodna z oficjalnym schematem dokumentu " + typ + "." +
+                  Szczegoly(OpisyBledowSchematu(wynik.bledy, PobierzTyp())) +
+                  "\r\n\r\nSystem e-Deklaracji odrzuci taki dokument. Popraw formularz i utwórz e-deklarację "
+                  "ponownie.\r\n\r\nCzy mimo to chcesz " + czynnosc + " e-deklarację " + nazwa + "?");
 }
 
 EDeklaracja& EDeklaracja::ZapiszDoPliku() {
+  if (!oXMLDocument) StworzXML();
   if (Zablokowana("zapisać")) return *this;
   const WyborPlikuZapisu& wybor = AktywnyWyborPlikuZapisu();
   if (!wybor) {
     NIEPOWODZENIE("Zapis e-deklaracji do pliku wymaga okna wyboru pliku, niedostępnego w tym trybie pracy.");
     return *this;
   }
-  if (!oXMLDocument) StworzXML();
   DialogZapisuPliku dialog{"Zapis e-deklaracji", "Plik XML (*.xml)", "*.xml", "xml",
                            NORMALIZUJNAZWEPLIKU(PobierzKodNazwe())};
   for (;;) {

@@ -1,8 +1,8 @@
 #pragma once
 // A taxpayer's PIT-36 of 84 000 and a PIT-38 with `kopie` copies of PIT/ZG (Germany), every
 // fourth tied to the PIT-38 and the rest to the PIT-36, made the active set: what the PIT/ZG
-// benchmarks compute and what the PIT/ZG print benchmark prints. nullptr (the benchmark skipped
-// with the reason) when it cannot be made.
+// benchmarks compute and what the PIT/ZG print benchmark prints, its filer the tests' Nowak.
+// nullptr (the benchmark skipped with the reason) when it cannot be made.
 
 #include <benchmark/benchmark.h>
 
@@ -14,6 +14,7 @@
 #include "forms/engine/dane/StanSilnika.h"
 #include "forms/set/FormularzZestawienie.h"
 #include "platform/ui/Komunikaty.h"
+#include "tests/pomocnicze/DaneOsobyTestowe.h"
 
 namespace qv::bench {
 
@@ -27,6 +28,9 @@ inline std::unique_ptr<FormularzZestawienie> ZestawPit36ZKopiamiPitZG(benchmark:
   // taken by none, and its print would not be the whole set.
   z->lPit36[1] = z->lPit38[1] = true;
   z->nPitZG[1] = kopie;
+  // A filer the e-declarations can name: the print checks each return's document against its
+  // schema, and a set without one would be a set of documents the schema refuses.
+  test::WpiszNowakow(*z);
   pit36 = z->StworzFormularze() ? z->ZnajdzFormularz(1, std::string("PIT36")) : nullptr;
   if (pit36 == nullptr) {
     stan.SkipWithError("nie udało się złożyć zestawu z PIT-36");

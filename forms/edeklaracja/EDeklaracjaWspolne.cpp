@@ -53,6 +53,11 @@ EDeklaracjaWspolne& EDeklaracjaWspolne::StworzPodmioty(const std::string& pozPod
                                                        const std::string& identyfikatorMalzonka, bool malzonekZawsze,
                                                        bool zAdresami) {
   const bool wspolne = oFD->Zestawienie() != nullptr && oFD->Zestawienie()->nSklada() == 2;
+  // A return the set cannot file as it stands (a joint return that a spouse's PIT-36L bars)
+  // is built for the user to see, but never signed, written or sent: the reason and the way
+  // out stop the document.
+  if (oGlownaEDeklaracja == this && oFD->Zestawienie())
+    if (const std::string powod = oFD->Zestawienie()->NieDoZlozenia(*oFD); !powod.empty()) DodajBlokade(powod);
   auto p = std::make_unique<EDeklaracjaOsobaFizyczna>("Podmiot1");
   p->cRola = "Podatnik";
   p->cPoz = pozPodatnika;

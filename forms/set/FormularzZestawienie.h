@@ -144,6 +144,11 @@ class FormularzZestawienie : public ZestawienieFormularzy, public DaneOsoboweZes
   // the linear rate (PIT-36L) may not be taxed jointly. The returns all stay in the set; the
   // text says what the user can do. Empty when nothing bars it.
   std::string WspolneRozliczenieWykluczone() const;
+  // The joint return (PIT-36 or PIT-37 of a joint set) while that bar holds.
+  std::string NieDoZlozenia(const FormularzDane& fd) const override;
+  std::string NapisNaWydruku(const FormularzDane& fd) const override;
+  // Each return of the set that cannot be filed as it stands, with why (NieDoZlozenia).
+  std::vector<std::string> ZeznaniaNieDoZlozenia() const;
   void AktywizujFormularz(std::optional<int> sklada = std::nullopt, std::optional<std::string> kod = std::nullopt,
                           std::optional<int> zalacznikNr = std::nullopt,
                           std::optional<std::string> zalacznikDo = std::nullopt);

@@ -114,6 +114,26 @@ std::string FormularzZestawienie::WspolneRozliczenieWykluczone() const {
   return t;
 }
 
+std::string FormularzZestawienie::NieDoZlozenia(const FormularzDane& fd) const {
+  if (!ZeznanieWspolne(fd.cFormularz) || fd.cZalacznikDo) return {};
+  return WspolneRozliczenieWykluczone();
+}
+
+std::string FormularzZestawienie::NapisNaWydruku(const FormularzDane& fd) const {
+  if (NieDoZlozenia(fd).empty()) return {};
+  return "NIE SKŁADAĆ: małżonkowie nie mogą rozliczyć się wspólnie, gdy jedno z nich składa zeznanie " +
+         NazwaFormularza("PIT36L") + " (art. 6 ust. 8 ustawy). Zmień sposób rozliczenia na \"Małżeństwo osobno\".";
+}
+
+std::vector<std::string> FormularzZestawienie::ZeznaniaNieDoZlozenia() const {
+  std::vector<std::string> wynik;
+  for (const auto& fd : aFormularzDane)
+    if (WSkladzie(*fd))
+      if (const std::string powod = NieDoZlozenia(*fd); !powod.empty())
+        wynik.push_back(OpisFormularza(*fd) + ": " + powod);
+  return wynik;
+}
+
 FormularzDane* FormularzZestawienie::ZnajdzFormularz(std::optional<int> sklada, std::optional<std::string> kod,
                                                      std::optional<int> zalacznikNr,
                                                      std::optional<std::string> zalacznikDo) const {

@@ -83,6 +83,10 @@ struct AtrapaZestawienia : qv::Zestawienie {
   std::string ZQUID() const override { return zquid; }
   std::vector<std::string> naprawione;
   std::vector<std::string> NaprawioneTeksty() const override { return naprawione; }
+  std::vector<std::string> nieDoZlozenia;
+  std::vector<std::string> ZeznaniaNieDoZlozenia() const override { return nieDoZlozenia; }
+  std::vector<std::string> niezgodne;
+  std::vector<std::string> EDeklaracjeNiezgodneZeSchematem() const override { return niezgodne; }
   std::vector<std::string> braki;
   std::vector<std::string> BrakiWydruku() const override { return braki; }
 };

@@ -29,6 +29,8 @@
 #include "edecl/wysylka/PotwierdzenieUPO.h"
 #include "forms/pit37/edeklaracja/EDeklaracjaPit37.h"
 #include "app/SerializatorAplikacji.h"
+#include "forms/set/FormularzZestawienie.h"
+#include "tests/pomocnicze/DaneOsobyTestowe.h"
 #include "platform/net/UstawieniaBramki.h"
 #include "tests/platform/net/ProcesTestowy.h"
 
@@ -135,6 +137,51 @@ TEST_F(PlanEDeklaracjiProgramu, PrzyciskWstazkiOtwieraZestawienieOtwartegoZestaw
   EXPECT_EQ(OtwartyPlanEDeklaracji(), nullptr);
   EXPECT_FALSE(przyciskEDeklaracji().widget()->isEnabled());
   EXPECT_EQ(komunikaty->bezOdpowiedzi(), 0) << wszystkie();
+  EXPECT_TRUE(modalne.nieoczekiwane.isEmpty()) << modalne.nieoczekiwane.join(", ").toStdString();
+}
+
+// A joint PIT-37 that the spouse's PIT-36L bars (art. 6 ust. 8): the e-declaration window opened
+// over the set makes her PIT-36L's document and not the joint return's, so nothing can sign,
+// write or send the joint return; the user hears the bar and the way out.
+TEST_F(PlanEDeklaracjiProgramu, WspolneZeznanieWykluczonePrzezPit36LNieJestPodpisywane) {
+  test::OknaModalne modalne;
+  const std::string wspolny = katalog / "wspolny.pit";
+  {
+    auto z = std::make_shared<FormularzZestawienie>();
+    serializator().UstawZestawienie(z);
+    z->cRok = "2025";
+    z->UstawSklada(2);
+    test::WpiszNowakow(*z);
+    z->DaneOsobowe(2, DanaOsoby::NIP) = "1234563218";
+    z->DaneOsobowe(2, DanaOsoby::Identyfikator) = "0";
+    z->lPit37[1] = true;
+    z->lPit36L[2] = true;
+    ASSERT_TRUE(z->StworzFormularze());
+    z->ZnajdzFormularz(1, std::string("PIT37"))->T(52, "50000.00");
+    z->ZnajdzFormularz(2, std::string("PIT36L"))->T(28, "200000.00");
+    z->ObliczWszystko();
+    ASSERT_TRUE(serializator().Zapisz(wspolny, true));
+    ASSERT_TRUE(serializator().Zamknij());
+  }
+  komunikaty->wyczysc();
+  komunikaty->odpowiadaj(false);  // the filing mode stays as it is
+  ASSERT_TRUE(Stan().Serializator->otworz(wspolny));
+  const std::string bar = serializator().zestawienie()->WspolneRozliczenieWykluczone();
+  ASSERT_FALSE(bar.empty());
+  komunikaty->wyczysc();
+  przyciskEDeklaracji().widget()->click();
+  QApplication::processEvents();
+  PlanEDeklaracjiOkno* plan = OtwartyPlanEDeklaracji();
+  ASSERT_NE(plan, nullptr);
+  ASSERT_EQ(eDeklaracje().size(), 1u) << wszystkie();
+  EXPECT_EQ(eDeklaracje()[0]->PobierzTyp(), "PIT-36L");
+  ASSERT_EQ(plan->lista()->count(), 1);
+  bool powiedziano = false;
+  for (const auto& w : komunikaty->wpisy())
+    powiedziano = powiedziano || (w.tekst.rfind("E-deklaracji Pit-37 nie utworzono.", 0) == 0 &&
+                                  w.tekst.find(bar) != std::string::npos);
+  EXPECT_TRUE(powiedziano) << wszystkie();
+  EXPECT_NE(bar.find("Zmień sposób rozliczenia na \"Małżeństwo osobno\""), std::string::npos);
   EXPECT_TRUE(modalne.nieoczekiwane.isEmpty()) << modalne.nieoczekiwane.join(", ").toStdString();
 }
 

@@ -80,6 +80,37 @@ TEST(ZestawNiepelnyProgramu, WydrukBezZeznaniaMaWlasnyStatus) {
   KoniecProgramu();
 }
 
+// A return whose e-declaration its official schema refuses (a PIT-38 whose filer has no NIP):
+// the PDF is written, and the print ends with status 8, the return named with the schema's
+// errors on a line of its own; the same set with the filer's NIP ends with 0.
+TEST(ZestawNiepelnyProgramu, EDeklaracjaNiezgodnaZeSchematemMaWlasnyStatus) {
+  TymczasowyKatalog katalog;
+  auto komunikaty = PrzygotujProgram();
+  {
+    Okno okno(QSize(1000, 700));
+    const auto z = ZestawWOknie(okno, [](FormularzZestawienie& z) { z.lPit38[1] = true; });
+    ASSERT_NE(z, nullptr);
+    auto [kod, bledy] = DrukujBezObslugi(katalog / "z-nip.pdf");
+    EXPECT_EQ(kod, kPdfWydrukowany) << bledy;
+    EXPECT_EQ(bledy.find("niezgodna ze schematem"), std::string::npos) << bledy;
+
+    z->DaneOsobowe(1, DanaOsoby::NIP) = "";
+    z->ObliczWszystko();
+    std::tie(kod, bledy) = DrukujBezObslugi(katalog / "bez-nip.pdf");
+    EXPECT_EQ(kod, kPdfNiezgodnyZeSchematem) << bledy;
+    EXPECT_EQ(kod, 8);
+    EXPECT_NE(bledy.find("\nYearender 2025: e-deklaracja niezgodna ze schematem: PIT-38: Struktura pliku XML nie jest "
+                         "prawidłowa. Formularz PIT-38, element NIP: wartość \"\" ma niedozwoloną postać.\n"),
+              std::string::npos)
+        << bledy;
+    EXPECT_GT(StronyPdf(katalog / "bez-nip.pdf"), 0);
+
+    ASSERT_TRUE(SerializatorProgramu().Zamknij());
+    Stan().GOkno = nullptr;
+  }
+  KoniecProgramu();
+}
+
 // A PIT/M beside a PIT-37 (PIT-37 52 = 60 000.00, 53 = 3 000.00, 56 = 3 500; PIT/M 6 = 12 000.00,
 // 7 = 2 000.00, 10 = 800): the set, saved and opened in the program's window, opens with the
 // notice naming the PIT/M, the return it needs and what to do; PIT-37 takes none of its income,

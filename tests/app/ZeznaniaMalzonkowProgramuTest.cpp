@@ -29,6 +29,7 @@
 #include "forms/sections/dane/UzasadnienieOrdZu.h"
 #include "forms/set/FormularzZestawienie.h"
 #include "forms/set/Serializator.h"
+#include "tests/pomocnicze/WydrukBezObslugi.h"
 #include "platform/core/Liczba.h"
 
 namespace qv {
@@ -233,9 +234,25 @@ TEST_F(ZeznaniaMalzonkowProgramu, Pit36LMalzonkaWykluczaWspolneIZostaje) {
   ASSERT_NE(pit36L, nullptr);
   EXPECT_EQ(pit36L->W(28), Liczba::z("200000"));
   EXPECT_EQ(Wydrukuj(z, "liniowy.pdf"), 5 + 6);
+  // The joint PIT-37 cannot be filed as it stands: every page of its printout (after her
+  // PIT-36L's six, in the print's order) says so, hers do not.
+  const std::string napis = "NIE SKŁADAĆ";
+  for (int strona = 1; strona <= 6 + 5; ++strona)
+    EXPECT_EQ(test::TekstPdf(katalog / "liniowy.pdf", strona, strona).find(napis) != std::string::npos, strona > 6)
+        << "strona " << strona;
+  EXPECT_EQ(z.ZeznaniaNieDoZlozenia().size(), 1u);
+  // The joint PIT-37's e-declaration is not made, so it is never signed, written or sent: the
+  // user hears the bar and the way out. Her PIT-36L's is made.
+  komunikaty->wyczysc();
   z.StworzEDeklaracjeWszystkie();
   EXPECT_NE(z.ZnajdzEDeklaracje(*pit36L), nullptr);
-  EXPECT_NE(z.ZnajdzEDeklaracje(*z.ZnajdzFormularz(1, std::string("PIT37"))), nullptr);
+  EXPECT_EQ(z.ZnajdzEDeklaracje(*z.ZnajdzFormularz(1, std::string("PIT37"))), nullptr);
+  bool powiedziano = false;
+  for (const std::string& n : Teksty(KomunikatyNagrywane::Rodzaj::Niepowodzenie))
+    powiedziano = powiedziano || (n.rfind("E-deklaracji Pit-37 nie utworzono.", 0) == 0 &&
+                                  n.find(z.WspolneRozliczenieWykluczone()) != std::string::npos);
+  EXPECT_TRUE(powiedziano) << Dolacz(Teksty());
+  EXPECT_NE(z.WspolneRozliczenieWykluczone().find("\"Małżeństwo osobno\""), std::string::npos);
 
   ASSERT_TRUE(ser().Zapisz());
   komunikaty->odpowiadaj(false);
@@ -345,12 +362,21 @@ TEST(ZeznaniaMalzonkowWydruk, Pit36LMalzonkiPodPdfNazywaWykluczenie) {
   for (auto& a : argumenty) argv.push_back(a.data());
   argv.push_back(nullptr);
   ::testing::internal::CaptureStderr();
-  MAIN(static_cast<int>(argumenty.size()), argv.data(), PolaczCzesciProgramu);
+  const int kod = MAIN(static_cast<int>(argumenty.size()), argv.data(), PolaczCzesciProgramu);
   const std::string bledy = ::testing::internal::GetCapturedStderr();
   EXPECT_NE(bledy.find("PYTANIE (nie): Małżonkowie nie mogą rozliczyć się wspólnie: małżonek składa zeznanie PIT-36L"),
             std::string::npos)
       << bledy;
   EXPECT_EQ(StronyPdf(pdf), 5 + 6);
+  // The PDF is written, but the joint return in it may not be filed: a status of its own, and
+  // the return named with why on a line of its own.
+  EXPECT_EQ(kod, kPdfNieDoZlozenia) << bledy;
+  EXPECT_EQ(kod, 7);
+  EXPECT_NE(bledy.find("Yearender 2025: zeznanie nie do złożenia: PIT-37 podatnika: Małżonkowie nie mogą rozliczyć "
+                       "się wspólnie"),
+            std::string::npos)
+      << bledy;
+  EXPECT_NE(test::TekstPdf(pdf, 7, 7).find("NIE SKŁADAĆ"), std::string::npos);
   KoniecProgramu();
 }
 

@@ -202,6 +202,44 @@ TEST_F(Schematy, ZapisDoPlikuIPonowneOtwarcieDajaTenSamTekst) {
   EXPECT_TRUE(wybory.empty());
 }
 
+// A document its own official schema refuses is never signed, written or sent without its
+// errors named: each of the three asks, naming them, and "no" (as nobody answering gives) keeps
+// it; a valid document goes without a word.
+TEST_F(Schematy, NiezgodnyZeSchematemNieIdzieBezSlowa) {
+  Pit38 zly;
+  zly.zlaKolejnosc = true;
+  zly.StworzWszystko("Pit-38", "PIT38 1");
+  for (const char* czynnosc : {"podpisać", "zapisać", "wysłać"}) {
+    SCOPED_TRACE(czynnosc);
+    for (bool odpowiedz : {false, true}) {
+      komunikaty_->odpowiadaj(odpowiedz);
+      EXPECT_EQ(zly.Zablokowana(czynnosc), !odpowiedz);
+      ASSERT_FALSE(komunikaty().empty());
+      const std::string& t = komunikaty().back().tekst;
+      EXPECT_EQ(komunikaty().back().rodzaj, KomunikatyNagrywane::Rodzaj::Pytanie);
+      EXPECT_EQ(t.rfind("E-deklaracja Pit-38 nie jest zgodna z oficjalnym schematem dokumentu PIT-38 (18).", 0), 0u) << t;
+      EXPECT_NE(t.find("poz. 7"), std::string::npos) << t;
+      EXPECT_NE(t.find(std::string("Czy mimo to chcesz ") + czynnosc + " e-deklarację Pit-38?"), std::string::npos) << t;
+    }
+  }
+  // Writing it to a file: "no" writes nothing.
+  std::vector<DialogZapisuPliku> dialogi;
+  UstawWyborPlikuZapisu([&](const DialogZapisuPliku& d) {
+    dialogi.push_back(d);
+    return std::optional<fs::path>(folder_ / "zly.xml");
+  });
+  komunikaty_->odpowiadaj(false);
+  zly.ZapiszDoPliku();
+  EXPECT_TRUE(dialogi.empty());
+  EXPECT_FALSE(fs::exists(folder_ / "zly.xml"));
+
+  Pit38 dobry;
+  dobry.StworzWszystko("Pit-38", "PIT38 1");
+  const std::size_t przed = komunikaty().size();
+  EXPECT_FALSE(dobry.Zablokowana("podpisać"));
+  EXPECT_EQ(komunikaty().size(), przed);
+}
+
 TEST_F(Schematy, WyszukiwanieSchematu) {
   for (const char* plik : {"PIT_O(30)_Z28_v1-0E.xsd", "PIT_O(30)_Z3X_v1-0E.xsd", "PIT_OX(30)_v1-0E.xsd", "PIT_O(30).txt"})
     std::ofstream(folder_ / plik) << "<x/>";

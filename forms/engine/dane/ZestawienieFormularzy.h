@@ -73,6 +73,18 @@ class ZestawienieFormularzy {
     return nSklada() == 1 || ZeznanieWspolne(kodZeznania) ? 1 : osoba;
   }
 
+  // Why return `fd` cannot be filed as the set holds it, "" when it can (a joint return that a
+  // spouse's PIT-36L bars): its e-declaration is then not signed, written or sent, and its
+  // printout carries `NapisNaWydruku`, the same in a line the page has room for.
+  virtual std::string NieDoZlozenia(const FormularzDane& fd) const {
+    (void)fd;
+    return {};
+  }
+  virtual std::string NapisNaWydruku(const FormularzDane& fd) const {
+    (void)fd;
+    return {};
+  }
+
   // True for the forms the couple files jointly: PIT-2K and PIT/D always; PIT-36, PIT-37 and
   // PIT/O when the set is filed jointly (a PIT/O copy asks ZeznanieWspolne of its own return).
   virtual bool CzySkladanyWspolnie(std::string_view kod) const {

@@ -123,6 +123,9 @@ class Formularz : public StronaPol {
   int aktPole = 0;        // the active field, 0 none
   int aktPoleP = 0;       // the field to select when the page is next activated
   AkcjaTla Tlo;
+  // Drawn over the fields of a full drawing, when set (the printout's mark of a return the set
+  // cannot file as it stands).
+  AkcjaTla NaWierzchu;
   Plotno* oPSForm = nullptr;  // the surface drawn into now
   AkcjaNaZmianePola NaZmianePola;
   Rozmiar PSPageSize;

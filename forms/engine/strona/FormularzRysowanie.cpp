@@ -134,6 +134,7 @@ bool Formularz::Rysuj(Plotno& bitmapaPS, Plotno& cel, bool drukowanie, bool wycz
         if (drukowanie && pole != nullptr && !pole->lDrukuj) continue;
         RysujPoleEx(i, i == aktPole, false);
       }
+      if (NaWierzchu) NaWierzchu(*this);
     }
     if (sumatorNadStrona) rysujSumator();
     X = oX;

@@ -5,6 +5,7 @@
 
 #include "forms/engine/strona/Formularz.h"
 #include "forms/engine/dane/FormularzDane.h"
+#include "forms/engine/dane/ZestawienieFormularzy.h"
 #include "forms/engine/strona/FormularzSrodowisko.h"
 #include "forms/engine/strona/StronyFormularza.h"
 #include "platform/core/Diagnostyka.h"
@@ -111,6 +112,21 @@ void FormularzWydruk::UstalPole(bool poziomo) {
     drukarka_.przygotujPole(pole_, 2110, 2960);
 }
 
+namespace {
+
+// The mark along the foot of the printed page, left of the page's own footer, where it hides
+// none of the form's fields: a white band framed in red, the text in it.
+void NapisNaStronie(Formularz& f, const std::string& napis) {
+  const Prostokat obszar = f.ObszarWydruku();
+  const double lewa = obszar.x1 + 20, prawa = obszar.x1 + obszar.szerokosc() * 0.78, dol = obszar.y1 + 5,
+               gora = dol + 70;
+  f.ProstW({lewa, dol}, {prawa, gora}, Kolor::paleta(Kolor::kBialy));
+  f.ProstK({lewa, dol}, {prawa, gora}, Kolor::paleta(Kolor::kCzerwony));
+  f.Tekst({lewa + 10, dol + 18}, prawa - lewa - 20, 30, napis);
+}
+
+}  // namespace
+
 bool FormularzWydruk::DrukujStronyFormularza() {
   if (!otwarte_) return false;
   KoloryWydruku kolory(drukarka_);
@@ -135,6 +151,10 @@ bool FormularzWydruk::DrukujStronyFormularza() {
     if (!PYTANIE(pytanie)) return false;
     OdswiezEkran();
   }
+  // A return the set cannot file as it stands carries why on every printed page, over its
+  // fields, so that the printout is never filed for it.
+  const FormularzDane* fd = STAN().oAktywnyFormularzDane();
+  const std::string napis = fd && fd->Zestawienie() ? fd->Zestawienie()->NapisNaWydruku(*fd) : std::string();
   for (int i = 1; i <= ile; ++i) {
     auto* f = dynamic_cast<Formularz*>(strony.F(i));
     // A landscape page on a landscape sheet (the job's first sheet keeps the job's orientation).
@@ -150,7 +170,15 @@ bool FormularzWydruk::DrukujStronyFormularza() {
     // fitted, its proportions kept.
     UstalPole(poziomo);
     Plotno& ps = drukarka_.przestrzen();
-    f->Rysuj(ps, ps, true, false, {pole_[2], pole_[3]}, {pole_[4], pole_[5]}, true);
+    {
+      // The mark is this print's alone: the page drops it however the drawing ends.
+      struct Znak {
+        Formularz& f;
+        ~Znak() { f.NaWierzchu = nullptr; }
+      } znak{*f};
+      if (!napis.empty()) f->NaWierzchu = [&napis](Formularz& a) { NapisNaStronie(a, napis); };
+      f->Rysuj(ps, ps, true, false, {pole_[2], pole_[3]}, {pole_[4], pole_[5]}, true);
+    }
     BezGlifow(*f, ps, bezGlifow);
   }
   ZglosBezGlifow(bezGlifow);

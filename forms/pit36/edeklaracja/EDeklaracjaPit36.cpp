@@ -12,6 +12,7 @@
 #include "forms/pit36/oblicz/PozycjePit36.h"
 #include "forms/pit36/oblicz/SumyPit36.h"
 #include "forms/pit36/oblicz/ZalacznikiPit36.h"
+#include "forms/sections/dane/UlgiDzialalnosci.h"
 #include "forms/set/FormularzZestawienie.h"
 #include "forms/set/OfertyModulow.h"
 #include "lib/basics/NIP.h"
@@ -107,6 +108,9 @@ EDeklaracja& EDeklaracjaPit36::Stworz() {
     oNaglowek->Stworz();
   }
   UwagiOUrzedzie(fd.Pole(9));
+  // No PIT/WOT goes with the document: a WOT deduction stops it.
+  for (int p : {224, 225})
+    if (!fd.W(p).zero()) DodajBlokade(UwagaOBrakuPitWOT(std::to_string(p)));
   lNajpierwOswiadczeniePotemPouczenie = true;
   lNajpierwZalacznikiPotemPouczenie = false;
   cPouczenia = "1";

@@ -1,14 +1,18 @@
 // PIT-36: the minor children's income, losses and contributions, the deductions from income,
 // the adjustments of the tax base, the tax by the scale for one person or for spouses, the
 // deductions from the tax and the tax due against the advances (sections E.3 to K).
+#include <optional>
 #include <string>
 
 #include "forms/engine/dane/FormularzDane.h"
 #include "forms/pit36/oblicz/ObliczPit36.h"
 #include "forms/pit36/oblicz/ObliczPit36Kroki.h"
+#include "forms/pit36/oblicz/PozycjePit36.h"
 #include "forms/pit36/oblicz/SumyPit36.h"
 #include "forms/pit36/oblicz/ZalacznikiPit36.h"
 #include "forms/sections/dane/SkalaPodatkowa.h"
+#include "forms/sections/dane/UlgiDzialalnosci.h"
+#include "forms/sections/dane/ZrodlaStrat.h"
 #include "forms/set/FormularzZestawienie.h"
 #include "platform/core/Tekst.h"
 
@@ -27,6 +31,35 @@ void Kolejno(FormularzDane& fd, Liczba reszta, std::initializer_list<int> pozycj
 // Every filing method but the individual one halves the base and doubles the tax.
 bool Indywidualnie(const FormularzDane& fd) { return fd.Pole(6) == "1"; }
 
+// The income of a source in column c's table (rows 1 to 10), as the table's total counts it.
+Liczba DochodZrodla(const FormularzDane& fd, int c, ZrodloPrzychodow zrodlo) {
+  const int d = kPrzesuniecieMalzonkaPit36 * c;
+  auto W = [&](int p) { return fd.W(p + d); };
+  switch (zrodlo) {
+    case ZrodloPrzychodow::Praca: return W(79);
+    case ZrodloPrzychodow::Emerytury: return W(85);
+    case ZrodloPrzychodow::Dzialalnosc: return W(89) + (fd.W(36 + c) == Liczba(1) ? Liczba() : W(92));
+    case ZrodloPrzychodow::DzialySpecjalne: return W(95);
+    case ZrodloPrzychodow::Osobiscie: return W(100);
+    case ZrodloPrzychodow::PrawaMajatkowe: return W(107);
+    case ZrodloPrzychodow::Zbycie: return W(114);
+    case ZrodloPrzychodow::Nierejestrowana: return W(118);
+    case ZrodloPrzychodow::Przetworzone: return W(122);
+    case ZrodloPrzychodow::Inne: return W(126) + W(130) + W(132) + W(134);
+  }
+  return {};
+}
+
+// The income of the sources column c's loss text (205, sub-field 2 the filer's, 3 the joint
+// spouse's) names; none when it names no source (the loss is then held to the whole income).
+std::optional<Liczba> DochodZrodelStraty(const FormularzDane& fd, int c) {
+  const std::vector<ZrodloPrzychodow> zrodla = ZrodlaWymienione(fd.Pole(205, 2 + c));
+  if (zrodla.empty()) return std::nullopt;
+  Liczba dochod;
+  for (ZrodloPrzychodow zr : zrodla) dochod += DochodZrodla(fd, c, zr);
+  return dochod;
+}
+
 void StratySkladki(KontekstObliczenia& k) {
   FormularzDane& fd = k.fd;
   FormularzZestawienie& z = k.z;
@@ -36,7 +69,13 @@ void StratySkladki(KontekstObliczenia& k) {
   fd.P(204, WartosciPitMPit36(z, k.nMalz, 1));
   for (int c : {0, 1}) {
     const Liczba dochod = fd.W(137 + 62 * c) + fd.W(201 + c);
-    fd.Ogr(206 + c, dochod);
+    // A loss of earlier years is deducted from the income of its own source only (art. 9
+    // ust. 3: "o wysokość straty ze źródła przychodów ... podatnik może obniżyć dochód
+    // uzyskany z tego źródła"); what that income does not take stays for the years after.
+    const std::optional<Liczba> zeZrodel = DochodZrodelStraty(fd, c);
+    const Liczba limitStraty = zeZrodel ? min(dochod, *zeZrodel) : dochod;
+    if (k.naEkranie && k.nPoz == 206 + c && zeZrodel) fd.OgrInfo(206 + c, limitStraty, UwagaOStracieZeZrodla(limitStraty));
+    fd.Ogr(206 + c, limitStraty);
     fd.Ogr(208 + c, dochod - fd.W(206 + c));
     fd.P(210 + c, dochod - (fd.W(206 + c) + fd.W(208 + c)));
   }
@@ -62,16 +101,28 @@ void OdliczeniaOdDochodu(KontekstObliczenia& k) {
   // Each deduction holds at most the income left after those before it (art. 26 ust. 1); the
   // business reliefs (214 to 226, the research relief first) at most the business income of
   // row 3 left after the business reliefs before them as well, so that none shows more than
-  // it takes and the rest carries on.
+  // it takes and the rest carries on; the prototype relief (art. 26ga: "nie może w roku
+  // podatkowym przekroczyć 10% dochodu ... z pozarolniczej działalności gospodarczej") and the
+  // expansion relief (art. 26gb: at most 1 000 000 zł a year) at most their caps.
   for (int c : {0, 1}) {
     Liczba reszta = fd.W(210 + c), resztaDzialalnosci = fd.W(89 + 62 * c);
     for (int n = 212 + c; n <= 228 + c; n += 2) {
       const bool dzialalnosc = n >= 214 + c && n <= 226 + c;
-      fd.Ogr(n, dzialalnosc ? min(reszta, resztaDzialalnosci) : reszta);
+      const Liczba pozostaly = dzialalnosc ? min(reszta, resztaDzialalnosci) : reszta;
+      // The prototype and the expansion reliefs have the statute's own caps besides the income.
+      const bool edytowana = k.naEkranie && k.nPoz == n;
+      if (n == 216 + c)
+        OgraniczUlgeNaPrototyp(fd, n, fd.W(89 + 62 * c), pozostaly, edytowana);
+      else if (n == 218 + c)
+        OgraniczUlgeNaEkspansje(fd, n, pozostaly, edytowana);
+      else
+        fd.Ogr(n, pozostaly);
       reszta -= fd.W(n);
       if (dzialalnosc) resztaDzialalnosci -= fd.W(n);
     }
   }
+  // The WOT deduction needs the PIT/WOT the set cannot hold: said as it is typed.
+  for (int c : {0, 1}) PowiadomOBrakuPitWOT(fd, 224 + c, k.nPoz == 224 + c);
   for (int c : {0, 1}) {
     Liczba odliczenia;
     for (int n = 212 + c; n <= 230 + c; n += 2) odliczenia += fd.W(n);

@@ -9,6 +9,7 @@
 #include "forms/engine/dane/WyswietlanieLiczb.h"
 #include "forms/pit36l/oblicz/PozycjePit36L.h"
 #include "forms/pit36l/oblicz/ZalacznikiPit36L.h"
+#include "forms/sections/dane/UlgiDzialalnosci.h"
 #include "forms/set/FormularzZestawienie.h"
 #include "forms/engine/dane/ModulyFormularzy.h"
 #include "forms/set/OfertyModulow.h"
@@ -74,6 +75,8 @@ EDeklaracja& EDeklaracjaPit36L::Stworz() {
     oNaglowek->Stworz();
   }
   UwagiOUrzedzie(fd.Pole(5));
+  // No PIT/WOT goes with the document: a WOT deduction stops it.
+  if (!fd.W(48).zero()) DodajBlokade(UwagaOBrakuPitWOT("48"));
   cPouczenia = "1";
   lNajpierwOswiadczeniePotemPouczenie = true;
   lNajpierwZalacznikiPotemPouczenie = true;

@@ -2,6 +2,7 @@
 #include "forms/pit36l/oblicz/ObliczPit36L.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "forms/engine/dane/FormularzDane.h"
@@ -12,6 +13,8 @@
 #include "forms/sections/dane/OdliczeniePodatkuZagranicznego.h"
 #include "forms/sections/dane/ParametryRoku.h"
 #include "forms/sections/dane/SprawdzeniaTozsamosci.h"
+#include "forms/sections/dane/UlgiDzialalnosci.h"
+#include "forms/sections/dane/ZrodlaStrat.h"
 #include "forms/sections/dane/WniosekOPP.h"
 #include "forms/sections/dane/ZalacznikPitO.h"
 #include "forms/sections/zagranica/dane/SumatoryZagraniczneDane.h"
@@ -155,12 +158,42 @@ void PrzychodyZwolnione(FormularzDane& fd) {
   for (int p : {22, 24, 26}) fd.T(p, fd.W(p + 1).zero() ? "0" : "1");
 }
 
+// The income of the sources the loss text of 38 names, of the two this return has (business
+// 30, special agricultural production 35; any other source named has none here); none when
+// the text names no source (the loss is then held to the whole income). A loss of earlier
+// years is deducted from the income of its own source only (art. 9 ust. 3).
+std::optional<Liczba> DochodZrodelStraty(const FormularzDane& fd) {
+  const std::vector<ZrodloPrzychodow> zrodla = ZrodlaWymienione(fd.Pole(38));
+  if (zrodla.empty()) return std::nullopt;
+  Liczba dochod;
+  for (ZrodloPrzychodow zr : zrodla) {
+    if (zr == ZrodloPrzychodow::Dzialalnosc) dochod += fd.W(30);
+    if (zr == ZrodloPrzychodow::DzialySpecjalne) dochod += fd.W(35);
+  }
+  return dochod;
+}
+
 // Steps 21 and 23: each deduction keeps at most the income left after those served before it,
-// `pierwsza` being served first.
-void LimityOdliczen(FormularzDane& fd, int pierwsza) {
+// `pierwsza` being served first; the health contribution, the prototype relief (art. 26ga: "nie
+// może w roku podatkowym przekroczyć 10% dochodu ... z pozarolniczej działalności
+// gospodarczej") and the expansion relief (art. 26gb: at most 1 000 000 zł a year) at most
+// their caps as well. With `powiadom` the user who has just typed a relief above its cap hears
+// of it.
+void LimityOdliczen(FormularzDane& fd, int pierwsza, bool powiadom = false) {
   Liczba reszta = fd.W(30) + fd.W(35);
   auto obsluz = [&](int p) {
-    fd.Ogr(p, p == 41 ? min(reszta, kLimitSkladkiZdrowotnejPit36L) : reszta);
+    const bool edytowana = powiadom && p == pierwsza;
+    if (p == 39) {
+      const std::optional<Liczba> zeZrodel = DochodZrodelStraty(fd);
+      const Liczba limit = zeZrodel ? min(reszta, *zeZrodel) : reszta;
+      if (edytowana && zeZrodel) fd.OgrInfo(p, limit, UwagaOStracieZeZrodla(limit));
+      fd.Ogr(p, limit);
+    } else if (p == 44)
+      OgraniczUlgeNaPrototyp(fd, p, fd.W(30), reszta, edytowana);
+    else if (p == 45)
+      OgraniczUlgeNaEkspansje(fd, p, reszta, edytowana);
+    else
+      fd.Ogr(p, p == 41 ? min(reszta, kLimitSkladkiZdrowotnejPit36L) : reszta);
     reszta -= fd.W(p);
   };
   if (pierwsza >= 39 && pierwsza <= 49) obsluz(pierwsza);
@@ -184,7 +217,9 @@ void PodstawaIPodatek(KontekstObliczenia& k) {
 
   // Steps 20 to 25: the deductions limited by the income.
   fd.Ogr(41, kLimitSkladkiZdrowotnejPit36L);
-  LimityOdliczen(fd, k.nPoz);
+  LimityOdliczen(fd, k.nPoz, k.naEkranie);
+  // The WOT deduction needs the PIT/WOT the set cannot hold: said as it is typed.
+  PowiadomOBrakuPitWOT(fd, 48, k.nPoz == 48);
   fd.P(42, OdliczeniaPitOPit36L(k.z, k.nKto, 0));
   LimityOdliczen(fd, 40);
   fd.P(43, OdliczeniaPitBRPit36L(k.z, k.nKto));

@@ -28,6 +28,10 @@ struct ParametryRoku {
   // The solidarity levy: the income above the threshold, at the rate.
   static constexpr int kProgDaniny = 1000000;
   static constexpr std::string_view kStawkaDaniny = "0.04";
+  // The business reliefs the statute caps: the prototype relief (art. 26ga) at this share of
+  // the year's business income, the expansion relief (art. 26gb) at this amount a year.
+  static constexpr std::string_view kUdzialUlgiNaPrototypDochodu = "0.10";
+  static constexpr int kLimitUlgiNaEkspansje = 1000000;
   // The flat rate of business income, of capital gains and of the sale of real estate.
   static constexpr int kStawkaLiniowaProcent = 19;
   static constexpr std::string_view kStawkaLiniowa = "0.19";

@@ -192,11 +192,13 @@ TEST_F(EDeklaracjaPit36Test, StrataBezZrodlaZapisanaZPustymZrodlem) {
   EXPECT_EQ(e->aUwagi, (std::vector<std::string>{"Brak wartości w polu P_205_1"}));
   EXPECT_EQ(e->SprawdzSchemat(TrybSprawdzenia::Cicho), WynikSchematu::Nieprawidlowa);
 
-  fd.TSub(205, 2, "pozarolnicza działalność gospodarcza 2024");
+  // The income of 124 is of other sources (row 10), rental among them: a rental loss is
+  // deducted from it.
+  fd.TSub(205, 2, "najem 2024");
   e = Zbuduj();
   Prawidlowa(*e);
   EXPECT_TRUE(e->aUwagi.empty());
-  EXPECT_TRUE(Ma(*e, "<P_205_1>pozarolnicza działalność gospodarcza 2024</P_205_1>"));
+  EXPECT_TRUE(Ma(*e, "<P_205_1>najem 2024</P_205_1>"));
   EXPECT_TRUE(Ma(*e, "<P_206>20000.00</P_206>"));
 }
 

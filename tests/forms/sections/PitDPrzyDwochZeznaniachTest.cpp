@@ -184,6 +184,52 @@ TEST_F(PitDPrzyDwochZeznaniachTest, OdliczeniaWZeznaniuWskazanym) {
 }
 
 
+// A PIT/D whose head names a return its person does not file goes with no return: the set
+// says "Jego danych nie uwzględnia żadne zeznanie ani e-deklaracja", and no return deducts it,
+// in its figures, on its page or in its document. The 1 000 of housing savings would take
+// 1 000 off a tax; each return keeps its whole tax: PIT-36 and PIT-37 3 600, PIT-28 2 550, the
+// joint PIT-37 of 60 000 each 2 x 3 600 = 7 200.
+TEST_F(PitDPrzyDwochZeznaniachTest, PitDBezZeznaniaNieOdliczaSieNigdzie) {
+  struct Przypadek {
+    const char* opis;
+    int sklada;
+    std::vector<Osoba> zeznania;
+    int gdzie;
+    std::vector<int> nalezne;  // each return's tax due, in the order of `zeznania`
+  };
+  const Przypadek przypadki[] = {
+      {"PIT/D przy PIT-36 obok PIT-37, PIT-36L i PIT-28", 1, {{&kPit37, 1}, {&kPit36L, 1}, {&kPit28, 1}}, 2,
+       {3600, 0, 2550}},
+      {"PIT/D przy PIT-28 obok PIT-37 i PIT-36", 1, {{&kPit37, 1}, {&kPit36, 1}}, 1, {3600, 3600}},
+      {"PIT/D przy PIT-37 obok PIT-36 i PIT-28", 1, {{&kPit36, 1}, {&kPit28, 1}}, 3, {3600, 2550}},
+      {"wspólny PIT-37, PIT/D przy PIT-28", 2, {{&kPit37, 1}}, 1, {7200}},
+  };
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    Zestaw(p.sklada, p.zeznania, 1, p.gdzie);
+    if (p.sklada == 2) Glowny({&kPit37, 1}).T(89, "60000.00");
+    z->ObliczWszystko();
+    const std::vector<std::string> uwagi = z->ZalacznikiBezZeznania();
+    ASSERT_EQ(uwagi.size(), 1u);
+    EXPECT_NE(uwagi[0].find("Jego danych nie uwzględnia żadne zeznanie ani e-deklaracja"), std::string::npos) << uwagi[0];
+    for (std::size_t i = 0; i < p.zeznania.size(); ++i) {
+      const Osoba& o = p.zeznania[i];
+      const Zeznanie& r = *o.zeznanie;
+      SCOPED_TRACE(r.kod);
+      FormularzDane& fd = Glowny(o);
+      const std::string dok = Dokument(fd);
+      EXPECT_EQ(dok.find("Zalacznik_PIT_D>"), std::string::npos);
+      if (r.pitD == 0) continue;  // PIT-36L takes no PIT/D
+      EXPECT_EQ(fd.W(r.pitD), Liczba());
+      EXPECT_EQ(WydrukPozycji(fd, r.pitD), "");
+      EXPECT_EQ(Element(dok, "P_" + std::to_string(r.pitD)), "");
+      EXPECT_EQ(fd.W(r.nalezny), Liczba(p.nalezne[i]));
+      EXPECT_EQ(WydrukPozycji(fd, r.nalezny), Druk(Liczba(p.nalezne[i])));
+      EXPECT_EQ(Element(dok, "P_" + std::to_string(r.nalezny)), std::to_string(p.nalezne[i]));
+    }
+  }
+}
+
 // A set saved when the whole PIT/D went to the lump sum, whatever return its head named: its
 // whole 1 000 stands in the PIT-28 column (30). The next recompute (the one at opening) gives
 // it to the named PIT-36 and says so, naming the amount and the position it was taken from.

@@ -15,6 +15,9 @@ Liczba ODLICZENIAPITD(const FormularzZestawienie& z, int nKto, int nRodzaj, int 
   if (!z.lPitD) return Liczba();
   const FormularzDane* pitD = z.ZnajdzFormularz(std::nullopt, std::string(kKodPitD));
   if (!pitD) return Liczba();
+  // A PIT/D whose head names a return its person does not file goes with no return, as the
+  // set tells the user: then no return deducts it either.
+  if (z.ZalacznikBezZeznania(*pitD)) return Liczba();
   const int kogo = z.nPitDKogo().value_or(1);
   const int osoba = nKto;
   // The request columns belong to the carrier (podatnik) and the other spouse (małżonek).

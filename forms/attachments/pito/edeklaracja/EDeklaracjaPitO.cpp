@@ -84,7 +84,8 @@ EDeklaracja& EDeklaracjaPitO::Stworz() {
   DodajKwoty2(11, 22);
   const std::vector<FormularzDane*> wszystkie = kopie();
   sekcja_P_D(wszystkie);
-  DodajKwoty2(23, 38);
+  // PIT-28's variant ends part B's numbered rows at row 9 (35): it has no row 10 (37, 38).
+  DodajKwoty2(23, kod == "PIT28" ? 35 : 38);
   if (!pusty(oFD->Pole(39, 1)) || CzyJestJakasKwota(40, 41)) {
     DodajTekst(39, true);
     DodajKwoty2(40, 41);

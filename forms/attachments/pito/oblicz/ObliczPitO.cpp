@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
+#include <string_view>
 
 #include "forms/engine/dane/WyswietlanieLiczb.h"
 #include "forms/attachments/pito/oblicz/LimityOsoby.h"
@@ -36,6 +38,21 @@ bool kolumnaMalzonka(int p) {
 
 // The positions closed for a PIT/O attached to PIT-36L.
 constexpr std::array<int, 10> kZamknietePit36L{11, 13, 15, 19, 23, 25, 27, 33, 44, 46};
+// PIT-28 takes no row 10 (art. 26hc, shares acquired): the lump-sum act's art. 11 does not
+// list it among the deductions from revenue, and the form's PIT-28 variant has no such row.
+constexpr std::array<int, 1> kZamknietePit28{37};
+
+// The positions the main return `kod` does not take, with the return's name as the notices
+// give it; none for the others.
+struct Zamkniete {
+  std::span<const int> pozycje;
+  const char* zeznanie = "";
+};
+Zamkniete ZamknieteDla(std::string_view kod) {
+  if (kod == "PIT36L") return {kZamknietePit36L, "PIT-36L"};
+  if (kod == "PIT28") return {kZamknietePit28, "PIT-28"};
+  return {};
+}
 
 template <std::size_t N>
 bool jest(const std::array<int, N>& lista, int p) {
@@ -52,8 +69,9 @@ void UstalEdytowalnosc(KontekstPitO& k) {
   const bool kopia1 = fd.nZalacznikNr.value_or(1) == 1;
   for (int p = 11; p <= 56; ++p) {
     if (p == 42 || p == 43) continue;
+    const std::span<const int> zamkniete = ZamknieteDla(k.kod).pozycje;
     const bool edytowalne = kopia1 && (!kolumnaMalzonka(p) || k.kolumnaMalzonka) &&
-                            (!jest(kZamknietePit36L, p) || k.kod != "PIT36L");
+                            std::find(zamkniete.begin(), zamkniete.end(), p) == zamkniete.end();
     for (int s = 1; s <= fd.PoleLiczbaSub(p); ++s) {
       const FormularzDanePole* w = fd.Wpis(p, s);
       if (!w || w->nSumator == kTylkoDane) continue;
@@ -306,9 +324,9 @@ void PrzeniesDoKopii1(KontekstPitO& k) {
 // counted into the totals and written into a document the return's schema refuses; it is
 // dropped, and the user is told which.
 void UsunZamknietePozycje(KontekstPitO& k) {
-  if (k.kod != "PIT36L") return;
+  const Zamkniete zamkniete = ZamknieteDla(k.kod);
   FormularzDane& fd = k.obl.fd;
-  for (int p : kZamknietePit36L) {
+  for (int p : zamkniete.pozycje) {
     const Liczba kwota = fd.WNOgr(p);
     bool cos = false;
     // Every sub-field: the internet row keeps the amount of the pair of copies in one.
@@ -319,7 +337,8 @@ void UsunZamknietePozycje(KontekstPitO& k) {
     }
     if (!cos || kwota.zero()) continue;
     POWIADOMIENIE("Kwota " + ZLOTY(kwota) + "zł z poz. " + std::to_string(p) +
-                  " załącznika PIT/O nie przysługuje do odliczenia w zeznaniu PIT-36L i została usunięta.");
+                  " załącznika PIT/O nie przysługuje do odliczenia w zeznaniu " + zamkniete.zeznanie +
+                  " i została usunięta.");
   }
 }
 

@@ -433,7 +433,8 @@ void Zapisany(Kredyt& t, const char* kod, int pozycja, const char* kredyt,
 // follows the copies; without copies a typed credit is held to the tax and never wiped.
 TEST_F(OdliczeniePodatkuZagranicznegoTest, KredytZPitZGKrajamiNaKazdymZeznaniu) {
   const Przypadek przypadki[] = {
-      // PIT-36, one person: 137 000 of income (row 124), 10 000 of losses (206) leave a base
+      // PIT-36, one person: 137 000 of income (row 124, other sources), 10 000 of losses of
+      // that source (206: a loss is deducted from its own source's income) leave a base
       // of 127 000: tax 14 400 + 32 % x 7 000 - 3 600 = 13 040. The copy: 40 000 under
       // ust. 9, 9 000 paid. Limit 13 040 x 40 000 / 137 000 = 3 807.299... = 3 807.30 below
       // the 9 000: 301 = 9 232.70, 306 = 9 233. The 9 000 stored with no sheet lines follows.
@@ -443,7 +444,7 @@ TEST_F(OdliczeniePodatkuZagranicznegoTest, KredytZPitZGKrajamiNaKazdymZeznaniu) 
          Pit36(t, 1, "137000", "", 1);
          PitZGDoPit36(t, 1, "", "40000", "9000");
          FormularzDane& fd = t.Formularz("PIT36");
-         fd.TSub(205, 2, "pozarolnicza działalność gospodarcza");
+         fd.TSub(205, 2, "najem");
          fd.T(206, "10000");
          Zapisany(t, "PIT36", 299, "9000");
        },
@@ -462,7 +463,7 @@ TEST_F(OdliczeniePodatkuZagranicznegoTest, KredytZPitZGKrajamiNaKazdymZeznaniu) 
          Pit36(t, 1, "137000", "", 1);
          PitZGDoPit36(t, 1, "", "40000", "3500");
          FormularzDane& fd = t.Formularz("PIT36");
-         fd.TSub(205, 2, "pozarolnicza działalność gospodarcza");
+         fd.TSub(205, 2, "najem");
          fd.T(206, "10000");
          Zapisany(t, "PIT36", 299, "5710.95", {{2, "60000"}, {3, "9000"}, {4, "5710.95"}});
        },
@@ -483,7 +484,7 @@ TEST_F(OdliczeniePodatkuZagranicznegoTest, KredytZPitZGKrajamiNaKazdymZeznaniu) 
          PitZGDoPit36(t, 1, "", "30000", "6000");
          PitZGDoPit36(t, 2, "", "25000", "1500", "US");
          FormularzDane& fd = t.Formularz("PIT36");
-         fd.TSub(205, 2, "pozarolnicza działalność gospodarcza");
+         fd.TSub(205, 2, "najem");
          fd.T(206, "10000");
          Zapisany(t, "PIT36", 299, "10500");
        },
@@ -502,7 +503,7 @@ TEST_F(OdliczeniePodatkuZagranicznegoTest, KredytZPitZGKrajamiNaKazdymZeznaniu) 
          PitZGDoPit36(t, 1, "", "30000", "6000");
          PitZGDoPit36(t, 2, "", "25000", "1500", "US");
          FormularzDane& fd = t.Formularz("PIT36");
-         fd.TSub(205, 2, "pozarolnicza działalność gospodarcza");
+         fd.TSub(205, 2, "najem");
          fd.T(206, "10000");
        },
        false,
