@@ -54,11 +54,6 @@ Zamkniete ZamknieteDla(std::string_view kod) {
   return {};
 }
 
-template <std::size_t N>
-bool jest(const std::array<int, N>& lista, int p) {
-  return std::find(lista.begin(), lista.end(), p) != lista.end();
-}
-
 bool pusty(const std::string& t) { return Pusty(t); }
 bool rowne(const Liczba& a, int b) { return (a <=> Liczba(b)) == 0; }
 
