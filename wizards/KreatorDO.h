@@ -46,6 +46,7 @@ class KreatorDO : public KreatorF {
   void DaneKogos(int osoba, bool malzonka);
   bool WpiszDaneDoFormularza();
   void PokazAdresPodatnika();
+  std::vector<std::string> UsunieteZnaki() const;
   static void WpiszOsobe(DaneOsoby& d, const Strona& s, const Strona& adres);
 
   NaOsobe<Strona> strony_;
