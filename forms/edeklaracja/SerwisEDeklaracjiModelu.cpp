@@ -97,7 +97,8 @@ std::shared_ptr<EDeklaracjaZestawienia> SerwisEDeklaracjiModelu::DeserializujDla
     DIAGNOSTYKA().trace("Nie odtworzono e-deklaracji z zestawienia", blad);
     return std::make_shared<EDeklaracjaZachowana>(tekst, blad);
   }
-  if (!formularz || dynamic_cast<const EDeklaracjaFormularza*>(e.get())) return std::make_shared<EDeklaracjaWZestawieniu>(std::move(e));
+  if (!formularz || dynamic_cast<const EDeklaracjaFormularza*>(e.get()))
+    return std::make_shared<EDeklaracjaWZestawieniu>(std::move(e));
   // Kept as the generic tree, not as its form's class: its form does not know this document.
   // The set hears of it at opening; the record (a sent one above all) still reaches the form.
   FormularzDane* fd = e->cNazwaID.empty() ? nullptr : formularz(e->cNazwaID);

@@ -259,7 +259,8 @@ struct Sekcje {
       // A child's name and PESEL go onto the returns' pages and into their e-declarations as
       // every other text of the set: by the one rule, from the texts as written, what it
       // removes told.
-      const std::string gdzie = std::string("sekcja \u201e") + kDzieci + "\u201d, wiersz " + std::to_string(wiersze.size() + 1);
+      const std::string gdzie =
+          std::string("sekcja \u201e") + kDzieci + "\u201d, wiersz " + std::to_string(wiersze.size() + 1);
       std::size_t nr = 0;
       for (auto [tekst, nazwa] : {std::pair{&wiersz.imie, "imię"}, std::pair{&wiersz.nazwisko, "nazwisko"},
                                   std::pair{&wiersz.pesel, "PESEL"}}) {

@@ -377,7 +377,9 @@ bool Serializator::Zapisz(const std::optional<std::string>& plik, bool cicho) {
   const std::optional<std::string> cel = plik ? plik : plik_;
   if (!cel) {
     if (ZapiszZQ()) {
-      if (!cicho) POWIADOMIENIE("Pomyślnie zapisano zestaw deklaracji podatkowych." + OpisKopiiZQ());
+      if (!cicho)
+        POWIADOMIENIE("Pomyślnie zapisano zestaw deklaracji podatkowych." + std::string(CRLF) + CRLF +
+                      OpisKopiiZQ(false));
       return true;
     }
     return ZapiszJako(opis_.Nazwa, cicho);
@@ -388,13 +390,15 @@ bool Serializator::Zapisz(const std::optional<std::string>& plik, bool cicho) {
     zestaw_->OkreslInformacjeZQ("000", "Wersja robocza");
   return serializuj(*cel, cicho, false, nullptr, [this] {
     ZapiszZQ();
-    return OpisKopiiZQ();
+    const std::string kopie = OpisKopiiZQ();
+    return kopie.empty() ? kopie : std::string(CRLF) + CRLF + kopie;
   });
 }
 
-std::string Serializator::OpisKopiiZQ() const {
+std::string Serializator::OpisKopiiZQ(bool obokZestawu) const {
   if (zapisaneKopieZQ_.empty()) return {};
-  std::string t = std::string(CRLF) + CRLF + "Zapisano też kopie zestawienia (z danymi osobowymi):";
+  std::string t = obokZestawu ? "Zapisano też kopie zestawienia (z danymi osobowymi):"
+                              : "Zapisano kopie zestawienia (z danymi osobowymi):";
   for (const fs::path& p : zapisaneKopieZQ_) t += std::string(CRLF) + "- " + p.string();
   return t;
 }
@@ -429,7 +433,11 @@ bool Serializator::Zamknij() {
 bool Serializator::zapytajPrzedZamknieciem(const std::string& pytanie) {
   if (zestaw_ && zestaw_->Zainicjalizowany()) {
     bool zapisanoZQ = true;
-    if (czyJestZQ() && saZmianyZQ()) zapisanoZQ = ZapiszZQ();
+    if (czyJestZQ() && saZmianyZQ()) {
+      zapisanoZQ = ZapiszZQ();
+      // Closing writes the copies of its own accord: where they went is said all the same.
+      if (zapisanoZQ && !zapisaneKopieZQ_.empty()) POWIADOMIENIE(OpisKopiiZQ(false));
+    }
     // A set kept only in its automatic file is asked about only when that save failed.
     if ((!czyTylkoZQ() || !zapisanoZQ) && saZmiany()) {
       const OdpowiedzTNA odp =
@@ -802,7 +810,8 @@ bool Serializator::zapiszPlikiZQ(const std::string& kod, const std::string& info
   // A file the user chose to keep is no failure: what was not replaced is said.
   if (!pominiete.empty()) {
     std::string t;
-    for (const fs::path& p : pominiete) t += (t.empty() ? "" : "\r") + std::string("Plik ") + p.string() + " nie został zastąpiony.";
+    for (const fs::path& p : pominiete)
+      t += (t.empty() ? "" : "\r") + std::string("Plik ") + p.string() + " nie został zastąpiony.";
     POWIADOMIENIE(t);
   }
   if (!wynik) {

@@ -107,8 +107,9 @@ class Serializator {
   // `poZapisie`: run once the file is written, its text added to the save's notice.
   bool serializuj(const std::string& plik, bool cicho, bool automatyczny, std::string* przyczyna = nullptr,
                   const std::function<std::string()>& poZapisie = {});
-  // The automatic copies the last ZapiszZQ wrote, as the save's notice says them ("" for none).
-  std::string OpisKopiiZQ() const;
+  // The automatic copies the last ZapiszZQ wrote, as the save's notice says them ("" for none);
+  // `obokZestawu`: written with the set's own file.
+  std::string OpisKopiiZQ(bool obokZestawu = true) const;
   bool zapiszPlikiZQ(const std::string& kod, const std::string& informacja);
   // After a set was read: whether its link came with this run, else what the user is told of
   // the folder its file names.

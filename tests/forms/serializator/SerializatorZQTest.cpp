@@ -581,10 +581,16 @@ TEST_F(SerializatorZQ, WlasnyPlikAutomatycznyWedlugZapisuProgramu) {
   ASSERT_TRUE(ser->Zapisz());
   EXPECT_TRUE(teksty(KomunikatyNagrywane::Rodzaj::Pytanie).empty());
   ASSERT_EQ(powiadomienia().size(), 1u);
-  EXPECT_EQ(powiadomienia()[0], "Pomyślnie zapisano zestaw deklaracji podatkowych.\r\n\r\nZapisano też kopie "
+  EXPECT_EQ(powiadomienia()[0], "Pomyślnie zapisano zestaw deklaracji podatkowych.\r\n\r\nZapisano kopie "
                                 "zestawienia (z danymi osobowymi):\r\n- " +
                                     glowny.string() + "\r\n- " + (folderZQ() / "A1B2 000.pit").string());
+  // Closing with a change writes the copies of its own accord, and says where.
+  ser->zestawienie()->DaneOsobowe(1, DanaOsoby::Nazwisko) = "Paweł";
+  komunikaty->wyczysc();
   ASSERT_TRUE(ser->Zamknij());
+  EXPECT_EQ(powiadomienia(), (std::vector<std::string>{"Zapisano kopie zestawienia (z danymi osobowymi):\r\n- " +
+                                                       glowny.string() + "\r\n- " +
+                                                       (folderZQ() / "A1B2 000.pit").string()}));
 
   // Written again by another hand (the same set, another moment): no longer what the program
   // wrote.
