@@ -53,7 +53,8 @@ std::optional<DaneZZestawu> CzytajDaneZZestawu(const std::filesystem::path& plik
   try {
     auto wynik = FormularzZestawienie::ImportujDaneOsobowe(Wartosc::tablica(*struktura->zawartosc));
     if (wynik.osoby.empty() || wynik.osoby.size() > 2) return zawiodlo("brak danych osobowych do przeniesienia");
-    return DaneZZestawu{std::move(wynik.osoby), std::move(wynik.dzieci)};
+    return DaneZZestawu{std::move(wynik.osoby), std::move(wynik.dzieci), std::move(wynik.uwagi),
+                        std::move(wynik.uwagiDzieci)};
   } catch (const std::exception& e) {
     return zawiodlo(e.what());
   }

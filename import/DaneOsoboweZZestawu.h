@@ -18,6 +18,10 @@ inline constexpr const char* kBladCzytaniaZestawu = "Błąd podczas czytania zes
 struct DaneZZestawu {
   std::vector<DaneOsoby> osoby;  // one or two
   WierszeDzieci dzieci;
+  // What was taken otherwise than the file holds it (a control character removed by the one
+  // rule of a set's texts, ...), one line each: the wizard's last page names it.
+  std::vector<std::string> uwagi;
+  std::vector<std::string> uwagiDzieci;  // the same of the children, named when they are taken
 };
 
 // The persons and children of the set file; none (the reason in `blad`: the one text the user

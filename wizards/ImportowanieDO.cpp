@@ -89,7 +89,8 @@ void ImportowanieDO::importuj() {
     cPrzyczyna_ = "Nieobsługiwany sposób";
     return bladImportowania();
   }
-  aUwagi_.clear();
+  aUwagi_ = dane_->uwagi;
+  if (lDzieci_) aUwagi_.insert(aUwagi_.end(), dane_->uwagiDzieci.begin(), dane_->uwagiDzieci.end());
   for (int o = 1; o <= 2; ++o) {
     const std::string& przed = z->DaneOsobowe(o, DanaOsoby::UrzadSkarbowy);
     const std::string& po = proba.DaneOsobowe(o, DanaOsoby::UrzadSkarbowy);

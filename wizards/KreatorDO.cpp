@@ -5,6 +5,7 @@
 
 #include "lib/basics/PESEL.h"
 #include "platform/core/Tekst.h"
+#include "platform/core/Unikod.h"
 
 namespace qv {
 
@@ -194,11 +195,34 @@ void KreatorDO::Koniec() {
   StronaZapisuNaKoniec(
       *this, {.mozna = mozna,
               .zapowiedz = "Po naciśnięciu przycisku „Zakończ” dane osobowe zostaną wpisane do zestawienia formularzy.",
-              .szczegoly = mozna ? LinieZmian("Zmieni się:", Zmiany(), "Dane osobowe w zestawieniu formularzy nie zmienią się.")
-                                 : std::vector<std::string>{},
+              .szczegoly = [&] {
+                std::vector<std::string> linie =
+                    mozna ? LinieZmian("Zmieni się:", Zmiany(), "Dane osobowe w zestawieniu formularzy nie zmienią się.")
+                          : std::vector<std::string>{};
+                for (auto& l : UsunieteZnaki()) linie.push_back(std::move(l));
+                return linie;
+              }(),
               .zapis = [this] { return WpiszDaneDoFormularza(); },
               .sukces = "Pomyślnie wpisano dane osobowe do zestawienia formularzy.",
               .porazka = "Nie udało się wprowadzić danych osobowych do zestawienia formularzy."});
+}
+
+// What the one rule of a set's texts removed from the fields typed or pasted into, per person.
+std::vector<std::string> KreatorDO::UsunieteZnaki() const {
+  std::vector<std::string> w;
+  for (int osoba = 1; osoba <= 2; ++osoba) {
+    const Strona& s = strony_[osoba];
+    if (!s.nip) continue;
+    const std::string kto = osoba == 1 ? "Podatnik, " : "Małżonek, ";
+    for (const auto& p : {s.nip, s.pesel, s.imie, s.nazwisko, s.kraj, s.powiat, s.gmina, s.ulica, s.nrDomu,
+                          s.nrLokalu, s.miejscowosc, s.kodPocztowy})
+      if (p && !p->usunieto.empty()) w.push_back(kto + p->usunieto);
+    // The voivodeship's box takes any text abroad, as the list does not bind it there.
+    const std::string& woj = s.wojewodztwo->pobierzDana();
+    if (const std::string u = OpisOczyszczenia(s.wojewodztwo->podpis, woj, OczyscTekst(woj), "wklejono"); !u.empty())
+      w.push_back(kto + u);
+  }
+  return w;
 }
 
 // The spouse's greyed address shows what will be copied: the taxpayer's page as it stands.
@@ -227,7 +251,7 @@ void KreatorDO::WpiszOsobe(DaneOsoby& d, const Strona& s, const Strona& adres) {
   Dana(d, DanaOsoby::Imie) = wielkie(s.imie->pobierzDana());
   Dana(d, DanaOsoby::Nazwisko) = wielkie(s.nazwisko->pobierzDana());
   Dana(d, DanaOsoby::Kraj) = wielkie(adres.kraj->pobierzDana());
-  Dana(d, DanaOsoby::Wojewodztwo) = wielkie(adres.wojewodztwo->pobierzDana());
+  Dana(d, DanaOsoby::Wojewodztwo) = wielkie(OczyscTekst(adres.wojewodztwo->pobierzDana()).tekst);
   Dana(d, DanaOsoby::Powiat) = wielkie(adres.powiat->pobierzDana());
   Dana(d, DanaOsoby::Gmina) = wielkie(adres.gmina->pobierzDana());
   Dana(d, DanaOsoby::Ulica) = wielkie(adres.ulica->pobierzDana());

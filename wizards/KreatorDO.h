@@ -51,6 +51,7 @@ class KreatorDO : public KreatorF {
   NaOsobe<DaneOsoby> DaneDoWpisania() const;
   std::vector<std::string> Zmiany() const;
   void PokazAdresPodatnika();
+  std::vector<std::string> UsunieteZnaki() const;
   static void WpiszOsobe(DaneOsoby& d, const Strona& s, const Strona& adres);
 
   NaOsobe<Strona> strony_;

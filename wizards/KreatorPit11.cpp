@@ -275,6 +275,7 @@ void KreatorPit11::Koniec(int osoba, const std::string&) {
   if (fd)
     szczegoly = LinieZmian("Zmienią się pozycje formularza " + NazwaFormularza(fd->cFormularz) + ":", Zmiany(osoba),
                            "Żadna pozycja formularza " + NazwaFormularza(fd->cFormularz) + " nie zmieni wartości.");
+  if (przegladarka_) szczegoly.insert(szczegoly.end(), przegladarka_->usunieto.begin(), przegladarka_->usunieto.end());
   StronaZapisuNaKoniec(
       *this, {.mozna = fd != nullptr,
               .zapowiedz = "Po naciśnięciu przycisku „Zakończ” dane z formularzy PIT-11, PIT-40A/11A zostaną "

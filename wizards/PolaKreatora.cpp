@@ -4,11 +4,15 @@
 #include <charconv>
 
 #include "platform/core/Tekst.h"
+#include "platform/core/Unikod.h"
 
 namespace qv {
 
-std::string PoleTekstowe::przytnij(std::string t) const {
-  std::u32string z = NaZnaki(t);
+std::string PoleTekstowe::przytnij(std::string t) {
+  // A field of a wizard holds one line, which goes into the set as every text of it does.
+  const TekstOczyszczony czysty = OczyscTekst(t);
+  if (!czysty.usuniete.empty()) usunieto = OpisOczyszczenia(podpis, t, czysty, "wklejono");
+  std::u32string z = NaZnaki(czysty.tekst);
   if (!dozwolone.empty()) {
     const std::u32string d = NaZnaki(dozwolone);
     std::erase_if(z, [&](char32_t c) { return d.find(c) == std::u32string::npos; });

@@ -56,9 +56,13 @@ class PoleTekstowe : public ElementKroku {
   std::string tekst;
   std::function<void()> killInputFocus;
   std::function<void()> bZmiana;
+  // What the one rule of a set's texts removed from the latest edit that held such
+  // characters (a tab, DEL or NEL pasted in), as the wizard's last page tells it; empty when
+  // nothing was removed.
+  std::string usunieto;
 
  private:
-  std::string przytnij(std::string t) const;
+  std::string przytnij(std::string t);
 };
 
 // POLEDATY: a date, or the empty date.

@@ -4,6 +4,7 @@
 
 #include "forms/engine/dane/GranicaKwoty.h"
 #include "platform/core/Tekst.h"
+#include "platform/core/Unikod.h"
 
 namespace qv {
 
@@ -90,7 +91,11 @@ void OknoEdycjiKreatora::zatwierdz() {
 void SiatkaKreatora::wpisano(int wiersz, int kolumna, const std::string& t) {
   if (kolumna < 1 || kolumna > static_cast<int>(kolumny_.size()) || wiersz < 1 || wiersz > ileWierszy()) return;
   const Kolumna& k = kolumny_[static_cast<std::size_t>(kolumna - 1)];
-  std::u32string z = NaZnaki(t);
+  // A cell holds one line, which goes into the set as every text of it does.
+  const TekstOczyszczony czysty = OczyscTekst(t);
+  if (!czysty.usuniete.empty())
+    usunieto.push_back(OpisOczyszczenia("wiersz " + std::to_string(wiersz) + ", " + k.naglowek, t, czysty, "wklejono"));
+  std::u32string z = NaZnaki(czysty.tekst);
   if (!k.dozwolone.empty()) {
     const std::u32string d = NaZnaki(k.dozwolone);
     std::erase_if(z, [&](char32_t c) { return d.find(c) == std::u32string::npos; });

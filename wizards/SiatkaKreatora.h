@@ -102,6 +102,9 @@ class SiatkaKreatora : public ElementKroku {
   virtual void usunWiersz(int) {}
 
   PokazOknoEdycji pokazOkno;
+  // What the one rule of a set's texts removed from the cells typed or pasted into (a tab,
+  // DEL or NEL), one line per edit, as the wizard's last page tells it.
+  std::vector<std::string> usunieto;
   // The window side redraws the rows (a cell changed another one).
   std::function<void()> zmieniono;
 

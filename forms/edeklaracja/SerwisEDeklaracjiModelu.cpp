@@ -13,8 +13,25 @@ std::string EDeklaracjaWZestawieniu::cNazwaID() const { return e_->cNazwaID; }
 bool EDeklaracjaWZestawieniu::lWykrytoZmiane() const { return e_->lWykrytoZmiane; }
 void EDeklaracjaWZestawieniu::UstawWykrytoZmiane(bool zmiana) { e_->lWykrytoZmiane = zmiana; }
 std::string EDeklaracjaWZestawieniu::TekstXML() const { return e_->TekstXML(); }
-void EDeklaracjaWZestawieniu::UsunNumerReferencyjny() { e_->UsunNumerReferencyjny(); }
-void EDeklaracjaWZestawieniu::UzupelnijNumerReferencyjny() { e_->UzupelnijNumerReferencyjny(); }
+void EDeklaracjaWZestawieniu::UsunNumerReferencyjny() {
+  e_->UsunNumerReferencyjny();
+  NumerPrzezFormularz(true);
+}
+void EDeklaracjaWZestawieniu::UzupelnijNumerReferencyjny() {
+  e_->UzupelnijNumerReferencyjny();
+  NumerPrzezFormularz(false);
+}
+
+void EDeklaracjaWZestawieniu::NumerPrzezFormularz(bool usun) {
+  if (!formularza_) return;
+  // The record as it stands now: the kept document's, whatever that document holds.
+  formularza_->cNazwaID = e_->cNazwaID;
+  formularza_->oWysylka = e_->oWysylka ? std::make_unique<EDeklaracjaWysylka>(*e_->oWysylka) : nullptr;
+  if (usun)
+    formularza_->UsunNumerReferencyjny();
+  else
+    formularza_->UzupelnijNumerReferencyjny();
+}
 std::string EDeklaracjaWZestawieniu::Serializuj() const { return ZapisEDeklaracji::Zapisz(*e_); }
 
 // The set reads a receipt that is the gateway's verdict on the document: the one that confirmed
@@ -80,7 +97,25 @@ std::shared_ptr<EDeklaracjaZestawienia> SerwisEDeklaracjiModelu::DeserializujDla
     DIAGNOSTYKA().trace("Nie odtworzono e-deklaracji z zestawienia", blad);
     return std::make_shared<EDeklaracjaZachowana>(tekst, blad);
   }
-  return std::make_shared<EDeklaracjaWZestawieniu>(std::move(e));
+  if (!formularz || dynamic_cast<const EDeklaracjaFormularza*>(e.get()))
+    return std::make_shared<EDeklaracjaWZestawieniu>(std::move(e));
+  // Kept as the generic tree, not as its form's class: its form does not know this document.
+  // The set hears of it at opening; the record (a sent one above all) still reaches the form.
+  FormularzDane* fd = e->cNazwaID.empty() ? nullptr : formularz(e->cNazwaID);
+  const ModulFormularza* modul = fd ? RejestrModulow::Instancja().Znajdz(fd->cFormularz) : nullptr;
+  const KlasaEDeklaracjiFormularza* klasa = modul ? modul->KlasaDla(fd->cZalacznikDo.value_or(std::string())) : nullptr;
+  std::shared_ptr<EDeklaracja> wlasna =
+      klasa && klasa->stworz ? std::dynamic_pointer_cast<EDeklaracja>(klasa->stworz(*fd)) : nullptr;
+  const std::string ktora = "e-deklaracja " + (e->cNazwaID.empty() ? std::string("bez nazwy") : e->cNazwaID);
+  const std::string zachowany =
+      "; zapis zachowano bez zmian i każdy zapis zestawienia go zachowa (z podpisanym dokumentem, numerem "
+      "referencyjnym i UPO, jeśli je zawiera)";
+  std::string powod =
+      !fd ? ktora + ": zestawienie nie ma formularza, do którego należy zapisany dokument" + zachowany
+          : ktora + ": zapisany dokument nie odpowiada formularzowi " + fd->PobierzNazweDeklaracjiPrzyjazna() +
+                " (formularz utworzyłby inny dokument)" + zachowany +
+                (wlasna ? ", a numer referencyjny i status wysyłki z zapisu wpisano do formularza" : "");
+  return std::make_shared<EDeklaracjaWZestawieniu>(std::move(e), std::move(wlasna), std::move(powod));
 }
 
 }  // namespace qv

@@ -16,6 +16,13 @@ class EDeklaracja;
 class EDeklaracjaWZestawieniu : public EDeklaracjaZestawienia, private WysylkaEDeklaracji {
  public:
   explicit EDeklaracjaWZestawieniu(std::shared_ptr<EDeklaracja> edeklaracja) : e_(std::move(edeklaracja)) {}
+  // A stored document kept as it was, not as its form's class: `formularza` (made of the form's
+  // class, never built) writes the record's reference number and status into the form, so that
+  // a sent return stays locked and prints them whatever its document holds; `powod` says why
+  // it was not matched.
+  EDeklaracjaWZestawieniu(std::shared_ptr<EDeklaracja> edeklaracja, std::shared_ptr<EDeklaracja> formularza,
+                          std::string powod)
+      : e_(std::move(edeklaracja)), formularza_(std::move(formularza)), niedopasowana_(std::move(powod)) {}
 
   std::string cNazwaID() const override;
   bool lWykrytoZmiane() const override;
@@ -26,6 +33,7 @@ class EDeklaracjaWZestawieniu : public EDeklaracjaZestawienia, private WysylkaED
   void UzupelnijNumerReferencyjny() override;
   std::string Serializuj() const override;
   bool TylkoZFormularza() const override;
+  std::string Niedopasowana() const override { return niedopasowana_; }
 
   const std::shared_ptr<EDeklaracja>& EDek() const { return e_; }
 
@@ -36,7 +44,12 @@ class EDeklaracjaWZestawieniu : public EDeklaracjaZestawienia, private WysylkaED
   bool PodpisNieZostanieZapisany() const override;
   const EDeklaracjaWysylka* Rekord() const override;
 
+  // Writes the record into the form through the form's own class (none: nothing to write).
+  void NumerPrzezFormularz(bool usun);
+
   std::shared_ptr<EDeklaracja> e_;
+  std::shared_ptr<EDeklaracja> formularza_;
+  std::string niedopasowana_;
 };
 
 class SerwisEDeklaracjiModelu : public SerwisEDeklaracji {

@@ -59,6 +59,10 @@ class EDeklaracjaZestawienia {
   // a document is built again whenever it is needed, so building it changes nothing the user
   // could lose.
   virtual bool TylkoZFormularza() const { return false; }
+  // Why the stored document could not be matched to its form (no form of the set is its own,
+  // or its form's class writes another document than the one kept, which is then kept as it
+  // was): damage the set's opening names. Empty when it was matched, or nobody tried.
+  virtual std::string Niedopasowana() const { return {}; }
 };
 
 class SerwisEDeklaracji {

@@ -183,6 +183,10 @@ class FormularzZestawienie : public ZestawienieFormularzy, public DaneOsoboweZes
   struct OsobyIDzieci {
     std::vector<DaneOsoby> osoby;  // one or two persons; empty for a list of a newer version
     WierszeDzieci dzieci;
+    // What was taken otherwise than the file holds it (a control character removed from a
+    // name, a value of another kind), one line each, for the import to tell.
+    std::vector<std::string> uwagi;
+    std::vector<std::string> uwagiDzieci;  // the same of the children
   };
   static OsobyIDzieci ImportujDaneOsobowe(const Wartosc& lista);
 

@@ -5,7 +5,9 @@
 // Reading walks the list by its structure (head, composition, form records, sections), so a
 // text inside a form or a PIT-11 entry that happens to equal a marker is never taken for one.
 #include <algorithm>
+#include <array>
 #include <cstdio>
+#include <optional>
 #include <span>
 #include <unordered_map>
 
@@ -16,6 +18,7 @@
 #include "forms/engine/dane/StanSilnika.h"
 #include "forms/set/FormularzZestawienie.h"
 #include "forms/set/UslugiZestawienia.h"
+#include "lib/basics/NIP.h"
 #include "lib/setfile/PlikZestawu.h"
 #include "lib/setfile/QVBinEksport.h"
 #include "platform/core/BladWykonania.h"
@@ -90,17 +93,6 @@ std::string normalizujKatalog(std::string_view sciezka) {
   return w;
 }
 
-// A text with each control character shown by its picture ("1␀2500.00", "Zie␉lińska"; a C1
-// control, which has none, and what XML cannot hold by U+FFFD), for a message.
-std::string Widoczny(std::string_view t) {
-  std::u32string w;
-  for (std::size_t i = 0; i < t.size();) {
-    const char32_t c = ZnakUtf8(t, i);
-    w += c < 0x20 ? char32_t(0x2400 + c) : c == 0x7F ? char32_t(0x2421) : ZnakSterujacy(c) || !ZnakXml(c) ? char32_t(0xFFFD) : c;
-  }
-  return ZZnakow(w);
-}
-
 // A personal item as the user knows it, for a message; empty for the items no form shows.
 std::string_view NazwaDanejOsoby(int nr) {
   switch (static_cast<DanaOsoby>(nr)) {
@@ -125,6 +117,14 @@ std::string_view NazwaDanejOsoby(int nr) {
     case DanaOsoby::OsobaPodpisujaca: return "osoba podpisująca";
   }
   return {};
+}
+
+// A personal item as a message names it: "dane osobowe podatnika, pozycja 3 (nazwisko)".
+std::string MiejsceDanejOsoby(int osoba, int nr) {
+  const std::string gdzie =
+      std::string("dane osobowe ") + (osoba == 1 ? "podatnika" : "małżonka") + ", pozycja " + std::to_string(nr);
+  const std::string_view nazwa = NazwaDanejOsoby(nr);
+  return nazwa.empty() ? gdzie : gdzie + " (" + std::string(nazwa) + ")";
 }
 
 // The list as a form's block reads it: the forms' section ends at its closing marker, which a
@@ -185,7 +185,7 @@ struct Sekcje {
   // `naprawione`: where each entry that held a text to repair goes.
   template <class F>
   static void pit11(QVBinEksport& lista, F&& naWpis, bool odtwarzaj = true,
-                    std::vector<std::string>* naprawione = nullptr) {
+                    std::vector<std::string>* naprawione = nullptr, std::vector<std::string>* uszkodzenia = nullptr) {
     if (lista.CzytajC() != kPit11Podatnika) return;
     int osoba = 1;
     int wpis = 0;
@@ -204,7 +204,14 @@ struct Sekcje {
       ++wpis;
       WpisPit11 w;
       bool naprawiony = !PoprawnyUtf8(t);
-      w.cOpis = TekstXml(t);
+      // The description is a text of one line the wizard shows and the user reads back.
+      const TekstOczyszczony opis = OczyscTekst(t);
+      w.cOpis = opis.tekst;
+      if (uszkodzenia && !opis.usuniete.empty())
+        uszkodzenia->push_back(OpisOczyszczenia(std::string("sekcja \u201e") +
+                                                    (osoba == 1 ? kPit11Podatnika : kPit11Malzonka) + "\u201d, wpis " +
+                                                    std::to_string(wpis) + ", opis",
+                                                t, opis));
       w.nRodzaj = lista.CzytajN();
       w.aDane3 = odtworz(lista.CzytajC());
       w.aDane4 = odtworz(lista.CzytajC());
@@ -242,8 +249,28 @@ struct Sekcje {
       if (naprawione && NiepoprawnyUtf8(*w))
         naprawione->push_back(std::string("sekcja \u201e") + kDzieci + "\u201d, wiersz " +
                               std::to_string(wiersze.size() + 1));
+      // The texts as written (an array's copy shares its elements, which the next line repairs).
+      std::array<std::optional<std::string>, 3> jakZapisane;
+      for (std::size_t i = 0; i < jakZapisane.size(); ++i)
+        if (w->jestTablica() && w->elementy().size() > i && w->elementy()[i].jestTekst())
+          jakZapisane[i] = w->elementy()[i].tekst();
       TekstyXmlWartosci(*w);
       WierszDziecka wiersz = WierszDziecka::Odczytaj(*w);
+      // A child's name and PESEL go onto the returns' pages and into their e-declarations as
+      // every other text of the set: by the one rule, from the texts as written, what it
+      // removes told.
+      const std::string gdzie =
+          std::string("sekcja \u201e") + kDzieci + "\u201d, wiersz " + std::to_string(wiersze.size() + 1);
+      std::size_t nr = 0;
+      for (auto [tekst, nazwa] : {std::pair{&wiersz.imie, "imię"}, std::pair{&wiersz.nazwisko, "nazwisko"},
+                                  std::pair{&wiersz.pesel, "PESEL"}}) {
+        const std::optional<std::string>& jakZapisano = jakZapisane[nr++];
+        if (!jakZapisano) continue;
+        const TekstOczyszczony czysty = OczyscTekst(*jakZapisano);
+        if (czysty.usuniete.empty()) continue;
+        if (uszkodzenia) uszkodzenia->push_back(OpisOczyszczenia(gdzie + ", " + nazwa, *jakZapisano, czysty));
+        *tekst = czysty.tekst;
+      }
       if (DIAGNOSTYKA().wlaczona() && wiersz.Elementow() != WierszDziecka::kElementow)
         DIAGNOSTYKA().trace("assert: wiersz dzieci nie ma 14 elementów");
       wiersze.push_back(std::move(wiersz));
@@ -255,19 +282,6 @@ struct Sekcje {
     return wiersze;
   }
 };
-
-// A text as the user reads it in a message: quoted, and cut when long.
-std::string cytat(const std::string& t) {
-  constexpr std::size_t kZnakow = 40;
-  std::string w;
-  std::size_t znakow = 0, i = 0;
-  for (; i < t.size() && znakow < kZnakow; ++i) {
-    w += t[i];
-    if ((static_cast<unsigned char>(t[i]) & 0xC0) != 0x80) ++znakow;
-  }
-  while (i < t.size() && (static_cast<unsigned char>(t[i]) & 0xC0) == 0x80) w += t[i++];
-  return "\u201e" + w + (i < t.size() ? "\u2026" : "") + "\u201d";
-}
 
 // A value as the file writes it (its JSON), for a message: "[50]", {"$":"brak"}.
 std::string ZapisWartosci(const Wartosc& w) {
@@ -284,17 +298,17 @@ std::string OpisWartosci(const Wartosc& w) {
   switch (w.rodzaj()) {
     case Wartosc::Rodzaj::Brak: return "brak wartości";
     case Wartosc::Rodzaj::Logiczna: return std::string("wartość logiczna \u201e") + (w.logiczna() ? "true" : "false") + "\u201d";
-    case Wartosc::Rodzaj::Liczba: return "liczba " + cytat(w.liczba().tekst());
-    case Wartosc::Rodzaj::Tekst: return "tekst " + cytat(Widoczny(w.tekst()));
-    case Wartosc::Rodzaj::Data: return "data " + cytat(ZapisWartosci(w));
-    case Wartosc::Rodzaj::Tablica: return "tablica " + cytat(ZapisWartosci(w));
-    case Wartosc::Rodzaj::Obiekt: return "obiekt " + cytat(ZapisWartosci(w));
+    case Wartosc::Rodzaj::Liczba: return "liczba " + Cytat(w.liczba().tekst());
+    case Wartosc::Rodzaj::Tekst: return "tekst " + Cytat(Widoczny(w.tekst()));
+    case Wartosc::Rodzaj::Data: return "data " + Cytat(ZapisWartosci(w));
+    case Wartosc::Rodzaj::Tablica: return "tablica " + Cytat(ZapisWartosci(w));
+    case Wartosc::Rodzaj::Obiekt: return "obiekt " + Cytat(ZapisWartosci(w));
   }
-  return cytat(ZapisWartosci(w));
+  return Cytat(ZapisWartosci(w));
 }
 
 // A position or sub-index as the user reads it: a number as it is, anything else by its kind.
-std::string NumerJakZapisano(const Wartosc& w) { return w.jestLiczba() ? cytat(w.liczba().tekst()) : OpisWartosci(w); }
+std::string NumerJakZapisano(const Wartosc& w) { return w.jestLiczba() ? Cytat(w.liczba().tekst()) : OpisWartosci(w); }
 
 // The set's head and composition read value by value, each of the kind its place holds. A value
 // of another kind is damage, named by its place and as written, and never taken for the kind's
@@ -308,7 +322,7 @@ class CzytnikNaglowka {
   std::string tekst(std::string_view co) {
     const Wartosc w = czytaj();
     std::string t = detail::TekstZListy(w);
-    if (!w.jestTekst()) zle(co, "tekstem", w, t.empty() ? std::string("przyjęto pusty tekst") : "przyjęto " + cytat(t));
+    if (!w.jestTekst()) zle(co, "tekstem", w, t.empty() ? std::string("przyjęto pusty tekst") : "przyjęto " + Cytat(t));
     return t;
   }
   Liczba liczba(std::string_view co) {
@@ -385,7 +399,7 @@ void sprawdzKwoty(FormularzDane& fd, const RegulyKwot& reguly, std::vector<std::
       const std::string powod = UszkodzonaKwotaZPliku(tekst, *r);
       if (powod.empty()) continue;
       uszkodzenia.push_back(fd.PobierzNazweDeklaracjiPrzyjazna() + ", pozycja " + std::to_string(p) +
-                            (wpisow > 1 ? " (wiersz " + std::to_string(sub) + ")" : "") + ": " + cytat(w.cZawartosc) +
+                            (wpisow > 1 ? " (wiersz " + std::to_string(sub) + ")" : "") + ": " + Cytat(w.cZawartosc) +
                             " " + powod + "; pole pozostawiono puste");
       w.WyczyscZPliku();
     }
@@ -398,11 +412,13 @@ std::string miejsceWFormularzu(const FormularzDane& fd, int pozycja, int sub) {
          (fd.PoleLiczbaSub(pozycja) > 1 ? " (wiersz " + std::to_string(sub) + ")" : "");
 }
 
-// Texts read from a set reach the forms' fields and the e-declarations: a character XML cannot
-// hold (a control character) is dropped on the way in, as a field drops it when it is typed or
-// pasted; a malformed byte becomes U+FFFD, so that the damage stays in sight (an e-declaration
-// names such a field in its remarks and before it is signed) rather than a letter going
-// missing unseen.
+// Texts read from a set reach the forms' fields and the e-declarations, and by the one rule of
+// a set's texts (OczyscTekst) hold no control character, no line separator and nothing XML
+// cannot hold: a tab would go to the office while the page shows a space, DEL and NEL would go
+// there unseen, a line break would join two words in the document. A malformed byte becomes
+// U+FFFD, so that the damage stays in sight (an
+// e-declaration names such a field in its remarks and before it is signed) rather than a
+// letter going missing unseen.
 //
 // A content that would lose characters that way is not a text to repair: an amount
 // "1\u00002500.00" would be read as 12 500.00, a code or a number would change into another.
@@ -411,14 +427,14 @@ std::string miejsceWFormularzu(const FormularzDane& fd, int pozycja, int sub) {
 // read, before its amounts are checked.
 void sprawdzTeksty(FormularzDane& fd, std::vector<std::string>& uszkodzenia, std::vector<std::string>& naprawione) {
   fd.DlaKazdegoPola([&](int pozycja, int sub, FormularzDanePole& w) {
-    // Nearly every text holds nothing to repair: it is taken as it is, scanned once.
-    if (w.cZawartosc.empty() || TekstXmlBezZmian(w.cZawartosc)) return;
-    if (const std::u32string pominiete = ZnakiPominiete(w.cZawartosc); !pominiete.empty()) {
-      uszkodzenia.push_back(miejsceWFormularzu(fd, pozycja, sub) + ": " + cytat(Widoczny(w.cZawartosc)) +
+    if (w.cZawartosc.empty()) return;
+    if (const std::u32string pominiete = ZnakiUsuwane(w.cZawartosc); !pominiete.empty()) {
+      uszkodzenia.push_back(miejsceWFormularzu(fd, pozycja, sub) + ": " + Cytat(Widoczny(w.cZawartosc)) +
                             " zapisano ze znakami sterującymi (" + KodyZnakow(pominiete) + "); pole pozostawiono puste");
       w.WyczyscZPliku();
       return;
     }
+    if (TekstXmlBezZmian(w.cZawartosc)) return;
     naprawione.push_back(miejsceWFormularzu(fd, pozycja, sub));
     w.UstawZPliku(TekstXml(w.cZawartosc));
   });
@@ -566,7 +582,7 @@ class ZawartoscZestawienia {
     fd.cInfo = detail::TekstZListy(info);
     if (!info.jestTekst() && tejGeneracji)
       uszkodzenia.push_back(fd.PobierzNazweDeklaracjiPrzyjazna() + ": informacja formularza nie jest tekstem (" +
-                            OpisWartosci(info) + "); przyjęto " + cytat(fd.cInfo));
+                            OpisWartosci(info) + "); przyjęto " + Cytat(fd.cInfo));
     if (fd.LiczbaPozycji() == 0) {
       // No module declares this form's positions yet: keep what was stored, as it was.
       Tablica triady;
@@ -586,8 +602,8 @@ class ZawartoscZestawienia {
         for (const auto& u : uwagi) {
           switch (u.rodzaj) {
             case R::BezPola:
-              uszkodzenia.push_back(nazwa + ": wpis z pozycją " + cytat(u.pozycja.liczba().tekst()) + " i wierszem " +
-                                    cytat(u.sub.liczba().tekst()) +
+              uszkodzenia.push_back(nazwa + ": wpis z pozycją " + Cytat(u.pozycja.liczba().tekst()) + " i wierszem " +
+                                    Cytat(u.sub.liczba().tekst()) +
                                     " nie odpowiada żadnemu polu formularza; pominięto go");
               break;
             case R::ZlyNumer:
@@ -599,7 +615,7 @@ class ZawartoscZestawienia {
             case R::TrescLiczba:
               uszkodzenia.push_back(
                   miejsceWFormularzu(fd, detail::NumerZListy(u.pozycja.liczba()), detail::NumerZListy(u.sub.liczba())) +
-                  ": treść nie jest tekstem (" + OpisWartosci(u.tresc) + "); przyjęto " + cytat(u.tresc.liczba().tekst()));
+                  ": treść nie jest tekstem (" + OpisWartosci(u.tresc) + "); przyjęto " + Cytat(u.tresc.liczba().tekst()));
               break;
             case R::ZlaTresc:
               uszkodzenia.push_back(
@@ -610,8 +626,8 @@ class ZawartoscZestawienia {
               const std::string przyjeta = detail::TekstZListy(u.tresc);
               uszkodzenia.push_back(
                   miejsceWFormularzu(fd, detail::NumerZListy(u.pozycja.liczba()), detail::NumerZListy(u.sub.liczba())) +
-                  ": pole podano dwa razy (" + cytat(Widoczny(u.poprzednia)) + " i " + cytat(Widoczny(przyjeta)) +
-                  "); przyjęto " + cytat(Widoczny(przyjeta)));
+                  ": pole podano dwa razy (" + Cytat(Widoczny(u.poprzednia)) + " i " + Cytat(Widoczny(przyjeta)) +
+                  "); przyjęto " + Cytat(Widoczny(przyjeta)));
               break;
             }
           }
@@ -715,16 +731,20 @@ void FormularzZestawienie::CzytajDaneOsobowe(QVBinEksport& lista, const Liczba& 
       const std::string t = czytnik.tekst(gdzie);
       if (naprawione && !PoprawnyUtf8(t)) naprawione->push_back(gdzie);
       // Every item is a text of one line: a control character in it (a tab, a line break, DEL,
-      // a C1 control, or one XML cannot hold) would print otherwise than it would go to the
-      // office, or not at all. It is dropped, and the user is told, so that the printout and
-      // the e-declaration carry the same text.
-      item = TekstXml(BezZnakowSterujacych(t));
+      // a C1 control, a line separator, or one XML cannot hold) would print otherwise than it
+      // would go to the office, or not at all. It is dropped by the one rule of a set's texts,
+      // and the user is told, so that the printout and the e-declaration carry the same text.
+      const TekstOczyszczony czysty = OczyscTekst(t);
+      item = czysty.tekst;
       if (!uszkodzenia) continue;
-      const std::string_view nazwa = NazwaDanejOsoby(nr);
-      const std::string miejsce = nazwa.empty() ? gdzie : gdzie + " (" + std::string(nazwa) + ")";
-      if (const std::u32string sterujace = ZnakiSterujace(t); !sterujace.empty())
-        uszkodzenia->push_back(miejsce + ": " + cytat(Widoczny(t)) + " zapisano ze znakami sterującymi (" +
-                               KodyZnakow(sterujace) + "); usunięto je, przyjęto " + cytat(item));
+      const std::string miejsce = MiejsceDanejOsoby(p, nr);
+      if (!czysty.usuniete.empty()) uszkodzenia->push_back(OpisOczyszczenia(miejsce, t, czysty));
+      // The window questions a NIP as it is typed; a set opened to be printed unattended never
+      // reaches that check, so a number the office would refuse is named here.
+      if (static_cast<DanaOsoby>(nr) == DanaOsoby::NIP && !vivevodo::NIP::crc(item))
+        uszkodzenia->push_back(miejsce + ": " + Cytat(item) +
+                               " nie jest prawidłowym numerem NIP (nieprawidłowa cyfra kontrolna lub liczba cyfr); "
+                               "pozostawiono bez zmian, popraw przed wysłaniem deklaracji");
       // A value the office's schema cannot take is never cut: the user hears of it first.
       for (const GranicaDanejOsoby& g : kGraniceDanychOsoby)
         if (static_cast<int>(g.dana) == nr)
@@ -861,7 +881,7 @@ bool FormularzZestawienie::czytajZawartosc(QVBinEksport& lista, const std::strin
       if (!ZnanyKodFormularza(kod)) {
         aUszkodzeniaImportu.push_back(
             "rekord formularza " +
-            (kod.jestTekst() ? "o kodzie " + cytat(Widoczny(kod.tekst())) : "bez kodu (" + OpisWartosci(kod) + ")") +
+            (kod.jestTekst() ? "o kodzie " + Cytat(Widoczny(kod.tekst())) : "bez kodu (" + OpisWartosci(kod) + ")") +
             " (" + ile + ") nie odpowiada żadnemu formularzowi tej wersji programu; zachowano go bez zmian, zapis "
             "zestawienia zapisze go ponownie");
         zachowaneRekordy_.push_back(std::move(rekord));
@@ -872,7 +892,7 @@ bool FormularzZestawienie::czytajZawartosc(QVBinEksport& lista, const std::strin
         aUszkodzeniaImportu.push_back(
             DazozerNazweNaPrzyjazna(kod.tekst()) + ": rekord formularza (składający: " + NumerJakZapisano(osoba) +
             ", kopia: " + NumerJakZapisano(nr) +
-            ", do formularza: " + (doF.jestTekst() ? cytat(Widoczny(doF.tekst())) : OpisWartosci(doF)) + ", " + ile +
+            ", do formularza: " + (doF.jestTekst() ? Cytat(Widoczny(doF.tekst())) : OpisWartosci(doF)) + ", " + ile +
             ") nie należy do żadnego formularza zestawienia; zachowano go bez zmian, " +
             (odzyska ? "a formularz odzyska te dane po ponownym dodaniu go do zestawienia"
                      : "zapis zestawienia zapisze go ponownie"));
@@ -906,10 +926,14 @@ bool FormularzZestawienie::czytajZawartosc(QVBinEksport& lista, const std::strin
                                     "; zapis zachowano bez zmian i każdy zapis zestawienia go zachowa (z podpisanym "
                                     "dokumentem, numerem referencyjnym i UPO, jeśli je zawiera); utworzenie "
                                     "e-deklaracji od nowa zastąpiłoby go");
+    // A document its form's class would not write (kept as it was) or whose form the set
+    // lacks: the printout, the lock of a sent return and the e-declarations list depend on that
+    // match, so the user hears of it; a sent record still locks its return (as read below).
+    if (e && !e->Niedopasowana().empty()) aUszkodzeniaImportu.push_back(e->Niedopasowana());
     if (e) aEDeklaracje.push_back(std::move(e));
   });
   Sekcje::pit11(lista, [&](int osoba, WpisPit11 w) { aPit11[osoba].push_back(std::move(w)); }, true,
-                &aNaprawioneTeksty);
+                &aNaprawioneTeksty, &aUszkodzeniaImportu);
   if (lista.CzytajC() == kDzieci) aDzieci = Sekcje::dzieci(lista, &aUszkodzeniaImportu, &aNaprawioneTeksty);
   if (lista.CzytajC() == kDzieciUZ) aDzieciUZ = odtworz(lista.CzytajC());
 
@@ -1005,6 +1029,14 @@ FormularzZestawienie::OsobyIDzieci FormularzZestawienie::ImportujDaneOsobowe(con
       // Then the address from the voivodeship to the country.
       std::size_t i = b + 4;
       for (DanaOsoby d : std::span(kAdresOsoby).first(10)) Dana(o, d) = na(i++);
+      // That layout's texts come in by the one rule of a set's texts, as this layout's do.
+      int nr = 0;
+      for (std::string& item : o) {
+        const TekstOczyszczony czysty = OczyscTekst(item);
+        ++nr;
+        if (!czysty.usuniete.empty()) wynik.uwagi.push_back(OpisOczyszczenia(MiejsceDanejOsoby(p, nr), item, czysty));
+        item = czysty.tekst;
+      }
       wynik.osoby.push_back(o);
     }
     return wynik;
@@ -1017,7 +1049,7 @@ FormularzZestawienie::OsobyIDzieci FormularzZestawienie::ImportujDaneOsobowe(con
     for (int i = 0; i < 9; ++i) lista.Czytaj();
   for (int i = 0; i < 3; ++i) lista.Czytaj();
   NaOsobe<DaneOsoby> osoby;
-  CzytajDaneOsobowe(lista, wersja, osoby);
+  CzytajDaneOsobowe(lista, wersja, osoby, nullptr, &wynik.uwagi);
   const Liczba sklada = lista.CzytajN();
   wynik.osoby.push_back(osoby[1]);
   if (sklada != Liczba(1)) wynik.osoby.push_back(osoby[2]);
@@ -1033,7 +1065,7 @@ FormularzZestawienie::OsobyIDzieci FormularzZestawienie::ImportujDaneOsobowe(con
   Sekcje::edeklaracje(lista, [](const std::string&) {});
   Sekcje::pit11(lista, [](int, WpisPit11) {}, false);
   if (lista.CzytajC() == kDzieci) {
-    wynik.dzieci = Sekcje::dzieci(lista);
+    wynik.dzieci = Sekcje::dzieci(lista, &wynik.uwagiDzieci);
     return wynik;
   }
   // A list whose sections do not follow this layout (another program generation): the
@@ -1042,7 +1074,7 @@ FormularzZestawienie::OsobyIDzieci FormularzZestawienie::ImportujDaneOsobowe(con
   while (lista.CzyCosDoCzytania()) {
     Wartosc w = lista.Czytaj();
     if (w.jestTekst() && w.tekst() == kDzieci) {
-      wynik.dzieci = Sekcje::dzieci(lista);
+      wynik.dzieci = Sekcje::dzieci(lista, &wynik.uwagiDzieci);
       break;
     }
   }

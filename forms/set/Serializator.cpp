@@ -13,6 +13,7 @@
 #include "forms/set/FormularzZestawienie.h"
 #include "forms/set/SciezkiZQ.h"
 #include "forms/set/UruchomieniaFormularzy.h"
+#include "forms/set/WlasnePlikiZQ.h"
 #include "platform/core/BladWykonania.h"
 #include "platform/core/Diagnostyka.h"
 #include "platform/core/Pliki.h"
@@ -162,7 +163,8 @@ vivevodo::StrukturaZestawu Serializator::struktura() const {
   return {opis_, zestaw_->Eksportuj()};
 }
 
-bool Serializator::serializuj(const std::string& plik, bool cicho, bool automatyczny, std::string* przyczynaBledu) {
+bool Serializator::serializuj(const std::string& plik, bool cicho, bool automatyczny, std::string* przyczynaBledu,
+                              const std::function<std::string()>& poZapisie) {
   bool wynik = false;
   std::string przyczyna;
   const std::string poprzedniaData = opis_.dataModyfikacji;
@@ -184,17 +186,24 @@ bool Serializator::serializuj(const std::string& plik, bool cicho, bool automaty
       DIAGNOSTYKA().trace("zapis zestawienia " + plik, blad);
       przyczyna = blad;
     } else {
+      if (automatyczny)
+        if (const std::string u = ZapiszWlasnyPlikZQ(plik, zestaw_->cZQUID); !u.empty())
+          DIAGNOSTYKA().trace("zapis automatyczny nie zapamiętany " + plik, u);
+      // What follows the set's own file (its automatic copies) runs only once that is written,
+      // and what it wrote is said with the save.
+      const std::string dopisek = poZapisie ? poZapisie() : std::string();
       if (!cicho) {
         // The set just written will come back with such an e-declaration unsigned: better the
         // user hears it now than finds it after reopening.
         bool bezPodpisu = false;
         for (const auto& e : zestaw_->aEDeklaracje)
           if (const WysylkaEDeklaracji* w = e ? e->oWysylka() : nullptr; w && w->PodpisNieZostanieZapisany()) bezPodpisu = true;
-        POWIADOMIENIE(bezPodpisu ? std::string("Pomyślnie zapisano zestaw deklaracji podatkowych.") + "\r\r" +
-                                       "Podpis e-deklaracji danymi autoryzującymi nie jest zapisywany w zestawieniu, "
-                                       "bo zawiera kwotę przychodu. Jeśli e-deklaracja nie zostanie wysłana teraz, po "
-                                       "ponownym otwarciu zestawienia trzeba ją podpisać jeszcze raz."
-                                 : std::string("Pomyślnie zapisano zestaw deklaracji podatkowych."));
+        POWIADOMIENIE((bezPodpisu ? std::string("Pomyślnie zapisano zestaw deklaracji podatkowych.") + "\r\r" +
+                                        "Podpis e-deklaracji danymi autoryzującymi nie jest zapisywany w zestawieniu, "
+                                        "bo zawiera kwotę przychodu. Jeśli e-deklaracja nie zostanie wysłana teraz, po "
+                                        "ponownym otwarciu zestawienia trzeba ją podpisać jeszcze raz."
+                                  : std::string("Pomyślnie zapisano zestaw deklaracji podatkowych.")) +
+                      dopisek);
       }
       if (automatyczny) {
         plikAutoZQ_ = plik;
@@ -367,11 +376,31 @@ bool Serializator::Zapisz(const std::optional<std::string>& plik, bool cicho) {
   if (!zestaw_) return false;
   const std::optional<std::string> cel = plik ? plik : plik_;
   if (!cel) {
-    if (ZapiszZQ()) return true;
+    if (ZapiszZQ()) {
+      if (!cicho)
+        POWIADOMIENIE("Pomyślnie zapisano zestaw deklaracji podatkowych." + std::string(CRLF) + CRLF +
+                      OpisKopiiZQ(false));
+      return true;
+    }
     return ZapiszJako(opis_.Nazwa, cicho);
   }
-  ZapiszZQ();
-  return serializuj(*cel, cicho, false);
+  // The copies carry what the set's own file carries, the link's description too; they are
+  // written only once that file is: a save that failed leaves no copy of it anywhere.
+  if (zestaw_->CzyJestZQ() && !zestaw_->lWczytanyZStarszychLat && zgodaZQ_ != ZgodaZQ::Odmowiona)
+    zestaw_->OkreslInformacjeZQ("000", "Wersja robocza");
+  return serializuj(*cel, cicho, false, nullptr, [this] {
+    ZapiszZQ();
+    const std::string kopie = OpisKopiiZQ();
+    return kopie.empty() ? kopie : std::string(CRLF) + CRLF + kopie;
+  });
+}
+
+std::string Serializator::OpisKopiiZQ(bool obokZestawu) const {
+  if (zapisaneKopieZQ_.empty()) return {};
+  std::string t = obokZestawu ? "Zapisano też kopie zestawienia (z danymi osobowymi):"
+                              : "Zapisano kopie zestawienia (z danymi osobowymi):";
+  for (const fs::path& p : zapisaneKopieZQ_) t += std::string(CRLF) + "- " + p.string();
+  return t;
 }
 
 bool Serializator::ZapiszJako(const std::optional<std::string>& plik, bool cicho) {
@@ -404,7 +433,11 @@ bool Serializator::Zamknij() {
 bool Serializator::zapytajPrzedZamknieciem(const std::string& pytanie) {
   if (zestaw_ && zestaw_->Zainicjalizowany()) {
     bool zapisanoZQ = true;
-    if (czyJestZQ() && saZmianyZQ()) zapisanoZQ = ZapiszZQ();
+    if (czyJestZQ() && saZmianyZQ()) {
+      zapisanoZQ = ZapiszZQ();
+      // Closing writes the copies of its own accord: where they went is said all the same.
+      if (zapisanoZQ && !zapisaneKopieZQ_.empty()) POWIADOMIENIE(OpisKopiiZQ(false));
+    }
     // A set kept only in its automatic file is asked about only when that save failed.
     if ((!czyTylkoZQ() || !zapisanoZQ) && saZmiany()) {
       const OdpowiedzTNA odp =
@@ -548,10 +581,20 @@ void Serializator::powiedzOKataloguZQ(const std::string& plik) {
   std::string powod;
   const auto pliki = PlikiZQ::Ustal(z.cZQKatalogDanych, z.cRok, z.cZQUID, "000", &powod);
   std::error_code e;
-  // The accounting product's own automatic file, opened where it lies: its copies go beside it.
-  if (pliki && fs::is_directory(pliki->katalog, e) &&
-      fs::weakly_canonical(fs::path(plik), e).parent_path() == fs::weakly_canonical(pliki->katalog, e))
-    return;
+  // An automatic file this program itself wrote for this user and for this set, opened where
+  // it lies, unchanged, the user's own in a folder of the user's own: its copies go beside it.
+  // The path is judged as the user opened it: a link to such a file, or a folder reached
+  // through one, is not where it lies. What the set file says of itself (its automatic flag)
+  // vouches for nothing.
+  if (pliki && plikAutoZQ_ && *plikAutoZQ_ == plik) {
+    const fs::path otwarty = fs::absolute(fs::path(plik), e).lexically_normal();
+    std::string dlaczego;
+    const std::optional<std::string> wlasny = WlasnyPlikZQ(otwarty, &dlaczego);
+    if (wlasny && *wlasny == z.cZQUID && NormalizujKatalog(otwarty.parent_path()) == NormalizujKatalog(pliki->katalog))
+      return;
+    DIAGNOSTYKA().trace("plik automatyczny nie jest własnym zapisem programu " + plik,
+                        wlasny ? "zapisany dla zestawienia " + *wlasny : dlaczego);
+  }
   // The folder comes from the file alone, which may have come from anybody: the user hears
   // where the set would write its copies before any save does.
   zgodaZQ_ = ZgodaZQ::Zapytac;
@@ -619,6 +662,7 @@ bool Serializator::ZapiszZQ(const std::string& kod, const std::string& informacj
 }
 
 bool Serializator::zapiszPlikiZQ(const std::string& kod, const std::string& informacja) {
+  zapisaneKopieZQ_.clear();
   if (!zestaw_ || zestaw_->cZQKatalogDanych.empty() || zestaw_->cZQUID.empty()) return false;
   FormularzZestawienie& z = *zestaw_;
   // Only the personal data of an older set were read: its automatic file still holds forms
@@ -626,7 +670,7 @@ bool Serializator::zapiszPlikiZQ(const std::string& kod, const std::string& info
   if (z.lWczytanyZStarszychLat) return false;
   // A folder named only by the set's file: the user said no to copies there.
   if (zgodaZQ_ == ZgodaZQ::Odmowiona) return false;
-  const bool zPliku = zgodaZQ_ != ZgodaZQ::Uruchomienie;
+  bool zPliku = zgodaZQ_ != ZgodaZQ::Uruchomienie;
 
   std::string powod;
   auto pliki = PlikiZQ::Ustal(z.cZQKatalogDanych, z.cRok, z.cZQUID, kod, &powod);
@@ -659,9 +703,21 @@ bool Serializator::zapiszPlikiZQ(const std::string& kod, const std::string& info
     }
   }
 
+  // Even a folder this run linked takes the copies without a question only where it is the
+  // user's own: another user's folder (a shared 0777 one above all) is asked about as one the
+  // file named, and so is the folder of an automatic file opened elsewhere.
+  std::error_code e;
+  std::string cudzyKatalog;
+  for (const fs::path& k : {pliki->katalog, alternatywny ? alternatywny->parent_path() : fs::path()})
+    if (!k.empty() && cudzyKatalog.empty() && fs::is_directory(fs::symlink_status(k, e)) && !WlasnoscUzytkownika(k))
+      cudzyKatalog = k.string();
+  const bool zPlikuZestawu = zPliku;
+  if (!zPliku && !cudzyKatalog.empty()) {
+    zPliku = true;
+    zgodaZQ_ = ZgodaZQ::Zapytac;
+  }
   // A folder the file named is never created by a save, and nothing goes there before the user
   // says yes: the set may have come from anybody, who chose where its copies go.
-  std::error_code e;
   const bool doKatalogu = !zPliku || fs::is_directory(pliki->katalog, e);
   if (zPliku) {
     std::vector<fs::path> cele;
@@ -677,9 +733,13 @@ bool Serializator::zapiszPlikiZQ(const std::string& kod, const std::string& info
     if (zgodaZQ_ == ZgodaZQ::Zapytac) {
       std::string t = "Zestawienie jest powiązane z programem księgowym, a jego plik podaje katalog danych firmy " +
                       z.cZQKatalogDanych + ". Zapisanie zestawienia zapisze też jego kopie (z danymi osobowymi):";
-      for (const fs::path& c : cele) t += std::string(CRLF) + "- " + c.string();
+      for (const fs::path& c : cele)
+        t += std::string(CRLF) + "- " + c.string() +
+             (fs::exists(fs::symlink_status(c, e)) ? " (plik już istnieje i zostanie zastąpiony)" : "");
       t += std::string(CRLF) + CRLF +
-           "Ten katalog podał plik zestawienia, a nie program księgowy. Czy zapisać tam kopie zestawienia?";
+           (zPlikuZestawu ? std::string("Ten katalog podał plik zestawienia, a nie program księgowy. ") : std::string()) +
+           (cudzyKatalog.empty() ? std::string() : "Katalog " + cudzyKatalog + " nie należy do Ciebie. ") +
+           "Czy zapisać tam kopie zestawienia?";
       if (!PYTANIE(t)) {
         zgodaZQ_ = ZgodaZQ::Odmowiona;
         return false;
@@ -689,23 +749,43 @@ bool Serializator::zapiszPlikiZQ(const std::string& kod, const std::string& info
   }
 
   // The folders come from the set, which may have come from anywhere: a file there that is not
-  // an automatic save of a set is somebody's own, and is never overwritten without a question.
-  std::vector<fs::path> cudze;
-  const auto wolno = [&cudze](const fs::path& plik) {
+  // an automatic save of a set is somebody's own, and is never overwritten. One that is, is
+  // replaced without a question only when this program wrote it for this user and for this very
+  // set and nobody changed it since (its record says so, not the file): anything else may be
+  // another set's, and the user is asked.
+  std::vector<fs::path> cudze, pominiete;
+  const auto wolno = [&](const fs::path& plik) {
     std::error_code e;
-    // Nothing there, or what the writer itself refuses (a folder, a pipe): the write decides.
-    if (!fs::is_regular_file(plik, e)) return true;
+    // Nothing there, or what the writer itself refuses (a folder, a pipe, another user's file
+    // or link): the write decides, and says why.
+    const fs::file_status stan = fs::symlink_status(plik, e);
+    if (!fs::is_regular_file(stan) || !WlasnoscUzytkownika(plik)) return true;
     const auto s = vivevodo::PlikZestawu::czytaj(plik);
-    if (s && s->opis.lAutomatycznyZapisZQ) return true;
-    cudze.push_back(plik);
+    if (!s || !s->opis.lAutomatycznyZapisZQ) {
+      cudze.push_back(plik);
+      return false;
+    }
+    // Where the file named the folder, the user's yes above was given to replacing it.
+    if (zPliku) return true;
+    std::string dlaczego;
+    if (const std::optional<std::string> wlasny = WlasnyPlikZQ(plik, &dlaczego); wlasny && *wlasny == z.cZQUID)
+      return true;
+    if (PYTANIE("Plik " + plik.string() + " jest automatycznym zapisem zestawienia, którego ten program nie zapisał " +
+                "tam dla tego zestawienia (" + dlaczego + "): może zawierać inne zestawienie." + CRLF + CRLF +
+                "Czy zastąpić go kopią bieżącego zestawienia?"))
+      return true;
+    pominiete.push_back(plik);
     return false;
   };
   // Why the first write that failed did, as every other save says it.
   std::string przyczyna;
   const auto zapisz = [&](const fs::path& plik) {
-    if (!wolno(plik)) return false;
+    if (!wolno(plik)) return pominiete.size() && pominiete.back() == plik;
     std::string blad;
-    if (serializuj(plik.string(), true, true, &blad)) return true;
+    if (serializuj(plik.string(), true, true, &blad)) {
+      zapisaneKopieZQ_.push_back(plik);
+      return true;
+    }
     if (przyczyna.empty())
       przyczyna = plik == pliki->glowny ? blad : "zapis pliku " + plik.string() + ": " + blad;
     return false;
@@ -726,6 +806,13 @@ bool Serializator::zapiszPlikiZQ(const std::string& kod, const std::string& info
     std::error_code blad;
     if (wynik)
       wynik = (!doKatalogu || fs::exists(pliki->glowny, blad)) && (!alternatywny || fs::exists(*alternatywny, blad));
+  }
+  // A file the user chose to keep is no failure: what was not replaced is said.
+  if (!pominiete.empty()) {
+    std::string t;
+    for (const fs::path& p : pominiete)
+      t += (t.empty() ? "" : "\r") + std::string("Plik ") + p.string() + " nie został zastąpiony.";
+    POWIADOMIENIE(t);
   }
   if (!wynik) {
     std::string tekst = ZPrzyczyna("Nie udało się zapisać automatycznie pliku do lokalizacji " + pliki->glowny.string(),

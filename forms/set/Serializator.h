@@ -10,9 +10,11 @@
 // previous file and is never reported as a success.
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "forms/set/SerializatorOtoczenie.h"
 #include "lib/setfile/PlikZestawu.h"
@@ -102,7 +104,12 @@ class Serializator {
 
  private:
   // `przyczyna`: why a write failed, as the user reads it.
-  bool serializuj(const std::string& plik, bool cicho, bool automatyczny, std::string* przyczyna = nullptr);
+  // `poZapisie`: run once the file is written, its text added to the save's notice.
+  bool serializuj(const std::string& plik, bool cicho, bool automatyczny, std::string* przyczyna = nullptr,
+                  const std::function<std::string()>& poZapisie = {});
+  // The automatic copies the last ZapiszZQ wrote, as the save's notice says them ("" for none);
+  // `obokZestawu`: written with the set's own file.
+  std::string OpisKopiiZQ(bool obokZestawu = true) const;
   bool zapiszPlikiZQ(const std::string& kod, const std::string& informacja);
   // After a set was read: whether its link came with this run, else what the user is told of
   // the folder its file names.
@@ -144,6 +151,7 @@ class Serializator {
   enum class ZgodaZQ { Uruchomienie, Zapytac, Udzielona, Odmowiona };
   ZgodaZQ zgodaZQ_ = ZgodaZQ::Uruchomienie;
   std::optional<std::string> katalogZQUruchomienia_;
+  std::vector<std::filesystem::path> zapisaneKopieZQ_;
 };
 
 }  // namespace qv

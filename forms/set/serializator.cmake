@@ -6,5 +6,6 @@ add_library(qv_serializator
   ${CMAKE_CURRENT_LIST_DIR}/DrzewoFormularzy.cpp
   ${CMAKE_CURRENT_LIST_DIR}/OstatnieXbel.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Serializator.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/WlasnePlikiZQ.cpp
 )
-target_link_libraries(qv_serializator PUBLIC qv_set vivevodo qv_formdane qv_core qv_ui PRIVATE LibXml2::LibXml2)
+target_link_libraries(qv_serializator PUBLIC qv_set vivevodo qv_formdane qv_core qv_ui PRIVATE qv_settings LibXml2::LibXml2)

@@ -126,7 +126,12 @@ void koduj(std::string& w, const qv::Wartosc& v, int glebokosc) {
 // A strict reader of exactly what the writer produces (whitespace between tokens allowed).
 class Czytnik {
  public:
-  explicit Czytnik(std::string_view t) : t_(t) {}
+  // A byte-order mark before the object, as an editor saving UTF-8 may write one, is passed
+  // over (the writer never writes it); the bytes a reason names still count from the file's
+  // start.
+  explicit Czytnik(std::string_view t) : t_(t) {
+    if (t_.starts_with("\xEF\xBB\xBF")) i_ = 3;
+  }
 
   std::optional<qv::Wartosc> plik() {
     if (!znak('{') || !klucz("format")) return blad("to nie jest plik zestawu formularzy");

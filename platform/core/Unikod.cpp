@@ -84,7 +84,9 @@ std::u32string ZnakiNiewidoczne(std::string_view utf8) {
   return w;
 }
 
-std::u32string ZnakiSterujace(std::string_view utf8) {
+bool ZnakUsuwanyZTekstu(char32_t c) { return ZnakSterujacy(c) || c == 0x2028 || c == 0x2029 || !ZnakXml(c); }
+
+std::u32string ZnakiUsuwane(std::string_view utf8, bool wieleLinii) {
   std::u32string w;
   for (std::size_t i = 0; i < utf8.size();) {
     const auto b = static_cast<unsigned char>(utf8[i]);
@@ -93,22 +95,56 @@ std::u32string ZnakiSterujace(std::string_view utf8) {
       ++i;
       continue;
     }
-    // A malformed byte decodes to U+FFFD, never to a control character.
-    if (const char32_t c = ZnakUtf8(utf8, i); ZnakSterujacy(c)) w += c;
+    if (const char32_t c = ZnakUtf8(utf8, i); ZnakUsuwanyZTekstu(c) && !(wieleLinii && (c == U'\r' || c == U'\n')))
+      w += c;
   }
   return w;
 }
 
-std::string BezZnakowSterujacych(std::string_view utf8) {
-  if (ZnakiSterujace(utf8).empty()) return std::string(utf8);
-  std::string w;
-  w.reserve(utf8.size());
+TekstOczyszczony OczyscTekst(std::string_view utf8, bool wieleLinii) {
+  TekstOczyszczony w;
+  w.usuniete = ZnakiUsuwane(utf8, wieleLinii);
+  if (w.usuniete.empty()) {
+    w.tekst = TekstXml(utf8);
+    return w;
+  }
+  std::string zostaje;
+  zostaje.reserve(utf8.size());
   for (std::size_t i = 0; i < utf8.size();) {
     const std::size_t od = i;
     const char32_t c = ZnakUtf8(utf8, i);
-    if (!ZnakSterujacy(c)) w.append(utf8.substr(od, i - od));
+    if (!ZnakUsuwanyZTekstu(c) || (wieleLinii && (c == U'\r' || c == U'\n'))) zostaje.append(utf8.substr(od, i - od));
   }
+  w.tekst = TekstXml(zostaje);
   return w;
+}
+
+std::string Widoczny(std::string_view t) {
+  std::u32string w;
+  for (std::size_t i = 0; i < t.size();) {
+    const char32_t c = ZnakUtf8(t, i);
+    w += c < 0x20 ? char32_t(0x2400 + c) : c == 0x7F ? char32_t(0x2421) : ZnakUsuwanyZTekstu(c) ? char32_t(0xFFFD) : c;
+  }
+  return ZZnakow(w);
+}
+
+std::string Cytat(std::string_view t) {
+  constexpr std::size_t kZnakow = 40;
+  std::string w;
+  std::size_t znakow = 0, i = 0;
+  for (; i < t.size() && znakow < kZnakow; ++i) {
+    w += t[i];
+    if ((static_cast<unsigned char>(t[i]) & 0xC0) != 0x80) ++znakow;
+  }
+  while (i < t.size() && (static_cast<unsigned char>(t[i]) & 0xC0) == 0x80) w += t[i++];
+  return "\u201e" + w + (i < t.size() ? "\u2026" : "") + "\u201d";
+}
+
+std::string OpisOczyszczenia(std::string_view miejsce, std::string_view przed, const TekstOczyszczony& po,
+                             std::string_view jak) {
+  if (po.usuniete.empty()) return {};
+  return std::string(miejsce) + ": " + Cytat(Widoczny(przed)) + " " + std::string(jak) + " ze znakami sterującymi (" +
+         KodyZnakow(po.usuniete) + "); usunięto je, przyjęto " + Cytat(po.tekst);
 }
 
 std::string KodyZnakow(std::u32string_view znaki) {

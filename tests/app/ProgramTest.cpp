@@ -18,6 +18,7 @@
 #include "tests/pomocnicze/InnyUzytkownik.h"
 #include "tests/pomocnicze/PelnyDysk.h"
 #include "tests/pomocnicze/TymczasowyKatalog.h"
+#include "tests/pomocnicze/WydrukBezObslugi.h"
 
 namespace {
 
@@ -764,4 +765,58 @@ TEST(Program, BezEkranuMowiDlaczegoINieUdajeSukcesu) {
   auto w = uruchom({}, nullptr);
   EXPECT_EQ(w.kod, 1) << w.wyjscie;
   EXPECT_NE(w.wyjscie.find("brak ekranu"), std::string::npos) << w.wyjscie;
+}
+
+// A NIP whose check digit is wrong is named by the unattended print, which never reaches the
+// window's check of a typed NIP, and printed as it stands.
+TEST_F(WydrukPdf, NipZBlednaCyfraKontrolnaNazwany) {
+  auto s = vivevodo::PlikZestawu::dekodujStrukture(bajty);
+  ASSERT_TRUE(s);
+  // 6·1 + 5·2 + 7·3 + 2·4 + 3·5 + 4·6 + 5·7 + 6·8 + 7·9 = 230, 230 mod 11 = 10: no last digit fits.
+  (*s->zawartosc)[15] = qv::Wartosc("1234567890");
+  const auto linie = Powiadomienia(DrukujZmieniony(*s, "nip.pit").wyjscie);
+  ASSERT_EQ(linie.size(), 1u);
+  EXPECT_NE(linie[0].find("dane osobowe podatnika, pozycja 1 (NIP): \u201e1234567890\u201d nie jest prawidłowym "
+                          "numerem NIP (nieprawidłowa cyfra kontrolna lub liczba cyfr)"),
+            std::string::npos)
+      << linie[0];
+}
+
+// A set file an editor saved with a UTF-8 byte-order mark before it is read as the set it is.
+TEST_F(WydrukPdf, ZnacznikKolejnosciBajtowNaPoczatkuCzytany) {
+  const std::string plik = t / "bom.pit";
+  std::ofstream(plik, std::ios::binary) << "\xEF\xBB\xBF" << bajty;
+  auto w = uruchom({"-pdf", t / "x.pdf", plik}, nullptr);
+  EXPECT_EQ(w.kod, 0) << w.wyjscie;
+  EXPECT_TRUE(Powiadomienia(w.wyjscie).empty()) << w.wyjscie;
+  EXPECT_GT(std::filesystem::file_size(t / "x.pdf"), 1000u);
+  EXPECT_EQ(*qv::CzytajPlik(plik, 1 << 20), "\xEF\xBB\xBF" + bajty) << "the set is never written over";
+}
+
+// A sent PIT-38 whose stored document declares a namespace prefix of 1000 characters: its form's
+// class would write another document, so the record is kept as it was stored. Its opening says
+// so, and the print still carries the reference number of the document sent.
+TEST_F(WydrukPdf, WyslanaZDokumentemNiedopasowanymDrukujeNumerINazywaUszkodzenie) {
+  const std::string wyslana = *qv::CzytajPlik(std::string(QV_KATALOG_KORPUSU) + "/edek-2-wyslana.pit", 1 << 20);
+  auto s = vivevodo::PlikZestawu::dekodujStrukture(wyslana);
+  ASSERT_TRUE(s);
+  bool zmieniony = false;
+  for (qv::Wartosc& wartosc : *s->zawartosc)
+    if (wartosc.jestTekst() && wartosc.tekst().find("<EDeklaracjaZapis") != std::string::npos) {
+      std::string zapis = wartosc.tekst();
+      const std::string stary = "przedrostek=\"kk\"";
+      ASSERT_NE(zapis.find(stary), std::string::npos);
+      zapis.replace(zapis.find(stary), stary.size(), "przedrostek=\"" + std::string(1000, 'k') + "\"");
+      wartosc = qv::Wartosc(zapis);
+      zmieniony = true;
+    }
+  ASSERT_TRUE(zmieniony);
+  const auto w = DrukujZmieniony(*s, "wyslana.pit");
+  const auto linie = Powiadomienia(w.wyjscie);
+  ASSERT_EQ(linie.size(), 1u) << w.wyjscie;
+  EXPECT_NE(linie[0].find("e-deklaracja PIT38 1: zapisany dokument nie odpowiada formularzowi"), std::string::npos)
+      << linie[0];
+  EXPECT_NE(linie[0].find("numer referencyjny i status wysyłki z zapisu wpisano do formularza"), std::string::npos)
+      << linie[0];
+  EXPECT_NE(qv::test::TekstPdf(t / "x.pdf", 1, 100).find("a1b2c3d4e5f60718293a4b5c6d7e8f90"), std::string::npos);
 }

@@ -51,14 +51,17 @@ for firma in kpir ryczalt spolka liniowy; do
     done < <(firmy druk "$firma")
   fi
   # The partnership's partner has a NIP with a wrong check digit: the linked start says so once,
-  # naming the partner; the print of the set says nothing of it.
+  # naming the partner; the unattended print, which no window's check reaches, names it once
+  # too, as the personal item of the set it prints.
   if [ "$firma" = spolka ]; then
     n=$(grep -c "NIP" "$tmp/$firma.log")
     [ "$n" -eq 1 ] || { grep "NIP" "$tmp/$firma.log" >&2; fail "$firma: the bad NIP said $n times by the linked start"; }
     grep -q "NIP.* wspólnika ${osoba[0]} ${osoba[1]} " "$tmp/$firma.log" ||
       fail "$firma: the linked start does not name the partner with the bad NIP"
     n=$(grep -c "NIP" "$tmp/$firma-pdf.log")
-    [ "$n" -eq 0 ] || { grep "NIP" "$tmp/$firma-pdf.log" >&2; fail "$firma: the print said the bad NIP $n times"; }
+    [ "$n" -eq 1 ] || { grep "NIP" "$tmp/$firma-pdf.log" >&2; fail "$firma: the print said the bad NIP $n times"; }
+    grep -q "pozycja 1 (NIP): .* nie jest prawidłowym numerem NIP" "$tmp/$firma-pdf.log" ||
+      fail "$firma: the print does not name the personal item with the bad NIP"
   fi
 done
 

@@ -14,6 +14,7 @@
 #include "forms/engine/dane/StanSilnika.h"
 #include "platform/core/Liczba.h"
 #include "platform/core/Tekst.h"
+#include "platform/core/Unikod.h"
 #include "platform/ui/Komunikaty.h"
 
 namespace qv {
@@ -106,10 +107,11 @@ void PrzewinDoPola(Formularz& f, const CPole& p, int n, int zz, bool rysuj) {
 }  // namespace
 
 bool ZnakowyKlawisz(int kod) {
-  // The printable characters. Letters beyond one byte (ą, ę, ł...) are characters as well.
-  if (kod < 32 || kod == 127 || (kod >= 128 && kod < 160)) return false;
-  if (kod >= 0xD800 && kod <= 0xDFFF) return false;
-  return kod < klawisz::kNieZnak && ZnakXml(static_cast<char32_t>(kod));
+  // The printable characters. Letters beyond one byte (ą, ę, ł...) are characters as well;
+  // what the one rule of a set's texts removes (control characters, line separators, what XML
+  // cannot hold) is never typed in.
+  if (kod < 0 || (kod >= 0xD800 && kod <= 0xDFFF)) return false;
+  return kod < klawisz::kNieZnak && !ZnakUsuwanyZTekstu(static_cast<char32_t>(kod));
 }
 
 Formularz& Zaznacz(Formularz& f, int n, int zz, bool klik, std::optional<Punkt> punkt, bool rysuj) {
@@ -210,7 +212,7 @@ bool PoleNaWklejanie(const CPole& pole, bool trybEksperta) {
   return pole.MoznaEdytowac(trybEksperta);
 }
 
-int Wklej(Formularz& f, const std::string& tekst) {
+int Wklej(Formularz& f, const std::string& tekst, std::u32string* usuniete) {
   const int start = PoleStartowe(f);
   if (start == 0) return 0;
   const bool ekspert = Ekspert();
@@ -222,9 +224,13 @@ int Wklej(Formularz& f, const std::string& tekst) {
     for (int n = start; n > 0; n = NastepnaLinia(f, n))
       if (BezZnaku(f.Pole(n)->typ)) return 0;
 
-  // A text copied from a word processor may carry control characters that no e-declaration
-  // can hold: they never enter a field.
-  std::u32string t = NaZnaki(TekstXml(tekst));
+  // A text copied from a word processor or a spreadsheet may carry control characters (a tab,
+  // DEL, NEL, a line separator) that the page would show otherwise than the e-declaration
+  // sends them, or that no e-declaration can hold: they never enter a field. The line breaks
+  // stay for the split over the group's lines below.
+  const TekstOczyszczony czysty = OczyscTekst(tekst, true);
+  if (usuniete) *usuniete = czysty.usuniete;
+  std::u32string t = NaZnaki(czysty.tekst);
   int n = start;
   int linii = 0;
   while (n > 0) {

@@ -30,7 +30,9 @@ std::string Kopiuj(const Formularz& f);
 // Puts a text into the active field, or spreads it over the lines of its group. Returns the
 // number of fields written: 0, and nothing changed, when a field it would write may not be
 // typed into (see PoleNaWklejanie) or the text carries a minus for a number that takes no sign.
-int Wklej(Formularz& f, const std::string& tekst);
+// The text comes in by the one rule of a set's texts (OczyscTekst; a field of several lines
+// keeps its line breaks): what it removed goes to `usuniete`, for the paste to tell.
+int Wklej(Formularz& f, const std::string& tekst, std::u32string* usuniete = nullptr);
 // Whether a paste may write into the field: only where typing is allowed, never into a field
 // that is not editable (outside expert mode) or locked because its return has been sent.
 bool PoleNaWklejanie(const CPole& pole, bool trybEksperta);

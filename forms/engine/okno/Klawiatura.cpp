@@ -11,6 +11,7 @@
 #include "forms/engine/okno/Sumator.h"
 #include "forms/engine/okno/SterownikSumatora.h"
 #include "platform/core/Tekst.h"
+#include "platform/core/Unikod.h"
 #include "platform/ui/KlawiszeDlaListy.h"
 #include "platform/ui/Komunikaty.h"
 
@@ -168,13 +169,17 @@ void Wklejanie(Formularz& f, int zz) {
   const std::string tekst = o.SchowekCzytaj ? o.SchowekCzytaj() : std::string();
   if (tekst.empty()) return;
   // Only where typing is allowed: a refused paste changes nothing and passes nothing on.
-  const int linii = Wklej(f, tekst);
+  std::u32string usuniete;
+  const int linii = Wklej(f, tekst, &usuniete);
   if (linii == 0) return;
   // A paste over several lines of a group hands the whole page to the data: passing the
   // active field alone would let the copy back from the data wipe the other lines.
   if (f.Zmiana) f.Zmiana(f.nr, linii > 1 ? 0 : f.aktPole, false);
   pokaz(f, zz, true);
   pokazpole(f, zz, f.aktPole, true);
+  if (!usuniete.empty())
+    POWIADOMIENIE("Wklejony tekst zawierał znaki sterujące (" + KodyZnakow(usuniete) +
+                  "), których nie pokazuje formularz ani wydruk: usunięto je, w polu jest " + Cytat(Kopiuj(f)) + ".");
 }
 
 }  // namespace

@@ -2,8 +2,11 @@
 // are refused, that a failed write is reported, and that an unchanged set is not rewritten.
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
+#include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <tuple>
 
@@ -424,6 +427,222 @@ TEST_F(SerializatorZQ, NieudanyZapisAutomatycznyMowiDlaczego) {
   const auto b = startZQ(dysk.folder);
   EXPECT_EQ(b, (std::vector<std::string>{kBladZQ + folder(dysk.folder) +
                                          "\r\rPrzyczyna: nie można zapisać pliku: brak miejsca na dysku."}));
+}
+
+
+// What a save leaves behind: every file under the folder (the record of the program's acts
+// aside), with its owner and mode, and a link as the link it is.
+std::vector<std::string> StanPlikow(const fs::path& k) {
+  std::vector<std::string> w;
+  for (auto it = fs::recursive_directory_iterator(k); it != fs::recursive_directory_iterator(); ++it) {
+    if (it->path().filename() == "xdg") {
+      it.disable_recursion_pending();
+      continue;
+    }
+    struct stat st {};
+    ::lstat(it->path().c_str(), &st);
+    if (S_ISDIR(st.st_mode)) continue;
+    char tryb[8];
+    std::snprintf(tryb, sizeof tryb, "%04o", static_cast<unsigned>(st.st_mode & 07777));
+    w.push_back(fs::relative(it->path(), k).string() + (S_ISLNK(st.st_mode) ? " -> link" : "") + " uid " +
+                std::to_string(st.st_uid) + " " + (S_ISLNK(st.st_mode) ? "" : tryb));
+  }
+  std::sort(w.begin(), w.end());
+  return w;
+}
+
+// The program trusts a folder for its automatic copies only where it made the link itself for
+// this user: the set this run created, the "-f" folder, or an automatic file it wrote, recorded
+// in its own record of its acts (not in the set file), opened where it lies, the user's own in a
+// folder of the user's own. Every other folder a file names is asked about; a failed save of
+// the set's own file writes no copy; every copy written is said with its path; a file of
+// another set is never replaced without a question. The second user is the administrator's
+// tests' "nobody", who owns a shared folder (0777) with its Yearender folder.
+TEST_F(SerializatorZQ, KopieTylkoTamGdzieProgramSamZalozylPowiazanie) {
+  if (::geteuid() != 0) GTEST_SKIP() << "a second user's folder can be made only by the administrator";
+  constexpr uid_t kObcy = 65534;
+  const mode_t maska = ::umask(022);
+  const fs::path obcy = katalog / "obcy", y = obcy / "2025" / "Yearender", docs = katalog / "docs";
+  fs::create_directories(y);
+  fs::create_directories(docs);
+  for (const fs::path& k : {obcy, obcy / "2025", y}) {
+    ASSERT_EQ(::chown(k.c_str(), kObcy, kObcy), 0);
+    fs::permissions(k, fs::perms::all);
+  }
+  // A set of the other user's, written where the other user keeps it.
+  const auto cudzy = [&](const fs::path& plik, const std::string& uid, bool automatyczny, const std::string& kto) {
+    auto& z = nowyZestaw(kto);
+    z.cZQUID = uid;
+    z.cZQKatalogDanych = obcy.string();
+    vivevodo::QVZestawFormularzy opis;
+    opis.lAutomatycznyZapisZQ = automatyczny;
+    EXPECT_TRUE(vivevodo::PlikZestawu::zapisz(plik, opis, z.Eksportuj()));
+    EXPECT_EQ(::chown(plik.c_str(), kObcy, kObcy), 0);
+    n_.odpowiedzi = {OdpowiedzTNA::Nie};
+    EXPECT_TRUE(ser->Zamknij());
+  };
+  const auto pytania = [&] { return teksty(KomunikatyNagrywane::Rodzaj::Pytanie); };
+  const std::string told = "Zestawienie jest powiązane z programem księgowym (identyfikator zestawienia ";
+  const std::string kopie = "Zapisano też kopie zestawienia (z danymi osobowymi):";
+
+  cudzy(y / "z.pit", "EVIL1", true, "Obcy");
+  cudzy(y / "z2.pit", "EVIL1", false, "Obcy");
+  fs::create_symlink(y / "z.pit", docs / "s.pit");
+  fs::create_symlink(y / "z2.pit", docs / "s2.pit");
+  const std::vector<std::string> poczatek = StanPlikow(katalog);
+
+  {
+    SCOPED_TRACE("a link in the user's folder to the other user's automatic file");
+    komunikaty->wyczysc();
+    ASSERT_TRUE(ser->Otworz((docs / "s.pit").string()));
+    ASSERT_EQ(powiadomienia().size(), 1u);
+    EXPECT_NE(powiadomienia()[0].find(told + "\u201eEVIL1\u201d)"), std::string::npos) << powiadomienia()[0];
+    komunikaty->wyczysc();
+    komunikaty->odpowiadaj(false);
+    EXPECT_FALSE(ser->Zapisz());  // the copies refused, and "Zapisz jako" left
+    ASSERT_EQ(pytania().size(), 1u);
+    EXPECT_NE(pytania()[0].find("- " + (y / "EVIL1.pit").string()), std::string::npos) << pytania()[0];
+    EXPECT_EQ(StanPlikow(katalog), poczatek);
+    ASSERT_TRUE(ser->Zamknij());
+  }
+  {
+    SCOPED_TRACE("a link to the other user's ordinary set, then Zapisz jako");
+    komunikaty->wyczysc();
+    ASSERT_TRUE(ser->Otworz((docs / "s2.pit").string()));
+    ASSERT_EQ(powiadomienia().size(), 1u);
+    EXPECT_NE(powiadomienia()[0].find(told), std::string::npos) << powiadomienia()[0];
+    komunikaty->wyczysc();
+    ser->zestawienie()->DaneOsobowe(1, DanaOsoby::Nazwisko) = "Mój";
+    // The set's own file is the other user's: refused, and no copy is written anywhere.
+    EXPECT_FALSE(ser->Zapisz());
+    ASSERT_EQ(bledy().size(), 1u);
+    EXPECT_NE(bledy()[0].find("należy do innego użytkownika"), std::string::npos) << bledy()[0];
+    EXPECT_TRUE(pytania().empty());
+    EXPECT_EQ(StanPlikow(katalog), poczatek);
+    // Saved as the user's own file: the copies are asked about, and said where they went.
+    komunikaty->wyczysc();
+    n_.doZapisu = {(docs / "mine.pit").string()};
+    komunikaty->odpowiadaj(true);
+    ASSERT_TRUE(ser->ZapiszJako());
+    EXPECT_EQ(pytania().size(), 1u);
+    ASSERT_EQ(powiadomienia().size(), 1u);
+    EXPECT_EQ(powiadomienia()[0], "Pomyślnie zapisano zestaw deklaracji podatkowych.\r\n\r\n" + kopie + "\r\n- " +
+                                      (y / "EVIL1.pit").string() + "\r\n- " + (y / "EVIL1 000.pit").string());
+    std::vector<std::string> oczekiwany = poczatek;
+    for (const std::string& p : {std::string("docs/mine.pit uid 0 0644"), std::string("obcy/2025/Yearender/EVIL1.pit uid 0 0600"),
+                                 std::string("obcy/2025/Yearender/EVIL1 000.pit uid 0 0600")})
+      oczekiwany.push_back(p);
+    std::sort(oczekiwany.begin(), oczekiwany.end());
+    EXPECT_EQ(StanPlikow(katalog), oczekiwany);
+    ASSERT_TRUE(ser->Zamknij());
+  }
+  {
+    SCOPED_TRACE("an ordinary set lying in the Yearender folder beside another set's automatic file");
+    for (const char* p : {"EVIL1.pit", "EVIL1 000.pit"}) fs::remove(y / p);
+    fs::remove(docs / "mine.pit");
+    // The user's own linked set OTHER keeps its automatic file there; an ordinary set naming
+    // the same id lies beside it.
+    cudzy(y / "OTHER.pit", "OTHER", true, "Inny");
+    cudzy(y / "ord.pit", "OTHER", false, "Mój");
+    for (const char* p : {"OTHER.pit", "ord.pit"}) ASSERT_EQ(::chown((y / p).c_str(), 0, 0), 0);
+    const std::string innego = *CzytajPlik(y / "OTHER.pit", 1 << 20);
+    const std::vector<std::string> przed = StanPlikow(katalog);
+    komunikaty->wyczysc();
+    ASSERT_TRUE(ser->Otworz((y / "ord.pit").string()));
+    ASSERT_EQ(powiadomienia().size(), 1u);
+    EXPECT_NE(powiadomienia()[0].find(told + "\u201eOTHER\u201d)"), std::string::npos) << powiadomienia()[0];
+    komunikaty->wyczysc();
+    komunikaty->odpowiadaj(false);
+    ASSERT_TRUE(ser->Zapisz());
+    ASSERT_EQ(pytania().size(), 1u);
+    EXPECT_NE(pytania()[0].find("- " + (y / "OTHER.pit").string() + " (plik już istnieje i zostanie zastąpiony)"),
+              std::string::npos)
+        << pytania()[0];
+    EXPECT_EQ(*CzytajPlik(y / "OTHER.pit", 1 << 20), innego);
+    EXPECT_EQ(powiadomienia(), (std::vector<std::string>{"Pomyślnie zapisano zestaw deklaracji podatkowych."}));
+    EXPECT_EQ(StanPlikow(katalog), przed);
+    ASSERT_TRUE(ser->Zamknij());
+  }
+  ::umask(maska);
+}
+
+// The automatic file this program wrote, reopened where it lies, takes its copies without a
+// word; the same file changed since by anybody else, or the copies' folder given to another
+// user, is asked about; and a save of the set's own file that fails writes no copy.
+TEST_F(SerializatorZQ, WlasnyPlikAutomatycznyWedlugZapisuProgramu) {
+  zestawZQ();
+  ASSERT_TRUE(ser->ZapiszZQ());
+  const fs::path glowny = folderZQ() / "A1B2.pit";
+  ASSERT_TRUE(ser->Zamknij());
+  komunikaty->wyczysc();
+  ASSERT_TRUE(ser->Otworz(glowny.string()));
+  EXPECT_TRUE(komunikaty->wpisy().empty());
+  ser->zestawienie()->DaneOsobowe(1, DanaOsoby::Nazwisko) = "Piotr";
+  ASSERT_TRUE(ser->Zapisz());
+  EXPECT_TRUE(teksty(KomunikatyNagrywane::Rodzaj::Pytanie).empty());
+  ASSERT_EQ(powiadomienia().size(), 1u);
+  EXPECT_EQ(powiadomienia()[0], "Pomyślnie zapisano zestaw deklaracji podatkowych.\r\n\r\nZapisano kopie "
+                                "zestawienia (z danymi osobowymi):\r\n- " +
+                                    glowny.string() + "\r\n- " + (folderZQ() / "A1B2 000.pit").string());
+  // Closing with a change writes the copies of its own accord, and says where.
+  ser->zestawienie()->DaneOsobowe(1, DanaOsoby::Nazwisko) = "Paweł";
+  komunikaty->wyczysc();
+  ASSERT_TRUE(ser->Zamknij());
+  EXPECT_EQ(powiadomienia(), (std::vector<std::string>{"Zapisano kopie zestawienia (z danymi osobowymi):\r\n- " +
+                                                       glowny.string() + "\r\n- " +
+                                                       (folderZQ() / "A1B2 000.pit").string()}));
+
+  // Written again by another hand (the same set, another moment): no longer what the program
+  // wrote.
+  auto s = vivevodo::PlikZestawu::czytaj(glowny);
+  ASSERT_TRUE(s);
+  s->opis.dataModyfikacji = "2020.01.01 00:00:00";
+  ASSERT_TRUE(vivevodo::PlikZestawu::zapisz(glowny, s->opis, s->zawartosc));
+  komunikaty->wyczysc();
+  ASSERT_TRUE(ser->Otworz(glowny.string()));
+  ASSERT_EQ(powiadomienia().size(), 1u);
+  EXPECT_NE(powiadomienia()[0].find("Przed pierwszym zapisem kopii w katalogu " + folderZQ().string() +
+                                    " program zapyta o zgodę."),
+            std::string::npos)
+      << powiadomienia()[0];
+  ASSERT_TRUE(ser->Zamknij());
+
+  // An automatic file of that name this program has no record of writing (another set's, or
+  // one an older program wrote): asked about before it is replaced, kept on "no".
+  zestawZQ();
+  ASSERT_TRUE(vivevodo::PlikZestawu::zapisz(glowny, s->opis, s->zawartosc));
+  const std::string niezapisany = *CzytajPlik(glowny, 1 << 20);
+  komunikaty->wyczysc();
+  komunikaty->odpowiadaj(false);
+  EXPECT_TRUE(ser->ZapiszZQ());
+  ASSERT_EQ(teksty(KomunikatyNagrywane::Rodzaj::Pytanie).size(), 1u);
+  EXPECT_NE(teksty(KomunikatyNagrywane::Rodzaj::Pytanie)[0].find(
+                "Plik " + glowny.string() + " jest automatycznym zapisem zestawienia, którego ten program nie zapisał"),
+            std::string::npos);
+  EXPECT_EQ(*CzytajPlik(glowny, 1 << 20), niezapisany);
+  EXPECT_EQ(powiadomienia(), (std::vector<std::string>{"Plik " + glowny.string() + " nie został zastąpiony."}));
+  ASSERT_TRUE(ser->Zamknij());
+
+  // A linked set whose own file cannot be written: no copy of it is made.
+  fs::remove_all(folderZQ());
+  zestawZQ();
+  komunikaty->wyczysc();
+  EXPECT_FALSE(ser->Zapisz((katalog / "brak" / "moj.pit").string()));
+  EXPECT_EQ(bledy().size(), 1u);
+  EXPECT_FALSE(fs::exists(folderZQ()));
+
+  // The folder this run linked, but another user's: asked about, as one the file named.
+  if (::geteuid() != 0) return;
+  fs::create_directories(folderZQ());
+  ASSERT_EQ(::chown(folderZQ().c_str(), 65534, 65534), 0);
+  fs::permissions(folderZQ(), fs::perms::all);
+  komunikaty->wyczysc();
+  komunikaty->odpowiadaj(false);
+  EXPECT_FALSE(ser->ZapiszZQ());
+  const auto pytania = teksty(KomunikatyNagrywane::Rodzaj::Pytanie);
+  ASSERT_EQ(pytania.size(), 1u);
+  EXPECT_NE(pytania[0].find("Katalog " + folderZQ().string() + " nie należy do Ciebie."), std::string::npos) << pytania[0];
+  EXPECT_TRUE(fs::is_empty(folderZQ()));
 }
 
 }  // namespace

@@ -632,6 +632,35 @@ TEST_F(WrogiZestaw, ZnakiNiewidoczneWNazwiskuNazwaneWUwagachEDeklaracji) {
   }
 }
 
+// A sent PIT-38 whose stored document declares a namespace prefix of 1000 characters (the
+// fuzz corpus found it): the form's class would write another document, so the record is kept
+// as stored. The opening names it, and the record in its sent state still locks the return:
+// its reference number and status stand in the form (which keeps its fields from being typed
+// into and prints them), as for a record read whole; the record is written back as it was.
+TEST_F(WrogiZestaw, WyslanyZapisNiedopasowanyDoFormularzaBlokujeZeznanie) {
+  const std::string plik = std::string(QV_KATALOG_KORPUSU) + "/edek-2-wyslana.pit";
+  std::string zapis;
+  const Otwarcie o = Otworz(plik, [&](Tablica& t) {
+    const std::size_t i = Znacznik(t, "E-Deklaracje") + 1;
+    zapis = t[i].tekst();
+    const std::string stary = "przedrostek=\"kk\"";
+    ASSERT_NE(zapis.find(stary), std::string::npos);
+    zapis.replace(zapis.find(stary), stary.size(), "przedrostek=\"" + std::string(1000, 'k') + "\"");
+    t[i] = Wartosc(zapis);
+  });
+  ASSERT_TRUE(o.otwarty) << o.komunikaty;
+  EXPECT_NE(o.komunikaty.find("e-deklaracja PIT38 1: zapisany dokument nie odpowiada formularzowi Pit-38"),
+            std::string::npos)
+      << o.komunikaty;
+  const FormularzDane* fd = o.z->ZnajdzFormularz(1, std::string("PIT38"));
+  ASSERT_NE(fd, nullptr);
+  EXPECT_TRUE(fd->JestNumerReferencyjny());
+  EXPECT_EQ(fd->Pole(2), "a1b2c3d4e5f60718293a4b5c6d7e8f90");  // the record's cPV_RefID
+  ASSERT_EQ(o.z->aEDeklaracje.size(), 1u);
+  EXPECT_TRUE(o.z->aEDeklaracje[0]->oWysylka()->CzyWyslana());
+  EXPECT_EQ(o.z->aEDeklaracje[0]->Serializuj(), zapis);
+}
+
 // The content fuzz harness reaches the e-declaration records only through seeds that hold
 // them: its corpus keeps sets whose records, read by the program's model, are in every sending
 // state, signed and not.

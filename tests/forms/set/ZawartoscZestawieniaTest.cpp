@@ -72,7 +72,9 @@ std::unique_ptr<FormularzZestawienie> PelnyZestaw() {
   z->DodajFormularz(1, "PITO", "PIT37");
   z->DodajFormularz(2, "PIT38");
   z->ZnajdzFormularz(1, std::string("PIT37"))->T(7, "1234.56");
-  z->ZnajdzFormularz(1, std::string("PIT37"))->T(150, "Łódź\n\\");
+  // A text the JSON escapes (a quote, a backslash) and one letter beyond ASCII; a line break is
+  // no part of a form's one-line text (it is damage when a set is read).
+  z->ZnajdzFormularz(1, std::string("PIT37"))->T(150, "Łódź \"\\");
   z->ZnajdzFormularz(1, std::string("PITO"), 2, std::string("PIT37"))->T(3, "drugi PIT/O");
   z->ZnajdzFormularz(2, std::string("PITB"), 2, std::string("PIT36L"))->T(12, "-0.01");
   z->ZnajdzFormularz(2, std::string("PIT37"))->cInfo = "informacja";
@@ -133,7 +135,7 @@ TEST_F(ZestawZawartosc, ZapisOtwarcieEksportBajtWBajt) {
     EXPECT_FALSE(w->lWczytanyZStarszychLat);
     EXPECT_EQ(Bajty(*w), bajty) << (zModelem ? "z modelem" : "bez modelu e-deklaracji");
     EXPECT_EQ(Lista(*w), Lista(*z));
-    EXPECT_EQ(w->ZnajdzFormularz(1, std::string("PIT37"))->Pole(150), "Łódź\n\\");
+    EXPECT_EQ(w->ZnajdzFormularz(1, std::string("PIT37"))->Pole(150), "Łódź \"\\");
     EXPECT_EQ(w->aPit11[1], z->aPit11[1]);
     EXPECT_EQ(w->nPit36Opcja[1], Liczba::z("7.5"));
     EXPECT_EQ(w->nPitDKogo(), 2);
@@ -378,13 +380,24 @@ TEST_F(ZestawZawartosc, ZnakiSpozaXmlNieWchodzaPrzyOdczycie) {
   auto w = wczytaj(*z->Eksportuj());
   EXPECT_EQ(w->DaneOsobowe(1, DanaOsoby::Nazwisko), "Kowalska\uFFFD");
   EXPECT_EQ(w->ZnajdzFormularz(1, std::string("PIT37"))->Pole(150), "");
-  ASSERT_EQ(w->aUszkodzeniaImportu.size(), 2u);
-  EXPECT_EQ(w->aUszkodzeniaImportu[0],
+  // The fixture's NIP is no NIP: named first, as every set's is.
+  ASSERT_EQ(w->aUszkodzeniaImportu.size(), 5u) << ::testing::PrintToString(w->aUszkodzeniaImportu);
+  EXPECT_NE(w->aUszkodzeniaImportu[0].find("pozycja 1 (NIP)"), std::string::npos) << w->aUszkodzeniaImportu[0];
+  EXPECT_EQ(w->aUszkodzeniaImportu[1],
             "dane osobowe podatnika, pozycja 3 (nazwisko): \u201eKowal\u240bska\uFFFD\u201d zapisano ze znakami "
             "sterującymi (U+000B); usunięto je, przyjęto \u201eKowalska\uFFFD\u201d");
-  EXPECT_NE(w->aUszkodzeniaImportu[1].find("pozycja 150: \u201eul.\u240c Długa\u201d zapisano ze znakami sterującymi (U+000C)"),
+  EXPECT_NE(w->aUszkodzeniaImportu[2].find("pozycja 150: \u201eul.\u240c Długa\u201d zapisano ze znakami sterującymi (U+000C)"),
             std::string::npos)
-      << w->aUszkodzeniaImportu[1];
+      << w->aUszkodzeniaImportu[2];
+  // The child's name and the PIT-11 description lose it by the same rule, and are named too.
+  EXPECT_NE(w->aUszkodzeniaImportu[3].find("sekcja \u201e@ Pity-11 Podatnika\u201d, wpis 1, opis: \u201eZakład\u241f\u201d "
+                                           "zapisano ze znakami sterującymi (U+001F)"),
+            std::string::npos)
+      << w->aUszkodzeniaImportu[3];
+  EXPECT_NE(w->aUszkodzeniaImportu[4].find("sekcja \u201e@ Dzieci\u201d, wiersz 1, imię: \u201eA\u2401la\u201d zapisano ze "
+                                           "znakami sterującymi (U+0001); usunięto je, przyjęto \u201eAla\u201d"),
+            std::string::npos)
+      << w->aUszkodzeniaImportu[4];
   EXPECT_EQ(w->aDzieci[0].imie, "Ala");
   EXPECT_EQ(w->aPit11[1][0].cOpis, "Zakład");
   EXPECT_EQ(w->aPit11[1][0].aDane3.elementy()[0], Wartosc("FirmaX"));

@@ -55,20 +55,31 @@ TEST(Unikod, ZnakiNiewidoczneNazwane) {
   EXPECT_EQ(KodyZnakow(U"\u202E\u200B\u202E"), "U+202E, U+200B");
 }
 
-// The control characters of a text of one line: C0 (tab and line breaks too), DEL and C1,
-// named and dropped; everything else, a malformed byte too, stays.
-TEST(Unikod, ZnakiSterujace) {
+// The one rule of a text of one line: C0 (tab and line breaks too), DEL, C1, the line and
+// paragraph separators and what XML cannot hold are removed and named; everything else stays,
+// and a malformed byte becomes U+FFFD without being named. A field of several lines keeps CR
+// and LF.
+TEST(Unikod, OczyscTekst) {
   const std::string zly = "Zi\xC4la";
-  for (const auto& [tekst, znaki, bez] : std::vector<std::tuple<std::string, std::u32string, std::string>>{
-           {"Zielińska", U"", "Zielińska"},
-           {"Zie\tli\r\nńska", U"\t\r\n", "Zielińska"},
-           {std::string("a\0b\x07\x1B", 5), std::u32string(U"\0\a\x1B", 3), "ab"},
-           {"a\x7F\u0085\u009F\u00A0b", U"\u007F\u0085\u009F", "a\u00A0b"},
-           {zly + "\t", U"\t", zly},
+  for (const auto& [tekst, znaki, bez, wieleLinii] :
+       std::vector<std::tuple<std::string, std::u32string, std::string, bool>>{
+           {"Zielińska", U"", "Zielińska", false},
+           {"Zie\tli\r\nńska", U"\t\r\n", "Zielińska", false},
+           {"Zie\tli\r\nńska", U"\t", "Zieli\r\nńska", true},
+           {std::string("a\0b\x07\x1B", 5), std::u32string(U"\0\a\x1B", 3), "ab", false},
+           {"a\x7F\u0085\u009F\u00A0b", U"\u007F\u0085\u009F", "a\u00A0b", false},
+           {"Zo\u2028fia\u2029", U"\u2028\u2029", "Zofia", true},
+           {"a\uFFFEb\uFFFF", U"\uFFFE\uFFFF", "ab", false},
+           {zly + "\t", U"\t", "Zi\uFFFDla", false},
        }) {
-    EXPECT_EQ(ZnakiSterujace(tekst), znaki) << tekst;
-    EXPECT_EQ(BezZnakowSterujacych(tekst), bez) << tekst;
+    const TekstOczyszczony w = OczyscTekst(tekst, wieleLinii);
+    EXPECT_EQ(w.usuniete, znaki) << tekst;
+    EXPECT_EQ(w.tekst, bez) << tekst;
   }
+  EXPECT_EQ(OpisOczyszczenia("nazwisko", "Zo\tfia\u2028", OczyscTekst("Zo\tfia\u2028"), "wklejono"),
+            "nazwisko: \u201eZo\u2409fia\uFFFD\u201d wklejono ze znakami sterującymi (U+0009, U+2028); usunięto je, "
+            "przyjęto \u201eZofia\u201d");
+  EXPECT_EQ(OpisOczyszczenia("nazwisko", "Zofia", OczyscTekst("Zofia")), "");
   EXPECT_EQ(KodyZnakow(U"\U0001F60A\u1F60"), "U+1F60A, U+1F60");
 }
 

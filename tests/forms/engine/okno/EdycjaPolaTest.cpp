@@ -3,6 +3,10 @@
 
 #include <QtCore/qnamespace.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "Srodowisko.h"
 #include "forms/engine/okno/EdycjaPola.h"
 #include "forms/engine/okno/KodyKlawiszy.h"
@@ -200,12 +204,25 @@ TEST_F(SchowekTest, WklejWPojedynczePole) {
   EXPECT_EQ(s.P(1, 1).tresc, "a b");
 }
 
-// A name copied from a word processor: its vertical tab and form feed never reach the field.
-TEST_F(SchowekTest, WklejPomijaZnakiSpozaXml) {
+// A name copied from a word processor or a spreadsheet: what the one rule of a set's texts
+// removes (a vertical tab, a form feed, a tab, DEL, NEL, a line separator) never reaches the
+// field, and the paste hands back what it removed, for its notice.
+TEST_F(SchowekTest, WklejPomijaZnakiSterujaceIMowiJakie) {
   s.zakladki->UstawAktywna(1);
   s.F(1).aktPole = 1;
-  ASSERT_EQ(Wklej(s.F(1), "Anna\vMaria\x0c Nowak\x1b"), 1);
-  EXPECT_EQ(s.P(1, 1).tresc, "AnnaMaria Nowak");
+  for (const auto& [tekst, usuniete] : std::vector<std::pair<std::string, std::u32string>>{
+           {"Anna\vMaria\x0c Nowak\x1b", U"\v\f\x1b"},
+           {"Zo\tfia\x7F Nowak\u0085", U"\t\x7f\u0085"},
+           {"Zofia\u2028 Nowak", U"\u2028"},
+           {"Zofia Nowak", U""}}) {
+    std::u32string w = U"?";
+    ASSERT_EQ(Wklej(s.F(1), tekst, &w), 1);
+    EXPECT_EQ(w, usuniete) << tekst;
+    EXPECT_EQ(s.P(1, 1).tresc, tekst[0] == 'A' ? "AnnaMaria Nowak" : "Zofia Nowak") << tekst;
+  }
+  // Nor does the keyboard type one in.
+  for (int kod : {0x09, 0x7F, 0x85, 0x2028, 0x2029, 0xFFFE}) EXPECT_FALSE(ZnakowyKlawisz(kod)) << kod;
+  for (int kod : {0x61, 0x105, 0xA0, 0x20AC}) EXPECT_TRUE(ZnakowyKlawisz(kod)) << kod;
 }
 
 // The keyboard takes no minus in an amount without a sign, and a paste brings none in: the

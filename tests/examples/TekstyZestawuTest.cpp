@@ -1,0 +1,343 @@
+// One rule for every text a set carries, on every path a text comes in by: the set file's
+// personal data, a form's text, the ORD-ZU justification, a child's name and a PIT-11
+// description as the set is opened; the persons and children of another set, in this layout
+// and in the first program generations'; a paste into the personal-data wizard and into the
+// PIT-11 wizard's description. For each control character (and the line separators, which
+// the print drops) the path names what it took out, and what the return's page fields hold is
+// what its e-declaration sends.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ZestawyPrzykladowe.h"
+#include "edecl/EDeklaracja.h"
+#include "forms/edeklaracja/SerwisEDeklaracjiModelu.h"
+#include "forms/engine/dane/FormularzDane.h"
+#include "forms/engine/dane/StanSilnika.h"
+#include "forms/set/FormularzZestawienie.h"
+#include "forms/set/Serializator.h"
+#include "forms/set/UslugiZestawienia.h"
+#include "import/DaneOsoboweZZestawu.h"
+#include "lib/setfile/PlikZestawu.h"
+#include "platform/core/StanPubliczny.h"
+#include "platform/core/Tekst.h"
+#include "platform/ui/Komunikaty.h"
+#include "platform/xml/XmlDokument.h"
+#include "wizards/KreatorDO.h"
+#include "wizards/PrzegladarkaPit11.h"
+
+namespace qv {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Znak {
+  std::string znak;
+  const char* kod;
+};
+const std::vector<Znak> kZnaki{{"\t", "U+0009"},       {"\n", "U+000A"},       {"\r", "U+000D"},
+                               {"\x7F", "U+007F"},     {"\xC2\x85", "U+0085"}, {"\x07", "U+0007"},
+                               {"\u2028", "U+2028"},   {"\u2029", "U+2029"},   {std::string(1, '\0'), "U+0000"}};
+
+// Every leaf text of an XML document, in order.
+void TekstyElementow(const XmlElement& e, std::vector<std::string>& w) {
+  const std::vector<XmlElement> dzieci = e.GetChildList();
+  if (dzieci.empty()) w.push_back(e.GetValue());
+  for (const XmlElement& d : dzieci) TekstyElementow(d, w);
+}
+
+class TekstyZestawu : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetujStanPubliczny();
+    przyklady::ZarejestrujModulyBezOkien();
+    UstawKomunikaty(komunikaty);
+    EDeklaracja::UstawKatalogSchematow(QV_KATALOG_EDEKLARACJI);
+    USLUGI_ZESTAWIENIA().edeklaracje = std::make_shared<SerwisEDeklaracjiModelu>();
+    fs::create_directories(katalog);
+  }
+  void TearDown() override {
+    ser.reset();
+    UstawKomunikaty(nullptr);
+    ResetujStanPubliczny();
+  }
+
+  static vivevodo::StrukturaZestawu Przyklad(const char* plik) {
+    auto s = vivevodo::PlikZestawu::czytaj(fs::path(QV_KATALOG_PRZYKLADOW) / plik);
+    EXPECT_TRUE(s) << plik;
+    return *s;
+  }
+  fs::path Zapisz(const vivevodo::StrukturaZestawu& s, const std::string& nazwa) {
+    const fs::path plik = katalog / nazwa;
+    EXPECT_TRUE(vivevodo::PlikZestawu::zapisz(plik, s.opis, s.zawartosc));
+    return plik;
+  }
+  // The set opened as the program opens it; the notices of its opening, one text.
+  FormularzZestawienie* Otworz(const fs::path& plik) {
+    komunikaty->wyczysc();
+    ser = std::make_unique<Serializator>();
+    EXPECT_TRUE(ser->Otworz(plik.string()));
+    for (const auto& w : komunikaty->wpisy()) uwagi += w.tekst + "\n";
+    return ser->zestawienie();
+  }
+  // The index in the content of the entry (pozycja, sub) of the record of `kod`.
+  static std::size_t Wpis(const Tablica& t, const char* kod, int pozycja, int sub) {
+    std::size_t i = 0;
+    while (i < t.size() && !(t[i] == Wartosc(kod))) ++i;
+    for (i += 4; i + 2 < t.size(); i += 3)
+      if (t[i] == Wartosc(pozycja) && t[i + 1] == Wartosc(sub)) return i + 2;
+    ADD_FAILURE() << kod << " " << pozycja << "/" << sub;
+    return 0;
+  }
+
+  // What the set shows and what it sends of the text that `rdzen` starts: every page field of
+  // every form holding it, and every text of every e-declaration holding it, must be the very
+  // `oczekiwany` (none at all where the text was refused, `oczekiwany` empty).
+  void StronaJakDokument(FormularzZestawienie& z, const std::string& rdzen, const std::string& oczekiwany) {
+    z.ObliczWszystko();
+    z.StworzEDeklaracjeWszystkie();
+    int naStronie = 0, wDokumencie = 0;
+    for (const auto& fd : z.aFormularzDane)
+      fd->DlaKazdegoPola([&](int p, int sub, FormularzDanePole& w) {
+        if (w.cZawartosc.find(rdzen) == std::string::npos) return;
+        ++naStronie;
+        EXPECT_EQ(w.cZawartosc, oczekiwany) << fd->cFormularz << " " << p << "/" << sub;
+      });
+    ASSERT_FALSE(z.aEDeklaracje.empty());
+    for (const auto& ez : z.aEDeklaracje) {
+      auto* e = dynamic_cast<EDeklaracjaWZestawieniu*>(ez.get());
+      ASSERT_NE(e, nullptr);
+      XmlDokument dokument;
+      ASSERT_TRUE(dokument.wczytajTekst(e->EDek()->TekstXML()));
+      std::vector<std::string> teksty;
+      TekstyElementow(dokument.elementGlowny(), teksty);
+      for (const std::string& t : teksty) {
+        if (t.find(rdzen) == std::string::npos) continue;
+        ++wDokumencie;
+        EXPECT_EQ(t, oczekiwany) << e->EDek()->cNazwa;
+      }
+    }
+    EXPECT_EQ(naStronie > 0, !oczekiwany.empty());
+    EXPECT_EQ(wDokumencie > 0, !oczekiwany.empty());
+  }
+
+  std::shared_ptr<KomunikatyNagrywane> komunikaty = std::make_shared<KomunikatyNagrywane>();
+  std::unique_ptr<Serializator> ser;
+  fs::path katalog = fs::path(::testing::TempDir()) / "teksty-zestawu";
+  std::string uwagi;
+};
+
+// The set file's own texts as it is opened: a personal item, a child's name and a PIT-11
+// description lose the character, a form's text and an ORD-ZU line holding one are refused
+// (an amount or a code would change into another), each named with the character's code.
+TEST_F(TekstyZestawu, OtwarcieUsuwaLubOdrzucaINazywa) {
+  for (const Znak& z : kZnaki) {
+    SCOPED_TRACE(z.kod);
+    {
+      SCOPED_TRACE("nazwisko");
+      auto s = Przyklad("pit37-jedna-osoba.pit");
+      (*s.zawartosc)[17] = Wartosc("Zieli" + z.znak + "ńska");
+      uwagi.clear();
+      FormularzZestawienie* zz = Otworz(Zapisz(s, "nazwisko.pit"));
+      ASSERT_TRUE(zz);
+      EXPECT_NE(uwagi.find("dane osobowe podatnika, pozycja 3 (nazwisko): "), std::string::npos) << uwagi;
+      EXPECT_NE(uwagi.find(std::string("ze znakami sterującymi (") + z.kod + "); usunięto je, przyjęto \u201eZielińska\u201d"),
+                std::string::npos)
+          << uwagi;
+      StronaJakDokument(*zz, "Zieli", "Zielińska");
+    }
+    {
+      SCOPED_TRACE("tekst formularza");
+      auto s = Przyklad("pit37-jedna-osoba.pit");
+      (*s.zawartosc)[Wpis(*s.zawartosc, "PIT37", 153, 1)] = Wartosc("Leczenie Zo" + z.znak + "fii");
+      uwagi.clear();
+      FormularzZestawienie* zz = Otworz(Zapisz(s, "tekst.pit"));
+      ASSERT_TRUE(zz);
+      EXPECT_NE(uwagi.find(std::string("Pit-37, pozycja 153: \u201eLeczenie Zo")), std::string::npos) << uwagi;
+      EXPECT_NE(uwagi.find(std::string("fii\u201d zapisano ze znakami sterującymi (") + z.kod +
+                           "); pole pozostawiono puste"),
+                std::string::npos)
+          << uwagi;
+      EXPECT_EQ(zz->ZnajdzFormularz(1, std::string("PIT37"))->Pole(153), "");
+      StronaJakDokument(*zz, "Leczenie", "");
+    }
+    {
+      SCOPED_TRACE("uzasadnienie ORD-ZU");
+      auto s = Przyklad("pit37-korekta.pit");
+      Tablica& t = *s.zawartosc;
+      const std::string linia = "Korekta zeznania w związku z otrzymaniem po złożeniu zeznania informacji PIT-11";
+      ASSERT_EQ(t[195], Wartosc(linia));
+      std::size_t w = 0;
+      for (std::size_t i = 0; i < t.size(); ++i)
+        if (t[i] == Wartosc(linia)) {
+          t[i] = Wartosc("Korekta" + z.znak + " zeznania");
+          ++w;
+        }
+      ASSERT_EQ(w, 2u) << "the return's lines and the ORD-ZU's";
+      uwagi.clear();
+      FormularzZestawienie* zz = Otworz(Zapisz(s, "ordzu.pit"));
+      ASSERT_TRUE(zz);
+      EXPECT_NE(uwagi.find(std::string("zapisano ze znakami sterującymi (") + z.kod + "); pole pozostawiono puste"),
+                std::string::npos)
+          << uwagi;
+      StronaJakDokument(*zz, "Korekta", "");
+      StronaJakDokument(*zz, "od drugiego płatnika", "od drugiego płatnika (umowa o pracę od 1 października 2025 r.).");
+    }
+    {
+      SCOPED_TRACE("imię dziecka");
+      auto s = Przyklad("pit37-malzonkowie.pit");
+      Tablica& t = *s.zawartosc;
+      std::size_t i = 0;
+      while (!(t[i] == Wartosc("@ Dzieci"))) ++i;
+      auto wiersz = vivevodo::PlikZestawu::dekoduj(t[i + 2].tekst());
+      ASSERT_TRUE(wiersz);
+      ASSERT_EQ(wiersz->elementy()[0], Wartosc("Zofia"));
+      wiersz->elementy()[0] = Wartosc("Zo" + z.znak + "fia");
+      // Without a PESEL the PIT/O's document names the child (by name and birth date).
+      wiersz->elementy()[2] = Wartosc("");
+      t[i + 2] = Wartosc(vivevodo::PlikZestawu::koduj(*wiersz));
+      uwagi.clear();
+      FormularzZestawienie* zz = Otworz(Zapisz(s, "dziecko.pit"));
+      ASSERT_TRUE(zz);
+      EXPECT_NE(uwagi.find(std::string("sekcja \u201e@ Dzieci\u201d, wiersz 1, imię: \u201eZo")), std::string::npos)
+          << uwagi;
+      EXPECT_NE(uwagi.find(std::string("(") + z.kod + "); usunięto je, przyjęto \u201eZofia\u201d"), std::string::npos)
+          << uwagi;
+      ASSERT_EQ(zz->aDzieci.size(), 1u);
+      EXPECT_EQ(zz->aDzieci[0].imie, "Zofia");
+      StronaJakDokument(*zz, "Zo", "Zofia");
+    }
+    {
+      SCOPED_TRACE("opis PIT-11");
+      auto s = Przyklad("pit37-jedna-osoba.pit");
+      Tablica& t = *s.zawartosc;
+      std::size_t i = 0;
+      while (!(t[i] == Wartosc("@ Pity-11 Podatnika"))) ++i;
+      const Wartosc pusta(vivevodo::PlikZestawu::koduj(Wartosc::tablica()));
+      t.insert(t.begin() + static_cast<std::ptrdiff_t>(i) + 1,
+               {Wartosc("Zakład" + z.znak + " Pracy"), Wartosc(1), pusta, pusta});
+      uwagi.clear();
+      FormularzZestawienie* zz = Otworz(Zapisz(s, "pit11.pit"));
+      ASSERT_TRUE(zz);
+      EXPECT_NE(uwagi.find(std::string("sekcja \u201e@ Pity-11 Podatnika\u201d, wpis 1, opis: ")), std::string::npos)
+          << uwagi;
+      EXPECT_NE(uwagi.find(std::string("(") + z.kod + "); usunięto je, przyjęto \u201eZakład Pracy\u201d"),
+                std::string::npos)
+          << uwagi;
+      ASSERT_EQ(zz->aPit11[1].size(), 1u);
+      EXPECT_EQ(zz->aPit11[1][0].cOpis, "Zakład Pracy");
+    }
+  }
+}
+
+// The persons of another set, read from its file in this layout and in the first program
+// generations' (by position), and its children: the character goes, the notes say what went,
+// and the return the persons come into shows and sends the same surname.
+TEST_F(TekstyZestawu, ImportOsobIDzieciUsuwaINazywa) {
+  for (const Znak& z : kZnaki) {
+    SCOPED_TRACE(z.kod);
+    // The file in this layout: the couple's sample, the taxpayer's surname and the child's
+    // first name with the character.
+    auto s = Przyklad("pit37-malzonkowie.pit");
+    Tablica& t = *s.zawartosc;
+    const std::string nazwisko = t[17].tekst();
+    t[17] = Wartosc("Zieli" + z.znak + "ńska");
+    std::size_t i = 0;
+    while (!(t[i] == Wartosc("@ Dzieci"))) ++i;
+    auto wiersz = vivevodo::PlikZestawu::dekoduj(t[i + 2].tekst());
+    ASSERT_TRUE(wiersz);
+    wiersz->elementy()[0] = Wartosc("Zo" + z.znak + "fia");
+    t[i + 2] = Wartosc(vivevodo::PlikZestawu::koduj(*wiersz));
+    const fs::path biezacy = Zapisz(s, "biezacy.pit");
+    // The first generations' layout: texts by position, the taxpayer's NIP at 50, surname 51.
+    Tablica stary(120, Wartosc(""));
+    stary[1] = Wartosc("1");
+    stary[50] = Wartosc("Zieli" + z.znak + "ńska");
+    stary[51] = Wartosc("Ka" + z.znak + "tarzyna");
+    const fs::path pierwszy = katalog / "pierwszy.pit";
+    ASSERT_TRUE(vivevodo::PlikZestawu::zapisz(pierwszy, vivevodo::QVZestawFormularzy{},
+                                              std::make_shared<Tablica>(std::move(stary))));
+
+    for (const fs::path& plik : {biezacy, pierwszy}) {
+      SCOPED_TRACE(plik.filename().string());
+      FormularzZestawienie* zz = Otworz(fs::path(QV_KATALOG_PRZYKLADOW) / "pit37-jedna-osoba.pit");
+      ASSERT_TRUE(zz);
+      std::string blad;
+      const auto dane = import::CzytajDaneZZestawu(plik, &blad);
+      ASSERT_TRUE(dane) << blad;
+      std::string notatki;
+      for (const std::string& u : dane->uwagi) notatki += u + "\n";
+      EXPECT_NE(notatki.find(std::string("dane osobowe podatnika, pozycja 3 (nazwisko): \u201eZieli")),
+                std::string::npos)
+          << notatki;
+      EXPECT_NE(notatki.find(std::string("(") + z.kod + "); usunięto je, przyjęto \u201eZielińska\u201d"),
+                std::string::npos)
+          << notatki;
+      const bool dzieci = plik == biezacy;
+      ASSERT_TRUE(import::PrzeniesDaneOsobowe(*zz, *dane, "Zaimportuj podatnika jako podatnika", dzieci));
+      EXPECT_EQ(zz->DaneOsobowe(1, DanaOsoby::Nazwisko), "Zielińska");
+      if (dzieci) {
+        ASSERT_EQ(dane->uwagiDzieci.size(), 1u);
+        EXPECT_NE(dane->uwagiDzieci[0].find(std::string("imię: \u201eZo")), std::string::npos) << dane->uwagiDzieci[0];
+        EXPECT_NE(dane->uwagiDzieci[0].find(std::string("(") + z.kod + "); usunięto je, przyjęto \u201eZofia\u201d"),
+                  std::string::npos);
+        ASSERT_EQ(zz->aDzieci.size(), 1u);
+        EXPECT_EQ(zz->aDzieci[0].imie, "Zofia");
+      } else {
+        EXPECT_EQ(zz->DaneOsobowe(1, DanaOsoby::Imie), "Katarzyna");
+      }
+      // The return takes the persons as the program's refresh gives them to the form shown.
+      zz->ZnajdzFormularz(1, std::string("PIT37"))->Oblicz();
+      StronaJakDokument(*zz, "Zieli", "Zielińska");
+      (void)nazwisko;
+    }
+  }
+}
+
+// A text pasted into the personal-data wizard and into the PIT-11 wizard's description: the
+// field takes it without the character, the last page names it, and the return shows and
+// sends what the field took.
+TEST_F(TekstyZestawu, WklejenieWKreatorachUsuwaINazywa) {
+  for (const Znak& z : kZnaki) {
+    SCOPED_TRACE(z.kod);
+    FormularzZestawienie* zz = Otworz(fs::path(QV_KATALOG_PRZYKLADOW) / "pit37-jedna-osoba.pit");
+    ASSERT_TRUE(zz);
+    OtoczenieKreatorow o;
+    o.aktywneZestawienie = [zz] { return zz; };
+    o.formularzNaEkranie = [] { return STAN().oAktywnyFormularzDane(); };
+    o.odswiezFormularz = [zz] { zz->ZnajdzFormularz(1, std::string("PIT37"))->Oblicz(); };
+    o.oddajFocus = [] {};
+    KreatorDO k(o);
+    k.strona(1)->nazwisko->zmieniono("Zieli" + z.znak + "ńska");
+    EXPECT_EQ(k.strona(1)->nazwisko->pobierzDana(), "Zielińska");
+    ASSERT_TRUE(k.Dalej());
+    ASSERT_EQ(k.oKrok().id(), "Koniec");
+    std::string linie;
+    for (const std::string& l : k.oKrok().linie()) linie += l + "\n";
+    EXPECT_NE(linie.find(std::string("Podatnik, Nazwisko: \u201eZieli")), std::string::npos) << linie;
+    EXPECT_NE(linie.find(std::string("wklejono ze znakami sterującymi (") + z.kod + "); usunięto je, przyjęto "
+                         "\u201eZielińska\u201d"),
+              std::string::npos)
+        << linie;
+    ASSERT_TRUE(k.Dalej());
+    EXPECT_EQ(zz->DaneOsobowe(1, DanaOsoby::Nazwisko), "ZIELIŃSKA");
+    StronaJakDokument(*zz, "ZIELI", "ZIELIŃSKA");
+
+    std::vector<WpisPit11> wiersze(1);
+    PrzegladarkaPit11 siatka(wiersze);
+    siatka.wpisano(1, 2, "Zakład" + z.znak + " Pracy");
+    EXPECT_EQ(wiersze[0].cOpis, "Zakład Pracy");
+    EXPECT_EQ(siatka.tekst(1, 2), "Zakład Pracy");
+    ASSERT_EQ(siatka.usunieto.size(), 1u);
+    EXPECT_NE(siatka.usunieto[0].find(std::string("(") + z.kod + "); usunięto je, przyjęto \u201eZakład Pracy\u201d"),
+              std::string::npos)
+        << siatka.usunieto[0];
+  }
+}
+
+}  // namespace
+}  // namespace qv
