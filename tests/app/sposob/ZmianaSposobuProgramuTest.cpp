@@ -511,5 +511,60 @@ TEST_F(ZmianaSposobuPit36, WspolnieNaOsobnoIZPowrotem) {
   EXPECT_TRUE(zawiera(Wydruk(plik, katalog.sciezka.string()), "4 954.80"));
 }
 
+// The same couple with her firm on a PIT/B of hers (revenue 10 000.00, costs 4 000.00): jointly
+// her business row is 149 to 151 (income 6 000.00), her 211 = 26 000 - 1 000 = 25 000.00,
+// 233 = 24 000.00, 292 = 107 290.00, halved 53 645; 53 645 x 12 % - 3 600 = 2 837.40, doubled
+// 296 = 5 674.80, 309 = 10 400 - 5 675 = 4 725. The set keeps a PIT/B per person: filed
+// separately, hers counts on her own PIT-36 (87 to 89, 137 = 20 000 + 6 000 = 26 000.00) and its
+// e-declaration, and none of it is on his.
+class ZmianaSposobuPit36ZPitB : public ZmianaSposobuPit36 {
+ protected:
+  bool uzupelnij(FormularzZestawienie& s) override {
+    if (!ZmianaSposobuPit36::uzupelnij(s)) return false;
+    // A firm's PIT/B names its owner by NIP.
+    s.DaneOsobowe(2, DanaOsoby::NIP) = "8791002234";
+    s.DodajFormularz(2, "PITB", "PIT36");
+    FormularzDane* b = s.ZnajdzFormularz(2, std::string("PITB"), 1, std::string("PIT36"));
+    EXPECT_NE(b, nullptr);
+    if (!b) return false;
+    b->T(7, "10000.00");
+    b->T(8, "4000.00");
+    s.ObliczWszystko();
+    FormularzDane* fd = pit36(s, 1);
+    EXPECT_EQ(fd->W(149), Liczba::z("10000"));
+    EXPECT_EQ(fd->W(151), Liczba::z("6000"));
+    EXPECT_EQ(fd->W(296), Liczba::z("5674.80"));
+    EXPECT_EQ(fd->W(309), Liczba::z("4725"));
+    return true;
+  }
+};
+
+TEST_F(ZmianaSposobuPit36ZPitB, WspolnieNaOsobnoPitBMalzonkiNaJejZeznaniu) {
+  std::vector<std::string> ostatnia;
+  ASSERT_NO_FATAL_FAILURE(zmienSposob(4, ostatnia));
+  EXPECT_TRUE(maLinieListy(ostatnia, "    poz. 149 → poz. 87: 10 000,00")) << ::testing::PrintToString(ostatnia);
+  FormularzZestawienie& s = zapisanyIOtwarty();
+  EXPECT_EQ(s.nSklada(), 3);
+  EXPECT_EQ(s.nPit36PitB[2], 1);
+  EXPECT_EQ(s.nPit36PitB[1], 0);
+  FormularzDane* jego = pit36(s, 1);
+  FormularzDane* jej = pit36(s, 2);
+  ASSERT_NE(jego, nullptr);
+  ASSERT_NE(jej, nullptr);
+  for (int p : {87, 88, 89, 149, 151}) EXPECT_TRUE(jego->W(p).zero()) << p;
+  EXPECT_EQ(jego->W(296), Liczba::z("6394.80"));
+  EXPECT_EQ(jej->W(87), Liczba::z("10000"));
+  EXPECT_EQ(jej->W(88), Liczba::z("4000"));
+  EXPECT_EQ(jej->W(89), Liczba::z("6000"));
+  EXPECT_EQ(jej->W(137), Liczba::z("26000"));
+  EXPECT_EQ(jej->W(516), Liczba(1));
+  EXPECT_TRUE(jego->W(516).zero());
+  const std::string xmlJej = otworzIEDeklaracja(2, "PIT36");
+  EXPECT_TRUE(zawiera(xmlJej, "<P_87>10000.00</P_87>")) << xmlJej;
+  EXPECT_TRUE(zawiera(xmlJej, "PIT_B")) << xmlJej;
+  const std::string xmlJego = otworzIEDeklaracja(1, "PIT36");
+  for (const char* t : {"<P_87>", "PIT_B"}) EXPECT_FALSE(zawiera(xmlJego, t)) << t << xmlJego;
+}
+
 }  // namespace
 }  // namespace qv
