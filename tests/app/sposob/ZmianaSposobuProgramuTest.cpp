@@ -566,5 +566,24 @@ TEST_F(ZmianaSposobuPit36ZPitB, WspolnieNaOsobnoPitBMalzonkiNaJejZeznaniu) {
   for (const char* t : {"<P_87>", "PIT_B"}) EXPECT_FALSE(zawiera(xmlJego, t)) << t << xmlJego;
 }
 
+// Made individual, her PIT/B stays hers in the set, but nothing of it reaches his return, its
+// e-declaration or the printout.
+TEST_F(ZmianaSposobuPit36ZPitB, WspolnieNaIndywidualniePitBMalzonkiPozaJegoZeznaniem) {
+  std::vector<std::string> ostatnia;
+  ASSERT_NO_FATAL_FAILURE(zmienSposob(1, ostatnia));
+  EXPECT_TRUE(maLinieListy(ostatnia, "    poz. 149: 10 000,00")) << ::testing::PrintToString(ostatnia);
+  FormularzZestawienie& s = zapisanyIOtwarty();
+  EXPECT_EQ(s.nSklada(), 1);
+  FormularzDane* jego = pit36(s, 1);
+  ASSERT_NE(jego, nullptr);
+  for (int p : {87, 89, 149, 151, 516}) EXPECT_TRUE(jego->W(p).zero()) << p;
+  EXPECT_EQ(jego->W(296), Liczba::z("6394.80"));
+  const std::string xml = otworzIEDeklaracja(1, "PIT36");
+  for (const char* t : {"<P_87>", "<P_149>", "PIT_B"}) EXPECT_FALSE(zawiera(xml, t)) << t << xml;
+  const std::string wydruk = Wydruk(plik, katalog.sciezka.string());
+  EXPECT_TRUE(zawiera(wydruk, "6 394.80")) << wydruk;
+  EXPECT_FALSE(zawiera(wydruk, "10 000.00")) << wydruk;
+}
+
 }  // namespace
 }  // namespace qv
