@@ -8,6 +8,7 @@
 #include "forms/attachments/pito/oblicz/PozycjePitO.h"
 #include "forms/engine/dane/NazwyFormularzy.h"
 #include "forms/engine/dane/WyswietlanieLiczb.h"
+#include "forms/pit36/oblicz/PozycjePit36.h"
 #include "forms/pit37/oblicz/PozycjePit37.h"
 #include "forms/set/FormularzZestawienie.h"
 #include "platform/core/Liczba.h"
@@ -19,6 +20,38 @@ namespace qv {
 namespace {
 
 using Kolumny = std::vector<std::pair<int, int>>;
+
+// One form's table of the two persons' values: pairs of positions, and pairs of sub-values of
+// one position.
+struct Tabela {
+  Kolumny kolumny;
+  std::vector<PodpoleOsob> podpola;
+};
+
+// The kind of main return the change moves figures on: its code, its table and the set's
+// flag of the return and counter of its PIT/O copies.
+struct Glowne {
+  std::string kod;
+  Tabela tabela;
+  NaOsobe<bool> FormularzZestawienie::*jest;
+  NaOsobe<int> FormularzZestawienie::*pitO;
+};
+
+const Glowne& Pit37() {
+  static const Glowne g{std::string(kKodPit37), {KolumnyOsobPit37(), {}}, &FormularzZestawienie::lPit37,
+                        &FormularzZestawienie::nPit37PitO};
+  return g;
+}
+const Glowne& Pit36() {
+  static const Glowne g{std::string(kKodPit36),
+                        {KolumnyOsobPit36(), {kPodpolaOsobPit36.begin(), kPodpolaOsobPit36.end()}},
+                        &FormularzZestawienie::lPit36, &FormularzZestawienie::nPit36PitO};
+  return g;
+}
+const Tabela& TabelaPitO() {
+  static const Tabela t{KolumnyOsobPitO(), {}};
+  return t;
+}
 
 // One value of a person's column: the pair of the column table, its sub-value and its text.
 struct Wartosc1 {
@@ -36,15 +69,25 @@ struct Obdarowany {
 // What one form holds of one person's column.
 struct Kolumna {
   std::vector<Wartosc1> wartosci;
+  // The sub-value pairs' values: the pair of the table and the text.
+  std::vector<std::pair<std::size_t, std::string>> podpola;
   std::vector<Obdarowany> obdarowani;
 };
 
 bool zero(const std::string& t) { return Pusty(t) || WartoscLiczbowa(t).zero(); }
+// A sub-value of a pair holds a box, a year or a text: an unticked box is empty too.
+bool pustePodpole(const std::string& t) { return Pusty(t) || t == "0"; }
 
 int pozycja(const Kolumny& k, std::size_t para, bool malzonka) { return malzonka ? k[para].second : k[para].first; }
 
-Kolumna czytaj(const FormularzDane& fd, const Kolumny& k, bool malzonka) {
+int podpole(const PodpoleOsob& p, bool malzonka) { return malzonka ? p.malzonka : p.podatnika; }
+
+Kolumna czytaj(const FormularzDane& fd, const Tabela& t, bool malzonka) {
+  const Kolumny& k = t.kolumny;
   Kolumna c;
+  for (std::size_t i = 0; i < t.podpola.size(); ++i)
+    if (std::string v = fd.Pole(t.podpola[i].pozycja, podpole(t.podpola[i], malzonka)); !Pusty(v))
+      c.podpola.emplace_back(i, std::move(v));
   for (std::size_t i = 0; i < k.size(); ++i) {
     const int p = pozycja(k, i, malzonka);
     for (int s = 1; s <= fd.PoleLiczbaSub(p); ++s)
@@ -58,7 +101,9 @@ Kolumna czytaj(const FormularzDane& fd, const Kolumny& k, bool malzonka) {
   return c;
 }
 
-void wyczysc(FormularzDane& fd, const Kolumny& k, bool malzonka) {
+void wyczysc(FormularzDane& fd, const Tabela& t, bool malzonka) {
+  const Kolumny& k = t.kolumny;
+  for (const PodpoleOsob& p : t.podpola) fd.TSub(p.pozycja, podpole(p, malzonka), std::string());
   for (std::size_t i = 0; i < k.size(); ++i) {
     const int p = pozycja(k, i, malzonka);
     for (int s = 1; s <= fd.PoleLiczbaSub(p); ++s) fd.TSub(p, s, std::string());
@@ -74,7 +119,12 @@ void wyczysc(FormularzDane& fd, const Kolumny& k, bool malzonka) {
   }
 }
 
-void wpisz(FormularzDane& fd, const Kolumny& k, bool malzonka, const Kolumna& c) {
+void wpisz(FormularzDane& fd, const Tabela& t, bool malzonka, const Kolumna& c) {
+  const Kolumny& k = t.kolumny;
+  for (const auto& [i, v] : c.podpola) {
+    const PodpoleOsob& p = t.podpola[i];
+    if (podpole(p, malzonka) <= fd.PoleLiczbaSub(p.pozycja)) fd.TSub(p.pozycja, podpole(p, malzonka), v);
+  }
   for (const Wartosc1& w : c.wartosci) {
     const int p = pozycja(k, w.para, malzonka);
     if (w.sub <= fd.PoleLiczbaSub(p)) fd.TSub(p, w.sub, w.tresc);
@@ -99,6 +149,7 @@ void wpisz(FormularzDane& fd, const Kolumny& k, bool malzonka, const Kolumna& c)
 
 bool puste(const Kolumna& c) {
   return std::all_of(c.wartosci.begin(), c.wartosci.end(), [](const Wartosc1& w) { return zero(w.tresc); }) &&
+         std::all_of(c.podpola.begin(), c.podpola.end(), [](const auto& p) { return pustePodpole(p.second); }) &&
          c.obdarowani.empty();
 }
 
@@ -108,8 +159,17 @@ std::string tekstWartosci(const std::string& t) {
 
 // The lines naming the column's values: "poz. 89 → poz. 52: 46 200,00" when they move, "poz. 89:
 // 46 200,00" when they go.
-std::vector<std::string> opis(const Kolumna& c, const Kolumny& k, bool zMalzonka, bool przenoszone) {
+std::vector<std::string> opis(const Kolumna& c, const Tabela& t, bool zMalzonka, bool przenoszone) {
+  const Kolumny& k = t.kolumny;
   std::vector<std::string> l;
+  // A line of both persons in one position: "poz. 58 (małżonek) → poz. 58 (podatnik): 2019".
+  const auto czyja = [](bool m) { return std::string(m ? " (małżonek)" : " (podatnik)"); };
+  for (const auto& [i, v] : c.podpola) {
+    if (pustePodpole(v)) continue;
+    const std::string poz = "poz. " + std::to_string(t.podpola[i].pozycja);
+    std::string s = "    " + poz + (przenoszone ? czyja(zMalzonka) + " \u2192 " + poz + czyja(!zMalzonka) : "");
+    l.push_back(s + ": " + (v == "1" ? std::string("zaznaczone") : v));
+  }
   for (const Wartosc1& w : c.wartosci) {
     if (w.sub != 1 || zero(w.tresc)) continue;
     std::string t = "    poz. " + std::to_string(pozycja(k, w.para, zMalzonka));
@@ -131,28 +191,33 @@ int skladaDlaTrybu(int tryb) { return tryb == 1 ? 1 : (tryb == 2 || tryb == 3) ?
 // What the change does with the returns: the forms read, the values moved.
 struct Przebieg {
   int z = 0, na = 0;  // the set's nSklada before and after
-  // The PIT-37 and its PIT/O copies the values come from, and whose column.
-  FormularzDane* zrodlo37 = nullptr;
+  // The kind of main return (PIT-37 or PIT-36) whose figures move; null when none does.
+  const Glowne* g = nullptr;
+  // The main return and its PIT/O copies the values come from, and whose column.
+  FormularzDane* zrodlo = nullptr;
   std::vector<FormularzDane*> zrodloPitO;
-  Kolumna kolumna37;
+  Kolumna kolumna;
   std::vector<Kolumna> kolumnyPitO;
   PlanZmianySposobu plan;
 };
 
-const std::string kPit37(kKodPit37);
 const std::string kPitO(kKodPitO);
+
+// The other kind of main return than `g`.
+const Glowne& inne(const Glowne& g) { return &g == &Pit36() ? Pit37() : Pit36(); }
 
 Przebieg zaplanuj(const FormularzZestawienie& z, int tryb) {
   Przebieg p;
   p.z = z.nSklada();
   p.na = skladaDlaTrybu(tryb);
   auto& linie = p.plan.linie;
-  const std::string pit37 = NazwaFormularza(kPit37), pitO = NazwaFormularza(kPitO), pit36 = NazwaFormularza("PIT36");
-  const Kolumny k37 = KolumnyOsobPit37(), kO = KolumnyOsobPitO();
+  const std::string pitO = NazwaFormularza(kPitO);
+  const Tabela& kO = TabelaPitO();
+  const auto ma = [&](const Glowne& g, int kto) { return (z.*g.jest)[kto]; };
 
   const auto czytajPitO = [&](int kto, bool malzonka) {
-    for (int n = 1; n <= z.nPit37PitO[kto]; ++n)
-      if (FormularzDane* o = z.ZnajdzFormularz(kto, kPitO, n, kPit37)) {
+    for (int n = 1; n <= (z.*p.g->pitO)[kto]; ++n)
+      if (FormularzDane* o = z.ZnajdzFormularz(kto, kPitO, n, p.g->kod)) {
         p.zrodloPitO.push_back(o);
         p.kolumnyPitO.push_back(czytaj(*o, kO, malzonka));
       }
@@ -163,43 +228,50 @@ Przebieg zaplanuj(const FormularzZestawienie& z, int tryb) {
       for (std::string& s : opis(c, kO, zMalzonka, przenoszone)) l.push_back(std::move(s));
     return l;
   };
-  // One line each, as the page shows them.
-  const std::string nieDla36 = "\nKreator nie przenosi jeszcze kwot między kolumnami zeznania " + pit36 +
-                               ",\nwięc sposób rozliczania nie zostanie zmieniony.\nAby rozliczyć się w ten sposób, "
-                               "utwórz nowe zestawienie formularzy\ni przepisz do niego kwoty.";
+  // Figures move only between returns of one kind. One line each, as the page shows them.
+  const auto mieszane = [&](const std::string& wstep) {
+    p.plan.przeszkoda = wstep + "\nKreator nie przenosi kwot między zeznaniami " + NazwaFormularza(Pit36().kod) +
+                        " i " + NazwaFormularza(Pit37().kod) +
+                        ",\nwięc sposób rozliczania nie zostanie zmieniony.\nAby rozliczyć się w ten sposób, "
+                        "utwórz nowe zestawienie formularzy\ni przepisz do niego kwoty.";
+  };
 
   if (p.z == 2 && p.na != 2) {
     // The joint return's spouse column leaves it.
-    if (z.lPit36[1]) {
-      p.plan.przeszkoda = "Wspólne zeznanie " + pit36 + " zawiera kolumnę małżonka." + nieDla36;
+    if (ma(Pit36(), 1) && ma(Pit37(), 1)) {
+      mieszane("W zestawieniu są wspólne zeznania " + NazwaFormularza(Pit36().kod) + " i " +
+               NazwaFormularza(Pit37().kod) + ".");
       return p;
     }
-    if (!z.lPit37[1]) return p;
-    p.zrodlo37 = z.ZnajdzFormularz(1, kPit37);
-    if (!p.zrodlo37) return p;
-    p.kolumna37 = czytaj(*p.zrodlo37, k37, true);
+    p.g = ma(Pit36(), 1) ? &Pit36() : ma(Pit37(), 1) ? &Pit37() : nullptr;
+    if (!p.g) return p;
+    const Glowne& g = *p.g;
+    if (p.na == 3 && ma(inne(g), 2)) {
+      mieszane("Małżonek ma w zestawieniu zeznanie " + NazwaFormularza(inne(g).kod) + ".");
+      return p;
+    }
+    const std::string nazwa = NazwaFormularza(g.kod);
+    p.zrodlo = z.ZnajdzFormularz(1, g.kod);
+    if (!p.zrodlo) return p;
+    p.kolumna = czytaj(*p.zrodlo, g.tabela, true);
     czytajPitO(1, true);
     if (p.na == 3) {
-      if (z.lPit36[2]) {
-        p.plan.przeszkoda = "Małżonek ma w zestawieniu zeznanie " + pit36 + "." + nieDla36;
-        return p;
-      }
-      linie.push_back("Wspólne zeznanie " + pit37 + " zostanie zeznaniem " + osoba(z, 1) + ".");
-      linie.push_back(std::string(z.lPit37[2] ? "Zeznaniem " : "Powstanie zeznanie ") + pit37 + " " + osoba(z, 2) +
-                      (z.lPit37[2] ? " pozostanie jego własne zeznanie." : "."));
-      if (!puste(p.kolumna37)) linie.push_back("Zostaną do niego przeniesione kwoty z kolumny małżonka:");
-      for (std::string& s : opis(p.kolumna37, k37, true, true)) linie.push_back(std::move(s));
+      linie.push_back("Wspólne zeznanie " + nazwa + " zostanie zeznaniem " + osoba(z, 1) + ".");
+      linie.push_back(std::string(ma(g, 2) ? "Zeznaniem " : "Powstanie zeznanie ") + nazwa + " " + osoba(z, 2) +
+                      (ma(g, 2) ? " pozostanie jego własne zeznanie." : "."));
+      if (!puste(p.kolumna)) linie.push_back("Zostaną do niego przeniesione kwoty z kolumny małżonka:");
+      for (std::string& s : opis(p.kolumna, g.tabela, true, true)) linie.push_back(std::move(s));
       const std::vector<std::string> o = opisPitO(true, true);
       if (!o.empty()) {
         linie.push_back("Do załącznika " + pitO + " małżonka zostaną przeniesione jego kwoty z " + pitO + ":");
         linie.insert(linie.end(), o.begin(), o.end());
       }
     } else {
-      if (puste(p.kolumna37) && opisPitO(true, false).empty()) {
-        linie.push_back("Kolumna małżonka zeznania " + pit37 + " jest pusta: nic nie zostanie usunięte.");
+      if (puste(p.kolumna) && opisPitO(true, false).empty()) {
+        linie.push_back("Kolumna małżonka zeznania " + nazwa + " jest pusta: nic nie zostanie usunięte.");
       } else {
-        linie.push_back("Z zeznania " + pit37 + " zostaną usunięte kwoty " + osoba(z, 2) + ":");
-        for (std::string& s : opis(p.kolumna37, k37, true, false)) linie.push_back(std::move(s));
+        linie.push_back("Z zeznania " + nazwa + " zostaną usunięte kwoty " + osoba(z, 2) + ":");
+        for (std::string& s : opis(p.kolumna, g.tabela, true, false)) linie.push_back(std::move(s));
         if (const std::vector<std::string> o = opisPitO(true, false); !o.empty()) {
           linie.push_back("Z załącznika " + pitO + " zostaną usunięte kwoty małżonka:");
           linie.insert(linie.end(), o.begin(), o.end());
@@ -210,22 +282,32 @@ Przebieg zaplanuj(const FormularzZestawienie& z, int tryb) {
   }
 
   if (p.z == 3 && p.na == 2) {
-    // The spouse's own return comes into the joint return's spouse column.
-    if (z.lPit36[1] || z.lPit36[2]) {
-      p.plan.przeszkoda = "W zestawieniu jest zeznanie " + pit36 + "." + nieDla36;
+    // The spouse's own return comes into the joint return's spouse column; both returns must
+    // be of one kind.
+    if (ma(Pit36(), 2) && ma(Pit37(), 2)) {
+      mieszane("Małżonek ma w zestawieniu zeznania " + NazwaFormularza(Pit36().kod) + " i " +
+               NazwaFormularza(Pit37().kod) + ".");
       return p;
     }
-    if (!z.lPit37[2]) return p;
-    p.zrodlo37 = z.ZnajdzFormularz(2, kPit37);
-    if (!p.zrodlo37) return p;
-    p.kolumna37 = czytaj(*p.zrodlo37, k37, false);
+    p.g = ma(Pit36(), 2) ? &Pit36() : ma(Pit37(), 2) ? &Pit37() : nullptr;
+    if (!p.g) return p;
+    const Glowne& g = *p.g;
+    if (ma(inne(g), 1)) {
+      mieszane("Podatnik ma zeznanie " + NazwaFormularza(inne(g).kod) + ", a małżonek " + NazwaFormularza(g.kod) +
+               ".");
+      return p;
+    }
+    const std::string nazwa = NazwaFormularza(g.kod);
+    p.zrodlo = z.ZnajdzFormularz(2, g.kod);
+    if (!p.zrodlo) return p;
+    p.kolumna = czytaj(*p.zrodlo, g.tabela, false);
     czytajPitO(2, false);
-    linie.push_back(z.lPit37[1] ? "Zeznanie " + pit37 + " " + osoba(z, 1) + " stanie się wspólne."
-                                : "Powstanie wspólne zeznanie " + pit37 + " " + osoba(z, 1) + ".");
-    linie.push_back("Zeznanie " + pit37 + " " + osoba(z, 2) + " zostanie usunięte.");
-    if (z.ZnajdzEDeklaracje(*p.zrodlo37)) linie.push_back("Usunięta zostanie też jego e-deklaracja.");
-    if (!puste(p.kolumna37)) linie.push_back("Jego kwoty zostaną przeniesione do kolumny małżonka:");
-    for (std::string& s : opis(p.kolumna37, k37, false, true)) linie.push_back(std::move(s));
+    linie.push_back(ma(g, 1) ? "Zeznanie " + nazwa + " " + osoba(z, 1) + " stanie się wspólne."
+                             : "Powstanie wspólne zeznanie " + nazwa + " " + osoba(z, 1) + ".");
+    linie.push_back("Zeznanie " + nazwa + " " + osoba(z, 2) + " zostanie usunięte.");
+    if (z.ZnajdzEDeklaracje(*p.zrodlo)) linie.push_back("Usunięta zostanie też jego e-deklaracja.");
+    if (!puste(p.kolumna)) linie.push_back("Jego kwoty zostaną przeniesione do kolumny małżonka:");
+    for (std::string& s : opis(p.kolumna, g.tabela, false, true)) linie.push_back(std::move(s));
     if (!p.zrodloPitO.empty()) {
       const std::vector<std::string> o = opisPitO(false, true);
       linie.push_back("Załącznik " + pitO + " małżonka zostanie usunięty.");
@@ -236,9 +318,9 @@ Przebieg zaplanuj(const FormularzZestawienie& z, int tryb) {
   return p;
 }
 
-// Makes person `kto` hold at least `ile` PIT/O copies of PIT-37.
-void kopiePitO(FormularzZestawienie& z, int kto, int ile) {
-  while (z.nPit37PitO[kto] < ile) z.DodajFormularz(kto, kPitO, kPit37);
+// Makes person `kto` hold at least `ile` PIT/O copies of the main return.
+void kopiePitO(FormularzZestawienie& z, const Glowne& g, int kto, int ile) {
+  while ((z.*g.pitO)[kto] < ile) z.DodajFormularz(kto, kPitO, g.kod);
 }
 
 }  // namespace
@@ -254,20 +336,20 @@ PlanZmianySposobu ZaplanujZmianeSposobu(const FormularzZestawienie& z, int tryb)
 bool ZmienSposobRozliczania(FormularzZestawienie& z, int tryb) {
   Przebieg p = zaplanuj(z, tryb);
   if (!p.plan.przeszkoda.empty()) return false;
-  const Kolumny k37 = KolumnyOsobPit37(), kO = KolumnyOsobPitO();
+  const Tabela& kO = TabelaPitO();
 
   // Out of the old returns first, in the old shape of their tables: a value left in a line the
   // new shape lacks would be kept aside and come back with a later change.
-  if (p.zrodlo37 && p.z == 2) {
-    wyczysc(*p.zrodlo37, k37, true);
+  if (p.zrodlo && p.z == 2) {
+    wyczysc(*p.zrodlo, p.g->tabela, true);
     for (FormularzDane* o : p.zrodloPitO) wyczysc(*o, kO, true);
   }
-  if (p.zrodlo37 && p.z == 3) {
+  if (p.zrodlo && p.z == 3) {
     // Her return's e-declaration goes with it (one sent would have kept the wizard closed).
-    z.UsunEDeklaracje(*p.zrodlo37);
-    const int kopii = z.nPit37PitO[2];
-    for (int n = kopii; n >= 1; --n) z.OdlaczFormularz(2, kPitO, n, kPit37);
-    z.OdlaczFormularz(2, kPit37);
+    z.UsunEDeklaracje(*p.zrodlo);
+    const int kopii = (z.*p.g->pitO)[2];
+    for (int n = kopii; n >= 1; --n) z.OdlaczFormularz(2, kPitO, n, p.g->kod);
+    z.OdlaczFormularz(2, p.g->kod);
     p.zrodloPitO.clear();
   }
 
@@ -275,29 +357,32 @@ bool ZmienSposobRozliczania(FormularzZestawienie& z, int tryb) {
   if (tryb == 2) z.nOpcjaWspolnegoRozliczania = Liczba(1);
   if (tryb == 3) z.nOpcjaWspolnegoRozliczania = Liczba(2);
 
-  if (p.zrodlo37 && p.z == 2 && p.na == 3) {
-    if (!z.lPit37[2]) z.DodajFormularz(2, kPit37);
-    if (FormularzDane* jej = z.ZnajdzFormularz(2, kPit37)) wpisz(*jej, k37, false, p.kolumna37);
+  const auto kwoty = [&] {
+    return std::any_of(p.kolumnyPitO.begin(), p.kolumnyPitO.end(), [](const Kolumna& c) { return !puste(c); });
+  };
+  if (p.zrodlo && p.z == 2 && p.na == 3) {
+    const Glowne& g = *p.g;
+    if (!(z.*g.jest)[2]) z.DodajFormularz(2, g.kod);
+    if (FormularzDane* jej = z.ZnajdzFormularz(2, g.kod)) wpisz(*jej, g.tabela, false, p.kolumna);
     // Her PIT/O copies: as many as the joint return had, once any holds her figures or a
     // child is raised by her in some month (the relief is hers to deduct now).
     const bool dzieci = std::any_of(z.aDzieci.begin(), z.aDzieci.end(),
                                     [](const WierszDziecka& d) { return d.IleMiesiecy(2) > 0; });
-    const bool kwoty = std::any_of(p.kolumnyPitO.begin(), p.kolumnyPitO.end(), [](const Kolumna& c) { return !puste(c); });
-    if (!p.kolumnyPitO.empty() && (kwoty || dzieci)) {
-      kopiePitO(z, 2, static_cast<int>(p.kolumnyPitO.size()));
+    if (!p.kolumnyPitO.empty() && (kwoty() || dzieci)) {
+      kopiePitO(z, g, 2, static_cast<int>(p.kolumnyPitO.size()));
       for (std::size_t n = 0; n < p.kolumnyPitO.size(); ++n)
-        if (FormularzDane* o = z.ZnajdzFormularz(2, kPitO, static_cast<int>(n + 1), kPit37))
+        if (FormularzDane* o = z.ZnajdzFormularz(2, kPitO, static_cast<int>(n + 1), g.kod))
           wpisz(*o, kO, false, p.kolumnyPitO[n]);
     }
   }
-  if (p.zrodlo37 && p.z == 3 && p.na == 2) {
-    if (!z.lPit37[1]) z.DodajFormularz(1, kPit37);
-    if (FormularzDane* jego = z.ZnajdzFormularz(1, kPit37)) wpisz(*jego, k37, true, p.kolumna37);
-    const bool kwoty = std::any_of(p.kolumnyPitO.begin(), p.kolumnyPitO.end(), [](const Kolumna& c) { return !puste(c); });
-    if (kwoty) {
-      kopiePitO(z, 1, static_cast<int>(p.kolumnyPitO.size()));
+  if (p.zrodlo && p.z == 3 && p.na == 2) {
+    const Glowne& g = *p.g;
+    if (!(z.*g.jest)[1]) z.DodajFormularz(1, g.kod);
+    if (FormularzDane* jego = z.ZnajdzFormularz(1, g.kod)) wpisz(*jego, g.tabela, true, p.kolumna);
+    if (kwoty()) {
+      kopiePitO(z, g, 1, static_cast<int>(p.kolumnyPitO.size()));
       for (std::size_t n = 0; n < p.kolumnyPitO.size(); ++n)
-        if (FormularzDane* o = z.ZnajdzFormularz(1, kPitO, static_cast<int>(n + 1), kPit37))
+        if (FormularzDane* o = z.ZnajdzFormularz(1, kPitO, static_cast<int>(n + 1), g.kod))
           wpisz(*o, kO, true, p.kolumnyPitO[n]);
     }
   }

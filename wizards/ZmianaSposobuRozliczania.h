@@ -1,10 +1,12 @@
 #pragma once
 // A change of the set's filing mode with each person's figures on that person's own return:
 // a joint return split into the taxpayer's and the spouse's own returns moves the spouse's
-// column to her own PIT-37 (and its PIT/O); a joint return made individual drops the spouse's
-// column; spouses filing separately made joint bring the spouse's own PIT-37 (and PIT/O) into
-// the joint return's spouse column and the spouse's own return goes. The PIT-11 slips, the
-// children and their months are each person's already and stay as they are.
+// column to her own return of the same kind, PIT-37 or PIT-36 (and its PIT/O); a joint return
+// made individual drops the spouse's column; spouses filing separately made joint bring the
+// spouse's own return (and PIT/O) into the joint return's spouse column and the spouse's own
+// return goes. The PIT-11 slips, the children and their months, and PIT-36's attachments of
+// one person (PIT/B, PIT/Z, PIT/BR, PIT/DS, PIT/M, PIT/IP, PIT/ZG, PIT/MIT) are each person's
+// already and stay as they are. Figures do not move between a PIT-36 and a PIT-37.
 //
 // The plan says all of it before anything is written, for the filing-mode wizard's last page.
 // Headless: tested on the set and its forms.

@@ -141,23 +141,32 @@ TEST(KreatorDodajUsunMalzonka, OsobnoIZPowrotemNieRuszaDanychMalzonka) {
   EXPECT_TRUE(p.wywolania.empty());
 }
 
-// A joint PIT-36: its spouse's figures are not moved by the wizard, so its last page says so and
-// "Zakończ" changes nothing.
-TEST(KreatorDodajUsunMalzonka, WspolnyPit36NieZmieniaSposobu) {
-  for (const int tryb : {1, 4}) {
+// A PIT-36 of one person and a PIT-37 of the other: figures do not move between the two kinds
+// of return, so the last page says so and "Zakończ" changes nothing. A joint PIT-36 whose
+// spouse has a PIT-37 of her own made separate, and spouses filing separately, one a PIT-37 and
+// the other a PIT-36, made joint.
+TEST(KreatorDodajUsunMalzonka, MieszaneZeznaniaNieZmieniajaSposobu) {
+  struct Przypadek {
+    int sklada, tryb;
+    const char* wstep;
+  };
+  for (const Przypadek& c : {Przypadek{2, 4, "Małżonek ma w zestawieniu zeznanie PIT-37."},
+                             Przypadek{3, 2, "Podatnik ma zeznanie PIT-37, a małżonek PIT-36."}}) {
     Program p;
-    p.zestaw->UstawSklada(2);
-    p.zestaw->lPit36[1] = true;
+    p.zestaw->UstawSklada(c.sklada);
+    (c.sklada == 2 ? p.zestaw->lPit36 : p.zestaw->lPit37)[1] = true;
+    (c.sklada == 2 ? p.zestaw->lPit37 : p.zestaw->lPit36)[2] = true;
     KreatorDodajUsunMalzonka k(p.otoczenie());
-    wybierz(k, tryb);
+    wybierz(k, c.tryb);
     ASSERT_TRUE(k.Dalej());
     ASSERT_EQ(k.oKrok().id(), "Koniec");
-    ASSERT_EQ(k.oKrok().linie().size(), 6u);
+    ASSERT_EQ(k.oKrok().linie().size(), 6u) << ::testing::PrintToString(k.oKrok().linie());
     EXPECT_EQ(k.oKrok().linie().at(0), "Nie dokonano zmian.");
-    EXPECT_EQ(k.oKrok().linie().at(2), "Kreator nie przenosi jeszcze kwot między kolumnami zeznania PIT-36,");
+    EXPECT_EQ(k.oKrok().linie().at(1), c.wstep);
+    EXPECT_EQ(k.oKrok().linie().at(2), "Kreator nie przenosi kwot między zeznaniami PIT-36 i PIT-37,");
     ASSERT_TRUE(k.Dalej());
     EXPECT_TRUE(k.zamkniety());
-    EXPECT_EQ(p.zestaw->nSklada(), 2);
+    EXPECT_EQ(p.zestaw->nSklada(), c.sklada);
     EXPECT_TRUE(p.wywolania.empty());
   }
 }

@@ -10,6 +10,8 @@
 
 #include <array>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "forms/sections/dane/RachunekZwrotu.h"
 
@@ -53,6 +55,39 @@ inline constexpr int kSumatorSkladekPit36 = 3;     // social-security contributi
 inline constexpr int kSumatorDochoduPit36 = 5;     // lines of 210 / 211 (no sheet shows them)
 inline constexpr int kSumatorTekstuPit36 = 7;      // the loss sources of 205
 inline constexpr int kSumatorDoliczenPit36 = 8;    // additions to the advances, 419
+
+// The positions each person holds of a joint return, pair by pair: the taxpayer's and the
+// spouse's of the same line (sections C and D, the income table, the PIT/M amounts, the losses,
+// contributions and deductions of sections F to H, the foreign income and tax, the PIT/O
+// deductions from tax, the tables of advances, the child relief, the lump-sum taxes of section
+// N and the monthly amounts of sections O to Q). A person's own return holds that person's
+// figures in the taxpayer's positions; changing the filing mode moves them between the two by
+// this table.
+inline std::vector<std::pair<int, int>> KolumnyOsobPit36() {
+  std::vector<std::pair<int, int>> k;
+  for (int p = 36; p <= 56; p += 2) k.emplace_back(p, p + 1);
+  for (int p = 59; p <= 75; p += 2) k.emplace_back(p, p + 1);
+  for (int p = 77; p <= 138; ++p) k.emplace_back(p, p + kPrzesuniecieMalzonkaPit36);
+  for (int p = 201; p <= 203; p += 2) k.emplace_back(p, p + 1);
+  for (int p = 206; p <= 290; p += 2) k.emplace_back(p, p + 1);
+  for (int p : {293, 299, 302}) k.emplace_back(p, p + 1);
+  for (int p = 310; p <= 361; ++p) k.emplace_back(p, p + 52);
+  for (int p : {414, 416}) k.emplace_back(p, p + 1);
+  for (int p = 421; p <= 431; p += 2) k.emplace_back(p, p + 1);
+  for (int o : {437, 461, 485})
+    for (int p = o; p < o + 12; ++p) k.emplace_back(p, p + 12);
+  return k;
+}
+
+// Lines whose two persons' values are two sub-values of one position: the year of the
+// exemption of section C (58), the sources of the losses (205, the two lines of its sheet) and
+// the Large Family Card (540).
+struct PodpoleOsob {
+  int pozycja;
+  int podatnika;
+  int malzonka;
+};
+inline constexpr std::array<PodpoleOsob, 3> kPodpolaOsobPit36{{{58, 1, 2}, {205, 2, 3}, {540, 1, 2}}};
 
 // Declares the model on new form data; FormularzDane's constructor calls it through the module
 // table for the code "PIT36".

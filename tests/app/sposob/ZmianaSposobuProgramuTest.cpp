@@ -1,6 +1,7 @@
-// The filing-mode wizard on the couple's sample set, in the program's own window, after a page
-// of the joint PIT-37 was turned: each change read back from the returns, their pages and their
-// e-declarations after a save and a fresh opening, and "Anuluj" on the last pages of the
+// The filing-mode wizard on the couples' sample sets (joint PIT-37, joint PIT-36), in the
+// program's own window, after a page of the joint return was turned: each change read back from
+// the returns, their pages and their e-declarations after a save and a fresh opening, and the
+// printout of the saved set; and "Anuluj" on the last pages of the
 // filing-mode and attach wizards leaving the file as it was. Run under the sanitizers too: the
 // wizard's end opens the main return again, which replaces the window's tab group.
 #include <gtest/gtest.h>
@@ -56,13 +57,18 @@ std::string tresc(const std::string& p) {
 // The couple's sample in the program's window, its joint PIT-37 open and one page turned.
 class ZmianaSposobuProgramu : public ::testing::Test {
  protected:
+  // The sample set and what a test adds to it before the window shows it.
+  virtual std::string probka() const { return "pit37-malzonkowie.pit"; }
+  // True when it added something: the set is then saved and opened again.
+  virtual bool uzupelnij(FormularzZestawienie&) { return false; }
   void SetUp() override {
     komunikaty = PrzygotujProgram();
     qApp->installEventFilter(&filtr);
     EDeklaracja::UstawKatalogSchematow(QV_KATALOG_EDEKLARACJI);
-    std::filesystem::copy_file(std::string(QV_PRZYKLADY) + "/pit37-malzonkowie.pit", plik);
+    std::filesystem::copy_file(std::string(QV_PRZYKLADY) + "/" + probka(), plik);
     ASSERT_TRUE(PokazOknoProgramu(okno_.emplace(QSize(1000, 700))));
     ASSERT_TRUE(Stan().Serializator->otworz(plik));
+    if (uzupelnij(z())) zapisanyIOtwarty();
     ASSERT_TRUE(STAN().JestFormularz());
     przewinStrone();
   }
@@ -142,8 +148,8 @@ class ZmianaSposobuProgramu : public ::testing::Test {
   }
 
   // The return opened in the window (from the forms tree's launcher) and its e-declaration.
-  std::string otworzIEDeklaracja(int kto) {
-    FormularzDane* fd = z().ZnajdzFormularz(kto, std::string("PIT37"));
+  std::string otworzIEDeklaracja(int kto, const std::string& kod = "PIT37") {
+    FormularzDane* fd = z().ZnajdzFormularz(kto, kod);
     if (!fd) return {};
     Stan().punkty.ZakonczenieFormularza();
     fd->Uruchom();
@@ -154,7 +160,11 @@ class ZmianaSposobuProgramu : public ::testing::Test {
     const std::string xml = e->TekstXML();
     // The program has no official PIT-37 schema to check the document against (the tax
     // authority's folder of schemas the build copies holds none): its remarks must be empty.
+    // A PIT-36 document is checked against its official schema.
     for (const auto& u : e->aUwagi) ADD_FAILURE() << u;
+    if (kod == "PIT36") {
+      EXPECT_EQ(e->SprawdzSchemat(TrybSprawdzenia::Cicho), WynikSchematu::Prawidlowa) << xml;
+    }
     return xml;
   }
 
@@ -329,6 +339,250 @@ TEST_F(ZmianaSposobuProgramu, AnulujNaOstatniejStronieZostawiaPlik) {
   EXPECT_FALSE(ser().saZmiany());
   ASSERT_TRUE(Stan().Serializator->zamknij());
   EXPECT_TRUE(tresc(plik) == przed);
+}
+
+// The couple's joint PIT-36 sample: his employment (77 100 000.00, costs 3 000.00, advance
+// 8 000) and contributions (208 13 710.00), her row of 167 (revenue 40 000.00, costs 20 000.00,
+// income 20 000.00, advance 2 400). The test gives her a contributions line (209 1 000.00), the
+// Large Family Card box (540, her sub-value) and a PIT/O with her IKZE payments (32 1 000.00),
+// so that a sheet line, a pair of one position's sub-values and a PIT/O column move too.
+// Jointly: her 211 = 20 000 - 1 000 = 19 000.00, 213 = 1 000.00 (PIT/O), 233 = 18 000.00;
+// 292 = 83 290.00 + 18 000.00 = 101 290.00, halved 50 645; 50 645 x 12 % - 3 600 = 2 477.40,
+// doubled 296 = 4 954.80, 306 = 4 955; 309 = 10 400 - 4 955 = 5 445.
+class ZmianaSposobuPit36 : public ZmianaSposobuProgramu {
+ protected:
+  std::string probka() const override { return "pit36-malzonkowie.pit"; }
+  bool uzupelnij(FormularzZestawienie& s) override {
+    FormularzDane* fd = s.ZnajdzFormularz(1, std::string("PIT36"));
+    EXPECT_NE(fd, nullptr);
+    if (!fd) return false;
+    fd->TSub(209, 2, "1000.00");
+    fd->TSub(540, 2, "1");
+    s.DodajFormularz(1, "PITO", "PIT36");
+    FormularzDane* pitO = s.ZnajdzFormularz(1, std::string("PITO"), 1, std::string("PIT36"));
+    EXPECT_NE(pitO, nullptr);
+    if (!pitO) return false;
+    pitO->T(32, "1000.00");
+    s.ObliczWszystko();
+    EXPECT_EQ(fd->W(213), Liczba::z("1000"));
+    EXPECT_EQ(fd->W(296), Liczba::z("4954.80"));
+    EXPECT_EQ(fd->W(309), Liczba::z("5445"));
+    return true;
+  }
+  FormularzDane* pit36(FormularzZestawienie& s, int kto) { return s.ZnajdzFormularz(kto, std::string("PIT36")); }
+};
+
+bool maLinieListy(const std::vector<std::string>& l, const std::string& t) {
+  return std::find(l.begin(), l.end(), t) != l.end();
+}
+
+// Joint to individual: her column, her contributions and her card leave the return, the last
+// page having named them; he alone is taxed by the scale: 83 290 x 12 % - 3 600 = 6 394.80,
+// 306 = 6 395, 309 = 8 000 - 6 395 = 1 605.
+TEST_F(ZmianaSposobuPit36, WspolnieNaIndywidualnieUsuwaKolumneMalzonka) {
+  std::vector<std::string> ostatnia;
+  ASSERT_NO_FATAL_FAILURE(zmienSposob(1, ostatnia));
+  EXPECT_TRUE(maLinieListy(ostatnia, "Z zeznania PIT-36 zostaną usunięte kwoty małżonka (Ewa Dąbrowska):"))
+      << ::testing::PrintToString(ostatnia);
+  for (const char* l : {"    poz. 167: 40 000,00", "    poz. 209: 1 000,00", "    poz. 540: zaznaczone",
+                        "Z załącznika PIT/O zostaną usunięte kwoty małżonka:", "    poz. 32: 1 000,00"})
+    EXPECT_TRUE(maLinieListy(ostatnia, l)) << l << ::testing::PrintToString(ostatnia);
+
+  FormularzZestawienie& s = zapisanyIOtwarty();
+  EXPECT_EQ(s.nSklada(), 1);
+  FormularzDane* jego = pit36(s, 1);
+  ASSERT_NE(jego, nullptr);
+  for (int p : {167, 168, 169, 171, 197, 199, 200, 209, 211, 213, 233, 291}) EXPECT_TRUE(jego->W(p).zero()) << p;
+  FormularzDane* jegoPitO = s.ZnajdzFormularz(1, std::string("PITO"), 1, std::string("PIT36"));
+  ASSERT_NE(jegoPitO, nullptr);
+  for (int p : {32, 43}) EXPECT_TRUE(jegoPitO->W(p).zero()) << p;
+  EXPECT_TRUE(jego->WSub(540, 2).zero());
+  EXPECT_EQ(jego->W(77), Liczba::z("100000"));
+  EXPECT_EQ(jego->W(292), Liczba::z("83290"));
+  EXPECT_EQ(jego->W(296), Liczba::z("6394.80"));
+  EXPECT_EQ(jego->W(306), Liczba::z("6395"));
+  EXPECT_EQ(jego->W(309), Liczba::z("1605"));
+  const std::string xml = otworzIEDeklaracja(1, "PIT36");
+  EXPECT_TRUE(zawiera(xml, "<P_6>1</P_6>")) << xml;
+  for (const char* t : {"40000", "<P_167>", "<P_209>", "P_540_2"}) EXPECT_FALSE(zawiera(xml, t)) << t << xml;
+  EXPECT_EQ(naStronie(*jego, 167).value_or("?"), "");
+  const std::string wydruk = Wydruk(plik, katalog.sciezka.string());
+  EXPECT_TRUE(zawiera(wydruk, "6 394.80")) << wydruk;
+  EXPECT_FALSE(zawiera(wydruk, "40 000.00")) << wydruk;
+  EXPECT_FALSE(zawiera(wydruk, "4 954.80")) << wydruk;
+}
+
+// Joint to separate and back: her column goes to her own new PIT-36, in the taxpayer's
+// positions (167 -> 105, the contributions line 209 -> 208, her card 540 -> its first
+// sub-value), and her IKZE to her own PIT/O (32 -> 31). Hers: 210 = 20 000 - 1 000 = 19 000.00,
+// 212 = 1 000.00, 232 = 292 = 18 000.00; 18 000 x 12 % - 3 600 < 0, so 296 = 306 = 0 and
+// 309 = 2 400 (her advance). His as an individual return: 296 = 6 394.80, 309 = 1 605. Made
+// joint again, her return and PIT/O come back into the spouse columns, her return and its
+// e-declaration go, and the joint figures are as before: 296 = 4 954.80, 309 = 5 445.
+TEST_F(ZmianaSposobuPit36, WspolnieNaOsobnoIZPowrotem) {
+  std::vector<std::string> ostatnia;
+  ASSERT_NO_FATAL_FAILURE(zmienSposob(4, ostatnia));
+  EXPECT_TRUE(maLinieListy(ostatnia, "Powstanie zeznanie PIT-36 małżonka (Ewa Dąbrowska)."))
+      << ::testing::PrintToString(ostatnia);
+  for (const char* l : {"    poz. 167 → poz. 105: 40 000,00", "    poz. 209 → poz. 208: 1 000,00",
+                        "    poz. 540 (małżonek) → poz. 540 (podatnik): zaznaczone", "    poz. 32 → poz. 31: 1 000,00"})
+    EXPECT_TRUE(maLinieListy(ostatnia, l)) << l << ::testing::PrintToString(ostatnia);
+
+  FormularzZestawienie& s = zapisanyIOtwarty();
+  EXPECT_EQ(s.nSklada(), 3);
+  EXPECT_TRUE(s.lPit36[2]);
+  FormularzDane* jego = pit36(s, 1);
+  FormularzDane* jej = pit36(s, 2);
+  ASSERT_NE(jego, nullptr);
+  ASSERT_NE(jej, nullptr);
+  for (int p : {167, 169, 171, 209, 211}) EXPECT_TRUE(jego->W(p).zero()) << p;
+  EXPECT_EQ(jego->W(296), Liczba::z("6394.80"));
+  EXPECT_EQ(jego->W(309), Liczba::z("1605"));
+  EXPECT_EQ(jej->W(105), Liczba::z("40000"));
+  EXPECT_EQ(jej->W(106), Liczba::z("20000"));
+  EXPECT_EQ(jej->W(107), Liczba::z("20000"));
+  EXPECT_EQ(jej->W(109), Liczba::z("2400"));
+  EXPECT_EQ(jej->W(208), Liczba::z("1000"));
+  EXPECT_EQ(jej->WSub(208, 2), Liczba::z("1000"));
+  EXPECT_EQ(jej->WSub(540, 1), Liczba(1));
+  for (int p : {77, 167, 209}) EXPECT_TRUE(jej->W(p).zero()) << p;
+  EXPECT_EQ(jej->W(210), Liczba::z("19000"));
+  EXPECT_EQ(jej->W(212), Liczba::z("1000"));
+  EXPECT_EQ(jej->W(292), Liczba::z("18000"));
+  EXPECT_TRUE(jego->W(213).zero());
+  EXPECT_EQ(s.nPit36PitO[2], 1);
+  FormularzDane* jejPitO = s.ZnajdzFormularz(2, std::string("PITO"), 1, std::string("PIT36"));
+  ASSERT_NE(jejPitO, nullptr);
+  EXPECT_EQ(jejPitO->W(31), Liczba::z("1000"));
+  EXPECT_TRUE(jejPitO->W(32).zero());
+  EXPECT_TRUE(jej->W(306).zero());
+  EXPECT_EQ(jej->W(309), Liczba::z("2400"));
+
+  const std::string xmlJego = otworzIEDeklaracja(1, "PIT36");
+  EXPECT_TRUE(zawiera(xmlJego, "<P_6>1</P_6>")) << xmlJego;
+  for (const char* t : {"40000", "<P_167>", "P_540"}) EXPECT_FALSE(zawiera(xmlJego, t)) << t << xmlJego;
+  const std::string xmlJej = otworzIEDeklaracja(2, "PIT36");
+  EXPECT_TRUE(zawiera(xmlJej, "<P_6>1</P_6>")) << xmlJej;
+  EXPECT_TRUE(zawiera(xmlJej, "<P_105>40000.00</P_105>")) << xmlJej;
+  EXPECT_TRUE(zawiera(xmlJej, "<P_540_1>1</P_540_1>")) << xmlJej;
+  for (const char* t : {"100000", "<P_167>"}) EXPECT_FALSE(zawiera(xmlJej, t)) << t << xmlJej;
+  EXPECT_EQ(WartoscLiczbowa(naStronie(*jej, 105).value_or("?")), Liczba::z("40000"));
+  const std::string wydruk = Wydruk(plik, katalog.sciezka.string());
+  EXPECT_TRUE(zawiera(wydruk, "6 394.80")) << wydruk;
+  EXPECT_TRUE(zawiera(wydruk, "18 000.00")) << wydruk;
+  EXPECT_FALSE(zawiera(wydruk, "4 954.80")) << wydruk;
+
+  // Back to joint, her own return's e-declaration made first.
+  FormularzDane* jejTeraz = pit36(z(), 2);
+  ASSERT_NE(jejTeraz, nullptr);
+  z().StworzEDeklaracje(jejTeraz);
+  const std::string idJej = jejTeraz->PobierzNazweIDEDeklaracji();
+  ASSERT_NE(z().ZnajdzEDeklaracje(idJej), nullptr);
+  przewinStrone();
+  ASSERT_NO_FATAL_FAILURE(zmienSposob(2, ostatnia));
+  for (const char* l : {"Zeznanie PIT-36 małżonka (Ewa Dąbrowska) zostanie usunięte.",
+                        "Usunięta zostanie też jego e-deklaracja.", "    poz. 105 → poz. 167: 40 000,00",
+                        "    poz. 208 → poz. 209: 1 000,00", "    poz. 540 (podatnik) → poz. 540 (małżonek): zaznaczone",
+                        "Załącznik PIT/O małżonka zostanie usunięty.", "    poz. 31 → poz. 32: 1 000,00"})
+    EXPECT_TRUE(maLinieListy(ostatnia, l)) << l << ::testing::PrintToString(ostatnia);
+  FormularzZestawienie& w = zapisanyIOtwarty();
+  EXPECT_EQ(w.nSklada(), 2);
+  EXPECT_FALSE(w.lPit36[2]);
+  EXPECT_EQ(pit36(w, 2), nullptr);
+  EXPECT_EQ(w.ZnajdzEDeklaracje(idJej), nullptr);
+  FormularzDane* wspolne = pit36(w, 1);
+  ASSERT_NE(wspolne, nullptr);
+  EXPECT_EQ(wspolne->W(167), Liczba::z("40000"));
+  EXPECT_EQ(wspolne->W(171), Liczba::z("2400"));
+  EXPECT_EQ(wspolne->W(209), Liczba::z("1000"));
+  EXPECT_EQ(wspolne->WSub(540, 2), Liczba(1));
+  EXPECT_EQ(wspolne->W(213), Liczba::z("1000"));
+  EXPECT_EQ(w.nPit36PitO[2], 0);
+  EXPECT_TRUE(wspolne->W(105).zero());
+  EXPECT_EQ(wspolne->W(77), Liczba::z("100000"));
+  EXPECT_EQ(wspolne->W(296), Liczba::z("4954.80"));
+  EXPECT_EQ(wspolne->W(306), Liczba::z("4955"));
+  EXPECT_EQ(wspolne->W(309), Liczba::z("5445"));
+  const std::string xml = otworzIEDeklaracja(1, "PIT36");
+  EXPECT_TRUE(zawiera(xml, "<P_6>2</P_6>")) << xml;
+  EXPECT_TRUE(zawiera(xml, "<P_167>40000.00</P_167>")) << xml;
+  EXPECT_TRUE(zawiera(xml, "<P_540_2>1</P_540_2>")) << xml;
+  EXPECT_EQ(WartoscLiczbowa(naStronie(*wspolne, 167).value_or("?")), Liczba::z("40000"));
+  EXPECT_TRUE(zawiera(Wydruk(plik, katalog.sciezka.string()), "4 954.80"));
+}
+
+// The same couple with her firm on a PIT/B of hers (revenue 10 000.00, costs 4 000.00): jointly
+// her business row is 149 to 151 (income 6 000.00), her 211 = 26 000 - 1 000 = 25 000.00,
+// 233 = 24 000.00, 292 = 107 290.00, halved 53 645; 53 645 x 12 % - 3 600 = 2 837.40, doubled
+// 296 = 5 674.80, 309 = 10 400 - 5 675 = 4 725. The set keeps a PIT/B per person: filed
+// separately, hers counts on her own PIT-36 (87 to 89, 137 = 20 000 + 6 000 = 26 000.00) and its
+// e-declaration, and none of it is on his.
+class ZmianaSposobuPit36ZPitB : public ZmianaSposobuPit36 {
+ protected:
+  bool uzupelnij(FormularzZestawienie& s) override {
+    if (!ZmianaSposobuPit36::uzupelnij(s)) return false;
+    // A firm's PIT/B names its owner by NIP.
+    s.DaneOsobowe(2, DanaOsoby::NIP) = "8791002234";
+    s.DodajFormularz(2, "PITB", "PIT36");
+    FormularzDane* b = s.ZnajdzFormularz(2, std::string("PITB"), 1, std::string("PIT36"));
+    EXPECT_NE(b, nullptr);
+    if (!b) return false;
+    b->T(7, "10000.00");
+    b->T(8, "4000.00");
+    s.ObliczWszystko();
+    FormularzDane* fd = pit36(s, 1);
+    EXPECT_EQ(fd->W(149), Liczba::z("10000"));
+    EXPECT_EQ(fd->W(151), Liczba::z("6000"));
+    EXPECT_EQ(fd->W(296), Liczba::z("5674.80"));
+    EXPECT_EQ(fd->W(309), Liczba::z("4725"));
+    return true;
+  }
+};
+
+TEST_F(ZmianaSposobuPit36ZPitB, WspolnieNaOsobnoPitBMalzonkiNaJejZeznaniu) {
+  std::vector<std::string> ostatnia;
+  ASSERT_NO_FATAL_FAILURE(zmienSposob(4, ostatnia));
+  EXPECT_TRUE(maLinieListy(ostatnia, "    poz. 149 → poz. 87: 10 000,00")) << ::testing::PrintToString(ostatnia);
+  FormularzZestawienie& s = zapisanyIOtwarty();
+  EXPECT_EQ(s.nSklada(), 3);
+  EXPECT_EQ(s.nPit36PitB[2], 1);
+  EXPECT_EQ(s.nPit36PitB[1], 0);
+  FormularzDane* jego = pit36(s, 1);
+  FormularzDane* jej = pit36(s, 2);
+  ASSERT_NE(jego, nullptr);
+  ASSERT_NE(jej, nullptr);
+  for (int p : {87, 88, 89, 149, 151}) EXPECT_TRUE(jego->W(p).zero()) << p;
+  EXPECT_EQ(jego->W(296), Liczba::z("6394.80"));
+  EXPECT_EQ(jej->W(87), Liczba::z("10000"));
+  EXPECT_EQ(jej->W(88), Liczba::z("4000"));
+  EXPECT_EQ(jej->W(89), Liczba::z("6000"));
+  EXPECT_EQ(jej->W(137), Liczba::z("26000"));
+  EXPECT_EQ(jej->W(516), Liczba(1));
+  EXPECT_TRUE(jego->W(516).zero());
+  const std::string xmlJej = otworzIEDeklaracja(2, "PIT36");
+  EXPECT_TRUE(zawiera(xmlJej, "<P_87>10000.00</P_87>")) << xmlJej;
+  EXPECT_TRUE(zawiera(xmlJej, "PIT_B")) << xmlJej;
+  const std::string xmlJego = otworzIEDeklaracja(1, "PIT36");
+  for (const char* t : {"<P_87>", "PIT_B"}) EXPECT_FALSE(zawiera(xmlJego, t)) << t << xmlJego;
+}
+
+// Made individual, her PIT/B stays hers in the set, but nothing of it reaches his return, its
+// e-declaration or the printout.
+TEST_F(ZmianaSposobuPit36ZPitB, WspolnieNaIndywidualniePitBMalzonkiPozaJegoZeznaniem) {
+  std::vector<std::string> ostatnia;
+  ASSERT_NO_FATAL_FAILURE(zmienSposob(1, ostatnia));
+  EXPECT_TRUE(maLinieListy(ostatnia, "    poz. 149: 10 000,00")) << ::testing::PrintToString(ostatnia);
+  FormularzZestawienie& s = zapisanyIOtwarty();
+  EXPECT_EQ(s.nSklada(), 1);
+  FormularzDane* jego = pit36(s, 1);
+  ASSERT_NE(jego, nullptr);
+  for (int p : {87, 89, 149, 151, 516}) EXPECT_TRUE(jego->W(p).zero()) << p;
+  EXPECT_EQ(jego->W(296), Liczba::z("6394.80"));
+  const std::string xml = otworzIEDeklaracja(1, "PIT36");
+  for (const char* t : {"<P_87>", "<P_149>", "PIT_B"}) EXPECT_FALSE(zawiera(xml, t)) << t << xml;
+  const std::string wydruk = Wydruk(plik, katalog.sciezka.string());
+  EXPECT_TRUE(zawiera(wydruk, "6 394.80")) << wydruk;
+  EXPECT_FALSE(zawiera(wydruk, "10 000.00")) << wydruk;
 }
 
 }  // namespace

@@ -2,6 +2,12 @@
 // summing sheets and the set file rely on.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <regex>
+#include <string>
+
 #include "SrodowiskoPit36.h"
 #include "forms/pit36/oblicz/PozycjePit36.h"
 
@@ -68,6 +74,40 @@ TEST_F(Pit36Test, KsztaltWspolnegoZeznania) {
   EXPECT_EQ(fd.Wpis(294, 2)->nPole, 2);
   EXPECT_EQ(fd.Wpis(300, 4)->nPole, 10);
   EXPECT_EQ(fd.PoleLiczbaSub(424), 13);
+}
+
+// The table of the two persons' positions, which the filing-mode change moves figures by,
+// read against the official schema's own description of every position: the two of a pair
+// describe one line, "Podatnik" and "Małżonek" apart (and the positions a line refers to,
+// which are that person's own).
+TEST(KolumnyOsobPit36, ParyZgodneZeSchematem) {
+  std::ifstream we(std::string(QV_KATALOG_EDEKLARACJI) + "/PIT-36(32)_v1-0E.xsd", std::ios::binary);
+  ASSERT_TRUE(we) << QV_KATALOG_EDEKLARACJI;
+  const std::string xsd(std::istreambuf_iterator<char>(we), {});
+  std::map<int, std::string> opis;
+  const std::regex element(R"x(name="P_(\d+)")x");
+  for (auto it = std::sregex_iterator(xsd.begin(), xsd.end(), element); it != std::sregex_iterator(); ++it) {
+    const int p = std::stoi((*it)[1]);
+    const std::size_t od = xsd.find("<xsd:documentation>", static_cast<std::size_t>(it->position()));
+    const std::size_t doo = xsd.find("</xsd:documentation>", od);
+    if (od != std::string::npos && doo != std::string::npos) opis.emplace(p, xsd.substr(od + 19, doo - od - 19));
+  }
+  const auto wspolny = [](std::string t, const char* kto) {
+    const std::string k(kto);
+    if (t.rfind(k, 0) == 0) t = t.substr(k.size());
+    t = std::regex_replace(t, std::regex("^[ -]+"), "");
+    t = std::regex_replace(t, std::regex("poz\\. [0-9]+"), "poz. #");
+    return std::regex_replace(t, std::regex("podatnik|małżonek"), "osoba");
+  };
+  const auto kolumny = KolumnyOsobPit36();
+  for (const auto& [podatnika, malzonka] : kolumny) {
+    ASSERT_TRUE(opis.count(podatnika) && opis.count(malzonka)) << podatnika << " / " << malzonka;
+    const std::string& a = opis[podatnika];
+    const std::string& b = opis[malzonka];
+    EXPECT_NE(a.rfind("Małżonek", 0), 0u) << podatnika << ": " << a;
+    EXPECT_NE(b.rfind("Podatnik", 0), 0u) << malzonka << ": " << b;
+    EXPECT_EQ(wspolny(a, "Podatnik"), wspolny(b, "Małżonek")) << podatnika << " / " << malzonka;
+  }
 }
 
 }  // namespace
