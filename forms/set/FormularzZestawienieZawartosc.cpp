@@ -5,6 +5,7 @@
 // Reading walks the list by its structure (head, composition, form records, sections), so a
 // text inside a form or a PIT-11 entry that happens to equal a marker is never taken for one.
 #include <algorithm>
+#include <concepts>
 #include <cstdio>
 #include <span>
 #include <unordered_map>
@@ -306,9 +307,16 @@ class CzytnikNaglowka {
   CzytnikNaglowka(QVBinEksport& lista, int pozycja, std::vector<std::string>& uszkodzenia)
       : lista_(lista), nastepna_(pozycja), uszkodzenia_(uszkodzenia) {}
   std::string tekst(std::string_view co) {
+    return tekst([co] { return co; });
+  }
+  // `co` gives the value's name when there is something to say of it: a name put together is
+  // made only then.
+  template <class Co>
+    requires std::invocable<const Co&>
+  std::string tekst(const Co& co) {
     const Wartosc w = czytaj();
     std::string t = detail::TekstZListy(w);
-    if (!w.jestTekst()) zle(co, "tekstem", w, t.empty() ? std::string("przyjęto pusty tekst") : "przyjęto " + cytat(t));
+    if (!w.jestTekst()) zle(co(), "tekstem", w, t.empty() ? std::string("przyjęto pusty tekst") : "przyjęto " + cytat(t));
     return t;
   }
   Liczba liczba(std::string_view co) {
@@ -710,26 +718,32 @@ void FormularzZestawienie::CzytajDaneOsobowe(QVBinEksport& lista, const Liczba& 
     int nr = 0;
     for (std::string& item : osoby[p]) {
       ++nr;
-      const std::string gdzie =
-          std::string("dane osobowe ") + (p == 1 ? "podatnika" : "małżonka") + ", pozycja " + std::to_string(nr);
+      // The item's place, put together only for a message about it: nearly every item has none.
+      const auto gdzie = [p, nr] {
+        return std::string("dane osobowe ") + (p == 1 ? "podatnika" : "małżonka") + ", pozycja " + std::to_string(nr);
+      };
       const std::string t = czytnik.tekst(gdzie);
-      if (naprawione && !PoprawnyUtf8(t)) naprawione->push_back(gdzie);
+      if (naprawione && !PoprawnyUtf8(t)) naprawione->push_back(gdzie());
       // Every item is a text of one line: a control character in it (a tab, a line break, DEL,
       // a C1 control, or one XML cannot hold) would print otherwise than it would go to the
       // office, or not at all. It is dropped, and the user is told, so that the printout and
       // the e-declaration carry the same text.
       item = TekstXml(BezZnakowSterujacych(t));
       if (!uszkodzenia) continue;
-      const std::string_view nazwa = NazwaDanejOsoby(nr);
-      const std::string miejsce = nazwa.empty() ? gdzie : gdzie + " (" + std::string(nazwa) + ")";
+      const auto miejsce = [&] {
+        const std::string_view nazwa = NazwaDanejOsoby(nr);
+        return nazwa.empty() ? gdzie() : gdzie() + " (" + std::string(nazwa) + ")";
+      };
       if (const std::u32string sterujace = ZnakiSterujace(t); !sterujace.empty())
-        uszkodzenia->push_back(miejsce + ": " + cytat(Widoczny(t)) + " zapisano ze znakami sterującymi (" +
+        uszkodzenia->push_back(miejsce() + ": " + cytat(Widoczny(t)) + " zapisano ze znakami sterującymi (" +
                                KodyZnakow(sterujace) + "); usunięto je, przyjęto " + cytat(item));
-      // A value the office's schema cannot take is never cut: the user hears of it first.
+      // A value the office's schema cannot take is never cut: the user hears of it first. A
+      // character takes at least one byte, so a text of no more bytes than the limit is within it
+      // and its characters need no counting.
       for (const GranicaDanejOsoby& g : kGraniceDanychOsoby)
-        if (static_cast<int>(g.dana) == nr)
+        if (static_cast<int>(g.dana) == nr && item.size() > static_cast<std::size_t>(g.znakow))
           if (const std::size_t znakow = NaZnaki(Obetnij(item)).size(); znakow > static_cast<std::size_t>(g.znakow))
-            uszkodzenia->push_back(miejsce + ": " + std::to_string(znakow) + " znaków, a e-deklaracja przyjmuje najwyżej " +
+            uszkodzenia->push_back(miejsce() + ": " + std::to_string(znakow) + " znaków, a e-deklaracja przyjmuje najwyżej " +
                                    std::to_string(g.znakow) + "; pozostawiono bez zmian, skróć przed wysłaniem deklaracji");
     }
   }
