@@ -121,4 +121,31 @@ BENCHMARK(PrzeliczenieZestawuZDziecmi)
     ->Complexity(benchmark::oN)
     ->Unit(benchmark::kMicrosecond);
 
+// One computation of the child relief of the same set (what the set's recompute runs for the
+// children, every pass): its cost per child is the slope from 1 to 20 children.
+void ObliczenieUlgiNaDzieci(benchmark::State& stan) {
+  qv::FormularzDane* pit37 = nullptr;
+  const auto z = qv::bench::ZestawPit37ZKopiamiPitO(stan, 1, pit37, static_cast<int>(stan.range(0)));
+  if (!z) return;
+  for (auto [pozycja, kwota] : {std::pair{52, "60000.00"}, std::pair{53, "3000.00"}, std::pair{56, "4200.00"},
+                                std::pair{89, "48000.00"}, std::pair{90, "3000.00"}, std::pair{93, "3100.00"}})
+    pit37->T(pozycja, kwota);
+  z->ObliczWszystko();
+  if (pit37->W(137).zero()) {
+    stan.SkipWithError("ulga na dzieci nie wchodzi do zeznania");
+    qv::STAN().UstawAktywneZestawienie(nullptr);
+    return;
+  }
+  {
+    const qv::bench::LicznikAlokacji alokacje(stan);
+    for (auto _ : stan) {
+      z->ObliczOdliczeniaDzieci();
+      benchmark::DoNotOptimize(z->aDzieci.front().przydzielone);
+    }
+  }
+  stan.SetComplexityN(stan.range(0));
+  qv::STAN().UstawAktywneZestawienie(nullptr);
+}
+BENCHMARK(ObliczenieUlgiNaDzieci)->Arg(1)->Arg(5)->Arg(20)->Complexity(benchmark::oN)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
