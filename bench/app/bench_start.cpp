@@ -3,7 +3,8 @@
 // window and close it as soon as the event loop runs, so one run of a process is start-up, the
 // first shown window and a plain shutdown. They run one after the other in every iteration, so
 // the ratio printed ("krotnosc", goal under 1.5) comes from one run on the same machine load
-// (the medians of the runs).
+// (the medians of the runs). Beside the times, the allocations of one start of each
+// ("qv2025_alokacje", "podloga_alokacje"), counted in a run of its own after the timed ones.
 //
 // The first open of a set in a fresh process, with its form window: the program started with
 // the couple's sample against the program started bare, in the same run; the difference is
@@ -30,6 +31,14 @@ void BM_StartWzgledemOknaQt(benchmark::State& state) {
   state.counters["qv2025_ms"] = 1000 * t->first;
   state.counters["podloga_ms"] = 1000 * t->second;
   state.counters["krotnosc"] = t->first / t->second;
+  const long long nasze = qv::bench::AlokacjeUruchomienia({QV2025_PLIK}, folder.katalog());
+  const long long podlogi = qv::bench::AlokacjeUruchomienia({QV_PODLOGA_OKNA_PLIK}, folder.katalog());
+  if (nasze < 0 || podlogi < 0) {
+    state.SkipWithError("nie policzono alokacji startu");
+    return;
+  }
+  state.counters["qv2025_alokacje"] = static_cast<double>(nasze);
+  state.counters["podloga_alokacje"] = static_cast<double>(podlogi);
 }
 BENCHMARK(BM_StartWzgledemOknaQt)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 

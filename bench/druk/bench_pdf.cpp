@@ -60,6 +60,26 @@ void BM_PdfProbki(benchmark::State& state) {
 }
 BENCHMARK(BM_PdfProbki)->DenseRange(0, QV_LICZBA_PRZYKLADOW - 1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// A set holding a sent e-declaration with its receipt (UPO), printed as the user's script
+// prints it: the receipt is read, judged and printed, and none of it is sent or signed.
+// "alokacje" counts the allocations of one print, in a run of its own after the timed ones.
+void BM_PdfZPotwierdzeniemUPO(benchmark::State& state) {
+  const qv::bench::FolderUruchomien folder;
+  const std::string pdf = (folder.katalog() / "upo.pdf").string();
+  for (auto _ : state)
+    if (qv::bench::Uruchom({QV2025_PLIK, "-pdf", pdf, QV_ZESTAW_Z_UPO}) < 0) {
+      state.SkipWithError("qv2025 -pdf failed");
+      return;
+    }
+  const long long alokacje = qv::bench::AlokacjeUruchomienia({QV2025_PLIK, "-pdf", pdf, QV_ZESTAW_Z_UPO}, folder.katalog());
+  if (alokacje < 0) {
+    state.SkipWithError("nie policzono alokacji wydruku");
+    return;
+  }
+  state.counters["alokacje"] = static_cast<double>(alokacje);
+}
+BENCHMARK(BM_PdfZPotwierdzeniemUPO)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 // The set is built and saved once; every iteration prints it in a process of its own.
 // "szczyt_MiB" is the largest peak resident memory of the runs.
 void BM_PdfKopiiPitO(benchmark::State& state) {

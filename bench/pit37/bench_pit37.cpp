@@ -1,12 +1,14 @@
 // Recomputing a whole PIT-37 of a couple with its attachments (a PIT/O holding a deduction and
 // the child relief of their daughter, and the PIT/D holding the loan's interest that the
 // return deducts): what every edit of a field costs, since each change recomputes the whole
-// form; and the whole set's recompute as the copies of PIT/O grow.
+// form; and the whole set's recompute as the copies of PIT/O grow, and as the children do. Each
+// reports the allocations of one recompute ("alokacje").
 
 #include <benchmark/benchmark.h>
 
 #include <memory>
 
+#include "bench/wspolne/Alokacje.h"
 #include "bench/wspolne/ZestawPit37ZKopiamiPitO.h"
 
 namespace {
@@ -44,9 +46,12 @@ void PrzeliczeniePit37(benchmark::State& stan) {
     qv::STAN().UstawAktywneZestawienie(nullptr);
     return;
   }
-  for (auto _ : stan) {
-    pit37->Oblicz(0);
-    benchmark::DoNotOptimize(pit37->W(141));
+  {
+    const qv::bench::LicznikAlokacji alokacje(stan);
+    for (auto _ : stan) {
+      pit37->Oblicz(0);
+      benchmark::DoNotOptimize(pit37->W(141));
+    }
   }
   qv::STAN().UstawAktywneZestawienie(nullptr);
 }
@@ -63,9 +68,12 @@ void PrzeliczenieZestawuZKopiamiPitO(benchmark::State& stan) {
   // What is timed is a recompute of a computed set, as after an edit, not the first of a set
   // just composed.
   z->ObliczWszystko();
-  for (auto _ : stan) {
-    z->ObliczWszystko();
-    benchmark::DoNotOptimize(pit37->W(141));
+  {
+    const qv::bench::LicznikAlokacji alokacje(stan);
+    for (auto _ : stan) {
+      z->ObliczWszystko();
+      benchmark::DoNotOptimize(pit37->W(141));
+    }
   }
   stan.SetComplexityN(stan.range(0));
   qv::STAN().UstawAktywneZestawienie(nullptr);
@@ -73,9 +81,71 @@ void PrzeliczenieZestawuZKopiamiPitO(benchmark::State& stan) {
 BENCHMARK(PrzeliczenieZestawuZKopiamiPitO)
     ->Arg(1)
     ->Arg(10)
+    ->Arg(20)
     ->Arg(50)
     ->Arg(200)
     ->Complexity(benchmark::oN)
     ->Unit(benchmark::kMicrosecond);
+
+// The whole-set recompute of the couple's PIT-37 with one PIT/O and N children on it, the
+// couple's income that of the return's benchmark above, so that the relief is computed for
+// every child: what one more child costs the child relief.
+void PrzeliczenieZestawuZDziecmi(benchmark::State& stan) {
+  qv::FormularzDane* pit37 = nullptr;
+  const auto z = qv::bench::ZestawPit37ZKopiamiPitO(stan, 1, pit37, static_cast<int>(stan.range(0)));
+  if (!z) return;
+  for (auto [pozycja, kwota] : {std::pair{52, "60000.00"}, std::pair{53, "3000.00"}, std::pair{56, "4200.00"},
+                                std::pair{89, "48000.00"}, std::pair{90, "3000.00"}, std::pair{93, "3100.00"}})
+    pit37->T(pozycja, kwota);
+  z->ObliczWszystko();
+  // The relief is there: the return deducts it.
+  if (pit37->W(137).zero()) {
+    stan.SkipWithError("ulga na dzieci nie wchodzi do zeznania");
+    qv::STAN().UstawAktywneZestawienie(nullptr);
+    return;
+  }
+  {
+    const qv::bench::LicznikAlokacji alokacje(stan);
+    for (auto _ : stan) {
+      z->ObliczWszystko();
+      benchmark::DoNotOptimize(pit37->W(141));
+    }
+  }
+  stan.SetComplexityN(stan.range(0));
+  qv::STAN().UstawAktywneZestawienie(nullptr);
+}
+BENCHMARK(PrzeliczenieZestawuZDziecmi)
+    ->Arg(1)
+    ->Arg(5)
+    ->Arg(20)
+    ->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMicrosecond);
+
+// One computation of the child relief of the same set (what the set's recompute runs for the
+// children, every pass): its cost per child is the slope from 1 to 20 children.
+void ObliczenieUlgiNaDzieci(benchmark::State& stan) {
+  qv::FormularzDane* pit37 = nullptr;
+  const auto z = qv::bench::ZestawPit37ZKopiamiPitO(stan, 1, pit37, static_cast<int>(stan.range(0)));
+  if (!z) return;
+  for (auto [pozycja, kwota] : {std::pair{52, "60000.00"}, std::pair{53, "3000.00"}, std::pair{56, "4200.00"},
+                                std::pair{89, "48000.00"}, std::pair{90, "3000.00"}, std::pair{93, "3100.00"}})
+    pit37->T(pozycja, kwota);
+  z->ObliczWszystko();
+  if (pit37->W(137).zero()) {
+    stan.SkipWithError("ulga na dzieci nie wchodzi do zeznania");
+    qv::STAN().UstawAktywneZestawienie(nullptr);
+    return;
+  }
+  {
+    const qv::bench::LicznikAlokacji alokacje(stan);
+    for (auto _ : stan) {
+      z->ObliczOdliczeniaDzieci();
+      benchmark::DoNotOptimize(z->aDzieci.front().przydzielone);
+    }
+  }
+  stan.SetComplexityN(stan.range(0));
+  qv::STAN().UstawAktywneZestawienie(nullptr);
+}
+BENCHMARK(ObliczenieUlgiNaDzieci)->Arg(1)->Arg(5)->Arg(20)->Complexity(benchmark::oN)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

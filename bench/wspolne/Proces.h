@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -25,18 +26,23 @@ namespace qv::bench {
 
 // Seconds the process took (its output thrown away), or a negative number when it did not
 // start or did not end with status 0. `szczytKiB`, when given, gets the process's peak
-// resident memory in KiB.
-inline double Uruchom(std::vector<std::string> argumenty, long* szczytKiB = nullptr) {
+// resident memory in KiB; `srodowisko` ("NAME=value") is added to this process's environment.
+inline double Uruchom(std::vector<std::string> argumenty, long* szczytKiB = nullptr,
+                      std::vector<std::string> srodowisko = {}) {
   std::vector<char*> argv;
   for (std::string& a : argumenty) argv.push_back(a.data());
   argv.push_back(nullptr);
+  std::vector<char*> env;
+  for (std::string& e : srodowisko) env.push_back(e.data());
+  for (char** e = environ; *e; ++e) env.push_back(*e);
+  env.push_back(nullptr);
   posix_spawn_file_actions_t akcje;
   posix_spawn_file_actions_init(&akcje);
   posix_spawn_file_actions_addopen(&akcje, 1, "/dev/null", O_WRONLY, 0);
   posix_spawn_file_actions_addopen(&akcje, 2, "/dev/null", O_WRONLY, 0);
   const auto start = std::chrono::steady_clock::now();
   pid_t pid = 0;
-  const int blad = ::posix_spawn(&pid, argv[0], &akcje, nullptr, argv.data(), environ);
+  const int blad = ::posix_spawn(&pid, argv[0], &akcje, nullptr, argv.data(), env.data());
   posix_spawn_file_actions_destroy(&akcje);
   if (blad != 0) return -1;
   int status = 0;
@@ -46,6 +52,26 @@ inline double Uruchom(std::vector<std::string> argumenty, long* szczytKiB = null
   const std::chrono::duration<double> t = std::chrono::steady_clock::now() - start;
   return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? t.count() : -1;
 }
+
+#ifdef QV_LICZNIK_ALOKACJI
+// The allocations of one run of the command line, counted by the counter preloaded into it
+// (bench/wspolne/LicznikAlokacjiProcesu.cpp), its count written into `katalog`; -1 when the run
+// failed or left no count.
+inline long long AlokacjeUruchomienia(std::vector<std::string> argumenty, const std::filesystem::path& katalog) {
+  const std::filesystem::path plik = katalog / "alokacje.txt";
+  std::error_code e;
+  std::filesystem::remove(plik, e);
+  if (Uruchom(std::move(argumenty), nullptr,
+              {std::string("LD_PRELOAD=") + QV_LICZNIK_ALOKACJI, "QV_BENCH_ALOKACJE=" + plik.string()}) < 0)
+    return -1;
+  std::FILE* f = std::fopen(plik.c_str(), "r");
+  if (!f) return -1;
+  long long n = -1;
+  if (std::fscanf(f, "%lld", &n) != 1) n = -1;
+  std::fclose(f);
+  return n;
+}
+#endif
 
 // Runs two command lines one after the other in every iteration; the medians of their times in
 // seconds (a process start on a shared machine now and then takes twice as long, which a mean

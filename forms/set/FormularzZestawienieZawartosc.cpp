@@ -6,6 +6,7 @@
 // text inside a form or a PIT-11 entry that happens to equal a marker is never taken for one.
 #include <algorithm>
 #include <array>
+#include <concepts>
 #include <cstdio>
 #include <optional>
 #include <span>
@@ -320,9 +321,16 @@ class CzytnikNaglowka {
   CzytnikNaglowka(QVBinEksport& lista, int pozycja, std::vector<std::string>& uszkodzenia)
       : lista_(lista), nastepna_(pozycja), uszkodzenia_(uszkodzenia) {}
   std::string tekst(std::string_view co) {
+    return tekst([co] { return co; });
+  }
+  // `co` gives the value's name when there is something to say of it: a name put together is
+  // made only then.
+  template <class Co>
+    requires std::invocable<const Co&>
+  std::string tekst(const Co& co) {
     const Wartosc w = czytaj();
     std::string t = detail::TekstZListy(w);
-    if (!w.jestTekst()) zle(co, "tekstem", w, t.empty() ? std::string("przyjęto pusty tekst") : "przyjęto " + Cytat(t));
+    if (!w.jestTekst()) zle(co(), "tekstem", w, t.empty() ? std::string("przyjęto pusty tekst") : "przyjęto " + Cytat(t));
     return t;
   }
   Liczba liczba(std::string_view co) {
@@ -726,10 +734,12 @@ void FormularzZestawienie::CzytajDaneOsobowe(QVBinEksport& lista, const Liczba& 
     int nr = 0;
     for (std::string& item : osoby[p]) {
       ++nr;
-      const std::string gdzie =
-          std::string("dane osobowe ") + (p == 1 ? "podatnika" : "małżonka") + ", pozycja " + std::to_string(nr);
+      // The item's place, put together only for a message about it: nearly every item has none.
+      const auto gdzie = [p, nr] {
+        return std::string("dane osobowe ") + (p == 1 ? "podatnika" : "małżonka") + ", pozycja " + std::to_string(nr);
+      };
       const std::string t = czytnik.tekst(gdzie);
-      if (naprawione && !PoprawnyUtf8(t)) naprawione->push_back(gdzie);
+      if (naprawione && !PoprawnyUtf8(t)) naprawione->push_back(gdzie());
       // Every item is a text of one line: a control character in it (a tab, a line break, DEL,
       // a C1 control, a line separator, or one XML cannot hold) would print otherwise than it
       // would go to the office, or not at all. It is dropped by the one rule of a set's texts,
@@ -737,19 +747,21 @@ void FormularzZestawienie::CzytajDaneOsobowe(QVBinEksport& lista, const Liczba& 
       const TekstOczyszczony czysty = OczyscTekst(t);
       item = czysty.tekst;
       if (!uszkodzenia) continue;
-      const std::string miejsce = MiejsceDanejOsoby(p, nr);
-      if (!czysty.usuniete.empty()) uszkodzenia->push_back(OpisOczyszczenia(miejsce, t, czysty));
+      const auto miejsce = [p, nr] { return MiejsceDanejOsoby(p, nr); };
+      if (!czysty.usuniete.empty()) uszkodzenia->push_back(OpisOczyszczenia(miejsce(), t, czysty));
       // The window questions a NIP as it is typed; a set opened to be printed unattended never
       // reaches that check, so a number the office would refuse is named here.
       if (static_cast<DanaOsoby>(nr) == DanaOsoby::NIP && !vivevodo::NIP::crc(item))
-        uszkodzenia->push_back(miejsce + ": " + Cytat(item) +
+        uszkodzenia->push_back(miejsce() + ": " + Cytat(item) +
                                " nie jest prawidłowym numerem NIP (nieprawidłowa cyfra kontrolna lub liczba cyfr); "
                                "pozostawiono bez zmian, popraw przed wysłaniem deklaracji");
-      // A value the office's schema cannot take is never cut: the user hears of it first.
+      // A value the office's schema cannot take is never cut: the user hears of it first. A
+      // character takes at least one byte, so a text of no more bytes than the limit is within it
+      // and its characters need no counting.
       for (const GranicaDanejOsoby& g : kGraniceDanychOsoby)
-        if (static_cast<int>(g.dana) == nr)
+        if (static_cast<int>(g.dana) == nr && item.size() > static_cast<std::size_t>(g.znakow))
           if (const std::size_t znakow = NaZnaki(Obetnij(item)).size(); znakow > static_cast<std::size_t>(g.znakow))
-            uszkodzenia->push_back(miejsce + ": " + std::to_string(znakow) + " znaków, a e-deklaracja przyjmuje najwyżej " +
+            uszkodzenia->push_back(miejsce() + ": " + std::to_string(znakow) + " znaków, a e-deklaracja przyjmuje najwyżej " +
                                    std::to_string(g.znakow) + "; pozostawiono bez zmian, skróć przed wysłaniem deklaracji");
     }
   }

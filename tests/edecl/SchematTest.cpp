@@ -436,6 +436,23 @@ TEST(OpisBleduSchematu, RodzajeBledowPoPolsku) {
        "Formularz PIT-36: brak wymaganego elementu: poz. 7."},
       {"Element '" + ns + "P_8': This element is not expected. Expected is one of ( " + ns + "P_6, " + ns + "P_7 ).",
        "Formularz PIT-36, poz. 8: element niedozwolony w tym miejscu (oczekiwano: poz. 6, poz. 7)."},
+      {"Element '" + ns + "P_7_2': [facet 'maxLength'] The value 'abcdef' has a length of '6'; this exceeds the allowed "
+       "maximum length of '5'.",
+       "Formularz PIT-36, poz. 7: tekst \"abcdef\" jest za długi (6 znaków, dozwolone najwyżej 5)."},
+      {"Element 'P_8': [facet 'minLength'] The value 'ab' has a length of '2'; this underruns the allowed minimum length "
+       "of '3'.",
+       "Formularz PIT-36, poz. 8: tekst \"ab\" jest za krótki (2 znaków, wymagane co najmniej 3)."},
+      {"Element '" + ns + "P_30': [facet 'minExclusive'] The value '0' must be greater than '0'.",
+       "Formularz PIT-36, poz. 30: wartość 0 musi być większa niż 0."},
+      {"Element '" + ns + "P_31': 'abc' is not a valid value of the local union type.",
+       "Formularz PIT-36, poz. 31: wartość \"abc\" jest nieprawidłowa."},
+      {"Element '" + ns + "P_32': [facet 'length'] The value '' has a length of '0'; this differs from the allowed "
+       "length of '11'.",
+       "Formularz PIT-36, poz. 32: brak wartości."},
+      {"wiersz 7: Element 'Naglowek': Missing child element(s). Expected is ( " + ns + "KodFormularza ).",
+       "Formularz PIT-36: brak wymaganego elementu: element KodFormularza."},
+      {"Element 'P_7x': [facet 'enumeration'] The value '3' is not an element of the set {'1'}.",
+       "Formularz PIT-36, element P_7x: wartość \"3\" nie należy do listy dozwolonych wartości."},
       {"Element '" + ns + "KodFormularza', attribute 'kodSystemowy': The value 'X' does not match the fixed value.",
        "Element '" + ns + "KodFormularza', attribute 'kodSystemowy': The value 'X' does not match the fixed value."},
   };

@@ -325,12 +325,6 @@ void FormularzDane::PrzebudujWgSposobuRozliczenia() {
   }
 }
 
-bool FormularzDane::zapiszWczytane(int pozycja, int sub, std::string tresc) {
-  FormularzDanePole* w = Wpis(pozycja, sub);
-  if (w) w->UstawZPliku(std::move(tresc));
-  return w != nullptr;
-}
-
 namespace detail {
 int NumerZListy(const Liczba& n) {
   if (n < Liczba(1) || !n.calkowita() || n > Liczba(INT_MAX)) return INT_MAX;

@@ -275,8 +275,13 @@ class FormularzDane {
   // (position, sub-index) of the first entry shown by (page, field): the index of ZnajdzPole,
   // made again on the first look-up after the table changed.
   std::pair<int, int> znajdzWpis(int strona, int pole) const;
-  // False when (pozycja, sub) names no entry.
-  bool zapiszWczytane(int pozycja, int sub, std::string tresc);
+  // The entry after (pozycja, sub) in table order, as the block is written; (0, 0) after the last.
+  std::pair<int, int> nastepnyWpis(int pozycja, int sub) const {
+    if (sub < PoleLiczbaSub(pozycja)) return {pozycja, sub + 1};
+    for (int p = pozycja + 1; p <= LiczbaPozycji(); ++p)
+      if (PoleLiczbaSub(p) > 0) return {p, 1};
+    return {0, 0};
+  }
 
   std::vector<std::vector<FormularzDanePole>> aPole_;
   std::vector<DecyzjaEkranu> decyzje_;
@@ -341,6 +346,14 @@ template <class Lista>
 void FormularzDane::ImportujZ(Lista& lista, std::vector<UwagaOdczytu>* uwagi) {
   using R = UwagaOdczytu::Rodzaj;
   Wartosc pozycja, sub, tresc;
+  // Whether an entry was given before in the block. A block as the program writes it gives
+  // every entry of the table once, in table order: while the entries come so, each is the one
+  // after the last read, hence new, and those read are the run from the first to the last, so
+  // nothing needs keeping. The first entry out of that order turns the check into a look-up of
+  // every entry read.
+  const auto klucz = [](int p, int s) { return (static_cast<long long>(p) << 32) | s; };
+  int pierwszaP = 0, pierwszaS = 0, ostatniaP = 0, ostatniaS = 0;  // the run read in table order
+  bool wKolejnosci = true;
   std::unordered_set<long long> wczytane;
   while (detail::CzytajTriade(lista, pozycja, sub, tresc)) {
     const auto uwaga = [&](R rodzaj, std::string poprzednia = {}) {
@@ -351,14 +364,32 @@ void FormularzDane::ImportujZ(Lista& lista, std::vector<UwagaOdczytu>* uwagi) {
       continue;
     }
     const int p = detail::NumerZListy(pozycja.liczba()), s = detail::NumerZListy(sub.liczba());
-    const FormularzDanePole* byl = Wpis(p, s);
-    const bool powtorzony = byl && !wczytane.insert((static_cast<long long>(p) << 32) | s).second;
-    std::string poprzednia = powtorzony ? byl->cZawartosc : std::string();
-    if (!zapiszWczytane(p, s, detail::TekstZListy(tresc))) {
+    FormularzDanePole* w = Wpis(p, s);
+    if (!w) {
       uwaga(R::BezPola);
       continue;
     }
-    if (powtorzony) uwaga(R::Powtorzony, std::move(poprzednia));
+    bool powtorzony = false;
+    if (wKolejnosci && (ostatniaP == 0 || nastepnyWpis(ostatniaP, ostatniaS) == std::pair{p, s})) {
+      if (ostatniaP == 0) pierwszaP = p, pierwszaS = s;
+      ostatniaP = p, ostatniaS = s;
+    } else {
+      if (wKolejnosci) {
+        for (auto k = std::pair{pierwszaP, pierwszaS}; ostatniaP != 0; k = nastepnyWpis(k.first, k.second)) {
+          wczytane.insert(klucz(k.first, k.second));
+          if (k == std::pair{ostatniaP, ostatniaS}) break;
+        }
+        wKolejnosci = false;
+      }
+      powtorzony = !wczytane.insert(klucz(p, s)).second;
+    }
+    if (powtorzony) [[unlikely]] {
+      std::string poprzednia = w->cZawartosc;
+      w->UstawZPliku(detail::TekstZListy(tresc));
+      uwaga(R::Powtorzony, std::move(poprzednia));
+    } else {
+      w->UstawZPliku(detail::TekstZListy(tresc));
+    }
     if (tresc.jestLiczba())
       uwaga(R::TrescLiczba);
     else if (!tresc.jestTekst())

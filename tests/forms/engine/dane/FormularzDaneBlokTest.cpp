@@ -130,6 +130,42 @@ TEST(BlokFormularza, WartosciNiepasujacePomijane) {
   EXPECT_EQ(l.k, l.v.size());
 }
 
+// An entry given twice is named with both contents, the later taken, wherever the second
+// comes: straight after the first, after other entries, after the block went out of table
+// order; entries out of order that are each given once are no repeat.
+TEST(BlokFormularza, PowtorzonyWpisNazwanyGdziekolwiekPrzyjdzie) {
+  SrodowiskoFormularza s;
+  using R = FormularzDane::UwagaOdczytu::Rodzaj;
+  struct {
+    const char* opis;
+    Lista lista;
+    std::vector<std::tuple<Wartosc, Wartosc, std::string, std::string>> powtorzone;  // position, sub, before, taken
+    std::string poz1, poz2_1, poz2_2;
+  } przypadki[] = {
+      {"w kolejnosci zapisu", {1, 1, "a", 2, 1, "b", 2, 2, "c", 0}, {}, "a", "b", "c"},
+      {"wprost po sobie", {1, 1, "a", 1, 1, "b", 0}, {{1, 1, "a", "b"}}, "b", "", ""},
+      {"po innych wpisach", {1, 1, "a", 2, 1, "b", 2, 2, "c", 1, 1, "d", 0}, {{1, 1, "a", "d"}}, "d", "b", "c"},
+      {"po wyjsciu z kolejnosci", {2, 2, "c", 1, 1, "a", 2, 1, "b", 2, 2, "e", 0}, {{2, 2, "c", "e"}}, "a", "b", "e"},
+      {"wstecz, kazdy raz", {2, 2, "c", 2, 1, "b", 1, 1, "a", 0}, {}, "a", "b", "c"},
+      {"z luka, kazdy raz", {1, 1, "a", 2, 2, "c", 2, 1, "b", 0}, {}, "a", "b", "c"},
+      {"od srodka tabeli", {2, 1, "b", 2, 2, "c", 2, 1, "x", 0}, {{2, 1, "b", "x"}}, "", "x", "c"},
+      {"trzy razy", {2, 1, "x", 2, 1, "y", 1, 1, "a", 2, 1, "z", 0}, {{2, 1, "x", "y"}, {2, 1, "y", "z"}}, "a", "z", ""},
+      {"wpis spoza tabeli nie liczy sie", {1, 1, "a", 3, 1, "q", 3, 1, "r", 1, 2, "s", 0}, {}, "a", "", ""},
+  };
+  for (auto& p : przypadki) {
+    FormularzDane& fd = Dwupozycyjny(s, 2);
+    std::vector<FormularzDane::UwagaOdczytu> uwagi;
+    fd.ImportujZ(p.lista, &uwagi);
+    std::vector<std::tuple<Wartosc, Wartosc, std::string, std::string>> powtorzone;
+    for (const auto& u : uwagi)
+      if (u.rodzaj == R::Powtorzony) powtorzone.emplace_back(u.pozycja, u.sub, u.poprzednia, u.tresc.tekst());
+    EXPECT_EQ(powtorzone, p.powtorzone) << p.opis;
+    EXPECT_EQ(fd.Pole(1), p.poz1) << p.opis;
+    EXPECT_EQ(fd.Pole(2, 1), p.poz2_1) << p.opis;
+    EXPECT_EQ(fd.Pole(2, 2), p.poz2_2) << p.opis;
+  }
+}
+
 TEST(BlokFormularza, PustyImportPomijaBlok) {
   Lista l{1, 1, "a", 2, 1, "b", 2, 2, "c", 0, "nastepny"};
   FormularzDane::PustyImportZ(l);
