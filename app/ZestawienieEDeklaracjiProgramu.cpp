@@ -49,8 +49,13 @@ bool ZestawienieEDeklaracjiProgramu::MaFormularzEDeklaracji(const std::string& c
 std::vector<std::string> ZestawienieEDeklaracjiProgramu::UwagiPrzedPodpisem(const std::string& cNazwaID) {
   FormularzZestawienie* z = zestaw();
   const FormularzDane* fd = z ? z->ZnajdzFormularzEDeklaracji(cNazwaID) : nullptr;
-  if (!fd || (fd->cFormularz != "PIT36" && fd->cFormularz != "PIT37")) return {};
-  return z->UwagiOUldzeNaDzieci();
+  if (!fd) return {};
+  std::vector<std::string> uwagi;
+  if (fd->cFormularz == "PIT36" || fd->cFormularz == "PIT37") uwagi = z->UwagiOUldzeNaDzieci();
+  // A return of the levy's incomes signed while a person's levy is due with no DSF-1 in the set.
+  if (fd->cFormularz == "PIT36" || fd->cFormularz == "PIT37" || fd->cFormularz == "PIT36L" || fd->cFormularz == "PIT38")
+    for (std::string& u : z->UwagiODaninie()) uwagi.push_back(std::move(u));
+  return uwagi;
 }
 
 bool ZestawienieEDeklaracjiProgramu::ZKorekty() {

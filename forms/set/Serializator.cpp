@@ -456,6 +456,11 @@ Serializator& Serializator::Drukuj() {
     if (const std::string kod = fd->cFormularz == "PITO" ? fd->cZalacznikDo.value_or("") : fd->cFormularz;
         kod == "PIT36" || kod == "PIT37")
       for (const std::string& uwaga : zestaw_->UwagiOUldzeNaDzieci()) UWAGA(uwaga);
+  // A return printed while a person's levy is due with no DSF-1 in the set: said after it.
+  if (const FormularzDane* fd = STAN().oAktywnyFormularzDane(); fd && zestaw_ && zestaw_->Zainicjalizowany())
+    if (const std::string kod = fd->cFormularz == "PITO" ? fd->cZalacznikDo.value_or("") : fd->cFormularz;
+        kod == "PIT36" || kod == "PIT37" || kod == "PIT36L" || kod == "PIT38")
+      for (const std::string& uwaga : zestaw_->UwagiODaninie()) UWAGA(uwaga);
   uruchomFormularzAktualny();
   return *this;
 }
