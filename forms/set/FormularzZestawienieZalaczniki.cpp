@@ -89,8 +89,7 @@ std::vector<std::string> FormularzZestawienie::ZalacznikiBezZeznania() const {
 }
 
 std::vector<std::string> FormularzZestawienie::UwagiODaninie() const {
-  // Only a return of income by the scale, at the linear rate or on capital gains carries the
-  // levy's income.
+  // Only the returns ZeznanieDochodowDaniny names carry the levy's income.
   bool dochody = false;
   for (int osoba = 1; osoba <= 2; ++osoba)
     dochody = dochody || lPit36[osoba] || lPit37[osoba] || lPit36L[osoba] || lPit38[osoba];

@@ -11,6 +11,7 @@
 #include "forms/engine/dane/StanSilnika.h"
 #include "forms/set/DrzewoFormularzy.h"
 #include "forms/set/FormularzZestawienie.h"
+#include "forms/set/ZeznaniaDaniny.h"
 #include "forms/set/SciezkiZQ.h"
 #include "forms/set/UruchomieniaFormularzy.h"
 #include "platform/core/BladWykonania.h"
@@ -459,7 +460,7 @@ Serializator& Serializator::Drukuj() {
   // A return printed while a person's levy is due with no DSF-1 in the set: said after it.
   if (const FormularzDane* fd = STAN().oAktywnyFormularzDane(); fd && zestaw_ && zestaw_->Zainicjalizowany())
     if (const std::string kod = fd->cFormularz == "PITO" ? fd->cZalacznikDo.value_or("") : fd->cFormularz;
-        kod == "PIT36" || kod == "PIT37" || kod == "PIT36L" || kod == "PIT38")
+        ZeznanieDochodowDaniny(kod))
       for (const std::string& uwaga : zestaw_->UwagiODaninie()) UWAGA(uwaga);
   uruchomFormularzAktualny();
   return *this;
