@@ -9,6 +9,7 @@
 #include "forms/engine/okno/OknoFormularza.h"
 #include "edecl/wysylka/KwotaAutoryzacji.h"
 #include "forms/set/FormularzZestawienie.h"
+#include "forms/set/ZeznaniaDaniny.h"
 #include "forms/set/Serializator.h"
 #include "forms/set/UslugiZestawienia.h"
 #include "platform/net/UstawieniaBramki.h"
@@ -49,8 +50,13 @@ bool ZestawienieEDeklaracjiProgramu::MaFormularzEDeklaracji(const std::string& c
 std::vector<std::string> ZestawienieEDeklaracjiProgramu::UwagiPrzedPodpisem(const std::string& cNazwaID) {
   FormularzZestawienie* z = zestaw();
   const FormularzDane* fd = z ? z->ZnajdzFormularzEDeklaracji(cNazwaID) : nullptr;
-  if (!fd || (fd->cFormularz != "PIT36" && fd->cFormularz != "PIT37")) return {};
-  return z->UwagiOUldzeNaDzieci();
+  if (!fd) return {};
+  std::vector<std::string> uwagi;
+  if (fd->cFormularz == "PIT36" || fd->cFormularz == "PIT37") uwagi = z->UwagiOUldzeNaDzieci();
+  // A return of the levy's incomes signed while a person's levy is due with no DSF-1 in the set.
+  if (ZeznanieDochodowDaniny(fd->cFormularz))
+    for (std::string& u : z->UwagiODaninie()) uwagi.push_back(std::move(u));
+  return uwagi;
 }
 
 bool ZestawienieEDeklaracjiProgramu::ZKorekty() {

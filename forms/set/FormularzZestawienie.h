@@ -249,6 +249,10 @@ class FormularzZestawienie : public ZestawienieFormularzy, public DaneOsoboweZes
   // PIT/ZG copy whose own filled section gives it to another return than the set's choice for
   // the person's copies (nPitZGGdzie), where the person files the return chosen.
   std::vector<std::string> UwagiOSkladzie() const;
+  // Each person whose incomes of art. 30h pass 1 000 000 zł with no DSF-1 of that person in the
+  // set, named with the income and the levy due (DSF-1's module adds them up): said at opening,
+  // after printing and before signing.
+  std::vector<std::string> UwagiODaninie() const;
   // The sentences as one message.
   static std::string TekstUwag(const std::vector<std::string>& uwagi);
   // A form as messages name it: "PIT/ZG nr 2 małżonka" ("PIT/M" in a set of one person).

@@ -148,6 +148,8 @@ void FormularzZestawienie::DrukujWszystkieFormularze(bool drukujUPO) {
     // what the set holds: said after the job, as the print says what else it could not print
     // as given.
     for (const std::string& uwaga : UwagiOUldzeNaDzieci()) UWAGA(uwaga);
+    // A levy due with no DSF-1 in the set: the printed set is not whole.
+    for (const std::string& uwaga : UwagiODaninie()) UWAGA(uwaga);
     // Every form of the composition counted against the job: a partial print is never taken
     // for the whole set, whichever walk step or window missed it; an attachment no return
     // takes is named whether it printed or not.

@@ -88,8 +88,18 @@ std::vector<std::string> FormularzZestawienie::ZalacznikiBezZeznania() const {
   return uwagi;
 }
 
+std::vector<std::string> FormularzZestawienie::UwagiODaninie() const {
+  // Only the returns ZeznanieDochodowDaniny names carry the levy's income.
+  bool dochody = false;
+  for (int osoba = 1; osoba <= 2; ++osoba)
+    dochody = dochody || lPit36[osoba] || lPit37[osoba] || lPit36L[osoba] || lPit38[osoba];
+  if (!dochody) return {};
+  return OFERTA<OfertaDsf1>("DSF1").UwagiOBrakuDsf1(*this);
+}
+
 std::vector<std::string> FormularzZestawienie::UwagiOSkladzie() const {
   std::vector<std::string> uwagi = ZalacznikiBezZeznania();
+  for (std::string& u : UwagiODaninie()) uwagi.push_back(std::move(u));
   // Separate spouses' returns naming each other's contributions otherwise: the refund of the
   // child relief takes each person's own, and the user hears of it before anything is filed.
   if (sklada_ == 3 && ZnajdzFormularz(std::nullopt, std::string("PITO")))

@@ -56,6 +56,13 @@ struct OfertaOrdZu {
   void (*Skladanie)(FormularzDane& fd, std::optional<int> pozycja, std::optional<bool> korekta) = nullptr;
 };
 
+// DSF-1 (the solidarity levy, each person's own).
+struct OfertaDsf1 {
+  // For each person whose income of art. 30h passes 1 000 000 zł while the set holds no DSF-1
+  // of that person: the notice naming the person, the income and the levy due.
+  std::vector<std::string> (*UwagiOBrakuDsf1)(const FormularzZestawienie& z) = nullptr;
+};
+
 // The business attachments of PIT-36 and PIT-36L (kod: the carrying return, "PIT36" or
 // "PIT36L"). A return asks for them only when the person has such an attachment; the
 // attachment's row is then in the program, and a row missing is an internal fault (OFERTA).

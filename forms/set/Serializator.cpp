@@ -11,6 +11,7 @@
 #include "forms/engine/dane/StanSilnika.h"
 #include "forms/set/DrzewoFormularzy.h"
 #include "forms/set/FormularzZestawienie.h"
+#include "forms/set/ZeznaniaDaniny.h"
 #include "forms/set/SciezkiZQ.h"
 #include "forms/set/UruchomieniaFormularzy.h"
 #include "forms/set/WlasnePlikiZQ.h"
@@ -489,6 +490,11 @@ Serializator& Serializator::Drukuj() {
     if (const std::string kod = fd->cFormularz == "PITO" ? fd->cZalacznikDo.value_or("") : fd->cFormularz;
         kod == "PIT36" || kod == "PIT37")
       for (const std::string& uwaga : zestaw_->UwagiOUldzeNaDzieci()) UWAGA(uwaga);
+  // A return printed while a person's levy is due with no DSF-1 in the set: said after it.
+  if (const FormularzDane* fd = STAN().oAktywnyFormularzDane(); fd && zestaw_ && zestaw_->Zainicjalizowany())
+    if (const std::string kod = fd->cFormularz == "PITO" ? fd->cZalacznikDo.value_or("") : fd->cFormularz;
+        ZeznanieDochodowDaniny(kod))
+      for (const std::string& uwaga : zestaw_->UwagiODaninie()) UWAGA(uwaga);
   uruchomFormularzAktualny();
   return *this;
 }

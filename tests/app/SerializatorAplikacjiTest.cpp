@@ -20,6 +20,7 @@
 #include "app/SerializatorAplikacji.h"
 #include "forms/set/UruchomieniaFormularzy.h"
 #include "platform/ui/Komunikaty.h"
+#include "tests/pomocnicze/ModulyZastepcze.h"
 #include "tests/pomocnicze/WierszZastepczy.h"
 
 namespace qv::test {
@@ -54,6 +55,13 @@ TEST(SerializatorAplikacji, OtwarcieIZamkniecieWOknieGlownym) {
       return true;
     };
     RejestrModulow::Instancja().Wyrejestruj(kod);
+    RejestrModulow::Instancja().Zarejestruj(std::move(m));
+  }
+  // Opening a set with a return asks DSF-1's module whether a levy is due with no DSF-1.
+  {
+    ModulFormularza m = qv::test::WierszZastepczy("DSF1", [](FormularzDane& fd) { fd.UstalLiczbePol(0); });
+    m.oferta = qv::test::OfertaDsf1Zastepcza();
+    RejestrModulow::Instancja().Wyrejestruj("DSF1");
     RejestrModulow::Instancja().Zarejestruj(std::move(m));
   }
   {

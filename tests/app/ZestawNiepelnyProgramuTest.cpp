@@ -8,6 +8,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "SrodowiskoProgramu.h"
 #include "app/Okno.h"
@@ -160,6 +161,54 @@ TEST(ZestawNiepelnyProgramu, PitMPrzyPit37NazwanyWOknie) {
     EXPECT_EQ(bledy, "Yearender 2025: wydruk do PDF niepełny: " + zdanie + "\n");
     EXPECT_EQ(pit37->W(87), Liczba::z("57000"));
     EXPECT_EQ(z.BrakiWydruku(), std::vector<std::string>{zdanie});
+
+    ASSERT_TRUE(SerializatorProgramu().Zamknij());
+    Stan().GOkno = nullptr;
+  }
+  KoniecProgramu();
+}
+
+// A person whose incomes of art. 30h pass 1 000 000 zł with no DSF-1 in the set (PIT-37 52 =
+// 900 000.00 beside PIT-38 20 = 200 000.00: 1 100 000, the levy 4 % of 100 000): the set,
+// saved and opened in the program's window, opens with the notice, and the print into a PDF file
+// says it again; the printout is whole, so its status stays 0.
+TEST(ZestawNiepelnyProgramu, DaninaBezDsf1NazwanaWOknieIWydruku) {
+  TymczasowyKatalog katalog;
+  auto komunikaty = PrzygotujProgram();
+  const std::string zdanie =
+      "Dochody opodatkowane według skali, stawką liniową i od zysków kapitałowych, pomniejszone o składki (art. 30h "
+      "ust. 2 ustawy), wynoszą 1 100 000,00 zł i przekraczają 1 000 000 zł, więc należy się danina solidarnościowa: "
+      "4 000,00 zł (4% nadwyżki). Zestawienie nie zawiera deklaracji DSF-1: dodaj ją w składzie zestawienia.";
+  const auto uwagi = [&komunikaty] {
+    std::vector<std::string> t;
+    for (const auto& w : komunikaty->wpisy()) t.push_back(w.tekst);
+    return t;
+  };
+  {
+    Okno okno(QSize(1000, 700));
+    const auto z = ZestawWOknie(okno, [](FormularzZestawienie& z) { z.lPit37[1] = z.lPit38[1] = true; });
+    ASSERT_NE(z, nullptr);
+    z->ZnajdzFormularz(1, std::string("PIT37"))->T(52, "900000.00");
+    z->ZnajdzFormularz(1, std::string("PIT38"))->T(20, "200000.00");
+    z->ObliczWszystko();
+    const std::string plik = katalog / "danina.pit";
+    ASSERT_TRUE(SerializatorProgramu().Zapisz(plik, true));
+    ASSERT_TRUE(SerializatorProgramu().Zamknij());
+  }
+  {
+    Okno okno(QSize(1000, 700));
+    okno.create(false);
+    Stan().GOkno = &okno;
+    PolaczCzesciProgramu(Stan(), okno);
+    komunikaty->wyczysc();
+    ASSERT_TRUE(SerializatorProgramu().Otworz(katalog / "danina.pit"));
+    EXPECT_EQ(uwagi(), std::vector<std::string>{zdanie});
+
+    // The unattended print writes it on the standard error stream.
+    const auto [kod, bledy] = DrukujBezObslugi(katalog / "danina.pdf");
+    EXPECT_EQ(kod, kPdfWydrukowany) << bledy;
+    EXPECT_NE(bledy.find("UWAGA: " + zdanie + "\n"), std::string::npos) << bledy;
+    EXPECT_GT(StronyPdf(katalog / "danina.pdf"), 0);
 
     ASSERT_TRUE(SerializatorProgramu().Zamknij());
     Stan().GOkno = nullptr;

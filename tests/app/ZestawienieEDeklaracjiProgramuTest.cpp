@@ -85,6 +85,28 @@ TEST_F(ZestawienieEDeklaracjiProgramuTest, MiesiaceDzieckaNazwanePrzedPodpisem) 
   EXPECT_TRUE(zestawienie->UwagiPrzedPodpisem(id).empty());
 }
 
+// The taxpayer's income on PIT-37 past 1 000 000 zł with no DSF-1 in the set: signing the return
+// names the levy due first, and "no" signs nothing; within 1 000 000 zł it says nothing.
+TEST_F(ZestawienieEDeklaracjiProgramuTest, DaninaBezDsf1NazwanaPrzedPodpisem) {
+  auto p = Plan();
+  const std::string id = zestawienie->aEDeklaracje().at(0)->cNazwaID;
+  FormularzDane* pit37 = Z().ZnajdzFormularz(1, std::string("PIT37"));
+  ASSERT_NE(pit37, nullptr);
+  pit37->T(52, "1500000.00");
+  Z().ObliczWszystko();
+  const std::vector<std::string> uwagi = zestawienie->UwagiPrzedPodpisem(id);
+  ASSERT_EQ(uwagi.size(), 1u);
+  EXPECT_NE(uwagi[0].find("należy się danina solidarnościowa"), std::string::npos) << uwagi[0];
+  EXPECT_NE(uwagi[0].find("Zestawienie nie zawiera deklaracji DSF-1"), std::string::npos) << uwagi[0];
+  komunikaty->odpowiadaj(false);
+  EXPECT_FALSE(p->MoznaOtworzycPodpisDanymi());
+  ASSERT_FALSE(komunikaty->wpisy().empty());
+  EXPECT_NE(komunikaty->wpisy().back().tekst.find(uwagi[0]), std::string::npos) << komunikaty->wpisy().back().tekst;
+  pit37->T(52, "50000.00");
+  Z().ObliczWszystko();
+  EXPECT_TRUE(zestawienie->UwagiPrzedPodpisem(id).empty());
+}
+
 TEST_F(ZestawienieEDeklaracjiProgramuTest, ListaZbiorZestawieniaIOdbudowa) {
   EXPECT_TRUE(zestawienie->aEDeklaracje().empty());
   auto p = Plan();

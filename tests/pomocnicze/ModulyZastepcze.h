@@ -7,7 +7,9 @@
 #include <any>
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "forms/engine/dane/FormularzDane.h"
 #include "forms/engine/dane/ModulyFormularzy.h"
@@ -88,6 +90,14 @@ inline OfertaOrdZu OfertaOrdZuZastepcza() {
   o.Skladanie = [](FormularzDane& fd, std::optional<int> pozycja, std::optional<bool> korekta) {
     if (ZASTEPCZE().skladanieOrdZu) ZASTEPCZE().skladanieOrdZu(fd, pozycja, korekta);
   };
+  return o;
+}
+
+// DSF-1's stand-in offer, for stand-in rows of the returns: they have none of the positions the
+// levy's income is read from, so the set's notice of a DSF-1 due names nothing.
+inline OfertaDsf1 OfertaDsf1Zastepcza() {
+  OfertaDsf1 o;
+  o.UwagiOBrakuDsf1 = [](const FormularzZestawienie&) { return std::vector<std::string>{}; };
   return o;
 }
 

@@ -9,6 +9,8 @@
 #include "forms/other/dsf1/strony/StronyDsf1.h"
 #include "forms/other/dsf1/strony/UruchomDsf1.h"
 #include "forms/engine/strona/StronyModulu.h"
+#include "forms/sections/dane/DaninaSolidarnosciowa.h"
+#include "forms/set/OfertyModulow.h"
 
 namespace qv {
 
@@ -26,6 +28,10 @@ ModulFormularza ModulDsf1() {
   UstawStrony(m, kStronDsf1, [](int n, const UstawieniaStron& u) { return ZrobStroneDsf1(n, u.szerokoscZakladek); });
   m.zeznanie = &OpisZeznaniaDsf1();
   m.eDeklaracje = {{m.zeznanie->klasa, true, "", [](FormularzDane& fd) { return std::make_shared<EDeklaracjaDsf1>(fd); }}};
+  // The set names a person whose levy is due but who has no DSF-1 in it.
+  OfertaDsf1 o;
+  o.UwagiOBrakuDsf1 = UwagiOBrakuDsf1;
+  m.oferta = o;
   return m;
 }
 

@@ -5,6 +5,7 @@
 
 #include "forms/engine/dane/FormularzDane.h"
 #include "forms/engine/dane/WyswietlanieLiczb.h"
+#include "forms/sections/dane/DochodyOsoby.h"
 #include "forms/sections/dane/ParametryRoku.h"
 #include "forms/set/FormularzZestawienie.h"
 #include "platform/ui/Komunikaty.h"
@@ -12,13 +13,6 @@
 namespace qv {
 
 namespace {
-
-// Income less the social contributions of one column of the return.
-Liczba dochodKolumny(const FormularzDane& fd, const std::string& kod, int kolumna) {
-  if (kod == "PIT37") return kolumna == 0 ? fd.W(87) - fd.W(126) : fd.W(124) - fd.W(127);
-  // PIT-36: the income of the tax-scale part and of the minor children's income (PIT/M).
-  return fd.W(137 + 62 * kolumna) + fd.W(201 + kolumna) - fd.W(208 + kolumna);
-}
 
 // The set's limit in whole zloty. Spouses have the couple's limit on both incomes however
 // they file: jointly in one return, or separately in the two returns of the set.
@@ -50,26 +44,11 @@ Liczba DochodDlaUlgiNaJednoDziecko(const FormularzZestawienie& z) {
   // less the contributions the statute names, of the taxpayer and, for spouses, of both, from
   // every return of the set. A lump-sum PIT-28 taxes revenue, not income: it is not counted.
   Liczba dochod;
-  const int osob = z.nSklada() == 1 ? 1 : 2;
-  for (int osoba = 1; osoba <= osob; ++osoba) {
-    // The scale's return: a joint one is the taxpayer's and holds the spouse in its second
-    // column.
-    // The set's flags say which returns it holds: only those are looked for.
-    const auto zeznanie = [&](bool jest, const char* kod) {
-      return jest ? z.ZnajdzFormularz(osoba, std::string(kod)) : nullptr;
-    };
-    if (z.nSklada() != 2 || osoba == 1)
-      for (const auto& [jest, kod] : {std::pair{z.lPit36[osoba], "PIT36"}, std::pair{z.lPit37[osoba], "PIT37"}})
-        if (const FormularzDane* fd = zeznanie(jest, kod)) {
-          dochod += dochodKolumny(*fd, kod, 0);
-          if (z.nSklada() == 2) dochod += dochodKolumny(*fd, kod, 1);
-        }
-    // PIT-36L: the business income at 19 % less the social contributions deducted from it.
-    if (const FormularzDane* fd = zeznanie(z.lPit36L[osoba], "PIT36L"))
-      dochod += fd->W(30) + fd->W(35) - fd->W(39) - fd->W(40);
-    // PIT-38: the income of part C (securities and derivatives) and of part E (virtual
-    // currencies).
-    if (const FormularzDane* fd = zeznanie(z.lPit38[osoba], "PIT38")) dochod += fd->W(28) + fd->W(39);
+  for (int osoba = 1; osoba <= (z.nSklada() == 1 ? 1 : 2); ++osoba) {
+    // PIT-36L: the business income at 19 % less the loss and the social contributions
+    // deducted from it.
+    const DochodyOsoby d = DochodyOsobyZZestawu(z, osoba);
+    dochod += d.skala + d.liniowy - d.stratyLiniowego - d.skladkiLiniowego + d.kapitalowe;
   }
   return dochod;
 }

@@ -2,6 +2,7 @@
 // pages filled from the data, the form opened again by its type, and the printing check.
 #include <gtest/gtest.h>
 
+#include <any>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "forms/engine/strona/StronyFormularza.h"
 #include "forms/other/dsf1/ModulDsf1.h"
 #include "forms/other/dsf1/strony/UruchomDsf1.h"
+#include "forms/set/OfertyModulow.h"
 #include "tests/pomocnicze/ZakladkiNagrywane.h"
 
 namespace qv::test {
@@ -118,11 +120,14 @@ TEST_F(UruchomDsf1Test, SprawdzenieIdentyfikatoraPrzedWydrukiem) {
   EXPECT_TRUE(sprawdz().empty());
 }
 
-TEST(ModulDsf1, WierszKompletnyBezSumatorowIOferty) {
+// Its one offer is the set's notice of a DSF-1 due and missing.
+TEST(ModulDsf1, WierszKompletnyBezSumatorowZOfertaUwag) {
   const ModulFormularza m = ModulDsf1();
   EXPECT_TRUE(m.Braki().empty());
   EXPECT_FALSE(m.ZarejestrujSumatory);
-  EXPECT_FALSE(m.oferta.has_value());
+  const OfertaDsf1* o = std::any_cast<OfertaDsf1>(&m.oferta);
+  ASSERT_NE(o, nullptr);
+  EXPECT_NE(o->UwagiOBrakuDsf1, nullptr);
   EXPECT_EQ(m.nStron, 2);
   ASSERT_EQ(m.eDeklaracje.size(), 1u);
   EXPECT_EQ(m.eDeklaracje[0].nazwa, "EDeklaracjaDsf1");

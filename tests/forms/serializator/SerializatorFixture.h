@@ -26,6 +26,7 @@
 #include "platform/core/StanPubliczny.h"
 #include "forms/set/UslugiZestawienia.h"
 #include "platform/ui/Komunikaty.h"
+#include "tests/pomocnicze/ModulyZastepcze.h"
 #include "tests/pomocnicze/WierszZastepczy.h"
 
 namespace qv::test {
@@ -104,6 +105,7 @@ class SerializatorTest : public ::testing::Test {
           n_.uruchomione.push_back(kod + "(" + (a.empty() ? "" : std::to_string(a[0])) + ")");
           return true;
         };
+      if (kod == "DSF1") m.oferta = qv::test::OfertaDsf1Zastepcza();
       RejestrModulow::Instancja().Zarejestruj(std::move(m));
     }
     USLUGI_ZESTAWIENIA().Resetuj();

@@ -38,6 +38,7 @@ void ZarejestrujModulTestowy(const std::string& kod) {
       if (kod == "PITB") m.kolejKopii1 = 1;
       // PIT/O's child relief as its copy holds it, the way the set reads it.
       if (kod == "PITO") m.oferta = OfertaPitOZastepcza();
+      if (kod == "DSF1") m.oferta = OfertaDsf1Zastepcza();
       // No window here: opening the form shows nothing and says it did not open.
       m.Uruchom = [](const std::vector<int>&) { return false; };
       RejestrModulow::Instancja().Zarejestruj(std::move(m));

@@ -6,6 +6,7 @@
 #include "forms/engine/dane/FormularzDane.h"
 #include "forms/engine/dane/ModulyFormularzy.h"
 #include "forms/other/dsf1/oblicz/PozycjeDsf1.h"
+#include "forms/sections/dane/DaninaSolidarnosciowa.h"
 #include "forms/sections/dane/ParametryRoku.h"
 #include "forms/sections/dane/PozycjeDanychOsoby.h"
 #include "forms/sections/dane/SprawdzeniaTozsamosci.h"
@@ -41,7 +42,6 @@ constexpr std::array<DanaPozycji, 16> kDaneOsoby{{
 constexpr DanaPozycji kReprezentant{29, 1, DanaOsoby::OsobaPodpisujaca};
 
 constexpr int kPozycjaDaty = 10;
-const Liczba kProg = Liczba(ParametryRoku::kProgDaniny);
 const Liczba kStawka = Liczba::z(ParametryRoku::kStawkaDaniny);
 
 // An edit of these positions goes from the form into the personal data; any other change (or
@@ -70,9 +70,9 @@ void SprawdzIdentyfikator(const FormularzDane& fd, int nPoz) {
 // amounts, less the tax paid abroad. Each step reads what the step before it stored.
 void Danina(FormularzDane& fd) {
   fd.P(23, max(fd.W(20) - (fd.W(21) + fd.W(22)), Liczba()));
-  fd.P(24, ZAOKRAGLIJ(max(fd.W(23) - kProg, Liczba()), 0));
+  fd.P(24, PodstawaDaniny(fd.W(23)));
   fd.P(25, fd.W(24) * kStawka);
-  fd.P(27, ZAOKRAGLIJ(max(fd.W(25) - fd.W(26), Liczba()), 0));
+  fd.P(27, NaleznaDanina(fd.W(24), fd.W(26)));
 }
 
 }  // namespace
