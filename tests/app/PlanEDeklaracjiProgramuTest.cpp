@@ -432,6 +432,8 @@ TEST_F(PlanEDeklaracjiProgramu, UszkodzonyZapisWysylkiZostajePoOtwarciuListyIZap
   r.oOcenaUPO.cPodpisal = "CN=e-Deklaracje";
   r.oOcenaUPO.cCzasOceny = r.oOcenaUPO.cCzasWeryfikacji = "2026-04-30T10:00:00Z";
   r.oOcenaUPO.cNumer = numer;
+  // The record goes with the set closed below: what the checks need of it is kept here.
+  const std::string podpisany = r.cDokumentPodpisany, adres = r.cAdresBramki;
   ASSERT_TRUE(Stan().Serializator->zapisz());
   ASSERT_TRUE(Stan().Serializator->zamknij());
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -454,7 +456,7 @@ TEST_F(PlanEDeklaracjiProgramu, UszkodzonyZapisWysylkiZostajePoOtwarciuListyIZap
     ZapisyWPliku z(p);
     const Wartosc* w = z.rekord();
     const std::string t = w ? w->tekst() : std::string();
-    for (const std::string& czesc : {r.cDokumentPodpisany, numer, r.cAdresBramki, std::string("&lt;Potwierdzenie ")})
+    for (const std::string& czesc : {podpisany, numer, adres, std::string("&lt;Potwierdzenie ")})
       EXPECT_NE(t.find(czesc), std::string::npos) << czesc << "\n" << t;
     return t;
   };
