@@ -7,6 +7,7 @@
 
 #include "forms/attachments/pito/oblicz/PozycjePitO.h"
 #include "forms/engine/dane/NazwyFormularzy.h"
+#include "forms/engine/dane/WyswietlanieLiczb.h"
 #include "forms/pit37/oblicz/PozycjePit37.h"
 #include "forms/set/FormularzZestawienie.h"
 #include "platform/core/Liczba.h"
@@ -102,7 +103,7 @@ bool puste(const Kolumna& c) {
 }
 
 std::string tekstWartosci(const std::string& t) {
-  return t.find('.') != std::string::npos ? KwotaKreatora(WartoscLiczbowa(t)) : (t == "1" ? "zaznaczone" : t);
+  return t.find('.') != std::string::npos ? KwotaDoOdczytu(WartoscLiczbowa(t)) : (t == "1" ? "zaznaczone" : t);
 }
 
 // The lines naming the column's values: "poz. 89 → poz. 52: 46 200,00" when they move, "poz. 89:
