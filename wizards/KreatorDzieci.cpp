@@ -200,6 +200,8 @@ bool KreatorDzieci::Zapisz() {
   FormularzZestawienie& z = *o_.zestaw();
   // What the set held, put back if the children cannot be placed on a PIT/O.
   const WierszeDzieci przed = z.aDzieci;
+  // The children are both persons' data: a return whose refund they move is named.
+  z.PrzedEdycja();
   std::vector<FormularzDane*> uzyte;
   aDzieci_ = siatka_ ? siatka_->wiersze() : std::vector<DzieckoKreatora>{};
   const int n = static_cast<int>(aDzieci_.size());
@@ -259,6 +261,7 @@ bool KreatorDzieci::Zapisz() {
     z.ObliczOdliczeniaDzieci();
     return false;
   }
+  z.PoEdycji(0);
   OdswiezFormularz();
   return true;
 }

@@ -99,6 +99,14 @@ class FormularzZestawienie : public ZestawienieFormularzy, public DaneOsoboweZes
   PrzebiegObliczen BiezacyPrzebieg() const override { return przebieg_; }
   bool ObliczonyBezZmian() const override { return obliczonyBezZmian_; }
   void ZmienionoPoObliczeniu() override { obliczonyBezZmian_ = false; }
+  // Spouses filing separately: the additional refund of the child relief of each return
+  // before the edit, and after it the notice naming each other person's return whose refund
+  // the edit moved through the couple's shared cap, with both figures.
+  void PrzedEdycja() override;
+  void PoEdycji(int osoba) override;
+  // The refund of the return of `osoba` before the first of the other spouse's edits that
+  // moved it since the set was read; nothing where none did.
+  std::optional<Liczba> ZwrotPrzedZmianaMalzonka(int osoba) const { return zwrotPrzedZmianaMalzonka_[osoba]; }
   bool ObliczanyZaChwile() const override { return obliczanyZaChwile_; }
   bool CzySkladanyWspolnie(std::string_view kod) const override;
   static std::string DazozerNazweNaPrzyjazna(std::string_view kod);
@@ -394,6 +402,8 @@ class FormularzZestawienie : public ZestawienieFormularzy, public DaneOsoboweZes
   int obliczanie_ = 0;
   bool obliczonyBezZmian_ = false;  // computed and unchanged since (ObliczonyBezZmian)
   bool obliczanyZaChwile_ = false;  // ObliczWszystkoZEkranem: the pages hand their values over
+  NaOsobe<std::optional<Liczba>> zwrotPrzedEdycja_;          // PrzedEdycja
+  NaOsobe<std::optional<Liczba>> zwrotPrzedZmianaMalzonka_;  // ZwrotPrzedZmianaMalzonka
   PrzebiegObliczen przebieg_;
   unsigned long long przebiegi_ = 0;  // passes run so far: each new one gets the next number
   // The forms by code, each group in list order, with the place in the list: ZnajdzFormularz

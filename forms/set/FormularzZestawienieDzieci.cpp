@@ -1,6 +1,7 @@
 // The children of the set and the child relief: the layout of the summary, sizing the list,
 // and the split of each child's relief between the parents and their returns' tax. The child
-// rows and their stored layout: WierszDziecka.
+// rows and their stored layout: WierszDziecka. What an edit of one spouse's return changes in
+// the other's refund of the relief, said when it happens.
 #include <algorithm>
 #include <array>
 #include <optional>
@@ -9,8 +10,11 @@
 
 #include "forms/set/FormularzZestawienie.h"
 #include "forms/engine/dane/ModulyFormularzy.h"
+#include "forms/engine/dane/NazwyFormularzy.h"
+#include "forms/engine/dane/WyswietlanieLiczb.h"
 #include "forms/set/OfertyModulow.h"
 #include "forms/set/UslugiZestawienia.h"
+#include "platform/ui/Komunikaty.h"
 
 namespace qv {
 
@@ -381,6 +385,33 @@ std::vector<std::string> FormularzZestawienie::UwagiOUldzeNaDzieci() const {
   if (sklada_ == 3 && ZnajdzFormularz(std::nullopt, std::string("PITO")))
     if (auto u = OFERTA<OfertaPitO>("PITO").UwagaOSkladkachMalzonkow(*this)) uwagi.push_back(std::move(*u));
   return uwagi;
+}
+
+void FormularzZestawienie::PrzedEdycja() {
+  zwrotPrzedEdycja_ = {};
+  if (sklada_ != 3 || !ZnajdzFormularz(std::nullopt, std::string("PITO"))) return;
+  const OfertaPitO& o = OFERTA<OfertaPitO>("PITO");
+  for (int osoba : {1, 2}) zwrotPrzedEdycja_[osoba] = o.ZwrotUlgiNaDzieciOsobno(*this, osoba);
+}
+
+void FormularzZestawienie::PoEdycji(int osoba) {
+  const NaOsobe<std::optional<Liczba>> przed = zwrotPrzedEdycja_;
+  zwrotPrzedEdycja_ = {};
+  if (sklada_ != 3 || (!przed[1] && !przed[2])) return;
+  const OfertaPitO& o = OFERTA<OfertaPitO>("PITO");
+  // The return edited shows its own figures; the other one is not on screen, and a return not
+  // filed follows the couple's cap, so its change is named now, before either is signed.
+  for (int inna : {1, 2}) {
+    if (inna == osoba || !przed[inna]) continue;
+    const std::optional<Liczba> po = o.ZwrotUlgiNaDzieciOsobno(*this, inna);
+    if (!po || *po == *przed[inna]) continue;
+    if (!zwrotPrzedZmianaMalzonka_[inna]) zwrotPrzedZmianaMalzonka_[inna] = przed[inna];
+    const std::string kogo = inna == 1 ? "podatnika" : "małżonka";
+    POWIADOMIENIE("Ta zmiana zmienia też zeznanie " + kogo + " (" + NazwaFormularza(ZeznanieUlgiNaDzieci(inna)) +
+                  "): dodatkowy zwrot ulgi na dzieci " + MAGICZNALICZBAWYSWIETLANIA(*przed[inna]) + " zł → " +
+                  MAGICZNALICZBAWYSWIETLANIA(*po) + " zł. Zwroty zeznań obojga małżonków ogranicza wspólny limit "
+                  "ich składek, a zeznanie " + kogo + " nie jest złożone, więc jego zwrot zmienia się z tym limitem.");
+  }
 }
 
 Liczba FormularzZestawienie::UlgaNaDzieciNieodliczona(int osoba) const {

@@ -36,6 +36,9 @@ struct OfertaPitO {
   // return, and an e-declaration not yet filed whose refund the other spouse's change moved;
   // nothing where there is neither.
   std::optional<std::string> (*UwagaOSkladkachMalzonkow)(const FormularzZestawienie& z) = nullptr;
+  // Spouses filing separately: the additional refund of the child relief the return of
+  // `osoba` gives now; nothing where the person has no return carrying the relief.
+  std::optional<Liczba> (*ZwrotUlgiNaDzieciOsobno)(const FormularzZestawienie& z, int osoba) = nullptr;
 };
 
 // PIT/D (the housing deductions carried by PIT-28, PIT-36 or PIT-37).

@@ -53,6 +53,7 @@
 #include "edecl/DaneOsoboweZestawienia.h"
 #include "platform/core/Tekst.h"
 #include "wizards/KreatorDzieci.h"
+#include "forms/attachments/pito/oblicz/PozycjePitO.h"
 #include "wizards/OtoczenieKreatorow.h"
 #include "forms/set/WierszDziecka.h"
 #include "forms/engine/strona/FormularzSrodowisko.h"
@@ -2005,6 +2006,128 @@ TEST(OknoFormularzaProgramu, KreatoryUrzeduIOppZaczynajaOdZestawu) {
   EXPECT_EQ(pit37.W(152), kwota);
   ASSERT_TRUE(Stan().Serializator->zamknij());
   Stan().GOkno = nullptr;
+}
+
+// Her edit of her own return moves his refund through the couple's shared cap, and the window
+// says so when she makes it, with both figures. Spouses filing separately, both taxes 0
+// (30 000 and 29 000), the couple's contributions 1 000 + 1 000 named on both returns; three
+// children all year, the first two his, the third hers: not deducted 2 224.08 + 2 000.04, his
+// refund 2 000 x 2 224.08 / 4 224.12 = 1 053.04, hers 946.96. Opening the saved set and
+// computing it whole say nothing of it. On her PIT/O she types 12 months into the fourth
+// child's row: a new child, raised all year by both as a new row of the set's children is,
+// her 12 months typed (2 700.00 for the fourth child, 1 350.00 to each parent): not deducted
+// 3 574.08 (his) and 3 350.04 (hers), 6 924.12; his refund 2 000 x 3 574.08 / 6 924.12 =
+// 1 032.36, hers 967.64. The notice names his return and both figures, once: her next typing
+// that moves nothing says nothing. Before either return is signed the change is named again,
+// and the set saved and read back holds the new figures and says nothing at opening.
+TEST(OknoFormularzaProgramu, ZmianaZeznaniaMalzonkaNazwanaPrzyEdycji) {
+  ProgramZPetla program;
+  const std::string plik = program.katalog / "malzonkowie.pit";
+  const std::string zmiana = "Ta zmiana zmienia też zeznanie podatnika (PIT-37): dodatkowy zwrot ulgi na dzieci "
+                             "1 053.04 zł → 1 032.36 zł. Zwroty zeznań obojga małżonków ogranicza wspólny limit ich "
+                             "składek, a zeznanie podatnika nie jest złożone, więc jego zwrot zmienia się z tym limitem.";
+  const auto ileZmian = [&] {
+    const auto& w = program.komunikaty->wpisy();
+    return std::count_if(w.begin(), w.end(), [](const KomunikatyNagrywane::Wpis& k) {
+      return k.tekst.find("Ta zmiana zmienia też zeznanie") != std::string::npos;
+    });
+  };
+  {
+    Okno okno(QSize(1000, 700));
+    ASSERT_TRUE(PokazOknoProgramu(okno));
+    ZapisanyZestaw(
+        plik, "Nowak",
+        [](FormularzZestawienie& z) {
+          z.UstawSklada(3);
+          z.nOpcjaWspolnegoRozliczania = Liczba(1);
+          z.lPit37[1] = z.lPit37[2] = true;
+          z.nPit37PitO[1] = z.nPit37PitO[2] = 1;
+        },
+        [](FormularzZestawienie& z) {
+          z.UstalLiczbeDzieci(3);
+          for (std::size_t d = 0; d < 3; ++d)
+            for (std::size_t m = 0; m < 12; ++m) {
+              z.aDzieci[d].miesiace[1][m] = d < 2;
+              z.aDzieci[d].miesiace[2][m] = d == 2;
+            }
+          z.ZnajdzFormularz(1, std::string("PIT37"))->T(52, "30000.00");
+          z.ZnajdzFormularz(2, std::string("PIT37"))->T(52, "29000.00");
+          for (int osoba : {1, 2})
+            for (int n : {144, 145}) z.ZnajdzFormularz(osoba, std::string("PIT37"))->T(n, "1000.00");
+          // Saved computed, as the program saves it.
+          z.ObliczWszystko();
+        });
+    ASSERT_TRUE(Stan().Serializator->otworz(plik));
+    Serializator& ser = static_cast<SerializatorAplikacji&>(*Stan().Serializator).serializator();
+    FormularzZestawienie& z = *ser.zestawienie();
+    FormularzDane& jego = *z.ZnajdzFormularz(1, std::string("PIT37"));
+    FormularzDane& jej = *z.ZnajdzFormularz(2, std::string("PIT37"));
+    // The whole set computed again, as printing does: no edit, nothing said.
+    z.ObliczWszystkoZEkranem();
+    ASSERT_EQ(jego.W(148), Liczba::z("1053.04")) << jego.W(148).tekst(2);
+    ASSERT_EQ(jej.W(148), Liczba::z("946.96")) << jej.W(148).tekst(2);
+    EXPECT_EQ(ileZmian(), 0);
+    // Her PIT/O in the window.
+    FormularzDane* jejPitO = z.ZnajdzFormularz(2, std::string("PITO"), 1, std::string("PIT37"));
+    ASSERT_NE(jejPitO, nullptr);
+    for (QTreeWidgetItem* e : okno.menuFormularzy()->findItems("Pit/O", Qt::MatchExactly | Qt::MatchRecursive)) {
+      okno.menuFormularzy()->setCurrentItem(e);
+      QApplication::processEvents();
+      if (STAN().oAktywnyFormularzDane() == jejPitO) break;
+    }
+    ASSERT_EQ(STAN().oAktywnyFormularzDane(), jejPitO);
+    // The fourth child's row: its months for her, and its first name.
+    const FormularzDanePole& miesiace = *jejPitO->Wpis(kPierwszeDziecko + 3, 5);
+    const FormularzDanePole& imie = *jejPitO->Wpis(kPierwszeDziecko + 3, 2);
+    ASSERT_EQ(imie.nStrona, miesiace.nStrona);
+    for (int i = 0; i < 8 && OKNO().ZFormularz->wybrana() != miesiace.nStrona; ++i) nacisnij(okno, Qt::Key_PageDown);
+    ASSERT_EQ(OKNO().ZFormularz->wybrana(), miesiace.nStrona);
+    Formularz& f = strona(miesiace.nStrona);
+    for (int i = 0; i < 120 && f.aktPole != miesiace.nPole; ++i) nacisnij(okno, Qt::Key_Tab);
+    ASSERT_EQ(f.aktPole, miesiace.nPole);
+    QTest::keyClicks(celKlawisza(okno), "12");
+    nacisnij(okno, Qt::Key_Return);
+    ASSERT_EQ(z.aDzieci.size(), 4u);
+    EXPECT_EQ(z.aDzieci[3].IleMiesiecy(1), 12);
+    EXPECT_EQ(z.aDzieci[3].IleMiesiecy(2), 12);
+    EXPECT_EQ(ileZmian(), 1);
+    const auto& wpisy = program.komunikaty->wpisy();
+    EXPECT_NE(std::find_if(wpisy.begin(), wpisy.end(),
+                           [&](const KomunikatyNagrywane::Wpis& k) {
+                             return k.rodzaj == KomunikatyNagrywane::Rodzaj::Powiadomienie && k.tekst == zmiana;
+                           }),
+              wpisy.end())
+        << wpisy.back().tekst;
+    // Her child's name typed next moves no refund: nothing more is said.
+    for (int i = 0; i < 120 && f.aktPole != imie.nPole; ++i) nacisnij(okno, Qt::Key_Tab, Qt::ShiftModifier);
+    ASSERT_EQ(f.aktPole, imie.nPole);
+    QTest::keyClicks(celKlawisza(okno), "Ola");
+    nacisnij(okno, Qt::Key_Return);
+    EXPECT_EQ(z.aDzieci[3].imie, "Ola");
+    EXPECT_EQ(ileZmian(), 1);
+    z.ObliczWszystkoZEkranem();
+    EXPECT_EQ(jego.W(148), Liczba::z("1032.36")) << jego.W(148).tekst(2);
+    EXPECT_EQ(jej.W(148), Liczba::z("967.64")) << jej.W(148).tekst(2);
+    // Before signing either return (the same notices for his and hers).
+    const std::string przedPodpisem =
+        "Dodatkowy zwrot ulgi na dzieci w zeznaniu podatnika wynosi 1 032.36 zł, a przed zmianą zeznania drugiego z "
+        "małżonków wynosił 1 053.04 zł: zmiana zmieniła podział wspólnego limitu składek. Przed podpisaniem sprawdź "
+        "zeznanie podatnika.";
+    const std::vector<std::string> uwagi = z.UwagiOUldzeNaDzieci();
+    EXPECT_NE(std::find(uwagi.begin(), uwagi.end(), przedPodpisem), uwagi.end());
+    ASSERT_TRUE(ser.Zapisz(plik, true));
+    ASSERT_TRUE(Stan().Serializator->zamknij());
+    // Read back and computed whole: the new figures, and nothing said.
+    program.komunikaty->wyczysc();
+    ASSERT_TRUE(Stan().Serializator->otworz(plik));
+    FormularzZestawienie& wczytany = *ser.zestawienie();
+    wczytany.ObliczWszystkoZEkranem();
+    EXPECT_EQ(wczytany.ZnajdzFormularz(1, std::string("PIT37"))->W(148), Liczba::z("1032.36"));
+    EXPECT_EQ(wczytany.ZnajdzFormularz(2, std::string("PIT37"))->W(148), Liczba::z("967.64"));
+    EXPECT_EQ(ileZmian(), 0);
+    ASSERT_TRUE(Stan().Serializator->zamknij());
+    Stan().GOkno = nullptr;
+  }
 }
 
 }  // namespace

@@ -472,5 +472,43 @@ TEST_F(KreatorDzieciTest, OknoOdliczenBezObliczeniaBezLimitu) {
   EXPECT_EQ(wiersze[0].w.limitOsoby[1].proponowany, test::L("556.02"));
 }
 
+// A child of hers added in the children wizard, spouses filing separately, moves his refund
+// through the couple's cap (the case of the PIT/O page's edit: 1 053.04 before, his 2 224.08
+// and her 4 700.04 not deducted after, 2 000 x 2 224.08 / 6 924.12 = 642.42): "Zakończ" names
+// his return with both figures, beside the wizard's own notice.
+TEST_F(KreatorDzieciTest, DzieckoMalzonkaZmieniaZwrotPodatnika) {
+  Zloz("PIT37", 1, 1);
+  Zloz("PIT37", 2, 1);
+  Zbuduj(3);
+  Dzieci(3);
+  for (std::size_t d = 0; d < 3; ++d)
+    for (std::size_t m = 0; m < 12; ++m) {
+      z->aDzieci[d].miesiace[1][m] = d < 2;
+      z->aDzieci[d].miesiace[2][m] = d == 2;
+    }
+  Glowny("PIT37", 1).T(52, "30000.00");
+  Glowny("PIT37", 2).T(52, "29000.00");
+  for (int kto : {1, 2})
+    for (int n : {144, 145}) Glowny("PIT37", kto).T(n, "1000.00");
+  z->ObliczWszystko();
+  ASSERT_EQ(Glowny("PIT37", 1).W(148), Liczba::z("1053.04"));
+  komunikaty->wyczysc();
+  KreatorDzieci k(otoczenie());
+  liczba(k, 4);
+  dziecko(k, 4, "Ola", "Nowak", "");
+  for (auto& m : k.przegladarka()->wiersze()[3].w.miesiace[1]) m = false;
+  ASSERT_TRUE(k.Dalej());
+  ASSERT_TRUE(k.Dalej());
+  ASSERT_EQ(z->aDzieci.size(), 4u);
+  std::vector<std::string> teksty;
+  for (const auto& w : komunikaty->wpisy()) teksty.push_back(w.tekst);
+  EXPECT_EQ(std::count(teksty.begin(), teksty.end(),
+            "Ta zmiana zmienia też zeznanie podatnika (PIT-37): dodatkowy zwrot ulgi na dzieci 1 053.04 zł → 642.42 zł. "
+            "Zwroty zeznań obojga małżonków ogranicza wspólny limit ich składek, a zeznanie podatnika nie jest złożone, "
+            "więc jego zwrot zmienia się z tym limitem."),
+            1)
+      << OstatniKomunikat();
+}
+
 }  // namespace
 }  // namespace qv

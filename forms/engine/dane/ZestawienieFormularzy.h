@@ -59,6 +59,11 @@ class ZestawienieFormularzy {
   // True while the pages of the form on screen hand their values to the set just before the
   // set recomputes as a whole: they give them, and the form's own recompute waits for it.
   virtual bool ObliczanyZaChwile() const { return false; }
+  // Around the recompute of the user's edit of a form of `osoba` (0: the set's own data, such
+  // as its children): what the edit changes in another person's return, which the user does
+  // not see on screen, is said when it happens.
+  virtual void PrzedEdycja() {}
+  virtual void PoEdycji(int /*osoba*/) {}
 
   // True for the couple's joint return: PIT-36 and PIT-37 of a set filed jointly. Every other
   // return (PIT-28, PIT-36L, PIT-38, PIT-39, DSF-1) stays its filer's own whatever the other

@@ -263,8 +263,11 @@ bool ZmianaWFormularzu(FormularzDane& fd, int s, int f, bool wymus) {
     if (wymus && BezObliczenia(fd)) return false;
     if (ZestawienieFormularzy* z = fd.Zestawienie(); z && !wymus) z->ZmienionoPoObliczeniu();
     const EdycjaDlaObliczen edycja(fd, p, q, pole, wymus);
+    ZestawienieFormularzy* z = wymus ? nullptr : fd.Zestawienie();
+    if (z) z->PrzedEdycja();
     ZFormularza(fd, p);
     fd.Oblicz(p, q);
+    if (z) z->PoEdycji(fd.KtoSklada());
   } else {
     // The pages handing back what they show (leaving the form, printing it): nothing to take
     // from a set computed and unchanged; before a whole recompute of the set they only give

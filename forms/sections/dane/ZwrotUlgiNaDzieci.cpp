@@ -86,8 +86,19 @@ std::optional<std::string> UwagaOZmienionymZwrocieMalzonka(const FormularzZestaw
   for (int osoba : {1, 2}) {
     const ZeznanieOsoby r = zeznanie(z, osoba);
     const std::optional<ZwrotWDokumencie> w = zwrotWDokumencie(z, r);
-    if (!w || w->zlozony || w->kwota == r.fd->W(r.p->zwrot)) continue;
     const std::string kogo = osoba == 1 ? "podatnika" : "małżonka";
+    if (!w || w->zlozony || w->kwota == r.fd->W(r.p->zwrot)) {
+      // No e-declaration made before the other spouse's edit to name it: the refund the
+      // return had before that edit is named instead, while the return is not filed.
+      const std::optional<Liczba> przed = z.ZwrotPrzedZmianaMalzonka(osoba);
+      const std::optional<Liczba> teraz = ZwrotUlgiNaDzieciOsobno(z, osoba);
+      if ((w && w->zlozony) || !przed || !teraz || *przed == *teraz) continue;
+      uwaga += std::string(uwaga.empty() ? "" : " ") + "Dodatkowy zwrot ulgi na dzieci w zeznaniu " + kogo +
+               " wynosi " + MAGICZNALICZBAWYSWIETLANIA(*teraz) + " zł, a przed zmianą zeznania drugiego z małżonków "
+               "wynosił " + MAGICZNALICZBAWYSWIETLANIA(*przed) + " zł: zmiana zmieniła podział wspólnego limitu "
+               "składek. Przed podpisaniem sprawdź zeznanie " + kogo + ".";
+      continue;
+    }
     uwaga += std::string(uwaga.empty() ? "" : " ") + "Dodatkowy zwrot ulgi na dzieci w zeznaniu " + kogo + " wynosi " +
              MAGICZNALICZBAWYSWIETLANIA(r.fd->W(r.p->zwrot)) + " zł, a jego e-deklaracja podaje " +
              MAGICZNALICZBAWYSWIETLANIA(w->kwota) +
@@ -123,6 +134,45 @@ std::optional<std::string> UwagiOZwrocieMalzonkow(const FormularzZestawienie& z)
   return u;
 }
 
+namespace {
+
+// The cap of the refund of the return of `kto` where spouses file separately: its part of the
+// couple's contributions `skladki` in proportion to its relief not deducted `wlasna`. Where
+// the return carries the relief (`nosi`), a filed return keeps the refund it was filed with,
+// and the other return takes what the couple's contributions leave beside it: a correction of
+// one spouse's return never moves the other's filed figure.
+Liczba pulapOsobno(const FormularzZestawienie& z, int kto, bool nosi, const Liczba& wlasna, const Liczba& skladki) {
+  const int drugi = 3 - kto;
+  Liczba pulap = skladki;
+  const Liczba drugiego = UlgaNaDzieciDoZwrotu(z, drugi);
+  const Liczba razem = wlasna + drugiego;
+  if (razem > skladki && !drugiego.zero()) {
+    const Liczba podatnika = kto == 1 ? wlasna : drugiego;
+    const Liczba czescPodatnika = ZAOKRAGLIJ(skladki * podatnika / razem, 2);
+    pulap = kto == 1 ? czescPodatnika : skladki - czescPodatnika;
+  }
+  if (nosi) {
+    if (const std::optional<Liczba> zlozony = zwrotZlozony(z, zeznanie(z, kto)))
+      pulap = *zlozony;
+    else if (const std::optional<Liczba> drugiegoZlozony = zwrotZlozony(z, zeznanie(z, drugi)))
+      pulap = max(Liczba(), skladki - *drugiegoZlozony);
+  }
+  return pulap;
+}
+
+}  // namespace
+
+std::optional<Liczba> ZwrotUlgiNaDzieciOsobno(const FormularzZestawienie& z, int osoba) {
+  if (z.nSklada() != 3 || (osoba != 1 && osoba != 2)) return std::nullopt;
+  const ZeznanieOsoby r = zeznanie(z, osoba);
+  if (!r.fd) return std::nullopt;
+  const Liczba wlasna = UlgaNaDzieciDoZwrotu(z, osoba);
+  const Liczba skladki = zeznanie(z, 3 - osoba).fd ? SkladkiMalzonkowDoZwrotu(z)
+                                                   : r.fd->W(r.p->skladkiPodatnika) + r.fd->W(r.p->skladkiMalzonka);
+  const Liczba pulap = pulapOsobno(z, osoba, true, wlasna, skladki);
+  return min(wlasna, pulap.ujemna() ? Liczba() : pulap);
+}
+
 void ObliczZwrotUlgiNaDzieci(KontekstObliczenia& k, std::string_view kod, const PozycjeZwrotuUlgiNaDzieci& p) {
   FormularzDane& fd = k.fd;
   FormularzZestawienie& z = k.z;
@@ -135,28 +185,9 @@ void ObliczZwrotUlgiNaDzieci(KontekstObliczenia& k, std::string_view kod, const 
   fd.P(p.zwrot, wlasna);
   Liczba skladki = fd.W(p.skladkiPodatnika) + fd.W(p.skladkiMalzonka);
   // Each spouse's contributions from his own return, where the set holds both.
-  if (z.nSklada() == 3 && zeznanie(z, k.nKto).fd == &fd && zeznanie(z, k.nDrugi).fd) skladki = SkladkiMalzonkowDoZwrotu(z);
-  Liczba pulap = skladki;
-  if (z.nSklada() == 3) {
-    const Liczba drugiego = UlgaNaDzieciDoZwrotu(z, k.nDrugi);
-    const Liczba razem = wlasna + drugiego;
-    if (razem > skladki && !drugiego.zero()) {
-      const Liczba podatnika = k.nKto == 1 ? wlasna : drugiego;
-      const Liczba czescPodatnika = ZAOKRAGLIJ(skladki * podatnika / razem, 2);
-      pulap = k.nKto == 1 ? czescPodatnika : skladki - czescPodatnika;
-    }
-    // A filed return keeps the refund it was filed with, and the other return takes what the
-    // couple's contributions leave beside it: a correction of one spouse's return never moves
-    // the other's filed figure.
-    const ZeznanieOsoby ta = zeznanie(z, k.nKto);
-    if (ta.fd == &fd) {
-      if (const std::optional<Liczba> zlozony = zwrotZlozony(z, ta))
-        pulap = *zlozony;
-      else if (const std::optional<Liczba> drugiegoZlozony = zwrotZlozony(z, zeznanie(z, k.nDrugi)))
-        pulap = max(Liczba(), skladki - *drugiegoZlozony);
-    }
-  }
-  fd.Ogr(p.zwrot, pulap);
+  const bool nosi = zeznanie(z, k.nKto).fd == &fd;
+  if (z.nSklada() == 3 && nosi && zeznanie(z, k.nDrugi).fd) skladki = SkladkiMalzonkowDoZwrotu(z);
+  fd.Ogr(p.zwrot, z.nSklada() == 3 ? pulapOsobno(z, k.nKto, nosi, wlasna, skladki) : skladki);
 }
 
 }  // namespace qv

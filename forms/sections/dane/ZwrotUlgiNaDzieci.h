@@ -51,7 +51,9 @@ std::optional<std::string> UwagaOSprzecznychSkladkach(const FormularzZestawienie
 
 // Where spouses file separately and a return's e-declaration, not yet filed, gives another
 // refund than the return now does (the other spouse's change moved the couple's cap), the
-// notice naming both figures; nothing where they agree.
+// notice naming both figures; where no such e-declaration names it, a refund an edit of the
+// other spouse moved since the set was read is named with its figure before that edit;
+// nothing where they agree.
 std::optional<std::string> UwagaOZmienionymZwrocieMalzonka(const FormularzZestawienie& z);
 
 // Both notices of the couple's cap, in one text; nothing where there is neither.
@@ -60,6 +62,11 @@ std::optional<std::string> UwagiOZwrocieMalzonkow(const FormularzZestawienie& z)
 // The child relief not deducted that the return of `osoba` carrying the relief can refund:
 // the set's, where that return has its first PIT/O; 0 where it has none.
 Liczba UlgaNaDzieciDoZwrotu(const FormularzZestawienie& z, int osoba);
+
+// Spouses filing separately: the refund the return of `osoba` carrying the relief gives with
+// the set as it stands (as its recompute makes it); nothing where the person has no such
+// return, or the spouses do not file separately.
+std::optional<Liczba> ZwrotUlgiNaDzieciOsobno(const FormularzZestawienie& z, int osoba);
 
 // The child relief recomputed for the whole set, then the positions of `p` of the return of
 // the run: the relief not deducted of its persons and the refund within its contributions

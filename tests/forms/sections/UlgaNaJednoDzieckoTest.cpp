@@ -649,12 +649,18 @@ TEST_F(UlgaNaJednoDzieckoTest, KorektaMalzonkaNieZmieniaZlozonego) {
     ASSERT_NE(e->EDek()->oWysylka, nullptr);
     e->EDek()->oWysylka->nStatus = status;
 
+    // Her change made as an edit of her return: his filed figure does not move, so nothing is
+    // said of his return.
+    komunikaty->wyczysc();
+    z->PrzedEdycja();
     z->UstalLiczbeDzieci(4);
     for (std::size_t m = 0; m < 12; ++m) {
       z->aDzieci[3].miesiace[1][m] = false;
       z->aDzieci[3].miesiace[2][m] = true;
     }
     z->ObliczWszystko();
+    z->PoEdycji(2);
+    EXPECT_TRUE(komunikaty->wpisy().empty()) << komunikaty->wpisy().front().tekst;
     EXPECT_EQ(jego.W(148), Liczba::z("1053.04")) << jego.W(148).tekst(2);
     EXPECT_EQ(jej.W(148), Liczba::z("946.96")) << jej.W(148).tekst(2);
     EXPECT_EQ(Wydruk(jej, 148), "946.96");

@@ -135,6 +135,7 @@ OfertaPitO OfertaModuluPitO() {
   o.JednoDzieckoPonadLimit = DochodPonadLimitJednegoDziecka;
   o.DochodyMalzonkaPozaZestawem = DochodyMalzonkaPozaZestawem;
   o.UwagaOSkladkachMalzonkow = UwagiOZwrocieMalzonkow;
+  o.ZwrotUlgiNaDzieciOsobno = ZwrotUlgiNaDzieciOsobno;
   return o;
 }
 
