@@ -408,8 +408,8 @@ void FormularzZestawienie::PoEdycji(int osoba) {
     if (!zwrotPrzedZmianaMalzonka_[inna]) zwrotPrzedZmianaMalzonka_[inna] = przed[inna];
     const std::string kogo = inna == 1 ? "podatnika" : "małżonka";
     POWIADOMIENIE("Ta zmiana zmienia też zeznanie " + kogo + " (" + NazwaFormularza(ZeznanieUlgiNaDzieci(inna)) +
-                  "): dodatkowy zwrot ulgi na dzieci " + MAGICZNALICZBAWYSWIETLANIA(*przed[inna]) + " zł → " +
-                  MAGICZNALICZBAWYSWIETLANIA(*po) + " zł. Zwroty zeznań obojga małżonków ogranicza wspólny limit "
+                  "): dodatkowy zwrot ulgi na dzieci " + KwotaDoOdczytu(*przed[inna]) + " zł → " +
+                  KwotaDoOdczytu(*po) + " zł. Zwroty zeznań obojga małżonków ogranicza wspólny limit "
                   "ich składek, a zeznanie " + kogo + " nie jest złożone, więc jego zwrot zmienia się z tym limitem.");
   }
 }

@@ -2024,7 +2024,7 @@ TEST(OknoFormularzaProgramu, ZmianaZeznaniaMalzonkaNazwanaPrzyEdycji) {
   ProgramZPetla program;
   const std::string plik = program.katalog / "malzonkowie.pit";
   const std::string zmiana = "Ta zmiana zmienia też zeznanie podatnika (PIT-37): dodatkowy zwrot ulgi na dzieci "
-                             "1 053.04 zł → 1 032.36 zł. Zwroty zeznań obojga małżonków ogranicza wspólny limit ich "
+                             "1 053,04 zł → 1 032,36 zł. Zwroty zeznań obojga małżonków ogranicza wspólny limit ich "
                              "składek, a zeznanie podatnika nie jest złożone, więc jego zwrot zmienia się z tym limitem.";
   const auto ileZmian = [&] {
     const auto& w = program.komunikaty->wpisy();
@@ -2110,8 +2110,8 @@ TEST(OknoFormularzaProgramu, ZmianaZeznaniaMalzonkaNazwanaPrzyEdycji) {
     EXPECT_EQ(jej.W(148), Liczba::z("967.64")) << jej.W(148).tekst(2);
     // Before signing either return (the same notices for his and hers).
     const std::string przedPodpisem =
-        "Dodatkowy zwrot ulgi na dzieci w zeznaniu podatnika wynosi 1 032.36 zł, a przed zmianą zeznania drugiego z "
-        "małżonków wynosił 1 053.04 zł: zmiana zmieniła podział wspólnego limitu składek. Przed podpisaniem sprawdź "
+        "Dodatkowy zwrot ulgi na dzieci w zeznaniu podatnika wynosi 1 032,36 zł, a przed zmianą zeznania drugiego z "
+        "małżonków wynosił 1 053,04 zł: zmiana zmieniła podział wspólnego limitu składek. Przed podpisaniem sprawdź "
         "zeznanie podatnika.";
     const std::vector<std::string> uwagi = z.UwagiOUldzeNaDzieci();
     EXPECT_NE(std::find(uwagi.begin(), uwagi.end(), przedPodpisem), uwagi.end());

@@ -503,7 +503,7 @@ TEST_F(KreatorDzieciTest, DzieckoMalzonkaZmieniaZwrotPodatnika) {
   std::vector<std::string> teksty;
   for (const auto& w : komunikaty->wpisy()) teksty.push_back(w.tekst);
   EXPECT_EQ(std::count(teksty.begin(), teksty.end(),
-            "Ta zmiana zmienia też zeznanie podatnika (PIT-37): dodatkowy zwrot ulgi na dzieci 1 053.04 zł → 642.42 zł. "
+            "Ta zmiana zmienia też zeznanie podatnika (PIT-37): dodatkowy zwrot ulgi na dzieci 1 053,04 zł → 642,42 zł. "
             "Zwroty zeznań obojga małżonków ogranicza wspólny limit ich składek, a zeznanie podatnika nie jest złożone, "
             "więc jego zwrot zmienia się z tym limitem."),
             1)

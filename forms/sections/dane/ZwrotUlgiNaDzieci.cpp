@@ -94,14 +94,14 @@ std::optional<std::string> UwagaOZmienionymZwrocieMalzonka(const FormularzZestaw
       const std::optional<Liczba> teraz = ZwrotUlgiNaDzieciOsobno(z, osoba);
       if ((w && w->zlozony) || !przed || !teraz || *przed == *teraz) continue;
       uwaga += std::string(uwaga.empty() ? "" : " ") + "Dodatkowy zwrot ulgi na dzieci w zeznaniu " + kogo +
-               " wynosi " + MAGICZNALICZBAWYSWIETLANIA(*teraz) + " zł, a przed zmianą zeznania drugiego z małżonków "
-               "wynosił " + MAGICZNALICZBAWYSWIETLANIA(*przed) + " zł: zmiana zmieniła podział wspólnego limitu "
+               " wynosi " + KwotaDoOdczytu(*teraz) + " zł, a przed zmianą zeznania drugiego z małżonków "
+               "wynosił " + KwotaDoOdczytu(*przed) + " zł: zmiana zmieniła podział wspólnego limitu "
                "składek. Przed podpisaniem sprawdź zeznanie " + kogo + ".";
       continue;
     }
     uwaga += std::string(uwaga.empty() ? "" : " ") + "Dodatkowy zwrot ulgi na dzieci w zeznaniu " + kogo + " wynosi " +
-             MAGICZNALICZBAWYSWIETLANIA(r.fd->W(r.p->zwrot)) + " zł, a jego e-deklaracja podaje " +
-             MAGICZNALICZBAWYSWIETLANIA(w->kwota) +
+             KwotaDoOdczytu(r.fd->W(r.p->zwrot)) + " zł, a jego e-deklaracja podaje " +
+             KwotaDoOdczytu(w->kwota) +
              " zł: zmiana zeznania drugiego z małżonków zmieniła podział wspólnego limitu składek. Przed podpisaniem "
              "utwórz e-deklarację " + kogo + " ponownie.";
   }
@@ -116,15 +116,15 @@ std::optional<std::string> UwagaOSprzecznychSkladkach(const FormularzZestawienie
   const auto porownaj = [&](const ZeznanieOsoby& wlasne, const ZeznanieOsoby& drugie, const char* kogo) {
     const Liczba w = wlasne.fd->W(wlasne.p->skladkiPodatnika), d = drugie.fd->W(drugie.p->skladkiMalzonka);
     if (w == d) return;
-    opis += std::string(opis.empty() ? "" : "; ") + "składki " + kogo + " w jego zeznaniu " + MAGICZNALICZBAWYSWIETLANIA(w) +
-            " zł, w zeznaniu drugiego z małżonków " + MAGICZNALICZBAWYSWIETLANIA(d) + " zł";
+    opis += std::string(opis.empty() ? "" : "; ") + "składki " + kogo + " w jego zeznaniu " + KwotaDoOdczytu(w) +
+            " zł, w zeznaniu drugiego z małżonków " + KwotaDoOdczytu(d) + " zł";
   };
   porownaj(jego, jej, "podatnika");
   porownaj(jej, jego, "małżonka");
   if (opis.empty()) return std::nullopt;
   return "Zeznania małżonków podają różne składki, które ograniczają zwrot ulgi na dzieci: " + opis +
          ". Do wspólnego limitu zwrotu przyjęto składki każdego z małżonków z jego własnego zeznania (razem " +
-         MAGICZNALICZBAWYSWIETLANIA(SkladkiMalzonkowDoZwrotu(z)) + " zł); popraw zeznanie, które podaje je błędnie.";
+         KwotaDoOdczytu(SkladkiMalzonkowDoZwrotu(z)) + " zł); popraw zeznanie, które podaje je błędnie.";
 }
 
 std::optional<std::string> UwagiOZwrocieMalzonkow(const FormularzZestawienie& z) {

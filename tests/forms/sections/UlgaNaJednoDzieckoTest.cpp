@@ -595,9 +595,9 @@ TEST_F(UlgaNaJednoDzieckoTest, SprzeczneSkladkiMalzonkowOsobno) {
       EXPECT_EQ(Wydruk(ona, r.zwrot), "1 153.95");
       const std::string uwaga =
           "Zeznania małżonków podają różne składki, które ograniczają zwrot ulgi na dzieci: składki podatnika w jego "
-          "zeznaniu 1 000.00 zł, w zeznaniu drugiego z małżonków 1 300.00 zł; składki małżonka w jego zeznaniu "
-          "700.00 zł, w zeznaniu drugiego z małżonków 500.00 zł. Do wspólnego limitu zwrotu przyjęto składki każdego "
-          "z małżonków z jego własnego zeznania (razem 1 700.00 zł); popraw zeznanie, które podaje je błędnie.";
+          "zeznaniu 1 000,00 zł, w zeznaniu drugiego z małżonków 1 300,00 zł; składki małżonka w jego zeznaniu "
+          "700,00 zł, w zeznaniu drugiego z małżonków 500,00 zł. Do wspólnego limitu zwrotu przyjęto składki każdego "
+          "z małżonków z jego własnego zeznania (razem 1 700,00 zł); popraw zeznanie, które podaje je błędnie.";
       const std::vector<std::string> przyOtwarciu = z->UwagiOSkladzie();
       EXPECT_NE(std::find(przyOtwarciu.begin(), przyOtwarciu.end(), uwaga), przyOtwarciu.end());
       const std::vector<std::string> przedPodpisem = z->UwagiOUldzeNaDzieci();
@@ -677,7 +677,7 @@ TEST_F(UlgaNaJednoDzieckoTest, KorektaMalzonkaNieZmieniaZlozonego) {
     EXPECT_EQ(jego.W(148), Liczba::z("642.42"));
     EXPECT_EQ(jej.W(148), Liczba::z("1357.58"));
     const std::string zmiana =
-        "Dodatkowy zwrot ulgi na dzieci w zeznaniu podatnika wynosi 642.42 zł, a jego e-deklaracja podaje 1 053.04 zł: "
+        "Dodatkowy zwrot ulgi na dzieci w zeznaniu podatnika wynosi 642,42 zł, a jego e-deklaracja podaje 1 053,04 zł: "
         "zmiana zeznania drugiego z małżonków zmieniła podział wspólnego limitu składek. Przed podpisaniem utwórz "
         "e-deklarację podatnika ponownie.";
     const std::vector<std::string> przedPodpisem = z->UwagiOUldzeNaDzieci();
