@@ -298,7 +298,10 @@ void FormularzZestawienie::obliczDzieci(WierszeDzieci& dzieci, Wartosc* uz) {
         }
         if (wspolnie) {
           const Liczba t = limitOsoby[1] + limitOsoby[2];
-          if (!t.zero()) {
+          if (limitOsoby[1] == limitOsoby[2] && !t.zero()) {
+            // Equal parts are halves, as the quotients would be, without dividing.
+            udzial[1] = udzial[2] = 0.5_d;
+          } else if (!t.zero()) {
             udzial[1] = limitOsoby[1] / t;
             udzial[2] = limitOsoby[2] / t;
           } else {
@@ -338,7 +341,9 @@ void FormularzZestawienie::obliczDzieci(WierszeDzieci& dzieci, Wartosc* uz) {
       if (ileOsob == 2) {
         Liczba e10 = wiersz.odliczone[1], e11 = wiersz.odliczone[2];
         const Liczba reszta = limitDziecka - (e10 + e11);
-        const Liczba polowa = ZAOKRAGLIJ(reszta / Liczba(2), 2);
+        // Half of an amount of fewer decimals than a quotient carries is exact as a product.
+        const Liczba polowa =
+            ZAOKRAGLIJ(reszta.miejsca() < Liczba::kMaksMiejsc ? reszta * 0.5_d : reszta / Liczba(2), 2);
         e10 += polowa;
         e11 += reszta - polowa;
         if (e10 > limitOsoby[1]) {
