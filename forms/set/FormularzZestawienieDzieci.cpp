@@ -4,6 +4,7 @@
 // the other's refund of the relief, said when it happens.
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,15 +23,13 @@ namespace {
 
 using namespace literaly;
 
-Wartosc element(const Wartosc& w, int i) {
-  if (!w.jestTablica() || i < 1 || static_cast<std::size_t>(i) > w.elementy().size()) return Wartosc();
-  return w.elementy()[static_cast<std::size_t>(i - 1)];
-}
-
 // A summary of the stored layout; one of another shape is rebuilt before it is written.
 void zapewnijPodsumowanie(Wartosc& uz) {
   bool dobre = uz.jestTablica() && uz.elementy().size() >= 7;
-  for (int i = 1; dobre && i <= 6; ++i) dobre = element(uz, i).jestTablica() && element(uz, i).elementy().size() >= 2;
+  for (std::size_t i = 0; dobre && i < 6; ++i) {
+    const Wartosc& para = uz.elementy()[i];
+    dobre = para.jestTablica() && para.elementy().size() >= 2;
+  }
   if (!dobre) uz = FormularzZestawienie::PustePodsumowanieDzieci();
 }
 
@@ -63,10 +62,15 @@ FormularzZestawienie& FormularzZestawienie::ObliczOdliczeniaDzieci(WierszeDzieci
 
 namespace {
 
+// Each child's months counted for each person (WierszDziecka::MiesiaceLiczone), the months its
+// birth date leaves found once for both persons.
 std::vector<NaOsobe<WierszDziecka::Miesiace>> miesiaceLiczone(const WierszeDzieci& dzieci) {
   std::vector<NaOsobe<WierszDziecka::Miesiace>> liczone(dzieci.size());
-  for (std::size_t d = 0; d < dzieci.size(); ++d)
-    for (int p = 1; p <= 2; ++p) liczone[d][p] = dzieci[d].MiesiaceLiczone(p);
+  for (std::size_t d = 0; d < dzieci.size(); ++d) {
+    const WierszDziecka::Miesiace mozliwe = dzieci[d].MiesiaceMozliwe();
+    for (int p = 1; p <= 2; ++p)
+      for (std::size_t m = 0; m < 12; ++m) liczone[d][p][m] = mozliwe[m] && dzieci[d].miesiace[p][m];
+  }
   return liczone;
 }
 
@@ -78,14 +82,17 @@ std::vector<std::size_t> kolejnoscWiekiem(const WierszeDzieci& dzieci) {
   std::vector<std::size_t> kolejnosc(dzieci.size());
   for (std::size_t d = 0; d < dzieci.size(); ++d) kolejnosc[d] = d;
   if (dzieci.size() < 2) return kolejnosc;
+  // Each date read once, not again in every comparison of the sort.
+  std::vector<Data> daty(dzieci.size());
   std::vector<std::size_t> zData;
-  for (std::size_t d = 0; d < dzieci.size(); ++d)
-    if (!dzieci[d].DataUrodzeniaDziecka().pusta()) zData.push_back(d);
+  for (std::size_t d = 0; d < dzieci.size(); ++d) {
+    daty[d] = dzieci[d].DataUrodzeniaDziecka();
+    if (!daty[d].pusta()) zData.push_back(d);
+  }
   if (zData.size() < 2) return kolejnosc;
   std::vector<std::size_t> wiekiem = zData;
-  std::stable_sort(wiekiem.begin(), wiekiem.end(), [&](std::size_t a, std::size_t b) {
-    return dzieci[a].DataUrodzeniaDziecka() < dzieci[b].DataUrodzeniaDziecka();
-  });
+  std::stable_sort(wiekiem.begin(), wiekiem.end(),
+                   [&](std::size_t a, std::size_t b) { return daty[a] < daty[b]; });
   for (std::size_t i = 0; i < zData.size(); ++i) kolejnosc[zData[i]] = wiekiem[i];
   return kolejnosc;
 }
@@ -208,17 +215,34 @@ void FormularzZestawienie::obliczDzieci(WierszeDzieci& dzieci, Wartosc* uz) {
   // 2 000.04, the fourth and every further one 1/12 of 2 700.00. A child not raised in a month
   // takes no rank in it, so a child raised part of the year leaves the later children their
   // own rank.
-  static const std::array<Liczba, 4> kStawki{92.67_d, 92.67_d, 166.67_d, 225_d};
-  std::vector<std::array<Liczba, 12>> stawki(dzieci.size());
+  // A child's monthly rates add up to the rate times the months it holds, so what is kept of a
+  // month is the number of its rate (1 to 3, 0 in a month the child takes no rank), and the sums
+  // are read from a table of each rate times 0 to 12 months.
+  static const std::array<std::uint8_t, 4> kStawkaRangi{1, 1, 2, 3};
+  static const std::array<std::array<Liczba, 13>, 4> kSumyStawek = [] {
+    const std::array<Liczba, 4> stawka{Liczba(), 92.67_d, 166.67_d, 225_d};
+    std::array<std::array<Liczba, 13>, 4> sumy{};
+    for (std::size_t s = 0; s < 4; ++s)
+      for (std::size_t n = 1; n <= 12; ++n) sumy[s][n] = sumy[s][n - 1] + stawka[s];
+    return sumy;
+  }();
+  std::vector<std::array<std::uint8_t, 12>> stawki(dzieci.size());
   const std::vector<std::size_t> kolejnosc = kolejnoscWiekiem(dzieci);
   for (std::size_t m = 0; m < 12; ++m) {
     std::size_t ranga = 0;
     for (std::size_t d : kolejnosc) {
       bool ktos = false;
       for (int p = 1; p <= ileOsob; ++p) ktos = ktos || liczone[d][p][m];
-      if (ktos) stawki[d][m] = kStawki[std::min<std::size_t>(ranga++, kStawki.size() - 1)];
+      if (ktos) stawki[d][m] = kStawkaRangi[std::min<std::size_t>(ranga++, kStawkaRangi.size() - 1)];
     }
   }
+  // The sum of the rates of the months counted, from how many months hold each rate.
+  const auto suma = [&](const std::array<int, 4>& ile) {
+    Liczba s;
+    for (std::size_t r = 1; r < 4; ++r)
+      if (ile[r] > 0) s += kSumyStawek[r][static_cast<std::size_t>(ile[r])];
+    return s;
+  };
   NaOsobe<Liczba> nieokryte;
   for (int przebieg = 1; przebieg <= 2; ++przebieg) {
     if (uz)
@@ -232,19 +256,19 @@ void FormularzZestawienie::obliczDzieci(WierszeDzieci& dzieci, Wartosc* uz) {
 
     for (std::size_t d = 0; d < dzieci.size(); ++d) {
       WierszDziecka& wiersz = dzieci[d];
-      Liczba ktokolwiek;
-      NaOsobe<Liczba> osoby;
+      std::array<int, 4> ktokolwiek{};
+      NaOsobe<std::array<int, 4>> osoby({}, {});
       for (std::size_t m = 0; m < 12; ++m) {
         bool ktos = false;
         for (int p = 1; p <= ileOsob; ++p) {
           if (!liczone[d][p][m] || bezUlgi(d, p)) continue;
           ktos = true;
-          osoby[p] += stawki[d][m];
+          ++osoby[p][stawki[d][m]];
         }
-        if (ktos) ktokolwiek += stawki[d][m];
+        if (ktos) ++ktokolwiek[stawki[d][m]];
       }
-      for (int p = 1; p <= ileOsob; ++p) wiersz.limitOsoby[p].proponowany = osoby[p];
-      wiersz.limit.proponowany = ktokolwiek;
+      for (int p = 1; p <= ileOsob; ++p) wiersz.limitOsoby[p].proponowany = suma(osoby[p]);
+      wiersz.limit.proponowany = suma(ktokolwiek);
       wiersz.ZapisanoObliczenie(ileOsob);
 
       // The relief the income limit or a month the birth date took away is not brought back by an
@@ -263,8 +287,10 @@ void FormularzZestawienie::obliczDzieci(WierszeDzieci& dzieci, Wartosc* uz) {
       const Liczba dostepne = osobno ? max(Liczba(), min(limitPodatku[1] + limitPodatku[2], limitDziecka))
                                      : max(Liczba(), min(limitPodatku[1], limitDziecka));
 
+      const Liczba nadwyzka = ileOsob == 1 ? Liczba() : min(Liczba(), limitDziecka - (limitOsoby[1] + limitOsoby[2]));
+      // The shares weigh only an excess, which is most often none: they are not divided out then.
       NaOsobe<Liczba> udzial(Liczba(1), Liczba(1));
-      if (ileOsob == 2) {
+      if (ileOsob == 2 && !nadwyzka.zero()) {
         bool wspolnie = true;
         if (osobno) {
           const Liczba s = limitPodatku[1] + limitPodatku[2] + poprzednieNieokryte[1] + poprzednieNieokryte[2];
@@ -276,7 +302,10 @@ void FormularzZestawienie::obliczDzieci(WierszeDzieci& dzieci, Wartosc* uz) {
         }
         if (wspolnie) {
           const Liczba t = limitOsoby[1] + limitOsoby[2];
-          if (!t.zero()) {
+          if (limitOsoby[1] == limitOsoby[2] && !t.zero()) {
+            // Equal parts are halves, as the quotients would be, without dividing.
+            udzial[1] = udzial[2] = 0.5_d;
+          } else if (!t.zero()) {
             udzial[1] = limitOsoby[1] / t;
             udzial[2] = limitOsoby[2] / t;
           } else {
@@ -284,7 +313,6 @@ void FormularzZestawienie::obliczDzieci(WierszeDzieci& dzieci, Wartosc* uz) {
           }
         }
       }
-      const Liczba nadwyzka = ileOsob == 1 ? Liczba() : min(Liczba(), limitDziecka - (limitOsoby[1] + limitOsoby[2]));
 
       // Each parent's part of the child is an amount in grosze: the taxpayer's rounded, the
       // spouse's the rest of the two, so that the parts add up to the child's relief and no
@@ -317,7 +345,9 @@ void FormularzZestawienie::obliczDzieci(WierszeDzieci& dzieci, Wartosc* uz) {
       if (ileOsob == 2) {
         Liczba e10 = wiersz.odliczone[1], e11 = wiersz.odliczone[2];
         const Liczba reszta = limitDziecka - (e10 + e11);
-        const Liczba polowa = ZAOKRAGLIJ(reszta / Liczba(2), 2);
+        // Half of an amount of fewer decimals than a quotient carries is exact as a product.
+        const Liczba polowa =
+            ZAOKRAGLIJ(reszta.miejsca() < Liczba::kMaksMiejsc ? reszta * 0.5_d : reszta / Liczba(2), 2);
         e10 += polowa;
         e11 += reszta - polowa;
         if (e10 > limitOsoby[1]) {
