@@ -818,6 +818,30 @@ std::shared_ptr<EDeklaracja> ZapisEDeklaracji::OdtworzZKlasami(const XmlElement&
   return ogolna;
 }
 
+std::optional<ZapisEDeklaracji::WysylkaZapisu> ZapisEDeklaracji::OdczytajWysylke(const std::string& tekst) {
+  try {
+    XmlDokument doc;
+    if (!doc.wczytajTekst(tekst)) return std::nullopt;
+    XmlElement z = doc.elementGlowny();
+    if (z.GetName() != "EDeklaracjaZapis" || z.GetAtribute("wersja") != kWersja) return std::nullopt;
+    auto dzieci = z.GetChildList();
+    if (dzieci.size() != 1 || dzieci[0].GetName() != "EDeklaracja") return std::nullopt;
+    WysylkaZapisu w{NazwaIDZapisu(dzieci[0]), {}};
+    // The first sending record, read as the whole record reads it.
+    for (const XmlElement& d : dzieci[0].GetChildList()) {
+      if (d.GetName() != "Wysylka") continue;
+      Czytaj c(d);
+      Pola(w.wysylka, c);
+      c.Koniec();
+      BezInnych(c.Inne());
+      RekordJakWPliku(w.wysylka);
+      return w;
+    }
+  } catch (const std::exception&) {
+  }
+  return std::nullopt;
+}
+
 std::shared_ptr<EDeklaracja> ZapisEDeklaracji::Odtworz(const std::string& tekst, std::string* blad, const FabrykaKlasy& fabryka) {
   // The reason names the record's form when the record does.
   std::string ktora;

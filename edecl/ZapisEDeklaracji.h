@@ -25,6 +25,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -76,6 +77,14 @@ class ZapisEDeklaracji {
   // reason in `blad` when the text is not one.
   static std::shared_ptr<EDeklaracja> Odtworz(const std::string& tekst, std::string* blad = nullptr,
                                               const FabrykaKlasy& fabryka = {});
+  // The main return's identifier and sending record alone, from a text Odtworz refuses for
+  // what its document holds (a namespace prefix that is no name, say): what a sent return's
+  // lock needs. Nothing when the text is no readable record or its sending record is damaged.
+  struct WysylkaZapisu {
+    std::string cNazwaID;
+    EDeklaracjaWysylka wysylka;
+  };
+  static std::optional<WysylkaZapisu> OdczytajWysylke(const std::string& tekst);
 
  private:
   // An e-declaration of the stored tree by its attachment indexes from the main return (empty:

@@ -45,10 +45,17 @@ std::string EDeklaracjaWZestawieniu::cPV_UPO() const {
 
 const EDeklaracjaWysylka* EDeklaracjaWZestawieniu::Rekord() const { return e_->oWysylka.get(); }
 
-bool EDeklaracjaWZestawieniu::CzyWyslana() const {
-  const int s = e_->oWysylka ? e_->oWysylka->nStatus : 0;
+namespace {
+
+// Status 2 (sent), 4 (confirmed) or 5 (sent outside the program).
+bool Wyslana(const EDeklaracjaWysylka* w) {
+  const int s = w ? w->nStatus : 0;
   return s == 2 || s == 4 || s == 5;
 }
+
+}  // namespace
+
+bool EDeklaracjaWZestawieniu::CzyWyslana() const { return Wyslana(e_->oWysylka.get()); }
 
 bool EDeklaracjaWZestawieniu::CzyWyslanaIPotwierdzona() const {
   const int s = e_->oWysylka ? e_->oWysylka->nStatus : 0;
@@ -64,6 +71,22 @@ bool EDeklaracjaWZestawieniu::TylkoZFormularza() const {
 bool EDeklaracjaWZestawieniu::PodpisNieZostanieZapisany() const {
   return e_->oWysylka && ZapisEDeklaracji::PodpisNieZostanieZapisany(*e_->oWysylka);
 }
+
+void EDeklaracjaZachowanaZWysylka::UsunNumerReferencyjny() { formularza_->UsunNumerReferencyjny(); }
+void EDeklaracjaZachowanaZWysylka::UzupelnijNumerReferencyjny() { formularza_->UzupelnijNumerReferencyjny(); }
+
+namespace {
+
+// An object of the class of the form of that identifier, made but never built; nullptr when
+// the set has no such form or its form no class.
+std::shared_ptr<EDeklaracja> WlasnaKlasa(const std::string& nazwaID, const SerwisEDeklaracji::FormularzEDeklaracji& formularz) {
+  FormularzDane* fd = nazwaID.empty() ? nullptr : formularz(nazwaID);
+  const ModulFormularza* modul = fd ? RejestrModulow::Instancja().Znajdz(fd->cFormularz) : nullptr;
+  const KlasaEDeklaracjiFormularza* klasa = modul ? modul->KlasaDla(fd->cZalacznikDo.value_or(std::string())) : nullptr;
+  return klasa && klasa->stworz ? std::dynamic_pointer_cast<EDeklaracja>(klasa->stworz(*fd)) : nullptr;
+}
+
+}  // namespace
 
 std::shared_ptr<EDeklaracjaZestawienia> SerwisEDeklaracjiModelu::Stworz(FormularzDane& fd) {
   auto e = std::dynamic_pointer_cast<EDeklaracja>(fd.StworzEDeklaracje());
@@ -95,6 +118,14 @@ std::shared_ptr<EDeklaracjaZestawienia> SerwisEDeklaracjiModelu::DeserializujDla
     // Kept as it was read, so that saving the set again never drops it (a signed or sent
     // e-declaration above all).
     DIAGNOSTYKA().trace("Nie odtworzono e-deklaracji z zestawienia", blad);
+    // Its sending record alone still locks a sent return, whatever the document holds.
+    if (auto w = formularz ? ZapisEDeklaracji::OdczytajWysylke(tekst) : std::nullopt; w && Wyslana(&w->wysylka))
+      if (auto wlasna = WlasnaKlasa(w->cNazwaID, formularz)) {
+        wlasna->cNazwaID = w->cNazwaID;
+        wlasna->oWysylka = std::make_unique<EDeklaracjaWysylka>(std::move(w->wysylka));
+        return std::make_shared<EDeklaracjaZachowanaZWysylka>(
+            tekst, blad + ", a numer referencyjny i status wysyłki z zapisu wpisano do formularza", std::move(wlasna));
+      }
     return std::make_shared<EDeklaracjaZachowana>(tekst, blad);
   }
   if (!formularz || dynamic_cast<const EDeklaracjaFormularza*>(e.get()))
@@ -102,10 +133,7 @@ std::shared_ptr<EDeklaracjaZestawienia> SerwisEDeklaracjiModelu::DeserializujDla
   // Kept as the generic tree, not as its form's class: its form does not know this document.
   // The set hears of it at opening; the record (a sent one above all) still reaches the form.
   FormularzDane* fd = e->cNazwaID.empty() ? nullptr : formularz(e->cNazwaID);
-  const ModulFormularza* modul = fd ? RejestrModulow::Instancja().Znajdz(fd->cFormularz) : nullptr;
-  const KlasaEDeklaracjiFormularza* klasa = modul ? modul->KlasaDla(fd->cZalacznikDo.value_or(std::string())) : nullptr;
-  std::shared_ptr<EDeklaracja> wlasna =
-      klasa && klasa->stworz ? std::dynamic_pointer_cast<EDeklaracja>(klasa->stworz(*fd)) : nullptr;
+  std::shared_ptr<EDeklaracja> wlasna = WlasnaKlasa(e->cNazwaID, formularz);
   const std::string ktora = "e-deklaracja " + (e->cNazwaID.empty() ? std::string("bez nazwy") : e->cNazwaID);
   const std::string zachowany =
       "; zapis zachowano bez zmian i każdy zapis zestawienia go zachowa (z podpisanym dokumentem, numerem "

@@ -52,6 +52,21 @@ class EDeklaracjaWZestawieniu : public EDeklaracjaZestawienia, private WysylkaED
   std::string niedopasowana_;
 };
 
+// A stored record the model refuses (what its document holds is no document), kept as it was,
+// whose sending record, read alone, is in a sent state: `formularza` (of its form's class, never built)
+// writes that record's reference number and status into the form, so that a sent return
+// stays locked and prints them, as a record read whole does.
+class EDeklaracjaZachowanaZWysylka : public EDeklaracjaZachowana {
+ public:
+  EDeklaracjaZachowanaZWysylka(std::string tekst, std::string powod, std::shared_ptr<EDeklaracja> formularza)
+      : EDeklaracjaZachowana(std::move(tekst), std::move(powod)), formularza_(std::move(formularza)) {}
+  void UsunNumerReferencyjny() override;
+  void UzupelnijNumerReferencyjny() override;
+
+ private:
+  std::shared_ptr<EDeklaracja> formularza_;
+};
+
 class SerwisEDeklaracjiModelu : public SerwisEDeklaracji {
  public:
   std::shared_ptr<EDeklaracjaZestawienia> Stworz(FormularzDane& fd) override;

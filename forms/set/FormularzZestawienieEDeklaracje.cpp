@@ -110,6 +110,11 @@ int FormularzZestawienie::SprawdzZmianyWEDeklaracjachIDodajBrakujace() {
     for (auto& stara : stare) {
       if (stara->cNazwaID() != nowa->cNazwaID()) continue;
       jest = true;
+      // A sent record kept as stored, its document not its form's (named at opening), differs
+      // from any build: that is no change of the forms, and building it again would replace
+      // what was filed.
+      const WysylkaEDeklaracji* w = stara->oWysylka();
+      if (!stara->Niedopasowana().empty() && w && w->CzyWyslana()) continue;
       if (stara->TekstXML() != nowa->TekstXML()) {
         stara->UstawWykrytoZmiane(true);
         wynik |= 1;

@@ -140,6 +140,66 @@ TEST_F(PlanEDeklaracjiProgramu, PrzyciskWstazkiOtwieraZestawienieOtwartegoZestaw
   EXPECT_TRUE(modalne.nieoczekiwane.isEmpty()) << modalne.nieoczekiwane.join(", ").toStdString();
 }
 
+// A sent PIT-38 whose stored record the model cannot take as its form's (a namespace prefix of
+// 1000 characters, which its form's class would not write; one that is no name, refused). The
+// set opens locked with "Korekta" on; the e-declarations window lists the kept record as sent,
+// with no change to build again that would replace it, and a refused record is replaced only
+// on the user's word, which here is no: the return stays locked.
+TEST_F(PlanEDeklaracjiProgramu, WyslanyZapisNiedopasowanyZostajeWyslany) {
+  test::OknaModalne modalne;
+  for (const bool odrzucony : {false, true}) {
+    SCOPED_TRACE(odrzucony);
+    auto s = vivevodo::PlikZestawu::czytaj(std::string(QV_KATALOG_KORPUSU) + "/edek-2-wyslana.pit");
+    ASSERT_TRUE(s);
+    Tablica t = *s->zawartosc;
+    bool zmieniony = false;
+    for (Wartosc& w : t)
+      if (w.jestTekst() && w.tekst().find("<EDeklaracjaZapis") != std::string::npos) {
+        std::string zapis = w.tekst();
+        const std::string stary = "przedrostek=\"kk\"";
+        ASSERT_NE(zapis.find(stary), std::string::npos);
+        zapis.replace(zapis.find(stary), stary.size(),
+                      "przedrostek=\"" + (odrzucony ? std::string("1k") : std::string(1000, 'k')) + "\"");
+        w = Wartosc(zapis);
+        zmieniony = true;
+      }
+    ASSERT_TRUE(zmieniony);
+    const std::string wyslany = katalog / "wyslany.pit";
+    ASSERT_TRUE(vivevodo::PlikZestawu::zapisz(wyslany, s->opis, std::make_shared<Tablica>(t)));
+    ASSERT_TRUE(Stan().Serializator->otworz(wyslany)) << wszystkie();
+    EXPECT_TRUE(serializator().zestawienie()->JestNumerReferencyjny());
+    okno->oRibbon->odswiez();
+    RibbonButton* korekta = nullptr;
+    for (RibbonButton* b : okno->oRibbon->przyciski())
+      if (b->name == QStringLiteral("Korekta")) korekta = b;
+    ASSERT_NE(korekta, nullptr);
+    EXPECT_TRUE(korekta->widget()->isEnabled());
+
+    komunikaty->wyczysc();
+    przyciskEDeklaracji().widget()->click();
+    QApplication::processEvents();
+    PlanEDeklaracjiOkno* plan = OtwartyPlanEDeklaracji();
+    ASSERT_NE(plan, nullptr);
+    EXPECT_FALSE(byl("Wykryto")) << wszystkie();
+    if (odrzucony) {
+      // Not read, so not listed: building anew is asked first, naming the record it replaces.
+      EXPECT_TRUE(byl("Zestawienie zawiera zapis e-deklaracji, którego program nie odczytał")) << wszystkie();
+      EXPECT_EQ(plan->lista()->count(), 0);
+    } else {
+      ASSERT_EQ(plan->lista()->count(), 1);
+      const std::string pozycja = plan->lista()->item(0)->text().toStdString();
+      EXPECT_NE(pozycja.find("wysłana"), std::string::npos) << pozycja;
+      EXPECT_EQ(pozycja.find("Stwórz"), std::string::npos) << pozycja;
+      ASSERT_EQ(eDeklaracje().size(), 1u);
+      EXPECT_FALSE(eDeklaracje()[0]->lWykrytoZmiane);
+    }
+    EXPECT_TRUE(serializator().zestawienie()->JestNumerReferencyjny());
+    delete plan;
+    ASSERT_TRUE(serializator().Zamknij());
+  }
+  EXPECT_TRUE(modalne.nieoczekiwane.isEmpty()) << modalne.nieoczekiwane.join(", ").toStdString();
+}
+
 // A joint PIT-37 that the spouse's PIT-36L bars (art. 6 ust. 8): the e-declaration window opened
 // over the set makes her PIT-36L's document and not the joint return's, so nothing can sign,
 // write or send the joint return; the user hears the bar and the way out.

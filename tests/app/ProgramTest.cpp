@@ -793,30 +793,36 @@ TEST_F(WydrukPdf, ZnacznikKolejnosciBajtowNaPoczatkuCzytany) {
   EXPECT_EQ(*qv::CzytajPlik(plik, 1 << 20), "\xEF\xBB\xBF" + bajty) << "the set is never written over";
 }
 
-// A sent PIT-38 whose stored document declares a namespace prefix of 1000 characters: its form's
-// class would write another document, so the record is kept as it was stored. Its opening says
-// so, and the print still carries the reference number of the document sent.
+// A sent PIT-38 whose stored record the model cannot take as its form's: a namespace prefix of
+// 1000 characters, which its form's class would not write (the record is kept as the generic
+// tree), or one that is no name (the record is refused). Either way the record is kept as it
+// was stored, its opening says so, and the print still carries the reference number of the
+// document sent.
 TEST_F(WydrukPdf, WyslanaZDokumentemNiedopasowanymDrukujeNumerINazywaUszkodzenie) {
   const std::string wyslana = *qv::CzytajPlik(std::string(QV_KATALOG_KORPUSU) + "/edek-2-wyslana.pit", 1 << 20);
-  auto s = vivevodo::PlikZestawu::dekodujStrukture(wyslana);
-  ASSERT_TRUE(s);
-  bool zmieniony = false;
-  for (qv::Wartosc& wartosc : *s->zawartosc)
-    if (wartosc.jestTekst() && wartosc.tekst().find("<EDeklaracjaZapis") != std::string::npos) {
-      std::string zapis = wartosc.tekst();
-      const std::string stary = "przedrostek=\"kk\"";
-      ASSERT_NE(zapis.find(stary), std::string::npos);
-      zapis.replace(zapis.find(stary), stary.size(), "przedrostek=\"" + std::string(1000, 'k') + "\"");
-      wartosc = qv::Wartosc(zapis);
-      zmieniony = true;
-    }
-  ASSERT_TRUE(zmieniony);
-  const auto w = DrukujZmieniony(*s, "wyslana.pit");
-  const auto linie = Powiadomienia(w.wyjscie);
-  ASSERT_EQ(linie.size(), 1u) << w.wyjscie;
-  EXPECT_NE(linie[0].find("e-deklaracja PIT38 1: zapisany dokument nie odpowiada formularzowi"), std::string::npos)
-      << linie[0];
-  EXPECT_NE(linie[0].find("numer referencyjny i status wysyłki z zapisu wpisano do formularza"), std::string::npos)
-      << linie[0];
-  EXPECT_NE(qv::test::TekstPdf(t / "x.pdf", 1, 100).find("a1b2c3d4e5f60718293a4b5c6d7e8f90"), std::string::npos);
+  for (const auto& [przedrostek, powod] : std::vector<std::pair<std::string, std::string>>{
+           {std::string(1000, 'k'), "e-deklaracja PIT38 1: zapisany dokument nie odpowiada formularzowi"},
+           {"1k", "e-deklaracja PIT38 1: nieprawidłowy przedrostek przestrzeni nazw"}}) {
+    SCOPED_TRACE(przedrostek.size());
+    auto s = vivevodo::PlikZestawu::dekodujStrukture(wyslana);
+    ASSERT_TRUE(s);
+    bool zmieniony = false;
+    for (qv::Wartosc& wartosc : *s->zawartosc)
+      if (wartosc.jestTekst() && wartosc.tekst().find("<EDeklaracjaZapis") != std::string::npos) {
+        std::string zapis = wartosc.tekst();
+        const std::string stary = "przedrostek=\"kk\"";
+        ASSERT_NE(zapis.find(stary), std::string::npos);
+        zapis.replace(zapis.find(stary), stary.size(), "przedrostek=\"" + przedrostek + "\"");
+        wartosc = qv::Wartosc(zapis);
+        zmieniony = true;
+      }
+    ASSERT_TRUE(zmieniony);
+    const auto w = DrukujZmieniony(*s, "wyslana.pit");
+    const auto linie = Powiadomienia(w.wyjscie);
+    ASSERT_EQ(linie.size(), 1u) << w.wyjscie;
+    EXPECT_NE(linie[0].find(powod), std::string::npos) << linie[0];
+    EXPECT_NE(linie[0].find("numer referencyjny i status wysyłki z zapisu wpisano do formularza"), std::string::npos)
+        << linie[0];
+    EXPECT_NE(qv::test::TekstPdf(t / "x.pdf", 1, 100).find("a1b2c3d4e5f60718293a4b5c6d7e8f90"), std::string::npos);
+  }
 }

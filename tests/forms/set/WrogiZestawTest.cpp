@@ -403,7 +403,17 @@ TEST_F(WrogiZestaw, WartoscZlegoRodzajuNazwanaAResztaZachowana) {
     // Saved and read again: nothing more is lost, and nothing is left to name but a record
     // still without its form.
     Tablica zapisana;
-    const Otwarcie z = ZapiszIOtworz(o, &zapisana);
+    const std::string zapisany = katalog / "zapisany.pit";
+    {
+      Serializator ser;
+      ser.UstawZestawienie(o.z);
+      ASSERT_TRUE(ser.Zapisz(zapisany, true));
+      ser.UstawZestawienie(nullptr);
+    }
+    zapisana = *vivevodo::PlikZestawu::czytaj(zapisany)->zawartosc;
+    // The save leaves a form of the closed set active, which no screen here shows.
+    STAN().UstawAktywnyFormularzDane(nullptr);
+    const Otwarcie z = OtworzPlik(zapisany);
     ASSERT_TRUE(z.otwarty) << z.komunikaty;
     if (!p.kod) {
       EXPECT_EQ(z.komunikaty, "");
@@ -632,33 +642,59 @@ TEST_F(WrogiZestaw, ZnakiNiewidoczneWNazwiskuNazwaneWUwagachEDeklaracji) {
   }
 }
 
-// A sent PIT-38 whose stored document declares a namespace prefix of 1000 characters (the
-// fuzz corpus found it): the form's class would write another document, so the record is kept
-// as stored. The opening names it, and the record in its sent state still locks the return:
-// its reference number and status stand in the form (which keeps its fields from being typed
-// into and prints them), as for a record read whole; the record is written back as it was.
+// A sent PIT-38 whose stored record the model cannot take as its form's: a namespace prefix of
+// 1000 characters (the fuzz corpus found it), which the form's class would not write, keeps the
+// record as the generic tree; a prefix that is no name is refused outright. Either way the
+// opening names it, and the record in its sent state still locks the return: its reference
+// number and status stand in the form (which keeps its fields from being typed into and prints
+// them), as for a record read whole; the record is written back as it was, and the set saved
+// and opened again is still locked.
 TEST_F(WrogiZestaw, WyslanyZapisNiedopasowanyDoFormularzaBlokujeZeznanie) {
-  const std::string plik = std::string(QV_KATALOG_KORPUSU) + "/edek-2-wyslana.pit";
-  std::string zapis;
-  const Otwarcie o = Otworz(plik, [&](Tablica& t) {
-    const std::size_t i = Znacznik(t, "E-Deklaracje") + 1;
-    zapis = t[i].tekst();
-    const std::string stary = "przedrostek=\"kk\"";
-    ASSERT_NE(zapis.find(stary), std::string::npos);
-    zapis.replace(zapis.find(stary), stary.size(), "przedrostek=\"" + std::string(1000, 'k') + "\"");
-    t[i] = Wartosc(zapis);
-  });
-  ASSERT_TRUE(o.otwarty) << o.komunikaty;
-  EXPECT_NE(o.komunikaty.find("e-deklaracja PIT38 1: zapisany dokument nie odpowiada formularzowi Pit-38"),
-            std::string::npos)
-      << o.komunikaty;
-  const FormularzDane* fd = o.z->ZnajdzFormularz(1, std::string("PIT38"));
-  ASSERT_NE(fd, nullptr);
-  EXPECT_TRUE(fd->JestNumerReferencyjny());
-  EXPECT_EQ(fd->Pole(2), "a1b2c3d4e5f60718293a4b5c6d7e8f90");  // the record's cPV_RefID
-  ASSERT_EQ(o.z->aEDeklaracje.size(), 1u);
-  EXPECT_TRUE(o.z->aEDeklaracje[0]->oWysylka()->CzyWyslana());
-  EXPECT_EQ(o.z->aEDeklaracje[0]->Serializuj(), zapis);
+  struct P {
+    std::string przedrostek;
+    std::string powod;
+    bool odrzucony;
+  };
+  for (const P& p : std::vector<P>{
+           {std::string(1000, 'k'), "e-deklaracja PIT38 1: zapisany dokument nie odpowiada formularzowi Pit-38", false},
+           {"1k", "e-deklaracja PIT38 1: nieprawidłowy przedrostek przestrzeni nazw \"1k\"", true}}) {
+    SCOPED_TRACE(p.przedrostek.size());
+    const std::string plik = std::string(QV_KATALOG_KORPUSU) + "/edek-2-wyslana.pit";
+    std::string zapis;
+    const Otwarcie o = Otworz(plik, [&](Tablica& t) {
+      const std::size_t i = Znacznik(t, "E-Deklaracje") + 1;
+      zapis = t[i].tekst();
+      const std::string stary = "przedrostek=\"kk\"";
+      ASSERT_NE(zapis.find(stary), std::string::npos);
+      zapis.replace(zapis.find(stary), stary.size(), "przedrostek=\"" + p.przedrostek + "\"");
+      t[i] = Wartosc(zapis);
+    });
+    ASSERT_TRUE(o.otwarty) << o.komunikaty;
+    EXPECT_NE(o.komunikaty.find(p.powod), std::string::npos) << o.komunikaty;
+    EXPECT_NE(o.komunikaty.find("numer referencyjny i status wysyłki z zapisu wpisano do formularza"), std::string::npos)
+        << o.komunikaty;
+    ASSERT_EQ(o.z->aEDeklaracje.size(), 1u);
+    EXPECT_EQ(dynamic_cast<const EDeklaracjaZachowana*>(o.z->aEDeklaracje[0].get()) != nullptr, p.odrzucony);
+    if (!p.odrzucony) {
+      EXPECT_TRUE(o.z->aEDeklaracje[0]->oWysylka()->CzyWyslana());
+    }
+    EXPECT_EQ(o.z->aEDeklaracje[0]->Serializuj(), zapis);
+    Tablica zapisana;
+    // No screen here shows the form the save leaves active, into which the reopening writes
+    // the number.
+    STAN().UaktualnijFormularzNaEkranie = [] {};
+    const Otwarcie z = ZapiszIOtworz(o, &zapisana);
+    STAN().UaktualnijFormularzNaEkranie = {};
+    ASSERT_TRUE(z.otwarty) << z.komunikaty;
+    EXPECT_EQ(zapisana[Znacznik(zapisana, "E-Deklaracje") + 1], Wartosc(zapis)) << "the record is kept byte for byte";
+    for (const Otwarcie* w : {&o, &z}) {
+      const FormularzDane* fd = w->z->ZnajdzFormularz(1, std::string("PIT38"));
+      ASSERT_NE(fd, nullptr);
+      EXPECT_TRUE(fd->JestNumerReferencyjny());
+      EXPECT_TRUE(w->z->JestNumerReferencyjny());
+      EXPECT_EQ(fd->Pole(2), "a1b2c3d4e5f60718293a4b5c6d7e8f90");  // the record's cPV_RefID
+    }
+  }
 }
 
 // The content fuzz harness reaches the e-declaration records only through seeds that hold
