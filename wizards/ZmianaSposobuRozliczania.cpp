@@ -21,35 +21,77 @@ namespace {
 
 using Kolumny = std::vector<std::pair<int, int>>;
 
-// One form's table of the two persons' values: pairs of positions, and pairs of sub-values of
-// one position.
-struct Tabela {
-  Kolumny kolumny;
-  std::vector<PodpoleOsob> podpola;
+// A line whose two persons' values are two sub-values: the taxpayer's position and sub-value,
+// and the spouse's (one position for both on a joint return; two positions where a PIT-37's
+// box goes into a joint PIT-36).
+struct Podpole {
+  int pozPodatnika, subPodatnika, pozMalzonka, subMalzonka;
 };
 
-// The kind of main return the change moves figures on: its code, its table and the set's
-// flag of the return and counter of its PIT/O copies.
+// One table of the two persons' values: pairs of positions, and pairs of sub-values. A column
+// is read on one side of the pairs and written on the other: the spouse's column of a joint
+// return read, her own return's taxpayer positions written, and back. Where a PIT-37 comes
+// into a joint PIT-36 the pairs are the PIT-37 position and the PIT-36 position it goes to.
+struct Tabela {
+  Kolumny kolumny;
+  std::vector<Podpole> podpola;
+};
+
+// The kind of main return the change moves figures on: its code, its table, the set's flag of
+// the return and counter of its PIT/O copies, its 1.5 % request (the KRS number's position)
+// and its refund account.
 struct Glowne {
   std::string kod;
   Tabela tabela;
   NaOsobe<bool> FormularzZestawienie::*jest;
   NaOsobe<int> FormularzZestawienie::*pitO;
+  int krs;
+  PozycjeRachunkuZwrotu rachunek;
+  int numerPitD;  // the PIT/D's "attached to": 2 PIT-36, 3 PIT-37
 };
 
 const Glowne& Pit37() {
-  static const Glowne g{std::string(kKodPit37), {KolumnyOsobPit37(), {}}, &FormularzZestawienie::lPit37,
-                        &FormularzZestawienie::nPit37PitO};
+  static const Glowne g{std::string(kKodPit37),
+                        {KolumnyOsobPit37(), {{kKartaDuzejRodzinyPit37, 1, kKartaDuzejRodzinyPit37, 2}}},
+                        &FormularzZestawienie::lPit37,
+                        &FormularzZestawienie::nPit37PitO,
+                        151,
+                        kRachunekZwrotuPit37,
+                        3};
   return g;
 }
 const Glowne& Pit36() {
   static const Glowne g{std::string(kKodPit36),
-                        {KolumnyOsobPit36(), {kPodpolaOsobPit36.begin(), kPodpolaOsobPit36.end()}},
-                        &FormularzZestawienie::lPit36, &FormularzZestawienie::nPit36PitO};
+                        [] {
+                          Tabela t{KolumnyOsobPit36(), {}};
+                          for (const PodpoleOsob& p : kPodpolaOsobPit36)
+                            t.podpola.push_back({p.pozycja, p.podatnika, p.pozycja, p.malzonka});
+                          return t;
+                        }(),
+                        &FormularzZestawienie::lPit36,
+                        &FormularzZestawienie::nPit36PitO,
+                        510,
+                        kRachunekZwrotuPit36,
+                        2};
   return g;
 }
 const Tabela& TabelaPitO() {
   static const Tabela t{KolumnyOsobPitO(), {}};
+  return t;
+}
+// A PIT-37's own figures (its taxpayer positions) into a joint PIT-36's spouse column.
+const Tabela& TabelaPit37DoMalzonkaPit36() {
+  static const Tabela t = [] {
+    Tabela w;
+    const Kolumny osoby = KolumnyOsobPit36();
+    for (const auto& [p37, p36] : PozycjePit37WPit36()) {
+      const auto para = std::find_if(osoby.begin(), osoby.end(), [p = p36](const auto& o) { return o.first == p; });
+      if (para != osoby.end()) w.kolumny.emplace_back(p37, para->second);
+    }
+    for (const PodpoleOsob& p : kPodpolaOsobPit36)
+      if (p.pozycja == 540) w.podpola.push_back({kKartaDuzejRodzinyPit37, 1, p.pozycja, p.malzonka});
+    return w;
+  }();
   return t;
 }
 
@@ -80,13 +122,14 @@ bool pustePodpole(const std::string& t) { return Pusty(t) || t == "0"; }
 
 int pozycja(const Kolumny& k, std::size_t para, bool malzonka) { return malzonka ? k[para].second : k[para].first; }
 
-int podpole(const PodpoleOsob& p, bool malzonka) { return malzonka ? p.malzonka : p.podatnika; }
+int pozPodpola(const Podpole& p, bool malzonka) { return malzonka ? p.pozMalzonka : p.pozPodatnika; }
+int subPodpola(const Podpole& p, bool malzonka) { return malzonka ? p.subMalzonka : p.subPodatnika; }
 
 Kolumna czytaj(const FormularzDane& fd, const Tabela& t, bool malzonka) {
   const Kolumny& k = t.kolumny;
   Kolumna c;
   for (std::size_t i = 0; i < t.podpola.size(); ++i)
-    if (std::string v = fd.Pole(t.podpola[i].pozycja, podpole(t.podpola[i], malzonka)); !Pusty(v))
+    if (std::string v = fd.Pole(pozPodpola(t.podpola[i], malzonka), subPodpola(t.podpola[i], malzonka)); !Pusty(v))
       c.podpola.emplace_back(i, std::move(v));
   for (std::size_t i = 0; i < k.size(); ++i) {
     const int p = pozycja(k, i, malzonka);
@@ -103,7 +146,7 @@ Kolumna czytaj(const FormularzDane& fd, const Tabela& t, bool malzonka) {
 
 void wyczysc(FormularzDane& fd, const Tabela& t, bool malzonka) {
   const Kolumny& k = t.kolumny;
-  for (const PodpoleOsob& p : t.podpola) fd.TSub(p.pozycja, podpole(p, malzonka), std::string());
+  for (const Podpole& p : t.podpola) fd.TSub(pozPodpola(p, malzonka), subPodpola(p, malzonka), std::string());
   for (std::size_t i = 0; i < k.size(); ++i) {
     const int p = pozycja(k, i, malzonka);
     for (int s = 1; s <= fd.PoleLiczbaSub(p); ++s) fd.TSub(p, s, std::string());
@@ -122,8 +165,9 @@ void wyczysc(FormularzDane& fd, const Tabela& t, bool malzonka) {
 void wpisz(FormularzDane& fd, const Tabela& t, bool malzonka, const Kolumna& c) {
   const Kolumny& k = t.kolumny;
   for (const auto& [i, v] : c.podpola) {
-    const PodpoleOsob& p = t.podpola[i];
-    if (podpole(p, malzonka) <= fd.PoleLiczbaSub(p.pozycja)) fd.TSub(p.pozycja, podpole(p, malzonka), v);
+    const Podpole& p = t.podpola[i];
+    if (subPodpola(p, malzonka) <= fd.PoleLiczbaSub(pozPodpola(p, malzonka)))
+      fd.TSub(pozPodpola(p, malzonka), subPodpola(p, malzonka), v);
   }
   for (const Wartosc1& w : c.wartosci) {
     const int p = pozycja(k, w.para, malzonka);
@@ -166,8 +210,9 @@ std::vector<std::string> opis(const Kolumna& c, const Tabela& t, bool zMalzonka,
   const auto czyja = [](bool m) { return std::string(m ? " (małżonek)" : " (podatnik)"); };
   for (const auto& [i, v] : c.podpola) {
     if (pustePodpole(v)) continue;
-    const std::string poz = "poz. " + std::to_string(t.podpola[i].pozycja);
-    std::string s = "    " + poz + (przenoszone ? czyja(zMalzonka) + " \u2192 " + poz + czyja(!zMalzonka) : "");
+    const Podpole& p = t.podpola[i];
+    std::string s = "    poz. " + std::to_string(pozPodpola(p, zMalzonka));
+    if (przenoszone) s += czyja(zMalzonka) + " \u2192 poz. " + std::to_string(pozPodpola(p, !zMalzonka)) + czyja(!zMalzonka);
     l.push_back(s + ": " + (v == "1" ? std::string("zaznaczone") : v));
   }
   for (const Wartosc1& w : c.wartosci) {
@@ -188,23 +233,124 @@ std::string osoba(const FormularzZestawienie& z, int n) {
 
 int skladaDlaTrybu(int tryb) { return tryb == 1 ? 1 : (tryb == 2 || tryb == 3) ? 2 : 3; }
 
+const std::string kPitO(kKodPitO);
+const std::string kPitD("PITD");
+const std::string kOrdZu("ORDZU");
+
+// The 1.5 % request of a return: KRS number, the amount asked for (as typed), the purpose and
+// the consent; and its refund account: whose, the bank's country, the currency, the number and
+// the BIC. What a return that goes hands over to the joint return when the joint return's own
+// place is empty, and what the last page names otherwise.
+struct Wniosek {
+  std::string krs, kwota, cel, zgoda;
+  bool jest() const { return !Pusty(krs); }
+};
+Wniosek czytajWniosek(const FormularzDane& fd, int krs) {
+  return {std::string(Obetnij(fd.Pole(krs))), fd.Pole(krs + 1, 2), std::string(Obetnij(fd.Pole(krs + 2))), fd.Pole(krs + 3)};
+}
+void wpiszWniosek(FormularzDane& fd, int krs, const Wniosek& w) {
+  fd.T(krs, w.krs);
+  fd.TSub(krs + 1, 2, w.kwota);
+  fd.T(krs + 2, w.cel);
+  fd.T(krs + 3, w.zgoda);
+}
+std::vector<std::string> opisWniosku(const Wniosek& w) {
+  std::vector<std::string> l{"    numer KRS: " + w.krs};
+  if (!zero(w.kwota)) l.push_back("    wnioskowana kwota: " + KwotaDoOdczytu(WartoscLiczbowa(w.kwota)));
+  if (!w.cel.empty()) l.push_back("    cel szczegółowy: " + w.cel);
+  if (!pustePodpole(w.zgoda)) l.push_back("    zgoda na przekazanie organizacji danych: zaznaczone");
+  return l;
+}
+
+struct Rachunek {
+  std::string numer, bic, kraj, waluta;
+  bool jest() const { return !Pusty(numer); }
+};
+Rachunek czytajRachunek(const FormularzDane& fd, const PozycjeRachunkuZwrotu& p) {
+  return {std::string(Obetnij(fd.Pole(p.rachunek, 1))), std::string(Obetnij(fd.Pole(p.rachunek, 2))),
+          std::string(Obetnij(fd.Pole(p.kraj))), std::string(Obetnij(fd.Pole(p.waluta)))};
+}
+// The account written as `kto`'s (1 taxpayer, 2 spouse) where the return names whose it is.
+void wpiszRachunek(FormularzDane& fd, const PozycjeRachunkuZwrotu& p, const Rachunek& r, int kto) {
+  fd.TSub(p.rachunek, 1, r.numer);
+  fd.TSub(p.rachunek, 2, r.bic);
+  fd.T(p.kraj, r.kraj);
+  fd.T(p.waluta, r.waluta);
+  if (p.osoby > 0) {
+    fd.TSub(p.osoby, 1, kto == 1 ? "1" : "");
+    fd.TSub(p.osoby, 2, kto == 2 ? "1" : "");
+  }
+}
+void wyczyscRachunek(FormularzDane& fd, const PozycjeRachunkuZwrotu& p) { wpiszRachunek(fd, p, {}, 0); }
+std::vector<std::string> opisRachunku(const Rachunek& r) {
+  std::vector<std::string> l{"    numer rachunku: " + r.numer};
+  if (!r.bic.empty()) l.push_back("    kod SWIFT: " + r.bic);
+  if (!r.kraj.empty()) l.push_back("    kraj banku: " + r.kraj);
+  if (!r.waluta.empty()) l.push_back("    waluta: " + r.waluta);
+  return l;
+}
+// The joint return's account is the spouse's: her box ticked, not his.
+bool rachunekMalzonka(const FormularzDane& fd, const PozycjeRachunkuZwrotu& p) {
+  return p.osoby > 0 && !pustePodpole(fd.Pole(p.osoby, 2)) && pustePodpole(fd.Pole(p.osoby, 1));
+}
+
+// The name of a form of the set as the last page lists it: "PIT/B nr 1 (do PIT-36)".
+std::string nazwaFormularza(const FormularzDane& fd) {
+  std::string n = NazwaFormularza(fd.cFormularz);
+  if (fd.nZalacznikNr && *fd.nZalacznikNr > 0 && fd.cFormularz != kOrdZu) n += " nr " + std::to_string(*fd.nZalacznikNr);
+  if (fd.cZalacznikDo && !fd.cZalacznikDo->empty()) n += " (do " + NazwaFormularza(*fd.cZalacznikDo) + ")";
+  return n;
+}
+
 // What the change does with the returns: the forms read, the values moved.
 struct Przebieg {
   int z = 0, na = 0;  // the set's nSklada before and after
-  // The kind of main return (PIT-37 or PIT-36) whose figures move; null when none does.
+  // The kind of main return (PIT-37 or PIT-36) whose figures move; null when none does. `cel`
+  // is the kind of the return they move to: the same, or PIT-36 where a spouse's PIT-37 comes
+  // into a joint PIT-36.
   const Glowne* g = nullptr;
+  const Glowne* cel = nullptr;
+  const Tabela* tabela = nullptr;
   // The main return and its PIT/O copies the values come from, and whose column.
   FormularzDane* zrodlo = nullptr;
   std::vector<FormularzDane*> zrodloPitO;
   Kolumna kolumna;
   std::vector<Kolumna> kolumnyPitO;
+  // Her 1.5 % request and refund account moving with her return, where the new return has the
+  // place free (separate to joint: the joint return's; joint to separate: her account, named
+  // hers on the joint return); the joint return's account of hers going (joint to individual).
+  std::optional<Wniosek> wniosek;
+  std::optional<Rachunek> rachunek;
+  bool usunRachunekMalzonki = false;
+  // The ORD-ZU of her return that goes with it.
+  bool ordZu = false;
+  // The PIT/D goes to the joint return (it was hers, or on a return that goes).
+  bool pitDDoWspolnego = false;
   PlanZmianySposobu plan;
 };
 
-const std::string kPitO(kKodPitO);
-
 // The other kind of main return than `g`.
 const Glowne& inne(const Glowne& g) { return &g == &Pit36() ? Pit37() : Pit36(); }
+
+// The PIT/D's amounts as the last page names them: the set holds one PIT/D, so a person's part
+// of it cannot go to a PIT/D of her own.
+std::vector<std::string> kwotyPitD(const FormularzZestawienie& z, const std::vector<int>& pozycje) {
+  std::vector<std::string> l;
+  const FormularzDane* d = z.lPitD ? z.ZnajdzFormularz(std::nullopt, kPitD) : nullptr;
+  if (!d) return l;
+  for (int p : pozycje)
+    if (!zero(d->Pole(p))) l.push_back("    poz. " + std::to_string(p) + ": " + KwotaDoOdczytu(d->W(p)));
+  return l;
+}
+// The PIT/D's totals deducted in a PIT-36 or PIT-37 (interest, housing from income, from tax),
+// and the spouse's part of each where spouses filing separately split them.
+const std::vector<int> kPitDRazem{12, 22, 31};
+const std::vector<int> kPitDMalzonka{16, 26, 35};
+// The return the PIT/D is attached to, by the head's number: 1 PIT-28, 2 PIT-36, 3 PIT-37.
+std::string zeznaniePitD(const FormularzZestawienie& z) {
+  const int g = z.nPitDGdzie().value_or(1);
+  return NazwaFormularza(g == 2 ? Pit36().kod : g == 3 ? Pit37().kod : std::string("PIT28"));
+}
 
 Przebieg zaplanuj(const FormularzZestawienie& z, int tryb) {
   Przebieg p;
@@ -214,6 +360,7 @@ Przebieg zaplanuj(const FormularzZestawienie& z, int tryb) {
   const std::string pitO = NazwaFormularza(kPitO);
   const Tabela& kO = TabelaPitO();
   const auto ma = [&](const Glowne& g, int kto) { return (z.*g.jest)[kto]; };
+  const auto dodaj = [&](std::vector<std::string> l) { linie.insert(linie.end(), l.begin(), l.end()); };
 
   const auto czytajPitO = [&](int kto, bool malzonka) {
     for (int n = 1; n <= (z.*p.g->pitO)[kto]; ++n)
@@ -228,11 +375,13 @@ Przebieg zaplanuj(const FormularzZestawienie& z, int tryb) {
       for (std::string& s : opis(c, kO, zMalzonka, przenoszone)) l.push_back(std::move(s));
     return l;
   };
-  // Figures move only between returns of one kind. One line each, as the page shows them.
+  // Figures move only between returns of one kind, and from a spouse's PIT-37 into a joint
+  // PIT-36. One line each, as the page shows them.
   const auto mieszane = [&](const std::string& wstep) {
-    p.plan.przeszkoda = wstep + "\nKreator nie przenosi kwot między zeznaniami " + NazwaFormularza(Pit36().kod) +
-                        " i " + NazwaFormularza(Pit37().kod) +
-                        ",\nwięc sposób rozliczania nie zostanie zmieniony.\nAby rozliczyć się w ten sposób, "
+    p.plan.przeszkoda = wstep + "\nKreator przenosi kwoty między zeznaniami " + NazwaFormularza(Pit36().kod) + " i " +
+                        NazwaFormularza(Pit37().kod) + " tylko\nz " + NazwaFormularza(Pit37().kod) +
+                        " małżonka do wspólnego " + NazwaFormularza(Pit36().kod) +
+                        " podatnika,\nwięc sposób rozliczania nie zostanie zmieniony.\nAby rozliczyć się w ten sposób, "
                         "utwórz nowe zestawienie formularzy\ni przepisz do niego kwoty.";
   };
 
@@ -246,6 +395,8 @@ Przebieg zaplanuj(const FormularzZestawienie& z, int tryb) {
     p.g = ma(Pit36(), 1) ? &Pit36() : ma(Pit37(), 1) ? &Pit37() : nullptr;
     if (!p.g) return p;
     const Glowne& g = *p.g;
+    p.cel = p.g;
+    p.tabela = &g.tabela;
     if (p.na == 3 && ma(inne(g), 2)) {
       mieszane("Małżonek ma w zestawieniu zeznanie " + NazwaFormularza(inne(g).kod) + ".");
       return p;
@@ -255,35 +406,77 @@ Przebieg zaplanuj(const FormularzZestawienie& z, int tryb) {
     if (!p.zrodlo) return p;
     p.kolumna = czytaj(*p.zrodlo, g.tabela, true);
     czytajPitO(1, true);
+    const bool jejRachunek = rachunekMalzonka(*p.zrodlo, g.rachunek) && czytajRachunek(*p.zrodlo, g.rachunek).jest();
     if (p.na == 3) {
       linie.push_back("Wspólne zeznanie " + nazwa + " zostanie zeznaniem " + osoba(z, 1) + ".");
       linie.push_back(std::string(ma(g, 2) ? "Zeznaniem " : "Powstanie zeznanie ") + nazwa + " " + osoba(z, 2) +
                       (ma(g, 2) ? " pozostanie jego własne zeznanie." : "."));
       if (!puste(p.kolumna)) linie.push_back("Zostaną do niego przeniesione kwoty z kolumny małżonka:");
-      for (std::string& s : opis(p.kolumna, g.tabela, true, true)) linie.push_back(std::move(s));
+      dodaj(opis(p.kolumna, g.tabela, true, true));
       const std::vector<std::string> o = opisPitO(true, true);
       if (!o.empty()) {
         linie.push_back("Do załącznika " + pitO + " małżonka zostaną przeniesione jego kwoty z " + pitO + ":");
-        linie.insert(linie.end(), o.begin(), o.end());
+        dodaj(o);
+      }
+      if (jejRachunek) {
+        p.rachunek = czytajRachunek(*p.zrodlo, g.rachunek);
+        linie.push_back("Rachunek do zwrotu małżonka (poz. " + std::to_string(g.rachunek.rachunek) +
+                        ") zostanie przeniesiony do jego zeznania:");
+        dodaj(opisRachunku(*p.rachunek));
+      }
+      if (z.lPitD) {
+        linie.push_back("Zestawienie mieści jeden załącznik " + NazwaFormularza(kPitD) + ": pozostanie on przy zeznaniu " +
+                        zeznaniePitD(z) + " " + osoba(z, 1) + ",");
+        linie.push_back("a do zeznania małżonka nie powstanie osobny " + NazwaFormularza(kPitD) + ". Kwoty " +
+                        NazwaFormularza(kPitD) + " do odliczenia:");
+        dodaj(kwotyPitD(z, kPitDRazem));
       }
     } else {
       if (puste(p.kolumna) && opisPitO(true, false).empty()) {
         linie.push_back("Kolumna małżonka zeznania " + nazwa + " jest pusta: nic nie zostanie usunięte.");
       } else {
         linie.push_back("Z zeznania " + nazwa + " zostaną usunięte kwoty " + osoba(z, 2) + ":");
-        for (std::string& s : opis(p.kolumna, g.tabela, true, false)) linie.push_back(std::move(s));
+        dodaj(opis(p.kolumna, g.tabela, true, false));
         if (const std::vector<std::string> o = opisPitO(true, false); !o.empty()) {
           linie.push_back("Z załącznika " + pitO + " zostaną usunięte kwoty małżonka:");
-          linie.insert(linie.end(), o.begin(), o.end());
+          dodaj(o);
         }
+      }
+      if (jejRachunek) {
+        p.usunRachunekMalzonki = true;
+        linie.push_back("Z zeznania " + nazwa + " zostanie usunięty rachunek do zwrotu małżonka (poz. " +
+                        std::to_string(g.rachunek.rachunek) + "):");
+        dodaj(opisRachunku(czytajRachunek(*p.zrodlo, g.rachunek)));
+      }
+      // Every form of hers stays in the set, but a set of one person files none of them.
+      std::vector<std::string> jej;
+      for (const auto& fd : z.aFormularzDane)
+        if (fd->nSklada == 2) jej.push_back("    " + nazwaFormularza(*fd));
+      if (!jej.empty()) {
+        linie.push_back("Formularze " + osoba(z, 2) + " pozostaną zapisane w zestawieniu, ale nie będą");
+        linie.push_back("drukowane ani składane z zeznaniem jednej osoby:");
+        dodaj(jej);
+      }
+      if (const std::size_t n = z.aPit11[2].size(); n > 0)
+        linie.push_back("Nie będą liczone informacje PIT-11 małżonka: " + std::to_string(n) + ".");
+      for (const WierszDziecka& d : z.aDzieci)
+        if (const int m = d.IleMiesiecy(2); m > 0)
+          linie.push_back("Nie będą liczone miesiące ulgi na dziecko " + std::string(Obetnij(d.imie)) +
+                          " zaznaczone małżonkowi: " + std::to_string(m) + ".");
+      if (z.lPitD) {
+        // A joint return deducts the PIT/D's totals: no part of them is the spouse's alone.
+        linie.push_back("Załącznik " + NazwaFormularza(kPitD) + " pozostanie przy zeznaniu " + zeznaniePitD(z) + " " +
+                        osoba(z, 1) + " z kwotami do odliczenia:");
+        dodaj(kwotyPitD(z, kPitDRazem));
       }
     }
     return p;
   }
 
   if (p.z == 3 && p.na == 2) {
-    // The spouse's own return comes into the joint return's spouse column; both returns must
-    // be of one kind.
+    // The spouse's own return comes into the joint return's spouse column: a return of the
+    // same kind, or her PIT-37 into his PIT-36 (a joint return with business income taxed by
+    // the scale is a PIT-36).
     if (ma(Pit36(), 2) && ma(Pit37(), 2)) {
       mieszane("Małżonek ma w zestawieniu zeznania " + NazwaFormularza(Pit36().kod) + " i " +
                NazwaFormularza(Pit37().kod) + ".");
@@ -292,27 +485,83 @@ Przebieg zaplanuj(const FormularzZestawienie& z, int tryb) {
     p.g = ma(Pit36(), 2) ? &Pit36() : ma(Pit37(), 2) ? &Pit37() : nullptr;
     if (!p.g) return p;
     const Glowne& g = *p.g;
+    p.cel = p.g;
+    p.tabela = &g.tabela;
     if (ma(inne(g), 1)) {
-      mieszane("Podatnik ma zeznanie " + NazwaFormularza(inne(g).kod) + ", a małżonek " + NazwaFormularza(g.kod) +
-               ".");
-      return p;
+      if (&g == &Pit36() || ma(g, 1)) {
+        mieszane("Podatnik ma zeznanie " + NazwaFormularza(inne(g).kod) + ", a małżonek " + NazwaFormularza(g.kod) +
+                 ".");
+        return p;
+      }
+      p.cel = &Pit36();
+      p.tabela = &TabelaPit37DoMalzonkaPit36();
     }
+    const Glowne& cel = *p.cel;
     const std::string nazwa = NazwaFormularza(g.kod);
+    const std::string nazwaCelu = NazwaFormularza(cel.kod);
     p.zrodlo = z.ZnajdzFormularz(2, g.kod);
     if (!p.zrodlo) return p;
-    p.kolumna = czytaj(*p.zrodlo, g.tabela, false);
+    p.kolumna = czytaj(*p.zrodlo, *p.tabela, false);
     czytajPitO(2, false);
-    linie.push_back(ma(g, 1) ? "Zeznanie " + nazwa + " " + osoba(z, 1) + " stanie się wspólne."
-                             : "Powstanie wspólne zeznanie " + nazwa + " " + osoba(z, 1) + ".");
+    linie.push_back(ma(cel, 1) ? "Zeznanie " + nazwaCelu + " " + osoba(z, 1) + " stanie się wspólne."
+                               : "Powstanie wspólne zeznanie " + nazwaCelu + " " + osoba(z, 1) + ".");
+    if (&cel != &g)
+      linie.push_back("Wspólne zeznanie podatnika z działalnością opodatkowaną według skali to " + nazwaCelu + ".");
     linie.push_back("Zeznanie " + nazwa + " " + osoba(z, 2) + " zostanie usunięte.");
     if (z.ZnajdzEDeklaracje(*p.zrodlo)) linie.push_back("Usunięta zostanie też jego e-deklaracja.");
-    if (!puste(p.kolumna)) linie.push_back("Jego kwoty zostaną przeniesione do kolumny małżonka:");
-    for (std::string& s : opis(p.kolumna, g.tabela, false, true)) linie.push_back(std::move(s));
+    if (z.ZnajdzFormularz(2, kOrdZu, std::nullopt, g.kod)) {
+      p.ordZu = true;
+      linie.push_back("Usunięty zostanie też jego załącznik " + NazwaFormularza(kOrdZu) + ".");
+    }
+    if (!puste(p.kolumna))
+      linie.push_back("Jego kwoty zostaną przeniesione do kolumny małżonka" +
+                      (&cel != &g ? " zeznania " + nazwaCelu : std::string()) + ":");
+    dodaj(opis(p.kolumna, *p.tabela, false, true));
     if (!p.zrodloPitO.empty()) {
       const std::vector<std::string> o = opisPitO(false, true);
       linie.push_back("Załącznik " + pitO + " małżonka zostanie usunięty.");
       if (!o.empty()) linie.push_back("Jego kwoty zostaną przeniesione do kolumny małżonka w " + pitO + ":");
-      linie.insert(linie.end(), o.begin(), o.end());
+      dodaj(o);
+    }
+    // Her 1.5 % request and her refund account: the joint return has one of each. Hers takes
+    // the place while his is empty; otherwise the page names what goes, value by value.
+    const FormularzDane* wspolne = ma(cel, 1) ? z.ZnajdzFormularz(1, cel.kod) : nullptr;
+    if (const Wniosek w = czytajWniosek(*p.zrodlo, g.krs); w.jest()) {
+      if (!wspolne || !czytajWniosek(*wspolne, cel.krs).jest()) {
+        p.wniosek = w;
+        linie.push_back("Wniosek małżonka o przekazanie 1,5% podatku (poz. " + std::to_string(g.krs) +
+                        ") zostanie przeniesiony do wspólnego zeznania (poz. " + std::to_string(cel.krs) + "):");
+      } else {
+        linie.push_back("Wspólne zeznanie ma jeden wniosek o przekazanie 1,5% podatku, podatnika (KRS " +
+                        czytajWniosek(*wspolne, cel.krs).krs + "),");
+        linie.push_back("więc wniosek małżonka (poz. " + std::to_string(g.krs) + ") zostanie usunięty:");
+      }
+      dodaj(opisWniosku(w));
+    }
+    if (const Rachunek r = czytajRachunek(*p.zrodlo, g.rachunek); r.jest()) {
+      if (!wspolne || !czytajRachunek(*wspolne, cel.rachunek).jest()) {
+        p.rachunek = r;
+        linie.push_back("Rachunek do zwrotu małżonka (poz. " + std::to_string(g.rachunek.rachunek) +
+                        ") zostanie przeniesiony do wspólnego zeznania (poz. " + std::to_string(cel.rachunek.rachunek) +
+                        (cel.rachunek.osoby > 0 ? ", jako rachunek małżonka" : "") + "):");
+      } else {
+        linie.push_back("Wspólne zeznanie ma jeden rachunek do zwrotu, podatnika (" +
+                        czytajRachunek(*wspolne, cel.rachunek).numer + "),");
+        linie.push_back("więc rachunek małżonka (poz. " + std::to_string(g.rachunek.rachunek) + ") zostanie usunięty:");
+      }
+      dodaj(opisRachunku(r));
+    }
+    if (z.lPitD) {
+      const int gdzie = z.nPitDGdzie().value_or(cel.numerPitD);
+      const bool jej = z.nPitDKogo().value_or(1) == 2;
+      p.pitDDoWspolnego = jej || gdzie != cel.numerPitD;
+      if (p.pitDDoWspolnego)
+        linie.push_back("Załącznik " + NazwaFormularza(kPitD) + " zostanie dołączony do wspólnego zeznania " + nazwaCelu +
+                        ".");
+      if (const std::vector<std::string> d = kwotyPitD(z, kPitDMalzonka); !d.empty()) {
+        linie.push_back("Część małżonka w " + NazwaFormularza(kPitD) + " odliczy wspólne zeznanie:");
+        dodaj(d);
+      }
     }
   }
   return p;
@@ -341,16 +590,19 @@ bool ZmienSposobRozliczania(FormularzZestawienie& z, int tryb) {
   // Out of the old returns first, in the old shape of their tables: a value left in a line the
   // new shape lacks would be kept aside and come back with a later change.
   if (p.zrodlo && p.z == 2) {
-    wyczysc(*p.zrodlo, p.g->tabela, true);
+    wyczysc(*p.zrodlo, *p.tabela, true);
     for (FormularzDane* o : p.zrodloPitO) wyczysc(*o, kO, true);
+    if (p.rachunek || p.usunRachunekMalzonki) wyczyscRachunek(*p.zrodlo, p.g->rachunek);
   }
   if (p.zrodlo && p.z == 3) {
     // Her return's e-declaration goes with it (one sent would have kept the wizard closed).
     z.UsunEDeklaracje(*p.zrodlo);
     const int kopii = (z.*p.g->pitO)[2];
     for (int n = kopii; n >= 1; --n) z.OdlaczFormularz(2, kPitO, n, p.g->kod);
+    if (p.ordZu) z.OdlaczFormularz(2, kOrdZu, std::nullopt, p.g->kod);
     z.OdlaczFormularz(2, p.g->kod);
     p.zrodloPitO.clear();
+    p.zrodlo = nullptr;
   }
 
   z.UstawSklada(p.na);
@@ -360,10 +612,13 @@ bool ZmienSposobRozliczania(FormularzZestawienie& z, int tryb) {
   const auto kwoty = [&] {
     return std::any_of(p.kolumnyPitO.begin(), p.kolumnyPitO.end(), [](const Kolumna& c) { return !puste(c); });
   };
-  if (p.zrodlo && p.z == 2 && p.na == 3) {
+  if (p.g && p.z == 2 && p.na == 3) {
     const Glowne& g = *p.g;
     if (!(z.*g.jest)[2]) z.DodajFormularz(2, g.kod);
-    if (FormularzDane* jej = z.ZnajdzFormularz(2, g.kod)) wpisz(*jej, g.tabela, false, p.kolumna);
+    if (FormularzDane* jej = z.ZnajdzFormularz(2, g.kod)) {
+      wpisz(*jej, g.tabela, false, p.kolumna);
+      if (p.rachunek) wpiszRachunek(*jej, g.rachunek, *p.rachunek, 1);
+    }
     // Her PIT/O copies: as many as the joint return had, once any holds her figures or a
     // child is raised by her in some month (the relief is hers to deduct now).
     const bool dzieci = std::any_of(z.aDzieci.begin(), z.aDzieci.end(),
@@ -375,15 +630,23 @@ bool ZmienSposobRozliczania(FormularzZestawienie& z, int tryb) {
           wpisz(*o, kO, false, p.kolumnyPitO[n]);
     }
   }
-  if (p.zrodlo && p.z == 3 && p.na == 2) {
-    const Glowne& g = *p.g;
-    if (!(z.*g.jest)[1]) z.DodajFormularz(1, g.kod);
-    if (FormularzDane* jego = z.ZnajdzFormularz(1, g.kod)) wpisz(*jego, g.tabela, true, p.kolumna);
+  if (p.g && p.z == 3 && p.na == 2) {
+    const Glowne& cel = *p.cel;
+    if (!(z.*cel.jest)[1]) z.DodajFormularz(1, cel.kod);
+    if (FormularzDane* jego = z.ZnajdzFormularz(1, cel.kod)) {
+      wpisz(*jego, *p.tabela, true, p.kolumna);
+      if (p.wniosek) wpiszWniosek(*jego, cel.krs, *p.wniosek);
+      if (p.rachunek) wpiszRachunek(*jego, cel.rachunek, *p.rachunek, 2);
+    }
     if (kwoty()) {
-      kopiePitO(z, g, 1, static_cast<int>(p.kolumnyPitO.size()));
+      kopiePitO(z, cel, 1, static_cast<int>(p.kolumnyPitO.size()));
       for (std::size_t n = 0; n < p.kolumnyPitO.size(); ++n)
-        if (FormularzDane* o = z.ZnajdzFormularz(1, kPitO, static_cast<int>(n + 1), g.kod))
+        if (FormularzDane* o = z.ZnajdzFormularz(1, kPitO, static_cast<int>(n + 1), cel.kod))
           wpisz(*o, kO, true, p.kolumnyPitO[n]);
+    }
+    if (p.pitDDoWspolnego) {
+      z.UstawPitDKogo(1);
+      z.UstawPitDGdzie(cel.numerPitD);
     }
   }
   z.ObliczWszystko();

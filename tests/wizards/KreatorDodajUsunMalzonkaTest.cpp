@@ -141,10 +141,10 @@ TEST(KreatorDodajUsunMalzonka, OsobnoIZPowrotemNieRuszaDanychMalzonka) {
   EXPECT_TRUE(p.wywolania.empty());
 }
 
-// A PIT-36 of one person and a PIT-37 of the other: figures do not move between the two kinds
-// of return, so the last page says so and "Zakończ" changes nothing. A joint PIT-36 whose
-// spouse has a PIT-37 of her own made separate, and spouses filing separately, one a PIT-37 and
-// the other a PIT-36, made joint.
+// A PIT-36 of one person and a PIT-37 of the other: figures move from a spouse's PIT-37 into
+// his joint PIT-36 only, so the last page says so and "Zakończ" changes nothing for a joint
+// PIT-36 whose spouse has a PIT-37 of her own made separate, and for spouses filing separately,
+// he a PIT-37 and she a PIT-36, made joint.
 TEST(KreatorDodajUsunMalzonka, MieszaneZeznaniaNieZmieniajaSposobu) {
   struct Przypadek {
     int sklada, tryb;
@@ -160,10 +160,11 @@ TEST(KreatorDodajUsunMalzonka, MieszaneZeznaniaNieZmieniajaSposobu) {
     wybierz(k, c.tryb);
     ASSERT_TRUE(k.Dalej());
     ASSERT_EQ(k.oKrok().id(), "Koniec");
-    ASSERT_EQ(k.oKrok().linie().size(), 6u) << ::testing::PrintToString(k.oKrok().linie());
+    ASSERT_EQ(k.oKrok().linie().size(), 7u) << ::testing::PrintToString(k.oKrok().linie());
     EXPECT_EQ(k.oKrok().linie().at(0), "Nie dokonano zmian.");
     EXPECT_EQ(k.oKrok().linie().at(1), c.wstep);
-    EXPECT_EQ(k.oKrok().linie().at(2), "Kreator nie przenosi kwot między zeznaniami PIT-36 i PIT-37,");
+    EXPECT_EQ(k.oKrok().linie().at(2), "Kreator przenosi kwoty między zeznaniami PIT-36 i PIT-37 tylko");
+    EXPECT_EQ(k.oKrok().linie().at(3), "z PIT-37 małżonka do wspólnego PIT-36 podatnika,");
     ASSERT_TRUE(k.Dalej());
     EXPECT_TRUE(k.zamkniety());
     EXPECT_EQ(p.zestaw->nSklada(), c.sklada);

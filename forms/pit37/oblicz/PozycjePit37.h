@@ -44,14 +44,45 @@ inline constexpr int kOstatniaWiersza6 = 84;
 
 // The positions each person holds of a joint return, pair by pair: the taxpayer's and the
 // spouse's of the same line (section D's reliefs, section E's income table, the
-// contributions, the PIT/O deductions from income and from tax). A person's own return holds
+// contributions, the PIT/O deductions from income and from tax, the contributions the
+// child-relief refund is held to). A person's own return holds
 // that person's figures in the taxpayer's positions; changing the filing mode moves them
 // between the two by this table.
 inline std::vector<std::pair<int, int>> KolumnyOsobPit37() {
   std::vector<std::pair<int, int>> k;
   for (int p = 34; p <= 50; p += 2) k.emplace_back(p, p + 1);
   for (int p = 52; p <= 88; ++p) k.emplace_back(p, p + kPrzesuniecieMalzonka);
-  for (int p : {126, 128, 137}) k.emplace_back(p, p + 1);
+  for (int p : {126, 128, 137, 144}) k.emplace_back(p, p + 1);
+  return k;
+}
+
+// The Large Family Card: sub-value 1 the taxpayer's box, 2 the spouse's.
+inline constexpr int kKartaDuzejRodzinyPit37 = 166;
+
+// A PIT-37's taxpayer positions and the PIT-36 taxpayer positions of the same line, pair by
+// pair: section D's reliefs (the boxes and the exempt revenues, not their total), the income
+// table row by row (employment 52 to 58 as 77 to 83, pensions 59 to 61 as 84 to 86, activity
+// performed personally 62 to 68 as 98 to 104, copyright 69 to 75 as 105 to 111, other sources
+// 76 to 80 as 124 to 128 with the internships and the maternity allowance as 131 to 134, the
+// totals 85 to 88 as 135 to 138), the contributions, the PIT/O deductions from income and
+// from tax, and the contributions the child-relief refund is held to. A PIT-37 brought into a
+// joint PIT-36 when the filing mode changes moves by this table (into PIT-36's spouse column,
+// KolumnyOsobPit36); every PIT-37 line has its place on PIT-36, not every PIT-36 line on
+// PIT-37.
+inline std::vector<std::pair<int, int>> PozycjePit37WPit36() {
+  std::vector<std::pair<int, int>> k;
+  for (int i = 0; i < 8; ++i) k.emplace_back(34 + 2 * i, 59 + 2 * i);
+  const auto ciag = [&k](int od37, int od36, int ile) {
+    for (int i = 0; i < ile; ++i) k.emplace_back(od37 + i, od36 + i);
+  };
+  ciag(52, 77, 7);
+  ciag(59, 84, 3);
+  ciag(62, 98, 7);
+  ciag(69, 105, 7);
+  ciag(76, 124, 5);
+  ciag(81, 131, 4);
+  ciag(85, 135, 4);
+  for (auto [a, b] : {std::pair{126, 208}, {128, 212}, {137, 302}, {144, 414}}) k.emplace_back(a, b);
   return k;
 }
 

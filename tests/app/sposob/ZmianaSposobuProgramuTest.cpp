@@ -39,6 +39,7 @@
 #include "forms/set/Serializator.h"
 #include "platform/core/Liczba.h"
 #include "wizards/KreatorDodajUsunMalzonka.h"
+#include "wizards/ZmianaSposobuRozliczania.h"
 #include "wizards/okno/OknoKreatora.h"
 #include "tests/pomocnicze/WydrukBezObslugi.h"
 
@@ -349,6 +350,9 @@ TEST_F(ZmianaSposobuProgramu, AnulujNaOstatniejStronieZostawiaPlik) {
 // Jointly: her 211 = 20 000 - 1 000 = 19 000.00, 213 = 1 000.00 (PIT/O), 233 = 18 000.00;
 // 292 = 83 290.00 + 18 000.00 = 101 290.00, halved 50 645; 50 645 x 12 % - 3 600 = 2 477.40,
 // doubled 296 = 4 954.80, 306 = 4 955; 309 = 10 400 - 4 955 = 5 445.
+// A domestic account that passes the IBAN check.
+constexpr const char* kRachunekJej = "61109010140000071219812874";
+
 class ZmianaSposobuPit36 : public ZmianaSposobuProgramu {
  protected:
   std::string probka() const override { return "pit36-malzonkowie.pit"; }
@@ -358,6 +362,9 @@ class ZmianaSposobuPit36 : public ZmianaSposobuProgramu {
     if (!fd) return false;
     fd->TSub(209, 2, "1000.00");
     fd->TSub(540, 2, "1");
+    // The joint return's refund account is hers.
+    fd->TSub(536, 2, "1");
+    fd->TSub(539, 1, kRachunekJej);
     s.DodajFormularz(1, "PITO", "PIT36");
     FormularzDane* pitO = s.ZnajdzFormularz(1, std::string("PITO"), 1, std::string("PIT36"));
     EXPECT_NE(pitO, nullptr);
@@ -385,7 +392,9 @@ TEST_F(ZmianaSposobuPit36, WspolnieNaIndywidualnieUsuwaKolumneMalzonka) {
   EXPECT_TRUE(maLinieListy(ostatnia, "Z zeznania PIT-36 zostaną usunięte kwoty małżonka (Ewa Dąbrowska):"))
       << ::testing::PrintToString(ostatnia);
   for (const char* l : {"    poz. 167: 40 000,00", "    poz. 209: 1 000,00", "    poz. 540: zaznaczone",
-                        "Z załącznika PIT/O zostaną usunięte kwoty małżonka:", "    poz. 32: 1 000,00"})
+                        "Z załącznika PIT/O zostaną usunięte kwoty małżonka:", "    poz. 32: 1 000,00",
+                        "Z zeznania PIT-36 zostanie usunięty rachunek do zwrotu małżonka (poz. 539):",
+                        "    numer rachunku: 61109010140000071219812874"})
     EXPECT_TRUE(maLinieListy(ostatnia, l)) << l << ::testing::PrintToString(ostatnia);
 
   FormularzZestawienie& s = zapisanyIOtwarty();
@@ -397,6 +406,8 @@ TEST_F(ZmianaSposobuPit36, WspolnieNaIndywidualnieUsuwaKolumneMalzonka) {
   ASSERT_NE(jegoPitO, nullptr);
   for (int p : {32, 43}) EXPECT_TRUE(jegoPitO->W(p).zero()) << p;
   EXPECT_TRUE(jego->WSub(540, 2).zero());
+  EXPECT_EQ(jego->Pole(539, 1), "");
+  EXPECT_TRUE(jego->WSub(536, 2).zero());
   EXPECT_EQ(jego->W(77), Liczba::z("100000"));
   EXPECT_EQ(jego->W(292), Liczba::z("83290"));
   EXPECT_EQ(jego->W(296), Liczba::z("6394.80"));
@@ -404,7 +415,8 @@ TEST_F(ZmianaSposobuPit36, WspolnieNaIndywidualnieUsuwaKolumneMalzonka) {
   EXPECT_EQ(jego->W(309), Liczba::z("1605"));
   const std::string xml = otworzIEDeklaracja(1, "PIT36");
   EXPECT_TRUE(zawiera(xml, "<P_6>1</P_6>")) << xml;
-  for (const char* t : {"40000", "<P_167>", "<P_209>", "P_540_2"}) EXPECT_FALSE(zawiera(xml, t)) << t << xml;
+  for (const char* t : {"40000", "<P_167>", "<P_209>", "P_540_2", "P_536_2", kRachunekJej})
+    EXPECT_FALSE(zawiera(xml, t)) << t << xml;
   EXPECT_EQ(naStronie(*jego, 167).value_or("?"), "");
   const std::string wydruk = Wydruk(plik, katalog.sciezka.string());
   EXPECT_TRUE(zawiera(wydruk, "6 394.80")) << wydruk;
@@ -425,7 +437,9 @@ TEST_F(ZmianaSposobuPit36, WspolnieNaOsobnoIZPowrotem) {
   EXPECT_TRUE(maLinieListy(ostatnia, "Powstanie zeznanie PIT-36 małżonka (Ewa Dąbrowska)."))
       << ::testing::PrintToString(ostatnia);
   for (const char* l : {"    poz. 167 → poz. 105: 40 000,00", "    poz. 209 → poz. 208: 1 000,00",
-                        "    poz. 540 (małżonek) → poz. 540 (podatnik): zaznaczone", "    poz. 32 → poz. 31: 1 000,00"})
+                        "    poz. 540 (małżonek) → poz. 540 (podatnik): zaznaczone", "    poz. 32 → poz. 31: 1 000,00",
+                        "Rachunek do zwrotu małżonka (poz. 539) zostanie przeniesiony do jego zeznania:",
+                        "    numer rachunku: 61109010140000071219812874"})
     EXPECT_TRUE(maLinieListy(ostatnia, l)) << l << ::testing::PrintToString(ostatnia);
 
   FormularzZestawienie& s = zapisanyIOtwarty();
@@ -445,6 +459,9 @@ TEST_F(ZmianaSposobuPit36, WspolnieNaOsobnoIZPowrotem) {
   EXPECT_EQ(jej->W(208), Liczba::z("1000"));
   EXPECT_EQ(jej->WSub(208, 2), Liczba::z("1000"));
   EXPECT_EQ(jej->WSub(540, 1), Liczba(1));
+  EXPECT_EQ(jej->Pole(539, 1), kRachunekJej);
+  EXPECT_EQ(jej->WSub(536, 1), Liczba(1));
+  EXPECT_EQ(jego->Pole(539, 1), "");
   for (int p : {77, 167, 209}) EXPECT_TRUE(jej->W(p).zero()) << p;
   EXPECT_EQ(jej->W(210), Liczba::z("19000"));
   EXPECT_EQ(jej->W(212), Liczba::z("1000"));
@@ -465,6 +482,9 @@ TEST_F(ZmianaSposobuPit36, WspolnieNaOsobnoIZPowrotem) {
   EXPECT_TRUE(zawiera(xmlJej, "<P_6>1</P_6>")) << xmlJej;
   EXPECT_TRUE(zawiera(xmlJej, "<P_105>40000.00</P_105>")) << xmlJej;
   EXPECT_TRUE(zawiera(xmlJej, "<P_540_1>1</P_540_1>")) << xmlJej;
+  EXPECT_TRUE(zawiera(xmlJej, "<P_536_1>1</P_536_1>")) << xmlJej;
+  EXPECT_TRUE(zawiera(xmlJej, kRachunekJej)) << xmlJej;
+  EXPECT_FALSE(zawiera(xmlJego, kRachunekJej)) << xmlJego;
   for (const char* t : {"100000", "<P_167>"}) EXPECT_FALSE(zawiera(xmlJej, t)) << t << xmlJej;
   EXPECT_EQ(WartoscLiczbowa(naStronie(*jej, 105).value_or("?")), Liczba::z("40000"));
   const std::string wydruk = Wydruk(plik, katalog.sciezka.string());
@@ -483,7 +503,9 @@ TEST_F(ZmianaSposobuPit36, WspolnieNaOsobnoIZPowrotem) {
   for (const char* l : {"Zeznanie PIT-36 małżonka (Ewa Dąbrowska) zostanie usunięte.",
                         "Usunięta zostanie też jego e-deklaracja.", "    poz. 105 → poz. 167: 40 000,00",
                         "    poz. 208 → poz. 209: 1 000,00", "    poz. 540 (podatnik) → poz. 540 (małżonek): zaznaczone",
-                        "Załącznik PIT/O małżonka zostanie usunięty.", "    poz. 31 → poz. 32: 1 000,00"})
+                        "Załącznik PIT/O małżonka zostanie usunięty.", "    poz. 31 → poz. 32: 1 000,00",
+                        "Rachunek do zwrotu małżonka (poz. 539) zostanie przeniesiony do wspólnego zeznania (poz. 539, "
+                        "jako rachunek małżonka):"})
     EXPECT_TRUE(maLinieListy(ostatnia, l)) << l << ::testing::PrintToString(ostatnia);
   FormularzZestawienie& w = zapisanyIOtwarty();
   EXPECT_EQ(w.nSklada(), 2);
@@ -496,6 +518,9 @@ TEST_F(ZmianaSposobuPit36, WspolnieNaOsobnoIZPowrotem) {
   EXPECT_EQ(wspolne->W(171), Liczba::z("2400"));
   EXPECT_EQ(wspolne->W(209), Liczba::z("1000"));
   EXPECT_EQ(wspolne->WSub(540, 2), Liczba(1));
+  EXPECT_EQ(wspolne->Pole(539, 1), kRachunekJej);
+  EXPECT_EQ(wspolne->WSub(536, 2), Liczba(1));
+  EXPECT_TRUE(wspolne->WSub(536, 1).zero());
   EXPECT_EQ(wspolne->W(213), Liczba::z("1000"));
   EXPECT_EQ(w.nPit36PitO[2], 0);
   EXPECT_TRUE(wspolne->W(105).zero());
@@ -571,7 +596,10 @@ TEST_F(ZmianaSposobuPit36ZPitB, WspolnieNaOsobnoPitBMalzonkiNaJejZeznaniu) {
 TEST_F(ZmianaSposobuPit36ZPitB, WspolnieNaIndywidualniePitBMalzonkiPozaJegoZeznaniem) {
   std::vector<std::string> ostatnia;
   ASSERT_NO_FATAL_FAILURE(zmienSposob(1, ostatnia));
-  EXPECT_TRUE(maLinieListy(ostatnia, "    poz. 149: 10 000,00")) << ::testing::PrintToString(ostatnia);
+  for (const char* l : {"    poz. 149: 10 000,00",
+                        "Formularze małżonka (Ewa Dąbrowska) pozostaną zapisane w zestawieniu, ale nie będą",
+                        "drukowane ani składane z zeznaniem jednej osoby:", "    PIT/B nr 1 (do PIT-36)"})
+    EXPECT_TRUE(maLinieListy(ostatnia, l)) << l << ::testing::PrintToString(ostatnia);
   FormularzZestawienie& s = zapisanyIOtwarty();
   EXPECT_EQ(s.nSklada(), 1);
   FormularzDane* jego = pit36(s, 1);
@@ -583,6 +611,143 @@ TEST_F(ZmianaSposobuPit36ZPitB, WspolnieNaIndywidualniePitBMalzonkiPozaJegoZezna
   const std::string wydruk = Wydruk(plik, katalog.sciezka.string());
   EXPECT_TRUE(zawiera(wydruk, "6 394.80")) << wydruk;
   EXPECT_FALSE(zawiera(wydruk, "10 000.00")) << wydruk;
+}
+
+// Spouses filing separately, he with the sample's PIT-36 (his employment, and a 1.5 % request of
+// his own for KRS 0000654321) and she with a PIT-37: her copyright revenue 40 000.00 (69), costs
+// 20 000.00 (70), advance 2 400 (73), contributions 1 000.00 (126), the Large Family Card (166),
+// a 1.5 % request of her own, her refund account, and a PIT/O with her IKZE payments (31
+// 1 000.00). Made joint, the joint return is his PIT-36 (business income taxed by the scale files
+// no PIT-37): her figures take its spouse column by the PIT-37 to PIT-36 table (69 -> 167, 70 ->
+// 168, 73 -> 171, 126 -> 209, 166 -> 540 her box, her PIT/O's 31 -> 32 on his PIT/O), her PIT-37
+// and PIT/O go, and the joint figures are the sample's with the same additions: 296 = 4 954.80,
+// 309 = 5 445. His return keeps his own request (one per return): hers is named, value by value,
+// as dropped; his return has no account, so hers takes its place, ticked as the spouse's.
+class ZmianaSposobuMieszane : public ZmianaSposobuPit36 {
+ protected:
+  bool uzupelnij(FormularzZestawienie& s) override {
+    if (!ZmianaSposobuPit36::uzupelnij(s)) return false;
+    EXPECT_TRUE(ZmienSposobRozliczania(s, 4));
+    for (int n = s.nPit36PitO[2]; n >= 1; --n) s.OdlaczFormularz(2, std::string("PITO"), n, std::string("PIT36"));
+    s.OdlaczFormularz(2, std::string("PIT36"));
+    s.DodajFormularz(2, "PIT37");
+    s.DodajFormularz(2, "PITO", "PIT37");
+    FormularzDane* jej = s.ZnajdzFormularz(2, std::string("PIT37"));
+    FormularzDane* jejPitO = s.ZnajdzFormularz(2, std::string("PITO"), 1, std::string("PIT37"));
+    FormularzDane* jego = pit36(s, 1);
+    EXPECT_TRUE(jej && jejPitO && jego);
+    if (!jej || !jejPitO || !jego) return false;
+    jej->T(69, "40000.00");
+    jej->T(70, "20000.00");
+    jej->T(73, "2400");
+    jej->TSub(126, 2, "1000.00");
+    jej->TSub(166, 1, "1");
+    jej->T(151, "0000270809");
+    jej->T(153, "Schronisko");
+    jej->T(154, "1");
+    jej->TSub(162, 1, "1");
+    jej->TSub(165, 1, kRachunekJej);
+    jejPitO->T(31, "1000.00");
+    jego->T(510, "0000654321");
+    s.ObliczWszystko();
+    EXPECT_EQ(jej->W(71), Liczba::z("20000"));
+    EXPECT_EQ(jej->W(126), Liczba::z("1000"));
+    EXPECT_FALSE(s.lPit36[2]);
+    EXPECT_EQ(jego->Pole(539, 1), "");
+    return true;
+  }
+};
+
+TEST_F(ZmianaSposobuMieszane, OsobnoNaWspolniePit37MalzonkiDoWspolnegoPit36) {
+  std::vector<std::string> ostatnia;
+  ASSERT_NO_FATAL_FAILURE(zmienSposob(2, ostatnia));
+  for (const char* l : {"Zeznanie PIT-36 podatnika (Paweł Dąbrowski) stanie się wspólne.",
+                        "Wspólne zeznanie podatnika z działalnością opodatkowaną według skali to PIT-36.",
+                        "Zeznanie PIT-37 małżonka (Ewa Dąbrowska) zostanie usunięte.",
+                        "Jego kwoty zostaną przeniesione do kolumny małżonka zeznania PIT-36:",
+                        "    poz. 69 → poz. 167: 40 000,00", "    poz. 70 → poz. 168: 20 000,00",
+                        "    poz. 73 → poz. 171: 2400", "    poz. 126 → poz. 209: 1 000,00",
+                        "    poz. 166 (podatnik) → poz. 540 (małżonek): zaznaczone",
+                        "Załącznik PIT/O małżonka zostanie usunięty.", "    poz. 31 → poz. 32: 1 000,00",
+                        "Wspólne zeznanie ma jeden wniosek o przekazanie 1,5% podatku, podatnika (KRS 0000654321),",
+                        "więc wniosek małżonka (poz. 151) zostanie usunięty:", "    numer KRS: 0000270809",
+                        "    cel szczegółowy: Schronisko", "    zgoda na przekazanie organizacji danych: zaznaczone",
+                        "Rachunek do zwrotu małżonka (poz. 165) zostanie przeniesiony do wspólnego zeznania (poz. 539, "
+                        "jako rachunek małżonka):",
+                        "    numer rachunku: 61109010140000071219812874"})
+    EXPECT_TRUE(maLinieListy(ostatnia, l)) << l << ::testing::PrintToString(ostatnia);
+
+  FormularzZestawienie& w = zapisanyIOtwarty();
+  EXPECT_EQ(w.nSklada(), 2);
+  EXPECT_FALSE(w.lPit37[2]);
+  EXPECT_FALSE(w.lPit36[2]);
+  EXPECT_EQ(w.nPit37PitO[2], 0);
+  EXPECT_EQ(w.ZnajdzFormularz(2, std::string("PIT37")), nullptr);
+  FormularzDane* wspolne = pit36(w, 1);
+  ASSERT_NE(wspolne, nullptr);
+  EXPECT_EQ(wspolne->W(167), Liczba::z("40000"));
+  EXPECT_EQ(wspolne->W(168), Liczba::z("20000"));
+  EXPECT_EQ(wspolne->W(169), Liczba::z("20000"));
+  EXPECT_EQ(wspolne->W(171), Liczba::z("2400"));
+  EXPECT_EQ(wspolne->W(209), Liczba::z("1000"));
+  EXPECT_EQ(wspolne->WSub(540, 2), Liczba(1));
+  EXPECT_EQ(wspolne->W(213), Liczba::z("1000"));
+  EXPECT_EQ(wspolne->W(77), Liczba::z("100000"));
+  EXPECT_EQ(wspolne->W(296), Liczba::z("4954.80"));
+  EXPECT_EQ(wspolne->W(309), Liczba::z("5445"));
+  EXPECT_EQ(wspolne->Pole(510), "0000654321");
+  EXPECT_EQ(wspolne->Pole(539, 1), kRachunekJej);
+  EXPECT_EQ(wspolne->WSub(536, 2), Liczba(1));
+  FormularzDane* jegoPitO = w.ZnajdzFormularz(1, std::string("PITO"), 1, std::string("PIT36"));
+  ASSERT_NE(jegoPitO, nullptr);
+  EXPECT_EQ(jegoPitO->W(32), Liczba::z("1000"));
+  const std::string xml = otworzIEDeklaracja(1, "PIT36");
+  for (const char* t : {"<P_6>2</P_6>", "<P_167>40000.00</P_167>", "<P_209>1000.00</P_209>", "<P_540_2>1</P_540_2>",
+                        "<P_510>0000654321</P_510>", "<P_536_2>1</P_536_2>", "<P_309>5445.00</P_309>"})
+    EXPECT_TRUE(zawiera(xml, t)) << t << xml;
+  for (const char* t : {"0000270809", "Schronisko"}) EXPECT_FALSE(zawiera(xml, t)) << t << xml;
+  EXPECT_TRUE(zawiera(xml, kRachunekJej)) << xml;
+  EXPECT_EQ(WartoscLiczbowa(naStronie(*wspolne, 167).value_or("?")), Liczba::z("40000"));
+  const std::string wydruk = Wydruk(plik, katalog.sciezka.string());
+  EXPECT_TRUE(zawiera(wydruk, "4 954.80")) << wydruk;
+  EXPECT_FALSE(zawiera(wydruk, "0000270809")) << wydruk;
+}
+
+// The joint PIT-37 with a PIT/D (the housing savings relief, 27 = 900.00, deducted from tax in
+// 31): the set holds one PIT/D, so made separate it stays on his PIT-37, and the last page says
+// so with its amounts; no second PIT/D is made for her return.
+class ZmianaSposobuZPitD : public ZmianaSposobuProgramu {
+ protected:
+  bool uzupelnij(FormularzZestawienie& s) override {
+    s.DodajFormularz(1, "PITD");
+    s.UstawPitDGdzie(3);
+    FormularzDane* d = s.ZnajdzFormularz(std::nullopt, std::string("PITD"));
+    EXPECT_NE(d, nullptr);
+    if (!d) return false;
+    d->T(27, "900.00");
+    s.ObliczWszystko();
+    EXPECT_EQ(d->W(31), Liczba::z("900"));
+    return true;
+  }
+};
+
+TEST_F(ZmianaSposobuZPitD, WspolnieNaOsobnoNazywaJedenPitD) {
+  std::vector<std::string> ostatnia;
+  ASSERT_NO_FATAL_FAILURE(zmienSposob(4, ostatnia));
+  for (const char* l : {"Zestawienie mieści jeden załącznik PIT/D: pozostanie on przy zeznaniu PIT-37 podatnika "
+                        "(Piotr Wójcik),",
+                        "a do zeznania małżonka nie powstanie osobny PIT/D. Kwoty PIT/D do odliczenia:",
+                        "    poz. 31: 900,00"})
+    EXPECT_TRUE(maLinieListy(ostatnia, l)) << l << ::testing::PrintToString(ostatnia);
+  FormularzZestawienie& s = zapisanyIOtwarty();
+  EXPECT_EQ(s.nSklada(), 3);
+  EXPECT_TRUE(s.lPitD);
+  EXPECT_EQ(s.WybierzWszystkie(std::nullopt, std::string("PITD")).size(), 1u);
+  EXPECT_EQ(s.nPitDKogo().value_or(0), 1);
+  const std::string xmlJego = otworzIEDeklaracja(1);
+  EXPECT_TRUE(zawiera(xmlJego, "PIT_D")) << xmlJego;
+  const std::string xmlJej = otworzIEDeklaracja(2);
+  EXPECT_FALSE(zawiera(xmlJej, "PIT_D")) << xmlJej;
 }
 
 }  // namespace

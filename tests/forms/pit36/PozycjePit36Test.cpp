@@ -2,6 +2,7 @@
 // summing sheets and the set file rely on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -10,6 +11,7 @@
 
 #include "SrodowiskoPit36.h"
 #include "forms/pit36/oblicz/PozycjePit36.h"
+#include "forms/pit37/oblicz/PozycjePit37.h"
 
 using namespace qv;
 using qv::test::Pit36Test;
@@ -80,9 +82,10 @@ TEST_F(Pit36Test, KsztaltWspolnegoZeznania) {
 // read against the official schema's own description of every position: the two of a pair
 // describe one line, "Podatnik" and "Małżonek" apart (and the positions a line refers to,
 // which are that person's own).
-TEST(KolumnyOsobPit36, ParyZgodneZeSchematem) {
+// The official PIT-36 schema's description of every position, by its number.
+std::map<int, std::string> OpisyPit36() {
   std::ifstream we(std::string(QV_KATALOG_EDEKLARACJI) + "/PIT-36(32)_v1-0E.xsd", std::ios::binary);
-  ASSERT_TRUE(we) << QV_KATALOG_EDEKLARACJI;
+  EXPECT_TRUE(we) << QV_KATALOG_EDEKLARACJI;
   const std::string xsd(std::istreambuf_iterator<char>(we), {});
   std::map<int, std::string> opis;
   const std::regex element(R"x(name="P_(\d+)")x");
@@ -92,6 +95,12 @@ TEST(KolumnyOsobPit36, ParyZgodneZeSchematem) {
     const std::size_t doo = xsd.find("</xsd:documentation>", od);
     if (od != std::string::npos && doo != std::string::npos) opis.emplace(p, xsd.substr(od + 19, doo - od - 19));
   }
+  return opis;
+}
+
+TEST(KolumnyOsobPit36, ParyZgodneZeSchematem) {
+  std::map<int, std::string> opis = OpisyPit36();
+  ASSERT_FALSE(opis.empty());
   const auto wspolny = [](std::string t, const char* kto) {
     const std::string k(kto);
     if (t.rfind(k, 0) == 0) t = t.substr(k.size());
@@ -107,6 +116,54 @@ TEST(KolumnyOsobPit36, ParyZgodneZeSchematem) {
     EXPECT_NE(a.rfind("Małżonek", 0), 0u) << podatnika << ": " << a;
     EXPECT_NE(b.rfind("Podatnik", 0), 0u) << malzonka << ": " << b;
     EXPECT_EQ(wspolny(a, "Podatnik"), wspolny(b, "Małżonek")) << podatnika << " / " << malzonka;
+  }
+}
+
+// A spouse's PIT-37 brought into a joint PIT-36 moves line by line by PozycjePit37WPit36: each
+// PIT-37 position is one of the taxpayer's (KolumnyOsobPit37), each PIT-36 position the
+// taxpayer's of a pair of KolumnyOsobPit36 (so that it has the spouse's line to go to), and the
+// official PIT-36 schema describes it as the PIT-37 form names the line. The tax authority's
+// folder of schemas holds no PIT-37 schema; its lines are named here as the PIT-37 (31) form
+// prints them: section D's reliefs and revenue kinds, and the income table's columns b to f
+// ("Przychód", "Koszty uzyskania przychodów", "Dochód", "Strata", "Zaliczka pobrana przez
+// płatnika"), the 50 % lines, the totals, the contributions and the PIT/O deductions.
+TEST(PozycjePit37WPit36, LinieZgodneZeSchematemPit36) {
+  std::map<int, std::string> opis = OpisyPit36();
+  ASSERT_FALSE(opis.empty());
+  std::map<int, std::string> linia37;
+  const char* d[] = {"Ulga dla młodych", "Ulga na powrót", "Ulga dla rodzin 4+", "Ulga dla pracujących seniorów",
+                     "stosunku pracy", "umów zlecenia", "praktyk absolwenckich", "zasiłku macierzyńskiego"};
+  for (int i = 0; i < 8; ++i) linia37[34 + 2 * i] = d[i];
+  const auto wiersz = [&](int od, std::initializer_list<const char*> kolumny) {
+    for (const char* k : kolumny) linia37[od++] = k;
+  };
+  const char* przychod = "Przychód";
+  const char* koszty = "Koszty uzyskania przychodów";
+  const char* zaliczka = "Należna zaliczka";
+  wiersz(52, {przychod, koszty, "Dochód", "Strata", zaliczka, "Przychód, do którego", "50%"});
+  wiersz(59, {przychod, "Dochód", zaliczka});
+  wiersz(62, {przychod, koszty, "Dochód", "Strata", zaliczka, "umów zlecenia", "przychodów wykazanych"});
+  wiersz(69, {przychod, koszty, "Dochód", "Strata", zaliczka, "Przychód, do którego", "50%"});
+  wiersz(76, {przychod, koszty, "Dochód", "Strata", zaliczka, "Przychód z praktyk", "Dochód z praktyk",
+              "Przychód z zasiłku", "Dochód z zasiłku", przychod, koszty, "Dochód", zaliczka});
+  linia37[126] = "Składki na ubezpieczenia społeczne";
+  linia37[128] = "części B załącznika PIT/O";
+  linia37[137] = "części C załącznika PIT/O";
+  linia37[144] = "Składki na ubezpieczenia społeczne i zdrowotne";
+
+  const auto kolumny36 = KolumnyOsobPit36();
+  const auto kolumny37 = KolumnyOsobPit37();
+  const auto tabela = PozycjePit37WPit36();
+  EXPECT_EQ(tabela.size(), linia37.size());
+  for (const auto& [p37, p36] : tabela) {
+    ASSERT_TRUE(linia37.count(p37)) << p37;
+    EXPECT_NE(std::find_if(kolumny37.begin(), kolumny37.end(), [p = p37](auto k) { return k.first == p; }), kolumny37.end())
+        << p37;
+    EXPECT_NE(std::find_if(kolumny36.begin(), kolumny36.end(), [p = p36](auto k) { return k.first == p; }), kolumny36.end())
+        << p36;
+    ASSERT_TRUE(opis.count(p36)) << p36;
+    EXPECT_NE(opis[p36].find(linia37[p37]), std::string::npos) << p37 << " -> " << p36 << ": " << opis[p36];
+    EXPECT_NE(opis[p36].rfind("Małżonek", 0), 0u) << p36 << ": " << opis[p36];
   }
 }
 
