@@ -198,6 +198,10 @@ TEST_F(ZmianaSposobuProgramu, WspolnieNaIndywidualnieUsuwaKolumneMalzonka) {
       << ::testing::PrintToString(ostatnia);
   EXPECT_NE(std::find(ostatnia.begin(), ostatnia.end(), "    poz. 89: 46 200,00"), ostatnia.end());
   EXPECT_NE(std::find(ostatnia.begin(), ostatnia.end(), "    poz. 93: 824,00"), ostatnia.end());
+  // Her months of the child relief stay in the set, but count for nobody in a set of one person.
+  EXPECT_NE(std::find(ostatnia.begin(), ostatnia.end(),
+                      "Nie będą liczone miesiące ulgi na dziecko Zofia zaznaczone małżonkowi: 12."),
+            ostatnia.end());
 
   FormularzZestawienie& s = zapisanyIOtwarty();
   EXPECT_EQ(s.nSklada(), 1);
@@ -715,10 +719,17 @@ TEST_F(ZmianaSposobuMieszane, OsobnoNaWspolniePit37MalzonkiDoWspolnegoPit36) {
 
 // The joint PIT-37 with a PIT/D (the housing savings relief, 27 = 900.00, deducted from tax in
 // 31): the set holds one PIT/D, so made separate it stays on his PIT-37, and the last page says
-// so with its amounts; no second PIT/D is made for her return.
+// so with its amounts; no second PIT/D is made for her return. Her Large Family Card (166, her
+// box) and the contributions her child-relief refund is held to (145, 5 000.00) go to her own
+// return's taxpayer places (166 box 1, 144).
 class ZmianaSposobuZPitD : public ZmianaSposobuProgramu {
  protected:
   bool uzupelnij(FormularzZestawienie& s) override {
+    FormularzDane* wspolne = s.ZnajdzFormularz(1, std::string("PIT37"));
+    EXPECT_NE(wspolne, nullptr);
+    if (!wspolne) return false;
+    wspolne->TSub(166, 2, "1");
+    wspolne->T(145, "5000.00");
     s.DodajFormularz(1, "PITD");
     s.UstawPitDGdzie(3);
     FormularzDane* d = s.ZnajdzFormularz(std::nullopt, std::string("PITD"));
@@ -737,10 +748,18 @@ TEST_F(ZmianaSposobuZPitD, WspolnieNaOsobnoNazywaJedenPitD) {
   for (const char* l : {"Zestawienie mieści jeden załącznik PIT/D: pozostanie on przy zeznaniu PIT-37 podatnika "
                         "(Piotr Wójcik),",
                         "a do zeznania małżonka nie powstanie osobny PIT/D. Kwoty PIT/D do odliczenia:",
-                        "    poz. 31: 900,00"})
+                        "    poz. 31: 900,00", "    poz. 145 → poz. 144: 5 000,00",
+                        "    poz. 166 (małżonek) → poz. 166 (podatnik): zaznaczone"})
     EXPECT_TRUE(maLinieListy(ostatnia, l)) << l << ::testing::PrintToString(ostatnia);
   FormularzZestawienie& s = zapisanyIOtwarty();
   EXPECT_EQ(s.nSklada(), 3);
+  FormularzDane* jej = s.ZnajdzFormularz(2, std::string("PIT37"));
+  FormularzDane* jego = s.ZnajdzFormularz(1, std::string("PIT37"));
+  ASSERT_TRUE(jej && jego);
+  EXPECT_EQ(jej->W(144), Liczba::z("5000"));
+  EXPECT_EQ(jej->WSub(166, 1), Liczba(1));
+  EXPECT_TRUE(jego->WSub(166, 2).zero());
+  EXPECT_TRUE(jego->WSub(166, 1).zero());
   EXPECT_TRUE(s.lPitD);
   EXPECT_EQ(s.WybierzWszystkie(std::nullopt, std::string("PITD")).size(), 1u);
   EXPECT_EQ(s.nPitDKogo().value_or(0), 1);
@@ -748,6 +767,8 @@ TEST_F(ZmianaSposobuZPitD, WspolnieNaOsobnoNazywaJedenPitD) {
   EXPECT_TRUE(zawiera(xmlJego, "PIT_D")) << xmlJego;
   const std::string xmlJej = otworzIEDeklaracja(2);
   EXPECT_FALSE(zawiera(xmlJej, "PIT_D")) << xmlJej;
+  EXPECT_TRUE(zawiera(xmlJej, "<P_166_1>1</P_166_1>")) << xmlJej;
+  EXPECT_FALSE(zawiera(xmlJego, "<P_166_2>1</P_166_2>")) << xmlJego;
 }
 
 }  // namespace
