@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <tuple>
 #include <utility>
 
 #include "forms/attachments/pito/oblicz/PozycjePitO.h"
+#include "forms/engine/dane/FormularzDanePole.h"
 #include "forms/engine/dane/NazwyFormularzy.h"
 #include "forms/engine/dane/WyswietlanieLiczb.h"
 #include "forms/pit36/oblicz/PozycjePit36.h"
@@ -93,6 +95,30 @@ const Tabela& TabelaPit37DoMalzonkaPit36() {
     return w;
   }();
   return t;
+}
+
+// A taxpayer's own PIT-37 into the taxpayer's column of the joint PIT-36 that takes its place:
+// the lines of the table, his 1.5 % request (151 to 154 as 510 to 513), his refund account (162
+// to 165 as 536 to 539), the additions to the tax (135, 136 as 297, 298) and his card's box.
+const Tabela& TabelaPit37DoPodatnikaPit36() {
+  static const Tabela t = [] {
+    Tabela w{PozycjePit37WPit36(), {{kKartaDuzejRodzinyPit37, 1, 540, 1}}};
+    for (int i = 0; i < 4; ++i) w.kolumny.emplace_back(151 + i, 510 + i);
+    for (int i = 0; i < 4; ++i) w.kolumny.emplace_back(kRachunekZwrotuPit37.osoby + i, kRachunekZwrotuPit36.osoby + i);
+    for (auto [a, b] : {std::pair{135, 297}, {136, 298}}) w.kolumny.emplace_back(a, b);
+    return w;
+  }();
+  return t;
+}
+
+// Every entry a form holds, to be written into another copy of the same form.
+using Wpisy = std::vector<std::tuple<int, int, std::string>>;
+Wpisy wszystkieWpisy(const FormularzDane& fd) {
+  Wpisy w;
+  fd.DlaKazdegoPola([&](int p, int s, const FormularzDanePole& e) {
+    if (!Pusty(e.cZawartosc)) w.emplace_back(p, s, e.cZawartosc);
+  });
+  return w;
 }
 
 // One value of a person's column: the pair of the column table, its sub-value and its text.
@@ -326,6 +352,12 @@ struct Przebieg {
   bool ordZu = false;
   // The PIT/D goes to the joint return (it was hers, or on a return that goes).
   bool pitDDoWspolnego = false;
+  // His own PIT-37 where the joint return is a PIT-36 because hers is: its figures go into the
+  // new PIT-36's taxpayer column, its PIT/O copies become the PIT-36's, and it goes.
+  FormularzDane* jegoPit37 = nullptr;
+  Kolumna kolumnaJego;
+  std::vector<Wpisy> pitOJego;
+  bool ordZuJego = false;
   PlanZmianySposobu plan;
 };
 
@@ -375,14 +407,15 @@ Przebieg zaplanuj(const FormularzZestawienie& z, int tryb) {
       for (std::string& s : opis(c, kO, zMalzonka, przenoszone)) l.push_back(std::move(s));
     return l;
   };
-  // Figures move only between returns of one kind, and from a spouse's PIT-37 into a joint
-  // PIT-36. One line each, as the page shows them.
+  // Figures move between returns of one kind, and from a PIT-37 into a joint PIT-36; never from
+  // a PIT-36 into a PIT-37, nor from two returns of one person into one column. One line each,
+  // as the page shows them.
   const auto mieszane = [&](const std::string& wstep) {
-    p.plan.przeszkoda = wstep + "\nKreator przenosi kwoty między zeznaniami " + NazwaFormularza(Pit36().kod) + " i " +
-                        NazwaFormularza(Pit37().kod) + " tylko\nz " + NazwaFormularza(Pit37().kod) +
-                        " małżonka do wspólnego " + NazwaFormularza(Pit36().kod) +
-                        " podatnika,\nwięc sposób rozliczania nie zostanie zmieniony.\nAby rozliczyć się w ten sposób, "
-                        "utwórz nowe zestawienie formularzy\ni przepisz do niego kwoty.";
+    const std::string p36 = NazwaFormularza(Pit36().kod), p37 = NazwaFormularza(Pit37().kod);
+    p.plan.przeszkoda = wstep + "\nKreator przenosi kwoty z zeznania " + p37 + " do wspólnego " + p36 +
+                        ",\nale nie z " + p36 + " do " + p37 +
+                        " ani z dwóch zeznań jednej osoby,\nwięc sposób rozliczania nie zostanie zmieniony.\nAby "
+                        "rozliczyć się w ten sposób, utwórz nowe zestawienie formularzy\ni przepisz do niego kwoty.";
   };
 
   if (p.z == 2 && p.na != 2) {
@@ -488,13 +521,23 @@ Przebieg zaplanuj(const FormularzZestawienie& z, int tryb) {
     p.cel = p.g;
     p.tabela = &g.tabela;
     if (ma(inne(g), 1)) {
-      if (&g == &Pit36() || ma(g, 1)) {
-        mieszane("Podatnik ma zeznanie " + NazwaFormularza(inne(g).kod) + ", a małżonek " + NazwaFormularza(g.kod) +
-                 ".");
+      if (ma(g, 1)) {
+        mieszane("Podatnik ma zeznania " + NazwaFormularza(Pit36().kod) + " i " + NazwaFormularza(Pit37().kod) +
+                 ", a małżonek " + NazwaFormularza(g.kod) + ".");
         return p;
       }
-      p.cel = &Pit36();
-      p.tabela = &TabelaPit37DoMalzonkaPit36();
+      if (&g == &Pit37()) {
+        p.cel = &Pit36();
+        p.tabela = &TabelaPit37DoMalzonkaPit36();
+      } else {
+        // His PIT-37 gives way to a joint PIT-36.
+        p.jegoPit37 = z.ZnajdzFormularz(1, Pit37().kod);
+        if (!p.jegoPit37) return p;
+        p.kolumnaJego = czytaj(*p.jegoPit37, TabelaPit37DoPodatnikaPit36(), false);
+        for (int n = 1; n <= z.nPit37PitO[1]; ++n)
+          if (const FormularzDane* o = z.ZnajdzFormularz(1, kPitO, n, Pit37().kod)) p.pitOJego.push_back(wszystkieWpisy(*o));
+        p.ordZuJego = z.ZnajdzFormularz(1, kOrdZu, std::nullopt, Pit37().kod) != nullptr;
+      }
     }
     const Glowne& cel = *p.cel;
     const std::string nazwa = NazwaFormularza(g.kod);
@@ -503,8 +546,24 @@ Przebieg zaplanuj(const FormularzZestawienie& z, int tryb) {
     if (!p.zrodlo) return p;
     p.kolumna = czytaj(*p.zrodlo, *p.tabela, false);
     czytajPitO(2, false);
-    linie.push_back(ma(cel, 1) ? "Zeznanie " + nazwaCelu + " " + osoba(z, 1) + " stanie się wspólne."
-                               : "Powstanie wspólne zeznanie " + nazwaCelu + " " + osoba(z, 1) + ".");
+    if (p.jegoPit37) {
+      const std::string nazwa37 = NazwaFormularza(Pit37().kod);
+      linie.push_back("Powstanie wspólne zeznanie " + nazwaCelu + " " + osoba(z, 1) + ".");
+      linie.push_back("Wspólne zeznanie małżonków, z których jeden składa " + nazwaCelu + ", to " + nazwaCelu + ".");
+      linie.push_back("Zeznanie " + nazwa37 + " " + osoba(z, 1) + " zostanie usunięte.");
+      if (z.ZnajdzEDeklaracje(*p.jegoPit37)) linie.push_back("Usunięta zostanie też jego e-deklaracja.");
+      if (p.ordZuJego) linie.push_back("Usunięty zostanie też jego załącznik " + NazwaFormularza(kOrdZu) + ".");
+      if (!puste(p.kolumnaJego)) {
+        linie.push_back("Jego kwoty zostaną przeniesione do kolumny podatnika zeznania " + nazwaCelu + ":");
+        dodaj(opis(p.kolumnaJego, TabelaPit37DoPodatnikaPit36(), false, true));
+      }
+      if (!p.pitOJego.empty())
+        linie.push_back("Załączniki " + pitO + " podatnika do " + nazwa37 + " zostaną załącznikami do " + nazwaCelu +
+                        " z tymi samymi kwotami.");
+    } else {
+      linie.push_back(ma(cel, 1) ? "Zeznanie " + nazwaCelu + " " + osoba(z, 1) + " stanie się wspólne."
+                                 : "Powstanie wspólne zeznanie " + nazwaCelu + " " + osoba(z, 1) + ".");
+    }
     if (&cel != &g)
       linie.push_back("Wspólne zeznanie podatnika z działalnością opodatkowaną według skali to " + nazwaCelu + ".");
     linie.push_back("Zeznanie " + nazwa + " " + osoba(z, 2) + " zostanie usunięte.");
@@ -525,28 +584,29 @@ Przebieg zaplanuj(const FormularzZestawienie& z, int tryb) {
     }
     // Her 1.5 % request and her refund account: the joint return has one of each. Hers takes
     // the place while his is empty; otherwise the page names what goes, value by value.
-    const FormularzDane* wspolne = ma(cel, 1) ? z.ZnajdzFormularz(1, cel.kod) : nullptr;
+    const FormularzDane* wspolne = ma(cel, 1) ? z.ZnajdzFormularz(1, cel.kod) : p.jegoPit37;
+    const Glowne& jego = p.jegoPit37 ? Pit37() : cel;
     if (const Wniosek w = czytajWniosek(*p.zrodlo, g.krs); w.jest()) {
-      if (!wspolne || !czytajWniosek(*wspolne, cel.krs).jest()) {
+      if (!wspolne || !czytajWniosek(*wspolne, jego.krs).jest()) {
         p.wniosek = w;
         linie.push_back("Wniosek małżonka o przekazanie 1,5% podatku (poz. " + std::to_string(g.krs) +
                         ") zostanie przeniesiony do wspólnego zeznania (poz. " + std::to_string(cel.krs) + "):");
       } else {
         linie.push_back("Wspólne zeznanie ma jeden wniosek o przekazanie 1,5% podatku, podatnika (KRS " +
-                        czytajWniosek(*wspolne, cel.krs).krs + "),");
+                        czytajWniosek(*wspolne, jego.krs).krs + "),");
         linie.push_back("więc wniosek małżonka (poz. " + std::to_string(g.krs) + ") zostanie usunięty:");
       }
       dodaj(opisWniosku(w));
     }
     if (const Rachunek r = czytajRachunek(*p.zrodlo, g.rachunek); r.jest()) {
-      if (!wspolne || !czytajRachunek(*wspolne, cel.rachunek).jest()) {
+      if (!wspolne || !czytajRachunek(*wspolne, jego.rachunek).jest()) {
         p.rachunek = r;
         linie.push_back("Rachunek do zwrotu małżonka (poz. " + std::to_string(g.rachunek.rachunek) +
                         ") zostanie przeniesiony do wspólnego zeznania (poz. " + std::to_string(cel.rachunek.rachunek) +
                         (cel.rachunek.osoby > 0 ? ", jako rachunek małżonka" : "") + "):");
       } else {
         linie.push_back("Wspólne zeznanie ma jeden rachunek do zwrotu, podatnika (" +
-                        czytajRachunek(*wspolne, cel.rachunek).numer + "),");
+                        czytajRachunek(*wspolne, jego.rachunek).numer + "),");
         linie.push_back("więc rachunek małżonka (poz. " + std::to_string(g.rachunek.rachunek) + ") zostanie usunięty:");
       }
       dodaj(opisRachunku(r));
@@ -594,6 +654,13 @@ bool ZmienSposobRozliczania(FormularzZestawienie& z, int tryb) {
     for (FormularzDane* o : p.zrodloPitO) wyczysc(*o, kO, true);
     if (p.rachunek || p.usunRachunekMalzonki) wyczyscRachunek(*p.zrodlo, p.g->rachunek);
   }
+  if (p.jegoPit37) {
+    z.UsunEDeklaracje(*p.jegoPit37);
+    for (int n = z.nPit37PitO[1]; n >= 1; --n) z.OdlaczFormularz(1, kPitO, n, Pit37().kod);
+    if (p.ordZuJego) z.OdlaczFormularz(1, kOrdZu, std::nullopt, Pit37().kod);
+    z.OdlaczFormularz(1, Pit37().kod);
+    p.jegoPit37 = nullptr;
+  }
   if (p.zrodlo && p.z == 3) {
     // Her return's e-declaration goes with it (one sent would have kept the wizard closed).
     z.UsunEDeklaracje(*p.zrodlo);
@@ -634,10 +701,15 @@ bool ZmienSposobRozliczania(FormularzZestawienie& z, int tryb) {
     const Glowne& cel = *p.cel;
     if (!(z.*cel.jest)[1]) z.DodajFormularz(1, cel.kod);
     if (FormularzDane* jego = z.ZnajdzFormularz(1, cel.kod)) {
+      wpisz(*jego, TabelaPit37DoPodatnikaPit36(), true, p.kolumnaJego);
       wpisz(*jego, *p.tabela, true, p.kolumna);
       if (p.wniosek) wpiszWniosek(*jego, cel.krs, *p.wniosek);
       if (p.rachunek) wpiszRachunek(*jego, cel.rachunek, *p.rachunek, 2);
     }
+    kopiePitO(z, cel, 1, static_cast<int>(p.pitOJego.size()));
+    for (std::size_t n = 0; n < p.pitOJego.size(); ++n)
+      if (FormularzDane* o = z.ZnajdzFormularz(1, kPitO, static_cast<int>(n + 1), cel.kod))
+        for (const auto& [poz, sub, t] : p.pitOJego[n]) o->TSub(poz, sub, t);
     if (kwoty()) {
       kopiePitO(z, cel, 1, static_cast<int>(p.kolumnyPitO.size()));
       for (std::size_t n = 0; n < p.kolumnyPitO.size(); ++n)

@@ -4,8 +4,8 @@
 // column to her own return of the same kind, PIT-37 or PIT-36 (and its PIT/O); a joint return
 // made individual drops the spouse's column; spouses filing separately made joint bring the
 // spouse's own return (and PIT/O) into the joint return's spouse column and the spouse's own
-// return goes; a spouse's PIT-37 goes so into the taxpayer's PIT-36, which is the joint return
-// then (PozycjePit37WPit36). Her 1.5 % request and refund account take the joint return's place
+// return goes; a PIT-37 of either spouse beside the other's PIT-36 goes so into a joint PIT-36
+// (PozycjePit37WPit36), his into its taxpayer column. Her 1.5 % request and refund account take the joint return's place
 // while it is empty, and are named as going otherwise. The PIT-11 slips, the children and their
 // months, and PIT-36's attachments of one person (PIT/B, PIT/Z, PIT/BR, PIT/DS, PIT/M, PIT/IP,
 // PIT/ZG, PIT/MIT) are each person's already and stay as they are; the set's one PIT/D stays

@@ -141,20 +141,21 @@ TEST(KreatorDodajUsunMalzonka, OsobnoIZPowrotemNieRuszaDanychMalzonka) {
   EXPECT_TRUE(p.wywolania.empty());
 }
 
-// A PIT-36 of one person and a PIT-37 of the other: figures move from a spouse's PIT-37 into
-// his joint PIT-36 only, so the last page says so and "Zakończ" changes nothing for a joint
-// PIT-36 whose spouse has a PIT-37 of her own made separate, and for spouses filing separately,
-// he a PIT-37 and she a PIT-36, made joint.
+// Figures move from a PIT-37 into a joint PIT-36, never from a PIT-36 into a PIT-37 nor from two
+// returns of one person into one column: so for a joint PIT-36 whose spouse has a PIT-37 of her
+// own made separate, and for spouses filing separately, he with a PIT-36 and a PIT-37, made
+// joint, the last page says so and "Zakończ" changes nothing.
 TEST(KreatorDodajUsunMalzonka, MieszaneZeznaniaNieZmieniajaSposobu) {
   struct Przypadek {
     int sklada, tryb;
     const char* wstep;
   };
   for (const Przypadek& c : {Przypadek{2, 4, "Małżonek ma w zestawieniu zeznanie PIT-37."},
-                             Przypadek{3, 2, "Podatnik ma zeznanie PIT-37, a małżonek PIT-36."}}) {
+                             Przypadek{3, 2, "Podatnik ma zeznania PIT-36 i PIT-37, a małżonek PIT-36."}}) {
     Program p;
     p.zestaw->UstawSklada(c.sklada);
-    (c.sklada == 2 ? p.zestaw->lPit36 : p.zestaw->lPit37)[1] = true;
+    p.zestaw->lPit36[1] = true;
+    if (c.sklada == 3) p.zestaw->lPit37[1] = true;
     (c.sklada == 2 ? p.zestaw->lPit37 : p.zestaw->lPit36)[2] = true;
     KreatorDodajUsunMalzonka k(p.otoczenie());
     wybierz(k, c.tryb);
@@ -163,8 +164,8 @@ TEST(KreatorDodajUsunMalzonka, MieszaneZeznaniaNieZmieniajaSposobu) {
     ASSERT_EQ(k.oKrok().linie().size(), 7u) << ::testing::PrintToString(k.oKrok().linie());
     EXPECT_EQ(k.oKrok().linie().at(0), "Nie dokonano zmian.");
     EXPECT_EQ(k.oKrok().linie().at(1), c.wstep);
-    EXPECT_EQ(k.oKrok().linie().at(2), "Kreator przenosi kwoty między zeznaniami PIT-36 i PIT-37 tylko");
-    EXPECT_EQ(k.oKrok().linie().at(3), "z PIT-37 małżonka do wspólnego PIT-36 podatnika,");
+    EXPECT_EQ(k.oKrok().linie().at(2), "Kreator przenosi kwoty z zeznania PIT-37 do wspólnego PIT-36,");
+    EXPECT_EQ(k.oKrok().linie().at(3), "ale nie z PIT-36 do PIT-37 ani z dwóch zeznań jednej osoby,");
     ASSERT_TRUE(k.Dalej());
     EXPECT_TRUE(k.zamkniety());
     EXPECT_EQ(p.zestaw->nSklada(), c.sklada);

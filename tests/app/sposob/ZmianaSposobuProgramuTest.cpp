@@ -31,10 +31,12 @@
 #include "edecl/EDeklaracja.h"
 #include "forms/engine/dane/EDeklaracjaFormularza.h"
 #include "forms/engine/dane/FormularzDane.h"
+#include "forms/engine/dane/FormularzDanePole.h"
 #include "forms/engine/dane/StanSilnika.h"
 #include "forms/engine/okno/OknoFormularza.h"
 #include "forms/engine/strona/CPole.h"
 #include "forms/engine/strona/Formularz.h"
+#include "forms/pit37/oblicz/PozycjePit37.h"
 #include "forms/set/FormularzZestawienie.h"
 #include "forms/set/Serializator.h"
 #include "platform/core/Liczba.h"
@@ -715,6 +717,84 @@ TEST_F(ZmianaSposobuMieszane, OsobnoNaWspolniePit37MalzonkiDoWspolnegoPit36) {
   const std::string wydruk = Wydruk(plik, katalog.sciezka.string());
   EXPECT_TRUE(zawiera(wydruk, "4 954.80")) << wydruk;
   EXPECT_FALSE(zawiera(wydruk, "0000270809")) << wydruk;
+}
+
+// The other way round: he files a PIT-37 (his employment of the sample, 52 100 000.00, costs
+// 3 000.00, advance 8 000, contributions 13 710.00, his PIT/O, and a 1.5 % request for KRS
+// 0000654321) and she her PIT-36 (its 105 40 000.00, 208 1 000.00, her card, her IKZE on her
+// PIT/O, her refund account). Made joint, the joint return is a PIT-36: his PIT-37 goes into its
+// taxpayer column (52 -> 77, 126 -> 208, 151 -> 510), his PIT/O becomes the PIT-36's, hers comes
+// into its spouse column, and his PIT-37 goes. The joint figures are the sample's with the same
+// additions: 296 = 4 954.80, 309 = 5 445.
+class ZmianaSposobuMieszaneOdwrotnie : public ZmianaSposobuPit36 {
+ protected:
+  bool uzupelnij(FormularzZestawienie& s) override {
+    if (!ZmianaSposobuPit36::uzupelnij(s)) return false;
+    EXPECT_TRUE(ZmienSposobRozliczania(s, 4));
+    FormularzDane* jego36 = pit36(s, 1);
+    FormularzDane* jegoPitO36 = s.ZnajdzFormularz(1, std::string("PITO"), 1, std::string("PIT36"));
+    EXPECT_TRUE(jego36 && jegoPitO36);
+    if (!jego36 || !jegoPitO36) return false;
+    s.DodajFormularz(1, "PIT37");
+    s.DodajFormularz(1, "PITO", "PIT37");
+    FormularzDane* jego = s.ZnajdzFormularz(1, std::string("PIT37"));
+    FormularzDane* jegoPitO = s.ZnajdzFormularz(1, std::string("PITO"), 1, std::string("PIT37"));
+    EXPECT_TRUE(jego && jegoPitO);
+    if (!jego || !jegoPitO) return false;
+    for (const auto& [p37, p36] : PozycjePit37WPit36())
+      for (int sub = 1; sub <= std::min(jego->PoleLiczbaSub(p37), jego36->PoleLiczbaSub(p36)); ++sub)
+        jego->TSub(p37, sub, jego36->Pole(p36, sub));
+    jegoPitO36->DlaKazdegoPola([&](int poz, int sub, const FormularzDanePole& e) { jegoPitO->TSub(poz, sub, e.cZawartosc); });
+    jego->T(151, "0000654321");
+    s.OdlaczFormularz(1, std::string("PITO"), 1, std::string("PIT36"));
+    s.OdlaczFormularz(1, std::string("PIT36"));
+    s.ObliczWszystko();
+    EXPECT_EQ(jego->W(52), Liczba::z("100000"));
+    EXPECT_EQ(jego->W(126), Liczba::z("13710"));
+    EXPECT_FALSE(s.lPit36[1]);
+    EXPECT_TRUE(s.lPit36[2]);
+    return true;
+  }
+};
+
+TEST_F(ZmianaSposobuMieszaneOdwrotnie, OsobnoNaWspolniePit37PodatnikaDoWspolnegoPit36) {
+  std::vector<std::string> ostatnia;
+  ASSERT_NO_FATAL_FAILURE(zmienSposob(2, ostatnia));
+  for (const char* l : {"Powstanie wspólne zeznanie PIT-36 podatnika (Paweł Dąbrowski).",
+                        "Zeznanie PIT-37 podatnika (Paweł Dąbrowski) zostanie usunięte.",
+                        "Jego kwoty zostaną przeniesione do kolumny podatnika zeznania PIT-36:",
+                        "    poz. 52 → poz. 77: 100 000,00", "    poz. 126 → poz. 208: 13 710,00",
+                        "Załączniki PIT/O podatnika do PIT-37 zostaną załącznikami do PIT-36 z tymi samymi kwotami.",
+                        "Zeznanie PIT-36 małżonka (Ewa Dąbrowska) zostanie usunięte.", "    poz. 105 → poz. 167: 40 000,00",
+                        "Rachunek do zwrotu małżonka (poz. 539) zostanie przeniesiony do wspólnego zeznania (poz. 539, "
+                        "jako rachunek małżonka):"})
+    EXPECT_TRUE(maLinieListy(ostatnia, l)) << l << ::testing::PrintToString(ostatnia);
+
+  FormularzZestawienie& w = zapisanyIOtwarty();
+  EXPECT_EQ(w.nSklada(), 2);
+  EXPECT_FALSE(w.lPit37[1]);
+  EXPECT_FALSE(w.lPit36[2]);
+  EXPECT_EQ(w.nPit37PitO[1], 0);
+  FormularzDane* wspolne = pit36(w, 1);
+  ASSERT_NE(wspolne, nullptr);
+  EXPECT_EQ(wspolne->W(77), Liczba::z("100000"));
+  EXPECT_EQ(wspolne->W(78), Liczba::z("3000"));
+  EXPECT_EQ(wspolne->W(208), Liczba::z("13710"));
+  EXPECT_EQ(wspolne->W(167), Liczba::z("40000"));
+  EXPECT_EQ(wspolne->W(209), Liczba::z("1000"));
+  EXPECT_EQ(wspolne->WSub(540, 2), Liczba(1));
+  EXPECT_EQ(wspolne->W(213), Liczba::z("1000"));
+  EXPECT_EQ(wspolne->W(296), Liczba::z("4954.80"));
+  EXPECT_EQ(wspolne->W(309), Liczba::z("5445"));
+  EXPECT_EQ(wspolne->Pole(510), "0000654321");
+  EXPECT_EQ(wspolne->Pole(539, 1), kRachunekJej);
+  EXPECT_EQ(wspolne->WSub(536, 2), Liczba(1));
+  const std::string xml = otworzIEDeklaracja(1, "PIT36");
+  for (const char* t : {"<P_6>2</P_6>", "<P_77>100000.00</P_77>", "<P_167>40000.00</P_167>", "<P_510>0000654321</P_510>",
+                        "<P_309>5445.00</P_309>"})
+    EXPECT_TRUE(zawiera(xml, t)) << t << xml;
+  EXPECT_EQ(WartoscLiczbowa(naStronie(*wspolne, 77).value_or("?")), Liczba::z("100000"));
+  EXPECT_TRUE(zawiera(Wydruk(plik, katalog.sciezka.string()), "4 954.80"));
 }
 
 // The joint PIT-37 with a PIT/D (the housing savings relief, 27 = 900.00, deducted from tax in
