@@ -452,10 +452,19 @@ Przebieg zaplanuj(const FormularzZestawienie& z, int tryb) {
         dodaj(o);
       }
       if (jejRachunek) {
-        p.rachunek = czytajRachunek(*p.zrodlo, g.rachunek);
-        linie.push_back("Rachunek do zwrotu małżonka (poz. " + std::to_string(g.rachunek.rachunek) +
-                        ") zostanie przeniesiony do jego zeznania:");
-        dodaj(opisRachunku(*p.rachunek));
+        const Rachunek r = czytajRachunek(*p.zrodlo, g.rachunek);
+        const FormularzDane* jej = ma(g, 2) ? z.ZnajdzFormularz(2, g.kod) : nullptr;
+        if (jej && czytajRachunek(*jej, g.rachunek).jest()) {
+          // Her own return names an account already: that one stays.
+          p.usunRachunekMalzonki = true;
+          linie.push_back("Rachunek do zwrotu małżonka we wspólnym zeznaniu (poz. " + std::to_string(g.rachunek.rachunek) +
+                          ") zostanie usunięty, bo jego zeznanie ma własny:");
+        } else {
+          p.rachunek = r;
+          linie.push_back("Rachunek do zwrotu małżonka (poz. " + std::to_string(g.rachunek.rachunek) +
+                          ") zostanie przeniesiony do jego zeznania:");
+        }
+        dodaj(opisRachunku(r));
       }
       if (z.lPitD) {
         linie.push_back("Zestawienie mieści jeden załącznik " + NazwaFormularza(kPitD) + ": pozostanie on przy zeznaniu " +

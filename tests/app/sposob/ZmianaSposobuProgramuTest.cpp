@@ -619,16 +619,16 @@ TEST_F(ZmianaSposobuPit36ZPitB, WspolnieNaIndywidualniePitBMalzonkiPozaJegoZezna
   EXPECT_FALSE(zawiera(wydruk, "10 000.00")) << wydruk;
 }
 
-// Spouses filing separately, he with the sample's PIT-36 (his employment, and a 1.5 % request of
-// his own for KRS 0000654321) and she with a PIT-37: her copyright revenue 40 000.00 (69), costs
+// Spouses filing separately, he with the sample's PIT-36 (his employment, no 1.5 % request, no
+// refund account) and she with a PIT-37: her copyright revenue 40 000.00 (69), costs
 // 20 000.00 (70), advance 2 400 (73), contributions 1 000.00 (126), the Large Family Card (166),
 // a 1.5 % request of her own, her refund account, and a PIT/O with her IKZE payments (31
 // 1 000.00). Made joint, the joint return is his PIT-36 (business income taxed by the scale files
 // no PIT-37): her figures take its spouse column by the PIT-37 to PIT-36 table (69 -> 167, 70 ->
 // 168, 73 -> 171, 126 -> 209, 166 -> 540 her box, her PIT/O's 31 -> 32 on his PIT/O), her PIT-37
 // and PIT/O go, and the joint figures are the sample's with the same additions: 296 = 4 954.80,
-// 309 = 5 445. His return keeps his own request (one per return): hers is named, value by value,
-// as dropped; his return has no account, so hers takes its place, ticked as the spouse's.
+// 309 = 5 445. The joint return has one 1.5 % request and one account, and his are empty: hers
+// take their places (her account ticked as the spouse's), each named with its values.
 class ZmianaSposobuMieszane : public ZmianaSposobuPit36 {
  protected:
   bool uzupelnij(FormularzZestawienie& s) override {
@@ -654,7 +654,10 @@ class ZmianaSposobuMieszane : public ZmianaSposobuPit36 {
     jej->TSub(162, 1, "1");
     jej->TSub(165, 1, kRachunekJej);
     jejPitO->T(31, "1000.00");
-    jego->T(510, "0000654321");
+    // Her PIT/D, attached to her PIT-37 (no amounts, so the figures stay the sample's).
+    s.DodajFormularz(2, "PITD");
+    s.UstawPitDKogo(2);
+    s.UstawPitDGdzie(3);
     s.ObliczWszystko();
     EXPECT_EQ(jej->W(71), Liczba::z("20000"));
     EXPECT_EQ(jej->W(126), Liczba::z("1000"));
@@ -675,18 +678,23 @@ TEST_F(ZmianaSposobuMieszane, OsobnoNaWspolniePit37MalzonkiDoWspolnegoPit36) {
                         "    poz. 73 → poz. 171: 2400", "    poz. 126 → poz. 209: 1 000,00",
                         "    poz. 166 (podatnik) → poz. 540 (małżonek): zaznaczone",
                         "Załącznik PIT/O małżonka zostanie usunięty.", "    poz. 31 → poz. 32: 1 000,00",
-                        "Wspólne zeznanie ma jeden wniosek o przekazanie 1,5% podatku, podatnika (KRS 0000654321),",
-                        "więc wniosek małżonka (poz. 151) zostanie usunięty:", "    numer KRS: 0000270809",
+                        "Wniosek małżonka o przekazanie 1,5% podatku (poz. 151) zostanie przeniesiony do wspólnego "
+                        "zeznania (poz. 510):",
+                        "    numer KRS: 0000270809",
                         "    cel szczegółowy: Schronisko", "    zgoda na przekazanie organizacji danych: zaznaczone",
                         "Rachunek do zwrotu małżonka (poz. 165) zostanie przeniesiony do wspólnego zeznania (poz. 539, "
                         "jako rachunek małżonka):",
-                        "    numer rachunku: 61109010140000071219812874"})
+                        "    numer rachunku: 61109010140000071219812874",
+                        "Załącznik PIT/D zostanie dołączony do wspólnego zeznania PIT-36."})
     EXPECT_TRUE(maLinieListy(ostatnia, l)) << l << ::testing::PrintToString(ostatnia);
 
   FormularzZestawienie& w = zapisanyIOtwarty();
   EXPECT_EQ(w.nSklada(), 2);
   EXPECT_FALSE(w.lPit37[2]);
   EXPECT_FALSE(w.lPit36[2]);
+  EXPECT_TRUE(w.lPitD);
+  EXPECT_EQ(w.nPitDKogo().value_or(0), 1);
+  EXPECT_EQ(w.nPitDGdzie().value_or(0), 2);
   EXPECT_EQ(w.nPit37PitO[2], 0);
   EXPECT_EQ(w.ZnajdzFormularz(2, std::string("PIT37")), nullptr);
   FormularzDane* wspolne = pit36(w, 1);
@@ -701,7 +709,9 @@ TEST_F(ZmianaSposobuMieszane, OsobnoNaWspolniePit37MalzonkiDoWspolnegoPit36) {
   EXPECT_EQ(wspolne->W(77), Liczba::z("100000"));
   EXPECT_EQ(wspolne->W(296), Liczba::z("4954.80"));
   EXPECT_EQ(wspolne->W(309), Liczba::z("5445"));
-  EXPECT_EQ(wspolne->Pole(510), "0000654321");
+  EXPECT_EQ(wspolne->Pole(510), "0000270809");
+  EXPECT_EQ(wspolne->Pole(512), "Schronisko");
+  EXPECT_EQ(wspolne->WSub(513, 1), Liczba(1));
   EXPECT_EQ(wspolne->Pole(539, 1), kRachunekJej);
   EXPECT_EQ(wspolne->WSub(536, 2), Liczba(1));
   FormularzDane* jegoPitO = w.ZnajdzFormularz(1, std::string("PITO"), 1, std::string("PIT36"));
@@ -709,23 +719,24 @@ TEST_F(ZmianaSposobuMieszane, OsobnoNaWspolniePit37MalzonkiDoWspolnegoPit36) {
   EXPECT_EQ(jegoPitO->W(32), Liczba::z("1000"));
   const std::string xml = otworzIEDeklaracja(1, "PIT36");
   for (const char* t : {"<P_6>2</P_6>", "<P_167>40000.00</P_167>", "<P_209>1000.00</P_209>", "<P_540_2>1</P_540_2>",
-                        "<P_510>0000654321</P_510>", "<P_536_2>1</P_536_2>", "<P_309>5445.00</P_309>"})
+                        "<P_510>0000270809</P_510>", "<P_512>Schronisko</P_512>", "<P_536_2>1</P_536_2>",
+                        "<P_309>5445.00</P_309>"})
     EXPECT_TRUE(zawiera(xml, t)) << t << xml;
-  for (const char* t : {"0000270809", "Schronisko"}) EXPECT_FALSE(zawiera(xml, t)) << t << xml;
   EXPECT_TRUE(zawiera(xml, kRachunekJej)) << xml;
+  EXPECT_TRUE(zawiera(xml, "PIT_D")) << xml;
   EXPECT_EQ(WartoscLiczbowa(naStronie(*wspolne, 167).value_or("?")), Liczba::z("40000"));
   const std::string wydruk = Wydruk(plik, katalog.sciezka.string());
   EXPECT_TRUE(zawiera(wydruk, "4 954.80")) << wydruk;
-  EXPECT_FALSE(zawiera(wydruk, "0000270809")) << wydruk;
 }
 
 // The other way round: he files a PIT-37 (his employment of the sample, 52 100 000.00, costs
 // 3 000.00, advance 8 000, contributions 13 710.00, his PIT/O, and a 1.5 % request for KRS
 // 0000654321) and she her PIT-36 (its 105 40 000.00, 208 1 000.00, her card, her IKZE on her
-// PIT/O, her refund account). Made joint, the joint return is a PIT-36: his PIT-37 goes into its
-// taxpayer column (52 -> 77, 126 -> 208, 151 -> 510), his PIT/O becomes the PIT-36's, hers comes
-// into its spouse column, and his PIT-37 goes. The joint figures are the sample's with the same
-// additions: 296 = 4 954.80, 309 = 5 445.
+// PIT/O, her refund account, a 1.5 % request for KRS 0000270809). Made joint, the joint return is
+// a PIT-36: his PIT-37 goes into its taxpayer column (52 -> 77, 126 -> 208, 151 -> 510), his PIT/O
+// becomes the PIT-36's, hers comes into its spouse column, and his PIT-37 goes. The joint return
+// has one request, his: hers is named, value by value, as going. The joint figures are the
+// sample's with the same additions: 296 = 4 954.80, 309 = 5 445.
 class ZmianaSposobuMieszaneOdwrotnie : public ZmianaSposobuPit36 {
  protected:
   bool uzupelnij(FormularzZestawienie& s) override {
@@ -746,6 +757,7 @@ class ZmianaSposobuMieszaneOdwrotnie : public ZmianaSposobuPit36 {
         jego->TSub(p37, sub, jego36->Pole(p36, sub));
     jegoPitO36->DlaKazdegoPola([&](int poz, int sub, const FormularzDanePole& e) { jegoPitO->TSub(poz, sub, e.cZawartosc); });
     jego->T(151, "0000654321");
+    pit36(s, 2)->T(510, "0000270809");
     s.OdlaczFormularz(1, std::string("PITO"), 1, std::string("PIT36"));
     s.OdlaczFormularz(1, std::string("PIT36"));
     s.ObliczWszystko();
@@ -766,6 +778,8 @@ TEST_F(ZmianaSposobuMieszaneOdwrotnie, OsobnoNaWspolniePit37PodatnikaDoWspolnego
                         "    poz. 52 → poz. 77: 100 000,00", "    poz. 126 → poz. 208: 13 710,00",
                         "Załączniki PIT/O podatnika do PIT-37 zostaną załącznikami do PIT-36 z tymi samymi kwotami.",
                         "Zeznanie PIT-36 małżonka (Ewa Dąbrowska) zostanie usunięte.", "    poz. 105 → poz. 167: 40 000,00",
+                        "Wspólne zeznanie ma jeden wniosek o przekazanie 1,5% podatku, podatnika (KRS 0000654321),",
+                        "więc wniosek małżonka (poz. 510) zostanie usunięty:", "    numer KRS: 0000270809",
                         "Rachunek do zwrotu małżonka (poz. 539) zostanie przeniesiony do wspólnego zeznania (poz. 539, "
                         "jako rachunek małżonka):"})
     EXPECT_TRUE(maLinieListy(ostatnia, l)) << l << ::testing::PrintToString(ostatnia);
@@ -793,6 +807,7 @@ TEST_F(ZmianaSposobuMieszaneOdwrotnie, OsobnoNaWspolniePit37PodatnikaDoWspolnego
   for (const char* t : {"<P_6>2</P_6>", "<P_77>100000.00</P_77>", "<P_167>40000.00</P_167>", "<P_510>0000654321</P_510>",
                         "<P_309>5445.00</P_309>"})
     EXPECT_TRUE(zawiera(xml, t)) << t << xml;
+  EXPECT_FALSE(zawiera(xml, "0000270809")) << xml;
   EXPECT_EQ(WartoscLiczbowa(naStronie(*wspolne, 77).value_or("?")), Liczba::z("100000"));
   EXPECT_TRUE(zawiera(Wydruk(plik, katalog.sciezka.string()), "4 954.80"));
 }
