@@ -591,6 +591,13 @@ Przebieg zaplanuj(const FormularzZestawienie& z, int tryb) {
       if (!o.empty()) linie.push_back("Jego kwoty zostaną przeniesione do kolumny małżonka w " + pitO + ":");
       dodaj(o);
     }
+    // What the set keeps per person already counts on the joint return now.
+    if (const std::size_t n = z.aPit11[2].size(); n > 0)
+      linie.push_back("Informacje PIT-11 małżonka (" + std::to_string(n) + ") będą liczone we wspólnym zeznaniu.");
+    for (const WierszDziecka& d : z.aDzieci)
+      if (const int m = d.IleMiesiecy(2); m > 0)
+        linie.push_back("Miesiące ulgi na dziecko " + std::string(Obetnij(d.imie)) + " zaznaczone małżonkowi (" +
+                        std::to_string(m) + ") będą liczone we wspólnym zeznaniu.");
     // Her 1.5 % request and her refund account: the joint return has one of each. Hers takes
     // the place while his is empty; otherwise the page names what goes, value by value.
     const FormularzDane* wspolne = ma(cel, 1) ? z.ZnajdzFormularz(1, cel.kod) : p.jegoPit37;

@@ -292,6 +292,10 @@ TEST_F(ZmianaSposobuProgramu, WspolnieNaOsobnoPrzenosiKolumneMalzonki) {
       << ::testing::PrintToString(ostatnia);
   EXPECT_NE(std::find(ostatnia.begin(), ostatnia.end(), "    poz. 52 → poz. 89: 46 200,00"), ostatnia.end())
       << ::testing::PrintToString(ostatnia);
+  EXPECT_NE(std::find(ostatnia.begin(), ostatnia.end(),
+                      "Miesiące ulgi na dziecko Zofia zaznaczone małżonkowi (12) będą liczone we wspólnym zeznaniu."),
+            ostatnia.end())
+      << ::testing::PrintToString(ostatnia);
   FormularzZestawienie& w = zapisanyIOtwarty();
   EXPECT_EQ(w.nSklada(), 2);
   EXPECT_FALSE(w.lPit37[2]);
