@@ -124,6 +124,14 @@ std::vector<std::string> PodzielNaLinie(Plotno& ps, std::string_view tekst, doub
   return Linie(ps, tekst, nSzerokosc);
 }
 
+namespace {
+
+double WysokoscLinii(double nWysokoscLinii, std::size_t linii) {
+  return nWysokoscLinii * static_cast<double>(std::max<std::size_t>(1, linii));
+}
+
+}  // namespace
+
 double DRUKUJTEKSTACALE(Plotno& ps, Punkt p, double nSzerokosc, double nWysokoscLinii, std::string_view tekst, int nKod,
                         double nWysokosc) {
   ps.ustawCzcionke(Czcionka_(nWysokosc, nKod));
@@ -133,7 +141,13 @@ double DRUKUJTEKSTACALE(Plotno& ps, Punkt p, double nSzerokosc, double nWysokosc
     DRUKUJTEKST(ps, {p.x, y}, nSzerokosc, nWysokosc, l, nKod);
     y -= nWysokoscLinii;
   }
-  return nWysokoscLinii * static_cast<double>(std::max<std::size_t>(1, linie.size()));
+  return WysokoscLinii(nWysokoscLinii, linie.size());
+}
+
+double WYSOKOSCTEKSTUACALE(Plotno& ps, double nSzerokosc, double nWysokoscLinii, std::string_view tekst, int nKod,
+                           double nWysokosc) {
+  ps.ustawCzcionke(Czcionka_(nWysokosc, nKod));
+  return WysokoscLinii(nWysokoscLinii, Linie(ps, tekst, nSzerokosc).size());
 }
 
 int DRUKUJTEKSTCALYODLINII(Plotno& ps, Punkt p, double nSzerokosc, double nWysokoscLinii, std::string_view tekst,
