@@ -18,6 +18,13 @@ std::vector<std::string> Linie(Plotno& ps, std::string_view tekst, double szerok
   std::vector<std::string> wynik;
   std::string akapit;
   auto zlam = [&](const std::string& a) {
+    // A paragraph that fits whole is its own one line: every shorter start of it fits too, so
+    // the words need not be tried one by one (each new start is a text measured afresh). (Blanks
+    // that open it are dropped below, word by word.)
+    if ((a.empty() || a.front() != ' ') && ps.wymiarTekstu(a).szerokosc() <= szerokosc) {
+      wynik.push_back(a);
+      return;
+    }
     std::string linia;
     std::size_t i = 0;
     while (i <= a.size()) {
