@@ -60,25 +60,48 @@ void BM_PdfProbki(benchmark::State& state) {
 }
 BENCHMARK(BM_PdfProbki)->DenseRange(0, QV_LICZBA_PRZYKLADOW - 1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// A set holding a sent e-declaration with its receipt (UPO), printed as the user's script
-// prints it: the receipt is read, judged and printed, and none of it is sent or signed.
-// "alokacje" counts the allocations of one print, in a run of its own after the timed ones.
-void BM_PdfZPotwierdzeniemUPO(benchmark::State& state) {
+// One set printed unattended in every iteration, in a process of its own; "alokacje" counts the
+// allocations of one print, in a run of its own after the timed ones.
+void WydrukZAlokacjami(benchmark::State& state, const std::string& zestaw) {
   const qv::bench::FolderUruchomien folder;
-  const std::string pdf = (folder.katalog() / "upo.pdf").string();
+  const std::string pdf = (folder.katalog() / "wydruk.pdf").string();
   for (auto _ : state)
-    if (qv::bench::Uruchom({QV2025_PLIK, "-pdf", pdf, QV_ZESTAW_Z_UPO}) < 0) {
+    if (qv::bench::Uruchom({QV2025_PLIK, "-pdf", pdf, zestaw}) < 0) {
       state.SkipWithError("qv2025 -pdf failed");
       return;
     }
-  const long long alokacje = qv::bench::AlokacjeUruchomienia({QV2025_PLIK, "-pdf", pdf, QV_ZESTAW_Z_UPO}, folder.katalog());
+  const long long alokacje = qv::bench::AlokacjeUruchomienia({QV2025_PLIK, "-pdf", pdf, zestaw}, folder.katalog());
   if (alokacje < 0) {
     state.SkipWithError("nie policzono alokacji wydruku");
     return;
   }
   state.counters["alokacje"] = static_cast<double>(alokacje);
 }
+
+// A set holding a sent e-declaration with its receipt (UPO), printed as the user's script
+// prints it: the receipt is read, judged and printed, and none of it is sent or signed.
+void BM_PdfZPotwierdzeniemUPO(benchmark::State& state) { WydrukZAlokacjami(state, QV_ZESTAW_Z_UPO); }
 BENCHMARK(BM_PdfZPotwierdzeniemUPO)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The business sample printed unattended: before its exit status the print builds every main
+// return's e-declaration and checks it against its official schema, so the run compiles the
+// PIT-36 schema with the schemas of all its attachments once. "alokacje" as above, libxml2's
+// allocations of that compile included. Without the PIT-36 schema in the program's schema
+// folder the print would check nothing, and the benchmark stops.
+void BM_PdfPit36ZeSprawdzeniemSchematu(benchmark::State& state) {
+  bool jestSchemat = false;
+  std::error_code e;
+  for (std::filesystem::directory_iterator it(QV_KATALOG_EDEKLARACJI, e), koniec; !e && it != koniec; it.increment(e)) {
+    const std::string n = it->path().filename().string();
+    jestSchemat = jestSchemat || (n.rfind("PIT-36(", 0) == 0 && it->path().extension() == ".xsd");
+  }
+  if (!jestSchemat) {
+    state.SkipWithError("brak schematu PIT-36 w " QV_KATALOG_EDEKLARACJI ": wydruk nie sprawdzałby e-deklaracji");
+    return;
+  }
+  WydrukZAlokacjami(state, QV_PROBKA_PIT36);
+}
+BENCHMARK(BM_PdfPit36ZeSprawdzeniemSchematu)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The set is built and saved once; every iteration prints it in a process of its own.
 // "szczyt_MiB" is the largest peak resident memory of the runs.

@@ -18,6 +18,13 @@ std::vector<std::string> Linie(Plotno& ps, std::string_view tekst, double szerok
   std::vector<std::string> wynik;
   std::string akapit;
   auto zlam = [&](const std::string& a) {
+    // A paragraph that fits whole is its own one line: every shorter start of it fits too, so
+    // the words need not be tried one by one (each new start is a text measured afresh). (Blanks
+    // that open it are dropped below, word by word.)
+    if ((a.empty() || a.front() != ' ') && ps.wymiarTekstu(a).szerokosc() <= szerokosc) {
+      wynik.push_back(a);
+      return;
+    }
     std::string linia;
     std::size_t i = 0;
     while (i <= a.size()) {
@@ -124,6 +131,14 @@ std::vector<std::string> PodzielNaLinie(Plotno& ps, std::string_view tekst, doub
   return Linie(ps, tekst, nSzerokosc);
 }
 
+namespace {
+
+double WysokoscLinii(double nWysokoscLinii, std::size_t linii) {
+  return nWysokoscLinii * static_cast<double>(std::max<std::size_t>(1, linii));
+}
+
+}  // namespace
+
 double DRUKUJTEKSTACALE(Plotno& ps, Punkt p, double nSzerokosc, double nWysokoscLinii, std::string_view tekst, int nKod,
                         double nWysokosc) {
   ps.ustawCzcionke(Czcionka_(nWysokosc, nKod));
@@ -133,7 +148,13 @@ double DRUKUJTEKSTACALE(Plotno& ps, Punkt p, double nSzerokosc, double nWysokosc
     DRUKUJTEKST(ps, {p.x, y}, nSzerokosc, nWysokosc, l, nKod);
     y -= nWysokoscLinii;
   }
-  return nWysokoscLinii * static_cast<double>(std::max<std::size_t>(1, linie.size()));
+  return WysokoscLinii(nWysokoscLinii, linie.size());
+}
+
+double WYSOKOSCTEKSTUACALE(Plotno& ps, double nSzerokosc, double nWysokoscLinii, std::string_view tekst, int nKod,
+                           double nWysokosc) {
+  ps.ustawCzcionke(Czcionka_(nWysokosc, nKod));
+  return WysokoscLinii(nWysokoscLinii, Linie(ps, tekst, nSzerokosc).size());
 }
 
 int DRUKUJTEKSTCALYODLINII(Plotno& ps, Punkt p, double nSzerokosc, double nWysokoscLinii, std::string_view tekst,

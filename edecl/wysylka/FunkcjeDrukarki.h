@@ -42,6 +42,9 @@ void DRUKUJTEKST(Plotno& ps, Punkt p, double nSzerokosc, double nWysokosc, std::
 // below; the height used (at least one line).
 double DRUKUJTEKSTACALE(Plotno& ps, Punkt p, double nSzerokosc, double nWysokoscLinii, std::string_view tekst, int nKod,
                         double nWysokosc);
+// The height DRUKUJTEKSTACALE would use for the text, drawing nothing.
+double WYSOKOSCTEKSTUACALE(Plotno& ps, double nSzerokosc, double nWysokoscLinii, std::string_view tekst, int nKod,
+                           double nWysokosc);
 // The wrapped text from line nOdLinii (0 the first) down from p while a line's box stays above
 // nDolnyMargines; the absolute value of the result counts the lines dealt with from the text's
 // start, negative when the page ran out first.

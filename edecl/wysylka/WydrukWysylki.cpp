@@ -60,43 +60,22 @@ std::string Poczatek(const std::string& t, std::size_t n) {
   return t.substr(0, i);
 }
 
+// A cell's label and value from nY down; the bottom it reaches. Without `rysuj` it is only
+// measured: the same bottom, nothing drawn.
 double DRUKUJUPOPOLE(Plotno& ps, double nX, double nY, double nSzer, double hEtykiety, double hWartosci,
-                     const std::string& etykieta, const std::string& wartosc) {
-  if (!etykieta.empty())
-    nY -= DRUKUJTEKSTACALE(ps, {nX + 10, nY - hEtykiety}, nSzer - 20, hEtykiety, etykieta + ":", 0, hEtykiety);
+                     const std::string& etykieta, const std::string& wartosc, bool rysuj) {
+  const auto tekst = [&](double y, double h, const std::string& t, int kod) {
+    return rysuj ? DRUKUJTEKSTACALE(ps, {nX + 10, y - h}, nSzer - 20, h, t, kod, h)
+                 : WYSOKOSCTEKSTUACALE(ps, nSzer - 20, h, t, kod, h);
+  };
+  if (!etykieta.empty()) nY -= tekst(nY, hEtykiety, etykieta + ":", 0);
   nY -= 15;
-  nY -= DRUKUJTEKSTACALE(ps, {nX + 10, nY - hWartosci}, nSzer - 20, hWartosci, wartosc, 2, hWartosci);
+  nY -= tekst(nY, hWartosci, wartosc, 2);
   nY -= 15;
   return nY;
 }
 
 std::string DataICzas(const Data& d, const std::string& czas) { return d.tekst('.') + " " + czas; }
-
-// A surface that measures as the page does and draws nothing: the receipt is laid out on it
-// once to count its pages before the first is drawn.
-class PlotnoMiary : public Plotno {
- public:
-  explicit PlotnoMiary(Plotno& p) : p_(p) {}
-  Rozmiar rozmiarStrony() const override { return p_.rozmiarStrony(); }
-  void ustawRozmiarStrony(Rozmiar) override {}
-  Prostokat viewport() const override { return p_.viewport(); }
-  void ustawViewport(Prostokat) override {}
-  void ustawKolory(Kolor, Kolor) override {}
-  void linia(Punkt, Punkt) override {}
-  void prostokat(Punkt, Punkt, bool) override {}
-  void ustawCzcionke(const Czcionka& c) override { p_.ustawCzcionke(c); }
-  Prostokat wymiarTekstu(std::string_view tekst) override { return p_.wymiarTekstu(tekst); }
-  double ustawCzcionkeWSzerokosci(Czcionka c, std::string_view tekst, double szerokosc) override {
-    return p_.ustawCzcionkeWSzerokosci(c, tekst, szerokosc);
-  }
-  void tekst(Punkt, std::string_view) override {}
-  void tekstWRamce(Punkt, std::string_view, const Prostokat&) override {}
-  void tekstyWRamkach(const std::vector<Punkt>&, std::string_view, const std::vector<Prostokat>&) override {}
-  void kopiuj(const Bitmapa&, Prostokat, Prostokat) override {}
-
- private:
-  Plotno& p_;
-};
 
 }  // namespace
 
@@ -196,8 +175,28 @@ void WYDRUKUPOEDEKLARACJI(Plotno& ps, const std::string& cUPO, const std::functi
   }
   const std::string wersja = upo.WersjaSchemy();
 
+  // The height of a section: a heading's is fixed (with the rule above it when it is not the
+  // page's first), a row's is that of its tallest cell, measured once.
+  std::vector<double> wysokosci(sekcje.size(), -1);
+  const auto wysokosc = [&](std::size_t i, bool naglowekNaStronie) {
+    const Sekcja& s = sekcje[i];
+    if (s.naglowek) {
+      double h = naglowekNaStronie ? 10 : 0;
+      for (std::size_t t = 0; t < s.teksty.size(); ++t) h += 2 * (t == 0 ? 65 : 52);
+      return h;
+    }
+    if (wysokosci[i] < 0) {
+      const double w = 2010 / static_cast<double>(s.komorki.size());
+      double dol = 0;
+      for (std::size_t j = 0; j < s.komorki.size(); ++j)
+        dol = std::min(dol, DRUKUJUPOPOLE(ps, 90 + static_cast<double>(j) * w, 0, w, 48.75, 65, s.komorki[j].first,
+                                          s.komorki[j].second, false));
+      wysokosci[i] = -dol;
+    }
+    return wysokosci[i];
+  };
   // One section drawn with its top at y; its bottom.
-  const auto rysuj = [&](Plotno& ps, const Sekcja& s, double y, bool naglowekNaStronie) {
+  const auto rysuj = [&](const Sekcja& s, double y, bool naglowekNaStronie) {
     if (s.naglowek) {
       if (naglowekNaStronie) {
         DRUKUJPROSTG(ps, {0, y}, {2100, y});
@@ -219,7 +218,7 @@ void WYDRUKUPOEDEKLARACJI(Plotno& ps, const std::string& cUPO, const std::functi
     double dol = y;
     for (std::size_t j = 0; j < s.komorki.size(); ++j)
       dol = std::min(dol, DRUKUJUPOPOLE(ps, 90 + static_cast<double>(j) * w, y, w, 48.75, 65, s.komorki[j].first,
-                                        s.komorki[j].second));
+                                        s.komorki[j].second, true));
     DRUKUJPROSTW(ps, {0, y}, {90, dol}, kSzary);
     DRUKUJPROSTG(ps, {0, y}, {0, dol});
     for (std::size_t j = 0; j < s.komorki.size(); ++j)
@@ -228,7 +227,7 @@ void WYDRUKUPOEDEKLARACJI(Plotno& ps, const std::string& cUPO, const std::functi
   };
   // A row taller than a whole page: the lines of each value that fit above `dol` from y stay,
   // the rest goes on as a row of its own ("(cd.)").
-  const auto podziel = [&](Plotno& ps, Sekcja& s, double y, double dol) {
+  const auto podziel = [&](Sekcja& s, double y, double dol) {
     Sekcja dalej;
     const double w = 2010 / static_cast<double>(s.komorki.size());
     for (auto& [etykieta, wartosc] : s.komorki) {
@@ -249,34 +248,51 @@ void WYDRUKUPOEDEKLARACJI(Plotno& ps, const std::string& cUPO, const std::functi
   };
   // The lowest a section may reach: its text stays above the page's footer.
   constexpr double kDol = 100;
-  // One page from section i on, marked "nr/stron"; i moves past the sections drawn. A section
-  // that does not fit goes to the next page.
-  const auto strona = [&](Plotno& ps, std::size_t& i, double PY, int nr, int stron) {
-    DRUKUJTEKST(ps, {0, PY - 181.25}, 2100, 81.25, "Urzędowe Poświadczenie Odbioru Dokumentu Elektronicznego", 2);
-    const double gora = PY - 281.25;
+  // The pages are laid out first, from the sections' heights alone (every page of a job has the
+  // first one's size): the end of each page's sections. A section that does not fit goes to the
+  // next page; a row taller than a whole page is split.
+  double PY = nowaStrona();
+  const double gora = PY - 281.25;
+  std::vector<std::size_t> konceStron;
+  for (std::size_t i = 0; i < sekcje.size();) {
     double y = gora;
     bool naglowekNaStronie = false;
     bool cokolwiek = false;
     while (i < sekcje.size()) {
-      PlotnoMiary miara(ps);
+      double dol = y - wysokosc(i, naglowekNaStronie);
       // A heading stays with the row it heads.
-      double dol = rysuj(miara, sekcje[i], y, naglowekNaStronie);
       if (sekcje[i].naglowek && i + 1 < sekcje.size() && !sekcje[i + 1].naglowek) {
         // (A row taller than a page is split wherever it starts: it does not hold its heading back.)
-        const double wiersz = dol - rysuj(miara, sekcje[i + 1], dol, true);
+        const double wiersz = wysokosc(i + 1, true);
         if (wiersz <= gora - kDol) dol -= wiersz;
       }
       if (dol < kDol) {
         if (cokolwiek) break;
         if (!sekcje[i].naglowek) {
-          Sekcja dalej = podziel(miara, sekcje[i], y, kDol);
+          Sekcja dalej = podziel(sekcje[i], y, kDol);
           sekcje.insert(sekcje.begin() + static_cast<std::ptrdiff_t>(i) + 1, std::move(dalej));
+          wysokosci[i] = -1;
+          wysokosci.insert(wysokosci.begin() + static_cast<std::ptrdiff_t>(i) + 1, -1);
         }
       }
-      y = rysuj(ps, sekcje[i], y, naglowekNaStronie);
+      y -= wysokosc(i, naglowekNaStronie);
       naglowekNaStronie = naglowekNaStronie || sekcje[i].naglowek;
       cokolwiek = true;
       ++i;
+    }
+    konceStron.push_back(i);
+  }
+  // Then each page is drawn once, marked "nr/stron".
+  const int stron = static_cast<int>(konceStron.size());
+  std::size_t i = 0;
+  for (int nr = 1; nr <= stron; ++nr) {
+    if (nr > 1) PY = nowaStrona();
+    DRUKUJTEKST(ps, {0, PY - 181.25}, 2100, 81.25, "Urzędowe Poświadczenie Odbioru Dokumentu Elektronicznego", 2);
+    double y = PY - 281.25;
+    bool naglowekNaStronie = false;
+    for (; i < konceStron[static_cast<std::size_t>(nr - 1)]; ++i) {
+      y = rysuj(sekcje[i], y, naglowekNaStronie);
+      naglowekNaStronie = naglowekNaStronie || sekcje[i].naglowek;
     }
     DRUKUJPROSTG(ps, {0, y}, {2100, y});
     DRUKUJPROSTG(ps, {1580, 50}, {1930, 90});
@@ -284,19 +300,6 @@ void WYDRUKUPOEDEKLARACJI(Plotno& ps, const std::string& cUPO, const std::functi
     DRUKUJTEKST(ps, {1750, 50}, 0, 30, "(" + wersja + ")");
     DRUKUJLINIA(ps, {1820, 50}, {1820, 90});
     DRUKUJTEKST(ps, {1850, 45}, 0, 50, std::to_string(nr) + "/" + std::to_string(stron));
-  };
-  // The pages counted first, laid out alike on a surface that draws nothing (every page of a
-  // job has the first one's size).
-  double PY = nowaStrona();
-  int stron = 0;
-  {
-    PlotnoMiary miara(ps);
-    for (std::size_t i = 0; i < sekcje.size(); ++stron) strona(miara, i, PY, 0, 0);
-  }
-  std::size_t i = 0;
-  for (int nr = 1; i < sekcje.size(); ++nr) {
-    if (nr > 1) PY = nowaStrona();
-    strona(ps, i, PY, nr, stron);
   }
 }
 

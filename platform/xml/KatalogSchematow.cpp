@@ -185,7 +185,11 @@ std::shared_ptr<xmlSchema> KatalogSchematow::skompiluj(const fs::path& schemat, 
   std::ostringstream klucz;
   klucz << fs::last_write_time(plik, ec).time_since_epoch().count() << '|' << fs::file_size(plik, ec) << '|'
         << sygnatura;
-  static std::map<fs::path, SkompilowanySchemat> pamiec;
+  // Kept until the process ends, never torn down at its exit: freeing a compiled schema walks
+  // every type, facet and content model again (PIT-36 with its attachments: 10 million
+  // instructions), where the system takes the memory back at once. A schema replaced by a new
+  // version of its file is freed here as before.
+  static auto& pamiec = *new std::map<fs::path, SkompilowanySchemat>;
   auto& wpis = pamiec[plik];
   if (wpis.schemat && wpis.klucz == klucz.str()) return wpis.schemat;
   wpis = {};

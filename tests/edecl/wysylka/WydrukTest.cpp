@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "edecl/ZapisEDeklaracji.h"
+#include "edecl/wysylka/FunkcjeDrukarki.h"
 #include "edecl/wysylka/PlanEDeklaracji.h"
 #include "edecl/wysylka/PotwierdzenieUPO.h"
 #include "edecl/wysylka/StanWysylki.h"
@@ -432,6 +433,28 @@ TEST_F(Wydruk, PotwierdzenieZostajePoWygasnieciuCertyfikatuIZmianieWystawcow) {
         << o.opis;
     EXPECT_EQ(p.StatusDoListy(*starszy), "wysłana, UPO bez ważnego podpisu");
   }
+}
+
+// A paragraph that fits whole makes the one line that trying it word by word makes: blanks
+// inside it kept, blanks that open it dropped; one that does not fit is broken at its blanks.
+TEST(LinieWydruku, AkapitMieszczacySieToJednaLinia) {
+  DrukarkaNagrywana d;  // 22.75 a character at a line of 65
+  const struct {
+    std::string tekst;
+    double szerokosc;
+    std::vector<std::string> linie;
+  } przypadki[] = {
+      {"ab cd", 113.75, {"ab cd"}},
+      {"ab  cd", 1000, {"ab  cd"}},
+      {"ab cd ", 1000, {"ab cd "}},
+      {" ab cd", 1000, {"ab cd"}},
+      {"  ab", 1000, {"ab"}},
+      {"", 10, {""}},
+      {"ab cd", 113.7, {"ab", "cd"}},
+      {"ab\r\ncd ef", 1000, {"ab", "cd ef"}},
+  };
+  for (const auto& p : przypadki)
+    EXPECT_EQ(PodzielNaLinie(d.plotno, p.tekst, p.szerokosc, 65), p.linie) << "\"" << p.tekst << "\" " << p.szerokosc;
 }
 
 TEST_F(Wydruk, NieczytelneUpoIPodzialStron) {
