@@ -265,6 +265,8 @@ TEST_F(PlanEDeklaracjiProgramu, ZapisBezOdczytanegoStanuTrzymaZeznanieJakoWyslan
           << wszystkie();
       FormularzZestawienie& z = *serializator().zestawienie();
       EXPECT_TRUE(z.ZnajdzFormularz(1, std::string("PIT38"))->JestNumerReferencyjny());
+      // Its PIT/ZG with it.
+      EXPECT_TRUE(z.ZnajdzFormularz(1, std::string("PITZG"))->JestNumerReferencyjny());
       if (obok) {
         EXPECT_FALSE(z.ZnajdzFormularz(1, std::string("PIT39"))->JestNumerReferencyjny());
       }
