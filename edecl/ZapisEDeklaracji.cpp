@@ -818,28 +818,63 @@ std::shared_ptr<EDeklaracja> ZapisEDeklaracji::OdtworzZKlasami(const XmlElement&
   return ogolna;
 }
 
-std::optional<ZapisEDeklaracji::WysylkaZapisu> ZapisEDeklaracji::OdczytajWysylke(const std::string& tekst) {
+namespace {
+
+// The identifier a record's text names in its first field as the writer writes it, found in
+// the text itself: a record damaged past reading usually still holds its head. "" when it is
+// not there as written.
+std::string NazwaIDWTekscie(const std::string& tekst) {
+  static const std::string kPoczatek = "<T n=\"cNazwaID\">";
+  constexpr std::size_t kMaksNazwy = 64;
+  const std::size_t od = tekst.find(kPoczatek);
+  if (od == std::string::npos) return {};
+  const std::size_t a = od + kPoczatek.size();
+  const std::size_t b = tekst.find("</T>", a);
+  if (b == std::string::npos || b == a || b - a > kMaksNazwy) return {};
+  const std::string id = tekst.substr(a, b - a);
+  // Only a name as the writer writes one: nothing a character reference or markup stands in.
+  for (unsigned char c : id)
+    if (c < 0x20 || c == '<' || c == '>' || c == '&') return {};
+  return id;
+}
+
+}  // namespace
+
+ZapisEDeklaracji::WysylkaZapisu ZapisEDeklaracji::OdczytajWysylke(const std::string& tekst) {
+  WysylkaZapisu w;
+  // What cannot be read vouches for nothing: the record may be of a return signed or sent.
+  w.nieczytelny = true;
   try {
     XmlDokument doc;
-    if (!doc.wczytajTekst(tekst)) return std::nullopt;
+    if (!doc.wczytajTekst(tekst)) {
+      w.cNazwaID = NazwaIDWTekscie(tekst);
+      return w;
+    }
     XmlElement z = doc.elementGlowny();
-    if (z.GetName() != "EDeklaracjaZapis" || z.GetAtribute("wersja") != kWersja) return std::nullopt;
     auto dzieci = z.GetChildList();
-    if (dzieci.size() != 1 || dzieci[0].GetName() != "EDeklaracja") return std::nullopt;
-    WysylkaZapisu w{NazwaIDZapisu(dzieci[0]), {}};
+    if (z.GetName() != "EDeklaracjaZapis" || z.GetAtribute("wersja") != kWersja || dzieci.size() != 1 ||
+        dzieci[0].GetName() != "EDeklaracja") {
+      w.cNazwaID = NazwaIDWTekscie(tekst);
+      return w;
+    }
+    w.cNazwaID = NazwaIDZapisu(dzieci[0]);
     // The first sending record, read as the whole record reads it.
     for (const XmlElement& d : dzieci[0].GetChildList()) {
       if (d.GetName() != "Wysylka") continue;
+      EDeklaracjaWysylka wysylka;
       Czytaj c(d);
-      Pola(w.wysylka, c);
+      Pola(wysylka, c);
       c.Koniec();
       BezInnych(c.Inne());
-      RekordJakWPliku(w.wysylka);
+      RekordJakWPliku(wysylka);
+      w.wysylka = std::move(wysylka);
+      w.nieczytelny = false;
       return w;
     }
+    w.nieczytelny = false;
   } catch (const std::exception&) {
   }
-  return std::nullopt;
+  return w;
 }
 
 std::shared_ptr<EDeklaracja> ZapisEDeklaracji::Odtworz(const std::string& tekst, std::string* blad, const FabrykaKlasy& fabryka) {

@@ -79,12 +79,17 @@ class ZapisEDeklaracji {
                                               const FabrykaKlasy& fabryka = {});
   // The main return's identifier and sending record alone, from a text Odtworz refuses for
   // what its document holds (a namespace prefix that is no name, say): what a sent return's
-  // lock needs. Nothing when the text is no readable record or its sending record is damaged.
+  // lock needs. `wysylka` is none when the record holds no sending record (it was never signed
+  // nor sent). `nieczytelny`: the text gives no sending state at all (it is no XML document,
+  // no record of this version, or its sending record is damaged), so it may be the record of a
+  // return signed or sent; `cNazwaID` is then the identifier its text still names, where it
+  // can be found as written (`<T n="cNazwaID">...</T>`), else "".
   struct WysylkaZapisu {
     std::string cNazwaID;
-    EDeklaracjaWysylka wysylka;
+    std::optional<EDeklaracjaWysylka> wysylka;
+    bool nieczytelny = false;
   };
-  static std::optional<WysylkaZapisu> OdczytajWysylke(const std::string& tekst);
+  static WysylkaZapisu OdczytajWysylke(const std::string& tekst);
 
  private:
   // An e-declaration of the stored tree by its attachment indexes from the main return (empty:

@@ -34,6 +34,7 @@ DzieckoKreatora KreatorDzieci::SkopiujDziecko(const WierszDziecka& s) {
 
 void KreatorDzieci::Przeczytaj() {
   aDzieci_.clear();
+  usunieto_.clear();
   if (const FormularzZestawienie* z = o_.zestaw())
     for (const WierszDziecka& s : z->aDzieci) aDzieci_.push_back(SkopiujDziecko(s));
 }
@@ -84,6 +85,7 @@ void KreatorDzieci::DaneDzieci() {
     siatka_ = std::make_shared<PrzegladarkaDzieci>(std::move(aDzieci_), o_.zestaw());
     siatka_->pokazOkno = o_.pokazOknoEdycji;
     siatka_->ustawIlosc(n);
+    siatka_->usunieto = usunieto_;
     // Coming back here from the count page starts again from the children stored in the set.
     Przeczytaj();
     k.dodajWidok(siatka_);
@@ -92,7 +94,10 @@ void KreatorDzieci::DaneDzieci() {
   k.ustawDalej([this](const OdpowiedzKroku&) {
     // Back from the last page builds this page again: from the children as typed, not from
     // the set's.
-    if (siatka_) aDzieci_ = siatka_->wiersze();
+    if (siatka_) {
+      aDzieci_ = siatka_->wiersze();
+      usunieto_ = siatka_->usunieto;
+    }
     Koniec();
   });
 }
@@ -162,6 +167,12 @@ void KreatorDzieci::Koniec() {
     k.dodajLinie("Dane dotyczące dzieci są niekompletne.");
     k.dodajLinie("Dla każdego dziecka konieczne jest wpisanie numeru PESEL lub imienia, nazwiska i daty urodzenia.");
     k.dodajLinie("W innym przypadku nie jest możliwe uzyskanie odliczenia.");
+  }
+  // What the rows typed or pasted lost by the one rule of a set's texts, as the other wizards'
+  // last pages name it: the set takes the names as the grid shows them.
+  if (siatka_ && !siatka_->usunieto.empty()) {
+    k.dodajLinie("");
+    for (const std::string& u : siatka_->usunieto) k.dodajLinie(u);
   }
   k.utworz();
   ZapisPrzyZakonczeniu(

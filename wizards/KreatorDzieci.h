@@ -44,6 +44,9 @@ class KreatorDzieci : public KreatorOdliczeniePitO {
   std::vector<DzieckoKreatora> aDzieci_;
   std::shared_ptr<PoleObrotowe> liczba_;
   std::shared_ptr<PrzegladarkaDzieci> siatka_;
+  // What the one rule of a set's texts took out of the rows typed or pasted, kept with those
+  // rows when the grid is built again from them (back from the last page).
+  std::vector<std::string> usunieto_;
 };
 
 }  // namespace qv

@@ -74,6 +74,7 @@ bool EDeklaracjaWZestawieniu::PodpisNieZostanieZapisany() const {
 
 void EDeklaracjaZachowanaZWysylka::UsunNumerReferencyjny() { formularza_->UsunNumerReferencyjny(); }
 void EDeklaracjaZachowanaZWysylka::UzupelnijNumerReferencyjny() { formularza_->UzupelnijNumerReferencyjny(); }
+std::optional<std::string> EDeklaracjaZachowanaZWysylka::ZeznanieJakoWyslane() const { return formularza_->cNazwaID; }
 
 namespace {
 
@@ -118,14 +119,26 @@ std::shared_ptr<EDeklaracjaZestawienia> SerwisEDeklaracjiModelu::DeserializujDla
     // Kept as it was read, so that saving the set again never drops it (a signed or sent
     // e-declaration above all).
     DIAGNOSTYKA().trace("Nie odtworzono e-deklaracji z zestawienia", blad);
+    if (!formularz) return std::make_shared<EDeklaracjaZachowana>(tekst, blad);
     // Its sending record alone still locks a sent return, whatever the document holds.
-    if (auto w = formularz ? ZapisEDeklaracji::OdczytajWysylke(tekst) : std::nullopt; w && Wyslana(&w->wysylka))
-      if (auto wlasna = WlasnaKlasa(w->cNazwaID, formularz)) {
-        wlasna->cNazwaID = w->cNazwaID;
-        wlasna->oWysylka = std::make_unique<EDeklaracjaWysylka>(std::move(w->wysylka));
+    ZapisEDeklaracji::WysylkaZapisu w = ZapisEDeklaracji::OdczytajWysylke(tekst);
+    if (w.wysylka && Wyslana(&*w.wysylka))
+      if (auto wlasna = WlasnaKlasa(w.cNazwaID, formularz)) {
+        wlasna->cNazwaID = w.cNazwaID;
+        wlasna->oWysylka = std::make_unique<EDeklaracjaWysylka>(std::move(*w.wysylka));
         return std::make_shared<EDeklaracjaZachowanaZWysylka>(
             tekst, blad + ", a numer referencyjny i status wysyłki z zapisu wpisano do formularza", std::move(wlasna));
       }
+    // Nothing of its sending can be read: it may be the record of a return signed or sent, and
+    // the set holds that return as sent.
+    if (w.nieczytelny) {
+      // Named by the identifier its text still holds, where no parser could read it.
+      const std::string bezNazwy = "e-deklaracja bez nazwy: ";
+      if (!w.cNazwaID.empty() && blad.rfind(bezNazwy, 0) == 0)
+        blad = "e-deklaracja " + w.cNazwaID + ": " + blad.substr(bezNazwy.size());
+      return std::make_shared<EDeklaracjaZachowana>(
+          tekst, blad + "; nie można z niego odczytać, czy e-deklarację podpisano lub wysłano", std::move(w.cNazwaID));
+    }
     return std::make_shared<EDeklaracjaZachowana>(tekst, blad);
   }
   if (!formularz || dynamic_cast<const EDeklaracjaFormularza*>(e.get()))

@@ -62,6 +62,7 @@ class EDeklaracjaZachowanaZWysylka : public EDeklaracjaZachowana {
       : EDeklaracjaZachowana(std::move(tekst), std::move(powod)), formularza_(std::move(formularza)) {}
   void UsunNumerReferencyjny() override;
   void UzupelnijNumerReferencyjny() override;
+  std::optional<std::string> ZeznanieJakoWyslane() const override;
 
  private:
   std::shared_ptr<EDeklaracja> formularza_;

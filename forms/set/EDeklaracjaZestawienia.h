@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace qv {
@@ -63,6 +64,12 @@ class EDeklaracjaZestawienia {
   // or its form's class writes another document than the one kept, which is then kept as it
   // was): damage the set's opening names. Empty when it was matched, or nobody tried.
   virtual std::string Niedopasowana() const { return {}; }
+  // A stored record kept as it was, not read as its return's e-declaration, that holds its
+  // return as sent all the same: its sending record, read alone, is in a sent state, or no
+  // sending state can be read from it at all (it may be the record of a return signed or sent,
+  // and a file may lower, never raise, what the program shows). The identifier of the return
+  // its text names; "" when none can be read from it. nullopt for every other record.
+  virtual std::optional<std::string> ZeznanieJakoWyslane() const { return std::nullopt; }
 };
 
 class SerwisEDeklaracji {
@@ -89,9 +96,13 @@ class EDeklaracjaZachowana : public EDeklaracjaZestawienia {
  public:
   // `powod`: why the model did not read the record (its form named), for the notice of the
   // set's opening; empty when nobody tried (no model installed).
-  explicit EDeklaracjaZachowana(std::string tekst, std::string powod = {})
-      : tekst_(std::move(tekst)), powod_(std::move(powod)) {}
+  // `zeznanie`: for a record from which no sending state can be read, the identifier of the
+  // return its text names ("" none), so that the return stays held as sent.
+  explicit EDeklaracjaZachowana(std::string tekst, std::string powod = {},
+                                std::optional<std::string> zeznanie = std::nullopt)
+      : tekst_(std::move(tekst)), powod_(std::move(powod)), zeznanie_(std::move(zeznanie)) {}
   const std::string& Powod() const { return powod_; }
+  std::optional<std::string> ZeznanieJakoWyslane() const override { return zeznanie_; }
   std::string cNazwaID() const override { return {}; }
   bool lWykrytoZmiane() const override { return zmiana_; }
   void UstawWykrytoZmiane(bool zmiana) override { zmiana_ = zmiana; }
@@ -104,6 +115,7 @@ class EDeklaracjaZachowana : public EDeklaracjaZestawienia {
  private:
   std::string tekst_;
   std::string powod_;
+  std::optional<std::string> zeznanie_;
   bool zmiana_ = false;
 };
 

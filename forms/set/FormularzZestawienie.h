@@ -232,6 +232,11 @@ class FormularzZestawienie : public ZestawienieFormularzy, public DaneOsoboweZes
   int SprawdzZmianyWEDeklaracjachIDodajBrakujace();
   bool CzySaUPO() const;
   bool JestNumerReferencyjny() const;
+  // The main returns a record kept as stored holds as sent (ZeznanieJakoWyslane): the return its
+  // text names; where it names none, every main return without a record of its own the model
+  // read (the record may be any of theirs); none where it names a return the set does not hold.
+  std::vector<const FormularzDane*> ZeznaniaTrzymaneJakoWyslane(const EDeklaracjaZestawienia& e) const;
+  bool ZeznanieTrzymaneJakoWyslane(const FormularzDane& zwrot) const override;
 
   // ===== Printing and the main return ======================================================
   void DrukujWszystkieFormularze(bool drukujUPO = false);
@@ -381,6 +386,8 @@ class FormularzZestawienie : public ZestawienieFormularzy, public DaneOsoboweZes
   void UsunFormularz(const FormularzDane* fd, bool& flaga);
   void UsunFormularzZ(const FormularzDane* fd, int& licznik);
   bool czytajZawartosc(vivevodo::QVBinEksport& lista, const std::string& plik);
+  // The main returns whose e-declarations the set builds, in building order.
+  std::vector<FormularzDane*> zeznaniaZEDeklaracja() const;
   bool przekazDoInnegoRoku(const std::string& plik);
   void obliczDzieci(WierszeDzieci& dzieci, Wartosc* uz);
   NaOsobe<bool> osobyPonadLimitem(const WierszeDzieci& dzieci,

@@ -28,10 +28,17 @@ void FormularzZestawienie::StworzEDeklaracjeWszystkie(bool usunNumery) {
   if (usunNumery)
     for (auto& e : aEDeklaracje) e->UsunNumerReferencyjny();
   aEDeklaracje = {};
+  for (FormularzDane* fd : zeznaniaZEDeklaracja()) StworzEDeklaracje(fd);
+  std::erase(aEDeklaracje, nullptr);
+  UruchomPodstawowy();
+}
+
+std::vector<FormularzDane*> FormularzZestawienie::zeznaniaZEDeklaracja() const {
+  std::vector<FormularzDane*> w;
   const std::vector<int> osoby3637 = sklada_ == 3 ? std::vector<int>{1, 2} : std::vector<int>{1};
   const std::vector<int> osobyInne = sklada_ == 1 ? std::vector<int>{1} : std::vector<int>{1, 2};
-  auto dla = [this](int i, bool flaga, const char* kod) {
-    if (flaga) StworzEDeklaracje(ZnajdzFormularz(i, std::string(kod)));
+  auto dla = [&](int i, bool flaga, const char* kod) {
+    if (FormularzDane* fd = flaga ? ZnajdzFormularz(i, std::string(kod)) : nullptr) w.push_back(fd);
   };
   for (int i : osoby3637) {
     dla(i, lPit36[i], "PIT36");
@@ -44,8 +51,32 @@ void FormularzZestawienie::StworzEDeklaracjeWszystkie(bool usunNumery) {
     dla(i, lPit39[i], "PIT39");
     dla(i, lDsf1[i], "DSF1");
   }
-  std::erase(aEDeklaracje, nullptr);
-  UruchomPodstawowy();
+  return w;
+}
+
+std::vector<const FormularzDane*> FormularzZestawienie::ZeznaniaTrzymaneJakoWyslane(const EDeklaracjaZestawienia& e) const {
+  const std::optional<std::string> id = e.ZeznanieJakoWyslane();
+  // A set of an earlier year is not this year's filing.
+  if (!id || lWczytanyZStarszychLat) return {};
+  const std::vector<FormularzDane*> zeznania = zeznaniaZEDeklaracja();
+  if (!id->empty()) {
+    for (const FormularzDane* fd : zeznania)
+      if (fd->PobierzNazweIDEDeklaracji() == *id) return {fd};
+    return {};
+  }
+  std::vector<const FormularzDane*> w;
+  for (const FormularzDane* fd : zeznania)
+    if (!ZnajdzEDeklaracje(fd->PobierzNazweIDEDeklaracji())) w.push_back(fd);
+  return w;
+}
+
+bool FormularzZestawienie::ZeznanieTrzymaneJakoWyslane(const FormularzDane& zwrot) const {
+  for (const auto& e : aEDeklaracje) {
+    if (!e || !e->ZeznanieJakoWyslane()) continue;
+    const std::vector<const FormularzDane*> z = ZeznaniaTrzymaneJakoWyslane(*e);
+    if (std::find(z.begin(), z.end(), &zwrot) != z.end()) return true;
+  }
+  return false;
 }
 
 FormularzZestawienie& FormularzZestawienie::StworzEDeklaracje(FormularzDane* fd) {
@@ -99,6 +130,12 @@ void FormularzZestawienie::UsunEDeklaracje(const std::string& id) {
 }
 
 int FormularzZestawienie::SprawdzZmianyWEDeklaracjachIDodajBrakujace() {
+  // The returns a kept record holds as sent (its sending record read alone, or none readable)
+  // get no fresh unsent e-declaration beside it: that would offer to send them as if never sent.
+  std::vector<const FormularzDane*> trzymane;
+  for (const auto& e : aEDeklaracje)
+    if (e)
+      for (const FormularzDane* fd : ZeznaniaTrzymaneJakoWyslane(*e)) trzymane.push_back(fd);
   auto stare = std::move(aEDeklaracje);
   aEDeklaracje.clear();
   StworzEDeklaracjeWszystkie(false);
@@ -120,6 +157,9 @@ int FormularzZestawienie::SprawdzZmianyWEDeklaracjachIDodajBrakujace() {
         wynik |= 1;
       }
     }
+    if (const FormularzDane* fd = jest ? nullptr : ZnajdzFormularzEDeklaracji(nowa->cNazwaID());
+        fd && std::find(trzymane.begin(), trzymane.end(), fd) != trzymane.end())
+      jest = true;
     if (!jest) {
       stare.push_back(nowa);
       wynik |= 2;

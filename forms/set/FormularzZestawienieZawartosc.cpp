@@ -926,6 +926,8 @@ bool FormularzZestawienie::czytajZawartosc(QVBinEksport& lista, const std::strin
   zmienionoListe();
 
   aEDeklaracje.clear();
+  // The notice of each kept record, to be told the returns it holds as sent once all are read.
+  std::vector<std::pair<std::size_t, const EDeklaracjaZestawienia*>> zachowane;
   Sekcje::edeklaracje(lista, [&](const std::string& tekst) {
     auto& serwis = USLUGI_ZESTAWIENIA().edeklaracje;
     std::shared_ptr<EDeklaracjaZestawienia> e =
@@ -933,11 +935,13 @@ bool FormularzZestawienie::czytajZawartosc(QVBinEksport& lista, const std::strin
                : std::make_shared<EDeklaracjaZachowana>(tekst);
     // A record the model refused is kept as it was, so that no save drops it; the user hears
     // which one it was and why.
-    if (const auto* z = dynamic_cast<const EDeklaracjaZachowana*>(e.get()); z && !z->Powod().empty())
+    if (const auto* z = dynamic_cast<const EDeklaracjaZachowana*>(e.get()); z && !z->Powod().empty()) {
       aUszkodzeniaImportu.push_back(z->Powod() +
                                     "; zapis zachowano bez zmian i każdy zapis zestawienia go zachowa (z podpisanym "
                                     "dokumentem, numerem referencyjnym i UPO, jeśli je zawiera); utworzenie "
                                     "e-deklaracji od nowa zastąpiłoby go");
+      if (z->ZeznanieJakoWyslane()) zachowane.emplace_back(aUszkodzeniaImportu.size() - 1, z);
+    }
     // A document its form's class would not write (kept as it was) or whose form the set
     // lacks: the printout, the lock of a sent return and the e-declarations list depend on that
     // match, so the user hears of it; a sent record still locks its return (as read below).
@@ -951,6 +955,18 @@ bool FormularzZestawienie::czytajZawartosc(QVBinEksport& lista, const std::strin
 
   if (!lWczytanyZStarszychLat)
     for (auto& e : aEDeklaracje) e->UzupelnijNumerReferencyjny();
+  // Which returns such a record keeps locked, by name: the user learns why and the way out.
+  for (const auto& [i, e] : zachowane) {
+    const std::vector<const FormularzDane*> trzymane = ZeznaniaTrzymaneJakoWyslane(*e);
+    std::string nazwy;
+    for (const FormularzDane* fd : trzymane) nazwy += (nazwy.empty() ? "" : ", ") + fd->PobierzNazweDeklaracjiPrzyjazna();
+    if (trzymane.size() == 1)
+      aUszkodzeniaImportu[i] += "; dlatego zeznanie " + nazwy + " traktowane jest jak wysłane: jego pól nie można "
+                                "zmieniać, a zmiany wymagają korekty (przycisk \u201eKorekta\u201d)";
+    else if (!trzymane.empty())
+      aUszkodzeniaImportu[i] += "; dlatego zeznania " + nazwy + " traktowane są jak wysłane: ich pól nie można "
+                                "zmieniać, a zmiany wymagają korekty (przycisk \u201eKorekta\u201d)";
+  }
   // The notice says what was really taken: an earlier generation's forms come back empty, but a
   // set of this generation from an earlier year keeps its forms' amounts, which then print.
   if (!lWczytanyZStarszychLat)

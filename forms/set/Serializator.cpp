@@ -80,6 +80,16 @@ std::string Przyczyna(const std::exception* e) {
 
 std::string cytatZQ(const std::string& t) { return "\u201e" + t + "\u201d"; }
 
+// Whether the name, as the user gave it, reaches its file through a symbolic link: the file
+// itself, or its folder as named, is one. A file so opened is not where it lies (as the
+// program's record of its acts judges it).
+bool PrzezDowiazanie(const fs::path& plik) {
+  std::error_code e;
+  const fs::path p = fs::absolute(plik, e).lexically_normal();
+  if (e) return true;
+  return fs::is_symlink(fs::symlink_status(p, e)) || fs::is_symlink(fs::symlink_status(p.parent_path(), e));
+}
+
 std::string ZPrzyczyna(const std::string& komunikat, const std::string& przyczyna) {
   if (przyczyna.empty()) return komunikat;
   return komunikat + "\r\rPrzyczyna: " + przyczyna + (przyczyna.back() == '.' ? "" : ".");
@@ -215,6 +225,7 @@ bool Serializator::serializuj(const std::string& plik, bool cicho, bool automaty
         plik_ = plik;
         opis_.Plik = plik;
         plikStarszegoZestawu_.reset();
+        przezDowiazanie_.reset();
         ustawNazwe();
       }
       wynik = true;
@@ -257,11 +268,16 @@ bool Serializator::deserializuj(const std::string& plik) {
     if (zaimportowano) {
       UstawZestawienie(nowy);
       const bool starszy = nowy->lWczytanyZStarszychLat;
+      // An automatic file reached through a link is not where it lies: the set has no file of
+      // its own there, and nothing is written through the link or beside it.
+      const bool przezDowiazanie = !starszy && s->opis.lAutomatycznyZapisZQ && PrzezDowiazanie(plik);
       opis_ = s->opis;
       // An older set has no file of its own: its title names none.
-      opis_.Plik = starszy ? std::string() : plik;
+      opis_.Plik = starszy || przezDowiazanie ? std::string() : plik;
       ustawNazwe();
-      if (!starszy) {
+      if (przezDowiazanie) {
+        przezDowiazanie_ = OtwartyPrzezDowiazanie{plik, s->opis};
+      } else if (!starszy) {
         if (opis_.lAutomatycznyZapisZQ) {
           plikAutoZQ_ = plik;
           dataModyfikacjiZQ_ = opis_.dataModyfikacji;
@@ -377,7 +393,9 @@ bool Serializator::Zapisz(const std::optional<std::string>& plik, bool cicho) {
   if (!zestaw_) return false;
   const std::optional<std::string> cel = plik ? plik : plik_;
   if (!cel) {
-    if (ZapiszZQ()) {
+    // An automatic file opened through a link is written neither through it nor beside it: the
+    // user says where the set goes, and the copies follow that save.
+    if (!przezDowiazanie_ && ZapiszZQ()) {
       if (!cicho)
         POWIADOMIENIE("Pomyślnie zapisano zestaw deklaracji podatkowych." + std::string(CRLF) + CRLF +
                       OpisKopiiZQ(false));
@@ -459,6 +477,7 @@ void Serializator::zamknijBezPytania() {
   plikAutoZQ_.reset();
   dataModyfikacjiZQ_.reset();
   plikStarszegoZestawu_.reset();
+  przezDowiazanie_.reset();
   zgodaZQ_ = ZgodaZQ::Uruchomienie;
   wlacz(false);
   UstawZestawienie(nullptr);
@@ -541,7 +560,17 @@ bool Serializator::saZmianyWzgledem(const std::string& plik, const vivevodo::QVZ
 
 bool Serializator::saZmianyDlaPliku(const std::string& plik) { return saZmianyWzgledem(plik, opis_); }
 
-bool Serializator::saZmiany() { return plik_ ? saZmianyDlaPliku(*plik_) : true; }
+bool Serializator::saZmiany() {
+  if (plik_) return saZmianyDlaPliku(*plik_);
+  // Opened through a link: unchanged while it holds what that file holds.
+  if (przezDowiazanie_) {
+    vivevodo::QVZestawFormularzy opis = opis_;
+    opis.Plik = przezDowiazanie_->opis.Plik;
+    opis.lAutomatycznyZapisZQ = przezDowiazanie_->opis.lAutomatycznyZapisZQ;
+    return saZmianyWzgledem(przezDowiazanie_->plik, opis);
+  }
+  return true;
+}
 
 // ----- Linked set ----------------------------------------------------------------------------
 
@@ -578,12 +607,24 @@ Serializator& Serializator::uaktualnijKatalogZQ(const std::string& katalog) {
 void Serializator::powiedzOKataloguZQ(const std::string& plik) {
   zgodaZQ_ = ZgodaZQ::Uruchomienie;
   const std::optional<std::string> uruchomienia = std::exchange(katalogZQUruchomienia_, std::nullopt);
-  if (!zestaw_ || !zestaw_->CzyJestZQ() || zestaw_->cZQKatalogDanych.empty()) return;
-  FormularzZestawienie& z = *zestaw_;
-  if (uruchomienia) {
-    uaktualnijKatalogZQ(*uruchomienia);
+  // An automatic file opened through a link: where the link leads, and what the save does.
+  std::string dowiazanie;
+  if (przezDowiazanie_) {
+    std::error_code e;
+    const fs::path cel = fs::weakly_canonical(fs::absolute(fs::path(plik), e), e);
+    dowiazanie = "Plik " + plik + " jest automatycznym zapisem zestawienia otwartym przez dowiązanie symboliczne" +
+                 (e ? std::string() : " (prowadzi do " + cel.string() + ")") +
+                 ". Program nie zapisuje zestawienia przez dowiązanie ani obok niego: przy pierwszym zapisie zapyta, "
+                 "gdzie zapisać zestawienie.";
+    DIAGNOSTYKA().trace("plik automatyczny przez dowiązanie", dowiazanie);
+  }
+  if (!zestaw_ || !zestaw_->CzyJestZQ() || zestaw_->cZQKatalogDanych.empty() || uruchomienia) {
+    if (uruchomienia && zestaw_ && zestaw_->CzyJestZQ() && !zestaw_->cZQKatalogDanych.empty())
+      uaktualnijKatalogZQ(*uruchomienia);
+    if (!dowiazanie.empty()) POWIADOMIENIE(dowiazanie);
     return;
   }
+  FormularzZestawienie& z = *zestaw_;
   std::string powod;
   const auto pliki = PlikiZQ::Ustal(z.cZQKatalogDanych, z.cRok, z.cZQUID, "000", &powod);
   std::error_code e;
@@ -604,7 +645,8 @@ void Serializator::powiedzOKataloguZQ(const std::string& plik) {
   // The folder comes from the file alone, which may have come from anybody: the user hears
   // where the set would write its copies before any save does.
   zgodaZQ_ = ZgodaZQ::Zapytac;
-  std::string t = "Zestawienie jest powiązane z programem księgowym (identyfikator zestawienia " + cytatZQ(z.cZQUID) +
+  std::string t = (dowiazanie.empty() ? std::string() : dowiazanie + CRLF + CRLF) +
+                  "Zestawienie jest powiązane z programem księgowym (identyfikator zestawienia " + cytatZQ(z.cZQUID) +
                   "): przy każdym zapisie program zapisuje też jego kopie w katalogu danych firmy, który podaje plik "
                   "zestawienia: " + z.cZQKatalogDanych + ".";
   if (!pliki)

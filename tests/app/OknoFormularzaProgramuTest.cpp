@@ -1834,6 +1834,49 @@ TEST(OknoFormularzaProgramu, KreatoryWracajaZOstatniejStrony) {
   Stan().GOkno = nullptr;
 }
 
+// A child's name pasted with a tab into the children wizard's grid, in the program's window: the
+// cell shows it without the tab, the last page names what was removed and what was taken, and
+// the set saved and opened again holds the name as taken, with nothing to tell.
+TEST(OknoFormularzaProgramu, KreatorDzieciNazywaUsunieteZnaki) {
+  ParaZPrzykladu para;
+  ASSERT_TRUE(PokazOknoProgramu(para.okno));
+  ASSERT_TRUE(Stan().Serializator->otworz(para.plik));
+  std::vector<std::string> ostatnia;
+  bool przeszedl = false;
+  QTimer::singleShot(0, [&] {
+    ZamknijOkna zamknij;
+    OknoKreatora* k = biezacyKreator();
+    ASSERT_NE(k, nullptr);
+    for (int i = 0; i < 10 && !k->findChild<QTableWidget*>("Siatka"); ++i) dalej(*k);
+    auto* t = k->findChild<QTableWidget*>("Siatka");
+    ASSERT_NE(t, nullptr);
+    wpiszWSiatce(*k, 1, "Zo\tfia");
+    EXPECT_EQ(t->item(0, 1)->text().toStdString(), "Zofia");
+    dalej(*k);
+    ASSERT_EQ(k->przyciskDalej()->text(), "Zakończ");
+    ostatnia = linieStrony(*k);
+    dalej(*k);
+    przeszedl = true;
+  });
+  para.program.komunikaty->wyczysc();
+  Stan().punkty.KreatorDzieci();
+  ASSERT_TRUE(przeszedl);
+  EXPECT_TRUE(std::find(ostatnia.begin(), ostatnia.end(),
+                        "wiersz 1, Imię: \u201eZo\u2409fia\u201d wklejono ze znakami sterującymi (U+0009); usunięto je, "
+                        "przyjęto \u201eZofia\u201d") != ostatnia.end())
+      << ::testing::PrintToString(ostatnia);
+  ASSERT_EQ(para.ser().zestawienie()->aDzieci.size(), 1u);
+  EXPECT_EQ(para.ser().zestawienie()->aDzieci[0].imie, "Zofia");
+  ASSERT_TRUE(para.ser().Zapisz(std::nullopt, true));
+  ASSERT_TRUE(Stan().Serializator->zamknij());
+  para.program.komunikaty->wyczysc();
+  ASSERT_TRUE(Stan().Serializator->otworz(para.plik));
+  EXPECT_EQ(para.ser().zestawienie()->aDzieci[0].imie, "Zofia");
+  for (const auto& w : para.program.komunikaty->wpisy()) ADD_FAILURE() << w.tekst;
+  ASSERT_TRUE(Stan().Serializator->zamknij());
+  Stan().GOkno = nullptr;
+}
+
 // The couple's sample after the personal-data, PIT-11 and children wizards, each run to
 // "Zakończ": in the office wizard "krowo" is typed, the search left to end by itself (the user
 // waited), then Escape; "Dalej" offers the office found, KRAKÓW-KROWODRZA, not the list's first

@@ -6,6 +6,8 @@
 // and reopened with its receipt.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
@@ -69,6 +71,14 @@ class PlanEDeklaracjiProgramu : public test::SrodowiskoEDeklaracji {
   RibbonButton& przyciskEDeklaracji() {
     okno->oRibbon->odswiez();
     return *okno->oRibbon->przyciski().back();
+  }
+  // Whether the ribbon offers "Korekta" (a correction of a return filed) for the open set.
+  bool korektaWlaczona() {
+    okno->oRibbon->odswiez();
+    for (RibbonButton* b : okno->oRibbon->przyciski())
+      if (b->name == QStringLiteral("Korekta")) return b->widget()->isEnabled();
+    ADD_FAILURE() << "no \"Korekta\" button";
+    return false;
   }
   // The e-declarations of the open set as the program's model keeps them.
   static std::vector<std::shared_ptr<EDeklaracja>> eDeklaracje() {
@@ -168,12 +178,7 @@ TEST_F(PlanEDeklaracjiProgramu, WyslanyZapisNiedopasowanyZostajeWyslany) {
     ASSERT_TRUE(vivevodo::PlikZestawu::zapisz(wyslany, s->opis, std::make_shared<Tablica>(t)));
     ASSERT_TRUE(Stan().Serializator->otworz(wyslany)) << wszystkie();
     EXPECT_TRUE(serializator().zestawienie()->JestNumerReferencyjny());
-    okno->oRibbon->odswiez();
-    RibbonButton* korekta = nullptr;
-    for (RibbonButton* b : okno->oRibbon->przyciski())
-      if (b->name == QStringLiteral("Korekta")) korekta = b;
-    ASSERT_NE(korekta, nullptr);
-    EXPECT_TRUE(korekta->widget()->isEnabled());
+    EXPECT_TRUE(korektaWlaczona());
 
     komunikaty->wyczysc();
     przyciskEDeklaracji().widget()->click();
@@ -197,6 +202,97 @@ TEST_F(PlanEDeklaracjiProgramu, WyslanyZapisNiedopasowanyZostajeWyslany) {
     delete plan;
     ASSERT_TRUE(serializator().Zamknij());
   }
+  EXPECT_TRUE(modalne.nieoczekiwane.isEmpty()) << modalne.nieoczekiwane.join(", ").toStdString();
+}
+
+// A sent PIT-38 whose stored record the model does not read as its form's e-declaration: one it
+// refuses whose sending record, read alone, says sent (a namespace prefix that is no name), one
+// whose XML cannot be parsed at all (cut short), and one whose text names no return either. No
+// sending state can be read from the last two, and they may be of a return signed or sent: each
+// holds the return as sent. The set opens locked with "Korekta" on and names why; opened alone,
+// the e-declarations list asks before a rebuilt one replaces the record; opened beside a
+// readable PIT-39 e-declaration, it lists that one alone and adds no fresh unsent PIT-38 that
+// could be sent again.
+TEST_F(PlanEDeklaracjiProgramu, ZapisBezOdczytanegoStanuTrzymaZeznanieJakoWyslane) {
+  test::OknaModalne modalne;
+  struct Zapis {
+    const char* nazwa;
+    std::function<std::string(const std::string&)> zmien;
+    const char* powod;
+  };
+  const Zapis zapisy[] = {
+      {"odrzucony, wysłany",
+       [](std::string z) {
+         const std::string stary = "przedrostek=\"kk\"";
+         z.replace(z.find(stary), stary.size(), "przedrostek=\"1k\"");
+         return z;
+       },
+       "numer referencyjny i status wysyłki z zapisu wpisano do formularza"},
+      {"ucięty", [](const std::string& z) { return z.substr(0, z.size() / 2); },
+       "nie można z niego odczytać, czy e-deklarację podpisano lub wysłano"},
+      {"bez nazwy", [](const std::string&) { return std::string("<EDeklaracjaZapis wersja=\"1\"><EDeklaracja"); },
+       "nie można z niego odczytać, czy e-deklarację podpisano lub wysłano"},
+  };
+  for (const Zapis& zapis : zapisy)
+    for (const bool obok : {false, true}) {
+      SCOPED_TRACE(std::string(zapis.nazwa) + (obok ? ", obok PIT-39" : ", sam"));
+      auto s = vivevodo::PlikZestawu::czytaj(std::string(QV_KATALOG_KORPUSU) + "/edek-2-wyslana.pit");
+      ASSERT_TRUE(s);
+      Tablica t = *s->zawartosc;
+      for (Wartosc& w : t)
+        if (w.jestTekst() && w.tekst().find("<EDeklaracjaZapis") != std::string::npos) w = Wartosc(zapis.zmien(w.tekst()));
+      std::string wyslany = katalog / "wyslany.pit";
+      ASSERT_TRUE(vivevodo::PlikZestawu::zapisz(wyslany, s->opis, std::make_shared<Tablica>(t)));
+      if (obok) {
+        // The same set with a PIT-39 whose e-declaration the model reads, saved and opened again.
+        ASSERT_TRUE(Stan().Serializator->otworz(wyslany)) << wszystkie();
+        FormularzZestawienie& z = *serializator().zestawienie();
+        z.DodajFormularz(1, "PIT39");
+        ASSERT_NE(z.ZnajdzFormularz(1, std::string("PIT39")), nullptr);
+        z.ObliczWszystko();
+        z.StworzEDeklaracje(z.ZnajdzFormularz(1, std::string("PIT39")));
+        ASSERT_EQ(eDeklaracje().size(), 1u);
+        wyslany = katalog / "wyslany-z-pit39.pit";
+        ASSERT_TRUE(serializator().Zapisz(wyslany, true));
+        ASSERT_TRUE(serializator().Zamknij());
+      }
+      komunikaty->wyczysc();
+      ASSERT_TRUE(Stan().Serializator->otworz(wyslany)) << wszystkie();
+      EXPECT_NE(wszystkie().find(zapis.powod), std::string::npos) << wszystkie();
+      EXPECT_NE(wszystkie().find("dlatego zeznanie Pit-38 traktowane jest jak wysłane: jego pól nie można zmieniać, a "
+                                 "zmiany wymagają korekty (przycisk \u201eKorekta\u201d)"),
+                std::string::npos)
+          << wszystkie();
+      FormularzZestawienie& z = *serializator().zestawienie();
+      EXPECT_TRUE(z.ZnajdzFormularz(1, std::string("PIT38"))->JestNumerReferencyjny());
+      // Its PIT/ZG with it.
+      EXPECT_TRUE(z.ZnajdzFormularz(1, std::string("PITZG"))->JestNumerReferencyjny());
+      if (obok) {
+        EXPECT_FALSE(z.ZnajdzFormularz(1, std::string("PIT39"))->JestNumerReferencyjny());
+      }
+      EXPECT_TRUE(korektaWlaczona());
+
+      komunikaty->wyczysc();
+      komunikaty->odpowiadaj(false);
+      przyciskEDeklaracji().widget()->click();
+      QApplication::processEvents();
+      PlanEDeklaracjiOkno* plan = OtwartyPlanEDeklaracji();
+      ASSERT_NE(plan, nullptr);
+      EXPECT_FALSE(byl("Wykryto")) << wszystkie();
+      if (obok) {
+        ASSERT_EQ(plan->lista()->count(), 1);
+        EXPECT_EQ(plan->lista()->item(0)->text().toStdString().find("Pit-38"), std::string::npos)
+            << plan->lista()->item(0)->text().toStdString();
+        ASSERT_EQ(eDeklaracje().size(), 1u);
+        EXPECT_EQ(eDeklaracje()[0]->cNazwaID, "PIT39 1");
+      } else {
+        EXPECT_TRUE(byl("Zestawienie zawiera zapis e-deklaracji, którego program nie odczytał")) << wszystkie();
+        EXPECT_EQ(plan->lista()->count(), 0);
+      }
+      EXPECT_TRUE(z.ZnajdzFormularz(1, std::string("PIT38"))->JestNumerReferencyjny());
+      delete plan;
+      ASSERT_TRUE(serializator().Zamknij());
+    }
   EXPECT_TRUE(modalne.nieoczekiwane.isEmpty()) << modalne.nieoczekiwane.join(", ").toStdString();
 }
 
@@ -560,16 +656,21 @@ TEST_F(PlanEDeklaracjiProgramu, UszkodzonyZapisWysylkiZostajePoOtwarciuListyIZap
     const auto [zestaw, tekst] = zmieniony("<N n=\"nStatus\">4</N>", "<T n=\"nStatus\">4</T>");
     komunikaty->wyczysc();
     ASSERT_TRUE(Stan().Serializator->otworz(zestaw));
-    EXPECT_NE(wszystkie().find("e-deklaracja PIT37 1: pole nStatus innego rodzaju; zapis zachowano bez zmian"),
+    // Its sending record cannot be read: the return is held as sent.
+    EXPECT_NE(wszystkie().find("e-deklaracja PIT37 1: pole nStatus innego rodzaju; nie można z niego odczytać, czy "
+                               "e-deklarację podpisano lub wysłano; zapis zachowano bez zmian"),
               std::string::npos)
         << wszystkie();
+    EXPECT_NE(wszystkie().find("dlatego zeznanie Pit-37 traktowane jest jak wysłane"), std::string::npos) << wszystkie();
+    EXPECT_TRUE(serializator().zestawienie()->JestNumerReferencyjny());
     // The list opened: the question names what a new e-declaration would replace; no.
     komunikaty->odpowiadaj(false);
     przyciskEDeklaracji().widget()->click();
     PlanEDeklaracjiOkno* plan = OtwartyPlanEDeklaracji();
     ASSERT_NE(plan, nullptr);
     EXPECT_TRUE(byl("Zestawienie zawiera zapis e-deklaracji, którego program nie odczytał i który zachował bez zmian:\r"
-                    "- e-deklaracja PIT37 1: pole nStatus innego rodzaju\r\rTaki zapis może zawierać podpisany dokument, "
+                    "- e-deklaracja PIT37 1: pole nStatus innego rodzaju; nie można z niego odczytać, czy e-deklarację "
+                    "podpisano lub wysłano\r\rTaki zapis może zawierać podpisany dokument, "
                     "numer referencyjny, adres bramki i UPO wysłanej e-deklaracji."))
         << wszystkie();
     EXPECT_FALSE(byl("Stworzono e-deklaracje")) << wszystkie();

@@ -826,3 +826,27 @@ TEST_F(WydrukPdf, WyslanaZDokumentemNiedopasowanymDrukujeNumerINazywaUszkodzenie
     EXPECT_NE(qv::test::TekstPdf(t / "x.pdf", 1, 100).find("a1b2c3d4e5f60718293a4b5c6d7e8f90"), std::string::npos);
   }
 }
+
+// The same sent PIT-38 whose stored record is cut short, so that no XML parser reads it: no
+// sending state can be read, and the print says the return is held as sent (the status of an
+// opening with damage, 0, the damage on the standard error stream), while nothing of the
+// record's reference number, which cannot be read, is printed.
+TEST_F(WydrukPdf, ZapisNieczytelnyNazwanyIZeznanieTrzymaneJakoWyslane) {
+  auto s = vivevodo::PlikZestawu::dekodujStrukture(*qv::CzytajPlik(std::string(QV_KATALOG_KORPUSU) + "/edek-2-wyslana.pit", 1 << 20));
+  ASSERT_TRUE(s);
+  bool zmieniony = false;
+  for (qv::Wartosc& wartosc : *s->zawartosc)
+    if (wartosc.jestTekst() && wartosc.tekst().find("<EDeklaracjaZapis") != std::string::npos) {
+      wartosc = qv::Wartosc(wartosc.tekst().substr(0, wartosc.tekst().size() / 2));
+      zmieniony = true;
+    }
+  ASSERT_TRUE(zmieniony);
+  const auto w = DrukujZmieniony(*s, "ucieta.pit");
+  const auto linie = Powiadomienia(w.wyjscie);
+  ASSERT_EQ(linie.size(), 1u) << w.wyjscie;
+  EXPECT_NE(linie[0].find("e-deklaracja PIT38 1: "), std::string::npos) << linie[0];
+  EXPECT_NE(linie[0].find("nie można z niego odczytać, czy e-deklarację podpisano lub wysłano"), std::string::npos)
+      << linie[0];
+  EXPECT_NE(linie[0].find("dlatego zeznanie Pit-38 traktowane jest jak wysłane"), std::string::npos) << linie[0];
+  EXPECT_EQ(qv::test::TekstPdf(t / "x.pdf", 1, 100).find("a1b2c3d4e5f60718293a4b5c6d7e8f90"), std::string::npos);
+}

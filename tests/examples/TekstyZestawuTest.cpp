@@ -28,6 +28,7 @@
 #include "platform/ui/Komunikaty.h"
 #include "platform/xml/XmlDokument.h"
 #include "wizards/KreatorDO.h"
+#include "wizards/KreatorDzieci.h"
 #include "wizards/PrzegladarkaPit11.h"
 
 namespace qv {
@@ -298,9 +299,9 @@ TEST_F(TekstyZestawu, ImportOsobIDzieciUsuwaINazywa) {
   }
 }
 
-// A text pasted into the personal-data wizard and into the PIT-11 wizard's description: the
-// field takes it without the character, the last page names it, and the return shows and
-// sends what the field took.
+// A text pasted into the personal-data wizard, into the PIT-11 wizard's description and into
+// the children wizard's grid: the field takes it without the character, the last page names
+// it, and the return shows and sends what the field took.
 TEST_F(TekstyZestawu, WklejenieWKreatorachUsuwaINazywa) {
   for (const Znak& z : kZnaki) {
     SCOPED_TRACE(z.kod);
@@ -336,6 +337,42 @@ TEST_F(TekstyZestawu, WklejenieWKreatorachUsuwaINazywa) {
     EXPECT_NE(siatka.usunieto[0].find(std::string("(") + z.kod + "); usunięto je, przyjęto \u201eZakład Pracy\u201d"),
               std::string::npos)
         << siatka.usunieto[0];
+
+    // A child's name pasted into the children wizard: named on its last page, also after going
+    // back to the grid and on again, and the PIT/O page and the e-declaration carry the same name.
+    o.stworzMenu = [] {};
+    KreatorDzieci d(o);
+    ASSERT_EQ(d.oKrok().id(), "LiczbaDzieci");
+    d.liczba()->ustawDana(1);
+    ASSERT_TRUE(d.Dalej());
+    ASSERT_NE(d.przegladarka(), nullptr);
+    d.przegladarka()->wpisano(1, 2, "Hele" + z.znak + "na");
+    d.przegladarka()->wpisano(1, 3, "Zielińska");
+    // No PESEL: the e-declaration names the child by name and birth date.
+    d.przegladarka()->wpisanoDate(1, 5, Data::utworz(2019, 5, 5));
+    EXPECT_EQ(d.przegladarka()->tekst(1, 2), "Helena");
+    for (const bool wstecz : {false, true}) {
+      SCOPED_TRACE(wstecz ? "back to the grid and on again" : "the last page");
+      if (wstecz) {
+        ASSERT_TRUE(d.Wstecz());
+        ASSERT_EQ(d.oKrok().id(), "DaneDzieci");
+        ASSERT_TRUE(d.Dalej());
+      } else {
+        ASSERT_TRUE(d.Dalej());
+      }
+      ASSERT_EQ(d.oKrok().id(), "Koniec");
+      std::string strona;
+      for (const std::string& l : d.oKrok().linie()) strona += l + "\n";
+      EXPECT_NE(strona.find(std::string("wiersz 1, Imię: \u201eHele")), std::string::npos) << strona;
+      EXPECT_NE(strona.find(std::string("wklejono ze znakami sterującymi (") + z.kod +
+                            "); usunięto je, przyjęto \u201eHelena\u201d"),
+                std::string::npos)
+          << strona;
+    }
+    ASSERT_TRUE(d.Dalej());
+    ASSERT_EQ(zz->aDzieci.size(), 1u);
+    EXPECT_EQ(zz->aDzieci[0].imie, "Helena");
+    StronaJakDokument(*zz, "Hele", "Helena");
   }
 }
 

@@ -36,7 +36,9 @@ bool FormularzDane::JestNumerReferencyjny() const {
   if (!glowny.empty())
     zwrot = zestawienie ? zestawienie->ZnajdzFormularz(zestawienie->KtoSkladaZeznanie(k, glowny), glowny) : nullptr;
   if (!zwrot) return false;
-  return !zwrot->Pole(PozycjaNumeruReferencyjnego(zwrot->cFormularz)).empty();
+  // A record the set keeps whose sending state cannot be read holds its return as sent too.
+  return !zwrot->Pole(PozycjaNumeruReferencyjnego(zwrot->cFormularz)).empty() ||
+         (zestawienie && zestawienie->ZeznanieTrzymaneJakoWyslane(*zwrot));
 }
 
 void FormularzDane::UwzglednijNumerReferencyjny() {

@@ -40,6 +40,14 @@ class ZestawienieFormularzy {
     return nullptr;
   }
 
+  // Whether main return `zwrot` is held as sent by a stored record the set keeps as it was,
+  // though it holds no reference number: its record's sending state could not be read
+  // (EDeklaracjaZestawienia::ZeznanieJakoWyslane). Such a return is locked as a sent one is.
+  virtual bool ZeznanieTrzymaneJakoWyslane(const FormularzDane& zwrot) const {
+    (void)zwrot;
+    return false;
+  }
+
   // While the whole set is recomputed: the number of the form's turn (never 0, new for every
   // turn; a pass's turns share its number in the upper 32 bits) and the form whose turn it is;
   // {0, nullptr} at any other time. The form data read it to run a whole-form calculation asked

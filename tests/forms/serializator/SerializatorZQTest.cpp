@@ -496,14 +496,37 @@ TEST_F(SerializatorZQ, KopieTylkoTamGdzieProgramSamZalozylPowiazanie) {
     komunikaty->wyczysc();
     ASSERT_TRUE(ser->Otworz((docs / "s.pit").string()));
     ASSERT_EQ(powiadomienia().size(), 1u);
+    EXPECT_NE(powiadomienia()[0].find("Plik " + (docs / "s.pit").string() +
+                                      " jest automatycznym zapisem zestawienia otwartym przez dowiązanie symboliczne "
+                                      "(prowadzi do " + (y / "z.pit").string() + ")"),
+              std::string::npos)
+        << powiadomienia()[0];
     EXPECT_NE(powiadomienia()[0].find(told + "\u201eEVIL1\u201d)"), std::string::npos) << powiadomienia()[0];
+    // Opened and closed unchanged: nothing to ask.
+    const int pytaniaTNA = n_.pytaniaTNA;
+    ASSERT_TRUE(ser->Zamknij());
+    EXPECT_EQ(n_.pytaniaTNA, pytaniaTNA);
+    ASSERT_TRUE(ser->Otworz((docs / "s.pit").string()));
     komunikaty->wyczysc();
+    // Nothing goes through the link or beside it: the user is asked where the set goes (here:
+    // nowhere, the dialog cancelled), and nothing is written anywhere.
+    EXPECT_FALSE(ser->Zapisz());
+    EXPECT_TRUE(pytania().empty());
+    EXPECT_EQ(StanPlikow(katalog), poczatek);
+    // Saved where the user says: the copies in the other user's folder are asked about (no),
+    // and nothing but the user's own file is written.
+    n_.doZapisu = {(docs / "mine.pit").string()};
     komunikaty->odpowiadaj(false);
-    EXPECT_FALSE(ser->Zapisz());  // the copies refused, and "Zapisz jako" left
+    ASSERT_TRUE(ser->Zapisz());
     ASSERT_EQ(pytania().size(), 1u);
     EXPECT_NE(pytania()[0].find("- " + (y / "EVIL1.pit").string()), std::string::npos) << pytania()[0];
-    EXPECT_EQ(StanPlikow(katalog), poczatek);
+    EXPECT_EQ(pytania()[0].find((docs / "EVIL1.pit").string()), std::string::npos) << pytania()[0];
+    std::vector<std::string> oczekiwany = poczatek;
+    oczekiwany.push_back("docs/mine.pit uid 0 0644");
+    std::sort(oczekiwany.begin(), oczekiwany.end());
+    EXPECT_EQ(StanPlikow(katalog), oczekiwany);
     ASSERT_TRUE(ser->Zamknij());
+    fs::remove(docs / "mine.pit");
   }
   {
     SCOPED_TRACE("a link to the other user's ordinary set, then Zapisz jako");
@@ -562,6 +585,61 @@ TEST_F(SerializatorZQ, KopieTylkoTamGdzieProgramSamZalozylPowiazanie) {
     EXPECT_EQ(powiadomienia(), (std::vector<std::string>{"Pomyślnie zapisano zestaw deklaracji podatkowych."}));
     EXPECT_EQ(StanPlikow(katalog), przed);
     ASSERT_TRUE(ser->Zamknij());
+  }
+  ::umask(maska);
+}
+
+// The user's own automatic file, which this program wrote, opened through a link to it and
+// through a link to its folder: that is not where it lies. The opening says where the link
+// leads; the save writes nothing through the link or beside it (no "<id>.pit" in the link's
+// folder, none where a linked folder leads) but asks where the set goes; the copies in the
+// folder the set names are then asked about, written 0600 and listed, and the link stays a link.
+TEST_F(SerializatorZQ, PlikAutomatycznyPrzezDowiazanieNieJestZapisywanyPrzezNie) {
+  const mode_t maska = ::umask(022);
+  zestawZQ();
+  ASSERT_TRUE(ser->ZapiszZQ());
+  ASSERT_TRUE(ser->Zamknij());
+  const fs::path docs = katalog / "docs", glowny = folderZQ() / "A1B2.pit";
+  fs::create_directories(docs);
+  fs::create_symlink(glowny, docs / "s.pit");
+  fs::create_symlink(folderZQ(), katalog / "ld");
+  const std::vector<std::string> poczatek = StanPlikow(katalog);
+  for (const fs::path& otwarty : {docs / "s.pit", katalog / "ld" / "A1B2.pit"}) {
+    SCOPED_TRACE(otwarty.string());
+    komunikaty->wyczysc();
+    ASSERT_TRUE(ser->Otworz(otwarty.string()));
+    ASSERT_EQ(powiadomienia().size(), 1u);
+    EXPECT_NE(powiadomienia()[0].find("Plik " + otwarty.string() +
+                                      " jest automatycznym zapisem zestawienia otwartym przez dowiązanie symboliczne "
+                                      "(prowadzi do " + glowny.string() + "). Program nie zapisuje zestawienia przez "
+                                      "dowiązanie ani obok niego: przy pierwszym zapisie zapyta, gdzie zapisać zestawienie."),
+              std::string::npos)
+        << powiadomienia()[0];
+    EXPECT_NE(powiadomienia()[0].find("Przed pierwszym zapisem kopii w katalogu " + folderZQ().string() +
+                                      " program zapyta o zgodę."),
+              std::string::npos)
+        << powiadomienia()[0];
+    ser->zestawienie()->DaneOsobowe(1, DanaOsoby::Nazwisko) = "Przez" + otwarty.filename().stem().string();
+    komunikaty->wyczysc();
+    n_.doZapisu = {(docs / "mine.pit").string()};
+    komunikaty->odpowiadaj(true);
+    ASSERT_TRUE(ser->Zapisz());
+    ASSERT_EQ(teksty(KomunikatyNagrywane::Rodzaj::Pytanie).size(), 1u);
+    EXPECT_EQ(powiadomienia(), (std::vector<std::string>{"Pomyślnie zapisano zestaw deklaracji podatkowych.\r\n\r\n"
+                                                         "Zapisano też kopie zestawienia (z danymi osobowymi):\r\n- " +
+                                                         glowny.string() + "\r\n- " +
+                                                         (folderZQ() / "A1B2 000.pit").string()}));
+    std::vector<std::string> oczekiwany = poczatek;
+    oczekiwany.push_back("docs/mine.pit uid " + std::to_string(::geteuid()) + " 0644");
+    std::sort(oczekiwany.begin(), oczekiwany.end());
+    EXPECT_EQ(StanPlikow(katalog), oczekiwany);
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(docs / "s.pit")));
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(katalog / "ld")));
+    for (const fs::path& p : {glowny, docs / "mine.pit"})
+      EXPECT_NE(CzytajPlik(p, 1 << 20)->find(ser->zestawienie()->DaneOsobowe(1, DanaOsoby::Nazwisko)), std::string::npos)
+          << p;
+    ASSERT_TRUE(ser->Zamknij());
+    fs::remove(docs / "mine.pit");
   }
   ::umask(maska);
 }
