@@ -274,6 +274,10 @@ class FormularzZestawienie : public ZestawienieFormularzy, public DaneOsoboweZes
   FormularzZestawienie& ObliczOdliczeniaDzieci();
   FormularzZestawienie& ObliczOdliczeniaDzieci(WierszeDzieci& dzieci, Wartosc* podsumowanie = nullptr);
   static Wartosc PustePodsumowanieDzieci();
+  // After a PIT/O changed the child relief it enters (its 50 and 51), and nothing else the
+  // relief reads: row 3 of the summary again, the relief assigned less the relief entered, the
+  // rest of the last ObliczOdliczeniaDzieci as it was.
+  FormularzZestawienie& UaktualnijUlgeNieodliczonaDzieci();
   // Row 3 of the summary: the child relief due to person `osoba` (1, 2; 0 for none) that the
   // person's PIT/O does not deduct, as ObliczOdliczeniaDzieci left it.
   Liczba UlgaNaDzieciNieodliczona(int osoba) const;
@@ -383,8 +387,15 @@ class FormularzZestawienie : public ZestawienieFormularzy, public DaneOsoboweZes
   bool czytajZawartosc(vivevodo::QVBinEksport& lista, const std::string& plik);
   bool przekazDoInnegoRoku(const std::string& plik);
   void obliczDzieci(WierszeDzieci& dzieci, Wartosc* uz);
-  NaOsobe<bool> osobyPonadLimitem(const WierszeDzieci& dzieci,
-                                  const std::vector<NaOsobe<WierszDziecka::Miesiace>>& liczone);
+  // The return carrying each person's child relief (person 2's is the taxpayer's but where
+  // spouses file separately).
+  NaOsobe<std::string> zeznaniaUlgiNaDzieci() const;
+  // The child relief each person's PIT/O enters; `zPitO(p, offer)` is called for each person
+  // whose return has a PIT/O.
+  template <class ZPitO>
+  NaOsobe<Liczba> wpisaneOdliczeniaDzieci(const NaOsobe<std::string>& zeznanie, ZPitO&& zPitO);
+  // Of the persons the income limit concerns (`ograniczone`), those whose set is above it.
+  NaOsobe<bool> osobyPonadLimitem(const NaOsobe<bool>& ograniczone);
 
   // " podatnika", " małżonka"; nothing in a set of one person.
   std::string KogoFormularz(int osoba) const;

@@ -126,14 +126,13 @@ NaOsobe<bool> wLimicie(int ileOsob, const WierszeDzieci& dzieci,
 }  // namespace
 
 NaOsobe<bool> FormularzZestawienie::OsobyJednegoDzieckaPonadLimitem(const WierszeDzieci& dzieci) {
-  return osobyPonadLimitem(dzieci, miesiaceLiczone(dzieci));
+  const std::vector<NaOsobe<WierszDziecka::Miesiace>> liczone = miesiaceLiczone(dzieci);
+  return osobyPonadLimitem(wLimicie(sklada_ == 1 ? 1 : 2, dzieci, liczone));
 }
 
-NaOsobe<bool> FormularzZestawienie::osobyPonadLimitem(const WierszeDzieci& dzieci,
-                                                      const std::vector<NaOsobe<WierszDziecka::Miesiace>>& liczone) {
+NaOsobe<bool> FormularzZestawienie::osobyPonadLimitem(const NaOsobe<bool>& ograniczone) {
   NaOsobe<bool> osoby;
   // The income is the couple's where they are spouses, however they file.
-  const NaOsobe<bool> ograniczone = wLimicie(sklada_ == 1 ? 1 : 2, dzieci, liczone);
   if (!ograniczone[1] && !ograniczone[2]) return osoby;
   // The income is asked only of a set whose return carries the relief on a PIT/O: a return of
   // either spouse where they file separately.
@@ -149,6 +148,40 @@ NaOsobe<bool> FormularzZestawienie::osobyPonadLimitem(const WierszeDzieci& dziec
 int FormularzZestawienie::MiesiaceUlgiDziecka(const WierszDziecka& dziecko, int osoba) const {
   if (osobyPonadLimitem_[osoba] && !dziecko.orzeczenie) return 0;
   return dziecko.IleMiesiecyLiczonych(osoba);
+}
+
+NaOsobe<std::string> FormularzZestawienie::zeznaniaUlgiNaDzieci() const {
+  NaOsobe<std::string> zeznanie;
+  for (int p = 1; p <= 2; ++p) zeznanie[p] = ZeznanieUlgiNaDzieci(sklada_ == 3 ? p : 1);
+  return zeznanie;
+}
+
+template <class ZPitO>
+NaOsobe<Liczba> FormularzZestawienie::wpisaneOdliczeniaDzieci(const NaOsobe<std::string>& zeznanie, ZPitO&& zPitO) {
+  // The PIT/O readers of the child relief, through the PIT/O module's row. A return without a
+  // PIT/O copy leaves nothing to read: 0, and no module is asked.
+  static const std::string kPitO("PITO");
+  NaOsobe<Liczba> wpisane;
+  for (int p = 1; p <= (sklada_ == 1 ? 1 : 2); ++p) {
+    if (zeznanie[p].empty() || !ZnajdzFormularz(std::nullopt, kPitO, 1, zeznanie[p])) continue;
+    const OfertaPitO& pitO = OFERTA<OfertaPitO>("PITO");
+    zPitO(p, pitO);
+    wpisane[p] = pitO.WpisaneOdliczenieDzieci(*this, p, zeznanie[p]);
+  }
+  return wpisane;
+}
+
+FormularzZestawienie& FormularzZestawienie::UaktualnijUlgeNieodliczonaDzieci() {
+  // Row 3 is row 6 (the relief assigned) less the relief the PIT/O enters, never below 0: the
+  // rest of the last computation is as it was.
+  zapewnijPodsumowanie(aDzieciUZ);
+  const NaOsobe<Liczba> wpisane = wpisaneOdliczeniaDzieci(zeznaniaUlgiNaDzieci(), [](int, const OfertaPitO&) {});
+  for (std::size_t p = 0; p < 2; ++p) {
+    auto& nieodliczona = aDzieciUZ.elementy()[2].elementy();
+    const Liczba przydzielona = aDzieciUZ.elementy()[5].elementy()[p].jakoLiczba();
+    nieodliczona[p] = Wartosc(max(Liczba(), przydzielona - wpisane[static_cast<int>(p) + 1]));
+  }
+  return *this;
 }
 
 void FormularzZestawienie::obliczDzieci(WierszeDzieci& dzieci, Wartosc* uz) {
@@ -171,38 +204,25 @@ void FormularzZestawienie::obliczDzieci(WierszeDzieci& dzieci, Wartosc* uz) {
     return;
   }
 
-  // The return that carries each person's child relief.
-  NaOsobe<std::string> zeznanie;
-  for (int p = 1; p <= 2; ++p) {
-    const int kto = osobno ? p : 1;
-    zeznanie[p] = ZeznanieUlgiNaDzieci(kto);
-  }
-  NaOsobe<Liczba> limitPodatku, wpisane, zapisanyLimit;
-  // The PIT/O readers of the child relief, through the PIT/O module's row. A return without a
-  // PIT/O copy leaves nothing to read: 0, and no module is asked.
-  static const std::string kPitO("PITO");
-  for (int p = 1; p <= ileOsob; ++p) {
-    if (zeznanie[p].empty() || !ZnajdzFormularz(std::nullopt, kPitO, 1, zeznanie[p])) continue;
-    const OfertaPitO& pitO = OFERTA<OfertaPitO>("PITO");
+  const NaOsobe<std::string> zeznanie = zeznaniaUlgiNaDzieci();
+  NaOsobe<Liczba> limitPodatku, zapisanyLimit;
+  const NaOsobe<Liczba> wpisane = wpisaneOdliczeniaDzieci(zeznanie, [&](int p, const OfertaPitO& pitO) {
     // Only spouses filing separately draw on the spouse's own tax: elsewhere person 2 draws
     // on the return's one tax, limit 1.
     if (osobno || p == 1) limitPodatku[p] = pitO.LimitNaDzieci(*this, p, zeznanie[p]);
-    wpisane[p] = pitO.WpisaneOdliczenieDzieci(*this, p, zeznanie[p]);
     zapisanyLimit[p] = limitPodatku[p];
-  }
+  });
   const std::vector<NaOsobe<WierszDziecka::Miesiace>> liczone = miesiaceLiczone(dzieci);
   // Above the income limit a person who never raised two children in the year has no relief
-  // for a child without a disability certificate.
-  const NaOsobe<bool> ponadLimitem = osobyPonadLimitem(dzieci, liczone);
+  // for a child without a disability certificate. Who the limit concerns at all is found once,
+  // for the relief and for the notice of a spouse's return the set does not hold.
+  const NaOsobe<bool> ograniczone = wLimicie(ileOsob, dzieci, liczone);
+  const NaOsobe<bool> ponadLimitem = osobyPonadLimitem(ograniczone);
   if (uz) {
     jednoDzieckoPonadLimitem_ = ponadLimitem[1] || ponadLimitem[2];
     osobyPonadLimitem_ = ponadLimitem;
-    limitBezDochodowMalzonka_ = false;
-    if (osobno) {
-      const NaOsobe<bool> ograniczone = wLimicie(ileOsob, dzieci, liczone);
-      limitBezDochodowMalzonka_ =
-          (ograniczone[1] || ograniczone[2]) && OFERTA<OfertaPitO>("PITO").DochodyMalzonkaPozaZestawem(*this);
-    }
+    limitBezDochodowMalzonka_ =
+        osobno && (ograniczone[1] || ograniczone[2]) && OFERTA<OfertaPitO>("PITO").DochodyMalzonkaPozaZestawem(*this);
   }
   auto bezUlgi = [&](std::size_t d, int p) { return ponadLimitem[p] && !dzieci[d].orzeczenie; };
 
