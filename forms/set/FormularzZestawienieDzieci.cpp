@@ -15,6 +15,7 @@
 #include "forms/engine/dane/WyswietlanieLiczb.h"
 #include "forms/set/OfertyModulow.h"
 #include "forms/set/UslugiZestawienia.h"
+#include "platform/core/Tekst.h"
 #include "platform/ui/Komunikaty.h"
 
 namespace qv {
@@ -123,6 +124,41 @@ NaOsobe<bool> wLimicie(int ileOsob, const WierszeDzieci& dzieci,
   return ograniczone;
 }
 
+// Whether the set's child `dziecko` is the child `zlozone` of a filed return's document: by its
+// PESEL where the document names it, else by its name and birth date.
+bool toSamoDziecko(const WierszDziecka& dziecko, const UlgaNaDzieciZlozona::Dziecko& zlozone) {
+  if (!zlozone.pesel.empty()) return Obetnij(dziecko.pesel) == zlozone.pesel;
+  return Obetnij(dziecko.imie) == zlozone.imie && Obetnij(dziecko.nazwisko) == zlozone.nazwisko &&
+         dziecko.DataUrodzeniaDziecka() == zlozone.urodzenie;
+}
+
+// What the filed return of `osoba` gave for each of the set's children: the relief assigned
+// to the filer and the part of it deducted from the return's tax (the relief the return
+// deducted, taken child by child in the document's order). A child the document does not name
+// was given nothing by it.
+void zlozonaUlgaDzieci(const WierszeDzieci& dzieci, const UlgaNaDzieciZlozona& ulga, int osoba,
+                       std::vector<NaOsobe<Liczba>>& przydzielone, std::vector<NaOsobe<Liczba>>& odliczone) {
+  przydzielone.resize(dzieci.size());
+  odliczone.resize(dzieci.size());
+  std::vector<Liczba> odliczoneWDokumencie(ulga.dzieci.size());
+  Liczba doOdliczenia = max(Liczba(), ulga.odliczona);
+  for (std::size_t i = 0; i < ulga.dzieci.size(); ++i) {
+    odliczoneWDokumencie[i] = max(Liczba(), min(ulga.dzieci[i].kwota, doOdliczenia));
+    doOdliczenia -= odliczoneWDokumencie[i];
+  }
+  std::vector<bool> dopasowane(ulga.dzieci.size());
+  for (std::size_t d = 0; d < dzieci.size(); ++d) {
+    przydzielone[d][osoba] = odliczone[d][osoba] = Liczba();
+    for (std::size_t i = 0; i < ulga.dzieci.size(); ++i) {
+      if (dopasowane[i] || !toSamoDziecko(dzieci[d], ulga.dzieci[i])) continue;
+      dopasowane[i] = true;
+      przydzielone[d][osoba] = ulga.dzieci[i].kwota;
+      odliczone[d][osoba] = odliczoneWDokumencie[i];
+      break;
+    }
+  }
+}
+
 }  // namespace
 
 NaOsobe<bool> FormularzZestawienie::OsobyJednegoDzieckaPonadLimitem(const WierszeDzieci& dzieci) {
@@ -225,6 +261,19 @@ void FormularzZestawienie::obliczDzieci(WierszeDzieci& dzieci, Wartosc* uz) {
         osobno && (ograniczone[1] || ograniczone[2]) && OFERTA<OfertaPitO>("PITO").DochodyMalzonkaPozaZestawem(*this);
   }
   auto bezUlgi = [&](std::size_t d, int p) { return ponadLimitem[p] && !dzieci[d].orzeczenie; };
+
+  // A filed return of spouses filing separately is held whole as it was filed: its relief for
+  // each child, and with it its tax and its refund, whatever the other spouse's correction adds
+  // or re-ranks. Asked only of a set that holds an e-declaration at all.
+  NaOsobe<bool> zlozone;
+  std::vector<NaOsobe<Liczba>> zlozonePrzydzielone, zlozoneOdliczone;
+  if (osobno && uz && !aEDeklaracje.empty() && ZnajdzFormularz(std::nullopt, std::string("PITO")))
+    for (int p = 1; p <= 2; ++p) {
+      const std::optional<UlgaNaDzieciZlozona> ulga = OFERTA<OfertaPitO>("PITO").ZlozonaUlgaNaDzieci(*this, p);
+      if (!ulga) continue;
+      zlozone[p] = true;
+      zlozonaUlgaDzieci(dzieci, *ulga, p, zlozonePrzydzielone, zlozoneOdliczone);
+    }
 
   // Person p draws on tax limit 1 unless the spouses file separately.
   auto zrodlo = [&](int p) { return osobno ? p : 1; };
@@ -384,6 +433,17 @@ void FormularzZestawienie::obliczDzieci(WierszeDzieci& dzieci, Wartosc* uz) {
       } else {
         wiersz.przydzielone[1] = limitOsoby[1];
         wiersz.przydzielone[2] = limitOsoby[2];
+      }
+      // The filed return keeps its figures for the child; the other spouse's return takes what
+      // the child's relief leaves beside them, within its own limit for the child and its tax.
+      for (int f = 1; f <= 2; ++f) {
+        if (!zlozone[f]) continue;
+        wiersz.przydzielone[f] = zlozonePrzydzielone[d][f];
+        wiersz.odliczone[f] = zlozoneOdliczone[d][f];
+        const int inna = 3 - f;
+        if (zlozone[inna]) continue;
+        wiersz.przydzielone[inna] = min(limitOsoby[inna], max(Liczba(), limitDziecka - zlozonePrzydzielone[d][f]));
+        wiersz.odliczone[inna] = min(wiersz.przydzielone[inna], limitPodatku[zrodlo(inna)]);
       }
 
       for (int p = 1; p <= ileOsob; ++p) {

@@ -691,6 +691,104 @@ TEST_F(UlgaNaJednoDzieckoTest, KorektaMalzonkaNieZmieniaZlozonego) {
   USLUGI_ZESTAWIENIA().edeklaracje = nullptr;
 }
 
+// A filed return is held whole as filed, not only its refund: its relief for each child, its
+// tax and its refund. Spouses filing separately: his 60 000 (tax 60 000 x 12 % - 3 600 =
+// 3 600.00), her 29 000 (tax 0), the couple's contributions 1 000 + 1 000 on both returns. His
+// two children, Adam born 10 March 2016 and Bartek born 5 July 2018, ticked all year for him
+// alone, rank first and second: 1 112.04 each, 2 224.08; his 3 600.00 less 2 224.08 =
+// 1 375.92, due 1 376; nothing left to refund. His return is then filed (its sending record
+// sent, and again marked sent). Her correction adds her child Celina, born 1 September 2014,
+// ticked all year for her alone: the eldest, she ranks first, Adam second and Bartek third
+// (2 000.04). Not filed, his relief would move to 1 112.04 + 2 000.04 = 3 112.08 and his tax
+// to 3 600.00 - 3 112.08 = 487.92, due 488. Filed, his figures stay 1 112.04 and 1 112.04
+// (Celina 0: his return did not claim her), 2 224.08, due 1 376; her return takes what the
+// children's months leave: Celina's 1 112.04 is hers (she is ticked for no month of Bartek,
+// so the 888.00 his filed return leaves of Bartek's 2 000.04 is nobody's), not deducted from
+// her tax of 0, and refunded within the couple's 2 000.00 less his filed refund of 0: 149's
+// refund 148 = 1 112.04. Read from the returns, their pages, his PIT/O's part E and her
+// e-declaration, and again from the set saved and read back.
+TEST_F(UlgaNaJednoDzieckoTest, ZlozoneZeznanieZostajeCale) {
+  USLUGI_ZESTAWIENIA().edeklaracje = std::make_shared<SerwisEDeklaracjiModelu>();
+  struct Dziecko {
+    const char* imie;
+    const char* data;
+    int osoba;
+  };
+  const Dziecko jegoDzieci[] = {{"Adam", "10032016", 1}, {"Bartek", "05072018", 1}};
+  const Dziecko celina{"Celina", "01092014", 2};
+  const auto ustaw = [&](std::size_t d, const Dziecko& dz) {
+    z->aDzieci[d].imie = dz.imie;
+    z->aDzieci[d].nazwisko = "Nowak";
+    z->aDzieci[d].dataUrodzenia = dz.data;
+    for (std::size_t m = 0; m < 12; ++m) {
+      z->aDzieci[d].miesiace[1][m] = dz.osoba == 1;
+      z->aDzieci[d].miesiace[2][m] = dz.osoba == 2;
+    }
+  };
+  for (const Zeznanie& r : {kPit37, kPit36}) {
+    for (int status : {2, 5}) {
+      SCOPED_TRACE(std::string(r.kod) + ", status wysyłki " + std::to_string(status));
+      Zestaw(r, 3, false, 2, true);
+      DaneOsob();
+      for (std::size_t d = 0; d < 2; ++d) ustaw(d, jegoDzieci[d]);
+      const auto jego = [&]() -> FormularzDane& { return Glowny(r); };
+      const auto jej = [&]() -> FormularzDane& { return *z->ZnajdzFormularz(2, std::string(r.kod)); };
+      jego().T(r.przychodPodatnika, "60000.00");
+      jej().T(r.przychodPodatnika, "29000.00");
+      for (FormularzDane* f : {&jego(), &jej()})
+        for (int n : {r.skladki, r.skladki + 1}) f->T(n, "1000.00");
+      z->ObliczWszystko();
+      ASSERT_EQ(jego().W(r.odliczenieOdPodatku), Liczba::z("2224.08"));
+      ASSERT_EQ(jego().W(r.podatekNalezny), Liczba(1376));
+      z->StworzEDeklaracje(&jego());
+      auto e = std::dynamic_pointer_cast<EDeklaracjaWZestawieniu>(z->ZnajdzEDeklaracje(jego()));
+      ASSERT_NE(e, nullptr);
+      ASSERT_NE(e->EDek()->oWysylka, nullptr);
+      e->EDek()->oWysylka->nStatus = status;
+
+      // Her correction, as an edit of her return.
+      z->PrzedEdycja();
+      z->UstalLiczbeDzieci(3);
+      ustaw(2, celina);
+      z->ObliczWszystko();
+      z->PoEdycji(2);
+      for (int wczytany = 0; wczytany <= 1; ++wczytany) {
+        SCOPED_TRACE(wczytany ? "zapisany i wczytany" : "");
+        if (wczytany) {
+          ASSERT_NO_FATAL_FAILURE(ZapiszIWczytaj());
+          z->ObliczWszystko();
+        }
+        EXPECT_EQ(jego().W(r.odliczenieOdPodatku), Liczba::z("2224.08")) << jego().W(r.odliczenieOdPodatku).tekst(2);
+        EXPECT_EQ(jego().W(r.podatekNalezny), Liczba(1376));
+        EXPECT_EQ(Wydruk(jego(), r.podatekNalezny), MAGICZNALICZBAWYSWIETLANIA(Liczba(1376)));
+        EXPECT_TRUE(jego().W(r.zwrot).zero());
+        FormularzDane& jegoPitO = PitO(r);
+        EXPECT_EQ(jegoPitO.WSub(kPierwszeDziecko, 7), Liczba::z("1112.04"));
+        EXPECT_EQ(jegoPitO.WSub(kPierwszeDziecko + 1, 7), Liczba::z("1112.04"));
+        EXPECT_TRUE(jegoPitO.WSub(kPierwszeDziecko + 2, 7).zero());
+        EXPECT_TRUE(jej().W(r.odliczenieOdPodatku).zero());
+        EXPECT_EQ(jej().W(r.zwrot), Liczba::z("1112.04")) << jej().W(r.zwrot).tekst(2);
+        EXPECT_EQ(Wydruk(jej(), r.zwrot), "1 112.04");
+        const auto ej = std::dynamic_pointer_cast<EDeklaracja>(jej().StworzEDeklaracje());
+        ASSERT_NE(ej, nullptr);
+        const std::string xml = ej->TekstXML();
+        EXPECT_NE(xml.find("<P_" + std::to_string(r.zwrot) + ">1112.04</P_"), std::string::npos) << xml;
+      }
+
+      // Not filed, his figures follow the children's new ranks.
+      auto ep = std::dynamic_pointer_cast<EDeklaracjaWZestawieniu>(z->ZnajdzEDeklaracje(jego()));
+      ASSERT_NE(ep, nullptr);
+      ep->EDek()->oWysylka->nStatus = 0;
+      z->ObliczWszystko();
+      EXPECT_EQ(jego().W(r.odliczenieOdPodatku), Liczba::z("3112.08")) << jego().W(r.odliczenieOdPodatku).tekst(2);
+      EXPECT_EQ(jego().W(r.podatekNalezny), Liczba(488));
+      EXPECT_EQ(PitO(r).WSub(kPierwszeDziecko + 1, 7), Liczba::z("2000.04"));
+      EXPECT_EQ(jej().W(r.zwrot), Liczba::z("1112.04"));
+    }
+  }
+  USLUGI_ZESTAWIENIA().edeklaracje = nullptr;
+}
+
 // The set's children and their months come back from its content with the relief they give
 // (case h) of the table: 2 724.09). The forms' records end at "Koniec FD" even where the last
 // record lacks its closing 0: its block stops before the marker, so the sections after it,
