@@ -385,6 +385,10 @@ class FormularzZestawienie : public ZestawienieFormularzy, public DaneOsoboweZes
   void UsunFormularz(const FormularzDane* fd, bool& flaga);
   void UsunFormularzZ(const FormularzDane* fd, int& licznik);
   bool czytajZawartosc(vivevodo::QVBinEksport& lista, const std::string& plik);
+  // The caps of the forms' entries as the set file keeps them (the section "@ Ograniczenia"):
+  // a group a form, [filer, code, copy, main return, [position, sub-index, cap, ...]].
+  Tablica ograniczeniaFormularzy() const;
+  void czytajOgraniczenia(const Wartosc& zapisane);
   bool przekazDoInnegoRoku(const std::string& plik);
   void obliczDzieci(WierszeDzieci& dzieci, Wartosc* uz);
   // The return carrying each person's child relief (person 2's is the taxpayer's but where

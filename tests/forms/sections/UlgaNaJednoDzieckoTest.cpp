@@ -24,6 +24,7 @@
 #include "forms/sections/dane/UlgaNaJednoDziecko.h"
 #include "forms/set/FormularzZestawienie.h"
 #include "forms/set/UslugiZestawienia.h"
+#include "lib/setfile/PlikZestawu.h"
 #include "platform/core/StanPubliczny.h"
 #include "platform/ui/Komunikaty.h"
 #include "platform/xml/XmlDokument.h"
@@ -93,6 +94,16 @@ class UlgaNaJednoDzieckoTest : public ZestawBezEkranu {
     test::WpiszDaneOsoby(*z, 2, {"Nowak", "Anna", "20051982", "82052012345", "7740001454",
                                  "PIERWSZY URZĄD SKARBOWY WARSZAWA-ŚRÓDMIEŚCIE", "MAZOWIECKIE", "Warszawa", "Warszawa",
                                  "Marszałkowska", "10", "4", "Warszawa", "00-590"});
+  }
+  // Spouses filing separately, each with a return and its PIT/O, and four children all year:
+  // the first two ticked for the taxpayer, the third and fourth for the spouse.
+  void ZestawCzworgaDzieciOsobno(const Zeznanie& r) {
+    Zestaw(r, 3, false, 4, true);
+    for (std::size_t d = 0; d < 4; ++d)
+      for (std::size_t m = 0; m < 12; ++m) {
+        z->aDzieci[d].miesiace[1][m] = d < 2;
+        z->aDzieci[d].miesiace[2][m] = d >= 2;
+      }
   }
   // The set saved (its content) and read back into a new set, as a file reopened.
   void ZapiszIWczytaj() {
@@ -567,12 +578,7 @@ TEST_F(UlgaNaJednoDzieckoTest, DochodZeWszystkichZeznanZestawu) {
 TEST_F(UlgaNaJednoDzieckoTest, SprzeczneSkladkiMalzonkowOsobno) {
   for (const Zeznanie& r : {kPit37, kPit36}) {
     SCOPED_TRACE(r.kod);
-    Zestaw(r, 3, false, 4, true);
-    for (std::size_t d = 0; d < 4; ++d)
-      for (std::size_t m = 0; m < 12; ++m) {
-        z->aDzieci[d].miesiace[1][m] = d < 2;
-        z->aDzieci[d].miesiace[2][m] = d >= 2;
-      }
+    ZestawCzworgaDzieciOsobno(r);
     FormularzDane& jego = Glowny(r);
     FormularzDane& jej = *z->ZnajdzFormularz(2, std::string(r.kod));
     jego.T(r.przychodPodatnika, "30000.00");
@@ -787,6 +793,77 @@ TEST_F(UlgaNaJednoDzieckoTest, ZlozoneZeznanieZostajeCale) {
     }
   }
   USLUGI_ZESTAWIENIA().edeklaracje = nullptr;
+}
+
+// A field's cap is kept with the set: read back, a set shows its refunds within the couple's
+// contributions before anything recomputes it. Spouses filing separately, both taxes 0, the
+// couple's contributions 1 000 + 1 000 on both returns, four children all year, the first two
+// his (1 112.04 each, 2 224.08), the third and fourth hers (2 000.04 + 2 700.00 = 4 700.04),
+// none deducted: together 6 924.12 over 2 000.00, his refund 2 000 x 2 224.08 / 6 924.12 =
+// 642.42, hers 1 357.58. Read back and not recomputed, they were 2 224.08 and 4 700.04 (the
+// relief uncapped) until a recompute. A set written before the caps were kept (no section)
+// opens as it did and takes them at its recompute; a damaged section is named at opening and
+// caps nothing it cannot read.
+TEST_F(UlgaNaJednoDzieckoTest, OgraniczeniaZapisaneZZestawem) {
+  for (const Zeznanie& r : {kPit37, kPit36}) {
+    SCOPED_TRACE(r.kod);
+    ZestawCzworgaDzieciOsobno(r);
+    Glowny(r).T(r.przychodPodatnika, "30000.00");
+    z->ZnajdzFormularz(2, std::string(r.kod))->T(r.przychodPodatnika, "29000.00");
+    for (FormularzDane* f : {&Glowny(r), z->ZnajdzFormularz(2, std::string(r.kod))})
+      for (int n : {r.skladki, r.skladki + 1}) f->T(n, "1000.00");
+    z->ObliczWszystko();
+    const auto zwroty = [&] {
+      return std::pair{Glowny(r).W(r.zwrot), z->ZnajdzFormularz(2, std::string(r.kod))->W(r.zwrot)};
+    };
+    const std::pair ograniczone{Liczba::z("642.42"), Liczba::z("1357.58")};
+    const std::pair nieograniczone{Liczba::z("2224.08"), Liczba::z("4700.04")};
+    ASSERT_EQ(zwroty(), ograniczone);
+    const TablicaPtr zapisana = z->Eksportuj();
+    ASSERT_TRUE(zapisana);
+    const auto wczytaj = [&](const Tablica& t) {
+      NowyZestaw();
+      EXPECT_TRUE(z->Importuj(Wartosc::tablica(t), ""));
+    };
+
+    // Read back: within the caps before a recompute, and the same after one.
+    wczytaj(*zapisana);
+    EXPECT_TRUE(z->aUszkodzeniaImportu.empty());
+    EXPECT_EQ(zwroty(), ograniczone);
+    EXPECT_EQ(Wydruk(Glowny(r), r.zwrot), "642.42");
+    z->ObliczWszystko();
+    EXPECT_EQ(zwroty(), ograniczone);
+    EXPECT_EQ(Wartosc::tablica(*z->Eksportuj()), Wartosc::tablica(*zapisana));
+
+    const auto sekcja = std::find_if(zapisana->begin(), zapisana->end(), [](const Wartosc& w) {
+      return w.jestTekst() && w.tekst() == "@ Ograniczenia";
+    });
+    ASSERT_NE(sekcja, zapisana->end());
+    ASSERT_EQ(sekcja + 2, zapisana->end());
+    // As a file written before: no section, the figures as stored until the recompute.
+    {
+      wczytaj(Tablica(zapisana->begin(), sekcja));
+      EXPECT_TRUE(z->aUszkodzeniaImportu.empty());
+      EXPECT_EQ(zwroty(), nieograniczone);
+      z->ObliczWszystko();
+      EXPECT_EQ(zwroty(), ograniczone);
+    }
+    // A damaged section: a negative cap, and one of a position the form does not have.
+    for (const char* zle : {"-1.00", "12x"}) {
+      SCOPED_TRACE(zle);
+      Tablica t(zapisana->begin(), sekcja + 1);
+      t.push_back(Wartosc(vivevodo::PlikZestawu::koduj(Wartosc::tablica(
+          {Wartosc(1), Wartosc(std::string(r.kod)), Wartosc(), Wartosc(),
+           Wartosc::tablica({Wartosc(r.zwrot), Wartosc(1), Wartosc(std::string(zle)), Wartosc(9999), Wartosc(1),
+                             Wartosc(std::string("1.00"))})}))));
+      wczytaj(t);
+      ASSERT_EQ(z->aUszkodzeniaImportu.size(), 1u);
+      EXPECT_TRUE(z->aUszkodzeniaImportu.front().starts_with("sekcja „@ Ograniczenia”"));
+      EXPECT_EQ(Glowny(r).W(r.zwrot), nieograniczone.first);
+      z->ObliczWszystko();
+      EXPECT_EQ(zwroty(), ograniczone);
+    }
+  }
 }
 
 // The set's children and their months come back from its content with the relief they give
