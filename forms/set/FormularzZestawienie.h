@@ -27,6 +27,7 @@
 #include "forms/engine/dane/ZestawienieFormularzy.h"
 #include "forms/set/EDeklaracjaZestawienia.h"
 #include "forms/set/NaOsobe.h"
+#include "forms/set/OfertyModulow.h"
 #include "forms/set/WierszDziecka.h"
 #include "platform/core/Liczba.h"
 #include "platform/core/Wartosc.h"
@@ -394,6 +395,9 @@ class FormularzZestawienie : public ZestawienieFormularzy, public DaneOsoboweZes
   // The return carrying each person's child relief (person 2's is the taxpayer's but where
   // spouses file separately).
   NaOsobe<std::string> zeznaniaUlgiNaDzieci() const;
+  // The child relief the filed return `kod` of `osoba` gave, as its e-declaration holds it
+  // (OfertaPitO::ZlozonaUlgaNaDzieci); no pointer where that return is not filed.
+  const std::optional<UlgaNaDzieciZlozona>* zlozonaUlga(int osoba, const std::string& kod);
   // The child relief each person's PIT/O enters; `zPitO(p, offer)` is called for each person
   // whose return has a PIT/O.
   template <class ZPitO>
@@ -419,6 +423,11 @@ class FormularzZestawienie : public ZestawienieFormularzy, public DaneOsoboweZes
   bool obliczanyZaChwile_ = false;  // ObliczWszystkoZEkranem: the pages hand their values over
   NaOsobe<std::optional<Liczba>> zwrotPrzedEdycja_;          // PrzedEdycja
   NaOsobe<std::optional<Liczba>> zwrotPrzedZmianaMalzonka_;  // ZwrotPrzedZmianaMalzonka
+  struct ZlozonaUlga {
+    std::optional<std::string> dokument;  // the filed document last read
+    std::optional<UlgaNaDzieciZlozona> ulga;
+  };
+  NaOsobe<ZlozonaUlga> zlozonaUlga_;  // zlozonaUlga
   PrzebiegObliczen przebieg_;
   unsigned long long przebiegi_ = 0;  // passes run so far: each new one gets the next number
   // The forms by code, each group in list order, with the place in the list: ZnajdzFormularz

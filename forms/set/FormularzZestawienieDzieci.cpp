@@ -13,6 +13,7 @@
 #include "forms/engine/dane/ModulyFormularzy.h"
 #include "forms/engine/dane/NazwyFormularzy.h"
 #include "forms/engine/dane/WyswietlanieLiczb.h"
+#include "forms/set/EDeklaracjaZestawienia.h"
 #include "forms/set/OfertyModulow.h"
 #include "forms/set/UslugiZestawienia.h"
 #include "platform/core/Tekst.h"
@@ -186,6 +187,20 @@ int FormularzZestawienie::MiesiaceUlgiDziecka(const WierszDziecka& dziecko, int 
   return dziecko.IleMiesiecyLiczonych(osoba);
 }
 
+const std::optional<UlgaNaDzieciZlozona>* FormularzZestawienie::zlozonaUlga(int osoba, const std::string& kod) {
+  const FormularzDane* fd = kod.empty() ? nullptr : ZnajdzFormularz(osoba, kod);
+  const std::shared_ptr<EDeklaracjaZestawienia> e = fd ? ZnajdzEDeklaracje(*fd) : nullptr;
+  if (!e || !e->oWysylka() || !e->oWysylka()->CzyWyslana()) return nullptr;
+  // A filed document does not change: it is read once, not on every computation of the relief.
+  ZlozonaUlga& pamiec = zlozonaUlga_[osoba];
+  std::string dokument = e->TekstXML();
+  if (!pamiec.dokument || *pamiec.dokument != dokument) {
+    pamiec.ulga = OFERTA<OfertaPitO>("PITO").ZlozonaUlgaNaDzieci(dokument);
+    pamiec.dokument = std::move(dokument);
+  }
+  return &pamiec.ulga;
+}
+
 NaOsobe<std::string> FormularzZestawienie::zeznaniaUlgiNaDzieci() const {
   NaOsobe<std::string> zeznanie;
   for (int p = 1; p <= 2; ++p) zeznanie[p] = ZeznanieUlgiNaDzieci(sklada_ == 3 ? p : 1);
@@ -269,10 +284,10 @@ void FormularzZestawienie::obliczDzieci(WierszeDzieci& dzieci, Wartosc* uz) {
   std::vector<NaOsobe<Liczba>> zlozonePrzydzielone, zlozoneOdliczone;
   if (osobno && uz && !aEDeklaracje.empty() && ZnajdzFormularz(std::nullopt, std::string("PITO")))
     for (int p = 1; p <= 2; ++p) {
-      const std::optional<UlgaNaDzieciZlozona> ulga = OFERTA<OfertaPitO>("PITO").ZlozonaUlgaNaDzieci(*this, p);
-      if (!ulga) continue;
+      const std::optional<UlgaNaDzieciZlozona>* ulga = zlozonaUlga(p, zeznanie[p]);
+      if (!ulga || !*ulga) continue;
       zlozone[p] = true;
-      zlozonaUlgaDzieci(dzieci, *ulga, p, zlozonePrzydzielone, zlozoneOdliczone);
+      zlozonaUlgaDzieci(dzieci, **ulga, p, zlozonePrzydzielone, zlozoneOdliczone);
     }
 
   // Person p draws on tax limit 1 unless the spouses file separately.

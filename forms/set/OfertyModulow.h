@@ -53,10 +53,9 @@ struct OfertaPitO {
   // Spouses filing separately: the additional refund of the child relief the return of
   // `osoba` gives now; nothing where the person has no return carrying the relief.
   std::optional<Liczba> (*ZwrotUlgiNaDzieciOsobno)(const FormularzZestawienie& z, int osoba) = nullptr;
-  // Spouses filing separately: the child relief of the return of `osoba` carrying it, where
-  // that return is filed (its sending record sent, or marked sent) and its document names the
-  // children it gave the relief for; nothing where it is not.
-  std::optional<UlgaNaDzieciZlozona> (*ZlozonaUlgaNaDzieci)(const FormularzZestawienie& z, int osoba) = nullptr;
+  // The child relief a filed return's e-declaration `dokument` gave; nothing where the
+  // document does not name the children it gave it for.
+  std::optional<UlgaNaDzieciZlozona> (*ZlozonaUlgaNaDzieci)(std::string_view dokument) = nullptr;
 };
 
 // PIT/D (the housing deductions carried by PIT-28, PIT-36 or PIT-37).

@@ -87,15 +87,10 @@ XmlElement znajdzElement(const XmlElement& e, std::string_view nazwa) {
 
 }  // namespace
 
-std::optional<UlgaNaDzieciZlozona> ZlozonaUlgaNaDzieci(const FormularzZestawienie& z, int osoba) {
-  if (z.nSklada() != 3 || (osoba != 1 && osoba != 2) || z.aEDeklaracje.empty()) return std::nullopt;
-  const ZeznanieOsoby r = zeznanie(z, osoba);
-  if (!r.fd) return std::nullopt;
-  const std::shared_ptr<EDeklaracjaZestawienia> e = z.ZnajdzEDeklaracje(*r.fd);
-  if (!e || !e->oWysylka() || !e->oWysylka()->CzyWyslana()) return std::nullopt;
+std::optional<UlgaNaDzieciZlozona> ZlozonaUlgaNaDzieci(std::string_view dokument) {
   UlgaNaDzieciZlozona ulga;
   XmlDokument dok;
-  if (!dok.wczytajTekst(e->TekstXML())) return ulga;
+  if (!dok.wczytajTekst(dokument)) return ulga;
   // The filer's own column of the return's PIT/O: part E's rows (P_E7 the relief for the
   // child) and the relief deducted (P_50).
   const XmlElement pitO = znajdzElement(dok.elementGlowny(), "Zalacznik_PIT_O");

@@ -69,12 +69,11 @@ Liczba UlgaNaDzieciDoZwrotu(const FormularzZestawienie& z, int osoba);
 // return, or the spouses do not file separately.
 std::optional<Liczba> ZwrotUlgiNaDzieciOsobno(const FormularzZestawienie& z, int osoba);
 
-// Spouses filing separately: the child relief of the return of `osoba` carrying it, as the
-// return's e-declaration holds it, where that return is filed (its sending record sent, or
-// marked sent); nothing where it is not, or the spouses do not file separately, or where the
-// document gave relief for children none of its rows of part E identifies (only its refund is
-// held then). A return filed with no PIT/O gave no child relief.
-std::optional<UlgaNaDzieciZlozona> ZlozonaUlgaNaDzieci(const FormularzZestawienie& z, int osoba);
+// The child relief a filed return gave, as its e-declaration `dokument` holds it: its PIT/O's
+// part E and the relief it deducted; nothing where the document gave relief for children none
+// of its rows of part E identifies (only its refund is held then). A return filed with no
+// PIT/O gave no child relief.
+std::optional<UlgaNaDzieciZlozona> ZlozonaUlgaNaDzieci(std::string_view dokument);
 
 // The child relief recomputed for the whole set, then the positions of `p` of the return of
 // the run: the relief not deducted of its persons and the refund within its contributions
