@@ -27,6 +27,7 @@
 #include "forms/engine/dane/ZestawienieFormularzy.h"
 #include "forms/set/EDeklaracjaZestawienia.h"
 #include "forms/set/NaOsobe.h"
+#include "forms/set/OfertyModulow.h"
 #include "forms/set/WierszDziecka.h"
 #include "platform/core/Liczba.h"
 #include "platform/core/Wartosc.h"
@@ -279,6 +280,10 @@ class FormularzZestawienie : public ZestawienieFormularzy, public DaneOsoboweZes
   FormularzZestawienie& ObliczOdliczeniaDzieci();
   FormularzZestawienie& ObliczOdliczeniaDzieci(WierszeDzieci& dzieci, Wartosc* podsumowanie = nullptr);
   static Wartosc PustePodsumowanieDzieci();
+  // After a PIT/O changed the child relief it enters (its 50 and 51), and nothing else the
+  // relief reads: row 3 of the summary again, the relief assigned less the relief entered, the
+  // rest of the last ObliczOdliczeniaDzieci as it was.
+  FormularzZestawienie& UaktualnijUlgeNieodliczonaDzieci();
   // Row 3 of the summary: the child relief due to person `osoba` (1, 2; 0 for none) that the
   // person's PIT/O does not deduct, as ObliczOdliczeniaDzieci left it.
   Liczba UlgaNaDzieciNieodliczona(int osoba) const;
@@ -388,10 +393,24 @@ class FormularzZestawienie : public ZestawienieFormularzy, public DaneOsoboweZes
   bool czytajZawartosc(vivevodo::QVBinEksport& lista, const std::string& plik);
   // The main returns whose e-declarations the set builds, in building order.
   std::vector<FormularzDane*> zeznaniaZEDeklaracja() const;
+  // The caps of the forms' entries as the set file keeps them (the section "@ Ograniczenia"):
+  // a group a form, [filer, code, copy, main return, [position, sub-index, cap, ...]].
+  Tablica ograniczeniaFormularzy() const;
+  void czytajOgraniczenia(const Wartosc& zapisane);
   bool przekazDoInnegoRoku(const std::string& plik);
   void obliczDzieci(WierszeDzieci& dzieci, Wartosc* uz);
-  NaOsobe<bool> osobyPonadLimitem(const WierszeDzieci& dzieci,
-                                  const std::vector<NaOsobe<WierszDziecka::Miesiace>>& liczone);
+  // The return carrying each person's child relief (person 2's is the taxpayer's but where
+  // spouses file separately).
+  NaOsobe<std::string> zeznaniaUlgiNaDzieci() const;
+  // The child relief the filed return `kod` of `osoba` gave, as its e-declaration holds it
+  // (OfertaPitO::ZlozonaUlgaNaDzieci); no pointer where that return is not filed.
+  const std::optional<UlgaNaDzieciZlozona>* zlozonaUlga(int osoba, const std::string& kod);
+  // The child relief each person's PIT/O enters; `zPitO(p, offer)` is called for each person
+  // whose return has a PIT/O.
+  template <class ZPitO>
+  NaOsobe<Liczba> wpisaneOdliczeniaDzieci(const NaOsobe<std::string>& zeznanie, ZPitO&& zPitO);
+  // Of the persons the income limit concerns (`ograniczone`), those whose set is above it.
+  NaOsobe<bool> osobyPonadLimitem(const NaOsobe<bool>& ograniczone);
 
   // " podatnika", " małżonka"; nothing in a set of one person.
   std::string KogoFormularz(int osoba) const;
@@ -411,6 +430,11 @@ class FormularzZestawienie : public ZestawienieFormularzy, public DaneOsoboweZes
   bool obliczanyZaChwile_ = false;  // ObliczWszystkoZEkranem: the pages hand their values over
   NaOsobe<std::optional<Liczba>> zwrotPrzedEdycja_;          // PrzedEdycja
   NaOsobe<std::optional<Liczba>> zwrotPrzedZmianaMalzonka_;  // ZwrotPrzedZmianaMalzonka
+  struct ZlozonaUlga {
+    std::optional<std::string> dokument;  // the filed document last read
+    std::optional<UlgaNaDzieciZlozona> ulga;
+  };
+  NaOsobe<ZlozonaUlga> zlozonaUlga_;  // zlozonaUlga
   PrzebiegObliczen przebieg_;
   unsigned long long przebiegi_ = 0;  // passes run so far: each new one gets the next number
   // The forms by code, each group in list order, with the place in the list: ZnajdzFormularz

@@ -13,8 +13,10 @@
 #include "forms/engine/dane/ModulyFormularzy.h"
 #include "forms/engine/dane/NazwyFormularzy.h"
 #include "forms/engine/dane/WyswietlanieLiczb.h"
+#include "forms/set/EDeklaracjaZestawienia.h"
 #include "forms/set/OfertyModulow.h"
 #include "forms/set/UslugiZestawienia.h"
+#include "platform/core/Tekst.h"
 #include "platform/ui/Komunikaty.h"
 
 namespace qv {
@@ -123,17 +125,51 @@ NaOsobe<bool> wLimicie(int ileOsob, const WierszeDzieci& dzieci,
   return ograniczone;
 }
 
+// Whether the set's child `dziecko` is the child `zlozone` of a filed return's document: by its
+// PESEL where the document names it, else by its name and birth date.
+bool toSamoDziecko(const WierszDziecka& dziecko, const UlgaNaDzieciZlozona::Dziecko& zlozone) {
+  if (!zlozone.pesel.empty()) return Obetnij(dziecko.pesel) == zlozone.pesel;
+  return Obetnij(dziecko.imie) == zlozone.imie && Obetnij(dziecko.nazwisko) == zlozone.nazwisko &&
+         dziecko.DataUrodzeniaDziecka() == zlozone.urodzenie;
+}
+
+// What the filed return of `osoba` gave for each of the set's children: the relief assigned
+// to the filer and the part of it deducted from the return's tax (the relief the return
+// deducted, taken child by child in the document's order). A child the document does not name
+// was given nothing by it.
+void zlozonaUlgaDzieci(const WierszeDzieci& dzieci, const UlgaNaDzieciZlozona& ulga, int osoba,
+                       std::vector<NaOsobe<Liczba>>& przydzielone, std::vector<NaOsobe<Liczba>>& odliczone) {
+  przydzielone.resize(dzieci.size());
+  odliczone.resize(dzieci.size());
+  std::vector<Liczba> odliczoneWDokumencie(ulga.dzieci.size());
+  Liczba doOdliczenia = max(Liczba(), ulga.odliczona);
+  for (std::size_t i = 0; i < ulga.dzieci.size(); ++i) {
+    odliczoneWDokumencie[i] = max(Liczba(), min(ulga.dzieci[i].kwota, doOdliczenia));
+    doOdliczenia -= odliczoneWDokumencie[i];
+  }
+  std::vector<bool> dopasowane(ulga.dzieci.size());
+  for (std::size_t d = 0; d < dzieci.size(); ++d) {
+    przydzielone[d][osoba] = odliczone[d][osoba] = Liczba();
+    for (std::size_t i = 0; i < ulga.dzieci.size(); ++i) {
+      if (dopasowane[i] || !toSamoDziecko(dzieci[d], ulga.dzieci[i])) continue;
+      dopasowane[i] = true;
+      przydzielone[d][osoba] = ulga.dzieci[i].kwota;
+      odliczone[d][osoba] = odliczoneWDokumencie[i];
+      break;
+    }
+  }
+}
+
 }  // namespace
 
 NaOsobe<bool> FormularzZestawienie::OsobyJednegoDzieckaPonadLimitem(const WierszeDzieci& dzieci) {
-  return osobyPonadLimitem(dzieci, miesiaceLiczone(dzieci));
+  const std::vector<NaOsobe<WierszDziecka::Miesiace>> liczone = miesiaceLiczone(dzieci);
+  return osobyPonadLimitem(wLimicie(sklada_ == 1 ? 1 : 2, dzieci, liczone));
 }
 
-NaOsobe<bool> FormularzZestawienie::osobyPonadLimitem(const WierszeDzieci& dzieci,
-                                                      const std::vector<NaOsobe<WierszDziecka::Miesiace>>& liczone) {
+NaOsobe<bool> FormularzZestawienie::osobyPonadLimitem(const NaOsobe<bool>& ograniczone) {
   NaOsobe<bool> osoby;
   // The income is the couple's where they are spouses, however they file.
-  const NaOsobe<bool> ograniczone = wLimicie(sklada_ == 1 ? 1 : 2, dzieci, liczone);
   if (!ograniczone[1] && !ograniczone[2]) return osoby;
   // The income is asked only of a set whose return carries the relief on a PIT/O: a return of
   // either spouse where they file separately.
@@ -149,6 +185,54 @@ NaOsobe<bool> FormularzZestawienie::osobyPonadLimitem(const WierszeDzieci& dziec
 int FormularzZestawienie::MiesiaceUlgiDziecka(const WierszDziecka& dziecko, int osoba) const {
   if (osobyPonadLimitem_[osoba] && !dziecko.orzeczenie) return 0;
   return dziecko.IleMiesiecyLiczonych(osoba);
+}
+
+const std::optional<UlgaNaDzieciZlozona>* FormularzZestawienie::zlozonaUlga(int osoba, const std::string& kod) {
+  const FormularzDane* fd = kod.empty() ? nullptr : ZnajdzFormularz(osoba, kod);
+  const std::shared_ptr<EDeklaracjaZestawienia> e = fd ? ZnajdzEDeklaracje(*fd) : nullptr;
+  if (!e || !e->oWysylka() || !e->oWysylka()->CzyWyslana()) return nullptr;
+  // A filed document does not change: it is read once, not on every computation of the relief.
+  ZlozonaUlga& pamiec = zlozonaUlga_[osoba];
+  std::string dokument = e->TekstXML();
+  if (!pamiec.dokument || *pamiec.dokument != dokument) {
+    pamiec.ulga = OFERTA<OfertaPitO>("PITO").ZlozonaUlgaNaDzieci(dokument);
+    pamiec.dokument = std::move(dokument);
+  }
+  return &pamiec.ulga;
+}
+
+NaOsobe<std::string> FormularzZestawienie::zeznaniaUlgiNaDzieci() const {
+  NaOsobe<std::string> zeznanie;
+  for (int p = 1; p <= 2; ++p) zeznanie[p] = ZeznanieUlgiNaDzieci(sklada_ == 3 ? p : 1);
+  return zeznanie;
+}
+
+template <class ZPitO>
+NaOsobe<Liczba> FormularzZestawienie::wpisaneOdliczeniaDzieci(const NaOsobe<std::string>& zeznanie, ZPitO&& zPitO) {
+  // The PIT/O readers of the child relief, through the PIT/O module's row. A return without a
+  // PIT/O copy leaves nothing to read: 0, and no module is asked.
+  static const std::string kPitO("PITO");
+  NaOsobe<Liczba> wpisane;
+  for (int p = 1; p <= (sklada_ == 1 ? 1 : 2); ++p) {
+    if (zeznanie[p].empty() || !ZnajdzFormularz(std::nullopt, kPitO, 1, zeznanie[p])) continue;
+    const OfertaPitO& pitO = OFERTA<OfertaPitO>("PITO");
+    zPitO(p, pitO);
+    wpisane[p] = pitO.WpisaneOdliczenieDzieci(*this, p, zeznanie[p]);
+  }
+  return wpisane;
+}
+
+FormularzZestawienie& FormularzZestawienie::UaktualnijUlgeNieodliczonaDzieci() {
+  // Row 3 is row 6 (the relief assigned) less the relief the PIT/O enters, never below 0: the
+  // rest of the last computation is as it was.
+  zapewnijPodsumowanie(aDzieciUZ);
+  const NaOsobe<Liczba> wpisane = wpisaneOdliczeniaDzieci(zeznaniaUlgiNaDzieci(), [](int, const OfertaPitO&) {});
+  for (std::size_t p = 0; p < 2; ++p) {
+    auto& nieodliczona = aDzieciUZ.elementy()[2].elementy();
+    const Liczba przydzielona = aDzieciUZ.elementy()[5].elementy()[p].jakoLiczba();
+    nieodliczona[p] = Wartosc(max(Liczba(), przydzielona - wpisane[static_cast<int>(p) + 1]));
+  }
+  return *this;
 }
 
 void FormularzZestawienie::obliczDzieci(WierszeDzieci& dzieci, Wartosc* uz) {
@@ -171,40 +255,40 @@ void FormularzZestawienie::obliczDzieci(WierszeDzieci& dzieci, Wartosc* uz) {
     return;
   }
 
-  // The return that carries each person's child relief.
-  NaOsobe<std::string> zeznanie;
-  for (int p = 1; p <= 2; ++p) {
-    const int kto = osobno ? p : 1;
-    zeznanie[p] = ZeznanieUlgiNaDzieci(kto);
-  }
-  NaOsobe<Liczba> limitPodatku, wpisane, zapisanyLimit;
-  // The PIT/O readers of the child relief, through the PIT/O module's row. A return without a
-  // PIT/O copy leaves nothing to read: 0, and no module is asked.
-  static const std::string kPitO("PITO");
-  for (int p = 1; p <= ileOsob; ++p) {
-    if (zeznanie[p].empty() || !ZnajdzFormularz(std::nullopt, kPitO, 1, zeznanie[p])) continue;
-    const OfertaPitO& pitO = OFERTA<OfertaPitO>("PITO");
+  const NaOsobe<std::string> zeznanie = zeznaniaUlgiNaDzieci();
+  NaOsobe<Liczba> limitPodatku, zapisanyLimit;
+  const NaOsobe<Liczba> wpisane = wpisaneOdliczeniaDzieci(zeznanie, [&](int p, const OfertaPitO& pitO) {
     // Only spouses filing separately draw on the spouse's own tax: elsewhere person 2 draws
     // on the return's one tax, limit 1.
     if (osobno || p == 1) limitPodatku[p] = pitO.LimitNaDzieci(*this, p, zeznanie[p]);
-    wpisane[p] = pitO.WpisaneOdliczenieDzieci(*this, p, zeznanie[p]);
     zapisanyLimit[p] = limitPodatku[p];
-  }
+  });
   const std::vector<NaOsobe<WierszDziecka::Miesiace>> liczone = miesiaceLiczone(dzieci);
   // Above the income limit a person who never raised two children in the year has no relief
-  // for a child without a disability certificate.
-  const NaOsobe<bool> ponadLimitem = osobyPonadLimitem(dzieci, liczone);
+  // for a child without a disability certificate. Who the limit concerns at all is found once,
+  // for the relief and for the notice of a spouse's return the set does not hold.
+  const NaOsobe<bool> ograniczone = wLimicie(ileOsob, dzieci, liczone);
+  const NaOsobe<bool> ponadLimitem = osobyPonadLimitem(ograniczone);
   if (uz) {
     jednoDzieckoPonadLimitem_ = ponadLimitem[1] || ponadLimitem[2];
     osobyPonadLimitem_ = ponadLimitem;
-    limitBezDochodowMalzonka_ = false;
-    if (osobno) {
-      const NaOsobe<bool> ograniczone = wLimicie(ileOsob, dzieci, liczone);
-      limitBezDochodowMalzonka_ =
-          (ograniczone[1] || ograniczone[2]) && OFERTA<OfertaPitO>("PITO").DochodyMalzonkaPozaZestawem(*this);
-    }
+    limitBezDochodowMalzonka_ =
+        osobno && (ograniczone[1] || ograniczone[2]) && OFERTA<OfertaPitO>("PITO").DochodyMalzonkaPozaZestawem(*this);
   }
   auto bezUlgi = [&](std::size_t d, int p) { return ponadLimitem[p] && !dzieci[d].orzeczenie; };
+
+  // A filed return of spouses filing separately is held whole as it was filed: its relief for
+  // each child, and with it its tax and its refund, whatever the other spouse's correction adds
+  // or re-ranks. Asked only of a set that holds an e-declaration at all.
+  NaOsobe<bool> zlozone;
+  std::vector<NaOsobe<Liczba>> zlozonePrzydzielone, zlozoneOdliczone;
+  if (osobno && uz && !aEDeklaracje.empty() && ZnajdzFormularz(std::nullopt, std::string("PITO")))
+    for (int p = 1; p <= 2; ++p) {
+      const std::optional<UlgaNaDzieciZlozona>* ulga = zlozonaUlga(p, zeznanie[p]);
+      if (!ulga || !*ulga) continue;
+      zlozone[p] = true;
+      zlozonaUlgaDzieci(dzieci, **ulga, p, zlozonePrzydzielone, zlozoneOdliczone);
+    }
 
   // Person p draws on tax limit 1 unless the spouses file separately.
   auto zrodlo = [&](int p) { return osobno ? p : 1; };
@@ -364,6 +448,17 @@ void FormularzZestawienie::obliczDzieci(WierszeDzieci& dzieci, Wartosc* uz) {
       } else {
         wiersz.przydzielone[1] = limitOsoby[1];
         wiersz.przydzielone[2] = limitOsoby[2];
+      }
+      // The filed return keeps its figures for the child; the other spouse's return takes what
+      // the child's relief leaves beside them, within its own limit for the child and its tax.
+      for (int f = 1; f <= 2; ++f) {
+        if (!zlozone[f]) continue;
+        wiersz.przydzielone[f] = zlozonePrzydzielone[d][f];
+        wiersz.odliczone[f] = zlozoneOdliczone[d][f];
+        const int inna = 3 - f;
+        if (zlozone[inna]) continue;
+        wiersz.przydzielone[inna] = min(limitOsoby[inna], max(Liczba(), limitDziecka - zlozonePrzydzielone[d][f]));
+        wiersz.odliczone[inna] = min(wiersz.przydzielone[inna], limitPodatku[zrodlo(inna)]);
       }
 
       for (int p = 1; p <= ileOsob; ++p) {

@@ -44,6 +44,7 @@ constexpr const char* kPit11Malzonka = "@ Pity-11 Małżonka";
 constexpr const char* kKoniecPit11 = "@ Koniec Pitów-11";
 constexpr const char* kDzieci = "@ Dzieci";
 constexpr const char* kDzieciUZ = "@ DzieciUZ";
+constexpr const char* kOgraniczenia = "@ Ograniczenia";
 constexpr const char* kOpisPit11 = "Formularz PIT-11";
 
 // A stored counter never asks for more copies than any set can hold: a damaged or hostile
@@ -721,6 +722,14 @@ TablicaPtr FormularzZestawienie::Eksportuj() const {
   for (const WierszDziecka& wiersz : aDzieci) lista.Zapisz(bajty(wiersz.Zapisz()));
   lista.Zapisz(kDzieciUZ);
   lista.Zapisz(bajty(aDzieciUZ));
+  // The caps the last computation set on the forms' entries that lower them (a refund within
+  // the couple's contributions, a relief within the tax): a set read back shows its figures
+  // within them before anything recomputes it. Written only where there is one, after every
+  // section an earlier reader reads, so that it ignores them.
+  if (const Tablica ograniczenia = ograniczeniaFormularzy(); !ograniczenia.empty()) {
+    lista.Zapisz(kOgraniczenia);
+    lista.Zapisz(bajty(Wartosc::tablica(ograniczenia)));
+  }
   return lista.Dane();
 }
 
@@ -952,6 +961,10 @@ bool FormularzZestawienie::czytajZawartosc(QVBinEksport& lista, const std::strin
                 &aNaprawioneTeksty, &aUszkodzeniaImportu);
   if (lista.CzytajC() == kDzieci) aDzieci = Sekcje::dzieci(lista, &aUszkodzeniaImportu, &aNaprawioneTeksty);
   if (lista.CzytajC() == kDzieciUZ) aDzieciUZ = odtworz(lista.CzytajC());
+  if (lista.CzyCosDoCzytania() && lista.Nastepna().jestTekst() && lista.Nastepna().tekst() == kOgraniczenia) {
+    lista.Czytaj();
+    czytajOgraniczenia(lista.Czytaj());
+  }
 
   if (!lWczytanyZStarszychLat)
     for (auto& e : aEDeklaracje) e->UzupelnijNumerReferencyjny();
@@ -1011,6 +1024,86 @@ void FormularzZestawienie::odzyskajRekord(FormularzDane& fd) {
   POWIADOMIENIE(t);
 }
 
+Tablica FormularzZestawienie::ograniczeniaFormularzy() const {
+  Tablica grupy;
+  for (const auto& fd : aFormularzDane) {
+    Tablica wpisy;
+    for (int p = 1; p <= fd->LiczbaPozycji(); ++p)
+      for (int s = 1; s <= fd->PoleLiczbaSub(p); ++s) {
+        const FormularzDanePole* w = fd->Wpis(p, s);
+        // Only a cap that lowers the entry: one above its amount changes nothing it shows.
+        if (!w || w->cOgraniczenie.empty() || !(w->WartoscOgraniczenia() < w->WartoscZawartosci())) continue;
+        wpisy.push_back(Wartosc(p));
+        wpisy.push_back(Wartosc(s));
+        wpisy.push_back(Wartosc(w->cOgraniczenie));
+      }
+    if (wpisy.empty()) continue;
+    grupy.push_back(Wartosc::tablica({opcjonalna(fd->nSklada), Wartosc(fd->cFormularz), opcjonalna(fd->nZalacznikNr),
+                                      opcjonalna(fd->cZalacznikDo), Wartosc::tablica(std::move(wpisy))}));
+  }
+  return grupy;
+}
+
+void FormularzZestawienie::czytajOgraniczenia(const Wartosc& zapisane) {
+  std::string blad;
+  const std::optional<Wartosc> w = zapisane.jestTekst() ? vivevodo::PlikZestawu::dekoduj(zapisane.tekst(), &blad)
+                                                         : std::nullopt;
+  bool uszkodzone = !w || !w->jestTablica();
+  // A cap is an amount of digits with at most one point, never negative: only such a text
+  // caps an entry; a form is the one of the same filer, code, copy and main return.
+  const auto kwota = [](const Wartosc& t) -> std::optional<Liczba> {
+    if (!t.jestTekst() || t.tekst().empty() || t.tekst().size() > 20) return std::nullopt;
+    int kropek = 0;
+    for (char c : t.tekst()) {
+      if (c == '.') ++kropek;
+      else if (c < '0' || c > '9') return std::nullopt;
+    }
+    if (kropek > 1 || t.tekst().front() == '.' || t.tekst().back() == '.') return std::nullopt;
+    return Liczba::z(t.tekst());
+  };
+  const auto liczbaLubBrak = [](const Wartosc& v) { return v.brak() || v.jestLiczba(); };
+  const auto tekstLubBrak = [](const Wartosc& v) { return v.brak() || v.jestTekst(); };
+  for (std::size_t g = 0; !uszkodzone && g < w->elementy().size(); ++g) {
+    const Wartosc& grupa = w->elementy()[g];
+    if (!grupa.jestTablica() || grupa.elementy().size() != 5) {
+      uszkodzone = true;
+      break;
+    }
+    const Tablica& e = grupa.elementy();
+    if (!liczbaLubBrak(e[0]) || !e[1].jestTekst() || !liczbaLubBrak(e[2]) || !tekstLubBrak(e[3]) || !e[4].jestTablica() ||
+        e[4].elementy().size() % 3 != 0) {
+      uszkodzone = true;
+      break;
+    }
+    const auto numer = [](const Wartosc& v) {
+      return v.brak() ? std::optional<int>() : std::optional<int>(detail::NumerZListy(v.liczba()));
+    };
+    const std::optional<int> sklada = numer(e[0]), nr = numer(e[2]);
+    const std::optional<std::string> zalacznikDo = e[3].brak() ? std::nullopt : std::optional<std::string>(e[3].tekst());
+    FormularzDane* fd = nullptr;
+    for (const auto& f : aFormularzDane)
+      if (f->nSklada == sklada && f->cFormularz == e[1].tekst() && f->nZalacznikNr == nr && f->cZalacznikDo == zalacznikDo) {
+        fd = f.get();
+        break;
+      }
+    const Tablica& wpisy = e[4].elementy();
+    for (std::size_t i = 0; fd && i < wpisy.size(); i += 3) {
+      const std::optional<Liczba> limit = kwota(wpisy[i + 2]);
+      const int p = wpisy[i].jestLiczba() ? detail::NumerZListy(wpisy[i].liczba()) : 0;
+      const int s = wpisy[i + 1].jestLiczba() ? detail::NumerZListy(wpisy[i + 1].liczba()) : 0;
+      if (!limit || !fd->Wpis(p, s)) {
+        uszkodzone = true;
+        continue;
+      }
+      fd->OgrSub(p, s, *limit);
+    }
+  }
+  if (uszkodzone)
+    aUszkodzeniaImportu.push_back(std::string("sekcja \u201e") + kOgraniczenia +
+                                  "\u201d: ograniczeń kwot nie odczytano w całości; te, których nie odczytano, "
+                                  "obliczy przeliczenie zestawienia");
+}
+
 Wartosc FormularzZestawienie::ZawartoscBezEDeklaracjiZFormularzy(const Wartosc& zawartosc) {
   if (!zawartosc.jestTablica()) return zawartosc;
   const Tablica& t = zawartosc.elementy();
@@ -1021,6 +1114,12 @@ Wartosc FormularzZestawienie::ZawartoscBezEDeklaracjiZFormularzy(const Wartosc& 
   auto tekst = [](const Wartosc& w, const char* jaki) { return w.jestTekst() && w.tekst() == jaki; };
   for (std::size_t i = 0; i < t.size(); ++i) {
     const Wartosc& w = t[i];
+    // The caps after the children's summary are what the forms' calculations give, as such
+    // documents are: a file written before they were kept compares alike.
+    if (i >= 2 && tekst(w, kOgraniczenia) && tekst(t[i - 2], kDzieciUZ)) {
+      ++i;
+      continue;
+    }
     if (!wSekcji && i > 0 && tekst(w, kEDeklaracje) && tekst(t[i - 1], kKoniecFD)) {
       wSekcji = true;
     } else if (wSekcji && tekst(w, kKoniecEDeklaracji)) {

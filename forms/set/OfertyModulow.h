@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/Data.h"
 #include "platform/core/Liczba.h"
 
 namespace qv {
@@ -17,6 +18,19 @@ namespace qv {
 class EDeklaracjaWspolne;
 class FormularzDane;
 class FormularzZestawienie;
+
+// The child relief a filed return gave, as its e-declaration holds it: part E's rows of its
+// PIT/O, each child as the document names it with the relief the filer was given for it, and
+// the relief the return deducted from its tax.
+struct UlgaNaDzieciZlozona {
+  struct Dziecko {
+    std::string pesel, imie, nazwisko;  // the PESEL, or else the name and the birth date
+    Data urodzenie;
+    Liczba kwota;
+  };
+  std::vector<Dziecko> dzieci;  // in the document's order
+  Liczba odliczona;
+};
 
 // PIT/O (the attachment of PIT-36, PIT-37, PIT-28 and PIT-36L).
 struct OfertaPitO {
@@ -39,6 +53,9 @@ struct OfertaPitO {
   // Spouses filing separately: the additional refund of the child relief the return of
   // `osoba` gives now; nothing where the person has no return carrying the relief.
   std::optional<Liczba> (*ZwrotUlgiNaDzieciOsobno)(const FormularzZestawienie& z, int osoba) = nullptr;
+  // The child relief a filed return's e-declaration `dokument` gave; nothing where the
+  // document does not name the children it gave it for.
+  std::optional<UlgaNaDzieciZlozona> (*ZlozonaUlgaNaDzieci)(std::string_view dokument) = nullptr;
 };
 
 // PIT/D (the housing deductions carried by PIT-28, PIT-36 or PIT-37).

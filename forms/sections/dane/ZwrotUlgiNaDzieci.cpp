@@ -8,6 +8,8 @@
 #include "forms/engine/dane/WyswietlanieLiczb.h"
 #include "forms/sections/dane/KontekstObliczenia.h"
 #include "forms/set/FormularzZestawienie.h"
+#include "platform/core/Tekst.h"
+#include "platform/xml/XmlDokument.h"
 
 namespace qv {
 
@@ -72,6 +74,51 @@ std::optional<Liczba> zwrotZlozony(const FormularzZestawienie& z, const Zeznanie
 }
 
 }  // namespace
+
+namespace {
+
+// The first element below `e` (itself included) of local name `nazwa`; no element where none is.
+XmlElement znajdzElement(const XmlElement& e, std::string_view nazwa) {
+  if (e.nazwaLokalna() == nazwa) return e;
+  for (const XmlElement& d : e.GetChildList())
+    if (XmlElement w = znajdzElement(d, nazwa)) return w;
+  return {};
+}
+
+}  // namespace
+
+std::optional<UlgaNaDzieciZlozona> ZlozonaUlgaNaDzieci(std::string_view dokument) {
+  UlgaNaDzieciZlozona ulga;
+  XmlDokument dok;
+  if (!dok.wczytajTekst(dokument)) return ulga;
+  // The filer's own column of the return's PIT/O: part E's rows (P_E7 the relief for the
+  // child) and the relief deducted (P_50).
+  const XmlElement pitO = znajdzElement(dok.elementGlowny(), "Zalacznik_PIT_O");
+  const XmlElement pozycje = pitO ? znajdzElement(pitO, "PozycjeSzczegolowe") : XmlElement();
+  if (!pozycje) return ulga;
+  Liczba przydzielona;
+  for (const XmlElement& w : pozycje.GetChildList()) {
+    const std::string nazwa = w.nazwaLokalna();
+    if (nazwa == "P_50") ulga.odliczona += WartoscLiczbowa(Obetnij(w.GetValue()));
+    if (nazwa == "P_48A") przydzielona += WartoscLiczbowa(Obetnij(w.GetValue()));
+    if (nazwa != "P_E") continue;
+    UlgaNaDzieciZlozona::Dziecko d;
+    for (const XmlElement& p : w.GetChildList()) {
+      const std::string n = p.nazwaLokalna();
+      const std::string t(Obetnij(p.GetValue()));
+      if (n == "P_E1") d.pesel = t;
+      else if (n == "P_E2") d.imie = t;
+      else if (n == "P_E3") d.nazwisko = t;
+      else if (n == "P_E4") d.urodzenie = Data::zTekstu(t);
+      else if (n == "P_E7") d.kwota = WartoscLiczbowa(t);
+    }
+    ulga.dzieci.push_back(std::move(d));
+  }
+  // A document that gave relief for children it names nowhere (no row of part E identifies
+  // one) cannot say which child had what: only its refund is held then.
+  if (ulga.dzieci.empty() && !przydzielona.zero()) return std::nullopt;
+  return ulga;
+}
 
 Liczba SkladkiMalzonkowDoZwrotu(const FormularzZestawienie& z) {
   Liczba s;

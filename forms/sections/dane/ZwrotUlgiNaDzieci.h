@@ -20,6 +20,7 @@
 #include <string>
 #include <string_view>
 
+#include "forms/set/OfertyModulow.h"
 #include "platform/core/Liczba.h"
 
 namespace qv {
@@ -67,6 +68,12 @@ Liczba UlgaNaDzieciDoZwrotu(const FormularzZestawienie& z, int osoba);
 // the set as it stands (as its recompute makes it); nothing where the person has no such
 // return, or the spouses do not file separately.
 std::optional<Liczba> ZwrotUlgiNaDzieciOsobno(const FormularzZestawienie& z, int osoba);
+
+// The child relief a filed return gave, as its e-declaration `dokument` holds it: its PIT/O's
+// part E and the relief it deducted; nothing where the document gave relief for children none
+// of its rows of part E identifies (only its refund is held then). A return filed with no
+// PIT/O gave no child relief.
+std::optional<UlgaNaDzieciZlozona> ZlozonaUlgaNaDzieci(std::string_view dokument);
 
 // The child relief recomputed for the whole set, then the positions of `p` of the return of
 // the run: the relief not deducted of its persons and the refund within its contributions

@@ -24,6 +24,7 @@
 #include "forms/sections/dane/UlgaNaJednoDziecko.h"
 #include "forms/set/FormularzZestawienie.h"
 #include "forms/set/UslugiZestawienia.h"
+#include "lib/setfile/PlikZestawu.h"
 #include "platform/core/StanPubliczny.h"
 #include "platform/ui/Komunikaty.h"
 #include "platform/xml/XmlDokument.h"
@@ -93,6 +94,16 @@ class UlgaNaJednoDzieckoTest : public ZestawBezEkranu {
     test::WpiszDaneOsoby(*z, 2, {"Nowak", "Anna", "20051982", "82052012345", "7740001454",
                                  "PIERWSZY URZĄD SKARBOWY WARSZAWA-ŚRÓDMIEŚCIE", "MAZOWIECKIE", "Warszawa", "Warszawa",
                                  "Marszałkowska", "10", "4", "Warszawa", "00-590"});
+  }
+  // Spouses filing separately, each with a return and its PIT/O, and four children all year:
+  // the first two ticked for the taxpayer, the third and fourth for the spouse.
+  void ZestawCzworgaDzieciOsobno(const Zeznanie& r) {
+    Zestaw(r, 3, false, 4, true);
+    for (std::size_t d = 0; d < 4; ++d)
+      for (std::size_t m = 0; m < 12; ++m) {
+        z->aDzieci[d].miesiace[1][m] = d < 2;
+        z->aDzieci[d].miesiace[2][m] = d >= 2;
+      }
   }
   // The set saved (its content) and read back into a new set, as a file reopened.
   void ZapiszIWczytaj() {
@@ -567,12 +578,7 @@ TEST_F(UlgaNaJednoDzieckoTest, DochodZeWszystkichZeznanZestawu) {
 TEST_F(UlgaNaJednoDzieckoTest, SprzeczneSkladkiMalzonkowOsobno) {
   for (const Zeznanie& r : {kPit37, kPit36}) {
     SCOPED_TRACE(r.kod);
-    Zestaw(r, 3, false, 4, true);
-    for (std::size_t d = 0; d < 4; ++d)
-      for (std::size_t m = 0; m < 12; ++m) {
-        z->aDzieci[d].miesiace[1][m] = d < 2;
-        z->aDzieci[d].miesiace[2][m] = d >= 2;
-      }
+    ZestawCzworgaDzieciOsobno(r);
     FormularzDane& jego = Glowny(r);
     FormularzDane& jej = *z->ZnajdzFormularz(2, std::string(r.kod));
     jego.T(r.przychodPodatnika, "30000.00");
@@ -689,6 +695,175 @@ TEST_F(UlgaNaJednoDzieckoTest, KorektaMalzonkaNieZmieniaZlozonego) {
     EXPECT_TRUE(z->UwagiOUldzeNaDzieci().empty());
   }
   USLUGI_ZESTAWIENIA().edeklaracje = nullptr;
+}
+
+// A filed return is held whole as filed, not only its refund: its relief for each child, its
+// tax and its refund. Spouses filing separately: his 60 000 (tax 60 000 x 12 % - 3 600 =
+// 3 600.00), her 29 000 (tax 0), the couple's contributions 1 000 + 1 000 on both returns. His
+// two children, Adam born 10 March 2016 and Bartek born 5 July 2018, ticked all year for him
+// alone, rank first and second: 1 112.04 each, 2 224.08; his 3 600.00 less 2 224.08 =
+// 1 375.92, due 1 376; nothing left to refund. His return is then filed (its sending record
+// sent, and again marked sent). Her correction adds her child Celina, born 1 September 2014,
+// ticked all year for her alone: the eldest, she ranks first, Adam second and Bartek third
+// (2 000.04). Not filed, his relief would move to 1 112.04 + 2 000.04 = 3 112.08 and his tax
+// to 3 600.00 - 3 112.08 = 487.92, due 488. Filed, his figures stay 1 112.04 and 1 112.04
+// (Celina 0: his return did not claim her), 2 224.08, due 1 376; her return takes what the
+// children's months leave: Celina's 1 112.04 is hers (she is ticked for no month of Bartek,
+// so the 888.00 his filed return leaves of Bartek's 2 000.04 is nobody's), not deducted from
+// her tax of 0, and refunded within the couple's 2 000.00 less his filed refund of 0: 149's
+// refund 148 = 1 112.04. Read from the returns, their pages, his PIT/O's part E and her
+// e-declaration, and again from the set saved and read back.
+TEST_F(UlgaNaJednoDzieckoTest, ZlozoneZeznanieZostajeCale) {
+  USLUGI_ZESTAWIENIA().edeklaracje = std::make_shared<SerwisEDeklaracjiModelu>();
+  struct Dziecko {
+    const char* imie;
+    const char* data;
+    int osoba;
+  };
+  const Dziecko jegoDzieci[] = {{"Adam", "10032016", 1}, {"Bartek", "05072018", 1}};
+  const Dziecko celina{"Celina", "01092014", 2};
+  const auto ustaw = [&](std::size_t d, const Dziecko& dz) {
+    z->aDzieci[d].imie = dz.imie;
+    z->aDzieci[d].nazwisko = "Nowak";
+    z->aDzieci[d].dataUrodzenia = dz.data;
+    for (std::size_t m = 0; m < 12; ++m) {
+      z->aDzieci[d].miesiace[1][m] = dz.osoba == 1;
+      z->aDzieci[d].miesiace[2][m] = dz.osoba == 2;
+    }
+  };
+  for (const Zeznanie& r : {kPit37, kPit36}) {
+    for (int status : {2, 5}) {
+      SCOPED_TRACE(std::string(r.kod) + ", status wysyłki " + std::to_string(status));
+      Zestaw(r, 3, false, 2, true);
+      DaneOsob();
+      for (std::size_t d = 0; d < 2; ++d) ustaw(d, jegoDzieci[d]);
+      const auto jego = [&]() -> FormularzDane& { return Glowny(r); };
+      const auto jej = [&]() -> FormularzDane& { return *z->ZnajdzFormularz(2, std::string(r.kod)); };
+      jego().T(r.przychodPodatnika, "60000.00");
+      jej().T(r.przychodPodatnika, "29000.00");
+      for (FormularzDane* f : {&jego(), &jej()})
+        for (int n : {r.skladki, r.skladki + 1}) f->T(n, "1000.00");
+      z->ObliczWszystko();
+      ASSERT_EQ(jego().W(r.odliczenieOdPodatku), Liczba::z("2224.08"));
+      ASSERT_EQ(jego().W(r.podatekNalezny), Liczba(1376));
+      z->StworzEDeklaracje(&jego());
+      auto e = std::dynamic_pointer_cast<EDeklaracjaWZestawieniu>(z->ZnajdzEDeklaracje(jego()));
+      ASSERT_NE(e, nullptr);
+      ASSERT_NE(e->EDek()->oWysylka, nullptr);
+      e->EDek()->oWysylka->nStatus = status;
+
+      // Her correction, as an edit of her return.
+      z->PrzedEdycja();
+      z->UstalLiczbeDzieci(3);
+      ustaw(2, celina);
+      z->ObliczWszystko();
+      z->PoEdycji(2);
+      for (int wczytany = 0; wczytany <= 1; ++wczytany) {
+        SCOPED_TRACE(wczytany ? "zapisany i wczytany" : "");
+        if (wczytany) {
+          ASSERT_NO_FATAL_FAILURE(ZapiszIWczytaj());
+          z->ObliczWszystko();
+        }
+        EXPECT_EQ(jego().W(r.odliczenieOdPodatku), Liczba::z("2224.08")) << jego().W(r.odliczenieOdPodatku).tekst(2);
+        EXPECT_EQ(jego().W(r.podatekNalezny), Liczba(1376));
+        EXPECT_EQ(Wydruk(jego(), r.podatekNalezny), MAGICZNALICZBAWYSWIETLANIA(Liczba(1376)));
+        EXPECT_TRUE(jego().W(r.zwrot).zero());
+        FormularzDane& jegoPitO = PitO(r);
+        EXPECT_EQ(jegoPitO.WSub(kPierwszeDziecko, 7), Liczba::z("1112.04"));
+        EXPECT_EQ(jegoPitO.WSub(kPierwszeDziecko + 1, 7), Liczba::z("1112.04"));
+        EXPECT_TRUE(jegoPitO.WSub(kPierwszeDziecko + 2, 7).zero());
+        EXPECT_TRUE(jej().W(r.odliczenieOdPodatku).zero());
+        EXPECT_EQ(jej().W(r.zwrot), Liczba::z("1112.04")) << jej().W(r.zwrot).tekst(2);
+        EXPECT_EQ(Wydruk(jej(), r.zwrot), "1 112.04");
+        const auto ej = std::dynamic_pointer_cast<EDeklaracja>(jej().StworzEDeklaracje());
+        ASSERT_NE(ej, nullptr);
+        const std::string xml = ej->TekstXML();
+        EXPECT_NE(xml.find("<P_" + std::to_string(r.zwrot) + ">1112.04</P_"), std::string::npos) << xml;
+      }
+
+      // Not filed, his figures follow the children's new ranks.
+      auto ep = std::dynamic_pointer_cast<EDeklaracjaWZestawieniu>(z->ZnajdzEDeklaracje(jego()));
+      ASSERT_NE(ep, nullptr);
+      ep->EDek()->oWysylka->nStatus = 0;
+      z->ObliczWszystko();
+      EXPECT_EQ(jego().W(r.odliczenieOdPodatku), Liczba::z("3112.08")) << jego().W(r.odliczenieOdPodatku).tekst(2);
+      EXPECT_EQ(jego().W(r.podatekNalezny), Liczba(488));
+      EXPECT_EQ(PitO(r).WSub(kPierwszeDziecko + 1, 7), Liczba::z("2000.04"));
+      EXPECT_EQ(jej().W(r.zwrot), Liczba::z("1112.04"));
+    }
+  }
+  USLUGI_ZESTAWIENIA().edeklaracje = nullptr;
+}
+
+// A field's cap is kept with the set: read back, a set shows its refunds within the couple's
+// contributions before anything recomputes it. Spouses filing separately, both taxes 0, the
+// couple's contributions 1 000 + 1 000 on both returns, four children all year, the first two
+// his (1 112.04 each, 2 224.08), the third and fourth hers (2 000.04 + 2 700.00 = 4 700.04),
+// none deducted: together 6 924.12 over 2 000.00, his refund 2 000 x 2 224.08 / 6 924.12 =
+// 642.42, hers 1 357.58. Read back and not recomputed, they were 2 224.08 and 4 700.04 (the
+// relief uncapped) until a recompute. A set written before the caps were kept (no section)
+// opens as it did and takes them at its recompute; a damaged section is named at opening and
+// caps nothing it cannot read.
+TEST_F(UlgaNaJednoDzieckoTest, OgraniczeniaZapisaneZZestawem) {
+  for (const Zeznanie& r : {kPit37, kPit36}) {
+    SCOPED_TRACE(r.kod);
+    ZestawCzworgaDzieciOsobno(r);
+    Glowny(r).T(r.przychodPodatnika, "30000.00");
+    z->ZnajdzFormularz(2, std::string(r.kod))->T(r.przychodPodatnika, "29000.00");
+    for (FormularzDane* f : {&Glowny(r), z->ZnajdzFormularz(2, std::string(r.kod))})
+      for (int n : {r.skladki, r.skladki + 1}) f->T(n, "1000.00");
+    z->ObliczWszystko();
+    const auto zwroty = [&] {
+      return std::pair{Glowny(r).W(r.zwrot), z->ZnajdzFormularz(2, std::string(r.kod))->W(r.zwrot)};
+    };
+    const std::pair ograniczone{Liczba::z("642.42"), Liczba::z("1357.58")};
+    const std::pair nieograniczone{Liczba::z("2224.08"), Liczba::z("4700.04")};
+    ASSERT_EQ(zwroty(), ograniczone);
+    const TablicaPtr zapisana = z->Eksportuj();
+    ASSERT_TRUE(zapisana);
+    const auto wczytaj = [&](const Tablica& t) {
+      NowyZestaw();
+      EXPECT_TRUE(z->Importuj(Wartosc::tablica(t), ""));
+    };
+
+    // Read back: within the caps before a recompute, and the same after one.
+    wczytaj(*zapisana);
+    EXPECT_TRUE(z->aUszkodzeniaImportu.empty());
+    EXPECT_EQ(zwroty(), ograniczone);
+    EXPECT_EQ(Wydruk(Glowny(r), r.zwrot), "642.42");
+    z->ObliczWszystko();
+    EXPECT_EQ(zwroty(), ograniczone);
+    EXPECT_EQ(Wartosc::tablica(*z->Eksportuj()), Wartosc::tablica(*zapisana));
+
+    const auto sekcja = std::find_if(zapisana->begin(), zapisana->end(), [](const Wartosc& w) {
+      return w.jestTekst() && w.tekst() == "@ Ograniczenia";
+    });
+    ASSERT_NE(sekcja, zapisana->end());
+    ASSERT_EQ(sekcja + 2, zapisana->end());
+    // As a file written before: no section, the figures as stored until the recompute.
+    {
+      wczytaj(Tablica(zapisana->begin(), sekcja));
+      EXPECT_TRUE(z->aUszkodzeniaImportu.empty());
+      EXPECT_EQ(zwroty(), nieograniczone);
+      z->ObliczWszystko();
+      EXPECT_EQ(zwroty(), ograniczone);
+    }
+    // A damaged section: a negative cap, and one of a position the form does not have.
+    for (const char* zle : {"-1.00", "12x"}) {
+      SCOPED_TRACE(zle);
+      Tablica t(zapisana->begin(), sekcja + 1);
+      t.push_back(Wartosc(vivevodo::PlikZestawu::koduj(Wartosc::tablica(
+          {Wartosc(1), Wartosc(std::string(r.kod)), Wartosc(), Wartosc(),
+           Wartosc::tablica({Wartosc(r.zwrot), Wartosc(1), Wartosc(std::string(zle)), Wartosc(9999), Wartosc(1),
+                             Wartosc(std::string("1.00"))})}))));
+      wczytaj(t);
+      ASSERT_EQ(z->aUszkodzeniaImportu.size(), 1u);
+      EXPECT_TRUE(z->aUszkodzeniaImportu.front().starts_with("sekcja „@ Ograniczenia”"));
+      EXPECT_EQ(Glowny(r).W(r.zwrot), nieograniczone.first);
+      z->ObliczWszystko();
+      EXPECT_EQ(zwroty(), ograniczone);
+    }
+  }
 }
 
 // The set's children and their months come back from its content with the relief they give

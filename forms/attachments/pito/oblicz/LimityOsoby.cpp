@@ -21,7 +21,7 @@ bool Wspolne(const FormularzZestawienie& z) { return z.nSklada() == 2; }
 
 // The column of the copy attached to return `kod` of filer `filer` that holds person
 // `osoba`: 1, 2 (the spouse column of a joint PIT-36 or PIT-37), or 0 when none does.
-int KolumnaOsoby(const FormularzZestawienie& z, const std::string& kod, int filer, int osoba) {
+int KolumnaOsoby(const FormularzZestawienie& z, std::string_view kod, int filer, int osoba) {
   if (filer == osoba) return 1;
   const bool zeznanieWspolne = kod == "PIT36" || kod == "PIT37";
   return Wspolne(z) && zeznanieWspolne && filer == 1 && osoba == 2 ? 2 : 0;
@@ -38,24 +38,27 @@ Liczba SumaPozycji(const FormularzDane& fd, int od, int doPozycji) {
 UzyteWInnychPitO UzyteWInnychPitOOsoby(const FormularzZestawienie& z, const FormularzDane& ta, int osoba, int wiersz) {
   static const std::string kPitO(kKodPitO);
   UzyteWInnychPitO uzyte;
+  // The copy computed is copy 1 of its own return: it is not looked up to be passed over.
+  const bool taKopia1 = ta.nZalacznikNr.value_or(1) == 1 && ta.cZalacznikDo;
   for (const char* c : kZeznaniaZPitO) {
-    const std::string kod(c);
+    const std::string_view kod(c);
+    // A filer's copies are counted by the set: one that has none is not looked for.
+    const NaOsobe<int>* kopii = LicznikKopiiPitO(z, kod);
+    if (!kopii) continue;
     for (int filer : {1, 2}) {
+      if ((*kopii)[filer] < 1) continue;
       const int kolumna = KolumnaOsoby(z, kod, filer, osoba);
-      // A filer's copies are counted by the set: one that has none is not looked for.
-      const NaOsobe<int>* kopii = LicznikKopiiPitO(z, kod);
-      if (kolumna == 0 || !kopii || (*kopii)[filer] < 1) continue;
+      if (kolumna == 0 || (taKopia1 && filer == ta.KtoSklada() && *ta.cZalacznikDo == kod)) continue;
       // Only the first copy holds part B: it is found by the set's index (which holds it only
       // while its return is held), not by walking every form of the set, which a set of many
       // copies would make dear for each copy computed.
-      const FormularzDane* fd = z.ZnajdzFormularz(filer, kPitO, 1, kod);
+      const FormularzDane* fd = z.ZnajdzFormularz(filer, kPitO, 1, std::string(kod));
       if (!fd || fd == &ta || fd->KtoSklada() != filer) continue;
       const Liczba kwota = Odliczenie(*fd, wiersz + kolumna - 1);
       if (kwota.zero()) continue;
       uzyte.kwota += kwota;
-      const std::string nazwa = NazwaFormularza(kod);
-      if (std::find(uzyte.zeznania.begin(), uzyte.zeznania.end(), nazwa) == uzyte.zeznania.end())
-        uzyte.zeznania.push_back(nazwa);
+      if (std::find(uzyte.zeznania.begin(), uzyte.zeznania.end(), kod) == uzyte.zeznania.end())
+        uzyte.zeznania.push_back(kod);
     }
   }
   return uzyte;
@@ -64,7 +67,7 @@ UzyteWInnychPitO UzyteWInnychPitOOsoby(const FormularzZestawienie& z, const Form
 std::string OpisUzytychWInnychPitO(const UzyteWInnychPitO& uzyte, const std::string& kwota) {
   if (uzyte.kwota.zero()) return {};
   std::string zeznania;
-  for (const std::string& n : uzyte.zeznania) zeznania += (zeznania.empty() ? "" : ", ") + n;
+  for (std::string_view kod : uzyte.zeznania) zeznania += (zeznania.empty() ? "" : ", ") + NazwaFormularza(kod);
   return "\r\n\r\nW pozostałych dołączonych PIT/O wykorzystano już " + kwota + " (PIT/O do zeznania " + zeznania +
          ").";
 }

@@ -6,6 +6,7 @@
 // limit: whether the person runs a non-agricultural business, as the set shows it.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/Liczba.h"
@@ -18,7 +19,9 @@ class FormularzZestawienie;
 // What one person has used of a per-person relief in the PIT/O other than `ta`.
 struct UzyteWInnychPitO {
   Liczba kwota;
-  std::vector<std::string> zeznania;  // the returns whose PIT/O used some, as the user knows them
+  // The codes of the returns whose PIT/O used some, each once, in the order the notice names
+  // them: their names are made only for a notice that says them.
+  std::vector<std::string_view> zeznania;
 };
 
 // The person's amount of the relief row `wiersz` (its taxpayer-column position) in every

@@ -170,7 +170,8 @@ void ObliczCzescCPitO(KontekstPitO& k) {
     fd.Ogr(51, dzielony[2]);
   }
 
-  if (k.kod != "PIT28") z.ObliczOdliczeniaDzieci();  // 22
+  // 22: the relief entered is now known; the rest of step 15's computation stands.
+  if (k.kod != "PIT28") z.UaktualnijUlgeNieodliczonaDzieci();
 
   const Liczba abolicja = Liczba::z(kLimitAbolicji);  // 23
   fd.Ogr(52, abolicja);

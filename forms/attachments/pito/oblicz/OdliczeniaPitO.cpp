@@ -136,6 +136,7 @@ OfertaPitO OfertaModuluPitO() {
   o.DochodyMalzonkaPozaZestawem = DochodyMalzonkaPozaZestawem;
   o.UwagaOSkladkachMalzonkow = UwagiOZwrocieMalzonkow;
   o.ZwrotUlgiNaDzieciOsobno = ZwrotUlgiNaDzieciOsobno;
+  o.ZlozonaUlgaNaDzieci = ZlozonaUlgaNaDzieci;
   return o;
 }
 
