@@ -74,8 +74,7 @@ class DrukowanieProgramu : public DrukowanieZestawienia {
     // The receipt is judged as the sending's own printout judges it: by its signature, against
     // the trusted issuers of the settings, by what it says, and by its record (the test
     // environment, the number and the digest of the document sent).
-    std::filesystem::path wystawcy;
-    if (s_.Opcje) wystawcy = UstawieniaBramki::zINI(s_.Opcje->otworzINI()).wystawcyUpo;
+    const std::filesystem::path wystawcy = WystawcyUPOProgramu(s_);
     OcenaWydrukuUPO ocena;
     ocena.wystawcy = wystawcy;
     if (const EDeklaracjaWysylka* r = w.Rekord()) ocena = OcenaWydrukuDla(*r, wystawcy);
@@ -98,6 +97,10 @@ class DrukowanieProgramu : public DrukowanieZestawienia {
 };
 
 }  // namespace
+
+std::filesystem::path WystawcyUPOProgramu(const StanProgramu& s) {
+  return s.Opcje ? UstawieniaBramki::zINI(s.Opcje->otworzINI()).wystawcyUpo : std::filesystem::path();
+}
 
 std::shared_ptr<DrukowanieZestawienia> NoweDrukowanieZestawienia(StanProgramu& s, Drukarka& ekran) {
   return std::make_shared<DrukowanieProgramu>(s, ekran);

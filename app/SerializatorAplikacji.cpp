@@ -1,5 +1,6 @@
 #include "app/SerializatorAplikacji.h"
 
+#include "app/DrukowanieZestawienia.h"
 #include "app/Okno.h"
 #include "app/QVGrupaZakladek.h"
 #include "app/StanProgramu.h"
@@ -13,6 +14,7 @@
 #include "forms/set/UruchomieniaFormularzy.h"
 #include "forms/set/UslugiZestawienia.h"
 #include "edecl/EDeklaracja.h"
+#include "edecl/wysylka/PlanEDeklaracji.h"
 #include "forms/engine/dane/EDeklaracjaFormularza.h"
 #include "forms/engine/dane/FormularzDane.h"
 #include "forms/engine/dane/ModulyFormularzy.h"
@@ -59,7 +61,17 @@ std::vector<std::string> ZestawienieAplikacji::EDeklaracjeNiezgodneZeSchematem()
     const ModulFormularza* m = RejestrModulow::Instancja().Znajdz(fd->cFormularz);
     if (!m || !m->zeznanie || !z_->WSkladzie(*fd)) continue;
     const auto e = std::dynamic_pointer_cast<EDeklaracja>(fd->StworzEDeklaracje());
-    if (!e || e->SprawdzSchemat(TrybSprawdzenia::NaZadanie) != WynikSchematu::Nieprawidlowa) continue;
+    if (!e) continue;
+    // A return filed and confirmed by a receipt the program trusts, whose forms build the very
+    // document sent: the gateway checked that document against the same official schema before
+    // it issued the receipt, and nothing of it will be sent again. A file can only lower this:
+    // a change the set noted, or a stored document not its form's, keeps the check.
+    if (const auto zapisana = z_->ZnajdzEDeklaracje(*fd);
+        zapisana && !zapisana->lWykrytoZmiane() && zapisana->Niedopasowana().empty() && zapisana->oWysylka())
+      if (const EDeklaracjaWysylka* r = zapisana->oWysylka()->Rekord();
+          r && DokumentPrzyjetyWedlugUPO(*r, e->TekstXML(), WystawcyUPOProgramu(Stan())))
+        continue;
+    if (e->SprawdzSchemat(TrybSprawdzenia::NaZadanie) != WynikSchematu::Nieprawidlowa) continue;
     const auto& wpisy = cicho.nagrywane->wpisy();
     wynik.push_back(z_->OpisFormularza(*fd) + ": " + (wpisy.empty() ? std::string() : JedenWiersz(wpisy.back().tekst)));
   }
