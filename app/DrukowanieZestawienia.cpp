@@ -1,11 +1,11 @@
 #include "app/DrukowanieZestawienia.h"
 
+#include "app/SerializatorAplikacji.h"
 #include "app/StanProgramu.h"
 #include "edecl/wysylka/WydrukWysylki.h"
 #include "forms/engine/strona/FormularzSrodowisko.h"
 #include "forms/engine/strona/FormularzWydruk.h"
 #include "platform/draw/DrukarkaQt.h"
-#include "platform/net/UstawieniaBramki.h"
 
 namespace qv {
 
@@ -77,15 +77,21 @@ class DrukowanieProgramu : public DrukowanieZestawienia {
     const std::filesystem::path wystawcy = WystawcyUPOProgramu(s_);
     OcenaWydrukuUPO ocena;
     ocena.wystawcy = wystawcy;
-    if (const EDeklaracjaWysylka* r = w.Rekord()) ocena = OcenaWydrukuDla(*r, wystawcy);
+    const EDeklaracjaWysylka* r = w.Rekord();
+    if (r) ocena = OcenaWydrukuDla(*r, wystawcy);
+    const std::string upo = w.cPV_UPO();
+    WidokUPO widok;
     WYDRUKUPOEDEKLARACJI(
-        d.przestrzen(), w.cPV_UPO(),
+        d.przestrzen(), upo,
         [&] {
           nastepnaStrona();
           const Drukarka::Pole pole = d.rozmiarPapieru();
           return pole[5] - pole[3];  // the printable height
         },
-        ocena);
+        ocena, &widok);
+    // The unattended print judges the same records again at its end (EDeklaracjeNiezgodne-
+    // ZeSchematem): the verdict just printed of the record's own receipt is the one it takes.
+    if (pdf_ && r && upo == r->cUPO) s_.ocenyUPOWydruku[r] = {upo, PokazRekord(*r, std::move(widok))};
   }
 
  private:
@@ -97,10 +103,6 @@ class DrukowanieProgramu : public DrukowanieZestawienia {
 };
 
 }  // namespace
-
-std::filesystem::path WystawcyUPOProgramu(const StanProgramu& s) {
-  return s.Opcje ? UstawieniaBramki::zINI(s.Opcje->otworzINI()).wystawcyUpo : std::filesystem::path();
-}
 
 std::shared_ptr<DrukowanieZestawienia> NoweDrukowanieZestawienia(StanProgramu& s, Drukarka& ekran) {
   return std::make_shared<DrukowanieProgramu>(s, ekran);

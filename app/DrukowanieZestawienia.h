@@ -2,7 +2,6 @@
 // Printing the whole set through the program's printing layer: the job is the form print job
 // of the pages, the printer the one chosen last, or a PDF file in the unattended mode.
 
-#include <filesystem>
 #include <memory>
 
 #include "forms/set/UslugiZestawienia.h"
@@ -15,9 +14,5 @@ class Drukarka;
 // `ekran` is the printer of the screen session (not owned); the unattended mode's PDF file is
 // read from the program state at each job.
 std::shared_ptr<DrukowanieZestawienia> NoweDrukowanieZestawienia(StanProgramu& s, Drukarka& ekran);
-
-// The trusted issuers of the gateway's receipts as the program's settings name them ([Bramka]
-// WystawcyUPO; empty: none named, or no settings).
-std::filesystem::path WystawcyUPOProgramu(const StanProgramu& s);
 
 }  // namespace qv

@@ -1,6 +1,5 @@
 #include "app/SerializatorAplikacji.h"
 
-#include "app/DrukowanieZestawienia.h"
 #include "app/Okno.h"
 #include "app/QVGrupaZakladek.h"
 #include "app/StanProgramu.h"
@@ -19,6 +18,7 @@
 #include "forms/engine/dane/FormularzDane.h"
 #include "forms/engine/dane/ModulyFormularzy.h"
 #include "platform/core/Diagnostyka.h"
+#include "platform/net/UstawieniaBramki.h"
 #include "platform/ui/Komunikaty.h"
 
 namespace qv {
@@ -47,6 +47,10 @@ std::vector<std::string> ZestawienieAplikacji::NaprawioneTeksty() const { return
 std::vector<std::string> ZestawienieAplikacji::BrakiWydruku() const { return z_->BrakiWydruku(); }
 std::vector<std::string> ZestawienieAplikacji::ZeznaniaNieDoZlozenia() const { return z_->ZeznaniaNieDoZlozenia(); }
 
+std::filesystem::path WystawcyUPOProgramu(const StanProgramu& s) {
+  return s.Opcje ? UstawieniaBramki::zINI(s.Opcje->otworzINI()).wystawcyUpo : std::filesystem::path();
+}
+
 std::vector<std::string> ZestawienieAplikacji::EDeklaracjeNiezgodneZeSchematem() const {
   // The documents are built and checked quietly: what the user would hear goes into the line of
   // each document that fails, the rest stays in the documents' remarks.
@@ -69,7 +73,13 @@ std::vector<std::string> ZestawienieAplikacji::EDeklaracjeNiezgodneZeSchematem()
     if (const auto zapisana = z_->ZnajdzEDeklaracje(*fd);
         zapisana && !zapisana->lWykrytoZmiane() && zapisana->Niedopasowana().empty() && zapisana->oWysylka())
       if (const EDeklaracjaWysylka* r = zapisana->oWysylka()->Rekord();
-          r && DokumentPrzyjetyWedlugUPO(*r, e->TekstXML(), WystawcyUPOProgramu(Stan())))
+          r && DokumentPrzyjetyWedlugUPO(*r, e->TekstXML(), [r] {
+            // The verdict the print printed of this record's receipt, else reached now.
+            const auto& oceny = Stan().ocenyUPOWydruku;
+            const auto o = oceny.find(r);
+            return o != oceny.end() && o->second.cUPO == r->cUPO ? o->second.widok
+                                                                 : PokazRekord(*r, WystawcyUPOProgramu(Stan()));
+          }))
         continue;
     if (e->SprawdzSchemat(TrybSprawdzenia::NaZadanie) != WynikSchematu::Nieprawidlowa) continue;
     const auto& wpisy = cicho.nagrywane->wpisy();

@@ -129,11 +129,11 @@ std::string DokumentInnyNizZestaw(const EDeklaracja& e) {
 }
 
 bool DokumentPrzyjetyWedlugUPO(const EDeklaracjaWysylka& r, std::string_view dokument,
-                               const std::filesystem::path& wystawcy) {
+                               const std::function<WidokRekorduUPO()>& werdykt) {
   if (r.nStatus != kPotwierdzona || Trim(r.cDokumentPodpisany).empty()) return false;
   // The receipt is judged against the digest of the bytes held (SkrotWyslanego), so a receipt
   // that confirms them confirms these bytes, and no other.
-  const WidokRekorduUPO rekord = PokazRekord(r, wystawcy);
+  const WidokRekorduUPO rekord = werdykt();
   if (rekord.stan != kPotwierdzona || !rekord.widok || rekord.widok->ocena.nStan != kPotwierdzona ||
       rekord.widok->ocena.nPodpis != 2)
     return false;

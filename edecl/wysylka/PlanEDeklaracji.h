@@ -19,6 +19,7 @@
 
 #include "edecl/wysylka/DaneAutoryzujace.h"
 #include "edecl/wysylka/PodpisXades.h"
+#include "edecl/wysylka/PotwierdzenieUPO.h"
 #include "edecl/wysylka/ZestawienieEDeklaracji.h"
 #include "platform/net/Portalis.h"
 #include "platform/net/UstawieniaBramki.h"
@@ -43,8 +44,9 @@ std::string DokumentInnyNizZestaw(const EDeklaracja& e);
 // the receipt quotes, and those bytes without their signature are `dokument`. A receipt whose
 // issuer was not judged, a record that keeps only the digest (a signature with authorisation
 // data), or a document the forms now build otherwise vouch for nothing.
+// `werdykt` gives the record's verdict (PokazRekord, or the one a printout of its receipt reached).
 bool DokumentPrzyjetyWedlugUPO(const EDeklaracjaWysylka& r, std::string_view dokument,
-                               const std::filesystem::path& wystawcy);
+                               const std::function<WidokRekorduUPO()>& werdykt);
 
 struct UstawieniaPlanu {
   UstawieniaBramki bramka;
