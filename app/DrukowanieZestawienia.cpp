@@ -1,11 +1,11 @@
 #include "app/DrukowanieZestawienia.h"
 
+#include "app/SerializatorAplikacji.h"
 #include "app/StanProgramu.h"
 #include "edecl/wysylka/WydrukWysylki.h"
 #include "forms/engine/strona/FormularzSrodowisko.h"
 #include "forms/engine/strona/FormularzWydruk.h"
 #include "platform/draw/DrukarkaQt.h"
-#include "platform/net/UstawieniaBramki.h"
 
 namespace qv {
 
@@ -74,19 +74,24 @@ class DrukowanieProgramu : public DrukowanieZestawienia {
     // The receipt is judged as the sending's own printout judges it: by its signature, against
     // the trusted issuers of the settings, by what it says, and by its record (the test
     // environment, the number and the digest of the document sent).
-    std::filesystem::path wystawcy;
-    if (s_.Opcje) wystawcy = UstawieniaBramki::zINI(s_.Opcje->otworzINI()).wystawcyUpo;
+    const std::filesystem::path wystawcy = WystawcyUPOProgramu(s_);
     OcenaWydrukuUPO ocena;
     ocena.wystawcy = wystawcy;
-    if (const EDeklaracjaWysylka* r = w.Rekord()) ocena = OcenaWydrukuDla(*r, wystawcy);
+    const EDeklaracjaWysylka* r = w.Rekord();
+    if (r) ocena = OcenaWydrukuDla(*r, wystawcy);
+    const std::string upo = w.cPV_UPO();
+    WidokUPO widok;
     WYDRUKUPOEDEKLARACJI(
-        d.przestrzen(), w.cPV_UPO(),
+        d.przestrzen(), upo,
         [&] {
           nastepnaStrona();
           const Drukarka::Pole pole = d.rozmiarPapieru();
           return pole[5] - pole[3];  // the printable height
         },
-        ocena);
+        ocena, &widok);
+    // The unattended print judges the same records again at its end (EDeklaracjeNiezgodne-
+    // ZeSchematem): the verdict just printed of the record's own receipt is the one it takes.
+    if (pdf_ && r && upo == r->cUPO) s_.ocenyUPOWydruku[r] = {upo, PokazRekord(*r, std::move(widok))};
   }
 
  private:

@@ -13,10 +13,12 @@
 #include "forms/set/UruchomieniaFormularzy.h"
 #include "forms/set/UslugiZestawienia.h"
 #include "edecl/EDeklaracja.h"
+#include "edecl/wysylka/PlanEDeklaracji.h"
 #include "forms/engine/dane/EDeklaracjaFormularza.h"
 #include "forms/engine/dane/FormularzDane.h"
 #include "forms/engine/dane/ModulyFormularzy.h"
 #include "platform/core/Diagnostyka.h"
+#include "platform/net/UstawieniaBramki.h"
 #include "platform/ui/Komunikaty.h"
 
 namespace qv {
@@ -45,6 +47,10 @@ std::vector<std::string> ZestawienieAplikacji::NaprawioneTeksty() const { return
 std::vector<std::string> ZestawienieAplikacji::BrakiWydruku() const { return z_->BrakiWydruku(); }
 std::vector<std::string> ZestawienieAplikacji::ZeznaniaNieDoZlozenia() const { return z_->ZeznaniaNieDoZlozenia(); }
 
+std::filesystem::path WystawcyUPOProgramu(const StanProgramu& s) {
+  return s.Opcje ? UstawieniaBramki::zINI(s.Opcje->otworzINI()).wystawcyUpo : std::filesystem::path();
+}
+
 std::vector<std::string> ZestawienieAplikacji::EDeklaracjeNiezgodneZeSchematem() const {
   // The documents are built and checked quietly: what the user would hear goes into the line of
   // each document that fails, the rest stays in the documents' remarks.
@@ -59,7 +65,23 @@ std::vector<std::string> ZestawienieAplikacji::EDeklaracjeNiezgodneZeSchematem()
     const ModulFormularza* m = RejestrModulow::Instancja().Znajdz(fd->cFormularz);
     if (!m || !m->zeznanie || !z_->WSkladzie(*fd)) continue;
     const auto e = std::dynamic_pointer_cast<EDeklaracja>(fd->StworzEDeklaracje());
-    if (!e || e->SprawdzSchemat(TrybSprawdzenia::NaZadanie) != WynikSchematu::Nieprawidlowa) continue;
+    if (!e) continue;
+    // A return filed and confirmed by a receipt the program trusts, whose forms build the very
+    // document sent: the gateway checked that document against the same official schema before
+    // it issued the receipt, and nothing of it will be sent again. A file can only lower this:
+    // a change the set noted, or a stored document not its form's, keeps the check.
+    if (const auto zapisana = z_->ZnajdzEDeklaracje(*fd);
+        zapisana && !zapisana->lWykrytoZmiane() && zapisana->Niedopasowana().empty() && zapisana->oWysylka())
+      if (const EDeklaracjaWysylka* r = zapisana->oWysylka()->Rekord();
+          r && DokumentPrzyjetyWedlugUPO(*r, e->TekstXML(), [r] {
+            // The verdict the print printed of this record's receipt, else reached now.
+            const auto& oceny = Stan().ocenyUPOWydruku;
+            const auto o = oceny.find(r);
+            return o != oceny.end() && o->second.cUPO == r->cUPO ? o->second.widok
+                                                                 : PokazRekord(*r, WystawcyUPOProgramu(Stan()));
+          }))
+        continue;
+    if (e->SprawdzSchemat(TrybSprawdzenia::NaZadanie) != WynikSchematu::Nieprawidlowa) continue;
     const auto& wpisy = cicho.nagrywane->wpisy();
     wynik.push_back(z_->OpisFormularza(*fd) + ": " + (wpisy.empty() ? std::string() : JedenWiersz(wpisy.back().tekst)));
   }

@@ -4,6 +4,7 @@
 // the recent-files source of the open menu (OstatniePliki), and the controller's windows and
 // form-window calls taken from the main window and the form engine.
 
+#include <filesystem>
 #include <memory>
 
 #include "app/KontrolerDokumentu.h"
@@ -12,6 +13,12 @@
 #include "forms/set/Serializator.h"
 
 namespace qv {
+
+struct StanProgramu;
+
+// The trusted issuers of the gateway's receipts as the program's settings name them ([Bramka]
+// WystawcyUPO; empty: none named, or no settings).
+std::filesystem::path WystawcyUPOProgramu(const StanProgramu& s);
 
 class FormularzZestawienie;
 class MenuFormularzy;

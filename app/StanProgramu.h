@@ -4,6 +4,7 @@
 // form...). One instance lives for the run; tests build it afresh with ResetujStan().
 
 #include <array>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,6 +16,7 @@
 #include "app/SilnikFormularzy.h"
 #include "app/WersjaProgramu.h"
 #include "app/Zestawienie.h"
+#include "edecl/wysylka/PotwierdzenieUPO.h"
 #include "platform/core/RokPodatkowy.h"
 
 namespace qv {
@@ -32,6 +34,13 @@ struct WydrukDoPDF {
   std::string blad;
 };
 
+// A sending record's receipt as the unattended print printed it: the verdict, and the receipt
+// it was reached for.
+struct OcenaUPOWydruku {
+  std::string cUPO;
+  WidokRekorduUPO widok;
+};
+
 struct StanProgramu {
   StanProgramu();
 
@@ -42,6 +51,9 @@ struct StanProgramu {
   std::string cKatalogZDanymiFirmy;
   std::string WymusWydrukDoPlikuPDF;
   WydrukDoPDF wydrukPDF;
+  // Each sending record whose receipt the unattended print printed, with the verdict printed:
+  // what the print's end judges by again is not judged twice (EDeklaracjeNiezgodneZeSchematem).
+  std::map<const EDeklaracjaWysylka*, OcenaUPOWydruku> ocenyUPOWydruku;
   std::unique_ptr<OpcjeQV> Opcje;
   // The program-wide date picture, "dd" + s + "mm" + s + "yyyy" (s: Opcje->separatorDaty).
   std::string ObrazDaty = "dd.mm.yyyy";

@@ -138,6 +138,7 @@ int DrukujDoPDF(StanProgramu& s, const ParametryStartu& p) {
     std::cerr << s.NazwaProgramu << ": naprawiony tekst (" << gdzie
               << "): niepoprawne bajty UTF-8 zastąpiono znakiem \u201e\uFFFD\u201d.\n";
   s.wydrukPDF = {};
+  s.ocenyUPOWydruku.clear();
   s.WymusWydrukDoPlikuPDF = p.cWydrukDoPDF;
   s.oAktywneZestawienie->DrukujWszystkieFormularze(true);
   s.WymusWydrukDoPlikuPDF.clear();

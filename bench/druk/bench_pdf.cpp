@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -61,9 +62,14 @@ void BM_PdfProbki(benchmark::State& state) {
 BENCHMARK(BM_PdfProbki)->DenseRange(0, QV_LICZBA_PRZYKLADOW - 1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // One set printed unattended in every iteration, in a process of its own; "alokacje" counts the
-// allocations of one print, in a run of its own after the timed ones.
-void WydrukZAlokacjami(benchmark::State& state, const std::string& zestaw) {
+// allocations of one print, in a run of its own after the timed ones. `wystawcyUpo`: the trusted
+// issuers of receipts the program's settings name ("": none).
+void WydrukZAlokacjami(benchmark::State& state, const std::string& zestaw, const std::string& wystawcyUpo = "") {
   const qv::bench::FolderUruchomien folder;
+  if (!wystawcyUpo.empty()) {
+    std::filesystem::create_directories(folder.katalog() / "cfg" / "yearender2025");
+    std::ofstream(folder.katalog() / "cfg" / "yearender2025" / "Opcje.ini") << "[Bramka]\nWystawcyUPO=" << wystawcyUpo << "\n";
+  }
   const std::string pdf = (folder.katalog() / "wydruk.pdf").string();
   for (auto _ : state)
     if (qv::bench::Uruchom({QV2025_PLIK, "-pdf", pdf, zestaw}) < 0) {
@@ -80,8 +86,19 @@ void WydrukZAlokacjami(benchmark::State& state, const std::string& zestaw) {
 
 // A set holding a sent e-declaration with its receipt (UPO), printed as the user's script
 // prints it: the receipt is read, judged and printed, and none of it is sent or signed.
+// Its receipt is not signed, so it confirms nothing and the print's end checks the PIT-38
+// document against its official schema.
 void BM_PdfZPotwierdzeniemUPO(benchmark::State& state) { WydrukZAlokacjami(state, QV_ZESTAW_Z_UPO); }
 BENCHMARK(BM_PdfZPotwierdzeniemUPO)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A PIT-38 signed with a certificate, sent and confirmed by a receipt signed by a certificate of
+// the issuer the settings trust (made by a test against the gateway stand-in): the receipt's
+// signature and issuer are checked, and the document it confirms, which the forms build again,
+// is not compiled against its schema.
+void BM_PdfZZaufanymPotwierdzeniemUPO(benchmark::State& state) {
+  WydrukZAlokacjami(state, QV_ZESTAW_Z_ZAUFANYM_UPO, QV_WYSTAWCY_UPO);
+}
+BENCHMARK(BM_PdfZZaufanymPotwierdzeniemUPO)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The business sample printed unattended: before its exit status the print builds every main
 // return's e-declaration and checks it against its official schema, so the run compiles the

@@ -128,6 +128,21 @@ std::string DokumentInnyNizZestaw(const EDeklaracja& e) {
          "jaką zestaw tworzy teraz z formularzy.";
 }
 
+bool DokumentPrzyjetyWedlugUPO(const EDeklaracjaWysylka& r, std::string_view dokument,
+                               const std::function<WidokRekorduUPO()>& werdykt) {
+  if (r.nStatus != kPotwierdzona || Trim(r.cDokumentPodpisany).empty()) return false;
+  // The receipt is judged against the digest of the bytes held (SkrotWyslanego), so a receipt
+  // that confirms them confirms these bytes, and no other.
+  const WidokRekorduUPO rekord = werdykt();
+  if (rekord.stan != kPotwierdzona || !rekord.widok || rekord.widok->ocena.nStan != kPotwierdzona ||
+      rekord.widok->ocena.nPodpis != 2)
+    return false;
+  const auto podpisany = DekodujBase64(Trim(r.cDokumentPodpisany));
+  const auto a = podpisany ? BezPodpisu(*podpisany) : std::nullopt;
+  const auto b = BezPodpisu(dokument);
+  return a && b && *a == *b;
+}
+
 PlanEDeklaracji::PlanEDeklaracji(std::shared_ptr<ZestawienieEDeklaracji> zestawienie, UstawieniaPlanu ustawienia)
     : z_(std::move(zestawienie)), u_(std::move(ustawienia)) {}
 

@@ -11,6 +11,7 @@
 
 #include <atomic>
 #include <filesystem>
+#include <string_view>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -18,6 +19,7 @@
 
 #include "edecl/wysylka/DaneAutoryzujace.h"
 #include "edecl/wysylka/PodpisXades.h"
+#include "edecl/wysylka/PotwierdzenieUPO.h"
 #include "edecl/wysylka/ZestawienieEDeklaracji.h"
 #include "platform/net/Portalis.h"
 #include "platform/net/UstawieniaBramki.h"
@@ -32,6 +34,19 @@ class EDeklaracjaWysylka;
 // words the window and the printout say it with: the confirmation is of the document as signed.
 // "" where they are the same, or where it cannot be told (a record never sent, no document).
 std::string DokumentInnyNizZestaw(const EDeklaracja& e);
+// Whether the gateway took `dokument` (a return's document as the set builds it now) as it
+// stands. The gateway issues a receipt only for a document it accepted, and its acceptance
+// includes the check against the same official schema; so the receipt vouches for the document
+// where the program trusts it fully and it is bound to these very bytes: the record is
+// "Potwierdzona" as the window and the printouts show it (PokazRekord: the receipt's signature
+// and its signer's issuer checked, now or at its arrival as this program recorded it, its
+// number and its digest those of the sending), the record holds the signed bytes whose digest
+// the receipt quotes, and those bytes without their signature are `dokument`. A receipt whose
+// issuer was not judged, a record that keeps only the digest (a signature with authorisation
+// data), or a document the forms now build otherwise vouch for nothing.
+// `werdykt` gives the record's verdict (PokazRekord, or the one a printout of its receipt reached).
+bool DokumentPrzyjetyWedlugUPO(const EDeklaracjaWysylka& r, std::string_view dokument,
+                               const std::function<WidokRekorduUPO()>& werdykt);
 
 struct UstawieniaPlanu {
   UstawieniaBramki bramka;

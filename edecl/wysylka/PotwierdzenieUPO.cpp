@@ -625,10 +625,15 @@ std::string SprzecznoscStanu(int stanRekordu, const WidokUPO* widok) {
 }
 
 WidokRekorduUPO PokazRekord(const EDeklaracjaWysylka& r, const std::filesystem::path& wystawcy) {
+  return PokazRekord(r, Obetnij(r.cUPO).empty() ? std::nullopt
+                                                : std::optional<WidokUPO>(PokazOcene(r.cUPO, r.oOcenaUPO, r.cPV_RefID,
+                                                                                     SkrotWyslanego(r), wystawcy, true)));
+}
+
+WidokRekorduUPO PokazRekord(const EDeklaracjaWysylka& r, std::optional<WidokUPO> widok) {
   WidokRekorduUPO w;
   w.stan = r.nStatus;
-  if (!Obetnij(r.cUPO).empty())
-    w.widok = PokazOcene(r.cUPO, r.oOcenaUPO, r.cPV_RefID, SkrotWyslanego(r), wystawcy, true);
+  if (!Obetnij(r.cUPO).empty()) w.widok = std::move(widok);
   w.sprzecznosc = SprzecznoscStanu(r.nStatus, w.widok ? &*w.widok : nullptr);
   if (!w.sprzecznosc.empty()) w.stan = w.widok ? w.widok->ocena.nStan : kWyslana;
   return w;

@@ -187,6 +187,9 @@ struct WidokRekorduUPO {
   std::string sprzecznosc;        // the record's state against its receipt, in words; "" none
 };
 WidokRekorduUPO PokazRekord(const EDeklaracjaWysylka& r, const std::filesystem::path& wystawcy);
+// The same from the receipt's verdict already reached for this record (PokazOcene with the
+// record's receipt, kept verdict, number and digest, as a printout of it reaches it).
+WidokRekorduUPO PokazRekord(const EDeklaracjaWysylka& r, std::optional<WidokUPO> widok);
 // The contradiction of a record in state `stanRekordu` with its receipt's verdict (none: no
 // receipt), in words; "" when there is none.
 std::string SprzecznoscStanu(int stanRekordu, const WidokUPO* widok);

@@ -91,9 +91,10 @@ OcenaWydrukuUPO OcenaWydrukuDla(const EDeklaracjaWysylka& r, const std::filesyst
 }
 
 void WYDRUKUPOEDEKLARACJI(Plotno& ps, const std::string& cUPO, const std::function<double()>& nowaStrona,
-                          const OcenaWydrukuUPO& uwagi) {
+                          const OcenaWydrukuUPO& uwagi, WidokUPO* pokazany) {
   const WidokUPO widok =
       PokazOcene(cUPO, uwagi.zachowana, uwagi.numerReferencyjny, uwagi.skrotWyslanego, uwagi.wystawcy, true);
+  if (pokazany) *pokazany = widok;
   const OcenaUPOZachowana& ocena = widok.ocena;
   const PotwierdzenieUPO& upo = widok.upo;
   const bool odmowa = ocena.nStan == kBladPrzetwarzania && ocena.nPodpis > 0;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "edecl/EDeklaracjaWysylka.h"
+#include "edecl/wysylka/PotwierdzenieUPO.h"
 #include "platform/draw/Drukarka.h"
 #include "platform/draw/Plotno.h"
 
@@ -44,8 +45,9 @@ struct OcenaWydrukuUPO {
 // receipt, or it says the document was not taken, with the gateway's Blad texts) is printed as
 // what it is, first, and so is one whose signer's issuer was not judged; the signer is named,
 // with how far, when and against what the receipt was judged.
+// `pokazany`, when given, receives the verdict printed.
 void WYDRUKUPOEDEKLARACJI(Plotno& ps, const std::string& cUPO, const std::function<double()>& nowaStrona,
-                          const OcenaWydrukuUPO& ocena);
+                          const OcenaWydrukuUPO& ocena, WidokUPO* pokazany = nullptr);
 // The same judgement for the receipt of this record.
 OcenaWydrukuUPO OcenaWydrukuDla(const EDeklaracjaWysylka& r, const std::filesystem::path& wystawcy);
 

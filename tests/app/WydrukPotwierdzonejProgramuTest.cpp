@@ -1,0 +1,187 @@
+// The unattended print of a set whose return was filed (`qv2025 -pdf` run as its own process):
+// the check of each main return's document against its official schema is left to the gateway
+// only where a receipt the program trusts confirms the very document the forms build. The
+// PIT-38 filed here fails its schema (its filer's postcode has no dash), and the stand-in gateway takes it
+// all the same: a print that checks the document exits with 8 naming the error, one that takes
+// the receipt's word exits with 0. Every way the receipt or the set falls short keeps the check.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "SrodowiskoProgramu.h"
+#include "app/Okno.h"
+#include "app/SerializatorAplikacji.h"
+#include "app/StanProgramu.h"
+#include "edecl/ZapisEDeklaracji.h"
+#include "edecl/wysylka/StanWysylki.h"
+#include "forms/edeklaracja/SerwisEDeklaracjiModelu.h"
+#include "forms/engine/dane/EDeklaracjaFormularza.h"
+#include "forms/engine/dane/FormularzDane.h"
+#include "forms/set/FormularzZestawienie.h"
+#include "lib/setfile/PlikZestawu.h"
+#include "tests/edecl/wysylka/Pomocnicze.h"
+#include "tests/platform/net/ProcesTestowy.h"
+#include "tests/pomocnicze/WydrukBezObslugi.h"
+
+namespace qv {
+namespace {
+
+namespace fs = std::filesystem;
+
+Serializator& SerializatorProgramu() { return static_cast<SerializatorAplikacji&>(*Stan().Serializator).serializator(); }
+
+std::string Komunikaty(const KomunikatyNagrywane& k) {
+  std::string t;
+  for (const auto& w : k.wpisy()) t += w.tekst + "\n---\n";
+  return t;
+}
+
+const char* const kNiezgodna = "e-deklaracja niezgodna ze schematem: PIT-38: Struktura pliku XML nie jest prawidłowa.";
+
+// The set file `plik` with its one e-declaration record changed by `zmien`, written as `nowy`.
+void ZmienRekord(const fs::path& plik, const fs::path& nowy, const std::function<void(EDeklaracja&)>& zmien) {
+  auto s = vivevodo::PlikZestawu::czytaj(plik.string());
+  ASSERT_TRUE(s);
+  int zmienionych = 0;
+  for (Wartosc& w : *s->zawartosc)
+    if (w.jestTekst() && w.tekst().find("<EDeklaracjaZapis") != std::string::npos) {
+      std::string blad;
+      auto e = ZapisEDeklaracji::Odtworz(w.tekst(), &blad);
+      ASSERT_TRUE(e) << blad;
+      zmien(*e);
+      w = Wartosc(ZapisEDeklaracji::Zapisz(*e));
+      ++zmienionych;
+    }
+  ASSERT_EQ(zmienionych, 1);
+  ASSERT_TRUE(vivevodo::PlikZestawu::zapisz(nowy.string(), s->opis, s->zawartosc));
+}
+
+TEST(WydrukPotwierdzonej, SchematSprawdzanyChybaZeZaufaneUPOPotwierdzaTenDokument) {
+  TymczasowyKatalog katalog;
+  const fs::path k = katalog.sciezka;
+  auto komunikaty = PrzygotujProgram();
+  test::CertyfikatTestowy cert(k / "cert");
+  ASSERT_TRUE(cert.gotowy);
+  // The user's home, where the program records each receipt's arrival; another with nothing.
+  const fs::path dom = k / "dom", nowyDom = k / "nowy-dom";
+  ::setenv("XDG_DATA_HOME", (dom / "data").c_str(), 1);
+  test::FalszywaBramka bramka({"--upo", "200", "--upo-klucz", (cert.folder / "p.key").string(), "--upo-certyfikat",
+                               (cert.folder / "p.pem").string()});
+  ASSERT_TRUE(bramka.uruchomiona());
+  const fs::path wyslany = k / "wyslany.pit", zmienione = k / "zmienione-formularze.pit";
+  {
+    Okno okno(QSize(1000, 700));
+    auto z = NowyZestawWOknieProgramu(okno);
+    z->lPit38[1] = true;
+    DaneOsobyZNIP(*z);
+    ASSERT_TRUE(z->StworzFormularze());
+    z->DaneOsobowe(1, DanaOsoby::KodPocztowy) = "00590";
+    z->ObliczWszystko();
+    z->StworzEDeklaracjeWszystkie(false);
+    ASSERT_EQ(z->aEDeklaracje.size(), 1u);
+    auto wz = std::dynamic_pointer_cast<EDeklaracjaWZestawieniu>(z->aEDeklaracje[0]);
+    ASSERT_NE(wz, nullptr);
+    const std::shared_ptr<EDeklaracja> e = wz->EDek();
+    ASSERT_EQ(e->SprawdzSchemat(TrybSprawdzenia::NaZadanie), WynikSchematu::Nieprawidlowa);
+
+    // Signed with the certificate and sent; the gateway's receipt is signed by a certificate of
+    // the issuer the settings trust.
+    auto lista = std::make_shared<test::ZestawienieTestowe>();
+    lista->lista = {e};
+    UstawieniaPlanu u = test::UstawieniaDoBramki(bramka.adres(), k);
+    u.wybierzKlucz = [&cert] { return std::optional<KluczPodpisu>(KluczPodpisu{cert.p12, cert.haslo}); };
+    u.zaufaneCA = cert.ca;
+    u.bramka.wystawcyUpo = cert.ca;
+    PlanEDeklaracji p(lista, u);
+    p.Zaznacz(0);
+    for (int i = 0; i < 4; ++i) komunikaty->odpowiadaj(true);
+    p.podpiszPodpisem("qualified");
+    ASSERT_EQ(e->oWysylka->nStatus, kPodpisana) << Komunikaty(*komunikaty);
+    komunikaty->odpowiadaj(true);
+    komunikaty->odpowiadaj(false);
+    p.wyslij();
+    ASSERT_EQ(e->oWysylka->nStatus, kPotwierdzona) << Komunikaty(*komunikaty);
+    ASSERT_EQ(e->oWysylka->oOcenaUPO.nPodpis, 2);
+    ASSERT_TRUE(SerializatorProgramu().Zapisz(wyslany.string(), true));
+
+    // The forms changed after the sending (the document still fails its schema).
+    FormularzDane* pit38 = z->ZnajdzFormularz(1, std::string("PIT38"));
+    ASSERT_NE(pit38, nullptr);
+    const std::string dotad = std::dynamic_pointer_cast<EDeklaracja>(pit38->StworzEDeklaracje())->TekstXML();
+    Wpisz(*pit38, 20, "1000.00");
+    ASSERT_NE(std::dynamic_pointer_cast<EDeklaracja>(pit38->StworzEDeklaracje())->TekstXML(), dotad);
+    ASSERT_TRUE(SerializatorProgramu().Zapisz(zmienione.string(), true));
+    ASSERT_TRUE(SerializatorProgramu().Zamknij());
+    Stan().GOkno = nullptr;
+  }
+  KoniecProgramu();
+
+  // Variants of the filed set, each as a set file might come.
+  const auto wariant = [&](const std::string& nazwa, const fs::path& z, const std::function<void(EDeklaracja&)>& zmien) {
+    const fs::path plik = k / (nazwa + ".pit");
+    ZmienRekord(z, plik, zmien);
+    return plik;
+  };
+  // The set noted no change: an edited file claiming so still has its document compared.
+  const fs::path zmienioneBezZnaku =
+      wariant("zmienione-bez-znaku", zmienione, [](EDeklaracja& e) { e.lWykrytoZmiane = false; });
+  const fs::path inneUpo = wariant("upo-zmienione", wyslany, [](EDeklaracja& e) {
+    std::string& upo = e.oWysylka->cUPO;
+    const auto n = upo.find("</NazwaPodmiotuPrzyjmujacego>");
+    ASSERT_NE(n, std::string::npos) << upo;
+    upo.insert(n, " ");
+  });
+  const fs::path innyNumer = wariant("inny-numer", wyslany, [](EDeklaracja& e) {
+    e.oWysylka->cPV_RefID = std::string(e.oWysylka->cPV_RefID.size(), 'a');
+  });
+  const fs::path bezUpo = wariant("bez-upo", wyslany, [](EDeklaracja& e) {
+    e.oWysylka->nStatus = kWyslana;
+    e.oWysylka->cUPO.clear();
+  });
+  const fs::path niewyslany = wariant("niewyslany", wyslany, [](EDeklaracja& e) { Czysc(*e.oWysylka); });
+  const fs::path bezDokumentu = wariant("bez-dokumentu", wyslany, [](EDeklaracja& e) {
+    // As a signature with authorisation data is kept: the digest alone.
+    e.oWysylka->cSkrotDokumentu = SkrotWyslanego(*e.oWysylka);
+    e.oWysylka->cDokumentPodpisany.clear();
+  });
+
+  struct Przypadek {
+    const char* nazwa;
+    fs::path plik, wystawcy, dom;
+    bool sprawdzony;  // the document is checked against its schema (and the print ends with 8)
+  };
+  const Przypadek przypadki[] = {
+      {"potwierdzona, wystawca sprawdzony", wyslany, cert.ca, dom, false},
+      {"potwierdzona, wystawca z zapisu przy otrzymaniu", wyslany, {}, dom, false},
+      {"potwierdzona w nowym domu z plikiem wystawców", wyslany, cert.ca, nowyDom, false},
+      {"wystawcy certyfikatu nie sprawdzono", wyslany, {}, nowyDom, true},
+      {"UPO bez ważnego podpisu: plik wystawców go nie uznaje", wyslany, cert.obcyCa, nowyDom, true},
+      {"UPO zmienione", inneUpo, cert.ca, dom, true},
+      {"UPO innego numeru referencyjnego", innyNumer, cert.ca, dom, true},
+      {"wysłana bez UPO", bezUpo, cert.ca, dom, true},
+      {"niewysłana", niewyslany, cert.ca, dom, true},
+      {"zapis bez wysłanego dokumentu", bezDokumentu, cert.ca, dom, true},
+      {"formularze zmienione po wysyłce", zmienione, cert.ca, dom, true},
+      {"formularze zmienione, znak zmiany usunięty z pliku", zmienioneBezZnaku, cert.ca, dom, true},
+  };
+  for (const Przypadek& c : przypadki) {
+    SCOPED_TRACE(c.nazwa);
+    fs::create_directories(c.dom / "cfg" / "yearender2025");
+    std::ofstream(c.dom / "cfg" / "yearender2025" / "Opcje.ini", std::ios::trunc)
+        << (c.wystawcy.empty() ? std::string() : "[Bramka]\nWystawcyUPO=" + c.wystawcy.string() + "\n");
+    const fs::path pdf = k / "wydruk.pdf";
+    fs::remove(pdf);
+    std::string wyjscie;
+    const int kod = test::DrukujBezObslugi(QV2025_PLIK, pdf.string(), c.plik.string(), c.dom.string(), wyjscie);
+    EXPECT_EQ(kod, c.sprawdzony ? 8 : 0) << wyjscie;
+    EXPECT_EQ(wyjscie.find(kNiezgodna) != std::string::npos, c.sprawdzony) << wyjscie;
+    EXPECT_TRUE(fs::exists(pdf));
+  }
+}
+
+}  // namespace
+}  // namespace qv
