@@ -451,43 +451,89 @@ WeryfikacjaUPO WeryfikujUpo(std::string_view upo, const std::filesystem::path& w
   const std::string uriObiektu = idObiektu ? "#" + std::string(reinterpret_cast<const char*>(idObiektu)) : "";
   xmlFree(idObiektu);
 
-  xmlSecKeysMngrPtr mngr = NowyMenedzerKluczy(w.blad);
-  if (!mngr) return w;
+  // The trusted issuers are the named file's certificates and nothing else. xmlsec's own keys
+  // manager also trusts every CA the system trusts (it sets OpenSSL's default paths), and a
+  // certificate any public CA gave would then confirm a receipt as the gateway's. So xmlsec
+  // only checks that the receipt is what its certificate signed, and the chain is judged here
+  // against an OpenSSL store holding just that file; the system's bundle is never read.
+  struct Magazyn {
+    X509_STORE* s = X509_STORE_new();
+    ~Magazyn() { X509_STORE_free(s); }
+  } wystawcyUpo;
   // A file named and not read is no judgement: the receipt is refused with the reason rather
   // than taken as unchecked.
-  if (!wystawcy.empty() && xmlSecOpenSSLAppKeysMngrAddCertsFile(mngr, wystawcy.c_str()) < 0) {
-    xmlSecKeysMngrDestroy(mngr);
+  if (!wystawcy.empty() && (!wystawcyUpo.s || X509_STORE_load_file(wystawcyUpo.s, wystawcy.c_str()) != 1)) {
     w.blad = "Nie udało się wczytać zaufanych wystawców UPO z pliku " + wystawcy.string() + ".";
     return w;
   }
-  // One pass of xmlsec; `zWystawca`: the signer's certificate must chain to the trusted issuers.
-  auto sprawdz = [&](bool zWystawca, std::optional<OpisCertyfikatuPodpisu>& cert, bool& obejmuje) {
-    xmlSecDSigCtxPtr ctx = xmlSecDSigCtxCreate(mngr);
-    if (!ctx) return false;
-    if (!zWystawca) ctx->keyInfoReadCtx.flags |= XMLSEC_KEYINFO_FLAGS_X509DATA_DONT_VERIFY_CERTS;
-    if (czas > 0) ctx->keyInfoReadCtx.certsVerificationTime = static_cast<time_t>(czas);
+  // The certificates the signature carries: the signer's and any issuer between it and the
+  // trusted ones.
+  struct Certyfikaty {
+    STACK_OF(X509)* s = sk_X509_new_null();
+    ~Certyfikaty() { sk_X509_pop_free(s, X509_free); }
+  } niesprawdzone;
+  std::vector<std::string> derCertyfikatow;
+  for (xmlNodePtr n : d->Wybierz("/ds:Signature/ds:KeyInfo/ds:X509Data/ds:X509Certificate", ns)) {
+    xmlChar* t = xmlNodeGetContent(n);
+    std::string b64 = t ? reinterpret_cast<const char*>(t) : "";
+    xmlFree(t);
+    std::erase_if(b64, [](char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; });
+    auto der = DekodujBase64(b64);
+    if (!der || der->empty()) continue;
+    const auto* p = reinterpret_cast<const unsigned char*>(der->data());
+    if (X509* c = d2i_X509(nullptr, &p, static_cast<long>(der->size()))) {
+      sk_X509_push(niesprawdzone.s, c);
+      derCertyfikatow.push_back(std::move(*der));
+    }
+  }
+  if (derCertyfikatow.empty()) {
+    w.blad = "Podpis UPO nie zawiera certyfikatu podpisującego.";
+    return w;
+  }
+  // One pass of xmlsec with the key of one certificate the signature carries: no keys manager,
+  // so nothing of the KeyInfo is followed and no store is consulted.
+  bool obejmuje = false;
+  X509* podpisujacy = nullptr;
+  for (std::size_t i = 0; i < derCertyfikatow.size() && !podpisujacy; ++i) {
+    BIO* bio = BIO_new_mem_buf(derCertyfikatow[i].data(), static_cast<int>(derCertyfikatow[i].size()));
+    xmlSecKeyPtr klucz = bio ? xmlSecOpenSSLAppKeyFromCertLoadBIO(bio, xmlSecKeyDataFormatCertDer) : nullptr;
+    BIO_free(bio);
+    if (!klucz) continue;
+    xmlSecDSigCtxPtr ctx = xmlSecDSigCtxCreate(nullptr);
+    if (!ctx) {
+      xmlSecKeyDestroy(klucz);
+      continue;
+    }
+    ctx->signKey = klucz;  // the context owns it from here
     OgraniczWeryfikacje(ctx);
-    const bool ok = xmlSecDSigCtxVerify(ctx, d->korzen()) >= 0 && ctx->status == xmlSecDSigStatusSucceeded;
-    if (ok) {
+    if (xmlSecDSigCtxVerify(ctx, d->korzen()) >= 0 && ctx->status == xmlSecDSigStatusSucceeded) {
+      podpisujacy = sk_X509_value(niesprawdzone.s, static_cast<int>(i));
       const xmlSecSize n = xmlSecPtrListGetSize(&ctx->signedInfoReferences);
-      for (xmlSecSize i = 0; i < n; ++i) {
-        auto* r = static_cast<xmlSecDSigReferenceCtxPtr>(xmlSecPtrListGetItem(&ctx->signedInfoReferences, i));
-        if (r && r->status == xmlSecDSigStatusSucceeded && r->uri && !uriObiektu.empty() &&
-            uriObiektu == reinterpret_cast<const char*>(r->uri))
+      for (xmlSecSize r = 0; r < n; ++r) {
+        auto* ref = static_cast<xmlSecDSigReferenceCtxPtr>(xmlSecPtrListGetItem(&ctx->signedInfoReferences, r));
+        if (ref && ref->status == xmlSecDSigStatusSucceeded && ref->uri && !uriObiektu.empty() &&
+            uriObiektu == reinterpret_cast<const char*>(ref->uri))
           obejmuje = true;
       }
-      // The certificate the signature was checked with.
-      if (ctx->signKey)
-        if (X509* c = xmlSecOpenSSLKeyDataX509GetKeyCert(xmlSecKeyGetData(ctx->signKey, xmlSecOpenSSLKeyDataX509Id)))
-          cert = OpisCertyfikatu(c);
+      w.certyfikat = OpisCertyfikatu(podpisujacy);
     }
     xmlSecDSigCtxDestroy(ctx);
-    return ok;
-  };
-  bool obejmuje = false;
-  const bool zaufany = !wystawcy.empty() && sprawdz(true, w.certyfikat, obejmuje);
-  const bool ok = zaufany || sprawdz(false, w.certyfikat, obejmuje);
-  xmlSecKeysMngrDestroy(mngr);
+  }
+  const bool ok = podpisujacy != nullptr;
+  // The signer's chain to the named issuers, at the receipt's own moment where one is given.
+  bool zaufany = false;
+  if (ok && !wystawcy.empty()) {
+    X509_STORE_CTX* sc = X509_STORE_CTX_new();
+    if (sc && X509_STORE_CTX_init(sc, wystawcyUpo.s, podpisujacy, niesprawdzone.s) == 1) {
+      X509_VERIFY_PARAM* param = X509_STORE_CTX_get0_param(sc);
+      // An issuer named in the file is trusted as named, also one that is not a root.
+      X509_VERIFY_PARAM_set_flags(param, X509_V_FLAG_PARTIAL_CHAIN);
+      X509_VERIFY_PARAM_set_depth(param, 9);
+      if (czas > 0) X509_VERIFY_PARAM_set_time(param, static_cast<time_t>(czas));
+      zaufany = X509_verify_cert(sc) == 1;
+    }
+    X509_STORE_CTX_free(sc);
+  }
   if (!ok) {
     w.blad = "Podpis UPO jest nieprawidłowy: UPO zmieniono po podpisaniu albo podpisu nie da się sprawdzić.";
     w.certyfikat.reset();

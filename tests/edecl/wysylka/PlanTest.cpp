@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <thread>
 
@@ -631,7 +632,9 @@ TEST_F(Plan, Zadanie101PoWysylce301ZostawiaWysylke) {
 
 // The receipt's signer judged against the trusted issuers of the settings (a CA made for the
 // run): a self-made certificate confirms nothing, one of the trusted issuer's confirms and is
-// "prawidłowy", and with no issuer set the signature is intact, its issuer unchecked.
+// "prawidłowy", and with no issuer set the signature is intact, its issuer unchecked. The
+// system's own CAs (SSL_CERT_FILE naming the signer's CA, as any public CA would be) vouch for
+// nothing: a receipt signed with a certificate any public CA gave is not the gateway's.
 TEST_F(Plan, PodpisUpoOcenianyWzgledemZaufanychWystawcow) {
   test::CertyfikatTestowy ca(folder_ / "ca");
   ASSERT_TRUE(ca.gotowy);
@@ -643,6 +646,7 @@ TEST_F(Plan, PodpisUpoOcenianyWzgledemZaufanychWystawcow) {
     fs::path wystawcy;
     int stan;
     std::string opis;  // the window's words on the receipt's signature
+    bool caSystemu = false;  // the signer's CA among the system's trusted CAs while the receipt is judged
   };
   const Przypadek przypadki[] = {
       // The issuer file read and not trusting the signer is named, as is the signer.
@@ -654,6 +658,8 @@ TEST_F(Plan, PodpisUpoOcenianyWzgledemZaufanychWystawcow) {
        "obcy.pem nie uznaje wystawcy certyfikatu podpisu UPO (CN=Jan Testowy,C=PL, wystawca CN=Testowe CA)."},
       {"bez zaufanych wystawców", true, {}, 4, "Podpis UPO nienaruszony; wystawcy certyfikatu nie sprawdzono. UPO podpisał:"},
       {"plik wystawców nie istnieje", true, folder_ / "brak.pem", 2, "Nie udało się wczytać zaufanych wystawców UPO z pliku"},
+      {"wystawca zaufany tylko przez system", true, ca.obcyCa, 2,
+       "obcy.pem nie uznaje wystawcy certyfikatu podpisu UPO (CN=Jan Testowy,C=PL, wystawca CN=Testowe CA).", true},
   };
   for (const auto& c : przypadki) {
     SCOPED_TRACE(c.nazwa);
@@ -670,7 +676,13 @@ TEST_F(Plan, PodpisUpoOcenianyWzgledemZaufanychWystawcow) {
     PodpiszDanymi(p);
     Wyslij(p);
     ASSERT_EQ(R().nStatus, 2) << wszystkie();
+    if (c.caSystemu) {
+      ::setenv("SSL_CERT_FILE", ca.ca.c_str(), 1);
+      ::setenv("SSL_CERT_DIR", ca.folder.c_str(), 1);
+    }
     p.sprawdz();
+    ::unsetenv("SSL_CERT_FILE");
+    ::unsetenv("SSL_CERT_DIR");
     EXPECT_EQ(R().nStatus, c.stan) << wszystkie();
     EXPECT_FALSE(R().cUPO.empty());
     const auto o = p.OknoWysylkiUstawWynik();
