@@ -100,14 +100,21 @@ class FormularzZestawienie : public ZestawienieFormularzy, public DaneOsoboweZes
   PrzebiegObliczen BiezacyPrzebieg() const override { return przebieg_; }
   bool ObliczonyBezZmian() const override { return obliczonyBezZmian_; }
   void ZmienionoPoObliczeniu() override { obliczonyBezZmian_ = false; }
-  // Spouses filing separately: the additional refund of the child relief of each return
-  // before the edit, and after it the notice naming each other person's return whose refund
-  // the edit moved through the couple's shared cap, with both figures.
+  // Spouses filing separately: the figures of each return carrying the child relief before
+  // the edit (KwotyUlgiNaDzieci), and after it each other person's return recomputed and the
+  // notice naming each of its figures the edit moved, with both figures.
   void PrzedEdycja() override;
   void PoEdycji(int osoba) override;
-  // The refund of the return of `osoba` before the first of the other spouse's edits that
-  // moved it since the set was read; nothing where none did.
-  std::optional<Liczba> ZwrotPrzedZmianaMalzonka(int osoba) const { return zwrotPrzedZmianaMalzonka_[osoba]; }
+  // The figures of the return of `osoba` before the first of the other spouse's edits that
+  // moved any of them since the set was read; nothing where none did.
+  std::optional<KwotyUlgiNaDzieci> KwotyPrzedZmianaMalzonka(int osoba) const {
+    return kwotyPrzedZmianaMalzonka_[osoba];
+  }
+  // What the other spouse's change did to the return of `osoba`, as the notices at the edit
+  // and before signing name it: "zeznanie podatnika (PIT-37): " and each figure that differs
+  // between `przed` and `po` ("podatek należny 1 376,00 zł → 26,00 zł"), then why it moved.
+  std::string OpisZmianyZeznaniaMalzonka(int osoba, const KwotyUlgiNaDzieci& przed,
+                                         const KwotyUlgiNaDzieci& po) const;
   bool ObliczanyZaChwile() const override { return obliczanyZaChwile_; }
   bool CzySkladanyWspolnie(std::string_view kod) const override;
   static std::string DazozerNazweNaPrzyjazna(std::string_view kod);
@@ -428,8 +435,8 @@ class FormularzZestawienie : public ZestawienieFormularzy, public DaneOsoboweZes
   int obliczanie_ = 0;
   bool obliczonyBezZmian_ = false;  // computed and unchanged since (ObliczonyBezZmian)
   bool obliczanyZaChwile_ = false;  // ObliczWszystkoZEkranem: the pages hand their values over
-  NaOsobe<std::optional<Liczba>> zwrotPrzedEdycja_;          // PrzedEdycja
-  NaOsobe<std::optional<Liczba>> zwrotPrzedZmianaMalzonka_;  // ZwrotPrzedZmianaMalzonka
+  NaOsobe<std::optional<KwotyUlgiNaDzieci>> kwotyPrzedEdycja_;          // PrzedEdycja
+  NaOsobe<std::optional<KwotyUlgiNaDzieci>> kwotyPrzedZmianaMalzonka_;  // KwotyPrzedZmianaMalzonka
   struct ZlozonaUlga {
     std::optional<std::string> dokument;  // the filed document last read
     std::optional<UlgaNaDzieciZlozona> ulga;

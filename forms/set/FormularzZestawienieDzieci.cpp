@@ -1,7 +1,7 @@
 // The children of the set and the child relief: the layout of the summary, sizing the list,
 // and the split of each child's relief between the parents and their returns' tax. The child
 // rows and their stored layout: WierszDziecka. What an edit of one spouse's return changes in
-// the other's refund of the relief, said when it happens.
+// the other's figures of the relief, said when it happens.
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -513,29 +513,50 @@ std::vector<std::string> FormularzZestawienie::UwagiOUldzeNaDzieci() const {
 }
 
 void FormularzZestawienie::PrzedEdycja() {
-  zwrotPrzedEdycja_ = {};
+  kwotyPrzedEdycja_ = {};
   if (sklada_ != 3 || !ZnajdzFormularz(std::nullopt, std::string("PITO"))) return;
   const OfertaPitO& o = OFERTA<OfertaPitO>("PITO");
-  for (int osoba : {1, 2}) zwrotPrzedEdycja_[osoba] = o.ZwrotUlgiNaDzieciOsobno(*this, osoba);
+  for (int osoba : {1, 2}) kwotyPrzedEdycja_[osoba] = o.KwotyUlgiNaDzieciOsobno(*this, osoba);
+}
+
+std::string FormularzZestawienie::OpisZmianyZeznaniaMalzonka(int osoba, const KwotyUlgiNaDzieci& przed,
+                                                             const KwotyUlgiNaDzieci& po) const {
+  const std::string kogo = osoba == 1 ? "podatnika" : "małżonka";
+  std::string lista;
+  const auto dodaj = [&](const char* nazwa, const Liczba& a, const Liczba& b) {
+    if (a == b) return;
+    lista += std::string(lista.empty() ? "" : ", ") + nazwa + " " + KwotaDoOdczytu(a) + " zł → " + KwotaDoOdczytu(b) +
+             " zł";
+  };
+  dodaj("odliczenia od podatku", przed.odliczenia, po.odliczenia);
+  dodaj("podatek należny", przed.podatek, po.podatek);
+  dodaj("dodatkowy zwrot ulgi na dzieci", przed.zwrot, po.zwrot);
+  // The couple's relief for a child is split between their returns by each one's tax, and
+  // their refunds share the couple's contributions: a return not filed follows both.
+  const bool ulga = przed.odliczenia != po.odliczenia || przed.podatek != po.podatek;
+  const std::string dlaczego =
+      ulga ? "Ulgę na dzieci dzieli się między zeznania obojga małżonków, a ich zwroty ogranicza wspólny limit "
+             "składek; zeznanie " + kogo + " nie jest złożone, więc jego kwoty zmieniają się z tym podziałem."
+           : "Zwroty zeznań obojga małżonków ogranicza wspólny limit ich składek, a zeznanie " + kogo +
+                 " nie jest złożone, więc jego zwrot zmienia się z tym limitem.";
+  return "zeznanie " + kogo + " (" + NazwaFormularza(ZeznanieUlgiNaDzieci(osoba)) + "): " + lista + ". " + dlaczego;
 }
 
 void FormularzZestawienie::PoEdycji(int osoba) {
-  const NaOsobe<std::optional<Liczba>> przed = zwrotPrzedEdycja_;
-  zwrotPrzedEdycja_ = {};
+  const NaOsobe<std::optional<KwotyUlgiNaDzieci>> przed = kwotyPrzedEdycja_;
+  kwotyPrzedEdycja_ = {};
   if (sklada_ != 3 || (!przed[1] && !przed[2])) return;
   const OfertaPitO& o = OFERTA<OfertaPitO>("PITO");
   // The return edited shows its own figures; the other one is not on screen, and a return not
-  // filed follows the couple's cap, so its change is named now, before either is signed.
+  // filed follows the split of the couple's relief and their cap, so it is recomputed and each
+  // figure the edit moved on it is named now, before either is signed.
   for (int inna : {1, 2}) {
     if (inna == osoba || !przed[inna]) continue;
-    const std::optional<Liczba> po = o.ZwrotUlgiNaDzieciOsobno(*this, inna);
+    if (FormularzDane* fd = ZnajdzFormularz(inna, ZeznanieUlgiNaDzieci(inna))) fd->Oblicz();
+    const std::optional<KwotyUlgiNaDzieci> po = o.KwotyUlgiNaDzieciOsobno(*this, inna);
     if (!po || *po == *przed[inna]) continue;
-    if (!zwrotPrzedZmianaMalzonka_[inna]) zwrotPrzedZmianaMalzonka_[inna] = przed[inna];
-    const std::string kogo = inna == 1 ? "podatnika" : "małżonka";
-    POWIADOMIENIE("Ta zmiana zmienia też zeznanie " + kogo + " (" + NazwaFormularza(ZeznanieUlgiNaDzieci(inna)) +
-                  "): dodatkowy zwrot ulgi na dzieci " + KwotaDoOdczytu(*przed[inna]) + " zł → " +
-                  KwotaDoOdczytu(*po) + " zł. Zwroty zeznań obojga małżonków ogranicza wspólny limit "
-                  "ich składek, a zeznanie " + kogo + " nie jest złożone, więc jego zwrot zmienia się z tym limitem.");
+    if (!kwotyPrzedZmianaMalzonka_[inna]) kwotyPrzedZmianaMalzonka_[inna] = przed[inna];
+    POWIADOMIENIE("Ta zmiana zmienia też " + OpisZmianyZeznaniaMalzonka(inna, *przed[inna], *po));
   }
 }
 

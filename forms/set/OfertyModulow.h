@@ -32,6 +32,14 @@ struct UlgaNaDzieciZlozona {
   Liczba odliczona;
 };
 
+// The figures of a return carrying the child relief that the other spouse's edit moves where
+// spouses file separately: its deductions from tax (the child relief is one of them), its tax
+// due and its additional refund of the relief.
+struct KwotyUlgiNaDzieci {
+  Liczba odliczenia, podatek, zwrot;
+  friend bool operator==(const KwotyUlgiNaDzieci&, const KwotyUlgiNaDzieci&) = default;
+};
+
 // PIT/O (the attachment of PIT-36, PIT-37, PIT-28 and PIT-36L).
 struct OfertaPitO {
   // ODLICZENIAPITO (person 1 or 2, kind 0 from income / 1 from tax, return code).
@@ -50,9 +58,10 @@ struct OfertaPitO {
   // return, and an e-declaration not yet filed whose refund the other spouse's change moved;
   // nothing where there is neither.
   std::optional<std::string> (*UwagaOSkladkachMalzonkow)(const FormularzZestawienie& z) = nullptr;
-  // Spouses filing separately: the additional refund of the child relief the return of
-  // `osoba` gives now; nothing where the person has no return carrying the relief.
-  std::optional<Liczba> (*ZwrotUlgiNaDzieciOsobno)(const FormularzZestawienie& z, int osoba) = nullptr;
+  // Spouses filing separately: the figures of the return of `osoba` carrying the child relief
+  // as it stands (its refund as its recompute makes it); nothing where the person has no such
+  // return.
+  std::optional<KwotyUlgiNaDzieci> (*KwotyUlgiNaDzieciOsobno)(const FormularzZestawienie& z, int osoba) = nullptr;
   // The child relief a filed return's e-declaration `dokument` gave; nothing where the
   // document does not name the children it gave it for.
   std::optional<UlgaNaDzieciZlozona> (*ZlozonaUlgaNaDzieci)(std::string_view dokument) = nullptr;

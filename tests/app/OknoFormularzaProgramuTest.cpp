@@ -2051,126 +2051,184 @@ TEST(OknoFormularzaProgramu, KreatoryUrzeduIOppZaczynajaOdZestawu) {
   Stan().GOkno = nullptr;
 }
 
-// Her edit of her own return moves his refund through the couple's shared cap, and the window
-// says so when she makes it, with both figures. Spouses filing separately, both taxes 0
-// (30 000 and 29 000), the couple's contributions 1 000 + 1 000 named on both returns; three
-// children all year, the first two his, the third hers: not deducted 2 224.08 + 2 000.04, his
-// refund 2 000 x 2 224.08 / 4 224.12 = 1 053.04, hers 946.96. Opening the saved set and
-// computing it whole say nothing of it. On her PIT/O she types 12 months into the fourth
-// child's row: a new child, raised all year by both as a new row of the set's children is,
-// her 12 months typed (2 700.00 for the fourth child, 1 350.00 to each parent): not deducted
-// 3 574.08 (his) and 3 350.04 (hers), 6 924.12; his refund 2 000 x 3 574.08 / 6 924.12 =
-// 1 032.36, hers 967.64. The notice names his return and both figures, once: her next typing
-// that moves nothing says nothing. Before either return is signed the change is named again,
-// and the set saved and read back holds the new figures and says nothing at opening.
+// Her edit of her own return moves his figures through the couple's split of the relief and
+// their shared cap, and the window names each figure that moved when she makes it, with both
+// figures; an edit that moves none says nothing. Over PIT-37 and PIT-36, the returns that carry
+// the child relief (PIT-36L and PIT-28 take none). Spouses filing separately, her income
+// 29 000 (tax 0), the couple's contributions 1 000 + 1 000 named on both returns; three
+// children all year, the first two his (1 112.04 each), the third hers (2 000.04). On her
+// PIT/O she types 12 months into the fourth child's row: a new child, raised all year by both
+// as a new row of the set's children is (2 700.00 for the fourth child). The tax by the scale
+// is income x 12 % - 3 600; the couple's income stays under the 112 000 of the one-child limit.
+// - His 30 000 (tax 0): the fourth child is shared half and half, 1 350.00 each; not deducted
+//   2 224.08 + 2 000.04 before, his refund 2 000 x 2 224.08 / 4 224.12 = 1 053.04, hers
+//   946.96; after, 3 574.08 and 3 350.04: his 2 000 x 3 574.08 / 6 924.12 = 1 032.36, hers
+//   967.64. Only his refund moves.
+// - His 75 000 (5 400.00): 2 224.08 deducted, 3 175.92, due 3 176, nothing of his to refund
+//   (her 2 000.04 takes the whole 2 000.00); after, the fourth child goes by the tax each has
+//   left for it, his 3 175.92 and her 0, so he deducts the whole 2 700.00: 4 924.08, 475.92,
+//   due 476, still nothing to refund. His deductions and tax move, not his refund.
+// - His 60 000 (3 600.00): 2 224.08 deducted, due 1 376; after, he deducts the 1 375.92 his tax
+//   leaves (3 600.00, due 0), and the 1 324.08 of the child's relief nobody deducts is given
+//   half to each, 662.04: not deducted, his 662.04 and her 2 662.08, his refund 2 000 x
+//   662.04 / 3 324.12 = 398.32, hers 1 601.68. All three move.
+// Her child's name typed next moves nothing: nothing more is said. His return holds the new
+// figures at once; before either return is signed the same figures are named again, and the
+// set saved and read back holds them and says nothing at opening.
 TEST(OknoFormularzaProgramu, ZmianaZeznaniaMalzonkaNazwanaPrzyEdycji) {
-  ProgramZPetla program;
-  const std::string plik = program.katalog / "malzonkowie.pit";
-  const std::string zmiana = "Ta zmiana zmienia też zeznanie podatnika (PIT-37): dodatkowy zwrot ulgi na dzieci "
-                             "1 053,04 zł → 1 032,36 zł. Zwroty zeznań obojga małżonków ogranicza wspólny limit ich "
-                             "składek, a zeznanie podatnika nie jest złożone, więc jego zwrot zmienia się z tym limitem.";
-  const auto ileZmian = [&] {
-    const auto& w = program.komunikaty->wpisy();
-    return std::count_if(w.begin(), w.end(), [](const KomunikatyNagrywane::Wpis& k) {
-      return k.tekst.find("Ta zmiana zmienia też zeznanie") != std::string::npos;
-    });
+  struct Zeznanie {
+    const char* kod;
+    const char* nazwa;
+    int przychod, skladki, odliczenia, podatek, zwrot;
   };
-  {
-    Okno okno(QSize(1000, 700));
-    ASSERT_TRUE(PokazOknoProgramu(okno));
-    ZapisanyZestaw(
-        plik, "Nowak",
-        [](FormularzZestawienie& z) {
-          z.UstawSklada(3);
-          z.nOpcjaWspolnegoRozliczania = Liczba(1);
-          z.lPit37[1] = z.lPit37[2] = true;
-          z.nPit37PitO[1] = z.nPit37PitO[2] = 1;
-        },
-        [](FormularzZestawienie& z) {
-          z.UstalLiczbeDzieci(3);
-          for (std::size_t d = 0; d < 3; ++d)
-            for (std::size_t m = 0; m < 12; ++m) {
-              z.aDzieci[d].miesiace[1][m] = d < 2;
-              z.aDzieci[d].miesiace[2][m] = d == 2;
-            }
-          z.ZnajdzFormularz(1, std::string("PIT37"))->T(52, "30000.00");
-          z.ZnajdzFormularz(2, std::string("PIT37"))->T(52, "29000.00");
-          for (int osoba : {1, 2})
-            for (int n : {144, 145}) z.ZnajdzFormularz(osoba, std::string("PIT37"))->T(n, "1000.00");
-          // Saved computed, as the program saves it.
-          z.ObliczWszystko();
+  const Zeznanie zeznania[] = {{"PIT37", "PIT-37", 52, 144, 137, 141, 148}, {"PIT36", "PIT-36", 77, 414, 302, 306, 418}};
+  struct Przypadek {
+    const char* jegoPrzychod;
+    // His deductions from tax, tax due and refund before and after her edit; her refund.
+    const char* przed[3];
+    const char* po[3];
+    const char* jejZwrotPrzed;
+    const char* jejZwrotPo;
+    const char* lista;  // the figures named
+    bool ulga;          // his deductions or tax moved
+  };
+  const Przypadek przypadki[] = {
+      {"30000.00", {"0", "0", "1053.04"}, {"0", "0", "1032.36"}, "946.96", "967.64",
+       "dodatkowy zwrot ulgi na dzieci 1 053,04 zł → 1 032,36 zł", false},
+      {"75000.00", {"2224.08", "3176", "0"}, {"4924.08", "476", "0"}, "2000", "2000",
+       "odliczenia od podatku 2 224,08 zł → 4 924,08 zł, podatek należny 3 176,00 zł → 476,00 zł", true},
+      {"60000.00", {"2224.08", "1376", "0"}, {"3600", "0", "398.32"}, "2000", "1601.68",
+       "odliczenia od podatku 2 224,08 zł → 3 600,00 zł, podatek należny 1 376,00 zł → 0,00 zł, dodatkowy zwrot ulgi "
+       "na dzieci 0,00 zł → 398,32 zł",
+       true},
+  };
+  for (const Zeznanie& r : zeznania)
+    for (const Przypadek& c : przypadki) {
+      SCOPED_TRACE(std::string(r.kod) + ", jego przychód " + c.jegoPrzychod);
+      ProgramZPetla program;
+      const std::string plik = program.katalog / "malzonkowie.pit";
+      const std::string dlaczego =
+          c.ulga ? "Ulgę na dzieci dzieli się między zeznania obojga małżonków, a ich zwroty ogranicza wspólny limit "
+                   "składek; zeznanie podatnika nie jest złożone, więc jego kwoty zmieniają się z tym podziałem."
+                 : "Zwroty zeznań obojga małżonków ogranicza wspólny limit ich składek, a zeznanie podatnika nie jest "
+                   "złożone, więc jego zwrot zmienia się z tym limitem.";
+      const std::string opis =
+          std::string("zeznanie podatnika (") + r.nazwa + "): " + c.lista + ". " + dlaczego;
+      const std::string zmiana = "Ta zmiana zmienia też " + opis;
+      const auto ileZmian = [&] {
+        const auto& w = program.komunikaty->wpisy();
+        return std::count_if(w.begin(), w.end(), [](const KomunikatyNagrywane::Wpis& k) {
+          return k.tekst.find("Ta zmiana zmienia też zeznanie") != std::string::npos;
         });
-    ASSERT_TRUE(Stan().Serializator->otworz(plik));
-    Serializator& ser = static_cast<SerializatorAplikacji&>(*Stan().Serializator).serializator();
-    FormularzZestawienie& z = *ser.zestawienie();
-    FormularzDane& jego = *z.ZnajdzFormularz(1, std::string("PIT37"));
-    FormularzDane& jej = *z.ZnajdzFormularz(2, std::string("PIT37"));
-    // The whole set computed again, as printing does: no edit, nothing said.
-    z.ObliczWszystkoZEkranem();
-    ASSERT_EQ(jego.W(148), Liczba::z("1053.04")) << jego.W(148).tekst(2);
-    ASSERT_EQ(jej.W(148), Liczba::z("946.96")) << jej.W(148).tekst(2);
-    EXPECT_EQ(ileZmian(), 0);
-    // Her PIT/O in the window.
-    FormularzDane* jejPitO = z.ZnajdzFormularz(2, std::string("PITO"), 1, std::string("PIT37"));
-    ASSERT_NE(jejPitO, nullptr);
-    for (QTreeWidgetItem* e : okno.menuFormularzy()->findItems("Pit/O", Qt::MatchExactly | Qt::MatchRecursive)) {
-      okno.menuFormularzy()->setCurrentItem(e);
-      QApplication::processEvents();
-      if (STAN().oAktywnyFormularzDane() == jejPitO) break;
+      };
+      const auto kwoty = [&](const FormularzDane& fd) {
+        return std::vector<Liczba>{fd.W(r.odliczenia), fd.W(r.podatek), fd.W(r.zwrot)};
+      };
+      const auto oczekiwane = [](const char* const (&k)[3]) {
+        return std::vector<Liczba>{Liczba::z(k[0]), Liczba::z(k[1]), Liczba::z(k[2])};
+      };
+      Okno okno(QSize(1000, 700));
+      ASSERT_TRUE(PokazOknoProgramu(okno));
+      ZapisanyZestaw(
+          plik, "Nowak",
+          [&](FormularzZestawienie& z) {
+            z.UstawSklada(3);
+            z.nOpcjaWspolnegoRozliczania = Liczba(1);
+            if (r.kod == std::string("PIT37")) {
+              z.lPit37[1] = z.lPit37[2] = true;
+              z.nPit37PitO[1] = z.nPit37PitO[2] = 1;
+            } else {
+              z.lPit36[1] = z.lPit36[2] = true;
+              z.nPit36PitO[1] = z.nPit36PitO[2] = 1;
+            }
+          },
+          [&](FormularzZestawienie& z) {
+            z.UstalLiczbeDzieci(3);
+            for (std::size_t d = 0; d < 3; ++d)
+              for (std::size_t m = 0; m < 12; ++m) {
+                z.aDzieci[d].miesiace[1][m] = d < 2;
+                z.aDzieci[d].miesiace[2][m] = d == 2;
+              }
+            z.ZnajdzFormularz(1, std::string(r.kod))->T(r.przychod, c.jegoPrzychod);
+            z.ZnajdzFormularz(2, std::string(r.kod))->T(r.przychod, "29000.00");
+            for (int osoba : {1, 2})
+              for (int n : {r.skladki, r.skladki + 1}) z.ZnajdzFormularz(osoba, std::string(r.kod))->T(n, "1000.00");
+            // Saved computed, as the program saves it.
+            z.ObliczWszystko();
+          });
+      ASSERT_TRUE(Stan().Serializator->otworz(plik));
+      Serializator& ser = static_cast<SerializatorAplikacji&>(*Stan().Serializator).serializator();
+      FormularzZestawienie& z = *ser.zestawienie();
+      FormularzDane& jego = *z.ZnajdzFormularz(1, std::string(r.kod));
+      FormularzDane& jej = *z.ZnajdzFormularz(2, std::string(r.kod));
+      // The whole set computed again, as printing does: no edit, nothing said.
+      z.ObliczWszystkoZEkranem();
+      ASSERT_EQ(kwoty(jego), oczekiwane(c.przed)) << ::testing::PrintToString(kwoty(jego));
+      ASSERT_EQ(jej.W(r.zwrot), Liczba::z(c.jejZwrotPrzed)) << jej.W(r.zwrot).tekst(2);
+      EXPECT_EQ(ileZmian(), 0);
+      // Her PIT/O in the window.
+      FormularzDane* jejPitO = z.ZnajdzFormularz(2, std::string("PITO"), 1, std::string(r.kod));
+      ASSERT_NE(jejPitO, nullptr);
+      for (QTreeWidgetItem* e : okno.menuFormularzy()->findItems("Pit/O", Qt::MatchExactly | Qt::MatchRecursive)) {
+        okno.menuFormularzy()->setCurrentItem(e);
+        QApplication::processEvents();
+        if (STAN().oAktywnyFormularzDane() == jejPitO) break;
+      }
+      ASSERT_EQ(STAN().oAktywnyFormularzDane(), jejPitO);
+      // The fourth child's row: its months for her, and its first name.
+      const FormularzDanePole& miesiace = *jejPitO->Wpis(kPierwszeDziecko + 3, 5);
+      const FormularzDanePole& imie = *jejPitO->Wpis(kPierwszeDziecko + 3, 2);
+      ASSERT_EQ(imie.nStrona, miesiace.nStrona);
+      for (int i = 0; i < 8 && OKNO().ZFormularz->wybrana() != miesiace.nStrona; ++i) nacisnij(okno, Qt::Key_PageDown);
+      ASSERT_EQ(OKNO().ZFormularz->wybrana(), miesiace.nStrona);
+      Formularz& f = strona(miesiace.nStrona);
+      for (int i = 0; i < 120 && f.aktPole != miesiace.nPole; ++i) nacisnij(okno, Qt::Key_Tab);
+      ASSERT_EQ(f.aktPole, miesiace.nPole);
+      QTest::keyClicks(celKlawisza(okno), "12");
+      nacisnij(okno, Qt::Key_Return);
+      ASSERT_EQ(z.aDzieci.size(), 4u);
+      EXPECT_EQ(z.aDzieci[3].IleMiesiecy(1), 12);
+      EXPECT_EQ(z.aDzieci[3].IleMiesiecy(2), 12);
+      EXPECT_EQ(ileZmian(), 1);
+      const auto& wpisy = program.komunikaty->wpisy();
+      EXPECT_NE(std::find_if(wpisy.begin(), wpisy.end(),
+                             [&](const KomunikatyNagrywane::Wpis& k) {
+                               return k.rodzaj == KomunikatyNagrywane::Rodzaj::Powiadomienie && k.tekst == zmiana;
+                             }),
+                wpisy.end())
+          << wpisy.back().tekst;
+      // His return holds at once what the notice names.
+      EXPECT_EQ(kwoty(jego), oczekiwane(c.po)) << ::testing::PrintToString(kwoty(jego));
+      // Her child's name typed next moves nothing of his: nothing more is said.
+      for (int i = 0; i < 120 && f.aktPole != imie.nPole; ++i) nacisnij(okno, Qt::Key_Tab, Qt::ShiftModifier);
+      ASSERT_EQ(f.aktPole, imie.nPole);
+      QTest::keyClicks(celKlawisza(okno), "Ola");
+      nacisnij(okno, Qt::Key_Return);
+      EXPECT_EQ(z.aDzieci[3].imie, "Ola");
+      EXPECT_EQ(ileZmian(), 1);
+      EXPECT_EQ(kwoty(jego), oczekiwane(c.po)) << ::testing::PrintToString(kwoty(jego));
+      z.ObliczWszystkoZEkranem();
+      EXPECT_EQ(kwoty(jego), oczekiwane(c.po)) << ::testing::PrintToString(kwoty(jego));
+      EXPECT_EQ(jej.W(r.zwrot), Liczba::z(c.jejZwrotPo)) << jej.W(r.zwrot).tekst(2);
+      // Before signing either return (the same notices for his and hers): the same figures.
+      const std::string przedPodpisem =
+          "Zmiana zeznania drugiego z małżonków zmieniła " + opis + " Przed podpisaniem sprawdź zeznanie podatnika.";
+      const std::vector<std::string> uwagi = z.UwagiOUldzeNaDzieci();
+      EXPECT_NE(std::find(uwagi.begin(), uwagi.end(), przedPodpisem), uwagi.end()) << ::testing::PrintToString(uwagi);
+      ASSERT_TRUE(ser.Zapisz(plik, true));
+      ASSERT_TRUE(Stan().Serializator->zamknij());
+      // Read back and computed whole: the new figures, and nothing said.
+      program.komunikaty->wyczysc();
+      ASSERT_TRUE(Stan().Serializator->otworz(plik));
+      FormularzZestawienie& wczytany = *ser.zestawienie();
+      wczytany.ObliczWszystkoZEkranem();
+      EXPECT_EQ(kwoty(*wczytany.ZnajdzFormularz(1, std::string(r.kod))), oczekiwane(c.po));
+      EXPECT_EQ(wczytany.ZnajdzFormularz(2, std::string(r.kod))->W(r.zwrot), Liczba::z(c.jejZwrotPo));
+      EXPECT_EQ(ileZmian(), 0);
+      EXPECT_TRUE(wczytany.UwagiOUldzeNaDzieci().empty()) << ::testing::PrintToString(wczytany.UwagiOUldzeNaDzieci());
+      ASSERT_TRUE(Stan().Serializator->zamknij());
+      Stan().GOkno = nullptr;
     }
-    ASSERT_EQ(STAN().oAktywnyFormularzDane(), jejPitO);
-    // The fourth child's row: its months for her, and its first name.
-    const FormularzDanePole& miesiace = *jejPitO->Wpis(kPierwszeDziecko + 3, 5);
-    const FormularzDanePole& imie = *jejPitO->Wpis(kPierwszeDziecko + 3, 2);
-    ASSERT_EQ(imie.nStrona, miesiace.nStrona);
-    for (int i = 0; i < 8 && OKNO().ZFormularz->wybrana() != miesiace.nStrona; ++i) nacisnij(okno, Qt::Key_PageDown);
-    ASSERT_EQ(OKNO().ZFormularz->wybrana(), miesiace.nStrona);
-    Formularz& f = strona(miesiace.nStrona);
-    for (int i = 0; i < 120 && f.aktPole != miesiace.nPole; ++i) nacisnij(okno, Qt::Key_Tab);
-    ASSERT_EQ(f.aktPole, miesiace.nPole);
-    QTest::keyClicks(celKlawisza(okno), "12");
-    nacisnij(okno, Qt::Key_Return);
-    ASSERT_EQ(z.aDzieci.size(), 4u);
-    EXPECT_EQ(z.aDzieci[3].IleMiesiecy(1), 12);
-    EXPECT_EQ(z.aDzieci[3].IleMiesiecy(2), 12);
-    EXPECT_EQ(ileZmian(), 1);
-    const auto& wpisy = program.komunikaty->wpisy();
-    EXPECT_NE(std::find_if(wpisy.begin(), wpisy.end(),
-                           [&](const KomunikatyNagrywane::Wpis& k) {
-                             return k.rodzaj == KomunikatyNagrywane::Rodzaj::Powiadomienie && k.tekst == zmiana;
-                           }),
-              wpisy.end())
-        << wpisy.back().tekst;
-    // Her child's name typed next moves no refund: nothing more is said.
-    for (int i = 0; i < 120 && f.aktPole != imie.nPole; ++i) nacisnij(okno, Qt::Key_Tab, Qt::ShiftModifier);
-    ASSERT_EQ(f.aktPole, imie.nPole);
-    QTest::keyClicks(celKlawisza(okno), "Ola");
-    nacisnij(okno, Qt::Key_Return);
-    EXPECT_EQ(z.aDzieci[3].imie, "Ola");
-    EXPECT_EQ(ileZmian(), 1);
-    z.ObliczWszystkoZEkranem();
-    EXPECT_EQ(jego.W(148), Liczba::z("1032.36")) << jego.W(148).tekst(2);
-    EXPECT_EQ(jej.W(148), Liczba::z("967.64")) << jej.W(148).tekst(2);
-    // Before signing either return (the same notices for his and hers).
-    const std::string przedPodpisem =
-        "Dodatkowy zwrot ulgi na dzieci w zeznaniu podatnika wynosi 1 032,36 zł, a przed zmianą zeznania drugiego z "
-        "małżonków wynosił 1 053,04 zł: zmiana zmieniła podział wspólnego limitu składek. Przed podpisaniem sprawdź "
-        "zeznanie podatnika.";
-    const std::vector<std::string> uwagi = z.UwagiOUldzeNaDzieci();
-    EXPECT_NE(std::find(uwagi.begin(), uwagi.end(), przedPodpisem), uwagi.end());
-    ASSERT_TRUE(ser.Zapisz(plik, true));
-    ASSERT_TRUE(Stan().Serializator->zamknij());
-    // Read back and computed whole: the new figures, and nothing said.
-    program.komunikaty->wyczysc();
-    ASSERT_TRUE(Stan().Serializator->otworz(plik));
-    FormularzZestawienie& wczytany = *ser.zestawienie();
-    wczytany.ObliczWszystkoZEkranem();
-    EXPECT_EQ(wczytany.ZnajdzFormularz(1, std::string("PIT37"))->W(148), Liczba::z("1032.36"));
-    EXPECT_EQ(wczytany.ZnajdzFormularz(2, std::string("PIT37"))->W(148), Liczba::z("967.64"));
-    EXPECT_EQ(ileZmian(), 0);
-    ASSERT_TRUE(Stan().Serializator->zamknij());
-    Stan().GOkno = nullptr;
-  }
 }
 
 }  // namespace

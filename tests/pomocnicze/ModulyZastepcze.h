@@ -70,7 +70,7 @@ inline OfertaPitO OfertaPitOZastepcza() {
   };
   o.DochodyMalzonkaPozaZestawem = [](const FormularzZestawienie&) { return false; };
   o.UwagaOSkladkachMalzonkow = [](const FormularzZestawienie&) { return std::optional<std::string>(); };
-  o.ZwrotUlgiNaDzieciOsobno = [](const FormularzZestawienie&, int) { return std::optional<Liczba>(); };
+  o.KwotyUlgiNaDzieciOsobno = [](const FormularzZestawienie&, int) { return std::optional<KwotyUlgiNaDzieci>(); };
   return o;
 }
 

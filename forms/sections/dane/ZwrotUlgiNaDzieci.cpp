@@ -133,24 +133,25 @@ std::optional<std::string> UwagaOZmienionymZwrocieMalzonka(const FormularzZestaw
   for (int osoba : {1, 2}) {
     const ZeznanieOsoby r = zeznanie(z, osoba);
     const std::optional<ZwrotWDokumencie> w = zwrotWDokumencie(z, r);
+    if (w && w->zlozony) continue;
     const std::string kogo = osoba == 1 ? "podatnika" : "małżonka";
-    if (!w || w->zlozony || w->kwota == r.fd->W(r.p->zwrot)) {
-      // No e-declaration made before the other spouse's edit to name it: the refund the
-      // return had before that edit is named instead, while the return is not filed.
-      const std::optional<Liczba> przed = z.ZwrotPrzedZmianaMalzonka(osoba);
-      const std::optional<Liczba> teraz = ZwrotUlgiNaDzieciOsobno(z, osoba);
-      if ((w && w->zlozony) || !przed || !teraz || *przed == *teraz) continue;
+    const bool wDokumencie = w && w->kwota != r.fd->W(r.p->zwrot);
+    if (wDokumencie)
       uwaga += std::string(uwaga.empty() ? "" : " ") + "Dodatkowy zwrot ulgi na dzieci w zeznaniu " + kogo +
-               " wynosi " + KwotaDoOdczytu(*teraz) + " zł, a przed zmianą zeznania drugiego z małżonków "
-               "wynosił " + KwotaDoOdczytu(*przed) + " zł: zmiana zmieniła podział wspólnego limitu "
-               "składek. Przed podpisaniem sprawdź zeznanie " + kogo + ".";
-      continue;
-    }
-    uwaga += std::string(uwaga.empty() ? "" : " ") + "Dodatkowy zwrot ulgi na dzieci w zeznaniu " + kogo + " wynosi " +
-             KwotaDoOdczytu(r.fd->W(r.p->zwrot)) + " zł, a jego e-deklaracja podaje " +
-             KwotaDoOdczytu(w->kwota) +
-             " zł: zmiana zeznania drugiego z małżonków zmieniła podział wspólnego limitu składek. Przed podpisaniem "
-             "utwórz e-deklarację " + kogo + " ponownie.";
+               " wynosi " + KwotaDoOdczytu(r.fd->W(r.p->zwrot)) + " zł, a jego e-deklaracja podaje " +
+               KwotaDoOdczytu(w->kwota) +
+               " zł: zmiana zeznania drugiego z małżonków zmieniła podział wspólnego limitu składek. Przed "
+               "podpisaniem utwórz e-deklarację " + kogo + " ponownie.";
+    // Each figure the other spouse's edits moved since the set was read, with the one before
+    // them; a refund the e-declaration already names is not named twice.
+    const std::optional<KwotyUlgiNaDzieci> przed = z.KwotyPrzedZmianaMalzonka(osoba);
+    const std::optional<KwotyUlgiNaDzieci> teraz = KwotyUlgiNaDzieciOsobno(z, osoba);
+    if (!przed || !teraz) continue;
+    KwotyUlgiNaDzieci od = *przed;
+    if (wDokumencie) od.zwrot = teraz->zwrot;
+    if (od == *teraz) continue;
+    uwaga += std::string(uwaga.empty() ? "" : " ") + "Zmiana zeznania drugiego z małżonków zmieniła " +
+             z.OpisZmianyZeznaniaMalzonka(osoba, od, *teraz) + " Przed podpisaniem sprawdź zeznanie " + kogo + ".";
   }
   return uwaga.empty() ? std::nullopt : std::optional<std::string>(uwaga);
 }
@@ -218,6 +219,13 @@ std::optional<Liczba> ZwrotUlgiNaDzieciOsobno(const FormularzZestawienie& z, int
                                                    : r.fd->W(r.p->skladkiPodatnika) + r.fd->W(r.p->skladkiMalzonka);
   const Liczba pulap = pulapOsobno(z, osoba, true, wlasna, skladki);
   return min(wlasna, pulap.ujemna() ? Liczba() : pulap);
+}
+
+std::optional<KwotyUlgiNaDzieci> KwotyUlgiNaDzieciOsobno(const FormularzZestawienie& z, int osoba) {
+  const std::optional<Liczba> zwrot = ZwrotUlgiNaDzieciOsobno(z, osoba);
+  if (!zwrot) return std::nullopt;
+  const ZeznanieOsoby r = zeznanie(z, osoba);
+  return KwotyUlgiNaDzieci{r.fd->W(r.p->odliczenia), r.fd->W(r.p->podatek), *zwrot};
 }
 
 void ObliczZwrotUlgiNaDzieci(KontekstObliczenia& k, std::string_view kod, const PozycjeZwrotuUlgiNaDzieci& p) {

@@ -29,17 +29,21 @@ class FormularzZestawienie;
 struct KontekstObliczenia;
 
 // Where a return keeps them: the contributions of the taxpayer and of the spouse, the relief
-// not deducted of the taxpayer and of the spouse, and the refund.
+// not deducted of the taxpayer and of the spouse, and the refund; and the taxpayer's
+// deductions from tax its PIT/O gives (the child relief among them) and its tax due, which
+// the relief moves too.
 struct PozycjeZwrotuUlgiNaDzieci {
   int skladkiPodatnika;
   int skladkiMalzonka;
   int ulgaPodatnika;
   int ulgaMalzonka;
   int zwrot;
+  int odliczenia;
+  int podatek;
 };
 
-inline constexpr PozycjeZwrotuUlgiNaDzieci kPozycjeZwrotuPit37{144, 145, 146, 147, 148};
-inline constexpr PozycjeZwrotuUlgiNaDzieci kPozycjeZwrotuPit36{414, 415, 416, 417, 418};
+inline constexpr PozycjeZwrotuUlgiNaDzieci kPozycjeZwrotuPit37{144, 145, 146, 147, 148, 137, 141};
+inline constexpr PozycjeZwrotuUlgiNaDzieci kPozycjeZwrotuPit36{414, 415, 416, 417, 418, 302, 306};
 
 // The contributions that cap the refund of the couple's child relief where they file
 // separately: each person's own, from that person's return carrying the relief.
@@ -52,9 +56,9 @@ std::optional<std::string> UwagaOSprzecznychSkladkach(const FormularzZestawienie
 
 // Where spouses file separately and a return's e-declaration, not yet filed, gives another
 // refund than the return now does (the other spouse's change moved the couple's cap), the
-// notice naming both figures; where no such e-declaration names it, a refund an edit of the
-// other spouse moved since the set was read is named with its figure before that edit;
-// nothing where they agree.
+// notice naming both figures; where no such e-declaration names it, each figure of a return
+// not filed (KwotyUlgiNaDzieciOsobno) that an edit of the other spouse moved since the set was
+// read is named with its figure before that edit; nothing where they agree.
 std::optional<std::string> UwagaOZmienionymZwrocieMalzonka(const FormularzZestawienie& z);
 
 // Both notices of the couple's cap, in one text; nothing where there is neither.
@@ -68,6 +72,11 @@ Liczba UlgaNaDzieciDoZwrotu(const FormularzZestawienie& z, int osoba);
 // the set as it stands (as its recompute makes it); nothing where the person has no such
 // return, or the spouses do not file separately.
 std::optional<Liczba> ZwrotUlgiNaDzieciOsobno(const FormularzZestawienie& z, int osoba);
+
+// Spouses filing separately: the deductions from tax and the tax due the return of `osoba`
+// carrying the relief holds, and its refund as ZwrotUlgiNaDzieciOsobno gives it; nothing
+// where that gives none.
+std::optional<KwotyUlgiNaDzieci> KwotyUlgiNaDzieciOsobno(const FormularzZestawienie& z, int osoba);
 
 // The child relief a filed return gave, as its e-declaration `dokument` holds it: its PIT/O's
 // part E and the relief it deducted; nothing where the document gave relief for children none

@@ -135,7 +135,7 @@ OfertaPitO OfertaModuluPitO() {
   o.JednoDzieckoPonadLimit = DochodPonadLimitJednegoDziecka;
   o.DochodyMalzonkaPozaZestawem = DochodyMalzonkaPozaZestawem;
   o.UwagaOSkladkachMalzonkow = UwagiOZwrocieMalzonkow;
-  o.ZwrotUlgiNaDzieciOsobno = ZwrotUlgiNaDzieciOsobno;
+  o.KwotyUlgiNaDzieciOsobno = KwotyUlgiNaDzieciOsobno;
   o.ZlozonaUlgaNaDzieci = ZlozonaUlgaNaDzieci;
   return o;
 }
