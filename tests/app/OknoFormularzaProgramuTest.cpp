@@ -2231,5 +2231,95 @@ TEST(OknoFormularzaProgramu, ZmianaZeznaniaMalzonkaNazwanaPrzyEdycji) {
     }
 }
 
+// Above the one-child income limit her PIT/O shows 0 months for her only child: the row shows
+// the months the relief is given for, not the months ticked. Passing through that row on the
+// way to the fourth child's must not write the 0 back as her ticks. Spouses filing separately,
+// his income 75 000 (tax 5 400.00), hers 60 000 (3 600.00), together over 112 000; the first two
+// children his, the third hers, all year. She types 12 months into the fourth child's row: a
+// new child raised all year by both. She then raises two children all year, so the limit no
+// longer concerns her (art. 27f ust. 2b: the relief for two or more children "przysługuje
+// podatnikowi …, który co najmniej przez jeden dzień roku podatkowego wykonywał władzę … w
+// stosunku do więcej niż jednego dziecka"), and her third child stays ticked: the set gives
+// him 4 019.56 and her 2 904.56 of the 6 924.12 the four children give (1 112.04 + 1 112.04 +
+// 2 000.04 + 2 700.00), the figures of the same ticks in a set computed with no window. Before,
+// her third child lost its months and she got nothing (his 4 224.12, hers 0.00).
+TEST(OknoFormularzaProgramu, MiesiaceUlgiNieOdznaczajaDzieckaPonadLimitem) {
+  struct Zeznanie {
+    const char* kod;
+    int przychod, odliczenia;
+  };
+  for (const Zeznanie& r : {Zeznanie{"PIT37", 52, 137}, Zeznanie{"PIT36", 77, 302}}) {
+    SCOPED_TRACE(r.kod);
+    ProgramZPetla program;
+    const std::string plik = program.katalog / "malzonkowie.pit";
+    Okno okno(QSize(1000, 700));
+    ASSERT_TRUE(PokazOknoProgramu(okno));
+    ZapisanyZestaw(
+        plik, "Nowak",
+        [&](FormularzZestawienie& z) {
+          z.UstawSklada(3);
+          z.nOpcjaWspolnegoRozliczania = Liczba(1);
+          if (r.kod == std::string("PIT37")) {
+            z.lPit37[1] = z.lPit37[2] = true;
+            z.nPit37PitO[1] = z.nPit37PitO[2] = 1;
+          } else {
+            z.lPit36[1] = z.lPit36[2] = true;
+            z.nPit36PitO[1] = z.nPit36PitO[2] = 1;
+          }
+        },
+        [&](FormularzZestawienie& z) {
+          z.UstalLiczbeDzieci(3);
+          for (std::size_t d = 0; d < 3; ++d)
+            for (std::size_t m = 0; m < 12; ++m) {
+              z.aDzieci[d].miesiace[1][m] = d < 2;
+              z.aDzieci[d].miesiace[2][m] = d == 2;
+            }
+          z.ZnajdzFormularz(1, std::string(r.kod))->T(r.przychod, "75000.00");
+          z.ZnajdzFormularz(2, std::string(r.kod))->T(r.przychod, "60000.00");
+          z.ObliczWszystko();
+        });
+    ASSERT_TRUE(Stan().Serializator->otworz(plik));
+    Serializator& ser = static_cast<SerializatorAplikacji&>(*Stan().Serializator).serializator();
+    FormularzZestawienie& z = *ser.zestawienie();
+    FormularzDane& jego = *z.ZnajdzFormularz(1, std::string(r.kod));
+    FormularzDane& jej = *z.ZnajdzFormularz(2, std::string(r.kod));
+    z.ObliczWszystkoZEkranem();
+    ASSERT_EQ(jej.W(r.odliczenia), Liczba()) << jej.W(r.odliczenia).tekst(2);
+    FormularzDane* jejPitO = z.ZnajdzFormularz(2, std::string("PITO"), 1, std::string(r.kod));
+    ASSERT_NE(jejPitO, nullptr);
+    for (QTreeWidgetItem* e : okno.menuFormularzy()->findItems("Pit/O", Qt::MatchExactly | Qt::MatchRecursive)) {
+      okno.menuFormularzy()->setCurrentItem(e);
+      QApplication::processEvents();
+      if (STAN().oAktywnyFormularzDane() == jejPitO) break;
+    }
+    ASSERT_EQ(STAN().oAktywnyFormularzDane(), jejPitO);
+    // Her third child's row shows 0 months, above the limit.
+    EXPECT_EQ(std::string(Obetnij(jejPitO->Pole(kPierwszeDziecko + 2, 5))), "0");
+    const FormularzDanePole& miesiace = *jejPitO->Wpis(kPierwszeDziecko + 3, 5);
+    for (int i = 0; i < 8 && OKNO().ZFormularz->wybrana() != miesiace.nStrona; ++i) nacisnij(okno, Qt::Key_PageDown);
+    ASSERT_EQ(OKNO().ZFormularz->wybrana(), miesiace.nStrona);
+    Formularz& f = strona(miesiace.nStrona);
+    for (int i = 0; i < 120 && f.aktPole != miesiace.nPole; ++i) nacisnij(okno, Qt::Key_Tab);
+    ASSERT_EQ(f.aktPole, miesiace.nPole);
+    QTest::keyClicks(celKlawisza(okno), "12");
+    nacisnij(okno, Qt::Key_Return);
+    ASSERT_EQ(z.aDzieci.size(), 4u);
+    EXPECT_EQ(z.aDzieci[2].IleMiesiecy(2), 12);
+    EXPECT_EQ(z.aDzieci[3].IleMiesiecy(2), 12);
+    z.ObliczWszystko();
+    EXPECT_EQ(jego.W(r.odliczenia), Liczba::z("4019.56")) << jego.W(r.odliczenia).tekst(2);
+    EXPECT_EQ(jej.W(r.odliczenia), Liczba::z("2904.56")) << jej.W(r.odliczenia).tekst(2);
+    // Saved and read back, her ticks stay.
+    ASSERT_TRUE(ser.Zapisz(plik, true));
+    ASSERT_TRUE(Stan().Serializator->zamknij());
+    ASSERT_TRUE(Stan().Serializator->otworz(plik));
+    FormularzZestawienie& wczytany = *ser.zestawienie();
+    ASSERT_EQ(wczytany.aDzieci.size(), 4u);
+    EXPECT_EQ(wczytany.aDzieci[2].IleMiesiecy(2), 12);
+    ASSERT_TRUE(Stan().Serializator->zamknij());
+    Stan().GOkno = nullptr;
+  }
+}
+
 }  // namespace
 }  // namespace qv

@@ -71,9 +71,14 @@ void WpisWWierszuDziecka(KontekstPitO& k) {
     default: {
       // The row shows only how many months: a new number ticks the last ones of the year,
       // as for a child born in it; the wizard says which months they are.
-      auto& miesiace = dziecko.miesiace[s == 5 ? k.obl.nKto : k.obl.nDrugi];
+      const int osoba = s == 5 ? k.obl.nKto : k.obl.nDrugi;
+      auto& miesiace = dziecko.miesiace[osoba];
       const int n = static_cast<int>(std::clamp<std::int64_t>(WartoscLiczbowa(tresc).zaokraglij(0).naInt64(), 0, 12));
       if (static_cast<int>(std::count(miesiace.begin(), miesiace.end(), true)) == n) break;
+      // The row shows the months the relief is given for, which above the one-child income
+      // limit are none, not the months ticked: the number it showed, written back as the
+      // window writes a field it passes, is no new number, and must not untick the child.
+      if (n == z.MiesiaceUlgiDziecka(dziecko, osoba)) break;
       for (int m = 0; m < 12; ++m) miesiace[static_cast<std::size_t>(m)] = m >= 12 - n;
     }
   }
