@@ -87,23 +87,31 @@ BENCHMARK(PrzeliczenieZestawuZKopiamiPitO)
     ->Complexity(benchmark::oN)
     ->Unit(benchmark::kMicrosecond);
 
+// The couple's PIT-37 with one PIT/O and `stan.range(0)` children on it, computed, the couple's
+// income that of the return's benchmark above, so that the relief is computed for every child;
+// null (the benchmark stopped with the reason) where the return does not deduct the relief.
+auto ZestawZUlgaNaDzieci(benchmark::State& stan, qv::FormularzDane*& pit37) {
+  auto z = qv::bench::ZestawPit37ZKopiamiPitO(stan, 1, pit37, static_cast<int>(stan.range(0)));
+  if (!z) return z;
+  for (auto [pozycja, kwota] : {std::pair{52, "60000.00"}, std::pair{53, "3000.00"}, std::pair{56, "4200.00"},
+                                std::pair{89, "48000.00"}, std::pair{90, "3000.00"}, std::pair{93, "3100.00"}})
+    pit37->T(pozycja, kwota);
+  z->ObliczWszystko();
+  if (pit37->W(137).zero()) {
+    stan.SkipWithError("ulga na dzieci nie wchodzi do zeznania");
+    qv::STAN().UstawAktywneZestawienie(nullptr);
+    z.reset();
+  }
+  return z;
+}
+
 // The whole-set recompute of the couple's PIT-37 with one PIT/O and N children on it, the
 // couple's income that of the return's benchmark above, so that the relief is computed for
 // every child: what one more child costs the child relief.
 void PrzeliczenieZestawuZDziecmi(benchmark::State& stan) {
   qv::FormularzDane* pit37 = nullptr;
-  const auto z = qv::bench::ZestawPit37ZKopiamiPitO(stan, 1, pit37, static_cast<int>(stan.range(0)));
+  const auto z = ZestawZUlgaNaDzieci(stan, pit37);
   if (!z) return;
-  for (auto [pozycja, kwota] : {std::pair{52, "60000.00"}, std::pair{53, "3000.00"}, std::pair{56, "4200.00"},
-                                std::pair{89, "48000.00"}, std::pair{90, "3000.00"}, std::pair{93, "3100.00"}})
-    pit37->T(pozycja, kwota);
-  z->ObliczWszystko();
-  // The relief is there: the return deducts it.
-  if (pit37->W(137).zero()) {
-    stan.SkipWithError("ulga na dzieci nie wchodzi do zeznania");
-    qv::STAN().UstawAktywneZestawienie(nullptr);
-    return;
-  }
   {
     const qv::bench::LicznikAlokacji alokacje(stan);
     for (auto _ : stan) {
@@ -125,17 +133,8 @@ BENCHMARK(PrzeliczenieZestawuZDziecmi)
 // children, every pass): its cost per child is the slope from 1 to 20 children.
 void ObliczenieUlgiNaDzieci(benchmark::State& stan) {
   qv::FormularzDane* pit37 = nullptr;
-  const auto z = qv::bench::ZestawPit37ZKopiamiPitO(stan, 1, pit37, static_cast<int>(stan.range(0)));
+  const auto z = ZestawZUlgaNaDzieci(stan, pit37);
   if (!z) return;
-  for (auto [pozycja, kwota] : {std::pair{52, "60000.00"}, std::pair{53, "3000.00"}, std::pair{56, "4200.00"},
-                                std::pair{89, "48000.00"}, std::pair{90, "3000.00"}, std::pair{93, "3100.00"}})
-    pit37->T(pozycja, kwota);
-  z->ObliczWszystko();
-  if (pit37->W(137).zero()) {
-    stan.SkipWithError("ulga na dzieci nie wchodzi do zeznania");
-    qv::STAN().UstawAktywneZestawienie(nullptr);
-    return;
-  }
   {
     const qv::bench::LicznikAlokacji alokacje(stan);
     for (auto _ : stan) {

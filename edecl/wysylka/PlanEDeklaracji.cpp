@@ -109,6 +109,16 @@ std::optional<std::string> BezPodpisu(std::string_view tekst) {
   return w;
 }
 
+// Whether `dokument` is the document the record holds as signed, the signature aside; nothing
+// where either cannot be read.
+std::optional<bool> TenSamCoPodpisany(const EDeklaracjaWysylka& r, std::string_view dokument) {
+  const auto podpisany = DekodujBase64(Trim(r.cDokumentPodpisany));
+  const auto a = podpisany ? BezPodpisu(*podpisany) : std::nullopt;
+  const auto b = BezPodpisu(dokument);
+  if (!a || !b) return std::nullopt;
+  return *a == *b;
+}
+
 }  // namespace
 
 std::string DokumentInnyNizZestaw(const EDeklaracja& e) {
@@ -118,10 +128,7 @@ std::string DokumentInnyNizZestaw(const EDeklaracja& e) {
   // end; an imported signed file may be written otherwise, and is judged by the forms' change.
   const int rodzaj = e.oWysylka->nRodzajPodpisu;
   if (!inny && (rodzaj == kPodpisKwalifikowany || rodzaj == kPodpisDanymi) && !Trim(e.oWysylka->cDokumentPodpisany).empty()) {
-    const auto podpisany = DekodujBase64(Trim(e.oWysylka->cDokumentPodpisany));
-    const auto a = podpisany ? BezPodpisu(*podpisany) : std::nullopt;
-    const auto b = BezPodpisu(e.TekstXML());
-    inny = a && b && *a != *b;
+    inny = TenSamCoPodpisany(*e.oWysylka, e.TekstXML()) == false;
   }
   if (!inny) return {};
   return "Potwierdzenie dotyczy dokumentu w postaci, w jakiej go podpisano i wysłano; różni się on od e-deklaracji, "
@@ -137,10 +144,7 @@ bool DokumentPrzyjetyWedlugUPO(const EDeklaracjaWysylka& r, std::string_view dok
   if (rekord.stan != kPotwierdzona || !rekord.widok || rekord.widok->ocena.nStan != kPotwierdzona ||
       rekord.widok->ocena.nPodpis != 2)
     return false;
-  const auto podpisany = DekodujBase64(Trim(r.cDokumentPodpisany));
-  const auto a = podpisany ? BezPodpisu(*podpisany) : std::nullopt;
-  const auto b = BezPodpisu(dokument);
-  return a && b && *a == *b;
+  return TenSamCoPodpisany(r, dokument) == true;
 }
 
 PlanEDeklaracji::PlanEDeklaracji(std::shared_ptr<ZestawienieEDeklaracji> zestawienie, UstawieniaPlanu ustawienia)

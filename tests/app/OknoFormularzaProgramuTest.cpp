@@ -2051,6 +2051,65 @@ TEST(OknoFormularzaProgramu, KreatoryUrzeduIOppZaczynajaOdZestawu) {
   Stan().GOkno = nullptr;
 }
 
+// Spouses filing separately, each with the return `kod` (its income row `przychod`) and its
+// PIT/O, three children all year, the first two his, the third hers; `skladki`: the row of the
+// contributions capping the refund, where each person's return names 1 000 for each of them
+// (0: none named). Saved computed to `plik`, as the program saves a set.
+void ZapiszMalzonkowZTrojgiemDzieci(const std::string& plik, const std::string& kod, int przychod, const char* jego,
+                                     const char* jej, int skladki = 0) {
+  ZapisanyZestaw(
+      plik, "Nowak",
+      [&](FormularzZestawienie& z) {
+        z.UstawSklada(3);
+        z.nOpcjaWspolnegoRozliczania = Liczba(1);
+        if (kod == "PIT37") {
+          z.lPit37[1] = z.lPit37[2] = true;
+          z.nPit37PitO[1] = z.nPit37PitO[2] = 1;
+        } else {
+          z.lPit36[1] = z.lPit36[2] = true;
+          z.nPit36PitO[1] = z.nPit36PitO[2] = 1;
+        }
+      },
+      [&](FormularzZestawienie& z) {
+        z.UstalLiczbeDzieci(3);
+        for (std::size_t d = 0; d < 3; ++d)
+          for (std::size_t m = 0; m < 12; ++m) {
+            z.aDzieci[d].miesiace[1][m] = d < 2;
+            z.aDzieci[d].miesiace[2][m] = d == 2;
+          }
+        z.ZnajdzFormularz(1, kod)->T(przychod, jego);
+        z.ZnajdzFormularz(2, kod)->T(przychod, jej);
+        if (skladki)
+          for (int osoba : {1, 2})
+            for (int n : {skladki, skladki + 1}) z.ZnajdzFormularz(osoba, kod)->T(n, "1000.00");
+        z.ObliczWszystko();
+      });
+}
+
+// Her PIT/O (of her return `kod`) opened in the window, and 12 typed into the fourth child's
+// months for her: a new child, raised all year by both as a new row of the set's children is.
+void MiesiaceCzwartegoDzieckaWJejPitO(Okno& okno, FormularzZestawienie& z, const std::string& kod) {
+  FormularzDane* jejPitO = z.ZnajdzFormularz(2, std::string("PITO"), 1, kod);
+  ASSERT_NE(jejPitO, nullptr);
+  for (QTreeWidgetItem* e : okno.menuFormularzy()->findItems("Pit/O", Qt::MatchExactly | Qt::MatchRecursive)) {
+    okno.menuFormularzy()->setCurrentItem(e);
+    QApplication::processEvents();
+    if (STAN().oAktywnyFormularzDane() == jejPitO) break;
+  }
+  ASSERT_EQ(STAN().oAktywnyFormularzDane(), jejPitO);
+  const FormularzDanePole& miesiace = *jejPitO->Wpis(kPierwszeDziecko + 3, 5);
+  for (int i = 0; i < 8 && OKNO().ZFormularz->wybrana() != miesiace.nStrona; ++i) nacisnij(okno, Qt::Key_PageDown);
+  ASSERT_EQ(OKNO().ZFormularz->wybrana(), miesiace.nStrona);
+  Formularz& f = strona(miesiace.nStrona);
+  for (int i = 0; i < 120 && f.aktPole != miesiace.nPole; ++i) nacisnij(okno, Qt::Key_Tab);
+  ASSERT_EQ(f.aktPole, miesiace.nPole);
+  QTest::keyClicks(celKlawisza(okno), "12");
+  nacisnij(okno, Qt::Key_Return);
+  ASSERT_EQ(z.aDzieci.size(), 4u);
+  EXPECT_EQ(z.aDzieci[3].IleMiesiecy(1), 12);
+  EXPECT_EQ(z.aDzieci[3].IleMiesiecy(2), 12);
+}
+
 // Her edit of her own return moves his figures through the couple's split of the relief and
 // their shared cap, and the window names each figure that moved when she makes it, with both
 // figures; an edit that moves none says nothing. Over PIT-37 and PIT-36, the returns that carry
@@ -2129,33 +2188,7 @@ TEST(OknoFormularzaProgramu, ZmianaZeznaniaMalzonkaNazwanaPrzyEdycji) {
       };
       Okno okno(QSize(1000, 700));
       ASSERT_TRUE(PokazOknoProgramu(okno));
-      ZapisanyZestaw(
-          plik, "Nowak",
-          [&](FormularzZestawienie& z) {
-            z.UstawSklada(3);
-            z.nOpcjaWspolnegoRozliczania = Liczba(1);
-            if (r.kod == std::string("PIT37")) {
-              z.lPit37[1] = z.lPit37[2] = true;
-              z.nPit37PitO[1] = z.nPit37PitO[2] = 1;
-            } else {
-              z.lPit36[1] = z.lPit36[2] = true;
-              z.nPit36PitO[1] = z.nPit36PitO[2] = 1;
-            }
-          },
-          [&](FormularzZestawienie& z) {
-            z.UstalLiczbeDzieci(3);
-            for (std::size_t d = 0; d < 3; ++d)
-              for (std::size_t m = 0; m < 12; ++m) {
-                z.aDzieci[d].miesiace[1][m] = d < 2;
-                z.aDzieci[d].miesiace[2][m] = d == 2;
-              }
-            z.ZnajdzFormularz(1, std::string(r.kod))->T(r.przychod, c.jegoPrzychod);
-            z.ZnajdzFormularz(2, std::string(r.kod))->T(r.przychod, "29000.00");
-            for (int osoba : {1, 2})
-              for (int n : {r.skladki, r.skladki + 1}) z.ZnajdzFormularz(osoba, std::string(r.kod))->T(n, "1000.00");
-            // Saved computed, as the program saves it.
-            z.ObliczWszystko();
-          });
+      ZapiszMalzonkowZTrojgiemDzieci(plik, r.kod, r.przychod, c.jegoPrzychod, "29000.00", r.skladki);
       ASSERT_TRUE(Stan().Serializator->otworz(plik));
       Serializator& ser = static_cast<SerializatorAplikacji&>(*Stan().Serializator).serializator();
       FormularzZestawienie& z = *ser.zestawienie();
@@ -2166,29 +2199,12 @@ TEST(OknoFormularzaProgramu, ZmianaZeznaniaMalzonkaNazwanaPrzyEdycji) {
       ASSERT_EQ(kwoty(jego), oczekiwane(c.przed)) << ::testing::PrintToString(kwoty(jego));
       ASSERT_EQ(jej.W(r.zwrot), Liczba::z(c.jejZwrotPrzed)) << jej.W(r.zwrot).tekst(2);
       EXPECT_EQ(ileZmian(), 0);
-      // Her PIT/O in the window.
-      FormularzDane* jejPitO = z.ZnajdzFormularz(2, std::string("PITO"), 1, std::string(r.kod));
-      ASSERT_NE(jejPitO, nullptr);
-      for (QTreeWidgetItem* e : okno.menuFormularzy()->findItems("Pit/O", Qt::MatchExactly | Qt::MatchRecursive)) {
-        okno.menuFormularzy()->setCurrentItem(e);
-        QApplication::processEvents();
-        if (STAN().oAktywnyFormularzDane() == jejPitO) break;
-      }
-      ASSERT_EQ(STAN().oAktywnyFormularzDane(), jejPitO);
-      // The fourth child's row: its months for her, and its first name.
-      const FormularzDanePole& miesiace = *jejPitO->Wpis(kPierwszeDziecko + 3, 5);
-      const FormularzDanePole& imie = *jejPitO->Wpis(kPierwszeDziecko + 3, 2);
-      ASSERT_EQ(imie.nStrona, miesiace.nStrona);
-      for (int i = 0; i < 8 && OKNO().ZFormularz->wybrana() != miesiace.nStrona; ++i) nacisnij(okno, Qt::Key_PageDown);
-      ASSERT_EQ(OKNO().ZFormularz->wybrana(), miesiace.nStrona);
-      Formularz& f = strona(miesiace.nStrona);
-      for (int i = 0; i < 120 && f.aktPole != miesiace.nPole; ++i) nacisnij(okno, Qt::Key_Tab);
-      ASSERT_EQ(f.aktPole, miesiace.nPole);
-      QTest::keyClicks(celKlawisza(okno), "12");
-      nacisnij(okno, Qt::Key_Return);
-      ASSERT_EQ(z.aDzieci.size(), 4u);
-      EXPECT_EQ(z.aDzieci[3].IleMiesiecy(1), 12);
-      EXPECT_EQ(z.aDzieci[3].IleMiesiecy(2), 12);
+      // Her PIT/O in the window, the fourth child's months typed.
+      ASSERT_NO_FATAL_FAILURE(MiesiaceCzwartegoDzieckaWJejPitO(okno, z, r.kod));
+      // The child's first name is on the page of its months.
+      const FormularzDanePole& imie = *z.ZnajdzFormularz(2, std::string("PITO"), 1, std::string(r.kod))->Wpis(kPierwszeDziecko + 3, 2);
+      ASSERT_EQ(OKNO().ZFormularz->wybrana(), imie.nStrona);
+      Formularz& f = strona(imie.nStrona);
       EXPECT_EQ(ileZmian(), 1);
       const auto& wpisy = program.komunikaty->wpisy();
       EXPECT_NE(std::find_if(wpisy.begin(), wpisy.end(),
@@ -2254,30 +2270,7 @@ TEST(OknoFormularzaProgramu, MiesiaceUlgiNieOdznaczajaDzieckaPonadLimitem) {
     const std::string plik = program.katalog / "malzonkowie.pit";
     Okno okno(QSize(1000, 700));
     ASSERT_TRUE(PokazOknoProgramu(okno));
-    ZapisanyZestaw(
-        plik, "Nowak",
-        [&](FormularzZestawienie& z) {
-          z.UstawSklada(3);
-          z.nOpcjaWspolnegoRozliczania = Liczba(1);
-          if (r.kod == std::string("PIT37")) {
-            z.lPit37[1] = z.lPit37[2] = true;
-            z.nPit37PitO[1] = z.nPit37PitO[2] = 1;
-          } else {
-            z.lPit36[1] = z.lPit36[2] = true;
-            z.nPit36PitO[1] = z.nPit36PitO[2] = 1;
-          }
-        },
-        [&](FormularzZestawienie& z) {
-          z.UstalLiczbeDzieci(3);
-          for (std::size_t d = 0; d < 3; ++d)
-            for (std::size_t m = 0; m < 12; ++m) {
-              z.aDzieci[d].miesiace[1][m] = d < 2;
-              z.aDzieci[d].miesiace[2][m] = d == 2;
-            }
-          z.ZnajdzFormularz(1, std::string(r.kod))->T(r.przychod, "75000.00");
-          z.ZnajdzFormularz(2, std::string(r.kod))->T(r.przychod, "60000.00");
-          z.ObliczWszystko();
-        });
+    ZapiszMalzonkowZTrojgiemDzieci(plik, r.kod, r.przychod, "75000.00", "60000.00");
     ASSERT_TRUE(Stan().Serializator->otworz(plik));
     Serializator& ser = static_cast<SerializatorAplikacji&>(*Stan().Serializator).serializator();
     FormularzZestawienie& z = *ser.zestawienie();
@@ -2285,27 +2278,10 @@ TEST(OknoFormularzaProgramu, MiesiaceUlgiNieOdznaczajaDzieckaPonadLimitem) {
     FormularzDane& jej = *z.ZnajdzFormularz(2, std::string(r.kod));
     z.ObliczWszystkoZEkranem();
     ASSERT_EQ(jej.W(r.odliczenia), Liczba()) << jej.W(r.odliczenia).tekst(2);
-    FormularzDane* jejPitO = z.ZnajdzFormularz(2, std::string("PITO"), 1, std::string(r.kod));
-    ASSERT_NE(jejPitO, nullptr);
-    for (QTreeWidgetItem* e : okno.menuFormularzy()->findItems("Pit/O", Qt::MatchExactly | Qt::MatchRecursive)) {
-      okno.menuFormularzy()->setCurrentItem(e);
-      QApplication::processEvents();
-      if (STAN().oAktywnyFormularzDane() == jejPitO) break;
-    }
-    ASSERT_EQ(STAN().oAktywnyFormularzDane(), jejPitO);
     // Her third child's row shows 0 months, above the limit.
-    EXPECT_EQ(std::string(Obetnij(jejPitO->Pole(kPierwszeDziecko + 2, 5))), "0");
-    const FormularzDanePole& miesiace = *jejPitO->Wpis(kPierwszeDziecko + 3, 5);
-    for (int i = 0; i < 8 && OKNO().ZFormularz->wybrana() != miesiace.nStrona; ++i) nacisnij(okno, Qt::Key_PageDown);
-    ASSERT_EQ(OKNO().ZFormularz->wybrana(), miesiace.nStrona);
-    Formularz& f = strona(miesiace.nStrona);
-    for (int i = 0; i < 120 && f.aktPole != miesiace.nPole; ++i) nacisnij(okno, Qt::Key_Tab);
-    ASSERT_EQ(f.aktPole, miesiace.nPole);
-    QTest::keyClicks(celKlawisza(okno), "12");
-    nacisnij(okno, Qt::Key_Return);
-    ASSERT_EQ(z.aDzieci.size(), 4u);
+    EXPECT_EQ(std::string(Obetnij(z.ZnajdzFormularz(2, std::string("PITO"), 1, std::string(r.kod))->Pole(kPierwszeDziecko + 2, 5))), "0");
+    ASSERT_NO_FATAL_FAILURE(MiesiaceCzwartegoDzieckaWJejPitO(okno, z, r.kod));
     EXPECT_EQ(z.aDzieci[2].IleMiesiecy(2), 12);
-    EXPECT_EQ(z.aDzieci[3].IleMiesiecy(2), 12);
     z.ObliczWszystko();
     EXPECT_EQ(jego.W(r.odliczenia), Liczba::z("4019.56")) << jego.W(r.odliczenia).tekst(2);
     EXPECT_EQ(jej.W(r.odliczenia), Liczba::z("2904.56")) << jej.W(r.odliczenia).tekst(2);
