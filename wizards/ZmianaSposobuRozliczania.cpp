@@ -8,7 +8,10 @@
 
 #include "forms/attachments/pito/oblicz/PozycjePitO.h"
 #include "forms/engine/dane/FormularzDanePole.h"
+#include "forms/engine/dane/GranicaKwoty.h"
+#include "forms/engine/dane/ModulyFormularzy.h"
 #include "forms/engine/dane/NazwyFormularzy.h"
+#include "forms/engine/dane/ZestawienieFormularzy.h"
 #include "forms/engine/dane/WyswietlanieLiczb.h"
 #include "forms/pit36/oblicz/PozycjePit36.h"
 #include "forms/pit37/oblicz/PozycjePit37.h"
@@ -128,14 +131,18 @@ struct Wartosc1 {
   std::string tresc;
 };
 
-// A donee row of PIT/O part D as one person deducts it: who (values 1 to 3) and how much.
+// A donee row of PIT/O part D as one person deducts it: its row, who (values 1 to 3) and how
+// much.
 struct Obdarowany {
+  int wiersz;
   std::array<std::string, 3> kto;
   std::string kwota;
 };
 
 // What one form holds of one person's column.
 struct Kolumna {
+  // The form it was read from: its pages say what kind of value each position holds.
+  const FormularzDane* zrodlo = nullptr;
   std::vector<Wartosc1> wartosci;
   // The sub-value pairs' values: the pair of the table and the text.
   std::vector<std::pair<std::size_t, std::string>> podpola;
@@ -154,6 +161,7 @@ int subPodpola(const Podpole& p, bool malzonka) { return malzonka ? p.subMalzonk
 Kolumna czytaj(const FormularzDane& fd, const Tabela& t, bool malzonka) {
   const Kolumny& k = t.kolumny;
   Kolumna c;
+  c.zrodlo = &fd;
   for (std::size_t i = 0; i < t.podpola.size(); ++i)
     if (std::string v = fd.Pole(pozPodpola(t.podpola[i], malzonka), subPodpola(t.podpola[i], malzonka)); !Pusty(v))
       c.podpola.emplace_back(i, std::move(v));
@@ -165,7 +173,7 @@ Kolumna czytaj(const FormularzDane& fd, const Tabela& t, bool malzonka) {
   if (fd.cFormularz == kKodPitO) {
     const int sub = malzonka ? kKwotaObdarowanegoMalzonka : kKwotaObdarowanegoPodatnika;
     for (int r = kPierwszyObdarowany; r < kPierwszyObdarowany + kObdarowanychNaKopie; ++r)
-      if (!zero(fd.Pole(r, sub))) c.obdarowani.push_back({{fd.Pole(r, 1), fd.Pole(r, 2), fd.Pole(r, 3)}, fd.Pole(r, sub)});
+      if (!zero(fd.Pole(r, sub))) c.obdarowani.push_back({r, {fd.Pole(r, 1), fd.Pole(r, 2), fd.Pole(r, 3)}, fd.Pole(r, sub)});
   }
   return c;
 }
@@ -223,8 +231,30 @@ bool puste(const Kolumna& c) {
          c.obdarowani.empty();
 }
 
-std::string tekstWartosci(const std::string& t) {
-  return t.find('.') != std::string::npos ? KwotaDoOdczytu(WartoscLiczbowa(t)) : (t == "1" ? "zaznaczone" : t);
+// The rule of the amount field that shows value `sub` of position `poz` on the form's page, as
+// the form's module gives it for the set's filing mode (the rule the set's reader checks a
+// file's amounts by); a value the data hold alone (a sheet line) by its position's field on the
+// page. Null for a field that holds no amount: a box, a count, a year, a code, a text.
+const RegulaKwoty* regulaKwoty(const FormularzDane& fd, int poz, int sub) {
+  const ModulFormularza* m = RejestrModulow::Instancja().Znajdz(fd.cFormularz);
+  const ZestawienieFormularzy* z = fd.Zestawienie();
+  if (!m || !m->Kwoty || !z) return nullptr;
+  const std::shared_ptr<const RegulyKwot> reguly = m->Kwoty(z->nSklada());
+  if (!reguly) return nullptr;
+  const FormularzDanePole* w = sub <= fd.PoleLiczbaSub(poz) ? fd.Wpis(poz, sub) : nullptr;
+  if (w && w->nSumator == kPoleStrony) return reguly->Znajdz(w->nStrona, w->nPole);
+  for (int s = 1; s <= fd.PoleLiczbaSub(poz); ++s)
+    if (const FormularzDanePole* e = fd.Wpis(poz, s); e->nSumator == kPoleStrony) return reguly->Znajdz(e->nStrona, e->nPole);
+  return nullptr;
+}
+
+// A value as the last page writes it, by the kind of its field: an amount with its grosze
+// ("46 200,00"), an amount in whole złoty such as an advance ("2 400"), a ticked box
+// ("zaznaczone"); a count, a year or a code as it stands.
+std::string tekstWartosci(const FormularzDane* fd, int poz, int sub, const std::string& t) {
+  if (const RegulaKwoty* r = fd ? regulaKwoty(*fd, poz, sub) : nullptr)
+    return r->zOdstepami ? MAGICZNALICZBAWYSWIETLANIACALA(WartoscLiczbowa(t)) : KwotaDoOdczytu(WartoscLiczbowa(t));
+  return t == "1" ? "zaznaczone" : t;
 }
 
 // The lines naming the column's values: "poz. 89 → poz. 52: 46 200,00" when they move, "poz. 89:
@@ -245,10 +275,11 @@ std::vector<std::string> opis(const Kolumna& c, const Tabela& t, bool zMalzonka,
     if (w.sub != 1 || zero(w.tresc)) continue;
     std::string t = "    poz. " + std::to_string(pozycja(k, w.para, zMalzonka));
     if (przenoszone) t += " \u2192 poz. " + std::to_string(pozycja(k, w.para, !zMalzonka));
-    l.push_back(t + ": " + tekstWartosci(w.tresc));
+    l.push_back(t + ": " + tekstWartosci(c.zrodlo, pozycja(k, w.para, zMalzonka), w.sub, w.tresc));
   }
+  const int sub = zMalzonka ? kKwotaObdarowanegoMalzonka : kKwotaObdarowanegoPodatnika;
   for (const Obdarowany& o : c.obdarowani)
-    l.push_back("    część D, " + std::string(Obetnij(o.kto[1])) + ": " + tekstWartosci(o.kwota));
+    l.push_back("    część D, " + std::string(Obetnij(o.kto[1])) + ": " + tekstWartosci(c.zrodlo, o.wiersz, sub, o.kwota));
   return l;
 }
 

@@ -199,7 +199,7 @@ TEST_F(ZmianaSposobuProgramu, WspolnieNaIndywidualnieUsuwaKolumneMalzonka) {
             ostatnia.end())
       << ::testing::PrintToString(ostatnia);
   EXPECT_NE(std::find(ostatnia.begin(), ostatnia.end(), "    poz. 89: 46 200,00"), ostatnia.end());
-  EXPECT_NE(std::find(ostatnia.begin(), ostatnia.end(), "    poz. 93: 824,00"), ostatnia.end());
+  EXPECT_NE(std::find(ostatnia.begin(), ostatnia.end(), "    poz. 93: 824"), ostatnia.end());
   // Her months of the child relief stay in the set, but count for nobody in a set of one person.
   EXPECT_NE(std::find(ostatnia.begin(), ostatnia.end(),
                       "Nie będą liczone miesiące ulgi na dziecko Zofia zaznaczone małżonkowi: 12."),
@@ -446,7 +446,8 @@ TEST_F(ZmianaSposobuPit36, WspolnieNaOsobnoIZPowrotem) {
   ASSERT_NO_FATAL_FAILURE(zmienSposob(4, ostatnia));
   EXPECT_TRUE(maLinieListy(ostatnia, "Powstanie zeznanie PIT-36 małżonka (Ewa Dąbrowska)."))
       << ::testing::PrintToString(ostatnia);
-  for (const char* l : {"    poz. 167 → poz. 105: 40 000,00", "    poz. 209 → poz. 208: 1 000,00",
+  // The advance is a whole-złoty amount, the revenue one with grosze; a box is named ticked.
+  for (const char* l : {"    poz. 167 → poz. 105: 40 000,00", "    poz. 171 → poz. 109: 2 400", "    poz. 209 → poz. 208: 1 000,00",
                         "    poz. 540 (małżonek) → poz. 540 (podatnik): zaznaczone", "    poz. 32 → poz. 31: 1 000,00",
                         "Rachunek do zwrotu małżonka (poz. 539) zostanie przeniesiony do jego zeznania:",
                         "    numer rachunku: 61109010140000071219812874"})
@@ -679,7 +680,7 @@ TEST_F(ZmianaSposobuMieszane, OsobnoNaWspolniePit37MalzonkiDoWspolnegoPit36) {
                         "Zeznanie PIT-37 małżonka (Ewa Dąbrowska) zostanie usunięte.",
                         "Jego kwoty zostaną przeniesione do kolumny małżonka zeznania PIT-36:",
                         "    poz. 69 → poz. 167: 40 000,00", "    poz. 70 → poz. 168: 20 000,00",
-                        "    poz. 73 → poz. 171: 2400", "    poz. 126 → poz. 209: 1 000,00",
+                        "    poz. 73 → poz. 171: 2 400", "    poz. 126 → poz. 209: 1 000,00",
                         "    poz. 166 (podatnik) → poz. 540 (małżonek): zaznaczone",
                         "Załącznik PIT/O małżonka zostanie usunięty.", "    poz. 31 → poz. 32: 1 000,00",
                         "Wniosek małżonka o przekazanie 1,5% podatku (poz. 151) zostanie przeniesiony do wspólnego "
