@@ -6,13 +6,14 @@
 #include <tuple>
 #include <utility>
 
+#include "forms/attachments/pitd/oblicz/UmieszczeniePitD.h"
 #include "forms/attachments/pito/oblicz/PozycjePitO.h"
 #include "forms/engine/dane/FormularzDanePole.h"
 #include "forms/engine/dane/GranicaKwoty.h"
 #include "forms/engine/dane/ModulyFormularzy.h"
 #include "forms/engine/dane/NazwyFormularzy.h"
-#include "forms/engine/dane/ZestawienieFormularzy.h"
 #include "forms/engine/dane/WyswietlanieLiczb.h"
+#include "forms/engine/dane/ZestawienieFormularzy.h"
 #include "forms/pit36/oblicz/PozycjePit36.h"
 #include "forms/pit37/oblicz/PozycjePit37.h"
 #include "forms/set/FormularzZestawienie.h"
@@ -395,8 +396,7 @@ struct Przebieg {
 // The other kind of main return than `g`.
 const Glowne& inne(const Glowne& g) { return &g == &Pit36() ? Pit37() : Pit36(); }
 
-// The PIT/D's amounts as the last page names them: the set holds one PIT/D, so a person's part
-// of it cannot go to a PIT/D of her own.
+// The PIT/D's amounts as the last page names them.
 std::vector<std::string> kwotyPitD(const FormularzZestawienie& z, const std::vector<int>& pozycje) {
   std::vector<std::string> l;
   const FormularzDane* d = z.lPitD ? z.ZnajdzFormularz(std::nullopt, kPitD) : nullptr;
@@ -405,10 +405,70 @@ std::vector<std::string> kwotyPitD(const FormularzZestawienie& z, const std::vec
     if (!zero(d->Pole(p))) l.push_back("    poz. " + std::to_string(p) + ": " + KwotaDoOdczytu(d->W(p)));
   return l;
 }
-// The PIT/D's totals deducted in a PIT-36 or PIT-37 (interest, housing from income, from tax),
-// and the spouse's part of each where spouses filing separately split them.
+// The PIT/D's totals deducted in a PIT-36 or PIT-37 (interest, housing from income, from tax).
 const std::vector<int> kPitDRazem{12, 22, 31};
-const std::vector<int> kPitDMalzonka{16, 26, 35};
+
+// A person's name alone, for the PIT/D's columns.
+std::string imie(const FormularzZestawienie& z, int n) {
+  const std::string i(Obetnij(z.DaneOsobowe(n, DanaOsoby::Imie) + " " + z.DaneOsobowe(n, DanaOsoby::Nazwisko)));
+  return i.empty() ? std::string(n == 1 ? "podatnik" : "małżonek") : i;
+}
+
+// Made separate: the set's one PIT/D stays one ("Małżonkowie, bez względu na sposób rozliczenia
+// podatku (indywidualnie albo wspólnie), wypełniają jeden załącznik PIT/D"), and the spouses'
+// request in it becomes active. Its carrier's return deducts each total whole until the other
+// spouse's part is typed in the other spouse's column; the page names that column for each total
+// there is, of the kinds of return both file after the change (PIT-36 or PIT-37: both, her new
+// return being one; PIT-28: when each files one).
+std::vector<std::string> pitDNaOsobno(const FormularzZestawienie& z, const std::string& zeznanie) {
+  std::vector<std::string> l;
+  const FormularzDane* d = z.lPitD ? z.ZnajdzFormularz(std::nullopt, kPitD) : nullptr;
+  if (!d) return l;
+  const int kogo = z.nPitDKogo().value_or(1);
+  const std::string pitD = NazwaFormularza(kPitD);
+  const std::string inny = kogo == 1 ? "małżonka" : "podatnika";
+  l.push_back("Małżonkowie, bez względu na sposób rozliczenia, wypełniają jeden " + pitD + " z danymi obojga:");
+  l.push_back("pozostanie on przy zeznaniu " + zeznanie + " " + osoba(z, kogo) + ", a do zeznania " + inny);
+  l.push_back("nie powstanie osobny " + pitD + ". Małżonkowie rozliczający się osobno dzielą jego kwoty");
+  l.push_back("we wniosku małżonków: całą kwotę odliczy zeznanie " + zeznanie + " " + osoba(z, kogo) + ",");
+  l.push_back("dopóki w " + pitD + " nie wpiszesz części " + osoba(z, 3 - kogo) + " w jego kolumnie:");
+  const std::size_t naglowek = l.size();
+  for (const KolumnyWnioskuPitD& k : kKolumnyWnioskuPitD) {
+    if (k.rodzaj == 1 && !(z.lPit28[1] && z.lPit28[2])) continue;
+    if (zero(d->Pole(k.razem))) continue;
+    l.push_back("    poz. " + std::to_string(k.razem) + ": " + KwotaDoOdczytu(d->W(k.razem)) + "; część " + inny +
+                " wpisz w poz. " + std::to_string(k.malzonek));
+  }
+  if (l.size() == naglowek) l.push_back("    " + pitD + " nie ma jeszcze kwot do odliczenia.");
+  return l;
+}
+
+// Made joint: a joint return deducts the PIT/D's totals, and spouses filing jointly make no
+// request, so the amounts of both of its columns go back into the totals they were split from;
+// the page names each one, nothing is dropped unsaid.
+std::vector<std::string> pitDNaWspolnie(const FormularzZestawienie& z, const std::string& zeznanie) {
+  std::vector<std::string> l;
+  const FormularzDane* d = z.lPitD ? z.ZnajdzFormularz(std::nullopt, kPitD) : nullptr;
+  if (!d) return l;
+  const int kogo = z.nPitDKogo().value_or(1);
+  const std::string pitD = NazwaFormularza(kPitD);
+  std::vector<std::string> kwoty;
+  for (const KolumnyWnioskuPitD& k : kKolumnyWnioskuPitD) {
+    std::string t;
+    for (const auto& [poz, kto] : {std::pair{k.przekazujacy, kogo}, {k.malzonek, 3 - kogo}})
+      if (!zero(d->Pole(poz)))
+        t += std::string(t.empty() ? "" : " i ") + "poz. " + std::to_string(poz) + " (" + imie(z, kto) +
+             "): " + KwotaDoOdczytu(d->W(poz));
+    if (!t.empty())
+      kwoty.push_back("    " + t + " \u2192 poz. " + std::to_string(k.razem) + ": " + KwotaDoOdczytu(d->W(k.razem)) +
+                      (k.rodzaj == 1 ? " (w PIT-28)" : ""));
+  }
+  if (kwoty.empty()) return l;
+  l.push_back("Wspólnie rozliczający się małżonkowie nie składają wniosku w " + pitD + ": kwoty obu jego");
+  l.push_back("kolumn wrócą do całych kwot, które odliczy wspólne zeznanie " + zeznanie + ":");
+  l.insert(l.end(), kwoty.begin(), kwoty.end());
+  return l;
+}
 // The return the PIT/D is attached to, by the head's number: 1 PIT-28, 2 PIT-36, 3 PIT-37.
 std::string zeznaniePitD(const FormularzZestawienie& z) {
   const int g = z.nPitDGdzie().value_or(1);
@@ -497,13 +557,7 @@ Przebieg zaplanuj(const FormularzZestawienie& z, int tryb) {
         }
         dodaj(opisRachunku(r));
       }
-      if (z.lPitD) {
-        linie.push_back("Zestawienie mieści jeden załącznik " + NazwaFormularza(kPitD) + ": pozostanie on przy zeznaniu " +
-                        zeznaniePitD(z) + " " + osoba(z, 1) + ",");
-        linie.push_back("a do zeznania małżonka nie powstanie osobny " + NazwaFormularza(kPitD) + ". Kwoty " +
-                        NazwaFormularza(kPitD) + " do odliczenia:");
-        dodaj(kwotyPitD(z, kPitDRazem));
-      }
+      dodaj(pitDNaOsobno(z, zeznaniePitD(z)));
     } else {
       if (puste(p.kolumna) && opisPitO(true, false).empty()) {
         linie.push_back("Kolumna małżonka zeznania " + nazwa + " jest pusta: nic nie zostanie usunięte.");
@@ -665,10 +719,7 @@ Przebieg zaplanuj(const FormularzZestawienie& z, int tryb) {
       if (p.pitDDoWspolnego)
         linie.push_back("Załącznik " + NazwaFormularza(kPitD) + " zostanie dołączony do wspólnego zeznania " + nazwaCelu +
                         ".");
-      if (const std::vector<std::string> d = kwotyPitD(z, kPitDMalzonka); !d.empty()) {
-        linie.push_back("Część małżonka w " + NazwaFormularza(kPitD) + " odliczy wspólne zeznanie:");
-        dodaj(d);
-      }
+      dodaj(pitDNaWspolnie(z, nazwaCelu));
     }
   }
   return p;

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -25,10 +26,12 @@
 #include "SrodowiskoProgramu.h"
 #include "app/Okno.h"
 #include "app/PetlaZdarzen.h"
+#include "app/QVGrupaZakladek.h"
 #include "app/Polaczenia.h"
 #include "app/SerializatorAplikacji.h"
 #include "app/StanProgramu.h"
 #include "edecl/EDeklaracja.h"
+#include "forms/attachments/pitd/oblicz/SumatorPitD.h"
 #include "forms/engine/dane/EDeklaracjaFormularza.h"
 #include "forms/engine/dane/FormularzDane.h"
 #include "forms/engine/dane/FormularzDanePole.h"
@@ -36,6 +39,7 @@
 #include "forms/engine/okno/OknoFormularza.h"
 #include "forms/engine/strona/CPole.h"
 #include "forms/engine/strona/Formularz.h"
+#include "forms/engine/strona/FormularzSrodowisko.h"
 #include "forms/pit37/oblicz/PozycjePit37.h"
 #include "forms/set/FormularzZestawienie.h"
 #include "forms/set/Serializator.h"
@@ -818,8 +822,9 @@ TEST_F(ZmianaSposobuMieszaneOdwrotnie, OsobnoNaWspolniePit37PodatnikaDoWspolnego
 }
 
 // The joint PIT-37 with a PIT/D (the housing savings relief, 27 = 900.00, deducted from tax in
-// 31): the set holds one PIT/D, so made separate it stays on his PIT-37, and the last page says
-// so with its amounts; no second PIT/D is made for her return. Her Large Family Card (166, her
+// 31): spouses fill one PIT/D whichever way they file, so made separate it stays on his PIT-37,
+// and the last page says so with its amounts and where her part goes; no second PIT/D is made
+// for her return. Her Large Family Card (166, her
 // box) and the contributions her child-relief refund is held to (145, 5 000.00) go to her own
 // return's taxpayer places (166 box 1, 144).
 class ZmianaSposobuZPitD : public ZmianaSposobuProgramu {
@@ -845,10 +850,9 @@ class ZmianaSposobuZPitD : public ZmianaSposobuProgramu {
 TEST_F(ZmianaSposobuZPitD, WspolnieNaOsobnoNazywaJedenPitD) {
   std::vector<std::string> ostatnia;
   ASSERT_NO_FATAL_FAILURE(zmienSposob(4, ostatnia));
-  for (const char* l : {"Zestawienie mieści jeden załącznik PIT/D: pozostanie on przy zeznaniu PIT-37 podatnika "
-                        "(Piotr Wójcik),",
-                        "a do zeznania małżonka nie powstanie osobny PIT/D. Kwoty PIT/D do odliczenia:",
-                        "    poz. 31: 900,00", "    poz. 145 → poz. 144: 5 000,00",
+  for (const char* l : {"Małżonkowie, bez względu na sposób rozliczenia, wypełniają jeden PIT/D z danymi obojga:",
+                        "pozostanie on przy zeznaniu PIT-37 podatnika (Piotr Wójcik), a do zeznania małżonka",
+                        "    poz. 31: 900,00; część małżonka wpisz w poz. 35", "    poz. 145 → poz. 144: 5 000,00",
                         "    poz. 166 (małżonek) → poz. 166 (podatnik): zaznaczone"})
     EXPECT_TRUE(maLinieListy(ostatnia, l)) << l << ::testing::PrintToString(ostatnia);
   FormularzZestawienie& s = zapisanyIOtwarty();
@@ -869,6 +873,157 @@ TEST_F(ZmianaSposobuZPitD, WspolnieNaOsobnoNazywaJedenPitD) {
   EXPECT_FALSE(zawiera(xmlJej, "PIT_D")) << xmlJej;
   EXPECT_TRUE(zawiera(xmlJej, "<P_166_1>1</P_166_1>")) << xmlJej;
   EXPECT_FALSE(zawiera(xmlJego, "<P_166_2>1</P_166_2>")) << xmlJego;
+}
+
+// The couple's joint PIT-37 with a PIT/D of the interest relief: a credit of 400 000.00 above
+// the limit of 374 290 zł, interest paid 4 000.00, so the relief is 4 000.00 x 374 290 / 400 000
+// = 3 742.90 (10 = 12). Jointly 130 = 3 742.90, 131 = 89 781.90 - 3 742.90 = 86 039.00, halved
+// 43 019.50 x 12 % - 3 600 = 1 562.34, doubled 3 124.68, less the child relief 1 112.04:
+// 141 = 2 013.
+//
+// The official PIT/D: "Małżonkowie, bez względu na sposób rozliczenia podatku (indywidualnie
+// albo wspólnie), wypełniają jeden załącznik PIT/D, w którym wpisują dane identyfikacyjne
+// obojga." Filing separately they split it in its request ("Wniosek małżonków (dotyczy tylko
+// małżonków składających odrębne zeznania PIT-37 lub składających zeznania PIT-36, PIT-28)
+// Informujemy, że kwotę z poz. 11 lub poz. 12 odliczamy od naszego dochodu (przychodu) w
+// następujący sposób:"), poz. 15 the carrier's part and poz. 16 the spouse's.
+class ZmianaSposobuZOdsetkamiPitD : public ZmianaSposobuProgramu {
+ protected:
+  bool uzupelnij(FormularzZestawienie& s) override {
+    s.DodajFormularz(1, "PITD");
+    s.UstawPitDGdzie(3);
+    FormularzDane* d = s.ZnajdzFormularz(std::nullopt, std::string("PITD"));
+    EXPECT_NE(d, nullptr);
+    if (!d) return false;
+    // The new PIT/D takes the persons' data from the set first, as its opening does.
+    s.ObliczWszystko();
+    ArkuszOdsetekPitD arkusz = OtworzArkuszOdsetekPitD(*d);
+    arkusz.kredyt = "400000.00";
+    arkusz.odsetki = "4000.00";
+    ZakonczArkuszOdsetekPitD(*d, arkusz);
+    s.ObliczWszystko();
+    EXPECT_EQ(d->W(10), Liczba::z("3742.90"));
+    FormularzDane* wspolne = s.ZnajdzFormularz(1, std::string("PIT37"));
+    EXPECT_EQ(wspolne->W(130), Liczba::z("3742.90"));
+    EXPECT_EQ(wspolne->W(131), Liczba::z("86039"));
+    EXPECT_EQ(wspolne->W(141), Liczba::z("2013"));
+    return true;
+  }
+
+  // The set's PIT/D opened in the window, field `poz` clicked on its page and `tekst` typed
+  // there, then Tab.
+  void wpiszWPitD(int poz, const char* tekst) {
+    FormularzDane* d = z().ZnajdzFormularz(std::nullopt, std::string("PITD"));
+    ASSERT_NE(d, nullptr);
+    Stan().punkty.ZakonczenieFormularza();
+    d->Uruchom();
+    ASSERT_EQ(STAN().oAktywnyFormularzDane(), d);
+    QApplication::processEvents();
+    const FormularzDanePole* w = d->Wpis(poz, 1);
+    ASSERT_NE(w, nullptr);
+    OKNO().ZFormularz->UstawAktywna(w->nStrona);
+    QApplication::processEvents();
+    Formularz* f = OknoFormularza::Strona(w->nStrona);
+    ASSERT_NE(f, nullptr);
+    const CPole* p = f->Pole(w->nPole);
+    ASSERT_NE(p, nullptr);
+    ASSERT_TRUE(p->MoznaEdytowac(false));
+    QWidget* kontener = Stan().formularz.ZFormularz ? Stan().formularz.ZFormularz->Wybrana() : nullptr;
+    ASSERT_NE(kontener, nullptr);
+    QWidget* powierzchnia = kontener->findChild<QWidget*>(QStringLiteral("PowierzchniaStrony"));
+    ASSERT_NE(powierzchnia, nullptr);
+    // The centre of the field's frame on the surface, the page scrolled down with the mouse
+    // wheel until it shows the field.
+    const auto srodek = [&] {
+      WidokZSuwakow(*f);
+      const double x = (p->_pos.x + p->_size.x / 2) * f->wX / f->pX - f->X + 1;
+      const double y = (p->_pos.y + p->_size.y / 2) * f->wY / f->pY - f->Y + 1 + SRODOWISKOFORMULARZY().SCROLLGRUBOSC;
+      return QPoint(int(x), int(powierzchnia->height() - 1 - y));
+    };
+    for (int i = 0; i < 40 && !powierzchnia->rect().contains(srodek()); ++i) {
+      const QPointF tu(powierzchnia->width() / 2.0, powierzchnia->height() / 2.0);
+      QWheelEvent e(tu, powierzchnia->mapToGlobal(tu), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                    Qt::NoScrollPhase, false);
+      QApplication::sendEvent(powierzchnia, &e);
+      QApplication::processEvents();
+    }
+    const QPoint punkt = srodek();
+    ASSERT_TRUE(powierzchnia->rect().contains(punkt)) << punkt.x() << "," << punkt.y();
+    QTest::mouseClick(powierzchnia, Qt::LeftButton, {}, punkt);
+    QApplication::processEvents();
+    ASSERT_EQ(f->aktPole, w->nPole);
+    QWidget* cel = QApplication::focusWidget() ? QApplication::focusWidget() : &*okno_;
+    QTest::keyClicks(cel, tekst);
+    QTest::keyClick(cel, Qt::Key_Tab);
+    QApplication::processEvents();
+  }
+};
+
+// Joint to separate: the PIT/D stays one, on his PIT-37, and its request becomes active; until
+// her part is typed his return deducts the whole 3 742.90. Her part typed in the PIT/D's spouse
+// column (16 = 1 000.00), his is the rest (15 = 2 742.90): his 131 = 52 915.92 - 2 742.90 =
+// 50 173.02, 133 = 50 173, 12 % - 3 600 = 2 420.76; hers 131 = 36 865.98 - 1 000.00 =
+// 35 865.98, 133 = 35 866, 12 % - 3 600 = 703.92. The one child's relief of 1 112.04 is split by
+// their taxes: his 1 112.04 x 2 420.76 / 3 124.68 = 861.52, 141 = 1 559; hers 250.52,
+// 141 = 453. Made joint again, both columns go back into 12, named, and the joint return
+// deducts the whole again (141 = 2 013).
+TEST_F(ZmianaSposobuZOdsetkamiPitD, WspolnieNaOsobnoCzescMalzonkiWeWnioskuPitDIZPowrotem) {
+  std::vector<std::string> ostatnia;
+  ASSERT_NO_FATAL_FAILURE(zmienSposob(4, ostatnia));
+  for (const char* l : {"Małżonkowie, bez względu na sposób rozliczenia, wypełniają jeden PIT/D z danymi obojga:",
+                        "pozostanie on przy zeznaniu PIT-37 podatnika (Piotr Wójcik), a do zeznania małżonka",
+                        "nie powstanie osobny PIT/D. Małżonkowie rozliczający się osobno dzielą jego kwoty",
+                        "we wniosku małżonków: całą kwotę odliczy zeznanie PIT-37 podatnika (Piotr Wójcik),",
+                        "dopóki w PIT/D nie wpiszesz części małżonka (Magdalena Wójcik) w jego kolumnie:",
+                        "    poz. 12: 3 742,90; część małżonka wpisz w poz. 16"})
+    EXPECT_TRUE(maLinieListy(ostatnia, l)) << l << ::testing::PrintToString(ostatnia);
+  EXPECT_EQ(z().ZnajdzFormularz(1, std::string("PIT37"))->W(130), Liczba::z("3742.90"));
+  EXPECT_TRUE(z().ZnajdzFormularz(2, std::string("PIT37"))->W(130).zero());
+
+  ASSERT_NO_FATAL_FAILURE(wpiszWPitD(16, "1000"));
+  FormularzZestawienie& s = zapisanyIOtwarty();
+  EXPECT_EQ(s.nSklada(), 3);
+  EXPECT_EQ(s.WybierzWszystkie(std::nullopt, std::string("PITD")).size(), 1u);
+  FormularzDane* d = s.ZnajdzFormularz(std::nullopt, std::string("PITD"));
+  FormularzDane* jego = s.ZnajdzFormularz(1, std::string("PIT37"));
+  FormularzDane* jej = s.ZnajdzFormularz(2, std::string("PIT37"));
+  ASSERT_TRUE(d && jego && jej);
+  EXPECT_EQ(d->W(12), Liczba::z("3742.90"));
+  EXPECT_EQ(d->W(15), Liczba::z("2742.90"));
+  EXPECT_EQ(d->W(16), Liczba::z("1000"));
+  EXPECT_EQ(jego->W(130), Liczba::z("2742.90"));
+  EXPECT_EQ(jego->W(131), Liczba::z("50173.02"));
+  EXPECT_EQ(jej->W(130), Liczba::z("1000"));
+  EXPECT_EQ(jej->W(131), Liczba::z("35865.98"));
+  // Each return opened in the window: its page and its e-declaration.
+  const std::string xmlJego = otworzIEDeklaracja(1);
+  EXPECT_EQ(WartoscLiczbowa(naStronie(*jego, 130).value_or("?")), Liczba::z("2742.90"));
+  EXPECT_EQ(jego->W(141), Liczba::z("1559"));
+  for (const char* t : {"<P_130>2742.90</P_130>", "P_15>2742.90<", "P_16>1000.00<", "<P_141>1559</P_141>"})
+    EXPECT_TRUE(zawiera(xmlJego, t)) << t << xmlJego;
+  const std::string xmlJej = otworzIEDeklaracja(2);
+  EXPECT_EQ(WartoscLiczbowa(naStronie(*jej, 130).value_or("?")), Liczba::z("1000"));
+  EXPECT_EQ(jej->W(141), Liczba::z("453"));
+  for (const char* t : {"<P_130>1000.00</P_130>", "<P_141>453</P_141>"}) EXPECT_TRUE(zawiera(xmlJej, t)) << t << xmlJej;
+  const std::string wydruk = Wydruk(plik, katalog.sciezka.string());
+  for (const char* t : {"2 742.90", "50 173.02", "35 865.98"}) EXPECT_TRUE(zawiera(wydruk, t)) << t << wydruk;
+
+  przewinStrone();
+  ASSERT_NO_FATAL_FAILURE(zmienSposob(2, ostatnia));
+  for (const char* l : {"Wspólnie rozliczający się małżonkowie nie składają wniosku w PIT/D: kwoty obu jego",
+                        "kolumn wrócą do całych kwot, które odliczy wspólne zeznanie PIT-37:",
+                        "    poz. 15 (Piotr Wójcik): 2 742,90 i poz. 16 (Magdalena Wójcik): 1 000,00 → poz. 12: 3 742,90"})
+    EXPECT_TRUE(maLinieListy(ostatnia, l)) << l << ::testing::PrintToString(ostatnia);
+  FormularzZestawienie& w = zapisanyIOtwarty();
+  EXPECT_EQ(w.nSklada(), 2);
+  FormularzDane* dw = w.ZnajdzFormularz(std::nullopt, std::string("PITD"));
+  FormularzDane* wspolne = w.ZnajdzFormularz(1, std::string("PIT37"));
+  ASSERT_TRUE(dw && wspolne);
+  EXPECT_TRUE(dw->W(16).zero());
+  EXPECT_EQ(wspolne->W(130), Liczba::z("3742.90"));
+  EXPECT_EQ(wspolne->W(141), Liczba::z("2013"));
+  const std::string xml = otworzIEDeklaracja(1);
+  for (const char* t : {"<P_130>3742.90</P_130>", "<P_141>2013</P_141>"}) EXPECT_TRUE(zawiera(xml, t)) << t << xml;
 }
 
 }  // namespace
