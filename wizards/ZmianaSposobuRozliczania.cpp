@@ -360,6 +360,36 @@ std::string nazwaFormularza(const FormularzDane& fd) {
   return n;
 }
 
+// What of the spouse's column of a joint PIT-36 a PIT-37 cannot carry, as the last page names
+// it: each position of hers holding a value she typed with no PIT-37 line of its own
+// (PozycjePit37WPit36 read backwards), each value of a pair of sub-values of hers but her card's
+// (the year of section C's exemption, the sources of her losses), and each PIT-36 attachment of
+// hers but PIT/O (PIT/B, PIT/Z, PIT/BR, PIT/DS, PIT/M, PIT/IP, PIT/ZG, PIT/MIT). What the return
+// computes from other figures does not count: it follows from what moves. Empty: her own return
+// can be a PIT-37.
+std::vector<std::string> tylkoWPit36(const FormularzZestawienie& z, const FormularzDane& wspolne) {
+  std::vector<std::string> l;
+  std::vector<int> naPit37;
+  for (const auto& [p37, p36] : TabelaPit37DoMalzonkaPit36().kolumny) naPit37.push_back(p36);
+  const auto wpisana = [&](int poz, int sub) {
+    const std::string& v = wspolne.Pole(poz, sub);
+    if (const RegulaKwoty* r = regulaKwoty(wspolne, poz, sub)) return r->edytowalne && !zero(v);
+    return !pustePodpole(v);
+  };
+  for (const auto& [podatnika, malzonka] : KolumnyOsobPit36()) {
+    if (std::find(naPit37.begin(), naPit37.end(), malzonka) != naPit37.end()) continue;
+    bool jest = false;
+    for (int s = 1; s <= wspolne.PoleLiczbaSub(malzonka) && !jest; ++s) jest = wpisana(malzonka, s);
+    if (jest) l.push_back("poz. " + std::to_string(malzonka));
+  }
+  for (const PodpoleOsob& p : kPodpolaOsobPit36)
+    if (p.pozycja != 540 && !pustePodpole(wspolne.Pole(p.pozycja, p.malzonka)))
+      l.push_back("poz. " + std::to_string(p.pozycja));
+  for (const auto& fd : z.aFormularzDane)
+    if (fd->nSklada == 2 && fd->cZalacznikDo == Pit36().kod && fd->cFormularz != kPitO) l.push_back(nazwaFormularza(*fd));
+  return l;
+}
+
 // What the change does with the returns: the forms read, the values moved.
 struct Przebieg {
   int z = 0, na = 0;  // the set's nSklada before and after
@@ -528,15 +558,40 @@ Przebieg zaplanuj(const FormularzZestawienie& z, int tryb) {
     const std::string nazwa = NazwaFormularza(g.kod);
     p.zrodlo = z.ZnajdzFormularz(1, g.kod);
     if (!p.zrodlo) return p;
-    p.kolumna = czytaj(*p.zrodlo, g.tabela, true);
+    // Made separate, a joint PIT-36 gives her a PIT-37 where her column holds only what a
+    // PIT-37 carries (a return of her own she holds already stays hers).
+    std::vector<std::string> tylko36;
+    if (p.na == 3 && &g == &Pit36() && !ma(g, 2)) {
+      tylko36 = tylkoWPit36(z, *p.zrodlo);
+      if (tylko36.empty()) {
+        p.cel = &Pit37();
+        p.tabela = &TabelaPit37DoMalzonkaPit36();
+      }
+    }
+    const Glowne& cel = *p.cel;
+    const std::string nazwaCelu = NazwaFormularza(cel.kod);
+    p.kolumna = czytaj(*p.zrodlo, *p.tabela, true);
     czytajPitO(1, true);
     const bool jejRachunek = rachunekMalzonka(*p.zrodlo, g.rachunek) && czytajRachunek(*p.zrodlo, g.rachunek).jest();
     if (p.na == 3) {
       linie.push_back("Wspólne zeznanie " + nazwa + " zostanie zeznaniem " + osoba(z, 1) + ".");
-      linie.push_back(std::string(ma(g, 2) ? "Zeznaniem " : "Powstanie zeznanie ") + nazwa + " " + osoba(z, 2) +
-                      (ma(g, 2) ? " pozostanie jego własne zeznanie." : "."));
+      if (ma(g, 2)) {
+        linie.push_back("Zeznaniem " + nazwa + " " + osoba(z, 2) + " pozostanie jego własne zeznanie.");
+      } else if (&cel != &g) {
+        linie.push_back("Powstanie zeznanie " + nazwaCelu + " " + osoba(z, 2) + ", bo jego dochody i odliczenia");
+        linie.push_back("we wspólnym zeznaniu " + nazwa + " mieszczą się w zeznaniu " + nazwaCelu + ".");
+      } else if (!tylko36.empty()) {
+        std::string t;
+        for (std::size_t i = 0; i < tylko36.size() && i < 3; ++i) t += (i ? ", " : "") + tylko36[i];
+        if (tylko36.size() > 3) t += " i inne";
+        linie.push_back("Powstanie zeznanie " + nazwa + " " + osoba(z, 2) + ", bo zeznanie " +
+                        NazwaFormularza(Pit37().kod) + " nie mieści jego");
+        linie.push_back("pozycji i załączników ze wspólnego zeznania: " + t + ".");
+      } else {
+        linie.push_back("Powstanie zeznanie " + nazwa + " " + osoba(z, 2) + ".");
+      }
       if (!puste(p.kolumna)) linie.push_back("Zostaną do niego przeniesione kwoty z kolumny małżonka:");
-      dodaj(opis(p.kolumna, g.tabela, true, true));
+      dodaj(opis(p.kolumna, *p.tabela, true, true));
       const std::vector<std::string> o = opisPitO(true, true);
       if (!o.empty()) {
         linie.push_back("Do załącznika " + pitO + " małżonka zostaną przeniesione jego kwoty z " + pitO + ":");
@@ -748,7 +803,8 @@ bool ZmienSposobRozliczania(FormularzZestawienie& z, int tryb) {
   // Out of the old returns first, in the old shape of their tables: a value left in a line the
   // new shape lacks would be kept aside and come back with a later change.
   if (p.zrodlo && p.z == 2) {
-    wyczysc(*p.zrodlo, *p.tabela, true);
+    // The whole column of the joint return's own kind, whatever table the figures move by.
+    wyczysc(*p.zrodlo, p.g->tabela, true);
     for (FormularzDane* o : p.zrodloPitO) wyczysc(*o, kO, true);
     if (p.rachunek || p.usunRachunekMalzonki) wyczyscRachunek(*p.zrodlo, p.g->rachunek);
   }
@@ -778,10 +834,10 @@ bool ZmienSposobRozliczania(FormularzZestawienie& z, int tryb) {
     return std::any_of(p.kolumnyPitO.begin(), p.kolumnyPitO.end(), [](const Kolumna& c) { return !puste(c); });
   };
   if (p.g && p.z == 2 && p.na == 3) {
-    const Glowne& g = *p.g;
+    const Glowne& g = *p.cel;
     if (!(z.*g.jest)[2]) z.DodajFormularz(2, g.kod);
     if (FormularzDane* jej = z.ZnajdzFormularz(2, g.kod)) {
-      wpisz(*jej, g.tabela, false, p.kolumna);
+      wpisz(*jej, *p.tabela, false, p.kolumna);
       if (p.rachunek) wpiszRachunek(*jej, g.rachunek, *p.rachunek, 1);
     }
     // Her PIT/O copies: as many as the joint return had, once any holds her figures or a

@@ -438,94 +438,96 @@ TEST_F(ZmianaSposobuPit36, WspolnieNaIndywidualnieUsuwaKolumneMalzonka) {
   EXPECT_FALSE(zawiera(wydruk, "4 954.80")) << wydruk;
 }
 
-// Joint to separate and back: her column goes to her own new PIT-36, in the taxpayer's
-// positions (167 -> 105, the contributions line 209 -> 208, her card 540 -> its first
-// sub-value), and her IKZE to her own PIT/O (32 -> 31). Hers: 210 = 20 000 - 1 000 = 19 000.00,
-// 212 = 1 000.00, 232 = 292 = 18 000.00; 18 000 x 12 % - 3 600 < 0, so 296 = 306 = 0 and
-// 309 = 2 400 (her advance). His as an individual return: 296 = 6 394.80, 309 = 1 605. Made
-// joint again, her return and PIT/O come back into the spouse columns, her return and its
-// e-declaration go, and the joint figures are as before: 296 = 4 954.80, 309 = 5 445.
+// Joint to separate and back. Her column holds only what a PIT-37 carries (copyright revenue,
+// contributions, her card, her IKZE on PIT/O, her account), so her own new return is a PIT-37, in
+// its taxpayer's positions: 167 -> 69, 168 -> 70, 171 -> 73 (the advance), the contributions line
+// 209 -> 126, her card 540 (her box) -> 166 (box 1), her account 536/539 -> 162/165, and her IKZE
+// 32 -> 31 on her PIT/O. Hers: 71 = 20 000.00, 131 = 20 000 - 1 000 - 1 000 = 18 000.00,
+// 18 000 x 12 % - 3 600 < 0, so 141 = 0 and her advance of 2 400 comes back (143 = 2 400). His as
+// an individual return: 296 = 6 394.80, 309 = 1 605. Made joint again, her PIT-37 and PIT/O come
+// into his PIT-36's spouse columns, her return and its e-declaration go, and the joint figures
+// are as before: 296 = 4 954.80, 309 = 5 445.
 TEST_F(ZmianaSposobuPit36, WspolnieNaOsobnoIZPowrotem) {
   std::vector<std::string> ostatnia;
   ASSERT_NO_FATAL_FAILURE(zmienSposob(4, ostatnia));
-  EXPECT_TRUE(maLinieListy(ostatnia, "Powstanie zeznanie PIT-36 małżonka (Ewa Dąbrowska)."))
-      << ::testing::PrintToString(ostatnia);
   // The advance is a whole-złoty amount, the revenue one with grosze; a box is named ticked.
-  for (const char* l : {"    poz. 167 → poz. 105: 40 000,00", "    poz. 171 → poz. 109: 2 400", "    poz. 209 → poz. 208: 1 000,00",
-                        "    poz. 540 (małżonek) → poz. 540 (podatnik): zaznaczone", "    poz. 32 → poz. 31: 1 000,00",
+  for (const char* l : {"Powstanie zeznanie PIT-37 małżonka (Ewa Dąbrowska), bo jego dochody i odliczenia",
+                        "we wspólnym zeznaniu PIT-36 mieszczą się w zeznaniu PIT-37.",
+                        "    poz. 167 → poz. 69: 40 000,00", "    poz. 171 → poz. 73: 2 400",
+                        "    poz. 209 → poz. 126: 1 000,00", "    poz. 540 (małżonek) → poz. 166 (podatnik): zaznaczone",
+                        "    poz. 32 → poz. 31: 1 000,00",
                         "Rachunek do zwrotu małżonka (poz. 539) zostanie przeniesiony do jego zeznania:",
                         "    numer rachunku: 61109010140000071219812874"})
     EXPECT_TRUE(maLinieListy(ostatnia, l)) << l << ::testing::PrintToString(ostatnia);
 
   FormularzZestawienie& s = zapisanyIOtwarty();
   EXPECT_EQ(s.nSklada(), 3);
-  EXPECT_TRUE(s.lPit36[2]);
+  EXPECT_FALSE(s.lPit36[2]);
+  EXPECT_TRUE(s.lPit37[2]);
   FormularzDane* jego = pit36(s, 1);
-  FormularzDane* jej = pit36(s, 2);
+  FormularzDane* jej = s.ZnajdzFormularz(2, std::string("PIT37"));
   ASSERT_NE(jego, nullptr);
   ASSERT_NE(jej, nullptr);
   for (int p : {167, 169, 171, 209, 211}) EXPECT_TRUE(jego->W(p).zero()) << p;
   EXPECT_EQ(jego->W(296), Liczba::z("6394.80"));
   EXPECT_EQ(jego->W(309), Liczba::z("1605"));
-  EXPECT_EQ(jej->W(105), Liczba::z("40000"));
-  EXPECT_EQ(jej->W(106), Liczba::z("20000"));
-  EXPECT_EQ(jej->W(107), Liczba::z("20000"));
-  EXPECT_EQ(jej->W(109), Liczba::z("2400"));
-  EXPECT_EQ(jej->W(208), Liczba::z("1000"));
-  EXPECT_EQ(jej->WSub(208, 2), Liczba::z("1000"));
-  EXPECT_EQ(jej->WSub(540, 1), Liczba(1));
-  EXPECT_EQ(jej->Pole(539, 1), kRachunekJej);
-  EXPECT_EQ(jej->WSub(536, 1), Liczba(1));
   EXPECT_EQ(jego->Pole(539, 1), "");
-  for (int p : {77, 167, 209}) EXPECT_TRUE(jej->W(p).zero()) << p;
-  EXPECT_EQ(jej->W(210), Liczba::z("19000"));
-  EXPECT_EQ(jej->W(212), Liczba::z("1000"));
-  EXPECT_EQ(jej->W(292), Liczba::z("18000"));
-  EXPECT_TRUE(jego->W(213).zero());
-  EXPECT_EQ(s.nPit36PitO[2], 1);
-  FormularzDane* jejPitO = s.ZnajdzFormularz(2, std::string("PITO"), 1, std::string("PIT36"));
+  EXPECT_EQ(jej->W(69), Liczba::z("40000"));
+  EXPECT_EQ(jej->W(70), Liczba::z("20000"));
+  EXPECT_EQ(jej->W(71), Liczba::z("20000"));
+  EXPECT_EQ(jej->W(73), Liczba::z("2400"));
+  EXPECT_EQ(jej->W(126), Liczba::z("1000"));
+  EXPECT_EQ(jej->WSub(126, 2), Liczba::z("1000"));
+  EXPECT_EQ(jej->WSub(166, 1), Liczba(1));
+  EXPECT_EQ(jej->Pole(165, 1), kRachunekJej);
+  EXPECT_EQ(jej->WSub(162, 1), Liczba(1));
+  EXPECT_EQ(jej->W(128), Liczba::z("1000"));
+  EXPECT_EQ(jej->W(131), Liczba::z("18000"));
+  EXPECT_TRUE(jej->W(141).zero());
+  EXPECT_EQ(jej->W(143), Liczba::z("2400"));
+  for (int p : {52, 89, 106}) EXPECT_TRUE(jej->W(p).zero()) << p;
+  EXPECT_EQ(s.nPit37PitO[2], 1);
+  EXPECT_EQ(s.nPit36PitO[2], 0);
+  FormularzDane* jejPitO = s.ZnajdzFormularz(2, std::string("PITO"), 1, std::string("PIT37"));
   ASSERT_NE(jejPitO, nullptr);
   EXPECT_EQ(jejPitO->W(31), Liczba::z("1000"));
   EXPECT_TRUE(jejPitO->W(32).zero());
-  EXPECT_TRUE(jej->W(306).zero());
-  EXPECT_EQ(jej->W(309), Liczba::z("2400"));
 
   const std::string xmlJego = otworzIEDeklaracja(1, "PIT36");
   EXPECT_TRUE(zawiera(xmlJego, "<P_6>1</P_6>")) << xmlJego;
-  for (const char* t : {"40000", "<P_167>", "P_540"}) EXPECT_FALSE(zawiera(xmlJego, t)) << t << xmlJego;
-  const std::string xmlJej = otworzIEDeklaracja(2, "PIT36");
-  EXPECT_TRUE(zawiera(xmlJej, "<P_6>1</P_6>")) << xmlJej;
-  EXPECT_TRUE(zawiera(xmlJej, "<P_105>40000.00</P_105>")) << xmlJej;
-  EXPECT_TRUE(zawiera(xmlJej, "<P_540_1>1</P_540_1>")) << xmlJej;
-  EXPECT_TRUE(zawiera(xmlJej, "<P_536_1>1</P_536_1>")) << xmlJej;
-  EXPECT_TRUE(zawiera(xmlJej, kRachunekJej)) << xmlJej;
-  EXPECT_FALSE(zawiera(xmlJego, kRachunekJej)) << xmlJego;
-  for (const char* t : {"100000", "<P_167>"}) EXPECT_FALSE(zawiera(xmlJej, t)) << t << xmlJej;
-  EXPECT_EQ(WartoscLiczbowa(naStronie(*jej, 105).value_or("?")), Liczba::z("40000"));
+  for (const char* t : {"40000", "<P_167>", "P_540", kRachunekJej}) EXPECT_FALSE(zawiera(xmlJego, t)) << t << xmlJego;
+  const std::string xmlJej = otworzIEDeklaracja(2);
+  for (const char* t : {"<P_9>1</P_9>", "<P_69>40000.00</P_69>", "<P_73>2400</P_73>", "<P_126>1000.00</P_126>",
+                        "<P_166_1>1</P_166_1>", kRachunekJej})
+    EXPECT_TRUE(zawiera(xmlJej, t)) << t << xmlJej;
+  for (const char* t : {"100000", "<P_89>"}) EXPECT_FALSE(zawiera(xmlJej, t)) << t << xmlJej;
+  EXPECT_EQ(WartoscLiczbowa(naStronie(*jej, 69).value_or("?")), Liczba::z("40000"));
   const std::string wydruk = Wydruk(plik, katalog.sciezka.string());
   EXPECT_TRUE(zawiera(wydruk, "6 394.80")) << wydruk;
   EXPECT_TRUE(zawiera(wydruk, "18 000.00")) << wydruk;
   EXPECT_FALSE(zawiera(wydruk, "4 954.80")) << wydruk;
 
   // Back to joint, her own return's e-declaration made first.
-  FormularzDane* jejTeraz = pit36(z(), 2);
+  FormularzDane* jejTeraz = z().ZnajdzFormularz(2, std::string("PIT37"));
   ASSERT_NE(jejTeraz, nullptr);
   z().StworzEDeklaracje(jejTeraz);
   const std::string idJej = jejTeraz->PobierzNazweIDEDeklaracji();
   ASSERT_NE(z().ZnajdzEDeklaracje(idJej), nullptr);
   przewinStrone();
   ASSERT_NO_FATAL_FAILURE(zmienSposob(2, ostatnia));
-  for (const char* l : {"Zeznanie PIT-36 małżonka (Ewa Dąbrowska) zostanie usunięte.",
-                        "Usunięta zostanie też jego e-deklaracja.", "    poz. 105 → poz. 167: 40 000,00",
-                        "    poz. 208 → poz. 209: 1 000,00", "    poz. 540 (podatnik) → poz. 540 (małżonek): zaznaczone",
+  for (const char* l : {"Zeznanie PIT-37 małżonka (Ewa Dąbrowska) zostanie usunięte.",
+                        "Usunięta zostanie też jego e-deklaracja.", "    poz. 69 → poz. 167: 40 000,00",
+                        "    poz. 73 → poz. 171: 2 400", "    poz. 126 → poz. 209: 1 000,00",
+                        "    poz. 166 (podatnik) → poz. 540 (małżonek): zaznaczone",
                         "Załącznik PIT/O małżonka zostanie usunięty.", "    poz. 31 → poz. 32: 1 000,00",
-                        "Rachunek do zwrotu małżonka (poz. 539) zostanie przeniesiony do wspólnego zeznania (poz. 539, "
+                        "Rachunek do zwrotu małżonka (poz. 165) zostanie przeniesiony do wspólnego zeznania (poz. 539, "
                         "jako rachunek małżonka):"})
     EXPECT_TRUE(maLinieListy(ostatnia, l)) << l << ::testing::PrintToString(ostatnia);
   FormularzZestawienie& w = zapisanyIOtwarty();
   EXPECT_EQ(w.nSklada(), 2);
   EXPECT_FALSE(w.lPit36[2]);
-  EXPECT_EQ(pit36(w, 2), nullptr);
+  EXPECT_FALSE(w.lPit37[2]);
+  EXPECT_EQ(w.ZnajdzFormularz(2, std::string("PIT37")), nullptr);
   EXPECT_EQ(w.ZnajdzEDeklaracje(idJej), nullptr);
   FormularzDane* wspolne = pit36(w, 1);
   ASSERT_NE(wspolne, nullptr);
@@ -537,7 +539,7 @@ TEST_F(ZmianaSposobuPit36, WspolnieNaOsobnoIZPowrotem) {
   EXPECT_EQ(wspolne->WSub(536, 2), Liczba(1));
   EXPECT_TRUE(wspolne->WSub(536, 1).zero());
   EXPECT_EQ(wspolne->W(213), Liczba::z("1000"));
-  EXPECT_EQ(w.nPit36PitO[2], 0);
+  EXPECT_EQ(w.nPit37PitO[2], 0);
   EXPECT_TRUE(wspolne->W(105).zero());
   EXPECT_EQ(wspolne->W(77), Liczba::z("100000"));
   EXPECT_EQ(wspolne->W(296), Liczba::z("4954.80"));
@@ -582,7 +584,12 @@ class ZmianaSposobuPit36ZPitB : public ZmianaSposobuPit36 {
 TEST_F(ZmianaSposobuPit36ZPitB, WspolnieNaOsobnoPitBMalzonkiNaJejZeznaniu) {
   std::vector<std::string> ostatnia;
   ASSERT_NO_FATAL_FAILURE(zmienSposob(4, ostatnia));
-  EXPECT_TRUE(maLinieListy(ostatnia, "    poz. 149 → poz. 87: 10 000,00")) << ::testing::PrintToString(ostatnia);
+  // Her firm's PIT/B is a PIT-36 attachment a PIT-37 has no place for: her own return stays a
+  // PIT-36, and the page says why.
+  for (const char* l : {"Powstanie zeznanie PIT-36 małżonka (Ewa Dąbrowska), bo zeznanie PIT-37 nie mieści jego",
+                        "pozycji i załączników ze wspólnego zeznania: PIT/B nr 1 (do PIT-36).",
+                        "    poz. 149 → poz. 87: 10 000,00"})
+    EXPECT_TRUE(maLinieListy(ostatnia, l)) << l << ::testing::PrintToString(ostatnia);
   FormularzZestawienie& s = zapisanyIOtwarty();
   EXPECT_EQ(s.nSklada(), 3);
   EXPECT_EQ(s.nPit36PitB[2], 1);
@@ -628,6 +635,43 @@ TEST_F(ZmianaSposobuPit36ZPitB, WspolnieNaIndywidualniePitBMalzonkiPozaJegoZezna
   EXPECT_FALSE(zawiera(wydruk, "10 000.00")) << wydruk;
 }
 
+// Her column with a line only PIT-36 has: a lump-sum tax of hers no payer collected (422,
+// "Małżonek - Zryczałtowany podatek dochodowy, o którym mowa w art. 29, art. 30 i art. 30a
+// ustawy, jeżeli podatek ten nie został pobrany przez płatnika", 100.00; a PIT-37 has no such
+// line). Made separate her own return stays a PIT-36, which takes it in its taxpayer's place
+// (421), and the page names the line as the reason.
+class ZmianaSposobuPit36ZRyczaltem : public ZmianaSposobuPit36 {
+ protected:
+  bool uzupelnij(FormularzZestawienie& s) override {
+    if (!ZmianaSposobuPit36::uzupelnij(s)) return false;
+    pit36(s, 1)->T(422, "100.00");
+    s.ObliczWszystko();
+    EXPECT_EQ(pit36(s, 1)->W(422), Liczba::z("100"));
+    return true;
+  }
+};
+
+TEST_F(ZmianaSposobuPit36ZRyczaltem, WspolnieNaOsobnoZostawiaJejPit36) {
+  std::vector<std::string> ostatnia;
+  ASSERT_NO_FATAL_FAILURE(zmienSposob(4, ostatnia));
+  for (const char* l : {"Powstanie zeznanie PIT-36 małżonka (Ewa Dąbrowska), bo zeznanie PIT-37 nie mieści jego",
+                        "pozycji i załączników ze wspólnego zeznania: poz. 422.", "    poz. 422 → poz. 421: 100,00",
+                        "    poz. 167 → poz. 105: 40 000,00"})
+    EXPECT_TRUE(maLinieListy(ostatnia, l)) << l << ::testing::PrintToString(ostatnia);
+  FormularzZestawienie& s = zapisanyIOtwarty();
+  EXPECT_EQ(s.nSklada(), 3);
+  EXPECT_TRUE(s.lPit36[2]);
+  EXPECT_FALSE(s.lPit37[2]);
+  FormularzDane* jej = pit36(s, 2);
+  ASSERT_NE(jej, nullptr);
+  EXPECT_EQ(jej->W(421), Liczba::z("100"));
+  EXPECT_EQ(jej->W(105), Liczba::z("40000"));
+  EXPECT_EQ(jej->W(109), Liczba::z("2400"));
+  EXPECT_TRUE(pit36(s, 1)->W(422).zero());
+  const std::string xmlJej = otworzIEDeklaracja(2, "PIT36");
+  for (const char* t : {"<P_105>40000.00</P_105>", "<P_421>100.00</P_421>"}) EXPECT_TRUE(zawiera(xmlJej, t)) << t << xmlJej;
+}
+
 // Spouses filing separately, he with the sample's PIT-36 (his employment, no 1.5 % request, no
 // refund account) and she with a PIT-37: her copyright revenue 40 000.00 (69), costs
 // 20 000.00 (70), advance 2 400 (73), contributions 1 000.00 (126), the Large Family Card (166),
@@ -642,27 +686,23 @@ class ZmianaSposobuMieszane : public ZmianaSposobuPit36 {
  protected:
   bool uzupelnij(FormularzZestawienie& s) override {
     if (!ZmianaSposobuPit36::uzupelnij(s)) return false;
+    // Made separate, her column fits a PIT-37, so her own return is one (as
+    // ZmianaSposobuPit36.WspolnieNaOsobnoIZPowrotem shows through the window).
     EXPECT_TRUE(ZmienSposobRozliczania(s, 4));
-    for (int n = s.nPit36PitO[2]; n >= 1; --n) s.OdlaczFormularz(2, std::string("PITO"), n, std::string("PIT36"));
-    s.OdlaczFormularz(2, std::string("PIT36"));
-    s.DodajFormularz(2, "PIT37");
-    s.DodajFormularz(2, "PITO", "PIT37");
     FormularzDane* jej = s.ZnajdzFormularz(2, std::string("PIT37"));
     FormularzDane* jejPitO = s.ZnajdzFormularz(2, std::string("PITO"), 1, std::string("PIT37"));
     FormularzDane* jego = pit36(s, 1);
     EXPECT_TRUE(jej && jejPitO && jego);
     if (!jej || !jejPitO || !jego) return false;
-    jej->T(69, "40000.00");
-    jej->T(70, "20000.00");
-    jej->T(73, "2400");
-    jej->TSub(126, 2, "1000.00");
-    jej->TSub(166, 1, "1");
+    EXPECT_EQ(jej->W(69), Liczba::z("40000"));
+    EXPECT_EQ(jej->W(73), Liczba::z("2400"));
+    EXPECT_EQ(jej->WSub(126, 2), Liczba::z("1000"));
+    EXPECT_EQ(jej->WSub(166, 1), Liczba(1));
+    EXPECT_EQ(jej->Pole(165, 1), kRachunekJej);
+    EXPECT_EQ(jejPitO->W(31), Liczba::z("1000"));
     jej->T(151, "0000270809");
     jej->T(153, "Schronisko");
     jej->T(154, "1");
-    jej->TSub(162, 1, "1");
-    jej->TSub(165, 1, kRachunekJej);
-    jejPitO->T(31, "1000.00");
     // Her PIT/D, attached to her PIT-37 (no amounts, so the figures stay the sample's).
     s.DodajFormularz(2, "PITD");
     s.UstawPitDKogo(2);
@@ -751,6 +791,29 @@ class ZmianaSposobuMieszaneOdwrotnie : public ZmianaSposobuPit36 {
   bool uzupelnij(FormularzZestawienie& s) override {
     if (!ZmianaSposobuPit36::uzupelnij(s)) return false;
     EXPECT_TRUE(ZmienSposobRozliczania(s, 4));
+    // Her own return made a PIT-36 by hand from the PIT-37 the change gave her: the same table,
+    // her card, her account and her PIT/O.
+    {
+      FormularzDane* jej37 = s.ZnajdzFormularz(2, std::string("PIT37"));
+      FormularzDane* jejPitO37 = s.ZnajdzFormularz(2, std::string("PITO"), 1, std::string("PIT37"));
+      EXPECT_TRUE(jej37 && jejPitO37);
+      if (!jej37 || !jejPitO37) return false;
+      s.DodajFormularz(2, "PIT36");
+      s.DodajFormularz(2, "PITO", "PIT36");
+      FormularzDane* jej36 = pit36(s, 2);
+      FormularzDane* jejPitO36 = s.ZnajdzFormularz(2, std::string("PITO"), 1, std::string("PIT36"));
+      EXPECT_TRUE(jej36 && jejPitO36);
+      if (!jej36 || !jejPitO36) return false;
+      std::vector<std::pair<int, int>> pary = PozycjePit37WPit36();
+      for (int i = 0; i < 4; ++i) pary.emplace_back(162 + i, 536 + i);
+      for (const auto& [p37, p36] : pary)
+        for (int sub = 1; sub <= std::min(jej37->PoleLiczbaSub(p37), jej36->PoleLiczbaSub(p36)); ++sub)
+          jej36->TSub(p36, sub, jej37->Pole(p37, sub));
+      jej36->TSub(540, 1, jej37->Pole(166, 1));
+      jejPitO37->DlaKazdegoPola([&](int poz, int sub, const FormularzDanePole& e) { jejPitO36->TSub(poz, sub, e.cZawartosc); });
+      s.OdlaczFormularz(2, std::string("PITO"), 1, std::string("PIT37"));
+      s.OdlaczFormularz(2, std::string("PIT37"));
+    }
     FormularzDane* jego36 = pit36(s, 1);
     FormularzDane* jegoPitO36 = s.ZnajdzFormularz(1, std::string("PITO"), 1, std::string("PIT36"));
     EXPECT_TRUE(jego36 && jegoPitO36);
