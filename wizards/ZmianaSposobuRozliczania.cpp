@@ -528,22 +528,27 @@ Przebieg zaplanuj(const FormularzZestawienie& z, int tryb) {
       for (std::string& s : opis(c, kO, zMalzonka, przenoszone)) l.push_back(std::move(s));
     return l;
   };
-  // Figures move between returns of one kind, and from a PIT-37 into a joint PIT-36; never from
-  // a PIT-36 into a PIT-37, nor from two returns of one person into one column. One line each,
-  // as the page shows them.
-  const auto mieszane = [&](const std::string& wstep) {
-    const std::string p36 = NazwaFormularza(Pit36().kod), p37 = NazwaFormularza(Pit37().kod);
-    p.plan.przeszkoda = wstep + "\nKreator przenosi kwoty z zeznania " + p37 + " do wspólnego " + p36 +
-                        ",\nale nie z " + p36 + " do " + p37 +
-                        " ani z dwóch zeznań jednej osoby,\nwięc sposób rozliczania nie zostanie zmieniony.\nAby "
-                        "rozliczyć się w ten sposób, utwórz nowe zestawienie formularzy\ni przepisz do niego kwoty.";
+  // What the wizard does not do, said with its reason and the way out, one line each as the
+  // page shows them: it never puts the figures of two scale returns of one person (or of the
+  // couple's joint return) into one return, since one person files one of them for the year,
+  // PIT-36 or PIT-37; nor a joint column into a spouse's own return of the other kind, since it
+  // does not merge two returns. The way out is the forms tree's "Odłącz formularz" on the
+  // return that should not be there, its figures typed first into the one that stays.
+  const std::string p36 = NazwaFormularza(Pit36().kod), p37 = NazwaFormularza(Pit37().kod);
+  const auto nieZmieniony = [&](const std::string& wstep, const std::string& powod, const std::string& wyjscie) {
+    p.plan.przeszkoda = wstep + "\n" + powod + "\nwięc sposób rozliczania nie zostanie zmieniony.\n" + wyjscie +
+                        "\ni uruchom ten kreator ponownie.";
+  };
+  const auto dwaZeznania = [&](const std::string& wstep, const char* kto) {
+    nieZmieniony(wstep, std::string("a ") + kto + " za rok jedno zeznanie według skali, " + p36 + " albo " + p37 + ",",
+                 "Odłącz zbędne zeznanie przyciskiem „Odłącz formularz” (jego kwoty przepisz wcześniej\n"
+                 "do zeznania, które zostaje)");
   };
 
   if (p.z == 2 && p.na != 2) {
     // The joint return's spouse column leaves it.
     if (ma(Pit36(), 1) && ma(Pit37(), 1)) {
-      mieszane("W zestawieniu są wspólne zeznania " + NazwaFormularza(Pit36().kod) + " i " +
-               NazwaFormularza(Pit37().kod) + ".");
+      dwaZeznania("W zestawieniu są wspólne zeznania " + p36 + " i " + p37 + ",", "małżonkowie składają wspólnie");
       return p;
     }
     p.g = ma(Pit36(), 1) ? &Pit36() : ma(Pit37(), 1) ? &Pit37() : nullptr;
@@ -552,7 +557,12 @@ Przebieg zaplanuj(const FormularzZestawienie& z, int tryb) {
     p.cel = p.g;
     p.tabela = &g.tabela;
     if (p.na == 3 && ma(inne(g), 2)) {
-      mieszane("Małżonek ma w zestawieniu zeznanie " + NazwaFormularza(inne(g).kod) + ".");
+      const std::string jej = NazwaFormularza(inne(g).kod), wspolne = NazwaFormularza(g.kod);
+      nieZmieniony("Małżonek ma w zestawieniu własne zeznanie " + jej + ".",
+                   "Kwoty z jego kolumny wspólnego " + wspolne + " musiałyby trafić do tego zeznania,\n"
+                   "a kreator nie łączy kwot dwóch zeznań,",
+                   "Odłącz zeznanie " + jej + " małżonka przyciskiem „Odłącz formularz” (jego kwoty przepisz\n"
+                   "wcześniej do kolumny małżonka wspólnego " + wspolne + ")");
       return p;
     }
     const std::string nazwa = NazwaFormularza(g.kod);
@@ -660,8 +670,7 @@ Przebieg zaplanuj(const FormularzZestawienie& z, int tryb) {
     // same kind, or her PIT-37 into his PIT-36 (a joint return with business income taxed by
     // the scale is a PIT-36).
     if (ma(Pit36(), 2) && ma(Pit37(), 2)) {
-      mieszane("Małżonek ma w zestawieniu zeznania " + NazwaFormularza(Pit36().kod) + " i " +
-               NazwaFormularza(Pit37().kod) + ".");
+      dwaZeznania("Małżonek ma w zestawieniu zeznania " + p36 + " i " + p37 + ",", "jedna osoba składa");
       return p;
     }
     p.g = ma(Pit36(), 2) ? &Pit36() : ma(Pit37(), 2) ? &Pit37() : nullptr;
@@ -671,8 +680,7 @@ Przebieg zaplanuj(const FormularzZestawienie& z, int tryb) {
     p.tabela = &g.tabela;
     if (ma(inne(g), 1)) {
       if (ma(g, 1)) {
-        mieszane("Podatnik ma zeznania " + NazwaFormularza(Pit36().kod) + " i " + NazwaFormularza(Pit37().kod) +
-                 ", a małżonek " + NazwaFormularza(g.kod) + ".");
+        dwaZeznania("Podatnik ma w zestawieniu zeznania " + p36 + " i " + p37 + ",", "jedna osoba składa");
         return p;
       }
       if (&g == &Pit37()) {
