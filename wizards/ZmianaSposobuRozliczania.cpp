@@ -6,10 +6,14 @@
 #include <tuple>
 #include <utility>
 
+#include "forms/attachments/pitd/oblicz/UmieszczeniePitD.h"
 #include "forms/attachments/pito/oblicz/PozycjePitO.h"
 #include "forms/engine/dane/FormularzDanePole.h"
+#include "forms/engine/dane/GranicaKwoty.h"
+#include "forms/engine/dane/ModulyFormularzy.h"
 #include "forms/engine/dane/NazwyFormularzy.h"
 #include "forms/engine/dane/WyswietlanieLiczb.h"
+#include "forms/engine/dane/ZestawienieFormularzy.h"
 #include "forms/pit36/oblicz/PozycjePit36.h"
 #include "forms/pit37/oblicz/PozycjePit37.h"
 #include "forms/set/FormularzZestawienie.h"
@@ -128,14 +132,18 @@ struct Wartosc1 {
   std::string tresc;
 };
 
-// A donee row of PIT/O part D as one person deducts it: who (values 1 to 3) and how much.
+// A donee row of PIT/O part D as one person deducts it: its row, who (values 1 to 3) and how
+// much.
 struct Obdarowany {
+  int wiersz;
   std::array<std::string, 3> kto;
   std::string kwota;
 };
 
 // What one form holds of one person's column.
 struct Kolumna {
+  // The form it was read from: its pages say what kind of value each position holds.
+  const FormularzDane* zrodlo = nullptr;
   std::vector<Wartosc1> wartosci;
   // The sub-value pairs' values: the pair of the table and the text.
   std::vector<std::pair<std::size_t, std::string>> podpola;
@@ -154,6 +162,7 @@ int subPodpola(const Podpole& p, bool malzonka) { return malzonka ? p.subMalzonk
 Kolumna czytaj(const FormularzDane& fd, const Tabela& t, bool malzonka) {
   const Kolumny& k = t.kolumny;
   Kolumna c;
+  c.zrodlo = &fd;
   for (std::size_t i = 0; i < t.podpola.size(); ++i)
     if (std::string v = fd.Pole(pozPodpola(t.podpola[i], malzonka), subPodpola(t.podpola[i], malzonka)); !Pusty(v))
       c.podpola.emplace_back(i, std::move(v));
@@ -165,7 +174,7 @@ Kolumna czytaj(const FormularzDane& fd, const Tabela& t, bool malzonka) {
   if (fd.cFormularz == kKodPitO) {
     const int sub = malzonka ? kKwotaObdarowanegoMalzonka : kKwotaObdarowanegoPodatnika;
     for (int r = kPierwszyObdarowany; r < kPierwszyObdarowany + kObdarowanychNaKopie; ++r)
-      if (!zero(fd.Pole(r, sub))) c.obdarowani.push_back({{fd.Pole(r, 1), fd.Pole(r, 2), fd.Pole(r, 3)}, fd.Pole(r, sub)});
+      if (!zero(fd.Pole(r, sub))) c.obdarowani.push_back({r, {fd.Pole(r, 1), fd.Pole(r, 2), fd.Pole(r, 3)}, fd.Pole(r, sub)});
   }
   return c;
 }
@@ -223,8 +232,30 @@ bool puste(const Kolumna& c) {
          c.obdarowani.empty();
 }
 
-std::string tekstWartosci(const std::string& t) {
-  return t.find('.') != std::string::npos ? KwotaDoOdczytu(WartoscLiczbowa(t)) : (t == "1" ? "zaznaczone" : t);
+// The rule of the amount field that shows value `sub` of position `poz` on the form's page, as
+// the form's module gives it for the set's filing mode (the rule the set's reader checks a
+// file's amounts by); a value the data hold alone (a sheet line) by its position's field on the
+// page. Null for a field that holds no amount: a box, a count, a year, a code, a text.
+const RegulaKwoty* regulaKwoty(const FormularzDane& fd, int poz, int sub) {
+  const ModulFormularza* m = RejestrModulow::Instancja().Znajdz(fd.cFormularz);
+  const ZestawienieFormularzy* z = fd.Zestawienie();
+  if (!m || !m->Kwoty || !z) return nullptr;
+  const std::shared_ptr<const RegulyKwot> reguly = m->Kwoty(z->nSklada());
+  if (!reguly) return nullptr;
+  const FormularzDanePole* w = sub <= fd.PoleLiczbaSub(poz) ? fd.Wpis(poz, sub) : nullptr;
+  if (w && w->nSumator == kPoleStrony) return reguly->Znajdz(w->nStrona, w->nPole);
+  for (int s = 1; s <= fd.PoleLiczbaSub(poz); ++s)
+    if (const FormularzDanePole* e = fd.Wpis(poz, s); e->nSumator == kPoleStrony) return reguly->Znajdz(e->nStrona, e->nPole);
+  return nullptr;
+}
+
+// A value as the last page writes it, by the kind of its field: an amount with its grosze
+// ("46 200,00"), an amount in whole złoty such as an advance ("2 400"), a ticked box
+// ("zaznaczone"); a count, a year or a code as it stands.
+std::string tekstWartosci(const FormularzDane* fd, int poz, int sub, const std::string& t) {
+  if (const RegulaKwoty* r = fd ? regulaKwoty(*fd, poz, sub) : nullptr)
+    return r->zOdstepami ? MAGICZNALICZBAWYSWIETLANIACALA(WartoscLiczbowa(t)) : KwotaDoOdczytu(WartoscLiczbowa(t));
+  return t == "1" ? "zaznaczone" : t;
 }
 
 // The lines naming the column's values: "poz. 89 → poz. 52: 46 200,00" when they move, "poz. 89:
@@ -245,10 +276,11 @@ std::vector<std::string> opis(const Kolumna& c, const Tabela& t, bool zMalzonka,
     if (w.sub != 1 || zero(w.tresc)) continue;
     std::string t = "    poz. " + std::to_string(pozycja(k, w.para, zMalzonka));
     if (przenoszone) t += " \u2192 poz. " + std::to_string(pozycja(k, w.para, !zMalzonka));
-    l.push_back(t + ": " + tekstWartosci(w.tresc));
+    l.push_back(t + ": " + tekstWartosci(c.zrodlo, pozycja(k, w.para, zMalzonka), w.sub, w.tresc));
   }
+  const int sub = zMalzonka ? kKwotaObdarowanegoMalzonka : kKwotaObdarowanegoPodatnika;
   for (const Obdarowany& o : c.obdarowani)
-    l.push_back("    część D, " + std::string(Obetnij(o.kto[1])) + ": " + tekstWartosci(o.kwota));
+    l.push_back("    część D, " + std::string(Obetnij(o.kto[1])) + ": " + tekstWartosci(c.zrodlo, o.wiersz, sub, o.kwota));
   return l;
 }
 
@@ -328,6 +360,36 @@ std::string nazwaFormularza(const FormularzDane& fd) {
   return n;
 }
 
+// What of the spouse's column of a joint PIT-36 a PIT-37 cannot carry, as the last page names
+// it: each position of hers holding a value she typed with no PIT-37 line of its own
+// (PozycjePit37WPit36 read backwards), each value of a pair of sub-values of hers but her card's
+// (the year of section C's exemption, the sources of her losses), and each PIT-36 attachment of
+// hers but PIT/O (PIT/B, PIT/Z, PIT/BR, PIT/DS, PIT/M, PIT/IP, PIT/ZG, PIT/MIT). What the return
+// computes from other figures does not count: it follows from what moves. Empty: her own return
+// can be a PIT-37.
+std::vector<std::string> tylkoWPit36(const FormularzZestawienie& z, const FormularzDane& wspolne) {
+  std::vector<std::string> l;
+  std::vector<int> naPit37;
+  for (const auto& [p37, p36] : TabelaPit37DoMalzonkaPit36().kolumny) naPit37.push_back(p36);
+  const auto wpisana = [&](int poz, int sub) {
+    const std::string& v = wspolne.Pole(poz, sub);
+    if (const RegulaKwoty* r = regulaKwoty(wspolne, poz, sub)) return r->edytowalne && !zero(v);
+    return !pustePodpole(v);
+  };
+  for (const auto& [podatnika, malzonka] : KolumnyOsobPit36()) {
+    if (std::find(naPit37.begin(), naPit37.end(), malzonka) != naPit37.end()) continue;
+    bool jest = false;
+    for (int s = 1; s <= wspolne.PoleLiczbaSub(malzonka) && !jest; ++s) jest = wpisana(malzonka, s);
+    if (jest) l.push_back("poz. " + std::to_string(malzonka));
+  }
+  for (const PodpoleOsob& p : kPodpolaOsobPit36)
+    if (p.pozycja != 540 && !pustePodpole(wspolne.Pole(p.pozycja, p.malzonka)))
+      l.push_back("poz. " + std::to_string(p.pozycja));
+  for (const auto& fd : z.aFormularzDane)
+    if (fd->nSklada == 2 && fd->cZalacznikDo == Pit36().kod && fd->cFormularz != kPitO) l.push_back(nazwaFormularza(*fd));
+  return l;
+}
+
 // What the change does with the returns: the forms read, the values moved.
 struct Przebieg {
   int z = 0, na = 0;  // the set's nSklada before and after
@@ -364,8 +426,7 @@ struct Przebieg {
 // The other kind of main return than `g`.
 const Glowne& inne(const Glowne& g) { return &g == &Pit36() ? Pit37() : Pit36(); }
 
-// The PIT/D's amounts as the last page names them: the set holds one PIT/D, so a person's part
-// of it cannot go to a PIT/D of her own.
+// The PIT/D's amounts as the last page names them.
 std::vector<std::string> kwotyPitD(const FormularzZestawienie& z, const std::vector<int>& pozycje) {
   std::vector<std::string> l;
   const FormularzDane* d = z.lPitD ? z.ZnajdzFormularz(std::nullopt, kPitD) : nullptr;
@@ -374,10 +435,70 @@ std::vector<std::string> kwotyPitD(const FormularzZestawienie& z, const std::vec
     if (!zero(d->Pole(p))) l.push_back("    poz. " + std::to_string(p) + ": " + KwotaDoOdczytu(d->W(p)));
   return l;
 }
-// The PIT/D's totals deducted in a PIT-36 or PIT-37 (interest, housing from income, from tax),
-// and the spouse's part of each where spouses filing separately split them.
+// The PIT/D's totals deducted in a PIT-36 or PIT-37 (interest, housing from income, from tax).
 const std::vector<int> kPitDRazem{12, 22, 31};
-const std::vector<int> kPitDMalzonka{16, 26, 35};
+
+// A person's name alone, for the PIT/D's columns.
+std::string imie(const FormularzZestawienie& z, int n) {
+  const std::string i(Obetnij(z.DaneOsobowe(n, DanaOsoby::Imie) + " " + z.DaneOsobowe(n, DanaOsoby::Nazwisko)));
+  return i.empty() ? std::string(n == 1 ? "podatnik" : "małżonek") : i;
+}
+
+// Made separate: the set's one PIT/D stays one ("Małżonkowie, bez względu na sposób rozliczenia
+// podatku (indywidualnie albo wspólnie), wypełniają jeden załącznik PIT/D"), and the spouses'
+// request in it becomes active. Its carrier's return deducts each total whole until the other
+// spouse's part is typed in the other spouse's column; the page names that column for each total
+// there is, of the kinds of return both file after the change (PIT-36 or PIT-37: both, her new
+// return being one; PIT-28: when each files one).
+std::vector<std::string> pitDNaOsobno(const FormularzZestawienie& z, const std::string& zeznanie) {
+  std::vector<std::string> l;
+  const FormularzDane* d = z.lPitD ? z.ZnajdzFormularz(std::nullopt, kPitD) : nullptr;
+  if (!d) return l;
+  const int kogo = z.nPitDKogo().value_or(1);
+  const std::string pitD = NazwaFormularza(kPitD);
+  const std::string inny = kogo == 1 ? "małżonka" : "podatnika";
+  l.push_back("Małżonkowie, bez względu na sposób rozliczenia, wypełniają jeden " + pitD + " z danymi obojga:");
+  l.push_back("pozostanie on przy zeznaniu " + zeznanie + " " + osoba(z, kogo) + ", a do zeznania " + inny);
+  l.push_back("nie powstanie osobny " + pitD + ". Małżonkowie rozliczający się osobno dzielą jego kwoty");
+  l.push_back("we wniosku małżonków: całą kwotę odliczy zeznanie " + zeznanie + " " + osoba(z, kogo) + ",");
+  l.push_back("dopóki w " + pitD + " nie wpiszesz części " + osoba(z, 3 - kogo) + " w jego kolumnie:");
+  const std::size_t naglowek = l.size();
+  for (const KolumnyWnioskuPitD& k : kKolumnyWnioskuPitD) {
+    if (k.rodzaj == 1 && !(z.lPit28[1] && z.lPit28[2])) continue;
+    if (zero(d->Pole(k.razem))) continue;
+    l.push_back("    poz. " + std::to_string(k.razem) + ": " + KwotaDoOdczytu(d->W(k.razem)) + "; część " + inny +
+                " wpisz w poz. " + std::to_string(k.malzonek));
+  }
+  if (l.size() == naglowek) l.push_back("    " + pitD + " nie ma jeszcze kwot do odliczenia.");
+  return l;
+}
+
+// Made joint: a joint return deducts the PIT/D's totals, and spouses filing jointly make no
+// request, so the amounts of both of its columns go back into the totals they were split from;
+// the page names each one, nothing is dropped unsaid.
+std::vector<std::string> pitDNaWspolnie(const FormularzZestawienie& z, const std::string& zeznanie) {
+  std::vector<std::string> l;
+  const FormularzDane* d = z.lPitD ? z.ZnajdzFormularz(std::nullopt, kPitD) : nullptr;
+  if (!d) return l;
+  const int kogo = z.nPitDKogo().value_or(1);
+  const std::string pitD = NazwaFormularza(kPitD);
+  std::vector<std::string> kwoty;
+  for (const KolumnyWnioskuPitD& k : kKolumnyWnioskuPitD) {
+    std::string t;
+    for (const auto& [poz, kto] : {std::pair{k.przekazujacy, kogo}, {k.malzonek, 3 - kogo}})
+      if (!zero(d->Pole(poz)))
+        t += std::string(t.empty() ? "" : " i ") + "poz. " + std::to_string(poz) + " (" + imie(z, kto) +
+             "): " + KwotaDoOdczytu(d->W(poz));
+    if (!t.empty())
+      kwoty.push_back("    " + t + " \u2192 poz. " + std::to_string(k.razem) + ": " + KwotaDoOdczytu(d->W(k.razem)) +
+                      (k.rodzaj == 1 ? " (w PIT-28)" : ""));
+  }
+  if (kwoty.empty()) return l;
+  l.push_back("Wspólnie rozliczający się małżonkowie nie składają wniosku w " + pitD + ": kwoty obu jego");
+  l.push_back("kolumn wrócą do całych kwot, które odliczy wspólne zeznanie " + zeznanie + ":");
+  l.insert(l.end(), kwoty.begin(), kwoty.end());
+  return l;
+}
 // The return the PIT/D is attached to, by the head's number: 1 PIT-28, 2 PIT-36, 3 PIT-37.
 std::string zeznaniePitD(const FormularzZestawienie& z) {
   const int g = z.nPitDGdzie().value_or(1);
@@ -407,22 +528,27 @@ Przebieg zaplanuj(const FormularzZestawienie& z, int tryb) {
       for (std::string& s : opis(c, kO, zMalzonka, przenoszone)) l.push_back(std::move(s));
     return l;
   };
-  // Figures move between returns of one kind, and from a PIT-37 into a joint PIT-36; never from
-  // a PIT-36 into a PIT-37, nor from two returns of one person into one column. One line each,
-  // as the page shows them.
-  const auto mieszane = [&](const std::string& wstep) {
-    const std::string p36 = NazwaFormularza(Pit36().kod), p37 = NazwaFormularza(Pit37().kod);
-    p.plan.przeszkoda = wstep + "\nKreator przenosi kwoty z zeznania " + p37 + " do wspólnego " + p36 +
-                        ",\nale nie z " + p36 + " do " + p37 +
-                        " ani z dwóch zeznań jednej osoby,\nwięc sposób rozliczania nie zostanie zmieniony.\nAby "
-                        "rozliczyć się w ten sposób, utwórz nowe zestawienie formularzy\ni przepisz do niego kwoty.";
+  // What the wizard does not do, said with its reason and the way out, one line each as the
+  // page shows them: it never puts the figures of two scale returns of one person (or of the
+  // couple's joint return) into one return, since one person files one of them for the year,
+  // PIT-36 or PIT-37; nor a joint column into a spouse's own return of the other kind, since it
+  // does not merge two returns. The way out is the forms tree's "Odłącz formularz" on the
+  // return that should not be there, its figures typed first into the one that stays.
+  const std::string p36 = NazwaFormularza(Pit36().kod), p37 = NazwaFormularza(Pit37().kod);
+  const auto nieZmieniony = [&](const std::string& wstep, const std::string& powod, const std::string& wyjscie) {
+    p.plan.przeszkoda = wstep + "\n" + powod + "\nwięc sposób rozliczania nie zostanie zmieniony.\n" + wyjscie +
+                        "\ni uruchom ten kreator ponownie.";
+  };
+  const auto dwaZeznania = [&](const std::string& wstep, const char* kto) {
+    nieZmieniony(wstep, std::string("a ") + kto + " za rok jedno zeznanie według skali, " + p36 + " albo " + p37 + ",",
+                 "Odłącz zbędne zeznanie przyciskiem „Odłącz formularz” (jego kwoty przepisz wcześniej\n"
+                 "do zeznania, które zostaje)");
   };
 
   if (p.z == 2 && p.na != 2) {
     // The joint return's spouse column leaves it.
     if (ma(Pit36(), 1) && ma(Pit37(), 1)) {
-      mieszane("W zestawieniu są wspólne zeznania " + NazwaFormularza(Pit36().kod) + " i " +
-               NazwaFormularza(Pit37().kod) + ".");
+      dwaZeznania("W zestawieniu są wspólne zeznania " + p36 + " i " + p37 + ",", "małżonkowie składają wspólnie");
       return p;
     }
     p.g = ma(Pit36(), 1) ? &Pit36() : ma(Pit37(), 1) ? &Pit37() : nullptr;
@@ -431,21 +557,51 @@ Przebieg zaplanuj(const FormularzZestawienie& z, int tryb) {
     p.cel = p.g;
     p.tabela = &g.tabela;
     if (p.na == 3 && ma(inne(g), 2)) {
-      mieszane("Małżonek ma w zestawieniu zeznanie " + NazwaFormularza(inne(g).kod) + ".");
+      const std::string jej = NazwaFormularza(inne(g).kod), wspolne = NazwaFormularza(g.kod);
+      nieZmieniony("Małżonek ma w zestawieniu własne zeznanie " + jej + ".",
+                   "Kwoty z jego kolumny wspólnego " + wspolne + " musiałyby trafić do tego zeznania,\n"
+                   "a kreator nie łączy kwot dwóch zeznań,",
+                   "Odłącz zeznanie " + jej + " małżonka przyciskiem „Odłącz formularz” (jego kwoty przepisz\n"
+                   "wcześniej do kolumny małżonka wspólnego " + wspolne + ")");
       return p;
     }
     const std::string nazwa = NazwaFormularza(g.kod);
     p.zrodlo = z.ZnajdzFormularz(1, g.kod);
     if (!p.zrodlo) return p;
-    p.kolumna = czytaj(*p.zrodlo, g.tabela, true);
+    // Made separate, a joint PIT-36 gives her a PIT-37 where her column holds only what a
+    // PIT-37 carries (a return of her own she holds already stays hers).
+    std::vector<std::string> tylko36;
+    if (p.na == 3 && &g == &Pit36() && !ma(g, 2)) {
+      tylko36 = tylkoWPit36(z, *p.zrodlo);
+      if (tylko36.empty()) {
+        p.cel = &Pit37();
+        p.tabela = &TabelaPit37DoMalzonkaPit36();
+      }
+    }
+    const Glowne& cel = *p.cel;
+    const std::string nazwaCelu = NazwaFormularza(cel.kod);
+    p.kolumna = czytaj(*p.zrodlo, *p.tabela, true);
     czytajPitO(1, true);
     const bool jejRachunek = rachunekMalzonka(*p.zrodlo, g.rachunek) && czytajRachunek(*p.zrodlo, g.rachunek).jest();
     if (p.na == 3) {
       linie.push_back("Wspólne zeznanie " + nazwa + " zostanie zeznaniem " + osoba(z, 1) + ".");
-      linie.push_back(std::string(ma(g, 2) ? "Zeznaniem " : "Powstanie zeznanie ") + nazwa + " " + osoba(z, 2) +
-                      (ma(g, 2) ? " pozostanie jego własne zeznanie." : "."));
+      if (ma(g, 2)) {
+        linie.push_back("Zeznaniem " + nazwa + " " + osoba(z, 2) + " pozostanie jego własne zeznanie.");
+      } else if (&cel != &g) {
+        linie.push_back("Powstanie zeznanie " + nazwaCelu + " " + osoba(z, 2) + ", bo jego dochody i odliczenia");
+        linie.push_back("we wspólnym zeznaniu " + nazwa + " mieszczą się w zeznaniu " + nazwaCelu + ".");
+      } else if (!tylko36.empty()) {
+        std::string t;
+        for (std::size_t i = 0; i < tylko36.size() && i < 3; ++i) t += (i ? ", " : "") + tylko36[i];
+        if (tylko36.size() > 3) t += " i inne";
+        linie.push_back("Powstanie zeznanie " + nazwa + " " + osoba(z, 2) + ", bo zeznanie " +
+                        NazwaFormularza(Pit37().kod) + " nie mieści jego");
+        linie.push_back("pozycji i załączników ze wspólnego zeznania: " + t + ".");
+      } else {
+        linie.push_back("Powstanie zeznanie " + nazwa + " " + osoba(z, 2) + ".");
+      }
       if (!puste(p.kolumna)) linie.push_back("Zostaną do niego przeniesione kwoty z kolumny małżonka:");
-      dodaj(opis(p.kolumna, g.tabela, true, true));
+      dodaj(opis(p.kolumna, *p.tabela, true, true));
       const std::vector<std::string> o = opisPitO(true, true);
       if (!o.empty()) {
         linie.push_back("Do załącznika " + pitO + " małżonka zostaną przeniesione jego kwoty z " + pitO + ":");
@@ -466,13 +622,7 @@ Przebieg zaplanuj(const FormularzZestawienie& z, int tryb) {
         }
         dodaj(opisRachunku(r));
       }
-      if (z.lPitD) {
-        linie.push_back("Zestawienie mieści jeden załącznik " + NazwaFormularza(kPitD) + ": pozostanie on przy zeznaniu " +
-                        zeznaniePitD(z) + " " + osoba(z, 1) + ",");
-        linie.push_back("a do zeznania małżonka nie powstanie osobny " + NazwaFormularza(kPitD) + ". Kwoty " +
-                        NazwaFormularza(kPitD) + " do odliczenia:");
-        dodaj(kwotyPitD(z, kPitDRazem));
-      }
+      dodaj(pitDNaOsobno(z, zeznaniePitD(z)));
     } else {
       if (puste(p.kolumna) && opisPitO(true, false).empty()) {
         linie.push_back("Kolumna małżonka zeznania " + nazwa + " jest pusta: nic nie zostanie usunięte.");
@@ -520,8 +670,7 @@ Przebieg zaplanuj(const FormularzZestawienie& z, int tryb) {
     // same kind, or her PIT-37 into his PIT-36 (a joint return with business income taxed by
     // the scale is a PIT-36).
     if (ma(Pit36(), 2) && ma(Pit37(), 2)) {
-      mieszane("Małżonek ma w zestawieniu zeznania " + NazwaFormularza(Pit36().kod) + " i " +
-               NazwaFormularza(Pit37().kod) + ".");
+      dwaZeznania("Małżonek ma w zestawieniu zeznania " + p36 + " i " + p37 + ",", "jedna osoba składa");
       return p;
     }
     p.g = ma(Pit36(), 2) ? &Pit36() : ma(Pit37(), 2) ? &Pit37() : nullptr;
@@ -531,8 +680,7 @@ Przebieg zaplanuj(const FormularzZestawienie& z, int tryb) {
     p.tabela = &g.tabela;
     if (ma(inne(g), 1)) {
       if (ma(g, 1)) {
-        mieszane("Podatnik ma zeznania " + NazwaFormularza(Pit36().kod) + " i " + NazwaFormularza(Pit37().kod) +
-                 ", a małżonek " + NazwaFormularza(g.kod) + ".");
+        dwaZeznania("Podatnik ma w zestawieniu zeznania " + p36 + " i " + p37 + ",", "jedna osoba składa");
         return p;
       }
       if (&g == &Pit37()) {
@@ -634,10 +782,7 @@ Przebieg zaplanuj(const FormularzZestawienie& z, int tryb) {
       if (p.pitDDoWspolnego)
         linie.push_back("Załącznik " + NazwaFormularza(kPitD) + " zostanie dołączony do wspólnego zeznania " + nazwaCelu +
                         ".");
-      if (const std::vector<std::string> d = kwotyPitD(z, kPitDMalzonka); !d.empty()) {
-        linie.push_back("Część małżonka w " + NazwaFormularza(kPitD) + " odliczy wspólne zeznanie:");
-        dodaj(d);
-      }
+      dodaj(pitDNaWspolnie(z, nazwaCelu));
     }
   }
   return p;
@@ -666,7 +811,8 @@ bool ZmienSposobRozliczania(FormularzZestawienie& z, int tryb) {
   // Out of the old returns first, in the old shape of their tables: a value left in a line the
   // new shape lacks would be kept aside and come back with a later change.
   if (p.zrodlo && p.z == 2) {
-    wyczysc(*p.zrodlo, *p.tabela, true);
+    // The whole column of the joint return's own kind, whatever table the figures move by.
+    wyczysc(*p.zrodlo, p.g->tabela, true);
     for (FormularzDane* o : p.zrodloPitO) wyczysc(*o, kO, true);
     if (p.rachunek || p.usunRachunekMalzonki) wyczyscRachunek(*p.zrodlo, p.g->rachunek);
   }
@@ -696,10 +842,10 @@ bool ZmienSposobRozliczania(FormularzZestawienie& z, int tryb) {
     return std::any_of(p.kolumnyPitO.begin(), p.kolumnyPitO.end(), [](const Kolumna& c) { return !puste(c); });
   };
   if (p.g && p.z == 2 && p.na == 3) {
-    const Glowne& g = *p.g;
+    const Glowne& g = *p.cel;
     if (!(z.*g.jest)[2]) z.DodajFormularz(2, g.kod);
     if (FormularzDane* jej = z.ZnajdzFormularz(2, g.kod)) {
-      wpisz(*jej, g.tabela, false, p.kolumna);
+      wpisz(*jej, *p.tabela, false, p.kolumna);
       if (p.rachunek) wpiszRachunek(*jej, g.rachunek, *p.rachunek, 1);
     }
     // Her PIT/O copies: as many as the joint return had, once any holds her figures or a

@@ -1,7 +1,8 @@
 #pragma once
 // A change of the set's filing mode with each person's figures on that person's own return:
 // a joint return split into the taxpayer's and the spouse's own returns moves the spouse's
-// column to her own return of the same kind, PIT-37 or PIT-36 (and its PIT/O); a joint return
+// column to her own return of the same kind, PIT-37 or PIT-36 (and its PIT/O), or from a joint
+// PIT-36 to a PIT-37 of hers where her column holds only what a PIT-37 carries; a joint return
 // made individual drops the spouse's column; spouses filing separately made joint bring the
 // spouse's own return (and PIT/O) into the joint return's spouse column and the spouse's own
 // return goes; a PIT-37 of either spouse beside the other's PIT-36 goes so into a joint PIT-36
@@ -9,7 +10,7 @@
 // while it is empty, and are named as going otherwise. The PIT-11 slips, the children and their
 // months, and PIT-36's attachments of one person (PIT/B, PIT/Z, PIT/BR, PIT/DS, PIT/M, PIT/IP,
 // PIT/ZG, PIT/MIT) are each person's already and stay as they are; the set's one PIT/D stays
-// one. Figures move from a PIT-37 into a joint PIT-36 only, never from a PIT-36 into a PIT-37.
+// one. Figures move from a PIT-36 into a PIT-37 only where a PIT-37 has a line for each.
 //
 // The plan says all of it before anything is written, for the filing-mode wizard's last page.
 // Headless: tested on the set and its forms.

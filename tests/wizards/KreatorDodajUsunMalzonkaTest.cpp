@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "forms/set/FormularzZestawienie.h"
 #include "platform/ui/Komunikaty.h"
 
@@ -145,13 +148,30 @@ TEST(KreatorDodajUsunMalzonka, OsobnoIZPowrotemNieRuszaDanychMalzonka) {
 // returns of one person into one column: so for a joint PIT-36 whose spouse has a PIT-37 of her
 // own made separate, and for spouses filing separately, he with a PIT-36 and a PIT-37, made
 // joint, the last page says so and "Zakończ" changes nothing.
+// The two changes the wizard refuses say why and what to do instead, and change nothing: a
+// joint PIT-36 made separate while the spouse holds a PIT-37 of her own (the wizard merges no
+// two returns), and a person with both a PIT-36 and a PIT-37 (one person files one of them).
 TEST(KreatorDodajUsunMalzonka, MieszaneZeznaniaNieZmieniajaSposobu) {
   struct Przypadek {
     int sklada, tryb;
-    const char* wstep;
+    std::vector<std::string> linie;
   };
-  for (const Przypadek& c : {Przypadek{2, 4, "Małżonek ma w zestawieniu zeznanie PIT-37."},
-                             Przypadek{3, 2, "Podatnik ma zeznania PIT-36 i PIT-37, a małżonek PIT-36."}}) {
+  const std::vector<Przypadek> przypadki{
+      {2,
+       4,
+       {"Nie dokonano zmian.", "Małżonek ma w zestawieniu własne zeznanie PIT-37.",
+        "Kwoty z jego kolumny wspólnego PIT-36 musiałyby trafić do tego zeznania,",
+        "a kreator nie łączy kwot dwóch zeznań,", "więc sposób rozliczania nie zostanie zmieniony.",
+        "Odłącz zeznanie PIT-37 małżonka przyciskiem „Odłącz formularz” (jego kwoty przepisz",
+        "wcześniej do kolumny małżonka wspólnego PIT-36)", "i uruchom ten kreator ponownie."}},
+      {3,
+       2,
+       {"Nie dokonano zmian.", "Podatnik ma w zestawieniu zeznania PIT-36 i PIT-37,",
+        "a jedna osoba składa za rok jedno zeznanie według skali, PIT-36 albo PIT-37,",
+        "więc sposób rozliczania nie zostanie zmieniony.",
+        "Odłącz zbędne zeznanie przyciskiem „Odłącz formularz” (jego kwoty przepisz wcześniej",
+        "do zeznania, które zostaje)", "i uruchom ten kreator ponownie."}}};
+  for (const Przypadek& c : przypadki) {
     Program p;
     p.zestaw->UstawSklada(c.sklada);
     p.zestaw->lPit36[1] = true;
@@ -161,11 +181,7 @@ TEST(KreatorDodajUsunMalzonka, MieszaneZeznaniaNieZmieniajaSposobu) {
     wybierz(k, c.tryb);
     ASSERT_TRUE(k.Dalej());
     ASSERT_EQ(k.oKrok().id(), "Koniec");
-    ASSERT_EQ(k.oKrok().linie().size(), 7u) << ::testing::PrintToString(k.oKrok().linie());
-    EXPECT_EQ(k.oKrok().linie().at(0), "Nie dokonano zmian.");
-    EXPECT_EQ(k.oKrok().linie().at(1), c.wstep);
-    EXPECT_EQ(k.oKrok().linie().at(2), "Kreator przenosi kwoty z zeznania PIT-37 do wspólnego PIT-36,");
-    EXPECT_EQ(k.oKrok().linie().at(3), "ale nie z PIT-36 do PIT-37 ani z dwóch zeznań jednej osoby,");
+    EXPECT_EQ(k.oKrok().linie(), c.linie);
     ASSERT_TRUE(k.Dalej());
     EXPECT_TRUE(k.zamkniety());
     EXPECT_EQ(p.zestaw->nSklada(), c.sklada);

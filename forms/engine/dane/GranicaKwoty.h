@@ -29,7 +29,8 @@ inline Liczba NajwiekszaKwota(int miejsc) {
 
 // An amount field (an amount, or a whole number such as an advance in whole złoty): its
 // decimals, its bound (a negative one or none: no bound), whether the user types into it (a
-// bound holds only there) and whether its written form pads the number with blanks.
+// bound holds only there) and whether it is a whole-number field, whose written form pads the
+// number with blanks (an amount in whole złoty: what a person reads of it has no grosze).
 struct RegulaKwoty {
   int miejsc = 2;
   std::optional<Liczba> zakres;

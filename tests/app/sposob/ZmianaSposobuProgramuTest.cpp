@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -25,10 +26,12 @@
 #include "SrodowiskoProgramu.h"
 #include "app/Okno.h"
 #include "app/PetlaZdarzen.h"
+#include "app/QVGrupaZakladek.h"
 #include "app/Polaczenia.h"
 #include "app/SerializatorAplikacji.h"
 #include "app/StanProgramu.h"
 #include "edecl/EDeklaracja.h"
+#include "forms/attachments/pitd/oblicz/SumatorPitD.h"
 #include "forms/engine/dane/EDeklaracjaFormularza.h"
 #include "forms/engine/dane/FormularzDane.h"
 #include "forms/engine/dane/FormularzDanePole.h"
@@ -36,6 +39,7 @@
 #include "forms/engine/okno/OknoFormularza.h"
 #include "forms/engine/strona/CPole.h"
 #include "forms/engine/strona/Formularz.h"
+#include "forms/engine/strona/FormularzSrodowisko.h"
 #include "forms/pit37/oblicz/PozycjePit37.h"
 #include "forms/set/FormularzZestawienie.h"
 #include "forms/set/Serializator.h"
@@ -199,7 +203,7 @@ TEST_F(ZmianaSposobuProgramu, WspolnieNaIndywidualnieUsuwaKolumneMalzonka) {
             ostatnia.end())
       << ::testing::PrintToString(ostatnia);
   EXPECT_NE(std::find(ostatnia.begin(), ostatnia.end(), "    poz. 89: 46 200,00"), ostatnia.end());
-  EXPECT_NE(std::find(ostatnia.begin(), ostatnia.end(), "    poz. 93: 824,00"), ostatnia.end());
+  EXPECT_NE(std::find(ostatnia.begin(), ostatnia.end(), "    poz. 93: 824"), ostatnia.end());
   // Her months of the child relief stay in the set, but count for nobody in a set of one person.
   EXPECT_NE(std::find(ostatnia.begin(), ostatnia.end(),
                       "Nie będą liczone miesiące ulgi na dziecko Zofia zaznaczone małżonkowi: 12."),
@@ -434,93 +438,96 @@ TEST_F(ZmianaSposobuPit36, WspolnieNaIndywidualnieUsuwaKolumneMalzonka) {
   EXPECT_FALSE(zawiera(wydruk, "4 954.80")) << wydruk;
 }
 
-// Joint to separate and back: her column goes to her own new PIT-36, in the taxpayer's
-// positions (167 -> 105, the contributions line 209 -> 208, her card 540 -> its first
-// sub-value), and her IKZE to her own PIT/O (32 -> 31). Hers: 210 = 20 000 - 1 000 = 19 000.00,
-// 212 = 1 000.00, 232 = 292 = 18 000.00; 18 000 x 12 % - 3 600 < 0, so 296 = 306 = 0 and
-// 309 = 2 400 (her advance). His as an individual return: 296 = 6 394.80, 309 = 1 605. Made
-// joint again, her return and PIT/O come back into the spouse columns, her return and its
-// e-declaration go, and the joint figures are as before: 296 = 4 954.80, 309 = 5 445.
+// Joint to separate and back. Her column holds only what a PIT-37 carries (copyright revenue,
+// contributions, her card, her IKZE on PIT/O, her account), so her own new return is a PIT-37, in
+// its taxpayer's positions: 167 -> 69, 168 -> 70, 171 -> 73 (the advance), the contributions line
+// 209 -> 126, her card 540 (her box) -> 166 (box 1), her account 536/539 -> 162/165, and her IKZE
+// 32 -> 31 on her PIT/O. Hers: 71 = 20 000.00, 131 = 20 000 - 1 000 - 1 000 = 18 000.00,
+// 18 000 x 12 % - 3 600 < 0, so 141 = 0 and her advance of 2 400 comes back (143 = 2 400). His as
+// an individual return: 296 = 6 394.80, 309 = 1 605. Made joint again, her PIT-37 and PIT/O come
+// into his PIT-36's spouse columns, her return and its e-declaration go, and the joint figures
+// are as before: 296 = 4 954.80, 309 = 5 445.
 TEST_F(ZmianaSposobuPit36, WspolnieNaOsobnoIZPowrotem) {
   std::vector<std::string> ostatnia;
   ASSERT_NO_FATAL_FAILURE(zmienSposob(4, ostatnia));
-  EXPECT_TRUE(maLinieListy(ostatnia, "Powstanie zeznanie PIT-36 małżonka (Ewa Dąbrowska)."))
-      << ::testing::PrintToString(ostatnia);
-  for (const char* l : {"    poz. 167 → poz. 105: 40 000,00", "    poz. 209 → poz. 208: 1 000,00",
-                        "    poz. 540 (małżonek) → poz. 540 (podatnik): zaznaczone", "    poz. 32 → poz. 31: 1 000,00",
+  // The advance is a whole-złoty amount, the revenue one with grosze; a box is named ticked.
+  for (const char* l : {"Powstanie zeznanie PIT-37 małżonka (Ewa Dąbrowska), bo jego dochody i odliczenia",
+                        "we wspólnym zeznaniu PIT-36 mieszczą się w zeznaniu PIT-37.",
+                        "    poz. 167 → poz. 69: 40 000,00", "    poz. 171 → poz. 73: 2 400",
+                        "    poz. 209 → poz. 126: 1 000,00", "    poz. 540 (małżonek) → poz. 166 (podatnik): zaznaczone",
+                        "    poz. 32 → poz. 31: 1 000,00",
                         "Rachunek do zwrotu małżonka (poz. 539) zostanie przeniesiony do jego zeznania:",
                         "    numer rachunku: 61109010140000071219812874"})
     EXPECT_TRUE(maLinieListy(ostatnia, l)) << l << ::testing::PrintToString(ostatnia);
 
   FormularzZestawienie& s = zapisanyIOtwarty();
   EXPECT_EQ(s.nSklada(), 3);
-  EXPECT_TRUE(s.lPit36[2]);
+  EXPECT_FALSE(s.lPit36[2]);
+  EXPECT_TRUE(s.lPit37[2]);
   FormularzDane* jego = pit36(s, 1);
-  FormularzDane* jej = pit36(s, 2);
+  FormularzDane* jej = s.ZnajdzFormularz(2, std::string("PIT37"));
   ASSERT_NE(jego, nullptr);
   ASSERT_NE(jej, nullptr);
   for (int p : {167, 169, 171, 209, 211}) EXPECT_TRUE(jego->W(p).zero()) << p;
   EXPECT_EQ(jego->W(296), Liczba::z("6394.80"));
   EXPECT_EQ(jego->W(309), Liczba::z("1605"));
-  EXPECT_EQ(jej->W(105), Liczba::z("40000"));
-  EXPECT_EQ(jej->W(106), Liczba::z("20000"));
-  EXPECT_EQ(jej->W(107), Liczba::z("20000"));
-  EXPECT_EQ(jej->W(109), Liczba::z("2400"));
-  EXPECT_EQ(jej->W(208), Liczba::z("1000"));
-  EXPECT_EQ(jej->WSub(208, 2), Liczba::z("1000"));
-  EXPECT_EQ(jej->WSub(540, 1), Liczba(1));
-  EXPECT_EQ(jej->Pole(539, 1), kRachunekJej);
-  EXPECT_EQ(jej->WSub(536, 1), Liczba(1));
   EXPECT_EQ(jego->Pole(539, 1), "");
-  for (int p : {77, 167, 209}) EXPECT_TRUE(jej->W(p).zero()) << p;
-  EXPECT_EQ(jej->W(210), Liczba::z("19000"));
-  EXPECT_EQ(jej->W(212), Liczba::z("1000"));
-  EXPECT_EQ(jej->W(292), Liczba::z("18000"));
-  EXPECT_TRUE(jego->W(213).zero());
-  EXPECT_EQ(s.nPit36PitO[2], 1);
-  FormularzDane* jejPitO = s.ZnajdzFormularz(2, std::string("PITO"), 1, std::string("PIT36"));
+  EXPECT_EQ(jej->W(69), Liczba::z("40000"));
+  EXPECT_EQ(jej->W(70), Liczba::z("20000"));
+  EXPECT_EQ(jej->W(71), Liczba::z("20000"));
+  EXPECT_EQ(jej->W(73), Liczba::z("2400"));
+  EXPECT_EQ(jej->W(126), Liczba::z("1000"));
+  EXPECT_EQ(jej->WSub(126, 2), Liczba::z("1000"));
+  EXPECT_EQ(jej->WSub(166, 1), Liczba(1));
+  EXPECT_EQ(jej->Pole(165, 1), kRachunekJej);
+  EXPECT_EQ(jej->WSub(162, 1), Liczba(1));
+  EXPECT_EQ(jej->W(128), Liczba::z("1000"));
+  EXPECT_EQ(jej->W(131), Liczba::z("18000"));
+  EXPECT_TRUE(jej->W(141).zero());
+  EXPECT_EQ(jej->W(143), Liczba::z("2400"));
+  for (int p : {52, 89, 106}) EXPECT_TRUE(jej->W(p).zero()) << p;
+  EXPECT_EQ(s.nPit37PitO[2], 1);
+  EXPECT_EQ(s.nPit36PitO[2], 0);
+  FormularzDane* jejPitO = s.ZnajdzFormularz(2, std::string("PITO"), 1, std::string("PIT37"));
   ASSERT_NE(jejPitO, nullptr);
   EXPECT_EQ(jejPitO->W(31), Liczba::z("1000"));
   EXPECT_TRUE(jejPitO->W(32).zero());
-  EXPECT_TRUE(jej->W(306).zero());
-  EXPECT_EQ(jej->W(309), Liczba::z("2400"));
 
   const std::string xmlJego = otworzIEDeklaracja(1, "PIT36");
   EXPECT_TRUE(zawiera(xmlJego, "<P_6>1</P_6>")) << xmlJego;
-  for (const char* t : {"40000", "<P_167>", "P_540"}) EXPECT_FALSE(zawiera(xmlJego, t)) << t << xmlJego;
-  const std::string xmlJej = otworzIEDeklaracja(2, "PIT36");
-  EXPECT_TRUE(zawiera(xmlJej, "<P_6>1</P_6>")) << xmlJej;
-  EXPECT_TRUE(zawiera(xmlJej, "<P_105>40000.00</P_105>")) << xmlJej;
-  EXPECT_TRUE(zawiera(xmlJej, "<P_540_1>1</P_540_1>")) << xmlJej;
-  EXPECT_TRUE(zawiera(xmlJej, "<P_536_1>1</P_536_1>")) << xmlJej;
-  EXPECT_TRUE(zawiera(xmlJej, kRachunekJej)) << xmlJej;
-  EXPECT_FALSE(zawiera(xmlJego, kRachunekJej)) << xmlJego;
-  for (const char* t : {"100000", "<P_167>"}) EXPECT_FALSE(zawiera(xmlJej, t)) << t << xmlJej;
-  EXPECT_EQ(WartoscLiczbowa(naStronie(*jej, 105).value_or("?")), Liczba::z("40000"));
+  for (const char* t : {"40000", "<P_167>", "P_540", kRachunekJej}) EXPECT_FALSE(zawiera(xmlJego, t)) << t << xmlJego;
+  const std::string xmlJej = otworzIEDeklaracja(2);
+  for (const char* t : {"<P_9>1</P_9>", "<P_69>40000.00</P_69>", "<P_73>2400</P_73>", "<P_126>1000.00</P_126>",
+                        "<P_166_1>1</P_166_1>", kRachunekJej})
+    EXPECT_TRUE(zawiera(xmlJej, t)) << t << xmlJej;
+  for (const char* t : {"100000", "<P_89>"}) EXPECT_FALSE(zawiera(xmlJej, t)) << t << xmlJej;
+  EXPECT_EQ(WartoscLiczbowa(naStronie(*jej, 69).value_or("?")), Liczba::z("40000"));
   const std::string wydruk = Wydruk(plik, katalog.sciezka.string());
   EXPECT_TRUE(zawiera(wydruk, "6 394.80")) << wydruk;
   EXPECT_TRUE(zawiera(wydruk, "18 000.00")) << wydruk;
   EXPECT_FALSE(zawiera(wydruk, "4 954.80")) << wydruk;
 
   // Back to joint, her own return's e-declaration made first.
-  FormularzDane* jejTeraz = pit36(z(), 2);
+  FormularzDane* jejTeraz = z().ZnajdzFormularz(2, std::string("PIT37"));
   ASSERT_NE(jejTeraz, nullptr);
   z().StworzEDeklaracje(jejTeraz);
   const std::string idJej = jejTeraz->PobierzNazweIDEDeklaracji();
   ASSERT_NE(z().ZnajdzEDeklaracje(idJej), nullptr);
   przewinStrone();
   ASSERT_NO_FATAL_FAILURE(zmienSposob(2, ostatnia));
-  for (const char* l : {"Zeznanie PIT-36 małżonka (Ewa Dąbrowska) zostanie usunięte.",
-                        "Usunięta zostanie też jego e-deklaracja.", "    poz. 105 → poz. 167: 40 000,00",
-                        "    poz. 208 → poz. 209: 1 000,00", "    poz. 540 (podatnik) → poz. 540 (małżonek): zaznaczone",
+  for (const char* l : {"Zeznanie PIT-37 małżonka (Ewa Dąbrowska) zostanie usunięte.",
+                        "Usunięta zostanie też jego e-deklaracja.", "    poz. 69 → poz. 167: 40 000,00",
+                        "    poz. 73 → poz. 171: 2 400", "    poz. 126 → poz. 209: 1 000,00",
+                        "    poz. 166 (podatnik) → poz. 540 (małżonek): zaznaczone",
                         "Załącznik PIT/O małżonka zostanie usunięty.", "    poz. 31 → poz. 32: 1 000,00",
-                        "Rachunek do zwrotu małżonka (poz. 539) zostanie przeniesiony do wspólnego zeznania (poz. 539, "
+                        "Rachunek do zwrotu małżonka (poz. 165) zostanie przeniesiony do wspólnego zeznania (poz. 539, "
                         "jako rachunek małżonka):"})
     EXPECT_TRUE(maLinieListy(ostatnia, l)) << l << ::testing::PrintToString(ostatnia);
   FormularzZestawienie& w = zapisanyIOtwarty();
   EXPECT_EQ(w.nSklada(), 2);
   EXPECT_FALSE(w.lPit36[2]);
-  EXPECT_EQ(pit36(w, 2), nullptr);
+  EXPECT_FALSE(w.lPit37[2]);
+  EXPECT_EQ(w.ZnajdzFormularz(2, std::string("PIT37")), nullptr);
   EXPECT_EQ(w.ZnajdzEDeklaracje(idJej), nullptr);
   FormularzDane* wspolne = pit36(w, 1);
   ASSERT_NE(wspolne, nullptr);
@@ -532,7 +539,7 @@ TEST_F(ZmianaSposobuPit36, WspolnieNaOsobnoIZPowrotem) {
   EXPECT_EQ(wspolne->WSub(536, 2), Liczba(1));
   EXPECT_TRUE(wspolne->WSub(536, 1).zero());
   EXPECT_EQ(wspolne->W(213), Liczba::z("1000"));
-  EXPECT_EQ(w.nPit36PitO[2], 0);
+  EXPECT_EQ(w.nPit37PitO[2], 0);
   EXPECT_TRUE(wspolne->W(105).zero());
   EXPECT_EQ(wspolne->W(77), Liczba::z("100000"));
   EXPECT_EQ(wspolne->W(296), Liczba::z("4954.80"));
@@ -577,7 +584,12 @@ class ZmianaSposobuPit36ZPitB : public ZmianaSposobuPit36 {
 TEST_F(ZmianaSposobuPit36ZPitB, WspolnieNaOsobnoPitBMalzonkiNaJejZeznaniu) {
   std::vector<std::string> ostatnia;
   ASSERT_NO_FATAL_FAILURE(zmienSposob(4, ostatnia));
-  EXPECT_TRUE(maLinieListy(ostatnia, "    poz. 149 → poz. 87: 10 000,00")) << ::testing::PrintToString(ostatnia);
+  // Her firm's PIT/B is a PIT-36 attachment a PIT-37 has no place for: her own return stays a
+  // PIT-36, and the page says why.
+  for (const char* l : {"Powstanie zeznanie PIT-36 małżonka (Ewa Dąbrowska), bo zeznanie PIT-37 nie mieści jego",
+                        "pozycji i załączników ze wspólnego zeznania: PIT/B nr 1 (do PIT-36).",
+                        "    poz. 149 → poz. 87: 10 000,00"})
+    EXPECT_TRUE(maLinieListy(ostatnia, l)) << l << ::testing::PrintToString(ostatnia);
   FormularzZestawienie& s = zapisanyIOtwarty();
   EXPECT_EQ(s.nSklada(), 3);
   EXPECT_EQ(s.nPit36PitB[2], 1);
@@ -623,6 +635,43 @@ TEST_F(ZmianaSposobuPit36ZPitB, WspolnieNaIndywidualniePitBMalzonkiPozaJegoZezna
   EXPECT_FALSE(zawiera(wydruk, "10 000.00")) << wydruk;
 }
 
+// Her column with a line only PIT-36 has: a lump-sum tax of hers no payer collected (422,
+// "Małżonek - Zryczałtowany podatek dochodowy, o którym mowa w art. 29, art. 30 i art. 30a
+// ustawy, jeżeli podatek ten nie został pobrany przez płatnika", 100.00; a PIT-37 has no such
+// line). Made separate her own return stays a PIT-36, which takes it in its taxpayer's place
+// (421), and the page names the line as the reason.
+class ZmianaSposobuPit36ZRyczaltem : public ZmianaSposobuPit36 {
+ protected:
+  bool uzupelnij(FormularzZestawienie& s) override {
+    if (!ZmianaSposobuPit36::uzupelnij(s)) return false;
+    pit36(s, 1)->T(422, "100.00");
+    s.ObliczWszystko();
+    EXPECT_EQ(pit36(s, 1)->W(422), Liczba::z("100"));
+    return true;
+  }
+};
+
+TEST_F(ZmianaSposobuPit36ZRyczaltem, WspolnieNaOsobnoZostawiaJejPit36) {
+  std::vector<std::string> ostatnia;
+  ASSERT_NO_FATAL_FAILURE(zmienSposob(4, ostatnia));
+  for (const char* l : {"Powstanie zeznanie PIT-36 małżonka (Ewa Dąbrowska), bo zeznanie PIT-37 nie mieści jego",
+                        "pozycji i załączników ze wspólnego zeznania: poz. 422.", "    poz. 422 → poz. 421: 100,00",
+                        "    poz. 167 → poz. 105: 40 000,00"})
+    EXPECT_TRUE(maLinieListy(ostatnia, l)) << l << ::testing::PrintToString(ostatnia);
+  FormularzZestawienie& s = zapisanyIOtwarty();
+  EXPECT_EQ(s.nSklada(), 3);
+  EXPECT_TRUE(s.lPit36[2]);
+  EXPECT_FALSE(s.lPit37[2]);
+  FormularzDane* jej = pit36(s, 2);
+  ASSERT_NE(jej, nullptr);
+  EXPECT_EQ(jej->W(421), Liczba::z("100"));
+  EXPECT_EQ(jej->W(105), Liczba::z("40000"));
+  EXPECT_EQ(jej->W(109), Liczba::z("2400"));
+  EXPECT_TRUE(pit36(s, 1)->W(422).zero());
+  const std::string xmlJej = otworzIEDeklaracja(2, "PIT36");
+  for (const char* t : {"<P_105>40000.00</P_105>", "<P_421>100.00</P_421>"}) EXPECT_TRUE(zawiera(xmlJej, t)) << t << xmlJej;
+}
+
 // Spouses filing separately, he with the sample's PIT-36 (his employment, no 1.5 % request, no
 // refund account) and she with a PIT-37: her copyright revenue 40 000.00 (69), costs
 // 20 000.00 (70), advance 2 400 (73), contributions 1 000.00 (126), the Large Family Card (166),
@@ -637,27 +686,23 @@ class ZmianaSposobuMieszane : public ZmianaSposobuPit36 {
  protected:
   bool uzupelnij(FormularzZestawienie& s) override {
     if (!ZmianaSposobuPit36::uzupelnij(s)) return false;
+    // Made separate, her column fits a PIT-37, so her own return is one (as
+    // ZmianaSposobuPit36.WspolnieNaOsobnoIZPowrotem shows through the window).
     EXPECT_TRUE(ZmienSposobRozliczania(s, 4));
-    for (int n = s.nPit36PitO[2]; n >= 1; --n) s.OdlaczFormularz(2, std::string("PITO"), n, std::string("PIT36"));
-    s.OdlaczFormularz(2, std::string("PIT36"));
-    s.DodajFormularz(2, "PIT37");
-    s.DodajFormularz(2, "PITO", "PIT37");
     FormularzDane* jej = s.ZnajdzFormularz(2, std::string("PIT37"));
     FormularzDane* jejPitO = s.ZnajdzFormularz(2, std::string("PITO"), 1, std::string("PIT37"));
     FormularzDane* jego = pit36(s, 1);
     EXPECT_TRUE(jej && jejPitO && jego);
     if (!jej || !jejPitO || !jego) return false;
-    jej->T(69, "40000.00");
-    jej->T(70, "20000.00");
-    jej->T(73, "2400");
-    jej->TSub(126, 2, "1000.00");
-    jej->TSub(166, 1, "1");
+    EXPECT_EQ(jej->W(69), Liczba::z("40000"));
+    EXPECT_EQ(jej->W(73), Liczba::z("2400"));
+    EXPECT_EQ(jej->WSub(126, 2), Liczba::z("1000"));
+    EXPECT_EQ(jej->WSub(166, 1), Liczba(1));
+    EXPECT_EQ(jej->Pole(165, 1), kRachunekJej);
+    EXPECT_EQ(jejPitO->W(31), Liczba::z("1000"));
     jej->T(151, "0000270809");
     jej->T(153, "Schronisko");
     jej->T(154, "1");
-    jej->TSub(162, 1, "1");
-    jej->TSub(165, 1, kRachunekJej);
-    jejPitO->T(31, "1000.00");
     // Her PIT/D, attached to her PIT-37 (no amounts, so the figures stay the sample's).
     s.DodajFormularz(2, "PITD");
     s.UstawPitDKogo(2);
@@ -679,7 +724,7 @@ TEST_F(ZmianaSposobuMieszane, OsobnoNaWspolniePit37MalzonkiDoWspolnegoPit36) {
                         "Zeznanie PIT-37 małżonka (Ewa Dąbrowska) zostanie usunięte.",
                         "Jego kwoty zostaną przeniesione do kolumny małżonka zeznania PIT-36:",
                         "    poz. 69 → poz. 167: 40 000,00", "    poz. 70 → poz. 168: 20 000,00",
-                        "    poz. 73 → poz. 171: 2400", "    poz. 126 → poz. 209: 1 000,00",
+                        "    poz. 73 → poz. 171: 2 400", "    poz. 126 → poz. 209: 1 000,00",
                         "    poz. 166 (podatnik) → poz. 540 (małżonek): zaznaczone",
                         "Załącznik PIT/O małżonka zostanie usunięty.", "    poz. 31 → poz. 32: 1 000,00",
                         "Wniosek małżonka o przekazanie 1,5% podatku (poz. 151) zostanie przeniesiony do wspólnego "
@@ -746,6 +791,29 @@ class ZmianaSposobuMieszaneOdwrotnie : public ZmianaSposobuPit36 {
   bool uzupelnij(FormularzZestawienie& s) override {
     if (!ZmianaSposobuPit36::uzupelnij(s)) return false;
     EXPECT_TRUE(ZmienSposobRozliczania(s, 4));
+    // Her own return made a PIT-36 by hand from the PIT-37 the change gave her: the same table,
+    // her card, her account and her PIT/O.
+    {
+      FormularzDane* jej37 = s.ZnajdzFormularz(2, std::string("PIT37"));
+      FormularzDane* jejPitO37 = s.ZnajdzFormularz(2, std::string("PITO"), 1, std::string("PIT37"));
+      EXPECT_TRUE(jej37 && jejPitO37);
+      if (!jej37 || !jejPitO37) return false;
+      s.DodajFormularz(2, "PIT36");
+      s.DodajFormularz(2, "PITO", "PIT36");
+      FormularzDane* jej36 = pit36(s, 2);
+      FormularzDane* jejPitO36 = s.ZnajdzFormularz(2, std::string("PITO"), 1, std::string("PIT36"));
+      EXPECT_TRUE(jej36 && jejPitO36);
+      if (!jej36 || !jejPitO36) return false;
+      std::vector<std::pair<int, int>> pary = PozycjePit37WPit36();
+      for (int i = 0; i < 4; ++i) pary.emplace_back(162 + i, 536 + i);
+      for (const auto& [p37, p36] : pary)
+        for (int sub = 1; sub <= std::min(jej37->PoleLiczbaSub(p37), jej36->PoleLiczbaSub(p36)); ++sub)
+          jej36->TSub(p36, sub, jej37->Pole(p37, sub));
+      jej36->TSub(540, 1, jej37->Pole(166, 1));
+      jejPitO37->DlaKazdegoPola([&](int poz, int sub, const FormularzDanePole& e) { jejPitO36->TSub(poz, sub, e.cZawartosc); });
+      s.OdlaczFormularz(2, std::string("PITO"), 1, std::string("PIT37"));
+      s.OdlaczFormularz(2, std::string("PIT37"));
+    }
     FormularzDane* jego36 = pit36(s, 1);
     FormularzDane* jegoPitO36 = s.ZnajdzFormularz(1, std::string("PITO"), 1, std::string("PIT36"));
     EXPECT_TRUE(jego36 && jegoPitO36);
@@ -817,8 +885,9 @@ TEST_F(ZmianaSposobuMieszaneOdwrotnie, OsobnoNaWspolniePit37PodatnikaDoWspolnego
 }
 
 // The joint PIT-37 with a PIT/D (the housing savings relief, 27 = 900.00, deducted from tax in
-// 31): the set holds one PIT/D, so made separate it stays on his PIT-37, and the last page says
-// so with its amounts; no second PIT/D is made for her return. Her Large Family Card (166, her
+// 31): spouses fill one PIT/D whichever way they file, so made separate it stays on his PIT-37,
+// and the last page says so with its amounts and where her part goes; no second PIT/D is made
+// for her return. Her Large Family Card (166, her
 // box) and the contributions her child-relief refund is held to (145, 5 000.00) go to her own
 // return's taxpayer places (166 box 1, 144).
 class ZmianaSposobuZPitD : public ZmianaSposobuProgramu {
@@ -844,10 +913,9 @@ class ZmianaSposobuZPitD : public ZmianaSposobuProgramu {
 TEST_F(ZmianaSposobuZPitD, WspolnieNaOsobnoNazywaJedenPitD) {
   std::vector<std::string> ostatnia;
   ASSERT_NO_FATAL_FAILURE(zmienSposob(4, ostatnia));
-  for (const char* l : {"Zestawienie mieści jeden załącznik PIT/D: pozostanie on przy zeznaniu PIT-37 podatnika "
-                        "(Piotr Wójcik),",
-                        "a do zeznania małżonka nie powstanie osobny PIT/D. Kwoty PIT/D do odliczenia:",
-                        "    poz. 31: 900,00", "    poz. 145 → poz. 144: 5 000,00",
+  for (const char* l : {"Małżonkowie, bez względu na sposób rozliczenia, wypełniają jeden PIT/D z danymi obojga:",
+                        "pozostanie on przy zeznaniu PIT-37 podatnika (Piotr Wójcik), a do zeznania małżonka",
+                        "    poz. 31: 900,00; część małżonka wpisz w poz. 35", "    poz. 145 → poz. 144: 5 000,00",
                         "    poz. 166 (małżonek) → poz. 166 (podatnik): zaznaczone"})
     EXPECT_TRUE(maLinieListy(ostatnia, l)) << l << ::testing::PrintToString(ostatnia);
   FormularzZestawienie& s = zapisanyIOtwarty();
@@ -868,6 +936,157 @@ TEST_F(ZmianaSposobuZPitD, WspolnieNaOsobnoNazywaJedenPitD) {
   EXPECT_FALSE(zawiera(xmlJej, "PIT_D")) << xmlJej;
   EXPECT_TRUE(zawiera(xmlJej, "<P_166_1>1</P_166_1>")) << xmlJej;
   EXPECT_FALSE(zawiera(xmlJego, "<P_166_2>1</P_166_2>")) << xmlJego;
+}
+
+// The couple's joint PIT-37 with a PIT/D of the interest relief: a credit of 400 000.00 above
+// the limit of 374 290 zł, interest paid 4 000.00, so the relief is 4 000.00 x 374 290 / 400 000
+// = 3 742.90 (10 = 12). Jointly 130 = 3 742.90, 131 = 89 781.90 - 3 742.90 = 86 039.00, halved
+// 43 019.50 x 12 % - 3 600 = 1 562.34, doubled 3 124.68, less the child relief 1 112.04:
+// 141 = 2 013.
+//
+// The official PIT/D: "Małżonkowie, bez względu na sposób rozliczenia podatku (indywidualnie
+// albo wspólnie), wypełniają jeden załącznik PIT/D, w którym wpisują dane identyfikacyjne
+// obojga." Filing separately they split it in its request ("Wniosek małżonków (dotyczy tylko
+// małżonków składających odrębne zeznania PIT-37 lub składających zeznania PIT-36, PIT-28)
+// Informujemy, że kwotę z poz. 11 lub poz. 12 odliczamy od naszego dochodu (przychodu) w
+// następujący sposób:"), poz. 15 the carrier's part and poz. 16 the spouse's.
+class ZmianaSposobuZOdsetkamiPitD : public ZmianaSposobuProgramu {
+ protected:
+  bool uzupelnij(FormularzZestawienie& s) override {
+    s.DodajFormularz(1, "PITD");
+    s.UstawPitDGdzie(3);
+    FormularzDane* d = s.ZnajdzFormularz(std::nullopt, std::string("PITD"));
+    EXPECT_NE(d, nullptr);
+    if (!d) return false;
+    // The new PIT/D takes the persons' data from the set first, as its opening does.
+    s.ObliczWszystko();
+    ArkuszOdsetekPitD arkusz = OtworzArkuszOdsetekPitD(*d);
+    arkusz.kredyt = "400000.00";
+    arkusz.odsetki = "4000.00";
+    ZakonczArkuszOdsetekPitD(*d, arkusz);
+    s.ObliczWszystko();
+    EXPECT_EQ(d->W(10), Liczba::z("3742.90"));
+    FormularzDane* wspolne = s.ZnajdzFormularz(1, std::string("PIT37"));
+    EXPECT_EQ(wspolne->W(130), Liczba::z("3742.90"));
+    EXPECT_EQ(wspolne->W(131), Liczba::z("86039"));
+    EXPECT_EQ(wspolne->W(141), Liczba::z("2013"));
+    return true;
+  }
+
+  // The set's PIT/D opened in the window, field `poz` clicked on its page and `tekst` typed
+  // there, then Tab.
+  void wpiszWPitD(int poz, const char* tekst) {
+    FormularzDane* d = z().ZnajdzFormularz(std::nullopt, std::string("PITD"));
+    ASSERT_NE(d, nullptr);
+    Stan().punkty.ZakonczenieFormularza();
+    d->Uruchom();
+    ASSERT_EQ(STAN().oAktywnyFormularzDane(), d);
+    QApplication::processEvents();
+    const FormularzDanePole* w = d->Wpis(poz, 1);
+    ASSERT_NE(w, nullptr);
+    OKNO().ZFormularz->UstawAktywna(w->nStrona);
+    QApplication::processEvents();
+    Formularz* f = OknoFormularza::Strona(w->nStrona);
+    ASSERT_NE(f, nullptr);
+    const CPole* p = f->Pole(w->nPole);
+    ASSERT_NE(p, nullptr);
+    ASSERT_TRUE(p->MoznaEdytowac(false));
+    QWidget* kontener = Stan().formularz.ZFormularz ? Stan().formularz.ZFormularz->Wybrana() : nullptr;
+    ASSERT_NE(kontener, nullptr);
+    QWidget* powierzchnia = kontener->findChild<QWidget*>(QStringLiteral("PowierzchniaStrony"));
+    ASSERT_NE(powierzchnia, nullptr);
+    // The centre of the field's frame on the surface, the page scrolled down with the mouse
+    // wheel until it shows the field.
+    const auto srodek = [&] {
+      WidokZSuwakow(*f);
+      const double x = (p->_pos.x + p->_size.x / 2) * f->wX / f->pX - f->X + 1;
+      const double y = (p->_pos.y + p->_size.y / 2) * f->wY / f->pY - f->Y + 1 + SRODOWISKOFORMULARZY().SCROLLGRUBOSC;
+      return QPoint(int(x), int(powierzchnia->height() - 1 - y));
+    };
+    for (int i = 0; i < 40 && !powierzchnia->rect().contains(srodek()); ++i) {
+      const QPointF tu(powierzchnia->width() / 2.0, powierzchnia->height() / 2.0);
+      QWheelEvent e(tu, powierzchnia->mapToGlobal(tu), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                    Qt::NoScrollPhase, false);
+      QApplication::sendEvent(powierzchnia, &e);
+      QApplication::processEvents();
+    }
+    const QPoint punkt = srodek();
+    ASSERT_TRUE(powierzchnia->rect().contains(punkt)) << punkt.x() << "," << punkt.y();
+    QTest::mouseClick(powierzchnia, Qt::LeftButton, {}, punkt);
+    QApplication::processEvents();
+    ASSERT_EQ(f->aktPole, w->nPole);
+    QWidget* cel = QApplication::focusWidget() ? QApplication::focusWidget() : &*okno_;
+    QTest::keyClicks(cel, tekst);
+    QTest::keyClick(cel, Qt::Key_Tab);
+    QApplication::processEvents();
+  }
+};
+
+// Joint to separate: the PIT/D stays one, on his PIT-37, and its request becomes active; until
+// her part is typed his return deducts the whole 3 742.90. Her part typed in the PIT/D's spouse
+// column (16 = 1 000.00), his is the rest (15 = 2 742.90): his 131 = 52 915.92 - 2 742.90 =
+// 50 173.02, 133 = 50 173, 12 % - 3 600 = 2 420.76; hers 131 = 36 865.98 - 1 000.00 =
+// 35 865.98, 133 = 35 866, 12 % - 3 600 = 703.92. The one child's relief of 1 112.04 is split by
+// their taxes: his 1 112.04 x 2 420.76 / 3 124.68 = 861.52, 141 = 1 559; hers 250.52,
+// 141 = 453. Made joint again, both columns go back into 12, named, and the joint return
+// deducts the whole again (141 = 2 013).
+TEST_F(ZmianaSposobuZOdsetkamiPitD, WspolnieNaOsobnoCzescMalzonkiWeWnioskuPitDIZPowrotem) {
+  std::vector<std::string> ostatnia;
+  ASSERT_NO_FATAL_FAILURE(zmienSposob(4, ostatnia));
+  for (const char* l : {"Małżonkowie, bez względu na sposób rozliczenia, wypełniają jeden PIT/D z danymi obojga:",
+                        "pozostanie on przy zeznaniu PIT-37 podatnika (Piotr Wójcik), a do zeznania małżonka",
+                        "nie powstanie osobny PIT/D. Małżonkowie rozliczający się osobno dzielą jego kwoty",
+                        "we wniosku małżonków: całą kwotę odliczy zeznanie PIT-37 podatnika (Piotr Wójcik),",
+                        "dopóki w PIT/D nie wpiszesz części małżonka (Magdalena Wójcik) w jego kolumnie:",
+                        "    poz. 12: 3 742,90; część małżonka wpisz w poz. 16"})
+    EXPECT_TRUE(maLinieListy(ostatnia, l)) << l << ::testing::PrintToString(ostatnia);
+  EXPECT_EQ(z().ZnajdzFormularz(1, std::string("PIT37"))->W(130), Liczba::z("3742.90"));
+  EXPECT_TRUE(z().ZnajdzFormularz(2, std::string("PIT37"))->W(130).zero());
+
+  ASSERT_NO_FATAL_FAILURE(wpiszWPitD(16, "1000"));
+  FormularzZestawienie& s = zapisanyIOtwarty();
+  EXPECT_EQ(s.nSklada(), 3);
+  EXPECT_EQ(s.WybierzWszystkie(std::nullopt, std::string("PITD")).size(), 1u);
+  FormularzDane* d = s.ZnajdzFormularz(std::nullopt, std::string("PITD"));
+  FormularzDane* jego = s.ZnajdzFormularz(1, std::string("PIT37"));
+  FormularzDane* jej = s.ZnajdzFormularz(2, std::string("PIT37"));
+  ASSERT_TRUE(d && jego && jej);
+  EXPECT_EQ(d->W(12), Liczba::z("3742.90"));
+  EXPECT_EQ(d->W(15), Liczba::z("2742.90"));
+  EXPECT_EQ(d->W(16), Liczba::z("1000"));
+  EXPECT_EQ(jego->W(130), Liczba::z("2742.90"));
+  EXPECT_EQ(jego->W(131), Liczba::z("50173.02"));
+  EXPECT_EQ(jej->W(130), Liczba::z("1000"));
+  EXPECT_EQ(jej->W(131), Liczba::z("35865.98"));
+  // Each return opened in the window: its page and its e-declaration.
+  const std::string xmlJego = otworzIEDeklaracja(1);
+  EXPECT_EQ(WartoscLiczbowa(naStronie(*jego, 130).value_or("?")), Liczba::z("2742.90"));
+  EXPECT_EQ(jego->W(141), Liczba::z("1559"));
+  for (const char* t : {"<P_130>2742.90</P_130>", "P_15>2742.90<", "P_16>1000.00<", "<P_141>1559</P_141>"})
+    EXPECT_TRUE(zawiera(xmlJego, t)) << t << xmlJego;
+  const std::string xmlJej = otworzIEDeklaracja(2);
+  EXPECT_EQ(WartoscLiczbowa(naStronie(*jej, 130).value_or("?")), Liczba::z("1000"));
+  EXPECT_EQ(jej->W(141), Liczba::z("453"));
+  for (const char* t : {"<P_130>1000.00</P_130>", "<P_141>453</P_141>"}) EXPECT_TRUE(zawiera(xmlJej, t)) << t << xmlJej;
+  const std::string wydruk = Wydruk(plik, katalog.sciezka.string());
+  for (const char* t : {"2 742.90", "50 173.02", "35 865.98"}) EXPECT_TRUE(zawiera(wydruk, t)) << t << wydruk;
+
+  przewinStrone();
+  ASSERT_NO_FATAL_FAILURE(zmienSposob(2, ostatnia));
+  for (const char* l : {"Wspólnie rozliczający się małżonkowie nie składają wniosku w PIT/D: kwoty obu jego",
+                        "kolumn wrócą do całych kwot, które odliczy wspólne zeznanie PIT-37:",
+                        "    poz. 15 (Piotr Wójcik): 2 742,90 i poz. 16 (Magdalena Wójcik): 1 000,00 → poz. 12: 3 742,90"})
+    EXPECT_TRUE(maLinieListy(ostatnia, l)) << l << ::testing::PrintToString(ostatnia);
+  FormularzZestawienie& w = zapisanyIOtwarty();
+  EXPECT_EQ(w.nSklada(), 2);
+  FormularzDane* dw = w.ZnajdzFormularz(std::nullopt, std::string("PITD"));
+  FormularzDane* wspolne = w.ZnajdzFormularz(1, std::string("PIT37"));
+  ASSERT_TRUE(dw && wspolne);
+  EXPECT_TRUE(dw->W(16).zero());
+  EXPECT_EQ(wspolne->W(130), Liczba::z("3742.90"));
+  EXPECT_EQ(wspolne->W(141), Liczba::z("2013"));
+  const std::string xml = otworzIEDeklaracja(1);
+  for (const char* t : {"<P_130>3742.90</P_130>", "<P_141>2013</P_141>"}) EXPECT_TRUE(zawiera(xml, t)) << t << xml;
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "forms/attachments/pitd/oblicz/UmieszczeniePitD.h"
 
 #include <string>
-#include <utility>
 
 #include "forms/engine/dane/FormularzDane.h"
 #include "forms/sections/dane/SprawdzeniaTozsamosci.h"
@@ -15,9 +14,6 @@
 namespace qv {
 
 namespace {
-
-// The request columns of the PIT/D: in each pair the carrier's column, then the other spouse's.
-constexpr std::pair<int, int> kParyWniosku[] = {{13, 14}, {15, 16}, {23, 24}, {25, 26}, {32, 33}, {34, 35}};
 
 FormularzZestawienie& Zestawienie(const FormularzDane& fd) {
   auto* z = dynamic_cast<FormularzZestawienie*>(fd.Zestawienie());
@@ -110,7 +106,7 @@ void PITDBEDZIETERAZDOLACZONYDO(FormularzZestawienie& z, int kto) {
   if (Kogo(z) == kto) return;
   z.UstawPitDKogo(kto);
   if (!pitD) return;
-  for (auto [a, b] : kParyWniosku) pitD->ZamienZawartosc(a, b);
+  for (const KolumnyWnioskuPitD& k : kKolumnyWnioskuPitD) pitD->ZamienZawartosc(k.przekazujacy, k.malzonek);
 }
 
 bool OBSLUZZMIANEPOLDOLACZENIAPITD(FormularzDane& fd, int kto, int zmienione, int poleKto, int poleKod) {

@@ -7,9 +7,22 @@
 //
 // Headless; everything runs inside a form calculation on the interface thread.
 
+#include <array>
+
 namespace qv {
 
 class FormularzDane;
+
+// The PIT/D totals the spouses' request splits, each with its two request columns: the
+// carrier's ("Podatnik") and the other spouse's ("Małżonek"). "Małżonkowie, bez względu na
+// sposób rozliczenia podatku (indywidualnie albo wspólnie), wypełniają jeden załącznik PIT/D":
+// spouses filing separately split its totals there, and a joint return deducts the totals.
+// `rodzaj` the kind of return that deducts them: 1 PIT-28, 3 PIT-36 or PIT-37.
+struct KolumnyWnioskuPitD {
+  int razem, przekazujacy, malzonek, rodzaj;
+};
+inline constexpr std::array<KolumnyWnioskuPitD, 6> kKolumnyWnioskuPitD{{
+    {11, 13, 14, 1}, {12, 15, 16, 3}, {21, 23, 24, 1}, {22, 25, 26, 3}, {30, 32, 33, 1}, {31, 34, 35, 3}}};
 class FormularzZestawienie;
 
 // Return-type code of a main return from its form code: "PIT28" 1, "PIT36" 2, "PIT37" 3, else 0.
