@@ -547,16 +547,29 @@ void FormularzZestawienie::PoEdycji(int osoba) {
   kwotyPrzedEdycja_ = {};
   if (sklada_ != 3 || (!przed[1] && !przed[2])) return;
   const OfertaPitO& o = OFERTA<OfertaPitO>("PITO");
-  // The return edited shows its own figures; the other one is not on screen, and a return not
-  // filed follows the split of the couple's relief and their cap, so it is recomputed and each
-  // figure the edit moved on it is named now, before either is signed.
+  // A return not filed follows the split of the couple's relief and their cap, so both returns
+  // are recomputed and each figure the edit moved on the other one is named now, before either
+  // is signed. The split weighs each return's share by both their taxes: an edit outside the
+  // returns (their PIT/D) moves both taxes, and a return computed before the other has its
+  // new tax shares by the old one. So they are computed again until neither moves; the taxes
+  // do not depend on the split, so the second round settles it.
+  NaOsobe<std::optional<KwotyUlgiNaDzieci>> po;
+  for (int runda = 0; runda < 3; ++runda) {
+    bool zmiana = false;
+    for (int p : {1, 2}) {
+      if (!przed[p]) continue;
+      if (FormularzDane* fd = ZnajdzFormularz(p, ZeznanieUlgiNaDzieci(p))) fd->Oblicz();
+      std::optional<KwotyUlgiNaDzieci> teraz = o.KwotyUlgiNaDzieciOsobno(*this, p);
+      if (teraz != po[p]) zmiana = true;
+      po[p] = std::move(teraz);
+    }
+    if (runda > 0 && !zmiana) break;
+  }
   for (int inna : {1, 2}) {
     if (inna == osoba || !przed[inna]) continue;
-    if (FormularzDane* fd = ZnajdzFormularz(inna, ZeznanieUlgiNaDzieci(inna))) fd->Oblicz();
-    const std::optional<KwotyUlgiNaDzieci> po = o.KwotyUlgiNaDzieciOsobno(*this, inna);
-    if (!po || *po == *przed[inna]) continue;
+    if (!po[inna] || *po[inna] == *przed[inna]) continue;
     if (!kwotyPrzedZmianaMalzonka_[inna]) kwotyPrzedZmianaMalzonka_[inna] = przed[inna];
-    POWIADOMIENIE("Ta zmiana zmienia też " + OpisZmianyZeznaniaMalzonka(inna, *przed[inna], *po));
+    POWIADOMIENIE("Ta zmiana zmienia też " + OpisZmianyZeznaniaMalzonka(inna, *przed[inna], *po[inna]));
   }
 }
 

@@ -1052,6 +1052,12 @@ TEST_F(ZmianaSposobuZOdsetkamiPitD, WspolnieNaOsobnoCzescMalzonkiWeWnioskuPitDIZ
   FormularzDane* jej = s.ZnajdzFormularz(2, std::string("PIT37"));
   ASSERT_TRUE(d && jego && jej);
   EXPECT_EQ(d->W(12), Liczba::z("3742.90"));
+  // The file holds the settled split as saved, before any return is opened again: her share
+  // was once computed against his tax from before the edit (260.52, together 10.00 more than
+  // the child's 1 112.04).
+  EXPECT_EQ(jej->W(137), Liczba::z("250.52"));
+  EXPECT_EQ(jego->W(137) + jej->W(137), Liczba::z("1112.04"));
+  EXPECT_EQ(jej->W(141), Liczba::z("453"));
   EXPECT_EQ(d->W(15), Liczba::z("2742.90"));
   EXPECT_EQ(d->W(16), Liczba::z("1000"));
   EXPECT_EQ(jego->W(130), Liczba::z("2742.90"));
