@@ -709,11 +709,18 @@ bool DataCzasPoprawna(std::string_view v) {
       !Cyfry(v, 11, 2, g) || !Cyfry(v, 14, 2, mi) || !Cyfry(v, 17, 2, s))
     return false;
   if (g > 23 || mi > 59 || s > 59) return false;
-  if (v.size() == 19) return true;
-  if (v[19] != '.' || v.size() == 20 || v.size() > 26) return false;
-  for (std::size_t i = 20; i < v.size(); ++i)
-    if (v[i] < '0' || v[i] > '9') return false;
-  return true;
+  std::size_t i = 19;
+  if (i < v.size() && v[i] == '.') {
+    const std::size_t p = ++i;
+    while (i < v.size() && v[i] >= '0' && v[i] <= '9') ++i;
+    if (i == p || i - p > 6) return false;
+  }
+  // The zone: none, "Z", or an offset of at most 13 hours 59 minutes (libxml2 takes up to 14).
+  std::string_view strefa = v.substr(i);
+  int sg, sm;
+  if (strefa.empty() || strefa == "Z") return true;
+  return strefa.size() == 6 && (strefa[0] == '+' || strefa[0] == '-') && strefa[3] == ':' && Cyfry(strefa, 1, 2, sg) &&
+         Cyfry(strefa, 4, 2, sm) && sg <= 13 && sm <= 59;
 }
 
 bool RokPoprawny(std::string_view v) {

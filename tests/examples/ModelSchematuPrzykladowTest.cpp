@@ -108,6 +108,17 @@ std::vector<Dokument> DokumentyPrzykladow() {
     }
     ser.Zamknij();
   }
+  // A receipt as the gateway writes it: checked against the receipts' schema before it is shown.
+  wynik.push_back({"UPO",
+                   "<Potwierdzenie wersjaSchemy=\"6-0\"><NazwaPodmiotuPrzyjmujacego>Ministerstwo Finans\xc3\xb3w"
+                   "</NazwaPodmiotuPrzyjmujacego><NumerReferencyjny>2f3c8a1b9d0e4f5a6b7c8d9e0f1a2b3c</NumerReferencyjny>"
+                   "<SkrotDokumentu>qvbHw0h0NkwQk8f9JcSU1Q== [qvbHw0h0NkwQk8f9JcSU1Q==]</SkrotDokumentu>"
+                   "<SkrotZlozonejStruktury>5sm9n1eL3q4pY0m1ZxvTfw==</SkrotZlozonejStruktury>"
+                   "<NazwaStrukturyLogicznej>http://crd.gov.pl/wzor/2025/10/09/13914/schemat.xsd</NazwaStrukturyLogicznej>"
+                   "<DataWplyniecia>2026-04-30T10:15:00Z</DataWplyniecia><StempelCzasu>MjAyNjA0MzAxMDE1MDA=</StempelCzasu>"
+                   "<NIP1>5261040828</NIP1><KodUrzedu>1435</KodUrzedu><KodFormularza>PIT-38</KodFormularza>"
+                   "<Przyjeto>true</Przyjeto></Potwierdzenie>",
+                   fs::path(QV_KATALOG_EDEKLARACJI) / "UPO_6_0.xsd"});
   UstawKomunikaty(nullptr);
   ResetujStanPubliczny();
   return wynik;
@@ -238,6 +249,9 @@ const std::vector<std::pair<std::string, Zmiana>>& Zmiany() {
       {"data przestepna", [](xmlDocPtr, xmlNodePtr e) { return UstawTekst(e, "2024-02-29"); }},
       {"data spoza zakresu", [](xmlDocPtr, xmlNodePtr e) { return UstawTekst(e, "1899-12-31"); }},
       {"rok", [](xmlDocPtr, xmlNodePtr e) { return UstawTekst(e, "2024"); }},
+      {"czas w strefie", [](xmlDocPtr, xmlNodePtr e) { return UstawTekst(e, "2026-04-30T10:15:00+02:00"); }},
+      {"czas poza strefami", [](xmlDocPtr, xmlNodePtr e) { return UstawTekst(e, "2026-04-30T10:15:00+15:00"); }},
+      {"godzina 24", [](xmlDocPtr, xmlNodePtr e) { return UstawTekst(e, "2026-04-30T24:15:00Z"); }},
       {"kod pocztowy bez kreski", [](xmlDocPtr, xmlNodePtr e) { return UstawTekst(e, "00950"); }},
       {"kod kraju PL", [](xmlDocPtr, xmlNodePtr e) { return UstawTekst(e, "PL"); }},
       {"znak spoza ASCII", [](xmlDocPtr, xmlNodePtr e) { return Lisc(e) && UstawTekst(e, Tresc(e) + "\xc4\x85"); }},
@@ -292,8 +306,9 @@ TEST_F(ModelSchematuPrzykladow, KazdyDokumentPrzykladuZgodnyWedlugModeluILibxml2
     EXPECT_TRUE(WaznyWedlugLibxml2(d.schemat, x.doc()));
     schematy.insert(d.schemat.filename().string());
   }
-  // The four main returns with a schema, each sample's and the receipt set's.
-  for (const char* s : {"PIT-36(32)_v1-0E.xsd", "PIT-36L(21)_v1-0E.xsd", "PIT-28(27)_v1-1E.xsd", "PIT-38(18)_v1-0E.xsd"})
+  // The four main returns with a schema, each sample's and the receipt set's, and a receipt.
+  for (const char* s :
+       {"PIT-36(32)_v1-0E.xsd", "PIT-36L(21)_v1-0E.xsd", "PIT-28(27)_v1-1E.xsd", "PIT-38(18)_v1-0E.xsd", "UPO_6_0.xsd"})
     EXPECT_TRUE(schematy.count(s)) << s;
 }
 
