@@ -1,4 +1,4 @@
-// Writes the model of every schema of a schema folder beside it ("<schema>.xsd.model"), run
+// Writes the model of every schema of a schema folder beside it ("modele/<schema>.xsd.model"), run
 // by the build after the schemas and their catalog were copied into the data folder: a
 // document the model finds valid needs no schema compiled (see docs/model-schematu.md).
 // A schema the model cannot hold gets no model and stays libxml2's alone.
@@ -17,6 +17,7 @@ int main(int argc, char** argv) {
   }
   namespace fs = std::filesystem;
   int wynik = 0;
+  fs::create_directories(fs::path(argv[1]) / qv::ModelSchematu::kFolder);
   for (const fs::directory_entry& e : fs::directory_iterator(argv[1])) {
     const fs::path p = e.path();
     if (p.extension() != ".xsd") continue;

@@ -33,6 +33,7 @@
 #include "forms/set/Serializator.h"
 #include "platform/core/StanPubliczny.h"
 #include "platform/ui/Komunikaty.h"
+#include "platform/xml/ModelSchematu.h"
 
 namespace {
 
@@ -79,8 +80,7 @@ fs::path FolderBezModeli() {
     Kopia() {
       fs::remove_all(folder);
       fs::copy(QV_KATALOG_EDEKLARACJI, folder, fs::copy_options::recursive);
-      for (const auto& p : fs::directory_iterator(folder))
-        if (p.path().extension() == ".model") fs::remove(p.path());
+      fs::remove_all(folder / ModelSchematu::kFolder);
     }
     ~Kopia() {
       std::error_code ec;
@@ -135,7 +135,7 @@ void SprawdzenieSchematu(benchmark::State& s, const std::string& plik, const std
   }
   const fs::path folder = bezModelu ? FolderBezModeli() : fs::path(QV_KATALOG_EDEKLARACJI);
   // What the benchmark claims: the model is there to judge, or it is not.
-  const bool saModele = fs::exists(folder / "PIT-36(32)_v1-0E.xsd.model");
+  const bool saModele = fs::exists(ModelSchematu::PlikModelu(folder / "PIT-36(32)_v1-0E.xsd"));
   if (saModele == bezModelu) {
     s.SkipWithError(bezModelu ? "kopia folderu ma modele schematów" : "folder schematów nie ma modeli");
     return;

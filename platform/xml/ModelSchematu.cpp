@@ -367,7 +367,11 @@ std::uint64_t ModelSchematu::Skrot(std::string_view t) {
   return r ^ (r >> 29);
 }
 
-fs::path ModelSchematu::PlikModelu(const fs::path& schemat) { return schemat.string() + ".model"; }
+fs::path ModelSchematu::PlikModelu(const fs::path& schemat) {
+  // In a folder of their own: the schema folder is listed on many paths (finding a form's
+  // schema, the catalog's signature), and a file beside each schema would double every listing.
+  return schemat.parent_path() / kFolder / (schemat.filename().string() + ".model");
+}
 
 bool ModelSchematu::WzorzecObslugiwany(const std::string& wzorzec) {
   try {

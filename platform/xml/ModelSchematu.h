@@ -1,6 +1,6 @@
 #pragma once
 // The compact model of an official schema, made by the build from the schema and everything
-// it imports and kept beside it as "<schema>.xsd.model" (see docs/model-schematu.md).
+// it imports and kept beside it as "modele/<schema>.xsd.model" (see docs/model-schematu.md).
 //
 // It holds what validity turns on: every element declaration (name, type, fixed value,
 // uniqueness constraints), every content model (sequences and choices of particles with their
@@ -33,6 +33,7 @@ struct WzorzecXsd;  // a compiled pattern facet (ModelSchematu.cpp)
 
 struct ModelSchematu {
   static constexpr const char* kNaglowek = "qv-model-schematu 1";
+  static constexpr const char* kFolder = "modele";  // beside the schemas
 
   enum class Baza : std::uint8_t {
     Brak, String, NormalizedString, Token, Decimal, Integer, NonNegativeInteger, Int, Byte, Boolean,
