@@ -349,9 +349,17 @@ TEST_F(ModelSchematuPrzykladow, ZmienionyDokumentNigdyZgodnyWedlugModeluGdyLibxm
   }
   EXPECT_GT(razem, 2000);
   EXPECT_GT(wykrytych * 10, razem * 8) << wykrytych << " of " << razem;
-  for (const char* n : {"usuniety", "podwojony", "zamieniony z nastepnym", "inna przestrzen", "zla data",
-                        "kod pocztowy bez kreski", "ulamek", "bez atrybutu", "inny atrybut", "dluga"})
-    EXPECT_GT(odrzucone[n], 0) << n;
+  // Each kind of fault the model finds itself: the structure (a required element dropped, a
+  // single one doubled, two swapped, a wrong name or namespace), an enumeration ("trzy"), a
+  // pattern (the postcode, the foreign country code), a bound ("ujemna", a date before 1900), a
+  // length ("dluga", "pusta"), fractionDigits and totalDigits ("jedno miejsce", "wielka"), a
+  // date off the calendar, a number written otherwise, a fixed attribute, a required one.
+  for (const char* n : {"usuniety", "podwojony", "zamieniony z nastepnym", "inna nazwa", "inna przestrzen", "trzy",
+                        "kod pocztowy bez kreski", "kod kraju PL", "ujemna", "data spoza zakresu", "dluga", "pusta",
+                        "jedno miejsce", "ulamek", "wielka", "duza calkowita", "zla data", "godzina 24",
+                        "czas poza strefami", "przecinek", "plus", "bez atrybutu", "inny atrybut", "obcy atrybut",
+                        "element w wartosci", "tekst miedzy elementami"})
+    EXPECT_GT(wykryte[n], 0) << n;
 }
 
 // The model of a folder whose schema has changed is no model: the check is libxml2's.
