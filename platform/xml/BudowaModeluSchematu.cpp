@@ -8,7 +8,8 @@
 // date, dateTime and gYear by enumeration, pattern (the subset WzorzecObslugiwany reads),
 // length, minLength, maxLength, the four bounds, totalDigits, fractionDigits and whiteSpace,
 // unions of such types, and xsd:unique whose selector and fields are child paths. Everything
-// else (xsd:any, anyAttribute, all, groups, attribute groups, mixed or abstract types,
+// else (xsd:any, anyAttribute, all, groups, attribute groups, mixed or abstract types, content
+// models naming one element in two particles,
 // restriction of a complex type, nillable or abstract elements, lists, key and keyref, other
 // built-in types, other patterns) is marked "not modelled": a document that meets it is left
 // to libxml2. Substitution groups, redefine, include, an import the catalog does not map or
@@ -609,6 +610,30 @@ class Budowa {
   int nieModelowanyZlozony_ = -1;
 };
 
+// A content model naming one element in two particles is one whose matching turns on which of
+// them takes it, where libxml2's automaton (with its counters for bounded repetitions) is the
+// only authority: such a type is left to libxml2. With every name in one particle, each child
+// has one particle that can take it, and the set of positions the model follows is the match.
+void JedenElementJednaCzastka(ModelSchematu& m) {
+  for (auto& t : m.typyZlozone) {
+    if (!t.modelowany || t.czastka < 0) continue;
+    std::set<std::pair<std::string_view, std::string_view>> nazwy;
+    std::vector<int> doZbadania{t.czastka};
+    bool powtorzona = false;
+    while (!doZbadania.empty() && !powtorzona) {
+      const ModelSchematu::Czastka& c = m.czastki[static_cast<std::size_t>(doZbadania.back())];
+      doZbadania.pop_back();
+      if (c.rodzaj == ModelSchematu::RodzajCzastki::Element) {
+        const auto& d = m.deklaracje[static_cast<std::size_t>(c.deklaracja)];
+        powtorzona = !nazwy.emplace(d.ns, d.nazwa).second;
+      } else {
+        doZbadania.insert(doZbadania.end(), c.dzieci.begin(), c.dzieci.end());
+      }
+    }
+    if (powtorzona) t = {};
+  }
+}
+
 }  // namespace
 
 std::optional<ModelSchematu> ZbudujModelSchematu(const fs::path& schemat, std::string& powod) {
@@ -620,6 +645,7 @@ std::optional<ModelSchematu> ZbudujModelSchematu(const fs::path& schemat, std::s
   }
   try {
     ModelSchematu m = Budowa(schemat).zbuduj(schemat);
+    JedenElementJednaCzastka(m);
     // The model as the program will read it: what does not read back is no model.
     auto odczytany = ModelSchematu::odczytaj(m.zapisz());
     if (!odczytany) {
