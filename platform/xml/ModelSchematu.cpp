@@ -256,6 +256,9 @@ void Pole(std::string& t, std::string_view p) {
 }
 void Pole(std::string& t, long long v) { Pole(t, std::to_string(v)); }
 
+// A damaged model: out of line, so that the reading of each field stays a few instructions.
+[[noreturn]] [[gnu::noinline, gnu::cold]] void Uszkodzony() { throw std::runtime_error("model"); }
+
 class Wiersz {
  public:
   Wiersz(std::string_view w, ModelSchematu& m) : w_(w), m_(&m) {}
@@ -266,7 +269,7 @@ class Wiersz {
     return r;
   }
   std::string_view tekst() {
-    if (i_ >= w_.size() || w_[i_] != '\t') throw std::runtime_error("model");
+    if (i_ >= w_.size() || w_[i_] != '\t') Uszkodzony();
     ++i_;
     std::size_t k = w_.find('\t', i_);
     if (k == std::string_view::npos) k = w_.size();
@@ -279,39 +282,37 @@ class Wiersz {
         r += s[j];
         continue;
       }
-      if (++j >= s.size()) throw std::runtime_error("model");
+      if (++j >= s.size()) Uszkodzony();
       char c = s[j];
-      r += c == 't' ? '\t' : c == 'n' ? '\n' : c == 'r' ? '\r' : c == '\\' ? '\\' : throw std::runtime_error("model");
+      if (c != 't' && c != 'n' && c != 'r' && c != '\\') Uszkodzony();
+      r += c == 't' ? '\t' : c == 'n' ? '\n' : c == 'r' ? '\r' : '\\';
     }
     return m_->zachowaj(std::move(r));
   }
   long long liczba(long long od, long long doo) {
     const char* z = w_.data() + i_;
     const char* const koniecW = w_.data() + w_.size();
-    if (z >= koniecW || *z != '\t') throw std::runtime_error("model");
+    if (z == koniecW || *z != '\t') Uszkodzony();
     ++z;
-    const bool minus = z < koniecW && *z == '-';
-    if (minus) ++z;
+    const bool minus = z != koniecW && *z == '-';
+    z += minus;
     const char* const p = z;
-    long long v = 0;
-    while (z < koniecW && static_cast<unsigned char>(*z - '0') < 10) {
-      v = v * 10 + (*z++ - '0');
-      if (z - p > 12) throw std::runtime_error("model");
-    }
-    if (p == z || (z < koniecW && *z != '\t')) throw std::runtime_error("model");
+    unsigned long long v = 0;
+    for (unsigned c; z != koniecW && (c = static_cast<unsigned char>(*z) - '0') < 10; ++z) v = v * 10 + c;
+    if (p == z || z - p > 12 || (z != koniecW && *z != '\t')) Uszkodzony();
     i_ = static_cast<std::size_t>(z - w_.data());
-    if (minus) v = -v;
-    if (v < od || v > doo) throw std::runtime_error("model");
-    return v;
+    const long long w = minus ? -static_cast<long long>(v) : static_cast<long long>(v);
+    if (w < od || w > doo) Uszkodzony();
+    return w;
   }
   std::uint64_t bez_znaku() {
     std::string_view t = tekst();
     if (t.empty() || t.size() > 20 || t.find_first_not_of("0123456789") != std::string_view::npos)
-      throw std::runtime_error("model");
+      Uszkodzony();
     return std::stoull(std::string(t));
   }
   void koniec() const {
-    if (i_ != w_.size()) throw std::runtime_error("model");
+    if (i_ != w_.size()) Uszkodzony();
   }
 
  private:
