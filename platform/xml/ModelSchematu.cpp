@@ -577,7 +577,8 @@ std::optional<ModelSchematu> ModelSchematu::odczytaj(std::string tekstPliku) {
       if ((z.tresc == Tresc::Prosta && z.typProsty < 0) || (z.tresc == Tresc::Elementy && z.czastka < 0))
         z.modelowany = false;
     }
-    for (auto& c : m.czastki) {
+    for (std::size_t ic = 0; ic < m.czastki.size(); ++ic) {
+      Czastka& c = m.czastki[ic];
       Wiersz w(linia(), m);
       if (w.rodzaj() != "P") return std::nullopt;
       c.rodzaj = static_cast<RodzajCzastki>(w.liczba(0, 2));
@@ -585,7 +586,8 @@ std::optional<ModelSchematu> ModelSchematu::odczytaj(std::string tekstPliku) {
       c.max = static_cast<int>(w.liczba(-1, 1000000));
       c.deklaracja = static_cast<int>(w.liczba(-1, nD - 1));
       c.dzieci.resize(static_cast<std::size_t>(w.liczba(0, 100000)));
-      for (int& d : c.dzieci) d = static_cast<int>(w.liczba(0, nP - 1));
+      // A group's particles come before it (the builder writes them so): no group holds itself.
+      for (int& d : c.dzieci) d = static_cast<int>(w.liczba(0, static_cast<long long>(ic) - 1));
       w.koniec();
       if (c.max >= 0 && c.max < c.min) return std::nullopt;
       if ((c.rodzaj == RodzajCzastki::Element) != (c.deklaracja >= 0)) return std::nullopt;

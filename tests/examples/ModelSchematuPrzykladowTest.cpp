@@ -15,6 +15,7 @@
 #include <map>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -389,6 +390,27 @@ TEST_F(ModelSchematuPrzykladow, ZmienionySchematWFolderzeToModelNieaktualny) {
   std::string tekst = Tekst(ModelSchematu::PlikModelu(pit28));
   ASSERT_TRUE(ModelSchematu::odczytaj(tekst).has_value());
   EXPECT_FALSE(ModelSchematu::odczytaj(tekst.substr(0, tekst.size() / 2)).has_value());
+  // A group naming itself among its particles would have the check recurse without end.
+  {
+    std::istringstream we(tekst);
+    std::string linia, zmieniony;
+    int indeks = 0;
+    bool zmieniona = false;
+    while (std::getline(we, linia)) {
+      const bool czastka = linia.rfind("P\t", 0) == 0;
+      // "P", kind 1 (a sequence), min, max, no declaration, the count, then the particles.
+      if (czastka && !zmieniona && linia.rfind("P\t1\t", 0) == 0 &&
+          std::count(linia.begin(), linia.end(), '\t') > 5) {
+        linia = linia.substr(0, linia.rfind('\t') + 1) + std::to_string(indeks);
+        zmieniona = true;
+      }
+      indeks += czastka ? 1 : 0;
+      zmieniony += linia + "\n";
+    }
+    ASSERT_TRUE(zmieniona);
+    ASSERT_NE(zmieniony, tekst);
+    EXPECT_FALSE(ModelSchematu::odczytaj(zmieniony).has_value());
+  }
   fs::remove(ModelSchematu::PlikModelu(pit28));
   EXPECT_EQ(ModelDlaSchematu(pit28), nullptr);
   fs::remove_all(kopia);
