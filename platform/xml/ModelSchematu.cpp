@@ -474,6 +474,12 @@ std::string ModelSchematu::zapisz() const {
   Pole(t, static_cast<long long>(korzenie.size()));
   for (int k : korzenie) Pole(t, k);
   t += '\n';
+  // The digest of all the above closes the file: a model changed or damaged in any byte is no
+  // model.
+  const std::uint64_t skrot = Skrot(t);
+  t += "K";
+  Pole(t, std::to_string(skrot));
+  t += '\n';
   return t;
 }
 
@@ -615,6 +621,10 @@ std::optional<ModelSchematu> ModelSchematu::odczytaj(std::string tekstPliku) {
     m.korzenie.resize(static_cast<std::size_t>(wr.liczba(0, 100000)));
     for (int& k : m.korzenie) k = static_cast<int>(wr.liczba(0, nD - 1));
     wr.koniec();
+    const std::size_t przedSkrotem = p;
+    Wiersz wk(linia(), m);
+    if (wk.rodzaj() != "K" || wk.bez_znaku() != Skrot(tekst.substr(0, przedSkrotem))) return std::nullopt;
+    wk.koniec();
     if (p != tekst.size()) return std::nullopt;
   } catch (const std::exception&) {
     return std::nullopt;

@@ -390,7 +390,14 @@ TEST_F(ModelSchematuPrzykladow, ZmienionySchematWFolderzeToModelNieaktualny) {
   std::string tekst = Tekst(ModelSchematu::PlikModelu(pit28));
   ASSERT_TRUE(ModelSchematu::odczytaj(tekst).has_value());
   EXPECT_FALSE(ModelSchematu::odczytaj(tekst.substr(0, tekst.size() / 2)).has_value());
-  // A group naming itself among its particles would have the check recurse without end.
+  // Any one byte changed, the model is no model: its last line is the digest of the rest.
+  for (std::size_t i = 0; i < tekst.size(); i += 61) {
+    std::string zmieniony = tekst;
+    zmieniony[i] = zmieniony[i] == '1' ? '2' : '1';
+    EXPECT_FALSE(ModelSchematu::odczytaj(zmieniony).has_value()) << i;
+  }
+  // A group naming itself among its particles would have the check recurse without end, even
+  // in a model whose digest was written anew.
   {
     std::istringstream we(tekst);
     std::string linia, zmieniony;
@@ -409,6 +416,10 @@ TEST_F(ModelSchematuPrzykladow, ZmienionySchematWFolderzeToModelNieaktualny) {
     }
     ASSERT_TRUE(zmieniona);
     ASSERT_NE(zmieniony, tekst);
+    const std::size_t k = zmieniony.rfind("\nK\t");
+    ASSERT_NE(k, std::string::npos);
+    zmieniony = zmieniony.substr(0, k + 1);
+    zmieniony += "K\t" + std::to_string(ModelSchematu::Skrot(zmieniony)) + "\n";
     EXPECT_FALSE(ModelSchematu::odczytaj(zmieniony).has_value());
   }
   fs::remove(ModelSchematu::PlikModelu(pit28));
