@@ -86,6 +86,8 @@ bash tests/zq/uruchom_zq.sh "$prefix/bin/qv2025" "$tmp/qv_firmy_zq" "$tmp/wtyczk
 
 echo "== the sample's e-declaration against the installed schemas"
 if ls "$prefix"/share/yearender2025/EDeklaracje/*.xsd >/dev/null 2>&1; then
+  # The schemas' models come with them: without one a valid document costs a schema compiled.
+  [ -f "$prefix/share/yearender2025/EDeklaracje/modele/PIT-36(32)_v1-0E.xsd.model" ] || fail "the install has no schema model"
   LD_LIBRARY_PATH="$prefix/$libdir/yearender2025" "$tmp/qv_edeklaracja_z_instalacji" "$sample" PIT36 \
     "$prefix/share/yearender2025" || fail "the e-declaration from the install"
 else
@@ -141,6 +143,7 @@ for f in ./usr/bin/qv2025 ./usr/$libdir/yearender2025/libvivevodo.so.2025 ./usr/
 done
 if ls "$builddir"/dane/EDeklaracje/*.xsd >/dev/null 2>&1; then
   grep -q ' ./usr/share/yearender2025/EDeklaracje/PIT-36(.*)_v.*\.xsd$' "$tmp/contents" || fail "the package has no schema"
+  grep -q ' ./usr/share/yearender2025/EDeklaracje/modele/PIT-36(.*)_v.*\.xsd\.model$' "$tmp/contents" || fail "the package has no schema model"
 fi
 echo "package $deb: $(grep -c '' "$tmp/contents") entries"
 echo "install checks passed"

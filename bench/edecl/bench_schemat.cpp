@@ -1,12 +1,17 @@
 // The check of a real e-declaration against its official schema: the first check in a process
-// (cold: the schema is read and compiled first) beside a later one (warm: the compiled schema
-// kept, as in the program). The e-declarations are built by the program's own modules: the
-// PIT-28 of the lump-sum sample set with its PIT-28/B, and the PIT-36 of the business sample
-// with its attachments, the largest schema of all (the cold goal: under 30 ms).
+// (cold) beside a later one (warm), each with the allocations it made ("alokacje"). Cold, a
+// valid document is judged by the schema's model the build writes beside the schema (its model
+// read, the folder's files compared with those it was made from); "BezModelu" checks the same
+// document in a copy of the schema folder without the models, where libxml2 reads and compiles
+// the schema first, as every check did before the models. Warm, the check after a first one.
+// The e-declarations are built by the program's own modules: the PIT-28 of the lump-sum sample
+// set with its PIT-28/B, and the PIT-36 of the business sample with its attachments, the
+// largest schema of all (the cold goal: under 30 ms).
 //
 // Each iteration runs in a child process of its own made after the set was opened, so that the
 // parent never checks anything and every child starts cold: the child times the check (or, for
-// the warm one, a second check after a first) and sends the time back through a pipe.
+// the warm one, a second check after a first) and sends the time and its allocations back
+// through a pipe.
 #include <benchmark/benchmark.h>
 
 #include <sys/wait.h>
@@ -20,6 +25,7 @@
 
 #include "edecl/EDeklaracja.h"
 #include "forms/engine/dane/EDeklaracjaFormularza.h"
+#include "bench/wspolne/Alokacje.h"
 #include "bench/wspolne/ModulyBezOkna.h"
 #include "forms/engine/dane/FormularzDane.h"
 #include "forms/engine/dane/StanSilnika.h"
@@ -27,11 +33,17 @@
 #include "forms/set/Serializator.h"
 #include "platform/core/StanPubliczny.h"
 #include "platform/ui/Komunikaty.h"
+#include "platform/xml/ModelSchematu.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace qv;
+
+struct Pomiar {
+  double sekundy = -1;  // negative: failed
+  double alokacje = 0;
+};
 
 // The form's e-declaration of a sample, opened and built (not checked) once per process.
 std::shared_ptr<EDeklaracja> EDeklaracjaPrzykladu(const std::string& plik, const std::string& kod) {
@@ -60,48 +72,84 @@ std::shared_ptr<EDeklaracja> EDeklaracjaPrzykladu(const std::string& plik, const
   return e;
 }
 
-// Runs `pomiar` in a child process; its seconds, or a negative number when it failed.
+// The schema folder without the models beside its schemas, made once per process and removed
+// when it ends.
+fs::path FolderBezModeli() {
+  struct Kopia {
+    fs::path folder = fs::temp_directory_path() / ("qv_bench_schemat_" + std::to_string(::getpid()));
+    Kopia() {
+      fs::remove_all(folder);
+      fs::copy(QV_KATALOG_EDEKLARACJI, folder, fs::copy_options::recursive);
+      fs::remove_all(folder / ModelSchematu::kFolder);
+    }
+    ~Kopia() {
+      std::error_code ec;
+      fs::remove_all(folder, ec);
+    }
+  };
+  static const Kopia kopia;
+  return kopia.folder;
+}
+
+// Runs `pomiar` in a child process and hands back what it measured.
 template <class F>
-double WDziecku(F pomiar) {
+Pomiar WDziecku(F pomiar) {
   int rura[2];
-  if (::pipe(rura) != 0) return -1;
+  if (::pipe(rura) != 0) return {};
   const pid_t pid = ::fork();
   if (pid == 0) {
     ::close(rura[0]);
-    const double t = pomiar();
-    (void)!::write(rura[1], &t, sizeof t);
+    const Pomiar p = pomiar();
+    (void)!::write(rura[1], &p, sizeof p);
     ::_exit(0);
   }
   ::close(rura[1]);
-  double t = -1;
-  if (pid < 0 || ::read(rura[0], &t, sizeof t) != static_cast<ssize_t>(sizeof t)) t = -1;
+  Pomiar p;
+  if (pid < 0 || ::read(rura[0], &p, sizeof p) != static_cast<ssize_t>(sizeof p)) p = {};
   ::close(rura[0]);
   int status = 0;
   if (pid > 0) ::waitpid(pid, &status, 0);
-  return t;
+  return p;
 }
 
-// One check timed; negative when the document is not valid.
-double Sprawdzenie(EDeklaracja& e) {
+// One check timed and its allocations counted; negative seconds when the document is not valid.
+Pomiar Sprawdzenie(EDeklaracja& e) {
+  const long long przed = bench::LiczbaAlokacji();
   const auto t0 = std::chrono::steady_clock::now();
   const WynikSchematu w = e.SprawdzSchemat(TrybSprawdzenia::Cicho);
   const auto t1 = std::chrono::steady_clock::now();
-  if (w != WynikSchematu::Prawidlowa) return w == WynikSchematu::NieSprawdzona ? -2 : -1;
-  return std::chrono::duration<double>(t1 - t0).count();
+  Pomiar p;
+  p.alokacje = static_cast<double>(bench::LiczbaAlokacji() - przed);
+  p.sekundy = w == WynikSchematu::Prawidlowa ? std::chrono::duration<double>(t1 - t0).count()
+              : w == WynikSchematu::NieSprawdzona ? -2
+                                                  : -1;
+  return p;
 }
 
-void SprawdzenieSchematu(benchmark::State& s, const std::string& plik, const std::string& kod, bool zimne) {
+void SprawdzenieSchematu(benchmark::State& s, const std::string& plik, const std::string& kod, bool zimne,
+                         bool bezModelu = false) {
   const std::shared_ptr<EDeklaracja> e = EDeklaracjaPrzykladu(plik, kod);
   if (!e) {
     s.SkipWithError(("nie udało się zbudować e-deklaracji " + kod + " z " + plik).c_str());
     return;
   }
+  const fs::path folder = bezModelu ? FolderBezModeli() : fs::path(QV_KATALOG_EDEKLARACJI);
+  // What the benchmark claims: the model is there to judge, or it is not.
+  const bool saModele = fs::exists(ModelSchematu::PlikModelu(folder / "PIT-36(32)_v1-0E.xsd"));
+  if (saModele == bezModelu) {
+    s.SkipWithError(bezModelu ? "kopia folderu ma modele schematów" : "folder schematów nie ma modeli");
+    return;
+  }
+  double alokacje = 0;
   for (auto _ : s) {
-    const double t = WDziecku([&] {
+    const Pomiar p = WDziecku([&] {
+      EDeklaracja::UstawKatalogSchematow(folder);
       if (zimne) return Sprawdzenie(*e);
-      if (const double t = Sprawdzenie(*e); t < 0) return t;
+      if (const Pomiar p = Sprawdzenie(*e); p.sekundy < 0) return p;
       return Sprawdzenie(*e);
     });
+    const double t = p.sekundy;
+    alokacje += p.alokacje;
     if (t < 0) {
       s.SkipWithError(t == -1   ? "dokument niezgodny ze schematem"
                       : t == -2 ? "dokument niesprawdzony: brak schematu"
@@ -110,12 +158,19 @@ void SprawdzenieSchematu(benchmark::State& s, const std::string& plik, const std
     }
     s.SetIterationTime(t);
   }
+  if (s.iterations() > 0) s.counters["alokacje"] = alokacje / static_cast<double>(s.iterations());
 }
 
 void PierwszeSprawdzenieWProcesie(benchmark::State& s) { SprawdzenieSchematu(s, "pit28-ryczalt.pit", "PIT28", true); }
 void KolejneSprawdzenie(benchmark::State& s) { SprawdzenieSchematu(s, "pit28-ryczalt.pit", "PIT28", false); }
 void PierwszeSprawdzeniePit36(benchmark::State& s) { SprawdzenieSchematu(s, "pit36-dzialalnosc.pit", "PIT36", true); }
 void KolejneSprawdzeniePit36(benchmark::State& s) { SprawdzenieSchematu(s, "pit36-dzialalnosc.pit", "PIT36", false); }
+void PierwszeSprawdzenieBezModelu(benchmark::State& s) { SprawdzenieSchematu(s, "pit28-ryczalt.pit", "PIT28", true, true); }
+void PierwszeSprawdzeniePit36BezModelu(benchmark::State& s) {
+  SprawdzenieSchematu(s, "pit36-dzialalnosc.pit", "PIT36", true, true);
+}
+BENCHMARK(PierwszeSprawdzenieBezModelu)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(PierwszeSprawdzeniePit36BezModelu)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(PierwszeSprawdzenieWProcesie)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(KolejneSprawdzenie)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(PierwszeSprawdzeniePit36)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);

@@ -129,6 +129,15 @@ struct SkompilowanySchemat {
   std::shared_ptr<xmlSchema> schemat;
 };
 
+// Kept until the process ends, never torn down at its exit: freeing a compiled schema walks
+// every type, facet and content model again (PIT-36 with its attachments: 10 million
+// instructions), where the system takes the memory back at once. A schema replaced by a new
+// version of its file is freed as before. Under gMutex.
+std::map<fs::path, SkompilowanySchemat>& Pamiec() {
+  static auto& pamiec = *new std::map<fs::path, SkompilowanySchemat>;
+  return pamiec;
+}
+
 }  // namespace
 
 std::vector<std::pair<std::string, fs::path>> KatalogSchematow::odwzorowania(const fs::path& folder) {
@@ -147,6 +156,14 @@ std::vector<std::pair<std::string, fs::path>> KatalogSchematow::odwzorowania(con
       if (it != lokalne.end()) mapa[adres] = it->second;
     }
   }
+  return {mapa.begin(), mapa.end()};
+}
+
+std::vector<std::pair<std::string, fs::path>> KatalogSchematow::odwzorowaniaPliku(const fs::path& folder) {
+  std::error_code ec;
+  const fs::path plik = folder / kNazwaPliku;
+  if (!fs::exists(plik, ec)) return {};
+  Mapa mapa = ZPlikuKatalogu(plik);
   return {mapa.begin(), mapa.end()};
 }
 
@@ -170,6 +187,15 @@ std::string KatalogSchematow::tekstKatalogu(const fs::path& folder) {
   return doc.save();
 }
 
+bool KatalogSchematow::skompilowany(const fs::path& schemat) {
+  std::error_code ec;
+  fs::path plik = fs::weakly_canonical(schemat, ec);
+  if (ec) plik = schemat;
+  std::lock_guard<std::mutex> blokadaCache(gMutex);
+  auto it = Pamiec().find(plik);
+  return it != Pamiec().end() && it->second.schemat != nullptr;
+}
+
 std::shared_ptr<xmlSchema> KatalogSchematow::skompiluj(const fs::path& schemat, std::vector<std::string>& bledy) {
   std::error_code ec;
   if (!fs::is_regular_file(schemat, ec)) {
@@ -185,12 +211,7 @@ std::shared_ptr<xmlSchema> KatalogSchematow::skompiluj(const fs::path& schemat, 
   std::ostringstream klucz;
   klucz << fs::last_write_time(plik, ec).time_since_epoch().count() << '|' << fs::file_size(plik, ec) << '|'
         << sygnatura;
-  // Kept until the process ends, never torn down at its exit: freeing a compiled schema walks
-  // every type, facet and content model again (PIT-36 with its attachments: 10 million
-  // instructions), where the system takes the memory back at once. A schema replaced by a new
-  // version of its file is freed here as before.
-  static auto& pamiec = *new std::map<fs::path, SkompilowanySchemat>;
-  auto& wpis = pamiec[plik];
+  auto& wpis = Pamiec()[plik];
   if (wpis.schemat && wpis.klucz == klucz.str()) return wpis.schemat;
   wpis = {};
   // The catalog file alone first; only when the schema asks for an address it does not map is

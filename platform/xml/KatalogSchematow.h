@@ -27,6 +27,9 @@ class KatalogSchematow {
   // includes or redefines and that a file of the folder answers; sorted by address.
   static std::vector<std::pair<std::string, std::filesystem::path>> odwzorowania(
       const std::filesystem::path& folder);
+  // The mappings the folder's catalog file itself holds (none without the file).
+  static std::vector<std::pair<std::string, std::filesystem::path>> odwzorowaniaPliku(
+      const std::filesystem::path& folder);
   // The OASIS catalog of those mappings ("system" and "uri" entries), as text.
   static std::string tekstKatalogu(const std::filesystem::path& folder);
 
@@ -34,6 +37,9 @@ class KatalogSchematow {
   // with the reasons in `bledy`, when it is missing or does not compile.
   static std::shared_ptr<_xmlSchema> skompiluj(const std::filesystem::path& schemat,
                                                std::vector<std::string>& bledy);
+  // Whether this process already compiled the file (any version of it): checking against it
+  // then costs less than anything else.
+  static bool skompilowany(const std::filesystem::path& schemat);
 };
 
 }  // namespace qv

@@ -16,6 +16,7 @@
 #include "platform/core/Pliki.h"
 #include "platform/xml/KatalogSchematow.h"
 #include "platform/xml/Libxml2Wewnetrzne.h"
+#include "platform/xml/ModelSchematu.h"
 
 namespace qv {
 
@@ -173,6 +174,25 @@ WynikWalidacji XmlDokument::schemaValidate(const std::filesystem::path& schemat)
 
 WynikWalidacji XmlDokument::sprawdzSchemat(const std::filesystem::path& schemat) {
   WynikWalidacji wynik;
+  // Compiling an official schema costs far more than the rest of a printout (PIT-36: some 370
+  // million instructions). Unless this process has it compiled already, the schema's model
+  // made by the build judges first, and only its "valid" is taken: anything else, and a
+  // folder whose schemas are not those the model was made from, goes to libxml2 below, so
+  // every error and every state is libxml2's own.
+  if (!KatalogSchematow::skompilowany(schemat)) {
+    if (std::shared_ptr<const ModelSchematu> model = ModelDlaSchematu(schemat)) {
+      bool zwiazane = true;
+      try {
+        zwiazPrzestrzenieNazw();
+      } catch (const BladWykonania&) {
+        zwiazane = false;
+      }
+      if (zwiazane && OcenWedlugModelu(*model, doc_) == OcenaModelu::Zgodny) {
+        wynik.stan = WynikWalidacji::Stan::Zgodny;
+        return wynik;
+      }
+    }
+  }
   std::shared_ptr<xmlSchema> skompilowany = KatalogSchematow::skompiluj(schemat, wynik.bledy);
   if (!skompilowany) {
     wynik.stan = WynikWalidacji::Stan::NieMoznaSprawdzic;
