@@ -17,6 +17,7 @@
 
 #include <libxml/tree.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <set>
@@ -396,6 +397,12 @@ class Budowa {
     lista.push_back(d);
   }
 
+  bool ZawieraElement(const ModelSchematu::Czastka& c) const {
+    if (c.rodzaj == ModelSchematu::RodzajCzastki::Element) return true;
+    return std::any_of(c.dzieci.begin(), c.dzieci.end(),
+                       [&](int i) { return ZawieraElement(m_.czastki[static_cast<std::size_t>(i)]); });
+  }
+
   int czastka(xmlNodePtr w, Schemat& s) {
     const std::string n = S(w->name);
     ModelSchematu::Czastka c;
@@ -414,9 +421,15 @@ class Budowa {
         c.deklaracja = deklaracja(w, s);
       }
     } else if (n == "sequence" || n == "choice") {
+      // A group repeated is left to libxml2: its automaton counts the rounds of a group that
+      // can match nothing otherwise than the schema's words do. No official schema repeats one.
+      if (c.max != 1) throw NieModelowane{};
       c.rodzaj = n == "sequence" ? ModelSchematu::RodzajCzastki::Sekwencja : ModelSchematu::RodzajCzastki::Wybor;
       for (xmlNodePtr d : Dzieci(w)) c.dzieci.push_back(czastka(d, s));
       if (c.rodzaj == ModelSchematu::RodzajCzastki::Wybor && c.dzieci.empty()) throw NieModelowane{};
+      // A group that holds no element anywhere makes libxml2 take the type as empty, blanks
+      // refused; left to it rather than read as element content that allows blanks.
+      if (!ZawieraElement(c)) throw NieModelowane{};
     } else {
       throw NieModelowane{};  // any, group, all
     }
@@ -591,6 +604,7 @@ class Budowa {
         d.maStala = true;
         d.stala = m_.zachowaj(Atrybut(el, "fixed"));
       }
+      d.maDomyslna = MaAtrybut(el, "default");
       d.modelowana = true;
     } catch (const NieModelowane&) {
       d.modelowana = false;

@@ -463,6 +463,7 @@ std::string ModelSchematu::zapisz() const {
     Pole(t, d.typ);
     Pole(t, d.maStala);
     Pole(t, d.stala);
+    Pole(t, d.maDomyslna);
     Pole(t, static_cast<long long>(d.unikalnosci.size()));
     for (const auto& u : d.unikalnosci) {
       ZapiszSciezki(t, u.selektor);
@@ -608,6 +609,7 @@ std::optional<ModelSchematu> ModelSchematu::odczytaj(std::string tekstPliku) {
       d.typ = static_cast<int>(w.liczba(-1, (d.zlozona ? nZ : nS) - 1));
       d.maStala = w.liczba(0, 1) != 0;
       d.stala = w.tekst();
+      d.maDomyslna = w.liczba(0, 1) != 0;
       d.unikalnosci.resize(static_cast<std::size_t>(w.liczba(0, 100)));
       for (auto& u : d.unikalnosci) {
         u.selektor = CzytajSciezki(w);
@@ -995,6 +997,7 @@ class Ocena {
       std::string v;
       if ((o = tekst(e, v)) != O::Zgodny) return o;
       if (d.maStala && v != d.stala) return stop(O::Niezgodny, "wartość stała", e);
+      if (d.maDomyslna && v.empty()) return stop(O::Niepewny, "pusty element z wartością domyślną", e);
       if ((o = SprawdzWartosc(m_, d.typ, v)) != O::Zgodny) return stop(o, "wartość „" + v + "”", e);
       return O::Zgodny;
     }

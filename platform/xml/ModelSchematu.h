@@ -32,7 +32,7 @@ namespace qv {
 struct WzorzecXsd;  // a compiled pattern facet (ModelSchematu.cpp)
 
 struct ModelSchematu {
-  static constexpr const char* kNaglowek = "qv-model-schematu 1";
+  static constexpr const char* kNaglowek = "qv-model-schematu 2";
   static constexpr const char* kFolder = "modele";  // beside the schemas
 
   enum class Baza : std::uint8_t {
@@ -94,6 +94,9 @@ struct ModelSchematu {
     int typ = -1;
     bool maStala = false;
     std::string_view stala;
+    // Declared with a default: an empty element takes that value in libxml2's check (in a
+    // key as well), which the model does not follow.
+    bool maDomyslna = false;
     std::vector<Unikalnosc> unikalnosci;
   };
   struct Plik {
