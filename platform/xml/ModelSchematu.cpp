@@ -757,8 +757,40 @@ std::size_t DlugoscZnakow(std::string_view v) {
 }
 
 // The value against one simple type. Zgodny only where libxml2 surely agrees.
+// Whether the bytes are well-formed UTF-8 of characters XML allows (tab, line feed and carriage
+// return the only controls). A tree built in code may hold any bytes, and libxml2 refuses what
+// is no UTF-8; the model does not judge such a value.
+bool ZnakiXml(std::string_view v) {
+  const auto* p = reinterpret_cast<const unsigned char*>(v.data());
+  const auto* k = p + v.size();
+  while (p < k) {
+    const unsigned char b = *p;
+    if (b < 0x80) {
+      if (b < 0x20 && b != '\t' && b != '\n' && b != '\r') return false;
+      ++p;
+      continue;
+    }
+    int n;
+    unsigned long z;
+    if (b >= 0xC2 && b <= 0xDF) { n = 1; z = b & 0x1Fu; }
+    else if (b >= 0xE0 && b <= 0xEF) { n = 2; z = b & 0x0Fu; }
+    else if (b >= 0xF0 && b <= 0xF4) { n = 3; z = b & 0x07u; }
+    else return false;
+    if (k - p <= n) return false;
+    for (int i = 1; i <= n; ++i) {
+      if ((p[i] & 0xC0u) != 0x80u) return false;
+      z = (z << 6) | (p[i] & 0x3Fu);
+    }
+    if ((n == 2 && z < 0x800) || (n == 3 && (z < 0x10000 || z > 0x10FFFF))) return false;
+    if ((z >= 0xD800 && z <= 0xDFFF) || z == 0xFFFE || z == 0xFFFF) return false;
+    p += n + 1;
+  }
+  return true;
+}
+
 O SprawdzWartosc(const ModelSchematu& m, int typ, std::string_view v, int glebokosc = 0) {
   if (typ < 0 || typ >= static_cast<int>(m.typyProste.size()) || glebokosc > 20) return O::Niepewny;
+  if (glebokosc == 0 && !ZnakiXml(v)) return O::Niepewny;
   const ModelSchematu::TypProsty& t = m.typyProste[static_cast<std::size_t>(typ)];
   if (!t.modelowany) return O::Niepewny;
   if (t.baza == B::Unia) {
