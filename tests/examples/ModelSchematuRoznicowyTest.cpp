@@ -630,6 +630,24 @@ const std::vector<Przypadek>& Przypadki() {
           <xsd:unique name="u"><xsd:selector xpath="t:w"/><xsd:field xpath="t:k"/></xsd:unique></xsd:element>)X",
        {"<w><k>A</k></w><w><k>B</k></w>", "<w><k>A</k></w><w><k>A</k></w>", "<w><k>A</k></w><w><k> A</k></w>",
         "<w><k>A</k></w><w/>", "<w/><w/>", "<w><k/></w><w><k/></w>"}},
+      {"pusta sekwencja zagniezdzona, wybor pustej sekwencji, element o maxOccurs 0: tresc elementow",
+       R"X(<xsd:complexType name="A"><xsd:sequence><xsd:sequence/></xsd:sequence></xsd:complexType>
+          <xsd:complexType name="B"><xsd:choice minOccurs="0"><xsd:sequence/></xsd:choice></xsd:complexType>
+          <xsd:complexType name="C"><xsd:sequence><xsd:element name="x" type="xsd:string" minOccurs="0" maxOccurs="0"/></xsd:sequence></xsd:complexType>
+          <xsd:element name="r"><xsd:complexType><xsd:sequence><xsd:element name="a" type="t:A" minOccurs="0"/>
+            <xsd:element name="b" type="t:B" minOccurs="0"/><xsd:element name="c" type="t:C" minOccurs="0"/></xsd:sequence></xsd:complexType></xsd:element>)X",
+       {"<a> </a>", "<a/>", "<b> </b>", "<c> </c>", "<c><x/></c>", "<a><x/></a>"}},
+      {"unia, wyliczenia w krokach, wyliczenie tokenu",
+       R"X(<xsd:simpleType name="S4"><xsd:restriction base="xsd:string"><xsd:minLength value="4"/></xsd:restriction></xsd:simpleType>
+          <xsd:simpleType name="U"><xsd:union memberTypes="t:S4 xsd:decimal"/></xsd:simpleType>
+          <xsd:simpleType name="E1"><xsd:restriction base="xsd:token"><xsd:enumeration value="A B"/><xsd:enumeration value="C"/><xsd:enumeration value="D"/></xsd:restriction></xsd:simpleType>
+          <xsd:simpleType name="E2"><xsd:restriction base="t:E1"><xsd:enumeration value="C"/><xsd:enumeration value="A B"/></xsd:restriction></xsd:simpleType>
+          <xsd:simpleType name="ED"><xsd:restriction base="xsd:decimal"><xsd:enumeration value="1.0"/></xsd:restriction></xsd:simpleType>
+          <xsd:element name="r"><xsd:complexType><xsd:choice maxOccurs="unbounded">
+            <xsd:element name="u" type="t:U"/><xsd:element name="e" type="t:E2"/><xsd:element name="d" type="t:ED"/>
+          </xsd:choice><xsd:attribute name="a" type="t:U"/></xsd:complexType></xsd:element>)X",
+       {"<u>ABCD</u>", "<u> AB </u>", "<u>  12</u>", "<u>12</u>", "<u>ABC</u>", "<u>\xc4\x85\xc4\x85\xc4\x85\xc4\x85</u>",
+        "<e>A B</e>", "<e>A  B</e>", "<e>C</e>", "<e>D</e>", "<e> C</e>", "<d>1.0</d>", "<d>1</d>", "<d>1.00</d>"}},
       {"pusta tresc",
        R"X(<xsd:complexType name="P"><xsd:attribute name="a" type="xsd:string"/></xsd:complexType>
           <xsd:element name="r"><xsd:complexType><xsd:sequence><xsd:element name="p" type="t:P"/></xsd:sequence></xsd:complexType></xsd:element>)X",
@@ -650,6 +668,15 @@ const std::vector<Przypadek>& Naruszenia() {
        R"X(<xsd:complexType name="P"><xsd:sequence/></xsd:complexType>
           <xsd:element name="r"><xsd:complexType><xsd:sequence><xsd:element name="p" type="t:P"/></xsd:sequence></xsd:complexType></xsd:element>)X",
        {"<p> </p>", "<p>\n</p>"}},
+      // The same where the empty sequence comes by extension: of a type of attributes only, and
+      // of a type of an empty sequence.
+      {"NARUSZENIE: pusta sekwencja przez rozszerzenie",
+       R"X(<xsd:complexType name="B"><xsd:attribute name="x" type="xsd:string"/></xsd:complexType>
+          <xsd:complexType name="E"><xsd:complexContent><xsd:extension base="t:B"><xsd:sequence/></xsd:extension></xsd:complexContent></xsd:complexType>
+          <xsd:complexType name="B2"><xsd:sequence minOccurs="0"/></xsd:complexType>
+          <xsd:complexType name="E2"><xsd:complexContent><xsd:extension base="t:B2"><xsd:attribute name="y" type="xsd:string"/></xsd:extension></xsd:complexContent></xsd:complexType>
+          <xsd:element name="r"><xsd:complexType><xsd:sequence><xsd:element name="e" type="t:E" minOccurs="0"/><xsd:element name="f" type="t:E2" minOccurs="0"/></xsd:sequence></xsd:complexType></xsd:element>)X",
+       {"<e> </e>", "<f> </f>"}},
       // An empty element with a default value takes that value, in a key too: libxml2 finds
       // "Duplicate key-sequence ['X']". The model compares the texts, "" and "X".
       {"NARUSZENIE: wartosc domyslna w polu unikalnosci",
