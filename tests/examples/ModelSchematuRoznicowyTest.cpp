@@ -677,6 +677,23 @@ const std::vector<Przypadek>& Naruszenia() {
           <xsd:complexType name="E2"><xsd:complexContent><xsd:extension base="t:B2"><xsd:attribute name="y" type="xsd:string"/></xsd:extension></xsd:complexContent></xsd:complexType>
           <xsd:element name="r"><xsd:complexType><xsd:sequence><xsd:element name="e" type="t:E" minOccurs="0"/><xsd:element name="f" type="t:E2" minOccurs="0"/></xsd:sequence></xsd:complexType></xsd:element>)X",
        {"<e> </e>", "<f> </f>"}},
+      // libxml2 miscounts a repeated group around an optional element: "b b a b" is two rounds
+      // of (b? b?)(a? a?) and valid, yet libxml2 refuses it; the model, matching exactly,
+      // calls it valid. The schema is deterministic; the official ones repeat no group today.
+      {"NARUSZENIE: powtarzana grupa wokol elementu opcjonalnego",
+       R"X(<xsd:element name="r"><xsd:complexType><xsd:sequence maxOccurs="2">
+            <xsd:choice maxOccurs="2"><xsd:element name="b" type="xsd:string" minOccurs="0"/></xsd:choice>
+            <xsd:choice maxOccurs="2"><xsd:element name="a" type="xsd:string" minOccurs="0"/></xsd:choice>
+          </xsd:sequence></xsd:complexType></xsd:element>)X",
+       {"<b/><b/><a/><b/>"}},
+      // Two declarations of one name in a choice, one of them counted: libxml2 compiles it (its
+      // determinism check misses it) and validates every "a" against the first, fixed "X"; the
+      // model takes the last particle that reached the child, with no fixed value.
+      {"NARUSZENIE: dwie deklaracje jednej nazwy w wyborze",
+       R"X(<xsd:element name="r"><xsd:complexType><xsd:choice>
+            <xsd:element name="a" type="xsd:string" fixed="X"/><xsd:element name="a" type="xsd:string" maxOccurs="2"/>
+          </xsd:choice></xsd:complexType></xsd:element>)X",
+       {"<a>Q</a>"}},
       // An empty element with a default value takes that value, in a key too: libxml2 finds
       // "Duplicate key-sequence ['X']". The model compares the texts, "" and "X".
       {"NARUSZENIE: wartosc domyslna w polu unikalnosci",
@@ -695,7 +712,7 @@ struct Werdykty {
   int zgodnych = 0, niezgodnych = 0;
 };
 
-Werdykty Sprawdz(const Przypadek& p) {
+Werdykty Sprawdz(const Przypadek& p, bool mozeNieMiecModelu = false) {
   Werdykty w;
   // A folder of its own each time: the compiled schemas are kept per file.
   static int nr = 0;
@@ -706,7 +723,9 @@ Werdykty Sprawdz(const Przypadek& p) {
   { std::ofstream(plik) << Schemat(p.schemat); }
   std::string powod;
   const std::optional<ModelSchematu> model = ZbudujModelSchematu(plik, powod);
-  EXPECT_TRUE(model.has_value()) << p.opis << ": " << powod;
+  if (!mozeNieMiecModelu) {
+    EXPECT_TRUE(model.has_value()) << p.opis << ": " << powod;
+  }
   if (!model) return w;
   for (const char* tresc : p.dokumenty) {
     XmlDokument x;
@@ -733,6 +752,74 @@ TEST(ModelSchematuWlasnychSchematow, ZgodnyWedlugModeluToZgodnyWedlugLibxml2) {
   }
   EXPECT_GT(zgodnych, 30);
   EXPECT_GT(niezgodnych, 30);
+}
+
+// Content models drawn by a seeded generator: sequences and choices to two levels, with
+// occurrences, over elements of two names. Those libxml2 does not compile (not deterministic)
+// have no model and are left out; of the rest, each drawn document is judged by both.
+struct Losowanie {
+  bool licznikiGrup = false;  // a sequence or choice of maxOccurs above one
+  bool stale = false;         // declarations of one name differing in their fixed values
+};
+
+std::string LosowaCzastka(std::mt19937_64& los, const Losowanie& l, int glebokosc) {
+  auto z = [&](int n) { return static_cast<int>(los() % static_cast<std::uint64_t>(n)); };
+  static const char* const kWystapienia[] = {"", " minOccurs=\"0\"", " maxOccurs=\"2\"", " minOccurs=\"0\" maxOccurs=\"2\"",
+                                             " minOccurs=\"2\" maxOccurs=\"3\"", " minOccurs=\"0\" maxOccurs=\"unbounded\""};
+  std::string w = kWystapienia[z(6)];
+  if (glebokosc >= 2 || z(3) == 0) {
+    static const char* const kStale[] = {"", " fixed=\"X\"", " fixed=\"Y\""};
+    const char* stala = kStale[z(3)];
+    return std::string("<xsd:element name=\"") + (z(2) ? "a" : "b") + "\" type=\"xsd:string\"" + (l.stale ? stala : "") +
+           w + "/>";
+  }
+  const char* rodzaj = z(2) ? "sequence" : "choice";
+  if (!l.licznikiGrup && w.find("maxOccurs") != std::string::npos) w = w.find("minOccurs=\"0\"") != std::string::npos ? " minOccurs=\"0\"" : "";
+  std::string r = std::string("<xsd:") + rodzaj + w + ">";
+  for (int i = 0, n = 1 + z(3); i < n; ++i) r += LosowaCzastka(los, l, glebokosc + 1);
+  return r + "</xsd:" + rodzaj + ">";
+}
+
+void LosoweModele(const Losowanie& l) {
+  std::mt19937_64 los(1051);
+  auto z = [&](int n) { return static_cast<int>(los() % static_cast<std::uint64_t>(n)); };
+  int modeli = 0, zgodnych = 0, niezgodnych = 0;
+  for (int i = 0; i < 400; ++i) {
+    std::string cz = LosowaCzastka(los, l, 0);
+    if (cz.rfind("<xsd:element", 0) == 0) cz = "<xsd:sequence>" + cz + "</xsd:sequence>";
+    const std::string schemat = "<xsd:element name=\"r\"><xsd:complexType>" + cz + "</xsd:complexType></xsd:element>";
+    std::vector<std::string> teksty;
+    for (int k = 0; k < 40; ++k) {
+      std::string t;
+      for (int j = 0, n = z(6); j < n; ++j) {
+        static const char* const kWartosci[] = {"X", "Y", "Q"};
+        const char* nazwa = z(2) ? "a" : "b";
+        t += std::string("<") + nazwa + ">" + kWartosci[z(3)] + "</" + nazwa + ">";
+      }
+      teksty.push_back(t);
+    }
+    std::vector<const char*> d;
+    for (const auto& t : teksty) d.push_back(t.c_str());
+    const std::string opis = "losowy " + std::to_string(i) + ": " + schemat;
+    const Werdykty w = Sprawdz({opis.c_str(), schemat.c_str(), d}, /*mozeNieMiecModelu=*/true);
+    modeli += w.zgodnych + w.niezgodnych > 0;
+    for (const std::string& n : w.naruszenia) ADD_FAILURE() << "the model calls valid what libxml2 refuses: " << n;
+    zgodnych += w.zgodnych;
+    niezgodnych += w.niezgodnych;
+  }
+  EXPECT_GT(modeli, 100);
+  EXPECT_GT(zgodnych, 500);
+  EXPECT_GT(niezgodnych, 500);
+}
+
+// Occurrences on elements only, as the official schemas have them, and one declaration per name
+// in effect: the model matches content as libxml2 does.
+TEST(ModelSchematuWlasnychSchematow, LosoweModeleTresci) { LosoweModele({}); }
+
+// With occurrences on sequences and choices, and declarations of one name that differ, the
+// model calls valid what libxml2 refuses (see DISABLED_ZnaneNaruszenia for the smallest cases).
+TEST(ModelSchematuWlasnychSchematow, DISABLED_LosoweModeleTresciZLicznikamiGrupIStalymi) {
+  LosoweModele({.licznikiGrup = true, .stale = true});
 }
 
 TEST(ModelSchematuWlasnychSchematow, DISABLED_ZnaneNaruszenia) {
