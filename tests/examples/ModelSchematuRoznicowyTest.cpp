@@ -539,7 +539,7 @@ TEST_F(ModelSchematuRoznicowy, KilkaZmianNaraz) {
 struct Przypadek {
   const char* opis;
   const char* schemat;  // the body of xsd:schema, target namespace urn:t, prefix t
-  std::vector<const char*> dokumenty;  // children of <t:r> in the default namespace urn:t
+  std::vector<const char*> dokumenty;  // children of <r> in the default namespace urn:t, or a whole <r ...>
 };
 
 std::string Schemat(const char* tresc) {
@@ -729,7 +729,9 @@ Werdykty Sprawdz(const Przypadek& p, bool mozeNieMiecModelu = false) {
   if (!model) return w;
   for (const char* tresc : p.dokumenty) {
     XmlDokument x;
-    const std::string tekst = std::string("<r xmlns=\"urn:t\">") + tresc + "</r>";
+    // The children of the root, or (beginning "<r ") the whole document.
+    const std::string tekst =
+        std::string(tresc).rfind("<r ", 0) == 0 ? std::string(tresc) : std::string("<r xmlns=\"urn:t\">") + tresc + "</r>";
     EXPECT_TRUE(x.wczytajTekst(tekst)) << tekst;
     std::string gdzie;
     const OcenaModelu o = OcenWedlugModelu(*model, x.doc(), &gdzie);
@@ -820,6 +822,93 @@ TEST(ModelSchematuWlasnychSchematow, LosoweModeleTresci) { LosoweModele({}); }
 // model calls valid what libxml2 refuses (see DISABLED_ZnaneNaruszenia for the smallest cases).
 TEST(ModelSchematuWlasnychSchematow, DISABLED_LosoweModeleTresciZLicznikamiGrupIStalymi) {
   LosoweModele({.licznikiGrup = true, .stale = true});
+}
+
+// Simple types drawn by a seeded generator: a built-in base the model reads, one or two steps of
+// facets fitting the base (lengths, patterns, enumerations, bounds, digits, whiteSpace), or a
+// union of two; each type given to an element and an attribute, and every value of the table,
+// with short values of every kind, judged by the model and by libxml2.
+std::string LosowyTypProsty(std::mt19937_64& los, int glebokosc) {
+  auto z = [&](int n) { return static_cast<int>(los() % static_cast<std::uint64_t>(n)); };
+  if (glebokosc == 0 && z(5) == 0)
+    return "<xsd:simpleType><xsd:union>" + LosowyTypProsty(los, 1) + LosowyTypProsty(los, 1) + "</xsd:union></xsd:simpleType>";
+  static const char* const kBazy[] = {"string", "normalizedString", "token", "decimal", "integer", "nonNegativeInteger",
+                                      "int", "byte", "boolean", "date", "dateTime", "gYear"};
+  const std::string baza = kBazy[z(12)];
+  const bool tekst = baza == "string" || baza == "normalizedString" || baza == "token";
+  const bool liczba = baza == "decimal" || baza.find("nteger") != std::string::npos || baza == "int" || baza == "byte";
+  auto krok = [&](const std::string& od) {
+    std::string f;
+    auto fas = [&](const char* n, const std::string& v) { f += std::string("<xsd:") + n + " value=\"" + v + "\"/>"; };
+    for (int i = 0, n = 1 + z(3); i < n; ++i) {
+      const int r = z(6);
+      if (r == 0) {
+        static const char* const kE[] = {"1", "01", "1.0", "-1", "A", "A B", "true", "1", "2025-01-01", "2025", "0", " 1", "12"};
+        for (int k = 0, m = 1 + z(3); k < m; ++k) fas("enumeration", kE[z(13)]);
+      } else if (r == 1) {
+        static const char* const kW[] = {"\\d{2}", "[A-Z]{2}", "(.)+@(.)+", "\\d+(\\.\\d{2})?", "-?[0-9]+", "[0-9]{4}-[0-9]{2}-[0-9]{2}",
+                                         "((\\d{2})-(\\d{3}))", "true|1", "([A-Za-z0-9\\+\\*]{1,15}|\\d{0})", ".{0,3}", "\\d*"};
+        fas("pattern", kW[z(11)]);
+      } else if (r == 2 && tekst) {
+        static const char* const kL[] = {"length", "minLength", "maxLength"};
+        fas(kL[z(3)], std::to_string(z(5)));
+      } else if (r == 2 && liczba) {
+        fas(z(2) ? "totalDigits" : "fractionDigits", std::to_string(z(2) ? 1 + z(4) : z(3)));
+      } else if (r == 3 && (liczba || baza == "date" || baza == "gYear" || baza == "dateTime")) {
+        static const char* const kG[] = {"minInclusive", "minExclusive", "maxInclusive", "maxExclusive"};
+        static const char* const kLiczby[] = {"0", "-0.5", "1", "12", "100", "-5", "0.00"};
+        static const char* const kDaty[] = {"1900-01-01", "2025-01-01", "2100-12-31"};
+        static const char* const kLata[] = {"1900", "2025", "2090"};
+        fas(kG[z(4)], liczba ? kLiczby[z(7)] : baza == "date" ? kDaty[z(3)] : baza == "gYear" ? kLata[z(3)] : "2025-01-01T00:00:00");
+      } else if (r == 4 && tekst) {
+        static const char* const kB[] = {"preserve", "replace", "collapse"};
+        fas("whiteSpace", kB[z(3)]);
+      }
+    }
+    return "<xsd:simpleType><xsd:restriction base=\"" + od + "\">" + f + "</xsd:restriction></xsd:simpleType>";
+  };
+  std::string t = krok("xsd:" + baza);
+  if (z(2)) {  // a second step over the first, by an inner type
+    std::string drugi = krok("X");
+    const std::string od = "<xsd:restriction base=\"X\">";
+    t = "<xsd:simpleType><xsd:restriction>" + t + drugi.substr(drugi.find(od) + od.size());
+  }
+  return t;
+}
+
+TEST(ModelSchematuWlasnychSchematow, LosoweTypyProste) {
+  std::mt19937_64 los(2025);
+  std::vector<std::string> wartosci = Wartosci();
+  for (const char* v : {"1", "01", "1.0", "-1", "A", "A B", "AB", "ABC", "ABCD", "ABCDE", "12", "123", "12-345", "a@b",
+                        "1.00", "1.005", "0.5", "12.34", "2025-01-01", "2025", "true", "1"})
+    wartosci.push_back(v);
+  int modeli = 0, zgodnych = 0, niezgodnych = 0;
+  for (int i = 0; i < 300; ++i) {
+    const std::string typ = LosowyTypProsty(los, 0);
+    const std::string schemat = "<xsd:element name=\"r\"><xsd:complexType><xsd:sequence><xsd:element name=\"v\" minOccurs=\"0\">" +
+                                typ + "</xsd:element></xsd:sequence><xsd:attribute name=\"a\">" + typ +
+                                "</xsd:attribute></xsd:complexType></xsd:element>";
+    std::vector<std::string> teksty;
+    for (const std::string& v : wartosci) {
+      std::string e;  // the value escaped for the document, its blanks kept as they are
+      for (char c : v) e += c == '<' ? "&lt;" : c == '&' ? "&amp;" : c == '\t' ? "&#9;" : c == '\n' ? "&#10;" : c == '\r' ? "&#13;" : std::string(1, c);
+      teksty.push_back("<v>" + e + "</v>");
+      std::string a;
+      for (char c : e) a += c == '"' ? std::string("&quot;") : std::string(1, c);
+      teksty.push_back("<r xmlns=\"urn:t\" a=\"" + a + "\"/>");
+    }
+    std::vector<const char*> d;
+    for (const auto& t : teksty) d.push_back(t.c_str());
+    const std::string opis = "typ losowy " + std::to_string(i) + ": " + typ;
+    const Werdykty w = Sprawdz({opis.c_str(), schemat.c_str(), d}, /*mozeNieMiecModelu=*/true);
+    modeli += w.zgodnych + w.niezgodnych > 0;
+    for (const std::string& n : w.naruszenia) ADD_FAILURE() << "the model calls valid what libxml2 refuses: " << n;
+    zgodnych += w.zgodnych;
+    niezgodnych += w.niezgodnych;
+  }
+  EXPECT_GT(modeli, 100);
+  EXPECT_GT(zgodnych, 1000);
+  EXPECT_GT(niezgodnych, 1000);
 }
 
 TEST(ModelSchematuWlasnychSchematow, DISABLED_ZnaneNaruszenia) {
