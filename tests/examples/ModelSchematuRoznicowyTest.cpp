@@ -494,6 +494,27 @@ TEST_F(ModelSchematuRoznicowy, WartosciNaKrawedziTypow) {
   EXPECT_GT(niezgodnych_ * 2, zmian_) << niezgodnych_ << " of " << zmian_;
 }
 
+// Bytes that are no UTF-8, as a tree built in code from text of another encoding would hold
+// them. The model counts the characters of a value by its bytes that do not continue one, and
+// calls such a value valid where it fits the lengths; libxml2 cannot count it and refuses it.
+// A fault of the model (see the report of this branch): held out of the run until mended.
+TEST_F(ModelSchematuRoznicowy, DISABLED_WartosciNieUtf8) {
+  kazdyDokument([&](const DokumentEDeklaracji& d, Roznicowy& r) {
+    XmlDokument x;
+    ASSERT_TRUE(x.wczytajTekst(d.tekst));
+    for (xmlNodePtr e : Elementy(x.doc())) {
+      if (!Lisc(e) || !pierwszy(d.schemat.filename().string() + Sciezka(e))) continue;
+      const std::string dawna = Tresc(e);
+      for (const char* v : {"\xb1", "Za\xbf\xf3\xb3\xe6" /* Latin-2 */, "A\xff", "\xc4", "\xed\xa0\x80" /* a surrogate */,
+                            "\xc0\xb1" /* overlong */}) {
+        UstawTekst(e, v);
+        r.ocen(Sciezka(e) + " = bytes \"" + v + "\"", x.doc());
+      }
+      UstawTekst(e, dawna);
+    }
+  });
+}
+
 // Several changes at once, chosen by a seeded generator: a document wrong in two places, or
 // put right in one by a second change, is judged whole.
 TEST_F(ModelSchematuRoznicowy, KilkaZmianNaraz) {
