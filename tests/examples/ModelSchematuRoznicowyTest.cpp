@@ -387,6 +387,15 @@ std::vector<std::pair<std::string, ZmianaElementu>> ZmianyElementu(xmlNodePtr wz
          UstawTekst(e, Tresc(s));
          return true;
        }},
+      {"wartosc innego o tej nazwie", [](xmlDocPtr d, xmlNodePtr e) {  // a key repeated (NIP, PESEL)
+         if (!Lisc(e)) return false;
+         for (xmlNodePtr o : Elementy(d))
+           if (o != e && Lisc(o) && S(o->name) == S(e->name) && Tresc(o) != Tresc(e)) {
+             UstawTekst(e, Tresc(o));
+             return true;
+           }
+         return false;
+       }},
       {"przedrostek z ta sama przestrzenia", [](xmlDocPtr, xmlNodePtr e) {
          if (!e->ns) return false;
          xmlSetNs(e, xmlNewNs(e, e->ns->href, X("inny")));
