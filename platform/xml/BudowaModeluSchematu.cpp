@@ -397,6 +397,16 @@ class Budowa {
     lista.push_back(d);
   }
 
+  // Whether one round of the group matches the empty sequence of elements.
+  bool RundaMozeBycPusta(const ModelSchematu::Czastka& c) const {
+    const auto pusta = [&](int i) {
+      const ModelSchematu::Czastka& d = m_.czastki[static_cast<std::size_t>(i)];
+      return d.min == 0 || (d.rodzaj != ModelSchematu::RodzajCzastki::Element && RundaMozeBycPusta(d));
+    };
+    return c.rodzaj == ModelSchematu::RodzajCzastki::Sekwencja ? std::all_of(c.dzieci.begin(), c.dzieci.end(), pusta)
+                                                                : std::any_of(c.dzieci.begin(), c.dzieci.end(), pusta);
+  }
+
   bool ZawieraElement(const ModelSchematu::Czastka& c) const {
     if (c.rodzaj == ModelSchematu::RodzajCzastki::Element) return true;
     return std::any_of(c.dzieci.begin(), c.dzieci.end(),
@@ -421,12 +431,13 @@ class Budowa {
         c.deklaracja = deklaracja(w, s);
       }
     } else if (n == "sequence" || n == "choice") {
-      // A group repeated is left to libxml2: its automaton counts the rounds of a group that
-      // can match nothing otherwise than the schema's words do. No official schema repeats one.
-      if (c.max != 1) throw NieModelowane{};
       c.rodzaj = n == "sequence" ? ModelSchematu::RodzajCzastki::Sekwencja : ModelSchematu::RodzajCzastki::Wybor;
       for (xmlNodePtr d : Dzieci(w)) c.dzieci.push_back(czastka(d, s));
       if (c.rodzaj == ModelSchematu::RodzajCzastki::Wybor && c.dzieci.empty()) throw NieModelowane{};
+      // A repeated group whose round can match nothing is left to libxml2: its automaton
+      // counts such rounds otherwise than the schema's words do ("b b a b" of two rounds of
+      // (b? b?)(a? a?) refused). No official schema repeats a group of that kind.
+      if (c.max != 1 && RundaMozeBycPusta(c)) throw NieModelowane{};
       // A group that holds no element anywhere makes libxml2 take the type as empty, blanks
       // refused; left to it rather than read as element content that allows blanks.
       if (!ZawieraElement(c)) throw NieModelowane{};

@@ -505,9 +505,9 @@ TEST_F(ModelSchematuRoznicowy, WartosciNaKrawedziTypow) {
 
 // Bytes that are no UTF-8, as a tree built in code from text of another encoding would hold
 // them. The model counts the characters of a value by its bytes that do not continue one, and
-// calls such a value valid where it fits the lengths; libxml2 cannot count it and refuses it.
-// A fault of the model (see the report of this branch): held out of the run until mended.
-TEST_F(ModelSchematuRoznicowy, DISABLED_WartosciNieUtf8) {
+// called such a value valid where it fits the lengths; libxml2 cannot count it and refuses it.
+// The model now leaves a value that is no UTF-8 to libxml2.
+TEST_F(ModelSchematuRoznicowy, WartosciNieUtf8) {
   kazdyDokument([&](const DokumentEDeklaracji& d, Roznicowy& r) {
     XmlDokument x;
     ASSERT_TRUE(x.wczytajTekst(d.tekst));
@@ -686,9 +686,8 @@ const std::vector<Przypadek>& Przypadki() {
   return p;
 }
 
-// Schemas whose documents the model, as it stands, calls valid where libxml2 does not. Each row
-// is a fault of the model to mend; the test below fails until then, and is held out of the
-// run (DISABLED_) so that what passes stays a clean signal. See the report of this branch.
+// Schemas whose documents the model once called valid where libxml2 does not. The model now
+// leaves each construct to libxml2 (answers "not sure"), and the test below holds it so.
 const std::vector<Przypadek>& Naruszenia() {
   static const std::vector<Przypadek> p = {
       // A complex type of an empty sequence has empty content for libxml2: a blank between
@@ -848,9 +847,10 @@ void LosoweModele(const Losowanie& l) {
 // in effect: the model matches content as libxml2 does.
 TEST(ModelSchematuWlasnychSchematow, LosoweModeleTresci) { LosoweModele({}); }
 
-// With occurrences on sequences and choices, and declarations of one name that differ, the
-// model calls valid what libxml2 refuses (see DISABLED_ZnaneNaruszenia for the smallest cases).
-TEST(ModelSchematuWlasnychSchematow, DISABLED_LosoweModeleTresciZLicznikamiGrupIStalymi) {
+// With occurrences on sequences and choices, and declarations of one name that differ: where
+// the model once called valid what libxml2 refuses (see ZnaneNaruszenia for the smallest
+// cases), it now leaves the document to libxml2.
+TEST(ModelSchematuWlasnychSchematow, LosoweModeleTresciZLicznikamiGrupIStalymi) {
   LosoweModele({.licznikiGrup = true, .stale = true});
 }
 
@@ -941,7 +941,7 @@ TEST(ModelSchematuWlasnychSchematow, LosoweTypyProste) {
   EXPECT_GT(niezgodnych, 1000);
 }
 
-TEST(ModelSchematuWlasnychSchematow, DISABLED_ZnaneNaruszenia) {
+TEST(ModelSchematuWlasnychSchematow, ZnaneNaruszenia) {
   for (const Przypadek& p : Naruszenia())
     for (const std::string& n : Sprawdz(p).naruszenia) ADD_FAILURE() << "the model calls valid what libxml2 refuses: " << n;
 }
