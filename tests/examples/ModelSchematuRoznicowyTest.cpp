@@ -773,6 +773,26 @@ Werdykty Sprawdz(const Przypadek& p, bool mozeNieMiecModelu = false) {
   return w;
 }
 
+// The generated schemas' tally: each schema with its documents judged by both, every breach
+// a failure, and enough of them modelled and judged either way for the run to mean something.
+struct Losowe {
+  int modeli = 0, zgodnych = 0, niezgodnych = 0;
+  void sprawdz(const std::string& opis, const std::string& schemat, const std::vector<std::string>& teksty) {
+    std::vector<const char*> d;
+    for (const auto& t : teksty) d.push_back(t.c_str());
+    const Werdykty w = Sprawdz({opis.c_str(), schemat.c_str(), d}, /*mozeNieMiecModelu=*/true);
+    modeli += w.zgodnych + w.niezgodnych > 0;
+    for (const std::string& n : w.naruszenia) ADD_FAILURE() << "the model calls valid what libxml2 refuses: " << n;
+    zgodnych += w.zgodnych;
+    niezgodnych += w.niezgodnych;
+  }
+  void wymagaj(int kazdego) const {
+    EXPECT_GT(modeli, 100);
+    EXPECT_GT(zgodnych, kazdego);
+    EXPECT_GT(niezgodnych, kazdego);
+  }
+};
+
 TEST(ModelSchematuWlasnychSchematow, ZgodnyWedlugModeluToZgodnyWedlugLibxml2) {
   int zgodnych = 0, niezgodnych = 0;
   for (const Przypadek& p : Przypadki()) {
@@ -814,7 +834,7 @@ std::string LosowaCzastka(std::mt19937_64& los, const Losowanie& l, int glebokos
 void LosoweModele(const Losowanie& l) {
   std::mt19937_64 los(1051);
   auto z = [&](int n) { return static_cast<int>(los() % static_cast<std::uint64_t>(n)); };
-  int modeli = 0, zgodnych = 0, niezgodnych = 0;
+  Losowe wynik;
   for (int i = 0; i < 400; ++i) {
     std::string cz = LosowaCzastka(los, l, 0);
     if (cz.rfind("<xsd:element", 0) == 0) cz = "<xsd:sequence>" + cz + "</xsd:sequence>";
@@ -829,18 +849,9 @@ void LosoweModele(const Losowanie& l) {
       }
       teksty.push_back(t);
     }
-    std::vector<const char*> d;
-    for (const auto& t : teksty) d.push_back(t.c_str());
-    const std::string opis = "losowy " + std::to_string(i) + ": " + schemat;
-    const Werdykty w = Sprawdz({opis.c_str(), schemat.c_str(), d}, /*mozeNieMiecModelu=*/true);
-    modeli += w.zgodnych + w.niezgodnych > 0;
-    for (const std::string& n : w.naruszenia) ADD_FAILURE() << "the model calls valid what libxml2 refuses: " << n;
-    zgodnych += w.zgodnych;
-    niezgodnych += w.niezgodnych;
+    wynik.sprawdz("losowy " + std::to_string(i) + ": " + schemat, schemat, teksty);
   }
-  EXPECT_GT(modeli, 100);
-  EXPECT_GT(zgodnych, 500);
-  EXPECT_GT(niezgodnych, 500);
+  wynik.wymagaj(500);
 }
 
 // Occurrences on elements only, as the official schemas have them, and one declaration per name
@@ -912,7 +923,7 @@ TEST(ModelSchematuWlasnychSchematow, LosoweTypyProste) {
   for (const char* v : {"1", "01", "1.0", "-1", "A", "A B", "AB", "ABC", "ABCD", "ABCDE", "12", "123", "12-345", "a@b",
                         "1.00", "1.005", "0.5", "12.34", "2025-01-01", "2025", "true", "1"})
     wartosci.push_back(v);
-  int modeli = 0, zgodnych = 0, niezgodnych = 0;
+  Losowe wynik;
   for (int i = 0; i < 300; ++i) {
     const std::string typ = LosowyTypProsty(los, 0);
     const std::string schemat = "<xsd:element name=\"r\"><xsd:complexType><xsd:sequence><xsd:element name=\"v\" minOccurs=\"0\">" +
@@ -927,18 +938,9 @@ TEST(ModelSchematuWlasnychSchematow, LosoweTypyProste) {
       for (char c : e) a += c == '"' ? std::string("&quot;") : std::string(1, c);
       teksty.push_back("<r xmlns=\"urn:t\" a=\"" + a + "\"/>");
     }
-    std::vector<const char*> d;
-    for (const auto& t : teksty) d.push_back(t.c_str());
-    const std::string opis = "typ losowy " + std::to_string(i) + ": " + typ;
-    const Werdykty w = Sprawdz({opis.c_str(), schemat.c_str(), d}, /*mozeNieMiecModelu=*/true);
-    modeli += w.zgodnych + w.niezgodnych > 0;
-    for (const std::string& n : w.naruszenia) ADD_FAILURE() << "the model calls valid what libxml2 refuses: " << n;
-    zgodnych += w.zgodnych;
-    niezgodnych += w.niezgodnych;
+    wynik.sprawdz("typ losowy " + std::to_string(i) + ": " + typ, schemat, teksty);
   }
-  EXPECT_GT(modeli, 100);
-  EXPECT_GT(zgodnych, 1000);
-  EXPECT_GT(niezgodnych, 1000);
+  wynik.wymagaj(1000);
 }
 
 TEST(ModelSchematuWlasnychSchematow, ZnaneNaruszenia) {
