@@ -284,8 +284,13 @@ std::vector<std::string> opis(const Kolumna& c, const Tabela& t, bool zMalzonka,
   return l;
 }
 
+// A person's first name and surname as the set holds them; empty when neither is typed.
+std::string imieINazwisko(const FormularzZestawienie& z, int n) {
+  return std::string(Obetnij(z.DaneOsobowe(n, DanaOsoby::Imie) + " " + z.DaneOsobowe(n, DanaOsoby::Nazwisko)));
+}
+
 std::string osoba(const FormularzZestawienie& z, int n) {
-  const std::string imie(Obetnij(z.DaneOsobowe(n, DanaOsoby::Imie) + " " + z.DaneOsobowe(n, DanaOsoby::Nazwisko)));
+  const std::string imie = imieINazwisko(z, n);
   return std::string(n == 1 ? "podatnika" : "małżonka") + (imie.empty() ? "" : " (" + imie + ")");
 }
 
@@ -440,7 +445,7 @@ const std::vector<int> kPitDRazem{12, 22, 31};
 
 // A person's name alone, for the PIT/D's columns.
 std::string imie(const FormularzZestawienie& z, int n) {
-  const std::string i(Obetnij(z.DaneOsobowe(n, DanaOsoby::Imie) + " " + z.DaneOsobowe(n, DanaOsoby::Nazwisko)));
+  const std::string i = imieINazwisko(z, n);
   return i.empty() ? std::string(n == 1 ? "podatnik" : "małżonek") : i;
 }
 

@@ -887,9 +887,8 @@ TEST_F(ZmianaSposobuMieszaneOdwrotnie, OsobnoNaWspolniePit37PodatnikaDoWspolnego
 // The joint PIT-37 with a PIT/D (the housing savings relief, 27 = 900.00, deducted from tax in
 // 31): spouses fill one PIT/D whichever way they file, so made separate it stays on his PIT-37,
 // and the last page says so with its amounts and where her part goes; no second PIT/D is made
-// for her return. Her Large Family Card (166, her
-// box) and the contributions her child-relief refund is held to (145, 5 000.00) go to her own
-// return's taxpayer places (166 box 1, 144).
+// for her return. Her Large Family Card (166, her box) and the contributions her child-relief
+// refund is held to (145, 5 000.00) go to her own return's taxpayer places (166 box 1, 144).
 class ZmianaSposobuZPitD : public ZmianaSposobuProgramu {
  protected:
   bool uzupelnij(FormularzZestawienie& s) override {
