@@ -201,15 +201,22 @@ void OcenTresc(OcenaUPO& o, bool zWysylka, const std::filesystem::path& wystawcy
   o.stan = kWyslana;
   o.powod.clear();
   // The receipt's schema is the gateway's word on what a receipt is: one that does not conform
-  // (Przyjeto missing, say) says nothing of the document, neither accepted nor refused.
-  const std::optional<std::string> schemat = o.upo.czytelne() ? o.upo.BladSchematu() : std::nullopt;
+  // (Przyjeto missing, say) says nothing of the document, neither accepted nor refused. It is
+  // judged only where it can decide: a receipt its signature, number or digest already refuses
+  // stays refused whatever its schema says, and compiling the gateway's schema for it would
+  // only make every view and print of such a record dearer.
+  const bool rozstrzyga = o.podpis.wazny && o.zgodnosc != ZgodnoscUPO::Nieczytelne &&
+                          o.zgodnosc != ZgodnoscUPO::BezNumeru && o.zgodnosc != ZgodnoscUPO::InnySkrot;
+  const std::optional<std::string> schemat = rozstrzyga ? o.upo.BladSchematu() : std::nullopt;
   const std::string przyjeto(Obetnij(o.upo.Pole("Przyjeto")));
   const bool przyjetoJest = przyjeto == "true" || przyjeto == "1" || przyjeto == "false" || przyjeto == "0";
   o.sprawdzono = "podpis UPO, " +
                  (wystawcy.empty() ? std::string(kWystawcyNieSprawdzono) + " (nie wskazano zaufanych wystawców UPO)"
                                    : "wystawcę certyfikatu podpisu wobec zaufanych wystawców UPO z pliku " + wystawcy.string()) +
                  (zWysylka ? ", numer referencyjny i skrót wysłanego dokumentu" : std::string()) +
-                 (schemat ? ", zgodność ze schematem UPO_6_0.xsd" : ", bez schematu UPO_6_0.xsd (brak pliku schematu)") +
+                 (!rozstrzyga ? std::string()
+                  : schemat   ? ", zgodność ze schematem UPO_6_0.xsd"
+                              : ", bez schematu UPO_6_0.xsd (brak pliku schematu)") +
                  ", pole Przyjeto";
   if (!o.podpis.wazny) {
     o.powod = std::string(kUpoBezPodpisu) + ": " + o.podpis.blad;

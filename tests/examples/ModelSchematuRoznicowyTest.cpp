@@ -748,6 +748,14 @@ Werdykty Sprawdz(const Przypadek& p, bool mozeNieMiecModelu = false) {
   const fs::path folder = fs::path(::testing::TempDir()) / ("model-roznicowy-" + std::to_string(++nr));
   fs::remove_all(folder);
   fs::create_directories(folder);
+  // Gone however the case ends (a schema the model leaves to libxml2 returns early).
+  struct Sprzatanie {
+    fs::path folder;
+    ~Sprzatanie() {
+      std::error_code e;
+      fs::remove_all(folder, e);
+    }
+  } sprzatanie{folder};
   const fs::path plik = folder / "t.xsd";
   { std::ofstream(plik) << Schemat(p.schemat); }
   std::string powod;
@@ -769,7 +777,6 @@ Werdykty Sprawdz(const Przypadek& p, bool mozeNieMiecModelu = false) {
     ++w.zgodnych;
     if (!przyklady::WaznyWedlugLibxml2(plik, x.doc())) w.naruszenia.push_back(std::string(p.opis) + ": " + tekst);
   }
-  fs::remove_all(folder);
   return w;
 }
 

@@ -457,6 +457,94 @@ TEST(LinieWydruku, AkapitMieszczacySieToJednaLinia) {
     EXPECT_EQ(PodzielNaLinie(d.plotno, p.tekst, p.szerokosc, 65), p.linie) << "\"" << p.tekst << "\" " << p.szerokosc;
 }
 
+// Lines broken the plain way: every start of a paragraph tried word by word, a word too wide
+// for an empty line cut by characters. The printout's breaking must give these very lines.
+std::vector<std::string> LinieSlowoPoSlowie(Plotno& ps, std::string_view tekst, double szerokosc) {
+  std::vector<std::string> wynik;
+  auto szer = [&](const std::string& t) { return ps.wymiarTekstu(t).szerokosc(); };
+  auto zlam = [&](const std::string& a) {
+    std::string linia;
+    std::size_t i = 0;
+    while (i <= a.size()) {
+      std::size_t j = a.find(' ', i);
+      if (j == std::string::npos) j = a.size();
+      const std::string slowo = a.substr(i, j - i);
+      const std::string proba = linia.empty() ? slowo : linia + " " + slowo;
+      if (szer(proba) <= szerokosc || linia.empty()) {
+        linia = proba;
+        while (szer(linia) > szerokosc && linia.size() > 1) {
+          std::size_t ciecie = linia.size() - 1;
+          while (ciecie > 0 && (static_cast<unsigned char>(linia[ciecie]) & 0xC0) == 0x80) --ciecie;
+          while (ciecie > 1 && szer(linia.substr(0, ciecie)) > szerokosc) {
+            --ciecie;
+            while (ciecie > 0 && (static_cast<unsigned char>(linia[ciecie]) & 0xC0) == 0x80) --ciecie;
+          }
+          if (ciecie == 0) break;
+          wynik.push_back(linia.substr(0, ciecie));
+          linia = linia.substr(ciecie);
+        }
+      } else {
+        wynik.push_back(linia);
+        linia = slowo;
+      }
+      i = j + 1;
+    }
+    wynik.push_back(linia);
+  };
+  std::string akapit;
+  for (std::size_t i = 0; i < tekst.size(); ++i) {
+    if (tekst[i] == '\r' || tekst[i] == '\n') {
+      zlam(akapit);
+      akapit.clear();
+      if (tekst[i] == '\r' && i + 1 < tekst.size() && tekst[i + 1] == '\n') ++i;
+    } else {
+      akapit += tekst[i];
+    }
+  }
+  zlam(akapit);
+  return wynik;
+}
+
+// The break is found from the characters' widths and settled by measuring, so a font whose
+// pairs kern (a line narrower or wider than its characters, by pairs across blanks too) breaks
+// where trying word by word breaks: over texts of every kind (runs of blanks, blanks that open
+// or end a paragraph, words wider than the line, Polish letters, line ends) and widths from
+// below one character to the whole text.
+TEST(LinieWydruku, TeSameCoSlowoPoSlowieTakzeZKerningiem) {
+  PlotnoNagrywane plotno{"druk", {2100, 2970}};
+  plotno.ustawMiare([](std::string_view t, const Czcionka& c) {
+    double w = 0;
+    unsigned char poprzedni = 0;
+    for (unsigned char z : t) {
+      if ((z & 0xC0) == 0x80) continue;
+      w += z == ' ' ? 0.28 : z == 'i' || z == 'l' ? 0.22 : z == 'm' || z == 'W' ? 0.83 : z >= 0x80 ? 0.56 : 0.5;
+      // Pairs that kern, blanks among them: "W " and " A" narrower, "r." and "ab" wider.
+      if ((poprzedni == 'W' && z == ' ') || (poprzedni == ' ' && z == 'A')) w -= 0.09;
+      if ((poprzedni == 'r' && z == '.') || (poprzedni == 'a' && z == 'b')) w += 0.04;
+      poprzedni = z;
+    }
+    return w * c.wysokosc;
+  });
+  const std::string teksty[] = {
+      "UPO jest nieprawidłowe (niezgodne ze schematem UPO_6_0.xsd): brak pola Przyjeto, które mówi, czy dokument "
+      "przyjęto. Nie jest ani potwierdzeniem, ani odmową przyjęcia dokumentu.",
+      "W Ab W  Ab   abab r. r. W A W A mm ii ll Wm Wi iW   ",
+      "  dwa  spacje na początku i   w środku  ",
+      "Słowo_bardzo_długie_bez_odstępów_którego_nie_zmieści_żadna_linia i dalej krótkie słowa Ąą Żż",
+      "akapit pierwszy\r\ndrugi akapit, dłuższy niż linia\n\ntrzeci po pustym\rczwarty",
+      "",
+      " ",
+      "a",
+      "ó ó ó ó ó ó ó ó ó ó ó ó ó ó ó ó ó ó ó ó ó ó",
+  };
+  for (const std::string& t : teksty)
+    for (double szerokosc = 10; szerokosc <= 2400; szerokosc *= 1.07) {
+      // The break sets the font it breaks in; the plain way measures in that font.
+      const std::vector<std::string> linie = PodzielNaLinie(plotno, t, szerokosc, 65);
+      ASSERT_EQ(linie, LinieSlowoPoSlowie(plotno, t, szerokosc)) << "\"" << t << "\" " << szerokosc;
+    }
+}
+
 TEST_F(Wydruk, NieczytelneUpoIPodzialStron) {
   DrukarkaNagrywana d;
   e_->oWysylka->cUPO = "<Inne>" + std::string(500, 'x') + "</Inne>";
@@ -741,6 +829,12 @@ TEST_F(Wydruk, ZmienionyZapisWysylkiNiePotwierdza) {
           << s;
       EXPECT_NE(s.find(c.powod), std::string::npos) << s;
       EXPECT_NE(s.find("Zapis wysyłki podaje stan"), std::string::npos) << s;
+      // The receipt's schema is judged, and named among what was checked, only where it can
+      // decide: a receipt whose signature holds and which names the document sent (the refusal,
+      // the one without Przyjeto). Where the signature, number or digest already refuses it,
+      // the printout does not claim a check that was not made.
+      const bool schemat = c.naglowek == "DOKUMENTU NIE PRZYJĘTO" || c.powod.find("brak pola Przyjeto") != std::string::npos;
+      EXPECT_EQ(s.find("zgodność ze schematem UPO_6_0.xsd") != std::string::npos, schemat) << s;
     }
     // The record is not blocked by what it says: a receipt that settles nothing may be asked for
     // again (here the gateway is not there), a refusal may not.
