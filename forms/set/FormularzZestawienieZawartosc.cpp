@@ -436,7 +436,9 @@ std::string miejsceWFormularzu(const FormularzDane& fd, int pozycja, int sub) {
 // read, before its amounts are checked.
 void sprawdzTeksty(FormularzDane& fd, std::vector<std::string>& uszkodzenia, std::vector<std::string>& naprawione) {
   fd.DlaKazdegoPola([&](int pozycja, int sub, FormularzDanePole& w) {
-    if (w.cZawartosc.empty()) return;
+    // Printable ASCII (nearly every content: amounts, codes, dates) holds nothing either rule
+    // removes or repairs: one quick pass over it instead of the two below, for every field read.
+    if (DrukowalneAscii(w.cZawartosc)) return;
     if (const std::u32string pominiete = ZnakiUsuwane(w.cZawartosc); !pominiete.empty()) {
       uszkodzenia.push_back(miejsceWFormularzu(fd, pozycja, sub) + ": " + Cytat(Widoczny(w.cZawartosc)) +
                             " zapisano ze znakami sterującymi (" + KodyZnakow(pominiete) + "); pole pozostawiono puste");

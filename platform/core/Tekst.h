@@ -18,6 +18,14 @@ std::size_t LiczbaZnakow(std::string_view utf8);
 char32_t ZnakUtf8(std::string_view utf8, std::size_t& i);
 // True when the whole text is well-formed UTF-8 by the rules above.
 bool PoprawnyUtf8(std::string_view t);
+// True when every byte is printable ASCII (U+0020 to U+007E): a text no rule of a set's texts
+// changes. Inline, one comparison a byte: it runs over the text of every field a set reads,
+// most of them a few bytes long.
+inline bool DrukowalneAscii(std::string_view t) {
+  for (const char z : t)
+    if (static_cast<unsigned>(static_cast<unsigned char>(z)) - 0x20u > 0x7Eu - 0x20u) return false;
+  return true;
+}
 
 // Whether XML 1.0 can hold the character: tab, line feed, carriage return and U+0020 to
 // U+10FFFF without the surrogates, U+FFFE and U+FFFF.

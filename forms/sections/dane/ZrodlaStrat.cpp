@@ -30,6 +30,8 @@ const std::vector<SlowaZrodla>& Slowa() {
 }  // namespace
 
 std::vector<ZrodloPrzychodow> ZrodlaWymienione(std::string_view tekst) {
+  // Most returns name no loss: nothing to look for, on every recompute.
+  if (tekst.empty()) return {};
   const std::string t = BEZPOLSKICHZNAKOW(WielkieLitery(tekst));
   std::vector<ZrodloPrzychodow> wynik;
   for (const SlowaZrodla& z : Slowa())

@@ -65,6 +65,21 @@ TEST(Tekst, TekstXmlIJegoSzybkaProba) {
   }
 }
 
+// The quick test of a field's text, eight bytes at a time: any one byte outside U+0020 to
+// U+007E (DEL and every byte of a UTF-8 sequence among them), at any place of a word of eight
+// or of the bytes after the last whole word, makes the text other than printable ASCII.
+TEST(Tekst, DrukowalneAsciiBajtPoBajcie) {
+  EXPECT_TRUE(qv::DrukowalneAscii(""));
+  EXPECT_FALSE(qv::DrukowalneAscii("Zażółć"));
+  for (std::size_t dlugosc : {1u, 7u, 8u, 9u, 17u})
+    for (std::size_t gdzie = 0; gdzie < dlugosc; ++gdzie)
+      for (int b = 0; b < 256; ++b) {
+        std::string t(dlugosc, '~');
+        t[gdzie] = static_cast<char>(b);
+        ASSERT_EQ(qv::DrukowalneAscii(t), b >= 0x20 && b <= 0x7E) << "bajt " << b << " na miejscu " << gdzie << " z " << dlugosc;
+      }
+}
+
 }  // namespace
 
 namespace {
