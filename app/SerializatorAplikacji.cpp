@@ -6,7 +6,6 @@
 #include "app/WidokFormularzaWOknie.h"
 #include "forms/engine/dane/StanSilnika.h"
 #include "forms/engine/okno/OknoFormularza.h"
-#include "forms/engine/strona/FormularzSrodowisko.h"
 #include "app/DrzewoFormularzyWidok.h"
 #include "forms/set/FormularzZestawienie.h"
 #include "forms/set/OstatnieXbel.h"
@@ -31,11 +30,10 @@ bool ZestawienieAplikacji::lTrybEksperta() const { return z_->lTrybEksperta(); }
 bool ZestawienieAplikacji::lDodatkoweSumatory() const { return z_->lDodatkoweSumatory; }
 void ZestawienieAplikacji::DrukujWszystkieFormularze(bool zUPO) {
   // The print opens every form and ends on the main return: the user is given back the form
-  // and the page that were in view. The unattended print (no screen) has nothing in view to
-  // give back: opening the form again would only run its calculation once more.
+  // and the page that were in view.
   const WidokFormularzaWOknie widok;
   z_->DrukujWszystkieFormularze(zUPO);
-  if (!SRODOWISKOFORMULARZY().bezEkranu) widok.przywroc();
+  widok.przywroc();
 }
 void ZestawienieAplikacji::WyczyscFormularze() { z_->WyczyscFormularze(); }
 void ZestawienieAplikacji::UsunNumeryReferencyjneEDeklaracji() {

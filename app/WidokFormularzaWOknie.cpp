@@ -2,12 +2,15 @@
 
 #include "forms/engine/dane/StanSilnika.h"
 #include "forms/engine/okno/OknoFormularza.h"
+#include "forms/engine/strona/FormularzSrodowisko.h"
 
 namespace qv {
 
 WidokFormularzaWOknie::WidokFormularzaWOknie() {
   StanSilnika& stan = STAN();
-  otwarty_ = stan.JestFormularz();
+  // Without a screen (the unattended print) nothing is in view: there is nothing to give back,
+  // and opening the form again would only run its calculation once more.
+  otwarty_ = stan.JestFormularz() && !SRODOWISKOFORMULARZY().bezEkranu;
   formularz_ = stan.oAktywnyFormularzDane();
   typ_ = stan.TypFormularza();
   kto_ = stan.KtoSklada();

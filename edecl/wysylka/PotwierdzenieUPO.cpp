@@ -200,13 +200,22 @@ namespace {
 void OcenTresc(OcenaUPO& o, bool zWysylka, const std::filesystem::path& wystawcy) {
   o.stan = kWyslana;
   o.powod.clear();
+  // What refuses the receipt before its content is read.
+  if (!o.podpis.wazny) {
+    o.powod = std::string(kUpoBezPodpisu) + ": " + o.podpis.blad;
+  } else if (o.zgodnosc == ZgodnoscUPO::Nieczytelne) {
+    o.powod = "UPO nie zawiera potwierdzenia (elementu Potwierdzenie).";
+  } else if (o.zgodnosc == ZgodnoscUPO::BezNumeru) {
+    o.powod = "UPO nie podaje numeru referencyjnego wysłanego dokumentu.";
+  } else if (o.zgodnosc == ZgodnoscUPO::InnySkrot) {
+    o.powod = "UPO nie potwierdza wysłanego dokumentu: skrót dokumentu w UPO różni się od skrótu wysłanego dokumentu.";
+  }
   // The receipt's schema is the gateway's word on what a receipt is: one that does not conform
   // (Przyjeto missing, say) says nothing of the document, neither accepted nor refused. It is
-  // judged only where it can decide: a receipt its signature, number or digest already refuses
-  // stays refused whatever its schema says, and compiling the gateway's schema for it would
-  // only make every view and print of such a record dearer.
-  const bool rozstrzyga = o.podpis.wazny && o.zgodnosc != ZgodnoscUPO::Nieczytelne &&
-                          o.zgodnosc != ZgodnoscUPO::BezNumeru && o.zgodnosc != ZgodnoscUPO::InnySkrot;
+  // judged only where it can decide: a receipt refused above stays refused whatever its schema
+  // says, and compiling the gateway's schema for it would only make every view and print of
+  // such a record dearer.
+  const bool rozstrzyga = o.powod.empty();
   const std::optional<std::string> schemat = rozstrzyga ? o.upo.BladSchematu() : std::nullopt;
   const std::string przyjeto(Obetnij(o.upo.Pole("Przyjeto")));
   const bool przyjetoJest = przyjeto == "true" || przyjeto == "1" || przyjeto == "false" || przyjeto == "0";
@@ -218,15 +227,8 @@ void OcenTresc(OcenaUPO& o, bool zWysylka, const std::filesystem::path& wystawcy
                   : schemat   ? ", zgodność ze schematem UPO_6_0.xsd"
                               : ", bez schematu UPO_6_0.xsd (brak pliku schematu)") +
                  ", pole Przyjeto";
-  if (!o.podpis.wazny) {
-    o.powod = std::string(kUpoBezPodpisu) + ": " + o.podpis.blad;
-  } else if (o.zgodnosc == ZgodnoscUPO::Nieczytelne) {
-    o.powod = "UPO nie zawiera potwierdzenia (elementu Potwierdzenie).";
-  } else if (o.zgodnosc == ZgodnoscUPO::BezNumeru) {
-    o.powod = "UPO nie podaje numeru referencyjnego wysłanego dokumentu.";
-  } else if (o.zgodnosc == ZgodnoscUPO::InnySkrot) {
-    o.powod = "UPO nie potwierdza wysłanego dokumentu: skrót dokumentu w UPO różni się od skrótu wysłanego dokumentu.";
-  } else if (!przyjetoJest || (schemat && !schemat->empty())) {
+  if (!rozstrzyga) return;
+  if (!przyjetoJest || (schemat && !schemat->empty())) {
     // A missing Przyjeto is said in words of its own, not in the schema checker's.
     o.powod = Zdania("UPO jest nieprawidłowe (niezgodne ze schematem UPO_6_0.xsd): " +
                          (!przyjetoJest ? std::string("brak pola Przyjeto, które mówi, czy dokument przyjęto") : *schemat),

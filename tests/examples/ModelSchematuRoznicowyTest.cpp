@@ -14,6 +14,7 @@
 // - small schemas of our own, for constructs the model reads and the official schemas use
 //   little or not at all, each with the documents that probe it.
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 #include <libxml/xmlschemas.h>
@@ -743,9 +744,11 @@ struct Werdykty {
 
 Werdykty Sprawdz(const Przypadek& p, bool mozeNieMiecModelu = false) {
   Werdykty w;
-  // A folder of its own each time: the compiled schemas are kept per file.
+  // A folder of its own each time: the compiled schemas are kept per file. Its name holds the
+  // process, as ctest runs this binary's tests side by side, each in a process of its own.
   static int nr = 0;
-  const fs::path folder = fs::path(::testing::TempDir()) / ("model-roznicowy-" + std::to_string(++nr));
+  const fs::path folder = fs::path(::testing::TempDir()) /
+                          ("model-roznicowy-" + std::to_string(::getpid()) + "-" + std::to_string(++nr));
   fs::remove_all(folder);
   fs::create_directories(folder);
   // Gone however the case ends (a schema the model leaves to libxml2 returns early).
