@@ -299,9 +299,9 @@ class FormularzZestawienie : public ZestawienieFormularzy, public DaneOsoboweZes
   bool JednoDzieckoPonadLimitem() const { return jednoDzieckoPonadLimitem_; }
   // The persons (1, 2) whose relief for a child without a disability certificate `dzieci`
   // give none: the set's income is above the limit of the relief for one child, and in no
-  // month of the year are two children or more who count for the relief ticked for the
-  // person. One such month lifts the limit for the whole year (art. 27f ust. 2b). None where
-  // the income is within the limit.
+  // month of the year are two children or more who count for the relief ticked (for spouses,
+  // for either of them: the couple's children). One such month lifts the limit for the whole
+  // year (art. 27f ust. 2b). None where the income is within the limit.
   NaOsobe<bool> OsobyJednegoDzieckaPonadLimitem(const WierszeDzieci& dzieci);
   // The months of the set's child `dziecko` that person `osoba` is given the relief for, as
   // the last computation of the set's children gave it: its counted months, none where the

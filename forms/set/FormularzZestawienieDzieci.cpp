@@ -100,27 +100,31 @@ std::vector<std::size_t> kolejnoscWiekiem(const WierszeDzieci& dzieci) {
 }
 
 // The persons the income limit concerns at all: a child without a disability certificate
-// counts for them and in no month of the year are two children who count ticked for them.
+// counts for them and in no month of the year are two children who count raised in the family.
 // Art. 27f ust. 2b gives the relief for two or more children to the taxpayer who raised more
 // than one child on at least one day of the year, and the ministry's notes to PIT/O say the
 // income condition does not apply "gdy w roku podatkowym – w tym przez jego część – miałeś co
-// najmniej dwoje dzieci": one month in which two children who count are ticked for the person
-// lifts the limit for the whole year. Each person by the months ticked for him.
+// najmniej dwoje dzieci": one month in which two children who count are ticked lifts the limit
+// for the whole year. For spouses the children are the couple's: the relief "przysługuje
+// łącznie obojgu rodzicom" and they deduct it from either's tax or both "w dowolnej
+// proporcji" (art. 27f), so a tick names who deducts a child, not who raises it, and a month
+// counts the children ticked for either of them.
 NaOsobe<bool> wLimicie(int ileOsob, const WierszeDzieci& dzieci,
                        const std::vector<NaOsobe<WierszDziecka::Miesiace>>& liczone) {
   NaOsobe<bool> ograniczone;
-  for (int p = 1; p <= ileOsob; ++p) {
-    bool bezOrzeczenia = false, dwoje = false;
-    for (std::size_t m = 0; m < 12 && !dwoje; ++m) {
-      int wychowywane = 0;
-      for (std::size_t d = 0; d < dzieci.size(); ++d) {
-        if (!liczone[d][p][m]) continue;
-        ++wychowywane;
-        bezOrzeczenia = bezOrzeczenia || !dzieci[d].orzeczenie;
-      }
-      dwoje = wychowywane >= 2;
+  for (std::size_t m = 0; m < 12; ++m) {
+    int wychowywane = 0;
+    for (std::size_t d = 0; d < dzieci.size() && wychowywane < 2; ++d) {
+      bool ktos = false;
+      for (int p = 1; p <= ileOsob; ++p) ktos = ktos || liczone[d][p][m];
+      if (ktos) ++wychowywane;
     }
-    ograniczone[p] = bezOrzeczenia && !dwoje;
+    if (wychowywane >= 2) return ograniczone;
+  }
+  for (std::size_t d = 0; d < dzieci.size(); ++d) {
+    if (dzieci[d].orzeczenie) continue;
+    for (int p = 1; p <= ileOsob; ++p)
+      for (std::size_t m = 0; m < 12 && !ograniczone[p]; ++m) ograniczone[p] = liczone[d][p][m];
   }
   return ograniczone;
 }

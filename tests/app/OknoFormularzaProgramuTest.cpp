@@ -2052,11 +2052,11 @@ TEST(OknoFormularzaProgramu, KreatoryUrzeduIOppZaczynajaOdZestawu) {
 }
 
 // Spouses filing separately, each with the return `kod` (its income row `przychod`) and its
-// PIT/O, three children all year, the first two his, the third hers; `skladki`: the row of the
-// contributions capping the refund, where each person's return names 1 000 for each of them
-// (0: none named). Saved computed to `plik`, as the program saves a set.
-void ZapiszMalzonkowZTrojgiemDzieci(const std::string& plik, const std::string& kod, int przychod, const char* jego,
-                                     const char* jej, int skladki = 0) {
+// PIT/O, `jegoDzieci` + 1 children all year, the first `jegoDzieci` his, the last hers;
+// `skladki`: the row of the contributions capping the refund, where each person's return names
+// 1 000 for each of them (0: none named). Saved computed to `plik`, as the program saves a set.
+void ZapiszMalzonkowZDziecmi(const std::string& plik, const std::string& kod, int przychod, const char* jego,
+                             const char* jej, int skladki = 0, std::size_t jegoDzieci = 2) {
   ZapisanyZestaw(
       plik, "Nowak",
       [&](FormularzZestawienie& z) {
@@ -2071,11 +2071,11 @@ void ZapiszMalzonkowZTrojgiemDzieci(const std::string& plik, const std::string& 
         }
       },
       [&](FormularzZestawienie& z) {
-        z.UstalLiczbeDzieci(3);
-        for (std::size_t d = 0; d < 3; ++d)
+        z.UstalLiczbeDzieci(static_cast<int>(jegoDzieci) + 1);
+        for (std::size_t d = 0; d <= jegoDzieci; ++d)
           for (std::size_t m = 0; m < 12; ++m) {
-            z.aDzieci[d].miesiace[1][m] = d < 2;
-            z.aDzieci[d].miesiace[2][m] = d == 2;
+            z.aDzieci[d].miesiace[1][m] = d < jegoDzieci;
+            z.aDzieci[d].miesiace[2][m] = d == jegoDzieci;
           }
         z.ZnajdzFormularz(1, kod)->T(przychod, jego);
         z.ZnajdzFormularz(2, kod)->T(przychod, jej);
@@ -2086,9 +2086,11 @@ void ZapiszMalzonkowZTrojgiemDzieci(const std::string& plik, const std::string& 
       });
 }
 
-// Her PIT/O (of her return `kod`) opened in the window, and 12 typed into the fourth child's
-// months for her: a new child, raised all year by both as a new row of the set's children is.
-void MiesiaceCzwartegoDzieckaWJejPitO(Okno& okno, FormularzZestawienie& z, const std::string& kod) {
+// Her PIT/O (of her return `kod`) opened in the window, and 12 typed into the months for her of
+// the child after the set's `nowe` children: a new child, raised all year by both as a new row
+// of the set's children is.
+void MiesiaceNowegoDzieckaWJejPitO(Okno& okno, FormularzZestawienie& z, const std::string& kod,
+                                   std::size_t nowe = 3) {
   FormularzDane* jejPitO = z.ZnajdzFormularz(2, std::string("PITO"), 1, kod);
   ASSERT_NE(jejPitO, nullptr);
   for (QTreeWidgetItem* e : okno.menuFormularzy()->findItems("Pit/O", Qt::MatchExactly | Qt::MatchRecursive)) {
@@ -2097,7 +2099,7 @@ void MiesiaceCzwartegoDzieckaWJejPitO(Okno& okno, FormularzZestawienie& z, const
     if (STAN().oAktywnyFormularzDane() == jejPitO) break;
   }
   ASSERT_EQ(STAN().oAktywnyFormularzDane(), jejPitO);
-  const FormularzDanePole& miesiace = *jejPitO->Wpis(kPierwszeDziecko + 3, 5);
+  const FormularzDanePole& miesiace = *jejPitO->Wpis(kPierwszeDziecko + static_cast<int>(nowe), 5);
   for (int i = 0; i < 8 && OKNO().ZFormularz->wybrana() != miesiace.nStrona; ++i) nacisnij(okno, Qt::Key_PageDown);
   ASSERT_EQ(OKNO().ZFormularz->wybrana(), miesiace.nStrona);
   Formularz& f = strona(miesiace.nStrona);
@@ -2105,9 +2107,9 @@ void MiesiaceCzwartegoDzieckaWJejPitO(Okno& okno, FormularzZestawienie& z, const
   ASSERT_EQ(f.aktPole, miesiace.nPole);
   QTest::keyClicks(celKlawisza(okno), "12");
   nacisnij(okno, Qt::Key_Return);
-  ASSERT_EQ(z.aDzieci.size(), 4u);
-  EXPECT_EQ(z.aDzieci[3].IleMiesiecy(1), 12);
-  EXPECT_EQ(z.aDzieci[3].IleMiesiecy(2), 12);
+  ASSERT_EQ(z.aDzieci.size(), nowe + 1);
+  EXPECT_EQ(z.aDzieci[nowe].IleMiesiecy(1), 12);
+  EXPECT_EQ(z.aDzieci[nowe].IleMiesiecy(2), 12);
 }
 
 // Her edit of her own return moves his figures through the couple's split of the relief and
@@ -2188,7 +2190,7 @@ TEST(OknoFormularzaProgramu, ZmianaZeznaniaMalzonkaNazwanaPrzyEdycji) {
       };
       Okno okno(QSize(1000, 700));
       ASSERT_TRUE(PokazOknoProgramu(okno));
-      ZapiszMalzonkowZTrojgiemDzieci(plik, r.kod, r.przychod, c.jegoPrzychod, "29000.00", r.skladki);
+      ZapiszMalzonkowZDziecmi(plik, r.kod, r.przychod, c.jegoPrzychod, "29000.00", r.skladki);
       ASSERT_TRUE(Stan().Serializator->otworz(plik));
       Serializator& ser = static_cast<SerializatorAplikacji&>(*Stan().Serializator).serializator();
       FormularzZestawienie& z = *ser.zestawienie();
@@ -2200,7 +2202,7 @@ TEST(OknoFormularzaProgramu, ZmianaZeznaniaMalzonkaNazwanaPrzyEdycji) {
       ASSERT_EQ(jej.W(r.zwrot), Liczba::z(c.jejZwrotPrzed)) << jej.W(r.zwrot).tekst(2);
       EXPECT_EQ(ileZmian(), 0);
       // Her PIT/O in the window, the fourth child's months typed.
-      ASSERT_NO_FATAL_FAILURE(MiesiaceCzwartegoDzieckaWJejPitO(okno, z, r.kod));
+      ASSERT_NO_FATAL_FAILURE(MiesiaceNowegoDzieckaWJejPitO(okno, z, r.kod));
       // The child's first name is on the page of its months.
       const FormularzDanePole& imie = *z.ZnajdzFormularz(2, std::string("PITO"), 1, std::string(r.kod))->Wpis(kPierwszeDziecko + 3, 2);
       ASSERT_EQ(OKNO().ZFormularz->wybrana(), imie.nStrona);
@@ -2249,16 +2251,21 @@ TEST(OknoFormularzaProgramu, ZmianaZeznaniaMalzonkaNazwanaPrzyEdycji) {
 
 // Above the one-child income limit her PIT/O shows 0 months for her only child: the row shows
 // the months the relief is given for, not the months ticked. Passing through that row on the
-// way to the fourth child's must not write the 0 back as her ticks. Spouses filing separately,
-// his income 75 000 (tax 5 400.00), hers 60 000 (3 600.00), together over 112 000; the first two
-// children his, the third hers, all year. She types 12 months into the fourth child's row: a
-// new child raised all year by both. She then raises two children all year, so the limit no
-// longer concerns her (art. 27f ust. 2b: the relief for two or more children "przysługuje
+// way to the next child's must not write the 0 back as her ticks. Spouses filing separately,
+// his income 75 000 (tax 5 400.00), hers 60 000 (3 600.00), together over 112 000; the couple's
+// one child is hers, all year. She types 12 months into the second child's row: a new child
+// raised all year by both. The couple then raises two children all year, so the limit no
+// longer concerns them (art. 27f ust. 2b: the relief for two or more children "przysługuje
 // podatnikowi …, który co najmniej przez jeden dzień roku podatkowego wykonywał władzę … w
-// stosunku do więcej niż jednego dziecka"), and her third child stays ticked: the set gives
-// him 4 019.56 and her 2 904.56 of the 6 924.12 the four children give (1 112.04 + 1 112.04 +
-// 2 000.04 + 2 700.00), the figures of the same ticks in a set computed with no window. Before,
-// her third child lost its months and she got nothing (his 4 224.12, hers 0.00).
+// stosunku do więcej niż jednego dziecka"), and her first child stays ticked: the set gives
+// the 2 224.08 the two children give, the figures of the same ticks in a set computed with no
+// window: her child 1 112.04 hers (her tax left 3 600.00 - 1 112.04 = 2 487.96), the new one
+// split by the taxes left, his 1 112.04 x 5 400.00 / 7 887.96 = 761.2874 -> 761.29, hers the
+// rest 350.75; his 761.29, hers 1 462.79. Before, her child lost its months and she got nothing
+// for it.
+// (This case had his two children and her one, the couple's three, and her row showed 0 while
+// each spouse's own ticks decided; a couple's children are now the couple's, and three children
+// lift the limit from the start.)
 TEST(OknoFormularzaProgramu, MiesiaceUlgiNieOdznaczajaDzieckaPonadLimitem) {
   struct Zeznanie {
     const char* kod;
@@ -2270,7 +2277,7 @@ TEST(OknoFormularzaProgramu, MiesiaceUlgiNieOdznaczajaDzieckaPonadLimitem) {
     const std::string plik = program.katalog / "malzonkowie.pit";
     Okno okno(QSize(1000, 700));
     ASSERT_TRUE(PokazOknoProgramu(okno));
-    ZapiszMalzonkowZTrojgiemDzieci(plik, r.kod, r.przychod, "75000.00", "60000.00");
+    ZapiszMalzonkowZDziecmi(plik, r.kod, r.przychod, "75000.00", "60000.00", 0, 0);
     ASSERT_TRUE(Stan().Serializator->otworz(plik));
     Serializator& ser = static_cast<SerializatorAplikacji&>(*Stan().Serializator).serializator();
     FormularzZestawienie& z = *ser.zestawienie();
@@ -2278,20 +2285,20 @@ TEST(OknoFormularzaProgramu, MiesiaceUlgiNieOdznaczajaDzieckaPonadLimitem) {
     FormularzDane& jej = *z.ZnajdzFormularz(2, std::string(r.kod));
     z.ObliczWszystkoZEkranem();
     ASSERT_EQ(jej.W(r.odliczenia), Liczba()) << jej.W(r.odliczenia).tekst(2);
-    // Her third child's row shows 0 months, above the limit.
-    EXPECT_EQ(std::string(Obetnij(z.ZnajdzFormularz(2, std::string("PITO"), 1, std::string(r.kod))->Pole(kPierwszeDziecko + 2, 5))), "0");
-    ASSERT_NO_FATAL_FAILURE(MiesiaceCzwartegoDzieckaWJejPitO(okno, z, r.kod));
-    EXPECT_EQ(z.aDzieci[2].IleMiesiecy(2), 12);
+    // Her child's row shows 0 months, above the limit.
+    EXPECT_EQ(std::string(Obetnij(z.ZnajdzFormularz(2, std::string("PITO"), 1, std::string(r.kod))->Pole(kPierwszeDziecko, 5))), "0");
+    ASSERT_NO_FATAL_FAILURE(MiesiaceNowegoDzieckaWJejPitO(okno, z, r.kod, 1));
+    EXPECT_EQ(z.aDzieci[0].IleMiesiecy(2), 12);
     z.ObliczWszystko();
-    EXPECT_EQ(jego.W(r.odliczenia), Liczba::z("4019.56")) << jego.W(r.odliczenia).tekst(2);
-    EXPECT_EQ(jej.W(r.odliczenia), Liczba::z("2904.56")) << jej.W(r.odliczenia).tekst(2);
+    EXPECT_EQ(jego.W(r.odliczenia), Liczba::z("761.29")) << jego.W(r.odliczenia).tekst(2);
+    EXPECT_EQ(jej.W(r.odliczenia), Liczba::z("1462.79")) << jej.W(r.odliczenia).tekst(2);
     // Saved and read back, her ticks stay.
     ASSERT_TRUE(ser.Zapisz(plik, true));
     ASSERT_TRUE(Stan().Serializator->zamknij());
     ASSERT_TRUE(Stan().Serializator->otworz(plik));
     FormularzZestawienie& wczytany = *ser.zestawienie();
-    ASSERT_EQ(wczytany.aDzieci.size(), 4u);
-    EXPECT_EQ(wczytany.aDzieci[2].IleMiesiecy(2), 12);
+    ASSERT_EQ(wczytany.aDzieci.size(), 2u);
+    EXPECT_EQ(wczytany.aDzieci[0].IleMiesiecy(2), 12);
     ASSERT_TRUE(Stan().Serializator->zamknij());
     Stan().GOkno = nullptr;
   }

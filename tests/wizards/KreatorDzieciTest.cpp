@@ -382,10 +382,13 @@ TEST_F(KreatorDzieciTest, OknoOdliczenMiesiacePrzedUrodzeniem) {
 // child all year and a second ticked in no month: neither parent raised two children in any
 // part of the year, so the first child's proposals are 0 for each parent and for the child, and
 // the window says why and of whom. Ticking the second child's April back for the taxpayer makes
-// April a month of two children for him: art. 27f ust. 2b lifts his limit for the whole year,
-// and the first child is his 12 x 92.67 = 1 112.04, the spouse's still 0. (Before, the limit
-// went month by month: 3 x 92.67 = 278.01 with the second child January to March, and the
-// window named the nine months of one child.)
+// April a month of two children for the couple: art. 27f ust. 2b lifts the limit for the whole
+// year, and for both of them, since a couple's children are the couple's (the relief
+// "przysługuje łącznie obojgu rodzicom", deducted "w dowolnej proporcji"): the first child is
+// his 12 x 92.67 = 1 112.04 and hers 1 112.04 of the child's 1 112.04, and the window names
+// nobody. (Before, the limit went month by month: 3 x 92.67 = 278.01 with the second child
+// January to March, and the window named the nine months of one child; and then by each one's
+// own ticks: hers 0.00, "Dotyczy małżonka.")
 TEST_F(KreatorDzieciTest, OknoOdliczenOsobyPonadLimitem) {
   Zloz("PIT37", 1, 1);
   Zbuduj(2);
@@ -432,9 +435,10 @@ TEST_F(KreatorDzieciTest, OknoOdliczenOsobyPonadLimitem) {
   wOknie = [&](OknoEdycjiKreatora& o) {
     otwarte = true;
     EXPECT_EQ(o.znajdzPole("P1.1")->kwota, test::L("1112.04"));
-    EXPECT_EQ(o.znajdzPole("P2.1")->kwota, test::L("0.00"));
+    EXPECT_EQ(o.znajdzPole("P2.1")->kwota, test::L("1112.04"));
     EXPECT_EQ(o.znajdzPole("P3.1")->kwota, test::L("1112.04"));
-    EXPECT_EQ(napis(o, "Dotyczy"), "Dotyczy małżonka.");
+    EXPECT_EQ(napis(o, "Dotyczy"), "");
+    EXPECT_EQ(napis(o, "Wasz"), "");
   };
   k.przegladarka()->itemSelected(1, 7);
   ASSERT_TRUE(otwarte);

@@ -21,8 +21,7 @@ Liczba DochodDlaDaniny(const FormularzZestawienie& z, int osoba) {
   // i 2a i art. 30c ust. 2 pkt 2". The loss of earlier years is not among what it is lessened
   // by; the sale of real estate (art. 30e, PIT-39) and the IP box (art. 30ca) are not among its
   // incomes.
-  const DochodyOsoby d = DochodyOsobyZZestawu(z, osoba);
-  return max(d.skala + d.liniowy - d.skladkiLiniowego - d.zdrowotneLiniowego + d.kapitalowe, Liczba());
+  return max(DochodyPoSkladkach(DochodyOsobyZZestawu(z, osoba)), Liczba());
 }
 
 std::vector<std::string> UwagiOBrakuDsf1(const FormularzZestawienie& z) {

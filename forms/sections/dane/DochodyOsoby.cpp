@@ -33,12 +33,15 @@ DochodyOsoby DochodyOsobyZZestawu(const FormularzZestawienie& z, int osoba) {
     if (const FormularzDane* fd = zeznanie(jest, ktoSkali, kod)) d.skala += dochodKolumny(*fd, kod, kolumna);
   if (const FormularzDane* fd = zeznanie(z.lPit36L[osoba], osoba, "PIT36L")) {
     d.liniowy = fd->W(30) + fd->W(35);
-    d.stratyLiniowego = fd->W(39);
     d.skladkiLiniowego = fd->W(40);
     d.zdrowotneLiniowego = fd->W(41);
   }
   if (const FormularzDane* fd = zeznanie(z.lPit38[osoba], osoba, "PIT38")) d.kapitalowe = fd->W(28) + fd->W(39);
   return d;
+}
+
+Liczba DochodyPoSkladkach(const DochodyOsoby& d) {
+  return d.skala + d.liniowy - d.skladkiLiniowego - d.zdrowotneLiniowego + d.kapitalowe;
 }
 
 }  // namespace qv

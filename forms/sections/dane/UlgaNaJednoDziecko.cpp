@@ -41,15 +41,13 @@ std::optional<Liczba> LimitDochoduJednegoDziecka(const FormularzZestawienie& z) 
 Liczba DochodDlaUlgiNaJednoDziecko(const FormularzZestawienie& z) {
   // Art. 27f ust. 1 pkt 1 and ust. 2a: the income taxed under art. 27 (the scale: PIT-36,
   // PIT-37), art. 30b (PIT-38: shares, derivatives, virtual currencies) and art. 30c (PIT-36L),
-  // less the contributions the statute names, of the taxpayer and, for spouses, of both, from
-  // every return of the set. A lump-sum PIT-28 taxes revenue, not income: it is not counted.
+  // less the contributions the statute names (PIT-36L's health contribution among them), of the
+  // taxpayer and, for spouses, of both, from every return of the set: the sum the solidarity
+  // levy counts in the same words. A lump-sum PIT-28 taxes revenue, not income: it is not
+  // counted.
   Liczba dochod;
-  for (int osoba = 1; osoba <= (z.nSklada() == 1 ? 1 : 2); ++osoba) {
-    // PIT-36L: the business income at 19 % less the loss and the social contributions
-    // deducted from it.
-    const DochodyOsoby d = DochodyOsobyZZestawu(z, osoba);
-    dochod += d.skala + d.liniowy - d.stratyLiniowego - d.skladkiLiniowego + d.kapitalowe;
-  }
+  for (int osoba = 1; osoba <= (z.nSklada() == 1 ? 1 : 2); ++osoba)
+    dochod += DochodyPoSkladkach(DochodyOsobyZZestawu(z, osoba));
   return dochod;
 }
 

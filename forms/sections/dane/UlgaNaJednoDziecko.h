@@ -1,6 +1,6 @@
 #pragma once
 // The income limit of the relief for one child: the relief for a taxpayer who raised
-// one child is due only while the income, less the social contributions, stays within the
+// one child is due only while the income, less the contributions, stays within the
 // limit. A child with a disability certificate has no limit, and a taxpayer who raised two
 // children or more in any part of the year has none for the whole year
 // (FormularzZestawienie::OsobyJednegoDzieckaPonadLimitem).

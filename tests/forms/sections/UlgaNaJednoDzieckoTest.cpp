@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "edecl/EDeklaracja.h"
@@ -172,8 +173,11 @@ TEST_F(UlgaNaJednoDzieckoTest, LimitDochoduWZeznaniuIWydruku) {
 // podatkowego wykonywał władzę … w stosunku do więcej niż jednego dziecka", and the
 // ministry's brochure to PIT/O for 2025 says the income condition does not apply "gdy w roku
 // podatkowym – w tym przez jego część – miałeś co najmniej dwoje dzieci … lub miałeś wyłącznie
-// jedno dziecko z potwierdzoną niepełnosprawnością"; one month with two children who count,
-// ticked for the person, is such a part). Within a month the children rank by age, the eldest
+// jedno dziecko z potwierdzoną niepełnosprawnością"; one month with two children who count
+// is such a part). For spouses the children are the couple's: art. 27f gives the relief
+// "łącznie obojgu rodzicom", to be deducted from either's tax or both "w dowolnej proporcji",
+// so a tick names who deducts a child, not who raises it, and a month counts the children
+// ticked for either of them. Within a month the children rank by age, the eldest
 // first, in list order where a birth date is missing. Income is the revenue (no costs, no
 // contributions); the scale's tax is 12 % less 3 600 up to 120 000 and 10 800 + 32 % above,
 // of half the income twice in a joint return and for a single parent. Each case is read from
@@ -182,6 +186,8 @@ TEST_F(UlgaNaJednoDzieckoTest, LimitDochoduWZeznaniuIWydruku) {
 //
 // Cases c), e), n), o), p) and q) asserted a limit month by month before (over the limit only
 // the months of two children kept the relief); they now follow the statute's words above.
+// Case p) asserted each spouse's own ticks before (each spouse raising one child held to the
+// limit); it now counts the couple's children.
 //
 // a) spouses filing separately, one child on the taxpayer's PIT/O, 47 000 + 67 000 = 114 000
 //    together: over the couple's limit, no relief; the taxpayer's tax 5 640 - 3 600 = 2 040.00,
@@ -235,10 +241,12 @@ TEST_F(UlgaNaJednoDzieckoTest, LimitDochoduWZeznaniuIWydruku) {
 // o) as c) with the second child raised by the spouse alone: the spouse has two children
 //    January to March and no limit, the taxpayer one child only and the limit: the first child
 //    is the spouse's 1 112.04, the second the spouse's 278.01, 1 390.05 as in c) (before 556.02).
-// p) as a) with the child raised all year by the taxpayer alone, and a second raised January to
-//    March by the spouse alone, on the spouse's PIT/O: each spouse raised one child, never two,
-//    over the couple's 112 000: no relief; 2 040.00, due 2 040, 40 to pay (before: 278.01, the
-//    months of the couple's two children, 1 762 due and 238 back).
+// p) as a) with the child ticked all year for the taxpayer alone, and a second January to March
+//    for the spouse alone, on the spouse's PIT/O: the couple raised two children January to
+//    March, the limit is lifted for both: his 1 112.04, 2 040.00 less 1 112.04 = 927.96, due 928,
+//    1 072 back; hers 3 x 92.67 = 278.01, 67 000 x 12 % - 3 600 = 4 440.00 less 278.01 =
+//    4 161.99, due 4 162 (before, each spouse's own ticks: no relief, 2 040 due and 40 to pay,
+//    hers 4 440).
 // q) single, 60 000 (over 56 000), one child all year and a second born 10 May 2025 with every
 //    month ticked: May to December two children, the limit lifted, 1 112.04 + 8 x 92.67 =
 //    1 853.40 (before 1 482.72, January to April carrying nothing); 3 600.00 less 1 853.40 =
@@ -268,6 +276,18 @@ TEST_F(UlgaNaJednoDzieckoTest, LimitDochoduWZeznaniuIWydruku) {
 //    and second, May to December the three rank first to third. 741.36, 1 112.04 and 4 x 92.67
 //    + 8 x 166.67 = 1 704.04 (a child whose birth date rules out a month takes no rank in it:
 //    not 2 000.04), together 3 557.44; 3 600.00 less 3 557.44 = 42.56, due 43; 1 957 back.
+// x) joint, 100 000 + 24 000 = 124 000 (over 112 000), two children all year, the first ticked
+//    for the taxpayer alone, the second for the spouse alone: the couple raises two, no limit,
+//    2 224.08; tax 2 x (62 000 x 12 % - 3 600) = 7 680.00, less 2 224.08 = 5 455.92, due 5 456;
+//    advances 8 000, 2 544 back (before: each one's own ticks, no relief, 7 680 due).
+// y) spouses filing separately, 56 000.00 + 56 000.01 = 112 000.01 (one grosz over), each
+//    ticking one of their two children, on each one's PIT/O: 1 112.04 each; each tax 56 000 x
+//    12 % - 3 600 = 3 120.00, less 1 112.04 = 2 007.96, due 2 008; his advances 2 000, 8 to pay
+//    (before: 0 each, 3 120 due, 1 120 to pay).
+// z) spouses filing separately, 97 000 + 30 000, three children all year, the first ticked for
+//    the taxpayer alone, the other two for the spouse alone: no limit, his 1 112.04; 97 000 x
+//    12 % - 3 600 = 8 040.00, less 1 112.04 = 6 927.96, due 6 928; advances 8 000, 1 072 back
+//    (before: 0, 8 040 due, 40 to pay); hers 1 112.04 + 2 000.04 beside a tax of 0.
 TEST_F(UlgaNaJednoDzieckoTest, UlgaMiesiacamiIMalzonkowieOsobno) {
   struct Dziecko {
     const char* miesiace = "111111111111";  // the taxpayer's, January first
@@ -333,7 +353,7 @@ TEST_F(UlgaNaJednoDzieckoTest, UlgaMiesiacamiIMalzonkowieOsobno) {
        "14000.00", "10000.00", "1390.05", "5089.95", 5090, 0, 4910},
       {"p) osobno, drugie dziecko tylko małżonka", 3, false,
        {{"111111111111", "000000000000"}, {"000000000000", "111000000000"}}, "47000.00", "67000.00", "2000.00",
-       "0.00", "2040.00", 2040, 40, 0, {}, "", "0.00", "0.00", true, {0}},
+       "1112.04", "927.96", 928, 0, 1072, {"1112.04"}, "", "0.00", "0.00", true, {12}, 4162},
       {"q) ponad limit, drugie urodzone w maju", 1, false, {rok, {.dataUrodzenia = "10052025"}}, "60000.00", "",
        "2000.00", "1853.40", "1746.60", 1747, 0, 253, {"1112.04", "741.36"}, "", "0.00", nullptr, false, {12, 8}},
       {"r) samotny 200 000, dwoje dzieci w czerwcu", 1, false, {{"111111000000"}, {"000001111111"}}, "200000.00", "",
@@ -354,6 +374,16 @@ TEST_F(UlgaNaJednoDzieckoTest, UlgaMiesiacamiIMalzonkowieOsobno) {
       {"w) pierwsze urodzone w maju, troje dzieci", 1, false,
        {{.dataUrodzenia = "10052025"}, {.dataUrodzenia = ""}, {.dataUrodzenia = ""}}, "60000.00", "",
        "2000.00", "3557.44", "42.56", 43, 0, 1957, {"741.36", "1112.04", "1704.04"}},
+      {"x) razem ponad limit, każde dziecko jednego rodzica", 2, false,
+       {{"111111111111", "000000000000"}, {"000000000000", "111111111111"}}, "100000.00", "24000.00", "8000.00",
+       "2224.08", "5455.92", 5456, 0, 2544, {}, "", "0.00", nullptr, false, {12, 0}},
+      {"y) osobno o grosz ponad limit, każde dziecko jednego rodzica", 3, false,
+       {{"111111111111", "000000000000"}, {"000000000000", "111111111111"}}, "56000.00", "56000.01", "2000.00",
+       "1112.04", "2007.96", 2008, 8, 0, {"1112.04"}, "", "0.00", "0.00", true, {12, 0}, 2008},
+      {"z) osobno, troje dzieci, jedno podatnika", 3, false,
+       {{"111111111111", "000000000000"}, {"000000000000", "111111111111"}, {"000000000000", "111111111111"}},
+       "97000.00", "30000.00", "8000.00", "1112.04", "6927.96", 6928, 0, 1072, {"1112.04"}, "", "0.00", "0.00", true,
+       {12, 0, 0}, 0},
   };
   // The amount as the page prints it: groups of three digits apart, nothing for 0.
   const auto druk = [](const char* kwota) {
@@ -478,6 +508,24 @@ TEST_F(UlgaNaJednoDzieckoTest, UlgaMiesiacamiIMalzonkowieOsobno) {
 //    the limit was held against the incomes the set holds.
 // f) one unmarried person with her own PIT-28 of 100 000 lump-sum revenue beside the PIT-37:
 //    not counted, 48 774 within 56 000, 1 112.04, due 1 141.
+// Art. 27f ust. 2a counts the incomes "pomniejszone o kwotę składek, o których mowa w art. 26
+// ust. 1 pkt 2 i 2a oraz art. 30c ust. 2 pkt 2", and the ministry's brochure to PIT/O adds
+// "oraz składki na ubezpieczenia zdrowotne odliczane w zeznaniu PIT–36L": PIT-36L's health
+// contribution is taken off as its social contributions are; the loss of earlier years is not
+// among what the statute names (nor is the scale's own loss taken off).
+// g) one unmarried person, PIT-37 40 000 (tax 40 000 x 12 % - 3 600 = 1 200.00), her own PIT-36L
+//    of 50 000 - 20 000, social contributions 8 000, health 6 000: 40 000 + 30 000 - 8 000 -
+//    6 000 = 56 000, within the limit: 1 112.04, 1 200.00 less 1 112.04 = 87.96, due 88 (before:
+//    the health contribution kept in, 62 000, no relief, 1 200 due).
+// h) spouses filing separately, his PIT-37 57 000 (57 000 x 12 % - 3 600 = 3 240.00), her
+//    PIT-36L of 61 000 with health contributions of 6 000: 57 000 + 55 000 = 112 000, within
+//    the couple's limit: 1 112.04, 3 240.00 less 1 112.04 = 2 127.96, due 2 128 (before 118 000,
+//    no relief, 3 240).
+// i) one unmarried person, PIT-37 48 774, her own PIT-38 with 10 000 of income from virtual
+//    currencies (part E, art. 30b ust. 1a): 58 774 over 56 000, no relief, due 2 253.
+// j) one unmarried person, PIT-37 40 000, her own PIT-36L of 30 000 - 0 less a business loss of
+//    earlier years of 20 000 (taxed on 10 000): the income counted is 70 000, over 56 000, no
+//    relief, due 1 200 (before: the loss taken off, 50 000 within the limit, 1 112.04, 88).
 // Each case is read again from the set saved and read back.
 TEST_F(UlgaNaJednoDzieckoTest, DochodZeWszystkichZeznanZestawu) {
   struct Przypadek {
@@ -485,8 +533,7 @@ TEST_F(UlgaNaJednoDzieckoTest, DochodZeWszystkichZeznanZestawu) {
     int sklada;
     const char* drugie;     // the other return: "PIT36L", "PIT38", "PIT28" or ""
     int drugiegoOsoba;      // whose it is
-    int pozycja;            // the position of its income (revenue)
-    const char* dochod;
+    std::vector<std::pair<int, const char*>> pozycje;  // what is typed in it
     const char* podatnik;   // the taxpayer's revenue on the return carrying the relief
     const char* zaliczki;
     const char* skladki;    // each of the two contributions
@@ -496,13 +543,23 @@ TEST_F(UlgaNaJednoDzieckoTest, DochodZeWszystkichZeznanZestawu) {
     bool uwagaPozaZestawem;
   };
   const Przypadek przypadki[] = {
-      {"a) PIT-36L małżonka", 3, "PIT36L", 2, 28, "300000.00", "48774.00", "0.00", "", "0.00", 2253, "0.00", false},
-      {"b) PIT-38 małżonka", 3, "PIT38", 2, 20, "100000.00", "48774.00", "0.00", "", "0.00", 2253, "0.00", false},
-      {"c) własny PIT-38", 1, "PIT38", 1, 20, "10000.00", "48774.00", "0.00", "", "0.00", 2253, "0.00", false},
-      {"d) wspólne bez podatku i PIT-38", 2, "PIT38", 1, 20, "100000.00", "20000.00", "2500.00", "2000.00", "0.00", 0,
+      {"a) PIT-36L małżonka", 3, "PIT36L", 2, {{28, "300000.00"}}, "48774.00", "0.00", "", "0.00", 2253, "0.00", false},
+      {"b) PIT-38 małżonka", 3, "PIT38", 2, {{20, "100000.00"}}, "48774.00", "0.00", "", "0.00", 2253, "0.00", false},
+      {"c) własny PIT-38", 1, "PIT38", 1, {{20, "10000.00"}}, "48774.00", "0.00", "", "0.00", 2253, "0.00", false},
+      {"d) wspólne bez podatku i PIT-38", 2, "PIT38", 1, {{20, "100000.00"}}, "20000.00", "2500.00", "2000.00", "0.00", 0,
        "0.00", false},
-      {"e) bez zeznania małżonka", 3, "", 0, 0, "", "48774.00", "0.00", "", "1112.04", 1141, "0.00", true},
-      {"f) własny PIT-28", 1, "PIT28", 1, 26, "100000.00", "48774.00", "0.00", "", "1112.04", 1141, "0.00", false},
+      {"e) bez zeznania małżonka", 3, "", 0, {}, "48774.00", "0.00", "", "1112.04", 1141, "0.00", true},
+      {"f) własny PIT-28", 1, "PIT28", 1, {{26, "100000.00"}}, "48774.00", "0.00", "", "1112.04", 1141, "0.00", false},
+      {"g) własny PIT-36L ze składką zdrowotną", 1, "PIT36L", 1,
+       {{28, "50000.00"}, {29, "20000.00"}, {40, "8000.00"}, {41, "6000.00"}}, "40000.00", "0.00", "", "1112.04", 88,
+       "0.00", false},
+      {"h) PIT-36L małżonki ze składką zdrowotną", 3, "PIT36L", 2, {{28, "61000.00"}, {41, "6000.00"}}, "57000.00",
+       "0.00", "", "1112.04", 2128, "0.00", false},
+      {"i) własny PIT-38, waluty wirtualne", 1, "PIT38", 1, {{36, "10000.00"}}, "48774.00", "0.00", "", "0.00", 2253,
+       "0.00", false},
+      {"j) własny PIT-36L ze stratą z lat ubiegłych", 1, "PIT36L", 1,
+       {{28, "30000.00"}, {38, "pozarolnicza działalność gospodarcza"}, {39, "20000.00"}}, "40000.00", "0.00", "",
+       "0.00", 1200, "0.00", false},
   };
   for (const Zeznanie& r : {kPit37, kPit36}) {
     for (const Przypadek& p : przypadki) {
@@ -529,7 +586,7 @@ TEST_F(UlgaNaJednoDzieckoTest, DochodZeWszystkichZeznanZestawu) {
       if (*p.drugie) {
         FormularzDane* drugie = z->ZnajdzFormularz(p.drugiegoOsoba, std::string(p.drugie));
         ASSERT_NE(drugie, nullptr);
-        drugie->T(p.pozycja, p.dochod);
+        for (const auto& [pozycja, wartosc] : p.pozycje) drugie->T(pozycja, wartosc);
       }
       for (int wczytany = 0; wczytany <= 1; ++wczytany) {
         SCOPED_TRACE(wczytany ? "zapisany i wczytany" : "");
@@ -537,6 +594,12 @@ TEST_F(UlgaNaJednoDzieckoTest, DochodZeWszystkichZeznanZestawu) {
           ASSERT_NO_FATAL_FAILURE(ZapiszIWczytaj());
         }
         z->ObliczWszystko();
+        // The PIT-36L deducts its contributions and its loss as typed: the limit reads them.
+        if (std::string(p.drugie) == "PIT36L")
+          for (const auto& [pozycja, wartosc] : p.pozycje)
+            if (pozycja >= 39) {
+              EXPECT_EQ(z->ZnajdzFormularz(p.drugiegoOsoba, std::string("PIT36L"))->W(pozycja), Liczba::z(wartosc));
+            }
         const Liczba ulga = Liczba::z(p.ulga);
         EXPECT_EQ(PitO(r).W(50) + PitO(r).W(51), ulga);
         EXPECT_EQ(Glowny(r).W(r.odliczenieOdPodatku) + Glowny(r).W(r.odliczenieMalzonka), ulga);
