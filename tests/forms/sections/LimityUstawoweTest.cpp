@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "edecl/EDeklaracja.h"
@@ -27,8 +28,8 @@ Liczba L(const char* t) { return Liczba::z(t); }
 class LimityUstawoweTest : public ZestawBezEkranu {
  protected:
   // `kod`'s return for the taxpayer (PIT-36 with a PIT/B of each person given; a joint one
-  // with `sklada` 2), PIT-28 with a PIT/O.
-  void Zestaw(const char* kod, int sklada = 1, bool pitB = true) {
+  // with `sklada` 2), PIT-36L with a PIT/DS where `pitDS`, PIT-28 with a PIT/O.
+  void Zestaw(const char* kod, int sklada = 1, bool pitB = true, bool pitDS = false) {
     NowyZestaw();
     z->UstawSklada(sklada);
     z->nOpcjaWspolnegoRozliczania = Liczba(1);
@@ -38,7 +39,7 @@ class LimityUstawoweTest : public ZestawBezEkranu {
       z->nPit36PitB[1] = pitB ? 1 : 0;
       if (sklada == 2) z->nPit36PitB[2] = pitB ? 1 : 0;
     }
-    if (k == "PIT36L") z->lPit36L[1] = true;
+    if (k == "PIT36L") z->lPit36L[1] = true, z->nPit36LPitDS[1] = pitDS ? 1 : 0;
     if (k == "PIT28") z->lPit28[1] = true, z->nPit28PitO[1] = 1;
     WpiszNowakow(*z);
     // The spouse runs a business of her own: she files with her NIP.
@@ -84,6 +85,9 @@ class LimityUstawoweTest : public ZestawBezEkranu {
 //   A business loss in the year (PIT/B 100 000 - 150 000): no business income, no relief.
 //   The spouse's 217 alike, the taxpayer with no income: 233 = 90 000, half 45 000,
 //     2 x (5 400 - 3 600) = 3 600.
+//   A business income in grosze, PIT/B 200 000 - 87 654.33 = 112 345.67: 10 % is 11 234.567,
+//     and the relief may not pass it, so 11 234.56 (not 11 234.57, which would); 232 =
+//     101 111.11, 101 111 x 12 % - 3 600 = 8 533.32, 8 533. Typed as 11 234.57 the same.
 //   PIT/B 2 000 000 - 500 000, 218 typed 1 200 000: 1 000 000; 232 = 500 000,
 //     10 800 + 380 000 x 32 % = 132 400. At the cap the same; 1 000 000.01 one grosz above.
 //   A business income of 800 000 below the cap: 218 takes 800 000, nothing is left to tax.
@@ -104,6 +108,8 @@ TEST_F(LimityUstawoweTest, UlgiNaPrototypIEkspansjeWPit36) {
       {"prototyp o grosz ponad limit", 1, 0, 216, "200000", "100000", "10000.01", "10000", "90000", 7200},
       {"prototyp przy stracie", 1, 0, 216, "100000", "150000", "30000", "0", "0", 0},
       {"prototyp małżonka", 2, 1, 216, "200000", "100000", "30000", "10000", "90000", 3600},
+      {"prototyp z groszami", 1, 0, 216, "200000", "87654.33", "30000", "11234.56", "101111.11", 8533},
+      {"prototyp z groszami o grosz ponad", 1, 0, 216, "200000", "87654.33", "11234.57", "11234.56", "101111.11", 8533},
       {"ekspansja ponad limit", 1, 0, 218, "2000000", "500000", "1200000", "1000000", "500000", 132400},
       {"ekspansja w limicie", 1, 0, 218, "2000000", "500000", "1000000", "1000000", "500000", 132400},
       {"ekspansja o grosz ponad limit", 1, 0, 218, "2000000", "500000", "1000000.01", "1000000", "500000", 132400},
@@ -133,6 +139,9 @@ TEST_F(LimityUstawoweTest, UlgiNaPrototypIEkspansjeWPit36) {
 //     no relief, no tax.
 //   2 000 000 - 0, 45 typed 1 100 000: 1 000 000; base 2 000 000 - 12 900 - 1 000 000 =
 //     987 100, tax 187 549. At the cap the same; 1 000 000.01 one grosz above.
+//   300 000 - 187 654.33 = 112 345.67, 44 typed 40 000: 10 % is 11 234.567, so 11 234.56; base
+//     112 345.67 - 12 900 - 11 234.56 = 88 211.11, 88 211, tax 16 760.09, 16 760. Typed as
+//     11 234.57 the same.
 TEST_F(LimityUstawoweTest, UlgiNaPrototypIEkspansjeWPit36L) {
   struct Przypadek {
     const char* opis;
@@ -145,6 +154,8 @@ TEST_F(LimityUstawoweTest, UlgiNaPrototypIEkspansjeWPit36L) {
       {"prototyp w limicie", 44, "300000", "200000", "10000", "10000", "77100", 14649},
       {"prototyp o grosz ponad limit", 44, "300000", "200000", "10000.01", "10000", "77100", 14649},
       {"prototyp przy stracie", 44, "150000", "200000", "40000", "0", "0", 0},
+      {"prototyp z groszami", 44, "300000", "187654.33", "40000", "11234.56", "88211", 16760},
+      {"prototyp z groszami o grosz ponad", 44, "300000", "187654.33", "11234.57", "11234.56", "88211", 16760},
       {"ekspansja ponad limit", 45, "2000000", "0", "1100000", "1000000", "987100", 187549},
       {"ekspansja w limicie", 45, "2000000", "0", "1000000", "1000000", "987100", 187549},
       {"ekspansja o grosz ponad limit", 45, "2000000", "0", "1000000.01", "1000000", "987100", 187549},
@@ -175,6 +186,12 @@ TEST_F(LimityUstawoweTest, UlgiNaPrototypIEkspansjeWPit36L) {
 // beside the same incomes has no rental income to meet: 206 = 0. The spouse's 207 alike on a
 // joint return, the taxpayer with no income: half of 47 000 is 23 500, 2 x (2 820 - 3 600) is
 // no tax, 2 000 back.
+// Where the source named has income of 10 000 beside the same incomes, the loss of 30 000 takes
+// those 10 000: 206 = 10 000, 210 = 47 000 + 20 000 = 67 000, 67 000 x 12 % - 3 600 = 4 440,
+// 2 440 to pay. So for a rental loss however it is worded ("strata z najmu" as "najem"), in row
+// 10 of other sources (10 000 - 0) or in any of its lines (pensions from abroad, internships,
+// maternity allowance: all other sources), and for a loss of special agricultural production
+// (row 4, 10 000 - 0).
 TEST_F(LimityUstawoweTest, StrataZLatUbieglychZeZrodlaWPit36) {
   struct Przypadek {
     const char* opis;
@@ -183,6 +200,7 @@ TEST_F(LimityUstawoweTest, StrataZLatUbieglychZeZrodlaWPit36) {
     int nalezny;
     const char* doZaplaty;  // 308
     const char* nadplata;   // 309
+    int zrodlaPrzychod = 0;  // the revenue row (taxpayer's) of the source named, typed 10 000; 0 none
   };
   const char* dzialalnosc = "pozarolnicza działalność gospodarcza";
   const Przypadek przypadki[] = {
@@ -192,6 +210,16 @@ TEST_F(LimityUstawoweTest, StrataZLatUbieglychZeZrodlaWPit36) {
       {"strata przy stracie źródła", 1, 0, dzialalnosc, "30000", "50000", "30000", "0", 2040, "40", "0"},
       {"strata z najmu", 1, 0, "najem", "50000", "30000", "30000", "0", 4440, "2440", "0"},
       {"strata małżonka", 2, 1, dzialalnosc, "50000", "30000", "30000", "20000", 0, "0", "2000"},
+      {"strata z najmu przy dochodzie z najmu", 1, 0, "strata z najmu", "50000", "30000", "30000", "10000", 4440,
+       "2440", "0", 124},
+      {"najem przy dochodzie z innych źródeł", 1, 0, "najem", "50000", "30000", "30000", "10000", 4440, "2440", "0", 124},
+      {"inne źródła: emerytura z zagranicy", 1, 0, "inne źródła", "50000", "30000", "30000", "10000", 4440, "2440", "0",
+       129},
+      {"inne źródła: staż absolwencki", 1, 0, "inne źródła", "50000", "30000", "30000", "10000", 4440, "2440", "0", 131},
+      {"inne źródła: zasiłek macierzyński", 1, 0, "inne źródła", "50000", "30000", "30000", "10000", 4440, "2440", "0",
+       133},
+      {"działy specjalne produkcji rolnej", 1, 0, "działy specjalne produkcji rolnej", "50000", "30000", "30000", "10000",
+       4440, "2440", "0", 93},
   };
   for (const Przypadek& p : przypadki) {
     SCOPED_TRACE(p.opis);
@@ -202,6 +230,7 @@ TEST_F(LimityUstawoweTest, StrataZLatUbieglychZeZrodlaWPit36) {
     b.T(8, p.kosztyB);
     Glowny().T(77 + d, "47000");
     Glowny().T(81 + d, "2000");
+    if (p.zrodlaPrzychod) Glowny().T(p.zrodlaPrzychod + d, "10000");
     Glowny().TSub(205, 2 + p.kolumna, p.zrodlo);
     Glowny().T(206 + p.kolumna, p.strata);
     z->ObliczWszystko();
@@ -218,25 +247,39 @@ TEST_F(LimityUstawoweTest, StrataZLatUbieglychZeZrodlaWPit36) {
 // PIT-36L has two sources: business (30) and special agricultural production (35, from PIT/DS
 // alone). 300 000 - 200 000 of business and a loss of earlier years of 30 000: named as the
 // business's it is deducted whole, base 70 000, 13 300; named as the special production's,
-// which gave no income, it takes nothing, base 100 000, 19 000.
+// which gave no income, it takes nothing, base 100 000, 19 000; named as a rental loss ("strata
+// z najmu"), a source PIT-36L does not hold, nothing either. With a PIT/DS of 50 000 - 30 000
+// (35 = 20 000) the special production's loss takes those 20 000: base 100 000 + 20 000 -
+// 20 000 = 100 000, 19 000.
 TEST_F(LimityUstawoweTest, StrataZLatUbieglychZeZrodlaWPit36L) {
   struct Przypadek {
     const char *zrodlo, *odliczona;
     int podatek;
+    bool pitDS = false;
   };
   const Przypadek przypadki[] = {
       {"działy specjalne produkcji rolnej", "0", 19000},
       {"pozarolnicza działalność gospodarcza", "30000", 13300},
+      {"strata z najmu", "0", 19000},
+      {"działy specjalne produkcji rolnej", "20000", 19000, true},
   };
   for (const Przypadek& p : przypadki) {
-    SCOPED_TRACE(p.zrodlo);
-    Zestaw("PIT36L");
+    SCOPED_TRACE(std::string(p.zrodlo) + (p.pitDS ? ", z PIT/DS" : ""));
+    Zestaw("PIT36L", 1, true, p.pitDS);
+    if (p.pitDS) {
+      FormularzDane& ds = *z->ZnajdzFormularz(1, std::string("PITDS"), 1, std::string("PIT36L"));
+      for (const auto& [poz, tekst] : std::vector<std::pair<int, const char*>>{
+               {7, "05-600 Grójec, ul. Sadowa 7"}, {8, "pomidory w szklarni ogrzewanej"}, {9, "02"}, {10, "1500"},
+               {11, "50000.00"}, {12, "30000.00"}})
+        ds.TSub(poz, 1, tekst);
+    }
     Glowny().T(28, "300000");
     Glowny().T(29, "200000");
     Glowny().T(38, p.zrodlo);
     Glowny().T(39, "30000");
     z->ObliczWszystko();
     const std::string dok = Dokument();
+    EXPECT_EQ(Glowny().W(35), L(p.pitDS ? "20000" : "0"));
     Wszedzie(39, L(p.odliczona), dok);
     Wszedzie(81, Liczba(p.podatek), dok, true);
   }
