@@ -127,7 +127,7 @@ bool KreatorDodajUsunMalzonka::zmien(int tryb) {
   if (o_.zakonczenieFormularza && (!o_.jestFormularz || o_.jestFormularz())) o_.zakonczenieFormularza();
   if (!ZmienSposobRozliczania(*z, tryb)) return false;
   // A return the new mode bars stays in the set, and the user hears what bars the mode.
-  if (const std::string wykluczone = z->WspolneRozliczenieWykluczone(); !wykluczone.empty())
+  if (const std::string wykluczone = z->SposobOpodatkowaniaWykluczony(); !wykluczone.empty())
     POWIADOMIENIE(wykluczone);
   if (o_.stworzMenu) o_.stworzMenu();
   if (o_.uruchomPodstawowy)

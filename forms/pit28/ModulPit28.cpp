@@ -36,7 +36,7 @@ ModulFormularza ModulPit28() {
   m.dlaZalacznikow.podatekDoUlg = [](const FormularzDane& fd) { return fd.W(228); };
   m.eDeklaracje = {{m.zeznanie->klasa, true, "",
                     [](FormularzDane& fd) { return std::make_shared<EDeklaracjaPit28>(fd); }}};
-  m.oferta = OfertaPit28{&UzupelnijPit28ZZalacznikowPit28B};
+  m.oferta = OfertaPit28{&UzupelnijPit28ZZalacznikowPit28B, &PrzychodPit28PozaNajmemPrywatnym};
   return m;
 }
 

@@ -156,11 +156,13 @@ class FormularzZestawienie : public ZestawienieFormularzy, public DaneOsoboweZes
                                                std::optional<int> zalacznikNr = std::nullopt,
                                                std::optional<std::string> zalacznikDo = std::nullopt) const;
   int UstalKtoSkladaDlaZalacznika(int sklada, std::string_view zalacznikDo) const;
-  // What bars the couple's joint filing the set holds, as the user hears it: a spouse taxed at
-  // the linear rate (PIT-36L) may not be taxed jointly. The returns all stay in the set; the
-  // text says what the user can do. Empty when nothing bars it.
-  std::string WspolneRozliczenieWykluczone() const;
-  // The joint return (PIT-36 or PIT-37 of a joint set) while that bar holds.
+  // What bars the way the set taxes its scale return, as the user hears it (art. 6 ust. 8): a
+  // spouse, or the single parent, who files PIT-36L (the linear rate) or a PIT-28 with lump-sum
+  // revenue other than private rental may not be taxed jointly, nor as a single parent. The
+  // returns all stay in the set; the text says what the user can do. Empty when nothing bars it.
+  std::string SposobOpodatkowaniaWykluczony() const;
+  // The scale's return (PIT-36 or PIT-37) of a joint set, or of a single parent, while that
+  // bar holds.
   std::string NieDoZlozenia(const FormularzDane& fd) const override;
   std::string NapisNaWydruku(const FormularzDane& fd) const override;
   // Each return of the set that cannot be filed as it stands, with why (NieDoZlozenia).

@@ -5,6 +5,7 @@
 #include "forms/engine/dane/NazwyFormularzy.h"
 #include "forms/engine/dane/StanSilnika.h"
 #include "forms/set/FormularzZestawienie.h"
+#include "forms/set/OfertyModulow.h"
 
 namespace qv {
 
@@ -99,30 +100,92 @@ int FormularzZestawienie::UstalKtoSkladaDlaZalacznika(int sklada, std::string_vi
   return KtoSkladaZeznanie(sklada, zalacznikDo);
 }
 
-std::string FormularzZestawienie::WspolneRozliczenieWykluczone() const {
-  if (sklada_ != 2 || (!lPit36L[1] && !lPit36L[2])) return {};
-  const char* kto = lPit36L[1] && lPit36L[2] ? "każdy z małżonków składa" : lPit36L[1] ? "podatnik składa" : "małżonek składa";
-  const std::string liniowe = NazwaFormularza("PIT36L");
-  const char* wspolne = lPit36[1] ? "PIT36" : lPit37[1] ? "PIT37" : nullptr;
-  std::string t = std::string("Małżonkowie nie mogą rozliczyć się wspólnie: ") + kto + " zeznanie " + liniowe +
-                  " (podatek liniowy), a art. 6 ust. 8 ustawy o podatku dochodowym od osób fizycznych wyklucza wtedy "
-                  "wspólne opodatkowanie.";
-  if (wspolne) t += " Wspólne zeznanie " + NazwaFormularza(wspolne) + " nie może zostać złożone w tej postaci.";
-  t += " Zeznanie " + liniowe +
-       " pozostaje w zestawieniu, jest drukowane i ma własną e-deklarację. Zmień sposób rozliczenia na \"Małżeństwo "
-       "osobno\" (menu Opcje, \"Zmiana typu rozliczenia (dodaj/usuń małżonka)\").";
+namespace {
+
+// Art. 6 ust. 8: "Sposób opodatkowania, o którym mowa w ust. 2 i 4d, nie ma zastosowania, w
+// przypadku gdy chociażby jeden z małżonków, osoba samotnie wychowująca dziecko lub jej dziecko:
+// 1) stosuje przepisy: a) art. 30c lub b) ustawy o zryczałtowanym podatku dochodowym, z wyjątkiem
+// art. 6 ust. 1a tej ustawy". What of that the set shows: each return of art. 30c (PIT-36L) and
+// of the lump-sum act other than private rental alone (PIT-28), with the persons who file it.
+struct ZeznanieWykluczajace {
+  const char* kod;
+  const char* opis;
+  std::vector<int> osoby;
+};
+
+std::vector<ZeznanieWykluczajace> zeznaniaWykluczajace(const FormularzZestawienie& z, const std::vector<int>& osoby) {
+  std::vector<ZeznanieWykluczajace> wynik{{"PIT36L", "podatek liniowy", {}},
+                                          {"PIT28", "ryczałt od przychodów innych niż z najmu prywatnego", {}}};
+  for (int i : osoby) {
+    if (z.lPit36L[i]) wynik[0].osoby.push_back(i);
+    if (Pit28PozaNajmemPrywatnym(z, i)) wynik[1].osoby.push_back(i);
+  }
+  std::erase_if(wynik, [](const ZeznanieWykluczajace& w) { return w.osoby.empty(); });
+  return wynik;
+}
+
+// The persons whose own returns can bar the way the set taxes its scale return: both spouses
+// for the joint taxation, the taxpayer for the single parent's; none otherwise.
+std::vector<int> osobyWykluczajace(const FormularzZestawienie& z) {
+  if (z.nSklada() == 2) return {1, 2};
+  if (z.nSklada() == 1 && z.lWychowujeSamotnieDzieci) return {1};
+  return {};
+}
+
+std::string nazwyZeznan(const std::vector<ZeznanieWykluczajace>& w, const char* spojnik) {
+  std::string t;
+  for (std::size_t n = 0; n < w.size(); ++n) t += (n == 0 ? "" : spojnik) + NazwaFormularza(w[n].kod);
+  return t;
+}
+
+}  // namespace
+
+std::string FormularzZestawienie::SposobOpodatkowaniaWykluczony() const {
+  const std::vector<ZeznanieWykluczajace> w = zeznaniaWykluczajace(*this, osobyWykluczajace(*this));
+  if (w.empty()) return {};
+  const bool wspolnie = sklada_ == 2;
+  std::string przyczyny;
+  for (const ZeznanieWykluczajace& r : w) {
+    const char* kto = r.osoby.size() == 2 ? "każdy z małżonków składa" : r.osoby[0] == 1 ? "podatnik składa" : "małżonek składa";
+    przyczyny += std::string(przyczyny.empty() ? "" : " i ") + kto + " zeznanie " + NazwaFormularza(r.kod) + " (" +
+                 r.opis + ")";
+  }
+  const char* zeznanie = lPit36[1] ? "PIT36" : lPit37[1] ? "PIT37" : nullptr;
+  std::string t = wspolnie ? "Małżonkowie nie mogą rozliczyć się wspólnie: "
+                           : "Nie można rozliczyć się w sposób przewidziany dla osób samotnie wychowujących dzieci: ";
+  t += przyczyny + ", a art. 6 ust. 8 ustawy o podatku dochodowym od osób fizycznych wyklucza wtedy " +
+       (wspolnie ? "wspólne opodatkowanie." : "ten sposób opodatkowania.");
+  if (zeznanie)
+    t += std::string(wspolnie ? " Wspólne zeznanie " : " Zeznanie ") + NazwaFormularza(zeznanie) +
+         " nie może zostać złożone w tej postaci.";
+  t += w.size() == 1 ? " Zeznanie " + NazwaFormularza(w[0].kod) +
+                           " pozostaje w zestawieniu, jest drukowane i ma własną e-deklarację."
+                     : " Zeznania " + nazwyZeznan(w, " i ") +
+                           " pozostają w zestawieniu, są drukowane i mają własne e-deklaracje.";
+  if (wspolnie)
+    t += " Zmień sposób rozliczenia na \"Małżeństwo osobno\" (menu Opcje, \"Zmiana typu rozliczenia (dodaj/usuń "
+         "małżonka)\").";
+  else if (zeznanie)
+    t += " Zeznanie " + NazwaFormularza(zeznanie) +
+         " należy złożyć indywidualnie, bez sposobu przewidzianego dla osób samotnie wychowujących dzieci.";
   return t;
 }
 
 std::string FormularzZestawienie::NieDoZlozenia(const FormularzDane& fd) const {
-  if (!ZeznanieWspolne(fd.cFormularz) || fd.cZalacznikDo) return {};
-  return WspolneRozliczenieWykluczone();
+  // The scale's return that takes the barred way: the couple's joint one, or the single parent's own.
+  if (fd.cZalacznikDo || (fd.cFormularz != "PIT36" && fd.cFormularz != "PIT37")) return {};
+  return SposobOpodatkowaniaWykluczony();
 }
 
 std::string FormularzZestawienie::NapisNaWydruku(const FormularzDane& fd) const {
   if (NieDoZlozenia(fd).empty()) return {};
-  return "NIE SKŁADAĆ: małżonkowie nie mogą rozliczyć się wspólnie, gdy jedno z nich składa zeznanie " +
-         NazwaFormularza("PIT36L") + " (art. 6 ust. 8 ustawy). Zmień sposób rozliczenia na \"Małżeństwo osobno\".";
+  const std::vector<ZeznanieWykluczajace> w = zeznaniaWykluczajace(*this, osobyWykluczajace(*this));
+  if (sklada_ == 2)
+    return "NIE SKŁADAĆ: małżonkowie nie mogą rozliczyć się wspólnie, gdy jedno z nich składa zeznanie " +
+           nazwyZeznan(w, " lub ") + " (art. 6 ust. 8 ustawy). Zmień sposób rozliczenia na \"Małżeństwo osobno\".";
+  return "NIE SKŁADAĆ: sposób przewidziany dla osób samotnie wychowujących dzieci jest wykluczony, gdy podatnik "
+         "składa zeznanie " +
+         nazwyZeznan(w, " lub ") + " (art. 6 ust. 8 ustawy). Zeznanie należy złożyć indywidualnie.";
 }
 
 std::vector<std::string> FormularzZestawienie::ZeznaniaNieDoZlozenia() const {

@@ -994,7 +994,7 @@ bool FormularzZestawienie::czytajZawartosc(QVBinEksport& lista, const std::strin
     cInfoImportowania = "Wczytano zestawienie z wcześniejszych lat, zostały wczytane jedynie dane osobowe.";
   // A PIT-36L beside a joint return stays: the file holds it with its data, and detaching it
   // here would drop them unseen at the next save. Opening the set names what bars the joint
-  // filing (WspolneRozliczenieWykluczone) and offers the change of the filing mode.
+  // filing (SposobOpodatkowaniaWykluczony) and offers the change of the filing mode.
   return true;
 }
 

@@ -1,12 +1,21 @@
 #include "forms/set/OfertyModulow.h"
 
 #include "forms/engine/dane/ModulyFormularzy.h"
+#include "forms/set/FormularzZestawienie.h"
 
 namespace qv {
 
 void UzupelnijPit28ZZalacznikow(FormularzZestawienie& z, int osoba) {
   if (!RejestrModulow::Instancja().Znajdz("PIT28")) return;
   OFERTA<OfertaPit28>("PIT28").UzupelnijZZalacznikow(z, osoba);
+}
+
+bool Pit28PozaNajmemPrywatnym(const FormularzZestawienie& z, int osoba) {
+  if (!RejestrModulow::Instancja().Znajdz("PIT28") || (osoba != 1 && osoba != 2) || !z.lPit28[osoba]) return false;
+  const FormularzDane* pit28 = z.ZnajdzFormularz(osoba, std::string("PIT28"));
+  // A stand-in PIT-28 row (the tests' own) that reads no figures holds none.
+  const auto czyta = OFERTA<OfertaPit28>("PIT28").PrzychodPozaNajmemPrywatnym;
+  return pit28 && czyta && czyta(*pit28);
 }
 
 KwotyPitZG PrzychodIKosztyIPodatekZPitZG(const FormularzZestawienie& z, int osoba, std::string_view kod) {

@@ -129,6 +129,8 @@ struct OfertaPitIP {
 struct OfertaPit28 {
   // UZUPELNIJPIT28ZZALACZNIKOW (person): the PIT-28/B rate totals into the person's PIT-28.
   void (*UzupelnijZZalacznikow)(FormularzZestawienie& z, int osoba) = nullptr;
+  // Whether the return shows lump-sum revenue other than private rental.
+  bool (*PrzychodPozaNajmemPrywatnym)(const FormularzDane& pit28) = nullptr;
 };
 
 // PIT/ZG (the foreign-income attachment: any number of copies per filer, each belonging to the
@@ -181,5 +183,9 @@ std::vector<std::string> BrakiEDeklaracjiPitZG(const FormularzZestawienie& z, in
 // The PIT-28/B rate totals brought into person `osoba`'s PIT-28 before it is recomputed. While
 // the PIT-28 module is not in the program there is no PIT-28 calculation to feed: nothing.
 void UzupelnijPit28ZZalacznikow(FormularzZestawienie& z, int osoba);
+// Whether person `osoba`'s PIT-28 shows lump-sum revenue other than private rental (which art. 6
+// ust. 1a of the lump-sum act covers). While the PIT-28 module is not in the program the set
+// holds no PIT-28 figures: false.
+bool Pit28PozaNajmemPrywatnym(const FormularzZestawienie& z, int osoba);
 
 }  // namespace qv

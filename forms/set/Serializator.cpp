@@ -377,12 +377,13 @@ bool Serializator::Otworz(const std::string& plik) {
 
 void Serializator::zaproponujZmianeSposobuRozliczenia() {
   if (!zestaw_) return;
-  const std::string wykluczone = zestaw_->WspolneRozliczenieWykluczone();
+  const std::string wykluczone = zestaw_->SposobOpodatkowaniaWykluczony();
   if (wykluczone.empty()) return;
   DIAGNOSTYKA().trace("otwarcie zestawienia", wykluczone);
-  // The set opens with every return it holds; the user is asked whether to change the mode
+  // The set opens with every return it holds; a couple is asked whether to change the mode
   // now (nobody answers the unattended print, which keeps the question on its error stream).
-  if (!otoczenie_.zmianaSposobuRozliczenia) {
+  // The filing-mode wizard has no single parent's way to leave: that bar is only said.
+  if (!otoczenie_.zmianaSposobuRozliczenia || zestaw_->nSklada() != 2) {
     POWIADOMIENIE(wykluczone);
     return;
   }

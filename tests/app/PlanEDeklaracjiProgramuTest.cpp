@@ -322,7 +322,7 @@ TEST_F(PlanEDeklaracjiProgramu, WspolneZeznanieWykluczonePrzezPit36LNieJestPodpi
   komunikaty->wyczysc();
   komunikaty->odpowiadaj(false);  // the filing mode stays as it is
   ASSERT_TRUE(Stan().Serializator->otworz(wspolny));
-  const std::string bar = serializator().zestawienie()->WspolneRozliczenieWykluczone();
+  const std::string bar = serializator().zestawienie()->SposobOpodatkowaniaWykluczony();
   ASSERT_FALSE(bar.empty());
   komunikaty->wyczysc();
   przyciskEDeklaracji().widget()->click();

@@ -30,6 +30,8 @@
 #include "forms/set/FormularzZestawienie.h"
 #include "forms/set/Serializator.h"
 #include "tests/pomocnicze/WydrukBezObslugi.h"
+#include "wizards/KreatorDodajUsunMalzonka.h"
+#include "wizards/ZmianaSposobuRozliczania.h"
 #include "platform/core/Liczba.h"
 
 namespace qv {
@@ -250,9 +252,9 @@ TEST_F(ZeznaniaMalzonkowProgramu, Pit36LMalzonkaWykluczaWspolneIZostaje) {
   bool powiedziano = false;
   for (const std::string& n : Teksty(KomunikatyNagrywane::Rodzaj::Niepowodzenie))
     powiedziano = powiedziano || (n.rfind("E-deklaracji Pit-37 nie utworzono.", 0) == 0 &&
-                                  n.find(z.WspolneRozliczenieWykluczone()) != std::string::npos);
+                                  n.find(z.SposobOpodatkowaniaWykluczony()) != std::string::npos);
   EXPECT_TRUE(powiedziano) << Dolacz(Teksty());
-  EXPECT_NE(z.WspolneRozliczenieWykluczone().find("\"Małżeństwo osobno\""), std::string::npos);
+  EXPECT_NE(z.SposobOpodatkowaniaWykluczony().find("\"Małżeństwo osobno\""), std::string::npos);
 
   ASSERT_TRUE(ser().Zapisz());
   komunikaty->odpowiadaj(false);
@@ -260,6 +262,37 @@ TEST_F(ZeznaniaMalzonkowProgramu, Pit36LMalzonkaWykluczaWspolneIZostaje) {
   EXPECT_TRUE(ponownie.lPit36L[2]);
   ASSERT_NE(ponownie.ZnajdzFormularz(2, std::string("PIT36L")), nullptr);
   EXPECT_EQ(ponownie.ZnajdzFormularz(2, std::string("PIT36L"))->W(29), Liczba::z("50000"));
+}
+
+// Spouses filing separately, she with a lump-sum business (PIT-28, 3 %): the filing-mode wizard
+// made joint says, as for her PIT-36L, that her PIT-28 bars the joint return (art. 6 ust. 8),
+// and her PIT-28 stays.
+TEST_F(ZeznaniaMalzonkowProgramu, KreatorWspolnieZDzialalnosciaMalzonkiNazywaWykluczenie) {
+  FormularzZestawienie& z = Wspolny([](FormularzZestawienie& s) { s.DodajFormularz(2, "PIT28", ""); });
+  Wpisz(*z.ZnajdzFormularz(2, std::string("PIT28")), 26, "100000.00");
+  ASSERT_TRUE(ZmienSposobRozliczania(z, 4));
+  ASSERT_TRUE(z.SposobOpodatkowaniaWykluczony().empty());
+  OtoczenieKreatorow o;
+  o.aktywneZestawienie = [&z] { return &z; };
+  o.uruchomPodstawowy = [] {};
+  komunikaty->wyczysc();
+  {
+    KreatorDodajUsunMalzonka k(o);
+    auto* lista = dynamic_cast<PoleWyboru*>(k.oKrok().pola().at(0).get());
+    ASSERT_NE(lista, nullptr);
+    lista->ustawDana(KreatorDodajUsunMalzonka::typSposobuRozliczania(2));
+    for (int strona = 0; strona < 3; ++strona) ASSERT_TRUE(k.Dalej());
+  }
+  EXPECT_EQ(z.nSklada(), 2);
+  EXPECT_TRUE(z.lPit28[2]);
+  const std::vector<std::string> t = Teksty();
+  ASSERT_FALSE(t.empty());
+  EXPECT_EQ(t.front(), z.SposobOpodatkowaniaWykluczony());
+  EXPECT_EQ(t.front().rfind("Małżonkowie nie mogą rozliczyć się wspólnie: małżonek składa zeznanie PIT-28 (ryczałt "
+                            "od przychodów innych niż z najmu prywatnego), a art. 6 ust. 8",
+                            0),
+            0u)
+      << t.front();
 }
 
 // The spouse's own PIT-28 filed as a correction beside the uncorrected joint PIT-37: its ORD-ZU
@@ -378,6 +411,113 @@ TEST(ZeznaniaMalzonkowWydruk, Pit36LMalzonkiPodPdfNazywaWykluczenie) {
       << bledy;
   EXPECT_NE(test::TekstPdf(pdf, 7, 7).find("NIE SKŁADAĆ"), std::string::npos);
   KoniecProgramu();
+}
+
+
+// Art. 6 ust. 8 of the income tax act: "Sposób opodatkowania, o którym mowa w ust. 2 i 4d, nie
+// ma zastosowania, w przypadku gdy chociażby jeden z małżonków, osoba samotnie wychowująca
+// dziecko lub jej dziecko: 1) stosuje przepisy: a) art. 30c lub b) ustawy o zryczałtowanym
+// podatku dochodowym, z wyjątkiem art. 6 ust. 1a tej ustawy". So a lump-sum business (PIT-28)
+// of either spouse bars the joint return as PIT-36L does, and the single parent's own PIT-36L
+// or lump-sum business bars that parent's method; private rental alone (art. 6 ust. 1a of the
+// lump-sum act) bars neither. Each set as the user meets it: its scale return keeps its
+// halved tax (200 000.00 halved: 16 800.00), its e-declaration is not made where barred, and
+// printed unattended ("-pdf") the set says the bar at opening, names the return on a line of
+// its own, carries "NIE SKŁADAĆ" on each of that return's pages and ends 7; unbarred it ends 0.
+TEST(ZeznaniaMalzonkowWydruk, RyczaltLubLiniowyWykluczaWspolneISamotnegoRodzica) {
+  struct Przypadek {
+    const char* nazwa;
+    int sklada;           // 2 a couple jointly, 1 a single parent
+    const char* skala;    // the scale return, the taxpayer's
+    int kto;              // whose lump-sum or linear return
+    const char* wlasne;   // "PIT28" or "PIT36L"
+    int pozycja;          // where its revenue is typed: PIT-28 26 business at 3 %, 46 private
+                          // rental, 49 processed farm products; PIT-36L 28
+    const char* przyczyna;  // what the opening says bars it; nullptr: nothing bars
+  };
+  const char* kRyczalt = "składa zeznanie PIT-28 (ryczałt od przychodów innych niż z najmu prywatnego)";
+  const std::string malzonek = std::string("małżonek ") + kRyczalt, podatnik = std::string("podatnik ") + kRyczalt;
+  const std::string wspolnie = "Małżonkowie nie mogą rozliczyć się wspólnie: ";
+  const std::string samotnie = "Nie można rozliczyć się w sposób przewidziany dla osób samotnie wychowujących dzieci: ";
+  const std::string wspolnieJej = wspolnie + malzonek, wspolnieJego = wspolnie + podatnik, samotnieRyczalt = samotnie + podatnik,
+                    samotnieLiniowy = samotnie + "podatnik składa zeznanie PIT-36L (podatek liniowy)";
+  const Przypadek przypadki[] = {
+      {"wspólny PIT-37, działalność małżonki", 2, "PIT37", 2, "PIT28", 26, wspolnieJej.c_str()},
+      {"wspólny PIT-37, działalność podatnika", 2, "PIT37", 1, "PIT28", 26, wspolnieJego.c_str()},
+      {"wspólny PIT-36, działalność małżonki", 2, "PIT36", 2, "PIT28", 26, wspolnieJej.c_str()},
+      {"wspólny PIT-36, działalność podatnika", 2, "PIT36", 1, "PIT28", 26, wspolnieJego.c_str()},
+      {"samotny rodzic, PIT-37 i PIT-36L", 1, "PIT37", 1, "PIT36L", 28, samotnieLiniowy.c_str()},
+      {"samotny rodzic, PIT-37 i działalność", 1, "PIT37", 1, "PIT28", 26, samotnieRyczalt.c_str()},
+      {"samotny rodzic, PIT-37 i przetworzone produkty rolne", 1, "PIT37", 1, "PIT28", 49, samotnieRyczalt.c_str()},
+      {"samotny rodzic, PIT-36 i działalność", 1, "PIT36", 1, "PIT28", 26, samotnieRyczalt.c_str()},
+      {"wspólny PIT-37, najem prywatny małżonki", 2, "PIT37", 2, "PIT28", 46, nullptr},
+      {"wspólny PIT-36, najem prywatny podatnika", 2, "PIT36", 1, "PIT28", 46, nullptr},
+      {"samotny rodzic, PIT-37 i najem prywatny", 1, "PIT37", 1, "PIT28", 46, nullptr},
+  };
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.nazwa);
+    const bool pit37 = std::string(p.skala) == "PIT37";
+    TymczasowyKatalog katalog;
+    const std::string plik = katalog / "zestaw.pit";
+    {
+      PrzygotujProgram();
+      EDeklaracja::UstawKatalogSchematow(QV_KATALOG_EDEKLARACJI);
+      Okno okno(QSize(1000, 700));
+      auto z = NowyZestawWOknieProgramu(okno);
+      Serializator& ser = static_cast<SerializatorAplikacji&>(*Stan().Serializator).serializator();
+      z->UstawSklada(p.sklada);
+      z->lWychowujeSamotnieDzieci = p.sklada == 1;
+      test::WpiszNowakow(*z);
+      (pit37 ? z->lPit37 : z->lPit36)[1] = true;
+      ASSERT_TRUE(z->StworzFormularze());
+      z->DodajFormularz(p.kto, p.wlasne, "");
+      FormularzDane& wlasne = *z->ZnajdzFormularz(p.kto, std::string(p.wlasne));
+      Wpisz(wlasne, p.pozycja, std::string(p.wlasne) == "PIT28" ? "30000.00" : "100000.00");
+      FormularzDane& zeznanie = *z->ZnajdzFormularz(1, std::string(p.skala));
+      Wpisz(zeznanie, pit37 ? 52 : 124, "200000.00");
+      z->ObliczWszystko();
+      EXPECT_EQ(zeznanie.W(pit37 ? 134 : 306), Liczba::z("16800"));
+      const std::string bar = z->SposobOpodatkowaniaWykluczony();
+      EXPECT_EQ(p.przyczyna ? bar.rfind(p.przyczyna, 0) : bar.size(), 0u) << bar;
+      z->StworzEDeklaracjeWszystkie();
+      EXPECT_EQ(z->ZnajdzEDeklaracje(zeznanie) == nullptr, p.przyczyna != nullptr);
+      EXPECT_NE(z->ZnajdzEDeklaracje(wlasne), nullptr);
+      ASSERT_TRUE(ser.Zapisz(plik));
+      ASSERT_TRUE(ser.Zamknij());
+      Stan().GOkno = nullptr;
+    }
+    KoniecProgramu();
+
+    PrzygotujProgram();
+    const std::string pdf = katalog / "zestaw.pdf";
+    std::vector<std::string> argumenty{"qv2025", "-pdf", pdf, plik};
+    std::vector<char*> argv;
+    for (auto& a : argumenty) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    ::testing::internal::CaptureStderr();
+    const int kod = MAIN(static_cast<int>(argumenty.size()), argv.data(), PolaczCzesciProgramu);
+    const std::string bledy = ::testing::internal::GetCapturedStderr();
+    KoniecProgramu();
+    const std::string tekst = test::TekstPdf(pdf, 1, StronyPdf(pdf));
+    int napisy = 0;
+    for (std::size_t i = tekst.find("NIE SKŁADAĆ"); i != std::string::npos; i = tekst.find("NIE SKŁADAĆ", i + 1)) ++napisy;
+    const std::string nazwa = std::string(p.skala) == "PIT37" ? "PIT-37" : "PIT-36";
+    if (!p.przyczyna) {
+      EXPECT_EQ(kod, 0) << bledy;
+      EXPECT_EQ(bledy.find("art. 6 ust. 8"), std::string::npos) << bledy;
+      EXPECT_EQ(napisy, 0);
+      continue;
+    }
+    EXPECT_EQ(kod, kPdfNieDoZlozenia) << bledy;
+    // At opening: a couple is asked whether to change the filing mode, a single parent told.
+    EXPECT_NE(bledy.find(std::string(p.sklada == 2 ? "PYTANIE (nie): " : "POWIADOMIENIE: ") + p.przyczyna),
+              std::string::npos)
+        << bledy;
+    EXPECT_NE(bledy.find("zeznanie nie do złożenia: " + nazwa + (p.sklada == 2 ? " podatnika" : "") + ": " + p.przyczyna),
+              std::string::npos)
+        << bledy;
+    EXPECT_EQ(napisy, pit37 ? 5 : 10) << tekst;
+  }
 }
 
 }  // namespace

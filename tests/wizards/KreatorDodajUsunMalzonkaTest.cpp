@@ -103,7 +103,7 @@ TEST(KreatorDodajUsunMalzonka, WspolnieZPit36LMalzonkaNazywaWykluczenie) {
     const std::string zmieniono = "Zmieniono sposób rozliczania na: " + KreatorDodajUsunMalzonka::typSposobuRozliczania(tryb);
     if (tryb == 2) {
       ASSERT_EQ(komunikaty->wpisy().size(), 2u);
-      EXPECT_EQ(komunikaty->wpisy().front().tekst, p.zestaw->WspolneRozliczenieWykluczone());
+      EXPECT_EQ(komunikaty->wpisy().front().tekst, p.zestaw->SposobOpodatkowaniaWykluczony());
       EXPECT_NE(komunikaty->wpisy().front().tekst.find("małżonek składa zeznanie PIT-36L"), std::string::npos);
     } else {
       ASSERT_EQ(komunikaty->wpisy().size(), 1u);

@@ -288,6 +288,12 @@ void ObliczPrzychodyPit28(KontekstObliczenia& k, PodzialPrzychodowPit28& p) {
   }
 }
 
+bool PrzychodPit28PozaNajmemPrywatnym(const FormularzDane& fd) {
+  // The entered positions, not their totals: the answer holds before the return is computed.
+  const Liczba przychod = fd.W(21) + fd.W(23) + fd.W(25) + fd.W(49) + Suma(fd, 26, 34) + Suma(fd, 36, 44) + Suma(fd, 64, 73);
+  return przychod > Liczba();
+}
+
 void ObliczFormularzDanePIT28(FormularzDane& oFD, int nPoz, int nSub, bool lLicz) {
   auto* z = dynamic_cast<FormularzZestawienie*>(oFD.Zestawienie());
   if (!z) RAISEERROR("PIT-28 poza zestawieniem formularzy");

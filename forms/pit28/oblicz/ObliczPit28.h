@@ -26,6 +26,13 @@ void ObliczFormularzDanePIT28B(FormularzDane& oFD, int nPoz, int nSub, bool lLic
 // to row 6 (65-73) beside what the user typed there. Nothing in expert mode.
 void UzupelnijPit28ZZalacznikowPit28B(FormularzZestawienie& z, int osoba);
 
+// Whether the return shows revenue taxed under the lump-sum act other than private rental
+// (art. 6 ust. 1a of that act): the business in the filer's own name or in partnerships, the
+// sale of processed farm products, the revenue determined under art. 17, or the exempt
+// business revenue of section C. Art. 6 ust. 8 of the income tax act bars the joint and the
+// single parent's taxation for such a filer; private rental alone does not.
+bool PrzychodPit28PozaNajmemPrywatnym(const FormularzDane& fd);
+
 // OBLICZBALONPROPORCJI: shares of two decimals made to add up to exactly 100 by letting one
 // share absorb the rounding difference. Nothing when they add up to 0 or to 100.
 void OBLICZBALONPROPORCJI(std::vector<Liczba>& udzialy);
