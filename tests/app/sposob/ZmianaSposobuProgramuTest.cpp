@@ -32,6 +32,7 @@
 #include "app/StanProgramu.h"
 #include "edecl/EDeklaracja.h"
 #include "forms/attachments/pitd/oblicz/SumatorPitD.h"
+#include "forms/attachments/pito/oblicz/PozycjePitO.h"
 #include "forms/engine/dane/EDeklaracjaFormularza.h"
 #include "forms/engine/dane/FormularzDane.h"
 #include "forms/engine/dane/FormularzDanePole.h"
@@ -318,6 +319,51 @@ TEST_F(ZmianaSposobuProgramu, WspolnieNaOsobnoPrzenosiKolumneMalzonki) {
   EXPECT_TRUE(zawiera(xml, "<P_9>2</P_9>")) << xml;
   EXPECT_EQ(WartoscLiczbowa(naStronie(*wspolne, 89).value_or("?")), Liczba::z("46200"));
   EXPECT_TRUE(zawiera(Wydruk(plik, katalog.sciezka.string()), "89 781.90"));
+}
+
+// The couple's sample with his figures gone (no income, no advances, no contributions): the
+// joint PIT-37 of her 46 200.00 - 3 000.00 - 6 334.02 = 36 865.98, halved 18 432.99, has no tax,
+// so its PIT/O deducts nothing of Zofia's 1 112.04 and her column holds no amount. She still
+// raises Zofia every month, and the relief is hers to deduct once she files alone: art. 27f
+// gives it to the parents together, "w dowolnej proporcji".
+class ZmianaSposobuBezKwotMalzonkiWPitO : public ZmianaSposobuProgramu {
+ protected:
+  bool uzupelnij(FormularzZestawienie& s) override {
+    FormularzDane* wspolne = s.ZnajdzFormularz(1, std::string("PIT37"));
+    EXPECT_NE(wspolne, nullptr);
+    if (!wspolne) return false;
+    for (int p : {52, 53, 56, 126}) wspolne->T(p, "");
+    s.ObliczWszystko();
+    EXPECT_TRUE(wspolne->W(141).zero());
+    FormularzDane* pitO = s.ZnajdzFormularz(1, std::string("PITO"), 1, std::string("PIT37"));
+    EXPECT_NE(pitO, nullptr);
+    if (!pitO) return false;
+    for (const auto& [jego, jej] : KolumnyOsobPitO()) EXPECT_TRUE(pitO->W(jej).zero()) << jej;
+    EXPECT_EQ(s.aDzieci.at(0).IleMiesiecy(2), 12);
+    return true;
+  }
+};
+
+// Made separate, she gets her PIT/O and her relief: her own PIT-37 of 36 865.98, 36 866 x 12 % -
+// 3 600 = 823.92, takes the relief his return (no tax) cannot, up to her tax: 137 = 823.92, 141
+// = 0 (without her PIT/O 141 = 824 and the relief lost).
+TEST_F(ZmianaSposobuBezKwotMalzonkiWPitO, WspolnieNaOsobnoDajeJejPitOIUlge) {
+  std::vector<std::string> ostatnia;
+  ASSERT_NO_FATAL_FAILURE(zmienSposob(4, ostatnia));
+  FormularzZestawienie& s = zapisanyIOtwarty();
+  EXPECT_EQ(s.nSklada(), 3);
+  EXPECT_EQ(s.nPit37PitO[2], 1);
+  FormularzDane* jej = s.ZnajdzFormularz(2, std::string("PIT37"));
+  FormularzDane* jejPitO = s.ZnajdzFormularz(2, std::string("PITO"), 1, std::string("PIT37"));
+  ASSERT_NE(jej, nullptr);
+  ASSERT_NE(jejPitO, nullptr);
+  EXPECT_EQ(jejPitO->W(50), Liczba::z("823.92"));
+  EXPECT_EQ(jej->W(137), Liczba::z("823.92"));
+  EXPECT_TRUE(jej->W(141).zero());
+  const std::string xmlJej = otworzIEDeklaracja(2);
+  EXPECT_TRUE(zawiera(xmlJej, "<P_137>823.92</P_137>")) << xmlJej;
+  EXPECT_TRUE(zawiera(xmlJej, "PIT_O")) << xmlJej;
+  EXPECT_TRUE(zawiera(Wydruk(plik, katalog.sciezka.string()), "823.92"));
 }
 
 // "Anuluj" on the last page of the filing-mode wizard and of the attach wizard: the set and
