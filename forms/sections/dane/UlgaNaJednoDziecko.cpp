@@ -27,8 +27,15 @@ std::optional<int> limitWZlotych(const FormularzZestawienie& z) {
   }
 }
 
+// "Twój dochód pomniejszony o składki …": what the income was lessened by, PIT-36L's health
+// contribution named where a return of the set deducted one.
 std::string czyjDochod(const FormularzZestawienie& z) {
-  return z.nSklada() == 1 ? std::string("Twój dochód") : std::string("Wasz łączny dochód");
+  bool zdrowotne = false;
+  for (int osoba = 1; osoba <= (z.nSklada() == 1 ? 1 : 2) && !zdrowotne; ++osoba)
+    zdrowotne = !DochodyOsobyZZestawu(z, osoba).zdrowotneLiniowego.zero();
+  return std::string(z.nSklada() == 1 ? "Twój dochód" : "Wasz łączny dochód") +
+         " pomniejszony o składki na ubezpieczenia społeczne" +
+         (zdrowotne ? " i składki na ubezpieczenie zdrowotne odliczone w zeznaniu PIT-36L" : "");
 }
 
 }  // namespace
@@ -72,8 +79,8 @@ std::optional<std::string> dochodPonadLimitem(FormularzZestawienie& z) {
   if (!limit) return std::nullopt;
   const Liczba dochod = DochodDlaUlgiNaJednoDziecko(z);
   if (!(dochod > Liczba(*limit))) return std::nullopt;
-  return czyjDochod(z) + " pomniejszony o składki na ubezpieczenia społeczne wynosi " + KwotaDoOdczytu(dochod) +
-         " zł i przekracza " + ParametryRoku::Zlote(*limit) + " zł, więc ";
+  return czyjDochod(z) + " wynosi " + KwotaDoOdczytu(dochod) + " zł i przekracza " + ParametryRoku::Zlote(*limit) +
+         " zł, więc ";
 }
 
 }  // namespace
@@ -95,7 +102,7 @@ void PowiadomOUtracieUlgiNaJednoDziecko(const FormularzZestawienie& z, bool pona
   if (ponadLimitemPrzed || !z.JednoDzieckoPonadLimitem() || !zmianaUzytkownika || !PokazujInformacje()) return;
   const std::optional<int> limit = limitWZlotych(z);
   if (!limit) return;
-  POWIADOMIENIE(czyjDochod(z) + " pomniejszony o składki na ubezpieczenia społeczne przekracza " + ParametryRoku::Zlote(*limit) +
+  POWIADOMIENIE(czyjDochod(z) + " przekracza " + ParametryRoku::Zlote(*limit) +
                 " zł, więc odliczenie z tytułu wychowywania jednego dziecka nie przysługuje" +
                 " i wynosi 0 zł." +
                 "\r\n\r\nInformację tę możesz wyłączyć w menu Opcje.");

@@ -526,6 +526,8 @@ TEST_F(UlgaNaJednoDzieckoTest, UlgaMiesiacamiIMalzonkowieOsobno) {
 // j) one unmarried person, PIT-37 40 000, her own PIT-36L of 30 000 - 0 less a business loss of
 //    earlier years of 20 000 (taxed on 10 000): the income counted is 70 000, over 56 000, no
 //    relief, due 1 200 (before: the loss taken off, 50 000 within the limit, 1 112.04, 88).
+// k) as g) with 60 000 - 20 000 on the PIT-36L: 40 000 + 40 000 - 8 000 - 6 000 = 66 000, over
+//    56 000, no relief, due 1 200; the notice names the health contribution it took off.
 // Each case is read again from the set saved and read back.
 TEST_F(UlgaNaJednoDzieckoTest, DochodZeWszystkichZeznanZestawu) {
   struct Przypadek {
@@ -541,6 +543,7 @@ TEST_F(UlgaNaJednoDzieckoTest, DochodZeWszystkichZeznanZestawu) {
     int nalezny;
     const char* zwrot;
     bool uwagaPozaZestawem;
+    const char* uwagaLimitu = nullptr;  // the notice of the income over the limit, where one is given
   };
   const Przypadek przypadki[] = {
       {"a) PIT-36L małżonka", 3, "PIT36L", 2, {{28, "300000.00"}}, "48774.00", "0.00", "", "0.00", 2253, "0.00", false},
@@ -560,6 +563,12 @@ TEST_F(UlgaNaJednoDzieckoTest, DochodZeWszystkichZeznanZestawu) {
       {"j) własny PIT-36L ze stratą z lat ubiegłych", 1, "PIT36L", 1,
        {{28, "30000.00"}, {38, "pozarolnicza działalność gospodarcza"}, {39, "20000.00"}}, "40000.00", "0.00", "",
        "0.00", 1200, "0.00", false},
+      {"k) własny PIT-36L ze składką zdrowotną ponad limit", 1, "PIT36L", 1,
+       {{28, "60000.00"}, {29, "20000.00"}, {40, "8000.00"}, {41, "6000.00"}}, "40000.00", "0.00", "", "0.00", 1200,
+       "0.00", false,
+       "Twój dochód pomniejszony o składki na ubezpieczenia społeczne i składki na ubezpieczenie zdrowotne odliczone w "
+       "zeznaniu PIT-36L wynosi 66 000,00 zł i przekracza 56 000 zł, więc odliczenie z tytułu wychowywania jednego "
+       "dziecka nie przysługuje i wynosi 0 zł."},
   };
   for (const Zeznanie& r : {kPit37, kPit36}) {
     for (const Przypadek& p : przypadki) {
@@ -624,6 +633,9 @@ TEST_F(UlgaNaJednoDzieckoTest, DochodZeWszystkichZeznanZestawu) {
             "Limit dochodu odliczenia na jedno dziecko porównano z dochodami zeznań, które zawiera zestawienie: nie "
             "zawiera ono zeznania małżonka.";
         EXPECT_EQ(std::find(uwagi.begin(), uwagi.end(), poza) != uwagi.end(), p.uwagaPozaZestawem);
+        if (p.uwagaLimitu) {
+          EXPECT_EQ(UwagaODochodziePonadLimitJednegoDziecka(*z).value_or(""), p.uwagaLimitu);
+        }
       }
     }
   }
