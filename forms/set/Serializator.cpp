@@ -185,6 +185,15 @@ bool Serializator::serializuj(const std::string& plik, bool cicho, bool automaty
   if (tylkoDoOdczytu && !PYTANIE("Plik " + plik + " jest tylko do odczytu. Czy zastąpić go zapisywanym zestawieniem?"))
     return false;
   try {
+    // The file holds what the set's recompute gives, as the print and the e-declarations do:
+    // an attachment typed into a moment ago has not yet reached the returns it feeds. The form
+    // on screen, when there is one, hands over what is typed into it and takes the figures.
+    if (zestaw_ && zestaw_->Zainicjalizowany()) {
+      if (jestFormularz())
+        zestaw_->ObliczWszystkoZEkranem();
+      else
+        zestaw_->ObliczWszystko();
+    }
     opis_.dataModyfikacji = teraz();
     opis_.lAutomatycznyZapisZQ = automatyczny;
     const auto s = struktura();
@@ -498,11 +507,7 @@ Serializator& Serializator::Drukuj() {
   if (!jestFormularz()) return *this;
   // The form shown reads its attachments as they stand: the set is computed first from what
   // the user typed, as printing the whole set does, and the pages take the figures they print.
-  if (zestaw_ && zestaw_->Zainicjalizowany()) {
-    STAN().PrzekazFormularzNaEkranie();
-    zestaw_->ObliczWszystko();
-    STAN().UaktualnijFormularzNaEkranie();
-  }
+  if (zestaw_ && zestaw_->Zainicjalizowany()) zestaw_->ObliczWszystkoZEkranem();
   if (otoczenie_.drukujFormularz) otoczenie_.drukujFormularz();
   // A return carrying the child relief, or its PIT/O, printed without months the children's
   // birth dates rule out: said after the print.

@@ -51,6 +51,7 @@
 #include "app/ZestawienieEDeklaracjiProgramu.h"
 #include "edecl/wysylka/PlanEDeklaracji.h"
 #include "edecl/DaneOsoboweZestawienia.h"
+#include "lib/setfile/PlikZestawu.h"
 #include "platform/core/Tekst.h"
 #include "wizards/KreatorDzieci.h"
 #include "forms/attachments/pito/oblicz/PozycjePitO.h"
@@ -101,10 +102,11 @@ struct ProgramZPetla {
 };
 
 // A set of the forms `sklad` marks, made, filled by `wypelnij` when given, named and saved to
-// `plik` through the program's serializer, and closed again.
+// `plik` through the program's serializer, and closed again. `bezObliczenia`: written with what
+// `wypelnij` gave alone, as another program may write it (the program's save computes first).
 void ZapisanyZestaw(const std::string& plik, const std::string& nazwa,
                     const std::function<void(FormularzZestawienie&)>& sklad,
-                    const std::function<void(FormularzZestawienie&)>& wypelnij = {}) {
+                    const std::function<void(FormularzZestawienie&)>& wypelnij = {}, bool bezObliczenia = false) {
   Serializator& ser = static_cast<SerializatorAplikacji&>(*Stan().Serializator).serializator();
   auto z = std::make_shared<FormularzZestawienie>();
   ser.UstawZestawienie(z);
@@ -112,7 +114,10 @@ void ZapisanyZestaw(const std::string& plik, const std::string& nazwa,
   ASSERT_TRUE(z->StworzFormularze());
   if (wypelnij) wypelnij(*z);
   ser.zmienNazwe(nazwa);
-  ASSERT_TRUE(ser.Zapisz(plik, true));
+  if (bezObliczenia)
+    ASSERT_TRUE(vivevodo::PlikZestawu::zapisz(plik, ser.Dane(), z->Eksportuj()));
+  else
+    ASSERT_TRUE(ser.Zapisz(plik, true));
   ASSERT_TRUE(ser.Zamknij());
 }
 
@@ -563,7 +568,8 @@ TEST(OknoFormularzaProgramu, DrukZestawuZPrzeliczonegoZestawu) {
           pit36->T(78, "3000.00");
           pitM->T(25, "7000.00");
           pitM->T(29, "151");
-        });
+        },
+        true);
     if (::testing::Test::HasFatalFailure()) return;
     program.komunikaty->wyczysc();
     ASSERT_TRUE(Stan().Serializator->otworz(plik));

@@ -25,6 +25,7 @@
 #include "forms/engine/dane/ModulyFormularzy.h"
 #include "forms/set/FormularzZestawienie.h"
 #include "forms/set/Serializator.h"
+#include "lib/setfile/PlikZestawu.h"
 #include "platform/core/StanPubliczny.h"
 #include "platform/ui/Komunikaty.h"
 #include "tests/pomocnicze/TymczasowyKatalog.h"
@@ -326,8 +327,9 @@ TEST_F(WpisyObliczane, ZestawBezWpisowObliczanychDrukujeTeSameKwoty) {
           if (r->second.info) fd->cInfo = w.tresc;
         }
         EXPECT_GT(zmienionych, 0);
-        ASSERT_TRUE(ser.Zapisz(plik, true));
-        ASSERT_TRUE(ser.Zamknij());
+        // Written as another program may write it: the program's own save computes the set
+        // first and would put the figures back.
+        ASSERT_TRUE(vivevodo::PlikZestawu::zapisz(plik, ser.Dane(), ser.zestawienie()->Eksportuj()));
       }
       EXPECT_TRUE(Wydruk(plik, t) == wzor) << "the print differs from the sample's";
       Serializator ser;

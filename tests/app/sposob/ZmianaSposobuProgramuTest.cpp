@@ -76,7 +76,11 @@ class ZmianaSposobuProgramu : public ::testing::Test {
     std::filesystem::copy_file(std::string(QV_PRZYKLADY) + "/" + probka(), plik);
     ASSERT_TRUE(PokazOknoProgramu(okno_.emplace(QSize(1000, 700))));
     ASSERT_TRUE(Stan().Serializator->otworz(plik));
+    // What a test adds goes into the data behind no page: the pages of the return on screen
+    // would give the save their own older values.
+    Stan().punkty.ZakonczenieFormularza();
     if (uzupelnij(z())) zapisanyIOtwarty();
+    if (!STAN().JestFormularz()) Stan().punkty.UruchomFormularzAktualny();
     ASSERT_TRUE(STAN().JestFormularz());
     przewinStrone();
   }

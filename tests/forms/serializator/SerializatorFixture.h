@@ -108,6 +108,9 @@ class SerializatorTest : public ::testing::Test {
       if (kod == "DSF1") m.oferta = qv::test::OfertaDsf1Zastepcza();
       RejestrModulow::Instancja().Zarejestruj(std::move(m));
     }
+    // The form window's pages stand in too: they hold nothing to hand over to a save.
+    STAN().PrzekazFormularzNaEkranie = [] {};
+    STAN().UaktualnijFormularzNaEkranie = [] {};
     USLUGI_ZESTAWIENIA().Resetuj();
     USLUGI_ZESTAWIENIA().importZQ = std::make_shared<ImportZQBezFirmy>();
     USLUGI_ZESTAWIENIA().oknoOczekiwania = [](const std::string&) { return std::shared_ptr<void>(); };
