@@ -11,6 +11,7 @@
 #include "forms/pit36/strony/SumatoryPit36.h"
 #include "forms/pit36/strony/UruchomPit36.h"
 #include "forms/engine/strona/StronyModulu.h"
+#include "forms/set/OfertyModulow.h"
 
 namespace qv {
 
@@ -37,6 +38,7 @@ ModulFormularza ModulPit36() {
   m.zeznanie = &OpisZeznaniaPit36();
   // The tax the PIT/O reliefs may reduce: 301, from which the return takes them (302, 303).
   m.dlaZalacznikow.podatekDoUlg = [](const FormularzDane& fd) { return fd.W(301); };
+  m.oferta = OfertaPit36{&UwagiKredytuPit36WZestawie};
   m.eDeklaracje = {{m.zeznanie->klasa, true, "",
                     [](FormularzDane& fd) { return std::make_shared<EDeklaracjaPit36>(fd); }}};
   return m;

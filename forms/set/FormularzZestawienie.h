@@ -276,6 +276,10 @@ class FormularzZestawienie : public ZestawienieFormularzy, public DaneOsoboweZes
   // set, named with the income and the levy due (DSF-1's module adds them up): said at opening,
   // after printing and before signing.
   std::vector<std::string> UwagiODaninie() const;
+  // Each income of a person's PIT/ZG copies of PIT-36 that the return does not declare, which
+  // therefore credits no tax paid abroad (PIT-36's module names them): said at opening, after
+  // printing and before signing, as the levy is.
+  std::vector<std::string> UwagiOKredycieZagranicznym() const;
   // The sentences as one message.
   static std::string TekstUwag(const std::vector<std::string>& uwagi);
   // A form as messages name it: "PIT/ZG nr 2 małżonka" ("PIT/M" in a set of one person).

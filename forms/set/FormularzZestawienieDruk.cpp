@@ -150,6 +150,8 @@ void FormularzZestawienie::DrukujWszystkieFormularze(bool drukujUPO) {
     for (const std::string& uwaga : UwagiOUldzeNaDzieci()) UWAGA(uwaga);
     // A levy due with no DSF-1 in the set: the printed set is not whole.
     for (const std::string& uwaga : UwagiODaninie()) UWAGA(uwaga);
+    // A foreign income the printed PIT-36 does not declare credits nothing: said likewise.
+    for (const std::string& uwaga : UwagiOKredycieZagranicznym()) UWAGA(uwaga);
     // Every form of the composition counted against the job: a partial print is never taken
     // for the whole set, whichever walk step or window missed it; an attachment no return
     // takes is named whether it printed or not.

@@ -97,9 +97,15 @@ std::vector<std::string> FormularzZestawienie::UwagiODaninie() const {
   return OFERTA<OfertaDsf1>("DSF1").UwagiOBrakuDsf1(*this);
 }
 
+std::vector<std::string> FormularzZestawienie::UwagiOKredycieZagranicznym() const {
+  if (!(lPit36[1] || lPit36[2]) || (nPitZG[1] <= 0 && nPitZG[2] <= 0)) return {};
+  return OFERTA<OfertaPit36>("PIT36").UwagiKredytu(*this);
+}
+
 std::vector<std::string> FormularzZestawienie::UwagiOSkladzie() const {
   std::vector<std::string> uwagi = ZalacznikiBezZeznania();
   for (std::string& u : UwagiODaninie()) uwagi.push_back(std::move(u));
+  for (std::string& u : UwagiOKredycieZagranicznym()) uwagi.push_back(std::move(u));
   // Separate spouses' returns naming each other's contributions otherwise: the refund of the
   // child relief takes each person's own, and the user hears of it before anything is filed.
   if (sklada_ == 3 && ZnajdzFormularz(std::nullopt, std::string("PITO")))

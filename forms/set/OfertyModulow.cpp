@@ -46,6 +46,11 @@ std::vector<KwotyPitZG> KrajePitZG(const FormularzZestawienie& z, int osoba, std
   return OFERTA<OfertaPitZG>("PITZG").Kraje(z, osoba, wybor);
 }
 
+std::vector<ZrodlaPitZG> ZrodlaPitZGPit36(const FormularzZestawienie& z, int osoba) {
+  if (!RejestrModulow::Instancja().Znajdz("PITZG")) return {};
+  return OFERTA<OfertaPitZG>("PITZG").ZrodlaPit36(z, osoba);
+}
+
 void DodajPitZGDoEDeklaracji(EDeklaracjaWspolne& glowna, int osoba, int wybor, const std::string& przedrostek) {
   if (!RejestrModulow::Instancja().Znajdz("PITZG")) return;
   OFERTA<OfertaPitZG>("PITZG").DodajDoEDeklaracji(glowna, osoba, wybor, przedrostek);

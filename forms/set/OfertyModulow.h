@@ -85,6 +85,13 @@ struct OfertaOrdZu {
   void (*Skladanie)(FormularzDane& fd, std::optional<int> pozycja, std::optional<bool> korekta) = nullptr;
 };
 
+// PIT-36 (the return of the scale that carries PIT/ZG's section C.1).
+struct OfertaPit36 {
+  // Each income of a PIT/ZG copy of PIT-36 that its return does not declare, named with what
+  // the return holds of that source: it credits no tax paid abroad.
+  std::vector<std::string> (*UwagiKredytu)(const FormularzZestawienie& z) = nullptr;
+};
+
 // DSF-1 (the solidarity levy, each person's own).
 struct OfertaDsf1 {
   // For each person whose income of art. 30h passes 1 000 000 zł while the set holds no DSF-1
@@ -140,6 +147,16 @@ struct KwotyPitZG {
   Liczba przychod, koszty, podatek;
   friend bool operator==(const KwotyPitZG&, const KwotyPitZG&) = default;
 };
+// One PIT/ZG copy of PIT-36 (a country) by the sources of its section C.1: the income under
+// art. 27 ust. 9 and 9a of employment, business activity, activity performed in person
+// (art. 13), authors' and related rights (art. 18) and other sources, each with the position
+// that holds it, and the tax paid abroad of the copy.
+struct ZrodlaPitZG {
+  const FormularzDane* kopia = nullptr;
+  std::array<Liczba, 5> dochod{};
+  std::array<int, 5> pozycja{};
+  Liczba podatek;
+};
 struct OfertaPitZG {
   // WSZYSTKIEPITZG: the filer's copies of the selector's return, in copy order. A copy
   // without amounts belongs to no return: only selector 0 (the forms tree) lists it.
@@ -159,6 +176,8 @@ struct OfertaPitZG {
   // the revenue (no costs) and its tax paid abroad; the other returns: the revenue and costs
   // of the copy's row of that return and its tax paid abroad.
   std::vector<KwotyPitZG> (*Kraje)(const FormularzZestawienie& z, int osoba, int wybor) = nullptr;
+  // The filer's copies of PIT-36 by the sources of their section C.1, in copy order.
+  std::vector<ZrodlaPitZG> (*ZrodlaPit36)(const FormularzZestawienie& z, int osoba) = nullptr;
   // The copies of the selector's return attached to the main return's e-declaration under the
   // return's prefix ("zg36", "zg36l", "zg38", "zg39"); a copy without amounts is left out, with
   // a remark.
@@ -177,6 +196,8 @@ int IlePitZG(const FormularzZestawienie& z, int osoba, int wybor);
 int WyborPitZG(std::string_view kodZeznania);
 // The countries of the credit of the return of form code `kodZeznania` (OfertaPitZG::Kraje).
 std::vector<KwotyPitZG> KrajePitZG(const FormularzZestawienie& z, int osoba, std::string_view kodZeznania);
+// The filer's PIT-36 copies by their sources (OfertaPitZG::ZrodlaPit36).
+std::vector<ZrodlaPitZG> ZrodlaPitZGPit36(const FormularzZestawienie& z, int osoba);
 void DodajPitZGDoEDeklaracji(EDeklaracjaWspolne& glowna, int osoba, int wybor, const std::string& przedrostek);
 std::vector<std::string> BrakiEDeklaracjiPitZG(const FormularzZestawienie& z, int osoba, int wybor);
 

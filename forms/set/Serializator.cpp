@@ -520,6 +520,10 @@ Serializator& Serializator::Drukuj() {
     if (const std::string kod = fd->cFormularz == "PITO" ? fd->cZalacznikDo.value_or("") : fd->cFormularz;
         ZeznanieDochodowDaniny(kod))
       for (const std::string& uwaga : zestaw_->UwagiODaninie()) UWAGA(uwaga);
+  // A PIT-36 or its PIT/ZG printed while a copy's income abroad is not on the return: said after it.
+  if (const FormularzDane* fd = STAN().oAktywnyFormularzDane(); fd && zestaw_ && zestaw_->Zainicjalizowany())
+    if (fd->cFormularz == "PIT36" || fd->cFormularz == "PITZG")
+      for (const std::string& uwaga : zestaw_->UwagiOKredycieZagranicznym()) UWAGA(uwaga);
   uruchomFormularzAktualny();
   return *this;
 }

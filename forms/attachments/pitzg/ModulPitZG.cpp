@@ -35,6 +35,7 @@ OfertaPitZG OfertaModuluPitZG() {
   o.PobierzPrzychodIKosztyIPodatekZPitZG = PobierzPrzychodIKosztyIPodatekZPitZG;
   o.WalutyWirtualne = PobierzWalutyWirtualneZPitZG;
   o.Kraje = KrajePitZGKopii;
+  o.ZrodlaPit36 = ZrodlaPitZGKopii;
   o.DodajDoEDeklaracji = DodajPitZGDoEDeklaracjiGlownej;
   o.BrakiEDeklaracji = BrakiEDeklaracjiPitZGKopii;
   return o;

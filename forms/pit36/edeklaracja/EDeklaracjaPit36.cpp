@@ -378,6 +378,7 @@ void EDeklaracjaPit36::Zalaczniki(const std::vector<int>& osoby) {
   for (int kolumna : {1, 2})
     if (const std::optional<KrajWpisany> kraj = KrajWpisanyPit36(*oFD, kolumna))
       DodajUwage(UwagaKrajuWpisanego(299 + kolumna - 1, *kraj));
+  for (const std::string& u : UwagiKredytuPit36(*oFD)) DodajUwage(u);
   DodajZalacznikOrdZu();
 }
 

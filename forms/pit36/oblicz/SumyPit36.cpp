@@ -1,13 +1,19 @@
 #include "forms/pit36/oblicz/SumyPit36.h"
 
+#include <array>
+#include <iterator>
 #include <utility>
+#include <vector>
 
 #include "forms/engine/dane/FormularzDane.h"
+#include "forms/engine/dane/NazwyFormularzy.h"
+#include "forms/engine/dane/WyswietlanieLiczb.h"
 #include "forms/engine/dane/ZestawienieFormularzy.h"
 #include "forms/pit36/oblicz/ObliczPit36.h"
 #include "forms/pit36/oblicz/PozycjePit36.h"
 #include "forms/sections/dane/OdliczeniePodatkuZagranicznego.h"
 #include "forms/set/FormularzZestawienie.h"
+#include "forms/set/OfertyModulow.h"
 #include "platform/core/Diagnostyka.h"
 #include "platform/core/Liczba.h"
 #include "platform/core/Tekst.h"
@@ -40,12 +46,89 @@ namespace {
 constexpr LinieKredytu kLinieKredytu{.dochod = 2, .zaplacony = 3, .kwota = 4};
 constexpr WpisaneKredytu kWpisaneKredytu{.dochod = 5, .zaplacony = 6, .kwota = 7, .zKopii = 8};
 
+// The sources of PIT/ZG's section C.1 and the income of each that a person's column of the
+// income table declares (the taxpayer's positions; the spouse's lie kPrzesuniecieMalzonkaPit36
+// after): employment (row 1), business (row 3, both of its income cells, 92 left out where box
+// 36 or 37 makes it exempt, as the column's total leaves it), activity performed in person
+// (row 5), authors' and related rights (row 6), and the other sources of rows 4 and 7 to 10
+// (row 2 holds only pensions paid in Poland).
+struct ZrodloKredytuPit36 {
+  const char* nazwa;
+  std::vector<int> pozycje;
+  const char* gdzie;  // where the table holds it, for a source of many rows; nullptr: its positions
+};
+const ZrodloKredytuPit36 kZrodlaKredytuPit36[] = {
+    {"ze stosunku pracy", {79}, nullptr},
+    {"z pozarolniczej działalności gospodarczej", {89, 92}, nullptr},
+    {"z działalności wykonywanej osobiście", {100}, nullptr},
+    {"z praw autorskich i innych praw (art. 18 ustawy)", {107}, nullptr},
+    {"z innych źródeł", {95, 114, 118, 122, 126, 130, 132, 134}, "wiersze 4 i 7–10 części E"},
+};
+
+struct KrajeKredytuPit36 {
+  std::vector<KwotyPitZG> kraje;   // each copy, its income held to what the column declares
+  std::vector<std::string> uwagi;  // each income of a copy the column does not carry whole
+};
+
+// The person's copies as the credit of column j takes them: art. 27 ust. 9 and 9a credit the
+// tax paid abroad against "tej części podatku ..., która proporcjonalnie przypada na dochód
+// uzyskany w obcym państwie", a part of the tax on the income the return holds. An income of a
+// copy is held, source by source, to that source's income of the column left by the copies
+// before it; what the column does not hold is named and credits nothing.
+KrajeKredytuPit36 KrajeZPitZGPit36(const FormularzDane& fd, const FormularzZestawienie& z, int kolumna) {
+  KrajeKredytuPit36 k;
+  const std::vector<ZrodlaPitZG> kopie = ZrodlaPitZGPit36(z, OsobaKredytuPit36(fd, kolumna));
+  if (kopie.empty()) return k;
+  const int d = kPrzesuniecieMalzonkaPit36 * (kolumna - 1);
+  const bool zwolniony = fd.W(35 + kolumna) == Liczba(1);
+  constexpr std::size_t n = std::size(kZrodlaKredytuPit36);
+  std::array<Liczba, n> wykazany{}, zostaje{};
+  for (std::size_t i = 0; i < n; ++i) {
+    for (int p : kZrodlaKredytuPit36[i].pozycje)
+      if (!(p == 92 && zwolniony)) wykazany[i] += max(fd.W(p + d), Liczba());
+    zostaje[i] = wykazany[i];
+  }
+  const std::string kolumnaOsoby = WspolnePit36(fd) ? (kolumna == 2 ? " w kolumnie małżonka" : " w kolumnie podatnika") : "";
+  for (const ZrodlaPitZG& kopia : kopie) {
+    Liczba dochod;
+    for (std::size_t i = 0; i < n; ++i) {
+      const Liczba zg = max(kopia.dochod[i], Liczba());
+      const Liczba ujety = min(zg, zostaje[i]);
+      dochod += ujety;
+      if (zg > ujety) {
+        const ZrodloKredytuPit36& zr = kZrodlaKredytuPit36[i];
+        std::string gdzie;
+        if (zr.gdzie) {
+          gdzie = zr.gdzie;
+        } else {
+          for (int p : zr.pozycje) gdzie += (gdzie.empty() ? "poz. " : " i ") + std::to_string(p + d);
+        }
+        const Liczba wczesniej = wykazany[i] - zostaje[i];
+        k.uwagi.push_back(
+            (kopia.kopia ? z.OpisFormularza(*kopia.kopia) : std::string("PIT/ZG")) + ": dochód " + zr.nazwa +
+            " uzyskany za granicą (poz. " + std::to_string(kopia.pozycja[i]) + ") " + KwotaDoOdczytu(zg) +
+            " zł przekracza dochód z tego źródła, który wykazuje zeznanie " + NazwaFormularza(std::string(kKodPit36)) +
+            kolumnaOsoby + " (" + gdzie + ": " + KwotaDoOdczytu(wykazany[i]) + " zł" +
+            (wczesniej > Liczba() ? ", z czego " + KwotaDoOdczytu(wczesniej) + " zł obejmują wcześniejsze PIT/ZG" : "") +
+            "). Od " + KwotaDoOdczytu(zg - ujety) +
+            " zł, których zeznanie nie obejmuje, nie odlicza się podatku zapłaconego za granicą (art. 27 ust. 9 i 9a "
+            "ustawy). Wpisz ten dochód w zeznaniu albo popraw PIT/ZG.");
+      }
+      zostaje[i] -= ujety;
+    }
+    k.kraje.push_back({dochod, Liczba(), kopia.podatek});
+  }
+  return k;
+}
+
 // The credit of the person's copies alone.
 std::optional<OdliczenieZagraniczne> KredytKopiiPit36(const FormularzDane& fd, int kolumna) {
   const auto* z = dynamic_cast<const FormularzZestawienie*>(fd.Zestawienie());
   if (!z || (kolumna == 2 && !WspolnePit36(fd))) return std::nullopt;
-  return OdliczenieZPitZG(*z, OsobaKredytuPit36(fd, kolumna), kKodPit36, POLICZPIT36PODATEK(fd),
-                          DochodLacznyKredytuPit36(fd), fd.W(DochodOsobyKredytuPit36(kolumna)));
+  const KrajeKredytuPit36 k = KrajeZPitZGPit36(fd, *z, kolumna);
+  if (k.kraje.empty()) return std::nullopt;
+  return OdliczenieKrajami(POLICZPIT36PODATEK(fd), k.kraje, DochodLacznyKredytuPit36(fd),
+                           fd.W(DochodOsobyKredytuPit36(kolumna)));
 }
 
 // The credit of the copies `o` with the country the user typed before the copies came.
@@ -106,6 +189,26 @@ void OgraniczKredytPit36(FormularzDane& fd, int kolumna, bool uwaga) {
       OdliczenieKrajami(podatek, {{fd.WSub(p, 2), Liczba(), fd.WNOgr(p)}}, DochodLacznyKredytuPit36(fd));
   fd.Ogr(p, o.kwota);
   if (uwaga) UwagaLimituOdliczenia(p, przed, o);
+}
+
+std::vector<std::string> UwagiKredytuPit36(const FormularzDane& fd) {
+  const auto* z = dynamic_cast<const FormularzZestawienie*>(fd.Zestawienie());
+  if (!z) return {};
+  std::vector<std::string> uwagi;
+  for (int kolumna : {1, 2}) {
+    if (kolumna == 2 && !WspolnePit36(fd)) break;
+    for (std::string& u : KrajeZPitZGPit36(fd, *z, kolumna).uwagi) uwagi.push_back(std::move(u));
+  }
+  return uwagi;
+}
+
+std::vector<std::string> UwagiKredytuPit36WZestawie(const FormularzZestawienie& z) {
+  std::vector<std::string> uwagi;
+  for (int osoba : {1, 2})
+    if (z.lPit36[osoba] && !(osoba == 2 && z.nSklada() != 3))
+      if (const FormularzDane* fd = z.ZnajdzFormularz(osoba, std::string(kKodPit36)))
+        for (std::string& u : UwagiKredytuPit36(*fd)) uwagi.push_back(std::move(u));
+  return uwagi;
 }
 
 bool WspolnePit36(const FormularzDane& fd) { return fd.Zestawienie() && fd.Zestawienie()->nSklada() == 2; }

@@ -10,6 +10,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "forms/sections/dane/OdliczeniePodatkuZagranicznego.h"
 #include "platform/core/Liczba.h"
@@ -17,6 +18,7 @@
 namespace qv {
 
 class FormularzDane;
+class FormularzZestawienie;
 
 // The positions an income-row or contributions sheet covers.
 struct SumatorPit36 {
@@ -64,6 +66,12 @@ Liczba LimitKredytuPit36(const FormularzDane& fd, const Liczba& dochodZagranica)
 std::string UwagaDochoduZagranicznegoPit36(int pozycja);
 // The person of column j (the filer, or the joint spouse).
 int OsobaKredytuPit36(const FormularzDane& fd, int kolumna);
+// Each income of the person's PIT/ZG copies that the return's columns do not declare, source
+// by source (art. 27 ust. 9 and 9a credit only the tax on an income the return holds): named,
+// with what the column holds of that source; its part credits nothing. Every PIT-36 of the set
+// with such an income, for the set's notices at opening, after printing and before signing.
+std::vector<std::string> UwagiKredytuPit36(const FormularzDane& fd);
+std::vector<std::string> UwagiKredytuPit36WZestawie(const FormularzZestawienie& z);
 // The credit of column j from the person's PIT/ZG copies, country by country, and the country
 // the user typed on the sheet before the person had a copy as one more; nothing while the
 // person has none (the sheet's lines are then the user's).

@@ -91,6 +91,7 @@ class PowrotPit36Test : public Pit36Test {
     o.KwotaDochodZArt27Ust8UstawyPitZG = &PitZGTestowy::Dochod;
     o.IlePitZG = [](const FormularzZestawienie& z, int osoba, int wybor) { return wybor == 1 ? z.nPitZG[osoba] : 0; };
     o.Kraje = [](const FormularzZestawienie&, int, int) { return std::vector<KwotyPitZG>{}; };
+    o.ZrodlaPit36 = [](const FormularzZestawienie&, int) { return std::vector<ZrodlaPitZG>{}; };
     m.oferta = o;
     RejestrModulow::Instancja().Zarejestruj(std::move(m));
     z->nPitZG[1] = 1;

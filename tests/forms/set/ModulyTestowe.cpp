@@ -39,6 +39,8 @@ void ZarejestrujModulTestowy(const std::string& kod) {
       // PIT/O's child relief as its copy holds it, the way the set reads it.
       if (kod == "PITO") m.oferta = OfertaPitOZastepcza();
       if (kod == "DSF1") m.oferta = OfertaDsf1Zastepcza();
+      // PIT-36's notices on its credit for tax paid abroad: a stand-in has no credit to name.
+      if (kod == "PIT36") m.oferta = OfertaPit36{[](const FormularzZestawienie&) { return std::vector<std::string>{}; }};
       // No window here: opening the form shows nothing and says it did not open.
       m.Uruchom = [](const std::vector<int>&) { return false; };
       RejestrModulow::Instancja().Zarejestruj(std::move(m));

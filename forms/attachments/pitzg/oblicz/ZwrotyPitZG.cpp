@@ -104,6 +104,17 @@ std::vector<KwotyPitZG> KrajePitZGKopii(const FormularzZestawienie& z, int osoba
   return kraje;
 }
 
+std::vector<ZrodlaPitZG> ZrodlaPitZGKopii(const FormularzZestawienie& z, int osoba) {
+  constexpr std::array<int, 5> kPozycje{9, 13, 16, 19, 22};
+  std::vector<ZrodlaPitZG> kopie;
+  for (const FormularzDane* k : WszystkiePitZG(z, osoba, 1)) {
+    ZrodlaPitZG r{k, {}, kPozycje, k->W(26)};
+    for (std::size_t i = 0; i < kPozycje.size(); ++i) r.dochod[i] = k->W(kPozycje[i]);
+    kopie.push_back(r);
+  }
+  return kopie;
+}
+
 KwotyPitZG PobierzWalutyWirtualneZPitZG(const FormularzZestawienie& z, int osoba) {
   KwotyPitZG k;
   for (const FormularzDane* kopia : KopiePitZG(z, osoba)) {

@@ -39,6 +39,9 @@ KwotyPitZG PobierzPrzychodIKosztyIPodatekZPitZG(const FormularzZestawienie& z, i
 // One entry per copy of the selector's return (1 to 4), each copy a country: what the
 // foreign-tax credit reads (OfertaPitZG::Kraje).
 std::vector<KwotyPitZG> KrajePitZGKopii(const FormularzZestawienie& z, int osoba, int wybor);
+// The filer's PIT-36 copies by the sources of section C.1 (OfertaPitZG::ZrodlaPit36): the
+// income under art. 27 ust. 9 of rows 1 to 5 (positions 9, 13, 16, 19, 22) and the tax of 26.
+std::vector<ZrodlaPitZG> ZrodlaPitZGKopii(const FormularzZestawienie& z, int osoba);
 // The virtual currencies abroad of the filer's PIT-38 copies (position 31's revenue and costs,
 // the tax paid abroad of 32). Plain sums, no limit.
 KwotyPitZG PobierzWalutyWirtualneZPitZG(const FormularzZestawienie& z, int osoba);

@@ -193,14 +193,15 @@ void Pit36(Kredyt& t, int sklada, const char* dochod, const char* dochodMalzonka
 }
 
 // A PIT/ZG copy of PIT-36: income under art. 27 ust. 8 (column c), under ust. 9 (d) and the
-// tax paid abroad on the latter (e), in row 1 of C.1.
+// tax paid abroad on the latter (e), in row 5 of C.1 (other sources), the source of the
+// return's row 10 that Pit36 fills.
 void PitZGDoPit36(Kredyt& t, int nr, const char* ust8, const char* ust9, const char* podatek,
                   const char* kraj = "Niemcy") {
   FormularzDane& k = t.Formularz("PITZG", nr);
   k.T(6, kraj);
-  k.T(8, ust8);
-  k.T(9, ust9);
-  k.T(10, podatek);
+  k.T(21, ust8);
+  k.T(22, ust9);
+  k.T(23, podatek);
 }
 
 void OdliczeniePodatkuZagranicznegoTest::Sprawdz(const Przypadek& p) {
@@ -940,6 +941,152 @@ TEST_F(OdliczeniePodatkuZagranicznegoTest, KopiaZeStrataWliczonaDoZeznania) {
   EXPECT_EQ(braki, (std::vector<std::string>{"PIT/ZG nr 1 podatnika: koszty nie są niższe od przychodu (poz. 27), "
                                              "załącznik nie został dołączony do e-deklaracji; jego przychód i koszty "
                                              "wliczono do zeznania."}));
+}
+
+// Art. 27 ust. 9: "od podatku obliczonego od łącznej sumy dochodów odlicza się kwotę równą
+// podatkowi dochodowemu zapłaconemu w obcym państwie. Odliczenie to nie może przekroczyć tej
+// części podatku obliczonego przed dokonaniem odliczenia, która proporcjonalnie przypada na
+// dochód uzyskany w obcym państwie"; ust. 9a: "W przypadku gdy podatnik ... osiąga dochody ze
+// źródeł przychodów położonych poza terytorium Rzeczypospolitej Polskiej, z państwem, z którym
+// Rzeczpospolita Polska nie zawarła umowy o unikaniu podwójnego opodatkowania, przepis ust. 9
+// stosuje się odpowiednio". The part of the tax falls on an income the return sums: a PIT/ZG
+// income of a source the return does not declare (or declares less of) credits nothing, and the
+// set names it at opening, in the document's remarks and before signing. PIT-36L and PIT-37 show
+// the rest of the rule: PIT-36L sums its copies' income itself, so all of it credits; PIT-37
+// takes no PIT/ZG, whose copy the set names as no return's.
+TEST_F(OdliczeniePodatkuZagranicznegoTest, KredytTylkoOdDochoduWykazanegoWZeznaniu) {
+  // Employment abroad in row 1 of the copy's C.1: 40 000 (or the spouse's 10 000) under ust. 9.
+  const auto praca = [](FormularzDane& k, const char* dochod, const char* podatek) {
+    k.T(6, "Niemcy");
+    k.T(9, dochod);
+    k.T(10, podatek);
+  };
+  const auto uwaga = [](const char* kopia, const char* zg, const char* kolumna, const char* gdzie,
+                        const char* reszta) {
+    return std::string(kopia) + ": dochód ze stosunku pracy uzyskany za granicą (poz. 9) " + zg +
+           " zł przekracza dochód z tego źródła, który wykazuje zeznanie PIT-36" + kolumna + " (" + gdzie +
+           " zł). Od " + reszta +
+           " zł, których zeznanie nie obejmuje, nie odlicza się podatku zapłaconego za granicą (art. 27 ust. 9 i 9a "
+           "ustawy). Wpisz ten dochód w zeznaniu albo popraw PIT/ZG.";
+  };
+  struct Przypadek36 {
+    const char* opis;
+    const char* kod;
+    std::function<void(Kredyt&)> zestaw;
+    std::vector<std::pair<int, const char*>> pozycje;
+    std::vector<std::string> uwagi;  // the set's notices on the credit (at opening), and the document's remarks
+  };
+  const Przypadek36 przypadki[] = {
+      // One person, 100 000 of income: tax 12 % x 100 000 - 3 600 = 8 400. Employment 30 000
+      // (row 1) and other sources 70 000 (row 10); the copy's 40 000 of employment abroad counts
+      // up to the 30 000 the return declares: limit 8 400 x 30 000 / 100 000 = 2 520 (before:
+      // 3 360, on the copy's 40 000), 301 = 5 880.
+      {"PIT-36, część dochodu z PIT/ZG w zeznaniu",
+       "PIT36",
+       [&](Kredyt& t) {
+         Pit36(t, 1, "70000", "", 1);
+         t.Formularz("PIT36").T(77, "30000");
+         praca(t.Formularz("PITZG", 1), "40000", "5000");
+       },
+       {{79, "30000"}, {137, "100000"}, {296, "8400"}, {299, "2520"}, {301, "5880"}},
+       {uwaga("PIT/ZG nr 1", "40 000,00", "", "poz. 79: 30 000,00", "10 000,00")}},
+      // The return declares no employment, its 100 000 all of other sources: the copy's
+      // employment abroad credits nothing (before: 3 360), 301 = 8 400.
+      {"PIT-36, dochodu z PIT/ZG brak w zeznaniu",
+       "PIT36",
+       [&](Kredyt& t) {
+         Pit36(t, 1, "100000", "", 1);
+         praca(t.Formularz("PITZG", 1), "40000", "5000");
+       },
+       {{79, "0"}, {296, "8400"}, {299, "0"}, {301, "8400"}},
+       {uwaga("PIT/ZG nr 1", "40 000,00", "", "poz. 79: 0,00", "40 000,00")}},
+      // The same copy beside 40 000 of employment declared: the whole of it credits, 8 400 x
+      // 40 000 / 100 000 = 3 360, and nothing is said.
+      {"PIT-36, cały dochód z PIT/ZG w zeznaniu",
+       "PIT36",
+       [&](Kredyt& t) {
+         Pit36(t, 1, "60000", "", 1);
+         t.Formularz("PIT36").T(77, "40000");
+         praca(t.Formularz("PITZG", 1), "40000", "5000");
+       },
+       {{296, "8400"}, {299, "3360"}, {301, "5040"}},
+       {}},
+      // Jointly, his 100 000 and her 17 000 of other sources: half of 117 000 is 58 500, tax
+      // 2 x (7 020 - 3 600) = 6 840. Her copy's 10 000 of employment abroad, 2 000 paid, is no
+      // income of the return: her column credits nothing (before: 6 840 x 10 000 / 117 000 =
+      // 584.62), 301 = 6 840.
+      {"PIT-36 wspólne, PIT/ZG małżonka bez dochodu w zeznaniu",
+       "PIT36",
+       [&](Kredyt& t) {
+         Osoby(t, 2);
+         t.z->lPit36[1] = true;
+         t.z->nPitZG[2] = 1;
+         ASSERT_TRUE(t.z->StworzFormularze());
+         FormularzDane& fd = t.Formularz("PIT36");
+         fd.T(124, "100000");
+         fd.T(186, "17000");
+         FormularzDane* k = t.z->ZnajdzFormularz(2, std::string("PITZG"), 1);
+         ASSERT_NE(k, nullptr);
+         praca(*k, "10000", "2000");
+       },
+       {{296, "6840"}, {299, "0"}, {300, "0"}, {301, "6840"}},
+       {uwaga("PIT/ZG nr 1 małżonka", "10 000,00", " w kolumnie małżonka", "poz. 141: 0,00", "10 000,00")}},
+      // PIT-36L sums the copy's income into its own: PIT/B 50 000 - 10 000 and the copy's
+      // 15 000 - 5 000 make 50 000, tax 9 500, limit 9 500 x 10 000 / 50 000 = 1 900, all
+      // credited; nothing is said.
+      {"PIT-36L, dochód PIT/ZG w zeznaniu",
+       "PIT36L",
+       [&](Kredyt& t) {
+         Pit36L(t, 1, "50000", "10000");
+         Kopia(t, 1, 27, "Niemcy", "15000", "5000", "2500");
+       },
+       {{30, "50000"}, {74, "9500"}, {77, "1900"}},
+       {}},
+  };
+  for (const Przypadek36& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    TearDown();
+    SetUp();
+    p.zestaw(*this);
+    if (HasFatalFailure()) return;
+    z->ObliczWszystko();
+    z = ZapiszIOtworzPonownie(*z, katalog / "zestaw.pit");
+    ASSERT_TRUE(z);
+    z->ObliczWszystko();
+    FormularzDane& fd = Formularz(p.kod);
+    for (const auto& [poz, w] : p.pozycje) EXPECT_EQ(fd.W(poz).tekst(), L(w).tekst()) << "poz. " << poz;
+    EXPECT_EQ(z->UwagiOKredycieZagranicznym(), p.uwagi);
+    // The set's notices at opening carry them.
+    const std::vector<std::string> otwarcie = z->UwagiOSkladzie();
+    for (const std::string& u : p.uwagi)
+      EXPECT_NE(std::find(otwarcie.begin(), otwarcie.end(), u), otwarcie.end()) << u;
+    std::shared_ptr<EDeklaracjaFormularza> e = fd.StworzEDeklaracje();
+    auto* dokument = dynamic_cast<EDeklaracja*>(e.get());
+    ASSERT_NE(dokument, nullptr);
+    EXPECT_EQ(dokument->SprawdzSchemat(), WynikSchematu::Prawidlowa);
+    for (const std::string& u : p.uwagi)
+      EXPECT_NE(std::find(dokument->aUwagi.begin(), dokument->aUwagi.end(), u), dokument->aUwagi.end()) << u;
+  }
+
+  // PIT-37 takes no PIT/ZG: 100 000 of employment taxed 8 400 with nothing credited, and the
+  // copy of employment abroad named at opening as no return's.
+  TearDown();
+  SetUp();
+  Osoby(*this, 1);
+  z->lPit37[1] = true;
+  z->nPitZG[1] = 1;
+  ASSERT_TRUE(z->StworzFormularze());
+  Formularz("PIT37").T(52, "100000");
+  praca(Formularz("PITZG", 1), "40000", "5000");
+  z->ObliczWszystko();
+  z = ZapiszIOtworzPonownie(*z, katalog / "zestaw.pit");
+  ASSERT_TRUE(z);
+  z->ObliczWszystko();
+  EXPECT_EQ(Formularz("PIT37").W(134).tekst(), L("8400").tekst());
+  EXPECT_EQ(Formularz("PIT37").W(141).tekst(), L("8400").tekst());
+  const std::vector<std::string> otwarcie = z->UwagiOSkladzie();
+  ASSERT_EQ(otwarcie.size(), 1u);
+  EXPECT_EQ(otwarcie[0].rfind("PIT/ZG nr 1 nie należy do żadnego zeznania zestawienia", 0), 0u) << otwarcie[0];
 }
 
 }  // namespace
