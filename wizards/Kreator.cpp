@@ -107,6 +107,7 @@ void StronaZapisuNaKoniec(Kreator& kreator, ZapisNaKoniec z) {
   k.dodajLinie(z.mozna ? z.zapowiedz : z.porazka);
   if (z.mozna)
     for (const std::string& l : z.szczegoly) k.dodajLinie(l);
+  if (z.przewijane) k.ustawLiniePrzewijane();
   k.utworz();
   if (z.mozna)
     ZapisPrzyZakonczeniu(kreator, std::move(z.zapis), std::move(z.sukces), std::move(z.porazka));

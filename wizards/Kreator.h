@@ -101,6 +101,9 @@ class KrokKreatora {
   // Runs the page's Next as the button does (oKrok:dalej): a double click on a list row.
   bool dalej();
   void ustawKoniec() { koniec_ = true; }
+  // The page's lines scroll inside the wizard's own size instead of growing the window, so
+  // that a long list keeps the buttons where the pointer left them.
+  void ustawLiniePrzewijane() { liniePrzewijane_ = true; }
   void ustawDalej(std::function<void(const OdpowiedzKroku&)> blok) { dalej_ = std::move(blok); }
   // Shows the page (gives it back its kept answer first, when it had one).
   void utworz();
@@ -118,6 +121,7 @@ class KrokKreatora {
   const std::vector<std::shared_ptr<void>>& elementy() const { return elementy_; }
   const std::vector<std::shared_ptr<ElementKroku>>& widoki() const { return widoki_; }
   bool koniec() const { return koniec_; }
+  bool liniePrzewijane() const { return liniePrzewijane_; }
   bool utworzony() const { return utworzony_; }
   // The page's answer as Next takes it; none on a yes/no page not answered yet.
   std::optional<OdpowiedzKroku> odpowiedz() const;
@@ -136,6 +140,7 @@ class KrokKreatora {
   std::function<bool()> dalejDozwolone_;
   std::function<std::string()> dalejCzeka_;
   bool koniec_ = false;
+  bool liniePrzewijane_ = false;
   bool utworzony_ = false;
   std::function<void(const OdpowiedzKroku&)> dalej_;
 };
@@ -218,6 +223,9 @@ struct ZapisNaKoniec {
   std::function<bool()> zapis;
   std::string sukces;
   std::string porazka;
+  // The lines scroll in the wizard's size (KrokKreatora::ustawLiniePrzewijane): a change that
+  // may name many values.
+  bool przewijane = false;
 };
 void StronaZapisuNaKoniec(Kreator& kreator, ZapisNaKoniec z);
 // The "Zakończ" of such a page built by its wizard: writes, closes the wizard, then tells

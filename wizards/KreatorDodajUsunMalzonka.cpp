@@ -117,7 +117,8 @@ void KreatorDodajUsunMalzonka::koniec() {
               .szczegoly = std::move(szczegoly),
               .zapis = [this, tryb] { return zmien(tryb); },
               .sukces = "Zmieniono sposób rozliczania na: " + nowy,
-              .porazka = "Nie dokonano zmian."});
+              .porazka = "Nie dokonano zmian.",
+              .przewijane = true});
 }
 
 bool KreatorDodajUsunMalzonka::zmien(int tryb) {

@@ -98,7 +98,18 @@ std::optional<bool> OdlaczFormularz(const OtoczenieKreatorow& o) {
     bool inny = false;
     for (int t : kolejnoscZastepstwa(*typ)) inny = inny || (z->*glowny(t).flaga)[osoba];
     if (!inny) {
-      NIEPOWODZENIE(std::string("Nie można odłączyć formularza ") + NazwaFormularza(g.kod));
+      // The reason (a person of the set files at least one return) and the ways out: another
+      // return attached first, or, for the spouse's, the filing mode changed.
+      const std::string nazwa = NazwaFormularza(g.kod);
+      const char* czyje = sklada == 2 ? "wspólne zeznanie małżonków" : osoba == 2 ? "zeznanie małżonka" : "zeznanie podatnika";
+      std::string t = "Nie można odłączyć formularza " + nazwa + ": to jedyne " + czyje +
+                      " w zestawieniu, a każda osoba zestawienia składa co najmniej jedno zeznanie. Aby złożyć "
+                      "zamiast niego inne zeznanie, dołącz je najpierw przyciskiem „Dołącz formularz”, a potem odłącz " +
+                      nazwa + ".";
+      if (sklada != 1)
+        t += std::string(" Aby ") + (sklada == 2 ? "rozliczyć się bez małżonka" : "usunąć małżonka z zestawienia") +
+             ", zmień sposób rozliczenia (menu Opcje, „Zmiana typu rozliczenia (dodaj/usuń małżonka)”).";
+      NIEPOWODZENIE(t);
       return false;
     }
     if (!PYTANIE(PytanieOOdlaczenie(*z, *D, NazwaFormularza(g.kod)))) {

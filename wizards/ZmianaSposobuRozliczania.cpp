@@ -14,6 +14,7 @@
 #include "forms/engine/dane/NazwyFormularzy.h"
 #include "forms/engine/dane/WyswietlanieLiczb.h"
 #include "forms/engine/dane/ZestawienieFormularzy.h"
+#include "forms/engine/dane/ZeznanieZalacznika.h"
 #include "forms/pit36/oblicz/PozycjePit36.h"
 #include "forms/pit37/oblicz/PozycjePit37.h"
 #include "forms/set/FormularzZestawienie.h"
@@ -381,8 +382,15 @@ std::vector<std::string> tylkoWPit36(const FormularzZestawienie& z, const Formul
     if (const RegulaKwoty* r = regulaKwoty(wspolne, poz, sub)) return r->edytowalne && !zero(v);
     return !pustePodpole(v);
   };
+  // Her PIT/ZG copies the joint return takes are named as themselves: the return fills its
+  // spouse's foreign income (294) and credit (300) from them.
+  std::vector<const FormularzDane*> jejPitZG;
+  for (const auto& fd : z.aFormularzDane)
+    if (fd->nSklada == 2 && fd->cFormularz == "PITZG" && z.WSkladzie(*fd))
+      if (const auto zz = ZeznanieDlaZalacznika(*fd, &z); zz && zz->kod == Pit36().kod) jejPitZG.push_back(fd.get());
   for (const auto& [podatnika, malzonka] : KolumnyOsobPit36()) {
     if (std::find(naPit37.begin(), naPit37.end(), malzonka) != naPit37.end()) continue;
+    if (!jejPitZG.empty() && (malzonka == 294 || malzonka == 300)) continue;
     bool jest = false;
     for (int s = 1; s <= wspolne.PoleLiczbaSub(malzonka) && !jest; ++s) jest = wpisana(malzonka, s);
     if (jest) l.push_back("poz. " + std::to_string(malzonka));
@@ -392,6 +400,7 @@ std::vector<std::string> tylkoWPit36(const FormularzZestawienie& z, const Formul
       l.push_back("poz. " + std::to_string(p.pozycja));
   for (const auto& fd : z.aFormularzDane)
     if (fd->nSklada == 2 && fd->cZalacznikDo == Pit36().kod && fd->cFormularz != kPitO) l.push_back(nazwaFormularza(*fd));
+  for (const FormularzDane* fd : jejPitZG) l.push_back(nazwaFormularza(*fd));
   return l;
 }
 

@@ -103,7 +103,11 @@ TEST(OdlaczFormularz, OstatnieZeznanieOdmowaDsf1Wolno) {
   p.pokaz(1, "PIT36", 1);
   EXPECT_EQ(OdlaczFormularz(p.otoczenie()), false);
   ASSERT_EQ(p.komunikaty->wpisy().size(), 1u);
-  EXPECT_EQ(p.komunikaty->wpisy()[0].tekst, "Nie można odłączyć formularza PIT-36");
+  // Why not, and what to do instead.
+  EXPECT_EQ(p.komunikaty->wpisy()[0].tekst,
+            "Nie można odłączyć formularza PIT-36: to jedyne zeznanie podatnika w zestawieniu, a każda osoba "
+            "zestawienia składa co najmniej jedno zeznanie. Aby złożyć zamiast niego inne zeznanie, dołącz je najpierw "
+            "przyciskiem „Dołącz formularz”, a potem odłącz PIT-36.");
   EXPECT_TRUE(p.zestaw->lPit36[1]);
   EXPECT_TRUE(p.wywolania.empty());
 
@@ -115,6 +119,38 @@ TEST(OdlaczFormularz, OstatnieZeznanieOdmowaDsf1Wolno) {
   EXPECT_EQ(p.zestaw->ZnajdzFormularz(1, "DSF1"), nullptr);
   // Nothing replaces it: the form is ended before its data go.
   EXPECT_EQ(p.wywolania, (std::vector<std::string>{"zakonczenieFormularza", "stworzMenu"}));
+}
+
+// The spouse's only return, and the couple's joint one, name the filing-mode change as the
+// way to leave the spouse out; nothing is detached.
+TEST(OdlaczFormularz, OstatnieZeznanieMalzonkaWskazujeZmianeSposobu) {
+  const struct {
+    int sklada, osoba;
+    const char* tekst;
+  } przypadki[] = {
+      {2, 1,
+       "Nie można odłączyć formularza PIT-37: to jedyne wspólne zeznanie małżonków w zestawieniu, a każda osoba "
+       "zestawienia składa co najmniej jedno zeznanie. Aby złożyć zamiast niego inne zeznanie, dołącz je najpierw "
+       "przyciskiem „Dołącz formularz”, a potem odłącz PIT-37. Aby rozliczyć się bez małżonka, zmień sposób "
+       "rozliczenia (menu Opcje, „Zmiana typu rozliczenia (dodaj/usuń małżonka)”)."},
+      {3, 2,
+       "Nie można odłączyć formularza PIT-37: to jedyne zeznanie małżonka w zestawieniu, a każda osoba zestawienia "
+       "składa co najmniej jedno zeznanie. Aby złożyć zamiast niego inne zeznanie, dołącz je najpierw przyciskiem "
+       "„Dołącz formularz”, a potem odłącz PIT-37. Aby usunąć małżonka z zestawienia, zmień sposób rozliczenia (menu "
+       "Opcje, „Zmiana typu rozliczenia (dodaj/usuń małżonka)”)."},
+  };
+  for (const auto& c : przypadki) {
+    Program p;
+    p.zestaw->UstawSklada(c.sklada);
+    p.zestaw->lPit37[1] = true;
+    if (c.sklada == 3) p.zestaw->lPit37[2] = true;
+    p.zestaw->StworzFormularze();
+    p.pokaz(c.osoba, "PIT37", 2);
+    EXPECT_EQ(OdlaczFormularz(p.otoczenie()), false);
+    ASSERT_EQ(p.komunikaty->wpisy().size(), 1u);
+    EXPECT_EQ(p.komunikaty->wpisy()[0].tekst, c.tekst);
+    EXPECT_TRUE(p.zestaw->lPit37[c.osoba]);
+  }
 }
 
 // The question names whose form goes: the person by name, the couple for their joint return,

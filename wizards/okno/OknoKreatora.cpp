@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QVBoxLayout>
 
@@ -91,17 +92,34 @@ void OknoKreatora::pokazKrok() {
   uzgodnienia_.clear();
 
   KrokKreatora& krok = k_.oKrok();
+  // A page whose lines scroll holds them in a scrolled area that takes the page's free height.
+  QWidget* rodzicLinii = obszar_;
+  QVBoxLayout* ukladLinii = uklad_;
+  if (krok.liniePrzewijane()) {
+    auto* przewijany = new QScrollArea(obszar_);
+    przewijany->setObjectName("LiniePrzewijane");
+    przewijany->setWidgetResizable(true);
+    przewijany->setFrameShape(QFrame::NoFrame);
+    przewijany->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* linie = new QWidget(przewijany);
+    ukladLinii = new QVBoxLayout(linie);
+    ukladLinii->setContentsMargins(0, 0, 0, 0);
+    przewijany->setWidget(linie);
+    uklad_->addWidget(przewijany, 1);
+    rodzicLinii = linie;
+  }
   for (const auto& l : krok.linie()) {
     // A long line (a change named on the last page: "Urząd Skarbowy: … → …") wraps in the
     // wizard's width rather than widening the window, which would move "Dalej" away from the
     // pointer; its width counts for nothing in what the page asks of the window.
-    auto* linia = new QLabel(QString::fromStdString(l), obszar_);
+    auto* linia = new QLabel(QString::fromStdString(l), rodzicLinii);
     linia->setWordWrap(true);
     QSizePolicy p = linia->sizePolicy();
     p.setHorizontalPolicy(QSizePolicy::Ignored);
     linia->setSizePolicy(p);
-    uklad_->addWidget(linia);
+    ukladLinii->addWidget(linia);
   }
+  if (ukladLinii != uklad_) ukladLinii->addStretch();
   if (const auto& tn = krok.takNie()) {
     takNie_ = new QButtonGroup(obszar_);
     auto* tak = new QRadioButton(QString::fromStdString(tn->tak), obszar_);
@@ -156,7 +174,10 @@ void OknoKreatora::pokazKrok() {
   const int szerokosc = std::min(std::max(wlasny.width(), sizeHint().width()), kNajwiekszeOkno.width());
   QLayout* l = layout();
   const int tresc = l && l->hasHeightForWidth() ? l->totalHeightForWidth(szerokosc) : sizeHint().height();
-  const QSize potrzeba(szerokosc, std::min(std::max(wlasny.height(), tresc), kNajwiekszeOkno.height()));
+  // Scrolled lines ask for no height of their own: the page keeps the size it starts at.
+  const QSize potrzeba(szerokosc, krok.liniePrzewijane()
+                                      ? wlasny.height()
+                                      : std::min(std::max(wlasny.height(), tresc), kNajwiekszeOkno.height()));
   ustawiony_ = potrzeba;
   if (potrzeba != size()) resize(potrzeba);
 }

@@ -10,6 +10,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <QWheelEvent>
@@ -119,11 +121,28 @@ class ZmianaSposobuProgramu : public ::testing::Test {
       lista->setCurrentText(QString::fromStdString(KreatorDodajUsunMalzonka::typSposobuRozliczania(tryb)));
       dalej(*k);
       ASSERT_TRUE(maLinie(*k, "Chcesz zmienić typ sposobu rozliczania z:")) << ::testing::PrintToString(linieStrony(*k));
+      const QSize rozmiar = k->size();
+      const QPoint przycisk = k->przyciskDalej()->mapTo(k, QPoint(0, 0));
       dalej(*k);
       ASSERT_EQ(k->przyciskDalej()->text(), "Zakończ");
       ostatnia = linieStrony(*k);
-      // The last page names everything in lines that keep the window as wide as it was.
+      // The last page names everything in lines that keep the window as wide as it was, and
+      // as high: they scroll, and "Zakończ" stands where "Dalej" stood under the pointer.
       EXPECT_EQ(k->width(), szerokosc);
+      EXPECT_EQ(k->size(), rozmiar);
+      EXPECT_EQ(k->przyciskDalej()->mapTo(k, QPoint(0, 0)), przycisk);
+      if (auto* przewijane = k->findChild<QScrollArea*>("LiniePrzewijane")) {
+        // Every line is in the scrolled area, which reaches the last of them.
+        EXPECT_EQ(static_cast<std::size_t>(przewijane->widget()->findChildren<QLabel*>().size()) + 1, ostatnia.size())
+            << "the heading is the one line outside";
+        // Scrolled to its end, the area shows the lowest line whole.
+        int dol = 0;
+        for (const QLabel* l : przewijane->widget()->findChildren<QLabel*>()) dol = std::max(dol, l->geometry().bottom());
+        EXPECT_GT(dol, 0);
+        EXPECT_LE(dol, przewijane->verticalScrollBar()->maximum() + przewijane->viewport()->height());
+      } else {
+        ADD_FAILURE() << "the last page's lines do not scroll";
+      }
       zakoncz ? dalej(*k) : anuluj(*k);
       przeszedl = true;
     });
@@ -683,6 +702,43 @@ TEST_F(ZmianaSposobuPit36ZPitB, WspolnieNaIndywidualniePitBMalzonkiPozaJegoZezna
   const std::string wydruk = Wydruk(plik, katalog.sciezka.string());
   EXPECT_TRUE(zawiera(wydruk, "6 394.80")) << wydruk;
   EXPECT_FALSE(zawiera(wydruk, "10 000.00")) << wydruk;
+}
+
+// The same couple with a PIT/ZG of hers: 10 000.00 of her authors' rights earned in Germany
+// (row 4 of its C.1, under art. 27 ust. 9), 500.00 paid there. The joint return credits it in
+// her column (300), her copyright income being on it; a PIT-37 takes no PIT/ZG, so made separate her own return is a PIT-36, and
+// the page names her PIT/ZG as the reason, not the position the return fills from it.
+class ZmianaSposobuPit36ZPitZG : public ZmianaSposobuPit36 {
+ protected:
+  bool uzupelnij(FormularzZestawienie& s) override {
+    if (!ZmianaSposobuPit36::uzupelnij(s)) return false;
+    s.DodajFormularz(2, "PITZG");
+    FormularzDane* zg = s.ZnajdzFormularz(2, std::string("PITZG"), 1);
+    EXPECT_NE(zg, nullptr);
+    if (!zg) return false;
+    zg->T(6, "Niemcy");
+    zg->T(19, "10000.00");
+    zg->T(20, "500.00");
+    s.ObliczWszystko();
+    EXPECT_GT(pit36(s, 1)->W(300), Liczba());
+    return true;
+  }
+};
+
+TEST_F(ZmianaSposobuPit36ZPitZG, WspolnieNaOsobnoNazywaJejPitZG) {
+  std::vector<std::string> ostatnia;
+  ASSERT_NO_FATAL_FAILURE(zmienSposob(4, ostatnia));
+  for (const char* l : {"Powstanie zeznanie PIT-36 małżonka (Ewa Dąbrowska), bo zeznanie PIT-37 nie mieści jego",
+                        "pozycji i załączników ze wspólnego zeznania: PIT/ZG nr 1."})
+    EXPECT_TRUE(maLinieListy(ostatnia, l)) << l << ::testing::PrintToString(ostatnia);
+  FormularzZestawienie& s = zapisanyIOtwarty();
+  EXPECT_TRUE(s.lPit36[2]);
+  ASSERT_NE(pit36(s, 2), nullptr);
+  // Her PIT/ZG stays hers and goes with her own PIT-36 (her 20 000 of income is taxed 0 there).
+  const FormularzDane* zg = s.ZnajdzFormularz(2, std::string("PITZG"), 1);
+  ASSERT_NE(zg, nullptr);
+  EXPECT_EQ(zg->cInfo, "PIT36");
+  EXPECT_EQ(pit36(s, 2)->W(107), Liczba::z("20000"));
 }
 
 // Her column with a line only PIT-36 has: a lump-sum tax of hers no payer collected (422,
