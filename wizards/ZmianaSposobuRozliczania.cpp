@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <exception>
+#include <memory>
 #include <optional>
 #include <tuple>
 #include <utility>
@@ -11,6 +13,7 @@
 #include "forms/engine/dane/FormularzDanePole.h"
 #include "forms/engine/dane/GranicaKwoty.h"
 #include "forms/engine/dane/ModulyFormularzy.h"
+#include "forms/engine/dane/StanSilnika.h"
 #include "forms/engine/dane/NazwyFormularzy.h"
 #include "forms/engine/dane/WyswietlanieLiczb.h"
 #include "forms/engine/dane/ZestawienieFormularzy.h"
@@ -18,6 +21,7 @@
 #include "forms/pit36/oblicz/PozycjePit36.h"
 #include "forms/pit37/oblicz/PozycjePit37.h"
 #include "forms/set/FormularzZestawienie.h"
+#include "forms/set/OfertyModulow.h"
 #include "platform/core/Liczba.h"
 #include "platform/core/Tekst.h"
 #include "wizards/Kreator.h"
@@ -261,7 +265,11 @@ std::string tekstWartosci(const FormularzDane* fd, int poz, int sub, const std::
 
 // The lines naming the column's values: "poz. 89 → poz. 52: 46 200,00" when they move, "poz. 89:
 // 46 200,00" when they go.
-std::vector<std::string> opis(const Kolumna& c, const Tabela& t, bool zMalzonka, bool przenoszone) {
+// `cel`: the return the values move to as the change leaves it, recomputed; a value it will
+// hold otherwise than moved (a figure the return computes, such as the child relief) is named
+// as it will hold it, beside the value moved.
+std::vector<std::string> opis(const Kolumna& c, const Tabela& t, bool zMalzonka, bool przenoszone,
+                              const FormularzDane* cel = nullptr) {
   const Kolumny& k = t.kolumny;
   std::vector<std::string> l;
   // A line of both persons in one position: "poz. 58 (małżonek) → poz. 58 (podatnik): 2019".
@@ -277,7 +285,16 @@ std::vector<std::string> opis(const Kolumna& c, const Tabela& t, bool zMalzonka,
     if (w.sub != 1 || zero(w.tresc)) continue;
     std::string t = "    poz. " + std::to_string(pozycja(k, w.para, zMalzonka));
     if (przenoszone) t += " \u2192 poz. " + std::to_string(pozycja(k, w.para, !zMalzonka));
-    l.push_back(t + ": " + tekstWartosci(c.zrodlo, pozycja(k, w.para, zMalzonka), w.sub, w.tresc));
+    const std::string byla = tekstWartosci(c.zrodlo, pozycja(k, w.para, zMalzonka), w.sub, w.tresc);
+    if (przenoszone && cel) {
+      const int dokad = pozycja(k, w.para, !zMalzonka);
+      const std::string bedzie = tekstWartosci(cel, dokad, w.sub, cel->Pole(dokad, w.sub));
+      if (bedzie != byla) {
+        l.push_back(t + ": " + bedzie + " (teraz " + byla + ")");
+        continue;
+      }
+    }
+    l.push_back(t + ": " + byla);
   }
   const int sub = zMalzonka ? kKwotaObdarowanegoMalzonka : kKwotaObdarowanegoPodatnika;
   for (const Obdarowany& o : c.obdarowani)
@@ -519,7 +536,9 @@ std::string zeznaniePitD(const FormularzZestawienie& z) {
   return NazwaFormularza(g == 2 ? Pit36().kod : g == 3 ? Pit37().kod : std::string("PIT28"));
 }
 
-Przebieg zaplanuj(const FormularzZestawienie& z, int tryb) {
+// `po`: the set as the change leaves it (poZmianie), for the figures its returns will hold;
+// nothing while the change itself is made.
+Przebieg zaplanuj(const FormularzZestawienie& z, int tryb, FormularzZestawienie* po = nullptr) {
   Przebieg p;
   p.z = z.nSklada();
   p.na = skladaDlaTrybu(tryb);
@@ -528,6 +547,16 @@ Przebieg zaplanuj(const FormularzZestawienie& z, int tryb) {
   const Tabela& kO = TabelaPitO();
   const auto ma = [&](const Glowne& g, int kto) { return (z.*g.jest)[kto]; };
   const auto dodaj = [&](std::vector<std::string> l) { linie.insert(linie.end(), l.begin(), l.end()); };
+  // What the set keeps per person (her PIT-11 slips, the months ticked for her children) counts
+  // on the joint return once the set is joint.
+  const auto liczoneWeWspolnym = [&] {
+    if (const std::size_t n = z.aPit11[2].size(); n > 0)
+      linie.push_back("Informacje PIT-11 małżonka (" + std::to_string(n) + ") będą liczone we wspólnym zeznaniu.");
+    for (const WierszDziecka& d : z.aDzieci)
+      if (const int m = d.IleMiesiecy(2); m > 0)
+        linie.push_back("Miesiące ulgi na dziecko " + std::string(Obetnij(d.imie)) + " zaznaczone małżonkowi (" +
+                        std::to_string(m) + ") będą liczone we wspólnym zeznaniu.");
+  };
 
   const auto czytajPitO = [&](int kto, bool malzonka) {
     for (int n = 1; n <= (z.*p.g->pitO)[kto]; ++n)
@@ -536,10 +565,15 @@ Przebieg zaplanuj(const FormularzZestawienie& z, int tryb) {
         p.kolumnyPitO.push_back(czytaj(*o, kO, malzonka));
       }
   };
-  const auto opisPitO = [&](bool zMalzonka, bool przenoszone) {
+  // `doKogo`, `doKodu`: whose copies of which return they move to (the copy of the same number),
+  // read from the set as the change leaves it.
+  const auto opisPitO = [&](bool zMalzonka, bool przenoszone, int doKogo = 0, const std::string& doKodu = {}) {
     std::vector<std::string> l;
-    for (const Kolumna& c : p.kolumnyPitO)
-      for (std::string& s : opis(c, kO, zMalzonka, przenoszone)) l.push_back(std::move(s));
+    for (std::size_t n = 0; n < p.kolumnyPitO.size(); ++n) {
+      const FormularzDane* cel =
+          po && doKogo > 0 ? po->ZnajdzFormularz(doKogo, kPitO, static_cast<int>(n + 1), doKodu) : nullptr;
+      for (std::string& s : opis(p.kolumnyPitO[n], kO, zMalzonka, przenoszone, cel)) l.push_back(std::move(s));
+    }
     return l;
   };
   // What the wizard does not do, said with its reason and the way out, one line each as the
@@ -615,11 +649,26 @@ Przebieg zaplanuj(const FormularzZestawienie& z, int tryb) {
         linie.push_back("Powstanie zeznanie " + nazwa + " " + osoba(z, 2) + ".");
       }
       if (!puste(p.kolumna)) linie.push_back("Zostaną do niego przeniesione kwoty z kolumny małżonka:");
-      dodaj(opis(p.kolumna, *p.tabela, true, true));
-      const std::vector<std::string> o = opisPitO(true, true);
+      dodaj(opis(p.kolumna, *p.tabela, true, true, po ? po->ZnajdzFormularz(2, cel.kod) : nullptr));
+      const std::vector<std::string> o = opisPitO(true, true, 2, cel.kod);
       if (!o.empty()) {
         linie.push_back("Do załącznika " + pitO + " małżonka zostaną przeniesione jego kwoty z " + pitO + ":");
         dodaj(o);
+      }
+      // The child relief the two returns will deduct, each person's PIT/O as the change's
+      // recompute leaves it: separate returns share the couple's relief by their taxes.
+      if (po && RejestrModulow::Instancja().Znajdz(kPitO)) {
+        std::vector<std::string> ulgi;
+        for (int kto : {1, 2}) {
+          const std::string kod = kto == 1 ? g.kod : cel.kod;
+          const Liczba ulga = OFERTA<OfertaPitO>(kPitO).WpisaneOdliczenieDzieci(*po, kto, kod);
+          if (!ulga.zero())
+            ulgi.push_back("    " + osoba(z, kto) + ", " + NazwaFormularza(kod) + ": " + KwotaDoOdczytu(ulga) + " zł");
+        }
+        if (!ulgi.empty()) {
+          linie.push_back("Ulgę na dzieci zeznania małżonków odliczą osobno, każde w granicach swojego podatku:");
+          dodaj(ulgi);
+        }
       }
       if (jejRachunek) {
         const Rachunek r = czytajRachunek(*p.zrodlo, g.rachunek);
@@ -676,6 +725,13 @@ Przebieg zaplanuj(const FormularzZestawienie& z, int tryb) {
         dodaj(kwotyPitD(z, kPitDRazem));
       }
     }
+    return p;
+  }
+
+  if (p.z == 1 && p.na == 2) {
+    // No figures move: the joint return's spouse column starts empty, and what the set kept of
+    // hers while it was one person's counts again.
+    liczoneWeWspolnym();
     return p;
   }
 
@@ -753,13 +809,7 @@ Przebieg zaplanuj(const FormularzZestawienie& z, int tryb) {
       if (!o.empty()) linie.push_back("Jego kwoty zostaną przeniesione do kolumny małżonka w " + pitO + ":");
       dodaj(o);
     }
-    // What the set keeps per person already counts on the joint return now.
-    if (const std::size_t n = z.aPit11[2].size(); n > 0)
-      linie.push_back("Informacje PIT-11 małżonka (" + std::to_string(n) + ") będą liczone we wspólnym zeznaniu.");
-    for (const WierszDziecka& d : z.aDzieci)
-      if (const int m = d.IleMiesiecy(2); m > 0)
-        linie.push_back("Miesiące ulgi na dziecko " + std::string(Obetnij(d.imie)) + " zaznaczone małżonkowi (" +
-                        std::to_string(m) + ") będą liczone we wspólnym zeznaniu.");
+    liczoneWeWspolnym();
     // Her 1.5 % request and her refund account: the joint return has one of each. Hers takes
     // the place while his is empty; otherwise the page names what goes, value by value.
     const FormularzDane* wspolne = ma(cel, 1) ? z.ZnajdzFormularz(1, cel.kod) : p.jegoPit37;
@@ -815,7 +865,40 @@ int SposobRozliczaniaZestawu(const FormularzZestawienie& z) {
   return 4;
 }
 
-PlanZmianySposobu ZaplanujZmianeSposobu(const FormularzZestawienie& z, int tryb) { return zaplanuj(z, tryb).plan; }
+namespace {
+
+// The set as the change to mode `tryb` leaves it: the same change made on a copy of the set (its
+// content as its file holds it) and recomputed, so that the last page names the figures its
+// returns will hold by their own calculation; nothing where the change cannot be made. The
+// engine's active set is the copy only meanwhile, and no hint is shown for its recompute.
+std::unique_ptr<FormularzZestawienie> poZmianie(const FormularzZestawienie& z, int tryb) {
+  auto kopia = std::make_unique<FormularzZestawienie>();
+  StanSilnika& stan = STAN();
+  ZestawienieFormularzy* aktywne = stan.oAktywneZestawienie();
+  FormularzDane* naEkranie = stan.oAktywnyFormularzDane();
+  const bool informacje = stan.POKAZUJ_INFORMACJE();
+  stan.UstawAktywneZestawienie(kopia.get());
+  stan.UstawAktywnyFormularzDane(nullptr);
+  stan.UstawPOKAZUJ_INFORMACJE(false);
+  bool zmieniony = false;
+  try {
+    zmieniony = kopia->Importuj(Wartosc(z.Eksportuj()), "") && ZmienSposobRozliczania(*kopia, tryb);
+  } catch (const std::exception&) {
+    zmieniony = false;
+  }
+  stan.UstawAktywneZestawienie(aktywne);
+  stan.UstawAktywnyFormularzDane(naEkranie);
+  stan.UstawPOKAZUJ_INFORMACJE(informacje);
+  if (!zmieniony) return nullptr;
+  return kopia;
+}
+
+}  // namespace
+
+PlanZmianySposobu ZaplanujZmianeSposobu(const FormularzZestawienie& z, int tryb) {
+  const std::unique_ptr<FormularzZestawienie> po = poZmianie(z, tryb);
+  return zaplanuj(z, tryb, po.get()).plan;
+}
 
 bool ZmienSposobRozliczania(FormularzZestawienie& z, int tryb) {
   Przebieg p = zaplanuj(z, tryb);

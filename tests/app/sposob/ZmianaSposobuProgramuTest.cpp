@@ -38,6 +38,7 @@
 #include "forms/engine/dane/EDeklaracjaFormularza.h"
 #include "forms/engine/dane/FormularzDane.h"
 #include "forms/engine/dane/FormularzDanePole.h"
+#include "forms/engine/dane/WyswietlanieLiczb.h"
 #include "forms/engine/dane/StanSilnika.h"
 #include "forms/engine/okno/OknoFormularza.h"
 #include "forms/engine/strona/CPole.h"
@@ -249,12 +250,22 @@ TEST_F(ZmianaSposobuProgramu, WspolnieNaIndywidualnieUsuwaKolumneMalzonka) {
   EXPECT_TRUE(zawiera(wydruk, "52 915.92")) << wydruk;
   EXPECT_FALSE(zawiera(wydruk, "46 200.00")) << wydruk;
   EXPECT_FALSE(zawiera(wydruk, "96 115.92")) << wydruk;
+
+  // Made joint again, the page names her child's months that count again.
+  przewinStrone();
+  ASSERT_NO_FATAL_FAILURE(zmienSposob(2, ostatnia));
+  EXPECT_NE(std::find(ostatnia.begin(), ostatnia.end(),
+                      "Miesiące ulgi na dziecko Zofia zaznaczone małżonkowi (12) będą liczone we wspólnym zeznaniu."),
+            ostatnia.end())
+      << ::testing::PrintToString(ostatnia);
+  EXPECT_EQ(z().nSklada(), 2);
 }
 
 // Joint to separate: her column goes to her own new PIT-37 (taxpayer's positions), his return
 // keeps his; the PIT/O of each takes that person's part.
 TEST_F(ZmianaSposobuProgramu, WspolnieNaOsobnoPrzenosiKolumneMalzonki) {
   std::vector<std::string> ostatnia;
+  const std::string wspolnaUlgaJej = KwotaDoOdczytu(z().ZnajdzFormularz(1, std::string("PIT37"))->W(138));
   ASSERT_NO_FATAL_FAILURE(zmienSposob(4, ostatnia));
   EXPECT_NE(std::find(ostatnia.begin(), ostatnia.end(), "Powstanie zeznanie PIT-37 małżonka (Magdalena Wójcik)."),
             ostatnia.end())
@@ -299,6 +310,15 @@ TEST_F(ZmianaSposobuProgramu, WspolnieNaOsobnoPrzenosiKolumneMalzonki) {
   EXPECT_GT(jejPitO->W(50), Liczba());
   for (int p : {51, 58}) EXPECT_TRUE(jegoPitO->W(p).zero()) << p;
   EXPECT_EQ(jej->W(137), jejPitO->W(50));
+  // The last page named the relief each return now deducts, by the returns' own calculation
+  // (the separate returns share it by their taxes; on the sample 256.37 hers, 855.67 his),
+  // beside her joint column's half it moved from.
+  const std::string jejUlga = KwotaDoOdczytu(jejPitO->W(50)), jegoUlga = KwotaDoOdczytu(jegoPitO->W(50));
+  for (const std::string& l : {"    poz. 138 → poz. 137: " + jejUlga + " (teraz " + wspolnaUlgaJej + ")",
+                               "    poz. 51 → poz. 50: " + jejUlga + " (teraz " + wspolnaUlgaJej + ")",
+                               "    podatnika (Piotr Wójcik), PIT-37: " + jegoUlga + " zł",
+                               "    małżonka (Magdalena Wójcik), PIT-37: " + jejUlga + " zł"})
+    EXPECT_NE(std::find(ostatnia.begin(), ostatnia.end(), l), ostatnia.end()) << l << ::testing::PrintToString(ostatnia);
   EXPECT_EQ(jego->W(131), Liczba::z("52915.92"));
   EXPECT_EQ(jej->W(131), Liczba::z("36865.98"));
   const std::string wydruk = Wydruk(plik, katalog.sciezka.string());
