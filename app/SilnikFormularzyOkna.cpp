@@ -27,6 +27,7 @@
 #include "platform/core/StanPubliczny.h"
 #include "platform/draw/PlotnoQt.h"
 #include "platform/gui/DpiScale.h"
+#include "platform/gui/TekstQt.h"
 #include "platform/ui/KomunikatyQt.h"
 
 namespace qv {
@@ -478,7 +479,7 @@ void PodlaczSilnikFormularzy(StanProgramu& s, Okno& okno) {
   o.UaktualnijTlo = [] {
     if (Okno* w = Okna().okno) w->UaktualnijTlo();
   };
-  o.SchowekCzytaj = [] { return QGuiApplication::clipboard()->text().toStdString(); };
+  o.SchowekCzytaj = [] { return TekstUtf8(QGuiApplication::clipboard()->text()); };
   o.SchowekPisz = [](const std::string& t) { QGuiApplication::clipboard()->setText(QString::fromStdString(t)); };
   o.Zegar = [] { return QTime::currentTime().msecsSinceStartOfDay() / 1000.0; };
   if (QScreen* ekran = QGuiApplication::primaryScreen()) o.SzerokoscPulpitu = ekran->size().width();

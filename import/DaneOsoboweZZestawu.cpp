@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "lib/setfile/PlikZestawu.h"
+#include "platform/core/BladWykonania.h"
 #include "platform/core/Diagnostyka.h"
 #include "platform/core/Tekst.h"
 
@@ -40,23 +41,28 @@ std::string Polacz(std::initializer_list<std::string_view> czesci) {
 
 }  // namespace
 
-std::optional<DaneZZestawu> CzytajDaneZZestawu(const std::filesystem::path& plik, std::string* blad) {
+std::optional<DaneZZestawu> CzytajDaneZZestawu(const std::filesystem::path& plik, std::string* blad,
+                                               std::string* przyczyna) {
   auto zawiodlo = [&](const std::string& powod) -> std::optional<DaneZZestawu> {
     DIAGNOSTYKA().trace("ImportowanieDO", plik.string() + ": " + powod);
     if (blad) *blad = kBladCzytaniaZestawu;
+    if (przyczyna) *przyczyna = powod;
     return std::nullopt;
   };
-  // The library's reader checks the format, every size bound and every value kind.
+  // The library's reader checks the format, every size bound and every value kind; its reason
+  // is the one the opening of the same file gives.
   std::string powod;
   auto struktura = vivevodo::PlikZestawu::czytaj(plik, &powod);
-  if (!struktura || !struktura->zawartosc) return zawiodlo(powod.empty() ? "brak zawartości" : powod);
+  if (!struktura) return zawiodlo(powod);
+  if (!struktura->zawartosc) return zawiodlo("plik nie zawiera zestawienia");
   try {
     auto wynik = FormularzZestawienie::ImportujDaneOsobowe(Wartosc::tablica(*struktura->zawartosc));
-    if (wynik.osoby.empty() || wynik.osoby.size() > 2) return zawiodlo("brak danych osobowych do przeniesienia");
+    if (wynik.osoby.empty() || wynik.osoby.size() > 2) return zawiodlo("plik nie zawiera danych osobowych do przeniesienia");
     return DaneZZestawu{std::move(wynik.osoby), std::move(wynik.dzieci), std::move(wynik.uwagi),
                         std::move(wynik.uwagiDzieci)};
   } catch (const std::exception& e) {
-    return zawiodlo(e.what());
+    DIAGNOSTYKA().trace("ImportowanieDO", plik.string() + ": " + e.what());
+    return zawiodlo(PrzyczynaBledu(&e));
   }
 }
 

@@ -24,10 +24,12 @@ struct DaneZZestawu {
   std::vector<std::string> uwagiDzieci;  // the same of the children, named when they are taken
 };
 
-// The persons and children of the set file; none (the reason in `blad`: the one text the user
-// is shown) when the file cannot be read, is no set file, or holds no person this program
-// can read.
-std::optional<DaneZZestawu> CzytajDaneZZestawu(const std::filesystem::path& plik, std::string* blad = nullptr);
+// The persons and children of the set file; none when the file cannot be read, is no set file,
+// or holds no person this program can read: then `blad` says so (kBladCzytaniaZestawu) and
+// `przyczyna` why, as the opening of the same file names it ("tekst nie jest poprawnym UTF-8
+// (bajt 397)").
+std::optional<DaneZZestawu> CzytajDaneZZestawu(const std::filesystem::path& plik, std::string* blad = nullptr,
+                                               std::string* przyczyna = nullptr);
 
 // The page's lines about the persons: "Podatnik: " / "Małżonek: " with the name, each followed
 // by the address when it has one.

@@ -1,6 +1,7 @@
 #include "wizards/ImportowanieDO.h"
 
 #include "forms/set/FormularzZestawienie.h"
+#include "platform/core/BladWykonania.h"
 #include "platform/core/Tekst.h"
 #include "platform/ui/Komunikaty.h"
 #include "wizards/PolaKreatora.h"
@@ -12,6 +13,7 @@ ImportowanieDO::ImportowanieDO(const OtoczenieImportu& o) : o_(o) {}
 void ImportowanieDO::uruchom() {
   init("Importowanie danych osobowych", {545, 450}, "Importowanie danych osobowych");
   cPrzyczyna_.clear();
+  cPowod_.clear();
   if (!o_.kreatory.zestaw()) {
     cPrzyczyna_ = "Brak otwartego zestawienia.";
     bladImportowania();
@@ -40,10 +42,12 @@ void ImportowanieDO::sprawdzCoSieZnajduje() {
   const OdpowiedzKroku plik = oKrok().dozor("WskazPlik");
   const auto* t = std::get_if<std::string>(&plik);
   cPlik_ = std::string(Obetnij(UsunZnak(UsunZnak(t ? *t : std::string(), '\r'), '\n')));
-  std::string blad;
-  dane_ = import::CzytajDaneZZestawu(cPlik_, &blad);
+  std::string blad, przyczyna;
+  cPowod_.clear();
+  dane_ = import::CzytajDaneZZestawu(cPlik_, &blad, &przyczyna);
   if (!dane_) {
     cPrzyczyna_ = blad.empty() ? import::kBladCzytaniaZestawu : blad;
+    if (!przyczyna.empty()) cPowod_ = LiniaPrzyczyny(przyczyna);
     return bladImportowania();
   }
   wybierzSposob();
@@ -96,7 +100,7 @@ void ImportowanieDO::importuj() {
     const std::string& po = proba.DaneOsobowe(o, DanaOsoby::UrzadSkarbowy);
     if (po == przed) continue;
     const std::string kto = o == 1 ? "podatnika" : "małżonka";
-    aUwagi_.push_back("Zmieniono również urząd skarbowy " + kto + ": " + (po.empty() ? "(brak)" : po) +
+    aUwagi_.push_back("Zmieni się również urząd skarbowy " + kto + ": " + (po.empty() ? "(brak)" : po) +
                       (przed.empty() ? std::string() : " (poprzednio: " + przed + ")") + ".");
   }
   importowanieZakonczone();
@@ -120,7 +124,10 @@ void ImportowanieDO::importowanieZakonczone() {
   KrokKreatora& k = oKrok();
   k.ustawID("ImportowanieZakonczone");
   k.ustawObecny([this] { importowanieZakonczone(); });
-  k.dodajLinie("Importowanie danych osobowych zostało zakończone!");
+  // The page says what "Zakończ" will import; the set changes only then, so "Anuluj" here
+  // leaves it as it was.
+  k.dodajLinie(std::string("Po naciśnięciu przycisku \u201eZakończ\u201d zostaną zaimportowane dane osobowe") +
+               (lDzieci_ ? " i lista dzieci." : "."));
   if (!aUwagi_.empty()) {
     k.dodajLinie("");
     for (const auto& u : aUwagi_) k.dodajLinie(u);
@@ -138,7 +145,8 @@ void ImportowanieDO::bladImportowania() {
   k.ustawID("BladImportowania");
   k.ustawObecny([this] { bladImportowania(); });
   k.dodajLinie("Importowanie danych osobowych zakończyło się niepowodzeniem.");
-  if (const auto p = Obetnij(cPrzyczyna_); !p.empty()) k.dodajLinie(std::string(p));
+  for (const std::string& l : {cPrzyczyna_, cPowod_})
+    if (const auto p = Obetnij(l); !p.empty()) k.dodajLinie(std::string(p));
   k.ustawKoniec();
   k.utworz();
   k.ustawDalej([this](const OdpowiedzKroku&) { destroy(); });

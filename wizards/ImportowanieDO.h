@@ -39,6 +39,7 @@ class ImportowanieDO : public Kreator {
   std::string cPlik_;
   std::optional<import::DaneZZestawu> dane_;
   std::string cPrzyczyna_;
+  std::string cPowod_;  // why, as the opening of the file says it: "Przyczyna: …."
   std::vector<std::string> aUwagi_;
   // The choices the copy is made with on "Zakończ".
   std::string cSposob_;

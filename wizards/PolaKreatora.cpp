@@ -5,6 +5,7 @@
 
 #include "platform/core/Tekst.h"
 #include "platform/core/Unikod.h"
+#include "platform/ui/Komunikaty.h"
 
 namespace qv {
 
@@ -21,14 +22,26 @@ std::string PoleTekstowe::przytnij(std::string t) {
   return ZZnakow(z);
 }
 
+bool OdmowaBajtow(const std::string& miejsce, const std::string& t) {
+  const auto odmowa = OdmowaBajtowNieTekstu(miejsce, t);
+  if (odmowa) POWIADOMIENIE(*odmowa + ".");
+  return odmowa.has_value();
+}
+
 void PoleTekstowe::wpisano(std::string t) {
-  tekst = przytnij(std::move(t));
+  // Bytes that are no text leave the field as it was, and are said.
+  if (!OdmowaBajtow(podpis, t)) tekst = przytnij(std::move(t));
   if (killInputFocus) killInputFocus();
 }
 
 void PoleTekstowe::zmieniono(std::string t) {
+  if (OdmowaBajtow(podpis, t)) return;
   tekst = przytnij(std::move(t));
   if (bZmiana) bZmiana();
+}
+
+void PoleZwijaneEdytowalne::wpisano(std::string t) {
+  if (!OdmowaBajtow(podpis, t)) tekst = std::move(t);
 }
 
 void PoleObrotowe::ustaw(int najmniej, int najwiecej) {

@@ -14,6 +14,10 @@
 
 namespace qv {
 
+// Whether the text the user brought into a wizard's field or cell (captioned `miejsce`) holds
+// bytes that are no text: then it is refused, and the refusal said at once.
+bool OdmowaBajtow(const std::string& miejsce, const std::string& t);
+
 // POLEZAZNACZENIA: a switch with a caption; `selected` runs after the user flipped it.
 class PoleZaznaczenia : public ElementKroku {
  public:
@@ -46,7 +50,9 @@ class PoleTekstowe : public ElementKroku {
       : podpis(std::move(podpis)), dlugosc(dlugosc), dozwolone(std::move(dozwolone)) {}
   void ustawDana(std::string t) { tekst = std::move(t); }
   const std::string& pobierzDana() const { return tekst; }
-  // The user's edit, kept to the field's length and its characters; then killInputFocus.
+  // The user's edit, kept to the field's length and its characters; then killInputFocus. A
+  // text holding bytes that are no text (OdmowaBajtowNieTekstu) is refused, said at once, and
+  // the field keeps what it held.
   void wpisano(std::string t);
   // A change while the user types: kept like an edit, then bZmiana.
   void zmieniono(std::string t);
@@ -84,6 +90,9 @@ class PoleZwijaneEdytowalne : public ElementKroku {
   void addItem(std::string t) { pozycje.push_back(std::move(t)); }
   void ustawDana(std::string t) { tekst = std::move(t); }
   const std::string& pobierzDana() const { return tekst; }
+  // The user's edit; a text holding bytes that are no text is refused (said) and the box keeps
+  // what it held.
+  void wpisano(std::string t);
   std::string podpis;
   int dlugosc;
   std::vector<std::string> pozycje;

@@ -5,6 +5,7 @@
 #include "forms/engine/dane/GranicaKwoty.h"
 #include "platform/core/Tekst.h"
 #include "platform/core/Unikod.h"
+#include "wizards/PolaKreatora.h"
 
 namespace qv {
 
@@ -91,6 +92,8 @@ void OknoEdycjiKreatora::zatwierdz() {
 void SiatkaKreatora::wpisano(int wiersz, int kolumna, const std::string& t) {
   if (kolumna < 1 || kolumna > static_cast<int>(kolumny_.size()) || wiersz < 1 || wiersz > ileWierszy()) return;
   const Kolumna& k = kolumny_[static_cast<std::size_t>(kolumna - 1)];
+  // Bytes that are no text leave the cell as it was (the grid shows it again), and are said.
+  if (OdmowaBajtow("wiersz " + std::to_string(wiersz) + ", " + k.naglowek, t)) return odswiez();
   // A cell holds one line, which goes into the set as every text of it does.
   const TekstOczyszczony czysty = OczyscTekst(t);
   if (!czysty.usuniete.empty())

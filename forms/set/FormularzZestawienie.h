@@ -198,6 +198,10 @@ class FormularzZestawienie : public ZestawienieFormularzy, public DaneOsoboweZes
   static void CzytajDaneOsobowe(vivevodo::QVBinEksport& lista, const Liczba& wersja, NaOsobe<DaneOsoby>& osoby,
                                 std::vector<std::string>* naprawione = nullptr,
                                 std::vector<std::string>* uszkodzenia = nullptr);
+  // Item `nr` of person `p` as a set takes it from a file (the set's own or another's, either
+  // layout): by the one rule of a set's texts, and with what was removed, a NIP the office
+  // would refuse and a text longer than the e-declaration takes named in `uszkodzenia`.
+  static std::string PrzyjmijDanaOsoby(int p, int nr, const std::string& t, std::vector<std::string>* uszkodzenia);
   struct OsobyIDzieci {
     std::vector<DaneOsoby> osoby;  // one or two persons; empty for a list of a newer version
     WierszeDzieci dzieci;

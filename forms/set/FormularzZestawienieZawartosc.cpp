@@ -230,9 +230,10 @@ struct Sekcje {
   // read up to the next section's marker (or the end of the list) whatever the count says, so
   // that a count that does not match them loses no row and brings in nothing else; the
   // mismatch goes to `uszkodzenia`. A row that is there but cannot be restored refuses the
-  // set, naming the section.
+  // set, naming the section. `nazwa` names the rows in `uszkodzenia` (default: the section).
   static WierszeDzieci dzieci(QVBinEksport& lista, std::vector<std::string>* uszkodzenia = nullptr,
-                              std::vector<std::string>* naprawione = nullptr) {
+                              std::vector<std::string>* naprawione = nullptr, std::string nazwa = {}) {
+    if (nazwa.empty()) nazwa = std::string("sekcja \u201e") + kDzieci + "\u201d";
     WierszeDzieci wiersze;
     const Liczba ile = lista.CzytajN();
     for (;;) {
@@ -261,8 +262,7 @@ struct Sekcje {
       // A child's name and PESEL go onto the returns' pages and into their e-declarations as
       // every other text of the set: by the one rule, from the texts as written, what it
       // removes told.
-      const std::string gdzie =
-          std::string("sekcja \u201e") + kDzieci + "\u201d, wiersz " + std::to_string(wiersze.size() + 1);
+      const std::string gdzie = nazwa + ", wiersz " + std::to_string(wiersze.size() + 1);
       std::size_t nr = 0;
       for (auto [tekst, nazwa] : {std::pair{&wiersz.imie, "imię"}, std::pair{&wiersz.nazwisko, "nazwisko"},
                                   std::pair{&wiersz.pesel, "PESEL"}}) {
@@ -278,7 +278,7 @@ struct Sekcje {
       wiersze.push_back(std::move(wiersz));
     }
     if (uszkodzenia && Liczba(static_cast<long long>(wiersze.size())) != ile)
-      uszkodzenia->push_back(std::string("sekcja \u201e") + kDzieci + "\u201d: liczba dzieci (" + ile.tekst() +
+      uszkodzenia->push_back(nazwa + ": liczba dzieci (" + ile.tekst() +
                              ") nie zgadza się z zapisanymi wierszami (" + std::to_string(wiersze.size()) +
                              "); wczytano zapisane wiersze");
     return wiersze;
@@ -429,20 +429,32 @@ std::string miejsceWFormularzu(const FormularzDane& fd, int pozycja, int sub) {
 // e-declaration names such a field in its remarks and before it is signed) rather than a
 // letter going missing unseen.
 //
-// A content that would lose characters that way is not a text to repair: an amount
+// A content that would lose control characters that way is not a text to repair: an amount
 // "1\u00002500.00" would be read as 12 500.00, a code or a number would change into another.
 // Such a content is damage, reported with the characters it held, and its entry stays empty;
-// what the amount checks see is therefore always the text as written. Run over a form just
-// read, before its amounts are checked.
+// what the amount checks see is therefore never a text with one dropped. A format character
+// or a space of another kind (U+200B, U+00A0) showed on the page as nothing or as a space: the
+// content is taken as it showed, and said. Run over a form just read, before its amounts are
+// checked.
 void sprawdzTeksty(FormularzDane& fd, std::vector<std::string>& uszkodzenia, std::vector<std::string>& naprawione) {
   fd.DlaKazdegoPola([&](int pozycja, int sub, FormularzDanePole& w) {
     // Printable ASCII (nearly every content: amounts, codes, dates) holds nothing either rule
     // removes or repairs: one quick pass over it instead of the two below, for every field read.
     if (DrukowalneAscii(w.cZawartosc)) return;
     if (const std::u32string pominiete = ZnakiUsuwane(w.cZawartosc); !pominiete.empty()) {
-      uszkodzenia.push_back(miejsceWFormularzu(fd, pozycja, sub) + ": " + Cytat(Widoczny(w.cZawartosc)) +
-                            " zapisano ze znakami sterującymi (" + KodyZnakow(pominiete) + "); pole pozostawiono puste");
-      w.WyczyscZPliku();
+      const bool sterujacy = std::any_of(pominiete.begin(), pominiete.end(),
+                                         [](char32_t c) { return RodzajZnakuTekstu(c) == ZnakTekstu::Sterujacy; });
+      if (sterujacy) {
+        uszkodzenia.push_back(miejsceWFormularzu(fd, pozycja, sub) + ": " + Cytat(Widoczny(w.cZawartosc)) + " zapisano ze " +
+                              ZnakiWedlugRodzaju(pominiete) + "; pole pozostawiono puste");
+        w.WyczyscZPliku();
+        return;
+      }
+      // What nobody sees, or a space of another kind, was on the page as the text without it
+      // (or with a plain space): the text is taken so, and said, and its checks see it so.
+      const TekstOczyszczony czysty = OczyscTekst(w.cZawartosc);
+      uszkodzenia.push_back(OpisOczyszczenia(miejsceWFormularzu(fd, pozycja, sub), w.cZawartosc, czysty));
+      w.UstawZPliku(czysty.tekst);
       return;
     }
     if (TekstXmlBezZmian(w.cZawartosc)) return;
@@ -755,27 +767,34 @@ void FormularzZestawienie::CzytajDaneOsobowe(QVBinEksport& lista, const Liczba& 
       // a C1 control, a line separator, or one XML cannot hold) would print otherwise than it
       // would go to the office, or not at all. It is dropped by the one rule of a set's texts,
       // and the user is told, so that the printout and the e-declaration carry the same text.
-      const TekstOczyszczony czysty = OczyscTekst(t);
-      item = czysty.tekst;
-      if (!uszkodzenia) continue;
-      const auto miejsce = [p, nr] { return MiejsceDanejOsoby(p, nr); };
-      if (!czysty.usuniete.empty()) uszkodzenia->push_back(OpisOczyszczenia(miejsce(), t, czysty));
-      // The window questions a NIP as it is typed; a set opened to be printed unattended never
-      // reaches that check, so a number the office would refuse is named here.
-      if (static_cast<DanaOsoby>(nr) == DanaOsoby::NIP && !vivevodo::NIP::crc(item))
-        uszkodzenia->push_back(miejsce() + ": " + Cytat(item) +
-                               " nie jest prawidłowym numerem NIP (nieprawidłowa cyfra kontrolna lub liczba cyfr); "
-                               "pozostawiono bez zmian, popraw przed wysłaniem deklaracji");
-      // A value the office's schema cannot take is never cut: the user hears of it first. A
-      // character takes at least one byte, so a text of no more bytes than the limit is within it
-      // and its characters need no counting.
-      for (const GranicaDanejOsoby& g : kGraniceDanychOsoby)
-        if (static_cast<int>(g.dana) == nr && item.size() > static_cast<std::size_t>(g.znakow))
-          if (const std::size_t znakow = NaZnaki(Obetnij(item)).size(); znakow > static_cast<std::size_t>(g.znakow))
-            uszkodzenia->push_back(miejsce() + ": " + std::to_string(znakow) + " znaków, a e-deklaracja przyjmuje najwyżej " +
-                                   std::to_string(g.znakow) + "; pozostawiono bez zmian, skróć przed wysłaniem deklaracji");
+      item = PrzyjmijDanaOsoby(p, nr, t, uszkodzenia);
     }
   }
+}
+
+std::string FormularzZestawienie::PrzyjmijDanaOsoby(int p, int nr, const std::string& t,
+                                                    std::vector<std::string>* uszkodzenia) {
+  const TekstOczyszczony czysty = OczyscTekst(t);
+  const std::string& item = czysty.tekst;
+  if (!uszkodzenia) return item;
+  const auto miejsce = [p, nr] { return MiejsceDanejOsoby(p, nr); };
+  if (!czysty.usuniete.empty()) uszkodzenia->push_back(OpisOczyszczenia(miejsce(), t, czysty));
+  // The window questions a NIP as it is typed; a set opened to be printed unattended never
+  // reaches that check, nor does a person imported from another set, so a number the office
+  // would refuse is named here.
+  if (static_cast<DanaOsoby>(nr) == DanaOsoby::NIP && !vivevodo::NIP::crc(item))
+    uszkodzenia->push_back(miejsce() + ": " + Cytat(item) +
+                           " nie jest prawidłowym numerem NIP (nieprawidłowa cyfra kontrolna lub liczba cyfr); "
+                           "pozostawiono bez zmian, popraw przed wysłaniem deklaracji");
+  // A value the office's schema cannot take is never cut: the user hears of it first. A
+  // character takes at least one byte, so a text of no more bytes than the limit is within it
+  // and its characters need no counting.
+  for (const GranicaDanejOsoby& g : kGraniceDanychOsoby)
+    if (static_cast<int>(g.dana) == nr && item.size() > static_cast<std::size_t>(g.znakow))
+      if (const std::size_t znakow = NaZnaki(Obetnij(item)).size(); znakow > static_cast<std::size_t>(g.znakow))
+        uszkodzenia->push_back(miejsce() + ": " + std::to_string(znakow) + " znaków, a e-deklaracja przyjmuje najwyżej " +
+                               std::to_string(g.znakow) + "; pozostawiono bez zmian, skróć przed wysłaniem deklaracji");
+  return item;
 }
 
 bool FormularzZestawienie::Importuj(const Wartosc& wartosc, const std::string& plik) {
@@ -1135,6 +1154,10 @@ Wartosc FormularzZestawienie::ZawartoscBezEDeklaracjiZFormularzy(const Wartosc& 
   return Wartosc::tablica(std::move(wynik));
 }
 
+// The children of another set, as its import names them: the list the user knows, not the
+// file's section.
+constexpr const char* kListaDzieci = "lista dzieci";
+
 FormularzZestawienie::OsobyIDzieci FormularzZestawienie::ImportujDaneOsobowe(const Wartosc& wartosc) {
   OsobyIDzieci wynik;
   QVBinEksport lista(wartosc);
@@ -1158,13 +1181,12 @@ FormularzZestawienie::OsobyIDzieci FormularzZestawienie::ImportujDaneOsobowe(con
       // Then the address from the voivodeship to the country.
       std::size_t i = b + 4;
       for (DanaOsoby d : std::span(kAdresOsoby).first(10)) Dana(o, d) = na(i++);
-      // That layout's texts come in by the one rule of a set's texts, as this layout's do.
+      // That layout's items are taken as this layout's are: by the one rule of a set's texts,
+      // a NIP or a length the office would refuse named.
       int nr = 0;
       for (std::string& item : o) {
-        const TekstOczyszczony czysty = OczyscTekst(item);
         ++nr;
-        if (!czysty.usuniete.empty()) wynik.uwagi.push_back(OpisOczyszczenia(MiejsceDanejOsoby(p, nr), item, czysty));
-        item = czysty.tekst;
+        item = PrzyjmijDanaOsoby(p, nr, item, &wynik.uwagi);
       }
       wynik.osoby.push_back(o);
     }
@@ -1194,7 +1216,7 @@ FormularzZestawienie::OsobyIDzieci FormularzZestawienie::ImportujDaneOsobowe(con
   Sekcje::edeklaracje(lista, [](const std::string&) {});
   Sekcje::pit11(lista, [](int, WpisPit11) {}, false);
   if (lista.CzytajC() == kDzieci) {
-    wynik.dzieci = Sekcje::dzieci(lista, &wynik.uwagiDzieci);
+    wynik.dzieci = Sekcje::dzieci(lista, &wynik.uwagiDzieci, nullptr, kListaDzieci);
     return wynik;
   }
   // A list whose sections do not follow this layout (another program generation): the
@@ -1203,7 +1225,7 @@ FormularzZestawienie::OsobyIDzieci FormularzZestawienie::ImportujDaneOsobowe(con
   while (lista.CzyCosDoCzytania()) {
     Wartosc w = lista.Czytaj();
     if (w.jestTekst() && w.tekst() == kDzieci) {
-      wynik.dzieci = Sekcje::dzieci(lista, &wynik.uwagiDzieci);
+      wynik.dzieci = Sekcje::dzieci(lista, &wynik.uwagiDzieci, nullptr, kListaDzieci);
       break;
     }
   }

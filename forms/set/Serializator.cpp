@@ -74,8 +74,8 @@ struct BladPliku : std::runtime_error {
 // The reason of a failure as the user reads it: the file's own reason, the program's run-time
 // errors (their texts are the program's Polish ones), else an internal fault, told plainly.
 std::string Przyczyna(const std::exception* e) {
-  if (e && (dynamic_cast<const BladPliku*>(e) || dynamic_cast<const BladWykonania*>(e))) return e->what();
-  return "błąd wewnętrzny programu";
+  if (e && dynamic_cast<const BladPliku*>(e)) return e->what();
+  return PrzyczynaBledu(e);
 }
 
 std::string cytatZQ(const std::string& t) { return "\u201e" + t + "\u201d"; }
@@ -92,7 +92,7 @@ bool PrzezDowiazanie(const fs::path& plik) {
 
 std::string ZPrzyczyna(const std::string& komunikat, const std::string& przyczyna) {
   if (przyczyna.empty()) return komunikat;
-  return komunikat + "\r\rPrzyczyna: " + przyczyna + (przyczyna.back() == '.' ? "" : ".");
+  return komunikat + "\r\r" + LiniaPrzyczyny(przyczyna);
 }
 
 }  // namespace

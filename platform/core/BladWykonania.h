@@ -14,4 +14,10 @@ class BladWykonania : public std::runtime_error {
 
 [[noreturn]] void RAISEERROR(const std::string& opis);
 
+// The reason of a failure as the user reads it: a run-time error's own text (the program's
+// Polish one), else an internal fault, told plainly.
+std::string PrzyczynaBledu(const std::exception* e);
+// The line that gives the reason: "Przyczyna: <przyczyna>." (one full stop).
+std::string LiniaPrzyczyny(const std::string& przyczyna);
+
 }  // namespace qv

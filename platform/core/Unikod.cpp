@@ -84,7 +84,23 @@ std::u32string ZnakiNiewidoczne(std::string_view utf8) {
   return w;
 }
 
-bool ZnakUsuwanyZTekstu(char32_t c) { return ZnakSterujacy(c) || c == 0x2028 || c == 0x2029 || !ZnakXml(c); }
+ZnakTekstu RodzajZnakuTekstu(char32_t c) {
+  // Printable ASCII, nearly every character of a text, without asking ICU.
+  if (c >= 0x20 && c < 0x7F) return ZnakTekstu::Zwykly;
+  if (ZnakSterujacy(c) || c == 0x2028 || c == 0x2029 || !ZnakXml(c)) return ZnakTekstu::Sterujacy;
+  if (c < 0xA0) return ZnakTekstu::Zwykly;
+  switch (u_charType(static_cast<UChar32>(c))) {
+    case U_FORMAT_CHAR: return ZnakTekstu::Niewidoczny;
+    case U_SPACE_SEPARATOR: return ZnakTekstu::InnaSpacja;
+    default: return ZnakTekstu::Zwykly;
+  }
+}
+
+namespace {
+
+bool Zostaje(char32_t c, bool wieleLinii) { return !ZnakUsuwanyZTekstu(c) || (wieleLinii && (c == U'\r' || c == U'\n')); }
+
+}  // namespace
 
 std::u32string ZnakiUsuwane(std::string_view utf8, bool wieleLinii) {
   std::u32string w;
@@ -95,8 +111,7 @@ std::u32string ZnakiUsuwane(std::string_view utf8, bool wieleLinii) {
       ++i;
       continue;
     }
-    if (const char32_t c = ZnakUtf8(utf8, i); ZnakUsuwanyZTekstu(c) && !(wieleLinii && (c == U'\r' || c == U'\n')))
-      w += c;
+    if (const char32_t c = ZnakUtf8(utf8, i); !Zostaje(c, wieleLinii)) w += c;
   }
   return w;
 }
@@ -113,17 +128,55 @@ TekstOczyszczony OczyscTekst(std::string_view utf8, bool wieleLinii) {
   for (std::size_t i = 0; i < utf8.size();) {
     const std::size_t od = i;
     const char32_t c = ZnakUtf8(utf8, i);
-    if (!ZnakUsuwanyZTekstu(c) || (wieleLinii && (c == U'\r' || c == U'\n'))) zostaje.append(utf8.substr(od, i - od));
+    if (Zostaje(c, wieleLinii))
+      zostaje.append(utf8.substr(od, i - od));
+    else if (RodzajZnakuTekstu(c) == ZnakTekstu::InnaSpacja)
+      zostaje += ' ';
   }
   w.tekst = TekstXml(zostaje);
   return w;
+}
+
+std::string ZnakiWedlugRodzaju(std::u32string_view znaki) {
+  struct Rodzaj {
+    ZnakTekstu rodzaj;
+    const char* nazwa;
+  };
+  static constexpr Rodzaj kRodzaje[] = {{ZnakTekstu::Sterujacy, "znakami sterującymi"},
+                                        {ZnakTekstu::Niewidoczny, "znakami niewidocznymi"},
+                                        {ZnakTekstu::InnaSpacja, "spacjami innymi niż zwykła"}};
+  std::string w;
+  for (const Rodzaj& r : kRodzaje) {
+    std::u32string te;
+    for (char32_t c : znaki)
+      if (RodzajZnakuTekstu(c) == r.rodzaj) te += c;
+    if (!te.empty()) w += (w.empty() ? "" : " i ") + std::string(r.nazwa) + " (" + KodyZnakow(te) + ")";
+  }
+  return w;
+}
+
+std::string CoZrobionoZeZnakami(std::u32string_view znaki) {
+  bool usuniete = false, zastapione = false;
+  for (char32_t c : znaki) (RodzajZnakuTekstu(c) == ZnakTekstu::InnaSpacja ? zastapione : usuniete) = true;
+  if (!zastapione) return "usunięto je";
+  return usuniete ? "usunięto je, a spacje innego rodzaju zastąpiono zwykłą" : "zastąpiono je zwykłą spacją";
+}
+
+std::optional<std::string> OdmowaBajtowNieTekstu(std::string_view miejsce, std::string_view utf8) {
+  static constexpr std::string_view kZastepczy = "\xEF\xBF\xBD";
+  if (PoprawnyUtf8(utf8) && utf8.find(kZastepczy) == std::string_view::npos) return std::nullopt;
+  return std::string(miejsce) + (miejsce.empty() ? "W" : ": w") + "klejony tekst " + Cytat(Widoczny(utf8)) +
+         " zawiera bajty, które nie są tekstem (pokazane jako \u201e\uFFFD\u201d); nie wklejono go: wpisz go "
+         "lub wklej z miejsca, w którym jest zapisany poprawnie";
 }
 
 std::string Widoczny(std::string_view t) {
   std::u32string w;
   for (std::size_t i = 0; i < t.size();) {
     const char32_t c = ZnakUtf8(t, i);
-    w += c < 0x20 ? char32_t(0x2400 + c) : c == 0x7F ? char32_t(0x2421) : ZnakUsuwanyZTekstu(c) ? char32_t(0xFFFD) : c;
+    w += c < 0x20 ? char32_t(0x2400 + c) : c == 0x7F ? char32_t(0x2421) : RodzajZnakuTekstu(c) == ZnakTekstu::InnaSpacja ? c
+         : ZnakUsuwanyZTekstu(c)                          ? char32_t(0xFFFD)
+                                                          : c;
   }
   return ZZnakow(w);
 }
@@ -143,8 +196,8 @@ std::string Cytat(std::string_view t) {
 std::string OpisOczyszczenia(std::string_view miejsce, std::string_view przed, const TekstOczyszczony& po,
                              std::string_view jak) {
   if (po.usuniete.empty()) return {};
-  return std::string(miejsce) + ": " + Cytat(Widoczny(przed)) + " " + std::string(jak) + " ze znakami sterującymi (" +
-         KodyZnakow(po.usuniete) + "); usunięto je, przyjęto " + Cytat(po.tekst);
+  return std::string(miejsce) + ": " + Cytat(Widoczny(przed)) + " " + std::string(jak) + " ze " +
+         ZnakiWedlugRodzaju(po.usuniete) + "; " + CoZrobionoZeZnakami(po.usuniete) + ", przyjęto " + Cytat(po.tekst);
 }
 
 std::string KodyZnakow(std::u32string_view znaki) {

@@ -3,6 +3,7 @@
 // characters a text can hold that nobody sees. Backed by ICU, the Unicode library the
 // program's Qt already loads.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,26 +29,50 @@ constexpr bool ZnakSterujacy(char32_t c) { return c < 0x20 || (c >= 0x7F && c <=
 // The one rule for every text a set carries, on every path it comes in by (the set file, a
 // paste, the persons of another set, the wizards): a text of one line holds no control
 // character, no line or paragraph separator (U+2028, U+2029) and nothing XML cannot hold
-// (U+FFFE, U+FFFF). Each such character would print otherwise than it went to the office, or
-// not at all; it is removed, and whoever took the text names what was removed, so that the
-// page and the e-declaration carry the same text. A field of several lines keeps its line
-// breaks (CR and LF) for its own splitting. A malformed byte becomes U+FFFD (it stays in sight
-// and the e-declaration names it) and is not among the removed.
-bool ZnakUsuwanyZTekstu(char32_t c);
+// (U+FFFE, U+FFFF); nor a format character nobody sees (a zero-width space U+200B, a byte-order
+// mark U+FEFF, a soft hyphen, a direction mark), and a space of another kind (a no-break space
+// U+00A0, a thin space) is a plain space. Each such character would print otherwise than it
+// went to the office, or not at all, and a name the office compares would differ by it; it is
+// removed (the space of another kind replaced), and whoever took the text names what was
+// taken out, so that the page and the e-declaration carry the same text. A field of several
+// lines keeps its line breaks (CR and LF) for its own splitting. A malformed byte becomes
+// U+FFFD (it stays in sight and the e-declaration names it) and is not among the removed.
+enum class ZnakTekstu {
+  Zwykly,       // kept as it is
+  Sterujacy,    // removed: a control character, a separator, what XML cannot hold
+  Niewidoczny,  // removed: a format character
+  InnaSpacja,   // replaced by U+0020
+};
+ZnakTekstu RodzajZnakuTekstu(char32_t c);
+// Whether the rule takes the character out of a text (removes or replaces it).
+inline bool ZnakUsuwanyZTekstu(char32_t c) { return RodzajZnakuTekstu(c) != ZnakTekstu::Zwykly; }
 struct TekstOczyszczony {
   std::string tekst;
-  std::u32string usuniete;  // in order, as they stood
+  std::u32string usuniete;  // removed or replaced, in order, as they stood
 };
 TekstOczyszczony OczyscTekst(std::string_view utf8, bool wieleLinii = false);
-// The characters that rule removes from the text, in order; empty for a clean text.
+// The characters that rule takes out of the text, in order; empty for a clean text.
 std::u32string ZnakiUsuwane(std::string_view utf8, bool wieleLinii = false);
+// The characters taken out, named by kind with their codes, as the messages say it after "ze":
+// "znakami sterującymi (U+0009)", "znakami niewidocznymi (U+200B, U+FEFF)", "spacjami innymi
+// niż zwykła (U+00A0)", joined by " i ".
+std::string ZnakiWedlugRodzaju(std::u32string_view znaki);
+// What was done with them: "usunięto je", "zastąpiono je zwykłą spacją", or both.
+std::string CoZrobionoZeZnakami(std::u32string_view znaki);
 // How a text cleaned by that rule is told: "<miejsce>: „Zie␉lińska” zapisano ze znakami
 // sterującymi (U+0009); usunięto je, przyjęto „Zielińska”" (`jak` says how the text came:
 // "zapisano", "wklejono"). Empty when nothing was removed.
 std::string OpisOczyszczenia(std::string_view miejsce, std::string_view przed, const TekstOczyszczony& po,
                              std::string_view jak = "zapisano");
+// Bytes that are no text, in a text the user brings in (a paste): malformed UTF-8, or U+FFFD,
+// which a reader puts where it met such bytes (a lone surrogate taken from another program).
+// Such a text is refused whole, never kept with replacement characters: the refusal as the user
+// reads it ("<miejsce>: wklejony tekst „NOW���AKOWSKA” zawiera bajty, które nie są tekstem;
+// nie wklejono go"), none for a text that is text.
+std::optional<std::string> OdmowaBajtowNieTekstu(std::string_view miejsce, std::string_view utf8);
 // A text with each control character shown by its picture ("1␀2500.00", "Zie␉lińska"; a C1
-// control or a separator, which have none, and what XML cannot hold by U+FFFD), for a message.
+// control, a separator or a format character, which have none, and what XML cannot hold by
+// U+FFFD; a space of another kind shows as the space it is), for a message.
 std::string Widoczny(std::string_view utf8);
 // A text as the user reads it in a message: quoted („…”), and cut after 40 characters.
 std::string Cytat(std::string_view utf8);

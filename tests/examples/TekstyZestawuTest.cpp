@@ -39,10 +39,32 @@ namespace fs = std::filesystem;
 struct Znak {
   std::string znak;
   const char* kod;
+  const char* zamiast = "";     // what the text holds in its place
+  bool sterujacy = true;        // a control character (a form's content holding one is refused)
 };
-const std::vector<Znak> kZnaki{{"\t", "U+0009"},       {"\n", "U+000A"},       {"\r", "U+000D"},
-                               {"\x7F", "U+007F"},     {"\xC2\x85", "U+0085"}, {"\x07", "U+0007"},
-                               {"\u2028", "U+2028"},   {"\u2029", "U+2029"},   {std::string(1, '\0'), "U+0000"}};
+const std::vector<Znak> kZnaki{{"\t", "U+0009"},
+                               {"\n", "U+000A"},
+                               {"\r", "U+000D"},
+                               {"\x7F", "U+007F"},
+                               {"\xC2\x85", "U+0085"},
+                               {"\x07", "U+0007"},
+                               {"\u2028", "U+2028"},
+                               {"\u2029", "U+2029"},
+                               {std::string(1, '\0'), "U+0000"},
+                               // What nobody sees in a name the office compares, and a no-break space.
+                               {"\u200B", "U+200B", "", false},
+                               {"\uFEFF", "U+FEFF", "", false},
+                               {"\u00A0", "U+00A0", " ", false}};
+
+// How a path names the character it took out, up to the text it took: "ze znakami
+// sterującymi (U+0009); usunięto je, przyjęto ".
+std::string Nazwany(const Znak& z) {
+  if (z.sterujacy) return std::string("ze znakami sterującymi (") + z.kod + "); usunięto je, przyjęto ";
+  if (*z.zamiast) return std::string("ze spacjami innymi niż zwykła (") + z.kod + "); zastąpiono je zwykłą spacją, przyjęto ";
+  return std::string("ze znakami niewidocznymi (") + z.kod + "); usunięto je, przyjęto ";
+}
+// The text as taken: its two parts with what stands in the character's place.
+std::string Przyjety(const Znak& z, const std::string& przed, const std::string& po) { return przed + z.zamiast + po; }
 
 // Every leaf text of an XML document, in order.
 void TekstyElementow(const XmlElement& e, std::vector<std::string>& w) {
@@ -97,8 +119,10 @@ class TekstyZestawu : public ::testing::Test {
 
   // What the set shows and what it sends of the text that `rdzen` starts: every page field of
   // every form holding it, and every text of every e-declaration holding it, must be the very
-  // `oczekiwany` (none at all where the text was refused, `oczekiwany` empty).
-  void StronaJakDokument(FormularzZestawienie& z, const std::string& rdzen, const std::string& oczekiwany) {
+  // `oczekiwany` (none at all where the text was refused, `oczekiwany` empty); `wJednym`
+  // where the document joins the page's lines into one text.
+  void StronaJakDokument(FormularzZestawienie& z, const std::string& rdzen, const std::string& oczekiwany,
+                         std::optional<std::string> wJednym = std::nullopt) {
     z.ObliczWszystko();
     z.StworzEDeklaracjeWszystkie();
     int naStronie = 0, wDokumencie = 0;
@@ -119,7 +143,7 @@ class TekstyZestawu : public ::testing::Test {
       for (const std::string& t : teksty) {
         if (t.find(rdzen) == std::string::npos) continue;
         ++wDokumencie;
-        EXPECT_EQ(t, oczekiwany) << e->EDek()->cNazwa;
+        EXPECT_EQ(t, wJednym.value_or(oczekiwany)) << e->EDek()->cNazwa;
       }
     }
     EXPECT_EQ(naStronie > 0, !oczekiwany.empty());
@@ -146,10 +170,8 @@ TEST_F(TekstyZestawu, OtwarcieUsuwaLubOdrzucaINazywa) {
       FormularzZestawienie* zz = Otworz(Zapisz(s, "nazwisko.pit"));
       ASSERT_TRUE(zz);
       EXPECT_NE(uwagi.find("dane osobowe podatnika, pozycja 3 (nazwisko): "), std::string::npos) << uwagi;
-      EXPECT_NE(uwagi.find(std::string("ze znakami sterującymi (") + z.kod + "); usunięto je, przyjęto \u201eZielińska\u201d"),
-                std::string::npos)
-          << uwagi;
-      StronaJakDokument(*zz, "Zieli", "Zielińska");
+      EXPECT_NE(uwagi.find(Nazwany(z) + "\u201e" + Przyjety(z, "Zieli", "ńska") + "\u201d"), std::string::npos) << uwagi;
+      StronaJakDokument(*zz, "Zieli", Przyjety(z, "Zieli", "ńska"));
     }
     {
       SCOPED_TRACE("tekst formularza");
@@ -159,12 +181,17 @@ TEST_F(TekstyZestawu, OtwarcieUsuwaLubOdrzucaINazywa) {
       FormularzZestawienie* zz = Otworz(Zapisz(s, "tekst.pit"));
       ASSERT_TRUE(zz);
       EXPECT_NE(uwagi.find(std::string("Pit-37, pozycja 153: \u201eLeczenie Zo")), std::string::npos) << uwagi;
-      EXPECT_NE(uwagi.find(std::string("fii\u201d zapisano ze znakami sterującymi (") + z.kod +
-                           "); pole pozostawiono puste"),
+      // A control character would change the text into another: the entry is refused. What
+      // nobody sees, or another space, showed as the text without it: taken so.
+      const std::string taki = z.sterujacy ? "" : Przyjety(z, "Leczenie Zo", "fii");
+      EXPECT_NE(uwagi.find(z.sterujacy ? std::string("fii\u201d zapisano ze znakami sterującymi (") + z.kod +
+                                             "); pole pozostawiono puste"
+                                       : "fii\u201d zapisano " + Nazwany(z) + "\u201e" + taki + "\u201d"),
                 std::string::npos)
           << uwagi;
-      EXPECT_EQ(zz->ZnajdzFormularz(1, std::string("PIT37"))->Pole(153), "");
-      StronaJakDokument(*zz, "Leczenie", "");
+      EXPECT_EQ(zz->ZnajdzFormularz(1, std::string("PIT37"))->Pole(153), taki);
+      // The position goes into no e-declaration; the ORD-ZU's lines below do.
+      if (z.sterujacy) StronaJakDokument(*zz, "Leczenie", "");
     }
     {
       SCOPED_TRACE("uzasadnienie ORD-ZU");
@@ -182,11 +209,18 @@ TEST_F(TekstyZestawu, OtwarcieUsuwaLubOdrzucaINazywa) {
       uwagi.clear();
       FormularzZestawienie* zz = Otworz(Zapisz(s, "ordzu.pit"));
       ASSERT_TRUE(zz);
-      EXPECT_NE(uwagi.find(std::string("zapisano ze znakami sterującymi (") + z.kod + "); pole pozostawiono puste"),
+      const std::string taki = z.sterujacy ? "" : Przyjety(z, "Korekta", " zeznania");
+      EXPECT_NE(uwagi.find(z.sterujacy ? std::string("zapisano ze znakami sterującymi (") + z.kod + "); pole pozostawiono puste"
+                                       : "zapisano " + Nazwany(z) + "\u201e" + taki + "\u201d"),
                 std::string::npos)
           << uwagi;
-      StronaJakDokument(*zz, "Korekta", "");
-      StronaJakDokument(*zz, "od drugiego płatnika", "od drugiego płatnika (umowa o pracę od 1 października 2025 r.).");
+      const std::string druga = "od drugiego płatnika (umowa o pracę od 1 października 2025 r.).";
+      if (z.sterujacy) {
+        StronaJakDokument(*zz, "Korekta", "");
+        StronaJakDokument(*zz, "od drugiego płatnika", druga);
+      } else {
+        StronaJakDokument(*zz, "Korekta", taki, taki + " " + druga);
+      }
     }
     {
       SCOPED_TRACE("imię dziecka");
@@ -206,11 +240,10 @@ TEST_F(TekstyZestawu, OtwarcieUsuwaLubOdrzucaINazywa) {
       ASSERT_TRUE(zz);
       EXPECT_NE(uwagi.find(std::string("sekcja \u201e@ Dzieci\u201d, wiersz 1, imię: \u201eZo")), std::string::npos)
           << uwagi;
-      EXPECT_NE(uwagi.find(std::string("(") + z.kod + "); usunięto je, przyjęto \u201eZofia\u201d"), std::string::npos)
-          << uwagi;
+      EXPECT_NE(uwagi.find(Nazwany(z) + "\u201e" + Przyjety(z, "Zo", "fia") + "\u201d"), std::string::npos) << uwagi;
       ASSERT_EQ(zz->aDzieci.size(), 1u);
-      EXPECT_EQ(zz->aDzieci[0].imie, "Zofia");
-      StronaJakDokument(*zz, "Zo", "Zofia");
+      EXPECT_EQ(zz->aDzieci[0].imie, Przyjety(z, "Zo", "fia"));
+      StronaJakDokument(*zz, "Zo", Przyjety(z, "Zo", "fia"));
     }
     {
       SCOPED_TRACE("opis PIT-11");
@@ -226,11 +259,10 @@ TEST_F(TekstyZestawu, OtwarcieUsuwaLubOdrzucaINazywa) {
       ASSERT_TRUE(zz);
       EXPECT_NE(uwagi.find(std::string("sekcja \u201e@ Pity-11 Podatnika\u201d, wpis 1, opis: ")), std::string::npos)
           << uwagi;
-      EXPECT_NE(uwagi.find(std::string("(") + z.kod + "); usunięto je, przyjęto \u201eZakład Pracy\u201d"),
-                std::string::npos)
+      EXPECT_NE(uwagi.find(Nazwany(z) + "\u201e" + Przyjety(z, "Zakład", " Pracy") + "\u201d"), std::string::npos)
           << uwagi;
       ASSERT_EQ(zz->aPit11[1].size(), 1u);
-      EXPECT_EQ(zz->aPit11[1][0].cOpis, "Zakład Pracy");
+      EXPECT_EQ(zz->aPit11[1][0].cOpis, Przyjety(z, "Zakład", " Pracy"));
     }
   }
 }
@@ -275,25 +307,24 @@ TEST_F(TekstyZestawu, ImportOsobIDzieciUsuwaINazywa) {
       EXPECT_NE(notatki.find(std::string("dane osobowe podatnika, pozycja 3 (nazwisko): \u201eZieli")),
                 std::string::npos)
           << notatki;
-      EXPECT_NE(notatki.find(std::string("(") + z.kod + "); usunięto je, przyjęto \u201eZielińska\u201d"),
-                std::string::npos)
+      EXPECT_NE(notatki.find(Nazwany(z) + "\u201e" + Przyjety(z, "Zieli", "ńska") + "\u201d"), std::string::npos)
           << notatki;
       const bool dzieci = plik == biezacy;
       ASSERT_TRUE(import::PrzeniesDaneOsobowe(*zz, *dane, "Zaimportuj podatnika jako podatnika", dzieci));
-      EXPECT_EQ(zz->DaneOsobowe(1, DanaOsoby::Nazwisko), "Zielińska");
+      EXPECT_EQ(zz->DaneOsobowe(1, DanaOsoby::Nazwisko), Przyjety(z, "Zieli", "ńska"));
       if (dzieci) {
         ASSERT_EQ(dane->uwagiDzieci.size(), 1u);
         EXPECT_NE(dane->uwagiDzieci[0].find(std::string("imię: \u201eZo")), std::string::npos) << dane->uwagiDzieci[0];
-        EXPECT_NE(dane->uwagiDzieci[0].find(std::string("(") + z.kod + "); usunięto je, przyjęto \u201eZofia\u201d"),
+        EXPECT_NE(dane->uwagiDzieci[0].find(Nazwany(z) + "\u201e" + Przyjety(z, "Zo", "fia") + "\u201d"),
                   std::string::npos);
         ASSERT_EQ(zz->aDzieci.size(), 1u);
-        EXPECT_EQ(zz->aDzieci[0].imie, "Zofia");
+        EXPECT_EQ(zz->aDzieci[0].imie, Przyjety(z, "Zo", "fia"));
       } else {
-        EXPECT_EQ(zz->DaneOsobowe(1, DanaOsoby::Imie), "Katarzyna");
+        EXPECT_EQ(zz->DaneOsobowe(1, DanaOsoby::Imie), Przyjety(z, "Ka", "tarzyna"));
       }
       // The return takes the persons as the program's refresh gives them to the form shown.
       zz->ZnajdzFormularz(1, std::string("PIT37"))->Oblicz();
-      StronaJakDokument(*zz, "Zieli", "Zielińska");
+      StronaJakDokument(*zz, "Zieli", Przyjety(z, "Zieli", "ńska"));
       (void)nazwisko;
     }
   }
@@ -314,27 +345,25 @@ TEST_F(TekstyZestawu, WklejenieWKreatorachUsuwaINazywa) {
     o.oddajFocus = [] {};
     KreatorDO k(o);
     k.strona(1)->nazwisko->zmieniono("Zieli" + z.znak + "ńska");
-    EXPECT_EQ(k.strona(1)->nazwisko->pobierzDana(), "Zielińska");
+    EXPECT_EQ(k.strona(1)->nazwisko->pobierzDana(), Przyjety(z, "Zieli", "ńska"));
     ASSERT_TRUE(k.Dalej());
     ASSERT_EQ(k.oKrok().id(), "Koniec");
     std::string linie;
     for (const std::string& l : k.oKrok().linie()) linie += l + "\n";
     EXPECT_NE(linie.find(std::string("Podatnik, Nazwisko: \u201eZieli")), std::string::npos) << linie;
-    EXPECT_NE(linie.find(std::string("wklejono ze znakami sterującymi (") + z.kod + "); usunięto je, przyjęto "
-                         "\u201eZielińska\u201d"),
-              std::string::npos)
+    EXPECT_NE(linie.find("wklejono " + Nazwany(z) + "\u201e" + Przyjety(z, "Zieli", "ńska") + "\u201d"), std::string::npos)
         << linie;
     ASSERT_TRUE(k.Dalej());
-    EXPECT_EQ(zz->DaneOsobowe(1, DanaOsoby::Nazwisko), "ZIELIŃSKA");
-    StronaJakDokument(*zz, "ZIELI", "ZIELIŃSKA");
+    EXPECT_EQ(zz->DaneOsobowe(1, DanaOsoby::Nazwisko), Przyjety(z, "ZIELI", "ŃSKA"));
+    StronaJakDokument(*zz, "ZIELI", Przyjety(z, "ZIELI", "ŃSKA"));
 
     std::vector<WpisPit11> wiersze(1);
     PrzegladarkaPit11 siatka(wiersze);
     siatka.wpisano(1, 2, "Zakład" + z.znak + " Pracy");
-    EXPECT_EQ(wiersze[0].cOpis, "Zakład Pracy");
-    EXPECT_EQ(siatka.tekst(1, 2), "Zakład Pracy");
+    EXPECT_EQ(wiersze[0].cOpis, Przyjety(z, "Zakład", " Pracy"));
+    EXPECT_EQ(siatka.tekst(1, 2), Przyjety(z, "Zakład", " Pracy"));
     ASSERT_EQ(siatka.usunieto.size(), 1u);
-    EXPECT_NE(siatka.usunieto[0].find(std::string("(") + z.kod + "); usunięto je, przyjęto \u201eZakład Pracy\u201d"),
+    EXPECT_NE(siatka.usunieto[0].find(Nazwany(z) + "\u201e" + Przyjety(z, "Zakład", " Pracy") + "\u201d"),
               std::string::npos)
         << siatka.usunieto[0];
 
@@ -350,7 +379,7 @@ TEST_F(TekstyZestawu, WklejenieWKreatorachUsuwaINazywa) {
     d.przegladarka()->wpisano(1, 3, "Zielińska");
     // No PESEL: the e-declaration names the child by name and birth date.
     d.przegladarka()->wpisanoDate(1, 5, Data::utworz(2019, 5, 5));
-    EXPECT_EQ(d.przegladarka()->tekst(1, 2), "Helena");
+    EXPECT_EQ(d.przegladarka()->tekst(1, 2), Przyjety(z, "Hele", "na"));
     for (const bool wstecz : {false, true}) {
       SCOPED_TRACE(wstecz ? "back to the grid and on again" : "the last page");
       if (wstecz) {
@@ -364,15 +393,81 @@ TEST_F(TekstyZestawu, WklejenieWKreatorachUsuwaINazywa) {
       std::string strona;
       for (const std::string& l : d.oKrok().linie()) strona += l + "\n";
       EXPECT_NE(strona.find(std::string("wiersz 1, Imię: \u201eHele")), std::string::npos) << strona;
-      EXPECT_NE(strona.find(std::string("wklejono ze znakami sterującymi (") + z.kod +
-                            "); usunięto je, przyjęto \u201eHelena\u201d"),
+      EXPECT_NE(strona.find("wklejono " + Nazwany(z) + "\u201e" + Przyjety(z, "Hele", "na") + "\u201d"),
                 std::string::npos)
           << strona;
     }
     ASSERT_TRUE(d.Dalej());
     ASSERT_EQ(zz->aDzieci.size(), 1u);
-    EXPECT_EQ(zz->aDzieci[0].imie, "Helena");
-    StronaJakDokument(*zz, "Hele", "Helena");
+    EXPECT_EQ(zz->aDzieci[0].imie, Przyjety(z, "Hele", "na"));
+    StronaJakDokument(*zz, "Hele", Przyjety(z, "Hele", "na"));
+  }
+}
+
+// Bytes that are no text, pasted (a lone surrogate as its three bytes, or the three U+FFFD
+// another program's reader made of them): every wizard field and grid refuses the paste whole
+// and says so at once; the field keeps what it held, and the set, its page and its
+// e-declaration never hold a replacement character.
+TEST_F(TekstyZestawu, WklejenieBajtowNieTekstuOdrzucone) {
+  const std::string kOdmowa = ": wklejony tekst \u201eNOW\uFFFD\uFFFD\uFFFDAKOWSKA\u201d zawiera bajty, które nie są tekstem";
+  for (const std::string& bajty : {std::string("NOW\xED\xA0\x80" "AKOWSKA"), std::string("NOW\uFFFD\uFFFD\uFFFDAKOWSKA")}) {
+    FormularzZestawienie* zz = Otworz(fs::path(QV_KATALOG_PRZYKLADOW) / "pit37-jedna-osoba.pit");
+    ASSERT_TRUE(zz);
+    komunikaty->wyczysc();
+    OtoczenieKreatorow o;
+    o.aktywneZestawienie = [zz] { return zz; };
+    o.formularzNaEkranie = [] { return STAN().oAktywnyFormularzDane(); };
+    o.odswiezFormularz = [zz] { zz->ZnajdzFormularz(1, std::string("PIT37"))->Oblicz(); };
+    o.oddajFocus = [] {};
+    o.stworzMenu = [] {};
+    const auto odmowy = [&] {
+      std::vector<std::string> w;
+      for (const auto& k : komunikaty->wpisy()) w.push_back(k.tekst);
+      komunikaty->wyczysc();
+      return w;
+    };
+    KreatorDO k(o);
+    k.strona(1)->nazwisko->zmieniono("Nowakowska");
+    k.strona(1)->nazwisko->zmieniono(bajty);
+    k.strona(1)->nazwisko->wpisano(bajty);
+    EXPECT_EQ(k.strona(1)->nazwisko->pobierzDana(), "Nowakowska");
+    const std::string woj = k.strona(1)->wojewodztwo->pobierzDana();
+    k.strona(1)->wojewodztwo->wpisano(bajty);
+    EXPECT_EQ(k.strona(1)->wojewodztwo->pobierzDana(), woj);
+    std::vector<std::string> w = odmowy();
+    ASSERT_EQ(w.size(), 3u);
+    EXPECT_EQ(w[0].rfind("Nazwisko" + kOdmowa, 0), 0u) << w[0];
+    EXPECT_EQ(w[2].rfind("Województwo" + kOdmowa, 0), 0u) << w[2];
+    ASSERT_TRUE(k.Dalej());
+    ASSERT_TRUE(k.Dalej());
+    EXPECT_EQ(zz->DaneOsobowe(1, DanaOsoby::Nazwisko), "NOWAKOWSKA");
+    komunikaty->wyczysc();  // the wizard's word of success
+
+    std::vector<WpisPit11> wiersze(1);
+    wiersze[0].cOpis = "Zakład Pracy";
+    PrzegladarkaPit11 siatka(wiersze);
+    siatka.wpisano(1, 2, bajty);
+    EXPECT_EQ(wiersze[0].cOpis, "Zakład Pracy");
+    w = odmowy();
+    ASSERT_EQ(w.size(), 1u);
+    EXPECT_EQ(w[0].rfind("wiersz 1, " + std::string(siatka.kolumny()[1].naglowek) + kOdmowa, 0), 0u) << w[0];
+
+    KreatorDzieci d(o);
+    d.liczba()->ustawDana(1);
+    ASSERT_TRUE(d.Dalej());
+    ASSERT_NE(d.przegladarka(), nullptr);
+    d.przegladarka()->wpisano(1, 2, "Helena");
+    d.przegladarka()->wpisano(1, 3, bajty);
+    d.przegladarka()->wpisanoDate(1, 5, Data::utworz(2019, 5, 5));
+    EXPECT_EQ(d.przegladarka()->tekst(1, 3), "");
+    w = odmowy();
+    ASSERT_EQ(w.size(), 1u);
+    EXPECT_EQ(w[0].rfind("wiersz 1, Nazwisko" + kOdmowa, 0), 0u) << w[0];
+    ASSERT_TRUE(d.Dalej());
+    ASSERT_TRUE(d.Dalej());
+    ASSERT_EQ(zz->aDzieci.size(), 1u);
+    EXPECT_EQ(zz->aDzieci[0].nazwisko, "");
+    StronaJakDokument(*zz, "\uFFFD", "");
   }
 }
 

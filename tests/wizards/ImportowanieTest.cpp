@@ -5,6 +5,10 @@
 // was; and the choice at "Importuj".
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+
 #include "InstalacjaZQ.h"
 #include "forms/engine/dane/StanSilnika.h"
 #include "wizards/Importowanie.h"
@@ -439,6 +443,8 @@ TEST_F(ImportowanieTest, OsobyIDzieciZInnegoZestawu) {
   k.oKrok().Odpowiedz(true);
   ASSERT_TRUE(k.Dalej());
   ASSERT_EQ(k.oKrok().id(), "ImportowanieZakonczone");
+  EXPECT_EQ(k.oKrok().linie().front(),
+            "Po naciśnięciu przycisku \u201eZakończ\u201d zostaną zaimportowane dane osobowe i lista dzieci.");
   // Copied on "Zakończ" only: "Anuluj" here would leave the set as it was.
   EXPECT_EQ(z->DaneOsobowe(1, DanaOsoby::Nazwisko), "Inny");
   EXPECT_TRUE(z->aDzieci.empty());
@@ -458,8 +464,78 @@ TEST_F(ImportowanieTest, OsobyIDzieciZInnegoZestawu) {
   dynamic_cast<PoleWyboruPliku&>(*b.oKrok().pola().front()).ustawDana(zly.string());
   ASSERT_TRUE(b.Dalej());
   EXPECT_EQ(b.oKrok().id(), "BladImportowania");
+  std::string powod;
+  ASSERT_FALSE(vivevodo::PlikZestawu::czytaj(zly, &powod));
   EXPECT_EQ(b.oKrok().linie(), (V{"Importowanie danych osobowych zakończyło się niepowodzeniem.",
-                                  "Błąd podczas czytania zestawu deklaracji podatkowych"}));
+                                  "Błąd podczas czytania zestawu deklaracji podatkowych", "Przyczyna: " + powod + "."}));
+}
+
+// A set file whose text is no UTF-8 is refused with the reason its opening gives ("tekst nie
+// jest poprawnym UTF-8 (bajt …)"), not without one.
+TEST_F(ImportowanieTest, ZestawBezPoprawnegoUtf8OdrzuconyZPrzyczyna) {
+  Zestaw(1);
+  Utworz();
+  const fs::path plik = tmp.sciezka() / "utf8.pit";
+  ASSERT_TRUE(vivevodo::PlikZestawu::zapisz(plik, vivevodo::QVZestawFormularzy{}, z->Eksportuj()));
+  std::string bajty;
+  {
+    std::ifstream we(plik, std::ios::binary);
+    bajty.assign(std::istreambuf_iterator<char>(we), {});
+  }
+  const std::size_t gdzie = bajty.find("Kowalski");
+  ASSERT_NE(gdzie, std::string::npos);
+  bajty[gdzie + 7] = '\xC5';  // a lead byte with no continuation
+  std::ofstream(plik, std::ios::binary) << bajty;
+  std::string powod;
+  ASSERT_FALSE(vivevodo::PlikZestawu::czytaj(plik, &powod));
+  EXPECT_EQ(powod.rfind("tekst nie jest poprawnym UTF-8 (bajt ", 0), 0u) << powod;
+
+  NoweZestawienie();
+  Zestaw(1);
+  ImportowanieDO k(o);
+  k.uruchom();
+  dynamic_cast<PoleWyboruPliku&>(*k.oKrok().pola().front()).ustawDana(plik.string());
+  ASSERT_TRUE(k.Dalej());
+  EXPECT_EQ(k.oKrok().id(), "BladImportowania");
+  EXPECT_EQ(k.oKrok().linie(), (V{"Importowanie danych osobowych zakończyło się niepowodzeniem.",
+                                  "Błąd podczas czytania zestawu deklaracji podatkowych", "Przyczyna: " + powod + "."}));
+}
+
+// A NIP whose check digit is wrong is named on the import's last page, in this layout and in
+// the first program generations', as the opening of a set names it, and copied as it is.
+TEST_F(ImportowanieTest, ZlyNipNazwanyPrzyImporcie) {
+  Zestaw(1);
+  Utworz();
+  z->DaneOsobowe(1, DanaOsoby::NIP) = "5260250275";
+  const fs::path biezacy = tmp.sciezka() / "nip.pit";
+  ASSERT_TRUE(vivevodo::PlikZestawu::zapisz(biezacy, vivevodo::QVZestawFormularzy{}, z->Eksportuj()));
+  // The first generations' layout: texts by position, the taxpayer's NIP at 50.
+  Tablica stary(120, Wartosc(""));
+  stary[1] = Wartosc("1");
+  stary[49] = Wartosc("5260250275");
+  stary[50] = Wartosc("Kowalski");
+  const fs::path pierwszy = tmp.sciezka() / "pierwszy.pit";
+  ASSERT_TRUE(vivevodo::PlikZestawu::zapisz(pierwszy, vivevodo::QVZestawFormularzy{},
+                                            std::make_shared<Tablica>(std::move(stary))));
+  const std::string uwaga = "dane osobowe podatnika, pozycja 1 (NIP): \u201e5260250275\u201d nie jest prawidłowym numerem "
+                            "NIP (nieprawidłowa cyfra kontrolna lub liczba cyfr); pozostawiono bez zmian, popraw przed "
+                            "wysłaniem deklaracji";
+  for (const fs::path& plik : {biezacy, pierwszy}) {
+    SCOPED_TRACE(plik.filename().string());
+    NoweZestawienie();
+    Zestaw(1);
+    ImportowanieDO k(o);
+    k.uruchom();
+    dynamic_cast<PoleWyboruPliku&>(*k.oKrok().pola().front()).ustawDana(plik.string());
+    ASSERT_TRUE(k.Dalej());
+    ASSERT_EQ(k.oKrok().id(), "WybierzSposob");
+    ASSERT_TRUE(k.Dalej());
+    ASSERT_EQ(k.oKrok().id(), "ImportowanieZakonczone");
+    const V& linie = k.oKrok().linie();
+    EXPECT_NE(std::find(linie.begin(), linie.end(), uwaga), linie.end()) << testing::PrintToString(linie);
+    ASSERT_TRUE(k.Dalej());
+    EXPECT_EQ(z->DaneOsobowe(1, DanaOsoby::NIP), "5260250275");
+  }
 }
 
 // The copy also takes the tax office: the last page says so. A set named after its old
@@ -489,8 +565,8 @@ TEST_F(ImportowanieTest, DaneOsoboweZInnegoZestawuMowiaCoZmieniono) {
     ASSERT_TRUE(k.Dalej());
     ASSERT_EQ(k.oKrok().id(), "ImportowanieZakonczone");
     EXPECT_EQ(k.oKrok().linie(),
-              (V{"Importowanie danych osobowych zostało zakończone!", "",
-                 "Zmieniono również urząd skarbowy podatnika: URZĄD SKARBOWY W RADOMIU (poprzednio: URZĄD SKARBOWY W "
+              (V{"Po naciśnięciu przycisku \u201eZakończ\u201d zostaną zaimportowane dane osobowe.", "",
+                 "Zmieni się również urząd skarbowy podatnika: URZĄD SKARBOWY W RADOMIU (poprzednio: URZĄD SKARBOWY W "
                  "KIELCACH)."}));
     EXPECT_EQ(z->DaneOsobowe(1, DanaOsoby::UrzadSkarbowy), "URZĄD SKARBOWY W KIELCACH");
     EXPECT_EQ(tytul, nazwa);

@@ -182,7 +182,8 @@ TEST_F(OknoImportowaniaTest, OsobyZInnegoZestawu) {
     ASSERT_TRUE(Napis("Znaleziono informacje dotyczące dzieci."));
     Okno()->findChild<QRadioButton*>("Tak")->click();
     Dalej();
-    ASSERT_TRUE(Napis("Importowanie danych osobowych zostało zakończone!"));
+    ASSERT_TRUE(Napis("Po naciśnięciu przycisku \u201eZakończ\u201d zostaną zaimportowane dane osobowe i lista dzieci."));
+    EXPECT_EQ(z->DaneOsobowe(1, DanaOsoby::Imie), "Piotr") << "nothing imported before \u201eZakończ\u201d";
     Dalej();
   });
   ASSERT_TRUE(przeszedl);

@@ -1,6 +1,7 @@
 #include "wizards/okno/OknoKreatora.h"
 
 #include "platform/gui/OknoPlikow.h"
+#include "platform/gui/TekstQt.h"
 #include "platform/gui/ZbieranieKlawiszy.h"
 #include "platform/ui/Komunikaty.h"
 
@@ -232,11 +233,11 @@ void OknoKreatora::dodajWidoki(KrokKreatora& krok) {
       } else
         wFormularzu(t->podpis, l);
       connect(l, &QLineEdit::editingFinished, this, [this, t, l] {
-        t->wpisano(l->text().toStdString());
+        t->wpisano(TekstUtf8(l->text()));
         uzgodnij();
       });
       connect(l, &QLineEdit::textEdited, this, [this, t, l](const QString& tekst) {
-        t->zmieniono(tekst.toStdString());
+        t->zmieniono(TekstUtf8(tekst));
         if (l->text().toStdString() != t->tekst) l->setText(QString::fromStdString(t->tekst));
         uzgodnij();
       });
@@ -265,7 +266,7 @@ void OknoKreatora::dodajWidoki(KrokKreatora& krok) {
       w = c;
       wFormularzu(zw->podpis, c);
       connect(c, &QComboBox::currentTextChanged, this, [this, zw](const QString& t) {
-        zw->ustawDana(t.toStdString());
+        zw->wpisano(TekstUtf8(t));
         uzgodnij();
       });
       uzgodnienia_.push_back([zw, c] {

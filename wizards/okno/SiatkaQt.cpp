@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "forms/engine/dane/WyswietlanieLiczb.h"
+#include "platform/gui/TekstQt.h"
 #include "platform/ui/Komunikaty.h"
 
 namespace qv {
@@ -68,7 +69,7 @@ SiatkaQt::SiatkaQt(std::shared_ptr<SiatkaKreatora> s, QWidget* rodzic) : QWidget
     const int w = it->row() + 1, k = it->column() + 1;
     switch (s_->kolumny()[static_cast<std::size_t>(it->column())].rodzaj) {
       case SiatkaKreatora::RodzajKolumny::Tekst:
-        s_->wpisano(w, k, it->text().toStdString());
+        s_->wpisano(w, k, TekstUtf8(it->text()));
         break;
       case SiatkaKreatora::RodzajKolumny::Data:
         s_->wpisanoDate(w, k, DataZTekstu(it->text()));

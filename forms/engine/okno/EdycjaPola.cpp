@@ -109,9 +109,11 @@ void PrzewinDoPola(Formularz& f, const CPole& p, int n, int zz, bool rysuj) {
 bool ZnakowyKlawisz(int kod) {
   // The printable characters. Letters beyond one byte (ą, ę, ł...) are characters as well;
   // what the one rule of a set's texts removes (control characters, line separators, what XML
-  // cannot hold) is never typed in.
-  if (kod < 0 || (kod >= 0xD800 && kod <= 0xDFFF)) return false;
-  return kod < klawisz::kNieZnak && !ZnakUsuwanyZTekstu(static_cast<char32_t>(kod));
+  // cannot hold, what nobody sees) is never typed in, nor the replacement character, which
+  // stands for bytes that are no text; a space of another kind is typed as a plain one.
+  if (kod < 0 || (kod >= 0xD800 && kod <= 0xDFFF) || kod >= klawisz::kNieZnak || kod == 0xFFFD) return false;
+  const ZnakTekstu r = RodzajZnakuTekstu(static_cast<char32_t>(kod));
+  return r == ZnakTekstu::Zwykly || r == ZnakTekstu::InnaSpacja;
 }
 
 Formularz& Zaznacz(Formularz& f, int n, int zz, bool klik, std::optional<Punkt> punkt, bool rysuj) {
@@ -298,6 +300,7 @@ SkutekKlawisza EdytujKlawiszem(CPole& pole, int& kursor, int kod) {
   } else if (znak && typ < TypPola::Wybor) {
     if (!(len() < dl || dl < 1 || Nadpisywany(typ))) return s;
     char32_t c = static_cast<char32_t>(kod);
+    if (RodzajZnakuTekstu(c) == ZnakTekstu::InnaSpacja) c = U' ';
     bool przyjety = true;
     if (PrzyjmujeCyfry(typ)) {
       const bool kwota = typ == TypPola::Kwota || typ == TypPola::Kwota7;

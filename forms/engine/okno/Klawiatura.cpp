@@ -168,6 +168,12 @@ void Wklejanie(Formularz& f, int zz) {
   auto& o = OKNO();
   const std::string tekst = o.SchowekCzytaj ? o.SchowekCzytaj() : std::string();
   if (tekst.empty()) return;
+  // Bytes that are no text never become replacement characters in a field: the paste is
+  // refused whole, and said.
+  if (const auto odmowa = OdmowaBajtowNieTekstu("", tekst)) {
+    POWIADOMIENIE(*odmowa + ".");
+    return;
+  }
   // Only where typing is allowed: a refused paste changes nothing and passes nothing on.
   std::u32string usuniete;
   const int linii = Wklej(f, tekst, &usuniete);
@@ -178,8 +184,9 @@ void Wklejanie(Formularz& f, int zz) {
   pokaz(f, zz, true);
   pokazpole(f, zz, f.aktPole, true);
   if (!usuniete.empty())
-    POWIADOMIENIE("Wklejony tekst zawierał znaki sterujące (" + KodyZnakow(usuniete) +
-                  "), których nie pokazuje formularz ani wydruk: usunięto je, w polu jest " + Cytat(Kopiuj(f)) + ".");
+    POWIADOMIENIE("Tekst wklejono ze " + ZnakiWedlugRodzaju(usuniete) +
+                  ", których formularz ani wydruk nie pokazują tak, jak trafiłyby do urzędu: " +
+                  CoZrobionoZeZnakami(usuniete) + ", w polu jest " + Cytat(Kopiuj(f)) + ".");
 }
 
 }  // namespace

@@ -608,37 +608,40 @@ TEST_F(WrogiZestaw, ZnakZastepczyWidocznyWUwagachEDeklaracji) {
             e->EDek()->aUwagi.end());
 }
 
-// A surname pasted with characters nobody sees (a right-to-left override, a zero-width space, a
-// byte-order mark, a combining mark on no letter) reads as it was stored, and the e-declaration
-// built from it names the field and the characters in its remarks; a decomposed letter is a
-// letter and no remark.
-TEST_F(WrogiZestaw, ZnakiNiewidoczneWNazwiskuNazwaneWUwagachEDeklaracji) {
+// A surname stored with characters nobody sees (a right-to-left override, a zero-width space, a
+// byte-order mark) opens without them, the opening naming each, so that the name the office
+// compares is the one on the page; a combining mark on no letter is no character the one rule
+// of a set's texts removes, and the e-declaration built from it names the field and the mark in
+// its remarks; a decomposed letter is a letter and no remark.
+TEST_F(WrogiZestaw, ZnakiNiewidoczneWNazwiskuUsunieteLubNazwaneWUwagachEDeklaracji) {
   struct P {
     std::string nazwisko;
-    std::u32string znaki;
+    std::string przyjete;
+    std::u32string usuniete;  // named at the opening
+    std::u32string wUwagach;  // named in the e-declaration's remarks
   };
-  for (const P& p : std::vector<P>{{"Kowal\u202Eski\u200B", U"\u202E\u200B"},
-                                    {"\uFEFF\u0301Kowalski", U"\uFEFF\u0301"},
-                                    {"Kowalska-Ze\u0328ba", U""}}) {
-    const std::string& nazwisko = p.nazwisko;
-    const std::u32string& znaki = p.znaki;
-    SCOPED_TRACE(nazwisko);
-    const Otwarcie o = Otworz("pit37-jedna-osoba.pit", [&](Tablica& t) { t[17] = Wartosc(nazwisko); });
+  for (const P& p : std::vector<P>{{"Kowal\u202Eski\u200B", "Kowalski", U"\u202E\u200B", U""},
+                                    {"\uFEFF\u0301Kowalski", "\u0301Kowalski", U"\uFEFF", U"\u0301"},
+                                    {"Kowalska-Ze\u0328ba", "Kowalska-Ze\u0328ba", U"", U""}}) {
+    SCOPED_TRACE(p.nazwisko);
+    const Otwarcie o = Otworz("pit37-jedna-osoba.pit", [&](Tablica& t) { t[17] = Wartosc(p.nazwisko); });
     ASSERT_TRUE(o.otwarty) << o.komunikaty;
-    EXPECT_EQ(Dana(o.z->aDaneOsobowe[1], DanaOsoby::Nazwisko), nazwisko);
+    EXPECT_EQ(Dana(o.z->aDaneOsobowe[1], DanaOsoby::Nazwisko), p.przyjete);
+    EXPECT_EQ(o.komunikaty.find("znakami niewidocznymi (" + KodyZnakow(p.usuniete) + "); usunięto je") != std::string::npos,
+              !p.usuniete.empty())
+        << o.komunikaty;
     o.z->ObliczWszystko();
     o.z->StworzEDeklaracjeWszystkie();
     ASSERT_FALSE(o.z->aEDeklaracje.empty());
     auto* e = dynamic_cast<EDeklaracjaWZestawieniu*>(o.z->aEDeklaracje.front().get());
     ASSERT_TRUE(e);
     const auto& uwagi = e->EDek()->aUwagi;
-    const std::string uwaga = EDeklaracja::UwagaZnakowNiewidocznych("Nazwisko", znaki);
-    if (znaki.empty()) {
+    if (p.wUwagach.empty()) {
       for (const std::string& u : uwagi) EXPECT_EQ(u.find("znaki niewidoczne"), std::string::npos) << u;
       continue;
     }
+    const std::string uwaga = EDeklaracja::UwagaZnakowNiewidocznych("Nazwisko", p.wUwagach);
     EXPECT_NE(std::find(uwagi.begin(), uwagi.end(), uwaga), uwagi.end()) << ::testing::PrintToString(uwagi);
-    EXPECT_NE(uwaga.find("(" + KodyZnakow(znaki) + ")"), std::string::npos) << uwaga;
   }
 }
 

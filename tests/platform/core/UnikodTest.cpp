@@ -56,7 +56,8 @@ TEST(Unikod, ZnakiNiewidoczneNazwane) {
 }
 
 // The one rule of a text of one line: C0 (tab and line breaks too), DEL, C1, the line and
-// paragraph separators and what XML cannot hold are removed and named; everything else stays,
+// paragraph separators, what XML cannot hold and the format characters nobody sees are removed,
+// a space of another kind becomes a plain one, and each is named; everything else stays,
 // and a malformed byte becomes U+FFFD without being named. A field of several lines keeps CR
 // and LF.
 TEST(Unikod, OczyscTekst) {
@@ -67,7 +68,11 @@ TEST(Unikod, OczyscTekst) {
            {"Zie\tli\r\nńska", U"\t\r\n", "Zielińska", false},
            {"Zie\tli\r\nńska", U"\t", "Zieli\r\nńska", true},
            {std::string("a\0b\x07\x1B", 5), std::u32string(U"\0\a\x1B", 3), "ab", false},
-           {"a\x7F\u0085\u009F\u00A0b", U"\u007F\u0085\u009F", "a\u00A0b", false},
+           {"a\x7F\u0085\u009Fb", U"\u007F\u0085\u009F", "ab", false},
+           // What nobody sees goes; a space of another kind is the space it stands for.
+           {"Zie\u00A0lińska", U"\u00A0", "Zie lińska", false},
+           {"\uFEFFZie\u200Blińska\u00AD", U"\uFEFF\u200B\u00AD", "Zielińska", false},
+           {"1\u202F000\u2009zł\u3000", U"\u202F\u2009\u3000", "1 000 zł ", false},
            {"Zo\u2028fia\u2029", U"\u2028\u2029", "Zofia", true},
            {"a\uFFFEb\uFFFF", U"\uFFFE\uFFFF", "ab", false},
            {zly + "\t", U"\t", "Zi\uFFFDla", false},
@@ -79,8 +84,31 @@ TEST(Unikod, OczyscTekst) {
   EXPECT_EQ(OpisOczyszczenia("nazwisko", "Zo\tfia\u2028", OczyscTekst("Zo\tfia\u2028"), "wklejono"),
             "nazwisko: \u201eZo\u2409fia\uFFFD\u201d wklejono ze znakami sterującymi (U+0009, U+2028); usunięto je, "
             "przyjęto \u201eZofia\u201d");
+  EXPECT_EQ(OpisOczyszczenia("nazwisko", "Zie\u00A0li\u200Bńska", OczyscTekst("Zie\u00A0li\u200Bńska")),
+            "nazwisko: \u201eZie\u00A0li\uFFFDńska\u201d zapisano ze znakami niewidocznymi (U+200B) i spacjami innymi niż "
+            "zwykła (U+00A0); usunięto je, a spacje innego rodzaju zastąpiono zwykłą, przyjęto \u201eZie lińska\u201d");
+  EXPECT_EQ(OpisOczyszczenia("nazwisko", "Zie\u00A0lińska", OczyscTekst("Zie\u00A0lińska")),
+            "nazwisko: \u201eZie\u00A0lińska\u201d zapisano ze spacjami innymi niż zwykła (U+00A0); zastąpiono je zwykłą "
+            "spacją, przyjęto \u201eZie lińska\u201d");
   EXPECT_EQ(OpisOczyszczenia("nazwisko", "Zofia", OczyscTekst("Zofia")), "");
   EXPECT_EQ(KodyZnakow(U"\U0001F60A\u1F60"), "U+1F60A, U+1F60");
+}
+
+// Bytes that are no text are refused at a paste, never kept as replacement characters: a lone
+// surrogate as its three bytes, the replacement characters another program's reader put for
+// them, a byte cut off.
+TEST(Unikod, OdmowaBajtowNieTekstu) {
+  for (const std::string& t : {std::string("NOW\xED\xA0\x80" "AKOWSKA"), std::string("NOW\uFFFD\uFFFD\uFFFDAKOWSKA"),
+                              std::string("NOWAKOWSK\xC4")}) {
+    const auto o = OdmowaBajtowNieTekstu("Nazwisko", t);
+    ASSERT_TRUE(o) << t;
+    EXPECT_EQ(o->rfind("Nazwisko: wklejony tekst \u201eNOW", 0), 0u) << *o;
+    EXPECT_NE(o->find("zawiera bajty, które nie są tekstem (pokazane jako \u201e\uFFFD\u201d); nie wklejono go"),
+              std::string::npos)
+        << *o;
+  }
+  for (const char* t : {"NOWAKOWSKA", "Zie\u00A0lińska", "Zo\tfia", ""}) EXPECT_FALSE(OdmowaBajtowNieTekstu("", t)) << t;
+  EXPECT_EQ(OdmowaBajtowNieTekstu("", "a\uFFFD")->rfind("Wklejony tekst \u201ea\uFFFD\u201d", 0), 0u);
 }
 
 }  // namespace

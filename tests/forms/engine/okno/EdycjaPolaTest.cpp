@@ -45,6 +45,8 @@ TEST(EdycjaPola, RegulyKlawiszyWedlugRodzaju) {
       {"nadpisywanie w srodku", TypPola::DataDzienna, 8, "12345678", 2, {'9'}, "19345678", 3},
       {"wstawianie przed kursorem", TypPola::Tekst, 10, "ac", 2, {'b'}, "abc", 3},
       {"polska litera w tekscie", TypPola::Tekst, 10, "", 1, {0x105, 0x142}, "ął", 3},
+      {"twarda spacja to spacja", TypPola::Tekst, 10, "ab", 2, {0xA0, 0x202F}, "a  b", 4},
+      {"niewidoczny i zastepczy nic", TypPola::Tekst, 10, "ab", 2, {0x200B, 0xFEFF, 0xAD, 0xFFFD}, "ab", 2},
       {"backspace w nadpisywanym daje spacje", TypPola::Nip, 10, "1234", 3, {Backspace}, "1 34", 2},
       {"delete w nadpisywanym daje spacje", TypPola::Nip, 10, "1234", 2, {Delete}, "1 34", 2},
       {"delete na poczatku nadpisywanego nic", TypPola::Nip, 10, "1234", 1, {Delete}, "1234", 1},
@@ -214,6 +216,7 @@ TEST_F(SchowekTest, WklejPomijaZnakiSterujaceIMowiJakie) {
            {"Anna\vMaria\x0c Nowak\x1b", U"\v\f\x1b"},
            {"Zo\tfia\x7F Nowak\u0085", U"\t\x7f\u0085"},
            {"Zofia\u2028 Nowak", U"\u2028"},
+           {"\uFEFFZofia\u00A0Nowak\u200B", U"\uFEFF\u00A0\u200B"},
            {"Zofia Nowak", U""}}) {
     std::u32string w = U"?";
     ASSERT_EQ(Wklej(s.F(1), tekst, &w), 1);
@@ -221,7 +224,7 @@ TEST_F(SchowekTest, WklejPomijaZnakiSterujaceIMowiJakie) {
     EXPECT_EQ(s.P(1, 1).tresc, tekst[0] == 'A' ? "AnnaMaria Nowak" : "Zofia Nowak") << tekst;
   }
   // Nor does the keyboard type one in.
-  for (int kod : {0x09, 0x7F, 0x85, 0x2028, 0x2029, 0xFFFE}) EXPECT_FALSE(ZnakowyKlawisz(kod)) << kod;
+  for (int kod : {0x09, 0x7F, 0x85, 0x2028, 0x2029, 0xFFFE, 0x200B, 0xFEFF, 0xFFFD}) EXPECT_FALSE(ZnakowyKlawisz(kod)) << kod;
   for (int kod : {0x61, 0x105, 0xA0, 0x20AC}) EXPECT_TRUE(ZnakowyKlawisz(kod)) << kod;
 }
 

@@ -127,6 +127,33 @@ TEST_F(KlawiaturaTest, OdrzuconeZnakiSaZglaszane) {
     EXPECT_EQ(w.tekst, "W tym polu można wpisać tylko cyfry i przecinek.");
 }
 
+// A paste of a name from another program: the characters the one rule of a set's texts takes
+// out are named in the notice (a no-break space is a plain space in the field); bytes that are
+// no text (a lone surrogate, as three bytes or as what another reader made of them) are
+// refused whole, the field as it was, and said.
+TEST_F(KlawiaturaTest, WklejenieNazywaZnakiIOdrzucaBajtyNieTekstu) {
+  s.zakladki->UstawAktywna(1);
+  Zaznacz(s.F(1), 1, 1);
+  s.schowek = "Zie\u00A0li\u200Bńska";
+  K(CtrlV);
+  EXPECT_EQ(s.P(1, 1).tresc, "Zie lińska");
+  ASSERT_EQ(s.komunikaty->wpisy().size(), 1u);
+  EXPECT_EQ(s.komunikaty->wpisy()[0].tekst,
+            "Tekst wklejono ze znakami niewidocznymi (U+200B) i spacjami innymi niż zwykła (U+00A0), których formularz "
+            "ani wydruk nie pokazują tak, jak trafiłyby do urzędu: usunięto je, a spacje innego rodzaju zastąpiono "
+            "zwykłą, w polu jest \u201eZie lińska\u201d.");
+  for (const std::string& bajty : {std::string("NOW\xED\xA0\x80" "AKOWSKA"), std::string("NOW\uFFFD\uFFFD\uFFFDAKOWSKA")}) {
+    s.komunikaty->wyczysc();
+    s.schowek = bajty;
+    K(CtrlV);
+    EXPECT_EQ(s.P(1, 1).tresc, "Zie lińska");
+    ASSERT_EQ(s.komunikaty->wpisy().size(), 1u);
+    EXPECT_EQ(s.komunikaty->wpisy()[0].tekst,
+              "Wklejony tekst \u201eNOW\uFFFD\uFFFD\uFFFDAKOWSKA\u201d zawiera bajty, które nie są tekstem (pokazane jako "
+              "\u201e\uFFFD\u201d); nie wklejono go: wpisz go lub wklej z miejsca, w którym jest zapisany poprawnie.");
+  }
+}
+
 TEST_F(KlawiaturaTest, PoleWielowierszowe) {
   s.zakladki->UstawAktywna(2);
   Zaznacz(s.F(2), 6, 2);
