@@ -314,7 +314,9 @@ TEST_F(TekstyZestawu, ImportOsobIDzieciUsuwaINazywa) {
       EXPECT_EQ(zz->DaneOsobowe(1, DanaOsoby::Nazwisko), Przyjety(z, "Zieli", "ńska"));
       if (dzieci) {
         ASSERT_EQ(dane->uwagiDzieci.size(), 1u);
-        EXPECT_NE(dane->uwagiDzieci[0].find(std::string("imię: \u201eZo")), std::string::npos) << dane->uwagiDzieci[0];
+        // The children's list the user knows, not the file's section.
+        EXPECT_EQ(dane->uwagiDzieci[0].rfind(std::string("lista dzieci, wiersz 1, imię: \u201eZo"), 0), 0u)
+            << dane->uwagiDzieci[0];
         EXPECT_NE(dane->uwagiDzieci[0].find(Nazwany(z) + "\u201e" + Przyjety(z, "Zo", "fia") + "\u201d"),
                   std::string::npos);
         ASSERT_EQ(zz->aDzieci.size(), 1u);

@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "forms/set/FormularzZestawienie.h"
+#include "platform/ui/Komunikaty.h"
 #include "tests/wizards/AplikacjaTestowa.h"
 #include "wizards/okno/KreatoryProgramu.h"
 #include "wizards/okno/OknoKreatora.h"
@@ -178,6 +179,37 @@ TEST(OknoKreatoraDO, OstatniaStronaNazywaZmiane) {
   EXPECT_EQ(linie.filter(QStringLiteral("→")).size(), 1) << linie.join(" | ").toStdString();
   EXPECT_EQ(z.DaneOsobowe(2, DanaOsoby::Imie), "JOANNA");
   EXPECT_EQ(z.DaneOsobowe(1, DanaOsoby::Imie), "JAN");
+}
+
+// Half of a character put into the surname by another program (a lone surrogate, which Qt would
+// hand over as "?"): the field refuses the paste and says so, keeping what it held.
+TEST(OknoKreatoraDO, PolowaZnakuOdrzucona) {
+  test::AplikacjaTestowa();
+  auto komunikaty = std::make_shared<KomunikatyNagrywane>();
+  auto poprzednie = UstawKomunikaty(komunikaty);
+  FormularzZestawienie z;
+  z.UstawSklada(1);
+  OtoczenieKreatorow o = test::OtoczenieOknaKreatora(z);
+  QString wNazwisku;
+  QTimer::singleShot(0, [&] {
+    QWidget* okno = QApplication::activeModalWidget();
+    ASSERT_NE(dynamic_cast<OknoKreatora*>(okno), nullptr);
+    auto* nazwisko = okno->findChild<QLineEdit*>("Nazwisko");
+    ASSERT_NE(nazwisko, nullptr);
+    nazwisko->setFocus();
+    QTest::keyClicks(nazwisko, "NOW");
+    nazwisko->insert(QString(QChar(0xD800)) + "AKOWSKA");
+    wNazwisku = nazwisko->text();
+    okno->close();
+  });
+  UruchomKreatorDO(o);
+  UstawKomunikaty(poprzednie);
+  EXPECT_EQ(wNazwisku, "NOW");
+  ASSERT_EQ(komunikaty->wpisy().size(), 1u);
+  EXPECT_EQ(komunikaty->wpisy()[0].tekst.rfind("Nazwisko: wklejony tekst \u201eNOW\uFFFDAKOWSKA\u201d zawiera bajty, które "
+                                               "nie są tekstem", 0),
+            0u)
+      << komunikaty->wpisy()[0].tekst;
 }
 
 }  // namespace
