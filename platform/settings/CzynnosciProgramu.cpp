@@ -1,10 +1,12 @@
 #include "platform/settings/CzynnosciProgramu.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdint>
@@ -14,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/Diagnostyka.h"
 #include "platform/core/Json.h"
 #include "platform/core/Pliki.h"
 #include "platform/core/Tekst.h"
@@ -49,58 +52,108 @@ class Deskryptor {
 
 std::string Opis(const std::filesystem::path& p) { return p.string(); }
 
-// The folder opened without following a link, and only when it is the user's own; -1 with the
-// reason otherwise (errno ENOENT, and "" as the reason, when it is not there).
-int OtworzKatalog(std::string& blad) {
-  const std::filesystem::path k = KatalogCzynnosciProgramu();
-  const int fd = ::open(k.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+std::string Osemkowo(mode_t m) {
+  char b[8];
+  std::snprintf(b, sizeof b, "%04o", static_cast<unsigned>(m & 07777));
+  return b;
+}
+
+// A folder of the record's chain or its file, as ssh judges the files it trusts: the user's own,
+// and open to nobody else. The record's own folder and file the program makes for the user alone
+// (0700, 0600), so any right of another user on them is more than the program gave; a folder
+// above them may be read by others, but one others may write in lets them put anything in its
+// place. `co`: "folder" or "plik". "" when sound, else why not.
+std::string Niezaufany(const struct stat& st, const std::filesystem::path& p, bool wlasny, const char* co) {
+  const std::string nazwa = std::string(co) + (wlasny ? " zapisu czynności programu " : " ") + Opis(p);
+  if (st.st_uid != ::geteuid())
+    return nazwa + " nie należy do użytkownika (jego właścicielem jest użytkownik o numerze " +
+           std::to_string(static_cast<unsigned long>(st.st_uid)) + ")";
+  const mode_t obcy = st.st_mode & (wlasny ? 077 : 022);
+  if (obcy == 0) return {};
+  const bool zapis = (st.st_mode & 022) != 0;
+  const bool plik = std::string_view(co) == "plik";
+  return nazwa + " ma prawa " + Osemkowo(st.st_mode) + ": " +
+         (zapis ? (plik ? "mogą go zmieniać także inni użytkownicy" : "mogą w nim zapisywać także inni użytkownicy")
+                : (plik ? "mogą go czytać także inni użytkownicy" : "mogą do niego zaglądać także inni użytkownicy")) +
+         ", a program " + (wlasny ? std::string(plik ? "zapisuje go z prawami 0600" : "tworzy go z prawami 0700")
+                                  : std::string("ufa tylko folderom, w których zapisywać może wyłącznie użytkownik")) +
+         " (jeśli nikt go nie zmienił, prawa przywraca polecenie chmod " + (wlasny ? (plik ? "600 " : "700 ") : "go-w ") +
+         Opis(p) + ")";
+}
+
+// One folder of the chain from the user's data folder down to the record's: `rodzic` -1 opens
+// the user's data folder by its path (as the system gives it, links in it followed), any other
+// opens `p`'s last name in it, never through a link. Made (0700) with `utworz` when it is not
+// there. -1 with the reason otherwise (errno ENOENT, and "" as the reason, when it is not there).
+int OtworzOgniwo(int rodzic, const std::filesystem::path& p, bool wlasny, bool utworz, std::string& blad) {
+  const auto otworz = [&] {
+    return rodzic < 0 ? ::open(p.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)
+                      : ::openat(rodzic, p.filename().c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  };
+  int fd = otworz();
+  if (fd < 0 && errno == ENOENT && utworz) {
+    if (rodzic < 0) {
+      std::error_code ec;
+      std::filesystem::create_directories(p.parent_path(), ec);
+    }
+    const int r = rodzic < 0 ? ::mkdir(p.c_str(), 0700) : ::mkdirat(rodzic, p.filename().c_str(), 0700);
+    if (r != 0 && errno != EEXIST) {
+      blad = "folderu " + std::string(wlasny ? "zapisu czynności programu " : "") + Opis(p) +
+             " nie można utworzyć: " + OpisBleduSystemu(errno);
+      errno = EACCES;
+      return -1;
+    }
+    fd = otworz();
+  }
   if (fd < 0) {
     const int e = errno;
     if (e == ENOENT) {
       blad.clear();
     } else if (e == ELOOP || e == ENOTDIR) {
-      blad = "folder zapisu czynności programu " + Opis(k) + " jest dowiązaniem albo nie jest folderem";
+      blad = "folder " + std::string(wlasny ? "zapisu czynności programu " : "") + Opis(p) +
+             " jest dowiązaniem albo nie jest folderem";
     } else {
-      blad = "folderu zapisu czynności programu " + Opis(k) + " nie można otworzyć: " + OpisBleduSystemu(e);
+      blad = "folderu " + std::string(wlasny ? "zapisu czynności programu " : "") + Opis(p) +
+             " nie można otworzyć: " + OpisBleduSystemu(e);
     }
     errno = e;
     return -1;
   }
   struct stat st {};
-  if (::fstat(fd, &st) != 0 || st.st_uid != ::geteuid()) {
+  if (::fstat(fd, &st) != 0) {
+    blad = "folderu " + Opis(p) + " nie można sprawdzić: " + OpisBleduSystemu(errno);
     ::close(fd);
-    blad = "folder zapisu czynności programu " + Opis(k) + " nie należy do użytkownika";
+    errno = EACCES;
+    return -1;
+  }
+  blad = Niezaufany(st, p, wlasny, "folder");
+  if (!blad.empty()) {
+    ::close(fd);
     errno = EPERM;
     return -1;
   }
   return fd;
 }
 
-// The folder, made (0700) when it is not there; the user's own folder of looser mode is narrowed.
+// The record's folder, reached from the user's data folder through the program's, each of them
+// judged (Niezaufany); made with `utworz` where missing, never changed where it is there. -1
+// with the reason as OtworzOgniwo.
+int OtworzKatalog(std::string& blad, bool utworz = false) {
+  const std::filesystem::path dane = XdgDane(), program = KatalogDanychProgramu(), wlasny = KatalogCzynnosciProgramu();
+  Deskryptor d(OtworzOgniwo(-1, dane, false, utworz, blad));
+  if (d.fd() < 0) return -1;
+  Deskryptor p(program.parent_path() == dane ? OtworzOgniwo(d.fd(), program, false, utworz, blad) : -1);
+  if (p.fd() < 0) {
+    if (program.parent_path() != dane) blad = "folder " + Opis(program) + " nie leży w folderze danych " + Opis(dane);
+    return -1;
+  }
+  return OtworzOgniwo(p.fd(), wlasny, true, utworz, blad);
+}
+
 int OtworzLubUtworzKatalog(std::string& blad) {
-  int fd = OtworzKatalog(blad);
-  if (fd < 0 && errno == ENOENT) {
-    std::error_code ec;
-    std::filesystem::create_directories(KatalogCzynnosciProgramu().parent_path(), ec);
-    if (::mkdir(KatalogCzynnosciProgramu().c_str(), 0700) != 0 && errno != EEXIST) {
-      blad = "folderu zapisu czynności programu " + Opis(KatalogCzynnosciProgramu()) +
-             " nie można utworzyć: " + OpisBleduSystemu(errno);
-      return -1;
-    }
-    fd = OtworzKatalog(blad);
-  }
-  if (fd < 0) {
-    if (blad.empty())
-      blad = "folderu zapisu czynności programu " + Opis(KatalogCzynnosciProgramu()) + " nie można otworzyć";
-    return -1;
-  }
-  struct stat st {};
-  if (::fstat(fd, &st) == 0 && (st.st_mode & 07777) != 0700 && ::fchmod(fd, 0700) != 0) {
-    blad = "folderowi zapisu czynności programu " + Opis(KatalogCzynnosciProgramu()) +
-           " nie można nadać praw tylko dla użytkownika: " + OpisBleduSystemu(errno);
-    ::close(fd);
-    return -1;
-  }
+  const int fd = OtworzKatalog(blad, true);
+  if (fd < 0 && blad.empty())
+    blad = "folderu zapisu czynności programu " + Opis(KatalogCzynnosciProgramu()) + " nie można otworzyć";
   return fd;
 }
 
@@ -181,9 +234,15 @@ Zawartosc Czytaj(int katalog) {
     return z;
   }
   struct stat st {};
-  if (::fstat(fd.fd(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) {
+  if (::fstat(fd.fd(), &st) != 0 || !S_ISREG(st.st_mode)) {
     z.stan = Odczyt::Obcy;
-    z.blad = "plik zapisu czynności programu " + Opis(plik) + " nie jest zwykłym plikiem użytkownika";
+    z.blad = "plik zapisu czynności programu " + Opis(plik) + " nie jest zwykłym plikiem";
+    return z;
+  }
+  // Another user's, or one others may read or change: nothing in it is the program's word.
+  if (std::string blad = Niezaufany(st, plik, true, "plik"); !blad.empty()) {
+    z.stan = Odczyt::Obcy;
+    z.blad = std::move(blad);
     return z;
   }
   if (static_cast<std::size_t>(st.st_size) > kMaksBajtowCzynnosci) {
@@ -263,10 +322,39 @@ std::string Zapisz(const std::vector<Wpis>& wpisy) {
   return w;
 }
 
+// The writer's temporary copies are named so (".czynnosci.json.<pid>.<time>"): under the
+// folder's lock no other writer is at work, so any one there is left by a writer that was
+// stopped (killed, the machine off) before it renamed its copy, and nothing else would ever
+// remove it.
+constexpr std::string_view kPrzedrostekKopii = ".czynnosci.json.";
+
+void UsunPozostawioneKopie(int katalog) {
+  const int kopia = ::dup(katalog);
+  if (kopia < 0) return;
+  DIR* d = ::fdopendir(kopia);
+  if (!d) {
+    ::close(kopia);
+    return;
+  }
+  ::rewinddir(d);
+  std::vector<std::string> nazwy;
+  while (const dirent* e = ::readdir(d))
+    if (std::string_view(e->d_name).starts_with(kPrzedrostekKopii)) nazwy.emplace_back(e->d_name);
+  ::closedir(d);
+  for (const std::string& n : nazwy) {
+    struct stat st {};
+    if (::fstatat(katalog, n.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) &&
+        ::unlinkat(katalog, n.c_str(), 0) == 0)
+      DIAGNOSTYKA().trace("Zapis czynności programu",
+                          "usunięto niedokończoną kopię zapisu " + (KatalogCzynnosciProgramu() / n).string());
+  }
+}
+
 bool ZapiszCaly(int katalog, const std::string& tresc, std::string& blad) {
   const std::filesystem::path plik = PlikCzynnosciProgramu();
+  UsunPozostawioneKopie(katalog);
   char nazwa[64];
-  std::snprintf(nazwa, sizeof nazwa, ".%s.%ld.%ld", kNazwaPliku, static_cast<long>(::getpid()),
+  std::snprintf(nazwa, sizeof nazwa, "%s%ld.%ld", std::string(kPrzedrostekKopii).c_str(), static_cast<long>(::getpid()),
                 static_cast<long>(std::time(nullptr)));
   const int fd = ::openat(katalog, nazwa, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
   if (fd < 0) {
@@ -293,6 +381,51 @@ bool ZapiszCaly(int katalog, const std::string& tresc, std::string& blad) {
     return false;
   }
   return true;
+}
+
+// What an entry of a kind is, in words, and what its going means to the user.
+std::string OpisOdeszlych(std::string_view rodzaj, std::size_t n) {
+  const std::string ile = ": " + std::to_string(n);
+  if (rodzaj == kCzynnoscUPO)
+    return "ocen otrzymanych UPO" + ile + " (te UPO będą odtąd oceniane tylko na nowo, jak w zestawie przeniesionym na inne konto)";
+  if (rodzaj == kCzynnoscPlikAutomatyczny)
+    return "o zapisanych plikach automatycznych" + ile + " (przed zastąpieniem tych plików program zapyta)";
+  if (rodzaj == kCzynnoscKorekta) return "o zestawieniach utworzonych poleceniem „Korekta”" + ile;
+  return "rodzaju „" + std::string(rodzaj) + "”" + ile;
+}
+
+// Bounds the record to kMaksWpisowCzynnosci entries. What goes first is what can be made again
+// at the least cost: automatic files (asked about again), then other kinds, and a receipt's
+// verdict only when nothing else is left, oldest recorded first within each. The entries that
+// went, in words; `nowyOdchodzi` when the one just recorded (rodzaj, klucz) would be among them.
+std::string Przytnij(std::vector<Wpis>& w, std::string_view rodzaj, std::string_view klucz, bool& nowyOdchodzi) {
+  const auto ranga = [](const Wpis& x) { return x.rodzaj == kCzynnoscPlikAutomatyczny ? 0 : x.rodzaj == kCzynnoscUPO ? 2 : 1; };
+  std::vector<std::size_t> kolejnosc(w.size());
+  for (std::size_t i = 0; i < w.size(); ++i) kolejnosc[i] = i;
+  std::stable_sort(kolejnosc.begin(), kolejnosc.end(), [&](std::size_t a, std::size_t b) { return ranga(w[a]) < ranga(w[b]); });
+  std::vector<bool> odchodzi(w.size(), false);
+  const std::size_t nadmiar = w.size() - kMaksWpisowCzynnosci;
+  std::vector<std::pair<std::string, std::size_t>> ile;
+  for (std::size_t k = 0; k < nadmiar; ++k) {
+    const Wpis& x = w[kolejnosc[k]];
+    odchodzi[kolejnosc[k]] = true;
+    if (x.rodzaj == rodzaj && x.klucz == klucz) nowyOdchodzi = true;
+    auto it = std::find_if(ile.begin(), ile.end(), [&](const auto& p) { return p.first == x.rodzaj; });
+    if (it == ile.end())
+      ile.emplace_back(x.rodzaj, 1);
+    else
+      ++it->second;
+  }
+  if (nowyOdchodzi) return {};
+  std::vector<Wpis> zostaja;
+  zostaja.reserve(kMaksWpisowCzynnosci);
+  for (std::size_t i = 0; i < w.size(); ++i)
+    if (!odchodzi[i]) zostaja.push_back(std::move(w[i]));
+  w = std::move(zostaja);
+  std::string t = "zapis czynności programu " + Opis(PlikCzynnosciProgramu()) + " doszedł do " +
+                  std::to_string(kMaksWpisowCzynnosci) + " wpisów, więc usunięto najstarsze wpisy: ";
+  for (std::size_t i = 0; i < ile.size(); ++i) t += (i ? "; " : "") + OpisOdeszlych(ile[i].first, ile[i].second);
+  return t;
 }
 
 bool TekstWpisu(std::string_view t, std::size_t maks, bool mozePusty, const char* co, std::string& blad) {
@@ -332,11 +465,21 @@ bool Zmien(std::string_view rodzaj, std::string_view klucz, std::string* uwaga, 
     return wynik(false);
   }
   if (z.stan == Odczyt::Nieczytelny) {
-    // Kept as it is, beside: the program's own record is never dropped unsaid.
-    char nazwa[96];
-    std::snprintf(nazwa, sizeof nazwa, "%s.uszkodzony-%ld", kNazwaPliku, static_cast<long>(std::time(nullptr)));
-    if (::renameat(katalog.fd(), kNazwaPliku, katalog.fd(), nazwa) != 0) {
-      blad = z.blad + "; nie można go odłożyć: " + OpisBleduSystemu(errno);
+    // Kept as it is, beside: the program's own record is never dropped unsaid. Under a name no
+    // earlier one has (two set aside in one second keep both): a new link never replaces.
+    const std::time_t t = std::time(nullptr);
+    std::tm u{};
+    gmtime_r(&t, &u);
+    char chwila[32];
+    std::strftime(chwila, sizeof chwila, "%Y%m%d-%H%M%S", &u);
+    std::string nazwa;
+    int e = EEXIST;
+    for (int n = 1; n <= 1000 && e == EEXIST; ++n) {
+      nazwa = std::string(kNazwaPliku) + ".uszkodzony-" + chwila + (n == 1 ? std::string() : "-" + std::to_string(n));
+      e = ::linkat(katalog.fd(), kNazwaPliku, katalog.fd(), nazwa.c_str(), 0) == 0 ? 0 : errno;
+    }
+    if (e != 0 || ::unlinkat(katalog.fd(), kNazwaPliku, 0) != 0) {
+      blad = z.blad + "; nie można go odłożyć: " + OpisBleduSystemu(e != 0 ? e : errno);
       return wynik(false);
     }
     notka = z.blad + "; odłożono go jako " + (KatalogCzynnosciProgramu() / nazwa).string() +
@@ -345,7 +488,18 @@ bool Zmien(std::string_view rodzaj, std::string_view klucz, std::string* uwaga, 
   std::vector<Wpis>& w = z.wpisy;
   std::erase_if(w, [&](const Wpis& x) { return x.rodzaj == rodzaj && x.klucz == klucz; });
   zmiana(w);
-  if (w.size() > kMaksWpisowCzynnosci) w.erase(w.begin(), w.begin() + static_cast<long>(w.size() - kMaksWpisowCzynnosci));
+  if (w.size() > kMaksWpisowCzynnosci) {
+    bool nowyOdchodzi = false;
+    const std::string odeszly = Przytnij(w, rodzaj, klucz, nowyOdchodzi);
+    if (nowyOdchodzi) {
+      blad = "nie zapisano czynności programu: zapis " + Opis(PlikCzynnosciProgramu()) + " ma już " +
+             std::to_string(kMaksWpisowCzynnosci) +
+             " wpisów, a miejsce na ten zwolniłoby tylko usunięcie oceny otrzymanego UPO, której program nie usuwa dla "
+             "wpisu innego rodzaju";
+      return wynik(false);
+    }
+    notka += (notka.empty() ? "" : "; ") + odeszly;
+  }
   if (!ZapiszCaly(katalog.fd(), Zapisz(w), blad)) return wynik(false);
   return wynik(true);
 }
@@ -368,6 +522,14 @@ bool ZapiszCzynnosc(std::string_view rodzaj, std::string_view klucz, std::string
 
 bool UsunCzynnosc(std::string_view rodzaj, std::string_view klucz, std::string* uwaga) {
   return Zmien(rodzaj, klucz, uwaga, [](std::vector<Wpis>&) {});
+}
+
+std::string NieczytelnyZapisCzynnosci() {
+  std::string blad;
+  Deskryptor katalog(OtworzKatalog(blad));
+  if (katalog.fd() < 0) return blad;
+  Zawartosc z = Czytaj(katalog.fd());
+  return z.stan == Odczyt::Przeczytany || z.stan == Odczyt::Brak ? std::string() : z.blad;
 }
 
 std::optional<std::string> OdczytajCzynnosc(std::string_view rodzaj, std::string_view klucz, std::string* uwaga) {

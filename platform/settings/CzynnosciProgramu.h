@@ -2,22 +2,28 @@
 // The program's own record of its acts: what only this program, for this user, can know by
 // having done it (a receipt it judged as it arrived, an automatic copy it wrote), kept where no
 // set file can write: a file of the user's own data folder,
-// `$XDG_DATA_HOME/yearender2025/czynnosci/czynnosci.json` (the folder 0700, the file 0600,
-// both the user's own and neither a link). A set file may only lower what the program shows;
-// this record is the one thing that may vouch for what the program did.
+// `$XDG_DATA_HOME/yearender2025/czynnosci/czynnosci.json` (the folder 0700, the file 0600). A set
+// file may only lower what the program shows; this record is the one thing that may vouch for
+// what the program did, and so only where nobody but the user can have written it. As ssh
+// judges the files it trusts: the file and its folder are the user's own, no link, and open to
+// nobody else (the rights the program gave them, or fewer); the folders above them up to the
+// user's data folder ($XDG_DATA_HOME itself) are the user's own and nobody else may write in
+// them. Otherwise nothing is read from the record and nothing written to it, and the reason is
+// given; no right is changed behind the user's back.
 //
 // Each entry is (kind, key) -> value, all three UTF-8 texts; recording an entry of the same kind
 // and key replaces its value. Writers re-read, merge and replace the file whole (a temporary
 // file, flushed, renamed, the folder flushed) under a lock on the folder, so two programs
-// recording at once keep each other's entries. The record is bounded: past kMaksWpisowCzynnosci
-// entries the oldest recorded go first (an entry gone reads as nothing recorded, which only
-// lowers).
+// recording at once keep each other's entries; a temporary copy left by a writer that was
+// stopped is removed by the next one. The record is bounded: past kMaksWpisowCzynnosci entries
+// the oldest go, automatic files' first and a receipt's verdict last, and the recording says what
+// went (an entry gone reads as nothing recorded, which only lowers).
 //
-// What cannot be read (a damaged file, a file or folder of another user, a link in their place)
-// reads as nothing recorded, and the reason is given to the caller to say where it matters; a
-// damaged file is moved aside, kept byte for byte, by the next recording, which says so.
-// Nothing is created by a lookup, and nothing is written while the unattended print runs
-// (BezZapisowWFolderachUzytkownika).
+// What cannot be read (a damaged file, a file or folder of another user or open to others, a
+// link in their place) reads as nothing recorded, and the reason is given to the caller to say
+// where it matters; a damaged file is moved aside, kept byte for byte under a name of its own,
+// by the next recording, which says so. Nothing is created by a lookup, and nothing is written
+// while the unattended print runs (BezZapisowWFolderachUzytkownika).
 
 #include <filesystem>
 #include <optional>
@@ -60,6 +66,10 @@ bool ZapiszCzynnosc(std::string_view rodzaj, std::string_view klucz, std::string
 // it: a record that cannot be read vouches for nothing).
 std::optional<std::string> OdczytajCzynnosc(std::string_view rodzaj, std::string_view klucz,
                                              std::string* uwaga = nullptr);
+
+// Why the record cannot be used now, in Polish ("" when it can, or there is none yet): what
+// OdczytajCzynnosc would give as `uwaga` for any entry.
+std::string NieczytelnyZapisCzynnosci();
 
 // Removes the entry (true also when there was none); false with the reason as ZapiszCzynnosc.
 bool UsunCzynnosc(std::string_view rodzaj, std::string_view klucz, std::string* uwaga = nullptr);

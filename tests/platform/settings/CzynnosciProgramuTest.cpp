@@ -1,10 +1,14 @@
 #include "platform/settings/CzynnosciProgramu.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <csignal>
 #include <fstream>
 #include <sstream>
 
@@ -69,11 +73,148 @@ TEST(CzynnosciProgramu, ZapisOdczytZastapienieUsuniecieIPrawa) {
     ++plikow;
   }
   EXPECT_EQ(plikow, 1);
+}
 
-  // A folder of the user's own made looser is narrowed at the next recording.
-  ::chmod(KatalogCzynnosciProgramu().c_str(), 0755);
-  ASSERT_TRUE(ZapiszCzynnosc(kCzynnoscUPO, "c3", "v"));
-  EXPECT_EQ(Tryb(KatalogCzynnosciProgramu()), 0700u);
+// The record is the program's word only where nobody but the user can have written it, as ssh
+// judges its own files: its file and folder open to nobody else, the folders above them up to
+// the user's data folder written by nobody else, all of them the user's own. Otherwise nothing
+// is read or written, nothing's rights are changed, and the reason names the place and what is
+// wrong with it; put right, the record reads again as it was.
+TEST(CzynnosciProgramu, ZapisOtwartyDlaInnychAlboCudzyNieJestCzytanyAniZapisywany) {
+  TymczasowyKatalog t;
+  ::umask(022);
+  ASSERT_TRUE(ZapiszCzynnosc(kCzynnoscUPO, "a1", "2"));
+  const std::string dobry = Czytaj(PlikCzynnosciProgramu());
+  const std::filesystem::path plik = PlikCzynnosciProgramu(), wlasny = KatalogCzynnosciProgramu(),
+                              program = wlasny.parent_path(), dane = program.parent_path();
+  ASSERT_EQ(dane, t.sciezka / "data");
+  // (Rights others may read by are the usual ones above the record: they are kept.)
+  ASSERT_EQ(::chmod(program.c_str(), 0755), 0);
+  ASSERT_EQ(::chmod(dane.c_str(), 0755), 0);
+  EXPECT_EQ(OdczytajCzynnosc(kCzynnoscUPO, "a1"), "2");
+
+  const bool administrator = ::geteuid() == 0;
+  constexpr uid_t kObcy = 12345;
+  struct Przypadek {
+    std::filesystem::path gdzie;
+    mode_t prawa;  // 0: the rights stay, the owner becomes kObcy
+    std::string slowa;
+  };
+  const std::string ma = " ma prawa ";
+  const Przypadek przypadki[] = {
+      {plik, 0644, "plik zapisu czynności programu " + plik.string() + ma + "0644: mogą go czytać także inni użytkownicy"},
+      {plik, 0666, "plik zapisu czynności programu " + plik.string() + ma + "0666: mogą go zmieniać także inni użytkownicy"},
+      {plik, 0620, "plik zapisu czynności programu " + plik.string() + ma + "0620: mogą go zmieniać"},
+      {wlasny, 0755, "folder zapisu czynności programu " + wlasny.string() + ma + "0755: mogą do niego zaglądać także inni"},
+      {wlasny, 0777, "folder zapisu czynności programu " + wlasny.string() + ma + "0777: mogą w nim zapisywać także inni"},
+      {program, 0777, "folder " + program.string() + ma + "0777: mogą w nim zapisywać także inni użytkownicy"},
+      {program, 0775, "folder " + program.string() + ma + "0775: mogą w nim zapisywać"},
+      {dane, 0757, "folder " + dane.string() + ma + "0757: mogą w nim zapisywać"},
+      {plik, 0, "plik zapisu czynności programu " + plik.string() +
+                    " nie należy do użytkownika (jego właścicielem jest użytkownik o numerze 12345)"},
+      {wlasny, 0, "folder zapisu czynności programu " + wlasny.string() + " nie należy do użytkownika (jego właścicielem"},
+      {program, 0, "folder " + program.string() + " nie należy do użytkownika"},
+      {dane, 0, "folder " + dane.string() + " nie należy do użytkownika"},
+  };
+  for (const Przypadek& c : przypadki) {
+    SCOPED_TRACE(c.slowa);
+    if (c.prawa == 0 && !administrator) continue;  // (said once below)
+    struct stat przed {};
+    ASSERT_EQ(::lstat(c.gdzie.c_str(), &przed), 0);
+    if (c.prawa)
+      ASSERT_EQ(::chmod(c.gdzie.c_str(), c.prawa), 0);
+    else
+      ASSERT_EQ(::chown(c.gdzie.c_str(), kObcy, static_cast<gid_t>(-1)), 0);
+    struct stat zmieniony {};
+    ASSERT_EQ(::lstat(c.gdzie.c_str(), &zmieniony), 0);
+    std::string uwaga;
+    EXPECT_FALSE(OdczytajCzynnosc(kCzynnoscUPO, "a1", &uwaga));
+    EXPECT_NE(uwaga.find(c.slowa), std::string::npos) << uwaga;
+    EXPECT_EQ(NieczytelnyZapisCzynnosci(), uwaga);
+    EXPECT_FALSE(ZapiszCzynnosc(kCzynnoscUPO, "b2", "1", &uwaga));
+    EXPECT_NE(uwaga.find(c.slowa), std::string::npos) << uwaga;
+    EXPECT_FALSE(UsunCzynnosc(kCzynnoscUPO, "a1", &uwaga));
+    // Nothing written, nothing tightened behind the user's back.
+    struct stat po {};
+    ASSERT_EQ(::lstat(c.gdzie.c_str(), &po), 0);
+    EXPECT_EQ(po.st_mode, zmieniony.st_mode);
+    EXPECT_EQ(po.st_uid, zmieniony.st_uid);
+    ASSERT_EQ(::chmod(c.gdzie.c_str(), przed.st_mode & 07777), 0);
+    ASSERT_EQ(::chown(c.gdzie.c_str(), przed.st_uid, static_cast<gid_t>(-1)), 0);
+    EXPECT_EQ(Czytaj(plik), dobry);
+    EXPECT_EQ(OdczytajCzynnosc(kCzynnoscUPO, "a1", &uwaga), "2");
+    EXPECT_EQ(uwaga, "");
+  }
+
+  // A second local user who can write in the file puts in an entry of his own: nothing of it is
+  // taken.
+  if (!administrator) GTEST_SKIP() << "files cannot be given to another user here (no root): only the rights were tried";
+  ASSERT_EQ(::chmod(t.sciezka.c_str(), 0711), 0);
+  ASSERT_EQ(::chmod(wlasny.c_str(), 0711), 0);
+  ASSERT_EQ(::chmod(plik.c_str(), 0666), 0);
+  const pid_t pid = ::fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    const bool jako = ::setgid(kObcy) == 0 && ::setuid(kObcy) == 0;
+    const std::string podrzucony =
+        "{\"format\":\"yearender2025-czynnosci\",\"wersja\":1,\"wpisy\":[{\"rodzaj\":\"UPO\",\"klucz\":\"a1\","
+        "\"wartosc\":\"podrzucona\"}]}\n";
+    const int fd = jako ? ::open(plik.c_str(), O_WRONLY | O_TRUNC) : -1;
+    const bool zapisany = fd >= 0 && ::write(fd, podrzucony.data(), podrzucony.size()) == static_cast<ssize_t>(podrzucony.size());
+    ::_exit(zapisany && ::geteuid() == kObcy ? 0 : 1);
+  }
+  int stan = 0;
+  ASSERT_EQ(::waitpid(pid, &stan, 0), pid);
+  ASSERT_TRUE(WIFEXITED(stan) && WEXITSTATUS(stan) == 0);
+  ASSERT_NE(Czytaj(plik).find("podrzucona"), std::string::npos);
+  std::string uwaga;
+  EXPECT_FALSE(OdczytajCzynnosc(kCzynnoscUPO, "a1", &uwaga));
+  EXPECT_NE(uwaga.find("folder zapisu czynności programu " + wlasny.string() + " ma prawa 0711"), std::string::npos) << uwaga;
+  EXPECT_FALSE(ZapiszCzynnosc(kCzynnoscUPO, "b2", "1"));
+  ASSERT_EQ(::chmod(wlasny.c_str(), 0700), 0);
+  EXPECT_FALSE(OdczytajCzynnosc(kCzynnoscUPO, "a1", &uwaga));
+  EXPECT_NE(uwaga.find("0666: mogą go zmieniać także inni użytkownicy"), std::string::npos) << uwaga;
+  EXPECT_FALSE(ZapiszCzynnosc(kCzynnoscUPO, "b2", "1"));
+  EXPECT_EQ(Tryb(plik), 0666u);
+  EXPECT_NE(Czytaj(plik).find("podrzucona"), std::string::npos);
+}
+
+// A writer stopped in the middle of its write (here the system kills it: the file it writes
+// grows past what it may write) leaves its temporary copy; the next recording removes it, and
+// the record is as the last whole write left it.
+TEST(CzynnosciProgramu, KopiaPrzerwanegoZapisuJestUsuwanaPrzyNastepnym) {
+  TymczasowyKatalog t;
+  for (int i = 0; i < 40; ++i) ASSERT_TRUE(ZapiszCzynnosc(kCzynnoscUPO, "k" + std::to_string(i), std::string(100, 'v')));
+  const std::string przed = Czytaj(PlikCzynnosciProgramu());
+  ASSERT_GT(przed.size(), 4096u);
+  const auto pliki = [] {
+    std::vector<std::string> n;
+    for (const auto& e : std::filesystem::directory_iterator(KatalogCzynnosciProgramu()))
+      n.push_back(e.path().filename().string());
+    std::sort(n.begin(), n.end());
+    return n;
+  };
+  for (int proba = 0; proba < 2; ++proba) {
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      const rlimit bez{0, 0}, malo{2048, 2048};
+      ::setrlimit(RLIMIT_CORE, &bez);
+      ::setrlimit(RLIMIT_FSIZE, &malo);
+      ZapiszCzynnosc(kCzynnoscUPO, "przerwany", "v");
+      ::_exit(0);
+    }
+    int stan = 0;
+    ASSERT_EQ(::waitpid(pid, &stan, 0), pid);
+    ASSERT_TRUE(WIFSIGNALED(stan) && WTERMSIG(stan) == SIGXFSZ) << stan;
+    // The killed writer's copy is there, the one before it gone.
+    ASSERT_EQ(pliki().size(), 2u);
+  }
+  EXPECT_EQ(Czytaj(PlikCzynnosciProgramu()), przed);
+  EXPECT_FALSE(OdczytajCzynnosc(kCzynnoscUPO, "przerwany"));
+  ASSERT_TRUE(ZapiszCzynnosc(kCzynnoscUPO, "nastepny", "v"));
+  EXPECT_EQ(pliki(), std::vector<std::string>{"czynnosci.json"});
+  EXPECT_EQ(OdczytajCzynnosc(kCzynnoscUPO, "k39"), std::string(100, 'v'));
 }
 
 TEST(CzynnosciProgramu, TekstyPusteZaDlugieINieUtf8SaOdrzucane) {
@@ -128,6 +269,22 @@ TEST(CzynnosciProgramu, UszkodzonyPlikCzytaSieJakoBrakWpisowIJestOdkladany) {
       }
     EXPECT_EQ(odlozone, 1);
   }
+  // Damaged again and again within moments: every one is kept, each under a name of its own.
+  std::filesystem::remove_all(KatalogCzynnosciProgramu());
+  ASSERT_TRUE(ZapiszCzynnosc(kCzynnoscUPO, "a1", "2"));
+  std::vector<std::string> zle;
+  for (int i = 0; i < 3; ++i) {
+    zle.push_back("uszkodzony " + std::to_string(i));
+    Pisz(PlikCzynnosciProgramu(), zle.back());
+    std::string uwaga;
+    ASSERT_TRUE(ZapiszCzynnosc(kCzynnoscUPO, "c" + std::to_string(i), "1", &uwaga));
+    EXPECT_NE(uwaga.find("odłożono go jako"), std::string::npos) << uwaga;
+  }
+  std::vector<std::string> odlozone;
+  for (const auto& e : std::filesystem::directory_iterator(KatalogCzynnosciProgramu()))
+    if (e.path().filename().string().starts_with("czynnosci.json.uszkodzony-")) odlozone.push_back(Czytaj(e.path()));
+  std::sort(odlozone.begin(), odlozone.end());
+  EXPECT_EQ(odlozone, zle);
 }
 
 TEST(CzynnosciProgramu, DowiazanieIObcyWlascicielNieSaCzytaneAniZapisywane) {
@@ -166,7 +323,7 @@ TEST(CzynnosciProgramu, DowiazanieIObcyWlascicielNieSaCzytaneAniZapisywane) {
   if (::chown(PlikCzynnosciProgramu().c_str(), obcy, static_cast<gid_t>(-1)) != 0)
     GTEST_SKIP() << "a file cannot be given to another user here (no root): the foreign owner is not tried";
   EXPECT_FALSE(OdczytajCzynnosc(kCzynnoscUPO, "a1", &uwaga));
-  EXPECT_NE(uwaga.find("nie jest zwykłym plikiem użytkownika"), std::string::npos) << uwaga;
+  EXPECT_NE(uwaga.find("nie należy do użytkownika"), std::string::npos) << uwaga;
   EXPECT_FALSE(ZapiszCzynnosc(kCzynnoscUPO, "b2", "1", &uwaga));
   ASSERT_EQ(::chown(PlikCzynnosciProgramu().c_str(), ::geteuid(), static_cast<gid_t>(-1)), 0);
   ASSERT_EQ(::chown(KatalogCzynnosciProgramu().c_str(), obcy, static_cast<gid_t>(-1)), 0);
@@ -201,21 +358,60 @@ TEST(CzynnosciProgramu, RownoczesniPiszacyNieGubiaSwoichWpisow) {
       EXPECT_EQ(OdczytajCzynnosc(kCzynnoscUPO, std::to_string(p) + ":" + std::to_string(i)), "v") << p << ":" << i;
 }
 
-TEST(CzynnosciProgramu, PonadLimitOdchodzaNajstarszeWpisy) {
+// At the limit the recording says what went. What can be made again goes first (an automatic
+// file is only asked about again), a receipt's verdict, which nothing can make again, last; an
+// entry of another kind that could only take a receipt's place is not recorded, and that is said.
+TEST(CzynnosciProgramu, PonadLimitOdchodzaNajstarszeWpisyIPowiedziane) {
   TymczasowyKatalog t;
   ASSERT_TRUE(ZapiszCzynnosc(kCzynnoscUPO, "start", "v"));
-  std::string plik = "{\"format\":\"yearender2025-czynnosci\",\"wersja\":1,\"wpisy\":[";
-  for (std::size_t i = 0; i < kMaksWpisowCzynnosci; ++i)
-    plik += (i ? "," : "") + std::string("{\"rodzaj\":\"UPO\",\"klucz\":\"k") + std::to_string(i) + "\",\"wartosc\":\"v\"}";
-  Pisz(PlikCzynnosciProgramu(), plik + "]}");
-  EXPECT_EQ(OdczytajCzynnosc(kCzynnoscUPO, "k0"), "v");
-  ASSERT_TRUE(ZapiszCzynnosc(kCzynnoscUPO, "nowy", "v"));
-  EXPECT_FALSE(OdczytajCzynnosc(kCzynnoscUPO, "k0"));
-  EXPECT_EQ(OdczytajCzynnosc(kCzynnoscUPO, "k1"), "v");
-  EXPECT_EQ(OdczytajCzynnosc(kCzynnoscUPO, "nowy"), "v");
-  // One entry more than the writer keeps is no record it wrote.
-  Pisz(PlikCzynnosciProgramu(), plik + ",{\"rodzaj\":\"UPO\",\"klucz\":\"x\",\"wartosc\":\"v\"}]}");
+  // The oldest entries are receipts' verdicts, then `innych` automatic files, then receipts'.
+  const auto zapis = [](std::size_t innych) {
+    std::string plik = "{\"format\":\"yearender2025-czynnosci\",\"wersja\":1,\"wpisy\":[";
+    for (std::size_t i = 0; i < kMaksWpisowCzynnosci; ++i) {
+      const bool inny = i >= 10 && i < 10 + innych;
+      plik += (i ? "," : "") + std::string("{\"rodzaj\":\"") + std::string(inny ? kCzynnoscPlikAutomatyczny : kCzynnoscUPO) +
+              "\",\"klucz\":\"k" + std::to_string(i) + "\",\"wartosc\":\"v\"}";
+    }
+    return plik;
+  };
   std::string uwaga;
+  const std::string doszedl = "zapis czynności programu " + PlikCzynnosciProgramu().string() +
+                              " doszedł do 20000 wpisów, więc usunięto najstarsze wpisy: ";
+  {
+    SCOPED_TRACE("najpierw pliki automatyczne");
+    Pisz(PlikCzynnosciProgramu(), zapis(2) + "]}");
+    EXPECT_EQ(OdczytajCzynnosc(kCzynnoscUPO, "k0"), "v");
+    ASSERT_TRUE(ZapiszCzynnosc(kCzynnoscUPO, "nowy", "v", &uwaga));
+    EXPECT_EQ(uwaga, doszedl + "o zapisanych plikach automatycznych: 1 (przed zastąpieniem tych plików program zapyta)");
+    EXPECT_EQ(OdczytajCzynnosc(kCzynnoscUPO, "k0"), "v");
+    EXPECT_FALSE(OdczytajCzynnosc(kCzynnoscPlikAutomatyczny, "k10"));
+    EXPECT_EQ(OdczytajCzynnosc(kCzynnoscPlikAutomatyczny, "k11"), "v");
+    EXPECT_EQ(OdczytajCzynnosc(kCzynnoscUPO, "nowy"), "v");
+  }
+  {
+    SCOPED_TRACE("same oceny UPO: najstarsza, powiedziane");
+    Pisz(PlikCzynnosciProgramu(), zapis(0) + "]}");
+    ASSERT_TRUE(ZapiszCzynnosc(kCzynnoscUPO, "nowy", "v", &uwaga));
+    EXPECT_EQ(uwaga, doszedl + "ocen otrzymanych UPO: 1 (te UPO będą odtąd oceniane tylko na nowo, jak w zestawie "
+                               "przeniesionym na inne konto)");
+    EXPECT_FALSE(OdczytajCzynnosc(kCzynnoscUPO, "k0"));
+    EXPECT_EQ(OdczytajCzynnosc(kCzynnoscUPO, "k1"), "v");
+    EXPECT_EQ(OdczytajCzynnosc(kCzynnoscUPO, "nowy"), "v");
+  }
+  {
+    SCOPED_TRACE("same oceny UPO, nowy wpis innego rodzaju");
+    Pisz(PlikCzynnosciProgramu(), zapis(0) + "]}");
+    const std::string przed = Czytaj(PlikCzynnosciProgramu());
+    EXPECT_FALSE(ZapiszCzynnosc(kCzynnoscPlikAutomatyczny, "nowy", "v", &uwaga));
+    EXPECT_NE(uwaga.find("nie zapisano czynności programu: zapis " + PlikCzynnosciProgramu().string() +
+                         " ma już 20000 wpisów"),
+              std::string::npos)
+        << uwaga;
+    EXPECT_EQ(Czytaj(PlikCzynnosciProgramu()), przed);
+    EXPECT_EQ(OdczytajCzynnosc(kCzynnoscUPO, "k0"), "v");
+  }
+  // One entry more than the writer keeps is no record it wrote.
+  Pisz(PlikCzynnosciProgramu(), zapis(0) + ",{\"rodzaj\":\"UPO\",\"klucz\":\"x\",\"wartosc\":\"v\"}]}");
   EXPECT_FALSE(OdczytajCzynnosc(kCzynnoscUPO, "k1", &uwaga));
   EXPECT_NE(uwaga.find("uszkodzony"), std::string::npos);
 }
