@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <mutex>
 
 #include "edecl/EDeklaracja.h"
 #include "edecl/EDeklaracjaWysylka.h"
@@ -442,19 +443,65 @@ std::optional<std::string> Odkoduj(std::string_view t) {
 
 }  // namespace
 
+namespace {
+
+// A verdict's words as the record keeps them: bounded (the record's values are), cut at a
+// character.
+std::string Krotko(const std::string& t) {
+  constexpr std::size_t kMaks = 4000;
+  if (t.size() <= kMaks) return t;
+  std::size_t n = kMaks;
+  while (n > 0 && (static_cast<unsigned char>(t[n]) & 0xC0) == 0x80) --n;
+  return t.substr(0, n) + "…";
+}
+
+// Receipts whose arrival this process could not record, and why: right after such a sending the
+// window gives that reason, not what a set moved to another account would show.
+struct Niezapisane {
+  std::mutex m;
+  std::map<std::string, std::string> powody;
+};
+Niezapisane& NIEZAPISANE() {
+  static Niezapisane n;
+  return n;
+}
+
+}  // namespace
+
 bool ZapiszPrzybycieUPO(std::string_view upo, const OcenaUPOZachowana& o, std::string* uwaga) {
   const std::string wartosc = Pole("nStan", std::to_string(o.nStan)) + Pole("nPodpis", std::to_string(o.nPodpis)) +
                               Pole("cPodpisal", o.cPodpisal) + Pole("cWystawcaCertyfikatu", o.cWystawcaCertyfikatu) +
                               Pole("cWaznyOd", o.cWaznyOd) + Pole("cWaznyDo", o.cWaznyDo) +
                               Pole("cWystawcy", o.cWystawcy) + Pole("cSkrotWystawcow", o.cSkrotWystawcow) +
                               Pole("cSprawdzono", o.cSprawdzono) + Pole("cCzasOceny", o.cCzasOceny) +
-                              Pole("cCzasWeryfikacji", o.cCzasWeryfikacji) + Pole("cNumer", o.cNumer);
-  return ZapiszCzynnosc(kCzynnoscUPO, KluczTresciCzynnosci(upo), wartosc, uwaga);
+                              Pole("cCzasWeryfikacji", o.cCzasWeryfikacji) + Pole("cNumer", o.cNumer) +
+                              Pole("cBladPodpisu", Krotko(o.cBladPodpisu)) + Pole("cPowod", Krotko(o.cPowod));
+  const std::string klucz = KluczTresciCzynnosci(upo);
+  std::string u;
+  const bool zapisano = ZapiszCzynnosc(kCzynnoscUPO, klucz, wartosc, &u);
+  {
+    Niezapisane& n = NIEZAPISANE();
+    std::lock_guard<std::mutex> l(n.m);
+    if (zapisano)
+      n.powody.erase(klucz);
+    else
+      n.powody[klucz] = u;
+  }
+  if (uwaga) *uwaga = u;
+  return zapisano;
 }
 
 std::optional<OcenaUPOZachowana> PrzybycieUPO(std::string_view upo, std::string* uwaga) {
   std::string u;
-  const std::optional<std::string> wartosc = OdczytajCzynnosc(kCzynnoscUPO, KluczTresciCzynnosci(upo), &u);
+  const std::string klucz = KluczTresciCzynnosci(upo);
+  const std::optional<std::string> wartosc = OdczytajCzynnosc(kCzynnoscUPO, klucz, &u);
+  if (!u.empty()) u = "zapisu czynności programu nie użyto, bo " + u;
+  if (!wartosc) {
+    Niezapisane& n = NIEZAPISANE();
+    std::lock_guard<std::mutex> l(n.m);
+    if (const auto it = n.powody.find(klucz); it != n.powody.end())
+      u = "przy otrzymaniu UPO program nie zapisał jego oceny w zapisie czynności programu, bo " + it->second;
+  }
   if (uwaga) *uwaga = u;
   if (!wartosc) return std::nullopt;
   std::map<std::string, std::string> pola;
@@ -478,12 +525,16 @@ std::optional<OcenaUPOZachowana> PrzybycieUPO(std::string_view upo, std::string*
     cel = t[0] - '0';
     return true;
   };
-  const bool dobry = pola.size() == 12 && liczba("nStan", o.nStan, 2, 4) && liczba("nPodpis", o.nPodpis, 0, 2) &&
-                     CzasXsd(pola["cCzasOceny"]) && CzasXsd(pola["cCzasWeryfikacji"]);
+  // (An entry of an earlier version keeps no words of the verdict.)
+  const bool slowa = pola.contains("cBladPodpisu") && pola.contains("cPowod");
+  const bool dobry = pola.size() == (slowa ? 14u : 12u) && liczba("nStan", o.nStan, 2, 4) &&
+                     liczba("nPodpis", o.nPodpis, 0, 2) && CzasXsd(pola["cCzasOceny"]) && CzasXsd(pola["cCzasWeryfikacji"]);
   if (!dobry) {
     if (uwaga) *uwaga = "wpis oceny tego UPO w pliku " + PlikCzynnosciProgramu().string() + " jest uszkodzony";
     return std::nullopt;
   }
+  o.cBladPodpisu = pola["cBladPodpisu"];
+  o.cPowod = pola["cPowod"];
   o.cSkrotUPO = SkrotMD5(upo);
   o.cPodpisal = pola["cPodpisal"];
   o.cWystawcaCertyfikatu = pola["cWystawcaCertyfikatu"];
@@ -507,8 +558,10 @@ WidokUPO PokazOcene(std::string_view upo, const OcenaUPOZachowana& zachowana, st
   // The set file's verdict counts only for the receipt it names and only while it is sound, and
   // then only to lower what the receipt shows.
   const bool jestZachowana = w.uszkodzenie.empty() && OcenaDotyczy(zachowana, upo);
+  // A sound verdict the set keeps for other bytes than these: the receipt was changed or damaged.
+  w.ocenaInnegoUpo = w.uszkodzenie.empty() && zachowana.nStan != 0 && !jestZachowana;
   // What this program recorded itself when the receipt arrived, for this user.
-  const std::optional<OcenaUPOZachowana> przybycie = PrzybycieUPO(upo, &w.uwagaZapisu);
+  std::optional<OcenaUPOZachowana> przybycie = PrzybycieUPO(upo, &w.uwagaZapisu);
   // The receipt is judged again, always, at its own time: its signing time, or the moment it
   // arrived (as this program recorded it), else now.
   const std::optional<std::time_t> wlasny = w.upo.CzasWlasny();
@@ -524,12 +577,22 @@ WidokUPO PokazOcene(std::string_view upo, const OcenaUPOZachowana& zachowana, st
                         : (o.upo.czytelne() ? ZgodnoscUPO::Zgodne : ZgodnoscUPO::Nieczytelne);
   const std::string numer(Obetnij(numerReferencyjny));
   // The signer's issuer as this program found it at arrival, where the file named now does not
-  // vouch for it: the receipt's bytes are those recorded, so is its signer.
+  // vouch for it: the receipt's bytes are those recorded, so is its signer. Only another issuer
+  // file than the one named now (another name, or its content since changed) can have vouched
+  // then: an entry saying the very file that rejects the signer now vouched for it is damage.
   const bool wystawcaZPrzybycia =
       przybycie && przybycie->nPodpis == 2 && o.podpis.certyfikat && przybycie->cPodpisal == o.podpis.certyfikat->podmiot &&
       (sprawdzenie.wystawca == Wystawca::NieSprawdzono || sprawdzenie.wystawca == Wystawca::NieMoznaTeraz ||
        sprawdzenie.wystawca == Wystawca::Odrzucony);
-  if (wystawcaZPrzybycia) {
+  if (wystawcaZPrzybycia && przybycie->cWystawcy == wystawcy.string() &&
+      przybycie->cSkrotWystawcow == SkrotPliku(wystawcy)) {
+    w.uwagaZapisu = "wpis oceny tego UPO w pliku " + PlikCzynnosciProgramu().string() +
+                    " jest uszkodzony: podaje, że plik zaufanych wystawców UPO " + wystawcy.string() +
+                    " uznał wystawcę certyfikatu podpisu UPO, a ten sam, niezmieniony plik go nie uznaje";
+    przybycie.reset();
+  }
+  const bool zPrzybycia = wystawcaZPrzybycia && przybycie;
+  if (zPrzybycia) {
     if (ponownie)
       w.ponowne = "Ponowne sprawdzenie podpisu UPO (" + Wystawcy(wystawcy, &*przybycie) + ", na chwilę " +
                   CzasDoPokazania(CzasUtc(czas)) + "): " +
@@ -553,13 +616,41 @@ WidokUPO PokazOcene(std::string_view upo, const OcenaUPOZachowana& zachowana, st
     // The verdict stands as reached then: when, against what, and how far.
     w.ocena.cCzasOceny = przybycie->cCzasOceny;
     w.ocena.cCzasWeryfikacji = przybycie->cCzasWeryfikacji;
-    if (wystawcaZPrzybycia) {
+    if (zPrzybycia) {
       w.ocena.cWystawcy = przybycie->cWystawcy;
       w.ocena.cSkrotWystawcow = przybycie->cSkrotWystawcow;
       w.ocena.cSprawdzono = przybycie->cSprawdzono;
     } else if (ponownie && przybycie->nPodpis != w.ocena.nPodpis && przybycie->nPodpis > 0 && w.ocena.nPodpis > 0) {
       w.ponowne = "Ponowne sprawdzenie podpisu UPO (" + Wystawcy(wystawcy, &*przybycie) + ", na chwilę " +
                   CzasDoPokazania(CzasUtc(czas)) + "): " + OpisPodpisuUPO(o.podpis, " ");
+    }
+    // What the program itself found then may lower what the receipt shows now, never be raised
+    // by it: a signature it found not valid (its issuer rejected, say) stays so when the issuer
+    // setting is emptied later, quoted as it was reached.
+    const std::string zapisana = "Według oceny z chwili otrzymania UPO zapisanej przez program: ";
+    if (przybycie->nPodpis == 0 && w.ocena.nPodpis > 0) {
+      w.ocena.nPodpis = 0;
+      w.ocena.cBladPodpisu =
+          !przybycie->cBladPodpisu.empty()
+              ? przybycie->cBladPodpisu
+              : "Program ocenił podpis UPO przy jego otrzymaniu jako nieważny (sprawdzono " + przybycie->cSprawdzono + ").";
+      w.ocena.cWystawcy = przybycie->cWystawcy;
+      w.ocena.cSkrotWystawcow = przybycie->cSkrotWystawcow;
+      w.ocena.cSprawdzono = przybycie->cSprawdzono;
+      w.ocena.cPodpisal = przybycie->cPodpisal;
+      w.ocena.cWystawcaCertyfikatu = przybycie->cWystawcaCertyfikatu;
+      w.ocena.cWaznyOd = przybycie->cWaznyOd;
+      w.ocena.cWaznyDo = przybycie->cWaznyDo;
+      // (A receipt without a valid signature says nothing, neither confirmation nor refusal.)
+      w.ocena.nStan = kWyslana;
+      w.ocena.cPowod = std::string(kUpoBezPodpisu) + ": " + w.ocena.cBladPodpisu;
+    }
+    if (przybycie->nStan < w.ocena.nStan) {
+      w.ocena.nStan = przybycie->nStan;
+      w.ocena.cPowod = zapisana + (!przybycie->cPowod.empty() ? przybycie->cPowod
+                                                               : "UPO nie potwierdzało złożenia (sprawdzono " +
+                                                                     przybycie->cSprawdzono + ").");
+      w.ocena.cSprawdzono = przybycie->cSprawdzono;
     }
   }
   if (jestZachowana) {
@@ -584,13 +675,26 @@ WidokUPO PokazOcene(std::string_view upo, const OcenaUPOZachowana& zachowana, st
 std::string OpisOceny(const WidokUPO& w) {
   const OcenaUPOZachowana& o = w.ocena;
   const std::string naChwile = w.upo.CzasWlasny() ? "podaną w UPO" : "obecną";
+  const std::string pominieta =
+      w.uszkodzenie.empty() ? std::string() : "; ocenę zapisaną w zestawie pominięto jako uszkodzoną (" + w.uszkodzenie + ")";
   std::string t =
       w.przybycie
           ? "Ocena UPO z chwili jego otrzymania (" + CzasDoPokazania(o.cCzasOceny) +
                 "), zapisana przez program w folderze danych użytkownika, a treść UPO sprawdzona ponownie na chwilę " +
-                std::string(w.upo.CzasWlasny() ? "podaną w UPO" : "jego otrzymania") +
-                (w.uszkodzenie.empty() ? std::string()
-                                       : "; ocenę zapisaną w zestawie pominięto jako uszkodzoną (" + w.uszkodzenie + ")")
+                std::string(w.upo.CzasWlasny() ? "podaną w UPO" : "jego otrzymania") + pominieta
+      // A receipt cut or changed since: no verdict of its arrival can be of these bytes.
+      : !w.upo.czytelne() || w.ocenaInnegoUpo
+          ? "UPO jest zmienione albo uszkodzone (" +
+                std::string(w.ocenaInnegoUpo ? "różni się od UPO, którego ocenę zapisano w zestawie" : "") +
+                (w.ocenaInnegoUpo && !w.upo.czytelne() ? "; " : "") +
+                (!w.upo.czytelne() ? "nie jest czytelnym dokumentem UPO, na przykład zostało ucięte" : "") +
+                "): program nie zapisał oceny takiego UPO przy jego otrzymaniu" + pominieta +
+                (!w.uwagaZapisu.empty() ? " (" + w.uwagaZapisu + ")" : "") + ". Oceniono je teraz, na chwilę " + naChwile
+      // Why the program's own record gives nothing here, first: it is the reason, whatever the set says.
+      : !w.uwagaZapisu.empty()
+          ? "Oceny UPO z chwili jego otrzymania nie można tu potwierdzić: " + w.uwagaZapisu + pominieta +
+                (w.zachowana ? "; ocena zapisana w zestawie może wynik tylko obniżyć" : "") +
+                ". UPO oceniono teraz, na chwilę " + naChwile
       : !w.uszkodzenie.empty()
           ? "Zapisana ocena UPO jest uszkodzona (" + w.uszkodzenie + ") i jej nie uwzględniono: UPO oceniono teraz, na chwilę " +
                 naChwile
@@ -601,7 +705,6 @@ std::string OpisOceny(const WidokUPO& w) {
           : "UPO zapisano bez oceny z chwili jego otrzymania (wcześniejsza wersja programu albo ocena pominięta jako "
             "uszkodzona): oceniono je teraz, na chwilę " +
                 naChwile;
-  if (!w.uwagaZapisu.empty()) t += " (zapisu czynności programu nie można odczytać: " + w.uwagaZapisu + ")";
   t += ": sprawdzono " + o.cSprawdzono + "; certyfikat oceniono na chwilę " + CzasDoPokazania(o.cCzasWeryfikacji) + ".";
   if (!w.ponowne.empty()) t += " " + w.ponowne;
   return t;

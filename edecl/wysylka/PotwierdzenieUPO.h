@@ -167,7 +167,12 @@ struct WidokUPO {
   OcenaUPOZachowana ocena;
   bool zachowana = false;   // the set file keeps a sound verdict of this receipt
   bool przybycie = false;   // this program recorded the receipt's arrival for this user
-  std::string uwagaZapisu;  // why this program's record could not be read; "" else
+  // Why this program's record gives nothing for this receipt, in words that follow "cannot be
+  // confirmed here:" (the record cannot be used, its entry is damaged, or the arrival could not
+  // be recorded); "" else.
+  std::string uwagaZapisu;
+  // The set keeps a sound verdict, but of other bytes: this receipt was changed or damaged.
+  bool ocenaInnegoUpo = false;
   std::string ponowne;      // the later check's words when it finds otherwise; "" else
   std::string uszkodzenie;  // why the verdict the record held was set aside; "" none
 };

@@ -4,6 +4,7 @@
 // file named, and what the program itself recorded when the receipt arrived; never from the set.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QApplication>
 #include <QListWidget>
@@ -19,6 +20,7 @@
 #include "edecl/wysylka/StanWysylki.h"
 #include "edecl/wysylka/okno/PlanEDeklaracjiOkno.h"
 #include "lib/setfile/PlikZestawu.h"
+#include "platform/core/Pliki.h"
 #include "platform/draw/DrukarkaQt.h"
 #include "platform/settings/CzynnosciProgramu.h"
 #include "tests/edecl/wysylka/Pomocnicze.h"
@@ -216,11 +218,16 @@ TEST_F(UpoWOknie, ZmienionyZapisNiePodnosiUPO) {
     k->oWysylka->oOcenaUPO.cNumer = k->oWysylka->cPV_RefID;
     return ZapisEDeklaracji::Zapisz(*k);
   }();
-  // The genuine receipt cut short.
+  // The genuine receipt cut short, the verdict's digest made the cut one's, or left as it was.
   const std::string uciety = Potwierdzony(prawdziwy, dobra, [](EDeklaracjaWysylka& r) {
     r.cUPO = r.cUPO.substr(0, r.cUPO.size() / 2);
     r.oOcenaUPO.cSkrotUPO = SkrotMD5(r.cUPO);
   });
+  const std::string ucietyTylko =
+      Potwierdzony(prawdziwy, dobra, [](EDeklaracjaWysylka& r) { r.cUPO = r.cUPO.substr(0, r.cUPO.size() / 2); });
+  // A refusal the look-alike's CA re-signed, received at home against the issuer file, which
+  // rejected its signer; the set edited to say confirmed, then the issuer setting emptied.
+  const std::string podobnymWDomu = Potwierdzony(Wyslany(podobny.klucz, podobny.cert, wystawcy, Dom()), dobra);
   // The genuine filing's verdict edited: contradictions of its own are damage, set aside; one
   // lowering it counts only for the receipt whose digest it names.
   const auto ocena = [&](const std::function<void(OcenaUPOZachowana&)>& zmien) {
@@ -260,7 +267,9 @@ TEST_F(UpoWOknie, ZmienionyZapisNiePodnosiUPO) {
     // The set's print carries the receipt (one its own sound verdict calls no valid receipt of
     // the sending is not the set's receipt, and is not printed with it).
     bool wZestawie = true;
+    std::vector<std::string> nie = {};  // said by none of them
   };
+  const std::string uszkodzone = "UPO jest zmienione albo uszkodzone (";
   const Przypadek przypadki[] = {
       {"własny klucz, ocena 2 z tym podpisującym, plik wystawców wskazany", wlasnym, wystawcy, Dom(), bezWaznego,
        listaBezWaznego, {nieUznaje, "Zapis wysyłki podaje stan"},
@@ -295,8 +304,19 @@ TEST_F(UpoWOknie, ZmienionyZapisNiePodnosiUPO) {
        {"Według oceny z chwili otrzymania UPO zapisanej w zestawie: Ocena obniżająca z zestawu."}, "", false, true, false},
       {"ocena obniżająca innego UPO nie dotyczy tego", obnizajacaInnego, wystawcy, Dom(), "Potwierdzona", "zatwierdzona",
        {"zapisana przez program w folderze danych użytkownika"}, "", true, true},
-      {"UPO ucięte", uciety, wystawcy, Dom(), bezWaznego, listaBezWaznego, {"UPO jest uszkodzone: nie jest poprawnym dokumentem XML"},
-       "", false, false},
+      {"UPO ucięte", uciety, wystawcy, Dom(), bezWaznego, listaBezWaznego,
+       {"UPO jest uszkodzone: nie jest poprawnym dokumentem XML"},
+       uszkodzone + "nie jest czytelnym dokumentem UPO, na przykład zostało ucięte): program nie zapisał oceny takiego UPO",
+       false, false, true, {"UPO zapisano bez oceny", "zestaw zapisano na innym koncie"}},
+      {"UPO ucięte, ocena zestawu pełnego", ucietyTylko, wystawcy, Dom(), bezWaznego, listaBezWaznego,
+       {"UPO jest uszkodzone: nie jest poprawnym dokumentem XML"},
+       uszkodzone + "różni się od UPO, którego ocenę zapisano w zestawie; nie jest czytelnym dokumentem UPO, na przykład "
+                    "zostało ucięte)",
+       false, false, true, {"UPO zapisano bez oceny", "zestaw zapisano na innym koncie"}},
+      {"odmowa odebrana w domu, potem bez pliku wystawców", podobnymWDomu, {}, Dom(), bezWaznego, listaBezWaznego,
+       {nieUznaje, "sprawdzono podpis UPO, wystawcę certyfikatu podpisu wobec zaufanych wystawców UPO z pliku"},
+       "Ocena UPO z chwili jego otrzymania (", false, false, true,
+       {"nie wskazano zaufanych wystawców", kWystawcyNieSprawdzono}},
       {"prawdziwe potwierdzenie po zmianie pliku wystawców", prawdziwy, obcy, Dom(), "Potwierdzona", "zatwierdzona",
        {"Wystawcę certyfikatu przyjęto z oceny, którą program zapisał przy otrzymaniu UPO",
         "zapisana przez program w folderze danych użytkownika"},
@@ -332,12 +352,121 @@ TEST_F(UpoWOknie, ZmienionyZapisNiePodnosiUPO) {
       EXPECT_EQ(d->find("Wydruk nie jest potwierdzeniem") == std::string::npos, c.zarejestrowany) << *d;
       EXPECT_EQ(d->find("Podpis UPO jest prawidłowy") != std::string::npos, c.prawidlowy) << *d;
     }
+    for (const std::string& n : c.nie)
+      for (const std::string* d : {&w.stan, &w.opis, &w.drukuj, &w.pdf}) EXPECT_EQ(d->find(n), std::string::npos) << n << "\n" << *d;
     // Verdict times moved by hand are never shown as the receipt's arrival.
     for (const std::string* t : {&w.opis, &w.drukuj, &w.pdf}) EXPECT_EQ(t->find("01.06.2020"), std::string::npos) << *t;
     // The window's words never say more than its state: no "valid" under a signer not verified.
     if (!c.prawidlowy) {
       EXPECT_EQ(w.opis.find("Podpis UPO jest prawidłowy"), std::string::npos) << w.opis;
     }
+  }
+}
+
+// The program's own record vouches for nothing where somebody else can have written it (its file
+// or folder open to other users, or another user's), nor where an entry says the very issuer
+// file named now, unchanged, vouched for a signer it rejects, nor where its entry is damaged: a
+// forged entry for a look-alike's receipt, or the genuine receipt's damaged, confirms nothing in
+// the window, "Drukuj UPO" or the unattended print, and the reason comes first. Nothing of the
+// record's rights is changed.
+TEST_F(UpoWOknie, ZapisCzynnosciNiePoswiadczaGdyMogliGoZmienicInni) {
+  test::CertyfikatTestowy ca(folder_ / "ca"), podobne(folder_ / "podobne");
+  ASSERT_TRUE(ca.gotowy && podobne.gotowy);
+  const Podpisujacy bramki(folder_ / "bramka", "upo", ca.folder), podobny(folder_ / "podobny", "upo", podobne.folder);
+  ASSERT_TRUE(bramki.gotowy && podobny.gotowy);
+  const fs::path wystawcy = folder_ / "wystawcy.pem", inny = folder_ / "inny.pem", obcy = folder_ / "obcy.pem";
+  fs::copy_file(ca.ca, wystawcy);
+  fs::copy_file(podobne.ca, inny);
+  fs::copy_file(ca.obcyCa, obcy);
+  const std::string prawdziwy = Wyslany(bramki.klucz, bramki.cert, wystawcy, Dom());
+  const OcenaUPOZachowana dobra = Czytaj(prawdziwy)->oWysylka->oOcenaUPO;
+  ASSERT_EQ(dobra.nPodpis, 2);
+  // The look-alike's refusal re-signed, received by the forger, the set edited to say confirmed;
+  // and the entry he puts into the user's record: that receipt vouched for by an issuer file of his.
+  const std::string podrobiony = Potwierdzony(Wyslany(podobny.klucz, podobny.cert, wystawcy, DomFalszerza()), dobra);
+  const std::string upo = Czytaj(podrobiony)->oWysylka->cUPO;
+  OcenaUPOZachowana wpis = dobra;
+  wpis.cSkrotUPO = SkrotMD5(upo);
+  wpis.cWystawcy = inny.string();
+  wpis.cSkrotWystawcow = SkrotMD5(*CzytajPlik(inny, 1 << 20));
+  WDomu(Dom());
+  const fs::path plik = PlikCzynnosciProgramu(), katalog = KatalogCzynnosciProgramu();
+  const auto prawa = [](const fs::path& p) {
+    struct stat st {};
+    EXPECT_EQ(::lstat(p.c_str(), &st), 0);
+    return std::make_pair(st.st_mode, st.st_uid);
+  };
+  const std::string nieMozna = "Oceny UPO z chwili jego otrzymania nie można tu potwierdzić: ";
+  const std::string nieUzyto = nieMozna + "zapisu czynności programu nie użyto, bo ";
+  // (The printouts cut a path longer than their column: they are held to the words after it.)
+  struct Przypadek {
+    const char* nazwa;
+    fs::path gdzie;
+    mode_t tryb;  // 0: the owner becomes another user
+    std::string slowa, wDruku;
+  };
+  const Przypadek przypadki[] = {
+      {"plik otwarty do zapisu dla innych", plik, 0666,
+       nieUzyto + "plik zapisu czynności programu " + plik.string() + " ma prawa 0666: mogą go zmieniać także inni użytkownicy",
+       "ma prawa 0666: mogą go zmieniać także inni użytkownicy"},
+      {"plik do odczytu dla innych", plik, 0644, nieUzyto + "plik zapisu czynności programu " + plik.string() + " ma prawa 0644",
+       "ma prawa 0644: mogą go czytać także inni użytkownicy"},
+      {"folder otwarty dla innych", katalog, 0777,
+       nieUzyto + "folder zapisu czynności programu " + katalog.string() + " ma prawa 0777: mogą w nim zapisywać",
+       "ma prawa 0777: mogą w nim zapisywać także inni użytkownicy"},
+      {"folder do przeglądania dla innych", katalog, 0755,
+       nieUzyto + "folder zapisu czynności programu " + katalog.string() + " ma prawa 0755", "ma prawa 0755"},
+      {"plik drugiego użytkownika", plik, 0,
+       nieUzyto + "plik zapisu czynności programu " + plik.string() +
+           " nie należy do użytkownika (jego właścicielem jest użytkownik o numerze 12345)",
+       "nie należy do użytkownika (jego właścicielem jest użytkownik o numerze 12345)"},
+  };
+  const auto sprawdz = [&](const std::string& zapis, const fs::path& plikWystawcow, const std::string& slowa,
+                           const std::string& wDruku) {
+    const Widok w = Pokaz(zapis, plikWystawcow, Dom());
+    EXPECT_EQ(w.stan, "Wysłana, UPO bez ważnego podpisu") << w.opis;
+    EXPECT_NE(w.opis.find(slowa), std::string::npos) << w.opis;
+    for (const std::string* d : {&w.opis, &w.drukuj, &w.pdf}) {
+      EXPECT_EQ(d->find("Podpis UPO jest prawidłowy"), std::string::npos) << *d;
+      EXPECT_EQ(d->find("zestaw zapisano na innym koncie"), std::string::npos) << *d;
+    }
+    for (const std::string* d : {&w.drukuj, &w.pdf}) {
+      EXPECT_EQ(d->find("Dokument został zarejestrowany"), std::string::npos) << *d;
+      EXPECT_NE(d->find(nieMozna), std::string::npos) << *d;
+      EXPECT_NE(d->find(wDruku), std::string::npos) << *d;
+    }
+  };
+  for (const Przypadek& c : przypadki) {
+    SCOPED_TRACE(c.nazwa);
+    if (c.tryb == 0 && ::geteuid() != 0) continue;  // (no other user to give the file to)
+    ASSERT_TRUE(ZapiszPrzybycieUPO(upo, wpis));
+    const auto przed = prawa(c.gdzie);
+    if (c.tryb)
+      ASSERT_EQ(::chmod(c.gdzie.c_str(), c.tryb), 0);
+    else
+      ASSERT_EQ(::chown(c.gdzie.c_str(), 12345, static_cast<gid_t>(-1)), 0);
+    const auto zmienione = prawa(c.gdzie);
+    sprawdz(podrobiony, wystawcy, c.slowa, c.wDruku);
+    EXPECT_EQ(prawa(c.gdzie), zmienione);
+    ASSERT_EQ(::chmod(c.gdzie.c_str(), przed.first & 07777), 0);
+    ASSERT_EQ(::chown(c.gdzie.c_str(), przed.second, static_cast<gid_t>(-1)), 0);
+  }
+  {
+    SCOPED_TRACE("wpis podaje ten sam, niezmieniony plik wystawców, który odrzuca podpisującego");
+    OcenaUPOZachowana tenSam = wpis;
+    tenSam.cWystawcy = wystawcy.string();
+    tenSam.cSkrotWystawcow = SkrotMD5(*CzytajPlik(wystawcy, 1 << 20));
+    ASSERT_TRUE(ZapiszPrzybycieUPO(upo, tenSam));
+    sprawdz(podrobiony, wystawcy,
+            nieMozna + "wpis oceny tego UPO w pliku " + plik.string() + " jest uszkodzony: podaje, że plik zaufanych "
+                "wystawców UPO " + wystawcy.string() + " uznał wystawcę certyfikatu podpisu UPO, a ten sam, niezmieniony "
+                "plik go nie uznaje",
+            "uznał wystawcę certyfikatu podpisu UPO, a ten sam, niezmieniony plik go nie uznaje");
+  }
+  {
+    SCOPED_TRACE("uszkodzony wpis prawdziwego UPO po zmianie pliku wystawców");
+    ASSERT_TRUE(ZapiszCzynnosc(kCzynnoscUPO, KluczTresciCzynnosci(Czytaj(prawdziwy)->oWysylka->cUPO), "nStan=4\n"));
+    sprawdz(prawdziwy, obcy, nieMozna + "wpis oceny tego UPO w pliku " + plik.string() + " jest uszkodzony", "jest uszkodzony");
   }
 }
 
@@ -361,10 +490,22 @@ TEST_F(UpoWOknie, PozniejszaOcenaNieJestOcenaZChwiliOtrzymania) {
                                                  std::regex("\n *<[NT] n=\"[nc]UPO_[A-Za-z]*\"(/>|>[^<]*</[NT]>)"), "");
   ASSERT_EQ(Czytaj(wyslany)->oWysylka->nStatus, 2);
   {
-    const Widok w = Pokaz(wyslany, ca.ca, Dom(), false);
+    // Where the program did not receive it, the set's words are the set's.
+    const Widok w = Pokaz(wyslany, ca.ca, NowyDom(), false);
     EXPECT_EQ(w.stan, "Wysłana") << w.opis;
     EXPECT_NE(w.opis.find("Ocena UPO zapisana w zestawie: UPO bez ważnego podpisu: Nie udało się wczytać zaufanych "
                           "wystawców UPO z pliku"),
+              std::string::npos)
+        << w.opis;
+    EXPECT_EQ(w.opis.find("Ostatnia odpowiedź bramki: UPO"), std::string::npos) << w.opis;
+  }
+  {
+    // At home the program's own verdict of then stands, in its words: the issuer file there now
+    // does not raise it (a new request judges the receipt anew).
+    const Widok w = Pokaz(wyslany, ca.ca, Dom(), false);
+    EXPECT_EQ(w.stan, "Wysłana, UPO bez ważnego podpisu") << w.opis;
+    EXPECT_NE(w.opis.find("\nUPO bez ważnego podpisu: Nie udało się wczytać zaufanych wystawców UPO z pliku " +
+                          (folder_ / "brak.pem").string()),
               std::string::npos)
         << w.opis;
     EXPECT_EQ(w.opis.find("Ostatnia odpowiedź bramki: UPO"), std::string::npos) << w.opis;
@@ -413,6 +554,15 @@ TEST_F(UpoWOknie, NiezapisanePrzybycieJestPowiedziane) {
             std::string::npos)
       << wszystkie();
   EXPECT_TRUE(fs::is_empty(folder_ / "gdzie-indziej"));
+  // The window right after it gives that reason first, not that of a set moved elsewhere.
+  const Widok w = Pokaz(ZapisEDeklaracji::Zapisz(*e), ca.ca, Dom(), false);
+  EXPECT_EQ(w.stan, "Potwierdzona") << w.opis;
+  EXPECT_NE(w.opis.find("\nOceny UPO z chwili jego otrzymania nie można tu potwierdzić: przy otrzymaniu UPO program nie "
+                        "zapisał jego oceny w zapisie czynności programu, bo folder zapisu czynności programu " +
+                        KatalogCzynnosciProgramu().string() + " jest dowiązaniem albo nie jest folderem"),
+            std::string::npos)
+      << w.opis;
+  EXPECT_EQ(w.opis.find("zestaw zapisano na innym koncie"), std::string::npos) << w.opis;
 }
 
 TEST_F(UpoWOknie, PotwierdzenieDokumentuInnegoNizZestaw) {
