@@ -24,6 +24,7 @@ KreatorDzieci::KreatorDzieci(const OtoczenieKreatorow& o) : KreatorOdliczeniePit
 DzieckoKreatora KreatorDzieci::SkopiujDziecko(const WierszDziecka& s) {
   DzieckoKreatora d;
   d.w = s;
+  d.miesiaceWybrane = true;
   d.w.przydzielone = d.w.odliczone = NaOsobe<Liczba>();
   const std::string t(Obetnij(s.dataUrodzenia));
   // Shorter than eight characters: no date.
@@ -168,6 +169,12 @@ void KreatorDzieci::Koniec() {
     k.dodajLinie("Dla każdego dziecka konieczne jest wpisanie numeru PESEL lub imienia, nazwiska i daty urodzenia.");
     k.dodajLinie("W innym przypadku nie jest możliwe uzyskanie odliczenia.");
   }
+  // What "Zakończ" changes of a child the set holds beyond what the grid shows at a glance: a
+  // birth date, and the ticked months the birth date leaves out of the relief.
+  if (const std::vector<std::string> zmiany = ZmianyDzieci(wiersze); !zmiany.empty()) {
+    k.dodajLinie("");
+    for (const std::string& l : zmiany) k.dodajLinie(l);
+  }
   // What the rows typed or pasted lost by the one rule of a set's texts, as the other wizards'
   // last pages name it: the set takes the names as the grid shows them.
   if (siatka_ && !siatka_->usunieto.empty()) {
@@ -178,6 +185,31 @@ void KreatorDzieci::Koniec() {
   ZapisPrzyZakonczeniu(
       *this, [this] { return o_.zestaw() && Zapisz(); }, "Pomyślnie wpisano dane dzieci do zestawienia.",
       "Nie udało się wprowadzić danych dzieci do zestawienia.");
+}
+
+std::vector<std::string> KreatorDzieci::ZmianyDzieci(const std::vector<DzieckoKreatora>& wiersze) const {
+  std::vector<std::string> w;
+  const FormularzZestawienie* z = o_.zestaw();
+  if (!z) return w;
+  const int osob = z->nSklada() != 1 ? 2 : 1;
+  const auto data = [](const Data& d) { return d.pusta() ? std::string("(brak)") : d.tekst('.'); };
+  for (std::size_t i = 0; i < wiersze.size(); ++i) {
+    const WierszDziecka nowy = WierszZestawienia(wiersze[i]);
+    const std::string nazwa = nowy.Nazwa(i + 1);
+    // The same child as the set's row in its place: the same PESEL, or without one the same name.
+    if (i < z->aDzieci.size()) {
+      const WierszDziecka& byl = z->aDzieci[i];
+      const auto pesel = [](const WierszDziecka& d) { return std::string(Obetnij(d.pesel)); };
+      const bool tenSam = !pesel(byl).empty() || !pesel(nowy).empty() ? pesel(byl) == pesel(nowy)
+                                                                      : byl.Nazwa(i + 1) == nazwa;
+      if (tenSam && byl.DataUrodzeniaDziecka() != nowy.DataUrodzeniaDziecka())
+        w.push_back("Data urodzenia dziecka " + nazwa + ": " + data(byl.DataUrodzeniaDziecka()) + " \u2192 " +
+                    data(nowy.DataUrodzeniaDziecka()));
+    }
+    if (const std::string miesiace = nowy.OpisMiesiecyWykluczonych(osob); !miesiace.empty())
+      w.push_back(nazwa + ": zaznaczone miesiące, których odliczenie nie obejmie: " + miesiace + ".");
+  }
+  return w;
 }
 
 bool KreatorDzieci::MoznaZapisac(const std::vector<DzieckoKreatora>& wiersze, std::vector<FormularzDane*>& zwroty) {

@@ -38,6 +38,10 @@ class KreatorDzieci : public KreatorOdliczeniePitO {
   void Przeczytaj();
   // The returns whose PIT/O will carry the children; false when some child's relief has none.
   bool MoznaZapisac(const std::vector<DzieckoKreatora>& wiersze, std::vector<FormularzDane*>& zwroty);
+  // The last page's lines on what the rows change: a birth date another than the set's row of
+  // the same child holds ("Data urodzenia dziecka Ala Nowak: 10.05.2024 → 10.05.2025"), and the
+  // ticked months the birth date leaves out of the relief.
+  std::vector<std::string> ZmianyDzieci(const std::vector<DzieckoKreatora>& wiersze) const;
   bool Zapisz();
   static void WyczyscPitO(FormularzDane& kopia, int wiersz = 1);
 

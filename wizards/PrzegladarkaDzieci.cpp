@@ -20,6 +20,13 @@ namespace {
 
 const auto& kMiesiace = WierszDziecka::kNazwyMiesiecy;
 
+// A new row's months as its birth date (and its certificate) leave them to the relief.
+void MiesiaceWedlugDaty(DzieckoKreatora& d) {
+  if (d.miesiaceWybrane) return;
+  const WierszDziecka::Miesiace m = WierszZestawienia(d).MiesiaceMozliwe();
+  d.w.miesiace[1] = d.w.miesiace[2] = m;
+}
+
 std::string Podpis(const FormularzZestawienie* z, int osoba, const char* domyslny) {
   if (!z) return domyslny;
   const std::string t(Obetnij(std::string(Obetnij(z->DaneOsobowe(osoba, DanaOsoby::Imie))) + " " +
@@ -127,6 +134,7 @@ std::unique_ptr<OknoEdycjiKreatora> PrzegladarkaDzieciOdliczenia(std::vector<Dzi
                                    wiersz->w.miesiace[n][static_cast<std::size_t>(m - 1)],
                                    [wiersz, n, m](const OknoEdycjiKreatora::Element& e) {
                                      wiersz->w.miesiace[n][static_cast<std::size_t>(m - 1)] = e.zaznaczone;
+                                     wiersz->miesiaceWybrane = true;
                                    });
       e.zmiana = zmiana;
       st->miesiace[static_cast<std::size_t>(n - 1)][static_cast<std::size_t>(m - 1)] = &e;
@@ -227,16 +235,25 @@ void PrzegladarkaDzieci::ustawTekst(int wiersz, int kolumna, std::string t) {
     // The birth date follows the PESEL as it changes.
     d.dataUrodzenia = vivevodo::PESEL::data(t);
     d.w.pesel = std::move(t);
+    MiesiaceWedlugDaty(d);
   }
 }
 
 void PrzegladarkaDzieci::zaznaczono(int wiersz, int kolumna, bool z) {
-  if (kolumna == 6 && wiersz >= 1 && wiersz <= ileWierszy()) wiersze_[static_cast<std::size_t>(wiersz - 1)].w.orzeczenie = z;
+  if (kolumna == 6 && wiersz >= 1 && wiersz <= ileWierszy()) {
+    DzieckoKreatora& d = wiersze_[static_cast<std::size_t>(wiersz - 1)];
+    d.w.orzeczenie = z;
+    MiesiaceWedlugDaty(d);
+  }
   odswiez();
 }
 
 void PrzegladarkaDzieci::wpisanoDate(int wiersz, int kolumna, const Data& d) {
-  if (kolumna == 5 && wiersz >= 1 && wiersz <= ileWierszy()) wiersze_[static_cast<std::size_t>(wiersz - 1)].dataUrodzenia = d;
+  if (kolumna == 5 && wiersz >= 1 && wiersz <= ileWierszy()) {
+    DzieckoKreatora& w = wiersze_[static_cast<std::size_t>(wiersz - 1)];
+    w.dataUrodzenia = d;
+    MiesiaceWedlugDaty(w);
+  }
   odswiez();
 }
 

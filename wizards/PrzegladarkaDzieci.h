@@ -24,6 +24,10 @@ class FormularzZestawienie;
 struct DzieckoKreatora {
   WierszDziecka w;
   std::optional<Data> dataUrodzenia;
+  // The months are the set's or the user's (the relief window accepted): they stay as ticked.
+  // A new row's months follow its birth date until then, so that only the months that count
+  // are ticked.
+  bool miesiaceWybrane = false;
 };
 
 // The set's record of the child, with the date as the set keeps it (DDMMYYYY or "").

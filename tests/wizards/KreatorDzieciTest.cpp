@@ -331,10 +331,10 @@ TEST_F(KreatorDzieciTest, OknoOdliczenNaDziecko) {
   EXPECT_EQ(PitO().Pole(73, 5), "11");
 }
 
-// A child born in the year (its PESEL gives 10 May 2025) with every month ticked: the relief
-// window names the months before the birth at once and proposes May to December alone,
-// 8 x 92.67 = 741.36; ticking January off changes neither, ticking May off leaves 7 x 92.67 =
-// 648.69. The set's PIT/O counts the same seven months.
+// A new child born in the year (its PESEL gives 10 May 2025): the relief window ticks only the
+// months that count, May to December, with no note, and proposes 8 x 92.67 = 741.36; ticking
+// January names it as ruled out by the birth date and changes nothing, ticking May off leaves
+// 7 x 92.67 = 648.69. The set's PIT/O counts the same seven months.
 TEST_F(KreatorDzieciTest, OknoOdliczenMiesiacePrzedUrodzeniem) {
   Zloz("PIT37", 1, 1);
   Zbuduj(1);
@@ -359,9 +359,10 @@ TEST_F(KreatorDzieciTest, OknoOdliczenMiesiacePrzedUrodzeniem) {
     };
     OknoEdycjiKreatora::Element& proponowany = *o.znajdzPole("P1.1");
     EXPECT_EQ(proponowany.kwota, test::L("741.36"));
-    EXPECT_EQ(napis(), przed + "|styczeń, luty, marzec, kwiecień.");
+    for (int m = 1; m <= 12; ++m) EXPECT_EQ(o.znajdzPole("1/" + std::to_string(m))->zaznaczone, m >= 5) << m;
+    EXPECT_EQ(napis(), "");
     o.kliknieto(*o.znajdzPole("1/1"));
-    EXPECT_EQ(napis(), przed + "|luty, marzec, kwiecień.");
+    EXPECT_EQ(napis(), przed + "|styczeń.");
     EXPECT_EQ(proponowany.kwota, test::L("741.36"));
     o.kliknieto(*o.znajdzPole("1/5"));
     EXPECT_EQ(proponowany.kwota, test::L("648.69"));
@@ -375,7 +376,7 @@ TEST_F(KreatorDzieciTest, OknoOdliczenMiesiacePrzedUrodzeniem) {
   EXPECT_EQ(PitO().W(50), test::L("648.69"));
   EXPECT_EQ(z->UwagaOMiesiacachWykluczonychDzieci(),
             "Odliczenie z tytułu wychowywania dzieci nie obejmuje zaznaczonych miesięcy, które wyklucza data "
-            "urodzenia dziecka: Ala Nowak: luty, marzec, kwiecień (przed urodzeniem).");
+            "urodzenia dziecka: Ala Nowak: styczeń (przed urodzeniem).");
 }
 
 // The relief window of a couple over the limit (100 000 + 14 000 = 114 000 > 112 000), one
@@ -512,6 +513,42 @@ TEST_F(KreatorDzieciTest, DzieckoMalzonkaZmieniaZwrotPodatnika) {
             "więc jego zwrot zmienia się z tym limitem."),
             1)
       << OstatniKomunikat();
+}
+
+// A child of the set whose birth date the grid moves from May 2024 to May 2025, all months still
+// ticked: the last page names the date that changes and the months the relief will no longer
+// count, before "Zakończ" writes them; the set's PIT/O then counts May to December.
+TEST_F(KreatorDzieciTest, OstatniaStronaNazywaZmianeDatyIMiesiaceBezOdliczenia) {
+  Zloz("PIT37", 1, 1);
+  Zbuduj(1);
+  DochodPit37("50000.00");
+  WierszDziecka ala;
+  ala.imie = "Ala";
+  ala.nazwisko = "Nowak";
+  ala.dataUrodzenia = "10052024";
+  z->aDzieci = {ala};
+  z->ObliczWszystko();
+  KreatorDzieci k(otoczenie());
+  liczba(k, 1);
+  k.przegladarka()->wpisanoDate(1, 5, Data::utworz(2025, 5, 10));
+  ASSERT_TRUE(k.Dalej());
+  ASSERT_EQ(k.oKrok().id(), "Koniec");
+  const std::vector<std::string>& linie = k.oKrok().linie();
+  const auto jest = [&](const std::string& l) { return std::find(linie.begin(), linie.end(), l) != linie.end(); };
+  EXPECT_TRUE(jest("Data urodzenia dziecka Ala Nowak: 10.05.2024 \u2192 10.05.2025")) << testing::PrintToString(linie);
+  EXPECT_TRUE(jest("Ala Nowak: zaznaczone miesiące, których odliczenie nie obejmie: styczeń, luty, marzec, kwiecień "
+                   "(przed urodzeniem)."))
+      << testing::PrintToString(linie);
+  EXPECT_EQ(z->aDzieci[0].dataUrodzenia, "10052024") << "nothing written before \u201eZakończ\u201d";
+  ASSERT_TRUE(k.Dalej());
+  EXPECT_EQ(z->aDzieci[0].dataUrodzenia, "10052025");
+  EXPECT_EQ(PitO().Pole(70, 5), " 8");
+
+  // Opened again with nothing changed: no date line; the months still named.
+  KreatorDzieci znowu(otoczenie());
+  liczba(znowu, 1);
+  ASSERT_TRUE(znowu.Dalej());
+  for (const std::string& l : znowu.oKrok().linie()) EXPECT_EQ(l.find("Data urodzenia dziecka"), std::string::npos) << l;
 }
 
 }  // namespace
