@@ -107,6 +107,54 @@ TEST_F(ZestawienieEDeklaracjiProgramuTest, DaninaBezDsf1NazwanaPrzedPodpisem) {
   EXPECT_TRUE(zestawienie->UwagiPrzedPodpisem(id).empty());
 }
 
+// A PIT-36 whose PIT/ZG shows 40 000 of employment abroad while the return declares none (its
+// 100 000 are of other sources): the credit is 0 (art. 27 ust. 9 credits the tax on an income the
+// return sums), and the copy's income is named as the set opens and before the return is signed;
+// with the employment declared nothing is said.
+TEST_F(ZestawienieEDeklaracjiProgramuTest, DochodZagranicznyPozaZeznaniemNazwanyPrzyOtwarciuIPodpisie) {
+  const std::string uwaga =
+      "PIT/ZG nr 1: dochód ze stosunku pracy uzyskany za granicą (poz. 9) 40 000,00 zł przekracza dochód z tego "
+      "źródła, który wykazuje zeznanie PIT-36 (poz. 79: 0,00 zł). Od 40 000,00 zł, których zeznanie nie obejmuje, "
+      "nie odlicza się podatku zapłaconego za granicą (art. 27 ust. 9 i 9a ustawy). Wpisz ten dochód w zeznaniu "
+      "albo popraw PIT/ZG.";
+  {
+    auto z = std::make_shared<FormularzZestawienie>();
+    ser->UstawZestawienie(z);
+    z->lPit36[1] = true;
+    z->nPitZG[1] = 1;
+    z->cRok = "2025";
+    DaneOsobyZNIP(*z);
+    ASSERT_TRUE(z->StworzFormularze());
+    FormularzDane& f = *z->ZnajdzFormularz(1, std::string("PIT36"));
+    f.T(124, "100000.00");
+    FormularzDane& zg = *z->ZnajdzFormularz(1, std::string("PITZG"), 1);
+    zg.T(6, "Niemcy");
+    zg.T(9, "40000.00");
+    zg.T(10, "5000.00");
+    z->ObliczWszystko();
+    ASSERT_TRUE(ser->Zapisz(katalog / "zagranica.pit", true));
+    ASSERT_TRUE(ser->Zamknij());
+  }
+  komunikaty->wyczysc();
+  ASSERT_TRUE(ser->Otworz(katalog / "zagranica.pit"));
+  bool powiedziano = false;
+  for (const auto& w : komunikaty->wpisy()) powiedziano = powiedziano || w.tekst.find(uwaga) != std::string::npos;
+  EXPECT_TRUE(powiedziano) << wszystkie();
+  FormularzDane* pit36 = Z().ZnajdzFormularz(1, std::string("PIT36"));
+  ASSERT_NE(pit36, nullptr);
+  EXPECT_TRUE(pit36->W(299).zero());
+  EXPECT_EQ(pit36->W(301), Liczba::z("8400"));
+
+  // The e-declarations of the set now open.
+  zestawienie = std::make_shared<ZestawienieEDeklaracjiProgramu>(ser, ser->zestawieniePtr());
+  const std::string id = pit36->PobierzNazweIDEDeklaracji();
+  ASSERT_EQ(Z().ZnajdzFormularzEDeklaracji(id), pit36);
+  EXPECT_EQ(zestawienie->UwagiPrzedPodpisem(id), std::vector<std::string>{uwaga});
+  pit36->T(77, "40000.00");
+  Z().ObliczWszystko();
+  EXPECT_TRUE(zestawienie->UwagiPrzedPodpisem(id).empty());
+}
+
 TEST_F(ZestawienieEDeklaracjiProgramuTest, ListaZbiorZestawieniaIOdbudowa) {
   EXPECT_TRUE(zestawienie->aEDeklaracje().empty());
   auto p = Plan();

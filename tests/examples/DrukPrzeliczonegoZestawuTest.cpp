@@ -233,6 +233,47 @@ TEST_F(DrukPrzeliczonegoZestawu, ZeznanieDrukujeKwotyZZalacznikow) {
   komunikaty->wyczysc();
 }
 
+// A PIT-36 of 100 000 from other sources beside a PIT/ZG of 40 000 earned abroad in employment,
+// 5 000 paid there: the return declares none of that employment, so nothing is credited (tax
+// 12 % x 100 000 - 3 600 = 8 400 stays; 3 360 came off it before), and the print names the
+// copy's income it left out.
+TEST_F(DrukPrzeliczonegoZestawu, DochodZagranicznyPozaZeznaniemNazwanyPoWydruku) {
+  TymczasowyKatalog t;
+  const std::string plik = t / "zestaw.pit";
+  {
+    Serializator ser;
+    auto z = std::make_shared<FormularzZestawienie>();
+    ser.UstawZestawienie(z);
+    z->UstawSklada(1);
+    z->cRok = "2025";
+    z->lPit36[1] = true;
+    z->nPitZG[1] = 1;
+    Osoba(*z);
+    z->StworzFormularze();
+    FormularzDane& pit36 = Formularz(*z, "PIT36");
+    pit36.T(10, "1");
+    pit36.T(124, "100000.00");
+    FormularzDane& zg = Formularz(*z, "PITZG", 1);
+    zg.T(6, "Niemcy");
+    zg.T(9, "40000.00");
+    zg.T(10, "5000.00");
+    ser.zmienNazwe("zagranica");
+    ASSERT_TRUE(ser.Zapisz(plik, true));
+    ser.UstawZestawienie(nullptr);
+  }
+  const std::string pdf = t / "wydruk.pdf";
+  std::string wyjscie;
+  ASSERT_EQ(test::DrukujBezObslugi(QV2025_PLIK, pdf, plik, t.sciezka.string(), wyjscie), 0) << wyjscie;
+  const std::string tekst = test::TekstPdf(pdf, 1, 10);
+  EXPECT_TRUE(MaKwote(tekst, "8 400")) << tekst;
+  EXPECT_FALSE(MaKwote(tekst, "3 360")) << tekst;
+  EXPECT_NE(wyjscie.find("PIT/ZG nr 1: dochód ze stosunku pracy uzyskany za granicą (poz. 9) 40 000,00 zł przekracza "
+                         "dochód z tego źródła, który wykazuje zeznanie PIT-36 (poz. 79: 0,00 zł)."),
+            std::string::npos)
+      << wyjscie;
+  komunikaty->wyczysc();
+}
+
 TEST(KwotaWydruku, JednaLiczbaZTekstu) {
   struct {
     const char* tekst;
