@@ -37,6 +37,12 @@ class ImportowanieTest : public test::InstalacjaZQ {
     EXPECT_TRUE(k->Dalej());
     return k;
   }
+  // The personal-data import past its first page with the set file `plik` given.
+  void ZPliku(ImportowanieDO& k, const fs::path& plik) {
+    k.uruchom();
+    dynamic_cast<PoleWyboruPliku&>(*k.oKrok().pola().front()).ustawDana(plik.string());
+    EXPECT_TRUE(k.Dalej());
+  }
 };
 
 TEST_F(ImportowanieTest, RyczaltJednejOsobyOdPierwszejStronyDoPit28) {
@@ -493,9 +499,7 @@ TEST_F(ImportowanieTest, ZestawBezPoprawnegoUtf8OdrzuconyZPrzyczyna) {
   NoweZestawienie();
   Zestaw(1);
   ImportowanieDO k(o);
-  k.uruchom();
-  dynamic_cast<PoleWyboruPliku&>(*k.oKrok().pola().front()).ustawDana(plik.string());
-  ASSERT_TRUE(k.Dalej());
+  ZPliku(k, plik);
   EXPECT_EQ(k.oKrok().id(), "BladImportowania");
   EXPECT_EQ(k.oKrok().linie(), (V{"Importowanie danych osobowych zakończyło się niepowodzeniem.",
                                   "Błąd podczas czytania zestawu deklaracji podatkowych", "Przyczyna: " + powod + "."}));
@@ -525,9 +529,7 @@ TEST_F(ImportowanieTest, ZlyNipNazwanyPrzyImporcie) {
     NoweZestawienie();
     Zestaw(1);
     ImportowanieDO k(o);
-    k.uruchom();
-    dynamic_cast<PoleWyboruPliku&>(*k.oKrok().pola().front()).ustawDana(plik.string());
-    ASSERT_TRUE(k.Dalej());
+    ZPliku(k, plik);
     ASSERT_EQ(k.oKrok().id(), "WybierzSposob");
     ASSERT_TRUE(k.Dalej());
     ASSERT_EQ(k.oKrok().id(), "ImportowanieZakonczone");
