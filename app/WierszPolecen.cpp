@@ -76,6 +76,13 @@ std::string ZleParametryZQ(const ParametryStartu& p) {
     // What nobody sees in a name would go with it into the set and the e-declarations.
     if (const std::u32string niewidoczne = ZnakiNiewidoczne(o.wartosc); !niewidoczne.empty())
       return std::string("Wartość opcji ") + o.nazwa + " zawiera znaki niewidoczne (" + KodyZnakow(niewidoczne) + ").";
+    // Nor a space of another kind (a no-break space), which the one rule of a set's texts would
+    // make a plain one: the name would no longer be the one the accounting product holds.
+    std::u32string spacje;
+    for (char32_t c : znaki)
+      if (RodzajZnakuTekstu(c) == ZnakTekstu::InnaSpacja) spacje += c;
+    if (!spacje.empty())
+      return std::string("Wartość opcji ") + o.nazwa + " zawiera spacje inne niż zwykła (" + KodyZnakow(spacje) + ").";
     if (o.najwiecej && znaki.size() > o.najwiecej)
       return std::string("Wartość opcji ") + o.nazwa + " jest dłuższa niż " + std::to_string(o.najwiecej) + " znaków.";
   }

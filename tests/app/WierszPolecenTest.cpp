@@ -102,6 +102,7 @@ TEST(WierszPolecen, WartosciPowiazaniaSprawdzane) {
            {"-zqwimie", "\uFEFFJan", "Wartość opcji -zqwimie zawiera znaki niewidoczne (U+FEFF)."},
            {"-zqwnazwisko", "\u0301Nowak", "Wartość opcji -zqwnazwisko zawiera znaki niewidoczne (U+0301)."},
            {"-zqwnazwisko", "Ze\u0328bala", ""},
+           {"-zqwnazwisko", "Zie\u00A0lińska", "Wartość opcji -zqwnazwisko zawiera spacje inne niż zwykła (U+00A0)."},
            // A linked start without its identifier.
            {"-zquid", "", "Nie podano wartości opcji -zquid (identyfikatora powiązania)."},
            {"-zquid", "  ", "Nie podano wartości opcji -zquid (identyfikatora powiązania)."},
