@@ -403,6 +403,17 @@ TEST_F(TekstyZestawu, WklejenieWKreatorachUsuwaINazywa) {
     ASSERT_EQ(zz->aDzieci.size(), 1u);
     EXPECT_EQ(zz->aDzieci[0].imie, Przyjety(z, "Hele", "na"));
     StronaJakDokument(*zz, "Hele", Przyjety(z, "Hele", "na"));
+
+    // Saved and opened again: the same names, and nothing left for the opening to take out.
+    const fs::path zapisany = katalog / "wklejony.pit";
+    ASSERT_TRUE(vivevodo::PlikZestawu::zapisz(zapisany, vivevodo::QVZestawFormularzy{}, zz->Eksportuj()));
+    uwagi.clear();
+    FormularzZestawienie* ponownie = Otworz(zapisany);
+    ASSERT_TRUE(ponownie);
+    EXPECT_EQ(uwagi.find("usunięto je"), std::string::npos) << uwagi;
+    EXPECT_EQ(uwagi.find("zastąpiono je"), std::string::npos) << uwagi;
+    EXPECT_EQ(ponownie->DaneOsobowe(1, DanaOsoby::Nazwisko), Przyjety(z, "ZIELI", "ŃSKA"));
+    StronaJakDokument(*ponownie, "Hele", Przyjety(z, "Hele", "na"));
   }
 }
 
