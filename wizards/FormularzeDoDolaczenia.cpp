@@ -48,7 +48,7 @@ std::vector<FormularzDoDolaczenia> FormularzeDoDodania(const FormularzZestawieni
   // 1 to 8: the returns and DSF-1.
   if (tryb != 2) prosta("PIT28", false, [&](int i) { return !z.lPit28[i]; });
   prosta("PIT28B", false,
-         [&](int i) { return z.lPit28[i] && z.nPit28Pit28B[i] == 0 && !z.lWychowujeSamotnieDzieci; });
+         [&](int i) { return z.lPit28[i] && z.nPit28Pit28B[i] == 0 && !z.WychowujeSamotnieDzieci(); });
   prosta("PIT36", false, [&](int i) { return !z.lPit36[i] && !z.lPit37[i]; });
   // PIT-36L bars a joint filing (art. 6 ust. 8 of the act): a joint set is offered none, as the
   // new-set wizard offers none there.

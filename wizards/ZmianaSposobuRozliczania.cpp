@@ -897,7 +897,23 @@ std::unique_ptr<FormularzZestawienie> poZmianie(const FormularzZestawienie& z, i
 
 PlanZmianySposobu ZaplanujZmianeSposobu(const FormularzZestawienie& z, int tryb) {
   const std::unique_ptr<FormularzZestawienie> po = poZmianie(z, tryb);
-  return zaplanuj(z, tryb, po.get()).plan;
+  PlanZmianySposobu plan = zaplanuj(z, tryb, po.get()).plan;
+  // The single parent's way is the set's answer in a set of one person (WychowujeSamotnieDzieci):
+  // a change that takes the set to spouses or back says first what becomes of it.
+  const bool bylo = z.WychowujeSamotnieDzieci();
+  const bool bedzie = z.lWychowujeSamotnieDzieci && skladaDlaTrybu(tryb) == 1;
+  if (plan.przeszkoda.empty() && bylo != bedzie) {
+    const std::vector<std::string> l =
+        bylo ? std::vector<std::string>{"Zeznanie nie będzie rozliczone w sposób przewidziany dla osób samotnie",
+                                        "wychowujących dzieci: małżonkowie nie rozliczają się w ten sposób. Zapisana",
+                                        "odpowiedź, że samotnie wychowujesz dzieci, pozostanie w zestawieniu, a ten",
+                                        "sposób wróci po zmianie na rozliczenie indywidualne."}
+             : std::vector<std::string>{"Zeznanie znów będzie rozliczone w sposób przewidziany dla osób samotnie",
+                                        "wychowujących dzieci: zestawienie zachowało odpowiedź, że samotnie",
+                                        "wychowujesz dzieci."};
+    plan.linie.insert(plan.linie.begin(), l.begin(), l.end());
+  }
+  return plan;
 }
 
 bool ZmienSposobRozliczania(FormularzZestawienie& z, int tryb) {

@@ -10,7 +10,9 @@
 // while it is empty, and are named as going otherwise. The PIT-11 slips, the children and their
 // months, and PIT-36's attachments of one person (PIT/B, PIT/Z, PIT/BR, PIT/DS, PIT/M, PIT/IP,
 // PIT/ZG, PIT/MIT) are each person's already and stay as they are; the set's one PIT/D stays
-// one. Figures move from a PIT-36 into a PIT-37 only where a PIT-37 has a line for each.
+// one. Figures move from a PIT-36 into a PIT-37 only where a PIT-37 has a line for each. The
+// single parent's way holds in a set of one person alone: the plan says when a change ends it
+// or brings it back (the set's answer stays stored while spouses file).
 //
 // The plan says all of it before anything is written, for the filing-mode wizard's last page.
 // Headless: tested on the set and its forms.

@@ -339,6 +339,10 @@ class FormularzZestawienie : public ZestawienieFormularzy, public DaneOsoboweZes
   // ===== ZestawienieFormularzy =============================================================
   bool lTrybEksperta() const override { return trybEksperta_; }
   int nSklada() const override { return sklada_; }
+  // The single parent's way of settling the tax applies: the new-set wizard's answer, in a set
+  // of one person. Spouses, joint or separate, never settle so; the answer stays stored while
+  // they do and holds again when the set is one person's. Every rule of that way asks here.
+  bool WychowujeSamotnieDzieci() const { return sklada_ == 1 && lWychowujeSamotnieDzieci; }
   std::optional<int> nPitDKogo() const override { return pitDKogo_; }
   std::optional<int> nPitDGdzie() const override { return pitDGdzie_; }
   std::optional<int> nPitZGGdzie(int osoba) const override;
@@ -375,6 +379,7 @@ class FormularzZestawienie : public ZestawienieFormularzy, public DaneOsoboweZes
   bool lDodatkoweSumatory = false;
   NaOsobe<DaneOsoby> aDaneOsobowe;
   Liczba nOpcjaWspolnegoRozliczania;
+  // The answer as given and stored, whatever the mode; what applies is WychowujeSamotnieDzieci().
   bool lWychowujeSamotnieDzieci = false;
   bool lPitD = false;
   bool lPit2K = false;

@@ -128,7 +128,7 @@ std::vector<ZeznanieWykluczajace> zeznaniaWykluczajace(const FormularzZestawieni
 // for the joint taxation, the taxpayer for the single parent's; none otherwise.
 std::vector<int> osobyWykluczajace(const FormularzZestawienie& z) {
   if (z.nSklada() == 2) return {1, 2};
-  if (z.nSklada() == 1 && z.lWychowujeSamotnieDzieci) return {1};
+  if (z.WychowujeSamotnieDzieci()) return {1};
   return {};
 }
 

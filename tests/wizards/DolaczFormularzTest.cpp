@@ -39,6 +39,11 @@ TEST(FormularzeDoDolaczenia, WarunkiGrup) {
   const std::vector<Przypadek> przypadki{
       {"samotnie wychowujacy nie dostaje PIT-28/B",
        [](auto& z) { z.lPit28[1] = true; z.lWychowujeSamotnieDzieci = true; }, {}, {"Deklaracja PIT-28/B"}},
+      // Spouses never settle as a single parent: the answer kept from a set of one person bars
+      // nothing.
+      {"malzonkowie z zachowana odpowiedzia samotnego rodzica dostaja PIT-28/B",
+       [](auto& z) { z.UstawSklada(2); z.lPit28[1] = true; z.lWychowujeSamotnieDzieci = true; },
+       {"Deklaracja PIT-28/B"}, {}},
       {"PIT-36 obok PIT-36L: bez zalacznikow dzialalnosci do PIT-36",
        [](auto& z) { z.lPit36[1] = true; z.lPit36L[1] = true; },
        {"Deklaracja PIT/Z (dołączana do PIT-36)", "Deklaracja PIT/B (dołączana do PIT-36L)",

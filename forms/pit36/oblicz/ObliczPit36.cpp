@@ -159,7 +159,7 @@ void SposobRozliczenia(KontekstObliczenia& k) {
   const char* sposob = "1";
   if (z.nSklada() == 2)
     sposob = z.nOpcjaWspolnegoRozliczania == Liczba(1) ? "2" : "3";
-  else if (z.lWychowujeSamotnieDzieci)
+  else if (z.WychowujeSamotnieDzieci())
     sposob = "4";
   k.fd.T(6, sposob);
 }

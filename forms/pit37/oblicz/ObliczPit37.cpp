@@ -46,7 +46,7 @@ void ZwrotDoZestawienia(KontekstObliczenia& k) {
 void SposobOpodatkowania(KontekstObliczenia& k) {
   const FormularzZestawienie& z = k.z;
   std::array<const char*, 4> sposob{"1", "0", "0", "0"};  // individually
-  if (z.lWychowujeSamotnieDzieci)
+  if (z.WychowujeSamotnieDzieci())
     sposob = {"0", "0", "0", "1"};
   else if (z.nSklada() == 2 && z.nOpcjaWspolnegoRozliczania == Liczba(1))
     sposob = {"0", "1", "0", "0"};

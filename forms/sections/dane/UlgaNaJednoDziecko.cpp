@@ -19,8 +19,8 @@ namespace {
 std::optional<int> limitWZlotych(const FormularzZestawienie& z) {
   switch (z.nSklada()) {
     case 1:
-      return z.lWychowujeSamotnieDzieci ? ParametryRoku::kLimitJednegoDzieckaSamotnyRodzic
-                                        : ParametryRoku::kLimitJednegoDziecka;
+      return z.WychowujeSamotnieDzieci() ? ParametryRoku::kLimitJednegoDzieckaSamotnyRodzic
+                                         : ParametryRoku::kLimitJednegoDziecka;
     case 2:
     case 3: return ParametryRoku::kLimitJednegoDzieckaMalzonkowie;
     default: return std::nullopt;

@@ -47,6 +47,8 @@
 #include "forms/pit37/oblicz/PozycjePit37.h"
 #include "forms/set/FormularzZestawienie.h"
 #include "forms/set/Serializator.h"
+#include "lib/setfile/PlikZestawu.h"
+#include "lib/setfile/QVZestawFormularzy.h"
 #include "platform/core/Liczba.h"
 #include "wizards/KreatorDodajUsunMalzonka.h"
 #include "wizards/ZmianaSposobuRozliczania.h"
@@ -164,16 +166,16 @@ class ZmianaSposobuProgramu : public ::testing::Test {
     return z();
   }
 
-  // The text a page of the return on screen shows for position `poz`; nullopt where no page
-  // shows it.
-  std::optional<std::string> naStronie(const FormularzDane& fd, int poz) {
+  // The text a page of the return on screen shows for position `poz` (its sub-value `sub`);
+  // nullopt where no page shows it.
+  std::optional<std::string> naStronie(const FormularzDane& fd, int poz, int sub = 1) {
     for (int s = 1; s <= OKNO().ZFormularz->liczba(); ++s) {
       Formularz* f = OknoFormularza::Strona(s);
       if (!f) continue;
       for (int n = 1; n <= 400; ++n) {
         const CPole* p = f->Pole(n);
         if (!p) break;
-        if (fd.ZnajdzNrPola(s, n) == poz && fd.ZnajdzNrSubPola(s, n) == 1) return p->trescwidoczna();
+        if (fd.ZnajdzNrPola(s, n) == poz && fd.ZnajdzNrSubPola(s, n) == sub) return p->trescwidoczna();
       }
     }
     return std::nullopt;
@@ -1219,6 +1221,128 @@ TEST_F(ZmianaSposobuZOdsetkamiPitD, WspolnieNaOsobnoCzescMalzonkiWeWnioskuPitDIZ
   const std::string xml = otworzIEDeklaracja(1);
   for (const char* t : {"<P_130>3742.90</P_130>", "<P_141>2013</P_141>"}) EXPECT_TRUE(zawiera(xml, t)) << t << xml;
 }
+
+
+// A single parent's set (the new-set wizard's "Tak" to raising children alone, saved and opened
+// again) with a spouse named, taken by the filing-mode wizard to a return of spouses and back. A
+// joint return, a widowed spouse's return or spouses filing separately never settle the tax as
+// a single parent does: the way is the new mode's, in the window, the e-declaration and the
+// printout (where the tax is halved or not), and the last page says the single parent's way
+// goes. The answer stays in the set, inactive, and the way comes back (said on the last page)
+// when the set is one person's again. Her 96 000.00 - 3 000.00 - 13 161.60 = 79 838.40 on PIT-37,
+// halved 39 919 x 12 % - 3 600 = 1 190.28, doubled 134 = 2 380.56, alone 79 838 x 12 % - 3 600 =
+// 5 980.56; his 292 = 79 483.60 on PIT-36, 296 = 2 338.08 halved, 5 938.08 alone.
+struct SamotnyRodzic {
+  const char* probka;
+  const char* kod;
+  int tryb;              // the wizard's mode
+  int sposob;            // the way the return then shows: 1 individually, 2 jointly, 3 widowed
+  const char* podatek;   // the tax the printout then shows
+  const char* polowa;    // the tax halved, as the single parent's way gives it
+};
+
+class ZmianaSposobuSamotnegoRodzica : public ZmianaSposobuProgramu,
+                                      public ::testing::WithParamInterface<SamotnyRodzic> {
+ protected:
+  std::string probka() const override { return GetParam().probka; }
+  bool pit37() const { return std::string(GetParam().kod) == "PIT37"; }
+  bool uzupelnij(FormularzZestawienie& s) override {
+    s.lWychowujeSamotnieDzieci = true;
+    for (auto [d, t] : {std::pair{DanaOsoby::Imie, pit37() ? "Tomasz" : "Anna"},
+                        {DanaOsoby::Nazwisko, pit37() ? "Zieliński" : "Kamińska"},
+                        {DanaOsoby::DataUrodzenia, pit37() ? "09031987" : "12061981"},
+                        {DanaOsoby::PESEL, pit37() ? "87030912354" : "81061202468"}, {DanaOsoby::Identyfikator, "1"}})
+      s.DaneOsobowe(2, d) = t;
+    s.KopiujDaneAdresowePodatnikaDoMalzonka();
+    s.ObliczWszystko();
+    return true;
+  }
+  // The way as the return holds it: PIT-37's ticked box of position 9, PIT-36's position 6.
+  void stemplujSposob(FormularzDane& fd, int sposob) {
+    if (!pit37()) return fd.T(6, std::to_string(sposob));
+    for (int s = 1; s <= 4; ++s) fd.TSub(9, s, s == sposob ? "1" : "0");
+  }
+  int sposobZeznania(const FormularzDane& fd) {
+    if (!pit37()) {
+      const std::string& t = fd.Pole(6);
+      return t.size() == 1 && t[0] >= '1' && t[0] <= '4' ? t[0] - '0' : 0;
+    }
+    for (int s = 1; s <= 4; ++s)
+      if (fd.Pole(9, s) == "1") return s;
+    return 0;
+  }
+  // The window, the e-declaration and the printout of the saved set give way `sposob`, and the
+  // printout tax `podatek`, not the case's other one.
+  void sprawdzSposob(int sposob, const std::string& podatek) {
+    FormularzDane* fd = z().ZnajdzFormularz(1, std::string(GetParam().kod));
+    ASSERT_NE(fd, nullptr);
+    const std::string xml = otworzIEDeklaracja(1, GetParam().kod);
+    EXPECT_EQ(sposobZeznania(*fd), sposob);
+    const std::string p = pit37() ? "P_9" : "P_6";
+    EXPECT_TRUE(zawiera(xml, "<" + p + ">" + std::to_string(sposob) + "</" + p + ">")) << xml;
+    if (pit37()) {
+      for (int s = 1; s <= 4; ++s) EXPECT_EQ(naStronie(*fd, 9, s).value_or("?"), s == sposob ? "1" : "0") << s;
+    } else {
+      EXPECT_EQ(naStronie(*fd, 6).value_or("?"), std::to_string(sposob));
+    }
+    const std::string wydruk = Wydruk(plik, katalog.sciezka.string());
+    EXPECT_TRUE(zawiera(wydruk, podatek)) << podatek << wydruk;
+    const std::string inny = podatek == GetParam().polowa ? GetParam().podatek : GetParam().polowa;
+    if (inny != podatek) {
+      EXPECT_FALSE(zawiera(wydruk, inny)) << inny << wydruk;
+    }
+  }
+};
+
+TEST_P(ZmianaSposobuSamotnegoRodzica, SposobOsobySamotnejTylkoWZestawieniuJednejOsoby) {
+  const SamotnyRodzic& c = GetParam();
+  ASSERT_NO_FATAL_FAILURE(sprawdzSposob(4, c.polowa));
+  std::vector<std::string> ostatnia;
+  ASSERT_NO_FATAL_FAILURE(zmienSposob(c.tryb, ostatnia));
+  for (const char* l : {"Zeznanie nie będzie rozliczone w sposób przewidziany dla osób samotnie",
+                        "wychowujących dzieci: małżonkowie nie rozliczają się w ten sposób. Zapisana",
+                        "sposób wróci po zmianie na rozliczenie indywidualne."})
+    EXPECT_TRUE(maLinieListy(ostatnia, l)) << l << ::testing::PrintToString(ostatnia);
+  FormularzZestawienie& s = zapisanyIOtwarty();
+  EXPECT_EQ(s.nSklada(), c.tryb == 4 ? 3 : 2);
+  // The answer is kept, and the reading takes the mode's word over it without calling the file
+  // damaged.
+  EXPECT_TRUE(s.lWychowujeSamotnieDzieci);
+  EXPECT_TRUE(s.aUszkodzeniaImportu.empty()) << ::testing::PrintToString(s.aUszkodzeniaImportu);
+  ASSERT_NO_FATAL_FAILURE(sprawdzSposob(c.sposob, c.podatek));
+
+  // A file an older program wrote: the single parent's way stored in the return beside the
+  // spouses' mode. Opened, the return takes the mode's way.
+  FormularzDane* fd = z().ZnajdzFormularz(1, std::string(c.kod));
+  ASSERT_NE(fd, nullptr);
+  stemplujSposob(*fd, 4);
+  ASSERT_EQ(sposobZeznania(*fd), 4);
+  ASSERT_TRUE(vivevodo::PlikZestawu::zapisz(plik, vivevodo::QVZestawFormularzy{}, z().Eksportuj()));
+  ASSERT_TRUE(Stan().Serializator->zamknij());
+  ASSERT_TRUE(Stan().Serializator->otworz(plik));
+  EXPECT_TRUE(z().aUszkodzeniaImportu.empty()) << ::testing::PrintToString(z().aUszkodzeniaImportu);
+  ASSERT_NO_FATAL_FAILURE(sprawdzSposob(c.sposob, c.podatek));
+
+  przewinStrone();
+  ASSERT_NO_FATAL_FAILURE(zmienSposob(1, ostatnia));
+  for (const char* l : {"Zeznanie znów będzie rozliczone w sposób przewidziany dla osób samotnie",
+                        "wychowujących dzieci: zestawienie zachowało odpowiedź, że samotnie"})
+    EXPECT_TRUE(maLinieListy(ostatnia, l)) << l << ::testing::PrintToString(ostatnia);
+  EXPECT_EQ(zapisanyIOtwarty().nSklada(), 1);
+  ASSERT_NO_FATAL_FAILURE(sprawdzSposob(4, c.polowa));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Zeznania, ZmianaSposobuSamotnegoRodzica,
+    ::testing::Values(SamotnyRodzic{"pit37-jedna-osoba.pit", "PIT37", 2, 2, "2 380.56", "2 380.56"},
+                      SamotnyRodzic{"pit37-jedna-osoba.pit", "PIT37", 3, 3, "2 380.56", "2 380.56"},
+                      SamotnyRodzic{"pit37-jedna-osoba.pit", "PIT37", 4, 1, "5 980.56", "2 380.56"},
+                      SamotnyRodzic{"pit36-jedna-osoba.pit", "PIT36", 2, 2, "2 338.08", "2 338.08"},
+                      SamotnyRodzic{"pit36-jedna-osoba.pit", "PIT36", 3, 3, "2 338.08", "2 338.08"},
+                      SamotnyRodzic{"pit36-jedna-osoba.pit", "PIT36", 4, 1, "5 938.08", "2 338.08"}),
+    [](const ::testing::TestParamInfo<SamotnyRodzic>& i) {
+      return std::string(i.param.kod) + "NaTryb" + std::to_string(i.param.tryb);
+    });
 
 }  // namespace
 }  // namespace qv
