@@ -171,10 +171,9 @@ struct OfertaPitZG {
   // The virtual currencies abroad of the filer's PIT-38 copies: revenue and costs of their
   // income, and the tax paid abroad.
   KwotyPitZG (*WalutyWirtualne)(const FormularzZestawienie& z, int osoba) = nullptr;
-  // The foreign-tax credit's countries: one entry per copy of the selector's return (1 to 4),
-  // in copy order, each copy being one country. PIT-36: the income under art. 27 ust. 9 as
-  // the revenue (no costs) and its tax paid abroad; the other returns: the revenue and costs
-  // of the copy's row of that return and its tax paid abroad.
+  // The foreign-tax credit's countries: one entry per copy of the selector's return (2 to 4),
+  // in copy order, each copy being one country: the revenue and costs of the copy's row of
+  // that return and its tax paid abroad. PIT-36 reads its copies by their sources (ZrodlaPit36).
   std::vector<KwotyPitZG> (*Kraje)(const FormularzZestawienie& z, int osoba, int wybor) = nullptr;
   // The filer's copies of PIT-36 by the sources of their section C.1, in copy order.
   std::vector<ZrodlaPitZG> (*ZrodlaPit36)(const FormularzZestawienie& z, int osoba) = nullptr;

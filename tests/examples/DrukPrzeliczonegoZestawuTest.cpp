@@ -191,6 +191,20 @@ bool MaKwote(const std::string& tekst, const std::string& kwota) {
   return std::regex_search(tekst, r);
 }
 
+// The inputs alone: the set of one person `wypelnij` fills is written as it was filled, never
+// computed.
+void ZapiszWejscia(const std::string& plik, const char* nazwa, const std::function<void(FormularzZestawienie&)>& wypelnij) {
+  Serializator ser;
+  auto z = std::make_shared<FormularzZestawienie>();
+  ser.UstawZestawienie(z);
+  z->UstawSklada(1);
+  z->cRok = "2025";
+  ASSERT_NO_THROW(wypelnij(*z));
+  ser.zmienNazwe(nazwa);
+  ASSERT_TRUE(ser.Zapisz(plik, true));
+  ser.UstawZestawienie(nullptr);
+}
+
 class DrukPrzeliczonegoZestawu : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -210,18 +224,7 @@ TEST_F(DrukPrzeliczonegoZestawu, ZeznanieDrukujeKwotyZZalacznikow) {
   for (const Przypadek& p : Przypadki()) {
     SCOPED_TRACE(p.nazwa);
     const std::string plik = t / "zestaw.pit";
-    {
-      // The inputs alone: the set is written as it was filled, never computed.
-      Serializator ser;
-      auto z = std::make_shared<FormularzZestawienie>();
-      ser.UstawZestawienie(z);
-      z->UstawSklada(1);
-      z->cRok = "2025";
-      ASSERT_NO_THROW(p.wypelnij(*z));
-      ser.zmienNazwe(p.nazwa);
-      ASSERT_TRUE(ser.Zapisz(plik, true));
-      ser.UstawZestawienie(nullptr);
-    }
+    ASSERT_NO_FATAL_FAILURE(ZapiszWejscia(plik, p.nazwa, p.wypelnij));
     const std::string pdf = t / "wydruk.pdf";
     std::string wyjscie;
     ASSERT_EQ(test::DrukujBezObslugi(QV2025_PLIK, pdf, plik, t.sciezka.string(), wyjscie), 0) << wyjscie;
@@ -240,27 +243,19 @@ TEST_F(DrukPrzeliczonegoZestawu, ZeznanieDrukujeKwotyZZalacznikow) {
 TEST_F(DrukPrzeliczonegoZestawu, DochodZagranicznyPozaZeznaniemNazwanyPoWydruku) {
   TymczasowyKatalog t;
   const std::string plik = t / "zestaw.pit";
-  {
-    Serializator ser;
-    auto z = std::make_shared<FormularzZestawienie>();
-    ser.UstawZestawienie(z);
-    z->UstawSklada(1);
-    z->cRok = "2025";
-    z->lPit36[1] = true;
-    z->nPitZG[1] = 1;
-    Osoba(*z);
-    z->StworzFormularze();
-    FormularzDane& pit36 = Formularz(*z, "PIT36");
+  ASSERT_NO_FATAL_FAILURE(ZapiszWejscia(plik, "zagranica", [](FormularzZestawienie& z) {
+    z.lPit36[1] = true;
+    z.nPitZG[1] = 1;
+    Osoba(z);
+    z.StworzFormularze();
+    FormularzDane& pit36 = Formularz(z, "PIT36");
     pit36.T(10, "1");
     pit36.T(124, "100000.00");
-    FormularzDane& zg = Formularz(*z, "PITZG", 1);
+    FormularzDane& zg = Formularz(z, "PITZG", 1);
     zg.T(6, "Niemcy");
     zg.T(9, "40000.00");
     zg.T(10, "5000.00");
-    ser.zmienNazwe("zagranica");
-    ASSERT_TRUE(ser.Zapisz(plik, true));
-    ser.UstawZestawienie(nullptr);
-  }
+  }));
   const std::string pdf = t / "wydruk.pdf";
   std::string wyjscie;
   ASSERT_EQ(test::DrukujBezObslugi(QV2025_PLIK, pdf, plik, t.sciezka.string(), wyjscie), 0) << wyjscie;

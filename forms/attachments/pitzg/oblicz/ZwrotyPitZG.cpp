@@ -94,7 +94,6 @@ std::vector<KwotyPitZG> KrajePitZGKopii(const FormularzZestawienie& z, int osoba
   std::vector<KwotyPitZG> kraje;
   for (const FormularzDane* k : WszystkiePitZG(z, osoba, wybor)) {
     switch (wybor) {
-      case 1: kraje.push_back({k->W(25), Liczba(), k->W(26)}); break;
       case 2: kraje.push_back({k->WSub(27, kSubPrzychodPitZG), k->WSub(27, kSubKosztPitZG), k->W(28)}); break;
       case 3: kraje.push_back({k->WSub(29, kSubPrzychodPitZG), k->WSub(29, kSubKosztPitZG), k->W(30)}); break;
       case 4: kraje.push_back({k->WSub(33, kSubPrzychodPitZG), k->WSub(33, kSubKosztPitZG), k->W(34)}); break;

@@ -36,8 +36,9 @@ Liczba KwotaDochodZArt27Ust8UstawyPitZG(const FormularzZestawienie& z, int osoba
 // The revenue and costs of the income-abroad sheets and the tax paid abroad of the filer's
 // copies of "PIT36L", "PIT38" or "PIT39" (another code: zeros). Plain sums, no limit.
 KwotyPitZG PobierzPrzychodIKosztyIPodatekZPitZG(const FormularzZestawienie& z, int osoba, std::string_view kod);
-// One entry per copy of the selector's return (1 to 4), each copy a country: what the
-// foreign-tax credit reads (OfertaPitZG::Kraje).
+// One entry per copy of the selector's return (2 to 4), each copy a country: what the
+// foreign-tax credit reads (OfertaPitZG::Kraje). PIT-36 reads its copies by their sources
+// (ZrodlaPitZGKopii), each held to what the return declares of that source.
 std::vector<KwotyPitZG> KrajePitZGKopii(const FormularzZestawienie& z, int osoba, int wybor);
 // The filer's PIT-36 copies by the sources of section C.1 (OfertaPitZG::ZrodlaPit36): the
 // income under art. 27 ust. 9 of rows 1 to 5 (positions 9, 13, 16, 19, 22) and the tax of 26.
