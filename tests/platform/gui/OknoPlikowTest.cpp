@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeView>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "AplikacjaTestowa.h"
@@ -52,16 +53,24 @@ TEST(OknoPlikow, DatyPoPolskuIKolumnyNieObciete) {
   EXPECT_EQ(data, pl.toString(QFileInfo(plik).lastModified(), QLocale::ShortFormat)) << data.toStdString();
   const QString rozmiar = m->index(wiersz.row(), 1, wiersz.parent()).data().toString();
   EXPECT_EQ(rozmiar, pl.formattedDataSize(1536)) << rozmiar.toStdString();
-  // Every column shows what it holds for the file, and its title.
-  QApplication::processEvents();
+  // Every column shows what it holds for the file, and its title, once the dialog's layout has
+  // settled: the header sizes its sections from queued layout requests, which a busy machine
+  // may not have run by the first round of events.
   QHeaderView* h = lista->header();
+  const auto potrzeba = [&](int c) {
+    const QString tekst = m->index(wiersz.row(), c, wiersz.parent()).data().toString();
+    return std::max(lista->fontMetrics().horizontalAdvance(tekst) + (c == 0 ? 24 : 0),
+                    h->fontMetrics().horizontalAdvance(m->headerData(c, Qt::Horizontal).toString()));
+  };
+  const auto mieszcza = [&] {
+    for (int c = 0; c < h->count(); ++c)
+      if (!h->isSectionHidden(c) && h->sectionSize(c) < potrzeba(c)) return false;
+    return true;
+  };
+  QTRY_VERIFY_WITH_TIMEOUT(mieszcza(), 10000);
   for (int c = 0; c < h->count(); ++c) {
     if (h->isSectionHidden(c)) continue;
-    const QString tekst = m->index(wiersz.row(), c, wiersz.parent()).data().toString();
-    const int potrzeba = lista->fontMetrics().horizontalAdvance(tekst) + (c == 0 ? 24 : 0);
-    EXPECT_GE(h->sectionSize(c), potrzeba) << c << " " << tekst.toStdString();
-    EXPECT_GE(h->sectionSize(c), h->fontMetrics().horizontalAdvance(m->headerData(c, Qt::Horizontal).toString()))
-        << c;
+    EXPECT_GE(h->sectionSize(c), potrzeba(c)) << c << " " << m->index(wiersz.row(), c, wiersz.parent()).data().toString().toStdString();
   }
 }
 
