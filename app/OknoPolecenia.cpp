@@ -10,8 +10,6 @@
 #include "app/QVGrupaZakladek.h"
 #include "app/StanProgramu.h"
 #include "forms/engine/dane/StanSilnika.h"
-#include "platform/core/Diagnostyka.h"
-#include "platform/settings/CzynnosciProgramu.h"
 #include "platform/ui/Komunikaty.h"
 
 namespace qv {
@@ -140,11 +138,9 @@ bool Okno::Korekta() {
   zestaw->UsunNumeryReferencyjneEDeklaracji();
   zestaw->WyczyscEDeklaracje();
   zestaw->NadajKolejnyZQUID();
-  // What only the program knows: this set is a correction it made. Its returns that still say
-  // they are originals are asked about at signing.
-  std::string uwaga;
-  if (!ZapiszCzynnosc(kCzynnoscKorekta, zestaw->ZQUID(), ser.plik(), &uwaga) || !uwaga.empty())
-    DIAGNOSTYKA().trace("Zapis czynności programu", uwaga);
+  // The set is a correction, linked or not: its returns that still say they are originals are
+  // asked about at signing, also after it is saved and opened again.
+  zestaw->OznaczJakoKorekte();
   if (!tylkoZQ) ser.zapisz();
   ser.zapiszZQ();
   ser.otworzFormularze();

@@ -42,7 +42,7 @@ void ZestawienieAplikacji::UsunNumeryReferencyjneEDeklaracji() {
 }
 void ZestawienieAplikacji::WyczyscEDeklaracje() { z_->aEDeklaracje.clear(); }
 void ZestawienieAplikacji::NadajKolejnyZQUID() { z_->NadajKolejnyZQUID(); }
-std::string ZestawienieAplikacji::ZQUID() const { return z_->cZQUID; }
+void ZestawienieAplikacji::OznaczJakoKorekte() { z_->lZKorekty = true; }
 std::vector<std::string> ZestawienieAplikacji::NaprawioneTeksty() const { return z_->aNaprawioneTeksty; }
 std::vector<std::string> ZestawienieAplikacji::BrakiWydruku() const { return z_->BrakiWydruku(); }
 std::vector<std::string> ZestawienieAplikacji::ZeznaniaNieDoZlozenia() const { return z_->ZeznaniaNieDoZlozenia(); }

@@ -39,7 +39,7 @@ class ZestawienieAplikacji : public Zestawienie {
   void UsunNumeryReferencyjneEDeklaracji() override;
   void WyczyscEDeklaracje() override;
   void NadajKolejnyZQUID() override;
-  std::string ZQUID() const override;
+  void OznaczJakoKorekte() override;
   std::vector<std::string> NaprawioneTeksty() const override;
   std::vector<std::string> BrakiWydruku() const override;
   std::vector<std::string> ZeznaniaNieDoZlozenia() const override;

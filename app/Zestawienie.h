@@ -24,8 +24,8 @@ class Zestawienie {
   // The e-declaration list becomes empty.
   virtual void WyczyscEDeklaracje() = 0;
   virtual void NadajKolejnyZQUID() = 0;
-  // The set's id (cZQUID); "" where the set has none.
-  virtual std::string ZQUID() const { return {}; }
+  // Marks the set as made by "Korekta"; the mark goes into the set file with the set.
+  virtual void OznaczJakoKorekte() = 0;
   // Where the reading of the set had to repair a text (malformed UTF-8), one entry per text.
   virtual std::vector<std::string> NaprawioneTeksty() const = 0;
   // What the last print of the whole set left out of it, or printed though no return of the

@@ -64,7 +64,9 @@ std::vector<std::string> ZestawienieEDeklaracjiProgramu::UwagiPrzedPodpisem(cons
 
 bool ZestawienieEDeklaracjiProgramu::ZKorekty() {
   const FormularzZestawienie* z = zestaw();
-  return z && !z->cZQUID.empty() && OdczytajCzynnosc(kCzynnoscKorekta, z->cZQUID).has_value();
+  // The set's own mark; a linked set made so by an earlier version has only the program's record
+  // under its id.
+  return z && (z->lZKorekty || (!z->cZQUID.empty() && OdczytajCzynnosc(kCzynnoscKorekta, z->cZQUID).has_value()));
 }
 
 void ZestawienieEDeklaracjiProgramu::StworzEDeklaracje(const std::string& cNazwaID) {

@@ -38,8 +38,8 @@ class ZestawienieEDeklaracji {
     (void)cNazwaID;
     return {};
   }
-  // The set was made by the program's "Korekta" (the program recorded it for this user): a
-  // return of it that says it is an original is asked about before it is signed.
+  // The set was made by the program's "Korekta" (its file says so): a return of it that says it
+  // is an original is asked about before it is signed.
   virtual bool ZKorekty() { return false; }
   // The set's stored e-declaration records that the program could not read and keeps as they
   // were stored, so that a save writes them back (a filed return's signed document, reference

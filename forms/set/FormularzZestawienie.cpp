@@ -37,6 +37,7 @@ FormularzZestawienie& FormularzZestawienie::Wyczysc() {
   trybEksperta_ = false;
   jednoDzieckoPonadLimitem_ = false;
   lDodatkoweSumatory = false;
+  lZKorekty = false;
   // Both persons are identified by NIP in a new set.
   aDaneOsobowe = {};
   for (int p = 1; p <= 2; ++p) DaneOsobowe(p, DanaOsoby::Identyfikator) = "0";

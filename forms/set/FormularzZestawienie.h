@@ -377,6 +377,10 @@ class FormularzZestawienie : public ZestawienieFormularzy, public DaneOsoboweZes
   std::vector<std::string> aNaprawioneTeksty;
   bool lWczytanyZStarszychLat = false;
   bool lDodatkoweSumatory = false;
+  // The set was made by "Korekta" (a correction of a return filed): signing one of its returns
+  // that still says it is an original asks first. Kept in the set file, linked set or not; a
+  // file can only add the question, never take a signature's check away.
+  bool lZKorekty = false;
   NaOsobe<DaneOsoby> aDaneOsobowe;
   Liczba nOpcjaWspolnegoRozliczania;
   // The answer as given and stored, whatever the mode; what applies is WychowujeSamotnieDzieci().

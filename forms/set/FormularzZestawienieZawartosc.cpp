@@ -45,6 +45,7 @@ constexpr const char* kKoniecPit11 = "@ Koniec Pitów-11";
 constexpr const char* kDzieci = "@ Dzieci";
 constexpr const char* kDzieciUZ = "@ DzieciUZ";
 constexpr const char* kOgraniczenia = "@ Ograniczenia";
+constexpr const char* kKorekta = "@ Korekta";
 constexpr const char* kOpisPit11 = "Formularz PIT-11";
 
 // A stored counter never asks for more copies than any set can hold: a damaged or hostile
@@ -744,6 +745,8 @@ TablicaPtr FormularzZestawienie::Eksportuj() const {
     lista.Zapisz(kOgraniczenia);
     lista.Zapisz(bajty(Wartosc::tablica(ograniczenia)));
   }
+  // The set was made by "Korekta": the marker alone, last, so that an earlier reader ignores it.
+  if (lZKorekty) lista.Zapisz(kKorekta);
   return lista.Dane();
 }
 
@@ -986,6 +989,8 @@ bool FormularzZestawienie::czytajZawartosc(QVBinEksport& lista, const std::strin
     lista.Czytaj();
     czytajOgraniczenia(lista.Czytaj());
   }
+  lZKorekty = lista.CzyCosDoCzytania() && lista.Nastepna().jestTekst() && lista.Nastepna().tekst() == kKorekta;
+  if (lZKorekty) lista.Czytaj();
 
   if (!lWczytanyZStarszychLat)
     for (auto& e : aEDeklaracje) e->UzupelnijNumerReferencyjny();

@@ -75,12 +75,8 @@ struct AtrapaZestawienia : qv::Zestawienie {
     numerReferencyjny = false;
   }
   void WyczyscEDeklaracje() override { wywolania.push_back("WyczyscEDeklaracje"); }
-  void NadajKolejnyZQUID() override {
-    wywolania.push_back("NadajKolejnyZQUID");
-    zquid = "ZQ-korekty";
-  }
-  std::string zquid = "ZQ-zeznania";
-  std::string ZQUID() const override { return zquid; }
+  void NadajKolejnyZQUID() override { wywolania.push_back("NadajKolejnyZQUID"); }
+  void OznaczJakoKorekte() override { wywolania.push_back("OznaczJakoKorekte"); }
   std::vector<std::string> naprawione;
   std::vector<std::string> NaprawioneTeksty() const override { return naprawione; }
   std::vector<std::string> nieDoZlozenia;

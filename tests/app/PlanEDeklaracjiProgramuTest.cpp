@@ -684,5 +684,63 @@ TEST_F(PlanEDeklaracjiProgramu, UszkodzonyZapisWysylkiZostajePoOtwarciuListyIZap
   EXPECT_TRUE(modalne.nieoczekiwane.isEmpty()) << modalne.nieoczekiwane.join(", ").toStdString();
 }
 
+// "Korekta" pressed on the ribbon over a sent PIT-38 of an ordinary set (not linked to the
+// accounting product, so with no set id), saved under the name the command proposes, closed and
+// opened again: its return still says it is an original (CelZlozenia 1), and signing it asks
+// first, naming it; no signs nothing. The mark is the set file's own.
+TEST_F(PlanEDeklaracjiProgramu, KorektaZwyklegoZestawuPytaPoOtwarciuPrzedPodpisemZeznania) {
+  test::OknaModalne modalne;
+  const std::string wyslany = katalog / "kowalczyk.pit", korekta = katalog / "kowalczyk - korekta.pit";
+  std::filesystem::copy_file(std::string(QV_KATALOG_KORPUSU) + "/edek-2-wyslana.pit", wyslany);
+  ASSERT_TRUE(Stan().Serializator->otworz(wyslany)) << wszystkie();
+  ASSERT_TRUE(serializator().zestawienie()->cZQUID.empty());
+  ASSERT_TRUE(korektaWlaczona());
+  // The save dialog (which an offscreen run does not show) takes the name it is offered, with
+  // the extension it adds.
+  std::string proponowana;
+  serializator().otoczenie().wybierzPlikDoZapisu = [&](const std::string& p) -> std::optional<std::string> {
+    proponowana = p;
+    return p + ".pit";
+  };
+  komunikaty->wyczysc();
+  komunikaty->odpowiadaj(true);
+  okno->oRibbon->odswiez();
+  for (RibbonButton* b : okno->oRibbon->przyciski())
+    if (b->name == QStringLiteral("Korekta")) b->widget()->click();
+  EXPECT_EQ(proponowana, katalog / "kowalczyk - korekta");
+  EXPECT_TRUE(byl("Jeżeli to konieczne pamiętaj o oznaczeniu celu złożenia deklaracji jako korekta zeznania."))
+      << wszystkie();
+  ASSERT_TRUE(std::filesystem::exists(korekta));
+  ASSERT_TRUE(serializator().Zamknij());
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+  komunikaty->wyczysc();
+  ASSERT_TRUE(Stan().Serializator->otworz(korekta)) << wszystkie();
+  EXPECT_FALSE(serializator().zestawienie()->JestNumerReferencyjny());
+  przyciskEDeklaracji().widget()->click();
+  QApplication::processEvents();
+  PlanEDeklaracjiOkno* plan = OtwartyPlanEDeklaracji();
+  ASSERT_NE(plan, nullptr);
+  ASSERT_EQ(plan->lista()->count(), 1);
+  ASSERT_EQ(eDeklaracje().size(), 1u);
+  ASSERT_NE(eDeklaracje()[0]->TekstXML().find(">1</CelZlozenia>"), std::string::npos);
+  // Signing chosen with authorisation data: the question comes before the dialog, and no ends it.
+  komunikaty->wyczysc();
+  komunikaty->odpowiadaj(false);
+  test::przyciskOkna(*plan, "Podpisz i wyślij")->click();
+  QWidget* wybor = test::oknoOTytule("Podpisywanie E-Deklaracji");
+  ASSERT_NE(wybor, nullptr) << wszystkie();
+  test::przyciskOkna(*wybor, "Podpis danymi")->click();
+  EXPECT_NE(wszystkie().find("Zestaw utworzono poleceniem \u201eKorekta\u201d, a e-deklaracja Pit-38 ma jako cel "
+                             "złożenia \u201ezłożenie zeznania\u201d (CelZlozenia 1), nie \u201ekorekta zeznania\u201d (2)"),
+            std::string::npos)
+      << wszystkie();
+  EXPECT_EQ(eDeklaracje()[0]->oWysylka->nStatus, 0);
+  wybor->close();
+  delete plan;
+  EXPECT_EQ(komunikaty->bezOdpowiedzi(), 0) << wszystkie();
+  EXPECT_TRUE(modalne.nieoczekiwane.isEmpty()) << modalne.nieoczekiwane.join(", ").toStdString();
+}
+
 }  // namespace
 }  // namespace qv

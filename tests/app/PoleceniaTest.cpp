@@ -6,7 +6,6 @@
 
 #include "SrodowiskoOkna.h"
 #include "app/OstatniePliki.h"
-#include "platform/settings/CzynnosciProgramu.h"
 
 using namespace qv;
 
@@ -152,15 +151,12 @@ TEST_F(Polecenia, KorektaZestawuZWlasnymPlikiem) {
   EXPECT_EQ(ser->wywolania, (std::vector<std::string>{"zapiszJako(Kowalski 2025.pit - korekta,T)", "zapisz",
                                                        "zapiszZQ", "otworzFormularze"}));
   EXPECT_EQ(zestaw->wywolania,
-            (std::vector<std::string>{"UsunNumeryReferencyjne", "WyczyscEDeklaracje", "NadajKolejnyZQUID"}));
+            (std::vector<std::string>{"UsunNumeryReferencyjne", "WyczyscEDeklaracje", "NadajKolejnyZQUID",
+                                      "OznaczJakoKorekte"}));
   EXPECT_EQ(komunikaty->wpisy().back().tekst,
             "Jeżeli to konieczne pamiętaj o oznaczeniu celu złożenia deklaracji jako korekta zeznania.");
   // The sent set is now a correction: "Korekta" off, the data buttons on again.
   EXPECT_FALSE(zestaw->numerReferencyjny);
-  // The program recorded that it made this set (under its new id) a correction, for the
-  // signing to ask about a return that still says it is an original.
-  EXPECT_EQ(OdczytajCzynnosc(kCzynnoscKorekta, "ZQ-korekty"), "Kowalski 2025.pit");
-  EXPECT_FALSE(OdczytajCzynnosc(kCzynnoscKorekta, "ZQ-zeznania"));
 }
 
 TEST_F(Polecenia, KorektaAnulowanaWZapisieJakoNiczegoNieZmienia) {
@@ -181,5 +177,6 @@ TEST_F(Polecenia, KorektaKopiiAutomatycznejBezZapisuJako) {
   komunikaty->odpowiadaj(true);
   EXPECT_TRUE(o->Korekta());
   EXPECT_EQ(ser->wywolania, (std::vector<std::string>{"zapiszZQ", "otworzFormularze"}));
-  EXPECT_EQ(zestaw->wywolania.back(), "NadajKolejnyZQUID");
+  EXPECT_EQ(zestaw->wywolania, (std::vector<std::string>{"UsunNumeryReferencyjne", "WyczyscEDeklaracje",
+                                                          "NadajKolejnyZQUID", "OznaczJakoKorekte"}));
 }
