@@ -91,7 +91,7 @@ std::vector<std::string> ZestawienieEDeklaracjiProgramu::ZapisyZachowane() {
   std::vector<std::string> powody;
   if (FormularzZestawienie* z = zestaw())
     for (const auto& e : z->aEDeklaracje)
-      if (const auto* k = dynamic_cast<const EDeklaracjaZachowana*>(e.get()); k && !k->Powod().empty())
+      if (const auto* k = dynamic_cast<const EDeklaracjaZachowana*>(e.get()); k && !k->Powod().empty() && !k->Wyslana())
         powody.push_back(k->Powod());
   return powody;
 }

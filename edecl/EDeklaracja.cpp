@@ -227,7 +227,12 @@ std::string EDeklaracja::PobierzNazweDoListy(const std::string& status, bool zUw
   std::string w = cNazwaPelna;
   if (!status.empty()) w = "(" + status + ") " + w;
   if (zUwagami) {
-    if (lWykrytoZmiane) w += " (wykryto zmianę - użyj przycisku \"Stwórz\" aby utworzyć nową e-deklarację)";
+    // A return filed is what the office holds: its change is a correction, never a new document
+    // in its record's place.
+    if (lWykrytoZmiane && oWysylka && oWysylka->Wyslana())
+      w += " (formularze różnią się od wysłanej e-deklaracji - zmiany wymagają korekty, przycisk \u201eKorekta\u201d)";
+    else if (lWykrytoZmiane)
+      w += " (wykryto zmianę - użyj przycisku \"Stwórz\" aby utworzyć nową e-deklarację)";
     if (!aUwagi.empty()) w += " (UWAGI)";
   }
   return w;

@@ -58,6 +58,10 @@ class EDeklaracjaWysylka {
   // zewnętrznie". What its receipt says is not weighed here: the sending window's list shows
   // the receipt's verdict (PlanEDeklaracji::StatusDoListy).
   std::string PobierzStatusDoListy() const;
+  // State 2, 4 or 5: the return was filed (sent, confirmed, or sent outside the program). Its
+  // signed document, reference number and receipt cannot be made again; it changes by a
+  // correction, never by building its document anew.
+  bool Wyslana() const { return nStatus == 2 || nStatus == 4 || nStatus == 5; }
 
   EDeklaracja* oEDek = nullptr;  // not owning
   std::string cDokument;

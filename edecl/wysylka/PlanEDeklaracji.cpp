@@ -195,14 +195,53 @@ void PlanEDeklaracji::Czekaj(const std::string& tekst, const std::function<void(
 
 // ---- the window's operations ----------------------------------------------------------------
 
+namespace {
+
+// What a filed return's record holds that nothing in the program can bring back, one line
+// ("- ...") each, for the question before a step that takes it away: with the signed document
+// where the whole record goes, without it where the record only returns to signed.
+std::string UtraconeZWyslanej(const EDeklaracjaWysylka& r, bool zDokumentem) {
+  std::string traci;
+  if (zDokumentem && !Trim(r.cDokumentPodpisany).empty()) traci += CR + "- podpisany dokument,";
+  if (!Trim(r.cUPO).empty()) traci += CR + "- urzędowe poświadczenie odbioru (UPO) zapisane w zestawieniu,";
+  if (!Trim(r.cPV_RefID).empty()) traci += CR + "- numer referencyjny " + Trim(r.cPV_RefID) + ",";
+  if (!Trim(r.cAdresBramki).empty()) traci += CR + "- adres bramki, na który ją wysłano (" + Trim(r.cAdresBramki) + "),";
+  traci += CR + "- ostatnia odpowiedź bramki i data wysyłki.";
+  return traci;
+}
+
+// Why a filed return's e-declaration is not built anew, and the way its change goes.
+std::string WyslanaZostaje(const std::string& nazwy, bool jedna) {
+  return (jedna ? "E-deklaracja " + nazwy + " została wysłana i nie zostanie utworzona ponownie: jej zapis "
+                : "E-deklaracje " + nazwy + " zostały wysłane i nie zostaną utworzone ponownie: ich zapisy ") +
+         "(podpisany dokument, numer referencyjny, adres bramki i UPO) pozostaj" + (jedna ? "e" : "ą") +
+         " w zestawieniu bez zmian." + CR2 +
+         "Zmiany wysłanego zeznania składa się korektą (przycisk \u201eKorekta\u201d w oknie programu). Jeśli "
+         "e-deklaracji nie wysłano, najpierw zmień jej stan wysłania.";
+}
+
+}  // namespace
+
 void PlanEDeklaracji::stworzEDeklaracje() {
   if (!WybierzBiezacaEDeklaracje() || !z_) return;
   const std::string id = wybrana_->cNazwaID;
   z_->ObliczWszystko();
+  const bool wyslana = Rekord().Wyslana();
   if (!z_->MaFormularzEDeklaracji(id)) {
-    if (PYTANIE("Nie znaleziono formularza w zestawieniu, którego dotyczy ta e-deklaracja " + id +
-                ". Czy chcesz usunąć e-deklarację?"))
-      z_->UsunEDeklaracje(id);
+    // Dropping a filed return's record takes with it what the office's answer left; the question
+    // names it.
+    const std::string pytanie =
+        wyslana ? "Nie znaleziono formularza w zestawieniu, którego dotyczy wysłana e-deklaracja " + Nazwa() + " (" + id +
+                      "). Jej usunięcie usunie z zestawienia:" + UtraconeZWyslanej(Rekord(), true) + CR2 +
+                      "Bez wykonania kopii zestawienia zmiana ta jest nieodwracalna." + CR2 + "Czy chcesz usunąć e-deklarację?"
+                : "Nie znaleziono formularza w zestawieniu, którego dotyczy ta e-deklaracja " + id +
+                      ". Czy chcesz usunąć e-deklarację?";
+    if (PYTANIE(pytanie)) z_->UsunEDeklaracje(id);
+    Odswiez();
+    return;
+  }
+  if (wyslana) {
+    POWIADOMIENIE(WyslanaZostaje(Nazwa(), true));
     Odswiez();
     return;
   }
@@ -246,6 +285,8 @@ bool PlanEDeklaracji::PrzygotujOtwarcie(int* zmiana) {
       return false;
     z_->ObliczWszystko();
     z_->StworzEDeklaracjeWszystkie();
+    // Only records of returns filed, kept as stored: nothing was built.
+    if (z_->aEDeklaracje().empty()) return false;
     POWIADOMIENIE("Stworzono e-deklaracje na podstawie bieżących formularzy. Aby stworzyć je ponownie, wybierz opcję "
                   "„Stwórz”.");
     return true;
@@ -253,6 +294,16 @@ bool PlanEDeklaracji::PrzygotujOtwarcie(int* zmiana) {
   z_->ObliczWszystko();
   const int kod = z_->SprawdzZmianyWEDeklaracjachIDodajBrakujace();
   if (zmiana) *zmiana = kod;
+  // A filed return whose forms now give another document: said with the way it changes, never
+  // as a change to build anew.
+  std::string zmienioneWyslane;
+  for (const auto& e : z_->aEDeklaracje())
+    if (e && e->lWykrytoZmiane && e->oWysylka && e->oWysylka->Wyslana())
+      zmienioneWyslane += (zmienioneWyslane.empty() ? "" : ", ") + Trim(e->PobierzNazweDoWyswietlenia());
+  if (!zmienioneWyslane.empty())
+    POWIADOMIENIE("Formularze różnią się od wysłanej e-deklaracji " + zmienioneWyslane + "." + CR2 +
+                  "Wysłanej e-deklaracji nie tworzy się ponownie: zmiany wysłanego zeznania składa się korektą (przycisk "
+                  "\u201eKorekta\u201d w oknie programu).");
   if (kod != 0) {
     std::string t = kod == 2   ? "Wykryto nowy formularz/e, którego nie ma w zestawieniu e-deklaracji (został dodany)."
                     : kod == 3 ? "Wykryto nowy formularz/e, którego nie ma w zestawieniu e-deklaracji (został dodany) oraz "
@@ -282,10 +333,35 @@ void PlanEDeklaracji::StworzEDeklaracjeWszystkie() {
   if (!z_) return;
   z_->ObliczWszystko();
   const std::string zastapione = ZastapioneZapisy(*z_);
-  if ((!z_->aEDeklaracje().empty() || !zastapione.empty()) &&
-      !PYTANIE("Chcesz stworzyć wszystkie e-deklaracje ponownie. Może to spowodować utratę zawartych w nich danych oraz "
-               "informacji o tym, czy zostały wysłane." + (zastapione.empty() ? std::string() : CR2 + zastapione + CR2) +
-               (zastapione.empty() ? " " : "") + "Czy chcesz kontynuować?")) {
+  // The filed ones stay as they are: the question says so, and where nothing else would be
+  // built anew, the notice alone.
+  std::string wyslane;
+  std::size_t ileWyslanych = 0, innych = 0;
+  for (const auto& e : z_->aEDeklaracje())
+    if (e && e->oWysylka && e->oWysylka->Wyslana()) {
+      wyslane += (wyslane.empty() ? "" : ", ") + Trim(e->PobierzNazweDoWyswietlenia());
+      ++ileWyslanych;
+    } else {
+      ++innych;
+    }
+  if (ileWyslanych > 0 && innych == 0 && zastapione.empty()) {
+    POWIADOMIENIE(WyslanaZostaje(wyslane, ileWyslanych == 1));
+    Odswiez();
+    return;
+  }
+  const std::string zostaja =
+      ileWyslanych == 0 ? std::string()
+                        : CR2 + (ileWyslanych == 1 ? "Wysłana e-deklaracja " + wyslane + " pozostanie bez zmian."
+                                                   : "Wysłane e-deklaracje " + wyslane + " pozostaną bez zmian.") +
+                              " Zmiany wysłanego zeznania składa się korektą (przycisk \u201eKorekta\u201d w oknie "
+                              "programu).";
+  if ((innych > 0 || !zastapione.empty()) &&
+      !PYTANIE((ileWyslanych == 0 ? std::string("Chcesz stworzyć wszystkie e-deklaracje ponownie. Może to spowodować "
+                                                "utratę zawartych w nich danych oraz informacji o tym, czy zostały wysłane.")
+                                  : std::string("Chcesz stworzyć ponownie e-deklaracje, których nie wysłano. Może to "
+                                                "spowodować utratę zawartych w nich danych i podpisów.")) +
+               zostaja + (zastapione.empty() ? std::string() : CR2 + zastapione + CR2) + (zastapione.empty() ? " " : "") +
+               "Czy chcesz kontynuować?")) {
     Odswiez();
     return;
   }
@@ -1191,11 +1267,7 @@ void PlanEDeklaracji::zmienStanWyslania() {
   } else {
     // The question names what goes: nothing of it can be brought back in the program, and the
     // gateway holds the document already.
-    std::string traci;
-    if (!Trim(r.cUPO).empty()) traci += CR + "- urzędowe poświadczenie odbioru (UPO) zapisane w zestawieniu,";
-    if (!Trim(r.cPV_RefID).empty()) traci += CR + "- numer referencyjny " + Trim(r.cPV_RefID) + ",";
-    if (!Trim(r.cAdresBramki).empty()) traci += CR + "- adres bramki, na który ją wysłano (" + Trim(r.cAdresBramki) + "),";
-    traci += CR + "- ostatnia odpowiedź bramki i data wysyłki.";
+    const std::string traci = UtraconeZWyslanej(r, false);
     const bool podpisana = !Trim(r.cDokumentPodpisany).empty();
     if (!PYTANIE("Czy na pewno chcesz zmienić stan wysłania dla e-deklaracji " + nazwa + "?" + CR2 +
                  "E-deklaracja wróci do stanu \u201e" + (podpisana ? "podpisana" : "niepodpisana") +

@@ -25,11 +25,13 @@ class ZestawienieEDeklaracji {
   // ZnajdzFormularzEDeklaracji: the set still holds the form of this e-declaration.
   virtual bool MaFormularzEDeklaracji(const std::string& cNazwaID) = 0;
   // StworzEDeklaracje(form): the e-declaration built again in its list position, its record
-  // in state 0 and its reference number removed from the form.
+  // in state 0 and its reference number removed from the form; a filed return's record
+  // (sent, confirmed, sent outside the program) stays as it is.
   virtual void StworzEDeklaracje(const std::string& cNazwaID) = 0;
   virtual void UsunEDeklaracje(const std::string& cNazwaID) = 0;
-  // StworzEDeklaracjeWszystkie: every e-declaration built anew, every record in state 0. The
-  // records kept as stored (ZapisyZachowane) go with them.
+  // StworzEDeklaracjeWszystkie: every e-declaration not filed built anew, its record in state
+  // 0; the records of returns filed stay as they are. The records kept as stored
+  // (ZapisyZachowane) go with the rebuilt ones.
   virtual void StworzEDeklaracjeWszystkie() = 0;
   // What the set's figures leave out that the document of `cNazwaID` does not show, for the
   // signing to say before it signs (the children's months the relief does not count); none
@@ -43,7 +45,9 @@ class ZestawienieEDeklaracji {
   virtual bool ZKorekty() { return false; }
   // The set's stored e-declaration records that the program could not read and keeps as they
   // were stored, so that a save writes them back (a filed return's signed document, reference
-  // number and receipt among them): why each was not read. Not listed, nothing works on them.
+  // number and receipt among them) and that building the e-declarations anew would replace (a
+  // kept record of a return filed stays): why each was not read. Not listed, nothing works on
+  // them.
   virtual std::vector<std::string> ZapisyZachowane() { return {}; }
   // Serializator:zapiszZQ, czyTylkoZQ, Zapisz.
   virtual void zapiszZQ(const std::string& kod, const std::string& opis) = 0;

@@ -9,6 +9,15 @@
 
 namespace qv {
 
+EDeklaracjaWZestawieniu::EDeklaracjaWZestawieniu(std::shared_ptr<EDeklaracja> edeklaracja)
+    : e_(std::move(edeklaracja)), zmianaOdczytana_(e_ && e_->lWykrytoZmiane) {}
+EDeklaracjaWZestawieniu::EDeklaracjaWZestawieniu(std::shared_ptr<EDeklaracja> edeklaracja,
+                                                 std::shared_ptr<EDeklaracja> formularza, std::string powod)
+    : e_(std::move(edeklaracja)),
+      formularza_(std::move(formularza)),
+      niedopasowana_(std::move(powod)),
+      zmianaOdczytana_(e_ && e_->lWykrytoZmiane) {}
+
 std::string EDeklaracjaWZestawieniu::cNazwaID() const { return e_->cNazwaID; }
 bool EDeklaracjaWZestawieniu::lWykrytoZmiane() const { return e_->lWykrytoZmiane; }
 void EDeklaracjaWZestawieniu::UstawWykrytoZmiane(bool zmiana) { e_->lWykrytoZmiane = zmiana; }
@@ -32,7 +41,16 @@ void EDeklaracjaWZestawieniu::NumerPrzezFormularz(bool usun) {
   else
     formularza_->UzupelnijNumerReferencyjny();
 }
-std::string EDeklaracjaWZestawieniu::Serializuj() const { return ZapisEDeklaracji::Zapisz(*e_); }
+std::string EDeklaracjaWZestawieniu::Serializuj() const {
+  // What the office holds is written back as it came: the change mark, which the list's opening
+  // works out anew each time, never alters a filed return's record.
+  if (!CzyWyslana() || e_->lWykrytoZmiane == zmianaOdczytana_) return ZapisEDeklaracji::Zapisz(*e_);
+  const bool teraz = e_->lWykrytoZmiane;
+  e_->lWykrytoZmiane = zmianaOdczytana_;
+  std::string t = ZapisEDeklaracji::Zapisz(*e_);
+  e_->lWykrytoZmiane = teraz;
+  return t;
+}
 
 // The set reads a receipt that is the gateway's verdict on the document: the one that confirmed
 // it, or its refusal. A receipt that confirms nothing (unsigned, of another document), which the
@@ -48,14 +66,11 @@ const EDeklaracjaWysylka* EDeklaracjaWZestawieniu::Rekord() const { return e_->o
 namespace {
 
 // Status 2 (sent), 4 (confirmed) or 5 (sent outside the program).
-bool Wyslana(const EDeklaracjaWysylka* w) {
-  const int s = w ? w->nStatus : 0;
-  return s == 2 || s == 4 || s == 5;
-}
+bool WyslanyRekord(const EDeklaracjaWysylka* w) { return w && w->Wyslana(); }
 
 }  // namespace
 
-bool EDeklaracjaWZestawieniu::CzyWyslana() const { return Wyslana(e_->oWysylka.get()); }
+bool EDeklaracjaWZestawieniu::CzyWyslana() const { return WyslanyRekord(e_->oWysylka.get()); }
 
 bool EDeklaracjaWZestawieniu::CzyWyslanaIPotwierdzona() const {
   const int s = e_->oWysylka ? e_->oWysylka->nStatus : 0;
@@ -122,7 +137,7 @@ std::shared_ptr<EDeklaracjaZestawienia> SerwisEDeklaracjiModelu::DeserializujDla
     if (!formularz) return std::make_shared<EDeklaracjaZachowana>(tekst, blad);
     // Its sending record alone still locks a sent return, whatever the document holds.
     ZapisEDeklaracji::WysylkaZapisu w = ZapisEDeklaracji::OdczytajWysylke(tekst);
-    if (w.wysylka && Wyslana(&*w.wysylka))
+    if (w.wysylka && WyslanyRekord(&*w.wysylka))
       if (auto wlasna = WlasnaKlasa(w.cNazwaID, formularz)) {
         wlasna->cNazwaID = w.cNazwaID;
         wlasna->oWysylka = std::make_unique<EDeklaracjaWysylka>(std::move(*w.wysylka));

@@ -15,14 +15,13 @@ class EDeklaracja;
 // One e-declaration of the set, with its sending record, as the set reads it.
 class EDeklaracjaWZestawieniu : public EDeklaracjaZestawienia, private WysylkaEDeklaracji {
  public:
-  explicit EDeklaracjaWZestawieniu(std::shared_ptr<EDeklaracja> edeklaracja) : e_(std::move(edeklaracja)) {}
+  explicit EDeklaracjaWZestawieniu(std::shared_ptr<EDeklaracja> edeklaracja);
   // A stored document kept as it was, not as its form's class: `formularza` (made of the form's
   // class, never built) writes the record's reference number and status into the form, so that
   // a sent return stays locked and prints them whatever its document holds; `powod` says why
   // it was not matched.
   EDeklaracjaWZestawieniu(std::shared_ptr<EDeklaracja> edeklaracja, std::shared_ptr<EDeklaracja> formularza,
-                          std::string powod)
-      : e_(std::move(edeklaracja)), formularza_(std::move(formularza)), niedopasowana_(std::move(powod)) {}
+                          std::string powod);
 
   std::string cNazwaID() const override;
   bool lWykrytoZmiane() const override;
@@ -50,6 +49,9 @@ class EDeklaracjaWZestawieniu : public EDeklaracjaZestawienia, private WysylkaED
   std::shared_ptr<EDeklaracja> e_;
   std::shared_ptr<EDeklaracja> formularza_;
   std::string niedopasowana_;
+  // The change mark as the record came (read, or built): a filed return's record is written
+  // with it, whatever the list's opening has worked out since.
+  bool zmianaOdczytana_;
 };
 
 // A stored record the model refuses (what its document holds is no document), kept as it was,
@@ -63,6 +65,8 @@ class EDeklaracjaZachowanaZWysylka : public EDeklaracjaZachowana {
   void UsunNumerReferencyjny() override;
   void UzupelnijNumerReferencyjny() override;
   std::optional<std::string> ZeznanieJakoWyslane() const override;
+  // Made only of a sending record in a sent state.
+  bool Wyslana() const override { return true; }
 
  private:
   std::shared_ptr<EDeklaracja> formularza_;

@@ -70,6 +70,14 @@ class EDeklaracjaZestawienia {
   // and a file may lower, never raise, what the program shows). The identifier of the return
   // its text names; "" when none can be read from it. nullopt for every other record.
   virtual std::optional<std::string> ZeznanieJakoWyslane() const { return std::nullopt; }
+  // The record of a return filed: its sending record says sent, confirmed or sent outside the
+  // program (read whole, or read alone from a record kept as stored). What the office holds,
+  // with a signed document, reference number and receipt nothing can make again: building the
+  // e-declarations anew keeps it as it is.
+  virtual bool Wyslana() const {
+    const WysylkaEDeklaracji* w = oWysylka();
+    return w && w->CzyWyslana();
+  }
 };
 
 class SerwisEDeklaracji {

@@ -22,13 +22,35 @@ std::shared_ptr<EDeklaracjaZestawienia> zbuduj(FormularzDane& fd) {
   return wynik;
 }
 
+// The return a filed record is of: its identifier, or for one kept as stored the one its text
+// names.
+std::string ZeznanieWyslanej(const EDeklaracjaZestawienia& e) {
+  return e.cNazwaID().empty() ? e.ZeznanieJakoWyslane().value_or(std::string()) : e.cNazwaID();
+}
+
 }  // namespace
 
 void FormularzZestawienie::StworzEDeklaracjeWszystkie(bool usunNumery) {
-  if (usunNumery)
-    for (auto& e : aEDeklaracje) e->UsunNumerReferencyjny();
+  // Only what is not filed is built anew: a filed return's record stays as it is, in its place
+  // (its form keeps the number and stays locked), also where the set no longer holds its form;
+  // such a return changes by a correction.
+  auto stare = std::move(aEDeklaracje);
   aEDeklaracje = {};
-  for (FormularzDane* fd : zeznaniaZEDeklaracja()) StworzEDeklaracje(fd);
+  if (usunNumery)
+    for (auto& e : stare)
+      if (e && !e->Wyslana()) e->UsunNumerReferencyjny();
+  for (FormularzDane* fd : zeznaniaZEDeklaracja()) {
+    const std::string id = fd->PobierzNazweIDEDeklaracji();
+    bool wyslana = false;
+    for (auto& e : stare)
+      if (e && e->Wyslana() && ZeznanieWyslanej(*e) == id) {
+        aEDeklaracje.push_back(std::move(e));
+        wyslana = true;
+      }
+    if (!wyslana) StworzEDeklaracje(fd);
+  }
+  for (auto& e : stare)
+    if (e && e->Wyslana()) aEDeklaracje.push_back(std::move(e));
   std::erase(aEDeklaracje, nullptr);
   UruchomPodstawowy();
 }
@@ -84,6 +106,8 @@ FormularzZestawienie& FormularzZestawienie::StworzEDeklaracje(FormularzDane* fd)
   const std::string id = fd->PobierzNazweIDEDeklaracji();
   auto it = std::find_if(aEDeklaracje.begin(), aEDeklaracje.end(), [&](const auto& e) { return e->cNazwaID() == id; });
   if (it != aEDeklaracje.end()) {
+    // A filed return's record is never replaced by a new document.
+    if ((*it)->Wyslana()) return *this;
     if (DIAGNOSTYKA().wlaczona()) DIAGNOSTYKA().trace("USUN NUMER REF");
     (*it)->UsunNumerReferencyjny();
     // The rebuilt one takes the old one's place, with a fresh sending record.
@@ -152,9 +176,11 @@ int FormularzZestawienie::SprawdzZmianyWEDeklaracjachIDodajBrakujace() {
       // what was filed.
       const WysylkaEDeklaracji* w = stara->oWysylka();
       if (!stara->Niedopasowana().empty() && w && w->CzyWyslana()) continue;
+      // A filed return's record is marked too (what the office holds differs from the forms),
+      // but it is no change to build anew: that return changes by a correction.
       if (stara->TekstXML() != nowa->TekstXML()) {
         stara->UstawWykrytoZmiane(true);
-        wynik |= 1;
+        if (!stara->Wyslana()) wynik |= 1;
       }
     }
     if (const FormularzDane* fd = jest ? nullptr : ZnajdzFormularzEDeklaracji(nowa->cNazwaID());

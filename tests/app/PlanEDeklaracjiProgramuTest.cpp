@@ -153,8 +153,9 @@ TEST_F(PlanEDeklaracjiProgramu, PrzyciskWstazkiOtwieraZestawienieOtwartegoZestaw
 // A sent PIT-38 whose stored record the model cannot take as its form's (a namespace prefix of
 // 1000 characters, which its form's class would not write; one that is no name, refused). The
 // set opens locked with "Korekta" on; the e-declarations window lists the kept record as sent,
-// with no change to build again that would replace it, and a refused record is replaced only
-// on the user's word, which here is no: the return stays locked.
+// with no change to build again that would replace it; a refused record, whose sending record
+// read alone says sent, is not listed, nothing is built in its place and nothing asked: the
+// return stays locked.
 TEST_F(PlanEDeklaracjiProgramu, WyslanyZapisNiedopasowanyZostajeWyslany) {
   test::OknaModalne modalne;
   for (const bool odrzucony : {false, true}) {
@@ -187,8 +188,9 @@ TEST_F(PlanEDeklaracjiProgramu, WyslanyZapisNiedopasowanyZostajeWyslany) {
     ASSERT_NE(plan, nullptr);
     EXPECT_FALSE(byl("Wykryto")) << wszystkie();
     if (odrzucony) {
-      // Not read, so not listed: building anew is asked first, naming the record it replaces.
-      EXPECT_TRUE(byl("Zestawienie zawiera zapis e-deklaracji, którego program nie odczytał")) << wszystkie();
+      // Not read, so not listed; a sent record, so nothing replaces it.
+      EXPECT_FALSE(byl("Zestawienie zawiera zapis e-deklaracji, którego program nie odczytał")) << wszystkie();
+      EXPECT_FALSE(byl("Stworzono")) << wszystkie();
       EXPECT_EQ(plan->lista()->count(), 0);
     } else {
       ASSERT_EQ(plan->lista()->count(), 1);
@@ -210,7 +212,8 @@ TEST_F(PlanEDeklaracjiProgramu, WyslanyZapisNiedopasowanyZostajeWyslany) {
 // whose XML cannot be parsed at all (cut short), and one whose text names no return either. No
 // sending state can be read from the last two, and they may be of a return signed or sent: each
 // holds the return as sent. The set opens locked with "Korekta" on and names why; opened alone,
-// the e-declarations list asks before a rebuilt one replaces the record; opened beside a
+// the e-declarations list keeps the sent one without a word and asks before a rebuilt one
+// replaces either of the others; opened beside a
 // readable PIT-39 e-declaration, it lists that one alone and adds no fresh unsent PIT-38 that
 // could be sent again.
 TEST_F(PlanEDeklaracjiProgramu, ZapisBezOdczytanegoStanuTrzymaZeznanieJakoWyslane) {
@@ -219,6 +222,7 @@ TEST_F(PlanEDeklaracjiProgramu, ZapisBezOdczytanegoStanuTrzymaZeznanieJakoWyslan
     const char* nazwa;
     std::function<std::string(const std::string&)> zmien;
     const char* powod;
+    bool wyslany = false;  // its sending record, read alone, says sent
   };
   const Zapis zapisy[] = {
       {"odrzucony, wysłany",
@@ -227,7 +231,7 @@ TEST_F(PlanEDeklaracjiProgramu, ZapisBezOdczytanegoStanuTrzymaZeznanieJakoWyslan
          z.replace(z.find(stary), stary.size(), "przedrostek=\"1k\"");
          return z;
        },
-       "numer referencyjny i status wysyłki z zapisu wpisano do formularza"},
+       "numer referencyjny i status wysyłki z zapisu wpisano do formularza", true},
       {"ucięty", [](const std::string& z) { return z.substr(0, z.size() / 2); },
        "nie można z niego odczytać, czy e-deklarację podpisano lub wysłano"},
       {"bez nazwy", [](const std::string&) { return std::string("<EDeklaracjaZapis wersja=\"1\"><EDeklaracja"); },
@@ -286,7 +290,11 @@ TEST_F(PlanEDeklaracjiProgramu, ZapisBezOdczytanegoStanuTrzymaZeznanieJakoWyslan
         ASSERT_EQ(eDeklaracje().size(), 1u);
         EXPECT_EQ(eDeklaracje()[0]->cNazwaID, "PIT39 1");
       } else {
-        EXPECT_TRUE(byl("Zestawienie zawiera zapis e-deklaracji, którego program nie odczytał")) << wszystkie();
+        // A record whose sending record, read alone, says sent replaces nothing and is replaced
+        // by nothing: nothing to ask. One of no readable state is replaced only on the user's word.
+        EXPECT_EQ(byl("Zestawienie zawiera zapis e-deklaracji, którego program nie odczytał"), !zapis.wyslany)
+            << wszystkie();
+        EXPECT_FALSE(byl("Stworzono")) << wszystkie();
         EXPECT_EQ(plan->lista()->count(), 0);
       }
       EXPECT_TRUE(z.ZnajdzFormularz(1, std::string("PIT38"))->JestNumerReferencyjny());
@@ -739,6 +747,56 @@ TEST_F(PlanEDeklaracjiProgramu, KorektaZwyklegoZestawuPytaPoOtwarciuPrzedPodpise
   wybor->close();
   delete plan;
   EXPECT_EQ(komunikaty->bezOdpowiedzi(), 0) << wszystkie();
+  EXPECT_TRUE(modalne.nieoczekiwane.isEmpty()) << modalne.nieoczekiwane.join(", ").toStdString();
+}
+
+// A filed PIT-38, confirmed with its receipt, opened as it was filed and with its forms changed
+// since (the person's street): the e-declarations list never advises "Stwórz" for it (a change
+// is named as one for a correction), "Stwórz" builds nothing in its place and asks nothing, and
+// the set saved holds the record byte for byte, the return locked after reopening.
+TEST_F(PlanEDeklaracjiProgramu, StworzZostawiaZapisWyslanegoZeznania) {
+  test::OknaModalne modalne;
+  for (const bool zmienione : {false, true}) {
+    SCOPED_TRACE(zmienione ? "formularze zmienione" : "bez zmian");
+    const std::string zestaw = katalog / (zmienione ? "zmienione.pit" : "potwierdzona.pit");
+    std::filesystem::copy_file(std::string(QV_KATALOG_KORPUSU) + "/edek-4-potwierdzona-upo.pit", zestaw);
+    ZapisyWPliku przed(zestaw);
+    ASSERT_NE(przed.rekord(), nullptr);
+    const std::string zapis = przed.rekord()->tekst();
+    ASSERT_TRUE(Stan().Serializator->otworz(zestaw)) << wszystkie();
+    ASSERT_TRUE(serializator().zestawienie()->JestNumerReferencyjny());
+    if (zmienione) serializator().zestawienie()->DaneOsobowe(1, DanaOsoby::Ulica) = "Inna";
+    komunikaty->wyczysc();
+    przyciskEDeklaracji().widget()->click();
+    QApplication::processEvents();
+    PlanEDeklaracjiOkno* plan = OtwartyPlanEDeklaracji();
+    ASSERT_NE(plan, nullptr);
+    ASSERT_EQ(plan->lista()->count(), 1);
+    const std::string pozycja = plan->lista()->item(0)->text().toStdString();
+    EXPECT_EQ(pozycja.find("Stwórz"), std::string::npos) << pozycja;
+    EXPECT_EQ(pozycja.find("formularze różnią się od wysłanej e-deklaracji - zmiany wymagają korekty") != std::string::npos,
+              zmienione)
+        << pozycja;
+    EXPECT_EQ(byl("Formularze różnią się od wysłanej e-deklaracji Pit-38."), zmienione) << wszystkie();
+    for (const auto& w : komunikaty->wpisy()) EXPECT_EQ(w.tekst.find("Stwórz"), std::string::npos) << w.tekst;
+
+    komunikaty->wyczysc();
+    test::przyciskOkna(*plan, "Stwórz")->click();
+    EXPECT_TRUE(byl("E-deklaracja Pit-38 została wysłana i nie zostanie utworzona ponownie")) << wszystkie();
+    EXPECT_EQ(komunikaty->bezOdpowiedzi(), 0) << wszystkie();
+    ASSERT_EQ(plan->lista()->count(), 1);
+    EXPECT_TRUE(serializator().zestawienie()->JestNumerReferencyjny());
+    delete plan;
+    ASSERT_TRUE(Stan().Serializator->zapisz());
+    ASSERT_TRUE(Stan().Serializator->zamknij());
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ZapisyWPliku po(zestaw);
+    ASSERT_NE(po.rekord(), nullptr);
+    EXPECT_EQ(po.rekord()->tekst(), zapis);
+    ASSERT_TRUE(Stan().Serializator->otworz(zestaw)) << wszystkie();
+    EXPECT_TRUE(serializator().zestawienie()->JestNumerReferencyjny());
+    ASSERT_TRUE(serializator().Zamknij());
+  }
   EXPECT_TRUE(modalne.nieoczekiwane.isEmpty()) << modalne.nieoczekiwane.join(", ").toStdString();
 }
 

@@ -166,8 +166,13 @@ TEST_F(ZestawienieEDeklaracjiProgramuTest, ListaZbiorZestawieniaIOdbudowa) {
   EXPECT_TRUE(zestawienie->MaFormularzEDeklaracji(id));
   EXPECT_FALSE(zestawienie->MaFormularzEDeklaracji("PIT36 1"));
 
-  // Rebuilt in its place with a fresh record; removed; all built again.
+  // A filed one stays as it is; one not sent (a signature goes) is rebuilt in its place with a
+  // fresh record; removed; all built again.
   lista[0]->oWysylka->nStatus = 4;
+  zestawienie->StworzEDeklaracje(id);
+  ASSERT_EQ(zestawienie->aEDeklaracje().size(), 1u);
+  EXPECT_EQ(zestawienie->aEDeklaracje()[0], lista[0]);
+  lista[0]->oWysylka->nStatus = 1;
   zestawienie->StworzEDeklaracje(id);
   ASSERT_EQ(zestawienie->aEDeklaracje().size(), 1u);
   EXPECT_NE(zestawienie->aEDeklaracje()[0], lista[0]);
@@ -259,7 +264,11 @@ TEST_F(ZestawienieEDeklaracjiProgramuTest, OdpowiedziBramkiWFormularzuPit37) {
       UstawBramke(bramka.adres(), kKrotko);
     else
       UstawBramke(bramka.adres());
-    zestawienie->StworzEDeklaracjeWszystkie();  // a fresh e-declaration, the form's number removed
+    // A fresh e-declaration, the form's number removed: the last case's record is dropped first,
+    // as a sent one is never built anew.
+    for (const auto& e : zestawienie->aEDeklaracje()) zestawienie->UsunEDeklaracje(e->cNazwaID);
+    zestawienie->StworzEDeklaracjeWszystkie();
+    ASSERT_EQ(zestawienie->aEDeklaracje().at(0)->oWysylka->nStatus, 0);
     komunikaty->wyczysc();
     auto p = Plan();
     PodpiszIWyslij(*p);

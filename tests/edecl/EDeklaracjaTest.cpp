@@ -54,9 +54,21 @@ TEST_F(EDeklaracjaT, NazwyDoListy) {
   e.oWysylka->nStatus = 2;
   e.lWykrytoZmiane = true;
   e.aUwagi.push_back("Brak NIP");
+  // A sent return's change is a correction's, never a new document in its place.
   EXPECT_EQ(e.PobierzNazweDoListy(),
-            "(wysłana, jeszcze nie zatwierdzona) Pit-36 + Pit/B (3) + Pit/O (wykryto zmianę - użyj przycisku \"Stwórz\" aby "
-            "utworzyć nową e-deklarację) (UWAGI)");
+            "(wysłana, jeszcze nie zatwierdzona) Pit-36 + Pit/B (3) + Pit/O (formularze różnią się od wysłanej e-deklaracji - "
+            "zmiany wymagają korekty, przycisk \u201eKorekta\u201d) (UWAGI)");
+  for (int stan : {0, 1, 3}) {
+    e.oWysylka->nStatus = stan;
+    EXPECT_NE(e.PobierzNazweDoListy().find("(wykryto zmianę - użyj przycisku \"Stwórz\" aby utworzyć nową e-deklarację)"),
+              std::string::npos)
+        << stan;
+  }
+  for (int stan : {4, 5}) {
+    e.oWysylka->nStatus = stan;
+    EXPECT_EQ(e.PobierzNazweDoListy().find("Stwórz"), std::string::npos) << stan;
+  }
+  e.oWysylka->nStatus = 2;
   EXPECT_EQ(e.PobierzNazweDoListy(false), "(wysłana, jeszcze nie zatwierdzona) Pit-36 + Pit/B (3) + Pit/O");
 
   EDeklaracja bez;

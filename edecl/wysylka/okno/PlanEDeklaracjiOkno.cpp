@@ -129,10 +129,7 @@ void PlanEDeklaracjiOkno::uaktualnijListe() {
   const auto eds = z_->aEDeklaracje();
   for (const auto& e : eds) {
     // The state with the verdict on the receipt that the sending window shows.
-    std::string t = e->PobierzNazweDoListy(plan_->StatusDoListy(*e), false);
-    if (e->lWykrytoZmiane) t += " (wykryto zmianę - użyj przycisku \"Stwórz\" aby utworzyć nową e-deklarację)";
-    if (!e->aUwagi.empty()) t += " (UWAGI)";
-    lista_->addItem(Q(t));
+    lista_->addItem(Q(e->PobierzNazweDoListy(plan_->StatusDoListy(*e), true)));
   }
   if (zaznaczony >= 0 && zaznaczony < static_cast<int>(eds.size())) lista_->setCurrentRow(zaznaczony);
   else if (!eds.empty()) lista_->setCurrentRow(0);

@@ -1195,6 +1195,56 @@ TEST_F(Plan, RecznaZmianaStanuINumeru) {
   EXPECT_EQ(R().cPV_RefID, "");
 }
 
+// "Stwórz" over a filed record (sent, confirmed, sent elsewhere) builds nothing in its place and
+// asks nothing: it says why and that the return changes by a correction; over one not sent it
+// asks and builds. A filed record whose form the set no longer holds is dropped only on the
+// user's word, the question naming what goes as the state change names it, the signed document
+// too.
+TEST_F(Plan, StworzNieZastepujeWyslanejAUsuniecieNazywaCoTraci) {
+  auto p = NowyPlan("https://bramka.example/uslugi/dokumenty");
+  const std::shared_ptr<EDeklaracja> wyslana = zestawienie_->lista[0];
+  for (int stan : {2, 4, 5}) {
+    SCOPED_TRACE(stan);
+    R().nStatus = stan;
+    komunikaty_->wyczysc();
+    p->stworzEDeklaracje();
+    p->StworzEDeklaracjeWszystkie();
+    EXPECT_EQ(zestawienie_->lista[0], wyslana);
+    EXPECT_EQ(komunikaty_->bezOdpowiedzi(), 0);
+    ASSERT_EQ(komunikaty().size(), 2u);
+    for (const auto& k : komunikaty())
+      EXPECT_EQ(k.tekst, "E-deklaracja Pit-38 została wysłana i nie zostanie utworzona ponownie: jej zapis (podpisany "
+                         "dokument, numer referencyjny, adres bramki i UPO) pozostaje w zestawieniu bez zmian.\r\rZmiany "
+                         "wysłanego zeznania składa się korektą (przycisk \u201eKorekta\u201d w oknie programu). Jeśli "
+                         "e-deklaracji nie wysłano, najpierw zmień jej stan wysłania.");
+  }
+  R().nStatus = 4;
+  R().cDokumentPodpisany = "PD94";
+  R().cPV_RefID = "ab-12";
+  R().cUPO = "<Potwierdzenie/>";
+  R().cAdresBramki = "https://bramka.example/uslugi/dokumenty";
+  zestawienie_->formularz = false;
+  komunikaty_->wyczysc();
+  komunikaty_->odpowiadaj(false);
+  p->stworzEDeklaracje();
+  EXPECT_EQ(ostatni(), "Nie znaleziono formularza w zestawieniu, którego dotyczy wysłana e-deklaracja Pit-38 (PIT38 1). Jej "
+                       "usunięcie usunie z zestawienia:\r- podpisany dokument,\r- urzędowe poświadczenie odbioru (UPO) "
+                       "zapisane w zestawieniu,\r- numer referencyjny ab-12,\r- adres bramki, na który ją wysłano "
+                       "(https://bramka.example/uslugi/dokumenty),\r- ostatnia odpowiedź bramki i data wysyłki.\r\rBez "
+                       "wykonania kopii zestawienia zmiana ta jest nieodwracalna.\r\rCzy chcesz usunąć e-deklarację?");
+  EXPECT_TRUE(zestawienie_->usuniete.empty());
+  komunikaty_->odpowiadaj(true);
+  p->stworzEDeklaracje();
+  EXPECT_EQ(zestawienie_->usuniete, std::vector<std::string>{"PIT38 1"});
+  // Not sent: asked, and built anew.
+  zestawienie_->formularz = true;
+  R().nStatus = 1;
+  komunikaty_->odpowiadaj(true);
+  p->stworzEDeklaracje();
+  EXPECT_NE(zestawienie_->lista[0], wyslana);
+  EXPECT_EQ(komunikaty_->bezOdpowiedzi(), 0);
+}
+
 TEST_F(Plan, PrzedPodpisemMowiONiesprawdzonymLubBlednymDokumencie) {
   auto p = NowyPlan("http://127.0.0.1:1");
   const auto ilePowiadomien = [&](const std::string& poczatek) {
@@ -1662,10 +1712,13 @@ TEST_F(Plan, ZmianaFormularzaPrzedWysylka) {
 TEST_F(Plan, OtwarcieTworzyBrakujaceEDeklaracje) {
   zestawienie_->lista.clear();
   auto p = NowyPlan("http://127.0.0.1:1/uslugi/dokumenty");
-  EXPECT_TRUE(p->PrzygotujOtwarcie());  // built (the test set has no forms, so it stays empty)
+  // Nothing to build: nothing is said to be built.
+  EXPECT_FALSE(p->PrzygotujOtwarcie());
+  EXPECT_TRUE(komunikaty().empty()) << wszystkie();
+  zestawienie_->bezEDeklaracji = true;
+  EXPECT_TRUE(p->PrzygotujOtwarcie());
   EXPECT_EQ(ostatni(), "Stworzono e-deklaracje na podstawie bieżących formularzy. Aby stworzyć je ponownie, wybierz "
                        "opcję „Stwórz”.");
-  zestawienie_->lista.push_back(test::ZestawienieTestowe::NowyPit38());
   zestawienie_->zmiana = true;
   int kod = -1;
   EXPECT_FALSE(p->PrzygotujOtwarcie(&kod));

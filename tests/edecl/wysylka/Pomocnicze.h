@@ -38,7 +38,8 @@ class ZestawienieTestowe : public ZestawienieEDeklaracji {
     for (auto& e : lista) e->lWykrytoZmiane = zmiana;
     return zmiana ? 1 : 0;
   }
-  bool MaFormularzEDeklaracji(const std::string&) override { return true; }
+  bool formularz = true;  // the set still holds the form of every e-declaration
+  bool MaFormularzEDeklaracji(const std::string&) override { return formularz; }
   // What the set says before each signing.
   std::vector<std::string> uwagiPrzedPodpisem;
   std::vector<std::string> UwagiPrzedPodpisem(const std::string&) override { return uwagiPrzedPodpisem; }
@@ -51,9 +52,13 @@ class ZestawienieTestowe : public ZestawienieEDeklaracji {
       if (e->cNazwaID == id) e = NowyPit38();
     zmiana = false;
   }
-  void UsunEDeklaracje(const std::string&) override {}
+  std::vector<std::string> usuniete;
+  void UsunEDeklaracje(const std::string& id) override { usuniete.push_back(id); }
+  // The set holds a PIT-38 with no e-declaration yet: building them all makes it.
+  bool bezEDeklaracji = false;
   void StworzEDeklaracjeWszystkie() override {
     for (auto& e : lista) e = NowyPit38();
+    if (lista.empty() && bezEDeklaracji) lista.push_back(NowyPit38());
   }
   void zapiszZQ(const std::string& kod, const std::string&) override { kamienie.push_back(kod); }
   bool czyTylkoZQ() override { return false; }

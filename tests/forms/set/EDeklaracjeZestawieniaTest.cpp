@@ -104,16 +104,21 @@ TEST_F(ZestawEDeklaracje, UaktualnienieListy) {
   EXPECT_EQ(z.SprawdzZmianyWEDeklaracjachIDodajBrakujace(), 2);
   EXPECT_EQ(Id(z), (std::vector<std::string>{"PIT37 1", "PIT38 1"}));
 
+  // The sent one whose form changed is marked, but that is no change to build anew (a sent
+  // return changes by a correction); an unsent one is.
   z.ZnajdzFormularz(1, std::string("PIT37"))->T(1, "zmiana");
   z.DodajFormularz(1, "PIT39");
-  EXPECT_EQ(z.SprawdzZmianyWEDeklaracjachIDodajBrakujace(), 3);
+  EXPECT_EQ(z.SprawdzZmianyWEDeklaracjachIDodajBrakujace(), 2);
   EXPECT_TRUE(pierwsza->lWykrytoZmiane());
+  z.ZnajdzFormularz(1, std::string("PIT38"))->T(1, "zmiana");
+  EXPECT_EQ(z.SprawdzZmianyWEDeklaracjachIDodajBrakujace(), 1);
+  EXPECT_TRUE(z.aEDeklaracje[1]->lWykrytoZmiane());
   EXPECT_EQ(z.aEDeklaracje[0], pierwsza);
   EXPECT_EQ(T(pierwsza).wysylka->status, 2);
 
   // A detached return keeps its e-declaration, unmarked.
   z.OdlaczFormularz(1, std::string("PIT39"));
-  EXPECT_EQ(z.SprawdzZmianyWEDeklaracjachIDodajBrakujace(), 1);
+  EXPECT_EQ(z.SprawdzZmianyWEDeklaracjachIDodajBrakujace(), 1);  // the PIT-38's change
   EXPECT_EQ(z.aEDeklaracje.size(), 3u);
   EXPECT_FALSE(z.aEDeklaracje[2]->lWykrytoZmiane());
 }
