@@ -858,7 +858,18 @@ ZapisEDeklaracji::WysylkaZapisu ZapisEDeklaracji::OdczytajWysylke(const std::str
       return w;
     }
     w.cNazwaID = NazwaIDZapisu(dzieci[0]);
-    // The first sending record, read as the whole record reads it.
+    // Two sending records in one record: either may be another sending's, and its number must
+    // never reach this return's form.
+    std::size_t wysylek = 0;
+    for (const XmlElement& d : dzieci[0].GetChildList())
+      if (d.GetName() == "Wysylka") ++wysylek;
+    if (wysylek > 1) {
+      w.powod = "zapis zawiera więcej niż jeden zapis wysyłki (" + std::to_string(wysylek) +
+                ") i nie można z niego odczytać, który z nich dotyczy tej e-deklaracji, więc numeru referencyjnego nie "
+                "wpisano do formularza";
+      return w;
+    }
+    // The sending record, read as the whole record reads it.
     for (const XmlElement& d : dzieci[0].GetChildList()) {
       if (d.GetName() != "Wysylka") continue;
       EDeklaracjaWysylka wysylka;

@@ -83,11 +83,14 @@ class ZapisEDeklaracji {
   // nor sent). `nieczytelny`: the text gives no sending state at all (it is no XML document,
   // no record of this version, or its sending record is damaged), so it may be the record of a
   // return signed or sent; `cNazwaID` is then the identifier its text still names, where it
-  // can be found as written (`<T n="cNazwaID">...</T>`), else "".
+  // can be found as written (`<T n="cNazwaID">...</T>`), else "". A record holding more than
+  // one sending record gives none either: nothing in it tells which is this return's own (one
+  // may be another sending's), and `powod` says so.
   struct WysylkaZapisu {
     std::string cNazwaID;
     std::optional<EDeklaracjaWysylka> wysylka;
     bool nieczytelny = false;
+    std::string powod;
   };
   static WysylkaZapisu OdczytajWysylke(const std::string& tekst);
 

@@ -152,7 +152,8 @@ std::shared_ptr<EDeklaracjaZestawienia> SerwisEDeklaracjiModelu::DeserializujDla
       if (!w.cNazwaID.empty() && blad.rfind(bezNazwy, 0) == 0)
         blad = "e-deklaracja " + w.cNazwaID + ": " + blad.substr(bezNazwy.size());
       return std::make_shared<EDeklaracjaZachowana>(
-          tekst, blad + "; nie można z niego odczytać, czy e-deklarację podpisano lub wysłano", std::move(w.cNazwaID));
+          tekst, blad + "; " + (w.powod.empty() ? "nie można z niego odczytać, czy e-deklarację podpisano lub wysłano" : w.powod),
+          std::move(w.cNazwaID));
     }
     return std::make_shared<EDeklaracjaZachowana>(tekst, blad);
   }

@@ -209,14 +209,15 @@ TEST_F(PlanEDeklaracjiProgramu, WyslanyZapisNiedopasowanyZostajeWyslany) {
 
 // A sent PIT-38 whose stored record the model does not read as its form's e-declaration: one it
 // refuses whose sending record, read alone, says sent (a namespace prefix that is no name), one
-// whose XML cannot be parsed at all (cut short), and one whose text names no return either. No
-// sending state can be read from the last two, and they may be of a return signed or sent: each
-// holds the return as sent. The set opens locked with "Korekta" on and names why; opened alone,
-// the e-declarations list keeps the sent one without a word and asks before a rebuilt one
-// replaces either of the others; opened beside a
-// readable PIT-39 e-declaration, it lists that one alone and adds no fresh unsent PIT-38 that
-// could be sent again.
+// whose XML cannot be parsed at all (cut short), one whose text names no return either, and one
+// holding another sending's record before its own. No sending state can be read from the last
+// three, and they may be of a return signed or sent: each holds the return as sent, its form
+// printing no number but its own sending's. The set opens locked with "Korekta" on and names
+// why; opened alone, the e-declarations list keeps the sent one without a word and asks before a
+// rebuilt one replaces any of the others; opened beside a readable PIT-39 e-declaration, it
+// lists that one alone and adds no fresh unsent PIT-38 that could be sent again.
 TEST_F(PlanEDeklaracjiProgramu, ZapisBezOdczytanegoStanuTrzymaZeznanieJakoWyslane) {
+  static constexpr const char* kInnyNumer = "ffffffffffffffffffffffffffffffff";
   test::OknaModalne modalne;
   struct Zapis {
     const char* nazwa;
@@ -236,6 +237,17 @@ TEST_F(PlanEDeklaracjiProgramu, ZapisBezOdczytanegoStanuTrzymaZeznanieJakoWyslan
        "nie można z niego odczytać, czy e-deklarację podpisano lub wysłano"},
       {"bez nazwy", [](const std::string&) { return std::string("<EDeklaracjaZapis wersja=\"1\"><EDeklaracja"); },
        "nie można z niego odczytać, czy e-deklarację podpisano lub wysłano"},
+      // Another sending's record put before the return's own: its number is never the return's.
+      {"dwa zapisy wysyłki",
+       [](std::string z) {
+         const auto od = z.find("    <Wysylka>"), po = z.find("</Wysylka>\n", od) + 11;
+         std::string inny = z.substr(od, po - od);
+         const std::string numer = "a1b2c3d4e5f60718293a4b5c6d7e8f90";
+         inny.replace(inny.find(numer), numer.size(), kInnyNumer);
+         return z.insert(od, inny);
+       },
+       "e-deklaracja PIT38 1: nieoczekiwany element Wysylka; zapis zawiera więcej niż jeden zapis wysyłki (2) i nie można "
+       "z niego odczytać, który z nich dotyczy tej e-deklaracji, więc numeru referencyjnego nie wpisano do formularza"},
   };
   for (const Zapis& zapis : zapisy)
     for (const bool obok : {false, true}) {
@@ -269,6 +281,9 @@ TEST_F(PlanEDeklaracjiProgramu, ZapisBezOdczytanegoStanuTrzymaZeznanieJakoWyslan
           << wszystkie();
       FormularzZestawienie& z = *serializator().zestawienie();
       EXPECT_TRUE(z.ZnajdzFormularz(1, std::string("PIT38"))->JestNumerReferencyjny());
+      // The number the form prints: the record's own sending's, or none where it cannot be told.
+      EXPECT_EQ(z.ZnajdzFormularz(1, std::string("PIT38"))->Pole(2),
+                zapis.wyslany ? "a1b2c3d4e5f60718293a4b5c6d7e8f90" : "");
       // Its PIT/ZG with it.
       EXPECT_TRUE(z.ZnajdzFormularz(1, std::string("PITZG"))->JestNumerReferencyjny());
       if (obok) {
