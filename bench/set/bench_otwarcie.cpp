@@ -4,9 +4,10 @@
 // benchmark: a couple's PIT-37 with 20 children, and with 200 copies of PIT/O. Every iteration
 // forks a process of its own from this one, which registers the program's modules and never
 // reads a set itself; the child opens the set (read from the disk, decoded, imported, every
-// amount checked) and recomputes it, as the program does after opening it, and ends. The time
-// includes the fork; "alokacje" counts the child's allocations in opening and recomputing, and
-// the instructions of the reading alone are Serializator::Otworz in the child.
+// amount checked, and recomputed as a whole, as the opening does before its first form is
+// shown) and ends. The time includes the fork; "alokacje" counts the child's allocations in
+// opening, and its instructions are Serializator::Otworz in the child (the recompute within
+// it is FormularzZestawienie::ObliczPoOtwarciu).
 #include <benchmark/benchmark.h>
 
 #include <sys/mman.h>
@@ -108,7 +109,6 @@ void Otwarcie(benchmark::State& s, const std::string& plik) {
       const long long przed = bench::LiczbaAlokacji();
       Serializator ser;
       const bool ok = ser.Otworz(plik);
-      if (ok) ser.zestawienie()->ObliczWszystko();
       *licznik = bench::LiczbaAlokacji() - przed;
       return ok;
     });

@@ -190,6 +190,25 @@ class FormularzZestawienie : public ZestawienieFormularzy, public DaneOsoboweZes
   // or "". The set must be the active set of the engine. A damaged byte text inside the list
   // raises a run-time error (BladWykonania), which the caller turns into its own message.
   bool Importuj(const Wartosc& lista, const std::string& plik);
+  // The opening's recompute of a set just read: every cap an entry takes is what the
+  // calculations derive from the set's own figures, never what the file says, so the forms
+  // open within them. What the file's section "@ Ograniczenia" (an earlier version's) says
+  // that the recompute does not give is told among aUszkodzeniaImportu. A calculation that
+  // fails leaves the set as read (traced; false): printing and the e-declarations recompute it
+  // again.
+  bool ObliczPoOtwarciu();
+  // Runs `krok` on the set as computed and unchanged (ObliczonyBezZmian): the forms it opens
+  // right after the recompute take its figures without a recompute of each.
+  template <class Krok>
+  void JakoObliczony(Krok&& krok) {
+    struct Przywroc {
+      bool& flaga;
+      bool przed;
+      ~Przywroc() { flaga = przed; }
+    } przywroc{obliczonyBezZmian_, obliczonyBezZmian_};
+    obliczonyBezZmian_ = true;
+    krok();
+  }
   // True after Importuj handed the set to another year's program and asked this one to end.
   bool PrzekazanoDoInnegoRoku() const { return przekazano_; }
   // `naprawione`: where each item whose text had to be repaired goes (none: not told);
@@ -419,10 +438,20 @@ class FormularzZestawienie : public ZestawienieFormularzy, public DaneOsoboweZes
   bool czytajZawartosc(vivevodo::QVBinEksport& lista, const std::string& plik);
   // The main returns whose e-declarations the set builds, in building order.
   std::vector<FormularzDane*> zeznaniaZEDeklaracja() const;
-  // The caps of the forms' entries as the set file keeps them (the section "@ Ograniczenia"):
-  // a group a form, [filer, code, copy, main return, [position, sub-index, cap, ...]].
-  Tablica ograniczeniaFormularzy() const;
+  // The caps an earlier version kept in the set file (the section "@ Ograniczenia"): a group a
+  // form, [filer, code, copy, main return, [position, sub-index, cap, ...]]. They are kept
+  // aside to be compared with the opening's recompute, and cap nothing.
   void czytajOgraniczenia(const Wartosc& zapisane);
+  void sprawdzOgraniczeniaZPliku();
+  struct OgraniczenieZPliku {
+    std::optional<int> sklada;
+    std::string kod;
+    std::optional<int> nr;
+    std::optional<std::string> zalacznikDo;
+    int pozycja = 0, sub = 0;
+    Liczba kwota;
+  };
+  std::vector<OgraniczenieZPliku> ograniczeniaZPliku_;
   bool przekazDoInnegoRoku(const std::string& plik);
   void obliczDzieci(WierszeDzieci& dzieci, Wartosc* uz);
   // The return carrying each person's child relief (person 2's is the taxpayer's but where

@@ -16,7 +16,9 @@
 #include "forms/engine/dane/FormularzDanePole.h"
 #include "forms/engine/dane/GranicaKwoty.h"
 #include "forms/engine/dane/ModulyFormularzy.h"
+#include "forms/engine/dane/NazwyFormularzy.h"
 #include "forms/engine/dane/StanSilnika.h"
+#include "forms/engine/dane/WyswietlanieLiczb.h"
 #include "forms/set/FormularzZestawienie.h"
 #include "forms/set/UslugiZestawienia.h"
 #include "lib/basics/NIP.h"
@@ -737,14 +739,9 @@ TablicaPtr FormularzZestawienie::Eksportuj() const {
   for (const WierszDziecka& wiersz : aDzieci) lista.Zapisz(bajty(wiersz.Zapisz()));
   lista.Zapisz(kDzieciUZ);
   lista.Zapisz(bajty(aDzieciUZ));
-  // The caps the last computation set on the forms' entries that lower them (a refund within
-  // the couple's contributions, a relief within the tax): a set read back shows its figures
-  // within them before anything recomputes it. Written only where there is one, after every
-  // section an earlier reader reads, so that it ignores them.
-  if (const Tablica ograniczenia = ograniczeniaFormularzy(); !ograniczenia.empty()) {
-    lista.Zapisz(kOgraniczenia);
-    lista.Zapisz(bajty(Wartosc::tablica(ograniczenia)));
-  }
+  // No caps follow: the opening's recompute derives them from the set's own figures, so a
+  // file has nothing of them to say (an earlier version's section "@ Ograniczenia" is only
+  // checked, see czytajOgraniczenia).
   // The set was made by "Korekta": the marker alone, last, so that an earlier reader ignores it.
   if (lZKorekty) lista.Zapisz(kKorekta);
   return lista.Dane();
@@ -984,13 +981,28 @@ bool FormularzZestawienie::czytajZawartosc(QVBinEksport& lista, const std::strin
   Sekcje::pit11(lista, [&](int osoba, WpisPit11 w) { aPit11[osoba].push_back(std::move(w)); }, true,
                 &aNaprawioneTeksty, &aUszkodzeniaImportu);
   if (lista.CzytajC() == kDzieci) aDzieci = Sekcje::dzieci(lista, &aUszkodzeniaImportu, &aNaprawioneTeksty);
-  if (lista.CzytajC() == kDzieciUZ) aDzieciUZ = odtworz(lista.CzytajC());
-  if (lista.CzyCosDoCzytania() && lista.Nastepna().jestTekst() && lista.Nastepna().tekst() == kOgraniczenia) {
-    lista.Czytaj();
-    czytajOgraniczenia(lista.Czytaj());
+  const bool zPodsumowaniemDzieci = lista.CzytajC() == kDzieciUZ;
+  if (zPodsumowaniemDzieci) {
+    aDzieciUZ = odtworz(lista.CzytajC());
+    // The caps an earlier version wrote after the children's summary: read and checked against
+    // the opening's recompute (sprawdzOgraniczeniaZPliku), never taken.
+    if (lista.CzyCosDoCzytania() && lista.Nastepna().jestTekst() && lista.Nastepna().tekst() == kOgraniczenia) {
+      lista.Czytaj();
+      czytajOgraniczenia(lista.Czytaj());
+    }
   }
   lZKorekty = lista.CzyCosDoCzytania() && lista.Nastepna().jestTekst() && lista.Nastepna().tekst() == kKorekta;
   if (lZKorekty) lista.Czytaj();
+  // Nothing follows the last section: what does was written by something else than this
+  // program, and a save would not keep it, so the user hears of it.
+  if (zPodsumowaniemDzieci) {
+    std::size_t dalsze = 0;
+    for (; lista.CzyCosDoCzytania(); ++dalsze) lista.Czytaj();
+    if (dalsze > 0)
+      aUszkodzeniaImportu.push_back("po ostatniej sekcji pliku zapisano " + std::to_string(dalsze) +
+                                    (dalsze == 1 ? " wartość, której" : " wartości, których") +
+                                    " program nie zna; pominięto je i zapis zestawienia ich nie zachowa");
+  }
 
   if (!lWczytanyZStarszychLat)
     for (auto& e : aEDeklaracje) e->UzupelnijNumerReferencyjny();
@@ -1050,33 +1062,14 @@ void FormularzZestawienie::odzyskajRekord(FormularzDane& fd) {
   POWIADOMIENIE(t);
 }
 
-Tablica FormularzZestawienie::ograniczeniaFormularzy() const {
-  Tablica grupy;
-  for (const auto& fd : aFormularzDane) {
-    Tablica wpisy;
-    for (int p = 1; p <= fd->LiczbaPozycji(); ++p)
-      for (int s = 1; s <= fd->PoleLiczbaSub(p); ++s) {
-        const FormularzDanePole* w = fd->Wpis(p, s);
-        // Only a cap that lowers the entry: one above its amount changes nothing it shows.
-        if (!w || w->cOgraniczenie.empty() || !(w->WartoscOgraniczenia() < w->WartoscZawartosci())) continue;
-        wpisy.push_back(Wartosc(p));
-        wpisy.push_back(Wartosc(s));
-        wpisy.push_back(Wartosc(w->cOgraniczenie));
-      }
-    if (wpisy.empty()) continue;
-    grupy.push_back(Wartosc::tablica({opcjonalna(fd->nSklada), Wartosc(fd->cFormularz), opcjonalna(fd->nZalacznikNr),
-                                      opcjonalna(fd->cZalacznikDo), Wartosc::tablica(std::move(wpisy))}));
-  }
-  return grupy;
-}
-
 void FormularzZestawienie::czytajOgraniczenia(const Wartosc& zapisane) {
   std::string blad;
   const std::optional<Wartosc> w = zapisane.jestTekst() ? vivevodo::PlikZestawu::dekoduj(zapisane.tekst(), &blad)
                                                          : std::nullopt;
   bool uszkodzone = !w || !w->jestTablica();
-  // A cap is an amount of digits with at most one point, never negative: only such a text
-  // caps an entry; a form is the one of the same filer, code, copy and main return.
+  // A cap is an amount of digits with at most one point, never negative; a form is the one of
+  // the same filer, code, copy and main return. Whatever the section says is only compared
+  // with what the recompute gives: it caps nothing.
   const auto kwota = [](const Wartosc& t) -> std::optional<Liczba> {
     if (!t.jestTekst() || t.tekst().empty() || t.tekst().size() > 20) return std::nullopt;
     int kropek = 0;
@@ -1104,30 +1097,81 @@ void FormularzZestawienie::czytajOgraniczenia(const Wartosc& zapisane) {
     const auto numer = [](const Wartosc& v) {
       return v.brak() ? std::optional<int>() : std::optional<int>(detail::NumerZListy(v.liczba()));
     };
-    const std::optional<int> sklada = numer(e[0]), nr = numer(e[2]);
-    const std::optional<std::string> zalacznikDo = e[3].brak() ? std::nullopt : std::optional<std::string>(e[3].tekst());
-    FormularzDane* fd = nullptr;
-    for (const auto& f : aFormularzDane)
-      if (f->nSklada == sklada && f->cFormularz == e[1].tekst() && f->nZalacznikNr == nr && f->cZalacznikDo == zalacznikDo) {
-        fd = f.get();
-        break;
-      }
     const Tablica& wpisy = e[4].elementy();
-    for (std::size_t i = 0; fd && i < wpisy.size(); i += 3) {
+    for (std::size_t i = 0; i < wpisy.size(); i += 3) {
       const std::optional<Liczba> limit = kwota(wpisy[i + 2]);
-      const int p = wpisy[i].jestLiczba() ? detail::NumerZListy(wpisy[i].liczba()) : 0;
-      const int s = wpisy[i + 1].jestLiczba() ? detail::NumerZListy(wpisy[i + 1].liczba()) : 0;
-      if (!limit || !fd->Wpis(p, s)) {
+      if (!limit || !wpisy[i].jestLiczba() || !wpisy[i + 1].jestLiczba()) {
         uszkodzone = true;
         continue;
       }
-      fd->OgrSub(p, s, *limit);
+      ograniczeniaZPliku_.push_back({numer(e[0]), e[1].tekst(), numer(e[2]),
+                                     e[3].brak() ? std::nullopt : std::optional<std::string>(e[3].tekst()),
+                                     detail::NumerZListy(wpisy[i].liczba()), detail::NumerZListy(wpisy[i + 1].liczba()),
+                                     *limit});
     }
   }
   if (uszkodzone)
     aUszkodzeniaImportu.push_back(std::string("sekcja \u201e") + kOgraniczenia +
-                                  "\u201d: ograniczeń kwot nie odczytano w całości; te, których nie odczytano, "
-                                  "obliczy przeliczenie zestawienia");
+                                  "\u201d: zapisanych ograniczeń kwot nie odczytano w całości; żadnego z nich nie "
+                                  "zastosowano, bo ograniczenia kwot oblicza przeliczenie zestawienia");
+}
+
+bool FormularzZestawienie::ObliczPoOtwarciu() {
+  try {
+    ObliczWszystko();
+  } catch (const std::exception& e) {
+    // The set opens as read; the print and the e-declarations recompute it again and say why
+    // they cannot. What the file's caps say is left unjudged: the recompute did not end.
+    DIAGNOSTYKA().trace("przeliczenie zestawienia po otwarciu", e.what());
+    ograniczeniaZPliku_.clear();
+    return false;
+  }
+  // An earlier year's caps follow that year's calculation, not this one's.
+  if (lWczytanyZStarszychLat) ograniczeniaZPliku_.clear();
+  sprawdzOgraniczeniaZPliku();
+  return true;
+}
+
+void FormularzZestawienie::sprawdzOgraniczeniaZPliku() {
+  std::vector<std::string> rozne;
+  std::size_t ile = 0;
+  for (const OgraniczenieZPliku& o : ograniczeniaZPliku_) {
+    const FormularzDane* fd = nullptr;
+    for (const auto& f : aFormularzDane)
+      if (f->nSklada == o.sklada && f->cFormularz == o.kod && f->nZalacznikNr == o.nr && f->cZalacznikDo == o.zalacznikDo) {
+        fd = f.get();
+        break;
+      }
+    const FormularzDanePole* w = fd ? fd->Wpis(o.pozycja, o.sub) : nullptr;
+    // The cap the recompute gives that lowers the entry (the only kind the section held).
+    const bool obnizone = w && !w->cOgraniczenie.empty() && w->WartoscOgraniczenia() < w->WartoscZawartosci();
+    if (obnizone && w->WartoscOgraniczenia() == o.kwota) continue;
+    ++ile;
+    if (rozne.size() >= 5) continue;
+    const std::string kwota = KwotaDoOdczytu(o.kwota);
+    if (!fd) {
+      // The code is the file's: only a code of the program's own is named.
+      rozne.push_back((ZnajdzKodFormularza(o.kod) ? NazwaFormularza(o.kod) : std::string("nieznany formularz")) +
+                      ": ograniczenie do " + kwota + " formularza, którego zestawienie nie ma");
+      continue;
+    }
+    std::string gdzie = fd->PobierzNazweDeklaracjiPrzyjazna() + " poz. " + std::to_string(o.pozycja);
+    if (o.sub != 1) gdzie += " (wiersz " + std::to_string(o.sub) + ")";
+    if (!w)
+      rozne.push_back(gdzie + ": ograniczenie do " + kwota + " pozycji, której formularz nie ma");
+    else
+      rozne.push_back(gdzie + ": plik ogranicza kwotę do " + kwota + ", a przeliczenie " +
+                      (obnizone ? "daje ograniczenie do " + KwotaDoOdczytu(w->WartoscOgraniczenia())
+                                : "jej nie ogranicza (pole zawiera \u201e" + w->ZawartoscWidoczna() + "\u201d)"));
+  }
+  ograniczeniaZPliku_.clear();
+  if (ile == 0) return;
+  std::string t = std::string("sekcja \u201e") + kOgraniczenia + "\u201d: zapisane ograniczenia kwot różnią się od " +
+                  "obliczonych (";
+  for (std::size_t i = 0; i < rozne.size(); ++i) t += (i ? "; " : "") + rozne[i];
+  if (ile > rozne.size()) t += "; oraz " + std::to_string(ile - rozne.size()) + " innych";
+  t += "); żadnego z nich nie zastosowano, kwoty są takie, jakie daje przeliczenie zestawienia";
+  aUszkodzeniaImportu.push_back(std::move(t));
 }
 
 Wartosc FormularzZestawienie::ZawartoscBezEDeklaracjiZFormularzy(const Wartosc& zawartosc) {

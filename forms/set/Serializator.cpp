@@ -276,6 +276,8 @@ bool Serializator::deserializuj(const std::string& plik) {
     }
     if (zaimportowano) {
       UstawZestawienie(nowy);
+      // The forms open within the caps the calculations give, whatever the file said of them.
+      obliczonyPoOtwarciu_ = nowy->ObliczPoOtwarciu();
       const bool starszy = nowy->lWczytanyZStarszychLat;
       // An automatic file reached through a link is not where it lies: the set has no file of
       // its own there, and nothing is written through the link or beside it.
@@ -357,6 +359,7 @@ bool Serializator::Otworz(const std::string& plik) {
     p = *wybrany;
   }
   bool wynik = false;
+  obliczonyPoOtwarciu_ = false;
   try {
     wynik = deserializuj(p);
   } catch (...) {
@@ -375,7 +378,11 @@ bool Serializator::Otworz(const std::string& plik) {
   katalogZQUruchomienia_.reset();
   if (wynik) {
     stworzMenu();
-    otworzFormularze();
+    // Just recomputed as a whole: the first form takes the figures it holds.
+    if (zestaw_ && obliczonyPoOtwarciu_)
+      zestaw_->JakoObliczony([this] { otworzFormularze(); });
+    else
+      otworzFormularze();
     ustawNazwe();
     wlacz(true);
     if (plik_ && otoczenie_.dodajDoOstatnich) otoczenie_.dodajDoOstatnich(*plik_);

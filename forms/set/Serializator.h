@@ -144,6 +144,8 @@ class Serializator {
   // What the linked set's import has still to tell (StworzZQ).
   std::shared_ptr<RaportImportuZQ> raportZQ_;
   bool aktywneMenu_ = false;
+  // The set the last opening read was recomputed whole right after (FormularzZestawienie::ObliczPoOtwarciu).
+  bool obliczonyPoOtwarciu_ = false;
   // Where the open linked set's company data folder came from. A folder this run linked (a set
   // created by the accounting product's start, the folder of "-f") takes the automatic files
   // without a question; one named only by the file the set was read from was told when it was

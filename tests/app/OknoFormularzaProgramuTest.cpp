@@ -543,10 +543,11 @@ TEST(OknoFormularzaProgramu, KreatorOdswiezaWidocznaStrone) {
 }
 
 // The whole set printed from the program's window, from the set computed as a whole. A PIT-36
-// saved with its inputs alone shows, when opened, none of its PIT/M (the child's 7 000 of both
-// parents, 3 500 each, and half of the 151 advance, 75.50): the print computes the set first,
-// the pages on screen take the figures, and the set is changed by what the recompute brought
-// up to date; printed again after saving, nothing changes.
+// saved with its inputs alone shows, when opened, its PIT/M (the child's 7 000 of both parents,
+// 3 500 each, and half of the 151 advance, 75.50): the opening computes the set as a whole
+// before the return is shown, and the set is changed by what that recompute brought up to
+// date; the print computes it again and the pages take the same figures; printed again after
+// saving, nothing changes.
 TEST(OknoFormularzaProgramu, DrukZestawuZPrzeliczonegoZestawu) {
   ProgramZPetla program;
   const std::string plik = program.katalog / "nowak.pit";
@@ -576,7 +577,9 @@ TEST(OknoFormularzaProgramu, DrukZestawuZPrzeliczonegoZestawu) {
     FormularzDane* dane = STAN().oAktywnyFormularzDane();
     ASSERT_NE(dane, nullptr);
     ASSERT_EQ(dane->cFormularz, "PIT36");
-    EXPECT_EQ(dane->W(201), Liczba()) << "the PIT/M is not computed yet when the return opens";
+    EXPECT_EQ(dane->W(201), Liczba(3500)) << "the opening computes the PIT/M before the return is shown";
+    EXPECT_EQ(dane->W(203), Liczba::z("75.50"));
+    EXPECT_TRUE(ser.saZmiany());
 
     const std::string pdf = program.katalog / "zestaw.pdf";
     for (int raz = 1; raz <= 2; ++raz) {

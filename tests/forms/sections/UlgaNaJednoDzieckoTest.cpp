@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -870,15 +871,17 @@ TEST_F(UlgaNaJednoDzieckoTest, ZlozoneZeznanieZostajeCale) {
   USLUGI_ZESTAWIENIA().edeklaracje = nullptr;
 }
 
-// A field's cap is kept with the set: read back, a set shows its refunds within the couple's
-// contributions before anything recomputes it. Spouses filing separately, both taxes 0, the
-// couple's contributions 1 000 + 1 000 on both returns, four children all year, the first two
-// his (1 112.04 each, 2 224.08), the third and fourth hers (2 000.04 + 2 700.00 = 4 700.04),
-// none deducted: together 6 924.12 over 2 000.00, his refund 2 000 x 2 224.08 / 6 924.12 =
-// 642.42, hers 1 357.58. Read back and not recomputed, they were 2 224.08 and 4 700.04 (the
-// relief uncapped) until a recompute. A set written before the caps were kept (no section)
-// opens as it did and takes them at its recompute; a damaged section is named at opening and
-// caps nothing it cannot read.
+// A field's cap is what the recompute derives from the set's own figures, never what the file
+// says. Spouses filing separately, both taxes 0, the couple's contributions 1 000 + 1 000 on
+// both returns, four children all year, the first two his (1 112.04 each, 2 224.08), the third
+// and fourth hers (2 000.04 + 2 700.00 = 4 700.04), none deducted: together 6 924.12 over
+// 2 000.00, his refund 2 000 x 2 224.08 / 6 924.12 = 642.42, hers 1 357.58 (uncapped they
+// would be 2 224.08 and 4 700.04). The set is opened as the program opens it: read, then
+// recomputed (ObliczPoOtwarciu). A set saved now carries no caps; a file of the earlier
+// version that wrote them after the children's summary ("@ Ograniczenia") opens with exactly
+// the figures of the same file without them; caps it says that the recompute does not give
+// (a refund lowered to 1.00, an income capped at 1 000.00, a form or a position the set does
+// not have), a damaged section and values after it cap nothing and are named at opening.
 TEST_F(UlgaNaJednoDzieckoTest, OgraniczeniaZapisaneZZestawem) {
   for (const Zeznanie& r : {kPit37, kPit36}) {
     SCOPED_TRACE(r.kod);
@@ -892,51 +895,100 @@ TEST_F(UlgaNaJednoDzieckoTest, OgraniczeniaZapisaneZZestawem) {
       return std::pair{Glowny(r).W(r.zwrot), z->ZnajdzFormularz(2, std::string(r.kod))->W(r.zwrot)};
     };
     const std::pair ograniczone{Liczba::z("642.42"), Liczba::z("1357.58")};
-    const std::pair nieograniczone{Liczba::z("2224.08"), Liczba::z("4700.04")};
     ASSERT_EQ(zwroty(), ograniczone);
     const TablicaPtr zapisana = z->Eksportuj();
     ASSERT_TRUE(zapisana);
-    const auto wczytaj = [&](const Tablica& t) {
+    // Nothing follows the children's summary: the caps are not the file's to say.
+    ASSERT_GE(zapisana->size(), 2u);
+    EXPECT_EQ((*zapisana)[zapisana->size() - 2], Wartosc(std::string("@ DzieciUZ")));
+    const auto otworz = [&](const Tablica& t) {
       NowyZestaw();
       EXPECT_TRUE(z->Importuj(Wartosc::tablica(t), ""));
+      EXPECT_TRUE(z->ObliczPoOtwarciu());
     };
-
-    // Read back: within the caps before a recompute, and the same after one.
-    wczytaj(*zapisana);
+    // Every entry of every form as it shows: its content and its cap.
+    const auto wpisy = [&] {
+      std::vector<std::tuple<std::string, int, int, std::string, std::string>> w;
+      for (const auto& fd : z->aFormularzDane)
+        fd->DlaKazdegoPola([&](int p, int q, const FormularzDanePole& e) {
+          w.emplace_back(fd->cFormularz, p, q, e.ZawartoscWidoczna(), e.cOgraniczenie);
+        });
+      return w;
+    };
+    otworz(*zapisana);
     EXPECT_TRUE(z->aUszkodzeniaImportu.empty());
     EXPECT_EQ(zwroty(), ograniczone);
     EXPECT_EQ(Wydruk(Glowny(r), r.zwrot), "642.42");
-    z->ObliczWszystko();
-    EXPECT_EQ(zwroty(), ograniczone);
-    EXPECT_EQ(Wartosc::tablica(*z->Eksportuj()), Wartosc::tablica(*zapisana));
+    const auto bezSekcji = wpisy();
 
-    const auto sekcja = std::find_if(zapisana->begin(), zapisana->end(), [](const Wartosc& w) {
-      return w.jestTekst() && w.tekst() == "@ Ograniczenia";
-    });
-    ASSERT_NE(sekcja, zapisana->end());
-    ASSERT_EQ(sekcja + 2, zapisana->end());
-    // As a file written before: no section, the figures as stored until the recompute.
+    // The section as the earlier version wrote it: a group a form, [filer, code, copy, main
+    // return, [position, sub-index, cap, ...]].
+    const auto zSekcja = [&](const Tablica& grupy, const Tablica& dalej = {}) {
+      Tablica t = *zapisana;
+      t.push_back(Wartosc(std::string("@ Ograniczenia")));
+      t.push_back(Wartosc(vivevodo::PlikZestawu::koduj(Wartosc::tablica(grupy))));
+      t.insert(t.end(), dalej.begin(), dalej.end());
+      return t;
+    };
+    const auto grupa = [&](int kto, const char* kod, const Tablica& caps) {
+      return Wartosc::tablica({Wartosc(kto), Wartosc(std::string(kod)), Wartosc(), Wartosc(), Wartosc::tablica(caps)});
+    };
+    const auto cap = [](int p, int s, const char* kwota) {
+      return Tablica{Wartosc(p), Wartosc(s), Wartosc(std::string(kwota))};
+    };
+    const auto polacz = [](std::initializer_list<Tablica> czesci) {
+      Tablica t;
+      for (const Tablica& c : czesci) t.insert(t.end(), c.begin(), c.end());
+      return t;
+    };
+    // The caps the recompute gives: nothing said, nothing changed.
     {
-      wczytaj(Tablica(zapisana->begin(), sekcja));
+      SCOPED_TRACE("zgodne z przeliczeniem");
+      otworz(zSekcja({grupa(1, r.kod, cap(r.zwrot, 1, "642.42")), grupa(2, r.kod, cap(r.zwrot, 1, "1357.58"))}));
       EXPECT_TRUE(z->aUszkodzeniaImportu.empty());
-      EXPECT_EQ(zwroty(), nieograniczone);
-      z->ObliczWszystko();
-      EXPECT_EQ(zwroty(), ograniczone);
+      EXPECT_EQ(wpisy(), bezSekcji);
+      // Saved again, the set carries no section.
+      EXPECT_EQ(Wartosc::tablica(*z->Eksportuj()), Wartosc::tablica(*zapisana));
     }
-    // A damaged section: a negative cap, and one of a position the form does not have.
-    for (const char* zle : {"-1.00", "12x"}) {
-      SCOPED_TRACE(zle);
-      Tablica t(zapisana->begin(), sekcja + 1);
-      t.push_back(Wartosc(vivevodo::PlikZestawu::koduj(Wartosc::tablica(
-          {Wartosc(1), Wartosc(std::string(r.kod)), Wartosc(), Wartosc(),
-           Wartosc::tablica({Wartosc(r.zwrot), Wartosc(1), Wartosc(std::string(zle)), Wartosc(9999), Wartosc(1),
-                             Wartosc(std::string("1.00"))})}))));
-      wczytaj(t);
-      ASSERT_EQ(z->aUszkodzeniaImportu.size(), 1u);
-      EXPECT_TRUE(z->aUszkodzeniaImportu.front().starts_with("sekcja „@ Ograniczenia”"));
-      EXPECT_EQ(Glowny(r).W(r.zwrot), nieograniczone.first);
-      z->ObliczWszystko();
+    struct Przypadek {
+      const char* opis;
+      Tablica tresc;
+      std::vector<std::string> nazwane;  // what the notice at opening says
+    };
+    const Przypadek przypadki[] = {
+        {"zwrot i przychód obniżone",
+         zSekcja({grupa(1, r.kod, polacz({cap(r.zwrot, 1, "1.00"), cap(r.przychodPodatnika, 1, "1000.00")}))}),
+         {"sekcja „@ Ograniczenia”: zapisane ograniczenia kwot różnią się od obliczonych",
+          "poz. " + std::to_string(r.zwrot) + ": plik ogranicza kwotę do 1,00, a przeliczenie daje ograniczenie do 642,42",
+          "poz. " + std::to_string(r.przychodPodatnika) +
+              ": plik ogranicza kwotę do 1 000,00, a przeliczenie jej nie ogranicza (pole zawiera „30000.00”)",
+          "żadnego z nich nie zastosowano"}},
+        {"formularz i pozycja, których nie ma",
+         zSekcja({grupa(1, "PIT28", cap(1, 1, "1.00")), grupa(1, r.kod, cap(9999, 1, "1.00"))}),
+         {"PIT-28: ograniczenie do 1,00 formularza, którego zestawienie nie ma",
+          "poz. 9999: ograniczenie do 1,00 pozycji, której formularz nie ma"}},
+        {"kwota ujemna i nie kwota",
+         zSekcja({grupa(1, r.kod, polacz({cap(r.zwrot, 1, "-1.00"), cap(r.przychodPodatnika, 1, "12x")}))}),
+         {"zapisanych ograniczeń kwot nie odczytano w całości; żadnego z nich nie zastosowano"}},
+        {"druga sekcja za pierwszą",
+         zSekcja({grupa(1, r.kod, cap(r.zwrot, 1, "642.42"))},
+                 {Wartosc(std::string("@ Ograniczenia")),
+                  Wartosc(vivevodo::PlikZestawu::koduj(Wartosc::tablica({grupa(1, r.kod, cap(r.zwrot, 1, "1.00"))})))}),
+         {"po ostatniej sekcji pliku zapisano 2 wartości, których program nie zna"}},
+    };
+    for (const Przypadek& p : przypadki) {
+      SCOPED_TRACE(p.opis);
+      otworz(p.tresc);
       EXPECT_EQ(zwroty(), ograniczone);
+      EXPECT_EQ(wpisy(), bezSekcji);
+      EXPECT_EQ(Wydruk(Glowny(r), r.zwrot), "642.42");
+      ASSERT_EQ(z->aUszkodzeniaImportu.size(), 1u);
+      for (const std::string& n : p.nazwane)
+        EXPECT_NE(z->aUszkodzeniaImportu.front().find(n), std::string::npos) << n << "\n" << z->aUszkodzeniaImportu.front();
+      // Typed into the capped income, the amount is the one typed.
+      Glowny(r).T(r.przychodPodatnika, "96000.00");
+      z->ObliczWszystko();
+      EXPECT_EQ(Wydruk(Glowny(r), r.przychodPodatnika), "96 000.00");
     }
   }
 }
