@@ -901,7 +901,7 @@ void PlanEDeklaracji::wyslij() {
     if (!Trim(klient->UPO()).empty()) {
       nowy.cUPO = klient->UPO();
       nowy.oOcenaUPO = ZachowajOcene(OcenUPO(nowy.cUPO, nowy.cPV_RefID, nowy.cSkrotDokumentu, u_.bramka.wystawcyUpo),
-                                     nowy.cUPO, u_.bramka.wystawcyUpo, std::time(nullptr), nowy.cPV_RefID);
+                                     nowy.cUPO, u_.bramka.wystawcyUpo, TerazDlaUPO(), nowy.cPV_RefID);
       ZapiszPrzybycie(nowy);
     }
     r = nowy;
@@ -1007,7 +1007,7 @@ void PlanEDeklaracji::sprawdz(int oczekiwanie) {
       ocena = OcenUPO(klient->UPO(), r.cPV_RefID, SkrotWyslanego(r), u_.bramka.wystawcyUpo);
     if (!Trim(klient->UPO()).empty()) {
       nowy.cUPO = klient->UPO();
-      nowy.oOcenaUPO = ZachowajOcene(*ocena, nowy.cUPO, u_.bramka.wystawcyUpo, std::time(nullptr), r.cPV_RefID);
+      nowy.oOcenaUPO = ZachowajOcene(*ocena, nowy.cUPO, u_.bramka.wystawcyUpo, TerazDlaUPO(), r.cPV_RefID);
     }
     if (stan == kPotwierdzona) {
       if (ocena->zgodnosc == ZgodnoscUPO::InnyNumer && ocena->stan == kPotwierdzona) {

@@ -3,6 +3,7 @@
 #include <libxml/tree.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cstdio>
 #include <mutex>
@@ -106,6 +107,17 @@ std::time_t CzasZPol(int rok, int miesiac, int dzien, int godzina, int minuta, i
 }
 
 }  // namespace
+
+namespace {
+std::atomic<std::time_t (*)()> ZEGAR{nullptr};
+}  // namespace
+
+std::time_t TerazDlaUPO() {
+  const auto z = ZEGAR.load();
+  return z ? z() : std::time(nullptr);
+}
+
+void UstawZegarUPO(std::time_t (*zegar)()) { ZEGAR.store(zegar); }
 
 std::optional<std::time_t> CzasXsd(std::string_view tekst) {
   const std::string t(Obetnij(tekst));
@@ -331,7 +343,7 @@ Sprawdzenie SprawdzPodpis(std::string_view upo, const std::filesystem::path& wys
 OcenaUPO OcenUPO(std::string_view upo, std::string_view numerReferencyjny, std::string_view skrotMD5,
                  const std::filesystem::path& wystawcy, std::optional<std::time_t> czas) {
   OcenaUPO o;
-  o.czasWeryfikacji = czas.value_or(std::time(nullptr));
+  o.czasWeryfikacji = czas.value_or(TerazDlaUPO());
   o.upo = PotwierdzenieUPO::Czytaj(upo);
   o.podpis = SprawdzPodpis(upo, wystawcy, o.czasWeryfikacji, false).podpis;
   const bool zWysylka = !Obetnij(skrotMD5).empty();
@@ -553,7 +565,7 @@ WidokUPO PokazOcene(std::string_view upo, const OcenaUPOZachowana& zachowana, st
                     std::string_view skrotMD5, const std::filesystem::path& wystawcy, bool ponownie) {
   WidokUPO w;
   w.upo = PotwierdzenieUPO::Czytaj(upo);
-  const std::time_t teraz = std::time(nullptr);
+  const std::time_t teraz = TerazDlaUPO();
   w.uszkodzenie = !zachowana.cUszkodzenie.empty() ? zachowana.cUszkodzenie : UszkodzenieOceny(zachowana);
   // The set file's verdict counts only for the receipt it names and only while it is sound, and
   // then only to lower what the receipt shows.

@@ -69,6 +69,13 @@ inline constexpr const char* kWystawcyNieSprawdzono = "wystawcy certyfikatu nie 
 // file named is gone or does not hold it) and no sound verdict of its arrival says otherwise.
 inline constexpr const char* kWystawcyNieMoznaSprawdzic = "wystawcy nie można teraz sprawdzić";
 
+// "Now" for the receipts' judgment (a receipt judged as it arrives, one that gives no time of its
+// own, the moment a verdict is reached): the system's clock, or the one UstawZegarUPO set
+// (nullptr: the system's again), so that a test of a certificate run out since needs no waiting
+// and depends on no machine's speed.
+std::time_t TerazDlaUPO();
+void UstawZegarUPO(std::time_t (*zegar)());
+
 // An xsd:dateTime ("2025-04-30T10:00:01Z"; fractions and a zone offset allowed, none taken as
 // UTC) as seconds since 1970; nullopt when it is not one.
 std::optional<std::time_t> CzasXsd(std::string_view tekst);

@@ -124,10 +124,12 @@ std::string Upo(const std::string& stempel = "MjAyNQ==") {
          "</Potwierdzenie>";
 }
 
-// A signing certificate of the test CA's issue, made with OpenSSL's API, valid from an hour
-// ago until `sekund` from now; its key and the certificate written as PEM files.
+// A signing certificate of the test CA's issue, made with OpenSSL's API, valid from `od` seconds
+// from now (an hour ago by default) until `sekund` from now, both fixed once its key is made; its
+// key and the certificate written as PEM files, the end of its validity in `koniec`.
 bool KrotkiCertyfikat(const test::CertyfikatTestowy& ca, const std::filesystem::path& plikKlucza,
-                      const std::filesystem::path& plikCertyfikatu, long sekund) {
+                      const std::filesystem::path& plikCertyfikatu, long sekund, long od = -3600,
+                      std::time_t* koniec = nullptr) {
   EVP_PKEY* kluczCa = nullptr;
   X509* certCa = nullptr;
   if (std::FILE* f = std::fopen((ca.folder / "ca.key").c_str(), "r")) {
@@ -144,8 +146,10 @@ bool KrotkiCertyfikat(const test::CertyfikatTestowy& ca, const std::filesystem::
   if (ok) {
     X509_set_version(c, 2);
     ASN1_INTEGER_set(X509_get_serialNumber(c), 4242);
-    X509_gmtime_adj(X509_getm_notBefore(c), -3600);
+    const std::time_t teraz = std::time(nullptr);
+    X509_gmtime_adj(X509_getm_notBefore(c), od);
     X509_gmtime_adj(X509_getm_notAfter(c), sekund);
+    if (koniec) *koniec = teraz + sekund;
     X509_set_pubkey(c, klucz);
     X509_NAME* n = X509_get_subject_name(c);
     X509_NAME_add_entry_by_txt(n, "C", MBSTRING_UTF8, reinterpret_cast<const unsigned char*>("PL"), -1, -1, 0);
@@ -294,14 +298,54 @@ TEST_F(Wydruk, PodpisujacySrodowiskoTestoweIOdmowa) {
 // after the set was saved and read back; the window and the printout show the verdict reached
 // when it arrived, and a later check (at the receipt's own time) is said beside it. A record
 // written before verdicts were kept is judged at the receipt's own time.
+// A receipt signed with a certificate whose validity begins only after the receipt's own time
+// (a day later) confirms nothing, whether or not trusted issuers are named: the window, its list
+// and the printout say the signer was not valid then.
+TEST_F(Wydruk, PodpisujacyJeszczeNiewaznyNiczegoNiePotwierdza) {
+  namespace fs = std::filesystem;
+  test::CertyfikatTestowy ca(folder_ / "ca");
+  ASSERT_TRUE(ca.gotowy);
+  const fs::path klucz = folder_ / "upo.key", cert = folder_ / "upo.pem", wystawcy = folder_ / "wystawcy.pem";
+  ASSERT_TRUE(KrotkiCertyfikat(ca, klucz, cert, 3 * 86400, 86400));
+  fs::copy_file(ca.ca, wystawcy);
+  for (const fs::path& plikWystawcow : {wystawcy, fs::path()}) {
+    SCOPED_TRACE(plikWystawcow.string());
+    test::FalszywaBramka bramka({"--upo", "200", "--upo-klucz", klucz.string(), "--upo-certyfikat", cert.string()});
+    ASSERT_TRUE(bramka.uruchomiona());
+    auto zestawienie = std::make_shared<test::ZestawienieTestowe>();
+    zestawienie->lista.push_back(test::ZestawienieTestowe::NowyPit38());
+    UstawieniaPlanu u = test::UstawieniaDoBramki(bramka.adres(), folder_);
+    u.bramka.wystawcyUpo = plikWystawcow;
+    PlanEDeklaracji p(zestawienie, u);
+    p.Zaznacz(0);
+    ASSERT_TRUE(test::PodpiszDanymiIWyslij(p, *komunikaty_));
+    const auto& e = *zestawienie->lista.front();
+    EXPECT_NE(e.oWysylka->nStatus, 4) << wszystkie();
+    EXPECT_EQ(e.oWysylka->oOcenaUPO.nPodpis, 0);
+    const auto o = p.OknoWysylkiUstawWynik();
+    EXPECT_EQ(o.stan, "Wysłana, UPO bez ważnego podpisu") << o.opis;
+    EXPECT_NE(o.opis.find("Certyfikat podpisu UPO (CN=UPO krótkie,C=PL) nie był ważny na chwilę "), std::string::npos)
+        << o.opis;
+    EXPECT_EQ(p.StatusDoListy(e), "wysłana, UPO bez ważnego podpisu");
+    DrukarkaNagrywana d;
+    ASSERT_TRUE(WydrukujPotwierdzenie(d, e, plikWystawcow));
+    std::string t = d.wszystko();
+    std::replace(t.begin(), t.end(), '\n', ' ');
+    EXPECT_NE(t.find("Wydruk nie jest potwierdzeniem"), std::string::npos) << t;
+    EXPECT_EQ(t.find("Dokument został zarejestrowany"), std::string::npos) << t;
+    EXPECT_NE(t.find("nie był ważny na chwilę"), std::string::npos) << t;
+  }
+}
+
 TEST_F(Wydruk, PotwierdzenieZostajePoWygasnieciuCertyfikatuIZmianieWystawcow) {
   namespace fs = std::filesystem;
   test::CertyfikatTestowy ca(folder_ / "ca");
   ASSERT_TRUE(ca.gotowy);
   const fs::path klucz = folder_ / "upo.key", cert = folder_ / "upo.pem", wystawcy = folder_ / "wystawcy.pem";
-  constexpr long kWaznosc = 6;  // seconds: the sending and its receipt come well within it
-  const auto koniec = std::chrono::system_clock::now() + std::chrono::seconds(kWaznosc);
-  ASSERT_TRUE(KrotkiCertyfikat(ca, klucz, cert, kWaznosc));
+  // Valid for an hour from its making: the sending and its receipt come within it however slow
+  // the machine; afterwards the receipts are judged by a clock an hour past its end.
+  std::time_t koniec = 0;
+  ASSERT_TRUE(KrotkiCertyfikat(ca, klucz, cert, 3600, -3600, &koniec));
   fs::copy_file(ca.ca, wystawcy);
   test::FalszywaBramka bramka({"--upo", "200", "--upo-klucz", klucz.string(), "--upo-certyfikat", cert.string()});
   ASSERT_TRUE(bramka.uruchomiona());
@@ -324,9 +368,14 @@ TEST_F(Wydruk, PotwierdzenieZostajePoWygasnieciuCertyfikatuIZmianieWystawcow) {
   const std::string zapis = ZapisEDeklaracji::Zapisz(*zestawienie->lista.front());
   EXPECT_NE(zapis.find("<N n=\"nUPO_Ocena\">4</N>"), std::string::npos) << zapis;
 
-  std::this_thread::sleep_until(koniec + std::chrono::seconds(1));
+  static std::time_t pozniej;
+  pozniej = koniec + 3600;
+  UstawZegarUPO([] { return pozniej; });
+  struct ZegarSystemu {
+    ~ZegarSystemu() { UstawZegarUPO(nullptr); }
+  } zegarSystemu;
   // Judged now the signer has run out; at the receipt's own time it was valid.
-  ASSERT_FALSE(WeryfikujPodpisUPO(r.cUPO, wystawcy).wazny);
+  ASSERT_FALSE(WeryfikujPodpisUPO(r.cUPO, wystawcy, TerazDlaUPO()).wazny);
   const auto czas = PotwierdzenieUPO::Czytaj(r.cUPO).CzasWlasny();
   ASSERT_TRUE(czas);
   EXPECT_TRUE(WeryfikujPodpisUPO(r.cUPO, wystawcy, *czas).wazny);
