@@ -20,6 +20,7 @@
 #include "platform/core/Pliki.h"
 #include "platform/core/Tekst.h"
 #include "platform/core/Hak.h"
+#include "platform/settings/CzynnosciProgramu.h"
 #include "platform/ui/Komunikaty.h"
 
 namespace qv {
@@ -207,8 +208,10 @@ bool Serializator::serializuj(const std::string& plik, bool cicho, bool automaty
       przyczyna = blad;
     } else {
       if (automatyczny)
-        if (const std::string u = ZapiszWlasnyPlikZQ(plik, zestaw_->cZQUID); !u.empty())
-          DIAGNOSTYKA().trace("zapis automatyczny nie zapamiętany " + plik, u);
+        if (const std::string u = ZapiszWlasnyPlikZQ(plik, zestaw_->cZQUID); !u.empty()) {
+          DIAGNOSTYKA().trace("zapis automatyczny a zapis czynności programu " + plik, u);
+          uwagiKopiiZQ_.push_back(u);
+        }
       // What follows the set's own file (its automatic copies) runs only once that is written,
       // and what it wrote is said with the save.
       const std::string dopisek = poZapisie ? poZapisie() : std::string();
@@ -436,6 +439,7 @@ std::string Serializator::OpisKopiiZQ(bool obokZestawu) const {
   std::string t = obokZestawu ? "Zapisano też kopie zestawienia (z danymi osobowymi):"
                               : "Zapisano kopie zestawienia (z danymi osobowymi):";
   for (const fs::path& p : zapisaneKopieZQ_) t += std::string(CRLF) + "- " + p.string();
+  for (const std::string& u : uwagiKopiiZQ_) t += std::string(CRLF) + CRLF + u;
   return t;
 }
 
@@ -650,6 +654,9 @@ void Serializator::powiedzOKataloguZQ(const std::string& plik) {
   // The path is judged as the user opened it: a link to such a file, or a folder reached
   // through one, is not where it lies. What the set file says of itself (its automatic flag)
   // vouches for nothing.
+  // Where the program's own record cannot be used, the user hears why the file is not taken
+  // as one the program wrote.
+  std::string bezZapisu;
   if (pliki && plikAutoZQ_ && *plikAutoZQ_ == plik) {
     const fs::path otwarty = fs::absolute(fs::path(plik), e).lexically_normal();
     std::string dlaczego;
@@ -658,6 +665,9 @@ void Serializator::powiedzOKataloguZQ(const std::string& plik) {
       return;
     DIAGNOSTYKA().trace("plik automatyczny nie jest własnym zapisem programu " + plik,
                         wlasny ? "zapisany dla zestawienia " + *wlasny : dlaczego);
+    if (const std::string u = NieczytelnyZapisCzynnosci(); !u.empty())
+      bezZapisu = "Program nie może sprawdzić, czy sam zapisał plik " + plik + ": zapisu czynności programu nie użyto, bo " +
+                  u + ".";
   }
   // The folder comes from the file alone, which may have come from anybody: the user hears
   // where the set would write its copies before any save does.
@@ -674,6 +684,7 @@ void Serializator::powiedzOKataloguZQ(const std::string& plik) {
   else
     t += std::string(CRLF) + CRLF + "Przed pierwszym zapisem kopii w katalogu " + pliki->katalog.string() +
          " program zapyta o zgodę.";
+  if (!bezZapisu.empty()) t += std::string(CRLF) + CRLF + bezZapisu;
   DIAGNOSTYKA().trace("zestawienie powiązane", t);
   POWIADOMIENIE(t);
 }
@@ -728,6 +739,7 @@ bool Serializator::ZapiszZQ(const std::string& kod, const std::string& informacj
 
 bool Serializator::zapiszPlikiZQ(const std::string& kod, const std::string& informacja) {
   zapisaneKopieZQ_.clear();
+  uwagiKopiiZQ_.clear();
   if (!zestaw_ || zestaw_->cZQKatalogDanych.empty() || zestaw_->cZQUID.empty()) return false;
   FormularzZestawienie& z = *zestaw_;
   // Only the personal data of an older set were read: its automatic file still holds forms

@@ -154,6 +154,9 @@ class Serializator {
   ZgodaZQ zgodaZQ_ = ZgodaZQ::Uruchomienie;
   std::optional<std::string> katalogZQUruchomienia_;
   std::vector<std::filesystem::path> zapisaneKopieZQ_;
+  // What the program's own record said of those copies (not recorded, and why; entries that went
+  // at its limit): said with them.
+  std::vector<std::string> uwagiKopiiZQ_;
   // An automatic file opened through a link (the file, or its folder as named, is one): not
   // where it lies, so not the set's automatic file. Nothing is written through it or beside it:
   // the set's first save asks where it goes. `opis` is the descriptor as the file holds it, for

@@ -28,14 +28,19 @@ bool WlasnoscUzytkownika(const fs::path& sciezka) {
 }
 
 std::string ZapiszWlasnyPlikZQ(const fs::path& plik, const std::string& uid) {
+  const auto nie = [&](const std::string& dlaczego) {
+    return "Kopii " + plik.string() + " nie odnotowano w zapisie czynności programu (" + dlaczego +
+           "): przed jej zastąpieniem program zapyta.";
+  };
   const std::optional<std::string> klucz = KluczPlikuCzynnosci(plik);
-  if (!klucz) return "plik " + plik.string() + " nie jest zwykłym plikiem";
+  if (!klucz) return nie("plik " + plik.string() + " nie jest zwykłym plikiem");
   const std::optional<std::string> tresc = Tresc(plik);
-  if (!tresc) return "nie można odczytać pliku " + plik.string();
+  if (!tresc) return nie("nie można odczytać pliku " + plik.string());
   std::string uwaga;
   const std::string wartosc =
       std::string(kPrzedrostekUid) + uid + std::string(kPrzedrostekTresci) + KluczTresciCzynnosci(*tresc);
-  if (!ZapiszCzynnosc(kCzynnoscPlikAutomatyczny, *klucz, wartosc, &uwaga)) return uwaga;
+  if (!ZapiszCzynnosc(kCzynnoscPlikAutomatyczny, *klucz, wartosc, &uwaga)) return nie(uwaga);
+  if (!uwaga.empty()) return "Przy odnotowaniu kopii " + plik.string() + ": " + uwaga + ".";
   return {};
 }
 

@@ -12,9 +12,10 @@
 
 namespace qv {
 
-// Records that this program has just written the automatic file `plik` of the set `uid`. ""
-// when recorded, else why not (the trace says it; an unrecorded file is only asked about the
-// next time, never trusted).
+// Records that this program has just written the automatic file `plik` of the set `uid`. What
+// the user should hear of it, in Polish: "" when recorded and nothing else happened; else why it
+// was not (an unrecorded file is only asked about the next time, never trusted), or what the
+// recording did besides (the record's oldest entries gone at its limit).
 std::string ZapiszWlasnyPlikZQ(const std::filesystem::path& plik, const std::string& uid);
 
 // The set id this program recorded writing `plik` for, when the file is, as named and as it

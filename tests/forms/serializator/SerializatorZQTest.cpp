@@ -12,6 +12,7 @@
 
 #include "lib/setfile/PlikZestawu.h"
 #include "platform/core/Pliki.h"
+#include "platform/settings/CzynnosciProgramu.h"
 #include "tests/forms/serializator/SerializatorFixture.h"
 #include "tests/pomocnicze/PelnyDysk.h"
 
@@ -721,6 +722,86 @@ TEST_F(SerializatorZQ, WlasnyPlikAutomatycznyWedlugZapisuProgramu) {
   ASSERT_EQ(pytania.size(), 1u);
   EXPECT_NE(pytania[0].find("Katalog " + folderZQ().string() + " nie należy do Ciebie."), std::string::npos) << pytania[0];
   EXPECT_TRUE(fs::is_empty(folderZQ()));
+}
+
+// An automatic copy this program wrote, rewritten in place since by another program of the same
+// user (the same file, the same inode, another content), is no longer what the program wrote: the
+// save asks before it replaces it, keeps it byte for byte on "no", and replaces it on "yes".
+TEST_F(SerializatorZQ, KopiaZmienionaWMiejscuPrzezInnyProgramJestPytana) {
+  zestawZQ();
+  ASSERT_TRUE(ser->ZapiszZQ());
+  const fs::path glowny = folderZQ() / "A1B2.pit";
+  struct stat przed {};
+  ASSERT_EQ(::stat(glowny.c_str(), &przed), 0);
+  // The other program writes a set of its own over the file's bytes, where it lies.
+  auto s = vivevodo::PlikZestawu::czytaj(glowny);
+  ASSERT_TRUE(s);
+  s->opis.dataModyfikacji = "2020.01.01 00:00:00";
+  const fs::path obok = katalog / "inny-program.pit";
+  ASSERT_TRUE(vivevodo::PlikZestawu::zapisz(obok, s->opis, s->zawartosc));
+  const std::string inny = *CzytajPlik(obok, 1 << 20);
+  {
+    std::ofstream f(glowny, std::ios::binary | std::ios::in | std::ios::out | std::ios::trunc);
+    f << inny;
+  }
+  struct stat po {};
+  ASSERT_EQ(::stat(glowny.c_str(), &po), 0);
+  ASSERT_EQ(po.st_ino, przed.st_ino);
+  ASSERT_EQ(po.st_dev, przed.st_dev);
+  ser->zestawienie()->DaneOsobowe(1, DanaOsoby::Nazwisko) = "Zmieniony";
+  for (const bool tak : {false, true}) {
+    SCOPED_TRACE(tak);
+    komunikaty->wyczysc();
+    komunikaty->odpowiadaj(tak);
+    EXPECT_TRUE(ser->ZapiszZQ());
+    const auto pytania = teksty(KomunikatyNagrywane::Rodzaj::Pytanie);
+    ASSERT_EQ(pytania.size(), 1u);
+    EXPECT_NE(pytania[0].find("Plik " + glowny.string() + " jest automatycznym zapisem zestawienia, którego ten program "
+                              "nie zapisał tam dla tego zestawienia (plik zmieniono po zapisaniu go przez program)"),
+              std::string::npos)
+        << pytania[0];
+    const std::string teraz = *CzytajPlik(glowny, 1 << 20);
+    EXPECT_EQ(teraz == inny, !tak);
+    EXPECT_EQ(teraz.find("Zmieniony") != std::string::npos, tak);
+  }
+}
+
+// Where the program's own record may have been written by others (its file open to every user),
+// the automatic file reopened is not taken as the program's own, and the opening says why; the
+// save asks before replacing it and says that its copies were not recorded, and why. The
+// record's rights stay as the user left them.
+TEST_F(SerializatorZQ, ZapisCzynnosciOtwartyDlaInnychJestPowiedzianyPrzyOtwarciuIZapisie) {
+  zestawZQ();
+  ASSERT_TRUE(ser->ZapiszZQ());
+  const fs::path glowny = folderZQ() / "A1B2.pit";
+  ASSERT_TRUE(ser->Zamknij());
+  const fs::path zapis = PlikCzynnosciProgramu();
+  ASSERT_EQ(::chmod(zapis.c_str(), 0666), 0);
+  const std::string dlaczego = "plik zapisu czynności programu " + zapis.string() +
+                               " ma prawa 0666: mogą go zmieniać także inni użytkownicy";
+  komunikaty->wyczysc();
+  ASSERT_TRUE(ser->Otworz(glowny.string()));
+  ASSERT_EQ(powiadomienia().size(), 1u);
+  EXPECT_NE(powiadomienia()[0].find("Program nie może sprawdzić, czy sam zapisał plik " + glowny.string() +
+                                    ": zapisu czynności programu nie użyto, bo " + dlaczego),
+            std::string::npos)
+      << powiadomienia()[0];
+  ser->zestawienie()->DaneOsobowe(1, DanaOsoby::Nazwisko) = "Piotr";
+  komunikaty->wyczysc();
+  komunikaty->odpowiadaj(true);
+  ASSERT_TRUE(ser->Zapisz());
+  // (The folder the file named is asked about, its files with it.)
+  const auto pytania = teksty(KomunikatyNagrywane::Rodzaj::Pytanie);
+  ASSERT_EQ(pytania.size(), 1u);
+  EXPECT_NE(pytania[0].find(glowny.string() + " (plik już istnieje i zostanie zastąpiony)"), std::string::npos) << pytania[0];
+  ASSERT_FALSE(powiadomienia().empty());
+  EXPECT_NE(powiadomienia().back().find("Kopii " + glowny.string() + " nie odnotowano w zapisie czynności programu (" +
+                                        dlaczego),
+            std::string::npos)
+      << powiadomienia().back();
+  struct stat st {};
+  ASSERT_EQ(::stat(zapis.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0666u);
 }
 
 }  // namespace
