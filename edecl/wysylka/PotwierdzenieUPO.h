@@ -148,12 +148,14 @@ WeryfikacjaUPO PodpisZOceny(const OcenaUPOZachowana& o);
 // arrival that the program takes besides the receipt itself and the issuer file named now. A set
 // file's kept verdict (OcenaUPOZachowana in the record) may lower what a receipt shows, never
 // raise it. Recorded for every receipt that arrives; `uwaga` says why it could not be (""
-// else, or what the user should hear of the record itself).
+// else, or what the user should hear of the record itself). A recording that fails is remembered
+// for the rest of the run, so that the window right after the sending gives its reason.
 bool ZapiszPrzybycieUPO(std::string_view upo, const OcenaUPOZachowana& ocena, std::string* uwaga = nullptr);
 // The verdict recorded at the receipt's arrival (only the fields the record keeps: nStan,
-// nPodpis, the signer, the issuer file and its digest, the times, cNumer, cSprawdzono); nullopt
-// when this program did not record one for this user, or its record cannot be read (then
-// `uwaga` says why).
+// nPodpis, the signer, the issuer file and its digest, the times, cNumer, cSprawdzono, and the
+// words cBladPodpisu and cPowod where the entry keeps them); nullopt when this program did not
+// record one for this user, its record cannot be used or the entry is damaged, or the recording
+// failed in this run (then `uwaga` says why, in words that follow "cannot be confirmed here:").
 std::optional<OcenaUPOZachowana> PrzybycieUPO(std::string_view upo, std::string* uwaga = nullptr);
 
 // What the window, the list and the printouts show of a stored receipt. It is judged again
@@ -161,7 +163,9 @@ std::optional<OcenaUPOZachowana> PrzybycieUPO(std::string_view upo, std::string*
 // program recorded; else now): its signature's integrity, its signer's certificate's validity
 // then, its reference number and digest against the record's, its schema and Przyjeto. The
 // signer's issuer is trusted only where the issuer file named now vouches for it, or where this
-// program recorded at the receipt's arrival that the file named then did (PrzybycieUPO). A file
+// program recorded at the receipt's arrival that the file named then did (PrzybycieUPO), which
+// counts only where that file is not the one named now, unchanged (an entry saying so is damage).
+// What the program recorded then lowers what the receipt shows now, never the other way. A file
 // named now that is read and does not trust the signer makes the receipt no confirmation, unless
 // that record vouches for it; "cannot be judged now" (kWystawcyNieMoznaSprawdzic) is said only
 // where the file is missing or holds no certificate. A receipt naming another reference number
