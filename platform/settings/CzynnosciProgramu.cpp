@@ -474,11 +474,18 @@ bool Zmien(std::string_view rodzaj, std::string_view klucz, std::string* uwaga, 
     std::strftime(chwila, sizeof chwila, "%Y%m%d-%H%M%S", &u);
     std::string nazwa;
     int e = EEXIST;
+    bool przeniesiony = false;
     for (int n = 1; n <= 1000 && e == EEXIST; ++n) {
       nazwa = std::string(kNazwaPliku) + ".uszkodzony-" + chwila + (n == 1 ? std::string() : "-" + std::to_string(n));
       e = ::linkat(katalog.fd(), kNazwaPliku, katalog.fd(), nazwa.c_str(), 0) == 0 ? 0 : errno;
+      // A file system without hard links: moved under the name, which a rename that replaces
+      // nothing only takes while it is free.
+      if (e == EPERM || e == ENOTSUP || e == EOPNOTSUPP || e == EMLINK) {
+        e = ::renameat2(katalog.fd(), kNazwaPliku, katalog.fd(), nazwa.c_str(), RENAME_NOREPLACE) == 0 ? 0 : errno;
+        przeniesiony = e == 0;
+      }
     }
-    if (e != 0 || ::unlinkat(katalog.fd(), kNazwaPliku, 0) != 0) {
+    if (e != 0 || (!przeniesiony && ::unlinkat(katalog.fd(), kNazwaPliku, 0) != 0)) {
       blad = z.blad + "; nie można go odłożyć: " + OpisBleduSystemu(e != 0 ? e : errno);
       return wynik(false);
     }
