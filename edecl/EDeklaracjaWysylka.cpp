@@ -113,4 +113,21 @@ std::string SkrotDokumentuPodpisanego(const std::string& dokumentPodpisany) {
   return bajty ? SkrotDokumentuMD5(*bajty) : std::string();
 }
 
+std::string UtraconeZWyslanej(const EDeklaracjaWysylka& r, bool zDokumentem) {
+  const auto jest = [](const std::string& t) { return !Obetnij(t).empty(); };
+  const auto tekst = [](const std::string& t) { return std::string(Obetnij(t)); };
+  const std::string CR = "\r";
+  std::string traci;
+  if (zDokumentem && jest(r.cDokumentPodpisany)) traci += CR + "- podpisany dokument,";
+  if (jest(r.cUPO)) traci += CR + "- urzędowe poświadczenie odbioru (UPO) zapisane w zestawieniu,";
+  if (jest(r.cPV_RefID)) traci += CR + "- numer referencyjny " + tekst(r.cPV_RefID) + ",";
+  if (jest(r.cAdresBramki)) traci += CR + "- adres bramki, na który ją wysłano (" + tekst(r.cAdresBramki) + "),";
+  traci += CR + "- ostatnia odpowiedź bramki i data wysyłki.";
+  return traci;
+}
+
+std::string ZmianaWyslanegoZeznania() {
+  return "Zmiany wysłanego zeznania składa się korektą (przycisk \u201eKorekta\u201d w oknie programu).";
+}
+
 }  // namespace qv

@@ -112,4 +112,12 @@ std::string SkrotDokumentuMD5(std::string_view bajty);
 // none or the text is not Base64.
 std::string SkrotDokumentuPodpisanego(const std::string& dokumentPodpisany);
 
+// What a filed return's record holds that nothing in the program can bring back, one line
+// ("- ...") each, every line led by "\r": for the question or page before a step that takes it
+// away, or says it stays. With the signed document where the whole record goes, without it
+// where the record only returns to signed.
+std::string UtraconeZWyslanej(const EDeklaracjaWysylka& r, bool zDokumentem);
+// The way a filed return changes, in the user's words.
+std::string ZmianaWyslanegoZeznania();
+
 }  // namespace qv

@@ -5,9 +5,11 @@
 #include <exception>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <tuple>
 #include <utility>
 
+#include "edecl/EDeklaracjaWysylka.h"
 #include "forms/attachments/pitd/oblicz/UmieszczeniePitD.h"
 #include "forms/attachments/pito/oblicz/PozycjePitO.h"
 #include "forms/engine/dane/FormularzDanePole.h"
@@ -536,6 +538,32 @@ std::string zeznaniePitD(const FormularzZestawienie& z) {
   return NazwaFormularza(g == 2 ? Pit36().kod : g == 3 ? Pit37().kod : std::string("PIT28"));
 }
 
+// A return the change takes out of the set takes its e-declaration with it, unless that one
+// is filed (sent, confirmed or sent elsewhere): nothing can make its signed document and
+// receipt again, so the set keeps it as it is, beside the returns the change leaves.
+bool wyslanaZostaje(const FormularzZestawienie& z, const FormularzDane& zeznanie) {
+  const std::shared_ptr<EDeklaracjaZestawienia> e = z.ZnajdzEDeklaracje(zeznanie);
+  return e && e->Wyslana();
+}
+
+// What the last page says of the e-declaration of a return the change takes out: that it goes,
+// or, filed, what of it stays and how that return changes.
+std::vector<std::string> opisEDeklaracjiUsuwanego(const FormularzZestawienie& z, const FormularzDane& zeznanie) {
+  const std::shared_ptr<EDeklaracjaZestawienia> e = z.ZnajdzEDeklaracje(zeznanie);
+  if (!e) return {};
+  if (!e->Wyslana()) return {"Usunięta zostanie też jego e-deklaracja."};
+  std::vector<std::string> l{"Jego e-deklaracja została wysłana i pozostanie w zestawieniu bez zmian, a z nią:"};
+  const EDeklaracjaWysylka* r = e->oWysylka() ? e->oWysylka()->Rekord() : nullptr;
+  const std::string zostaje = r ? UtraconeZWyslanej(*r, true) : std::string();
+  for (std::size_t od = 0, n; od < zostaje.size(); od = n) {
+    n = std::min(zostaje.find('\r', od + 1), zostaje.size());
+    if (const std::string_view w = Obetnij(std::string_view(zostaje).substr(od, n - od)); !w.empty())
+      l.push_back("    " + std::string(w));
+  }
+  l.push_back(ZmianaWyslanegoZeznania());
+  return l;
+}
+
 // `po`: the set as the change leaves it (poZmianie), for the figures its returns will hold;
 // nothing while the change itself is made.
 Przebieg zaplanuj(const FormularzZestawienie& z, int tryb, FormularzZestawienie* po = nullptr) {
@@ -778,7 +806,7 @@ Przebieg zaplanuj(const FormularzZestawienie& z, int tryb, FormularzZestawienie*
       linie.push_back("Powstanie wspólne zeznanie " + nazwaCelu + " " + osoba(z, 1) + ".");
       linie.push_back("Wspólne zeznanie małżonków, z których jeden składa " + nazwaCelu + ", to " + nazwaCelu + ".");
       linie.push_back("Zeznanie " + nazwa37 + " " + osoba(z, 1) + " zostanie usunięte.");
-      if (z.ZnajdzEDeklaracje(*p.jegoPit37)) linie.push_back("Usunięta zostanie też jego e-deklaracja.");
+      dodaj(opisEDeklaracjiUsuwanego(z, *p.jegoPit37));
       if (p.ordZuJego) linie.push_back("Usunięty zostanie też jego załącznik " + NazwaFormularza(kOrdZu) + ".");
       if (!puste(p.kolumnaJego)) {
         linie.push_back("Jego kwoty zostaną przeniesione do kolumny podatnika zeznania " + nazwaCelu + ":");
@@ -794,7 +822,7 @@ Przebieg zaplanuj(const FormularzZestawienie& z, int tryb, FormularzZestawienie*
     if (&cel != &g)
       linie.push_back("Wspólne zeznanie podatnika z działalnością opodatkowaną według skali to " + nazwaCelu + ".");
     linie.push_back("Zeznanie " + nazwa + " " + osoba(z, 2) + " zostanie usunięte.");
-    if (z.ZnajdzEDeklaracje(*p.zrodlo)) linie.push_back("Usunięta zostanie też jego e-deklaracja.");
+    dodaj(opisEDeklaracjiUsuwanego(z, *p.zrodlo));
     if (z.ZnajdzFormularz(2, kOrdZu, std::nullopt, g.kod)) {
       p.ordZu = true;
       linie.push_back("Usunięty zostanie też jego załącznik " + NazwaFormularza(kOrdZu) + ".");
@@ -930,15 +958,15 @@ bool ZmienSposobRozliczania(FormularzZestawienie& z, int tryb) {
     if (p.rachunek || p.usunRachunekMalzonki) wyczyscRachunek(*p.zrodlo, p.g->rachunek);
   }
   if (p.jegoPit37) {
-    z.UsunEDeklaracje(*p.jegoPit37);
+    if (!wyslanaZostaje(z, *p.jegoPit37)) z.UsunEDeklaracje(*p.jegoPit37);
     for (int n = z.nPit37PitO[1]; n >= 1; --n) z.OdlaczFormularz(1, kPitO, n, Pit37().kod);
     if (p.ordZuJego) z.OdlaczFormularz(1, kOrdZu, std::nullopt, Pit37().kod);
     z.OdlaczFormularz(1, Pit37().kod);
     p.jegoPit37 = nullptr;
   }
   if (p.zrodlo && p.z == 3) {
-    // Her return's e-declaration goes with it (one sent would have kept the wizard closed).
-    z.UsunEDeklaracje(*p.zrodlo);
+    // Her return's e-declaration goes with it, a filed one excepted.
+    if (!wyslanaZostaje(z, *p.zrodlo)) z.UsunEDeklaracje(*p.zrodlo);
     const int kopii = (z.*p.g->pitO)[2];
     for (int n = kopii; n >= 1; --n) z.OdlaczFormularz(2, kPitO, n, p.g->kod);
     if (p.ordZu) z.OdlaczFormularz(2, kOrdZu, std::nullopt, p.g->kod);

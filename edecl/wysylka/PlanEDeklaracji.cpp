@@ -197,27 +197,13 @@ void PlanEDeklaracji::Czekaj(const std::string& tekst, const std::function<void(
 
 namespace {
 
-// What a filed return's record holds that nothing in the program can bring back, one line
-// ("- ...") each, for the question before a step that takes it away: with the signed document
-// where the whole record goes, without it where the record only returns to signed.
-std::string UtraconeZWyslanej(const EDeklaracjaWysylka& r, bool zDokumentem) {
-  std::string traci;
-  if (zDokumentem && !Trim(r.cDokumentPodpisany).empty()) traci += CR + "- podpisany dokument,";
-  if (!Trim(r.cUPO).empty()) traci += CR + "- urzędowe poświadczenie odbioru (UPO) zapisane w zestawieniu,";
-  if (!Trim(r.cPV_RefID).empty()) traci += CR + "- numer referencyjny " + Trim(r.cPV_RefID) + ",";
-  if (!Trim(r.cAdresBramki).empty()) traci += CR + "- adres bramki, na który ją wysłano (" + Trim(r.cAdresBramki) + "),";
-  traci += CR + "- ostatnia odpowiedź bramki i data wysyłki.";
-  return traci;
-}
-
 // Why a filed return's e-declaration is not built anew, and the way its change goes.
 std::string WyslanaZostaje(const std::string& nazwy, bool jedna) {
   return (jedna ? "E-deklaracja " + nazwy + " została wysłana i nie zostanie utworzona ponownie: jej zapis "
                 : "E-deklaracje " + nazwy + " zostały wysłane i nie zostaną utworzone ponownie: ich zapisy ") +
          "(podpisany dokument, numer referencyjny, adres bramki i UPO) pozostaj" + (jedna ? "e" : "ą") +
          " w zestawieniu bez zmian." + CR2 +
-         "Zmiany wysłanego zeznania składa się korektą (przycisk \u201eKorekta\u201d w oknie programu). Jeśli "
-         "e-deklaracji nie wysłano, najpierw zmień jej stan wysłania.";
+         ZmianaWyslanegoZeznania() + " Jeśli e-deklaracji nie wysłano, najpierw zmień jej stan wysłania.";
 }
 
 }  // namespace

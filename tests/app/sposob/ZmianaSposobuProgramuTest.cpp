@@ -33,8 +33,10 @@
 #include "app/SerializatorAplikacji.h"
 #include "app/StanProgramu.h"
 #include "edecl/EDeklaracja.h"
+#include "edecl/EDeklaracjaWysylka.h"
 #include "forms/attachments/pitd/oblicz/SumatorPitD.h"
 #include "forms/attachments/pito/oblicz/PozycjePitO.h"
+#include "forms/edeklaracja/SerwisEDeklaracjiModelu.h"
 #include "forms/engine/dane/EDeklaracjaFormularza.h"
 #include "forms/engine/dane/FormularzDane.h"
 #include "forms/engine/dane/FormularzDanePole.h"
@@ -49,6 +51,7 @@
 #include "forms/set/Serializator.h"
 #include "lib/setfile/PlikZestawu.h"
 #include "lib/setfile/QVZestawFormularzy.h"
+#include "platform/core/Base64.h"
 #include "platform/core/Liczba.h"
 #include "wizards/KreatorDodajUsunMalzonka.h"
 #include "wizards/ZmianaSposobuRozliczania.h"
@@ -1343,6 +1346,61 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<SamotnyRodzic>& i) {
       return std::string(i.param.kod) + "NaTryb" + std::to_string(i.param.tryb);
     });
+
+// Separate to joint, her own PIT-37 filed elsewhere (marked "wysłana zewnętrznie" after she
+// signed it, so no reference number locks her form): her return goes into the joint one, but
+// its signed document and the gateway's address cannot be made again. The last page names
+// what of it stays and how a filed return changes; after "Zakończ" the record is in the set
+// byte for byte, saved and read back.
+TEST_F(ZmianaSposobuProgramu, WyslanaEDeklaracjaUsuwanegoZeznaniaZostaje) {
+  std::vector<std::string> ostatnia;
+  ASSERT_NO_FATAL_FAILURE(zmienSposob(4, ostatnia));
+  FormularzDane* jej = z().ZnajdzFormularz(2, std::string("PIT37"));
+  ASSERT_NE(jej, nullptr);
+  z().StworzEDeklaracje(jej);
+  const std::string idJej = jej->PobierzNazweIDEDeklaracji();
+  auto e = std::dynamic_pointer_cast<EDeklaracjaWZestawieniu>(z().ZnajdzEDeklaracje(idJej));
+  ASSERT_NE(e, nullptr);
+  EDeklaracjaWysylka& r = *e->EDek()->oWysylka;
+  const std::string adres = "https://bramka.e-deklaracje.mf.gov.pl/uslugi/dokumenty";
+  r.nStatus = 5;
+  r.nRodzajPodpisu = 1;
+  r.cDokumentPodpisany = KodujBase64("<Deklaracja>podpisana</Deklaracja>");
+  r.cAdresBramki = adres;
+  FormularzZestawienie& przed = zapisanyIOtwarty();
+  ASSERT_EQ(przed.nSklada(), 3);
+  const auto zapis = przed.ZnajdzEDeklaracje(idJej);
+  ASSERT_NE(zapis, nullptr);
+  ASSERT_TRUE(zapis->Wyslana());
+  ASSERT_FALSE(przed.JestNumerReferencyjny()) << "the wizard opens only on a set no number locks";
+  const std::string wyslana = zapis->Serializuj();
+
+  przewinStrone();
+  ASSERT_NO_FATAL_FAILURE(zmienSposob(2, ostatnia));
+  const std::vector<std::string> oczekiwane{
+      "Zeznanie PIT-37 małżonka (Magdalena Wójcik) zostanie usunięte.",
+      "Jego e-deklaracja została wysłana i pozostanie w zestawieniu bez zmian, a z nią:",
+      "    - podpisany dokument,",
+      "    - adres bramki, na który ją wysłano (" + adres + "),",
+      "    - ostatnia odpowiedź bramki i data wysyłki.",
+      "Zmiany wysłanego zeznania składa się korektą (przycisk \u201eKorekta\u201d w oknie programu)."};
+  const auto od = std::find(ostatnia.begin(), ostatnia.end(), oczekiwane.front());
+  ASSERT_NE(od, ostatnia.end()) << ::testing::PrintToString(ostatnia);
+  EXPECT_EQ(std::vector<std::string>(od, std::min(od + static_cast<std::ptrdiff_t>(oczekiwane.size()), ostatnia.end())),
+            oczekiwane);
+  EXPECT_EQ(std::find(ostatnia.begin(), ostatnia.end(), "Usunięta zostanie też jego e-deklaracja."), ostatnia.end());
+
+  FormularzZestawienie& w = zapisanyIOtwarty();
+  EXPECT_EQ(w.nSklada(), 2);
+  EXPECT_EQ(w.ZnajdzFormularz(2, std::string("PIT37")), nullptr);
+  const auto po = w.ZnajdzEDeklaracje(idJej);
+  ASSERT_NE(po, nullptr) << "the filed record was thrown away";
+  EXPECT_EQ(po->Serializuj(), wyslana);
+  // The joint return is built anew beside it, unsent.
+  const FormularzDane* wspolne = w.ZnajdzFormularz(1, std::string("PIT37"));
+  ASSERT_NE(wspolne, nullptr);
+  EXPECT_EQ(wspolne->W(89), Liczba::z("46200"));
+}
 
 }  // namespace
 }  // namespace qv
