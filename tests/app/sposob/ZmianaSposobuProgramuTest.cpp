@@ -1347,33 +1347,40 @@ INSTANTIATE_TEST_SUITE_P(
       return std::string(i.param.kod) + "NaTryb" + std::to_string(i.param.tryb);
     });
 
-// Separate to joint, her own PIT-37 filed elsewhere (marked "wysłana zewnętrznie" after she
-// signed it, so no reference number locks her form): her return goes into the joint one, but
-// its signed document and the gateway's address cannot be made again. The last page names
-// what of it stays and how a filed return changes; after "Zakończ" the record is in the set
-// byte for byte, saved and read back.
+// Separate to joint, each PIT-37 filed elsewhere (marked "wysłana zewnętrznie" after signing,
+// so no reference number locks a form): her return goes into the joint one, but its signed
+// document and the gateway's address cannot be made again. The last page names what of it
+// stays and how a filed return changes; after "Zakończ" both records are in the set byte for
+// byte, saved and read back (his return stays, as the joint one).
 TEST_F(ZmianaSposobuProgramu, WyslanaEDeklaracjaUsuwanegoZeznaniaZostaje) {
   std::vector<std::string> ostatnia;
   ASSERT_NO_FATAL_FAILURE(zmienSposob(4, ostatnia));
-  FormularzDane* jej = z().ZnajdzFormularz(2, std::string("PIT37"));
-  ASSERT_NE(jej, nullptr);
-  z().StworzEDeklaracje(jej);
-  const std::string idJej = jej->PobierzNazweIDEDeklaracji();
-  auto e = std::dynamic_pointer_cast<EDeklaracjaWZestawieniu>(z().ZnajdzEDeklaracje(idJej));
-  ASSERT_NE(e, nullptr);
-  EDeklaracjaWysylka& r = *e->EDek()->oWysylka;
+  // His own return filed so too: it stays in the set as the joint return, under the same form,
+  // and its record with it.
   const std::string adres = "https://bramka.e-deklaracje.mf.gov.pl/uslugi/dokumenty";
-  r.nStatus = 5;
-  r.nRodzajPodpisu = 1;
-  r.cDokumentPodpisany = KodujBase64("<Deklaracja>podpisana</Deklaracja>");
-  r.cAdresBramki = adres;
+  std::string idJej, idJego;
+  for (auto [kto, id] : {std::pair{2, &idJej}, std::pair{1, &idJego}}) {
+    FormularzDane* fd = z().ZnajdzFormularz(kto, std::string("PIT37"));
+    ASSERT_NE(fd, nullptr);
+    z().StworzEDeklaracje(fd);
+    *id = fd->PobierzNazweIDEDeklaracji();
+    auto e = std::dynamic_pointer_cast<EDeklaracjaWZestawieniu>(z().ZnajdzEDeklaracje(*id));
+    ASSERT_NE(e, nullptr);
+    EDeklaracjaWysylka& r = *e->EDek()->oWysylka;
+    r.nStatus = 5;
+    r.nRodzajPodpisu = 1;
+    r.cDokumentPodpisany = KodujBase64("<Deklaracja>podpisana " + *id + "</Deklaracja>");
+    r.cAdresBramki = adres;
+  }
   FormularzZestawienie& przed = zapisanyIOtwarty();
   ASSERT_EQ(przed.nSklada(), 3);
-  const auto zapis = przed.ZnajdzEDeklaracje(idJej);
+  const auto zapis = przed.ZnajdzEDeklaracje(idJej), zapisJego = przed.ZnajdzEDeklaracje(idJego);
   ASSERT_NE(zapis, nullptr);
+  ASSERT_NE(zapisJego, nullptr);
   ASSERT_TRUE(zapis->Wyslana());
+  ASSERT_TRUE(zapisJego->Wyslana());
   ASSERT_FALSE(przed.JestNumerReferencyjny()) << "the wizard opens only on a set no number locks";
-  const std::string wyslana = zapis->Serializuj();
+  const std::string wyslana = zapis->Serializuj(), wyslanaJego = zapisJego->Serializuj();
 
   przewinStrone();
   ASSERT_NO_FATAL_FAILURE(zmienSposob(2, ostatnia));
@@ -1396,7 +1403,10 @@ TEST_F(ZmianaSposobuProgramu, WyslanaEDeklaracjaUsuwanegoZeznaniaZostaje) {
   const auto po = w.ZnajdzEDeklaracje(idJej);
   ASSERT_NE(po, nullptr) << "the filed record was thrown away";
   EXPECT_EQ(po->Serializuj(), wyslana);
-  // The joint return is built anew beside it, unsent.
+  const auto poJego = w.ZnajdzEDeklaracje(idJego);
+  ASSERT_NE(poJego, nullptr);
+  EXPECT_EQ(poJego->Serializuj(), wyslanaJego);
+  // The joint return holds her figures.
   const FormularzDane* wspolne = w.ZnajdzFormularz(1, std::string("PIT37"));
   ASSERT_NE(wspolne, nullptr);
   EXPECT_EQ(wspolne->W(89), Liczba::z("46200"));
