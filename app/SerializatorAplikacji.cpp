@@ -51,7 +51,7 @@ std::filesystem::path WystawcyUPOProgramu(const StanProgramu& s) {
   return s.Opcje ? UstawieniaBramki::zINI(s.Opcje->otworzINI()).wystawcyUpo : std::filesystem::path();
 }
 
-std::vector<std::string> ZestawienieAplikacji::EDeklaracjeNiezgodneZeSchematem() const {
+OcenaEDeklaracjiZestawu ZestawienieAplikacji::EDeklaracjeDoOceny() const {
   // The documents are built and checked quietly: what the user would hear goes into the line of
   // each document that fails, the rest stays in the documents' remarks.
   struct Cicho {
@@ -59,13 +59,28 @@ std::vector<std::string> ZestawienieAplikacji::EDeklaracjeNiezgodneZeSchematem()
     std::shared_ptr<Komunikaty> poprzednie = UstawKomunikaty(nagrywane);
     ~Cicho() { UstawKomunikaty(poprzednie); }
   } cicho;
-  std::vector<std::string> wynik;
+  const auto ostatnie = [&cicho] {
+    const auto& wpisy = cicho.nagrywane->wpisy();
+    return wpisy.empty() ? std::string() : JedenWiersz(wpisy.back().tekst);
+  };
+  OcenaEDeklaracjiZestawu wynik;
   for (const auto& fd : z_->aFormularzDane) {
     // The main returns: each attachment goes inside its return's document.
     const ModulFormularza* m = RejestrModulow::Instancja().Znajdz(fd->cFormularz);
     if (!m || !m->zeznanie || !z_->WSkladzie(*fd)) continue;
+    // A return barred from filing is told as such already, and makes no document either.
+    if (!z_->NieDoZlozenia(*fd).empty()) continue;
+    const std::string opis = z_->OpisFormularza(*fd);
+    cicho.nagrywane->wyczysc();
     const auto e = std::dynamic_pointer_cast<EDeklaracja>(fd->StworzEDeklaracje());
-    if (!e) continue;
+    // Not made, since the schema would refuse what the set holds (PIT-38's rate above the law's,
+    // a PIT/ZG copy without its country, a country or an office the dictionaries do not know):
+    // the refusal says why.
+    if (!e) {
+      const std::string powod = ostatnie();
+      wynik.nieUtworzone.push_back(opis + ": " + (powod.empty() ? "e-deklaracji nie utworzono." : powod));
+      continue;
+    }
     // A return filed and confirmed by a receipt the program trusts, whose forms build the very
     // document sent: the gateway checked that document against the same official schema before
     // it issued the receipt, and nothing of it will be sent again. A file can only lower this:
@@ -81,9 +96,17 @@ std::vector<std::string> ZestawienieAplikacji::EDeklaracjeNiezgodneZeSchematem()
                                                                  : PokazRekord(*r, WystawcyUPOProgramu(Stan()));
           }))
         continue;
+    if (e->SchematUsuniety()) {
+      wynik.bezSchematu.push_back(opis + ": w folderze danych programu (" + EDeklaracja::KatalogSchematow().string() +
+                                  ") brak oficjalnego schematu formularza " + e->PobierzTyp() + " (" +
+                                  e->PobierzWariant() +
+                                  "), który program instaluje, więc e-deklaracji nie sprawdzono; zainstaluj program "
+                                  "ponownie.");
+      continue;
+    }
+    cicho.nagrywane->wyczysc();
     if (e->SprawdzSchemat(TrybSprawdzenia::NaZadanie) != WynikSchematu::Nieprawidlowa) continue;
-    const auto& wpisy = cicho.nagrywane->wpisy();
-    wynik.push_back(z_->OpisFormularza(*fd) + ": " + (wpisy.empty() ? std::string() : JedenWiersz(wpisy.back().tekst)));
+    (e->SchematNieczytelny() ? wynik.nieczytelnySchemat : wynik.niezgodne).push_back(opis + ": " + ostatnie());
   }
   return wynik;
 }

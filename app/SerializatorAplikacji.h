@@ -43,7 +43,7 @@ class ZestawienieAplikacji : public Zestawienie {
   std::vector<std::string> NaprawioneTeksty() const override;
   std::vector<std::string> BrakiWydruku() const override;
   std::vector<std::string> ZeznaniaNieDoZlozenia() const override;
-  std::vector<std::string> EDeklaracjeNiezgodneZeSchematem() const override;
+  OcenaEDeklaracjiZestawu EDeklaracjeDoOceny() const override;
   FormularzZestawienie& zestaw() const { return *z_; }
 
  private:

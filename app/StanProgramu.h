@@ -52,7 +52,7 @@ struct StanProgramu {
   std::string WymusWydrukDoPlikuPDF;
   WydrukDoPDF wydrukPDF;
   // Each sending record whose receipt the unattended print printed, with the verdict printed:
-  // what the print's end judges by again is not judged twice (EDeklaracjeNiezgodneZeSchematem).
+  // what the print's end judges by again is not judged twice (EDeklaracjeDoOceny).
   std::map<const EDeklaracjaWysylka*, OcenaUPOWydruku> ocenyUPOWydruku;
   std::unique_ptr<OpcjeQV> Opcje;
   // The program-wide date picture, "dd" + s + "mm" + s + "yyyy" (s: Opcje->separatorDaty).

@@ -155,13 +155,21 @@ int DrukujDoPDF(StanProgramu& s, const ParametryStartu& p) {
     const std::vector<std::string> nieDoZlozenia = s.oAktywneZestawienie->ZeznaniaNieDoZlozenia();
     for (const std::string& n : nieDoZlozenia)
       std::cerr << s.NazwaProgramu << ": zeznanie nie do złożenia: " << JedenWiersz(n) << '\n';
-    // An e-declaration its official schema refuses is never passed over in silence: the
-    // printout's figures are the document's.
-    const std::vector<std::string> niezgodne = s.oAktywneZestawienie->EDeklaracjeNiezgodneZeSchematem();
-    for (const std::string& n : niezgodne)
-      std::cerr << s.NazwaProgramu << ": e-deklaracja niezgodna ze schematem: " << n << '\n';
+    // An e-declaration its official schema refuses, or one that cannot be made from the set, or
+    // one nothing could check, is never passed over in silence: the printout's figures are the
+    // document's.
+    const OcenaEDeklaracjiZestawu ocena = s.oAktywneZestawienie->EDeklaracjeDoOceny();
+    const auto powiedz = [&s](const std::vector<std::string>& wiersze, const char* co) {
+      for (const std::string& n : wiersze) std::cerr << s.NazwaProgramu << ": " << co << ": " << n << '\n';
+    };
+    powiedz(ocena.nieUtworzone, "e-deklaracja nie do utworzenia");
+    powiedz(ocena.niezgodne, "e-deklaracja niezgodna ze schematem");
+    powiedz(ocena.bezSchematu, "e-deklaracja niesprawdzona, brak schematu");
+    powiedz(ocena.nieczytelnySchemat, "e-deklaracja niesprawdzona, schemat nieczytelny");
     if (!nieDoZlozenia.empty()) return kPdfNieDoZlozenia;
-    if (!niezgodne.empty()) return kPdfNiezgodnyZeSchematem;
+    if (!ocena.nieUtworzone.empty() || !ocena.niezgodne.empty()) return kPdfNiezgodnyZeSchematem;
+    if (!ocena.bezSchematu.empty()) return kPdfBezSchematu;
+    if (!ocena.nieczytelnySchemat.empty()) return kPdfSchematNieczytelny;
     return braki.empty() ? kPdfWydrukowany : kPdfNiepelny;
   }
   if (w.rozpoczety && w.stron == 0)

@@ -46,7 +46,11 @@ enum KodWydrukuPDF : int {
   kPdfNieDoZlozenia = 7,      // the PDF file was written, but a return in it cannot be filed as it
                               // stands (a joint return that a spouse's PIT-36L bars): its pages say so
   kPdfNiezgodnyZeSchematem = 8,  // the PDF file was written, but the e-declaration of a return in it
-                                 // fails its official schema
+                                 // fails its official schema, or cannot be made from what the set holds
+  kPdfBezSchematu = 9,           // the PDF file was written, but the official schema of a return in it,
+                                 // which the program installs, is gone from its data folder: unchecked
+  kPdfSchematNieczytelny = 10,   // the PDF file was written, but the official schema of a return in it
+                                 // cannot be read: its e-declaration is unchecked
 };
 
 // The unattended print of the whole set; gives the exit status above.

@@ -7,6 +7,19 @@
 
 namespace qv {
 
+// What the unattended print says of the e-declarations of the set's main returns.
+struct OcenaEDeklaracjiZestawu {
+  // Fails its form's official schema, with the schema's errors.
+  std::vector<std::string> niezgodne;
+  // Cannot be made from what the set holds (refused before its schema would refuse it: a rate
+  // above the law's, a country or an office the dictionaries do not know), with why.
+  std::vector<std::string> nieUtworzone;
+  // Not checked: its form's schema, which the program installs, is gone from the data folder.
+  std::vector<std::string> bezSchematu;
+  // Not checked: its form's schema cannot be read, with why.
+  std::vector<std::string> nieczytelnySchemat;
+};
+
 class Zestawienie {
  public:
   virtual ~Zestawienie() = default;
@@ -34,9 +47,9 @@ class Zestawienie {
   // Each return of the set that cannot be filed as it stands (a joint return that a spouse's
   // PIT-36L bars), with why; empty when every return can be.
   virtual std::vector<std::string> ZeznaniaNieDoZlozenia() const = 0;
-  // Each return of the set whose e-declaration, built now from the set as it stands, fails its
-  // form's official schema, with the schema's errors; empty when none does.
-  virtual std::vector<std::string> EDeklaracjeNiezgodneZeSchematem() const = 0;
+  // The e-declarations of the set's main returns, built now from the set as it stands, that
+  // the gateway would not take or that nothing checked; each a line naming the return and why.
+  virtual OcenaEDeklaracjiZestawu EDeklaracjeDoOceny() const = 0;
 };
 
 }  // namespace qv

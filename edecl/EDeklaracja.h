@@ -232,6 +232,13 @@ class EDeklaracja {
   static bool SaSchematy();
   // Whether this document's form has its schema installed.
   bool MaSchemat() const;
+  // Whether the form's schema is one the program installs (its model lies beside the
+  // schemas) but its file is gone from the schema folder: nothing can check the document,
+  // which is a fault of the installation, not a form without a published schema.
+  bool SchematUsuniety() const;
+  // Whether the last SprawdzSchemat found the schema file but could not read or compile it
+  // (its message says why): the document was not checked, rather than found faulty.
+  bool SchematNieczytelny() const { return schematNieczytelny_; }
   // After the model was restored from the set file: the document is made anew and the back
   // references are set again.
   EDeklaracja& PoDeserializacji();
@@ -290,6 +297,7 @@ class EDeklaracja {
   // For an attachment: the main return's document, which holds oXMLDeklaracja.
   std::shared_ptr<XmlDokument> dokumentElementu_;
   std::optional<UkladZalacznika> uklad_;
+  bool schematNieczytelny_ = false;
   friend class EDeklaracjaOdtworzona;
   friend class ZapisEDeklaracji;
 };

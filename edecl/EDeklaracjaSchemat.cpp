@@ -12,6 +12,7 @@
 #include "platform/core/Diagnostyka.h"
 #include "platform/core/Tekst.h"
 #include "platform/ui/Komunikaty.h"
+#include "platform/xml/ModelSchematu.h"
 
 namespace qv {
 
@@ -127,11 +128,25 @@ bool EDeklaracja::MaSchemat() const {
   return !ZnajdzSchemat(PobierzTyp() + " (" + PobierzWariant() + ")", KatalogSchematow()).empty();
 }
 
+bool EDeklaracja::SchematUsuniety() const {
+  if (MaSchemat()) return false;
+  // The build writes a model beside every schema it installs ("modele/<schema>.xsd.model").
+  const std::string poczatek = Zamien(UsunZnak(PobierzTyp() + " (" + PobierzWariant() + ")", ' '), "/", "_");
+  std::error_code ec;
+  for (fs::directory_iterator it(KatalogSchematow() / ModelSchematu::kFolder, ec), koniec; !ec && it != koniec;
+       it.increment(ec)) {
+    const std::string n = it->path().filename().string();
+    if (STARTSWITH(n, poczatek) && ENDSWITH(n, ".xsd.model")) return true;
+  }
+  return false;
+}
+
 WynikSchematu EDeklaracja::SprawdzSchemat(TrybSprawdzenia tryb) {
   const bool cicho = tryb == TrybSprawdzenia::Cicho;
   const auto niepowodzenie = [&](const std::string& t) {
     if (!cicho) NIEPOWODZENIE(t);
   };
+  schematNieczytelny_ = false;
   const std::string typ = PobierzTyp() + " (" + PobierzWariant() + ")";
   const fs::path schemat = ZnajdzSchemat(typ, KatalogSchematow());
   if (schemat.empty()) {
@@ -149,6 +164,7 @@ WynikSchematu EDeklaracja::SprawdzSchemat(TrybSprawdzenia tryb) {
   }
   std::error_code ec;
   if (!fs::is_regular_file(schemat, ec)) {
+    schematNieczytelny_ = true;
     niepowodzenie("Brak pliku \"" + schemat.filename().string() +
                   "\" struktury dokumentu XML dla typu dokumentu o kodzie " + typ);
     return WynikSchematu::Nieprawidlowa;
@@ -178,6 +194,7 @@ WynikSchematu EDeklaracja::SprawdzSchemat(TrybSprawdzenia tryb) {
       niepowodzenie("Struktura pliku XML nie jest prawidłowa." + Szczegoly(OpisyBledowSchematu(wynik.bledy, PobierzTyp())));
       return WynikSchematu::Nieprawidlowa;
     case WynikWalidacji::Stan::NieMoznaSprawdzic:
+      schematNieczytelny_ = true;
       break;
   }
   niepowodzenie("Struktura nie może być sprawdzona." + Szczegoly(wynik.bledy));

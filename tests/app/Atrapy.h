@@ -81,8 +81,8 @@ struct AtrapaZestawienia : qv::Zestawienie {
   std::vector<std::string> NaprawioneTeksty() const override { return naprawione; }
   std::vector<std::string> nieDoZlozenia;
   std::vector<std::string> ZeznaniaNieDoZlozenia() const override { return nieDoZlozenia; }
-  std::vector<std::string> niezgodne;
-  std::vector<std::string> EDeklaracjeNiezgodneZeSchematem() const override { return niezgodne; }
+  qv::OcenaEDeklaracjiZestawu ocena;
+  qv::OcenaEDeklaracjiZestawu EDeklaracjeDoOceny() const override { return ocena; }
   std::vector<std::string> braki;
   std::vector<std::string> BrakiWydruku() const override { return braki; }
 };

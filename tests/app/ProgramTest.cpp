@@ -122,12 +122,12 @@ class WydrukPdf : public ::testing::Test {
     bajty = *qv::CzytajPlik(zestaw, 1 << 20);
   }
   // The set changed as given, written under `nazwa` and printed unattended into x.pdf: the print
-  // ends with status 0 and its PDF.
-  Wynik DrukujZmieniony(const vivevodo::StrukturaZestawu& s, const std::string& nazwa) {
+  // ends with status `kod` (0 unless given) and its PDF.
+  Wynik DrukujZmieniony(const vivevodo::StrukturaZestawu& s, const std::string& nazwa, int kod = 0) {
     const std::string plik = t / nazwa;
     EXPECT_TRUE(vivevodo::PlikZestawu::zapisz(plik, s.opis, s.zawartosc));
     auto w = uruchom({"-pdf", t / "x.pdf", plik}, nullptr);
-    EXPECT_EQ(w.kod, 0) << w.wyjscie;
+    EXPECT_EQ(w.kod, kod) << w.wyjscie;
     EXPECT_GT(std::filesystem::file_size(t / "x.pdf"), 1000u);
     return w;
   }
@@ -472,7 +472,8 @@ TEST_F(WydrukPdf, ZaDlugieNazwiskoNazwane) {
 }
 
 // A tax office held as a name that fits several offices would open the pick list when its form
-// opens; nobody is there to pick in the unattended print, so it prints without waiting.
+// opens; nobody is there to pick in the unattended print, so it prints without waiting, and
+// ends with 8: the return's e-declaration cannot be made.
 TEST_F(WydrukPdf, NazwaUrzeduBezKoduNieWstrzymujeWydruku) {
   auto s = vivevodo::PlikZestawu::dekodujStrukture(bajty);
   ASSERT_TRUE(s);
@@ -483,13 +484,13 @@ TEST_F(WydrukPdf, NazwaUrzeduBezKoduNieWstrzymujeWydruku) {
       ++zmienionych;
     }
   ASSERT_GT(zmienionych, 0);
-  const auto w = DrukujZmieniony(*s, "urzad.pit");
+  const auto w = DrukujZmieniony(*s, "urzad.pit", 8);
   EXPECT_NE(w.wyjscie.find("urząd skarbowy „URZĄD SKARBOWY W RADOMIU” nie ma kodu"), std::string::npos) << w.wyjscie;
 }
 
 // An office that finds no code prints all the same, but the print says so: one line naming the
-// office and the return whose e-declaration it keeps from being built. An office that finds
-// its code says nothing.
+// office and the return whose e-declaration it keeps from being built, and the status 8 of a
+// document that cannot be made. An office that finds its code says nothing.
 TEST_F(WydrukPdf, UrzadBezKoduNazwanyNaWyjsciuBledow) {
   const auto linie = [](const std::string& wyjscie) {
     std::vector<std::string> l;
@@ -508,7 +509,7 @@ TEST_F(WydrukPdf, UrzadBezKoduNazwanyNaWyjsciuBledow) {
   const std::string nieznany = t / "nieznany.pit";
   ASSERT_TRUE(vivevodo::PlikZestawu::zapisz(nieznany, s->opis, s->zawartosc));
   auto w = uruchom({"-pdf", t / "x.pdf", nieznany}, nullptr);
-  EXPECT_EQ(w.kod, 0) << w.wyjscie;
+  EXPECT_EQ(w.kod, 8) << w.wyjscie;
   EXPECT_GT(std::filesystem::file_size(t / "x.pdf"), 1000u);
   const std::vector<std::string> l = linie(w.wyjscie);
   ASSERT_EQ(l.size(), 1u) << w.wyjscie;
@@ -556,7 +557,8 @@ TEST_F(WydrukPdf, UrzadRozlozonyZnajdujeKod) {
 }
 
 // PIT/ZG's country of an income abroad given as Poland keeps the return's e-declaration from
-// being built as a name without a code does: the print says so on a line of its own.
+// being built as a name without a code does: the print says so on a line of its own, and ends
+// with 8.
 TEST_F(WydrukPdf, PolskaJakoPanstwoPitZGNazwana) {
   const std::string zg = std::string(QV_PRZYKLADY) + "/pit38-akcje-dywidendy.pit";
   const std::string zgBajty = *qv::CzytajPlik(zg, 1 << 20);
@@ -564,10 +566,10 @@ TEST_F(WydrukPdf, PolskaJakoPanstwoPitZGNazwana) {
   ASSERT_TRUE(ZapiszZmieniony(zgBajty, polska, "Niemcy", "Polska"));
   ASSERT_TRUE(ZapiszZmieniony(zgBajty, nieznane, "Niemcy", "Atlantyda"));
   auto w = uruchom({"-pdf", t / "x.pdf", nieznane}, nullptr);
-  EXPECT_EQ(w.kod, 0) << w.wyjscie;
+  EXPECT_EQ(w.kod, 8) << w.wyjscie;
   EXPECT_EQ(LinieZ(w.wyjscie, "e-deklaracji tego formularza nie można utworzyć").size(), 1u) << w.wyjscie;
   w = uruchom({"-pdf", t / "x.pdf", polska}, nullptr);
-  EXPECT_EQ(w.kod, 0) << w.wyjscie;
+  EXPECT_EQ(w.kod, 8) << w.wyjscie;
   const std::vector<std::string> l = LinieZ(w.wyjscie, "e-deklaracji tego formularza nie można utworzyć");
   ASSERT_EQ(l.size(), 1u) << w.wyjscie;
   EXPECT_NE(l[0].find("Pit/ZG"), std::string::npos) << l[0];

@@ -4,6 +4,9 @@
 // is named when the set opens in the window and after the print.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <sstream>
@@ -17,6 +20,8 @@
 #include "app/Start.h"
 #include "app/StanProgramu.h"
 #include "app/WierszPolecen.h"
+#include "edecl/EDeklaracja.h"
+#include "forms/attachments/pitzg/oblicz/PozycjePitZG.h"
 #include "forms/engine/dane/FormularzDane.h"
 #include "forms/set/FormularzZestawienie.h"
 
@@ -214,6 +219,121 @@ TEST(ZestawNiepelnyProgramu, DaninaBezDsf1NazwanaWOknieIWydruku) {
     Stan().GOkno = nullptr;
   }
   KoniecProgramu();
+}
+
+// Every main return whose e-declaration the unattended print cannot make, or cannot check
+// against its form's official schema, ends the print with a status other than 0 and a line
+// naming the return and why: a document refused before its schema would refuse it (a PIT-38
+// rate above the law's: art. 30b ust. 1, "podatek dochodowy wynosi 19% uzyskanego dochodu", a
+// lower one only where a tax treaty gives it; a PIT/ZG copy without its country, a country
+// or an office the dictionaries do not know) with 8, as a document the schema refuses; a
+// document whose schema the program installs but which is missing from its data folder with 9;
+// one whose schema cannot be read with 10.
+struct PrzypadekBezEDeklaracji {
+  const char* nazwa;
+  std::function<void(FormularzZestawienie&)> sklad;
+  std::function<void(FormularzZestawienie&)> wypelnij;
+  // The schema folder as the case leaves it: the schema file of that name removed, or given
+  // this text.
+  const char* schemat = nullptr;
+  const char* trescSchematu = nullptr;
+  int kod;
+  const char* wiersz;
+};
+
+FormularzDane& Formularz(FormularzZestawienie& z, const char* kod) {
+  FormularzDane* fd = z.ZnajdzFormularz(1, std::string(kod));
+  if (!fd) throw std::logic_error(std::string("no ") + kod);
+  return *fd;
+}
+
+TEST(ZestawNiepelnyProgramu, ZeznanieBezEDeklaracjiMaStatusIPowod) {
+  const auto pit38 = [](FormularzZestawienie& z) { z.lPit38[1] = true; };
+  const std::vector<PrzypadekBezEDeklaracji> przypadki = {
+      {"PIT-38, stawka 20", pit38, [](FormularzZestawienie& z) { Formularz(z, "PIT38").T(32, "20"); }, nullptr,
+       nullptr, 8,
+       "Yearender 2025: e-deklaracja nie do utworzenia: PIT-38: E-deklaracji PIT-38 nie utworzono. Stawka podatku w "
+       "poz. 32 (20%) jest wyższa niż 19%. Stawka podatku wynosi 19%."},
+      {"PIT/ZG bez kraju przy PIT-36",
+       [](FormularzZestawienie& z) {
+         z.lPit36[1] = true;
+         z.nPitZG[1] = 1;
+       },
+       [](FormularzZestawienie& z) { Formularz(z, "PITZG").T(8, "10000.00"); }, nullptr, nullptr, 8,
+       "Yearender 2025: e-deklaracja nie do utworzenia: PIT-36: E-deklaracji Pit-36 nie utworzono. PIT/ZG nr 1 "
+       "podatnika: nie podano państwa uzyskania dochodu (poz. 6)."},
+      {"PIT/ZG bez kraju przy PIT-36L",
+       [](FormularzZestawienie& z) {
+         z.lPit36L[1] = true;
+         z.nPitZG[1] = 1;
+       },
+       [](FormularzZestawienie& z) { Formularz(z, "PITZG").TSub(27, kSubPrzychodPitZG, "10000.00"); }, nullptr, nullptr, 8,
+       "Yearender 2025: e-deklaracja nie do utworzenia: PIT-36L: E-deklaracji Pit-36L nie utworzono. PIT/ZG nr 1 "
+       "podatnika: nie podano państwa uzyskania dochodu (poz. 6)."},
+      {"PIT/ZG bez kraju przy PIT-38",
+       [](FormularzZestawienie& z) {
+         z.lPit38[1] = true;
+         z.nPitZG[1] = 1;
+       },
+       [](FormularzZestawienie& z) { Formularz(z, "PITZG").TSub(29, kSubPrzychodPitZG, "1000.00"); }, nullptr, nullptr, 8,
+       "Yearender 2025: e-deklaracja nie do utworzenia: PIT-38: E-deklaracji Pit-38 nie utworzono. PIT/ZG nr 1 "
+       "podatnika: nie podano państwa uzyskania dochodu (poz. 6)."},
+      {"PIT/ZG z nieznanym krajem przy PIT-36L",
+       [](FormularzZestawienie& z) {
+         z.lPit36L[1] = true;
+         z.nPitZG[1] = 1;
+       },
+       [](FormularzZestawienie& z) {
+         Formularz(z, "PITZG").T(6, "ATLANTYDA");
+         Formularz(z, "PITZG").TSub(27, kSubPrzychodPitZG, "10000.00");
+       },
+       nullptr, nullptr, 8,
+       "Yearender 2025: e-deklaracja nie do utworzenia: PIT-36L: E-deklaracji Pit-36L nie utworzono. PIT/ZG nr 1 "
+       "podatnika: nie rozpoznano państwa \"ATLANTYDA\" (poz. 6)."},
+      {"nieznany urząd",
+       [](FormularzZestawienie& z) { z.lPit37[1] = true; },
+       [](FormularzZestawienie& z) { z.DaneOsobowe(1, DanaOsoby::UrzadSkarbowy) = "URZĄD SKARBOWY W ATLANTYDZIE"; },
+       nullptr, nullptr, 8,
+       "Yearender 2025: e-deklaracja nie do utworzenia: PIT-37: E-deklaracji Pit-37 nie utworzono. Pit-37: nie "
+       "rozpoznano kodu Urzędu Skarbowego dla nazwy \"URZĄD SKARBOWY W ATLANTYDZIE\"."},
+      {"brak schematu PIT-38", pit38, [](FormularzZestawienie& z) { z.DaneOsobowe(1, DanaOsoby::NIP) = ""; },
+       "PIT-38(18)_v1-0E.xsd", nullptr, 9,
+       "/EDeklaracje) brak oficjalnego schematu formularza PIT-38 (18), który program instaluje, więc e-deklaracji nie "
+       "sprawdzono; zainstaluj program ponownie.\n"},
+      {"nieczytelny schemat PIT-38", pit38, {}, "PIT-38(18)_v1-0E.xsd", "to nie jest schemat", 10,
+       "Yearender 2025: e-deklaracja niesprawdzona, schemat nieczytelny: PIT-38: Struktura nie może być sprawdzona. "
+       "Schemat PIT-38(18)_v1-0E.xsd nie daje się odczytać."},
+  };
+  const std::filesystem::path zainstalowane = EDeklaracja::KatalogSchematow();
+  for (const PrzypadekBezEDeklaracji& p : przypadki) {
+    SCOPED_TRACE(p.nazwa);
+    TymczasowyKatalog katalog;
+    auto komunikaty = PrzygotujProgram();
+    if (p.schemat) {
+      const std::filesystem::path kopia = katalog / "EDeklaracje";
+      std::filesystem::copy(zainstalowane, kopia, std::filesystem::copy_options::recursive);
+      if (p.trescSchematu)
+        std::ofstream(kopia / p.schemat, std::ios::binary | std::ios::trunc) << p.trescSchematu;
+      else
+        std::filesystem::remove(kopia / p.schemat);
+      EDeklaracja::UstawKatalogSchematow(kopia);
+    }
+    {
+      Okno okno(QSize(1000, 700));
+      const auto z = ZestawWOknie(okno, p.sklad);
+      ASSERT_NE(z, nullptr);
+      if (p.wypelnij) p.wypelnij(*z);
+      z->ObliczWszystko();
+      const auto [kod, bledy] = DrukujBezObslugi(katalog / "x.pdf");
+      EXPECT_EQ(kod, p.kod) << bledy;
+      EXPECT_NE(bledy.find(p.wiersz), std::string::npos) << bledy;
+      EXPECT_GT(StronyPdf(katalog / "x.pdf"), 0);
+      ASSERT_TRUE(SerializatorProgramu().Zamknij());
+      Stan().GOkno = nullptr;
+    }
+    EDeklaracja::UstawKatalogSchematow(zainstalowane);
+    KoniecProgramu();
+  }
 }
 
 }  // namespace

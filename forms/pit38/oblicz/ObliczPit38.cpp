@@ -163,8 +163,8 @@ std::vector<std::string> BrakiStawekPit38(const FormularzDane& oFD) {
     if (Pusty(oFD.Pole(stawka)) && !oFD.W(podstawa).zero())
       braki.push_back(BrakStawki(stawka));
     else if (oFD.W(stawka) > Liczba(kStawkaMaksPit38))
-      braki.push_back("Stawka podatku w poz. " + std::to_string(stawka) + " jest wyższa niż 19%. " +
-                      std::string(kObjasnienieStawki));
+      braki.push_back("Stawka podatku w poz. " + std::to_string(stawka) + " (" + std::string(Obetnij(oFD.Pole(stawka))) +
+                      "%) jest wyższa niż 19%. " + std::string(kObjasnienieStawki));
   }
   return braki;
 }
