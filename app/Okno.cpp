@@ -125,7 +125,8 @@ Okno& Okno::ustawNazwe(const std::string& cNazwa) {
   auto b = n.find_last_not_of(" \t\r\n");
   n = a == std::string::npos ? std::string() : n.substr(a, b - a + 1);
   const std::string& program = Stan().NazwaProgramu;
-  setTitle(QString::fromStdString(n.empty() ? program : n + " - " + program));
+  // "[*]": where the mark of unsaved changes goes (setWindowModified).
+  setTitle(QString::fromStdString(n.empty() ? program : n + "[*] - " + program));
   return *this;
 }
 

@@ -39,6 +39,9 @@ struct OtoczenieKreatorow {
   std::function<void(const std::string&)> zmienNazwe;
   // The set's name as the title shows it (Dane:Nazwa).
   std::function<std::string()> nazwaZestawu;
+  // A wizard wrote into the set (the personal-data import): the title names the set as it is
+  // now and marks it unsaved (Serializator::Zmieniono).
+  std::function<void()> zmienionoZestaw;
   std::function<void()> otworzFormularze;
   std::function<void(const std::string&)> ustawDateUtworzenia;
   // The current moment as "yyyy.mm.dd hh:mm:ss"; empty: the local clock.

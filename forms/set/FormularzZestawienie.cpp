@@ -225,6 +225,7 @@ void FormularzZestawienie::UstawSklada(int sklada) {
   // the new shape, keeping what they hold.
   if (zmiana)
     for (auto& fd : aFormularzDane) fd->PrzebudujWgSposobuRozliczenia();
+  if (zmiana && poZmianie) poZmianie();
 }
 
 void FormularzZestawienie::UstawPitDKogo(int kto) {

@@ -14,6 +14,7 @@
 
 #include <array>
 #include <bitset>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -99,7 +100,13 @@ class FormularzZestawienie : public ZestawienieFormularzy, public DaneOsoboweZes
   bool ObliczanyCaly() const { return obliczanie_ > 0; }
   PrzebiegObliczen BiezacyPrzebieg() const override { return przebieg_; }
   bool ObliczonyBezZmian() const override { return obliczonyBezZmian_; }
-  void ZmienionoPoObliczeniu() override { obliczonyBezZmian_ = false; }
+  void ZmienionoPoObliczeniu() override {
+    obliczonyBezZmian_ = false;
+    if (poZmianie) poZmianie();
+  }
+  // Called on every change of the set by the user: an edit, a change of its filing mode or of
+  // its list of forms (the document controller marks the set unsaved and its title follows).
+  std::function<void()> poZmianie;
   // Spouses filing separately: the figures of each return carrying the child relief before
   // the edit (KwotyUlgiNaDzieci), and after it each other person's return recomputed and the
   // notice naming each of its figures the edit moved, with both figures.
@@ -508,6 +515,7 @@ class FormularzZestawienie : public ZestawienieFormularzy, public DaneOsoboweZes
   void zmienionoListe() {
     indeksAktualny_ = false;
     ++wersjaListy_;
+    if (poZmianie) poZmianie();
   }
   mutable std::unordered_map<std::string, FormularzeKodu> indeks_;
   mutable std::size_t indeksDlugosc_ = 0;

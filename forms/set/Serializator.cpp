@@ -34,6 +34,7 @@ std::vector<std::string> OtoczenieSerializatora::Braki() const {
   wymagaj(static_cast<bool>(wybierzPlikDoZapisu), "wybierzPlikDoZapisu");
   wymagaj(static_cast<bool>(pytanieTakNieAnuluj), "pytanieTakNieAnuluj");
   wymagaj(static_cast<bool>(ustawTytul), "ustawTytul");
+  wymagaj(static_cast<bool>(oznaczZmiany), "oznaczZmiany");
   wymagaj(static_cast<bool>(uaktualnijTlo), "uaktualnijTlo");
   wymagaj(static_cast<bool>(przyciskiPanelu), "przyciskiPanelu");
   wymagaj(static_cast<bool>(widokDrzewa), "widokDrzewa");
@@ -101,6 +102,7 @@ std::string ZPrzyczyna(const std::string& komunikat, const std::string& przyczyn
 Serializator::Serializator(OtoczenieSerializatora otoczenie) : otoczenie_(std::move(otoczenie)) {}
 
 Serializator::~Serializator() {
+  if (zestaw_) zestaw_->poZmianie = nullptr;
   // The tree items may outlive the controller; none of their actions may reach it then.
   if (otoczenie_.widokDrzewa) wylaczWszystkie(otoczenie_.widokDrzewa->korzen());
   // Nor may the engine keep the address of a set that goes with the controller.
@@ -108,7 +110,9 @@ Serializator::~Serializator() {
 }
 
 void Serializator::UstawZestawienie(std::shared_ptr<FormularzZestawienie> z) {
+  if (zestaw_) zestaw_->poZmianie = nullptr;
   zestaw_ = std::move(z);
+  if (zestaw_) zestaw_->poZmianie = [this] { Zmieniono(); };
   STAN().UstawAktywneZestawienie(zestaw_.get());
   if (otoczenie_.opublikujZestawienie) otoczenie_.opublikujZestawienie(zestaw_);
 }
@@ -117,15 +121,39 @@ void Serializator::UstawZestawienie(std::shared_ptr<FormularzZestawienie> z) {
 
 Serializator& Serializator::zmienNazwe(const std::string& nazwa) {
   opis_.Nazwa = nazwa;
+  nazwaOpisuje_ = tozsamosc();
   return ustawNazwe();
 }
 
+std::string Serializator::tozsamosc() const {
+  if (!zestaw_ || !zestaw_->Zainicjalizowany()) return {};
+  return zestaw_->SugerowanaNazwa() + "\n" + std::to_string(zestaw_->nSklada());
+}
+
+void Serializator::Zmieniono() {
+  zmieniony_ = true;
+  ustawNazwe();
+}
+
+void Serializator::nazwaWedlugZestawu() {
+  // A name read with the set, or given to it, says whose set it is and how they file ("… PIT-37
+  // wspólny za 2025"): once the persons or the filing mode changed it names another set, and the
+  // set is titled, saved and its file proposed by its persons, as a set without a name of its
+  // own.
+  if (!opis_.Nazwa.empty() && zestaw_ && zestaw_->Zainicjalizowany() && tozsamosc() != nazwaOpisuje_) {
+    DIAGNOSTYKA().trace("nazwa zestawienia", "\"" + opis_.Nazwa + "\" nie opisuje już zestawienia");
+    opis_.Nazwa.clear();
+  }
+}
+
 Serializator& Serializator::ustawNazwe() {
+  nazwaWedlugZestawu();
   // A set the user gave no name of its own is titled by its persons, as its file is proposed.
   std::string t = opis_.Nazwa;
   if (t.empty() && zestaw_ && zestaw_->Zainicjalizowany()) t = zestaw_->SugerowanaNazwa();
   if (!opis_.Plik.empty()) t += " (" + przytnij(opis_.Plik) + ")";
   if (otoczenie_.ustawTytul) otoczenie_.ustawTytul(przytnij(t));
+  if (otoczenie_.oznaczZmiany) otoczenie_.oznaczZmiany(zmieniony_ && zestaw_);
   return *this;
 }
 
@@ -195,6 +223,7 @@ bool Serializator::serializuj(const std::string& plik, bool cicho, bool automaty
       else
         zestaw_->ObliczWszystko();
     }
+    nazwaWedlugZestawu();
     opis_.dataModyfikacji = teraz();
     opis_.lAutomatycznyZapisZQ = automatyczny;
     const auto s = struktura();
@@ -238,6 +267,7 @@ bool Serializator::serializuj(const std::string& plik, bool cicho, bool automaty
         opis_.Plik = plik;
         plikStarszegoZestawu_.reset();
         przezDowiazanie_.reset();
+        zmieniony_ = false;
         ustawNazwe();
       }
       wynik = true;
@@ -288,6 +318,8 @@ bool Serializator::deserializuj(const std::string& plik) {
       opis_ = s->opis;
       // An older set has no file of its own: its title names none.
       opis_.Plik = starszy || przezDowiazanie ? std::string() : plik;
+      zmieniony_ = false;
+      nazwaOpisuje_ = tozsamosc();
       ustawNazwe();
       if (przezDowiazanie) {
         przezDowiazanie_ = OtwartyPrzezDowiazanie{plik, s->opis};
@@ -351,6 +383,8 @@ Serializator& Serializator::Nowy() {
 void Serializator::ZastapZestawienie(std::shared_ptr<FormularzZestawienie> z) {
   zamknijBezPytania();
   UstawZestawienie(std::move(z));
+  // A new set is saved nowhere yet.
+  zmieniony_ = true;
 }
 
 bool Serializator::Otworz(const std::string& plik) {
@@ -505,6 +539,7 @@ void Serializator::zamknijBezPytania() {
   usunMenu();
   // The next set starts from a descriptor of its own: the title names no file of the last one.
   opis_ = vivevodo::QVZestawFormularzy{};
+  zmieniony_ = false;
   zmienNazwe("");
   if (otoczenie_.uaktualnijTlo) otoczenie_.uaktualnijTlo();
 }

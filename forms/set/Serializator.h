@@ -53,7 +53,13 @@ class Serializator {
   const std::optional<std::string>& cPlik() const { return plik_; }
   const std::optional<std::string>& cPlikAutoZQ() const { return plikAutoZQ_; }
   Serializator& zmienNazwe(const std::string& nazwa);
+  // The title: the descriptor's name while it names the set as it is (else the name the set's
+  // persons give), its file, and the mark of changes not yet saved.
   Serializator& ustawNazwe();
+  // The set changed since it was opened or saved (an edit, a wizard's change): the title names
+  // the set as it is now and shows the mark until the set is saved.
+  void Zmieniono();
+  bool Zmieniony() const { return zmieniony_; }
   std::string wezNazwe() const;
   // The name proposed by "Zapisz jako".
   std::string plik(const std::optional<std::string>& cPlik = std::nullopt) const;
@@ -130,8 +136,17 @@ class Serializator {
   // The set just opened holds returns its filing mode bars: said, and the change offered.
   void zaproponujZmianeSposobuRozliczenia();
 
+  // The persons and the filing mode of the set, which a descriptor's name speaks of.
+  std::string tozsamosc() const;
+  // The descriptor's name forgotten where it no longer names the set (tozsamosc).
+  void nazwaWedlugZestawu();
+
   OtoczenieSerializatora otoczenie_;
   std::shared_ptr<FormularzZestawienie> zestaw_;
+  bool zmieniony_ = false;
+  // What the set was when its descriptor's name was read or given (tozsamosc): the name
+  // describes that set, not one whose persons or filing mode changed since.
+  std::string nazwaOpisuje_;
   vivevodo::QVZestawFormularzy opis_;
   std::optional<std::string> plik_;
   std::optional<std::string> plikAutoZQ_;

@@ -32,6 +32,8 @@ struct OtoczenieSerializatora {
 
   // The main window: its title (Okno:ustawNazwe), UaktualnijTlo, the two panel buttons.
   std::function<void(const std::string& nazwa)> ustawTytul;
+  // The title's mark of changes not yet saved (Qt's setWindowModified).
+  std::function<void(bool zmieniony)> oznaczZmiany;
   std::function<void()> uaktualnijTlo;
   std::function<void(bool wlacz)> przyciskiPanelu;
   // The forms tree view (GOkno:menuFormularzy); none: the tree is not shown.

@@ -53,6 +53,7 @@
 #include "edecl/DaneOsoboweZestawienia.h"
 #include "lib/setfile/PlikZestawu.h"
 #include "platform/core/Tekst.h"
+#include "wizards/KreatorDodajUsunMalzonka.h"
 #include "wizards/KreatorDzieci.h"
 #include "forms/attachments/pito/oblicz/PozycjePitO.h"
 #include "wizards/OtoczenieKreatorow.h"
@@ -400,6 +401,72 @@ TEST(OknoFormularzaProgramu, ZalacznikiOtwieraneZDrzewa) {
     Stan().GOkno = nullptr;
   }
   KoniecProgramu();
+}
+
+// The window's title follows the set: the couple's sample opens under the name it was saved
+// with and its file, unmarked; an amount typed on its PIT-37 marks it unsaved ("[*]", the
+// desktop's mark), a save clears the mark; changed to separate returns with the filing-mode
+// wizard, the set is no longer "PIT-37 wspólny": the title names the couple as the set's
+// persons do, marked until the next save; closed, the title is the program's alone.
+TEST(OknoFormularzaProgramu, TytulOknaIdzieZaZestawem) {
+  ProgramZPetla program;
+  const std::string plik = program.katalog / "para.pit";
+  std::filesystem::copy_file(std::string(QV_PRZYKLADY) + "/pit37-malzonkowie.pit", plik);
+  {
+    Okno okno(QSize(1000, 700));
+    ASSERT_TRUE(PokazOknoProgramu(okno));
+    const auto tytul = [&okno] { return okno.windowTitle().toStdString(); };
+    ASSERT_TRUE(Stan().Serializator->otworz(plik));
+    EXPECT_EQ(tytul(), "Piotr i Magdalena Wójcik - PIT-37 wspólny za 2025 (" + plik + ")[*] - Yearender 2025");
+    EXPECT_FALSE(okno.isWindowModified());
+
+    // Page 2, position 52 (field 19): an amount typed and the field left.
+    auto& o = OKNO();
+    ASSERT_TRUE(o.ZFormularz);
+    nacisnij(okno, Qt::Key_PageDown);
+    ASSERT_EQ(o.ZFormularz->wybrana(), 2);
+    for (int i = 0; i < 60 && strona(2).aktPole != 19 && o.ZFormularz->wybrana() == 2; ++i)
+      nacisnij(okno, Qt::Key_Tab);
+    ASSERT_EQ(strona(2).aktPole, 19);
+    QTest::keyClicks(celKlawisza(okno), "70000");
+    nacisnij(okno, Qt::Key_Tab);
+    EXPECT_TRUE(okno.isWindowModified());
+    ASSERT_TRUE(Stan().Serializator->zapisz());
+    EXPECT_FALSE(okno.isWindowModified());
+    EXPECT_EQ(tytul(), "Piotr i Magdalena Wójcik - PIT-37 wspólny za 2025 (" + plik + ")[*] - Yearender 2025");
+
+    // The filing-mode wizard: "Małżeństwo osobno", Dalej, Dalej, Zakończ.
+    bool przeszedl = false;
+    QTimer::singleShot(0, [&] {
+      ZamknijOkna zamknij;
+      OknoKreatora* k = biezacyKreator();
+      ASSERT_NE(k, nullptr);
+      QComboBox* lista = k->findChild<QComboBox*>("PoleZwijane");
+      ASSERT_NE(lista, nullptr);
+      lista->setCurrentText(QString::fromStdString(KreatorDodajUsunMalzonka::typSposobuRozliczania(4)));
+      dalej(*k);
+      dalej(*k);
+      ASSERT_EQ(k->przyciskDalej()->text(), "Zakończ");
+      dalej(*k);
+      przeszedl = true;
+    });
+    Stan().punkty.KreatorDodajUsunMalzonka();
+    ASSERT_TRUE(przeszedl);
+    ASSERT_EQ(static_cast<SerializatorAplikacji&>(*Stan().Serializator).serializator().zestawienie()->nSklada(), 3);
+    EXPECT_EQ(tytul(), "Wójcik Piotr Wójcik Magdalena 2025 (" + plik + ")[*] - Yearender 2025");
+    EXPECT_TRUE(okno.isWindowModified());
+    ASSERT_TRUE(Stan().Serializator->zapisz());
+    EXPECT_FALSE(okno.isWindowModified());
+    // Saved under the name the set now has, and opened again with it.
+    ASSERT_TRUE(Stan().Serializator->zamknij());
+    EXPECT_EQ(tytul(), "Yearender 2025");
+    EXPECT_FALSE(okno.isWindowModified());
+    ASSERT_TRUE(Stan().Serializator->otworz(plik));
+    EXPECT_EQ(tytul(), "Wójcik Piotr Wójcik Magdalena 2025 (" + plik + ")[*] - Yearender 2025");
+    EXPECT_FALSE(okno.isWindowModified());
+    ASSERT_TRUE(Stan().Serializator->zamknij());
+    Stan().GOkno = nullptr;
+  }
 }
 
 // A sample set opened, every page of its PIT-37 turned with the keyboard there and back, and

@@ -163,10 +163,10 @@ TEST_F(OknoTest, PrzyciskiWstazkiWolajaPolecenia) {
 TEST_F(OknoTest, TytulZNazwyZestawu) {
   auto o = okno(false);
   const std::pair<const char*, const char*> przypadki[] = {
-      {"  Kowalscy 2025  ", "Kowalscy 2025 - Yearender 2025"},
+      {"  Kowalscy 2025  ", "Kowalscy 2025[*] - Yearender 2025"},
       {"   ", "Yearender 2025"},
       {"", "Yearender 2025"},
-      {"Nowak", "Nowak - Yearender 2025"},
+      {"Nowak", "Nowak[*] - Yearender 2025"},
   };
   for (auto [n, t] : przypadki) EXPECT_EQ(o->ustawNazwe(n).windowTitle().toStdString(), t) << n;
 }

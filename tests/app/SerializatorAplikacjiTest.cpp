@@ -95,7 +95,8 @@ TEST(SerializatorAplikacji, OtwarcieIZamkniecieWOknieGlownym) {
     EXPECT_EQ(folder->child(1)->text(0), "Pit/B");
     EXPECT_TRUE(folder->isExpanded());
     EXPECT_TRUE(okno.aPrzycisk[0]->isEnabled());
-    EXPECT_EQ(okno.windowTitle().toStdString(), "Kowalscy (" + plik.string() + ") - Yearender 2025");
+    EXPECT_EQ(okno.windowTitle().toStdString(), "Kowalscy (" + plik.string() + ")[*] - Yearender 2025");
+    EXPECT_FALSE(okno.isWindowModified());
     ASSERT_TRUE(Stan().oAktywneZestawienie);
     EXPECT_TRUE(Stan().zestawOtwarty());
     EXPECT_EQ(Stan().ostatniePliki->sciezki(), (std::vector<std::string>{plik.string()}));

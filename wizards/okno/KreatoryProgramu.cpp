@@ -51,6 +51,9 @@ OtoczenieKreatorow OtoczenieKreatorowProgramu(const std::shared_ptr<Serializator
   o.zmienNazwe = [s](const std::string& n) {
     if (auto p = s.lock()) p->zmienNazwe(n);
   };
+  o.zmienionoZestaw = [s] {
+    if (auto p = s.lock()) p->Zmieniono();
+  };
   o.nazwaZestawu = [s] {
     auto p = s.lock();
     return p ? p->Dane().Nazwa : std::string();
@@ -72,8 +75,9 @@ OtoczenieKreatorow OtoczenieKreatorowProgramu(const std::shared_ptr<Serializator
   // redraws what changed, and the page in view is shown again at once (not at the next turn of
   // a page: a wizard ends with no input event on the form that would repaint it).
   o.odswiezFormularz = [s] {
-    // What a wizard wrote may be the persons' names, which title a set without a name of its own.
-    if (auto p = s.lock()) p->ustawNazwe();
+    // What a wizard wrote changed the set, and may be the persons' names, which title a set
+    // without a name of its own.
+    if (auto p = s.lock()) p->Zmieniono();
     FormularzDane* fd = STAN().oAktywnyFormularzDane();
     if (!fd) return;
     const ModulFormularza* m = RejestrModulow::Instancja().Znajdz(fd->cFormularz);
@@ -115,7 +119,11 @@ OtoczenieImportu OtoczenieImportuProgramu(const OtoczenieKreatorow& o, std::stri
     OKNO().ObslugaKlawiatury = [](int) { return 1; };
     OKNO().ZakonczIZapiszForm = [] { return 1; };
   };
-  i.uruchomFormularzAktualny = [] { OKNO().UruchomFormularzAktualny(); };
+  // The import wrote the persons into the set: the title follows them.
+  i.uruchomFormularzAktualny = [zmieniono = o.zmienionoZestaw] {
+    if (zmieniono) zmieniono();
+    OKNO().UruchomFormularzAktualny();
+  };
   return i;
 }
 

@@ -71,6 +71,7 @@ struct Nagranie {
   int pytaniaTNA = 0, dialogiOtwarcia = 0;
   std::string pytanie;  // the last yes/no/cancel question asked
   std::string tytul = "?";
+  std::optional<bool> zmieniony;  // the title's mark of unsaved changes as last set
   std::optional<bool> przyciski;
   bool jestFormularz = false;
   int zakonczenia = 0, zakladki = 0, wydruki = 0, ponowneOtwarcia = 0, kreator = 0, zmianySposobu = 0;
@@ -170,6 +171,7 @@ class SerializatorTest : public ::testing::Test {
       return w;
     };
     o.ustawTytul = [this](const std::string& t) { n_.tytul = t; };
+    o.oznaczZmiany = [this](bool z) { n_.zmieniony = z; };
     o.przyciskiPanelu = [this](bool l) { n_.przyciski = l; };
     o.jestFormularz = [this] { return n_.jestFormularz; };
     o.zakonczenieFormularza = [this] {

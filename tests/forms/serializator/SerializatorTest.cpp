@@ -22,6 +22,7 @@ TEST_F(SerializatorTest, ZapisanyIOtwartyZestawZamykaSieBezPytania) {
   zapisanyIOtwarty(plik);
   EXPECT_EQ(ser->cPlik(), plik.string());
   EXPECT_FALSE(ser->saZmiany());
+  EXPECT_EQ(n_.zmieniony, false);
   EXPECT_EQ(ser->zestawienie()->DaneOsobowe(1, DanaOsoby::Nazwisko), "Jan");
   EXPECT_TRUE(ser->AktywneMenu());
   EXPECT_EQ(n_.przyciski, true);
@@ -486,8 +487,9 @@ TEST_F(SerializatorTest, NowyZamykaIUruchamiaKreator) {
   EXPECT_TRUE(ser->zestawienie()->Zainicjalizowany());
   EXPECT_TRUE(ser->AktywneMenu());
   EXPECT_FALSE(ser->cPlik());
-  // A new set has no file: it always counts as changed.
+  // A new set has no file: it always counts as changed, and the title marks it so.
   EXPECT_TRUE(ser->saZmiany());
+  EXPECT_EQ(n_.zmieniony, true);
   // The title names neither the last set's file nor its descriptor; the new set, without a
   // name of its own, is titled by its persons, and follows them when they change.
   EXPECT_EQ(ser->Dane().Plik, "");
@@ -500,6 +502,7 @@ TEST_F(SerializatorTest, NowyZamykaIUruchamiaKreator) {
   ASSERT_TRUE(ser->Zamknij());
   EXPECT_EQ(n_.pytanie, "Czy przed zamknięciem zestawienia chcesz zapisać zmiany?");
   EXPECT_EQ(n_.tytul, "");
+  EXPECT_EQ(n_.zmieniony, false);
 }
 
 TEST_F(SerializatorTest, NazwyProponowane) {
