@@ -28,7 +28,7 @@ std::string KreatorDodajUsunMalzonka::typSposobuRozliczania(int n) {
   switch (n) {
     case 1: return "Indywidualnie (tylko podatnik)";
     case 2: return "Małżeństwo wspólnie (zgodnie z art. 6 ust. 2 ustawy)";
-    case 3: return "Małżeństwo wspólnie (zgodnie z art. 6a. ust. 1 ustawy)";
+    case 3: return "Małżeństwo wspólnie (zgodnie z art. 6a ust. 1 ustawy)";
     default: return "Małżeństwo osobno";
   }
 }

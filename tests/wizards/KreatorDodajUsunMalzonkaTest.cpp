@@ -45,13 +45,13 @@ TEST(KreatorDodajUsunMalzonka, WspolnieArt6NaWdowy) {
   wybierz(k, 3);
   EXPECT_EQ(k.oKrok().id(), "Ostrzezenie");
   EXPECT_EQ(k.oKrok().linie().at(1), "    Małżeństwo wspólnie (zgodnie z art. 6 ust. 2 ustawy)");
-  EXPECT_EQ(k.oKrok().linie().at(3), "    Małżeństwo wspólnie (zgodnie z art. 6a. ust. 1 ustawy)");
+  EXPECT_EQ(k.oKrok().linie().at(3), "    Małżeństwo wspólnie (zgodnie z art. 6a ust. 1 ustawy)");
   EXPECT_EQ(p.zestaw->nOpcjaWspolnegoRozliczania, Liczba(1));
   // The last page names the new mode; nothing is written before its "Zakończ".
   ASSERT_TRUE(k.Dalej());
   EXPECT_EQ(k.oKrok().id(), "Koniec");
   EXPECT_EQ(k.oKrok().linie().at(0), "Po naciśnięciu przycisku „Zakończ” sposób rozliczania zostanie zmieniony na:");
-  EXPECT_EQ(k.oKrok().linie().at(1), "    Małżeństwo wspólnie (zgodnie z art. 6a. ust. 1 ustawy)");
+  EXPECT_EQ(k.oKrok().linie().at(1), "    Małżeństwo wspólnie (zgodnie z art. 6a ust. 1 ustawy)");
   EXPECT_EQ(p.zestaw->nOpcjaWspolnegoRozliczania, Liczba(1));
   EXPECT_TRUE(p.wywolania.empty());
   EXPECT_TRUE(k.moznaWstecz());
