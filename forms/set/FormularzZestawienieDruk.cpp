@@ -55,6 +55,9 @@ void FormularzZestawienie::DrukujWszystkieFormularze(bool drukujUPO) {
     ~Obliczony() { flaga = false; }
   } obliczony{obliczonyBezZmian_};
   obliczonyBezZmian_ = true;
+  // A foreign income the PIT-36 about to print does not declare credits nothing: said before
+  // the pages go out, since the printed credit leaves that income out.
+  for (const std::string& uwaga : UwagiOKredycieZagranicznym()) UWAGA(uwaga);
 
   const int ileOsob = sklada_ == 1 ? 1 : 2;
   const int ileZeznan = sklada_ == 3 ? 2 : 1;
@@ -150,8 +153,6 @@ void FormularzZestawienie::DrukujWszystkieFormularze(bool drukujUPO) {
     for (const std::string& uwaga : UwagiOUldzeNaDzieci()) UWAGA(uwaga);
     // A levy due with no DSF-1 in the set: the printed set is not whole.
     for (const std::string& uwaga : UwagiODaninie()) UWAGA(uwaga);
-    // A foreign income the printed PIT-36 does not declare credits nothing: said likewise.
-    for (const std::string& uwaga : UwagiOKredycieZagranicznym()) UWAGA(uwaga);
     // Every form of the composition counted against the job: a partial print is never taken
     // for the whole set, whichever walk step or window missed it; an attachment no return
     // takes is named whether it printed or not.

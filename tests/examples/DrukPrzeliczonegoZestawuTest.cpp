@@ -240,7 +240,7 @@ TEST_F(DrukPrzeliczonegoZestawu, ZeznanieDrukujeKwotyZZalacznikow) {
 // 5 000 paid there: the return declares none of that employment, so nothing is credited (tax
 // 12 % x 100 000 - 3 600 = 8 400 stays; 3 360 came off it before), and the print names the
 // copy's income it left out.
-TEST_F(DrukPrzeliczonegoZestawu, DochodZagranicznyPozaZeznaniemNazwanyPoWydruku) {
+TEST_F(DrukPrzeliczonegoZestawu, DochodZagranicznyPozaZeznaniemNazwanyPrzyWydruku) {
   TymczasowyKatalog t;
   const std::string plik = t / "zestaw.pit";
   ASSERT_NO_FATAL_FAILURE(ZapiszWejscia(plik, "zagranica", [](FormularzZestawienie& z) {

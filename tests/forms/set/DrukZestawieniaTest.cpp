@@ -6,6 +6,8 @@
 
 #include "platform/core/Hak.h"
 #include "platform/core/Diagnostyka.h"
+#include "forms/engine/dane/ModulyFormularzy.h"
+#include "forms/set/OfertyModulow.h"
 #include "tests/forms/set/ModulyTestowe.h"
 
 namespace qv::test {
@@ -13,6 +15,9 @@ namespace {
 
 struct Dziennik {
   std::vector<std::string> wpisy;
+  // Called as the job starts, before its first page: what a test sees then was said before
+  // anything printed.
+  std::function<void()> przyRozpoczeciu;
 };
 
 class WydrukTestowy : public WydrukZestawienia {
@@ -20,6 +25,7 @@ class WydrukTestowy : public WydrukZestawienia {
   explicit WydrukTestowy(Dziennik& d, bool start) : d_(d), start_(start) {}
   bool Rozpocznij(bool pomijaj) override {
     d_.wpisy.push_back(std::string("Rozpocznij ") + (pomijaj ? "1" : "0"));
+    if (d_.przyRozpoczeciu) d_.przyRozpoczeciu();
     return start_;
   }
   void DrukujFormularz() override {
@@ -388,6 +394,43 @@ TEST_F(ZestawDruk, ZestawLiczonyCalyPrzedWydrukiem) {
   EXPECT_EQ(std::vector<std::string>(d.wpisy.begin(), d.wpisy.begin() + static_cast<long>(oczekiwane.size())),
             oczekiwane);
   EXPECT_EQ(Formularze().back(), "otwórz PIT36 0");
+}
+
+// A PIT/ZG income the PIT-36 does not declare credits nothing, and the user hears of it before
+// the job's first page, not only after it (the unattended print says it on its error output).
+TEST_F(ZestawDruk, DochodZagranicznyPozaZeznaniemNazwanyPrzedWydrukiem) {
+  static const std::string kUwaga = "PIT/ZG nr 1: dochód, którego zeznanie nie obejmuje.";
+  const ModulFormularza poprzedni = *RejestrModulow::Instancja().Znajdz("PIT36");
+  struct Przywroc {
+    const ModulFormularza& m;
+    ~Przywroc() {
+      RejestrModulow::Instancja().Wyrejestruj("PIT36");
+      RejestrModulow::Instancja().Zarejestruj(ModulFormularza(m));
+    }
+  } przywroc{poprzedni};
+  ModulFormularza m = poprzedni;
+  m.oferta = OfertaPit36{[](const FormularzZestawienie&) { return std::vector<std::string>{kUwaga}; }};
+  RejestrModulow::Instancja().Wyrejestruj("PIT36");
+  RejestrModulow::Instancja().Zarejestruj(std::move(m));
+
+  FormularzZestawienie z;
+  z.lPit36[1] = true;
+  z.nPitZG[1] = 1;
+  z.StworzFormularze();
+  Uruchamiane(z);
+  std::vector<std::string> przedStartem;
+  bool rozpoczete = false;
+  d.przyRozpoczeciu = [&] {
+    rozpoczete = true;
+    for (const auto& w : komunikaty->wpisy()) przedStartem.push_back(w.tekst);
+  };
+  z.DrukujWszystkieFormularze();
+  ASSERT_TRUE(rozpoczete);
+  EXPECT_EQ(przedStartem, std::vector<std::string>{kUwaga});
+  int ile = 0;
+  for (const auto& w : komunikaty->wpisy()) ile += w.tekst == kUwaga;
+  EXPECT_EQ(ile, 1) << "said once, before the pages";
+  d.przyRozpoczeciu = nullptr;
 }
 
 }  // namespace
