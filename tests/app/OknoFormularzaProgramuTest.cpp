@@ -20,6 +20,7 @@
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTimer>
+#include <QWheelEvent>
 #include <QToolTip>
 #include <algorithm>
 #include <cstdio>
@@ -1369,8 +1370,8 @@ TEST(OknoFormularzaProgramu, KwotaWpisywanaJakNaStronie) {
 
 
 // The steps that open every form on their way and end on the set's main return leave the open
-// form on the page in view (PIT-28 on page 2): building the e-declarations, and the whole set
-// printed from the window's "Drukuj" menu.
+// form on the page in view (PIT-28 on page 2), scrolled down as it was: building the
+// e-declarations, and the whole set printed from the window's "Drukuj" menu.
 TEST(OknoFormularzaProgramu, EDeklaracjeIWydrukZestawuNieZmieniajaStrony) {
   ProgramZPetla program;
   const std::string plik = program.katalog / "pit28.pit";
@@ -1399,11 +1400,29 @@ TEST(OknoFormularzaProgramu, EDeklaracjeIWydrukZestawuNieZmieniajaStrony) {
     FormularzDane* dane = STAN().oAktywnyFormularzDane();
     nacisnij(okno, Qt::Key_PageDown);
     ASSERT_EQ(OKNO().ZFormularz->wybrana(), 2);
+    // The page scrolled down with the mouse wheel.
+    QWidget* kontener = Stan().formularz.ZFormularz->Wybrana();
+    ASSERT_NE(kontener, nullptr);
+    QWidget* powierzchnia = kontener->findChild<QWidget*>(QStringLiteral("PowierzchniaStrony"));
+    ASSERT_NE(powierzchnia, nullptr);
+    const int naGorze = OKNO().oScrV->pozycja();
+    for (int i = 0; i < 3; ++i) {
+      const QPointF tu(powierzchnia->width() / 2.0, powierzchnia->height() / 2.0);
+      QWheelEvent e(tu, powierzchnia->mapToGlobal(tu), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                    Qt::NoScrollPhase, false);
+      QApplication::sendEvent(powierzchnia, &e);
+      QApplication::processEvents();
+    }
+    const int przewiniete = OKNO().oScrV->pozycja();
+    const double y = strona(2).Y;
+    ASSERT_NE(przewiniete, naGorze);
     krok();
     QApplication::processEvents();
     ASSERT_TRUE(STAN().JestFormularz());
     EXPECT_EQ(STAN().oAktywnyFormularzDane(), dane);
     EXPECT_EQ(OKNO().ZFormularz->wybrana(), 2);
+    EXPECT_EQ(OKNO().oScrV->pozycja(), przewiniete);
+    EXPECT_EQ(strona(2).Y, y);
     EXPECT_EQ(QVGrupaZakladek::kontrolki().oStrona->text().toStdString().find("2"), 0u)
         << QVGrupaZakladek::kontrolki().oStrona->text().toStdString();
     ASSERT_TRUE(Stan().Serializator->zamknij());
