@@ -448,6 +448,9 @@ TEST(OknoFormularzaProgramu, TytulOknaIdzieZaZestawem) {
       dalej(*k);
       dalej(*k);
       ASSERT_EQ(k->przyciskDalej()->text(), "Zakończ");
+      // The set's name, which the change drops, is named before "Zakończ".
+      EXPECT_TRUE(maLinie(*k, "Nazwa zestawienia „Piotr i Magdalena Wójcik - PIT-37 wspólny za 2025” opisuje dotychczasowy sposób"))
+          << ::testing::PrintToString(linieStrony(*k));
       dalej(*k);
       przeszedl = true;
     });
