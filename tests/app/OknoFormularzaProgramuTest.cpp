@@ -140,11 +140,8 @@ Formularz& strona(int n) {
 
 Liczba naStronie(int n, int pole) { return WartoscLiczbowa(strona(n).Pole(pole)->trescwidoczna()); }
 
-// A saved set with PIT-37 opened in the window, and 50 000 typed into position 52 (page 2,
-// field 19) without leaving the field: the amount is still being typed.
-void Pit37Z52WTrakcieWpisywania(QWidget& okno, const std::string& plik) {
-  ZapisanyZestaw(plik, "Nowak", [](FormularzZestawienie& z) { z.lPit37[1] = true; });
-  ASSERT_TRUE(Stan().Serializator->otworz(plik));
+// From PIT-37's first page in the window to position 52 (page 2, field 19), by the keyboard.
+void DoPozycji52Pit37(QWidget& okno) {
   auto& o = OKNO();
   ASSERT_TRUE(o.ZFormularz);
   nacisnij(okno, Qt::Key_PageDown);
@@ -152,6 +149,14 @@ void Pit37Z52WTrakcieWpisywania(QWidget& okno, const std::string& plik) {
   for (int i = 0; i < 60 && strona(2).aktPole != 19 && o.ZFormularz->wybrana() == 2; ++i)
     nacisnij(okno, Qt::Key_Tab);
   ASSERT_EQ(strona(2).aktPole, 19);
+}
+
+// A saved set with PIT-37 opened in the window, and 50 000 typed into position 52 (page 2,
+// field 19) without leaving the field: the amount is still being typed.
+void Pit37Z52WTrakcieWpisywania(QWidget& okno, const std::string& plik) {
+  ZapisanyZestaw(plik, "Nowak", [](FormularzZestawienie& z) { z.lPit37[1] = true; });
+  ASSERT_TRUE(Stan().Serializator->otworz(plik));
+  ASSERT_NO_FATAL_FAILURE(DoPozycji52Pit37(okno));
   QTest::keyClicks(celKlawisza(okno), "50000");
 }
 
@@ -422,13 +427,7 @@ TEST(OknoFormularzaProgramu, TytulOknaIdzieZaZestawem) {
     EXPECT_FALSE(okno.isWindowModified());
 
     // Page 2, position 52 (field 19): an amount typed and the field left.
-    auto& o = OKNO();
-    ASSERT_TRUE(o.ZFormularz);
-    nacisnij(okno, Qt::Key_PageDown);
-    ASSERT_EQ(o.ZFormularz->wybrana(), 2);
-    for (int i = 0; i < 60 && strona(2).aktPole != 19 && o.ZFormularz->wybrana() == 2; ++i)
-      nacisnij(okno, Qt::Key_Tab);
-    ASSERT_EQ(strona(2).aktPole, 19);
+    ASSERT_NO_FATAL_FAILURE(DoPozycji52Pit37(okno));
     QTest::keyClicks(celKlawisza(okno), "70000");
     nacisnij(okno, Qt::Key_Tab);
     EXPECT_TRUE(okno.isWindowModified());
