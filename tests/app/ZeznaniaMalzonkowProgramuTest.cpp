@@ -366,6 +366,18 @@ TEST_F(ZeznaniaMalzonkowProgramu, OrdZuNazywaPodmiotyZeznania) {
   }
 }
 
+// `qv2025 -pdf pdf plik` run in this process: its status, and what it wrote on its error stream.
+int DrukujPdfWProcesie(const std::string& pdf, const std::string& plik, std::string& bledy) {
+  std::vector<std::string> argumenty{"qv2025", "-pdf", pdf, plik};
+  std::vector<char*> argv;
+  for (auto& a : argumenty) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  ::testing::internal::CaptureStderr();
+  const int kod = MAIN(static_cast<int>(argumenty.size()), argv.data(), PolaczCzesciProgramu);
+  bledy = ::testing::internal::GetCapturedStderr();
+  return kod;
+}
+
 // The same set printed unattended ("-pdf"): the bar is named on the standard error stream, the
 // question it asks answered no, and the PDF holds the joint PIT-37 and her PIT-36L.
 TEST(ZeznaniaMalzonkowWydruk, Pit36LMalzonkiPodPdfNazywaWykluczenie) {
@@ -390,13 +402,8 @@ TEST(ZeznaniaMalzonkowWydruk, Pit36LMalzonkiPodPdfNazywaWykluczenie) {
 
   PrzygotujProgram();
   const std::string pdf = katalog / "liniowy.pdf";
-  std::vector<std::string> argumenty{"qv2025", "-pdf", pdf, plik};
-  std::vector<char*> argv;
-  for (auto& a : argumenty) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  ::testing::internal::CaptureStderr();
-  const int kod = MAIN(static_cast<int>(argumenty.size()), argv.data(), PolaczCzesciProgramu);
-  const std::string bledy = ::testing::internal::GetCapturedStderr();
+  std::string bledy;
+  const int kod = DrukujPdfWProcesie(pdf, plik, bledy);
   EXPECT_NE(bledy.find("PYTANIE (nie): Małżonkowie nie mogą rozliczyć się wspólnie: małżonek składa zeznanie PIT-36L"),
             std::string::npos)
       << bledy;
@@ -490,13 +497,8 @@ TEST(ZeznaniaMalzonkowWydruk, RyczaltLubLiniowyWykluczaWspolneISamotnegoRodzica)
 
     PrzygotujProgram();
     const std::string pdf = katalog / "zestaw.pdf";
-    std::vector<std::string> argumenty{"qv2025", "-pdf", pdf, plik};
-    std::vector<char*> argv;
-    for (auto& a : argumenty) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    ::testing::internal::CaptureStderr();
-    const int kod = MAIN(static_cast<int>(argumenty.size()), argv.data(), PolaczCzesciProgramu);
-    const std::string bledy = ::testing::internal::GetCapturedStderr();
+    std::string bledy;
+    const int kod = DrukujPdfWProcesie(pdf, plik, bledy);
     KoniecProgramu();
     const std::string tekst = test::TekstPdf(pdf, 1, StronyPdf(pdf));
     int napisy = 0;
