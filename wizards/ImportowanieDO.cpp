@@ -103,6 +103,11 @@ void ImportowanieDO::importuj() {
     aUwagi_.push_back("Zmieni się również urząd skarbowy " + kto + ": " + (po.empty() ? "(brak)" : po) +
                       (przed.empty() ? std::string() : " (poprzednio: " + przed + ")") + ".");
   }
+  // Other persons make the set's own name name another set: it goes (Serializator), and is
+  // named here before it does.
+  if (proba.SugerowanaNazwa() != z->SugerowanaNazwa() && o_.kreatory.nazwaZestawu)
+    for (std::string& l : LinieNazwyZestawuOdchodzacej(o_.kreatory.nazwaZestawu(), "dotychczasowe osoby"))
+      aUwagi_.push_back(std::move(l));
   importowanieZakonczone();
 }
 

@@ -111,14 +111,11 @@ void KreatorDodajUsunMalzonka::koniec() {
   }
   std::vector<std::string> szczegoly{"    " + nowy};
   szczegoly.insert(szczegoly.end(), plan.linie.begin(), plan.linie.end());
-  // A name the set was read with, or given, says how its persons file: under another mode it
-  // names another set, so the set leaves it (the controller titles it by its persons). Said
-  // here, before it goes.
-  if (const std::string nazwa = o_.nazwaZestawu ? o_.nazwaZestawu() : std::string(); !nazwa.empty()) {
-    szczegoly.push_back("Nazwa zestawienia „" + nazwa + "” opisuje dotychczasowy sposób");
-    szczegoly.push_back("rozliczania: zestawienie nie będzie jej już nosić, a okno i proponowana nazwa pliku");
-    szczegoly.push_back("wezmą nazwę z danych osób.");
-  }
+  // The set's own name says how its persons file: under another mode it names another set, so
+  // the set leaves it (the controller titles it by its persons). Said here, before it goes.
+  for (std::string& l :
+       LinieNazwyZestawuOdchodzacej(o_.nazwaZestawu ? o_.nazwaZestawu() : std::string(), "dotychczasowy sposób rozliczania"))
+    szczegoly.push_back(std::move(l));
   StronaZapisuNaKoniec(
       *this, {.mozna = true,
               .zapowiedz = "Po naciśnięciu przycisku „Zakończ” sposób rozliczania zostanie zmieniony na:",

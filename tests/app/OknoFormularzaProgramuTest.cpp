@@ -448,7 +448,8 @@ TEST(OknoFormularzaProgramu, TytulOknaIdzieZaZestawem) {
       dalej(*k);
       ASSERT_EQ(k->przyciskDalej()->text(), "Zakończ");
       // The set's name, which the change drops, is named before "Zakończ".
-      EXPECT_TRUE(maLinie(*k, "Nazwa zestawienia „Piotr i Magdalena Wójcik - PIT-37 wspólny za 2025” opisuje dotychczasowy sposób"))
+      EXPECT_TRUE(maLinie(*k, "Nazwa zestawienia „Piotr i Magdalena Wójcik - PIT-37 wspólny za 2025” opisuje dotychczasowy "
+                              "sposób rozliczania: zestawienie nie będzie jej już nosić,"))
           << ::testing::PrintToString(linieStrony(*k));
       dalej(*k);
       przeszedl = true;
@@ -466,6 +467,62 @@ TEST(OknoFormularzaProgramu, TytulOknaIdzieZaZestawem) {
     EXPECT_FALSE(okno.isWindowModified());
     ASSERT_TRUE(Stan().Serializator->otworz(plik));
     EXPECT_EQ(tytul(), "Wójcik Piotr Wójcik Magdalena 2025 (" + plik + ")[*] - Yearender 2025");
+    EXPECT_FALSE(okno.isWindowModified());
+    ASSERT_TRUE(Stan().Serializator->zamknij());
+    Stan().GOkno = nullptr;
+  }
+}
+
+// The persons of another set imported through "Importuj" into a set with a name of its own:
+// the last page names the name the other taxpayer leaves behind, and after "Zakończ" the title
+// names the persons now in the set, marked unsaved, as it does once saved and opened again.
+TEST(OknoFormularzaProgramu, TytulOknaPoImporcieOsob) {
+  ProgramZPetla program;
+  const std::string plik = program.katalog / "para.pit";
+  const std::string inny = program.katalog / "inny.pit";
+  std::filesystem::copy_file(std::string(QV_PRZYKLADY) + "/pit37-malzonkowie.pit", plik);
+  std::filesystem::copy_file(std::string(QV_PRZYKLADY) + "/pit37-jedna-osoba.pit", inny);
+  {
+    Okno okno(QSize(1000, 700));
+    ASSERT_TRUE(PokazOknoProgramu(okno));
+    const auto tytul = [&okno] { return okno.windowTitle().toStdString(); };
+    ASSERT_TRUE(Stan().Serializator->otworz(plik));
+    ASSERT_EQ(tytul(), "Piotr i Magdalena Wójcik - PIT-37 wspólny za 2025 (" + plik + ")[*] - Yearender 2025");
+
+    bool przeszedl = false;
+    // A set of PIT-37 alone has nothing for the accounting product's import: "Importuj" opens
+    // the persons' import at once.
+    QTimer::singleShot(0, [&] {
+      ZamknijOkna zamknij;
+      OknoKreatora* k = biezacyKreator();
+      ASSERT_NE(k, nullptr);
+      k->findChild<QLineEdit*>("PoleWyboruPliku")->setText(QString::fromStdString(inny));
+      dalej(*k);
+      auto* sposob = k->findChild<QComboBox*>("PoleZwijane");
+      ASSERT_NE(sposob, nullptr);
+      ASSERT_EQ(sposob->currentText().toStdString(), "Zaimportuj podatnika jako podatnika");
+      dalej(*k);
+      ASSERT_EQ(k->przyciskDalej()->text(), "Zakończ");
+      EXPECT_TRUE(maLinie(*k, "Nazwa zestawienia „Piotr i Magdalena Wójcik - PIT-37 wspólny za 2025” opisuje "
+                              "dotychczasowe osoby: zestawienie nie będzie jej już nosić,"))
+          << ::testing::PrintToString(linieStrony(*k));
+      EXPECT_TRUE(maLinie(*k, "a okno i proponowana nazwa pliku wezmą nazwę z danych osób."));
+      EXPECT_EQ(tytul(), "Piotr i Magdalena Wójcik - PIT-37 wspólny za 2025 (" + plik + ")[*] - Yearender 2025");
+      dalej(*k);
+      przeszedl = true;
+    });
+    Stan().punkty.ImportowanieWybor();
+    ASSERT_TRUE(przeszedl);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    const std::string nowy = "Zielińska Katarzyna Wójcik Magdalena 2025 (" + plik + ")[*] - Yearender 2025";
+    EXPECT_EQ(tytul(), nowy);
+    EXPECT_TRUE(okno.isWindowModified());
+    ASSERT_TRUE(Stan().Serializator->zapisz());
+    EXPECT_FALSE(okno.isWindowModified());
+    EXPECT_EQ(tytul(), nowy);
+    ASSERT_TRUE(Stan().Serializator->zamknij());
+    ASSERT_TRUE(Stan().Serializator->otworz(plik));
+    EXPECT_EQ(tytul(), nowy);
     EXPECT_FALSE(okno.isWindowModified());
     ASSERT_TRUE(Stan().Serializator->zamknij());
     Stan().GOkno = nullptr;
