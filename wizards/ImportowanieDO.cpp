@@ -114,7 +114,8 @@ void ImportowanieDO::importuj() {
 void ImportowanieDO::zapisz() {
   FormularzZestawienie* z = o_.kreatory.zestaw();
   if (!z) return;
-  // The set's name follows a taxpayer who changed, unless the user gave it one of their own.
+  // A name that was the persons' own follows a taxpayer who changed; any other name the set
+  // held names other persons now, and the set leaves it (the last page said so).
   const std::string nazwaPrzed = std::string(Obetnij(z->SugerowanaNazwa()));
   if (!import::PrzeniesDaneOsobowe(*z, *dane_, cSposob_, lDzieci_)) return;
   const std::string nazwaPo = std::string(Obetnij(z->SugerowanaNazwa()));
