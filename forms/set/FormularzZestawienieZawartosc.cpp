@@ -1184,8 +1184,9 @@ Wartosc FormularzZestawienie::ZawartoscBezEDeklaracjiZFormularzy(const Wartosc& 
   auto tekst = [](const Wartosc& w, const char* jaki) { return w.jestTekst() && w.tekst() == jaki; };
   for (std::size_t i = 0; i < t.size(); ++i) {
     const Wartosc& w = t[i];
-    // The caps after the children's summary are what the forms' calculations give, as such
-    // documents are: a file written before they were kept compares alike.
+    // An earlier version's caps after the children's summary: no save writes them and the
+    // opening takes none of them (its recompute gives every cap), so a file that still holds
+    // them compares alike with the set as opened from it.
     if (i >= 2 && tekst(w, kOgraniczenia) && tekst(t[i - 2], kDzieciUZ)) {
       ++i;
       continue;
