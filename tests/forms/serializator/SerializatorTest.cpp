@@ -8,6 +8,7 @@
 #include "platform/core/Hak.h"
 #include "lib/setfile/PlikZestawu.h"
 #include "lib/setfile/QVBinEksport.h"
+#include "forms/set/OfertyModulow.h"
 #include "tests/forms/serializator/SerializatorFixture.h"
 #include "tests/pomocnicze/PelnyDysk.h"
 
@@ -467,6 +468,48 @@ TEST_F(SerializatorTest, DrukZeznaniaNazywaMiesiacePrzedUrodzeniemDziecka) {
   ser->Drukuj();
   EXPECT_EQ(n_.wydruki, 2);
   EXPECT_TRUE(teksty(KomunikatyNagrywane::Rodzaj::Uwaga).empty());
+  STAN().UstawAktywnyFormularzDane(nullptr);
+}
+
+// A PIT-36 printed alone, or its PIT/ZG copy, while a copy's income abroad is not on the return:
+// the print says so before its pages go out, since the printed credit leaves that income out.
+// Another return of the same person printed says nothing of it.
+TEST_F(SerializatorTest, DrukPit36NazywaDochodZagranicznyPozaZeznaniemPrzedWydrukiem) {
+  static const std::string kUwaga = "PIT/ZG nr 1: dochód, którego zeznanie nie obejmuje.";
+  ModulFormularza m = *RejestrModulow::Instancja().Znajdz("PIT36");
+  m.oferta = OfertaPit36{[](const FormularzZestawienie&) { return std::vector<std::string>{kUwaga}; }};
+  RejestrModulow::Instancja().Wyrejestruj("PIT36");
+  RejestrModulow::Instancja().Zarejestruj(std::move(m));
+  std::vector<std::string> przyWydruku;
+  OtoczenieSerializatora o = otoczenie();
+  o.drukujFormularz = [&] {
+    ++n_.wydruki;
+    przyWydruku = teksty(KomunikatyNagrywane::Rodzaj::Uwaga);
+  };
+  ser = std::make_unique<Serializator>(o);
+  auto z = std::make_shared<FormularzZestawienie>();
+  ser->UstawZestawienie(z);
+  z->lPit36[1] = true;
+  z->lPit28[1] = true;
+  z->nPitZG[1] = 1;
+  z->DaneOsobowe(1, DanaOsoby::Nazwisko) = "Jan";
+  ASSERT_TRUE(z->StworzFormularze());
+  ser->wlacz(true);
+  n_.jestFormularz = true;
+  for (const auto& [kod, uwagi] : {std::pair{"PIT36", std::vector<std::string>{kUwaga}},
+                                   std::pair{"PITZG", std::vector<std::string>{kUwaga}},
+                                   std::pair{"PIT28", std::vector<std::string>{}}}) {
+    SCOPED_TRACE(kod);
+    FormularzDane* fd = z->ZnajdzFormularz(1, std::string(kod));
+    ASSERT_NE(fd, nullptr);
+    STAN().UstawAktywnyFormularzDane(fd);
+    komunikaty->wyczysc();
+    przyWydruku = {"?"};
+    ser->Drukuj();
+    EXPECT_EQ(przyWydruku, uwagi);
+    EXPECT_EQ(teksty(KomunikatyNagrywane::Rodzaj::Uwaga), uwagi);
+  }
+  EXPECT_EQ(n_.wydruki, 3);
   STAN().UstawAktywnyFormularzDane(nullptr);
 }
 
