@@ -31,32 +31,13 @@ void Kolejno(FormularzDane& fd, Liczba reszta, std::initializer_list<int> pozycj
 // Every filing method but the individual one halves the base and doubles the tax.
 bool Indywidualnie(const FormularzDane& fd) { return fd.Pole(6) == "1"; }
 
-// The income of a source in column c's table (rows 1 to 10), as the table's total counts it.
-Liczba DochodZrodla(const FormularzDane& fd, int c, ZrodloPrzychodow zrodlo) {
-  const int d = kPrzesuniecieMalzonkaPit36 * c;
-  auto W = [&](int p) { return fd.W(p + d); };
-  switch (zrodlo) {
-    case ZrodloPrzychodow::Praca: return W(79);
-    case ZrodloPrzychodow::Emerytury: return W(85);
-    case ZrodloPrzychodow::Dzialalnosc: return W(89) + (fd.W(36 + c) == Liczba(1) ? Liczba() : W(92));
-    case ZrodloPrzychodow::DzialySpecjalne: return W(95);
-    case ZrodloPrzychodow::Osobiscie: return W(100);
-    case ZrodloPrzychodow::PrawaMajatkowe: return W(107);
-    case ZrodloPrzychodow::Zbycie: return W(114);
-    case ZrodloPrzychodow::Nierejestrowana: return W(118);
-    case ZrodloPrzychodow::Przetworzone: return W(122);
-    case ZrodloPrzychodow::Inne: return W(126) + W(130) + W(132) + W(134);
-  }
-  return {};
-}
-
 // The income of the sources column c's loss text (205, sub-field 2 the filer's, 3 the joint
 // spouse's) names; none when it names no source (the loss is then held to the whole income).
 std::optional<Liczba> DochodZrodelStraty(const FormularzDane& fd, int c) {
   const std::vector<ZrodloPrzychodow> zrodla = ZrodlaWymienione(fd.Pole(205, 2 + c));
   if (zrodla.empty()) return std::nullopt;
   Liczba dochod;
-  for (ZrodloPrzychodow zr : zrodla) dochod += DochodZrodla(fd, c, zr);
+  for (ZrodloPrzychodow zr : zrodla) dochod += DochodZrodlaPit36(fd, c, zr);
   return dochod;
 }
 

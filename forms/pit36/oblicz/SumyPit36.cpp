@@ -46,23 +46,27 @@ namespace {
 constexpr LinieKredytu kLinieKredytu{.dochod = 2, .zaplacony = 3, .kwota = 4};
 constexpr WpisaneKredytu kWpisaneKredytu{.dochod = 5, .zaplacony = 6, .kwota = 7, .zKopii = 8};
 
-// The sources of PIT/ZG's section C.1 and the income of each that a person's column of the
-// income table declares (the taxpayer's positions; the spouse's lie kPrzesuniecieMalzonkaPit36
-// after): employment (row 1), business (row 3, both of its income cells, 92 left out where box
-// 36 or 37 makes it exempt, as the column's total leaves it), activity performed in person
-// (row 5), authors' and related rights (row 6), and the other sources of rows 4 and 7 to 10
-// (row 2 holds only pensions paid in Poland).
+// The sources of PIT/ZG's section C.1 and the table's sources whose income, as a person's
+// column declares it, each is held to (the taxpayer's positions, which the notice names; the
+// spouse's lie kPrzesuniecieMalzonkaPit36 after): employment (row 1), business (row 3, both of
+// its income cells), activity performed in person (row 5), authors' and related rights (row 6),
+// and the other sources of rows 4 and 7 to 10 (row 2 holds only pensions paid in Poland).
 struct ZrodloKredytuPit36 {
   const char* nazwa;
-  std::vector<int> pozycje;
+  std::vector<ZrodloPrzychodow> zrodla;  // the table's sources it sums (DochodZrodlaPit36)
+  std::vector<int> pozycje;              // the filer's positions, for naming a source of one row
   const char* gdzie;  // where the table holds it, for a source of many rows; nullptr: its positions
 };
 const ZrodloKredytuPit36 kZrodlaKredytuPit36[] = {
-    {"ze stosunku pracy", {79}, nullptr},
-    {"z pozarolniczej działalności gospodarczej", {89, 92}, nullptr},
-    {"z działalności wykonywanej osobiście", {100}, nullptr},
-    {"z praw autorskich i innych praw (art. 18 ustawy)", {107}, nullptr},
-    {"z innych źródeł", {95, 114, 118, 122, 126, 130, 132, 134}, "wiersze 4 i 7–10 części E"},
+    {"ze stosunku pracy", {ZrodloPrzychodow::Praca}, {79}, nullptr},
+    {"z pozarolniczej działalności gospodarczej", {ZrodloPrzychodow::Dzialalnosc}, {89, 92}, nullptr},
+    {"z działalności wykonywanej osobiście", {ZrodloPrzychodow::Osobiscie}, {100}, nullptr},
+    {"z praw autorskich i innych praw (art. 18 ustawy)", {ZrodloPrzychodow::PrawaMajatkowe}, {107}, nullptr},
+    {"z innych źródeł",
+     {ZrodloPrzychodow::DzialySpecjalne, ZrodloPrzychodow::Zbycie, ZrodloPrzychodow::Nierejestrowana,
+      ZrodloPrzychodow::Przetworzone, ZrodloPrzychodow::Inne},
+     {},
+     "wiersze 4 i 7–10 części E"},
 };
 
 struct KrajeKredytuPit36 {
@@ -80,12 +84,11 @@ KrajeKredytuPit36 KrajeZPitZGPit36(const FormularzDane& fd, const FormularzZesta
   const std::vector<ZrodlaPitZG> kopie = ZrodlaPitZGPit36(z, OsobaKredytuPit36(fd, kolumna));
   if (kopie.empty()) return k;
   const int d = kPrzesuniecieMalzonkaPit36 * (kolumna - 1);
-  const bool zwolniony = fd.W(35 + kolumna) == Liczba(1);
   constexpr std::size_t n = std::size(kZrodlaKredytuPit36);
   std::array<Liczba, n> wykazany{}, zostaje{};
   for (std::size_t i = 0; i < n; ++i) {
-    for (int p : kZrodlaKredytuPit36[i].pozycje)
-      if (!(p == 92 && zwolniony)) wykazany[i] += max(fd.W(p + d), Liczba());
+    for (ZrodloPrzychodow zr : kZrodlaKredytuPit36[i].zrodla)
+      wykazany[i] += max(DochodZrodlaPit36(fd, kolumna - 1, zr), Liczba());
     zostaje[i] = wykazany[i];
   }
   const std::string kolumnaOsoby = WspolnePit36(fd) ? (kolumna == 2 ? " w kolumnie małżonka" : " w kolumnie podatnika") : "";
@@ -143,6 +146,24 @@ std::optional<OdliczenieZagraniczne> ZWpisanymKrajem(const FormularzDane& fd, in
 }
 
 }  // namespace
+
+Liczba DochodZrodlaPit36(const FormularzDane& fd, int c, ZrodloPrzychodow zrodlo) {
+  const int d = kPrzesuniecieMalzonkaPit36 * c;
+  auto W = [&](int p) { return fd.W(p + d); };
+  switch (zrodlo) {
+    case ZrodloPrzychodow::Praca: return W(79);
+    case ZrodloPrzychodow::Emerytury: return W(85);
+    case ZrodloPrzychodow::Dzialalnosc: return W(89) + (fd.W(36 + c) == Liczba(1) ? Liczba() : W(92));
+    case ZrodloPrzychodow::DzialySpecjalne: return W(95);
+    case ZrodloPrzychodow::Osobiscie: return W(100);
+    case ZrodloPrzychodow::PrawaMajatkowe: return W(107);
+    case ZrodloPrzychodow::Zbycie: return W(114);
+    case ZrodloPrzychodow::Nierejestrowana: return W(118);
+    case ZrodloPrzychodow::Przetworzone: return W(122);
+    case ZrodloPrzychodow::Inne: return W(126) + W(130) + W(132) + W(134);
+  }
+  return {};
+}
 
 std::optional<OdliczenieZagraniczne> KredytZPitZGPit36(const FormularzDane& fd, int kolumna) {
   return ZWpisanymKrajem(fd, kolumna, KredytKopiiPit36(fd, kolumna));

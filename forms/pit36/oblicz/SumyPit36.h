@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "forms/sections/dane/OdliczeniePodatkuZagranicznego.h"
+#include "forms/sections/dane/ZrodlaStrat.h"
 #include "platform/core/Liczba.h"
 
 namespace qv {
@@ -64,6 +65,10 @@ Liczba DochodLacznyKredytuPit36(const FormularzDane& fd);
 Liczba LimitKredytuPit36(const FormularzDane& fd, const Liczba& dochodZagranica);
 // The notice of an income abroad above the person's income of position `pozycja`.
 std::string UwagaDochoduZagranicznegoPit36(int pozycja);
+// The income of a source in column c's table (0 the filer's, 1 the joint spouse's; rows 1 to
+// 10), as the table's total counts it: what a loss of that source and the foreign-tax credit
+// of that source are held to.
+Liczba DochodZrodlaPit36(const FormularzDane& fd, int c, ZrodloPrzychodow zrodlo);
 // The person of column j (the filer, or the joint spouse).
 int OsobaKredytuPit36(const FormularzDane& fd, int kolumna);
 // Each income of the person's PIT/ZG copies that the return's columns do not declare, source
