@@ -174,9 +174,12 @@ std::string Widoczny(std::string_view t) {
   std::u32string w;
   for (std::size_t i = 0; i < t.size();) {
     const char32_t c = ZnakUtf8(t, i);
-    w += c < 0x20 ? char32_t(0x2400 + c) : c == 0x7F ? char32_t(0x2421) : RodzajZnakuTekstu(c) == ZnakTekstu::InnaSpacja ? c
-         : ZnakUsuwanyZTekstu(c)                          ? char32_t(0xFFFD)
-                                                          : c;
+    switch (RodzajZnakuTekstu(c)) {
+      case ZnakTekstu::Zwykly:
+      case ZnakTekstu::InnaSpacja: w += c; break;
+      case ZnakTekstu::Sterujacy:
+      case ZnakTekstu::Niewidoczny: w += c < 0x20 ? char32_t(0x2400 + c) : c == 0x7F ? char32_t(0x2421) : char32_t(0xFFFD);
+    }
   }
   return ZZnakow(w);
 }
