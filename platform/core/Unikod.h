@@ -67,8 +67,8 @@ std::string OpisOczyszczenia(std::string_view miejsce, std::string_view przed, c
 // Bytes that are no text, in a text the user brings in (a paste): malformed UTF-8, or U+FFFD,
 // which a reader puts where it met such bytes (a lone surrogate taken from another program).
 // Such a text is refused whole, never kept with replacement characters: the refusal as the user
-// reads it ("<miejsce>: wklejony tekst „NOW���AKOWSKA” zawiera bajty, które nie są tekstem;
-// nie wklejono go"), none for a text that is text.
+// reads it ("<miejsce>: wklejony tekst „NOW���AKOWSKA” zawiera bajty, które nie są tekstem
+// (pokazane jako „�”); nie wklejono go: wpisz go lub wklej …"), none for a text that is text.
 std::optional<std::string> OdmowaBajtowNieTekstu(std::string_view miejsce, std::string_view utf8);
 // A text with each control character shown by its picture ("1␀2500.00", "Zie␉lińska"; a C1
 // control, a separator or a format character, which have none, and what XML cannot hold by
