@@ -2,7 +2,8 @@
 # The install as a user and a developer of the suite's other programs meet it, on a built test
 # folder: cmake --install into a staging folder (DESTDIR, prefix /usr), no path of the build
 # folder in any installed file; then, with the build folder moved away, the staged program
-# prints a sample unattended, the sample's e-declaration conforms to the schema the installed
+# prints a sample unattended, names what it cleans in a set's text and refuses a set that is no
+# text, the sample's e-declaration conforms to the schema the installed
 # libraries find, and a small program builds against the staged libvivevodo.so through
 # find_package(Vivevodo) (and through pkg-config) and runs; last, the Debian package lists
 # what it must hold.
@@ -71,6 +72,26 @@ cmp -s examples/pit37-jedna-osoba.pit "$tmp/obcy.pit" && fail "the sample to cha
 grep -qF 'pozycja 52 (wiersz 1): treść nie jest tekstem (liczba „96000”); przyjęto „96000”' "$tmp/obcy.log" ||
   { cat "$tmp/obcy.log" >&2; fail "the amount written as a number is not named"; }
 ! grep -qF 'nie ma kodu' "$tmp/obcy.log" || { cat "$tmp/obcy.log" >&2; fail "the decomposed office name finds no code"; }
+
+echo "== the staged program cleans a set's text on opening, and refuses a set that is no text"
+# A surname with a no-break space, as a name pasted from a web page holds it: the opening names
+# the cleaning (the printout's text shows either space as a plain one, so the note is what
+# tells), and the surname is printed. A byte that is no UTF-8: the set is refused with the
+# reason the reader gives, and nothing is printed.
+nbsp=$(printf '\xc2\xa0')
+sed -e "s/\"Zielińska\"/\"Zieli${nbsp}ńska\"/g" examples/pit37-jedna-osoba.pit >"$tmp/nbsp.pit"
+cmp -s examples/pit37-jedna-osoba.pit "$tmp/nbsp.pit" && fail "the sample to change has changed"
+"$prefix/bin/qv2025" -pdf "$tmp/nbsp.pdf" "$tmp/nbsp.pit" >"$tmp/nbsp.log" 2>&1 || { cat "$tmp/nbsp.log" >&2; fail "qv2025 -pdf of the set with a no-break space"; }
+grep -qF "pozycja 3 (nazwisko): „Zieli${nbsp}ńska” zapisano ze spacjami innymi niż zwykła (U+00A0); zastąpiono je zwykłą spacją, przyjęto „Zieli ńska”" "$tmp/nbsp.log" ||
+  { cat "$tmp/nbsp.log" >&2; fail "the no-break space in the surname is not named"; }
+pdftotext "$tmp/nbsp.pdf" "$tmp/nbsp.txt"
+grep -qF 'Zieli ńska' "$tmp/nbsp.txt" || fail "the printout does not hold the surname"
+sed -e 's/"Zielińska"/"Zieli\xffska"/' examples/pit37-jedna-osoba.pit >"$tmp/zly.pit"
+cmp -s examples/pit37-jedna-osoba.pit "$tmp/zly.pit" && fail "the sample to change has changed"
+if "$prefix/bin/qv2025" -pdf "$tmp/zly.pdf" "$tmp/zly.pit" >"$tmp/zly.log" 2>&1; then fail "qv2025 -pdf printed a set that is no text"; fi
+grep -qF 'Przyczyna: tekst nie jest poprawnym UTF-8 (bajt ' "$tmp/zly.log" ||
+  { cat "$tmp/zly.log" >&2; fail "the set that is no text is not refused with its reason"; }
+[ ! -e "$tmp/zly.pdf" ] || fail "a printout of the set that is no text"
 
 echo "== a start of the staged program registers only the user's default application"
 # On the offscreen platform the program closes its own window.
