@@ -11,8 +11,6 @@ namespace qv {
 
 void Czysc(EDeklaracjaWysylka& w) { w.StworzWOparciuOEDeklaracje(); }
 
-bool CzyWyslana(const EDeklaracjaWysylka& w) { return w.Wyslana(); }
-
 bool CzyWyslanaIPotwierdzona(const EDeklaracjaWysylka& w) {
   return w.nStatus == kPotwierdzona || w.nStatus == kWyslanaZewnetrznie;
 }

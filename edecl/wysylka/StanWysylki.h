@@ -37,8 +37,6 @@ enum RodzajPodpisu : int {
 
 // The signing date today, no sending date, every text empty, state and kind 0.
 void Czysc(EDeklaracjaWysylka& w);
-// State 2, 4 or 5.
-bool CzyWyslana(const EDeklaracjaWysylka& w);
 // State 4 or 5.
 bool CzyWyslanaIPotwierdzona(const EDeklaracjaWysylka& w);
 // The documents signed with authorisation data go to the gateway by the unsigned operation.

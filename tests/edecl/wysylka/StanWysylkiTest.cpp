@@ -27,7 +27,7 @@ TEST(StanWysylki, PytaniaIOpisyStanow) {
   for (const auto& p : przypadki) {
     EDeklaracjaWysylka w;
     w.nStatus = p.stan;
-    EXPECT_EQ(CzyWyslana(w), p.wyslana) << p.stan;
+    EXPECT_EQ(w.Wyslana(), p.wyslana) << p.stan;
     EXPECT_EQ(CzyWyslanaIPotwierdzona(w), p.potwierdzona) << p.stan;
     EXPECT_EQ(w.PobierzStatusDoListy(), p.lista) << p.stan;
   }
