@@ -339,8 +339,7 @@ void PlanEDeklaracji::StworzEDeklaracjeWszystkie() {
       ileWyslanych == 0 ? std::string()
                         : CR2 + (ileWyslanych == 1 ? "Wysłana e-deklaracja " + wyslane + " pozostanie bez zmian."
                                                    : "Wysłane e-deklaracje " + wyslane + " pozostaną bez zmian.") +
-                              " Zmiany wysłanego zeznania składa się korektą (przycisk \u201eKorekta\u201d w oknie "
-                              "programu).";
+                              " " + ZmianaWyslanegoZeznania();
   if ((innych > 0 || !zastapione.empty()) &&
       !PYTANIE((ileWyslanych == 0 ? std::string("Chcesz stworzyć wszystkie e-deklaracje ponownie. Może to spowodować "
                                                 "utratę zawartych w nich danych oraz informacji o tym, czy zostały wysłane.")
