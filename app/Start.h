@@ -44,7 +44,8 @@ enum KodWydrukuPDF : int {
   kPdfNiepelny = 6,           // the PDF file was written without the whole set: a form of it is not
                               // in the file, or an attachment in it is taken by no return of the set
   kPdfNieDoZlozenia = 7,      // the PDF file was written, but a return in it cannot be filed as it
-                              // stands (a joint return that a spouse's PIT-36L bars): its pages say so
+                              // stands (a joint return, or a single parent's, that a PIT-36L or a
+                              // lump-sum business bars): its pages say so
   kPdfNiezgodnyZeSchematem = 8,  // the PDF file was written, but the e-declaration of a return in it
                                  // fails its official schema, or cannot be made from what the set holds
   kPdfBezSchematu = 9,           // the PDF file was written, but the official schema of a return in it,

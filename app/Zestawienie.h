@@ -44,8 +44,9 @@ class Zestawienie {
   // What the last print of the whole set left out of it, or printed though no return of the
   // set takes it, one sentence each; empty when it printed the set whole.
   virtual std::vector<std::string> BrakiWydruku() const = 0;
-  // Each return of the set that cannot be filed as it stands (a joint return that a spouse's
-  // PIT-36L bars), with why; empty when every return can be.
+  // Each return of the set that cannot be filed as it stands (a joint return, or a single
+  // parent's, that the filer's or a spouse's PIT-36L or lump-sum business bars), with why;
+  // empty when every return can be.
   virtual std::vector<std::string> ZeznaniaNieDoZlozenia() const = 0;
   // The e-declarations of the set's main returns, built now from the set as it stands, that
   // the gateway would not take or that nothing checked; each a line naming the return and why.
