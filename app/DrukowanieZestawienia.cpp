@@ -2,7 +2,9 @@
 
 #include "app/SerializatorAplikacji.h"
 #include "app/StanProgramu.h"
+#include "edecl/wysylka/PlanEDeklaracji.h"
 #include "edecl/wysylka/WydrukWysylki.h"
+#include "forms/edeklaracja/SerwisEDeklaracjiModelu.h"
 #include "forms/engine/strona/FormularzSrodowisko.h"
 #include "forms/engine/strona/FormularzWydruk.h"
 #include "platform/draw/DrukarkaQt.h"
@@ -69,7 +71,13 @@ class DrukowanieProgramu : public DrukowanieZestawienia {
     return std::make_unique<WydrukFormularzy>(drukarka(), pdf_ ? &s_.wydrukPDF : nullptr);
   }
 
-  void DrukujUPO(const WysylkaEDeklaracji& w, const std::function<bool()>& nastepnaStrona) override {
+  std::string InnyNizWyslany(const EDeklaracjaZestawienia& e) override {
+    const auto* w = dynamic_cast<const EDeklaracjaWZestawieniu*>(&e);
+    return w && w->EDek() ? DokumentInnyNizZestaw(*w->EDek()) : std::string();
+  }
+
+  void DrukujUPO(const WysylkaEDeklaracji& w, const std::string& innyDokument,
+                 const std::function<bool()>& nastepnaStrona) override {
     Drukarka& d = drukarka();
     // The receipt is judged as the sending's own printout judges it: by its signature, against
     // the trusted issuers of the settings, by what it says, and by its record (the test
@@ -79,6 +87,7 @@ class DrukowanieProgramu : public DrukowanieZestawienia {
     ocena.wystawcy = wystawcy;
     const EDeklaracjaWysylka* r = w.Rekord();
     if (r) ocena = OcenaWydrukuDla(*r, wystawcy);
+    ocena.innyDokument = innyDokument;
     const std::string upo = w.cPV_UPO();
     WidokUPO widok;
     WYDRUKUPOEDEKLARACJI(

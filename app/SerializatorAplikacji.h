@@ -42,6 +42,7 @@ class ZestawienieAplikacji : public Zestawienie {
   void OznaczJakoKorekte() override;
   std::vector<std::string> NaprawioneTeksty() const override;
   std::vector<std::string> BrakiWydruku() const override;
+  std::vector<std::string> WyslaneInneNizWydruk() const override;
   std::vector<std::string> ZeznaniaNieDoZlozenia() const override;
   OcenaEDeklaracjiZestawu EDeklaracjeDoOceny() const override;
   FormularzZestawienie& zestaw() const { return *z_; }

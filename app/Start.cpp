@@ -155,6 +155,11 @@ int DrukujDoPDF(StanProgramu& s, const ParametryStartu& p) {
     const std::vector<std::string> nieDoZlozenia = s.oAktywneZestawienie->ZeznaniaNieDoZlozenia();
     for (const std::string& n : nieDoZlozenia)
       std::cerr << s.NazwaProgramu << ": zeznanie nie do złożenia: " << JedenWiersz(n) << '\n';
+    // A filed return printed with figures that were not filed: whoever keeps the printout as the
+    // return filed, by its status alone, would keep other figures than the office holds.
+    const std::vector<std::string> inneNizWyslane = s.oAktywneZestawienie->WyslaneInneNizWydruk();
+    for (const std::string& n : inneNizWyslane)
+      std::cerr << s.NazwaProgramu << ": zeznanie wysłane w innej postaci niż wydruk: " << JedenWiersz(n) << '\n';
     // An e-declaration its official schema refuses, or one that cannot be made from the set, or
     // one nothing could check, is never passed over in silence: the printout's figures are the
     // document's.
@@ -167,6 +172,7 @@ int DrukujDoPDF(StanProgramu& s, const ParametryStartu& p) {
     powiedz(ocena.bezSchematu, "e-deklaracja niesprawdzona, brak schematu");
     powiedz(ocena.nieczytelnySchemat, "e-deklaracja niesprawdzona, schemat nieczytelny");
     if (!nieDoZlozenia.empty()) return kPdfNieDoZlozenia;
+    if (!inneNizWyslane.empty()) return kPdfInnyNizWyslany;
     if (!ocena.nieUtworzone.empty() || !ocena.niezgodne.empty()) return kPdfNiezgodnyZeSchematem;
     if (!ocena.bezSchematu.empty()) return kPdfBezSchematu;
     if (!ocena.nieczytelnySchemat.empty()) return kPdfSchematNieczytelny;

@@ -52,6 +52,9 @@ enum KodWydrukuPDF : int {
                                  // which the program installs, is gone from its data folder: unchecked
   kPdfSchematNieczytelny = 10,   // the PDF file was written, but the official schema of a return in it
                                  // cannot be read: its e-declaration is unchecked
+  kPdfInnyNizWyslany = 11,       // the PDF file was written, but a return in it was filed (sent or
+                                 // confirmed) in another form than its forms now give: the printed
+                                 // figures are not the ones filed, and its receipt's page says so
 };
 
 // The unattended print of the whole set; gives the exit status above.

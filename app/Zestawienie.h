@@ -44,6 +44,9 @@ class Zestawienie {
   // What the last print of the whole set left out of it, or printed though no return of the
   // set takes it, one sentence each; empty when it printed the set whole.
   virtual std::vector<std::string> BrakiWydruku() const = 0;
+  // Each filed return of the last print whose forms now build another document than the one
+  // signed and sent, named with what its receipt's page says of it; empty when none.
+  virtual std::vector<std::string> WyslaneInneNizWydruk() const = 0;
   // Each return of the set that cannot be filed as it stands (a joint return, or a single
   // parent's, that the filer's or a spouse's PIT-36L or lump-sum business bars), with why;
   // empty when every return can be.

@@ -270,6 +270,10 @@ class FormularzZestawienie : public ZestawienieFormularzy, public DaneOsoboweZes
   void UsunEDeklaracje(const std::string& nazwaID);
   // 0 nothing changed, 1 changes found, 2 e-declarations added, 3 both.
   int SprawdzZmianyWEDeklaracjachIDodajBrakujace();
+  // The change mark of each filed return's record (lWykrytoZmiane) worked out as the check
+  // above works it out, from its form as the set holds it now, and nothing else: no record is
+  // added, built anew or dropped.
+  void OznaczZmienioneWyslane();
   bool CzySaUPO() const;
   bool JestNumerReferencyjny() const;
   // The main returns a record kept as stored holds as sent (ZeznanieJakoWyslane): the return its
@@ -287,6 +291,11 @@ class FormularzZestawienie : public ZestawienieFormularzy, public DaneOsoboweZes
   // The print says them itself, but into a PDF file forced by the unattended mode it leaves
   // them to its caller, which tells them with its exit status.
   const std::vector<std::string>& BrakiWydruku() const { return brakiWydruku_; }
+  // Each filed return of the last print with its receipts whose forms now build another
+  // document than the one signed and sent, named with what its receipt's page says of it, in
+  // the set's order; the printed figures are not the ones filed. Left to the unattended
+  // print's caller as BrakiWydruku is.
+  const std::vector<std::string>& WyslaneInneNizWydruk() const { return wyslaneInne_; }
 
   // ===== What the set holds but cannot file as it holds it =================================
   // Whether the composition holds the form data (its flag, or a copy counter reaching its
@@ -477,6 +486,7 @@ class FormularzZestawienie : public ZestawienieFormularzy, public DaneOsoboweZes
   // " podatnika", " małżonka"; nothing in a set of one person.
   std::string KogoFormularz(int osoba) const;
   std::vector<std::string> brakiWydruku_;
+  std::vector<std::string> wyslaneInne_;
   bool trybEksperta_ = false;
   bool jednoDzieckoPonadLimitem_ = false;
   NaOsobe<bool> osobyPonadLimitem_;  // of the set's children, as obliczDzieci left them

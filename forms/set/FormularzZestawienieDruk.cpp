@@ -1,6 +1,7 @@
 // Printing every form of the set in one job, in one fixed order, from the set computed as a
 // whole, optionally followed by the stored UPOs; and opening the set's main return on screen.
 #include <algorithm>
+#include <map>
 
 #include "forms/set/FormularzZestawienie.h"
 #include "forms/engine/dane/StanSilnika.h"
@@ -58,6 +59,22 @@ void FormularzZestawienie::DrukujWszystkieFormularze(bool drukujUPO) {
   // A foreign income the PIT-36 about to print does not declare credits nothing: said before
   // the pages go out, since the printed credit leaves that income out.
   for (const std::string& uwaga : UwagiOKredycieZagranicznym()) UWAGA(uwaga);
+  // A filed return whose forms changed since: its receipt confirms another document than the
+  // pages printed beside it, and its page says so as the e-declaration window does, from the
+  // set as it prints, whether or not that window was opened.
+  wyslaneInne_.clear();
+  std::map<const EDeklaracjaZestawienia*, std::string> inneNizWyslane;
+  if (drukujUPO) {
+    OznaczZmienioneWyslane();
+    for (const auto& e : aEDeklaracje) {
+      if (!e || !e->Wyslana()) continue;
+      std::string inny = druk.InnyNizWyslany(*e);
+      if (inny.empty()) continue;
+      const FormularzDane* fd = ZnajdzFormularzEDeklaracji(e->cNazwaID());
+      wyslaneInne_.push_back((fd ? OpisFormularza(*fd) : e->cNazwaID()) + ": " + inny);
+      inneNizWyslane[e.get()] = std::move(inny);
+    }
+  }
 
   const int ileOsob = sklada_ == 1 ? 1 : 2;
   const int ileZeznan = sklada_ == 3 ? 2 : 1;
@@ -144,7 +161,9 @@ void FormularzZestawienie::DrukujWszystkieFormularze(bool drukujUPO) {
       for (const auto& e : aEDeklaracje) {
         const WysylkaEDeklaracji* w = e->oWysylka();
         if (!w || w->cPV_UPO().empty()) continue;
-        druk.DrukujUPO(*w, [&wydruk] { return wydruk->NastepnaStrona(); });
+        const auto inny = inneNizWyslane.find(e.get());
+        druk.DrukujUPO(*w, inny == inneNizWyslane.end() ? std::string() : inny->second,
+                       [&wydruk] { return wydruk->NastepnaStrona(); });
       }
     wydruk->Zakoncz();
     // The printed relief leaves out months the children's birth dates rule out, or rests on

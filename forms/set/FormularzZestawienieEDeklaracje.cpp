@@ -28,6 +28,16 @@ std::string ZeznanieWyslanej(const EDeklaracjaZestawienia& e) {
   return e.cNazwaID().empty() ? e.ZeznanieJakoWyslane().value_or(std::string()) : e.cNazwaID();
 }
 
+// Whether the kept record `stara` holds another document than `nowa`, built now from its form.
+// A sent record kept as stored, its document not its form's (named at opening), differs from
+// any build: that is no change of the forms, and building it again would replace what was
+// filed.
+bool InnaNizZFormularza(const EDeklaracjaZestawienia& stara, const EDeklaracjaZestawienia& nowa) {
+  const WysylkaEDeklaracji* w = stara.oWysylka();
+  if (!stara.Niedopasowana().empty() && w && w->CzyWyslana()) return false;
+  return stara.TekstXML() != nowa.TekstXML();
+}
+
 }  // namespace
 
 void FormularzZestawienie::StworzEDeklaracjeWszystkie(bool usunNumery) {
@@ -171,14 +181,9 @@ int FormularzZestawienie::SprawdzZmianyWEDeklaracjachIDodajBrakujace() {
     for (auto& stara : stare) {
       if (stara->cNazwaID() != nowa->cNazwaID()) continue;
       jest = true;
-      // A sent record kept as stored, its document not its form's (named at opening), differs
-      // from any build: that is no change of the forms, and building it again would replace
-      // what was filed.
-      const WysylkaEDeklaracji* w = stara->oWysylka();
-      if (!stara->Niedopasowana().empty() && w && w->CzyWyslana()) continue;
       // A filed return's record is marked too (what the office holds differs from the forms),
       // but it is no change to build anew: that return changes by a correction.
-      if (stara->TekstXML() != nowa->TekstXML()) {
+      if (InnaNizZFormularza(*stara, *nowa)) {
         stara->UstawWykrytoZmiane(true);
         if (!stara->Wyslana()) wynik |= 1;
       }
@@ -194,6 +199,18 @@ int FormularzZestawienie::SprawdzZmianyWEDeklaracjachIDodajBrakujace() {
   // The kept ones keep their sending records; the fresh ones of returns that had one go.
   aEDeklaracje = std::move(stare);
   return wynik;
+}
+
+void FormularzZestawienie::OznaczZmienioneWyslane() {
+  const std::vector<FormularzDane*> zeznania = zeznaniaZEDeklaracja();
+  for (const auto& e : aEDeklaracje) {
+    if (!e || !e->Wyslana()) continue;
+    // Of a return the set no longer files, no document is built to differ from.
+    const auto fd = std::find_if(zeznania.begin(), zeznania.end(),
+                                 [&](const FormularzDane* z) { return z->PobierzNazweIDEDeklaracji() == e->cNazwaID(); });
+    const auto nowa = fd == zeznania.end() ? nullptr : zbuduj(**fd);
+    e->UstawWykrytoZmiane(nowa && InnaNizZFormularza(*e, *nowa));
+  }
 }
 
 bool FormularzZestawienie::CzySaUPO() const {

@@ -49,9 +49,16 @@ class DrukowanieZestawienia {
   virtual std::optional<std::string> WymusWydrukDoPlikuPDF() const = 0;
   // A new print object (FormularzWydruk), not started.
   virtual std::unique_ptr<WydrukZestawienia> NowyWydruk() = 0;
+  // What the e-declaration window and its "Drukuj UPO" say of a filed return whose forms now
+  // build another document than the one signed and sent (DokumentInnyNizZestaw of the sending
+  // layer); "" where they build the same one. The set marks the change first
+  // (OznaczZmienioneWyslane).
+  virtual std::string InnyNizWyslany(const EDeklaracjaZestawienia& e) = 0;
   // WYDRUKUPOEDEKLARACJI: lays the UPO out on pages of the started job, calling
-  // `nastepnaStrona` at the start of every page.
-  virtual void DrukujUPO(const WysylkaEDeklaracji& wysylka, const std::function<bool()>& nastepnaStrona) = 0;
+  // `nastepnaStrona` at the start of every page; `innyDokument` (InnyNizWyslany) is said on
+  // the receipt's page, "" nothing.
+  virtual void DrukujUPO(const WysylkaEDeklaracji& wysylka, const std::string& innyDokument,
+                         const std::function<bool()>& nastepnaStrona) = 0;
 };
 
 // The import from the accounting product (Importowanie, subsystem 33).

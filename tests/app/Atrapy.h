@@ -85,4 +85,6 @@ struct AtrapaZestawienia : qv::Zestawienie {
   qv::OcenaEDeklaracjiZestawu EDeklaracjeDoOceny() const override { return ocena; }
   std::vector<std::string> braki;
   std::vector<std::string> BrakiWydruku() const override { return braki; }
+  std::vector<std::string> wyslaneInne;
+  std::vector<std::string> WyslaneInneNizWydruk() const override { return wyslaneInne; }
 };

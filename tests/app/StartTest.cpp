@@ -84,6 +84,16 @@ TEST_F(Start, WydrukDoPdfZZestawemIBez) {
   z->wynik = {true, 3, true, ""};
   z->braki = {"Formularza PIT-38 nie udało się otworzyć, więc nie został wydrukowany."};
   EXPECT_EQ(DrukujDoPDF(Stan(), p), kPdfNiepelny);
+  // A filed return printed with other figures than it was filed with goes before the schema's
+  // verdict and the partial print; a return barred from filing goes before it.
+  z->wyslaneInne = {"PIT-38: Potwierdzenie dotyczy dokumentu w postaci, w jakiej go podpisano i wysłano."};
+  z->ocena.niezgodne = {"PIT-38: Struktura pliku XML nie jest prawidłowa."};
+  EXPECT_EQ(DrukujDoPDF(Stan(), p), kPdfInnyNizWyslany);
+  z->nieDoZlozenia = {"PIT-37 podatnika: art. 6 ust. 8."};
+  EXPECT_EQ(DrukujDoPDF(Stan(), p), kPdfNieDoZlozenia);
+  z->nieDoZlozenia.clear();
+  z->wyslaneInne.clear();
+  z->ocena = {};
   z->braki.clear();
   // A destination that cannot be used is refused before anything is printed.
   z->wywolania.clear();

@@ -4,6 +4,8 @@
 // PIT-38 filed here fails its schema (its filer's postcode has no dash), and the stand-in gateway takes it
 // all the same: a print that checks the document exits with 8 naming the error, one that takes
 // the receipt's word exits with 0. Every way the receipt or the set falls short keeps the check.
+// A filed return whose forms were changed and saved since is printed with what the e-declaration
+// window says of it on its receipt's page, and named with a status of its own.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -60,6 +62,48 @@ void ZmienRekord(const fs::path& plik, const fs::path& nowy, const std::function
   ASSERT_TRUE(vivevodo::PlikZestawu::zapisz(nowy.string(), s->opis, s->zawartosc));
 }
 
+// `e` signed with the test certificate and sent to the gateway stand-in at `adres`, whose
+// receipt is signed by a certificate of the issuer the settings trust.
+void PodpiszIWyslij(const std::shared_ptr<EDeklaracja>& e, const test::CertyfikatTestowy& cert, const std::string& adres,
+                    const fs::path& k, KomunikatyNagrywane& komunikaty) {
+  auto lista = std::make_shared<test::ZestawienieTestowe>();
+  lista->lista = {e};
+  UstawieniaPlanu u = test::UstawieniaDoBramki(adres, k);
+  u.wybierzKlucz = [&cert] { return std::optional<KluczPodpisu>(KluczPodpisu{cert.p12, cert.haslo}); };
+  u.zaufaneCA = cert.ca;
+  u.bramka.wystawcyUpo = cert.ca;
+  PlanEDeklaracji p(lista, u);
+  p.Zaznacz(0);
+  for (int i = 0; i < 4; ++i) komunikaty.odpowiadaj(true);
+  p.podpiszPodpisem("qualified");
+  ASSERT_EQ(e->oWysylka->nStatus, kPodpisana) << Komunikaty(komunikaty);
+  komunikaty.odpowiadaj(true);
+  komunikaty.odpowiadaj(false);
+  p.wyslij();
+  ASSERT_EQ(e->oWysylka->nStatus, kPotwierdzona) << Komunikaty(komunikaty);
+  ASSERT_EQ(e->oWysylka->oOcenaUPO.nPodpis, 2);
+}
+
+// The settings of a home whose [Bramka] trusts the issuer `wystawcy` (none: nothing judged).
+void UstawDom(const fs::path& dom, const fs::path& wystawcy) {
+  fs::create_directories(dom / "cfg" / "yearender2025");
+  std::ofstream(dom / "cfg" / "yearender2025" / "Opcje.ini", std::ios::trunc)
+      << (wystawcy.empty() ? std::string() : "[Bramka]\nWystawcyUPO=" + wystawcy.string() + "\n");
+}
+
+// A text with every run of blanks as one space, as a wrapped line of a PDF page reads.
+std::string JednaSpacja(const std::string& t) {
+  std::string w;
+  for (char c : t) {
+    const bool bialy = c == ' ' || c == '\n' || c == '\r' || c == '\t' || c == '\f';
+    if (!bialy)
+      w += c;
+    else if (!w.empty() && w.back() != ' ')
+      w += ' ';
+  }
+  return w;
+}
+
 TEST(WydrukPotwierdzonej, SchematSprawdzanyChybaZeZaufaneUPOPotwierdzaTenDokument) {
   TymczasowyKatalog katalog;
   const fs::path k = katalog.sciezka;
@@ -88,24 +132,8 @@ TEST(WydrukPotwierdzonej, SchematSprawdzanyChybaZeZaufaneUPOPotwierdzaTenDokumen
     const std::shared_ptr<EDeklaracja> e = wz->EDek();
     ASSERT_EQ(e->SprawdzSchemat(TrybSprawdzenia::NaZadanie), WynikSchematu::Nieprawidlowa);
 
-    // Signed with the certificate and sent; the gateway's receipt is signed by a certificate of
-    // the issuer the settings trust.
-    auto lista = std::make_shared<test::ZestawienieTestowe>();
-    lista->lista = {e};
-    UstawieniaPlanu u = test::UstawieniaDoBramki(bramka.adres(), k);
-    u.wybierzKlucz = [&cert] { return std::optional<KluczPodpisu>(KluczPodpisu{cert.p12, cert.haslo}); };
-    u.zaufaneCA = cert.ca;
-    u.bramka.wystawcyUpo = cert.ca;
-    PlanEDeklaracji p(lista, u);
-    p.Zaznacz(0);
-    for (int i = 0; i < 4; ++i) komunikaty->odpowiadaj(true);
-    p.podpiszPodpisem("qualified");
-    ASSERT_EQ(e->oWysylka->nStatus, kPodpisana) << Komunikaty(*komunikaty);
-    komunikaty->odpowiadaj(true);
-    komunikaty->odpowiadaj(false);
-    p.wyslij();
-    ASSERT_EQ(e->oWysylka->nStatus, kPotwierdzona) << Komunikaty(*komunikaty);
-    ASSERT_EQ(e->oWysylka->oOcenaUPO.nPodpis, 2);
+    PodpiszIWyslij(e, cert, bramka.adres(), k, *komunikaty);
+    if (HasFatalFailure()) return;
     ASSERT_TRUE(SerializatorProgramu().Zapisz(wyslany.string(), true));
 
     // The forms changed after the sending (the document still fails its schema).
@@ -153,6 +181,7 @@ TEST(WydrukPotwierdzonej, SchematSprawdzanyChybaZeZaufaneUPOPotwierdzaTenDokumen
     const char* nazwa;
     fs::path plik, wystawcy, dom;
     bool sprawdzony;  // the document is checked against its schema (and the print ends with 8)
+    bool zmieniony = false;  // the forms give another document than the one filed (the print ends with 11)
   };
   const Przypadek przypadki[] = {
       {"potwierdzona, wystawca sprawdzony", wyslany, cert.ca, dom, false},
@@ -165,22 +194,120 @@ TEST(WydrukPotwierdzonej, SchematSprawdzanyChybaZeZaufaneUPOPotwierdzaTenDokumen
       {"wysłana bez UPO", bezUpo, cert.ca, dom, true},
       {"niewysłana", niewyslany, cert.ca, dom, true},
       {"zapis bez wysłanego dokumentu", bezDokumentu, cert.ca, dom, true},
-      {"formularze zmienione po wysyłce", zmienione, cert.ca, dom, true},
-      {"formularze zmienione, znak zmiany usunięty z pliku", zmienioneBezZnaku, cert.ca, dom, true},
+      // (The print that names the filed return printed in another form ends with that status:
+      // the schema's verdict is still said.)
+      {"formularze zmienione po wysyłce", zmienione, cert.ca, dom, true, true},
+      {"formularze zmienione, znak zmiany usunięty z pliku", zmienioneBezZnaku, cert.ca, dom, true, true},
   };
   for (const Przypadek& c : przypadki) {
     SCOPED_TRACE(c.nazwa);
-    fs::create_directories(c.dom / "cfg" / "yearender2025");
-    std::ofstream(c.dom / "cfg" / "yearender2025" / "Opcje.ini", std::ios::trunc)
-        << (c.wystawcy.empty() ? std::string() : "[Bramka]\nWystawcyUPO=" + c.wystawcy.string() + "\n");
+    UstawDom(c.dom, c.wystawcy);
     const fs::path pdf = k / "wydruk.pdf";
     fs::remove(pdf);
     std::string wyjscie;
     const int kod = test::DrukujBezObslugi(QV2025_PLIK, pdf.string(), c.plik.string(), c.dom.string(), wyjscie);
-    EXPECT_EQ(kod, c.sprawdzony ? 8 : 0) << wyjscie;
+    EXPECT_EQ(kod, c.zmieniony ? 11 : c.sprawdzony ? 8 : 0) << wyjscie;
     EXPECT_EQ(wyjscie.find(kNiezgodna) != std::string::npos, c.sprawdzony) << wyjscie;
+    EXPECT_EQ(wyjscie.find("zeznanie wysłane w innej postaci niż wydruk: PIT-38: ") != std::string::npos, c.zmieniony)
+        << wyjscie;
     EXPECT_TRUE(fs::exists(pdf));
   }
+}
+
+// A sample filed and confirmed, then one amount of it changed and saved: `qv2025 -pdf` of the
+// set as filed ends with 0 and its receipt's page says the document was registered; of the
+// changed set it ends with 11, names the return on a line of its own, and the receipt's page
+// says, before the receipt's own words, what the e-declaration window says of it.
+TEST(WydrukPotwierdzonej, ZmienioneWyslaneZeznanieNazwaneNaStronieUPOIStatusem) {
+  TymczasowyKatalog katalog;
+  const fs::path k = katalog.sciezka;
+  auto komunikaty = PrzygotujProgram();
+  test::CertyfikatTestowy cert(k / "cert");
+  ASSERT_TRUE(cert.gotowy);
+  const fs::path dom = k / "dom";
+  ::setenv("XDG_DATA_HOME", (dom / "data").c_str(), 1);
+  UstawDom(dom, cert.ca);
+  test::FalszywaBramka bramka({"--upo", "200", "--upo-klucz", (cert.folder / "p.key").string(), "--upo-certyfikat",
+                               (cert.folder / "p.pem").string()});
+  ASSERT_TRUE(bramka.uruchomiona());
+  const std::string inny = "Potwierdzenie dotyczy dokumentu w postaci, w jakiej go podpisano i wysłano; różni się on od "
+                           "e-deklaracji, jaką zestaw tworzy teraz z formularzy.";
+  struct Przypadek {
+    const char* probka;
+    const char* zeznanie;  // the main return's code, its e-declaration's type and how the print names it
+    const char* typ;
+    const char* opis;
+    const char* zmieniany;  // the form whose amount changes (of the first person, to the return)
+    int pozycja;
+    const char* kwota;
+  };
+  const Przypadek przypadki[] = {
+      // The couple's joint return with its PIT/O: a donation on the attachment.
+      {"pit37-malzonkowie", "PIT37", "PIT-37", "PIT-37 podatnika", "PITO", 11, "100.00"},
+      // The social insurance contributions deducted from the lump-sum revenue.
+      {"pit28-ryczalt", "PIT28", "PIT-28", "PIT-28", "PIT28", 98, "17000.00"},
+  };
+  for (const Przypadek& c : przypadki) {
+    SCOPED_TRACE(c.probka);
+    const fs::path wyslany = k / (std::string(c.probka) + "-wyslany.pit");
+    const fs::path zmieniony = k / (std::string(c.probka) + "-zmieniony.pit");
+    fs::copy_file(fs::path(QV_PRZYKLADY) / (std::string(c.probka) + ".pit"), wyslany);
+    {
+      Okno okno(QSize(1000, 700));
+      NowyZestawWOknieProgramu(okno);
+      ASSERT_TRUE(Stan().Serializator->otworz(wyslany.string())) << Komunikaty(*komunikaty);
+      FormularzZestawienie* z = SerializatorProgramu().zestawienie();
+      ASSERT_NE(z, nullptr);
+      z->ObliczWszystko();
+      z->StworzEDeklaracjeWszystkie(false);
+      std::shared_ptr<EDeklaracja> e;
+      for (const auto& ez : z->aEDeklaracje)
+        if (auto wz = std::dynamic_pointer_cast<EDeklaracjaWZestawieniu>(ez);
+            wz && wz->EDek() && wz->EDek()->PobierzTyp() == c.typ)
+          e = wz->EDek();
+      ASSERT_NE(e, nullptr);
+      PodpiszIWyslij(e, cert, bramka.adres(), k, *komunikaty);
+      if (HasFatalFailure()) return;
+      ASSERT_TRUE(SerializatorProgramu().Zapisz(wyslany.string(), true));
+
+      FormularzDane* zeznanie = z->ZnajdzFormularz(1, std::string(c.zeznanie));
+      FormularzDane* zmieniany = std::string(c.zmieniany) == c.zeznanie
+                                     ? zeznanie
+                                     : z->ZnajdzFormularz(1, std::string(c.zmieniany), 1, std::string(c.zeznanie));
+      ASSERT_TRUE(zeznanie && zmieniany);
+      const std::string dotad = std::dynamic_pointer_cast<EDeklaracja>(zeznanie->StworzEDeklaracje())->TekstXML();
+      Wpisz(*zmieniany, c.pozycja, c.kwota);
+      z->ObliczWszystko();
+      // The form on screen (the main return, opened with the set) shows the new figures, as
+      // after a typing into it, so that the save does not take its pages' old ones back.
+      STAN().UaktualnijFormularzNaEkranie();
+      ASSERT_NE(std::dynamic_pointer_cast<EDeklaracja>(zeznanie->StworzEDeklaracje())->TekstXML(), dotad);
+      ASSERT_TRUE(SerializatorProgramu().Zapisz(zmieniony.string(), true));
+      ASSERT_TRUE(SerializatorProgramu().Zamknij());
+      Stan().GOkno = nullptr;
+    }
+    for (const bool zmienione : {false, true}) {
+      SCOPED_TRACE(zmienione ? "zmieniony i zapisany" : "jak wysłany");
+      const fs::path pdf = k / (std::string(c.probka) + (zmienione ? "-zmieniony.pdf" : "-wyslany.pdf"));
+      std::string wyjscie;
+      const int kod = test::DrukujBezObslugi(QV2025_PLIK, pdf.string(), (zmienione ? zmieniony : wyslany).string(),
+                                             dom.string(), wyjscie);
+      EXPECT_EQ(kod, zmienione ? 11 : 0) << wyjscie;
+      EXPECT_EQ(wyjscie, zmienione ? "Yearender 2025: zeznanie wysłane w innej postaci niż wydruk: " + std::string(c.opis) +
+                                         ": " + inny + "\n"
+                                   : std::string());
+      // The receipt's page: the difference said before the receipt's words of the document.
+      const std::string t = JednaSpacja(test::TekstPdf(pdf.string(), 1, 100));
+      const auto zarejestrowany = t.find("Dokument został zarejestrowany w systemie teleinformatycznym Ministerstwa Finansów");
+      ASSERT_NE(zarejestrowany, std::string::npos) << t;
+      const auto roznica = t.find("Dokument: " + inny);
+      EXPECT_EQ(roznica != std::string::npos, zmienione) << t;
+      if (zmienione) {
+        EXPECT_LT(roznica, zarejestrowany);
+      }
+    }
+  }
+  KoniecProgramu();
 }
 
 }  // namespace

@@ -56,7 +56,8 @@ class DrukTestowy : public DrukowanieZestawienia {
   bool WybierzDrukarke() override { return drukarka; }
   std::optional<std::string> WymusWydrukDoPlikuPDF() const override { return pdf; }
   std::unique_ptr<WydrukZestawienia> NowyWydruk() override { return std::make_unique<WydrukTestowy>(d_, start); }
-  void DrukujUPO(const WysylkaEDeklaracji& w, const std::function<bool()>& nastepna) override {
+  std::string InnyNizWyslany(const EDeklaracjaZestawienia&) override { return {}; }
+  void DrukujUPO(const WysylkaEDeklaracji& w, const std::string&, const std::function<bool()>& nastepna) override {
     nastepna();
     d_.wpisy.push_back("UPO " + w.cPV_UPO());
   }
