@@ -56,9 +56,8 @@ std::vector<std::string> ZestawienieEDeklaracjiProgramu::UwagiPrzedPodpisem(cons
   // A return of the levy's incomes signed while a person's levy is due with no DSF-1 in the set.
   if (ZeznanieDochodowDaniny(fd->cFormularz))
     for (std::string& u : z->UwagiODaninie()) uwagi.push_back(std::move(u));
-  // A PIT-36 signed while a PIT/ZG income it does not declare credits nothing.
-  if (fd->cFormularz == "PIT36")
-    for (std::string& u : z->UwagiOKredycieZagranicznym()) uwagi.push_back(std::move(u));
+  // A return signed while tax paid abroad on a PIT/ZG income it does not hold credits nothing.
+  for (std::string& u : z->UwagiOKredycieZagranicznym(fd->cFormularz)) uwagi.push_back(std::move(u));
   return uwagi;
 }
 

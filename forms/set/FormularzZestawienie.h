@@ -316,9 +316,11 @@ class FormularzZestawienie : public ZestawienieFormularzy, public DaneOsoboweZes
   // after printing and before signing.
   std::vector<std::string> UwagiODaninie() const;
   // Each income of a person's PIT/ZG copies of PIT-36 that the return does not declare, which
-  // therefore credits no tax paid abroad (PIT-36's module names them): said at opening, after
-  // printing and before signing, as the levy is.
-  std::vector<std::string> UwagiOKredycieZagranicznym() const;
+  // therefore credits no tax paid abroad (PIT-36's module names them), and each copy of a
+  // person's PIT-38 or PIT-39 whose tax paid abroad stands without an income abroad (PIT/ZG's
+  // module): said at opening, after printing and before signing, as the levy is. With `kod`,
+  // those of that return alone.
+  std::vector<std::string> UwagiOKredycieZagranicznym(std::optional<std::string_view> kod = std::nullopt) const;
   // The sentences as one message.
   static std::string TekstUwag(const std::vector<std::string>& uwagi);
   // A form as messages name it: "PIT/ZG nr 2 małżonka" ("PIT/M" in a set of one person).

@@ -138,6 +138,36 @@ std::string nazwyZeznan(const std::vector<ZeznanieWykluczajace>& w, const char* 
   return t;
 }
 
+// The joint scale return a bar falls on, the taxpayer's.
+const FormularzDane* zeznanieWspolne(const FormularzZestawienie& z) {
+  const char* kod = z.lPit36[1] ? "PIT36" : z.lPit37[1] ? "PIT37" : nullptr;
+  return kod ? z.ZnajdzFormularz(1, std::string(kod)) : nullptr;
+}
+
+// Whether the joint return corrects one filed: the set was made by "Korekta", or the return's
+// purpose of filing says so (its ORD-ZU follows that purpose).
+bool korektaWspolnego(const FormularzZestawienie& z) {
+  if (z.lZKorekty) return true;
+  const FormularzDane* fd = zeznanieWspolne(z);
+  return fd && z.ZnajdzFormularz(fd->nSklada, std::string("ORDZU"), std::nullopt, fd->cFormularz);
+}
+
+// The way a barred joint return is advised to take instead, as the filing-mode wizard names
+// it. A widow or widower files with the spouse who died (art. 6a ust. 1), who has no return
+// of his own to file apart: alone, "Indywidualnie"; a couple files apart. A correction of a
+// joint return filed is made so by each spouse's own correction.
+std::string radaWspolnego(const FormularzZestawienie& z) {
+  const bool wdowa = (z.nOpcjaWspolnegoRozliczania <=> Liczba(1)) != 0;
+  return std::string("Zmień sposób rozliczenia na \"") + (wdowa ? "Indywidualnie (tylko podatnik)" : "Małżeństwo osobno") +
+         "\"";
+}
+std::string radaKorektyWspolnego(const FormularzZestawienie& z) {
+  if (!korektaWspolnego(z)) return {};
+  const bool wdowa = (z.nOpcjaWspolnegoRozliczania <=> Liczba(1)) != 0;
+  return wdowa ? " Korektę zeznania wspólnego składa wtedy podatnik, rozliczając się w niej indywidualnie."
+               : " Każdy z małżonków składa wtedy własną korektę zeznania, rozliczając się w niej osobno.";
+}
+
 }  // namespace
 
 std::string FormularzZestawienie::SposobOpodatkowaniaWykluczony() const {
@@ -163,8 +193,8 @@ std::string FormularzZestawienie::SposobOpodatkowaniaWykluczony() const {
                      : " Zeznania " + nazwyZeznan(w, " i ") +
                            " pozostają w zestawieniu, są drukowane i mają własne e-deklaracje.";
   if (wspolnie)
-    t += " Zmień sposób rozliczenia na \"Małżeństwo osobno\" (menu Opcje, \"Zmiana typu rozliczenia (dodaj/usuń "
-         "małżonka)\").";
+    t += " " + radaWspolnego(*this) + " (menu Opcje, \"Zmiana typu rozliczenia (dodaj/usuń małżonka)\")." +
+         radaKorektyWspolnego(*this);
   else if (zeznanie)
     t += " Zeznanie " + NazwaFormularza(zeznanie) +
          " należy złożyć indywidualnie, bez sposobu przewidzianego dla osób samotnie wychowujących dzieci.";
@@ -182,7 +212,8 @@ std::string FormularzZestawienie::NapisNaWydruku(const FormularzDane& fd) const 
   const std::vector<ZeznanieWykluczajace> w = zeznaniaWykluczajace(*this, osobyWykluczajace(*this));
   if (sklada_ == 2)
     return "NIE SKŁADAĆ: małżonkowie nie mogą rozliczyć się wspólnie, gdy jedno z nich składa zeznanie " +
-           nazwyZeznan(w, " lub ") + " (art. 6 ust. 8 ustawy). Zmień sposób rozliczenia na \"Małżeństwo osobno\".";
+           nazwyZeznan(w, " lub ") + " (art. 6 ust. 8 ustawy). " + radaWspolnego(*this) + "." +
+           radaKorektyWspolnego(*this);
   return "NIE SKŁADAĆ: sposób przewidziany dla osób samotnie wychowujących dzieci jest wykluczony, gdy podatnik "
          "składa zeznanie " +
          nazwyZeznan(w, " lub ") + " (art. 6 ust. 8 ustawy). Zeznanie należy złożyć indywidualnie.";

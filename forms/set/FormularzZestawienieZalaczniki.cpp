@@ -97,9 +97,20 @@ std::vector<std::string> FormularzZestawienie::UwagiODaninie() const {
   return OFERTA<OfertaDsf1>("DSF1").UwagiOBrakuDsf1(*this);
 }
 
-std::vector<std::string> FormularzZestawienie::UwagiOKredycieZagranicznym() const {
-  if (!(lPit36[1] || lPit36[2]) || (nPitZG[1] <= 0 && nPitZG[2] <= 0)) return {};
-  return OFERTA<OfertaPit36>("PIT36").UwagiKredytu(*this);
+std::vector<std::string> FormularzZestawienie::UwagiOKredycieZagranicznym(std::optional<std::string_view> kod) const {
+  if (nPitZG[1] <= 0 && nPitZG[2] <= 0) return {};
+  const auto tego = [&](std::string_view k) { return !kod || *kod == k; };
+  std::vector<std::string> uwagi;
+  if ((lPit36[1] || lPit36[2]) && tego("PIT36")) uwagi = OFERTA<OfertaPit36>("PIT36").UwagiKredytu(*this);
+  for (const std::string_view k : {std::string_view("PIT38"), std::string_view("PIT39")}) {
+    if (!tego(k)) continue;
+    for (int osoba = 1; osoba <= (sklada_ == 1 ? 1 : 2); ++osoba) {
+      const bool sklada = k == "PIT38" ? lPit38[osoba] : lPit39[osoba];
+      if (!sklada || !ZnajdzFormularz(osoba, std::string(k))) continue;
+      for (std::string& u : UwagiPodatkuBezDochoduZPitZG(*this, osoba, WyborPitZG(k))) uwagi.push_back(std::move(u));
+    }
+  }
+  return uwagi;
 }
 
 std::vector<std::string> FormularzZestawienie::UwagiOSkladzie() const {

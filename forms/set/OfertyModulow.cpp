@@ -1,5 +1,7 @@
 #include "forms/set/OfertyModulow.h"
 
+#include <any>
+
 #include "forms/engine/dane/ModulyFormularzy.h"
 #include "forms/set/FormularzZestawienie.h"
 
@@ -54,6 +56,13 @@ std::vector<ZrodlaPitZG> ZrodlaPitZGPit36(const FormularzZestawienie& z, int oso
 void DodajPitZGDoEDeklaracji(EDeklaracjaWspolne& glowna, int osoba, int wybor, const std::string& przedrostek) {
   if (!RejestrModulow::Instancja().Znajdz("PITZG")) return;
   OFERTA<OfertaPitZG>("PITZG").DodajDoEDeklaracji(glowna, osoba, wybor, przedrostek);
+}
+
+std::vector<std::string> UwagiPodatkuBezDochoduZPitZG(const FormularzZestawienie& z, int osoba, int wybor) {
+  // Asked of every set at opening: a stand-in PIT/ZG row that offers nothing names nothing.
+  const ModulFormularza* m = RejestrModulow::Instancja().Znajdz("PITZG");
+  const OfertaPitZG* o = m ? std::any_cast<OfertaPitZG>(&m->oferta) : nullptr;
+  return o && o->UwagiPodatkuBezDochodu ? o->UwagiPodatkuBezDochodu(z, osoba, wybor) : std::vector<std::string>{};
 }
 
 std::vector<std::string> BrakiEDeklaracjiPitZG(const FormularzZestawienie& z, int osoba, int wybor) {

@@ -183,6 +183,9 @@ struct OfertaPitZG {
   void (*DodajDoEDeklaracji)(EDeklaracjaWspolne& glowna, int osoba, int wybor, const std::string& przedrostek) = nullptr;
   // Why the main return's document cannot be made from those copies (empty: it can).
   std::vector<std::string> (*BrakiEDeklaracji)(const FormularzZestawienie& z, int osoba, int wybor) = nullptr;
+  // Each copy of the selector's return (3 PIT-38, 4 PIT-39) whose tax paid abroad stands
+  // without an income abroad, which the return therefore credits none of, named.
+  std::vector<std::string> (*UwagiPodatkuBezDochodu)(const FormularzZestawienie& z, int osoba, int wybor) = nullptr;
 };
 
 // What a return takes from its PIT/ZG copies through PIT/ZG's row; while the PIT/ZG module is
@@ -198,6 +201,8 @@ std::vector<KwotyPitZG> KrajePitZG(const FormularzZestawienie& z, int osoba, std
 // The filer's PIT-36 copies by their sources (OfertaPitZG::ZrodlaPit36).
 std::vector<ZrodlaPitZG> ZrodlaPitZGPit36(const FormularzZestawienie& z, int osoba);
 void DodajPitZGDoEDeklaracji(EDeklaracjaWspolne& glowna, int osoba, int wybor, const std::string& przedrostek);
+// OfertaPitZG::UwagiPodatkuBezDochodu; nothing while the module is not in the program.
+std::vector<std::string> UwagiPodatkuBezDochoduZPitZG(const FormularzZestawienie& z, int osoba, int wybor);
 std::vector<std::string> BrakiEDeklaracjiPitZG(const FormularzZestawienie& z, int osoba, int wybor);
 
 // The PIT-28/B rate totals brought into person `osoba`'s PIT-28 before it is recomputed. While

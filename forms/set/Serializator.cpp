@@ -554,11 +554,12 @@ Serializator& Serializator::Drukuj() {
   // The form shown reads its attachments as they stand: the set is computed first from what
   // the user typed, as printing the whole set does, and the pages take the figures they print.
   if (zestaw_ && zestaw_->Zainicjalizowany()) zestaw_->ObliczWszystkoZEkranem();
-  // A PIT-36 or its PIT/ZG about to print while a copy's income abroad is not on the return:
-  // said before the print, since the printed credit leaves that income out.
+  // A return or a PIT/ZG about to print while tax paid abroad on a copy's income the return
+  // does not hold credits nothing: said before the print, since the printed credit leaves it out.
   if (const FormularzDane* fd = STAN().oAktywnyFormularzDane(); fd && zestaw_ && zestaw_->Zainicjalizowany())
-    if (fd->cFormularz == "PIT36" || fd->cFormularz == "PITZG")
-      for (const std::string& uwaga : zestaw_->UwagiOKredycieZagranicznym()) UWAGA(uwaga);
+    for (const std::string& uwaga : zestaw_->UwagiOKredycieZagranicznym(
+             fd->cFormularz == "PITZG" ? std::nullopt : std::optional<std::string_view>(fd->cFormularz)))
+      UWAGA(uwaga);
   if (otoczenie_.drukujFormularz) otoczenie_.drukujFormularz();
   // A return carrying the child relief, or its PIT/O, printed without months the children's
   // birth dates rule out: said after the print.

@@ -522,5 +522,81 @@ TEST(ZeznaniaMalzonkowWydruk, RyczaltLubLiniowyWykluczaWspolneISamotnegoRodzica)
   }
 }
 
+// What a barred joint return is told to do instead follows who files it. A widow or widower
+// files with the spouse who died (art. 6a ust. 1: "wdowa/wdowiec ... może ... być opodatkowany
+// ... w sposób określony w art. 6 ust. 2"), who has no return of his own to file apart: the
+// advice is filing alone, "Indywidualnie (tylko podatnik)", never "Małżeństwo osobno". A joint
+// correction so barred is undone by each spouse's own correction. Printed unattended ("-pdf"):
+// the line naming the return and the band on its pages say the same.
+TEST(ZeznaniaMalzonkowWydruk, WykluczoneWspolneRadziSposobWedlugSkladajacych) {
+  const std::string osobno = "Zmień sposób rozliczenia na \"Małżeństwo osobno\"";
+  const std::string sam = "Zmień sposób rozliczenia na \"Indywidualnie (tylko podatnik)\"";
+  const std::string kazdy = "Każdy z małżonków składa wtedy własną korektę zeznania, rozliczając się w niej osobno.";
+  const std::string wdowy = "Korektę zeznania wspólnego składa wtedy podatnik, rozliczając się w niej indywidualnie.";
+  const struct {
+    const char* nazwa;
+    int opcja;     // 1 art. 6 ust. 2, 2 art. 6a ust. 1
+    bool korekta;  // the joint PIT-37's purpose: a correction
+    std::string rada, korektaRady;
+  } przypadki[] = {
+      {"małżonkowie", 1, false, osobno, ""},
+      {"korekta małżonków", 1, true, osobno, kazdy},
+      {"wdowa", 2, false, sam, ""},
+      {"korekta wdowy", 2, true, sam, wdowy},
+  };
+  const auto bezOdstepow = [](const std::string& t) {
+    std::string w;
+    for (char c : t)
+      if (c != ' ' && c != '\n' && c != '\f') w += c;
+    return w;
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.nazwa);
+    TymczasowyKatalog katalog;
+    const std::string plik = katalog / "zestaw.pit";
+    {
+      PrzygotujProgram();
+      Okno okno(QSize(1000, 700));
+      auto z = NowyZestawWOknieProgramu(okno);
+      Serializator& ser = static_cast<SerializatorAplikacji&>(*Stan().Serializator).serializator();
+      z->UstawSklada(2);
+      z->nOpcjaWspolnegoRozliczania = Liczba(p.opcja);
+      test::WpiszNowakow(*z);
+      z->lPit37[1] = true;
+      ASSERT_TRUE(z->StworzFormularze());
+      z->DodajFormularz(2, "PIT36L", "");
+      Wpisz(*z->ZnajdzFormularz(2, std::string("PIT36L")), 28, "100000.00");
+      FormularzDane& pit37 = *z->ZnajdzFormularz(1, std::string("PIT37"));
+      Wpisz(pit37, 52, "200000.00");
+      if (p.korekta) {
+        pit37.TSub(7, 1, "0");
+        Wpisz(pit37, 7, "1", 2);
+        ASSERT_NE(z->ZnajdzFormularz(1, std::string("ORDZU"), std::nullopt, std::string("PIT37")), nullptr);
+      }
+      ASSERT_TRUE(ser.Zapisz(plik));
+      ASSERT_TRUE(ser.Zamknij());
+      Stan().GOkno = nullptr;
+    }
+    KoniecProgramu();
+
+    PrzygotujProgram();
+    const std::string pdf = katalog / "zestaw.pdf";
+    std::string bledy;
+    const int kod = DrukujPdfWProcesie(pdf, plik, bledy);
+    KoniecProgramu();
+    EXPECT_EQ(kod, kPdfNieDoZlozenia) << bledy;
+    const std::size_t linia = bledy.find("zeznanie nie do złożenia: PIT-37 podatnika: ");
+    ASSERT_NE(linia, std::string::npos) << bledy;
+    const std::string wiersz = bledy.substr(linia, bledy.find('\n', linia) - linia);
+    EXPECT_NE(wiersz.find(p.rada + " (menu Opcje"), std::string::npos) << wiersz;
+    EXPECT_EQ(wiersz.find(p.opcja == 1 ? sam : osobno), std::string::npos) << wiersz;
+    EXPECT_NE(wiersz.find(p.korektaRady), std::string::npos) << wiersz;
+    const std::string strona = bezOdstepow(test::TekstPdf(pdf, 1, StronyPdf(pdf)));
+    EXPECT_NE(strona.find(bezOdstepow("NIE SKŁADAĆ: małżonkowie nie mogą rozliczyć się wspólnie")), std::string::npos)
+        << strona;
+    EXPECT_NE(strona.find(bezOdstepow(p.rada + "." + p.korektaRady)), std::string::npos) << strona;
+  }
+}
+
 }  // namespace
 }  // namespace qv

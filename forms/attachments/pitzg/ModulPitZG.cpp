@@ -38,6 +38,7 @@ OfertaPitZG OfertaModuluPitZG() {
   o.ZrodlaPit36 = ZrodlaPitZGKopii;
   o.DodajDoEDeklaracji = DodajPitZGDoEDeklaracjiGlownej;
   o.BrakiEDeklaracji = BrakiEDeklaracjiPitZGKopii;
+  o.UwagiPodatkuBezDochodu = UwagiPodatkuBezDochoduPitZG;
   return o;
 }
 

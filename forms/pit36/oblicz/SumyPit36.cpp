@@ -107,15 +107,16 @@ KrajeKredytuPit36 KrajeZPitZGPit36(const FormularzDane& fd, const FormularzZesta
           for (int p : zr.pozycje) gdzie += (gdzie.empty() ? "poz. " : " i ") + std::to_string(p + d);
         }
         const Liczba wczesniej = wykazany[i] - zostaje[i];
-        k.uwagi.push_back(
-            (kopia.kopia ? z.OpisFormularza(*kopia.kopia) : std::string("PIT/ZG")) + ": dochód " + zr.nazwa +
-            " uzyskany za granicą (poz. " + std::to_string(kopia.pozycja[i]) + ") " + KwotaDoOdczytu(zg) +
-            " zł przekracza dochód z tego źródła, który wykazuje zeznanie " + NazwaFormularza(std::string(kKodPit36)) +
-            kolumnaOsoby + " (" + gdzie + ": " + KwotaDoOdczytu(wykazany[i]) + " zł" +
-            (wczesniej > Liczba() ? ", z czego " + KwotaDoOdczytu(wczesniej) + " zł obejmują wcześniejsze PIT/ZG" : "") +
-            "). Od " + KwotaDoOdczytu(zg - ujety) +
-            " zł, których zeznanie nie obejmuje, nie odlicza się podatku zapłaconego za granicą (art. 27 ust. 9 i 9a "
-            "ustawy). Wpisz ten dochód w zeznaniu albo popraw PIT/ZG.");
+        k.uwagi.push_back(UwagaPodatkuBezDochodu(
+            kopia.kopia ? z.OpisFormularza(*kopia.kopia) : std::string("PIT/ZG"),
+            "dochód " + std::string(zr.nazwa) + " uzyskany za granicą (poz. " + std::to_string(kopia.pozycja[i]) + ") " +
+                KwotaDoOdczytu(zg) + " zł przekracza dochód z tego źródła, który wykazuje zeznanie " +
+                NazwaFormularza(std::string(kKodPit36)) + kolumnaOsoby + " (" + gdzie + ": " +
+                KwotaDoOdczytu(wykazany[i]) + " zł" +
+                (wczesniej > Liczba() ? ", z czego " + KwotaDoOdczytu(wczesniej) + " zł obejmują wcześniejsze PIT/ZG"
+                                      : "") +
+                ")",
+            zg - ujety, "art. 27 ust. 9 i 9a ustawy", "Wpisz ten dochód w zeznaniu albo popraw PIT/ZG."));
       }
       zostaje[i] -= ujety;
     }

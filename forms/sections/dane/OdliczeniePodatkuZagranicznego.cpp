@@ -3,6 +3,7 @@
 #include <string>
 
 #include "forms/engine/dane/FormularzDane.h"
+#include "forms/engine/dane/WyswietlanieLiczb.h"
 #include "platform/core/Tekst.h"
 #include "platform/ui/Komunikaty.h"
 
@@ -143,6 +144,14 @@ std::optional<std::string> UwagaKredytuWLiniach(const FormularzDane& fd, const K
   const std::optional<KrajWpisany> kraj = KrajWpisanyKredytu(fd, k.pozycja, *k.wpisane);
   if (!kraj) return std::nullopt;
   return UwagaKrajuWpisanego(k.pozycja, *kraj);
+}
+
+std::string UwagaPodatkuBezDochodu(std::string_view kopia, std::string_view stan, std::optional<Liczba> bez,
+                                   std::string_view przepis, std::string_view rada) {
+  return std::string(kopia) + ": " + std::string(stan) + ". " +
+         (bez ? "Od " + KwotaDoOdczytu(*bez) + " zł, których zeznanie nie obejmuje, nie"
+              : std::string("Bez dochodu, na który przypada, nie")) +
+         " odlicza się podatku zapłaconego za granicą (" + std::string(przepis) + "). " + std::string(rada);
 }
 
 void UwagaLimituOdliczenia(int pozycja, const Liczba& przed, const OdliczenieZagraniczne& o) {

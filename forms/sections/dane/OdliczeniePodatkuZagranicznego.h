@@ -113,6 +113,15 @@ OdliczenieZagraniczne ObliczKredytWLiniach(FormularzDane& fd, const FormularzZes
 // The document's remark on that credit while it takes a typed country (UwagaKrajuWpisanego).
 std::optional<std::string> UwagaKredytuWLiniach(const FormularzDane& fd, const KredytWLiniach& k);
 
+// The notice of a PIT/ZG copy whose tax paid abroad falls, wholly or in part, on an income the
+// return does not hold. The credit is the part of the tax due here "przypadająca na dochód
+// uzyskany w obcym państwie" (art. 27 ust. 9, 30b ust. 5a, 30e ust. 8), so such an income
+// credits nothing: every return says so in these words. `kopia` names the copy, `stan` what the
+// copy holds beside the return, `bez` the income the return does not hold (none: the copy
+// holds no income at all), `przepis` the article, `rada` what the user can do.
+std::string UwagaPodatkuBezDochodu(std::string_view kopia, std::string_view stan, std::optional<Liczba> bez,
+                                   std::string_view przepis, std::string_view rada);
+
 // The notice, shown (when hints are on) on the run of the user's own change that brought the
 // credit of position `pozycja` down from `przed` to the limit, and so only once: the next run
 // starts from the limit.

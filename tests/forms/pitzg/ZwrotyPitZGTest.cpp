@@ -96,7 +96,8 @@ TEST_F(ZwrotyPitZGTest, PrzychodKosztyIPodatekKopiiZwrotu) {
 }
 
 // The country of a copy tied to the return, and a PIT-36L copy with only a tax, are what the
-// return's document cannot be signed with or leaves out.
+// return's document cannot be signed with or leaves out; a PIT-38 copy with only a tax is named
+// as crediting nothing.
 TEST_F(ZwrotyPitZGTest, UwagiDokumentuOKrajuIPodatkuBezDochodu) {
   Zestaw(1, false, 4);
   Wpisz(30, "5", 1, 1);
@@ -110,8 +111,14 @@ TEST_F(ZwrotyPitZGTest, UwagiDokumentuOKrajuIPodatkuBezDochodu) {
             (std::vector<std::string>{
                 "PIT/ZG nr 1 podatnika: nie podano państwa uzyskania dochodu (poz. 6). Uzupełnij je przed podpisaniem "
                 "e-deklaracji.",
+                "PIT/ZG nr 1: podano podatek zapłacony za granicą (poz. 30) 5,00 zł bez dochodu uzyskanego za granicą "
+                "(poz. 29: 0,00 zł). Bez dochodu, na który przypada, nie odlicza się podatku zapłaconego za granicą "
+                "(art. 30b ust. 5a ustawy). Wpisz przychód i koszty tego dochodu (poz. 29) albo popraw PIT/ZG.",
                 "PIT/ZG nr 2 podatnika: Polska nie jest państwem uzyskania dochodu z zagranicy (poz. 6). Popraw je przed "
                 "podpisaniem e-deklaracji.",
+                "PIT/ZG nr 2: podano podatek zapłacony za granicą (poz. 30) 5,00 zł bez dochodu uzyskanego za granicą "
+                "(poz. 29: 0,00 zł). Bez dochodu, na który przypada, nie odlicza się podatku zapłaconego za granicą "
+                "(art. 30b ust. 5a ustawy). Wpisz przychód i koszty tego dochodu (poz. 29) albo popraw PIT/ZG.",
                 "PIT/ZG nr 3 podatnika: nie rozpoznano państwa \"Królestwo\" (poz. 6; to nie jest pełna nazwa ze "
                 "słownika; podobne pozycje: ZJEDNOCZONE KRÓLESTWO (IRLANDIA PÓŁNOCNA) (XI), ZJEDNOCZONE KRÓLESTWO "
                 "(WYŁĄCZAJĄC IRLANDIĘ PÓŁNOCNĄ) (XU), WIELKA BRYTANIA (GB)). Popraw je przed podpisaniem e-deklaracji."}));

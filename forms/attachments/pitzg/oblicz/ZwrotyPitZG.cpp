@@ -6,6 +6,8 @@
 #include "forms/attachments/pitzg/oblicz/ObliczPitZG.h"
 #include "forms/attachments/pitzg/oblicz/PozycjePitZG.h"
 #include "forms/engine/dane/FormularzDane.h"
+#include "forms/engine/dane/WyswietlanieLiczb.h"
+#include "forms/sections/dane/OdliczeniePodatkuZagranicznego.h"
 #include "forms/set/FormularzZestawienie.h"
 #include "platform/core/Tekst.h"
 
@@ -127,6 +129,36 @@ KwotyPitZG PobierzWalutyWirtualneZPitZG(const FormularzZestawienie& z, int osoba
 
 bool SamPodatekPitZG36L(const FormularzDane& kopia) { return kopia.cInfo == "PIT36L" && !(kopia.W(27) > Liczba()); }
 
+std::optional<std::string> UwagaPodatkuBezDochoduPitZG(const FormularzDane& kopia, const FormularzZestawienie& z) {
+  struct Wiersz {
+    std::string_view kod;
+    int dochod, podatek;
+    const char* przepis;
+  };
+  static constexpr Wiersz kWiersze[] = {{"PIT38", 29, 30, "art. 30b ust. 5a ustawy"},
+                                        {"PIT39", 33, 34, "art. 30e ust. 8 ustawy"}};
+  for (const Wiersz& w : kWiersze) {
+    if (kopia.cInfo != w.kod || !(kopia.W(w.podatek) > Liczba()) || kopia.W(w.dochod) > Liczba()) continue;
+    return UwagaPodatkuBezDochodu(z.OpisFormularza(kopia),
+                                  "podano podatek zapłacony za granicą (poz. " + std::to_string(w.podatek) + ") " +
+                                      KwotaDoOdczytu(kopia.W(w.podatek)) + " zł bez dochodu uzyskanego za granicą (poz. " +
+                                      std::to_string(w.dochod) + ": " + KwotaDoOdczytu(kopia.W(w.dochod)) +
+                                      " zł)",
+                                  std::nullopt, w.przepis,
+                                  "Wpisz przychód i koszty tego dochodu (poz. " + std::to_string(w.dochod) +
+                                      ") albo popraw PIT/ZG.");
+  }
+  return std::nullopt;
+}
+
+std::vector<std::string> UwagiPodatkuBezDochoduPitZG(const FormularzZestawienie& z, int osoba, int wybor) {
+  std::vector<std::string> uwagi;
+  if (wybor != 3 && wybor != 4) return uwagi;
+  for (const FormularzDane* k : WszystkiePitZG(z, osoba, wybor))
+    if (std::optional<std::string> u = UwagaPodatkuBezDochoduPitZG(*k, z)) uwagi.push_back(std::move(*u));
+  return uwagi;
+}
+
 std::vector<FormularzDane*> KopieDoEDeklaracjiPitZG(const FormularzZestawienie& z, int osoba, int wybor) {
   std::vector<FormularzDane*> kopie = WszystkiePitZG(z, osoba, wybor);
   if (wybor == 2) std::erase_if(kopie, [](const FormularzDane* k) { return SamPodatekPitZG36L(*k); });
@@ -162,6 +194,7 @@ std::vector<std::string> BrakiEDeklaracjiPitZGKopii(const FormularzZestawienie& 
                                          "został dołączony do e-deklaracji."
                                        : ": koszty nie są niższe od przychodu (poz. 27), załącznik nie został dołączony "
                                          "do e-deklaracji; jego przychód i koszty wliczono do zeznania."));
+    if (std::optional<std::string> uwaga = UwagaPodatkuBezDochoduPitZG(*k, z)) braki.push_back(std::move(*uwaga));
   }
   return braki;
 }

@@ -56,11 +56,19 @@ std::optional<std::string> UwagaOKrajuPitZG(const FormularzDane& kopia);
 // the schema of its part wants an income above 0, so it is not attached; its revenue and
 // costs are the return's all the same.
 bool SamPodatekPitZG36L(const FormularzDane& kopia);
+// A copy of PIT-38 or PIT-39 whose tax paid abroad stands without an income abroad in the
+// return's row (C.3: 30 beside 29, C.4: 34 beside 33): the return credits none of it, and the
+// notice every return gives of a tax on an income it does not hold says so (the set's notices
+// and the return's document). Nothing for another copy.
+std::optional<std::string> UwagaPodatkuBezDochoduPitZG(const FormularzDane& kopia, const FormularzZestawienie& z);
+// Those notices for the filer's copies of the selector's return (3 PIT-38, 4 PIT-39).
+std::vector<std::string> UwagiPodatkuBezDochoduPitZG(const FormularzZestawienie& z, int osoba, int wybor);
 // The copies of the selector's return that go into its e-declaration.
 std::vector<FormularzDane*> KopieDoEDeklaracjiPitZG(const FormularzZestawienie& z, int osoba, int wybor);
 // The remarks of the return's document on the filer's copies: a copy without amounts left
 // out; a copy tied to the return whose country is missing, Poland or not recognised (the
-// document cannot be signed until it is mended); a PIT-36L copy with no income.
+// document cannot be signed until it is mended); a PIT-36L copy with no income; a PIT-38 or
+// PIT-39 copy whose tax paid abroad has no income (UwagaPodatkuBezDochoduPitZG).
 std::vector<std::string> BrakiEDeklaracjiPitZGKopii(const FormularzZestawienie& z, int osoba, int wybor);
 
 // Which sections of the copy's pages are open for typing: C.1 (PIT-36), C.2 (PIT-36L), C.3

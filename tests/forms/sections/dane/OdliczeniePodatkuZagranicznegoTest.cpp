@@ -1031,6 +1031,21 @@ TEST_F(OdliczeniePodatkuZagranicznegoTest, KredytTylkoOdDochoduWykazanegoWZeznan
        },
        {{296, "6840"}, {299, "0"}, {300, "0"}, {301, "6840"}},
        {uwaga("PIT/ZG nr 1 małżonka", "10 000,00", " w kolumnie małżonka", "poz. 141: 0,00", "10 000,00")}},
+      // Art. 30b ust. 5a: the credit "nie może przekroczyć tej części podatku obliczonego przed
+      // dokonaniem odliczenia, która proporcjonalnie przypada na dochód uzyskany w obcym
+      // państwie". PIT-8C 100 000 - 60 000 = 40 000 taxed 7 600; the copy's sale abroad at
+      // 20 000 - 20 000 is no income, so its 1 500 paid abroad credits nothing, and PIT-38 says
+      // so in the words PIT-36 uses: 34 = 0, 35 = 7 600.
+      {"PIT-38, podatek z PIT/ZG bez dochodu",
+       "PIT38",
+       [&](Kredyt& t) {
+         Pit38(t, 1, "100000", "60000");
+         Kopia(t, 1, 29, "Niemcy", "20000", "20000", "1500");
+       },
+       {{33, "7600"}, {34, "0"}, {35, "7600"}},
+       {"PIT/ZG nr 1: podano podatek zapłacony za granicą (poz. 30) 1 500,00 zł bez dochodu uzyskanego za granicą "
+        "(poz. 29: 0,00 zł). Bez dochodu, na który przypada, nie odlicza się podatku zapłaconego za granicą (art. 30b "
+        "ust. 5a ustawy). Wpisz przychód i koszty tego dochodu (poz. 29) albo popraw PIT/ZG."}},
       // PIT-36L sums the copy's income into its own: PIT/B 50 000 - 10 000 and the copy's
       // 15 000 - 5 000 make 50 000, tax 9 500, limit 9 500 x 10 000 / 50 000 = 1 900, all
       // credited; nothing is said.
