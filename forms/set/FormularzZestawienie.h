@@ -460,6 +460,11 @@ class FormularzZestawienie : public ZestawienieFormularzy, public DaneOsoboweZes
   // form, [filer, code, copy, main return, [position, sub-index, cap, ...]]. They are kept
   // aside to be compared with the opening's recompute, and cap nothing.
   void czytajOgraniczenia(const Wartosc& zapisane);
+  // The sections after the forms, each read where it stands; the reason the set
+  // is refused, or "" when it is read.
+  std::string czytajSekcjePoFormularzach(
+      vivevodo::QVBinEksport &lista,
+      const std::function<void(const std::string &)> &naEDeklaracje);
   void sprawdzOgraniczeniaZPliku();
   struct OgraniczenieZPliku {
     std::optional<int> sklada;
