@@ -98,10 +98,17 @@ OcenaEDeklaracjiZestawu ZestawienieAplikacji::EDeklaracjeDoOceny() const {
           }))
         continue;
     if (e->SchematUsuniety()) {
+      const std::string typ = e->PobierzTyp() + " (" + e->PobierzWariant() + ")";
+      const std::filesystem::path wMiejscu = EDeklaracja::ZnajdzSchemat(typ, EDeklaracja::KatalogSchematow());
+      std::error_code ec;
+      const std::string zamiast =
+          wMiejscu.empty() ? std::string()
+                           : " (pod jego nazwą jest " +
+                                 std::string(std::filesystem::is_directory(wMiejscu, ec) ? "folder" : "coś, co nie jest plikiem") +
+                                 " \"" + wMiejscu.filename().string() + "\")";
       wynik.bezSchematu.push_back(opis + ": w folderze danych programu (" + EDeklaracja::KatalogSchematow().string() +
-                                  ") brak oficjalnego schematu formularza " + e->PobierzTyp() + " (" +
-                                  e->PobierzWariant() +
-                                  "), który program instaluje, więc e-deklaracji nie sprawdzono; zainstaluj program "
+                                  ") brak oficjalnego schematu formularza " + typ + ", który program instaluje" +
+                                  zamiast + ", więc e-deklaracji nie sprawdzono; zainstaluj program "
                                   "ponownie.");
       continue;
     }

@@ -232,9 +232,10 @@ class EDeklaracja {
   static bool SaSchematy();
   // Whether this document's form has its schema installed.
   bool MaSchemat() const;
-  // Whether the form's schema is one the program installs (its model lies beside the
-  // schemas) but its file is gone from the schema folder: nothing can check the document,
-  // which is a fault of the installation, not a form without a published schema.
+  // Whether the form's schema is one the program installs (the build's list of the schemas
+  // it copies) but no file of it is in the schema folder (gone, or a folder in its place):
+  // nothing can check the document, which is a fault of the installation, not a form without
+  // a published schema.
   bool SchematUsuniety() const;
   // Whether the last SprawdzSchemat found the schema file but could not read or compile it
   // (its message says why): the document was not checked, rather than found faulty.

@@ -2,6 +2,8 @@
 // its form and variant, and rebuilding it after it was restored from the set file.
 
 #include <algorithm>
+#include <iterator>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -12,13 +14,46 @@
 #include "platform/core/Diagnostyka.h"
 #include "platform/core/Tekst.h"
 #include "platform/ui/Komunikaty.h"
-#include "platform/xml/ModelSchematu.h"
+#include "platform/xml/XmlDokument.h"
 
 namespace qv {
 
 namespace fs = std::filesystem;
 
 namespace {
+
+// Every official schema the build copies into the data folder, and so every one an install
+// holds unless it was damaged; the last, empty name only closes the list.
+constexpr std::string_view kSchematyInstalowane[] = {
+#include "SchematyInstalowane.inc"
+    ""};
+
+// The form's code an official schema fixes ("PIT-38 (18)" in KodFormularza's kodSystemowy
+// attribute); empty where it fixes none.
+std::string KodFormularzaSchematu(const XmlElement& e) {
+  for (const XmlElement& d : e.GetChildList()) {
+    if (d.nazwaLokalna() == "attribute" && d.GetAtribute("name") == "kodSystemowy") return d.GetAtribute("fixed");
+    if (std::string kod = KodFormularzaSchematu(d); !kod.empty()) return kod;
+  }
+  return {};
+}
+
+// The check against the form's schema file. Another form's schema copied or linked over this
+// one's refuses every document of the form for its top element alone, where the gateway, with
+// the right schema, would take it: a schema that cannot check the document, not a faulty one.
+// Asked of the schema's text only when it refused the document.
+WynikWalidacji SprawdzZeSchematemFormularza(XmlDokument& dokument, const fs::path& schemat, const std::string& typ) {
+  WynikWalidacji wynik = dokument.schemaValidate(schemat);
+  if (wynik.stan != WynikWalidacji::Stan::Niezgodny) return wynik;
+  XmlDokument plik;
+  if (!plik.load(schemat)) return wynik;
+  const std::string kod = KodFormularzaSchematu(plik.elementGlowny());
+  if (kod.empty() || kod == typ) return wynik;
+  wynik.stan = WynikWalidacji::Stan::NieMoznaSprawdzic;
+  wynik.bledy = {"Plik " + schemat.filename().string() + " jest schematem formularza " + kod + ", a nie " + typ +
+                 "; zainstaluj program ponownie."};
+  return wynik;
+}
 
 // The first problems libxml2 found, for the user to see below the message.
 std::string Szczegoly(const std::vector<std::string>& bledy) {
@@ -54,7 +89,7 @@ bool EDeklaracja::Zablokowana(const std::string& czynnosc) const {
   if (schemat.empty() || !fs::is_regular_file(schemat, ec)) return false;
   WynikWalidacji wynik;
   try {
-    wynik = oXMLDocument->schemaValidate(schemat);
+    wynik = SprawdzZeSchematemFormularza(*oXMLDocument, schemat, typ);
   } catch (const std::exception& e) {
     DIAGNOSTYKA().trace("Zablokowana", e.what());
     return false;
@@ -129,16 +164,16 @@ bool EDeklaracja::MaSchemat() const {
 }
 
 bool EDeklaracja::SchematUsuniety() const {
-  if (MaSchemat()) return false;
-  // The build writes a model beside every schema it installs ("modele/<schema>.xsd.model").
-  const std::string poczatek = Zamien(UsunZnak(PobierzTyp() + " (" + PobierzWariant() + ")", ' '), "/", "_");
+  const std::string typ = PobierzTyp() + " (" + PobierzWariant() + ")";
   std::error_code ec;
-  for (fs::directory_iterator it(KatalogSchematow() / ModelSchematu::kFolder, ec), koniec; !ec && it != koniec;
-       it.increment(ec)) {
-    const std::string n = it->path().filename().string();
-    if (STARTSWITH(n, poczatek) && ENDSWITH(n, ".xsd.model")) return true;
-  }
-  return false;
+  // A folder (or anything else that is no file) under the schema's name is no schema either.
+  if (const fs::path schemat = ZnajdzSchemat(typ, KatalogSchematow());
+      !schemat.empty() && fs::is_regular_file(schemat, ec))
+    return false;
+  const std::string poczatek = Zamien(UsunZnak(typ, ' '), "/", "_");
+  return std::any_of(std::begin(kSchematyInstalowane), std::end(kSchematyInstalowane), [&](std::string_view n) {
+    return STARTSWITH(n, poczatek) && ENDSWITH(n, ".xsd");
+  });
 }
 
 WynikSchematu EDeklaracja::SprawdzSchemat(TrybSprawdzenia tryb) {
@@ -172,7 +207,7 @@ WynikSchematu EDeklaracja::SprawdzSchemat(TrybSprawdzenia tryb) {
   WynikWalidacji wynik;
   try {
     if (!oXMLDocument) StworzXML();
-    wynik = oXMLDocument->schemaValidate(schemat);
+    wynik = SprawdzZeSchematemFormularza(*oXMLDocument, schemat, typ);
   } catch (const std::exception& e) {
     wynik.stan = WynikWalidacji::Stan::NieMoznaSprawdzic;
     wynik.bledy.push_back(e.what());

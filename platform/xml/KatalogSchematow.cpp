@@ -237,6 +237,10 @@ std::shared_ptr<xmlSchema> KatalogSchematow::skompiluj(const fs::path& schemat, 
     if (s == nullptr || !zbieracz.bledy.empty()) {
       if (s != nullptr) xmlSchemaFree(s);
       bledy.push_back("Schemat " + plik.filename().string() + " nie daje się odczytać");
+      // Named first: what libxml2 says then is only what the missing file would have defined.
+      for (const fs::path& brak : dostep.brakujace())
+        bledy.push_back("Brak pliku " + brak.filename().string() + ", który schemat importuje, w folderze " +
+                        brak.parent_path().string());
       for (const auto& adres : dostep.odmowy()) bledy.push_back("Brak lokalnej kopii schematu " + adres);
       bledy.insert(bledy.end(), zbieracz.bledy.begin(), zbieracz.bledy.end());
       return nullptr;

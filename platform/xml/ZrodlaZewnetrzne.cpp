@@ -4,6 +4,7 @@
 #include <libxml/uri.h>
 #include <libxml/xmlmemory.h>
 
+#include <algorithm>
 #include <system_error>
 
 namespace qv::xmlwewn {
@@ -76,6 +77,12 @@ xmlParserInputPtr ZrodlaZewnetrzne::Laduj(const char* url, const char* id, xmlPa
   }
   if (plik.empty()) {
     b->odmowy_.push_back(adres);
+    return nullptr;
+  }
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(plik, ec)) {
+    if (std::find(b->brakujace_.begin(), b->brakujace_.end(), plik) == b->brakujace_.end())
+      b->brakujace_.push_back(plik);
     return nullptr;
   }
   return xmlNewInputFromFile(ctx, plik.c_str());

@@ -32,11 +32,14 @@ class ZrodlaZewnetrzne {
     Blokada& operator=(const Blokada&) = delete;
     // The addresses refused while it lived.
     const std::vector<std::string>& odmowy() const { return odmowy_; }
+    // The files the catalog maps an address to that were asked for but are not there.
+    const std::vector<std::filesystem::path>& brakujace() const { return brakujace_; }
 
    private:
     friend class ZrodlaZewnetrzne;
     Zakres zakres_;
     std::vector<std::string> odmowy_;
+    std::vector<std::filesystem::path> brakujace_;
     Blokada* poprzednia_;
     xmlExternalEntityLoader poprzedniLoader_;
   };

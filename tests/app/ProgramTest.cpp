@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -851,4 +852,90 @@ TEST_F(WydrukPdf, ZapisNieczytelnyNazwanyIZeznanieTrzymaneJakoWyslane) {
       << linie[0];
   EXPECT_NE(linie[0].find("dlatego zeznanie Pit-38 traktowane jest jak wysłane"), std::string::npos) << linie[0];
   EXPECT_EQ(qv::test::TekstPdf(t / "x.pdf", 1, 100).find("a1b2c3d4e5f60718293a4b5c6d7e8f90"), std::string::npos);
+}
+
+// The program with a data folder of its own, as an installation damaged by hand leaves it: a
+// copy of the build's data folder beside a copy of the core library, which the loader takes
+// before the build's, since the program finds its data folder from that library's place.
+class DaneProgramu : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    namespace fs = std::filesystem;
+    fs::create_directories(t.sciezka / "lib");
+    fs::copy_file(QV_BIBLIOTEKA_RDZENIA, t.sciezka / "lib" / QV_SONAME_RDZENIA);
+    fs::copy(fs::path(QV_KATALOG_BUDOWY) / "dane", t.sciezka / "dane", fs::copy_options::recursive);
+  }
+  Wynik Drukuj(const std::string& zestaw) {
+    return uruchom({"-pdf", t / "x.pdf", zestaw}, nullptr, std::nullopt, QV2025_PLIK,
+                   "LD_LIBRARY_PATH=" + cytuj(t / "lib") + " ");
+  }
+  std::filesystem::path schematy() const { return t.sciezka / "dane" / "EDeklaracje"; }
+  TymczasowyKatalog t;
+};
+
+// A schema of the installation missing or swapped: the unattended print says which, with the
+// status of a document nobody checked (9 for a schema the program installs that is not there,
+// 10 for one that cannot check it), never 0 nor the 8 of a document the gateway would refuse.
+TEST_F(DaneProgramu, SchematBrakujacyLubPodmienionyNazwany) {
+  namespace fs = std::filesystem;
+  const std::string pit36 = "PIT-36(32)_v1-0E.xsd";
+  struct Przypadek {
+    const char* nazwa;
+    std::function<void(const fs::path&)> uszkodz;
+    int kod;
+    std::string wiersz;
+  };
+  const std::string innyFormularz =
+      "Plik " + pit36 + " jest schematem formularza PIT-38 (18), a nie PIT-36 (32); zainstaluj program ponownie.";
+  const std::vector<Przypadek> przypadki = {
+      // The model goes with the schema: nothing of the form is left in the folder, and the
+      // program still knows it installs that schema.
+      {"schemat i jego model usunięte",
+       [&](const fs::path& f) {
+         fs::remove(f / pit36);
+         fs::remove(f / "modele" / (pit36 + ".model"));
+       },
+       9, "e-deklaracja niesprawdzona, brak schematu: PIT-36: w folderze danych programu (" + (t / "dane/EDeklaracje") +
+              ") brak oficjalnego schematu formularza PIT-36 (32), który program instaluje, więc e-deklaracji nie "
+              "sprawdzono; zainstaluj program ponownie."},
+      {"folder w miejscu schematu",
+       [&](const fs::path& f) {
+         fs::remove(f / pit36);
+         fs::create_directory(f / pit36);
+       },
+       9, "brak oficjalnego schematu formularza PIT-36 (32), który program instaluje (pod jego nazwą jest folder \"" +
+              pit36 + "\"), więc e-deklaracji nie sprawdzono"},
+      {"kopia schematu PIT-38 w miejscu schematu",
+       [&](const fs::path& f) { fs::copy_file(f / "PIT-38(18)_v1-0E.xsd", f / pit36, fs::copy_options::overwrite_existing); },
+       10, "e-deklaracja niesprawdzona, schemat nieczytelny: PIT-36: Struktura nie może być sprawdzona. " + innyFormularz},
+      {"dowiązanie do schematu PIT-38 w miejscu schematu",
+       [&](const fs::path& f) {
+         fs::remove(f / pit36);
+         fs::create_symlink("PIT-38(18)_v1-0E.xsd", f / pit36);
+       },
+       10, innyFormularz},
+      {"brak schematu, który schemat importuje",
+       [&](const fs::path& f) { fs::remove(f / "StrukturyDanych_v12-0E.xsd"); },
+       10, "e-deklaracja niesprawdzona, schemat nieczytelny: PIT-36: Struktura nie może być sprawdzona. Schemat " + pit36 +
+               " nie daje się odczytać. Brak pliku StrukturyDanych_v12-0E.xsd, który schemat importuje, w folderze " +
+               (t / "dane/EDeklaracje")},
+  };
+  const std::string zestaw = QV_PRZYKLADY "/pit36-jedna-osoba.pit";
+  const fs::path nietkniete = t.sciezka / "nietkniete";
+  fs::copy(schematy(), nietkniete, fs::copy_options::recursive);
+  {
+    // The copy as the build made it: the sample's e-declaration conforms.
+    const auto w = Drukuj(zestaw);
+    ASSERT_EQ(w.kod, 0) << w.wyjscie;
+  }
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.nazwa);
+    fs::remove_all(schematy());
+    fs::copy(nietkniete, schematy(), fs::copy_options::recursive);
+    p.uszkodz(schematy());
+    const auto w = Drukuj(zestaw);
+    EXPECT_EQ(w.kod, p.kod) << w.wyjscie;
+    EXPECT_NE(w.wyjscie.find(p.wiersz), std::string::npos) << w.wyjscie;
+    EXPECT_GT(fs::file_size(t / "x.pdf"), 1000u);
+  }
 }
