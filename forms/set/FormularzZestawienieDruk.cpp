@@ -68,6 +68,9 @@ void FormularzZestawienie::DrukujWszystkieFormularze(bool drukujUPO) {
     OznaczZmienioneWyslane();
     for (const auto& e : aEDeklaracje) {
       if (!e || !e->Wyslana()) continue;
+      // A sent record kept as stored, its document not its form's, is named as such at
+      // opening; its forms are not what changed, so the pages printed are no other figures.
+      if (!e->Niedopasowana().empty()) continue;
       std::string inny = druk.InnyNizWyslany(*e);
       if (inny.empty()) continue;
       const FormularzDane* fd = ZnajdzFormularzEDeklaracji(e->cNazwaID());
