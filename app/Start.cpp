@@ -49,9 +49,7 @@ void podsumowanie(const StanProgramu& s, const ParametryStartu& p) {
 
 }  // namespace
 
-bool TrybPDF(const std::vector<std::string>& argumenty) {
-  return !CzytajWierszPolecen(argumenty).cWydrukDoPDF.empty();
-}
+bool TrybPDF(const std::vector<std::string>& argumenty) { return CzytajWierszPolecen(argumenty).pdfPodany; }
 
 bool WybierzZestaw(StanProgramu& s, const ParametryStartu& p) {
   // A "-zquid" given empty is a linked start whose identifier is missing: refused like any
@@ -87,14 +85,17 @@ std::vector<std::string> OdlozoneNiepowodzenia() {
 }
 
 // One line per failure: the reason, and after it what the program said on the way that the
-// reason does not already hold (the file that could not be read and why).
-int PrzerwijPDF(const StanProgramu& s, int kod, const std::string& przyczyna) {
+// reason does not already hold (the file that could not be read and why). A failure said on
+// the way that holds `powod`, the cause the reason names already, adds nothing either.
+int PrzerwijPDF(const StanProgramu& s, int kod, const std::string& przyczyna, const std::string& powod = {}) {
   std::string linia = s.NazwaProgramu + ": wydruk do PDF przerwany: " + przyczyna;
   for (const std::string& n : OdlozoneNiepowodzenia())
-    if (linia.find(n) == std::string::npos) linia += " " + n;
+    if (linia.find(n) == std::string::npos && (powod.empty() || n.find(powod) == std::string::npos)) linia += " " + n;
   std::cerr << linia << '\n';
   return kod;
 }
+
+std::string UzyciePDF() { return UzycieWydrukuPDF() + "."; }
 
 // Why the destination cannot take the PDF, or "" when it can. The set itself (under any name,
 // through a link) is never overwritten with its printout.
@@ -126,10 +127,13 @@ int DrukujDoPDF(StanProgramu& s, const ParametryStartu& p) {
     const bool powiedziano = komunikatyWydruku && komunikatyWydruku->MaOdlozone();
     return PrzerwijPDF(s, kPdfBrakZestawu,
                        "brak otwartego zestawu deklaracji" +
-                           (p.cFile.empty() ? std::string(" (nie podano pliku zestawu).")
+                           (p.cFile.empty() ? " (nie podano pliku zestawu). Użycie: " + UzyciePDF()
                             : powiedziano   ? std::string(".")
                                             : " (nie udało się wczytać pliku " + p.cFile + ")."));
   }
+  // An empty name (an unset variable in a script) or none after -pdf: no place to print to.
+  if (p.cWydrukDoPDF.empty())
+    return PrzerwijPDF(s, kPdfZlyCel, "nie podano pliku PDF. Użycie: " + UzyciePDF());
   if (const std::string powod = ZlyCelPDF(p.cWydrukDoPDF, p.cFile); !powod.empty())
     return PrzerwijPDF(s, kPdfZlyCel, powod);
   // A text the reading had to repair still prints (its malformed bytes as U+FFFD), but
@@ -184,7 +188,8 @@ int DrukujDoPDF(StanProgramu& s, const ParametryStartu& p) {
                            " nie zawiera żadnego formularza, który ta wersja programu potrafi wydrukować; nie utworzono "
                            "pliku PDF.");
   return PrzerwijPDF(s, kPdfNieZapisany,
-                     "nie udało się zapisać pliku PDF " + p.cWydrukDoPDF + (w.blad.empty() ? "." : ": " + w.blad + "."));
+                     "nie udało się zapisać pliku PDF " + p.cWydrukDoPDF + (w.blad.empty() ? "." : ": " + w.blad + "."),
+                     w.blad);
 }
 
 int MAIN(int argc, char** argv, const PolaczenieCzesci& polacz) {
@@ -198,7 +203,12 @@ int MAIN(int argc, char** argv, const PolaczenieCzesci& polacz) {
 
   s.aParametry.assign(argv + (argc > 0 ? 1 : 0), argv + argc);
   const ParametryStartu p = CzytajWierszPolecen(s.aParametry);
-  const bool pdf = !p.cWydrukDoPDF.empty();
+  // Asked for the usage: it is all the program does, so nothing is read or written.
+  if (p.pomoc) {
+    std::cout << TekstUzycia() << std::flush;
+    return 0;
+  }
+  const bool pdf = p.pdfPodany;
   if (p.katalogProgramu) ZmienKatalogRoboczy(*p.katalogProgramu);
   s.cKatalogZDanymiFirmy = p.cKatalogZDanymiFirmy;
 

@@ -25,7 +25,8 @@ ParametryStartu CzytajWierszPolecen(const std::vector<std::string>& a) {
   const std::size_t n = a.size();
   std::size_t i = 0;
   while (i < n) {
-    if (a[i] == "-d") {
+    if (a[i] == "-d" || a[i] == "--help") {
+      if (a[i] == "--help") p.pomoc = true;
       ++i;
       continue;
     }
@@ -34,6 +35,7 @@ ParametryStartu CzytajWierszPolecen(const std::vector<std::string>& a) {
       if (a[i] != wartosciowe[k].first) continue;
       opcja = true;
       if (wartosciowe[k].second == &ParametryStartu::cZQUID) p.zquidPodany = true;
+      if (wartosciowe[k].second == &ParametryStartu::cWydrukDoPDF) p.pdfPodany = true;
       if (i + 1 < n) {
         p.*wartosciowe[k].second = a[i + 1];
         DIAGNOSTYKA().trace(etykiety[k], a[i + 1]);
@@ -53,6 +55,17 @@ ParametryStartu CzytajWierszPolecen(const std::vector<std::string>& a) {
     }
   }
   return p;
+}
+
+std::string UzycieWydrukuPDF() { return "qv2025 [-d] -pdf plik-pdf plik-zestawu"; }
+
+std::string TekstUzycia() {
+  return "Użycie: qv2025 [-d] [-f folder-firmy] [-zquid uid [-zqwimie imię] [-zqwnazwisko nazwisko] [-zqwnip nip]\n"
+         "              [-zqwpesel pesel]] [[folder] plik-zestawu]\n"
+         "       " + UzycieWydrukuPDF() + "\n"
+         "       qv2025 --help\n"
+         "Bez pliku zestawu program otwiera okno bez zestawu; z -pdf drukuje zestaw do pliku PDF bez okna.\n"
+         "Opcje i statusy zakończenia opisuje strona podręcznika: man qv2025\n";
 }
 
 std::string ZleParametryZQ(const ParametryStartu& p) {

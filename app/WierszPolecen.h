@@ -1,7 +1,7 @@
 #pragma once
 // The program's command line: options are whole, case-sensitive strings; a valued option
-// takes the next argument whatever it is; anything else is a bare argument (the set file,
-// or a program folder followed by the set file).
+// takes the next argument whatever it is; "--help" asks for the usage alone; anything else is
+// a bare argument (the set file, or a program folder followed by the set file).
 
 #include <optional>
 #include <string>
@@ -20,8 +20,15 @@ struct ParametryStartu {
   std::string cZQWspolnikNIP;
   std::string cZQWspolnikPESEL;
   std::string cWydrukDoPDF;
+  bool pdfPodany = false;    // "-pdf" present, with a value or without: the unattended print
   bool diagnostyka = false;  // "-d" present
+  bool pomoc = false;        // "--help" present
 };
+
+// How the program is started, for "--help" (the lines, each ending in a line feed).
+std::string TekstUzycia();
+// The unattended print's own line of it, for a refusal that is one line.
+std::string UzycieWydrukuPDF();
 
 // Reads the arguments (without the program's own name). Traces each valued option while the
 // trace is on. Changes nothing else: the caller changes the working directory for a folder.

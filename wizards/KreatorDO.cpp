@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "forms/sections/dane/SprawdzeniaTozsamosci.h"
 #include "lib/basics/PESEL.h"
 #include "platform/core/Tekst.h"
 #include "platform/core/Unikod.h"
@@ -200,6 +201,18 @@ void KreatorDO::Koniec() {
                     mozna ? LinieZmian("Zmieni się:", Zmiany(), "Dane osobowe w zestawieniu formularzy nie zmienią się.")
                           : std::vector<std::string>{};
                 for (auto& l : UsunieteZnaki()) linie.push_back(std::move(l));
+                // A birth date the PESEL contradicts is written as typed, as the opening keeps a
+                // wrong NIP, and named in the same words, so that it is mended before the filing.
+                for (int osoba = 1; osoba <= 2; ++osoba) {
+                  const Strona& s = strony_[osoba];
+                  if (!mozna || !s.nip) continue;
+                  const std::string pesel = Przyciete(s.pesel->pobierzDana());
+                  const Data data = s.dataUrodzenia->pobierzDana();
+                  if (data.pusta() || DataUrodzeniaZgodnaZPESEL(data.DDMMRRRR(), pesel)) continue;
+                  linie.push_back(std::string(osoba == 1 ? "Podatnik" : "Małżonek") + ", Data urodzenia: " +
+                                  Cytat(data.tekst()) + " różni się od daty wynikającej z numeru PESEL " +
+                                  Cytat(pesel) + "; wpisana zostanie bez zmian, popraw przed wysłaniem deklaracji.");
+                }
                 return linie;
               }(),
               .zapis = [this] { return WpiszDaneDoFormularza(); },

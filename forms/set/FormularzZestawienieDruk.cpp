@@ -18,7 +18,10 @@ namespace {
 struct PrzywrocKomunikaty {
   std::shared_ptr<Komunikaty> poprzednie;
   bool aktywne = false;
+  KomunikatyWsadowe* wsadowe = nullptr;  // the run's own, answering yes while the job lasts
+  bool odpowiedz = false;
   ~PrzywrocKomunikaty() {
+    if (wsadowe) wsadowe->odpowiadaj(odpowiedz);
     if (aktywne) UstawKomunikaty(std::move(poprzednie));
   }
 };
@@ -37,8 +40,15 @@ void FormularzZestawienie::DrukujWszystkieFormularze(bool drukujUPO) {
     DIAGNOSTYKA().trace("DrukujWszystkieFormularze: wydruk do pliku PDF", *pdf);
     // Nobody answers in the unattended mode: every question of the job gets its default
     // answer (print the form all the same) and the trace keeps it.
-    przywroc.poprzednie = UstawKomunikaty(std::make_shared<KomunikatyWsadowe>(true));
-    przywroc.aktywne = true;
+    // The run's own batch messages stay (the unattended print's keep every message on one line
+    // and its failures for the line that says why the print stopped), answering yes.
+    if (auto* wsadowe = dynamic_cast<KomunikatyWsadowe*>(&AktywneKomunikaty())) {
+      przywroc.wsadowe = wsadowe;
+      przywroc.odpowiedz = wsadowe->odpowiadaj(true);
+    } else {
+      przywroc.poprzednie = UstawKomunikaty(std::make_shared<KomunikatyWsadowe>(true));
+      przywroc.aktywne = true;
+    }
   }
 
   druk.ProponujNazweWydruku(u.nazwaZestawienia());

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace qv {
@@ -106,6 +107,8 @@ class KomunikatyWsadowe : public Komunikaty {
   // The failures held back, each as one line, in order; the list is emptied.
   std::vector<std::string> ZabierzOdlozone();
   bool MaOdlozone() const { return !odlozone_.empty(); }
+  // Sets the answer every question gets from now on; gives back the one before.
+  bool odpowiadaj(bool odpowiedz) { return std::exchange(odpowiedz_, odpowiedz); }
   // Its own title, when it has one, in brackets after the kind.
   void niepowodzenie(std::string_view tekst, std::string_view tytul) override;
   void powiadomienie(std::string_view tekst) override;

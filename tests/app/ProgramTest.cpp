@@ -37,10 +37,10 @@ std::string cytuj(const std::string& a) {
 // Runs the program (the build's unless `program` names another) with the arguments;
 // `platforma` empty leaves QT_QPA_PLATFORM unset; `uzytkownik` runs it as that user (the
 // administrator's tests only); `przed` is a command of the shell run before it (a limit set
-// with ulimit).
+// with ulimit); `bledy` is where the standard error goes (with the output by default).
 Wynik uruchom(const std::vector<std::string>& argumenty, const char* platforma = "offscreen",
               std::optional<uid_t> uzytkownik = std::nullopt, const std::string& program = QV2025_PLIK,
-              const std::string& przed = {}) {
+              const std::string& przed = {}, const std::string& bledy = "&1") {
   std::string polecenie = przed;
   polecenie += uzytkownik ? "setpriv --reuid=" + std::to_string(*uzytkownik) + " --regid=" +
                                 std::to_string(*uzytkownik) + " --clear-groups "
@@ -48,7 +48,7 @@ Wynik uruchom(const std::vector<std::string>& argumenty, const char* platforma =
   polecenie += platforma ? std::string("QT_QPA_PLATFORM=") + platforma + " " : "env -u QT_QPA_PLATFORM ";
   polecenie += cytuj(program);
   for (const auto& a : argumenty) polecenie += " " + cytuj(a);
-  polecenie += " 2>&1";
+  polecenie += " 2>" + bledy;
   Wynik w;
   FILE* p = ::popen(polecenie.c_str(), "r");
   if (!p) return w;
@@ -92,15 +92,26 @@ TEST(Program, WydrukPdfBezZestawuKonczySieBledem) {
   // No display is needed: the PDF mode picks the offscreen platform itself.
   struct Przypadek {
     std::vector<std::string> arg;
+    int kod;
     std::string przyczyna;
   };
-  for (const auto& [arg, przyczyna] :
-       {Przypadek{{"-pdf", t / "x.pdf"}, "(nie podano pliku zestawu)."},
-        Przypadek{{"-pdf", t / "x.pdf", t / "nie-ma.pit"},
+  // Without its destination (none after it, or an empty variable of a script) or its set, -pdf
+  // is still the unattended print: refused with the usage, never the window.
+  const std::string uzycie = " Użycie: qv2025 [-d] -pdf plik-pdf plik-zestawu.";
+  for (const auto& [arg, kod, przyczyna] :
+       {Przypadek{{"-pdf", t / "x.pdf"}, 2, "(nie podano pliku zestawu)." + uzycie},
+        Przypadek{{"-pdf", t / "x.pdf", t / "nie-ma.pit"}, 2,
                   "brak otwartego zestawu deklaracji. Wystąpił problem w trakcie otwierania zestawienia deklaracji "
-                  "podatkowych z pliku " + (t / "nie-ma.pit") + ". Przyczyna: plik lub folder nie istnieje."}}) {
+                  "podatkowych z pliku " + (t / "nie-ma.pit") + ". Przyczyna: plik lub folder nie istnieje."},
+        Przypadek{{"-pdf"}, 2, "(nie podano pliku zestawu)." + uzycie},
+        Przypadek{{"-pdf", ""}, 2, "(nie podano pliku zestawu)." + uzycie},
+        Przypadek{{"-pdf", "", QV_PRZYKLAD}, 3, "wydruk do PDF przerwany: nie podano pliku PDF." + uzycie}}) {
+    SCOPED_TRACE(::testing::PrintToString(arg));
     auto w = uruchom(arg, nullptr);
-    EXPECT_NE(w.kod, 0) << w.wyjscie;
+    EXPECT_EQ(w.kod, kod) << w.wyjscie;
+    // Nothing in the user's folders: no desktop entry, file type or settings.
+    EXPECT_FALSE(std::filesystem::exists(t.sciezka / "data")) << w.wyjscie;
+    EXPECT_FALSE(std::filesystem::exists(t.sciezka / "cfg")) << w.wyjscie;
     // One line, the failure said once, no carriage return, nothing of Qt's.
     EXPECT_EQ(std::count(w.wyjscie.begin(), w.wyjscie.end(), '\n'), 1) << w.wyjscie;
     EXPECT_EQ(w.wyjscie.find('\r'), std::string::npos) << w.wyjscie;
@@ -110,6 +121,19 @@ TEST(Program, WydrukPdfBezZestawuKonczySieBledem) {
     EXPECT_FALSE(std::filesystem::exists(t.sciezka / "x.pdf"));
   }
   if (runtime) ::setenv("XDG_RUNTIME_DIR", runtimeByl.c_str(), 1);
+}
+
+// "--help" prints how the program is started on the standard output and ends, as a Linux
+// program does: no window, no file named "--help" looked for, nothing written.
+TEST(Program, PomocWypisujeUzycieINicNieZapisuje) {
+  TymczasowyKatalog t;
+  auto w = uruchom({"--help"}, nullptr, std::nullopt, QV2025_PLIK, {}, "/dev/null");
+  EXPECT_EQ(w.kod, 0) << w.wyjscie;
+  EXPECT_EQ(w.wyjscie.rfind("Użycie: qv2025 ", 0), 0u) << w.wyjscie;
+  EXPECT_NE(w.wyjscie.find("\n       qv2025 [-d] -pdf plik-pdf plik-zestawu\n"), std::string::npos) << w.wyjscie;
+  EXPECT_EQ(uruchom({"--help"}, nullptr, std::nullopt, QV2025_PLIK, {}, "&1").wyjscie, w.wyjscie);
+  EXPECT_FALSE(std::filesystem::exists(t.sciezka / "data"));
+  EXPECT_FALSE(std::filesystem::exists(t.sciezka / "cfg"));
 }
 
 // The unattended print as its callers see it: the exit status and the reason on the standard
@@ -731,6 +755,8 @@ TEST_F(WydrukPdf, NazwaPlikuNa255Bajtow) {
 TEST_F(WydrukPdf, GranicaWielkosciPlikuNazwanaZPrzyczyna) {
   auto w = uruchom({"-pdf", t / "x.pdf", zestaw}, nullptr, std::nullopt, QV2025_PLIK, "ulimit -f 16; ");
   EXPECT_EQ(w.kod, 5) << w.wyjscie;
+  // The reason is one line, as for every other failure.
+  EXPECT_EQ(std::count(w.wyjscie.begin(), w.wyjscie.end(), '\n'), 1) << w.wyjscie;
   EXPECT_NE(w.wyjscie.find("wydruk do PDF przerwany"), std::string::npos) << w.wyjscie;
   EXPECT_NE(w.wyjscie.find("Nie można zapisać pliku " + (t / "x.pdf") + ": plik przekracza dopuszczalną wielkość"),
             std::string::npos)
@@ -747,6 +773,7 @@ TEST_F(WydrukPdf, PelnyDyskNazwanyZPrzyczyna) {
   const std::string cel = (dysk.folder / "x.pdf").string();
   auto w = uruchom({"-pdf", cel, zestaw}, nullptr);
   EXPECT_EQ(w.kod, 5) << w.wyjscie;
+  EXPECT_EQ(std::count(w.wyjscie.begin(), w.wyjscie.end(), '\n'), 1) << w.wyjscie;
   EXPECT_NE(w.wyjscie.find("Nie można zapisać pliku " + cel + ": brak miejsca na dysku"), std::string::npos) << w.wyjscie;
   EXPECT_EQ(w.wyjscie.find("nowej strony"), std::string::npos) << w.wyjscie;
   EXPECT_TRUE(PlikiFolderu(dysk.folder).empty());

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 #include <utility>
 
 #include "forms/set/FormularzZestawienie.h"
@@ -134,25 +135,27 @@ TEST(OknoKreatoraDO, EnterPrzechodziDalejAStronaMusiBycPelna) {
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
-// A couple's set with both persons whole: the spouse's first name changed from ANNA to JOANNA.
-// The last page names that change, and only that one, before "Zakończ" writes it.
-TEST(OknoKreatoraDO, OstatniaStronaNazywaZmiane) {
-  test::AplikacjaTestowa();
-  FormularzZestawienie z;
-  z.UstawSklada(2);
-  for (int osoba = 1; osoba <= 2; ++osoba) {
-    z.DaneOsobowe(osoba, DanaOsoby::PESEL) = osoba == 1 ? "85030712345" : "87010112345";
-    z.DaneOsobowe(osoba, DanaOsoby::DataUrodzenia) = osoba == 1 ? "07031985" : "01011987";
-    z.DaneOsobowe(osoba, DanaOsoby::Imie) = osoba == 1 ? "JAN" : "ANNA";
-    z.DaneOsobowe(osoba, DanaOsoby::Nazwisko) = "NOWAK";
-    z.DaneOsobowe(osoba, DanaOsoby::Kraj) = "POLSKA";
-    z.DaneOsobowe(osoba, DanaOsoby::Wojewodztwo) = "MAZOWIECKIE";
-    z.DaneOsobowe(osoba, DanaOsoby::Powiat) = "WARSZAWA";
-    z.DaneOsobowe(osoba, DanaOsoby::Gmina) = "WARSZAWA";
-    z.DaneOsobowe(osoba, DanaOsoby::NrDomu) = "1";
-    z.DaneOsobowe(osoba, DanaOsoby::Miejscowosc) = "WARSZAWA";
-    z.DaneOsobowe(osoba, DanaOsoby::KodPocztowy) = "00-001";
-  }
+// A whole person as a set holds them: the PESEL, birth date and first name given, the surname
+// and a Polish address.
+void Osoba(FormularzZestawienie& z, int osoba, const char* pesel, const char* data, const char* imie) {
+  z.DaneOsobowe(osoba, DanaOsoby::PESEL) = pesel;
+  z.DaneOsobowe(osoba, DanaOsoby::DataUrodzenia) = data;
+  z.DaneOsobowe(osoba, DanaOsoby::Imie) = imie;
+  z.DaneOsobowe(osoba, DanaOsoby::Nazwisko) = "NOWAK";
+  z.DaneOsobowe(osoba, DanaOsoby::Kraj) = "POLSKA";
+  z.DaneOsobowe(osoba, DanaOsoby::Wojewodztwo) = "MAZOWIECKIE";
+  z.DaneOsobowe(osoba, DanaOsoby::Powiat) = "WARSZAWA";
+  z.DaneOsobowe(osoba, DanaOsoby::Gmina) = "WARSZAWA";
+  z.DaneOsobowe(osoba, DanaOsoby::NrDomu) = "1";
+  z.DaneOsobowe(osoba, DanaOsoby::Miejscowosc) = "WARSZAWA";
+  z.DaneOsobowe(osoba, DanaOsoby::KodPocztowy) = "00-001";
+}
+
+// The wizard over a couple's set whose taxpayer's page is whole: "Dalej" to the spouse's page,
+// `naStronieMalzonka` there, "Dalej" to the last page, whose visible lines it gives back, and
+// `przedZakonczeniem` before "Zakończ".
+QStringList OstatniaStronaPary(FormularzZestawienie& z, const std::function<void(QWidget*)>& naStronieMalzonka,
+                               const std::function<void()>& przedZakonczeniem = {}) {
   OtoczenieKreatorow o = test::OtoczenieOknaKreatora(z);
   QStringList linie;
   QTimer::singleShot(0, [&] {
@@ -161,24 +164,77 @@ TEST(OknoKreatoraDO, OstatniaStronaNazywaZmiane) {
     auto* dalej = okno->findChild<QPushButton*>("Dalej");
     ASSERT_TRUE(dalej->isEnabled());
     QTest::mouseClick(dalej, Qt::LeftButton);
-    auto* imie = okno->findChild<QLineEdit*>("Imię");
-    ASSERT_EQ(imie->text(), "ANNA");
-    imie->selectAll();
-    QTest::keyClicks(imie, "Joanna");
-    emit imie->editingFinished();
+    naStronieMalzonka(okno);
     QTest::mouseClick(dalej, Qt::LeftButton);
     ASSERT_EQ(dalej->text(), "Zakończ");
     for (auto* l : okno->findChildren<QLabel*>())
       if (l->isVisible()) linie << l->text().trimmed();
-    // Nothing is written before "Zakończ".
-    EXPECT_EQ(z.DaneOsobowe(2, DanaOsoby::Imie), "ANNA");
+    if (przedZakonczeniem) przedZakonczeniem();
     QTest::mouseClick(dalej, Qt::LeftButton);
   });
   UruchomKreatorDO(o);
+  return linie;
+}
+
+// A couple's set with both persons whole: the spouse's first name changed from ANNA to JOANNA.
+// The last page names that change, and only that one, before "Zakończ" writes it.
+TEST(OknoKreatoraDO, OstatniaStronaNazywaZmiane) {
+  test::AplikacjaTestowa();
+  FormularzZestawienie z;
+  z.UstawSklada(2);
+  Osoba(z, 1, "85030712345", "07031985", "JAN");
+  Osoba(z, 2, "87010112345", "01011987", "ANNA");
+  const QStringList linie = OstatniaStronaPary(
+      z,
+      [](QWidget* okno) {
+        auto* imie = okno->findChild<QLineEdit*>("Imię");
+        ASSERT_EQ(imie->text(), "ANNA");
+        imie->selectAll();
+        QTest::keyClicks(imie, "Joanna");
+        emit imie->editingFinished();
+      },
+      // Nothing is written before "Zakończ".
+      [&] { EXPECT_EQ(z.DaneOsobowe(2, DanaOsoby::Imie), "ANNA"); });
   EXPECT_TRUE(linie.contains(QStringLiteral("Imię małżonka: ANNA → JOANNA"))) << linie.join(" | ").toStdString();
   EXPECT_EQ(linie.filter(QStringLiteral("→")).size(), 1) << linie.join(" | ").toStdString();
   EXPECT_EQ(z.DaneOsobowe(2, DanaOsoby::Imie), "JOANNA");
   EXPECT_EQ(z.DaneOsobowe(1, DanaOsoby::Imie), "JAN");
+}
+
+// A stored birth date the PESEL contradicts (88051402460 is of 14.05.1988), and one typed over
+// the date a PESEL gave: the last page names each, and "Zakończ" writes it as it stands, as
+// the opening keeps a wrong NIP; a date that agrees is not named.
+TEST(OknoKreatoraDO, DataUrodzeniaInnaNizZPeselNazwana) {
+  test::AplikacjaTestowa();
+  FormularzZestawienie z;
+  z.UstawSklada(2);
+  Osoba(z, 1, "88051402460", "15051988", "JAN");
+  Osoba(z, 2, "87010112345", "01011987", "ANNA");
+  const auto ostatniaStrona = [&](bool zmienDateMalzonka) {
+    return OstatniaStronaPary(z, [zmienDateMalzonka](QWidget* okno) {
+      if (!zmienDateMalzonka) return;
+      auto* data = okno->findChild<QLineEdit*>("Data urodzenia");
+      ASSERT_EQ(data->text(), "01.01.1987");
+      data->selectAll();
+      QTest::keyClicks(data, "02011987");
+      emit data->editingFinished();
+    });
+  };
+  const QString podatnik = QStringLiteral(
+      "Podatnik, Data urodzenia: „15.05.1988” różni się od daty wynikającej z numeru PESEL „88051402460”; wpisana "
+      "zostanie bez zmian, popraw przed wysłaniem deklaracji.");
+  QStringList linie = ostatniaStrona(false);
+  EXPECT_TRUE(linie.contains(podatnik)) << linie.join(" | ").toStdString();
+  EXPECT_EQ(linie.filter(QStringLiteral("różni się od daty")).size(), 1) << linie.join(" | ").toStdString();
+  EXPECT_EQ(z.DaneOsobowe(1, DanaOsoby::DataUrodzenia), "15051988");
+
+  linie = ostatniaStrona(true);
+  EXPECT_TRUE(linie.contains(podatnik)) << linie.join(" | ").toStdString();
+  EXPECT_TRUE(linie.contains(QStringLiteral("Małżonek, Data urodzenia: „02.01.1987” różni się od daty wynikającej z "
+                                            "numeru PESEL „87010112345”; wpisana zostanie bez zmian, popraw przed "
+                                            "wysłaniem deklaracji.")))
+      << linie.join(" | ").toStdString();
+  EXPECT_EQ(z.DaneOsobowe(2, DanaOsoby::DataUrodzenia), "02011987");
 }
 
 // Half of a character put into the surname by another program (a lone surrogate, which Qt would

@@ -140,7 +140,7 @@ void RysujPit36_8(Formularz& f) {
               "z uchylonej decyzji o wsparciu, jeżeli utrata prawa do zwolnienia nastąpiła w innym",
               "miesiącu roku podatkowego, na podstawie art. 21 ust. 5c ustawy"});
   WierszKwot(f, nPoz, y, 80, 1175,
-             {"PODATEK DO ZAPŁATY", "Od sumy kwot z poz. 306, 420, 421, 422, 427, 428, 430, 431 i 432 należy odjąć kwotę",
+             {"PODATEK DO ZAPŁATY", "Od sumy kwot z poz. 306, 420, 421, 422, 427, 428, 429, 430, 431 i 432 należy odjąć kwotę",
               "z poz. 419. Jeżeli wynik jest liczbą ujemną, należy wpisać 0."},
              Kolumny::Jedna);
   // The accents of its capitals keep the caption a little lower than the others'.
@@ -151,7 +151,7 @@ void RysujPit36_8(Formularz& f) {
              Kolumny::Jedna);
   WierszKwot(f, nPoz, y, 80, 1175,
              {"NADPŁATA",
-              "Od kwoty z poz. 419 należy odjąć sumę kwot z poz. 306, 420, 421, 422, 427, 428, 429, 430, 431, 432.",
+              "Od kwoty z poz. 419 należy odjąć sumę kwot z poz. 306, 420, 421, 422, 427, 428, 429, 430, 431 i 432.",
               "Jeżeli wynik jest liczbą ujemną, należy wpisać 0."},
              Kolumny::Jedna);
   WierszKwot(f, nPoz, y, 80, 1175,

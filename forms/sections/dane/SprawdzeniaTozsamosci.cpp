@@ -26,6 +26,7 @@ bool cyfryNaPoczatku(const std::u32string& z, std::size_t n) {
 
 const char* const kWymagane11Cyfr = "Wymagane 11 cyfr.";
 const char* const kWymagane10Cyfr = "Wymagane 10 cyfr.";
+const char* const kDataUrodzeniaInnaNizZPESEL = "Wprowadzona data urodzenia różni się od daty wynikającej z numeru PESEL.";
 
 void uwagaPESEL(std::string_view powod) {
   POWIADOMIENIE(std::string("Wprowadzony numer PESEL jest nieprawidłowy.\r\n\r\n") + std::string(powod));
@@ -55,32 +56,34 @@ const char* BladNIP(std::string_view tekst) {
   return suma % 11 != wartosc(nip[9]) ? "Nieprawidłowa suma kontrolna." : nullptr;
 }
 
+bool DataUrodzeniaZgodnaZPESEL(std::string_view dataDDMMRRRR, std::string_view tekstPesel) {
+  const std::u32string data = NaZnaki(Obetnij(dataDDMMRRRR));
+  const std::u32string pesel = NaZnaki(Obetnij(tekstPesel));
+  if (data.size() != 8 || BladPESEL(tekstPesel) == kWymagane11Cyfr || pesel.empty()) return true;
+  // Only YYMMDD is compared, not the century. The month carries the century as an offset
+  // (80: 1800s, 20: 2000s, 40: 2100s, 60: 2200s); every offset is taken off, as the PESEL
+  // class decodes it, so a birth in any of those centuries matches its date.
+  const std::u32string zDaty = data.substr(6, 2) + data.substr(2, 2) + data.substr(0, 2);
+  std::u32string miesiac = pesel.substr(2, 2);
+  int m = wartosc(miesiac[0]) * 10 + wartosc(miesiac[1]);
+  for (int przesuniecie : {80, 60, 40, 20})
+    if (m >= przesuniecie) {
+      m -= przesuniecie;
+      break;
+    }
+  miesiac = {static_cast<char32_t>(U'0' + m / 10), static_cast<char32_t>(U'0' + m % 10)};
+  return zDaty == pesel.substr(0, 2) + miesiac + pesel.substr(4, 2);
+}
+
 void FORMULARZDANESPRAWDZPESEL(const FormularzDane& oFD, int nPoleDaty, int nPolePESEL, int nSubDaty, int nSubPESEL) {
-  const std::u32string data = NaZnaki(Obetnij(oFD.Pole(nPoleDaty, nSubDaty)));
-  const std::u32string pesel = NaZnaki(Obetnij(oFD.Pole(nPolePESEL, nSubPESEL)));
   const char* blad = BladPESEL(oFD.Pole(nPolePESEL, nSubPESEL));
   if (blad == kWymagane11Cyfr) {
     uwagaPESEL(blad);
     return;
   }
-  if (data.size() == 8 && pesel.size() >= 6) {
-    // Only YYMMDD is compared, not the century. The month carries the century as an offset
-    // (80: 1800s, 20: 2000s, 40: 2100s, 60: 2200s); every offset is taken off, as the PESEL
-    // class decodes it, so a birth in any of those centuries matches its date.
-    std::u32string zDaty = data.substr(6, 2) + data.substr(2, 2) + data.substr(0, 2);
-    std::u32string miesiac = pesel.substr(2, 2);
-    int m = wartosc(miesiac[0]) * 10 + wartosc(miesiac[1]);
-    for (int przesuniecie : {80, 60, 40, 20})
-      if (m >= przesuniecie) {
-        m -= przesuniecie;
-        break;
-      }
-    miesiac = {static_cast<char32_t>(U'0' + m / 10), static_cast<char32_t>(U'0' + m % 10)};
-    std::u32string zPESEL = pesel.substr(0, 2) + miesiac + pesel.substr(4, 2);
-    if (zDaty != zPESEL) {
-      uwagaPESEL("Wprowadzona data urodzenia różni się od daty wynikającej z numeru PESEL.");
-      return;
-    }
+  if (!DataUrodzeniaZgodnaZPESEL(oFD.Pole(nPoleDaty, nSubDaty), oFD.Pole(nPolePESEL, nSubPESEL))) {
+    uwagaPESEL(kDataUrodzeniaInnaNizZPESEL);
+    return;
   }
   if (blad) uwagaPESEL(blad);
 }

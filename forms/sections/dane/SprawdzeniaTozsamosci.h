@@ -16,6 +16,11 @@ class FormularzDane;
 const char* BladPESEL(std::string_view pesel);
 const char* BladNIP(std::string_view nip);
 
+// Whether a birth date (DDMMYYYY) agrees with a PESEL in day, month and two-digit year (in
+// whichever century its month encodes); true too where they cannot be compared (no date, a
+// PESEL that is not 11 digits). The form check below and the personal-data wizard share it.
+bool DataUrodzeniaZgodnaZPESEL(std::string_view dataDDMMRRRR, std::string_view pesel);
+
 // Tells the user when the PESEL in (nPolePESEL, nSubPESEL) is not 11 digits, does not match
 // the birth date in (nPoleDaty, nSubDaty) in day, month and two-digit year (in whichever
 // century its month encodes), or has a wrong check digit.
