@@ -420,6 +420,11 @@ bool Serializator::Otworz(const std::string& plik) {
       zestaw_->JakoObliczony([this] { otworzFormularze(); });
     else
       otworzFormularze();
+    // The mark says what closing will ask, by the same comparison with the file: a set the
+    // opening changed (a stale amount its recompute mends, an invisible character cleaned)
+    // is no longer what its file holds. A set kept in its automatic file alone is written
+    // there on closing, unasked.
+    zmieniony_ = !czyTylkoZQ() && saZmiany();
     ustawNazwe();
     wlacz(true);
     if (plik_ && otoczenie_.dodajDoOstatnich) otoczenie_.dodajDoOstatnich(*plik_);

@@ -583,6 +583,70 @@ TEST(OknoFormularzaProgramu, PrzegladanieStronNieJestZmiana) {
   }
 }
 
+// The index in a set file's content of the entry (pozycja, sub) of the record of `kod`.
+std::size_t WpisWPliku(const Tablica& t, const char* kod, int pozycja, int sub) {
+  std::size_t i = 0;
+  while (i < t.size() && !(t[i] == Wartosc(kod))) ++i;
+  for (i += 4; i + 2 < t.size(); i += 3)
+    if (t[i] == Wartosc(pozycja) && t[i + 1] == Wartosc(sub)) return i + 2;
+  ADD_FAILURE() << kod << " " << pozycja << "/" << sub;
+  return 0;
+}
+
+// A set the opening changes is marked unsaved as it opens, and closing asks to save it; the set
+// saved so opens again unmarked and closes unasked. The sample as written is neither.
+TEST(OknoFormularzaProgramu, ZestawZmienionyOtwarciemOznaczonyJakPytanie) {
+  struct Przypadek {
+    const char* nazwa;
+    std::function<void(Tablica&)> zmien;  // what the file holds other than the program would write
+    bool zmieniony;
+  };
+  const Przypadek przypadki[] = {
+      {"jak zapisany", [](Tablica&) {}, false},
+      // The taxpayer's surname (content entry 17) with a zero-width space, which the opening drops.
+      {"znak niewidoczny w nazwisku", [](Tablica& t) { t[17] = Wartosc("Zieli\u200Bńska"); }, true},
+      // The refund (143) as an earlier recompute left it, which the opening's recompute mends.
+      {"nieaktualna kwota", [](Tablica& t) {
+         const std::size_t i = WpisWPliku(t, "PIT37", 143, 1);
+         ASSERT_EQ(t[i], Wartosc("124.00"));
+         t[i] = Wartosc("9124.00");
+       }, true},
+  };
+  for (const Przypadek& c : przypadki) {
+    SCOPED_TRACE(c.nazwa);
+    ProgramZPetla program;
+    const std::string plik = program.katalog / "zestaw.pit";
+    auto s = vivevodo::PlikZestawu::czytaj(std::string(QV_PRZYKLADY) + "/pit37-jedna-osoba.pit");
+    ASSERT_TRUE(s);
+    c.zmien(*s->zawartosc);
+    if (::testing::Test::HasFatalFailure()) return;
+    ASSERT_TRUE(vivevodo::PlikZestawu::zapisz(plik, s->opis, s->zawartosc));
+    Okno okno(QSize(1000, 700));
+    ASSERT_TRUE(PokazOknoProgramu(okno));
+    Serializator& ser = static_cast<SerializatorAplikacji&>(*Stan().Serializator).serializator();
+    std::vector<std::string> pytania;
+    ser.otoczenie().pytanieTakNieAnuluj = [&](const std::string& tekst, const std::string&) {
+      pytania.push_back(tekst);
+      return OdpowiedzTNA::Tak;
+    };
+    ASSERT_TRUE(Stan().Serializator->otworz(plik));
+    EXPECT_EQ(okno.isWindowModified(), c.zmieniony);
+    ASSERT_TRUE(Stan().Serializator->zamknij());
+    EXPECT_EQ(pytania.size(), c.zmieniony ? 1u : 0u) << ::testing::PrintToString(pytania);
+    // Saved on the question ("Tak"): the file holds what the set showed, and opens unmarked.
+    pytania.clear();
+    ASSERT_TRUE(Stan().Serializator->otworz(plik));
+    EXPECT_FALSE(okno.isWindowModified());
+    ASSERT_TRUE(Stan().Serializator->zamknij());
+    EXPECT_TRUE(pytania.empty()) << ::testing::PrintToString(pytania);
+    const auto zapisany = vivevodo::PlikZestawu::czytaj(plik);
+    ASSERT_TRUE(zapisany);
+    EXPECT_EQ((*zapisany->zawartosc)[17], Wartosc("Zielińska"));
+    EXPECT_EQ((*zapisany->zawartosc)[WpisWPliku(*zapisany->zawartosc, "PIT37", 143, 1)], Wartosc("124.00"));
+    Stan().GOkno = nullptr;
+  }
+}
+
 // A portrait page shown after a landscape one in a window wider than both: nothing of the
 // landscape page stays beside the portrait one (PIT-28's page 2 is its landscape table).
 TEST(OknoFormularzaProgramu, StronaPionowaPoPoziomejBezResztek) {
