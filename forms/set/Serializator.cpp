@@ -127,7 +127,8 @@ Serializator& Serializator::zmienNazwe(const std::string& nazwa) {
 
 std::string Serializator::tozsamosc() const {
   if (!zestaw_ || !zestaw_->Zainicjalizowany()) return {};
-  return zestaw_->SugerowanaNazwa() + "\n" + std::to_string(zestaw_->nSklada());
+  // The same persons written in capitals are the same set.
+  return WielkieLitery(zestaw_->SugerowanaNazwa()) + "\n" + std::to_string(zestaw_->nSklada());
 }
 
 void Serializator::Zmieniono() {

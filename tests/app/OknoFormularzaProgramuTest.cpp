@@ -647,6 +647,92 @@ TEST(OknoFormularzaProgramu, ZestawZmienionyOtwarciemOznaczonyJakPytanie) {
   }
 }
 
+// The "Dane osobowe" wizard on the couple's sample, saved under a name of its own. Passed
+// through with nothing typed it changes nothing: the names keep their case, the set its name,
+// its title, its file and no mark. The spouse's surname typed anew is another person: the last
+// page names the change and the name that goes, and at "Zakończ" the title and the print's
+// proposed file name take the persons' names at once, as the saved file and its reopening do.
+TEST(OknoFormularzaProgramu, DaneOsoboweINazwaZestawu) {
+  const std::string nazwa = "Piotr i Magdalena Wójcik - PIT-37 wspólny za 2025";
+  struct Przypadek {
+    const char* nazwa;
+    const char* nazwiskoMalzonki;  // typed on the spouse's page; null: nothing typed
+    std::vector<std::string> linie;  // on the last page
+    std::string nazwaPo;  // the set's name after "Zakończ" (the title's and the print's)
+  };
+  const Przypadek przypadki[] = {
+      {"nic nie wpisano", nullptr, {"Dane osobowe w zestawieniu formularzy nie zmienią się."}, nazwa},
+      {"nazwisko małżonki",
+       "Nowak",
+       {"    Nazwisko małżonka: Wójcik → NOWAK",
+        "Nazwa zestawienia „" + nazwa + "” opisuje dotychczasowe osoby: zestawienie nie będzie jej już nosić,",
+        "a okno i proponowana nazwa pliku wezmą nazwę z danych osób."},
+       "Wójcik Piotr NOWAK Magdalena 2025"},
+  };
+  for (const Przypadek& c : przypadki) {
+    SCOPED_TRACE(c.nazwa);
+    ProgramZPetla program;
+    const std::string plik = program.katalog / "para.pit";
+    std::filesystem::copy_file(std::string(QV_PRZYKLADY) + "/pit37-malzonkowie.pit", plik);
+    Okno okno(QSize(1000, 700));
+    ASSERT_TRUE(PokazOknoProgramu(okno));
+    const auto tytul = [&okno] { return okno.windowTitle().toStdString(); };
+    Serializator& ser = static_cast<SerializatorAplikacji&>(*Stan().Serializator).serializator();
+    ASSERT_TRUE(Stan().Serializator->otworz(plik));
+    ASSERT_EQ(tytul(), nazwa + " (" + plik + ")[*] - Yearender 2025");
+    std::vector<std::string> linie;
+    bool przeszedl = false;
+    QTimer::singleShot(0, [&] {
+      ZamknijOkna zamknij;
+      OknoKreatora* k = biezacyKreator();
+      ASSERT_NE(k, nullptr);
+      for (int i = 0; i < 6 && k->przyciskDalej()->text() != "Zakończ"; ++i) {
+        for (QLineEdit* l : k->findChildren<QLineEdit*>("Nazwisko"))
+          if (l->isVisible() && c.nazwiskoMalzonki && l->text() == "Wójcik" &&
+              k->findChild<QLineEdit*>("Imię")->text() == "Magdalena") {
+            l->selectAll();
+            QTest::keyClicks(l, c.nazwiskoMalzonki);
+            emit l->editingFinished();
+          }
+        dalej(*k);
+      }
+      ASSERT_EQ(k->przyciskDalej()->text(), "Zakończ");
+      linie = linieStrony(*k);
+      dalej(*k);
+      przeszedl = true;
+    });
+    Stan().punkty.KreatorDO();
+    ASSERT_TRUE(przeszedl);
+    for (const std::string& l : c.linie)
+      EXPECT_NE(std::find(linie.begin(), linie.end(), l), linie.end()) << l << "\n" << ::testing::PrintToString(linie);
+    EXPECT_EQ(std::count_if(linie.begin(), linie.end(), [](const std::string& l) { return l.find("→") != std::string::npos; }),
+              c.nazwiskoMalzonki ? 1 : 0)
+        << ::testing::PrintToString(linie);
+    EXPECT_EQ(tytul(), c.nazwaPo + " (" + plik + ")[*] - Yearender 2025");
+    if (c.nazwiskoMalzonki) {
+      EXPECT_TRUE(okno.isWindowModified());
+    }
+    EXPECT_EQ(ser.wezNazwe(), c.nazwaPo);
+    EXPECT_EQ(ser.zestawienie()->DaneOsobowe(1, DanaOsoby::Nazwisko), "Wójcik");
+    ASSERT_TRUE(Stan().Serializator->zapisz());
+    if (!c.nazwiskoMalzonki) {
+      // (The save writes the moment of the save: the file is the sample but for it.)
+      const auto zapisany = vivevodo::PlikZestawu::czytaj(plik);
+      const auto probka = vivevodo::PlikZestawu::czytaj(std::string(QV_PRZYKLADY) + "/pit37-malzonkowie.pit");
+      ASSERT_TRUE(zapisany && probka);
+      EXPECT_EQ(zapisany->opis.Nazwa, nazwa);
+      EXPECT_TRUE(Wartosc(zapisany->zawartosc) == Wartosc(probka->zawartosc));
+    }
+    ASSERT_TRUE(Stan().Serializator->zamknij());
+    ASSERT_TRUE(Stan().Serializator->otworz(plik));
+    EXPECT_EQ(tytul(), c.nazwaPo + " (" + plik + ")[*] - Yearender 2025");
+    EXPECT_FALSE(okno.isWindowModified());
+    EXPECT_EQ(ser.Dane().Nazwa, c.nazwiskoMalzonki ? std::string() : nazwa);
+    ASSERT_TRUE(Stan().Serializator->zamknij());
+    Stan().GOkno = nullptr;
+  }
+}
+
 // A portrait page shown after a landscape one in a window wider than both: nothing of the
 // landscape page stays beside the portrait one (PIT-28's page 2 is its landscape table).
 TEST(OknoFormularzaProgramu, StronaPionowaPoPoziomejBezResztek) {
