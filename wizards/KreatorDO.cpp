@@ -213,6 +213,12 @@ void KreatorDO::Koniec() {
                                   Cytat(data.tekst()) + " różni się od daty wynikającej z numeru PESEL " +
                                   Cytat(pesel) + "; wpisana zostanie bez zmian, popraw przed wysłaniem deklaracji.");
                 }
+                // Other names make the set's own name name other persons: it goes (Serializator),
+                // and is named here before it does.
+                if (mozna && InneOsoby())
+                  for (auto& l : LinieNazwyZestawuOdchodzacej(o_.nazwaZestawu ? o_.nazwaZestawu() : std::string(),
+                                                              "dotychczasowe osoby"))
+                    linie.push_back(std::move(l));
                 return linie;
               }(),
               .zapis = [this] { return WpiszDaneDoFormularza(); },
@@ -252,25 +258,30 @@ void KreatorDO::PokazAdresPodatnika() {
 }
 
 void KreatorDO::WpiszOsobe(DaneOsoby& d, const Strona& s, const Strona& adres) {
-  // The returns print these under "WYPEŁNIĆ DUŻYMI DRUKOWANYMI LITERAMI": they are kept in
-  // capitals, whatever the user typed or picked from the list.
-  const auto wielkie = [](const std::string& t) { return WielkieLitery(Przyciete(t)); };
+  // The returns print these under "WYPEŁNIĆ DUŻYMI DRUKOWANYMI LITERAMI": what the user typed
+  // or picked from the list is kept in capitals. What the set holds already, in any case, is
+  // the same text (the same person, the same street): it stays as it is, so that passing the
+  // pages by changes nothing.
+  const auto wielkie = [&d](DanaOsoby k, const std::string& t) {
+    const std::string nowy = WielkieLitery(Przyciete(t));
+    if (!RowneBezWielkosciLiter(Przyciete(Dana(d, k)), nowy)) Dana(d, k) = nowy;
+  };
   Dana(d, DanaOsoby::NIP) = Przyciete(s.nip->pobierzDana());
   Dana(d, DanaOsoby::PESEL) = Przyciete(s.pesel->pobierzDana());
   // Both identifiers: the NIP is the one used; neither: what was chosen before stays.
   if (!Dana(d, DanaOsoby::PESEL).empty()) Dana(d, DanaOsoby::Identyfikator) = "1";
   if (!Dana(d, DanaOsoby::NIP).empty()) Dana(d, DanaOsoby::Identyfikator) = "0";
   Dana(d, DanaOsoby::DataUrodzenia) = s.dataUrodzenia->pobierzDana().DDMMRRRR();
-  Dana(d, DanaOsoby::Imie) = wielkie(s.imie->pobierzDana());
-  Dana(d, DanaOsoby::Nazwisko) = wielkie(s.nazwisko->pobierzDana());
-  Dana(d, DanaOsoby::Kraj) = wielkie(adres.kraj->pobierzDana());
-  Dana(d, DanaOsoby::Wojewodztwo) = wielkie(OczyscTekst(adres.wojewodztwo->pobierzDana()).tekst);
-  Dana(d, DanaOsoby::Powiat) = wielkie(adres.powiat->pobierzDana());
-  Dana(d, DanaOsoby::Gmina) = wielkie(adres.gmina->pobierzDana());
-  Dana(d, DanaOsoby::Ulica) = wielkie(adres.ulica->pobierzDana());
-  Dana(d, DanaOsoby::NrDomu) = wielkie(adres.nrDomu->pobierzDana());
-  Dana(d, DanaOsoby::NrLokalu) = wielkie(adres.nrLokalu->pobierzDana());
-  Dana(d, DanaOsoby::Miejscowosc) = wielkie(adres.miejscowosc->pobierzDana());
+  wielkie(DanaOsoby::Imie, s.imie->pobierzDana());
+  wielkie(DanaOsoby::Nazwisko, s.nazwisko->pobierzDana());
+  wielkie(DanaOsoby::Kraj, adres.kraj->pobierzDana());
+  wielkie(DanaOsoby::Wojewodztwo, OczyscTekst(adres.wojewodztwo->pobierzDana()).tekst);
+  wielkie(DanaOsoby::Powiat, adres.powiat->pobierzDana());
+  wielkie(DanaOsoby::Gmina, adres.gmina->pobierzDana());
+  wielkie(DanaOsoby::Ulica, adres.ulica->pobierzDana());
+  wielkie(DanaOsoby::NrDomu, adres.nrDomu->pobierzDana());
+  wielkie(DanaOsoby::NrLokalu, adres.nrLokalu->pobierzDana());
+  wielkie(DanaOsoby::Miejscowosc, adres.miejscowosc->pobierzDana());
   Dana(d, DanaOsoby::KodPocztowy) = Przyciete(adres.kodPocztowy->pobierzDana());
 }
 
@@ -285,6 +296,15 @@ NaOsobe<DaneOsoby> KreatorDO::DaneDoWpisania() const {
     WpiszOsobe(kopia[2], s, kopiuj ? strony_[1] : s);
   }
   return kopia;
+}
+
+bool KreatorDO::InneOsoby() const {
+  const FormularzZestawienie& z = *o_.zestaw();
+  const NaOsobe<DaneOsoby> po = DaneDoWpisania();
+  for (int osoba = 1; osoba <= (z.nSklada() != 1 ? 2 : 1); ++osoba)
+    for (DanaOsoby d : {DanaOsoby::Imie, DanaOsoby::Nazwisko})
+      if (!RowneBezWielkosciLiter(Przyciete(Dana(z.aDaneOsobowe[osoba], d)), Przyciete(Dana(po[osoba], d)))) return true;
+  return false;
 }
 
 std::vector<std::string> KreatorDO::Zmiany() const {
@@ -335,8 +355,13 @@ std::vector<std::string> KreatorDO::Zmiany() const {
 bool KreatorDO::WpiszDaneDoFormularza() {
   FormularzZestawienie* z = o_.zestaw();
   if (!z || !strona(1)) return false;
-  z->aDaneOsobowe = DaneDoWpisania();
+  NaOsobe<DaneOsoby> nowe = DaneDoWpisania();
+  const bool zmiana = !(nowe == z->aDaneOsobowe);
+  z->aDaneOsobowe = std::move(nowe);
   OdswiezFormularz();
+  // The title, the mark and the print's proposed file name follow the persons at once; a set
+  // whose persons stayed the same is no change.
+  if (zmiana && o_.zmienionoZestaw) o_.zmienionoZestaw();
   return true;
 }
 

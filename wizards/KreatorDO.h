@@ -52,6 +52,9 @@ class KreatorDO : public KreatorF {
   std::vector<std::string> Zmiany() const;
   void PokazAdresPodatnika();
   std::vector<std::string> UsunieteZnaki() const;
+  // "Zakończ" writes another name of a person of the set than it holds (not the same one in
+  // other case).
+  bool InneOsoby() const;
   static void WpiszOsobe(DaneOsoby& d, const Strona& s, const Strona& adres);
 
   NaOsobe<Strona> strony_;

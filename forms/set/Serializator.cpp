@@ -127,7 +127,8 @@ Serializator& Serializator::zmienNazwe(const std::string& nazwa) {
 
 std::string Serializator::tozsamosc() const {
   if (!zestaw_ || !zestaw_->Zainicjalizowany()) return {};
-  return zestaw_->SugerowanaNazwa() + "\n" + std::to_string(zestaw_->nSklada());
+  // The same persons written in capitals are the same set.
+  return WielkieLitery(zestaw_->SugerowanaNazwa()) + "\n" + std::to_string(zestaw_->nSklada());
 }
 
 void Serializator::Zmieniono() {
@@ -420,6 +421,11 @@ bool Serializator::Otworz(const std::string& plik) {
       zestaw_->JakoObliczony([this] { otworzFormularze(); });
     else
       otworzFormularze();
+    // The mark says what closing will ask, by the same comparison with the file: a set the
+    // opening changed (a stale amount its recompute mends, an invisible character cleaned)
+    // is no longer what its file holds. A set kept in its automatic file alone is written
+    // there on closing, unasked.
+    zmieniony_ = !czyTylkoZQ() && saZmiany();
     ustawNazwe();
     wlacz(true);
     if (plik_ && otoczenie_.dodajDoOstatnich) otoczenie_.dodajDoOstatnich(*plik_);

@@ -192,6 +192,8 @@ std::string WielkieLitery(std::string_view t) {
   return ZZnakow(z);
 }
 
+bool RowneBezWielkosciLiter(std::string_view a, std::string_view b) { return WielkieLitery(a) == WielkieLitery(b); }
+
 std::string BEZPOLSKICHZNAKOW(std::string_view t) {
   static constexpr std::u32string_view polskie = U"ąćęłńóśźżĄĆĘŁŃÓŚŹŻ";
   static constexpr std::u32string_view zwykle = U"acelnoszzACELNOSZZ";

@@ -60,6 +60,9 @@ bool ENDSWITH(std::string_view t, std::string_view koniec);
 // Upper case of ASCII and of the Latin letters of Unicode's first blocks (the Polish ones
 // among them); other characters unchanged.
 std::string WielkieLitery(std::string_view t);
+// The same text whatever the case of its letters, the Polish ones among them ("Wójcik" and
+// "WÓJCIK"): a name written in capitals, as the returns print it, names the same person.
+bool RowneBezWielkosciLiter(std::string_view a, std::string_view b);
 
 // The text with the Polish letters made plain ("Łódź" -> "Lodz").
 std::string BEZPOLSKICHZNAKOW(std::string_view t);

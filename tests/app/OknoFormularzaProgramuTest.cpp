@@ -583,6 +583,156 @@ TEST(OknoFormularzaProgramu, PrzegladanieStronNieJestZmiana) {
   }
 }
 
+// The index in a set file's content of the entry (pozycja, sub) of the record of `kod`.
+std::size_t WpisWPliku(const Tablica& t, const char* kod, int pozycja, int sub) {
+  std::size_t i = 0;
+  while (i < t.size() && !(t[i] == Wartosc(kod))) ++i;
+  for (i += 4; i + 2 < t.size(); i += 3)
+    if (t[i] == Wartosc(pozycja) && t[i + 1] == Wartosc(sub)) return i + 2;
+  ADD_FAILURE() << kod << " " << pozycja << "/" << sub;
+  return 0;
+}
+
+// A set the opening changes is marked unsaved as it opens, and closing asks to save it; the set
+// saved so opens again unmarked and closes unasked. The sample as written is neither.
+TEST(OknoFormularzaProgramu, ZestawZmienionyOtwarciemOznaczonyJakPytanie) {
+  struct Przypadek {
+    const char* nazwa;
+    std::function<void(Tablica&)> zmien;  // what the file holds other than the program would write
+    bool zmieniony;
+  };
+  const Przypadek przypadki[] = {
+      {"jak zapisany", [](Tablica&) {}, false},
+      // The taxpayer's surname (content entry 17) with a zero-width space, which the opening drops.
+      {"znak niewidoczny w nazwisku", [](Tablica& t) { t[17] = Wartosc("Zieli\u200Bńska"); }, true},
+      // The refund (143) as an earlier recompute left it, which the opening's recompute mends.
+      {"nieaktualna kwota", [](Tablica& t) {
+         const std::size_t i = WpisWPliku(t, "PIT37", 143, 1);
+         ASSERT_EQ(t[i], Wartosc("124.00"));
+         t[i] = Wartosc("9124.00");
+       }, true},
+  };
+  for (const Przypadek& c : przypadki) {
+    SCOPED_TRACE(c.nazwa);
+    ProgramZPetla program;
+    const std::string plik = program.katalog / "zestaw.pit";
+    auto s = vivevodo::PlikZestawu::czytaj(std::string(QV_PRZYKLADY) + "/pit37-jedna-osoba.pit");
+    ASSERT_TRUE(s);
+    c.zmien(*s->zawartosc);
+    if (::testing::Test::HasFatalFailure()) return;
+    ASSERT_TRUE(vivevodo::PlikZestawu::zapisz(plik, s->opis, s->zawartosc));
+    Okno okno(QSize(1000, 700));
+    ASSERT_TRUE(PokazOknoProgramu(okno));
+    Serializator& ser = static_cast<SerializatorAplikacji&>(*Stan().Serializator).serializator();
+    std::vector<std::string> pytania;
+    ser.otoczenie().pytanieTakNieAnuluj = [&](const std::string& tekst, const std::string&) {
+      pytania.push_back(tekst);
+      return OdpowiedzTNA::Tak;
+    };
+    ASSERT_TRUE(Stan().Serializator->otworz(plik));
+    EXPECT_EQ(okno.isWindowModified(), c.zmieniony);
+    ASSERT_TRUE(Stan().Serializator->zamknij());
+    EXPECT_EQ(pytania.size(), c.zmieniony ? 1u : 0u) << ::testing::PrintToString(pytania);
+    // Saved on the question ("Tak"): the file holds what the set showed, and opens unmarked.
+    pytania.clear();
+    ASSERT_TRUE(Stan().Serializator->otworz(plik));
+    EXPECT_FALSE(okno.isWindowModified());
+    ASSERT_TRUE(Stan().Serializator->zamknij());
+    EXPECT_TRUE(pytania.empty()) << ::testing::PrintToString(pytania);
+    const auto zapisany = vivevodo::PlikZestawu::czytaj(plik);
+    ASSERT_TRUE(zapisany);
+    EXPECT_EQ((*zapisany->zawartosc)[17], Wartosc("Zielińska"));
+    EXPECT_EQ((*zapisany->zawartosc)[WpisWPliku(*zapisany->zawartosc, "PIT37", 143, 1)], Wartosc("124.00"));
+    Stan().GOkno = nullptr;
+  }
+}
+
+// The "Dane osobowe" wizard on the couple's sample, saved under a name of its own. Passed
+// through with nothing typed it changes nothing: the names keep their case, the set its name,
+// its title, its file and no mark. The spouse's surname typed anew is another person: the last
+// page names the change and the name that goes, and at "Zakończ" the title and the print's
+// proposed file name take the persons' names at once, as the saved file and its reopening do.
+TEST(OknoFormularzaProgramu, DaneOsoboweINazwaZestawu) {
+  const std::string nazwa = "Piotr i Magdalena Wójcik - PIT-37 wspólny za 2025";
+  struct Przypadek {
+    const char* nazwa;
+    const char* nazwiskoMalzonki;  // typed on the spouse's page; null: nothing typed
+    std::vector<std::string> linie;  // on the last page
+    std::string nazwaPo;  // the set's name after "Zakończ" (the title's and the print's)
+  };
+  const Przypadek przypadki[] = {
+      {"nic nie wpisano", nullptr, {"Dane osobowe w zestawieniu formularzy nie zmienią się."}, nazwa},
+      {"nazwisko małżonki",
+       "Nowak",
+       {"    Nazwisko małżonka: Wójcik → NOWAK",
+        "Nazwa zestawienia „" + nazwa + "” opisuje dotychczasowe osoby: zestawienie nie będzie jej już nosić,",
+        "a okno i proponowana nazwa pliku wezmą nazwę z danych osób."},
+       "Wójcik Piotr NOWAK Magdalena 2025"},
+  };
+  for (const Przypadek& c : przypadki) {
+    SCOPED_TRACE(c.nazwa);
+    ProgramZPetla program;
+    const std::string plik = program.katalog / "para.pit";
+    std::filesystem::copy_file(std::string(QV_PRZYKLADY) + "/pit37-malzonkowie.pit", plik);
+    Okno okno(QSize(1000, 700));
+    ASSERT_TRUE(PokazOknoProgramu(okno));
+    const auto tytul = [&okno] { return okno.windowTitle().toStdString(); };
+    Serializator& ser = static_cast<SerializatorAplikacji&>(*Stan().Serializator).serializator();
+    ASSERT_TRUE(Stan().Serializator->otworz(plik));
+    ASSERT_EQ(tytul(), nazwa + " (" + plik + ")[*] - Yearender 2025");
+    std::vector<std::string> linie;
+    bool przeszedl = false;
+    QTimer::singleShot(0, [&] {
+      ZamknijOkna zamknij;
+      OknoKreatora* k = biezacyKreator();
+      ASSERT_NE(k, nullptr);
+      for (int i = 0; i < 6 && k->przyciskDalej()->text() != "Zakończ"; ++i) {
+        for (QLineEdit* l : k->findChildren<QLineEdit*>("Nazwisko"))
+          if (l->isVisible() && c.nazwiskoMalzonki && l->text() == "Wójcik" &&
+              k->findChild<QLineEdit*>("Imię")->text() == "Magdalena") {
+            l->selectAll();
+            QTest::keyClicks(l, c.nazwiskoMalzonki);
+            emit l->editingFinished();
+          }
+        dalej(*k);
+      }
+      ASSERT_EQ(k->przyciskDalej()->text(), "Zakończ");
+      linie = linieStrony(*k);
+      dalej(*k);
+      przeszedl = true;
+    });
+    Stan().punkty.KreatorDO();
+    ASSERT_TRUE(przeszedl);
+    for (const std::string& l : c.linie)
+      EXPECT_NE(std::find(linie.begin(), linie.end(), l), linie.end()) << l << "\n" << ::testing::PrintToString(linie);
+    EXPECT_EQ(std::count_if(linie.begin(), linie.end(), [](const std::string& l) { return l.find("→") != std::string::npos; }),
+              c.nazwiskoMalzonki ? 1 : 0)
+        << ::testing::PrintToString(linie);
+    EXPECT_EQ(tytul(), c.nazwaPo + " (" + plik + ")[*] - Yearender 2025");
+    if (c.nazwiskoMalzonki) {
+      EXPECT_TRUE(okno.isWindowModified());
+    }
+    EXPECT_EQ(ser.wezNazwe(), c.nazwaPo);
+    EXPECT_EQ(ser.zestawienie()->DaneOsobowe(1, DanaOsoby::Nazwisko), "Wójcik");
+    ASSERT_TRUE(Stan().Serializator->zapisz());
+    if (!c.nazwiskoMalzonki) {
+      // (The save writes the moment of the save: the file is the sample but for it.)
+      const auto zapisany = vivevodo::PlikZestawu::czytaj(plik);
+      const auto probka = vivevodo::PlikZestawu::czytaj(std::string(QV_PRZYKLADY) + "/pit37-malzonkowie.pit");
+      ASSERT_TRUE(zapisany && probka);
+      EXPECT_EQ(zapisany->opis.Nazwa, nazwa);
+      EXPECT_TRUE(Wartosc(zapisany->zawartosc) == Wartosc(probka->zawartosc));
+    }
+    ASSERT_TRUE(Stan().Serializator->zamknij());
+    ASSERT_TRUE(Stan().Serializator->otworz(plik));
+    EXPECT_EQ(tytul(), c.nazwaPo + " (" + plik + ")[*] - Yearender 2025");
+    EXPECT_FALSE(okno.isWindowModified());
+    EXPECT_EQ(ser.Dane().Nazwa, c.nazwiskoMalzonki ? std::string() : nazwa);
+    ASSERT_TRUE(Stan().Serializator->zamknij());
+    Stan().GOkno = nullptr;
+  }
+}
+
 // A portrait page shown after a landscape one in a window wider than both: nothing of the
 // landscape page stays beside the portrait one (PIT-28's page 2 is its landscape table).
 TEST(OknoFormularzaProgramu, StronaPionowaPoPoziomejBezResztek) {

@@ -346,18 +346,20 @@ TEST_F(TekstyZestawu, WklejenieWKreatorachUsuwaINazywa) {
     o.odswiezFormularz = [zz] { zz->ZnajdzFormularz(1, std::string("PIT37"))->Oblicz(); };
     o.oddajFocus = [] {};
     KreatorDO k(o);
-    k.strona(1)->nazwisko->zmieniono("Zieli" + z.znak + "ńska");
-    EXPECT_EQ(k.strona(1)->nazwisko->pobierzDana(), Przyjety(z, "Zieli", "ńska"));
+    // Another surname than the sample's Zielińska: the same one pasted, in any case, leaves the
+    // set's as it is.
+    k.strona(1)->nazwisko->zmieniono("Zielo" + z.znak + "ńska");
+    EXPECT_EQ(k.strona(1)->nazwisko->pobierzDana(), Przyjety(z, "Zielo", "ńska"));
     ASSERT_TRUE(k.Dalej());
     ASSERT_EQ(k.oKrok().id(), "Koniec");
     std::string linie;
     for (const std::string& l : k.oKrok().linie()) linie += l + "\n";
-    EXPECT_NE(linie.find(std::string("Podatnik, Nazwisko: \u201eZieli")), std::string::npos) << linie;
-    EXPECT_NE(linie.find("wklejono " + Nazwany(z) + "\u201e" + Przyjety(z, "Zieli", "ńska") + "\u201d"), std::string::npos)
+    EXPECT_NE(linie.find(std::string("Podatnik, Nazwisko: \u201eZielo")), std::string::npos) << linie;
+    EXPECT_NE(linie.find("wklejono " + Nazwany(z) + "\u201e" + Przyjety(z, "Zielo", "ńska") + "\u201d"), std::string::npos)
         << linie;
     ASSERT_TRUE(k.Dalej());
-    EXPECT_EQ(zz->DaneOsobowe(1, DanaOsoby::Nazwisko), Przyjety(z, "ZIELI", "ŃSKA"));
-    StronaJakDokument(*zz, "ZIELI", Przyjety(z, "ZIELI", "ŃSKA"));
+    EXPECT_EQ(zz->DaneOsobowe(1, DanaOsoby::Nazwisko), Przyjety(z, "ZIELO", "ŃSKA"));
+    StronaJakDokument(*zz, "ZIELO", Przyjety(z, "ZIELO", "ŃSKA"));
 
     std::vector<WpisPit11> wiersze(1);
     PrzegladarkaPit11 siatka(wiersze);
@@ -412,7 +414,7 @@ TEST_F(TekstyZestawu, WklejenieWKreatorachUsuwaINazywa) {
     ASSERT_TRUE(ponownie);
     EXPECT_EQ(uwagi.find("usunięto je"), std::string::npos) << uwagi;
     EXPECT_EQ(uwagi.find("zastąpiono je"), std::string::npos) << uwagi;
-    EXPECT_EQ(ponownie->DaneOsobowe(1, DanaOsoby::Nazwisko), Przyjety(z, "ZIELI", "ŃSKA"));
+    EXPECT_EQ(ponownie->DaneOsobowe(1, DanaOsoby::Nazwisko), Przyjety(z, "ZIELO", "ŃSKA"));
     StronaJakDokument(*ponownie, "Hele", Przyjety(z, "Hele", "na"));
   }
 }
