@@ -678,5 +678,42 @@ TEST(ZeznaniaMalzonkowWydruk, WdowaJednoDzieckoNazywaZalozenieOLimicie) {
   }
 }
 
+// The spouse's PIT/B attached to the couple's PIT-36 sample, whose persons have no NIP: the
+// PIT/B's schema wants its filer's NIP (poz. 1). Printed unattended ("-pdf"), the document
+// cannot pass, and the line of status 8 names the form and the position that hold the fault,
+// not the main return's element.
+TEST(ZeznaniaMalzonkowWydruk, PitBMalzonkiBezNipNazwanyZPozycja) {
+  TymczasowyKatalog katalog;
+  const std::string plik = katalog / "zestaw.pit";
+  std::filesystem::copy_file(std::string(QV_PRZYKLADY) + "/pit36-malzonkowie.pit", plik);
+  {
+    PrzygotujProgram();
+    Okno okno(QSize(1000, 700));
+    auto z = NowyZestawWOknieProgramu(okno);
+    Serializator& ser = static_cast<SerializatorAplikacji&>(*Stan().Serializator).serializator();
+    const auto odczyt = vivevodo::PlikZestawu::czytaj(plik);
+    ASSERT_TRUE(odczyt);
+    ASSERT_TRUE(z->Importuj(Wartosc::tablica(*odczyt->zawartosc), plik));
+    z->DodajFormularz(2, "PITB", "PIT36");
+    FormularzDane* pitB = z->ZnajdzFormularz(2, std::string("PITB"), 1, std::string("PIT36"));
+    ASSERT_NE(pitB, nullptr);
+    Wpisz(*pitB, 7, "30000.00");
+    z->ObliczWszystko();
+    ASSERT_TRUE(ser.Zapisz(plik));
+    ASSERT_TRUE(ser.Zamknij());
+    Stan().GOkno = nullptr;
+  }
+  KoniecProgramu();
+
+  PrzygotujProgram();
+  const std::string pdf = katalog / "zestaw.pdf";
+  std::string bledy;
+  const int kod = DrukujPdfWProcesie(pdf, plik, bledy);
+  KoniecProgramu();
+  EXPECT_EQ(kod, kPdfNiezgodnyZeSchematem) << bledy;
+  EXPECT_NE(bledy.find("Formularz PIT/B nr 1, Ewa Dąbrowska, poz. 1: wartość \"\" ma niedozwoloną postać."), std::string::npos) << bledy;
+  EXPECT_EQ(bledy.find("Formularz PIT-36, element NIP"), std::string::npos) << bledy;
+}
+
 }  // namespace
 }  // namespace qv
