@@ -715,5 +715,61 @@ TEST(ZeznaniaMalzonkowWydruk, PitBMalzonkiBezNipNazwanyZPozycja) {
   EXPECT_EQ(bledy.find("Formularz PIT-36, element NIP"), std::string::npos) << bledy;
 }
 
+// A joint return barred by the spouse's PIT-28 cannot be filed with any of its pages: the
+// couple's PIT-36 sample with her PIT/B (her NIP typed) printed unattended ("-pdf") carries
+// "NIE SKŁADAĆ" on every page of the PIT-36 and of the PIT/B it carries, and on none of her
+// PIT-28's, which she files on its own.
+TEST(ZeznaniaMalzonkowWydruk, NapisNieSkladacNaStronachZalacznikow) {
+  TymczasowyKatalog katalog;
+  const std::string plik = katalog / "zestaw.pit";
+  std::filesystem::copy_file(std::string(QV_PRZYKLADY) + "/pit36-malzonkowie.pit", plik);
+  {
+    PrzygotujProgram();
+    Okno okno(QSize(1000, 700));
+    auto z = NowyZestawWOknieProgramu(okno);
+    Serializator& ser = static_cast<SerializatorAplikacji&>(*Stan().Serializator).serializator();
+    const auto odczyt = vivevodo::PlikZestawu::czytaj(plik);
+    ASSERT_TRUE(odczyt);
+    ASSERT_TRUE(z->Importuj(Wartosc::tablica(*odczyt->zawartosc), plik));
+    z->DaneOsobowe(2, DanaOsoby::NIP) = kNipMalzonki;
+    z->DodajFormularz(2, "PITB", "PIT36");
+    Wpisz(*z->ZnajdzFormularz(2, std::string("PITB"), 1, std::string("PIT36")), 7, "30000.00");
+    z->DodajFormularz(2, "PIT28", "");
+    Wpisz(*z->ZnajdzFormularz(2, std::string("PIT28")), 26, "30000.00");
+    z->ObliczWszystko();
+    ASSERT_FALSE(z->SposobOpodatkowaniaWykluczony().empty());
+    ASSERT_TRUE(ser.Zapisz(plik));
+    ASSERT_TRUE(ser.Zamknij());
+    Stan().GOkno = nullptr;
+  }
+  KoniecProgramu();
+
+  PrzygotujProgram();
+  const std::string pdf = katalog / "zestaw.pdf";
+  std::string bledy;
+  const int kod = DrukujPdfWProcesie(pdf, plik, bledy);
+  KoniecProgramu();
+  EXPECT_EQ(kod, kPdfNieDoZlozenia) << bledy;
+  int pit36 = 0, pitB = 0, pit28 = 0;
+  for (int strona = 1; strona <= StronyPdf(pdf); ++strona) {
+    const std::string tekst = test::TekstPdf(pdf, strona, strona);
+    const bool napis = tekst.find("NIE SKŁADAĆ") != std::string::npos;
+    // Each page's footer names its form and variant.
+    if (tekst.find("PIT/B(") != std::string::npos) {
+      ++pitB;
+      EXPECT_TRUE(napis) << "PIT/B, strona " << strona;
+    } else if (tekst.find("PIT-28(") != std::string::npos) {
+      ++pit28;
+      EXPECT_FALSE(napis) << "PIT-28, strona " << strona;
+    } else if (tekst.find("PIT-36(") != std::string::npos) {
+      ++pit36;
+      EXPECT_TRUE(napis) << "PIT-36, strona " << strona;
+    }
+  }
+  EXPECT_GT(pit36, 0);
+  EXPECT_GT(pitB, 0);
+  EXPECT_GT(pit28, 0);
+}
+
 }  // namespace
 }  // namespace qv
