@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -227,6 +228,18 @@ class EDeklaracja {
     return SprawdzSchemat(lCicho ? TrybSprawdzenia::Cicho : TrybSprawdzenia::NaZadanie);
   }
   WynikSchematu SprawdzSchemat(TrybSprawdzenia tryb);
+  // How a schema error within this document's own element names where it lies: the form
+  // (PobierzTyp(); an attachment of a set names its copy and filer) and, for an element the
+  // form shows in a position of its own, that position ("poz. 1"; by default the element's
+  // name).
+  virtual std::string FormularzWBledzie() const { return PobierzTyp(); }
+  virtual std::optional<std::string> PozycjaElementu(std::string_view element) const {
+    (void)element;
+    return std::nullopt;
+  }
+  // The errors of a check of this document in Polish, each named by the innermost document
+  // (this one or an attachment, at any depth) whose element holds it.
+  std::vector<std::string> OpisyBledow(const WynikWalidacji& wynik) const;
   // Whether the schema folder holds any official schema at all (a build made without them
   // checks nothing, which every document's remarks say).
   static bool SaSchematy();

@@ -96,7 +96,7 @@ bool EDeklaracja::Zablokowana(const std::string& czynnosc) const {
   }
   if (wynik.stan != WynikWalidacji::Stan::Niezgodny) return false;
   return !PYTANIE("E-deklaracja " + nazwa + " nie jest zgodna z oficjalnym schematem dokumentu " + typ + "." +
-                  Szczegoly(OpisyBledowSchematu(wynik.bledy, PobierzTyp())) +
+                  Szczegoly(OpisyBledow(wynik)) +
                   "\r\n\r\nSystem e-Deklaracji odrzuci taki dokument. Popraw formularz i utwórz e-deklarację "
                   "ponownie.\r\n\r\nCzy mimo to chcesz " + czynnosc + " e-deklarację " + nazwa + "?");
 }
@@ -226,7 +226,7 @@ WynikSchematu EDeklaracja::SprawdzSchemat(TrybSprawdzenia tryb) {
             "Administracja\\Ogólne\\Sprawdzaj poprawność dokumentów XML");
       return WynikSchematu::NieSprawdzona;
     case WynikWalidacji::Stan::Niezgodny:
-      niepowodzenie("Struktura pliku XML nie jest prawidłowa." + Szczegoly(OpisyBledowSchematu(wynik.bledy, PobierzTyp())));
+      niepowodzenie("Struktura pliku XML nie jest prawidłowa." + Szczegoly(OpisyBledow(wynik)));
       return WynikSchematu::Nieprawidlowa;
     case WynikWalidacji::Stan::NieMoznaSprawdzic:
       schematNieczytelny_ = true;
@@ -234,6 +234,22 @@ WynikSchematu EDeklaracja::SprawdzSchemat(TrybSprawdzenia tryb) {
   }
   niepowodzenie("Struktura nie może być sprawdzona." + Szczegoly(wynik.bledy));
   return WynikSchematu::Nieprawidlowa;
+}
+
+std::vector<std::string> EDeklaracja::OpisyBledow(const WynikWalidacji& wynik) const {
+  // The innermost document whose element holds the node: an attachment is written inside its
+  // main return's element, so its own element is asked before the main one's.
+  const std::function<const EDeklaracja*(const EDeklaracja&, const _xmlNode*)> wewnetrzna =
+      [&](const EDeklaracja& e, const _xmlNode* w) -> const EDeklaracja* {
+    for (const auto& z : e.aZalaczniki)
+      if (z && z->oXMLDeklaracja.zawiera(w)) return wewnetrzna(*z, w);
+    return &e;
+  };
+  return OpisyBledowSchematu(wynik.bledy, [&](std::size_t i, std::string_view element) {
+    const _xmlNode* w = i < wynik.wezly.size() ? wynik.wezly[i] : nullptr;
+    const EDeklaracja& e = w ? *wewnetrzna(*this, w) : *this;
+    return MiejsceBleduSchematu{e.FormularzWBledzie(), element.empty() ? std::nullopt : e.PozycjaElementu(element)};
+  });
 }
 
 std::unique_ptr<EDeklaracjaNaglowek> EDeklaracja::NowyNaglowek(const std::optional<std::string>& klasa) {

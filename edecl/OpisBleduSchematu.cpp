@@ -252,7 +252,8 @@ bool Wtorny(std::string_view reszta) {
 
 }  // namespace
 
-std::string OpisBleduSchematu(const std::string& surowy, const std::string& formularz) {
+std::string OpisBleduSchematu(const std::string& surowy, const std::string& formularz,
+                              const std::optional<std::string>& pozycja) {
   const Rozbior r = Rozbierz(surowy);
   const std::optional<std::string> opis = Przetlumacz(r.reszta);
   if (!opis) return surowy;
@@ -260,19 +261,29 @@ std::string OpisBleduSchematu(const std::string& surowy, const std::string& form
   // is where the problem lies.
   const bool oRodzicu = r.reszta.rfind("Missing child element(s).", 0) == 0;
   std::string t = formularz.empty() ? std::string() : "Formularz " + formularz;
-  if (!r.element.empty() && !oRodzicu) t += (t.empty() ? "" : ", ") + Miejsce(r.element);
+  if (!r.element.empty() && !oRodzicu) t += (t.empty() ? "" : ", ") + (pozycja ? *pozycja : Miejsce(r.element));
   return t + (t.empty() ? "" : ": ") + *opis + ".";
 }
 
 std::vector<std::string> OpisyBledowSchematu(const std::vector<std::string>& surowe, const std::string& formularz) {
+  return OpisyBledowSchematu(surowe, [&formularz](std::size_t, std::string_view) {
+    return MiejsceBleduSchematu{formularz, std::nullopt};
+  });
+}
+
+std::vector<std::string> OpisyBledowSchematu(
+    const std::vector<std::string>& surowe,
+    const std::function<MiejsceBleduSchematu(std::size_t, std::string_view)>& miejsce) {
   std::vector<std::string> wynik;
   std::vector<std::string> opisane;
-  for (const auto& s : surowe) {
+  for (std::size_t i = 0; i < surowe.size(); ++i) {
+    const std::string& s = surowe[i];
     const Rozbior r = Rozbierz(s);
     const bool wtorny = Wtorny(r.reszta);
     if (wtorny && !r.element.empty() && std::find(opisane.begin(), opisane.end(), r.element) != opisane.end()) continue;
     if (!r.element.empty()) opisane.push_back(r.element);
-    wynik.push_back(OpisBleduSchematu(s, formularz));
+    const MiejsceBleduSchematu m = miejsce(i, r.element);
+    wynik.push_back(OpisBleduSchematu(s, m.formularz, m.pozycja));
   }
   return wynik;
 }

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "forms/set/FormularzZestawienie.h"
+#include "platform/core/Tekst.h"
 
 namespace qv {
 
@@ -52,6 +53,18 @@ void DolaczFormularz::Koniec() {
   if (wynik.empty()) {
     k.dodajLinie("Po naciśnięciu przycisku „Zakończ” do zestawienia zostanie dołączona:");
     k.dodajLinie("    " + podpis);
+    // The PIT/B's document names its filer by NIP alone (poz. 1): without it the return that
+    // carries the PIT/B is refused by its schema, so the user hears of it before the PIT/B
+    // joins the set.
+    if (const auto r = ZnajdzIdentyfikator(id); r && r->kod == "PITB") {
+      const int kto = r->osoba.value_or(1) == 2 ? 2 : 1;
+      if (std::string(Obetnij(o_.zestaw()->DaneOsobowe(kto, DanaOsoby::NIP))).empty()) {
+        k.dodajLinie("");
+        k.dodajLinie(std::string("PIT/B wymaga NIP ") + (kto == 2 ? "małżonka" : "podatnika") +
+                     ", który go składa (poz. 1), a dane osobowe go nie zawierają.");
+        k.dodajLinie("Uzupełnij go w „Dane osobowe”: bez niego e-deklaracja zeznania nie będzie zgodna ze schematem.");
+      }
+    }
   } else {
     k.dodajLinie("Kreator zakończył swoje działanie nie wnosząc żadnych zmian.");
     k.dodajLinie(wynik);

@@ -8,6 +8,7 @@
 #include "edecl/EDeklaracjaPodmiot.h"
 #include "forms/edeklaracja/WypelnianiePodmiotow.h"
 #include "forms/engine/dane/FormularzDane.h"
+#include "forms/engine/dane/NazwyFormularzy.h"
 #include "forms/engine/dane/StanSilnika.h"
 #include "forms/engine/dane/ZestawienieFormularzy.h"
 #include "forms/sections/dane/RachunekZwrotu.h"
@@ -42,6 +43,23 @@ EDeklaracjaWspolne::EDeklaracjaWspolne(FormularzDane& formularz) : oFD(&formular
 
 void EDeklaracjaWspolne::StworzWszystko(const std::string& nazwaPrzyjazna, const std::string& nazwaID) {
   EDeklaracja::StworzWszystko(nazwaPrzyjazna, nazwaID);
+}
+
+std::string EDeklaracjaWspolne::FormularzWBledzie() const {
+  const auto* z = dynamic_cast<const FormularzZestawienie*>(oFD->Zestawienie());
+  if (oGlownaEDeklaracja == this || !z) return PobierzTyp();
+  std::string t = NazwaFormularza(oFD->cFormularz);
+  if (oFD->nZalacznikNr) t += " nr " + std::to_string(*oFD->nZalacznikNr);
+  const int kto = oFD->nSklada.value_or(1) == 2 ? 2 : 1;
+  const std::string osoba = std::string(Obetnij(z->DaneOsobowe(kto, DanaOsoby::Imie) + " " +
+                                                z->DaneOsobowe(kto, DanaOsoby::Nazwisko)));
+  return osoba.empty() ? t : t + ", " + osoba;
+}
+
+std::optional<std::string> EDeklaracjaWspolne::PozycjaElementu(std::string_view element) const {
+  if (oGlownaEDeklaracja == this || !pozycjaIdentyfikatora || (element != "NIP" && element != "PESEL"))
+    return std::nullopt;
+  return "poz. " + std::to_string(*pozycjaIdentyfikatora);
 }
 
 void EDeklaracjaWspolne::UstalNazwe(const std::string& nazwaKrotka) { EDeklaracja::UstalNazwe(nazwaKrotka, std::nullopt); }

@@ -12,6 +12,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "edecl/EDeklaracja.h"
 #include "edecl/EDeklaracjaInterfejs.h"
@@ -148,6 +149,15 @@ class EDeklaracjaWspolne : public EDeklaracja, public EDeklaracjaFormularza {
   // written into positions `pozNumeru` and `pozStatusu` of the form data of the open set whose
   // e-declaration this is; then the form on screen is refreshed. Nothing when the set holds none.
   void WpiszNumerReferencyjnyDoFormularza(int pozNumeru, int pozStatusu, bool usun = false);
+
+  // A schema error within an attachment's element names its form, copy and filer ("PIT/B nr 1,
+  // Ewa Dąbrowska"), and its filer's identifier by the position that holds it: the main return
+  // that carries it is not where the user mends it.
+  std::string FormularzWBledzie() const override;
+  std::optional<std::string> PozycjaElementu(std::string_view element) const override;
+  // The position of the form's filer's identifier (NIP or PESEL), where the form's document
+  // writes it as the attachment's subject; none for a form that shows none of its own.
+  std::optional<int> pozycjaIdentyfikatora;
 
   FormularzDane* oFD;  // not owning; never changed
   // Set to the form's name by a form whose schema takes no negative amount: the amount rows

@@ -35,7 +35,7 @@ FormularzZestawienie& FormularzZestawienie::Wyczysc() {
   cInfoImportowania.clear();
   lWczytanyZStarszychLat = false;
   trybEksperta_ = false;
-  jednoDzieckoPonadLimitem_ = false;
+  jednoDzieckoPonadLimitem_ = limitJednegoDziecka_ = false;
   lDodatkoweSumatory = false;
   lZKorekty = false;
   // Both persons are identified by NIP in a new set.

@@ -498,6 +498,7 @@ class FormularzZestawienie : public ZestawienieFormularzy, public DaneOsoboweZes
   bool jednoDzieckoPonadLimitem_ = false;
   NaOsobe<bool> osobyPonadLimitem_;  // of the set's children, as obliczDzieci left them
   bool limitBezDochodowMalzonka_ = false;  // the limit was in question, the spouse's return not held
+  bool limitJednegoDziecka_ = false;       // the limit of the relief for one child was in question
   int sklada_ = 1;
   int pitDKogo_ = 1;
   int pitDGdzie_ = 1;

@@ -249,7 +249,7 @@ void FormularzZestawienie::obliczDzieci(WierszeDzieci& dzieci, Wartosc* uz) {
 
   if (dzieci.empty()) {
     if (uz) {
-      jednoDzieckoPonadLimitem_ = limitBezDochodowMalzonka_ = false;
+      jednoDzieckoPonadLimitem_ = limitBezDochodowMalzonka_ = limitJednegoDziecka_ = false;
       osobyPonadLimitem_ = {};
     }
     if (uz)
@@ -275,6 +275,7 @@ void FormularzZestawienie::obliczDzieci(WierszeDzieci& dzieci, Wartosc* uz) {
   const NaOsobe<bool> ponadLimitem = osobyPonadLimitem(ograniczone);
   if (uz) {
     jednoDzieckoPonadLimitem_ = ponadLimitem[1] || ponadLimitem[2];
+    limitJednegoDziecka_ = ograniczone[1] || ograniczone[2];
     osobyPonadLimitem_ = ponadLimitem;
     limitBezDochodowMalzonka_ =
         osobno && (ograniczone[1] || ograniczone[2]) && OFERTA<OfertaPitO>("PITO").DochodyMalzonkaPozaZestawem(*this);
@@ -511,6 +512,10 @@ std::vector<std::string> FormularzZestawienie::UwagiOUldzeNaDzieci() const {
   std::vector<std::string> uwagi;
   if (auto u = UwagaOMiesiacachWykluczonychDzieci()) uwagi.push_back(std::move(*u));
   if (auto u = UwagaODochodachPozaZestawem()) uwagi.push_back(std::move(*u));
+  // A widow's joint return whose relief for one child hangs on when the spouse died.
+  if (limitJednegoDziecka_ && sklada_ == 2 && ZnajdzFormularz(1, std::string("PITO"), 1, ZeznanieUlgiNaDzieci(1)))
+    if (const auto wdowy = OFERTA<OfertaPitO>("PITO").UwagaOLimicieWdowy)
+      if (auto u = wdowy(*this)) uwagi.push_back(std::move(*u));
   if (sklada_ == 3 && ZnajdzFormularz(std::nullopt, std::string("PITO")))
     if (auto u = OFERTA<OfertaPitO>("PITO").UwagaOSkladkachMalzonkow(*this)) uwagi.push_back(std::move(*u));
   return uwagi;

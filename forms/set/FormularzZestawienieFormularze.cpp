@@ -4,6 +4,7 @@
 
 #include "forms/engine/dane/NazwyFormularzy.h"
 #include "forms/engine/dane/StanSilnika.h"
+#include "forms/engine/dane/ZeznanieZalacznika.h"
 #include "forms/set/FormularzZestawienie.h"
 #include "forms/set/OfertyModulow.h"
 
@@ -208,6 +209,11 @@ std::string FormularzZestawienie::NieDoZlozenia(const FormularzDane& fd) const {
 }
 
 std::string FormularzZestawienie::NapisNaWydruku(const FormularzDane& fd) const {
+  // An attachment is a page of the return that carries it: a return that cannot be filed
+  // marks its attachments' pages too.
+  if (const std::optional<ZeznanieZalacznika> z = ZeznanieDlaZalacznika(fd, this); z && !z->kod.empty())
+    if (const FormularzDane* zeznanie = ZnajdzFormularz(z->osoba, z->kod); zeznanie && zeznanie != &fd)
+      return NapisNaWydruku(*zeznanie);
   if (NieDoZlozenia(fd).empty()) return {};
   const std::vector<ZeznanieWykluczajace> w = zeznaniaWykluczajace(*this, osobyWykluczajace(*this));
   if (sklada_ == 2)

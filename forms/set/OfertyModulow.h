@@ -53,6 +53,9 @@ struct OfertaPitO {
   bool (*JednoDzieckoPonadLimit)(FormularzZestawienie& z) = nullptr;
   // Whether spouses filing separately hold no return of the spouse in the set.
   bool (*DochodyMalzonkaPozaZestawem)(const FormularzZestawienie& z) = nullptr;
+  // A widow's joint return whose relief for one child depends on the date of the spouse's
+  // death, which the set does not hold: the assumption made, named (UwagaOLimicieWdowy).
+  std::optional<std::string> (*UwagaOLimicieWdowy)(const FormularzZestawienie& z) = nullptr;
   // The notices on the couple's cap of the refund of the child relief where spouses file
   // separately: returns that name each other's contributions otherwise than the person's own
   // return, and an e-declaration not yet filed whose refund the other spouse's change moved;

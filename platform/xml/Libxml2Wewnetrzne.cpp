@@ -39,8 +39,10 @@ void ZbieraczBledow::obsluz(void* kontekst, xmlErrorPtr blad) {
   auto* z = static_cast<ZbieraczBledow*>(kontekst);
   if (blad->level == XML_ERR_WARNING)
     z->ostrzezenia.push_back(Opis(blad));
-  else
+  else {
     z->bledy.push_back(Opis(blad));
+    z->wezly.push_back(blad->node);
+  }
 }
 
 std::string Polacz(const std::vector<std::string>& linie) {

@@ -20,6 +20,8 @@ class ZbieraczBledow {
   ZbieraczBledow& operator=(const ZbieraczBledow&) = delete;
 
   std::vector<std::string> bledy;
+  // The node each of bledy concerns (nullptr where libxml2 names none), in the same order.
+  std::vector<void*> wezly;
   // Warnings too, kept apart: libxml2 reports a skipped import as a warning.
   std::vector<std::string> ostrzezenia;
 

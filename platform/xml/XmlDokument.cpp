@@ -214,7 +214,9 @@ WynikWalidacji XmlDokument::sprawdzSchemat(const std::filesystem::path& schemat)
   }
   int rc = xmlSchemaValidateDoc(ctx, doc_);
   xmlSchemaFreeValidCtxt(ctx);
+  wynik.wezly.resize(wynik.bledy.size(), nullptr);
   wynik.bledy.insert(wynik.bledy.end(), zbieracz.bledy.begin(), zbieracz.bledy.end());
+  for (void* w : zbieracz.wezly) wynik.wezly.push_back(static_cast<_xmlNode*>(w));
   if (rc == 0) {
     wynik.stan = WynikWalidacji::Stan::Zgodny;
   } else if (rc > 0) {

@@ -32,6 +32,9 @@ struct WynikWalidacji {
   enum class Stan { Zgodny, Niezgodny, Wylaczone, NieMoznaSprawdzic };
   Stan stan = Stan::NieMoznaSprawdzic;
   std::vector<std::string> bledy;  // libxml2's messages, one per problem
+  // The node of the checked document each message concerns, in their order; nullptr where it
+  // names none (XmlElement::zawiera tells in which element of the document it lies).
+  std::vector<_xmlNode*> wezly;
 
   bool zgodny() const { return stan == Stan::Zgodny; }
 };

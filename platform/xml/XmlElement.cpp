@@ -144,6 +144,13 @@ bool XmlElement::maAtrybut(std::string_view nazwa) const {
   return xmlHasProp(wezel_, X(n)) != nullptr;
 }
 
+bool XmlElement::zawiera(const _xmlNode* wezel) const {
+  if (!wezel_) return false;
+  for (const _xmlNode* w = wezel; w; w = w->parent)
+    if (w == wezel_) return true;
+  return false;
+}
+
 std::string XmlElement::GetValue() const {
   if (wezel_ == nullptr) return {};
   xmlChar* v = xmlNodeGetContent(wezel_);

@@ -70,6 +70,8 @@ class XmlElement {
   // The namespaces declared on this element, in declaration order: (prefix or "", name).
   std::vector<std::pair<std::string, std::string>> deklaracjePrzestrzeniNazw() const;
 
+  // Whether the node is this element or lies below it.
+  bool zawiera(const _xmlNode* wezel) const;
   XmlDokument* dokument() const { return dokument_; }
   _xmlNode* wezel() const { return wezel_; }
 

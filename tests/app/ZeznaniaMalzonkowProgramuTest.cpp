@@ -10,6 +10,7 @@
 // payments (PIT/O 31, within the 15 611.40 cap of a business) deducts 5 000.00 (42).
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -29,6 +30,7 @@
 #include "forms/sections/dane/UzasadnienieOrdZu.h"
 #include "forms/set/FormularzZestawienie.h"
 #include "forms/set/Serializator.h"
+#include "lib/setfile/PlikZestawu.h"
 #include "tests/pomocnicze/WydrukBezObslugi.h"
 #include "wizards/KreatorDodajUsunMalzonka.h"
 #include "wizards/ZmianaSposobuRozliczania.h"
@@ -596,6 +598,177 @@ TEST(ZeznaniaMalzonkowWydruk, WykluczoneWspolneRadziSposobWedlugSkladajacych) {
         << strona;
     EXPECT_NE(strona.find(bezOdstepow(p.rada + "." + p.korektaRady)), std::string::npos) << strona;
   }
+}
+
+// Art. 27f ust. 1 pkt 1: the relief for one child is due to a taxpayer "a) pozostającego przez
+// cały rok podatkowy w związku małżeńskim, jeżeli ich dochody ... nie przekroczyły kwoty
+// 112 000 zł, b) niepozostającego w związku małżeńskim, jeżeli jego dochody ... nie przekroczyły
+// kwoty 56 000 zł". A widow or widower filing with the spouse who died (art. 6a ust. 1) was
+// married all year only where the spouse died after it; the set holds no date of death, so the
+// return keeps the couple's limit and, where the other reading would refuse the relief, names
+// that assumption. The couple's PIT-37 sample, his revenue raised to 70 000.00: his own income
+// 70 000.00 - 3 000.00 - 8 884.08 = 58 115.92 is above 56 000, the couple's 58 115.92 +
+// 36 865.98 = 94 981.90 within 112 000. Printed unattended ("-pdf"): the relief stays (137 =
+// 556.02 and 138 = 556.02, the couple's 1 112.04 split), and the notice is on the error stream;
+// spouses filing under art. 6 ust. 2, or a widow whose own income is within 56 000 (the
+// sample's 52 915.92), hear nothing of it.
+TEST(ZeznaniaMalzonkowWydruk, WdowaJednoDzieckoNazywaZalozenieOLimicie) {
+  const std::string uwaga =
+      "Limit dochodu odliczenia z tytułu wychowywania jednego dziecka przyjęto jak dla osoby pozostającej przez cały "
+      "rok podatkowy w związku małżeńskim (art. 27f ust. 1 pkt 1 lit. a ustawy), czyli przy założeniu, że małżonek "
+      "zmarł po upływie roku podatkowego: Wasz łączny dochód pomniejszony o składki na ubezpieczenia społeczne wynosi "
+      "94 981,90 zł wobec limitu 112 000 zł, więc odliczenie przysługuje. Zestawienie nie zawiera daty śmierci "
+      "małżonka. Jeśli małżonek zmarł w trakcie roku podatkowego, stosuje się limit 56 000 zł dochodu samego "
+      "podatnika (art. 27f ust. 1 pkt 1 lit. b ustawy): wynosi on 58 115,92 zł, więc odliczenie nie przysługuje.";
+  const struct {
+    const char* nazwa;
+    int opcja;  // 1 art. 6 ust. 2, 2 art. 6a ust. 1
+    const char* przychod;
+    bool nazwane;
+  } przypadki[] = {
+      {"wdowiec, własny dochód ponad 56 000", 2, "70000.00", true},
+      {"małżonkowie, ten sam dochód", 1, "70000.00", false},
+      {"wdowiec, własny dochód w limicie", 2, "64800.00", false},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.nazwa);
+    TymczasowyKatalog katalog;
+    const std::string plik = katalog / "zestaw.pit";
+    std::filesystem::copy_file(std::string(QV_PRZYKLADY) + "/pit37-malzonkowie.pit", plik);
+    {
+      PrzygotujProgram();
+      Okno okno(QSize(1000, 700));
+      auto nowy = NowyZestawWOknieProgramu(okno);
+      Serializator& ser = static_cast<SerializatorAplikacji&>(*Stan().Serializator).serializator();
+      // Read as the program reads it, with no form of it on screen to hand its fields back.
+      const auto odczyt = vivevodo::PlikZestawu::czytaj(plik);
+      ASSERT_TRUE(odczyt);
+      FormularzZestawienie& z = *nowy;
+      ASSERT_TRUE(z.Importuj(Wartosc::tablica(*odczyt->zawartosc), plik));
+      z.nOpcjaWspolnegoRozliczania = Liczba(p.opcja);
+      Wpisz(*z.ZnajdzFormularz(1, std::string("PIT37")), 52, p.przychod);
+      z.ObliczWszystko();
+      ASSERT_TRUE(ser.Zapisz(plik));
+      ASSERT_TRUE(ser.Zamknij());
+      Stan().GOkno = nullptr;
+    }
+    KoniecProgramu();
+
+    PrzygotujProgram();
+    const std::string pdf = katalog / "zestaw.pdf";
+    std::string bledy;
+    const int kod = DrukujPdfWProcesie(pdf, plik, bledy);
+    EXPECT_EQ(kod, 0) << bledy;
+    EXPECT_EQ(bledy.find(uwaga) != std::string::npos, p.nazwane) << bledy;
+    EXPECT_EQ(bledy.find("art. 27f ust. 1 pkt 1 lit. b") != std::string::npos, p.nazwane) << bledy;
+    KoniecProgramu();
+    PrzygotujProgram();
+    {
+      Okno okno(QSize(1000, 700));
+      NowyZestawWOknieProgramu(okno);
+      Serializator& ser = static_cast<SerializatorAplikacji&>(*Stan().Serializator).serializator();
+      ASSERT_TRUE(ser.Otworz(plik));
+      const FormularzDane& pit37 = *ser.zestawienie()->ZnajdzFormularz(1, std::string("PIT37"));
+      EXPECT_EQ(pit37.W(137), Liczba::z("556.02"));
+      EXPECT_EQ(pit37.W(138), Liczba::z("556.02"));
+      ASSERT_TRUE(ser.Zamknij());
+      Stan().GOkno = nullptr;
+    }
+    KoniecProgramu();
+  }
+}
+
+// The spouse's PIT/B attached to the couple's PIT-36 sample, whose persons have no NIP: the
+// PIT/B's schema wants its filer's NIP (poz. 1). Printed unattended ("-pdf"), the document
+// cannot pass, and the line of status 8 names the form and the position that hold the fault,
+// not the main return's element.
+TEST(ZeznaniaMalzonkowWydruk, PitBMalzonkiBezNipNazwanyZPozycja) {
+  TymczasowyKatalog katalog;
+  const std::string plik = katalog / "zestaw.pit";
+  std::filesystem::copy_file(std::string(QV_PRZYKLADY) + "/pit36-malzonkowie.pit", plik);
+  {
+    PrzygotujProgram();
+    Okno okno(QSize(1000, 700));
+    auto z = NowyZestawWOknieProgramu(okno);
+    Serializator& ser = static_cast<SerializatorAplikacji&>(*Stan().Serializator).serializator();
+    const auto odczyt = vivevodo::PlikZestawu::czytaj(plik);
+    ASSERT_TRUE(odczyt);
+    ASSERT_TRUE(z->Importuj(Wartosc::tablica(*odczyt->zawartosc), plik));
+    z->DodajFormularz(2, "PITB", "PIT36");
+    FormularzDane* pitB = z->ZnajdzFormularz(2, std::string("PITB"), 1, std::string("PIT36"));
+    ASSERT_NE(pitB, nullptr);
+    Wpisz(*pitB, 7, "30000.00");
+    z->ObliczWszystko();
+    ASSERT_TRUE(ser.Zapisz(plik));
+    ASSERT_TRUE(ser.Zamknij());
+    Stan().GOkno = nullptr;
+  }
+  KoniecProgramu();
+
+  PrzygotujProgram();
+  const std::string pdf = katalog / "zestaw.pdf";
+  std::string bledy;
+  const int kod = DrukujPdfWProcesie(pdf, plik, bledy);
+  KoniecProgramu();
+  EXPECT_EQ(kod, kPdfNiezgodnyZeSchematem) << bledy;
+  EXPECT_NE(bledy.find("Formularz PIT/B nr 1, Ewa Dąbrowska, poz. 1: wartość \"\" ma niedozwoloną postać."), std::string::npos) << bledy;
+  EXPECT_EQ(bledy.find("Formularz PIT-36, element NIP"), std::string::npos) << bledy;
+}
+
+// A joint return barred by the spouse's PIT-28 cannot be filed with any of its pages: the
+// couple's PIT-36 sample with her PIT/B (her NIP typed) printed unattended ("-pdf") carries
+// "NIE SKŁADAĆ" on every page of the PIT-36 and of the PIT/B it carries, and on none of her
+// PIT-28's, which she files on its own.
+TEST(ZeznaniaMalzonkowWydruk, NapisNieSkladacNaStronachZalacznikow) {
+  TymczasowyKatalog katalog;
+  const std::string plik = katalog / "zestaw.pit";
+  std::filesystem::copy_file(std::string(QV_PRZYKLADY) + "/pit36-malzonkowie.pit", plik);
+  {
+    PrzygotujProgram();
+    Okno okno(QSize(1000, 700));
+    auto z = NowyZestawWOknieProgramu(okno);
+    Serializator& ser = static_cast<SerializatorAplikacji&>(*Stan().Serializator).serializator();
+    const auto odczyt = vivevodo::PlikZestawu::czytaj(plik);
+    ASSERT_TRUE(odczyt);
+    ASSERT_TRUE(z->Importuj(Wartosc::tablica(*odczyt->zawartosc), plik));
+    z->DaneOsobowe(2, DanaOsoby::NIP) = kNipMalzonki;
+    z->DodajFormularz(2, "PITB", "PIT36");
+    Wpisz(*z->ZnajdzFormularz(2, std::string("PITB"), 1, std::string("PIT36")), 7, "30000.00");
+    z->DodajFormularz(2, "PIT28", "");
+    Wpisz(*z->ZnajdzFormularz(2, std::string("PIT28")), 26, "30000.00");
+    z->ObliczWszystko();
+    ASSERT_FALSE(z->SposobOpodatkowaniaWykluczony().empty());
+    ASSERT_TRUE(ser.Zapisz(plik));
+    ASSERT_TRUE(ser.Zamknij());
+    Stan().GOkno = nullptr;
+  }
+  KoniecProgramu();
+
+  PrzygotujProgram();
+  const std::string pdf = katalog / "zestaw.pdf";
+  std::string bledy;
+  const int kod = DrukujPdfWProcesie(pdf, plik, bledy);
+  KoniecProgramu();
+  EXPECT_EQ(kod, kPdfNieDoZlozenia) << bledy;
+  int pit36 = 0, pitB = 0, pit28 = 0;
+  for (int strona = 1; strona <= StronyPdf(pdf); ++strona) {
+    const std::string tekst = test::TekstPdf(pdf, strona, strona);
+    const bool napis = tekst.find("NIE SKŁADAĆ") != std::string::npos;
+    // Each page's footer names its form and variant.
+    if (tekst.find("PIT/B(") != std::string::npos) {
+      ++pitB;
+      EXPECT_TRUE(napis) << "PIT/B, strona " << strona;
+    } else if (tekst.find("PIT-28(") != std::string::npos) {
+      ++pit28;
+      EXPECT_FALSE(napis) << "PIT-28, strona " << strona;
+    } else if (tekst.find("PIT-36(") != std::string::npos) {
+      ++pit36;
+      EXPECT_TRUE(napis) << "PIT-36, strona " << strona;
+    }
+  }
+  EXPECT_GT(pit36, 0);
+  EXPECT_GT(pitB, 0);
+  EXPECT_GT(pit28, 0);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "forms/set/FormularzZestawienie.h"
+#include "wizards/PolaKreatora.h"
 
 namespace qv {
 namespace {
@@ -159,6 +160,32 @@ TEST(DolaczFormularz, IdentyfikatoryIBledy) {
   EXPECT_EQ(p.uruchomione.size(), 1u);
   EXPECT_EQ(k.dolacz("PITX1"), "Nieprawidłowy identyfikator formularza podatkowego (PITX1).");
   EXPECT_EQ(p.wywolania.back(), "stworzMenu");
+}
+
+// A PIT/B names its filer by NIP alone: attached for a filer with none in the personal data,
+// the last page says so before "Zakończ"; with the NIP typed it says nothing of it.
+TEST(DolaczFormularz, PitBBezNipuSkladajacegoNazwanyNaOstatniejStronie) {
+  for (const bool nip : {false, true}) {
+    SCOPED_TRACE(nip ? "z NIP" : "bez NIP");
+    Program p;
+    p.zestaw->UstawSklada(2);
+    p.zestaw->lPit36[1] = true;
+    p.zestaw->StworzFormularze();
+    if (nip) p.zestaw->DaneOsobowe(2, DanaOsoby::NIP) = "1234563218";
+    DolaczFormularz k(p.otoczenie());
+    auto& lista = dynamic_cast<PoleWyboru&>(*k.oKrok().pola().front());
+    lista.ustawDana("Deklaracja PIT/B (małżonek) (dołączana do PIT-36)");
+    ASSERT_TRUE(k.Dalej());
+    std::vector<std::string> linie{"Po naciśnięciu przycisku „Zakończ” do zestawienia zostanie dołączona:",
+                                   "    Deklaracja PIT/B (małżonek) (dołączana do PIT-36)"};
+    if (!nip)
+      linie.insert(linie.end(), {"", "PIT/B wymaga NIP małżonka, który go składa (poz. 1), a dane osobowe go nie zawierają.",
+                                 "Uzupełnij go w „Dane osobowe”: bez niego e-deklaracja zeznania nie będzie zgodna ze "
+                                 "schematem."});
+    EXPECT_EQ(k.oKrok().linie(), linie);
+    ASSERT_TRUE(k.Dalej());
+    EXPECT_NE(p.zestaw->ZnajdzFormularz(2, std::string("PITB"), 1, std::string("PIT36")), nullptr);
+  }
 }
 
 }  // namespace

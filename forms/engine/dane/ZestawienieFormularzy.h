@@ -88,7 +88,8 @@ class ZestawienieFormularzy {
 
   // Why return `fd` cannot be filed as the set holds it, "" when it can (a joint return that a
   // spouse's PIT-36L bars): its e-declaration is then not signed, written or sent, and its
-  // printout carries `NapisNaWydruku`, the same in a line the page has room for.
+  // printout carries `NapisNaWydruku`, the same in a line the page has room for, on the pages
+  // of its attachments too.
   virtual std::string NieDoZlozenia(const FormularzDane& fd) const {
     (void)fd;
     return {};

@@ -91,6 +91,27 @@ std::optional<std::string> UwagaODochodziePonadLimitJednegoDziecka(FormularzZest
   return *poczatek + "odliczenie z tytułu wychowywania jednego dziecka nie przysługuje i wynosi 0 zł.";
 }
 
+std::optional<std::string> UwagaOLimicieWdowy(const FormularzZestawienie& z) {
+  if (z.nSklada() != 2 || (z.nOpcjaWspolnegoRozliczania <=> Liczba(1)) == 0) return std::nullopt;
+  const Liczba wspolny = DochodDlaUlgiNaJednoDziecko(z);
+  const Liczba wlasny = DochodyPoSkladkach(DochodyOsobyZZestawu(z, 1));
+  const bool ponadWspolnym = wspolny > Liczba(ParametryRoku::kLimitJednegoDzieckaMalzonkowie);
+  const bool ponadWlasnym = wlasny > Liczba(ParametryRoku::kLimitJednegoDziecka);
+  if (ponadWspolnym == ponadWlasnym) return std::nullopt;
+  const auto przysluguje = [](bool ponad) { return ponad ? "nie przysługuje" : "przysługuje"; };
+  return "Limit dochodu odliczenia z tytułu wychowywania jednego dziecka przyjęto jak dla osoby pozostającej przez "
+         "cały rok podatkowy w związku małżeńskim (art. 27f ust. 1 pkt 1 lit. a ustawy), czyli przy założeniu, że "
+         "małżonek zmarł po upływie roku podatkowego: " +
+         czyjDochod(z) + " wynosi " + KwotaDoOdczytu(wspolny) + " zł wobec limitu " +
+         ParametryRoku::Zlote(ParametryRoku::kLimitJednegoDzieckaMalzonkowie) + " zł, więc odliczenie " +
+         przysluguje(ponadWspolnym) +
+         ". Zestawienie nie zawiera daty śmierci małżonka. Jeśli małżonek zmarł w trakcie roku podatkowego, "
+         "stosuje się limit " +
+         ParametryRoku::Zlote(ParametryRoku::kLimitJednegoDziecka) +
+         " zł dochodu samego podatnika (art. 27f ust. 1 pkt 1 lit. b ustawy): wynosi on " + KwotaDoOdczytu(wlasny) +
+         " zł, więc odliczenie " + przysluguje(ponadWlasnym) + ".";
+}
+
 std::optional<std::string> UwagaOOsobachPonadLimitJednegoDziecka(FormularzZestawienie& z) {
   const std::optional<std::string> poczatek = dochodPonadLimitem(z);
   if (!poczatek) return std::nullopt;

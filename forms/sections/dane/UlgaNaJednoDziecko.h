@@ -37,6 +37,15 @@ bool DochodPonadLimitJednegoDziecka(FormularzZestawienie& z);
 // relief for one child is then 0); nothing where it is within the limit or the set cannot tell.
 std::optional<std::string> UwagaODochodziePonadLimitJednegoDziecka(FormularzZestawienie& z);
 
+// A widow or widower filing jointly with the spouse who died (art. 6a ust. 1) is held to the
+// couple's limit, as one married all year (art. 27f ust. 1 pkt 1 lit. a): so where the spouse
+// died after 2025. Where the spouse died during 2025 the person was not married all year, and
+// the limit may be that of one unmarried, 56 000 zł of the person's own income (lit. b). The
+// set holds no date of death: where the two readings part on whether the relief for one child
+// is due, the notice names the assumption made and what the other reading gives; nothing
+// elsewhere (another set, the readings agree).
+std::optional<std::string> UwagaOLimicieWdowy(const FormularzZestawienie& z);
+
 // The relief window's note: the income above the limit, and that the relief for a child
 // without a disability certificate is not due to a person who raised two children in no month
 // of the year (the window names the persons after it); nothing within the limit.

@@ -20,7 +20,8 @@ class EDeklaracjaNaglowekPitB : public EDeklaracjaNaglowek {
 
 class EDeklaracjaPitB : public EDeklaracjaWspolne {
  public:
-  explicit EDeklaracjaPitB(FormularzDane& fd) : EDeklaracjaWspolne(fd) {}
+  // The filer's NIP is position 1.
+  explicit EDeklaracjaPitB(FormularzDane& fd) : EDeklaracjaWspolne(fd) { pozycjaIdentyfikatora = 1; }
   std::string NazwaKlasy() const override { return "EDeklaracjaPitB"; }
   EDeklaracja& Stworz() override;
   std::unique_ptr<EDeklaracjaNaglowek> NowyNaglowek(const std::optional<std::string>& klasa) override;

@@ -134,6 +134,7 @@ OfertaPitO OfertaModuluPitO() {
   o.WpisaneOdliczenieDzieci = pito::WPISANEODLICZENIEZTYTULUDZIECIPITO;
   o.JednoDzieckoPonadLimit = DochodPonadLimitJednegoDziecka;
   o.DochodyMalzonkaPozaZestawem = DochodyMalzonkaPozaZestawem;
+  o.UwagaOLimicieWdowy = UwagaOLimicieWdowy;
   o.UwagaOSkladkachMalzonkow = UwagiOZwrocieMalzonkow;
   o.KwotyUlgiNaDzieciOsobno = KwotyUlgiNaDzieciOsobno;
   o.ZlozonaUlgaNaDzieci = ZlozonaUlgaNaDzieci;
