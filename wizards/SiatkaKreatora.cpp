@@ -60,11 +60,9 @@ void OknoEdycjiKreatora::wpisano(Element& e, std::optional<Liczba> kwota) {
 }
 
 std::optional<std::optional<Liczba>> KwotaPolaZTekstu(std::string_view tekst) {
-  std::string s;
-  for (char c : Obetnij(tekst))
-    if (c != ' ') s += c == ',' ? '.' : c;
-  if (s.empty()) return std::optional<Liczba>();
-  const auto l = Liczba::parsuj(s);
+  if (Pusty(tekst)) return std::optional<Liczba>();
+  // Read whole, as a paste into a form's amount field: digit groups divided by spaces of any kind.
+  const auto l = LiczbaWpisana(tekst);
   // As a form's amount field: two decimals, and no more whole digits than it takes.
   if (!l || ZAOKRAGLIJ(*l, 2).abs() > NajwiekszaKwota(2)) return std::nullopt;
   return std::optional<Liczba>(ZAOKRAGLIJ(*l, 2));

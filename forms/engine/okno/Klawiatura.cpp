@@ -176,8 +176,12 @@ void Wklejanie(Formularz& f, int zz) {
   }
   // Only where typing is allowed: a refused paste changes nothing and passes nothing on.
   std::u32string usuniete;
-  const int linii = Wklej(f, tekst, &usuniete);
-  if (linii == 0) return;
+  std::string odmowa;
+  const int linii = Wklej(f, tekst, &usuniete, &odmowa);
+  if (linii == 0) {
+    if (!odmowa.empty()) POWIADOMIENIE(odmowa + ".");
+    return;
+  }
   // A paste over several lines of a group hands the whole page to the data: passing the
   // active field alone would let the copy back from the data wipe the other lines.
   if (f.Zmiana) f.Zmiana(f.nr, linii > 1 ? 0 : f.aktPole, false);
