@@ -94,7 +94,7 @@ void SiatkaKreatora::wpisano(int wiersz, int kolumna, const std::string& t) {
   if (OdmowaBajtow("wiersz " + std::to_string(wiersz) + ", " + k.naglowek, t)) return odswiez();
   // A cell holds one line, which goes into the set as every text of it does.
   const TekstOczyszczony czysty = OczyscTekst(t);
-  if (!czysty.usuniete.empty())
+  if (czysty.zmieniony())
     usunieto.push_back(OpisOczyszczenia("wiersz " + std::to_string(wiersz) + ", " + k.naglowek, t, czysty, "wklejono"));
   std::u32string z = NaZnaki(czysty.tekst);
   if (!k.dozwolone.empty()) {

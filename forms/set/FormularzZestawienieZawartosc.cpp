@@ -212,7 +212,7 @@ struct Sekcje {
       // The description is a text of one line the wizard shows and the user reads back.
       const TekstOczyszczony opis = OczyscTekst(t);
       w.cOpis = opis.tekst;
-      if (uszkodzenia && !opis.usuniete.empty())
+      if (uszkodzenia && opis.zmieniony())
         uszkodzenia->push_back(OpisOczyszczenia(std::string("sekcja \u201e") +
                                                     (osoba == 1 ? kPit11Podatnika : kPit11Malzonka) + "\u201d, wpis " +
                                                     std::to_string(wpis) + ", opis",
@@ -272,7 +272,7 @@ struct Sekcje {
         const std::optional<std::string>& jakZapisano = jakZapisane[nr++];
         if (!jakZapisano) continue;
         const TekstOczyszczony czysty = OczyscTekst(*jakZapisano);
-        if (czysty.usuniete.empty()) continue;
+        if (!czysty.zmieniony()) continue;
         if (uszkodzenia) uszkodzenia->push_back(OpisOczyszczenia(gdzie + ", " + nazwa, *jakZapisano, czysty));
         *tekst = czysty.tekst;
       }
@@ -444,18 +444,18 @@ void sprawdzTeksty(FormularzDane& fd, std::vector<std::string>& uszkodzenia, std
     // Printable ASCII (nearly every content: amounts, codes, dates) holds nothing either rule
     // removes or repairs: one quick pass over it instead of the two below, for every field read.
     if (DrukowalneAscii(w.cZawartosc)) return;
-    if (const std::u32string pominiete = ZnakiUsuwane(w.cZawartosc); !pominiete.empty()) {
-      const bool sterujacy = std::any_of(pominiete.begin(), pominiete.end(),
+    if (const TekstOczyszczony czysty = OczyscTekst(w.cZawartosc); czysty.zmieniony()) {
+      const bool sterujacy = std::any_of(czysty.usuniete.begin(), czysty.usuniete.end(),
                                          [](char32_t c) { return RodzajZnakuTekstu(c) == ZnakTekstu::Sterujacy; });
       if (sterujacy) {
         uszkodzenia.push_back(miejsceWFormularzu(fd, pozycja, sub) + ": " + Cytat(Widoczny(w.cZawartosc)) + " zapisano ze " +
-                              ZnakiWedlugRodzaju(pominiete) + "; pole pozostawiono puste");
+                              ZnakiWedlugRodzaju(czysty) + "; pole pozostawiono puste");
         w.WyczyscZPliku();
         return;
       }
-      // What nobody sees, or a space of another kind, was on the page as the text without it
-      // (or with a plain space): the text is taken so, and said, and its checks see it so.
-      const TekstOczyszczony czysty = OczyscTekst(w.cZawartosc);
+      // What nobody sees, a space of another kind or a letter written decomposed was on the
+      // page as the text without it (with a plain space, the composed letter): the text is
+      // taken so, and said, and its checks see it so.
       uszkodzenia.push_back(OpisOczyszczenia(miejsceWFormularzu(fd, pozycja, sub), w.cZawartosc, czysty));
       w.UstawZPliku(czysty.tekst);
       return;
@@ -778,7 +778,7 @@ std::string FormularzZestawienie::PrzyjmijDanaOsoby(int p, int nr, const std::st
   const std::string& item = czysty.tekst;
   if (!uszkodzenia) return item;
   const auto miejsce = [p, nr] { return MiejsceDanejOsoby(p, nr); };
-  if (!czysty.usuniete.empty()) uszkodzenia->push_back(OpisOczyszczenia(miejsce(), t, czysty));
+  if (czysty.zmieniony()) uszkodzenia->push_back(OpisOczyszczenia(miejsce(), t, czysty));
   // The window questions a NIP as it is typed; a set opened to be printed unattended never
   // reaches that check, nor does a person imported from another set, so a number the office
   // would refuse is named here.

@@ -107,7 +107,7 @@ void PrzewinDoPola(Formularz& f, const CPole& p, int n, int zz, bool rysuj) {
 // A number pasted into its field (an amount from a bank's page or a spreadsheet) is read whole as
 // the person means it, or refused with the reason: a prefix read up to the first space or
 // comma would be another amount, saved and sent as if the user had typed it.
-bool WklejLiczbe(CPole& p, const std::string& tekst, std::u32string* usuniete, std::string* odmowa) {
+bool WklejLiczbe(CPole& p, const std::string& tekst, TekstOczyszczony* oczyszczony, std::string* odmowa) {
   const TekstOczyszczony czysty = OczyscTekst(tekst, true);
   const std::optional<Liczba> liczba = LiczbaWpisana(czysty.tekst);
   const bool kwota = p.typ == TypPola::Kwota || p.typ == TypPola::Kwota7;
@@ -129,10 +129,9 @@ bool WklejLiczbe(CPole& p, const std::string& tekst, std::u32string* usuniete, s
   }
   // The spaces that grouped the digits were the number's writing; what else the rule took out
   // (a tab, a zero-width space inside the digits) is named.
-  if (usuniete) {
-    usuniete->clear();
-    for (char32_t c : czysty.usuniete)
-      if (RodzajZnakuTekstu(c) != ZnakTekstu::InnaSpacja) *usuniete += c;
+  if (oczyszczony) {
+    *oczyszczony = czysty;
+    std::erase_if(oczyszczony->usuniete, [](char32_t c) { return RodzajZnakuTekstu(c) == ZnakTekstu::InnaSpacja; });
   }
   // Written as typing would leave it: an amount with its grosze, more decimals kept for the
   // field's own rounding when it is left.
@@ -255,14 +254,14 @@ bool PoleNaWklejanie(const CPole& pole, bool trybEksperta) {
   return pole.MoznaEdytowac(trybEksperta);
 }
 
-int Wklej(Formularz& f, const std::string& tekst, std::u32string* usuniete, std::string* odmowa) {
+int Wklej(Formularz& f, const std::string& tekst, TekstOczyszczony* oczyszczony, std::string* odmowa) {
   const int start = PoleStartowe(f);
   if (start == 0) return 0;
   const bool ekspert = Ekspert();
   for (int n = start; n > 0; n = NastepnaLinia(f, n))
     if (const CPole* p = f.Pole(n); p == nullptr || !PoleNaWklejanie(*p, ekspert)) return 0;
   if (CPole& p = *f.Pole(start); RodzajLiczbowy(p.typ) && NastepnaLinia(f, start) == 0)
-    return WklejLiczbe(p, tekst, usuniete, odmowa) ? 1 : 0;
+    return WklejLiczbe(p, tekst, oczyszczony, odmowa) ? 1 : 0;
   // Nor does a paste bring in the minus the keyboard would not take: a negative amount where
   // the form has none is refused whole, as a locked field refuses it.
   if (tekst.find('-') != std::string::npos)
@@ -274,7 +273,7 @@ int Wklej(Formularz& f, const std::string& tekst, std::u32string* usuniete, std:
   // sends them, or that no e-declaration can hold: they never enter a field. The line breaks
   // stay for the split over the group's lines below.
   const TekstOczyszczony czysty = OczyscTekst(tekst, true);
-  if (usuniete) *usuniete = czysty.usuniete;
+  if (oczyszczony) *oczyszczony = czysty;
   std::u32string t = NaZnaki(czysty.tekst);
   int n = start;
   int linii = 0;
