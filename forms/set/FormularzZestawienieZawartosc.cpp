@@ -304,7 +304,7 @@ std::string OpisWartosci(const Wartosc& w) {
     case Wartosc::Rodzaj::Brak: return "brak wartości";
     case Wartosc::Rodzaj::Logiczna: return std::string("wartość logiczna \u201e") + (w.logiczna() ? "true" : "false") + "\u201d";
     case Wartosc::Rodzaj::Liczba: return "liczba " + Cytat(w.liczba().tekst());
-    case Wartosc::Rodzaj::Tekst: return "tekst " + Cytat(Widoczny(w.tekst()));
+    case Wartosc::Rodzaj::Tekst: return "tekst " + CytatWidoczny(w.tekst());
     case Wartosc::Rodzaj::Data: return "data " + Cytat(ZapisWartosci(w));
     case Wartosc::Rodzaj::Tablica: return "tablica " + Cytat(ZapisWartosci(w));
     case Wartosc::Rodzaj::Obiekt: return "obiekt " + Cytat(ZapisWartosci(w));
@@ -448,7 +448,7 @@ void sprawdzTeksty(FormularzDane& fd, std::vector<std::string>& uszkodzenia, std
       const bool sterujacy = std::any_of(czysty.usuniete.begin(), czysty.usuniete.end(),
                                          [](char32_t c) { return RodzajZnakuTekstu(c) == ZnakTekstu::Sterujacy; });
       if (sterujacy) {
-        uszkodzenia.push_back(miejsceWFormularzu(fd, pozycja, sub) + ": " + Cytat(Widoczny(w.cZawartosc)) + " zapisano ze " +
+        uszkodzenia.push_back(miejsceWFormularzu(fd, pozycja, sub) + ": " + CytatWidoczny(w.cZawartosc) + " zapisano ze " +
                               ZnakiWedlugRodzaju(czysty) + "; pole pozostawiono puste");
         w.WyczyscZPliku();
         return;
@@ -652,8 +652,8 @@ class ZawartoscZestawienia {
               const std::string przyjeta = detail::TekstZListy(u.tresc);
               uszkodzenia.push_back(
                   miejsceWFormularzu(fd, detail::NumerZListy(u.pozycja.liczba()), detail::NumerZListy(u.sub.liczba())) +
-                  ": pole podano dwa razy (" + Cytat(Widoczny(u.poprzednia)) + " i " + Cytat(Widoczny(przyjeta)) +
-                  "); przyjęto " + Cytat(Widoczny(przyjeta)));
+                  ": pole podano dwa razy (" + CytatWidoczny(u.poprzednia) + " i " + CytatWidoczny(przyjeta) +
+                  "); przyjęto " + CytatWidoczny(przyjeta));
               break;
             }
           }
@@ -923,7 +923,7 @@ bool FormularzZestawienie::czytajZawartosc(QVBinEksport& lista, const std::strin
       if (!ZnanyKodFormularza(kod)) {
         aUszkodzeniaImportu.push_back(
             "rekord formularza " +
-            (kod.jestTekst() ? "o kodzie " + Cytat(Widoczny(kod.tekst())) : "bez kodu (" + OpisWartosci(kod) + ")") +
+            (kod.jestTekst() ? "o kodzie " + CytatWidoczny(kod.tekst()) : "bez kodu (" + OpisWartosci(kod) + ")") +
             " (" + ile + ") nie odpowiada żadnemu formularzowi tej wersji programu; zachowano go bez zmian, zapis "
             "zestawienia zapisze go ponownie");
         zachowaneRekordy_.push_back(std::move(rekord));
@@ -934,7 +934,7 @@ bool FormularzZestawienie::czytajZawartosc(QVBinEksport& lista, const std::strin
         aUszkodzeniaImportu.push_back(
             DazozerNazweNaPrzyjazna(kod.tekst()) + ": rekord formularza (składający: " + NumerJakZapisano(osoba) +
             ", kopia: " + NumerJakZapisano(nr) +
-            ", do formularza: " + (doF.jestTekst() ? Cytat(Widoczny(doF.tekst())) : OpisWartosci(doF)) + ", " + ile +
+            ", do formularza: " + (doF.jestTekst() ? CytatWidoczny(doF.tekst()) : OpisWartosci(doF)) + ", " + ile +
             ") nie należy do żadnego formularza zestawienia; zachowano go bez zmian, " +
             (odzyska ? "a formularz odzyska te dane po ponownym dodaniu go do zestawienia"
                      : "zapis zestawienia zapisze go ponownie"));

@@ -185,42 +185,85 @@ std::string CoZrobionoZeZnakami(const TekstOczyszczony& t) {
 std::optional<std::string> OdmowaBajtowNieTekstu(std::string_view miejsce, std::string_view utf8) {
   static constexpr std::string_view kZastepczy = "\xEF\xBF\xBD";
   if (PoprawnyUtf8(utf8) && utf8.find(kZastepczy) == std::string_view::npos) return std::nullopt;
-  return std::string(miejsce) + (miejsce.empty() ? "W" : ": w") + "klejony tekst " + Cytat(Widoczny(utf8)) +
+  return std::string(miejsce) + (miejsce.empty() ? "W" : ": w") + "klejony tekst " + CytatWidoczny(utf8) +
          " zawiera bajty, które nie są tekstem (pokazane jako \u201e\uFFFD\u201d); nie wklejono go: wpisz go "
          "lub wklej z miejsca, w którym jest zapisany poprawnie";
 }
 
+namespace {
+
+// The name of a character that has no picture, as a message shows it in its place.
+std::string NazwaZnaku(char32_t c) {
+  switch (c) {
+    case 0x00AD: return "miękki dywiz";
+    case 0x200B: return "znak o zerowej szerokości";
+    case 0x200C: return "rozdzielacz o zerowej szerokości";
+    case 0x200D: return "łącznik o zerowej szerokości";
+    case 0x2060: return "łącznik słów";
+    case 0xFEFF: return "znacznik kolejności bajtów";
+    case 0x200E:
+    case 0x200F:
+    case 0x061C: return "znacznik kierunku tekstu";
+    case 0x2028: return "separator wierszy";
+    case 0x2029: return "separator akapitów";
+    default: break;
+  }
+  if ((c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069)) return "znak zmiany kierunku tekstu";
+  return (ZnakSterujacy(c) ? "znak sterujący " : !ZnakXml(c) ? "znak spoza XML " : "znak niewidoczny ") +
+         KodyZnakow(std::u32string(1, c));
+}
+
+}  // namespace
+
 std::string Widoczny(std::string_view t) {
-  std::u32string w;
+  std::string w;
   for (std::size_t i = 0; i < t.size();) {
+    const std::size_t od = i;
     const char32_t c = ZnakUtf8(t, i);
     switch (RodzajZnakuTekstu(c)) {
       case ZnakTekstu::Zwykly:
       case ZnakTekstu::InnaSpacja:
-      case ZnakTekstu::Laczacy: w += c; break;
+      case ZnakTekstu::Laczacy: w += c == 0xFFFD ? std::string("\uFFFD") : std::string(t.substr(od, i - od)); break;
       case ZnakTekstu::Sterujacy:
-      case ZnakTekstu::Niewidoczny: w += c < 0x20 ? char32_t(0x2400 + c) : c == 0x7F ? char32_t(0x2421) : char32_t(0xFFFD);
+      case ZnakTekstu::Niewidoczny:
+        if (c < 0x20 || c == 0x7F)
+          w += ZZnakow(std::u32string(1, c < 0x20 ? char32_t(0x2400 + c) : char32_t(0x2421)));
+        else
+          w += "<" + NazwaZnaku(c) + ">";
     }
   }
-  return ZZnakow(w);
+  return w;
 }
 
-std::string Cytat(std::string_view t) {
-  constexpr std::size_t kZnakow = 40;
-  std::string w;
+namespace {
+
+constexpr std::size_t kZnakowCytatu = 40;
+
+// The first kZnakowCytatu characters of the text, whole.
+std::string_view Poczatek(std::string_view t) {
   std::size_t znakow = 0, i = 0;
-  for (; i < t.size() && znakow < kZnakow; ++i) {
-    w += t[i];
+  for (; i < t.size() && znakow < kZnakowCytatu; ++i)
     if ((static_cast<unsigned char>(t[i]) & 0xC0) != 0x80) ++znakow;
-  }
-  while (i < t.size() && (static_cast<unsigned char>(t[i]) & 0xC0) == 0x80) w += t[i++];
-  return "\u201e" + w + (i < t.size() ? "\u2026" : "") + "\u201d";
+  while (i < t.size() && (static_cast<unsigned char>(t[i]) & 0xC0) == 0x80) ++i;
+  return t.substr(0, i);
+}
+
+}  // namespace
+
+std::string Cytat(std::string_view t) {
+  const std::string_view p = Poczatek(t);
+  return "\u201e" + std::string(p) + (p.size() < t.size() ? "\u2026" : "") + "\u201d";
+}
+
+std::string CytatWidoczny(std::string_view t) {
+  const std::string_view p = Poczatek(t);
+  return "\u201e" + Widoczny(p) + (p.size() < t.size() ? "\u2026" : "") + "\u201d";
 }
 
 std::string OpisOczyszczenia(std::string_view miejsce, std::string_view przed, const TekstOczyszczony& po,
                              std::string_view jak) {
   if (!po.zmieniony()) return {};
-  return std::string(miejsce) + ": " + Cytat(Widoczny(przed)) + " " + std::string(jak) + " ze " + ZnakiWedlugRodzaju(po) +
+  return std::string(miejsce) + ": " + CytatWidoczny(przed) + " " + std::string(jak) + " ze " + ZnakiWedlugRodzaju(po) +
          "; " + CoZrobionoZeZnakami(po) + ", przyjęto " + Cytat(po.tekst);
 }
 

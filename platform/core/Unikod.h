@@ -70,12 +70,16 @@ std::string OpisOczyszczenia(std::string_view miejsce, std::string_view przed, c
 // reads it ("<miejsce>: wklejony tekst „NOW���AKOWSKA” zawiera bajty, które nie są tekstem
 // (pokazane jako „�”); nie wklejono go: wpisz go lub wklej …"), none for a text that is text.
 std::optional<std::string> OdmowaBajtowNieTekstu(std::string_view miejsce, std::string_view utf8);
-// A text with each control character shown by its picture ("1␀2500.00", "Zie␉lińska"; a C1
-// control, a separator or a format character, which have none, and what XML cannot hold by
-// U+FFFD; a space of another kind shows as the space it is), for a message.
+// A text with each control character shown by its picture ("1␀2500.00", "Zie␉lińska"), and a
+// character that has none (a format character, a C1 control, a separator, what XML cannot
+// hold) by its name in angle brackets ("Zie<znak o zerowej szerokości>lińska"): U+FFFD stays
+// the mark of bytes that were no text. A space of another kind shows as the space it is.
 std::string Widoczny(std::string_view utf8);
 // A text as the user reads it in a message: quoted („…”), and cut after 40 characters.
 std::string Cytat(std::string_view utf8);
+// The same for a text shown by Widoczny: cut after 40 of its own characters, a named one among
+// them counting as one, then shown.
+std::string CytatWidoczny(std::string_view utf8);
 
 // The characters as the user can read them, each once: "U+202E, U+200B".
 std::string KodyZnakow(std::u32string_view znaki);

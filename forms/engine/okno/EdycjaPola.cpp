@@ -123,7 +123,7 @@ bool WklejLiczbe(CPole& p, const std::string& tekst, TekstOczyszczony* oczyszczo
     powod = kwota ? "jest ujemny, a kwota w tym polu nie może być ujemna" : "jest ujemny, a ta liczba nie może być ujemna";
   if (!powod.empty()) {
     if (odmowa)
-      *odmowa = "Wklejony tekst " + Cytat(Widoczny(tekst)) + " " + powod + "; nie wklejono go, " +
+      *odmowa = "Wklejony tekst " + CytatWidoczny(tekst) + " " + powod + "; nie wklejono go, " +
                 (p.tresc.empty() ? std::string("pole zostało puste") : "w polu zostało " + Cytat(p.tresc));
     return false;
   }

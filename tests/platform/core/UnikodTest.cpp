@@ -105,16 +105,29 @@ TEST(Unikod, OczyscTekst) {
     EXPECT_EQ(w.tekst, bez) << tekst;
   }
   EXPECT_EQ(OpisOczyszczenia("nazwisko", "Zo\tfia\u2028", OczyscTekst("Zo\tfia\u2028"), "wklejono"),
-            "nazwisko: \u201eZo\u2409fia\uFFFD\u201d wklejono ze znakami sterującymi (U+0009, U+2028); usunięto je, "
+            "nazwisko: \u201eZo\u2409fia<separator wierszy>\u201d wklejono ze znakami sterującymi (U+0009, U+2028); usunięto je, "
             "przyjęto \u201eZofia\u201d");
   EXPECT_EQ(OpisOczyszczenia("nazwisko", "Zie\u00A0li\u200Bńska", OczyscTekst("Zie\u00A0li\u200Bńska")),
-            "nazwisko: \u201eZie\u00A0li\uFFFDńska\u201d zapisano ze znakami niewidocznymi (U+200B) i spacjami innymi niż "
+            "nazwisko: \u201eZie\u00A0li<znak o zerowej szerokości>ńska\u201d zapisano ze znakami niewidocznymi (U+200B) i spacjami innymi niż "
             "zwykła (U+00A0); usunięto je, a spacje innego rodzaju zastąpiono zwykłą, przyjęto \u201eZie lińska\u201d");
   EXPECT_EQ(OpisOczyszczenia("nazwisko", "Zie\u00A0lińska", OczyscTekst("Zie\u00A0lińska")),
             "nazwisko: \u201eZie\u00A0lińska\u201d zapisano ze spacjami innymi niż zwykła (U+00A0); zastąpiono je zwykłą "
             "spacją, przyjęto \u201eZie lińska\u201d");
   EXPECT_EQ(OpisOczyszczenia("nazwisko", "Zofia", OczyscTekst("Zofia")), "");
   EXPECT_EQ(KodyZnakow(U"\U0001F60A\u1F60"), "U+1F60A, U+1F60");
+}
+
+// A character with no picture stands in a message by its name, never by the replacement
+// character, which is the mark of bytes that were no text.
+TEST(Unikod, WidocznyNazywaZnakiBezObrazu) {
+  for (const auto& [tekst, widoczny] : std::vector<std::pair<std::string, std::string>>{
+           {"Zie\u200Blińska", "Zie<znak o zerowej szerokości>lińska"},
+           {"\uFEFFNowak\u202E", "<znacznik kolejności bajtów>Nowak<znak zmiany kierunku tekstu>"},
+           {"No\u00ADwak\u0085", "No<miękki dywiz>wak<znak sterujący U+0085>"},
+           {"a\uFFFEb\u2061", "a<znak spoza XML U+FFFE>b<znak niewidoczny U+2061>"},
+           {"Zie\u00A0li\tńska", "Zie\u00A0li\u2409ńska"},
+           {std::string("Kowal\xFFski"), "Kowal\uFFFDski"}})
+    EXPECT_EQ(Widoczny(tekst), widoczny) << tekst;
 }
 
 // Bytes that are no text are refused at a paste, never kept as replacement characters: a lone
