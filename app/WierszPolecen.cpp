@@ -87,7 +87,9 @@ std::string ZleParametryZQ(const ParametryStartu& p) {
       if (c < 0x20 || (c >= 0x7f && c < 0xa0))
         return std::string("Wartość opcji ") + o.nazwa + " zawiera znak sterujący.";
     // What nobody sees in a name would go with it into the set and the e-declarations.
-    if (const std::u32string niewidoczne = ZnakiNiewidoczne(o.wartosc); !niewidoczne.empty())
+    std::u32string niewidoczne = ZnakiUsuwane(o.wartosc);
+    std::erase_if(niewidoczne, [](char32_t c) { return RodzajZnakuTekstu(c) == ZnakTekstu::InnaSpacja; });
+    if (!niewidoczne.empty())
       return std::string("Wartość opcji ") + o.nazwa + " zawiera znaki niewidoczne (" + KodyZnakow(niewidoczne) + ").";
     // Nor a space of another kind (a no-break space), which the one rule of a set's texts would
     // make a plain one: the name would no longer be the one the accounting product holds.

@@ -129,7 +129,9 @@ std::vector<std::string> EDeklaracja::PolaZeZnakiemZastepczym() const {
 std::vector<std::pair<std::string, std::u32string>> EDeklaracja::PolaZeZnakamiNiewidocznymi() const {
   std::vector<std::pair<std::string, std::u32string>> pola;
   DlaKazdegoPolaTekstu(oXMLDocument.get(), [&](const XmlElement& e) {
-    const std::u32string znaki = ZnakiNiewidoczne(e.GetValue());
+    // By the one rule of a set's texts, a space of another kind aside (it shows as a space).
+    std::u32string znaki = ZnakiUsuwane(e.GetValue(), true);
+    std::erase_if(znaki, [](char32_t c) { return RodzajZnakuTekstu(c) == ZnakTekstu::InnaSpacja; });
     if (znaki.empty()) return;
     std::string nazwa = e.nazwaLokalna();
     auto it = std::find_if(pola.begin(), pola.end(), [&](const auto& p) { return p.first == nazwa; });

@@ -12,7 +12,7 @@ namespace qv {
 std::string PoleTekstowe::przytnij(std::string t) {
   // A field of a wizard holds one line, which goes into the set as every text of it does.
   const TekstOczyszczony czysty = OczyscTekst(t);
-  if (!czysty.usuniete.empty()) usunieto = OpisOczyszczenia(podpis, t, czysty, "wklejono");
+  if (czysty.zmieniony()) usunieto = OpisOczyszczenia(podpis, t, czysty, "wklejono");
   std::u32string z = NaZnaki(czysty.tekst);
   if (!dozwolone.empty()) {
     const std::u32string d = NaZnaki(dozwolone);

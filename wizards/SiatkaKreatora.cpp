@@ -60,11 +60,9 @@ void OknoEdycjiKreatora::wpisano(Element& e, std::optional<Liczba> kwota) {
 }
 
 std::optional<std::optional<Liczba>> KwotaPolaZTekstu(std::string_view tekst) {
-  std::string s;
-  for (char c : Obetnij(tekst))
-    if (c != ' ') s += c == ',' ? '.' : c;
-  if (s.empty()) return std::optional<Liczba>();
-  const auto l = Liczba::parsuj(s);
+  if (Pusty(tekst)) return std::optional<Liczba>();
+  // Read whole, as a paste into a form's amount field: digit groups divided by spaces of any kind.
+  const auto l = LiczbaWpisana(tekst);
   // As a form's amount field: two decimals, and no more whole digits than it takes.
   if (!l || ZAOKRAGLIJ(*l, 2).abs() > NajwiekszaKwota(2)) return std::nullopt;
   return std::optional<Liczba>(ZAOKRAGLIJ(*l, 2));
@@ -96,7 +94,7 @@ void SiatkaKreatora::wpisano(int wiersz, int kolumna, const std::string& t) {
   if (OdmowaBajtow("wiersz " + std::to_string(wiersz) + ", " + k.naglowek, t)) return odswiez();
   // A cell holds one line, which goes into the set as every text of it does.
   const TekstOczyszczony czysty = OczyscTekst(t);
-  if (!czysty.usuniete.empty())
+  if (czysty.zmieniony())
     usunieto.push_back(OpisOczyszczenia("wiersz " + std::to_string(wiersz) + ", " + k.naglowek, t, czysty, "wklejono"));
   std::u32string z = NaZnaki(czysty.tekst);
   if (!k.dozwolone.empty()) {

@@ -18,8 +18,8 @@
 
 namespace qv {
 
-// An amount field's text read as a form's amount field reads it: none when it is not one, no
-// amount for an empty text.
+// An amount field's text read as a paste into a form's amount field reads it: none when it is
+// not one, no amount for an empty text.
 std::optional<std::optional<Liczba>> KwotaPolaZTekstu(std::string_view tekst);
 
 class OknoEdycjiKreatora {
@@ -53,9 +53,10 @@ class OknoEdycjiKreatora {
 
   // The user's edits: the field takes the value, then its change rule runs.
   void wpisano(Element& e, std::optional<Liczba> kwota);
-  // The text the user typed into an amount field, read as a form's amount field reads it
-  // (blanks and a decimal comma allowed, empty for no amount); false, and the field unchanged,
-  // for a text that is no amount or has more whole digits than a form's amount takes.
+  // The text the user typed or pasted into an amount field, read whole as a paste into a form's
+  // amount field reads it (LiczbaWpisana: digit groups divided by spaces of any kind, a decimal
+  // comma; empty for no amount); false, and the field unchanged, for a text that is no amount
+  // or has more whole digits than a form's amount takes.
   bool wpisanoTekst(Element& e, std::string_view tekst);
   void kliknieto(Element& e);
   // The user accepted the window: every field is stored into the row.

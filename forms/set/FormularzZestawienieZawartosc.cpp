@@ -253,7 +253,7 @@ struct Sekcje {
       // The description is a text of one line the wizard shows and the user reads back.
       const TekstOczyszczony opis = OczyscTekst(t);
       w.cOpis = opis.tekst;
-      if (uszkodzenia && !opis.usuniete.empty())
+      if (uszkodzenia && opis.zmieniony())
         uszkodzenia->push_back(OpisOczyszczenia(std::string("sekcja \u201e") +
                                                     (osoba == 1 ? kPit11Podatnika : kPit11Malzonka) + "\u201d, wpis " +
                                                     std::to_string(wpis) + ", opis",
@@ -356,7 +356,7 @@ struct Sekcje {
       if (!jakZapisano)
         continue;
       const TekstOczyszczony czysty = OczyscTekst(*jakZapisano);
-      if (czysty.usuniete.empty())
+      if (!czysty.zmieniony())
         continue;
       if (uszkodzenia)
         uszkodzenia->push_back(
@@ -386,7 +386,7 @@ std::string OpisWartosci(const Wartosc& w) {
     case Wartosc::Rodzaj::Brak: return "brak wartości";
     case Wartosc::Rodzaj::Logiczna: return std::string("wartość logiczna \u201e") + (w.logiczna() ? "true" : "false") + "\u201d";
     case Wartosc::Rodzaj::Liczba: return "liczba " + Cytat(w.liczba().tekst());
-    case Wartosc::Rodzaj::Tekst: return "tekst " + Cytat(Widoczny(w.tekst()));
+    case Wartosc::Rodzaj::Tekst: return "tekst " + CytatWidoczny(w.tekst());
     case Wartosc::Rodzaj::Data: return "data " + Cytat(ZapisWartosci(w));
     case Wartosc::Rodzaj::Tablica: return "tablica " + Cytat(ZapisWartosci(w));
     case Wartosc::Rodzaj::Obiekt: return "obiekt " + Cytat(ZapisWartosci(w));
@@ -526,18 +526,18 @@ void sprawdzTeksty(FormularzDane& fd, std::vector<std::string>& uszkodzenia, std
     // Printable ASCII (nearly every content: amounts, codes, dates) holds nothing either rule
     // removes or repairs: one quick pass over it instead of the two below, for every field read.
     if (DrukowalneAscii(w.cZawartosc)) return;
-    if (const std::u32string pominiete = ZnakiUsuwane(w.cZawartosc); !pominiete.empty()) {
-      const bool sterujacy = std::any_of(pominiete.begin(), pominiete.end(),
+    if (const TekstOczyszczony czysty = OczyscTekst(w.cZawartosc); czysty.zmieniony()) {
+      const bool sterujacy = std::any_of(czysty.usuniete.begin(), czysty.usuniete.end(),
                                          [](char32_t c) { return RodzajZnakuTekstu(c) == ZnakTekstu::Sterujacy; });
       if (sterujacy) {
-        uszkodzenia.push_back(miejsceWFormularzu(fd, pozycja, sub) + ": " + Cytat(Widoczny(w.cZawartosc)) + " zapisano ze " +
-                              ZnakiWedlugRodzaju(pominiete) + "; pole pozostawiono puste");
+        uszkodzenia.push_back(miejsceWFormularzu(fd, pozycja, sub) + ": " + CytatWidoczny(w.cZawartosc) + " zapisano ze " +
+                              ZnakiWedlugRodzaju(czysty) + "; pole pozostawiono puste");
         w.WyczyscZPliku();
         return;
       }
-      // What nobody sees, or a space of another kind, was on the page as the text without it
-      // (or with a plain space): the text is taken so, and said, and its checks see it so.
-      const TekstOczyszczony czysty = OczyscTekst(w.cZawartosc);
+      // What nobody sees, a space of another kind or a letter written decomposed was on the
+      // page as the text without it (with a plain space, the composed letter): the text is
+      // taken so, and said, and its checks see it so.
       uszkodzenia.push_back(OpisOczyszczenia(miejsceWFormularzu(fd, pozycja, sub), w.cZawartosc, czysty));
       w.UstawZPliku(czysty.tekst);
       return;
@@ -734,8 +734,8 @@ class ZawartoscZestawienia {
               const std::string przyjeta = detail::TekstZListy(u.tresc);
               uszkodzenia.push_back(
                   miejsceWFormularzu(fd, detail::NumerZListy(u.pozycja.liczba()), detail::NumerZListy(u.sub.liczba())) +
-                  ": pole podano dwa razy (" + Cytat(Widoczny(u.poprzednia)) + " i " + Cytat(Widoczny(przyjeta)) +
-                  "); przyjęto " + Cytat(Widoczny(przyjeta)));
+                  ": pole podano dwa razy (" + CytatWidoczny(u.poprzednia) + " i " + CytatWidoczny(przyjeta) +
+                  "); przyjęto " + CytatWidoczny(przyjeta));
               break;
             }
           }
@@ -860,7 +860,7 @@ std::string FormularzZestawienie::PrzyjmijDanaOsoby(int p, int nr, const std::st
   const std::string& item = czysty.tekst;
   if (!uszkodzenia) return item;
   const auto miejsce = [p, nr] { return MiejsceDanejOsoby(p, nr); };
-  if (!czysty.usuniete.empty()) uszkodzenia->push_back(OpisOczyszczenia(miejsce(), t, czysty));
+  if (czysty.zmieniony()) uszkodzenia->push_back(OpisOczyszczenia(miejsce(), t, czysty));
   // The window questions a NIP as it is typed; a set opened to be printed unattended never
   // reaches that check, nor does a person imported from another set, so a number the office
   // would refuse is named here.
@@ -1005,7 +1005,7 @@ bool FormularzZestawienie::czytajZawartosc(QVBinEksport& lista, const std::strin
       if (!ZnanyKodFormularza(kod)) {
         aUszkodzeniaImportu.push_back(
             "rekord formularza " +
-            (kod.jestTekst() ? "o kodzie " + Cytat(Widoczny(kod.tekst())) : "bez kodu (" + OpisWartosci(kod) + ")") +
+            (kod.jestTekst() ? "o kodzie " + CytatWidoczny(kod.tekst()) : "bez kodu (" + OpisWartosci(kod) + ")") +
             " (" + ile + ") nie odpowiada żadnemu formularzowi tej wersji programu; zachowano go bez zmian, zapis "
             "zestawienia zapisze go ponownie");
         zachowaneRekordy_.push_back(std::move(rekord));
@@ -1016,7 +1016,7 @@ bool FormularzZestawienie::czytajZawartosc(QVBinEksport& lista, const std::strin
         aUszkodzeniaImportu.push_back(
             DazozerNazweNaPrzyjazna(kod.tekst()) + ": rekord formularza (składający: " + NumerJakZapisano(osoba) +
             ", kopia: " + NumerJakZapisano(nr) +
-            ", do formularza: " + (doF.jestTekst() ? Cytat(Widoczny(doF.tekst())) : OpisWartosci(doF)) + ", " + ile +
+            ", do formularza: " + (doF.jestTekst() ? CytatWidoczny(doF.tekst()) : OpisWartosci(doF)) + ", " + ile +
             ") nie należy do żadnego formularza zestawienia; zachowano go bez zmian, " +
             (odzyska ? "a formularz odzyska te dane po ponownym dodaniu go do zestawienia"
                      : "zapis zestawienia zapisze go ponownie"));

@@ -6,6 +6,8 @@
 #include <stdexcept>
 
 #include "platform/core/GrupujCyfry.h"
+#include "platform/core/Tekst.h"
+#include "platform/core/Unikod.h"
 
 namespace qv {
 
@@ -406,6 +408,47 @@ Liczba WartoscLiczbowa(std::string_view t) {
   Liczba w;
   if (!czytajCyfry(t.substr(poczatek, i - poczatek), ujemna, w)) return Liczba{};
   return w;
+}
+
+std::optional<Liczba> LiczbaWpisana(std::string_view t) {
+  // Decoded into characters: a grouping space may be any of several code points.
+  const std::u32string z = NaZnaki(t);
+  auto spacja = [](char32_t c) { return c == U' ' || RodzajZnakuTekstu(c) == ZnakTekstu::InnaSpacja; };
+  auto odstep = [&](char32_t c) { return spacja(c) || c == U'\t' || c == U'\r' || c == U'\n'; };
+  std::size_t i = 0, k = z.size();
+  while (i < k && odstep(z[i])) ++i;
+  while (k > i && odstep(z[k - 1])) --k;
+  auto cyfraZ = [&](std::size_t j) { return j < k && z[j] >= U'0' && z[j] <= U'9'; };
+  std::string s;
+  if (i < k && z[i] == U'-') {
+    s += '-';
+    ++i;
+  }
+  // The whole part: a first group of any length when unbroken, of one to three digits when
+  // grouped, then groups of exactly three, each after one space.
+  int wGrupie = 0;
+  bool grupy = false;
+  for (; i < k && (cyfraZ(i) || spacja(z[i])); ++i) {
+    if (cyfraZ(i)) {
+      s += static_cast<char>(z[i]);
+      ++wGrupie;
+      continue;
+    }
+    if (wGrupie == 0 || (grupy ? wGrupie != 3 : wGrupie > 3)) return std::nullopt;
+    grupy = true;
+    wGrupie = 0;
+  }
+  if (wGrupie == 0 || (grupy && wGrupie != 3)) return std::nullopt;
+  if (i < k) {
+    if (z[i] != U'.' && z[i] != U',') return std::nullopt;
+    s += '.';
+    if (!cyfraZ(++i)) return std::nullopt;
+    for (; i < k; ++i) {
+      if (!cyfraZ(i)) return std::nullopt;
+      s += static_cast<char>(z[i]);
+    }
+  }
+  return Liczba::parsuj(s);
 }
 
 std::optional<CyfryZapisu> CyfryLiczbyZapisu(std::string_view t) {

@@ -102,6 +102,15 @@ Liczba ZAOKRAGLIJWDOL(const Liczba& x, int miejsc);
 // whose number is too large to hold is 0 as well.
 Liczba WartoscLiczbowa(std::string_view tekst);
 
+// The number a person means by a text brought in from elsewhere (a paste, a wizard's field),
+// read whole: blanks at either end skipped (spaces of every kind, and the tab or line break a
+// spreadsheet's cell ends with), an optional minus, the whole part's digits either unbroken or
+// in groups of three after the first, divided by one space of any kind (U+0020, or U+00A0,
+// U+2007, U+202F as a bank's page or a spreadsheet in the Polish locale groups them), then a
+// decimal comma or point with the digits after it. nullopt for any other text, never a part of
+// it: "12 34", "12a", "1e5", "1.234,56", "12,", "" are not numbers a person writes so.
+std::optional<Liczba> LiczbaWpisana(std::string_view tekst);
+
 // The number of a text as the set file writes numbers held as text: an optional "-", digits,
 // and an optional "." followed by digits; nothing before, between or after them. Anything else
 // ("12,50", "1 000.00", "1e308", "+5", ".5", "NaN", "inf", more decimals or digits than a

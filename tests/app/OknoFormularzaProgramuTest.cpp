@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QImage>
 #include <QLabel>
@@ -64,6 +65,7 @@
 #include "wizards/okno/OknoKreatora.h"
 #include "wizards/okno/SiatkaQt.h"
 #include "wizards/okno/PrzegladarkaQt.h"
+#include "platform/core/GrupujCyfry.h"
 #include "platform/core/Liczba.h"
 #include "platform/gui/DpiScale.h"
 #include "platform/gui/KodKlawisza.h"
@@ -271,6 +273,76 @@ TEST(OknoFormularzaProgramu, Pit37WpisanyKlawiaturaPrzeliczonyIZapisany) {
     Stan().GOkno = nullptr;
   }
   EXPECT_FALSE(OKNO().ZFormularz);
+}
+
+// An amount copied from a bank's page or a spreadsheet, pasted into PIT-37's position 52 in the
+// program's window: the whole amount, its digit groups divided by a space of any kind the
+// Polish locale writes, is what the field, the computed return, the printout and the saved file
+// hold; a text that is no amount is refused with its reason and leaves the field as it was.
+TEST(OknoFormularzaProgramu, WklejonaKwotaZOdstepamiCalaWPoluWydrukuIPliku) {
+  ProgramZPetla program;
+  struct Przypadek {
+    const char* wklejony;
+    const char* kwota;      // what 52 holds after the paste, left, saved and opened again
+    const char* komunikat;  // "" for none
+  };
+  const Przypadek przypadki[] = {
+      {"12 345", "12345.00", ""},
+      {"12\u00A0345", "12345.00", ""},
+      {"12\u202F345", "12345.00", ""},
+      {"12\u2007345", "12345.00", ""},
+      {"12 345,67", "12345.67", ""},
+      {"12 34", "",
+       "Wklejony tekst \u201e12 34\u201d nie jest kwotą: wklej same cyfry (w grupach po trzy można je oddzielić "
+       "spacjami), a ułamek po przecinku; nie wklejono go, pole zostało puste."},
+  };
+  for (const Przypadek& c : przypadki) {
+    SCOPED_TRACE(c.wklejony);
+    const std::string plik = program.katalog / "nowak.pit";
+    Okno okno(QSize(1000, 700));
+    ASSERT_TRUE(PokazOknoProgramu(okno));
+    ZapisanyZestaw(plik, "Nowak", [](FormularzZestawienie& z) { z.lPit37[1] = true; });
+    ASSERT_TRUE(Stan().Serializator->otworz(plik));
+    ASSERT_NO_FATAL_FAILURE(DoPozycji52Pit37(okno));
+    program.komunikaty->wyczysc();
+    const std::string wklejany = c.wklejony;
+    const auto schowek = OKNO().SchowekCzytaj;
+    QGuiApplication::clipboard()->setText(QString::fromStdString(wklejany));
+    if (QGuiApplication::clipboard()->text().toStdString() != wklejany)
+      OKNO().SchowekCzytaj = [wklejany] { return wklejany; };  // a platform without a clipboard
+    nacisnij(okno, Qt::Key_V, Qt::ControlModifier);
+    std::vector<std::string> komunikaty;
+    for (const auto& w : program.komunikaty->wpisy()) komunikaty.push_back(w.tekst);
+    EXPECT_EQ(komunikaty, *c.komunikat ? std::vector<std::string>{c.komunikat} : std::vector<std::string>{});
+    nacisnij(okno, Qt::Key_Tab);
+    EXPECT_EQ(strona(2).Pole(19)->tresc, c.kwota);
+    FormularzDane* dane = STAN().oAktywnyFormularzDane();
+    ASSERT_NE(dane, nullptr);
+    const Liczba kwota = *c.kwota ? Liczba::z(c.kwota) : Liczba();
+    EXPECT_EQ(dane->W(52), kwota);
+    // The income is the revenue less the standard costs: no loss made of a prefix.
+    EXPECT_EQ(dane->W(55), Liczba());
+    if (*c.kwota) {
+      EXPECT_GT(dane->W(54), Liczba());
+    }
+
+    const std::string pdf = program.katalog / "nowak.pdf";
+    ASSERT_NO_FATAL_FAILURE(DrukZestawuDoPdf(pdf));
+    const std::string wydruk = test::TekstPdf(pdf, 2, 2);
+    if (*c.kwota) {
+      EXPECT_NE(wydruk.find(GrupujCyfry(c.kwota)), std::string::npos) << wydruk;
+    }
+
+    ASSERT_TRUE(Stan().Serializator->zapisz());
+    ASSERT_TRUE(Stan().Serializator->zamknij());
+    ASSERT_TRUE(Stan().Serializator->otworz(plik));
+    dane = STAN().oAktywnyFormularzDane();
+    ASSERT_NE(dane, nullptr);
+    EXPECT_EQ(dane->W(52), kwota);
+    ASSERT_TRUE(Stan().Serializator->zamknij());
+    OKNO().SchowekCzytaj = schowek;
+    Stan().GOkno = nullptr;
+  }
 }
 
 // PIT-36 in the program's window: an amount typed with the keyboard on page 3 (the taxpayer's

@@ -219,8 +219,9 @@ TEST_F(KreatorPit11Test, OdswiezenieBezOknaFormularzaPrzeliczaDane) {
   STAN().UstawAktywnyFormularzDane(nullptr);
 }
 
-// A slip's amount is read as a form's amount field reads it: a text that is no amount, or one
-// with more whole digits than the return's fields take, is refused and the field keeps its value.
+// A slip's amount is read whole as a paste into a form's amount field reads it (digit groups
+// divided by spaces of any kind): a text that is no amount, or one with more whole digits than
+// the return's fields take, is refused and the field keeps its value.
 TEST_F(KreatorPit11Test, KwotaSlipuJakPoleFormularza) {
   struct Przypadek {
     const char* tekst;
@@ -228,6 +229,11 @@ TEST_F(KreatorPit11Test, KwotaSlipuJakPoleFormularza) {
   };
   const Przypadek przypadki[] = {
       {"1 000,50", "1000.50"},
+      {"12\u00A0345,67", "12345.67"},
+      {"12\u202F345", "12345.00"},
+      {"12\u2007345\t", "12345.00"},
+      {"12 34", std::nullopt},
+      {"12 345 zł", std::nullopt},
       {" 12.345 ", "12.35"},
       {"", ""},
       {"99999999999999.99", "99999999999999.99"},

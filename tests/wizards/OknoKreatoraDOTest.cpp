@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 #include <utility>
 
@@ -266,6 +267,76 @@ TEST(OknoKreatoraDO, PolowaZnakuOdrzucona) {
                                                "nie są tekstem", 0),
             0u)
       << komunikaty->wpisy()[0].tekst;
+}
+
+// The messages as the window shows them: a notice's box takes the focus from the field it
+// speaks of while it is open, and the field, left, says its editing is finished.
+class KomunikatyZFokusem : public KomunikatyNagrywane {
+ public:
+  void powiadomienie(std::string_view tekst) override {
+    KomunikatyNagrywane::powiadomienie(tekst);
+    // Once: the focus leaves the field once, however many boxes follow.
+    if (QLineEdit* p = std::exchange(pole, nullptr)) emit p->editingFinished();
+  }
+  QLineEdit* pole = nullptr;
+};
+
+// A surname pasted into the wizard: bytes that are no text are refused by one box for one paste,
+// though the box takes the focus from the field; a surname written decomposed ("n" and U+0301)
+// is taken as the composed letter, which the last page names and "Zakończ" writes.
+TEST(OknoKreatoraDO, WklejoneNazwiskoJednaOdmowaIZlozoneLitery) {
+  test::AplikacjaTestowa();
+  auto komunikaty = std::make_shared<KomunikatyZFokusem>();
+  auto poprzednie = UstawKomunikaty(komunikaty);
+  FormularzZestawienie z;
+  z.UstawSklada(1);
+  z.DaneOsobowe(1, DanaOsoby::PESEL) = "85030712345";
+  z.DaneOsobowe(1, DanaOsoby::DataUrodzenia) = "07031985";
+  z.DaneOsobowe(1, DanaOsoby::Imie) = "ANNA";
+  z.DaneOsobowe(1, DanaOsoby::Nazwisko) = "NOWAK";
+  z.DaneOsobowe(1, DanaOsoby::Kraj) = "POLSKA";
+  z.DaneOsobowe(1, DanaOsoby::Wojewodztwo) = "MAZOWIECKIE";
+  z.DaneOsobowe(1, DanaOsoby::Powiat) = "WARSZAWA";
+  z.DaneOsobowe(1, DanaOsoby::Gmina) = "WARSZAWA";
+  z.DaneOsobowe(1, DanaOsoby::NrDomu) = "1";
+  z.DaneOsobowe(1, DanaOsoby::Miejscowosc) = "WARSZAWA";
+  z.DaneOsobowe(1, DanaOsoby::KodPocztowy) = "00-001";
+  OtoczenieKreatorow o = test::OtoczenieOknaKreatora(z);
+  std::size_t odmow = 0;
+  QStringList linie;
+  QTimer::singleShot(0, [&] {
+    QWidget* okno = QApplication::activeModalWidget();
+    ASSERT_NE(dynamic_cast<OknoKreatora*>(okno), nullptr);
+    auto* nazwisko = okno->findChild<QLineEdit*>("Nazwisko");
+    ASSERT_NE(nazwisko, nullptr);
+    nazwisko->setFocus();
+    nazwisko->selectAll();
+    komunikaty->pole = nazwisko;
+    nazwisko->insert(QString("NOW") + QChar(0xD800) + "AKOWSKA");
+    komunikaty->pole = nullptr;
+    odmow = komunikaty->wpisy().size();
+    EXPECT_EQ(nazwisko->text(), "NOWAK");
+    nazwisko->setFocus();
+    nazwisko->selectAll();
+    nazwisko->insert(QString::fromUtf8("Zielin\u0301ska"));
+    emit nazwisko->editingFinished();
+    auto* dalej = okno->findChild<QPushButton*>("Dalej");
+    QTest::mouseClick(dalej, Qt::LeftButton);
+    ASSERT_EQ(dalej->text(), "Zakończ");
+    for (auto* l : okno->findChildren<QLabel*>())
+      if (l->isVisible()) linie << l->text().trimmed();
+    QTest::mouseClick(dalej, Qt::LeftButton);
+  });
+  UruchomKreatorDO(o);
+  UstawKomunikaty(poprzednie);
+  EXPECT_EQ(odmow, 1u);
+  EXPECT_EQ(std::count_if(komunikaty->wpisy().begin(), komunikaty->wpisy().end(),
+                          [](const auto& w) { return w.tekst.find("nie są tekstem") != std::string::npos; }),
+            1);
+  EXPECT_EQ(z.DaneOsobowe(1, DanaOsoby::Nazwisko), "ZIELI\u0143SKA");
+  EXPECT_TRUE(linie.join(" | ").contains(QString::fromUtf8(
+      "znakami łączącymi zapisanymi osobno od swoich liter (U+0301); złożono je z literami w jeden znak")))
+      << linie.join(" | ").toStdString();
 }
 
 }  // namespace

@@ -237,7 +237,12 @@ void OknoKreatora::dodajWidoki(KrokKreatora& krok) {
         uzgodnij();
       });
       connect(l, &QLineEdit::textEdited, this, [this, t, l](const QString& tekst) {
-        t->zmieniono(TekstUtf8(tekst));
+        {
+          // A refusal's box takes the focus from the field, which would hand the same refused
+          // text over again as finished: one paste, one refusal.
+          const QSignalBlocker cisza(l);
+          t->zmieniono(TekstUtf8(tekst));
+        }
         if (l->text().toStdString() != t->tekst) l->setText(QString::fromStdString(t->tekst));
         uzgodnij();
       });

@@ -104,6 +104,46 @@ void PrzewinDoPola(Formularz& f, const CPole& p, int n, int zz, bool rysuj) {
   }
 }
 
+// A number pasted into its field (an amount from a bank's page or a spreadsheet) is read whole as
+// the person means it, or refused with the reason: a prefix read up to the first space or
+// comma would be another amount, saved and sent as if the user had typed it.
+bool WklejLiczbe(CPole& p, const std::string& tekst, TekstOczyszczony* oczyszczony, std::string* odmowa) {
+  const TekstOczyszczony czysty = OczyscTekst(tekst, true);
+  const std::optional<Liczba> liczba = LiczbaWpisana(czysty.tekst);
+  const bool kwota = p.typ == TypPola::Kwota || p.typ == TypPola::Kwota7;
+  const bool calkowita = p.typ == TypPola::Calkowita || p.typ == TypPola::Calkowita6;
+  std::string powod;
+  if (!liczba)
+    powod = std::string("nie jest ") + (kwota ? "kwotą" : calkowita ? "liczbą całkowitą" : "liczbą") +
+            ": wklej same cyfry (w grupach po trzy można je oddzielić spacjami)" +
+            (calkowita ? "" : ", a ułamek po przecinku");
+  else if (calkowita && !(*liczba - ZAOKRAGLIJ(*liczba, 0)).zero())
+    powod = "nie jest liczbą całkowitą";
+  else if (liczba->ujemna() && BezZnaku(p.typ))
+    powod = kwota ? "jest ujemny, a kwota w tym polu nie może być ujemna" : "jest ujemny, a ta liczba nie może być ujemna";
+  if (!powod.empty()) {
+    if (odmowa)
+      *odmowa = "Wklejony tekst " + CytatWidoczny(tekst) + " " + powod + "; nie wklejono go, " +
+                (p.tresc.empty() ? std::string("pole zostało puste") : "w polu zostało " + Cytat(p.tresc));
+    return false;
+  }
+  // The spaces that grouped the digits were the number's writing; what else the rule took out
+  // (a tab, a zero-width space inside the digits) is named.
+  if (oczyszczony) {
+    *oczyszczony = czysty;
+    std::erase_if(oczyszczony->usuniete, [](char32_t c) { return RodzajZnakuTekstu(c) == ZnakTekstu::InnaSpacja; });
+  }
+  // Written as typing would leave it: an amount with its grosze, more decimals kept for the
+  // field's own rounding when it is left.
+  if (calkowita)
+    p.tresc = STRTRIM(*liczba);
+  else if (kwota && (*liczba - ZAOKRAGLIJ(*liczba, p.ilMPprzecinku)).zero())
+    p.tresc = liczba->tekst(p.ilMPprzecinku);
+  else
+    p.tresc = liczba->tekst();
+  return true;
+}
+
 }  // namespace
 
 bool ZnakowyKlawisz(int kod) {
@@ -214,12 +254,14 @@ bool PoleNaWklejanie(const CPole& pole, bool trybEksperta) {
   return pole.MoznaEdytowac(trybEksperta);
 }
 
-int Wklej(Formularz& f, const std::string& tekst, std::u32string* usuniete) {
+int Wklej(Formularz& f, const std::string& tekst, TekstOczyszczony* oczyszczony, std::string* odmowa) {
   const int start = PoleStartowe(f);
   if (start == 0) return 0;
   const bool ekspert = Ekspert();
   for (int n = start; n > 0; n = NastepnaLinia(f, n))
     if (const CPole* p = f.Pole(n); p == nullptr || !PoleNaWklejanie(*p, ekspert)) return 0;
+  if (CPole& p = *f.Pole(start); RodzajLiczbowy(p.typ) && NastepnaLinia(f, start) == 0)
+    return WklejLiczbe(p, tekst, oczyszczony, odmowa) ? 1 : 0;
   // Nor does a paste bring in the minus the keyboard would not take: a negative amount where
   // the form has none is refused whole, as a locked field refuses it.
   if (tekst.find('-') != std::string::npos)
@@ -231,7 +273,7 @@ int Wklej(Formularz& f, const std::string& tekst, std::u32string* usuniete) {
   // sends them, or that no e-declaration can hold: they never enter a field. The line breaks
   // stay for the split over the group's lines below.
   const TekstOczyszczony czysty = OczyscTekst(tekst, true);
-  if (usuniete) *usuniete = czysty.usuniete;
+  if (oczyszczony) *oczyszczony = czysty;
   std::u32string t = NaZnaki(czysty.tekst);
   int n = start;
   int linii = 0;

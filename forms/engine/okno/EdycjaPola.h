@@ -15,6 +15,7 @@ namespace qv {
 
 class CPole;
 class Formularz;
+struct TekstOczyszczony;
 
 // Makes field n the active one. `klik`: the selection comes from a mouse click at `punkt`
 // (canvas pixels); `rysuj`: draw the field as active.
@@ -31,8 +32,12 @@ std::string Kopiuj(const Formularz& f);
 // number of fields written: 0, and nothing changed, when a field it would write may not be
 // typed into (see PoleNaWklejanie) or the text carries a minus for a number that takes no sign.
 // The text comes in by the one rule of a set's texts (OczyscTekst; a field of several lines
-// keeps its line breaks): what it removed goes to `usuniete`, for the paste to tell.
-int Wklej(Formularz& f, const std::string& tekst, std::u32string* usuniete = nullptr);
+// keeps its line breaks): what it removed or composed goes to `oczyszczony`, for the paste to
+// tell. A number
+// field takes the whole number the text means (LiczbaWpisana: "12 345,67", its digit groups
+// divided by spaces of any kind, is 12345.67), or nothing: then `odmowa` says why, naming what
+// the field holds. The spaces that divided digit groups are the number's writing, not removed.
+int Wklej(Formularz& f, const std::string& tekst, TekstOczyszczony* oczyszczony = nullptr, std::string* odmowa = nullptr);
 // Whether a paste may write into the field: only where typing is allowed, never into a field
 // that is not editable (outside expert mode) or locked because its return has been sent.
 bool PoleNaWklejanie(const CPole& pole, bool trybEksperta);

@@ -175,18 +175,22 @@ void Wklejanie(Formularz& f, int zz) {
     return;
   }
   // Only where typing is allowed: a refused paste changes nothing and passes nothing on.
-  std::u32string usuniete;
-  const int linii = Wklej(f, tekst, &usuniete);
-  if (linii == 0) return;
+  TekstOczyszczony oczyszczony;
+  std::string odmowa;
+  const int linii = Wklej(f, tekst, &oczyszczony, &odmowa);
+  if (linii == 0) {
+    if (!odmowa.empty()) POWIADOMIENIE(odmowa + ".");
+    return;
+  }
   // A paste over several lines of a group hands the whole page to the data: passing the
   // active field alone would let the copy back from the data wipe the other lines.
   if (f.Zmiana) f.Zmiana(f.nr, linii > 1 ? 0 : f.aktPole, false);
   pokaz(f, zz, true);
   pokazpole(f, zz, f.aktPole, true);
-  if (!usuniete.empty())
-    POWIADOMIENIE("Tekst wklejono ze " + ZnakiWedlugRodzaju(usuniete) +
+  if (oczyszczony.zmieniony())
+    POWIADOMIENIE("Tekst wklejono ze " + ZnakiWedlugRodzaju(oczyszczony) +
                   ", których formularz ani wydruk nie pokazują tak, jak trafiłyby do urzędu: " +
-                  CoZrobionoZeZnakami(usuniete) + ", w polu jest " + Cytat(Kopiuj(f)) + ".");
+                  CoZrobionoZeZnakami(oczyszczony) + ", w polu jest " + Cytat(Kopiuj(f)) + ".");
 }
 
 }  // namespace

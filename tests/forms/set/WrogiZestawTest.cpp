@@ -609,39 +609,36 @@ TEST_F(WrogiZestaw, ZnakZastepczyWidocznyWUwagachEDeklaracji) {
 }
 
 // A surname stored with characters nobody sees (a right-to-left override, a zero-width space, a
-// byte-order mark) opens without them, the opening naming each, so that the name the office
-// compares is the one on the page; a combining mark on no letter is no character the one rule
-// of a set's texts removes, and the e-declaration built from it names the field and the mark in
-// its remarks; a decomposed letter is a letter and no remark.
+// byte-order mark), with a combining mark on no letter or with a letter decomposed ("ę" as "e"
+// and U+0328) opens as the page shows it: without what nobody sees and without the mark that
+// stands on nothing, the letter composed, the opening naming each, so that the name the office
+// compares (it compares characters) is the one on the page and in the e-declaration, which then
+// has nothing of the kind to remark.
 TEST_F(WrogiZestaw, ZnakiNiewidoczneWNazwiskuUsunieteLubNazwaneWUwagachEDeklaracji) {
   struct P {
     std::string nazwisko;
     std::string przyjete;
-    std::u32string usuniete;  // named at the opening
-    std::u32string wUwagach;  // named in the e-declaration's remarks
+    std::string nazwane;  // the opening's words for it
   };
-  for (const P& p : std::vector<P>{{"Kowal\u202Eski\u200B", "Kowalski", U"\u202E\u200B", U""},
-                                    {"\uFEFF\u0301Kowalski", "\u0301Kowalski", U"\uFEFF", U"\u0301"},
-                                    {"Kowalska-Ze\u0328ba", "Kowalska-Ze\u0328ba", U"", U""}}) {
+  for (const P& p : std::vector<P>{
+           {"Kowal\u202Eski\u200B", "Kowalski", "znakami niewidocznymi (U+202E, U+200B); usunięto je"},
+           {"\uFEFF\u0301Kowalski", "Kowalski",
+            "znakami niewidocznymi (U+FEFF) i znakami łączącymi, które nie stoją na żadnej literze (U+0301); usunięto je"},
+           {"Kowalska-Ze\u0328ba", "Kowalska-Z\u0119ba",
+            "znakami łączącymi zapisanymi osobno od swoich liter (U+0328); złożono je z literami w jeden znak"}}) {
     SCOPED_TRACE(p.nazwisko);
     const Otwarcie o = Otworz("pit37-jedna-osoba.pit", [&](Tablica& t) { t[17] = Wartosc(p.nazwisko); });
     ASSERT_TRUE(o.otwarty) << o.komunikaty;
     EXPECT_EQ(Dana(o.z->aDaneOsobowe[1], DanaOsoby::Nazwisko), p.przyjete);
-    EXPECT_EQ(o.komunikaty.find("znakami niewidocznymi (" + KodyZnakow(p.usuniete) + "); usunięto je") != std::string::npos,
-              !p.usuniete.empty())
+    EXPECT_NE(o.komunikaty.find(p.nazwane + ", przyjęto \u201e" + p.przyjete + "\u201d"), std::string::npos)
         << o.komunikaty;
     o.z->ObliczWszystko();
     o.z->StworzEDeklaracjeWszystkie();
     ASSERT_FALSE(o.z->aEDeklaracje.empty());
     auto* e = dynamic_cast<EDeklaracjaWZestawieniu*>(o.z->aEDeklaracje.front().get());
     ASSERT_TRUE(e);
-    const auto& uwagi = e->EDek()->aUwagi;
-    if (p.wUwagach.empty()) {
-      for (const std::string& u : uwagi) EXPECT_EQ(u.find("znaki niewidoczne"), std::string::npos) << u;
-      continue;
-    }
-    const std::string uwaga = EDeklaracja::UwagaZnakowNiewidocznych("Nazwisko", p.wUwagach);
-    EXPECT_NE(std::find(uwagi.begin(), uwagi.end(), uwaga), uwagi.end()) << ::testing::PrintToString(uwagi);
+    EXPECT_NE(e->EDek()->TekstXML().find("Nazwisko>" + p.przyjete + "</"), std::string::npos);
+    for (const std::string& u : e->EDek()->aUwagi) EXPECT_EQ(u.find("znaki niewidoczne"), std::string::npos) << u;
   }
 }
 

@@ -212,6 +212,31 @@ TEST(Liczba, LiczbaZZapisuPrzyjmujeTylkoFormatPliku) {
   }
 }
 
+// A number a person brings in is read whole, as they mean it, or not at all: a prefix read up to
+// a space or a comma would be another number.
+TEST(Liczba, LiczbaWpisanaCalaAlboZadna) {
+  for (const auto& [tekst, wartosc] : std::initializer_list<std::pair<const char*, const char*>>{
+           {"12 345", "12345"},
+           {"12\u00A0345", "12345"},
+           {"12\u202F345", "12345"},
+           {"12\u2007345", "12345"},
+           {"12 345,67", "12345.67"},
+           {"1 000 000.5", "1000000.5"},
+           {"-1 234,00", "-1234"},
+           {"1234567,8", "1234567.8"},
+           {" \u00A012 345,67\t\r\n", "12345.67"},
+           {"0,05", "0.05"},
+       }) {
+    const auto l = qv::LiczbaWpisana(tekst);
+    ASSERT_TRUE(l) << tekst;
+    EXPECT_EQ(l->tekst(), wartosc) << tekst;
+  }
+  for (const char* tekst : {"", " ", "12 34", "1234 567", "12  345", "12 3456", "12a", "1e5",
+                            "1.234,56", "12,", ",5", "12 345,6 7", "--5", "+5", "5-", "12\t345", "12\u200B345"}) {
+    EXPECT_FALSE(qv::LiczbaWpisana(tekst)) << '"' << tekst << '"';
+  }
+}
+
 TEST(Liczba, ParsujJestScisle) {
   EXPECT_EQ(Liczba::parsuj(" 12.50 "), 12.5_d);
   EXPECT_EQ(Liczba::parsuj("-0"), 0_d);

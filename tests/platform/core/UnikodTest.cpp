@@ -28,7 +28,9 @@ TEST(Unikod, NFCSkladaLiteryRozlozone) {
     EXPECT_EQ(NFC(wejscie), wynik) << wejscie;
 }
 
-TEST(Unikod, ZnakiNiewidoczneNazwane) {
+// What the one rule takes out, by the character and by what it stands on: a combining mark is
+// kept on a letter and taken out where it stands on none.
+TEST(Unikod, ZnakiUsuwaneIZnakiLaczaceBezLitery) {
   struct P {
     std::string tekst;
     std::u32string znaki;
@@ -37,22 +39,43 @@ TEST(Unikod, ZnakiNiewidoczneNazwane) {
            {"Nowak", U""},
            {"Żółć-Łęcka", U""},
            {"Ze\u0328bala", U""},                          // a decomposed letter is a letter
+           {"Zielin\u0301\u0328ska", U""},                 // marks stacked on one
            {"Nowak\u202E", U"\u202E"},                      // right-to-left override
            {"No\u200Bwak", U"\u200B"},                      // zero-width space
            {"\u200C\u200D\u2060X", U"\u200C\u200D\u2060"},  // non-joiner, joiner, word joiner
            {"\uFEFFNowak", U"\uFEFF"},                      // byte-order mark
            {"\u0301Nowak", U"\u0301"},                      // a mark at the start
            {"Jan \u0328Nowak", U"\u0328"},                  // after a blank
+           {"Jan\u00A0\u0301\u0301", U"\u00A0\u0301\u0301"},  // after a space of another kind, twice
            {"\u202E\u0301", U"\u202E\u0301"},               // after a format character
-           {"Jan\t\u0301", U"\u0301"},                      // after a control character
-           {"Jan\nNowak", U""},                             // tab and line breaks have their own rule
+           {"Jan\t\u0301", U"\t\u0301"},                    // after a control character
            {"Jan\x7FNowak", U"\u007F"},                     // DEL
            {"Jan\u0085\u009FNowak", U"\u0085\u009F"},        // C1 controls
-           {"\x7F\u0301", U"\u007F\u0301"},                  // a mark after one
            {"東京", U""},
        })
-    EXPECT_EQ(ZnakiNiewidoczne(tekst), znaki) << tekst;
+    EXPECT_EQ(ZnakiUsuwane(tekst), znaki) << tekst;
+  // A line break kept in a text of several lines carries no mark either.
+  EXPECT_EQ(ZnakiUsuwane("Jan\r\n\u0301Nowak", true), U"\u0301");
   EXPECT_EQ(KodyZnakow(U"\u202E\u200B\u202E"), "U+202E, U+200B");
+}
+
+// The text is then in its composed form, and the composition is named as the removals are.
+TEST(Unikod, OczyscTekstSkladaLitery) {
+  const TekstOczyszczony z = OczyscTekst("Zielin\u0301ska");
+  EXPECT_EQ(z.tekst, "Zielińska");
+  EXPECT_TRUE(z.usuniete.empty());
+  EXPECT_EQ(z.zlozone, U"\u0301");
+  EXPECT_EQ(OpisOczyszczenia("nazwisko", "Zielin\u0301ska", z),
+            "nazwisko: \u201eZielin\u0301ska\u201d zapisano ze znakami łączącymi zapisanymi osobno od swoich liter "
+            "(U+0301); złożono je z literami w jeden znak, przyjęto \u201eZielińska\u201d");
+  const TekstOczyszczony oba = OczyscTekst("\u0301Zielin\u0301ska\u00A0");
+  EXPECT_EQ(oba.tekst, "Zielińska ");
+  EXPECT_EQ(OpisOczyszczenia("nazwisko", "\u0301Zielin\u0301ska\u00A0", oba, "wklejono"),
+            "nazwisko: \u201e\u0301Zielin\u0301ska\u00A0\u201d wklejono ze spacjami innymi niż zwykła (U+00A0) i znakami "
+            "łączącymi, które nie stoją na żadnej literze (U+0301) i znakami łączącymi zapisanymi osobno od swoich liter "
+            "(U+0301); usunięto je, a spacje innego rodzaju zastąpiono zwykłą, a znaki łączące złożono z literami, "
+            "przyjęto \u201eZielińska \u201d");
+  EXPECT_FALSE(OczyscTekst("Zielińska").zmieniony());
 }
 
 // The one rule of a text of one line: C0 (tab and line breaks too), DEL, C1, the line and
@@ -82,16 +105,29 @@ TEST(Unikod, OczyscTekst) {
     EXPECT_EQ(w.tekst, bez) << tekst;
   }
   EXPECT_EQ(OpisOczyszczenia("nazwisko", "Zo\tfia\u2028", OczyscTekst("Zo\tfia\u2028"), "wklejono"),
-            "nazwisko: \u201eZo\u2409fia\uFFFD\u201d wklejono ze znakami sterującymi (U+0009, U+2028); usunięto je, "
+            "nazwisko: \u201eZo\u2409fia<separator wierszy>\u201d wklejono ze znakami sterującymi (U+0009, U+2028); usunięto je, "
             "przyjęto \u201eZofia\u201d");
   EXPECT_EQ(OpisOczyszczenia("nazwisko", "Zie\u00A0li\u200Bńska", OczyscTekst("Zie\u00A0li\u200Bńska")),
-            "nazwisko: \u201eZie\u00A0li\uFFFDńska\u201d zapisano ze znakami niewidocznymi (U+200B) i spacjami innymi niż "
+            "nazwisko: \u201eZie\u00A0li<znak o zerowej szerokości>ńska\u201d zapisano ze znakami niewidocznymi (U+200B) i spacjami innymi niż "
             "zwykła (U+00A0); usunięto je, a spacje innego rodzaju zastąpiono zwykłą, przyjęto \u201eZie lińska\u201d");
   EXPECT_EQ(OpisOczyszczenia("nazwisko", "Zie\u00A0lińska", OczyscTekst("Zie\u00A0lińska")),
             "nazwisko: \u201eZie\u00A0lińska\u201d zapisano ze spacjami innymi niż zwykła (U+00A0); zastąpiono je zwykłą "
             "spacją, przyjęto \u201eZie lińska\u201d");
   EXPECT_EQ(OpisOczyszczenia("nazwisko", "Zofia", OczyscTekst("Zofia")), "");
   EXPECT_EQ(KodyZnakow(U"\U0001F60A\u1F60"), "U+1F60A, U+1F60");
+}
+
+// A character with no picture stands in a message by its name, never by the replacement
+// character, which is the mark of bytes that were no text.
+TEST(Unikod, WidocznyNazywaZnakiBezObrazu) {
+  for (const auto& [tekst, widoczny] : std::vector<std::pair<std::string, std::string>>{
+           {"Zie\u200Blińska", "Zie<znak o zerowej szerokości>lińska"},
+           {"\uFEFFNowak\u202E", "<znacznik kolejności bajtów>Nowak<znak zmiany kierunku tekstu>"},
+           {"No\u00ADwak\u0085", "No<miękki dywiz>wak<znak sterujący U+0085>"},
+           {"a\uFFFEb\u2061", "a<znak spoza XML U+FFFE>b<znak niewidoczny U+2061>"},
+           {"Zie\u00A0li\tńska", "Zie\u00A0li\u2409ńska"},
+           {std::string("Kowal\xFFski"), "Kowal\uFFFDski"}})
+    EXPECT_EQ(Widoczny(tekst), widoczny) << tekst;
 }
 
 // Bytes that are no text are refused at a paste, never kept as replacement characters: a lone

@@ -9,6 +9,7 @@
 
 #include "Srodowisko.h"
 #include "forms/engine/okno/EdycjaPola.h"
+#include "platform/core/Unikod.h"
 #include "forms/engine/okno/KodyKlawiszy.h"
 
 namespace qv {
@@ -218,9 +219,10 @@ TEST_F(SchowekTest, WklejPomijaZnakiSterujaceIMowiJakie) {
            {"Zofia\u2028 Nowak", U"\u2028"},
            {"\uFEFFZofia\u00A0Nowak\u200B", U"\uFEFF\u00A0\u200B"},
            {"Zofia Nowak", U""}}) {
-    std::u32string w = U"?";
+    TekstOczyszczony w;
+    w.usuniete = U"?";
     ASSERT_EQ(Wklej(s.F(1), tekst, &w), 1);
-    EXPECT_EQ(w, usuniete) << tekst;
+    EXPECT_EQ(w.usuniete, usuniete) << tekst;
     EXPECT_EQ(s.P(1, 1).tresc, tekst[0] == 'A' ? "AnnaMaria Nowak" : "Zofia Nowak") << tekst;
   }
   // Nor does the keyboard type one in.

@@ -154,6 +154,44 @@ TEST_F(KlawiaturaTest, WklejenieNazywaZnakiIOdrzucaBajtyNieTekstu) {
   }
 }
 
+// An amount pasted from a bank's page or a spreadsheet is read whole, or refused with the reason
+// and the field as it was: never the digits up to the first space. What the rule of texts takes
+// from inside it is still named. (The kinds of grouping space: the program's window test.)
+TEST_F(KlawiaturaTest, WklejonaKwotaCalaAlboOdmowiona) {
+  struct Przypadek {
+    const char* wklejony;
+    const char* wPolu;       // what the field holds after the paste and after it is left
+    const char* komunikat;   // "" for none
+  };
+  const Przypadek przypadki[] = {
+      {"12\u00A0345,67\r\n", "12345.67", ""},  // a spreadsheet's cell, its line end with it
+      {"12\u200B345,67", "12345.67",
+       "Tekst wklejono ze znakami niewidocznymi (U+200B), których formularz ani wydruk nie pokazują tak, jak trafiłyby "
+       "do urzędu: usunięto je, w polu jest \u201e12345.67\u201d."},
+      {"12 345 zł", "100.00",
+       "Wklejony tekst \u201e12 345 zł\u201d nie jest kwotą: wklej same cyfry (w grupach po trzy można je oddzielić "
+       "spacjami), a ułamek po przecinku; nie wklejono go, w polu zostało \u201e100.00\u201d."},
+      {"-12 345", "100.00",
+       "Wklejony tekst \u201e-12 345\u201d jest ujemny, a kwota w tym polu nie może być ujemna; nie wklejono go, w "
+       "polu zostało \u201e100.00\u201d."},
+  };
+  for (const Przypadek& c : przypadki) {
+    SCOPED_TRACE(c.wklejony);
+    s.komunikaty->wyczysc();
+    s.zakladki->UstawAktywna(1);
+    s.P(1, 2).tresc = "100.00";
+    Zaznacz(s.F(1), 2, 1);
+    s.schowek = c.wklejony;
+    K(CtrlV);
+    std::vector<std::string> komunikaty;
+    for (const auto& w : s.komunikaty->wpisy()) komunikaty.push_back(w.tekst);
+    EXPECT_EQ(komunikaty, *c.komunikat ? std::vector<std::string>{c.komunikat} : std::vector<std::string>{});
+    K(Tab);
+    EXPECT_EQ(s.P(1, 2).tresc, c.wPolu);
+    EXPECT_EQ(s.dane().Pole(2), c.wPolu);
+  }
+}
+
 TEST_F(KlawiaturaTest, PoleWielowierszowe) {
   s.zakladki->UstawAktywna(2);
   Zaznacz(s.F(2), 6, 2);
