@@ -68,6 +68,17 @@ bool ZestawienieEDeklaracjiProgramu::ZKorekty() {
   return z && (z->lZKorekty || (!z->cZQUID.empty() && OdczytajCzynnosc(kCzynnoscKorekta, z->cZQUID).has_value()));
 }
 
+std::string ZestawienieEDeklaracjiProgramu::KorektaNieustalona() {
+  const FormularzZestawienie *z = zestaw();
+  // Only a linked set without the file's own mark depends on the record.
+  if (!z || z->lZKorekty || z->cZQUID.empty())
+    return {};
+  std::string uwaga;
+  if (OdczytajCzynnosc(kCzynnoscKorekta, z->cZQUID, &uwaga))
+    return {};
+  return uwaga;
+}
+
 void ZestawienieEDeklaracjiProgramu::StworzEDeklaracje(const std::string& cNazwaID) {
   if (FormularzZestawienie* z = zestaw()) z->StworzEDeklaracje(z->ZnajdzFormularzEDeklaracji(cNazwaID));
 }

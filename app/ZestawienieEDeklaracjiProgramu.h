@@ -40,6 +40,7 @@ class ZestawienieEDeklaracjiProgramu : public ZestawienieEDeklaracji {
   void StworzEDeklaracjeWszystkie() override;
   std::vector<std::string> ZapisyZachowane() override;
   bool ZKorekty() override;
+  std::string KorektaNieustalona() override;
   void zapiszZQ(const std::string& kod, const std::string& opis) override;
   bool czyTylkoZQ() override;
   bool Zapisz() override;

@@ -379,10 +379,7 @@ bool rachunekMalzonka(const FormularzDane& fd, const PozycjeRachunkuZwrotu& p) {
 
 // The name of a form of the set as the last page lists it: "PIT/B nr 1 (do PIT-36)".
 std::string nazwaFormularza(const FormularzDane& fd) {
-  std::string n = NazwaFormularza(fd.cFormularz);
-  if (fd.nZalacznikNr && *fd.nZalacznikNr > 0 && fd.cFormularz != kOrdZu) n += " nr " + std::to_string(*fd.nZalacznikNr);
-  if (fd.cZalacznikDo && !fd.cZalacznikDo->empty()) n += " (do " + NazwaFormularza(*fd.cZalacznikDo) + ")";
-  return n;
+  return NazwaFormularza(fd.cFormularz, fd.nZalacznikNr, fd.cZalacznikDo);
 }
 
 // What of the spouse's column of a joint PIT-36 a PIT-37 cannot carry, as the last page names

@@ -409,6 +409,12 @@ class FormularzZestawienie : public ZestawienieFormularzy, public DaneOsoboweZes
   // section, the place and the text), for the user to hear when the set opens; empty when the
   // file was whole.
   std::vector<std::string> aUszkodzeniaImportu;
+  // The spouse's forms a set of one person holds because the change of the
+  // filing mode kept them ("PIT/B nr 1 (do PIT-36)"): kept on purpose, no
+  // damage; the last reading's.
+  std::vector<std::string> aFormularzeMalzonkaZachowane;
+  // The opening's notice of them; "" where there are none.
+  std::string UwagaOFormularzachMalzonka() const;
   // The texts the reading had to repair (malformed UTF-8, whose bytes became U+FFFD), one per
   // text: which form and position, or which section and place; empty when every text was whole.
   std::vector<std::string> aNaprawioneTeksty;

@@ -915,6 +915,7 @@ bool FormularzZestawienie::przekazDoInnegoRoku(const std::string& plik) {
 bool FormularzZestawienie::czytajZawartosc(QVBinEksport& lista, const std::string& plik) {
   aUszkodzeniaImportu.clear();
   aNaprawioneTeksty.clear();
+  aFormularzeMalzonkaZachowane.clear();
   zachowaneRekordy_.clear();
   // The format version decides the layout of everything after it: without it nothing can be
   // read as what it is.
@@ -1011,8 +1012,20 @@ bool FormularzZestawienie::czytajZawartosc(QVBinEksport& lista, const std::strin
         zachowaneRekordy_.push_back(std::move(rekord));
       } else {
         // Only a record whose filer and copy are numbers can fit a form added later.
-        const bool odzyska = Klucz(osoba, kod, nr, doF).has_value();
+        const auto k = Klucz(osoba, kod, nr, doF);
+        const bool odzyska = k.has_value();
         zachowaneRekordy_.push_back(std::move(rekord));
+        // The spouse's form of a set of one person that the composition still
+        // holds: the change of the filing mode kept it on purpose, and a return
+        // of two takes it back.
+        if (k && sklada_ == 1 && k->osoba == 2 &&
+            (k->nr ? *k->nr >= 1 &&
+                         *k->nr <= IleWSkladzie(2, k->kod, k->doF.value_or(""))
+                   : IleWSkladzie(2, k->kod, k->doF.value_or("")) >= 1)) {
+          aFormularzeMalzonkaZachowane.push_back(
+              NazwaFormularza(k->kod, k->nr, k->doF));
+          return;
+        }
         aUszkodzeniaImportu.push_back(
             DazozerNazweNaPrzyjazna(kod.tekst()) + ": rekord formularza (składający: " + NumerJakZapisano(osoba) +
             ", kopia: " + NumerJakZapisano(nr) +
@@ -1235,6 +1248,24 @@ std::string FormularzZestawienie::czytajSekcjePoFormularzach(
         ") nie zgadza się z zapisanymi wierszami (" +
         std::to_string(aDzieci.size()) + "); wczytano zapisane wiersze");
   return {};
+}
+
+std::string FormularzZestawienie::UwagaOFormularzachMalzonka() const {
+  if (aFormularzeMalzonkaZachowane.empty())
+    return {};
+  const std::string imie(Obetnij(DaneOsobowe(2, DanaOsoby::Imie) + " " +
+                                 DaneOsobowe(2, DanaOsoby::Nazwisko)));
+  // The words of the filing-mode change that kept them, so that the user knows
+  // them again.
+  std::string t = std::string("Formularze małżonka") +
+                  (imie.empty() ? "" : " (" + imie + ")") +
+                  " pozostały zapisane w zestawieniu, ale nie są drukowane ani "
+                  "składane z zeznaniem jednej osoby:";
+  for (const std::string &n : aFormularzeMalzonkaZachowane)
+    t += std::string("\r\n    ") + n;
+  t += "\r\n\r\nZmiana sposobu rozliczenia na wspólny lub osobny przywróci je "
+       "z ich danymi.";
+  return t;
 }
 
 void FormularzZestawienie::odzyskajRekord(FormularzDane& fd) {

@@ -729,6 +729,49 @@ TEST_F(ZmianaSposobuPit36ZPitB, WspolnieNaIndywidualniePitBMalzonkiPozaJegoZezna
   EXPECT_FALSE(zawiera(wydruk, "10 000.00")) << wydruk;
 }
 
+// Her PIT/B, kept in the set made individual as the last page said, is named as
+// kept at every later opening and by the unattended print, which ends as for
+// any set; nothing calls it damage. Made joint again, the return takes it back
+// with its figures.
+TEST_F(ZmianaSposobuPit36ZPitB,
+       WspolnieNaIndywidualniePitBMalzonkiNazwanyJakoZachowany) {
+  std::vector<std::string> ostatnia;
+  ASSERT_NO_FATAL_FAILURE(zmienSposob(1, ostatnia));
+  const std::string zachowane =
+      "Formularze małżonka (Ewa Dąbrowska) pozostały zapisane w zestawieniu, "
+      "ale nie są drukowane ani składane z "
+      "zeznaniem jednej osoby:\r\n    PIT/B nr 1 (do PIT-36)";
+  for (int otwarcie = 1; otwarcie <= 2; ++otwarcie) {
+    SCOPED_TRACE(otwarcie);
+    komunikaty->wyczysc();
+    FormularzZestawienie &s = zapisanyIOtwarty();
+    EXPECT_EQ(s.nSklada(), 1);
+    std::string t;
+    for (const auto &w : komunikaty->wpisy())
+      t += w.tekst + "\n";
+    EXPECT_TRUE(zawiera(t, zachowane)) << t;
+    EXPECT_FALSE(zawiera(t, "uszkodzone dane")) << t;
+  }
+  std::string wyjscie;
+  EXPECT_EQ(test::DrukujBezObslugi(QV2025_PLIK, katalog / "wydruk.pdf", plik,
+                                   katalog.sciezka.string(), wyjscie),
+            0)
+      << wyjscie;
+  EXPECT_TRUE(zawiera(
+      wyjscie,
+      "Formularze małżonka (Ewa Dąbrowska) pozostały zapisane w zestawieniu"))
+      << wyjscie;
+  EXPECT_FALSE(zawiera(wyjscie, "uszkodzone dane")) << wyjscie;
+
+  ASSERT_NO_FATAL_FAILURE(zmienSposob(2, ostatnia));
+  FormularzZestawienie &s = zapisanyIOtwarty();
+  const FormularzDane *b =
+      s.ZnajdzFormularz(2, std::string("PITB"), 1, std::string("PIT36"));
+  ASSERT_NE(b, nullptr);
+  EXPECT_EQ(b->W(7), Liczba::z("10000"));
+  EXPECT_EQ(pit36(s, 1)->W(149), Liczba::z("10000"));
+}
+
 // The same couple with a PIT/ZG of hers: 10 000.00 of her authors' rights earned in Germany
 // (row 4 of its C.1, under art. 27 ust. 9), 500.00 paid there. The joint return credits it in
 // her column (300), her copyright income being on it; a PIT-37 takes no PIT/ZG, so made separate her own return is a PIT-36, and
