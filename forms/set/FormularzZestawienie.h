@@ -98,6 +98,9 @@ class FormularzZestawienie : public ZestawienieFormularzy, public DaneOsoboweZes
   // True while ObliczWszystko runs (a form's calculation may leave to the set's own turn of
   // another form what it would recompute itself).
   bool ObliczanyCaly() const { return obliczanie_ > 0; }
+  // The passes of the whole recompute run on this set so far (three a recompute): what a step
+  // cost in recomputes.
+  unsigned long long PrzebiegiObliczen() const { return przebiegi_; }
   PrzebiegObliczen BiezacyPrzebieg() const override { return przebieg_; }
   bool ObliczonyBezZmian() const override { return obliczonyBezZmian_; }
   void ZmienionoPoObliczeniu() override {
@@ -283,7 +286,10 @@ class FormularzZestawienie : public ZestawienieFormularzy, public DaneOsoboweZes
   bool ZeznanieTrzymaneJakoWyslane(const FormularzDane& zwrot) const override;
 
   // ===== Printing and the main return ======================================================
-  void DrukujWszystkieFormularze(bool drukujUPO = false);
+  // `przeliczony`: the caller vouches that the set stands as its last whole recompute left it
+  // and that no form is on screen to hand anything over (the unattended print right after the
+  // opening's recompute, Serializator::PrzeliczonyPoOtwarciu): the print recomputes nothing.
+  void DrukujWszystkieFormularze(bool drukujUPO = false, bool przeliczony = false);
   void UruchomPodstawowy();
   // What the last print of the whole set left out of its job (a form of the composition whose
   // window did not open, or that the print does not reach) or printed though no return of the
