@@ -22,6 +22,9 @@ namespace {
 
 void ZPola(FormularzDanePole& w, const CPole& pole, bool ekspert) {
   if (!ekspert) w.cOgraniczenie = pole.ograniczenie;
+  // The page shows the entry's own text, the usual case of every field a hand-over walks: no
+  // number needs reading to know it is the same.
+  if (pole.tresc == w.cZawartosc) return;
   if (!TaSamaLiczba(pole, w.cZawartosc)) w.cZawartosc = pole.tresc;
 }
 
