@@ -126,6 +126,7 @@ class FormularzZestawienie : public ZestawienieFormularzy, public DaneOsoboweZes
   std::string OpisZmianyZeznaniaMalzonka(int osoba, const KwotyUlgiNaDzieci& przed,
                                          const KwotyUlgiNaDzieci& po) const;
   bool ObliczanyZaChwile() const override { return obliczanyZaChwile_; }
+  unsigned long long PrzekazanieStron() const override { return obliczanyZaChwile_ ? przekazania_ : 0; }
   bool CzySkladanyWspolnie(std::string_view kod) const override;
   static std::string DazozerNazweNaPrzyjazna(std::string_view kod);
   std::vector<std::string> PobierzTabliceIdFormularzy() const;
@@ -513,6 +514,7 @@ class FormularzZestawienie : public ZestawienieFormularzy, public DaneOsoboweZes
   int obliczanie_ = 0;
   bool obliczonyBezZmian_ = false;  // computed and unchanged since (ObliczonyBezZmian)
   bool obliczanyZaChwile_ = false;  // ObliczWszystkoZEkranem: the pages hand their values over
+  unsigned long long przekazania_ = 0;  // the hand-overs so far (PrzekazanieStron)
   NaOsobe<std::optional<KwotyUlgiNaDzieci>> kwotyPrzedEdycja_;          // PrzedEdycja
   NaOsobe<std::optional<KwotyUlgiNaDzieci>> kwotyPrzedZmianaMalzonka_;  // KwotyPrzedZmianaMalzonka
   struct ZlozonaUlga {
