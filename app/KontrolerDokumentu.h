@@ -29,6 +29,9 @@ class KontrolerDokumentu {
   // False when the user cancelled closing; the set then stays open.
   virtual bool zamknij() = 0;
   virtual void drukuj() = 0;
+  // The set the last opening read stands as the opening's whole recompute left it, changed by
+  // nothing since (Serializator::PrzeliczonyPoOtwarciu).
+  virtual bool przeliczonyPoOtwarciu() const { return false; }
   virtual std::string plik() const = 0;
   virtual bool czyTylkoZQ() const = 0;
   virtual void przelaczPokazujInformacje() = 0;

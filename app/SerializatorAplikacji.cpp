@@ -28,11 +28,11 @@ bool ZestawienieAplikacji::JestNumerReferencyjny() const { return z_->JestNumerR
 bool ZestawienieAplikacji::CzySaUPO() const { return z_->CzySaUPO(); }
 bool ZestawienieAplikacji::lTrybEksperta() const { return z_->lTrybEksperta(); }
 bool ZestawienieAplikacji::lDodatkoweSumatory() const { return z_->lDodatkoweSumatory; }
-void ZestawienieAplikacji::DrukujWszystkieFormularze(bool zUPO) {
+void ZestawienieAplikacji::DrukujWszystkieFormularze(bool zUPO, bool przeliczony) {
   // The print opens every form and ends on the main return: the user is given back the form
   // and the page that were in view.
   const WidokFormularzaWOknie widok;
-  z_->DrukujWszystkieFormularze(zUPO);
+  z_->DrukujWszystkieFormularze(zUPO, przeliczony);
   widok.przywroc();
 }
 void ZestawienieAplikacji::WyczyscFormularze() { z_->WyczyscFormularze(); }

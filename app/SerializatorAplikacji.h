@@ -34,7 +34,7 @@ class ZestawienieAplikacji : public Zestawienie {
   bool CzySaUPO() const override;
   bool lTrybEksperta() const override;
   bool lDodatkoweSumatory() const override;
-  void DrukujWszystkieFormularze(bool zUPO) override;
+  void DrukujWszystkieFormularze(bool zUPO, bool przeliczony = false) override;
   void WyczyscFormularze() override;
   void UsunNumeryReferencyjneEDeklaracji() override;
   void WyczyscEDeklaracje() override;
@@ -70,6 +70,7 @@ class SerializatorAplikacji : public KontrolerDokumentu {
   void katalogZQUruchomienia(const std::string& katalog) override { s_->UstawKatalogZQUruchomienia(katalog); }
   bool zamknij() override { return s_->Zamknij(); }
   void drukuj() override { s_->Drukuj(); }
+  bool przeliczonyPoOtwarciu() const override { return s_->PrzeliczonyPoOtwarciu(); }
   std::string plik() const override { return s_->plik(); }
   bool czyTylkoZQ() const override { return s_->czyTylkoZQ(); }
   void przelaczPokazujInformacje() override;

@@ -144,7 +144,9 @@ int DrukujDoPDF(StanProgramu& s, const ParametryStartu& p) {
   s.wydrukPDF = {};
   s.ocenyUPOWydruku.clear();
   s.WymusWydrukDoPlikuPDF = p.cWydrukDoPDF;
-  s.oAktywneZestawienie->DrukujWszystkieFormularze(true);
+  // Nothing ran between the opening and the print: the set is the one the opening recomputed,
+  // and there is no screen with a form to hand anything over.
+  s.oAktywneZestawienie->DrukujWszystkieFormularze(true, s.Serializator && s.Serializator->przeliczonyPoOtwarciu());
   s.WymusWydrukDoPlikuPDF.clear();
   const WydrukDoPDF w = s.wydrukPDF;
   if (w.zapisany) {

@@ -28,8 +28,10 @@ class Zestawienie {
   virtual bool CzySaUPO() const = 0;
   virtual bool lTrybEksperta() const = 0;
   virtual bool lDodatkoweSumatory() const = 0;
-  // Prints every form of the set in one job; with `zUPO` the stored UPOs too.
-  virtual void DrukujWszystkieFormularze(bool zUPO) = 0;
+  // Prints every form of the set in one job; with `zUPO` the stored UPOs too. `przeliczony`: the
+  // set stands as its last whole recompute left it, with no form on screen (the unattended
+  // print right after the opening), so the print takes its figures without another.
+  virtual void DrukujWszystkieFormularze(bool zUPO, bool przeliczony = false) = 0;
   virtual void WyczyscFormularze() = 0;
   // Every e-declaration of the list, in list order, removes its reference number from the
   // form it was made from.

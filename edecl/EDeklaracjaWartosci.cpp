@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <set>
+#include <unordered_map>
 #include <vector>
 
 #include "edecl/EDeklaracja.h"
@@ -85,10 +86,29 @@ void EDeklaracja::UstawKatalogSchematow(fs::path folder) {
   ZapomnijSlowniki();
 }
 
+namespace {
+
+// What the dictionary in force found for each name asked of it: a recompute asks every PIT/ZG
+// copy's country on each of its passes, and the same name finds the same country until the
+// dictionary is built anew. The dictionary is held with its answers, so that a new one is never
+// taken for it.
+struct ZnalezioneKraje {
+  std::shared_ptr<const EDeklaracjaSlownik> slownik;
+  std::unordered_map<std::string, WynikNazwy> wyniki;
+};
+ZnalezioneKraje& Znalezione() {
+  static ZnalezioneKraje z;
+  return z;
+}
+constexpr std::size_t kZnalezionychKrajow = 1024;
+
+}  // namespace
+
 void EDeklaracja::ZapomnijSlowniki() {
   oSlownikUrzedow.reset();
   oSlownikKrajow.reset();
   oSlownikWalut.reset();
+  Znalezione() = {};
 }
 
 void EDeklaracja::UpewnijSieZeSaSlowniki() {
@@ -237,6 +257,7 @@ bool EDeklaracja::SprawdzKodUrzedu(const std::string& kod) {
   return oSlownikUrzedow && !oSlownikUrzedow->ZnajdzWartosc(kod).empty();
 }
 
+
 // The program's one look-up of a country's code: Poland for an empty name, a name of the
 // dictionary or one of the usual names beside it, and a code the dictionary knows typed as
 // such; anything else finds none ("??"), never the nearest name's code.
@@ -258,12 +279,19 @@ WynikNazwy EDeklaracja::RozpoznajKraj(const std::string& nazwa) {
     w.rodzaj = WynikNazwy::Rodzaj::Nieznana;
     return w;
   }
+  ZnalezioneKraje& znalezione = Znalezione();
+  if (znalezione.slownik != oSlownikKrajow || znalezione.wyniki.size() >= kZnalezionychKrajow) {
+    znalezione.wyniki.clear();
+    znalezione.slownik = oSlownikKrajow;
+  }
+  if (const auto it = znalezione.wyniki.find(nazwa); it != znalezione.wyniki.end()) return it->second;
   w = oSlownikKrajow->Szukaj(nazwa);
   if (!w.Jest() && n.size() == 2 && !oSlownikKrajow->ZnajdzWartosc(n).empty()) {
     w = WynikNazwy{};
     w.rodzaj = WynikNazwy::Rodzaj::Znaleziona;
     w.kod = n;
   }
+  znalezione.wyniki.emplace(nazwa, w);
   return w;
 }
 

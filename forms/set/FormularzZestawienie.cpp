@@ -139,6 +139,7 @@ FormularzZestawienie& FormularzZestawienie::ObliczWszystkoZEkranem() {
     // What the user typed into the form on screen goes into the set; the whole recompute
     // below computes that form too.
     const Ustaw przekazanie(obliczanyZaChwile_, true);
+    ++przekazania_;
     STAN().PrzekazFormularzNaEkranie();
   }
   ObliczWszystko();

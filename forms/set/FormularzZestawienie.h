@@ -98,6 +98,9 @@ class FormularzZestawienie : public ZestawienieFormularzy, public DaneOsoboweZes
   // True while ObliczWszystko runs (a form's calculation may leave to the set's own turn of
   // another form what it would recompute itself).
   bool ObliczanyCaly() const { return obliczanie_ > 0; }
+  // The passes of the whole recompute run on this set so far (three a recompute): what a step
+  // cost in recomputes.
+  unsigned long long PrzebiegiObliczen() const { return przebiegi_; }
   PrzebiegObliczen BiezacyPrzebieg() const override { return przebieg_; }
   bool ObliczonyBezZmian() const override { return obliczonyBezZmian_; }
   void ZmienionoPoObliczeniu() override {
@@ -123,6 +126,7 @@ class FormularzZestawienie : public ZestawienieFormularzy, public DaneOsoboweZes
   std::string OpisZmianyZeznaniaMalzonka(int osoba, const KwotyUlgiNaDzieci& przed,
                                          const KwotyUlgiNaDzieci& po) const;
   bool ObliczanyZaChwile() const override { return obliczanyZaChwile_; }
+  unsigned long long PrzekazanieStron() const override { return obliczanyZaChwile_ ? przekazania_ : 0; }
   bool CzySkladanyWspolnie(std::string_view kod) const override;
   static std::string DazozerNazweNaPrzyjazna(std::string_view kod);
   std::vector<std::string> PobierzTabliceIdFormularzy() const;
@@ -283,7 +287,10 @@ class FormularzZestawienie : public ZestawienieFormularzy, public DaneOsoboweZes
   bool ZeznanieTrzymaneJakoWyslane(const FormularzDane& zwrot) const override;
 
   // ===== Printing and the main return ======================================================
-  void DrukujWszystkieFormularze(bool drukujUPO = false);
+  // `przeliczony`: the caller vouches that the set stands as its last whole recompute left it
+  // and that no form is on screen to hand anything over (the unattended print right after the
+  // opening's recompute, Serializator::PrzeliczonyPoOtwarciu): the print recomputes nothing.
+  void DrukujWszystkieFormularze(bool drukujUPO = false, bool przeliczony = false);
   void UruchomPodstawowy();
   // What the last print of the whole set left out of its job (a form of the composition whose
   // window did not open, or that the print does not reach) or printed though no return of the
@@ -514,6 +521,7 @@ class FormularzZestawienie : public ZestawienieFormularzy, public DaneOsoboweZes
   int obliczanie_ = 0;
   bool obliczonyBezZmian_ = false;  // computed and unchanged since (ObliczonyBezZmian)
   bool obliczanyZaChwile_ = false;  // ObliczWszystkoZEkranem: the pages hand their values over
+  unsigned long long przekazania_ = 0;  // the hand-overs so far (PrzekazanieStron)
   NaOsobe<std::optional<KwotyUlgiNaDzieci>> kwotyPrzedEdycja_;          // PrzedEdycja
   NaOsobe<std::optional<KwotyUlgiNaDzieci>> kwotyPrzedZmianaMalzonka_;  // KwotyPrzedZmianaMalzonka
   struct ZlozonaUlga {

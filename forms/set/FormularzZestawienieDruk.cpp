@@ -28,7 +28,7 @@ struct PrzywrocKomunikaty {
 
 }  // namespace
 
-void FormularzZestawienie::DrukujWszystkieFormularze(bool drukujUPO) {
+void FormularzZestawienie::DrukujWszystkieFormularze(bool drukujUPO, bool przeliczony) {
   if (!Zainicjalizowany()) return;
   UslugiZestawienia& u = USLUGI_ZESTAWIENIA();
   if (!u.drukowanie) BrakPodlaczenia("USLUGI_ZESTAWIENIA.drukowanie");
@@ -57,8 +57,9 @@ void FormularzZestawienie::DrukujWszystkieFormularze(bool drukujUPO) {
   // their attachments out. The whole set is computed first, as for its e-declarations, so
   // every printed figure is the one the e-declaration of the same set carries: from what the
   // user typed into the form on screen, and back into that form's pages, since the first
-  // launcher closes it and closing hands the pages' values to the data.
-  ObliczWszystkoZEkranem();
+  // launcher closes it and closing hands the pages' values to the data. A set its caller knows
+  // computed so, and unchanged since, would only be computed to the same figures again.
+  if (!przeliczony) ObliczWszystkoZEkranem();
   // Computed as a whole and unchanged: the forms open to print from it, and their pages hand
   // back what they show, without a recompute of each (an edit would end this).
   struct Obliczony {

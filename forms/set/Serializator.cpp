@@ -111,6 +111,7 @@ Serializator::~Serializator() {
 
 void Serializator::UstawZestawienie(std::shared_ptr<FormularzZestawienie> z) {
   if (zestaw_) zestaw_->poZmianie = nullptr;
+  obliczonyPoOtwarciu_ = false;
   zestaw_ = std::move(z);
   if (zestaw_) zestaw_->poZmianie = [this] { Zmieniono(); };
   STAN().UstawAktywneZestawienie(zestaw_.get());
@@ -133,6 +134,7 @@ std::string Serializator::tozsamosc() const {
 
 void Serializator::Zmieniono() {
   zmieniony_ = true;
+  obliczonyPoOtwarciu_ = false;
   ustawNazwe();
 }
 
@@ -667,6 +669,8 @@ Serializator& Serializator::UstawKatalogZQUruchomienia(const std::string& katalo
 Serializator& Serializator::uaktualnijKatalogZQ(const std::string& katalog) {
   if (!zestaw_ || !zestaw_->CzyJestZQ()) return *this;
   zestaw_->UaktualnijKatalogDanychDlaZQ(katalog);
+  // The company's folder holds its tables (the countries'): the figures may read it otherwise.
+  obliczonyPoOtwarciu_ = false;
   // The folder the accounting product gave is this run's own.
   zgodaZQ_ = ZgodaZQ::Uruchomienie;
   return *this;

@@ -60,6 +60,11 @@ class Serializator {
   // the set as it is now and shows the mark until the set is saved.
   void Zmieniono();
   bool Zmieniony() const { return zmieniony_; }
+  // The set the last opening read stands as the opening's whole recompute left it: nothing
+  // changed it since (an edit, a wizard, a change of its company folder each end this). What is
+  // typed into the form on screen and not yet handed over is not known here: only the
+  // unattended print, which has no screen, takes the set as computed by it.
+  bool PrzeliczonyPoOtwarciu() const { return obliczonyPoOtwarciu_; }
   std::string wezNazwe() const;
   // The name proposed by "Zapisz jako".
   std::string plik(const std::optional<std::string>& cPlik = std::nullopt) const;
@@ -159,7 +164,8 @@ class Serializator {
   // What the linked set's import has still to tell (StworzZQ).
   std::shared_ptr<RaportImportuZQ> raportZQ_;
   bool aktywneMenu_ = false;
-  // The set the last opening read was recomputed whole right after (FormularzZestawienie::ObliczPoOtwarciu).
+  // The set the last opening read was recomputed whole right after
+  // (FormularzZestawienie::ObliczPoOtwarciu) and has not changed since (PrzeliczonyPoOtwarciu).
   bool obliczonyPoOtwarciu_ = false;
   // Where the open linked set's company data folder came from. A folder this run linked (a set
   // created by the accounting product's start, the folder of "-f") takes the automatic files

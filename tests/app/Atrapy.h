@@ -66,7 +66,7 @@ struct AtrapaZestawienia : qv::Zestawienie {
   bool CzySaUPO() const override { return upo; }
   bool lTrybEksperta() const override { return ekspert; }
   bool lDodatkoweSumatory() const override { return sumatory; }
-  void DrukujWszystkieFormularze(bool zUPO) override {
+  void DrukujWszystkieFormularze(bool zUPO, bool /*przeliczony*/ = false) override {
     wywolania.push_back(std::string("DrukujWszystkieFormularze(") + (zUPO ? "T" : "F") + ")");
   }
   void WyczyscFormularze() override { wywolania.push_back("WyczyscFormularze"); }

@@ -33,10 +33,10 @@ struct Start : ::testing::Test {
 struct ZestawDrukujacy : AtrapaZestawienia {
   std::string celPodczasDruku;
   WydrukDoPDF wynik{true, 3, true, ""};
-  void DrukujWszystkieFormularze(bool zUPO) override {
+  void DrukujWszystkieFormularze(bool zUPO, bool przeliczony = false) override {
     celPodczasDruku = Stan().WymusWydrukDoPlikuPDF;
     Stan().wydrukPDF = wynik;
-    AtrapaZestawienia::DrukujWszystkieFormularze(zUPO);
+    AtrapaZestawienia::DrukujWszystkieFormularze(zUPO, przeliczony);
   }
 };
 }  // namespace

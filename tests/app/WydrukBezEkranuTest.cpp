@@ -3,6 +3,8 @@
 // program with a window makes them for its first form, not at start-up.
 #include <gtest/gtest.h>
 
+#include <QTimer>
+
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -10,9 +12,12 @@
 #include "SrodowiskoProgramu.h"
 #include "app/Okno.h"
 #include "app/Polaczenia.h"
+#include "app/SerializatorAplikacji.h"
 #include "app/Start.h"
 #include "forms/engine/okno/OknoFormularza.h"
 #include "forms/engine/strona/FormularzSrodowisko.h"
+#include "forms/set/FormularzZestawienie.h"
+#include "forms/set/Serializator.h"
 
 namespace qv {
 namespace {
@@ -72,6 +77,50 @@ TEST_F(WydrukBezEkranu, OknoRobiBitmapyDopieroDlaPierwszegoFormularza) {
   EXPECT_EQ(uruchom({QV_PRZYKLADY "/pit37-jedna-osoba.pit"}, PolaczLiczacBitmapy(zrobione)), 0);
   // The set's main return was shown on opening: its bitmaps were made, once.
   EXPECT_EQ(zrobione, 1);
+  KoniecProgramu();
+}
+
+// The unattended print takes the set as the opening's recompute left it: the set is recomputed
+// whole once (its three passes), not again before the pages, and prints the same pages.
+TEST_F(WydrukBezEkranu, PdfPrzeliczaZestawRazPrzyOtwarciu) {
+  for (const char* probka : {"/pit37-malzonkowie.pit", "/pit36-malzonkowie.pit", "/pit38-akcje-dywidendy.pit"}) {
+    SCOPED_TRACE(probka);
+    PrzygotujProgram();
+    const std::string pdf = katalog / "wydruk.pdf";
+    int zrobione = 0;
+    const int kod = uruchom({"-pdf", pdf, std::string(QV_PRZYKLADY) + probka}, PolaczLiczacBitmapy(zrobione));
+    EXPECT_EQ(kod, kPdfWydrukowany);
+    const auto* z = dynamic_cast<const ZestawienieAplikacji*>(Stan().oAktywneZestawienie.get());
+    ASSERT_NE(z, nullptr);
+    EXPECT_EQ(z->zestaw().PrzebiegiObliczen(), 3u);
+    EXPECT_GT(StronyPdf(pdf), 0);
+    KoniecProgramu();
+  }
+}
+
+// What the print may take as computed is the opening's recompute with nothing changed since:
+// an edit in the window ends it, and so does another set put in its place, so a print after
+// them recomputes.
+TEST_F(WydrukBezEkranu, PrzeliczenieOtwarciaKonczyKazdaZmiana) {
+  PrzygotujProgram();
+  std::vector<bool> przeliczony;
+  const int kod = uruchom({QV_PRZYKLADY "/pit37-jedna-osoba.pit"}, [&przeliczony](StanProgramu& s, Okno& okno) {
+    PolaczCzesciProgramu(s, okno);
+    // Queued before the offscreen window's closing: the set is open by then.
+    QTimer::singleShot(0, &okno, [&s, &przeliczony] {
+      auto& ser = static_cast<SerializatorAplikacji&>(*s.Serializator).serializator();
+      przeliczony.push_back(ser.PrzeliczonyPoOtwarciu());
+      // What an edit of a field tells the set.
+      ser.zestawieniePtr()->ZmienionoPoObliczeniu();
+      przeliczony.push_back(ser.PrzeliczonyPoOtwarciu());
+      ASSERT_TRUE(ser.Otworz(QV_PRZYKLADY "/pit37-jedna-osoba.pit"));
+      przeliczony.push_back(ser.PrzeliczonyPoOtwarciu());
+      ser.ZastapZestawienie(std::make_shared<FormularzZestawienie>());
+      przeliczony.push_back(ser.PrzeliczonyPoOtwarciu());
+    });
+  });
+  EXPECT_EQ(kod, 0);
+  EXPECT_EQ(przeliczony, (std::vector<bool>{true, false, true, false}));
   KoniecProgramu();
 }
 

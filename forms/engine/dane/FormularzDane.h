@@ -262,6 +262,9 @@ class FormularzDane {
   HookUruchom bUruchom;
   ZestawienieFormularzy* oFormularzZestawienie = nullptr;  // not owning
   bool lUaktualniany = false;
+  // The hand-over of the pages before a whole recompute (ZestawienieFormularzy::PrzekazanieStron)
+  // in which every page of the form was taken into its data already.
+  unsigned long long nStronyPrzekazane = 0;
 
  private:
   // The entry a writer writes; a run-time error outside the table. wpisDoZapisu also tells

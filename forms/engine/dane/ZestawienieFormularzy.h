@@ -67,6 +67,8 @@ class ZestawienieFormularzy {
   // True while the pages of the form on screen hand their values to the set just before the
   // set recomputes as a whole: they give them, and the form's own recompute waits for it.
   virtual bool ObliczanyZaChwile() const { return false; }
+  // While they do, the number of that hand-over (each gets the next one); 0 outside one.
+  virtual unsigned long long PrzekazanieStron() const { return 0; }
   // Around the recompute of the user's edit of a form of `osoba` (0: the set's own data, such
   // as its children): what the edit changes in another person's return, which the user does
   // not see on screen, is said when it happens.

@@ -22,6 +22,9 @@ namespace {
 
 void ZPola(FormularzDanePole& w, const CPole& pole, bool ekspert) {
   if (!ekspert) w.cOgraniczenie = pole.ograniczenie;
+  // The page shows the entry's own text, the usual case of every field a hand-over walks: no
+  // number needs reading to know it is the same.
+  if (pole.tresc == w.cZawartosc) return;
   if (!TaSamaLiczba(pole, w.cZawartosc)) w.cZawartosc = pole.tresc;
 }
 
@@ -136,24 +139,25 @@ FormularzDane& DoFormularza(FormularzDane& fd, int nrStrony) {
   // page builders. The entry cannot be written and is skipped; the others still are.
   fd.DlaKazdegoPola([&](int i, int j, FormularzDanePole& w) {
     if (w.nSumator != kPoleStrony) return;
-    const std::string adres = N(i) + "." + N(j) + ": ";
+    // Named only in a failure: every entry of the form passes here.
+    const auto adres = [i, j] { return N(i) + "." + N(j) + ": "; };
     if (w.nStrona > strony.Filosc()) {
-      NIEPOWODZENIE(adres + N(w.nStrona) + " przekroczyło zakres F (" + N(strony.Filosc()) + ")");
+      NIEPOWODZENIE(adres() + N(w.nStrona) + " przekroczyło zakres F (" + N(strony.Filosc()) + ")");
       return;
     }
     StronaPol* strona = strony.F(w.nStrona);
     if (w.nPole < 1) {
-      NIEPOWODZENIE(adres + N(w.nPole) + " jest mniejsze od 1?");
+      NIEPOWODZENIE(adres() + N(w.nPole) + " jest mniejsze od 1?");
       return;
     }
     if (strona && w.nPole > strona->ilPole()) {
-      NIEPOWODZENIE(adres + N(w.nPole) + " przekroczyło zakres " + N(strona->ilPole()) + " dla pola " + N(w.nPole) +
+      NIEPOWODZENIE(adres() + N(w.nPole) + " przekroczyło zakres " + N(strona->ilPole()) + " dla pola " + N(w.nPole) +
                     " w F[" + N(w.nStrona) + "]");
       return;
     }
     CPole* pole = strona ? strona->Pole(w.nPole) : nullptr;
     if (!pole) {
-      NIEPOWODZENIE(adres + "na stronie " + N(w.nStrona) + " pole " + N(w.nPole) + " nie istnieje?");
+      NIEPOWODZENIE(adres() + "na stronie " + N(w.nStrona) + " pole " + N(w.nPole) + " nie istnieje?");
       return;
     }
     DoPola(w, *pole, ekspert);
@@ -273,8 +277,15 @@ bool ZmianaWFormularzu(FormularzDane& fd, int s, int f, bool wymus) {
     // from a set computed and unchanged; before a whole recompute of the set they only give
     // their values to it.
     if (BezObliczenia(fd)) return false;
-    ZFormularza(fd);
-    if (const ZestawienieFormularzy* z = fd.Zestawienie(); z && z->ObliczanyZaChwile()) return false;
+    // Before a whole recompute every page hands itself over in turn, and the first of them takes
+    // what all the pages show: the pages after it find nothing left to take.
+    const ZestawienieFormularzy* z = fd.Zestawienie();
+    const unsigned long long przekazanie = z ? z->PrzekazanieStron() : 0;
+    if (przekazanie == 0 || fd.nStronyPrzekazane != przekazanie) ZFormularza(fd);
+    if (z && z->ObliczanyZaChwile()) {
+      fd.nStronyPrzekazane = przekazanie;
+      return false;
+    }
     fd.Oblicz();
   }
   auto poza = ZmienioneKwotyPozaGranica(fd);
