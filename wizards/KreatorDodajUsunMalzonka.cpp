@@ -3,7 +3,11 @@
 #include <algorithm>
 
 #include "forms/set/FormularzZestawienie.h"
+#include "edecl/EDeklaracjaWysylka.h"
+#include "forms/engine/dane/FormularzDane.h"
+#include "forms/engine/dane/ZeznanieZalacznika.h"
 #include "platform/ui/Komunikaty.h"
+#include "wizards/RoznicaZestawow.h"
 #include "wizards/ZmianaSposobuRozliczania.h"
 
 namespace qv {
@@ -35,11 +39,33 @@ std::string KreatorDodajUsunMalzonka::typSposobuRozliczania(int n) {
 
 KreatorDodajUsunMalzonka::KreatorDodajUsunMalzonka(const OtoczenieKreatorow& otoczenie) : o_(otoczenie) {
   const FormularzZestawienie* z = o_.zestaw();
-  if (!z || z->JestNumerReferencyjny()) return;
+  if (!z) return;
   otwarty_ = true;
   init("Kreator dodawania/usuwania małżonka", {545, 450},
        "Kreator dodawania i usuwania małżonka oraz zmiany sposobu rozliczania");
-  wyborSposobu();
+  if (z->JestNumerReferencyjny())
+    zlozone();
+  else
+    wyborSposobu();
+}
+
+void KreatorDodajUsunMalzonka::zlozone() {
+  auto& k = oKrok();
+  k.ustawID("Zlozone");
+  k.ustawObecny([this] { zlozone(); });
+  k.ustawKoniec();
+  std::string zeznania;
+  for (const auto& fd : o_.zestaw()->aFormularzDane)
+    if (fd->JestNumerReferencyjny() && !ZeznanieDlaZalacznika(*fd, o_.zestaw()))
+      zeznania += std::string(zeznania.empty() ? "" : ", ") + NazwaFormularzaZestawu(*fd) + " " + OsobaZestawu(*o_.zestaw(), fd->KtoSklada());
+  // A filed return is changed by a correction: the filing mode of the return the office holds
+  // is not the set's to change in place.
+  k.dodajLinie("Sposób rozliczania nie zostanie zmieniony: zestawienie zawiera zeznanie złożone w urzędzie "
+               "skarbowym (z numerem referencyjnym): " + zeznania + ".");
+  k.dodajLinie(ZmianaWyslanegoZeznania() + " W zestawieniu korekty możesz zmienić sposób rozliczania tym kreatorem.");
+  k.utworz();
+  wylaczPierwszyPrzycisk();
+  k.ustawDalej([this](const OdpowiedzKroku&) { destroy(); });
 }
 
 void KreatorDodajUsunMalzonka::uruchom() {
@@ -120,18 +146,19 @@ void KreatorDodajUsunMalzonka::koniec() {
       *this, {.mozna = true,
               .zapowiedz = "Po naciśnięciu przycisku „Zakończ” sposób rozliczania zostanie zmieniony na:",
               .szczegoly = std::move(szczegoly),
-              .zapis = [this, tryb] { return zmien(tryb); },
+              .zapis = [this, zmiana = plan.zmiana] { return zmien(*zmiana); },
               .sukces = "Zmieniono sposób rozliczania na: " + nowy,
               .porazka = "Nie dokonano zmian.",
               .przewijane = true});
 }
 
-bool KreatorDodajUsunMalzonka::zmien(int tryb) {
+bool KreatorDodajUsunMalzonka::zmien(const ZmianaNaKopii& zmiana) {
   FormularzZestawienie* z = o_.zestaw();
   if (!z) return false;
-  // The form on screen hands over what its pages hold before its figures move.
+  // The form on screen hands over what its pages hold before its figures move (a value it had
+  // not handed over yet makes the set another than the page was read off: nothing is changed).
   if (o_.zakonczenieFormularza && (!o_.jestFormularz || o_.jestFormularz())) o_.zakonczenieFormularza();
-  if (!ZmienSposobRozliczania(*z, tryb)) return false;
+  if (!zmiana.Zachowaj(*z)) return false;
   // A return the new mode bars stays in the set, and the user hears what bars the mode.
   if (const std::string wykluczone = z->SposobOpodatkowaniaWykluczony(); !wykluczone.empty())
     POWIADOMIENIE(wykluczone);

@@ -9,14 +9,16 @@
 #include <string>
 
 #include "wizards/Kreator.h"
+#include "wizards/RoznicaZestawow.h"
 #include "wizards/OtoczenieKreatorow.h"
 
 namespace qv {
 
 class KreatorDodajUsunMalzonka : public Kreator {
  public:
-  // Sets the wizard up; false from otwarty() when there is no set or the set carries the
-  // reference number of a sent e-declaration (nothing is shown then).
+  // Sets the wizard up; false from otwarty() when there is no set. A set that carries the
+  // reference number of a sent e-declaration gets one page: why the mode is not changed, and
+  // that a filed return changes by "Korekta".
   explicit KreatorDodajUsunMalzonka(const OtoczenieKreatorow& otoczenie);
   bool otwarty() const { return otwarty_; }
   void uruchom();
@@ -26,10 +28,12 @@ class KreatorDodajUsunMalzonka : public Kreator {
   void wyborSposobu();
   void ostrzezenie();
   void koniec();
+  void zlozone();
 
  private:
-  // "Zakończ" of the last page: the change made; false when it could not be.
-  bool zmien(int tryb);
+  // "Zakończ" of the last page: the change the page was read off kept; false when it could not
+  // be.
+  bool zmien(const ZmianaNaKopii& zmiana);
   OtoczenieKreatorow o_;
   std::string cBiezacySposob_;
   bool otwarty_ = false;

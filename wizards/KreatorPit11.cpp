@@ -287,21 +287,30 @@ void KreatorPit11::Koniec(int osoba, const std::string&) {
 }
 
 FormularzDane* KreatorPit11::FormularzDocelowy(int osoba) const {
-  FormularzZestawienie* z = o_.zestaw();
-  if (!z || osoba < 1 || osoba > 2) return nullptr;
-  const int g = z->nSklada() == 3 ? osoba : 1;
-  if (z->lPit36[g]) return z->ZnajdzFormularz(g, std::string("PIT36"));
-  if (z->lPit37[g]) return z->ZnajdzFormularz(g, std::string("PIT37"));
+  const FormularzZestawienie* z = o_.zestaw();
+  return z ? ZeznanieSum(*z, osoba) : nullptr;
+}
+
+FormularzDane* KreatorPit11::ZeznanieSum(const FormularzZestawienie& z, int osoba) {
+  if (osoba < 1 || osoba > 2) return nullptr;
+  const int g = z.nSklada() == 3 ? osoba : 1;
+  if (z.lPit36[g]) return z.ZnajdzFormularz(g, std::string("PIT36"));
+  if (z.lPit37[g]) return z.ZnajdzFormularz(g, std::string("PIT37"));
   return nullptr;
 }
 
 std::vector<KreatorPit11::WpisPozycji> KreatorPit11::Wpisy(int osoba) const {
   const FormularzZestawienie* z = o_.zestaw();
-  const FormularzDane* fd = FormularzDocelowy(osoba);
+  return z ? WpisySum(*z, osoba, robocze_[osoba]) : std::vector<WpisPozycji>{};
+}
+
+std::vector<KreatorPit11::WpisPozycji> KreatorPit11::WpisySum(const FormularzZestawienie& z, int osoba,
+                                                               const std::vector<WpisPit11>& wpisyPit11) {
+  const FormularzDane* fd = ZeznanieSum(z, osoba);
   if (!fd) return {};
   const bool pit36 = fd->cFormularz == "PIT36";
 
-  Sumy s = Zsumuj(robocze_[osoba]);
+  Sumy s = Zsumuj(wpisyPit11);
   // The sources a return has no lines for go with their neighbours.
   zsumuj(s, 2, 1), zsumuj(s, 3, 1);
   zsumuj(s, 8, 7), zsumuj(s, 7, 6), zsumuj(s, 6, 5);
@@ -323,7 +332,7 @@ std::vector<KreatorPit11::WpisPozycji> KreatorPit11::Wpisy(int osoba) const {
       if (s.kwoty[w][c] && bez.kwoty[w][c] == 0) Dodaj(s.kwoty[14][c], *s.kwoty[w][c]);
   }
 
-  const Mapa m = MapaOsoby(pit36, osoba == 2 && z->nSklada() == 2);
+  const Mapa m = MapaOsoby(pit36, osoba == 2 && z.nSklada() == 2);
   // Every position of the mapping, in order of first appearance: the total of the cells that
   // feed it, or emptied when none does, so that nothing of an earlier run stays behind.
   std::vector<WpisPozycji> wpisy;
@@ -425,19 +434,25 @@ std::vector<WpisPit11> KreatorPit11::FormularzeZKwot(int osoba) const {
   return formularze;
 }
 
-bool KreatorPit11::Zapisz(int osoba) {
-  FormularzZestawienie* z = o_.zestaw();
-  FormularzDane* fd = FormularzDocelowy(osoba);
+bool KreatorPit11::WpiszSumy(FormularzZestawienie& z, int osoba, const std::vector<WpisPit11>& wpisyPit11) {
+  FormularzDane* fd = ZeznanieSum(z, osoba);
   if (!fd) return false;
-  for (const WpisPozycji& w : Wpisy(osoba)) {
+  for (const WpisPozycji& w : WpisySum(z, osoba, wpisyPit11)) {
     if (w.kwota)
       fd->PSub(w.pozycja, w.sub, *w.kwota);
     else
       fd->TSub(w.pozycja, w.sub, std::string{});
   }
+  fd->Oblicz();
+  return true;
+}
+
+bool KreatorPit11::Zapisz(int osoba) {
+  FormularzZestawienie* z = o_.zestaw();
+  if (!z || !ZeznanieSum(*z, osoba)) return false;
   // The list the user saved, with its own arrays.
   z->aPit11[osoba] = robocze_[osoba];
-  fd->Oblicz();
+  WpiszSumy(*z, osoba, z->aPit11[osoba]);
   OdswiezFormularz();
   return true;
 }

@@ -62,6 +62,14 @@ class KreatorPit11 : public KreatorF {
   };
   // What a save of the person's slips as they stand would write; empty without a return.
   std::vector<WpisPozycji> Wpisy(int osoba) const;
+  // The return a person's slips go into (her columns of a joint return); none without one.
+  static FormularzDane* ZeznanieSum(const FormularzZestawienie& z, int osoba);
+  // What a save of `wpisy` as the person's slips writes into that return.
+  static std::vector<WpisPozycji> WpisySum(const FormularzZestawienie& z, int osoba, const std::vector<WpisPit11>& wpisy);
+  // The slips' sums written into that return, which is recomputed: what the wizard's
+  // "Zakończ" writes, and the filing-mode change for slips the set kept while they counted
+  // nowhere. False without such a return.
+  static bool WpiszSumy(FormularzZestawienie& z, int osoba, const std::vector<WpisPit11>& wpisy);
   // "poz. 52: 64 800,00 → 0,00" for each position whose value the save would change (an empty
   // position counts as 0,00).
   std::vector<std::string> Zmiany(int osoba) const;

@@ -27,6 +27,8 @@
 #include "platform/core/Liczba.h"
 #include "platform/core/Tekst.h"
 #include "wizards/Kreator.h"
+#include "wizards/KreatorPit11.h"
+#include "wizards/RoznicaZestawow.h"
 
 namespace qv {
 
@@ -239,79 +241,20 @@ bool puste(const Kolumna& c) {
          c.obdarowani.empty();
 }
 
-// The rule of the amount field that shows value `sub` of position `poz` on the form's page, as
-// the form's module gives it for the set's filing mode (the rule the set's reader checks a
-// file's amounts by); a value the data hold alone (a sheet line) by its position's field on the
-// page. Null for a field that holds no amount: a box, a count, a year, a code, a text.
-const RegulaKwoty* regulaKwoty(const FormularzDane& fd, int poz, int sub) {
-  const ModulFormularza* m = RejestrModulow::Instancja().Znajdz(fd.cFormularz);
-  const ZestawienieFormularzy* z = fd.Zestawienie();
-  if (!m || !m->Kwoty || !z) return nullptr;
-  const std::shared_ptr<const RegulyKwot> reguly = m->Kwoty(z->nSklada());
-  if (!reguly) return nullptr;
-  const FormularzDanePole* w = sub <= fd.PoleLiczbaSub(poz) ? fd.Wpis(poz, sub) : nullptr;
-  if (w && w->nSumator == kPoleStrony) return reguly->Znajdz(w->nStrona, w->nPole);
-  for (int s = 1; s <= fd.PoleLiczbaSub(poz); ++s)
-    if (const FormularzDanePole* e = fd.Wpis(poz, s); e->nSumator == kPoleStrony) return reguly->Znajdz(e->nStrona, e->nPole);
-  return nullptr;
-}
-
-// A value as the last page writes it, by the kind of its field: an amount with its grosze
-// ("46 200,00"), an amount in whole złoty such as an advance ("2 400"), a ticked box
-// ("zaznaczone"); a count, a year or a code as it stands.
-std::string tekstWartosci(const FormularzDane* fd, int poz, int sub, const std::string& t) {
-  if (const RegulaKwoty* r = fd ? regulaKwoty(*fd, poz, sub) : nullptr)
-    return r->zOdstepami ? MAGICZNALICZBAWYSWIETLANIACALA(WartoscLiczbowa(t)) : KwotaDoOdczytu(WartoscLiczbowa(t));
-  return t == "1" ? "zaznaczone" : t;
-}
-
-// The lines naming the column's values: "poz. 89 → poz. 52: 46 200,00" when they move, "poz. 89:
-// 46 200,00" when they go.
-// `cel`: the return the values move to as the change leaves it, recomputed; a value it will
-// hold otherwise than moved (a figure the return computes, such as the child relief) is named
-// as it will hold it, beside the value moved.
-std::vector<std::string> opis(const Kolumna& c, const Tabela& t, bool zMalzonka, bool przenoszone,
-                              const FormularzDane* cel = nullptr) {
-  const Kolumny& k = t.kolumny;
-  std::vector<std::string> l;
-  // A line of both persons in one position: "poz. 58 (małżonek) → poz. 58 (podatnik): 2019".
-  const auto czyja = [](bool m) { return std::string(m ? " (małżonek)" : " (podatnik)"); };
-  for (const auto& [i, v] : c.podpola) {
-    if (pustePodpole(v)) continue;
-    const Podpole& p = t.podpola[i];
-    std::string s = "    poz. " + std::to_string(pozPodpola(p, zMalzonka));
-    if (przenoszone) s += czyja(zMalzonka) + " \u2192 poz. " + std::to_string(pozPodpola(p, !zMalzonka)) + czyja(!zMalzonka);
-    l.push_back(s + ": " + (v == "1" ? std::string("zaznaczone") : v));
-  }
-  for (const Wartosc1& w : c.wartosci) {
-    if (w.sub != 1 || zero(w.tresc)) continue;
-    std::string t = "    poz. " + std::to_string(pozycja(k, w.para, zMalzonka));
-    if (przenoszone) t += " \u2192 poz. " + std::to_string(pozycja(k, w.para, !zMalzonka));
-    const std::string byla = tekstWartosci(c.zrodlo, pozycja(k, w.para, zMalzonka), w.sub, w.tresc);
-    if (przenoszone && cel) {
-      const int dokad = pozycja(k, w.para, !zMalzonka);
-      const std::string bedzie = tekstWartosci(cel, dokad, w.sub, cel->Pole(dokad, w.sub));
-      if (bedzie != byla) {
-        l.push_back(t + ": " + bedzie + " (teraz " + byla + ")");
-        continue;
-      }
-    }
-    l.push_back(t + ": " + byla);
-  }
-  const int sub = zMalzonka ? kKwotaObdarowanegoMalzonka : kKwotaObdarowanegoPodatnika;
-  for (const Obdarowany& o : c.obdarowani)
-    l.push_back("    część D, " + std::string(Obetnij(o.kto[1])) + ": " + tekstWartosci(c.zrodlo, o.wiersz, sub, o.kwota));
-  return l;
-}
+const RegulaKwoty* regulaKwoty(const FormularzDane& fd, int poz, int sub) { return RegulaKwotyPola(fd, poz, sub); }
 
 // A person's first name and surname as the set holds them; empty when neither is typed.
 std::string imieINazwisko(const FormularzZestawienie& z, int n) {
   return std::string(Obetnij(z.DaneOsobowe(n, DanaOsoby::Imie) + " " + z.DaneOsobowe(n, DanaOsoby::Nazwisko)));
 }
 
-std::string osoba(const FormularzZestawienie& z, int n) {
-  const std::string imie = imieINazwisko(z, n);
-  return std::string(n == 1 ? "podatnika" : "małżonka") + (imie.empty() ? "" : " (" + imie + ")");
+std::string osoba(const FormularzZestawienie& z, int n) { return OsobaZestawu(z, n); }
+
+// The possessive the page says of person `n`: "jej" of a woman, by the sex her PESEL gives (its
+// tenth digit even), "jego" otherwise, as of "małżonek" while no PESEL tells.
+std::string zaimek(const FormularzZestawienie& z, int n) {
+  const std::string pesel(Obetnij(z.DaneOsobowe(n, DanaOsoby::PESEL)));
+  return pesel.size() == 11 && pesel[9] >= '0' && pesel[9] <= '9' && (pesel[9] - '0') % 2 == 0 ? "jej" : "jego";
 }
 
 int skladaDlaTrybu(int tryb) { return tryb == 1 ? 1 : (tryb == 2 || tryb == 3) ? 2 : 3; }
@@ -377,10 +320,7 @@ bool rachunekMalzonka(const FormularzDane& fd, const PozycjeRachunkuZwrotu& p) {
   return p.osoby > 0 && !pustePodpole(fd.Pole(p.osoby, 2)) && pustePodpole(fd.Pole(p.osoby, 1));
 }
 
-// The name of a form of the set as the last page lists it: "PIT/B nr 1 (do PIT-36)".
-std::string nazwaFormularza(const FormularzDane& fd) {
-  return NazwaFormularza(fd.cFormularz, fd.nZalacznikNr, fd.cZalacznikDo);
-}
+std::string nazwaFormularza(const FormularzDane& fd) { return NazwaFormularzaZestawu(fd); }
 
 // What of the spouse's column of a joint PIT-36 a PIT-37 cannot carry, as the last page names
 // it: each position of hers holding a value she typed with no PIT-37 line of its own
@@ -487,11 +427,12 @@ std::vector<std::string> pitDNaOsobno(const FormularzZestawienie& z, const std::
   const int kogo = z.nPitDKogo().value_or(1);
   const std::string pitD = NazwaFormularza(kPitD);
   const std::string inny = kogo == 1 ? "małżonka" : "podatnika";
-  l.push_back("Małżonkowie, bez względu na sposób rozliczenia, wypełniają jeden " + pitD + " z danymi obojga:");
-  l.push_back("pozostanie on przy zeznaniu " + zeznanie + " " + osoba(z, kogo) + ", a do zeznania " + inny);
-  l.push_back("nie powstanie osobny " + pitD + ". Małżonkowie rozliczający się osobno dzielą jego kwoty");
-  l.push_back("we wniosku małżonków: całą kwotę odliczy zeznanie " + zeznanie + " " + osoba(z, kogo) + ",");
-  l.push_back("dopóki w " + pitD + " nie wpiszesz części " + osoba(z, 3 - kogo) + " w jego kolumnie:");
+  l.push_back("Małżonkowie, bez względu na sposób rozliczenia, wypełniają jeden " + pitD + " z danymi obojga: " +
+              "pozostanie on przy zeznaniu " + zeznanie + " " + osoba(z, kogo) + ", a do zeznania " + inny +
+              " nie powstanie osobny " + pitD + ".");
+  l.push_back("Małżonkowie rozliczający się osobno dzielą jego kwoty we wniosku małżonków: całą kwotę odliczy zeznanie " +
+              zeznanie + " " + osoba(z, kogo) + ", dopóki w " + pitD + " nie wpiszesz części " + osoba(z, 3 - kogo) + " w " +
+              zaimek(z, 3 - kogo) + " kolumnie:");
   const std::size_t naglowek = l.size();
   for (const KolumnyWnioskuPitD& k : kKolumnyWnioskuPitD) {
     if (k.rodzaj == 1 && !(z.lPit28[1] && z.lPit28[2])) continue;
@@ -524,8 +465,8 @@ std::vector<std::string> pitDNaWspolnie(const FormularzZestawienie& z, const std
                       (k.rodzaj == 1 ? " (w PIT-28)" : ""));
   }
   if (kwoty.empty()) return l;
-  l.push_back("Wspólnie rozliczający się małżonkowie nie składają wniosku w " + pitD + ": kwoty obu jego");
-  l.push_back("kolumn wrócą do całych kwot, które odliczy wspólne zeznanie " + zeznanie + ":");
+  l.push_back("Wspólnie rozliczający się małżonkowie nie składają wniosku w " + pitD +
+              ": kwoty obu jego kolumn wrócą do całych kwot, które odliczy wspólne zeznanie " + zeznanie + ":");
   l.insert(l.end(), kwoty.begin(), kwoty.end());
   return l;
 }
@@ -561,9 +502,7 @@ std::vector<std::string> opisEDeklaracjiUsuwanego(const FormularzZestawienie& z,
   return l;
 }
 
-// `po`: the set as the change leaves it (poZmianie), for the figures its returns will hold;
-// nothing while the change itself is made.
-Przebieg zaplanuj(const FormularzZestawienie& z, int tryb, FormularzZestawienie* po = nullptr) {
+Przebieg zaplanuj(const FormularzZestawienie& z, int tryb) {
   Przebieg p;
   p.z = z.nSklada();
   p.na = skladaDlaTrybu(tryb);
@@ -590,17 +529,6 @@ Przebieg zaplanuj(const FormularzZestawienie& z, int tryb, FormularzZestawienie*
         p.kolumnyPitO.push_back(czytaj(*o, kO, malzonka));
       }
   };
-  // `doKogo`, `doKodu`: whose copies of which return they move to (the copy of the same number),
-  // read from the set as the change leaves it.
-  const auto opisPitO = [&](bool zMalzonka, bool przenoszone, int doKogo = 0, const std::string& doKodu = {}) {
-    std::vector<std::string> l;
-    for (std::size_t n = 0; n < p.kolumnyPitO.size(); ++n) {
-      const FormularzDane* cel =
-          po && doKogo > 0 ? po->ZnajdzFormularz(doKogo, kPitO, static_cast<int>(n + 1), doKodu) : nullptr;
-      for (std::string& s : opis(p.kolumnyPitO[n], kO, zMalzonka, przenoszone, cel)) l.push_back(std::move(s));
-    }
-    return l;
-  };
   // What the wizard does not do, said with its reason and the way out, one line each as the
   // page shows them: it never puts the figures of two scale returns of one person (or of the
   // couple's joint return) into one return, since one person files one of them for the year,
@@ -609,12 +537,12 @@ Przebieg zaplanuj(const FormularzZestawienie& z, int tryb, FormularzZestawienie*
   // return that should not be there, its figures typed first into the one that stays.
   const std::string p36 = NazwaFormularza(Pit36().kod), p37 = NazwaFormularza(Pit37().kod);
   const auto nieZmieniony = [&](const std::string& wstep, const std::string& powod, const std::string& wyjscie) {
-    p.plan.przeszkoda = wstep + "\n" + powod + "\nwięc sposób rozliczania nie zostanie zmieniony.\n" + wyjscie +
-                        "\ni uruchom ten kreator ponownie.";
+    p.plan.przeszkoda = wstep + " " + powod + " więc sposób rozliczania nie zostanie zmieniony.\n" + wyjscie +
+                        " i uruchom ten kreator ponownie.";
   };
   const auto dwaZeznania = [&](const std::string& wstep, const char* kto) {
     nieZmieniony(wstep, std::string("a ") + kto + " za rok jedno zeznanie według skali, " + p36 + " albo " + p37 + ",",
-                 "Odłącz zbędne zeznanie przyciskiem „Odłącz formularz” (jego kwoty przepisz wcześniej\n"
+                 "Odłącz zbędne zeznanie przyciskiem „Odłącz formularz” (jego kwoty przepisz wcześniej "
                  "do zeznania, które zostaje)");
   };
 
@@ -632,9 +560,9 @@ Przebieg zaplanuj(const FormularzZestawienie& z, int tryb, FormularzZestawienie*
     if (p.na == 3 && ma(inne(g), 2)) {
       const std::string jej = NazwaFormularza(inne(g).kod), wspolne = NazwaFormularza(g.kod);
       nieZmieniony("Małżonek ma w zestawieniu własne zeznanie " + jej + ".",
-                   "Kwoty z jego kolumny wspólnego " + wspolne + " musiałyby trafić do tego zeznania,\n"
-                   "a kreator nie łączy kwot dwóch zeznań,",
-                   "Odłącz zeznanie " + jej + " małżonka przyciskiem „Odłącz formularz” (jego kwoty przepisz\n"
+                   "Kwoty z " + zaimek(z, 2) + " kolumny wspólnego " + wspolne +
+                       " musiałyby trafić do tego zeznania, a kreator nie łączy kwot dwóch zeznań,",
+                   "Odłącz zeznanie " + jej + " małżonka przyciskiem „Odłącz formularz” (jego kwoty przepisz "
                    "wcześniej do kolumny małżonka wspólnego " + wspolne + ")");
       return p;
     }
@@ -659,42 +587,21 @@ Przebieg zaplanuj(const FormularzZestawienie& z, int tryb, FormularzZestawienie*
     if (p.na == 3) {
       linie.push_back("Wspólne zeznanie " + nazwa + " zostanie zeznaniem " + osoba(z, 1) + ".");
       if (ma(g, 2)) {
-        linie.push_back("Zeznaniem " + nazwa + " " + osoba(z, 2) + " pozostanie jego własne zeznanie.");
+        linie.push_back("Zeznaniem " + nazwa + " " + osoba(z, 2) + " pozostanie " + zaimek(z, 2) + " własne zeznanie.");
       } else if (&cel != &g) {
-        linie.push_back("Powstanie zeznanie " + nazwaCelu + " " + osoba(z, 2) + ", bo jego dochody i odliczenia");
-        linie.push_back("we wspólnym zeznaniu " + nazwa + " mieszczą się w zeznaniu " + nazwaCelu + ".");
+        linie.push_back("Powstanie zeznanie " + nazwaCelu + " " + osoba(z, 2) + ", bo " + zaimek(z, 2) +
+                        " dochody i odliczenia we wspólnym zeznaniu " + nazwa + " mieszczą się w zeznaniu " + nazwaCelu + ".");
       } else if (!tylko36.empty()) {
         std::string t;
         for (std::size_t i = 0; i < tylko36.size() && i < 3; ++i) t += (i ? ", " : "") + tylko36[i];
         if (tylko36.size() > 3) t += " i inne";
         linie.push_back("Powstanie zeznanie " + nazwa + " " + osoba(z, 2) + ", bo zeznanie " +
-                        NazwaFormularza(Pit37().kod) + " nie mieści jego");
-        linie.push_back("pozycji i załączników ze wspólnego zeznania: " + t + ".");
+                        NazwaFormularza(Pit37().kod) + " nie mieści " + zaimek(z, 2) +
+                        " pozycji i załączników ze wspólnego zeznania: " + t + ".");
       } else {
         linie.push_back("Powstanie zeznanie " + nazwa + " " + osoba(z, 2) + ".");
       }
-      if (!puste(p.kolumna)) linie.push_back("Zostaną do niego przeniesione kwoty z kolumny małżonka:");
-      dodaj(opis(p.kolumna, *p.tabela, true, true, po ? po->ZnajdzFormularz(2, cel.kod) : nullptr));
-      const std::vector<std::string> o = opisPitO(true, true, 2, cel.kod);
-      if (!o.empty()) {
-        linie.push_back("Do załącznika " + pitO + " małżonka zostaną przeniesione jego kwoty z " + pitO + ":");
-        dodaj(o);
-      }
-      // The child relief the two returns will deduct, each person's PIT/O as the change's
-      // recompute leaves it: separate returns share the couple's relief by their taxes.
-      if (po && RejestrModulow::Instancja().Znajdz(kPitO)) {
-        std::vector<std::string> ulgi;
-        for (int kto : {1, 2}) {
-          const std::string kod = kto == 1 ? g.kod : cel.kod;
-          const Liczba ulga = OFERTA<OfertaPitO>(kPitO).WpisaneOdliczenieDzieci(*po, kto, kod);
-          if (!ulga.zero())
-            ulgi.push_back("    " + osoba(z, kto) + ", " + NazwaFormularza(kod) + ": " + KwotaDoOdczytu(ulga) + " zł");
-        }
-        if (!ulgi.empty()) {
-          linie.push_back("Ulgę na dzieci zeznania małżonków odliczą osobno, każde w granicach swojego podatku:");
-          dodaj(ulgi);
-        }
-      }
+      if (!puste(p.kolumna)) linie.push_back("Zostaną do niego przeniesione kwoty z kolumny małżonka.");
       if (jejRachunek) {
         const Rachunek r = czytajRachunek(*p.zrodlo, g.rachunek);
         const FormularzDane* jej = ma(g, 2) ? z.ZnajdzFormularz(2, g.kod) : nullptr;
@@ -702,40 +609,26 @@ Przebieg zaplanuj(const FormularzZestawienie& z, int tryb, FormularzZestawienie*
           // Her own return names an account already: that one stays.
           p.usunRachunekMalzonki = true;
           linie.push_back("Rachunek do zwrotu małżonka we wspólnym zeznaniu (poz. " + std::to_string(g.rachunek.rachunek) +
-                          ") zostanie usunięty, bo jego zeznanie ma własny:");
+                          ") zostanie usunięty, bo " + zaimek(z, 2) + " zeznanie ma własny:");
         } else {
           p.rachunek = r;
           linie.push_back("Rachunek do zwrotu małżonka (poz. " + std::to_string(g.rachunek.rachunek) +
-                          ") zostanie przeniesiony do jego zeznania:");
+                          ") zostanie przeniesiony do " + zaimek(z, 2) + " zeznania:");
         }
         dodaj(opisRachunku(r));
       }
       dodaj(pitDNaOsobno(z, zeznaniePitD(z)));
     } else {
-      if (puste(p.kolumna) && opisPitO(true, false).empty()) {
+      const bool kwotyPitO = std::any_of(p.kolumnyPitO.begin(), p.kolumnyPitO.end(), [](const Kolumna& c) { return !puste(c); });
+      if (puste(p.kolumna) && !kwotyPitO)
         linie.push_back("Kolumna małżonka zeznania " + nazwa + " jest pusta: nic nie zostanie usunięte.");
-      } else {
-        linie.push_back("Z zeznania " + nazwa + " zostaną usunięte kwoty " + osoba(z, 2) + ":");
-        dodaj(opis(p.kolumna, g.tabela, true, false));
-        if (const std::vector<std::string> o = opisPitO(true, false); !o.empty()) {
-          linie.push_back("Z załącznika " + pitO + " zostaną usunięte kwoty małżonka:");
-          dodaj(o);
-        }
-      }
+      else
+        linie.push_back("Z zeznania " + nazwa + " zostaną usunięte kwoty " + osoba(z, 2) + ".");
       if (jejRachunek) {
         p.usunRachunekMalzonki = true;
         linie.push_back("Z zeznania " + nazwa + " zostanie usunięty rachunek do zwrotu małżonka (poz. " +
                         std::to_string(g.rachunek.rachunek) + "):");
         dodaj(opisRachunku(czytajRachunek(*p.zrodlo, g.rachunek)));
-      }
-      // Every form of hers stays in the set, but a set of one person files none of them.
-      std::vector<std::string> jej;
-      for (const auto& fd : z.aFormularzDane)
-        if (fd->nSklada == 2) jej.push_back("    " + nazwaFormularza(*fd));
-      if (!jej.empty()) {
-        linie.push_back("Formularze " + osoba(z, 2) + " pozostaną zapisane w zestawieniu, ale nie będą");
-        linie.push_back("drukowane ani składane z zeznaniem jednej osoby:");
-        dodaj(jej);
       }
       if (const std::size_t n = z.aPit11[2].size(); n > 0)
         linie.push_back("Nie będą liczone informacje PIT-11 małżonka: " + std::to_string(n) + ".");
@@ -805,10 +698,8 @@ Przebieg zaplanuj(const FormularzZestawienie& z, int tryb, FormularzZestawienie*
       linie.push_back("Zeznanie " + nazwa37 + " " + osoba(z, 1) + " zostanie usunięte.");
       dodaj(opisEDeklaracjiUsuwanego(z, *p.jegoPit37));
       if (p.ordZuJego) linie.push_back("Usunięty zostanie też jego załącznik " + NazwaFormularza(kOrdZu) + ".");
-      if (!puste(p.kolumnaJego)) {
-        linie.push_back("Jego kwoty zostaną przeniesione do kolumny podatnika zeznania " + nazwaCelu + ":");
-        dodaj(opis(p.kolumnaJego, TabelaPit37DoPodatnikaPit36(), false, true));
-      }
+      if (!puste(p.kolumnaJego))
+        linie.push_back("Jego kwoty zostaną przeniesione do kolumny podatnika zeznania " + nazwaCelu + ".");
       if (!p.pitOJego.empty())
         linie.push_back("Załączniki " + pitO + " podatnika do " + nazwa37 + " zostaną załącznikami do " + nazwaCelu +
                         " z tymi samymi kwotami.");
@@ -826,13 +717,11 @@ Przebieg zaplanuj(const FormularzZestawienie& z, int tryb, FormularzZestawienie*
     }
     if (!puste(p.kolumna))
       linie.push_back("Jego kwoty zostaną przeniesione do kolumny małżonka" +
-                      (&cel != &g ? " zeznania " + nazwaCelu : std::string()) + ":");
-    dodaj(opis(p.kolumna, *p.tabela, false, true));
+                      (&cel != &g ? " zeznania " + nazwaCelu : std::string()) + ".");
     if (!p.zrodloPitO.empty()) {
-      const std::vector<std::string> o = opisPitO(false, true);
       linie.push_back("Załącznik " + pitO + " małżonka zostanie usunięty.");
-      if (!o.empty()) linie.push_back("Jego kwoty zostaną przeniesione do kolumny małżonka w " + pitO + ":");
-      dodaj(o);
+      if (std::any_of(p.kolumnyPitO.begin(), p.kolumnyPitO.end(), [](const Kolumna& c) { return !puste(c); }))
+        linie.push_back("Jego kwoty zostaną przeniesione do kolumny małżonka w " + pitO + ".");
     }
     liczoneWeWspolnym();
     // Her 1.5 % request and her refund account: the joint return has one of each. Hers takes
@@ -846,8 +735,8 @@ Przebieg zaplanuj(const FormularzZestawienie& z, int tryb, FormularzZestawienie*
                         ") zostanie przeniesiony do wspólnego zeznania (poz. " + std::to_string(cel.krs) + "):");
       } else {
         linie.push_back("Wspólne zeznanie ma jeden wniosek o przekazanie 1,5% podatku, podatnika (KRS " +
-                        czytajWniosek(*wspolne, jego.krs).krs + "),");
-        linie.push_back("więc wniosek małżonka (poz. " + std::to_string(g.krs) + ") zostanie usunięty:");
+                        czytajWniosek(*wspolne, jego.krs).krs + "), więc wniosek małżonka (poz. " + std::to_string(g.krs) +
+                        ") zostanie usunięty:");
       }
       dodaj(opisWniosku(w));
     }
@@ -859,8 +748,8 @@ Przebieg zaplanuj(const FormularzZestawienie& z, int tryb, FormularzZestawienie*
                         (cel.rachunek.osoby > 0 ? ", jako rachunek małżonka" : "") + "):");
       } else {
         linie.push_back("Wspólne zeznanie ma jeden rachunek do zwrotu, podatnika (" +
-                        czytajRachunek(*wspolne, jego.rachunek).numer + "),");
-        linie.push_back("więc rachunek małżonka (poz. " + std::to_string(g.rachunek.rachunek) + ") zostanie usunięty:");
+                        czytajRachunek(*wspolne, jego.rachunek).numer + "), więc rachunek małżonka (poz. " +
+                        std::to_string(g.rachunek.rachunek) + ") zostanie usunięty:");
       }
       dodaj(opisRachunku(r));
     }
@@ -890,54 +779,37 @@ int SposobRozliczaniaZestawu(const FormularzZestawienie& z) {
   return 4;
 }
 
-namespace {
-
-// The set as the change to mode `tryb` leaves it: the same change made on a copy of the set (its
-// content as its file holds it) and recomputed, so that the last page names the figures its
-// returns will hold by their own calculation; nothing where the change cannot be made. The
-// engine's active set is the copy only meanwhile, and no hint is shown for its recompute.
-std::unique_ptr<FormularzZestawienie> poZmianie(const FormularzZestawienie& z, int tryb) {
-  auto kopia = std::make_unique<FormularzZestawienie>();
-  StanSilnika& stan = STAN();
-  ZestawienieFormularzy* aktywne = stan.oAktywneZestawienie();
-  FormularzDane* naEkranie = stan.oAktywnyFormularzDane();
-  const bool informacje = stan.POKAZUJ_INFORMACJE();
-  stan.UstawAktywneZestawienie(kopia.get());
-  stan.UstawAktywnyFormularzDane(nullptr);
-  stan.UstawPOKAZUJ_INFORMACJE(false);
-  bool zmieniony = false;
-  try {
-    zmieniony = kopia->Importuj(Wartosc(z.Eksportuj()), "") && ZmienSposobRozliczania(*kopia, tryb);
-  } catch (const std::exception&) {
-    zmieniony = false;
-  }
-  stan.UstawAktywneZestawienie(aktywne);
-  stan.UstawAktywnyFormularzDane(naEkranie);
-  stan.UstawPOKAZUJ_INFORMACJE(informacje);
-  if (!zmieniony) return nullptr;
-  return kopia;
-}
-
-}  // namespace
 
 PlanZmianySposobu ZaplanujZmianeSposobu(const FormularzZestawienie& z, int tryb) {
-  const std::unique_ptr<FormularzZestawienie> po = poZmianie(z, tryb);
-  PlanZmianySposobu plan = zaplanuj(z, tryb, po.get()).plan;
-  // The single parent's way is the set's answer in a set of one person (WychowujeSamotnieDzieci):
-  // a change that takes the set to spouses or back says first what becomes of it.
+  PlanZmianySposobu plan = zaplanuj(z, tryb).plan;
+  if (!plan.przeszkoda.empty()) return plan;
+  // The change made on a copy of the set and recomputed: the page names the figures the
+  // returns will hold by their own calculation, and "Zakończ" keeps that result.
+  plan.zmiana = std::make_shared<ZmianaNaKopii>(z, [tryb](FormularzZestawienie& s) { return ZmienSposobRozliczania(s, tryb); });
+  const FormularzZestawienie* po = plan.zmiana->po();
+  if (!po) {
+    plan.przeszkoda = "Zmiana sposobu rozliczania nie powiodła się na kopii zestawienia, więc sposób rozliczania nie "
+                      "zostanie zmieniony.";
+    plan.zmiana.reset();
+    return plan;
+  }
+  // The single parent's way, as the set's own rule reads it before and after (the set's answer
+  // stays stored while spouses file): a change that ends it or brings it back says so first.
   const bool bylo = z.WychowujeSamotnieDzieci();
-  const bool bedzie = z.lWychowujeSamotnieDzieci && skladaDlaTrybu(tryb) == 1;
-  if (plan.przeszkoda.empty() && bylo != bedzie) {
+  const bool bedzie = po->WychowujeSamotnieDzieci();
+  if (bylo != bedzie) {
     const std::vector<std::string> l =
-        bylo ? std::vector<std::string>{"Zeznanie nie będzie rozliczone w sposób przewidziany dla osób samotnie",
-                                        "wychowujących dzieci: małżonkowie nie rozliczają się w ten sposób. Zapisana",
-                                        "odpowiedź, że samotnie wychowujesz dzieci, pozostanie w zestawieniu, a ten",
+        bylo ? std::vector<std::string>{"Zeznanie nie będzie rozliczone w sposób przewidziany dla osób samotnie "
+                                        "wychowujących dzieci: małżonkowie nie rozliczają się w ten sposób.",
+                                        "Zapisana odpowiedź, że samotnie wychowujesz dzieci, pozostanie w zestawieniu, a ten "
                                         "sposób wróci po zmianie na rozliczenie indywidualne."}
-             : std::vector<std::string>{"Zeznanie znów będzie rozliczone w sposób przewidziany dla osób samotnie",
-                                        "wychowujących dzieci: zestawienie zachowało odpowiedź, że samotnie",
+             : std::vector<std::string>{"Zeznanie znów będzie rozliczone w sposób przewidziany dla osób samotnie "
+                                        "wychowujących dzieci: zestawienie zachowało odpowiedź, że samotnie "
                                         "wychowujesz dzieci."};
     plan.linie.insert(plan.linie.begin(), l.begin(), l.end());
   }
+  const std::vector<std::string> roznica = plan.zmiana->Linie(z);
+  plan.linie.insert(plan.linie.end(), roznica.begin(), roznica.end());
   return plan;
 }
 
@@ -975,6 +847,25 @@ bool ZmienSposobRozliczania(FormularzZestawienie& z, int tryb) {
   z.UstawSklada(p.na);
   if (tryb == 2) z.nOpcjaWspolnegoRozliczania = Liczba(1);
   if (tryb == 3) z.nOpcjaWspolnegoRozliczania = Liczba(2);
+  if (p.z == 1) {
+    // What the set kept of hers while one person filed counts again. A set opened so holds her
+    // forms as records apart (no form data of hers was made for them): each form of hers the
+    // composition holds is made, and takes its record back, as a form added again does.
+    for (const FormularzZestawienie::MiejsceWSkladzie& m : FormularzZestawienie::Sklad()) {
+      if (!m.kod) continue;
+      const std::string doF = m.zalacznikDo ? m.zalacznikDo : "";
+      for (int n = 1; n <= z.IleWSkladzie(2, m.kod, doF); ++n) {
+        const auto formy = z.WybierzWszystkie(2, std::string(m.kod));
+        if (std::none_of(formy.begin(), formy.end(), [&](const FormularzDane* fd) {
+              return fd->cZalacznikDo.value_or("") == doF && fd->nZalacznikNr.value_or(1) == n;
+            }))
+          z.StworzFormularz(2, m.kod, n, doF);
+      }
+    }
+    // Made joint, her column starts empty: the slips the set kept of hers give it their sums,
+    // as the PIT-11 wizard writes them.
+    if (p.na == 2 && !z.aPit11[2].empty()) KreatorPit11::WpiszSumy(z, 2, z.aPit11[2]);
+  }
 
   const auto kwoty = [&] {
     return std::any_of(p.kolumnyPitO.begin(), p.kolumnyPitO.end(), [](const Kolumna& c) { return !puste(c); });

@@ -10,15 +10,23 @@
 // while it is empty, and are named as going otherwise. The PIT-11 slips, the children and their
 // months, and PIT-36's attachments of one person (PIT/B, PIT/Z, PIT/BR, PIT/DS, PIT/M, PIT/IP,
 // PIT/ZG, PIT/MIT) are each person's already and stay as they are; the set's one PIT/D stays
-// one. Figures move from a PIT-36 into a PIT-37 only where a PIT-37 has a line for each. The
-// single parent's way holds in a set of one person alone: the plan says when a change ends it
-// or brings it back (the set's answer stays stored while spouses file).
+// one. A set of one person made joint or separate takes back what it kept of hers: her forms
+// count again (made anew from the records a set so opened keeps of them), and, made joint, her
+// slips' sums are written into her column by the PIT-11 wizard's own writing. Figures move from
+// a PIT-36 into a PIT-37 only where a PIT-37 has a line for each. The single parent's way holds
+// in a set of one person alone: the plan says when a change ends it or brings it back (the
+// set's answer stays stored while spouses file).
 //
-// The plan says all of it before anything is written, for the filing-mode wizard's last page.
+// The plan says all of it before anything is written, for the filing-mode wizard's last page:
+// which returns are made, moved or removed, and then, read off the change made on a copy of the
+// set, every value and form the result differs by; "Zakończ" keeps that result.
 // Headless: tested on the set and its forms.
 
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "wizards/RoznicaZestawow.h"
 
 namespace qv {
 
@@ -29,8 +37,12 @@ class FormularzZestawienie;
 int SposobRozliczaniaZestawu(const FormularzZestawienie& z);
 
 struct PlanZmianySposobu {
-  // The lines naming which returns are made, moved or removed and whose figures go where.
+  // The lines naming which returns are made, moved or removed, and then every value and form
+  // the change's result differs by (LinieRoznicyZestawow).
   std::vector<std::string> linie;
+  // The change made on a copy of the set, which the lines were read off and "Zakończ" keeps;
+  // none where the plan has an obstacle.
+  std::shared_ptr<ZmianaNaKopii> zmiana;
   // Not empty: the change cannot be made as it should, says why (lines split by "\n"), and
   // nothing is written.
   std::string przeszkoda;

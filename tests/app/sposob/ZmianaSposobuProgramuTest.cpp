@@ -20,6 +20,8 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
+#include <tuple>
 #include <optional>
 #include <string>
 #include <vector>
@@ -53,7 +55,13 @@
 #include "lib/setfile/QVZestawFormularzy.h"
 #include "platform/core/Base64.h"
 #include "platform/core/Liczba.h"
+#include "forms/engine/dane/NazwyFormularzy.h"
+#include "forms/pit36/oblicz/PozycjePit36.h"
+#include "platform/core/Tekst.h"
 #include "wizards/KreatorDodajUsunMalzonka.h"
+#include "wizards/KreatorPit11.h"
+#include "wizards/PrzegladarkaPit11.h"
+#include "wizards/SiatkaKreatora.h"
 #include "wizards/ZmianaSposobuRozliczania.h"
 #include "wizards/okno/OknoKreatora.h"
 #include "tests/pomocnicze/WydrukBezObslugi.h"
@@ -229,11 +237,15 @@ std::string Wydruk(const std::string& plik, const std::string& katalog) {
 TEST_F(ZmianaSposobuProgramu, WspolnieNaIndywidualnieUsuwaKolumneMalzonka) {
   std::vector<std::string> ostatnia;
   ASSERT_NO_FATAL_FAILURE(zmienSposob(1, ostatnia));
-  EXPECT_NE(std::find(ostatnia.begin(), ostatnia.end(), "Z zeznania PIT-37 zostaną usunięte kwoty małżonka (Magdalena Wójcik):"),
+  EXPECT_NE(std::find(ostatnia.begin(), ostatnia.end(), "Z zeznania PIT-37 zostaną usunięte kwoty małżonka (Magdalena Wójcik)."),
             ostatnia.end())
       << ::testing::PrintToString(ostatnia);
-  EXPECT_NE(std::find(ostatnia.begin(), ostatnia.end(), "    poz. 89: 46 200,00"), ostatnia.end());
-  EXPECT_NE(std::find(ostatnia.begin(), ostatnia.end(), "    poz. 93: 824"), ostatnia.end());
+  // Each value the result holds otherwise, before and after; his relief grows with her column
+  // gone (the child's whole 1 112.04 his), and his tax with it.
+  for (const char* l : {"Zmienią się pozycje formularza PIT-37:", "    poz. 89: 46 200,00 → 0,00", "    poz. 93: 824 → 0",
+                        "    poz. 131: 89 781,90 → 52 915,92", "    poz. 137: 556,02 → 1 112,04",
+                        "    poz. 138: 556,02 → 0,00", "    poz. 141: 2 462 → 1 638"})
+    EXPECT_NE(std::find(ostatnia.begin(), ostatnia.end(), l), ostatnia.end()) << l << ::testing::PrintToString(ostatnia);
   // Her months of the child relief stay in the set, but count for nobody in a set of one person.
   EXPECT_NE(std::find(ostatnia.begin(), ostatnia.end(),
                       "Nie będą liczone miesiące ulgi na dziecko Zofia zaznaczone małżonkowi: 12."),
@@ -275,9 +287,11 @@ TEST_F(ZmianaSposobuProgramu, WspolnieNaOsobnoPrzenosiKolumneMalzonki) {
   EXPECT_NE(std::find(ostatnia.begin(), ostatnia.end(), "Powstanie zeznanie PIT-37 małżonka (Magdalena Wójcik)."),
             ostatnia.end())
       << ::testing::PrintToString(ostatnia);
-  EXPECT_NE(std::find(ostatnia.begin(), ostatnia.end(), "Zostaną do niego przeniesione kwoty z kolumny małżonka:"),
+  EXPECT_NE(std::find(ostatnia.begin(), ostatnia.end(), "Zostaną do niego przeniesione kwoty z kolumny małżonka."),
             ostatnia.end());
-  EXPECT_NE(std::find(ostatnia.begin(), ostatnia.end(), "    poz. 89 → poz. 52: 46 200,00"), ostatnia.end());
+  for (const char* l : {"    poz. 89: 46 200,00 → 0,00", "Dołączony zostanie formularz PIT-37 małżonka (Magdalena Wójcik):",
+                        "    poz. 52: 46 200,00"})
+    EXPECT_NE(std::find(ostatnia.begin(), ostatnia.end(), l), ostatnia.end()) << l << ::testing::PrintToString(ostatnia);
 
   FormularzZestawienie& s = zapisanyIOtwarty();
   EXPECT_EQ(s.nSklada(), 3);
@@ -317,12 +331,12 @@ TEST_F(ZmianaSposobuProgramu, WspolnieNaOsobnoPrzenosiKolumneMalzonki) {
   EXPECT_EQ(jej->W(137), jejPitO->W(50));
   // The last page named the relief each return now deducts, by the returns' own calculation
   // (the separate returns share it by their taxes; on the sample 256.37 hers, 855.67 his),
-  // beside her joint column's half it moved from.
+  // his before and after, hers on her new return.
   const std::string jejUlga = KwotaDoOdczytu(jejPitO->W(50)), jegoUlga = KwotaDoOdczytu(jegoPitO->W(50));
-  for (const std::string& l : {"    poz. 138 → poz. 137: " + jejUlga + " (teraz " + wspolnaUlgaJej + ")",
-                               "    poz. 51 → poz. 50: " + jejUlga + " (teraz " + wspolnaUlgaJej + ")",
-                               "    podatnika (Piotr Wójcik), PIT-37: " + jegoUlga + " zł",
-                               "    małżonka (Magdalena Wójcik), PIT-37: " + jejUlga + " zł"})
+  for (const std::string& l : {"    poz. 137: " + wspolnaUlgaJej + " → " + jegoUlga,
+                               "    poz. 138: " + wspolnaUlgaJej + " → 0,00",
+                               "    poz. 50: " + wspolnaUlgaJej + " → " + jegoUlga, "    poz. 137: " + jejUlga,
+                               "    poz. 50: " + jejUlga})
     EXPECT_NE(std::find(ostatnia.begin(), ostatnia.end(), l), ostatnia.end()) << l << ::testing::PrintToString(ostatnia);
   EXPECT_EQ(jego->W(131), Liczba::z("52915.92"));
   EXPECT_EQ(jej->W(131), Liczba::z("36865.98"));
@@ -343,8 +357,13 @@ TEST_F(ZmianaSposobuProgramu, WspolnieNaOsobnoPrzenosiKolumneMalzonki) {
   ASSERT_NO_FATAL_FAILURE(zmienSposob(2, ostatnia));
   EXPECT_NE(std::find(ostatnia.begin(), ostatnia.end(), "Usunięta zostanie też jego e-deklaracja."), ostatnia.end())
       << ::testing::PrintToString(ostatnia);
-  EXPECT_NE(std::find(ostatnia.begin(), ostatnia.end(), "    poz. 52 → poz. 89: 46 200,00"), ostatnia.end())
-      << ::testing::PrintToString(ostatnia);
+  // Made joint, the relief goes back to halves: his 855.67 becomes 556.02 and her column takes
+  // 556.02, each named as the joint return holds it.
+  for (const std::string& l : {std::string("    poz. 89: 0,00 → 46 200,00"),
+                               "    poz. 137: " + jegoUlga + " → " + wspolnaUlgaJej,
+                               "    poz. 138: 0,00 → " + wspolnaUlgaJej, "    poz. 58: 0,00 → " + wspolnaUlgaJej,
+                               std::string("Usunięty zostanie formularz PIT-37 małżonka (Magdalena Wójcik):")})
+    EXPECT_NE(std::find(ostatnia.begin(), ostatnia.end(), l), ostatnia.end()) << l << ::testing::PrintToString(ostatnia);
   EXPECT_NE(std::find(ostatnia.begin(), ostatnia.end(),
                       "Miesiące ulgi na dziecko Zofia zaznaczone małżonkowi (12) będą liczone we wspólnym zeznaniu."),
             ostatnia.end())
@@ -497,10 +516,12 @@ bool maLinieListy(const std::vector<std::string>& l, const std::string& t) {
 TEST_F(ZmianaSposobuPit36, WspolnieNaIndywidualnieUsuwaKolumneMalzonka) {
   std::vector<std::string> ostatnia;
   ASSERT_NO_FATAL_FAILURE(zmienSposob(1, ostatnia));
-  EXPECT_TRUE(maLinieListy(ostatnia, "Z zeznania PIT-36 zostaną usunięte kwoty małżonka (Ewa Dąbrowska):"))
+  EXPECT_TRUE(maLinieListy(ostatnia, "Z zeznania PIT-36 zostaną usunięte kwoty małżonka (Ewa Dąbrowska)."))
       << ::testing::PrintToString(ostatnia);
-  for (const char* l : {"    poz. 167: 40 000,00", "    poz. 209: 1 000,00", "    poz. 540: zaznaczone",
-                        "Z załącznika PIT/O zostaną usunięte kwoty małżonka:", "    poz. 32: 1 000,00",
+  for (const char* l : {"    poz. 167: 40 000,00 → 0,00", "    poz. 209: 1 000,00 → 0,00",
+                        "    poz. 540 (pole 2): zaznaczone → (puste)", "    poz. 292: 101 290,00 → 83 290,00",
+                        "    poz. 306: 4 955 → 6 395", "    poz. 309: 5 445,00 → 1 605,00",
+                        "Zmienią się pozycje formularza PIT/O nr 1 (do PIT-36):", "    poz. 32: 1 000,00 → 0,00",
                         "Z zeznania PIT-36 zostanie usunięty rachunek do zwrotu małżonka (poz. 539):",
                         "    numer rachunku: 61109010140000071219812874"})
     EXPECT_TRUE(maLinieListy(ostatnia, l)) << l << ::testing::PrintToString(ostatnia);
@@ -545,12 +566,14 @@ TEST_F(ZmianaSposobuPit36, WspolnieNaOsobnoIZPowrotem) {
   std::vector<std::string> ostatnia;
   ASSERT_NO_FATAL_FAILURE(zmienSposob(4, ostatnia));
   // The advance is a whole-złoty amount, the revenue one with grosze; a box is named ticked.
-  for (const char* l : {"Powstanie zeznanie PIT-37 małżonka (Ewa Dąbrowska), bo jego dochody i odliczenia",
-                        "we wspólnym zeznaniu PIT-36 mieszczą się w zeznaniu PIT-37.",
-                        "    poz. 167 → poz. 69: 40 000,00", "    poz. 171 → poz. 73: 2 400",
-                        "    poz. 209 → poz. 126: 1 000,00", "    poz. 540 (małżonek) → poz. 166 (podatnik): zaznaczone",
-                        "    poz. 32 → poz. 31: 1 000,00",
-                        "Rachunek do zwrotu małżonka (poz. 539) zostanie przeniesiony do jego zeznania:",
+  // Her column leaves the joint return and her new PIT-37 holds it; "jej" said of her.
+  for (const char* l : {"Powstanie zeznanie PIT-37 małżonka (Ewa Dąbrowska), bo jej dochody i odliczenia we wspólnym "
+                        "zeznaniu PIT-36 mieszczą się w zeznaniu PIT-37.",
+                        "    poz. 167: 40 000,00 → 0,00", "    poz. 69: 40 000,00", "    poz. 171: 2 400 → 0",
+                        "    poz. 73: 2 400", "    poz. 209: 1 000,00 → 0,00", "    poz. 126: 1 000,00",
+                        "    poz. 540 (pole 2): zaznaczone → (puste)", "    poz. 166 (pole 1): zaznaczone",
+                        "    poz. 292: 101 290,00 → 83 290,00", "    poz. 32: 1 000,00 → 0,00", "    poz. 31: 1 000,00",
+                        "Rachunek do zwrotu małżonka (poz. 539) zostanie przeniesiony do jej zeznania:",
                         "    numer rachunku: 61109010140000071219812874"})
     EXPECT_TRUE(maLinieListy(ostatnia, l)) << l << ::testing::PrintToString(ostatnia);
 
@@ -610,10 +633,11 @@ TEST_F(ZmianaSposobuPit36, WspolnieNaOsobnoIZPowrotem) {
   przewinStrone();
   ASSERT_NO_FATAL_FAILURE(zmienSposob(2, ostatnia));
   for (const char* l : {"Zeznanie PIT-37 małżonka (Ewa Dąbrowska) zostanie usunięte.",
-                        "Usunięta zostanie też jego e-deklaracja.", "    poz. 69 → poz. 167: 40 000,00",
-                        "    poz. 73 → poz. 171: 2 400", "    poz. 126 → poz. 209: 1 000,00",
-                        "    poz. 166 (podatnik) → poz. 540 (małżonek): zaznaczone",
-                        "Załącznik PIT/O małżonka zostanie usunięty.", "    poz. 31 → poz. 32: 1 000,00",
+                        "Usunięta zostanie też jego e-deklaracja.", "    poz. 167: 0,00 → 40 000,00",
+                        "    poz. 171: 0 → 2 400", "    poz. 209: 0,00 → 1 000,00",
+                        "    poz. 540 (pole 2): (puste) → zaznaczone", "    poz. 292: 83 290,00 → 101 290,00",
+                        "Załącznik PIT/O małżonka zostanie usunięty.", "    poz. 32: 0,00 → 1 000,00",
+                        "Usunięty zostanie formularz PIT-37 małżonka (Ewa Dąbrowska):",
                         "Rachunek do zwrotu małżonka (poz. 165) zostanie przeniesiony do wspólnego zeznania (poz. 539, "
                         "jako rachunek małżonka):"})
     EXPECT_TRUE(maLinieListy(ostatnia, l)) << l << ::testing::PrintToString(ostatnia);
@@ -680,9 +704,9 @@ TEST_F(ZmianaSposobuPit36ZPitB, WspolnieNaOsobnoPitBMalzonkiNaJejZeznaniu) {
   ASSERT_NO_FATAL_FAILURE(zmienSposob(4, ostatnia));
   // Her firm's PIT/B is a PIT-36 attachment a PIT-37 has no place for: her own return stays a
   // PIT-36, and the page says why.
-  for (const char* l : {"Powstanie zeznanie PIT-36 małżonka (Ewa Dąbrowska), bo zeznanie PIT-37 nie mieści jego",
-                        "pozycji i załączników ze wspólnego zeznania: PIT/B nr 1 (do PIT-36).",
-                        "    poz. 149 → poz. 87: 10 000,00"})
+  for (const char* l : {"Powstanie zeznanie PIT-36 małżonka (Ewa Dąbrowska), bo zeznanie PIT-37 nie mieści jej pozycji "
+                        "i załączników ze wspólnego zeznania: PIT/B nr 1 (do PIT-36).",
+                        "    poz. 149: 10 000,00 → 0,00", "    poz. 87: 10 000,00"})
     EXPECT_TRUE(maLinieListy(ostatnia, l)) << l << ::testing::PrintToString(ostatnia);
   FormularzZestawienie& s = zapisanyIOtwarty();
   EXPECT_EQ(s.nSklada(), 3);
@@ -712,9 +736,9 @@ TEST_F(ZmianaSposobuPit36ZPitB, WspolnieNaOsobnoPitBMalzonkiNaJejZeznaniu) {
 TEST_F(ZmianaSposobuPit36ZPitB, WspolnieNaIndywidualniePitBMalzonkiPozaJegoZeznaniem) {
   std::vector<std::string> ostatnia;
   ASSERT_NO_FATAL_FAILURE(zmienSposob(1, ostatnia));
-  for (const char* l : {"    poz. 149: 10 000,00",
-                        "Formularze małżonka (Ewa Dąbrowska) pozostaną zapisane w zestawieniu, ale nie będą",
-                        "drukowane ani składane z zeznaniem jednej osoby:", "    PIT/B nr 1 (do PIT-36)"})
+  for (const char* l : {"    poz. 149: 10 000,00 → 0,00",
+                        "Formularz PIT/B nr 1 (do PIT-36) małżonka (Ewa Dąbrowska) pozostanie zapisany w zestawieniu, "
+                        "ale nie będzie drukowany ani składany."})
     EXPECT_TRUE(maLinieListy(ostatnia, l)) << l << ::testing::PrintToString(ostatnia);
   FormularzZestawienie& s = zapisanyIOtwarty();
   EXPECT_EQ(s.nSklada(), 1);
@@ -796,8 +820,8 @@ class ZmianaSposobuPit36ZPitZG : public ZmianaSposobuPit36 {
 TEST_F(ZmianaSposobuPit36ZPitZG, WspolnieNaOsobnoNazywaJejPitZG) {
   std::vector<std::string> ostatnia;
   ASSERT_NO_FATAL_FAILURE(zmienSposob(4, ostatnia));
-  for (const char* l : {"Powstanie zeznanie PIT-36 małżonka (Ewa Dąbrowska), bo zeznanie PIT-37 nie mieści jego",
-                        "pozycji i załączników ze wspólnego zeznania: PIT/ZG nr 1."})
+  for (const char* l : {"Powstanie zeznanie PIT-36 małżonka (Ewa Dąbrowska), bo zeznanie PIT-37 nie mieści jej pozycji "
+                        "i załączników ze wspólnego zeznania: PIT/ZG nr 1."})
     EXPECT_TRUE(maLinieListy(ostatnia, l)) << l << ::testing::PrintToString(ostatnia);
   FormularzZestawienie& s = zapisanyIOtwarty();
   EXPECT_TRUE(s.lPit36[2]);
@@ -828,9 +852,10 @@ class ZmianaSposobuPit36ZRyczaltem : public ZmianaSposobuPit36 {
 TEST_F(ZmianaSposobuPit36ZRyczaltem, WspolnieNaOsobnoZostawiaJejPit36) {
   std::vector<std::string> ostatnia;
   ASSERT_NO_FATAL_FAILURE(zmienSposob(4, ostatnia));
-  for (const char* l : {"Powstanie zeznanie PIT-36 małżonka (Ewa Dąbrowska), bo zeznanie PIT-37 nie mieści jego",
-                        "pozycji i załączników ze wspólnego zeznania: poz. 422.", "    poz. 422 → poz. 421: 100,00",
-                        "    poz. 167 → poz. 105: 40 000,00"})
+  for (const char* l : {"Powstanie zeznanie PIT-36 małżonka (Ewa Dąbrowska), bo zeznanie PIT-37 nie mieści jej pozycji "
+                        "i załączników ze wspólnego zeznania: poz. 422.",
+                        "    poz. 422: 100,00 → 0,00", "    poz. 421: 100,00", "    poz. 167: 40 000,00 → 0,00",
+                        "    poz. 105: 40 000,00"})
     EXPECT_TRUE(maLinieListy(ostatnia, l)) << l << ::testing::PrintToString(ostatnia);
   FormularzZestawienie& s = zapisanyIOtwarty();
   EXPECT_EQ(s.nSklada(), 3);
@@ -896,11 +921,11 @@ TEST_F(ZmianaSposobuMieszane, OsobnoNaWspolniePit37MalzonkiDoWspolnegoPit36) {
   for (const char* l : {"Zeznanie PIT-36 podatnika (Paweł Dąbrowski) stanie się wspólne.",
                         "Wspólne zeznanie podatnika z działalnością opodatkowaną według skali to PIT-36.",
                         "Zeznanie PIT-37 małżonka (Ewa Dąbrowska) zostanie usunięte.",
-                        "Jego kwoty zostaną przeniesione do kolumny małżonka zeznania PIT-36:",
-                        "    poz. 69 → poz. 167: 40 000,00", "    poz. 70 → poz. 168: 20 000,00",
-                        "    poz. 73 → poz. 171: 2 400", "    poz. 126 → poz. 209: 1 000,00",
-                        "    poz. 166 (podatnik) → poz. 540 (małżonek): zaznaczone",
-                        "Załącznik PIT/O małżonka zostanie usunięty.", "    poz. 31 → poz. 32: 1 000,00",
+                        "Jego kwoty zostaną przeniesione do kolumny małżonka zeznania PIT-36.",
+                        "    poz. 167: 0,00 → 40 000,00", "    poz. 168: 0,00 → 20 000,00", "    poz. 171: 0 → 2 400",
+                        "    poz. 209: 0,00 → 1 000,00", "    poz. 540 (pole 2): (puste) → zaznaczone",
+                        "Usunięty zostanie formularz PIT-37 małżonka (Ewa Dąbrowska):", "    poz. 69: 40 000,00",
+                        "Załącznik PIT/O małżonka zostanie usunięty.", "    poz. 32: 0,00 → 1 000,00",
                         "Wniosek małżonka o przekazanie 1,5% podatku (poz. 151) zostanie przeniesiony do wspólnego "
                         "zeznania (poz. 510):",
                         "    numer KRS: 0000270809",
@@ -1020,12 +1045,16 @@ TEST_F(ZmianaSposobuMieszaneOdwrotnie, OsobnoNaWspolniePit37PodatnikaDoWspolnego
   ASSERT_NO_FATAL_FAILURE(zmienSposob(2, ostatnia));
   for (const char* l : {"Powstanie wspólne zeznanie PIT-36 podatnika (Paweł Dąbrowski).",
                         "Zeznanie PIT-37 podatnika (Paweł Dąbrowski) zostanie usunięte.",
-                        "Jego kwoty zostaną przeniesione do kolumny podatnika zeznania PIT-36:",
-                        "    poz. 52 → poz. 77: 100 000,00", "    poz. 126 → poz. 208: 13 710,00",
+                        "Jego kwoty zostaną przeniesione do kolumny podatnika zeznania PIT-36.",
+                        "Dołączony zostanie formularz PIT-36 podatnika (Paweł Dąbrowski):", "    poz. 77: 100 000,00",
+                        "    poz. 208: 13 710,00", "    poz. 167: 40 000,00",
+                        "Usunięty zostanie formularz PIT-37 podatnika (Paweł Dąbrowski):", "    poz. 52: 100 000,00",
                         "Załączniki PIT/O podatnika do PIT-37 zostaną załącznikami do PIT-36 z tymi samymi kwotami.",
-                        "Zeznanie PIT-36 małżonka (Ewa Dąbrowska) zostanie usunięte.", "    poz. 105 → poz. 167: 40 000,00",
-                        "Wspólne zeznanie ma jeden wniosek o przekazanie 1,5% podatku, podatnika (KRS 0000654321),",
-                        "więc wniosek małżonka (poz. 510) zostanie usunięty:", "    numer KRS: 0000270809",
+                        "Zeznanie PIT-36 małżonka (Ewa Dąbrowska) zostanie usunięte.",
+                        "Usunięty zostanie formularz PIT-36 małżonka (Ewa Dąbrowska):", "    poz. 105: 40 000,00",
+                        "Wspólne zeznanie ma jeden wniosek o przekazanie 1,5% podatku, podatnika (KRS 0000654321), więc "
+                        "wniosek małżonka (poz. 510) zostanie usunięty:",
+                        "    numer KRS: 0000270809",
                         "Rachunek do zwrotu małżonka (poz. 539) zostanie przeniesiony do wspólnego zeznania (poz. 539, "
                         "jako rachunek małżonka):"})
     EXPECT_TRUE(maLinieListy(ostatnia, l)) << l << ::testing::PrintToString(ostatnia);
@@ -1086,10 +1115,11 @@ class ZmianaSposobuZPitD : public ZmianaSposobuProgramu {
 TEST_F(ZmianaSposobuZPitD, WspolnieNaOsobnoNazywaJedenPitD) {
   std::vector<std::string> ostatnia;
   ASSERT_NO_FATAL_FAILURE(zmienSposob(4, ostatnia));
-  for (const char* l : {"Małżonkowie, bez względu na sposób rozliczenia, wypełniają jeden PIT/D z danymi obojga:",
-                        "pozostanie on przy zeznaniu PIT-37 podatnika (Piotr Wójcik), a do zeznania małżonka",
-                        "    poz. 31: 900,00; część małżonka wpisz w poz. 35", "    poz. 145 → poz. 144: 5 000,00",
-                        "    poz. 166 (małżonek) → poz. 166 (podatnik): zaznaczone"})
+  for (const char* l : {"Małżonkowie, bez względu na sposób rozliczenia, wypełniają jeden PIT/D z danymi obojga: pozostanie "
+                        "on przy zeznaniu PIT-37 podatnika (Piotr Wójcik), a do zeznania małżonka nie powstanie osobny PIT/D.",
+                        "    poz. 31: 900,00; część małżonka wpisz w poz. 35", "    poz. 145: 5 000,00 → 0,00",
+                        "    poz. 144: 5 000,00", "    poz. 166 (pole 2): zaznaczone → (puste)",
+                        "    poz. 166 (pole 1): zaznaczone"})
     EXPECT_TRUE(maLinieListy(ostatnia, l)) << l << ::testing::PrintToString(ostatnia);
   FormularzZestawienie& s = zapisanyIOtwarty();
   EXPECT_EQ(s.nSklada(), 3);
@@ -1206,11 +1236,12 @@ class ZmianaSposobuZOdsetkamiPitD : public ZmianaSposobuProgramu {
 TEST_F(ZmianaSposobuZOdsetkamiPitD, WspolnieNaOsobnoCzescMalzonkiWeWnioskuPitDIZPowrotem) {
   std::vector<std::string> ostatnia;
   ASSERT_NO_FATAL_FAILURE(zmienSposob(4, ostatnia));
-  for (const char* l : {"Małżonkowie, bez względu na sposób rozliczenia, wypełniają jeden PIT/D z danymi obojga:",
-                        "pozostanie on przy zeznaniu PIT-37 podatnika (Piotr Wójcik), a do zeznania małżonka",
-                        "nie powstanie osobny PIT/D. Małżonkowie rozliczający się osobno dzielą jego kwoty",
-                        "we wniosku małżonków: całą kwotę odliczy zeznanie PIT-37 podatnika (Piotr Wójcik),",
-                        "dopóki w PIT/D nie wpiszesz części małżonka (Magdalena Wójcik) w jego kolumnie:",
+  // Each sentence whole on its line; "jej" said of her.
+  for (const char* l : {"Małżonkowie, bez względu na sposób rozliczenia, wypełniają jeden PIT/D z danymi obojga: pozostanie "
+                        "on przy zeznaniu PIT-37 podatnika (Piotr Wójcik), a do zeznania małżonka nie powstanie osobny PIT/D.",
+                        "Małżonkowie rozliczający się osobno dzielą jego kwoty we wniosku małżonków: całą kwotę odliczy "
+                        "zeznanie PIT-37 podatnika (Piotr Wójcik), dopóki w PIT/D nie wpiszesz części małżonka (Magdalena "
+                        "Wójcik) w jej kolumnie:",
                         "    poz. 12: 3 742,90; część małżonka wpisz w poz. 16"})
     EXPECT_TRUE(maLinieListy(ostatnia, l)) << l << ::testing::PrintToString(ostatnia);
   EXPECT_EQ(z().ZnajdzFormularz(1, std::string("PIT37"))->W(130), Liczba::z("3742.90"));
@@ -1252,8 +1283,8 @@ TEST_F(ZmianaSposobuZOdsetkamiPitD, WspolnieNaOsobnoCzescMalzonkiWeWnioskuPitDIZ
 
   przewinStrone();
   ASSERT_NO_FATAL_FAILURE(zmienSposob(2, ostatnia));
-  for (const char* l : {"Wspólnie rozliczający się małżonkowie nie składają wniosku w PIT/D: kwoty obu jego",
-                        "kolumn wrócą do całych kwot, które odliczy wspólne zeznanie PIT-37:",
+  for (const char* l : {"Wspólnie rozliczający się małżonkowie nie składają wniosku w PIT/D: kwoty obu jego kolumn wrócą do "
+                        "całych kwot, które odliczy wspólne zeznanie PIT-37:",
                         "    poz. 15 (Piotr Wójcik): 2 742,90 i poz. 16 (Magdalena Wójcik): 1 000,00 → poz. 12: 3 742,90"})
     EXPECT_TRUE(maLinieListy(ostatnia, l)) << l << ::testing::PrintToString(ostatnia);
   FormularzZestawienie& w = zapisanyIOtwarty();
@@ -1345,9 +1376,11 @@ TEST_P(ZmianaSposobuSamotnegoRodzica, SposobOsobySamotnejTylkoWZestawieniuJednej
   ASSERT_NO_FATAL_FAILURE(sprawdzSposob(4, c.polowa));
   std::vector<std::string> ostatnia;
   ASSERT_NO_FATAL_FAILURE(zmienSposob(c.tryb, ostatnia));
-  for (const char* l : {"Zeznanie nie będzie rozliczone w sposób przewidziany dla osób samotnie",
-                        "wychowujących dzieci: małżonkowie nie rozliczają się w ten sposób. Zapisana",
-                        "sposób wróci po zmianie na rozliczenie indywidualne."})
+  // Each sentence whole on its line.
+  for (const char* l : {"Zeznanie nie będzie rozliczone w sposób przewidziany dla osób samotnie wychowujących dzieci: "
+                        "małżonkowie nie rozliczają się w ten sposób.",
+                        "Zapisana odpowiedź, że samotnie wychowujesz dzieci, pozostanie w zestawieniu, a ten sposób wróci "
+                        "po zmianie na rozliczenie indywidualne."})
     EXPECT_TRUE(maLinieListy(ostatnia, l)) << l << ::testing::PrintToString(ostatnia);
   FormularzZestawienie& s = zapisanyIOtwarty();
   EXPECT_EQ(s.nSklada(), c.tryb == 4 ? 3 : 2);
@@ -1371,8 +1404,8 @@ TEST_P(ZmianaSposobuSamotnegoRodzica, SposobOsobySamotnejTylkoWZestawieniuJednej
 
   przewinStrone();
   ASSERT_NO_FATAL_FAILURE(zmienSposob(1, ostatnia));
-  for (const char* l : {"Zeznanie znów będzie rozliczone w sposób przewidziany dla osób samotnie",
-                        "wychowujących dzieci: zestawienie zachowało odpowiedź, że samotnie"})
+  for (const char* l : {"Zeznanie znów będzie rozliczone w sposób przewidziany dla osób samotnie wychowujących dzieci: "
+                        "zestawienie zachowało odpowiedź, że samotnie wychowujesz dzieci."})
     EXPECT_TRUE(maLinieListy(ostatnia, l)) << l << ::testing::PrintToString(ostatnia);
   EXPECT_EQ(zapisanyIOtwarty().nSklada(), 1);
   ASSERT_NO_FATAL_FAILURE(sprawdzSposob(4, c.polowa));
@@ -1454,6 +1487,205 @@ TEST_F(ZmianaSposobuProgramu, WyslanaEDeklaracjaUsuwanegoZeznaniaZostaje) {
   ASSERT_NE(wspolne, nullptr);
   EXPECT_EQ(wspolne->W(89), Liczba::z("46200"));
 }
+
+
+// A set whose joint return was filed (its reference number in the return): the wizard does not
+// change the mode, says why and that a filed return changes by "Korekta", and leaves the file as
+// it was.
+class ZmianaSposobuZlozonego : public ZmianaSposobuProgramu {
+ protected:
+  bool uzupelnij(FormularzZestawienie& s) override {
+    s.ZnajdzFormularz(1, std::string("PIT37"))->T(3, "3f2e1d0c9b8a7f6e5d4c3b2a19081726");
+    EXPECT_TRUE(s.JestNumerReferencyjny());
+    return true;
+  }
+};
+
+TEST_F(ZmianaSposobuZlozonego, NieZmieniaIMowiDlaczego) {
+  const std::string przed = tresc(plik);
+  std::vector<std::string> linie;
+  bool przeszedl = false;
+  QTimer::singleShot(0, [&] {
+    ZamknijOkna zamknij;
+    OknoKreatora* k = biezacyKreator();
+    ASSERT_NE(k, nullptr);
+    EXPECT_EQ(k->findChild<QComboBox*>("PoleZwijane"), nullptr);
+    ASSERT_EQ(k->przyciskDalej()->text(), "Zakończ");
+    linie = linieStrony(*k);
+    dalej(*k);
+    przeszedl = true;
+  });
+  Stan().punkty.KreatorDodajUsunMalzonka();
+  ASSERT_TRUE(przeszedl);
+  EXPECT_EQ(biezacyKreator(), nullptr);
+  for (const char* l : {"Sposób rozliczania nie zostanie zmieniony: zestawienie zawiera zeznanie złożone w urzędzie "
+                        "skarbowym (z numerem referencyjnym): PIT-37 podatnika (Piotr Wójcik).",
+                        "Zmiany wysłanego zeznania składa się korektą (przycisk „Korekta” w oknie programu). W zestawieniu "
+                        "korekty możesz zmienić sposób rozliczania tym kreatorem."})
+    EXPECT_TRUE(maLinieListy(linie, l)) << l << ::testing::PrintToString(linie);
+  EXPECT_EQ(z().nSklada(), 2);
+  EXPECT_TRUE(ser().Zapisz(plik, true));
+  EXPECT_EQ(tresc(plik), przed);
+}
+
+// The couples' samples with each spouse's employment figures given by a PIT-11 slip of that
+// spouse, written into the joint return by the PIT-11 wizard's own writing; on the PIT-36
+// sample each spouse also runs a firm with a PIT/B. Every change of mode names on its last page
+// the values the result holds, and the saved file holds them.
+struct ParaZInformacjami {
+  const char* probka;
+  const char* kod;
+  std::vector<int> wspolne;  // positions of the joint return whose values the tests follow
+};
+
+class ZmianaSposobuZInformacjami : public ZmianaSposobuProgramu, public ::testing::WithParamInterface<ParaZInformacjami> {
+ protected:
+  std::string probka() const override { return GetParam().probka; }
+  bool pit36() const { return std::string(GetParam().kod) == "PIT36"; }
+  bool uzupelnij(FormularzZestawienie& s) override {
+    FormularzDane* fd = s.ZnajdzFormularz(1, std::string(GetParam().kod));
+    EXPECT_NE(fd, nullptr);
+    if (!fd) return false;
+    // The return's own employment figures of each spouse (income, costs, advance and the
+    // contributions the slips feed) taken into that spouse's slip.
+    const int przychod = pit36() ? 77 : 52, skladki = pit36() ? 208 : 126;
+    for (int kto : {1, 2}) {
+      const int o = kto == 2 ? (pit36() ? kPrzesuniecieMalzonkaPit36 : kPrzesuniecieMalzonka) : 0;
+      WpisPit11 w{"Pracodawca", Liczba(1), Wartosc::tablica(), Wartosc::tablica()};
+      UtworzBlokiPit11(w.aDane3);
+      // The PIT-36 sample holds no employment of hers: her slip gives 20 000.00, 3 000.00 costs
+      // and 2 400 advance.
+      const bool jejNowa = pit36() && kto == 2;
+      *Komorka(w.aDane3, 1, 1, 1) = Wartosc(jejNowa ? Liczba::z("20000") : fd->W(przychod + o));
+      *Komorka(w.aDane3, 1, 1, 2) = Wartosc(jejNowa ? Liczba::z("3000") : fd->W(przychod + 1 + o));
+      *Komorka(w.aDane3, 1, 1, 5) = Wartosc(jejNowa ? Liczba::z("2400") : fd->W(przychod + 4 + o));
+      *Komorka(w.aDane3, 2, 1, 1) = Wartosc(fd->WNOgrSub(skladki + (kto == 2 ? 1 : 0), 3));
+      s.aPit11[kto] = {w};
+      EXPECT_TRUE(KreatorPit11::WpiszSumy(s, kto, s.aPit11[kto]));
+    }
+    if (pit36()) {
+      for (auto [kto, nip, przychodB] : {std::tuple{1, "5260250274", "5000.00"}, {2, "8791002234", "10000.00"}}) {
+        if (s.DaneOsobowe(kto, DanaOsoby::NIP).empty()) s.DaneOsobowe(kto, DanaOsoby::NIP) = nip;
+        s.DodajFormularz(kto, "PITB", "PIT36");
+        FormularzDane* b = s.ZnajdzFormularz(kto, std::string("PITB"), 1, std::string("PIT36"));
+        EXPECT_NE(b, nullptr);
+        if (!b) return false;
+        b->T(7, przychodB);
+        b->T(8, "1000.00");
+      }
+    }
+    s.ObliczWszystko();
+    return true;
+  }
+
+  // The value the last page names for position `poz` after the heading `naglowek` ("    poz. 52:
+  // 99,00 → 3 500,00" gives "3 500,00"), as a number; nullopt where the page names none.
+  static std::optional<Liczba> poZmianie(const std::vector<std::string>& l, const std::string& naglowek, int poz) {
+    auto it = std::find(l.begin(), l.end(), naglowek);
+    if (it == l.end()) return std::nullopt;
+    const std::string wstep = "    poz. " + std::to_string(poz) + ": ";
+    for (++it; it != l.end() && it->rfind("    ", 0) == 0; ++it) {
+      if (it->rfind(wstep, 0) != 0) continue;
+      const std::size_t strzalka = it->find("\u2192 ");
+      std::string t = it->substr(strzalka == std::string::npos ? wstep.size() : strzalka + 4);
+      std::string liczba;
+      for (std::size_t i = 0; i < t.size(); ++i) {
+        if (t[i] == ',') liczba += '.';
+        else if ((t[i] >= '0' && t[i] <= '9') || t[i] == '-') liczba += t[i];
+      }
+      return liczba.empty() ? Liczba() : Liczba::z(liczba);
+    }
+    return std::nullopt;
+  }
+  // Every followed position of the return, in the saved and reopened set, holds what the page
+  // named under its heading, or, not named, what it held before.
+  void sprawdzWspolne(const std::vector<std::string>& ostatnia, const std::string& naglowek,
+                      const std::map<int, Liczba>& przed, FormularzDane& zapisane) {
+    for (int p : GetParam().wspolne) {
+      const std::optional<Liczba> nazwana = poZmianie(ostatnia, naglowek, p);
+      const Liczba bylo = przed.count(p) ? przed.at(p) : Liczba();
+      EXPECT_EQ(zapisane.W(p), nazwana.value_or(bylo)) << "poz. " << p << ::testing::PrintToString(ostatnia);
+    }
+  }
+  std::map<int, Liczba> wartosci(const FormularzDane& fd) {
+    std::map<int, Liczba> m;
+    for (int p : GetParam().wspolne) m[p] = fd.W(p);
+    return m;
+  }
+};
+
+// Joint, individual, joint again: made individual, her slip no longer counts and her forms stay
+// kept, named so; made joint again, her slip's sums are written back into her column by the
+// PIT-11 wizard's writing, her kept PIT/B comes back, and the joint return is the one it was.
+TEST_P(ZmianaSposobuZInformacjami, WspolnieIndywidualnieIZnowWspolnie) {
+  const std::string kod = GetParam().kod;
+  const std::string naglowek = "Zmienią się pozycje formularza " + NazwaFormularza(kod) + ":";
+  const std::map<int, Liczba> wspolne = wartosci(*z().ZnajdzFormularz(1, kod));
+  std::vector<std::string> ostatnia;
+  ASSERT_NO_FATAL_FAILURE(zmienSposob(1, ostatnia));
+  EXPECT_TRUE(maLinieListy(ostatnia, "Nie będą liczone informacje PIT-11 małżonka: 1.")) << ::testing::PrintToString(ostatnia);
+  if (pit36()) {
+    EXPECT_TRUE(maLinieListy(ostatnia, "Formularz PIT/B nr 1 (do PIT-36) małżonka (Ewa Dąbrowska) pozostanie zapisany w "
+                                       "zestawieniu, ale nie będzie drukowany ani składany."))
+        << ::testing::PrintToString(ostatnia);
+  }
+  // Made joint again before a save: what the set kept of hers is still its forms.
+  ASSERT_EQ(z().nSklada(), 1);
+  const std::map<int, Liczba> indywidualne = wartosci(*z().ZnajdzFormularz(1, kod));
+  sprawdzWspolne(ostatnia, naglowek, wspolne, *z().ZnajdzFormularz(1, kod));
+
+  przewinStrone();
+  ASSERT_NO_FATAL_FAILURE(zmienSposob(2, ostatnia));
+  EXPECT_TRUE(maLinieListy(ostatnia, "Informacje PIT-11 małżonka (1) będą liczone we wspólnym zeznaniu."));
+  if (pit36()) {
+    EXPECT_TRUE(maLinieListy(ostatnia, "Formularz PIT/B nr 1 (do PIT-36) małżonka (Ewa Dąbrowska), zachowany w "
+                                       "zestawieniu, znów będzie drukowany i składany:"))
+        << ::testing::PrintToString(ostatnia);
+  }
+  FormularzZestawienie& w = zapisanyIOtwarty();
+  ASSERT_EQ(w.nSklada(), 2);
+  FormularzDane* znow = w.ZnajdzFormularz(1, kod);
+  ASSERT_NE(znow, nullptr);
+  sprawdzWspolne(ostatnia, naglowek, indywidualne, *znow);
+  // Her slip and her PIT/B give the joint return all it held.
+  for (int p : GetParam().wspolne) EXPECT_EQ(znow->W(p), wspolne.at(p)) << "poz. " << p;
+  const std::string xml = otworzIEDeklaracja(1, kod);
+  const int jejPrzychod = (pit36() ? 77 + kPrzesuniecieMalzonkaPit36 : 52 + kPrzesuniecieMalzonka);
+  EXPECT_TRUE(zawiera(xml, "<P_" + std::to_string(jejPrzychod) + ">")) << xml;
+}
+
+// Joint, separate, joint again: the page names the values each return holds after the change,
+// the relief shared and moved back included, and the saved file holds them.
+TEST_P(ZmianaSposobuZInformacjami, WspolnieOsobnoIZnowWspolnie) {
+  const std::string kod = GetParam().kod;
+  const std::string nazwa = NazwaFormularza(kod);
+  const std::map<int, Liczba> wspolne = wartosci(*z().ZnajdzFormularz(1, kod));
+  std::vector<std::string> ostatnia;
+  ASSERT_NO_FATAL_FAILURE(zmienSposob(4, ostatnia));
+  const std::string jego = "Zmienią się pozycje formularza " + nazwa + " podatnika (" +
+                           std::string(Obetnij(z().DaneOsobowe(1, DanaOsoby::Imie) + " " +
+                                               z().DaneOsobowe(1, DanaOsoby::Nazwisko))) + "):";
+  FormularzZestawienie& s = zapisanyIOtwarty();
+  ASSERT_EQ(s.nSklada(), 3);
+  const std::map<int, Liczba> osobno = wartosci(*s.ZnajdzFormularz(1, kod));
+  sprawdzWspolne(ostatnia, jego, wspolne, *s.ZnajdzFormularz(1, kod));
+
+  przewinStrone();
+  ASSERT_NO_FATAL_FAILURE(zmienSposob(2, ostatnia));
+  FormularzZestawienie& w = zapisanyIOtwarty();
+  ASSERT_EQ(w.nSklada(), 2);
+  FormularzDane* znow = w.ZnajdzFormularz(1, kod);
+  ASSERT_NE(znow, nullptr);
+  sprawdzWspolne(ostatnia, jego, osobno, *znow);
+  for (int p : GetParam().wspolne) EXPECT_EQ(znow->W(p), wspolne.at(p)) << "poz. " << p;
+}
+
+INSTANTIATE_TEST_SUITE_P(Probki, ZmianaSposobuZInformacjami,
+                         ::testing::Values(ParaZInformacjami{"pit37-malzonkowie.pit", "PIT37",
+                                                             {52, 56, 89, 93, 127, 131, 137, 138, 141, 143}},
+                                           ParaZInformacjami{"pit36-malzonkowie.pit", "PIT36",
+                                                             {77, 81, 87, 139, 143, 149, 292, 306, 309}}),
+                         [](const auto& i) { return std::string(i.param.kod); });
 
 }  // namespace
 }  // namespace qv

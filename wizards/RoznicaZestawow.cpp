@@ -1,0 +1,226 @@
+#include "wizards/RoznicaZestawow.h"
+
+#include <exception>
+#include <optional>
+#include <tuple>
+#include <utility>
+
+#include "forms/engine/dane/FormularzDane.h"
+#include "forms/engine/dane/FormularzDanePole.h"
+#include "forms/engine/dane/GranicaKwoty.h"
+#include "forms/engine/dane/ModulyFormularzy.h"
+#include "forms/engine/dane/NazwyFormularzy.h"
+#include "forms/engine/dane/StanSilnika.h"
+#include "forms/engine/dane/WyswietlanieLiczb.h"
+#include "forms/set/FormularzZestawienie.h"
+#include "platform/core/Diagnostyka.h"
+#include "platform/core/Wartosc.h"
+#include "platform/ui/Komunikaty.h"
+#include "platform/core/Tekst.h"
+#include "wizards/Kreator.h"
+
+namespace qv {
+
+namespace {
+
+
+// Which form of the other set a form is: its person, code, copy number and return.
+using Klucz = std::tuple<std::optional<int>, std::string, int, std::string>;
+Klucz klucz(const FormularzDane& fd) {
+  return {fd.nSklada, fd.cFormularz, fd.nZalacznikNr.value_or(0), fd.cZalacznikDo.value_or("")};
+}
+const FormularzDane* odpowiednik(const FormularzZestawienie& z, const FormularzDane& fd) {
+  const Klucz k = klucz(fd);
+  for (const auto& f : z.aFormularzDane)
+    if (klucz(*f) == k) return f.get();
+  return nullptr;
+}
+
+// The values a form shows on its pages, in the order of its table: what a difference compares.
+struct Wartosc2 {
+  int poz, sub;
+  std::string tresc;
+};
+std::vector<Wartosc2> naStronach(const FormularzDane& fd) {
+  std::vector<Wartosc2> w;
+  fd.DlaKazdegoPola([&](int p, int s, const FormularzDanePole& e) {
+    if (e.nSumator == kPoleStrony) w.push_back({p, s, e.ZawartoscWidoczna()});
+  });
+  return w;
+}
+
+// A value is empty, and two values are the same, as the field reads them: an amount by its
+// number (an empty amount is 0), any other value by its trimmed text (an unticked box is empty).
+bool kwota(const FormularzDane& fd, int poz, int sub) { return RegulaKwotyPola(fd, poz, sub) != nullptr; }
+std::string tekst(const std::string& t) {
+  std::string o(Obetnij(t));
+  return o == "0" ? std::string() : o;
+}
+bool pusta(const FormularzDane& fd, int poz, int sub, const std::string& t) {
+  return kwota(fd, poz, sub) ? WartoscLiczbowa(t).zero() : tekst(t).empty();
+}
+bool takieSame(const FormularzDane& fd, int poz, int sub, const std::string& a, const std::string& b) {
+  return kwota(fd, poz, sub) ? WartoscLiczbowa(a) == WartoscLiczbowa(b) : tekst(a) == tekst(b);
+}
+
+std::string nazwaPozycji(const FormularzDane& fd, int poz, int sub) {
+  int naStronie = 0;
+  for (int s = 1; s <= fd.PoleLiczbaSub(poz); ++s)
+    if (fd.Wpis(poz, s)->nSumator == kPoleStrony) ++naStronie;
+  return "poz. " + std::to_string(poz) + (naStronie > 1 ? " (pole " + std::to_string(sub) + ")" : "");
+}
+
+// The form named with its person where the set has forms of both persons of its own.
+std::string nazwaZOsoba(const FormularzDane& fd, const FormularzZestawienie& przed, const FormularzZestawienie& po) {
+  std::string n = NazwaFormularzaZestawu(fd);
+  const int kto = fd.nSklada.value_or(0);
+  if (kto == 2 || (kto == 1 && (przed.nSklada() == 3 || po.nSklada() == 3))) n += " " + OsobaZestawu(po, kto);
+  return n;
+}
+
+// "    poz. 52: 46 200,00" for each value the form shows that is not empty.
+std::vector<std::string> wartosci(const FormularzDane& fd) {
+  std::vector<std::string> l;
+  for (const Wartosc2& w : naStronach(fd))
+    if (!pusta(fd, w.poz, w.sub, w.tresc))
+      l.push_back("    " + nazwaPozycji(fd, w.poz, w.sub) + ": " + TekstWartosciPola(&fd, w.poz, w.sub, w.tresc));
+  return l;
+}
+
+void dodaj(std::vector<std::string>& do_, std::vector<std::string> z) { do_.insert(do_.end(), z.begin(), z.end()); }
+
+}  // namespace
+
+const RegulaKwoty* RegulaKwotyPola(const FormularzDane& fd, int poz, int sub) {
+  const ModulFormularza* m = RejestrModulow::Instancja().Znajdz(fd.cFormularz);
+  const ZestawienieFormularzy* z = fd.Zestawienie();
+  if (!m || !m->Kwoty || !z) return nullptr;
+  const std::shared_ptr<const RegulyKwot> reguly = m->Kwoty(z->nSklada());
+  if (!reguly) return nullptr;
+  const FormularzDanePole* w = sub <= fd.PoleLiczbaSub(poz) ? fd.Wpis(poz, sub) : nullptr;
+  if (w && w->nSumator == kPoleStrony) return reguly->Znajdz(w->nStrona, w->nPole);
+  for (int s = 1; s <= fd.PoleLiczbaSub(poz); ++s)
+    if (const FormularzDanePole* e = fd.Wpis(poz, s); e->nSumator == kPoleStrony) return reguly->Znajdz(e->nStrona, e->nPole);
+  return nullptr;
+}
+
+std::string OsobaZestawu(const FormularzZestawienie& z, int n) {
+  const std::string imie(Obetnij(z.DaneOsobowe(n, DanaOsoby::Imie) + " " + z.DaneOsobowe(n, DanaOsoby::Nazwisko)));
+  return std::string(n == 1 ? "podatnika" : "małżonka") + (imie.empty() ? "" : " (" + imie + ")");
+}
+
+std::string NazwaFormularzaZestawu(const FormularzDane& fd) {
+  return NazwaFormularza(fd.cFormularz, fd.nZalacznikNr, fd.cZalacznikDo);
+}
+
+std::string TekstWartosciPola(const FormularzDane* fd, int poz, int sub, const std::string& t) {
+  if (const RegulaKwoty* r = fd ? RegulaKwotyPola(*fd, poz, sub) : nullptr)
+    return r->zOdstepami ? MAGICZNALICZBAWYSWIETLANIACALA(WartoscLiczbowa(t)) : KwotaDoOdczytu(WartoscLiczbowa(t));
+  const std::string o = tekst(t);
+  // A ticked box of a row of boxes (a position of several fields); a code of one field as it
+  // stands ("1" individually, "2" jointly).
+  int pol = 0;
+  for (int s = 1; fd && s <= fd->PoleLiczbaSub(poz); ++s) pol += fd->Wpis(poz, s)->nSumator == kPoleStrony ? 1 : 0;
+  return o == "1" && pol > 1 ? "zaznaczone" : o;
+}
+
+std::vector<std::string> LinieRoznicyZestawow(const FormularzZestawienie& przed, const FormularzZestawienie& po) {
+  std::vector<std::string> l;
+  // What the set files after the step, in its order: each form that stays with the values that
+  // change, each that joins with what it holds.
+  for (const auto& f : po.aFormularzDane) {
+    if (!po.WSkladzie(*f)) continue;
+    const FormularzDane* byl = odpowiednik(przed, *f);
+    const std::string nazwa = nazwaZOsoba(*f, przed, po);
+    if (!byl) {
+      l.push_back("Dołączony zostanie formularz " + nazwa + ":");
+      dodaj(l, wartosci(*f));
+      continue;
+    }
+    if (!przed.WSkladzie(*byl)) {
+      l.push_back("Formularz " + nazwa + ", zachowany w zestawieniu, znów będzie drukowany i składany:");
+      dodaj(l, wartosci(*f));
+      continue;
+    }
+    std::vector<std::string> zmiany;
+    for (const Wartosc2& w : naStronach(*f)) {
+      const FormularzDanePole* e = byl->Wpis(w.poz, w.sub);
+      const std::string bylo = e ? e->ZawartoscWidoczna() : std::string();
+      if (takieSame(*f, w.poz, w.sub, bylo, w.tresc)) continue;
+      zmiany.push_back(OpisZmiany(nazwaPozycji(*f, w.poz, w.sub), TekstWartosciPola(byl, w.poz, w.sub, bylo),
+                                  TekstWartosciPola(f.get(), w.poz, w.sub, w.tresc)));
+    }
+    if (!zmiany.empty()) dodaj(l, LinieZmian("Zmienią się pozycje formularza " + nazwa + ":", zmiany, {}));
+  }
+  // What it filed before and files no more: a form that goes with what it held, or one the set
+  // keeps without filing it.
+  for (const auto& f : przed.aFormularzDane) {
+    if (!przed.WSkladzie(*f)) continue;
+    const FormularzDane* bedzie = odpowiednik(po, *f);
+    if (bedzie && po.WSkladzie(*bedzie)) continue;
+    const std::string nazwa = nazwaZOsoba(*f, przed, po);
+    if (bedzie) {
+      l.push_back("Formularz " + nazwa + " pozostanie zapisany w zestawieniu, ale nie będzie drukowany ani składany.");
+    } else {
+      l.push_back("Usunięty zostanie formularz " + nazwa + ":");
+      dodaj(l, wartosci(*f));
+    }
+  }
+  return l;
+}
+
+ZmianaNaKopii::ZmianaNaKopii(const FormularzZestawienie& z, Krok krok) : krok_(std::move(krok)) {
+  auto kopia = std::make_unique<FormularzZestawienie>();
+  // The engine's active set is the copy only meanwhile, and no hint is shown for its recompute.
+  StanSilnika& stan = STAN();
+  ZestawienieFormularzy* aktywne = stan.oAktywneZestawienie();
+  FormularzDane* naEkranie = stan.oAktywnyFormularzDane();
+  const bool informacje = stan.POKAZUJ_INFORMACJE();
+  stan.UstawAktywneZestawienie(kopia.get());
+  stan.UstawAktywnyFormularzDane(nullptr);
+  stan.UstawPOKAZUJ_INFORMACJE(false);
+  bool zmieniony = false;
+  try {
+    const Wartosc zawartosc(z.Eksportuj());
+    przed_ = std::make_unique<Wartosc>(FormularzZestawienie::ZawartoscBezEDeklaracjiZFormularzy(zawartosc));
+    zmieniony = kopia->Importuj(zawartosc, "") && krok_ && krok_(*kopia);
+  } catch (const std::exception& e) {
+    DIAGNOSTYKA().trace("zmiana na kopii zestawienia", e.what());
+    zmieniony = false;
+  }
+  stan.UstawAktywneZestawienie(aktywne);
+  stan.UstawAktywnyFormularzDane(naEkranie);
+  stan.UstawPOKAZUJ_INFORMACJE(informacje);
+  if (zmieniony) po_ = std::move(kopia);
+}
+
+ZmianaNaKopii::~ZmianaNaKopii() = default;
+ZmianaNaKopii::ZmianaNaKopii(ZmianaNaKopii&&) noexcept = default;
+ZmianaNaKopii& ZmianaNaKopii::operator=(ZmianaNaKopii&&) noexcept = default;
+
+std::vector<std::string> ZmianaNaKopii::Linie(const FormularzZestawienie& przed) const {
+  return po_ ? LinieRoznicyZestawow(przed, *po_) : std::vector<std::string>{};
+}
+
+bool ZmianaNaKopii::Zachowaj(FormularzZestawienie& z) const {
+  if (!po_ || !krok_) return false;
+  const auto zawartosc = [](const FormularzZestawienie& s) {
+    return FormularzZestawienie::ZawartoscBezEDeklaracjiZFormularzy(Wartosc(s.Eksportuj()));
+  };
+  // The set changed since the copy was made (the page names another result): nothing is done.
+  if (!(zawartosc(z) == *przed_)) {
+    DIAGNOSTYKA().trace("zmiana zestawienia", "zestawienie zmieniło się od sporządzenia kopii");
+    return false;
+  }
+  if (!krok_(z)) return false;
+  if (zawartosc(z) == zawartosc(*po_)) return true;
+  // Made, but otherwise than the page said (a fault of the program's own): the user hears of
+  // each value the set holds otherwise than the page named, not nothing.
+  DIAGNOSTYKA().trace("zmiana zestawienia", "wynik różni się od kopii opisanej na ostatniej stronie");
+  std::string t = "Zmiana dała inny wynik niż opisany na ostatniej stronie kreatora. Sprawdź zeznania:";
+  for (const std::string& l : LinieRoznicyZestawow(*po_, z)) t += "\r" + l;
+  POWIADOMIENIE(t);
+  return true;
+}
+
+}  // namespace qv
