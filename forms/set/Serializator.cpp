@@ -1,5 +1,6 @@
 #include "forms/set/Serializator.h"
 
+#include <algorithm>
 #include <cctype>
 #include <ctime>
 #include <exception>
@@ -19,6 +20,7 @@
 #include "platform/core/Diagnostyka.h"
 #include "platform/core/Pliki.h"
 #include "platform/core/Tekst.h"
+#include "platform/core/Unikod.h"
 #include "platform/core/Hak.h"
 #include "platform/settings/CzynnosciProgramu.h"
 #include "platform/ui/Komunikaty.h"
@@ -340,9 +342,16 @@ bool Serializator::deserializuj(const std::string& plik) {
       if (starszy) POWIADOMIENIE(nowy->cInfoImportowania);
       if (!nowy->aUszkodzeniaImportu.empty()) {
         // The set opens all the same: the user hears what it opened without before anything is
-        // printed, sent or saved over the file.
-        std::string t = "Plik " + plik + " zawiera uszkodzone dane; zestawienie otwarto, a przy każdym z nich "
-                        "podano, co z nim zrobiono:";
+        // printed, sent or saved over the file. Texts the one text rule cleaned were not damaged:
+        // where they are all the file held, it is said so.
+        const auto& wpisy = nowy->aUszkodzeniaImportu;
+        std::string t =
+            std::all_of(wpisy.begin(), wpisy.end(), [](const std::string& w) { return JestOpisemOczyszczenia(w); })
+                ? "W pliku " + plik + " zapisano teksty ze znakami, których formularz ani wydruk nie pokazują tak, jak "
+                                      "trafiłyby do urzędu; zestawienie otwarto z tekstami oczyszczonymi, a przy każdym "
+                                      "z nich podano, co z nim zrobiono:"
+                : "Plik " + plik + " zawiera uszkodzone dane; zestawienie otwarto, a przy każdym z nich "
+                                   "podano, co z nim zrobiono:";
         for (const std::string& u : nowy->aUszkodzeniaImportu) t += std::string(CRLF) + "- " + u;
         t += std::string(CRLF) + CRLF + "Sprawdź te miejsca przed wydrukiem lub wysłaniem deklaracji.";
         DIAGNOSTYKA().trace("odczyt zestawienia " + plik, t);

@@ -4,6 +4,7 @@
 #include <unicode/unorm2.h>
 #include <unicode/ustring.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -265,6 +266,25 @@ std::string OpisOczyszczenia(std::string_view miejsce, std::string_view przed, c
   if (!po.zmieniony()) return {};
   return std::string(miejsce) + ": " + CytatWidoczny(przed) + " " + std::string(jak) + " ze " + ZnakiWedlugRodzaju(po) +
          "; " + CoZrobionoZeZnakami(po) + ", przyjęto " + Cytat(po.tekst);
+}
+
+bool JestOpisemOczyszczenia(std::string_view wpis) {
+  // Read back by its own ending: "; <what was done>, przyjęto „…”", the done words those
+  // CoZrobionoZeZnakami gives for every mix of kinds.
+  static const std::vector<std::string> kZakonczenia = [] {
+    std::vector<std::string> w;
+    for (int rodzaje = 1; rodzaje < 8; ++rodzaje) {
+      TekstOczyszczony t;
+      if (rodzaje & 1) t.usuniete += U'\u200B';
+      if (rodzaje & 2) t.usuniete += U'\u00A0';
+      if (rodzaje & 4) t.zlozone += U'\u0301';
+      w.push_back("; " + CoZrobionoZeZnakami(t) + ", przyjęto \u201e");
+    }
+    return w;
+  }();
+  if (!wpis.ends_with("\u201d")) return false;
+  return std::any_of(kZakonczenia.begin(), kZakonczenia.end(),
+                     [&](const std::string& z) { return wpis.find(z) != std::string_view::npos; });
 }
 
 std::string KodyZnakow(std::u32string_view znaki) {

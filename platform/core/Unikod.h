@@ -64,6 +64,8 @@ std::string CoZrobionoZeZnakami(const TekstOczyszczony& t);
 // "zapisano", "wklejono"). Empty when the rule changed nothing.
 std::string OpisOczyszczenia(std::string_view miejsce, std::string_view przed, const TekstOczyszczony& po,
                              std::string_view jak = "zapisano");
+// Whether a line a reader gave is such an account: a text cleaned, not a value damaged or lost.
+bool JestOpisemOczyszczenia(std::string_view wpis);
 // Bytes that are no text, in a text the user brings in (a paste): malformed UTF-8, or U+FFFD,
 // which a reader puts where it met such bytes (a lone surrogate taken from another program).
 // Such a text is refused whole, never kept with replacement characters: the refusal as the user

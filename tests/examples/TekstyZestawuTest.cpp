@@ -170,6 +170,13 @@ TEST_F(TekstyZestawu, OtwarcieUsuwaLubOdrzucaINazywa) {
       FormularzZestawienie* zz = Otworz(Zapisz(s, "nazwisko.pit"));
       ASSERT_TRUE(zz);
       EXPECT_NE(uwagi.find("dane osobowe podatnika, pozycja 3 (nazwisko): "), std::string::npos) << uwagi;
+      // A surname cleaned is all the file held: it was cleaned, not damaged.
+      EXPECT_EQ(uwagi.rfind("W pliku " + (katalog / "nazwisko.pit").string() +
+                                " zapisano teksty ze znakami, których formularz ani wydruk nie pokazują tak, jak "
+                                "trafiłyby do urzędu; zestawienie otwarto z tekstami oczyszczonymi",
+                            0),
+                0u)
+          << uwagi;
       EXPECT_NE(uwagi.find(Nazwany(z) + "\u201e" + Przyjety(z, "Zieli", "ńska") + "\u201d"), std::string::npos) << uwagi;
       StronaJakDokument(*zz, "Zieli", Przyjety(z, "Zieli", "ńska"));
     }
@@ -181,6 +188,8 @@ TEST_F(TekstyZestawu, OtwarcieUsuwaLubOdrzucaINazywa) {
       FormularzZestawienie* zz = Otworz(Zapisz(s, "tekst.pit"));
       ASSERT_TRUE(zz);
       EXPECT_NE(uwagi.find(std::string("Pit-37, pozycja 153: \u201eLeczenie Zo")), std::string::npos) << uwagi;
+      // An entry refused is damage; a text taken without what nobody sees was cleaned.
+      EXPECT_EQ(uwagi.find("zawiera uszkodzone dane") != std::string::npos, z.sterujacy) << uwagi;
       // A control character would change the text into another: the entry is refused. What
       // nobody sees, or another space, showed as the text without it: taken so.
       const std::string taki = z.sterujacy ? "" : Przyjety(z, "Leczenie Zo", "fii");

@@ -639,6 +639,12 @@ TEST_F(WrogiZestaw, ZnakiNiewidoczneWNazwiskuUsunieteLubNazwaneWUwagachEDeklarac
     ASSERT_TRUE(e);
     EXPECT_NE(e->EDek()->TekstXML().find("Nazwisko>" + p.przyjete + "</"), std::string::npos);
     for (const std::string& u : e->EDek()->aUwagi) EXPECT_EQ(u.find("znaki niewidoczne"), std::string::npos) << u;
+    // Saved, the file holds the surname as taken.
+    const auto zapis = vivevodo::PlikZestawu::czytaj(katalog / "zestaw.pit");
+    ASSERT_TRUE(zapis);
+    const std::string zapisany = katalog / "zapisany.pit";
+    ASSERT_TRUE(vivevodo::PlikZestawu::zapisz(zapisany, zapis->opis, o.z->Eksportuj()));
+    EXPECT_EQ((*vivevodo::PlikZestawu::czytaj(zapisany)->zawartosc)[17], Wartosc(p.przyjete));
   }
 }
 

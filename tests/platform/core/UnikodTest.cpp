@@ -76,6 +76,14 @@ TEST(Unikod, OczyscTekstSkladaLitery) {
             "(U+0301); usunięto je, a spacje innego rodzaju zastąpiono zwykłą, a znaki łączące złożono z literami, "
             "przyjęto \u201eZielińska \u201d");
   EXPECT_FALSE(OczyscTekst("Zielińska").zmieniony());
+  // Such an account is told apart from a reader's account of damage.
+  for (const char* t : {"Zo\tfia", "Zie\u00A0lińska", "Zielin\u0301ska", "\u200BZie\u00A0lin\u0301ska"})
+    EXPECT_TRUE(JestOpisemOczyszczenia(OpisOczyszczenia("nazwisko", t, OczyscTekst(t)))) << t;
+  for (const char* t : {"Pit-37, pozycja 52: \u201e1\u24002500.00\u201d zapisano ze znakami sterującymi (U+0000); pole "
+                        "pozostawiono puste",
+                        "Pit-37, pozycja 52: pole podano dwa razy (\u201e1.00\u201d i \u201e2.00\u201d); przyjęto \u201e2.00\u201d",
+                        ""})
+    EXPECT_FALSE(JestOpisemOczyszczenia(t)) << t;
 }
 
 // The one rule of a text of one line: C0 (tab and line breaks too), DEL, C1, the line and

@@ -226,7 +226,8 @@ TEST_F(SchowekTest, WklejPomijaZnakiSterujaceIMowiJakie) {
     EXPECT_EQ(s.P(1, 1).tresc, tekst[0] == 'A' ? "AnnaMaria Nowak" : "Zofia Nowak") << tekst;
   }
   // Nor does the keyboard type one in.
-  for (int kod : {0x09, 0x7F, 0x85, 0x2028, 0x2029, 0xFFFE, 0x200B, 0xFEFF, 0xFFFD}) EXPECT_FALSE(ZnakowyKlawisz(kod)) << kod;
+  // A combining mark is no key's character either: the keyboard types the composed letter.
+  for (int kod : {0x09, 0x7F, 0x85, 0x2028, 0x2029, 0xFFFE, 0x200B, 0xFEFF, 0xFFFD, 0x301}) EXPECT_FALSE(ZnakowyKlawisz(kod)) << kod;
   for (int kod : {0x61, 0x105, 0xA0, 0x20AC}) EXPECT_TRUE(ZnakowyKlawisz(kod)) << kod;
 }
 
