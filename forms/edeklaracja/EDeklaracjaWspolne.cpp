@@ -346,7 +346,10 @@ void EDeklaracjaWspolne::WpiszNumerReferencyjnyDoFormularza(int pozNumeru, int p
   if (fd == nullptr) return;
   fd->T(pozNumeru, numer);
   fd->T(pozStatusu, status);
-  if (STAN().oAktywnyFormularzDane()) {
+  // Only the form on screen is refreshed: a set being read from its file is on no screen, and
+  // its reading owes nothing to the window (nor fails for one that is absent or shows a form
+  // of another set).
+  if (STAN().oAktywnyFormularzDane() == fd) {
     STAN().UaktualnijFormularzNaEkranie();
     OdrysujBiezacyFormularz();
   }

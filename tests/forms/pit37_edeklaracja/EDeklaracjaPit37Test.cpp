@@ -338,6 +338,18 @@ TEST_F(Pit37EDek, NumerReferencyjny) {
   }
   EXPECT_EQ(odrysowania, 0);  // no form on screen
 
+  // Another set's form on screen (a set being read from its file is on no screen): the number
+  // goes into this set's return and nothing on screen is refreshed.
+  {
+    FormularzDane inny(nullptr, 1, "PIT37");
+    STAN().UstawAktywnyFormularzDane(&inny);
+    e->oWysylka->cPV_RefID = "f6e5d4c3b2a1";
+    e->UzupelnijNumerReferencyjny();
+    EXPECT_EQ(Pit37().Pole(3), "f6e5d4c3b2a1");
+    EXPECT_EQ(odrysowania, 0);
+    EXPECT_EQ(uaktualnienia, 0);
+  }
+
   STAN().UstawAktywnyFormularzDane(&Pit37());
   e->UsunNumerReferencyjny();
   EXPECT_EQ(Pit37().Pole(3), "");

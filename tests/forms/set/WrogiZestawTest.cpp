@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <iostream>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -735,6 +736,42 @@ TEST_F(WrogiZestaw, KorpusFuzzeraMaZapisyEDeklaracjiWKazdymStanie) {
   }
   EXPECT_EQ(stany, (std::set<int>{0, 1, 2, 3, 4, 5}));
   EXPECT_TRUE(podpisana && niepodpisana && zZalacznikami && zUpo);
+}
+
+
+// Every sample recomputed whole with its e-declarations built, saved by the program's own save
+// and opened again, is the same set: every figure and every e-declaration. The opening writes
+// each sent record's reference number into its return while the form the first opening showed
+// is still the engine's form on screen, with no window to refresh it: a set read from its file
+// is on no screen, so reading it touches none and owes nothing to one.
+TEST_F(WrogiZestaw, PrzeliczonyZEDeklaracjamiZapisanyOtwieraSieTakiSam) {
+  const auto dokumenty = [](const FormularzZestawienie& z) {
+    std::map<std::string, std::string> w;  // class: document
+    for (const auto& ez : z.aEDeklaracje) {
+      auto* e = dynamic_cast<EDeklaracjaWZestawieniu*>(ez.get());
+      EXPECT_TRUE(e) << "an e-declaration the model did not read";
+      if (e) w[e->EDek()->NazwaKlasy()] = e->EDek()->TekstXML();
+    }
+    return w;
+  };
+  for (const auto& plik : fs::directory_iterator(QV_KATALOG_PRZYKLADOW)) {
+    SCOPED_TRACE(plik.path().filename());
+    const Otwarcie o = OtworzPlik(plik.path().string());
+    ASSERT_TRUE(o.otwarty) << o.komunikaty;
+    ASSERT_NE(STAN().oAktywnyFormularzDane(), nullptr);
+    o.z->ObliczWszystko();
+    o.z->StworzEDeklaracjeWszystkie();
+    const auto przedZapisem = dokumenty(*o.z);
+    ASSERT_FALSE(przedZapisem.empty());
+    const Tablica zestaw = *o.z->Eksportuj();
+    Tablica zapisana;
+    const Otwarcie p = ZapiszIOtworz(o, &zapisana);
+    ASSERT_TRUE(p.otwarty) << p.komunikaty;
+    EXPECT_EQ(p.komunikaty, "");
+    EXPECT_TRUE(zapisana == zestaw);
+    EXPECT_TRUE(*p.z->Eksportuj() == zestaw);
+    EXPECT_EQ(dokumenty(*p.z), przedZapisem);
+  }
 }
 
 }  // namespace
