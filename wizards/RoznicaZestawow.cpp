@@ -179,15 +179,20 @@ ZmianaNaKopii::ZmianaNaKopii(const FormularzZestawienie& z, Krok krok) : krok_(s
   stan.UstawAktywneZestawienie(kopia.get());
   stan.UstawAktywnyFormularzDane(nullptr);
   stan.UstawPOKAZUJ_INFORMACJE(false);
+  // Nothing the step says on the copy reaches the user: the step says it again on the set.
+  const std::shared_ptr<Komunikaty> komunikaty = UstawKomunikaty(std::make_shared<KomunikatyNagrywane>());
   bool zmieniony = false;
   try {
     const Wartosc zawartosc(z.Eksportuj());
     przed_ = std::make_unique<Wartosc>(FormularzZestawienie::ZawartoscBezEDeklaracjiZFormularzy(zawartosc));
     zmieniony = kopia->Importuj(zawartosc, "") && krok_ && krok_(*kopia);
+    // The result as a save would write it: every return recomputed from what the step wrote.
+    if (zmieniony) kopia->ObliczWszystko();
   } catch (const std::exception& e) {
     DIAGNOSTYKA().trace("zmiana na kopii zestawienia", e.what());
     zmieniony = false;
   }
+  UstawKomunikaty(komunikaty);
   stan.UstawAktywneZestawienie(aktywne);
   stan.UstawAktywnyFormularzDane(naEkranie);
   stan.UstawPOKAZUJ_INFORMACJE(informacje);
@@ -213,6 +218,7 @@ bool ZmianaNaKopii::Zachowaj(FormularzZestawienie& z) const {
     return false;
   }
   if (!krok_(z)) return false;
+  z.ObliczWszystko();
   if (zawartosc(z) == zawartosc(*po_)) return true;
   // Made, but otherwise than the page said (a fault of the program's own): the user hears of
   // each value the set holds otherwise than the page named, not nothing.

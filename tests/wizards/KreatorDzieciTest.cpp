@@ -64,11 +64,17 @@ TEST_F(KreatorDzieciTest, DwojeDzieciNaNowymPitO) {
   k.przegladarka()->wpisanoDate(2, 5, Data::utworz(2021, 3, 5));
   k.przegladarka()->zaznaczono(2, 6, true);
   ASSERT_TRUE(k.Dalej());
-  EXPECT_EQ(k.oKrok().linie(),
+  // The page names the return in the program's words, and then each value "Zakończ" writes:
+  // the PIT/O it attaches, with the children on it.
+  const std::vector<std::string>& linie = k.oKrok().linie();
+  ASSERT_GE(linie.size(), 3u);
+  EXPECT_EQ(std::vector<std::string>(linie.begin(), linie.begin() + 3),
             (std::vector<std::string>{
                 "Po naciśnięciu przycisku „Zakończ” do zestawienia zostaną wpisane dane dzieci (liczba dzieci: 2).",
-                "Dzieci zostaną wpisane do załącznika PIT/O formularza: " + Glowny().PobierzNazweDeklaracjiPrzyjazna() +
-                    "."}));
+                "Dzieci zostaną wpisane do załącznika PIT/O formularza: PIT-37.", ""}));
+  for (const char* l : {"Dołączony zostanie formularz PIT/O nr 1 (do PIT-37):", "    poz. 70 (pole 1): 19250512345",
+                        "    poz. 71 (pole 2): Ola", "    poz. 71 (pole 4): 05032021"})
+    EXPECT_NE(std::find(linie.begin(), linie.end(), l), linie.end()) << l << ::testing::PrintToString(linie);
   EXPECT_TRUE(k.moznaWstecz());
   // Nothing is written before "Zakończ".
   EXPECT_TRUE(z->aDzieci.empty());
@@ -126,13 +132,18 @@ TEST_F(KreatorDzieciTest, JednoDzieckoUwagaODochodach) {
     k.przegladarka()->zaznaczono(1, 6, p.orzeczenie);
     ASSERT_TRUE(k.Dalej());
     const auto& l = k.oKrok().linie();
-    ASSERT_EQ(l.size(), p.uwaga ? 13u : 10u);
+    // The notes, then the values "Zakończ" changes.
+    const std::size_t uwagi = p.uwaga ? 13u : 10u;
+    ASSERT_GT(l.size(), uwagi);
+    EXPECT_EQ(l[uwagi], "");
+    const bool ulga = std::string(p.ulga) != "0.00";
+    EXPECT_EQ(std::find(l.begin(), l.end(), "    poz. 50: 0,00 → 1 112,04") != l.end(), ulga) << ::testing::PrintToString(l);
     EXPECT_EQ(l[2], "");
     EXPECT_EQ(l[6], "                         (łączne dochody podatnika i jego małżonka),");
     EXPECT_EQ(l[8], "   56 000 zł w przypadku podatnika niepozostającego w związku małżeńskim, w tym również przez część roku");
     EXPECT_EQ(l[9], "Prosimy o weryfikację, czy powyższe warunki zostały spełnione.");
     if (p.uwaga) {
-      EXPECT_EQ(std::vector<std::string>(l.begin() + 11, l.end()), ponad);
+      EXPECT_EQ(std::vector<std::string>(l.begin() + 11, l.begin() + 13), ponad);
     }
     ASSERT_TRUE(k.Dalej());
     // The copy that was there is used; none is added.

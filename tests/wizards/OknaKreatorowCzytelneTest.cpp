@@ -66,7 +66,9 @@ void SprawdzCzytelnosc(QWidget& okno, const std::string& nazwa) {
     if (!a->isVisible()) continue;
     EXPECT_FALSE(a->horizontalScrollBar()->isVisible())
         << a->objectName().toStdString() << " viewport " << a->viewport()->width() << " window " << okno.width();
-    if (qobject_cast<QScrollArea*>(a)) {
+    // A last page's list of changed values scrolls by design, in the wizard's own size (its
+    // lines reach their end: the filing-mode wizard's window test reads them).
+    if (qobject_cast<QScrollArea*>(a) && a->objectName() != "LiniePrzewijane") {
       EXPECT_FALSE(a->verticalScrollBar()->isVisible())
           << "content " << qobject_cast<QScrollArea*>(a)->widget()->sizeHint().height() << " in " << a->height()
           << " window " << okno.height();

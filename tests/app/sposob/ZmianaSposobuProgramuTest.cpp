@@ -1578,31 +1578,12 @@ class ZmianaSposobuZInformacjami : public ZmianaSposobuProgramu, public ::testin
     return true;
   }
 
-  // The value the last page names for position `poz` after the heading `naglowek` ("    poz. 52:
-  // 99,00 → 3 500,00" gives "3 500,00"), as a number; nullopt where the page names none.
-  static std::optional<Liczba> poZmianie(const std::vector<std::string>& l, const std::string& naglowek, int poz) {
-    auto it = std::find(l.begin(), l.end(), naglowek);
-    if (it == l.end()) return std::nullopt;
-    const std::string wstep = "    poz. " + std::to_string(poz) + ": ";
-    for (++it; it != l.end() && it->rfind("    ", 0) == 0; ++it) {
-      if (it->rfind(wstep, 0) != 0) continue;
-      const std::size_t strzalka = it->find("\u2192 ");
-      std::string t = it->substr(strzalka == std::string::npos ? wstep.size() : strzalka + 4);
-      std::string liczba;
-      for (std::size_t i = 0; i < t.size(); ++i) {
-        if (t[i] == ',') liczba += '.';
-        else if ((t[i] >= '0' && t[i] <= '9') || t[i] == '-') liczba += t[i];
-      }
-      return liczba.empty() ? Liczba() : Liczba::z(liczba);
-    }
-    return std::nullopt;
-  }
   // Every followed position of the return, in the saved and reopened set, holds what the page
   // named under its heading, or, not named, what it held before.
   void sprawdzWspolne(const std::vector<std::string>& ostatnia, const std::string& naglowek,
                       const std::map<int, Liczba>& przed, FormularzDane& zapisane) {
     for (int p : GetParam().wspolne) {
-      const std::optional<Liczba> nazwana = poZmianie(ostatnia, naglowek, p);
+      const std::optional<Liczba> nazwana = WartoscNaStronie(ostatnia, naglowek, p);
       const Liczba bylo = przed.count(p) ? przed.at(p) : Liczba();
       EXPECT_EQ(zapisane.W(p), nazwana.value_or(bylo)) << "poz. " << p << ::testing::PrintToString(ostatnia);
     }
