@@ -562,5 +562,32 @@ TEST_F(KreatorDzieciTest, OstatniaStronaNazywaZmianeDatyIMiesiaceBezOdliczenia) 
   for (const std::string& l : znowu.oKrok().linie()) EXPECT_EQ(l.find("Data urodzenia dziecka"), std::string::npos) << l;
 }
 
+// A child's PESEL corrected in the grid, which moves the birth date it gives: the last page
+// names both changes of the one child, and "Zakończ" writes both.
+TEST_F(KreatorDzieciTest, OstatniaStronaNazywaZmianePeseluIDaty) {
+  Zloz("PIT37", 1, 1);
+  Zbuduj(1);
+  DochodPit37("50000.00");
+  WierszDziecka ala;
+  ala.imie = "Ala";
+  ala.nazwisko = "Nowak";
+  ala.pesel = "19250512345";
+  ala.dataUrodzenia = "05052019";
+  z->aDzieci = {ala};
+  z->ObliczWszystko();
+  KreatorDzieci k(otoczenie());
+  liczba(k, 1);
+  k.przegladarka()->wpisano(1, 4, "20260612349");
+  ASSERT_EQ(k.przegladarka()->tekst(1, 5), "06.06.2020");
+  ASSERT_TRUE(k.Dalej());
+  const std::vector<std::string>& linie = k.oKrok().linie();
+  for (const char* l : {"PESEL dziecka Ala Nowak: 19250512345 \u2192 20260612349",
+                        "Data urodzenia dziecka Ala Nowak: 05.05.2019 \u2192 06.06.2020"})
+    EXPECT_NE(std::find(linie.begin(), linie.end(), l), linie.end()) << l << testing::PrintToString(linie);
+  ASSERT_TRUE(k.Dalej());
+  EXPECT_EQ(z->aDzieci[0].pesel, "20260612349");
+  EXPECT_EQ(z->aDzieci[0].dataUrodzenia, "06062020");
+}
+
 }  // namespace
 }  // namespace qv
