@@ -124,7 +124,8 @@ std::string TekstWartosciPola(const FormularzDane* fd, int poz, int sub, const s
   return o == "1" && pol > 1 ? "zaznaczone" : o;
 }
 
-std::vector<std::string> LinieRoznicyZestawow(const FormularzZestawienie& przed, const FormularzZestawienie& po) {
+std::vector<std::string> LinieRoznicyZestawow(const FormularzZestawienie& przed, const FormularzZestawienie& po,
+                                              bool zWartosciamiUsunietych) {
   std::vector<std::string> l;
   // What the set files after the step, in its order: each form that stays with the values that
   // change, each that joins with what it holds.
@@ -161,9 +162,11 @@ std::vector<std::string> LinieRoznicyZestawow(const FormularzZestawienie& przed,
     const std::string nazwa = nazwaZOsoba(*f, przed, po);
     if (bedzie) {
       l.push_back("Formularz " + nazwa + " pozostanie zapisany w zestawieniu, ale nie będzie drukowany ani składany.");
-    } else {
+    } else if (zWartosciamiUsunietych) {
       l.push_back("Usunięty zostanie formularz " + nazwa + ":");
       dodaj(l, wartosci(*f));
+    } else {
+      l.push_back("Usunięty zostanie formularz " + nazwa + ".");
     }
   }
   return l;
@@ -203,8 +206,8 @@ ZmianaNaKopii::~ZmianaNaKopii() = default;
 ZmianaNaKopii::ZmianaNaKopii(ZmianaNaKopii&&) noexcept = default;
 ZmianaNaKopii& ZmianaNaKopii::operator=(ZmianaNaKopii&&) noexcept = default;
 
-std::vector<std::string> ZmianaNaKopii::Linie(const FormularzZestawienie& przed) const {
-  return po_ ? LinieRoznicyZestawow(przed, *po_) : std::vector<std::string>{};
+std::vector<std::string> ZmianaNaKopii::Linie(const FormularzZestawienie& przed, bool zWartosciamiUsunietych) const {
+  return po_ ? LinieRoznicyZestawow(przed, *po_, zWartosciamiUsunietych) : std::vector<std::string>{};
 }
 
 bool ZmianaNaKopii::Zachowaj(FormularzZestawienie& z) const {

@@ -1489,6 +1489,41 @@ TEST_F(ZmianaSposobuProgramu, WyslanaEDeklaracjaUsuwanegoZeznaniaZostaje) {
 }
 
 
+// Detaching the joint PIT/O of the couple's sample: the question names what goes with it, the
+// child relief and the refund it gave, each value of the joint PIT-37 before and after, as the
+// saved file then holds them (141: 2 462 → 3 574, 143: 1 112 → 0).
+TEST_F(ZmianaSposobuProgramu, OdlaczeniePitONazywaUtraconaUlge) {
+  FormularzDane* pitO = z().ZnajdzFormularz(1, std::string("PITO"), 1, std::string("PIT37"));
+  ASSERT_NE(pitO, nullptr);
+  Stan().punkty.ZakonczenieFormularza();
+  pitO->Uruchom();
+  ASSERT_EQ(STAN().oAktywnyFormularzDane(), pitO);
+  komunikaty->wyczysc();
+  komunikaty->odpowiadaj(true);
+  Stan().punkty.OdlaczFormularz();
+  std::string pytanie;
+  for (const auto& w : komunikaty->wpisy())
+    if (w.rodzaj == KomunikatyNagrywane::Rodzaj::Pytanie) pytanie = w.tekst;
+  std::vector<std::string> linie;
+  for (std::size_t od = 0, n; od <= pytanie.size(); od = n + 1) {
+    n = std::min(pytanie.find('\r', od), pytanie.size());
+    linie.push_back(pytanie.substr(od, n - od));
+  }
+  ASSERT_FALSE(linie.empty());
+  EXPECT_EQ(linie.front(), "Czy na pewno chcesz odłączyć PIT/O (wspólne zeznanie małżonków)?");
+  FormularzZestawienie& s = zapisanyIOtwarty();
+  EXPECT_EQ(s.nPit37PitO[1], 0);
+  FormularzDane* pit37 = s.ZnajdzFormularz(1, std::string("PIT37"));
+  ASSERT_NE(pit37, nullptr);
+  EXPECT_EQ(pit37->W(141), Liczba::z("3574"));
+  EXPECT_TRUE(pit37->W(143).zero());
+  for (int p : {137, 138, 141, 143}) {
+    const std::optional<Liczba> nazwana = WartoscNaStronie(linie, "Zmienią się pozycje formularza PIT-37:", p);
+    ASSERT_TRUE(nazwana) << "poz. " << p << ::testing::PrintToString(linie);
+    EXPECT_EQ(*nazwana, pit37->W(p)) << "poz. " << p;
+  }
+}
+
 // A set whose joint return was filed (its reference number in the return): the wizard does not
 // change the mode, says why and that a filed return changes by "Korekta", and leaves the file as
 // it was.
