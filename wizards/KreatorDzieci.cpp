@@ -157,12 +157,13 @@ void KreatorDzieci::Koniec() {
     // The year and the limits the set applies, from their one place.
     const std::string rok(kRokPodatkowyTekst);
     const auto limit = [](int zl) { return "   " + ParametryRoku::Zlote(zl) + " zł w przypadku podatnika "; };
+    // Each sentence whole on its line (the window wraps it), the limits listed under it.
     k.dodajLinie("Zwracamy uwagę, że w przypadku wychowywania jednego dziecka, prawo do ulgi za " + rok +
-                 " r. przysługuje,");
-    k.dodajLinie("jeżeli roczne dochody uzyskane w " + rok + " r., pomniejszone o kwoty składek ZUS, nie przekraczają:");
+                 " r. przysługuje, jeżeli roczne dochody uzyskane w " + rok +
+                 " r., pomniejszone o kwoty składek ZUS, nie przekraczają:");
     k.dodajLinie(limit(ParametryRoku::kLimitJednegoDzieckaMalzonkowie) +
-                 "pozostającego przez cały rok podatkowy w związku małżeńskim");
-    k.dodajLinie("                         (łączne dochody podatnika i jego małżonka),");
+                 "pozostającego przez cały rok podatkowy w związku małżeńskim (łączne dochody podatnika i jego "
+                 "małżonka),");
     k.dodajLinie(limit(ParametryRoku::kLimitJednegoDzieckaSamotnyRodzic) +
                  "będącego osobą samotnie wychowującą dziecko,");
     k.dodajLinie(limit(ParametryRoku::kLimitJednegoDziecka) +
@@ -171,11 +172,9 @@ void KreatorDzieci::Koniec() {
     // The set applies the limit itself where it holds the income: the page names both.
     if (!wiersze.front().w.orzeczenie)
       if (const auto uwaga = UwagaODochodziePonadLimitJednegoDziecka(*o_.zestaw())) {
-        // In two lines, as the page's other lines are, to fit the window.
+        // One sentence, one line: the window wraps it.
         k.dodajLinie("");
-        const std::size_t podzial = uwaga->find(" więc ");
-        k.dodajLinie(uwaga->substr(0, podzial));
-        if (podzial != std::string::npos) k.dodajLinie(uwaga->substr(podzial + 1));
+        k.dodajLinie(*uwaga);
       }
   }
   const bool niekompletne = std::any_of(wiersze.begin(), wiersze.end(), [](const DzieckoKreatora& d) {

@@ -522,7 +522,8 @@ TEST(OknoFormularzaProgramu, TytulOknaIdzieZaZestawem) {
       ASSERT_EQ(k->przyciskDalej()->text(), "Zakończ");
       // The set's name, which the change drops, is named before "Zakończ".
       EXPECT_TRUE(maLinie(*k, "Nazwa zestawienia „Piotr i Magdalena Wójcik - PIT-37 wspólny za 2025” opisuje dotychczasowy "
-                              "sposób rozliczania: zestawienie nie będzie jej już nosić,"))
+                              "sposób rozliczania: zestawienie nie będzie jej już nosić, a okno i proponowana nazwa "
+                              "pliku wezmą nazwę z danych osób."))
           << ::testing::PrintToString(linieStrony(*k));
       dalej(*k);
       przeszedl = true;
@@ -577,9 +578,9 @@ TEST(OknoFormularzaProgramu, TytulOknaPoImporcieOsob) {
       dalej(*k);
       ASSERT_EQ(k->przyciskDalej()->text(), "Zakończ");
       EXPECT_TRUE(maLinie(*k, "Nazwa zestawienia „Piotr i Magdalena Wójcik - PIT-37 wspólny za 2025” opisuje "
-                              "dotychczasowe osoby: zestawienie nie będzie jej już nosić,"))
+                              "dotychczasowe osoby: zestawienie nie będzie jej już nosić, a okno i proponowana nazwa "
+                              "pliku wezmą nazwę z danych osób."))
           << ::testing::PrintToString(linieStrony(*k));
-      EXPECT_TRUE(maLinie(*k, "a okno i proponowana nazwa pliku wezmą nazwę z danych osób."));
       EXPECT_EQ(tytul(), "Piotr i Magdalena Wójcik - PIT-37 wspólny za 2025 (" + plik + ")[*] - Yearender 2025");
       dalej(*k);
       przeszedl = true;
@@ -738,8 +739,9 @@ TEST(OknoFormularzaProgramu, DaneOsoboweINazwaZestawu) {
       {"nazwisko małżonki",
        "Nowak",
        {"    Nazwisko małżonka: Wójcik → NOWAK",
-        "Nazwa zestawienia „" + nazwa + "” opisuje dotychczasowe osoby: zestawienie nie będzie jej już nosić,",
-        "a okno i proponowana nazwa pliku wezmą nazwę z danych osób."},
+        "Nazwa zestawienia „" + nazwa +
+            "” opisuje dotychczasowe osoby: zestawienie nie będzie jej już nosić, a okno i proponowana nazwa pliku "
+            "wezmą nazwę z danych osób."},
        "Wójcik Piotr NOWAK Magdalena 2025"},
   };
   for (const Przypadek& c : przypadki) {

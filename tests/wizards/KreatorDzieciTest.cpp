@@ -106,8 +106,9 @@ TEST_F(KreatorDzieciTest, DwojeDzieciNaNowymPitO) {
 // limit, names the income and the limit; the set then gives the child relief 0. A child with a
 // disability certificate has no limit.
 TEST_F(KreatorDzieciTest, JednoDzieckoUwagaODochodach) {
+  // Each sentence whole on its line.
   const std::vector<std::string> ponad{
-      "Twój dochód pomniejszony o składki na ubezpieczenia społeczne wynosi 168 773,50 zł i przekracza 56 000 zł,",
+      "Twój dochód pomniejszony o składki na ubezpieczenia społeczne wynosi 168 773,50 zł i przekracza 56 000 zł, "
       "więc odliczenie z tytułu wychowywania jednego dziecka nie przysługuje i wynosi 0 zł."};
   const struct {
     const char* dochod;
@@ -133,17 +134,20 @@ TEST_F(KreatorDzieciTest, JednoDzieckoUwagaODochodach) {
     ASSERT_TRUE(k.Dalej());
     const auto& l = k.oKrok().linie();
     // The notes, then the values "Zakończ" changes.
-    const std::size_t uwagi = p.uwaga ? 13u : 10u;
+    const std::size_t uwagi = p.uwaga ? 10u : 8u;
     ASSERT_GT(l.size(), uwagi);
     EXPECT_EQ(l[uwagi], "");
     const bool ulga = std::string(p.ulga) != "0.00";
     EXPECT_EQ(std::find(l.begin(), l.end(), "    poz. 50: 0,00 → 1 112,04") != l.end(), ulga) << ::testing::PrintToString(l);
     EXPECT_EQ(l[2], "");
-    EXPECT_EQ(l[6], "                         (łączne dochody podatnika i jego małżonka),");
-    EXPECT_EQ(l[8], "   56 000 zł w przypadku podatnika niepozostającego w związku małżeńskim, w tym również przez część roku");
-    EXPECT_EQ(l[9], "Prosimy o weryfikację, czy powyższe warunki zostały spełnione.");
+    EXPECT_EQ(l[3], "Zwracamy uwagę, że w przypadku wychowywania jednego dziecka, prawo do ulgi za 2025 r. przysługuje, "
+                    "jeżeli roczne dochody uzyskane w 2025 r., pomniejszone o kwoty składek ZUS, nie przekraczają:");
+    EXPECT_EQ(l[4], "   112 000 zł w przypadku podatnika pozostającego przez cały rok podatkowy w związku małżeńskim "
+                    "(łączne dochody podatnika i jego małżonka),");
+    EXPECT_EQ(l[6], "   56 000 zł w przypadku podatnika niepozostającego w związku małżeńskim, w tym również przez część roku");
+    EXPECT_EQ(l[7], "Prosimy o weryfikację, czy powyższe warunki zostały spełnione.");
     if (p.uwaga) {
-      EXPECT_EQ(std::vector<std::string>(l.begin() + 11, l.begin() + 13), ponad);
+      EXPECT_EQ(std::vector<std::string>(l.begin() + 9, l.begin() + 10), ponad);
     }
     ASSERT_TRUE(k.Dalej());
     // The copy that was there is used; none is added.

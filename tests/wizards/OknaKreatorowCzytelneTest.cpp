@@ -189,8 +189,12 @@ TEST(OknaKreatorowCzytelne, KazdeOknoPokazujeCalaTresc) {
     ASSERT_TRUE(k.Dalej());
     ASSERT_EQ(k.oKrok().id(), "Koniec");
     const auto& linie = k.oKrok().linie();
-    ASSERT_NE(std::find(linie.begin(), linie.end(),
-                        "więc odliczenie z tytułu wychowywania jednego dziecka nie przysługuje i wynosi 0 zł."),
+    // The note is one sentence on one line, which the window wraps.
+    ASSERT_NE(std::find_if(linie.begin(), linie.end(),
+                           [](const std::string& l) {
+                             return l.find(", więc odliczenie z tytułu wychowywania jednego dziecka nie przysługuje i "
+                                           "wynosi 0 zł.") != std::string::npos;
+                           }),
               linie.end());
     SprawdzCzytelnosc(okno, "dzieci: ostatnia strona");
   }
