@@ -1696,6 +1696,35 @@ TEST_P(ZmianaSposobuZInformacjami, WspolnieOsobnoIZnowWspolnie) {
   for (int p : GetParam().wspolne) EXPECT_EQ(znow->W(p), wspolne.at(p)) << "poz. " << p;
 }
 
+// Every change the wizard offers, one after another and each saved: art. 6 ust. 2 to art. 6a
+// ust. 1, to one person, to spouses separately, back to one person and to joint. Each page names
+// the taxpayer's return's values as the saved file then holds them, and no change gives another
+// result than its page named.
+TEST_P(ZmianaSposobuZInformacjami, KazdaZmianaNazywaZapisanyWynik) {
+  const std::string kod = GetParam().kod;
+  for (const int tryb : {3, 1, 4, 1, 2}) {
+    SCOPED_TRACE(tryb);
+    const bool osobno = z().nSklada() == 3 || tryb == 4;
+    const std::string naglowek =
+        "Zmienią się pozycje formularza " + NazwaFormularza(kod) +
+        (osobno ? " podatnika (" +
+                      std::string(Obetnij(z().DaneOsobowe(1, DanaOsoby::Imie) + " " + z().DaneOsobowe(1, DanaOsoby::Nazwisko))) +
+                      ")"
+                : std::string()) +
+        ":";
+    const std::map<int, Liczba> przed = wartosci(*z().ZnajdzFormularz(1, kod));
+    komunikaty->wyczysc();
+    std::vector<std::string> ostatnia;
+    przewinStrone();
+    ASSERT_NO_FATAL_FAILURE(zmienSposob(tryb, ostatnia));
+    for (const auto& w : komunikaty->wpisy())
+      EXPECT_EQ(w.tekst.find("inny wynik"), std::string::npos) << w.tekst;
+    FormularzZestawienie& s = zapisanyIOtwarty();
+    ASSERT_EQ(SposobRozliczaniaZestawu(s), tryb);
+    sprawdzWspolne(ostatnia, naglowek, przed, *s.ZnajdzFormularz(1, kod));
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Probki, ZmianaSposobuZInformacjami,
                          ::testing::Values(ParaZInformacjami{"pit37-malzonkowie.pit", "PIT37",
                                                              {52, 56, 89, 93, 127, 131, 137, 138, 141, 143}},
