@@ -243,8 +243,8 @@ std::vector<std::string> LinieZmian(const std::string& naglowek, const std::vect
                                     const std::string& bezZmian);
 // A name the set was read with, or given (`nazwa`), says whose set it is and how they file: once
 // `co` changes ("dotychczasowy sposób rozliczania", "dotychczasowe osoby") it names another set,
-// and the set leaves it for its persons' names. The lines the last page names that with, before
-// "Zakończ"; none for a set without a name of its own.
+// and the set leaves it for its persons' names. The line the last page names that with, one sentence,
+// before "Zakończ"; none for a set without a name of its own.
 std::vector<std::string> LinieNazwyZestawuOdchodzacej(const std::string& nazwa, const std::string& co);
 
 // A page of text lines and a drop-down of the items, item `numer` (from 1) chosen, whose chosen

@@ -11,8 +11,28 @@
 #include "platform/core/RokPodatkowy.h"
 #include "platform/core/Tekst.h"
 #include "platform/ui/Komunikaty.h"
+#include "wizards/RoznicaZestawow.h"
 
 namespace qv {
+
+namespace {
+
+// The wizard's surroundings turned to set `s` while its writing runs there: a copy of the set
+// has no form on screen to refresh and no tree to rebuild.
+struct NaZestawie {
+  OtoczenieKreatorow& o;
+  const OtoczenieKreatorow byly;
+  NaZestawie(OtoczenieKreatorow& otoczenie, FormularzZestawienie& s) : o(otoczenie), byly(otoczenie) {
+    if (o.zestaw() == &s) return;
+    o.aktywneZestawienie = [&s] { return &s; };
+    o.formularzNaEkranie = nullptr;
+    o.stworzMenu = nullptr;
+    o.odswiezFormularz = nullptr;
+  }
+  ~NaZestawie() { o = byly; }
+};
+
+}  // namespace
 
 KreatorDzieci::KreatorDzieci(const OtoczenieKreatorow& o) : KreatorOdliczeniePitO(o) {
   if (!Inicjuj("Kreator wprowadzania danych dotyczących dzieci", {800, 450}, "Odliczenia dotyczące dzieci", true))
@@ -130,19 +150,20 @@ void KreatorDzieci::Koniec() {
     k.dodajLinie("Po naciśnięciu przycisku „Zakończ” do zestawienia zostaną wpisane dane dzieci (liczba dzieci: " +
                  std::to_string(wiersze.size()) + ").");
     for (const FormularzDane* r : zwroty)
-      k.dodajLinie("Dzieci zostaną wpisane do załącznika PIT/O formularza: " + r->PobierzNazweDeklaracjiPrzyjazna() + ".");
+      k.dodajLinie("Dzieci zostaną wpisane do załącznika PIT/O formularza: " + NazwaFormularza(r->cFormularz) + ".");
   }
   if (wiersze.size() == 1 && !bezUlgi) {
     k.dodajLinie("");
     // The year and the limits the set applies, from their one place.
     const std::string rok(kRokPodatkowyTekst);
     const auto limit = [](int zl) { return "   " + ParametryRoku::Zlote(zl) + " zł w przypadku podatnika "; };
+    // Each sentence whole on its line (the window wraps it), the limits listed under it.
     k.dodajLinie("Zwracamy uwagę, że w przypadku wychowywania jednego dziecka, prawo do ulgi za " + rok +
-                 " r. przysługuje,");
-    k.dodajLinie("jeżeli roczne dochody uzyskane w " + rok + " r., pomniejszone o kwoty składek ZUS, nie przekraczają:");
+                 " r. przysługuje, jeżeli roczne dochody uzyskane w " + rok +
+                 " r., pomniejszone o kwoty składek ZUS, nie przekraczają:");
     k.dodajLinie(limit(ParametryRoku::kLimitJednegoDzieckaMalzonkowie) +
-                 "pozostającego przez cały rok podatkowy w związku małżeńskim");
-    k.dodajLinie("                         (łączne dochody podatnika i jego małżonka),");
+                 "pozostającego przez cały rok podatkowy w związku małżeńskim (łączne dochody podatnika i jego "
+                 "małżonka),");
     k.dodajLinie(limit(ParametryRoku::kLimitJednegoDzieckaSamotnyRodzic) +
                  "będącego osobą samotnie wychowującą dziecko,");
     k.dodajLinie(limit(ParametryRoku::kLimitJednegoDziecka) +
@@ -151,11 +172,9 @@ void KreatorDzieci::Koniec() {
     // The set applies the limit itself where it holds the income: the page names both.
     if (!wiersze.front().w.orzeczenie)
       if (const auto uwaga = UwagaODochodziePonadLimitJednegoDziecka(*o_.zestaw())) {
-        // In two lines, as the page's other lines are, to fit the window.
+        // One sentence, one line: the window wraps it.
         k.dodajLinie("");
-        const std::size_t podzial = uwaga->find(" więc ");
-        k.dodajLinie(uwaga->substr(0, podzial));
-        if (podzial != std::string::npos) k.dodajLinie(uwaga->substr(podzial + 1));
+        k.dodajLinie(*uwaga);
       }
   }
   const bool niekompletne = std::any_of(wiersze.begin(), wiersze.end(), [](const DzieckoKreatora& d) {
@@ -181,10 +200,22 @@ void KreatorDzieci::Koniec() {
     k.dodajLinie("");
     for (const std::string& u : siatka_->usunieto) k.dodajLinie(u);
   }
+  // Every value "Zakończ" changes on the returns and their PIT/O, read off the same writing made
+  // on a copy of the set, which "Zakończ" then keeps.
+  zmiana_ = std::make_shared<ZmianaNaKopii>(*o_.zestaw(), [this](FormularzZestawienie& s) {
+    const NaZestawie na(o_, s);
+    return Zapisz();
+  });
+  k.dodajLinie("");
+  if (const std::vector<std::string> roznica = zmiana_->Linie(*o_.zestaw()); !roznica.empty())
+    for (const std::string& l : roznica) k.dodajLinie(l);
+  else
+    k.dodajLinie("Żadna pozycja zeznań i załączników nie zmieni wartości.");
+  k.ustawLiniePrzewijane();
   k.utworz();
   ZapisPrzyZakonczeniu(
-      *this, [this] { return o_.zestaw() && Zapisz(); }, "Pomyślnie wpisano dane dzieci do zestawienia.",
-      "Nie udało się wprowadzić danych dzieci do zestawienia.");
+      *this, [this, zmiana = zmiana_] { return o_.zestaw() && zmiana->Zachowaj(*o_.zestaw()); },
+      "Pomyślnie wpisano dane dzieci do zestawienia.", "Nie udało się wprowadzić danych dzieci do zestawienia.");
 }
 
 std::vector<std::string> KreatorDzieci::ZmianyDzieci(const std::vector<DzieckoKreatora>& wiersze) const {
@@ -196,12 +227,14 @@ std::vector<std::string> KreatorDzieci::ZmianyDzieci(const std::vector<DzieckoKr
   for (std::size_t i = 0; i < wiersze.size(); ++i) {
     const WierszDziecka nowy = WierszZestawienia(wiersze[i]);
     const std::string nazwa = nowy.Nazwa(i + 1);
-    // The same child as the set's row in its place: the same PESEL, or without one the same name.
+    // The same child as the set's row in its place: the same PESEL, or the same name (a PESEL
+    // corrected with the birth date it gives is one child's two changes, each named).
     if (i < z->aDzieci.size()) {
       const WierszDziecka& byl = z->aDzieci[i];
       const auto pesel = [](const WierszDziecka& d) { return std::string(Obetnij(d.pesel)); };
-      const bool tenSam = !pesel(byl).empty() || !pesel(nowy).empty() ? pesel(byl) == pesel(nowy)
-                                                                      : byl.Nazwa(i + 1) == nazwa;
+      const bool tenSam = (!pesel(byl).empty() && pesel(byl) == pesel(nowy)) || byl.Nazwa(i + 1) == nazwa;
+      if (tenSam && pesel(byl) != pesel(nowy))
+        w.push_back(OpisZmiany("PESEL dziecka " + nazwa, pesel(byl), pesel(nowy), "(brak)"));
       if (tenSam && byl.DataUrodzeniaDziecka() != nowy.DataUrodzeniaDziecka())
         w.push_back("Data urodzenia dziecka " + nazwa + ": " + data(byl.DataUrodzeniaDziecka()) + " \u2192 " +
                     data(nowy.DataUrodzeniaDziecka()));

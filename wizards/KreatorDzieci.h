@@ -13,6 +13,7 @@
 #include "wizards/KreatorOdliczeniePitO.h"
 #include "wizards/PolaKreatora.h"
 #include "wizards/PrzegladarkaDzieci.h"
+#include "wizards/RoznicaZestawow.h"
 
 namespace qv {
 
@@ -38,11 +39,14 @@ class KreatorDzieci : public KreatorOdliczeniePitO {
   void Przeczytaj();
   // The returns whose PIT/O will carry the children; false when some child's relief has none.
   bool MoznaZapisac(const std::vector<DzieckoKreatora>& wiersze, std::vector<FormularzDane*>& zwroty);
-  // The last page's lines on what the rows change: a birth date another than the set's row of
-  // the same child holds ("Data urodzenia dziecka Ala Nowak: 10.05.2024 → 10.05.2025"), and the
-  // ticked months the birth date leaves out of the relief.
+  // The last page's lines on what the rows change: a PESEL and a birth date other than the set's
+  // row of the same child (the same PESEL, or the same name) holds, each named ("Data urodzenia
+  // dziecka Ala Nowak: 10.05.2024 → 10.05.2025"), and the ticked months the birth date leaves out
+  // of the relief.
   std::vector<std::string> ZmianyDzieci(const std::vector<DzieckoKreatora>& wiersze) const;
   bool Zapisz();
+  // The last page's writing made on a copy of the set, which its lines name and "Zakończ" keeps.
+  std::shared_ptr<ZmianaNaKopii> zmiana_;
   static void WyczyscPitO(FormularzDane& kopia, int wiersz = 1);
 
   std::vector<DzieckoKreatora> aDzieci_;

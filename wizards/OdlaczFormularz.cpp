@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "forms/engine/dane/ModulyFormularzy.h"
@@ -9,6 +10,7 @@
 #include "forms/set/FormularzZestawienie.h"
 #include "platform/core/Tekst.h"
 #include "platform/ui/Komunikaty.h"
+#include "wizards/RoznicaZestawow.h"
 
 namespace qv {
 
@@ -70,6 +72,32 @@ std::string PytanieOOdlaczenie(const FormularzZestawienie& z, const FormularzDan
   return "Czy na pewno chcesz odłączyć " + nazwa + (czyj.empty() ? "" : " (" + czyj + ")") + "?";
 }
 
+// The question with what the detaching changes on the forms that stay (the child relief that
+// goes with a PIT/O, the refund it gave), value by value: read off the same detaching made on a
+// copy of the set and recomputed.
+std::string PytanieZeZmianami(const FormularzZestawienie& z, const FormularzDane& d, const std::string& pytanie,
+                              bool pitD) {
+  const auto klucz = [](const FormularzDane& f) { return std::tuple{f.nSklada, f.cFormularz, f.nZalacznikNr, f.cZalacznikDo}; };
+  const ZmianaNaKopii zmiana(z, [&](FormularzZestawienie& s) {
+    if (pitD) {
+      s.OdlaczFormularz(std::nullopt, std::string("PITD"));
+      return true;
+    }
+    for (const auto& f : s.aFormularzDane)
+      if (klucz(*f) == klucz(d)) {
+        s.OdlaczFormularzWskazany(*f);
+        return true;
+      }
+    return false;
+  });
+  // The form asked about is named by the question itself; what goes with it is named below.
+  const std::string sam = "Usunięty zostanie formularz " + NazwaFormularzaZestawu(d);
+  std::string t = pytanie;
+  for (const std::string& l : zmiana.Linie(z, false))
+    if (l.rfind(sam, 0) != 0 || (l.size() > sam.size() && l[sam.size()] != ' ' && l[sam.size()] != '.')) t += "\r" + l;
+  return t;
+}
+
 }  // namespace
 
 std::optional<bool> OdlaczFormularz(const OtoczenieKreatorow& o) {
@@ -112,7 +140,7 @@ std::optional<bool> OdlaczFormularz(const OtoczenieKreatorow& o) {
       NIEPOWODZENIE(t);
       return false;
     }
-    if (!PYTANIE(PytanieOOdlaczenie(*z, *D, NazwaFormularza(g.kod)))) {
+    if (!PYTANIE(PytanieZeZmianami(*z, *D, PytanieOOdlaczenie(*z, *D, NazwaFormularza(g.kod)), false))) {
       if (o.stworzMenu) o.stworzMenu();
       return true;
     }
@@ -130,7 +158,7 @@ std::optional<bool> OdlaczFormularz(const OtoczenieKreatorow& o) {
 
   const std::string nazwa = nazwaAttachmentu(*typ);
   if (nazwa.empty()) return std::nullopt;
-  if (!PYTANIE(PytanieOOdlaczenie(*z, *D, nazwa))) {
+  if (!PYTANIE(PytanieZeZmianami(*z, *D, PytanieOOdlaczenie(*z, *D, nazwa), *typ == 3))) {
     if (o.stworzMenu) o.stworzMenu();
     return true;
   }

@@ -1,6 +1,10 @@
 #include "wizards/OknoNowegoZestawu.h"
 
+#include "forms/engine/dane/NazwyFormularzy.h"
 #include "forms/set/FormularzZestawienie.h"
+#include "wizards/KreatorDodajUsunMalzonka.h"
+#include "wizards/RoznicaZestawow.h"
+#include "wizards/ZmianaSposobuRozliczania.h"
 
 namespace qv {
 
@@ -228,7 +232,31 @@ void OknoNowegoZestawu::koniec() {
     k.ustawDalej([this](const OdpowiedzKroku&) { destroy(); });
     return;
   }
-  stworzFormularze();
+  // The last page says what "Zakończ" will make: the filing mode and every form of the chosen
+  // composition, each person's by name. Nothing is made before "Zakończ", so "Wstecz" may still
+  // change the choice.
+  auto& k = oKrok();
+  k.ustawID("Koniec");
+  k.ustawObecny([this] { koniec(); });
+  k.ustawKoniec();
+  k.dodajLinie(nowy_ ? "Po naciśnięciu przycisku „Zakończ” zostanie utworzone zestawienie formularzy:"
+                     : "Po naciśnięciu przycisku „Zakończ” zestawienie formularzy będzie miało skład:");
+  k.dodajLinie("Sposób rozliczania: " + KreatorDodajUsunMalzonka::typSposobuRozliczania(SposobRozliczaniaZestawu(*z)) +
+               (z->WychowujeSamotnieDzieci() ? ", w sposób przewidziany dla osób samotnie wychowujących dzieci." : "."));
+  k.dodajLinie("Formularze:");
+  for (int osoba = 1; osoba <= (z->nSklada() == 1 ? 1 : 2); ++osoba)
+    for (const FormularzZestawienie::MiejsceWSkladzie& m : FormularzZestawienie::Sklad()) {
+      if (!m.kod) continue;
+      const int ile = z->IleWSkladzie(osoba, m.kod, m.zalacznikDo ? m.zalacznikDo : "");
+      if (ile <= 0) continue;
+      std::string l = "    " + NazwaFormularza(m.kod);
+      if (m.zalacznikDo) l += " (do " + NazwaFormularza(m.zalacznikDo) + ")";
+      if (ile > 1) l += ", kopii: " + std::to_string(ile);
+      if (z->nSklada() != 1) l += " " + OsobaZestawu(*z, osoba);
+      k.dodajLinie(l);
+    }
+  k.utworz();
+  k.ustawDalej([this](const OdpowiedzKroku&) { stworzFormularze(); });
 }
 
 void OknoNowegoZestawu::stworzFormularze() {

@@ -124,7 +124,8 @@ std::string TekstWartosciPola(const FormularzDane* fd, int poz, int sub, const s
   return o == "1" && pol > 1 ? "zaznaczone" : o;
 }
 
-std::vector<std::string> LinieRoznicyZestawow(const FormularzZestawienie& przed, const FormularzZestawienie& po) {
+std::vector<std::string> LinieRoznicyZestawow(const FormularzZestawienie& przed, const FormularzZestawienie& po,
+                                              bool zWartosciamiUsunietych) {
   std::vector<std::string> l;
   // What the set files after the step, in its order: each form that stays with the values that
   // change, each that joins with what it holds.
@@ -161,9 +162,11 @@ std::vector<std::string> LinieRoznicyZestawow(const FormularzZestawienie& przed,
     const std::string nazwa = nazwaZOsoba(*f, przed, po);
     if (bedzie) {
       l.push_back("Formularz " + nazwa + " pozostanie zapisany w zestawieniu, ale nie będzie drukowany ani składany.");
-    } else {
+    } else if (zWartosciamiUsunietych) {
       l.push_back("Usunięty zostanie formularz " + nazwa + ":");
       dodaj(l, wartosci(*f));
+    } else {
+      l.push_back("Usunięty zostanie formularz " + nazwa + ".");
     }
   }
   return l;
@@ -179,15 +182,20 @@ ZmianaNaKopii::ZmianaNaKopii(const FormularzZestawienie& z, Krok krok) : krok_(s
   stan.UstawAktywneZestawienie(kopia.get());
   stan.UstawAktywnyFormularzDane(nullptr);
   stan.UstawPOKAZUJ_INFORMACJE(false);
+  // Nothing the step says on the copy reaches the user: the step says it again on the set.
+  const std::shared_ptr<Komunikaty> komunikaty = UstawKomunikaty(std::make_shared<KomunikatyNagrywane>());
   bool zmieniony = false;
   try {
     const Wartosc zawartosc(z.Eksportuj());
     przed_ = std::make_unique<Wartosc>(FormularzZestawienie::ZawartoscBezEDeklaracjiZFormularzy(zawartosc));
     zmieniony = kopia->Importuj(zawartosc, "") && krok_ && krok_(*kopia);
+    // The result as a save would write it: every return recomputed from what the step wrote.
+    if (zmieniony) kopia->ObliczWszystko();
   } catch (const std::exception& e) {
     DIAGNOSTYKA().trace("zmiana na kopii zestawienia", e.what());
     zmieniony = false;
   }
+  UstawKomunikaty(komunikaty);
   stan.UstawAktywneZestawienie(aktywne);
   stan.UstawAktywnyFormularzDane(naEkranie);
   stan.UstawPOKAZUJ_INFORMACJE(informacje);
@@ -198,8 +206,8 @@ ZmianaNaKopii::~ZmianaNaKopii() = default;
 ZmianaNaKopii::ZmianaNaKopii(ZmianaNaKopii&&) noexcept = default;
 ZmianaNaKopii& ZmianaNaKopii::operator=(ZmianaNaKopii&&) noexcept = default;
 
-std::vector<std::string> ZmianaNaKopii::Linie(const FormularzZestawienie& przed) const {
-  return po_ ? LinieRoznicyZestawow(przed, *po_) : std::vector<std::string>{};
+std::vector<std::string> ZmianaNaKopii::Linie(const FormularzZestawienie& przed, bool zWartosciamiUsunietych) const {
+  return po_ ? LinieRoznicyZestawow(przed, *po_, zWartosciamiUsunietych) : std::vector<std::string>{};
 }
 
 bool ZmianaNaKopii::Zachowaj(FormularzZestawienie& z) const {
@@ -213,6 +221,7 @@ bool ZmianaNaKopii::Zachowaj(FormularzZestawienie& z) const {
     return false;
   }
   if (!krok_(z)) return false;
+  z.ObliczWszystko();
   if (zawartosc(z) == zawartosc(*po_)) return true;
   // Made, but otherwise than the page said (a fault of the program's own): the user hears of
   // each value the set holds otherwise than the page named, not nothing.

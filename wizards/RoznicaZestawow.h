@@ -24,8 +24,11 @@ class FormularzZestawienie;
 class Wartosc;
 struct RegulaKwoty;
 
-// The lines naming what differs between `przed` and `po`; empty when nothing does.
-std::vector<std::string> LinieRoznicyZestawow(const FormularzZestawienie& przed, const FormularzZestawienie& po);
+// The lines naming what differs between `przed` and `po`; empty when nothing does. A form that
+// leaves the set is named with what it held, or, `zWartosciamiUsunietych` false (the question
+// before that form is detached), by its name alone.
+std::vector<std::string> LinieRoznicyZestawow(const FormularzZestawienie& przed, const FormularzZestawienie& po,
+                                              bool zWartosciamiUsunietych = true);
 
 // "podatnika (Piotr Wójcik)", "małżonka (Magdalena Wójcik)": a person of the set as the last
 // pages name them, the name left out while none is typed.
@@ -55,7 +58,7 @@ class ZmianaNaKopii {
   // The set as the step leaves it; null where the step could not be made.
   const FormularzZestawienie* po() const { return po_.get(); }
   // The difference between `przed` (the set the copy was made of) and the result.
-  std::vector<std::string> Linie(const FormularzZestawienie& przed) const;
+  std::vector<std::string> Linie(const FormularzZestawienie& przed, bool zWartosciamiUsunietych = true) const;
   // "Zakończ": the same step made on the set, true where it was made. False, and nothing done,
   // where the set is no longer what the copy was made of, and where the step failed. A result
   // that parts from the copy's (a fault: the page named another) is told, value by value.

@@ -11,12 +11,14 @@
 #include <QRadioButton>
 #include <QTest>
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/Okno.h"
 #include "app/Polaczenia.h"
 #include "app/StanProgramu.h"
+#include "platform/core/Liczba.h"
 #include "wizards/okno/OknoKreatora.h"
 
 namespace qv {
@@ -42,6 +44,28 @@ inline std::vector<std::string> linieStrony(OknoKreatora& k) {
   for (QLabel* e : k.findChildren<QLabel*>())
     if (e->isVisible() && e != k.dalejCzeka() && e->objectName() != "Szukaj") l.push_back(e->text().toStdString());
   return l;
+}
+
+// The value a last page names for position `poz` in the lines under heading `naglowek`
+// ("    poz. 52: 99,00 → 3 500,00" gives 3500.00; a form that joins, "    poz. 52: 46 200,00",
+// its one value), as a number; nullopt where the page names none there.
+inline std::optional<Liczba> WartoscNaStronie(const std::vector<std::string>& l, const std::string& naglowek, int poz) {
+  auto it = std::find(l.begin(), l.end(), naglowek);
+  if (it == l.end()) return std::nullopt;
+  const std::string wstep = "    poz. " + std::to_string(poz) + ": ";
+  for (++it; it != l.end() && it->rfind("    ", 0) == 0; ++it) {
+    if (it->rfind(wstep, 0) != 0) continue;
+    const std::size_t strzalka = it->find("\u2192 ");
+    const std::string t = it->substr(strzalka == std::string::npos ? wstep.size() : strzalka + 4);
+    std::string liczba;
+    for (const char c : t)
+      if (c == ',')
+        liczba += '.';
+      else if ((c >= '0' && c <= '9') || c == '-')
+        liczba += c;
+    return liczba.empty() ? Liczba() : Liczba::z(liczba);
+  }
+  return std::nullopt;
 }
 
 inline bool maLinie(OknoKreatora& k, const std::string& linia) {

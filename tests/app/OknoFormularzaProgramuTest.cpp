@@ -29,6 +29,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <string>
 #include <utility>
 
@@ -521,7 +522,8 @@ TEST(OknoFormularzaProgramu, TytulOknaIdzieZaZestawem) {
       ASSERT_EQ(k->przyciskDalej()->text(), "Zakończ");
       // The set's name, which the change drops, is named before "Zakończ".
       EXPECT_TRUE(maLinie(*k, "Nazwa zestawienia „Piotr i Magdalena Wójcik - PIT-37 wspólny za 2025” opisuje dotychczasowy "
-                              "sposób rozliczania: zestawienie nie będzie jej już nosić,"))
+                              "sposób rozliczania: zestawienie nie będzie jej już nosić, a okno i proponowana nazwa "
+                              "pliku wezmą nazwę z danych osób."))
           << ::testing::PrintToString(linieStrony(*k));
       dalej(*k);
       przeszedl = true;
@@ -576,9 +578,9 @@ TEST(OknoFormularzaProgramu, TytulOknaPoImporcieOsob) {
       dalej(*k);
       ASSERT_EQ(k->przyciskDalej()->text(), "Zakończ");
       EXPECT_TRUE(maLinie(*k, "Nazwa zestawienia „Piotr i Magdalena Wójcik - PIT-37 wspólny za 2025” opisuje "
-                              "dotychczasowe osoby: zestawienie nie będzie jej już nosić,"))
+                              "dotychczasowe osoby: zestawienie nie będzie jej już nosić, a okno i proponowana nazwa "
+                              "pliku wezmą nazwę z danych osób."))
           << ::testing::PrintToString(linieStrony(*k));
-      EXPECT_TRUE(maLinie(*k, "a okno i proponowana nazwa pliku wezmą nazwę z danych osób."));
       EXPECT_EQ(tytul(), "Piotr i Magdalena Wójcik - PIT-37 wspólny za 2025 (" + plik + ")[*] - Yearender 2025");
       dalej(*k);
       przeszedl = true;
@@ -737,8 +739,9 @@ TEST(OknoFormularzaProgramu, DaneOsoboweINazwaZestawu) {
       {"nazwisko małżonki",
        "Nowak",
        {"    Nazwisko małżonka: Wójcik → NOWAK",
-        "Nazwa zestawienia „" + nazwa + "” opisuje dotychczasowe osoby: zestawienie nie będzie jej już nosić,",
-        "a okno i proponowana nazwa pliku wezmą nazwę z danych osób."},
+        "Nazwa zestawienia „" + nazwa +
+            "” opisuje dotychczasowe osoby: zestawienie nie będzie jej już nosić, a okno i proponowana nazwa pliku "
+            "wezmą nazwę z danych osób."},
        "Wójcik Piotr NOWAK Magdalena 2025"},
   };
   for (const Przypadek& c : przypadki) {
@@ -2249,6 +2252,75 @@ TEST(OknoFormularzaProgramu, KreatorDzieciNazywaUsunieteZnaki) {
   ASSERT_TRUE(Stan().Serializator->otworz(para.plik));
   EXPECT_EQ(para.ser().zestawienie()->aDzieci[0].imie, "Zofia");
   for (const auto& w : para.program.komunikaty->wpisy()) ADD_FAILURE() << w.tekst;
+  ASSERT_TRUE(Stan().Serializator->zamknij());
+  Stan().GOkno = nullptr;
+}
+
+// The children wizard on the couple's sample (Zofia, all year both parents'): a second child
+// added, and then the children removed. The last page names each value of the joint PIT-37 and
+// its PIT/O that "Zakończ" changes, before and after, and the saved file holds what it named.
+TEST(OknoFormularzaProgramu, KreatorDzieciNazywaZmienionePozycje) {
+  struct Przypadek {
+    int dzieci;
+    std::vector<int> pozycje;  // PIT-37's, whose values the page must name as saved
+  };
+  ParaZPrzykladu para;
+  ASSERT_TRUE(PokazOknoProgramu(para.okno));
+  ASSERT_TRUE(Stan().Serializator->otworz(para.plik));
+  for (const Przypadek& c : {Przypadek{2, {137, 138, 141, 143}}, Przypadek{0, {137, 138, 141, 143}}}) {
+    SCOPED_TRACE(c.dzieci);
+    const std::map<int, Liczba> przed = [&] {
+      std::map<int, Liczba> m;
+      for (int p : c.pozycje) m[p] = para.pit37().W(p);
+      return m;
+    }();
+    std::vector<std::string> ostatnia;
+    bool przeszedl = false;
+    QTimer::singleShot(0, [&] {
+      ZamknijOkna zamknij;
+      OknoKreatora* k = biezacyKreator();
+      ASSERT_NE(k, nullptr);
+      for (int i = 0; i < 10 && !k->findChild<QSpinBox*>("PoleObrotowe"); ++i) dalej(*k);
+      auto* liczba = k->findChild<QSpinBox*>("PoleObrotowe");
+      ASSERT_NE(liczba, nullptr);
+      liczba->setValue(c.dzieci);
+      dalej(*k);
+      if (c.dzieci == 2) {
+        auto* t = k->findChild<QTableWidget*>("Siatka");
+        ASSERT_NE(t, nullptr);
+        ASSERT_EQ(t->rowCount(), 2);
+        for (auto [kolumna, tekst] : {std::pair{1, "Jan"}, {2, "Wójcik"}, {3, "21250512345"}}) {
+          ASSERT_NE(t->item(1, kolumna), nullptr);
+          t->item(1, kolumna)->setText(QString::fromUtf8(tekst));
+        }
+      }
+      dalej(*k);
+      ASSERT_EQ(k->przyciskDalej()->text(), "Zakończ");
+      ostatnia = linieStrony(*k);
+      dalej(*k);
+      przeszedl = true;
+    });
+    Stan().punkty.KreatorDzieci();
+    ASSERT_TRUE(przeszedl);
+    EXPECT_EQ(para.ser().zestawienie()->aDzieci.size(), static_cast<std::size_t>(c.dzieci));
+    ASSERT_TRUE(para.ser().Zapisz(std::nullopt, true));
+    ASSERT_TRUE(Stan().Serializator->zamknij());
+    ASSERT_TRUE(Stan().Serializator->otworz(para.plik));
+    // Each followed value of the saved return is the one the page named, and each one that
+    // changed was named.
+    for (int p : c.pozycje) {
+      const std::optional<Liczba> nazwana = WartoscNaStronie(ostatnia, "Zmienią się pozycje formularza PIT-37:", p);
+      EXPECT_EQ(para.pit37().W(p), nazwana.value_or(przed.at(p))) << "poz. " << p << ::testing::PrintToString(ostatnia);
+      if (para.pit37().W(p) != przed.at(p)) {
+        EXPECT_TRUE(nazwana) << "poz. " << p << ::testing::PrintToString(ostatnia);
+      }
+    }
+    if (c.dzieci == 0) {
+      EXPECT_TRUE(std::find(ostatnia.begin(), ostatnia.end(),
+                            "Po naciśnięciu przycisku „Zakończ” dane dzieci zostaną usunięte z zestawienia.") != ostatnia.end());
+      EXPECT_TRUE(para.pit37().W(143).zero() || para.pit37().W(143) != przed.at(143));
+    }
+  }
   ASSERT_TRUE(Stan().Serializator->zamknij());
   Stan().GOkno = nullptr;
 }

@@ -572,8 +572,8 @@ TEST_F(ImportowanieTest, DaneOsoboweZInnegoZestawuMowiaCoZmieniono) {
                  "KIELCACH).",
                  // The other taxpayer: the set's name goes, and is named before it does.
                  "Nazwa zestawienia \u201e" + nazwa +
-                     "\u201d opisuje dotychczasowe osoby: zestawienie nie będzie jej już nosić,",
-                 "a okno i proponowana nazwa pliku wezmą nazwę z danych osób."}));
+                     "\u201d opisuje dotychczasowe osoby: zestawienie nie będzie jej już nosić, a okno i proponowana "
+                     "nazwa pliku wezmą nazwę z danych osób."}));
     EXPECT_EQ(z->DaneOsobowe(1, DanaOsoby::UrzadSkarbowy), "URZĄD SKARBOWY W KIELCACH");
     EXPECT_EQ(tytul, nazwa);
     ASSERT_TRUE(k.Dalej());  // "Zakończ"

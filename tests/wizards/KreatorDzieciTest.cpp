@@ -64,11 +64,17 @@ TEST_F(KreatorDzieciTest, DwojeDzieciNaNowymPitO) {
   k.przegladarka()->wpisanoDate(2, 5, Data::utworz(2021, 3, 5));
   k.przegladarka()->zaznaczono(2, 6, true);
   ASSERT_TRUE(k.Dalej());
-  EXPECT_EQ(k.oKrok().linie(),
+  // The page names the return in the program's words, and then each value "Zakończ" writes:
+  // the PIT/O it attaches, with the children on it.
+  const std::vector<std::string>& linie = k.oKrok().linie();
+  ASSERT_GE(linie.size(), 3u);
+  EXPECT_EQ(std::vector<std::string>(linie.begin(), linie.begin() + 3),
             (std::vector<std::string>{
                 "Po naciśnięciu przycisku „Zakończ” do zestawienia zostaną wpisane dane dzieci (liczba dzieci: 2).",
-                "Dzieci zostaną wpisane do załącznika PIT/O formularza: " + Glowny().PobierzNazweDeklaracjiPrzyjazna() +
-                    "."}));
+                "Dzieci zostaną wpisane do załącznika PIT/O formularza: PIT-37.", ""}));
+  for (const char* l : {"Dołączony zostanie formularz PIT/O nr 1 (do PIT-37):", "    poz. 70 (pole 1): 19250512345",
+                        "    poz. 71 (pole 2): Ola", "    poz. 71 (pole 4): 05032021"})
+    EXPECT_NE(std::find(linie.begin(), linie.end(), l), linie.end()) << l << ::testing::PrintToString(linie);
   EXPECT_TRUE(k.moznaWstecz());
   // Nothing is written before "Zakończ".
   EXPECT_TRUE(z->aDzieci.empty());
@@ -100,8 +106,9 @@ TEST_F(KreatorDzieciTest, DwojeDzieciNaNowymPitO) {
 // limit, names the income and the limit; the set then gives the child relief 0. A child with a
 // disability certificate has no limit.
 TEST_F(KreatorDzieciTest, JednoDzieckoUwagaODochodach) {
+  // Each sentence whole on its line.
   const std::vector<std::string> ponad{
-      "Twój dochód pomniejszony o składki na ubezpieczenia społeczne wynosi 168 773,50 zł i przekracza 56 000 zł,",
+      "Twój dochód pomniejszony o składki na ubezpieczenia społeczne wynosi 168 773,50 zł i przekracza 56 000 zł, "
       "więc odliczenie z tytułu wychowywania jednego dziecka nie przysługuje i wynosi 0 zł."};
   const struct {
     const char* dochod;
@@ -126,13 +133,21 @@ TEST_F(KreatorDzieciTest, JednoDzieckoUwagaODochodach) {
     k.przegladarka()->zaznaczono(1, 6, p.orzeczenie);
     ASSERT_TRUE(k.Dalej());
     const auto& l = k.oKrok().linie();
-    ASSERT_EQ(l.size(), p.uwaga ? 13u : 10u);
+    // The notes, then the values "Zakończ" changes.
+    const std::size_t uwagi = p.uwaga ? 10u : 8u;
+    ASSERT_GT(l.size(), uwagi);
+    EXPECT_EQ(l[uwagi], "");
+    const bool ulga = std::string(p.ulga) != "0.00";
+    EXPECT_EQ(std::find(l.begin(), l.end(), "    poz. 50: 0,00 → 1 112,04") != l.end(), ulga) << ::testing::PrintToString(l);
     EXPECT_EQ(l[2], "");
-    EXPECT_EQ(l[6], "                         (łączne dochody podatnika i jego małżonka),");
-    EXPECT_EQ(l[8], "   56 000 zł w przypadku podatnika niepozostającego w związku małżeńskim, w tym również przez część roku");
-    EXPECT_EQ(l[9], "Prosimy o weryfikację, czy powyższe warunki zostały spełnione.");
+    EXPECT_EQ(l[3], "Zwracamy uwagę, że w przypadku wychowywania jednego dziecka, prawo do ulgi za 2025 r. przysługuje, "
+                    "jeżeli roczne dochody uzyskane w 2025 r., pomniejszone o kwoty składek ZUS, nie przekraczają:");
+    EXPECT_EQ(l[4], "   112 000 zł w przypadku podatnika pozostającego przez cały rok podatkowy w związku małżeńskim "
+                    "(łączne dochody podatnika i jego małżonka),");
+    EXPECT_EQ(l[6], "   56 000 zł w przypadku podatnika niepozostającego w związku małżeńskim, w tym również przez część roku");
+    EXPECT_EQ(l[7], "Prosimy o weryfikację, czy powyższe warunki zostały spełnione.");
     if (p.uwaga) {
-      EXPECT_EQ(std::vector<std::string>(l.begin() + 11, l.end()), ponad);
+      EXPECT_EQ(std::vector<std::string>(l.begin() + 9, l.begin() + 10), ponad);
     }
     ASSERT_TRUE(k.Dalej());
     // The copy that was there is used; none is added.
@@ -549,6 +564,33 @@ TEST_F(KreatorDzieciTest, OstatniaStronaNazywaZmianeDatyIMiesiaceBezOdliczenia) 
   liczba(znowu, 1);
   ASSERT_TRUE(znowu.Dalej());
   for (const std::string& l : znowu.oKrok().linie()) EXPECT_EQ(l.find("Data urodzenia dziecka"), std::string::npos) << l;
+}
+
+// A child's PESEL corrected in the grid, which moves the birth date it gives: the last page
+// names both changes of the one child, and "Zakończ" writes both.
+TEST_F(KreatorDzieciTest, OstatniaStronaNazywaZmianePeseluIDaty) {
+  Zloz("PIT37", 1, 1);
+  Zbuduj(1);
+  DochodPit37("50000.00");
+  WierszDziecka ala;
+  ala.imie = "Ala";
+  ala.nazwisko = "Nowak";
+  ala.pesel = "19250512345";
+  ala.dataUrodzenia = "05052019";
+  z->aDzieci = {ala};
+  z->ObliczWszystko();
+  KreatorDzieci k(otoczenie());
+  liczba(k, 1);
+  k.przegladarka()->wpisano(1, 4, "20260612349");
+  ASSERT_EQ(k.przegladarka()->tekst(1, 5), "06.06.2020");
+  ASSERT_TRUE(k.Dalej());
+  const std::vector<std::string>& linie = k.oKrok().linie();
+  for (const char* l : {"PESEL dziecka Ala Nowak: 19250512345 \u2192 20260612349",
+                        "Data urodzenia dziecka Ala Nowak: 05.05.2019 \u2192 06.06.2020"})
+    EXPECT_NE(std::find(linie.begin(), linie.end(), l), linie.end()) << l << testing::PrintToString(linie);
+  ASSERT_TRUE(k.Dalej());
+  EXPECT_EQ(z->aDzieci[0].pesel, "20260612349");
+  EXPECT_EQ(z->aDzieci[0].dataUrodzenia, "06062020");
 }
 
 }  // namespace

@@ -60,6 +60,9 @@ TEST(KreatoryProgramu, NowyZestawPrzezSerializator) {
     const QRect r = t->visualItemRect(l.front());
     QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, QPoint(r.left() + 20, r.center().y()));
     QTest::mouseClick(okno->findChild<QPushButton*>("Dalej"), Qt::LeftButton);
+    // The last page says what will be made; its "Zakończ" makes the set.
+    ASSERT_EQ(okno->findChild<QPushButton*>("Dalej")->text(), "Zakończ");
+    QTest::mouseClick(okno->findChild<QPushButton*>("Dalej"), Qt::LeftButton);
     przeszedl = true;
   });
   ser->Nowy();

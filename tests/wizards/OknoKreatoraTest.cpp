@@ -89,6 +89,11 @@ TEST(OknoKreatora, NowyZestawJednejOsobyZPit37IPitO) {
   kliknij(drzewo, "PIT/O [dodaj]");
   EXPECT_EQ(k.zestaw()->nPit37PitO[1], 1);
   EXPECT_NE(znajdz(drzewo, "PIT/O [usuń]"), nullptr);
+  // "Dalej >" leads to the last page, which says what will be made; its "Zakończ" makes it.
+  EXPECT_EQ(okno.przyciskDalej()->text(), "Dalej >");
+  QTest::mouseClick(okno.przyciskDalej(), Qt::LeftButton);
+  EXPECT_FALSE(k.lStworzonoFormularze());
+  ASSERT_EQ(okno.przyciskDalej()->text(), "Zakończ");
   QTest::mouseClick(okno.przyciskDalej(), Qt::LeftButton);
   EXPECT_TRUE(k.lStworzonoFormularze());
   EXPECT_FALSE(okno.isVisible());
@@ -217,6 +222,8 @@ TEST(OknoKreatora, NowyZestawMalzenstwaWspolnie) {
   kliknij(drzewo, "PIT/O [dodaj]");
   EXPECT_EQ(znajdz(drzewo, "Podatnik"), podatnik);
   EXPECT_FALSE(podatnik->isExpanded());
+  QTest::mouseClick(okno.przyciskDalej(), Qt::LeftButton);
+  ASSERT_EQ(okno.przyciskDalej()->text(), "Zakończ");
   QTest::mouseClick(okno.przyciskDalej(), Qt::LeftButton);
   ASSERT_TRUE(k.lStworzonoFormularze());
   EXPECT_EQ(p.zestaw->nSklada(), 2);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "forms/set/FormularzZestawienie.h"
 #include "tests/wizards/WidokPomocnikaTestowy.h"
 
@@ -204,6 +206,17 @@ TEST(OknoNowegoZestawu, JednaOsobaZPit37IPitO) {
   EXPECT_EQ(p.zestaw.get(), otwarty);
   EXPECT_FALSE(otwarty->lPit37[1]);
   EXPECT_EQ(p.wywolania, std::vector<std::string>{});
+  // The last page says what "Zakończ" will make; nothing is made before it.
+  ASSERT_TRUE(k.Dalej());
+  EXPECT_EQ(k.oKrok().id(), "Koniec");
+  EXPECT_TRUE(k.oKrok().koniec());
+  EXPECT_EQ(k.oKrok().linie(),
+            (std::vector<std::string>{"Po naciśnięciu przycisku „Zakończ” zostanie utworzone zestawienie formularzy:",
+                                      "Sposób rozliczania: Indywidualnie (tylko podatnik).", "Formularze:", "    PIT-37",
+                                      "    PIT/O (do PIT-37)"}));
+  EXPECT_FALSE(k.lStworzonoFormularze());
+  EXPECT_EQ(p.zestaw.get(), otwarty);
+  EXPECT_EQ(p.wywolania, std::vector<std::string>{});
   ASSERT_TRUE(k.Dalej());
   EXPECT_TRUE(k.zamkniety());
   EXPECT_TRUE(k.lStworzonoFormularze());
@@ -225,6 +238,11 @@ TEST(OknoNowegoZestawu, MalzenstwoWspolnieZWspolnymPit36) {
   wybierz(p, k, {"PIT36"});
   wybierz(p, k, {"PIT36", "MALZONEK", "PITB"});
   wybierz(p, k, {"MALZONEK", "PIT38"});
+  ASSERT_TRUE(k.Dalej());
+  for (const char* l : {"Sposób rozliczania: Małżeństwo wspólnie (zgodnie z art. 6 ust. 2 ustawy).",
+                        "    PIT-36 podatnika", "    PIT/B (do PIT-36) małżonka", "    PIT-38 małżonka"})
+    EXPECT_NE(std::find(k.oKrok().linie().begin(), k.oKrok().linie().end(), l), k.oKrok().linie().end())
+        << l << ::testing::PrintToString(k.oKrok().linie());
   ASSERT_TRUE(k.Dalej());
   ASSERT_TRUE(k.lStworzonoFormularze());
   EXPECT_EQ(p.zestaw->nSklada(), 2);

@@ -1489,6 +1489,41 @@ TEST_F(ZmianaSposobuProgramu, WyslanaEDeklaracjaUsuwanegoZeznaniaZostaje) {
 }
 
 
+// Detaching the joint PIT/O of the couple's sample: the question names what goes with it, the
+// child relief and the refund it gave, each value of the joint PIT-37 before and after, as the
+// saved file then holds them (141: 2 462 → 3 574, 143: 1 112 → 0).
+TEST_F(ZmianaSposobuProgramu, OdlaczeniePitONazywaUtraconaUlge) {
+  FormularzDane* pitO = z().ZnajdzFormularz(1, std::string("PITO"), 1, std::string("PIT37"));
+  ASSERT_NE(pitO, nullptr);
+  Stan().punkty.ZakonczenieFormularza();
+  pitO->Uruchom();
+  ASSERT_EQ(STAN().oAktywnyFormularzDane(), pitO);
+  komunikaty->wyczysc();
+  komunikaty->odpowiadaj(true);
+  Stan().punkty.OdlaczFormularz();
+  std::string pytanie;
+  for (const auto& w : komunikaty->wpisy())
+    if (w.rodzaj == KomunikatyNagrywane::Rodzaj::Pytanie) pytanie = w.tekst;
+  std::vector<std::string> linie;
+  for (std::size_t od = 0, n; od <= pytanie.size(); od = n + 1) {
+    n = std::min(pytanie.find('\r', od), pytanie.size());
+    linie.push_back(pytanie.substr(od, n - od));
+  }
+  ASSERT_FALSE(linie.empty());
+  EXPECT_EQ(linie.front(), "Czy na pewno chcesz odłączyć PIT/O (wspólne zeznanie małżonków)?");
+  FormularzZestawienie& s = zapisanyIOtwarty();
+  EXPECT_EQ(s.nPit37PitO[1], 0);
+  FormularzDane* pit37 = s.ZnajdzFormularz(1, std::string("PIT37"));
+  ASSERT_NE(pit37, nullptr);
+  EXPECT_EQ(pit37->W(141), Liczba::z("3574"));
+  EXPECT_TRUE(pit37->W(143).zero());
+  for (int p : {137, 138, 141, 143}) {
+    const std::optional<Liczba> nazwana = WartoscNaStronie(linie, "Zmienią się pozycje formularza PIT-37:", p);
+    ASSERT_TRUE(nazwana) << "poz. " << p << ::testing::PrintToString(linie);
+    EXPECT_EQ(*nazwana, pit37->W(p)) << "poz. " << p;
+  }
+}
+
 // A set whose joint return was filed (its reference number in the return): the wizard does not
 // change the mode, says why and that a filed return changes by "Korekta", and leaves the file as
 // it was.
@@ -1578,31 +1613,12 @@ class ZmianaSposobuZInformacjami : public ZmianaSposobuProgramu, public ::testin
     return true;
   }
 
-  // The value the last page names for position `poz` after the heading `naglowek` ("    poz. 52:
-  // 99,00 → 3 500,00" gives "3 500,00"), as a number; nullopt where the page names none.
-  static std::optional<Liczba> poZmianie(const std::vector<std::string>& l, const std::string& naglowek, int poz) {
-    auto it = std::find(l.begin(), l.end(), naglowek);
-    if (it == l.end()) return std::nullopt;
-    const std::string wstep = "    poz. " + std::to_string(poz) + ": ";
-    for (++it; it != l.end() && it->rfind("    ", 0) == 0; ++it) {
-      if (it->rfind(wstep, 0) != 0) continue;
-      const std::size_t strzalka = it->find("\u2192 ");
-      std::string t = it->substr(strzalka == std::string::npos ? wstep.size() : strzalka + 4);
-      std::string liczba;
-      for (std::size_t i = 0; i < t.size(); ++i) {
-        if (t[i] == ',') liczba += '.';
-        else if ((t[i] >= '0' && t[i] <= '9') || t[i] == '-') liczba += t[i];
-      }
-      return liczba.empty() ? Liczba() : Liczba::z(liczba);
-    }
-    return std::nullopt;
-  }
   // Every followed position of the return, in the saved and reopened set, holds what the page
   // named under its heading, or, not named, what it held before.
   void sprawdzWspolne(const std::vector<std::string>& ostatnia, const std::string& naglowek,
                       const std::map<int, Liczba>& przed, FormularzDane& zapisane) {
     for (int p : GetParam().wspolne) {
-      const std::optional<Liczba> nazwana = poZmianie(ostatnia, naglowek, p);
+      const std::optional<Liczba> nazwana = WartoscNaStronie(ostatnia, naglowek, p);
       const Liczba bylo = przed.count(p) ? przed.at(p) : Liczba();
       EXPECT_EQ(zapisane.W(p), nazwana.value_or(bylo)) << "poz. " << p << ::testing::PrintToString(ostatnia);
     }
@@ -1678,6 +1694,35 @@ TEST_P(ZmianaSposobuZInformacjami, WspolnieOsobnoIZnowWspolnie) {
   ASSERT_NE(znow, nullptr);
   sprawdzWspolne(ostatnia, jego, osobno, *znow);
   for (int p : GetParam().wspolne) EXPECT_EQ(znow->W(p), wspolne.at(p)) << "poz. " << p;
+}
+
+// Every change the wizard offers, one after another and each saved: art. 6 ust. 2 to art. 6a
+// ust. 1, to one person, to spouses separately, back to one person and to joint. Each page names
+// the taxpayer's return's values as the saved file then holds them, and no change gives another
+// result than its page named.
+TEST_P(ZmianaSposobuZInformacjami, KazdaZmianaNazywaZapisanyWynik) {
+  const std::string kod = GetParam().kod;
+  for (const int tryb : {3, 1, 4, 1, 2}) {
+    SCOPED_TRACE(tryb);
+    const bool osobno = z().nSklada() == 3 || tryb == 4;
+    const std::string naglowek =
+        "Zmienią się pozycje formularza " + NazwaFormularza(kod) +
+        (osobno ? " podatnika (" +
+                      std::string(Obetnij(z().DaneOsobowe(1, DanaOsoby::Imie) + " " + z().DaneOsobowe(1, DanaOsoby::Nazwisko))) +
+                      ")"
+                : std::string()) +
+        ":";
+    const std::map<int, Liczba> przed = wartosci(*z().ZnajdzFormularz(1, kod));
+    komunikaty->wyczysc();
+    std::vector<std::string> ostatnia;
+    przewinStrone();
+    ASSERT_NO_FATAL_FAILURE(zmienSposob(tryb, ostatnia));
+    for (const auto& w : komunikaty->wpisy())
+      EXPECT_EQ(w.tekst.find("inny wynik"), std::string::npos) << w.tekst;
+    FormularzZestawienie& s = zapisanyIOtwarty();
+    ASSERT_EQ(SposobRozliczaniaZestawu(s), tryb);
+    sprawdzWspolne(ostatnia, naglowek, przed, *s.ZnajdzFormularz(1, kod));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Probki, ZmianaSposobuZInformacjami,
