@@ -23,6 +23,7 @@
 #include <map>
 #include <tuple>
 #include <optional>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -1537,7 +1538,11 @@ class ZmianaSposobuZlozonego : public ZmianaSposobuProgramu {
 };
 
 TEST_F(ZmianaSposobuZlozonego, NieZmieniaIMowiDlaczego) {
-  const std::string przed = tresc(plik);
+  // The save stamps the descriptor with its second: the set is what stays as it was.
+  const auto bezChwiliZapisu = [](std::string t) {
+    return std::regex_replace(t, std::regex("\"dataModyfikacji\":\"[^\"]*\""), "\"dataModyfikacji\":\"\"");
+  };
+  const std::string przed = bezChwiliZapisu(tresc(plik));
   std::vector<std::string> linie;
   bool przeszedl = false;
   QTimer::singleShot(0, [&] {
@@ -1560,7 +1565,7 @@ TEST_F(ZmianaSposobuZlozonego, NieZmieniaIMowiDlaczego) {
     EXPECT_TRUE(maLinieListy(linie, l)) << l << ::testing::PrintToString(linie);
   EXPECT_EQ(z().nSklada(), 2);
   EXPECT_TRUE(ser().Zapisz(plik, true));
-  EXPECT_EQ(tresc(plik), przed);
+  EXPECT_EQ(bezChwiliZapisu(tresc(plik)), przed);
 }
 
 // The couples' samples with each spouse's employment figures given by a PIT-11 slip of that
