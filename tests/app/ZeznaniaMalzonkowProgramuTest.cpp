@@ -253,7 +253,7 @@ TEST_F(ZeznaniaMalzonkowProgramu, Pit36LMalzonkaWykluczaWspolneIZostaje) {
   EXPECT_EQ(z.ZnajdzEDeklaracje(*z.ZnajdzFormularz(1, std::string("PIT37"))), nullptr);
   bool powiedziano = false;
   for (const std::string& n : Teksty(KomunikatyNagrywane::Rodzaj::Niepowodzenie))
-    powiedziano = powiedziano || (n.rfind("E-deklaracji Pit-37 nie utworzono.", 0) == 0 &&
+    powiedziano = powiedziano || (n.rfind("E-deklaracji PIT-37 nie utworzono.", 0) == 0 &&
                                   n.find(z.SposobOpodatkowaniaWykluczony()) != std::string::npos);
   EXPECT_TRUE(powiedziano) << Dolacz(Teksty());
   EXPECT_NE(z.SposobOpodatkowaniaWykluczony().find("\"Małżeństwo osobno\""), std::string::npos);
