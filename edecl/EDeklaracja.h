@@ -76,7 +76,7 @@ class EDeklaracja {
   // this at its end.
   virtual EDeklaracja& Stworz();
   // Stworz, StworzXML, a fresh sending record, then the names (the list name counts the
-  // attachments by name: "Pit-36 + Pit/B (3)").
+  // attachments by name: "PIT-36 + PIT/B (3)").
   EDeklaracja& StworzWszystko(const std::string& nazwa = {}, const std::string& nazwaID = {});
   EDeklaracja& UstalNazwe(const std::string& nazwa, std::optional<std::string> nazwaPelna = std::nullopt);
   EDeklaracja& UstalNazweID(const std::string& nazwaID);

@@ -232,9 +232,18 @@ FormularzZestawienie& FormularzZestawienie::OkreslInformacjeZQ(std::string kod, 
 }
 
 std::string FormularzZestawienie::SugerowanaNazwa() const {
-  std::string nazwa = DaneOsobowe(1, DanaOsoby::Nazwisko) + " " + DaneOsobowe(1, DanaOsoby::Imie);
-  if (sklada_ != 1) nazwa += " " + DaneOsobowe(2, DanaOsoby::Nazwisko) + " " + DaneOsobowe(2, DanaOsoby::Imie);
-  if (Pusty(nazwa)) return "Zestawienie roczne " QV_ROK_PODATKOWY;
+  // The names the persons have, one blank between them: a spouse or a name not typed yet
+  // leaves no run of blanks in the title or the file proposed.
+  std::string nazwa;
+  const auto dodaj = [&nazwa](std::string_view czesc) {
+    czesc = Obetnij(czesc);
+    if (!czesc.empty()) nazwa += (nazwa.empty() ? "" : " ") + std::string(czesc);
+  };
+  for (int osoba = 1; osoba <= (sklada_ == 1 ? 1 : 2); ++osoba) {
+    dodaj(DaneOsobowe(osoba, DanaOsoby::Nazwisko));
+    dodaj(DaneOsobowe(osoba, DanaOsoby::Imie));
+  }
+  if (nazwa.empty()) return "Zestawienie roczne " QV_ROK_PODATKOWY;
   return nazwa + " " QV_ROK_PODATKOWY;
 }
 

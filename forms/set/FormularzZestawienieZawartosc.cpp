@@ -1027,7 +1027,7 @@ bool FormularzZestawienie::czytajZawartosc(QVBinEksport& lista, const std::strin
           return;
         }
         aUszkodzeniaImportu.push_back(
-            DazozerNazweNaPrzyjazna(kod.tekst()) + ": rekord formularza (składający: " + NumerJakZapisano(osoba) +
+            NazwaFormularza(kod.tekst()) + ": rekord formularza (składający: " + NumerJakZapisano(osoba) +
             ", kopia: " + NumerJakZapisano(nr) +
             ", do formularza: " + (doF.jestTekst() ? CytatWidoczny(doF.tekst()) : OpisWartosci(doF)) + ", " + ile +
             ") nie należy do żadnego formularza zestawienia; zachowano go bez zmian, " +

@@ -547,6 +547,27 @@ TEST(OknoFormularzaProgramu, TytulOknaIdzieZaZestawem) {
   }
 }
 
+// A couple's set whose spouse has no name yet is titled by the taxpayer's name alone, with one
+// blank before the year, as a set of one person is: no run of blanks where her names would be.
+TEST(OknoFormularzaProgramu, TytulOknaBezDanychMalzonka) {
+  ProgramZPetla program;
+  const std::string plik = program.katalog / "para.pit";
+  {
+    Okno okno(QSize(1000, 700));
+    ASSERT_TRUE(PokazOknoProgramu(okno));
+    ZapisanyZestaw(plik, "", [](FormularzZestawienie& z) {
+      z.UstawSklada(2);
+      z.DaneOsobowe(1, DanaOsoby::Nazwisko) = "Nowak";
+      z.DaneOsobowe(1, DanaOsoby::Imie) = "Jan";
+      z.lPit37[1] = true;
+    });
+    ASSERT_TRUE(Stan().Serializator->otworz(plik));
+    EXPECT_EQ(okno.windowTitle().toStdString(), "Nowak Jan 2025 (" + plik + ")[*] - Yearender 2025");
+    ASSERT_TRUE(Stan().Serializator->zamknij());
+    Stan().GOkno = nullptr;
+  }
+}
+
 // The persons of another set imported through "Importuj" into a set with a name of its own:
 // the last page names the name the other taxpayer leaves behind, and after "Zakończ" the title
 // names the persons now in the set, marked unsaved, as it does once saved and opened again.

@@ -127,7 +127,7 @@ TEST_F(PlanEDeklaracjiProgramu, PrzyciskWstazkiOtwieraZestawienieOtwartegoZestaw
   // Built from the forms on opening: the PIT-37 with its PIT/O inside it.
   EXPECT_TRUE(byl("Stworzono e-deklaracje na podstawie bieżących formularzy.")) << wszystkie();
   ASSERT_EQ(plan->lista()->count(), 1);
-  EXPECT_EQ(plan->lista()->item(0)->text().toStdString().rfind("Pit-37 + Pit/O", 0), 0u)
+  EXPECT_EQ(plan->lista()->item(0)->text().toStdString().rfind("PIT-37 + PIT/O", 0), 0u)
       << plan->lista()->item(0)->text().toStdString();
   EXPECT_EQ(plan->lista()->currentRow(), 0);
   EXPECT_EQ(plan->przyciskWielofunkcyjny()->text(), "Podpisz i wyślij");
@@ -276,7 +276,7 @@ TEST_F(PlanEDeklaracjiProgramu, ZapisBezOdczytanegoStanuTrzymaZeznanieJakoWyslan
       komunikaty->wyczysc();
       ASSERT_TRUE(Stan().Serializator->otworz(wyslany)) << wszystkie();
       EXPECT_NE(wszystkie().find(zapis.powod), std::string::npos) << wszystkie();
-      EXPECT_NE(wszystkie().find("dlatego zeznanie Pit-38 traktowane jest jak wysłane: jego pól nie można zmieniać, a "
+      EXPECT_NE(wszystkie().find("dlatego zeznanie PIT-38 traktowane jest jak wysłane: jego pól nie można zmieniać, a "
                                  "zmiany wymagają korekty (przycisk \u201eKorekta\u201d)"),
                 std::string::npos)
           << wszystkie();
@@ -301,7 +301,7 @@ TEST_F(PlanEDeklaracjiProgramu, ZapisBezOdczytanegoStanuTrzymaZeznanieJakoWyslan
       EXPECT_FALSE(byl("Wykryto")) << wszystkie();
       if (obok) {
         ASSERT_EQ(plan->lista()->count(), 1);
-        EXPECT_EQ(plan->lista()->item(0)->text().toStdString().find("Pit-38"), std::string::npos)
+        EXPECT_EQ(plan->lista()->item(0)->text().toStdString().find("PIT-38"), std::string::npos)
             << plan->lista()->item(0)->text().toStdString();
         ASSERT_EQ(eDeklaracje().size(), 1u);
         EXPECT_EQ(eDeklaracje()[0]->cNazwaID, "PIT39 1");
@@ -358,7 +358,7 @@ TEST_F(PlanEDeklaracjiProgramu, WspolneZeznanieWykluczonePrzezPit36LNieJestPodpi
   ASSERT_EQ(plan->lista()->count(), 1);
   bool powiedziano = false;
   for (const auto& w : komunikaty->wpisy())
-    powiedziano = powiedziano || (w.tekst.rfind("E-deklaracji Pit-37 nie utworzono.", 0) == 0 &&
+    powiedziano = powiedziano || (w.tekst.rfind("E-deklaracji PIT-37 nie utworzono.", 0) == 0 &&
                                   w.tekst.find(bar) != std::string::npos);
   EXPECT_TRUE(powiedziano) << wszystkie();
   EXPECT_NE(bar.find("Zmień sposób rozliczenia na \"Małżeństwo osobno\""), std::string::npos);
@@ -433,7 +433,7 @@ TEST_F(PlanEDeklaracjiProgramu, Pit37PodpisanyWyslanyPotwierdzonyZapisanyIWydruk
   ASSERT_FALSE(numer.empty());
   EXPECT_EQ(e->oWysylka->cAdresBramki, bramka.adres());
   EXPECT_EQ(e->oWysylka->nPV_Status, 301);
-  EXPECT_TRUE(byl("E-deklaracja Pit-37 jest w trakcie przetwarzania.")) << wszystkie();
+  EXPECT_TRUE(byl("E-deklaracja PIT-37 jest w trakcie przetwarzania.")) << wszystkie();
   EXPECT_EQ(Pit37().Pole(3), numer);
   EXPECT_EQ(Pit37().Pole(4), "301");
   // Back in the e-declaration window, its list and button follow the record.
@@ -467,7 +467,7 @@ TEST_F(PlanEDeklaracjiProgramu, Pit37PodpisanyWyslanyPotwierdzonyZapisanyIWydruk
   kliknij(*wysylka, "Potwierdź");
   ASSERT_EQ(e->oWysylka->nStatus, 4) << wszystkie();
   // Confirmed, with the signer of the receipt named (no trusted issuer of receipts is set).
-  EXPECT_EQ(komunikaty->wpisy().back().tekst.rfind("E-deklaracja Pit-37 została przetworzona poprawnie; wystawcy certyfikatu nie "
+  EXPECT_EQ(komunikaty->wpisy().back().tekst.rfind("E-deklaracja PIT-37 została przetworzona poprawnie; wystawcy certyfikatu nie "
                                                    "sprawdzono.\r\rPodpis UPO "
                                                    "nienaruszony; wystawcy certyfikatu nie sprawdzono. UPO podpisał:\r"
                                                    "Właściciel certyfikatu: CN=e-Deklaracje test",
@@ -482,7 +482,7 @@ TEST_F(PlanEDeklaracjiProgramu, Pit37PodpisanyWyslanyPotwierdzonyZapisanyIWydruk
   EXPECT_EQ(Pit37().Pole(4), "200");
   // The list behind the sending window reads the new state at once, before it is clicked, with
   // the window's verdict on the receipt.
-  const std::string zatwierdzona = "(zatwierdzona, wystawcy certyfikatu nie sprawdzono) Pit-37 + Pit/O";
+  const std::string zatwierdzona = "(zatwierdzona, wystawcy certyfikatu nie sprawdzono) PIT-37 + PIT/O";
   EXPECT_EQ(plan->lista()->item(0)->text().toStdString().rfind(zatwierdzona, 0), 0u)
       << plan->lista()->item(0)->text().toStdString();
   ASSERT_TRUE(aktywuj(*plan));
@@ -652,7 +652,7 @@ TEST_F(PlanEDeklaracjiProgramu, UszkodzonyZapisWysylkiZostajePoOtwarciuListyIZap
     ASSERT_NE(plan, nullptr);
     EXPECT_FALSE(byl("Stworzono e-deklaracje")) << wszystkie();
     ASSERT_EQ(plan->lista()->count(), 1);
-    EXPECT_EQ(plan->lista()->item(0)->text().toStdString().rfind("(wysłana, UPO bez ważnego podpisu) Pit-37", 0), 0u)
+    EXPECT_EQ(plan->lista()->item(0)->text().toStdString().rfind("(wysłana, UPO bez ważnego podpisu) PIT-37", 0), 0u)
         << plan->lista()->item(0)->text().toStdString();
     auto* w = plan->OknoWysylki();
     EXPECT_EQ(w->poleStatusu()->text().toStdString(), "Wysłana, UPO bez ważnego podpisu");
@@ -685,7 +685,7 @@ TEST_F(PlanEDeklaracjiProgramu, UszkodzonyZapisWysylkiZostajePoOtwarciuListyIZap
                                "e-deklarację podpisano lub wysłano; zapis zachowano bez zmian"),
               std::string::npos)
         << wszystkie();
-    EXPECT_NE(wszystkie().find("dlatego zeznanie Pit-37 traktowane jest jak wysłane"), std::string::npos) << wszystkie();
+    EXPECT_NE(wszystkie().find("dlatego zeznanie PIT-37 traktowane jest jak wysłane"), std::string::npos) << wszystkie();
     EXPECT_TRUE(serializator().zestawienie()->JestNumerReferencyjny());
     // The list opened: the question names what a new e-declaration would replace; no.
     komunikaty->odpowiadaj(false);
@@ -755,7 +755,7 @@ TEST_F(PlanEDeklaracjiProgramu, KorektaZwyklegoZestawuPytaPoOtwarciuPrzedPodpise
   QWidget* wybor = test::oknoOTytule("Podpisywanie E-Deklaracji");
   ASSERT_NE(wybor, nullptr) << wszystkie();
   test::przyciskOkna(*wybor, "Podpis danymi")->click();
-  EXPECT_NE(wszystkie().find("Zestaw utworzono poleceniem \u201eKorekta\u201d, a e-deklaracja Pit-38 ma jako cel "
+  EXPECT_NE(wszystkie().find("Zestaw utworzono poleceniem \u201eKorekta\u201d, a e-deklaracja PIT-38 ma jako cel "
                              "złożenia \u201ezłożenie zeznania\u201d (CelZlozenia 1), nie \u201ekorekta zeznania\u201d (2)"),
             std::string::npos)
       << wszystkie();
@@ -793,6 +793,7 @@ TEST_F(PlanEDeklaracjiProgramu, StworzZostawiaZapisWyslanegoZeznania) {
     EXPECT_EQ(pozycja.find("formularze różnią się od wysłanej e-deklaracji - zmiany wymagają korekty") != std::string::npos,
               zmienione)
         << pozycja;
+    // The filed record keeps the name it was stored with by an earlier version ("Pit-38").
     EXPECT_EQ(byl("Formularze różnią się od wysłanej e-deklaracji Pit-38."), zmienione) << wszystkie();
     for (const auto& w : komunikaty->wpisy()) EXPECT_EQ(w.tekst.find("Stwórz"), std::string::npos) << w.tekst;
 
@@ -840,7 +841,7 @@ TEST_F(PlanEDeklaracjiProgramu,
   const Przypadek przypadki[] = {
       {"zapis czytelny", true,
        std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
-       "Zestaw utworzono poleceniem \u201eKorekta\u201d, a e-deklaracja Pit-37 "
+       "Zestaw utworzono poleceniem \u201eKorekta\u201d, a e-deklaracja PIT-37 "
        "ma jako cel złożenia"},
       {"zapis otwarty dla innych", true,
        std::filesystem::perms::owner_read |

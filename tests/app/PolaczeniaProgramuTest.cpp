@@ -127,7 +127,7 @@ TEST_F(PolaczeniaProgramu, NazwaZadaniaWydrukuNiesieNazweZestawu) {
   ASSERT_TRUE(STAN().JestFormularz());
   STAN().DRUKUJFORMULARZ(true);
   ASSERT_FALSE(drukarka.log.empty());
-  EXPECT_EQ(drukarka.log[0], "nazwa [Kowalscy Pit-37]");
+  EXPECT_EQ(drukarka.log[0], "nazwa [Kowalscy PIT-37]");
 }
 
 // The file and print dialogs start in the open set's folder, else in the one used last, else
@@ -187,7 +187,7 @@ TEST_F(PolaczeniaProgramu, ZapiszJakoNowegoZestawuZaczynaWKataloguOstatniego) {
 }
 
 // The print dialog proposes its PDF file in the open set's folder (Qt names it after the job,
-// "<set name> Pit-37"), also when the set lies outside the home folder, and the process's
+// "<set name> PIT-37"), also when the set lies outside the home folder, and the process's
 // folder is as it was afterwards.
 TEST_F(PolaczeniaProgramu, WydrukProponujePlikWKataloguZestawu) {
   Polacz();
@@ -201,7 +201,7 @@ TEST_F(PolaczeniaProgramu, WydrukProponujePlikWKataloguZestawu) {
   OtworzPit37("Kowalscy");
   Drukarka* d = SRODOWISKOFORMULARZY().drukarka;
   ASSERT_NE(d, nullptr);
-  d->proponowanaNazwa("Kowalscy Pit-37");
+  d->proponowanaNazwa("Kowalscy PIT-37");
   // The set saved in a folder of a long name: the field shows the whole of it.
   const fs::path folder = katalog.sciezka / "Zeznania roczne rodziny Kowalskich" / "Rozliczenie wspólne za rok 2025";
   fs::create_directories(folder);

@@ -396,7 +396,7 @@ TEST_F(WydrukPdf, NaprawioneTekstyNazwaneIWydrukowane) {
   const std::string naprawa = "): niepoprawne bajty UTF-8 zastąpiono znakiem \u201e\uFFFD\u201d.";
   EXPECT_EQ(linie, (std::vector<std::string>{
                        "Yearender 2025: naprawiony tekst (dane osobowe podatnika, pozycja 3" + naprawa,
-                       "Yearender 2025: naprawiony tekst (Pit-37, pozycja 10" + naprawa,
+                       "Yearender 2025: naprawiony tekst (PIT-37, pozycja 10" + naprawa,
                    }))
       << w.wyjscie;
 }
@@ -425,7 +425,7 @@ TEST_F(WydrukPdf, WartoscZlegoRodzajuNazwanaWWydruku) {
     if (w.wyjscie.compare(od, 14, "POWIADOMIENIE:") == 0) linie.push_back(w.wyjscie.substr(od, koniec - od));
   ASSERT_EQ(linie.size(), 1u) << w.wyjscie;
   EXPECT_NE(linie[0].find("Plik " + (t / "zly-rodzaj.pit") + " zawiera uszkodzone dane"), std::string::npos) << linie[0];
-  EXPECT_NE(linie[0].find("Pit-37, pozycja 52 (wiersz 1): treść nie jest tekstem (liczba „96000”); przyjęto „96000”"),
+  EXPECT_NE(linie[0].find("PIT-37, pozycja 52 (wiersz 1): treść nie jest tekstem (liczba „96000”); przyjęto „96000”"),
             std::string::npos)
       << linie[0];
   EXPECT_NE(linie[0].find("(pozycja: tekst „53”, wiersz: „1”, treść: tekst „3000.00”); pominięto go"), std::string::npos)
@@ -455,7 +455,7 @@ TEST_F(WydrukPdf, PoleDwaRazyNazwane) {
   ASSERT_TRUE(dodany);
   const auto linie = Powiadomienia(DrukujZmieniony(*s, "dwa-razy.pit").wyjscie);
   ASSERT_EQ(linie.size(), 1u);
-  EXPECT_NE(linie[0].find("Pit-37, pozycja 52 (wiersz 1): pole podano dwa razy (\u201e96000.00\u201d i "
+  EXPECT_NE(linie[0].find("PIT-37, pozycja 52 (wiersz 1): pole podano dwa razy (\u201e96000.00\u201d i "
                           "\u201e1.00\u201d); przyjęto \u201e1.00\u201d"),
             std::string::npos) << linie[0];
 }
@@ -538,7 +538,7 @@ TEST_F(WydrukPdf, UrzadBezKoduNazwanyNaWyjsciuBledow) {
   EXPECT_GT(std::filesystem::file_size(t / "x.pdf"), 1000u);
   const std::vector<std::string> l = linie(w.wyjscie);
   ASSERT_EQ(l.size(), 1u) << w.wyjscie;
-  EXPECT_EQ(l[0].rfind("UWAGA: Pit-37: ", 0), 0u) << l[0];
+  EXPECT_EQ(l[0].rfind("UWAGA: PIT-37: ", 0), 0u) << l[0];
   EXPECT_NE(l[0].find("urząd skarbowy „Urząd Skarbowy w Atlantydzie” nie ma kodu w słowniku; e-deklaracji tego "
                       "formularza nie można utworzyć."),
             std::string::npos)
@@ -597,7 +597,7 @@ TEST_F(WydrukPdf, PolskaJakoPanstwoPitZGNazwana) {
   EXPECT_EQ(w.kod, 8) << w.wyjscie;
   const std::vector<std::string> l = LinieZ(w.wyjscie, "e-deklaracji tego formularza nie można utworzyć");
   ASSERT_EQ(l.size(), 1u) << w.wyjscie;
-  EXPECT_NE(l[0].find("Pit/ZG"), std::string::npos) << l[0];
+  EXPECT_NE(l[0].find("PIT/ZG"), std::string::npos) << l[0];
   EXPECT_NE(l[0].find("państwo „Polska” nie jest państwem uzyskania dochodu z zagranicy"), std::string::npos) << l[0];
 }
 
@@ -653,7 +653,7 @@ TEST_F(WydrukPdf, ZnakiBezGlifuNazwane) {
   EXPECT_GT(std::filesystem::file_size(t / "x.pdf"), 1000u);
   const std::vector<std::string> l = LinieZ(w.wyjscie, "czcionka formularzy nie ma znaków");
   ASSERT_FALSE(l.empty()) << w.wyjscie;
-  EXPECT_EQ(l[0].rfind("UWAGA: Pit-37: ", 0), 0u) << l[0];
+  EXPECT_EQ(l[0].rfind("UWAGA: PIT-37: ", 0), 0u) << l[0];
   EXPECT_NE(l[0].find("„東京 Limanowskiego”: „東京”"), std::string::npos) << l[0];
   // The sample as it is prints without the line.
   w = uruchom({"-pdf", t / "y.pdf", zestaw}, nullptr);
@@ -877,7 +877,7 @@ TEST_F(WydrukPdf, ZapisNieczytelnyNazwanyIZeznanieTrzymaneJakoWyslane) {
   EXPECT_NE(linie[0].find("e-deklaracja PIT38 1: "), std::string::npos) << linie[0];
   EXPECT_NE(linie[0].find("nie można z niego odczytać, czy e-deklarację podpisano lub wysłano"), std::string::npos)
       << linie[0];
-  EXPECT_NE(linie[0].find("dlatego zeznanie Pit-38 traktowane jest jak wysłane"), std::string::npos) << linie[0];
+  EXPECT_NE(linie[0].find("dlatego zeznanie PIT-38 traktowane jest jak wysłane"), std::string::npos) << linie[0];
   EXPECT_EQ(qv::test::TekstPdf(t / "x.pdf", 1, 100).find("a1b2c3d4e5f60718293a4b5c6d7e8f90"), std::string::npos);
 }
 

@@ -125,7 +125,7 @@ TEST(SekcjePlikuProgramu, SekcjaPozaMiejscemOdczytanaINazwana) {
       {"ograniczenia po wierszu bez podsumowania",
        {T("@ Dzieci"), Wartosc(1), wiersz, T("@ Ograniczenia"), ograniczenia},
        "sekcja „@ Ograniczenia”: zapisane ograniczenia kwot różnią się od "
-       "obliczonych (Pit-37 poz. 141: plik "
+       "obliczonych (PIT-37 poz. 141: plik "
        "ogranicza kwotę do 1,00"},
       {"sekcja dzieci dwukrotnie",
        {T("@ Dzieci"), Wartosc(1), wiersz, T("@ DzieciUZ"), podsumowanie,

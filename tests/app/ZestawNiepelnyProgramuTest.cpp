@@ -260,7 +260,7 @@ TEST(ZestawNiepelnyProgramu, ZeznanieBezEDeklaracjiMaStatusIPowod) {
          z.nPitZG[1] = 1;
        },
        [](FormularzZestawienie& z) { Formularz(z, "PITZG").T(8, "10000.00"); }, nullptr, nullptr, 8,
-       "Yearender 2025: e-deklaracja nie do utworzenia: PIT-36: E-deklaracji Pit-36 nie utworzono. PIT/ZG nr 1 "
+       "Yearender 2025: e-deklaracja nie do utworzenia: PIT-36: E-deklaracji PIT-36 nie utworzono. PIT/ZG nr 1 "
        "podatnika: nie podano państwa uzyskania dochodu (poz. 6)."},
       {"PIT/ZG bez kraju przy PIT-36L",
        [](FormularzZestawienie& z) {
@@ -268,7 +268,7 @@ TEST(ZestawNiepelnyProgramu, ZeznanieBezEDeklaracjiMaStatusIPowod) {
          z.nPitZG[1] = 1;
        },
        [](FormularzZestawienie& z) { Formularz(z, "PITZG").TSub(27, kSubPrzychodPitZG, "10000.00"); }, nullptr, nullptr, 8,
-       "Yearender 2025: e-deklaracja nie do utworzenia: PIT-36L: E-deklaracji Pit-36L nie utworzono. PIT/ZG nr 1 "
+       "Yearender 2025: e-deklaracja nie do utworzenia: PIT-36L: E-deklaracji PIT-36L nie utworzono. PIT/ZG nr 1 "
        "podatnika: nie podano państwa uzyskania dochodu (poz. 6)."},
       {"PIT/ZG bez kraju przy PIT-38",
        [](FormularzZestawienie& z) {
@@ -276,7 +276,7 @@ TEST(ZestawNiepelnyProgramu, ZeznanieBezEDeklaracjiMaStatusIPowod) {
          z.nPitZG[1] = 1;
        },
        [](FormularzZestawienie& z) { Formularz(z, "PITZG").TSub(29, kSubPrzychodPitZG, "1000.00"); }, nullptr, nullptr, 8,
-       "Yearender 2025: e-deklaracja nie do utworzenia: PIT-38: E-deklaracji Pit-38 nie utworzono. PIT/ZG nr 1 "
+       "Yearender 2025: e-deklaracja nie do utworzenia: PIT-38: E-deklaracji PIT-38 nie utworzono. PIT/ZG nr 1 "
        "podatnika: nie podano państwa uzyskania dochodu (poz. 6)."},
       {"PIT/ZG z nieznanym krajem przy PIT-36L",
        [](FormularzZestawienie& z) {
@@ -288,13 +288,13 @@ TEST(ZestawNiepelnyProgramu, ZeznanieBezEDeklaracjiMaStatusIPowod) {
          Formularz(z, "PITZG").TSub(27, kSubPrzychodPitZG, "10000.00");
        },
        nullptr, nullptr, 8,
-       "Yearender 2025: e-deklaracja nie do utworzenia: PIT-36L: E-deklaracji Pit-36L nie utworzono. PIT/ZG nr 1 "
+       "Yearender 2025: e-deklaracja nie do utworzenia: PIT-36L: E-deklaracji PIT-36L nie utworzono. PIT/ZG nr 1 "
        "podatnika: nie rozpoznano państwa \"ATLANTYDA\" (poz. 6)."},
       {"nieznany urząd",
        [](FormularzZestawienie& z) { z.lPit37[1] = true; },
        [](FormularzZestawienie& z) { z.DaneOsobowe(1, DanaOsoby::UrzadSkarbowy) = "URZĄD SKARBOWY W ATLANTYDZIE"; },
        nullptr, nullptr, 8,
-       "Yearender 2025: e-deklaracja nie do utworzenia: PIT-37: E-deklaracji Pit-37 nie utworzono. Pit-37: nie "
+       "Yearender 2025: e-deklaracja nie do utworzenia: PIT-37: E-deklaracji PIT-37 nie utworzono. PIT-37: nie "
        "rozpoznano kodu Urzędu Skarbowego dla nazwy \"URZĄD SKARBOWY W ATLANTYDZIE\"."},
       {"brak schematu PIT-38", pit38, [](FormularzZestawienie& z) { z.DaneOsobowe(1, DanaOsoby::NIP) = ""; },
        "PIT-38(18)_v1-0E.xsd", nullptr, 9,

@@ -161,7 +161,7 @@ TEST_F(ZestawienieEDeklaracjiProgramuTest, ListaZbiorZestawieniaIOdbudowa) {
   auto lista = zestawienie->aEDeklaracje();
   ASSERT_EQ(lista.size(), 1u);
   EXPECT_NE(dynamic_cast<EDeklaracjaPit37*>(lista[0].get()), nullptr);
-  EXPECT_EQ(lista[0]->cNazwaPelna, "Pit-37 + Pit/O");
+  EXPECT_EQ(lista[0]->cNazwaPelna, "PIT-37 + PIT/O");
   const std::string id = lista[0]->cNazwaID;
   EXPECT_TRUE(zestawienie->MaFormularzEDeklaracji(id));
   EXPECT_FALSE(zestawienie->MaFormularzEDeklaracji("PIT36 1"));
@@ -238,22 +238,22 @@ TEST_F(ZestawienieEDeklaracjiProgramuTest, OdpowiedziBramkiWFormularzuPit37) {
     enum { Nie, Wysylka, PonowneUpo } cisza = Nie;
   };
   const Przypadek przypadki[] = {
-      {"301", "301", 2, true, "301", "E-deklaracja Pit-37 jest w trakcie przetwarzania."},
+      {"301", "301", 2, true, "301", "E-deklaracja PIT-37 jest w trakcie przetwarzania."},
       {"301", "300", 2, true, "300", "System e-Deklaracji nie ma dokumentu o numerze referencyjnym "},
-      {"301", "102", 2, true, "102", "Spróbuj ponownie wysłać żądanie potwierdzenia dla e-deklaracji Pit-37."},
-      {"301", "101", 2, true, "101", "Bramka e-Deklaracji nie przetworzyła żądania potwierdzenia dla e-deklaracji Pit-37 (status 101)."},
-      {"301", "403", 3, true, "403", "Błąd w czasie przetwarzania e-deklaracji Pit-37."},
-      {"301", "301,czas", 2, true, "301", "Niepowodzenie podczas żądania potwierdzenia dla e-deklaracji Pit-37.",
+      {"301", "102", 2, true, "102", "Spróbuj ponownie wysłać żądanie potwierdzenia dla e-deklaracji PIT-37."},
+      {"301", "101", 2, true, "101", "Bramka e-Deklaracji nie przetworzyła żądania potwierdzenia dla e-deklaracji PIT-37 (status 101)."},
+      {"301", "403", 3, true, "403", "Błąd w czasie przetwarzania e-deklaracji PIT-37."},
+      {"301", "301,czas", 2, true, "301", "Niepowodzenie podczas żądania potwierdzenia dla e-deklaracji PIT-37.",
        Przypadek::PonowneUpo},
-      {"301", "smiec", 2, true, "301", "Niepowodzenie podczas żądania potwierdzenia dla e-deklaracji Pit-37."},
-      {"301", "999", 2, true, "999", "Bramka e-Deklaracji nie przekazała potwierdzenia dla e-deklaracji Pit-37."},
+      {"301", "smiec", 2, true, "301", "Niepowodzenie podczas żądania potwierdzenia dla e-deklaracji PIT-37."},
+      {"301", "999", 2, true, "999", "Bramka e-Deklaracji nie przekazała potwierdzenia dla e-deklaracji PIT-37."},
       // A receipt that confirms nothing stays in the record for the window, never as the set's;
       // a refusal is the gateway's verdict, and the set's.
-      {"301", "200:bezpodpisu", 2, true, "200", "Otrzymane UPO e-deklaracji Pit-37 nie ma ważnego podpisu."},
-      {"301", "200:odmowa", 3, true, "200", "System e-Deklaracji nie przyjął e-deklaracji Pit-37."},
-      {"czas", "200", 1, false, "", "Nie udało się wysłać e-deklaracji Pit-37.", Przypadek::Wysylka},
-      {"smiec", "200", 1, false, "", "Nie udało się wysłać e-deklaracji Pit-37."},
-      {"999", "200", 1, false, "", "Nie udało się wysłać e-deklaracji Pit-37."},
+      {"301", "200:bezpodpisu", 2, true, "200", "Otrzymane UPO e-deklaracji PIT-37 nie ma ważnego podpisu."},
+      {"301", "200:odmowa", 3, true, "200", "System e-Deklaracji nie przyjął e-deklaracji PIT-37."},
+      {"czas", "200", 1, false, "", "Nie udało się wysłać e-deklaracji PIT-37.", Przypadek::Wysylka},
+      {"smiec", "200", 1, false, "", "Nie udało się wysłać e-deklaracji PIT-37."},
+      {"999", "200", 1, false, "", "Nie udało się wysłać e-deklaracji PIT-37."},
   };
   constexpr int kKrotko = 2000;
   for (const auto& c : przypadki) {

@@ -253,7 +253,7 @@ TEST_F(ZeznaniaMalzonkowProgramu, Pit36LMalzonkaWykluczaWspolneIZostaje) {
   EXPECT_EQ(z.ZnajdzEDeklaracje(*z.ZnajdzFormularz(1, std::string("PIT37"))), nullptr);
   bool powiedziano = false;
   for (const std::string& n : Teksty(KomunikatyNagrywane::Rodzaj::Niepowodzenie))
-    powiedziano = powiedziano || (n.rfind("E-deklaracji Pit-37 nie utworzono.", 0) == 0 &&
+    powiedziano = powiedziano || (n.rfind("E-deklaracji PIT-37 nie utworzono.", 0) == 0 &&
                                   n.find(z.SposobOpodatkowaniaWykluczony()) != std::string::npos);
   EXPECT_TRUE(powiedziano) << Dolacz(Teksty());
   EXPECT_NE(z.SposobOpodatkowaniaWykluczony().find("\"Małżeństwo osobno\""), std::string::npos);
@@ -600,6 +600,39 @@ TEST(ZeznaniaMalzonkowWydruk, WykluczoneWspolneRadziSposobWedlugSkladajacych) {
   }
 }
 
+// The sample `przyklad` read as the program reads it, with no form of it on screen to hand its
+// fields back, changed by `zmien`, recomputed and saved to `plik` through the controller.
+void PrzykladZmieniony(const char* przyklad, const std::string& plik, const std::function<void(FormularzZestawienie&)>& zmien) {
+  std::filesystem::copy_file(std::string(QV_PRZYKLADY) + "/" + przyklad, plik);
+  PrzygotujProgram();
+  {
+    Okno okno(QSize(1000, 700));
+    auto z = NowyZestawWOknieProgramu(okno);
+    Serializator& ser = static_cast<SerializatorAplikacji&>(*Stan().Serializator).serializator();
+    const auto odczyt = vivevodo::PlikZestawu::czytaj(plik);
+    ASSERT_TRUE(odczyt);
+    ASSERT_TRUE(z->Importuj(Wartosc::tablica(*odczyt->zawartosc), plik));
+    zmien(*z);
+    z->ObliczWszystko();
+    ASSERT_TRUE(ser.Zapisz(plik));
+    ASSERT_TRUE(ser.Zamknij());
+    Stan().GOkno = nullptr;
+  }
+  KoniecProgramu();
+}
+
+// The same printed unattended ("-pdf") into `pdf` in a program of its own: its status and error
+// stream.
+int PrzykladZmienionyPodPdf(const char* przyklad, const std::string& plik, const std::string& pdf,
+                            const std::function<void(FormularzZestawienie&)>& zmien, std::string& bledy) {
+  PrzykladZmieniony(przyklad, plik, zmien);
+  if (::testing::Test::HasFatalFailure()) return -1;
+  PrzygotujProgram();
+  const int kod = DrukujPdfWProcesie(pdf, plik, bledy);
+  KoniecProgramu();
+  return kod;
+}
+
 // Art. 27f ust. 1 pkt 1: the relief for one child is due to a taxpayer "a) pozostającego przez
 // cały rok podatkowy w związku małżeńskim, jeżeli ich dochody ... nie przekroczyły kwoty
 // 112 000 zł, b) niepozostającego w związku małżeńskim, jeżeli jego dochody ... nie przekroczyły
@@ -634,34 +667,16 @@ TEST(ZeznaniaMalzonkowWydruk, WdowaJednoDzieckoNazywaZalozenieOLimicie) {
     SCOPED_TRACE(p.nazwa);
     TymczasowyKatalog katalog;
     const std::string plik = katalog / "zestaw.pit";
-    std::filesystem::copy_file(std::string(QV_PRZYKLADY) + "/pit37-malzonkowie.pit", plik);
-    {
-      PrzygotujProgram();
-      Okno okno(QSize(1000, 700));
-      auto nowy = NowyZestawWOknieProgramu(okno);
-      Serializator& ser = static_cast<SerializatorAplikacji&>(*Stan().Serializator).serializator();
-      // Read as the program reads it, with no form of it on screen to hand its fields back.
-      const auto odczyt = vivevodo::PlikZestawu::czytaj(plik);
-      ASSERT_TRUE(odczyt);
-      FormularzZestawienie& z = *nowy;
-      ASSERT_TRUE(z.Importuj(Wartosc::tablica(*odczyt->zawartosc), plik));
-      z.nOpcjaWspolnegoRozliczania = Liczba(p.opcja);
-      Wpisz(*z.ZnajdzFormularz(1, std::string("PIT37")), 52, p.przychod);
-      z.ObliczWszystko();
-      ASSERT_TRUE(ser.Zapisz(plik));
-      ASSERT_TRUE(ser.Zamknij());
-      Stan().GOkno = nullptr;
-    }
-    KoniecProgramu();
-
-    PrzygotujProgram();
-    const std::string pdf = katalog / "zestaw.pdf";
     std::string bledy;
-    const int kod = DrukujPdfWProcesie(pdf, plik, bledy);
+    const int kod = PrzykladZmienionyPodPdf("pit37-malzonkowie.pit", plik, katalog / "zestaw.pdf",
+                                            [&p](FormularzZestawienie& z) {
+                                              z.nOpcjaWspolnegoRozliczania = Liczba(p.opcja);
+                                              Wpisz(*z.ZnajdzFormularz(1, std::string("PIT37")), 52, p.przychod);
+                                            },
+                                            bledy);
     EXPECT_EQ(kod, 0) << bledy;
     EXPECT_EQ(bledy.find(uwaga) != std::string::npos, p.nazwane) << bledy;
     EXPECT_EQ(bledy.find("art. 27f ust. 1 pkt 1 lit. b") != std::string::npos, p.nazwane) << bledy;
-    KoniecProgramu();
     PrzygotujProgram();
     {
       Okno okno(QSize(1000, 700));
@@ -684,32 +699,14 @@ TEST(ZeznaniaMalzonkowWydruk, WdowaJednoDzieckoNazywaZalozenieOLimicie) {
 // not the main return's element.
 TEST(ZeznaniaMalzonkowWydruk, PitBMalzonkiBezNipNazwanyZPozycja) {
   TymczasowyKatalog katalog;
-  const std::string plik = katalog / "zestaw.pit";
-  std::filesystem::copy_file(std::string(QV_PRZYKLADY) + "/pit36-malzonkowie.pit", plik);
-  {
-    PrzygotujProgram();
-    Okno okno(QSize(1000, 700));
-    auto z = NowyZestawWOknieProgramu(okno);
-    Serializator& ser = static_cast<SerializatorAplikacji&>(*Stan().Serializator).serializator();
-    const auto odczyt = vivevodo::PlikZestawu::czytaj(plik);
-    ASSERT_TRUE(odczyt);
-    ASSERT_TRUE(z->Importuj(Wartosc::tablica(*odczyt->zawartosc), plik));
-    z->DodajFormularz(2, "PITB", "PIT36");
-    FormularzDane* pitB = z->ZnajdzFormularz(2, std::string("PITB"), 1, std::string("PIT36"));
-    ASSERT_NE(pitB, nullptr);
-    Wpisz(*pitB, 7, "30000.00");
-    z->ObliczWszystko();
-    ASSERT_TRUE(ser.Zapisz(plik));
-    ASSERT_TRUE(ser.Zamknij());
-    Stan().GOkno = nullptr;
-  }
-  KoniecProgramu();
-
-  PrzygotujProgram();
-  const std::string pdf = katalog / "zestaw.pdf";
   std::string bledy;
-  const int kod = DrukujPdfWProcesie(pdf, plik, bledy);
-  KoniecProgramu();
+  const int kod = PrzykladZmienionyPodPdf("pit36-malzonkowie.pit", katalog / "zestaw.pit", katalog / "zestaw.pdf",
+                                          [](FormularzZestawienie& z) {
+                                            z.DodajFormularz(2, "PITB", "PIT36");
+                                            Wpisz(*z.ZnajdzFormularz(2, std::string("PITB"), 1, std::string("PIT36")),
+                                                  7, "30000.00");
+                                          },
+                                          bledy);
   EXPECT_EQ(kod, kPdfNiezgodnyZeSchematem) << bledy;
   EXPECT_NE(bledy.find("Formularz PIT/B nr 1, Ewa Dąbrowska, poz. 1: wartość \"\" ma niedozwoloną postać."), std::string::npos) << bledy;
   EXPECT_EQ(bledy.find("Formularz PIT-36, element NIP"), std::string::npos) << bledy;
@@ -721,34 +718,19 @@ TEST(ZeznaniaMalzonkowWydruk, PitBMalzonkiBezNipNazwanyZPozycja) {
 // PIT-28's, which she files on its own.
 TEST(ZeznaniaMalzonkowWydruk, NapisNieSkladacNaStronachZalacznikow) {
   TymczasowyKatalog katalog;
-  const std::string plik = katalog / "zestaw.pit";
-  std::filesystem::copy_file(std::string(QV_PRZYKLADY) + "/pit36-malzonkowie.pit", plik);
-  {
-    PrzygotujProgram();
-    Okno okno(QSize(1000, 700));
-    auto z = NowyZestawWOknieProgramu(okno);
-    Serializator& ser = static_cast<SerializatorAplikacji&>(*Stan().Serializator).serializator();
-    const auto odczyt = vivevodo::PlikZestawu::czytaj(plik);
-    ASSERT_TRUE(odczyt);
-    ASSERT_TRUE(z->Importuj(Wartosc::tablica(*odczyt->zawartosc), plik));
-    z->DaneOsobowe(2, DanaOsoby::NIP) = kNipMalzonki;
-    z->DodajFormularz(2, "PITB", "PIT36");
-    Wpisz(*z->ZnajdzFormularz(2, std::string("PITB"), 1, std::string("PIT36")), 7, "30000.00");
-    z->DodajFormularz(2, "PIT28", "");
-    Wpisz(*z->ZnajdzFormularz(2, std::string("PIT28")), 26, "30000.00");
-    z->ObliczWszystko();
-    ASSERT_FALSE(z->SposobOpodatkowaniaWykluczony().empty());
-    ASSERT_TRUE(ser.Zapisz(plik));
-    ASSERT_TRUE(ser.Zamknij());
-    Stan().GOkno = nullptr;
-  }
-  KoniecProgramu();
-
-  PrzygotujProgram();
   const std::string pdf = katalog / "zestaw.pdf";
   std::string bledy;
-  const int kod = DrukujPdfWProcesie(pdf, plik, bledy);
-  KoniecProgramu();
+  const int kod = PrzykladZmienionyPodPdf("pit36-malzonkowie.pit", katalog / "zestaw.pit", pdf,
+                                          [](FormularzZestawienie& z) {
+                                            z.DaneOsobowe(2, DanaOsoby::NIP) = kNipMalzonki;
+                                            z.DodajFormularz(2, "PITB", "PIT36");
+                                            Wpisz(*z.ZnajdzFormularz(2, std::string("PITB"), 1, std::string("PIT36")),
+                                                  7, "30000.00");
+                                            z.DodajFormularz(2, "PIT28", "");
+                                            Wpisz(*z.ZnajdzFormularz(2, std::string("PIT28")), 26, "30000.00");
+                                          },
+                                          bledy);
+  EXPECT_NE(bledy.find("Małżonkowie nie mogą rozliczyć się wspólnie"), std::string::npos) << bledy;
   EXPECT_EQ(kod, kPdfNieDoZlozenia) << bledy;
   int pit36 = 0, pitB = 0, pit28 = 0;
   for (int strona = 1; strona <= StronyPdf(pdf); ++strona) {

@@ -187,7 +187,7 @@ TEST_F(TekstyZestawu, OtwarcieUsuwaLubOdrzucaINazywa) {
       uwagi.clear();
       FormularzZestawienie* zz = Otworz(Zapisz(s, "tekst.pit"));
       ASSERT_TRUE(zz);
-      EXPECT_NE(uwagi.find(std::string("Pit-37, pozycja 153: \u201eLeczenie Zo")), std::string::npos) << uwagi;
+      EXPECT_NE(uwagi.find(std::string("PIT-37, pozycja 153: \u201eLeczenie Zo")), std::string::npos) << uwagi;
       // An entry refused is damage; a text taken without what nobody sees was cleaned.
       EXPECT_EQ(uwagi.find("zawiera uszkodzone dane") != std::string::npos, z.sterujacy) << uwagi;
       // A control character would change the text into another: the entry is refused. What

@@ -14,16 +14,19 @@ namespace {
 std::string N(int n) { return STRTRIM(Liczba(n)); }
 }  // namespace
 
+// The program's words name a form as the official form does ("PIT-37", "PIT/ZG"), in every
+// message, the e-declaration's names and the print's: one name beside the other would read as
+// two forms.
 std::string FormularzDane::PobierzNazweDeklaracjiPrzyjazna() const {
-  std::string nazwa = DazozerNazweNaPrzyjazna(cFormularz);
+  std::string nazwa = NazwaFormularza(cFormularz);
   if (oFormularzZestawienie && oFormularzZestawienie->nSklada() != 1 && !CzySkladanyWspolnie())
     nazwa += nSklada == 1 ? " podatnika" : " małżonka";
   if (nZalacznikNr) nazwa += " załącznik nr " + N(*nZalacznikNr);
-  if (cZalacznikDo) nazwa += " do " + std::string(ObetnijPrawo(*cZalacznikDo));
+  if (cZalacznikDo) nazwa += " do " + NazwaFormularza(ObetnijPrawo(*cZalacznikDo));
   return nazwa;
 }
 
-std::string FormularzDane::PobierzNazweDeklaracjiPrzyjaznaKrotka() const { return DazozerNazweNaPrzyjazna(cFormularz); }
+std::string FormularzDane::PobierzNazweDeklaracjiPrzyjaznaKrotka() const { return NazwaFormularza(cFormularz); }
 
 std::string FormularzDane::PobierzNazweIDEDeklaracji() const {
   // The key that pairs the form with its e-declaration in the set: it must not change while

@@ -52,10 +52,10 @@ struct KodFormularza {
   bool maZalacznikDo = false;                  // cZalacznikDo := main return
   bool bezSkladajacego = false;                // nSklada := none (PIT-2K, PIT/D)
   bool zalacznikDoPrzedInicjalizacja = false;  // cZalacznikDo set before the initialiser runs (ORD-ZU)
-  // The display name ("Pit-37", "Pit/O"): the forms tree, the tabs, the e-declaration list, the
-  // print title (DazozerNazweNaPrzyjazna).
+  // The display name ("Pit-37", "Pit/O"): the forms tree's caption (DazozerNazweNaPrzyjazna).
   std::string nazwaPrzyjazna{};
-  // The name in the program's messages and lists ("PIT-37", "PIT/O"; NazwaFormularza).
+  // The name in the program's words ("PIT-37", "PIT/O"; NazwaFormularza): messages, lists, the
+  // e-declarations' names, the print title.
   std::string nazwa{};
   // The caption in the forms tree where it is not the display name (DSF-1: "Dsf-1").
   std::string nazwaWDrzewie{};

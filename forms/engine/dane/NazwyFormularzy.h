@@ -8,8 +8,8 @@
 
 namespace qv {
 
-// The display form ("PIT37" -> "Pit-37", "PITO" -> "Pit/O"): the return set's class-level name
-// translation is this function.
+// The display form ("PIT37" -> "Pit-37", "PITO" -> "Pit/O"), which the forms tree's captions
+// take (PodpisWDrzewie); the program's words name a form by NazwaFormularza.
 std::string DazozerNazweNaPrzyjazna(std::string_view kod);
 // The form as the user knows it in messages ("PITB" -> "PIT/B").
 std::string NazwaFormularza(std::string_view kod);

@@ -72,7 +72,7 @@ TEST_F(Pit37EDek, NaglowekICelZlozenia) {
   };
   for (const Odmowa& o :
        {Odmowa{"Urząd Skarbowy w Atlantydzie",
-               {"E-deklaracji Pit-37 nie utworzono.\r\n\r\nPit-37: nie rozpoznano kodu Urzędu Skarbowego dla nazwy "
+               {"E-deklaracji PIT-37 nie utworzono.\r\n\r\nPIT-37: nie rozpoznano kodu Urzędu Skarbowego dla nazwy "
                 "\"Urząd Skarbowy w Atlantydzie\". Wybierz urząd z listy urzędów skarbowych przed podpisaniem "
                 "e-deklaracji."}},
         Odmowa{"Urząd Skarbowy Warszawa-Śródmieście",
@@ -90,7 +90,7 @@ TEST_F(Pit37EDek, NaglowekICelZlozenia) {
   Pit37().T(6, "");
   auto bez = Zbuduj();
   EXPECT_EQ(bez->oNaglowek->cKodUrzedu, "0");
-  EXPECT_EQ(bez->aUwagi, std::vector<std::string>{"Pit-37: nie podano urzędu skarbowego. Wybierz urząd z listy urzędów "
+  EXPECT_EQ(bez->aUwagi, std::vector<std::string>{"PIT-37: nie podano urzędu skarbowego. Wybierz urząd z listy urzędów "
                                                   "skarbowych przed podpisaniem e-deklaracji."});
   EXPECT_TRUE(bez->aBlokady.empty());
 

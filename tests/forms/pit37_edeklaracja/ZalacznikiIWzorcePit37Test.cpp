@@ -108,7 +108,7 @@ TEST_F(Pit37Calosc, ZalacznikiWKolejnosciIPrzestrzeniach) {
   auto e = Zbuduj();
   EXPECT_EQ(Zalaczniki(*e), (std::vector<std::string>{"zo3x:Zalacznik_PIT_O", "zd:Zalacznik_PIT_D",
                                                       "z2k:Zalacznik_PIT-2K", "zzu:Zalacznik_ORD-ZU"}));
-  EXPECT_EQ(e->cNazwaPelna, "Pit-37 + Pit/O + Pit/D + Pit-2K + Ord-ZU");
+  EXPECT_EQ(e->cNazwaPelna, "PIT-37 + PIT/O + PIT/D + PIT-2K + ORD-ZU");
   EXPECT_NE(Pozycje(*e).find("<P_149>0.00</P_149><P_155>1</P_155>"), std::string::npos) << Pozycje(*e);
 
   // Every attachment element lies in the namespace its official schema targets, and that

@@ -444,11 +444,11 @@ TEST_F(EDeklaracjaPit38Test, PanstwoPitZGPoNazwiePotocznej) {
   komunikaty->wyczysc();
   EXPECT_EQ(Zbuduj(), nullptr);
   ASSERT_FALSE(komunikaty->wpisy().empty());
-  EXPECT_EQ(komunikaty->wpisy().back().tekst, "E-deklaracji Pit-38 nie utworzono.\r\n\r\n" + uwaga);
+  EXPECT_EQ(komunikaty->wpisy().back().tekst, "E-deklaracji PIT-38 nie utworzono.\r\n\r\n" + uwaga);
   // Made past the refusal, the document carries the remark as what stops it.
   Pit38().Oblicz();
   EDeklaracjaPit38 wprost(Pit38());
-  wprost.StworzWszystko("Pit-38", "PIT38 1");
+  wprost.StworzWszystko("PIT-38", "PIT38 1");
   EXPECT_EQ(wprost.aBlokady, std::vector<std::string>{uwaga});
   EXPECT_NE(std::find(wprost.aUwagi.begin(), wprost.aUwagi.end(), uwaga), wprost.aUwagi.end());
   EXPECT_TRUE(Ma(wprost.TekstXML(), "<zg38:P_7/>"));

@@ -187,7 +187,7 @@ TEST_F(EDeklaracjaPit39Test, TekstyZbytDlugieIUrzadSaUwagami) {
   EXPECT_NE(Szczegoly(*Zbuduj()).find("<P_52>"), std::string::npos);
   // No office: the document, with a remark.
   Wpisz(5, "");
-  EXPECT_TRUE(MaUwage(*Zbuduj(), "Pit-39: nie podano urzędu skarbowego."));
+  EXPECT_TRUE(MaUwage(*Zbuduj(), "PIT-39: nie podano urzędu skarbowego."));
 }
 
 TEST_F(EDeklaracjaPit39Test, WzorceZeznaniaKorektyIMalzonki) {

@@ -168,23 +168,23 @@ TEST_F(WrogiZestaw, UszkodzonaKwotaZglaszanaIPusta) {
   const char* pit37 = "pit37-jedna-osoba.pit";
   const char* pit2k = "pit37-ulga-odsetkowa.pit";
   const Przypadek przypadki[] = {
-      {pit37, "PIT37", "Pit-37, pozycja 52 (wiersz 1)", 52, "12,50", "\u201e12,50\u201d " + zKropka, 56, "6105.00"},
-      {pit37, "PIT37", "Pit-37, pozycja 52 (wiersz 1)", 52, "1 000.00", "\u201e1 000.00\u201d " + zKropka, 56, "6105.00"},
-      {pit37, "PIT37", "Pit-37, pozycja 53 (wiersz 1)", 53, "1e308", "\u201e1e308\u201d " + zKropka, 56, "6105.00"},
-      {pit37, "PIT37", "Pit-37, pozycja 56 (wiersz 1)", 56, "NaN", "\u201eNaN\u201d " + zKropka, 52, "96000.00"},
-      {pit37, "PIT37", "Pit-37, pozycja 56 (wiersz 1)", 56, "inf", "\u201einf\u201d " + zKropka, 52, "96000.00"},
-      {pit37, "PIT37", "Pit-37, pozycja 52 (wiersz 1)", 52, "+96000.00", "\u201e+96000.00\u201d " + zKropka, 56, "6105.00"},
-      {pit37, "PIT37", "Pit-37, pozycja 52 (wiersz 1)", 52, "123456789012345678901234567890123456789012345678901234567890",
+      {pit37, "PIT37", "PIT-37, pozycja 52 (wiersz 1)", 52, "12,50", "\u201e12,50\u201d " + zKropka, 56, "6105.00"},
+      {pit37, "PIT37", "PIT-37, pozycja 52 (wiersz 1)", 52, "1 000.00", "\u201e1 000.00\u201d " + zKropka, 56, "6105.00"},
+      {pit37, "PIT37", "PIT-37, pozycja 53 (wiersz 1)", 53, "1e308", "\u201e1e308\u201d " + zKropka, 56, "6105.00"},
+      {pit37, "PIT37", "PIT-37, pozycja 56 (wiersz 1)", 56, "NaN", "\u201eNaN\u201d " + zKropka, 52, "96000.00"},
+      {pit37, "PIT37", "PIT-37, pozycja 56 (wiersz 1)", 56, "inf", "\u201einf\u201d " + zKropka, 52, "96000.00"},
+      {pit37, "PIT37", "PIT-37, pozycja 52 (wiersz 1)", 52, "+96000.00", "\u201e+96000.00\u201d " + zKropka, 56, "6105.00"},
+      {pit37, "PIT37", "PIT-37, pozycja 52 (wiersz 1)", 52, "123456789012345678901234567890123456789012345678901234567890",
        "\u201e1234567890123456789012345678901234567890\u2026\u201d " + zKropka, 56, "6105.00"},
-      {pit37, "PIT37", "Pit-37, pozycja 52 (wiersz 1)", 52, "12345678901234567890123",
+      {pit37, "PIT37", "PIT-37, pozycja 52 (wiersz 1)", 52, "12345678901234567890123",
        "\u201e12345678901234567890123\u201d nie mieści się w polu: kwota może mieć najwyżej 14 cyfr przed przecinkiem",
        56, "6105.00"},
-      {pit37, "PIT37", "Pit-37, pozycja 52 (wiersz 1)", 52, "12.345",
+      {pit37, "PIT37", "PIT-37, pozycja 52 (wiersz 1)", 52, "12.345",
        "\u201e12.345\u201d ma więcej cyfr po kropce dziesiętnej, niż pole przyjmuje (2)", 56, "6105.00"},
-      {pit2k, "PIT2K", "Pit-2K, pozycja 10", 10, "1 000.00", "\u201e1 000.00\u201d " + zKropka, 11, "160000.00"},
-      {pit2k, "PIT2K", "Pit-2K, pozycja 11", 11, "1.000,00", "\u201e1.000,00\u201d " + zKropka, 10, "210000.00"},
-      {pit2k, "PIT2K", "Pit-2K, pozycja 15", 15, "12,50", "\u201e12,50\u201d " + zKropka, 10, "210000.00"},
-      {pit2k, "PIT2K", "Pit-2K, pozycja 10", 10, "-", "\u201e-\u201d " + zKropka, 11, "160000.00"},
+      {pit2k, "PIT2K", "PIT-2K, pozycja 10", 10, "1 000.00", "\u201e1 000.00\u201d " + zKropka, 11, "160000.00"},
+      {pit2k, "PIT2K", "PIT-2K, pozycja 11", 11, "1.000,00", "\u201e1.000,00\u201d " + zKropka, 10, "210000.00"},
+      {pit2k, "PIT2K", "PIT-2K, pozycja 15", 15, "12,50", "\u201e12,50\u201d " + zKropka, 10, "210000.00"},
+      {pit2k, "PIT2K", "PIT-2K, pozycja 10", 10, "-", "\u201e-\u201d " + zKropka, 11, "160000.00"},
   };
   for (const auto& p : przypadki) {
     SCOPED_TRACE(std::string(p.kod) + " " + p.tekst);
@@ -216,7 +216,7 @@ TEST_F(WrogiZestaw, ZnakSterujacyWKwocieZglaszanyIPusty) {
   const Przypadek przypadki[] = {
       {"dsf1-danina.pit", "DSF1", "DSF-1, pozycja 26", 26, "1" + nul + "2500.00", "1\u24002500.00", "U+0000"},
       {"dsf1-danina.pit", "DSF1", "DSF-1, pozycja 26", 26, "12.00" + nul, "12.00\u2400", "U+0000"},
-      {"pit37-jedna-osoba.pit", "PIT37", "Pit-37, pozycja 52 (wiersz 1)", 52, "9\x1b" "6000.00\x01", "9\u241b6000.00\u2401",
+      {"pit37-jedna-osoba.pit", "PIT37", "PIT-37, pozycja 52 (wiersz 1)", 52, "9\x1b" "6000.00\x01", "9\u241b6000.00\u2401",
        "U+001B, U+0001"},
   };
   for (const auto& p : przypadki) {
@@ -249,7 +249,7 @@ TEST_F(WrogiZestaw, ZnakSterujacyWKwocieZglaszanyIPusty) {
   });
   ASSERT_TRUE(o.otwarty);
   EXPECT_EQ(o.z->ZnajdzFormularz(1, std::string("PIT37"))->Pole(52), "");
-  EXPECT_NE(o.komunikaty.find("Pit-37, pozycja 52 (wiersz 1): \u201e96000.00\uFFFD\u201d nie jest kwotą"),
+  EXPECT_NE(o.komunikaty.find("PIT-37, pozycja 52 (wiersz 1): \u201e96000.00\uFFFD\u201d nie jest kwotą"),
             std::string::npos)
       << o.komunikaty;
 }
@@ -345,26 +345,26 @@ TEST_F(WrogiZestaw, WartoscZlegoRodzajuNazwanaAResztaZachowana) {
   };
   auto kwota52 = [](Wartosc w) { return [w](Tablica& t) { t[Wpis(t, "PIT37", 52, 1)] = w; }; };
   auto wartosc = [](std::size_t i, Wartosc w) { return [i, w](Tablica& t) { t[i] = w; }; };
-  const std::string wpis50 = "Pit-37: wpis nie odpowiada żadnemu polu formularza, bo jego pozycja i wiersz muszą być "
+  const std::string wpis50 = "PIT-37: wpis nie odpowiada żadnemu polu formularza, bo jego pozycja i wiersz muszą być "
                              "liczbami (pozycja: ";
   const std::string reszta50 = ", wiersz: \u201e1\u201d, treść: tekst \u201e0.00\u201d); pominięto go";
   const std::string zachowanyRekord = "nie należy do żadnego formularza zestawienia; zachowano go bez zmian, a "
                                       "formularz odzyska te dane po ponownym dodaniu go do zestawienia";
   const std::string bezNumerow = ": rekord formularza (składający: brak wartości, kopia: brak wartości, do "
                                  "formularza: brak wartości, wpisów: ";
-  const std::string pit2k = "Pit-2K" + bezNumerow + "23) " + zachowanyRekord;
-  const std::string pitd = "Pit/D" + bezNumerow + "43) " + zachowanyRekord;
-  const std::string pitds = "Pit/DS: rekord formularza (składający: \u201e1\u201d, kopia: \u201e1\u201d, do "
+  const std::string pit2k = "PIT-2K" + bezNumerow + "23) " + zachowanyRekord;
+  const std::string pitd = "PIT/D" + bezNumerow + "43) " + zachowanyRekord;
+  const std::string pitds = "PIT/DS: rekord formularza (składający: \u201e1\u201d, kopia: \u201e1\u201d, do "
                             "formularza: \u201ePIT36\u201d, wpisów: 64) " +
                             zachowanyRekord;
   const Przypadek przypadki[] = {
       {"kwota liczbą", "pit37-jedna-osoba.pit", kwota52(Liczba(96000)), kwota52("96000"),
-       "Pit-37, pozycja 52 (wiersz 1): treść nie jest tekstem (liczba \u201e96000\u201d); przyjęto \u201e96000\u201d",
+       "PIT-37, pozycja 52 (wiersz 1): treść nie jest tekstem (liczba \u201e96000\u201d); przyjęto \u201e96000\u201d",
        true},
       {"kwota logiczna", "pit37-jedna-osoba.pit", kwota52(true), kwota52(""),
-       "Pit-37, pozycja 52 (wiersz 1): treść nie jest tekstem (wartość logiczna \u201etrue\u201d); pole pozostawiono puste"},
+       "PIT-37, pozycja 52 (wiersz 1): treść nie jest tekstem (wartość logiczna \u201etrue\u201d); pole pozostawiono puste"},
       {"kwota bez wartości", "pit37-jedna-osoba.pit", kwota52(Wartosc()), kwota52(""),
-       "Pit-37, pozycja 52 (wiersz 1): treść nie jest tekstem (brak wartości); pole pozostawiono puste"},
+       "PIT-37, pozycja 52 (wiersz 1): treść nie jest tekstem (brak wartości); pole pozostawiono puste"},
       {"pozycja tekstem", "pit37-jedna-osoba.pit", pozycja50(Wartosc("50")), bez50,
        wpis50 + "tekst \u201e50\u201d" + reszta50, true},
       {"pozycja logiczna", "pit37-jedna-osoba.pit", pozycja50(true), bez50,
@@ -472,8 +472,8 @@ TEST_F(WrogiZestaw, RekordOdzyskanyZUszkodzonymWpisemNazywaGo) {
   o.z->DodajFormularz(1, "PIT2K");
   ASSERT_EQ(komunikaty->wpisy().size(), 1u);
   const std::string t = komunikaty->wpisy()[0].tekst;
-  EXPECT_NE(t.find("Pit-2K: formularz odzyskał dane zachowane przy odczycie zestawienia"), std::string::npos) << t;
-  EXPECT_NE(t.find("Pit-2K, pozycja 1 (wiersz 1): \u201e" + tresc +
+  EXPECT_NE(t.find("PIT-2K: formularz odzyskał dane zachowane przy odczycie zestawienia"), std::string::npos) << t;
+  EXPECT_NE(t.find("PIT-2K, pozycja 1 (wiersz 1): \u201e" + tresc +
                    "\u2400\u201d zapisano ze znakami sterującymi (U+0000); pole pozostawiono puste"),
             std::string::npos)
       << t;
@@ -663,7 +663,7 @@ TEST_F(WrogiZestaw, WyslanyZapisNiedopasowanyDoFormularzaBlokujeZeznanie) {
     bool odrzucony;
   };
   for (const P& p : std::vector<P>{
-           {std::string(1000, 'k'), "e-deklaracja PIT38 1: zapisany dokument nie odpowiada formularzowi Pit-38", false},
+           {std::string(1000, 'k'), "e-deklaracja PIT38 1: zapisany dokument nie odpowiada formularzowi PIT-38", false},
            {"1k", "e-deklaracja PIT38 1: nieprawidłowy przedrostek przestrzeni nazw \"1k\"", true}}) {
     SCOPED_TRACE(p.przedrostek.size());
     const std::string plik = std::string(QV_KATALOG_KORPUSU) + "/edek-2-wyslana.pit";

@@ -219,7 +219,8 @@ TEST_F(ZestawZQ, IdentyfikatorKatalogINazwa) {
   z.UstawSklada(2);
   z.DaneOsobowe(2, DanaOsoby::Nazwisko) = "Nowak";
   z.DaneOsobowe(2, DanaOsoby::Imie) = "Anna";
-  EXPECT_EQ(z.SugerowanaNazwa(), "  Nowak Anna 2025");
+  // No run of blanks where the taxpayer's names are not typed yet.
+  EXPECT_EQ(z.SugerowanaNazwa(), "Nowak Anna 2025");
   z.DaneOsobowe(1, DanaOsoby::Nazwisko) = "Kowalski";
   z.DaneOsobowe(1, DanaOsoby::Imie) = "Jan";
   z.UstawSklada(1);

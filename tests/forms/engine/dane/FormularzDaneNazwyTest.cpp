@@ -23,21 +23,21 @@ TEST(NazwyFormularza, NazwyPrzyjazneIIdentyfikatory) {
     const char* przyjazna;
     const char* id;
   } przypadki[] = {
-      {1, 1, "PIT37", {}, {}, "Pit-37", "PIT37 1"},
-      {3, 2, "PIT37", {}, {}, "Pit-37 małżonka", "PIT37 2"},
-      {2, 1, "PIT37", {}, {}, "Pit-37", "PIT37 1"},
-      {3, 1, "PITO", 1, "PIT37", "Pit/O podatnika załącznik nr 1 do PIT37", "PITO 1 zal.1 do PIT37"},
-      {2, 1, "PITD", {}, {}, "Pit/D", "PITD"},
-      {3, 2, "PIT38", {}, {}, "Pit-38 małżonka", "PIT38 2"},
-      {1, 1, "PITZ", {}, "PIT36L  ", "Pit/Z do PIT36L", "PITZ 1 do PIT36L"},
-      {1, 1, "PIT28B", 12, {}, "Pit-28/B załącznik nr 12", "PIT28B 1 zal.12"},
+      {1, 1, "PIT37", {}, {}, "PIT-37", "PIT37 1"},
+      {3, 2, "PIT37", {}, {}, "PIT-37 małżonka", "PIT37 2"},
+      {2, 1, "PIT37", {}, {}, "PIT-37", "PIT37 1"},
+      {3, 1, "PITO", 1, "PIT37", "PIT/O podatnika załącznik nr 1 do PIT-37", "PITO 1 zal.1 do PIT37"},
+      {2, 1, "PITD", {}, {}, "PIT/D", "PITD"},
+      {3, 2, "PIT38", {}, {}, "PIT-38 małżonka", "PIT38 2"},
+      {1, 1, "PITZ", {}, "PIT36L  ", "PIT/Z do PIT-36L", "PITZ 1 do PIT36L"},
+      {1, 1, "PIT28B", 12, {}, "PIT-28/B załącznik nr 12", "PIT28B 1 zal.12"},
   };
   for (const auto& p : przypadki) {
     s.zestawienie.sklada = p.skladaZestaw;
     FormularzDane& fd = s.zestawienie.Dodaj(p.sklada, p.kod, p.nr, p.zalDo);
     EXPECT_EQ(fd.PobierzNazweDeklaracjiPrzyjazna(), p.przyjazna);
     EXPECT_EQ(fd.PobierzNazweIDEDeklaracji(), p.id);
-    EXPECT_EQ(fd.PobierzNazweDeklaracjiPrzyjaznaKrotka(), DazozerNazweNaPrzyjazna(p.kod));
+    EXPECT_EQ(fd.PobierzNazweDeklaracjiPrzyjaznaKrotka(), NazwaFormularza(p.kod));
   }
   EXPECT_EQ(DazozerNazweNaPrzyjazna("PITO"), "Pit/O");
   EXPECT_EQ(DazozerNazweNaPrzyjazna("ORDZU"), "Ord-ZU");
@@ -83,11 +83,11 @@ TEST_F(EDeklaracje, KlasaIKrokWedlugKodu) {
     const char* klasa;
     const char* wywolanie;
   } przypadki[] = {
-      {"PIT37", {}, "EDeklaracjaPit37", "StworzWszystko Pit-37|PIT37 1"},
+      {"PIT37", {}, "EDeklaracjaPit37", "StworzWszystko PIT-37|PIT37 1"},
       {"DSF1", {}, "EDeklaracjaDsf1", "StworzWszystko DSF-1|DSF1 1"},
-      {"PITO", "PIT28", "EDeklaracjaPitO28", "UstalNazwe Pit/O"},
-      {"PITO", "PIT36L", "EDeklaracjaPitO3x", "UstalNazwe Pit/O"},
-      {"PITO", "PIT37", "EDeklaracjaPitO3x", "UstalNazwe Pit/O"},
+      {"PITO", "PIT28", "EDeklaracjaPitO28", "UstalNazwe PIT/O"},
+      {"PITO", "PIT36L", "EDeklaracjaPitO3x", "UstalNazwe PIT/O"},
+      {"PITO", "PIT37", "EDeklaracjaPitO3x", "UstalNazwe PIT/O"},
   };
   for (const auto& p : przypadki) {
     FormularzDane& fd = s.zestawienie.Dodaj(1, p.kod, 1, p.zalDo);
