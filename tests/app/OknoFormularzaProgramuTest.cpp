@@ -744,9 +744,10 @@ TEST(OknoFormularzaProgramu, ZestawZmienionyOtwarciemOznaczonyJakPytanie) {
 
 // The "Dane osobowe" wizard on the couple's sample, saved under a name of its own. Passed
 // through with nothing typed it changes nothing: the names keep their case, the set its name,
-// its title, its file and no mark. The spouse's surname typed anew is another person: the last
-// page names the change and the name that goes, and at "Zakończ" the title and the print's
-// proposed file name take the persons' names at once, as the saved file and its reopening do.
+// its title, its file and no mark, as closing asks nothing. The spouse's surname typed anew is
+// another person: the last page names the change and the name that goes, and at "Zakończ" the
+// title and the print's proposed file name take the persons' names at once, as the saved file
+// and its reopening do.
 TEST(OknoFormularzaProgramu, DaneOsoboweINazwaZestawu) {
   const std::string nazwa = "Piotr i Magdalena Wójcik - PIT-37 wspólny za 2025";
   struct Przypadek {
@@ -805,9 +806,7 @@ TEST(OknoFormularzaProgramu, DaneOsoboweINazwaZestawu) {
               c.nazwiskoMalzonki ? 1 : 0)
         << ::testing::PrintToString(linie);
     EXPECT_EQ(tytul(), c.nazwaPo + " (" + plik + ")[*] - Yearender 2025");
-    if (c.nazwiskoMalzonki) {
-      EXPECT_TRUE(okno.isWindowModified());
-    }
+    EXPECT_EQ(okno.isWindowModified(), c.nazwiskoMalzonki != nullptr);
     EXPECT_EQ(ser.wezNazwe(), c.nazwaPo);
     EXPECT_EQ(ser.zestawienie()->DaneOsobowe(1, DanaOsoby::Nazwisko), "Wójcik");
     ASSERT_TRUE(Stan().Serializator->zapisz());
