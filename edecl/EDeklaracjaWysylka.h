@@ -12,6 +12,16 @@ namespace qv {
 
 class EDeklaracja;
 
+// The states of the record (nStatus), one home for every reader of it.
+enum StanWysylki : int {
+  kNiePodpisana = 0,
+  kPodpisana = 1,
+  kWyslana = 2,
+  kBladPrzetwarzania = 3,
+  kPotwierdzona = 4,
+  kWyslanaZewnetrznie = 5,
+};
+
 // The verdict on a receipt (UPO) reached when it arrived, kept with it in the record: what the
 // sending window and the printouts show of that receipt for as long as it is kept, whatever
 // the clock and the trusted issuers say later (the gateway's signing certificates last far
@@ -61,12 +71,12 @@ class EDeklaracjaWysylka {
   // State 2, 4 or 5: the return was filed (sent, confirmed, or sent outside the program). Its
   // signed document, reference number and receipt cannot be made again; it changes by a
   // correction, never by building its document anew.
-  bool Wyslana() const { return nStatus == 2 || nStatus == 4 || nStatus == 5; }
+  bool Wyslana() const { return nStatus == kWyslana || nStatus == kPotwierdzona || nStatus == kWyslanaZewnetrznie; }
 
   EDeklaracja* oEDek = nullptr;  // not owning
   std::string cDokument;
   std::string cDokumentPodpisany;
-  int nStatus = 0;  // 0 not signed, 1 signed, 2 sent, 3 processing error, 4 confirmed, 5 sent elsewhere
+  int nStatus = kNiePodpisana;  // StanWysylki
   int nRodzajPodpisu = 0;
   Data dDataPodpisu = Data::dzisiaj();
   std::string cCzasPodpisu;

@@ -139,12 +139,6 @@ std::vector<std::string> LinieZmian(const std::string& naglowek, const std::vect
   return linie;
 }
 
-std::vector<std::string> LinieNazwyZestawuOdchodzacej(const std::string& nazwa, const std::string& co) {
-  if (nazwa.empty()) return {};
-  return {"Nazwa zestawienia „" + nazwa + "” opisuje " + co +
-          ": zestawienie nie będzie jej już nosić, a okno i proponowana nazwa pliku wezmą nazwę z danych osób."};
-}
-
 void StronaZLista(KrokKreatora& k, std::string id, std::function<void()> obecny, const std::vector<std::string>& linie,
                   const std::vector<std::string>& pozycje, int numer, std::function<void(const std::string&)> dalej) {
   k.ustawID(std::move(id));

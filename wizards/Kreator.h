@@ -19,6 +19,8 @@
 #include <variant>
 #include <vector>
 
+#include "forms/set/Serializator.h"
+
 namespace qv {
 
 class Liczba;
@@ -241,11 +243,7 @@ std::string OpisZmiany(const std::string& co, const std::string& przed, const st
 // what the user or a file put into the set names its changes with these.
 std::vector<std::string> LinieZmian(const std::string& naglowek, const std::vector<std::string>& zmiany,
                                     const std::string& bezZmian);
-// A name the set was read with, or given (`nazwa`), says whose set it is and how they file: once
-// `co` changes ("dotychczasowy sposób rozliczania", "dotychczasowe osoby") it names another set,
-// and the set leaves it for its persons' names. The line the last page names that with, one sentence,
-// before "Zakończ"; none for a set without a name of its own.
-std::vector<std::string> LinieNazwyZestawuOdchodzacej(const std::string& nazwa, const std::string& co);
+// LinieNazwyZestawuOdchodzacej: forms/set/Serializator.h.
 
 // A page of text lines and a drop-down of the items, item `numer` (from 1) chosen, whose chosen
 // text is the page's answer handed to `dalej`.

@@ -356,12 +356,14 @@ bool KreatorDO::WpiszDaneDoFormularza() {
   FormularzZestawienie* z = o_.zestaw();
   if (!z || !strona(1)) return false;
   NaOsobe<DaneOsoby> nowe = DaneDoWpisania();
-  const bool zmiana = !(nowe == z->aDaneOsobowe);
+  // The pages passed with nothing changed leave the set as it was: no change to mark, nothing
+  // to redraw, as closing then asks nothing.
+  if (nowe == z->aDaneOsobowe) return true;
   z->aDaneOsobowe = std::move(nowe);
   OdswiezFormularz();
-  // The title, the mark and the print's proposed file name follow the persons at once; a set
-  // whose persons stayed the same is no change.
-  if (zmiana && o_.zmienionoZestaw) o_.zmienionoZestaw();
+  // The title, the mark and the print's proposed file name follow the persons at once, the form
+  // on screen or none.
+  if (o_.zmienionoZestaw) o_.zmienionoZestaw();
   return true;
 }
 

@@ -16,15 +16,7 @@
 
 namespace qv {
 
-// States of the record.
-enum StanWysylki : int {
-  kNiePodpisana = 0,
-  kPodpisana = 1,
-  kWyslana = 2,
-  kBladPrzetwarzania = 3,
-  kPotwierdzona = 4,
-  kWyslanaZewnetrznie = 5,
-};
+// The states of the record: StanWysylki (edecl/EDeklaracjaWysylka.h).
 
 // Kinds of signature.
 enum RodzajPodpisu : int {

@@ -58,7 +58,8 @@ std::string EDeklaracjaWZestawieniu::Serializuj() const {
 // when a later answer of the gateway (a refusal by its status) left it in the record.
 std::string EDeklaracjaWZestawieniu::cPV_UPO() const {
   const int s = e_->oWysylka ? e_->oWysylka->nStatus : 0;
-  return (s == 3 || s == 4) && !UpoNieRozstrzyga(*e_->oWysylka) ? e_->oWysylka->cUPO : std::string();
+  return (s == kBladPrzetwarzania || s == kPotwierdzona) && !UpoNieRozstrzyga(*e_->oWysylka) ? e_->oWysylka->cUPO
+                                                                                               : std::string();
 }
 
 const EDeklaracjaWysylka* EDeklaracjaWZestawieniu::Rekord() const { return e_->oWysylka.get(); }
@@ -74,7 +75,7 @@ bool EDeklaracjaWZestawieniu::CzyWyslana() const { return WyslanyRekord(e_->oWys
 
 bool EDeklaracjaWZestawieniu::CzyWyslanaIPotwierdzona() const {
   const int s = e_->oWysylka ? e_->oWysylka->nStatus : 0;
-  return s == 4 || s == 5;
+  return s == kPotwierdzona || s == kWyslanaZewnetrznie;
 }
 
 bool EDeklaracjaWZestawieniu::TylkoZFormularza() const {

@@ -110,6 +110,9 @@ class FormularzZestawienie : public ZestawienieFormularzy, public DaneOsoboweZes
   // Called on every change of the set by the user: an edit, a change of its filing mode or of
   // its list of forms (the document controller marks the set unsaved and its title follows).
   std::function<void()> poZmianie;
+  // An edit of a form's page wrote another name of a person into the set (the returns' pages
+  // hold the persons' data): the document controller titles the set by them at once.
+  std::function<void()> poZmianieOsob;
   // Spouses filing separately: the figures of each return carrying the child relief before
   // the edit (KwotyUlgiNaDzieci), and after it each other person's return recomputed and the
   // notice naming each of its figures the edit moved, with both figures.
@@ -523,6 +526,7 @@ class FormularzZestawienie : public ZestawienieFormularzy, public DaneOsoboweZes
   bool obliczanyZaChwile_ = false;  // ObliczWszystkoZEkranem: the pages hand their values over
   unsigned long long przekazania_ = 0;  // the hand-overs so far (PrzekazanieStron)
   NaOsobe<std::optional<KwotyUlgiNaDzieci>> kwotyPrzedEdycja_;          // PrzedEdycja
+  std::string osobyPrzedEdycja_;                                         // PrzedEdycja: SugerowanaNazwa
   NaOsobe<std::optional<KwotyUlgiNaDzieci>> kwotyPrzedZmianaMalzonka_;  // KwotyPrzedZmianaMalzonka
   struct ZlozonaUlga {
     std::optional<std::string> dokument;  // the filed document last read

@@ -522,6 +522,7 @@ std::vector<std::string> FormularzZestawienie::UwagiOUldzeNaDzieci() const {
 }
 
 void FormularzZestawienie::PrzedEdycja() {
+  osobyPrzedEdycja_ = SugerowanaNazwa();
   kwotyPrzedEdycja_ = {};
   if (sklada_ != 3 || !ZnajdzFormularz(std::nullopt, std::string("PITO"))) return;
   const OfertaPitO& o = OFERTA<OfertaPitO>("PITO");
@@ -552,6 +553,7 @@ std::string FormularzZestawienie::OpisZmianyZeznaniaMalzonka(int osoba, const Kw
 }
 
 void FormularzZestawienie::PoEdycji(int osoba) {
+  if (SugerowanaNazwa() != osobyPrzedEdycja_ && poZmianieOsob) poZmianieOsob();
   const NaOsobe<std::optional<KwotyUlgiNaDzieci>> przed = kwotyPrzedEdycja_;
   kwotyPrzedEdycja_ = {};
   if (sklada_ != 3 || (!przed[1] && !przed[2])) return;

@@ -101,10 +101,16 @@ std::string ZPrzyczyna(const std::string& komunikat, const std::string& przyczyn
 
 }  // namespace
 
+std::vector<std::string> LinieNazwyZestawuOdchodzacej(const std::string& nazwa, const std::string& co) {
+  if (nazwa.empty()) return {};
+  return {"Nazwa zestawienia „" + nazwa + "” opisuje " + co +
+          ": zestawienie nie będzie jej już nosić, a okno i proponowana nazwa pliku wezmą nazwę z danych osób."};
+}
+
 Serializator::Serializator(OtoczenieSerializatora otoczenie) : otoczenie_(std::move(otoczenie)) {}
 
 Serializator::~Serializator() {
-  if (zestaw_) zestaw_->poZmianie = nullptr;
+  if (zestaw_) zestaw_->poZmianie = zestaw_->poZmianieOsob = nullptr;
   // The tree items may outlive the controller; none of their actions may reach it then.
   if (otoczenie_.widokDrzewa) wylaczWszystkie(otoczenie_.widokDrzewa->korzen());
   // Nor may the engine keep the address of a set that goes with the controller.
@@ -112,10 +118,13 @@ Serializator::~Serializator() {
 }
 
 void Serializator::UstawZestawienie(std::shared_ptr<FormularzZestawienie> z) {
-  if (zestaw_) zestaw_->poZmianie = nullptr;
+  if (zestaw_) zestaw_->poZmianie = zestaw_->poZmianieOsob = nullptr;
   obliczonyPoOtwarciu_ = false;
   zestaw_ = std::move(z);
-  if (zestaw_) zestaw_->poZmianie = [this] { Zmieniono(); };
+  if (zestaw_) {
+    zestaw_->poZmianie = [this] { Zmieniono(); };
+    zestaw_->poZmianieOsob = [this] { ZmienionoOsoby(); };
+  }
   STAN().UstawAktywneZestawienie(zestaw_.get());
   if (otoczenie_.opublikujZestawienie) otoczenie_.opublikujZestawienie(zestaw_);
 }
@@ -138,6 +147,17 @@ void Serializator::Zmieniono() {
   zmieniony_ = true;
   obliczonyPoOtwarciu_ = false;
   ustawNazwe();
+}
+
+void Serializator::ZmienionoOsoby() {
+  // No wizard's page said the set's name goes: the notice says it, as the title changes.
+  const std::string nazwa = opis_.Nazwa;
+  Zmieniono();
+  if (!nazwa.empty() && opis_.Nazwa.empty()) {
+    std::string t;
+    for (const std::string& l : LinieNazwyZestawuOdchodzacej(nazwa, "dotychczasowe osoby")) t += (t.empty() ? "" : " ") + l;
+    POWIADOMIENIE(t);
+  }
 }
 
 void Serializator::nazwaWedlugZestawu() {

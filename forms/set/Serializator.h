@@ -27,6 +27,12 @@ class FormularzZestawienie;
 struct RaportImportuZQ;
 class WidokDrzewa;
 
+// A name the set was read with, or given (`nazwa`), says whose set it is and how they file: once
+// `co` changes ("dotychczasowy sposób rozliczania", "dotychczasowe osoby") it names another set,
+// and the set leaves it for its persons' names. The line, one sentence, a wizard's last page or
+// the notice of an edit names that with; none for a set without a name of its own.
+std::vector<std::string> LinieNazwyZestawuOdchodzacej(const std::string& nazwa, const std::string& co);
+
 class Serializator {
  public:
   static constexpr const char* kNazwaDomyslna = "Zestawienie roczne " QV_ROK_PODATKOWY;
@@ -59,6 +65,9 @@ class Serializator {
   // The set changed since it was opened or saved (an edit, a wizard's change): the title names
   // the set as it is now and shows the mark until the set is saved.
   void Zmieniono();
+  // An edit of a form's page changed a person's name: Zmieniono, and the set's own name, which
+  // names other persons now, goes with a notice saying so.
+  void ZmienionoOsoby();
   bool Zmieniony() const { return zmieniony_; }
   // The set the last opening read stands as the opening's whole recompute left it: nothing
   // changed it since (an edit, a wizard, a change of its company folder each end this). What is

@@ -744,9 +744,10 @@ TEST(OknoFormularzaProgramu, ZestawZmienionyOtwarciemOznaczonyJakPytanie) {
 
 // The "Dane osobowe" wizard on the couple's sample, saved under a name of its own. Passed
 // through with nothing typed it changes nothing: the names keep their case, the set its name,
-// its title, its file and no mark. The spouse's surname typed anew is another person: the last
-// page names the change and the name that goes, and at "Zakończ" the title and the print's
-// proposed file name take the persons' names at once, as the saved file and its reopening do.
+// its title, its file and no mark, as closing asks nothing. The spouse's surname typed anew is
+// another person: the last page names the change and the name that goes, and at "Zakończ" the
+// title and the print's proposed file name take the persons' names at once, as the saved file
+// and its reopening do.
 TEST(OknoFormularzaProgramu, DaneOsoboweINazwaZestawu) {
   const std::string nazwa = "Piotr i Magdalena Wójcik - PIT-37 wspólny za 2025";
   struct Przypadek {
@@ -805,9 +806,7 @@ TEST(OknoFormularzaProgramu, DaneOsoboweINazwaZestawu) {
               c.nazwiskoMalzonki ? 1 : 0)
         << ::testing::PrintToString(linie);
     EXPECT_EQ(tytul(), c.nazwaPo + " (" + plik + ")[*] - Yearender 2025");
-    if (c.nazwiskoMalzonki) {
-      EXPECT_TRUE(okno.isWindowModified());
-    }
+    EXPECT_EQ(okno.isWindowModified(), c.nazwiskoMalzonki != nullptr);
     EXPECT_EQ(ser.wezNazwe(), c.nazwaPo);
     EXPECT_EQ(ser.zestawienie()->DaneOsobowe(1, DanaOsoby::Nazwisko), "Wójcik");
     ASSERT_TRUE(Stan().Serializator->zapisz());
@@ -824,6 +823,54 @@ TEST(OknoFormularzaProgramu, DaneOsoboweINazwaZestawu) {
     EXPECT_EQ(tytul(), c.nazwaPo + " (" + plik + ")[*] - Yearender 2025");
     EXPECT_FALSE(okno.isWindowModified());
     EXPECT_EQ(ser.Dane().Nazwa, c.nazwiskoMalzonki ? std::string() : nazwa);
+    ASSERT_TRUE(Stan().Serializator->zamknij());
+    Stan().GOkno = nullptr;
+  }
+}
+
+// The taxpayer's surname typed on the couple's PIT-37 page, in a set saved under a name of its
+// own: the title and the print's proposed file name take the persons' names at once, and a
+// notice says that the set's name goes; the saved file holds no name of its own, and opens so.
+TEST(OknoFormularzaProgramu, NazwiskoWpisaneNaStronieNazywaOdchodzacaNazwe) {
+  ProgramZPetla program;
+  const std::string nazwa = "Piotr i Magdalena Wójcik - PIT-37 wspólny za 2025";
+  const std::string plik = program.katalog / "para.pit";
+  std::filesystem::copy_file(std::string(QV_PRZYKLADY) + "/pit37-malzonkowie.pit", plik);
+  {
+    Okno okno(QSize(1000, 700));
+    ASSERT_TRUE(PokazOknoProgramu(okno));
+    const auto tytul = [&okno] { return okno.windowTitle().toStdString(); };
+    Serializator& ser = static_cast<SerializatorAplikacji&>(*Stan().Serializator).serializator();
+    ASSERT_TRUE(Stan().Serializator->otworz(plik));
+    ASSERT_EQ(tytul(), nazwa + " (" + plik + ")[*] - Yearender 2025");
+    // Page 1's first field showing the surname is the taxpayer's; reached by the keyboard.
+    int pole = 0;
+    for (int n = 1; n <= strona(1).ilPole() && pole == 0; ++n)
+      if (CPole* p = strona(1).Pole(n); p && p->trescwidoczna() == "Wójcik") pole = n;
+    ASSERT_GT(pole, 0);
+    for (int i = 0; i < 80 && strona(1).aktPole != pole; ++i) nacisnij(okno, Qt::Key_Tab);
+    ASSERT_EQ(strona(1).aktPole, pole);
+    program.komunikaty->wyczysc();
+    QTest::keyClicks(celKlawisza(okno), "Nowak");
+    nacisnij(okno, Qt::Key_Tab);
+    FormularzZestawienie& z = *ser.zestawienie();
+    ASSERT_NE(z.DaneOsobowe(1, DanaOsoby::Nazwisko), "Wójcik");
+    const std::string osoby = z.SugerowanaNazwa();
+    EXPECT_EQ(tytul(), osoby + " (" + plik + ")[*] - Yearender 2025");
+    EXPECT_TRUE(okno.isWindowModified());
+    EXPECT_EQ(ser.wezNazwe(), osoby);
+    ASSERT_EQ(program.komunikaty->wpisy().size(), 1u);
+    EXPECT_EQ(program.komunikaty->wpisy()[0].tekst,
+              "Nazwa zestawienia „" + nazwa + "” opisuje dotychczasowe osoby: zestawienie nie będzie jej już nosić, a okno "
+              "i proponowana nazwa pliku wezmą nazwę z danych osób.");
+    ASSERT_TRUE(Stan().Serializator->zapisz());
+    const auto zapisany = vivevodo::PlikZestawu::czytaj(plik);
+    ASSERT_TRUE(zapisany);
+    EXPECT_EQ(zapisany->opis.Nazwa, "");
+    ASSERT_TRUE(Stan().Serializator->zamknij());
+    ASSERT_TRUE(Stan().Serializator->otworz(plik));
+    EXPECT_EQ(tytul(), osoby + " (" + plik + ")[*] - Yearender 2025");
+    EXPECT_FALSE(okno.isWindowModified());
     ASSERT_TRUE(Stan().Serializator->zamknij());
     Stan().GOkno = nullptr;
   }

@@ -536,6 +536,55 @@ TEST_F(UpoWOknie, PozniejszaOcenaNieJestOcenaZChwiliOtrzymania) {
   WDomu(Dom());
 }
 
+// A lower verdict the program recorded itself when the receipt arrived (it did not confirm
+// then, or was a refusal) lowers what the window, "Drukuj UPO" and the unattended print show,
+// though the set says confirmed and the receipt, judged now, confirms: the recorded reason is
+// quoted as the program's own. The same receipt recorded as confirming shows confirmed.
+TEST_F(UpoWOknie, NizszaOcenaZapisanaPrzezProgramObnizaWidok) {
+  test::CertyfikatTestowy ca(folder_ / "ca");
+  ASSERT_TRUE(ca.gotowy);
+  const Podpisujacy bramki(folder_ / "bramka", "upo", ca.folder);
+  ASSERT_TRUE(bramki.gotowy);
+  const std::string prawdziwy = Wyslany(bramki.klucz, bramki.cert, ca.ca, Dom());
+  const OcenaUPOZachowana dobra = Czytaj(prawdziwy)->oWysylka->oOcenaUPO;
+  ASSERT_EQ(dobra.nStan, kPotwierdzona);
+  ASSERT_EQ(dobra.nPodpis, 2);
+  const std::string upo = Czytaj(prawdziwy)->oWysylka->cUPO;
+  const std::string zapisana = "Według oceny z chwili otrzymania UPO zapisanej przez program: ";
+  struct Przypadek {
+    const char* nazwa;
+    int stan;  // what the program recorded at the arrival
+    std::string powod, wOknie;
+  };
+  const Przypadek przypadki[] = {
+      {"potwierdzało", kPotwierdzona, "", "Potwierdzona"},
+      {"nie potwierdzało", kWyslana, "UPO potwierdza dokument o numerze referencyjnym innym niż zapis wysyłki.",
+       "Wysłana, UPO nie potwierdza złożenia"},
+      {"odmowa", kBladPrzetwarzania, "Dokumentu nie przyjęto: błąd struktury.", "Błąd w przetwarzaniu"},
+  };
+  for (const Przypadek& c : przypadki) {
+    SCOPED_TRACE(c.nazwa);
+    OcenaUPOZachowana wpis = dobra;
+    wpis.nStan = c.stan;
+    wpis.cPowod = c.powod;
+    WDomu(Dom());
+    ASSERT_TRUE(ZapiszPrzybycieUPO(upo, wpis));
+    const Widok w = Pokaz(prawdziwy, ca.ca, Dom());
+    EXPECT_EQ(w.stan.rfind(c.wOknie, 0), 0u) << w.stan << "\n" << w.opis;
+    const bool potwierdza = c.stan == kPotwierdzona;
+    EXPECT_EQ(w.opis.find(zapisana) != std::string::npos, !potwierdza) << w.opis;
+    if (!potwierdza) {
+      EXPECT_NE(w.opis.find(zapisana + c.powod), std::string::npos) << w.opis;
+    }
+    for (const std::string* d : {&w.drukuj, &w.pdf}) {
+      EXPECT_EQ(d->find("Dokument został zarejestrowany") != std::string::npos, potwierdza) << *d;
+      if (!potwierdza) {
+        EXPECT_NE(d->find(c.powod), std::string::npos) << *d;
+      }
+    }
+  }
+}
+
 // Where the program cannot record a receipt's arrival (its record's folder is a link), the
 // sending still ends confirmed, and the user hears that the verdict was not recorded.
 TEST_F(UpoWOknie, NiezapisanePrzybycieJestPowiedziane) {
