@@ -36,6 +36,7 @@
 #include "platform/settings/CzynnosciProgramu.h"
 #include "tests/platform/net/ProcesTestowy.h"
 #include "tests/pomocnicze/DaneOsobyTestowe.h"
+#include "tests/pomocnicze/WydrukBezObslugi.h"
 
 namespace qv {
 namespace {
@@ -909,6 +910,75 @@ TEST_F(PlanEDeklaracjiProgramu,
   }
   EXPECT_TRUE(modalne.nieoczekiwane.isEmpty())
       << modalne.nieoczekiwane.join(", ").toStdString();
+}
+
+// A filed PIT-38 saved by the previous version, whose form entries hold another sending's reference
+// number: opened in the window, its form shows the number of its own sending record alone (none
+// where the record tells none), the opening names the number it dropped, a save writes no other
+// number and the unattended print prints none.
+TEST_F(PlanEDeklaracjiProgramu, NumerReferencyjnyFormularzaTylkoZZapisuWysylki) {
+  static constexpr const char* kInnyNumer = "ffffffffffffffffffffffffffffffff";
+  static constexpr const char* kWlasnyNumer = "a1b2c3d4e5f60718293a4b5c6d7e8f90";
+  test::OknaModalne modalne;
+  struct Przypadek {
+    const char* opis;
+    bool nieczytelny;   // the record holds no sending state that can be read
+    std::string numer;  // what the form holds then
+  };
+  const Przypadek przypadki[] = {
+      {"zapis wysyłki czytelny", false, kWlasnyNumer},
+      {"zapis wysyłki nieczytelny", true, ""},
+  };
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    auto s = vivevodo::PlikZestawu::czytaj(std::string(QV_KATALOG_KORPUSU) + "/edek-2-wyslana.pit");
+    ASSERT_TRUE(s);
+    Tablica t = *s->zawartosc;
+    // The PIT-38 record's position 2 (the number) as the previous version left it.
+    int zmienionych = 0;
+    const auto pit38 = std::find(t.begin(), t.end(), Wartosc(std::string("PIT38")));
+    ASSERT_NE(pit38, t.end());
+    for (auto i = pit38; i + 2 < t.end() && !(*i == Wartosc(0)); ++i)
+      if (*i == Wartosc(2) && *(i + 1) == Wartosc(1) && (i + 2)->jestTekst()) {
+        *(i + 2) = Wartosc(std::string(kInnyNumer));
+        ++zmienionych;
+        break;
+      }
+    ASSERT_EQ(zmienionych, 1);
+    for (Wartosc& w : t)
+      if (p.nieczytelny && w.jestTekst() && w.tekst().find("<EDeklaracjaZapis") != std::string::npos)
+        w = Wartosc(w.tekst().substr(0, w.tekst().size() / 2));
+    const std::string plikZestawu = katalog / (std::string(p.opis) + ".pit");
+    ASSERT_TRUE(vivevodo::PlikZestawu::zapisz(plikZestawu, s->opis, std::make_shared<Tablica>(t)));
+
+    komunikaty->wyczysc();
+    ASSERT_TRUE(Stan().Serializator->otworz(plikZestawu)) << wszystkie();
+    FormularzZestawienie& z = *serializator().zestawienie();
+    EXPECT_EQ(z.ZnajdzFormularz(1, std::string("PIT38"))->Pole(2), p.numer);
+    EXPECT_TRUE(z.ZnajdzFormularz(1, std::string("PIT38"))->JestNumerReferencyjny());
+    EXPECT_NE(wszystkie().find(std::string("Pit-38: numer referencyjny \u201e") + kInnyNumer +
+                               "\u201d zapisany w formularzu nie pochodzi z zapisu "
+                               "wysyłki jego e-deklaracji; usunięto go "
+                               "z formularza"),
+              std::string::npos)
+        << wszystkie();
+    ASSERT_TRUE(serializator().Zapisz(plikZestawu, true));
+    ASSERT_TRUE(serializator().Zamknij());
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const auto zapisany = vivevodo::PlikZestawu::czytaj(plikZestawu);
+    ASSERT_TRUE(zapisany);
+    for (const Wartosc& w : *zapisany->zawartosc)
+      if (w.jestTekst() && w.tekst() == kInnyNumer) ADD_FAILURE() << "the save kept the other sending's number";
+
+    std::string wyjscie;
+    const std::string pdf = katalog / (std::string(p.opis) + ".pdf");
+    EXPECT_EQ(test::DrukujBezObslugi(QV2025_PLIK, pdf, plikZestawu, katalog.sciezka.string(), wyjscie), 0) << wyjscie;
+    const std::string tekst = test::TekstPdf(pdf, 1, 99);
+    ASSERT_FALSE(tekst.empty());
+    EXPECT_EQ(tekst.find(kInnyNumer), std::string::npos);
+    EXPECT_EQ(tekst.find(kWlasnyNumer) != std::string::npos, !p.numer.empty());
+  }
+  EXPECT_TRUE(modalne.nieoczekiwane.isEmpty()) << modalne.nieoczekiwane.join(", ").toStdString();
 }
 
 }  // namespace
