@@ -209,17 +209,37 @@ TEST_F(PlanEDeklaracjiProgramu, WyslanyZapisNiedopasowanyZostajeWyslany) {
   EXPECT_TRUE(modalne.nieoczekiwane.isEmpty()) << modalne.nieoczekiwane.join(", ").toStdString();
 }
 
+// The record `z` with a copy of its sending record put before it, of the number kInnyNumer and,
+// with `innyDokument`, of another signed document (the office code changed in it).
+constexpr const char* kInnyNumer = "ffffffffffffffffffffffffffffffff";
+std::string zDrugaWysylka(std::string z, bool innyDokument) {
+  const auto od = z.find("    <Wysylka>"), po = z.find("</Wysylka>\n", od) + 11;
+  std::string inny = z.substr(od, po - od);
+  const std::string numer = "a1b2c3d4e5f60718293a4b5c6d7e8f90";
+  inny.replace(inny.find(numer), numer.size(), kInnyNumer);
+  if (innyDokument) {
+    const std::string znacznik = "<T n=\"cDokumentPodpisany\">";
+    const auto a = inny.find(znacznik) + znacznik.size(), b = inny.find("</T>", a);
+    std::optional<std::string> dokument = DekodujBase64(inny.substr(a, b - a));
+    if (!dokument || dokument->find("<KodUrzedu>1210</KodUrzedu>") == std::string::npos) return {};
+    dokument->replace(dokument->find("<KodUrzedu>1210</KodUrzedu>"), 27, "<KodUrzedu>1435</KodUrzedu>");
+    inny.replace(a, b - a, KodujBase64(*dokument));
+  }
+  return z.insert(od, inny);
+}
+
 // A sent PIT-38 whose stored record the model does not read as its form's e-declaration: one it
 // refuses whose sending record, read alone, says sent (a namespace prefix that is no name), one
 // whose XML cannot be parsed at all (cut short), one whose text names no return either, and one
-// holding another sending's record before its own. No sending state can be read from the last
-// three, and they may be of a return signed or sent: each holds the return as sent, its form
-// printing no number but its own sending's. The set opens locked with "Korekta" on and names
-// why; opened alone, the e-declarations list keeps the sent one without a word and asks before a
-// rebuilt one replaces any of the others; opened beside a readable PIT-39 e-declaration, it
-// lists that one alone and adds no fresh unsent PIT-38 that could be sent again.
+// holding another sending's record before its own. No sending state can be read from the cut and
+// the nameless ones, nor from two sending records of the same signed document, and they may be of a
+// return signed or sent: each holds the return as sent, its form printing no number but its own
+// sending's, which of two sending records is the one of the record's own document. The set opens
+// locked with "Korekta" on and names why; opened alone, the e-declarations list keeps the sent one
+// without a word and asks before a rebuilt one replaces any of the others; opened beside a readable
+// PIT-39 e-declaration, it lists that one alone and adds no fresh unsent PIT-38 that could be sent
+// again.
 TEST_F(PlanEDeklaracjiProgramu, ZapisBezOdczytanegoStanuTrzymaZeznanieJakoWyslane) {
-  static constexpr const char* kInnyNumer = "ffffffffffffffffffffffffffffffff";
   test::OknaModalne modalne;
   struct Zapis {
     const char* nazwa;
@@ -239,16 +259,20 @@ TEST_F(PlanEDeklaracjiProgramu, ZapisBezOdczytanegoStanuTrzymaZeznanieJakoWyslan
        "nie można z niego odczytać, czy e-deklarację podpisano lub wysłano"},
       {"bez nazwy", [](const std::string&) { return std::string("<EDeklaracjaZapis wersja=\"1\"><EDeklaracja"); },
        "nie można z niego odczytać, czy e-deklarację podpisano lub wysłano"},
-      // Another sending's record put before the return's own: its number is never the return's.
-      {"dwa zapisy wysyłki",
-       [](std::string z) {
-         const auto od = z.find("    <Wysylka>"), po = z.find("</Wysylka>\n", od) + 11;
-         std::string inny = z.substr(od, po - od);
-         const std::string numer = "a1b2c3d4e5f60718293a4b5c6d7e8f90";
-         inny.replace(inny.find(numer), numer.size(), kInnyNumer);
-         return z.insert(od, inny);
-       },
-       "e-deklaracja PIT38 1: nieoczekiwany element Wysylka; zapis zawiera więcej niż jeden zapis wysyłki (2) i nie można "
+      // Another sending's record, of another signed document, put before the return's own: the
+      // return's own is the one whose signed document is the record's document, and its number is
+      // printed; the other's never is.
+      {"dwa zapisy wysyłki", [](std::string z) { return zDrugaWysylka(z, true); },
+       "e-deklaracja PIT38 1: nieoczekiwany element Wysylka; zapis zawiera więcej niż jeden zapis wysyłki (2); "
+       "e-deklaracji dotyczy ten, którego podpisany dokument jest jej dokumentem (numer referencyjny "
+       "\u201ea1b2c3d4e5f60718293a4b5c6d7e8f90\u201d), a pozostałych, podpisanych z innym dokumentem (numer "
+       "referencyjny: \u201effffffffffffffffffffffffffffffff\u201d), nie wpisano do formularza",
+       true},
+      // The same signed document in both: which one is the return's cannot be told, and no number
+      // is printed.
+      {"dwa zapisy wysyłki z tym samym dokumentem", [](std::string z) { return zDrugaWysylka(z, false); },
+       "e-deklaracja PIT38 1: nieoczekiwany element Wysylka; zapis zawiera więcej niż jeden zapis wysyłki (2) i nie "
+       "można "
        "z niego odczytać, który z nich dotyczy tej e-deklaracji, więc numeru referencyjnego nie wpisano do formularza"},
   };
   for (const Zapis& zapis : zapisy)
@@ -917,17 +941,18 @@ TEST_F(PlanEDeklaracjiProgramu,
 // where the record tells none), the opening names the number it dropped, a save writes no other
 // number and the unattended print prints none.
 TEST_F(PlanEDeklaracjiProgramu, NumerReferencyjnyFormularzaTylkoZZapisuWysylki) {
-  static constexpr const char* kInnyNumer = "ffffffffffffffffffffffffffffffff";
   static constexpr const char* kWlasnyNumer = "a1b2c3d4e5f60718293a4b5c6d7e8f90";
   test::OknaModalne modalne;
   struct Przypadek {
     const char* opis;
-    bool nieczytelny;   // the record holds no sending state that can be read
-    std::string numer;  // what the form holds then
+    std::function<std::string(const std::string&)> zapis;  // the e-declaration record as stored
+    std::string numer;                                     // what the form holds then
   };
   const Przypadek przypadki[] = {
-      {"zapis wysyłki czytelny", false, kWlasnyNumer},
-      {"zapis wysyłki nieczytelny", true, ""},
+      {"zapis wysyłki czytelny", [](const std::string& z) { return z; }, kWlasnyNumer},
+      {"zapis wysyłki nieczytelny", [](const std::string& z) { return z.substr(0, z.size() / 2); }, ""},
+      // The other sending's record, of another document, beside the return's own: the own one's.
+      {"dwa zapisy wysyłki", [](const std::string& z) { return zDrugaWysylka(z, true); }, kWlasnyNumer},
   };
   for (const Przypadek& p : przypadki) {
     SCOPED_TRACE(p.opis);
@@ -946,8 +971,7 @@ TEST_F(PlanEDeklaracjiProgramu, NumerReferencyjnyFormularzaTylkoZZapisuWysylki) 
       }
     ASSERT_EQ(zmienionych, 1);
     for (Wartosc& w : t)
-      if (p.nieczytelny && w.jestTekst() && w.tekst().find("<EDeklaracjaZapis") != std::string::npos)
-        w = Wartosc(w.tekst().substr(0, w.tekst().size() / 2));
+      if (w.jestTekst() && w.tekst().find("<EDeklaracjaZapis") != std::string::npos) w = Wartosc(p.zapis(w.tekst()));
     const std::string plikZestawu = katalog / (std::string(p.opis) + ".pit");
     ASSERT_TRUE(vivevodo::PlikZestawu::zapisz(plikZestawu, s->opis, std::make_shared<Tablica>(t)));
 
