@@ -840,6 +840,69 @@ std::string NazwaIDWTekscie(const std::string& tekst) {
 
 }  // namespace
 
+namespace {
+
+ZapisEDeklaracji::PorownaniePodpisanego& Porownanie() {
+  static ZapisEDeklaracji::PorownaniePodpisanego p = nullptr;
+  return p;
+}
+
+// The record's text with every sending record taken out: its document alone.
+std::string BezWysylek(std::string tekst) {
+  for (std::size_t od; (od = tekst.find("<Wysylka>")) != std::string::npos;) {
+    const std::size_t po = tekst.find("</Wysylka>", od);
+    if (po == std::string::npos) return {};
+    tekst.erase(od, po + std::string_view("</Wysylka>").size() - od);
+  }
+  return tekst;
+}
+
+}  // namespace
+
+void ZapisEDeklaracji::UstawPorownaniePodpisanego(PorownaniePodpisanego porownanie) { Porownanie() = porownanie; }
+
+std::optional<EDeklaracjaWysylka> ZapisEDeklaracji::WysylkaWlasnegoDokumentu(const std::string& tekst,
+                                                                             const XmlElement& edeklaracja,
+                                                                             std::string& powod) {
+  const PorownaniePodpisanego porownaj = Porownanie();
+  if (!porownaj) return std::nullopt;
+  // The document the record holds, as the record without its sending records gives it.
+  const std::string bez = BezWysylek(tekst);
+  const std::shared_ptr<EDeklaracja> e = bez.empty() ? nullptr : Odtworz(bez);
+  if (!e) return std::nullopt;
+  const std::string dokument = e->TekstXML();
+  std::vector<EDeklaracjaWysylka> wlasne, inne;
+  for (const XmlElement& d : edeklaracja.GetChildList()) {
+    if (d.GetName() != "Wysylka") continue;
+    EDeklaracjaWysylka wysylka;
+    try {
+      Czytaj c(d);
+      Pola(wysylka, c);
+      c.Koniec();
+      BezInnych(c.Inne());
+      RekordJakWPliku(wysylka);
+    } catch (const std::exception&) {
+      return std::nullopt;
+    }
+    // One whose document cannot be compared (signed with authorisation data, never stored) leaves
+    // the choice open.
+    const std::optional<bool> ten = porownaj(wysylka, dokument);
+    if (!ten) return std::nullopt;
+    (*ten ? wlasne : inne).push_back(std::move(wysylka));
+  }
+  if (wlasne.size() != 1) return std::nullopt;
+  std::string numery;
+  for (const EDeklaracjaWysylka& i : inne)
+    numery += (numery.empty() ? "" : ", ") +
+              (i.cPV_RefID.empty() ? std::string("bez numeru") : "\u201e" + i.cPV_RefID + "\u201d");
+  powod = "zapis zawiera więcej niż jeden zapis wysyłki (" + std::to_string(wlasne.size() + inne.size()) +
+          "); e-deklaracji dotyczy ten, którego podpisany dokument jest jej dokumentem (numer referencyjny " +
+          (wlasne[0].cPV_RefID.empty() ? std::string("pusty") : "\u201e" + wlasne[0].cPV_RefID + "\u201d") +
+          "), a pozostałych, podpisanych z innym dokumentem (numer referencyjny: " + numery +
+          "), nie wpisano do formularza";
+  return std::move(wlasne[0]);
+}
+
 ZapisEDeklaracji::WysylkaZapisu ZapisEDeklaracji::OdczytajWysylke(const std::string& tekst) {
   WysylkaZapisu w;
   // What cannot be read vouches for nothing: the record may be of a return signed or sent.
@@ -864,6 +927,11 @@ ZapisEDeklaracji::WysylkaZapisu ZapisEDeklaracji::OdczytajWysylke(const std::str
     for (const XmlElement& d : dzieci[0].GetChildList())
       if (d.GetName() == "Wysylka") ++wysylek;
     if (wysylek > 1) {
+      if (std::optional<EDeklaracjaWysylka> wlasna = WysylkaWlasnegoDokumentu(tekst, dzieci[0], w.powod)) {
+        w.wysylka = std::move(wlasna);
+        w.nieczytelny = false;
+        return w;
+      }
       w.powod = "zapis zawiera więcej niż jeden zapis wysyłki (" + std::to_string(wysylek) +
                 ") i nie można z niego odczytać, który z nich dotyczy tej e-deklaracji, więc numeru referencyjnego nie "
                 "wpisano do formularza";

@@ -84,8 +84,9 @@ class ZapisEDeklaracji {
   // no record of this version, or its sending record is damaged), so it may be the record of a
   // return signed or sent; `cNazwaID` is then the identifier its text still names, where it
   // can be found as written (`<T n="cNazwaID">...</T>`), else "". A record holding more than
-  // one sending record gives none either: nothing in it tells which is this return's own (one
-  // may be another sending's), and `powod` says so.
+  // one sending record (one may be another sending's) gives the one whose signed document is the
+  // record's own document, the signature aside, where exactly one is; otherwise none. `powod` says
+  // which was taken and names the others, or why none was.
   struct WysylkaZapisu {
     std::string cNazwaID;
     std::optional<EDeklaracjaWysylka> wysylka;
@@ -93,8 +94,17 @@ class ZapisEDeklaracji {
     std::string powod;
   };
   static WysylkaZapisu OdczytajWysylke(const std::string& tekst);
+  // Whether a sending record's signed document is the given document, the signature aside; nullopt
+  // where it cannot be told. The signing side, which reads signed documents, installs it; until
+  // then no sending record is told from another by its document.
+  using PorownaniePodpisanego = std::optional<bool> (*)(const EDeklaracjaWysylka&, std::string_view dokument);
+  static void UstawPorownaniePodpisanego(PorownaniePodpisanego porownanie);
 
  private:
+  // Of a record's several sending records, the one whose signed document is the record's own
+  // document; nullopt where not exactly one is. `powod` then names the others.
+  static std::optional<EDeklaracjaWysylka> WysylkaWlasnegoDokumentu(const std::string& tekst,
+                                                                    const XmlElement& edeklaracja, std::string& powod);
   // An e-declaration of the stored tree by its attachment indexes from the main return (empty:
   // the main return), and the choice of those that are made of their class.
   using Sciezka = std::vector<std::size_t>;

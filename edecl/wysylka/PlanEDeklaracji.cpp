@@ -8,6 +8,7 @@
 
 #include "edecl/EDeklaracja.h"
 #include "edecl/EDeklaracjaPodmiot.h"
+#include "edecl/ZapisEDeklaracji.h"
 #include "edecl/wysylka/DokumentXml.h"
 #include "edecl/wysylka/DziennikWysylek.h"
 #include "edecl/wysylka/PotwierdzenieUPO.h"
@@ -118,6 +119,10 @@ std::optional<bool> TenSamCoPodpisany(const EDeklaracjaWysylka& r, std::string_v
   if (!a || !b) return std::nullopt;
   return *a == *b;
 }
+
+// The set's reading tells a record's own sending record from another sending's by it.
+[[maybe_unused]] const bool kPorownaniePodpisanego =
+    (ZapisEDeklaracji::UstawPorownaniePodpisanego(&TenSamCoPodpisany), true);
 
 }  // namespace
 

@@ -143,7 +143,10 @@ std::shared_ptr<EDeklaracjaZestawienia> SerwisEDeklaracjiModelu::DeserializujDla
         wlasna->cNazwaID = w.cNazwaID;
         wlasna->oWysylka = std::make_unique<EDeklaracjaWysylka>(std::move(*w.wysylka));
         return std::make_shared<EDeklaracjaZachowanaZWysylka>(
-            tekst, blad + ", a numer referencyjny i status wysyłki z zapisu wpisano do formularza", std::move(wlasna));
+            tekst,
+            blad + (w.powod.empty() ? std::string() : "; " + w.powod) +
+                ", a numer referencyjny i status wysyłki z zapisu wpisano do formularza",
+            std::move(wlasna));
       }
     // Nothing of its sending can be read: it may be the record of a return signed or sent, and
     // the set holds that return as sent.

@@ -1084,8 +1084,26 @@ bool FormularzZestawienie::czytajZawartosc(QVBinEksport& lista, const std::strin
     return false;
   }
 
-  if (!lWczytanyZStarszychLat)
+  if (!lWczytanyZStarszychLat) {
+    // A return's reference number comes from its own sending record alone: what its entries held as
+    // saved (another sending's number, left by an earlier version) goes, and the user hears of a
+    // number that does not come back from the record.
+    std::vector<std::pair<FormularzDane*, std::string>> zapisane;
+    for (FormularzDane* fd : zeznaniaZEDeklaracja()) {
+      zapisane.emplace_back(fd, fd->NumerReferencyjnyWFormularzu());
+      fd->UsunNumerReferencyjnyZFormularza();
+    }
     for (auto& e : aEDeklaracje) e->UzupelnijNumerReferencyjny();
+    for (const auto& [fd, numer] : zapisane)
+      if (!Obetnij(numer).empty() && fd->NumerReferencyjnyWFormularzu() != numer)
+        aUszkodzeniaImportu.push_back(
+            fd->PobierzNazweDeklaracjiPrzyjazna() + ": numer referencyjny " + Cytat(Widoczny(numer)) +
+            " zapisany w formularzu nie pochodzi z zapisu wysyłki jego "
+            "e-deklaracji; usunięto go z formularza" +
+            (fd->NumerReferencyjnyWFormularzu().empty()
+                 ? std::string()
+                 : ", a z zapisu wysyłki wpisano " + Cytat(fd->NumerReferencyjnyWFormularzu())));
+  }
   // Which returns such a record keeps locked, by name: the user learns why and the way out.
   for (const auto& [i, e] : zachowane) {
     const std::vector<const FormularzDane*> trzymane = ZeznaniaTrzymaneJakoWyslane(*e);

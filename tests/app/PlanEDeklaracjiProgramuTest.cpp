@@ -36,6 +36,7 @@
 #include "platform/settings/CzynnosciProgramu.h"
 #include "tests/platform/net/ProcesTestowy.h"
 #include "tests/pomocnicze/DaneOsobyTestowe.h"
+#include "tests/pomocnicze/WydrukBezObslugi.h"
 
 namespace qv {
 namespace {
@@ -208,17 +209,37 @@ TEST_F(PlanEDeklaracjiProgramu, WyslanyZapisNiedopasowanyZostajeWyslany) {
   EXPECT_TRUE(modalne.nieoczekiwane.isEmpty()) << modalne.nieoczekiwane.join(", ").toStdString();
 }
 
+// The record `z` with a copy of its sending record put before it, of the number kInnyNumer and,
+// with `innyDokument`, of another signed document (the office code changed in it).
+constexpr const char* kInnyNumer = "ffffffffffffffffffffffffffffffff";
+std::string zDrugaWysylka(std::string z, bool innyDokument) {
+  const auto od = z.find("    <Wysylka>"), po = z.find("</Wysylka>\n", od) + 11;
+  std::string inny = z.substr(od, po - od);
+  const std::string numer = "a1b2c3d4e5f60718293a4b5c6d7e8f90";
+  inny.replace(inny.find(numer), numer.size(), kInnyNumer);
+  if (innyDokument) {
+    const std::string znacznik = "<T n=\"cDokumentPodpisany\">";
+    const auto a = inny.find(znacznik) + znacznik.size(), b = inny.find("</T>", a);
+    std::optional<std::string> dokument = DekodujBase64(inny.substr(a, b - a));
+    if (!dokument || dokument->find("<KodUrzedu>1210</KodUrzedu>") == std::string::npos) return {};
+    dokument->replace(dokument->find("<KodUrzedu>1210</KodUrzedu>"), 27, "<KodUrzedu>1435</KodUrzedu>");
+    inny.replace(a, b - a, KodujBase64(*dokument));
+  }
+  return z.insert(od, inny);
+}
+
 // A sent PIT-38 whose stored record the model does not read as its form's e-declaration: one it
 // refuses whose sending record, read alone, says sent (a namespace prefix that is no name), one
 // whose XML cannot be parsed at all (cut short), one whose text names no return either, and one
-// holding another sending's record before its own. No sending state can be read from the last
-// three, and they may be of a return signed or sent: each holds the return as sent, its form
-// printing no number but its own sending's. The set opens locked with "Korekta" on and names
-// why; opened alone, the e-declarations list keeps the sent one without a word and asks before a
-// rebuilt one replaces any of the others; opened beside a readable PIT-39 e-declaration, it
-// lists that one alone and adds no fresh unsent PIT-38 that could be sent again.
+// holding another sending's record before its own. No sending state can be read from the cut and
+// the nameless ones, nor from two sending records of the same signed document, and they may be of a
+// return signed or sent: each holds the return as sent, its form printing no number but its own
+// sending's, which of two sending records is the one of the record's own document. The set opens
+// locked with "Korekta" on and names why; opened alone, the e-declarations list keeps the sent one
+// without a word and asks before a rebuilt one replaces any of the others; opened beside a readable
+// PIT-39 e-declaration, it lists that one alone and adds no fresh unsent PIT-38 that could be sent
+// again.
 TEST_F(PlanEDeklaracjiProgramu, ZapisBezOdczytanegoStanuTrzymaZeznanieJakoWyslane) {
-  static constexpr const char* kInnyNumer = "ffffffffffffffffffffffffffffffff";
   test::OknaModalne modalne;
   struct Zapis {
     const char* nazwa;
@@ -238,16 +259,20 @@ TEST_F(PlanEDeklaracjiProgramu, ZapisBezOdczytanegoStanuTrzymaZeznanieJakoWyslan
        "nie można z niego odczytać, czy e-deklarację podpisano lub wysłano"},
       {"bez nazwy", [](const std::string&) { return std::string("<EDeklaracjaZapis wersja=\"1\"><EDeklaracja"); },
        "nie można z niego odczytać, czy e-deklarację podpisano lub wysłano"},
-      // Another sending's record put before the return's own: its number is never the return's.
-      {"dwa zapisy wysyłki",
-       [](std::string z) {
-         const auto od = z.find("    <Wysylka>"), po = z.find("</Wysylka>\n", od) + 11;
-         std::string inny = z.substr(od, po - od);
-         const std::string numer = "a1b2c3d4e5f60718293a4b5c6d7e8f90";
-         inny.replace(inny.find(numer), numer.size(), kInnyNumer);
-         return z.insert(od, inny);
-       },
-       "e-deklaracja PIT38 1: nieoczekiwany element Wysylka; zapis zawiera więcej niż jeden zapis wysyłki (2) i nie można "
+      // Another sending's record, of another signed document, put before the return's own: the
+      // return's own is the one whose signed document is the record's document, and its number is
+      // printed; the other's never is.
+      {"dwa zapisy wysyłki", [](std::string z) { return zDrugaWysylka(z, true); },
+       "e-deklaracja PIT38 1: nieoczekiwany element Wysylka; zapis zawiera więcej niż jeden zapis wysyłki (2); "
+       "e-deklaracji dotyczy ten, którego podpisany dokument jest jej dokumentem (numer referencyjny "
+       "\u201ea1b2c3d4e5f60718293a4b5c6d7e8f90\u201d), a pozostałych, podpisanych z innym dokumentem (numer "
+       "referencyjny: \u201effffffffffffffffffffffffffffffff\u201d), nie wpisano do formularza",
+       true},
+      // The same signed document in both: which one is the return's cannot be told, and no number
+      // is printed.
+      {"dwa zapisy wysyłki z tym samym dokumentem", [](std::string z) { return zDrugaWysylka(z, false); },
+       "e-deklaracja PIT38 1: nieoczekiwany element Wysylka; zapis zawiera więcej niż jeden zapis wysyłki (2) i nie "
+       "można "
        "z niego odczytać, który z nich dotyczy tej e-deklaracji, więc numeru referencyjnego nie wpisano do formularza"},
   };
   for (const Zapis& zapis : zapisy)
@@ -910,6 +935,75 @@ TEST_F(PlanEDeklaracjiProgramu,
   }
   EXPECT_TRUE(modalne.nieoczekiwane.isEmpty())
       << modalne.nieoczekiwane.join(", ").toStdString();
+}
+
+// A filed PIT-38 saved by the previous version, whose form entries hold another sending's reference
+// number: opened in the window, its form shows the number of its own sending record alone (none
+// where the record tells none), the opening names the number it dropped, a save writes no other
+// number and the unattended print prints none.
+TEST_F(PlanEDeklaracjiProgramu, NumerReferencyjnyFormularzaTylkoZZapisuWysylki) {
+  static constexpr const char* kWlasnyNumer = "a1b2c3d4e5f60718293a4b5c6d7e8f90";
+  test::OknaModalne modalne;
+  struct Przypadek {
+    const char* opis;
+    std::function<std::string(const std::string&)> zapis;  // the e-declaration record as stored
+    std::string numer;                                     // what the form holds then
+  };
+  const Przypadek przypadki[] = {
+      {"zapis wysyłki czytelny", [](const std::string& z) { return z; }, kWlasnyNumer},
+      {"zapis wysyłki nieczytelny", [](const std::string& z) { return z.substr(0, z.size() / 2); }, ""},
+      // The other sending's record, of another document, beside the return's own: the own one's.
+      {"dwa zapisy wysyłki", [](const std::string& z) { return zDrugaWysylka(z, true); }, kWlasnyNumer},
+  };
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    auto s = vivevodo::PlikZestawu::czytaj(std::string(QV_KATALOG_KORPUSU) + "/edek-2-wyslana.pit");
+    ASSERT_TRUE(s);
+    Tablica t = *s->zawartosc;
+    // The PIT-38 record's position 2 (the number) as the previous version left it.
+    int zmienionych = 0;
+    const auto pit38 = std::find(t.begin(), t.end(), Wartosc(std::string("PIT38")));
+    ASSERT_NE(pit38, t.end());
+    for (auto i = pit38; i + 2 < t.end() && !(*i == Wartosc(0)); ++i)
+      if (*i == Wartosc(2) && *(i + 1) == Wartosc(1) && (i + 2)->jestTekst()) {
+        *(i + 2) = Wartosc(std::string(kInnyNumer));
+        ++zmienionych;
+        break;
+      }
+    ASSERT_EQ(zmienionych, 1);
+    for (Wartosc& w : t)
+      if (w.jestTekst() && w.tekst().find("<EDeklaracjaZapis") != std::string::npos) w = Wartosc(p.zapis(w.tekst()));
+    const std::string plikZestawu = katalog / (std::string(p.opis) + ".pit");
+    ASSERT_TRUE(vivevodo::PlikZestawu::zapisz(plikZestawu, s->opis, std::make_shared<Tablica>(t)));
+
+    komunikaty->wyczysc();
+    ASSERT_TRUE(Stan().Serializator->otworz(plikZestawu)) << wszystkie();
+    FormularzZestawienie& z = *serializator().zestawienie();
+    EXPECT_EQ(z.ZnajdzFormularz(1, std::string("PIT38"))->Pole(2), p.numer);
+    EXPECT_TRUE(z.ZnajdzFormularz(1, std::string("PIT38"))->JestNumerReferencyjny());
+    EXPECT_NE(wszystkie().find(std::string("Pit-38: numer referencyjny \u201e") + kInnyNumer +
+                               "\u201d zapisany w formularzu nie pochodzi z zapisu "
+                               "wysyłki jego e-deklaracji; usunięto go "
+                               "z formularza"),
+              std::string::npos)
+        << wszystkie();
+    ASSERT_TRUE(serializator().Zapisz(plikZestawu, true));
+    ASSERT_TRUE(serializator().Zamknij());
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const auto zapisany = vivevodo::PlikZestawu::czytaj(plikZestawu);
+    ASSERT_TRUE(zapisany);
+    for (const Wartosc& w : *zapisany->zawartosc)
+      if (w.jestTekst() && w.tekst() == kInnyNumer) ADD_FAILURE() << "the save kept the other sending's number";
+
+    std::string wyjscie;
+    const std::string pdf = katalog / (std::string(p.opis) + ".pdf");
+    EXPECT_EQ(test::DrukujBezObslugi(QV2025_PLIK, pdf, plikZestawu, katalog.sciezka.string(), wyjscie), 0) << wyjscie;
+    const std::string tekst = test::TekstPdf(pdf, 1, 99);
+    ASSERT_FALSE(tekst.empty());
+    EXPECT_EQ(tekst.find(kInnyNumer), std::string::npos);
+    EXPECT_EQ(tekst.find(kWlasnyNumer) != std::string::npos, !p.numer.empty());
+  }
+  EXPECT_TRUE(modalne.nieoczekiwane.isEmpty()) << modalne.nieoczekiwane.join(", ").toStdString();
 }
 
 }  // namespace

@@ -249,6 +249,10 @@ class FormularzDane {
   // --- Reference numbers and radio groups -------------------------------------------------
   bool JestNumerReferencyjny() const;
   void UwzglednijNumerReferencyjny();
+  // The gateway's reference number a main return's entries hold ("" none), and those entries (the
+  // number and the status after it) emptied: only the return's own sending record fills them.
+  std::string NumerReferencyjnyWFormularzu() const;
+  void UsunNumerReferencyjnyZFormularza();
   void RadioButton(int grupa, int pozycja = 0, int sub = 0, std::optional<int> ile = std::nullopt);
 
   // --- State ------------------------------------------------------------------------------

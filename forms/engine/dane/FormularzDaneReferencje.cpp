@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "forms/engine/dane/FormularzDane.h"
+#include "forms/engine/dane/FormularzDanePole.h"
 #include "forms/engine/dane/StanSilnika.h"
 #include "forms/engine/dane/ZestawienieFormularzy.h"
 #include "forms/engine/dane/ZeznanieZalacznika.h"
@@ -39,6 +40,17 @@ bool FormularzDane::JestNumerReferencyjny() const {
   // A record the set keeps whose sending state cannot be read holds its return as sent too.
   return !zwrot->Pole(PozycjaNumeruReferencyjnego(zwrot->cFormularz)).empty() ||
          (zestawienie && zestawienie->ZeznanieTrzymaneJakoWyslane(*zwrot));
+}
+
+std::string FormularzDane::NumerReferencyjnyWFormularzu() const {
+  return Pole(PozycjaNumeruReferencyjnego(cFormularz));
+}
+
+void FormularzDane::UsunNumerReferencyjnyZFormularza() {
+  // The gateway's status stands right after the number on every return. An entry already empty, or
+  // one the form lacks, is left alone.
+  for (const int p : {PozycjaNumeruReferencyjnego(cFormularz), PozycjaNumeruReferencyjnego(cFormularz) + 1})
+    if (const FormularzDanePole* w = Wpis(p, 1); w && !w->cZawartosc.empty()) T(p, "");
 }
 
 void FormularzDane::UwzglednijNumerReferencyjny() {

@@ -1525,13 +1525,24 @@ TEST_F(ZmianaSposobuProgramu, OdlaczeniePitONazywaUtraconaUlge) {
   }
 }
 
-// A set whose joint return was filed (its reference number in the return): the wizard does not
-// change the mode, says why and that a filed return changes by "Korekta", and leaves the file as
-// it was.
+// A set whose joint return was filed (its sending record sent, whose reference number the
+// return then holds): the wizard does not change the mode, says why and that a filed return
+// changes by "Korekta", and leaves the file as it was. The number is the sending record's: one
+// typed into the return alone is no filed return's, and the opening takes it out.
 class ZmianaSposobuZlozonego : public ZmianaSposobuProgramu {
  protected:
   bool uzupelnij(FormularzZestawienie& s) override {
-    s.ZnajdzFormularz(1, std::string("PIT37"))->T(3, "3f2e1d0c9b8a7f6e5d4c3b2a19081726");
+    FormularzDane* fd = s.ZnajdzFormularz(1, std::string("PIT37"));
+    s.StworzEDeklaracje(fd);
+    auto e = std::dynamic_pointer_cast<EDeklaracjaWZestawieniu>(s.ZnajdzEDeklaracje(fd->PobierzNazweIDEDeklaracji()));
+    EXPECT_NE(e, nullptr);
+    if (!e) return false;
+    EDeklaracjaWysylka& r = *e->EDek()->oWysylka;
+    r.nStatus = 2;
+    r.nRodzajPodpisu = 1;
+    r.cDokumentPodpisany = KodujBase64("<Deklaracja>podpisana</Deklaracja>");
+    r.cPV_RefID = "3f2e1d0c9b8a7f6e5d4c3b2a19081726";
+    e->UzupelnijNumerReferencyjny();
     EXPECT_TRUE(s.JestNumerReferencyjny());
     return true;
   }
