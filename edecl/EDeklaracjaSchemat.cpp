@@ -1,6 +1,8 @@
 // Saving an e-declaration to a file chosen by the user, checking it against the schema of
 // its form and variant, and rebuilding it after it was restored from the set file.
 
+#include <dirent.h>
+
 #include <algorithm>
 #include <iterator>
 #include <string_view>
@@ -140,16 +142,21 @@ EDeklaracja& EDeklaracja::ZapiszDoPliku() {
 
 fs::path EDeklaracja::ZnajdzSchemat(const std::string& typ, const fs::path& folder) {
   const std::string poczatek = Zamien(UsunZnak(typ, ' '), "/", "_");
-  std::vector<fs::path> pasujace;
-  std::error_code ec;
-  for (fs::directory_iterator it(folder, ec), koniec; !ec && it != koniec; it.increment(ec)) {
-    std::string n = it->path().filename().string();
-    if (STARTSWITH(n, poczatek) && ENDSWITH(n, ".xsd")) pasujace.push_back(it->path());
+  // The folder's names read as they stand: the folder holds every schema and dictionary, it is
+  // searched for every document checked, and a path made of each name would cost more than
+  // the search.
+  std::vector<std::string> pasujace;
+  if (DIR* katalog = ::opendir(folder.c_str())) {
+    while (const dirent* w = ::readdir(katalog)) {
+      const std::string_view n = w->d_name;
+      if (STARTSWITH(n, poczatek) && ENDSWITH(n, ".xsd")) pasujace.emplace_back(n);
+    }
+    ::closedir(katalog);
   }
   if (pasujace.empty()) return {};
   // Listed in name order, so of an older and a newer version the newer one wins.
   std::sort(pasujace.begin(), pasujace.end());
-  return folder / pasujace.back().filename();
+  return folder / pasujace.back();
 }
 
 bool EDeklaracja::SaSchematy() {

@@ -323,6 +323,7 @@ bool Serializator::deserializuj(const std::string& plik) {
     std::string blad;
     auto s = vivevodo::PlikZestawu::czytaj(plik, &blad);
     if (!s) throw BladPliku(blad);
+    przeczytany_.emplace(plik, *s);
     nowy = std::make_shared<FormularzZestawienie>();
     // The set reads itself as the engine's active set; it is published only once it is whole.
     STAN().UstawAktywneZestawienie(nowy.get());
@@ -433,6 +434,7 @@ bool Serializator::Otworz(const std::string& plik) {
   }
   bool wynik = false;
   obliczonyPoOtwarciu_ = false;
+  przeczytany_.reset();
   try {
     wynik = deserializuj(p);
   } catch (...) {
@@ -449,6 +451,7 @@ bool Serializator::Otworz(const std::string& plik) {
   }
   // The start's folder goes with the set the start opens, and with no set opened later.
   katalogZQUruchomienia_.reset();
+  if (!wynik) przeczytany_.reset();
   if (wynik) {
     stworzMenu();
     // Just recomputed as a whole: the first form takes the figures it holds.
@@ -461,6 +464,7 @@ bool Serializator::Otworz(const std::string& plik) {
     // is no longer what its file holds. A set kept in its automatic file alone is written
     // there on closing, unasked.
     zmieniony_ = !czyTylkoZQ() && saZmiany();
+    przeczytany_.reset();
     ustawNazwe();
     wlacz(true);
     if (plik_ && otoczenie_.dodajDoOstatnich) otoczenie_.dodajDoOstatnich(*plik_);
@@ -639,7 +643,9 @@ bool Serializator::saZmianyWzgledem(const std::string& plik, const vivevodo::QVZ
   // than losing data.
   try {
     if (!zestaw_) return true;
-    auto s = vivevodo::PlikZestawu::czytaj(plik);
+    // Right after the opening read it, the file is what the opening read.
+    auto s = przeczytany_ && przeczytany_->first == plik ? std::optional(przeczytany_->second)
+                                                         : vivevodo::PlikZestawu::czytaj(plik);
     if (!s) return true;
     if (s->opis.Ciag() != opis.Ciag()) return true;
     const qv::Wartosc zapisana(s->zawartosc);

@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "forms/set/SerializatorOtoczenie.h"
@@ -176,6 +177,9 @@ class Serializator {
   // The set the last opening read was recomputed whole right after
   // (FormularzZestawienie::ObliczPoOtwarciu) and has not changed since (PrzeliczonyPoOtwarciu).
   bool obliczonyPoOtwarciu_ = false;
+  // The file the opening read, as it read it, until the opening has compared the set with it
+  // (zmieniony_): that comparison takes it as read, not read and decoded a second time.
+  std::optional<std::pair<std::string, vivevodo::StrukturaZestawu>> przeczytany_;
   // Where the open linked set's company data folder came from. A folder this run linked (a set
   // created by the accounting product's start, the folder of "-f") takes the automatic files
   // without a question; one named only by the file the set was read from was told when it was
