@@ -249,8 +249,8 @@ void OknoNowegoZestawu::koniec() {
   k.ustawObecny([this] { koniec(); });
   k.ustawKoniec();
   if (!z || PustyWybor(*z)) {
-    k.dodajLinie("Przykro mi, ale niestety nie wybrano żadnego formularza na podstawie którego można by stworzyć");
-    k.dodajLinie("zestawienie rozliczenia rocznego.");
+    k.dodajLinie("Przykro mi, ale niestety nie wybrano żadnego formularza, na podstawie którego można by stworzyć "
+                 "zestawienie rozliczenia rocznego.");
     k.dodajLinie("Może powinieneś cofnąć się o krok, za pomocą przycisku Wstecz i wybrać formularz?");
     k.utworz();
     k.ustawDalej([this](const OdpowiedzKroku&) { destroy(); });

@@ -146,8 +146,10 @@ TEST(OknoNowegoZestawu, NicNieWybranoToStronaKoniec) {
   ASSERT_TRUE(k.Dalej());
   EXPECT_EQ(k.oKrok().id(), "Koniec");
   EXPECT_TRUE(k.oKrok().koniec());
-  ASSERT_EQ(k.oKrok().linie().size(), 3u);
-  EXPECT_EQ(k.oKrok().linie()[2], "Może powinieneś cofnąć się o krok, za pomocą przycisku Wstecz i wybrać formularz?");
+  EXPECT_EQ(k.oKrok().linie(),
+            (std::vector<std::string>{"Przykro mi, ale niestety nie wybrano żadnego formularza, na podstawie którego "
+                                      "można by stworzyć zestawienie rozliczenia rocznego.",
+                                      "Może powinieneś cofnąć się o krok, za pomocą przycisku Wstecz i wybrać formularz?"}));
   ASSERT_TRUE(k.Wstecz());
   EXPECT_EQ(k.oKrok().id(), "zaawansowanyWyborFormularzy");
   ASSERT_TRUE(k.Dalej());
