@@ -221,7 +221,7 @@ std::vector<std::string> OknoNowegoZestawu::LiniePlanu(const FormularzZestawieni
   l.push_back("Zestawienie formularzy " + OsobaZestawu(z, 1) + (sklada == 1 ? "" : " i " + OsobaZestawu(z, 2)) + ".");
   std::string sposob =
       "Sposób rozliczania: " + KreatorDodajUsunMalzonka::typSposobuRozliczania(SposobRozliczaniaZestawu(z));
-  if (sklada == 1 && z.lWychowujeSamotnieDzieci) sposob += ", jako osoba samotnie wychowująca dzieci";
+  if (z.WychowujeSamotnieDzieci()) sposob += ", w sposób przewidziany dla osób samotnie wychowujących dzieci";
   l.push_back(sposob + ".");
   l.push_back("Zestawienie będzie zawierać formularze:");
   for (const auto& f : plan) {

@@ -81,6 +81,16 @@ TEST(OknoNowegoZestawu, OsobaSamotnieWychowujacaIPowrot) {
   EXPECT_TRUE(k.zestaw()->lWychowujeSamotnieDzieci);
   EXPECT_EQ(p.widok->root().dziecko("SAMOTNIEDZIECI")->podpis, "Osoba wychowująca samotnie dzieci [zmień]");
 
+  // The last page names the single parent's way with the filing mode.
+  wybierz(p, k, {"PIT37"});
+  ASSERT_TRUE(k.Dalej());
+  ASSERT_EQ(k.oKrok().id(), "Koniec");
+  EXPECT_EQ(k.oKrok().linie().at(2), "Sposób rozliczania: Indywidualnie (tylko podatnik), w sposób przewidziany dla osób "
+                                     "samotnie wychowujących dzieci.");
+  ASSERT_TRUE(k.Wstecz());
+  wybierz(p, k, {"PIT37"});
+  EXPECT_FALSE(k.zestaw()->lPit37[1]);
+
   ASSERT_TRUE(k.Wstecz());
   EXPECT_EQ(k.oKrok().id(), "SamotnieDziecko");
   EXPECT_EQ(k.oKrok().odpowiedzTakNie(), true);  // the answer given before is kept
