@@ -304,14 +304,13 @@ void Importowanie::importowanieZakonczone() {
   k.ustawObecny([this] { importowanieZakonczone(); });
   // The page says what "Zakończ" will import; the set changes only then, so "Anuluj" here
   // leaves it as it was.
-  k.dodajLinie("Po naciśnięciu przycisku „Zakończ” dane zostaną zaimportowane");
-  std::string linia;
+  std::string linia = "Po naciśnięciu przycisku „Zakończ” dane zostaną zaimportowane ";
   if (przypadekRyczaltu())
-    linia = sklada == 2 ? "do formularza PIT-28 i do danych osobowych " : "do formularza PIT-28 ";
+    linia += sklada == 2 ? "do formularza PIT-28 i do danych osobowych " : "do formularza PIT-28 ";
   else if (*nPit_ == 0)
-    linia = sklada == 2 ? "do formularza PIT-36 do danych " : "do formularza PIT-36 ";
+    linia += sklada == 2 ? "do formularza PIT-36 i do danych osobowych " : "do formularza PIT-36 ";
   else
-    linia = "do formularza PIT-36L ";
+    linia += "do formularza PIT-36L ";
   k.dodajLinie(linia + osoba + ".");
   k.dodajLinie("");
   k.dodajLinie("Nie wszystkie informacje mogą zostać uzupełnione automatycznie.");

@@ -67,8 +67,8 @@ void KreatorDzieci::MoznaOdliczyc() { LiczbaDzieci(); }
 std::vector<std::string> KreatorDzieci::UwagaBezOdliczenia(const FormularzDane& zwrot) const {
   if (zwrot.cFormularz != "PIT28" && zwrot.cFormularz != "PIT36L") return {};
   return {"Proszę pamiętać że dla " + NazwaFormularza(zwrot.cFormularz) + " nie można zastosować ulgi na dzieci",
-          "Dane dzieci wprowadzamy jedynie w celu udzielenia informacji o dzieciach uprawnionych",
-          "do ulgi dla rodzin 4+"};
+          "Dane dzieci wprowadzamy jedynie w celu udzielenia informacji o dzieciach uprawnionych do ulgi dla "
+          "rodzin 4+."};
 }
 
 void KreatorDzieci::LiczbaDzieci() {

@@ -267,8 +267,8 @@ void KreatorOPP::BrakFormularzy() {
   k.ustawID("BrakFormularzy");
   k.ustawObecny([this] { BrakFormularzy(); });
   k.ustawKoniec();
-  k.dodajLinie("Niestety, ale nie ma w obecnym zestawieniu formularzy, do których można by dodać informację");
-  k.dodajLinie("o Organizacjach Pożytku Publicznego.");
+  k.dodajLinie("Niestety, ale nie ma w obecnym zestawieniu formularzy, do których można by dodać informację "
+               "o Organizacjach Pożytku Publicznego.");
   k.utworz();
   k.ustawDalej([this](const OdpowiedzKroku&) { destroy(); });
 }

@@ -214,52 +214,65 @@ bool OknoNowegoZestawu::PustyWybor(const FormularzZestawienie& z) {
   }
 }
 
+std::vector<std::string> OknoNowegoZestawu::LiniePlanu(const FormularzZestawienie& z,
+                                                       const std::vector<FormularzZestawienie::PlanowanyFormularz>& plan) {
+  const int sklada = z.nSklada();
+  std::vector<std::string> l;
+  l.push_back("Zestawienie formularzy " + OsobaZestawu(z, 1) + (sklada == 1 ? "" : " i " + OsobaZestawu(z, 2)) + ".");
+  std::string sposob =
+      "Sposób rozliczania: " + KreatorDodajUsunMalzonka::typSposobuRozliczania(SposobRozliczaniaZestawu(z));
+  if (z.WychowujeSamotnieDzieci()) sposob += ", w sposób przewidziany dla osób samotnie wychowujących dzieci";
+  l.push_back(sposob + ".");
+  l.push_back("Zestawienie będzie zawierać formularze:");
+  for (const auto& f : plan) {
+    std::string linia = "    " + NazwaFormularza(f.kod, f.nr, f.zalacznikDo);
+    // In a couple's set each form is named with whose it is: the joint return and what the
+    // couple files with it are both spouses'.
+    if (sklada != 1) {
+      const bool wspolny = f.kod == "PITO" && !f.zalacznikDo.empty() ? z.ZeznanieWspolne(f.zalacznikDo)
+                                                                    : z.CzySkladanyWspolnie(f.kod);
+      linia += wspolny ? std::string(" małżonków") : " " + OsobaZestawu(z, f.sklada);
+    }
+    l.push_back(std::move(linia));
+  }
+  return l;
+}
+
 void OknoNowegoZestawu::koniec() {
   FormularzZestawienie* z = zestaw();
   if (z) {
     UsunUkryteWybory(*z);
     z->UsunNiemozliweFormularze();
   }
+  auto& k = oKrok();
+  k.ustawID("Koniec");
+  k.ustawObecny([this] { koniec(); });
+  k.ustawKoniec();
   if (!z || PustyWybor(*z)) {
-    auto& k = oKrok();
-    k.ustawID("Koniec");
-    k.ustawObecny([this] { koniec(); });
-    k.ustawKoniec();
-    k.dodajLinie("Przykro mi, ale niestety nie wybrano żadnego formularza na podstawie którego można by stworzyć");
-    k.dodajLinie("zestawienie rozliczenia rocznego.");
+    k.dodajLinie("Przykro mi, ale niestety nie wybrano żadnego formularza, na podstawie którego można by stworzyć "
+                 "zestawienie rozliczenia rocznego.");
     k.dodajLinie("Może powinieneś cofnąć się o krok, za pomocą przycisku Wstecz i wybrać formularz?");
     k.utworz();
     k.ustawDalej([this](const OdpowiedzKroku&) { destroy(); });
     return;
   }
-  // The last page says what "Zakończ" will make: the filing mode and every form of the chosen
-  // composition, each person's by name. Nothing is made before "Zakończ", so "Wstecz" may still
-  // change the choice.
-  auto& k = oKrok();
-  k.ustawID("Koniec");
-  k.ustawObecny([this] { koniec(); });
-  k.ustawKoniec();
-  k.dodajLinie(nowy_ ? "Po naciśnięciu przycisku „Zakończ” zostanie utworzone zestawienie formularzy:"
-                     : "Po naciśnięciu przycisku „Zakończ” zestawienie formularzy będzie miało skład:");
-  k.dodajLinie("Sposób rozliczania: " + KreatorDodajUsunMalzonka::typSposobuRozliczania(SposobRozliczaniaZestawu(*z)) +
-               (z->WychowujeSamotnieDzieci() ? ", w sposób przewidziany dla osób samotnie wychowujących dzieci." : "."));
-  k.dodajLinie("Formularze:");
-  for (int osoba = 1; osoba <= (z->nSklada() == 1 ? 1 : 2); ++osoba)
-    for (const FormularzZestawienie::MiejsceWSkladzie& m : FormularzZestawienie::Sklad()) {
-      if (!m.kod) continue;
-      const int ile = z->IleWSkladzie(osoba, m.kod, m.zalacznikDo ? m.zalacznikDo : "");
-      if (ile <= 0) continue;
-      std::string l = "    " + NazwaFormularza(m.kod);
-      if (m.zalacznikDo) l += " (do " + NazwaFormularza(m.zalacznikDo) + ")";
-      if (ile > 1) l += ", kopii: " + std::to_string(ile);
-      if (z->nSklada() != 1) l += " " + OsobaZestawu(*z, osoba);
-      k.dodajLinie(l);
-    }
+  // The page names the plan that "Zakończ" then builds, not the choices read again: what is
+  // named is what is made. Nothing is built before "Zakończ", so "Anuluj" and "Wstecz" here
+  // leave the set open before as it was.
+  std::vector<FormularzZestawienie::PlanowanyFormularz> plan = z->PlanFormularzy();
+  k.dodajLinie(nowy_ ? "Po naciśnięciu przycisku „Zakończ” zostanie utworzone nowe zestawienie formularzy."
+                     : "Po naciśnięciu przycisku „Zakończ” zostaną utworzone formularze zestawienia.");
+  for (std::string& linia : LiniePlanu(*z, plan)) k.dodajLinie(std::move(linia));
+  k.ustawLiniePrzewijane();
   k.utworz();
-  k.ustawDalej([this](const OdpowiedzKroku&) { stworzFormularze(); });
+  k.ustawDalej([this, plan = std::move(plan)](const OdpowiedzKroku&) { stworzFormularze(plan); });
 }
 
 void OknoNowegoZestawu::stworzFormularze() {
+  if (FormularzZestawienie* z = zestaw()) stworzFormularze(z->PlanFormularzy());
+}
+
+void OknoNowegoZestawu::stworzFormularze(const std::vector<FormularzZestawienie::PlanowanyFormularz>& plan) {
   FormularzZestawienie* z = zestaw();
   if (!z) return;
   if (nowy_) {
@@ -268,7 +281,7 @@ void OknoNowegoZestawu::stworzFormularze() {
     o_.zakonczFormularzJesliOtwarty();
     if (o_.opublikujZestawienie) o_.opublikujZestawienie(nowy_);
   }
-  z->StworzFormularze();
+  z->StworzFormularze(plan);
   stworzono_ = true;
   destroy();
   if (o_.stworzMenu) o_.stworzMenu();

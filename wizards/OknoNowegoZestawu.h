@@ -2,20 +2,24 @@
 // The new-set wizard "Nowe zestawienie deklaracji": at most three yes/no questions (one
 // person or a married couple; bringing up children alone; filing jointly and in which
 // variant), then the proposal tree, in which the user adds or removes each return and
-// attachment. On finishing it has the set create the data of every chosen form, rebuilds the
-// forms tree, opens the first main return and stamps the set's creation date.
+// attachment, then the last page, which names whose set it is, how they file and each form the
+// set's plan will build. Only its "Zakończ" makes anything: the set creates the forms of that
+// same plan, the forms tree is rebuilt, the first main return opened and the set's creation
+// date stamped.
 //
 // Headless: the pages are built on the frame's page object; the window side shows them.
 
 #include <memory>
+#include <string>
+#include <vector>
+
+#include "forms/set/FormularzZestawienie.h"
 
 #include "wizards/Kreator.h"
 #include "wizards/OtoczenieKreatorow.h"
 #include "wizards/PomocnikKreatoraZestawienia.h"
 
 namespace qv {
-
-class FormularzZestawienie;
 
 // The proposal tree as a wizard field: it holds no value; setting one refreshes it.
 class PolePomocnika : public PoleKroku {
@@ -49,6 +53,10 @@ class OknoNowegoZestawu : public Kreator {
   void zaawansowanyWyborFormularzy();
   void koniec();
   void stworzFormularze();
+  // The last page's lines after its first: whose set, how it files, and each form of `plan`,
+  // the plan the set's composition gives (FormularzZestawienie::PlanFormularzy).
+  static std::vector<std::string> LiniePlanu(const FormularzZestawienie& z,
+                                             const std::vector<FormularzZestawienie::PlanowanyFormularz>& plan);
 
   // The proposal tree of the page now shown, or null.
   PomocnikKreatoraZestawienia* pomocnik() { return pomocnik_.get(); }
@@ -66,6 +74,8 @@ class OknoNowegoZestawu : public Kreator {
   // The new set, published only when the wizard is finished (opublikujZestawienie).
   std::shared_ptr<FormularzZestawienie> nowy_;
   std::shared_ptr<PomocnikKreatoraZestawienia> pomocnik_;
+  // "Zakończ": the forms of the plan the last page named made.
+  void stworzFormularze(const std::vector<FormularzZestawienie::PlanowanyFormularz>& plan);
 };
 
 // The entry the document controller calls (its seam oknoNowegoZestawu): runs the wizard and

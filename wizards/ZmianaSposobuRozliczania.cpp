@@ -24,6 +24,7 @@
 #include "forms/pit37/oblicz/PozycjePit37.h"
 #include "forms/set/FormularzZestawienie.h"
 #include "forms/set/OfertyModulow.h"
+#include "lib/basics/PESEL.h"
 #include "platform/core/Liczba.h"
 #include "platform/core/Tekst.h"
 #include "wizards/Kreator.h"
@@ -250,11 +251,11 @@ std::string imieINazwisko(const FormularzZestawienie& z, int n) {
 
 std::string osoba(const FormularzZestawienie& z, int n) { return OsobaZestawu(z, n); }
 
-// The possessive the page says of person `n`: "jej" of a woman, by the sex her PESEL gives (its
-// tenth digit even), "jego" otherwise, as of "małżonek" while no PESEL tells.
+// The possessive the page says of person `n`, by the sex the PESEL gives: "jej" of a woman, "jego"
+// of a man, and "jego/jej" while no PESEL tells (a person filing with a NIP is as often a wife).
 std::string zaimek(const FormularzZestawienie& z, int n) {
-  const std::string pesel(Obetnij(z.DaneOsobowe(n, DanaOsoby::PESEL)));
-  return pesel.size() == 11 && pesel[9] >= '0' && pesel[9] <= '9' && (pesel[9] - '0') % 2 == 0 ? "jej" : "jego";
+  const std::string plec = vivevodo::PESEL::plec(Obetnij(z.DaneOsobowe(n, DanaOsoby::PESEL)));
+  return plec == "K" ? "jej" : plec == "M" ? "jego" : "jego/jej";
 }
 
 int skladaDlaTrybu(int tryb) { return tryb == 1 ? 1 : (tryb == 2 || tryb == 3) ? 2 : 3; }

@@ -159,8 +159,22 @@ class FormularzZestawienie : public ZestawienieFormularzy, public DaneOsoboweZes
   int IleWSkladzie(int osoba, std::string_view kod, std::string_view zalacznikDo = {}) const;
 
   // ===== Forms of the set ==================================================================
+  // One form the composition builds: its person, code, copy number (none for a form the set
+  // holds one of) and main return ("" for a form filed on its own).
+  struct PlanowanyFormularz {
+    int sklada = 1;
+    std::string kod;
+    std::optional<int> nr;
+    std::string zalacznikDo;
+  };
+  // The forms the composition builds, in the order they are built: what a step that builds
+  // them names before it does.
+  std::vector<PlanowanyFormularz> PlanFormularzy() const;
   // Builds the forms of the composition once; false (and nothing done) when already built.
   bool StworzFormularze();
+  // The same with the forms of a plan the composition gave (PlanFormularzy), so that what was
+  // named is what is built.
+  bool StworzFormularze(const std::vector<PlanowanyFormularz>& plan);
   void StworzFormularz(int sklada = 1, std::string kod = {}, int zalacznikNr = 1, std::string zalacznikDo = {});
   FormularzDane* ZnajdzFormularz(std::optional<int> sklada, std::optional<std::string> kod,
                                  std::optional<int> zalacznikNr = std::nullopt,

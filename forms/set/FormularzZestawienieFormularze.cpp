@@ -25,30 +25,30 @@ bool pasuje(const FormularzDane& fd, const std::optional<int>& sklada, const std
 
 }  // namespace
 
-bool FormularzZestawienie::StworzFormularze() {
-  if (!lInicjalizacja) return false;
-  // Before anything is built: a call made while building does nothing.
-  lInicjalizacja = false;
-
+std::vector<FormularzZestawienie::PlanowanyFormularz> FormularzZestawienie::PlanFormularzy() const {
+  std::vector<PlanowanyFormularz> plan;
   const std::vector<int> osobyA = sklada_ == 3 ? std::vector<int>{1, 2} : std::vector<int>{1};
   const std::vector<int> osobyB = sklada_ == 1 ? std::vector<int>{1} : std::vector<int>{1, 2};
 
-  auto kopie = [this](int i, int licznik, const char* kod, const char* doFormularza) {
-    for (int n = 1; n <= licznik; ++n) StworzFormularz(i, kod, n, doFormularza);
+  const auto jeden = [&plan](int i, const char* kod, const char* doFormularza = "") {
+    plan.push_back({i, kod, std::nullopt, doFormularza});
+  };
+  const auto kopie = [&plan](int i, int licznik, const char* kod, const char* doFormularza) {
+    for (int n = 1; n <= licznik; ++n) plan.push_back({i, kod, n, doFormularza});
   };
 
-  if (lPit2K) StworzFormularz(1, "PIT2K");
-  if (lPitD) StworzFormularz(1, "PITD");
+  if (lPit2K) jeden(1, "PIT2K");
+  if (lPitD) jeden(1, "PITD");
 
   for (int i : osobyA) {
-    if (lPit36[i]) StworzFormularz(i, "PIT36");
-    if (lPit37[i]) StworzFormularz(i, "PIT37");
+    if (lPit36[i]) jeden(i, "PIT36");
+    if (lPit37[i]) jeden(i, "PIT37");
     kopie(i, nPit28PitO[i], "PITO", "PIT28");
     kopie(i, nPit36PitO[i], "PITO", "PIT36");
     kopie(i, nPit36LPitO[i], "PITO", "PIT36L");
     kopie(i, nPit37PitO[i], "PITO", "PIT37");
-    if (lPit36OrdZU[i]) StworzFormularz(i, "ORDZU", 1, "PIT36");
-    if (lPit37OrdZU[i]) StworzFormularz(i, "ORDZU", 1, "PIT37");
+    if (lPit36OrdZU[i]) jeden(i, "ORDZU", "PIT36");
+    if (lPit37OrdZU[i]) jeden(i, "ORDZU", "PIT37");
   }
   // In a joint set PIT-28 and PIT-36L stay each spouse's own return, and so do their PIT/O
   // copies: the spouse's ones are built like the others, so that a saved set gives them
@@ -59,32 +59,42 @@ bool FormularzZestawienie::StworzFormularze() {
   }
 
   for (int i : osobyB) {
-    if (lPit28[i]) StworzFormularz(i, "PIT28");
+    if (lPit28[i]) jeden(i, "PIT28");
     kopie(i, nPit28Pit28B[i], "PIT28B", "");
-    if (lPit36L[i]) StworzFormularz(i, "PIT36L");
-    if (lPit38[i]) StworzFormularz(i, "PIT38");
-    if (lPit39[i]) StworzFormularz(i, "PIT39");
+    if (lPit36L[i]) jeden(i, "PIT36L");
+    if (lPit38[i]) jeden(i, "PIT38");
+    if (lPit39[i]) jeden(i, "PIT39");
     kopie(i, nPit36LPitB[i], "PITB", "PIT36L");
     kopie(i, nPit36PitB[i], "PITB", "PIT36");
     kopie(i, nPit36LPitBR[i], "PITBR", "PIT36L");
     kopie(i, nPit36PitBR[i], "PITBR", "PIT36");
-    if (lPit36PitIP[i]) StworzFormularz(i, "PITIP", 1, "PIT36");
-    if (lPit36LPitIP[i]) StworzFormularz(i, "PITIP", 1, "PIT36L");
+    if (lPit36PitIP[i]) jeden(i, "PITIP", "PIT36");
+    if (lPit36LPitIP[i]) jeden(i, "PITIP", "PIT36L");
     kopie(i, nPit36LPitMIT[i], "PITMIT", "PIT36L");
     kopie(i, nPit36PitMIT[i], "PITMIT", "PIT36");
     kopie(i, nPit36LPitDS[i], "PITDS", "PIT36L");
     kopie(i, nPit36PitDS[i], "PITDS", "PIT36");
-    if (lPitM[i]) StworzFormularz(i, "PITM");
-    if (lPit36PitZ[i]) StworzFormularz(i, "PITZ", 1, "PIT36");
-    if (lPit36LPitZ[i]) StworzFormularz(i, "PITZ", 1, "PIT36L");
-    if (lPit28OrdZU[i]) StworzFormularz(i, "ORDZU", 1, "PIT28");
-    if (lPit36LOrdZU[i]) StworzFormularz(i, "ORDZU", 1, "PIT36L");
-    if (lPit38OrdZU[i]) StworzFormularz(i, "ORDZU", 1, "PIT38");
-    if (lPit39OrdZU[i]) StworzFormularz(i, "ORDZU", 1, "PIT39");
-    if (lDsf1OrdZU[i]) StworzFormularz(i, "ORDZU", 1, "DSF1");
+    if (lPitM[i]) jeden(i, "PITM");
+    if (lPit36PitZ[i]) jeden(i, "PITZ", "PIT36");
+    if (lPit36LPitZ[i]) jeden(i, "PITZ", "PIT36L");
+    if (lPit28OrdZU[i]) jeden(i, "ORDZU", "PIT28");
+    if (lPit36LOrdZU[i]) jeden(i, "ORDZU", "PIT36L");
+    if (lPit38OrdZU[i]) jeden(i, "ORDZU", "PIT38");
+    if (lPit39OrdZU[i]) jeden(i, "ORDZU", "PIT39");
+    if (lDsf1OrdZU[i]) jeden(i, "ORDZU", "DSF1");
     kopie(i, nPitZG[i], "PITZG", "");
-    if (lDsf1[i]) StworzFormularz(i, "DSF1");
+    if (lDsf1[i]) jeden(i, "DSF1");
   }
+  return plan;
+}
+
+bool FormularzZestawienie::StworzFormularze() { return StworzFormularze(PlanFormularzy()); }
+
+bool FormularzZestawienie::StworzFormularze(const std::vector<PlanowanyFormularz>& plan) {
+  if (!lInicjalizacja) return false;
+  // Before anything is built: a call made while building does nothing.
+  lInicjalizacja = false;
+  for (const PlanowanyFormularz& p : plan) StworzFormularz(p.sklada, p.kod, p.nr.value_or(1), p.zalacznikDo);
   return true;
 }
 

@@ -58,6 +58,7 @@
 #include "platform/core/Tekst.h"
 #include "wizards/KreatorDodajUsunMalzonka.h"
 #include "wizards/KreatorDzieci.h"
+#include "wizards/RoznicaZestawow.h"
 #include "forms/attachments/pito/oblicz/PozycjePitO.h"
 #include "wizards/OtoczenieKreatorow.h"
 #include "forms/set/WierszDziecka.h"
@@ -1496,6 +1497,96 @@ TEST(OknoFormularzaProgramu, NowyIAnulujZostawiajaOtwartyZestaw) {
         EXPECT_EQ(naStronie(2, 19), *wpisane);
       }
     }
+    ASSERT_TRUE(Stan().Serializator->zamknij());
+    Stan().GOkno = nullptr;
+  }
+}
+
+// "Nowy" (Ctrl+N) walked to its last page: the page names whose set it makes, how they file and
+// each form; "Anuluj" there makes nothing, and "Wstecz" and back shows the same page. "Zakończ"
+// then makes exactly the forms named, and the set saved and opened again holds them.
+TEST(OknoFormularzaProgramu, NowyZestawKonczySieStronaZFormularzami) {
+  ProgramZPetla program;
+  const std::string plik = program.katalog / "nowy.pit";
+  // The wizard's heading, then the page's lines.
+  const std::vector<std::string> zapowiedziane{
+      "Nowe zestawienie deklaracji",
+      "Po naciśnięciu przycisku „Zakończ” zostanie utworzone nowe zestawienie formularzy.",
+      "Zestawienie formularzy podatnika i małżonka.",
+      "Sposób rozliczania: Małżeństwo wspólnie (zgodnie z art. 6a ust. 1 ustawy).",
+      "Zestawienie będzie zawierać formularze:",
+      "    PIT-37 małżonków",
+      "    PIT/O nr 1 (do PIT-37) małżonków",
+  };
+  // The forms of the set as the last page lists them, each with whose it is.
+  const auto formularze = [](const FormularzZestawienie& z) {
+    std::vector<std::string> l;
+    for (const auto& fd : z.aFormularzDane)
+      l.push_back("    " + NazwaFormularzaZestawu(*fd) + (fd->CzySkladanyWspolnie() ? " małżonków" : " ?"));
+    return l;
+  };
+  {
+    Okno okno(QSize(1000, 700));
+    ASSERT_TRUE(PokazOknoProgramu(okno));
+    Serializator& ser = static_cast<SerializatorAplikacji&>(*Stan().Serializator).serializator();
+    for (const bool zakonczony : {false, true}) {
+      SCOPED_TRACE(zakonczony ? "Zakończ" : "Anuluj");
+      bool przeszedl = false;
+      QTimer::singleShot(0, [&] {
+        ZamknijOkna zamknij;
+        OknoKreatora* k = biezacyKreator();
+        ASSERT_NE(k, nullptr);
+        ASSERT_NO_FATAL_FAILURE(odpowiedz(*k, "Nie"));  // a couple
+        ASSERT_NO_FATAL_FAILURE(odpowiedz(*k, "Tak"));  // jointly
+        ASSERT_NO_FATAL_FAILURE(odpowiedz(*k, "Nie"));  // as a widow(er)'s, art. 6a ust. 1
+        auto* drzewo = k->findChild<QTreeWidget*>("PomocnikKreatoraZestawienia");
+        ASSERT_NE(drzewo, nullptr);
+        for (const char* wiersz : {"PIT-37 [dodaj]", "PIT/O [dodaj]"}) {
+          const auto w = drzewo->findItems(wiersz, Qt::MatchExactly | Qt::MatchRecursive);
+          ASSERT_EQ(w.size(), 1) << wiersz;
+          const QRect r = drzewo->visualItemRect(w.front());
+          QTest::mouseClick(drzewo->viewport(), Qt::LeftButton, {}, QPoint(r.left() + 20, r.center().y()));
+          QApplication::processEvents();
+        }
+        dalej(*k);
+        ASSERT_EQ(k->przyciskDalej()->text(), "Zakończ");
+        EXPECT_EQ(linieStrony(*k), zapowiedziane);
+        EXPECT_EQ(ser.zestawienie(), nullptr);
+        QTest::mouseClick(k->przyciskWstecz(), Qt::LeftButton);
+        ASSERT_EQ(k->przyciskDalej()->text(), "Dalej >");
+        ASSERT_NE(k->findChild<QTreeWidget*>("PomocnikKreatoraZestawienia"), nullptr);
+        dalej(*k);
+        ASSERT_EQ(k->przyciskDalej()->text(), "Zakończ");
+        EXPECT_EQ(linieStrony(*k), zapowiedziane);
+        if (zakonczony)
+          dalej(*k);
+        else
+          anuluj(*k);
+        przeszedl = true;
+      });
+      program.komunikaty->wyczysc();
+      nacisnij(okno, Qt::Key_N, Qt::ControlModifier);
+      ASSERT_TRUE(przeszedl);
+      EXPECT_EQ(biezacyKreator(), nullptr);
+      for (const auto& w : program.komunikaty->wpisy()) ADD_FAILURE() << w.tekst;
+      if (!zakonczony) {
+        EXPECT_EQ(ser.zestawienie(), nullptr);
+        continue;
+      }
+      ASSERT_NE(ser.zestawienie(), nullptr);
+      const FormularzZestawienie& z = *ser.zestawienie();
+      EXPECT_EQ(z.nSklada(), 2);
+      EXPECT_EQ(z.nOpcjaWspolnegoRozliczania, Liczba(2));
+      EXPECT_EQ(formularze(z), std::vector<std::string>(zapowiedziane.begin() + 5, zapowiedziane.end()));
+      EXPECT_TRUE(STAN().JestFormularz());
+    }
+    ASSERT_TRUE(ser.Zapisz(plik, true));
+    ASSERT_TRUE(Stan().Serializator->zamknij());
+    ASSERT_TRUE(Stan().Serializator->otworz(plik));
+    ASSERT_NE(ser.zestawienie(), nullptr);
+    EXPECT_EQ(ser.zestawienie()->nSklada(), 2);
+    EXPECT_EQ(ser.zestawienie()->nOpcjaWspolnegoRozliczania, Liczba(2));
+    EXPECT_EQ(formularze(*ser.zestawienie()), std::vector<std::string>(zapowiedziane.begin() + 5, zapowiedziane.end()));
     ASSERT_TRUE(Stan().Serializator->zamknij());
     Stan().GOkno = nullptr;
   }

@@ -89,7 +89,7 @@ TEST_F(ImportowanieTest, RyczaltJednejOsobyOdPierwszejStronyDoPit28) {
   EXPECT_TRUE(zdarzenia.empty());
   EXPECT_EQ(TrescZestawu(), przed);
   EXPECT_EQ(k->oKrok().linie(),
-            (V{"Po naciśnięciu przycisku „Zakończ” dane zostaną zaimportowane", "do formularza PIT-28 podatnika.", "",
+            (V{"Po naciśnięciu przycisku „Zakończ” dane zostaną zaimportowane do formularza PIT-28 podatnika.", "",
                "Nie wszystkie informacje mogą zostać uzupełnione automatycznie.",
                "Sprawdź poprawność wszystkich pól przed wysyłką e-deklaracji.", "",
                // The fixture's partner table has no health contribution fields: said, not
@@ -274,8 +274,8 @@ TEST_F(ImportowanieTest, KsiegaDoPit36) {
     ASSERT_TRUE(k->Dalej());
     ASSERT_EQ(k->oKrok().id(), "ImportowanieZakonczone") << testing::PrintToString(k->aPrzyczyna());
     EXPECT_EQ(k->nPit(), 0);
-    EXPECT_EQ(k->oKrok().linie()[1],
-              "do formularza PIT-36 podatnika.");
+    EXPECT_EQ(k->oKrok().linie()[0],
+              "Po naciśnięciu przycisku „Zakończ” dane zostaną zaimportowane do formularza PIT-36 podatnika.");
     const auto& linie = k->oKrok().linie();
     EXPECT_NE(std::find(linie.begin(), linie.end(), "Sprawdź w szczególności pole 34 w formularzu PIT/B."), linie.end());
     EXPECT_EQ(k->aUwagi().size(), 1u) << "the fixture's partner table has no health contribution fields";

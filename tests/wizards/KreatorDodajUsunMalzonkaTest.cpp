@@ -165,7 +165,7 @@ TEST(KreatorDodajUsunMalzonka, MieszaneZeznaniaNieZmieniajaSposobu) {
       {2,
        4,
        {"Nie dokonano zmian.",
-        "Małżonek ma w zestawieniu własne zeznanie PIT-37. Kwoty z jego kolumny wspólnego PIT-36 musiałyby trafić do "
+        "Małżonek ma w zestawieniu własne zeznanie PIT-37. Kwoty z jego/jej kolumny wspólnego PIT-36 musiałyby trafić do "
         "tego zeznania, a kreator nie łączy kwot dwóch zeznań, więc sposób rozliczania nie zostanie zmieniony.",
         "Odłącz zeznanie PIT-37 małżonka przyciskiem „Odłącz formularz” (jego kwoty przepisz wcześniej do kolumny "
         "małżonka wspólnego PIT-36) i uruchom ten kreator ponownie."}},

@@ -59,10 +59,11 @@ TEST(KreatoryProgramu, NowyZestawPrzezSerializator) {
     ASSERT_EQ(l.size(), 1);
     const QRect r = t->visualItemRect(l.front());
     QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, QPoint(r.left() + 20, r.center().y()));
-    QTest::mouseClick(okno->findChild<QPushButton*>("Dalej"), Qt::LeftButton);
-    // The last page says what will be made; its "Zakończ" makes the set.
-    ASSERT_EQ(okno->findChild<QPushButton*>("Dalej")->text(), "Zakończ");
-    QTest::mouseClick(okno->findChild<QPushButton*>("Dalej"), Qt::LeftButton);
+    auto* dalej = okno->findChild<QPushButton*>("Dalej");
+    QTest::mouseClick(dalej, Qt::LeftButton);
+    // The last page: "Zakończ" makes the set.
+    ASSERT_EQ(dalej->text(), "Zakończ");
+    QTest::mouseClick(dalej, Qt::LeftButton);
     przeszedl = true;
   });
   ser->Nowy();

@@ -330,7 +330,9 @@ TEST_F(Kreatory, OppListaFormularzyWspolnie) {
 TEST_F(Kreatory, OppBezFormularzy) {
   KreatorOPP k(otoczenie());
   EXPECT_EQ(k.oKrok().id(), "BrakFormularzy");
-  EXPECT_EQ(k.oKrok().linie().at(1), "o Organizacjach Pożytku Publicznego.");
+  EXPECT_EQ(k.oKrok().linie(), std::vector<std::string>{"Niestety, ale nie ma w obecnym zestawieniu formularzy, do "
+                                                        "których można by dodać informację o Organizacjach Pożytku "
+                                                        "Publicznego."});
 }
 
 }  // namespace

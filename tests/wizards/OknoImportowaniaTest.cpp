@@ -87,7 +87,7 @@ TEST_F(OknoImportowaniaTest, RyczaltDoPit28) {
     Dalej();
     ASSERT_TRUE(Napis("Proszę wybrać sposób zaimportowania zaliczek"));
     Dalej();
-    ASSERT_TRUE(Napis("do formularza PIT-28 podatnika."));
+    ASSERT_TRUE(Napis("Po naciśnięciu przycisku „Zakończ” dane zostaną zaimportowane do formularza PIT-28 podatnika."));
     EXPECT_EQ(Okno()->findChild<QPushButton*>("Dalej")->text(), "Zakończ");
     EXPECT_FALSE(Napis("Sprawdź w szczególności pole 34 w formularzu PIT/B."));
     EXPECT_NE(z->DaneOsobowe(1, DanaOsoby::Nazwisko), "Nowak") << "nothing imported before Zakończ";
@@ -128,7 +128,8 @@ TEST_F(OknoImportowaniaTest, KsiegaMalzonkaDoWspolnegoPit36) {
     Dalej();
     Dalej();
     Dalej();
-    ASSERT_TRUE(Napis("do formularza PIT-36 do danych małżonka."));
+    ASSERT_TRUE(Napis("Po naciśnięciu przycisku „Zakończ” dane zostaną zaimportowane do formularza PIT-36 i do danych "
+                      "osobowych małżonka."));
     ASSERT_TRUE(Napis("Sprawdź w szczególności pole 34 w formularzu PIT/B."));
     Dalej();
   });
@@ -150,7 +151,7 @@ TEST_F(OknoImportowaniaTest, WspolnikSpolkiDoPit28B) {
     DoSposobow(PlikProgramu());
     Dalej();
     Dalej();
-    ASSERT_TRUE(Napis("do formularza PIT-28 podatnika."));
+    ASSERT_TRUE(Napis("Po naciśnięciu przycisku „Zakończ” dane zostaną zaimportowane do formularza PIT-28 podatnika."));
     Dalej();
   });
   ASSERT_TRUE(przeszedl);

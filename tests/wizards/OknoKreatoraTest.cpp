@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -51,6 +52,15 @@ QTreeWidgetItem* znajdz(QTreeWidget* t, const QString& podpis) {
   return l.isEmpty() ? nullptr : l.front();
 }
 
+// The text lines of the page now shown.
+std::vector<std::string> linieStrony(OknoKreatora& okno) {
+  std::vector<std::string> l;
+  for (QLabel* e : okno.findChildren<QLabel*>())
+    if (e->isVisible() && e != okno.dalejCzeka() && e->text() != QString::fromStdString(OknoNowegoZestawu::kTytul))
+      l.push_back(e->text().toStdString());
+  return l;
+}
+
 // A click on the item's text, as the user makes it.
 void kliknij(QTreeWidget* t, const QString& podpis) {
   QTreeWidgetItem* i = znajdz(t, podpis);
@@ -89,15 +99,34 @@ TEST(OknoKreatora, NowyZestawJednejOsobyZPit37IPitO) {
   kliknij(drzewo, "PIT/O [dodaj]");
   EXPECT_EQ(k.zestaw()->nPit37PitO[1], 1);
   EXPECT_NE(znajdz(drzewo, "PIT/O [usuń]"), nullptr);
-  // "Dalej >" leads to the last page, which says what will be made; its "Zakończ" makes it.
-  EXPECT_EQ(okno.przyciskDalej()->text(), "Dalej >");
+  // "Dalej" shows the last page, which names the forms and makes none of them yet.
   QTest::mouseClick(okno.przyciskDalej(), Qt::LeftButton);
-  EXPECT_FALSE(k.lStworzonoFormularze());
   ASSERT_EQ(okno.przyciskDalej()->text(), "Zakończ");
+  std::vector<std::string> linie = linieStrony(okno);
+  EXPECT_NE(std::find(linie.begin(), linie.end(), "    PIT/O nr 1 (do PIT-37)"), linie.end())
+      << ::testing::PrintToString(linie);
+  EXPECT_FALSE(k.lStworzonoFormularze());
+  EXPECT_EQ(p.zestaw, nullptr);
+  // Back to the list, PIT/O taken away: the last page drops it, and "Zakończ" makes what it names.
+  ASSERT_TRUE(okno.przyciskWstecz()->isEnabled());
+  QTest::mouseClick(okno.przyciskWstecz(), Qt::LeftButton);
+  ASSERT_EQ(okno.przyciskDalej()->text(), "Dalej >");
+  drzewo = okno.findChild<QTreeWidget*>("PomocnikKreatoraZestawienia");
+  ASSERT_NE(drzewo, nullptr);
+  kliknij(drzewo, "PIT/O [usuń]");
+  EXPECT_EQ(k.zestaw()->nPit37PitO[1], 0);
+  QTest::mouseClick(okno.przyciskDalej(), Qt::LeftButton);
+  ASSERT_EQ(okno.przyciskDalej()->text(), "Zakończ");
+  linie = linieStrony(okno);
+  ASSERT_FALSE(linie.empty());
+  EXPECT_EQ(linie.back(), "    PIT-37");
+  EXPECT_EQ(std::find(linie.begin(), linie.end(), "    PIT/O nr 1 (do PIT-37)"), linie.end());
   QTest::mouseClick(okno.przyciskDalej(), Qt::LeftButton);
   EXPECT_TRUE(k.lStworzonoFormularze());
   EXPECT_FALSE(okno.isVisible());
-  EXPECT_NE(p.zestaw->ZnajdzFormularz(1, "PITO", 1, "PIT37"), nullptr);
+  ASSERT_NE(p.zestaw, nullptr);
+  EXPECT_NE(p.zestaw->ZnajdzFormularz(1, "PIT37"), nullptr);
+  EXPECT_EQ(p.zestaw->aFormularzDane.size(), 1u);
   EXPECT_EQ(p.wywolania, (std::vector<std::string>{"stworzMenu", "otworzFormularze"}));
 }
 

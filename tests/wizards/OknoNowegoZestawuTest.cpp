@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "forms/set/FormularzZestawienie.h"
 #include "tests/wizards/WidokPomocnikaTestowy.h"
 
@@ -83,6 +81,16 @@ TEST(OknoNowegoZestawu, OsobaSamotnieWychowujacaIPowrot) {
   EXPECT_TRUE(k.zestaw()->lWychowujeSamotnieDzieci);
   EXPECT_EQ(p.widok->root().dziecko("SAMOTNIEDZIECI")->podpis, "Osoba wychowująca samotnie dzieci [zmień]");
 
+  // The last page names the single parent's way with the filing mode.
+  wybierz(p, k, {"PIT37"});
+  ASSERT_TRUE(k.Dalej());
+  ASSERT_EQ(k.oKrok().id(), "Koniec");
+  EXPECT_EQ(k.oKrok().linie().at(2), "Sposób rozliczania: Indywidualnie (tylko podatnik), w sposób przewidziany dla osób "
+                                     "samotnie wychowujących dzieci.");
+  ASSERT_TRUE(k.Wstecz());
+  wybierz(p, k, {"PIT37"});
+  EXPECT_FALSE(k.zestaw()->lPit37[1]);
+
   ASSERT_TRUE(k.Wstecz());
   EXPECT_EQ(k.oKrok().id(), "SamotnieDziecko");
   EXPECT_EQ(k.oKrok().odpowiedzTakNie(), true);  // the answer given before is kept
@@ -148,8 +156,10 @@ TEST(OknoNowegoZestawu, NicNieWybranoToStronaKoniec) {
   ASSERT_TRUE(k.Dalej());
   EXPECT_EQ(k.oKrok().id(), "Koniec");
   EXPECT_TRUE(k.oKrok().koniec());
-  ASSERT_EQ(k.oKrok().linie().size(), 3u);
-  EXPECT_EQ(k.oKrok().linie()[2], "Może powinieneś cofnąć się o krok, za pomocą przycisku Wstecz i wybrać formularz?");
+  EXPECT_EQ(k.oKrok().linie(),
+            (std::vector<std::string>{"Przykro mi, ale niestety nie wybrano żadnego formularza, na podstawie którego "
+                                      "można by stworzyć zestawienie rozliczenia rocznego.",
+                                      "Może powinieneś cofnąć się o krok, za pomocą przycisku Wstecz i wybrać formularz?"}));
   ASSERT_TRUE(k.Wstecz());
   EXPECT_EQ(k.oKrok().id(), "zaawansowanyWyborFormularzy");
   ASSERT_TRUE(k.Dalej());
@@ -206,21 +216,27 @@ TEST(OknoNowegoZestawu, JednaOsobaZPit37IPitO) {
   EXPECT_EQ(p.zestaw.get(), otwarty);
   EXPECT_FALSE(otwarty->lPit37[1]);
   EXPECT_EQ(p.wywolania, std::vector<std::string>{});
-  // The last page says what "Zakończ" will make; nothing is made before it.
+  // "Dalej" leads to the last page, which names the set it will make and makes nothing yet.
   ASSERT_TRUE(k.Dalej());
   EXPECT_EQ(k.oKrok().id(), "Koniec");
   EXPECT_TRUE(k.oKrok().koniec());
-  EXPECT_EQ(k.oKrok().linie(),
-            (std::vector<std::string>{"Po naciśnięciu przycisku „Zakończ” zostanie utworzone zestawienie formularzy:",
-                                      "Sposób rozliczania: Indywidualnie (tylko podatnik).", "Formularze:", "    PIT-37",
-                                      "    PIT/O (do PIT-37)"}));
-  EXPECT_FALSE(k.lStworzonoFormularze());
+  EXPECT_EQ(k.oKrok().linie(), (std::vector<std::string>{
+                                   "Po naciśnięciu przycisku „Zakończ” zostanie utworzone nowe zestawienie formularzy.",
+                                   "Zestawienie formularzy podatnika.",
+                                   "Sposób rozliczania: Indywidualnie (tylko podatnik).",
+                                   "Zestawienie będzie zawierać formularze:",
+                                   "    PIT-37",
+                                   "    PIT/O nr 1 (do PIT-37)",
+                               }));
+  EXPECT_FALSE(k.zamkniety());
   EXPECT_EQ(p.zestaw.get(), otwarty);
+  EXPECT_FALSE(k.zestaw()->Zainicjalizowany());
   EXPECT_EQ(p.wywolania, std::vector<std::string>{});
-  ASSERT_TRUE(k.Dalej());
+  ASSERT_TRUE(k.Dalej());  // "Zakończ"
   EXPECT_TRUE(k.zamkniety());
   EXPECT_TRUE(k.lStworzonoFormularze());
   EXPECT_EQ(p.zestaw.get(), k.zestaw());
+  EXPECT_EQ(p.zestaw->aFormularzDane.size(), 2u);
   EXPECT_TRUE(p.zestaw->Zainicjalizowany());
   EXPECT_NE(p.zestaw->ZnajdzFormularz(1, "PIT37"), nullptr);
   EXPECT_NE(p.zestaw->ZnajdzFormularz(1, "PITO", 1, "PIT37"), nullptr);
@@ -239,11 +255,18 @@ TEST(OknoNowegoZestawu, MalzenstwoWspolnieZWspolnymPit36) {
   wybierz(p, k, {"PIT36", "MALZONEK", "PITB"});
   wybierz(p, k, {"MALZONEK", "PIT38"});
   ASSERT_TRUE(k.Dalej());
-  for (const char* l : {"Sposób rozliczania: Małżeństwo wspólnie (zgodnie z art. 6 ust. 2 ustawy).",
-                        "    PIT-36 podatnika", "    PIT/B (do PIT-36) małżonka", "    PIT-38 małżonka"})
-    EXPECT_NE(std::find(k.oKrok().linie().begin(), k.oKrok().linie().end(), l), k.oKrok().linie().end())
-        << l << ::testing::PrintToString(k.oKrok().linie());
-  ASSERT_TRUE(k.Dalej());
+  ASSERT_EQ(k.oKrok().id(), "Koniec");
+  EXPECT_EQ(k.oKrok().linie(), (std::vector<std::string>{
+                                   "Po naciśnięciu przycisku „Zakończ” zostanie utworzone nowe zestawienie formularzy.",
+                                   "Zestawienie formularzy podatnika i małżonka.",
+                                   "Sposób rozliczania: Małżeństwo wspólnie (zgodnie z art. 6 ust. 2 ustawy).",
+                                   "Zestawienie będzie zawierać formularze:",
+                                   "    PIT-36 małżonków",
+                                   "    PIT-38 małżonka",
+                                   "    PIT/B nr 1 (do PIT-36) małżonka",
+                               }));
+  EXPECT_FALSE(k.lStworzonoFormularze());
+  ASSERT_TRUE(k.Dalej());  // "Zakończ"
   ASSERT_TRUE(k.lStworzonoFormularze());
   EXPECT_EQ(p.zestaw->nSklada(), 2);
   EXPECT_EQ(p.zestaw->nOpcjaWspolnegoRozliczania, Liczba(1));

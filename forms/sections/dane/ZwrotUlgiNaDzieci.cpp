@@ -164,14 +164,14 @@ std::optional<std::string> UwagaOSprzecznychSkladkach(const FormularzZestawienie
   const auto porownaj = [&](const ZeznanieOsoby& wlasne, const ZeznanieOsoby& drugie, const char* kogo) {
     const Liczba w = wlasne.fd->W(wlasne.p->skladkiPodatnika), d = drugie.fd->W(drugie.p->skladkiMalzonka);
     if (w == d) return;
-    opis += std::string(opis.empty() ? "" : "; ") + "składki " + kogo + " w jego zeznaniu " + KwotaDoOdczytu(w) +
+    opis += std::string(opis.empty() ? "" : "; ") + "składki " + kogo + " we własnym zeznaniu " + KwotaDoOdczytu(w) +
             " zł, w zeznaniu drugiego z małżonków " + KwotaDoOdczytu(d) + " zł";
   };
   porownaj(jego, jej, "podatnika");
   porownaj(jej, jego, "małżonka");
   if (opis.empty()) return std::nullopt;
   return "Zeznania małżonków podają różne składki, które ograniczają zwrot ulgi na dzieci: " + opis +
-         ". Do wspólnego limitu zwrotu przyjęto składki każdego z małżonków z jego własnego zeznania (razem " +
+         ". Do wspólnego limitu zwrotu przyjęto składki każdego z małżonków z własnego zeznania (razem " +
          KwotaDoOdczytu(SkladkiMalzonkowDoZwrotu(z)) + " zł); popraw zeznanie, które podaje je błędnie.";
 }
 

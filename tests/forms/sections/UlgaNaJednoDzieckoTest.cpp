@@ -676,10 +676,10 @@ TEST_F(UlgaNaJednoDzieckoTest, SprzeczneSkladkiMalzonkowOsobno) {
       EXPECT_EQ(Wydruk(on, r.zwrot), "546.05");
       EXPECT_EQ(Wydruk(ona, r.zwrot), "1 153.95");
       const std::string uwaga =
-          "Zeznania małżonków podają różne składki, które ograniczają zwrot ulgi na dzieci: składki podatnika w jego "
-          "zeznaniu 1 000,00 zł, w zeznaniu drugiego z małżonków 1 300,00 zł; składki małżonka w jego zeznaniu "
+          "Zeznania małżonków podają różne składki, które ograniczają zwrot ulgi na dzieci: składki podatnika we "
+          "własnym zeznaniu 1 000,00 zł, w zeznaniu drugiego z małżonków 1 300,00 zł; składki małżonka we własnym zeznaniu "
           "700,00 zł, w zeznaniu drugiego z małżonków 500,00 zł. Do wspólnego limitu zwrotu przyjęto składki każdego "
-          "z małżonków z jego własnego zeznania (razem 1 700,00 zł); popraw zeznanie, które podaje je błędnie.";
+          "z małżonków z własnego zeznania (razem 1 700,00 zł); popraw zeznanie, które podaje je błędnie.";
       const std::vector<std::string> przyOtwarciu = z->UwagiOSkladzie();
       EXPECT_NE(std::find(przyOtwarciu.begin(), przyOtwarciu.end(), uwaga), przyOtwarciu.end());
       const std::vector<std::string> przedPodpisem = z->UwagiOUldzeNaDzieci();
