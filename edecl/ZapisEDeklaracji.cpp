@@ -200,8 +200,8 @@ bool RekordJakWPliku(EDeklaracjaWysylka& w) {
     w.cDokumentPodpisany.clear();
   }
   if (w.cCzasWyslania.empty()) w.dDataWyslania = Data{};
-  if (w.nStatus == 1 && w.cDokumentPodpisany.empty()) {
-    w.nStatus = 0;
+  if (w.nStatus == kPodpisana && w.cDokumentPodpisany.empty()) {
+    w.nStatus = kNiePodpisana;
     w.nRodzajPodpisu = 0;
     w.dDataPodpisu = Data{};
     w.cCzasPodpisu.clear();

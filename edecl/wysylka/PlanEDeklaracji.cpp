@@ -403,12 +403,12 @@ void PlanEDeklaracji::podpiszPodpisem(const std::string& cTryb) {
   if (!WybierzBiezacaEDeklaracje() || wybrana_->Zablokowana("podpisać")) return;
   const std::string nazwa = Nazwa();
   auto& r = Rekord();
-  if (r.nStatus != 0 && r.nStatus != 1) {
+  if (r.nStatus != kNiePodpisana && r.nStatus != kPodpisana) {
     NIEPOWODZENIE("Nie można podpisać wysłanej e-deklaracji " + nazwa + ".");
     Odswiez();
     return;
   }
-  if (r.nStatus == 1 && !PYTANIE("Czy na pewno chcesz ponownie podpisać e-deklarację " + nazwa + "?")) return;
+  if (r.nStatus == kPodpisana && !PYTANIE("Czy na pewno chcesz ponownie podpisać e-deklarację " + nazwa + "?")) return;
   if (!podpisacMimoZnakowZastepczych()) return;
   try {
     std::string podpisany, blad;

@@ -80,7 +80,7 @@ bool EDeklaracjaWZestawieniu::CzyWyslanaIPotwierdzona() const {
 
 bool EDeklaracjaWZestawieniu::TylkoZFormularza() const {
   const EDeklaracjaWysylka* w = e_->oWysylka.get();
-  return !w || (w->nStatus == 0 && w->cDokumentPodpisany.empty() && w->cPV_RefID.empty() && w->cUPO.empty() &&
+  return !w || (w->nStatus == kNiePodpisana && w->cDokumentPodpisany.empty() && w->cPV_RefID.empty() && w->cUPO.empty() &&
                 !w->lMoglaDotrzec);
 }
 
