@@ -60,7 +60,10 @@ TEST_F(Pit36LTest, PodpolaPrzezPlikZestawu) {
   ASSERT_NE(w, nullptr);
   FormularzDane* o = w->ZnajdzFormularz(1, std::string("PIT36L"));
   ASSERT_NE(o, nullptr);
-  for (const auto& [ps, t] : wpisane) EXPECT_EQ(o->Pole(ps.first, ps.second), t) << t;
+  // Positions 2 and 3 hold the gateway's reference number and status, which only the return's
+  // own sending record fills: the opening takes out what the entries hold without one.
+  for (const auto& [ps, t] : wpisane)
+    EXPECT_EQ(o->Pole(ps.first, ps.second), ps.first == 2 || ps.first == 3 ? "" : t) << t;
 }
 
 }  // namespace
