@@ -963,7 +963,7 @@ TEST_F(PlanEDeklaracjiProgramu, NumerReferencyjnyFormularzaTylkoZZapisuWysylki) 
     FormularzZestawienie& z = *serializator().zestawienie();
     EXPECT_EQ(z.ZnajdzFormularz(1, std::string("PIT38"))->Pole(2), p.numer);
     EXPECT_TRUE(z.ZnajdzFormularz(1, std::string("PIT38"))->JestNumerReferencyjny());
-    EXPECT_NE(wszystkie().find(std::string("Pit-38: numer referencyjny \u201e") + kInnyNumer +
+    EXPECT_NE(wszystkie().find(std::string("PIT-38: numer referencyjny \u201e") + kInnyNumer +
                                "\u201d zapisany w formularzu nie pochodzi z zapisu "
                                "wysyłki jego e-deklaracji; usunięto go "
                                "z formularza"),
