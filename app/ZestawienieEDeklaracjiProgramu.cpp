@@ -69,13 +69,11 @@ bool ZestawienieEDeklaracjiProgramu::ZKorekty() {
 }
 
 std::string ZestawienieEDeklaracjiProgramu::KorektaNieustalona() {
-  const FormularzZestawienie *z = zestaw();
+  const FormularzZestawienie* z = zestaw();
   // Only a linked set without the file's own mark depends on the record.
-  if (!z || z->lZKorekty || z->cZQUID.empty())
-    return {};
+  if (!z || z->lZKorekty || z->cZQUID.empty()) return {};
   std::string uwaga;
-  if (OdczytajCzynnosc(kCzynnoscKorekta, z->cZQUID, &uwaga))
-    return {};
+  if (OdczytajCzynnosc(kCzynnoscKorekta, z->cZQUID, &uwaga)) return {};
   return uwaga;
 }
 

@@ -496,35 +496,27 @@ bool PlanEDeklaracji::MoznaOtworzycPodpisDanymi() {
 }
 
 bool PlanEDeklaracji::podpisacMimoZnakowZastepczych() {
-  // A correction made by "Korekta" whose purpose still says original would be
-  // filed as a new return, not as the correction it is. Where the program's
-  // record that would tell cannot be read, the same question says so and why:
-  // it may be such a correction.
+  // A correction made by "Korekta" whose purpose still says original would be filed as a new
+  // return, not as the correction it is. Where the program's record that would tell cannot be read,
+  // the same question says so and why: it may be such a correction.
   const bool korekta = z_->ZKorekty();
-  const std::string nieustalona =
-      korekta ? std::string() : z_->KorektaNieustalona();
+  const std::string nieustalona = korekta ? std::string() : z_->KorektaNieustalona();
   if (korekta || !nieustalona.empty()) {
     const auto d = DokumentXml::Czytaj(wybrana_->TekstXML());
     const std::string cel =
         d ? Trim(d->Wartosc("/*[local-name()='Deklaracja']/*[local-name()='Naglowek']/*[local-name()='CelZlozenia']"))
           : std::string();
     const std::string skutek =
-        " ma jako cel złożenia \u201ezłożenie zeznania\u201d (CelZlozenia 1), "
-        "nie \u201ekorekta zeznania\u201d (2): "
+        " ma jako cel złożenia \u201ezłożenie zeznania\u201d (CelZlozenia 1), nie \u201ekorekta zeznania\u201d (2): "
         "zostałaby podpisana i wysłana jako nowe zeznanie, nie jako korekta.";
+    const std::string powod =
+        korekta ? "Zestaw utworzono poleceniem \u201eKorekta\u201d, a e-deklaracja " + Nazwa() + skutek
+                : "Program nie może sprawdzić, czy zestaw utworzono poleceniem \u201eKorekta\u201d: zapisu czynności "
+                  "programu nie użyto, bo " + nieustalona + ". Jeśli tak, e-deklaracja " + Nazwa() + skutek;
     if (cel == "1" &&
-        !PYTANIE((korekta ? "Zestaw utworzono poleceniem \u201eKorekta\u201d, "
-                            "a e-deklaracja " +
-                                Nazwa() + skutek
-                          : "Program nie może sprawdzić, czy zestaw utworzono "
-                            "poleceniem \u201eKorekta\u201d: zapisu "
-                            "czynności programu nie użyto, bo " +
-                                nieustalona + ". Jeśli tak, e-deklaracja " +
-                                Nazwa() + skutek) +
-                 CR2 +
-                 "Zaznacz w formularzu cel złożenia \u201ekorekta "
-                 "zeznania\u201d i utwórz e-deklarację ponownie." +
-                 CR2 + "Czy mimo to chcesz ją podpisać jako zeznanie?"))
+        !PYTANIE(powod + CR2 +
+                 "Zaznacz w formularzu cel złożenia \u201ekorekta zeznania\u201d i utwórz e-deklarację ponownie." + CR2 +
+                 "Czy mimo to chcesz ją podpisać jako zeznanie?"))
       return false;
   }
   // A value longer than the office takes would be signed, and refused there.

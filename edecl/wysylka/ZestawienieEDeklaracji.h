@@ -43,10 +43,9 @@ class ZestawienieEDeklaracji {
   // The set was made by the program's "Korekta" (its file says so): a return of it that says it
   // is an original is asked about before it is signed.
   virtual bool ZKorekty() { return false; }
-  // Why it cannot be told whether the set was made by "Korekta" (the program's
-  // record that would say so for a linked set of an earlier version cannot be
-  // read), in the record's own words;
-  // "" where it can.
+  // Why it cannot be told whether the set was made by "Korekta" (the program's record that would
+  // say so for a linked set of an earlier version cannot be read), in the record's own words; ""
+  // where it can.
   virtual std::string KorektaNieustalona() { return {}; }
   // The set's stored e-declaration records that the program could not read and keeps as they
   // were stored, so that a save writes them back (a filed return's signed document, reference

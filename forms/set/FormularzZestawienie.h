@@ -433,9 +433,8 @@ class FormularzZestawienie : public ZestawienieFormularzy, public DaneOsoboweZes
   // section, the place and the text), for the user to hear when the set opens; empty when the
   // file was whole.
   std::vector<std::string> aUszkodzeniaImportu;
-  // The spouse's forms a set of one person holds because the change of the
-  // filing mode kept them ("PIT/B nr 1 (do PIT-36)"): kept on purpose, no
-  // damage; the last reading's.
+  // The spouse's forms a set of one person holds because the change of the filing mode kept them
+  // ("PIT/B nr 1 (do PIT-36)"): kept on purpose, no damage; the last reading's.
   std::vector<std::string> aFormularzeMalzonkaZachowane;
   // The opening's notice of them; "" where there are none.
   std::string UwagaOFormularzachMalzonka() const;
@@ -490,11 +489,10 @@ class FormularzZestawienie : public ZestawienieFormularzy, public DaneOsoboweZes
   // form, [filer, code, copy, main return, [position, sub-index, cap, ...]]. They are kept
   // aside to be compared with the opening's recompute, and cap nothing.
   void czytajOgraniczenia(const Wartosc& zapisane);
-  // The sections after the forms, each read where it stands; the reason the set
-  // is refused, or "" when it is read.
-  std::string czytajSekcjePoFormularzach(
-      vivevodo::QVBinEksport &lista,
-      const std::function<void(const std::string &)> &naEDeklaracje);
+  // The sections after the forms, each read where it stands; the reason the set is refused, or ""
+  // when it is read.
+  std::string czytajSekcjePoFormularzach(vivevodo::QVBinEksport& lista,
+                                         const std::function<void(const std::string&)>& naEDeklaracje);
   void sprawdzOgraniczeniaZPliku();
   struct OgraniczenieZPliku {
     std::optional<int> sklada;

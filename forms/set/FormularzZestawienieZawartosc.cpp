@@ -79,33 +79,25 @@ int licznik(const Liczba& n) {
 Wartosc opcjonalna(const std::optional<int>& n) { return n ? Wartosc(*n) : Wartosc(); }
 Wartosc opcjonalna(const std::optional<std::string>& t) { return t ? Wartosc(*t) : Wartosc(); }
 
-// The sections after the forms, in the order every save writes them. A reader
-// knows each by its marker wherever it stands, so that a section out of its
-// place is still read as itself.
-constexpr std::array<const char *, 6> kSekcjePoFormularzach{
-    kEDeklaracje, kPit11Podatnika, kDzieci, kDzieciUZ, kOgraniczenia, kKorekta};
+// The sections after the forms, in the order every save writes them. A reader knows each by its
+// marker wherever it stands, so that a section out of its place is still read as itself.
+constexpr std::array<const char*, 6> kSekcjePoFormularzach{kEDeklaracje, kPit11Podatnika, kDzieci,
+                                                           kDzieciUZ,    kOgraniczenia,   kKorekta};
 
-// The place of the section `w` opens in kSekcjePoFormularzach, or -1 where `w`
-// is no marker.
-int SekcjaPoFormularzach(const Wartosc &w) {
-  if (!w.jestTekst())
-    return -1;
+// The place of the section `w` opens in kSekcjePoFormularzach, or -1 where `w` is no marker.
+int SekcjaPoFormularzach(const Wartosc& w) {
+  if (!w.jestTekst()) return -1;
   for (std::size_t i = 0; i < kSekcjePoFormularzach.size(); ++i)
-    if (w.tekst() == kSekcjePoFormularzach[i])
-      return static_cast<int>(i);
+    if (w.tekst() == kSekcjePoFormularzach[i]) return static_cast<int>(i);
   return -1;
 }
 
-std::string NazwaSekcji(const char *znacznik) {
-  return std::string("sekcja \u201e") + znacznik + "\u201d";
-}
+std::string NazwaSekcji(const char* znacznik) { return std::string("sekcja \u201e") + znacznik + "\u201d"; }
 
-// A PIT-11 description that would end or switch the section, or open another,
-// when read back is written as the wizard's default description: the entry and
-// everything after it stay readable.
+// A PIT-11 description that would end or switch the section, or open another, when read back is
+// written as the wizard's default description: the entry and everything after it stay readable.
 std::string opisDoZapisu(const std::string& opis) {
-  if (opis.empty() || opis == kPit11Malzonka || opis == kKoniecPit11 ||
-      SekcjaPoFormularzach(Wartosc(opis)) >= 0)
+  if (opis.empty() || opis == kPit11Malzonka || opis == kKoniecPit11 || SekcjaPoFormularzach(Wartosc(opis)) >= 0)
     return kOpisPit11;
   return opis;
 }
@@ -201,41 +193,34 @@ struct Sekcje {
       naRekord(osoba, kod, nr, doF, info);
     }
   }
-  // Each section opens only at its own marker, which it then reads; anything
-  // else is left where it stands for the caller. A section whose end marker is
-  // missing ends before the next section's marker, which is no entry of it.
+  // Each section opens only at its own marker, which it then reads; anything else is left where it
+  // stands for the caller. A section whose end marker is missing ends before the next section's
+  // marker, which is no entry of it.
   template <class F>
   static void edeklaracje(QVBinEksport& lista, F&& naTekst) {
-    if (!znacznik(lista, kEDeklaracje))
-      return;
+    if (!znacznik(lista, kEDeklaracje)) return;
     lista.Czytaj();
     for (;;) {
-      if (!lista.CzyCosDoCzytania() ||
-          SekcjaPoFormularzach(lista.Nastepna()) >= 0)
-        return;
+      if (!lista.CzyCosDoCzytania() || SekcjaPoFormularzach(lista.Nastepna()) >= 0) return;
       std::string t = lista.CzytajC();
       if (t.empty() || t == kKoniecEDeklaracji) return;
       naTekst(t);
     }
   }
-  static bool znacznik(const QVBinEksport &lista, const char *jaki) {
-    return lista.CzyCosDoCzytania() && lista.Nastepna().jestTekst() &&
-           lista.Nastepna().tekst() == jaki;
+  static bool znacznik(const QVBinEksport& lista, const char* jaki) {
+    return lista.CzyCosDoCzytania() && lista.Nastepna().jestTekst() && lista.Nastepna().tekst() == jaki;
   }
   // With `odtwarzaj` false the entries are passed over without restoring their byte texts.
   // `naprawione`: where each entry that held a text to repair goes.
   template <class F>
   static void pit11(QVBinEksport& lista, F&& naWpis, bool odtwarzaj = true,
                     std::vector<std::string>* naprawione = nullptr, std::vector<std::string>* uszkodzenia = nullptr) {
-    if (!znacznik(lista, kPit11Podatnika))
-      return;
+    if (!znacznik(lista, kPit11Podatnika)) return;
     lista.Czytaj();
     int osoba = 1;
     int wpis = 0;
     for (;;) {
-      if (!lista.CzyCosDoCzytania() ||
-          SekcjaPoFormularzach(lista.Nastepna()) >= 0)
-        return;
+      if (!lista.CzyCosDoCzytania() || SekcjaPoFormularzach(lista.Nastepna()) >= 0) return;
       std::string t = lista.CzytajC();
       if (t == kPit11Malzonka) {
         osoba = 2;
@@ -270,30 +255,23 @@ struct Sekcje {
       naWpis(osoba, std::move(w));
     }
   }
-  // The rows after the "@ Dzieci" marker (already read): the count and the
-  // rows. The rows are read up to the next section's marker (or the end of the
-  // list) whatever the count says, so that a count that does not match them
-  // loses no row and brings in nothing else; the mismatch goes to
-  // `uszkodzenia`, unless `ileZapisano` takes the count for the caller, who
-  // reads rows elsewhere too. A row that is there but cannot be restored
-  // refuses the set, naming the section. `nazwa` names the rows in
-  // `uszkodzenia` (default: the section).
-  static WierszeDzieci dzieci(QVBinEksport &lista,
-                              std::vector<std::string> *uszkodzenia = nullptr,
-                              std::vector<std::string> *naprawione = nullptr,
-                              std::string nazwa = {},
-                              Liczba *ileZapisano = nullptr) {
-    if (nazwa.empty())
-      nazwa = NazwaSekcji(kDzieci);
+  // The rows after the "@ Dzieci" marker (already read): the count and the rows. The rows are read
+  // up to the next section's marker (or the end of the list) whatever the count says, so that a
+  // count that does not match them loses no row and brings in nothing else; the mismatch goes to
+  // `uszkodzenia`, unless `ileZapisano` takes the count for the caller, who reads rows elsewhere
+  // too. A row that is there but cannot be restored refuses the set, naming the section. `nazwa`
+  // names the rows in `uszkodzenia` (default: the section).
+  static WierszeDzieci dzieci(QVBinEksport& lista, std::vector<std::string>* uszkodzenia = nullptr,
+                              std::vector<std::string>* naprawione = nullptr, std::string nazwa = {},
+                              Liczba* ileZapisano = nullptr) {
+    if (nazwa.empty()) nazwa = NazwaSekcji(kDzieci);
     WierszeDzieci wiersze;
     const Liczba ile = lista.CzytajN();
-    if (ileZapisano)
-      *ileZapisano = ile;
+    if (ileZapisano) *ileZapisano = ile;
     for (;;) {
       QVBinEksport dalej = lista;
       const Wartosc nastepna = dalej.Czytaj();
-      if (!lista.CzyCosDoCzytania() || SekcjaPoFormularzach(nastepna) >= 0)
-        break;
+      if (!lista.CzyCosDoCzytania() || SekcjaPoFormularzach(nastepna) >= 0) break;
       std::string blad;
       std::optional<Wartosc> w =
           nastepna.jestTekst() ? vivevodo::PlikZestawu::dekoduj(nastepna.tekst(), &blad) : std::nullopt;
@@ -303,68 +281,50 @@ struct Sekcje {
         RAISEERROR(std::string("uszkodzony wiersz ") + std::to_string(wiersze.size() + 1) + " w sekcji \u201e" +
                    kDzieci + "\u201d" + (blad.empty() ? std::string() : ": " + blad));
       lista = dalej;
-      wiersze.push_back(wiersz(std::move(*w), wiersze.size() + 1, nazwa,
-                               uszkodzenia, naprawione));
+      wiersze.push_back(wiersz(std::move(*w), wiersze.size() + 1, nazwa, uszkodzenia, naprawione));
     }
-    if (!ileZapisano && uszkodzenia &&
-        Liczba(static_cast<long long>(wiersze.size())) != ile)
+    if (!ileZapisano && uszkodzenia && Liczba(static_cast<long long>(wiersze.size())) != ile)
       uszkodzenia->push_back(nazwa + ": liczba dzieci (" + ile.tekst() +
                              ") nie zgadza się z zapisanymi wierszami (" + std::to_string(wiersze.size()) +
                              "); wczytano zapisane wiersze");
     return wiersze;
   }
-  // A loose value that is a child's row as "@ Dzieci" writes it (an array of 13
-  // or 14 values): what else could stand there holds no data of anybody.
-  static std::optional<Wartosc> wierszPozaSekcja(const Wartosc &w) {
-    if (!w.jestTekst())
-      return std::nullopt;
+  // A loose value that is a child's row as "@ Dzieci" writes it (an array of 13 or 14 values): what
+  // else could stand there holds no data of anybody.
+  static std::optional<Wartosc> wierszPozaSekcja(const Wartosc& w) {
+    if (!w.jestTekst()) return std::nullopt;
     std::optional<Wartosc> t = vivevodo::PlikZestawu::dekoduj(w.tekst());
-    if (!t || !t->jestTablica())
-      return std::nullopt;
+    if (!t || !t->jestTablica()) return std::nullopt;
     const std::size_t n = t->elementy().size();
-    if (n != WierszDziecka::kElementow && n != WierszDziecka::kElementow - 1)
-      return std::nullopt;
+    if (n != WierszDziecka::kElementow && n != WierszDziecka::kElementow - 1) return std::nullopt;
     return t;
   }
-  // Row `nr` (from 1) restored: its texts taken by the one rule of a set's
-  // texts.
-  static WierszDziecka wiersz(Wartosc w, std::size_t nr,
-                              const std::string &nazwa,
-                              std::vector<std::string> *uszkodzenia,
-                              std::vector<std::string> *naprawione) {
+  // Row `nr` (from 1) restored: its texts taken by the one rule of a set's texts.
+  static WierszDziecka wiersz(Wartosc w, std::size_t nr, const std::string& nazwa,
+                              std::vector<std::string>* uszkodzenia, std::vector<std::string>* naprawione) {
     if (naprawione && NiepoprawnyUtf8(w))
-      naprawione->push_back(NazwaSekcji(kDzieci) + ", wiersz " +
-                            std::to_string(nr));
-    // The texts as written (an array's copy shares its elements, which the next
-    // line repairs).
+      naprawione->push_back(NazwaSekcji(kDzieci) + ", wiersz " + std::to_string(nr));
+    // The texts as written (an array's copy shares its elements, which the next line repairs).
     std::array<std::optional<std::string>, 3> jakZapisane;
     for (std::size_t i = 0; i < jakZapisane.size(); ++i)
-      if (w.jestTablica() && w.elementy().size() > i &&
-          w.elementy()[i].jestTekst())
+      if (w.jestTablica() && w.elementy().size() > i && w.elementy()[i].jestTekst())
         jakZapisane[i] = w.elementy()[i].tekst();
     TekstyXmlWartosci(w);
     WierszDziecka wiersz = WierszDziecka::Odczytaj(w);
-    // A child's name and PESEL go onto the returns' pages and into their
-    // e-declarations as every other text of the set: by the one rule, from the
-    // texts as written, what it removes told.
+    // A child's name and PESEL go onto the returns' pages and into their e-declarations as every
+    // other text of the set: by the one rule, from the texts as written, what it removes told.
     const std::string gdzie = nazwa + ", wiersz " + std::to_string(nr);
     std::size_t i = 0;
-    for (auto [tekst, nazwaTekstu] : {std::pair{&wiersz.imie, "imię"},
-                                      std::pair{&wiersz.nazwisko, "nazwisko"},
+    for (auto [tekst, nazwaTekstu] : {std::pair{&wiersz.imie, "imię"}, std::pair{&wiersz.nazwisko, "nazwisko"},
                                       std::pair{&wiersz.pesel, "PESEL"}}) {
-      const std::optional<std::string> &jakZapisano = jakZapisane[i++];
-      if (!jakZapisano)
-        continue;
+      const std::optional<std::string>& jakZapisano = jakZapisane[i++];
+      if (!jakZapisano) continue;
       const TekstOczyszczony czysty = OczyscTekst(*jakZapisano);
-      if (!czysty.zmieniony())
-        continue;
-      if (uszkodzenia)
-        uszkodzenia->push_back(
-            OpisOczyszczenia(gdzie + ", " + nazwaTekstu, *jakZapisano, czysty));
+      if (!czysty.zmieniony()) continue;
+      if (uszkodzenia) uszkodzenia->push_back(OpisOczyszczenia(gdzie + ", " + nazwaTekstu, *jakZapisano, czysty));
       *tekst = czysty.tekst;
     }
-    if (DIAGNOSTYKA().wlaczona() &&
-        wiersz.Elementow() != WierszDziecka::kElementow)
+    if (DIAGNOSTYKA().wlaczona() && wiersz.Elementow() != WierszDziecka::kElementow)
       DIAGNOSTYKA().trace("assert: wiersz dzieci nie ma 14 elementów");
     return wiersz;
   }
@@ -1015,15 +975,12 @@ bool FormularzZestawienie::czytajZawartosc(QVBinEksport& lista, const std::strin
         const auto k = Klucz(osoba, kod, nr, doF);
         const bool odzyska = k.has_value();
         zachowaneRekordy_.push_back(std::move(rekord));
-        // The spouse's form of a set of one person that the composition still
-        // holds: the change of the filing mode kept it on purpose, and a return
-        // of two takes it back.
+        // The spouse's form of a set of one person that the composition still holds: the change of
+        // the filing mode kept it on purpose, and a return of two takes it back.
         if (k && sklada_ == 1 && k->osoba == 2 &&
-            (k->nr ? *k->nr >= 1 &&
-                         *k->nr <= IleWSkladzie(2, k->kod, k->doF.value_or(""))
+            (k->nr ? *k->nr >= 1 && *k->nr <= IleWSkladzie(2, k->kod, k->doF.value_or(""))
                    : IleWSkladzie(2, k->kod, k->doF.value_or("")) >= 1)) {
-          aFormularzeMalzonkaZachowane.push_back(
-              NazwaFormularza(k->kod, k->nr, k->doF));
+          aFormularzeMalzonkaZachowane.push_back(NazwaFormularza(k->kod, k->nr, k->doF));
           return;
         }
         aUszkodzeniaImportu.push_back(
@@ -1053,7 +1010,7 @@ bool FormularzZestawienie::czytajZawartosc(QVBinEksport& lista, const std::strin
   aEDeklaracje.clear();
   // The notice of each kept record, to be told the returns it holds as sent once all are read.
   std::vector<std::pair<std::size_t, const EDeklaracjaZestawienia*>> zachowane;
-  const auto naEDeklaracje = [&](const std::string &tekst) {
+  const auto naEDeklaracje = [&](const std::string& tekst) {
     auto& serwis = USLUGI_ZESTAWIENIA().edeklaracje;
     std::shared_ptr<EDeklaracjaZestawienia> e =
         serwis ? serwis->DeserializujDlaFormularzy(tekst, [this](const std::string& id) { return ZnajdzFormularzEDeklaracji(id); })
@@ -1065,22 +1022,16 @@ bool FormularzZestawienie::czytajZawartosc(QVBinEksport& lista, const std::strin
                                     "; zapis zachowano bez zmian i każdy zapis zestawienia go zachowa (z podpisanym "
                                     "dokumentem, numerem referencyjnym i UPO, jeśli je zawiera); utworzenie "
                                     "e-deklaracji od nowa zastąpiłoby go");
-      if (z->ZeznanieJakoWyslane())
-        zachowane.emplace_back(aUszkodzeniaImportu.size() - 1, z);
+      if (z->ZeznanieJakoWyslane()) zachowane.emplace_back(aUszkodzeniaImportu.size() - 1, z);
     }
-    // A document its form's class would not write (kept as it was) or whose
-    // form the set lacks: the printout, the lock of a sent return and the
-    // e-declarations list depend on that match, so the user hears of it; a sent
-    // record still locks its return (as read below).
-    if (e && !e->Niedopasowana().empty())
-      aUszkodzeniaImportu.push_back(e->Niedopasowana());
-    if (e)
-      aEDeklaracje.push_back(std::move(e));
+    // A document its form's class would not write (kept as it was) or whose form the set lacks: the
+    // printout, the lock of a sent return and the e-declarations list depend on that match, so the
+    // user hears of it; a sent record still locks its return (as read below).
+    if (e && !e->Niedopasowana().empty()) aUszkodzeniaImportu.push_back(e->Niedopasowana());
+    if (e) aEDeklaracje.push_back(std::move(e));
   };
-  if (std::string powod = czytajSekcjePoFormularzach(lista, naEDeklaracje);
-      !powod.empty()) {
-    cInfoImportowania = "Zestawienie nie zostało wczytane: " + powod +
-                        ". Plik jest uszkodzony.";
+  if (std::string powod = czytajSekcjePoFormularzach(lista, naEDeklaracje); !powod.empty()) {
+    cInfoImportowania = "Zestawienie nie zostało wczytane: " + powod + ". Plik jest uszkodzony.";
     return false;
   }
 
@@ -1133,62 +1084,44 @@ bool FormularzZestawienie::czytajZawartosc(QVBinEksport& lista, const std::strin
 }
 
 std::string FormularzZestawienie::czytajSekcjePoFormularzach(
-    QVBinEksport &lista,
-    const std::function<void(const std::string &)> &naEDeklaracje) {
-  // Each section is read where it stands, known by its marker: a section out of
-  // the order every save writes is named as such, and a value that belongs to
-  // no section is named too, so that nothing the file holds is passed over in
-  // silence wherever it lies.
-  const auto znacznik = [](int s) {
-    return std::string(kSekcjePoFormularzach[static_cast<std::size_t>(s)]);
-  };
+    QVBinEksport& lista, const std::function<void(const std::string&)>& naEDeklaracje) {
+  // Each section is read where it stands, known by its marker: a section out of the order every
+  // save writes is named as such, and a value that belongs to no section is named too, so that
+  // nothing the file holds is passed over in silence wherever it lies.
+  const auto znacznik = [](int s) { return std::string(kSekcjePoFormularzach[static_cast<std::size_t>(s)]); };
   const auto nazwa = [&](int s) { return NazwaSekcji(znacznik(s).c_str()); };
-  const auto poSekcji = [&](int s) {
-    return "po sekcji \u201e" + znacznik(s) + "\u201d";
-  };
+  const auto poSekcji = [&](int s) { return "po sekcji \u201e" + znacznik(s) + "\u201d"; };
   aDzieci.clear();
   std::array<bool, kSekcjePoFormularzach.size()> przeczytana{};
-  int ostatnia =
-      -1; // the latest, in the written order, of the sections read so far
-  int poprzednia =
-      -1; // the section read last, whose values end where the next begins
+  int ostatnia = -1;    // the latest, in the written order, of the sections read so far
+  int poprzednia = -1;  // the section read last, whose values end where the next begins
   std::optional<Liczba> ileDzieci;
   std::size_t obcych = 0;
-  // A run of values no section holds, named by the sections around it once it
-  // ends.
+  // A run of values no section holds, named by the sections around it once it ends.
   const auto zakonczObce = [&](bool nastepnaSekcja) {
-    if (obcych == 0)
-      return;
-    const std::string ile =
-        std::to_string(obcych) +
-        (obcych == 1 ? " wartość, której" : " wartości, których");
+    if (obcych == 0) return;
+    const std::string ile = std::to_string(obcych) + (obcych == 1 ? " wartość, której" : " wartości, których");
     const std::string gdzie = !nastepnaSekcja  ? "po ostatniej sekcji pliku"
                               : poprzednia < 0 ? "po sekcji formularzy"
                                                : poSekcji(poprzednia);
-    aUszkodzeniaImportu.push_back(
-        gdzie + " zapisano " + ile +
-        " program nie zna; pominięto je i zapis zestawienia " +
-        "ich nie zachowa");
+    aUszkodzeniaImportu.push_back(gdzie + " zapisano " + ile + " program nie zna; pominięto je i zapis zestawienia " +
+                                  "ich nie zachowa");
     obcych = 0;
   };
   while (lista.CzyCosDoCzytania()) {
     const int s = SekcjaPoFormularzach(lista.Nastepna());
     if (s < 0) {
       const Wartosc w = lista.Czytaj();
-      // A child's row outside its section is what the user typed: it is read
-      // where it stands.
+      // A child's row outside its section is what the user typed: it is read where it stands.
       if (std::optional<Wartosc> wiersz = Sekcje::wierszPozaSekcja(w)) {
         zakonczObce(true);
         const std::size_t nr = aDzieci.size() + 1;
         aDzieci.push_back(
-            Sekcje::wiersz(std::move(*wiersz), nr, NazwaSekcji(kDzieci),
-                           &aUszkodzeniaImportu, &aNaprawioneTeksty));
-        aUszkodzeniaImportu.push_back(
-            NazwaSekcji(kDzieci) + ", wiersz " + std::to_string(nr) +
-            ": zapisany poza sekcją (" +
-            (poprzednia < 0 ? std::string("po sekcji formularzy")
-                            : poSekcji(poprzednia)) +
-            "); wczytano go jako dziecko " + aDzieci.back().Nazwa(nr - 1));
+            Sekcje::wiersz(std::move(*wiersz), nr, NazwaSekcji(kDzieci), &aUszkodzeniaImportu, &aNaprawioneTeksty));
+        aUszkodzeniaImportu.push_back(NazwaSekcji(kDzieci) + ", wiersz " + std::to_string(nr) +
+                                      ": zapisany poza sekcją (" +
+                                      (poprzednia < 0 ? std::string("po sekcji formularzy") : poSekcji(poprzednia)) +
+                                      "); wczytano go jako dziecko " + aDzieci.back().Nazwa(nr - 1));
         continue;
       }
       ++obcych;
@@ -1196,18 +1129,16 @@ std::string FormularzZestawienie::czytajSekcjePoFormularzach(
     }
     const std::size_t i = static_cast<std::size_t>(s);
     if (przeczytana[i]) {
-      // A second copy of a section that holds what the user typed or filed:
-      // which copy is the set's the file does not say, and dropping either
-      // would lose it.
+      // A second copy of a section that holds what the user typed or filed: which copy is the set's
+      // the file does not say, and dropping either would lose it.
       if (s <= 2)
-        return nazwa(s) + " jest zapisana w pliku dwukrotnie i nie wiadomo, "
-                          "która zawiera dane zestawienia";
-      // Of the others (computed, or a mark) the first is taken; the second is
-      // none of the set's.
+        return nazwa(s) +
+               " jest zapisana w pliku dwukrotnie i nie wiadomo, "
+               "która zawiera dane zestawienia";
+      // Of the others (computed, or a mark) the first is taken; the second is none of the set's.
       lista.Czytaj();
       ++obcych;
-      if (s != 5 && lista.CzyCosDoCzytania() &&
-          SekcjaPoFormularzach(lista.Nastepna()) < 0) {
+      if (s != 5 && lista.CzyCosDoCzytania() && SekcjaPoFormularzach(lista.Nastepna()) < 0) {
         lista.Czytaj();
         ++obcych;
       }
@@ -1215,72 +1146,60 @@ std::string FormularzZestawienie::czytajSekcjePoFormularzach(
     }
     zakonczObce(true);
     if (s < ostatnia)
-      aUszkodzeniaImportu.push_back(
-          nazwa(s) + " stoi w pliku " + poSekcji(ostatnia) +
-          ", choć zapisuje się ją przed nią; odczytano obie tam, gdzie stoją");
+      aUszkodzeniaImportu.push_back(nazwa(s) + " stoi w pliku " + poSekcji(ostatnia) +
+                                    ", choć zapisuje się ją przed nią; odczytano obie tam, gdzie stoją");
     przeczytana[i] = true;
     ostatnia = std::max(ostatnia, s);
     poprzednia = s;
     switch (s) {
-    case 0:
-      Sekcje::edeklaracje(lista, naEDeklaracje);
-      break;
-    case 1:
-      Sekcje::pit11(
-          lista,
-          [&](int osoba, WpisPit11 w) {
-            aPit11[osoba].push_back(std::move(w));
-          },
-          true, &aNaprawioneTeksty, &aUszkodzeniaImportu);
-      break;
-    case 2: {
-      lista.Czytaj();
-      Liczba ile;
-      WierszeDzieci wiersze = Sekcje::dzieci(lista, &aUszkodzeniaImportu,
-                                             &aNaprawioneTeksty, {}, &ile);
-      ileDzieci = ile;
-      aDzieci.insert(aDzieci.end(), std::make_move_iterator(wiersze.begin()),
-                     std::make_move_iterator(wiersze.end()));
-      break;
-    }
-    case 3:
-      lista.Czytaj();
-      aDzieciUZ = odtworz(lista.CzytajC());
-      break;
-    case 4:
-      // The caps an earlier version wrote: read and checked against the
-      // opening's recompute (sprawdzOgraniczeniaZPliku), never taken.
-      lista.Czytaj();
-      czytajOgraniczenia(lista.Czytaj());
-      break;
-    case 5:
-      lista.Czytaj();
-      lZKorekty = true;
-      break;
+      case 0:
+        Sekcje::edeklaracje(lista, naEDeklaracje);
+        break;
+      case 1:
+        Sekcje::pit11(
+            lista, [&](int osoba, WpisPit11 w) { aPit11[osoba].push_back(std::move(w)); }, true, &aNaprawioneTeksty,
+            &aUszkodzeniaImportu);
+        break;
+      case 2: {
+        lista.Czytaj();
+        Liczba ile;
+        WierszeDzieci wiersze = Sekcje::dzieci(lista, &aUszkodzeniaImportu, &aNaprawioneTeksty, {}, &ile);
+        ileDzieci = ile;
+        aDzieci.insert(aDzieci.end(), std::make_move_iterator(wiersze.begin()), std::make_move_iterator(wiersze.end()));
+        break;
+      }
+      case 3:
+        lista.Czytaj();
+        aDzieciUZ = odtworz(lista.CzytajC());
+        break;
+      case 4:
+        // The caps an earlier version wrote: read and checked against the opening's recompute
+        // (sprawdzOgraniczeniaZPliku), never taken.
+        lista.Czytaj();
+        czytajOgraniczenia(lista.Czytaj());
+        break;
+      case 5:
+        lista.Czytaj();
+        lZKorekty = true;
+        break;
     }
   }
   zakonczObce(false);
   if (ileDzieci && Liczba(static_cast<long long>(aDzieci.size())) != *ileDzieci)
-    aUszkodzeniaImportu.push_back(
-        NazwaSekcji(kDzieci) + ": liczba dzieci (" + ileDzieci->tekst() +
-        ") nie zgadza się z zapisanymi wierszami (" +
-        std::to_string(aDzieci.size()) + "); wczytano zapisane wiersze");
+    aUszkodzeniaImportu.push_back(NazwaSekcji(kDzieci) + ": liczba dzieci (" + ileDzieci->tekst() +
+                                  ") nie zgadza się z zapisanymi wierszami (" + std::to_string(aDzieci.size()) +
+                                  "); wczytano zapisane wiersze");
   return {};
 }
 
 std::string FormularzZestawienie::UwagaOFormularzachMalzonka() const {
-  if (aFormularzeMalzonkaZachowane.empty())
-    return {};
-  const std::string imie(Obetnij(DaneOsobowe(2, DanaOsoby::Imie) + " " +
-                                 DaneOsobowe(2, DanaOsoby::Nazwisko)));
-  // The words of the filing-mode change that kept them, so that the user knows
-  // them again.
-  std::string t = std::string("Formularze małżonka") +
-                  (imie.empty() ? "" : " (" + imie + ")") +
+  if (aFormularzeMalzonkaZachowane.empty()) return {};
+  const std::string imie(Obetnij(DaneOsobowe(2, DanaOsoby::Imie) + " " + DaneOsobowe(2, DanaOsoby::Nazwisko)));
+  // The words of the filing-mode change that kept them, so that the user knows them again.
+  std::string t = std::string("Formularze małżonka") + (imie.empty() ? "" : " (" + imie + ")") +
                   " pozostały zapisane w zestawieniu, ale nie są drukowane ani "
                   "składane z zeznaniem jednej osoby:";
-  for (const std::string &n : aFormularzeMalzonkaZachowane)
-    t += std::string("\r\n    ") + n;
+  for (const std::string& n : aFormularzeMalzonkaZachowane) t += std::string("\r\n    ") + n;
   t += "\r\n\r\nZmiana sposobu rozliczenia na wspólny lub osobny przywróci je "
        "z ich danymi.";
   return t;

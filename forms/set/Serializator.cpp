@@ -378,10 +378,8 @@ bool Serializator::deserializuj(const std::string& plik) {
         DIAGNOSTYKA().trace("odczyt zestawienia " + plik, t);
         POWIADOMIENIE(t);
       }
-      // What the change of the filing mode kept on purpose is said as kept,
-      // apart from damage.
-      if (const std::string t = nowy->UwagaOFormularzachMalzonka(); !t.empty())
-        POWIADOMIENIE(t);
+      // What the change of the filing mode kept on purpose is said as kept, apart from damage.
+      if (const std::string t = nowy->UwagaOFormularzachMalzonka(); !t.empty()) POWIADOMIENIE(t);
       // What the set holds but cannot file as it holds it (an attachment no return takes), in
       // the same way: before anything is printed or sent.
       if (const std::vector<std::string> uwagi = nowy->UwagiOSkladzie(); !uwagi.empty())

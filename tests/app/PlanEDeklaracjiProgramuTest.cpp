@@ -22,20 +22,20 @@
 #include "app/Okno.h"
 #include "app/OknoEDeklaracji.h"
 #include "app/Polaczenia.h"
-#include "app/SerializatorAplikacji.h"
 #include "edecl/EDeklaracja.h"
 #include "edecl/ZapisEDeklaracji.h"
-#include "edecl/wysylka/PotwierdzenieUPO.h"
-#include "edecl/wysylka/okno/PlanEDeklaracjiOkno.h"
-#include "forms/edeklaracja/SerwisEDeklaracjiModelu.h"
-#include "forms/pit37/edeklaracja/EDeklaracjaPit37.h"
-#include "forms/set/FormularzZestawienie.h"
 #include "lib/setfile/PlikZestawu.h"
 #include "platform/core/Base64.h"
+#include "forms/edeklaracja/SerwisEDeklaracjiModelu.h"
+#include "edecl/wysylka/okno/PlanEDeklaracjiOkno.h"
+#include "edecl/wysylka/PotwierdzenieUPO.h"
+#include "forms/pit37/edeklaracja/EDeklaracjaPit37.h"
+#include "app/SerializatorAplikacji.h"
+#include "forms/set/FormularzZestawienie.h"
+#include "tests/pomocnicze/DaneOsobyTestowe.h"
 #include "platform/net/UstawieniaBramki.h"
 #include "platform/settings/CzynnosciProgramu.h"
 #include "tests/platform/net/ProcesTestowy.h"
-#include "tests/pomocnicze/DaneOsobyTestowe.h"
 #include "tests/pomocnicze/WydrukBezObslugi.h"
 
 namespace qv {
@@ -842,14 +842,12 @@ TEST_F(PlanEDeklaracjiProgramu, StworzZostawiaZapisWyslanegoZeznania) {
   EXPECT_TRUE(modalne.nieoczekiwane.isEmpty()) << modalne.nieoczekiwane.join(", ").toStdString();
 }
 
-// A set linked to the accounting product, made by "Korekta" of an earlier
-// version, whose mark is only in the program's own record under its set id:
-// signing its PIT-37 that says it is an original asks first, naming it, where
-// the record is sound; where the record cannot be read (its file open to
-// others), the question says that and why, in the record's own words; with no
-// entry, nothing is asked. No ends the signing.
-TEST_F(PlanEDeklaracjiProgramu,
-       KorektaZZapisuCzynnosciNieczytelnegoPytaZPowodem) {
+// A set linked to the accounting product, made by "Korekta" of an earlier version, whose mark is
+// only in the program's own record under its set id: signing its PIT-37 that says it is an original
+// asks first, naming it, where the record is sound; where the record cannot be read (its file open
+// to others), the question says that and why, in the record's own words; with no entry, nothing is
+// asked. No ends the signing.
+TEST_F(PlanEDeklaracjiProgramu, KorektaZZapisuCzynnosciNieczytelnegoPytaZPowodem) {
   test::OknaModalne modalne;
   const std::string uid = "ZQ-KOREKTA-1";
   ASSERT_TRUE(Stan().Serializator->otworz(plik)) << wszystkie();
@@ -858,60 +856,49 @@ TEST_F(PlanEDeklaracjiProgramu,
   ASSERT_TRUE(serializator().Zamknij());
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   struct Przypadek {
-    const char *opis;
+    const char* opis;
     bool wpis;
     std::filesystem::perms prawa;
-    std::string pytanie; // the question's start; "" where nothing is asked
+    std::string pytanie;  // the question's start; "" where nothing is asked
   };
   const Przypadek przypadki[] = {
-      {"zapis czytelny", true,
-       std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
-       "Zestaw utworzono poleceniem \u201eKorekta\u201d, a e-deklaracja PIT-37 "
-       "ma jako cel złożenia"},
+      {"zapis czytelny", true, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+       "Zestaw utworzono poleceniem \u201eKorekta\u201d, a e-deklaracja PIT-37 ma jako cel złożenia"},
       {"zapis otwarty dla innych", true,
-       std::filesystem::perms::owner_read |
-           std::filesystem::perms::owner_write |
-           std::filesystem::perms::others_read,
+       std::filesystem::perms::owner_read | std::filesystem::perms::owner_write | std::filesystem::perms::others_read,
        "Program nie może sprawdzić, czy zestaw utworzono poleceniem "
        "\u201eKorekta\u201d: zapisu czynności programu "
        "nie użyto, bo plik zapisu czynności programu " +
            PlikCzynnosciProgramu().string()},
-      {"bez wpisu", false,
-       std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
-       ""},
+      {"bez wpisu", false, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write, ""},
   };
-  for (const Przypadek &p : przypadki) {
+  for (const Przypadek& p : przypadki) {
     SCOPED_TRACE(p.opis);
     std::filesystem::remove(PlikCzynnosciProgramu());
-    ASSERT_TRUE(ZapiszCzynnosc(p.wpis ? kCzynnoscKorekta : kCzynnoscUPO,
-                               p.wpis ? uid : "inny", "1"));
+    ASSERT_TRUE(ZapiszCzynnosc(p.wpis ? kCzynnoscKorekta : kCzynnoscUPO, p.wpis ? uid : "inny", "1"));
     std::filesystem::permissions(PlikCzynnosciProgramu(), p.prawa);
     komunikaty->wyczysc();
     ASSERT_TRUE(Stan().Serializator->otworz(plik)) << wszystkie();
     ASSERT_FALSE(serializator().zestawienie()->lZKorekty);
     przyciskEDeklaracji().widget()->click();
     QApplication::processEvents();
-    PlanEDeklaracjiOkno *plan = OtwartyPlanEDeklaracji();
+    PlanEDeklaracjiOkno* plan = OtwartyPlanEDeklaracji();
     ASSERT_NE(plan, nullptr);
     ASSERT_FALSE(eDeklaracje().empty());
-    ASSERT_NE(eDeklaracje()[0]->TekstXML().find(">1</CelZlozenia>"),
-              std::string::npos);
+    ASSERT_NE(eDeklaracje()[0]->TekstXML().find(">1</CelZlozenia>"), std::string::npos);
     komunikaty->wyczysc();
-    // The program has no PIT-37 schema: the question whether to sign unchecked
-    // comes first.
+    // The program has no PIT-37 schema: the question whether to sign unchecked comes first.
     komunikaty->odpowiadaj(true);
-    if (!p.pytanie.empty())
-      komunikaty->odpowiadaj(false);
-    // Asked nothing, the signing goes on to the authorisation data, which the
-    // test cancels.
+    if (!p.pytanie.empty()) komunikaty->odpowiadaj(false);
+    // Asked nothing, the signing goes on to the authorisation data, which the test cancels.
     bool doDanych = false;
     if (p.pytanie.empty())
-      modalne.oczekuj("Dane uwierzytelniające", [&](QDialog &d) {
+      modalne.oczekuj("Dane uwierzytelniające", [&](QDialog& d) {
         doDanych = true;
         d.reject();
       });
     test::przyciskOkna(*plan, "Podpisz i wyślij")->click();
-    QWidget *wybor = test::oknoOTytule("Podpisywanie E-Deklaracji");
+    QWidget* wybor = test::oknoOTytule("Podpisywanie E-Deklaracji");
     ASSERT_NE(wybor, nullptr) << wszystkie();
     test::przyciskOkna(*wybor, "Podpis danymi")->click();
     if (p.pytanie.empty()) {
@@ -919,22 +906,17 @@ TEST_F(PlanEDeklaracjiProgramu,
       EXPECT_TRUE(doDanych);
     } else {
       EXPECT_TRUE(byl(p.pytanie)) << wszystkie();
-      EXPECT_NE(
-          wszystkie().find("Czy mimo to chcesz ją podpisać jako zeznanie?"),
-          std::string::npos)
-          << wszystkie();
+      EXPECT_NE(wszystkie().find("Czy mimo to chcesz ją podpisać jako zeznanie?"), std::string::npos) << wszystkie();
       EXPECT_EQ(eDeklaracje()[0]->oWysylka->nStatus, 0);
     }
-    for (QWidget *w : QApplication::topLevelWidgets())
-      if (w != okno.get() && w->isVisible() && w != plan)
-        w->close();
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w != okno.get() && w->isVisible() && w != plan) w->close();
     delete plan;
     EXPECT_EQ(komunikaty->bezOdpowiedzi(), 0) << wszystkie();
     ASSERT_TRUE(serializator().Zamknij());
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
-  EXPECT_TRUE(modalne.nieoczekiwane.isEmpty())
-      << modalne.nieoczekiwane.join(", ").toStdString();
+  EXPECT_TRUE(modalne.nieoczekiwane.isEmpty()) << modalne.nieoczekiwane.join(", ").toStdString();
 }
 
 // A filed PIT-38 saved by the previous version, whose form entries hold another sending's reference
@@ -981,7 +963,7 @@ TEST_F(PlanEDeklaracjiProgramu, NumerReferencyjnyFormularzaTylkoZZapisuWysylki) 
     FormularzZestawienie& z = *serializator().zestawienie();
     EXPECT_EQ(z.ZnajdzFormularz(1, std::string("PIT38"))->Pole(2), p.numer);
     EXPECT_TRUE(z.ZnajdzFormularz(1, std::string("PIT38"))->JestNumerReferencyjny());
-    EXPECT_NE(wszystkie().find(std::string("Pit-38: numer referencyjny \u201e") + kInnyNumer +
+    EXPECT_NE(wszystkie().find(std::string("PIT-38: numer referencyjny \u201e") + kInnyNumer +
                                "\u201d zapisany w formularzu nie pochodzi z zapisu "
                                "wysyłki jego e-deklaracji; usunięto go "
                                "z formularza"),

@@ -1,10 +1,8 @@
-// The couple's PIT-37 with one child, its file's last sections moved or
-// followed by values no section holds, as anything that writes a set file can
-// write it. Opened in the program's window, printed unattended and saved, the
-// set keeps its child (and its correction mark) wherever the section stands,
-// and the opening, the print and the notice name what stood out of its place or
-// was not taken; a second copy of the children's section refuses the set with
-// its reason.
+// The couple's PIT-37 with one child, its file's last sections moved or followed by values no
+// section holds, as anything that writes a set file can write it. Opened in the program's window,
+// printed unattended and saved, the set keeps its child (and its correction mark) wherever the
+// section stands, and the opening, the print and the notice name what stood out of its place or was
+// not taken; a second copy of the children's section refuses the set with its reason.
 #include <gtest/gtest.h>
 
 #include <QTest>
@@ -45,14 +43,10 @@ struct ProgramWOknie {
     qApp->removeEventFilter(&filtr);
     KoniecProgramu();
   }
-  Serializator &ser() {
-    return static_cast<SerializatorAplikacji &>(*Stan().Serializator)
-        .serializator();
-  }
+  Serializator& ser() { return static_cast<SerializatorAplikacji&>(*Stan().Serializator).serializator(); }
   std::string Komunikaty() const {
     std::string t;
-    for (const auto &w : komunikaty->wpisy())
-      t += w.tekst + "\n";
+    for (const auto& w : komunikaty->wpisy()) t += w.tekst + "\n";
     return t;
   }
   std::shared_ptr<KomunikatyNagrywane> komunikaty;
@@ -60,37 +54,32 @@ struct ProgramWOknie {
   Okno okno{QSize(1000, 700)};
 };
 
-Wartosc T(const char *t) { return Wartosc(std::string(t)); }
+Wartosc T(const char* t) { return Wartosc(std::string(t)); }
 
 // The set's PIT-37 (the couple's joint return).
-const FormularzDane *Pit37(const FormularzZestawienie &z) {
-  for (const auto &fd : z.aFormularzDane)
-    if (fd->cFormularz == "PIT37")
-      return fd.get();
+const FormularzDane* Pit37(const FormularzZestawienie& z) {
+  for (const auto& fd : z.aFormularzDane)
+    if (fd->cFormularz == "PIT37") return fd.get();
   return nullptr;
 }
 
 TEST(SekcjePlikuProgramu, SekcjaPozaMiejscemOdczytanaINazwana) {
-  auto zrodlo = vivevodo::PlikZestawu::czytaj(std::string(QV_PRZYKLADY) +
-                                              "/pit37-malzonkowie.pit");
+  auto zrodlo = vivevodo::PlikZestawu::czytaj(std::string(QV_PRZYKLADY) + "/pit37-malzonkowie.pit");
   ASSERT_TRUE(zrodlo);
-  const Tablica &przyklad = *zrodlo->zawartosc;
+  const Tablica& przyklad = *zrodlo->zawartosc;
   // The sample ends "@ Dzieci", 1, the child's row, "@ DzieciUZ", the summary.
-  const auto dzieci =
-      std::find(przyklad.begin(), przyklad.end(), T("@ Dzieci"));
+  const auto dzieci = std::find(przyklad.begin(), przyklad.end(), T("@ Dzieci"));
   ASSERT_EQ(przyklad.end() - dzieci, 5);
   const Tablica przed(przyklad.begin(), dzieci);
   const Wartosc wiersz = dzieci[2], podsumowanie = dzieci[4];
-  const Wartosc ograniczenia =
-      Wartosc(vivevodo::PlikZestawu::koduj(Wartosc::tablica({Wartosc::tablica(
-          {Wartosc(1), T("PIT37"), Wartosc(), Wartosc(),
-           Wartosc::tablica({Wartosc(141), Wartosc(1), T("1.00")})})})));
+  const Wartosc ograniczenia = Wartosc(vivevodo::PlikZestawu::koduj(Wartosc::tablica({Wartosc::tablica(
+      {Wartosc(1), T("PIT37"), Wartosc(), Wartosc(), Wartosc::tablica({Wartosc(141), Wartosc(1), T("1.00")})})})));
 
   struct Przypadek {
-    const char *opis;
+    const char* opis;
     Tablica koniec;
-    std::string nazwane; // what the opening, and the print, say; "" where
-                         // nothing is to be said
+    std::string nazwane;  // what the opening, and the print, say; "" where
+                          // nothing is to be said
     bool korekta = false;
     bool odmowa = false;
   };
@@ -105,22 +94,17 @@ TEST(SekcjePlikuProgramu, SekcjaPozaMiejscemOdczytanaINazwana) {
        "sekcja „@ Dzieci”, wiersz 1: zapisany poza sekcją (po sekcji „@ "
        "DzieciUZ”); wczytano go jako dziecko Zofia"},
       {"korekta przed podsumowaniem",
-       {T("@ Dzieci"), Wartosc(1), wiersz, T("@ Korekta"), T("@ DzieciUZ"),
-        podsumowanie},
+       {T("@ Dzieci"), Wartosc(1), wiersz, T("@ Korekta"), T("@ DzieciUZ"), podsumowanie},
        "sekcja „@ DzieciUZ” stoi w pliku po sekcji „@ Korekta”",
        true},
-      {"korekta bez podsumowania",
-       {T("@ Dzieci"), Wartosc(1), wiersz, T("@ Korekta")},
-       "",
-       true},
+      {"korekta bez podsumowania", {T("@ Dzieci"), Wartosc(1), wiersz, T("@ Korekta")}, "", true},
       {"wartości po wierszu bez podsumowania",
        {T("@ Dzieci"), Wartosc(1), wiersz, T("obce"), Wartosc(7)},
        "po ostatniej sekcji pliku zapisano 2 wartości, których program nie "
        "zna; pominięto je i zapis zestawienia ich "
        "nie zachowa"},
       {"wartość między sekcjami",
-       {T("@ Dzieci"), Wartosc(1), wiersz, Wartosc(true), T("@ DzieciUZ"),
-        podsumowanie},
+       {T("@ Dzieci"), Wartosc(1), wiersz, Wartosc(true), T("@ DzieciUZ"), podsumowanie},
        "po sekcji „@ Dzieci” zapisano 1 wartość, której program nie zna"},
       {"ograniczenia po wierszu bez podsumowania",
        {T("@ Dzieci"), Wartosc(1), wiersz, T("@ Ograniczenia"), ograniczenia},
@@ -128,8 +112,7 @@ TEST(SekcjePlikuProgramu, SekcjaPozaMiejscemOdczytanaINazwana) {
        "obliczonych (PIT-37 poz. 141: plik "
        "ogranicza kwotę do 1,00"},
       {"sekcja dzieci dwukrotnie",
-       {T("@ Dzieci"), Wartosc(1), wiersz, T("@ DzieciUZ"), podsumowanie,
-        T("@ Dzieci"), Wartosc(0)},
+       {T("@ Dzieci"), Wartosc(1), wiersz, T("@ DzieciUZ"), podsumowanie, T("@ Dzieci"), Wartosc(0)},
        "sekcja „@ Dzieci” jest zapisana w pliku dwukrotnie i nie wiadomo, "
        "która zawiera dane zestawienia",
        false,
@@ -137,7 +120,7 @@ TEST(SekcjePlikuProgramu, SekcjaPozaMiejscemOdczytanaINazwana) {
   };
   TymczasowyKatalog katalog;
   // One case's failure leaves the others to be tried.
-  const auto sprawdz = [&](const Przypadek &p) {
+  const auto sprawdz = [&](const Przypadek& p) {
     const fs::path plik = katalog.sciezka / p.opis / "zestaw.pit";
     fs::create_directories(plik.parent_path());
     auto zawartosc = std::make_shared<Tablica>(przed);
@@ -148,17 +131,14 @@ TEST(SekcjePlikuProgramu, SekcjaPozaMiejscemOdczytanaINazwana) {
     std::string wyjscie;
     const fs::path pdf = katalog.sciezka / p.opis / "zestaw.pdf";
     const int kod =
-        test::DrukujBezObslugi(QV2025_PLIK, pdf.string(), plik.string(),
-                               (katalog.sciezka / p.opis).string(), wyjscie);
+        test::DrukujBezObslugi(QV2025_PLIK, pdf.string(), plik.string(), (katalog.sciezka / p.opis).string(), wyjscie);
     if (p.odmowa) {
       EXPECT_EQ(kod, 2) << wyjscie;
       EXPECT_NE(wyjscie.find(p.nazwane), std::string::npos) << wyjscie;
       EXPECT_FALSE(fs::exists(pdf));
       ProgramWOknie program;
       EXPECT_FALSE(Stan().Serializator->otworz(plik.string()));
-      EXPECT_NE(program.Komunikaty().find("Zestawienie nie zostało wczytane: " +
-                                          p.nazwane),
-                std::string::npos)
+      EXPECT_NE(program.Komunikaty().find("Zestawienie nie zostało wczytane: " + p.nazwane), std::string::npos)
           << program.Komunikaty();
       return;
     }
@@ -174,29 +154,25 @@ TEST(SekcjePlikuProgramu, SekcjaPozaMiejscemOdczytanaINazwana) {
     {
       ProgramWOknie program;
       ASSERT_TRUE(Stan().Serializator->otworz(plik.string()));
-      const FormularzZestawienie &z = *program.ser().zestawienie();
+      const FormularzZestawienie& z = *program.ser().zestawienie();
       if (p.nazwane.empty())
-        EXPECT_EQ(program.Komunikaty().find("uszkodzone dane"),
-                  std::string::npos)
-            << program.Komunikaty();
+        EXPECT_EQ(program.Komunikaty().find("uszkodzone dane"), std::string::npos) << program.Komunikaty();
       else
-        EXPECT_NE(program.Komunikaty().find(p.nazwane), std::string::npos)
-            << program.Komunikaty();
+        EXPECT_NE(program.Komunikaty().find(p.nazwane), std::string::npos) << program.Komunikaty();
       ASSERT_EQ(z.aDzieci.size(), 1u);
       EXPECT_EQ(z.aDzieci[0].imie, "Zofia");
       EXPECT_EQ(z.lZKorekty, p.korekta);
-      const FormularzDane *pit37 = Pit37(z);
+      const FormularzDane* pit37 = Pit37(z);
       ASSERT_TRUE(pit37);
       EXPECT_EQ(pit37->W(137), Liczba::z("556.02"));
       EXPECT_EQ(pit37->W(141), Liczba(2462));
       EXPECT_EQ(pit37->W(143), Liczba(1112));
       ASSERT_TRUE(Stan().Serializator->zapisz());
     }
-    // The save writes the sections in their order, the child and the mark kept,
-    // nothing else.
+    // The save writes the sections in their order, the child and the mark kept, nothing else.
     const auto zapisany = vivevodo::PlikZestawu::czytaj(plik);
     ASSERT_TRUE(zapisany);
-    const Tablica &t = *zapisany->zawartosc;
+    const Tablica& t = *zapisany->zawartosc;
     const auto d = std::find(t.begin(), t.end(), T("@ Dzieci"));
     ASSERT_NE(d, t.end());
     Tablica koniec(d, t.end());
@@ -213,15 +189,14 @@ TEST(SekcjePlikuProgramu, SekcjaPozaMiejscemOdczytanaINazwana) {
     // Opened again, the saved set has nothing more to say of its sections.
     ProgramWOknie program;
     ASSERT_TRUE(Stan().Serializator->otworz(plik.string()));
-    EXPECT_EQ(program.Komunikaty().find("uszkodzone dane"), std::string::npos)
-        << program.Komunikaty();
+    EXPECT_EQ(program.Komunikaty().find("uszkodzone dane"), std::string::npos) << program.Komunikaty();
     EXPECT_EQ(program.ser().zestawienie()->aDzieci.size(), 1u);
   };
-  for (const Przypadek &p : przypadki) {
+  for (const Przypadek& p : przypadki) {
     SCOPED_TRACE(p.opis);
     sprawdz(p);
   }
 }
 
-} // namespace
-} // namespace qv
+}  // namespace
+}  // namespace qv

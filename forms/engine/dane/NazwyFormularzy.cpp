@@ -20,14 +20,11 @@ std::string PodpisWDrzewie(std::string_view kod) {
   return k->nazwaWDrzewie.empty() ? k->nazwaPrzyjazna : k->nazwaWDrzewie;
 }
 
-std::string NazwaFormularza(std::string_view kod, const std::optional<int> &nr,
-                            const std::optional<std::string> &doF) {
+std::string NazwaFormularza(std::string_view kod, const std::optional<int>& nr, const std::optional<std::string>& doF) {
   std::string n = NazwaFormularza(kod);
   // ORD-ZU is one a return: its copy number names nothing.
-  if (nr && *nr > 0 && kod != "ORDZU")
-    n += " nr " + std::to_string(*nr);
-  if (doF && !doF->empty())
-    n += " (do " + NazwaFormularza(*doF) + ")";
+  if (nr && *nr > 0 && kod != "ORDZU") n += " nr " + std::to_string(*nr);
+  if (doF && !doF->empty()) n += " (do " + NazwaFormularza(*doF) + ")";
   return n;
 }
 

@@ -13,10 +13,8 @@ namespace qv {
 std::string DazozerNazweNaPrzyjazna(std::string_view kod);
 // The form as the user knows it in messages ("PITB" -> "PIT/B").
 std::string NazwaFormularza(std::string_view kod);
-// One form of a set as messages name it: "PIT/B nr 1 (do PIT-36)", "ORD-ZU (do
-// PIT-37)".
-std::string NazwaFormularza(std::string_view kod, const std::optional<int> &nr,
-                            const std::optional<std::string> &doF);
+// One form of a set as messages name it: "PIT/B nr 1 (do PIT-36)", "ORD-ZU (do PIT-37)".
+std::string NazwaFormularza(std::string_view kod, const std::optional<int>& nr, const std::optional<std::string>& doF);
 // The caption of the form in the forms tree.
 std::string PodpisWDrzewie(std::string_view kod);
 

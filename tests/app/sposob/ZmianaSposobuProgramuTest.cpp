@@ -754,12 +754,10 @@ TEST_F(ZmianaSposobuPit36ZPitB, WspolnieNaIndywidualniePitBMalzonkiPozaJegoZezna
   EXPECT_FALSE(zawiera(wydruk, "10 000.00")) << wydruk;
 }
 
-// Her PIT/B, kept in the set made individual as the last page said, is named as
-// kept at every later opening and by the unattended print, which ends as for
-// any set; nothing calls it damage. Made joint again, the return takes it back
-// with its figures.
-TEST_F(ZmianaSposobuPit36ZPitB,
-       WspolnieNaIndywidualniePitBMalzonkiNazwanyJakoZachowany) {
+// Her PIT/B, kept in the set made individual as the last page said, is named as kept at every later
+// opening and by the unattended print, which ends as for any set; nothing calls it damage. Made
+// joint again, the return takes it back with its figures.
+TEST_F(ZmianaSposobuPit36ZPitB, WspolnieNaIndywidualniePitBMalzonkiNazwanyJakoZachowany) {
   std::vector<std::string> ostatnia;
   ASSERT_NO_FATAL_FAILURE(zmienSposob(1, ostatnia));
   const std::string zachowane =
@@ -769,29 +767,22 @@ TEST_F(ZmianaSposobuPit36ZPitB,
   for (int otwarcie = 1; otwarcie <= 2; ++otwarcie) {
     SCOPED_TRACE(otwarcie);
     komunikaty->wyczysc();
-    FormularzZestawienie &s = zapisanyIOtwarty();
+    FormularzZestawienie& s = zapisanyIOtwarty();
     EXPECT_EQ(s.nSklada(), 1);
     std::string t;
-    for (const auto &w : komunikaty->wpisy())
-      t += w.tekst + "\n";
+    for (const auto& w : komunikaty->wpisy()) t += w.tekst + "\n";
     EXPECT_TRUE(zawiera(t, zachowane)) << t;
     EXPECT_FALSE(zawiera(t, "uszkodzone dane")) << t;
   }
   std::string wyjscie;
-  EXPECT_EQ(test::DrukujBezObslugi(QV2025_PLIK, katalog / "wydruk.pdf", plik,
-                                   katalog.sciezka.string(), wyjscie),
-            0)
+  EXPECT_EQ(test::DrukujBezObslugi(QV2025_PLIK, katalog / "wydruk.pdf", plik, katalog.sciezka.string(), wyjscie), 0)
       << wyjscie;
-  EXPECT_TRUE(zawiera(
-      wyjscie,
-      "Formularze małżonka (Ewa Dąbrowska) pozostały zapisane w zestawieniu"))
-      << wyjscie;
+  EXPECT_TRUE(zawiera(wyjscie, "Formularze małżonka (Ewa Dąbrowska) pozostały zapisane w zestawieniu")) << wyjscie;
   EXPECT_FALSE(zawiera(wyjscie, "uszkodzone dane")) << wyjscie;
 
   ASSERT_NO_FATAL_FAILURE(zmienSposob(2, ostatnia));
-  FormularzZestawienie &s = zapisanyIOtwarty();
-  const FormularzDane *b =
-      s.ZnajdzFormularz(2, std::string("PITB"), 1, std::string("PIT36"));
+  FormularzZestawienie& s = zapisanyIOtwarty();
+  const FormularzDane* b = s.ZnajdzFormularz(2, std::string("PITB"), 1, std::string("PIT36"));
   ASSERT_NE(b, nullptr);
   EXPECT_EQ(b->W(7), Liczba::z("10000"));
   EXPECT_EQ(pit36(s, 1)->W(149), Liczba::z("10000"));
