@@ -13,6 +13,7 @@
 #include <tuple>
 #include <vector>
 
+#include "ProgramWOknie.h"
 #include "SrodowiskoProgramu.h"
 #include "app/Okno.h"
 #include "app/PetlaZdarzen.h"
@@ -91,32 +92,6 @@ Tablica ZmyslonaSekcja(const FormularzZestawienie& z) {
 bool MaSekcje(const Tablica& t) {
   return std::any_of(t.begin(), t.end(), [](const Wartosc& w) { return w.jestTekst() && w.tekst() == "@ Ograniczenia"; });
 }
-
-struct ProgramWOknie {
-  ProgramWOknie() : komunikaty(PrzygotujProgram()) {
-    qApp->installEventFilter(&filtr);
-    okno.create(false);
-    Stan().GOkno = &okno;
-    PolaczCzesciProgramu(Stan(), okno);
-    okno.showNormal();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&okno));
-  }
-  ~ProgramWOknie() {
-    EXPECT_TRUE(Stan().Serializator->zamknij());
-    Stan().GOkno = nullptr;
-    qApp->removeEventFilter(&filtr);
-    KoniecProgramu();
-  }
-  Serializator& ser() { return static_cast<SerializatorAplikacji&>(*Stan().Serializator).serializator(); }
-  std::string Komunikaty() const {
-    std::string t;
-    for (const auto& w : komunikaty->wpisy()) t += w.tekst + "\n";
-    return t;
-  }
-  std::shared_ptr<KomunikatyNagrywane> komunikaty;
-  FiltrZdarzen filtr;
-  Okno okno{QSize(1000, 700)};
-};
 
 // The sample as a file of its own (`czysty`), and the same file with every entry capped at 1.00
 // (`zmyslony`), of the same name in another folder so that nothing but the section differs.

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "ProgramWOknie.h"
 #include "SrodowiskoProgramu.h"
 #include "app/Okno.h"
 #include "app/PetlaZdarzen.h"
@@ -27,32 +28,6 @@ namespace qv {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct ProgramWOknie {
-  ProgramWOknie() : komunikaty(PrzygotujProgram()) {
-    qApp->installEventFilter(&filtr);
-    okno.create(false);
-    Stan().GOkno = &okno;
-    PolaczCzesciProgramu(Stan(), okno);
-    okno.showNormal();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&okno));
-  }
-  ~ProgramWOknie() {
-    EXPECT_TRUE(Stan().Serializator->zamknij());
-    Stan().GOkno = nullptr;
-    qApp->removeEventFilter(&filtr);
-    KoniecProgramu();
-  }
-  Serializator& ser() { return static_cast<SerializatorAplikacji&>(*Stan().Serializator).serializator(); }
-  std::string Komunikaty() const {
-    std::string t;
-    for (const auto& w : komunikaty->wpisy()) t += w.tekst + "\n";
-    return t;
-  }
-  std::shared_ptr<KomunikatyNagrywane> komunikaty;
-  FiltrZdarzen filtr;
-  Okno okno{QSize(1000, 700)};
-};
 
 Wartosc T(const char* t) { return Wartosc(std::string(t)); }
 
