@@ -293,6 +293,15 @@ TEST_F(ZmianaSposobuProgramu, WspolnieNaOsobnoPrzenosiKolumneMalzonki) {
   for (const char* l : {"    poz. 89: 46 200,00 → 0,00", "Dołączony zostanie formularz PIT-37 małżonka (Magdalena Wójcik):",
                         "    poz. 52: 46 200,00"})
     EXPECT_NE(std::find(ostatnia.begin(), ostatnia.end(), l), ostatnia.end()) << l << ::testing::PrintToString(ostatnia);
+  // The year of her new return and of her PIT/O, drawn on their pages one digit to a box, is
+  // named as the pages show it, not grouped as an amount in whole złoty is.
+  const auto dolaczonyPit37 = std::find(ostatnia.begin(), ostatnia.end(), "Dołączony zostanie formularz PIT-37 małżonka (Magdalena Wójcik):");
+  const auto dolaczonyPitO =
+      std::find(ostatnia.begin(), ostatnia.end(), "Dołączony zostanie formularz PIT/O nr 1 (do PIT-37) małżonka (Magdalena Wójcik):");
+  ASSERT_NE(dolaczonyPitO, ostatnia.end()) << ::testing::PrintToString(ostatnia);
+  EXPECT_NE(std::find(dolaczonyPit37, dolaczonyPitO, "    poz. 5: 2025"), dolaczonyPitO) << ::testing::PrintToString(ostatnia);
+  EXPECT_NE(std::find(dolaczonyPitO, ostatnia.end(), "    poz. 3: 2025"), ostatnia.end()) << ::testing::PrintToString(ostatnia);
+  for (const std::string& l : ostatnia) EXPECT_EQ(l.find("2 025"), std::string::npos) << l;
 
   FormularzZestawienie& s = zapisanyIOtwarty();
   EXPECT_EQ(s.nSklada(), 3);
