@@ -1523,6 +1523,16 @@ TEST_F(ZmianaSposobuProgramu, OdlaczeniePitONazywaUtraconaUlge) {
     ASSERT_TRUE(nazwana) << "poz. " << p << ::testing::PrintToString(linie);
     EXPECT_EQ(*nazwana, pit37->W(p)) << "poz. " << p;
   }
+  // "Tak" leaves what the question named: every position it names on the joint return holds,
+  // in the saved file, the value named after the arrow.
+  const auto naglowek = std::find(linie.begin(), linie.end(), "Zmienią się pozycje formularza PIT-37:");
+  ASSERT_NE(naglowek, linie.end());
+  for (auto it = naglowek + 1; it != linie.end() && it->rfind("    poz. ", 0) == 0; ++it) {
+    const int p = std::stoi(it->substr(9));
+    const std::optional<Liczba> nazwana = WartoscNaStronie(linie, *naglowek, p);
+    ASSERT_TRUE(nazwana) << *it;
+    EXPECT_EQ(*nazwana, pit37->W(p)) << *it;
+  }
 }
 
 // A set whose joint return was filed (its sending record sent, whose reference number the
