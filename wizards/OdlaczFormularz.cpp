@@ -7,6 +7,7 @@
 
 #include "forms/engine/dane/ModulyFormularzy.h"
 #include "forms/engine/dane/NazwyFormularzy.h"
+#include "forms/engine/dane/StanSilnika.h"
 #include "forms/set/FormularzZestawienie.h"
 #include "platform/core/Tekst.h"
 #include "platform/ui/Komunikaty.h"
@@ -72,30 +73,67 @@ std::string PytanieOOdlaczenie(const FormularzZestawienie& z, const FormularzDan
   return "Czy na pewno chcesz odłączyć " + nazwa + (czyj.empty() ? "" : " (" + czyj + ")") + "?";
 }
 
-// The question with what the detaching changes on the forms that stay (the child relief that
-// goes with a PIT/O, the refund it gave), value by value: read off the same detaching made on a
-// copy of the set and recomputed.
-std::string PytanieZeZmianami(const FormularzZestawienie& z, const FormularzDane& d, const std::string& pytanie,
-                              bool pitD) {
+// The detaching of form `d` (every PIT/D with `pitD`), as a step on a set: the same form found by
+// its person, code, copy number and return.
+ZmianaNaKopii::Krok KrokOdlaczenia(const FormularzDane& d, bool pitD) {
   const auto klucz = [](const FormularzDane& f) { return std::tuple{f.nSklada, f.cFormularz, f.nZalacznikNr, f.cZalacznikDo}; };
-  const ZmianaNaKopii zmiana(z, [&](FormularzZestawienie& s) {
+  return [pitD, k = klucz(d), klucz](FormularzZestawienie& s) {
     if (pitD) {
       s.OdlaczFormularz(std::nullopt, std::string("PITD"));
       return true;
     }
     for (const auto& f : s.aFormularzDane)
-      if (klucz(*f) == klucz(d)) {
+      if (klucz(*f) == k) {
         s.OdlaczFormularzWskazany(*f);
         return true;
       }
     return false;
-  });
+  };
+}
+
+// The detaching made on a copy of the set and recomputed: the question names what it changes on
+// the forms that stay (the child relief that goes with a PIT/O, the refund it gave), value by
+// value, and "Tak" keeps that same result. What the user typed into the form on screen goes into
+// the set first and the set is recomputed, as ending the form before the detaching does: the
+// copy is made of the figures the set then holds, and the values "before" are those the pages
+// show.
+ZmianaNaKopii OdlaczenieNaKopii(FormularzZestawienie& z, const FormularzDane& d, bool pitD) {
+  // (The page side installs the hand-over; a set handled with no pages has nothing typed.)
+  if (STAN().PrzekazFormularzNaEkranie && STAN().UaktualnijFormularzNaEkranie)
+    z.ObliczWszystkoZEkranem();
+  else
+    z.ObliczWszystko();
+  return ZmianaNaKopii(z, KrokOdlaczenia(d, pitD));
+}
+
+// The lines the question adds to its first one: what goes with the form asked about.
+std::vector<std::string> LiniePytania(const FormularzZestawienie& z, const FormularzDane& d, const ZmianaNaKopii& zmiana) {
   // The form asked about is named by the question itself; what goes with it is named below.
   const std::string sam = "Usunięty zostanie formularz " + NazwaFormularzaZestawu(d);
-  std::string t = pytanie;
+  std::vector<std::string> w;
   for (const std::string& l : zmiana.Linie(z, false))
-    if (l.rfind(sam, 0) != 0 || (l.size() > sam.size() && l[sam.size()] != ' ' && l[sam.size()] != '.')) t += "\r" + l;
+    if (l.rfind(sam, 0) != 0 || (l.size() > sam.size() && l[sam.size()] != ' ' && l[sam.size()] != '.')) w.push_back(l);
+  return w;
+}
+
+std::string PytanieZeZmianami(const std::string& pytanie, const std::vector<std::string>& linie) {
+  std::string t = pytanie;
+  for (const std::string& l : linie) t += "\r" + l;
   return t;
+}
+
+// "Tak": the detaching the question named, kept as the copy holds it. Ending the form on screen,
+// which comes first, may write the set anew (its own recompute); the detaching is then made on a
+// fresh copy and kept only where that copy's difference is the one the question named. Otherwise
+// nothing is detached, and the user hears so.
+bool Odlacz(FormularzZestawienie& z, const ZmianaNaKopii& zmiana, const FormularzDane& d, bool pitD,
+            const std::vector<std::string>& nazwane, const std::string& nazwa) {
+  if (zmiana.Zachowaj(z)) return true;
+  const ZmianaNaKopii ponownie(z, KrokOdlaczenia(d, pitD));
+  if (ponownie.po() && LiniePytania(z, d, ponownie) == nazwane && ponownie.Zachowaj(z)) return true;
+  NIEPOWODZENIE("Nie odłączono formularza " + nazwa +
+                ": zestawienie zmieniło się od zadania pytania. Spróbuj odłączyć go ponownie.");
+  return false;
 }
 
 }  // namespace
@@ -140,7 +178,9 @@ std::optional<bool> OdlaczFormularz(const OtoczenieKreatorow& o) {
       NIEPOWODZENIE(t);
       return false;
     }
-    if (!PYTANIE(PytanieZeZmianami(*z, *D, PytanieOOdlaczenie(*z, *D, NazwaFormularza(g.kod)), false))) {
+    const ZmianaNaKopii zmiana = OdlaczenieNaKopii(*z, *D, false);
+    const std::vector<std::string> nazwane = LiniePytania(*z, *D, zmiana);
+    if (!PYTANIE(PytanieZeZmianami(PytanieOOdlaczenie(*z, *D, NazwaFormularza(g.kod)), nazwane))) {
       if (o.stworzMenu) o.stworzMenu();
       return true;
     }
@@ -151,14 +191,16 @@ std::optional<bool> OdlaczFormularz(const OtoczenieKreatorow& o) {
         uruchom(glowny(t).kod, {k});
         break;
       }
-    z->OdlaczFormularzWskazany(*D);
+    Odlacz(*z, zmiana, *D, false, nazwane, NazwaFormularza(g.kod));
     if (o.stworzMenu) o.stworzMenu();
     return true;
   }
 
   const std::string nazwa = nazwaAttachmentu(*typ);
   if (nazwa.empty()) return std::nullopt;
-  if (!PYTANIE(PytanieZeZmianami(*z, *D, PytanieOOdlaczenie(*z, *D, nazwa), *typ == 3))) {
+  const ZmianaNaKopii zmiana = OdlaczenieNaKopii(*z, *D, *typ == 3);
+  const std::vector<std::string> nazwane = LiniePytania(*z, *D, zmiana);
+  if (!PYTANIE(PytanieZeZmianami(PytanieOOdlaczenie(*z, *D, nazwa), nazwane))) {
     if (o.stworzMenu) o.stworzMenu();
     return true;
   }
@@ -225,10 +267,7 @@ std::optional<bool> OdlaczFormularz(const OtoczenieKreatorow& o) {
     // form area never shows data that no longer belong to the set.
     o.zakonczFormularzJesliOtwarty();
 
-  if (*typ == 3)
-    z->OdlaczFormularz(std::nullopt, std::string("PITD"));
-  else
-    z->OdlaczFormularzWskazany(*D);
+  Odlacz(*z, zmiana, *D, *typ == 3, nazwane, nazwa);
 
   // Every attachment's return is recomputed without it.
   if (otwarty) uzupelnij(otwarty->kod);

@@ -114,8 +114,12 @@ std::string NazwaFormularzaZestawu(const FormularzDane& fd) {
 }
 
 std::string TekstWartosciPola(const FormularzDane* fd, int poz, int sub, const std::string& t) {
-  if (const RegulaKwoty* r = fd ? RegulaKwotyPola(*fd, poz, sub) : nullptr)
+  if (const RegulaKwoty* r = fd ? RegulaKwotyPola(*fd, poz, sub) : nullptr) {
+    // As the page draws the field: a boxed one character to a box, as the data hold it
+    // (FormularzRysowanie's TekstPola); any other number as CPole::Pisz writes it.
+    if (r->wKratkach) return tekst(t);
     return r->zOdstepami ? MAGICZNALICZBAWYSWIETLANIACALA(WartoscLiczbowa(t)) : KwotaDoOdczytu(WartoscLiczbowa(t));
+  }
   const std::string o = tekst(t);
   // A ticked box of a row of boxes (a position of several fields); a code of one field as it
   // stands ("1" individually, "2" jointly).

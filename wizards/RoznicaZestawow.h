@@ -38,7 +38,7 @@ std::string NazwaFormularzaZestawu(const FormularzDane& fd);
 // The rule of the amount field that shows value `sub` of position `poz` on the form's page, as
 // the form's module gives it for the set's filing mode (the rule the set's reader checks a
 // file's amounts by); a value the data hold alone by its position's field on the page. Null
-// for a field that holds no amount: a box, a count, a year, a code, a text.
+// for a field that holds no amount: a tick box, a code, a text.
 const RegulaKwoty* RegulaKwotyPola(const FormularzDane& fd, int poz, int sub);
 // A value as the last pages write it, by the kind of its field: an amount with its grosze
 // ("46 200,00"), an amount in whole złoty such as an advance ("2 400"), a ticked box

@@ -319,17 +319,17 @@ TEST(OdlaczFormularz, PitDZPit2KIPitOMalzonka) {
   o.zestaw->UstawSklada(2);
   o.zestaw->lPit37[1] = true;
   o.zestaw->nPit37PitO[1] = 1;
+  // The spouse's PIT/O copies on her own PIT-28, which stays hers in a joint set.
+  o.zestaw->lPit28[2] = true;
+  o.zestaw->nPit28PitO[2] = 2;
   o.zestaw->StworzFormularze();
-  // The spouse's PIT/O copies on the joint PIT-37.
-  o.zestaw->DodajFormularz(2, "PITO", "PIT37");
-  o.zestaw->DodajFormularz(2, "PITO", "PIT37");
-  o.pokaz(2, "PITO", 4, 1, "PIT37");
+  o.pokaz(2, "PITO", 4, 1, "PIT28");
   o.komunikaty->odpowiadaj(true);
   EXPECT_EQ(OdlaczFormularz(o.otoczenie()), true);
-  const auto kopie = o.zestaw->WybierzWszystkie(2, "PITO", std::nullopt, "PIT37");
+  const auto kopie = o.zestaw->WybierzWszystkie(2, "PITO", std::nullopt, "PIT28");
   ASSERT_EQ(kopie.size(), 1u);
   EXPECT_EQ(kopie[0]->nZalacznikNr, 1);
-  EXPECT_EQ(o.wywolania, (std::vector<std::string>{"PIT37(1)", "uzupelnij PIT37", "stworzMenu"}));
+  EXPECT_EQ(o.wywolania, (std::vector<std::string>{"PIT28(1)", "uzupelnij PIT28", "stworzMenu"}));
 }
 
 }  // namespace

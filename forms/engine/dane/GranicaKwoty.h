@@ -30,12 +30,15 @@ inline Liczba NajwiekszaKwota(int miejsc) {
 // An amount field (an amount, or a whole number such as an advance in whole złoty): its
 // decimals, its bound (a negative one or none: no bound), whether the user types into it (a
 // bound holds only there) and whether it is a whole-number field, whose written form pads the
-// number with blanks (an amount in whole złoty: what a person reads of it has no grosze).
+// number with blanks (an amount in whole złoty: what a person reads of it has no grosze), and
+// whether the page draws it one character to a box (a year such as "2025"), as it stands, with
+// no grouping of its digits.
 struct RegulaKwoty {
   int miejsc = 2;
   std::optional<Liczba> zakres;
   bool edytowalne = true;
   bool zOdstepami = false;
+  bool wKratkach = false;
 };
 
 // The amount fields of a form's pages by (page, field). A page's rules are made the first time

@@ -23,9 +23,9 @@ RegulyKwot::RegulyStrony regulyStrony(const BudowniczyStrony& zrob, int n, int n
     if (!p) continue;
     std::optional<RegulaKwoty>& r = reguly[static_cast<std::size_t>(k - 1)];
     if (p->typ == TypPola::Kwota || p->typ == TypPola::Kwota7)
-      r = RegulaKwoty{p->ilMPprzecinku, p->zakres, p->editable, false};
+      r = RegulaKwoty{p->ilMPprzecinku, p->zakres, p->editable, false, p->pola};
     else if (p->typ == TypPola::Calkowita || p->typ == TypPola::Calkowita6)
-      r = RegulaKwoty{p->ilMPprzecinku, std::nullopt, p->editable, true};
+      r = RegulaKwoty{p->ilMPprzecinku, std::nullopt, p->editable, true, p->pola};
   }
   return reguly;
 }

@@ -293,6 +293,15 @@ TEST_F(ZmianaSposobuProgramu, WspolnieNaOsobnoPrzenosiKolumneMalzonki) {
   for (const char* l : {"    poz. 89: 46 200,00 → 0,00", "Dołączony zostanie formularz PIT-37 małżonka (Magdalena Wójcik):",
                         "    poz. 52: 46 200,00"})
     EXPECT_NE(std::find(ostatnia.begin(), ostatnia.end(), l), ostatnia.end()) << l << ::testing::PrintToString(ostatnia);
+  // The year of her new return and of her PIT/O, drawn on their pages one digit to a box, is
+  // named as the pages show it, not grouped as an amount in whole złoty is.
+  const auto dolaczonyPit37 = std::find(ostatnia.begin(), ostatnia.end(), "Dołączony zostanie formularz PIT-37 małżonka (Magdalena Wójcik):");
+  const auto dolaczonyPitO =
+      std::find(ostatnia.begin(), ostatnia.end(), "Dołączony zostanie formularz PIT/O nr 1 (do PIT-37) małżonka (Magdalena Wójcik):");
+  ASSERT_NE(dolaczonyPitO, ostatnia.end()) << ::testing::PrintToString(ostatnia);
+  EXPECT_NE(std::find(dolaczonyPit37, dolaczonyPitO, "    poz. 5: 2025"), dolaczonyPitO) << ::testing::PrintToString(ostatnia);
+  EXPECT_NE(std::find(dolaczonyPitO, ostatnia.end(), "    poz. 3: 2025"), ostatnia.end()) << ::testing::PrintToString(ostatnia);
+  for (const std::string& l : ostatnia) EXPECT_EQ(l.find("2 025"), std::string::npos) << l;
 
   FormularzZestawienie& s = zapisanyIOtwarty();
   EXPECT_EQ(s.nSklada(), 3);
@@ -1513,6 +1522,16 @@ TEST_F(ZmianaSposobuProgramu, OdlaczeniePitONazywaUtraconaUlge) {
     const std::optional<Liczba> nazwana = WartoscNaStronie(linie, "Zmienią się pozycje formularza PIT-37:", p);
     ASSERT_TRUE(nazwana) << "poz. " << p << ::testing::PrintToString(linie);
     EXPECT_EQ(*nazwana, pit37->W(p)) << "poz. " << p;
+  }
+  // "Tak" leaves what the question named: every position it names on the joint return holds,
+  // in the saved file, the value named after the arrow.
+  const auto naglowek = std::find(linie.begin(), linie.end(), "Zmienią się pozycje formularza PIT-37:");
+  ASSERT_NE(naglowek, linie.end());
+  for (auto it = naglowek + 1; it != linie.end() && it->rfind("    poz. ", 0) == 0; ++it) {
+    const int p = std::stoi(it->substr(9));
+    const std::optional<Liczba> nazwana = WartoscNaStronie(linie, *naglowek, p);
+    ASSERT_TRUE(nazwana) << *it;
+    EXPECT_EQ(*nazwana, pit37->W(p)) << *it;
   }
 }
 
