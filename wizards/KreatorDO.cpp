@@ -360,10 +360,9 @@ bool KreatorDO::WpiszDaneDoFormularza() {
   // to redraw, as closing then asks nothing.
   if (nowe == z->aDaneOsobowe) return true;
   z->aDaneOsobowe = std::move(nowe);
-  OdswiezFormularz();
   // The title, the mark and the print's proposed file name follow the persons at once, the form
-  // on screen or none.
-  if (o_.zmienionoZestaw) o_.zmienionoZestaw();
+  // on screen or none (OdswiezFormularz marks the changed set before it looks for the form).
+  OdswiezFormularz();
   return true;
 }
 

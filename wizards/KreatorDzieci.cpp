@@ -18,7 +18,7 @@ namespace qv {
 namespace {
 
 // The wizard's surroundings turned to set `s` while its writing runs there: a copy of the set
-// has no form on screen to refresh and no tree to rebuild.
+// has no form on screen to refresh, no tree to rebuild and no mark of its own.
 struct NaZestawie {
   OtoczenieKreatorow& o;
   const OtoczenieKreatorow byly;
@@ -28,6 +28,7 @@ struct NaZestawie {
     o.formularzNaEkranie = nullptr;
     o.stworzMenu = nullptr;
     o.odswiezFormularz = nullptr;
+    o.zmienionoZestaw = nullptr;
   }
   ~NaZestawie() { o = byly; }
 };

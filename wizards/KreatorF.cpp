@@ -6,8 +6,26 @@
 
 namespace qv {
 
+KreatorF::KreatorF(const OtoczenieKreatorow& o) : o_(o) {
+  if (const FormularzZestawienie* z = o_.zestaw()) {
+    zastany_ = z;
+    zastanaZawartosc_ = Wartosc(z->Eksportuj());
+  }
+}
+
+void KreatorF::OznaczZmiane() {
+  const FormularzZestawienie* z = o_.zestaw();
+  if (!z || !o_.zmienionoZestaw) return;
+  // Compared in memory with what the wizard found, not with the file: a run that wrote back
+  // what was there is no change, whatever the set's state against its file.
+  if (z == zastany_ && zastanaZawartosc_ && FormularzZestawienie::TaSamaZawartosc(*zastanaZawartosc_, Wartosc(z->Eksportuj())))
+    return;
+  o_.zmienionoZestaw();
+}
+
 KreatorF& KreatorF::OdswiezFormularz() {
   if (!o_.zestaw()) return *this;
+  OznaczZmiane();
   if (!(o_.formularzNaEkranie && o_.formularzNaEkranie())) return *this;
   // The active form's data are recomputed whether or not its window is open; the hook draws
   // the pages only when there is one. A wizard without the hook would leave stale data.

@@ -13,6 +13,9 @@
 // program's wizard wiring in wizards/okno/KreatoryProgramu.cpp), since the pages are window
 // code.
 
+#include <optional>
+
+#include "platform/core/Wartosc.h"
 #include "wizards/Kreator.h"
 #include "wizards/OtoczenieKreatorow.h"
 
@@ -20,11 +23,15 @@ namespace qv {
 
 class KreatorF : public Kreator {
  public:
-  explicit KreatorF(const OtoczenieKreatorow& o) : o_(o) {}
+  explicit KreatorF(const OtoczenieKreatorow& o);
 
-  // Nothing without an open set or active form data; otherwise the form data are recomputed
-  // and, when the form's window is open, its pages redrawn (the environment's hook).
+  // The set is marked unsaved (zmienionoZestaw) where what the wizard wrote left it other than
+  // it was when the wizard opened; otherwise nothing is marked, since closing then asks
+  // nothing either. Then, with active form data, the form data are recomputed and, when the
+  // form's window is open, its pages redrawn (the environment's hook).
   KreatorF& OdswiezFormularz();
+  // The mark alone, for a wizard that redraws the form itself.
+  void OznaczZmiane();
   void destroy() override;
 
   // A wizard refuses to open (no window, no message) without a set, or when the set carries the
@@ -38,6 +45,11 @@ class KreatorF : public Kreator {
   const OtoczenieKreatorow& otoczenie() const { return o_; }
   OtoczenieKreatorow o_;
   bool otwarty_ = false;
+
+ private:
+  // The set as the wizard found it (Eksportuj), and which set that was.
+  const FormularzZestawienie* zastany_ = nullptr;
+  std::optional<Wartosc> zastanaZawartosc_;
 };
 
 }  // namespace qv

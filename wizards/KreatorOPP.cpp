@@ -323,6 +323,7 @@ bool KreatorOPP::WpiszDaneDoFormularza(const std::string& krs, const std::string
   // enters the amount.
   if (!poprosOKwote_) fd.P(pola_.kwota, Liczba());
   fd.Oblicz();
+  OznaczZmiane();
   if (o_.formularzNaEkranie && o_.formularzNaEkranie() == oFD_ && o_.odswiezFormularz) o_.odswiezFormularz();
   return true;
 }

@@ -39,8 +39,8 @@ struct OtoczenieKreatorow {
   std::function<void(const std::string&)> zmienNazwe;
   // The set's name as the title shows it (Dane:Nazwa).
   std::function<std::string()> nazwaZestawu;
-  // A wizard wrote into the set (the personal-data import): the title names the set as it is
-  // now and marks it unsaved (Serializator::Zmieniono).
+  // A wizard's writing changed the set (KreatorF::OznaczZmiane): the title names the set as it
+  // is now and marks it unsaved (Serializator::Zmieniono).
   std::function<void()> zmienionoZestaw;
   std::function<void()> otworzFormularze;
   std::function<void(const std::string&)> ustawDateUtworzenia;

@@ -214,6 +214,9 @@ class FormularzZestawienie : public ZestawienieFormularzy, public DaneOsoboweZes
   // A value list as Eksportuj writes it, without the e-declarations that hold nothing but what
   // their forms give (TylkoZFormularza): two sets equal but for such documents are the same.
   static Wartosc ZawartoscBezEDeklaracjiZFormularzy(const Wartosc& zawartosc);
+  // Two value lists as Eksportuj writes them hold the same set: equal, or equal but for such
+  // documents.
+  static bool TaSamaZawartosc(const Wartosc& a, const Wartosc& b);
   // Fills this set, just made, from a stored value list; `plik` is the set file's full path
   // or "". The set must be the active set of the engine. A damaged byte text inside the list
   // raises a run-time error (BladWykonania), which the caller turns into its own message.

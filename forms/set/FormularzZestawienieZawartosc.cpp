@@ -1375,6 +1375,13 @@ Wartosc FormularzZestawienie::ZawartoscBezEDeklaracjiZFormularzy(const Wartosc& 
   return Wartosc::tablica(std::move(wynik));
 }
 
+bool FormularzZestawienie::TaSamaZawartosc(const Wartosc& a, const Wartosc& b) {
+  if (a == b) return true;
+  // Looking at the e-declarations builds those the set lacks; documents that hold only what
+  // their forms give are built again whenever needed, so they alone are no change.
+  return ZawartoscBezEDeklaracjiZFormularzy(a) == ZawartoscBezEDeklaracjiZFormularzy(b);
+}
+
 // The children of another set, as its import names them: the list the user knows, not the
 // file's section.
 constexpr const char* kListaDzieci = "lista dzieci";

@@ -646,13 +646,7 @@ bool Serializator::saZmianyWzgledem(const std::string& plik, const vivevodo::QVZ
                                                          : vivevodo::PlikZestawu::czytaj(plik);
     if (!s) return true;
     if (s->opis.Ciag() != opis.Ciag()) return true;
-    const qv::Wartosc zapisana(s->zawartosc);
-    const qv::Wartosc teraz(zestaw_->Eksportuj());
-    if (zapisana == teraz) return false;
-    // Looking at the e-declarations builds those the set lacks; documents that hold only what
-    // their forms give are built again whenever needed, so they alone are no change to save.
-    return !(FormularzZestawienie::ZawartoscBezEDeklaracjiZFormularzy(zapisana) ==
-             FormularzZestawienie::ZawartoscBezEDeklaracjiZFormularzy(teraz));
+    return !FormularzZestawienie::TaSamaZawartosc(qv::Wartosc(s->zawartosc), qv::Wartosc(zestaw_->Eksportuj()));
   } catch (const std::exception& e) {
     sladBledu("porównanie z plikiem " + plik, &e);
     return true;

@@ -2658,6 +2658,63 @@ TEST(OknoFormularzaProgramu, KreatoryUrzeduIOppZaczynajaOdZestawu) {
   Stan().GOkno = nullptr;
 }
 
+// The title's unsaved mark and the closing's question agree after a wizard: passed through to
+// "Zakończ", a wizard that leaves the couple's set as it was marks nothing, and closing asks
+// nothing; one that writes into it (another tax office; the PIT-11 wizard answered "Tak", which
+// takes the amounts typed on PIT-37 onto slips) marks it, and closing asks.
+TEST(OknoFormularzaProgramu, ZnacznikZmianPoKreatorzeJakPytanieZamkniecia) {
+  const std::string krowodrza = "URZĄD SKARBOWY KRAKÓW-KROWODRZA";
+  struct Przypadek {
+    const char* nazwa;
+    std::function<void()> uruchom;
+    bool innyUrzad;  // Kraków-Krowodrza searched for on the office's list
+    bool zmienia;
+  };
+  const Przypadek przypadki[] = {
+      {"dzieci", [] { Stan().punkty.KreatorDzieci(); }, false, false},
+      {"urząd", [] { Stan().punkty.KreatorUS(); }, false, false},
+      {"inny urząd", [] { Stan().punkty.KreatorUS(); }, true, true},
+      {"PIT-11", [] { Stan().punkty.KreatorPit11(); }, false, true},
+  };
+  for (const Przypadek& c : przypadki) {
+    SCOPED_TRACE(c.nazwa);
+    ParaZPrzykladu para;
+    ASSERT_TRUE(PokazOknoProgramu(para.okno));
+    ASSERT_TRUE(Stan().Serializator->otworz(para.plik));
+    ASSERT_FALSE(para.okno.isWindowModified());
+    ASSERT_FALSE(para.ser().saZmiany());
+    bool przeszedl = false;
+    QTimer::singleShot(0, [&] {
+      ZamknijOkna zamknij;
+      OknoKreatora* k = biezacyKreator();
+      ASSERT_NE(k, nullptr);
+      for (int i = 0; i < 8 && k->przyciskDalej()->text() != "Zakończ"; ++i) {
+        if (auto* lista = k->findChild<QTableView*>(); c.innyUrzad && lista) {
+          lista->setFocus();
+          QTest::keyClicks(lista, "krowo");
+          ASSERT_EQ(lista->currentIndex().data().toString().toStdString(), krowodrza);
+        }
+        auto* tak = k->findChild<QRadioButton*>("Tak");
+        auto* nie = k->findChild<QRadioButton*>("Nie");
+        if (tak && !tak->isChecked() && !(nie && nie->isChecked())) tak->click();
+        dalej(*k);
+      }
+      ASSERT_EQ(k->przyciskDalej()->text(), "Zakończ");
+      dalej(*k);
+      przeszedl = true;
+    });
+    c.uruchom();
+    ASSERT_TRUE(przeszedl);
+    EXPECT_EQ(biezacyKreator(), nullptr);
+    EXPECT_EQ(para.ser().zestawienie()->DaneOsobowe(1, DanaOsoby::UrzadSkarbowy) == krowodrza, c.innyUrzad);
+    // The mark the title shows, and the test closing asks by.
+    EXPECT_EQ(para.okno.isWindowModified(), c.zmienia);
+    EXPECT_EQ(para.ser().saZmiany(), c.zmienia);
+    Stan().Serializator->zamknij();
+    Stan().GOkno = nullptr;
+  }
+}
+
 // Spouses filing separately, each with the return `kod` (its income row `przychod`) and its
 // PIT/O, `jegoDzieci` + 1 children all year, the first `jegoDzieci` his, the last hers;
 // `skladki`: the row of the contributions capping the refund, where each person's return names

@@ -74,10 +74,8 @@ OtoczenieKreatorow OtoczenieKreatorowProgramu(const std::shared_ptr<Serializator
   // The active form's data are recomputed; when its window is open, every page takes them and
   // redraws what changed, and the page in view is shown again at once (not at the next turn of
   // a page: a wizard ends with no input event on the form that would repaint it).
-  o.odswiezFormularz = [s] {
-    // What a wizard wrote changed the set, and may be the persons' names, which title a set
-    // without a name of its own.
-    if (auto p = s.lock()) p->Zmieniono();
+  // The mark is the wizard's (KreatorF::OznaczZmiane): only what changed the set marks it.
+  o.odswiezFormularz = [] {
     FormularzDane* fd = STAN().oAktywnyFormularzDane();
     if (!fd) return;
     const ModulFormularza* m = RejestrModulow::Instancja().Znajdz(fd->cFormularz);
