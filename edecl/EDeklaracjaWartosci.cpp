@@ -49,23 +49,11 @@ bool CyfryDlugosci(const std::string& t, std::initializer_list<std::size_t> dlug
   return SameCyfry(s);
 }
 
-// The last dictionary file of the folder whose name begins with the given text.
-fs::path PlikSlownika(const std::string& poczatek) {
-  std::vector<fs::path> pliki;
-  std::error_code ec;
-  for (fs::directory_iterator it(Katalog(), ec), koniec; !ec && it != koniec; it.increment(ec)) {
-    std::string n = it->path().filename().string();
-    if (STARTSWITH(n, poczatek) && ENDSWITH(n, ".xsd")) pliki.push_back(it->path());
-  }
-  if (pliki.empty()) return {};
-  std::sort(pliki.begin(), pliki.end());
-  return pliki.back();
-}
-
 std::shared_ptr<EDeklaracjaSlownik> Slownik(std::initializer_list<const char*> poczatki,
                                             std::optional<std::vector<std::string>> pomijaj) {
   for (const char* p : poczatki) {
-    fs::path plik = PlikSlownika(p);
+    // The last dictionary file of the folder whose name begins so, as a schema is found.
+    fs::path plik = EDeklaracja::ZnajdzSchemat(p, Katalog());
     if (plik.empty()) continue;
     auto s = std::make_shared<EDeklaracjaSlownik>(plik, pomijaj);
     if (!s->Pusty()) return s;
