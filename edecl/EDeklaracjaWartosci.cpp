@@ -250,6 +250,14 @@ bool EDeklaracja::SprawdzKodUrzedu(const std::string& kod) {
 // dictionary or one of the usual names beside it, and a code the dictionary knows typed as
 // such; anything else finds none ("??"), never the nearest name's code.
 WynikNazwy EDeklaracja::RozpoznajKraj(const std::string& nazwa) {
+  // A name asked before of the dictionary in force finds what it found then, unread (a recompute
+  // asks each PIT/ZG copy's country on every pass). Poland's names are never kept there.
+  if (oSlownikKrajow) {
+    UpewnijSieZeSaKraje();
+    const ZnalezioneKraje& znalezione = Znalezione();
+    if (oSlownikKrajow && znalezione.slownik == oSlownikKrajow)
+      if (const auto it = znalezione.wyniki.find(nazwa); it != znalezione.wyniki.end()) return it->second;
+  }
   WynikNazwy w;
   // Only a short text can be Poland's name or a code; a long one is not upper-cased at all.
   // A decomposed name is its composed one.
@@ -272,7 +280,6 @@ WynikNazwy EDeklaracja::RozpoznajKraj(const std::string& nazwa) {
     znalezione.wyniki.clear();
     znalezione.slownik = oSlownikKrajow;
   }
-  if (const auto it = znalezione.wyniki.find(nazwa); it != znalezione.wyniki.end()) return it->second;
   w = oSlownikKrajow->Szukaj(nazwa);
   if (!w.Jest() && n.size() == 2 && !oSlownikKrajow->ZnajdzWartosc(n).empty()) {
     w = WynikNazwy{};
