@@ -1,6 +1,7 @@
 #include "edecl/EDeklaracjaSlownik.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <fstream>
 
@@ -119,16 +120,69 @@ EDeklaracjaSlownik::EDeklaracjaSlownik(const std::filesystem::path& plik, std::o
 
 namespace {
 
-// The first line of a compact copy: what it was made from. The time in whole seconds: an
-// installation keeps the files' times, but not their fractions.
-std::optional<std::string> NaglowekKodow(const std::filesystem::path& schemat) {
+// The first line of a compact copy: what it was made from (a schema's entries or a names
+// file's). The time in whole seconds: an installation keeps the files' times, but not their
+// fractions.
+std::optional<std::string> NaglowekKodow(const std::filesystem::path& zrodlo, const char* rodzaj = "qv-kody 2") {
   std::error_code e;
-  const auto rozmiar = std::filesystem::file_size(schemat, e);
+  const auto rozmiar = std::filesystem::file_size(zrodlo, e);
   if (e) return std::nullopt;
-  const auto czas = std::filesystem::last_write_time(schemat, e);
+  const auto czas = std::filesystem::last_write_time(zrodlo, e);
   if (e) return std::nullopt;
   const auto sekundy = std::chrono::floor<std::chrono::seconds>(czas.time_since_epoch()).count();
-  return "qv-kody 2 " + std::to_string(rozmiar) + " " + std::to_string(sekundy);
+  return std::string(rodzaj) + " " + std::to_string(rozmiar) + " " + std::to_string(sekundy);
+}
+
+constexpr const char* kNaglowekNazw = "qv-nazwy 1";
+
+// The lines of a compact copy after its first, which must be the given one: nothing when the
+// file cannot be read, begins otherwise or does not end its last line.
+std::optional<std::vector<std::string_view>> LinieKopii(const std::filesystem::path& kopia, const std::string& naglowek,
+                                                        std::string& tresc) {
+  std::ifstream we(kopia, std::ios::binary | std::ios::ate);
+  if (!we) return std::nullopt;
+  const std::streamoff rozmiar = we.tellg();
+  if (rozmiar < 0 || !we.seekg(0)) return std::nullopt;
+  tresc.resize(static_cast<std::size_t>(rozmiar));
+  if (!we.read(tresc.data(), rozmiar) || we.peek() != std::char_traits<char>::eof()) return std::nullopt;
+  const std::string_view t = tresc;
+  if (t.size() <= naglowek.size() || t.substr(0, naglowek.size()) != naglowek || t[naglowek.size()] != '\n')
+    return std::nullopt;
+  std::vector<std::string_view> linie;
+  for (std::size_t p = naglowek.size() + 1; p < t.size();) {
+    const std::size_t k = t.find('\n', p);
+    if (k == std::string_view::npos) return std::nullopt;
+    linie.push_back(t.substr(p, k - p));
+    p = k + 1;
+  }
+  return linie;
+}
+
+// The tab-separated fields of a line, when there are exactly N of them.
+template <std::size_t N>
+std::optional<std::array<std::string_view, N>> Pola(std::string_view linia) {
+  std::array<std::string_view, N> pola;
+  std::size_t p = 0;
+  for (std::size_t i = 0; i + 1 < N; ++i) {
+    const std::size_t k = linia.find('\t', p);
+    if (k == std::string_view::npos) return std::nullopt;
+    pola[i] = linia.substr(p, k - p);
+    p = k + 1;
+  }
+  pola[N - 1] = linia.substr(p);
+  if (pola[N - 1].find('\t') != std::string_view::npos) return std::nullopt;
+  return pola;
+}
+
+std::vector<std::string> SlowaKopii(std::string_view t) {
+  std::vector<std::string> slowa;
+  for (std::size_t p = 0; p < t.size();) {
+    std::size_t k = t.find(' ', p);
+    if (k == std::string_view::npos) k = t.size();
+    slowa.emplace_back(t.substr(p, k - p));
+    p = k + 1;
+  }
+  return slowa;
 }
 
 }  // namespace
@@ -141,21 +195,55 @@ bool EDeklaracjaSlownik::CzytajKody(const std::filesystem::path& schemat) {
   if (schemat.extension() != ".xsd") return false;
   const std::optional<std::string> naglowek = NaglowekKodow(schemat);
   if (!naglowek) return false;
-  std::ifstream we(PlikKodow(schemat), std::ios::binary);
-  std::string linia;
-  if (!we || !std::getline(we, linia) || linia != *naglowek) return false;
+  std::string tresc;
+  const auto linie = LinieKopii(PlikKodow(schemat), *naglowek, tresc);
+  if (!linie) return false;
   std::vector<EDeklaracjaSlownikKrotka> krotki;
   std::vector<std::string> nazwy;
-  while (std::getline(we, linia)) {
-    const std::size_t tab = linia.find('\t');
-    const std::size_t tab2 = tab == std::string::npos ? tab : linia.find('\t', tab + 1);
-    if (tab2 == std::string::npos) return false;
-    krotki.push_back({linia.substr(0, tab), linia.substr(tab + 1, tab2 - tab - 1), {}});
-    nazwy.push_back(linia.substr(tab2 + 1));
+  krotki.reserve(linie->size());
+  nazwy.reserve(linie->size());
+  for (const std::string_view linia : *linie) {
+    const auto pola = Pola<3>(linia);
+    if (!pola) return false;
+    krotki.push_back({std::string((*pola)[0]), std::string((*pola)[1]), {}});
+    nazwy.emplace_back((*pola)[2]);
   }
-  if (!we.eof()) return false;
   aKrotki = std::move(krotki);
   aNazwyKopii = std::move(nazwy);
+  return true;
+}
+
+bool EDeklaracjaSlownik::CzytajKopieNazw(const std::filesystem::path& plik) {
+  const std::optional<std::string> naglowek = NaglowekKodow(plik, kNaglowekNazw);
+  if (!naglowek) return false;
+  std::string tresc;
+  const auto linie = LinieKopii(PlikKodow(plik), *naglowek, tresc);
+  if (!linie) return false;
+  std::vector<EDeklaracjaSlownikKrotka> potoczne;
+  std::vector<std::string> nazwy;
+  std::vector<std::pair<std::vector<std::string>, std::vector<std::string>>> odmiany;
+  potoczne.reserve(linie->size());
+  nazwy.reserve(linie->size());
+  for (const std::string_view linia : *linie) {
+    if (linia.starts_with("W\t")) {
+      const auto pola = Pola<3>(linia.substr(2));
+      if (!pola) return false;
+      potoczne.push_back({std::string((*pola)[0]), std::string((*pola)[1]), {}});
+      nazwy.emplace_back((*pola)[2]);
+    } else if (linia.starts_with("O\t")) {
+      const auto pola = Pola<2>(linia.substr(2));
+      if (!pola) return false;
+      odmiany.push_back({SlowaKopii((*pola)[0]), SlowaKopii((*pola)[1])});
+    } else {
+      return false;
+    }
+  }
+  // Names the copy gives precomputed only while none is waiting to be filed without one.
+  if (nDopisanychPotocznych != aPotoczne.size()) nazwy.clear();
+  aNazwyPotocznychKopii = std::move(nazwy);
+  aPotoczne.reserve(aPotoczne.size() + potoczne.size());
+  for (auto& k : potoczne) aPotoczne.push_back(std::move(k));
+  for (auto& o : odmiany) aOdmiany.push_back(std::move(o));
   return true;
 }
 
@@ -178,7 +266,39 @@ bool EDeklaracjaSlownik::ZapiszKody(const std::filesystem::path& schemat) const 
   return false;
 }
 
+bool EDeklaracjaSlownik::ZapiszKopieNazw(const std::filesystem::path& plik) {
+  const std::filesystem::path kopia = PlikKodow(plik);
+  std::error_code e;
+  std::filesystem::remove(kopia, e);
+  EDeklaracjaSlownik s{std::filesystem::path()};
+  if (!s.DodajNazwy(plik) || !s.aKrotki.empty()) return false;
+  const std::optional<std::string> naglowek = NaglowekKodow(plik, kNaglowekNazw);
+  if (!naglowek) return false;
+  const auto zlacz = [](const std::vector<std::string>& slowa) {
+    std::string t;
+    for (const std::string& w : slowa) t += (t.empty() ? "" : " ") + w;
+    return t;
+  };
+  std::string tresc = *naglowek + "\n";
+  for (const auto& k : s.aPotoczne) {
+    if ((k.cKlucz + k.cWartosc).find_first_of("\t\r\n") != std::string::npos) return false;
+    tresc += "W\t" + k.cKlucz + "\t" + k.cWartosc + "\t" + NazwaJakZapisana(k.cWartosc) + "\n";
+  }
+  // A word never holds a blank, a tab or a line break (they separate words), nor is one empty.
+  for (const auto& [odmiana, podstawa] : s.aOdmiany) tresc += "O\t" + zlacz(odmiana) + "\t" + zlacz(podstawa) + "\n";
+  std::ofstream wy(kopia, std::ios::binary | std::ios::trunc);
+  wy << tresc;
+  wy.close();
+  if (wy) return true;
+  std::filesystem::remove(kopia, e);
+  return false;
+}
+
 bool EDeklaracjaSlownik::DodajNazwy(const std::filesystem::path& plik) {
+  if (CzytajKopieNazw(plik)) {
+    Dopisz();
+    return true;
+  }
   XmlDokument doc;
   if (!doc.load(plik)) return false;
   PobierzKlucze(doc.GetRootElement(), aPotoczne);
@@ -199,10 +319,11 @@ void EDeklaracjaSlownik::DodajNazwy(const std::vector<std::pair<std::string, std
 std::string EDeklaracjaSlownik::NazwaJakZapisana(std::string_view nazwa) { return WielkieLitery(NFC(Obetnij(nazwa))); }
 
 void EDeklaracjaSlownik::Dopisz() {
-  const auto dopisz = [&](const EDeklaracjaSlownikKrotka& k, const std::string* zapisana) {
+  // A name a compact copy gave is taken over: its list is cleared below.
+  const auto dopisz = [&](const EDeklaracjaSlownikKrotka& k, std::string* zapisana) {
     if (Obetnij(k.cWartosc).empty()) return;
     nNajdluzsza = std::max(nNajdluzsza, k.cWartosc.size());
-    std::vector<std::string>& kody = aNazwy[zapisana ? *zapisana : NazwaJakZapisana(k.cWartosc)];
+    std::vector<std::string>& kody = aNazwy[zapisana ? std::move(*zapisana) : NazwaJakZapisana(k.cWartosc)];
     if (std::find(kody.begin(), kody.end(), k.cKlucz) == kody.end()) kody.push_back(k.cKlucz);
   };
   aNazwy.reserve(aKrotki.size() + aPotoczne.size());
@@ -212,7 +333,9 @@ void EDeklaracjaSlownik::Dopisz() {
     aKody.try_emplace(aKrotki[i].cKlucz, i);
   }
   aNazwyKopii.clear();
-  for (; nDopisanychPotocznych < aPotoczne.size(); ++nDopisanychPotocznych) dopisz(aPotoczne[nDopisanychPotocznych], nullptr);
+  for (std::size_t j = 0; nDopisanychPotocznych < aPotoczne.size(); ++nDopisanychPotocznych, ++j)
+    dopisz(aPotoczne[nDopisanychPotocznych], j < aNazwyPotocznychKopii.size() ? &aNazwyPotocznychKopii[j] : nullptr);
+  aNazwyPotocznychKopii.clear();
   std::stable_sort(aOdmiany.begin(), aOdmiany.end(),
                    [](const auto& a, const auto& b) { return a.first.size() > b.first.size(); });
   bZindeksowany = false;

@@ -94,6 +94,13 @@ class EDeklaracjaSlownik {
   // False when an entry cannot be written so (a tab or line break in it) or the file could
   // not be written; no file is left then.
   bool ZapiszKody(const std::filesystem::path& schemat) const;
+  // The same for a file of usual names and declined forms ("NazwyKrajow.xml" gets
+  // "NazwyKrajow.xml.kody"): one line "W<TAB>code<TAB>name<TAB>name as written" per usual name
+  // and "O<TAB>words of the form<TAB>words of the base" per declined form, as DodajNazwy reads
+  // them from the file. DodajNazwy takes the copy while it still matches the file. False, and
+  // no copy left, when the file gives no document or holds anything else, or a name cannot be
+  // written so.
+  static bool ZapiszKopieNazw(const std::filesystem::path& plik);
 
   bool Pusty() const { return aKrotki.empty(); }
   // The entries with their words (the index is made first, if it was not yet).
@@ -104,6 +111,7 @@ class EDeklaracjaSlownik {
 
  private:
   bool CzytajKody(const std::filesystem::path& schemat);
+  bool CzytajKopieNazw(const std::filesystem::path& plik);
   // The form of a name the hash of names as written holds: trimmed, in upper case.
   static std::string NazwaJakZapisana(std::string_view nazwa);
   void PobierzKlucze(const XmlElement& element, std::vector<EDeklaracjaSlownikKrotka>& dokad);
@@ -127,6 +135,8 @@ class EDeklaracjaSlownik {
   std::unordered_map<std::string, std::size_t> aKody;
   // The names as written of the entries a compact copy gave, until they are in the hash.
   std::vector<std::string> aNazwyKopii;
+  // The same for the usual names a compact copy gave, from aPotoczne[nDopisanychPotocznych] on.
+  std::vector<std::string> aNazwyPotocznychKopii;
   std::size_t nDopisanychKrotek = 0;
   std::size_t nDopisanychPotocznych = 0;
   std::size_t nNajdluzsza = 0;

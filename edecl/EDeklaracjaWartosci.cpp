@@ -49,23 +49,11 @@ bool CyfryDlugosci(const std::string& t, std::initializer_list<std::size_t> dlug
   return SameCyfry(s);
 }
 
-// The last dictionary file of the folder whose name begins with the given text.
-fs::path PlikSlownika(const std::string& poczatek) {
-  std::vector<fs::path> pliki;
-  std::error_code ec;
-  for (fs::directory_iterator it(Katalog(), ec), koniec; !ec && it != koniec; it.increment(ec)) {
-    std::string n = it->path().filename().string();
-    if (STARTSWITH(n, poczatek) && ENDSWITH(n, ".xsd")) pliki.push_back(it->path());
-  }
-  if (pliki.empty()) return {};
-  std::sort(pliki.begin(), pliki.end());
-  return pliki.back();
-}
-
 std::shared_ptr<EDeklaracjaSlownik> Slownik(std::initializer_list<const char*> poczatki,
                                             std::optional<std::vector<std::string>> pomijaj) {
   for (const char* p : poczatki) {
-    fs::path plik = PlikSlownika(p);
+    // The last dictionary file of the folder whose name begins so, as a schema is found.
+    fs::path plik = EDeklaracja::ZnajdzSchemat(p, Katalog());
     if (plik.empty()) continue;
     auto s = std::make_shared<EDeklaracjaSlownik>(plik, pomijaj);
     if (!s->Pusty()) return s;
@@ -262,6 +250,14 @@ bool EDeklaracja::SprawdzKodUrzedu(const std::string& kod) {
 // dictionary or one of the usual names beside it, and a code the dictionary knows typed as
 // such; anything else finds none ("??"), never the nearest name's code.
 WynikNazwy EDeklaracja::RozpoznajKraj(const std::string& nazwa) {
+  // A name asked before of the dictionary in force finds what it found then, unread (a recompute
+  // asks each PIT/ZG copy's country on every pass). Poland's names are never kept there.
+  if (oSlownikKrajow) {
+    UpewnijSieZeSaKraje();
+    const ZnalezioneKraje& znalezione = Znalezione();
+    if (oSlownikKrajow && znalezione.slownik == oSlownikKrajow)
+      if (const auto it = znalezione.wyniki.find(nazwa); it != znalezione.wyniki.end()) return it->second;
+  }
   WynikNazwy w;
   // Only a short text can be Poland's name or a code; a long one is not upper-cased at all.
   // A decomposed name is its composed one.
@@ -284,7 +280,6 @@ WynikNazwy EDeklaracja::RozpoznajKraj(const std::string& nazwa) {
     znalezione.wyniki.clear();
     znalezione.slownik = oSlownikKrajow;
   }
-  if (const auto it = znalezione.wyniki.find(nazwa); it != znalezione.wyniki.end()) return it->second;
   w = oSlownikKrajow->Szukaj(nazwa);
   if (!w.Jest() && n.size() == 2 && !oSlownikKrajow->ZnajdzWartosc(n).empty()) {
     w = WynikNazwy{};

@@ -323,6 +323,10 @@ Liczba Liczba::operator-() const {
 }
 
 Liczba operator+(const Liczba& a, const Liczba& b) {
+  // Most of a form's amounts are empty: adding 0 gives the other operand as it stands, which
+  // is already in canonical form.
+  if (b.m_ == 0) return a;
+  if (a.m_ == 0) return b;
   if (miesciSieW64(a.m_) && miesciSieW64(b.m_)) {
     // The usual amounts: below 2^63 each, so aligned to at most kMaksMiejsc decimals they
     // cannot overflow 128 bits, nor can their sum.

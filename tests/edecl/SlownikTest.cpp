@@ -202,5 +202,56 @@ TEST_F(Slownik, KopiaKodowTakaJakSchemat) {
   fs::remove_all(folder);
 }
 
+// The compact copy the build writes beside a file of usual names gives its names and declined
+// forms as the file does; a copy that no longer matches its file (edited since) or a damaged
+// one is not read, and a file that holds more than names gets no copy at all.
+TEST_F(Slownik, KopiaNazwTakaJakPlik) {
+  const EDeklaracjaSlownik baza = Zrob({{"1", "KRAKÓW NOWA HUTA"}, {"2", "KRAKÓW"}});
+  const fs::path kopia = EDeklaracjaSlownik::PlikKodow(plik_);
+  std::ofstream(plik_, std::ios::trunc) << "<Slownik><Wartosc klucz=\"1\">Huta &amp; Okolice</Wartosc>"
+                                           "<Odmiana podstawa=\"NOWA HUTA\">NOWEJ HUCIE</Odmiana>"
+                                           "<Odmiana podstawa=\"KRAKÓW\">KRAKOWIE</Odmiana></Slownik>";
+  const auto znalezione = [&] {
+    EDeklaracjaSlownik s = baza;
+    EXPECT_TRUE(s.DodajNazwy(plik_));
+    std::vector<std::string> kody;
+    for (const char* t : {"Krakowie Nowej Hucie", "krakowie", "HUTA & OKOLICE", "atlantyda"}) kody.push_back(s.ZnajdzKlucz(t));
+    return kody;
+  };
+  const std::vector<std::string> zPliku{"1", "2", "1", ""};
+  ASSERT_EQ(znalezione(), zPliku);
+  ASSERT_TRUE(EDeklaracjaSlownik::ZapiszKopieNazw(plik_));
+  EXPECT_EQ(znalezione(), zPliku);
+  // A copy that says otherwise shows which was read.
+  const auto podmien = [&](const std::string& wpisy) {
+    std::ifstream we(kopia);
+    std::string naglowek;
+    std::getline(we, naglowek);
+    we.close();
+    std::ofstream(kopia, std::ios::trunc) << naglowek << "\n" << wpisy;
+  };
+  podmien("W\t2\tAtlantyda\tATLANTYDA\nO\tKRAKOWIE\tKRAKÓW\n");
+  EXPECT_EQ(znalezione(), (std::vector<std::string>{"", "2", "", "2"}));
+  for (const char* uszkodzona : {"W\t2\tAtlantyda\n",                    // a field short
+                                 "W\t2\tAtlantyda\tATLANTYDA\tX\n",      // one too many
+                                 "X\t2\tAtlantyda\tATLANTYDA\n",         // no such line
+                                 "W\t2\tAtlantyda\tATLANTYDA",           // the last line unended
+                                 "O\tKRAKOWIE\n"}) {
+    podmien(uszkodzona);
+    EXPECT_EQ(znalezione(), zPliku) << uszkodzona;
+  }
+  podmien("W\t2\tAtlantyda\tATLANTYDA\n");
+  std::ofstream(plik_, std::ios::app) << "\n";  // the file edited since
+  EXPECT_EQ(znalezione(), zPliku);
+  // Entries of a schema are no usual names: such a file, or none, gets no copy.
+  std::ofstream(plik_, std::ios::trunc)
+      << "<xsd:schema xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\"><xsd:enumeration value=\"9\"><xsd:annotation>"
+         "<xsd:documentation>DZIEWIĘĆ</xsd:documentation></xsd:annotation></xsd:enumeration></xsd:schema>";
+  EXPECT_FALSE(EDeklaracjaSlownik::ZapiszKopieNazw(plik_));
+  EXPECT_FALSE(fs::exists(kopia));
+  EXPECT_FALSE(EDeklaracjaSlownik::ZapiszKopieNazw("/nie/ma/pliku.xml"));
+  fs::remove(kopia);
+}
+
 }  // namespace
 }  // namespace qv::test

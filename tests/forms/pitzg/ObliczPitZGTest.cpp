@@ -47,6 +47,7 @@ TEST_F(ObliczPitZGTest, ZwrotKopiiZSekcjiZKwotami) {
       {"sam kraj", {{6, "Niemcy"}}, {}, ""},
       {"C.1 i C.2", {{8, "1000"}, {28, "50"}}, {}, "PIT36"},
       {"C.3 i C.4", {{30, "20"}, {34, "10"}}, {}, "PIT38"},
+      {"C.2 i C.3", {{28, "15"}, {30, "20"}}, {}, "PIT36L"},
       {"tylko C.4", {{34, "10"}}, {}, "PIT39"},
       {"tylko podatek C.2", {{28, "15"}}, {}, "PIT36L"},
       {"kwota ujemna w C.1", {{15, "-5"}}, {}, "PIT36"},

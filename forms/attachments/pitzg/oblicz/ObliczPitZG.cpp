@@ -46,23 +46,24 @@ void SprawdzIdentyfikator(const FormularzDane& fd, int nPoz) {
   if ((nPoz == 1 || nPoz == kPozycjaDaty) && PeselWybrany(fd)) FORMULARZDANESPRAWDZPESEL(fd, kPozycjaDaty, 1, 1, 3);
 }
 
-// The tax paid abroad in each row of C.1 is held to the row's income (never below 0).
-void LimityC1(FormularzDane& fd) {
+// Section C.1: the tax paid abroad in each row is held to the row's income (never below 0),
+// then the columns are totalled. Each amount is read once: a row's limit changes only its own
+// tax, which is read again under it.
+void SekcjaC1(FormularzDane& fd) {
   struct Wiersz {
     int podatek, od, doPoz;
   };
-  for (const Wiersz w : {Wiersz{10, 8, 9}, Wiersz{14, 11, 13}, Wiersz{17, 15, 16}, Wiersz{20, 18, 19},
+  std::array<Liczba, 24> w{};  // positions 8 to 23, by number
+  for (const Wiersz r : {Wiersz{10, 8, 9}, Wiersz{14, 11, 13}, Wiersz{17, 15, 16}, Wiersz{20, 18, 19},
                          Wiersz{23, 21, 22}}) {
     Liczba suma;
-    for (int p = w.od; p <= w.doPoz; ++p) suma += fd.W(p);
-    fd.Ogr(w.podatek, max(suma, Liczba()));
+    for (int p = r.od; p <= r.doPoz; ++p) suma += (w[p] = fd.W(p));
+    fd.Ogr(r.podatek, max(suma, Liczba()));
+    w[r.podatek] = fd.W(r.podatek);
   }
-}
-
-void SumyC1(FormularzDane& fd) {
   const auto suma = [&](std::initializer_list<int> pozycje) {
     Liczba s;
-    for (int p : pozycje) s += fd.W(p);
+    for (int p : pozycje) s += w[p];
     return s;
   };
   // Column c takes row 2's income (position 12), not its revenue.
@@ -87,16 +88,16 @@ bool ArkuszNiepusty(const FormularzDane& fd, int p) {
   return !fd.WSub(p, kSubPrzychodPitZG).zero() || !fd.WSub(p, kSubKosztPitZG).zero();
 }
 
-// The later rule wins: PIT-36 over PIT-36L over PIT-38 over PIT-39. A revenue or a cost typed
-// into a return's sheet ties the copy to that return even when the costs take the whole
-// income: a sale at a loss is among the year's sales the return sums.
+// The later rule wins: PIT-36 over PIT-36L over PIT-38 over PIT-39, so they are asked in that
+// order and the first that holds decides. A revenue or a cost typed into a return's sheet ties
+// the copy to that return even when the costs take the whole income: a sale at a loss is among
+// the year's sales the return sums.
 std::string ZwrotKopii(const FormularzDane& fd) {
-  std::string info;
-  if (CosNiezerowe(fd, 33, 34) || ArkuszNiepusty(fd, 33)) info = "PIT39";
-  if (CosNiezerowe(fd, 29, 32) || ArkuszNiepusty(fd, 29) || ArkuszNiepusty(fd, 31)) info = "PIT38";
-  if (CosNiezerowe(fd, 27, 28) || ArkuszNiepusty(fd, 27)) info = "PIT36L";
-  if (CosNiezerowe(fd, 8, 26)) info = "PIT36";
-  return info;
+  if (CosNiezerowe(fd, 8, 26)) return "PIT36";
+  if (CosNiezerowe(fd, 27, 28) || ArkuszNiepusty(fd, 27)) return "PIT36L";
+  if (CosNiezerowe(fd, 29, 32) || ArkuszNiepusty(fd, 29) || ArkuszNiepusty(fd, 31)) return "PIT38";
+  if (CosNiezerowe(fd, 33, 34) || ArkuszNiepusty(fd, 33)) return "PIT39";
+  return {};
 }
 
 void PrzeliczPit36(FormularzZestawienie& z, int kto) {
@@ -129,8 +130,7 @@ void ObliczFormularzDanePITZG(FormularzDane& oFD, int nPozycja, int nPodpole, bo
   if (lPelne) {
     SprawdzIdentyfikator(oFD, nPozycja);
     oFD.T(kPozycjaKoduKrajuPitZG, KodKrajuPitZG(oFD.Pole(kPozycjaKrajuPitZG)).value_or(std::string()));
-    LimityC1(oFD);
-    SumyC1(oFD);
+    SekcjaC1(oFD);
     DochodyArkuszy(oFD);
     oFD.cInfo = ZwrotKopii(oFD);
   }
