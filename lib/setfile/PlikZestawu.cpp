@@ -158,6 +158,10 @@ class Czytnik {
     if (powod_.empty()) powod_ = std::move(tekst) + " (bajt " + std::to_string(i_) + ")";
     return std::nullopt;
   }
+  bool zle(std::string tekst) {
+    blad(std::move(tekst));
+    return false;
+  }
 
   void spacje() {
     while (i_ < t_.size() && (t_[i_] == ' ' || t_[i_] == '\n' || t_[i_] == '\r' || t_[i_] == '\t')) ++i_;
@@ -190,6 +194,13 @@ class Czytnik {
     if (!znak('"')) return std::nullopt;
     std::string w;
     while (true) {
+      // A run of plain characters is taken at once.
+      std::size_t zwykle = i_;
+      while (zwykle < t_.size() && t_[zwykle] != '"' && t_[zwykle] != '\\' &&
+             static_cast<unsigned char>(t_[zwykle]) >= 0x20)
+        ++zwykle;
+      w.append(t_, i_, zwykle - i_);
+      i_ = zwykle;
       if (i_ >= t_.size()) return blad("tekst bez końca");
       char c = t_[i_++];
       if (c == '"') break;
@@ -259,38 +270,59 @@ class Czytnik {
   }
 
   std::optional<qv::Wartosc> wartosc(int glebokosc) {
-    if (glebokosc > PlikZestawu::kMaksZagniezdzenie) return blad("zbyt głębokie zagnieżdżenie");
+    qv::Tablica jedna;
+    if (!dodaj(glebokosc, jedna)) return std::nullopt;
+    return std::move(jedna.front());
+  }
+
+  // Reads one value onto the end of `cel`: an array's elements are made in their place, not
+  // moved there one by one (a set's content is one array of some hundred thousand values).
+  bool dodaj(int glebokosc, qv::Tablica& cel) {
+    if (glebokosc > PlikZestawu::kMaksZagniezdzenie) return zle("zbyt głębokie zagnieżdżenie");
     if (++wartosci_ > PlikZestawu::kMaksWartosci)
-      return blad("zbyt wiele wartości (najwyżej " + std::to_string(PlikZestawu::kMaksWartosci) + ")");
+      return zle("zbyt wiele wartości (najwyżej " + std::to_string(PlikZestawu::kMaksWartosci) + ")");
     spacje();
-    if (i_ >= t_.size()) return blad("plik urwany");
+    if (i_ >= t_.size()) return zle("plik urwany");
     char c = t_[i_];
     if (c == '"') {
       auto t = tekst();
-      if (!t) return blad("zły tekst");
-      return qv::Wartosc(std::move(*t));
+      if (!t) return zle("zły tekst");
+      cel.emplace_back(std::move(*t));
+      return true;
     }
     if (c == '-' || (c >= '0' && c <= '9')) {
       auto n = liczba();
-      if (!n) return std::nullopt;
-      return qv::Wartosc(*n);
+      if (!n) return false;
+      cel.emplace_back(*n);
+      return true;
     }
-    if (slowo("true")) return qv::Wartosc(true);
-    if (slowo("false")) return qv::Wartosc(false);
+    if (slowo("true")) {
+      cel.emplace_back(true);
+      return true;
+    }
+    if (slowo("false")) {
+      cel.emplace_back(false);
+      return true;
+    }
     if (c == '[') {
       ++i_;
       qv::Tablica elementy;
-      if (znak(']')) return qv::Wartosc::tablica(std::move(elementy));
-      do {
-        auto e = wartosc(glebokosc + 1);
-        if (!e) return std::nullopt;
-        elementy.push_back(std::move(*e));
-      } while (znak(','));
-      if (!znak(']')) return blad("tablica bez końca");
-      return qv::Wartosc::tablica(std::move(elementy));
+      if (!znak(']')) {
+        do {
+          if (!dodaj(glebokosc + 1, elementy)) return false;
+        } while (znak(','));
+        if (!znak(']')) return zle("tablica bez końca");
+      }
+      cel.push_back(qv::Wartosc::tablica(std::move(elementy)));
+      return true;
     }
-    if (c == '{') return oznaczona(glebokosc);
-    return blad("nieznany rodzaj wartości");
+    if (c == '{') {
+      auto o = oznaczona(glebokosc);
+      if (!o) return false;
+      cel.push_back(std::move(*o));
+      return true;
+    }
+    return zle("nieznany rodzaj wartości");
   }
 
   // {"$":tag ...}: the kinds that JSON lacks.
