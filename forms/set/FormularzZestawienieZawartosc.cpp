@@ -154,6 +154,7 @@ std::string MiejsceDanejOsoby(int osoba, int nr) {
 struct BlokZestawu {
   QVBinEksport& lista;
   Wartosc Czytaj() { return lista.Czytaj(); }
+  const Wartosc& Wez() { return lista.Wez(); }
   bool CzyCosDoCzytania() const {
     const Wartosc& w = lista.Nastepna();
     return lista.CzyCosDoCzytania() && !(w.jestTekst() && w.tekst() == kKoniecFD);

@@ -19,6 +19,12 @@ qv::Wartosc QVBinEksport::Czytaj() {
   return qv::Wartosc{};
 }
 
+const qv::Wartosc& QVBinEksport::Wez() {
+  static const qv::Wartosc kBrak;
+  ++nKursor_;
+  return nKursor_ <= aDane_->size() ? (*aDane_)[nKursor_ - 1] : kBrak;
+}
+
 std::string QVBinEksport::CzytajC() { return Czytaj().jakoTekst(); }
 qv::Liczba QVBinEksport::CzytajN() { return Czytaj().jakoLiczba(); }
 bool QVBinEksport::CzytajL() { return Czytaj().jakoLogiczna(); }

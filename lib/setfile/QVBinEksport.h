@@ -20,6 +20,8 @@ class VIVEVODO_API QVBinEksport {
   void Zapisz(qv::Wartosc wartosc);
   // The next value, or no value past the end; the position always moves on.
   qv::Wartosc Czytaj();
+  // The same, lent in its place rather than copied: valid until the list is next written to.
+  const qv::Wartosc& Wez();
   // The next value when it is of the kind, else "" / 0 / false; the value is consumed either way.
   std::string CzytajC();
   qv::Liczba CzytajN();
