@@ -164,7 +164,10 @@ class Czytnik {
   }
 
   void spacje() {
-    while (i_ < t_.size() && (t_[i_] == ' ' || t_[i_] == '\n' || t_[i_] == '\r' || t_[i_] == '\t')) ++i_;
+    // The writer puts no blanks between tokens: one comparison tells nearly every byte.
+    while (i_ < t_.size() && static_cast<unsigned char>(t_[i_]) <= ' ' &&
+           (t_[i_] == ' ' || t_[i_] == '\n' || t_[i_] == '\r' || t_[i_] == '\t'))
+      ++i_;
   }
 
   bool patrz(char c) {
@@ -193,12 +196,16 @@ class Czytnik {
   std::optional<std::string> tekst() {
     if (!znak('"')) return std::nullopt;
     std::string w;
+    // Whether the text holds anything but ASCII: only then can its UTF-8 be wrong.
+    bool tylkoAscii = true;
     while (true) {
       // A run of plain characters is taken at once.
       std::size_t zwykle = i_;
+      unsigned char bity = 0;
       while (zwykle < t_.size() && t_[zwykle] != '"' && t_[zwykle] != '\\' &&
              static_cast<unsigned char>(t_[zwykle]) >= 0x20)
-        ++zwykle;
+        bity |= static_cast<unsigned char>(t_[zwykle++]);
+      if (bity >= 0x80) tylkoAscii = false;
       w.append(t_, i_, zwykle - i_);
       i_ = zwykle;
       if (i_ >= t_.size()) return blad("tekst bez końca");
@@ -216,6 +223,7 @@ class Czytnik {
         continue;
       }
       if (e != 'u') return blad("nieznana sekwencja w tekście");
+      tylkoAscii = false;
       const auto c1 = hex4();
       if (!c1) return blad("zły znak \\u");
       const auto kod = qv::KodUcieczkiJson(*c1, [this]() -> std::optional<char32_t> {
@@ -225,7 +233,7 @@ class Czytnik {
       if (!kod) return blad("niesparowany surogat");
       w += qv::ZZnakow(std::u32string(1, *kod));
     }
-    if (!qv::PoprawnyUtf8(w)) return blad("tekst nie jest poprawnym UTF-8");
+    if (!tylkoAscii && !qv::PoprawnyUtf8(w)) return blad("tekst nie jest poprawnym UTF-8");
     return w;
   }
 
