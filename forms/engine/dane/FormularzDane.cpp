@@ -325,13 +325,4 @@ void FormularzDane::PrzebudujWgSposobuRozliczenia() {
   }
 }
 
-namespace detail {
-int NumerZListy(const Liczba& n) {
-  // A whole value is its mantissa (the form is canonical): compared as it stands, as every
-  // position and sub-index of a set is.
-  if (!n.calkowita() || n.mantysa() < 1 || n.mantysa() > INT_MAX) return INT_MAX;
-  return static_cast<int>(n.mantysa());
-}
-}  // namespace detail
-
 }  // namespace qv

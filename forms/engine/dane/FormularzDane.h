@@ -12,6 +12,7 @@
 //    or held in the data only (-1).
 // The form module is found by its form code in the module table (ModulyFormularzy.h).
 
+#include <climits>
 #include <concepts>
 #include <functional>
 #include <memory>
@@ -327,7 +328,12 @@ namespace detail {
 // A position or sub-index read from the list: its whole value when it is a whole number from 1
 // that fits, else INT_MAX, which names no entry (only a 0 in the place of a position ends a
 // block).
-int NumerZListy(const Liczba& n);
+inline int NumerZListy(const Liczba& n) {
+  // A whole value is its mantissa (the form is canonical): compared as it stands, as every
+  // position and sub-index of a set is.
+  if (!n.calkowita() || n.mantysa() < 1 || n.mantysa() > INT_MAX) return INT_MAX;
+  return static_cast<int>(n.mantysa());
+}
 
 // A value read where a text belongs: a text as it is, a number as its exact decimal text (an
 // amount written as 96000 is "96000"), anything else empty. Whoever reads so tells the user
