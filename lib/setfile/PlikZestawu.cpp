@@ -255,8 +255,9 @@ class Czytnik {
     return v;
   }
 
-  // -?(0|[1-9][0-9]*)(\.[0-9]+)? exactly: the writer never uses exponents.
-  std::optional<qv::Liczba> liczba() {
+  // -?(0|[1-9][0-9]*)(\.[0-9]+)? exactly: the writer never uses exponents. Inlined where a
+  // value is read, as two in three values of a set are numbers.
+  [[gnu::always_inline]] std::optional<qv::Liczba> liczba() {
     spacje();
     std::size_t od = i_;
     if (i_ < t_.size() && t_[i_] == '-') ++i_;
@@ -285,7 +286,8 @@ class Czytnik {
 
   // Reads one value onto the end of `cel`: an array's elements are made in their place, not
   // moved there one by one (a set's content is one array of some hundred thousand values).
-  bool dodaj(int glebokosc, qv::Tablica& cel) {
+  // Inlined into the loop of tablica, which alone recurses, so that no value costs a call.
+  [[gnu::always_inline]] bool dodaj(int glebokosc, qv::Tablica& cel) {
     if (glebokosc > PlikZestawu::kMaksZagniezdzenie) return zle("zbyt głębokie zagnieżdżenie");
     if (++wartosci_ > PlikZestawu::kMaksWartosci)
       return zle("zbyt wiele wartości (najwyżej " + std::to_string(PlikZestawu::kMaksWartosci) + ")");
@@ -293,6 +295,12 @@ class Czytnik {
     if (i_ >= t_.size()) return zle("plik urwany");
     char c = t_[i_];
     if (c == '"') {
+      // An empty text, the entry most of a set's forms leave so, needs no reading.
+      if (i_ + 1 < t_.size() && t_[i_ + 1] == '"') {
+        i_ += 2;
+        cel.emplace_back(std::string());
+        return true;
+      }
       auto t = tekst();
       if (!t) return zle("zły tekst");
       cel.emplace_back(std::move(*t));
@@ -312,18 +320,7 @@ class Czytnik {
       cel.emplace_back(false);
       return true;
     }
-    if (c == '[') {
-      ++i_;
-      qv::Tablica elementy;
-      if (!znak(']')) {
-        do {
-          if (!dodaj(glebokosc + 1, elementy)) return false;
-        } while (znak(','));
-        if (!znak(']')) return zle("tablica bez końca");
-      }
-      cel.push_back(qv::Wartosc::tablica(std::move(elementy)));
-      return true;
-    }
+    if (c == '[') return tablica(glebokosc, cel);
     if (c == '{') {
       auto o = oznaczona(glebokosc);
       if (!o) return false;
@@ -331,6 +328,20 @@ class Czytnik {
       return true;
     }
     return zle("nieznany rodzaj wartości");
+  }
+
+  // The array at `i_` onto the end of `cel`.
+  [[gnu::noinline]] bool tablica(int glebokosc, qv::Tablica& cel) {
+    ++i_;
+    qv::Tablica elementy;
+    if (!znak(']')) {
+      do {
+        if (!dodaj(glebokosc + 1, elementy)) return false;
+      } while (znak(','));
+      if (!znak(']')) return zle("tablica bez końca");
+    }
+    cel.push_back(qv::Wartosc::tablica(std::move(elementy)));
+    return true;
   }
 
   // {"$":tag ...}: the kinds that JSON lacks.
