@@ -306,8 +306,33 @@ std::vector<FormularzDane*> FormularzZestawienie::WybierzWszystkie(std::optional
                                                                   std::optional<int> zalacznikNr,
                                                                   std::optional<std::string> zalacznikDo) const {
   std::vector<FormularzDane*> wynik;
-  for (const auto& fd : aFormularzDane)
-    if (pasuje(*fd, sklada, kod, zalacznikNr, zalacznikDo)) wynik.push_back(fd.get());
+  const auto wez = [&](FormularzDane* fd) {
+    if (pasuje(*fd, sklada, kod, zalacznikNr, zalacznikDo)) wynik.push_back(fd);
+  };
+  if (!kod) {
+    for (const auto& fd : aFormularzDane) wez(fd.get());
+    return wynik;
+  }
+  // Only the forms of the code, from the index, in list order: a set of hundreds of copies
+  // asks this for each of them as it is read and computed.
+  const auto& poKodzie = indeks();
+  const auto grupa = poKodzie.find(*kod);
+  if (grupa == poKodzie.end()) return wynik;
+  if (!zalacznikNr) {
+    for (const Miejsce& m : grupa->second.wszystkie) wez(m.fd);
+    return wynik;
+  }
+  // Those of the copy asked for and those without a number, two runs in list order merged.
+  static const std::vector<Miejsce> kZadne;
+  const auto numer = grupa->second.poNumerze.find(*zalacznikNr);
+  const std::vector<Miejsce>& zNumerem = numer == grupa->second.poNumerze.end() ? kZadne : numer->second;
+  const std::vector<Miejsce>& bezNumeru = grupa->second.bezNumeru;
+  std::size_t a = 0, b = 0;
+  while (a < zNumerem.size() || b < bezNumeru.size())
+    if (b == bezNumeru.size() || (a < zNumerem.size() && zNumerem[a].nr < bezNumeru[b].nr))
+      wez(zNumerem[a++].fd);
+    else
+      wez(bezNumeru[b++].fd);
   return wynik;
 }
 

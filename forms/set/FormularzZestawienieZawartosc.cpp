@@ -154,9 +154,12 @@ std::string MiejsceDanejOsoby(int osoba, int nr) {
 struct BlokZestawu {
   QVBinEksport& lista;
   Wartosc Czytaj() { return lista.Czytaj(); }
+  const Wartosc& Wez() { return lista.Wez(); }
   bool CzyCosDoCzytania() const {
-    const Wartosc& w = lista.Nastepna();
-    return lista.CzyCosDoCzytania() && !(w.jestTekst() && w.tekst() == kKoniecFD);
+    const Tablica& dane = *lista.Dane();
+    if (lista.Pozycja() >= dane.size()) return false;
+    const Wartosc& w = dane[lista.Pozycja()];
+    return !(w.jestTekst() && w.tekst() == kKoniecFD);
   }
 };
 

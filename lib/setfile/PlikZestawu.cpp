@@ -158,9 +158,16 @@ class Czytnik {
     if (powod_.empty()) powod_ = std::move(tekst) + " (bajt " + std::to_string(i_) + ")";
     return std::nullopt;
   }
+  bool zle(std::string tekst) {
+    blad(std::move(tekst));
+    return false;
+  }
 
   void spacje() {
-    while (i_ < t_.size() && (t_[i_] == ' ' || t_[i_] == '\n' || t_[i_] == '\r' || t_[i_] == '\t')) ++i_;
+    // The writer puts no blanks between tokens: one comparison tells nearly every byte.
+    while (i_ < t_.size() && static_cast<unsigned char>(t_[i_]) <= ' ' &&
+           (t_[i_] == ' ' || t_[i_] == '\n' || t_[i_] == '\r' || t_[i_] == '\t'))
+      ++i_;
   }
 
   bool patrz(char c) {
@@ -189,7 +196,18 @@ class Czytnik {
   std::optional<std::string> tekst() {
     if (!znak('"')) return std::nullopt;
     std::string w;
+    // Whether the text holds anything but ASCII: only then can its UTF-8 be wrong.
+    bool tylkoAscii = true;
     while (true) {
+      // A run of plain characters is taken at once.
+      std::size_t zwykle = i_;
+      unsigned char bity = 0;
+      while (zwykle < t_.size() && t_[zwykle] != '"' && t_[zwykle] != '\\' &&
+             static_cast<unsigned char>(t_[zwykle]) >= 0x20)
+        bity |= static_cast<unsigned char>(t_[zwykle++]);
+      if (bity >= 0x80) tylkoAscii = false;
+      w.append(t_, i_, zwykle - i_);
+      i_ = zwykle;
       if (i_ >= t_.size()) return blad("tekst bez końca");
       char c = t_[i_++];
       if (c == '"') break;
@@ -205,6 +223,7 @@ class Czytnik {
         continue;
       }
       if (e != 'u') return blad("nieznana sekwencja w tekście");
+      tylkoAscii = false;
       const auto c1 = hex4();
       if (!c1) return blad("zły znak \\u");
       const auto kod = qv::KodUcieczkiJson(*c1, [this]() -> std::optional<char32_t> {
@@ -214,7 +233,7 @@ class Czytnik {
       if (!kod) return blad("niesparowany surogat");
       w += qv::ZZnakow(std::u32string(1, *kod));
     }
-    if (!qv::PoprawnyUtf8(w)) return blad("tekst nie jest poprawnym UTF-8");
+    if (!tylkoAscii && !qv::PoprawnyUtf8(w)) return blad("tekst nie jest poprawnym UTF-8");
     return w;
   }
 
@@ -236,8 +255,9 @@ class Czytnik {
     return v;
   }
 
-  // -?(0|[1-9][0-9]*)(\.[0-9]+)? exactly: the writer never uses exponents.
-  std::optional<qv::Liczba> liczba() {
+  // -?(0|[1-9][0-9]*)(\.[0-9]+)? exactly: the writer never uses exponents. Inlined where a
+  // value is read, as two in three values of a set are numbers.
+  [[gnu::always_inline]] std::optional<qv::Liczba> liczba() {
     spacje();
     std::size_t od = i_;
     if (i_ < t_.size() && t_[i_] == '-') ++i_;
@@ -259,38 +279,69 @@ class Czytnik {
   }
 
   std::optional<qv::Wartosc> wartosc(int glebokosc) {
-    if (glebokosc > PlikZestawu::kMaksZagniezdzenie) return blad("zbyt głębokie zagnieżdżenie");
+    qv::Tablica jedna;
+    if (!dodaj(glebokosc, jedna)) return std::nullopt;
+    return std::move(jedna.front());
+  }
+
+  // Reads one value onto the end of `cel`: an array's elements are made in their place, not
+  // moved there one by one (a set's content is one array of some hundred thousand values).
+  // Inlined into the loop of tablica, which alone recurses, so that no value costs a call.
+  [[gnu::always_inline]] bool dodaj(int glebokosc, qv::Tablica& cel) {
+    if (glebokosc > PlikZestawu::kMaksZagniezdzenie) return zle("zbyt głębokie zagnieżdżenie");
     if (++wartosci_ > PlikZestawu::kMaksWartosci)
-      return blad("zbyt wiele wartości (najwyżej " + std::to_string(PlikZestawu::kMaksWartosci) + ")");
+      return zle("zbyt wiele wartości (najwyżej " + std::to_string(PlikZestawu::kMaksWartosci) + ")");
     spacje();
-    if (i_ >= t_.size()) return blad("plik urwany");
+    if (i_ >= t_.size()) return zle("plik urwany");
     char c = t_[i_];
     if (c == '"') {
+      // An empty text, the entry most of a set's forms leave so, needs no reading.
+      if (i_ + 1 < t_.size() && t_[i_ + 1] == '"') {
+        i_ += 2;
+        cel.emplace_back(std::string());
+        return true;
+      }
       auto t = tekst();
-      if (!t) return blad("zły tekst");
-      return qv::Wartosc(std::move(*t));
+      if (!t) return zle("zły tekst");
+      cel.emplace_back(std::move(*t));
+      return true;
     }
     if (c == '-' || (c >= '0' && c <= '9')) {
       auto n = liczba();
-      if (!n) return std::nullopt;
-      return qv::Wartosc(*n);
+      if (!n) return false;
+      cel.emplace_back(*n);
+      return true;
     }
-    if (slowo("true")) return qv::Wartosc(true);
-    if (slowo("false")) return qv::Wartosc(false);
-    if (c == '[') {
-      ++i_;
-      qv::Tablica elementy;
-      if (znak(']')) return qv::Wartosc::tablica(std::move(elementy));
+    if (slowo("true")) {
+      cel.emplace_back(true);
+      return true;
+    }
+    if (slowo("false")) {
+      cel.emplace_back(false);
+      return true;
+    }
+    if (c == '[') return tablica(glebokosc, cel);
+    if (c == '{') {
+      auto o = oznaczona(glebokosc);
+      if (!o) return false;
+      cel.push_back(std::move(*o));
+      return true;
+    }
+    return zle("nieznany rodzaj wartości");
+  }
+
+  // The array at `i_` onto the end of `cel`.
+  [[gnu::noinline]] bool tablica(int glebokosc, qv::Tablica& cel) {
+    ++i_;
+    qv::Tablica elementy;
+    if (!znak(']')) {
       do {
-        auto e = wartosc(glebokosc + 1);
-        if (!e) return std::nullopt;
-        elementy.push_back(std::move(*e));
+        if (!dodaj(glebokosc + 1, elementy)) return false;
       } while (znak(','));
-      if (!znak(']')) return blad("tablica bez końca");
-      return qv::Wartosc::tablica(std::move(elementy));
+      if (!znak(']')) return zle("tablica bez końca");
     }
-    if (c == '{') return oznaczona(glebokosc);
-    return blad("nieznany rodzaj wartości");
+    cel.push_back(qv::Wartosc::tablica(std::move(elementy)));
+    return true;
   }
 
   // {"$":tag ...}: the kinds that JSON lacks.

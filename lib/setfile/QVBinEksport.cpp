@@ -19,16 +19,18 @@ qv::Wartosc QVBinEksport::Czytaj() {
   return qv::Wartosc{};
 }
 
+const qv::Wartosc& QVBinEksport::Brak() {
+  static const qv::Wartosc kBrak;
+  return kBrak;
+}
+
 std::string QVBinEksport::CzytajC() { return Czytaj().jakoTekst(); }
 qv::Liczba QVBinEksport::CzytajN() { return Czytaj().jakoLiczba(); }
 bool QVBinEksport::CzytajL() { return Czytaj().jakoLogiczna(); }
 
 bool QVBinEksport::CzyCosDoCzytania() const { return nKursor_ < aDane_->size(); }
 
-const qv::Wartosc& QVBinEksport::Nastepna() const {
-  static const qv::Wartosc kBrak;
-  return nKursor_ < aDane_->size() ? (*aDane_)[nKursor_] : kBrak;
-}
+const qv::Wartosc& QVBinEksport::Nastepna() const { return nKursor_ < aDane_->size() ? (*aDane_)[nKursor_] : Brak(); }
 
 void QVBinEksport::Dane(const qv::Wartosc& tablica) {
   if (!tablica.jestTablica()) return;

@@ -20,6 +20,13 @@ class VIVEVODO_API QVBinEksport {
   void Zapisz(qv::Wartosc wartosc);
   // The next value, or no value past the end; the position always moves on.
   qv::Wartosc Czytaj();
+  // The same, lent in its place rather than copied: valid until the list is next written to.
+  const qv::Wartosc& Wez() {
+    ++nKursor_;
+    return nKursor_ <= aDane_->size() ? (*aDane_)[nKursor_ - 1] : Brak();
+  }
+  // How many values the reading has passed: the index in Dane() of the one it reads next.
+  std::size_t Pozycja() const { return nKursor_; }
   // The next value when it is of the kind, else "" / 0 / false; the value is consumed either way.
   std::string CzytajC();
   qv::Liczba CzytajN();
@@ -34,6 +41,8 @@ class VIVEVODO_API QVBinEksport {
   void Dane(const qv::Wartosc& tablica);
 
  private:
+  static const qv::Wartosc& Brak();
+
   qv::TablicaPtr aDane_;
   std::size_t nKursor_ = 0;
 };

@@ -174,6 +174,9 @@ bool czytajCyfry(std::string_view cyfry, bool ujemna, Liczba& wynik) {
 }
 
 bool cyfra(char c) { return c >= '0' && c <= '9'; }
+
+// Digits of a whole number that 64 bits always hold (10^18 - 1 < 2^63).
+constexpr std::size_t kCyfrCalkowitej64 = 18;
 bool blank(char c) { return c == ' ' || c == '\t'; }
 
 }  // namespace
@@ -479,6 +482,19 @@ std::optional<CyfryZapisu> CyfryLiczbyZapisu(std::string_view t) {
 }
 
 std::optional<Liczba> LiczbaZZapisu(std::string_view t) {
+  // Nearly every number of a set is a small whole one (a position, a sub-index, a count): an
+  // optional "-" and at most kCyfrCalkowitej64 digits (leading zeros counted) always fit 64
+  // bits and are the value as it stands, so they are read here with no look for a point.
+  // Anything else, longer or with a point, takes the general reading below.
+  {
+    const std::size_t od = !t.empty() && t.front() == '-' ? 1 : 0;
+    if (t.size() > od && t.size() - od <= kCyfrCalkowitej64) {
+      std::int64_t m = 0;
+      std::size_t i = od;
+      for (; i < t.size() && cyfra(t[i]); ++i) m = m * 10 + (t[i] - '0');
+      if (i == t.size()) return Liczba(od ? -m : m);
+    }
+  }
   if (!CyfryLiczbyZapisu(t)) return std::nullopt;
   const bool ujemna = t.front() == '-';
   Liczba w;

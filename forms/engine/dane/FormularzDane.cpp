@@ -325,11 +325,4 @@ void FormularzDane::PrzebudujWgSposobuRozliczenia() {
   }
 }
 
-namespace detail {
-int NumerZListy(const Liczba& n) {
-  if (n < Liczba(1) || !n.calkowita() || n > Liczba(INT_MAX)) return INT_MAX;
-  return static_cast<int>(n.naInt64());
-}
-}  // namespace detail
-
 }  // namespace qv

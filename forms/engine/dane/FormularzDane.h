@@ -12,6 +12,8 @@
 //    or held in the data only (-1).
 // The form module is found by its form code in the module table (ModulyFormularzy.h).
 
+#include <climits>
+#include <concepts>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -326,7 +328,12 @@ namespace detail {
 // A position or sub-index read from the list: its whole value when it is a whole number from 1
 // that fits, else INT_MAX, which names no entry (only a 0 in the place of a position ends a
 // block).
-int NumerZListy(const Liczba& n);
+inline int NumerZListy(const Liczba& n) {
+  // A whole value is its mantissa (the form is canonical): compared as it stands, as every
+  // position and sub-index of a set is.
+  if (!n.calkowita() || n.mantysa() < 1 || n.mantysa() > INT_MAX) return INT_MAX;
+  return static_cast<int>(n.mantysa());
+}
 
 // A value read where a text belongs: a text as it is, a number as its exact decimal text (an
 // amount written as 96000 is "96000"), anything else empty. Whoever reads so tells the user
@@ -335,16 +342,46 @@ inline std::string TekstZListy(const Wartosc& w) {
   return w.jestTekst() ? w.tekst() : w.jestLiczba() ? w.liczba().tekst() : std::string();
 }
 
+// The next value of a list, consumed: lent in its place by a list that can (Wez), else copied
+// into `kopia`. A set holds some hundred thousand of them, read once each.
+template <class Lista>
+const Wartosc& NastepnaZListy(Lista& lista, Wartosc& kopia) {
+  if constexpr (requires {
+                  { lista.Wez() } -> std::same_as<const Wartosc&>;
+                })
+    return lista.Wez();
+  else
+    return kopia = lista.Czytaj();
+}
+
+// One triple of a block as read: its values where the list holds them (or in `kopie`), valid
+// until the list is written to or the next triple is read.
+struct Triada {
+  const Wartosc* pozycja = nullptr;
+  const Wartosc* sub = nullptr;
+  const Wartosc* tresc = nullptr;
+  Wartosc kopie[3];
+};
+
 // The next triple of a block, as written, whatever the kinds of its values; false at the
 // block's end: a position that is the number 0, or nothing left to read. The one rule of where
 // a block ends, for every reader of blocks.
 template <class Lista>
-bool CzytajTriade(Lista& lista, Wartosc& pozycja, Wartosc& sub, Wartosc& tresc) {
+bool CzytajTriade(Lista& lista, Triada& t) {
   if (!lista.CzyCosDoCzytania()) return false;
-  pozycja = lista.Czytaj();
-  if (pozycja.jestLiczba() && pozycja.liczba().zero()) return false;
-  sub = lista.Czytaj();
-  tresc = lista.Czytaj();
+  t.pozycja = &NastepnaZListy(lista, t.kopie[0]);
+  if (t.pozycja->jestLiczba() && t.pozycja->liczba().zero()) return false;
+  t.sub = &NastepnaZListy(lista, t.kopie[1]);
+  t.tresc = &NastepnaZListy(lista, t.kopie[2]);
+  return true;
+}
+template <class Lista>
+bool CzytajTriade(Lista& lista, Wartosc& pozycja, Wartosc& sub, Wartosc& tresc) {
+  Triada t;
+  if (!CzytajTriade(lista, t)) return false;
+  pozycja = *t.pozycja;
+  sub = *t.sub;
+  tresc = *t.tresc;
   return true;
 }
 }  // namespace detail
@@ -352,7 +389,7 @@ bool CzytajTriade(Lista& lista, Wartosc& pozycja, Wartosc& sub, Wartosc& tresc) 
 template <class Lista>
 void FormularzDane::ImportujZ(Lista& lista, std::vector<UwagaOdczytu>* uwagi) {
   using R = UwagaOdczytu::Rodzaj;
-  Wartosc pozycja, sub, tresc;
+  detail::Triada triada;
   // Whether an entry was given before in the block. A block as the program writes it gives
   // every entry of the table once, in table order: while the entries come so, each is the one
   // after the last read, hence new, and those read are the run from the first to the last, so
@@ -362,7 +399,8 @@ void FormularzDane::ImportujZ(Lista& lista, std::vector<UwagaOdczytu>* uwagi) {
   int pierwszaP = 0, pierwszaS = 0, ostatniaP = 0, ostatniaS = 0;  // the run read in table order
   bool wKolejnosci = true;
   std::unordered_set<long long> wczytane;
-  while (detail::CzytajTriade(lista, pozycja, sub, tresc)) {
+  while (detail::CzytajTriade(lista, triada)) {
+    const Wartosc &pozycja = *triada.pozycja, &sub = *triada.sub, &tresc = *triada.tresc;
     const auto uwaga = [&](R rodzaj, std::string poprzednia = {}) {
       if (uwagi) uwagi->push_back({rodzaj, pozycja, sub, tresc, std::move(poprzednia)});
     };
@@ -406,8 +444,8 @@ void FormularzDane::ImportujZ(Lista& lista, std::vector<UwagaOdczytu>* uwagi) {
 
 template <class Lista>
 void FormularzDane::PustyImportZ(Lista& lista) {
-  Wartosc pozycja, sub, tresc;
-  while (detail::CzytajTriade(lista, pozycja, sub, tresc)) {
+  detail::Triada triada;
+  while (detail::CzytajTriade(lista, triada)) {
   }
 }
 

@@ -14,7 +14,10 @@ const std::string& FormularzDanePole::ZawartoscWidoczna() const {
 }
 
 void FormularzDanePole::UstawZPliku(std::string tresc) {
-  zPliku_ = !tresc.empty() && !ZapisLiczby(tresc) ? tresc : std::string();
+  if (tresc.empty() || ZapisLiczby(tresc))
+    zPliku_.clear();
+  else
+    zPliku_ = tresc;
   cZawartosc = std::move(tresc);
 }
 

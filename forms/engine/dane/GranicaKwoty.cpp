@@ -50,12 +50,18 @@ RegulyKwot::RegulyKwot(int nStron, ZrobStrone zrob)
     : nStron_(std::max(nStron, 0)),
       zrob_(std::move(zrob)),
       zrobione_(std::make_unique<std::once_flag[]>(static_cast<std::size_t>(nStron_))),
+      gotowe_(std::make_unique<std::atomic<bool>[]>(static_cast<std::size_t>(nStron_))),
       strony_(std::make_unique<RegulyStrony[]>(static_cast<std::size_t>(nStron_))) {}
 
 const RegulaKwoty* RegulyKwot::Znajdz(int strona, int pole) const {
   if (strona < 1 || strona > nStron_ || pole < 1) return nullptr;
   const auto s = static_cast<std::size_t>(strona - 1);
-  std::call_once(zrobione_[s], [&] { strony_[s] = zrob_(strona); });
+  // The page is made once; a reader of a set asks for every amount field of every form, so
+  // once made it is found by a plain load, not by a pass through std::call_once.
+  if (!gotowe_[s].load(std::memory_order_acquire)) {
+    std::call_once(zrobione_[s], [&] { strony_[s] = zrob_(strona); });
+    gotowe_[s].store(true, std::memory_order_release);
+  }
   const RegulyStrony& r = strony_[s];
   const auto p = static_cast<std::size_t>(pole - 1);
   return p < r.size() && r[p] ? &*r[p] : nullptr;

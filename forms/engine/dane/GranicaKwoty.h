@@ -6,6 +6,7 @@
 // And the rule of one amount field as its page declares it, which the field applies to what is
 // typed and the set's reader to what a file gives.
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -59,6 +60,7 @@ class RegulyKwot {
   int nStron_;
   ZrobStrone zrob_;
   std::unique_ptr<std::once_flag[]> zrobione_;
+  std::unique_ptr<std::atomic<bool>[]> gotowe_;  // the page's rules made (zrobione_ run)
   std::unique_ptr<RegulyStrony[]> strony_;
 };
 

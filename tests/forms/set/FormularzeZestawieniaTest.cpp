@@ -117,6 +117,47 @@ TEST_F(ZestawFormularze, ZnajdzFormularz) {
   EXPECT_EQ(STAN().oAktywnyFormularzDane(), nullptr);
 }
 
+// The forms of a code come from the set's index: the same forms, in list order, as a pass over
+// the whole list gives, for every question and after the list has changed.
+TEST_F(ZestawFormularze, WybierzWszystkieJakPrzegladListy) {
+  FormularzZestawienie z;
+  z.UstawSklada(2);
+  z.lPit37[1] = true;
+  z.lPit36L[2] = true;
+  z.nPit36LPitB[2] = 1;
+  z.nPitZG[1] = 3;
+  z.nPit37PitO[1] = 3;
+  z.nPit36PitO[1] = 1;
+  z.StworzFormularze();
+  const auto przegladem = [&](std::optional<int> sklada, std::optional<std::string> kod, std::optional<int> nr,
+                              std::optional<std::string> doF) {
+    const auto zgodne = [](const auto& pytanie, const auto& wlasne) { return !pytanie || !wlasne || *pytanie == *wlasne; };
+    std::vector<FormularzDane*> w;
+    for (const auto& fd : z.aFormularzDane)
+      if (zgodne(sklada, fd->nSklada) && (!kod || *kod == fd->cFormularz) && zgodne(nr, fd->nZalacznikNr) &&
+          zgodne(doF, fd->cZalacznikDo))
+        w.push_back(fd.get());
+    return w;
+  };
+  const auto sprawdz = [&](const char* kiedy) {
+    for (const auto& kod : {K("PITO"), K("PITZG"), K("PITB"), K("PIT37"), K("PITD"), K("PIT40"), std::optional<std::string>()})
+      for (const std::optional<int> sklada : {kBrak, std::optional<int>(1), std::optional<int>(2)})
+        for (const std::optional<int> nr : {kBrak, std::optional<int>(1), std::optional<int>(2), std::optional<int>(3)})
+          for (const auto& doF : {std::optional<std::string>(), K("PIT37"), K("PIT36"), K("PIT36L"), K("")})
+            EXPECT_EQ(z.WybierzWszystkie(sklada, kod, nr, doF), przegladem(sklada, kod, nr, doF))
+                << kiedy << ": " << kod.value_or("-") << " " << sklada.value_or(0) << " " << nr.value_or(0) << " "
+                << doF.value_or("-");
+  };
+  sprawdz("zbudowany");
+  ASSERT_EQ(z.WybierzWszystkie(1, K("PITO"), kBrak, K("PIT37")).size(), 3u);
+  // A copy taken out renumbers the rest; one added goes to the end of the list.
+  z.OdlaczFormularz(1, K("PITZG"), 1);
+  z.OdlaczFormularz(1, K("PITO"), 2, K("PIT37"));
+  z.StworzFormularz(1, "PITO", 3, "PIT37");
+  sprawdz("po zmianach");
+  EXPECT_EQ(z.WybierzWszystkie(1, K("PITZG"), 2).size(), 1u);
+}
+
 TEST_F(ZestawFormularze, ZalacznikiWZestawieWspolnym) {
   FormularzZestawienie z;
   z.UstawSklada(2);

@@ -212,6 +212,58 @@ TEST(Liczba, LiczbaZZapisuPrzyjmujeTylkoFormatPliku) {
   }
 }
 
+// Whole numbers of up to 18 digits are read on a path of their own, the rest by the general
+// one: either way the same value, sign, decimals and refusals, on both sides of the hand-over.
+TEST(Liczba, LiczbaZZapisuCalkowitaJakOgolna) {
+  struct Przypadek {
+    const char* tekst;
+    const char* wartosc;  // the value's exact text; nullptr: refused
+    int miejsc = 0;
+  };
+  for (const Przypadek& p : std::initializer_list<Przypadek>{
+           {"0", "0"},
+           {"-0", "0"},
+           {"00", "0"},
+           {"-000", "0"},
+           {"7", "7"},
+           {"-7", "-7"},
+           {"007", "7"},
+           {"-0012", "-12"},
+           {"2147483648", "2147483648"},
+           // the longest the whole-number path takes, and one digit more
+           {"999999999999999999", "999999999999999999"},
+           {"-999999999999999999", "-999999999999999999"},
+           {"9999999999999999999", "9999999999999999999"},
+           {"-9999999999999999999", "-9999999999999999999"},
+           {"000000000000000001", "1"},
+           {"0000000000000000001", "1"},
+           {"-000000000000000000", "0"},
+           {"1000000000000000000", "1000000000000000000"},
+           {"10.50", "10.5", 1},
+           {"-0.0", "0"},
+           {"", nullptr},
+           {"-", nullptr},
+           {"--1", nullptr},
+           {"1-", nullptr},
+           {"-12a", nullptr},
+           {"+1", nullptr},
+           {"1.", nullptr},
+       }) {
+    const std::optional<Liczba> w = qv::LiczbaZZapisu(p.tekst);
+    EXPECT_EQ(qv::ZapisLiczby(p.tekst), p.wartosc != nullptr) << '"' << p.tekst << '"';
+    if (!p.wartosc) {
+      EXPECT_FALSE(w) << '"' << p.tekst << '"';
+      continue;
+    }
+    ASSERT_TRUE(w) << p.tekst;
+    EXPECT_EQ(w->tekst(), p.wartosc) << p.tekst;
+    EXPECT_EQ(w->miejsca(), p.miejsc) << p.tekst;
+    EXPECT_EQ(w->ujemna(), p.wartosc[0] == '-') << p.tekst;
+    // The general reading of the same text: the very same representation.
+    EXPECT_EQ(*w, Liczba::z(p.tekst)) << p.tekst;
+  }
+}
+
 // A number a person brings in is read whole, as they mean it, or not at all: a prefix read up to
 // a space or a comma would be another number.
 TEST(Liczba, LiczbaWpisanaCalaAlboZadna) {
