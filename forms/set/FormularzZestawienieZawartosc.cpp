@@ -816,6 +816,17 @@ class PorownanieZListy {
       throw Rozne{};
     ++nastepna_;
   }
+  // A form's triple at once: one look at the list's end for its three values.
+  void ZapiszTriade(long long pozycja, long long sub, const std::string& tresc) {
+    if (koniec_ - nastepna_ >= 3 && rowne(nastepna_[0], pozycja) && rowne(nastepna_[1], sub) &&
+        rowne(nastepna_[2], tresc)) [[likely]] {
+      nastepna_ += 3;
+      return;
+    }
+    Zapisz(pozycja);
+    Zapisz(sub);
+    Zapisz(tresc);
+  }
   // Every value of the list was met.
   bool Cala() { return nastepna_ == koniec_ || (pominOgraniczenia() && nastepna_ == koniec_); }
 
