@@ -18,7 +18,7 @@ void KreatorF::OznaczZmiane() {
   if (!z || !o_.zmienionoZestaw) return;
   // Compared in memory with what the wizard found, not with the file: a run that wrote back
   // what was there is no change, whatever the set's state against its file.
-  if (z == zastany_ && zastanaZawartosc_ && FormularzZestawienie::TaSamaZawartosc(*zastanaZawartosc_, Wartosc(z->Eksportuj())))
+  if (z == zastany_ && zastanaZawartosc_ && z->TaSamaZawartoscCo(*zastanaZawartosc_))
     return;
   o_.zmienionoZestaw();
 }

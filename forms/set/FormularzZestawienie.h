@@ -217,6 +217,10 @@ class FormularzZestawienie : public ZestawienieFormularzy, public DaneOsoboweZes
   // Two value lists as Eksportuj writes them hold the same set: equal, or equal but for such
   // documents.
   static bool TaSamaZawartosc(const Wartosc& a, const Wartosc& b);
+  // TaSamaZawartosc(zawartosc, Eksportuj()), the same answer: the set's values are compared
+  // one by one with the list's as they are written, with nothing built, and only a difference
+  // there makes the export to be compared as a whole.
+  bool TaSamaZawartoscCo(const Wartosc& zawartosc) const;
   // Fills this set, just made, from a stored value list; `plik` is the set file's full path
   // or "". The set must be the active set of the engine. A damaged byte text inside the list
   // raises a run-time error (BladWykonania), which the caller turns into its own message.
@@ -486,6 +490,9 @@ class FormularzZestawienie : public ZestawienieFormularzy, public DaneOsoboweZes
   void UsunFormularz(const FormularzDane* fd, bool& flaga);
   void UsunFormularzZ(const FormularzDane* fd, int& licznik);
   bool czytajZawartosc(vivevodo::QVBinEksport& lista, const std::string& plik);
+  // The value list of Eksportuj written to any list with Zapisz (see FormularzDane::EksportujDo).
+  template <class Lista>
+  void eksportujDo(Lista& lista) const;
   // The main returns whose e-declarations the set builds, in building order.
   std::vector<FormularzDane*> zeznaniaZEDeklaracja() const;
   // The caps an earlier version kept in the set file (the section "@ Ograniczenia"): a group a

@@ -607,7 +607,8 @@ const FormularzZestawienie::MiejsceWSkladzie* FormularzZestawienie::MiejsceNazwy
 class ZawartoscZestawienia {
  public:
   using Z = FormularzZestawienie;
-  static void zapisz(const Z& z, QVBinEksport& lista, int p) {
+  template <class Lista>
+  static void zapisz(const Z& z, Lista& lista, int p) {
     for (const auto& poz : Z::Sklad()) {
       if (poz.flaga)
         lista.Zapisz(Wartosc((z.*poz.flaga)[p]));
@@ -721,8 +722,8 @@ class ZawartoscZestawienia {
   }
 };
 
-TablicaPtr FormularzZestawienie::Eksportuj() const {
-  QVBinEksport lista;
+template <class Lista>
+void FormularzZestawienie::eksportujDo(Lista& lista) const {
   lista.Zapisz(kWersja);
   lista.Zapisz(Wartosc(kWersjaZawartosci));
   for (const std::string* t : {&cRok, &cZQUID, &cZQKodInformacji, &cZQOpis, &cZQInformacjaSzczegolowa,
@@ -789,7 +790,91 @@ TablicaPtr FormularzZestawienie::Eksportuj() const {
   // checked, see czytajOgraniczenia).
   // The set was made by "Korekta": the marker alone, last, so that an earlier reader ignores it.
   if (lZKorekty) lista.Zapisz(kKorekta);
+}
+
+TablicaPtr FormularzZestawienie::Eksportuj() const {
+  QVBinEksport lista;
+  eksportujDo(lista);
   return lista.Dane();
+}
+
+namespace {
+
+// A list that takes the values of an export and compares each with the next of a value list
+// as Eksportuj writes it, building nothing; at the first difference it stops the export.
+class PorownanieZListy {
+ public:
+  struct Rozne {};
+  explicit PorownanieZListy(const Tablica& t)
+      : poczatek_(t.data()), nastepna_(t.data()), koniec_(t.data() + t.size()) {}
+  // What QVBinEksport::Zapisz would append, compared: a text and a whole number (nearly every
+  // value of a form's block) without making a Wartosc of them.
+  template <class T>
+  void Zapisz(const T& v) {
+    if ((nastepna_ == koniec_ || !rowne(*nastepna_, v)) &&
+        !(pominOgraniczenia() && nastepna_ != koniec_ && rowne(*nastepna_, v)))
+      throw Rozne{};
+    ++nastepna_;
+  }
+  // A form's triple at once: one look at the list's end for its three values.
+  void ZapiszTriade(long long pozycja, long long sub, const std::string& tresc) {
+    if (koniec_ - nastepna_ >= 3 && rowne(nastepna_[0], pozycja) && rowne(nastepna_[1], sub) &&
+        rowne(nastepna_[2], tresc)) [[likely]] {
+      nastepna_ += 3;
+      return;
+    }
+    Zapisz(pozycja);
+    Zapisz(sub);
+    Zapisz(tresc);
+  }
+  // Every value of the list was met.
+  bool Cala() { return nastepna_ == koniec_ || (pominOgraniczenia() && nastepna_ == koniec_); }
+
+ private:
+  template <class T>
+  static bool rowne(const Wartosc& w, const T& v) {
+    if constexpr (std::is_same_v<T, std::string>)
+      return w.jestTekst() && w.tekst() == v;
+    else if constexpr (std::is_same_v<T, long long>)
+      return w.jestLiczba() && w.liczba() == Liczba(v);
+    else if constexpr (std::is_same_v<T, Wartosc>)
+      return w == v;
+    else
+      return w == Wartosc(v);
+  }
+  static bool tekst(const Wartosc& w, const char* jaki) { return w.jestTekst() && w.tekst() == jaki; }
+  // A file of an earlier version holds its caps after the children's summary, then at most the
+  // marker of "Korekta"; no export writes them, and ZawartoscBezEDeklaracjiZFormularzy leaves
+  // them out. Where the list holds them just there, with nothing after them but what the export
+  // writes last, passing over them gives its answer; anywhere else the careful comparison does.
+  [[gnu::noinline]] bool pominOgraniczenia() {
+    if (pominieto_ || nastepna_ == koniec_ || nastepna_ - poczatek_ < 2) return false;
+    if (!tekst(*nastepna_, kOgraniczenia) || !tekst(*(nastepna_ - 2), kDzieciUZ)) return false;
+    const std::ptrdiff_t zostaje = koniec_ - nastepna_ - 2;
+    if (zostaje < 0 || zostaje > 1 || (zostaje == 1 && !tekst(*(koniec_ - 1), kKorekta))) return false;
+    nastepna_ += 2;
+    pominieto_ = true;
+    return true;
+  }
+
+  const Wartosc* poczatek_;
+  const Wartosc* nastepna_;
+  const Wartosc* koniec_;
+  bool pominieto_ = false;
+};
+
+}  // namespace
+
+bool FormularzZestawienie::TaSamaZawartoscCo(const Wartosc& zawartosc) const {
+  if (zawartosc.jestTablica()) {
+    PorownanieZListy porownanie(zawartosc.elementy());
+    try {
+      eksportujDo(porownanie);
+      if (porownanie.Cala()) return true;
+    } catch (const PorownanieZListy::Rozne&) {
+    }
+  }
+  return TaSamaZawartosc(zawartosc, Wartosc(Eksportuj()));
 }
 
 void FormularzZestawienie::CzytajDaneOsobowe(QVBinEksport& lista, const Liczba& wersja, NaOsobe<DaneOsoby>& osoby,

@@ -646,7 +646,7 @@ bool Serializator::saZmianyWzgledem(const std::string& plik, const vivevodo::QVZ
                                                          : vivevodo::PlikZestawu::czytaj(plik);
     if (!s) return true;
     if (s->opis.Ciag() != opis.Ciag()) return true;
-    return !FormularzZestawienie::TaSamaZawartosc(qv::Wartosc(s->zawartosc), qv::Wartosc(zestaw_->Eksportuj()));
+    return !zestaw_->TaSamaZawartoscCo(qv::Wartosc(s->zawartosc));
   } catch (const std::exception& e) {
     sladBledu("porównanie z plikiem " + plik, &e);
     return true;

@@ -207,10 +207,12 @@ class FormularzDane {
   std::shared_ptr<EDeklaracjaFormularza> StworzEDeklaracje();
 
   // --- The form's block of the set file's value list --------------------------------------
-  // Lista: any value list with Zapisz(Wartosc), Czytaj() -> Wartosc (the next value, consumed
-  // whatever its kind) and CzyCosDoCzytania() (false at the end of the list, or where the list's
-  // owner ends the section the block lies in): the set file's QVBinEksport. The block:
-  // (position, sub-index, content) for every entry in table order, then 0.
+  // Lista: any value list with Zapisz(Wartosc) (given a long long or a std::string as it is),
+  // Czytaj() -> Wartosc (the next value, consumed whatever its kind) and CzyCosDoCzytania()
+  // (false at the end of the list, or where the list's owner ends the section the block lies
+  // in): the set file's QVBinEksport. A list with ZapiszTriade(position, sub-index, content)
+  // takes each triple so, at once. The block: (position, sub-index, content) for every entry in
+  // table order, then 0.
   template <class Lista>
   void EksportujDo(Lista& lista) const;
   // What reading a block met that it could not take as written, with the triple as written.
@@ -313,9 +315,16 @@ template <class Lista>
 void FormularzDane::EksportujDo(Lista& lista) const {
   for (std::size_t p = 0; p < aPole_.size(); ++p)
     for (std::size_t s = 0; s < aPole_[p].size(); ++s) {
-      lista.Zapisz(Wartosc(static_cast<long long>(p + 1)));
-      lista.Zapisz(Wartosc(static_cast<long long>(s + 1)));
-      lista.Zapisz(Wartosc(aPole_[p][s].cZawartosc));
+      // The values as they are, not made into Wartosc here: a list that only compares them
+      // (the set's comparison with its file) then makes nothing for them.
+      const auto pozycja = static_cast<long long>(p + 1), sub = static_cast<long long>(s + 1);
+      if constexpr (requires { lista.ZapiszTriade(pozycja, sub, aPole_[p][s].cZawartosc); }) {
+        lista.ZapiszTriade(pozycja, sub, aPole_[p][s].cZawartosc);
+      } else {
+        lista.Zapisz(pozycja);
+        lista.Zapisz(sub);
+        lista.Zapisz(aPole_[p][s].cZawartosc);
+      }
     }
   lista.Zapisz(Wartosc(0));
 }

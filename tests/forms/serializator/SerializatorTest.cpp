@@ -54,6 +54,74 @@ TEST_F(SerializatorTest, ZapisanyIOtwartyZestawZamykaSieBezPytania) {
   EXPECT_TRUE(komunikaty->wpisy().empty());
 }
 
+// The set is compared with its file value by value as it is written: a difference is seen
+// wherever it lies (the last form's last entry), whatever its kind (a number written as a
+// text), and a file that holds more or fewer values than the set writes is no longer the set,
+// but for the caps an earlier version wrote after the children's summary, which no save writes
+// and the opening takes none of. The opening's mark and the closing's comparison, which reads
+// the file again, say the same.
+TEST_F(SerializatorTest, RoznicaZPlikiemWidocznaGdziekolwiekLezy) {
+  const fs::path plik = katalog / "c.pit";
+  // A set made by "Korekta": its list ends with that marker, after the children's summary.
+  FormularzZestawienie& z = nowyZestaw();
+  z.DodajFormularz(1, "PITO", "PIT37");
+  z.lZKorekty = true;
+  ASSERT_TRUE(ser->Zapisz(plik.string()));
+  const auto zapisany = vivevodo::PlikZestawu::czytaj(plik);
+  ASSERT_TRUE(zapisany);
+  const Tablica lista = *zapisany->zawartosc;
+  ASSERT_GE(lista.size(), 3u);
+  ASSERT_EQ(lista[lista.size() - 3], Wartosc("@ DzieciUZ"));
+  ASSERT_EQ(lista.back(), Wartosc("@ Korekta"));
+  const auto koniecFD = static_cast<std::size_t>(std::find(lista.begin(), lista.end(), Wartosc("Koniec FD")) - lista.begin());
+  // The last form's block ends with its last triple (position, sub-index, content) and 0.
+  ASSERT_LT(koniecFD, lista.size());
+  ASSERT_EQ(lista[koniecFD - 1], Wartosc(0));
+  const std::size_t tresc = koniecFD - 2, pozycja = koniecFD - 4;
+  ASSERT_TRUE(lista[tresc].jestTekst());
+  ASSERT_TRUE(lista[pozycja].jestLiczba());
+  auto zapiszZ = [&](const std::function<void(Tablica&)>& zmien) {
+    Tablica t = lista;
+    zmien(t);
+    ASSERT_TRUE(vivevodo::PlikZestawu::zapisz(plik, zapisany->opis, std::make_shared<Tablica>(std::move(t))));
+  };
+  struct Przypadek {
+    const char* co;
+    std::function<void(Tablica&)> zmien;
+    bool zmieniony;
+  };
+  const Przypadek przypadki[] = {
+      {"as saved", [](Tablica&) {}, false},
+      {"the last form's last entry", [&](Tablica& t) { t[tresc] = Wartosc(t[tresc].tekst() + "1"); }, true},
+      {"its position as a text", [&](Tablica& t) { t[pozycja] = Wartosc(t[pozycja].liczba().tekst()); }, true},
+      {"a value more at the end", [](Tablica& t) { t.push_back(Wartosc("x")); }, true},
+      {"the last value missing", [](Tablica& t) { t.pop_back(); }, true},
+      {"an earlier version's caps after the children's summary",
+       [](Tablica& t) { t.insert(t.end() - 1, {Wartosc("@ Ograniczenia"), Wartosc("[]")}); }, false},
+      {"the caps after the correction's marker",
+       [](Tablica& t) { t.insert(t.end(), {Wartosc("@ Ograniczenia"), Wartosc("[]")}); }, true},
+  };
+  ASSERT_TRUE(ser->Otworz(plik.string()));
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.co);
+    zapiszZ(p.zmien);
+    EXPECT_EQ(ser->saZmiany(), p.zmieniony);
+  }
+
+  // A text the opening empties (a control character) in the last form's last entry: the set
+  // opened is not what its file holds, and its mark says so, as closing would.
+  zapiszZ([](Tablica&) {});
+  ASSERT_TRUE(ser->Zamknij());
+  zapiszZ([&](Tablica& t) { t[tresc] = Wartosc("a\tb"); });
+  ASSERT_TRUE(ser->Otworz(plik.string()));
+  EXPECT_EQ(n_.zmieniony, std::optional<bool>(true));
+  EXPECT_TRUE(ser->saZmiany());
+  zapiszZ([](Tablica&) {});
+  ASSERT_TRUE(ser->Otworz(plik.string()));
+  EXPECT_EQ(n_.zmieniony, std::optional<bool>(false));
+  komunikaty->wyczysc();
+}
+
 // Each answer to the close question after an edit, with or without a form window open.
 TEST_F(SerializatorTest, OdpowiedziNaPytaniePrzyZamykaniu) {
   struct Przypadek {
