@@ -135,7 +135,10 @@ std::shared_ptr<Serializator> PodlaczSerializator(StanProgramu& s, Okno& okno) {
   });
   Okno* w = &okno;
   o.ustawTytul = [w](const std::string& t) { w->ustawNazwe(t); };
-  o.oznaczZmiany = [w](bool zmieniony) { w->setWindowModified(zmieniony); };
+  // Qt sets the title again and sends its event even for the mark the window shows already.
+  o.oznaczZmiany = [w](bool zmieniony) {
+    if (w->isWindowModified() != zmieniony) w->setWindowModified(zmieniony);
+  };
   o.uaktualnijTlo = [w] { w->UaktualnijTlo(); };
   o.przyciskiPanelu = [w](bool l) {
     for (auto* b : w->aPrzycisk)

@@ -173,6 +173,10 @@ void Serializator::nazwaWedlugZestawu() {
 
 Serializator& Serializator::ustawNazwe() {
   nazwaWedlugZestawu();
+  return ustawTytul();
+}
+
+Serializator& Serializator::ustawTytul() {
   // A set the user gave no name of its own is titled by its persons, as its file is proposed.
   std::string t = opis_.Nazwa;
   if (t.empty() && zestaw_ && zestaw_->Zainicjalizowany()) t = zestaw_->SugerowanaNazwa();
@@ -293,7 +297,8 @@ bool Serializator::serializuj(const std::string& plik, bool cicho, bool automaty
         plikStarszegoZestawu_.reset();
         przezDowiazanie_.reset();
         zmieniony_ = false;
-        ustawNazwe();
+        // The name was held against the set before it was written, and the set is as it was.
+        ustawTytul();
       }
       wynik = true;
     }

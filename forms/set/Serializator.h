@@ -124,6 +124,8 @@ class Serializator {
   void kopiujDaneAdresowe();
 
  private:
+  // ustawNazwe without holding the name against the set: only right after nazwaWedlugZestawu.
+  Serializator& ustawTytul();
   // `przyczyna`: why a write failed, as the user reads it.
   // `poZapisie`: run once the file is written, its text added to the save's notice.
   bool serializuj(const std::string& plik, bool cicho, bool automatyczny, std::string* przyczyna = nullptr,

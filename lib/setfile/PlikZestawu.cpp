@@ -1,5 +1,7 @@
 #include "lib/setfile/PlikZestawu.h"
 
+#include <charconv>
+#include <limits>
 #include <stdexcept>
 
 #include "platform/core/Json.h"
@@ -81,9 +83,22 @@ void koduj(std::string& w, const qv::Wartosc& v, int glebokosc) {
     case R::Logiczna:
       w += v.logiczna() ? "true" : "false";
       return;
-    case R::Liczba:
-      w += v.liczba().tekst();
+    case R::Liczba: {
+      // A whole number (the file's positions and sub-indices are thousands of them) written
+      // as it is, without making its text first: the same digits Liczba::tekst gives.
+      const qv::Liczba& l = v.liczba();
+      if (l.calkowita() && l.mantysa() >= std::numeric_limits<long long>::min() &&
+          l.mantysa() <= std::numeric_limits<long long>::max()) {
+        char cyfry[24];
+        const auto [koniec, blad] = std::to_chars(cyfry, cyfry + sizeof cyfry, static_cast<long long>(l.mantysa()));
+        if (blad == std::errc()) {
+          w.append(cyfry, koniec);
+          return;
+        }
+      }
+      w += l.tekst();
       return;
+    }
     case R::Tekst:
       if (qv::PoprawnyUtf8(v.tekst())) {
         tekstJson(w, v.tekst());

@@ -42,8 +42,9 @@ FormularzDane::~FormularzDane() {
 }
 
 FormularzDane& FormularzDane::UstalLiczbePol(int n) {
-  aPole_.assign(n > 0 ? static_cast<std::size_t>(n) : 0, {});
-  indeksPolAktualny_ = false;
+  aPole_.clear();
+  aPole_.resize(n > 0 ? static_cast<std::size_t>(n) : 0);
+  zmienionoTabele();
   return *this;
 }
 
@@ -52,7 +53,7 @@ FormularzDane& FormularzDane::DodajPole(int pozycja, int strona, int pole, std::
   if (pozycja < 1 || pozycja > LiczbaPozycji())
     RAISEERROR(cFormularz + ": DodajPole poza tabelą (" + std::to_string(pozycja) + ")");
   aPole_[static_cast<std::size_t>(pozycja - 1)].emplace_back(strona, pole, ilMPPrzecinku, sumator);
-  indeksPolAktualny_ = false;
+  zmienionoTabele();
   return *this;
 }
 
@@ -62,7 +63,7 @@ FormularzDane& FormularzDane::DodajPola(int pozycja, int strona, int pole, int i
   std::vector<FormularzDanePole>& wpisy = aPole_[static_cast<std::size_t>(pozycja - 1)];
   if (ile > 0) wpisy.reserve(wpisy.size() + static_cast<std::size_t>(ile));
   for (int i = 0; i < ile; ++i) wpisy.emplace_back(strona, pole + i, std::nullopt, std::nullopt);
-  indeksPolAktualny_ = false;
+  zmienionoTabele();
   return *this;
 }
 
@@ -112,6 +113,18 @@ std::pair<int, int> FormularzDane::znajdzWpis(int strona, int pole) const {
   if (w.nStrona == strona && w.nPole == pole) return it->second;
   indeksPolAktualny_ = false;
   return znajdzWpis(strona, pole);
+}
+
+const std::vector<FormularzDane::WpisStrony>& FormularzDane::wpisyStron() {
+  if (!wpisyStronAktualne_) {
+    wpisyStron_.clear();
+    for (std::size_t p = 0; p < aPole_.size(); ++p)
+      for (std::size_t s = 0; s < aPole_[p].size(); ++s)
+        if (aPole_[p][s].nSumator == kPoleStrony)
+          wpisyStron_.push_back({static_cast<int>(p + 1), static_cast<int>(s + 1), &aPole_[p][s]});
+    wpisyStronAktualne_ = true;
+  }
+  return wpisyStron_;
 }
 
 FormularzDanePole* FormularzDane::ZnajdzPole(int strona, int pole) {
@@ -233,6 +246,7 @@ void FormularzDane::PrzebudujWgSposobuRozliczenia() {
   if (!modul || !modul->Inicjalizuj) return;
   std::vector<std::vector<FormularzDanePole>> stare = std::move(aPole_);
   aPole_.clear();
+  zmienionoTabele();
   // The module's own blocks stay: only the table is declared again.
   HookOblicz oblicz = bOblicz;
   HookUruchom uruchom = bUruchom;

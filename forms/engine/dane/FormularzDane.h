@@ -92,6 +92,15 @@ class FormularzDane {
   // Calls f(position, sub-index, entry) for every entry in table order.
   void DlaKazdegoPola(const std::function<void(int, int, FormularzDanePole&)>& f);
   void DlaKazdegoPola(const std::function<void(int, int, const FormularzDanePole&)>& f) const;
+  // Calls f(position, sub-index, entry) for every entry shown by a page field (binding
+  // kPoleStrony), in table order. The page exchange walks them each time a form is shown,
+  // handed over or updated; entries on summing sheets and in the data only are many, so the
+  // entries of the pages are listed once after the table changed (bindings never change after
+  // an entry is declared) and only they are visited. f must not change the table.
+  template <class F>
+  void DlaKazdegoPolaStrony(F&& f) {
+    for (const WpisStrony& w : wpisyStron()) f(w.pozycja, w.sub, *w.wpis);
+  }
 
   // --- Value accessors (return exact decimals) -------------------------------------------
   // Reading never fails: outside the table it is 0. Writing outside the table is refused with
@@ -286,6 +295,17 @@ class FormularzDane {
   // (position, sub-index) of the first entry shown by (page, field): the index of ZnajdzPole,
   // made again on the first look-up after the table changed.
   std::pair<int, int> znajdzWpis(int strona, int pole) const;
+  // (position, sub-index) of every entry shown by a page field, in table order
+  // (DlaKazdegoPolaStrony), made again on the first walk after the table changed.
+  struct WpisStrony {
+    int pozycja, sub;
+    FormularzDanePole* wpis;  // the table's own: made again whenever the table changes
+  };
+  const std::vector<WpisStrony>& wpisyStron();
+  void zmienionoTabele() {
+    indeksPolAktualny_ = false;
+    wpisyStronAktualne_ = false;
+  }
   // The entry after (pozycja, sub) in table order, as the block is written; (0, 0) after the last.
   std::pair<int, int> nastepnyWpis(int pozycja, int sub) const {
     if (sub < PoleLiczbaSub(pozycja)) return {pozycja, sub + 1};
@@ -302,6 +322,8 @@ class FormularzDane {
   int obliczenWPrzebiegu_ = 0;
   mutable std::unordered_map<long long, std::pair<int, int>> indeksPol_;
   mutable bool indeksPolAktualny_ = false;
+  std::vector<WpisStrony> wpisyStron_;
+  bool wpisyStronAktualne_ = false;
   // Entries the table of the current filing mode has no place for (PrzebudujWgSposobuRozliczenia):
   // (position, binding, n-th entry of that binding) -> content and limit.
   struct Odlozone {

@@ -41,12 +41,14 @@ class FormularzDanePole {
   }
   Liczba WartoscOgraniczenia() const { return ograniczenie_.wartosc(cOgraniczenie); }
 
-  int nStrona;
-  int nPole;
+  // The binding is the entry's for good, as its form module declared it: the form data keep
+  // lists of their entries by binding (the fields of each page) that it must not outgrow.
+  const int nStrona;
+  const int nPole;
   std::string cZawartosc;
   std::string cOgraniczenie;  // empty: no limit; never negative
   int nIlMPPrzecinku;
-  int nSumator;
+  const int nSumator;
 
   // The content as the set file gave it (the set's reader only).
   void UstawZPliku(std::string tresc);

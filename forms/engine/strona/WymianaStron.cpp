@@ -20,17 +20,22 @@ namespace qv {
 
 namespace {
 
-void ZPola(FormularzDanePole& w, const CPole& pole, bool ekspert) {
-  if (!ekspert) w.cOgraniczenie = pole.ograniczenie;
+// Both directions write a text only where it differs: a hand-over or an update walks every
+// field of the form and mostly finds the texts the same, so the comparison is the walk's whole
+// work, made in place, and the copy a call of its own.
+[[gnu::noinline]] void Przepisz(std::string& cel, const std::string& zrodlo) { cel = zrodlo; }
+
+[[gnu::always_inline]] inline void ZPola(FormularzDanePole& w, const CPole& pole, bool ekspert) {
+  if (!ekspert && w.cOgraniczenie != pole.ograniczenie) Przepisz(w.cOgraniczenie, pole.ograniczenie);
   // The page shows the entry's own text, the usual case of every field a hand-over walks: no
   // number needs reading to know it is the same.
   if (pole.tresc == w.cZawartosc) return;
-  if (!TaSamaLiczba(pole, w.cZawartosc)) w.cZawartosc = pole.tresc;
+  if (!TaSamaLiczba(pole, w.cZawartosc)) Przepisz(w.cZawartosc, pole.tresc);
 }
 
-void DoPola(const FormularzDanePole& w, CPole& pole, bool ekspert) {
-  if (!ekspert) pole.ograniczenie = w.cOgraniczenie;
-  pole.tresc = w.cZawartosc;
+[[gnu::always_inline]] inline void DoPola(const FormularzDanePole& w, CPole& pole, bool ekspert) {
+  if (!ekspert && pole.ograniczenie != w.cOgraniczenie) Przepisz(pole.ograniczenie, w.cOgraniczenie);
+  if (pole.tresc != w.cZawartosc) Przepisz(pole.tresc, w.cZawartosc);
 }
 
 std::string N(long long n) { return STRTRIM(Liczba(n)); }
@@ -42,6 +47,7 @@ void Slad(const char* tekst) {
 // What the calculations decided for the screen, applied to the fields of the open pages.
 void ZastosujDecyzje(FormularzDane& fd) {
   using Rodzaj = FormularzDane::DecyzjaEkranu::Rodzaj;
+  const StronyFormularza& strony = STRONY();
   for (const auto& d : fd.OdbierzDecyzjeEkranu()) {
     if (d.rodzaj == Rodzaj::ZablokujWszystkie) {
       fd.DlaKazdegoPola([](int, int, FormularzDanePole& w) {
@@ -51,7 +57,8 @@ void ZastosujDecyzje(FormularzDane& fd) {
       continue;
     }
     const FormularzDanePole* w = fd.Wpis(d.pozycja, d.sub);
-    CPole* pole = w ? Kontrolka(*w) : nullptr;
+    StronaPol* strona = w && w->nSumator == kPoleStrony ? strony.F(w->nStrona) : nullptr;
+    CPole* pole = strona ? strona->Pole(w->nPole) : nullptr;
     if (!pole) continue;
     if (d.rodzaj == Rodzaj::Edytowalne) pole->editable = true;
     if (d.rodzaj == Rodzaj::TylkoDoOdczytu) pole->editable = false;
@@ -107,8 +114,7 @@ FormularzDane& ZFormularza(FormularzDane& fd, int pozycja) {
     }
     return fd;
   }
-  fd.DlaKazdegoPola([&](int, int, FormularzDanePole& w) {
-    if (w.nSumator != kPoleStrony) return;
+  fd.DlaKazdegoPolaStrony([&](int, int, FormularzDanePole& w) {
     const StronaPol* strona = strony.F(w.nStrona);
     if (strona && w.nPole >= 1 && w.nPole <= strona->ilPole()) {
       if (const CPole* pole = strona->Pole(w.nPole))
@@ -122,14 +128,39 @@ FormularzDane& ZFormularza(FormularzDane& fd, int pozycja) {
   return fd;
 }
 
+namespace {
+
+// Why the entry (i, j) names no field of the open pages, said as a failure. Out of the walk that
+// finds it: the walk passes every field of the form, and this is a fault of the form's module.
+[[gnu::noinline]] void ZglosBrakPola(const StronyFormularza& strony, int i, int j, const FormularzDanePole& w) {
+  const auto adres = [i, j] { return N(i) + "." + N(j) + ": "; };
+  if (w.nStrona > strony.Filosc()) {
+    NIEPOWODZENIE(adres() + N(w.nStrona) + " przekroczyło zakres F (" + N(strony.Filosc()) + ")");
+    return;
+  }
+  const StronaPol* strona = strony.F(w.nStrona);
+  if (w.nPole < 1) {
+    NIEPOWODZENIE(adres() + N(w.nPole) + " jest mniejsze od 1?");
+    return;
+  }
+  if (strona && w.nPole > strona->ilPole()) {
+    NIEPOWODZENIE(adres() + N(w.nPole) + " przekroczyło zakres " + N(strona->ilPole()) + " dla pola " + N(w.nPole) +
+                  " w F[" + N(w.nStrona) + "]");
+    return;
+  }
+  NIEPOWODZENIE(adres() + "na stronie " + N(w.nStrona) + " pole " + N(w.nPole) + " nie istnieje?");
+}
+
+}  // namespace
+
 FormularzDane& DoFormularza(FormularzDane& fd, int nrStrony) {
   const bool ekspert = fd.TrybEksperta();
   const StronyFormularza& strony = STRONY();
   if (nrStrony >= 1) {
     StronaPol* strona = strony.F(nrStrony);
     if (!strona) return fd;
-    fd.DlaKazdegoPola([&](int, int, FormularzDanePole& w) {
-      if (w.nSumator != kPoleStrony || w.nStrona != nrStrony) return;
+    fd.DlaKazdegoPolaStrony([&](int, int, FormularzDanePole& w) {
+      if (w.nStrona != nrStrony) return;
       if (CPole* pole = strona->Pole(w.nPole)) DoPola(w, *pole, ekspert);
     });
     ZastosujDecyzje(fd);
@@ -137,30 +168,13 @@ FormularzDane& DoFormularza(FormularzDane& fd, int nrStrony) {
   }
   // Every entry, checked: a failed check is a form module whose data model does not match its
   // page builders. The entry cannot be written and is skipped; the others still are.
-  fd.DlaKazdegoPola([&](int i, int j, FormularzDanePole& w) {
-    if (w.nSumator != kPoleStrony) return;
-    // Named only in a failure: every entry of the form passes here.
-    const auto adres = [i, j] { return N(i) + "." + N(j) + ": "; };
-    if (w.nStrona > strony.Filosc()) {
-      NIEPOWODZENIE(adres() + N(w.nStrona) + " przekroczyło zakres F (" + N(strony.Filosc()) + ")");
-      return;
-    }
-    StronaPol* strona = strony.F(w.nStrona);
-    if (w.nPole < 1) {
-      NIEPOWODZENIE(adres() + N(w.nPole) + " jest mniejsze od 1?");
-      return;
-    }
-    if (strona && w.nPole > strona->ilPole()) {
-      NIEPOWODZENIE(adres() + N(w.nPole) + " przekroczyło zakres " + N(strona->ilPole()) + " dla pola " + N(w.nPole) +
-                    " w F[" + N(w.nStrona) + "]");
-      return;
-    }
-    CPole* pole = strona ? strona->Pole(w.nPole) : nullptr;
-    if (!pole) {
-      NIEPOWODZENIE(adres() + "na stronie " + N(w.nStrona) + " pole " + N(w.nPole) + " nie istnieje?");
-      return;
-    }
-    DoPola(w, *pole, ekspert);
+  fd.DlaKazdegoPolaStrony([&](int i, int j, FormularzDanePole& w) {
+    if (StronaPol* strona = strony.F(w.nStrona))
+      if (CPole* pole = strona->Pole(w.nPole)) [[likely]] {
+        DoPola(w, *pole, ekspert);
+        return;
+      }
+    ZglosBrakPola(strony, i, j, w);
   });
   ZastosujDecyzje(fd);
   return fd;
@@ -214,8 +228,7 @@ bool MozePrzekroczyc(const std::string& tresc) {
 std::vector<KwotaPozaGranica> ZmienioneKwotyPozaGranica(FormularzDane& fd) {
   std::vector<KwotaPozaGranica> poza;
   const StronyFormularza& strony = STRONY();
-  fd.DlaKazdegoPola([&](int p, int q, FormularzDanePole& w) {
-    if (w.nSumator != kPoleStrony) return;
+  fd.DlaKazdegoPolaStrony([&](int p, int q, FormularzDanePole& w) {
     const StronaPol* strona = strony.F(w.nStrona);
     const CPole* pole = strona ? strona->Pole(w.nPole) : nullptr;
     if (!pole || (pole->typ != TypPola::Kwota && pole->typ != TypPola::Kwota7)) return;

@@ -57,6 +57,27 @@ TEST_F(WymianaStronTest, DaneDoStronIZPowrotemTylkoPolaStron) {
   EXPECT_TRUE(s.komunikaty->wpisy().empty());
 }
 
+// The entries of the pages are listed for the walks once: a table declared anew or grown after a
+// walk (a change of the filing mode declares the form's table again) is walked as it stands now.
+TEST_F(WymianaStronTest, TabelaZmienionaPoWymianieWymienianaJakStoi) {
+  fd.T(1, "Kowalski");
+  DoFormularza(fd);
+  fd.UstalLiczbePol(2);
+  fd.DodajPole(1, 1, 3);
+  fd.T(1, "Nowak");
+  DoFormularza(fd);
+  EXPECT_EQ(PoleStrony(1, 3).tresc, "Nowak");
+  fd.DodajPole(2, 2, 1);
+  fd.T(2, "12.00");
+  DoFormularza(fd);
+  EXPECT_EQ(PoleStrony(2, 1).tresc, "12.00");
+  PoleStrony(1, 3).tresc = "Zieliński";
+  PoleStrony(2, 1).tresc = "15.00";
+  ZFormularza(fd);
+  EXPECT_EQ(fd.Pole(1), "Zieliński");
+  EXPECT_EQ(fd.Pole(2), "15.00");
+}
+
 TEST_F(WymianaStronTest, JednaPozycjaIJednaStrona) {
   PoleStrony(1, 1).tresc = "a";
   PoleStrony(1, 2).tresc = "5";
