@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <unordered_set>
 
 #include "forms/engine/dane/ModulyFormularzy.h"
@@ -149,7 +150,43 @@ FormularzZestawienie& FormularzZestawienie::ObliczWszystkoZEkranem() {
   return *this;
 }
 
-FormularzZestawienie& FormularzZestawienie::ObliczWszystko(int przebiegi) {
+FormularzZestawienie::StanPrzebiegu FormularzZestawienie::stanPrzebiegu(const StanPrzebiegu* poprzedni) const {
+  StanPrzebiegu stan;
+  stan.zestaw = eksportuj(false);
+  stan.formularze.reserve(aFormularzDane.size());
+  for (std::size_t i = 0; i < aFormularzDane.size(); ++i) {
+    const FormularzDane* fd = aFormularzDane[i].get();
+    ObrazFormularza obraz{fd, fd->ZmianyWpisow(), nullptr};
+    // A form whose entries no writer changed since the state before holds the image it had.
+    if (poprzedni && i < poprzedni->formularze.size() && poprzedni->formularze[i].fd == fd &&
+        poprzedni->formularze[i].zmiany == obraz.zmiany)
+      obraz.wpisy = poprzedni->formularze[i].wpisy;
+    else
+      obraz.wpisy = std::make_shared<const std::string>(fd->ObrazWpisow());
+    stan.formularze.push_back(std::move(obraz));
+  }
+  stan.wersjaListy = wersjaListy_;
+  stan.ulgaNaDzieci = {jednoDzieckoPonadLimitem_, limitBezDochodowMalzonka_, limitJednegoDziecka_};
+  stan.osobyPonadLimitem = osobyPonadLimitem_;
+  return stan;
+}
+
+bool FormularzZestawienie::StanPrzebiegu::operator==(const StanPrzebiegu& b) const {
+  if (wersjaListy != b.wersjaListy || ulgaNaDzieci != b.ulgaNaDzieci || osobyPonadLimitem != b.osobyPonadLimitem ||
+      formularze.size() != b.formularze.size())
+    return false;
+  for (std::size_t i = 0; i < formularze.size(); ++i) {
+    const ObrazFormularza& x = formularze[i];
+    const ObrazFormularza& y = b.formularze[i];
+    if (x.fd != y.fd || (x.wpisy != y.wpisy && *x.wpisy != *y.wpisy)) return false;
+  }
+  return *zestaw == *b.zestaw;
+}
+
+FormularzZestawienie& FormularzZestawienie::ObliczWszystko(int przebiegi) { return obliczWszystko(przebiegi, true); }
+
+FormularzZestawienie& FormularzZestawienie::obliczWszystko(int przebiegi, bool odPierwszego) {
+  ++przeliczenia_;
   struct Obliczanie {
     FormularzZestawienie& z;
     explicit Obliczanie(FormularzZestawienie& z) : z(z) { ++z.obliczanie_; }
@@ -164,6 +201,9 @@ FormularzZestawienie& FormularzZestawienie::ObliczWszystko(int przebiegi) {
     PrzebiegObliczen zewnetrzny;
     ~Przebieg() { biezacy = zewnetrzny; }
   } przywroc{przebieg_, przebieg_};
+  // The state before the pass, kept only while another pass may follow it.
+  std::optional<StanPrzebiegu> przed;
+  if (przebiegi > 1 && odPierwszego) przed = stanPrzebiegu(nullptr);
   for (int przebieg = 0; przebieg == 0 || przebieg < przebiegi; ++przebieg) {
     const unsigned long long numerPrzebiegu = ++przebiegi_;
     std::size_t tura = 0;
@@ -188,6 +228,11 @@ FormularzZestawienie& FormularzZestawienie::ObliczWszystko(int przebiegi) {
       std::unordered_set<const FormularzDane*> policzone(kolejnoscPrzebiegu->begin(), kolejnoscPrzebiegu->end());
       for (std::size_t i = 0; i < aFormularzDane.size(); ++i)
         if (policzone.insert(aFormularzDane[i].get()).second) licz(aFormularzDane[i].get());
+    }
+    if (przebieg + 1 < przebiegi) {
+      StanPrzebiegu po = stanPrzebiegu(przed ? &*przed : nullptr);
+      if (przed && po == *przed) break;
+      przed = std::move(po);
     }
   }
   return *this;

@@ -141,7 +141,12 @@ void FormularzDane::ZamienZawartosc(int pozycjaA, int pozycjaB) {
     RAISEERROR(cFormularz + ": ZamienZawartosc poza tabelą (" + std::to_string(pozycjaA) + ", " +
                std::to_string(pozycjaB) + ")");
   const int ile = std::min(PoleLiczbaSub(pozycjaA), PoleLiczbaSub(pozycjaB));
-  for (int i = 1; i <= ile; ++i) std::swap(Wpis(pozycjaA, i)->cZawartosc, Wpis(pozycjaB, i)->cZawartosc);
+  for (int i = 1; i <= ile; ++i) {
+    std::string& a = Wpis(pozycjaA, i)->cZawartosc;
+    std::string& b = Wpis(pozycjaB, i)->cZawartosc;
+    if (a != b) ZmienionoWpisy();
+    std::swap(a, b);
+  }
 }
 
 void FormularzDane::DlaKazdegoPola(const std::function<void(int, int, FormularzDanePole&)>& f) {
@@ -236,9 +241,23 @@ FormularzDane& FormularzDane::ZmienionoDodatkoweSumatory(bool nowaWartosc) {
 void FormularzDane::Wyczysc() {
   for (auto& pozycja : aPole_)
     for (auto& w : pozycja) {
-      w.cOgraniczenie.clear();
-      w.cZawartosc.clear();
+      if (w.UstawOgraniczenie({})) ZmienionoWpisy();
+      if (w.UstawZawartosc({})) ZmienionoWpisy();
     }
+}
+
+std::string FormularzDane::ObrazWpisow() const {
+  std::string obraz;
+  std::size_t wpisow = 0;
+  for (const auto& pozycja : aPole_) wpisow += pozycja.size();
+  // A byte for each text's length and a few for its characters: one allocation for most forms.
+  obraz.reserve(aPole_.size() + 8 * wpisow);
+  for (const auto& pozycja : aPole_) {
+    // The number of entries of each position, so that a table of another shape differs.
+    obraz.push_back(static_cast<char>(pozycja.size() & 0xff));
+    for (const FormularzDanePole& w : pozycja) w.DopiszObraz(obraz);
+  }
+  return obraz;
 }
 
 void FormularzDane::PrzebudujWgSposobuRozliczenia() {
@@ -247,6 +266,8 @@ void FormularzDane::PrzebudujWgSposobuRozliczenia() {
   std::vector<std::vector<FormularzDanePole>> stare = std::move(aPole_);
   aPole_.clear();
   zmienionoTabele();
+  // A table declared again is a change of the form's entries, whatever they come to hold.
+  ZmienionoWpisy();
   // The module's own blocks stay: only the table is declared again.
   HookOblicz oblicz = bOblicz;
   HookUruchom uruchom = bUruchom;
@@ -276,8 +297,8 @@ void FormularzDane::PrzebudujWgSposobuRozliczenia() {
       const int n = ktory(stare[p], i);
       FormularzDanePole* nowy = p < aPole_.size() ? znajdz(aPole_[p], w.nSumator, n) : nullptr;
       if (nowy) {
-        nowy->cZawartosc = w.cZawartosc;
-        nowy->cOgraniczenie = w.cOgraniczenie;
+        if (nowy->UstawZawartosc(w.cZawartosc)) ZmienionoWpisy();
+        if (nowy->UstawOgraniczenie(w.cOgraniczenie)) ZmienionoWpisy();
       } else if (!w.cZawartosc.empty() || !w.cOgraniczenie.empty()) {
         odlozone.push_back({pozycja, w.nSumator, n, w.cZawartosc, w.cOgraniczenie});
       }
@@ -301,8 +322,8 @@ void FormularzDane::PrzebudujWgSposobuRozliczenia() {
         return o.pozycja == pozycja && o.sumator == w.nSumator && o.ktory == n;
       });
       if (it != odlozone_.end()) {
-        w.cZawartosc = it->zawartosc;
-        w.cOgraniczenie = it->ograniczenie;
+        if (w.UstawZawartosc(it->zawartosc)) ZmienionoWpisy();
+        if (w.UstawOgraniczenie(it->ograniczenie)) ZmienionoWpisy();
         odlozone_.erase(it);
       }
     }
@@ -332,7 +353,7 @@ void FormularzDane::PrzebudujWgSposobuRozliczenia() {
       if (cos || reszta.zero()) continue;
       for (auto& w : wpisy)
         if (w.nSumator == typ) {
-          w.cZawartosc = sformatuj(w, reszta);
+          if (w.UstawZawartosc(sformatuj(w, reszta))) ZmienionoWpisy();
           break;
         }
     }

@@ -145,6 +145,14 @@ class FormularzDane {
   // every derived position anyway; entering it again would compute on half-written values
   // and could recurse without end.
   bool Obliczany() const { return obliczany_; }
+  // The changes of the entries' content, caps and file texts so far: equal before and after a
+  // step, the step changed none of them (the whole recompute stops on a pass that changed
+  // nothing). Every writer of an entry's public texts that changes one calls ZmienionoWpisy.
+  unsigned long long ZmianyWpisow() const { return zmianyWpisow_; }
+  void ZmienionoWpisy() { ++zmianyWpisow_; }
+  // Every entry's content, cap and file text in table order, as FormularzDanePole::DopiszObraz
+  // gives them: equal images, equal entries.
+  std::string ObrazWpisow() const;
   // Told of every entry whose content is written (T, P, NZero and their sub-index forms) while
   // it is installed; none by default. The set file's page lists, for each form, the entries
   // its calculation writes: the tests learn them from the calculations themselves through it.
@@ -318,6 +326,7 @@ class FormularzDane {
   std::vector<DecyzjaEkranu> decyzje_;
   std::optional<PoleNaEkranie> edytowane_;
   bool obliczany_ = false;
+  unsigned long long zmianyWpisow_ = 0;
   unsigned long long przebieg_ = 0;  // the last turn of the set's pass it ran in on request
   int obliczenWPrzebiegu_ = 0;
   mutable std::unordered_map<long long, std::pair<int, int>> indeksPol_;

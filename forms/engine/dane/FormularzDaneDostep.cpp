@@ -55,33 +55,33 @@ std::string FormularzDane::sformatuj(const FormularzDanePole& w, const Liczba& l
 // The content writers: what they write is the program's, not the set file's text any more.
 void FormularzDane::TSub(int pozycja, int sub, std::string wartosc) {
   FormularzDanePole& w = wpisDoZapisu(pozycja, sub, "TSub");
-  w.ZapisanaPrzezProgram();
-  w.cZawartosc = std::move(wartosc);
+  if (w.ZapisanaPrzezProgram()) ZmienionoWpisy();
+  if (w.UstawZawartosc(std::move(wartosc))) ZmienionoWpisy();
 }
 
 void FormularzDane::TSub(int pozycja, int sub, const Data& data) {
   FormularzDanePole& w = wpisDoZapisu(pozycja, sub, "TSub");
-  w.ZapisanaPrzezProgram();
-  w.cZawartosc = data.DDMMRRRR();
+  if (w.ZapisanaPrzezProgram()) ZmienionoWpisy();
+  if (w.UstawZawartosc(data.DDMMRRRR())) ZmienionoWpisy();
 }
 
 void FormularzDane::PSub(int pozycja, int sub, const Liczba& liczba) {
   FormularzDanePole& w = wpisDoZapisu(pozycja, sub, "PSub");
-  w.ZapisanaPrzezProgram();
-  w.cZawartosc = sformatuj(w, liczba);
+  if (w.ZapisanaPrzezProgram()) ZmienionoWpisy();
+  if (w.UstawZawartosc(sformatuj(w, liczba))) ZmienionoWpisy();
 }
 
 FormularzDane& FormularzDane::NZeroSub(int pozycja, int sub, const Liczba& liczba) {
   FormularzDanePole& w = wpisDoZapisu(pozycja, sub, "NZeroSub");
-  w.ZapisanaPrzezProgram();
-  w.cZawartosc = sformatuj(w, liczba.ujemna() ? Liczba() : liczba);
+  if (w.ZapisanaPrzezProgram()) ZmienionoWpisy();
+  if (w.UstawZawartosc(sformatuj(w, liczba.ujemna() ? Liczba() : liczba))) ZmienionoWpisy();
   return *this;
 }
 
 FormularzDane& FormularzDane::OgrSub(int pozycja, int sub, const Liczba& limit) {
   // A limit is not the entry's content: the registrar is not told of it.
   FormularzDanePole& w = wpisWTabeli(pozycja, sub, "OgrSub");
-  w.cOgraniczenie = sformatuj(w, limit.ujemna() ? Liczba() : limit);
+  if (w.UstawOgraniczenie(sformatuj(w, limit.ujemna() ? Liczba() : limit))) ZmienionoWpisy();
   return *this;
 }
 

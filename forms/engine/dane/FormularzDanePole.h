@@ -55,10 +55,28 @@ class FormularzDanePole {
   // The content empty, the file's text forgotten.
   void WyczyscZPliku();
   // The content was written by the program (a calculation, a wizard): whatever it holds now is
-  // no longer the file's text, even where it reads the same.
-  void ZapisanaPrzezProgram() {
-    if (!zPliku_.empty()) [[unlikely]] zPliku_.clear();
+  // no longer the file's text, even where it reads the same. True where that is a change.
+  bool ZapisanaPrzezProgram() {
+    if (zPliku_.empty()) [[likely]]
+      return false;
+    zPliku_.clear();
+    return true;
   }
+  // The content and the cap written; true where they change. Whoever writes an entry tells its
+  // form data of a change (FormularzDane::ZmienionoWpisy).
+  bool UstawZawartosc(std::string tresc) {
+    if (tresc == cZawartosc) return false;
+    cZawartosc = std::move(tresc);
+    return true;
+  }
+  bool UstawOgraniczenie(std::string limit) {
+    if (limit == cOgraniczenie) return false;
+    cOgraniczenie = std::move(limit);
+    return true;
+  }
+  // The content, the cap and the file's text after `obraz`, each after its length: equal images,
+  // equal entries.
+  void DopiszObraz(std::string& obraz) const;
 
  private:
   class Odczyt {

@@ -15,10 +15,8 @@ FormularzDane& ZSumatora(FormularzDane& fd, int sumator, int pozycja) {
     if (jednaPozycja && p != pozycja) return;
     if (w.nSumator != sumator) return;
     const CPole* pole = w.nPole <= arkusz->ilPole() ? arkusz->Pole(w.nPole) : nullptr;
-    if (!pole)
-      w.cZawartosc.clear();
-    else if (!TaSamaLiczba(*pole, w.cZawartosc))
-      w.cZawartosc = pole->tresc;
+    if (!pole ? w.UstawZawartosc({}) : !TaSamaLiczba(*pole, w.cZawartosc) && w.UstawZawartosc(pole->tresc))
+      fd.ZmienionoWpisy();
   });
   return fd;
 }
