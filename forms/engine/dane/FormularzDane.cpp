@@ -2,6 +2,7 @@
 #include "forms/engine/dane/FormularzDane.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <climits>
 
 #include "forms/engine/dane/ModulyFormularzy.h"
@@ -251,10 +252,11 @@ std::string FormularzDane::ObrazWpisow() const {
   std::size_t wpisow = 0;
   for (const auto& pozycja : aPole_) wpisow += pozycja.size();
   // A byte for each text's length and a few for its characters: one allocation for most forms.
-  obraz.reserve(aPole_.size() + 8 * wpisow);
+  obraz.reserve(4 * aPole_.size() + 4 * wpisow);
   for (const auto& pozycja : aPole_) {
     // The number of entries of each position, so that a table of another shape differs.
-    obraz.push_back(static_cast<char>(pozycja.size() & 0xff));
+    const auto n = static_cast<std::uint32_t>(pozycja.size());
+    obraz.append(reinterpret_cast<const char*>(&n), sizeof n);
     for (const FormularzDanePole& w : pozycja) w.DopiszObraz(obraz);
   }
   return obraz;
