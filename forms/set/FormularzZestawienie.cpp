@@ -150,19 +150,13 @@ FormularzZestawienie& FormularzZestawienie::ObliczWszystkoZEkranem() {
   return *this;
 }
 
-FormularzZestawienie::StanPrzebiegu FormularzZestawienie::stanPrzebiegu(const StanPrzebiegu* poprzedni) const {
+FormularzZestawienie::StanPrzebiegu FormularzZestawienie::stanPrzebiegu() {
   StanPrzebiegu stan;
   stan.zestaw = eksportuj(false);
   stan.formularze.reserve(aFormularzDane.size());
-  for (std::size_t i = 0; i < aFormularzDane.size(); ++i) {
-    const FormularzDane* fd = aFormularzDane[i].get();
-    ObrazFormularza obraz{fd, fd->ZmianyWpisow(), nullptr};
-    // A form whose entries no writer changed since the state before holds the image it had.
-    if (poprzedni && i < poprzedni->formularze.size() && poprzedni->formularze[i].fd == fd &&
-        poprzedni->formularze[i].zmiany == obraz.zmiany)
-      obraz.wpisy = poprzedni->formularze[i].wpisy;
-    else
-      obraz.wpisy = std::make_shared<const std::string>(fd->ObrazWpisow());
+  for (const auto& fd : aFormularzDane) {
+    ObrazFormularza obraz{fd.get(), fd->ZmianyWpisow(), std::make_shared<std::optional<std::string>>()};
+    fd->ZachowajObrazPrzedZmiana(obraz.przedZmiana);
     stan.formularze.push_back(std::move(obraz));
   }
   stan.wersjaListy = wersjaListy_;
@@ -171,16 +165,26 @@ FormularzZestawienie::StanPrzebiegu FormularzZestawienie::stanPrzebiegu(const St
   return stan;
 }
 
-bool FormularzZestawienie::StanPrzebiegu::operator==(const StanPrzebiegu& b) const {
-  if (wersjaListy != b.wersjaListy || ulgaNaDzieci != b.ulgaNaDzieci || osobyPonadLimitem != b.osobyPonadLimitem ||
-      formularze.size() != b.formularze.size())
+void FormularzZestawienie::bezObrazow() {
+  for (const auto& fd : aFormularzDane) fd->ZachowajObrazPrzedZmiana(nullptr);
+}
+
+bool FormularzZestawienie::bezZmian(const StanPrzebiegu& przed) {
+  bezObrazow();
+  if (wersjaListy_ != przed.wersjaListy || aFormularzDane.size() != przed.formularze.size() ||
+      osobyPonadLimitem_ != przed.osobyPonadLimitem ||
+      przed.ulgaNaDzieci != std::array<bool, 3>{jednoDzieckoPonadLimitem_, limitBezDochodowMalzonka_, limitJednegoDziecka_})
     return false;
-  for (std::size_t i = 0; i < formularze.size(); ++i) {
-    const ObrazFormularza& x = formularze[i];
-    const ObrazFormularza& y = b.formularze[i];
-    if (x.fd != y.fd || (x.wpisy != y.wpisy && *x.wpisy != *y.wpisy)) return false;
+  for (std::size_t i = 0; i < aFormularzDane.size(); ++i) {
+    const FormularzDane& fd = *aFormularzDane[i];
+    const ObrazFormularza& o = przed.formularze[i];
+    if (o.fd != &fd) return false;
+    if (fd.ZmianyWpisow() == o.zmiany) continue;
+    // Changed: the same entries as before only where the image before the change says so (a
+    // recompute started inside this one may have taken the request for it: no image, a change).
+    if (!*o.przedZmiana || **o.przedZmiana != fd.ObrazWpisow()) return false;
   }
-  return *zestaw == *b.zestaw;
+  return *eksportuj(false) == *przed.zestaw;
 }
 
 FormularzZestawienie& FormularzZestawienie::ObliczWszystko(int przebiegi) { return obliczWszystko(przebiegi, true); }
@@ -201,9 +205,14 @@ FormularzZestawienie& FormularzZestawienie::obliczWszystko(int przebiegi, bool o
     PrzebiegObliczen zewnetrzny;
     ~Przebieg() { biezacy = zewnetrzny; }
   } przywroc{przebieg_, przebieg_};
-  // The state before the pass, kept only while another pass may follow it.
+  // The state before the pass, kept only while another pass may follow it; no form is left
+  // asked for an image, however the recompute ends.
+  struct BezObrazow {
+    FormularzZestawienie& z;
+    ~BezObrazow() { z.bezObrazow(); }
+  } bezObrazowNaKoniec{*this};
   std::optional<StanPrzebiegu> przed;
-  if (przebiegi > 1 && odPierwszego) przed = stanPrzebiegu(nullptr);
+  if (przebiegi > 1 && odPierwszego) przed = stanPrzebiegu();
   for (int przebieg = 0; przebieg == 0 || przebieg < przebiegi; ++przebieg) {
     const unsigned long long numerPrzebiegu = ++przebiegi_;
     std::size_t tura = 0;
@@ -230,9 +239,8 @@ FormularzZestawienie& FormularzZestawienie::obliczWszystko(int przebiegi, bool o
         if (policzone.insert(aFormularzDane[i].get()).second) licz(aFormularzDane[i].get());
     }
     if (przebieg + 1 < przebiegi) {
-      StanPrzebiegu po = stanPrzebiegu(przed ? &*przed : nullptr);
-      if (przed && po == *przed) break;
-      przed = std::move(po);
+      if (przed && bezZmian(*przed)) break;
+      przed = stanPrzebiegu();
     }
   }
   return *this;

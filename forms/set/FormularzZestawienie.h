@@ -563,16 +563,17 @@ class FormularzZestawienie : public ZestawienieFormularzy, public DaneOsoboweZes
   unsigned long long przebiegi_ = 0;  // passes run so far: each new one gets the next number
   unsigned long long przeliczenia_ = 0;  // PrzeliczeniaCalosci
   // What a pass of the whole recompute reads and leaves to the next one: the set as Eksportuj
-  // lists it but for the forms' entries, copied; each form's entries as their image
-  // (FormularzDane::ObrazWpisow), made again only for a form whose entries changed since the
-  // state before (ZmianyWpisow), so that a form changed and changed back is compared, not
-  // counted; the version of the list of forms (a form attached and detached again in one pass
-  // is a change); and what the child relief keeps in the set between its computations. A pass
-  // from a state to an equal one changed nothing, and the next would start where it did.
+  // lists it but for the forms' entries, copied; for each form the count of its entries'
+  // changes (FormularzDane::ZmianyWpisow) and, for a form whose entries do change, their image
+  // as they stood before (FormularzDane::ZachowajObrazPrzedZmiana), so that a form changed and
+  // changed back is compared, not counted; the version of the list of forms (a form attached
+  // and detached again in one pass is a change); and what the child relief keeps in the set
+  // between its computations. A pass from a state to an equal one changed nothing, and the
+  // next would start where it did.
   struct ObrazFormularza {
     const FormularzDane* fd = nullptr;
     unsigned long long zmiany = 0;
-    std::shared_ptr<const std::string> wpisy;
+    std::shared_ptr<std::optional<std::string>> przedZmiana;
   };
   struct StanPrzebiegu {
     TablicaPtr zestaw;
@@ -580,9 +581,12 @@ class FormularzZestawienie : public ZestawienieFormularzy, public DaneOsoboweZes
     unsigned long long wersjaListy = 0;
     std::array<bool, 3> ulgaNaDzieci{};
     NaOsobe<bool> osobyPonadLimitem;
-    bool operator==(const StanPrzebiegu& b) const;
   };
-  StanPrzebiegu stanPrzebiegu(const StanPrzebiegu* poprzedni) const;
+  // The state now, each form asked for the image of its entries before their next change.
+  StanPrzebiegu stanPrzebiegu();
+  // Whether the set is as it was in `przed` (the forms asked for no image any more after it).
+  bool bezZmian(const StanPrzebiegu& przed);
+  void bezObrazow();
   // ObliczWszystko; `odPierwszego` false where the first pass is known to change the set: the
   // state before it is not kept, and the earliest stop is after the second pass.
   FormularzZestawienie& obliczWszystko(int przebiegi, bool odPierwszego);

@@ -458,6 +458,7 @@ void sprawdzKwoty(FormularzDane& fd, const RegulyKwot& reguly, std::vector<std::
       uszkodzenia.push_back(fd.PobierzNazweDeklaracjiPrzyjazna() + ", pozycja " + std::to_string(p) +
                             (wpisow > 1 ? " (wiersz " + std::to_string(sub) + ")" : "") + ": " + Cytat(w.cZawartosc) +
                             " " + powod + "; pole pozostawiono puste");
+      fd.PrzedZmianaWpisow();
       w.WyczyscZPliku();
       fd.ZmienionoWpisy();
     }
@@ -496,6 +497,7 @@ void sprawdzTeksty(FormularzDane& fd, std::vector<std::string>& uszkodzenia, std
       if (sterujacy) {
         uszkodzenia.push_back(miejsceWFormularzu(fd, pozycja, sub) + ": " + CytatWidoczny(w.cZawartosc) + " zapisano ze " +
                               ZnakiWedlugRodzaju(czysty) + "; pole pozostawiono puste");
+        fd.PrzedZmianaWpisow();
         w.WyczyscZPliku();
         fd.ZmienionoWpisy();
         return;
@@ -504,12 +506,14 @@ void sprawdzTeksty(FormularzDane& fd, std::vector<std::string>& uszkodzenia, std
       // page as the text without it (with a plain space, the composed letter): the text is
       // taken so, and said, and its checks see it so.
       uszkodzenia.push_back(OpisOczyszczenia(miejsceWFormularzu(fd, pozycja, sub), w.cZawartosc, czysty));
+      fd.PrzedZmianaWpisow();
       w.UstawZPliku(czysty.tekst);
       fd.ZmienionoWpisy();
       return;
     }
     if (TekstXmlBezZmian(w.cZawartosc)) return;
     naprawione.push_back(miejsceWFormularzu(fd, pozycja, sub));
+    fd.PrzedZmianaWpisow();
     w.UstawZPliku(TekstXml(w.cZawartosc));
     fd.ZmienionoWpisy();
   });

@@ -145,8 +145,10 @@ void FormularzDane::ZamienZawartosc(int pozycjaA, int pozycjaB) {
   for (int i = 1; i <= ile; ++i) {
     std::string& a = Wpis(pozycjaA, i)->cZawartosc;
     std::string& b = Wpis(pozycjaB, i)->cZawartosc;
-    if (a != b) ZmienionoWpisy();
+    if (a == b) continue;
+    PrzedZmianaWpisow();
     std::swap(a, b);
+    ZmienionoWpisy();
   }
 }
 
@@ -242,8 +244,8 @@ FormularzDane& FormularzDane::ZmienionoDodatkoweSumatory(bool nowaWartosc) {
 void FormularzDane::Wyczysc() {
   for (auto& pozycja : aPole_)
     for (auto& w : pozycja) {
-      if (w.UstawOgraniczenie({})) ZmienionoWpisy();
-      if (w.UstawZawartosc({})) ZmienionoWpisy();
+      ZmienTekstWpisu(w, &FormularzDanePole::cOgraniczenie, {});
+      ZmienTekstWpisu(w, &FormularzDanePole::cZawartosc, {});
     }
 }
 
@@ -265,11 +267,12 @@ std::string FormularzDane::ObrazWpisow() const {
 void FormularzDane::PrzebudujWgSposobuRozliczenia() {
   const ModulFormularza* modul = RejestrModulow::Instancja().Znajdz(cFormularz);
   if (!modul || !modul->Inicjalizuj) return;
+  // A table declared again is a change of the form's entries, whatever they come to hold.
+  PrzedZmianaWpisow();
+  ZmienionoWpisy();
   std::vector<std::vector<FormularzDanePole>> stare = std::move(aPole_);
   aPole_.clear();
   zmienionoTabele();
-  // A table declared again is a change of the form's entries, whatever they come to hold.
-  ZmienionoWpisy();
   // The module's own blocks stay: only the table is declared again.
   HookOblicz oblicz = bOblicz;
   HookUruchom uruchom = bUruchom;
@@ -299,8 +302,8 @@ void FormularzDane::PrzebudujWgSposobuRozliczenia() {
       const int n = ktory(stare[p], i);
       FormularzDanePole* nowy = p < aPole_.size() ? znajdz(aPole_[p], w.nSumator, n) : nullptr;
       if (nowy) {
-        if (nowy->UstawZawartosc(w.cZawartosc)) ZmienionoWpisy();
-        if (nowy->UstawOgraniczenie(w.cOgraniczenie)) ZmienionoWpisy();
+        ZmienTekstWpisu(*nowy, &FormularzDanePole::cZawartosc, w.cZawartosc);
+        ZmienTekstWpisu(*nowy, &FormularzDanePole::cOgraniczenie, w.cOgraniczenie);
       } else if (!w.cZawartosc.empty() || !w.cOgraniczenie.empty()) {
         odlozone.push_back({pozycja, w.nSumator, n, w.cZawartosc, w.cOgraniczenie});
       }
@@ -324,8 +327,8 @@ void FormularzDane::PrzebudujWgSposobuRozliczenia() {
         return o.pozycja == pozycja && o.sumator == w.nSumator && o.ktory == n;
       });
       if (it != odlozone_.end()) {
-        if (w.UstawZawartosc(it->zawartosc)) ZmienionoWpisy();
-        if (w.UstawOgraniczenie(it->ograniczenie)) ZmienionoWpisy();
+        ZmienTekstWpisu(w, &FormularzDanePole::cZawartosc, it->zawartosc);
+        ZmienTekstWpisu(w, &FormularzDanePole::cOgraniczenie, it->ograniczenie);
         odlozone_.erase(it);
       }
     }
@@ -355,7 +358,7 @@ void FormularzDane::PrzebudujWgSposobuRozliczenia() {
       if (cos || reszta.zero()) continue;
       for (auto& w : wpisy)
         if (w.nSumator == typ) {
-          if (w.UstawZawartosc(sformatuj(w, reszta))) ZmienionoWpisy();
+          ZmienTekstWpisu(w, &FormularzDanePole::cZawartosc, sformatuj(w, reszta));
           break;
         }
     }

@@ -41,8 +41,8 @@ void FormularzDane::UstawTrybEksperta(bool tryb) {
   if (!tryb) return;
   DlaKazdegoPola([this](int, int, FormularzDanePole& w) {
     std::string widoczna = w.ZawartoscWidoczna();
-    if (w.UstawZawartosc(std::move(widoczna))) ZmienionoWpisy();
-    if (w.UstawOgraniczenie({})) ZmienionoWpisy();
+    ZmienTekstWpisu(w, &FormularzDanePole::cZawartosc, std::move(widoczna));
+    ZmienTekstWpisu(w, &FormularzDanePole::cOgraniczenie, {});
   });
 }
 

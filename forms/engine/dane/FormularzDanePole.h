@@ -62,18 +62,7 @@ class FormularzDanePole {
     zPliku_.clear();
     return true;
   }
-  // The content and the cap written; true where they change. Whoever writes an entry tells its
-  // form data of a change (FormularzDane::ZmienionoWpisy).
-  bool UstawZawartosc(std::string tresc) {
-    if (tresc == cZawartosc) return false;
-    cZawartosc = std::move(tresc);
-    return true;
-  }
-  bool UstawOgraniczenie(std::string limit) {
-    if (limit == cOgraniczenie) return false;
-    cOgraniczenie = std::move(limit);
-    return true;
-  }
+  bool MaTekstZPliku() const { return !zPliku_.empty(); }
   // The content, the cap and the file's text after `obraz`, each after its length: equal images,
   // equal entries.
   void DopiszObraz(std::string& obraz) const;

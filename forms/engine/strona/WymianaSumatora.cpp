@@ -15,8 +15,10 @@ FormularzDane& ZSumatora(FormularzDane& fd, int sumator, int pozycja) {
     if (jednaPozycja && p != pozycja) return;
     if (w.nSumator != sumator) return;
     const CPole* pole = w.nPole <= arkusz->ilPole() ? arkusz->Pole(w.nPole) : nullptr;
-    if (!pole ? w.UstawZawartosc({}) : !TaSamaLiczba(*pole, w.cZawartosc) && w.UstawZawartosc(pole->tresc))
-      fd.ZmienionoWpisy();
+    if (!pole)
+      fd.ZmienTekstWpisu(w, &FormularzDanePole::cZawartosc, {});
+    else if (!TaSamaLiczba(*pole, w.cZawartosc))
+      fd.ZmienTekstWpisu(w, &FormularzDanePole::cZawartosc, pole->tresc);
   });
   return fd;
 }
