@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <unordered_set>
 
 #include "forms/engine/dane/ModulyFormularzy.h"
@@ -149,7 +150,47 @@ FormularzZestawienie& FormularzZestawienie::ObliczWszystkoZEkranem() {
   return *this;
 }
 
-FormularzZestawienie& FormularzZestawienie::ObliczWszystko(int przebiegi) {
+FormularzZestawienie::StanPrzebiegu FormularzZestawienie::stanPrzebiegu() {
+  StanPrzebiegu stan;
+  stan.zestaw = eksportuj(false);
+  stan.formularze.reserve(aFormularzDane.size());
+  for (const auto& fd : aFormularzDane) {
+    ObrazFormularza obraz{fd.get(), fd->ZmianyWpisow(), std::make_shared<std::optional<std::string>>()};
+    fd->ZachowajObrazPrzedZmiana(obraz.przedZmiana);
+    stan.formularze.push_back(std::move(obraz));
+  }
+  stan.wersjaListy = wersjaListy_;
+  stan.ulgaNaDzieci = {jednoDzieckoPonadLimitem_, limitBezDochodowMalzonka_, limitJednegoDziecka_};
+  stan.osobyPonadLimitem = osobyPonadLimitem_;
+  return stan;
+}
+
+void FormularzZestawienie::bezObrazow() {
+  for (const auto& fd : aFormularzDane) fd->ZachowajObrazPrzedZmiana(nullptr);
+}
+
+bool FormularzZestawienie::bezZmian(const StanPrzebiegu& przed) {
+  bezObrazow();
+  if (wersjaListy_ != przed.wersjaListy || aFormularzDane.size() != przed.formularze.size() ||
+      osobyPonadLimitem_ != przed.osobyPonadLimitem ||
+      przed.ulgaNaDzieci != std::array<bool, 3>{jednoDzieckoPonadLimitem_, limitBezDochodowMalzonka_, limitJednegoDziecka_})
+    return false;
+  for (std::size_t i = 0; i < aFormularzDane.size(); ++i) {
+    const FormularzDane& fd = *aFormularzDane[i];
+    const ObrazFormularza& o = przed.formularze[i];
+    if (o.fd != &fd) return false;
+    if (fd.ZmianyWpisow() == o.zmiany) continue;
+    // Changed: the same entries as before only where the image before the change says so (a
+    // recompute started inside this one may have taken the request for it: no image, a change).
+    if (!*o.przedZmiana || **o.przedZmiana != fd.ObrazWpisow()) return false;
+  }
+  return *eksportuj(false) == *przed.zestaw;
+}
+
+FormularzZestawienie& FormularzZestawienie::ObliczWszystko(int przebiegi) { return obliczWszystko(przebiegi, true); }
+
+FormularzZestawienie& FormularzZestawienie::obliczWszystko(int przebiegi, bool odPierwszego) {
+  ++przeliczenia_;
   struct Obliczanie {
     FormularzZestawienie& z;
     explicit Obliczanie(FormularzZestawienie& z) : z(z) { ++z.obliczanie_; }
@@ -164,6 +205,14 @@ FormularzZestawienie& FormularzZestawienie::ObliczWszystko(int przebiegi) {
     PrzebiegObliczen zewnetrzny;
     ~Przebieg() { biezacy = zewnetrzny; }
   } przywroc{przebieg_, przebieg_};
+  // The state before the pass, kept only while another pass may follow it; no form is left
+  // asked for an image, however the recompute ends.
+  struct BezObrazow {
+    FormularzZestawienie& z;
+    ~BezObrazow() { z.bezObrazow(); }
+  } bezObrazowNaKoniec{*this};
+  std::optional<StanPrzebiegu> przed;
+  if (przebiegi > 1 && odPierwszego) przed = stanPrzebiegu();
   for (int przebieg = 0; przebieg == 0 || przebieg < przebiegi; ++przebieg) {
     const unsigned long long numerPrzebiegu = ++przebiegi_;
     std::size_t tura = 0;
@@ -188,6 +237,10 @@ FormularzZestawienie& FormularzZestawienie::ObliczWszystko(int przebiegi) {
       std::unordered_set<const FormularzDane*> policzone(kolejnoscPrzebiegu->begin(), kolejnoscPrzebiegu->end());
       for (std::size_t i = 0; i < aFormularzDane.size(); ++i)
         if (policzone.insert(aFormularzDane[i].get()).second) licz(aFormularzDane[i].get());
+    }
+    if (przebieg + 1 < przebiegi) {
+      if (przed && bezZmian(*przed)) break;
+      przed = stanPrzebiegu();
     }
   }
   return *this;

@@ -83,9 +83,11 @@ class FormularzZestawienie : public ZestawienieFormularzy, public DaneOsoboweZes
   bool Zainicjalizowany() const override { return !lInicjalizacja; }
   FormularzZestawienie& UstawTrybEksperta(bool tryb);
   FormularzZestawienie& PrzelaczDodatkoweSumatory();
-  // Recomputes every form `przebiegi` times (1 for any number up to 1). Each pass runs every
-  // form at its turn; a form asked for by other forms' calculations runs again in a bounded
-  // number of their turns (FormularzDane::Oblicz).
+  // Recomputes every form in up to `przebiegi` passes (1 for any number up to 1). Each pass runs
+  // every form at its turn; a form asked for by other forms' calculations runs again in a
+  // bounded number of their turns (FormularzDane::Oblicz). A pass that leaves the set exactly
+  // as it found it ends the recompute: every further pass would start from the same state and
+  // give it again.
   FormularzZestawienie& ObliczWszystko(int przebiegi = 3);
   // The whole set computed for an output (the print, the e-declarations): from what is typed
   // into the form on screen, and back into that form's pages, so that closing the form later
@@ -98,9 +100,10 @@ class FormularzZestawienie : public ZestawienieFormularzy, public DaneOsoboweZes
   // True while ObliczWszystko runs (a form's calculation may leave to the set's own turn of
   // another form what it would recompute itself).
   bool ObliczanyCaly() const { return obliczanie_ > 0; }
-  // The passes of the whole recompute run on this set so far (three a recompute): what a step
-  // cost in recomputes.
+  // The passes of the whole recompute run on this set so far (up to three a recompute).
   unsigned long long PrzebiegiObliczen() const { return przebiegi_; }
+  // The whole recomputes (ObliczWszystko) run on this set so far: what a step cost in them.
+  unsigned long long PrzeliczeniaCalosci() const { return przeliczenia_; }
   PrzebiegObliczen BiezacyPrzebieg() const override { return przebieg_; }
   bool ObliczonyBezZmian() const override { return obliczonyBezZmian_; }
   void ZmienionoPoObliczeniu() override {
@@ -490,9 +493,10 @@ class FormularzZestawienie : public ZestawienieFormularzy, public DaneOsoboweZes
   void UsunFormularz(const FormularzDane* fd, bool& flaga);
   void UsunFormularzZ(const FormularzDane* fd, int& licznik);
   bool czytajZawartosc(vivevodo::QVBinEksport& lista, const std::string& plik);
-  // The value list of Eksportuj written to any list with Zapisz (see FormularzDane::EksportujDo).
+  // The value list of Eksportuj written to any list with Zapisz (see FormularzDane::EksportujDo);
+  // without the forms' entries where `zPolami` is false.
   template <class Lista>
-  void eksportujDo(Lista& lista) const;
+  void eksportujDo(Lista& lista, bool zPolami = true) const;
   // The main returns whose e-declarations the set builds, in building order.
   std::vector<FormularzDane*> zeznaniaZEDeklaracja() const;
   // The caps an earlier version kept in the set file (the section "@ Ograniczenia"): a group a
@@ -557,6 +561,37 @@ class FormularzZestawienie : public ZestawienieFormularzy, public DaneOsoboweZes
   NaOsobe<ZlozonaUlga> zlozonaUlga_;  // zlozonaUlga
   PrzebiegObliczen przebieg_;
   unsigned long long przebiegi_ = 0;  // passes run so far: each new one gets the next number
+  unsigned long long przeliczenia_ = 0;  // PrzeliczeniaCalosci
+  // What a pass of the whole recompute reads and leaves to the next one: the set as Eksportuj
+  // lists it but for the forms' entries, copied; for each form the count of its entries'
+  // changes (FormularzDane::ZmianyWpisow) and, for a form whose entries do change, their image
+  // as they stood before (FormularzDane::ZachowajObrazPrzedZmiana), so that a form changed and
+  // changed back is compared, not counted; the version of the list of forms (a form attached
+  // and detached again in one pass is a change); and what the child relief keeps in the set
+  // between its computations. A pass from a state to an equal one changed nothing, and the
+  // next would start where it did.
+  struct ObrazFormularza {
+    const FormularzDane* fd = nullptr;
+    unsigned long long zmiany = 0;
+    std::shared_ptr<std::optional<std::string>> przedZmiana;
+  };
+  struct StanPrzebiegu {
+    TablicaPtr zestaw;
+    std::vector<ObrazFormularza> formularze;
+    unsigned long long wersjaListy = 0;
+    std::array<bool, 3> ulgaNaDzieci{};
+    NaOsobe<bool> osobyPonadLimitem;
+  };
+  // The state now, each form asked for the image of its entries before their next change.
+  StanPrzebiegu stanPrzebiegu();
+  // Whether the set is as it was in `przed` (the forms asked for no image any more after it).
+  bool bezZmian(const StanPrzebiegu& przed);
+  void bezObrazow();
+  // ObliczWszystko; `odPierwszego` false where the first pass is known to change the set: the
+  // state before it is not kept, and the earliest stop is after the second pass.
+  FormularzZestawienie& obliczWszystko(int przebiegi, bool odPierwszego);
+  // Eksportuj's list; without the forms' fields for stanPrzebiegu.
+  TablicaPtr eksportuj(bool zPolami) const;
   // The forms by code, each group in list order, with the place in the list: ZnajdzFormularz
   // goes straight to the forms of one code and copy number. Made again on the first look-up
   // after the list changed (zmienionoListe, or a list of another length).

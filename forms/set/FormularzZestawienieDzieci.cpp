@@ -308,6 +308,8 @@ void FormularzZestawienie::obliczDzieci(WierszeDzieci& dzieci, Wartosc* uz) {
   // month is the number of its rate (1 to 3, 0 in a month the child takes no rank), and the sums
   // are read from a table of each rate times 0 to 12 months.
   static const std::array<std::uint8_t, 4> kStawkaRangi{1, 1, 2, 3};
+  // A half, read from its text once, not for every child of every run.
+  static const Liczba kPol = 0.5_d;
   static const std::array<std::array<Liczba, 13>, 4> kSumyStawek = [] {
     const std::array<Liczba, 4> stawka{Liczba(), 92.67_d, 166.67_d, 225_d};
     std::array<std::array<Liczba, 13>, 4> sumy{};
@@ -393,12 +395,12 @@ void FormularzZestawienie::obliczDzieci(WierszeDzieci& dzieci, Wartosc* uz) {
           const Liczba t = limitOsoby[1] + limitOsoby[2];
           if (limitOsoby[1] == limitOsoby[2] && !t.zero()) {
             // Equal parts are halves, as the quotients would be, without dividing.
-            udzial[1] = udzial[2] = 0.5_d;
+            udzial[1] = udzial[2] = kPol;
           } else if (!t.zero()) {
             udzial[1] = limitOsoby[1] / t;
             udzial[2] = limitOsoby[2] / t;
           } else {
-            udzial[1] = udzial[2] = 0.5_d;
+            udzial[1] = udzial[2] = kPol;
           }
         }
       }
@@ -436,7 +438,7 @@ void FormularzZestawienie::obliczDzieci(WierszeDzieci& dzieci, Wartosc* uz) {
         const Liczba reszta = limitDziecka - (e10 + e11);
         // Half of an amount of fewer decimals than a quotient carries is exact as a product.
         const Liczba polowa =
-            ZAOKRAGLIJ(reszta.miejsca() < Liczba::kMaksMiejsc ? reszta * 0.5_d : reszta / Liczba(2), 2);
+            ZAOKRAGLIJ(reszta.miejsca() < Liczba::kMaksMiejsc ? reszta * kPol : reszta / Liczba(2), 2);
         e10 += polowa;
         e11 += reszta - polowa;
         if (e10 > limitOsoby[1]) {

@@ -458,7 +458,9 @@ void sprawdzKwoty(FormularzDane& fd, const RegulyKwot& reguly, std::vector<std::
       uszkodzenia.push_back(fd.PobierzNazweDeklaracjiPrzyjazna() + ", pozycja " + std::to_string(p) +
                             (wpisow > 1 ? " (wiersz " + std::to_string(sub) + ")" : "") + ": " + Cytat(w.cZawartosc) +
                             " " + powod + "; pole pozostawiono puste");
+      fd.PrzedZmianaWpisow();
       w.WyczyscZPliku();
+      fd.ZmienionoWpisy();
     }
   }
 }
@@ -495,19 +497,25 @@ void sprawdzTeksty(FormularzDane& fd, std::vector<std::string>& uszkodzenia, std
       if (sterujacy) {
         uszkodzenia.push_back(miejsceWFormularzu(fd, pozycja, sub) + ": " + CytatWidoczny(w.cZawartosc) + " zapisano ze " +
                               ZnakiWedlugRodzaju(czysty) + "; pole pozostawiono puste");
+        fd.PrzedZmianaWpisow();
         w.WyczyscZPliku();
+        fd.ZmienionoWpisy();
         return;
       }
       // What nobody sees, a space of another kind or a letter written decomposed was on the
       // page as the text without it (with a plain space, the composed letter): the text is
       // taken so, and said, and its checks see it so.
       uszkodzenia.push_back(OpisOczyszczenia(miejsceWFormularzu(fd, pozycja, sub), w.cZawartosc, czysty));
+      fd.PrzedZmianaWpisow();
       w.UstawZPliku(czysty.tekst);
+      fd.ZmienionoWpisy();
       return;
     }
     if (TekstXmlBezZmian(w.cZawartosc)) return;
     naprawione.push_back(miejsceWFormularzu(fd, pozycja, sub));
+    fd.PrzedZmianaWpisow();
     w.UstawZPliku(TekstXml(w.cZawartosc));
+    fd.ZmienionoWpisy();
   });
 }
 
@@ -723,7 +731,7 @@ class ZawartoscZestawienia {
 };
 
 template <class Lista>
-void FormularzZestawienie::eksportujDo(Lista& lista) const {
+void FormularzZestawienie::eksportujDo(Lista& lista, bool zPolami) const {
   lista.Zapisz(kWersja);
   lista.Zapisz(Wartosc(kWersjaZawartosci));
   for (const std::string* t : {&cRok, &cZQUID, &cZQKodInformacji, &cZQOpis, &cZQInformacjaSzczegolowa,
@@ -755,7 +763,7 @@ void FormularzZestawienie::eksportujDo(Lista& lista) const {
     if (zachowane) {
       for (const Wartosc& w : *zachowane) lista.Zapisz(w);
       lista.Zapisz(Wartosc(0));
-    } else {
+    } else if (zPolami) {
       fd->EksportujDo(lista);
     }
   }
@@ -792,9 +800,11 @@ void FormularzZestawienie::eksportujDo(Lista& lista) const {
   if (lZKorekty) lista.Zapisz(kKorekta);
 }
 
-TablicaPtr FormularzZestawienie::Eksportuj() const {
+TablicaPtr FormularzZestawienie::Eksportuj() const { return eksportuj(true); }
+
+TablicaPtr FormularzZestawienie::eksportuj(bool zPolami) const {
   QVBinEksport lista;
-  eksportujDo(lista);
+  eksportujDo(lista, zPolami);
   return lista.Dane();
 }
 
@@ -1377,7 +1387,9 @@ void FormularzZestawienie::czytajOgraniczenia(const Wartosc& zapisane) {
 
 bool FormularzZestawienie::ObliczPoOtwarciu() {
   try {
-    ObliczWszystko();
+    // The file gives no caps, so the first pass gives them: it is not compared with the set as
+    // read, which it nearly always changes.
+    obliczWszystko(3, false);
   } catch (const std::exception& e) {
     // The set opens as read; the print and the e-declarations recompute it again and say why
     // they cannot. What the file's caps say is left unjudged: the recompute did not end.

@@ -137,8 +137,9 @@ TEST(Pit37ZPitOProgramu, OdliczeniaWydrukIEDeklaracjaZZalacznikiem) {
   KoniecProgramu();
 }
 
-// Printing the whole set computes it once, as a whole (three passes over the PIT/O and the
-// PIT-37), from what the form on screen shows; opening each form to print it, and its pages
+// Printing the whole set computes it once, as a whole (two passes over the PIT/O and the
+// PIT-37: the one that computes them and the one that finds nothing changed), from what the
+// form on screen shows; opening each form to print it, and its pages
 // handing back what they show, recompute nothing more, since nothing changed. The figures
 // printed are the computed ones, and a change made after the print is computed by the next.
 TEST(Pit37ZPitOProgramu, WydrukZestawuLiczyGoRaz) {
@@ -172,7 +173,7 @@ TEST(Pit37ZPitOProgramu, WydrukZestawuLiczyGoRaz) {
     Stan().WymusWydrukDoPlikuPDF = pdf;
     z->DrukujWszystkieFormularze(false);
     EXPECT_EQ(StronyPdf(pdf), 10);
-    EXPECT_EQ(obliczen, 6);
+    EXPECT_EQ(obliczen, 4);
     // Tax (85 000 - 500) x 12 % - 3 600 = 6 540, due 6 540, advances 7 000: 460 back.
     EXPECT_EQ(pit37->W(141), Liczba(6540));
     EXPECT_EQ(pit37->W(143), Liczba(460));
@@ -182,7 +183,7 @@ TEST(Pit37ZPitOProgramu, WydrukZestawuLiczyGoRaz) {
     obliczen = 0;
     z->DrukujWszystkieFormularze(false);
     Stan().WymusWydrukDoPlikuPDF.clear();
-    EXPECT_EQ(obliczen, 6);
+    EXPECT_EQ(obliczen, 4);
     EXPECT_EQ(pit37->W(141), Liczba(6516));
     EXPECT_EQ(pit37->W(143), Liczba(484));
     ASSERT_TRUE(static_cast<SerializatorAplikacji&>(*Stan().Serializator).serializator().Zamknij());

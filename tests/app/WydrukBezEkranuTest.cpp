@@ -81,7 +81,7 @@ TEST_F(WydrukBezEkranu, OknoRobiBitmapyDopieroDlaPierwszegoFormularza) {
 }
 
 // The unattended print takes the set as the opening's recompute left it: the set is recomputed
-// whole once (its three passes), not again before the pages, and prints the same pages.
+// whole once, not again before the pages, and prints the same pages.
 TEST_F(WydrukBezEkranu, PdfPrzeliczaZestawRazPrzyOtwarciu) {
   for (const char* probka : {"/pit37-malzonkowie.pit", "/pit36-malzonkowie.pit", "/pit38-akcje-dywidendy.pit"}) {
     SCOPED_TRACE(probka);
@@ -92,7 +92,7 @@ TEST_F(WydrukBezEkranu, PdfPrzeliczaZestawRazPrzyOtwarciu) {
     EXPECT_EQ(kod, kPdfWydrukowany);
     const auto* z = dynamic_cast<const ZestawienieAplikacji*>(Stan().oAktywneZestawienie.get());
     ASSERT_NE(z, nullptr);
-    EXPECT_EQ(z->zestaw().PrzebiegiObliczen(), 3u);
+    EXPECT_EQ(z->zestaw().PrzeliczeniaCalosci(), 1u);
     EXPECT_GT(StronyPdf(pdf), 0);
     KoniecProgramu();
   }

@@ -2,6 +2,7 @@
 #include "forms/engine/dane/FormularzDane.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <climits>
 
 #include "forms/engine/dane/ModulyFormularzy.h"
@@ -141,7 +142,14 @@ void FormularzDane::ZamienZawartosc(int pozycjaA, int pozycjaB) {
     RAISEERROR(cFormularz + ": ZamienZawartosc poza tabelą (" + std::to_string(pozycjaA) + ", " +
                std::to_string(pozycjaB) + ")");
   const int ile = std::min(PoleLiczbaSub(pozycjaA), PoleLiczbaSub(pozycjaB));
-  for (int i = 1; i <= ile; ++i) std::swap(Wpis(pozycjaA, i)->cZawartosc, Wpis(pozycjaB, i)->cZawartosc);
+  for (int i = 1; i <= ile; ++i) {
+    std::string& a = Wpis(pozycjaA, i)->cZawartosc;
+    std::string& b = Wpis(pozycjaB, i)->cZawartosc;
+    if (a == b) continue;
+    PrzedZmianaWpisow();
+    std::swap(a, b);
+    ZmienionoWpisy();
+  }
 }
 
 void FormularzDane::DlaKazdegoPola(const std::function<void(int, int, FormularzDanePole&)>& f) {
@@ -236,14 +244,32 @@ FormularzDane& FormularzDane::ZmienionoDodatkoweSumatory(bool nowaWartosc) {
 void FormularzDane::Wyczysc() {
   for (auto& pozycja : aPole_)
     for (auto& w : pozycja) {
-      w.cOgraniczenie.clear();
-      w.cZawartosc.clear();
+      ZmienTekstWpisu(w, &FormularzDanePole::cOgraniczenie, {});
+      ZmienTekstWpisu(w, &FormularzDanePole::cZawartosc, {});
     }
+}
+
+std::string FormularzDane::ObrazWpisow() const {
+  std::string obraz;
+  std::size_t wpisow = 0;
+  for (const auto& pozycja : aPole_) wpisow += pozycja.size();
+  // A byte for each text's length and a few for its characters: one allocation for most forms.
+  obraz.reserve(4 * aPole_.size() + 4 * wpisow);
+  for (const auto& pozycja : aPole_) {
+    // The number of entries of each position, so that a table of another shape differs.
+    const auto n = static_cast<std::uint32_t>(pozycja.size());
+    obraz.append(reinterpret_cast<const char*>(&n), sizeof n);
+    for (const FormularzDanePole& w : pozycja) w.DopiszObraz(obraz);
+  }
+  return obraz;
 }
 
 void FormularzDane::PrzebudujWgSposobuRozliczenia() {
   const ModulFormularza* modul = RejestrModulow::Instancja().Znajdz(cFormularz);
   if (!modul || !modul->Inicjalizuj) return;
+  // A table declared again is a change of the form's entries, whatever they come to hold.
+  PrzedZmianaWpisow();
+  ZmienionoWpisy();
   std::vector<std::vector<FormularzDanePole>> stare = std::move(aPole_);
   aPole_.clear();
   zmienionoTabele();
@@ -276,8 +302,8 @@ void FormularzDane::PrzebudujWgSposobuRozliczenia() {
       const int n = ktory(stare[p], i);
       FormularzDanePole* nowy = p < aPole_.size() ? znajdz(aPole_[p], w.nSumator, n) : nullptr;
       if (nowy) {
-        nowy->cZawartosc = w.cZawartosc;
-        nowy->cOgraniczenie = w.cOgraniczenie;
+        ZmienTekstWpisu(*nowy, &FormularzDanePole::cZawartosc, w.cZawartosc);
+        ZmienTekstWpisu(*nowy, &FormularzDanePole::cOgraniczenie, w.cOgraniczenie);
       } else if (!w.cZawartosc.empty() || !w.cOgraniczenie.empty()) {
         odlozone.push_back({pozycja, w.nSumator, n, w.cZawartosc, w.cOgraniczenie});
       }
@@ -301,8 +327,8 @@ void FormularzDane::PrzebudujWgSposobuRozliczenia() {
         return o.pozycja == pozycja && o.sumator == w.nSumator && o.ktory == n;
       });
       if (it != odlozone_.end()) {
-        w.cZawartosc = it->zawartosc;
-        w.cOgraniczenie = it->ograniczenie;
+        ZmienTekstWpisu(w, &FormularzDanePole::cZawartosc, it->zawartosc);
+        ZmienTekstWpisu(w, &FormularzDanePole::cOgraniczenie, it->ograniczenie);
         odlozone_.erase(it);
       }
     }
@@ -332,7 +358,7 @@ void FormularzDane::PrzebudujWgSposobuRozliczenia() {
       if (cos || reszta.zero()) continue;
       for (auto& w : wpisy)
         if (w.nSumator == typ) {
-          w.cZawartosc = sformatuj(w, reszta);
+          ZmienTekstWpisu(w, &FormularzDanePole::cZawartosc, sformatuj(w, reszta));
           break;
         }
     }

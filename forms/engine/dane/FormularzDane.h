@@ -145,6 +145,32 @@ class FormularzDane {
   // every derived position anyway; entering it again would compute on half-written values
   // and could recurse without end.
   bool Obliczany() const { return obliczany_; }
+  // The changes of the entries' content, caps and file texts so far: equal before and after a
+  // step, the step changed none of them (the whole recompute stops on a pass that changed
+  // nothing). Every writer of an entry's public texts that changes one calls ZmienionoWpisy.
+  unsigned long long ZmianyWpisow() const { return zmianyWpisow_; }
+  // Called by a writer just before it changes an entry, and just after (ZmienionoWpisy).
+  void PrzedZmianaWpisow() {
+    if (obrazPrzedZmiana_) [[unlikely]]
+      zachowajObraz();
+  }
+  void ZmienionoWpisy() { ++zmianyWpisow_; }
+  // Writes `nowy` into the text `tekst` of entry `w` (its content or its cap) where it differs,
+  // with the change told as above; true where it changed.
+  bool ZmienTekstWpisu(FormularzDanePole& w, std::string FormularzDanePole::* tekst, std::string nowy) {
+    if (w.*tekst == nowy) return false;
+    PrzedZmianaWpisow();
+    w.*tekst = std::move(nowy);
+    ZmienionoWpisy();
+    return true;
+  }
+  // The image (ObrazWpisow) of the entries as they stand before their next change, kept in
+  // `cel` (which keeps nullopt while no change comes); nullptr asks for none. The whole
+  // recompute compares it after a pass with the image then, for a form whose entries changed.
+  void ZachowajObrazPrzedZmiana(std::shared_ptr<std::optional<std::string>> cel) { obrazPrzedZmiana_ = std::move(cel); }
+  // Every entry's content, cap and file text in table order, as FormularzDanePole::DopiszObraz
+  // gives them: equal images, equal entries.
+  std::string ObrazWpisow() const;
   // Told of every entry whose content is written (T, P, NZero and their sub-index forms) while
   // it is installed; none by default. The set file's page lists, for each form, the entries
   // its calculation writes: the tests learn them from the calculations themselves through it.
@@ -318,6 +344,20 @@ class FormularzDane {
   std::vector<DecyzjaEkranu> decyzje_;
   std::optional<PoleNaEkranie> edytowane_;
   bool obliczany_ = false;
+  unsigned long long zmianyWpisow_ = 0;
+  std::shared_ptr<std::optional<std::string>> obrazPrzedZmiana_;
+  // The entry's content is the program's now: the file's text it kept, if any, goes, a change.
+  void zapisanaPrzezProgram(FormularzDanePole& w) {
+    if (!w.MaTekstZPliku()) [[likely]]
+      return;
+    PrzedZmianaWpisow();
+    w.ZapisanaPrzezProgram();
+    ZmienionoWpisy();
+  }
+  void zachowajObraz() {
+    *obrazPrzedZmiana_ = ObrazWpisow();
+    obrazPrzedZmiana_.reset();
+  }
   unsigned long long przebieg_ = 0;  // the last turn of the set's pass it ran in on request
   int obliczenWPrzebiegu_ = 0;
   mutable std::unordered_map<long long, std::pair<int, int>> indeksPol_;

@@ -55,33 +55,33 @@ std::string FormularzDane::sformatuj(const FormularzDanePole& w, const Liczba& l
 // The content writers: what they write is the program's, not the set file's text any more.
 void FormularzDane::TSub(int pozycja, int sub, std::string wartosc) {
   FormularzDanePole& w = wpisDoZapisu(pozycja, sub, "TSub");
-  w.ZapisanaPrzezProgram();
-  w.cZawartosc = std::move(wartosc);
+  zapisanaPrzezProgram(w);
+  ZmienTekstWpisu(w, &FormularzDanePole::cZawartosc, std::move(wartosc));
 }
 
 void FormularzDane::TSub(int pozycja, int sub, const Data& data) {
   FormularzDanePole& w = wpisDoZapisu(pozycja, sub, "TSub");
-  w.ZapisanaPrzezProgram();
-  w.cZawartosc = data.DDMMRRRR();
+  zapisanaPrzezProgram(w);
+  ZmienTekstWpisu(w, &FormularzDanePole::cZawartosc, data.DDMMRRRR());
 }
 
 void FormularzDane::PSub(int pozycja, int sub, const Liczba& liczba) {
   FormularzDanePole& w = wpisDoZapisu(pozycja, sub, "PSub");
-  w.ZapisanaPrzezProgram();
-  w.cZawartosc = sformatuj(w, liczba);
+  zapisanaPrzezProgram(w);
+  ZmienTekstWpisu(w, &FormularzDanePole::cZawartosc, sformatuj(w, liczba));
 }
 
 FormularzDane& FormularzDane::NZeroSub(int pozycja, int sub, const Liczba& liczba) {
   FormularzDanePole& w = wpisDoZapisu(pozycja, sub, "NZeroSub");
-  w.ZapisanaPrzezProgram();
-  w.cZawartosc = sformatuj(w, liczba.ujemna() ? Liczba() : liczba);
+  zapisanaPrzezProgram(w);
+  ZmienTekstWpisu(w, &FormularzDanePole::cZawartosc, sformatuj(w, liczba.ujemna() ? Liczba() : liczba));
   return *this;
 }
 
 FormularzDane& FormularzDane::OgrSub(int pozycja, int sub, const Liczba& limit) {
   // A limit is not the entry's content: the registrar is not told of it.
   FormularzDanePole& w = wpisWTabeli(pozycja, sub, "OgrSub");
-  w.cOgraniczenie = sformatuj(w, limit.ujemna() ? Liczba() : limit);
+  ZmienTekstWpisu(w, &FormularzDanePole::cOgraniczenie, sformatuj(w, limit.ujemna() ? Liczba() : limit));
   return *this;
 }
 

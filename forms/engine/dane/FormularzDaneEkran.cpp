@@ -39,10 +39,10 @@ bool FormularzDane::TrybEksperta() const { return oFormularzZestawienie && oForm
 
 void FormularzDane::UstawTrybEksperta(bool tryb) {
   if (!tryb) return;
-  DlaKazdegoPola([](int, int, FormularzDanePole& w) {
+  DlaKazdegoPola([this](int, int, FormularzDanePole& w) {
     std::string widoczna = w.ZawartoscWidoczna();
-    w.cZawartosc = std::move(widoczna);
-    w.cOgraniczenie.clear();
+    ZmienTekstWpisu(w, &FormularzDanePole::cZawartosc, std::move(widoczna));
+    ZmienTekstWpisu(w, &FormularzDanePole::cOgraniczenie, {});
   });
 }
 

@@ -55,10 +55,17 @@ class FormularzDanePole {
   // The content empty, the file's text forgotten.
   void WyczyscZPliku();
   // The content was written by the program (a calculation, a wizard): whatever it holds now is
-  // no longer the file's text, even where it reads the same.
-  void ZapisanaPrzezProgram() {
-    if (!zPliku_.empty()) [[unlikely]] zPliku_.clear();
+  // no longer the file's text, even where it reads the same. True where that is a change.
+  bool ZapisanaPrzezProgram() {
+    if (zPliku_.empty()) [[likely]]
+      return false;
+    zPliku_.clear();
+    return true;
   }
+  bool MaTekstZPliku() const { return !zPliku_.empty(); }
+  // The content, the cap and the file's text after `obraz`, each after its length: equal images,
+  // equal entries.
+  void DopiszObraz(std::string& obraz) const;
 
  private:
   class Odczyt {

@@ -22,15 +22,24 @@ namespace {
 
 // Both directions write a text only where it differs: a hand-over or an update walks every
 // field of the form and mostly finds the texts the same, so the comparison is the walk's whole
-// work, made in place, and the copy a call of its own.
+// work, made in place, and the copy a call of its own. A change of an entry is told to its form
+// data before and after (FormularzDane::PrzedZmianaWpisow, ZmienionoWpisy).
 [[gnu::noinline]] void Przepisz(std::string& cel, const std::string& zrodlo) { cel = zrodlo; }
 
-[[gnu::always_inline]] inline void ZPola(FormularzDanePole& w, const CPole& pole, bool ekspert) {
-  if (!ekspert && w.cOgraniczenie != pole.ograniczenie) Przepisz(w.cOgraniczenie, pole.ograniczenie);
+[[gnu::always_inline]] inline void ZPola(FormularzDane& fd, FormularzDanePole& w, const CPole& pole, bool ekspert) {
+  if (!ekspert && w.cOgraniczenie != pole.ograniczenie) {
+    fd.PrzedZmianaWpisow();
+    Przepisz(w.cOgraniczenie, pole.ograniczenie);
+    fd.ZmienionoWpisy();
+  }
   // The page shows the entry's own text, the usual case of every field a hand-over walks: no
   // number needs reading to know it is the same.
   if (pole.tresc == w.cZawartosc) return;
-  if (!TaSamaLiczba(pole, w.cZawartosc)) Przepisz(w.cZawartosc, pole.tresc);
+  if (!TaSamaLiczba(pole, w.cZawartosc)) {
+    fd.PrzedZmianaWpisow();
+    Przepisz(w.cZawartosc, pole.tresc);
+    fd.ZmienionoWpisy();
+  }
 }
 
 [[gnu::always_inline]] inline void DoPola(const FormularzDanePole& w, CPole& pole, bool ekspert) {
@@ -110,7 +119,7 @@ FormularzDane& ZFormularza(FormularzDane& fd, int pozycja) {
       // The edited position's page and field exist; an entry that names none keeps its value.
       const StronaPol* strona = strony.F(w.nStrona);
       const CPole* pole = strona ? strona->Pole(w.nPole) : nullptr;
-      if (pole) ZPola(w, *pole, ekspert);
+      if (pole) ZPola(fd, w, *pole, ekspert);
     }
     return fd;
   }
@@ -118,7 +127,7 @@ FormularzDane& ZFormularza(FormularzDane& fd, int pozycja) {
     const StronaPol* strona = strony.F(w.nStrona);
     if (strona && w.nPole >= 1 && w.nPole <= strona->ilPole()) {
       if (const CPole* pole = strona->Pole(w.nPole))
-        ZPola(w, *pole, ekspert);
+        ZPola(fd, w, *pole, ekspert);
       else
         Slad("Pole nie mapowane?");
     } else {

@@ -16,9 +16,9 @@ FormularzDane& ZSumatora(FormularzDane& fd, int sumator, int pozycja) {
     if (w.nSumator != sumator) return;
     const CPole* pole = w.nPole <= arkusz->ilPole() ? arkusz->Pole(w.nPole) : nullptr;
     if (!pole)
-      w.cZawartosc.clear();
+      fd.ZmienTekstWpisu(w, &FormularzDanePole::cZawartosc, {});
     else if (!TaSamaLiczba(*pole, w.cZawartosc))
-      w.cZawartosc = pole->tresc;
+      fd.ZmienTekstWpisu(w, &FormularzDanePole::cZawartosc, pole->tresc);
   });
   return fd;
 }

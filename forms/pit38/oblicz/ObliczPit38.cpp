@@ -114,14 +114,14 @@ void PodatekZagranicznyWalutWirtualnych(FormularzDane& fd, const FormularzZestaw
   if (nPoz == 44) fd.TSub(44, 2, "");
   const bool zPitZG = Pusty(fd.Pole(44)) || fd.Pole(44, 2) == "1";
   if (!zPitZG) {
-    if (FormularzDanePole* w = fd.Wpis(44)) w->cOgraniczenie.clear();
+    if (FormularzDanePole* w = fd.Wpis(44)) fd.ZmienTekstWpisu(*w, &FormularzDanePole::cOgraniczenie, {});
     return;
   }
   const KwotyPitZG zg = WalutyWirtualneZPitZG(z, kto);
   if (zg.podatek.zero()) {
     fd.T(44, "");
     fd.TSub(44, 2, "");
-    if (FormularzDanePole* w = fd.Wpis(44)) w->cOgraniczenie.clear();
+    if (FormularzDanePole* w = fd.Wpis(44)) fd.ZmienTekstWpisu(*w, &FormularzDanePole::cOgraniczenie, {});
     return;
   }
   fd.P(44, zg.podatek);

@@ -387,8 +387,10 @@ TEST_F(ZestawDruk, ZestawLiczonyCalyPrzedWydrukiem) {
                                           "oblicz PITZG 1 zal.1",          "oblicz PITB 1 zal.1 do PIT36",
                                           "oblicz PITBR 1 zal.1 do PIT36", "oblicz PIT36 1",
                                           "oblicz ORDZU 1 do PIT36"};
+  // The calculations here write nothing: the first pass leaves the set as it found it, and is
+  // the only one.
   std::vector<std::string> oczekiwane{"nazwa Zestaw", "przekaż ekran"};
-  for (int i = 0; i < 3; ++i) oczekiwane.insert(oczekiwane.end(), przebieg.begin(), przebieg.end());
+  oczekiwane.insert(oczekiwane.end(), przebieg.begin(), przebieg.end());
   oczekiwane.push_back("odśwież ekran");
   oczekiwane.push_back("Rozpocznij 1");
   ASSERT_GE(d.wpisy.size(), oczekiwane.size());

@@ -72,6 +72,12 @@ TEST_F(ZestawOgolne, WyczyscFormularzeZachowujeSkladIOpróżniaDane) {
   EXPECT_TRUE(z.aEDeklaracje.empty());
 }
 
+// Forms whose every run writes a new figure: no pass leaves the set as it found it.
+void ZmieniajWKazdymPrzebiegu(FormularzZestawienie& z) {
+  for (const auto& fd : z.aFormularzDane)
+    fd->bOblicz = [](FormularzDane& f, int, int, bool) { f.T(1, std::to_string(++ZAPIS().obliczenia[&f])); };
+}
+
 TEST_F(ZestawOgolne, ObliczWszystkoRobiZadanaLiczbePrzebiegow) {
   for (int przebiegi : {3, 1, 0, -2}) {
     ZAPIS().wyczysc();
@@ -79,12 +85,77 @@ TEST_F(ZestawOgolne, ObliczWszystkoRobiZadanaLiczbePrzebiegow) {
     z.lPit37[1] = true;
     z.nPit37PitO[1] = 1;
     z.StworzFormularze();
+    ZmieniajWKazdymPrzebiegu(z);
     z.ObliczWszystko(przebiegi);
     const int oczekiwane = przebiegi > 1 ? przebiegi : 1;
     for (const auto& fd : z.aFormularzDane) EXPECT_EQ(ZAPIS().obliczenia[fd.get()], oczekiwane) << przebiegi;
   }
   FormularzZestawienie pusty;
   EXPECT_EQ(&pusty.ObliczWszystko(), &pusty);
+}
+
+// The recompute ends after the first pass that left the set as it found it: its entries (a
+// figure written and written back within the pass is no change), the set's own data and its
+// list of forms; never before a pass that still changed something, however late.
+TEST_F(ZestawOgolne, ObliczWszystkoKonczyNaPrzebieguBezZmian) {
+  struct Przypadek {
+    const char* opis;
+    std::function<void(FormularzZestawienie&, FormularzDane& zwrot, FormularzDane& kopia)> ustaw;
+    unsigned long long przebiegow;
+  };
+  const std::vector<Przypadek> przypadki{
+      {"nic nie zmienia", [](FormularzZestawienie&, FormularzDane&, FormularzDane&) {}, 1},
+      {"zwrot wpisuje stałą kwotę",
+       [](FormularzZestawienie&, FormularzDane& zwrot, FormularzDane&) {
+         zwrot.bOblicz = [](FormularzDane& f, int, int, bool) { f.T(1, "5.00"); };
+       },
+       2},
+      {"zwrot wpisuje i wycofuje kwotę",
+       [](FormularzZestawienie&, FormularzDane& zwrot, FormularzDane&) {
+         zwrot.bOblicz = [](FormularzDane& f, int, int, bool) {
+           f.T(2, "7.00");
+           f.T(2, "");
+         };
+       },
+       1},
+      {"zwrot zmienia dane osobowe zestawu",
+       [](FormularzZestawienie& z, FormularzDane& zwrot, FormularzDane&) {
+         zwrot.bOblicz = [&z](FormularzDane&, int, int, bool) { z.DaneOsobowe(1, DanaOsoby::Imie) = "Anna"; };
+       },
+       2},
+      // The copy's turn comes before its return's: it takes the return's figure in pass 2.
+      {"kopia przepisuje kwotę zwrotu",
+       [](FormularzZestawienie&, FormularzDane& zwrot, FormularzDane& kopia) {
+         zwrot.bOblicz = [](FormularzDane& f, int, int, bool) { f.Ogr(1, Liczba(5)); };
+         kopia.bOblicz = [&zwrot](FormularzDane& f, int, int, bool) { f.T(1, zwrot.Wpis(1)->cOgraniczenie); };
+       },
+       3},
+  };
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    FormularzZestawienie z;
+    z.lPit37[1] = true;
+    z.nPit37PitO[1] = 1;
+    z.StworzFormularze();
+    FormularzDane* zwrot = z.ZnajdzFormularz(1, std::string("PIT37"));
+    FormularzDane* kopia = z.ZnajdzFormularz(1, std::string("PITO"), 1, std::string("PIT37"));
+    ASSERT_TRUE(zwrot && kopia);
+    p.ustaw(z, *zwrot, *kopia);
+    z.ObliczWszystko();
+    EXPECT_EQ(z.PrzebiegiObliczen(), p.przebiegow);
+    EXPECT_EQ(z.PrzeliczeniaCalosci(), 1u);
+  }
+  // The copy holds the return's figure only after the pass that still changed it.
+  FormularzZestawienie z;
+  z.lPit37[1] = true;
+  z.nPit37PitO[1] = 1;
+  z.StworzFormularze();
+  FormularzDane* zwrot = z.ZnajdzFormularz(1, std::string("PIT37"));
+  FormularzDane* kopia = z.ZnajdzFormularz(1, std::string("PITO"), 1, std::string("PIT37"));
+  zwrot->bOblicz = [](FormularzDane& f, int, int, bool) { f.Ogr(1, Liczba(5)); };
+  kopia->bOblicz = [zwrot](FormularzDane& f, int, int, bool) { f.T(1, zwrot->Wpis(1)->cOgraniczenie); };
+  z.ObliczWszystko();
+  EXPECT_EQ(kopia->Pole(1), "5.00");
 }
 
 // Copies that each recompute their main return, which refreshes copy 1 twice (as PIT/O and its
@@ -105,9 +176,10 @@ TEST_F(ZestawOgolne, ObliczWszystkoLiczyZwrotNaZadanieKopiiOgraniczonaLiczbeRazy
       for (int i = 0; i < 2; ++i)
         if (kopia1 && !kopia1->lUaktualniany) kopia1->Oblicz();
     };
+    // Every run writes a new figure, so that every pass runs.
     for (FormularzDane* kopia : z->WybierzWszystkie(1, std::string("PITO")))
       kopia->bOblicz = [zp](FormularzDane& f, int, int, bool) {
-        ++ZAPIS().obliczenia[&f];
+        f.T(1, std::to_string(++ZAPIS().obliczenia[&f]));
         if (f.lUaktualniany) zp->ZnajdzFormularz(1, std::string("PIT37"))->Oblicz();
       };
     return z;

@@ -3,6 +3,7 @@
 // them), the child relief of both columns, and every deduction from tax limited by the main
 // return's tax.
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -109,26 +110,40 @@ void ObliczCzescCPitO(KontekstPitO& k) {
   const int kolumn = k.kolumnaMalzonka ? 2 : 1;
   for (FormularzDane* kopia : k.kopie) {
     for (int w = kPierwszeDziecko; w < kPierwszeDziecko + kDzieciNaKopie; ++w, ++nastepne) {
-      for (int s = 1; s <= 8; ++s) kopia->TSub(w, s, "");
-      if (nastepne > liczbaDzieci) continue;
-      const WierszDziecka& dziecko = z.aDzieci[static_cast<std::size_t>(nastepne - 1)];
-      kopia->TSub(w, 1, dziecko.pesel);
-      kopia->TSub(w, 2, dziecko.imie);
-      kopia->TSub(w, 3, dziecko.nazwisko);
-      kopia->TSub(w, 4, dziecko.dataUrodzenia);
-      if (dziecko.orzeczenie) ++niepelnosprawne;
-      for (int m = 1; m <= kolumn; ++m) {
-        const int osoba = m == 1 ? k.obl.nKto : k.obl.nDrugi;
-        if (bezKwot(k.kod)) {
-          kopia->TSub(w, 4 + m, "");
-          kopia->PSub(w, 6 + m, Liczba());
-          kopia->TSub(w, 8 + m, "1");
-        } else {
-          kopia->TSub(w, 4 + m, NaSzerokosc(z.MiesiaceUlgiDziecka(dziecko, osoba), 2));
-          kopia->PSub(w, 6 + m, dziecko.przydzielone[osoba]);
+      // Each entry of the row is written once, with what it is to hold, the entries 1 to 8 the
+      // row does not fill emptied: emptied first and filled after, each would change twice on
+      // every run, and the whole recompute would never see a run that changed nothing.
+      std::array<bool, 9> zapisane{};
+      auto tekst = [&](int s, std::string t) {
+        kopia->TSub(w, s, std::move(t));
+        if (s <= 8) zapisane[static_cast<std::size_t>(s)] = true;
+      };
+      auto kwotaWiersza = [&](int s, const Liczba& l) {
+        kopia->PSub(w, s, l);
+        if (s <= 8) zapisane[static_cast<std::size_t>(s)] = true;
+      };
+      if (nastepne <= liczbaDzieci) {
+        const WierszDziecka& dziecko = z.aDzieci[static_cast<std::size_t>(nastepne - 1)];
+        tekst(1, dziecko.pesel);
+        tekst(2, dziecko.imie);
+        tekst(3, dziecko.nazwisko);
+        tekst(4, dziecko.dataUrodzenia);
+        if (dziecko.orzeczenie) ++niepelnosprawne;
+        for (int m = 1; m <= kolumn; ++m) {
+          const int osoba = m == 1 ? k.obl.nKto : k.obl.nDrugi;
+          if (bezKwot(k.kod)) {
+            tekst(4 + m, "");
+            kwotaWiersza(6 + m, Liczba());
+            tekst(8 + m, "1");
+          } else {
+            tekst(4 + m, NaSzerokosc(z.MiesiaceUlgiDziecka(dziecko, osoba), 2));
+            kwotaWiersza(6 + m, dziecko.przydzielone[osoba]);
+          }
+          kwota[m] += dziecko.odliczone[osoba];
         }
-        kwota[m] += dziecko.odliczone[osoba];
       }
+      for (int s = 1; s <= 8; ++s)
+        if (!zapisane[static_cast<std::size_t>(s)]) kopia->TSub(w, s, "");
     }
   }
 
