@@ -102,6 +102,8 @@ TEST_F(ZestawOgolne, ObliczWszystkoKonczyNaPrzebieguBezZmian) {
     const char* opis;
     std::function<void(FormularzZestawienie&, FormularzDane& zwrot, FormularzDane& kopia)> ustaw;
     unsigned long long przebiegow;
+    // What the copy's entry 1 holds after the recompute, where the case says.
+    const char* kopiaPo = nullptr;
   };
   const std::vector<Przypadek> przypadki{
       {"nic nie zmienia", [](FormularzZestawienie&, FormularzDane&, FormularzDane&) {}, 1},
@@ -129,7 +131,7 @@ TEST_F(ZestawOgolne, ObliczWszystkoKonczyNaPrzebieguBezZmian) {
          zwrot.bOblicz = [](FormularzDane& f, int, int, bool) { f.Ogr(1, Liczba(5)); };
          kopia.bOblicz = [&zwrot](FormularzDane& f, int, int, bool) { f.T(1, zwrot.Wpis(1)->cOgraniczenie); };
        },
-       3},
+       3, "5.00"},
   };
   for (const Przypadek& p : przypadki) {
     SCOPED_TRACE(p.opis);
@@ -144,18 +146,9 @@ TEST_F(ZestawOgolne, ObliczWszystkoKonczyNaPrzebieguBezZmian) {
     z.ObliczWszystko();
     EXPECT_EQ(z.PrzebiegiObliczen(), p.przebiegow);
     EXPECT_EQ(z.PrzeliczeniaCalosci(), 1u);
+    // The copy holds the return's figure only after the pass that still changed it.
+    if (p.kopiaPo) EXPECT_EQ(kopia->Pole(1), p.kopiaPo);
   }
-  // The copy holds the return's figure only after the pass that still changed it.
-  FormularzZestawienie z;
-  z.lPit37[1] = true;
-  z.nPit37PitO[1] = 1;
-  z.StworzFormularze();
-  FormularzDane* zwrot = z.ZnajdzFormularz(1, std::string("PIT37"));
-  FormularzDane* kopia = z.ZnajdzFormularz(1, std::string("PITO"), 1, std::string("PIT37"));
-  zwrot->bOblicz = [](FormularzDane& f, int, int, bool) { f.Ogr(1, Liczba(5)); };
-  kopia->bOblicz = [zwrot](FormularzDane& f, int, int, bool) { f.T(1, zwrot->Wpis(1)->cOgraniczenie); };
-  z.ObliczWszystko();
-  EXPECT_EQ(kopia->Pole(1), "5.00");
 }
 
 // Copies that each recompute their main return, which refreshes copy 1 twice (as PIT/O and its
