@@ -101,6 +101,12 @@ class FormularzDane {
   void DlaKazdegoPolaStrony(F&& f) {
     for (const WpisStrony& w : wpisyStron()) f(w.pozycja, w.sub, *w.wpis);
   }
+  // The list goes with the form leaving the screen (StanSilnika::UstawAktywnyFormularzDane):
+  // a print of hundreds of copies shows each in turn and would otherwise keep a list for each.
+  void ZwolnijWpisyStron() {
+    std::vector<WpisStrony>().swap(wpisyStron_);
+    wpisyStronAktualne_ = false;
+  }
 
   // --- Value accessors (return exact decimals) -------------------------------------------
   // Reading never fails: outside the table it is 0. Writing outside the table is refused with

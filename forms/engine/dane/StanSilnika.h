@@ -38,7 +38,8 @@ class StanSilnika {
 
   // The form data of the form shown on screen; nullptr when none is open.
   FormularzDane* oAktywnyFormularzDane() const { return aktywny_; }
-  void UstawAktywnyFormularzDane(FormularzDane* fd) { aktywny_ = fd; }
+  // The form leaving the screen gives up what only the shown form needs (its pages' entries).
+  void UstawAktywnyFormularzDane(FormularzDane* fd);
 
   // On screen: 0 taxpayer, 1 spouse.
   int KtoSklada() const { return ktoSklada_; }
