@@ -152,7 +152,7 @@ FormularzZestawienie& FormularzZestawienie::ObliczWszystkoZEkranem() {
 
 FormularzZestawienie::StanPrzebiegu FormularzZestawienie::stanPrzebiegu() {
   StanPrzebiegu stan;
-  stan.zestaw = eksportuj(false);
+  stan.dane = obrazDanych();
   stan.formularze.reserve(aFormularzDane.size());
   for (const auto& fd : aFormularzDane) {
     ObrazFormularza obraz{fd.get(), fd->ZmianyWpisow(), std::make_shared<std::optional<std::string>>()};
@@ -184,7 +184,7 @@ bool FormularzZestawienie::bezZmian(const StanPrzebiegu& przed) {
     // recompute started inside this one may have taken the request for it: no image, a change).
     if (!*o.przedZmiana || **o.przedZmiana != fd.ObrazWpisow()) return false;
   }
-  return *eksportuj(false) == *przed.zestaw;
+  return obrazDanych() == przed.dane;
 }
 
 FormularzZestawienie& FormularzZestawienie::ObliczWszystko(int przebiegi) { return obliczWszystko(przebiegi, true); }

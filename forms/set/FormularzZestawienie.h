@@ -575,8 +575,16 @@ class FormularzZestawienie : public ZestawienieFormularzy, public DaneOsoboweZes
     unsigned long long zmiany = 0;
     std::shared_ptr<std::optional<std::string>> przedZmiana;
   };
+  // The set's own data: Eksportuj's list without the forms' entries, as one string of values
+  // with their kinds, and the dates and objects it holds beside it.
+  struct ObrazDanych {
+    std::string ciag;
+    Tablica inne;
+    bool operator==(const ObrazDanych&) const = default;
+  };
+  ObrazDanych obrazDanych() const;
   struct StanPrzebiegu {
-    TablicaPtr zestaw;
+    ObrazDanych dane;
     std::vector<ObrazFormularza> formularze;
     unsigned long long wersjaListy = 0;
     std::array<bool, 3> ulgaNaDzieci{};
@@ -590,8 +598,6 @@ class FormularzZestawienie : public ZestawienieFormularzy, public DaneOsoboweZes
   // ObliczWszystko; `odPierwszego` false where the first pass is known to change the set: the
   // state before it is not kept, and the earliest stop is after the second pass.
   FormularzZestawienie& obliczWszystko(int przebiegi, bool odPierwszego);
-  // Eksportuj's list; without the forms' fields for stanPrzebiegu.
-  TablicaPtr eksportuj(bool zPolami) const;
   // The forms by code, each group in list order, with the place in the list: ZnajdzFormularz
   // goes straight to the forms of one code and copy number. Made again on the first look-up
   // after the list changed (zmienionoListe, or a list of another length).

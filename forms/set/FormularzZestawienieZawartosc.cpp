@@ -800,12 +800,80 @@ void FormularzZestawienie::eksportujDo(Lista& lista, bool zPolami) const {
   if (lZKorekty) lista.Zapisz(kKorekta);
 }
 
-TablicaPtr FormularzZestawienie::Eksportuj() const { return eksportuj(true); }
-
-TablicaPtr FormularzZestawienie::eksportuj(bool zPolami) const {
+TablicaPtr FormularzZestawienie::Eksportuj() const {
   QVBinEksport lista;
-  eksportujDo(lista, zPolami);
+  eksportujDo(lista);
   return lista.Dane();
+}
+
+namespace {
+
+// The list eksportujDo writes, spelt into one string: each value with its kind, a text and an
+// array with their lengths, so that two lists spell the same only where they hold the same
+// values (a number by its mantissa and decimals: equal numbers of other scales spell apart,
+// which only ever counts as a change). A date or an object is kept as it is beside the string.
+class ZapisObrazuDanych {
+ public:
+  ZapisObrazuDanych(std::string& ciag, Tablica& inne) : ciag_(ciag), inne_(inne) {}
+  void Zapisz(const Wartosc& w) {
+    switch (w.rodzaj()) {
+      case Wartosc::Rodzaj::Brak:
+        ciag_ += 'z';
+        return;
+      case Wartosc::Rodzaj::Logiczna:
+        Zapisz(w.logiczna());
+        return;
+      case Wartosc::Rodzaj::Liczba: {
+        const Liczba& n = w.liczba();
+        const Liczba::Mantysa m = n.mantysa();
+        calkowita('l', n.miejsca());
+        ciag_.append(reinterpret_cast<const char*>(&m), sizeof m);
+        return;
+      }
+      case Wartosc::Rodzaj::Tekst:
+        tekst('t', w.tekst());
+        return;
+      case Wartosc::Rodzaj::Tablica: {
+        const Tablica& t = w.elementy();
+        calkowita('a', static_cast<long long>(t.size()));
+        for (const Wartosc& e : t) Zapisz(e);
+        return;
+      }
+      default:
+        ciag_ += 'x';
+        inne_.push_back(w);
+        return;
+    }
+  }
+  void Zapisz(const std::string& t) { tekst('t', t); }
+  void Zapisz(const char* t) { tekst('t', t); }
+  void Zapisz(bool b) { ciag_ += b ? 'T' : 'F'; }
+  void Zapisz(long long n) { calkowita('n', n); }
+  template <class T>
+  void Zapisz(const T& v) {
+    Zapisz(Wartosc(v));
+  }
+
+ private:
+  void calkowita(char rodzaj, long long n) {
+    ciag_ += rodzaj;
+    ciag_.append(reinterpret_cast<const char*>(&n), sizeof n);
+  }
+  void tekst(char rodzaj, std::string_view t) {
+    calkowita(rodzaj, static_cast<long long>(t.size()));
+    ciag_.append(t);
+  }
+  std::string& ciag_;
+  Tablica& inne_;
+};
+
+}  // namespace
+
+FormularzZestawienie::ObrazDanych FormularzZestawienie::obrazDanych() const {
+  ObrazDanych o;
+  ZapisObrazuDanych lista(o.ciag, o.inne);
+  eksportujDo(lista, false);
+  return o;
 }
 
 namespace {
