@@ -54,7 +54,7 @@ jeden() {
   grep -m1 '^summary:\|^totals:' "$wyj.out" | awk '{print $2}' > "$wyj.txt"
   if [ "$sciezka" = zapis_okno ]; then
     callgrind_annotate --inclusive=yes "$wyj.out" 2>/dev/null |
-      awk '/qv::FormularzZestawienie::ObliczWszystko\(int\)/ {gsub(",","",$1); print $1; exit}' > "$wyj.przeliczenie.txt"
+      awk '/qv::FormularzZestawienie::[Oo]bliczWszystko\(int(, bool)?\)/ {gsub(",","",$1); print $1; exit}' > "$wyj.przeliczenie.txt"
   fi
   rm -rf "$tmp"
 }

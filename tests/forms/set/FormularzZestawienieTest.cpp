@@ -147,7 +147,9 @@ TEST_F(ZestawOgolne, ObliczWszystkoKonczyNaPrzebieguBezZmian) {
     EXPECT_EQ(z.PrzebiegiObliczen(), p.przebiegow);
     EXPECT_EQ(z.PrzeliczeniaCalosci(), 1u);
     // The copy holds the return's figure only after the pass that still changed it.
-    if (p.kopiaPo) EXPECT_EQ(kopia->Pole(1), p.kopiaPo);
+    if (p.kopiaPo) {
+      EXPECT_EQ(kopia->Pole(1), p.kopiaPo);
+    }
   }
 }
 
