@@ -519,6 +519,32 @@ class FormularzZestawienie : public ZestawienieFormularzy, public DaneOsoboweZes
   std::vector<OgraniczenieZPliku> ograniczeniaZPliku_;
   bool przekazDoInnegoRoku(const std::string& plik);
   void obliczDzieci(WierszeDzieci& dzieci, Wartosc* uz);
+  // The last split of the set's own children (aDzieci into aDzieciUZ): what it read beside
+  // the rows, the rows as it left them, and the rows of the summary it wrote. The split reads
+  // nothing else, and a row it left gives the same split again, so while all of it is as it
+  // was the split is not worked out again: the opening asks for it on every run of a PIT/O.
+  struct PodzialDzieci {
+    int ileOsob = 0;
+    bool osobno = false;
+    NaOsobe<Liczba> limitPodatku, wpisane;
+    NaOsobe<bool> ponadLimitem;
+    struct Wiersz {
+      std::string imie, nazwisko, pesel, dataUrodzenia;
+      NaOsobe<WierszDziecka::Miesiace> miesiace;
+      LimitDziecka limit;
+      NaOsobe<LimitDziecka> limitOsoby;
+      NaOsobe<Liczba> przydzielone, odliczone;
+      bool orzeczenie = false;
+    };
+    std::vector<Wiersz> wiersze;
+    std::array<NaOsobe<Liczba>, 6> podsumowanie;  // rows 1, 3, 4 and 6 of aDzieciUZ
+    // Whether the rows `dzieci` and the figures read beside them give this split: every item
+    // of each row as the split left it (those it writes included, as a row another hand
+    // changed is worked out again), and every figure it read.
+    bool TenSam(int osob, bool zOsobna, const NaOsobe<Liczba>& limit, const NaOsobe<Liczba>& wpisaneTeraz,
+                const NaOsobe<bool>& ponad, const WierszeDzieci& dzieci) const;
+  };
+  std::optional<PodzialDzieci> podzialDzieci_;
   // The return carrying each person's child relief (person 2's is the taxpayer's but where
   // spouses file separately).
   NaOsobe<std::string> zeznaniaUlgiNaDzieci() const;

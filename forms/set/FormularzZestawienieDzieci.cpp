@@ -166,6 +166,23 @@ void zlozonaUlgaDzieci(const WierszeDzieci& dzieci, const UlgaNaDzieciZlozona& u
 
 }  // namespace
 
+bool FormularzZestawienie::PodzialDzieci::TenSam(int osob, bool zOsobna, const NaOsobe<Liczba>& limit,
+                                                 const NaOsobe<Liczba>& wpisaneTeraz, const NaOsobe<bool>& ponad,
+                                                 const WierszeDzieci& dzieci) const {
+  if (ileOsob != osob || osobno != zOsobna || wiersze.size() != dzieci.size() || limitPodatku != limit ||
+      wpisane != wpisaneTeraz || ponadLimitem != ponad)
+    return false;
+  for (std::size_t d = 0; d < dzieci.size(); ++d) {
+    const Wiersz& a = wiersze[d];
+    const WierszDziecka& b = dzieci[d];
+    if (a.orzeczenie != b.orzeczenie || a.miesiace != b.miesiace || a.limit != b.limit ||
+        a.limitOsoby != b.limitOsoby || a.przydzielone != b.przydzielone || a.odliczone != b.odliczone ||
+        a.dataUrodzenia != b.dataUrodzenia || a.pesel != b.pesel || a.imie != b.imie || a.nazwisko != b.nazwisko)
+      return false;
+  }
+  return true;
+}
+
 NaOsobe<bool> FormularzZestawienie::OsobyJednegoDzieckaPonadLimitem(const WierszeDzieci& dzieci) {
   const std::vector<NaOsobe<WierszDziecka::Miesiace>> liczone = miesiaceLiczone(dzieci);
   return osobyPonadLimitem(wLimicie(sklada_ == 1 ? 1 : 2, dzieci, liczone));
@@ -294,6 +311,17 @@ void FormularzZestawienie::obliczDzieci(WierszeDzieci& dzieci, Wartosc* uz) {
       zlozone[p] = true;
       zlozonaUlgaDzieci(dzieci, **ulga, p, zlozonePrzydzielone, zlozoneOdliczone);
     }
+
+  // The split of the set's own children as it was last worked out stands while the rows and
+  // the figures read above are as they were then; a filed return's figures are read anew.
+  const bool wlasne = &dzieci == &aDzieci && uz == &aDzieciUZ && !zlozone[1] && !zlozone[2];
+  if (wlasne && podzialDzieci_ && podzialDzieci_->TenSam(ileOsob, osobno, zapisanyLimit, wpisane, ponadLimitem, dzieci)) {
+    for (WierszDziecka& wiersz : dzieci) wiersz.ZapisanoObliczenie(ileOsob);
+    for (int w : {1, 3, 4, 6})
+      for (int p = 1; p <= 2; ++p) uzUstaw(w, p, podzialDzieci_->podsumowanie[static_cast<std::size_t>(w - 1)][p]);
+    return;
+  }
+  if (&dzieci == &aDzieci) podzialDzieci_.reset();
 
   // Person p draws on tax limit 1 unless the spouses file separately.
   auto zrodlo = [&](int p) { return osobno ? p : 1; };
@@ -490,6 +518,16 @@ void FormularzZestawienie::obliczDzieci(WierszeDzieci& dzieci, Wartosc* uz) {
       uzUstaw(1, p, Liczba());
       uzUstaw(4, p, Liczba());
     }
+  if (wlasne) {
+    PodzialDzieci podzial{ileOsob, osobno, zapisanyLimit, wpisane, ponadLimitem, {}, {}};
+    podzial.wiersze.reserve(dzieci.size());
+    for (const WierszDziecka& w : dzieci)
+      podzial.wiersze.push_back({w.imie, w.nazwisko, w.pesel, w.dataUrodzenia, w.miesiace, w.limit, w.limitOsoby,
+                                 w.przydzielone, w.odliczone, w.orzeczenie});
+    for (int w : {1, 3, 4, 6})
+      for (int p = 1; p <= 2; ++p) podzial.podsumowanie[static_cast<std::size_t>(w - 1)][p] = uzCzytaj(w, p);
+    podzialDzieci_ = std::move(podzial);
+  }
 }
 
 std::optional<std::string> FormularzZestawienie::UwagaOMiesiacachWykluczonychDzieci() const {

@@ -1,5 +1,8 @@
 // The children of the set and the split of the child relief.
+#include <functional>
+
 #include "tests/forms/set/ModulyTestowe.h"
+#include "tests/pomocnicze/ModulyZastepcze.h"
 
 namespace qv::test {
 namespace {
@@ -194,6 +197,84 @@ TEST_F(ZestawDzieci, PustaListaIKopiaListy) {
   EXPECT_TRUE(z.aDzieci.empty());
   // The PIT/O's child-relief positions got their limits from the tax.
   EXPECT_EQ(pitO->Wpis(44)->cOgraniczenie, "5000.00");
+}
+
+// What a computation of the set's children leaves: each row's proposed limits and amounts, and
+// the summary.
+Wartosc Wynik(const FormularzZestawienie& z) {
+  std::vector<Wartosc> w;
+  for (const WierszDziecka& d : z.aDzieci)
+    w.push_back(Wartosc::tablica({Wartosc(d.limit.proponowany), Wartosc(d.limitOsoby[1].proponowany),
+                                  Wartosc(d.limitOsoby[2].proponowany), Wartosc(d.przydzielone[1]),
+                                  Wartosc(d.przydzielone[2]), Wartosc(d.odliczone[1]), Wartosc(d.odliczone[2])}));
+  w.push_back(z.aDzieciUZ);
+  return Wartosc::tablica(std::move(w));
+}
+
+// A set computed, changed and computed again gives what the changed set gives computed at once:
+// the split is not kept from the last computation when anything it reads has changed since,
+// nor when another hand wrote over what it wrote.
+TEST_F(ZestawDzieci, ZmianaPoObliczeniuJakObliczonaOdRazu) {
+  bool ponadLimitem = false;
+  ZASTEPCZE().jednoDzieckoPonadLimit = [&](FormularzZestawienie&) { return ponadLimitem; };
+  // Spouses filing jointly, three children in turn (no month of two, so the income limit
+  // concerns them), the youngest turning 25 in June, the tax short of the relief.
+  const auto zestaw = [&](FormularzZestawienie& z) {
+    Zestaw(z, 2, 800_d);
+    z.UstalLiczbeDzieci(3);
+    for (std::size_t d = 0; d < 3; ++d)
+      for (int p = 1; p <= 2; ++p)
+        for (std::size_t m = 0; m < 12; ++m) z.aDzieci[d].miesiace[p][m] = m / 4 == d;
+    z.aDzieci[1].dataUrodzenia = "01012010";
+    z.aDzieci[2].dataUrodzenia = "10092000";
+  };
+  using Zmiana = std::function<void(FormularzZestawienie&)>;
+  // What changes, and whether it is something the split reads (else it is something the split
+  // writes, written over by another hand, which the split puts back).
+  struct Przypadek {
+    const char* co;
+    Zmiana zmien;
+    bool czytana = true;
+  };
+  const std::vector<Przypadek> zmiany{
+      {"birth date", [](FormularzZestawienie& z) { z.aDzieci[1].dataUrodzenia = "15062025"; }},
+      {"PESEL of a child with no date", [](FormularzZestawienie& z) { z.aDzieci[0].pesel = "25270112345"; }},
+      {"month", [](FormularzZestawienie& z) { z.aDzieci[0].miesiace[1][0] = z.aDzieci[0].miesiace[2][0] = false; }},
+      {"child's entered limit", [](FormularzZestawienie& z) { z.aDzieci[0].limit.faktyczny = 100_d; }},
+      {"parent's entered limit", [](FormularzZestawienie& z) { z.aDzieci[1].limitOsoby[2].faktyczny = 50_d; }},
+      {"certificate", [](FormularzZestawienie& z) { z.aDzieci[2].orzeczenie = true; }},
+      {"tax", [](FormularzZestawienie& z) { z.ZnajdzFormularz(1, std::string("PIT37"))->P(134, 300_d); }},
+      {"relief entered in PIT/O",
+       [](FormularzZestawienie& z) { z.ZnajdzFormularz(1, std::string("PITO"), 1, std::string("PIT37"))->T(50, "100"); }},
+      {"income above the limit", [&](FormularzZestawienie&) { ponadLimitem = true; }},
+      {"a child more", [](FormularzZestawienie& z) { z.UstalLiczbeDzieci(4); }},
+      {"a row's amount written over", [](FormularzZestawienie& z) { z.aDzieci[0].przydzielone[1] = 1_d; }, false},
+      {"a proposed limit written over", [](FormularzZestawienie& z) { z.aDzieci[2].limit.proponowany = 1_d; }, false},
+      {"the summary written over",
+       [](FormularzZestawienie& z) { z.aDzieciUZ.elementy()[2].elementy()[0] = Wartosc(7); }, false},
+  };
+  FormularzZestawienie pierwszy;
+  zestaw(pierwszy);
+  pierwszy.ObliczOdliczeniaDzieci();
+  const Wartosc przedZmiana = Wynik(pierwszy);
+  for (const auto& [co, zmien, czytana] : zmiany) {
+    ponadLimitem = false;
+    FormularzZestawienie z;
+    zestaw(z);
+    z.ObliczOdliczeniaDzieci();
+    z.ObliczOdliczeniaDzieci();
+    zmien(z);
+    z.ObliczOdliczeniaDzieci();
+    FormularzZestawienie odRazu;
+    zestaw(odRazu);
+    zmien(odRazu);
+    odRazu.ObliczOdliczeniaDzieci();
+    EXPECT_EQ(Wynik(z), Wynik(odRazu)) << co;
+    // A change of what the split reads moves it; one written over is put back.
+    if (czytana) EXPECT_NE(Wynik(odRazu), przedZmiana) << co;
+    else EXPECT_EQ(Wynik(odRazu), przedZmiana) << co;
+  }
+  ZASTEPCZE().jednoDzieckoPonadLimit = nullptr;
 }
 
 }  // namespace
