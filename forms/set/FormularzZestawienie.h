@@ -528,15 +528,7 @@ class FormularzZestawienie : public ZestawienieFormularzy, public DaneOsoboweZes
     bool osobno = false;
     NaOsobe<Liczba> limitPodatku, wpisane;
     NaOsobe<bool> ponadLimitem;
-    struct Wiersz {
-      std::string imie, nazwisko, pesel, dataUrodzenia;
-      NaOsobe<WierszDziecka::Miesiace> miesiace;
-      LimitDziecka limit;
-      NaOsobe<LimitDziecka> limitOsoby;
-      NaOsobe<Liczba> przydzielone, odliczone;
-      bool orzeczenie = false;
-    };
-    std::vector<Wiersz> wiersze;
+    WierszeDzieci wiersze;
     std::array<NaOsobe<Liczba>, 6> podsumowanie;  // rows 1, 3, 4 and 6 of aDzieciUZ
     // Whether the rows `dzieci` and the figures read beside them give this split: every item
     // of each row as the split left it (those it writes included, as a row another hand

@@ -172,14 +172,8 @@ bool FormularzZestawienie::PodzialDzieci::TenSam(int osob, bool zOsobna, const N
   if (ileOsob != osob || osobno != zOsobna || wiersze.size() != dzieci.size() || limitPodatku != limit ||
       wpisane != wpisaneTeraz || ponadLimitem != ponad)
     return false;
-  for (std::size_t d = 0; d < dzieci.size(); ++d) {
-    const Wiersz& a = wiersze[d];
-    const WierszDziecka& b = dzieci[d];
-    if (a.orzeczenie != b.orzeczenie || a.miesiace != b.miesiace || a.limit != b.limit ||
-        a.limitOsoby != b.limitOsoby || a.przydzielone != b.przydzielone || a.odliczone != b.odliczone ||
-        a.dataUrodzenia != b.dataUrodzenia || a.pesel != b.pesel || a.imie != b.imie || a.nazwisko != b.nazwisko)
-      return false;
-  }
+  for (std::size_t d = 0; d < dzieci.size(); ++d)
+    if (!wiersze[d].TeSameDane(dzieci[d])) return false;
   return true;
 }
 
@@ -519,11 +513,7 @@ void FormularzZestawienie::obliczDzieci(WierszeDzieci& dzieci, Wartosc* uz) {
       uzUstaw(4, p, Liczba());
     }
   if (wlasne) {
-    PodzialDzieci podzial{ileOsob, osobno, zapisanyLimit, wpisane, ponadLimitem, {}, {}};
-    podzial.wiersze.reserve(dzieci.size());
-    for (const WierszDziecka& w : dzieci)
-      podzial.wiersze.push_back({w.imie, w.nazwisko, w.pesel, w.dataUrodzenia, w.miesiace, w.limit, w.limitOsoby,
-                                 w.przydzielone, w.odliczone, w.orzeczenie});
+    PodzialDzieci podzial{ileOsob, osobno, zapisanyLimit, wpisane, ponadLimitem, dzieci, {}};
     for (int w : {1, 3, 4, 6})
       for (int p = 1; p <= 2; ++p) podzial.podsumowanie[static_cast<std::size_t>(w - 1)][p] = uzCzytaj(w, p);
     podzialDzieci_ = std::move(podzial);

@@ -91,6 +91,13 @@ class WierszDziecka {
 
   // Equal when stored alike.
   friend bool operator==(const WierszDziecka& a, const WierszDziecka& b) { return a.Zapisz() == b.Zapisz(); }
+  // The same data item for item, whatever kinds the stored row held them in: what the relief
+  // computation reads and writes.
+  bool TeSameDane(const WierszDziecka& b) const {
+    return orzeczenie == b.orzeczenie && miesiace == b.miesiace && limit == b.limit && limitOsoby == b.limitOsoby &&
+           przydzielone == b.przydzielone && odliczone == b.odliczone && dataUrodzenia == b.dataUrodzenia &&
+           pesel == b.pesel && imie == b.imie && nazwisko == b.nazwisko;
+  }
 
  private:
   Wartosc element(std::size_t i) const;  // item i (1..14) in the layout's kinds
