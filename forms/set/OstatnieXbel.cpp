@@ -22,7 +22,8 @@ namespace {
 
 constexpr const char* kNsBookmark = "http://www.freedesktop.org/standards/desktop-bookmarks";
 constexpr const char* kNsMime = "http://www.freedesktop.org/standards/shared-mime-info";
-constexpr const char* kMime = "application/x-yearender-pit";
+constexpr const char* kMime = QV_TYP_MIME_ZESTAWU;
+constexpr std::string_view kMimeDawny = "application/x-yearender-pit";
 constexpr std::size_t kMaksBajtow = 16u << 20;
 
 const xmlChar* X(const char* s) { return reinterpret_cast<const xmlChar*>(s); }
@@ -228,6 +229,19 @@ bool DodajDoOstatnichXbel(const std::string& plik, std::string* blad) {
   }
   xmlSetProp(app, X("modified"), X(teraz.c_str()));
   xmlSetProp(app, X("count"), X(nastepnaLiczba(ile).c_str()));
+
+  // The entries an earlier build recorded carry the type it used before the program registered
+  // its own; they are brought to the registered one, so that the desktop opens them with the
+  // program. Other programs' entries are not touched.
+  for (xmlNode* c = korzen->children; c; c = c->next) {
+    if (!jest(c, "bookmark") || !naszaAplikacja(c)) continue;
+    xmlNode* i = dziecko(c, "info");
+    for (xmlNode* m = i ? i->children : nullptr; m; m = m->next) {
+      if (!jest(m, "metadata")) continue;
+      xmlNode* mt = dziecko(m, "mime-type");
+      if (mt && atrybut(mt, "type") == kMimeDawny) xmlSetProp(mt, X("type"), X(kMime));
+    }
+  }
 
   xmlChar* bufor = nullptr;
   int dl = 0;

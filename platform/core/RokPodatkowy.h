@@ -14,6 +14,9 @@
 #define QV_NAZWA_PROGRAMU "Yearender " QV_ROK_PODATKOWY
 #define QV_PLIK_PROGRAMU "qv" QV_ROK_PODATKOWY
 #define QV_KATALOG_PROGRAMU "yearender" QV_ROK_PODATKOWY
+// The set file's MIME type: the one the program registers with the desktop and the one its
+// entries in the recently-used list carry, so that the desktop opens both with the program.
+#define QV_TYP_MIME_ZESTAWU "application/x-" QV_KATALOG_PROGRAMU "-pit"
 
 namespace qv {
 

@@ -15,7 +15,7 @@
 namespace qv {
 
 struct SkojarzeniePlikow {
-  std::string typMime = "application/x-" QV_KATALOG_PROGRAMU "-pit";
+  std::string typMime = QV_TYP_MIME_ZESTAWU;
   std::string opis;           // the type's description
   std::string rozszerzenie;   // without the dot: "pit"
   std::string nazwaProgramu;  // the entry's Name

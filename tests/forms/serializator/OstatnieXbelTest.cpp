@@ -1,6 +1,7 @@
 // The desktop's recently-used list: set files are added and refreshed inside the shared
 // document, other programs' entries stay, and a list this code cannot read is left alone.
 #include "forms/set/OstatnieXbel.h"
+#include "platform/settings/SkojarzeniePlikow.h"
 #include "tests/forms/serializator/SerializatorFixture.h"
 
 namespace qv::test {
@@ -32,6 +33,23 @@ TEST_F(OstatnieTest, DodajeIOdswiezaWpisyNieruszajacCudzych) {
   EXPECT_NE(tekst.find("name=\"Pisarz\""), std::string::npos);
   EXPECT_NE(tekst.find("%20%26%20%3Crodzina%3E%20%C5%82.pit"), std::string::npos);
   EXPECT_NE(tekst.find("count=\"2\""), std::string::npos);
+  // The entries carry the type the program registers with the desktop (the association's
+  // package and desktop entry), not another one the desktop knows no program for.
+  const std::string typ = "type=\"" + SkojarzeniePlikow{}.typMime + "\"";
+  EXPECT_EQ(typ, "type=\"application/x-yearender2025-pit\"");
+  EXPECT_NE(tekst.find(typ), std::string::npos);
+  EXPECT_EQ(tekst.find("x-yearender-pit"), std::string::npos);
+
+  // An entry an earlier build wrote with its old type is brought to the registered one when the
+  // set is used again.
+  std::string dawny = tekst;
+  for (std::size_t i; (i = dawny.find("x-yearender2025-pit")) != std::string::npos;)
+    dawny.replace(i, 19, "x-yearender-pit");
+  Zapisz(PlikOstatnichXbel(), dawny);
+  ASSERT_TRUE(DodajDoOstatnichXbel(b));
+  const std::string odswiezony = Czytaj(PlikOstatnichXbel());
+  EXPECT_EQ(odswiezony.find("x-yearender-pit"), std::string::npos) << odswiezony;
+  EXPECT_EQ(OstatnieXbel(), (std::vector<std::string>{a, b}));
 }
 
 TEST_F(OstatnieTest, NowaListaINieczytelnaLista) {
