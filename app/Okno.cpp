@@ -224,10 +224,16 @@ void Okno::zbudujWstazke() {
   };
 
   RibbonSection& plik = tab.addSection(QStringLiteral("Plik"));
-  plik.addButton(QStringLiteral("Nowy"), 6, std::nullopt, [](RibbonButton&) { Stan().Serializator->nowy(); });
-  plik.addButton(QStringLiteral("Otwórz"), 170, std::nullopt, [this](RibbonButton& b) { Otworz(b.widget()); });
-  plik.addButton(QStringLiteral("Zapisz"), 48, 173, [this](RibbonButton& b) { Zapisz(b.widget()); }, zestaw);
-  plik.addButton(QStringLiteral("Drukuj"), 4, 174, [this](RibbonButton& b) { Drukuj(b.widget()); }, zestaw);
+  // The four commands the window also takes by key from anywhere (the event loop's shortcuts)
+  // name their key in their tooltips.
+  plik.addButton(QStringLiteral("Nowy"), 6, std::nullopt, [](RibbonButton&) { Stan().Serializator->nowy(); }).skrot =
+      QStringLiteral("Ctrl+N");
+  plik.addButton(QStringLiteral("Otwórz"), 170, std::nullopt, [this](RibbonButton& b) { Otworz(b.widget()); }).skrot =
+      QStringLiteral("Ctrl+O");
+  plik.addButton(QStringLiteral("Zapisz"), 48, 173, [this](RibbonButton& b) { Zapisz(b.widget()); }, zestaw).skrot =
+      QStringLiteral("Ctrl+S");
+  plik.addButton(QStringLiteral("Drukuj"), 4, 174, [this](RibbonButton& b) { Drukuj(b.widget()); }, zestaw).skrot =
+      QStringLiteral("Ctrl+P");
   plik.addButton(QStringLiteral("Korekta"), 163, 132, [this](RibbonButton&) { Korekta(); }, wyslany);
   plik.addButton(QStringLiteral("Opcje"), 157, std::nullopt, [this](RibbonButton& b) { Opcje(b.widget()); });
 
@@ -245,6 +251,18 @@ void Okno::zbudujWstazke() {
   RibbonSection& edek = tab.addSection(QStringLiteral("E-Deklaracje"), false);
   edek.addButton(QStringLiteral("Zestawienie e-deklaracji"), 116, 183, punkt(&PunktyWejscia::PlanEDeklaracji), zestaw);
 
+  // F10 hands the keyboard to the ribbon; Escape, or a command pressed there, hands it back to
+  // the open form's page (else to the window).
+  oRibbon->wyjdz = [this] {
+    StanFormularza& f = Stan().formularz;
+    if (f.JestFormularz && f.ZFormularz)
+      if (KontenerStrony* strona = f.ZFormularz->Wybrana()) {
+        f.TylkoUstawFocus = true;
+        strona->setFocus(Qt::OtherFocusReason);
+        return;
+      }
+    setFocus(Qt::OtherFocusReason);
+  };
   oRibbon->create();
   oRibbon->show();
 }

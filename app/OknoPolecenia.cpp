@@ -61,7 +61,7 @@ std::unique_ptr<QMenu> Okno::menuZapisz() {
 
 std::unique_ptr<QMenu> Okno::menuDrukuj() {
   auto menu = std::make_unique<QMenu>(this);
-  menu->addAction(podpis("Wybrany formularz"), this, [] { serializator().drukuj(); });
+  menu->addAction(podpis("Wybrany formularz\tCtrl+P"), this, [] { serializator().drukuj(); });
   menu->addAction(podpis("Zestawienie formularzy"), this, [] {
     if (auto z = Stan().oAktywneZestawienie) z->DrukujWszystkieFormularze(false);
   });

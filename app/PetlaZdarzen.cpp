@@ -48,6 +48,14 @@ bool wObszarzeFormularza(QObject* o) {
   return w == obszar || obszar->isAncestorOf(w);
 }
 
+// The ribbon's buttons take the keyboard only when F10 hands it to them: their keys move among
+// them and press them, and are not the page's.
+bool wWstazce(const QObject* o) {
+  Okno* okno = Stan().GOkno;
+  auto* w = qobject_cast<const QWidget*>(o);
+  return okno && okno->oRibbon && w && okno->oRibbon->isAncestorOf(w);
+}
+
 void focusDlaStrony() {
   StanFormularza& f = Stan().formularz;
   if (!f.JestFormularz || !f.ZFormularz) return;
@@ -66,6 +74,9 @@ void klawisz(int kod, bool dlaStrony) {
   StanProgramu& s = Stan();
   StanFormularza& f = s.formularz;
   switch (kod) {
+    case K_F10:
+      if (s.GOkno && s.GOkno->oRibbon && s.GOkno->oRibbon->wejdzKlawiatura()) return;
+      break;
     case K_CTRL_N: s.Serializator->nowy(); break;
     case K_CTRL_O: s.Serializator->otworz(); break;
     case K_CTRL_S: s.Serializator->zapisz(); break;
@@ -128,7 +139,7 @@ bool FiltrZdarzen::eventFilter(QObject* cel, QEvent* e) {
           s.formularz.TylkoUstawFocus = true;
           strona->setFocus(Qt::OtherFocusReason);
         }
-      klawisz(kod, !polePrzejsciaNaStrone(cel));
+      klawisz(kod, !polePrzejsciaNaStrone(cel) && !wWstazce(cel));
       if (doStronyZDrzewa) return true;
       if (statyczny(cel)) return true;
       // The open form's pages take Page Down and Page Up wherever the focus is; the forms tree

@@ -33,6 +33,7 @@ inline constexpr int K_TAB = 9;
 inline constexpr int K_SH_TAB = 131081;
 inline constexpr int K_SH_INS = 196653;
 inline constexpr int K_CTRL_ENTER = 327693;
+inline constexpr int K_F10 = 65657;
 
 int KodKlawisza(const QKeyEvent& e);
 

@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QTimer>
 #include <QToolButton>
@@ -81,11 +82,12 @@ void Ribbon::create() {
     w->setIcon(IkonaBitmapy(b->image, b->imageDisabled, DpiScale::nScale()));
     w->setIconSize(DpiScale::Scale(QSize(32, 32)));
     w->setText(b->name);
-    w->setToolTip(b->name);
+    w->setToolTip(b->skrot.isEmpty() ? b->name : b->name + QStringLiteral(" (") + b->skrot + QLatin1Char(')'));
     w->setAutoRaise(true);
     w->setFocusPolicy(Qt::NoFocus);
     w->setToolButtonStyle(b->name.isEmpty() ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextUnderIcon);
     connect(w, &QToolButton::clicked, this, [b] { b->klik(); });
+    w->installEventFilter(this);
     b->widget_ = w;
     w->show();
   }
@@ -105,6 +107,54 @@ RibbonButton* Ribbon::przycisk(const QString& nazwa) const {
   for (auto* b : przyciski())
     if (b->name == nazwa) return b;
   return nullptr;
+}
+
+bool Ribbon::wejdzKlawiatura() {
+  odswiez();
+  for (auto* b : przyciski())
+    if (b->widget_ && b->wlaczony_ && b->widget_->isVisible()) {
+      b->widget_->setFocus(Qt::ShortcutFocusReason);
+      return true;
+    }
+  return false;
+}
+
+bool Ribbon::eventFilter(QObject* cel, QEvent* e) {
+  if (e->type() != QEvent::KeyPress) return QWidget::eventFilter(cel, e);
+  auto* k = static_cast<QKeyEvent*>(e);
+  // The buttons that can take the focus, in the ribbon's order.
+  std::vector<RibbonButton*> dostepne;
+  int biezacy = -1;
+  for (auto* b : przyciski())
+    if (b->widget_ && b->widget_->isEnabled() && b->widget_->isVisible()) {
+      if (b->widget_ == cel) biezacy = static_cast<int>(dostepne.size());
+      dostepne.push_back(b);
+    }
+  if (biezacy < 0) return QWidget::eventFilter(cel, e);
+  const int n = static_cast<int>(dostepne.size());
+  int nastepny = -1;
+  switch (k->key()) {
+    case Qt::Key_Left: nastepny = (biezacy + n - 1) % n; break;
+    case Qt::Key_Right: nastepny = (biezacy + 1) % n; break;
+    case Qt::Key_Home: nastepny = 0; break;
+    case Qt::Key_End: nastepny = n - 1; break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space: {
+      RibbonButton* b = dostepne[static_cast<std::size_t>(biezacy)];
+      // The focus goes back before the command runs, so that what it opens (a menu, a wizard)
+      // returns to the page when it closes.
+      if (wyjdz) wyjdz();
+      b->klik();
+      return true;
+    }
+    case Qt::Key_Escape:
+      if (wyjdz) wyjdz();
+      return true;
+    default: return QWidget::eventFilter(cel, e);
+  }
+  dostepne[static_cast<std::size_t>(nastepny)]->widget_->setFocus(Qt::TabFocusReason);
+  return true;
 }
 
 void Ribbon::pokazStan(RibbonButton& b) {

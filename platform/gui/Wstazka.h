@@ -26,6 +26,9 @@ class RibbonButton {
   std::optional<int> imageDisabled;
   std::function<void(RibbonButton&)> activate;
   std::function<bool()> canActivate;  // none: always enabled
+  // The key that runs the same command from anywhere in the window ("Ctrl+N"), named in the
+  // button's tooltip; none: the button has no key of its own.
+  QString skrot;
 
   // The condition now.
   bool mozna() const { return !canActivate || canActivate(); }
@@ -85,8 +88,17 @@ class Ribbon : public QWidget {
   std::vector<RibbonButton*> przyciski() const;
   RibbonButton* przycisk(const QString& nazwa) const;
 
+  // The ribbon by keyboard: the first enabled button takes the focus; Left and Right (Home,
+  // End) move it among the enabled buttons, Enter or Space presses the one in focus, and
+  // Escape hands the focus back through `wyjdz` (set by the window), as does a button's
+  // command once it ran. False when no button is enabled.
+  bool wejdzKlawiatura();
+  // Where the focus goes when the keyboard leaves the ribbon.
+  std::function<void()> wyjdz;
+
  protected:
   void paintEvent(QPaintEvent*) override;
+  bool eventFilter(QObject* cel, QEvent* e) override;
   void showEvent(QShowEvent*) override;
   void hideEvent(QHideEvent*) override;
 

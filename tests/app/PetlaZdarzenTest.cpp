@@ -7,6 +7,9 @@
 #include "SrodowiskoOkna.h"
 #include "app/PetlaZdarzen.h"
 #include "app/SilnikFormularzy.h"
+#include "platform/gui/Wstazka.h"
+
+#include <QToolButton>
 
 using namespace qv;
 
@@ -60,6 +63,12 @@ struct Petla : SrodowiskoOkna {
     Stan().formularz.ObslugaKlawiatury = [this](int k) { klawisze.push_back(k); };
   }
 };
+
+// Where a key goes as the user presses it: the widget with the focus, else the window.
+QWidget* celFokusu() {
+  QWidget* w = QApplication::focusWidget();
+  return w ? w : QApplication::activeWindow();
+}
 
 }  // namespace
 
@@ -269,4 +278,45 @@ TEST_F(Petla, WyjatekZObslugiZdarzeniaJestZglaszanyINieKonczyProgramu) {
   ASSERT_EQ(komunikaty->wpisy().size(), 1u);
   EXPECT_EQ(komunikaty->wpisy()[0].rodzaj, KomunikatyNagrywane::Rodzaj::Niepowodzenie);
   EXPECT_NE(komunikaty->wpisy()[0].tekst.find("zepsute"), std::string::npos);
+}
+
+// The ribbon by keyboard: F10 hands it the focus (the page hears nothing of it), Right and
+// Left move among the enabled buttons only, Enter presses the one in focus and gives the focus
+// back first, Escape gives it back; each command the window takes by key names the key in its
+// button's tooltip.
+TEST_F(Petla, WstazkaZKlawiatury) {
+  formularzOtwarty();
+  Ribbon& r = *o->oRibbon;
+  r.odswiez();
+  EXPECT_EQ(r.przycisk("Nowy")->widget()->toolTip(), "Nowy (Ctrl+N)");
+  EXPECT_EQ(r.przycisk("Otwórz")->widget()->toolTip(), "Otwórz (Ctrl+O)");
+  EXPECT_EQ(r.przycisk("Zapisz")->widget()->toolTip(), "Zapisz (Ctrl+S)");
+  EXPECT_EQ(r.przycisk("Drukuj")->widget()->toolTip(), "Drukuj (Ctrl+P)");
+  EXPECT_EQ(r.przycisk("Korekta")->widget()->toolTip(), "Korekta");
+
+  QTest::keyClick(pole, Qt::Key_F10);
+  QApplication::processEvents();
+  EXPECT_EQ(QApplication::focusWidget(), r.przycisk("Nowy")->widget());
+  // No set is open: "Zapisz" and "Drukuj" are passed over.
+  ASSERT_FALSE(r.przycisk("Zapisz")->widget()->isEnabled());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+  EXPECT_EQ(QApplication::focusWidget(), r.przycisk("Otwórz")->widget());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+  EXPECT_EQ(QApplication::focusWidget(), r.przycisk("Opcje")->widget());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+  EXPECT_EQ(QApplication::focusWidget(), r.przycisk("Otwórz")->widget());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+  ASSERT_EQ(QApplication::focusWidget(), r.przycisk("Nowy")->widget());
+  // The page took none of the keys pressed in the ribbon.
+  EXPECT_TRUE(klawisze.empty());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_EQ(ser->wywolania, (std::vector<std::string>{"nowy"}));
+  EXPECT_FALSE(r.isAncestorOf(QApplication::focusWidget()));
+
+  QTest::keyClick(celFokusu(), Qt::Key_F10);
+  ASSERT_TRUE(r.isAncestorOf(QApplication::focusWidget()));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  EXPECT_FALSE(r.isAncestorOf(QApplication::focusWidget()));
+  EXPECT_EQ(ser->wywolania, (std::vector<std::string>{"nowy"}));
+  EXPECT_TRUE(klawisze.empty());
 }

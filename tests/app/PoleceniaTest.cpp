@@ -74,10 +74,10 @@ TEST_F(Polecenia, MenuDrukowaniaMaTrzeciaPozycjeTylkoZUPO) {
   auto o = okno(false);
   otworzZestaw();
   auto m = o->menuDrukuj();
-  EXPECT_EQ(pozycje(*m), (QStringList{"Wybrany formularz", "Zestawienie formularzy"}));
+  EXPECT_EQ(pozycje(*m), (QStringList{"Wybrany formularz\tCtrl+P", "Zestawienie formularzy"}));
   zestaw->upo = true;
   m = o->menuDrukuj();
-  EXPECT_EQ(pozycje(*m), (QStringList{"Wybrany formularz", "Zestawienie formularzy", "Zestawienie formularzy oraz UPO"}));
+  EXPECT_EQ(pozycje(*m), (QStringList{"Wybrany formularz\tCtrl+P", "Zestawienie formularzy", "Zestawienie formularzy oraz UPO"}));
   for (QAction* a : m->actions()) a->trigger();
   EXPECT_EQ(ser->wywolania, (std::vector<std::string>{"drukuj"}));
   EXPECT_EQ(zestaw->wywolania,

@@ -33,10 +33,14 @@ OknoBramki::OknoBramki(std::filesystem::path plikOpcji, QWidget* rodzic) : QDial
   adresTestowy_ = new QLineEdit(QString::fromStdString(u.adresTestowy), this);
   f->addRow(QStringLiteral("Adres systemu e-Deklaracji"), adresProdukcyjny_);
   f->addRow(QStringLiteral("Adres środowiska testowego"), adresTestowy_);
-  v->addWidget(new QLabel(QString::fromStdString("Pusty adres przywraca adres publikowany: " +
+  // The two published addresses make one long line: it wraps within the window's width, so the
+  // window does not widen to hold it.
+  auto* opis = new QLabel(QString::fromStdString("Pusty adres przywraca adres publikowany: " +
                                                  std::string(UstawieniaBramki::kAdresProdukcyjny) + " lub " +
                                                  UstawieniaBramki::kAdresTestowy + "."),
-                          this));
+                          this);
+  opis->setWordWrap(true);
+  v->addWidget(opis);
   auto* h = new QHBoxLayout;
   v->addLayout(h);
   zapisz_ = new QPushButton(QStringLiteral("Zapisz"), this);

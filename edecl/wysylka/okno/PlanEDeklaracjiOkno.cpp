@@ -38,6 +38,8 @@ QPushButton* Przycisk(QWidget* rodzic, QLayout* uklad, const QString& tekst, QKe
                       std::function<void()> akcja) {
   auto* p = new QPushButton(tekst, rodzic);
   if (!klawisz.isEmpty()) {
+    // The key is named where the button is: its tooltip.
+    p->setToolTip(tekst + QStringLiteral(" (") + klawisz.toString(QKeySequence::NativeText) + QLatin1Char(')'));
     auto* s = new QShortcut(klawisz, rodzic);
     QObject::connect(s, &QShortcut::activated, p, &QPushButton::click);
   }

@@ -68,6 +68,13 @@ TEST_F(Okno, ListaIPrzyciskIdaZaStanemRekordu) {
   ASSERT_EQ(okno.lista()->count(), 2);
   EXPECT_EQ(okno.lista()->currentRow(), 0);
   EXPECT_EQ(okno.przyciskWielofunkcyjny()->text(), "Podpisz i wyślij");
+  // Each button's key is named in its tooltip.
+  EXPECT_EQ(okno.przyciskWielofunkcyjny()->toolTip(), "Podpisz i wyślij (F5)");
+  for (auto* b : okno.findChildren<QPushButton*>()) {
+    const bool zKlawiszem = b->text() == "Stwórz" || b->text() == "XML" || b->text() == "Podpisz i wyślij" ||
+                            b->text() == "Zamknij";
+    EXPECT_EQ(b->toolTip().startsWith(b->text() + " (F"), zKlawiszem) << b->text().toStdString();
+  }
 
   struct Przypadek {
     int stan;
@@ -365,6 +372,10 @@ TEST_F(Okno, BramkaWOpcjachIAdresWPytaniu) {
   std::ofstream(opcje) << "[Opcje]\ndarkMode=1\n";
   {
     OknoBramki o(opcje);
+    // The window keeps its width with the published addresses' long line in it, wrapped.
+    o.show();
+    EXPECT_LE(o.width(), 700);
+    EXPECT_LE(o.minimumSizeHint().width(), 700);
     EXPECT_TRUE(o.produkcja()->isChecked());
     EXPECT_EQ(o.adresProdukcyjny()->text().toStdString(), UstawieniaBramki::kAdresProdukcyjny);
     EXPECT_EQ(o.adresTestowy()->text().toStdString(), UstawieniaBramki::kAdresTestowy);
