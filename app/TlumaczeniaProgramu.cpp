@@ -13,8 +13,9 @@ struct Przeklad {
   const char* polski;
 };
 
-// The print dialog's output page, as this version of Qt names its texts.
-constexpr std::array<Przeklad, 6> kPrzeklady{{
+// The print dialog's output page and the printer's properties dialog (its tabs and its
+// questions on conflicting options), as this version of Qt names their texts.
+constexpr std::array<Przeklad, 12> kPrzeklady{{
     {"QPrintSettingsOutput", "Pages", "Strony"},
     {"QPrintSettingsOutput", "Double Sided Printing", "Drukowanie dwustronne"},
     {"QPrintSettingsOutput", "Off", "Wyłączone"},
@@ -25,6 +26,14 @@ constexpr std::array<Przeklad, 6> kPrzeklady{{
      "3,5-7,9 prints pages 3, 5, 6, 7 and 9.",
      "Podaj strony lub zakresy stron oddzielone przecinkami. Zakres to dwie liczby połączone łącznikiem, np. 3,5-7,9 "
      "drukuje strony 3, 5, 6, 7 i 9."},
+    {"QPrintPropertiesWidget", "Advanced", "Zaawansowane"},
+    {"QPrintPropertiesWidget", "Job Options", "Opcje zadania"},
+    {"QPrintPropertiesDialog", "Advanced Option Conflicts", "Sprzeczne opcje zaawansowane"},
+    {"QPrintPropertiesDialog", "There are conflicts in some advanced options. Do you want to fix them?",
+     "Niektóre opcje zaawansowane są ze sobą sprzeczne. Czy chcesz je poprawić?"},
+    {"QPrintPropertiesDialog", "Page Setup Conflicts", "Sprzeczne ustawienia strony"},
+    {"QPrintPropertiesDialog", "There are conflicts in page setup options. Do you want to fix them?",
+     "Niektóre ustawienia strony są ze sobą sprzeczne. Czy chcesz je poprawić?"},
 }};
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
-// The program's own Polish for the texts of Qt's print dialog that Qt's Polish translation
-// lacks (its "Pages" choice and its double-sided printing choices). Installed after Qt's
+// The program's own Polish for the texts of Qt's print dialogs that Qt's Polish translation
+// lacks (the print dialog's "Pages" choice and its double-sided printing choices, the printer
+// properties dialog's "Advanced" and "Job Options" tabs and its questions). Installed after Qt's
 // translation, it is asked first and answers only for those texts; everything else is Qt's.
 
 #include <QTranslator>

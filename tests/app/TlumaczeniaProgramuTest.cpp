@@ -40,6 +40,10 @@ TEST(TlumaczeniaProgramu, OknoDrukowaniaPoPolsku) {
     ASSERT_NE(dwustronny, nullptr);
     EXPECT_EQ(dwustronny->title().toStdString(), "Drukowanie dwustronne");
   }
+  // The printer properties dialog's tabs (Qt's own Polish names its "Page" tab only).
+  EXPECT_EQ(QCoreApplication::translate("QPrintPropertiesWidget", "Page").toStdString(), "Strona");
+  EXPECT_EQ(QCoreApplication::translate("QPrintPropertiesWidget", "Advanced").toStdString(), "Zaawansowane");
+  EXPECT_EQ(QCoreApplication::translate("QPrintPropertiesWidget", "Job Options").toStdString(), "Opcje zadania");
   QCoreApplication::removeTranslator(&wlasne);
   QCoreApplication::removeTranslator(qt.get());
 }
