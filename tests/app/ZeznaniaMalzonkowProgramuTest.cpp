@@ -10,6 +10,8 @@
 // payments (PIT/O 31, within the 15 611.40 cap of a business) deducts 5 000.00 (42).
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -540,16 +542,26 @@ TEST(ZeznaniaMalzonkowWydruk, WykluczoneWspolneRadziSposobWedlugSkladajacych) {
     int opcja;     // 1 art. 6 ust. 2, 2 art. 6a ust. 1
     bool korekta;  // the joint PIT-37's purpose: a correction
     std::string rada, korektaRady;
+    bool ryczalt = false;  // her lump-sum business beside her PIT-36L: the band's longest text
   } przypadki[] = {
       {"małżonkowie", 1, false, osobno, ""},
       {"korekta małżonków", 1, true, osobno, kazdy},
       {"wdowa", 2, false, sam, ""},
       {"korekta wdowy", 2, true, sam, wdowy},
+      {"korekta małżonków, jej PIT-36L i ryczałt", 1, true, osobno, kazdy, true},
   };
-  const auto bezOdstepow = [](const std::string& t) {
+  // The band's words as the printout's text gives them, read as a user copying it reads them:
+  // its line breaks count as blanks, and every word stands apart (a band squeezed into one line
+  // lost its blanks on the way).
+  const auto jakCzytane = [](const std::string& t) {
     std::string w;
-    for (char c : t)
-      if (c != ' ' && c != '\n' && c != '\f') w += c;
+    for (char c : t) {
+      const bool odstep = c == ' ' || c == '\n' || c == '\f';
+      if (!odstep)
+        w += c;
+      else if (!w.empty() && w.back() != ' ')
+        w += ' ';
+    }
     return w;
   };
   for (const auto& p : przypadki) {
@@ -568,6 +580,10 @@ TEST(ZeznaniaMalzonkowWydruk, WykluczoneWspolneRadziSposobWedlugSkladajacych) {
       ASSERT_TRUE(z->StworzFormularze());
       z->DodajFormularz(2, "PIT36L", "");
       Wpisz(*z->ZnajdzFormularz(2, std::string("PIT36L")), 28, "100000.00");
+      if (p.ryczalt) {
+        z->DodajFormularz(2, "PIT28", "");
+        Wpisz(*z->ZnajdzFormularz(2, std::string("PIT28")), 26, "30000.00");
+      }
       FormularzDane& pit37 = *z->ZnajdzFormularz(1, std::string("PIT37"));
       Wpisz(pit37, 52, "200000.00");
       if (p.korekta) {
@@ -593,10 +609,31 @@ TEST(ZeznaniaMalzonkowWydruk, WykluczoneWspolneRadziSposobWedlugSkladajacych) {
     EXPECT_NE(wiersz.find(p.rada + " (menu Opcje"), std::string::npos) << wiersz;
     EXPECT_EQ(wiersz.find(p.opcja == 1 ? sam : osobno), std::string::npos) << wiersz;
     EXPECT_NE(wiersz.find(p.korektaRady), std::string::npos) << wiersz;
-    const std::string strona = bezOdstepow(test::TekstPdf(pdf, 1, StronyPdf(pdf)));
-    EXPECT_NE(strona.find(bezOdstepow("NIE SKŁADAĆ: małżonkowie nie mogą rozliczyć się wspólnie")), std::string::npos)
+    const std::string strona = jakCzytane(test::TekstPdf(pdf, 1, StronyPdf(pdf)));
+    EXPECT_NE(strona.find("NIE SKŁADAĆ: małżonkowie nie mogą rozliczyć się wspólnie"), std::string::npos) << strona;
+    EXPECT_NE(strona.find(p.rada + "." + (p.korektaRady.empty() ? "" : " " + p.korektaRady)), std::string::npos)
         << strona;
-    EXPECT_NE(strona.find(bezOdstepow(p.rada + "." + p.korektaRady)), std::string::npos) << strona;
+    // The band is drawn at a legible size, its letters not squeezed sideways to fit one line:
+    // its word "małżonkowie" is at least a third as wide per letter as the text is tall, as the
+    // printout's own words are (the long band squeezed into one line gave it under a fifth).
+    int naStronie = 0;
+    for (int i = 1; i <= StronyPdf(pdf) && !naStronie; ++i)
+      if (test::TekstPdf(pdf, i, i).find("NIE SKŁADAĆ") != std::string::npos) naStronie = i;
+    ASSERT_GT(naStronie, 0);
+    std::string ramki;
+    ASSERT_EQ(test::UruchomPolecenie("pdftotext -bbox -f " + std::to_string(naStronie) + " -l " +
+                                         std::to_string(naStronie) + " " + test::Cytuj(pdf) + " -",
+                                     ramki),
+              0);
+    const std::size_t slowo = ramki.find(">małżonkowie</word>");
+    ASSERT_NE(slowo, std::string::npos) << ramki;
+    const std::size_t poczatek = ramki.rfind("<word ", slowo);
+    const auto wspolrzedna = [&](const char* nazwa) {
+      const std::size_t i = ramki.find(std::string(nazwa) + "=\"", poczatek) + std::strlen(nazwa) + 2;
+      return std::stod(ramki.substr(i, ramki.find('"', i) - i));
+    };
+    const double szerokosc = wspolrzedna("xMax") - wspolrzedna("xMin"), wysokosc = wspolrzedna("yMax") - wspolrzedna("yMin");
+    EXPECT_GE(szerokosc / 11.0, wysokosc / 3.0) << ramki.substr(poczatek, slowo - poczatek);
   }
 }
 

@@ -1,7 +1,10 @@
 #include "forms/engine/strona/FormularzWydruk.h"
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "forms/engine/strona/Formularz.h"
 #include "forms/engine/dane/FormularzDane.h"
@@ -114,15 +117,59 @@ void FormularzWydruk::UstalPole(bool poziomo) {
 
 namespace {
 
+// The band's text broken at blanks into lines that each fit `szerokosc` at `rozmiar`; a word
+// longer than the width stands on a line of its own.
+std::vector<std::string> LinieNapisu(Formularz& f, const std::string& napis, double szerokosc, double rozmiar) {
+  std::vector<std::string> linie;
+  std::string linia;
+  for (std::size_t i = 0; i < napis.size();) {
+    const std::size_t koniec = std::min(napis.find(' ', i), napis.size());
+    const std::string slowo = napis.substr(i, koniec - i);
+    i = koniec + 1;
+    if (slowo.empty()) continue;
+    const std::string dluzsza = linia.empty() ? slowo : linia + " " + slowo;
+    if (!linia.empty() && f.TekstWielkosc(rozmiar, dluzsza) > szerokosc) {
+      linie.push_back(std::move(linia));
+      linia = slowo;
+    } else {
+      linia = dluzsza;
+    }
+  }
+  if (!linia.empty()) linie.push_back(std::move(linia));
+  return linie;
+}
+
 // The mark along the foot of the printed page, left of the page's own footer, where it hides
-// none of the form's fields: a white band framed in red, the text in it.
+// none of the form's fields: a white band framed in red, the text in it. A text too long for
+// one line goes on two or three smaller ones rather than one squeezed sideways, so that it stays
+// legible and its words stay apart when the printout's text is read (copied, searched).
 void NapisNaStronie(Formularz& f, const std::string& napis) {
   const Prostokat obszar = f.ObszarWydruku();
   const double lewa = obszar.x1 + 20, prawa = obszar.x1 + obszar.szerokosc() * 0.78, dol = obszar.y1 + 5,
                gora = dol + 70;
   f.ProstW({lewa, dol}, {prawa, gora}, Kolor::paleta(Kolor::kBialy));
   f.ProstK({lewa, dol}, {prawa, gora}, Kolor::paleta(Kolor::kCzerwony));
-  f.Tekst({lewa + 10, dol + 18}, prawa - lewa - 20, 30, napis);
+  const double szerokosc = prawa - lewa - 20;
+  // The sizes of one, two and three lines within the band's height.
+  constexpr double kRozmiary[] = {30, 28, 19};
+  std::vector<std::string> linie;
+  double rozmiar = 30;
+  for (std::size_t n = 1; n <= std::size(kRozmiary); ++n) {
+    rozmiar = kRozmiary[n - 1];
+    linie = LinieNapisu(f, napis, szerokosc, rozmiar);
+    if (linie.size() <= n) break;
+  }
+  // What three lines cannot hold goes on the last, narrowed to the width as a single line is.
+  while (linie.size() > std::size(kRozmiary)) {
+    linie[linie.size() - 2] += " " + linie.back();
+    linie.pop_back();
+  }
+  const double odstep = (gora - dol - rozmiar * static_cast<double>(linie.size())) / static_cast<double>(linie.size() + 1);
+  double y = gora - odstep - rozmiar;
+  for (const std::string& l : linie) {
+    f.Tekst({lewa + 10, y}, szerokosc, rozmiar, l);
+    y -= rozmiar + odstep;
+  }
 }
 
 }  // namespace
