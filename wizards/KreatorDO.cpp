@@ -227,19 +227,33 @@ void KreatorDO::Koniec() {
 }
 
 // What the one rule of a set's texts removed from the fields typed or pasted into, per person.
+// Each line names the text the set takes, as "Zakończ" writes it (in capitals where the set
+// keeps it so), not the field's cleaned text before that.
 std::vector<std::string> KreatorDO::UsunieteZnaki() const {
   std::vector<std::string> w;
+  const NaOsobe<DaneOsoby> po = DaneDoWpisania();
+  // What the set takes of a text whose description ends ", przyjęto „…”".
+  const auto przyjety = [](std::string opis, const std::string& tekst) {
+    const std::string znacznik = ", przyjęto ";
+    if (const std::size_t i = opis.rfind(znacznik); i != std::string::npos) opis = opis.substr(0, i + znacznik.size()) + Cytat(tekst);
+    return opis;
+  };
   for (int osoba = 1; osoba <= 2; ++osoba) {
     const Strona& s = strony_[osoba];
     if (!s.nip) continue;
     const std::string kto = osoba == 1 ? "Podatnik, " : "Małżonek, ";
-    for (const auto& p : {s.nip, s.pesel, s.imie, s.nazwisko, s.kraj, s.powiat, s.gmina, s.ulica, s.nrDomu,
-                          s.nrLokalu, s.miejscowosc, s.kodPocztowy})
-      if (p && !p->usunieto.empty()) w.push_back(kto + p->usunieto);
+    for (const auto& [p, d] : {std::pair{s.nip, DanaOsoby::NIP}, std::pair{s.pesel, DanaOsoby::PESEL},
+                               std::pair{s.imie, DanaOsoby::Imie}, std::pair{s.nazwisko, DanaOsoby::Nazwisko},
+                               std::pair{s.kraj, DanaOsoby::Kraj}, std::pair{s.powiat, DanaOsoby::Powiat},
+                               std::pair{s.gmina, DanaOsoby::Gmina}, std::pair{s.ulica, DanaOsoby::Ulica},
+                               std::pair{s.nrDomu, DanaOsoby::NrDomu}, std::pair{s.nrLokalu, DanaOsoby::NrLokalu},
+                               std::pair{s.miejscowosc, DanaOsoby::Miejscowosc},
+                               std::pair{s.kodPocztowy, DanaOsoby::KodPocztowy}})
+      if (p && !p->usunieto.empty()) w.push_back(kto + przyjety(p->usunieto, Dana(po[osoba], d)));
     // The voivodeship's box takes any text abroad, as the list does not bind it there.
     const std::string& woj = s.wojewodztwo->pobierzDana();
     if (const std::string u = OpisOczyszczenia(s.wojewodztwo->podpis, woj, OczyscTekst(woj), "wklejono"); !u.empty())
-      w.push_back(kto + u);
+      w.push_back(kto + przyjety(u, Dana(po[osoba], DanaOsoby::Wojewodztwo)));
   }
   return w;
 }

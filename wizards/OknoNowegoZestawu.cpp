@@ -92,8 +92,10 @@ void OknoNowegoZestawu::malzenstwo() {
   auto& k = oKrok();
   k.ustawID("PojedycznejOsoby");
   k.ustawObecny([this] { malzenstwo(); });
-  k.dodajLinie("Czy zeznanie roczne będzie przeznaczone dla małżeństwa (które złoży je wspólnie bądź indywidualnie)");
-  k.dodajLinie("czy dla jednej osoby?");
+  // Each sentence is one line, which the window wraps in its width: a sentence split over two
+  // lines would stand as two paragraphs.
+  k.dodajLinie("Czy zeznanie roczne będzie przeznaczone dla małżeństwa (które złoży je wspólnie bądź indywidualnie) "
+               "czy dla jednej osoby?");
   k.dodajTakNie("Zeznanie &pojedynczej osoby", "Zeznanie &małżeństwa", 'P', 'M');
   if (konfiguruj_ && zestaw()) k.ustawDomyslnaOdpowiedz(zestaw()->nSklada() == 1);
   k.utworz();
@@ -110,10 +112,10 @@ void OknoNowegoZestawu::samotnieDziecko() {
   auto& k = oKrok();
   k.ustawID("SamotnieDziecko");
   k.ustawObecny([this] { samotnieDziecko(); });
-  k.dodajLinie("Czy samotnie wychowujesz dzieci i masz zamiar rozliczać się w sposób przewidziany dla osób");
-  k.dodajLinie("samotnie wychowujących dzieci?");
-  k.dodajLinie("Jeżeli nie masz miejsca zamieszkania na terytorium Rzeczpospolitej Polskiej, zwróć uwagę na");
-  k.dodajLinie("art. 6 ust. 4a ustawy.");
+  k.dodajLinie("Czy samotnie wychowujesz dzieci i masz zamiar rozliczać się w sposób przewidziany dla osób "
+               "samotnie wychowujących dzieci?");
+  k.dodajLinie("Jeżeli nie masz miejsca zamieszkania na terytorium Rzeczpospolitej Polskiej, zwróć uwagę na "
+               "art. 6 ust. 4a ustawy.");
   k.dodajTakNie();
   k.ustawNie();
   if (konfiguruj_ && zestaw()) k.ustawDomyslnaOdpowiedz(zestaw()->lWychowujeSamotnieDzieci);
@@ -143,19 +145,19 @@ void OknoNowegoZestawu::wspolnieJak() {
   k.ustawID("WspolnieJak");
   k.ustawObecny([this] { wspolnieJak(); });
   for (const char* linia :
-       {"Czy rozliczacie się wspólnie z małżonkiem zgodnie z wnioskiem, o którym mowa w art. 6 ust. 2",
-        "ustawy, czy też w sposób przewidziany dla wdów i wdowców?", "",
-        "Jeśli istnieje wspólność majątkowa i pozostawaliście w związku małżeńskim przez cały rok",
-        "podatkowy, rozliczacie się zgodnie z wnioskiem, o którym mowa w art. 6 ust. 2 ustawy.", "",
+       {"Czy rozliczacie się wspólnie z małżonkiem zgodnie z wnioskiem, o którym mowa w art. 6 ust. 2 "
+        "ustawy, czy też w sposób przewidziany dla wdów i wdowców?",
+        "Jeśli istnieje wspólność majątkowa i pozostawaliście w związku małżeńskim przez cały rok "
+        "podatkowy, rozliczacie się zgodnie z wnioskiem, o którym mowa w art. 6 ust. 2 ustawy.",
         "Jeśli jednak zaistniała jedna z poniższych sytuacji:",
-        "  1) związek małżeński został zawarty przed rozpoczęciem roku podatkowego, ale małżonek zmarł",
-        "      w trakcie roku podatkowego",
-        "  2) pozostawaliście w związku małżeńskim przez cały rok podatkowy, ale małżonek zmarł po",
-        "      upływie roku podatkowego przed złożeniem zeznania podatkowego",
-        "to należy wybrać sposób rozliczania zgodny z wnioskiem, o którym mowa w art. 6a ust. 1 ustawy.", "",
-        "W każdej z powyższych opcji, jeżeli co najmniej jeden z małżonków zamieszkuje lub zamieszkiwał",
-        "   w innym niż Polska państwie członkowskim Unii Europejskiej lub Europejskiego Obszaru",
-        "   Gospodarczego albo w Szwajcarii, prosimy o zwrócenie uwagi na art. 6 ust. 3a ustawy.", ""})
+        "  1) związek małżeński został zawarty przed rozpoczęciem roku podatkowego, ale małżonek zmarł "
+        "w trakcie roku podatkowego",
+        "  2) pozostawaliście w związku małżeńskim przez cały rok podatkowy, ale małżonek zmarł po "
+        "upływie roku podatkowego przed złożeniem zeznania podatkowego",
+        "to należy wybrać sposób rozliczania zgodny z wnioskiem, o którym mowa w art. 6a ust. 1 ustawy.",
+        "W każdej z powyższych opcji, jeżeli co najmniej jeden z małżonków zamieszkuje lub zamieszkiwał "
+        "w innym niż Polska państwie członkowskim Unii Europejskiej lub Europejskiego Obszaru "
+        "Gospodarczego albo w Szwajcarii, prosimy o zwrócenie uwagi na art. 6 ust. 3a ustawy."})
     k.dodajLinie(linia);
   k.dodajTakNie("zgodnie z wnioskiem, o którym mowa w art. &6 ust. 2 ustawy", "w sposób przewidziany dla wdów i wdowców",
                 '6', 'A');

@@ -364,7 +364,9 @@ TEST_F(TekstyZestawu, WklejenieWKreatorachUsuwaINazywa) {
     std::string linie;
     for (const std::string& l : k.oKrok().linie()) linie += l + "\n";
     EXPECT_NE(linie.find(std::string("Podatnik, Nazwisko: \u201eZielo")), std::string::npos) << linie;
-    EXPECT_NE(linie.find("wklejono " + Nazwany(z) + "\u201e" + Przyjety(z, "Zielo", "ńska") + "\u201d"), std::string::npos)
+    // The last page names the surname as the set takes it, in capitals, as the line of the change
+    // above it does.
+    EXPECT_NE(linie.find("wklejono " + Nazwany(z) + "\u201e" + Przyjety(z, "ZIELO", "ŃSKA") + "\u201d"), std::string::npos)
         << linie;
     ASSERT_TRUE(k.Dalej());
     EXPECT_EQ(zz->DaneOsobowe(1, DanaOsoby::Nazwisko), Przyjety(z, "ZIELO", "ŃSKA"));

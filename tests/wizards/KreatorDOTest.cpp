@@ -1,5 +1,7 @@
 // The personal data wizard on a set with PIT-37: the pages filled as the user fills them, the
 // set's personal data and the return's identification read back.
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "forms/engine/dane/StanSilnika.h"
@@ -106,13 +108,21 @@ TEST_F(KreatorDOTest, PodatnikDoZestawuIZeznania) {
   s.pesel->zmieniono("85030712345");
   EXPECT_EQ(s.dataUrodzenia->pobierzDana(), Data::utworz(1985, 3, 7));
   s.imie->wpisano("  Jan ");
-  s.nazwisko->wpisano("Kowalski");
+  // Pasted with a no-break space, which the set's texts do not keep.
+  s.nazwisko->wpisano("Kowalski\u00A0");
   s.wojewodztwo->ustawDana("mazowieckie");
   s.miejscowosc->wpisano("Warszawa");
   ASSERT_TRUE(Dalej(k));
   EXPECT_EQ(k.oKrok().id(), "Koniec");
   EXPECT_EQ(k.oKrok().linie().at(0),
             "Po naciśnięciu przycisku „Zakończ” dane osobowe zostaną wpisane do zestawienia formularzy.");
+  // The page names the surname as the set will take it, in capitals, as the line of the change
+  // above it does.
+  const auto& linie = k.oKrok().linie();
+  const auto usuniete = std::find_if(linie.begin(), linie.end(),
+                                     [](const std::string& l) { return l.rfind("Podatnik, Nazwisko: ", 0) == 0; });
+  ASSERT_NE(usuniete, linie.end());
+  EXPECT_NE(usuniete->find("przyjęto „KOWALSKI”"), std::string::npos) << *usuniete;
   EXPECT_TRUE(k.moznaWstecz());
   // Written on "Zakończ" only; "Anuluj" here would leave the set as it was.
   EXPECT_EQ(dana(1, DanaOsoby::Imie), "");

@@ -273,3 +273,53 @@ TEST(OknaKreatorowCzytelne, OstatniaStronaNiePoszerzaOkna) {
 
 }  // namespace
 }  // namespace qv
+
+namespace qv {
+namespace {
+
+// The new-set wizard's questions, page by page in its window: each sentence stands whole in one
+// paragraph (a sentence broken over two would read as two), and no question page grows the
+// window past the wizard's own size.
+TEST(OknaKreatorowCzytelne, PytaniaNowegoZestawuWCalychZdaniach) {
+  test::AplikacjaTestowa();
+  OtoczenieKreatorow o;
+  o.aktywneZestawienie = []() -> FormularzZestawienie* { return nullptr; };
+  o.opublikujZestawienie = [](std::shared_ptr<FormularzZestawienie>) {};
+  o.widokPomocnika = [](Kreator&) { return std::make_shared<WidokPomocnikaQt>(); };
+  OknoNowegoZestawu k(o);
+  OknoKreatora okno(k);
+  okno.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));
+  const QSize wlasny(k.currentSize().szerokosc, k.currentSize().wysokosc);
+  const auto strona = [&](const char* id, const std::vector<std::string>& zdania) {
+    SCOPED_TRACE(id);
+    QApplication::processEvents();
+    ASSERT_EQ(k.oKrok().id(), id);
+    EXPECT_EQ(okno.size(), wlasny);
+    QStringList akapity;
+    for (auto* l : okno.findChildren<QLabel*>())
+      if (l->isVisible() && !l->text().isEmpty()) akapity << l->text();
+    for (const std::string& z : zdania) EXPECT_TRUE(akapity.contains(QString::fromStdString(z))) << z;
+    SprawdzCzytelnosc(okno, id);
+  };
+  strona("PojedycznejOsoby", {"Czy zeznanie roczne będzie przeznaczone dla małżeństwa (które złoży je wspólnie bądź "
+                              "indywidualnie) czy dla jednej osoby?"});
+  k.oKrok().Odpowiedz(false);
+  ASSERT_TRUE(k.Dalej());
+  strona("Wspolnie", {"Czy rozliczacie się wspólnie z małżonkiem, czy indywidualnie?"});
+  k.oKrok().Odpowiedz(true);
+  ASSERT_TRUE(k.Dalej());
+  strona("WspolnieJak", {"Czy rozliczacie się wspólnie z małżonkiem zgodnie z wnioskiem, o którym mowa w art. 6 ust. 2 "
+                         "ustawy, czy też w sposób przewidziany dla wdów i wdowców?"});
+  ASSERT_TRUE(k.Wstecz());
+  ASSERT_TRUE(k.Wstecz());
+  k.oKrok().Odpowiedz(true);
+  ASSERT_TRUE(k.Dalej());
+  strona("SamotnieDziecko", {"Czy samotnie wychowujesz dzieci i masz zamiar rozliczać się w sposób przewidziany dla "
+                             "osób samotnie wychowujących dzieci?",
+                             "Jeżeli nie masz miejsca zamieszkania na terytorium Rzeczpospolitej Polskiej, zwróć uwagę "
+                             "na art. 6 ust. 4a ustawy."});
+}
+
+}  // namespace
+}  // namespace qv

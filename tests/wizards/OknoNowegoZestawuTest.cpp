@@ -122,7 +122,8 @@ TEST(OknoNowegoZestawu, SciezkiMalzenstwa) {
     odpowiedz(k, false);
     odpowiedz(k, true);
     EXPECT_EQ(k.oKrok().id(), "WspolnieJak");
-    EXPECT_EQ(k.oKrok().linie().size(), 17u);
+    // Its seven paragraphs, each a whole sentence or a whole item of the list.
+    EXPECT_EQ(k.oKrok().linie().size(), 7u);
     EXPECT_EQ(k.oKrok().takNie()->klawiszNie, 'A');
     odpowiedz(k, false);
     EXPECT_EQ(k.zestaw()->nSklada(), 2);
