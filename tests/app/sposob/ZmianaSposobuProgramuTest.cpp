@@ -890,6 +890,28 @@ TEST_F(ZmianaSposobuPit36ZPitBIPitZG, IndywidualnieNaOsobnoDajeJejPit36) {
   EXPECT_TRUE(zawiera(wydruk, "10 000.00")) << wydruk;
 }
 
+// Separate to joint: her PIT/B and PIT/ZG leave her PIT-36 for the joint one, and the page names
+// each of them joining it, as it names her PIT-36 going.
+TEST_F(ZmianaSposobuPit36ZPitBIPitZG, OsobnoNaWspolnieNazywaJejZalacznikiDolaczone) {
+  std::vector<std::string> ostatnia;
+  ASSERT_NO_FATAL_FAILURE(zmienSposob(4, ostatnia));
+  ASSERT_NO_FATAL_FAILURE(sprawdzJejPit36(zapisanyIOtwarty()));
+  przewinStrone();
+  ASSERT_NO_FATAL_FAILURE(zmienSposob(2, ostatnia));
+  for (const char* l : {"Zeznanie PIT-36 małżonka (Ewa Dąbrowska) zostanie usunięte.",
+                        "Dołączony zostanie formularz PIT/B nr 1 (do PIT-36) małżonka (Ewa Dąbrowska) do wspólnego "
+                        "zeznania PIT-36 (dotąd do zeznania PIT-36 małżonka (Ewa Dąbrowska)):",
+                        "    poz. 7: 10 000,00",
+                        "Dołączony zostanie formularz PIT/ZG nr 1 małżonka (Ewa Dąbrowska) do wspólnego zeznania PIT-36 "
+                        "(dotąd do zeznania PIT-36 małżonka (Ewa Dąbrowska)):"})
+    EXPECT_TRUE(maLinieListy(ostatnia, l)) << l << ::testing::PrintToString(ostatnia);
+  FormularzZestawienie& s = zapisanyIOtwarty();
+  EXPECT_EQ(s.nSklada(), 2);
+  EXPECT_FALSE(s.lPit36[2]);
+  EXPECT_EQ(pit36(s, 1)->W(149), Liczba::z("10000"));
+  EXPECT_GT(pit36(s, 1)->W(300), Liczba());
+}
+
 // Her column with a line only PIT-36 has: a lump-sum tax of hers no payer collected (422,
 // "Małżonek - Zryczałtowany podatek dochodowy, o którym mowa w art. 29, art. 30 i art. 30a
 // ustawy, jeżeli podatek ten nie został pobrany przez płatnika", 100.00; a PIT-37 has no such
