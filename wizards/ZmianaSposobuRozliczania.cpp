@@ -947,9 +947,13 @@ bool ZmienSposobRozliczania(FormularzZestawienie& z, int tryb) {
     return ZmienSposobRozliczania(z, tryb);
   }
 
+  const Liczba opcja = z.nOpcjaWspolnegoRozliczania;
   z.UstawSklada(p.na);
   if (tryb == 2) z.nOpcjaWspolnegoRozliczania = Liczba(1);
   if (tryb == 3) z.nOpcjaWspolnegoRozliczania = Liczba(2);
+  // The joint way changed alone (art. 6 ust. 2 and art. 6a ust. 1) is a change of the set as the
+  // filing mode's is: its controller marks it unsaved and drops a name that told the other way.
+  if (!(opcja == z.nOpcjaWspolnegoRozliczania) && z.poZmianie) z.poZmianie();
   if (p.z == 1) {
     przywrocJejFormularze(z);
     // Made joint, her column starts empty: the slips the set kept of hers give it their sums,

@@ -1921,5 +1921,46 @@ TEST_F(ZmianaSposobuJednejOsoby, KolejneSposobyNieZostawiajaJejZeznaniaWeWspolny
   Wydruk(plik, katalog.sciezka.string());
 }
 
+// A couple's set whose name says its joint way ("… PIT-37 wspólny za 2025"), changed between
+// art. 6 ust. 2 and art. 6a ust. 1: the page says the name goes, and after "Zakończ" it is gone
+// from the title, which bears the unsaved mark, and from the saved file; opened again the set is
+// titled by its persons.
+class ZmianaSposobuWspolnego : public ZmianaSposobuProgramu, public ::testing::WithParamInterface<const char*> {
+ protected:
+  std::string probka() const override { return GetParam(); }
+};
+
+TEST_P(ZmianaSposobuWspolnego, NazwaDotychczasowegoSposobuOdchodzi) {
+  const std::string nazwa = ser().wezNazwe();
+  ASSERT_NE(nazwa.find("wspólny"), std::string::npos) << nazwa;
+  const auto tytul = [this] { return okno_->windowTitle().toStdString(); };
+  ASSERT_EQ(tytul().rfind(nazwa, 0), 0u) << tytul();
+  ASSERT_FALSE(okno_->isWindowModified());
+  std::vector<std::string> ostatnia;
+  ASSERT_NO_FATAL_FAILURE(zmienSposob(3, ostatnia));
+  EXPECT_TRUE(maLinieListy(ostatnia, "Nazwa zestawienia „" + nazwa +
+                                         "” opisuje dotychczasowy sposób rozliczania: zestawienie nie będzie jej już "
+                                         "nosić, a okno i proponowana nazwa pliku wezmą nazwę z danych osób."))
+      << ::testing::PrintToString(ostatnia);
+  ASSERT_EQ(SposobRozliczaniaZestawu(z()), 3);
+  EXPECT_EQ(tytul().find(nazwa), std::string::npos) << tytul();
+  EXPECT_EQ(tytul().rfind(z().SugerowanaNazwa(), 0), 0u) << tytul();
+  EXPECT_TRUE(okno_->isWindowModified());
+  zapisanyIOtwarty();
+  EXPECT_EQ(tresc(plik).find(nazwa), std::string::npos);
+  EXPECT_EQ(SposobRozliczaniaZestawu(z()), 3);
+  EXPECT_EQ(tytul().rfind(z().SugerowanaNazwa(), 0), 0u) << tytul();
+  EXPECT_FALSE(okno_->isWindowModified());
+  // Back to art. 6 ust. 2: the mark again, and no name comes back.
+  przewinStrone();
+  ASSERT_NO_FATAL_FAILURE(zmienSposob(2, ostatnia));
+  EXPECT_TRUE(okno_->isWindowModified());
+  EXPECT_EQ(tytul().find(nazwa), std::string::npos) << tytul();
+}
+
+INSTANTIATE_TEST_SUITE_P(Probki, ZmianaSposobuWspolnego,
+                         ::testing::Values("pit37-malzonkowie.pit", "pit36-malzonkowie.pit"),
+                         [](const auto& i) { return std::string(i.param).substr(0, 5); });
+
 }  // namespace
 }  // namespace qv
