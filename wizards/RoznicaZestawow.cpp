@@ -158,12 +158,18 @@ std::vector<std::string> LinieRoznicyZestawow(const FormularzZestawienie& przed,
     if (!po.WSkladzie(*f)) continue;
     const FormularzDane* byl = odpowiednik(przed, *f);
     const std::string nazwa = nazwaZOsoba(*f, przed, po);
-    if (!byl) {
+    // A form of hers the set of one person kept by its composition is one kept, whether the set
+    // holds its data (since the change) or its record (since it was opened).
+    const bool zachowany = byl ? !przed.WSkladzie(*byl)
+                               : przed.nSklada() == 1 && f->nSklada == 2 &&
+                                     f->nZalacznikNr.value_or(1) <=
+                                         przed.IleWSkladzie(2, f->cFormularz, f->cZalacznikDo.value_or(""));
+    if (!byl && !zachowany) {
       l.push_back("Dołączony zostanie formularz " + nazwa + ":");
       dodaj(l, wartosci(*f));
       continue;
     }
-    if (!przed.WSkladzie(*byl)) {
+    if (zachowany) {
       l.push_back("Formularz " + nazwa + ", zachowany w zestawieniu, znów będzie drukowany i składany:");
       dodaj(l, wartosci(*f));
       continue;

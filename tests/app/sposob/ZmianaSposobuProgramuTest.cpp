@@ -878,7 +878,8 @@ TEST_F(ZmianaSposobuPit36ZPitBIPitZG, IndywidualnieNaOsobnoDajeJejPit36) {
   for (const char* l : {"Powstanie zeznanie PIT-36 małżonka (Ewa Dąbrowska), bo zeznanie PIT-37 nie mieści jej "
                         "załączników: PIT/B nr 1 (do PIT-36), PIT/ZG nr 1.",
                         "Dołączony zostanie formularz PIT-36 małżonka (Ewa Dąbrowska):", "    poz. 87: 10 000,00",
-                        "Dołączony zostanie formularz PIT/B nr 1 (do PIT-36) małżonka (Ewa Dąbrowska):"})
+                        "Formularz PIT/B nr 1 (do PIT-36) małżonka (Ewa Dąbrowska), zachowany w zestawieniu, znów będzie "
+                        "drukowany i składany:"})
     EXPECT_TRUE(maLinieListy(ostatnia, l)) << l << ::testing::PrintToString(ostatnia);
   FormularzZestawienie& s = zapisanyIOtwarty();
   EXPECT_EQ(s.nSklada(), 3);
