@@ -28,6 +28,7 @@
 #include "platform/core/Liczba.h"
 #include "platform/core/Tekst.h"
 #include "wizards/Kreator.h"
+#include "wizards/KreatorDodajUsunMalzonka.h"
 #include "wizards/KreatorPit11.h"
 #include "wizards/RoznicaZestawow.h"
 
@@ -716,7 +717,11 @@ Przebieg zaplanuj(const FormularzZestawienie& z, int tryb) {
       return p;
     }
     Przebieg q = zaplanuj(*osobno.po(), tryb);
-    p.plan.przeszkoda = std::move(q.plan.przeszkoda);
+    // Her kept forms are not in the forms tree of one person's set: the way out says where they are.
+    if (!q.plan.przeszkoda.empty())
+      p.plan.przeszkoda = q.plan.przeszkoda + "\nZachowane formularze małżonka są w drzewie formularzy po zmianie "
+                                              "sposobu rozliczania na „" +
+                          KreatorDodajUsunMalzonka::typSposobuRozliczania(4) + "”.";
     linie.push_back("Zestawienie zachowało zeznanie " +
                     NazwaFormularza((z.lPit36[2] ? Pit36() : Pit37()).kod) + " " + osoba(z, 2) +
                     " z rozliczenia osobnego: wspólne zeznanie przejmie je jak przy zmianie z rozliczenia osobnego.");

@@ -1668,6 +1668,54 @@ TEST_F(ZmianaSposobuZlozonego, NieZmieniaIMowiDlaczego) {
   EXPECT_EQ(bezChwiliZapisu(tresc(plik)), przed);
 }
 
+// One person's set that kept, from filing separately, a PIT-37 and a PIT-36 of hers: made joint
+// it would count two scale returns of hers, so the change says why and where her forms are, and
+// the saved file stays as it was.
+class ZmianaSposobuZDwomaJejZeznaniami : public ZmianaSposobuProgramu {
+ protected:
+  bool uzupelnij(FormularzZestawienie& s) override {
+    EXPECT_TRUE(ZmienSposobRozliczania(s, 4));
+    s.DodajFormularz(2, "PIT36");
+    EXPECT_TRUE(s.lPit36[2] && s.lPit37[2]);
+    EXPECT_TRUE(ZmienSposobRozliczania(s, 1));
+    return true;
+  }
+};
+
+TEST_F(ZmianaSposobuZDwomaJejZeznaniami, WspolnieNieZmieniaIMowiDlaczego) {
+  const auto bezChwiliZapisu = [](std::string t) {
+    return std::regex_replace(t, std::regex("\"dataModyfikacji\":\"[^\"]*\""), "\"dataModyfikacji\":\"\"");
+  };
+  ASSERT_EQ(z().nSklada(), 1);
+  const std::string przed = bezChwiliZapisu(tresc(plik));
+  std::vector<std::string> linie;
+  bool przeszedl = false;
+  QTimer::singleShot(0, [&] {
+    ZamknijOkna zamknij;
+    OknoKreatora* k = biezacyKreator();
+    ASSERT_NE(k, nullptr);
+    QComboBox* lista = k->findChild<QComboBox*>("PoleZwijane");
+    ASSERT_NE(lista, nullptr);
+    lista->setCurrentText(QString::fromStdString(KreatorDodajUsunMalzonka::typSposobuRozliczania(2)));
+    dalej(*k);
+    dalej(*k);
+    linie = linieStrony(*k);
+    dalej(*k);
+    przeszedl = true;
+  });
+  Stan().punkty.KreatorDodajUsunMalzonka();
+  ASSERT_TRUE(przeszedl);
+  for (const char* l : {"Nie dokonano zmian.",
+                        "Małżonek ma w zestawieniu zeznania PIT-36 i PIT-37, a jedna osoba składa za rok jedno zeznanie "
+                        "według skali, PIT-36 albo PIT-37, więc sposób rozliczania nie zostanie zmieniony.",
+                        "Zachowane formularze małżonka są w drzewie formularzy po zmianie sposobu rozliczania na "
+                        "„Małżeństwo osobno”."})
+    EXPECT_TRUE(maLinieListy(linie, l)) << l << ::testing::PrintToString(linie);
+  EXPECT_EQ(z().nSklada(), 1);
+  EXPECT_TRUE(ser().Zapisz(plik, true));
+  EXPECT_EQ(bezChwiliZapisu(tresc(plik)), przed);
+}
+
 // The couples' samples with each spouse's employment figures given by a PIT-11 slip of that
 // spouse, written into the joint return by the PIT-11 wizard's own writing; on the PIT-36
 // sample each spouse also runs a firm with a PIT/B. Every change of mode names on its last page
