@@ -391,20 +391,22 @@ void przywrocJejFormularze(FormularzZestawienie& z) {
   }
 }
 
-// Spouses filing separately where she holds no scale return of her own: she gets the one a joint
-// return made separate gives her, a PIT-37, or a PIT-36 where a form of hers only a PIT-36 takes
-// (her PIT/B, her PIT/ZG of PIT-36) needs it; her PIT-11 slips' sums written into it by the
-// PIT-11 wizard's own writing. Made so where he files a scale return (the joint return would
-// have been his) or where her slips or forms need one; not where she files another return of her
-// own alone (a PIT-28, kept from when she filed it separately).
+// Spouses filing separately where she holds no scale return of her own but her PIT-11 slips or a
+// form of hers need one: she gets the one a joint return made separate gives her, a PIT-37, or a
+// PIT-36 where a form of hers only a PIT-36 takes (her PIT/B, her PIT/ZG of PIT-36) needs it;
+// her slips' sums written into it by the PIT-11 wizard's own writing. Where nothing of hers needs
+// a return none is made, so that separate, individual and separate again leaves her flags as they
+// were.
 void jejZeznanieOsobno(FormularzZestawienie& z) {
   if (z.nSklada() != 3 || z.lPit36[2] || z.lPit37[2]) return;
   const std::vector<std::string> pit36 = jejZalacznikiPit36(z);
-  const bool jego = z.lPit36[1] || z.lPit37[1];
-  if (!jego && pit36.empty() && z.aPit11[2].empty()) return;
-  if (!jego && pit36.empty())
-    for (const auto& fd : z.aFormularzDane)
-      if (fd->nSklada == 2 && z.WSkladzie(*fd)) return;
+  bool potrzebne = !pit36.empty() || !z.aPit11[2].empty();
+  // Her PIT/O or ORD-ZU of a scale return.
+  for (const auto& fd : z.aFormularzDane)
+    if (!potrzebne && fd->nSklada == 2 && z.WSkladzie(*fd))
+      if (const auto zz = ZeznanieDlaZalacznika(*fd, &z); zz && (zz->kod == Pit36().kod || zz->kod == Pit37().kod))
+        potrzebne = true;
+  if (!potrzebne) return;
   z.DodajFormularz(2, pit36.empty() ? Pit37().kod : Pit36().kod);
   if (!z.aPit11[2].empty()) KreatorPit11::WpiszSumy(z, 2, z.aPit11[2]);
 }

@@ -1716,6 +1716,39 @@ TEST_F(ZmianaSposobuZDwomaJejZeznaniami, WspolnieNieZmieniaIMowiDlaczego) {
   EXPECT_EQ(bezChwiliZapisu(tresc(plik)), przed);
 }
 
+// Spouses filing separately whose set holds no return of hers (she files hers elsewhere): made
+// individual and separate again, nothing of hers needs a return, so none is made and her flags
+// and counters are as they were.
+class ZmianaSposobuOsobnoBezJejZeznania : public ZmianaSposobuProgramu {
+ protected:
+  bool uzupelnij(FormularzZestawienie& s) override {
+    EXPECT_TRUE(ZmienSposobRozliczania(s, 4));
+    for (int n = s.nPit37PitO[2]; n >= 1; --n) s.OdlaczFormularz(2, "PITO", n, "PIT37");
+    s.OdlaczFormularz(2, "PIT37");
+    s.ObliczWszystko();
+    EXPECT_FALSE(s.lPit37[2]);
+    return true;
+  }
+};
+
+TEST_F(ZmianaSposobuOsobnoBezJejZeznania, IndywidualnieIZnowOsobnoNieDodajeJejZeznania) {
+  const auto sklad = [](const FormularzZestawienie& s) {
+    std::vector<int> w;
+    for (const FormularzZestawienie::MiejsceWSkladzie& m : FormularzZestawienie::Sklad())
+      if (m.kod) w.push_back(s.IleWSkladzie(2, m.kod, m.zalacznikDo ? m.zalacznikDo : ""));
+    return w;
+  };
+  const std::vector<int> przed = sklad(z());
+  std::vector<std::string> ostatnia;
+  ASSERT_NO_FATAL_FAILURE(zmienSposob(1, ostatnia));
+  przewinStrone();
+  ASSERT_NO_FATAL_FAILURE(zmienSposob(4, ostatnia));
+  for (const std::string& l : ostatnia) EXPECT_EQ(l.find("Powstanie zeznanie"), std::string::npos) << l;
+  FormularzZestawienie& s = zapisanyIOtwarty();
+  EXPECT_EQ(s.nSklada(), 3);
+  EXPECT_EQ(sklad(s), przed);
+}
+
 // The couples' samples with each spouse's employment figures given by a PIT-11 slip of that
 // spouse, written into the joint return by the PIT-11 wizard's own writing; on the PIT-36
 // sample each spouse also runs a firm with a PIT/B. Every change of mode names on its last page
