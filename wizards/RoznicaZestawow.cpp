@@ -12,6 +12,7 @@
 #include "forms/engine/dane/NazwyFormularzy.h"
 #include "forms/engine/dane/StanSilnika.h"
 #include "forms/engine/dane/WyswietlanieLiczb.h"
+#include "forms/engine/dane/ZeznanieZalacznika.h"
 #include "forms/set/FormularzZestawienie.h"
 #include "platform/core/Diagnostyka.h"
 #include "platform/core/Wartosc.h"
@@ -89,6 +90,26 @@ std::vector<std::string> wartosci(const FormularzDane& fd) {
 
 void dodaj(std::vector<std::string>& do_, std::vector<std::string> z) { do_.insert(do_.end(), z.begin(), z.end()); }
 
+// The return that takes an attachment in a set (its code and whose it is, a joint return being
+// the taxpayer's) and its words on the page: "wspólnego zeznania PIT-36", "zeznania PIT-36
+// małżonka (Ewa Dąbrowska)". None for a form filed on its own, one whose return is not named
+// yet, and the set's one PIT/D, whose return the step names itself with the amounts it deducts.
+struct ZeznanieNaStronie {
+  std::string kod;
+  int osoba;
+  std::string opis;
+};
+std::optional<ZeznanieNaStronie> zeznanieZalacznika(const FormularzZestawienie& z, const FormularzDane& fd) {
+  const KodFormularza* k = ZnajdzKodFormularza(fd.cFormularz);
+  if (!k || k->wyborZeznania == WyborZeznania::NaglowekZestawu) return std::nullopt;
+  const std::optional<ZeznanieZalacznika> zz = ZeznanieDlaZalacznika(fd, &z);
+  if (!zz || zz->kod.empty()) return std::nullopt;
+  const std::string n = NazwaFormularza(zz->kod);
+  return ZeznanieNaStronie{zz->kod, zz->osoba,
+                           z.CzySkladanyWspolnie(zz->kod) ? "wspólnego zeznania " + n
+                                                          : "zeznania " + n + " " + OsobaZestawu(z, zz->osoba)};
+}
+
 }  // namespace
 
 const RegulaKwoty* RegulaKwotyPola(const FormularzDane& fd, int poz, int sub) {
@@ -137,13 +158,28 @@ std::vector<std::string> LinieRoznicyZestawow(const FormularzZestawienie& przed,
     if (!po.WSkladzie(*f)) continue;
     const FormularzDane* byl = odpowiednik(przed, *f);
     const std::string nazwa = nazwaZOsoba(*f, przed, po);
-    if (!byl) {
+    // A form of hers the set of one person kept by its composition is one kept, whether the set
+    // holds its data (since the change) or its record (since it was opened).
+    const bool zachowany = byl ? !przed.WSkladzie(*byl)
+                               : przed.nSklada() == 1 && f->nSklada == 2 &&
+                                     f->nZalacznikNr.value_or(1) <=
+                                         przed.IleWSkladzie(2, f->cFormularz, f->cZalacznikDo.value_or(""));
+    if (!byl && !zachowany) {
       l.push_back("Dołączony zostanie formularz " + nazwa + ":");
       dodaj(l, wartosci(*f));
       continue;
     }
-    if (!przed.WSkladzie(*byl)) {
+    if (zachowany) {
       l.push_back("Formularz " + nazwa + ", zachowany w zestawieniu, znów będzie drukowany i składany:");
+      dodaj(l, wartosci(*f));
+      continue;
+    }
+    // An attachment that goes over to another return (hers made joint, or back) joins that
+    // return with what it holds there.
+    // (A joint return made his own, or his made joint, is the same return: his forms stay on it.)
+    if (const auto teraz = zeznanieZalacznika(po, *f), dotad = zeznanieZalacznika(przed, *byl);
+        teraz && dotad && (teraz->kod != dotad->kod || teraz->osoba != dotad->osoba)) {
+      l.push_back("Dołączony zostanie formularz " + nazwa + " do " + teraz->opis + " (dotąd do " + dotad->opis + "):");
       dodaj(l, wartosci(*f));
       continue;
     }

@@ -28,6 +28,7 @@
 #include "platform/core/Liczba.h"
 #include "platform/core/Tekst.h"
 #include "wizards/Kreator.h"
+#include "wizards/KreatorDodajUsunMalzonka.h"
 #include "wizards/KreatorPit11.h"
 #include "wizards/RoznicaZestawow.h"
 
@@ -361,6 +362,58 @@ std::vector<std::string> tylkoWPit36(const FormularzZestawienie& z, const Formul
   return l;
 }
 
+// Her forms of the composition that only a PIT-36 takes (every attachment of hers a PIT-36
+// takes but PIT/O, her PIT/ZG copies given to PIT-36 included), by their names; the set's one
+// PIT/D is the set's, not hers.
+std::vector<std::string> jejZalacznikiPit36(const FormularzZestawienie& z) {
+  std::vector<std::string> l;
+  for (const auto& fd : z.aFormularzDane) {
+    if (fd->nSklada != 2 || fd->cFormularz == kKodPitO || fd->cFormularz == "PITD" || !z.WSkladzie(*fd)) continue;
+    if (const auto zz = ZeznanieDlaZalacznika(*fd, &z); zz && zz->kod == Pit36().kod) l.push_back(nazwaFormularza(*fd));
+  }
+  return l;
+}
+
+// What the set kept of hers while one person filed counts again once she files: each form of
+// hers the composition holds is made, and takes its record back, as a form added again does (a
+// set opened so holds her forms as records apart, no form data of hers made for them).
+void przywrocJejFormularze(FormularzZestawienie& z) {
+  for (const FormularzZestawienie::MiejsceWSkladzie& m : FormularzZestawienie::Sklad()) {
+    if (!m.kod) continue;
+    const std::string doF = m.zalacznikDo ? m.zalacznikDo : "";
+    for (int n = 1; n <= z.IleWSkladzie(2, m.kod, doF); ++n) {
+      const auto formy = z.WybierzWszystkie(2, std::string(m.kod));
+      if (std::none_of(formy.begin(), formy.end(), [&](const FormularzDane* fd) {
+            return fd->cZalacznikDo.value_or("") == doF && fd->nZalacznikNr.value_or(1) == n;
+          }))
+        z.StworzFormularz(2, m.kod, n, doF);
+    }
+  }
+}
+
+// Spouses filing separately where she holds no scale return of her own but her PIT-11 slips or a
+// form of hers need one: she gets the one a joint return made separate gives her, a PIT-37, or a
+// PIT-36 where a form of hers only a PIT-36 takes (her PIT/B, her PIT/ZG of PIT-36) needs it;
+// her slips' sums written into it by the PIT-11 wizard's own writing. Where nothing of hers needs
+// a return none is made, so that separate, individual and separate again leaves her flags as they
+// were.
+void jejZeznanieOsobno(FormularzZestawienie& z) {
+  if (z.nSklada() != 3 || z.lPit36[2] || z.lPit37[2]) return;
+  const std::vector<std::string> pit36 = jejZalacznikiPit36(z);
+  bool potrzebne = !pit36.empty() || !z.aPit11[2].empty();
+  // Her PIT/O or ORD-ZU of a scale return.
+  for (const auto& fd : z.aFormularzDane)
+    if (!potrzebne && fd->nSklada == 2 && z.WSkladzie(*fd))
+      if (const auto zz = ZeznanieDlaZalacznika(*fd, &z); zz && (zz->kod == Pit36().kod || zz->kod == Pit37().kod))
+        potrzebne = true;
+  if (!potrzebne) return;
+  z.DodajFormularz(2, pit36.empty() ? Pit37().kod : Pit36().kod);
+  if (!z.aPit11[2].empty()) KreatorPit11::WpiszSumy(z, 2, z.aPit11[2]);
+}
+
+// Whether she holds a scale return of her own that the set kept while one person filed.
+bool jejZachowaneZeznanie(const FormularzZestawienie& z) { return z.lPit36[2] || z.lPit37[2]; }
+
 // What the change does with the returns: the forms read, the values moved.
 struct Przebieg {
   int z = 0, na = 0;  // the set's nSklada before and after
@@ -391,6 +444,10 @@ struct Przebieg {
   Kolumna kolumnaJego;
   std::vector<Wpisy> pitOJego;
   bool ordZuJego = false;
+  // One person's set made joint while she holds her own scale return kept from filing
+  // separately: the change is the one from spouses filing separately, her return coming into the
+  // joint return's spouse column, made once her kept forms count again.
+  bool przezOsobno = false;
   PlanZmianySposobu plan;
 };
 
@@ -647,6 +704,33 @@ Przebieg zaplanuj(const FormularzZestawienie& z, int tryb) {
     return p;
   }
 
+  if (p.z == 1 && p.na == 2 && jejZachowaneZeznanie(z)) {
+    // Planned on a copy of the set with her kept forms counting again (spouses filing
+    // separately): the copy is what the change is made from.
+    ZmianaNaKopii osobno(z, [](FormularzZestawienie& s) {
+      s.UstawSklada(3);
+      przywrocJejFormularze(s);
+      return true;
+    });
+    p.przezOsobno = true;
+    if (!osobno.po()) {
+      p.plan.przeszkoda = "Zachowanych formularzy małżonka nie udało się przywrócić, więc sposób rozliczania nie "
+                          "zostanie zmieniony.";
+      return p;
+    }
+    Przebieg q = zaplanuj(*osobno.po(), tryb);
+    // Her kept forms are not in the forms tree of one person's set: the way out says where they are.
+    if (!q.plan.przeszkoda.empty())
+      p.plan.przeszkoda = q.plan.przeszkoda + "\nZachowane formularze małżonka są w drzewie formularzy po zmianie "
+                                              "sposobu rozliczania na „" +
+                          KreatorDodajUsunMalzonka::typSposobuRozliczania(4) + "”.";
+    linie.push_back("Zestawienie zachowało zeznanie " +
+                    NazwaFormularza((z.lPit36[2] ? Pit36() : Pit37()).kod) + " " + osoba(z, 2) +
+                    " z rozliczenia osobnego: wspólne zeznanie przejmie je jak przy zmianie z rozliczenia osobnego.");
+    dodaj(std::move(q.plan.linie));
+    return p;
+  }
+
   if (p.z == 1 && p.na == 2) {
     // No figures move: the joint return's spouse column starts empty, and what the set kept of
     // hers while it was one person's counts again.
@@ -809,6 +893,23 @@ PlanZmianySposobu ZaplanujZmianeSposobu(const FormularzZestawienie& z, int tryb)
                                         "wychowujesz dzieci."};
     plan.linie.insert(plan.linie.begin(), l.begin(), l.end());
   }
+  // One person's set made separate: her own return, where the change makes one, is named with
+  // why it is the kind it is and what fills it.
+  if (z.nSklada() == 1 && po->nSklada() == 3)
+    for (const Glowne* g : {&Pit37(), &Pit36()}) {
+      if ((z.*g->jest)[2] || !(po->*g->jest)[2]) continue;
+      const std::string nazwa = NazwaFormularza(g->kod);
+      std::string l = "Powstanie zeznanie " + nazwa + " " + osoba(*po, 2);
+      if (const std::vector<std::string> tylko36 = jejZalacznikiPit36(*po); g == &Pit36() && !tylko36.empty()) {
+        std::string t;
+        for (const std::string& n : tylko36) t += (t.empty() ? "" : ", ") + n;
+        l += ", bo zeznanie " + NazwaFormularza(Pit37().kod) + " nie mieści " + zaimek(*po, 2) + " załączników: " + t;
+      }
+      plan.linie.push_back(l + ".");
+      if (const std::size_t n = po->aPit11[2].size(); n > 0)
+        plan.linie.push_back("Informacje PIT-11 małżonka (" + std::to_string(n) + ") zostaną wpisane do " +
+                             zaimek(*po, 2) + " zeznania " + nazwa + ".");
+    }
   const std::vector<std::string> roznica = plan.zmiana->Linie(z);
   plan.linie.insert(plan.linie.end(), roznica.begin(), roznica.end());
   return plan;
@@ -845,27 +946,27 @@ bool ZmienSposobRozliczania(FormularzZestawienie& z, int tryb) {
     p.zrodlo = nullptr;
   }
 
+  if (p.przezOsobno) {
+    // Her kept forms count again as they do for spouses filing separately, and the change is
+    // made from there.
+    z.UstawSklada(3);
+    przywrocJejFormularze(z);
+    return ZmienSposobRozliczania(z, tryb);
+  }
+
+  const Liczba opcja = z.nOpcjaWspolnegoRozliczania;
   z.UstawSklada(p.na);
   if (tryb == 2) z.nOpcjaWspolnegoRozliczania = Liczba(1);
   if (tryb == 3) z.nOpcjaWspolnegoRozliczania = Liczba(2);
+  // The joint way changed alone (art. 6 ust. 2 and art. 6a ust. 1) is a change of the set as the
+  // filing mode's is: its controller marks it unsaved and drops a name that told the other way.
+  if (!(opcja == z.nOpcjaWspolnegoRozliczania) && z.poZmianie) z.poZmianie();
   if (p.z == 1) {
-    // What the set kept of hers while one person filed counts again. A set opened so holds her
-    // forms as records apart (no form data of hers was made for them): each form of hers the
-    // composition holds is made, and takes its record back, as a form added again does.
-    for (const FormularzZestawienie::MiejsceWSkladzie& m : FormularzZestawienie::Sklad()) {
-      if (!m.kod) continue;
-      const std::string doF = m.zalacznikDo ? m.zalacznikDo : "";
-      for (int n = 1; n <= z.IleWSkladzie(2, m.kod, doF); ++n) {
-        const auto formy = z.WybierzWszystkie(2, std::string(m.kod));
-        if (std::none_of(formy.begin(), formy.end(), [&](const FormularzDane* fd) {
-              return fd->cZalacznikDo.value_or("") == doF && fd->nZalacznikNr.value_or(1) == n;
-            }))
-          z.StworzFormularz(2, m.kod, n, doF);
-      }
-    }
+    przywrocJejFormularze(z);
     // Made joint, her column starts empty: the slips the set kept of hers give it their sums,
-    // as the PIT-11 wizard writes them.
+    // as the PIT-11 wizard writes them. Made separate, she gets her own return.
     if (p.na == 2 && !z.aPit11[2].empty()) KreatorPit11::WpiszSumy(z, 2, z.aPit11[2]);
+    if (p.na == 3) jejZeznanieOsobno(z);
   }
 
   const auto kwoty = [&] {

@@ -11,8 +11,13 @@
 // months, and PIT-36's attachments of one person (PIT/B, PIT/Z, PIT/BR, PIT/DS, PIT/M, PIT/IP,
 // PIT/ZG, PIT/MIT) are each person's already and stay as they are; the set's one PIT/D stays
 // one. A set of one person made joint or separate takes back what it kept of hers: her forms
-// count again (made anew from the records a set so opened keeps of them), and, made joint, her
-// slips' sums are written into her column by the PIT-11 wizard's own writing. Figures move from
+// count again (made anew from the records a set so opened keeps of them), and the change is then
+// the one from the mode those forms give. Made joint, her own return kept from filing separately
+// comes into the joint return's spouse column as from separate filing, and without one her slips'
+// sums are written into her column by the PIT-11 wizard's own writing; made separate, where her
+// slips or forms need a return of hers she gets the one a joint return made separate gives her
+// (PIT-37, or PIT-36 where her PIT/B or PIT/ZG needs it) with her slips' sums, so that every path
+// to a mode gives its set. Figures move from
 // a PIT-36 into a PIT-37 only where a PIT-37 has a line for each. The single parent's way holds
 // in a set of one person alone: the plan says when a change ends it or brings it back (the
 // set's answer stays stored while spouses file).

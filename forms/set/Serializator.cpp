@@ -139,8 +139,12 @@ Serializator& Serializator::zmienNazwe(const std::string& nazwa) {
 
 std::string Serializator::tozsamosc() const {
   if (!zestaw_ || !zestaw_->Zainicjalizowany()) return {};
-  // The same persons written in capitals are the same set.
-  return WielkieLitery(zestaw_->SugerowanaNazwa()) + "\n" + std::to_string(zestaw_->nSklada());
+  // The same persons written in capitals are the same set. A joint set's two ways (art. 6 ust. 2
+  // and the widow's art. 6a ust. 1) are two ways of filing, as its name says one of them.
+  const int sklada = zestaw_->nSklada();
+  const bool art6 = zestaw_->nOpcjaWspolnegoRozliczania == Liczba(1);
+  return WielkieLitery(zestaw_->SugerowanaNazwa()) + "\n" + std::to_string(sklada) +
+         (sklada == 2 ? (art6 ? " art. 6" : " art. 6a") : "");
 }
 
 void Serializator::Zmieniono() {

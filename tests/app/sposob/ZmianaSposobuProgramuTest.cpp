@@ -59,6 +59,7 @@
 #include "forms/engine/dane/NazwyFormularzy.h"
 #include "forms/pit36/oblicz/PozycjePit36.h"
 #include "platform/core/Tekst.h"
+#include "platform/core/Wartosc.h"
 #include "wizards/KreatorDodajUsunMalzonka.h"
 #include "wizards/KreatorPit11.h"
 #include "wizards/PrzegladarkaPit11.h"
@@ -834,6 +835,84 @@ TEST_F(ZmianaSposobuPit36ZPitZG, WspolnieNaOsobnoNazywaJejPitZG) {
   EXPECT_EQ(pit36(s, 2)->W(107), Liczba::z("20000"));
 }
 
+// The couple's PIT-36 with her firm's PIT/B and her PIT/ZG (10 000.00 of her authors' rights
+// earned in Germany, 500.00 paid there): forms of hers only a PIT-36 takes.
+class ZmianaSposobuPit36ZPitBIPitZG : public ZmianaSposobuPit36ZPitB {
+ protected:
+  bool uzupelnij(FormularzZestawienie& s) override {
+    if (!ZmianaSposobuPit36ZPitB::uzupelnij(s)) return false;
+    s.DodajFormularz(2, "PITZG");
+    FormularzDane* zg = s.ZnajdzFormularz(2, std::string("PITZG"), 1);
+    EXPECT_NE(zg, nullptr);
+    if (!zg) return false;
+    zg->T(6, "Niemcy");
+    zg->T(19, "10000.00");
+    zg->T(20, "500.00");
+    s.ObliczWszystko();
+    EXPECT_EQ(zg->cInfo, "PIT36");
+    return true;
+  }
+  // Her own PIT-36 as the saved file holds it: her PIT/B on it, her PIT/ZG given to it.
+  void sprawdzJejPit36(FormularzZestawienie& s) {
+    ASSERT_TRUE(s.lPit36[2]);
+    EXPECT_FALSE(s.lPit37[2]);
+    FormularzDane* jej = pit36(s, 2);
+    ASSERT_NE(jej, nullptr);
+    EXPECT_EQ(jej->W(87), Liczba::z("10000"));
+    EXPECT_EQ(jej->W(89), Liczba::z("6000"));
+    const FormularzDane* zg = s.ZnajdzFormularz(2, std::string("PITZG"), 1);
+    ASSERT_NE(zg, nullptr);
+    EXPECT_EQ(zg->cInfo, "PIT36");
+    EXPECT_TRUE(s.ZalacznikiBezZeznania().empty()) << ::testing::PrintToString(s.ZalacznikiBezZeznania());
+  }
+};
+
+// Joint, individual (saved), separate: she gets her own PIT-36, which her PIT/B and PIT/ZG need,
+// as joint to separate gives it; the page names it with why, and the saved set prints unattended.
+TEST_F(ZmianaSposobuPit36ZPitBIPitZG, IndywidualnieNaOsobnoDajeJejPit36) {
+  std::vector<std::string> ostatnia;
+  ASSERT_NO_FATAL_FAILURE(zmienSposob(1, ostatnia));
+  zapisanyIOtwarty();
+  przewinStrone();
+  ASSERT_NO_FATAL_FAILURE(zmienSposob(4, ostatnia));
+  for (const char* l : {"Powstanie zeznanie PIT-36 małżonka (Ewa Dąbrowska), bo zeznanie PIT-37 nie mieści jej "
+                        "załączników: PIT/B nr 1 (do PIT-36), PIT/ZG nr 1.",
+                        "Dołączony zostanie formularz PIT-36 małżonka (Ewa Dąbrowska):", "    poz. 87: 10 000,00",
+                        "Formularz PIT/B nr 1 (do PIT-36) małżonka (Ewa Dąbrowska), zachowany w zestawieniu, znów będzie "
+                        "drukowany i składany:"})
+    EXPECT_TRUE(maLinieListy(ostatnia, l)) << l << ::testing::PrintToString(ostatnia);
+  FormularzZestawienie& s = zapisanyIOtwarty();
+  EXPECT_EQ(s.nSklada(), 3);
+  EXPECT_TRUE(s.aUszkodzeniaImportu.empty()) << ::testing::PrintToString(s.aUszkodzeniaImportu);
+  ASSERT_NO_FATAL_FAILURE(sprawdzJejPit36(s));
+  // (Her copyright income left the set with the joint return's column, so her PIT/ZG's income
+  // stands without it on her return, as the e-declaration's remark says.)
+  const std::string wydruk = Wydruk(plik, katalog.sciezka.string());
+  EXPECT_TRUE(zawiera(wydruk, "10 000.00")) << wydruk;
+}
+
+// Separate to joint: her PIT/B and PIT/ZG leave her PIT-36 for the joint one, and the page names
+// each of them joining it, as it names her PIT-36 going.
+TEST_F(ZmianaSposobuPit36ZPitBIPitZG, OsobnoNaWspolnieNazywaJejZalacznikiDolaczone) {
+  std::vector<std::string> ostatnia;
+  ASSERT_NO_FATAL_FAILURE(zmienSposob(4, ostatnia));
+  ASSERT_NO_FATAL_FAILURE(sprawdzJejPit36(zapisanyIOtwarty()));
+  przewinStrone();
+  ASSERT_NO_FATAL_FAILURE(zmienSposob(2, ostatnia));
+  for (const char* l : {"Zeznanie PIT-36 małżonka (Ewa Dąbrowska) zostanie usunięte.",
+                        "Dołączony zostanie formularz PIT/B nr 1 (do PIT-36) małżonka (Ewa Dąbrowska) do wspólnego "
+                        "zeznania PIT-36 (dotąd do zeznania PIT-36 małżonka (Ewa Dąbrowska)):",
+                        "    poz. 7: 10 000,00",
+                        "Dołączony zostanie formularz PIT/ZG nr 1 małżonka (Ewa Dąbrowska) do wspólnego zeznania PIT-36 "
+                        "(dotąd do zeznania PIT-36 małżonka (Ewa Dąbrowska)):"})
+    EXPECT_TRUE(maLinieListy(ostatnia, l)) << l << ::testing::PrintToString(ostatnia);
+  FormularzZestawienie& s = zapisanyIOtwarty();
+  EXPECT_EQ(s.nSklada(), 2);
+  EXPECT_FALSE(s.lPit36[2]);
+  EXPECT_EQ(pit36(s, 1)->W(149), Liczba::z("10000"));
+  EXPECT_GT(pit36(s, 1)->W(300), Liczba());
+}
+
 // Her column with a line only PIT-36 has: a lump-sum tax of hers no payer collected (422,
 // "Małżonek - Zryczałtowany podatek dochodowy, o którym mowa w art. 29, art. 30 i art. 30a
 // ustawy, jeżeli podatek ten nie został pobrany przez płatnika", 100.00; a PIT-37 has no such
@@ -1589,6 +1668,87 @@ TEST_F(ZmianaSposobuZlozonego, NieZmieniaIMowiDlaczego) {
   EXPECT_EQ(bezChwiliZapisu(tresc(plik)), przed);
 }
 
+// One person's set that kept, from filing separately, a PIT-37 and a PIT-36 of hers: made joint
+// it would count two scale returns of hers, so the change says why and where her forms are, and
+// the saved file stays as it was.
+class ZmianaSposobuZDwomaJejZeznaniami : public ZmianaSposobuProgramu {
+ protected:
+  bool uzupelnij(FormularzZestawienie& s) override {
+    EXPECT_TRUE(ZmienSposobRozliczania(s, 4));
+    s.DodajFormularz(2, "PIT36");
+    EXPECT_TRUE(s.lPit36[2] && s.lPit37[2]);
+    EXPECT_TRUE(ZmienSposobRozliczania(s, 1));
+    return true;
+  }
+};
+
+TEST_F(ZmianaSposobuZDwomaJejZeznaniami, WspolnieNieZmieniaIMowiDlaczego) {
+  const auto bezChwiliZapisu = [](std::string t) {
+    return std::regex_replace(t, std::regex("\"dataModyfikacji\":\"[^\"]*\""), "\"dataModyfikacji\":\"\"");
+  };
+  ASSERT_EQ(z().nSklada(), 1);
+  const std::string przed = bezChwiliZapisu(tresc(plik));
+  std::vector<std::string> linie;
+  bool przeszedl = false;
+  QTimer::singleShot(0, [&] {
+    ZamknijOkna zamknij;
+    OknoKreatora* k = biezacyKreator();
+    ASSERT_NE(k, nullptr);
+    QComboBox* lista = k->findChild<QComboBox*>("PoleZwijane");
+    ASSERT_NE(lista, nullptr);
+    lista->setCurrentText(QString::fromStdString(KreatorDodajUsunMalzonka::typSposobuRozliczania(2)));
+    dalej(*k);
+    dalej(*k);
+    linie = linieStrony(*k);
+    dalej(*k);
+    przeszedl = true;
+  });
+  Stan().punkty.KreatorDodajUsunMalzonka();
+  ASSERT_TRUE(przeszedl);
+  for (const char* l : {"Nie dokonano zmian.",
+                        "Małżonek ma w zestawieniu zeznania PIT-36 i PIT-37, a jedna osoba składa za rok jedno zeznanie "
+                        "według skali, PIT-36 albo PIT-37, więc sposób rozliczania nie zostanie zmieniony.",
+                        "Zachowane formularze małżonka są w drzewie formularzy po zmianie sposobu rozliczania na "
+                        "„Małżeństwo osobno”."})
+    EXPECT_TRUE(maLinieListy(linie, l)) << l << ::testing::PrintToString(linie);
+  EXPECT_EQ(z().nSklada(), 1);
+  EXPECT_TRUE(ser().Zapisz(plik, true));
+  EXPECT_EQ(bezChwiliZapisu(tresc(plik)), przed);
+}
+
+// Spouses filing separately whose set holds no return of hers (she files hers elsewhere): made
+// individual and separate again, nothing of hers needs a return, so none is made and her flags
+// and counters are as they were.
+class ZmianaSposobuOsobnoBezJejZeznania : public ZmianaSposobuProgramu {
+ protected:
+  bool uzupelnij(FormularzZestawienie& s) override {
+    EXPECT_TRUE(ZmienSposobRozliczania(s, 4));
+    for (int n = s.nPit37PitO[2]; n >= 1; --n) s.OdlaczFormularz(2, "PITO", n, "PIT37");
+    s.OdlaczFormularz(2, "PIT37");
+    s.ObliczWszystko();
+    EXPECT_FALSE(s.lPit37[2]);
+    return true;
+  }
+};
+
+TEST_F(ZmianaSposobuOsobnoBezJejZeznania, IndywidualnieIZnowOsobnoNieDodajeJejZeznania) {
+  const auto sklad = [](const FormularzZestawienie& s) {
+    std::vector<int> w;
+    for (const FormularzZestawienie::MiejsceWSkladzie& m : FormularzZestawienie::Sklad())
+      if (m.kod) w.push_back(s.IleWSkladzie(2, m.kod, m.zalacznikDo ? m.zalacznikDo : ""));
+    return w;
+  };
+  const std::vector<int> przed = sklad(z());
+  std::vector<std::string> ostatnia;
+  ASSERT_NO_FATAL_FAILURE(zmienSposob(1, ostatnia));
+  przewinStrone();
+  ASSERT_NO_FATAL_FAILURE(zmienSposob(4, ostatnia));
+  for (const std::string& l : ostatnia) EXPECT_EQ(l.find("Powstanie zeznanie"), std::string::npos) << l;
+  FormularzZestawienie& s = zapisanyIOtwarty();
+  EXPECT_EQ(s.nSklada(), 3);
+  EXPECT_EQ(sklad(s), przed);
+}
+
 // The couples' samples with each spouse's employment figures given by a PIT-11 slip of that
 // spouse, written into the joint return by the PIT-11 wizard's own writing; on the PIT-36
 // sample each spouse also runs a firm with a PIT/B. Every change of mode names on its last page
@@ -1751,12 +1911,138 @@ TEST_P(ZmianaSposobuZInformacjami, KazdaZmianaNazywaZapisanyWynik) {
   }
 }
 
+// Joint, individual (saved), separate: she gets her own return again (a PIT-37, or on the PIT-36
+// sample a PIT-36, which her kept PIT/B needs), her slip's sums written into it by the PIT-11
+// wizard's writing, as joint to separate gives it; the page names it, and the saved set holds and
+// prints her figures.
+TEST_P(ZmianaSposobuZInformacjami, IndywidualnieNaOsobnoDajeJejZeznanie) {
+  const std::string kod = pit36() ? "PIT36" : "PIT37";
+  const std::string nazwa = NazwaFormularza(kod);
+  const std::string ona = pit36() ? "małżonka (Ewa Dąbrowska)" : "małżonka (Magdalena Wójcik)";
+  std::vector<std::string> ostatnia;
+  ASSERT_NO_FATAL_FAILURE(zmienSposob(1, ostatnia));
+  zapisanyIOtwarty();
+  przewinStrone();
+  ASSERT_NO_FATAL_FAILURE(zmienSposob(4, ostatnia));
+  const std::string powstanie =
+      "Powstanie zeznanie " + nazwa + " " + ona +
+      (pit36() ? ", bo zeznanie PIT-37 nie mieści jej załączników: PIT/B nr 1 (do PIT-36)." : std::string("."));
+  // Her slip: 46 200.00 revenue, 3 000.00 costs, 824 advance on the PIT-37 sample; 20 000.00,
+  // 3 000.00 and 2 400 on the PIT-36 one.
+  const int przychod = pit36() ? 77 : 52;
+  const std::string kwota = pit36() ? "20 000,00" : "46 200,00";
+  for (const std::string& l : {powstanie, "Informacje PIT-11 małżonka (1) zostaną wpisane do jej zeznania " + nazwa + ".",
+                               "Dołączony zostanie formularz " + nazwa + " " + ona + ":",
+                               "    poz. " + std::to_string(przychod) + ": " + kwota})
+    EXPECT_TRUE(maLinieListy(ostatnia, l)) << l << ::testing::PrintToString(ostatnia);
+  FormularzZestawienie& s = zapisanyIOtwarty();
+  ASSERT_EQ(s.nSklada(), 3);
+  EXPECT_TRUE(s.aUszkodzeniaImportu.empty()) << ::testing::PrintToString(s.aUszkodzeniaImportu);
+  EXPECT_TRUE(s.ZalacznikiBezZeznania().empty()) << ::testing::PrintToString(s.ZalacznikiBezZeznania());
+  FormularzDane* jej = s.ZnajdzFormularz(2, kod);
+  ASSERT_NE(jej, nullptr);
+  EXPECT_EQ(s.aPit11[2].size(), 1u);
+  EXPECT_EQ(jej->W(przychod), pit36() ? Liczba::z("20000") : Liczba::z("46200"));
+  EXPECT_EQ(jej->W(przychod + 1), Liczba::z("3000"));
+  EXPECT_EQ(jej->W(przychod + 4), pit36() ? Liczba::z("2400") : Liczba::z("824"));
+  if (pit36()) {
+    EXPECT_EQ(jej->W(87), Liczba::z("10000"));
+  }
+  const std::string xml = otworzIEDeklaracja(2, kod);
+  EXPECT_TRUE(zawiera(xml, "<P_" + std::to_string(przychod) + ">")) << xml;
+  const std::string wydruk = Wydruk(plik, katalog.sciezka.string());
+  EXPECT_TRUE(zawiera(wydruk, pit36() ? "20 000.00" : "46 200.00")) << wydruk;
+}
+
 INSTANTIATE_TEST_SUITE_P(Probki, ZmianaSposobuZInformacjami,
                          ::testing::Values(ParaZInformacjami{"pit37-malzonkowie.pit", "PIT37",
                                                              {52, 56, 89, 93, 127, 131, 137, 138, 141, 143}},
                                            ParaZInformacjami{"pit36-malzonkowie.pit", "PIT36",
                                                              {77, 81, 87, 139, 143, 149, 292, 306, 309}}),
                          [](const auto& i) { return std::string(i.param.kod); });
+
+// One person's PIT-36 through the library's change: individual, joint, separate, individual,
+// joint. Made separate she got a PIT-37 of her own, which the set kept while one person filed;
+// made joint again it comes into the joint return as from spouses filing separately, so the joint
+// set holds no return of hers, reads back clean and prints unattended, and is the set a single
+// change to joint gives.
+class ZmianaSposobuJednejOsoby : public ZmianaSposobuProgramu {
+ protected:
+  std::string probka() const override { return "pit36-jedna-osoba.pit"; }
+};
+
+TEST_F(ZmianaSposobuJednejOsoby, KolejneSposobyNieZostawiajaJejZeznaniaWeWspolnym) {
+  Stan().punkty.ZakonczenieFormularza();
+  // Her data, as a joint return's document needs them.
+  for (auto [d, t] : {std::pair{DanaOsoby::Imie, "Anna"}, {DanaOsoby::Nazwisko, "Kamińska"},
+                      {DanaOsoby::PESEL, "86021704688"}, {DanaOsoby::DataUrodzenia, "17021986"},
+                      {DanaOsoby::Identyfikator, "1"}})
+    z().DaneOsobowe(2, d) = t;
+  const auto bezDat = [](const FormularzZestawienie& s) {
+    return FormularzZestawienie::ZawartoscBezEDeklaracjiZFormularzy(Wartosc(s.Eksportuj()));
+  };
+  ZmianaNaKopii wprost(z(), [](FormularzZestawienie& s) { return ZmienSposobRozliczania(s, 2); });
+  ASSERT_NE(wprost.po(), nullptr);
+  for (const int tryb : {1, 2, 4, 1, 2}) {
+    SCOPED_TRACE(tryb);
+    ASSERT_TRUE(ZmienSposobRozliczania(z(), tryb));
+    EXPECT_EQ(SposobRozliczaniaZestawu(z()), tryb);
+  }
+  for (const char* kod : {"PIT37", "PIT36"}) {
+    EXPECT_EQ(z().IleWSkladzie(2, kod), 0) << kod;
+    EXPECT_EQ(z().IleWSkladzie(2, "PITO", kod), 0) << kod;
+    EXPECT_EQ(z().IleWSkladzie(2, "ORDZU", kod), 0) << kod;
+  }
+  EXPECT_TRUE(bezDat(z()) == bezDat(*wprost.po()));
+  komunikaty->wyczysc();
+  FormularzZestawienie& s = zapisanyIOtwarty();
+  EXPECT_EQ(s.nSklada(), 2);
+  EXPECT_TRUE(s.aUszkodzeniaImportu.empty()) << ::testing::PrintToString(s.aUszkodzeniaImportu);
+  EXPECT_TRUE(s.aFormularzeMalzonkaZachowane.empty()) << ::testing::PrintToString(s.aFormularzeMalzonkaZachowane);
+  EXPECT_EQ(s.ZnajdzFormularz(2, std::string("PIT37")), nullptr);
+  Wydruk(plik, katalog.sciezka.string());
+}
+
+// A couple's set whose name says its joint way ("… PIT-37 wspólny za 2025"), changed between
+// art. 6 ust. 2 and art. 6a ust. 1: the page says the name goes, and after "Zakończ" it is gone
+// from the title, which bears the unsaved mark, and from the saved file; opened again the set is
+// titled by its persons.
+class ZmianaSposobuWspolnego : public ZmianaSposobuProgramu, public ::testing::WithParamInterface<const char*> {
+ protected:
+  std::string probka() const override { return GetParam(); }
+};
+
+TEST_P(ZmianaSposobuWspolnego, NazwaDotychczasowegoSposobuOdchodzi) {
+  const std::string nazwa = ser().wezNazwe();
+  ASSERT_NE(nazwa.find("wspólny"), std::string::npos) << nazwa;
+  const auto tytul = [this] { return okno_->windowTitle().toStdString(); };
+  ASSERT_EQ(tytul().rfind(nazwa, 0), 0u) << tytul();
+  ASSERT_FALSE(okno_->isWindowModified());
+  std::vector<std::string> ostatnia;
+  ASSERT_NO_FATAL_FAILURE(zmienSposob(3, ostatnia));
+  EXPECT_TRUE(maLinieListy(ostatnia, "Nazwa zestawienia „" + nazwa +
+                                         "” opisuje dotychczasowy sposób rozliczania: zestawienie nie będzie jej już "
+                                         "nosić, a okno i proponowana nazwa pliku wezmą nazwę z danych osób."))
+      << ::testing::PrintToString(ostatnia);
+  ASSERT_EQ(SposobRozliczaniaZestawu(z()), 3);
+  EXPECT_EQ(tytul().find(nazwa), std::string::npos) << tytul();
+  EXPECT_EQ(tytul().rfind(z().SugerowanaNazwa(), 0), 0u) << tytul();
+  EXPECT_TRUE(okno_->isWindowModified());
+  zapisanyIOtwarty();
+  EXPECT_EQ(tresc(plik).find(nazwa), std::string::npos);
+  EXPECT_EQ(SposobRozliczaniaZestawu(z()), 3);
+  EXPECT_EQ(tytul().rfind(z().SugerowanaNazwa(), 0), 0u) << tytul();
+  EXPECT_FALSE(okno_->isWindowModified());
+  // Back to art. 6 ust. 2: the mark again, and no name comes back.
+  przewinStrone();
+  ASSERT_NO_FATAL_FAILURE(zmienSposob(2, ostatnia));
+  EXPECT_TRUE(okno_->isWindowModified());
+  EXPECT_EQ(tytul().find(nazwa), std::string::npos) << tytul();
+}
+
+INSTANTIATE_TEST_SUITE_P(Probki, ZmianaSposobuWspolnego,
+                         ::testing::Values("pit37-malzonkowie.pit", "pit36-malzonkowie.pit"),
+                         [](const auto& i) { return std::string(i.param).substr(0, 5); });
 
 }  // namespace
 }  // namespace qv
