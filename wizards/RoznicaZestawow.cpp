@@ -203,7 +203,10 @@ ZmianaNaKopii::ZmianaNaKopii(const FormularzZestawienie& z, Krok krok) : krok_(s
   stan.UstawAktywneZestawienie(aktywne);
   stan.UstawAktywnyFormularzDane(naEkranie);
   stan.UstawPOKAZUJ_INFORMACJE(informacje);
-  if (zmieniony) po_ = std::move(kopia);
+  if (!zmieniony) return;
+  po_ = std::move(kopia);
+  // What the last page is read off, kept to be compared with a fresh copy at "Zakończ".
+  linie_ = LinieRoznicyZestawow(z, *po_);
 }
 
 ZmianaNaKopii::~ZmianaNaKopii() = default;
@@ -215,23 +218,42 @@ std::vector<std::string> ZmianaNaKopii::Linie(const FormularzZestawienie& przed,
 }
 
 bool ZmianaNaKopii::Zachowaj(FormularzZestawienie& z) const {
-  if (!po_ || !krok_) return false;
+  powod_.clear();
+  if (!po_ || !krok_) {
+    powod_ = "Zmiany nie udało się wykonać na kopii zestawienia.";
+    return false;
+  }
   const auto zawartosc = [](const FormularzZestawienie& s) {
     return FormularzZestawienie::ZawartoscBezEDeklaracjiZFormularzy(Wartosc(s.Eksportuj()));
   };
-  // The set changed since the copy was made (the page names another result): nothing is done.
+  // The result the set must come to: the copy's, or, where the set has changed since the copy
+  // was made (the form on screen handed over what it held), a fresh copy's made now, kept only
+  // where its difference is the one the page named. Otherwise nothing is done, and the user
+  // hears why.
+  const FormularzZestawienie* wynik = po_.get();
+  std::optional<ZmianaNaKopii> swieza;
   if (!(zawartosc(z) == *przed_)) {
     DIAGNOSTYKA().trace("zmiana zestawienia", "zestawienie zmieniło się od sporządzenia kopii");
+    swieza.emplace(z, krok_);
+    if (!swieza->po() || swieza->linie_ != linie_) {
+      powod_ = "Zestawienie zmieniło się od chwili, w której kreator opisał zmianę, i zmiana dałaby teraz inny "
+               "wynik niż opisany na ostatniej stronie. Zestawienie nie zostało zmienione; uruchom kreator "
+               "ponownie, aby zobaczyć zmianę opisaną na nowo.";
+      return false;
+    }
+    wynik = swieza->po();
+  }
+  if (!krok_(z)) {
+    powod_ = "Zmiany nie udało się wykonać w zestawieniu.";
     return false;
   }
-  if (!krok_(z)) return false;
   z.ObliczWszystko();
-  if (zawartosc(z) == zawartosc(*po_)) return true;
+  if (zawartosc(z) == zawartosc(*wynik)) return true;
   // Made, but otherwise than the page said (a fault of the program's own): the user hears of
   // each value the set holds otherwise than the page named, not nothing.
   DIAGNOSTYKA().trace("zmiana zestawienia", "wynik różni się od kopii opisanej na ostatniej stronie");
   std::string t = "Zmiana dała inny wynik niż opisany na ostatniej stronie kreatora. Sprawdź zeznania:";
-  for (const std::string& l : LinieRoznicyZestawow(*po_, z)) t += "\r" + l;
+  for (const std::string& l : LinieRoznicyZestawow(*wynik, z)) t += "\r" + l;
   POWIADOMIENIE(t);
   return true;
 }

@@ -59,16 +59,24 @@ class ZmianaNaKopii {
   const FormularzZestawienie* po() const { return po_.get(); }
   // The difference between `przed` (the set the copy was made of) and the result.
   std::vector<std::string> Linie(const FormularzZestawienie& przed, bool zWartosciamiUsunietych = true) const;
-  // "Zakończ": the same step made on the set, true where it was made. False, and nothing done,
-  // where the set is no longer what the copy was made of, and where the step failed. A result
-  // that parts from the copy's (a fault: the page named another) is told, value by value.
+  // "Zakończ": the same step made on the set, true where it was made. Where the set is no longer
+  // what the copy was made of (the page on screen handed over a value since), a fresh copy is
+  // made of it, and the step is made only where that copy gives the lines the page named;
+  // otherwise, and where the step failed, nothing is done, false, and Powod() says why in words
+  // for the user. A result that parts from the copy's (a fault: the page named another) is
+  // told, value by value.
   bool Zachowaj(FormularzZestawienie& z) const;
+  // Why the last Zachowaj did nothing; empty after one that kept the step.
+  const std::string& Powod() const { return powod_; }
 
  private:
   Krok krok_;
   // The set's content the copy was made of, and the copy.
   std::unique_ptr<Wartosc> przed_;
   std::unique_ptr<FormularzZestawienie> po_;
+  // The difference the last page is read off: the set the copy was made of against the copy.
+  std::vector<std::string> linie_;
+  mutable std::string powod_;
 };
 
 }  // namespace qv

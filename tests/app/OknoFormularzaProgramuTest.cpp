@@ -49,6 +49,7 @@
 #include "forms/engine/okno/OknoFormularza.h"
 #include "forms/engine/dane/StanSilnika.h"
 #include "forms/engine/strona/StronyFormularza.h"
+#include "forms/engine/strona/WymianaStron.h"
 #include "forms/set/FormularzZestawienie.h"
 #include "app/SerializatorAplikacji.h"
 #include "app/ZestawienieEDeklaracjiProgramu.h"
@@ -2605,7 +2606,8 @@ TEST(OknoFormularzaProgramu, KreatoryUrzeduIOppZaczynajaOdZestawu) {
   pit37.T(151, "0000000004");
   pit37.T(153, "schronisko");
   pit37.TSub(152, 2, "30.00");
-  pit37.Oblicz();
+  // As typed: the page on screen shows what the data hold (a step takes the page into the set).
+  UaktualnijFormularz(pit37);
   const std::string urzad = z.DaneOsobowe(1, DanaOsoby::UrzadSkarbowy);
   ASSERT_EQ(urzad, "URZĄD SKARBOWY WROCŁAW-FABRYCZNA");
   const Liczba kwota = pit37.W(152);
