@@ -1,5 +1,6 @@
 #include "wizards/RoznicaZestawow.h"
 
+#include <algorithm>
 #include <exception>
 #include <optional>
 #include <tuple>
@@ -89,6 +90,33 @@ std::vector<std::string> wartosci(const FormularzDane& fd) {
 
 void dodaj(std::vector<std::string>& do_, std::vector<std::string> z) { do_.insert(do_.end(), z.begin(), z.end()); }
 
+// "PIT-11 nr 1 podatnika (Piotr Wójcik): Kwoty przeniesione z PIT-37": a slip of a person's
+// list, by its kind, its place in the list and its description.
+std::string nazwaPit11(const FormularzZestawienie& z, int osoba, std::size_t nr, const WpisPit11& w) {
+  const std::string opis(Obetnij(w.cOpis));
+  return std::string(w.nRodzaj.naInt64() == 2 ? "PIT-40A/11A" : "PIT-11") + " nr " + std::to_string(nr + 1) + " " +
+         OsobaZestawu(z, osoba) + (opis.empty() ? "" : ": " + opis);
+}
+
+// The information slips the set keeps for each person: those the step adds, changes or takes
+// away, place by place in the person's list.
+std::vector<std::string> liniePit11(const FormularzZestawienie& przed, const FormularzZestawienie& po) {
+  std::vector<std::string> l;
+  for (int o = 1; o <= 2; ++o) {
+    const std::vector<WpisPit11>& a = przed.aPit11[o];
+    const std::vector<WpisPit11>& b = po.aPit11[o];
+    for (std::size_t i = 0; i < std::max(a.size(), b.size()); ++i) {
+      if (i >= a.size())
+        l.push_back("Zapisany zostanie formularz " + nazwaPit11(po, o, i, b[i]) + ".");
+      else if (i >= b.size())
+        l.push_back("Usunięty zostanie formularz " + nazwaPit11(przed, o, i, a[i]) + ".");
+      else if (!(a[i] == b[i]))
+        l.push_back("Zmieni się formularz " + nazwaPit11(po, o, i, b[i]) + ".");
+    }
+  }
+  return l;
+}
+
 }  // namespace
 
 const RegulaKwoty* RegulaKwotyPola(const FormularzDane& fd, int poz, int sub) {
@@ -130,9 +158,10 @@ std::string TekstWartosciPola(const FormularzDane* fd, int poz, int sub, const s
 
 std::vector<std::string> LinieRoznicyZestawow(const FormularzZestawienie& przed, const FormularzZestawienie& po,
                                               bool zWartosciamiUsunietych) {
-  std::vector<std::string> l;
-  // What the set files after the step, in its order: each form that stays with the values that
-  // change, each that joins with what it holds.
+  // The slips the returns' figures are summed from, then what the set files after the step, in
+  // its order: each form that stays with the values that change, each that joins with what it
+  // holds.
+  std::vector<std::string> l = liniePit11(przed, po);
   for (const auto& f : po.aFormularzDane) {
     if (!po.WSkladzie(*f)) continue;
     const FormularzDane* byl = odpowiednik(przed, *f);

@@ -2,7 +2,8 @@
 // typed into the form on screen: each step starts from what the user typed (the ribbon's
 // buttons take no focus, so the field has not been left), its last page is read off it,
 // "Zakończ" keeps it, and the saved file opened again holds it. A step whose set changed under
-// its last page acts only where the change still gives what the page named.
+// its last page acts only where the change still gives what the page named. The PIT-11 wizard's
+// last page is the difference of the result it keeps.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -352,6 +353,108 @@ TEST(KrokiZEkranemProgramu, ZakonczNaZmienionymZestawieDzialaTylkoGdyStronaAktua
           << t[0];
       EXPECT_EQ(p.zestaw().aDzieci.size(), 1u);
       EXPECT_EQ(p.pit37().W(52), Liczba(90000));
+    }
+  }
+}
+
+// ----- The PIT-11 wizard's last page is the difference of its result -----------------------
+
+// The positions of the form on its pages with the values they hold.
+std::map<std::pair<int, int>, std::string> naStronach(const FormularzDane& fd) {
+  std::map<std::pair<int, int>, std::string> w;
+  fd.DlaKazdegoPola([&](int poz, int sub, const FormularzDanePole& e) {
+    if (e.nSumator == kPoleStrony) w[{poz, sub}] = e.ZawartoscWidoczna();
+  });
+  return w;
+}
+
+// The couple's PIT-37 amounts taken into slips by "Przenieś kwoty": for the taxpayer with a
+// second slip of 10 000,00 revenue and 500 advance typed in its window, for the spouse alone.
+// Each last page names the slips the set gains, never says that nothing changes, and names
+// every position of the joint PIT-37 whose value the saved file then holds otherwise, with that
+// value: the tax and the refund move with the slips' sums, not only the positions the sums are
+// written into. The amounts taken alone move none.
+TEST(KrokiZEkranemProgramu, KreatorPit11NazywaFormularzeIKazdaPozycje) {
+  Program p;
+  const std::string plik = p.katalog / "para.pit";
+  std::filesystem::copy_file(std::string(QV_PRZYKLADY) + "/pit37-malzonkowie.pit", plik);
+  ASSERT_TRUE(PokazOknoProgramu(p.okno));
+  ASSERT_TRUE(Stan().Serializator->otworz(plik));
+  struct Przypadek {
+    bool podatnik;
+    std::vector<std::string> formularze;
+  };
+  const Przypadek przypadki[] = {
+      {true,
+       {"Zapisany zostanie formularz PIT-11 nr 1 podatnika (Piotr Wójcik): Kwoty przeniesione z PIT-37.",
+        "Zapisany zostanie formularz PIT-11 nr 2 podatnika (Piotr Wójcik): Formularz PIT-11."}},
+      {false, {"Zapisany zostanie formularz PIT-11 nr 1 małżonka (Magdalena Wójcik): Kwoty przeniesione z PIT-37."}},
+  };
+  for (const Przypadek& c : przypadki) {
+    SCOPED_TRACE(c.podatnik);
+    const std::map<std::pair<int, int>, std::string> przed = naStronach(p.pit37());
+    std::vector<std::string> ostatnia;
+    ASSERT_TRUE(Prowadz([] { Stan().punkty.KreatorPit11(); }, [&](OknoKreatora& k) {
+      ASSERT_NO_FATAL_FAILURE(odpowiedz(k, c.podatnik ? "Tak" : "Nie"));  // "Podatnika" / "Małżonka"
+      auto* przenies = k.findChild<QRadioButton*>("Tak");
+      ASSERT_NE(przenies, nullptr);
+      EXPECT_TRUE(przenies->isChecked()) << "the amounts are taken into a slip";
+      dalej(k);
+      auto* liczba = k.findChild<QSpinBox*>("PoleObrotowe");
+      ASSERT_NE(liczba, nullptr);
+      liczba->setValue(static_cast<int>(c.formularze.size()));
+      dalej(k);
+      if (c.formularze.size() > 1) {
+        auto* tabela = k.findChild<QTableWidget*>("Siatka");
+        ASSERT_NE(tabela, nullptr);
+        ASSERT_EQ(tabela->rowCount(), 2);
+        bool wpisane = false;
+        QTimer::singleShot(0, [&] {
+          auto* w = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+          ASSERT_NE(w, nullptr);
+          for (auto [id, kwota] : {std::pair{"1.1.1", "10000"}, {"1.1.5", "500"}}) {
+            auto* pole = w->findChild<QLineEdit*>(id);
+            ASSERT_NE(pole, nullptr) << id;
+            pole->setFocus();
+            pole->selectAll();
+            QTest::keyClicks(pole, kwota);
+            QTest::keyClick(pole, Qt::Key_Return);
+          }
+          wpisane = true;
+          w->accept();
+        });
+        QTest::mouseClick(qobject_cast<QPushButton*>(tabela->cellWidget(1, 3)), Qt::LeftButton);
+        ASSERT_TRUE(wpisane);
+      }
+      ASSERT_NO_FATAL_FAILURE(DoOstatniej(k));
+      ostatnia = linieStrony(k);
+      dalej(k);
+    }));
+    for (const std::string& f : c.formularze) EXPECT_TRUE(maTekst(ostatnia, f)) << f << ::testing::PrintToString(ostatnia);
+    for (const std::string& l : ostatnia) EXPECT_EQ(l.find("nie zmieni wartości"), std::string::npos) << l;
+    ASSERT_TRUE(Stan().Serializator->zapisz());
+    ASSERT_TRUE(Stan().Serializator->zamknij());
+    ASSERT_TRUE(Stan().Serializator->otworz(plik));
+    EXPECT_EQ(p.zestaw().aPit11[c.podatnik ? 1 : 2].size(), c.formularze.size());
+    const std::map<std::pair<int, int>, std::string> po = naStronach(p.pit37());
+    std::vector<int> zmienione;
+    for (const auto& [klucz, wartosc] : po) {
+      const auto b = przed.find(klucz);
+      const std::string bylo = b == przed.end() ? std::string() : b->second;
+      if (WartoscLiczbowa(bylo) == WartoscLiczbowa(wartosc)) continue;
+      zmienione.push_back(klucz.first);
+      const std::optional<Liczba> nazwana = WartoscNaStronie(ostatnia, "Zmienią się pozycje formularza PIT-37:", klucz.first);
+      EXPECT_TRUE(nazwana) << "poz. " << klucz.first << " " << bylo << " -> " << wartosc << ::testing::PrintToString(ostatnia);
+      if (nazwana) {
+        EXPECT_EQ(*nazwana, WartoscLiczbowa(wartosc)) << "poz. " << klucz.first;
+      }
+    }
+    if (c.formularze.size() > 1) {
+      // The revenue, the tax and the refund among them.
+      for (int poz : {52, 141, 143})
+        EXPECT_NE(std::find(zmienione.begin(), zmienione.end(), poz), zmienione.end()) << "poz. " << poz;
+    } else {
+      EXPECT_EQ(zmienione, std::vector<int>{});
     }
   }
 }

@@ -2116,7 +2116,8 @@ TEST(OknoFormularzaProgramu, KreatorPit11NaKwotachBezFormularzyAnulowany) {
     EXPECT_TRUE(maLinie(*k, "Zmienią się pozycje formularza PIT-37:")) << ::testing::PrintToString(linieStrony(*k));
     EXPECT_TRUE(maLinie(*k, "    poz. 52: 64 800,00 → 0,00"));
     EXPECT_TRUE(maLinie(*k, "    poz. 53: 3 000,00 → 0,00"));
-    EXPECT_TRUE(maLinie(*k, "    poz. 56: 2 750,00 → 0,00"));
+    // An advance as its field shows it, in whole złoty.
+    EXPECT_TRUE(maLinie(*k, "    poz. 56: 2 750 → 0"));
     // Nothing is written before "Zakończ".
     EXPECT_EQ(kwotyZatrudnienia(para.pit37()), przed);
     anuluj(*k);
@@ -2187,8 +2188,13 @@ TEST(OknoFormularzaProgramu, KreatorPit11PrzejmujeKwotyDoFormularza) {
     EXPECT_TRUE(pokazane);
     dalej(*k);
     ASSERT_EQ(k->przyciskDalej()->text(), "Zakończ");
-    EXPECT_TRUE(maLinie(*k, "Żadna pozycja formularza PIT-37 nie zmieni wartości."))
-        << ::testing::PrintToString(linieStrony(*k));
+    // The set gains the slip, and nothing of the return moves.
+    const std::vector<std::string> ostatnia = linieStrony(*k);
+    EXPECT_EQ(std::vector<std::string>(ostatnia.begin() + 1, ostatnia.end()),
+              (std::vector<std::string>{"Po naciśnięciu przycisku „Zakończ” dane z formularzy PIT-11, PIT-40A/11A "
+                                        "zostaną wpisane do zestawienia formularzy.",
+                                        "Zapisany zostanie formularz PIT-11 nr 1 podatnika (Piotr Wójcik): "
+                                        "Kwoty przeniesione z PIT-37."}));
     dalej(*k);  // "Zakończ"
     przeszedl = true;
   });
