@@ -3,7 +3,8 @@
 // buttons take no focus, so the field has not been left), its last page is read off it,
 // "Zakończ" keeps it, and the saved file opened again holds it. A step whose set changed under
 // its last page acts only where the change still gives what the page named. The PIT-11 wizard's
-// last page is the difference of the result it keeps.
+// last page is the difference of the result it keeps, and the 1.5 % wizard passed through keeps
+// the organisation the set holds.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -457,6 +458,38 @@ TEST(KrokiZEkranemProgramu, KreatorPit11NazywaFormularzeIKazdaPozycje) {
       EXPECT_EQ(zmienione, std::vector<int>{});
     }
   }
+}
+
+// ----- A wizard passed through keeps what the set holds -----------------------------------
+
+// The couple's sample holds an organisation (KRS 0000654321) the dictionary's list lacks: the
+// 1.5 % wizard passed through to "Zakończ" says nothing changes, and the set, its page and the
+// saved file keep the organisation and its purpose.
+TEST(KrokiZEkranemProgramu, KreatorOppPrzechodzonyZostawiaOrganizacjeZestawu) {
+  Program p;
+  const std::string plik = p.katalog / "para.pit";
+  std::filesystem::copy_file(std::string(QV_PRZYKLADY) + "/pit37-malzonkowie.pit", plik);
+  ASSERT_TRUE(PokazOknoProgramu(p.okno));
+  ASSERT_TRUE(Stan().Serializator->otworz(plik));
+  ASSERT_EQ(Obetnij(p.pit37().Pole(151)), "0000654321");
+  const std::string cel = p.pit37().Pole(153);
+  const Liczba kwota = p.pit37().W(152);
+  std::vector<std::string> ostatnia;
+  ASSERT_TRUE(Prowadz([] { Stan().punkty.KreatorOPP(); }, [&](OknoKreatora& k) {
+    ASSERT_NO_FATAL_FAILURE(DoOstatniej(k));
+    ostatnia = linieStrony(k);
+    dalej(k);
+  }));
+  EXPECT_TRUE(maTekst(ostatnia, "Żadna pozycja formularza podatkowego nie zmieni wartości."))
+      << ::testing::PrintToString(ostatnia);
+  EXPECT_EQ(Obetnij(p.pit37().Pole(151)), "0000654321");
+  EXPECT_EQ(Obetnij(NaStronie(151)), "0000654321");
+  ASSERT_TRUE(Stan().Serializator->zapisz());
+  ASSERT_TRUE(Stan().Serializator->zamknij());
+  ASSERT_TRUE(Stan().Serializator->otworz(plik));
+  EXPECT_EQ(Obetnij(p.pit37().Pole(151)), "0000654321");
+  EXPECT_EQ(p.pit37().Pole(153), cel);
+  EXPECT_EQ(p.pit37().W(152), kwota);
 }
 
 }  // namespace
