@@ -492,5 +492,33 @@ TEST(KrokiZEkranemProgramu, KreatorOppPrzechodzonyZostawiaOrganizacjeZestawu) {
   EXPECT_EQ(p.pit37().W(152), kwota);
 }
 
+// The taxpayer's street typed anew on the couple's PIT-37 page, the field not left, and the
+// taxpayer's address copied to the spouse from the options menu: the spouse gets the street
+// typed, in the set, on the page and in the saved file.
+TEST(KrokiZEkranemProgramu, AdresKopiowanyZUlicaWpisywana) {
+  Program p;
+  const std::string plik = p.katalog / "para.pit";
+  std::filesystem::copy_file(std::string(QV_PRZYKLADY) + "/pit37-malzonkowie.pit", plik);
+  ASSERT_TRUE(PokazOknoProgramu(p.okno));
+  ASSERT_TRUE(Stan().Serializator->otworz(plik));
+  const std::string ulica = p.zestaw().DaneOsobowe(1, DanaOsoby::Ulica);
+  ASSERT_FALSE(ulica.empty());
+  int poz = 0;
+  p.pit37().DlaKazdegoPola([&](int n, int sub, const FormularzDanePole& e) {
+    if (!poz && sub == 1 && e.nSumator == kPoleStrony && Obetnij(e.ZawartoscWidoczna()) == Obetnij(ulica)) poz = n;
+  });
+  ASSERT_GT(poz, 0);
+  ASSERT_NO_FATAL_FAILURE(WpiszBezOpuszczenia(p.okno, poz, "POLNA", true));
+  p.komunikaty->odpowiadaj(true);
+  Stan().Serializator->kopiujDaneAdresowe();
+  EXPECT_EQ(p.zestaw().DaneOsobowe(1, DanaOsoby::Ulica), "POLNA");
+  EXPECT_EQ(p.zestaw().DaneOsobowe(2, DanaOsoby::Ulica), "POLNA");
+  ASSERT_TRUE(Stan().Serializator->zapisz());
+  ASSERT_TRUE(Stan().Serializator->zamknij());
+  ASSERT_TRUE(Stan().Serializator->otworz(plik));
+  EXPECT_EQ(p.zestaw().DaneOsobowe(1, DanaOsoby::Ulica), "POLNA");
+  EXPECT_EQ(p.zestaw().DaneOsobowe(2, DanaOsoby::Ulica), "POLNA");
+}
+
 }  // namespace
 }  // namespace qv
