@@ -5,10 +5,11 @@
 // "Zakończ" then makes the same step on the set and keeps the result only where it is the
 // copy's, value for value, so that the page and the set cannot part.
 //
-// The difference names, for every main return and attachment the set files before and after,
-// each position whose value changes (both persons' columns, as the form holds them), and every
-// form that joins or leaves what the set files, in the words the PIT-11 wizard's last page
-// uses ("Zmienią się pozycje formularza PIT-37:", "    poz. 52: 99,00 → 3 500,00").
+// The difference names each information slip (PIT-11, PIT-40A/11A) a person's list gains, loses
+// or holds otherwise; for every main return and attachment the set files before and after,
+// each position whose value changes (both persons' columns, as the form holds them); and every
+// form that joins or leaves what the set files ("Zapisany zostanie formularz PIT-11 nr 1
+// podatnika: …", "Zmienią się pozycje formularza PIT-37:", "    poz. 52: 99,00 → 3 500,00").
 //
 // Headless: tested on the set and its forms.
 

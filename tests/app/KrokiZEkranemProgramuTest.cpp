@@ -150,10 +150,11 @@ bool maTekst(const std::vector<std::string>& l, const std::string& t) { return s
 
 // A one-person PIT-37, saved; opened in the window, and 50000 typed into position 52 (page 2)
 // without leaving the field. Each step is started from the ribbon or the menu as the user
-// starts it, and ended with "Zakończ". The last page is read off the 50 000 (the 1.5 % of the
-// tax 50 000 x 12 % - 3 600 = 2 400 is 36,00; the PIT-11 wizard finds 50 000 in 52 that no slip
-// gave), the step does what it named, the page and the set hold 50 000 after it, and so does
-// the saved file opened again.
+// starts it, and ended with "Zakończ". The last page is read off the 50 000, whose tax is
+// 50 000 x 12 % - 3 600 = 2 400 (the child's relief of 1 112,04 leaves 1 287,96 of it; its 1.5 %
+// is 36,00; filed jointly with a spouse of no income it is 0; the PIT-11 wizard finds 50 000 in
+// 52 that no slip gave), the step does what it named, the page and the set hold 50 000 after
+// it, and so does the saved file opened again.
 TEST(KrokiZEkranemProgramu, WartoscWpisywanaPrzechodziPrzezKazdyKrok) {
   struct Przypadek {
     const char* nazwa;
@@ -179,6 +180,8 @@ TEST(KrokiZEkranemProgramu, WartoscWpisywanaPrzechodziPrzezKazdyKrok) {
          }
          ASSERT_NO_FATAL_FAILURE(DoOstatniej(k));
          ostatnia = linieStrony(k);
+         // The child's relief taken from the tax of the 50 000 typed: 2 400,00 - 1 112,04.
+         EXPECT_TRUE(maLinie(k, "    poz. 139: 2 400,00 → 1 287,96")) << ::testing::PrintToString(ostatnia);
        },
        "Pomyślnie wpisano dane dzieci do zestawienia.",
        [](Program& p) { EXPECT_EQ(p.zestaw().aDzieci.size(), 1u); }},
@@ -216,7 +219,8 @@ TEST(KrokiZEkranemProgramu, WartoscWpisywanaPrzechodziPrzezKazdyKrok) {
          lista->setCurrentText(QString::fromStdString(KreatorDodajUsunMalzonka::typSposobuRozliczania(2)));
          ASSERT_NO_FATAL_FAILURE(DoOstatniej(k));
          ostatnia = linieStrony(k);
-         for (const std::string& l : ostatnia) EXPECT_EQ(l.find("poz. 52:"), std::string::npos) << l;
+         // The joint tax of the 50 000 typed: half of it each, under the tax-free amount.
+         EXPECT_TRUE(maLinie(k, "    poz. 134: 2 400,00 → 0,00")) << ::testing::PrintToString(ostatnia);
        },
        "Zmieniono sposób rozliczania na: " + KreatorDodajUsunMalzonka::typSposobuRozliczania(2),
        [](Program& p) { EXPECT_EQ(p.zestaw().nSklada(), 2); }},
