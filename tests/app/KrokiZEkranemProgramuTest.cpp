@@ -4,7 +4,7 @@
 // "Zakończ" keeps it, and the saved file opened again holds it. A step whose set changed under
 // its last page acts only where the change still gives what the page named. The PIT-11 wizard's
 // last page is the difference of the result it keeps, and the 1.5 % wizard passed through keeps
-// the organisation the set holds.
+// the organisation the set holds. The options menu's copy of the address takes the street typed.
 #include <gtest/gtest.h>
 
 #include <QApplication>
