@@ -110,18 +110,24 @@ void StronaZapisuNaKoniec(Kreator& kreator, ZapisNaKoniec z) {
   if (z.przewijane) k.ustawLiniePrzewijane();
   k.utworz();
   if (z.mozna)
-    ZapisPrzyZakonczeniu(kreator, std::move(z.zapis), std::move(z.sukces), std::move(z.porazka));
+    ZapisPrzyZakonczeniu(kreator, std::move(z.zapis), std::move(z.sukces), std::move(z.porazka), std::move(z.powod));
   else
     k.ustawDalej([&kreator](const OdpowiedzKroku&) { kreator.destroy(); });
 }
 
-void ZapisPrzyZakonczeniu(Kreator& kreator, std::function<bool()> zapis, std::string sukces, std::string porazka) {
+void ZapisPrzyZakonczeniu(Kreator& kreator, std::function<bool()> zapis, std::string sukces, std::string porazka,
+                          std::function<std::string()> powod) {
   kreator.oKrok().ustawDalej([&kreator, zapis = std::move(zapis), sukces = std::move(sukces),
-                              porazka = std::move(porazka)](const OdpowiedzKroku&) {
+                              porazka = std::move(porazka), powod = std::move(powod)](const OdpowiedzKroku&) {
     const bool wpisane = zapis && zapis();
     kreator.destroy();
     // Said after the window has gone, so that it stands over the form it was written into.
-    POWIADOMIENIE(wpisane ? sukces : porazka);
+    if (wpisane) {
+      POWIADOMIENIE(sukces);
+      return;
+    }
+    const std::string dlaczego = powod ? powod() : std::string();
+    POWIADOMIENIE(dlaczego.empty() ? porazka : porazka + " " + dlaczego);
   });
 }
 

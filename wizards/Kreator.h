@@ -225,14 +225,17 @@ struct ZapisNaKoniec {
   std::function<bool()> zapis;
   std::string sukces;
   std::string porazka;
+  // Why the writing did nothing, said after `porazka` (empty: nothing more to say).
+  std::function<std::string()> powod = {};
   // The lines scroll in the wizard's size (KrokKreatora::ustawLiniePrzewijane): a change that
   // may name many values.
   bool przewijane = false;
 };
 void StronaZapisuNaKoniec(Kreator& kreator, ZapisNaKoniec z);
 // The "Zakończ" of such a page built by its wizard: writes, closes the wizard, then tells
-// `sukces` or `porazka`.
-void ZapisPrzyZakonczeniu(Kreator& kreator, std::function<bool()> zapis, std::string sukces, std::string porazka);
+// `sukces` or `porazka`, and then why, where `powod` gives a reason.
+void ZapisPrzyZakonczeniu(Kreator& kreator, std::function<bool()> zapis, std::string sukces, std::string porazka,
+                          std::function<std::string()> powod = {});
 
 // One value "Zakończ" will replace, as the last page names it: "co: przed → po", an empty
 // value read as `pusta`.

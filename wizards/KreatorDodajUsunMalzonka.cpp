@@ -149,6 +149,7 @@ void KreatorDodajUsunMalzonka::koniec() {
               .zapis = [this, zmiana = plan.zmiana] { return zmien(*zmiana); },
               .sukces = "Zmieniono sposób rozliczania na: " + nowy,
               .porazka = "Nie dokonano zmian.",
+              .powod = [zmiana = plan.zmiana] { return zmiana->Powod(); },
               .przewijane = true});
 }
 

@@ -216,7 +216,8 @@ void KreatorDzieci::Koniec() {
   k.utworz();
   ZapisPrzyZakonczeniu(
       *this, [this, zmiana = zmiana_] { return o_.zestaw() && zmiana->Zachowaj(*o_.zestaw()); },
-      "Pomyślnie wpisano dane dzieci do zestawienia.", "Nie udało się wprowadzić danych dzieci do zestawienia.");
+      "Pomyślnie wpisano dane dzieci do zestawienia.", "Nie udało się wprowadzić danych dzieci do zestawienia.",
+      [zmiana = zmiana_] { return zmiana->Powod(); });
 }
 
 std::vector<std::string> KreatorDzieci::ZmianyDzieci(const std::vector<DzieckoKreatora>& wiersze) const {

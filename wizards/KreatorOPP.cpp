@@ -164,15 +164,25 @@ void KreatorOPP::WyborOPP() {
   przegladarka_->itemSelected = [this] { oKrok().dalej(); };
   przegladarka_->itemMarked();
   const auto kolumnaKRS = std::find(przegladarka_->pola().begin(), przegladarka_->pola().end(), "NR_KRS");
+  bool naLiscie = false;
   if (!krs.empty() && kolumnaKRS != przegladarka_->pola().end()) {
     const int kolumna = static_cast<int>(kolumnaKRS - przegladarka_->pola().begin());
-    for (std::size_t i = 0; i < przegladarka_->widoczne().size(); ++i)
+    for (std::size_t i = 0; i < przegladarka_->widoczne().size() && !naLiscie; ++i)
       if (NORMALIZUJKRS(przegladarka_->wartosc(przegladarka_->widoczne()[i], kolumna)) == NORMALIZUJKRS(krs)) {
         przegladarka_->idzDo(static_cast<int>(i));
         celSzczegolowy_->ustawDana(cel);
         cCelSzczegolowy_ = cel;
-        break;
+        naLiscie = true;
       }
+  }
+  // An organisation the dictionary lacks (one typed on the page, or read with the set) is what
+  // the step writes until the user marks a row of the list: passed through, the wizard keeps
+  // what the set holds. The description says which it is.
+  if (!krs.empty() && !naLiscie) {
+    cKRS_ = krs;
+    cCelSzczegolowy_ = cel;
+    celSzczegolowy_->ustawDana(cel);
+    opis_->tekst = "KRS " + krs + " (organizacja wpisana w zeznaniu, której nie ma w wykazie)";
   }
   k.dodajWidok(opis_);
   k.dodajWidok(przegladarka_);

@@ -83,6 +83,14 @@ void zsumuj(KreatorPit11::Sumy& s, int z, int doWiersza) {
     }
 }
 
+// The person's slips, each with arrays of its own: a list the set takes shares nothing with the
+// wizard's working list.
+std::vector<WpisPit11> KopiaWpisow(const std::vector<WpisPit11>& wpisy) {
+  std::vector<WpisPit11> k;
+  for (const WpisPit11& w : wpisy) k.push_back(WpisPit11{w.cOpis, w.nRodzaj, GlebokaKopia(w.aDane3), GlebokaKopia(w.aDane4)});
+  return k;
+}
+
 std::optional<Liczba> Liczbowa(const Wartosc* c) {
   if (c && c->jestLiczba()) return c->liczba();
   return std::nullopt;
@@ -127,9 +135,7 @@ KreatorPit11::KreatorPit11(const OtoczenieKreatorow& o) : KreatorF(o) {
     if (z.lPit37[i] || z.lPit36[i]) aDlaKogo_.push_back(i);
   if (z.nSklada() == 2 && !aDlaKogo_.empty()) aDlaKogo_.push_back(aDlaKogo_.front());
   // The wizard edits copies: the set's lists change only when the save succeeds.
-  for (int i = 1; i <= 2; ++i)
-    for (const WpisPit11& w : z.aPit11[i])
-      robocze_[i].push_back(WpisPit11{w.cOpis, w.nRodzaj, GlebokaKopia(w.aDane3), GlebokaKopia(w.aDane4)});
+  for (int i = 1; i <= 2; ++i) robocze_[i] = KopiaWpisow(z.aPit11[i]);
   // As large as its largest page (the list of slips), so that the window keeps one size and
   // "Dalej" stays where it was from page to page.
   init("Wprowadzanie danych na podstawie PIT-11, PIT-40A/11A", {780, 500}, "PIT-11, PIT-40A/11A");
@@ -270,20 +276,36 @@ void KreatorPit11::Koniec(int osoba, const std::string&) {
   k.ustawID("Koniec");
   k.ustawObecny([] {});
   k.ustawKoniec();
+  const FormularzZestawienie* z = o_.zestaw();
   const FormularzDane* fd = FormularzDocelowy(osoba);
+  // The page names the difference of the very result "Zakończ" keeps: the person's slips saved
+  // and their sums written, made on a copy of the set and recomputed. So it names the slips the
+  // set gains and every value that moves with the sums (the tax, the refund), not only the
+  // positions the sums are written into.
+  zmiana_.reset();
+  if (z && fd)
+    zmiana_ = std::make_shared<ZmianaNaKopii>(*z, [osoba, wpisy = KopiaWpisow(robocze_[osoba])](FormularzZestawienie& s) {
+      if (!ZeznanieSum(s, osoba)) return false;
+      s.aPit11[osoba] = KopiaWpisow(wpisy);
+      return WpiszSumy(s, osoba, s.aPit11[osoba]);
+    });
   std::vector<std::string> szczegoly;
-  if (fd)
-    szczegoly = LinieZmian("Zmienią się pozycje formularza " + NazwaFormularza(fd->cFormularz) + ":", Zmiany(osoba),
-                           "Żadna pozycja formularza " + NazwaFormularza(fd->cFormularz) + " nie zmieni wartości.");
+  if (zmiana_ && zmiana_->po()) {
+    szczegoly = zmiana_->Linie(*z);
+    if (szczegoly.empty())
+      szczegoly.push_back("Żadna pozycja formularza " + NazwaFormularza(fd->cFormularz) + " nie zmieni wartości.");
+  }
   if (przegladarka_) szczegoly.insert(szczegoly.end(), przegladarka_->usunieto.begin(), przegladarka_->usunieto.end());
   StronaZapisuNaKoniec(
-      *this, {.mozna = fd != nullptr,
+      *this, {.mozna = zmiana_ && zmiana_->po(),
               .zapowiedz = "Po naciśnięciu przycisku „Zakończ” dane z formularzy PIT-11, PIT-40A/11A zostaną "
                            "wpisane do zestawienia formularzy.",
               .szczegoly = std::move(szczegoly),
-              .zapis = [this, osoba] { return Zapisz(osoba); },
+              .zapis = [this] { return Zapisz(); },
               .sukces = "Pomyślnie wpisano dane do zestawienia formularzy.",
-              .porazka = "Nie udało się wprowadzić danych do zestawienia formularzy."});
+              .porazka = "Nie udało się wprowadzić danych do zestawienia formularzy.",
+              .powod = [zmiana = zmiana_] { return zmiana ? zmiana->Powod() : std::string(); },
+              .przewijane = true});
 }
 
 FormularzDane* KreatorPit11::FormularzDocelowy(int osoba) const {
@@ -350,18 +372,6 @@ std::vector<KreatorPit11::WpisPozycji> KreatorPit11::WpisySum(const FormularzZes
   for (std::size_t r = 0; r < 2; ++r) dodaj(m.skladki[r], kSubSkladek, s.skladki[r]);
   for (std::size_t r = 0; r < 4; ++r) dodaj(m.zwolnione[r], 1, s.zwolnione[r]);
   return wpisy;
-}
-
-std::vector<std::string> KreatorPit11::Zmiany(int osoba) const {
-  const FormularzDane* fd = FormularzDocelowy(osoba);
-  std::vector<std::string> zmiany;
-  if (!fd) return zmiany;
-  for (const WpisPozycji& w : Wpisy(osoba)) {
-    const Liczba przed = fd->WNOgrSub(w.pozycja, w.sub);
-    const Liczba po = w.kwota ? *w.kwota : Liczba();
-    if (przed != po) zmiany.push_back(OpisZmiany(NazwaPozycji(w), Kwota(przed), Kwota(po)));
-  }
-  return zmiany;
 }
 
 std::vector<KreatorPit11::WpisPozycji> KreatorPit11::KwotyNaPozycjach(int osoba) const {
@@ -447,12 +457,9 @@ bool KreatorPit11::WpiszSumy(FormularzZestawienie& z, int osoba, const std::vect
   return true;
 }
 
-bool KreatorPit11::Zapisz(int osoba) {
+bool KreatorPit11::Zapisz() {
   FormularzZestawienie* z = o_.zestaw();
-  if (!z || !ZeznanieSum(*z, osoba)) return false;
-  // The list the user saved, with its own arrays.
-  z->aPit11[osoba] = robocze_[osoba];
-  WpiszSumy(*z, osoba, z->aPit11[osoba]);
+  if (!z || !zmiana_ || !zmiana_->Zachowaj(*z)) return false;
   OdswiezFormularz();
   return true;
 }

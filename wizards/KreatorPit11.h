@@ -4,7 +4,8 @@
 // income: PIT-36, else PIT-37 (the spouse of a joint return into the spouse's columns). The
 // slips are edited on a copy of the person's list; the set takes the list and the return its
 // totals only on "Zakończ". Every position of the mapping is written on each run, emptied when
-// no slip feeds it, and the last page names each position whose value that changes.
+// no slip feeds it; the last page names the difference of that save made on a copy of the set
+// (the slips it keeps and every value that moves), and "Zakończ" keeps that result.
 //
 // The slips are the source of those positions once the person has any saved. A person without
 // saved slips whose return already holds amounts there (typed, or imported) is told so before
@@ -21,6 +22,7 @@
 #include "wizards/KreatorF.h"
 #include "wizards/PolaKreatora.h"
 #include "wizards/PrzegladarkaPit11.h"
+#include "wizards/RoznicaZestawow.h"
 
 namespace qv {
 
@@ -70,9 +72,6 @@ class KreatorPit11 : public KreatorF {
   // "Zakończ" writes, and the filing-mode change for slips the set kept while they counted
   // nowhere. False without such a return.
   static bool WpiszSumy(FormularzZestawienie& z, int osoba, const std::vector<WpisPit11>& wpisy);
-  // "poz. 52: 64 800,00 → 0,00" for each position whose value the save would change (an empty
-  // position counts as 0,00).
-  std::vector<std::string> Zmiany(int osoba) const;
   // The positions of the person's slips that hold an amount other than 0 in the return.
   std::vector<WpisPozycji> KwotyNaPozycjach(int osoba) const;
   // Those amounts as slips whose totals give them back: one PIT-11, and one PIT-40A/11A for
@@ -84,7 +83,8 @@ class KreatorPit11 : public KreatorF {
                         void (KreatorPit11::*dalej)());
   void DaneFormularzy(int osoba, const std::string& slowo, const std::string& id, const std::string& idLiczby,
                       void (KreatorPit11::*odbuduj)());
-  bool Zapisz(int osoba);
+  // "Zakończ": the result the last page was read off, kept in the set.
+  bool Zapisz();
   void KwotyWZeznaniu(int osoba, const std::string& slowo, const std::string& id, void (KreatorPit11::*odbuduj)(),
                       void (KreatorPit11::*dalej)());
   // The person's first page: the amounts found in the return, or the count of slips.
@@ -100,6 +100,8 @@ class KreatorPit11 : public KreatorF {
   NaOsobe<std::optional<bool>> przejete_;
   std::shared_ptr<PoleObrotowe> liczba_;
   std::shared_ptr<PrzegladarkaPit11> przegladarka_;
+  // The save made on a copy of the set, whose difference the last page names.
+  std::shared_ptr<ZmianaNaKopii> zmiana_;
 };
 
 }  // namespace qv

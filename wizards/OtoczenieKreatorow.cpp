@@ -48,6 +48,7 @@ std::vector<std::string> OtoczenieKreatorow::Braki() const {
   wymagaj(static_cast<bool>(ustawKtoSklada), "ustawKtoSklada");
   wymagaj(static_cast<bool>(doKtoregoSklada), "doKtoregoSklada");
   wymagaj(static_cast<bool>(ktorySkladaB), "ktorySkladaB");
+  wymagaj(static_cast<bool>(przekazEkran), "przekazEkran");
   wymagaj(static_cast<bool>(odswiezFormularz), "odswiezFormularz");
   wymagaj(static_cast<bool>(oddajFocus), "oddajFocus");
   wymagaj(static_cast<bool>(widokPomocnika), "widokPomocnika");

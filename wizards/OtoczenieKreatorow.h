@@ -67,6 +67,13 @@ struct OtoczenieKreatorow {
   std::function<int(const std::string& kod)> doKtoregoSklada;
   std::function<int(int kto)> ktorySkladaB;
 
+  // What the user typed into the form on screen, a field still being typed into included, handed
+  // over into the set and the set recomputed, before a step copies or reads it: the ribbon's
+  // buttons and the menus take no focus, so the field has not been left. Every step the program
+  // starts goes through przekazEkranPrzedKrokiem (wizards/okno/KreatoryProgramu.cpp); empty: no
+  // pages, nothing typed.
+  std::function<void()> przekazEkran;
+
   // The form on screen recomputed from its data and its pages redrawn, after a wizard wrote
   // into the set (the form-filling wizards' OdswiezFormularz).
   std::function<void()> odswiezFormularz;
@@ -86,6 +93,9 @@ struct OtoczenieKreatorow {
   // Helpers that fall back to the defaults above.
   FormularzZestawienie* zestaw() const { return aktywneZestawienie ? aktywneZestawienie() : nullptr; }
   void zakonczFormularzJesliOtwarty() const;
+  void przekazEkranPrzedKrokiem() const {
+    if (przekazEkran) przekazEkran();
+  }
   void uzupelnijFormularz(const std::string& kod) const;
   // The entries the program must fill (all but the clock, the launchers and the completion,
   // which fall back to the module table), for the wiring's check.

@@ -1,5 +1,6 @@
 #include "wizards/RoznicaZestawow.h"
 
+#include <algorithm>
 #include <exception>
 #include <optional>
 #include <tuple>
@@ -110,6 +111,33 @@ std::optional<ZeznanieNaStronie> zeznanieZalacznika(const FormularzZestawienie& 
                                                           : "zeznania " + n + " " + OsobaZestawu(z, zz->osoba)};
 }
 
+// "PIT-11 nr 1 podatnika (Piotr Wójcik): Kwoty przeniesione z PIT-37": a slip of a person's
+// list, by its kind, its place in the list and its description.
+std::string nazwaPit11(const FormularzZestawienie& z, int osoba, std::size_t nr, const WpisPit11& w) {
+  const std::string opis(Obetnij(w.cOpis));
+  return std::string(w.nRodzaj.naInt64() == 2 ? "PIT-40A/11A" : "PIT-11") + " nr " + std::to_string(nr + 1) + " " +
+         OsobaZestawu(z, osoba) + (opis.empty() ? "" : ": " + opis);
+}
+
+// The information slips the set keeps for each person: those the step adds, changes or takes
+// away, place by place in the person's list.
+std::vector<std::string> liniePit11(const FormularzZestawienie& przed, const FormularzZestawienie& po) {
+  std::vector<std::string> l;
+  for (int o = 1; o <= 2; ++o) {
+    const std::vector<WpisPit11>& a = przed.aPit11[o];
+    const std::vector<WpisPit11>& b = po.aPit11[o];
+    for (std::size_t i = 0; i < std::max(a.size(), b.size()); ++i) {
+      if (i >= a.size())
+        l.push_back("Zapisany zostanie formularz " + nazwaPit11(po, o, i, b[i]) + ".");
+      else if (i >= b.size())
+        l.push_back("Usunięty zostanie formularz " + nazwaPit11(przed, o, i, a[i]) + ".");
+      else if (!(a[i] == b[i]))
+        l.push_back("Zmieni się formularz " + nazwaPit11(po, o, i, b[i]) + ".");
+    }
+  }
+  return l;
+}
+
 }  // namespace
 
 const RegulaKwoty* RegulaKwotyPola(const FormularzDane& fd, int poz, int sub) {
@@ -151,9 +179,10 @@ std::string TekstWartosciPola(const FormularzDane* fd, int poz, int sub, const s
 
 std::vector<std::string> LinieRoznicyZestawow(const FormularzZestawienie& przed, const FormularzZestawienie& po,
                                               bool zWartosciamiUsunietych) {
-  std::vector<std::string> l;
-  // What the set files after the step, in its order: each form that stays with the values that
-  // change, each that joins with what it holds.
+  // The slips the returns' figures are summed from, then what the set files after the step, in
+  // its order: each form that stays with the values that change, each that joins with what it
+  // holds.
+  std::vector<std::string> l = liniePit11(przed, po);
   for (const auto& f : po.aFormularzDane) {
     if (!po.WSkladzie(*f)) continue;
     const FormularzDane* byl = odpowiednik(przed, *f);
@@ -239,7 +268,10 @@ ZmianaNaKopii::ZmianaNaKopii(const FormularzZestawienie& z, Krok krok) : krok_(s
   stan.UstawAktywneZestawienie(aktywne);
   stan.UstawAktywnyFormularzDane(naEkranie);
   stan.UstawPOKAZUJ_INFORMACJE(informacje);
-  if (zmieniony) po_ = std::move(kopia);
+  if (!zmieniony) return;
+  po_ = std::move(kopia);
+  // What the last page is read off, kept to be compared with a fresh copy at "Zakończ".
+  linie_ = LinieRoznicyZestawow(z, *po_);
 }
 
 ZmianaNaKopii::~ZmianaNaKopii() = default;
@@ -251,23 +283,42 @@ std::vector<std::string> ZmianaNaKopii::Linie(const FormularzZestawienie& przed,
 }
 
 bool ZmianaNaKopii::Zachowaj(FormularzZestawienie& z) const {
-  if (!po_ || !krok_) return false;
+  powod_.clear();
+  if (!po_ || !krok_) {
+    powod_ = "Zmiany nie udało się wykonać na kopii zestawienia.";
+    return false;
+  }
   const auto zawartosc = [](const FormularzZestawienie& s) {
     return FormularzZestawienie::ZawartoscBezEDeklaracjiZFormularzy(Wartosc(s.Eksportuj()));
   };
-  // The set changed since the copy was made (the page names another result): nothing is done.
+  // The result the set must come to: the copy's, or, where the set has changed since the copy
+  // was made (the form on screen handed over what it held), a fresh copy's made now, kept only
+  // where its difference is the one the page named. Otherwise nothing is done, and the user
+  // hears why.
+  const FormularzZestawienie* wynik = po_.get();
+  std::optional<ZmianaNaKopii> swieza;
   if (!(zawartosc(z) == *przed_)) {
     DIAGNOSTYKA().trace("zmiana zestawienia", "zestawienie zmieniło się od sporządzenia kopii");
+    swieza.emplace(z, krok_);
+    if (!swieza->po() || swieza->linie_ != linie_) {
+      powod_ = "Zestawienie zmieniło się od chwili, w której kreator opisał zmianę, i zmiana dałaby teraz inny "
+               "wynik niż opisany na ostatniej stronie. Zestawienie nie zostało zmienione; uruchom kreator "
+               "ponownie, aby zobaczyć zmianę opisaną na nowo.";
+      return false;
+    }
+    wynik = swieza->po();
+  }
+  if (!krok_(z)) {
+    powod_ = "Zmiany nie udało się wykonać w zestawieniu.";
     return false;
   }
-  if (!krok_(z)) return false;
   z.ObliczWszystko();
-  if (zawartosc(z) == zawartosc(*po_)) return true;
+  if (zawartosc(z) == zawartosc(*wynik)) return true;
   // Made, but otherwise than the page said (a fault of the program's own): the user hears of
   // each value the set holds otherwise than the page named, not nothing.
   DIAGNOSTYKA().trace("zmiana zestawienia", "wynik różni się od kopii opisanej na ostatniej stronie");
   std::string t = "Zmiana dała inny wynik niż opisany na ostatniej stronie kreatora. Sprawdź zeznania:";
-  for (const std::string& l : LinieRoznicyZestawow(*po_, z)) t += "\r" + l;
+  for (const std::string& l : LinieRoznicyZestawow(*wynik, z)) t += "\r" + l;
   POWIADOMIENIE(t);
   return true;
 }

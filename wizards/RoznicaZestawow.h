@@ -5,10 +5,11 @@
 // "Zakończ" then makes the same step on the set and keeps the result only where it is the
 // copy's, value for value, so that the page and the set cannot part.
 //
-// The difference names, for every main return and attachment the set files before and after,
-// each position whose value changes (both persons' columns, as the form holds them), and every
-// form that joins or leaves what the set files, in the words the PIT-11 wizard's last page
-// uses ("Zmienią się pozycje formularza PIT-37:", "    poz. 52: 99,00 → 3 500,00").
+// The difference names each information slip (PIT-11, PIT-40A/11A) a person's list gains, loses
+// or holds otherwise; for every main return and attachment the set files before and after,
+// each position whose value changes (both persons' columns, as the form holds them); and every
+// form that joins or leaves what the set files ("Zapisany zostanie formularz PIT-11 nr 1
+// podatnika: …", "Zmienią się pozycje formularza PIT-37:", "    poz. 52: 99,00 → 3 500,00").
 //
 // Headless: tested on the set and its forms.
 
@@ -59,16 +60,24 @@ class ZmianaNaKopii {
   const FormularzZestawienie* po() const { return po_.get(); }
   // The difference between `przed` (the set the copy was made of) and the result.
   std::vector<std::string> Linie(const FormularzZestawienie& przed, bool zWartosciamiUsunietych = true) const;
-  // "Zakończ": the same step made on the set, true where it was made. False, and nothing done,
-  // where the set is no longer what the copy was made of, and where the step failed. A result
-  // that parts from the copy's (a fault: the page named another) is told, value by value.
+  // "Zakończ": the same step made on the set, true where it was made. Where the set is no longer
+  // what the copy was made of (the page on screen handed over a value since), a fresh copy is
+  // made of it, and the step is made only where that copy gives the lines the page named;
+  // otherwise, and where the step failed, nothing is done, false, and Powod() says why in words
+  // for the user. A result that parts from the copy's (a fault: the page named another) is
+  // told, value by value.
   bool Zachowaj(FormularzZestawienie& z) const;
+  // Why the last Zachowaj did nothing; empty after one that kept the step.
+  const std::string& Powod() const { return powod_; }
 
  private:
   Krok krok_;
   // The set's content the copy was made of, and the copy.
   std::unique_ptr<Wartosc> przed_;
   std::unique_ptr<FormularzZestawienie> po_;
+  // The difference the last page is read off: the set the copy was made of against the copy.
+  std::vector<std::string> linie_;
+  mutable std::string powod_;
 };
 
 }  // namespace qv

@@ -1071,6 +1071,9 @@ void Serializator::kopiujDaneAdresowe() {
   if (!zestaw_ || !zestaw_->Zainicjalizowany()) return;
   if (zestaw_->nSklada() != 2 && zestaw_->nSklada() != 3) return;
   if (!PYTANIE("Czy jesteś pewien, że chcesz skopiować dane adresowe podatnika do danych małżonka?")) return;
+  // The address copied is the one the page shows: a field of it still being typed into (the
+  // menu takes no focus) goes into the set first.
+  if (jestFormularz()) zestaw_->ObliczWszystkoZEkranem();
   zestaw_->KopiujDaneAdresowePodatnikaDoMalzonka();
   uruchomFormularzAktualny();
 }

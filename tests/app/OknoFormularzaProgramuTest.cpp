@@ -49,6 +49,7 @@
 #include "forms/engine/okno/OknoFormularza.h"
 #include "forms/engine/dane/StanSilnika.h"
 #include "forms/engine/strona/StronyFormularza.h"
+#include "forms/engine/strona/WymianaStron.h"
 #include "forms/set/FormularzZestawienie.h"
 #include "app/SerializatorAplikacji.h"
 #include "app/ZestawienieEDeklaracjiProgramu.h"
@@ -2115,7 +2116,8 @@ TEST(OknoFormularzaProgramu, KreatorPit11NaKwotachBezFormularzyAnulowany) {
     EXPECT_TRUE(maLinie(*k, "Zmienią się pozycje formularza PIT-37:")) << ::testing::PrintToString(linieStrony(*k));
     EXPECT_TRUE(maLinie(*k, "    poz. 52: 64 800,00 → 0,00"));
     EXPECT_TRUE(maLinie(*k, "    poz. 53: 3 000,00 → 0,00"));
-    EXPECT_TRUE(maLinie(*k, "    poz. 56: 2 750,00 → 0,00"));
+    // An advance as its field shows it, in whole złoty.
+    EXPECT_TRUE(maLinie(*k, "    poz. 56: 2 750 → 0"));
     // Nothing is written before "Zakończ".
     EXPECT_EQ(kwotyZatrudnienia(para.pit37()), przed);
     anuluj(*k);
@@ -2186,8 +2188,13 @@ TEST(OknoFormularzaProgramu, KreatorPit11PrzejmujeKwotyDoFormularza) {
     EXPECT_TRUE(pokazane);
     dalej(*k);
     ASSERT_EQ(k->przyciskDalej()->text(), "Zakończ");
-    EXPECT_TRUE(maLinie(*k, "Żadna pozycja formularza PIT-37 nie zmieni wartości."))
-        << ::testing::PrintToString(linieStrony(*k));
+    // The set gains the slip, and nothing of the return moves.
+    const std::vector<std::string> ostatnia = linieStrony(*k);
+    EXPECT_EQ(std::vector<std::string>(ostatnia.begin() + 1, ostatnia.end()),
+              (std::vector<std::string>{"Po naciśnięciu przycisku „Zakończ” dane z formularzy PIT-11, PIT-40A/11A "
+                                        "zostaną wpisane do zestawienia formularzy.",
+                                        "Zapisany zostanie formularz PIT-11 nr 1 podatnika (Piotr Wójcik): "
+                                        "Kwoty przeniesione z PIT-37."}));
     dalej(*k);  // "Zakończ"
     przeszedl = true;
   });
@@ -2605,7 +2612,8 @@ TEST(OknoFormularzaProgramu, KreatoryUrzeduIOppZaczynajaOdZestawu) {
   pit37.T(151, "0000000004");
   pit37.T(153, "schronisko");
   pit37.TSub(152, 2, "30.00");
-  pit37.Oblicz();
+  // As typed: the page on screen shows what the data hold (a step takes the page into the set).
+  UaktualnijFormularz(pit37);
   const std::string urzad = z.DaneOsobowe(1, DanaOsoby::UrzadSkarbowy);
   ASSERT_EQ(urzad, "URZĄD SKARBOWY WROCŁAW-FABRYCZNA");
   const Liczba kwota = pit37.W(152);

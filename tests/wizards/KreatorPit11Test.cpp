@@ -91,10 +91,18 @@ TEST_F(KreatorPit11Test, DwaPit11JednejOsoby) {
   EXPECT_EQ(k.oKrok().linie().at(0),
             "Po naciśnięciu przycisku „Zakończ” dane z formularzy PIT-11, PIT-40A/11A zostaną wpisane do zestawienia "
             "formularzy.");
+  // The slips the set gains, and every value of the return the save moves, as its pages show
+  // them: the sums written, and the income, the tax and the refund that follow them.
   EXPECT_EQ(std::vector<std::string>(k.oKrok().linie().begin() + 1, k.oKrok().linie().end()),
-            (std::vector<std::string>{"Zmienią się pozycje formularza PIT-37:", "    poz. 52: 99,00 → 3 500,00",
-                                      "    poz. 56: 0,00 → 350,00", "    poz. 59: 1 234,00 → 0,00",
-                                      "    poz. 126 (PIT-11): 0,00 → 800,00"}));
+            (std::vector<std::string>{"Zapisany zostanie formularz PIT-11 nr 1 podatnika: Formularz PIT-11.",
+                                      "Zapisany zostanie formularz PIT-11 nr 2 podatnika: Formularz PIT-11.",
+                                      "Zmienią się pozycje formularza PIT-37:", "    poz. 52: 99,00 → 3 500,00",
+                                      "    poz. 54: 99,00 → 3 500,00", "    poz. 56: 0 → 350",
+                                      "    poz. 59: 1 234,00 → 0,00", "    poz. 60: 1 234,00 → 0,00",
+                                      "    poz. 85: 1 333,00 → 3 500,00", "    poz. 87: 1 333,00 → 3 500,00",
+                                      "    poz. 88: 0 → 350", "    poz. 126: 0,00 → 800,00",
+                                      "    poz. 131: 1 333,00 → 2 700,00", "    poz. 133: 1 333 → 2 700",
+                                      "    poz. 143: 0 → 350", "    poz. 149: 0,00 → 350,00"}));
   EXPECT_TRUE(k.moznaWstecz());
   EXPECT_EQ(Pole(52), "99.00");
   komunikaty->wyczysc();
@@ -150,7 +158,12 @@ TEST_F(KreatorPit11Test, PrzejeteKwotyWracajaNaSwojePozycje) {
     EXPECT_EQ(k.przegladarka()->tekst(1, 3), "PIT-11");
     EXPECT_EQ(k.przegladarka()->tekst(2, 3), "PIT-40A/11A");
     ASSERT_TRUE(k.Dalej());
-    EXPECT_EQ(k.oKrok().linie().at(1), "Żadna pozycja formularza PIT-37 nie zmieni wartości.");
+    // The slips the amounts were taken into are what the set gains; no value of the return moves.
+    const std::string kto = p.osoba == 1 ? "podatnika" : "małżonka";
+    EXPECT_EQ(std::vector<std::string>(k.oKrok().linie().begin() + 1, k.oKrok().linie().end()),
+              (std::vector<std::string>{"Zapisany zostanie formularz PIT-11 nr 1 " + kto + ": Kwoty przeniesione z PIT-37.",
+                                        "Zapisany zostanie formularz PIT-40A/11A nr 2 " + kto +
+                                            ": Kwoty przeniesione z PIT-37."}));
     ASSERT_TRUE(k.Dalej());  // "Zakończ"
     for (const auto& [poz, sub, kw] : kwoty) EXPECT_EQ(Pole(poz, sub), kw) << poz;
     EXPECT_EQ(z->aPit11[p.osoba].size(), 2u);

@@ -13,7 +13,7 @@
 
 #include "forms/set/FormularzZestawienie.h"
 #include "tests/wizards/AplikacjaTestowa.h"
-#include "tests/wizards/ZestawZPit37.h"
+#include "tests/forms/pit37/SrodowiskoPit37.h"
 #include "wizards/KreatorPit11.h"
 #include "wizards/okno/KreatoryProgramu.h"
 #include "wizards/okno/OknoKreatora.h"
@@ -22,12 +22,12 @@
 namespace qv {
 namespace {
 
-using test::ZestawZPit37;
+using OknoKreatoraPit11 = test::Pit37Test;
 
-TEST(OknoKreatoraPit11, FormularzWypelnionyWOknie) {
+TEST_F(OknoKreatoraPit11, FormularzWypelnionyWOknie) {
   test::AplikacjaTestowa();
-  ZestawZPit37 zz;
-  OtoczenieKreatorow o = test::OtoczenieOknaKreatora(zz.z);
+  Zestaw(1);
+  OtoczenieKreatorow o = test::OtoczenieOknaKreatora(*z);
   o.pokazOknoEdycji = [](OknoEdycjiKreatora& okno) { PokazOknoEdycjiQt(okno, QApplication::activeModalWidget()); };
   bool przeszedl = false;
   QTimer::singleShot(0, [&] {
@@ -72,8 +72,8 @@ TEST(OknoKreatoraPit11, FormularzWypelnionyWOknie) {
   });
   UruchomKreatorPit11(o);
   ASSERT_TRUE(przeszedl);
-  EXPECT_EQ(zz.z.ZnajdzFormularz(1, std::string("PIT37"))->Pole(52), "1000.50");
-  ASSERT_EQ(zz.z.aPit11[1].size(), 2u);
+  EXPECT_EQ(Pole(52), "1000.50");
+  ASSERT_EQ(z->aPit11[1].size(), 2u);
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 

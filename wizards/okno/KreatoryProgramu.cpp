@@ -30,6 +30,19 @@
 
 namespace qv {
 
+namespace {
+
+// Every step the program starts (a ribbon button, a menu command, the panel's and the tab
+// bar's buttons, a field's action) starts here: first the page on screen goes into the set, so
+// that the wizard's copy of the set, its pages and what it writes hold what the user typed.
+template <class Krok>
+void krok(const OtoczenieKreatorow& o, Krok&& k) {
+  o.przekazEkranPrzedKrokiem();
+  k();
+}
+
+}  // namespace
+
 OtoczenieKreatorow OtoczenieKreatorowProgramu(const std::shared_ptr<Serializator>& ser,
                                               std::function<QWidget*()> rodzic) {
   std::weak_ptr<Serializator> s = ser;
@@ -94,6 +107,14 @@ OtoczenieKreatorow OtoczenieKreatorowProgramu(const std::shared_ptr<Serializator
     if (auto& z = OKNO().ZFormularz; z && z->wybrana() > 0)
       if (Formularz* f = OknoFormularza::Strona(z->wybrana())) pokaz(*f, z->wybrana(), true);
   };
+  // The pages hand over what they hold, the field being typed into first, and the set is
+  // computed from it and the pages take its figures, as a save and a print do: the step then
+  // copies and reads what the user sees. Nothing is shown, nothing is typed.
+  o.przekazEkran = [s] {
+    auto p = s.lock();
+    FormularzZestawienie* z = p ? p->zestawienie() : nullptr;
+    if (z && z->Zainicjalizowany() && STAN().JestFormularz()) z->ObliczWszystkoZEkranem();
+  };
   o.oddajFocus = [rodzic] {
     if (QWidget* w = rodzic ? rodzic() : nullptr) {
       w->activateWindow();
@@ -134,7 +155,7 @@ OtoczenieKreatorow PodlaczKreatoryZestawu(const std::shared_ptr<Serializator>& s
                                           std::function<QWidget*()> rodzic) {
   OtoczenieKreatorow o = OtoczenieKreatorowProgramu(ser, std::move(rodzic));
   URUCHOMIENIEIMPORTU().ImportowanieWybor = [o](const std::string& katalogProgramu, const std::string& katalogFirmy) {
-    UruchomImportowanieWybor(OtoczenieImportuProgramu(o, katalogProgramu, katalogFirmy));
+    krok(o, [&] { UruchomImportowanieWybor(OtoczenieImportuProgramu(o, katalogProgramu, katalogFirmy)); });
   };
   ser->otoczenie().oknoNowegoZestawu = [o](bool konfigurujIstniejacy, bool otworzFormularze) {
     return UruchomOknoNowegoZestawu(o, konfigurujIstniejacy, otworzFormularze);
@@ -143,45 +164,63 @@ OtoczenieKreatorow PodlaczKreatoryZestawu(const std::shared_ptr<Serializator>& s
 }
 
 void UruchomDolaczFormularz(const OtoczenieKreatorow& o) {
-  DolaczFormularz k(o);
-  k.uruchom();
+  krok(o, [&] {
+    DolaczFormularz k(o);
+    k.uruchom();
+  });
 }
 
-void UruchomOdlaczFormularz(const OtoczenieKreatorow& o) { OdlaczFormularz(o); }
+void UruchomOdlaczFormularz(const OtoczenieKreatorow& o) {
+  krok(o, [&] { OdlaczFormularz(o); });
+}
 
 void UruchomKreatorUS(const OtoczenieKreatorow& o) {
-  KreatorUS k(o);
-  k.uruchom();
+  krok(o, [&] {
+    KreatorUS k(o);
+    k.uruchom();
+  });
 }
 
 void UruchomKreatorOPP(const OtoczenieKreatorow& o) {
-  KreatorOPP k(o);
-  k.uruchom();
+  krok(o, [&] {
+    KreatorOPP k(o);
+    k.uruchom();
+  });
 }
 
 void UruchomKreatorPit11(const OtoczenieKreatorow& o) {
-  KreatorPit11 k(o);
-  k.uruchom();
+  krok(o, [&] {
+    KreatorPit11 k(o);
+    k.uruchom();
+  });
 }
 
 void UruchomKreatorDO(const OtoczenieKreatorow& o) {
-  KreatorDO k(o);
-  k.uruchom();
+  krok(o, [&] {
+    KreatorDO k(o);
+    k.uruchom();
+  });
 }
 
 void UruchomKreatorDzieci(const OtoczenieKreatorow& o) {
-  KreatorDzieci k(o);
-  k.uruchom();
+  krok(o, [&] {
+    KreatorDzieci k(o);
+    k.uruchom();
+  });
 }
 
 void UruchomKreatorDS(const OtoczenieKreatorow& o, int strona, int pole) {
-  KreatorDS k(o, strona, pole);
-  k.uruchom();
+  krok(o, [&] {
+    KreatorDS k(o, strona, pole);
+    k.uruchom();
+  });
 }
 
 void UruchomKreatorDodajUsunMalzonka(const OtoczenieKreatorow& o) {
-  KreatorDodajUsunMalzonka k(o);
-  k.uruchom();
+  krok(o, [&] {
+    KreatorDodajUsunMalzonka k(o);
+    k.uruchom();
+  });
 }
 
 }  // namespace qv
