@@ -68,6 +68,9 @@ struct OfertaPitO {
   // The child relief a filed return's e-declaration `dokument` gave; nothing where the
   // document does not name the children it gave it for.
   std::optional<UlgaNaDzieciZlozona> (*ZlozonaUlgaNaDzieci)(std::string_view dokument) = nullptr;
+  // Whether the return's e-declaration carries anything of the copy (copy 1 always; a later
+  // copy its donees and children): the print of the set prints the copies it carries.
+  bool (*KopiaWEDeklaracji)(const FormularzDane& kopia) = nullptr;
 };
 
 // PIT/D (the housing deductions carried by PIT-28, PIT-36 or PIT-37).
@@ -215,6 +218,8 @@ std::vector<ZrodlaPitZG> ZrodlaPitZGPit36(const FormularzZestawienie& z, int oso
 void DodajPitZGDoEDeklaracji(EDeklaracjaWspolne& glowna, int osoba, int wybor, const std::string& przedrostek);
 // OfertaPitZG::UwagiPodatkuBezDochodu; nothing while the module is not in the program.
 std::vector<std::string> UwagiPodatkuBezDochoduZPitZG(const FormularzZestawienie& z, int osoba, int wybor);
+// OfertaPitO::KopiaWEDeklaracji; every copy while the module is not in the program.
+bool KopiaPitOWEDeklaracji(const FormularzDane& kopia);
 // OfertaPitZG::UwagiPanstwWieluKopii; nothing while the module is not in the program.
 std::vector<std::string> UwagiPanstwWieluKopiiZPitZG(const FormularzZestawienie& z, int osoba, int wybor);
 std::vector<std::string> BrakiEDeklaracjiPitZG(const FormularzZestawienie& z, int osoba, int wybor);
