@@ -222,6 +222,10 @@ class EDeklaracja {
   // The schema file for a document type ("PIT/O (30)" -> PIT_O(30)*.xsd), the last one in
   // name order when several match; "" when none.
   static std::filesystem::path ZnajdzSchemat(const std::string& typ, const std::filesystem::path& folder);
+  // The document checked against a form's schema file. A schema that fixes another form code
+  // than the one the document's header carries (each compared as written) cannot check it:
+  // NieMoznaSprawdzic, naming whose schema it is; any other refusal is the document's own.
+  static WynikWalidacji SprawdzZeSchematemFormularza(XmlDokument& dokument, const std::filesystem::path& schemat);
   // Checks the document against its schema and tells the user the outcome (nothing when
   // lCicho).
   WynikSchematu SprawdzSchemat(bool lCicho = false) {

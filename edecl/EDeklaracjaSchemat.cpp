@@ -30,8 +30,8 @@ constexpr std::string_view kSchematyInstalowane[] = {
 #include "SchematyInstalowane.inc"
     ""};
 
-// The form's code an official schema fixes ("PIT-38 (18)" in KodFormularza's kodSystemowy
-// attribute); empty where it fixes none.
+// The form's code an official schema fixes ("PIT-38 (18)", "PIT36L (21)" in KodFormularza's
+// kodSystemowy attribute), as the schema spells it; empty where it fixes none.
 std::string KodFormularzaSchematu(const XmlElement& e) {
   for (const XmlElement& d : e.GetChildList()) {
     if (d.nazwaLokalna() == "attribute" && d.GetAtribute("name") == "kodSystemowy") return d.GetAtribute("fixed");
@@ -40,22 +40,40 @@ std::string KodFormularzaSchematu(const XmlElement& e) {
   return {};
 }
 
-// The check against the form's schema file. Another form's schema copied or linked over this
-// one's refuses every document of the form for its top element alone, where the gateway, with
-// the right schema, would take it: a schema that cannot check the document, not a faulty one.
-// Asked of the schema's text only when it refused the document.
-WynikWalidacji SprawdzZeSchematemFormularza(XmlDokument& dokument, const fs::path& schemat, const std::string& typ) {
+// The form's code the document gives itself: its header's KodFormularza, whose kodSystemowy
+// is written as the form's own schema spells it. Empty where the document names none.
+std::string KodFormularzaDokumentu(const XmlElement& glowny) {
+  for (const XmlElement& n : glowny.GetChildList()) {
+    if (n.nazwaLokalna() != "Naglowek") continue;
+    for (const XmlElement& k : n.GetChildList())
+      if (k.nazwaLokalna() == "KodFormularza") return k.GetAtribute("kodSystemowy");
+  }
+  return {};
+}
+
+}  // namespace
+
+// Another form's schema copied or linked over this one's refuses every document of the form for
+// its top element alone, where the gateway, with the right schema, would take it: a schema that
+// cannot check the document, not a faulty one. The schema is judged by the one thing it says of
+// itself, the form code it fixes, against the code the document carries, each as written: the
+// official schemas spell their codes their own way ("PIT36L (21)", "PPE/OD (30)"), not as the
+// program prints the form's name. Asked of the schema's text only when it refused the document.
+WynikWalidacji EDeklaracja::SprawdzZeSchematemFormularza(XmlDokument& dokument, const fs::path& schemat) {
   WynikWalidacji wynik = dokument.schemaValidate(schemat);
   if (wynik.stan != WynikWalidacji::Stan::Niezgodny) return wynik;
   XmlDokument plik;
   if (!plik.load(schemat)) return wynik;
   const std::string kod = KodFormularzaSchematu(plik.elementGlowny());
-  if (kod.empty() || kod == typ) return wynik;
+  const std::string wlasny = KodFormularzaDokumentu(dokument.elementGlowny());
+  if (kod.empty() || wlasny.empty() || kod == wlasny) return wynik;
   wynik.stan = WynikWalidacji::Stan::NieMoznaSprawdzic;
-  wynik.bledy = {"Plik " + schemat.filename().string() + " jest schematem formularza " + kod + ", a nie " + typ +
+  wynik.bledy = {"Plik " + schemat.filename().string() + " jest schematem formularza " + kod + ", a nie " + wlasny +
                  "; zainstaluj program ponownie."};
   return wynik;
 }
+
+namespace {
 
 // The first problems libxml2 found, for the user to see below the message.
 std::string Szczegoly(const std::vector<std::string>& bledy) {
@@ -91,7 +109,7 @@ bool EDeklaracja::Zablokowana(const std::string& czynnosc) const {
   if (schemat.empty() || !fs::is_regular_file(schemat, ec)) return false;
   WynikWalidacji wynik;
   try {
-    wynik = SprawdzZeSchematemFormularza(*oXMLDocument, schemat, typ);
+    wynik = SprawdzZeSchematemFormularza(*oXMLDocument, schemat);
   } catch (const std::exception& e) {
     DIAGNOSTYKA().trace("Zablokowana", e.what());
     return false;
@@ -214,7 +232,7 @@ WynikSchematu EDeklaracja::SprawdzSchemat(TrybSprawdzenia tryb) {
   WynikWalidacji wynik;
   try {
     if (!oXMLDocument) StworzXML();
-    wynik = SprawdzZeSchematemFormularza(*oXMLDocument, schemat, typ);
+    wynik = SprawdzZeSchematemFormularza(*oXMLDocument, schemat);
   } catch (const std::exception& e) {
     wynik.stan = WynikWalidacji::Stan::NieMoznaSprawdzic;
     wynik.bledy.push_back(e.what());

@@ -18,6 +18,7 @@
 #include "forms/pit38/ModulPit38.h"
 #include "forms/pit39/ModulPit39.h"
 #include "forms/pit36l/ModulPit36L.h"
+#include "forms/sections/dane/WniosekOPP.h"
 
 namespace qv {
 
@@ -43,6 +44,12 @@ std::vector<ModulFormularza> ModulyProgramu() {
   m.push_back(ModulPitM());
   m.push_back(ModulPitMIT());
   m.push_back(ModulPit36L());
+  // Every main return's printout leaves out the request for 1.5 % its document does not send.
+  for (ModulFormularza& r : m)
+    if (r.zeznanie && r.zeznanie->pozycjaKRS > 0 && !r.PozaEDeklaracja)
+      r.PozaEDeklaracja = [krs = r.zeznanie->pozycjaKRS](const FormularzDane& fd) {
+        return WniosekOPPWDeklaracji(fd, krs) ? std::vector<int>{} : std::vector<int>{krs, krs + 1, krs + 2, krs + 3};
+      };
   return m;
 }
 

@@ -14,6 +14,7 @@
 #include "forms/sections/dane/RachunekZwrotu.h"
 #include "forms/sections/dane/SprawdzeniaTozsamosci.h"
 #include "forms/sections/dane/UzasadnienieOrdZu.h"
+#include "forms/sections/dane/WniosekOPP.h"
 #include "forms/set/FormularzZestawienie.h"
 #include "forms/set/PitDNaZeznaniu.h"
 #include "platform/core/Diagnostyka.h"
@@ -134,14 +135,13 @@ bool EDeklaracjaWspolne::CzyJestJakasKwota(int od, std::optional<int> doPozycji)
 }
 
 void EDeklaracjaWspolne::DodajOPP(int n) {
-  if (Pusty(oFD->Pole(n)) || oFD->W(n + 1).zero()) return;
-  const std::string krs = NORMALIZUJKRS(oFD->Pole(n));
-  if (!KRSPOPRAWNY(krs)) {
-    DodajUwage("Nieprawidłowy numer KRS organizacji pożytku publicznego (" + std::string(Obetnij(oFD->Pole(n))) +
-               "): wniosku o przekazanie 1,5% podatku nie wpisano do deklaracji.");
+  if (!WniosekOPPWDeklaracji(*oFD, n)) {
+    if (!Pusty(oFD->Pole(n)) && !oFD->W(n + 1).zero())
+      DodajUwage("Nieprawidłowy numer KRS organizacji pożytku publicznego (" + std::string(Obetnij(oFD->Pole(n))) +
+                 "): wniosku o przekazanie 1,5% podatku nie wpisano do deklaracji.");
     return;
   }
-  DodajPozycje(Nazwa(n), krs, true);
+  DodajPozycje(Nazwa(n), NORMALIZUJKRS(oFD->Pole(n)), true);
   DodajPozycjeKwote2(Nazwa(n + 1), oFD->W(n + 1), true);
   DodajPozycje(Nazwa(n + 2), oFD->Pole(n + 2));
   DodajPozycjeWybor(Nazwa(n + 3), oFD->W(n + 3));

@@ -352,8 +352,9 @@ class FormularzZestawienie : public ZestawienieFormularzy, public DaneOsoboweZes
   // Each income of a person's PIT/ZG copies of PIT-36 that the return does not declare, which
   // therefore credits no tax paid abroad (PIT-36's module names them), and each copy of a
   // person's PIT-38 or PIT-39 whose tax paid abroad stands without an income abroad (PIT/ZG's
-  // module): said at opening, after printing and before signing, as the levy is. With `kod`,
-  // those of that return alone.
+  // module), and each state more than one copy of a person's return names (the form asks one
+  // PIT/ZG per state): said at opening, before printing and before signing. With `kod`, those
+  // of that return alone.
   std::vector<std::string> UwagiOKredycieZagranicznym(std::optional<std::string_view> kod = std::nullopt) const;
   // The sentences as one message.
   static std::string TekstUwag(const std::vector<std::string>& uwagi);

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "forms/set/FormularzZestawienie.h"
+#include "forms/set/OfertyModulow.h"
 #include "forms/engine/dane/StanSilnika.h"
 #include "forms/set/UruchomieniaFormularzy.h"
 #include "forms/set/UslugiZestawienia.h"
@@ -100,8 +101,9 @@ void FormularzZestawienie::DrukujWszystkieFormularze(bool drukujUPO, bool przeli
   brakiWydruku_.clear();
   std::unique_ptr<WydrukZestawienia> wydruk = druk.NowyWydruk();
   if (wydruk && wydruk->Rozpocznij(true)) {
-    // Every form the walk opened into the job, and every one whose window did not open.
-    std::vector<const FormularzDane*> wydrukowane, nieOtwarte;
+    // Every form the walk opened into the job, every one whose window did not open, and every
+    // one left out as no part of what its return sends.
+    std::vector<const FormularzDane*> wydrukowane, nieOtwarte, niewysylane;
     auto drukuj = [&](std::optional<int> kto, const char* kod, std::optional<int> nr = std::nullopt,
                       std::optional<std::string> doF = std::nullopt) {
       // A flagged form that the set does not hold is passed over.
@@ -111,19 +113,31 @@ void FormularzZestawienie::DrukujWszystkieFormularze(bool drukujUPO, bool przeli
     auto kopie = [&](int kto, int ile, const char* kod, std::optional<std::string> doF = std::nullopt) {
       for (int n = 1; n <= ile; ++n) drukuj(kto, kod, n, doF);
     };
+    // The PIT/O copies the return's e-declaration carries: a later copy with no donee or child
+    // of its own adds nothing to the one PIT/O sent (spouses filing jointly file one), and its
+    // empty pages would be one more attachment than the return announces.
+    auto kopiePitO = [&](int kto, int ile, const char* doF) {
+      for (int n = 1; n <= ile; ++n) {
+        FormularzDane* fd = ZnajdzFormularz(kto, std::string("PITO"), n, std::string(doF));
+        if (fd && !KopiaPitOWEDeklaracji(*fd))
+          niewysylane.push_back(fd);
+        else
+          drukuj(kto, "PITO", n, std::string(doF));
+      }
+    };
 
     for (int i = 1; i <= ileOsob; ++i)
       if (lPit28[i]) {
         drukuj(i, "PIT28");
         if (lPit28OrdZU[i]) drukuj(i, "ORDZU", std::nullopt, "PIT28");
         kopie(i, nPit28Pit28B[i], "PIT28B");
-        kopie(i, nPit28PitO[i], "PITO", "PIT28");
+        kopiePitO(i, nPit28PitO[i], "PIT28");
       }
     for (int i = 1; i <= ileZeznan; ++i)
       if (lPit36[i]) {
         drukuj(i, "PIT36");
         if (lPit36OrdZU[i]) drukuj(i, "ORDZU", std::nullopt, "PIT36");
-        kopie(i, nPit36PitO[i], "PITO", "PIT36");
+        kopiePitO(i, nPit36PitO[i], "PIT36");
         for (int k : osobyZeznania(i)) {
           kopie(k, nPit36PitB[k], "PITB", "PIT36");
           kopie(k, nPit36PitBR[k], "PITBR", "PIT36");
@@ -139,7 +153,7 @@ void FormularzZestawienie::DrukujWszystkieFormularze(bool drukujUPO, bool przeli
         if (lPit36LOrdZU[i]) drukuj(i, "ORDZU", std::nullopt, "PIT36L");
         kopie(i, nPit36LPitB[i], "PITB", "PIT36L");
         kopie(i, nPit36LPitBR[i], "PITBR", "PIT36L");
-        kopie(i, nPit36LPitO[i], "PITO", "PIT36L");
+        kopiePitO(i, nPit36LPitO[i], "PIT36L");
         kopie(i, nPit36LPitMIT[i], "PITMIT", "PIT36L");
         kopie(i, nPit36LPitDS[i], "PITDS", "PIT36L");
         if (lPit36LPitZ[i]) drukuj(i, "PITZ", std::nullopt, "PIT36L");
@@ -149,7 +163,7 @@ void FormularzZestawienie::DrukujWszystkieFormularze(bool drukujUPO, bool przeli
       if (lPit37[i]) {
         drukuj(i, "PIT37");
         if (lPit37OrdZU[i]) drukuj(i, "ORDZU", std::nullopt, "PIT37");
-        kopie(i, nPit37PitO[i], "PITO", "PIT37");
+        kopiePitO(i, nPit37PitO[i], "PIT37");
       }
     for (int i = 1; i <= ileOsob; ++i)
       if (lPit38[i]) {
@@ -193,7 +207,7 @@ void FormularzZestawienie::DrukujWszystkieFormularze(bool drukujUPO, bool przeli
       return std::find(l.begin(), l.end(), fd) != l.end();
     };
     for (const auto& fd : aFormularzDane) {
-      if (!WSkladzie(*fd)) continue;
+      if (!WSkladzie(*fd) || jest(niewysylane, fd.get())) continue;
       if (std::optional<std::string> bez = ZalacznikBezZeznania(*fd))
         brakiWydruku_.push_back(std::move(*bez));
       else if (jest(nieOtwarte, fd.get()))

@@ -110,6 +110,22 @@ std::vector<std::string> FormularzZestawienie::UwagiOKredycieZagranicznym(std::o
       for (std::string& u : UwagiPodatkuBezDochoduZPitZG(*this, osoba, WyborPitZG(k))) uwagi.push_back(std::move(u));
     }
   }
+  // A state on more than one copy of a person's return: the credit joins them, and the user
+  // hears that the form asks one copy per state.
+  for (const std::string_view k : {std::string_view("PIT36"), std::string_view("PIT36L"), std::string_view("PIT38"),
+                                   std::string_view("PIT39")}) {
+    if (!tego(k)) continue;
+    for (int osoba = 1; osoba <= (sklada_ == 1 ? 1 : 2); ++osoba) {
+      // A joint PIT-36 is the taxpayer's, and takes the copies of both.
+      const int zeznanie = k == "PIT36" && sklada_ == 2 ? 1 : osoba;
+      const bool sklada = k == "PIT36"    ? lPit36[zeznanie]
+                          : k == "PIT36L" ? lPit36L[osoba]
+                          : k == "PIT38"  ? lPit38[osoba]
+                                          : lPit39[osoba];
+      if (!sklada || !ZnajdzFormularz(zeznanie, std::string(k))) continue;
+      for (std::string& u : UwagiPanstwWieluKopiiZPitZG(*this, osoba, WyborPitZG(k))) uwagi.push_back(std::move(u));
+    }
+  }
   return uwagi;
 }
 

@@ -65,6 +65,18 @@ std::vector<std::string> UwagiPodatkuBezDochoduZPitZG(const FormularzZestawienie
   return o && o->UwagiPodatkuBezDochodu ? o->UwagiPodatkuBezDochodu(z, osoba, wybor) : std::vector<std::string>{};
 }
 
+bool KopiaPitOWEDeklaracji(const FormularzDane& kopia) {
+  const ModulFormularza* m = RejestrModulow::Instancja().Znajdz("PITO");
+  const OfertaPitO* o = m ? std::any_cast<OfertaPitO>(&m->oferta) : nullptr;
+  return !o || !o->KopiaWEDeklaracji || o->KopiaWEDeklaracji(kopia);
+}
+
+std::vector<std::string> UwagiPanstwWieluKopiiZPitZG(const FormularzZestawienie& z, int osoba, int wybor) {
+  const ModulFormularza* m = RejestrModulow::Instancja().Znajdz("PITZG");
+  const OfertaPitZG* o = m ? std::any_cast<OfertaPitZG>(&m->oferta) : nullptr;
+  return o && o->UwagiPanstwWieluKopii ? o->UwagiPanstwWieluKopii(z, osoba, wybor) : std::vector<std::string>{};
+}
+
 std::vector<std::string> BrakiEDeklaracjiPitZG(const FormularzZestawienie& z, int osoba, int wybor) {
   if (!RejestrModulow::Instancja().Znajdz("PITZG")) return {};
   return OFERTA<OfertaPitZG>("PITZG").BrakiEDeklaracji(z, osoba, wybor);

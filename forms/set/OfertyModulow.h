@@ -68,6 +68,9 @@ struct OfertaPitO {
   // The child relief a filed return's e-declaration `dokument` gave; nothing where the
   // document does not name the children it gave it for.
   std::optional<UlgaNaDzieciZlozona> (*ZlozonaUlgaNaDzieci)(std::string_view dokument) = nullptr;
+  // Whether the return's e-declaration carries anything of the copy (copy 1 always; a later
+  // copy its donees and children): the print of the set prints the copies it carries.
+  bool (*KopiaWEDeklaracji)(const FormularzDane& kopia) = nullptr;
 };
 
 // PIT/D (the housing deductions carried by PIT-28, PIT-36 or PIT-37).
@@ -148,6 +151,10 @@ struct OfertaPit28 {
 // returns: 0 every copy, 1 PIT-36, 2 PIT-36L, 3 PIT-38, 4 PIT-39.
 struct KwotyPitZG {
   Liczba przychod, koszty, podatek;
+  // The state of the income, as the copy's document writes its code ("DE" for "DE" or
+  // "Niemcy"); empty where the copy names none the program knows, which is then a state of its
+  // own.
+  std::string panstwo{};
   friend bool operator==(const KwotyPitZG&, const KwotyPitZG&) = default;
 };
 // One PIT/ZG copy of PIT-36 (a country) by the sources of its section C.1: the income under
@@ -159,6 +166,7 @@ struct ZrodlaPitZG {
   std::array<Liczba, 5> dochod{};
   std::array<int, 5> pozycja{};
   Liczba podatek;
+  std::string panstwo{};  // as KwotyPitZG::panstwo
 };
 struct OfertaPitZG {
   // WSZYSTKIEPITZG: the filer's copies of the selector's return, in copy order. A copy
@@ -175,8 +183,9 @@ struct OfertaPitZG {
   // income, and the tax paid abroad.
   KwotyPitZG (*WalutyWirtualne)(const FormularzZestawienie& z, int osoba) = nullptr;
   // The foreign-tax credit's countries: one entry per copy of the selector's return (2 to 4),
-  // in copy order, each copy being one country: the revenue and costs of the copy's row of
-  // that return and its tax paid abroad. PIT-36 reads its copies by their sources (ZrodlaPit36).
+  // in copy order, with the state the copy names: the revenue and costs of the copy's row of
+  // that return and its tax paid abroad (the credit joins the copies of one state,
+  // OdliczenieKrajami). PIT-36 reads its copies by their sources (ZrodlaPit36).
   std::vector<KwotyPitZG> (*Kraje)(const FormularzZestawienie& z, int osoba, int wybor) = nullptr;
   // The filer's copies of PIT-36 by the sources of their section C.1, in copy order.
   std::vector<ZrodlaPitZG> (*ZrodlaPit36)(const FormularzZestawienie& z, int osoba) = nullptr;
@@ -189,6 +198,9 @@ struct OfertaPitZG {
   // Each copy of the selector's return (3 PIT-38, 4 PIT-39) whose tax paid abroad stands
   // without an income abroad, which the return therefore credits none of, named.
   std::vector<std::string> (*UwagiPodatkuBezDochodu)(const FormularzZestawienie& z, int osoba, int wybor) = nullptr;
+  // Each state that more than one copy of the selector's return (1 to 4) names, with the
+  // copies: the form asks one PIT/ZG per state.
+  std::vector<std::string> (*UwagiPanstwWieluKopii)(const FormularzZestawienie& z, int osoba, int wybor) = nullptr;
 };
 
 // What a return takes from its PIT/ZG copies through PIT/ZG's row; while the PIT/ZG module is
@@ -206,6 +218,10 @@ std::vector<ZrodlaPitZG> ZrodlaPitZGPit36(const FormularzZestawienie& z, int oso
 void DodajPitZGDoEDeklaracji(EDeklaracjaWspolne& glowna, int osoba, int wybor, const std::string& przedrostek);
 // OfertaPitZG::UwagiPodatkuBezDochodu; nothing while the module is not in the program.
 std::vector<std::string> UwagiPodatkuBezDochoduZPitZG(const FormularzZestawienie& z, int osoba, int wybor);
+// OfertaPitO::KopiaWEDeklaracji; every copy while the module is not in the program.
+bool KopiaPitOWEDeklaracji(const FormularzDane& kopia);
+// OfertaPitZG::UwagiPanstwWieluKopii; nothing while the module is not in the program.
+std::vector<std::string> UwagiPanstwWieluKopiiZPitZG(const FormularzZestawienie& z, int osoba, int wybor);
 std::vector<std::string> BrakiEDeklaracjiPitZG(const FormularzZestawienie& z, int osoba, int wybor);
 
 // The PIT-28/B rate totals brought into person `osoba`'s PIT-28 before it is recomputed. While

@@ -966,3 +966,50 @@ TEST_F(DaneProgramu, SchematBrakujacyLubPodmienionyNazwany) {
     EXPECT_GT(fs::file_size(t / "x.pdf"), 1000u);
   }
 }
+
+// Every main return whose official schema the build installs, as its sample prints it and with
+// a surname of 200 characters, which the schema's 81 refuse: the sample's document passes its
+// own schema (0), the refused one ends 8 with the form and the element to correct, never 10 as if
+// another form's schema stood in its place. PIT-36L's schema fixes its form code as "PIT36L (21)",
+// not as the form's printed name "PIT-36L (21)": the code the document carries is the schema's.
+TEST_F(WydrukPdf, OdrzuconyPrzezWlasnySchematKonczySieOsiem) {
+  const std::vector<std::pair<const char*, const char*>> zeznania = {{"pit28-ryczalt.pit", "PIT-28"},
+                                                                     {"pit36-jedna-osoba.pit", "PIT-36"},
+                                                                     {"pit36l-liniowy.pit", "PIT-36L"},
+                                                                     {"pit38-akcje-dywidendy.pit", "PIT-38"}};
+  for (const auto& [przyklad, formularz] : zeznania) {
+    SCOPED_TRACE(przyklad);
+    const std::string plik = std::string(QV_PRZYKLADY) + "/" + przyklad;
+    const auto dobry = uruchom({"-pdf", t / "dobry.pdf", plik}, nullptr);
+    EXPECT_EQ(dobry.kod, 0) << dobry.wyjscie;
+    auto s = vivevodo::PlikZestawu::dekodujStrukture(*qv::CzytajPlik(plik, 1 << 20));
+    ASSERT_TRUE(s);
+    (*s->zawartosc)[17] = qv::Wartosc(std::string(200, 'Z'));
+    const auto w = DrukujZmieniony(*s, "za-dlugie.pit", 8);
+    const std::string f = formularz;
+    const std::vector<std::string> l = LinieZ(w.wyjscie, "e-deklaracja niezgodna ze schematem");
+    ASSERT_EQ(l.size(), 1u) << w.wyjscie;
+    EXPECT_EQ(l[0], "Yearender 2025: e-deklaracja niezgodna ze schematem: " + f +
+                        ": Struktura pliku XML nie jest prawidłowa. Formularz " + f +
+                        ", element Nazwisko: tekst jest za długi (200 znaków, dozwolone najwyżej 81).");
+    EXPECT_EQ(w.wyjscie.find("zainstaluj program ponownie"), std::string::npos) << w.wyjscie;
+  }
+  // PIT-36L's losses of earlier years (poz. 39) without their source (poz. 38): the line names the
+  // position to fill.
+  auto s = vivevodo::PlikZestawu::dekodujStrukture(*qv::CzytajPlik(std::string(QV_PRZYKLADY) + "/pit36l-liniowy.pit", 1 << 20));
+  ASSERT_TRUE(s);
+  auto& z = *s->zawartosc;
+  const auto formularz = std::find_if(z.begin(), z.end(), [](const qv::Wartosc& w) { return w.jestTekst() && w.tekst() == "PIT36L"; });
+  ASSERT_NE(formularz, z.end());
+  auto straty = formularz;
+  for (; straty + 2 < z.end(); ++straty)
+    if (straty->jakoLiczba() == qv::Liczba(39) && (straty + 1)->jakoLiczba() == qv::Liczba(1)) break;
+  ASSERT_LT(straty + 2, z.end());
+  *(straty + 2) = qv::Wartosc(std::string("5000.00"));
+  const auto w = DrukujZmieniony(*s, "straty.pit", 8);
+  EXPECT_EQ(LinieZ(w.wyjscie, "e-deklaracja niezgodna ze schematem"),
+            std::vector<std::string>{"Yearender 2025: e-deklaracja niezgodna ze schematem: PIT-36L: Struktura pliku XML nie "
+                                     "jest prawidłowa. Formularz PIT-36L, poz. 38: tekst jest za krótki (0 znaków, "
+                                     "wymagane co najmniej 1)."})
+      << w.wyjscie;
+}

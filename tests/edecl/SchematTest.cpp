@@ -240,6 +240,84 @@ TEST_F(Schematy, NiezgodnyZeSchematemNieIdzieBezSlowa) {
   EXPECT_EQ(komunikaty().size(), przed);
 }
 
+namespace {
+
+// What an official schema says of the form it fixes: its namespace, its top element and the
+// form code of its KodFormularza, as it spells them.
+struct FormularzSchematu {
+  fs::path plik;
+  std::string przestrzen, element, kod;
+};
+
+std::string KodStalySchematu(const XmlElement& e) {
+  for (const XmlElement& d : e.GetChildList()) {
+    if (d.nazwaLokalna() == "attribute" && d.GetAtribute("name") == "kodSystemowy") return d.GetAtribute("fixed");
+    if (std::string kod = KodStalySchematu(d); !kod.empty()) return kod;
+  }
+  return {};
+}
+
+// Every schema of the installed folder that fixes a form code, in name order.
+std::vector<FormularzSchematu> SchematyFormularzy(const fs::path& folder) {
+  std::vector<FormularzSchematu> wynik;
+  for (const auto& w : fs::directory_iterator(folder)) {
+    if (w.path().extension() != ".xsd") continue;
+    XmlDokument d;
+    if (!d.load(w.path())) continue;
+    XmlElement glowny = d.elementGlowny();
+    FormularzSchematu f{w.path(), glowny.GetAtribute("targetNamespace"), {}, KodStalySchematu(glowny)};
+    if (f.kod.empty()) continue;
+    for (const XmlElement& e : glowny.GetChildList())
+      if (e.nazwaLokalna() == "element") {
+        f.element = e.GetAtribute("name");
+        break;
+      }
+    wynik.push_back(f);
+  }
+  std::sort(wynik.begin(), wynik.end(), [](const auto& a, const auto& b) { return a.plik < b.plik; });
+  return wynik;
+}
+
+}  // namespace
+
+// Each official schema as the build installs it judges a document of its own form as its own,
+// whatever the form code it fixes looks like beside the form's printed name (PIT-36L's schema
+// fixes "PIT36L (21)", PIT/O's for PIT-28 "PPE/OD (30)"): a document it refuses is refused for
+// its own faults (the document's state, 8 in the unattended print), never taken for another
+// form's schema in its place (a damaged installation, 10). Another form's schema in its place is
+// still told as such, by the code each writes.
+TEST_F(Schematy, KazdySchematSwojegoFormularzaOceniaDokumentJakSwoj) {
+  const std::vector<FormularzSchematu> schematy = SchematyFormularzy(QV_KATALOG_EDEKLARACJI);
+  std::vector<std::string> kody;
+  for (const auto& f : schematy) kody.push_back(f.kod);
+  // The folder read is the installed one: the codes spelt otherwise than the printed names are
+  // among them.
+  for (const char* kod : {"PIT36L (21)", "PIT28B (20)", "PITBR (7)", "PITMIT (2)", "PITNZI (1)", "PPE/OD (30)",
+                          "PPL/OD (30)", "PITWOT (1)", "SSER/A (3)", "PIT-36 (32)", "PIT-38 (18)", "PIT-28 (27)"})
+    EXPECT_NE(std::find(kody.begin(), kody.end(), kod), kody.end()) << kod;
+  for (std::size_t i = 0; i < schematy.size(); ++i) {
+    const FormularzSchematu& f = schematy[i];
+    SCOPED_TRACE(f.plik.filename().string());
+    // Its form's document with the header alone: the schema refuses the rest missing.
+    const std::string tekst = "<" + f.element + " xmlns=\"" + f.przestrzen + "\"><Naglowek><KodFormularza kodSystemowy=\"" +
+                              f.kod + "\">X</KodFormularza></Naglowek></" + f.element + ">";
+    XmlDokument dokument;
+    ASSERT_TRUE(dokument.wczytajTekst(tekst)) << dokument.ostatniBlad();
+    const WynikWalidacji swoj = EDeklaracja::SprawdzZeSchematemFormularza(dokument, f.plik);
+    EXPECT_EQ(swoj.stan, WynikWalidacji::Stan::Niezgodny);
+    EXPECT_FALSE(swoj.bledy.empty());
+    for (const auto& b : swoj.bledy) EXPECT_EQ(b.find("zainstaluj program ponownie"), std::string::npos) << b;
+    // The same document against the schema of the next form of another code.
+    const auto inny = std::find_if(schematy.begin() + static_cast<std::ptrdiff_t>(i) + 1, schematy.end(),
+                                   [&](const FormularzSchematu& s) { return s.kod != f.kod; });
+    if (inny == schematy.end()) continue;
+    const WynikWalidacji obcy = EDeklaracja::SprawdzZeSchematemFormularza(dokument, inny->plik);
+    EXPECT_EQ(obcy.stan, WynikWalidacji::Stan::NieMoznaSprawdzic);
+    EXPECT_EQ(obcy.bledy, std::vector<std::string>{"Plik " + inny->plik.filename().string() + " jest schematem formularza " +
+                                                   inny->kod + ", a nie " + f.kod + "; zainstaluj program ponownie."});
+  }
+}
+
 TEST_F(Schematy, WyszukiwanieSchematu) {
   for (const char* plik : {"PIT_O(30)_Z28_v1-0E.xsd", "PIT_O(30)_Z3X_v1-0E.xsd", "PIT_OX(30)_v1-0E.xsd", "PIT_O(30).txt"})
     std::ofstream(folder_ / plik) << "<x/>";

@@ -54,7 +54,9 @@ ModulFormularza ModulPitO() {
       {"EDeklaracjaPitO28", false, "PIT28", [](FormularzDane& fd) { return std::make_shared<EDeklaracjaPitO28>(fd); }},
       {"EDeklaracjaPitO3x", false, "", [](FormularzDane& fd) { return std::make_shared<EDeklaracjaPitO3x>(fd); }},
   };
-  m.oferta = OfertaModuluPitO();
+  OfertaPitO oferta = OfertaModuluPitO();
+  oferta.KopiaWEDeklaracji = KopiaPitOWDeklaracji;
+  m.oferta = oferta;
   return m;
 }
 

@@ -39,6 +39,7 @@ OfertaPitZG OfertaModuluPitZG() {
   o.DodajDoEDeklaracji = DodajPitZGDoEDeklaracjiGlownej;
   o.BrakiEDeklaracji = BrakiEDeklaracjiPitZGKopii;
   o.UwagiPodatkuBezDochodu = UwagiPodatkuBezDochoduPitZG;
+  o.UwagiPanstwWieluKopii = UwagiPanstwWieluKopiiPitZG;
   return o;
 }
 

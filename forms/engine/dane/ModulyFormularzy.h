@@ -127,6 +127,9 @@ struct OpisZeznania {
   // The preview's rows: the tax computed, the amount to pay, the overpayment (nullptr: none).
   std::array<const char*, 3> etykiety{"Wyliczony podatek", "Kwota podatku podlegająca wpłacie do urzędu skarbowego",
                                       "Nadpłata"};
+  // The KRS number of the request for 1.5 % of the tax; the request is it and the three
+  // positions after (amount, purpose, consent). 0: the return has none.
+  int pozycjaKRS = 0;
 };
 
 // What a main return offers its attachments, by name, from its own data: an attachment reads
@@ -192,6 +195,10 @@ struct ModulFormularza : KodFormularza {
   std::vector<KlasaEDeklaracjiFormularza> eDeklaracje{};
   // A main return's description of its document (nullptr for the other forms).
   const OpisZeznania* zeznanie = nullptr;
+  // The positions the pages show that the form's e-declaration, as the form data stand, does
+  // not send (a request for 1.5 % of no tax): the printout leaves them out, so that it holds
+  // what is sent. Empty: every position it shows.
+  std::function<std::vector<int>(const FormularzDane&)> PozaEDeklaracja{};
 
   // --- What the form offers the other forms (deductions, amounts), of the module's own type.
   std::any oferta{};

@@ -8,6 +8,7 @@
 
 #include "forms/engine/strona/Formularz.h"
 #include "forms/engine/dane/FormularzDane.h"
+#include "forms/engine/dane/ModulyFormularzy.h"
 #include "forms/engine/dane/ZestawienieFormularzy.h"
 #include "forms/engine/strona/FormularzSrodowisko.h"
 #include "forms/engine/strona/StronyFormularza.h"
@@ -202,6 +203,11 @@ bool FormularzWydruk::DrukujStronyFormularza() {
   // fields, so that the printout is never filed for it.
   const FormularzDane* fd = STAN().oAktywnyFormularzDane();
   const std::string napis = fd && fd->Zestawienie() ? fd->Zestawienie()->NapisNaWydruku(*fd) : std::string();
+  // What the pages show and the form's e-declaration does not send stays off the sheet.
+  std::vector<int> pozaEDeklaracja;
+  if (fd)
+    if (const ModulFormularza* m = RejestrModulow::Instancja().Znajdz(fd->cFormularz); m && m->PozaEDeklaracja)
+      pozaEDeklaracja = m->PozaEDeklaracja(*fd);
   for (int i = 1; i <= ile; ++i) {
     auto* f = dynamic_cast<Formularz*>(strony.F(i));
     // A landscape page on a landscape sheet (the job's first sheet keeps the job's orientation).
@@ -217,6 +223,22 @@ bool FormularzWydruk::DrukujStronyFormularza() {
     // fitted, its proportions kept.
     UstalPole(poziomo);
     Plotno& ps = drukarka_.przestrzen();
+    // Left off this print only: the page on screen shows them as before.
+    struct BezWydruku {
+      std::vector<CPole*> pola;
+      ~BezWydruku() {
+        for (CPole* p : pola) p->lDrukuj = true;
+      }
+    } bezWydruku;
+    if (fd && !pozaEDeklaracja.empty())
+      for (int k = 1; k <= f->ilPole(); ++k) {
+        CPole* pole = f->Pole(k);
+        if (!pole || !pole->lDrukuj) continue;
+        const int pozycja = fd->ZnajdzNrPola(f->nr, k);
+        if (std::find(pozaEDeklaracja.begin(), pozaEDeklaracja.end(), pozycja) == pozaEDeklaracja.end()) continue;
+        pole->lDrukuj = false;
+        bezWydruku.pola.push_back(pole);
+      }
     {
       // The mark is this print's alone: the page drops it however the drawing ends.
       struct Znak {

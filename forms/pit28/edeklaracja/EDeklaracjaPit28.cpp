@@ -52,7 +52,7 @@ const OpisZeznania& OpisZeznaniaPit28() {
   static constexpr OpisZeznania kOpis{
       .klasa = "EDeklaracjaPit28", .klasaNaglowka = "EDeklaracjaNaglowekPit28", .kod = "PIT-28",
       .wariant = kWariantPit28, .kodPodatku = "PPE", .wersjaSchemy = "1-1E", .pozycjaCelu = 6,
-      .przestrzenie = kPrzestrzenie};
+      .przestrzenie = kPrzestrzenie, .pozycjaKRS = 253};
   return kOpis;
 }
 
@@ -195,7 +195,7 @@ void EDeklaracjaPit28::DodajPozycjePit28() {
   DodajJednaKwoteCZ(237, 238);
   DodajKwotyRoku(239);
   DodajKwoty2(251, 252);
-  DodajOPP(253);
+  DodajOPP(Opis().pozycjaKRS);
   DodajPozycje("P_257", fd.PoleWszystkie(257));
   DodajPozycje("P_258", fd.PoleWszystkie(258));
 

@@ -90,7 +90,7 @@ const OpisZeznania& OpisZeznaniaPit36() {
       .klasa = "EDeklaracjaPit36", .klasaNaglowka = "EDeklaracjaNaglowekPit36", .kod = "PIT-36",
       .wariant = kWariantPit36, .kodPodatku = "PIT", .wersjaSchemy = "1-0E", .pozycjaCelu = 10,
       .przestrzenie = kPrzestrzenie, .elementCelu = "P_10", .pozycjaRoku = 5, .pozycjaUrzedu = 9,
-      .pozycjaNumeru = 3, .pozycjaStatusu = 4};
+      .pozycjaNumeru = 3, .pozycjaStatusu = 4, .pozycjaKRS = 510};
   return kOpis;
 }
 
@@ -301,7 +301,7 @@ void EDeklaracjaPit36::Zobowiazanie() {
   DodajKwoty2(436);
   DodajKwotyC(437, 508);
   DodajKwoty2(509);
-  DodajOPP(510);
+  DodajOPP(Opis().pozycjaKRS);
   DodajPozycje("P_514", fd.PoleWszystkie(514));
   DodajPozycje("P_515", fd.PoleWszystkie(515));
 }

@@ -120,7 +120,7 @@ KrajeKredytuPit36 KrajeZPitZGPit36(const FormularzDane& fd, const FormularzZesta
       }
       zostaje[i] -= ujety;
     }
-    k.kraje.push_back({dochod, Liczba(), kopia.podatek});
+    k.kraje.push_back({dochod, Liczba(), kopia.podatek, kopia.panstwo});
   }
   return k;
 }

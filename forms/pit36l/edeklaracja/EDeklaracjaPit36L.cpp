@@ -62,7 +62,7 @@ const OpisZeznania& OpisZeznaniaPit36L() {
   static constexpr OpisZeznania kOpis{
       .klasa = "EDeklaracjaPit36L", .klasaNaglowka = "EDeklaracjaNaglowekPit36L", .kod = "PIT-36L",
       .wariant = kWariantPit36L, .kodPodatku = "PPL", .wersjaSchemy = "1-0E", .pozycjaCelu = 6,
-      .przestrzenie = kPrzestrzenie, .kodSystemowy = "PIT36L"};
+      .przestrzenie = kPrzestrzenie, .kodSystemowy = "PIT36L", .pozycjaKRS = 172};
   return kOpis;
 }
 
@@ -207,7 +207,7 @@ void EDeklaracjaPit36L::Zobowiazanie() {
   DodajKwotyCWszystkie(147, 158);
   DodajKwotyCWszystkie(159, 170);
   DodajKwoty2(171);
-  DodajOPP(172);
+  DodajOPP(Opis().pozycjaKRS);
   DodajPozycje("P_176", fd.PoleWszystkie(176));
   DodajPozycje("P_177", fd.PoleWszystkie(177));
 }

@@ -48,7 +48,7 @@ const OpisZeznania& OpisZeznaniaPit37() {
       .klasa = "EDeklaracjaPit37", .klasaNaglowka = "EDeklaracjaNaglowekPit37", .kod = "PIT-37",
       .wariant = kWariantPit37, .kodPodatku = "PIT", .wersjaSchemy = "1-1E", .pozycjaCelu = 7,
       .przestrzenie = kPrzestrzenie, .elementCelu = "P_7", .celZeZnacznikow = true, .pozycjaRoku = 5,
-      .pozycjaUrzedu = 6, .pozycjaNumeru = 3, .pozycjaStatusu = 4};
+      .pozycjaUrzedu = 6, .pozycjaNumeru = 3, .pozycjaStatusu = 4, .pozycjaKRS = 151};
   return kOpis;
 }
 
@@ -147,7 +147,7 @@ void EDeklaracjaPit37::DodajPozycjePit37() {
   for (int n : {144, 146, 145, 147}) DodajKwoty2(n);
   DodajKwoty2(148, 149, true);
   DodajKwoty2(150);
-  DodajOPP(151);
+  DodajOPP(Opis().pozycjaKRS);
   // Settled by Stworz once the attachments are known; not written until then.
   DodajPozycje("P_155");
   poz155_ = std::dynamic_pointer_cast<EDeklaracjaPozycja>(aPozycje.back());

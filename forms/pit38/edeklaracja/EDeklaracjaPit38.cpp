@@ -51,7 +51,8 @@ const OpisZeznania& OpisZeznaniaPit38() {
   static constexpr OpisZeznania kOpis{
       .klasa = "EDeklaracjaPit38", .klasaNaglowka = "EDeklaracjaNaglowekPit38", .kod = "PIT-38",
       .wariant = kWariantPit38, .kodPodatku = "PPW", .wersjaSchemy = "1-0E", .pozycjaCelu = kPozycjaCeluPit38,
-      .przestrzenie = kPrzestrzenie, .etykiety = {"Wyliczony podatek", "Podatek do zapłaty", "Nadpłata"}};
+      .przestrzenie = kPrzestrzenie, .etykiety = {"Wyliczony podatek", "Podatek do zapłaty", "Nadpłata"},
+      .pozycjaKRS = 66};
   return kOpis;
 }
 
@@ -117,7 +118,7 @@ void EDeklaracjaPit38::DodajPozycjePit38() {
     DodajKwoty2(51, 51, true);
   DodajKwotyC(53, 64);
   DodajKwoty2(65);
-  DodajOPP(66);
+  DodajOPP(Opis().pozycjaKRS);
 
   const std::string telefon = fd.PoleWszystkie(70);
   if (LiczbaZnakow(telefon) > kTelefonMaks)

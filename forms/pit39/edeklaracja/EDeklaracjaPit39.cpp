@@ -42,7 +42,7 @@ const OpisZeznania& OpisZeznaniaPit39() {
   static constexpr OpisZeznania kOpis{
       .klasa = "EDeklaracjaPit39", .klasaNaglowka = "EDeklaracjaNaglowekPit39", .kod = "PIT-39",
       .wariant = kWariantPit39, .kodPodatku = "PPR", .wersjaSchemy = "2-0E", .pozycjaCelu = kPozycjaCeluPit39,
-      .przestrzenie = kPrzestrzenie};
+      .przestrzenie = kPrzestrzenie, .pozycjaKRS = 48};
   return kOpis;
 }
 
@@ -104,7 +104,7 @@ void EDeklaracjaPit39::DodajPozycjePit39() {
   DodajKwoty2(34, std::nullopt, true);
   DodajKwotyC(35, 46);
   DodajKwoty2(47);
-  DodajOPP(48);
+  DodajOPP(Opis().pozycjaKRS);
   // The purpose of the 1.5 %, written by the request as it is: a text too long for the schema
   // is taken out again, with a remark.
   if (LiczbaZnakow(fd.Pole(50)) > kTekstJednejLinii) {

@@ -1,6 +1,8 @@
 #include "forms/sections/dane/OdliczeniePodatkuZagranicznego.h"
 
+#include <map>
 #include <string>
+#include <string_view>
 
 #include "forms/engine/dane/FormularzDane.h"
 #include "forms/engine/dane/WyswietlanieLiczb.h"
@@ -15,9 +17,32 @@ Liczba LimitOdliczeniaPodatkuZagranicznego(const Liczba& podatek, const Liczba& 
   return ZAOKRAGLIJ(podatek * min(Liczba(1), dochodZagranica / dochodLacznie), 2);
 }
 
-OdliczenieZagraniczne OdliczenieKrajami(const Liczba& podatek, const std::vector<KwotyPitZG>& kraje,
+std::vector<KwotyPitZG> KrajePanstwami(const std::vector<KwotyPitZG>& kraje) {
+  std::vector<KwotyPitZG> panstwa;
+  panstwa.reserve(kraje.size());
+  std::map<std::string_view, std::size_t> miejsca;  // of each state's entry
+  for (const KwotyPitZG& k : kraje) {
+    if (k.panstwo.empty()) {
+      panstwa.push_back(k);
+      continue;
+    }
+    const auto [it, nowe] = miejsca.try_emplace(k.panstwo, panstwa.size());
+    if (nowe) {
+      panstwa.push_back(k);
+      continue;
+    }
+    KwotyPitZG& p = panstwa[it->second];
+    p.przychod += k.przychod;
+    p.koszty += k.koszty;
+    p.podatek += k.podatek;
+  }
+  return panstwa;
+}
+
+OdliczenieZagraniczne OdliczenieKrajami(const Liczba& podatek, const std::vector<KwotyPitZG>& kopie,
                                         const Liczba& dochodLacznie, std::optional<Liczba> dochodOsoby) {
   OdliczenieZagraniczne o;
+  const std::vector<KwotyPitZG> kraje = KrajePanstwami(kopie);
   std::optional<Liczba> reszta = dochodOsoby ? std::optional(max(*dochodOsoby, Liczba())) : std::nullopt;
   const Liczba podatekNieUjemny = max(podatek, Liczba());
   for (const KwotyPitZG& k : kraje) {

@@ -2,8 +2,9 @@
 // The credit for tax paid abroad by the proportional method (art. 27 ust. 9 of the income tax
 // act for PIT-36, art. 30c ust. 3 for PIT-36L, art. 30b ust. 5a for PIT-38, art. 30e ust. 8 for
 // PIT-39): the tax paid abroad is deducted only up to the part of the tax due here that falls
-// on the income earned abroad, country by country. Each PIT/ZG copy is one country, and a
-// country the user typed before there was a copy one more. All four returns take their credit
+// on the income earned abroad, country by country. The PIT/ZG copies of one state are one
+// country (the form asks one copy per state; a set with more is named), and a country the user
+// typed before there was a copy one more. All four returns take their credit
 // from here on every run, and the sheets on screen show it.
 
 #include <optional>
@@ -33,10 +34,18 @@ struct OdliczenieZagraniczne {
   Liczba kwota;      // the credit: in each country the tax paid there up to its limit
 };
 
-// Each country's income (przychod - koszty, at least 0) is held to what is left of
-// `dochodOsoby` after the countries before it, when given (the person's own income of a joint
-// return); the whole credit is at most the tax.
-OdliczenieZagraniczne OdliczenieKrajami(const Liczba& podatek, const std::vector<KwotyPitZG>& kraje,
+// The copies of one state joined into one entry at the place of the first (revenue, costs and
+// tax paid summed): the limit of art. 27 ust. 9 (and art. 30c ust. 5, 30b ust. 5a, 30e ust. 8
+// that refer to it) is the part of the tax that falls on "dochód uzyskany w obcym państwie",
+// the income from that state, however many copies the user split it over. A copy naming no
+// state the program knows stays an entry of its own.
+std::vector<KwotyPitZG> KrajePanstwami(const std::vector<KwotyPitZG>& kraje);
+
+// The credit state by state over the copies `kopie` (KrajePanstwami). Each state's income
+// (przychod - koszty, at least 0) is held to what is left of `dochodOsoby` after the states
+// before it, when given (the person's own income of a joint return); the whole credit is at
+// most the tax.
+OdliczenieZagraniczne OdliczenieKrajami(const Liczba& podatek, const std::vector<KwotyPitZG>& kopie,
                                         const Liczba& dochodLacznie, std::optional<Liczba> dochodOsoby = std::nullopt);
 
 // The credit from the filer's PIT/ZG copies of the return of form code `kodZeznania`;

@@ -32,6 +32,10 @@ Liczba KwotaZWniosku(const FormularzDane& fd, int kwota, const Liczba& limit) {
 
 }  // namespace
 
+bool WniosekOPPWDeklaracji(const FormularzDane& fd, int pozycjaKRS) {
+  return !Pusty(fd.Pole(pozycjaKRS)) && !fd.W(pozycjaKRS + 1).zero() && KRSPOPRAWNY(NORMALIZUJKRS(fd.Pole(pozycjaKRS)));
+}
+
 Liczba KwotaWnioskuOPP(const FormularzDane& fd, int pozycjaKRS) {
   const int kwota = pozycjaKRS + 1;
   const FormularzDanePole* pole = fd.Wpis(kwota, 1);

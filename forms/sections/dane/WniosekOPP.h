@@ -20,6 +20,11 @@ Liczba LimitWnioskuOPP(const Liczba& podatek);
 // field; everything else leaves sub-field 2 as it is.
 void ZapamietajKwoteWnioskuOPP(FormularzDane& fd, int nPoz, int pozycjaKRS);
 
+// Whether the return's e-declaration carries the request: a KRS number that is valid once
+// normalised and an amount above 0 (none where the tax is 0). The one rule of the document and
+// of the printout, which leaves out a request the document does not send.
+bool WniosekOPPWDeklaracji(const FormularzDane& fd, int pozycjaKRS);
+
 // Computes the request of one return on every recomputation, whatever was typed before:
 //  - the limit of the amount is LimitWnioskuOPP(podatek), so no limit of an earlier tax stays;
 //  - no KRS number: the amount is 0;

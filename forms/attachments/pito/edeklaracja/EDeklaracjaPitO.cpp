@@ -49,6 +49,26 @@ EDeklaracjaNaglowek& EDeklaracjaNaglowekPitO28::Stworz() {
   return EDeklaracjaNaglowek::Stworz();
 }
 
+bool ObdarowanyWDeklaracjiPitO(const FormularzDane& kopia, int w) {
+  return !pusty(kopia.Pole(w, 1)) || !pusty(kopia.Pole(w, 2)) || !kopia.WSub(w, 3).zero() || !kopia.WSub(w, 4).zero() ||
+         !kopia.WSub(w, 5).zero();
+}
+
+bool DzieckoWDeklaracjiPitO(const FormularzDane& kopia, int w) {
+  for (int s = 1; s <= 4; ++s)
+    if (!pusty(kopia.Pole(w, s))) return true;
+  return false;
+}
+
+bool KopiaPitOWDeklaracji(const FormularzDane& kopia) {
+  if (kopia.nZalacznikNr.value_or(1) == 1) return true;
+  for (int w = kPierwszyObdarowany; w < kPierwszyObdarowany + kObdarowanychNaKopie; ++w)
+    if (ObdarowanyWDeklaracjiPitO(kopia, w)) return true;
+  for (int w = kPierwszeDziecko; w < kPierwszeDziecko + kDzieciNaKopie; ++w)
+    if (DzieckoWDeklaracjiPitO(kopia, w)) return true;
+  return false;
+}
+
 std::vector<FormularzDane*> EDeklaracjaPitO::kopie() const {
   const FormularzZestawienie* z = zestawienie(*oFD);
   if (!z) return {};
@@ -110,10 +130,8 @@ void EDeklaracjaPitO::sekcja_P_D(const std::vector<FormularzDane*>& wszystkie) {
   int obdarowanych = 0;
   for (const FormularzDane* kopia : wszystkie) {
     for (int w = kPierwszyObdarowany; w < kPierwszyObdarowany + kObdarowanychNaKopie; ++w) {
+      if (!ObdarowanyWDeklaracjiPitO(*kopia, w)) continue;
       const Liczba podatnik = kopia->WSub(w, 4), malzonek = kopia->WSub(w, 5);
-      const bool wypelniony = !pusty(kopia->Pole(w, 1)) || !pusty(kopia->Pole(w, 2)) || !kopia->WSub(w, 3).zero() ||
-                              !podatnik.zero() || !malzonek.zero();
-      if (!wypelniony) continue;
       ++obdarowanych;
       DodajZbiornik("P_D").DodajAtrybut("typ", "G");
       DodajPozycje("P_D1", kopia->Pole(w, 1), true);
@@ -158,9 +176,7 @@ void EDeklaracjaPitO::sekcja_P_E(const std::vector<FormularzDane*>& wszystkie) {
   const std::string kod = oFD->cZalacznikDo.value_or("");
   for (const FormularzDane* kopia : wszystkie) {
     for (int w = kPierwszeDziecko; w < kPierwszeDziecko + kDzieciNaKopie; ++w) {
-      bool jest = false;
-      for (int s = 1; s <= 4; ++s) jest = jest || !pusty(kopia->Pole(w, s));
-      if (!jest) continue;
+      if (!DzieckoWDeklaracjiPitO(*kopia, w)) continue;
       DodajZbiornik("P_E").DodajAtrybut("typ", "G");
       if (!pusty(kopia->Pole(w, 1))) {
         DodajPozycje("P_E1", kopia->Pole(w, 1), true);

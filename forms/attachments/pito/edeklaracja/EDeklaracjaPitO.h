@@ -17,6 +17,14 @@ namespace qv {
 class EDeklaracjaInterfejs;
 class FormularzDane;
 
+// What of a PIT/O copy its return's document carries: copy 1 whole, a later copy only its
+// donees (part D) and children (part E) the document writes, row by row as below. A later copy
+// with none of them adds nothing to the document, and is no attachment of the return printed
+// either (OfertaPitO::KopiaWEDeklaracji).
+bool ObdarowanyWDeklaracjiPitO(const FormularzDane& kopia, int wiersz);
+bool DzieckoWDeklaracjiPitO(const FormularzDane& kopia, int wiersz);
+bool KopiaPitOWDeklaracji(const FormularzDane& kopia);
+
 class EDeklaracjaPitO : public EDeklaracjaWspolne {
  public:
   using EDeklaracjaWspolne::EDeklaracjaWspolne;

@@ -1,11 +1,13 @@
 #include "forms/attachments/pitzg/oblicz/ZwrotyPitZG.h"
 
 #include <algorithm>
+#include <map>
 
 #include "edecl/EDeklaracja.h"
 #include "forms/attachments/pitzg/oblicz/ObliczPitZG.h"
 #include "forms/attachments/pitzg/oblicz/PozycjePitZG.h"
 #include "forms/engine/dane/FormularzDane.h"
+#include "forms/engine/dane/NazwyFormularzy.h"
 #include "forms/engine/dane/WyswietlanieLiczb.h"
 #include "forms/sections/dane/OdliczeniePodatkuZagranicznego.h"
 #include "forms/set/FormularzZestawienie.h"
@@ -92,24 +94,60 @@ KwotyPitZG PobierzPrzychodIKosztyIPodatekZPitZG(const FormularzZestawienie& z, i
   return k;
 }
 
+std::string PanstwoPitZG(const FormularzDane& kopia) {
+  // The code the copy's own calculation found for position 6, which its document writes (P_7).
+  return std::string(Obetnij(kopia.Pole(kPozycjaKoduKrajuPitZG)));
+}
+
 std::vector<KwotyPitZG> KrajePitZGKopii(const FormularzZestawienie& z, int osoba, int wybor) {
   std::vector<KwotyPitZG> kraje;
   for (const FormularzDane* k : WszystkiePitZG(z, osoba, wybor)) {
     switch (wybor) {
-      case 2: kraje.push_back({k->WSub(27, kSubPrzychodPitZG), k->WSub(27, kSubKosztPitZG), k->W(28)}); break;
-      case 3: kraje.push_back({k->WSub(29, kSubPrzychodPitZG), k->WSub(29, kSubKosztPitZG), k->W(30)}); break;
-      case 4: kraje.push_back({k->WSub(33, kSubPrzychodPitZG), k->WSub(33, kSubKosztPitZG), k->W(34)}); break;
+      case 2: kraje.push_back({k->WSub(27, kSubPrzychodPitZG), k->WSub(27, kSubKosztPitZG), k->W(28), PanstwoPitZG(*k)}); break;
+      case 3: kraje.push_back({k->WSub(29, kSubPrzychodPitZG), k->WSub(29, kSubKosztPitZG), k->W(30), PanstwoPitZG(*k)}); break;
+      case 4: kraje.push_back({k->WSub(33, kSubPrzychodPitZG), k->WSub(33, kSubKosztPitZG), k->W(34), PanstwoPitZG(*k)}); break;
       default: break;
     }
   }
   return kraje;
 }
 
+std::vector<std::string> UwagiPanstwWieluKopiiPitZG(const FormularzZestawienie& z, int osoba, int wybor) {
+  static constexpr std::string_view kZeznania[] = {"", "PIT36", "PIT36L", "PIT38", "PIT39"};
+  std::vector<std::string> uwagi;
+  if (wybor < 1 || wybor > 4) return uwagi;
+  // The states in the order of their first copies, each with its copies.
+  std::vector<std::pair<std::string, std::vector<const FormularzDane*>>> panstwa;
+  std::map<std::string, std::size_t> miejsca;
+  for (const FormularzDane* k : WszystkiePitZG(z, osoba, wybor)) {
+    std::string p = PanstwoPitZG(*k);
+    if (p.empty()) continue;
+    const auto [it, nowe] = miejsca.try_emplace(p, panstwa.size());
+    if (nowe)
+      panstwa.push_back({std::move(p), {k}});
+    else
+      panstwa[it->second].second.push_back(k);
+  }
+  for (const auto& [panstwo, kopie] : panstwa) {
+    if (kopie.size() < 2) continue;
+    std::string ktore;
+    for (std::size_t i = 0; i < kopie.size(); ++i)
+      ktore += (i == 0 ? "" : i + 1 == kopie.size() ? " i " : ", ") + Kopia(*kopie[i]) + " (poz. 6: \u201e" +
+               std::string(Obetnij(kopie[i]->Pole(kPozycjaKrajuPitZG))) + "\u201d)";
+    uwagi.push_back(ktore + " dołączone do zeznania " + NazwaFormularza(kZeznania[wybor]) +
+                    " dotyczą jednego państwa (" + panstwo +
+                    "), a dla każdego państwa składa się jeden PIT/ZG. Odliczenie podatku zapłaconego za "
+                    "granicą policzono dla tego państwa łącznie, z dochodu i podatku ze wszystkich tych załączników; "
+                    "połącz je w jeden PIT/ZG przed podpisaniem e-deklaracji.");
+  }
+  return uwagi;
+}
+
 std::vector<ZrodlaPitZG> ZrodlaPitZGKopii(const FormularzZestawienie& z, int osoba) {
   constexpr std::array<int, 5> kPozycje{9, 13, 16, 19, 22};
   std::vector<ZrodlaPitZG> kopie;
   for (const FormularzDane* k : WszystkiePitZG(z, osoba, 1)) {
-    ZrodlaPitZG r{k, {}, kPozycje, k->W(26)};
+    ZrodlaPitZG r{k, {}, kPozycje, k->W(26), PanstwoPitZG(*k)};
     for (std::size_t i = 0; i < kPozycje.size(); ++i) r.dochod[i] = k->W(kPozycje[i]);
     kopie.push_back(r);
   }

@@ -40,6 +40,11 @@ KwotyPitZG PobierzPrzychodIKosztyIPodatekZPitZG(const FormularzZestawienie& z, i
 // foreign-tax credit reads (OfertaPitZG::Kraje). PIT-36 reads its copies by their sources
 // (ZrodlaPitZGKopii), each held to what the return declares of that source.
 std::vector<KwotyPitZG> KrajePitZGKopii(const FormularzZestawienie& z, int osoba, int wybor);
+// The state the copy names (position 6, by code or by name) as its document writes the code;
+// "" where it names none the program knows.
+std::string PanstwoPitZG(const FormularzDane& kopia);
+// OfertaPitZG::UwagiPanstwWieluKopii.
+std::vector<std::string> UwagiPanstwWieluKopiiPitZG(const FormularzZestawienie& z, int osoba, int wybor);
 // The filer's PIT-36 copies by the sources of section C.1 (OfertaPitZG::ZrodlaPit36): the
 // income under art. 27 ust. 9 of rows 1 to 5 (positions 9, 13, 16, 19, 22) and the tax of 26.
 std::vector<ZrodlaPitZG> ZrodlaPitZGKopii(const FormularzZestawienie& z, int osoba);
